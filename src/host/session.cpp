@@ -1,0 +1,112 @@
+#include "host/session.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+
+#include "host/script.h"
+#include "host/snapshot.h"
+#include "host/wav.h"
+#include "host/window.h"
+#include "machine/clock.h"
+
+namespace host {
+
+struct Session::Impl {
+  const Options& options;
+  std::unique_ptr<ScriptPlayer> script;
+  std::unique_ptr<InputRecorder> recorder;
+  std::unique_ptr<WavWriter> wav;
+  std::unique_ptr<Presenter> window;
+  explicit Impl(const Options& o) : options(o) {}
+};
+
+Session::Session(const Options& options) : impl_(std::make_unique<Impl>(options)) {
+  if (!options.script.empty()) impl_->script = std::make_unique<ScriptPlayer>(options.script);
+  if (!options.record.empty()) impl_->recorder = std::make_unique<InputRecorder>(options.record);
+  if (!options.wav.empty()) impl_->wav = std::make_unique<WavWriter>(options.wav);
+  if (!options.headless) impl_->window = std::make_unique<Presenter>(options, impl_->recorder.get());
+  vpc::SetPacing(!options.headless);
+}
+
+Session::~Session() {
+  try {
+    Finish();
+  } catch (...) {
+  }
+}
+
+void Session::Finish() {
+  if (impl_->recorder) impl_->recorder->Flush();
+  if (impl_->wav) impl_->wav->Close();
+}
+
+void Session::OnRetrace(std::uint64_t n) {
+  for (const auto& [at, file] : impl_->options.snapshots)
+    if (at == n && !WritePng(file, CaptureScreen()))
+      throw vpc::MachineError("cannot write the snapshot '" + file + "'");
+  if (impl_->script && !impl_->script->OnRetrace(n)) throw vpc::HostStop{};
+  if (impl_->window && !impl_->window->OnRetrace(n)) throw vpc::HostStop{};
+  if (impl_->options.retraces >= 0 && n >= std::uint64_t(impl_->options.retraces)) throw vpc::HostStop{};
+}
+
+void Session::OnAudio(const vpc::u8* data, std::size_t count, int channels, int rate) {
+  if (impl_->wav) impl_->wav->Write(data, count, channels, rate);
+  if (impl_->window) impl_->window->OnAudio(data, count, channels, rate);
+}
+
+int Run(const Options& options, Program program) {
+  int code = 0;
+  try {
+    vpc::Machine machine(options.machine);
+    Session session(options);
+    vpc::SetHostSink(&session);
+    try {
+      if (options.retraces == 0) throw vpc::HostStop{};
+      program(options);
+    } catch (const vpc::ProgramExit& e) {
+      code = e.code;
+    } catch (const vpc::HostStop&) {
+      code = 0;
+    }
+    std::fflush(stdout);
+    vpc::SetHostSink(nullptr);
+    session.Finish();
+  } catch (const vpc::MachineError& e) {
+    std::fflush(stdout);
+    std::cerr << "veldoranth: " << e.what() << "\n";
+    return 2;
+  } catch (const std::exception& e) {
+    std::fflush(stdout);
+    std::cerr << "veldoranth: " << e.what() << "\n";
+    return 2;
+  }
+  return code;
+}
+
+int Main(int argc, char** argv, Program program) {
+  namespace fs = std::filesystem;
+  std::string program_dir;
+  std::error_code ec;
+  fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  if (!ec) program_dir = self.parent_path().string();
+#ifdef VELDO_DEFAULT_DATA
+  const std::string default_data = VELDO_DEFAULT_DATA;
+#else
+  const std::string default_data = "data";
+#endif
+  Options options;
+  try {
+    options = ParseOptions(argc, argv, program_dir, default_data);
+  } catch (const UsageError& e) {
+    std::cerr << "veldoranth: " << e.what() << "\n";
+    return 2;
+  }
+  if (options.help) {
+    std::cout << UsageText();
+    return 0;
+  }
+  return Run(options, program);
+}
+
+}  // namespace host

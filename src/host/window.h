@@ -1,0 +1,28 @@
+// The SDL2 window: shows the scan-out at 4:3 with sharp scaling, feeds the
+// player's keyboard and game controller to the machine and plays the sound.
+#pragma once
+#include <cstdint>
+#include <memory>
+
+#include "host/options.h"
+
+namespace host {
+
+class InputRecorder;
+
+class Presenter {
+ public:
+  // Throws std::runtime_error when no window can be opened.
+  Presenter(const Options& options, InputRecorder* recorder);
+  ~Presenter();
+  // At each retrace: show the frame, handle window and input events.
+  // Returns false when the player closed the window.
+  bool OnRetrace(std::uint64_t n);
+  void OnAudio(const std::uint8_t* data, std::size_t count, int channels, int rate);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace host

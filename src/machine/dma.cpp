@@ -1,0 +1,7 @@
+#include "machine/devices.h"
+
+namespace vpc {
+
+void DmaReset(const MachineConfig&) {}
+
+}  // namespace vpc

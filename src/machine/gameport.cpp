@@ -1,0 +1,7 @@
+#include "machine/devices.h"
+
+namespace vpc {
+
+void GamePortReset(const MachineConfig&) {}
+
+}  // namespace vpc

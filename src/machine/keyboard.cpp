@@ -1,0 +1,7 @@
+#include "machine/devices.h"
+
+namespace vpc {
+
+void KeyboardReset(const MachineConfig&) {}
+
+}  // namespace vpc

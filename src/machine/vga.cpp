@@ -1,0 +1,7 @@
+#include "machine/devices.h"
+
+namespace vpc {
+
+void VgaReset(const MachineConfig&) {}
+
+}  // namespace vpc

@@ -1,0 +1,14 @@
+// The program: the virtual PC and its host around the game.
+#include "engine/run_game.h"
+#include "host/session.h"
+
+namespace {
+
+void Program(const host::Options& options) {
+  SetDeveloperStart(options.start_level, options.start_position);
+  RunGame();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return host::Main(argc, argv, Program); }

@@ -1,0 +1,46 @@
+#include "platform/fatal.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <vector>
+
+#include "machine/dos.h"
+
+vpc::IntHandler OldKeyboardVector = nullptr;
+
+void RestoreKeyboardVector() {
+  if (OldKeyboardVector) {
+    vpc::SetVect(9, OldKeyboardVector);
+    OldKeyboardVector = nullptr;
+  }
+}
+
+namespace {
+void TextMode3() {
+  vpc::Regs r;
+  r.set_ax(0x0003);
+  vpc::Int86(0x10, r);
+}
+}  // namespace
+
+void FatalStop(const char* format, ...) {
+  RestoreKeyboardVector();
+  TextMode3();
+  va_list args;
+  va_start(args, format);
+  va_list copy;
+  va_copy(copy, args);
+  int n = std::vsnprintf(nullptr, 0, format, copy);
+  va_end(copy);
+  std::vector<char> text(n > 0 ? std::size_t(n) + 1 : 1);
+  std::vsnprintf(text.data(), text.size(), format, args);
+  va_end(args);
+  vpc::DosPrint(text.data());
+  vpc::DosTerminate(1);
+}
+
+void FatalStopSilent() {
+  RestoreKeyboardVector();
+  TextMode3();
+  vpc::DosTerminate(1);
+}

@@ -1,0 +1,72 @@
+// The program's command line, run as a separate process.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "test_util.h"
+
+namespace {
+
+struct Result {
+  int code;
+  std::string out;
+};
+
+Result RunProgram(const std::string& args) {
+  std::string cmd = std::string(VELDO_BINARY) + " " + args + " 2>&1";
+  Result r{-1, ""};
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return r;
+  std::array<char, 4096> buf;
+  size_t n;
+  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
+  int status = pclose(p);
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+TEST(CommandLine, HeadlessRunStopsCleanlyAndRepeats) {
+  testutil::TempDir empty;
+  Result a = RunProgram("--headless --retraces 70 --data " + empty.str());
+  Result b = RunProgram("--headless --retraces 70 --data " + empty.str());
+  EXPECT_EQ(a.code, 0) << a.out;
+  EXPECT_EQ(a.out, b.out);
+}
+
+TEST(CommandLine, BadInputGivesAClearErrorAndExitCode2) {
+  testutil::TempDir empty;
+  struct Case {
+    std::string args;
+    std::string message;
+  } cases[] = {
+      {"--bogus", "unknown option '--bogus'"},
+      {"--data", "--data needs a value"},
+      {"--data " + empty.str() + "/missing", "is not a folder"},
+      {"--data " + empty.str() + " --drive D=" + empty.str() + "/missing", "--drive: '"},
+      {"--data " + empty.str() + " --drive A=" + empty.str(), "A: is the floppy drive"},
+      {"--data " + empty.str() + " --drive D", "expected X=DIR[:MB]"},
+      {"--data " + empty.str() + " --retraces ten", "'ten' is not a number"},
+      {"--data " + empty.str() + " --sound adlib", "unknown card 'adlib'"},
+      {"--data " + empty.str() + " --sb-irq 4", "must be 2, 3, 5, 7 or 10"},
+      {"--data " + empty.str() + " --snapshot file.png", "expected N:FILE"},
+      {"--data " + empty.str() + " --start-level 7", "out of range"},
+  };
+  for (const Case& c : cases) {
+    Result r = RunProgram(c.args);
+    EXPECT_EQ(r.code, 2) << c.args;
+    EXPECT_NE(r.out.find(c.message), std::string::npos) << c.args << "\n" << r.out;
+  }
+}
+
+TEST(CommandLine, HelpListsTheOptions) {
+  Result r = RunProgram("--help");
+  EXPECT_EQ(r.code, 0);
+  for (const char* opt : {"--data", "--headless", "--retraces", "--script", "--record", "--snapshot",
+                          "--wav", "--sound", "--floppy", "--drive", "--start-level"})
+    EXPECT_NE(r.out.find(opt), std::string::npos) << opt;
+}
+
+}  // namespace

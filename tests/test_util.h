@@ -1,0 +1,56 @@
+// Small helpers shared by the tests.
+#pragma once
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include "machine/machine.h"
+
+namespace testutil {
+
+// A fresh folder below the system's temporary folder, removed afterwards.
+class TempDir {
+ public:
+  TempDir() {
+    static std::atomic<int> counter{0};
+    path_ = std::filesystem::temp_directory_path() /
+            ("veldo_test_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+  }
+  ~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  const std::filesystem::path& path() const { return path_; }
+  std::string str() const { return path_.string(); }
+  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+inline void WriteFile(const std::filesystem::path& p, const std::string& bytes) {
+  std::filesystem::create_directories(p.parent_path());
+  std::ofstream(p, std::ios::binary) << bytes;
+}
+
+inline std::string ReadFile(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// A switched-on machine over an empty temporary data root.
+struct MachineFixture {
+  TempDir root;
+  vpc::MachineConfig config;
+  std::unique_ptr<vpc::Machine> machine;
+  explicit MachineFixture(vpc::MachineConfig cfg = {}) : config(std::move(cfg)) {
+    if (config.data_root.empty()) config.data_root = root.str();
+    machine = std::make_unique<vpc::Machine>(config);
+  }
+};
+
+}  // namespace testutil
