@@ -1,15 +1,129 @@
 #include "host/window.h"
 
+#include <SDL.h>
+
 #include <stdexcept>
+#include <string>
+
+#include "host/sdl_audio.h"
+#include "host/sdl_input.h"
+#include "machine/vga.h"
 
 namespace host {
 
-struct Presenter::Impl {};
-Presenter::Presenter(const Options&, InputRecorder*) {
-  throw std::runtime_error("no window support yet: run with --headless");
+struct Presenter::Impl {
+  InputRecorder* recorder = nullptr;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+  int texture_width = 0, texture_height = 0;
+  vpc::Frame frame;
+  std::unique_ptr<AudioOut> audio;
+  bool input_open = false;
+  bool video_subsystem = false;
+  bool controller_subsystem = false;
+  bool audio_subsystem = false;
+  bool swallow_return_up = false;  // the Enter of Alt+Enter stays with the window
+
+  ~Impl() {
+    audio.reset();
+    if (input_open) InputClose();
+    if (texture) SDL_DestroyTexture(texture);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    if (audio_subsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (controller_subsystem) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    if (video_subsystem) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+
+  void ToggleFullscreen() {
+    bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
+
+  // Shows the scan-out stretched to the 4:3 picture area with sharp pixels.
+  void Show() {
+    vpc::VgaScanOut(frame);
+    if (frame.width <= 0 || frame.height <= 0) return;
+    if (!texture || texture_width != frame.width || texture_height != frame.height) {
+      if (texture) SDL_DestroyTexture(texture);
+      texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, frame.width,
+                                  frame.height);
+      if (!texture) throw std::runtime_error(std::string("cannot create the screen texture: ") + SDL_GetError());
+      SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+      texture_width = frame.width;
+      texture_height = frame.height;
+    }
+    SDL_UpdateTexture(texture, nullptr, frame.rgb.data(), frame.width * 4);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+    SDL_RenderPresent(renderer);
+  }
+};
+
+Presenter::Presenter(const Options&, InputRecorder* recorder) : impl_(std::make_unique<Impl>()) {
+  Impl& m = *impl_;
+  m.recorder = recorder;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    throw std::runtime_error(std::string("cannot open a window (") + SDL_GetError() + "); run with --headless");
+  m.video_subsystem = true;
+  m.controller_subsystem = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+  m.audio_subsystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  m.window = SDL_CreateWindow("Veldoranth", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960, 720,
+                              SDL_WINDOW_RESIZABLE);
+  if (!m.window)
+    throw std::runtime_error(std::string("cannot open a window (") + SDL_GetError() + "); run with --headless");
+  SDL_SetWindowMinimumSize(m.window, 320, 240);
+  m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_ACCELERATED);
+  if (!m.renderer) m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE);
+  if (!m.renderer) throw std::runtime_error(std::string("cannot draw into the window: ") + SDL_GetError());
+  // Every picture is shown at 4:3, letterboxed in the window.
+  SDL_RenderSetLogicalSize(m.renderer, 640, 480);
+  InputOpen();
+  m.input_open = true;
+  m.audio = std::make_unique<AudioOut>();
+  m.Show();
 }
+
 Presenter::~Presenter() = default;
-bool Presenter::OnRetrace(std::uint64_t) { return true; }
-void Presenter::OnAudio(const std::uint8_t*, std::size_t, int, int) {}
+
+bool Presenter::OnRetrace(std::uint64_t n) {
+  Impl& m = *impl_;
+  bool closed = false;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT: closed = true; break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) closed = true;
+        break;
+      case SDL_KEYDOWN:
+        if (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)) {
+          if (!e.key.repeat) m.ToggleFullscreen();
+          m.swallow_return_up = true;
+          break;
+        }
+        InputHandleEvent(e, m.recorder, n);
+        break;
+      case SDL_KEYUP:
+        if (e.key.keysym.sym == SDLK_RETURN && m.swallow_return_up) {
+          m.swallow_return_up = false;
+          break;
+        }
+        InputHandleEvent(e, m.recorder, n);
+        break;
+      default: InputHandleEvent(e, m.recorder, n); break;
+    }
+  }
+  if (closed) return false;
+  m.Show();
+  return true;
+}
+
+void Presenter::OnAudio(const std::uint8_t* data, std::size_t count, int channels, int rate) {
+  impl_->audio->Push(data, count, channels, rate);
+}
 
 }  // namespace host

@@ -15,22 +15,28 @@ Machine::Machine(const MachineConfig& config) : config_(config) {
   if (g_config) throw MachineError("a virtual PC is already switched on");
   g_config = &config_;
   g_sink = nullptr;
-  ClockReset();
-  PortsReset();
-  MemoryReset();
-  InterruptsReset();
-  BiosReset();
-  DpmiReset();
-  PitReset();
-  RetraceReset();
-  VgaReset(config_);
-  KeyboardReset(config_);
-  GamePortReset(config_);
-  DmaReset(config_);
-  SoundBlasterReset(config_);
-  SpeakerReset(config_);
-  FloppyReset(config_);
-  DosReset();
+  try {
+    ClockReset();
+    PortsReset();
+    MemoryReset();
+    InterruptsReset();
+    BiosReset();
+    DpmiReset();
+    PitReset();
+    RetraceReset();
+    VgaReset(config_);
+    KeyboardReset(config_);
+    GamePortReset(config_);
+    DmaReset(config_);
+    SoundBlasterReset(config_);
+    SpeakerReset(config_);
+    FloppyReset(config_);
+    DosReset();
+  } catch (...) {
+    // A part refused the configuration: the machine stays off.
+    g_config = nullptr;
+    throw;
+  }
 }
 
 Machine::~Machine() {

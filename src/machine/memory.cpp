@@ -30,8 +30,18 @@ void WriteLinear(u32 a, u8 v) {
   if (a < kMemorySize) g_mem[a] = v;
 }
 
-u8 PeekByte(u16 seg, u32 off) { return ReadLinear((u32(seg) << 4) + off); }
-void PokeByte(u16 seg, u32 off, u8 v) { WriteLinear((u32(seg) << 4) + off, v); }
+// An offset past the end of the graphics window never reaches the memory
+// behind it: the video hardware decodes only A0000h-AFFFFh.
+inline bool OutsideWindow(u16 seg, u32 off) { return seg == 0xA000 && off > 0xFFFF; }
+
+u8 PeekByte(u16 seg, u32 off) {
+  if (OutsideWindow(seg, off)) return 0;
+  return ReadLinear((u32(seg) << 4) + off);
+}
+void PokeByte(u16 seg, u32 off, u8 v) {
+  if (OutsideWindow(seg, off)) return;
+  WriteLinear((u32(seg) << 4) + off, v);
+}
 u16 PeekWord(u16 seg, u32 off) {
   u32 a = (u32(seg) << 4) + off;
   return u16(ReadLinear(a) | (ReadLinear(a + 1) << 8));
