@@ -1,0 +1,251 @@
+// The named-file loaders: heap and arena blocks, sizes from the caller or
+// the directory entry, the image-slot tables and the speech buffer.
+#include <cstring>
+
+#include "files_fixture.h"
+#include "sound/timer_isr.h"
+
+namespace {
+
+using filetest::FileLayerTest;
+using filetest::Pattern;
+
+class LoadersTest : public FileLayerTest {
+ protected:
+  bool Holds(const std::uint8_t* block, const formats::Bytes& bytes) const {
+    return block && BlockSpan(block).size() >= bytes.size() &&
+           std::memcmp(block, bytes.data(), bytes.size()) == 0;
+  }
+};
+
+TEST_F(LoadersTest, DtaDt2FillsTheSlotAndItsSecondImageOnly) {
+  formats::Bytes dta = Pattern(40, 1), dt2 = Pattern(24, 2);
+  Put("HERO.DTA", dta);
+  Put("hero.dt2", dt2);
+  LoadDtaDt2Slot(5, "Hero");
+  EXPECT_TRUE(Holds(ImageSlots[5], dta));
+  EXPECT_TRUE(Holds(ImageSlots[355], dt2));
+  EXPECT_EQ(BlockSpan(ImageSlots[5]).size(), 40u);
+  EXPECT_TRUE(IsHeapBlock(ImageSlots[5]));
+  EXPECT_TRUE(IsHeapBlock(ImageSlots[355]));
+  for (int i = 0; i < kImageSlotCount; ++i) {
+    if (i != 5 && i != 355) {
+      EXPECT_EQ(ImageSlots[i], nullptr) << i;
+    }
+  }
+  EXPECT_EQ(MegaFill, 0);
+}
+
+// Every slot loader ignores a slot outside 0..349, and the kind loaders a
+// kind outside 0..109, before touching any file.
+TEST_F(LoadersTest, SlotsAndKindsOutsideTheirTablesDoNothing) {
+  for (int slot : {-1, 350}) {
+    LoadImageSlot(slot, 10, "MISSING");
+    LoadDtaSlot(slot, "MISSING");
+    LoadImagePair(slot, 1, 1, "MISSING", "MISSING");
+    LoadDtaDt2Slot(slot, "MISSING");
+    LoadDtaSlotMega(slot, "MISSING");
+    LoadDtaDt2SlotMega(slot, "MISSING");
+  }
+  for (int kind : {-1, 110}) {
+    LoadExtraImage(kind, "MISSING");
+    LoadExtraImageMega(kind, "MISSING");
+  }
+  EXPECT_EQ(LoadMusicRawMega(5, "MISSING"), 0);
+  EXPECT_EQ(LoadMusicRawMega2(-1, "MISSING"), 0);
+  for (std::uint8_t* p : ImageSlots) EXPECT_EQ(p, nullptr);
+  for (std::uint8_t* p : ExtraImages) EXPECT_EQ(p, nullptr);
+  EXPECT_EQ(MegaFill, 0);
+  EXPECT_EQ(Console(), "");
+}
+
+TEST_F(LoadersTest, ArenaLoadersTakeTheirBlocksFromTheRightArena) {
+  formats::Bytes a = Pattern(100, 3), b = Pattern(60, 4), m = Pattern(500, 5);
+  Put("A.dta", a);
+  Put("A.dt2", b);
+  Put("EXTRA00.DTA", b);
+  Put("ZAVAVUDU.RAW", m);
+  LoadDtaDt2SlotMega(0, "a");
+  LoadExtraImageMega(67, "extra00");
+  EXPECT_EQ(ImageSlots[0], MegaBuffer);
+  EXPECT_EQ(ImageSlots[350], MegaBuffer + 100);
+  EXPECT_EQ(ExtraImages[67], MegaBuffer + 160);
+  EXPECT_TRUE(Holds(ImageSlots[350], b));
+  EXPECT_EQ(MegaFill, 220);
+  EXPECT_EQ(LoadMusicRawMega(0, "zavavudu"), 500);
+  EXPECT_EQ(MusicTable[0].data, MegaBuffer + 220);
+  EXPECT_EQ(LoadMusicRawMega2(1, "zavavudu"), 500);
+  EXPECT_EQ(MusicTable[1].data, MegaBuffer2);
+  EXPECT_EQ(MusicTable[1].length, 500);
+  EXPECT_TRUE(Holds(MusicTable[1].data, m));
+
+  std::uint8_t* p = nullptr;
+  int size = -1;
+  EXPECT_EQ(LoadNamedMega2Sized("A.DT2", &p, &size), 60);
+  EXPECT_EQ(size, 60);
+  EXPECT_EQ(p, MegaBuffer2 + 500);
+  EXPECT_EQ(LoadNamedMegaSized("a.dta", &p, &size), 100);
+  EXPECT_EQ(p, MegaBuffer + 720);
+  LoadNamedMega2(&p, "a.dta");
+  EXPECT_EQ(p, MegaBuffer2 + 560);
+  EXPECT_EQ(Mega2Fill, 660);
+}
+
+TEST_F(LoadersTest, NamedIntoReportsTheSizeTwiceAlsoForAnEmptyFile) {
+  Put("EMPTY.TXT", formats::Bytes{});
+  Put("TEXT.TXT", Pattern(9));
+  std::uint8_t* block = MegaAlloc(16);
+  std::uint8_t* target = block;
+  int size = -1;
+  EXPECT_EQ(LoadNamedInto("text.txt", &target, &size), 9);
+  EXPECT_EQ(size, 9);
+  EXPECT_EQ(block[8], 8);
+  EXPECT_EQ(LoadNamedInto("empty.txt", &target, &size), 0);
+  EXPECT_EQ(size, 0);
+  EXPECT_EQ(MegaFill, 16);
+}
+
+TEST_F(LoadersTest, NamedIntoABlockTooSmallStops) {
+  Put("TEXT.TXT", Pattern(9));
+  std::uint8_t* target = MegaAlloc(8);
+  int size = 0;
+  std::string text = ExpectStop([&] { LoadNamedInto("TEXT.TXT", &target, &size); });
+  EXPECT_NE(text.find("No room for TEXT.TXT: 9 bytes into a block with 8 bytes left"),
+            std::string::npos)
+      << text;
+}
+
+TEST_F(LoadersTest, BaseNameOfFifteenCharactersFitsSixteenStops) {
+  Put("ABCDEFGHIJKLMNO.dta", Pattern(5));
+  LoadDtaSlot(1, "ABCDEFGHIJKLMNO");
+  EXPECT_EQ(BlockSpan(ImageSlots[1]).size(), 5u);
+  std::string text = ExpectStop([] { LoadDtaSlot(2, "ABCDEFGHIJKLMNOP"); });
+  EXPECT_NE(text.find("File name too long: ABCDEFGHIJKLMNOP.dta"), std::string::npos) << text;
+  EXPECT_EQ(ImageSlots[2], nullptr);
+}
+
+// A missing file stops with the not-found message and the name as built.
+struct MissingCase {
+  const char* label;
+  void (*call)();
+  const char* message;
+};
+
+class MissingFileTest : public FileLayerTest, public ::testing::WithParamInterface<MissingCase> {};
+
+TEST_P(MissingFileTest, StopsWithFileNotFound) {
+  std::string text = ExpectStop(GetParam().call);
+  EXPECT_EQ(text, GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loaders, MissingFileTest,
+    ::testing::Values(MissingCase{"ImageSlot", [] { LoadImageSlot(0, 10, "GONE.DTA"); },
+                                  "\n\rFile not found error: GONE.DTA"},
+                      MissingCase{"DtaSlot", [] { LoadDtaSlot(0, "GONE"); },
+                                  "\n\rFile not found error: GONE.dta"},
+                      MissingCase{"DtaSlotMega", [] { LoadDtaSlotMega(0, "GONE"); },
+                                  "\n\rFile not found error: GONE.dta"},
+                      MissingCase{"ExtraImage", [] { LoadExtraImage(3, "GONE"); },
+                                  "\n\rFile not found error: GONE.dta"},
+                      MissingCase{"MusicRaw", [] { LoadMusicRawMega2(0, "ZAVAVUDU"); },
+                                  "\n\rFile not found error: ZAVAVUDU.raw"},
+                      MissingCase{"File",
+                                  [] {
+                                    std::uint8_t b[4];
+                                    LoadFile("GONE.BIN", b, 4);
+                                  },
+                                  "\n\rFile not found error: GONE.BIN"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(LoadersTest, SecondFileOfAPairMissingStopsAfterTheFirstIsLoaded) {
+  Put("ONE.DTA", Pattern(4));
+  std::string text = ExpectStop([] { LoadDtaDt2Slot(9, "ONE"); });
+  EXPECT_EQ(text, "\n\rFile not found error: ONE.dt2");
+  EXPECT_NE(ImageSlots[9], nullptr);
+  EXPECT_EQ(ImageSlots[359], nullptr);
+}
+
+TEST_F(LoadersTest, AFileShorterThanTheStatedSizeStops) {
+  Put("SHORT.DTA", Pattern(10));
+  std::string text = ExpectStop([] { LoadImageSlot(3, 12, "short.dta"); });
+  EXPECT_NE(text.find("File too short: short.dta ends at byte 10; the whole read needs 12 bytes"),
+            std::string::npos)
+      << text;
+  std::string pair = ExpectStop([] { LoadImagePair(4, 10, 11, "SHORT.DTA", "SHORT.DTA"); });
+  EXPECT_NE(pair.find("needs 11 bytes at offset 0, 10 left"), std::string::npos) << pair;
+}
+
+TEST_F(LoadersTest, ImagePairTakesGivenSizes) {
+  Put("L.DTA", Pattern(20, 1));
+  Put("R.DTA", Pattern(30, 2));
+  LoadImagePair(200, 16, 30, "L.DTA", "R.DTA");
+  EXPECT_EQ(BlockSpan(ImageSlots[200]).size(), 16u);
+  EXPECT_TRUE(Holds(ImageSlots[550], Pattern(30, 2)));
+}
+
+TEST_F(LoadersTest, FileIntoANullBufferStopsSilently) {
+  Put("X.BIN", Pattern(4));
+  std::string text = ExpectStop([] { LoadFile("X.BIN", nullptr, 4); });
+  EXPECT_EQ(text.find("File"), std::string::npos) << text;
+  std::string checked = ExpectStop([] { LoadFileChecked("GONE.BIN", nullptr, 4); });
+  EXPECT_EQ(checked.find("not found"), std::string::npos) << checked;
+}
+
+class SpeechTest : public LoadersTest {
+ protected:
+  void SetUp() override {
+    LoadersTest::SetUp();
+    SpeechBuffer = MegaAlloc(kSpeechBufferBytes);
+  }
+};
+
+TEST_F(SpeechTest, RawSampleFillsTheSpeechBufferAndLeavesTheTimerHandlerRemoved) {
+  formats::Bytes speech = Pattern(1234, 9);
+  Put("RITTER.RAW", speech);
+  LoadRawSample("ritter");
+  EXPECT_EQ(SpeechLength, 1234);
+  EXPECT_TRUE(Holds(SpeechBuffer, speech));
+  EXPECT_FALSE(MusicIsrInstalled());
+
+  InstallMusicIsr();
+  LoadRawSample("RITTER");
+  EXPECT_FALSE(MusicIsrInstalled());
+}
+
+TEST_F(SpeechTest, SpeechFileLargerThanItsBufferStops) {
+  Put("BIG.RAW", formats::Bytes(kSpeechBufferBytes + 1, 0));
+  std::string text = ExpectStop([] { LoadRawSample("BIG"); });
+  EXPECT_NE(text.find("Speech file BIG.raw holds 580001 bytes, more than the 580000-byte speech "
+                      "buffer"),
+            std::string::npos)
+      << text;
+  EXPECT_FALSE(MusicIsrInstalled());
+  Put("FULL.RAW", formats::Bytes(kSpeechBufferBytes, 1));
+  LoadRawSample("FULL");
+  EXPECT_EQ(SpeechLength, kSpeechBufferBytes);
+}
+
+TEST_F(LoadersTest, RawSampleWithoutASpeechBufferStops) {
+  Put("RITTER.RAW", Pattern(4));
+  std::string text = ExpectStop([] { LoadRawSample("RITTER"); });
+  EXPECT_NE(text.find("No speech buffer for RITTER.raw"), std::string::npos) << text;
+}
+
+TEST_F(LoadersTest, UnusedHeapLoaders) {
+  Put("S.RAW", Pattern(70, 1));
+  Put("PIC.BIN", Pattern(50, 2));
+  LoadSampleRawHeap(7, "S");
+  EXPECT_EQ(SampleTable[7].length, 70);
+  EXPECT_TRUE(IsHeapBlock(SampleTable[7].data));
+  LoadMusicRaw(2, "S");
+  EXPECT_EQ(MusicTable[2].length, 70);
+  LoadCommonImage(3, 40, "PIC.BIN");
+  EXPECT_EQ(BlockSpan(CommonTable[48]).size(), 40u);
+  std::uint8_t* whole = nullptr;
+  LoadWholeFile(&whole, "pic.bin");
+  EXPECT_TRUE(Holds(whole, Pattern(50, 2)));
+  EXPECT_EQ(MegaFill, 0);
+}
+
+}  // namespace
