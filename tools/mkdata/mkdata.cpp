@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "gen/registry.h"
+#include "gen/zeichen.h"
 
 namespace mkdata {
 namespace {
@@ -14,8 +15,11 @@ struct Generator {
   void (*run)(const DataRoot& root);
 };
 
+void GenerateFonts(const DataRoot& root) { WriteZeichenFont(root.root().string()); }
+
 constexpr Generator kGenerators[] = {
     {"common data", GenerateCommonData},
+    {"typewriter font", GenerateFonts},
 };
 
 }  // namespace
