@@ -8,6 +8,7 @@
 #include "host/snapshot.h"
 #include "host/wav.h"
 #include "host/window.h"
+#include "machine/audio_out.h"
 #include "machine/clock.h"
 
 namespace host {
@@ -70,6 +71,7 @@ int Run(const Options& options, Program program) {
       code = 0;
     }
     std::fflush(stdout);
+    vpc::AudioOutFlush();  // the last sound still buffered reaches the sink
     vpc::SetHostSink(nullptr);
     session.Finish();
   } catch (const vpc::MachineError& e) {

@@ -2,6 +2,7 @@
 
 #include "machine/devices.h"
 #include "machine/dos.h"
+#include "machine/floppy.h"
 
 namespace vpc {
 namespace {
@@ -9,7 +10,7 @@ const MachineConfig* g_config = nullptr;
 HostSink* g_sink = nullptr;
 }  // namespace
 
-void DevicesShutdown() {}
+void DevicesShutdown() { FloppyShutdown(); }
 
 Machine::Machine(const MachineConfig& config) : config_(config) {
   if (g_config) throw MachineError("a virtual PC is already switched on");

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+#include "host/keynames.h"
+#include "host/script.h"
+#include "machine/bios.h"
+#include "machine/clock.h"
+#include "machine/gameport.h"
+#include "machine/interrupts.h"
+#include "machine/memory.h"
+#include "machine/ports.h"
+#include "machine/retrace.h"
+#include "test_util.h"
+
+using namespace vpc;
+
+namespace {
+
+// Feeds the script at every retrace, as the session does.
+struct ScriptSink : HostSink {
+  host::ScriptPlayer* player;
+  bool running = true;
+  explicit ScriptSink(host::ScriptPlayer* p) : player(p) {}
+  void OnRetrace(std::uint64_t n) override { running = player->OnRetrace(n) && running; }
+};
+
+void RunRetraces(std::uint64_t n) {
+  while (RetraceCount() < n) Idle();
+}
+
+std::vector<u8> g_bytes;
+IntHandler g_old9 = nullptr;
+void GameHandler(Regs& r) {
+  g_bytes.push_back(inp(0x60));
+  g_old9(r);
+}
+
+struct ScriptTest : ::testing::Test {
+  testutil::MachineFixture fx;
+  std::string Script(const std::string& text, const std::string& name = "input.txt") {
+    std::string path = (fx.root / name).string();
+    testutil::WriteFile(path, text);
+    return path;
+  }
+};
+
+TEST_F(ScriptTest, ScriptedKeyReachesVector9AndTheBiosRing) {
+  host::ScriptPlayer player(Script("# German board: the US y place is z\n\n2 key down y\n3 key up y\n"));
+  ScriptSink sink(&player);
+  SetHostSink(&sink);
+  g_bytes.clear();
+  g_old9 = GetVect(9);
+  SetVect(9, GameHandler);
+  RunRetraces(5);
+  SetHostSink(nullptr);
+  EXPECT_EQ(g_bytes, (std::vector<u8>{0x15, 0x95}));
+  EXPECT_EQ(PeekWord(kBiosSeg, kBdaKbdRing), 0x1500 | 'z');
+  EXPECT_EQ(PeekWord(kBiosSeg, kBdaKbdTail), kBdaKbdRing + 2);
+}
+
+TEST_F(ScriptTest, StickAndButtonsAttachTheStick) {
+  host::ScriptPlayer player(Script("1 stick -1 1\r\n1 button 2 down\r\n2 button 2 up\r\n"));
+  ASSERT_FALSE(IsStickAttached());
+  player.OnRetrace(1);
+  EXPECT_TRUE(IsStickAttached());
+  EXPECT_EQ(inp(0x201) & 0x30, 0x10);
+  outp(0x201, 0);
+  int x = 0, y = 0;
+  for (int i = 0; i < 2000; ++i) {
+    u8 v = inp(0x201);
+    x += v & 1;
+    y += (v >> 1) & 1;
+  }
+  EXPECT_EQ(x, 21);
+  EXPECT_EQ(y, 1142);
+  player.OnRetrace(2);
+  EXPECT_EQ(inp(0x201) & 0x30, 0x30);
+}
+
+TEST_F(ScriptTest, QuitEndsTheRunAtItsRetrace) {
+  host::ScriptPlayer player(Script("3 key down a\n3 quit\n3 key down b\n"));
+  EXPECT_TRUE(player.OnRetrace(1));
+  EXPECT_TRUE(player.OnRetrace(2));
+  EXPECT_FALSE(player.OnRetrace(3));
+  EXPECT_FALSE(player.OnRetrace(4));
+  RunRetraces(5);
+  EXPECT_EQ(PeekWord(kBiosSeg, kBdaKbdTail), kBdaKbdRing + 2) << "only the key before quit";
+}
+
+TEST_F(ScriptTest, LateFirstCallCatchesUpEarlierEvents) {
+  host::ScriptPlayer player(Script("0 key down a\n1 key up a\n"));
+  player.OnRetrace(2);
+  RunRetraces(2);
+  EXPECT_EQ(PeekWord(kBiosSeg, kBdaKbdRing), 0x1E00 | 'a');
+}
+
+TEST_F(ScriptTest, SnapshotWritesAPicture) {
+  std::string png = (fx.root / "shot.png").string();
+  host::ScriptPlayer player(Script("1 snapshot " + png + "\n"));
+  player.OnRetrace(1);
+  EXPECT_TRUE(std::filesystem::exists(png));
+}
+
+TEST_F(ScriptTest, BadLinesNameTheFileAndLine) {
+  struct Case {
+    const char* text;
+    const char* where;
+    const char* what;
+  };
+  const Case cases[] = {
+      {"1 key down nosuch\n", ":1:", "nosuch"},
+      {"\n# comment\nx key down a\n", ":3:", "'x'"},
+      {"-1 key down a\n", ":1:", "'-1'"},
+      {"5 key down a\n3 key up a\n", ":2:", "before"},
+      {"1 key sideways a\n", ":1:", "sideways"},
+      {"1 stick 2 0\n", ":1:", "-1 to 1"},
+      {"1 stick 0.5 nan\n", ":1:", "-1 to 1"},
+      {"1 stick 0.5\n", ":1:", "missing"},
+      {"1 button 3 down\n", ":1:", "'3'"},
+      {"1 button 1 maybe\n", ":1:", "maybe"},
+      {"1 jump\n", ":1:", "unknown event"},
+      {"1 key down\n", ":1:", "missing"},
+      {"1 quit now\n", ":1:", "'now'"},
+      {"1 snapshot\n", ":1:", "missing"},
+      {"1\n", ":1:", "missing"},
+      {"99999999999999999999999 quit\n", ":1:", "retrace"},
+  };
+  for (const Case& c : cases) {
+    std::string path = Script(c.text, "bad.txt");
+    try {
+      host::ScriptPlayer player(path);
+      ADD_FAILURE() << "accepted: " << c.text;
+    } catch (const std::runtime_error& e) {
+      std::string m = e.what();
+      EXPECT_EQ(m.find(path + c.where), 0u) << m;
+      EXPECT_NE(m.find(c.what), std::string::npos) << m;
+    }
+  }
+  try {
+    host::ScriptPlayer player((fx.root / "none.txt").string());
+    ADD_FAILURE() << "accepted a missing file";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("none.txt"), std::string::npos);
+  }
+}
+
+TEST(KeyNames, EveryNameIsOneKey) {
+  struct Case {
+    const char* name;
+    std::uint16_t code;
+  };
+  const Case cases[] = {{"esc", 0x01},    {"1", 0x02},      {"0", 0x0B},    {"-", 0x0C},     {"=", 0x0D},
+                        {"backspace", 0x0E}, {"tab", 0x0F}, {"q", 0x10},    {"[", 0x1A},     {"]", 0x1B},
+                        {"enter", 0x1C},  {"lctrl", 0x1D},  {"a", 0x1E},    {";", 0x27},     {"'", 0x28},
+                        {"`", 0x29},      {"lshift", 0x2A}, {"\\", 0x2B},   {"z", 0x2C},     {",", 0x33},
+                        {".", 0x34},      {"/", 0x35},      {"rshift", 0x36}, {"lalt", 0x38}, {"space", 0x39},
+                        {"f1", 0x3B},     {"f10", 0x44},    {"f11", 0x57},  {"f12", 0x58},   {"up", 0xE048},
+                        {"down", 0xE050}, {"left", 0xE04B}, {"right", 0xE04D}, {"pgup", 0xE049}, {"pgdn", 0xE051},
+                        {"home", 0xE047}, {"end", 0xE04F},  {"ins", 0xE052}, {"del", 0xE053}, {"rctrl", 0xE01D},
+                        {"ralt", 0xE038}, {"kpenter", 0xE01C}, {"kp8", 0x48}, {"oem102", 0x56}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(host::KeyCodeOf(c.name), c.code) << c.name;
+    EXPECT_EQ(host::KeyNameOf(c.code), c.name);
+  }
+  std::set<std::uint16_t> codes;
+  for (char ch = 'a'; ch <= 'z'; ++ch) codes.insert(host::KeyCodeOf(std::string(1, ch)));
+  EXPECT_EQ(codes.size(), 26u);
+  EXPECT_EQ(codes.count(0), 0u);
+  EXPECT_EQ(host::KeyCodeOf("Esc"), 0) << "names are lower case";
+  EXPECT_EQ(host::KeyNameOf(0x7F), "");
+}
+
+}  // namespace
