@@ -124,17 +124,17 @@ Options ParseOptions(int argc, const char* const* argv, const std::string& progr
       if (letter == o.machine.program_drive)
         throw UsageError(std::string("--drive: ") + letter + ": is the program's drive (use --data)");
       std::string rest = v.substr(2);
-      vpc::DriveSpec spec;
+      vpc::DriveSpec drive;
       auto colon = rest.rfind(':');
       if (colon != std::string::npos) {
-        spec.size_mb = std::uint64_t(ParseInt(a, rest.substr(colon + 1), 1, 2000000));
+        drive.size_mb = std::uint64_t(ParseInt(a, rest.substr(colon + 1), 1, 2000000));
         rest = rest.substr(0, colon);
       }
       std::error_code ec;
       if (rest.empty() || !fs::is_directory(rest, ec))
         throw UsageError("--drive: '" + rest + "' is not a folder");
-      spec.folder = fs::absolute(rest).string();
-      o.machine.extra_drives[letter] = spec;
+      drive.folder = fs::absolute(rest).string();
+      o.machine.extra_drives[letter] = drive;
     } else if (a == "--text-font") {
       o.machine.text_font = need(i, a);
     } else if (a == "--no-vesa") {

@@ -143,7 +143,7 @@ void Say(bool quiet, const std::string& text) {
 int RunCopy(const CopyCommand& cmd) {
   DosName src;
   if (ParseName(cmd.source.c_str(), &src) != kErrNone || src.names_directory) {
-    Say(cmd.quiet, "Invalid drive specification\n\r");
+    Say(cmd.quiet, "Invalid drive\n\r");
     return 1;
   }
   const Drive& from = *FindDrive(src.drive);
@@ -167,7 +167,7 @@ int RunCopy(const CopyCommand& cmd) {
     e = WalkDirs(*to, dst.dirs, &dst_dir, nullptr);
   }
   if (!to || e != kErrNone) {
-    Say(cmd.quiet, to ? "Invalid directory\n\r" : "Invalid drive specification\n\r");
+    Say(cmd.quiet, to ? "Invalid directory\n\r" : "Invalid drive\n\r");
     return 1;
   }
 

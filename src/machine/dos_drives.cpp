@@ -182,12 +182,12 @@ void DosReset() {
     throw MachineError(std::string("program drive '") + cfg.program_drive + ":' is not a hard disk letter");
   if (!cfg.data_root.empty())
     g_drives[std::size_t(program)] = MakeDrive(cfg.program_drive, cfg.data_root, 0);
-  for (const auto& [letter, spec] : cfg.extra_drives) {
+  for (const auto& [letter, drive] : cfg.extra_drives) {
     int n = DriveIndex(letter);
     if (n < 1) throw MachineError(std::string("drive '") + letter + ":' cannot be mapped to a folder");
     if (n == program)
       throw MachineError(std::string("drive ") + letter + ": is the program's drive (the data root)");
-    g_drives[std::size_t(n)] = MakeDrive(letter, spec.folder, spec.size_mb);
+    g_drives[std::size_t(n)] = MakeDrive(letter, drive.folder, drive.size_mb);
   }
   g_current = program;
   ResetFiles();

@@ -230,3 +230,19 @@ TEST(Memory, VideoWindowIsRoutedAndPointersStayOutOfIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Machine, AFailedSwitchOnLeavesNoMachineBehind) {
+  testutil::TempDir dir;
+  vpc::MachineConfig bad;
+  bad.data_root = (dir / "missing").string();
+  EXPECT_THROW(vpc::Machine m(bad), vpc::MachineError);
+  EXPECT_FALSE(vpc::MachineOn());
+  vpc::MachineConfig good;
+  good.data_root = dir.str();
+  vpc::Machine m(good);  // switches on normally afterwards
+  EXPECT_TRUE(vpc::MachineOn());
+}
+
+}  // namespace
