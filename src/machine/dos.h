@@ -7,6 +7,7 @@
 // no path (`..`, an absolute host path, a symbolic link) can leave a drive's
 // folder. The printer devices LPT1/LPT2 (and PRN, NUL) never touch host files.
 #pragma once
+#include <cstdarg>
 #include <cstddef>
 #include <string>
 
@@ -73,6 +74,7 @@ DosTime DosGetTime();
 // the host's standard output.
 void DosPrint(const char* text);
 void DosPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void DosVprintf(const char* format, va_list args) __attribute__((format(printf, 1, 0)));
 // 21h 07h/08h: waits for a key without echo; extended keys give 0 then scan.
 int DosGetch();
 // 21h 0Bh: a key is waiting.

@@ -48,20 +48,24 @@ void DosPrint(const char* text) {
   std::fflush(stdout);
 }
 
-void DosPrintf(const char* format, ...) {
+void DosVprintf(const char* format, va_list args) {
   if (!format) return;
-  va_list args;
-  va_start(args, format);
   va_list copy;
   va_copy(copy, args);
   int n = std::vsnprintf(nullptr, 0, format, copy);
   va_end(copy);
-  if (n > 0) {
-    std::string text(std::size_t(n) + 1, '\0');
-    std::vsnprintf(text.data(), text.size(), format, args);
-    text.resize(std::size_t(n));
-    DosPrint(text.c_str());
-  }
+  if (n <= 0) return;
+  std::string text(std::size_t(n) + 1, '\0');
+  std::vsnprintf(text.data(), text.size(), format, args);
+  text.resize(std::size_t(n));
+  DosPrint(text.c_str());
+}
+
+void DosPrintf(const char* format, ...) {
+  if (!format) return;
+  va_list args;
+  va_start(args, format);
+  DosVprintf(format, args);
   va_end(args);
 }
 

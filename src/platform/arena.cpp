@@ -115,6 +115,41 @@ std::uint8_t* MemberToArena(int size, bool first) {
 
 bool SlotInRange(int slot) { return slot >= 0 && slot < kImageSlotsPerTable; }
 
+// The archive readers into the tables, from the first arena (MegaBuffer) or
+// the second (MegaBuffer2); an index out of its table reads nothing.
+void CommonToArena(int index, int size, bool first) {
+  int entry = index + kCommonLetters;
+  if (entry < 0 || entry >= kCommonTableEntries) return;
+  CommonTable[entry] = MemberToArena(size, first);
+}
+
+void ImageToArena(int slot, int size, bool first) {
+  if (!SlotInRange(slot)) return;
+  ImageSlots[slot] = MemberToArena(size, first);
+}
+
+void ExtraToArena(int kind, int size, bool first) {
+  if (kind < 0 || kind >= kExtraImageKinds) return;
+  ExtraImages[kind] = MemberToArena(size, first);
+}
+
+void PairToArena(int slot, int size1, int size2, bool first) {
+  if (!SlotInRange(slot)) return;
+  ImageSlots[slot] = MemberToArena(size1, first);
+  ImageSlots[slot + kImageSlotsPerTable] = MemberToArena(size2, first);
+}
+
+void SampleToArena(int id, int size, bool first) {
+  if (id < 0 || id >= kSampleIds) return;
+  SampleTable[id].data = MemberToArena(size, first);
+  SampleTable[id].length = size;
+}
+
+void PointerToArena(std::uint8_t** pointer, int size, bool first) {
+  if (!pointer) FatalStopSilent();
+  *pointer = MemberToArena(size, first);
+}
+
 void StreamToArena(std::uint8_t** pointer, int size, DataFile* stream, bool first) {
   if (!stream || !pointer) FatalStopSilent();
   if (size > 0 && size > DataFileLeft(*stream)) StopFileTooShort(*stream, size, "a stream read");
@@ -157,13 +192,20 @@ std::uint8_t* Mega2Alloc(int n) {
   return ArenaTake(MegaBuffer2, Mega2Fill, g_mega2_blocks, n, false);
 }
 
-void ResetArenas() {
+namespace {
+// Both arenas empty, their marks unset and no block of them known.
+void EmptyArenas() {
   MegaFill = 0;
   Mega2Fill = 0;
   MegaMark = -1;
   Mega2Mark = -1;
   g_mega_blocks.clear();
   g_mega2_blocks.clear();
+}
+}  // namespace
+
+void ResetArenas() {
+  EmptyArenas();
   if (InArena(BlockMap.sheet_plane) || InArena(BlockMap.tile_plane)) {
     BlockMap.sheet_plane = nullptr;
     BlockMap.tile_plane = nullptr;
@@ -177,12 +219,7 @@ void ResetArenas() {
 void ResetArenaState() {
   CloseArchive();
   ArchiveMemberCount = 0;
-  MegaFill = 0;
-  Mega2Fill = 0;
-  MegaMark = -1;
-  Mega2Mark = -1;
-  g_mega_blocks.clear();
-  g_mega2_blocks.clear();
+  EmptyArenas();
 }
 
 // ---- block bookkeeping ----
@@ -248,6 +285,17 @@ void CheckBlockRoom(const void* buffer, long size, const char* name) {
             size, long(BlockSpan(buffer).size()));
 }
 
+void CheckReadTarget(DataFile& file, const void* buffer, long size, const char* name) {
+  if (size > 0 && !buffer) {
+    CloseDataFile(file);
+    FatalStopSilent();
+  }
+  if (!BlockHasRoom(buffer, size)) {
+    CloseDataFile(file);
+    CheckBlockRoom(buffer, size, name);
+  }
+}
+
 // ---- archives ----
 
 void OpenArchive(const char* name) {
@@ -266,48 +314,22 @@ void CloseArchive() {
 
 void ReadArchiveCommon(int index, const char* label, int size) {
   (void)label;
-  int entry = index + kCommonLetters;
-  if (entry < 0 || entry >= kCommonTableEntries) return;
-  CommonTable[entry] = MemberToArena(size, true);
+  CommonToArena(index, size, true);
 }
 
-void ReadArchiveImage(int slot, int size) {
-  if (!SlotInRange(slot)) return;
-  ImageSlots[slot] = MemberToArena(size, true);
-}
+void ReadArchiveImage(int slot, int size) { ImageToArena(slot, size, true); }
 
-void ReadArchiveImage2(int slot, int size) {
-  if (!SlotInRange(slot)) return;
-  ImageSlots[slot] = MemberToArena(size, false);
-}
+void ReadArchiveImage2(int slot, int size) { ImageToArena(slot, size, false); }
 
-void ReadArchiveExtra(int kind, int size) {
-  if (kind < 0 || kind >= kExtraImageKinds) return;
-  ExtraImages[kind] = MemberToArena(size, true);
-}
+void ReadArchiveExtra(int kind, int size) { ExtraToArena(kind, size, true); }
 
-void ReadArchivePair(int slot, int size1, int size2) {
-  if (!SlotInRange(slot)) return;
-  ImageSlots[slot] = MemberToArena(size1, true);
-  ImageSlots[slot + kImageSlotsPerTable] = MemberToArena(size2, true);
-}
+void ReadArchivePair(int slot, int size1, int size2) { PairToArena(slot, size1, size2, true); }
 
-void ReadArchiveSample(int id, int size) {
-  if (id < 0 || id >= kSampleIds) return;
-  SampleTable[id].data = MemberToArena(size, true);
-  SampleTable[id].length = size;
-}
+void ReadArchiveSample(int id, int size) { SampleToArena(id, size, true); }
 
-void ReadArchiveSample2(int id, int size) {
-  if (id < 0 || id >= kSampleIds) return;
-  SampleTable[id].data = MemberToArena(size, false);
-  SampleTable[id].length = size;
-}
+void ReadArchiveSample2(int id, int size) { SampleToArena(id, size, false); }
 
-void ReadArchiveMega(std::uint8_t** pointer, int size) {
-  if (!pointer) FatalStopSilent();
-  *pointer = MemberToArena(size, true);
-}
+void ReadArchiveMega(std::uint8_t** pointer, int size) { PointerToArena(pointer, size, true); }
 
 void ReadArchiveInto(const char* label, void* buffer, int size) {
   if (!buffer) FatalStopSilent();
@@ -334,23 +356,11 @@ void ReadStreamMega2(std::uint8_t** pointer, int size, DataFile* stream) {
 
 void ReadArchiveCommon2(int index, const char* label, int size) {
   (void)label;
-  int entry = index + kCommonLetters;
-  if (entry < 0 || entry >= kCommonTableEntries) return;
-  CommonTable[entry] = MemberToArena(size, false);
+  CommonToArena(index, size, false);
 }
 
-void ReadArchiveExtra2(int kind, int size) {
-  if (kind < 0 || kind >= kExtraImageKinds) return;
-  ExtraImages[kind] = MemberToArena(size, false);
-}
+void ReadArchiveExtra2(int kind, int size) { ExtraToArena(kind, size, false); }
 
-void ReadArchivePair2(int slot, int size1, int size2) {
-  if (!SlotInRange(slot)) return;
-  ImageSlots[slot] = MemberToArena(size1, false);
-  ImageSlots[slot + kImageSlotsPerTable] = MemberToArena(size2, false);
-}
+void ReadArchivePair2(int slot, int size1, int size2) { PairToArena(slot, size1, size2, false); }
 
-void ReadArchiveMega2(std::uint8_t** pointer, int size) {
-  if (!pointer) FatalStopSilent();
-  *pointer = MemberToArena(size, false);
-}
+void ReadArchiveMega2(std::uint8_t** pointer, int size) { PointerToArena(pointer, size, false); }

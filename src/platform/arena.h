@@ -116,3 +116,7 @@ void ReadArchiveMega2(std::uint8_t** pointer, int size);
 void CheckBlockRoom(const void* buffer, long size, const char* name);
 // False only when the buffer is a known block with less room than size.
 bool BlockHasRoom(const void* buffer, long size);
+// The target of a read of `size` bytes from the open `file`: a missing buffer
+// stops silently, one without room as CheckBlockRoom does; either way the
+// file is closed first.
+void CheckReadTarget(DataFile& file, const void* buffer, long size, const char* name);

@@ -1,8 +1,6 @@
 #include "platform/fatal.h"
 
 #include <cstdarg>
-#include <cstdio>
-#include <vector>
 
 #include "machine/dos.h"
 
@@ -28,14 +26,8 @@ void FatalStop(const char* format, ...) {
   TextMode3();
   va_list args;
   va_start(args, format);
-  va_list copy;
-  va_copy(copy, args);
-  int n = std::vsnprintf(nullptr, 0, format, copy);
-  va_end(copy);
-  std::vector<char> text(n > 0 ? std::size_t(n) + 1 : 1);
-  std::vsnprintf(text.data(), text.size(), format, args);
+  vpc::DosVprintf(format, args);
   va_end(args);
-  vpc::DosPrint(text.data());
   vpc::DosTerminate(1);
 }
 

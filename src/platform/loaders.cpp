@@ -43,36 +43,74 @@ std::uint8_t* HeapOrStop(long size) {
 // request that is sure to overflow it.
 int ArenaSize(long size) { return size > kMegaBuffer2Bytes ? kMegaBuffer2Bytes + 1 : int(size); }
 
-// The whole file into a new arena block.
-std::uint8_t* WholeFileToArena(const char* name, bool first, long* size_out) {
+// Where a whole file goes: a new heap block or a block of one of the arenas.
+enum class Place { kHeap, kMegaBuffer, kMegaBuffer2 };
+
+std::uint8_t* NewBlock(Place where, long size) {
+  switch (where) {
+    case Place::kHeap: return HeapOrStop(size);
+    case Place::kMegaBuffer: return MegaAlloc(ArenaSize(size));
+    case Place::kMegaBuffer2: return Mega2Alloc(ArenaSize(size));
+  }
+  return nullptr;
+}
+
+// The whole file into a new block.
+std::uint8_t* WholeFileTo(Place where, const char* name, long* size_out) {
   long size = DirectoryFileSize(name);
-  std::uint8_t* block = first ? MegaAlloc(ArenaSize(size)) : Mega2Alloc(ArenaSize(size));
+  std::uint8_t* block = NewBlock(where, size);
   LoadFile(name, block, size);
   if (size_out) *size_out = size;
   return block;
 }
 
-std::uint8_t* WholeFileToHeap(const char* name, long* size_out) {
-  long size = DirectoryFileSize(name);
-  std::uint8_t* block = HeapOrStop(size);
-  LoadFile(name, block, size);
-  if (size_out) *size_out = size;
-  return block;
+// "base.raw" into a new block as the sound table entry; returns its size.
+int RawToEntry(SampleEntry& entry, const char* base, Place where) {
+  FileName name = WithExtension(base, ".raw");
+  long size = 0;
+  entry.data = WholeFileTo(where, name.text, &size);
+  entry.length = std::int32_t(size);
+  return int(size);
 }
 
 int MusicToArena(int slot, const char* base, bool first) {
   if (slot < 0 || slot >= kMusicSlots) return 0;
-  FileName name = WithExtension(base, ".raw");
-  long size = 0;
-  MusicTable[slot].data = WholeFileToArena(name.text, first, &size);
-  MusicTable[slot].length = std::int32_t(size);
-  return int(size);
+  return RawToEntry(MusicTable[slot], base, first ? Place::kMegaBuffer : Place::kMegaBuffer2);
+}
+
+// "base.dta" into image slot `slot`.
+void DtaToSlot(int slot, const char* base, Place where) {
+  if (!SlotInRange(slot)) return;
+  FileName name = WithExtension(base, ".dta");
+  ImageSlots[slot] = WholeFileTo(where, name.text, nullptr);
+}
+
+// "base.dta" and "base.dt2" into image slot `slot` and its partner.
+void DtaDt2ToSlot(int slot, const char* base, Place where) {
+  if (!SlotInRange(slot)) return;
+  FileName dta = WithExtension(base, ".dta");
+  FileName dt2 = WithExtension(base, ".dt2");
+  ImageSlots[slot] = WholeFileTo(where, dta.text, nullptr);
+  ImageSlots[slot + kImageSlotsPerTable] = WholeFileTo(where, dt2.text, nullptr);
+}
+
+void DtaToExtra(int kind, const char* base, Place where) {
+  if (!KindInRange(kind)) return;
+  FileName name = WithExtension(base, ".dta");
+  ExtraImages[kind] = WholeFileTo(where, name.text, nullptr);
+}
+
+// `size` bytes of the file into a new heap block, stored in `pointer`
+// before the read.
+void SizedFileToHeap(std::uint8_t*& pointer, const char* name, int size) {
+  pointer = HeapOrStop(size);
+  LoadFile(name, pointer, size);
 }
 
 int NamedToArenaSized(const char* name, std::uint8_t** pointer, int* size, bool first) {
   if (!pointer) FatalStopSilent();
   long length = 0;
-  *pointer = WholeFileToArena(name, first, &length);
+  *pointer = WholeFileTo(first ? Place::kMegaBuffer : Place::kMegaBuffer2, name, &length);
   if (size) *size = int(length);
   return int(length);
 }
@@ -95,14 +133,7 @@ long DirectoryFileSize(const char* name) {
 void LoadFile(const char* name, void* buffer, long size) {
   DataFile file;
   OpenDataFileOrStop(file, name);
-  if (size > 0 && !buffer) {
-    CloseDataFile(file);
-    FatalStopSilent();
-  }
-  if (!BlockHasRoom(buffer, size)) {
-    CloseDataFile(file);
-    CheckBlockRoom(buffer, size, name);
-  }
+  CheckReadTarget(file, buffer, size, name);
   ReadDataBytes(file, buffer, size, "the whole read");
   CloseDataFile(file);
 }
@@ -111,16 +142,10 @@ void LoadFile(const char* name, void* buffer, long size) {
 
 void LoadImageSlot(int slot, int size, const char* name) {
   if (!SlotInRange(slot)) return;
-  std::uint8_t* block = HeapOrStop(size);
-  ImageSlots[slot] = block;
-  LoadFile(name, block, size);
+  SizedFileToHeap(ImageSlots[slot], name, size);
 }
 
-void LoadDtaSlot(int slot, const char* base) {
-  if (!SlotInRange(slot)) return;
-  FileName name = WithExtension(base, ".dta");
-  ImageSlots[slot] = WholeFileToHeap(name.text, nullptr);
-}
+void LoadDtaSlot(int slot, const char* base) { DtaToSlot(slot, base, Place::kHeap); }
 
 void LoadImagePair(int slot, int size1, int size2, const char* name1, const char* name2) {
   if (!SlotInRange(slot)) return;
@@ -133,40 +158,20 @@ void LoadImagePair(int slot, int size1, int size2, const char* name1, const char
   LoadFile(name2, second, size2);
 }
 
-void LoadDtaDt2Slot(int slot, const char* base) {
-  if (!SlotInRange(slot)) return;
-  FileName dta = WithExtension(base, ".dta");
-  FileName dt2 = WithExtension(base, ".dt2");
-  ImageSlots[slot] = WholeFileToHeap(dta.text, nullptr);
-  ImageSlots[slot + kImageSlotsPerTable] = WholeFileToHeap(dt2.text, nullptr);
-}
+void LoadDtaDt2Slot(int slot, const char* base) { DtaDt2ToSlot(slot, base, Place::kHeap); }
 
-void LoadExtraImage(int kind, const char* base) {
-  if (!KindInRange(kind)) return;
-  FileName name = WithExtension(base, ".dta");
-  ExtraImages[kind] = WholeFileToHeap(name.text, nullptr);
-}
+void LoadExtraImage(int kind, const char* base) { DtaToExtra(kind, base, Place::kHeap); }
 
 // ---- arena blocks ----
 
-void LoadDtaSlotMega(int slot, const char* base) {
-  if (!SlotInRange(slot)) return;
-  FileName name = WithExtension(base, ".dta");
-  ImageSlots[slot] = WholeFileToArena(name.text, true, nullptr);
-}
+void LoadDtaSlotMega(int slot, const char* base) { DtaToSlot(slot, base, Place::kMegaBuffer); }
 
 void LoadDtaDt2SlotMega(int slot, const char* base) {
-  if (!SlotInRange(slot)) return;
-  FileName dta = WithExtension(base, ".dta");
-  FileName dt2 = WithExtension(base, ".dt2");
-  ImageSlots[slot] = WholeFileToArena(dta.text, true, nullptr);
-  ImageSlots[slot + kImageSlotsPerTable] = WholeFileToArena(dt2.text, true, nullptr);
+  DtaDt2ToSlot(slot, base, Place::kMegaBuffer);
 }
 
 void LoadExtraImageMega(int kind, const char* base) {
-  if (!KindInRange(kind)) return;
-  FileName name = WithExtension(base, ".dta");
-  ExtraImages[kind] = WholeFileToArena(name.text, true, nullptr);
+  DtaToExtra(kind, base, Place::kMegaBuffer);
 }
 
 int LoadMusicRawMega(int slot, const char* base) { return MusicToArena(slot, base, true); }
@@ -175,7 +180,7 @@ int LoadMusicRawMega2(int slot, const char* base) { return MusicToArena(slot, ba
 
 void LoadNamedMega2(std::uint8_t** pointer, const char* name) {
   if (!pointer) FatalStopSilent();
-  *pointer = WholeFileToArena(name, false, nullptr);
+  *pointer = WholeFileTo(Place::kMegaBuffer2, name, nullptr);
 }
 
 int LoadNamedMegaSized(const char* name, std::uint8_t** pointer, int* size) {
@@ -213,31 +218,23 @@ void LoadRawSample(const char* base) {
 
 void LoadSampleRawHeap(int id, const char* base) {
   if (id < 0 || id >= kSampleIds) return;
-  FileName name = WithExtension(base, ".raw");
-  long size = 0;
-  SampleTable[id].data = WholeFileToHeap(name.text, &size);
-  SampleTable[id].length = std::int32_t(size);
+  RawToEntry(SampleTable[id], base, Place::kHeap);
 }
 
 void LoadMusicRaw(int slot, const char* base) {
   if (slot < 0 || slot >= kMusicSlots) return;
-  FileName name = WithExtension(base, ".raw");
-  long size = 0;
-  MusicTable[slot].data = WholeFileToHeap(name.text, &size);
-  MusicTable[slot].length = std::int32_t(size);
+  RawToEntry(MusicTable[slot], base, Place::kHeap);
 }
 
 void LoadCommonImage(int index, int size, const char* name) {
   int entry = index + kCommonLetters;
   if (entry < 0 || entry >= kCommonTableEntries) return;
-  std::uint8_t* block = HeapOrStop(size);
-  CommonTable[entry] = block;
-  LoadFile(name, block, size);
+  SizedFileToHeap(CommonTable[entry], name, size);
 }
 
 void LoadWholeFile(std::uint8_t** pointer, const char* name) {
   if (!pointer) FatalStopSilent();
-  *pointer = WholeFileToHeap(name, nullptr);
+  *pointer = WholeFileTo(Place::kHeap, name, nullptr);
 }
 
 void LoadFileChecked(const char* name, void* buffer, long size) {

@@ -42,6 +42,16 @@ void OpenPicture(DataFile& file, const char* name) {
   FatalStop("\n\rPicture %s ends early: %s after %ld of %ld\n\r", name, what, done, wanted);
 }
 
+// Opens a PCX picture and reads past its header, which nothing uses.
+void OpenPcx(DataFile& file, const char* name) {
+  OpenPicture(file, name);
+  if (DataFileLeft(file) < kPcxHeaderBytes) {
+    StopPictureEnded(file, "header bytes", DataFileLeft(file), kPcxHeaderBytes);
+  }
+  std::uint8_t header[kPcxHeaderBytes];
+  ReadDataBytes(file, header, kPcxHeaderBytes, "the header");
+}
+
 // One run of the pixel data: the value and how often it repeats. A run byte
 // of count 0 consumes its value and writes nothing (and says "i"). Returns
 // false at the end of the file; `cut` is set when it ends inside a run.
@@ -63,18 +73,29 @@ bool NextRun(DataFile& file, int* value, int* count, bool* cut) {
   return true;
 }
 
-// Decodes `pixels` pixels into the buffer, stopping when the data ends early.
-void DecodePcxPixels(DataFile& file, std::uint8_t* out, long pixels) {
+// Decodes up to `pixels` pixels, handing every run to put(first, value,
+// count). Returns how many were decoded: fewer when the data ends early.
+template <class PutRun>
+long DecodeRuns(DataFile& file, long pixels, PutRun put) {
   long done = 0;
   while (done < pixels) {
     int value = 0, count = 0;
     bool cut = false;
-    if (!NextRun(file, &value, &count, &cut)) StopPictureEnded(file, "pixel data", done, pixels);
+    if (!NextRun(file, &value, &count, &cut)) break;
     long n = count;
     if (n > pixels - done) n = pixels - done;  // a run that crosses the end is cut
-    std::memset(out + done, value, std::size_t(n));
+    put(done, std::uint8_t(value), n);
     done += n;
   }
+  return done;
+}
+
+// Decodes `pixels` pixels into the buffer, stopping when the data ends early.
+void DecodePcxPixels(DataFile& file, std::uint8_t* out, long pixels) {
+  long done = DecodeRuns(file, pixels, [out](long first, std::uint8_t value, long n) {
+    std::memset(out + first, value, std::size_t(n));
+  });
+  if (done < pixels) StopPictureEnded(file, "pixel data", done, pixels);
 }
 
 // 256 x 3 palette bytes of 8 bits, divided by 4.
@@ -103,12 +124,7 @@ void TransposeSheet(std::uint8_t* sheet) {
 
 void DecodeTileSheet(std::uint8_t* sheet, const char* name) {
   DataFile file;
-  OpenPicture(file, name);
-  if (DataFileLeft(file) < kPcxHeaderBytes) {
-    StopPictureEnded(file, "header bytes", DataFileLeft(file), kPcxHeaderBytes);
-  }
-  std::uint8_t header[kPcxHeaderBytes];
-  ReadDataBytes(file, header, kPcxHeaderBytes, "the header");
+  OpenPcx(file, name);
   DecodePcxPixels(file, sheet, kTileSheetPixels);
   if (ReadDataByte(file) < 0) StopPictureEnded(file, "palette marker", 0, 1);
   if (PaletteLoaded == 0) {
@@ -131,14 +147,7 @@ void OpenPcPicture(DataFile& file, const char* name, long pixels) {
 void LoadPcBuffer(const char* name, std::uint8_t* buffer, long pixels) {
   DataFile file;
   OpenPcPicture(file, name, pixels);
-  if (!buffer) {
-    CloseDataFile(file);
-    FatalStopSilent();
-  }
-  if (!BlockHasRoom(buffer, pixels)) {
-    CloseDataFile(file);
-    CheckBlockRoom(buffer, pixels, name);
-  }
+  CheckReadTarget(file, buffer, pixels, name);
   ReadDataBytes(file, MasterPalette, kPaletteBytes, "the palette");
   ReadDataBytes(file, buffer, pixels, "the pixels");
   CloseDataFile(file);
@@ -164,19 +173,11 @@ void LoadPcToModeX(const char* name, bool offset) {
 template <class Put>
 void DecodePcxPicture(const char* name, long pixels, std::uint8_t* palette, Put put) {
   DataFile file;
-  OpenPicture(file, name);
-  if (DataFileLeft(file) < kPcxHeaderBytes) {
-    StopPictureEnded(file, "header bytes", DataFileLeft(file), kPcxHeaderBytes);
-  }
-  std::uint8_t header[kPcxHeaderBytes];
-  ReadDataBytes(file, header, kPcxHeaderBytes, "the header");
-  long done = 0;
-  while (done < pixels) {
-    int value = 0, count = 0;
-    bool cut = false;
-    if (!NextRun(file, &value, &count, &cut)) StopPictureEnded(file, "pixel data", done, pixels);
-    for (int k = 0; k < count && done < pixels; ++k, ++done) put(done, std::uint8_t(value));
-  }
+  OpenPcx(file, name);
+  long done = DecodeRuns(file, pixels, [&put](long first, std::uint8_t value, long n) {
+    for (long k = 0; k < n; ++k) put(first + k, value);
+  });
+  if (done < pixels) StopPictureEnded(file, "pixel data", done, pixels);
   for (;;) {
     int byte = ReadDataByte(file);
     if (byte < 0) StopPictureEnded(file, "palette marker", 0, 1);
@@ -259,23 +260,12 @@ void ReloadTileSheet(int slot, const char* name) {
 
 void LoadPcxToScreen(const char* name) {
   DataFile file;
-  OpenPicture(file, name);
-  if (DataFileLeft(file) < kPcxHeaderBytes) {
-    StopPictureEnded(file, "header bytes", DataFileLeft(file), kPcxHeaderBytes);
-  }
-  std::uint8_t header[kPcxHeaderBytes];
-  ReadDataBytes(file, header, kPcxHeaderBytes, "the header");
+  OpenPcx(file, name);
   // The picture may hold fewer pixels than the screen (the status bar is
   // 40 rows): decoding ends with the data.
-  int done = 0;
-  while (done < kPc320Pixels) {
-    int value = 0, count = 0;
-    bool cut = false;
-    if (!NextRun(file, &value, &count, &cut)) break;
-    for (int k = 0; k < count && done < kPc320Pixels; ++k, ++done) {
-      PutPixelX(done % 320, done / 320, std::uint8_t(value));
-    }
-  }
+  DecodeRuns(file, kPc320Pixels, [](long first, std::uint8_t value, long n) {
+    for (long i = first; i < first + n; ++i) PutPixelX(int(i % 320), int(i / 320), value);
+  });
   CloseDataFile(file);
 }
 

@@ -19,6 +19,24 @@ constexpr std::uint16_t kInfoParagraphs = 16;  // 256 bytes
 
 std::uint16_t Rd16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
 
+// A list of records: a 16-bit count, then for each record a header of
+// `header` bytes followed by as many bytes as length_of(header) names.
+// Returns the bytes the whole list takes, or -1 when it runs past `size`.
+template <class LengthOf>
+long RecordListLength(const std::uint8_t* data, long size, long header, LengthOf length_of) {
+  if (!data || size < 2) return -1;
+  const unsigned count = Rd16(data);
+  long at = 2;
+  for (unsigned r = 0; r < count; ++r) {
+    if (size - at < header) return -1;
+    const long length = length_of(data + at);
+    at += header;
+    if (size - at < length) return -1;
+    at += length;
+  }
+  return at;
+}
+
 void VesaBios(vpc::RealModeRegs& rm) { vpc::DpmiRealModeInt(0x10, rm); }
 
 void PositionWindow(int window, int bank) {
@@ -271,31 +289,13 @@ void ClearVesa() {
 }
 
 long VesaSpriteLength(const std::uint8_t* sprite, long size) {
-  if (!sprite || size < 2) return -1;
-  const unsigned count = Rd16(sprite);
-  long at = 2;
-  for (unsigned r = 0; r < count; ++r) {
-    if (size - at < 3) return -1;
-    const long length = sprite[at + 2] != 0 ? sprite[at + 2] : 256;
-    at += 3;
-    if (size - at < length) return -1;
-    at += length;
-  }
-  return at;
+  // Rows of 3 header bytes; a length byte of 0 stands for 256.
+  return RecordListLength(sprite, size, 3,
+                          [](const std::uint8_t* row) { return row[2] != 0 ? long(row[2]) : 256L; });
 }
 
 long VesaRunListLength(const std::uint8_t* runs, long size) {
-  if (!runs || size < 2) return -1;
-  const unsigned count = Rd16(runs);
-  long at = 2;
-  for (unsigned r = 0; r < count; ++r) {
-    if (size - at < 4) return -1;
-    const long length = Rd16(runs + at + 2);
-    at += 4;
-    if (size - at < length) return -1;
-    at += length;
-  }
-  return at;
+  return RecordListLength(runs, size, 4, [](const std::uint8_t* run) { return long(Rd16(run + 2)); });
 }
 
 void ResetVesaState() {

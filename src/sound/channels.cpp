@@ -58,9 +58,8 @@ void StartChannelFields(int c, const std::uint8_t* data, std::uint32_t length, i
   ch.volume = volume;
 }
 
-// The reset that StopSample and StopAllSamples give a channel.
-void ResetEffectChannel(int c) {
-  MixChannel& ch = MixChannels[c];
+// A stopped channel plays the silence from its start, unlooped and free.
+void SilenceChannel(MixChannel& ch) {
   ch.loopStart = 0;
   ch.position = 0;
   ch.positionHigh = 0;
@@ -69,7 +68,12 @@ void ResetEffectChannel(int c) {
   ch.loopCount = 0;
   ch.sampleId = -1;
   ch.loop = 0;
-  ch.followUp = -1;
+}
+
+// The reset that StopSample and StopAllSamples give a channel.
+void ResetEffectChannel(int c) {
+  SilenceChannel(MixChannels[c]);
+  MixChannels[c].followUp = -1;
 }
 
 void IdleChannelAtLoad(MixChannel& ch) {
@@ -268,16 +272,8 @@ void StopMusic() {
   MusicRestartPause = -1;
   const int first = TwoMusicChannels == 1 ? 3 : 4;
   for (int c = first; c <= 4; ++c) {
-    MixChannel& ch = MixChannels[c];
-    ch.loopStart = 0;
-    ch.position = 0;
-    ch.positionHigh = 0;
-    ch.data = SilenceBuffer;
-    ch.length = kIdleLength;
-    ch.loopCount = 0;
-    ch.sampleId = -1;
-    ch.loop = 0;
-    ch.endBlocks = -1;
+    SilenceChannel(MixChannels[c]);
+    MixChannels[c].endBlocks = -1;
   }
 }
 

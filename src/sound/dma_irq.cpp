@@ -48,6 +48,18 @@ std::uint8_t MaskBitOf(int line) { return line >= 0 && line < 8 ? std::uint8_t(1
 
 std::uint16_t SbReg(int offset) { return std::uint16_t(SbPort + offset); }
 
+// Lets the master PIC pass (unmask) or hold back (mask) the lines in `bits`.
+void UnmaskIrqBits(std::uint8_t bits) {
+  vpc::outp(kPicMask, std::uint8_t(vpc::inp(kPicMask) & ~bits));
+}
+void MaskIrqBits(std::uint8_t bits) { vpc::outp(kPicMask, std::uint8_t(vpc::inp(kPicMask) | bits)); }
+
+// Gives the card's line its old vector back and masks it.
+void UnhookSbLine() {
+  vpc::SetVect(g_handler_line + 8, g_saved_vector);
+  MaskIrqBits(MaskBitOf(g_handler_line));
+}
+
 }  // namespace
 
 void ResetDmaIrqGlobals() {
@@ -137,6 +149,13 @@ void ProgramDma(std::uint16_t segment, int n) {
   vpc::outp(ports.page, std::uint8_t(address >> 16));
 }
 
+// A DSP block length: the byte count less one, low byte first.
+void DspWriteLength(int bytes) {
+  const int n1 = bytes - 1;
+  DspWrite(std::uint8_t(n1));
+  DspWrite(std::uint8_t(n1 >> 8));
+}
+
 // The end of every block starter: unmask the channel, and count the block
 // for every channel whose end the sound poll has seen.
 void FinishBlockStart() {
@@ -149,19 +168,15 @@ void FinishBlockStart() {
 
 void StartBlockSb(std::uint16_t segment, int bytes) {
   ProgramDma(segment, bytes);
-  const int n1 = bytes - 1;
   DspWrite(0x14);
-  DspWrite(std::uint8_t(n1));
-  DspWrite(std::uint8_t(n1 >> 8));
+  DspWriteLength(bytes);
   FinishBlockStart();
 }
 
 void StartBlockSbPro(std::uint16_t segment, int bytes) {
   ProgramDma(segment, bytes);
-  const int n1 = bytes - 1;
   DspWrite(0x48);
-  DspWrite(std::uint8_t(n1));
-  DspWrite(std::uint8_t(n1 >> 8));
+  DspWriteLength(bytes);
   DspWrite(0x91);
   FinishBlockStart();
 }
@@ -169,11 +184,9 @@ void StartBlockSbPro(std::uint16_t segment, int bytes) {
 void StartBlockSb16(std::uint16_t segment, int bytes) {
   ProgramDma(segment, bytes);
   if (bytes != LastDspLength) {
-    const int n1 = bytes - 1;
     DspWrite(0xC6);
     DspWrite(StereoOutput == 1 ? 0x20 : 0x00);
-    DspWrite(std::uint8_t(n1));
-    DspWrite(std::uint8_t(n1 >> 8));
+    DspWriteLength(bytes);
     LastDspLength = std::uint16_t(bytes);
   } else {
     DspWrite(0x45);
@@ -229,13 +242,13 @@ void ProbeSbIrq() {
     const vpc::IntHandler previous = vpc::GetVect(candidate + 8);
     vpc::SetVect(candidate + 8, SbIrqHandler);
     IrqMaskBit = MaskBitOf(candidate);
-    vpc::outp(kPicMask, std::uint8_t(vpc::inp(kPicMask) & ~IrqMaskBit));
+    UnmaskIrqBits(IrqMaskBit);
     TimeConstant = 0xD3;
     BlockLength = 1200;
     StartDmaBlock(1200, DmaBufferSegment[0]);  // about 54 ms of silence
     vpc::delay(800);
     vpc::SetVect(candidate + 8, previous);
-    vpc::outp(kPicMask, std::uint8_t(vpc::inp(kPicMask) | IrqMaskBit));
+    MaskIrqBits(IrqMaskBit);
     vpc::inp(SbReg(kDspReadStatus));
     vpc::outp(kPicCommand, 0x20);
   }
@@ -259,16 +272,13 @@ std::uint8_t InstallSb() {
   }
   // The handler is hooked once; a new line first gives the old one back.
   if (g_handler_line != SbIrq) {
-    if (g_handler_line >= 0) {
-      vpc::SetVect(g_handler_line + 8, g_saved_vector);
-      vpc::outp(kPicMask, std::uint8_t(vpc::inp(kPicMask) | MaskBitOf(g_handler_line)));
-    }
+    if (g_handler_line >= 0) UnhookSbLine();
     g_saved_vector = vpc::GetVect(SbIrq + 8);
     vpc::SetVect(SbIrq + 8, SbIrqHandler);
     g_handler_line = SbIrq;
   }
   IrqMaskBit = MaskBitOf(SbIrq);
-  vpc::outp(kPicMask, std::uint8_t(vpc::inp(kPicMask) & ~IrqMaskBit));
+  UnmaskIrqBits(IrqMaskBit);
   ResetDsp();
   return 1;
 }
@@ -282,8 +292,7 @@ std::uint8_t SetupSoundCard() {
 
 void RestoreSbVector() {
   if (g_handler_line < 0) return;
-  vpc::SetVect(g_handler_line + 8, g_saved_vector);
-  vpc::outp(kPicMask, std::uint8_t(vpc::inp(kPicMask) | MaskBitOf(g_handler_line)));
+  UnhookSbLine();
   g_handler_line = -1;
   g_saved_vector = nullptr;
 }

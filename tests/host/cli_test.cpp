@@ -29,11 +29,17 @@ Result RunProgram(const std::string& args) {
 }
 
 TEST(CommandLine, HeadlessRunStopsCleanlyAndRepeats) {
-  testutil::TempDir empty;
-  Result a = RunProgram("--headless --retraces 70 --data " + empty.str());
-  Result b = RunProgram("--headless --retraces 70 --data " + empty.str());
+  Result a = RunProgram("--headless --retraces 70 --data " VELDO_TEST_DATA);
+  Result b = RunProgram("--headless --retraces 70 --data " VELDO_TEST_DATA);
   EXPECT_EQ(a.code, 0) << a.out;
   EXPECT_EQ(a.out, b.out);
+}
+
+TEST(CommandLine, MissingDataStopsWithTheFileNamed) {
+  testutil::TempDir empty;
+  Result r = RunProgram("--headless --retraces 70 --data " + empty.str());
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.out.find("File not found error: ALL.FIL"), std::string::npos) << r.out;
 }
 
 TEST(CommandLine, BadInputGivesAClearErrorAndExitCode2) {

@@ -7,25 +7,13 @@
 #include "machine/interrupts.h"
 #include "machine/memory.h"
 #include "machine/ports.h"
+#include "machine/vga_test_helpers.h"
 #include "test_util.h"
 
 using namespace vpc;
+using namespace vgatest;
 
 namespace {
-
-void Video(u16 ax, u16 bx = 0) {
-  Regs r;
-  r.eax = ax;
-  r.ebx = bx;
-  Int86(0x10, r);
-}
-void Crtc(u8 index, u8 value) { outpw(0x3D4, u16(index | (value << 8))); }
-void WaitRetraceStart() {
-  while (inp(0x3DA) & 8) {
-  }
-  while (!(inp(0x3DA) & 8)) {
-  }
-}
 
 // A grey ramp: index i shows as (i, i, i) at 6 bits.
 void UploadGreyPalette() {
@@ -43,13 +31,8 @@ u32 Grey(int i) {
 // pel panning of 4 (two pixels) above it. Plane p holds 10 + p on the bar
 // lines (offsets 0..4319) and 40 + p above them.
 void BuildPlayfield() {
-  Video(0x0013);
-  outp(0x3C4, 4);
-  outp(0x3C5, u8((inp(0x3C5) & ~0x08) | 0x04));
-  outp(0x3D4, 0x14);
-  outp(0x3D5, u8(inp(0x3D5) & ~0x40));
-  outp(0x3D4, 0x17);
-  outp(0x3D5, u8(inp(0x3D5) | 0x40));
+  SetMode(0x13);
+  UnchainModeX();
   for (int p = 0; p < 4; ++p) {
     outpw(0x3C4, u16(0x02 | (1 << (8 + p))));
     for (u32 o = 0; o < 0x10000; ++o) PokeByte(0xA000, o, u8(o < 4320 ? 10 + p : 40 + p));

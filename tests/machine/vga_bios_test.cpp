@@ -13,8 +13,10 @@
 #include "machine/text_font.h"
 #include "machine/vga.h"
 #include "test_util.h"
+#include "vga_test_helpers.h"
 
 using namespace vpc;
+using vgatest::WaitRetraceStart;
 
 namespace {
 
@@ -38,13 +40,6 @@ RealModeRegs Vesa(u16 ax, u16 bx = 0, u16 cx = 0, u16 dx = 0, u16 es = 0, u16 di
   rm.edi = di;
   EXPECT_TRUE(DpmiRealModeInt(0x10, rm));
   return rm;
-}
-
-void WaitRetraceStart() {
-  while (inp(0x3DA) & 8) {
-  }
-  while (!(inp(0x3DA) & 8)) {
-  }
 }
 
 void PutString(const char* s) {

@@ -7,33 +7,17 @@
 #include "machine/ports.h"
 #include "machine/vga.h"
 #include "test_util.h"
+#include "vga_test_helpers.h"
 
 using namespace vpc;
+using namespace vgatest;
 
 namespace {
-
-void SetMode(u8 mode) {
-  Regs r;
-  r.eax = mode;
-  Int86(0x10, r);
-}
-
-void Seq(u8 index, u8 value) { outpw(0x3C4, u16(index | (value << 8))); }
-void Gc(u8 index, u8 value) { outpw(0x3CE, u16(index | (value << 8))); }
-u8 ReadCrtc(u8 index) {
-  outp(0x3D4, index);
-  return inp(0x3D5);
-}
 
 // Unchained 256-colour mode as the game sets it up from mode 13h.
 void InitModeX() {
   SetMode(0x13);
-  outp(0x3C4, 4);
-  outp(0x3C5, u8((inp(0x3C5) & ~0x08) | 0x04));
-  outp(0x3D4, 0x14);
-  outp(0x3D5, u8(inp(0x3D5) & ~0x40));
-  outp(0x3D4, 0x17);
-  outp(0x3D5, u8(inp(0x3D5) | 0x40));
+  UnchainModeX();
   Seq(2, 0x0F);
 }
 

@@ -7,34 +7,12 @@
 #include "machine/ports.h"
 #include "machine/vga.h"
 #include "test_util.h"
+#include "vga_test_helpers.h"
 
 using namespace vpc;
+using namespace vgatest;
 
 namespace {
-
-void SetMode(u8 mode) {
-  Regs r;
-  r.eax = mode;
-  Int86(0x10, r);
-}
-void Seq(u8 index, u8 value) { outpw(0x3C4, u16(index | (value << 8))); }
-void Crtc(u8 index, u8 value) { outpw(0x3D4, u16(index | (value << 8))); }
-u8 ReadCrtc(u8 index) {
-  outp(0x3D4, index);
-  return inp(0x3D5);
-}
-void WaitRetraceStart() {
-  while (inp(0x3DA) & 8) {
-  }
-  while (!(inp(0x3DA) & 8)) {
-  }
-}
-void WaitRetraceEnd() {
-  while (!(inp(0x3DA) & 8)) {
-  }
-  while (inp(0x3DA) & 8) {
-  }
-}
 
 // A palette in which every index has its own colour: red = index & 63,
 // green = index >> 6.
@@ -60,12 +38,7 @@ void BuildModeXScreen() {
   r.eax = 0x1201;
   r.ebx = 0x36;
   Int86(0x10, r);  // screen off while building
-  outp(0x3C4, 4);
-  outp(0x3C5, u8((inp(0x3C5) & ~0x08) | 0x04));
-  outp(0x3D4, 0x14);
-  outp(0x3D5, u8(inp(0x3D5) & ~0x40));
-  outp(0x3D4, 0x17);
-  outp(0x3D5, u8(inp(0x3D5) | 0x40));
+  UnchainModeX();
   for (int p = 0; p < 4; ++p) {
     Seq(2, u8(1 << p));
     for (u32 o = 0; o < 0x10000; ++o) PokeByte(0xA000, o, Pattern(o, p));

@@ -205,15 +205,21 @@ inline formats::Image PatternImage(int width, int height, int seed, bool holes =
 
 inline PlanarSprite AsSprite(const formats::Bytes& bytes) { return PlanarSprite(bytes.data(), bytes.size()); }
 
-// A machine in the playfield mode with the drawing globals reset.
-struct DrawTest : ::testing::Test {
+// A machine with the drawing globals at their load-time values, before and
+// after every test.
+struct DrawingGlobalsTest : ::testing::Test {
   testutil::MachineFixture fx;
+  void SetUp() override { ResetDrawingGlobals(); }
+  void TearDown() override { ResetDrawingGlobals(); }
+};
+
+// The same machine in the playfield mode.
+struct DrawTest : DrawingGlobalsTest {
   void SetUp() override {
-    ResetDrawingGlobals();
+    DrawingGlobalsTest::SetUp();
     InitModeX();
     SetLineWidth(108);
   }
-  void TearDown() override { ResetDrawingGlobals(); }
 };
 
 }  // namespace drawtest

@@ -15,14 +15,12 @@ namespace {
 
 constexpr std::uint8_t kSentinel = 0xFF;
 
-struct LogoTest : ::testing::Test {
-  testutil::MachineFixture fx;
+struct LogoTest : DrawingGlobalsTest {
   void SetUp() override {
-    ResetDrawingGlobals();
+    DrawingGlobalsTest::SetUp();
     InitModeXNoClear();
     FillPlanes(kSentinel, 0, 0xFFFF);
   }
-  void TearDown() override { ResetDrawingGlobals(); }
 };
 
 formats::Bytes Handmade(const std::vector<std::pair<int, std::vector<std::uint8_t>>>& first_plane) {

@@ -18,11 +18,7 @@ using namespace drawtest;
 
 namespace {
 
-struct ModeXTest : ::testing::Test {
-  testutil::MachineFixture fx;
-  void SetUp() override { ResetDrawingGlobals(); }
-  void TearDown() override { ResetDrawingGlobals(); }
-};
+using ModeXTest = DrawingGlobalsTest;
 
 TEST_F(ModeXTest, InitModeXSetsUpUnchainedByteModeAndClearsFortyThousandBytes) {
   InitModeX();

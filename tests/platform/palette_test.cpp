@@ -15,11 +15,7 @@ using namespace drawtest;
 
 namespace {
 
-struct PaletteTest : ::testing::Test {
-  testutil::MachineFixture fx;
-  void SetUp() override { ResetDrawingGlobals(); }
-  void TearDown() override { ResetDrawingGlobals(); }
-};
+using PaletteTest = DrawingGlobalsTest;
 
 // A palette whose components run 0..63 over and over; its largest is 63.
 void FillRamp(std::uint8_t* palette) {

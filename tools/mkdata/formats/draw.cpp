@@ -27,6 +27,21 @@ void ForBox(const Image& image, double cx, double cy, double rx, double ry, F f)
     for (int x = x0; x <= x1; ++x) f(x, y);
 }
 
+// Stretches a bitmap of `cols` bits a row (leftmost bit highest) over
+// width x height pixels, drawing its set bits.
+template <std::size_t Rows>
+void DrawBitsScaled(Image& image, const std::array<std::uint8_t, Rows>& rows, int cols, int x, int y,
+                    int width, int height, std::uint8_t colour) {
+  if (width <= 0 || height <= 0) return;
+  const int left_bit = 1 << (cols - 1);
+  for (int j = 0; j < height; ++j)
+    for (int i = 0; i < width; ++i) {
+      const int gx = i * cols / width;
+      const int gy = j * int(Rows) / height;
+      if (rows[std::size_t(gy)] & (left_bit >> gx)) image.Set(x + i, y + j, colour);
+    }
+}
+
 }  // namespace
 
 void FillRect(Image& image, int x, int y, int width, int height, std::uint8_t colour) {
@@ -146,25 +161,11 @@ void DrawTextCentred(Image& image, int cx, int y, std::string_view text, std::ui
 }
 
 void DrawGlyphScaled(Image& image, char c, int x, int y, int width, int height, std::uint8_t colour) {
-  if (width <= 0 || height <= 0) return;
-  const auto& rows = Glyph5x7(c);
-  for (int j = 0; j < height; ++j)
-    for (int i = 0; i < width; ++i) {
-      const int gx = i * 5 / width;
-      const int gy = j * 7 / height;
-      if (rows[gy] & (0x10 >> gx)) image.Set(x + i, y + j, colour);
-    }
+  DrawBitsScaled(image, Glyph5x7(c), 5, x, y, width, height, colour);
 }
 
 void DrawSmallDigit(Image& image, int digit, int x, int y, int width, int height, std::uint8_t colour) {
-  if (width <= 0 || height <= 0) return;
-  const auto& rows = Digit3x5(digit);
-  for (int j = 0; j < height; ++j)
-    for (int i = 0; i < width; ++i) {
-      const int gx = i * 3 / width;
-      const int gy = j * 5 / height;
-      if (rows[gy] & (0x4 >> gx)) image.Set(x + i, y + j, colour);
-    }
+  DrawBitsScaled(image, Digit3x5(digit), 3, x, y, width, height, colour);
 }
 
 }  // namespace formats
