@@ -7,3 +7,21 @@ void RunGame();
 // Developer start: a start level (1..6) and start position that replace the
 // ones the start sequences set; -1 keeps them.
 void SetDeveloperStart(int level, int position);
+
+// The pieces of RunGame, in the order it runs them:
+//   RunGameStartUp once, then for ever PlayGame, ShowBetweenGames, PrepareNextGame.
+// Prepares the machine, runs the launcher and the first start sequence, and
+// starts the first level with the sound set up for play.
+void RunGameStartUp();
+// Starts the music and runs frames until LevelRunning drops.
+void PlayGame();
+// Fades out (the picture only after Esc), waits for the music fade and shows
+// the between-games picture with the music timer handler installed.
+void ShowBetweenGames();
+// Resets the game, empties the arenas, runs the return-to-menu sequence and
+// starts the next level.
+void PrepareNextGame();
+
+// The CommonTable entry that holds the "Rec" position file (a DOS handle;
+// 0 = not open).
+constexpr int kCommonRecStream = 19;

@@ -34,11 +34,6 @@ void ResetPaletteState() {
   FlashState = -1;
 }
 
-// The engine defines these; until it is linked in, the level fade-ins fade
-// without a level frame.
-__attribute__((weak)) void RunLevelPart() {}
-__attribute__((weak)) void RenderFrame() {}
-
 namespace {
 
 constexpr int kPlayfieldFadeStep = 3;

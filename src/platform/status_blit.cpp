@@ -14,6 +14,7 @@ namespace {
 constexpr int kLine = PlayfieldPages.line_bytes;  // 108
 constexpr int kSheetLine = 80;
 constexpr int kSheetPlane = 3200;
+constexpr int kStatusBarRows = 40;
 
 // Bytes per plane row of the block sizes that exist; 0 for any other size.
 int BlockBytes(int width, int height) {
@@ -49,6 +50,7 @@ void RestoreBarBlock(int x, int y, int width, int height) {
   for (int q = 0; q < 4; ++q) {
     SetMapMask(std::uint8_t(1 << q));
     for (int j = 0; j < height; ++j) {
+      if (y + j >= kStatusBarRows) break;  // the sheet holds 40 rows a plane
       for (int i = 0; i < bytes; ++i) {
         std::int64_t from = source + std::int64_t(q) * kSheetPlane + std::int64_t(kSheetLine) * j + i;
         if (from < 0 || from >= std::int64_t(sheet.size())) continue;

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "gen/registry.h"
+#include "gen/level3_min.h"
 #include "gen/zeichen.h"
 
 namespace mkdata {
@@ -20,6 +21,7 @@ void GenerateFonts(const DataRoot& root) { WriteZeichenFont(root.root().string()
 constexpr Generator kGenerators[] = {
     {"common data", GenerateCommonData},
     {"typewriter font", GenerateFonts},
+    {"level 3 minimal", GenerateLevel3Minimal},
 };
 
 }  // namespace

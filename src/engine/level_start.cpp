@@ -1,0 +1,234 @@
+#include "engine/level_start.h"
+
+#include "engine/dispatch.h"
+#include "engine/energy_score.h"
+#include "engine/game_state.h"
+#include "engine/render.h"
+#include "engine/scroller.h"
+#include "engine/sprites.h"
+#include "machine/dos.h"
+#include "platform/arena.h"
+#include "platform/common_data.h"
+#include "platform/controls.h"
+#include "platform/loaders.h"
+#include "platform/modex.h"
+#include "platform/palette.h"
+#include "platform/pictures.h"
+#include "platform/realmode.h"
+#include "platform/vga_regs.h"
+#include "sound/sound.h"
+
+namespace {
+
+constexpr int kLevel3SheetBytes = 64000;
+
+void ClearPartState() {
+  for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+  for (int i = 0; i < kLevelVarsClearedAtStart; ++i) LevelVars[i] = 0;
+}
+
+// StartLevel step 11: hero and view defaults.
+void HeroDefaults() {
+  HeroFacing = 1;
+  HeroWalkFrame = 0;
+  HeroWalkTick = 0;
+  NotJumping = 1;
+  HeroTurn = 255;
+  MovementState = 3;
+  VerticalTarget = 0;
+  HeroShotCount = 0;
+  PendingWalkSteps = 0;
+  ShotHitCount = 0;
+  DestroyedCount = 0;
+  PendingRemovals = 0;
+}
+
+// StartLevel step 13.
+void MovementDefaults() {
+  HeroSpeedX = 0;
+  VerticalTarget = 0;
+  WalkCounterA = WalkCounterB = WalkCounterC = 0;
+  CameraLead = 0;
+  ScrollSpeed = 1;
+  SpriteCount = 0;
+  PlacedExtraCount = 0;
+  HeroShotCount = 0;
+  JoyFire1 = 1;
+}
+
+// StartLevel step 12.
+void PaintView() {
+  MapColumnBase = MapColumnBaseFromOrigin();
+  ColumnRedraw();
+  DrawPage = 0;
+  SetStartHeroEraseAddresses();
+}
+
+// StartLevel step 16: the area of the hero, 17 lines higher, on both pages.
+void RestoreHeroArea() {
+  RestoreBackgroundRect(HeroEraseAddress(0) - 1836, 2, 60, 71);
+  RestoreBackgroundRect(HeroEraseAddress(1) - 1836, 3, 60, 71);
+}
+
+void RedrawLivesDigit() {
+  Lives += 1;
+  DecrementLives();
+}
+
+void LoadSheets(const char* const* names, int count, bool mega) {
+  for (int i = 0; i < count; ++i) {
+    if (mega) {
+      LoadTileSheetMega(i, names[i]);
+    } else {
+      LoadTileSheet(i, names[i]);
+    }
+  }
+}
+
+void LoadLevelData(int level) {
+  static const char* const kLevel1Mega[] = {"1rel1.pcx", "1rel22.pcx", "1rel32.pcx", "1rel4.pcx",
+                                            "h5.pcx",    "h6.pcx",     "h7.pcx",     "h8.pcx"};
+  static const char* const kLevel2[] = {"back3.pcx",    "backrel1.pcx", "backunr2.pcx",
+                                        "backunre.pcx", "back5.pcx",    "back6.pcx"};
+  static const char* const kLevel4[] = {"1rel.pcx",   "1unr.pcx",   "2rel.pcx",
+                                        "unrel1.pcx", "unrel2.pcx", "unrel3.pcx",
+                                        "unrel4.pcx", "unrel5.pcx", "unrel6.pcx"};
+  static const char* const kLevel5[] = {"lev51.pcx", "lev521.pcx", "lev53.pcx",
+                                        "lev54.pcx", "lev55.pcx",  "lev56.pcx"};
+  static const char* const kLevel6[] = {"lev61.pcx", "lev62.pcx", "lev63.pcx", "lev64.pcx",
+                                        "lev65.pcx"};
+  static const char* const kDirectories[] = {"",       "",       "l2_dta", "l3_dta",
+                                             "l4_dta", "l5_dta", "l6_dta"};
+  if (level >= 2 && level <= 6) {
+    vpc::DosChDir("..");
+    vpc::DosChDir(kDirectories[level]);
+  }
+  LoadLevel();
+  switch (level) {
+    case 1:
+      LoadSheets(kLevel1Mega, 8, true);
+      LoadTileSheet(8, "h92.pcx");
+      break;
+    case 2: LoadSheets(kLevel2, 6, false); break;
+    case 3:
+      OpenArchive("pics.fil");
+      for (int i = 0; i < 4; ++i) ReadArchiveMega(&TileSheets[i], kLevel3SheetBytes);
+      CloseArchive();
+      break;
+    case 4: LoadSheets(kLevel4, 9, false); break;
+    case 5: LoadSheets(kLevel5, 6, false); break;
+    case 6: LoadSheets(kLevel6, 5, false); break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+void SetPosition(int view_origin, int hero_x, int edge_x, int edge_y, int display_offset,
+                 int page_flip_counter, int hor_fine_step, int hor_byte_offset, int pel_panning,
+                 int page_base, int fine_x) {
+  ViewOrigin = view_origin;
+  HeroAbsX = hero_x;
+  EdgeXAbsPos = edge_x;
+  EdgeYAbsPos = edge_y;
+  DisplayOffset = display_offset;
+  PageFlipCounter = page_flip_counter;
+  HorFineStep = hor_fine_step;
+  HorByteOffset = hor_byte_offset;
+  PelPanning = pel_panning;
+  PageBase = page_base;
+  FineX = fine_x;
+}
+
+void StartLevel() {
+  HeroFrameTicks = HeroFrameTicksNormal = FastHero != 0 ? 2 : 5;
+  CrtcPort = PeekWord(0, 0x463);
+  InitModeX();
+  SetLineWidth(108);
+  SetStartAddress(PlayfieldPages.level_start_display);
+  SetSplitScreen(PlayfieldPages.split_line);
+  ClearPartState();
+  for (std::uint8_t*& slot : ImageSlots) slot = nullptr;
+  LEVELPART = 1;
+  LevelNumber = StartLevelNumber;
+  FrameCounter = 0;
+  LoadCommonData();
+  LoadLevelData(StartLevelNumber);
+  vgaregs::SetMapMask(0x0F);
+  LoadPcxToScreen("LEISTE.dtx");
+  MapColumnBase = 20;
+  RenderFlag = 1;
+  SwitchActiveCount = 18;
+  InitLevel();
+  HeroDefaults();
+  PaintView();
+  MovementDefaults();
+  RenderFrame();
+  RedrawLivesDigit();
+  RestoreHeroArea();
+  DrawCollectibles();
+}
+
+void StartLevelPart() {
+  LoadPalettes();
+  ClearPartState();
+  MapColumnBase = 20;
+  RenderFlag = 1;
+  FrameCounter = 0;
+  HeroDefaults();
+  SpriteCount = 0;
+  PlacedExtraCount = 0;
+  HeroShotCount = 0;
+  ViewLocked = 1;
+  SpriteViewLive = 0;
+  ScrollFollows = 0;
+  CameraLeftLimit = 96;
+  CameraRightLimit = 9999;
+  PaintView();
+  MovementDefaults();
+  RenderFrame();
+  RedrawLivesDigit();
+  ViewLocked = 0;
+  SpriteViewLive = 1;
+  ScrollFollows = 1;
+  DrawCollectibles();
+  RestoreHeroArea();
+  FadeInLevel();
+}
+
+void TeleportHero(int view_origin, int hero_x, int edge_x, int edge_y, int display_offset,
+                  int page_flip_counter, int hor_fine_step, int hor_byte_offset, int pel_panning,
+                  int page_base) {
+  InstallMusicIsr();
+  FadeOut();
+  StartDelay = -1;
+  ScrollHalfStep = 0;
+  VehicleBlockedAbove = 0;
+  VehicleBlockedBelow = 0;
+  AutoScrollDirection = 1;
+  AddVehX = 0;
+  AddVehY = 0;
+  KillSprite(7823);
+  SetPosition(view_origin, hero_x, edge_x, edge_y, display_offset, page_flip_counter, hor_fine_step,
+              hor_byte_offset, pel_panning, page_base, FineX);
+  HeroDefaults();
+  HeroAlive = 1;
+  FineX = 1;
+  DrawPage = 0;
+  FrameCounter = 0;
+  MovementDefaults();
+  ColumnRedraw();
+  DrawPage = 0;
+  SetStartHeroEraseAddresses();
+  MovementDefaults();
+  if (TeleportPalette == 1) {
+    PaletteChoice = 2;
+  } else if (TeleportPalette == 2) {
+    PaletteChoice = 1;
+  }
+  JoyFire1 = 1;
+  RenderFrame();
+  FadeInLevel();
+  NotJumping = 1;
+  RemoveMusicIsr();
+}

@@ -1,0 +1,22 @@
+// The front end's services that the game's start-up and game loop call.
+#pragma once
+
+// Takes the 1024-byte DOS-memory transfer buffer for the floppy, once.
+void AllocDiskBuffer();
+
+// Sets up the sound buffers, takes both asset arenas and asks for a VESA
+// BIOS; when something is missing it prints the requirement texts and ends
+// the program.
+void CheckRequirements();
+
+// The text-mode launcher; returns when the player chooses to start.
+void LauncherMenu();
+
+// The first-start sequence, ending in the game settings of every game; it
+// leaves the working directory at "l1_DTA" with the keyboard handler installed.
+void StartFromIntro();
+
+// The return-to-menu sequence after a game (called from the program's
+// directory), ending in the same game settings; leaves the working directory
+// at "l1_DTA".
+void StartFromMenu();

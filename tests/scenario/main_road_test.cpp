@@ -1,0 +1,132 @@
+// The main road of the program, run as a separate process on the generated
+// data: start-up, a game in which scripted keys walk, jump, shoot and duck
+// with the hero, Esc, the between-games picture, the next game. Two runs of
+// the same script give the same pictures.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "host/snapshot.h"
+#include "test_util.h"
+#include "tools/mkdata/formats/file_io.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+  int code = -1;
+  std::string out;
+};
+
+Result RunProgram(const std::string& args) {
+  const std::string cmd = std::string(VELDO_BINARY) + " " + args + " 2>&1";
+  Result r;
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return r;
+  std::array<char, 4096> buffer;
+  std::size_t n;
+  while ((n = fread(buffer.data(), 1, buffer.size(), p)) > 0) r.out.append(buffer.data(), n);
+  const int status = pclose(p);
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+struct Shot {
+  int retrace;
+  const char* name;
+};
+const Shot kShots[] = {
+    {150, "01_start"},        {400, "02_walked_right"}, {580, "03_jump"},
+    {700, "04_over_the_step"},      {730, "05_shot"},         {900, "06_walked_left"},
+    {1040, "07_duck"},        {1420, "08_between_games"}, {1700, "09_next_game"},
+    {2000, "10_next_game_walked"}, {2900, "11_end"},
+};
+
+std::string Script(const fs::path& dir) {
+  std::string s;
+
+  std::vector<std::pair<int, std::string>> events = {
+      {200, "key down right"}, {560, "key down space"}, {576, "key up space"},
+      {690, "key up right"},   {720, "key down lctrl"}, {726, "key up lctrl"},
+      {740, "key down left"},  {1000, "key up left"},   {1010, "key down down"},
+      {1050, "key up down"},   {1300, "key down esc"},  {1306, "key up esc"},
+      {1750, "key down right"}, {1900, "key up right"}, {2500, "key down left"},
+      {2700, "key up left"},
+  };
+  for (const Shot& shot : kShots) events.push_back({shot.retrace, "snapshot " + (dir / (std::string(shot.name) + ".png")).string()});
+  std::stable_sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& e : events) s += std::to_string(e.first) + " " + e.second + "\n";
+  return s;
+}
+
+host::Picture Load(const fs::path& file) {
+  host::Picture picture;
+  EXPECT_TRUE(host::ReadPng(file.string(), &picture)) << file;
+  return picture;
+}
+
+// Whether two pictures differ within the rows [top, bottom).
+bool RowsDiffer(const host::Picture& a, const host::Picture& b, int top, int bottom) {
+  if (a.width != b.width || a.height != b.height) return true;
+  for (int y = top; y < bottom && y < a.height; ++y)
+    for (int x = 0; x < a.width; ++x)
+      if (a.rgb[std::size_t(y) * a.width + x] != b.rgb[std::size_t(y) * b.width + x]) return true;
+  return false;
+}
+
+class MainRoad : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!fs::exists(fs::path(VELDO_TEST_DATA) / "l3_dta" / "pics.fil"))
+      GTEST_SKIP() << "the data set holds no level 3 tile sheets";
+  }
+};
+
+TEST_F(MainRoad, PlaysEndsWithEscAndStartsTheNextGameTheSameWayEveryRun) {
+  testutil::TempDir dir;
+  std::vector<Result> results;
+  for (const char* run : {"a", "b"}) {
+    const fs::path out = dir / run;
+    fs::create_directories(out);
+    const fs::path script = out / "input.txt";
+    std::ofstream(script) << Script(out);
+    results.push_back(RunProgram("--headless --retraces 3000 --data " + std::string(VELDO_TEST_DATA) +
+                          " --script " + script.string()));
+  }
+  for (const Result& r : results) {
+    EXPECT_EQ(r.code, 0) << r.out.substr(0, 400);
+    EXPECT_TRUE(r.out.empty()) << r.out.substr(0, 400);
+  }
+  for (const Shot& shot : kShots) {
+    const std::string name = std::string(shot.name) + ".png";
+    const formats::Bytes a = formats::ReadBinaryFile(dir / "a" / name);
+    const formats::Bytes b = formats::ReadBinaryFile(dir / "b" / name);
+    EXPECT_FALSE(a.empty()) << name;
+    EXPECT_EQ(a, b) << name;
+  }
+
+  const fs::path a = dir / "a";
+  const host::Picture start = Load(a / "01_start.png");
+  const host::Picture walked = Load(a / "02_walked_right.png");
+  const host::Picture left = Load(a / "06_walked_left.png");
+  const host::Picture between = Load(a / "08_between_games.png");
+  const host::Picture next = Load(a / "09_next_game.png");
+  ASSERT_EQ(start.height, 200);
+  // The playfield moved while the hero walked, in both directions.
+  EXPECT_TRUE(RowsDiffer(start, walked, 0, 160));
+  EXPECT_TRUE(RowsDiffer(walked, left, 0, 160));
+  // The between-games picture is no game frame: it covers the status bar too.
+  EXPECT_TRUE(RowsDiffer(start, between, 0, 200));
+  EXPECT_TRUE(RowsDiffer(start, between, 160, 200));
+  // The next game starts like the first: the same status bar.
+  EXPECT_FALSE(RowsDiffer(start, next, 160, 200));
+}
+
+}  // namespace
