@@ -1,6 +1,10 @@
 // Small helpers shared by the tests.
 #pragma once
+#include <sys/wait.h>
+
+#include <array>
 #include <atomic>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -41,6 +45,27 @@ inline std::string ReadFile(const std::filesystem::path& p) {
   std::ifstream in(p, std::ios::binary);
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
+
+#ifdef VELDO_BINARY
+// Runs the program with the arguments; returns its exit code and everything
+// it printed (standard output and standard error).
+struct ProgramResult {
+  int code = -1;
+  std::string out;
+};
+inline ProgramResult RunProgram(const std::string& args) {
+  const std::string cmd = std::string(VELDO_BINARY) + " " + args + " 2>&1";
+  ProgramResult r;
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return r;
+  std::array<char, 4096> buffer;
+  std::size_t n;
+  while ((n = fread(buffer.data(), 1, buffer.size(), p)) > 0) r.out.append(buffer.data(), n);
+  const int status = pclose(p);
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+#endif
 
 // A switched-on machine over an empty temporary data root.
 struct MachineFixture {

@@ -94,7 +94,31 @@ void CheckRequirements() {
   if (!arenas && vesa) Refuse(kMessage3);
 }
 
-void LauncherMenu() {}
+// The launcher detects the sound card on its way to the start item.
+void LauncherMenu() {
+  EmptySoundHook();
+  DetectSoundBlaster();
+}
+
+namespace {
+
+// The sound set-up of the first start: the output is started once, with the
+// music timer handler feeding it while no frame loop runs.
+void StartSoundOutput() {
+  SfxVolume = 41;
+  MusicVolume = 12;
+  SoundOff = SoundCard == 3 ? 1 : 0;
+  SoundStart();
+  ModName[0] = '\0';
+  MixMode = 1;
+  RestartSoundOutput();
+  StopMusic();
+  StopAllSamples();
+  MasterVolume = 64;
+  InstallMusicIsr();
+}
+
+}  // namespace
 
 void ApplyGameSettings() {
   SetTraceDevice("txt");
@@ -114,6 +138,7 @@ void ApplyGameSettings() {
 // which leave the fade-in count at 0 for the next fade-in.
 void StartFromIntro() {
   InstallKeyboardInterrupt();
+  StartSoundOutput();
   FadeCount = 0;
   ApplyGameSettings();
   vpc::DosChDir("l1_DTA");

@@ -40,15 +40,17 @@ struct RetraceCounter : vpc::HostSink {
   }
 };
 
-vpc::MachineConfig DataConfig() {
+vpc::MachineConfig DataConfig(vpc::SoundCardType card) {
   vpc::MachineConfig config;
   config.data_root = VELDO_TEST_DATA;
+  config.sound = card;
   return config;
 }
 
 class RunGameTest : public ::testing::Test {
  protected:
-  testutil::MachineFixture fx{DataConfig()};
+  explicit RunGameTest(vpc::SoundCardType card = vpc::SoundCardType::kSb16) : fx{DataConfig(card)} {}
+  testutil::MachineFixture fx;
   RetraceCounter retraces;
   std::vector<std::string> steps;
 
@@ -107,7 +109,14 @@ TEST_F(RunGameTest, StartUpPreparesTheFirstGame) {
   EXPECT_EQ(CommonInts[kCommonRecStream], 0);
 }
 
-TEST_F(RunGameTest, EscEndsTheGameAfterItsFrameWithAFadeThenTheNextGameStarts) {
+// Without a card the end of a game does not wait for the music, so the
+// picture fade after Esc shows as the only difference in length.
+class SilentRunGameTest : public RunGameTest {
+ protected:
+  SilentRunGameTest() : RunGameTest(vpc::SoundCardType::kNone) {}
+};
+
+TEST_F(SilentRunGameTest, EscEndsTheGameAfterItsFrameWithAFadeThenTheNextGameStarts) {
   RunGameStartUp();
   g_esc_frame = 5;
   PlayGame();

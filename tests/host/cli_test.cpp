@@ -10,23 +10,8 @@
 
 namespace {
 
-struct Result {
-  int code;
-  std::string out;
-};
-
-Result RunProgram(const std::string& args) {
-  std::string cmd = std::string(VELDO_BINARY) + " " + args + " 2>&1";
-  Result r{-1, ""};
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  std::array<char, 4096> buf;
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
-  int status = pclose(p);
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
+using Result = testutil::ProgramResult;
+using testutil::RunProgram;
 
 TEST(CommandLine, HeadlessRunStopsCleanlyAndRepeats) {
   Result a = RunProgram("--headless --retraces 70 --data " VELDO_TEST_DATA);
@@ -37,7 +22,7 @@ TEST(CommandLine, HeadlessRunStopsCleanlyAndRepeats) {
 
 TEST(CommandLine, MissingDataStopsWithTheFileNamed) {
   testutil::TempDir empty;
-  Result r = RunProgram("--headless --retraces 70 --data " + empty.str());
+  Result r = RunProgram("--headless --retraces 1000 --data " + empty.str());
   EXPECT_EQ(r.code, 1);
   EXPECT_NE(r.out.find("File not found error: ALL.FIL"), std::string::npos) << r.out;
 }

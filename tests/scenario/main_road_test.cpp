@@ -20,23 +20,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Result {
-  int code = -1;
-  std::string out;
-};
-
-Result RunProgram(const std::string& args) {
-  const std::string cmd = std::string(VELDO_BINARY) + " " + args + " 2>&1";
-  Result r;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  std::array<char, 4096> buffer;
-  std::size_t n;
-  while ((n = fread(buffer.data(), 1, buffer.size(), p)) > 0) r.out.append(buffer.data(), n);
-  const int status = pclose(p);
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
+using Result = testutil::ProgramResult;
+using testutil::RunProgram;
 
 struct Shot {
   int retrace;
@@ -97,7 +82,7 @@ TEST_F(MainRoad, PlaysEndsWithEscAndStartsTheNextGameTheSameWayEveryRun) {
     fs::create_directories(out);
     const fs::path script = out / "input.txt";
     std::ofstream(script) << Script(out);
-    results.push_back(RunProgram("--headless --retraces 3000 --data " + std::string(VELDO_TEST_DATA) +
+    results.push_back(RunProgram("--headless --sound none --retraces 3000 --data " + std::string(VELDO_TEST_DATA) +
                           " --script " + script.string()));
   }
   for (const Result& r : results) {
