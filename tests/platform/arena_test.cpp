@@ -67,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
                       OverflowCase{false, 1899999, 0, false},  // size 0 at the top
                       OverflowCase{true, 3099999, 1, false},   // fill exactly 3,100,000
                       OverflowCase{true, 3100000, 1, true}, OverflowCase{true, 3100000, 0, false},
-                      OverflowCase{true, 0, 3100001, true}));
+                      OverflowCase{true, 0, 3100001, true}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST_F(ArenaTest, NegativeSizeStopsWithAMessage) {
   std::string text = ExpectStop([] { MegaAlloc(-1); });

@@ -38,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(Table, Tempo,
                                            TempoCase{32, 4, 63, 19, 1197, 5965},
                                            TempoCase{1, 4, 10, 5, 50, 5965},
                                            TempoCase{0, 4, 0, 5, 40, 5965},
-                                           TempoCase{31, 1, 325, 20, 4000, 23863}));
+                                           TempoCase{31, 1, 325, 20, 4000, 23863}),
+                         [](const auto& info) { return "speed" + std::to_string(info.param.speed_or_tempo) + "_x" + std::to_string(info.param.multiplier); });
 
 using Timer = SoundFixture;
 
