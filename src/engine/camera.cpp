@@ -35,21 +35,6 @@ void ViewLineUp() {
   EdgeYAbsPos -= 1;
 }
 
-// The edge lock of the normal follow (step 1 of ScrollRight and ScrollLeft).
-void UpdateEdgeLock() {
-  const bool inside_shifted = EdgeXAbsPos - 14 > EdgeLockLow && EdgeXAbsPos - 14 < EdgeLockHigh;
-  if (inside_shifted && (ViewLocked == 1 || EdgeLocked == 1)) {
-    if (SpriteViewLive == 1) {
-      ViewLocked = 0;
-      EdgeLocked = 0;
-      CameraLead = 30;
-    }
-    return;
-  }
-  const bool inside = EdgeXAbsPos > EdgeLockLow && EdgeXAbsPos < EdgeLockHigh;
-  if (EdgeLocked == 0 && !inside) EdgeLocked = 1;
-}
-
 void ScrollStep(int sign) {
   UpdateEdgeLock();
   if (CameraLead == 0 && ScrollSpeed == 2) ScrollSpeed = 1;
@@ -148,6 +133,20 @@ void JumpEnds() {
 bool OnLiftState(int state) { return HeroOnLift == state; }
 
 }  // namespace
+
+void UpdateEdgeLock() {
+  const bool inside_shifted = EdgeXAbsPos - 14 > EdgeLockLow && EdgeXAbsPos - 14 < EdgeLockHigh;
+  if (inside_shifted && (ViewLocked == 1 || EdgeLocked == 1)) {
+    if (SpriteViewLive == 1) {
+      ViewLocked = 0;
+      EdgeLocked = 0;
+      CameraLead = 30;
+    }
+    return;
+  }
+  const bool inside = EdgeXAbsPos > EdgeLockLow && EdgeXAbsPos < EdgeLockHigh;
+  if (EdgeLocked == 0 && !inside) EdgeLocked = 1;
+}
 
 void AddFineX(int pixels) {
   FineX += pixels;

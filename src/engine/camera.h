@@ -32,5 +32,8 @@ void AutoScrollStep();
 // requested line steps and UpdateHeroJump.
 void VerticalFollow();
 
+// The edge lock of the normal follow: step 1 of ScrollRight and ScrollLeft,
+// also run by the hero's side-wall tests.
+void UpdateEdgeLock();
 // FineX moved by pixels, whole bytes carried into DisplayOffset.
 void AddFineX(int pixels);

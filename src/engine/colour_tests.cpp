@@ -1,5 +1,6 @@
 #include "engine/colour_tests.h"
 
+#include "engine/camera.h"
 #include "engine/dispatch.h"
 #include "engine/energy_score.h"
 #include "engine/game_state.h"
@@ -75,21 +76,6 @@ bool Solid(int dx, int dy, bool vehicle) {
 }
 bool Blocked(int dx, int dy, bool vehicle) {
   return IsPassableColour(HeroProbe(dx, dy, vehicle)) == 0;
-}
-
-// The edge-lock update of the walk's first step.
-void EdgeLockUpdate() {
-  const bool inside_shifted = EdgeXAbsPos - 14 > EdgeLockLow && EdgeXAbsPos - 14 < EdgeLockHigh;
-  if (inside_shifted && (ViewLocked == 1 || EdgeLocked == 1)) {
-    if (SpriteViewLive == 1) {
-      ViewLocked = 0;
-      EdgeLocked = 0;
-      CameraLead = 30;
-    }
-    return;
-  }
-  const bool inside = EdgeXAbsPos > EdgeLockLow && EdgeXAbsPos < EdgeLockHigh;
-  if (EdgeLocked == 0 && !inside) EdgeLocked = 1;
 }
 
 void FigureBlockedRight() {
@@ -193,7 +179,7 @@ void HeroTestRight(int page) {
   }
   const bool figure = HeroOwnFigure == 0;
   OffsetShift moved(figure ? -644 : 0);
-  EdgeLockUpdate();
+  UpdateEdgeLock();
   RightBlocked = 0;
   HiddenList hidden;
   const int dx = CameraMode == 0 ? 57 : 41;
@@ -244,7 +230,7 @@ void HeroTestLeft(int page) {
     LeftBlocked = 1;
     return;
   }
-  EdgeLockUpdate();
+  UpdateEdgeLock();
   LeftBlocked = 0;
   HiddenList hidden;
   const int dx = -2;

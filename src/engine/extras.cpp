@@ -73,6 +73,26 @@ void TakeExtra(int r) {
   SelectionTimer = 0;
 }
 
+// The selected slot's icon and quantity drawn again (the blink may have
+// blanked them), and the blink timer restarted.
+void ShowSelectedIcon() {
+  DrawIcon(SelectedExtra);
+  DrawInventoryQuantity(SelectedExtra);
+  SelectionTimer = 0;
+}
+
+// The selection walks on by one slot; past the last slot it ends.
+void SelectNextSlot() {
+  SelectedExtra += 1;
+  FireCadence = 0;
+  if (SelectedExtra >= InventoryCount) {
+    SelectionIdle = 1;
+    SelectedExtra = kNone;
+  } else {
+    SelectionIdle = 0;
+  }
+}
+
 void SelectionWalk() {
   const bool select = (FireCadence >= 6 && Fire2Button == 0) || SelectPress == 0;
   if (SelectedExtra == kNone) {
@@ -90,19 +110,10 @@ void SelectionWalk() {
   const int before = SelectionTimer;
   SelectionTimer += 2 / SpeedFactor;
   if (SelectionTimer > 2 * SelectionPeriod) {
-    DrawIcon(SelectedExtra);
-    DrawInventoryQuantity(SelectedExtra);
-    SelectionTimer = 0;
+    ShowSelectedIcon();
     if (FireCadence >= 6 && (Fire2Button == 0 || SelectPress == 0)) {
       SelectSound();
-      SelectedExtra += 1;
-      FireCadence = 0;
-      if (SelectedExtra >= InventoryCount) {
-        SelectionIdle = 1;
-        SelectedExtra = kNone;
-      } else {
-        SelectionIdle = 0;
-      }
+      SelectNextSlot();
       if (TimedCounterLevel()) RedrawExtraCounter();
     }
   }
@@ -223,17 +234,8 @@ void RemoveExtra(int kind) {
 
 void EndExtraSelection() {
   while (SelectedExtra != kNone) {
-    DrawIcon(SelectedExtra);
-    DrawInventoryQuantity(SelectedExtra);
-    SelectionTimer = 0;
-    SelectedExtra += 1;
-    FireCadence = 0;
-    if (SelectedExtra >= InventoryCount) {
-      SelectionIdle = 1;
-      SelectedExtra = kNone;
-    } else {
-      SelectionIdle = 0;
-    }
+    ShowSelectedIcon();
+    SelectNextSlot();
   }
 }
 

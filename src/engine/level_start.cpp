@@ -45,23 +45,23 @@ void HeroDefaults() {
 
 // StartLevel step 13.
 void MovementDefaults() {
-  HeroSpeedX = 0;
-  VerticalTarget = 0;
-  WalkCounterA = WalkCounterB = WalkCounterC = 0;
-  CameraLead = 0;
-  ScrollSpeed = 1;
-  SpriteCount = 0;
-  PlacedExtraCount = 0;
-  HeroShotCount = 0;
+  ResetViewFollow();
+  EmptySpriteTables();
   JoyFire1 = 1;
+}
+
+// The view's columns drawn from the current MapColumnBase, DrawPage back to
+// 0 and the hero's erase addresses of both pages set.
+void RedrawView() {
+  ColumnRedraw();
+  DrawPage = 0;
+  SetStartHeroEraseAddresses();
 }
 
 // StartLevel step 12.
 void PaintView() {
   MapColumnBase = MapColumnBaseFromOrigin();
-  ColumnRedraw();
-  DrawPage = 0;
-  SetStartHeroEraseAddresses();
+  RedrawView();
 }
 
 // StartLevel step 16: the area of the hero, 17 lines higher, on both pages.
@@ -124,6 +124,20 @@ void LoadLevelData(int level) {
 
 }  // namespace
 
+void ResetViewFollow() {
+  HeroSpeedX = 0;
+  VerticalTarget = 0;
+  WalkCounterA = WalkCounterB = WalkCounterC = 0;
+  CameraLead = 0;
+  ScrollSpeed = 1;
+}
+
+void EmptySpriteTables() {
+  SpriteCount = 0;
+  PlacedExtraCount = 0;
+  HeroShotCount = 0;
+}
+
 void SetPosition(int view_origin, int hero_x, int edge_x, int edge_y, int display_offset,
                  int page_flip_counter, int hor_fine_step, int hor_byte_offset, int pel_panning,
                  int page_base, int fine_x) {
@@ -176,9 +190,7 @@ void StartLevelPart() {
   RenderFlag = 1;
   FrameCounter = 0;
   HeroDefaults();
-  SpriteCount = 0;
-  PlacedExtraCount = 0;
-  HeroShotCount = 0;
+  EmptySpriteTables();
   ViewLocked = 1;
   SpriteViewLive = 0;
   ScrollFollows = 0;
@@ -217,9 +229,7 @@ void TeleportHero(int view_origin, int hero_x, int edge_x, int edge_y, int displ
   DrawPage = 0;
   FrameCounter = 0;
   MovementDefaults();
-  ColumnRedraw();
-  DrawPage = 0;
-  SetStartHeroEraseAddresses();
+  RedrawView();
   MovementDefaults();
   if (TeleportPalette == 1) {
     PaletteChoice = 2;

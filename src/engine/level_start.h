@@ -19,3 +19,11 @@ void SetPosition(int view_origin, int hero_x, int edge_x, int edge_y, int displa
 void TeleportHero(int view_origin, int hero_x, int edge_x, int edge_y, int display_offset,
                   int page_flip_counter, int hor_fine_step, int hor_byte_offset, int pel_panning,
                   int page_base);
+
+// Shared steps of the level start, the part start, the teleport and the
+// restart after a death.
+// The view's follow state after a redraw: HeroSpeedX, VerticalTarget and the
+// three walk counters 0, CameraLead 0, ScrollSpeed 1.
+void ResetViewFollow();
+// The sprite table, the placed extras and the hero shots emptied.
+void EmptySpriteTables();

@@ -6,6 +6,7 @@
 #include "engine/energy_score.h"
 #include "engine/extras.h"
 #include "engine/game_state.h"
+#include "engine/level_start.h"
 #include "engine/render.h"
 #include "engine/scroller.h"
 #include "engine/sprites.h"
@@ -106,16 +107,10 @@ void RestartAfterDeath() {
   FineX = 1;
   DrawPage = 0;
   SetStartHeroEraseAddresses();
-  HeroSpeedX = 0;
-  VerticalTarget = 0;
-  WalkCounterA = WalkCounterB = WalkCounterC = 0;
-  CameraLead = 0;
-  ScrollSpeed = 1;
+  ResetViewFollow();
 
   // 12: empty tables.
-  SpriteCount = 0;
-  PlacedExtraCount = 0;
-  HeroShotCount = 0;
+  EmptySpriteTables();
   ClearBlockQueue();
   PendingRemovals = 0;
   DestroyedCount = 0;

@@ -65,11 +65,12 @@ TileBytes CellQuad(long index, int row, int plane) {
   return t.subspan(at, 4);
 }
 
-// One map line (0-based map row and tile row) into the 26 cells of a line.
-// `d_line` is the byte offset of the target line on page 0 (page 1 follows
-// 17604 bytes later), `copy_line` that of the background copy, `unwrapped`
-// a further target (-1 = none).
-void DrawMapLine(int map_row, int tile_row, int d_line, int copy_line, int unwrapped) {
+// The 26 cells of one map line (0-based map row and tile row), plane by
+// plane with the map mask set for each plane: put(byte, quad) gets the
+// cell's byte offset within a video line and its four bytes of that plane.
+// Nothing (not even the map mask) when the line lies outside the map.
+template <class Put>
+void ForEachLineQuad(int map_row, int tile_row, Put put) {
   if (map_row < 0 || tile_row < 0 || BlockMap.width <= 0 || map_row >= BlockMap.height) return;
   const int first_column = MapColumnBase + HorByteOffset / 4 - 7;
   for (int q = 0; q < 4; ++q) {
@@ -80,11 +81,19 @@ void DrawMapLine(int map_row, int tile_row, int d_line, int copy_line, int unwra
       long index = long(map_row) * BlockMap.width + column;
       TileBytes quad = CellQuad(index, tile_row, q);
       if (quad.empty()) continue;
-      int byte = HorByteOffset - 4 + 4 * k;
-      CopyQuad3(d_line + byte, copy_line + byte, quad);
-      if (unwrapped >= 0) CopyQuad(unwrapped + byte, quad);
+      put(HorByteOffset - 4 + 4 * k, quad);
     }
   }
+}
+
+// One map line into the 26 cells of a line. `d_line` is the byte offset of
+// the target line on page 0 (page 1 follows 17604 bytes later), `copy_line`
+// that of the background copy, `unwrapped` a further target (-1 = none).
+void DrawMapLine(int map_row, int tile_row, int d_line, int copy_line, int unwrapped) {
+  ForEachLineQuad(map_row, tile_row, [&](int byte, TileBytes quad) {
+    CopyQuad3(d_line + byte, copy_line + byte, quad);
+    if (unwrapped >= 0) CopyQuad(unwrapped + byte, quad);
+  });
 }
 
 // The erase records of every drawn thing on page 1 take over those of page
@@ -264,19 +273,11 @@ void VScrollDrawRow(int direction) {
   int line = EdgeYAbsPos - 4;
   if (line >= 0) DrawMapLine(line / 16, line % 16, PageBase - kLine, PageBase + kCopy - kLine, -1);
   if (PageFlipCounter == 159) {
+    // The top line of the view into the background copy.
     int top = EdgeYAbsPos - 3;
-    if (top >= 0 && top / 16 < BlockMap.height && BlockMap.width > 0) {
-      const int first_column = MapColumnBase + HorByteOffset / 4 - 7;
-      for (int q = 0; q < 4; ++q) {
-        vgaregs::SetMapMask(std::uint8_t(1 << q));
-        for (int k = -1; k <= 24; ++k) {
-          int column = first_column + k;
-          if (column < 0 || column >= BlockMap.width) continue;
-          TileBytes quad = CellQuad(long(top / 16) * BlockMap.width + column, top % 16, q);
-          if (quad.empty()) continue;
-          CopyQuad(PageBase + kCopy + HorByteOffset - 4 + 4 * k, quad);
-        }
-      }
+    if (top >= 0) {
+      ForEachLineQuad(top / 16, top % 16,
+                      [](int byte, TileBytes quad) { CopyQuad(PageBase + kCopy + byte, quad); });
     }
   }
 }

@@ -5,14 +5,12 @@
 namespace rulestest {
 namespace {
 
-class ExtrasTest : public RulesTest {
+// Level 3's hooks: every extra used at once, every use refused.
+class ExtrasTest : public Level3KeyboardTest {
  protected:
   void SetUp() override {
-    RulesTest::SetUp();
-    KeyboardMode = 1;
-    SetKeyboardStickLimits();
+    Level3KeyboardTest::SetUp();
     ControlType = 4;
-    LevelNumber = 3;  // its hooks: every extra used at once, every use refused
   }
   std::uint8_t* image_ = nullptr;
   std::uint8_t* ExtraImage() {

@@ -16,18 +16,15 @@ void Observe(const char* step) {
   if (g_probe != nullptr && *g_probe) (*g_probe)(step);
 }
 
-class FrameTest : public RulesTest {
+class FrameTest : public Level3KeyboardTest {
  protected:
   std::vector<std::string> trace;
   std::function<void(const std::string&)> probe;
 
   void SetUp() override {
-    RulesTest::SetUp();
-    KeyboardMode = 1;
-    SetKeyboardStickLimits();
+    Level3KeyboardTest::SetUp();
     ControlType = 4;
-    LevelNumber = 3;
-    SetPosition(95244, 626, 183, 1106, 8506, 76, 11, 28, 6, 14688, 3);
+    PlaceLevel3StartView();
     g_trace = &trace;
     g_probe = &probe;
     RunFrameObserver = Observe;
@@ -35,7 +32,7 @@ class FrameTest : public RulesTest {
   void TearDown() override {
     g_trace = nullptr;
     g_probe = nullptr;
-    RulesTest::TearDown();
+    Level3KeyboardTest::TearDown();
   }
 };
 

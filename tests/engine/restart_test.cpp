@@ -9,15 +9,12 @@
 namespace rulestest {
 namespace {
 
-class RestartTest : public RulesTest {
+class RestartTest : public Level3KeyboardTest {
  protected:
   void SetUp() override {
-    RulesTest::SetUp();
-    KeyboardMode = 1;
-    SetKeyboardStickLimits();
-    LevelNumber = 3;
+    Level3KeyboardTest::SetUp();
     LEVELPART = 2;
-    SetPosition(95244, 626, 183, 1106, 8506, 76, 11, 28, 6, 14688, 3);
+    PlaceLevel3StartView();
   }
 };
 

@@ -14,6 +14,7 @@
 
 #include "engine/frame.h"
 #include "engine/game_state.h"
+#include "engine/level_start.h"
 #include "engine/sprites.h"
 #include "engine/trace.h"
 #include "machine/machine.h"
@@ -165,5 +166,19 @@ class RulesTest : public ::testing::Test {
     HeroShotImage = Image(8, 5, 99);
   }
 };
+
+// The rules of level 3 with the hero steered from the keyboard.
+class Level3KeyboardTest : public RulesTest {
+ protected:
+  void SetUp() override {
+    RulesTest::SetUp();
+    KeyboardMode = 1;
+    SetKeyboardStickLimits();
+    LevelNumber = 3;
+  }
+};
+
+// The view at level 3's start position.
+inline void PlaceLevel3StartView() { SetPosition(95244, 626, 183, 1106, 8506, 76, 11, 28, 6, 14688, 3); }
 
 }  // namespace rulestest

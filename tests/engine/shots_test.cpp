@@ -5,13 +5,10 @@
 namespace rulestest {
 namespace {
 
-class ShotsTest : public RulesTest {
+class ShotsTest : public Level3KeyboardTest {
  protected:
   void SetUp() override {
-    RulesTest::SetUp();
-    KeyboardMode = 1;
-    SetKeyboardStickLimits();
-    LevelNumber = 3;
+    Level3KeyboardTest::SetUp();
     EdgeXAbsPos = 1000;
     EdgeYAbsPos = 400;
     PageBase = 14688;
