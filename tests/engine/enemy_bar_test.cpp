@@ -61,8 +61,8 @@ class BonusCountTest : public RulesTest {
  protected:
   void SetUp() override {
     RulesTest::SetUp();
-    SetKeyboardStickLimits();
     KeyboardMode = 1;
+    SetKeyboardStickLimits();
   }
   std::string Digits() {
     std::string text;
