@@ -72,7 +72,12 @@ bool ReadWhole(const std::string& path, std::vector<u8>* out, std::string* error
       return false;
     }
   }
-  gzclose(f);
+  // A compressed file that ends before its stream does reads as a short
+  // file; zlib tells only when it is closed.
+  if (gzclose(f) != Z_OK) {
+    *error = "the font file '" + path + "' is corrupt (its compressed data ends early)";
+    return false;
+  }
   return true;
 }
 
