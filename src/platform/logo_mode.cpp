@@ -1,6 +1,7 @@
 #include "platform/logo_mode.h"
 
 #include "machine/clock.h"
+#include "machine/dos.h"
 #include "platform/fatal.h"
 #include "platform/modex.h"
 #include "platform/planar_runs.h"
@@ -78,5 +79,7 @@ void OutOfMemoryStop() {
   SpeakerTone(100);
   vpc::delay(1000);
   SpeakerOff();
-  FatalStop("\n\r\n\rNot Enough Memory !\n\r");
+  // Text mode was set before the tones; the message goes straight out.
+  vpc::DosPrint("\n\r\n\rNot Enough Memory !\n\r");
+  vpc::DosTerminate(1);
 }

@@ -162,4 +162,22 @@ TEST_F(LogoTest, OutOfMemoryStopRestoresPrintsAndEndsWithCodeOne) {
   EXPECT_GE(vpc::Now() - t0, 3000 * vpc::kMilli);
 }
 
+// Text mode is set once, before the three tones; the message follows the
+// tones without another mode set.
+TEST_F(LogoTest, OutOfMemoryStopSetsTextModeOnceBeforeTheTones) {
+  InstallRecordingVideoBios();
+  ConsoleCapture console;
+  const std::uint64_t p0 = vpc::PortAccessCount();
+  try {
+    OutOfMemoryStop();
+  } catch (const vpc::ProgramExit&) {
+  }
+  std::vector<BiosCall> mode_sets;  // function 00h; the console's teletype calls aside
+  for (const BiosCall& call : BiosCalls())
+    if ((call.ax >> 8) == 0x00) mode_sets.push_back(call);
+  ASSERT_EQ(mode_sets, (std::vector<BiosCall>{{0x0003, 0}}));
+  EXPECT_EQ(mode_sets[0].serial, p0) << "no tone before the mode set";
+  EXPECT_EQ(console.text, "\n\r\n\rNot Enough Memory !\n\r");
+}
+
 }  // namespace
