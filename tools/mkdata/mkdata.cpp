@@ -22,6 +22,12 @@ constexpr Generator kGenerators[] = {
     {"common data", GenerateCommonData},
     {"typewriter font", GenerateFonts},
     {"level 3 minimal", GenerateLevel3Minimal},
+    {"level 1", GenerateLevel1Data},
+    {"level 2", GenerateLevel2Data},
+    {"level 4", GenerateLevel4Data},
+    {"level 5", GenerateLevel5Data},
+    {"level 6", GenerateLevel6Data},
+    {"front end", GenerateFrontEndData},
 };
 
 }  // namespace

@@ -15,4 +15,14 @@ void GenerateDataRoot(const std::filesystem::path& out);
 // palettes of the level played, and the between-games picture.
 void GenerateCommonData(const DataRoot& root);
 
+// The data of each level module other than the one played by default, and of
+// the front end (menu_dta, intro and the haunted-house sequence in l3_dta).
+// Each lives in its own file and writes only its own folders.
+void GenerateLevel1Data(const DataRoot& root);
+void GenerateLevel2Data(const DataRoot& root);
+void GenerateLevel4Data(const DataRoot& root);
+void GenerateLevel5Data(const DataRoot& root);
+void GenerateLevel6Data(const DataRoot& root);
+void GenerateFrontEndData(const DataRoot& root);
+
 }  // namespace mkdata
