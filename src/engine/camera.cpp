@@ -567,9 +567,14 @@ void VerticalFollow() {
     }
   } else if (HeroOnLand == 1 && HeroOnGround == 0 && HeroOnLift == 0 &&
              (GroundBelow4 == 0 || CameraMode == 1) && (NotJumping == 1 || MovementState == 5)) {
+    // One call works off a target of one line, so each line of the fall
+    // sets its own: two lines per frame, one where ground lies two lines down.
     VerticalTarget = 4;
     ScrollVerticalStep();
-    if (GroundBelow2 == 0) ScrollVerticalStep();
+    if (GroundBelow2 == 0) {
+      VerticalTarget = 4;
+      ScrollVerticalStep();
+    }
   }
   FollowHeroY();
   while (VerticalStepRequest < 0) {

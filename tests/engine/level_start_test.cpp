@@ -83,9 +83,9 @@ TEST_F(LevelStart, StartLevelBuildsLevel3AndKeepsTheGameValues) {
   EXPECT_EQ(dir, "L3_DTA");
   // The view of the level's start position is painted from the map. The
   // first frame already runs the hero's fall test against the level's
-  // colours, which may take the view one line down toward the floor.
+  // colours, which may take the view up to two lines down toward the floor.
   EXPECT_GE(EdgeYAbsPos, 1106);
-  EXPECT_LE(EdgeYAbsPos, 1107);
+  EXPECT_LE(EdgeYAbsPos, 1108);
   const int column = 10, row = 75;
   int page = vpc::VgaPlaneByte(0, std::uint32_t(MapCellScreenOffset(column, row)));
   EXPECT_EQ(page,
