@@ -6,6 +6,8 @@
 // does (the data spells `l1_DTA`, `L1_DTA` and `l1_dta` for one folder), and
 // no path (`..`, an absolute host path, a symbolic link) can leave a drive's
 // folder. The printer devices LPT1/LPT2 (and PRN, NUL) never touch host files.
+// A drive mapped read-only refuses to create, write or delete files and to
+// make directories (error 5).
 #pragma once
 #include <cstdarg>
 #include <cstddef>
@@ -15,7 +17,7 @@
 
 namespace vpc {
 
-// ---- files (21h 3Ch/3Dh/3Eh/3Fh/40h/42h) ----
+// ---- files (21h 3Ch/3Dh/3Eh/3Fh/40h/41h/42h) ----
 enum DosOpenMode { kDosRead = 0, kDosWrite = 1, kDosReadWrite = 2 };
 // Opens an existing file; returns a handle >= 5, or -1 (error code in DosError()).
 int DosOpen(const char* path, int mode);
@@ -27,6 +29,9 @@ long DosWrite(int handle, const void* buffer, long count);
 // whence: 0 start, 1 current, 2 end. Returns the new position or -1.
 long DosSeek(int handle, long offset, int whence);
 bool DosClose(int handle);
+// 41h: deletes a file (no wildcards). False with error 2, 3 or 5 (a folder,
+// a device, a read-only file, anything on a read-only drive).
+bool DosDelete(const char* path);
 // Size of an open file, -1 for a bad handle.
 long DosFileLength(int handle);
 

@@ -178,7 +178,9 @@ int RunCopy(const CopyCommand& cmd) {
     int found = LookupEntry(to->root, dst_dir, f.name, &existing);
     std::string problem = "File creation error - " + ToUpper(f.name) + "\n\r";
     bool ok = false;
-    if (found == kErrFileNotFound) {
+    if (to->read_only) {
+      // nothing is written to a read-only drive
+    } else if (found == kErrFileNotFound) {
       ok = CopyContents(f.host, dst_dir / f.name, true);
     } else if (found == kErrNone && existing.regular) {
       std::error_code ec;

@@ -38,7 +38,7 @@ int DriveIndex(char letter) {
   return c - 'A';
 }
 
-Drive MakeDrive(char letter, const std::string& folder, std::uint64_t size_mb) {
+Drive MakeDrive(char letter, const std::string& folder, std::uint64_t size_mb, bool read_only) {
   std::string what = std::string("drive ") + char(std::toupper(static_cast<unsigned char>(letter))) +
                      ": folder '" + folder + "'";
   if (folder.empty()) throw MachineError(std::string("drive ") + letter + ": has no folder");
@@ -52,6 +52,7 @@ Drive MakeDrive(char letter, const std::string& folder, std::uint64_t size_mb) {
   d.present = true;
   d.root = root;
   d.size_mb = size_mb;
+  d.read_only = read_only;
   return d;
 }
 
@@ -181,13 +182,13 @@ void DosReset() {
   if (program < 1)
     throw MachineError(std::string("program drive '") + cfg.program_drive + ":' is not a hard disk letter");
   if (!cfg.data_root.empty())
-    g_drives[std::size_t(program)] = MakeDrive(cfg.program_drive, cfg.data_root, 0);
+    g_drives[std::size_t(program)] = MakeDrive(cfg.program_drive, cfg.data_root, 0, false);
   for (const auto& [letter, drive] : cfg.extra_drives) {
     int n = DriveIndex(letter);
     if (n < 1) throw MachineError(std::string("drive '") + letter + ":' cannot be mapped to a folder");
     if (n == program)
       throw MachineError(std::string("drive ") + letter + ": is the program's drive (the data root)");
-    g_drives[std::size_t(n)] = MakeDrive(letter, drive.folder, drive.size_mb);
+    g_drives[std::size_t(n)] = MakeDrive(letter, drive.folder, drive.size_mb, drive.read_only);
   }
   g_current = program;
   ResetFiles();
@@ -223,6 +224,7 @@ bool DosMkDir(const char* path) {
   fs::path dir;
   if (e == kErrNone) e = WalkDirs(*drive, n.dirs, &dir, nullptr);
   if (e == kErrNone && DeviceOf(n.leaf) != Device::kNone) e = kErrAccessDenied;
+  if (e == kErrNone && drive->read_only) e = kErrAccessDenied;
   if (e == kErrNone) {
     Entry existing;
     int found = LookupEntry(drive->root, dir, n.leaf, &existing);

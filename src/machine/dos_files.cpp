@@ -92,6 +92,7 @@ struct Target {
   Entry entry;
   fs::path dir;
   std::string leaf;
+  bool read_only = false;  // the drive's
 };
 
 int Locate(const char* path, Target* t) {
@@ -103,6 +104,7 @@ int Locate(const char* path, Target* t) {
   if (n.names_directory) return kErrPathNotFound;
   const Drive* drive = FindDrive(n.drive);
   if (int e = WalkDirs(*drive, n.dirs, &t->dir, nullptr)) return e;
+  t->read_only = drive->read_only;
   t->device = DeviceOf(n.leaf);
   if (t->device != Device::kNone) return kErrNone;
   t->leaf = n.leaf;
@@ -296,6 +298,7 @@ int DosOpen(const char* path, int mode) {
   if (t.device != Device::kNone) return Occupy(slot, t.device, -1, mode);
   if (!t.exists) return Fail(kErrFileNotFound);
   if (!t.entry.regular) return Fail(kErrAccessDenied);
+  if (t.read_only && mode != kDosRead) return Fail(kErrAccessDenied);
   int fd = ::open(t.entry.host.c_str(), OpenFlags(mode) | O_CLOEXEC);
   if (fd < 0) return Fail(ErrnoToDos(errno));
   return Occupy(slot, Device::kNone, fd, mode);
@@ -307,6 +310,7 @@ int DosCreate(const char* path) {
   int slot = FreeSlot();
   if (slot < 0) return Fail(kErrTooManyFiles);
   if (t.device != Device::kNone) return Occupy(slot, t.device, -1, kDosReadWrite);
+  if (t.read_only) return Fail(kErrAccessDenied);
   int fd;
   if (t.exists) {
     if (!t.entry.regular) return Fail(kErrAccessDenied);
@@ -380,6 +384,27 @@ long DosSeek(int handle, long offset, int whence) {
   if (pos < 0) return Fail(errno == EINVAL ? kErrSeek : kErrAccessDenied);
   if (pos > std::numeric_limits<long>::max()) return Fail(kErrSeek);
   return long(pos);
+}
+
+// A name with wildcards matches no file here (error 2); a folder, a device,
+// a file without write permission (DOS's read-only attribute) and every name
+// on a read-only drive are refused with error 5. Only the name is removed: a
+// link inside the drive goes, never the file it leads to.
+bool DosDelete(const char* path) {
+  Target t;
+  int e = Locate(path, &t);
+  if (e == kErrNone && t.device != Device::kNone) e = kErrAccessDenied;
+  if (e == kErrNone && HasWildcard(t.leaf)) e = kErrFileNotFound;
+  if (e == kErrNone && !t.exists) e = kErrFileNotFound;
+  if (e == kErrNone && (t.read_only || !t.entry.regular)) e = kErrAccessDenied;
+  if (e == kErrNone) {
+    std::error_code ec;
+    fs::perms perms = fs::status(t.entry.host, ec).permissions();
+    if (ec || (perms & fs::perms::owner_write) == fs::perms::none) e = kErrAccessDenied;
+  }
+  if (e == kErrNone && ::unlink((t.dir / t.entry.name).c_str()) != 0) e = ErrnoToDos(errno);
+  g_error = e;
+  return e == kErrNone;
 }
 
 bool DosClose(int handle) {

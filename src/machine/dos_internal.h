@@ -33,6 +33,7 @@ struct Drive {
   bool present = false;
   fs::path root;                 // canonical host folder
   std::uint64_t size_mb = 0;     // reported size, 0 = from the host
+  bool read_only = false;        // nothing may be created, written or deleted
   std::vector<std::string> cwd;  // current directory
 };
 

@@ -14,6 +14,7 @@ namespace vpc {
 struct DriveSpec {
   std::string folder;         // host folder backing the drive
   std::uint64_t size_mb = 0;  // reported size; 0 = from the host file system
+  bool read_only = false;     // files can be read but not created, written or deleted
 };
 
 enum class SoundCardType { kNone, kSb, kSbPro, kSb16 };

@@ -139,6 +139,15 @@ int DiskSpeedTest(const char* name) {
   return static_cast<int>(BiosTicks() - start);
 }
 
+int CurrentDirectoryWritable() {
+  constexpr const char* kProbe = "092018vc.qwe";
+  const int handle = vpc::DosCreate(kProbe);
+  if (handle < 0) return 0;
+  vpc::DosClose(handle);
+  vpc::DosDelete(kProbe);
+  return 1;
+}
+
 void ResetRealModeState() {
   LastPort = 0;
   LastPortValue = 0;

@@ -1,8 +1,8 @@
 // Small real-mode services: peeks and pokes of conventional memory by segment
 // and offset, the video BIOS calls of the text screens and of screen blanking,
 // the text-mode line input, the free-memory query, port access, and a few
-// services that nothing calls in this edition (the resident-driver request
-// and the disk-speed test).
+// services that nothing calls in this edition (the resident-driver request,
+// the disk-speed test and the writable-directory test).
 #pragma once
 #include <cstdint>
 
@@ -47,6 +47,10 @@ std::uint32_t ResidentDriverRequest(std::uint32_t eax, std::uint32_t ebx, std::u
 // the BIOS timer ticks that took, or -1 when the file cannot be opened or is
 // shorter. Unused.
 int DiskSpeedTest(const char* name);
+
+// Whether the current directory takes new files: creates and deletes the
+// file "092018vc.qwe"; 1 when it could be created, else 0. Unused.
+int CurrentDirectoryWritable();
 
 // Load-time values of this group (the remembered port and value).
 void ResetRealModeState();

@@ -58,10 +58,10 @@ class DosTest : public ::testing::Test {
   }
 
   // C: is the data root, D: a second drive (size 0 = the host's numbers).
-  void Start(std::uint64_t d_size_mb = 0) {
+  void Start(std::uint64_t d_size_mb = 0, bool d_read_only = false) {
     vpc::MachineConfig cfg;
     cfg.data_root = C().string();
-    cfg.extra_drives['D'] = vpc::DriveSpec{D().string(), d_size_mb};
+    cfg.extra_drives['D'] = vpc::DriveSpec{D().string(), d_size_mb, d_read_only};
     machine_ = std::make_unique<vpc::Machine>(cfg);
   }
 
@@ -182,6 +182,7 @@ TEST_F(DosTest, NoNameLeavesTheDriveFolder) {
     vpc::DosFindData fd;
     EXPECT_FALSE(vpc::DosFindFirst(n.c_str(), &fd));
     EXPECT_FALSE(vpc::DosMkDir(n.c_str()));
+    EXPECT_FALSE(vpc::DosDelete(n.c_str()));
   }
   EXPECT_FALSE(vpc::DosChDir("\\linkdir"));
   EXPECT_FALSE(vpc::DosChDir(Outside().string().c_str()));
@@ -195,6 +196,70 @@ TEST_F(DosTest, NoNameLeavesTheDriveFolder) {
 
   // A link that stays inside the drive is an ordinary entry.
   EXPECT_EQ(DosSlurp("\\GOOD.TXT"), "inside");
+}
+
+TEST_F(DosTest, DeleteRemovesOnlyPlainWritableFilesWithDosErrorCodes) {
+  WriteFile(C() / "l1_DTA" / "Keep.TXT", "keep");
+  WriteFile(C() / "Gone.Txt", "gone");
+  WriteFile(C() / "inside.txt", "inside");
+  fs::create_symlink(C() / "inside.txt", C() / "good.txt");
+  WriteFile(C() / "locked.dat", "locked");
+  fs::permissions(C() / "locked.dat", fs::perms::owner_read | fs::perms::group_read);
+  WriteFile(D() / "d.txt", "d");
+  Start();
+  struct Case {
+    const char* name;
+    bool done;
+    int error;
+  };
+  const Case cases[] = {
+      {"GONE.TXT", true, 0},        // any case
+      {"gone.txt", false, 2},       // already gone
+      {"l1_dta", false, 5},         // a folder
+      {"l1_dta\\", false, 3},       // names no file at all
+      {"nodir\\keep.txt", false, 3},
+      {"l1_dta\\*.txt", false, 2},  // no wildcards
+      {"NUL", false, 5},
+      {"lpt2", false, 5},
+      {"locked.dat", false, 5},     // read-only attribute
+      {"good.txt", true, 0},        // the link goes, not its file
+      {"D:d.txt", true, 0},         // a writable second drive
+      {"Q:x.txt", false, 3},        // no such drive
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(vpc::DosDelete(c.name), c.done);
+    EXPECT_EQ(vpc::DosError(), c.error);
+  }
+  EXPECT_FALSE(fs::exists(C() / "Gone.Txt"));
+  EXPECT_FALSE(fs::exists(C() / "good.txt"));
+  EXPECT_EQ(ReadFile(C() / "inside.txt"), "inside");
+  EXPECT_EQ(ReadFile(C() / "l1_DTA" / "Keep.TXT"), "keep");
+  EXPECT_EQ(ReadFile(C() / "locked.dat"), "locked");
+  EXPECT_FALSE(fs::exists(D() / "d.txt"));
+}
+
+TEST_F(DosTest, ReadOnlyDriveRefusesEveryChange) {
+  WriteFile(C() / "src.txt", "src");
+  WriteFile(D() / "d.txt", "d");
+  Start(0, true);
+  const auto before = Snapshot(D());
+  EXPECT_EQ(DosSlurp("D:D.TXT"), "d");  // reading is fine
+  EXPECT_FALSE(vpc::DosDelete("D:d.txt"));
+  EXPECT_EQ(vpc::DosError(), 5);
+  EXPECT_EQ(vpc::DosCreate("D:new.txt"), -1);
+  EXPECT_EQ(vpc::DosError(), 5);
+  EXPECT_EQ(vpc::DosCreate("D:d.txt"), -1);
+  EXPECT_EQ(vpc::DosError(), 5);
+  EXPECT_EQ(vpc::DosOpen("D:d.txt", vpc::kDosWrite), -1);
+  EXPECT_EQ(vpc::DosError(), 5);
+  EXPECT_EQ(vpc::DosOpen("D:d.txt", vpc::kDosReadWrite), -1);
+  EXPECT_FALSE(vpc::DosMkDir("D:sub"));
+  EXPECT_EQ(vpc::DosError(), 5);
+  EXPECT_EQ(vpc::DosSystem("copy C:*.txt D: >NUL"), 1);
+  EXPECT_EQ(Snapshot(D()), before);
+  // The writable drive beside it is not affected.
+  EXPECT_TRUE(vpc::DosDelete("C:src.txt"));
 }
 
 TEST_F(DosTest, FindFirstReportsUpperCaseNamesSizesAndDirectories) {

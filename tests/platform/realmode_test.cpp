@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,23 @@ TEST_F(RealModeTest, DiskSpeedTestReadsTheFileTwice) {
   EXPECT_GE(DiskSpeedTest("big.dat"), 0);
   EXPECT_EQ(DiskSpeedTest("small.dat"), -1);
   EXPECT_EQ(DiskSpeedTest("none.dat"), -1);
+}
+
+TEST(RealModeWritable, ProbeFileIsCreatedAndDeletedOnlyWhereTheDriveTakesFiles) {
+  testutil::TempDir other;
+  vpc::MachineConfig cfg;
+  cfg.extra_drives['D'] = vpc::DriveSpec{other.str(), 0, true};
+  testutil::MachineFixture pc(cfg);
+  testutil::WriteFile(other.path() / "data.txt", "x");
+
+  EXPECT_EQ(CurrentDirectoryWritable(), 1);
+  EXPECT_TRUE(std::filesystem::is_empty(pc.root.path()));  // the probe is gone again
+
+  vpc::DosSetDrive(3);  // the read-only D:
+  ASSERT_EQ(vpc::DosGetDrive(), 3);
+  EXPECT_EQ(CurrentDirectoryWritable(), 0);
+  EXPECT_EQ(vpc::DosError(), 5);
+  EXPECT_FALSE(std::filesystem::exists(other.path() / "092018vc.qwe"));
 }
 
 TEST_F(RealModeTest, ResidentDriverRequestWithoutADriverChangesNothing) {
