@@ -360,6 +360,16 @@ int CountAxisBit(std::uint8_t bit) {
 int ReadStickAxisX() { return CountAxisBit(0x01); }
 int ReadStickAxisY() { return CountAxisBit(0x02); }
 
+namespace {
+int Deviation(int count, int reference, int tolerance) {
+  const int d = count - reference;
+  return d > tolerance || d < -tolerance ? d : 0;
+}
+}  // namespace
+
+int StickDeviationX(int reference) { return Deviation(ReadStickAxisX(), reference, 100); }
+int StickDeviationY(int reference) { return Deviation(ReadStickAxisY(), reference, 40); }
+
 // ---- shift flags as a joystick ----
 
 void ReadShiftControls() {

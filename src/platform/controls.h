@@ -3,8 +3,8 @@
 // joystick-count scale, VirtualStick, which the hero control, the extras and
 // the level scripts read. Also the joystick reader of the set-up screens and
 // the input routines that nothing calls in this edition (mouse driver
-// wrappers, raw axis readers, the shift-flag reader, the BIOS joystick
-// service).
+// wrappers, raw axis and deviation readers, the shift-flag reader, the BIOS
+// joystick service).
 #pragma once
 #include <cstdint>
 
@@ -116,6 +116,12 @@ void MouseSetRange(int x_min, int x_max, int y_min, int y_max);
 // Raw single-axis counts of port 201h (reads until the axis bit clears).
 int ReadStickAxisX();
 int ReadStickAxisY();
+
+// Single-axis deviation from a reference reading: 0 while the raw count lies
+// within the tolerance (100 for X, 40 for Y), else count - reference (signed,
+// in the raw readers' scale, which fits the raw readers they build on).
+int StickDeviationX(int reference);
+int StickDeviationY(int reference);
 
 // BIOS shift flags as a joystick: Alt gives JoyX -100, Ctrl JoyX 100, right
 // Shift JoyY 100, left Shift JoyFire1 0; Ctrl and Alt together end the

@@ -440,4 +440,27 @@ TEST_F(ControlsTest, RawAxisReaders) {
   EXPECT_EQ(ReadStickAxisY(), 33);
 }
 
+TEST_F(ControlsTest, DeviationReadersIgnoreReadingsWithinTheirTolerance) {
+  ScriptedPort port;
+  struct Case {
+    int reads, reference, x, y;
+  };
+  const Case cases[] = {
+      {500, 500, 0, 0},       // at the reference
+      {600, 500, 0, 100},     // X tolerates 100 on either side, Y only 40
+      {400, 500, 0, -100},
+      {601, 500, 101, 101},   // just outside both
+      {540, 500, 0, 0},       // the edge of the Y tolerance still counts as rest
+      {541, 500, 0, 41},
+      {459, 500, 0, -41},
+      {0, 250, -250, -250},   // the axis bit already clear
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.reads << " around " << c.reference);
+    port.x_reads = port.y_reads = c.reads;
+    EXPECT_EQ(StickDeviationX(c.reference), c.x);
+    EXPECT_EQ(StickDeviationY(c.reference), c.y);
+  }
+}
+
 }  // namespace
