@@ -260,26 +260,70 @@ void HeroTestLeft(int page) {
   }
 }
 
-void HeroTestBelow(int page) {
-  (void)page;
+namespace {
+
+// The head contact of a jump: the line step it asks for (1 down, -1 up in
+// free mode or swimming, 0 none); it may turn the jump into its fall.
+int HeadContactStep() {
   g_read_plane = -1;
-  if (HeroOwnFigure == 0) return;
-  if (HeroFreeAt(-1) == 0) return;
-  if (!(JumpStep > 0 && JumpStep <= JumpProfileLength)) return;
+  if (HeroOwnFigure == 0) return 0;
+  if (HeroFreeAt(-1) == 0) return 0;
+  if (!(JumpStep > 0 && JumpStep <= JumpProfileLength)) return 0;
   const int hx = HeroFacing == 0 ? 5 : 13;
   HiddenList hidden;
   const bool free_or_swim = CameraMode == 0 || HeroOnLand == 0;
   if (Solid(hx, -1, false)) {
     if (!free_or_swim) JumpStep = JumpProfileLength / 2;
-    VerticalStepRequest += 1;
-    return;
+    return 1;
   }
   if (Solid(hx + 8, -1, false)) {
     if (!free_or_swim) JumpStep = JumpProfileLength / 2 + 2;
-    VerticalStepRequest += 1;
+    return 1;
+  }
+  return free_or_swim ? -1 : 0;
+}
+
+// One line of the view at once, as the requested steps are taken.
+void TakeLineStep(int direction) {
+  VerticalTarget = 4 * direction;
+  ScrollVerticalStep();
+}
+
+}  // namespace
+
+void HeroTestBelow(int page) {
+  (void)page;
+  VerticalStepRequest += HeadContactStep();
+}
+
+void HeroHeadStepTest(int page) {
+  (void)page;
+  const int step = HeadContactStep();
+  if (step != 0) TakeLineStep(step);
+}
+
+void HeroFootLiftTest() {
+  g_read_plane = -1;
+  if (CameraMode == 0 || HeroOnLand == 0 || HeroAlive == 0) {
+    HeroOnGround = 1;
     return;
   }
-  if (free_or_swim) VerticalStepRequest -= 1;
+  HeroOnGround = 0;
+  const int px = HeroFacing == 0 ? 7 : 14;
+  const int py = NoForcedWalk == 0 ? 37 : 35;
+  static constexpr int kFeet[] = {0, 4, 8, 13, 5, 17};
+  const int feet = HeroFacing == 0 ? 6 : 5;
+  for (int i = 0; i < feet; ++i) {
+    if (Blocked(px + kFeet[i], py, false)) {
+      HeroOnGround = 1;
+      // Solid two lines higher too: the foot stands in a wall.
+      if (Blocked(px + kFeet[i], py - 2, false)) {
+        TakeLineStep(-1);
+        TakeLineStep(-1);
+      }
+      return;
+    }
+  }
 }
 
 void HeroTestAbove() {

@@ -25,6 +25,14 @@ void HeroTestBelow(int page);
 // Free mode and swimming: blocked above and below.
 void HeroTestAbove();
 
+// Older forms of the tests, not called in this edition.
+// The floor probes of FallTest (no level or figure cases); when the foot
+// pixel found is solid two lines higher as well, the hero is lifted two
+// lines at once.
+void HeroFootLiftTest();
+// HeroTestBelow taking its line step itself instead of requesting it.
+void HeroHeadStepTest(int page);
+
 // The colour of the pixel (dx, dy) from the hero's top-left pixel on page
 // DrawPage; with_vehicle adds 108 x AddVehY lines. Out-of-window reads give 0.
 int HeroProbe(int dx, int dy, bool with_vehicle);

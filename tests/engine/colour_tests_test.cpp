@@ -187,6 +187,43 @@ TEST_F(Colours, HeadContactTurnsTheJumpIntoItsFallingHalf) {
   EXPECT_EQ(VerticalStepRequest, 2);
 }
 
+TEST_F(Colours, OlderHeadTestTakesTheLineStepItself) {
+  NotJumping = 0;
+  JumpStep = 5;
+  const int y = EdgeYAbsPos;
+  HeroHeadStepTest(0);
+  EXPECT_EQ(EdgeYAbsPos, y);
+  EXPECT_EQ(JumpStep, 5);
+  PaintProbe(13, -1, 205);
+  HeroHeadStepTest(0);
+  EXPECT_EQ(JumpStep, 12);
+  EXPECT_EQ(EdgeYAbsPos, y + 1);  // the view went one line down at once
+  EXPECT_EQ(VerticalStepRequest, 0);
+}
+
+TEST_F(Colours, OlderFootTestLiftsTheHeroOutOfAWall) {
+  struct Case {
+    const char* what;
+    int foot_colour, above_colour;
+    int ground, lift;
+  };
+  const Case cases[] = {
+      {"air", 5, 5, 0, 0},
+      {"floor", 205, 5, 1, 0},
+      {"solid above air is no floor", 5, 230, 0, 0},
+      {"wall at the foot", 205, 230, 1, 2},  // last: the view moves
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PaintProbe(14 + 8, 35, c.foot_colour);
+    PaintProbe(14 + 8, 33, c.above_colour);
+    const int y = EdgeYAbsPos;
+    HeroFootLiftTest();
+    EXPECT_EQ(HeroOnGround, c.ground);
+    EXPECT_EQ(y - EdgeYAbsPos, c.lift);
+  }
+}
+
 TEST_F(Colours, FreeModeBlockedAboveAndBelow) {
   CameraMode = 0;
   HeroTestAbove();
