@@ -4,10 +4,12 @@
 
 #include "engine/blocks.h"
 #include "engine/game_state.h"
+#include "engine/render.h"
 #include "engine/sprites.h"
 #include "platform/arena.h"
 #include "platform/block_map.h"
 #include "platform/common_data.h"
+#include "platform/modex.h"
 #include "platform/sprite_draw.h"
 #include "platform/tiles.h"
 #include "platform/vga_regs.h"
@@ -280,6 +282,21 @@ void VScrollDrawRow(int direction) {
                       [](int byte, TileBytes quad) { CopyQuad(PageBase + kCopy + byte, quad); });
     }
   }
+}
+
+void VScrollDrawRowUpOld() {
+  MapColumnBase = MapColumnBaseFromOrigin();
+  const int line = EdgeYAbsPos - 4;
+  if (line >= 0) DrawMapLine(line / 16, line % 16, PageBase - kLine, PageBase + kCopy - kLine, -1);
+}
+
+void RedrawAtPageFlip(int page) {
+  const int p = page == 1 ? 1 : 0;
+  DrawSpritesOnPage(p);
+  const int a = HeroDrawAddress(p);
+  DrawHero(a, p);
+  HeroEraseAddress(p) = a + kLine * AddVehY - (HeroFigureA != 0 && HeroFigureC <= 1 ? 0 : 540);
+  SetScrollPosition(PageDisplayPosition(p));
 }
 
 void HScrollDrawColumn(int direction) {

@@ -27,6 +27,14 @@ constexpr int kScrollLeft = 0;
 // before the caller moves PageBase by +-108 and EdgeYAbsPos by +-1.
 void VScrollDrawRow(int direction);
 
+// Older forms that nothing calls in this edition:
+// the line of an upward step (map line EdgeYAbsPos - 4 into line -1 of both
+// pages and the background copy), without the ring and its flips;
+void VScrollDrawRowUpOld();
+// after a page flip, the sprites and the hero drawn again on the page (0 or
+// 1) and that page shown, in place of carrying the erase records over.
+void RedrawAtPageFlip(int page);
+
 // One pixel of horizontal scroll (unless a lock holds it) plus up to three
 // block rows of the incoming column; 1 right, 0 left.
 void HScrollDrawColumn(int direction);

@@ -250,4 +250,55 @@ TEST_F(Scroller, RestoresInsideTheRingReadTheWrappedCopy) {
   }
 }
 
+TEST_F(Scroller, OlderUpStepDrawerWritesTheTopLineAndNeverFlips) {
+  PlaceView(28, 9000);
+  StartView();
+  for (int step = 1; step <= 24; ++step) {
+    DrawPage = 1 - DrawPage;
+    VScrollDrawRowUpOld();
+    PageBase -= 108;
+    EdgeYAbsPos -= 1;
+    if (step % 8 == 0) ExpectAllCopiesMatch("older up step " + std::to_string(step));
+  }
+  EXPECT_EQ(PageFlipCounter, kNoPageFlip);
+  // Where the ring's up step would flip the regions, the older one does not.
+  PlaceView(28, 6480);
+  StartView();
+  DrawPage = 1;
+  VScrollDrawRowUpOld();
+  EXPECT_EQ(PageBase, 6480);
+  EXPECT_EQ(DrawPage, 1);
+  EXPECT_EQ(PageFlipCounter, kNoPageFlip);
+}
+
+// True when some pixel of the rectangle (lines, bytes from `offset`) on any
+// plane holds the colour.
+bool Shows(int offset, int lines, int bytes, int colour) {
+  for (int line = 0; line < lines; ++line)
+    for (int b = 0; b < bytes; ++b)
+      for (int q = 0; q < 4; ++q)
+        if (vpc::VgaPlaneByte(q, std::uint32_t(offset + 108 * line + b)) == colour) return true;
+  return false;
+}
+
+TEST_F(Scroller, RedrawAtPageFlipDrawsSpritesAndHeroAndShowsThePage) {
+  ResetSpriteTable();
+  const int hero_x = 2 * ((HeroDrawAddress(0) - PageBase) % 108) + 116;
+  CreateSprite(SpriteImageOf(16, 16, 120), nullptr, 6000, 16, 16, hero_x + 40, EdgeYAbsPos + 40, 0);
+  for (int p = 0; p <= 1; ++p) {
+    SCOPED_TRACE(p);
+    const int at = PageBase + 17604 * p + 108 * 47 + (hero_x + 40 - 116) / 2;
+    EXPECT_FALSE(Shows(at, 16, 5, 120));
+    EXPECT_FALSE(Shows(HeroDrawAddress(p), 35, 6, 150));
+    RedrawAtPageFlip(p);
+    EXPECT_EQ(SpriteDrawnAt[0][p], at);
+    EXPECT_EQ(SpritePageFlags[0][p], 0);
+    EXPECT_TRUE(Shows(at, 16, 5, 120));
+    EXPECT_TRUE(Shows(HeroDrawAddress(p), 35, 6, 150));  // walk frame 0 facing right
+    EXPECT_EQ(HeroEraseAddress(p), HeroDrawAddress(p));
+    const int start = vpc::VgaCrtc(0x0C) << 8 | vpc::VgaCrtc(0x0D);
+    EXPECT_EQ(start, (PageDisplayPosition(p) / 8 + HorByteOffset + HorFineStep / 4) & 0xFFFF);
+  }
+}
+
 }  // namespace
