@@ -1,19 +1,24 @@
-// The minimal level 3 data of the generated set: the four tile sheets of
-// pics.fil and a walkable Level4.inc whose walls and floor are drawn in level
-// 3's solid colours and whose open space uses no collision colour at all.
+// Level 3's generated data: the archives split into the member lists the
+// level reads by, the images keep to the colours that no collision test
+// mistakes for a wall, the tile sheets are either wholly solid or free of
+// collision colours, and the map holds a floor under every start and
+// restart position, the closed doors and the ten checkpoint markers.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <set>
 
+#include "levels/level3/archive_members.h"
 #include "tools/mkdata/formats/archive.h"
 #include "tools/mkdata/formats/block_map.h"
 #include "tools/mkdata/formats/file_io.h"
 #include "tools/mkdata/formats/planar_bitmap.h"
+#include "tools/mkdata/formats/planar_sprite.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using formats::Bytes;
 
 bool Solid(int c) {
   static const int ranges[][2] = {{110, 123}, {129, 142}, {147, 147}, {86, 86},
@@ -32,23 +37,199 @@ bool Collision(int c) {
          switchable.count(c) > 0;
 }
 
-TEST(Level3Data, TileSheetsAndAWalkableMap) {
-  const fs::path dir = fs::path(VELDO_TEST_DATA) / "l3_dta";
-  if (!fs::exists(dir / "pics.fil")) GTEST_SKIP() << "the data set holds no level 3 tile sheets";
-  const formats::Bytes archive = formats::ReadBinaryFile(dir / "pics.fil");
-  const std::vector<formats::Bytes> sheets =
-      formats::SplitArchive(archive, {64000, 64000, 64000, 64000}, "pics.fil");
-  std::vector<formats::Image> images;
-  for (const formats::Bytes& sheet : sheets) images.push_back(formats::DecodeTileSheet(sheet, "pics.fil"));
+// The colours a sprite may use: the shot-sensitive ones that are neither
+// solid nor switchable.
+bool SpriteColour(int c) {
+  static const int ranges[][2] = {{1, 35}, {59, 66}, {69, 71}, {73, 75}, {78, 85}, {87, 103}};
+  for (const auto& r : ranges)
+    if (r[0] <= c && c <= r[1]) return true;
+  return false;
+}
 
-  const formats::BlockMap map = formats::ReadBlockMap(formats::ReadBinaryFile(dir / "Level4.inc"), "Level4.inc");
-  ASSERT_GT(map.width, 30);
-  ASSERT_GT(map.height, 80);
+class Level3Data : public ::testing::Test {
+ protected:
+  fs::path dir = fs::path(VELDO_TEST_DATA) / "l3_dta";
+  void SetUp() override {
+    if (!fs::exists(dir / "dta_1.fil")) GTEST_SKIP() << "the data set holds no level 3";
+  }
+  Bytes Read(const char* name) { return formats::ReadBinaryFile(dir / name); }
+};
 
-  // Every tile the map uses is either all solid or free of collision colours.
-  auto tile_kind = [&](int sheet, int tile) {
+std::vector<std::size_t> Sizes(const level3::ArchiveMember* m, std::size_t n) {
+  std::vector<std::size_t> sizes;
+  for (std::size_t i = 0; i < n; ++i) {
+    sizes.push_back(std::size_t(m[i].size1));
+    if (m[i].size2) sizes.push_back(std::size_t(m[i].size2));
+  }
+  return sizes;
+}
+
+TEST_F(Level3Data, ArchivesSplitIntoTheirMemberLists) {
+  struct Case {
+    const char* file;
+    std::vector<std::size_t> sizes;
+    std::size_t members, bytes;
+  };
+  std::vector<std::size_t> level = Sizes(level3::kLevelMembers, std::size(level3::kLevelMembers));
+  for (const level3::ExtraMember& e : level3::kLevelExtraMembers) level.push_back(std::size_t(e.size));
+  const Case cases[] = {
+      {"dta_1.fil", level, 555, 252077},
+      {"ratte.fil", Sizes(level3::kRatSetMembers, std::size(level3::kRatSetMembers)), 50, 73662},
+      {"vamp.fil", Sizes(level3::kVampireSetMembers, std::size(level3::kVampireSetMembers)), 129, 165435},
+      {"hexe.fil", Sizes(level3::kWitchSetMembers, std::size(level3::kWitchSetMembers)), 254, 210136},
+      {"endraum.fil", Sizes(level3::kEndRoomSetMembers, std::size(level3::kEndRoomSetMembers)), 195, 186387},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const Bytes archive = Read(c.file);
+    EXPECT_EQ(archive.size(), c.bytes);
+    EXPECT_EQ(c.sizes.size(), c.members);
+    EXPECT_NO_THROW(formats::SplitArchive(archive, c.sizes, c.file));
+  }
+}
+
+// Every image member decodes at its drawing size and uses sprite colours
+// only; the platforms of the back pass carry a solid top.
+TEST_F(Level3Data, ImagesKeepToTheSpriteColours) {
+  const std::vector<Bytes> members =
+      formats::SplitArchive(Read("dta_1.fil"), [] {
+        std::vector<std::size_t> s = Sizes(level3::kLevelMembers, std::size(level3::kLevelMembers));
+        for (const level3::ExtraMember& e : level3::kLevelExtraMembers) s.push_back(std::size_t(e.size));
+        return s;
+      }(), "dta_1.fil");
+  const std::set<int> data_slots = {186, 211, 213, 220};
+  const std::set<int> platforms = {9,   48,  49,  50,  51,  52,  14,  15,  16,  175, 106, 124, 129,
+                                   302, 303, 304, 305, 306, 307, 308, 316, 317, 318, 319, 320, 321, 322,
+                                   336, 337, 338, 339, 340, 341, 342, 343, 344, 345, 346, 347, 348};
+  std::size_t at = 0;
+  int platform_tops = 0;
+  auto check = [&](const Bytes& member, int slot, bool platform) {
+    const formats::PlanarSpriteData sprite = formats::ParsePlanarSprite(member, "slot");
+    int lit = 0;
+    for (const auto& plane : sprite.planes)
+      for (const formats::PlanarRun& run : plane)
+        for (std::uint8_t c : run.pixels) {
+          ++lit;
+          if (platform && Solid(c)) continue;
+          ASSERT_TRUE(SpriteColour(c)) << "slot " << slot << " colour " << int(c);
+        }
+    EXPECT_GT(lit, 0) << slot;
+  };
+  for (const level3::ArchiveMember& m : level3::kLevelMembers) {
+    const int halves = m.size2 ? 2 : 1;
+    if (data_slots.count(m.slot)) {
+      at += std::size_t(halves);
+      continue;
+    }
+    const bool platform = platforms.count(m.slot) > 0;
+    for (int h = 0; h < halves; ++h) check(members[at++], m.slot, platform);
+    if (platform) {
+      const formats::Image image = formats::DecodePlanarSprite(members[at - std::size_t(halves)], 16, 64, "p");
+      EXPECT_TRUE(Solid(image.At(3, 0)) && Solid(image.At(3, 1))) << m.slot;
+      ++platform_tops;
+    }
+  }
+  EXPECT_EQ(platform_tops, int(platforms.size()));
+  for (const level3::ExtraMember& e : level3::kLevelExtraMembers) check(members[at++], e.kind, false);
+}
+
+TEST_F(Level3Data, DataMembersOfTheLevelArchive) {
+  const Bytes archive = Read("dta_1.fil");
+  auto member = [&](int slot) {
+    std::size_t offset = 0;
+    for (const level3::ArchiveMember& m : level3::kLevelMembers) {
+      if (m.slot == slot) return Bytes(archive.begin() + long(offset), archive.begin() + long(offset + std::size_t(m.size1)));
+      offset += std::size_t(m.size1 + m.size2);
+    }
+    return Bytes();
+  };
+  // 186: a closed loop of 250 steps within 24 of its start.
+  const Bytes loop = member(186);
+  ASSERT_EQ(loop.size(), 500u);
+  int x = 0, y = 0, reach = 0;
+  for (std::size_t i = 0; i < 500; i += 2) {
+    x += std::int8_t(loop[i]);
+    y += std::int8_t(loop[i + 1]);
+    reach = std::max({reach, std::abs(x), std::abs(y)});
+  }
+  EXPECT_EQ(x, 0);
+  EXPECT_EQ(y, 0);
+  EXPECT_LE(reach, 24);
+  EXPECT_GE(reach, 20);
+  // 211: one sine period of amplitude 24.
+  const Bytes sine = member(211);
+  ASSERT_EQ(sine.size(), 120u);
+  EXPECT_EQ(std::int8_t(sine[0]), 0);
+  EXPECT_EQ(std::int8_t(sine[30]), 24);
+  EXPECT_EQ(std::int8_t(sine[90]), -24);
+  // 213: 0 up to 40 and back to 0.
+  const Bytes height = member(213);
+  ASSERT_EQ(height.size(), 56u);
+  EXPECT_EQ(height.front(), 0);
+  EXPECT_EQ(height.back(), 0);
+  EXPECT_EQ(*std::max_element(height.begin(), height.end()), 40);
+  // 220: 20 bob offsets, then rest.
+  const Bytes bob = member(220);
+  ASSERT_EQ(bob.size(), 70u);
+  for (std::size_t i = 0; i < 20; ++i) EXPECT_EQ(std::abs(std::int8_t(bob[i])), 3) << i;
+  for (std::size_t i = 20; i < 70; ++i) EXPECT_EQ(bob[i], 0) << i;
+}
+
+TEST_F(Level3Data, FlightPathsStayWhereTheFightNeedsThem) {
+  const int marks25[7] = {200, 800, 250, 250, 260, 260, 420};
+  for (int v = 1; v <= 7; ++v) {
+    SCOPED_TRACE(v);
+    const Bytes file = Read(("VAMP" + std::to_string(v) + ".dta").c_str());
+    ASSERT_EQ(file.size(), 3602u);
+    auto word = [&](std::size_t i) { return int(std::int16_t(file[i] | (file[i + 1] << 8))); };
+    ASSERT_EQ(word(0), 900);
+    int low_left = 0, meets = 0;
+    for (int i = 0; i < 900; ++i) {
+      const int vx = word(2 + 4 * std::size_t(i)), vy = word(4 + 4 * std::size_t(i));
+      const int x = 1958 + vx / 2;
+      ASSERT_GE(x, 1940) << i;
+      ASSERT_LE(x, 2120) << i;
+      if (x >= 1990 && x <= 2050) { ASSERT_LE(vy, 0) << i; }
+      if (vy >= 34 && vy <= 121 && x <= 1980) ++low_left;
+      if (vx / 2 == 72 && i < marks25[v - 1]) ++meets;
+      if (i == 0) {
+        EXPECT_LE(std::abs(vx), 4);
+        EXPECT_LE(std::abs(vy), 4);
+      }
+    }
+    EXPECT_GT(low_left, 450);
+    EXPECT_GE(meets, 3);
+  }
+}
+
+TEST_F(Level3Data, SpeechSamples) {
+  std::set<Bytes> distinct;
+  for (const char* name : {"WACHTERA.raw", "WACHTERB.raw", "RITTER.raw", "ERZ_HL4.raw", "ERZ_HL5.raw", "ERZ_HL6.raw"}) {
+    const Bytes sample = Read(name);
+    EXPECT_GE(sample.size(), 30000u) << name;
+    EXPECT_LE(sample.size(), 80000u) << name;
+    distinct.insert(Bytes(sample.begin(), sample.begin() + 20000));
+  }
+  EXPECT_EQ(distinct.size(), 6u);
+}
+
+class Level3Map : public Level3Data {
+ protected:
+  std::vector<formats::Image> sheets;
+  formats::BlockMap map;
+
+  void SetUp() override {
+    Level3Data::SetUp();
+    if (IsSkipped()) return;
+    for (const Bytes& sheet : formats::SplitArchive(Read("pics.fil"), {64000, 64000, 64000, 64000}, "pics.fil"))
+      sheets.push_back(formats::DecodeTileSheet(sheet, "pics.fil"));
+    map = formats::ReadBlockMap(Read("Level4.inc"), "Level4.inc");
+  }
+
+  // 1 wholly solid, 0 free of collision colours, -1 mixed.
+  int TileKind(int sheet, int tile) const {
     int solid = 0, collision = 0;
-    const formats::Image& image = images.at(std::size_t(sheet));
+    const formats::Image& image = sheets.at(std::size_t(sheet));
     for (int y = 0; y < 16; ++y)
       for (int x = 0; x < 16; ++x) {
         const int c = image.At((tile % 20) * 16 + x, (tile / 20) * 16 + y);
@@ -56,23 +237,89 @@ TEST(Level3Data, TileSheetsAndAWalkableMap) {
         collision += Collision(c);
       }
     return solid == 256 ? 1 : collision == 0 ? 0 : -1;
-  };
-  std::vector<int> column_floor(std::size_t(map.width), -1);
-  for (int row = 0; row < map.height; ++row)
-    for (int column = 0; column < map.width; ++column) {
-      const std::size_t at = std::size_t(row) * map.width + column;
-      ASSERT_LT(map.sheets[at], 4);
-      ASSERT_LT(map.tiles[at], 240);
-      const int kind = tile_kind(map.sheets[at], map.tiles[at]);
-      ASSERT_NE(kind, -1) << "cell " << column + 1 << "," << row + 1;
-      if (kind == 1 && column_floor[std::size_t(column)] < 0) column_floor[std::size_t(column)] = row;
-    }
-  // The start view of the level (the hero's feet near map line 1216, row 77)
-  // stands over a floor, and open space lies above it.
-  for (int column = 5; column < 25; ++column) {
-    EXPECT_GE(column_floor[std::size_t(column)], 76) << column;
-    EXPECT_LE(column_floor[std::size_t(column)], 78) << column;
   }
+  std::pair<int, int> Cell(int column, int row) const {
+    const std::size_t at = std::size_t(row - 1) * std::size_t(map.width) + std::size_t(column - 1);
+    return {map.sheets[at], map.tiles[at]};
+  }
+  int CellKind(int column, int row) const {
+    const auto [sheet, tile] = Cell(column, row);
+    return TileKind(sheet, tile);
+  }
+};
+
+TEST_F(Level3Map, TileClasses) {
+  // Every tile a script or a restart writes.
+  const struct {
+    int sheet;
+    std::vector<int> tiles;
+    int kind;
+  } cases[] = {
+      {0, {17, 37, 57, 77}, 1},
+      {2, {102, 103}, 1},
+      {0, {88, 108, 109, 220, 222, 223, 224, 225, 226, 227, 228}, 0},
+      {1, {24, 31, 32, 33, 50, 51, 52, 53, 57, 58, 77, 78, 133, 153, 154, 155}, 0},
+  };
+  for (const auto& c : cases)
+    for (int tile : c.tiles) EXPECT_EQ(TileKind(c.sheet, tile), c.kind) << c.sheet << "/" << tile;
+  for (int sheet : {2, 3})
+    for (int tile = 0; tile < 240; ++tile)
+      if (!(sheet == 2 && (tile == 102 || tile == 103))) {
+        EXPECT_EQ(TileKind(sheet, tile), 0) << sheet << "/" << tile;
+      }
+  // Every tile the map uses is one or the other.
+  ASSERT_EQ(map.width, 520);
+  ASSERT_EQ(map.height, 120);
+  for (int row = 1; row <= map.height; ++row)
+    for (int column = 1; column <= map.width; ++column) {
+      const auto [sheet, tile] = Cell(column, row);
+      ASSERT_LT(sheet, 4);
+      ASSERT_LT(tile, 240);
+      ASSERT_NE(TileKind(sheet, tile), -1) << "cell " << column << "," << row;
+    }
+}
+
+TEST_F(Level3Map, FrameFloorsDoorsAndMarkers) {
+  for (int column = 1; column <= 520; ++column)
+    for (int row : {1, 2, 118, 119, 120}) ASSERT_EQ(CellKind(column, row), 1) << column << "," << row;
+  for (int row = 1; row <= 120; ++row)
+    for (int column : {1, 2, 515, 516, 517, 518, 519, 520}) ASSERT_EQ(CellKind(column, row), 1) << column << "," << row;
+
+  // A floor under every start, restart and teleport position: solid in the
+  // floor row under the hero, free above it where he stands.
+  const struct {
+    int row, x, y;
+  } floors[] = {{77, 183, 1106},  {94, 1528, 1378}, {94, 1700, 1378}, {94, 3586, 1346}, {78, 1393, 1122},
+                {78, 716, 1122},  {78, 2564, 1122}, {46, 2152, 610},  {46, 2162, 610},  {60, 1937, 834},
+                {60, 2468, 834},  {92, 3004, 1346}, {92, 4006, 1346}, {92, 3889, 1346}, {91, 3312, 1330},
+                {53, 3893, 722},  {75, 3651, 1074}, {75, 3075, 1074}, {52, 3465, 706}};
+  for (const auto& f : floors) {
+    SCOPED_TRACE(f.x);
+    const int column = (f.x - 84) / 8;
+    for (int c = column - 2; c <= column + 4; ++c) {
+      EXPECT_EQ(CellKind(c, f.row), 1) << c;
+      for (int r = f.row - 6; r < f.row; ++r) EXPECT_EQ(CellKind(c, r), 0) << c << "," << r;
+    }
+  }
+
+  // Closed doors: the door tiles of sheet 0, top to bottom.
+  const struct {
+    int column, top;
+    std::vector<int> tiles;
+  } doors[] = {{68, 90, {17, 37, 57, 77}}, {74, 74, {17, 37, 57, 77}}, {361, 87, {17, 37, 57, 57, 77}},
+               {379, 71, {17, 37, 57, 77}}, {376, 48, {17, 37, 57, 77}}};
+  for (const auto& d : doors)
+    for (std::size_t i = 0; i < d.tiles.size(); ++i)
+      EXPECT_EQ(Cell(d.column, d.top + int(i)), std::make_pair(0, d.tiles[i])) << d.column;
+  for (int row = 90; row <= 93; ++row) EXPECT_EQ(CellKind(204, row), 0) << "the witch's door is open";
+
+  // The markers in their idle look.
+  const int markers[10][4] = {{201, 91, 5, 2}, {78, 75, 9, 2},  {229, 57, 13, 2}, {297, 57, 4, 8},
+                              {259, 43, 5, 5}, {364, 89, 0, 8}, {489, 89, 9, 5},  {475, 50, 13, 5},
+                              {445, 72, 8, 8}, {373, 72, 12, 8}};
+  for (const auto& m : markers)
+    for (int i = 0; i < 3; ++i)
+      EXPECT_EQ(Cell(m[0] + 1, m[1] + i), std::make_pair(2, m[2] + 20 * m[3] + 1 + 20 * i)) << m[0];
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "gen/registry.h"
-#include "gen/level3_min.h"
+#include "gen/level3.h"
 #include "gen/zeichen.h"
 
 namespace mkdata {
@@ -21,7 +21,7 @@ void GenerateFonts(const DataRoot& root) { WriteZeichenFont(root.root().string()
 constexpr Generator kGenerators[] = {
     {"common data", GenerateCommonData},
     {"typewriter font", GenerateFonts},
-    {"level 3 minimal", GenerateLevel3Minimal},
+    {"level 3", GenerateLevel3Data},
     {"level 1", GenerateLevel1Data},
     {"level 2", GenerateLevel2Data},
     {"level 4", GenerateLevel4Data},

@@ -1,0 +1,143 @@
+// Level 3's block map "Level4.inc": one map for all three parts, 520 x 120
+// blocks. Cell (c, r), both from 1, lies at x 8c + 148, y 16r - 20. A floor
+// in row r has its solid top at y 16r - 20, so the hero stands on it with
+// the view at Y = 16r - 126; he stands near column (X - 84) / 8.
+//
+// This is the outline of the house: the solid frame, a floor under every
+// start, restart and teleport position, the closed doors and the ten
+// checkpoint markers in their idle look.
+#include "gen/level3.h"
+
+namespace mkdata {
+namespace {
+
+// Tiles of sheets 0 and 1 (see the tile sheets): 160..179 floors, 180..199
+// rock; backgrounds anywhere outside 160..199 (and the door column on
+// sheet 0).
+constexpr int kFloorTile = 160;
+constexpr int kRockTile = 180;
+
+class MapBuilder {
+ public:
+  MapBuilder() {
+    map_.width = kLevel3MapWidth;
+    map_.height = kLevel3MapHeight;
+    map_.sheets.assign(std::size_t(map_.width) * map_.height, 0);
+    map_.tiles.assign(map_.sheets.size(), 0);
+    for (int r = 1; r <= map_.height; ++r)
+      for (int c = 1; c <= map_.width; ++c) Background(c, r);
+  }
+
+  void Set(int c, int r, int sheet, int tile) {
+    if (c < 1 || c > map_.width || r < 1 || r > map_.height) return;
+    const std::size_t at = std::size_t(r - 1) * map_.width + std::size_t(c - 1);
+    map_.sheets[at] = std::uint8_t(sheet);
+    map_.tiles[at] = std::uint8_t(tile);
+  }
+
+  // Plain wall panels: the east wing (from column 260) on sheet 1.
+  void Background(int c, int r) {
+    const int sheet = c >= 260 ? 1 : 0;
+    int tile = (c + 2 * r) % 4;
+    if ((c * 7 + r * 3) % 23 == 0) tile = 4 + (c % 4) * 5;
+    if (r % 12 == 0) tile = 40 + c % 8;  // a beam every twelve rows
+    Set(c, r, sheet, tile);
+  }
+
+  void Rock(int c0, int c1, int r0, int r1) {
+    for (int r = r0; r <= r1; ++r)
+      for (int c = c0; c <= c1; ++c) Set(c, r, c >= 260 ? 1 : 0, kRockTile + (c + r) % 20);
+  }
+
+  // A floor of stone on the row, one row of rock below it.
+  void Floor(int row, int c0, int c1) {
+    for (int c = c0; c <= c1; ++c) {
+      Set(c, row, c >= 260 ? 1 : 0, kFloorTile + c % 20);
+      Set(c, row + 1, c >= 260 ? 1 : 0, kRockTile + c % 20);
+    }
+  }
+
+  // A floor under a standing view (X, Y is the view position of the hero
+  // standing there), reaching `half` columns to either side.
+  void FloorUnder(int x, int row, int half = 14) {
+    const int column = (x - 84) / 8;
+    Floor(row, column - half, column + half);
+  }
+
+  // A closed door: the door tiles of sheet 0 top to bottom.
+  void Door(int c, std::initializer_list<int> tiles, int top) {
+    int r = top;
+    for (int tile : tiles) Set(c, r++, 0, tile);
+  }
+
+  // A checkpoint marker in its idle look: column + 1, three rows from its
+  // art at tile column t and row r of sheet 2.
+  void Marker(int column, int row, int t, int r) {
+    const int b = t + 20 * r;
+    for (int i = 0; i < 3; ++i) Set(column + 1, row + i, 2, b + 1 + 20 * i);
+  }
+
+  formats::BlockMap Take() { return std::move(map_); }
+
+ private:
+  formats::BlockMap map_;
+};
+
+}  // namespace
+
+formats::BlockMap BuildLevel3Map() {
+  MapBuilder m;
+  // The frame.
+  m.Rock(1, kLevel3MapWidth, 1, 2);
+  m.Rock(1, kLevel3MapWidth, 118, 120);
+  m.Rock(1, 2, 1, 120);
+  m.Rock(515, kLevel3MapWidth, 1, 120);
+
+  // The entrance hall of the level's start (183, 1106), and a step down to
+  // the hall that leads east.
+  m.Floor(77, 3, 62);
+  m.Floor(78, 60, 100);
+  // Part 1: the lower floor and the cellar (1528 and 1700, 1378).
+  m.FloorUnder(1528, 94);
+  m.FloorUnder(1700, 94);
+  // The guards' hall and its neighbours (1393, 716 and 2564, 1122).
+  m.FloorUnder(1393, 78);
+  m.FloorUnder(716, 78);
+  m.FloorUnder(2564, 78);
+  // The vampire's realm (2152 and 2162, 610).
+  m.FloorUnder(2152, 46);
+  m.FloorUnder(2162, 46);
+  // The upper house (1937 and 2468, 834).
+  m.FloorUnder(1937, 60);
+  m.FloorUnder(2468, 60);
+  // Part 2: the east wing.
+  m.FloorUnder(3004, 92);
+  m.FloorUnder(4006, 92);
+  m.FloorUnder(3889, 92);
+  m.FloorUnder(3586, 94);  // the rat room's dip
+  m.FloorUnder(3312, 91);
+  m.FloorUnder(3893, 53);
+  m.FloorUnder(3651, 75);
+  m.FloorUnder(3075, 75);
+  m.FloorUnder(3465, 52);  // where a death in part 3 restarts
+
+  // Closed doors, and floors under them.
+  m.Door(68, {17, 37, 57, 77}, 90);
+  m.Floor(94, 64, 72);
+  m.Door(74, {17, 37, 57, 77}, 74);
+  m.Door(361, {17, 37, 57, 57, 77}, 87);
+  m.Door(379, {17, 37, 57, 77}, 71);
+  m.Door(376, {17, 37, 57, 77}, 48);
+  m.Floor(52, 372, 380);
+  // The witch's door (204, 90..93) stands open: background cells.
+  m.Floor(94, 198, 210);
+
+  // The checkpoint markers.
+  const int markers[10][4] = {{201, 91, 5, 2}, {78, 75, 9, 2},   {229, 57, 13, 2}, {297, 57, 4, 8},
+                              {259, 43, 5, 5}, {364, 89, 0, 8},  {489, 89, 9, 5},  {475, 50, 13, 5},
+                              {445, 72, 8, 8}, {373, 72, 12, 8}};
+  for (const auto& k : markers) m.Marker(k[0], k[1], k[2], k[3]);
+  return m.Take();
+}
+
+}  // namespace mkdata
