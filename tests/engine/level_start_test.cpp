@@ -34,6 +34,12 @@ class LevelStart : public World {
     for (const char* name : {"ALL.FIL", "SAMPLES.fil", "ZAVAVUDU.raw"})
       fs::copy_file(data / "l1_DTA" / name, root / "l1_DTA" / name);
     fs::copy_file(data / "l3_dta" / "LEISTE.dtx", root / "l3_dta" / "LEISTE.dtx");
+    // Level 3's load hook reads its archive and a flight path before the sheets.
+    fs::copy_file(data / "l3_dta" / "dta_1.fil", root / "l3_dta" / "dta_1.fil");
+    for (int v = 1; v <= 7; ++v) {
+      const std::string path = "VAMP" + std::to_string(v) + ".dta";
+      fs::copy_file(data / "l3_dta" / path, root / "l3_dta" / path);
+    }
     // pics.fil: four tile sheets back to back, the first the world's.
     formats::Bytes pics(TileSheets[0], TileSheets[0] + 64000);
     pics.resize(4 * 64000, 0);
@@ -59,7 +65,7 @@ TEST_F(LevelStart, StartLevelBuildsLevel3AndKeepsTheGameValues) {
   CurrentWeapon = 1;
   for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 2;
   for (int& v : LevelVars) v = 9;
-  ImageSlots[3] = HeroWalkFrames[0];
+  ImageSlots[17] = HeroWalkFrames[0];  // a slot level 3 does not load
   CreateSprite(nullptr, nullptr, 6000, 16, 16, 0, 0, 0);
 
   StartLevel();
@@ -70,10 +76,17 @@ TEST_F(LevelStart, StartLevelBuildsLevel3AndKeepsTheGameValues) {
   EXPECT_EQ(Energy, 3000);
   EXPECT_EQ(Score, 1234);
   EXPECT_EQ(CurrentWeapon, 1);
-  for (int i = 0; i < kScriptSlotCount; ++i) ASSERT_EQ(ScriptSlots[i], 0) << i;
-  for (int i = 0; i < 30; ++i) EXPECT_EQ(LevelVars[i], 0) << i;
-  for (int i = 30; i < kLevelVarCount; ++i) EXPECT_EQ(LevelVars[i], 9) << i;
-  EXPECT_EQ(ImageSlots[3], nullptr);
+  // Cleared by the level start, apart from what level 3's load and init hooks
+  // write afterwards: the flight path's variant (ScriptSlots[641]) and marks
+  // (LevelVars 25..27) and the formation picks (LevelVars 29..37).
+  for (int i = 0; i < kScriptSlotCount; ++i) {
+    if (i == 641) continue;
+    ASSERT_EQ(ScriptSlots[i], 0) << i;
+  }
+  for (int i = 0; i < 25; ++i) EXPECT_EQ(LevelVars[i], 0) << i;
+  EXPECT_EQ(LevelVars[28], 0);
+  for (int i = 38; i < kLevelVarCount; ++i) EXPECT_EQ(LevelVars[i], 9) << i;
+  EXPECT_EQ(ImageSlots[17], nullptr);
   EXPECT_EQ(SpriteCount, 0);
   EXPECT_EQ(HeroFrameTicks, 5);
   for (int sheet = 0; sheet < 4; ++sheet) EXPECT_NE(TileSheets[sheet], nullptr) << sheet;

@@ -32,9 +32,10 @@ TEST_F(RestartTest, SixteenStepsOfTheRestart) {
   WeaponShots[0] = 3, WeaponShots[1] = -1, WeaponShots[2] = 5;
   WeaponRange[0] = 20, WeaponRange[1] = 1, WeaponRange[2] = 5;
   InventoryCount = 3;
-  Inventory[0] = InventorySlot{16, 0, 3};
-  Inventory[1] = InventorySlot{8, 0, 1};
-  Inventory[2] = InventorySlot{17, 0, 9};
+  // Kinds that level 3's restart keeps in the inventory.
+  Inventory[0] = InventorySlot{41, 0, 3};
+  Inventory[1] = InventorySlot{30, 0, 1};
+  Inventory[2] = InventorySlot{35, 0, 9};
   DrawInventory();
   Collectibles = 4;
   EnemyEnergy = 6000;
@@ -68,7 +69,7 @@ TEST_F(RestartTest, SixteenStepsOfTheRestart) {
   // Stacks lose their count, the slots stay.
   ASSERT_EQ(InventoryCount, 3);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(Inventory[i].quantity, 0) << i;
-  EXPECT_EQ(BarPixel(4 * (Inventory[0].icon_x + 1) + 1, 8 + 3), kIconColour + 1);  // no digit
+  EXPECT_EQ(BarPixel(4 * (Inventory[0].icon_x + 1) + 1, 8 + 3), kIconColour + 8);  // no digit
   // The weapon penalty.
   EXPECT_EQ(WeaponRange[0], 14);
   EXPECT_EQ(WeaponRange[1], 2);
@@ -91,7 +92,7 @@ TEST_F(RestartTest, SixteenStepsOfTheRestart) {
   EXPECT_EQ(MovementState, 3);
   EXPECT_EQ(HeroTurn, 255);
   EXPECT_EQ(HeroPoseTimer, 0);
-  EXPECT_EQ(CheckpointFlashTimer, 0);
+  EXPECT_EQ(CheckpointFlashTimer, 1);  // level 3's restart: show the checkpoint marker
   EXPECT_EQ(MapColumnBase, 1);
   EXPECT_EQ(FineX, 1);
   EXPECT_EQ(DrawPage, 1);  // the restart rendered one frame
@@ -113,7 +114,7 @@ TEST_F(RestartTest, SixteenStepsOfTheRestart) {
   EXPECT_EQ(Score, 1234);
   EXPECT_EQ(Collectibles, 4);
   EXPECT_EQ(LevelNumber, 3);
-  EXPECT_EQ(LEVELPART, 2);
+  EXPECT_EQ(LEVELPART, 1);  // level 3 with no checkpoint reached restarts in part 1
   EXPECT_FALSE(MusicIsrInstalled());
 }
 
@@ -152,7 +153,7 @@ TEST_F(RestartTest, AnInvalidCurrentWeaponUsesWeaponZero) {
 
 TEST_F(RestartTest, StackedSlotGoesWithOneUseAfterARestart) {
   InventoryCount = 1;
-  Inventory[0] = InventorySlot{16, 0, 3};
+  Inventory[0] = InventorySlot{41, 0, 3};
   DrawInventory();
   RestartAfterDeath();
   EXPECT_EQ(InventoryCount, 1);

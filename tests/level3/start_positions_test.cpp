@@ -1,0 +1,90 @@
+// The level's six starts on the generated data, run as the program runs
+// them: after 200 retraces the hero stands on the floor laid under each, and
+// the picture is the same in two runs of the program.
+#include <filesystem>
+
+#include "engine/game_state.h"
+#include "engine/run_game.h"
+#include "machine/machine.h"
+#include "platform/fatal.h"
+#include "engine/rules_fixture.h"
+#include "test_util.h"
+#include "tools/mkdata/formats/file_io.h"
+
+namespace level3test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Start {
+  int position;
+  int x, y;  // where the hero stands
+};
+constexpr Start kStarts[] = {{0, 183, 1106},  {1, 1528, 1378}, {2, 1393, 1122},
+                             {3, 2152, 610},  {4, 3586, 1378}, {5, 3312, 1330}};
+constexpr int kRetraces = 200;
+
+// Stops the run at the retrace limit, as the host's --retraces does.
+struct RetraceLimit : vpc::HostSink {
+  std::uint64_t count = 0;
+  void OnRetrace(std::uint64_t) override {
+    if (++count >= kRetraces) throw vpc::HostStop{};
+  }
+};
+
+class StartPositions : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!fs::exists(fs::path(VELDO_TEST_DATA) / "l3_dta" / "dta_1.fil")) GTEST_SKIP() << "no level 3 data";
+  }
+};
+
+TEST_F(StartPositions, TheHeroStandsOnTheFloorOfEveryStart) {
+  for (const Start& s : kStarts) {
+    SCOPED_TRACE(s.position);
+    vpc::MachineConfig config;
+    config.data_root = VELDO_TEST_DATA;
+    config.sound = vpc::SoundCardType::kNone;
+    testutil::MachineFixture fx{config};
+    rulestest::ResetGame();
+    RetraceLimit limit;
+    vpc::SetHostSink(&limit);
+    SetDeveloperStart(3, s.position);
+    try {
+      RunGame();
+    } catch (const vpc::HostStop&) {
+    }
+    vpc::SetHostSink(nullptr);
+    EXPECT_EQ(LevelNumber, 3);
+    EXPECT_EQ(EdgeXAbsPos, s.x);
+    EXPECT_EQ(EdgeYAbsPos, s.y);
+    EXPECT_EQ(HeroOnGround, 1);
+    EXPECT_EQ(LEVELPART, s.position == 5 ? 2 : 1);
+    RestoreKeyboardVector();
+    SetDeveloperStart(-1, -1);
+    rulestest::ResetGame();
+    FreeArenas();
+  }
+}
+
+TEST_F(StartPositions, TwoRunsGiveTheSamePicture) {
+  testutil::TempDir dir;
+  for (const Start& s : kStarts) {
+    SCOPED_TRACE(s.position);
+    formats::Bytes pictures[2];
+    for (int run = 0; run < 2; ++run) {
+      const fs::path png = dir / ("start" + std::to_string(s.position) + "_" + std::to_string(run) + ".png");
+      const testutil::ProgramResult r =
+          testutil::RunProgram("--headless --sound none --data " + std::string(VELDO_TEST_DATA) + " --retraces " + std::to_string(kRetraces) +
+                               " --start-position " + std::to_string(s.position) + " --snapshot " +
+                               std::to_string(kRetraces - 1) + ":" + png.string());
+      EXPECT_EQ(r.code, 0) << r.out.substr(0, 400);
+      pictures[run] = formats::ReadBinaryFile(png);
+    }
+    EXPECT_FALSE(pictures[0].empty());
+    EXPECT_EQ(pictures[0], pictures[1]);
+  }
+}
+
+}  // namespace
+}  // namespace level3test
