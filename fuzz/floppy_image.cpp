@@ -73,8 +73,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     vpc::Int86(0x13, r);
     if (r.carry() != (r.ah() != 0)) std::abort();
     if (asked.ah() == 2 && !r.carry()) CheckRead(asked, image, {g.heads, g.sectors});
-    if (asked.ah() == 3 && !r.carry()) {
-      // The disk has changed: compare later reads with what the file holds now.
+    if (asked.ah() == 3) {
+      // The disk may have changed (a failed write may have written its first
+      // sectors): compare later reads with what the file holds now.
       std::ifstream in(file, std::ios::binary);
       in.read(reinterpret_cast<char*>(image.data()), std::streamsize(image.size()));
     }

@@ -66,33 +66,41 @@ class FuzzMachine {
     static FuzzMachine machine;
     return machine;
   }
-  const fs::path& root() const { return root_.path(); }
+  // The data root (drive C:) and a second drive D:, side by side two levels
+  // below a folder that holds nothing else: FOLDER/fence/c and FOLDER/fence/d.
+  fs::path root() const { return folder_.path() / "fence" / "c"; }
+  fs::path second_drive() const { return folder_.path() / "fence" / "d"; }
+  const fs::path& folder() const { return folder_.path(); }
 
  private:
-  FuzzMachine() : root_("root") {
-    config_.data_root = root_.path().string();
+  FuzzMachine() : folder_("machine") {
+    fs::create_directories(root());
+    fs::create_directories(second_drive());
+    config_.data_root = root().string();
+    config_.extra_drives['D'] = vpc::DriveSpec{second_drive().string(), 0};
     config_.sound = vpc::SoundCardType::kNone;
     machine_ = std::make_unique<vpc::Machine>(config_);
     if (!AllocateArenas()) std::abort();
   }
-  TempFolder root_;
+  TempFolder folder_;
   vpc::MachineConfig config_;
   std::unique_ptr<vpc::Machine> machine_;
 };
 
-inline const fs::path& DataRoot() { return FuzzMachine::Get().root(); }
+inline fs::path DataRoot() { return FuzzMachine::Get().root(); }
 
 // The input as a file of the data root (relative name as the game spells it).
 inline void PutFile(const std::string& relative, const std::uint8_t* data, std::size_t size) {
   WriteBytes(DataRoot() / relative, data, size);
 }
 
-// A file of the generated data set copied into the data root once.
-inline void PutGenerated(const std::string& relative) {
+// A file of the generated data set (relative to its root) copied into the
+// data root once, under the given name.
+inline void PutGenerated(const std::string& relative, const std::string& generated) {
   const fs::path to = DataRoot() / relative;
   if (fs::exists(to)) return;
   fs::create_directories(to.parent_path());
-  fs::copy_file(GeneratedData() / relative, to);
+  fs::copy_file(GeneratedData() / generated, to);
 }
 
 // The file layer at its load-time state: no archive open, both arenas empty,
@@ -123,6 +131,21 @@ bool RunGameCode(Call call) {
       std::abort();
     }
     return false;
+  }
+}
+
+// Nothing may appear beside the drives' folders or one level above them: a
+// name that reached out of its drive would have written there.
+inline void ExpectNothingOutsideTheDrives() {
+  const fs::path& folder = FuzzMachine::Get().folder();
+  for (const fs::path& dir : {folder, folder / "fence"}) {
+    for (const auto& entry : fs::directory_iterator(dir)) {
+      const std::string name = entry.path().filename().string();
+      if (name != "fence" && name != "c" && name != "d") {
+        std::fprintf(stderr, "'%s' was written outside the drives\n", entry.path().c_str());
+        std::abort();
+      }
+    }
   }
 }
 

@@ -59,6 +59,7 @@ run_one() {
   local name="$1" bin="$build/fuzz/fuzz_$1"
   local corpus="$build/corpus/$name" log="$build/logs/$name.log"
   mkdir -p "$corpus"
+  rm -f "$build/artifacts/$name-"*
   local seeds
   seeds="$(seed_dir "$name")"
   local args=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1
