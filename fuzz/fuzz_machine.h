@@ -22,11 +22,7 @@
 #include "machine/machine.h"
 #include "machine/types.h"
 #include "platform/arena.h"
-#include "platform/block_map.h"
-#include "platform/common_data.h"
-#include "platform/loaders.h"
-#include "platform/pictures.h"
-#include "sound/sound.h"
+#include "platform/file_layer_reset.h"
 
 namespace fuzz {
 
@@ -103,20 +99,8 @@ inline void PutGenerated(const std::string& relative, const std::string& generat
   fs::copy_file(GeneratedData() / generated, to);
 }
 
-// The file layer at its load-time state: no archive open, both arenas empty,
-// every table of loaded data empty and every heap block given back.
-inline void ResetFiles() {
-  ResetArenaState();
-  ResetImageTables();
-  ResetCommonTable();
-  ResetBlockMap();
-  ResetPictureState();
-  FreeAllHeapBlocks();
-  for (auto& s : SampleTable) s = SampleEntry{};
-  for (auto& m : MusicTable) m = SampleEntry{};
-  SpeechBuffer = nullptr;
-  SpeechLength = 0;
-}
+// The file layer at its load-time state (see file_layer_reset.h).
+inline void ResetFiles() { filetest::ResetFileLayer(); }
 
 // Runs the game's code on the input. A fatal stop is an answer; returns
 // false when the call stopped that way.

@@ -8,6 +8,7 @@
 #   FUZZ_JOBS=N    targets run side by side, N at a time (default 1)
 #   FUZZ_RUNS=N    also stop a target after N executions
 #   FUZZ_BUILD=DIR build folder (default build/fuzz)
+#   FUZZ_NO_BUILD=1 run the targets already built in DIR
 #
 # The corpus of each target grows in DIR/corpus/NAME and is kept between
 # runs; it starts from fuzz/seeds/NAME and the generated data files that
@@ -21,10 +22,12 @@ shift || true
 jobs="${FUZZ_JOBS:-1}"
 build="${FUZZ_BUILD:-build/fuzz}"
 
-bash scripts/install-deps.sh
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++-14 \
-  -DVELDO_FUZZ=ON -DVELDO_TESTS=OFF -DVELDO_BENCH=OFF >/dev/null
-cmake --build "$build" -j "${FUZZ_BUILD_JOBS:-$(nproc)}"
+if [ -z "${FUZZ_NO_BUILD:-}" ]; then
+  bash scripts/install-deps.sh
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++-14 \
+    -DVELDO_FUZZ=ON -DVELDO_TESTS=OFF -DVELDO_BENCH=OFF >/dev/null
+  cmake --build "$build" -j "${FUZZ_BUILD_JOBS:-$(nproc)}"
+fi
 
 targets=("$@")
 if ((${#targets[@]} == 0)); then

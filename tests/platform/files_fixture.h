@@ -10,6 +10,7 @@
 
 #include "machine/machine.h"
 #include "machine/types.h"
+#include "platform/file_layer_reset.h"
 #include "platform/arena.h"
 #include "platform/block_map.h"
 #include "platform/common_data.h"
@@ -31,19 +32,6 @@ class ConsoleCapture : public vpc::HostSink {
  private:
   std::string text_;
 };
-
-inline void ResetFileLayer() {
-  ResetArenaState();
-  ResetImageTables();
-  ResetCommonTable();
-  ResetBlockMap();
-  ResetPictureState();
-  FreeAllHeapBlocks();
-  for (auto& s : SampleTable) s = SampleEntry{};
-  for (auto& m : MusicTable) m = SampleEntry{};
-  SpeechBuffer = nullptr;
-  SpeechLength = 0;
-}
 
 class FileLayerTest : public ::testing::Test {
  protected:
