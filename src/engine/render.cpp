@@ -3,6 +3,7 @@
 #include "engine/blocks.h"
 #include "engine/camera.h"
 #include "engine/colour_tests.h"
+#include "engine/dev_mover.h"
 #include "engine/dispatch.h"
 #include "engine/game_state.h"
 #include "engine/overlay.h"
@@ -526,6 +527,7 @@ void EraseHeroOnPage(int page) {
 
 void RenderFrame() {
   VerticalStepRequest = 0;
+  DeveloperMover();
   if (CameraMode == 0 && ViewLocked == 0 && StartDelay < 0) AutoScrollStep();
 
   FollowHeroX();

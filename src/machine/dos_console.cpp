@@ -76,7 +76,7 @@ int DosGetch() {
     return scan;
   }
   Regs r;
-  r.set_ah(0x00);
+  r.set_ah(0x10);  // the enhanced form, as DOS uses it on enhanced keyboards
   Int86(0x16, r);
   u8 ch = r.al();
   // Extended keys arrive as 0 (grey keys as E0h) with the scan code; the
@@ -91,7 +91,7 @@ int DosGetch() {
 bool DosKbhit() {
   if (g_pending_scan >= 0) return true;
   Regs r;
-  r.set_ah(0x01);
+  r.set_ah(0x11);
   r.flags = kZeroFlag;  // no keyboard service: nothing waiting
   Int86(0x16, r);
   return (r.flags & kZeroFlag) == 0;

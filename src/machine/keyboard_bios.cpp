@@ -86,6 +86,10 @@ constexpr std::array<KeyChars, 0x59> kLayout = MakeLayout();
 // The keypad with Num Lock (or Shift) gives digits and the German comma.
 constexpr char kKeypadDigits[] = "789-456+1230,";  // scan codes 47h..53h
 
+// The cursor block (scan codes 47h..53h) with Ctrl; 0 = no key. With Alt the
+// grey keys give their scan code + 50h.
+constexpr u8 kCtrlCursor[] = {0x77, 0x8D, 0x84, 0, 0x73, 0, 0x74, 0, 0x75, 0x91, 0x76, 0x92, 0x93};
+
 u8 Flags() { return PeekByte(kBiosSeg, kBdaShiftFlags); }
 void SetBits(u32 offset, u8 bits, bool on) {
   u8 v = PeekByte(kBiosSeg, offset);
@@ -159,7 +163,13 @@ bool Translate(u8 code, bool extended, u8* ch, u8* scan) {
       return true;
     }
     if (code >= 0x47 && code <= 0x53 && code != 0x4A && code != 0x4C && code != 0x4E) {
-      if (code == 0x52) SetBits(kBdaShiftFlags, kInsert, !(flags & kInsert));
+      if (alt) {
+        *ch = 0;
+        *scan = u8(code + 0x50);
+        return true;
+      }
+      if (ctrl) *scan = kCtrlCursor[code - 0x47];
+      else if (code == 0x52) SetBits(kBdaShiftFlags, kInsert, !(flags & kInsert));
       *ch = 0xE0;
       return true;
     }
@@ -184,8 +194,12 @@ bool Translate(u8 code, bool extended, u8* ch, u8* scan) {
       *ch = u8(c);
       return true;
     }
-    if (code == 0x4C) return false;
-    if (code == 0x52) SetBits(kBdaShiftFlags, kInsert, !(flags & kInsert));
+    if (code == 0x4C || alt) return false;  // Alt with the keypad enters character codes
+    if (ctrl) {
+      *scan = kCtrlCursor[code - 0x47];
+    } else if (code == 0x52) {
+      SetBits(kBdaShiftFlags, kInsert, !(flags & kInsert));
+    }
     *ch = 0;
     return true;
   }
@@ -244,9 +258,10 @@ void BiosKeyboardHandler(Regs&) {
 
 namespace {
 
-// Takes (or peeks at) the next key in the form of the old services: grey keys
-// lose their E0h mark and keys only the enhanced services know are dropped.
-bool NextCompatibleKey(bool remove, u16* word) {
+// Takes (or peeks at) the next key. In the form of the old services grey
+// keys lose their E0h mark and keys only the enhanced services know are
+// dropped; the enhanced form gives every key as it was stored.
+bool NextKey(bool remove, bool enhanced, u16* word) {
   for (;;) {
     u16 head = PeekWord(kBiosSeg, kBdaKbdHead);
     if (head == PeekWord(kBiosSeg, kBdaKbdTail)) return false;
@@ -254,7 +269,12 @@ bool NextCompatibleKey(bool remove, u16* word) {
     u8 ch = u8(w), scan = u8(w >> 8);
     u16 next = u16(head + 2);
     if (next >= kBdaKbdRingEnd) next = kBdaKbdRing;
-    if (ch == 0 && scan > 0x84) {
+    if (enhanced) {
+      if (remove) PokeWord(kBiosSeg, kBdaKbdHead, next);
+      *word = w;
+      return true;
+    }
+    if ((ch == 0 && scan > 0x84) || (ch == 0xE0 && scan > 0x84)) {
       PokeWord(kBiosSeg, kBdaKbdHead, next);
       continue;
     }
@@ -271,18 +291,20 @@ bool NextCompatibleKey(bool remove, u16* word) {
 // Interrupt 16h.
 void BiosKeyboardServices(Regs& r) {
   switch (r.ah()) {
-    case 0x00: {  // wait for a key and take it
+    case 0x00:    // wait for a key and take it
+    case 0x10: {  // the same, enhanced form
       bool enabled = InterruptsEnabled();
       if (!enabled) Sti();
       u16 w = 0;
-      while (!NextCompatibleKey(true, &w)) Idle();
+      while (!NextKey(true, r.ah() == 0x10, &w)) Idle();
       if (!enabled) Cli();
       r.set_ax(w);
       break;
     }
-    case 0x01: {  // is a key waiting?
+    case 0x01:    // is a key waiting?
+    case 0x11: {  // the same, enhanced form
       u16 w = 0;
-      if (NextCompatibleKey(false, &w)) {
+      if (NextKey(false, r.ah() == 0x11, &w)) {
         r.flags = u16(r.flags & ~kZeroFlag);
         r.set_ax(w);
       } else {

@@ -641,11 +641,11 @@ void FakeVideo(vpc::Regs& r) {
 // Keys as the keyboard BIOS gives them: (scan << 8) | character.
 std::vector<vpc::u16> g_keys;
 void FakeKeyboard(vpc::Regs& r) {
-  if (r.ah() == 0x00) {
+  if (r.ah() == 0x00 || r.ah() == 0x10) {
     ASSERT_FALSE(g_keys.empty());
     r.set_ax(g_keys.front());
     g_keys.erase(g_keys.begin());
-  } else if (r.ah() == 0x01) {
+  } else if (r.ah() == 0x01 || r.ah() == 0x11) {
     if (g_keys.empty()) {
       r.flags |= 0x40;
     } else {

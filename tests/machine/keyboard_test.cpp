@@ -92,6 +92,58 @@ TEST_F(KeyboardTest, ExtendedKeyArrivesAsTwoBytesOneIrqEachAfterTheRead) {
   EXPECT_EQ(ReadKey(), 0x4800);
 }
 
+TEST_F(KeyboardTest, CtrlAndAltWithTheCursorKeysGiveTheEnhancedCodes) {
+  struct Case {
+    const char* what;
+    u16 modifier, key;
+    u16 stored;    // the word in the ring, 0 = no key
+    u16 old_form;  // what 00h gives, 0 = skipped there
+  };
+  const Case cases[] = {
+      {"Ctrl+grey Up", 0x1D, 0xE048, 0x8DE0, 0},
+      {"Ctrl+grey Down", 0x1D, 0xE050, 0x91E0, 0},
+      {"Ctrl+grey Right", 0x1D, 0xE04D, 0x74E0, 0x7400},
+      {"Ctrl+keypad Left", 0x1D, 0x4B, 0x7300, 0x7300},
+      {"Alt+grey Up", 0x38, 0xE048, 0x9800, 0},
+      {"Alt+grey Left", 0x38, 0xE04B, 0x9B00, 0},
+      {"Alt+keypad Up", 0x38, 0x48, 0, 0},  // Alt with the keypad enters character codes
+      {"grey Up alone", 0, 0xE048, 0x48E0, 0x4800},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.modifier != 0) KeyEvent(c.modifier, true);
+    Press(c.key);
+    if (c.modifier != 0) KeyEvent(c.modifier, false);
+    RunFor(20 * kMilli);
+    Regs r;
+    r.set_ah(0x11);
+    Int86(0x16, r);
+    if (c.stored == 0) {
+      EXPECT_TRUE(r.flags & 0x40);
+      continue;
+    }
+    ASSERT_FALSE(r.flags & 0x40);
+    EXPECT_EQ(r.ax(), c.stored);
+    u16 w = 0;
+    if (c.old_form == 0) {
+      EXPECT_FALSE(PeekKey(&w));  // skipped (and taken) by the old service
+    } else {
+      EXPECT_EQ(ReadKey(), c.old_form);
+    }
+  }
+  // 10h takes the key in its enhanced form.
+  KeyEvent(0x38, true);
+  Press(0xE050);
+  KeyEvent(0x38, false);
+  RunFor(20 * kMilli);
+  Regs r;
+  r.set_ah(0x10);
+  Int86(0x16, r);
+  EXPECT_EQ(r.ax(), 0xA000);
+  u16 w = 0;
+  EXPECT_FALSE(PeekKey(&w));
+}
+
 TEST_F(KeyboardTest, NextByteWaitsUntilPort60IsRead) {
   SetVect(9, [](Regs&) { outp(0x20, 0x20); });  // acknowledges without reading
   KeyEvent(0x1E, true);
