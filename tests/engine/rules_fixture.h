@@ -17,6 +17,7 @@
 #include "engine/level_start.h"
 #include "engine/sprites.h"
 #include "engine/trace.h"
+#include "levels/level3/level3.h"
 #include "machine/machine.h"
 #include "machine/memory.h"
 #include "machine/ports.h"
@@ -60,6 +61,7 @@ inline void ResetGame() {
   ResetImageTables();
   ResetArenaState();
   FreeAllHeapBlocks();
+  ResetLevel3State();
   ResetBlockMap();
   ResetPaletteState();
   ResetPictureState();

@@ -23,6 +23,7 @@
 #include "engine/scroller.h"
 #include "engine/sprites.h"
 #include "engine/trace.h"
+#include "levels/level3/level3.h"
 #include "machine/dos.h"
 #include "machine/machine.h"
 #include "machine/memory.h"
@@ -88,6 +89,7 @@ inline void ResetEverything() {
   ResetBlockMap();
   ResetPictureState();
   FreeAllHeapBlocks();
+  ResetLevel3State();
   ResetSoundState();
   ResetGameFlags();
   ResetTraceState();

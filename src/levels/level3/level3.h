@@ -16,6 +16,10 @@ void Level3DrawHook(int sprite, int key, int address, int fine_x, int page);
 // 1 = the hero's background tests apply at the view position, 0 = off.
 int Level3HeroFree();
 
+// Load-time values of the module's own globals (the flight path block is
+// forgotten, not freed): for code that frees every heap block at once.
+void ResetLevel3State();
+
 void LoadLevel3();
 void InitLevel3();
 // The view position at the death.

@@ -43,9 +43,6 @@ extern std::uint8_t* SavedShotImage;
 // The pointers of the range an image-set swap saved (first and second images).
 extern std::uint8_t* SavedImageSlots[kImageSlotCount];
 
-// Load-time values of the module's globals (nothing is freed).
-void ResetLevel3State();
-
 // ---- load, init and restart ----
 // The map, inventory and slots as they are after the two guards' deal.
 void ApplyGuardDeal();
