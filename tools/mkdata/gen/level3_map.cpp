@@ -97,7 +97,7 @@ formats::BlockMap BuildLevel3Map() {
   // the hall that leads east.
   m.Floor(77, 3, 62);
   m.Floor(78, 60, 100);
-  // Part 1: the lower floor and the cellar (1528 and 1700, 1378).
+  // The first part: the lower floor and the cellar (1528 and 1700, 1378).
   m.FloorUnder(1528, 94);
   m.FloorUnder(1700, 94);
   // The guards' hall and its neighbours (1393, 716 and 2564, 1122).
@@ -110,7 +110,7 @@ formats::BlockMap BuildLevel3Map() {
   // The upper house (1937 and 2468, 834).
   m.FloorUnder(1937, 60);
   m.FloorUnder(2468, 60);
-  // Part 2: the east wing.
+  // The second part: the east wing.
   m.FloorUnder(3004, 92);
   m.FloorUnder(4006, 92);
   m.FloorUnder(3889, 92);
