@@ -1,0 +1,210 @@
+// What the files of the level 1 module share among themselves: the level's
+// progress values, the start and restart helpers, the object conventions and
+// shared routines, the checkpoints, the block doors and patches, and the
+// tile animation. The engine reaches the module only through level1.h.
+#pragma once
+
+#include "engine/game_state.h"
+
+// ---- progress values (LevelVars) ----
+inline int& Level1FatherBeaten = LevelVars[1];  // 1 once the father creature is beaten
+inline int& Level1Part1Progress = LevelVars[5];
+inline int& Level1Part3Progress = LevelVars[6];  // 1 or 2
+inline int& Level1BabyDone = LevelVars[7];
+inline int& Level1BossState = LevelVars[8];  // 0 tombs, -1 after a boss-room restart, 2.. fight
+inline int& Level1BeeShotDown = LevelVars[11];
+inline int& Level1Checkpoint = LevelVars[14];  // 0 none, else 1..10
+constexpr int kLevel1FormationA = 29;          // 0..2
+constexpr int kLevel1FormationB = 30;          // 0 or 1
+constexpr int kLevel1FormationC = 31;          // 0 or 1
+constexpr int kLevel1FormationsDrawn = 32;     // 1 once the formations are drawn
+constexpr int kLevel1FormationD = 33;          // 0 or 1
+
+// ---- module loading, start and restart ----
+// The long jump of extra 18: 56 steps.
+void SetLongJump();
+// The nine tile sheets of part 3 read into their blocks, with the music
+// timer handler installed meanwhile.
+void Level1LoadPart3Sheets();
+// LoadMap into the planes that exist; a map file that is not there stops the
+// program with the file-not-found message.
+void Level1LoadMap(const char* name);
+// The magic candle (the images of slots 86..89) as the hero's overlay.
+void Level1CandleOverlay();
+
+// ---- object conventions and shared routines ----
+// PlayEffect(id, mode, 0, 64) only while the sample plays on no channel and
+// the sprite with the key lies in the camera window.
+void Level1GuardedEffect(int id, int mode, int key);
+// ChangeEnergy(-damage) while the sprite with the key touches the hero.
+void Level1ContactDamage(int key, int damage);
+// A 32 x 32 explosion sprite (the big explosion's images, not targetable)
+// at (x, y) with its animation started; made even when the key exists.
+void Level1CreateBigExplosion(int x, int y, int key);
+// A placed extra jumps up and drops back to its rest y once; the slot counts.
+void ExtraBob(int kind, int rest_y, int slot);
+// A row of count strips 16 pixels wide from image slot first_slot, keys
+// first_key + i, x + 8i, each height lines high; existing keys are skipped.
+void AddSpriteRow(int first_slot, int first_key, int count, int x, int y, int height,
+                  int targetable);
+void SetSpriteRowImages(int first_key, int first_slot, int count);
+// The longest jump: 60 steps.
+void SetExtraLongJump();
+
+// ---- shot and extra hooks ----
+void Level1SmartBomb();
+
+// A family of targets that the shot and bomb hooks count (all worms).
+struct Level1TargetFamily {
+  int first_key, last_key;
+  int part;
+  int slot_offset;  // counter slot = key - slot_offset
+  int hits;         // counter value that destroys the target
+  int points;
+  int sample;
+  int bomb_points;
+  int shot_explosion_offset;  // explosion key = key - offset
+  int bomb_explosion_offset;
+};
+inline constexpr Level1TargetFamily kLevel1TargetFamilies[] = {
+    {4000, 4003, 2, 3969, 3, 50, 24, 80, 3759, 3800},
+    {4000, 4004, 1, 3931, 6, 60, 23, 70, 3759, 3800},
+    {4128, 4131, 1, 3774, 3, 70, 22, 60, 3887, 3928},
+    {4132, 4133, 3, 3771, 3, 60, 24, 70, 3891, 3932},
+};
+
+// ---- checkpoints ----
+struct Level1MarkerLook {
+  int block, block_row, sheet;
+};
+struct Level1CheckpointSpot {
+  int part;
+  int x_low, x_high, y_low, y_high;  // exclusive bounds on EdgeXAbsPos, EdgeYAbsPos
+  int column, row;                   // the marker's top-left cell
+  Level1MarkerLook idle, touched, final_look;
+  int flash[12];  // six (sheet, block) pairs
+};
+// Indexed by the checkpoint number 1..10 (entry 0 unused).
+inline constexpr Level1CheckpointSpot kLevel1Checkpoints[11] = {
+    {},
+    {1, 819, 848, 100, 175, 93, 15, {14, 0, 6}, {164, 0, 4}, {164, 0, 4},
+     {6, 14, 6, 15, 6, 16, 6, 34, 6, 35, 6, 36}},
+    {2, 180, 208, 580, 650, 13, 45, {185, 0, 5}, {185, 0, 5}, {185, 0, 5},
+     {7, 172, 7, 158, 7, 159, 7, 57, 7, 58, 7, 59}},
+    {1, 1643, 1674, 100, 170, 196, 15, {112, 0, 3}, {112, 0, 3}, {112, 0, 3},
+     {6, 89, 6, 90, 6, 10, 6, 109, 6, 110, 6, 30}},
+    {1, 461, 492, 600, 680, 48, 47, {34, 0, 5}, {34, 0, 5}, {34, 0, 5},
+     {7, 73, 7, 74, 7, 75, 7, 93, 7, 94, 7, 95}},
+    {3, 1229, 1247, 1100, 1210, 144, 80, {188, 0, 0}, {188, 0, 0}, {188, 0, 0},
+     {8, 11, 8, 12, 8, 13, 8, 31, 8, 32, 8, 33}},
+    {3, 1490, 1522, 780, 855, 177, 58, {128, 0, 2}, {128, 0, 2}, {128, 0, 2},
+     {8, 52, 8, 53, 8, 54, 8, 72, 8, 73, 8, 74}},
+    {3, 899, 930, 1585, 1655, 103, 108, {188, 0, 0}, {188, 0, 0}, {188, 0, 0},
+     {8, 11, 8, 12, 8, 13, 8, 31, 8, 32, 8, 33}},
+    {3, 1852, 1880, 1690, 1765, 222, 115, {188, 0, 0}, {188, 0, 0}, {188, 0, 0},
+     {8, 11, 8, 12, 8, 13, 8, 31, 8, 32, 8, 33}},
+    {3, 1492, 1521, 2250, 2328, 177, 150, {0, 0, 7}, {0, 0, 7}, {7, 0, 0},
+     {2, 102, 2, 103, 2, 104, 2, 82, 2, 44, 2, 84}},
+    {3, 933, 965, 2700, 2814, 107, 178, {63, 0, 7}, {63, 0, 7}, {4, 0, 3},
+     {0, 6, 0, 6, 2, 82, 0, 6, 0, 6, 2, 102}},
+};
+// Checkpoint 3's bottom-left marker cell, overwritten after its touched and
+// its final look.
+constexpr int kCheckpoint3PatchColumn = 196, kCheckpoint3PatchRow = 17;
+constexpr int kCheckpoint3PatchSheet = 6, kCheckpoint3PatchBlock = 77;
+
+void Level1MarkerIdle(int column, int row, int block, int block_row, int sheet);
+void Level1MarkerTouched(int column, int row, int block, int block_row, int sheet);
+void Level1MarkerFinal(int column, int row, int block, int block_row, int sheet);
+void Level1ResetMarker();
+void Level1CheckRestart();
+void Level1FlashRestart();
+
+// ---- block doors and block patches ----
+// A door that sinks: rows cells high; the uncovered blocks appear top to
+// bottom above it, the door blocks are its upper rows - 1 rows.
+struct Level1SinkDoor {
+  int rows;
+  int uncovered_sheet;
+  int uncovered[5];
+  int door_sheet;
+  int door[4];
+};
+// A door that rises: its blocks from the top down.
+struct Level1RaiseDoor {
+  int rows;
+  int sheet;
+  int door[5];
+};
+// Indexed by the door number: S1..S12 and R1..R6 (entry 0 unused).
+inline constexpr Level1SinkDoor kLevel1SinkDoors[13] = {
+    {},
+    {5, 6, {115, 115, 115, 115, 115}, 3, {212, 232, 172, 172}},  // S1
+    {4, 7, {71, 91, 111, 19}, 5, {177, 197, 217}},               // S2
+    {4, 7, {155, 74, 94, 114}, 5, {176, 196, 216}},              // S3
+    {3, 8, {73, 10, 30}, 6, {37, 57}},                           // S4
+    {3, 0, {52, 31, 51}, 1, {66, 46}},                           // S5
+    {3, 7, {76, 96, 116}, 3, {64, 84}},                          // S6
+    {3, 8, {152, 54, 74}, 0, {129, 149}},                        // S7
+    {4, 0, {70, 52, 31, 51}, 1, {66, 25, 46}},                   // S8
+    {3, 8, {152, 34, 54}, 0, {130, 150}},                        // S9
+    {4, 8, {133, 34, 14, 34}, 0, {111, 151, 171}},               // S10
+    {3, 8, {70, 12, 32}, 6, {118, 138}},                         // S11
+    {3, 0, {51, 32, 52}, 1, {66, 26}},                           // S12
+};
+inline constexpr Level1RaiseDoor kLevel1RaiseDoors[7] = {
+    {},
+    {5, 3, {212, 232, 172, 172, 193}},  // R1
+    {3, 6, {37, 57, 77}},               // R2
+    {3, 1, {66, 46, 106}},              // R3
+    {3, 0, {191, 211, 231}},            // R4
+    {3, 0, {130, 150, 170}},            // R5
+    {3, 6, {118, 138, 158}},            // R6
+};
+
+// One stage of a door at its top cell (column, row); a door number outside
+// the table or a stage outside 0 .. rows - 1 changes nothing.
+void SinkBlockDoor(int column, int row, int stage, int door);
+void RaiseBlockDoor(int column, int row, int stage, int door);
+// The brick wall of columns 121..127, rows 10..15 laid again.
+void Level1RebuildWall();
+// The same, also marking the father beaten; nothing calls it.
+void Level1RebuildWallAndMarks();
+// Part 1's passage of columns 188..194, rows 27..36 opened.
+void Level1OpenPassage();
+// The cells of the passage in the order they are written: column, row,
+// sheet, block.
+struct Level1Cell {
+  int column, row, sheet, block;
+};
+inline constexpr Level1Cell kLevel1PassageWalls[16] = {
+    {194, 29, 4, 63},  {194, 30, 4, 3},   {194, 31, 4, 23},  {194, 32, 4, 43},
+    {194, 28, 4, 128}, {188, 31, 4, 108}, {188, 32, 4, 128}, {188, 33, 4, 148},
+    {188, 35, 4, 108}, {188, 36, 4, 128}, {188, 28, 4, 128}, {188, 29, 4, 148},
+    {194, 33, 4, 63},  {194, 34, 4, 3},   {194, 35, 4, 23},  {194, 36, 4, 43},
+};
+constexpr int kLevel1PassageSheet = 0, kLevel1PassageBlock = 236;
+
+// ---- tile animation ----
+// Variants 0..3 (A..D) of the 2 x 2 scenery tiles on sheet 3.
+struct Level1AnimVariant {
+  int frame_tile[4];  // top-left tile of frames 1..4
+  int top_right, bottom_left, bottom_right;  // offsets from the top-left tile
+};
+inline constexpr Level1AnimVariant kLevel1AnimVariants[4] = {
+    {{68, 108, 74, 108}, 1, 20, 21},
+    {{64, 104, 70, 104}, 1, 20, 21},
+    {{64, 104, 70, 104}, 1, 24, 25},
+    {{66, 106, 72, 106}, 3, 20, 23},
+};
+constexpr int kLevel1AnimSheet = 3;
+constexpr int kLevel1AnimCounterSlot = 510;
+
+// Draws frame 1..4 of the variant (0..3) at (column, row); any other frame or
+// variant draws nothing.
+void Level1AnimTile(int column, int row, int frame, int variant);
+// One step of each driver; nothing calls them.
+void Level1AnimateTiles();
+void Level1AnimateTiles2();
+void Level1AnimateTiles3();
+void Level1AnimateTiles4();
