@@ -1,0 +1,177 @@
+// Level 1's four maps, drawn as rooms of open background with floors under
+// every place where the hero starts or restarts, the checkpoint markers and
+// the block doors at their cells. A view Y stands on the floor of row r when
+// Y = 16 r - 126; a view X puts the hero over column (X - 85) / 8.
+#include <cstdint>
+#include <initializer_list>
+
+#include "gen/level1.h"
+
+namespace mkdata {
+namespace {
+
+// The open backgrounds: a sheet and a band of its blocks that no code makes
+// solid in the sets the map is shown with.
+struct Background {
+  int sheet;
+  int first_tile;
+  int count;
+};
+constexpr Background kTombs = {2, 0, 100};     // 1rel32 / 1rel3
+constexpr Background kVillage = {8, 100, 60};  // h92 / h9
+constexpr Background kSideArea = {5, 100, 60}; // h6
+
+class MapPen {
+ public:
+  MapPen(int width, int height, const Background& bg) {
+    map_.width = width;
+    map_.height = height;
+    map_.sheets.assign(std::size_t(width) * height, 0);
+    map_.tiles.assign(map_.sheets.size(), 0);
+    Fill(1, 1, width, height, bg);
+    // The edges are sealed.
+    for (int c = 1; c <= width; ++c) {
+      Wall(c, 1);
+      Wall(c, height);
+    }
+    for (int r = 1; r <= height; ++r) {
+      Wall(1, r);
+      Wall(width, r);
+    }
+  }
+
+  // Cell (column, row), both from 1.
+  void Set(int column, int row, int sheet, int tile) {
+    if (column < 1 || row < 1 || column > map_.width || row > map_.height) return;
+    const std::size_t at = std::size_t(row - 1) * map_.width + std::size_t(column - 1);
+    map_.sheets[at] = std::uint8_t(sheet);
+    map_.tiles[at] = std::uint8_t(tile);
+  }
+
+  void Fill(int c0, int r0, int c1, int r1, const Background& bg) {
+    for (int r = r0; r <= r1; ++r)
+      for (int c = c0; c <= c1; ++c) Set(c, r, bg.sheet, bg.first_tile + (c * 7 + r * 3) % bg.count);
+  }
+
+  void Wall(int column, int row) {
+    Set(column, row, kLevel1MapSheet, kLevel1WallTile + (column + row) % 10);
+  }
+
+  // A floor whose top is row `row`, from column c0 to c1, with two rows of
+  // rock below it.
+  void Floor(int row, int c0, int c1) {
+    for (int c = c0; c <= c1; ++c) {
+      Set(c, row, kLevel1MapSheet, kLevel1WallTile + c % 10);
+      Set(c, row + 1, kLevel1MapSheet, kLevel1RockTile + c % 10);
+      Set(c, row + 2, kLevel1MapSheet, kLevel1RockTile + (c + 3) % 10);
+    }
+  }
+
+  // The floor under a start or restart view.
+  void FloorUnderView(int view_x, int view_y) {
+    const int row = (view_y + 126) / 16;
+    const int column = (view_x - 85) / 8;
+    Floor(row, column - 14, column + 14);
+  }
+
+  // The idle look of a checkpoint marker: the middle column of three.
+  void Marker(int column, int row, int base, int sheet) {
+    for (int i = 0; i < 3; ++i) Set(column + 1, row + i, sheet, base + 1 + 20 * i);
+  }
+
+  // A closed door: its blocks from the top down, the rest solid wall.
+  void Door(int column, int row, int rows, int sheet, std::initializer_list<int> blocks) {
+    int r = row;
+    for (int b : blocks) Set(column, r++, sheet, b);
+    while (r < row + rows) Wall(column, r++);
+  }
+
+  formats::BlockMap Take() { return map_; }
+
+ private:
+  formats::BlockMap map_;
+};
+
+}  // namespace
+
+formats::BlockMap BuildLevel1Part1Map() {
+  MapPen m(230, 60, kTombs);
+  // The village at the start: open sky over a long street.
+  m.Fill(2, 2, 60, 17, kVillage);
+  m.Floor(18, 2, 229);
+  // Three houses on the street.
+  for (int house : {4, 14, 24}) {
+    for (int c = house; c < house + 5; ++c) {
+      m.Set(c, 13, kLevel1MapSheet, kLevel1HouseTile + 4 + c % 2);  // roof
+      for (int r = 14; r <= 17; ++r) m.Set(c, r, kLevel1MapSheet, kLevel1HouseTile + (r + c) % 2);
+    }
+    m.Set(house + 1, 15, kLevel1MapSheet, kLevel1HouseTile + 8);   // window
+    m.Set(house + 3, 16, kLevel1MapSheet, kLevel1HouseTile + 12);  // door
+    m.Set(house + 3, 17, kLevel1MapSheet, kLevel1HouseTile + 13);
+  }
+  // The father's place: a wall of bricks (open background).
+  for (int c = 121; c <= 127; ++c)
+    for (int r = 10; r <= 17; ++r) m.Set(c, r, 0, (r % 2 == 0 ? 31 : 51) + (c + r / 2) % 2);
+  // Checkpoints 1 and 3 on the street, 4 in the lower tombs.
+  m.Marker(93, 15, 14, 6);
+  m.Marker(196, 15, 112, 3);
+  m.FloorUnderView(476, 674);
+  m.Marker(48, 47, 34, 5);
+  // Doors: S1 twice, S2, S3, S6.
+  for (int c : {157, 165}) m.Door(c, 13, 5, 3, {212, 232, 172, 172, 193});
+  m.Door(62, 26, 4, 5, {177, 197, 217});
+  m.Floor(30, 46, 68);
+  m.Door(22, 46, 4, 5, {176, 196, 216});
+  m.Floor(50, 18, 26);
+  m.Door(52, 27, 3, 3, {64, 84});
+  // The passage that part 1 opens: solid until then.
+  for (int c = 188; c <= 194; ++c)
+    for (int r = 27; r <= 36; ++r) m.Wall(c, r);
+  return m.Take();
+}
+
+formats::BlockMap BuildLevel1SideMap() {
+  MapPen m(96, 56, kSideArea);
+  m.FloorUnderView(187, 642);
+  m.Marker(13, 45, 185, 5);
+  return m.Take();
+}
+
+formats::BlockMap BuildLevel1Part3Map() {
+  MapPen m(260, 190, kTombs);
+  // Restart places: the part's entry (and checkpoint 5), 6, 7, 8, 9, 10.
+  m.FloorUnderView(1242, 1202);
+  m.FloorUnderView(1507, 850);
+  m.FloorUnderView(915, 1650);
+  m.FloorUnderView(1867, 1762);
+  m.FloorUnderView(1507, 2322);
+  m.FloorUnderView(948, 2770);
+  m.Marker(144, 80, 188, 0);
+  m.Marker(177, 58, 128, 2);
+  m.Marker(103, 108, 188, 0);
+  m.Marker(222, 115, 188, 0);
+  m.Marker(177, 150, 0, 7);
+  m.Marker(107, 178, 63, 7);
+  // Doors S4, S7, S9, S10, S11 (twice) on floors of their own.
+  m.Door(59, 47, 3, 6, {37, 57, 77});
+  m.Floor(50, 55, 63);
+  m.Door(167, 33, 3, 0, {129, 149});
+  m.Floor(36, 163, 171);
+  m.Door(85, 64, 3, 0, {130, 150, 170});
+  m.Floor(67, 81, 89);
+  m.Door(98, 79, 4, 0, {111, 151, 171});
+  m.Floor(83, 94, 102);
+  for (int c : {198, 208}) m.Door(c, 134, 3, 6, {118, 138, 158});
+  m.Floor(137, 194, 212);
+  // The gate that a restart opens.
+  for (int c = 124; c <= 127; ++c) m.Wall(c, 77);
+  return m.Take();
+}
+
+formats::BlockMap BuildLevel1BossMap() {
+  MapPen m(56, 30, kTombs);
+  m.Floor(14, 2, 55);
+  return m.Take();
+}
+
+}  // namespace mkdata
