@@ -1,0 +1,212 @@
+// Level 1's block doors and patches, its tile animation and the shared
+// object routines.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/extras.h"
+#include "engine/sprites.h"
+#include "level1_fixture.h"
+#include "platform/loaders.h"
+#include "platform/random.h"
+
+namespace level1test {
+namespace {
+
+class Blocks : public Level1Test {
+ protected:
+  void SetUp() override {
+    Level1Test::SetUp();
+    Start();
+    ClearBlockQueue();
+  }
+  // The queued cells as (column, row from 1, sheet, tile).
+  std::vector<std::array<int, 4>> Cells() const {
+    std::vector<std::array<int, 4>> cells;
+    for (const BlockReplacement& b : Queue()) cells.push_back({b.column, b.row + 1, b.sheet, b.tile});
+    return cells;
+  }
+};
+
+using CellList = std::vector<std::array<int, 4>>;
+
+TEST_F(Blocks, DoorsStepOneRowPerStage) {
+  struct Case {
+    const char* name;
+    bool sink;
+    int door, stage;
+    CellList cells;
+  } cases[] = {
+        {"S1Stage0", true, 1, 0,
+                 {{157, 13, 6, 115}, {157, 14, 3, 212}, {157, 15, 3, 232}, {157, 16, 3, 172}, {157, 17, 3, 172}}},
+        {"S1Stage2", true, 1, 2, {{157, 15, 6, 115}, {157, 16, 3, 212}, {157, 17, 3, 232}}},
+        {"S1Stage4", true, 1, 4, {{157, 17, 6, 115}}},
+        {"S1Stage5", true, 1, 5, {}},
+        {"S10Stage1", true, 10, 1, {{157, 14, 8, 34}, {157, 15, 0, 111}, {157, 16, 0, 151}}},
+        {"R1Stage0", false, 1, 0, {{157, 17, 3, 212}}},
+        {"R1Stage1", false, 1, 1, {{157, 17, 3, 232}, {157, 16, 3, 212}}},
+        {"R1Stage4", false, 1, 4,
+                 {{157, 17, 3, 193}, {157, 16, 3, 172}, {157, 15, 3, 172}, {157, 14, 3, 232}, {157, 13, 3, 212}}},
+        {"R1Stage5", false, 1, 5, {}},
+        {"R3Stage2", false, 3, 2, {{157, 15, 1, 106}, {157, 14, 1, 46}, {157, 13, 1, 66}}},
+        {"NoSuchDoor", true, 13, 0, {}},
+        {"NegativeStage", false, 2, -1, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearBlockQueue();
+    if (c.sink)
+      SinkBlockDoor(157, 13, c.stage, c.door);
+    else
+      RaiseBlockDoor(157, 13, c.stage, c.door);
+    EXPECT_EQ(Cells(), c.cells);
+  }
+}
+
+TEST_F(Blocks, UnusedSinkDoorsSinkToTheirUncoveredBlocks) {
+  for (int door : {5, 8, 12}) {
+    ClearBlockQueue();
+    const Level1SinkDoor& d = kLevel1SinkDoors[door];
+    for (int stage = 0; stage < d.rows; ++stage) SinkBlockDoor(10, 20, stage, door);
+    for (int r = 0; r < d.rows; ++r)
+      EXPECT_EQ(MapCell(10, 20 + r), (Cell{d.uncovered_sheet, d.uncovered[r]})) << door << " " << r;
+  }
+}
+
+TEST_F(Blocks, ThePassageOpensIn66Cells) {
+  Level1OpenPassage();
+  const CellList cells = Cells();
+  ASSERT_EQ(cells.size(), 66u);
+  int open = 0;
+  for (std::size_t i = 0; i < 50; ++i) {
+    EXPECT_GE(cells[i][0], 189);
+    EXPECT_LE(cells[i][0], 193);
+    open += cells[i][2] == 0 && cells[i][3] == 236;
+  }
+  EXPECT_EQ(open, 50);
+  EXPECT_EQ(cells[50], (std::array<int, 4>{194, 29, 4, 63}));
+  EXPECT_EQ(cells[55], (std::array<int, 4>{188, 31, 4, 108}));
+  EXPECT_EQ(cells[65], (std::array<int, 4>{194, 36, 4, 43}));
+  EXPECT_EQ(MapCell(191, 30), (Cell{0, 236}));
+}
+
+TEST_F(Blocks, TheWallIsRebuiltInStaggeredCoursesAndItsTwinMarksTheFather) {
+  Level1RebuildWall();
+  EXPECT_EQ(BlockReplaceCount, 42);
+  EXPECT_EQ(MapCell(121, 10), (Cell{0, 32}));
+  EXPECT_EQ(MapCell(122, 10), (Cell{0, 31}));
+  EXPECT_EQ(MapCell(122, 13), (Cell{0, 52}));
+  EXPECT_EQ(ScriptSlots[26], 0);
+  ClearBlockQueue();
+  Level1RebuildWallAndMarks();
+  EXPECT_EQ(BlockReplaceCount, 42);
+  EXPECT_EQ(ScriptSlots[26], -1);
+  EXPECT_EQ(ScriptSlots[22], 0);
+}
+
+TEST_F(Blocks, TileAnimationStepsGroupAndFrame) {
+  // From a cleared counter the first step uses group 1, frame 1.
+  Level1AnimateTiles();
+  EXPECT_EQ(ScriptSlots[510], 1);
+  CellList cells = Cells();
+  ASSERT_EQ(cells.size(), 12u);
+  EXPECT_EQ(cells[0], (std::array<int, 4>{191, 22, 3, 68}));
+  EXPECT_EQ(cells[3], (std::array<int, 4>{192, 23, 3, 89}));
+  // After c = 39 the counter wraps to 0: group 0, frame 1.
+  ScriptSlots[510] = 39;
+  ClearBlockQueue();
+  Level1AnimateTiles();
+  EXPECT_EQ(ScriptSlots[510], 0);
+  EXPECT_EQ(Cells().front(), (std::array<int, 4>{6, 12, 3, 68}));
+  // c = 12: group 2, frame 2; the third place is variant D.
+  ScriptSlots[510] = 11;
+  ClearBlockQueue();
+  Level1AnimateTiles();
+  cells = Cells();
+  ASSERT_EQ(cells.size(), 12u);
+  EXPECT_EQ(cells[8], (std::array<int, 4>{81, 14, 3, 106}));
+  EXPECT_EQ(cells[9], (std::array<int, 4>{82, 14, 3, 109}));
+  EXPECT_EQ(cells[10], (std::array<int, 4>{81, 15, 3, 126}));
+  EXPECT_EQ(cells[11], (std::array<int, 4>{82, 15, 3, 129}));
+  // The other drivers share the counter; a group without places draws nothing.
+  ScriptSlots[510] = 8;
+  ClearBlockQueue();
+  Level1AnimateTiles2();  // group 9
+  EXPECT_EQ(BlockReplaceCount, 0);
+  ScriptSlots[510] = 1;
+  Level1AnimateTiles4();  // group 2
+  EXPECT_EQ(BlockReplaceCount, 0);
+  UseMapOf(3);
+  ScriptSlots[510] = 39;
+  Level1AnimateTiles3();  // group 0: four places
+  EXPECT_EQ(BlockReplaceCount, 16);
+  ClearBlockQueue();
+  Level1AnimTile(5, 5, 5, 0);
+  Level1AnimTile(5, 5, 0, 0);
+  EXPECT_EQ(BlockReplaceCount, 0);
+}
+
+TEST_F(Blocks, RandomBurstOfNineCallsMakesThreeExplosions) {
+  FixedRandomMode = 1;
+  SpriteCount = 0;
+  for (int i = 0; i < 9; ++i) SpawnRandomBurst(600, 400, 300, 46, 70, 239);
+  EXPECT_EQ(ScriptSlots[600], 9);
+  EXPECT_EQ(SpriteCount, 3);
+  for (int key : {240, 241, 242}) {
+    const int e = FindSprite(key);
+    ASSERT_GE(e, 0) << key;
+    EXPECT_EQ(SpriteX[e], 400 + 23);
+    EXPECT_EQ(SpriteY[e], 300 + 35);
+    EXPECT_EQ(SpriteExplosionTick[e], 0);
+  }
+  // From a negative multiple of 3 the keys lie below the base until 0.
+  ScriptSlots[601] = -6;
+  SpriteCount = 0;
+  for (int i = 0; i < 3; ++i) SpawnRandomBurst(601, 400, 300, 46, 70, 339);
+  EXPECT_GE(FindSprite(338), 0);
+}
+
+TEST_F(Blocks, ExtraBobJumpsOnceFromItsRestY) {
+  SpriteCount = 0;
+  PlacedExtraCount = 0;
+  PlaceExtra(ExtraImages[17], 17, 300, 200);
+  const int e = PlacedExtras[FindPlacedExtra(17)].sprite;
+  std::vector<int> ys;
+  for (int frame = 0; frame < 12; ++frame) {
+    ExtraBob(17, 200, 620);
+    ys.push_back(SpriteY[e] - 200);
+  }
+  EXPECT_EQ(ys, (std::vector<int>{-3, -6, -9, -7, -5, -3, -1, 1, 3, 0, 0, 0}));
+  EXPECT_EQ(ScriptSlots[620], -1);
+
+  // Not at its rest y: it waits; not placed: nothing.
+  ScriptSlots[621] = 0;
+  SpriteY[e] = 190;
+  ExtraBob(17, 200, 621);
+  EXPECT_EQ(ScriptSlots[621], 0);
+  ExtraBob(16, 200, 621);
+  EXPECT_EQ(ScriptSlots[621], 0);
+}
+
+TEST_F(Blocks, SpriteRowsOfTallStripsAreCreatedOnceAndReimaged) {
+  SpriteCount = 0;
+  AddSpriteRow(191, 4178, 8, 1114, 167, 101, 0);
+  AddSpriteRow(191, 4178, 8, 1114, 167, 101, 0);
+  EXPECT_EQ(SpriteCount, 8);
+  for (int i = 0; i < 8; ++i) {
+    const int e = FindSprite(4178 + i);
+    ASSERT_GE(e, 0);
+    EXPECT_EQ(SpriteX[e], 1114 + 8 * i);
+    EXPECT_EQ(SpriteHeight[e], 101);
+    EXPECT_EQ(SpriteLayer[e], 0);
+    EXPECT_EQ(SpriteImage[e], ImageSlots[191 + i]);
+  }
+  KillSprite(4180);
+  ReapKilledSprites();
+  SetSpriteRowImages(4178, 199, 8);
+  EXPECT_EQ(SpriteImage[FindSprite(4178)], ImageSlots[199]);
+  EXPECT_EQ(SpriteImage[FindSprite(4185)], ImageSlots[206]);
+}
+
+}  // namespace
+}  // namespace level1test

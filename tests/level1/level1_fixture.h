@@ -1,0 +1,85 @@
+// The fixture of the level 1 tests: a machine over the generated data set,
+// every global of the game at its load-time value, and level 1 started as a
+// game starts it (common data, the level's images, maps and tile sheets, the
+// status bar, the start values and the first frame).
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/blocks.h"
+#include "engine/dispatch.h"
+#include "engine/level_start.h"
+#include "engine/rules_fixture.h"
+#include "levels/level1/level1.h"
+#include "levels/level1/level1_private.h"
+#include "machine/dos.h"
+#include "platform/block_map.h"
+
+namespace level1test {
+
+inline vpc::MachineConfig GeneratedData() {
+  vpc::MachineConfig config;
+  config.data_root = VELDO_TEST_DATA;
+  return config;
+}
+
+// The (sheet, tile) of map cell (column, row), both from 1.
+struct Cell {
+  int sheet, tile;
+  bool operator==(const Cell&) const = default;
+};
+inline Cell MapCell(int column, int row) {
+  const std::size_t at = std::size_t(row - 1) * std::size_t(BlockMap.width) + std::size_t(column - 1);
+  return {BlockMap.sheet_plane[at], BlockMap.tile_plane[at]};
+}
+
+class Level1Test : public ::testing::Test {
+ protected:
+  testutil::MachineFixture fx{GeneratedData()};
+  rulestest::Console console;
+
+  void SetUp() override {
+    rulestest::ResetGame();
+    ASSERT_TRUE(AllocateArenas());
+    ASSERT_TRUE(vpc::DosChDir("l1_DTA"));
+    StartLevelNumber = 1;
+  }
+  void TearDown() override {
+    vpc::SetHostSink(nullptr);
+    rulestest::ResetGame();
+    FreeArenas();
+  }
+
+  void Start() {
+    StartLevel();
+    LoadPalettes();
+  }
+
+  // The map of the part (the level's directory is the current one).
+  void UseMapOf(int part) { Level1LoadMap(part == 3 ? "2tomb3.inc" : part == 2 ? "2tomb2.inc" : "2tomb.inc"); }
+
+  // Runs the call, which must end the program through a fatal stop; returns
+  // what it printed.
+  template <class Call>
+  std::string ExpectFatalStop(Call call) {
+    console.text.clear();
+    vpc::SetHostSink(&console);
+    try {
+      call();
+      ADD_FAILURE() << "the call returned instead of stopping the program";
+    } catch (const vpc::ProgramExit& exit) {
+      EXPECT_EQ(exit.code, 1);
+    }
+    vpc::SetHostSink(nullptr);
+    return console.text;
+  }
+
+  // The queued block replacements since the queue was last emptied.
+  std::vector<BlockReplacement> Queue() const {
+    return std::vector<BlockReplacement>(BlockReplaceQueue, BlockReplaceQueue + BlockReplaceCount);
+  }
+};
+
+}  // namespace level1test
