@@ -210,3 +210,23 @@ TEST_F(Blocks, SpriteRowsOfTallStripsAreCreatedOnceAndReimaged) {
 
 }  // namespace
 }  // namespace level1test
+
+namespace level1test {
+namespace {
+
+TEST_F(Level1Test, ContactDamageOnlyWhileTheSpriteTouchesTheHero) {
+  Start();
+  SpriteCount = 0;
+  ProtectionEnded = AngelAbsent = 1;  // vulnerable
+  CreateSprite(ImageSlots[18], nullptr, 4130, 16, 16, EdgeXAbsPos + 66, EdgeYAbsPos + 90, 0);
+  CreateSprite(ImageSlots[18], nullptr, 4131, 16, 16, EdgeXAbsPos + 140, EdgeYAbsPos + 90, 0);
+  Energy = 5000;
+  Level1ContactDamage(4130, 250);
+  EXPECT_EQ(Energy, 4750);
+  Level1ContactDamage(4131, 250);
+  Level1ContactDamage(4999, 250);  // no such sprite
+  EXPECT_EQ(Energy, 4750);
+}
+
+}  // namespace
+}  // namespace level1test
