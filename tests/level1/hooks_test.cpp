@@ -8,7 +8,7 @@
 #include "engine/extras.h"
 #include "engine/sprites.h"
 #include "level1_fixture.h"
-#include "levels/level3/level3.h"
+#include "levels/level3/jump_profiles.h"
 #include "platform/loaders.h"
 
 namespace level1test {

@@ -12,7 +12,7 @@
 #include "levels/level1/level1.h"
 #include "levels/level1/level1_images.h"
 #include "levels/level1/level1_private.h"
-#include "levels/level3/level3.h"
+#include "levels/level3/jump_profiles.h"
 #include "machine/dos.h"
 #include "platform/arena.h"
 #include "platform/block_map.h"
