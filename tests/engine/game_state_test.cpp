@@ -179,6 +179,7 @@ std::vector<Default> Defaults() {
       {"HitThrottleLast", &HitThrottleLast, 0},
       {"HitThrottleDivisor", &HitThrottleDivisor, 3},
       {"Extra41Offered", &Extra41Offered, 1},
+      {"Level2FirstCallFlag", &Level2FirstCallFlag, 0},
       {"Level2And5Value", &Level2And5Value, 106},
   };
 }
