@@ -1,0 +1,576 @@
+// Level 2's shot and extra hooks: which sprite a hero shot hit and how the
+// hit counts, the smart bomb, the wall spots that shots open or count, and
+// what a taken or used extra does.
+#include "engine/blocks.h"
+#include "engine/enemy_bar.h"
+#include "engine/energy_score.h"
+#include "engine/extras.h"
+#include "engine/game_state.h"
+#include "engine/shots.h"
+#include "engine/sprites.h"
+#include "levels/level2/level2.h"
+#include "levels/level2/level2_private.h"
+#include "platform/loaders.h"
+#include "platform/palette.h"
+
+namespace {
+
+enum class Gate { kNone, kBelow, kNotNegative, kAbove };
+enum class Special {
+  kNone,
+  kPushedPair,    // 5035, 5036
+  kEndMonster1,   // 5089-5091
+  kBurstAtOnce,   // 5188-5195
+  kExtraOnHit,    // 5312-5316
+  kExplodeAbove5, // part 2's single-key rows
+};
+enum class BombOrder { kVisibleFirst, kGateFirst };
+enum class BombOp { kNone, kSet, kAdd };
+
+struct HitRow {
+  int first_key, last_key;
+  int slots[8];
+  int slot_count;  // 1 = one slot for every key; else one slot per key
+  Gate gate;
+  int gate_value;
+  int shot_points;
+  BombOrder order;
+  BombOp bomb;
+  int bomb_value;
+  int bomb_points;
+  Special special;
+  int explosions[4];  // kExplodeAbove5: the explosion key per key
+};
+
+int SlotOf(const HitRow& row, int key) {
+  return row.slot_count == 1 ? row.slots[0] : row.slots[key - row.first_key];
+}
+
+bool GateHolds(const HitRow& row, int value) {
+  switch (row.gate) {
+    case Gate::kNone: return true;
+    case Gate::kBelow: return value < row.gate_value;
+    case Gate::kNotNegative: return value >= 0;
+    case Gate::kAbove: return value > row.gate_value;
+  }
+  return false;
+}
+
+constexpr HitRow Group(int first, int last, int slot, int below, int points, int bomb) {
+  return {first, last, {slot}, 1, Gate::kBelow, below, points, BombOrder::kVisibleFirst, BombOp::kSet,
+          bomb, points, Special::kNone, {}};
+}
+constexpr HitRow Gunners(int first, int slot) { return Group(first, first + 2, slot, 20, 200, 20); }
+constexpr HitRow Flyers(int first, int slot) { return Group(first, first + 2, slot, 3, 100, 3); }
+
+// Part 1 entries up to the 5188-5195 rows.
+const HitRow kPart1Early[] = {
+    Gunners(5086, 109),
+    {5035, 5036, {55}, 1, Gate::kNone, 0, 10, BombOrder::kVisibleFirst, BombOp::kNone, 0, 0,
+     Special::kPushedPair, {}},
+    Gunners(5046, 57), Gunners(5114, 111), Gunners(5204, 494), Gunners(5207, 533), Gunners(5217, 620),
+    Gunners(5220, 624), Gunners(5231, 634), Gunners(5234, 638), Gunners(5225, 627), Gunners(5228, 630),
+    {5057, 5058, {65}, 1, Gate::kAbove, 0, 0, BombOrder::kGateFirst, BombOp::kAdd, 1, 100,
+     Special::kNone, {}},
+    {5249, 5252, {645, 648, 651, 654}, 4, Gate::kNotNegative, 0, 40, BombOrder::kGateFirst,
+     BombOp::kSet, 4, 40, Special::kNone, {}},
+    {5258, 5265, {657, 660, 663, 666, 669, 672, 675, 678}, 8, Gate::kNotNegative, 0, 40,
+     BombOrder::kGateFirst, BombOp::kSet, 3, 40, Special::kNone, {}},
+    {5241, 5244, {642}, 1, Gate::kNotNegative, 0, 100, BombOrder::kGateFirst, BombOp::kSet, 7, 100,
+     Special::kNone, {}},
+    {5303, 5306, {956, 959, 962, 965}, 4, Gate::kNotNegative, 0, 40, BombOrder::kGateFirst,
+     BombOp::kSet, 4, 40, Special::kNone, {}},
+    {5312, 5316, {968, 971, 974, 977, 980}, 5, Gate::kNotNegative, 0, 40, BombOrder::kGateFirst,
+     BombOp::kSet, 3, 40, Special::kExtraOnHit, {}},
+    {5317, 5319, {983, 986, 989}, 3, Gate::kNotNegative, 0, 40, BombOrder::kGateFirst, BombOp::kSet,
+     3, 40, Special::kNone, {}},
+    {5299, 5302, {953}, 1, Gate::kNotNegative, 0, 100, BombOrder::kGateFirst, BombOp::kSet, 3, 100,
+     Special::kNone, {}},
+    {5125, 5129, {120, 122, 124, 126, 128}, 5, Gate::kBelow, 900, 100, BombOrder::kVisibleFirst,
+     BombOp::kSet, 5, 100, Special::kNone, {}},
+    Gunners(5117, 130), Gunners(5204, 132), Group(5139, 5142, 136, 20, 200, 20),
+    {5130, 5134, {139, 141, 143, 145, 147}, 5, Gate::kBelow, 900, 100, BombOrder::kVisibleFirst,
+     BombOp::kSet, 900, 100, Special::kNone, {}},
+    {5089, 5091, {150}, 1, Gate::kBelow, 30, 200, BombOrder::kVisibleFirst, BombOp::kSet, 30, 200,
+     Special::kEndMonster1, {}},
+    {5188, 5195, {162, 163, 164, 165, 174, 175, 176, 177}, 8, Gate::kBelow, 900, 200,
+     BombOrder::kVisibleFirst, BombOp::kNone, 0, 0, Special::kBurstAtOnce, {}},
+};
+
+// Part 1 entries after the shot-proof keys of the middle.
+const HitRow kPart1Late[] = {
+    Flyers(5281, 730), Flyers(5284, 732), Flyers(5287, 734), Flyers(5290, 736), Flyers(5293, 738),
+    Flyers(5296, 740), Flyers(5335, 992), Flyers(5338, 994), Flyers(5341, 996), Flyers(5344, 998),
+    Flyers(5347, 693), Flyers(5320, 680), Flyers(5323, 682), Flyers(5326, 684), Flyers(5329, 686),
+    Flyers(5332, 690),
+};
+
+constexpr HitRow AddRow(int first, int last, int slot) {
+  return {first, last, {slot}, 1, Gate::kNone, 0, 0, BombOrder::kVisibleFirst, BombOp::kAdd, 20, 0,
+          Special::kNone, {}};
+}
+
+const HitRow kPart2[] = {
+    {5350, 5353, {557}, 1, Gate::kNotNegative, 0, 100, BombOrder::kGateFirst, BombOp::kSet, 7, 100,
+     Special::kNone, {}},
+    {5354, 5357, {560, 563, 566, 569}, 4, Gate::kNotNegative, 0, 40, BombOrder::kGateFirst,
+     BombOp::kSet, 4, 40, Special::kNone, {}},
+    Flyers(5281, 750), Flyers(5284, 752), Flyers(5287, 754), Flyers(5290, 756), Flyers(5293, 758),
+    AddRow(5511, 5513, 215), AddRow(5514, 5516, 216),
+    {5060, 5063, {257, 258, 259, 260}, 4, Gate::kNotNegative, 0, 0, BombOrder::kVisibleFirst,
+     BombOp::kSet, 6, 0, Special::kExplodeAbove5, {209, 210, 211, 213}},
+    {5633, 5634, {1018, 1019}, 2, Gate::kNotNegative, 0, 0, BombOrder::kVisibleFirst, BombOp::kSet, 6,
+     0, Special::kExplodeAbove5, {211, 213}},
+    {5064, 5065, {279, 280}, 2, Gate::kNotNegative, 0, 0, BombOrder::kVisibleFirst, BombOp::kSet, 6, 0,
+     Special::kExplodeAbove5, {221, 222}},
+    AddRow(5520, 5522, 267), AddRow(5610, 5612, 291), AddRow(5613, 5615, 292),
+};
+
+// The hit throttle: 1 when this hit counts.
+int HitCounts() {
+  const int limit = MaxShots * 100 / HitThrottleDivisor + 100;
+  HitThrottleCount += 1;
+  if (HitThrottleCount > 100) HitThrottleCount = 0;
+  const int step = HitThrottleCount * 100 / limit;
+  const int counts = step > HitThrottleLast ? 1 : 0;
+  HitThrottleLast = step;
+  return counts;
+}
+
+void ExplodeRowSprite(const HitRow& row, int key) {
+  const int i = FindSprite(key);
+  const int slot = SlotOf(row, key);
+  if (ScriptSlots[slot] <= 5 || i < 0) return;
+  SpawnExplosion(SpriteX[i], SpriteY[i], row.explosions[key - row.first_key]);
+  KillSprite(key);
+  ScriptSlots[slot] = -1;
+}
+
+void BurstAtOnce(int key, int slot) {
+  ScriptSlots[slot] = 999;
+  AddScore(200);
+  ExplodeSprite(key, ScriptSlots[178] + 1, 0, 0, 0);
+  ScriptSlots[178] += 1;
+  if (ScriptSlots[178] > 208) ScriptSlots[178] = 199;
+}
+
+void PlaceHitExtra(int key) {
+  static const int kKinds[5] = {4, 5, 58, 1, 8};
+  const int n = key - 5312;
+  const int flag = 508 + n;
+  if (ScriptSlots[flag] != 0) return;
+  const int i = FindSprite(key);
+  if (i < 0) return;
+  PlaceExtra(ExtraImages[kKinds[n]], kKinds[n], SpriteX[i], SpriteY[i]);
+  ScriptSlots[flag] = 1;
+}
+
+// A shot on key k: 1 when a row used the shot.
+bool ShotOnRow(const HitRow& row, int k, int counts) {
+  if (k < row.first_key || k > row.last_key) return false;
+  const int slot = SlotOf(row, k);
+  switch (row.special) {
+    case Special::kPushedPair: {
+      const int a = FindSprite(5035);
+      const int b = FindSprite(5036);
+      if (a >= 0 && SpriteX[a] > 1564) {
+        ScriptSlots[55] += 1;
+        AddScore(10);
+        MoveSpriteX(a, -2);
+        MoveSpriteX(b, -2);
+      }
+      return true;
+    }
+    case Special::kEndMonster1:
+      if (!GateHolds(row, ScriptSlots[slot])) return false;
+      if (counts) {
+        ScriptSlots[150] += 1;
+        if (EnemyEnergy > 0) EnemyEnergy -= 333;
+      }
+      AddScore(200);
+      if (ScriptSlots[150] >= 30) HideEnemyBar();
+      return true;
+    case Special::kBurstAtOnce:
+      if (!GateHolds(row, ScriptSlots[slot])) return false;
+      BurstAtOnce(k, slot);
+      return true;
+    default: break;
+  }
+  if (row.gate == Gate::kAbove) return false;  // counted by the bomb only
+  if (!GateHolds(row, ScriptSlots[slot])) return false;
+  if (counts) ScriptSlots[slot] += 1;
+  if (row.shot_points > 0) AddScore(row.shot_points);
+  if (row.special == Special::kExtraOnHit) PlaceHitExtra(k);
+  if (row.special == Special::kExplodeAbove5) ExplodeRowSprite(row, k);
+  return true;
+}
+
+bool InRange(int k, int first, int last) { return k >= first && k <= last; }
+
+int Part1ShotHit(int k, int counts) {
+  static const int kProof[][2] = {{5080, 5085}, {5000, 5011}, {5012, 5015}, {5026, 5029},
+                                  {5030, 5033}, {5053, 5056}, {5057, 5058}};
+  for (const auto& r : kProof)
+    if (InRange(k, r[0], r[1])) return 1;
+  bool used = false;
+  for (const HitRow& row : kPart1Early) used = ShotOnRow(row, k, counts) || used;
+  if (InRange(k, 5060, 5066) || InRange(k, 5071, 5074) || InRange(k, 5135, 5142)) return 1;
+  for (const HitRow& row : kPart1Late) used = ShotOnRow(row, k, counts) || used;
+  return used ? 1 : 0;
+}
+
+int Part2ShotHit(int shot, int k, int counts) {
+  if (HeroShots[shot].active != 1) return 0;
+  bool used = false;
+  for (const HitRow& row : kPart2) used = ShotOnRow(row, k, counts) || used;
+  if (k == 5616) {
+    if (ScriptSlots[478] >= 0) {
+      if (counts) {
+        ScriptSlots[477] += 1;
+        if (EnemyEnergy > 0) EnemyEnergy -= 666;
+      }
+      if (ScriptSlots[477] >= 15) HideEnemyBar();
+      const int i = FindSprite(5616);
+      if (i >= 0) SpawnExplosion(SpriteX[i] - 2, SpriteY[i] - 3, ScriptSlots[477] + 200);
+      return 1;
+    }
+  }
+  if (InRange(k, 5617, 5625)) return 1;
+  return used ? 1 : 0;
+}
+
+// ---- smart bomb ----
+
+bool Visible(int key) { return ExplodeAtSpriteIfVisible(key) == 0; }
+
+void BombEffect(const HitRow& row, int key, int slot) {
+  switch (row.special) {
+    case Special::kEndMonster1:
+      ScriptSlots[150] = 30;
+      if (EnemyEnergy > 0) EnemyEnergy = 0;
+      AddScore(200);
+      HideEnemyBar();
+      return;
+    case Special::kBurstAtOnce: BurstAtOnce(key, slot); return;
+    default: break;
+  }
+  if (row.bomb == BombOp::kSet) ScriptSlots[slot] = row.bomb_value;
+  if (row.bomb == BombOp::kAdd) ScriptSlots[slot] += row.bomb_value;
+  if (row.bomb_points > 0) AddScore(row.bomb_points);
+  if (row.special == Special::kExtraOnHit) PlaceHitExtra(key);
+  if (row.special == Special::kExplodeAbove5) ExplodeRowSprite(row, key);
+}
+
+void BombOnRow(const HitRow& row) {
+  if (row.bomb == BombOp::kNone && row.special != Special::kBurstAtOnce &&
+      row.special != Special::kEndMonster1)
+    return;
+  if (row.slot_count > 1) {
+    // One slot per key: each key on its own.
+    for (int k = row.first_key; k <= row.last_key; ++k) {
+      const int slot = SlotOf(row, k);
+      if (row.order == BombOrder::kGateFirst) {
+        if (GateHolds(row, ScriptSlots[slot]) && Visible(k)) BombEffect(row, k, slot);
+      } else if (Visible(k) && GateHolds(row, ScriptSlots[slot])) {
+        BombEffect(row, k, slot);
+      }
+    }
+    return;
+  }
+  const int slot = row.slots[0];
+  if (row.order == BombOrder::kGateFirst && !GateHolds(row, ScriptSlots[slot])) return;
+  int hit = -1;
+  for (int k = row.first_key; k <= row.last_key && hit < 0; ++k)
+    if (Visible(k)) hit = k;
+  if (hit < 0) return;
+  if (GateHolds(row, ScriptSlots[slot])) BombEffect(row, hit, slot);
+}
+
+void BonusSprite(int x, int y) {
+  CreateSprite(Level2Image(105), nullptr, 5212, 16, 16, x + 10, y + 6, 0);
+  if (ScriptSlots[489] == 0) ScriptSlots[489] = 1;
+}
+
+void ExplodeTrioAt(int x, int y) {
+  SpawnExplosion(x + 8, y + 5, 219);
+  SpawnExplosion(x + 16, y + 10, 220);
+  SpawnExplosion(x + 20, y + 2, 221);
+}
+
+void KillKeys(int first, int last) {
+  for (int k = first; k <= last; ++k) KillSprite(k);
+}
+
+// A flying trio: keys first..first+2; the other trio's keys and state slots.
+void BombTrio(int first, int other, int own_slot, int own_value, int other_slot) {
+  const bool acts = Visible(first) || Visible(first + 1) ||
+                    (Visible(first + 2) && EdgeXAbsPos < 1000 && EdgeYAbsPos < 250);
+  if (!acts) return;
+  const int lead = FindSprite(first);
+  if (lead >= 0) {
+    // Without its first sprite the trio gets no explosions and no bonus.
+    ExplodeTrioAt(SpriteX[lead], SpriteY[lead]);
+    if (PlacedExtraGone(26) == 1 && FindSprite(5212) < 0) {
+      BonusSprite(SpriteX[lead], SpriteY[lead]);
+      KillKeys(other, other + 2);
+      ScriptSlots[other_slot] = -100;
+    }
+  }
+  KillKeys(first, first + 2);
+  ScriptSlots[own_slot] = own_value;
+}
+
+void Part1Bomb() {
+  BombTrio(5514, 5517, 600, -100, 602);
+  BombTrio(5517, 5514, 602, -50, 600);
+  if (Visible(5080) && FindSprite(5212) < 0 && PlacedExtraGone(24) == 1) {
+    const int b = FindSprite(5080);
+    ExplodeTrioAt(SpriteX[b], SpriteY[b]);
+    static const int kBombs[4] = {5095, 5096, 5097, 5098};
+    for (int i = 0; i < 4; ++i) {
+      const int e = FindSprite(kBombs[i]);
+      if (e >= 0) SpawnExplosion(SpriteX[e] - 4, SpriteY[e] - 4, 222 + i);
+    }
+    KillKeys(5095, 5098);
+    if (PlacedExtraGone(26) == 1) BonusSprite(SpriteX[b], SpriteY[b]);
+    KillKeys(5080, 5082);
+  }
+  bool started = false;
+  for (const HitRow& row : kPart1Early) {
+    if (row.first_key == 5086) started = true;
+    if (started) BombOnRow(row);
+  }
+  for (const HitRow& row : kPart1Late) BombOnRow(row);
+}
+
+void Part2Bomb() {
+  for (const HitRow& row : kPart2) BombOnRow(row);
+  if (ScriptSlots[478] >= 0 && FindSprite(5616) >= 0 && Visible(5616)) {
+    ScriptSlots[477] += 7;
+    if (EnemyEnergy > 0) EnemyEnergy -= 5666;
+    const int i = FindSprite(5616);
+    SpawnExplosion(SpriteX[i] - 2, SpriteY[i] - 3, ScriptSlots[477] + 200);
+    return;
+  }
+  for (int k = 5617; k <= 5625; ++k)
+    if (Visible(k)) return;
+}
+
+}  // namespace
+
+int Level2ShotHitSprite(int shot, int colour) {
+  (void)colour;
+  if (shot < 0 || shot >= HeroShotCount) return 0;
+  const int s = HeroShots[shot].sprite;
+  const int sx = SpriteField(SpriteX, s);
+  const int sy = SpriteField(SpriteY, s);
+  const int counts = HitCounts();
+  int found = -1;
+  for (int i = 0; i < SpriteCount && found < 0; ++i) {
+    if (SpriteKeys[i] >= kTemporaryKey) continue;
+    if (SpriteX[i] < sx + 4 && sx < SpriteX[i] + SpriteWidth[i] / 2 && SpriteY[i] < sy + 4 &&
+        sy < SpriteY[i] + SpriteHeight[i])
+      found = i;
+  }
+  if (found < 0) {
+    if (sx >= 1758 && sx <= 1778 && ScriptSlots[232] < 4) {
+      Level2ShotHitBlock(shot);
+      return 1;
+    }
+    return 0;
+  }
+  const int k = SpriteKeys[found];
+  if (LEVELPART == 1) return Part1ShotHit(k, counts);
+  if (LEVELPART == 2) return Part2ShotHit(shot, k, counts);
+  return 0;
+}
+
+void Level2SmartBomb(int kind) {
+  (void)kind;
+  StartFlash();
+  if (LEVELPART == 1) Part1Bomb();
+  if (LEVELPART == 2) Part2Bomb();
+}
+
+void Level2ShotHitBlock(int shot) {
+  if (shot < 0 || shot >= HeroShotCount) return;
+  const int s = HeroShots[shot].sprite;
+  const int sx = SpriteField(SpriteX, s);
+  const int sy = SpriteField(SpriteY, s);
+  if (LEVELPART == 1) {
+    if (sx >= 1082 && sx <= 1098 && sy >= 762 && sy <= 784 && ScriptSlots[77] == 0) {
+      ReplaceBlock(118, 50, 1, 146);
+      ReplaceBlock(106, 51, 2, 25);
+      ReplaceBlock(107, 51, 0, 80);
+      ReplaceBlock(108, 51, 0, 80);
+      ReplaceBlock(109, 51, 0, 80);
+      ScriptSlots[77] += 1;
+    }
+    const HeroShot& h = HeroShots[shot];
+    if (h.x >= 760 && h.x <= 789 && h.y >= 1411 && h.y <= 1499) {
+      ScriptSlots[82] += 1;
+      ScriptSlots[148] = h.x + 48;
+      ScriptSlots[149] = h.y + 56;
+    }
+    return;
+  }
+  if (LEVELPART != 2) return;
+  if (HeroShots[shot].active != 1 || ScriptSlots[515] != 0 || ScriptSlots[246] > 0 ||
+      FindSprite(5571) >= 0 || FindSprite(5572) >= 0)
+    return;
+  for (int w = 0; w < 7; ++w) {
+    const int low = 1754 + 80 * w;
+    if (sx >= low && sx <= low + 24 && ScriptSlots[232 + w] < 4) {
+      Level2CountTargetHit(shot, 239 + w);
+      return;
+    }
+  }
+}
+
+int Level2TakeExtra(int kind) {
+  const int x = EdgeXAbsPos;
+  const int y = EdgeYAbsPos;
+  if (LEVELPART == 1) {
+    if (kind == 67 && x > 800 && x < 1500 && y > 1300) {
+      AddScore(100);
+      FireNeedsCadence = 0;
+      ScriptSlots[1012] = -1;
+      return 1;
+    }
+    if (kind == 66 && x > 260 && x < 1500 && y > 1200 && y < 1400) {
+      AddScore(100);
+      FireNeedsCadence = 0;
+      ScriptSlots[1011] = -1;
+      return 1;
+    }
+    if (kind == 12 && x > 1200 && x < 1500 && y < 520) {
+      AddScore(100);
+      ChangeEnergy(150);
+      return 1;
+    }
+    struct Collectible {
+      int kind, slot;
+    };
+    static const Collectible kCollect[] = {{55, 592}, {64, 593}, {57, -1}, {58, -1}, {59, 594}, {60, 595}};
+    for (const Collectible& c : kCollect)
+      if (kind == c.kind) {
+        AddScore(250);
+        if (c.slot >= 0) ScriptSlots[c.slot] = -1;
+        AddCollectible();
+        return 1;
+      }
+    if (kind == 38 && x <= 1000 && y >= 1300) {
+      AddScore(150);
+      TakeWeapon(0);
+      ScriptSlots[688] = -1;
+      return 1;
+    }
+    if (x > 1730 && y > 1300 && ScriptSlots[742] > 0) {
+      AddScore(150);
+      TakeWeapon(1);
+      ScriptSlots[742] = -1;
+      return 1;
+    }
+    if ((kind == 7 || kind == 2) && x >= 1100 && x <= 1250 && y >= 700 && y <= 800) {
+      AddScore(150);
+      TakeWeapon(kind == 7 ? 1 : 2);
+      ScriptSlots[kind == 7 ? 518 : 519] = 1;
+      return 1;
+    }
+    if (kind == 26 && ScriptSlots[489] > 1) {
+      ChangeEnergy(150);
+      ScriptSlots[489] = -1;
+      Lives += 2;
+      DecrementLives();
+      return 1;
+    }
+    if (kind >= 15 && kind <= 17) {
+      AddScore(150);
+      return 0;
+    }
+    if (kind >= 0 && kind <= 3) {
+      AddScore(150);
+      TakeWeapon(2);
+      CurrentWeapon = 2;
+      return 1;
+    }
+    if (kind >= 4 && kind <= 7) {
+      AddScore(150);
+      TakeWeapon(1);
+      CurrentWeapon = 1;
+      return 1;
+    }
+    if (kind >= 8 && kind <= 11) {
+      AddScore(150);
+      ScriptSlots[302] += 1;
+      return ScriptSlots[302] == 1 ? 0 : 1;
+    }
+    if (kind >= 12 && kind <= 14) {
+      ChangeEnergy(2500);
+      return 1;
+    }
+    if (kind == 21 || kind == 20) {
+      AddScore(150);
+      FireNeedsCadence = 0;
+      return kind == 21 ? 1 : 0;
+    }
+    if (kind == 22) {
+      AddScore(150);
+      TakeWeapon(1);
+      return 1;
+    }
+    if (kind == 19) AddScore(150);
+    return 1;
+  }
+  if (LEVELPART == 2) {
+    if (kind == 61 || kind == 62 || kind == 63 || kind == 65) {
+      AddScore(250);
+      if (kind == 63) ScriptSlots[596] = -1;
+      if (kind == 65) ScriptSlots[597] = -1;
+      AddCollectible();
+      return 1;
+    }
+    if (x > 2270 && y > 786 && ScriptSlots[760] > 0) {
+      AddScore(150);
+      TakeWeapon(1);
+      ScriptSlots[760] = -1;
+      return 1;
+    }
+    if (kind == 0 || kind == 1) {
+      AddScore(150);
+      TakeWeapon(2);
+      CurrentWeapon = 2;
+      return 1;
+    }
+    if (kind == 12 || kind == 13) {
+      ChangeEnergy(6000);
+      return 1;
+    }
+    if (kind == 19) {
+      ProtectionEnded = 0;
+      AngelAbsent = 0;
+      ProtectionTimer = 500;
+      ChangeEnergy(150);
+      return 1;
+    }
+    if (kind == 20) {
+      ReversedControls = 450;
+      return 1;
+    }
+    if (kind >= 4 && kind <= 7) {
+      AddScore(150);
+      TakeWeapon(1);
+      CurrentWeapon = 1;
+      return 1;
+    }
+  }
+  return 1;
+}
+
+int Level2UseExtra(int kind) {
+  if (kind >= 8 && kind <= 11) {
+    Level2SmartBomb(kind);
+    return 0;
+  }
+  return 1;
+}

@@ -1,0 +1,149 @@
+// The level 2 module's own routines: the checkpoints, the sprite helpers,
+// the object families that the part scripts run with literal arguments, and
+// the zone groups of the part scripts. Nothing outside src/levels/level2
+// includes this header.
+#pragma once
+#include <cstdint>
+
+#include "levels/level2/level2.h"
+
+// ---- shared values ----
+inline constexpr int kLevel2CheckpointVar = 4;  // LevelVars[4]
+int& Level2Checkpoint();
+// LevelVars[5..16]: the formations and the end monster's path.
+inline constexpr int kLevel2FormationsDrawn = 5;
+inline constexpr int kLevel2PathChoice = 15;
+inline constexpr int kLevel2PathLoaded = 16;
+// The marks that stand for everything before the later place of part 1.
+void Level2PlaceOneMarks();
+
+// Signed byte `index` of the table in image slot `slot`; 0 past its block.
+int Level2TableByte(int slot, int index);
+// The image of an image slot (0..699), null outside the table.
+std::uint8_t* Level2Image(int slot);
+// The stick's x and y held so that only a forced walk steers.
+void Level2CentreStick();
+
+// ---- checkpoints, target counter, tile animation ----
+void Level2CheckRestart();
+void Level2FlashRestart();
+void Level2ResetMarker();
+void Level2MarkerIdle(int column, int row, int tile, int tile_row);
+void Level2MarkerTouched(int column, int row, int tile, int tile_row);
+void Level2MarkerFinal(int column, int row, int tile, int tile_row);
+void Level2CountTargetHit(int shot, int value_slot);
+void Level2AnimTile(int column, int row, int frame);
+void Level2AnimTile2(int column, int row, int frame);
+void Level2AnimateTiles();
+
+// ---- hooks ----
+void Level2SmartBomb(int kind);
+
+// ---- sprite helpers and forced walks ----
+int ExtraSpriteIndex(int kind);
+int StepSpriteIndexX(int entry, int direction, int count);
+int ReplaceBySmallExplosion(int key, int ignored, int new_key);
+void ExplodeSprite(int key, int burst_key, int dx, int dy, int keep);
+void ExplodeSpriteInPlace(int key, int new_key, int dx, int dy, int beside);
+void ForceHeroLeft();
+void ForceHeroRight();
+void ForceHeroLeftScroll();
+void ForceHeroRightScroll();
+void MoveGroup(int first_key, int dx, int dy, int pair);
+void MoveTrio(int first_key, int dx, int dy);
+// Kills the sprite when one has the key.
+void KillIfPresent(int key);
+// Contact damage: ChangeEnergy(-damage) when the sprite touches the hero.
+// Returns 1 when it touched.
+int HurtOnContact(int key, int damage);
+
+// ---- lifts, swing doors, carrier platforms, pistons ----
+void Level2Lift(int zone_left, int zone_right, int key, int column, int row, int slot);
+void SwingDoor(int column, int row, int slot, int busy_slot);
+void SwingDoorFrame(int column, int row, int frame);
+void SwingDoorFrameRight(int column, int row, int frame);
+void CarrierPlatform(int key, int column, int row, int slot, int travel, int rest);
+void PistonBlocks(int column, int row, int slot, int hold);
+
+// ---- stones, rocks, moving blocks, climbers, spikes ----
+void RisingStonePair(int zone_left, int zone_right, int key, int column, int row, int slot, int burst_key);
+void UpDownBlock(int zone_left, int zone_right, int key, int column, int row, int slot, int step);
+void UpDownBlockPause(int zone_left, int zone_right, int key, int column, int row, int slot, int step);
+void Climber(int zone_left, int zone_right, int key, int column, int row, int slot, int step);
+void FallingRock(int zone_left, int zone_right, int key, int column, int row, int slot, int fall, int end);
+void FallingStone(int zone_left, int zone_right, int key, int column, int row, int slot, int fall,
+                  int burst_key);
+void FloorSpike(int x1, int x2, int y1, int y2, int x, int y, int key, int slot, int delay);
+void CeilingSpike(int x1, int x2, int y1, int y2, int x, int y, int key, int slot, int delay);
+
+// ---- fire bursts ----
+void FireBurstUp(int zone_left, int zone_right, int key, int column, int row, int slot, int length);
+void FireBurstDown(int zone_left, int zone_right, int key, int column, int row, int slot, int length);
+void FireBurstSideways(int zone_left, int zone_right, int key, int column, int row, int slot, int length);
+void FireBurstSidewaysLeft(int zone_left, int zone_right, int key, int column, int row, int slot,
+                           int length);
+void FireBurstWaves(int zone_left, int zone_right, int key, int column, int row, int slot, int length,
+                    int limit_slot, int count_slot, int pause_slot);
+void FireBurstArc(int zone_left, int zone_right, int key, int column, int row, int slot, int speed);
+void FireballPair(int pause);
+
+// ---- enemy shots and bombs ----
+void CannonShotUp(int key, int column, int row, int slot, int flight, int burst_key);
+void ShotUp(int key, int column, int row, int slot, int flight, int burst_key);
+void ShotLeftFast(int key, int column, int row, int slot, int flight, int dy1, int dy2, int burst_key);
+void ShotLeft(int shooter, int shot, int slot, int dx, int dy, int end_column, int burst_key);
+void ShotRight(int shooter, int shot, int slot, int dx, int dy, int ignored, int burst_key,
+               int end_column);
+void BossBomb(int bomb, int boss, int slot, int floor_row, int burst_key);
+
+// ---- helicopters and bombers ----
+void BomberTrio(int key, int zone_left, int zone_right, int slot, int stay);
+void BomberDropBomb(int bomb, int x, int y, int bomb_slot);
+void BomberBombFall(int bomb, int burst_key, int bomb_slot, int fall);
+void FlyInTrio(int key, int shot_key, int trigger_x, int start_x, int start_y, int low_y, int state_slot,
+               int target_slot, int burst_key, int pause);
+void FlyInTrioRight(int key, int shot_key, int trigger_x, int start_x, int start_y, int low_y,
+                    int state_slot, int target_slot, int burst_key, int pause);
+void MiniHeli(int key, int column, int row, int hit_slot, int shape_slot, int shape);
+
+// ---- gunners ----
+void Gunner(int key, int column, int row, int slot, int top, int bottom);
+void GunnerPatrol(int key, int column, int row, int slot, int top, int bottom, int direction_slot);
+void GunnerMoL(int key, int column, int row, int slot, int top, int bottom, int frame_slot);
+void GunnerMoLPatrol(int key, int column, int row, int slot, int top, int bottom, int frame_slot,
+                     int direction_slot);
+void HeliGunner(int key, int column, int row, int slot, int top, int bottom);
+void HoverHeli(int key, int column, int row, int slot, int ignored1, int ignored2);
+
+// ---- walkers, crawlers, bobbers ----
+void BigWalker(int column, int row, int key, int left_column, int right_column, int direction_slot,
+               int hit_slot, int b1, int b2, int b3, int b4, int b5, int k1, int k2, int k3, int k4,
+               int s1, int s2, int s3, int s4);
+void BigWalkerStep(int key, int move);
+void BigWalkerStepFast(int key, int move);
+void MinikFragment(int key, int direction_slot, int phase_slot, int hit_slot, int left_column,
+                   int right_column, int base_y, int speed, int burst_key, int k1, int k2);
+void MinikQuartet(int key1, int key2, int key3, int key4, int d1, int p1, int h1, int d2, int p2, int h2,
+                  int d3, int p3, int h3, int d4, int p4, int h4, int left_column, int right_column,
+                  int base_y, int b1, int b2, int b3, int b4, int s1, int s2, int s3, int s4, int s5,
+                  int s6, int s7, int s8);
+void MinikPair(int key1, int d1, int p1, int h1, int key2, int d2, int p2, int h2, int left_column,
+               int right_column, int base_y, int b1, int b2);
+void MiniBobber(int key, int burst_key, int x, int y, int direction_slot, int phase_slot, int speed,
+                int left_x, int ignored1, int right_x, int ignored2);
+void SkullHopper(int key, int burst_key, int column, int row, int slot, int step);
+void SkullBouncer(int key, int burst_key, int x, int y, int h_slot, int v_slot, int step, int left_x,
+                  int top_y, int right_x, int bottom_y);
+
+// ---- extras that hop and drop ----
+void ExtraHop(int kind, int slot, int floor_y);
+void ExtraDrop(int monster, int hit_slot, int kind, int drop_slot, int direction_slot);
+void ExtraDropSine(int monster, int hit_slot, int kind, int drop_slot, int direction_slot);
+void ExtraDropPathUp(int monster, int hit_slot, int kind, int drop_slot, int direction_slot);
+
+// ---- part 1 zone groups ----
+void Level2Part1UpperZones();
+// The shaft, the lower level and the end monster; the route start lies in
+// its lower-level zone.
+void Level2Part1LowerZones();
+void Level2RouteStart();

@@ -1,0 +1,876 @@
+// Level 2 part 1, the upper level: the start area with its lifts and
+// bombers, the carrier platforms, the swing doors, the lift with the crate
+// and the key, the fire emitters, the gunners and the door opened with an
+// extra, the arrow platforms and their button, the walkers, and the middle
+// area with its climbing crushers. The zones are tested in this order every
+// frame; several may act in the same frame.
+#include "engine/blocks.h"
+#include "engine/energy_score.h"
+#include "engine/extras.h"
+#include "engine/game_state.h"
+#include "engine/lifts.h"
+#include "engine/sprites.h"
+#include "levels/level2/level2_private.h"
+#include "levels/level3/zone_extras.h"
+#include "platform/controls.h"
+#include "platform/loaders.h"
+
+namespace {
+
+int& S(int n) { return ScriptSlots[n]; }
+int LV(int n) { return LevelVars[n]; }
+
+void Full() { SwitchActiveCount = static_cast<unsigned>(SwitchFullCount); }
+void None() { SwitchActiveCount = 0; }
+
+void KillRange(int first, int last) {
+  for (int k = first; k <= last; ++k) KillIfPresent(k);
+}
+
+void Drop(int kind) {
+  if (PlacedExtraGone(kind) == 0) RemovePlacedExtra(kind);
+}
+
+void Place(int kind, int x, int y) { PlaceExtra(ExtraImages[kind], kind, x, y); }
+
+int Create(int slot, bool pair, int key, int size, int x, int y, int targetable) {
+  return CreateSprite(Level2Image(slot), pair ? Level2Image(slot + 350) : nullptr, key, size, size, x, y,
+                      targetable);
+}
+
+// ---- zone 1: the start area ----
+
+void BonusSpriteMove() {
+  const int i = FindSprite(5212);
+  int& v = S(489);
+  v += 1;
+  if (i < 0) return;
+  int& y = SpriteY[i];
+  auto fall_to_floor = [&](int step, bool last) {
+    if (y > 320) return;
+    y += step;
+    if (y <= 320) return;
+    y = 320;
+    if (!last) {
+      v = 200;
+      return;
+    }
+    Place(26, SpriteX[i], 320);
+    KillSprite(5212);
+    v = 1000;
+    if (LV(6) != 0) {
+      KillIfPresent(5113);
+      KillIfPresent(5123);
+    }
+  };
+  if (v <= 2) y -= 1;
+  else if (v <= 5) y -= 2;
+  else if (v <= 10) y -= 3;
+  else if (v <= 13) y += 1;
+  else if (v <= 17) y += 2;
+  else if (v <= 22) y += 3;
+  else if (v <= 199) fall_to_floor(4, false);
+  else if (v == 200) {
+  } else if (v <= 203) y -= 3;
+  else if (v <= 206) y -= 2;
+  else if (v <= 208) y -= 1;
+  else if (v == 209) {
+  } else if (v == 210) y += 1;
+  else if (v <= 212) y += 2;
+  else fall_to_floor(3, true);
+}
+
+void StartArea() {
+  const int x = EdgeXAbsPos;
+  const int y = EdgeYAbsPos;
+  if (S(398) == 0) {
+    Place(4, 172, 316);
+    Place(0, 252, 316);
+    Place(5, 204, 316);
+    S(398) = 1;
+  }
+  if (S(489) <= 0) {
+    S(570) += 1;
+    if (LV(6) == 0 && S(113) >= 0) {
+      BomberTrio(5080, 0, 325, 113, 120);
+    } else if (y < 280 && LV(6) != 0) {
+      if (S(570) == 50 && S(600) <= 0 && x < 340) S(600) = 9999;
+      if (S(570) == 200 && S(602) <= 0 && 231 < x && x < 290) S(602) = 9999;
+      if (S(570) > 200 || (x < 231 && S(570) > 80)) S(570) = 0;
+      FlyInTrio(5514, 5123, 182, x + 190, 255, 269, 600, 601, 200, 10);
+      FlyInTrioRight(5517, 5113, 247, 178, 255, 269, 602, 603, 201, 10);
+    }
+  }
+  if (S(489) > 0 && S(489) < 1000) {
+    if (y < 280 && LV(6) != 0) {
+      S(600) = -100;
+      FlyInTrio(5514, 5123, 182, 396, 255, 269, 600, 601, 200, 10);
+      S(602) = -100;
+      FlyInTrioRight(5517, 5113, 247, 178, 255, 269, 602, 603, 201, 10);
+    }
+    BonusSpriteMove();
+  }
+  Level2Lift(200, 480, 5000, 35, 21, 21);
+  Level2Lift(308, 520, 5002, 40, 21, 22);
+  Level2Lift(0, 560, 5004, 45, 21, 23);
+  Level2Lift(0, 600, 5006, 50, 21, 24);
+  Level2Lift(416, 640, 5008, 55, 21, 25);
+  Level2Lift(468, 680, 5010, 60, 21, 26);
+  if (x < 1000) {
+    HeliGunner(5086, 49, 10, 109, 50, 250);
+    ShotLeft(5086, 5123, 110, 4, 24, 45, 234);
+  }
+  if (x > 480) {
+    if (FindSprite(5012) < 0) {
+      Create(11, true, 5012, 32, 660, 316, 0);
+      S(27) = 0;
+    }
+    if (FindSprite(5013) < 0) Create(12, true, 5013, 32, 676, 316, 0);
+  }
+  Full();
+}
+
+void LaterLifts() {
+  if (S(25) != 100) Level2Lift(428, 740, 5008, 55, 21, 25);
+  if (S(26) != 100) Level2Lift(468, 780, 5010, 60, 21, 26);
+}
+
+// ---- zone 5: the crate ----
+
+constexpr int kCrate = 5034;
+
+int LiftY() { return SpriteField(SpriteY, FindSprite(5026)); }
+
+// Steps 4 to 6 of the crate; `second` is the variant outside its zone.
+void CrateFalls(bool second) {
+  int& s = S(45);
+  const int c = FindSprite(kCrate);
+  if (c >= 0) {
+    const int cx = SpriteX[c];
+    const int lift = LiftY();
+    if (cx > 1312) {
+      if (s < 5) AnimateSprite(kCrate, 1, 1, 20, 1, 2, 2);
+      if (s == 5) ExplodeSprite(kCrate, 200, 0, 0, 0);
+      if (s < 10) s += 1;
+    } else if (cx < (second ? 1272 : 1268) && s < 900) {
+      if (SpriteY[c] < lift - 16) {
+        s += 1;
+        if (second) {
+          AnimateSpriteSymmetric(kCrate, 1, 1, 20, 1, s < 21 ? -2 : 0, 2);
+        } else {
+          int& step = S(1010);
+          step += 1;
+          if (step < 3) {
+            MoveSpriteX(c, -1);
+            SpriteY[c] += 1;
+          } else if (step < 6) {
+            MoveSpriteX(c, -2);
+            SpriteY[c] += 2;
+          } else if (step < 10) {
+            MoveSpriteX(c, -2);
+            SpriteY[c] += 3;
+          } else {
+            SpriteY[c] += 4;
+          }
+        }
+        if (SpriteY[c] >= lift - 16) {
+          SpriteY[c] = lift - 16;
+          S(1010) = 0;
+        }
+      } else if (s > 16 && S(490) == 0) {
+        SpriteImage[c] = ExtraImages[25];
+        SpriteY[c] -= 1;
+        S(490) = 1;
+      } else {
+        s = 998;
+      }
+    }
+  }
+  const int e = FindSprite(kCrate);
+  if (s == 997 && e >= 0) {
+    if (SpriteY[e] < 320) {
+      AnimateSprite(kCrate, 1, 1, 20, 1, 0, 2);
+    } else {
+      ExplodeSprite(kCrate, 200, 0, 0, 0);
+      s = 1000;
+    }
+  } else if (s == 998 && e >= 0) {
+    SpriteY[e] = LiftY() - 15;
+    if (second && SpriteX[e] > 1262 && SpriteY[e] <= 206) MoveSpriteX(e, -2);
+    if (SpriteX[e] < 1230) s = 997;
+  } else if (s == 999) {
+    if (ExtraNotCarried(15) == 1) {
+      const int k = ExtraSpriteIndex(15);
+      if (SpriteEntryValid(k)) SpriteY[k] = LiftY() - 16;
+    } else {
+      s = 1000;
+    }
+  }
+}
+
+void Crate() {
+  int& s = S(45);
+  int& riding = S(490);
+  if (riding > 0 && riding < 10) {
+    riding += 1;
+    const int c = FindSprite(kCrate);
+    if (c >= 0) {
+      SpriteImage[c] = ExtraImages[25];
+      SpriteY[c] = LiftY() - 1;
+    }
+    if (riding == 10) {
+      s = 999;
+      riding = 11;
+      const int cx = SpriteField(SpriteX, FindSprite(kCrate));
+      Place(15, cx, LiftY());
+      KillIfPresent(kCrate);
+    }
+  }
+  const int c = FindSprite(kCrate);
+  if (s == 0 && c < 0) {
+    Create(20, false, kCrate, 16, 1292, 205, 0);
+  } else if (c >= 0 && MovementState == 3) {
+    const int x = EdgeXAbsPos;
+    const int y = EdgeYAbsPos;
+    const int cx = SpriteX[c];
+    const int cy = SpriteY[c];
+    const bool level = cy - 92 >= y - 2 && cy - 92 <= y + 2;
+    const bool beside_left = cx - 78 >= x - 6 && cx - 78 <= x && level && HeroFacing == 1;
+    const bool beside_right = cx - 51 >= x && cx - 51 <= x + 6 && level && HeroFacing == 0;
+    if (beside_left && JoyX < StickRightEdge) {
+      if (cx > 1274 && cy <= 206) {
+        MoveSpriteX(c, 2);
+      } else if (cx >= 1250 && cx <= 1274) {
+        if (cx < 1264 || cy <= 207) MoveSpriteX(c, 2);
+        if (SpriteX[c] > 1264 && s != 0) {
+          SpriteX[c] += 4;
+          SpriteY[c] = 205;
+          s = 0;
+        }
+      }
+    } else if (beside_right && JoyX > StickLeftEdge) {
+      MoveSpriteX(c, -2);
+      if (SpriteX[c] == 1268 && LiftY() <= 222) {
+        SpriteX[c] = 1264;
+        SpriteFineX[c] = 0;
+      }
+    }
+  }
+  CrateFalls(false);
+  const int e = FindSprite(kCrate);
+  if (e >= 0 && s > 0 && SpriteX[e] > 1264 && SpriteX[e] < 1276) {
+    SpriteX[e] = 1264;
+    SpriteFineX[e] = 2;
+  }
+}
+
+void KeyDoor() {
+  int& d = S(46);
+  if (ExtraNotCarried(15) == 0 && d == 0) d = 1;
+  if (d == 1 && EdgeYAbsPos > 195 && EdgeYAbsPos < 200) d = 2;
+  if (d > 1 && d < 50) {
+    d += 1;
+    switch (d) {
+      case 5:
+        ReplaceBlock(141, 17, 2, 90);
+        ReplaceBlock(141, 18, 0, 29);
+        ReplaceBlock(141, 19, 0, 49);
+        ReplaceBlock(141, 20, 0, 69);
+        break;
+      case 10:
+        ReplaceBlock(141, 18, 2, 181);
+        ReplaceBlock(141, 19, 0, 29);
+        ReplaceBlock(141, 20, 0, 49);
+        break;
+      case 15:
+        ReplaceBlock(141, 19, 2, 70);
+        ReplaceBlock(141, 20, 0, 29);
+        break;
+      case 20:
+        ReplaceBlock(141, 20, 2, 90);
+        RemoveExtra(15);
+        break;
+      default: break;
+    }
+  }
+}
+
+void CrateLifts() {
+  RunLift(940, 1400, 5026, 5027, 1236, 316, 41, 96, 30, 11, 18);
+  RunLift(940, 1400, 5028, 5029, 1252, 316, 42, 96, 30, 18, 19);
+}
+
+void CrateZone() {
+  const int x = EdgeXAbsPos;
+  const int y = EdgeYAbsPos;
+  KillRange(5020, 5023);
+  if (x < 1394) {
+    if (251 < y && y < 271) NoForcedWalk = 1;
+    CrateLifts();
+    S(950) = 1;
+    if (S(43) == 0) {
+      ReplaceBlock(136, 21, 2, 90);
+      ReplaceBlock(137, 21, 2, 91);
+      ReplaceBlock(138, 21, 2, 90);
+      ReplaceBlock(139, 21, 2, 91);
+      S(43) = 1;
+    }
+    if (y < 228) {
+      RisingStonePair(1100, 1550, 5077, 147, 15, 96, 239);
+    } else {
+      KillIfPresent(5077);
+      KillIfPresent(5078);
+    }
+  }
+  if (y <= 112)
+    None();
+  else
+    Full();
+  if (1246 < x && x < 1274 && 117 < y && y < 133) ChangeEnergy(-100);
+  if (x < 1500 && y < 330) {
+    Crate();
+    KeyDoor();
+  }
+}
+
+// ---- zone 6: below the crate's lift ----
+
+void LowerLiftZone() {
+  const int x = EdgeXAbsPos;
+  const int y = EdgeYAbsPos;
+  if (x > 1330)
+    None();
+  else
+    Full();
+  if (S(43) == 1 && x > 1200 && y > 209) {
+    Place(12, 1424, 604);
+    Place(6, 1430, 604);
+    Place(8, 1436, 604);
+    Place(7, 1442, 604);
+    PlaceExtraInZone(1200, 1500, 130, 520, 55, 1448, 604, 592);
+    ReplaceBlock(151, 22, 0, 80);
+    ReplaceBlock(152, 22, 2, 103);
+    ReplaceBlock(153, 22, 2, 70);
+    ReplaceBlock(154, 22, 2, 71);
+    S(43) = 2;
+    S(47) = 328;
+    S(48) = 328;
+    Create(11, false, 5030, 16, 1356, 332, 0);
+    Create(18, false, 5031, 16, 1364, 332, 0);
+    Create(18, false, 5032, 16, 1372, 332, 0);
+    Create(19, false, 5033, 16, 1380, 332, 0);
+  }
+  if (S(43) > 1) {
+    RunLift(940, 1800, 5030, 5031, 1356, 588, 47, 272, 20, 11, 18);
+    RunLift(940, 1800, 5032, 5033, 1372, 588, 48, 272, 20, 18, 19);
+  }
+  ShotUp(5111, 151, 38, 101, 64, S(1024) + 227);
+  if (S(101) > 24 || S(102) > 0) ShotUp(5112, 154, 38, 102, 64, S(1024) + 238);
+  if (y > 480 || S(103) > 0) ShotLeftFast(5113, 167, 37, 103, 36, 4, -5, 209);
+  if (x < 1280) {
+    KillIfPresent(5111);
+    KillIfPresent(5112);
+    KillIfPresent(5113);
+  }
+}
+
+// ---- zone 9: the fire emitters ----
+
+void FireZone() {
+  None();
+  struct Emitter {
+    int left, right, key, column, slot, length, waves, s1, s2, s3, speed;
+  };
+  static const Emitter kEmitters[5] = {
+      {1300, 1440, 5041, 165, 99, 30, 24, 604, 605, 606, -1},
+      {1305, 1475, 5103, 169, 100, 20, 20, 607, 608, 609, 1},
+      {1300, 1490, 5196, 173, 536, 30, 22, 610, 611, 612, -1},
+      {1235, 1495, 5037, 157, 98, 30, 30, 613, 614, 615, 2},
+      {1230, 1465, 5213, 161, 598, 20, 24, 616, 617, 618, 2},
+  };
+  for (const Emitter& e : kEmitters) {
+    switch (LV(7)) {
+      case 0: FireBurstUp(e.left, e.right, e.key, e.column, 14, e.slot, e.length); break;
+      case 1: FireBurstWaves(e.left, e.right, e.key, e.column, 14, e.slot, e.waves, e.s1, e.s2, e.s3); break;
+      case 2: FireBurstArc(e.left, e.right, e.key, e.column, 14, e.slot, e.speed); break;
+      default: break;
+    }
+  }
+  if (S(55) == 0) {
+    if (FindSprite(5035) < 0) {
+      Create(11, true, 5035, 32, 1612, 204, 1);
+      Create(12, true, 5036, 32, 1628, 204, 1);
+      S(56) = 99;
+    }
+    S(55) = 1;
+  }
+  if (S(55) > 5) Full();
+  if (EdgeXAbsPos < 1311) {
+    KillRange(5049, 5051);
+  } else {
+    CannonShotUp(5049, 179, 15, 49, 18, 240);
+    CannonShotUp(5050, 181, 16, 51, 23, 241);
+    CannonShotUp(5051, 183, 17, 53, 28, 242);
+  }
+}
+
+// ---- zone 13: the gunners and the door of extra 16 ----
+
+void GunnerZone() {
+  const int x = EdgeXAbsPos;
+  const int y = EdgeYAbsPos;
+  PlaceExtraInZone(1550, 2000, 303, 760, 64, 1636, 671, 593);
+  if (LV(8) != 0) {
+    Gunner(5046, 196, 38, 57, 384, 900);
+    ShotLeft(5048, 5052, 58, 0, 0, 184, 235);
+    if (S(57) == 999) {
+      Place(16, 1716, 844);
+      S(57) = 1000;
+    }
+  } else {
+    Gunner(5046, 196, 38, 57, 384, S(111) > 899 ? 9999 : 900);
+    ShotLeft(5048, 5052, 58, 0, 0, 184, 235);
+    Gunner(5114, 196, 47, 111, S(57) > 899 ? 400 : 630, 9999);
+    ShotLeft(5116, 5124, 112, 0, 0, 184, 236);
+    if (S(57) == 999 && S(111) == 999) {
+      Place(16, 1716, 844);
+      S(111) = 1000;
+    }
+  }
+  int& door = S(59);
+  if (x < 1570 && y > 702 && ExtraNotCarried(16) == 0 && door < 51) door += 1;
+  if (door > 0 && door < 50) {
+    switch (door) {
+      case 5:
+        ReplaceBlock(183, 51, 2, 162);
+        ReplaceBlock(183, 52, 0, 29);
+        ReplaceBlock(183, 53, 0, 49);
+        ReplaceBlock(183, 54, 0, 69);
+        break;
+      case 10:
+        ReplaceBlock(183, 52, 2, 181);
+        ReplaceBlock(183, 53, 0, 29);
+        ReplaceBlock(183, 54, 0, 49);
+        break;
+      case 15:
+        ReplaceBlock(183, 53, 2, 70);
+        ReplaceBlock(183, 54, 0, 29);
+        break;
+      case 20:
+        ReplaceBlock(183, 54, 2, 90);
+        RemoveExtra(16);
+        Drop(4);
+        Drop(22);
+        Drop(18);
+        break;
+      default: break;
+    }
+  }
+}
+
+// ---- zone 16: the big walker of the arrow platforms ----
+
+void WalkerZone() {
+  BigWalker(122, 51, 5241, 119, 135, 641, 642, 201, 202, 203, 204, 205, 5249, 5250, 5251, 5252, 644, 647, 650,
+            653);
+  if (S(642) >= 0) return;
+  MinikQuartet(5249, 5250, 5251, 5252, 643, 644, 645, 646, 647, 648, 649, 650, 651, 652, 653, 654, 119, 135,
+               814, 206, 207, 208, 209, 5258, 5259, 5260, 5261, 5262, 5263, 5264, 5265);
+  MinikPair(5258, 655, 656, 657, 5259, 658, 659, 660, 119, 135, 796, 210, 211);
+  MinikPair(5260, 661, 662, 663, 5261, 664, 665, 666, 119, 135, 796, 212, 213);
+  MinikPair(5262, 667, 668, 669, 5263, 670, 671, 672, 119, 135, 796, 214, 215);
+  MinikPair(5264, 673, 674, 675, 5265, 676, 677, 678, 119, 135, 796, 216, 217);
+}
+
+// ---- zone 17: the arrow platforms and their button ----
+
+void ArrowPlatforms() {
+  if (LV(9) == 2) {
+    GunnerMoLPatrol(5231, 169, 30, 634, 672, 976, 636, 637);
+    ShotRight(5233, 5239, 635, 8, 28, 139, 221, 220);
+    GunnerPatrol(5225, 160, 60, 627, 672, 976, 629);
+    ShotLeft(5227, 5237, 628, 0, 0, 135, 219);
+    GunnerMoLPatrol(5228, 151, 30, 630, 672, 976, 632, 633);
+    ShotRight(5230, 5238, 631, 8, 28, 139, 220, 220);
+    GunnerPatrol(5234, 142, 60, 638, 672, 976, 640);
+    ShotLeft(5236, 5240, 639, 0, 0, 135, 222);
+  } else {
+    UpDownBlockPause(1030, 1620, 5053, 169, 58, 60, 3);
+    UpDownBlockPause(1060, 1650, 5054, 160, 58, 61, 3);
+    UpDownBlockPause(1030, 1680, 5055, 151, 58, 62, 3);
+    UpDownBlockPause(1020, 1610, 5056, 142, 58, 63, 3);
+  }
+  if (EdgeXAbsPos > 1204)
+    None();
+  else
+    Full();
+  int& p = S(64);
+  if (p == 0) p = 1;
+  if (p == 9999 && S(1) == 0) KillIfPresent(5059);
+  if (!(p > 0 && p < 9999)) return;
+  if (FindSprite(5057) < 0) {
+    Create(43, true, 5057, 32, 1108, 796, 0);
+    Create(44, true, 5058, 32, 1108, 828, 0);
+    ReplaceBlock(120, 51, 2, 71);
+    ReplaceBlock(120, 52, 2, 70);
+    ReplaceBlock(120, 53, 2, 71);
+    ReplaceBlock(120, 54, 2, 91);
+    ReplaceBlock(121, 52, 2, 181);
+    ReplaceBlock(121, 53, 2, 91);
+    Create(45, false, 5059, 16, 1572, 796, 0);
+    return;
+  }
+  if (SpriteMissesHero(5059) == 0 && S(65) == 0) {
+    const int b = FindSprite(5059);
+    SpriteImage[b] = Level2Image(46);
+    AddScore(100);
+    p = 9999;
+    S(65) = 1;
+    KillIfPresent(5057);
+    KillIfPresent(5058);
+  }
+  if (SpriteMissesHero(5057) == 0 || SpriteMissesHero(5058) == 0) {
+    ChangeEnergy(-100);
+  } else if (p < 300) {
+    StepSpriteX(5057, 1, 1);
+    StepSpriteX(5058, 1, 1);
+    p += 1;
+  }
+}
+
+// ---- zone 18: the middle area ----
+
+struct ClimberBlock {
+  int phase, column, row, sheet, tile;
+};
+struct ClimberSpec {
+  int left, right, key, column, row, slot, step;
+  int once_slot;  // 0 = no first-frame blocks
+  ClimberBlock first[3];
+  ClimberBlock blocks[8];
+};
+
+const ClimberSpec kClimber5063 = {
+    270, 1000, 5063, 98, 40, 69, 1, 470,
+    {{0, 98, 37, 4, 92}, {0, 98, 38, 4, 112}, {0, 98, 39, 4, 132}},
+    {{1, 98, 40, 4, 152}, {16, 98, 41, 4, 172}, {32, 98, 42, 4, 192}, {48, 98, 43, 4, 212},
+     {80, 98, 43, 3, 190}, {96, 98, 42, 2, 84}, {112, 98, 41, 2, 163}, {0, 0, 0, 0, 0}}};
+const ClimberSpec kClimber5060 = {
+    270, 1100, 5060, 100, 53, 66, -1, 0, {},
+    {{1, 100, 53, 4, 173}, {16, 100, 52, 4, 153}, {32, 100, 51, 4, 133}, {48, 100, 50, 4, 193},
+     {72, 100, 50, 3, 34}, {88, 100, 51, 3, 10}, {108, 100, 52, 3, 30}, {115, 100, 53, 3, 50}}};
+const ClimberSpec kClimber5061 = {
+    270, 1000, 5061, 59, 53, 67, -1, 0, {},
+    {{1, 59, 53, 4, 235}, {16, 59, 52, 4, 235}, {32, 59, 51, 4, 215}, {48, 59, 50, 4, 195},
+     {72, 59, 50, 2, 91}, {88, 59, 51, 3, 23}, {108, 59, 52, 0, 80}, {115, 59, 53, 0, 80}}};
+const ClimberSpec kClimber5062 = {
+    270, 1000, 5062, 41, 53, 68, -1, 0, {},
+    {{1, 41, 53, 4, 214}, {16, 41, 52, 4, 194}, {32, 41, 51, 4, 174}, {48, 41, 50, 4, 154},
+     {72, 41, 50, 2, 91}, {88, 41, 51, 2, 90}, {108, 41, 52, 2, 71}, {115, 41, 53, 2, 30}}};
+const ClimberSpec kClimber5064 = {
+    270, 1000, 5064, 89, 40, 70, 1, 471,
+    {{0, 89, 37, 4, 92}, {0, 89, 38, 4, 112}, {0, 89, 39, 4, 132}},
+    {{1, 89, 40, 4, 152}, {16, 89, 41, 4, 172}, {32, 89, 42, 4, 93}, {48, 89, 43, 4, 113},
+     {80, 89, 43, 3, 47}, {96, 89, 42, 3, 27}, {112, 89, 41, 2, 163}, {0, 0, 0, 0, 0}}};
+const ClimberSpec kClimber5065 = {
+    270, 1000, 5065, 59, 40, 71, 1, 472,
+    {{0, 59, 37, 4, 94}, {0, 59, 38, 4, 94}, {0, 59, 39, 4, 94}},
+    {{1, 59, 40, 4, 94}, {16, 59, 41, 4, 94}, {32, 59, 42, 4, 114}, {48, 59, 43, 4, 134},
+     {80, 59, 43, 0, 80}, {96, 59, 42, 3, 54}, {112, 59, 41, 3, 34}, {0, 0, 0, 0, 0}}};
+
+void RunClimber(const ClimberSpec& c) {
+  Climber(c.left, c.right, c.key, c.column, c.row, c.slot, c.step);
+  const int i = FindSprite(c.key);
+  if (c.once_slot != 0 && S(c.once_slot) == 0 && i >= 0) {
+    S(c.once_slot) = 1;
+    StepSpriteIndexX(i, 1, 1);
+    for (const ClimberBlock& b : c.first) ReplaceBlock(b.column, b.row, b.sheet, b.tile);
+  }
+  const int phase = S(c.slot);
+  if (phase == 1 && i >= 0) SpriteFineX[i] = 1;
+  for (const ClimberBlock& b : c.blocks)
+    if (b.column != 0 && b.phase == phase) ReplaceBlock(b.column, b.row, b.sheet, b.tile);
+}
+
+void RockCycle(int key, int counter, int flag, int rock, int limit) {
+  int& c = S(counter);
+  int& f = S(flag);
+  if (FindSprite(key) < 0) {
+    if (c > 1 && f == 0) {
+      f = 1;
+      S(rock) = 0;
+    } else if (c <= 1 && f == 0) {
+      f = 1;
+    }
+  } else if (f == 1) {
+    f = 0;
+    c += 1;
+    if (c > limit) c = 1;
+  }
+}
+
+void Bobbers() {
+  S(77) = 4;
+  for (int slot : {119, 121, 123, 125}) {
+    static const int kValues[4] = {5, 7, 3, 9};
+    if (S(slot) == kValues[(slot - 119) / 2]) S(118) += 1;
+  }
+  struct BobberExtra {
+    int kind, key, hit_slot, flag, dy;
+  };
+  static const BobberExtra kExtras[4] = {
+      {4, 5125, 120, 498, 0}, {57, 5126, 122, 499, 3}, {0, 5127, 124, 500, 0}, {1, 5128, 126, 501, 0}};
+  for (const BobberExtra& e : kExtras) {
+    if (S(e.hit_slot) > 4 && S(e.hit_slot) < 21 && S(e.flag) == 0) {
+      const int i = FindSprite(e.key);
+      Place(e.kind, SpriteField(SpriteX, i), SpriteField(SpriteY, i) + e.dy);
+      S(e.flag) = 1;
+    }
+  }
+  ExtraHop(4, 498, 700);
+  ExtraHop(57, 499, 703);
+  ExtraHop(0, 500, 700);
+  ExtraHop(1, 501, 700);
+  if (S(951) == 0) {
+    S(951) = 1;
+    S(484) = 20;
+    S(485) = 30;
+    S(486) = 40;
+    S(487) = 50;
+    S(488) = 10;
+  }
+  MiniBobber(5125, 200, 400, 650, 119, 484, 2, 402, 637, 450, 700);
+  MiniBobber(5126, 201, 390, 690, 121, 485, 1, 402, 637, 450, 700);
+  MiniBobber(5127, 202, 410, 680, 123, 486, 2, 402, 637, 450, 700);
+  MiniBobber(5128, 203, 420, 690, 125, 487, 1, 402, 637, 450, 700);
+  MiniBobber(5129, 204, 386, 700, 127, 488, 2, 402, 637, 450, 700);
+}
+
+void CreateWalkerGroup(int x, int y) {
+  static const int kImages[4] = {56, 60, 64, 68};
+  static const int kDx[4] = {0, 16, 0, 16};
+  static const int kDy[4] = {0, 0, 32, 32};
+  for (int i = 0; i < 4; ++i)
+    if (Create(kImages[i], true, 5071 + i, 32, x + kDx[i], y + kDy[i], 1) == 0) SpriteLayer[SpriteCount - 1] = 0;
+}
+
+void WalkerGroup() {
+  const int x = EdgeXAbsPos;
+  const int y = EdgeYAbsPos;
+  int& w = S(74);
+  if (x > 820 && w > 9000) w = 0;
+  if (w > 0 && w < 9000) {
+    if (x < 616) {
+      None();
+      if (SpriteOffScreen(5071) == 1 && (y > 780 || x < 243 || x > 1200)) {
+        KillRange(5071, 5074);
+        w = 9999;
+      }
+    } else {
+      Full();
+    }
+  }
+  if (LV(10) != 0) {
+    if (764 < x && x < 768 && y > 610 && w == 0 && S(1) == 0) w = 1;
+    if (!(w > 0 && w < 5000)) return;
+    if (FindSprite(5071) < 0) {
+      CreateWalkerGroup(840, 852);
+      return;
+    }
+    w += 1;
+    const int v = w;
+    if (v <= 33) BigWalkerStep(5071, 3);
+    else if (v <= 188) BigWalkerStepFast(5071, 4);
+    else if (v <= 221) BigWalkerStep(5071, 2);
+    else if (v <= 254) BigWalkerStep(5071, 6);
+    else if (v <= 409) BigWalkerStepFast(5071, 1);
+    else if (v <= 442) BigWalkerStep(5071, 5);
+    else if (v == 443) {
+      w = 0;
+      KillRange(5071, 5074);
+    }
+    return;
+  }
+  if (x < 772 && y > 610 && w == 0) w = 1;
+  if (!(w > 0 && w < 5000)) return;
+  if (FindSprite(5071) < 0) {
+    CreateWalkerGroup(704, 756);
+    return;
+  }
+  w += 1;
+  const int v = w;
+  if (v <= 269) BigWalkerStep(5071, 1);
+  else if (v <= 319) BigWalkerStep(5071, 5);
+  else if (v <= 369) BigWalkerStep(5071, 3);
+  else if (v <= 639) BigWalkerStep(5071, 4);
+  else if (v == 640) w = 1;
+}
+
+void MiddleArea() {
+  const int x = EdgeXAbsPos;
+  const int y = EdgeYAbsPos;
+  None();
+  if (S(77) > 0) {
+    if (S(77) == 2) S(77) = 3;
+    FallingStone(835, 1040, 5101, 117, 41, 78, 40, 229);
+    RunLift(835, 1027, 5067, 5068, 996, 796, 72, 81, 10, 11, 18);
+    RunLift(835, 1027, 5069, 5070, 1012, 796, 73, 81, 10, 18, 19);
+  }
+  RunClimber(kClimber5060);
+  RunClimber(kClimber5061);
+  RunClimber(kClimber5062);
+  RunClimber(kClimber5063);
+  if (y < 711) {
+    if (S(77) > 0 && S(77) < 4) S(77) = 2;
+    RunClimber(kClimber5064);
+    RunClimber(kClimber5065);
+    FallingRock(300, 920, 5075, 80, 36, 75, 30, 110);
+    RockCycle(5075, 480, 481, 75, 5);
+    FallingRock(330, 700, 5076, 46, 36, 76, 30, 110);
+    RockCycle(5076, 482, 483, 76, 4);
+    if (x < 450) Bobbers();
+  }
+  WalkerGroup();
+  FallingStone(80, 670, 5107, 25, 41, 79, 40, 230);
+  FallingStone(80, 690, 5109, 27, 41, 80, 40, 231);
+}
+
+}  // namespace
+
+void Level2Part1UpperZones() {
+  const int x = EdgeXAbsPos;
+  const int y = EdgeYAbsPos;
+  // 1, 2, 3: the start area, the lifts, the carrier platforms.
+  if (x < 700 && y < 260)
+    StartArea();
+  else if (700 < x && x < 710 && y < 260)
+    Full();
+  if (699 < x && x < 735 && y < 260) {
+    KillRange(5000, 5005);
+    Drop(4);
+    Drop(5);
+    Drop(0);
+    LaterLifts();
+    Full();
+  }
+  if (584 < x && x < 920 && y < 260) {
+    Full();
+    KillIfPresent(5006);
+    KillIfPresent(5007);
+    LaterLifts();
+    if (S(399) == 0) {
+      if (x > 759 && (S(27) == 0 || S(27) > 200)) {
+        S(399) = 1;
+        KillRange(5008, 5013);
+      } else if (x > 584) {
+        CarrierPlatform(5012, 64, 20, 27, 110, 32);
+      }
+    }
+    if (FindSprite(5014) < 0) {
+      Create(11, true, 5014, 32, 820, 316, 0);
+      Create(12, true, 5015, 32, 836, 316, 0);
+      S(32) = 0;
+    }
+    if (750 < x && x < 920) CarrierPlatform(5014, 84, 20, 32, 135, 32);
+  }
+  // 4: the swing doors.
+  if (919 < x && x < 1400 && y < 260) {
+    None();
+    if (S(32) > 10) {
+      CarrierPlatform(5014, 84, 20, 32, 135, 32);
+    } else {
+      KillIfPresent(5014);
+      KillIfPresent(5015);
+    }
+    SwingDoor(107, 21, 34, 491);
+    SwingDoor(111, 21, 35, 492);
+    SwingDoor(115, 21, 36, 493);
+    SwingDoor(119, 21, 37, 494);
+    SwingDoor(123, 21, 38, 495);
+    SwingDoor(127, 21, 39, 496);
+    if (251 < y && y < 271) NoForcedWalk = 1;
+  }
+  // 5: the lift with the crate and the key door.
+  if (1149 < x && x < 1380 && y < 260) {
+    CrateZone();
+  } else if (S(950) == 1 && x < 1400 && y < 350) {
+    CrateLifts();
+    CrateFalls(true);
+  }
+  // 6, 7, 8.
+  if (1200 < x && x < 1500 && 130 < y && y < 520) LowerLiftZone();
+  if (y > 250 && x > 1500) KillIfPresent(kCrate);
+  if (y <= 150 && 1379 < x && x < 1383)
+    ShotOnlyCount = 0;
+  else if (y > 204 && x > 1542 && ShotOnlyCount == 0)
+    ShotOnlyCount = 3;
+  // 9, 10, 11, 12.
+  if (1233 < x && x < 2000 && y < 250) FireZone();
+  if (y > 300 && x > 1319) {
+    if (FindSprite(5035) >= 0) {
+      KillSprite(5035);
+      S(55) = 0;
+    }
+    KillIfPresent(5036);
+    KillRange(5049, 5051);
+  }
+  if (1319 < x && x < 2000 && 199 < y && y < 220) {
+    if (PlacedExtraGone(4) == 1) Place(4, 1644, 396);
+    if (PlacedExtraGone(22) == 1) Place(22, 1668, 380);
+  }
+  if (900 < x && x < 1300 && y > 700) {
+    if (S(518) == 0 && PlacedExtraGone(7) == 1) Place(7, 1250, 844);
+    if (S(519) == 0 && PlacedExtraGone(2) == 1) Place(2, 1240, 844);
+  }
+  // 13, 14, 15, 16, 17.
+  if (1550 < x && x < 2000 && 303 < y && y < 760) GunnerZone();
+  if (LV(9) != 2) {
+    if (x < 1275 && y > 700 && S(492) == 0) {
+      S(492) = 1;
+    } else if (S(492) == 1) {
+      Gunner(5204, 160, 58, 494, 384, 900);
+      ShotLeft(5206, 5210, 495, 0, 0, 139, 237);
+      if (S(494) > 20) {
+        Gunner(5207, 169, 58, 533, 384, 900);
+        ShotLeft(5209, 5211, 534, 0, 0, 148, 238);
+      }
+    }
+  }
+  if (S(65) == 1 && y < 765 && LV(9) == 1) {
+    GunnerMoL(5217, 160, 60, 620, 608, 928, 622);
+    ShotRight(5219, 5223, 621, 8, 28, 139, 209, 220);
+    if (S(620) > 998) {
+      GunnerMoL(5220, 142, 60, 624, 608, 928, 626);
+      ShotRight(5222, 5224, 625, 8, 28, 139, 210, 220);
+    }
+  }
+  if (y < 760 && 800 < x && x < 1500 && S(65) != 0) WalkerZone();
+  if (1000 < x && x < 2040 && 520 < y && y < 760) ArrowPlatforms();
+  // 18, 19, 20: the middle area and the entry of the shaft.
+  if (269 < x && x < 1039 && 400 < y && y < 820) {
+    MiddleArea();
+  } else if (249 < x && x < 270 && 400 < y && y < 800) {
+    KillIfPresent(5064);
+    KillIfPresent(5065);
+    KillIfPresent(5075);
+    KillIfPresent(5076);
+    for (int kind : {4, 0, 57, 1}) Drop(kind);
+    KillRange(5125, 5129);
+    if (y < 760) {
+      FallingStone(80, 670, 5107, 25, 41, 79, 40, 230);
+      FallingStone(80, 690, 5109, 27, 41, 80, 40, 231);
+    }
+  }
+  if (x < 290 && 755 < y && y < 760) {
+    KillIfPresent(5101);
+    KillIfPresent(5102);
+    KillRange(5067, 5070);
+    KillRange(5060, 5063);
+    KillRange(5071, 5074);
+    KillRange(5135, 5138);
+    for (int kind : {4, 0, 5, 1}) Drop(kind);
+    None();
+    FallingStone(10, 670, 5107, 25, 41, 79, 40, 232);
+    FallingStone(10, 690, 5109, 27, 41, 80, 40, 233);
+  }
+}

@@ -1,0 +1,4 @@
+// Level 2's part 2 script.
+#include "levels/level2/level2.h"
+
+void Level2Part2() {}

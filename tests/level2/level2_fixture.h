@@ -1,0 +1,82 @@
+// The level 2 tests' fixture: the engine tests' in-process world with level 2
+// as the level played, a block map as large as level 2's maps (so that every
+// cell the level writes lies inside it), and helpers that place sprites and
+// hero shots.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/blocks.h"
+#include "engine/extras.h"
+#include "engine/game_state.h"
+#include "engine/sprites.h"
+#include "engine/world_fixture.h"
+#include "levels/level2/level2.h"
+#include "levels/level2/level2_private.h"
+#include "platform/block_map.h"
+#include "platform/common_data.h"
+#include "platform/loaders.h"
+
+namespace level2test {
+
+class Level2 : public enginetest::World {
+ protected:
+  static constexpr int kWidth = 410;
+  static constexpr int kHeight = 124;
+  std::vector<std::uint8_t> sheets_, tiles_;
+
+  void SetUp() override {
+    enginetest::World::SetUp();
+    LevelNumber = 2;
+    LEVELPART = 1;
+    sheets_.assign(kWidth * kHeight, 0);
+    tiles_.assign(kWidth * kHeight, 0);
+    BlockMap.sheet_plane = sheets_.data();
+    BlockMap.tile_plane = tiles_.data();
+    BlockMap.width = kWidth;
+    BlockMap.height = kHeight;
+    BlockMap.plane_bytes = kWidth * kHeight;
+    ClearBlockQueue();
+    // Images for the slots the routines create sprites from.
+    for (int slot = 1; slot <= 209; ++slot) ImageSlots[slot] = SpriteImageOf(16, 16, std::uint8_t(60 + slot % 40));
+    for (int kind = 0; kind < 68; ++kind) ExtraImages[kind] = SpriteImageOf(16, 16, 90);
+  }
+
+  void TearDown() override {
+    BlockMap.sheet_plane = nullptr;
+    BlockMap.tile_plane = nullptr;
+    enginetest::World::TearDown();
+  }
+
+  // The cell (column, row from 1) as (sheet, tile).
+  static std::pair<int, int> Cell(int column, int row) {
+    const int at = (row - 1) * BlockMap.width + (column - 1);
+    return {BlockMap.sheet_plane[at], BlockMap.tile_plane[at]};
+  }
+
+  // A 16x16 sprite with the key at (x, y); its entry.
+  static int Sprite(int key, int x, int y, int width = 16, int height = 16) {
+    CreateSprite(ImageSlots[1], nullptr, key, width, height, x, y, 1);
+    return SpriteCount - 1;
+  }
+
+  // A flying hero shot whose sprite lies at (x, y); its HeroShots entry.
+  static int Shot(int x, int y) {
+    const int s = AppendSprite(ImageSlots[1], nullptr, NextShotKey++, 8, 5, x, y, 1, kSize8x5);
+    HeroShot& h = AppendHeroShot();
+    h.active = 1;
+    h.sprite = s;
+    h.x = x;
+    h.y = y;
+    return HeroShotCount - 1;
+  }
+
+  // Puts the hero's box over the sprite with the key (SpriteMissesHero 0).
+  static void HeroAt(int x, int y) {
+    EdgeXAbsPos = x;
+    EdgeYAbsPos = y;
+  }
+};
+
+}  // namespace level2test

@@ -1,0 +1,497 @@
+// Level 2's sprite helpers and object families, each in a small fixture with
+// the cases that show their timing and their limits.
+#include "level2_fixture.h"
+#include "platform/controls.h"
+
+namespace level2test {
+namespace {
+
+// The place where a sprite touches the hero standing at view (x, y).
+constexpr int kTouchDx = 66, kTouchDy = 80;
+
+TEST_F(Level2, QuarterStepsMoveOnePixelEach) {
+  struct Case {
+    int x, fine, direction, count, want_x, want_fine;
+  } cases[] = {
+      {100, 0, -1, 1, 98, 3}, {98, 3, -1, 1, 98, 2}, {100, 0, 1, 4, 102, 0},
+      {100, 3, 1, 1, 102, 0}, {100, 1, -1, 6, 96, 3}, {100, 2, 1, 0, 100, 2},
+  };
+  for (const Case& c : cases) {
+    ResetSpriteTable();
+    const int i = Sprite(5400, c.x, 50);
+    SpriteFineX[i] = c.fine;
+    EXPECT_EQ(StepSpriteX(5400, c.direction, c.count), i);
+    EXPECT_EQ(SpriteX[i], c.want_x) << c.x << "/" << c.fine;
+    EXPECT_EQ(SpriteFineX[i], c.want_fine) << c.x << "/" << c.fine;
+    SpriteX[i] = c.x;
+    SpriteFineX[i] = c.fine;
+    EXPECT_EQ(StepSpriteIndexX(i, c.direction, c.count), c.count);
+    EXPECT_EQ(SpriteX[i], c.want_x);
+    EXPECT_EQ(SpriteFineX[i], c.want_fine);
+  }
+  EXPECT_EQ(StepSpriteX(5401, 1, 1), -1);
+}
+
+TEST_F(Level2, ASmallExplosionReplacesTheSpriteOnce) {
+  Sprite(5400, 300, 200);
+  for (int n = 0; n < 10; ++n) ReplaceBySmallExplosion(5400, 0, 230);
+  int explosions = 0;
+  for (int i = 0; i < SpriteCount; ++i) explosions += SpriteKeys[i] == 230;
+  EXPECT_EQ(explosions, 1);
+  EXPECT_GE(SpriteRemoval[FindSprite(5400)], 0);
+  RemoveSpriteAt(FindSprite(5400));
+  EXPECT_EQ(ReplaceBySmallExplosion(5400, 0, 230), -1);
+}
+
+TEST_F(Level2, ExplodeSpriteKeepsOrKills) {
+  Sprite(5400, 300, 200);
+  ExplodeSprite(5400, 210, 3, 2, 1);
+  const int e = FindSprite(210);
+  ASSERT_GE(e, 0);
+  EXPECT_EQ(SpriteX[e], 303);
+  EXPECT_EQ(SpriteY[e], 202);
+  EXPECT_EQ(SpriteWidth[e], 32);
+  EXPECT_LT(SpriteRemoval[FindSprite(5400)], 0);
+  ExplodeSprite(5400, 211, 0, 0, 0);
+  EXPECT_GE(SpriteRemoval[FindSprite(5400)], 0);
+}
+
+TEST_F(Level2, MoveGroupMovesTwoOrThree) {
+  const int a = Sprite(5400, 100, 50);
+  const int b = Sprite(5401, 110, 50);
+  const int c = Sprite(5402, 120, 50);
+  MoveGroup(5400, 4, 3, 1);
+  EXPECT_EQ(SpriteX[a], 102);
+  EXPECT_EQ(SpriteX[b], 112);
+  EXPECT_EQ(SpriteX[c], 120);
+  EXPECT_EQ(SpriteY[c], 50);
+  MoveTrio(5400, 4, 1);
+  EXPECT_EQ(SpriteX[c], 122);
+  EXPECT_EQ(SpriteY[a], 54);
+  RemoveSpriteAt(FindSprite(5402));
+  MoveTrio(5400, 4, 1);
+  EXPECT_EQ(SpriteX[FindSprite(5400)], 104) << "a missing member stops the whole group";
+}
+
+TEST_F(Level2, ForcedWalksSetTheStickAndTheFlag) {
+  ForceHeroLeft();
+  EXPECT_EQ(JoyX, StickLeftFull);
+  EXPECT_EQ(HeroFacing, 0);
+  EXPECT_EQ(NoForcedWalk, 0);
+  ForceHeroRight();
+  EXPECT_EQ(JoyX, StickRightFull);
+  EXPECT_EQ(HeroFacing, 1);
+}
+
+// ---- lifts, doors, platforms, pistons ----
+
+TEST_F(Level2, SwingDoorCyclesLast94And95Frames) {
+  struct Case {
+    int x;  // view x beside the door at column 107
+    int frames;
+  } cases[] = {{8 * 107 + 90, 94}, {8 * 107 + 80, 95}};
+  for (const Case& c : cases) {
+    ScriptSlots[34] = 0;
+    ScriptSlots[491] = 0;
+    EdgeXAbsPos = c.x;
+    EdgeYAbsPos = 226;
+    HeroOnGround = 1;
+    SwingDoor(107, 21, 34, 491);
+    ASSERT_NE(ScriptSlots[34], 0);
+    int frames = 1;
+    EdgeXAbsPos = 200;  // out of the door's reach: the cycle runs on by itself
+    while (ScriptSlots[34] != 0 && frames < 200) {
+      SwingDoor(107, 21, 34, 491);
+      ClearBlockQueue();
+      ++frames;
+    }
+    EXPECT_EQ(frames, c.frames) << c.x;
+    EXPECT_EQ(Cell(107, 21), std::make_pair(1, 140)) << "closed again";
+    EXPECT_EQ(NoForcedWalk, 1);
+  }
+}
+
+TEST_F(Level2, ASwingDoorDoesNotOpenForAHeroInTheAir) {
+  EdgeXAbsPos = 8 * 107 + 90;
+  EdgeYAbsPos = 226;
+  HeroOnGround = 0;
+  SwingDoor(107, 21, 34, 491);
+  EXPECT_EQ(ScriptSlots[34], 0);
+}
+
+TEST_F(Level2, SwingDoorFrames) {
+  SwingDoorFrameRight(10, 5, 3);
+  EXPECT_EQ(Cell(10, 5), std::make_pair(1, 96));
+  EXPECT_EQ(Cell(11, 7), std::make_pair(1, 137));
+  SwingDoorFrame(10, 5, 7);  // above 3 acts as 3
+  EXPECT_EQ(Cell(10, 5), std::make_pair(2, 189));
+  SwingDoorFrame(10, 5, -1);  // writes nothing
+  EXPECT_EQ(Cell(10, 5), std::make_pair(2, 189));
+  SwingDoorFrame(10, 5, 0);
+  EXPECT_EQ(Cell(12, 6), std::make_pair(3, 112));
+}
+
+TEST_F(Level2, CarrierPlatformTravelsRestsAndReturns) {
+  EdgeXAbsPos = 0;  // the hero is nowhere near
+  EdgeYAbsPos = 500;
+  CarrierPlatform(5012, 64, 20, 27, 110, 32);
+  const int start = SpriteX[FindSprite(5012)] * 4 + SpriteFineX[FindSprite(5012)];
+  int far = start;
+  int frames = 1;
+  while (ScriptSlots[27] != 0) {
+    CarrierPlatform(5012, 64, 20, 27, 110, 32);
+    const int i = FindSprite(5012);
+    far = std::max(far, SpriteX[i] * 4 + SpriteFineX[i]);
+    ++frames;
+  }
+  EXPECT_EQ(frames, 258);
+  EXPECT_EQ((far - start) / 2, 220) << "pixels (two per unit)";
+  const int i = FindSprite(5012);
+  EXPECT_EQ(SpriteX[i] * 4 + SpriteFineX[i], start);
+}
+
+TEST_F(Level2, PistonFrames) {
+  std::vector<int> tiles;
+  for (int frame = 1; frame <= 44; ++frame) {
+    PistonBlocks(50, 20, 200, 30);
+    ClearBlockQueue();
+    tiles.push_back(Cell(50, 20).second);
+  }
+  EXPECT_EQ(tiles[0], 0);
+  EXPECT_EQ(tiles[8], 16);
+  EXPECT_EQ(tiles[14], 90) << "fully out at the 15th frame";
+  EXPECT_EQ(tiles[29], 90) << "still out at the 30th";
+  EXPECT_EQ(tiles[30], 88) << "retracting from the 31st";
+  EXPECT_EQ(tiles[43], 0) << "fully in at the 44th";
+  EXPECT_EQ(ScriptSlots[200], 0);
+  EXPECT_EQ(Cell(51, 23), std::make_pair(4, 61));
+}
+
+TEST_F(Level2, LiftBlocksChangeByPhase) {
+  EdgeXAbsPos = 300;
+  EdgeYAbsPos = 800;
+  FixedRandomMode = 1;  // Random(8) = 4: skips 20 frames of its rests
+  for (int n = 0; n < 200 && ScriptSlots[21] != 48; ++n) Level2Lift(200, 480, 5000, 35, 21, 21);
+  EXPECT_EQ(Cell(35, 21), std::make_pair(1, 198));
+  EXPECT_GE(FindSprite(5000), 0);
+  for (int n = 0; n < 400 && ScriptSlots[21] != 147; ++n) Level2Lift(200, 480, 5000, 35, 21, 21);
+  EXPECT_EQ(Cell(35, 20), std::make_pair(2, 90));
+  EXPECT_EQ(Cell(35, 21), std::make_pair(1, 218)) << "the lower blocks keep 218 until phase 48";
+}
+
+// ---- stones, blocks, climbers, rocks, spikes ----
+
+TEST_F(Level2, UpDownBlockRisesAndSinks207Lines) {
+  EdgeXAbsPos = 1300;
+  UpDownBlock(1190, 1380, 5188, 151, 107, 162, 3);
+  const int y0 = SpriteY[FindSprite(5188)];
+  int top = y0;
+  for (int n = 0; n < 140; ++n) {
+    UpDownBlock(1190, 1380, 5188, 151, 107, 162, 3);
+    top = std::min(top, SpriteY[FindSprite(5188)]);
+  }
+  EXPECT_EQ(y0 - top, 207);
+  EXPECT_EQ(SpriteY[FindSprite(5188)], y0);
+  EXPECT_EQ(ScriptSlots[162], 1);
+  // Outside its zone UpDownBlock starts over; the pausing kind keeps its phase.
+  ScriptSlots[60] = 0;
+  UpDownBlockPause(1030, 1620, 5053, 169, 58, 60, 3);
+  for (int n = 0; n < 10; ++n) UpDownBlockPause(1030, 1620, 5053, 169, 58, 60, 3);
+  EdgeXAbsPos = 2000;
+  UpDownBlock(1190, 1380, 5188, 151, 107, 162, 3);
+  UpDownBlockPause(1030, 1620, 5053, 169, 58, 60, 3);
+  EXPECT_EQ(ScriptSlots[162], 0);
+  EXPECT_EQ(ScriptSlots[60], 11);
+}
+
+TEST_F(Level2, FallingRockFalls28FramesThenCrumbles) {
+  EdgeXAbsPos = 500;
+  EdgeYAbsPos = 0;
+  FallingRock(300, 920, 5075, 80, 36, 75, 30, 110);
+  const int y0 = SpriteY[FindSprite(5075)];
+  for (int n = 0; n < 30; ++n) FallingRock(300, 920, 5075, 80, 36, 75, 30, 110);
+  EXPECT_EQ(SpriteY[FindSprite(5075)] - y0, 140);
+}
+
+TEST_F(Level2, AStoneCreatedOnTheHeroBurstsAtOnce) {
+  EdgeXAbsPos = 8 * 147 + 152 - kTouchDx;
+  EdgeYAbsPos = 16 * 15 - 20 - kTouchDy;
+  Energy = 5000;
+  RisingStonePair(1000, 1550, 5077, 147, 15, 96, 239);
+  EXPECT_EQ(ScriptSlots[96], 10020);
+  EXPECT_GE(FindSprite(239), 0);
+  EXPECT_EQ(Energy, 5000);
+}
+
+TEST_F(Level2, FloorSpikeTiming) {
+  EdgeXAbsPos = 500;
+  EdgeYAbsPos = 2000;
+  ScriptSlots[571] = -5;
+  std::vector<int> heights;
+  int created_at = -1, gone_at = -1;
+  for (int frame = 1; frame <= 60; ++frame) {
+    FloorSpike(300, 900, 1000, 5000, 548, 1600, 5363, 571, 5);
+    const int i = FindSprite(5363);
+    if (i >= 0 && created_at < 0) created_at = frame;
+    if (created_at > 0 && gone_at < 0 && ScriptSlots[571] < 0) gone_at = frame;
+    if (i >= 0) heights.push_back(SpriteClipRow[i][0]);
+  }
+  EXPECT_EQ(created_at, 5);
+  EXPECT_EQ(gone_at, 5 + 39);
+  EXPECT_EQ(*std::max_element(heights.begin(), heights.end()), 13);
+}
+
+TEST_F(Level2, LeavingASpikeRectangleThroughABandResetsIt) {
+  EdgeXAbsPos = 500;
+  EdgeYAbsPos = 2000;
+  for (int n = 0; n < 5; ++n) FloorSpike(300, 900, 1000, 5000, 548, 1600, 5363, 571, 5);
+  EdgeXAbsPos = 897;
+  FloorSpike(300, 900, 1000, 5000, 548, 1600, 5363, 571, 5);
+  EXPECT_EQ(ScriptSlots[571], -5);
+  ScriptSlots[571] = 7;
+  EdgeXAbsPos = 895;  // between the band and the active range
+  FloorSpike(300, 900, 1000, 5000, 548, 1600, 5363, 571, 5);
+  EXPECT_EQ(ScriptSlots[571], 7);
+}
+
+// ---- fire ----
+
+TEST_F(Level2, FireBurstBallsStartInTurn) {
+  EdgeXAbsPos = 1350;
+  FixedRandomMode = 1;
+  std::vector<int> created(4, -1), finals(4, -1);
+  for (int frame = 1; frame <= 50; ++frame) {
+    FireBurstUp(1300, 1440, 5041, 165, 14, 99, 30);
+    for (int b = 0; b < 4; ++b)
+      if (created[b] < 0 && FindSprite(5041 + b) >= 0) created[b] = ScriptSlots[99];
+  }
+  EXPECT_EQ(created[0], 1);
+  EXPECT_EQ(created[3], 13);
+  // Leaving the zone with the burst over kills what is left.
+  ScriptSlots[99] = 0;
+  EdgeXAbsPos = 2000;
+  FireBurstUp(1300, 1440, 5041, 165, 14, 99, 30);
+  for (int b = 0; b < 4; ++b) {
+    const int i = FindSprite(5041 + b);
+    if (i >= 0) {
+      EXPECT_GE(SpriteRemoval[i], 0);
+    }
+  }
+}
+
+TEST_F(Level2, FireballPairHitsTwiceInOneFrame) {
+  Energy = 5000;
+  DamagePercent = 100;
+  FireballPair(3);  // creates the pair
+  // Put the hero over both balls.
+  const int a = FindSprite(5500);
+  const int b = FindSprite(5501);
+  SpriteY[b] = SpriteY[a];
+  EdgeXAbsPos = SpriteX[a] + 2 - kTouchDx;
+  EdgeYAbsPos = SpriteY[a] + 4 - kTouchDy;
+  ScriptSlots[202] = ScriptSlots[201];
+  FireballPair(3);
+  EXPECT_EQ(Energy, 3000);
+  EXPECT_GE(FindSprite(200), 0);
+  EXPECT_GE(FindSprite(202), 0);
+  EXPECT_EQ(ScriptSlots[200], -3);
+  EXPECT_EQ(ScriptSlots[727], 1);
+}
+
+// ---- shots ----
+
+TEST_F(Level2, CannonShotRises17FramesAndFiresAgain) {
+  EdgeXAbsPos = 0;
+  EdgeYAbsPos = 0;
+  CannonShotUp(5049, 179, 15, 49, 18, 240);
+  const int y0 = SpriteY[FindSprite(5049)];
+  int top = y0;
+  for (int n = 0; n < 17; ++n) {
+    CannonShotUp(5049, 179, 15, 49, 18, 240);
+    top = std::min(top, SpriteY[FindSprite(5049)]);
+  }
+  EXPECT_EQ(y0 - top, 51);
+  int frames = 0;
+  while (ScriptSlots[49] >= 0 && frames < 40) {
+    CannonShotUp(5049, 179, 15, 49, 18, 240);
+    ReapKilledSprites();
+    ++frames;
+  }
+  EXPECT_EQ(ScriptSlots[49], -8);
+}
+
+TEST_F(Level2, MonsterShotHittingTheHeroRearmsThirteenFramesLater) {
+  Sprite(5048, 1500, 700);
+  ScriptSlots[58] = 11;
+  ShotLeft(5048, 5052, 58, 0, 0, 100, 235);
+  const int s = FindSprite(5052);
+  ASSERT_GE(s, 0);
+  EdgeXAbsPos = SpriteX[s] - kTouchDx + 2;
+  EdgeYAbsPos = SpriteY[s] - kTouchDy;
+  ShotLeft(5048, 5052, 58, 0, 0, 100, 235);
+  EXPECT_EQ(ScriptSlots[58], 1000);
+  int frames = 0;
+  EdgeXAbsPos = 0;
+  while (ScriptSlots[58] != 0 && frames < 40) {
+    ShotLeft(5048, 5052, 58, 0, 0, 100, 235);
+    ++frames;
+  }
+  EXPECT_EQ(frames, 13);
+  // Disarmed: nothing flies until the gunner arms it again.
+  ShotLeft(5048, 5052, 58, 0, 0, 100, 235);
+  EXPECT_EQ(ScriptSlots[58], 0);
+}
+
+TEST_F(Level2, BossBombDoesNotDoubleItself) {
+  Sprite(5089, 900, 1400, 32, 32);
+  BossBomb(5273, 5089, 711, 101, 200);
+  BossBomb(5273, 5089, 711, 101, 200);
+  int bombs = 0;
+  for (int i = 0; i < SpriteCount; ++i) bombs += SpriteKeys[i] == 5273;
+  EXPECT_EQ(bombs, 1);
+  EXPECT_EQ(ScriptSlots[711], 1);
+}
+
+// ---- flyers and gunners ----
+
+TEST_F(Level2, BomberSpawnsRelativeToTheView) {
+  struct Case {
+    int x, want;
+  } cases[] = {{100, 290}, {200, 330}};
+  for (const Case& c : cases) {
+    ResetSpriteTable();
+    ScriptSlots[113] = 0;
+    EdgeXAbsPos = c.x;
+    EdgeYAbsPos = 200;
+    BomberTrio(5080, 0, 325, 113, 120);
+    EXPECT_EQ(SpriteX[FindSprite(5080)], c.want);
+    EXPECT_EQ(SpriteY[FindSprite(5080)], 152);
+  }
+}
+
+TEST_F(Level2, AFlyingTrioWaitsForItsTrigger) {
+  EdgeXAbsPos = 100;
+  for (int n = 0; n < 10; ++n) FlyInTrio(5514, 5123, 182, 400, 255, 269, 600, 601, 200, 10);
+  EXPECT_EQ(ScriptSlots[600], 0);
+  EXPECT_LT(FindSprite(5514), 0);
+  EdgeXAbsPos = 178;
+  FlyInTrio(5514, 5123, 182, 400, 255, 269, 600, 601, 200, 10);
+  EXPECT_EQ(ScriptSlots[600], 1) << "flying in";
+  EXPECT_GE(FindSprite(5516), 0);
+}
+
+TEST_F(Level2, AGunnerLevelWithTheHeroArmsItsShot) {
+  EdgeYAbsPos = 600;
+  Gunner(5046, 196, 38, 57, 384, 900);  // created
+  const int body = FindSprite(5046);
+  for (int k = 0; k < 3; ++k) SpriteY[FindSprite(5046 + k)] = 672;
+  for (int n = 0; n < 11; ++n) Gunner(5046, 196, 38, 57, 384, 900);
+  EXPECT_EQ(SpriteY[body], 672) << "level with the hero: it stays";
+  EXPECT_EQ(ScriptSlots[58], 11);
+  // Far below the hero it climbs, never above its top.
+  EdgeYAbsPos = 0;
+  for (int n = 0; n < 400; ++n) Gunner(5046, 196, 38, 57, 384, 900);
+  EXPECT_EQ(SpriteY[body], 384);
+  EXPECT_EQ(SpriteY[FindSprite(5048)], 384 + 26);
+}
+
+TEST_F(Level2, AShotDownGunnerFallsAndExplodes) {
+  EdgeYAbsPos = 600;
+  Gunner(5046, 196, 38, 57, 384, 900);
+  for (int k = 0; k < 3; ++k) SpriteY[FindSprite(5046 + k)] = 700;
+  ScriptSlots[57] = 20;
+  int frames = 0;
+  while (ScriptSlots[57] != 999 && frames < 200) {
+    Gunner(5046, 196, 38, 57, 384, 900);
+    ++frames;
+  }
+  EXPECT_EQ(ScriptSlots[57], 999);
+  for (int key : {200, 201, 202, 203, 219, 220, 221}) EXPECT_GE(FindSprite(key), 0) << key;
+  EXPECT_GE(SpriteRemoval[FindSprite(5046)], 0);
+}
+
+TEST_F(Level2, HoverHeliTakes30Hits) {
+  HoverHeli(5089, 102, 100, 150, 1400, 1600);
+  ScriptSlots[150] = 29;
+  HoverHeli(5089, 102, 100, 150, 1400, 1600);
+  EXPECT_EQ(ScriptSlots[150], 29);
+  ScriptSlots[150] = 30;
+  for (int n = 0; n < 6; ++n) HoverHeli(5089, 102, 100, 150, 1400, 1600);
+  EXPECT_LT(FindSprite(200), 0);
+  EXPECT_GE(FindSprite(201), 0);
+}
+
+// ---- walkers ----
+
+TEST_F(Level2, BigWalkerTurnsAtItsColumns) {
+  BigWalker(122, 51, 5241, 119, 135, 641, 642, 201, 202, 203, 204, 205, 5249, 5250, 5251, 5252, 644, 647, 650,
+            653);
+  int turned_right_at = -1;
+  for (int n = 0; n < 2000 && turned_right_at < 0; ++n) {
+    BigWalker(122, 51, 5241, 119, 135, 641, 642, 201, 202, 203, 204, 205, 5249, 5250, 5251, 5252, 644, 647,
+              650, 653);
+    if (ScriptSlots[641] == 1) turned_right_at = SpriteX[FindSprite(5241)];
+  }
+  EXPECT_EQ(turned_right_at, 8 * 135 + 148 + 2);
+  ScriptSlots[642] = 7;
+  BigWalker(122, 51, 5241, 119, 135, 641, 642, 201, 202, 203, 204, 205, 5249, 5250, 5251, 5252, 644, 647, 650,
+            653);
+  EXPECT_EQ(ScriptSlots[642], -1);
+  EXPECT_EQ(ScriptSlots[644], 75);
+  EXPECT_EQ(ScriptSlots[647], 71);
+  EXPECT_EQ(ScriptSlots[643], 1);
+  for (int k = 5249; k <= 5252; ++k) EXPECT_GE(FindSprite(k), 0);
+}
+
+TEST_F(Level2, MiniBobberAtAnOddXStartsOneUnitRight) {
+  MiniBobber(5126, 201, 391, 690, 121, 485, 1, 402, 637, 450, 700);
+  EXPECT_EQ(SpriteX[FindSprite(5126)], 392);
+  ScriptSlots[122] = 5;
+  MiniBobber(5126, 201, 391, 690, 121, 485, 1, 402, 637, 450, 700);
+  EXPECT_EQ(ScriptSlots[122], 999);
+  EXPECT_GE(FindSprite(201), 0);
+}
+
+// ---- extras that hop and drop ----
+
+TEST_F(Level2, ExtraHopRisesFallsAndBouncesToRest) {
+  PlaceExtra(ExtraImages[4], 4, 400, 650);
+  ScriptSlots[498] = 1;
+  const int e = ExtraSpriteIndex(4);
+  int top = 650, bounce_top = 10000;
+  bool landed = false;
+  for (int n = 0; n < 200 && ScriptSlots[498] > 0; ++n) {
+    ExtraHop(4, 498, 700);
+    if (ScriptSlots[498] >= 1000) landed = true;
+    if (!landed) top = std::min(top, SpriteY[e]);
+    if (landed) bounce_top = std::min(bounce_top, SpriteY[e]);
+  }
+  EXPECT_EQ(650 - top, 38);
+  EXPECT_EQ(700 - bounce_top, 17);
+  EXPECT_EQ(SpriteY[e], 700);
+  EXPECT_EQ(ScriptSlots[498], -1);
+}
+
+TEST_F(Level2, ADroppedExtraDriftsOnlyFromItsRanges) {
+  struct Case {
+    int x8, drift;
+  } cases[] = {{1904, 1}, {1905, 0}};
+  for (const Case& c : cases) {
+    ResetSpriteTable();
+    PlacedExtraCount = 0;
+    ScriptSlots[742] = 0;
+    ScriptSlots[738] = 3;
+    Sprite(5293, c.x8 - 8, 1500);
+    ExtraDrop(5293, 738, 4, 742, 743);
+    EXPECT_EQ(ScriptSlots[743], c.drift) << c.x8;
+    EXPECT_GE(FindPlacedExtra(4), 0);
+  }
+  // A monster with fewer than three hits releases nothing.
+  PlacedExtraCount = 0;
+  ScriptSlots[738] = 2;
+  ExtraDrop(5293, 738, 4, 742, 743);
+  EXPECT_LT(FindPlacedExtra(4), 0);
+}
+
+}  // namespace
+}  // namespace level2test

@@ -1,0 +1,211 @@
+// Level 2's start places, formations, restarts and checkpoints.
+#include "engine/enemy_bar.h"
+#include "level2_fixture.h"
+
+namespace level2test {
+namespace {
+
+TEST_F(Level2, FormationOverrides) {
+  struct Case {
+    int override_value;
+    int two_way, three_way;
+  } cases[] = {{1, 1, 1}, {2, 1, 2}, {5, 1, 5}, {0, 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.override_value);
+    for (int& v : LevelVars) v = 0;
+    FormationOverride = c.override_value;
+    InitLevel2();
+    EXPECT_EQ(LevelVars[5], 1);
+    for (int i : {6, 8, 10, 13, 14}) EXPECT_EQ(LevelVars[i], c.two_way) << i;
+    for (int i : {7, 9, 11, 12}) EXPECT_EQ(LevelVars[i], c.three_way) << i;
+  }
+  // Drawn once: a second init keeps the picks.
+  FormationOverride = 0;
+  InitLevel2();
+  EXPECT_EQ(LevelVars[6], 0);
+}
+
+TEST_F(Level2, DrawnFormationsStayInRangeAndPart2sPickIsNever2) {
+  FormationOverride = -1;
+  for (int round = 0; round < 300; ++round) {
+    for (int& v : LevelVars) v = 0;
+    SeedRandom(static_cast<std::uint32_t>(round));
+    InitLevel2();
+    EXPECT_LE(LevelVars[13], 1);
+    for (int i = 6; i <= 14; ++i) {
+      EXPECT_GE(LevelVars[i], 0);
+      EXPECT_LE(LevelVars[i], 3);
+    }
+  }
+}
+
+TEST_F(Level2, StartPlaces) {
+  struct Case {
+    int position, x, y, part, camera_mode, stage;
+  } cases[] = {{0, 155, 226, 1, 1, 0}, {1, 1594, 1538, 1, 0, 4}, {2, 281, 242, 2, 0, 4}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.position);
+    StartPosition = c.position;
+    LEVELPART = 1;
+    CameraMode = 1;
+    Level2RouteStage = 0;
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    InitLevel2();
+    EXPECT_EQ(EdgeXAbsPos, c.x);
+    EXPECT_EQ(EdgeYAbsPos, c.y);
+    EXPECT_EQ(LEVELPART, c.part);
+    EXPECT_EQ(CameraMode, c.camera_mode);
+    EXPECT_EQ(Level2RouteStage, c.stage);
+    EXPECT_EQ(ScriptSlots[150], c.position == 1 ? 1000 : 0);
+    EXPECT_EQ(HeroShown, 1);
+    EXPECT_EQ(SolidCount, 2);
+    EXPECT_EQ(SwitchFullCount, 26);
+    EXPECT_EQ(SwitchActiveCount, 0u);
+  }
+  StartPosition = 0;
+}
+
+struct RestartRow {
+  int checkpoint;
+  int x, y, part, camera_mode, stage;
+  int slot, value;  // one mark
+};
+
+TEST_F(Level2, RestartRows) {
+  const RestartRow rows[] = {
+      {0, 169, 226, 1, 1, 0, 492, 0},     {1, 1227, 114, 1, 1, 0, 57, 0},
+      {3, 321, 706, 1, 1, 0, 59, 52},     {4, 299, 1522, 1, 1, 0, 516, 1},
+      {5, 1594, 1538, 1, 0, 4, 150, 1000}, {6, 387, 274, 2, 0, 4, 748, 1},
+      {7, 1153, 242, 2, 0, 4, 231, 1},    {8, 2709, 786, 2, 0, 6, 294, 0},
+      {100, 3196, 755, 2, 0, 0, 294, 1},  {2, 3196, 755, 1, 0, 0, 293, 1},
+  };
+  for (const RestartRow& r : rows) {
+    SCOPED_TRACE(r.checkpoint);
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    Level2Checkpoint() = r.checkpoint;
+    LEVELPART = 1;
+    Level2RouteStage = 0;
+    CameraMode = 5;
+    HideEnemyBar();
+    RestartLevel2(0, 0);
+    EXPECT_EQ(EdgeXAbsPos, r.x);
+    EXPECT_EQ(EdgeYAbsPos, r.y);
+    EXPECT_EQ(LEVELPART, r.part);
+    EXPECT_EQ(CameraMode, r.camera_mode);
+    EXPECT_EQ(Level2RouteStage, r.stage);
+    EXPECT_EQ(ScriptSlots[r.slot], r.value);
+    EXPECT_EQ(CheckpointFlashTimer, 1);
+    EXPECT_EQ(NoForcedWalk, 1);
+  }
+  EXPECT_GT(EnemyEnergy, -9999) << "the arena shows the enemy bar";
+}
+
+TEST_F(Level2, RestartTakesOnlyKeysAndSmartBombsAway) {
+  StoreExtra(15);
+  StoreExtra(9);
+  StoreExtra(28);
+  Level2Checkpoint() = 0;
+  RestartLevel2(0, 0);
+  EXPECT_EQ(ExtraNotCarried(15), 1);
+  EXPECT_EQ(ExtraNotCarried(9), 1);
+  EXPECT_EQ(ExtraNotCarried(28), 0);
+}
+
+TEST_F(Level2, HeroFreeBounds) {
+  struct Case {
+    int part, x, y, free;
+  } cases[] = {{1, 240, 1230, 0}, {1, 400, 1282, 0}, {1, 401, 1250, 1}, {1, 239, 1250, 1},
+               {1, 300, 1229, 1}, {1, 300, 1283, 1}, {2, 300, 1250, 1}};
+  for (const Case& c : cases) {
+    LEVELPART = c.part;
+    EdgeXAbsPos = c.x;
+    EdgeYAbsPos = c.y;
+    EXPECT_EQ(Level2HeroFree(), c.free) << c.part << " " << c.x << " " << c.y;
+  }
+}
+
+// ---- checkpoints ----
+
+TEST_F(Level2, ReachingACheckpointTouchesItsMarkerAndFlashes) {
+  EdgeXAbsPos = 1220;
+  EdgeYAbsPos = 110;
+  Level2CheckRestart();
+  EXPECT_EQ(Level2Checkpoint(), 1);
+  EXPECT_EQ(CheckpointFlashTimer, 100);
+  EXPECT_EQ(Cell(143, 12), std::make_pair(5, 3));  // touched: base + 3
+  // Standing in the same box again changes nothing.
+  CheckpointFlashTimer = 40;
+  Level2CheckRestart();
+  EXPECT_EQ(CheckpointFlashTimer, 40);
+  // Checkpoint 3: marker 1 back to idle, marker 3 touched.
+  EdgeXAbsPos = 320;
+  EdgeYAbsPos = 700;
+  Level2CheckRestart();
+  EXPECT_EQ(Level2Checkpoint(), 3);
+  EXPECT_EQ(Cell(143, 12), std::make_pair(5, 1));
+  EXPECT_EQ(Cell(30, 49), std::make_pair(5, 11));
+  // A hundred flash frames later the final 3x3 look.
+  for (int n = 0; n < 100; ++n) Level2FlashRestart();
+  EXPECT_EQ(CheckpointFlashTimer, 0);
+  EXPECT_EQ(Cell(29, 49), std::make_pair(5, 8));
+  EXPECT_EQ(Cell(30, 50), std::make_pair(5, 31));
+  EXPECT_EQ(Cell(31, 51), std::make_pair(5, 50));
+}
+
+TEST_F(Level2, ArrivalBoxesAreStrictAndByPart) {
+  struct Case {
+    int part, x, y, add_x, add_y, reached;
+  } cases[] = {
+      {1, 1213, 110, 0, 0, 0},   {1, 1214, 110, 0, 0, 1},  {1, 1239, 119, 0, 0, 1},
+      {1, 1239, 120, 0, 0, 0},   {1, 300, 1520, 0, 0, 4},  {1, 1500, 1500, 90, 20, 5},
+      {1, 1590, 1520, 0, 30, 0}, {2, 380, 260, 0, 0, 6},   {2, 300, 250, 80, 10, 6},
+      {2, 1220, 110, 0, 0, 0},   {2, 2700, 770, 0, 0, 8},
+  };
+  for (const Case& c : cases) {
+    Level2Checkpoint() = 0;
+    LEVELPART = c.part;
+    EdgeXAbsPos = c.x;
+    EdgeYAbsPos = c.y;
+    AddVehX = c.add_x;
+    AddVehY = c.add_y;
+    Level2CheckRestart();
+    EXPECT_EQ(Level2Checkpoint(), c.reached) << c.part << " " << c.x << " " << c.y;
+  }
+  AddVehX = AddVehY = 0;
+}
+
+TEST_F(Level2, ARestartAtCheckpoint5DrawsItsFinalMarkerOnTheFirstFrame) {
+  Level2Checkpoint() = 5;
+  RestartLevel2(0, 0);
+  Level2FlashRestart();
+  EXPECT_EQ(CheckpointFlashTimer, 0);
+  EXPECT_EQ(Cell(188, 101), std::make_pair(5, 64));  // base 4 + 60
+}
+
+TEST_F(Level2, TileAnimationCycles) {
+  EdgeXAbsPos = 100;
+  EdgeYAbsPos = 100;
+  ScriptSlots[532] = 0;
+  Level2AnimateTiles();  // counter 1: place 1, frame 1
+  EXPECT_EQ(Cell(148, 19), std::make_pair(5, 73));
+  ScriptSlots[532] = 15;
+  Level2AnimateTiles();  // counter 16: place 6, frame 2
+  EXPECT_EQ(Cell(75, 48), std::make_pair(5, 92));
+  ScriptSlots[532] = 39;
+  Level2AnimateTiles();  // back to 0: place 0, frame 1
+  EXPECT_EQ(ScriptSlots[532], 0);
+  EXPECT_EQ(Cell(98, 21), std::make_pair(5, 73));
+  // Far down on the right nothing runs.
+  EdgeXAbsPos = 1600;
+  EdgeYAbsPos = 1500;
+  Level2AnimateTiles();
+  EXPECT_EQ(ScriptSlots[532], 0);
+  // Frames outside 1..4 change nothing.
+  ReplaceBlock(5, 5, 0, 9);
+  Level2AnimTile(5, 5, 0);
+  Level2AnimTile2(5, 5, 5);
+  EXPECT_EQ(Cell(5, 5), std::make_pair(0, 9));
+}
+
+}  // namespace
+}  // namespace level2test

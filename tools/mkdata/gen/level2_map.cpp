@@ -1,0 +1,156 @@
+// The maps of level 2: "level3.inc" (part 1) and "level3b.inc" (part 2),
+// written as rooms carved out of rock. Cell (column, row) counts from 1; a
+// view Y stands on the floor of row r when Y = 16 r - 126, and the hero's
+// column at view X is about (X - 80) / 8.
+#include <algorithm>
+
+#include "gen/level2.h"
+#include "tools/mkdata/formats/block_map.h"
+
+namespace mkdata {
+namespace {
+
+class MapBuilder {
+ public:
+  MapBuilder(int width, int height) {
+    map_.width = width;
+    map_.height = height;
+    map_.sheets.assign(static_cast<std::size_t>(width) * height, l2tile::kWallSheet);
+    map_.tiles.assign(map_.sheets.size(), 0);
+    for (int r = 1; r <= height; ++r)
+      for (int c = 1; c <= width; ++c) Wall(c, r);
+  }
+
+  void Set(int column, int row, int sheet, int tile) {
+    if (column < 1 || row < 1 || column > map_.width || row > map_.height) return;
+    const std::size_t at = static_cast<std::size_t>(row - 1) * map_.width + (column - 1);
+    map_.sheets[at] = static_cast<std::uint8_t>(sheet);
+    map_.tiles[at] = static_cast<std::uint8_t>(tile);
+  }
+  void Wall(int c, int r) { Set(c, r, l2tile::kWallSheet, l2tile::kWall + (c + 2 * r) % 10); }
+  void Floor(int c, int r) { Set(c, r, l2tile::kWallSheet, l2tile::kFloor + c % 10); }
+  void LowFloor(int c, int r) { Set(c, r, l2tile::kWallSheet, l2tile::kLowFloor + c % 10); }
+  void Open(int c, int r) {
+    // Background of the sheet that suits the depth.
+    const int sheet = r < 30 ? 0 : (r < 60 ? 2 : 3);
+    Set(c, r, sheet, l2tile::kBackground + (c * 3 + r * 7) % 20);
+  }
+
+  // Opens the rectangle of cells; the row below it becomes a floor surface
+  // where it is still rock.
+  void Room(int c1, int c2, int r1, int r2) {
+    for (int r = r1; r <= r2; ++r)
+      for (int c = c1; c <= c2; ++c) Open(c, r);
+  }
+  void FloorRow(int c1, int c2, int r) {
+    for (int c = c1; c <= c2; ++c) Floor(c, r);
+  }
+  void LowFloorRow(int c1, int c2, int r) {
+    for (int c = c1; c <= c2; ++c) LowFloor(c, r);
+  }
+
+  // The edges stay rock: two columns each side, the top row, the bottom row.
+  formats::BlockMap Done() {
+    for (int r = 1; r <= map_.height; ++r)
+      for (int c : {1, 2, map_.width - 1, map_.width}) Wall(c, r);
+    for (int c = 1; c <= map_.width; ++c) {
+      Wall(c, 1);
+      Wall(c, map_.height);
+    }
+    return map_;
+  }
+
+ private:
+  formats::BlockMap map_;
+};
+
+// View place to cells: the columns and rows that the screen shows.
+int ColumnOfUnits(int x) { return (x - 148) / 8; }
+int RowOfLine(int y) { return (y + 20) / 16; }
+
+// Opens what the view shows at (X, Y), with a margin.
+void OpenView(MapBuilder& m, int x, int y) {
+  m.Room(std::max(3, ColumnOfUnits(x - 10)), ColumnOfUnits(x + 190), std::max(2, RowOfLine(y - 10)),
+         RowOfLine(y + 140));
+}
+
+}  // namespace
+
+formats::BlockMap BuildLevel2Map() {
+  MapBuilder m(kLevel2MapWidth, kLevel2MapHeight);
+
+  // The upper level: the start area, lifts, carrier platforms, swing doors,
+  // the crate, the fire emitters. The floor is row 22 (view Y 226); below it
+  // up to X 1240 lies the deadly strip of rows 23 and 24.
+  m.Room(3, 210, 2, 21);
+  m.FloorRow(3, 210, 22);
+  m.Room(3, 145, 23, 24);
+  m.FloorRow(3, 145, 25);
+  // Closed swing doors: seven cells of a 3x3 square each.
+  for (int c = 107; c <= 127; c += 4) {
+    m.Set(c, 21, 1, 140);
+    m.Set(c + 1, 21, 1, 141);
+    m.Set(c + 2, 21, 2, 70);
+    m.Set(c, 22, 1, 180);
+    m.Set(c + 1, 22, 1, 181);
+    m.Set(c + 2, 22, 3, 112);
+    m.Set(c + 1, 23, 3, 171);
+  }
+  // The crate's shelf and checkpoint 1 (row 15, view Y 114); the lift at
+  // columns 136..137 rises to it.
+  m.FloorRow(138, 152, 15);
+  // Below the shelf the key door's passage: floor row 20 solid from pixel
+  // row 4 (view Y 198), the door at column 141.
+  m.LowFloorRow(139, 156, 20);
+  m.Room(139, 156, 16, 19);
+  for (int r = 17; r <= 20; ++r) m.Wall(141, r);
+  // The way down to the middle area, beyond X 1600.
+  m.Room(190, 210, 22, 51);
+
+  // The middle area: floor row 52 (view Y 706), checkpoint 3, the button,
+  // the door of extra 16 at (183, 51..54).
+  m.Room(3, 250, 40, 51);
+  m.FloorRow(23, 250, 52);
+  for (int r = 51; r <= 54; ++r) m.Wall(183, r);
+
+  // The shaft (X < 260): ledges in turn on the left and on the right.
+  m.Room(3, 22, 52, 102);
+  const int ledges[] = {55, 61, 67, 73, 79, 85, 91};
+  for (int i = 0; i < 7; ++i) {
+    if (i % 2 == 0)
+      m.FloorRow(3, 14, ledges[i]);
+    else
+      m.FloorRow(11, 22, ledges[i]);
+  }
+  // The lower level: floor row 103 (view Y 1522), checkpoint 4 and the start
+  // of the route.
+  m.Room(3, 60, 90, 102);
+  // The route: right to X 947, down to Y 1735, right to X 1150, up to Y 1533,
+  // right to the teleporter at (2370, 1600).
+  for (int x = 321; x <= 947; x += 8) OpenView(m, x, 1522);
+  for (int y = 1522; y <= 1735; y += 8) OpenView(m, 947, y);
+  for (int x = 947; x <= 1150; x += 8) OpenView(m, x, 1735);
+  for (int y = 1533; y <= 1735; y += 8) OpenView(m, 1150, y);
+  for (int x = 1150; x <= 2400; x += 8) OpenView(m, x, 1533);
+  // The floor of the lower level, on which the route starts, up to where the
+  // route turns down.
+  m.FloorRow(3, ColumnOfUnits(947) - 2, 103);
+  // The teleporter stands on a floor.
+  m.FloorRow(ColumnOfUnits(2370) - 2, ColumnOfUnits(2370) + 6, RowOfLine(1632) + 1);
+  return m.Done();
+}
+
+formats::BlockMap BuildLevel2bMap() {
+  MapBuilder m(kLevel2bMapWidth, kLevel2bMapHeight);
+  // The arrival: floor row 23 (view Y 242).
+  m.Room(3, 120, 2, 22);
+  m.FloorRow(3, 120, 23);
+  return m.Done();
+}
+
+void WriteLevel2Maps(const DataRoot& root) {
+  root.Write(kLevel2Dir, "level3.inc", formats::WriteBlockMap(BuildLevel2Map()));
+  root.Write(kLevel2Dir, "level3b.inc", formats::WriteBlockMap(BuildLevel2bMap()));
+}
+
+}  // namespace mkdata
