@@ -9,7 +9,7 @@ namespace {
 
 enum class Kind { kGunner, kPatrol, kMoL, kMoLPatrol, kHeli, kHover };
 
-struct Spec {
+struct Form {
   Kind kind;
   int key, column, row, slot, top, bottom, frame_slot, direction_slot;
 };
@@ -35,7 +35,7 @@ void SyncParts(int key) {
   SpriteField(SpriteY, FindSprite(key + 2)) = SpriteY[body] + 26;
 }
 
-void Create(const Spec& s) {
+void Create(const Form& s) {
   const int c = s.column;
   const int r = s.row;
   switch (s.kind) {
@@ -66,7 +66,7 @@ void Create(const Spec& s) {
   for (int k = 0; k < 3; ++k) SpriteField(SpriteLayer, FindSprite(s.key + k)) = 0;
 }
 
-void AnimateBody(const Spec& s) {
+void AnimateBody(const Form& s) {
   if (IsHeli(s.kind)) {
     AnimateSprite(s.key, 1, 4, 81, 1, 0, 0);
     AnimateSprite(s.key + 1, 1, 4, 85, 1, 0, 0);
@@ -85,7 +85,7 @@ void AnimateBody(const Spec& s) {
 }
 
 // Follow the hero's height by `step` lines within top..bottom.
-void Follow(const Spec& s, int step) {
+void Follow(const Form& s, int step) {
   const int y = SpriteField(SpriteY, FindSprite(s.key));
   if (y < EdgeYAbsPos + 71 && y < s.bottom)
     MoveParts(s.key, step);
@@ -93,7 +93,7 @@ void Follow(const Spec& s, int step) {
     MoveParts(s.key, -step);
 }
 
-void Patrol(const Spec& s, int tested_key) {
+void Patrol(const Form& s, int tested_key) {
   int& d = ScriptSlots[s.direction_slot];
   MoveParts(s.key, d == 1 ? 2 : -2);
   const int y = SpriteField(SpriteY, FindSprite(tested_key));
@@ -103,7 +103,7 @@ void Patrol(const Spec& s, int tested_key) {
     d = 1;
 }
 
-void Alive(const Spec& s) {
+void Alive(const Form& s) {
   if (FindSprite(s.key) < 0) {
     Create(s);
     return;
@@ -145,7 +145,7 @@ void Alive(const Spec& s) {
   }
 }
 
-void Dying(const Spec& s, int limit) {
+void Dying(const Form& s, int limit) {
   int& h = ScriptSlots[s.slot];
   struct Blast {
     int at, key, dx, dy;
@@ -191,7 +191,7 @@ void Dying(const Spec& s, int limit) {
   h += 1;
 }
 
-void Run(const Spec& s) {
+void Run(const Form& s) {
   const int limit = s.kind == Kind::kHover ? 30 : 20;
   const int h = ScriptSlots[s.slot];
   if (h < limit)

@@ -543,42 +543,42 @@ void ArrowPlatforms() {
 struct ClimberBlock {
   int phase, column, row, sheet, tile;
 };
-struct ClimberSpec {
+struct ClimberForm {
   int left, right, key, column, row, slot, step;
   int once_slot;  // 0 = no first-frame blocks
   ClimberBlock first[3];
   ClimberBlock blocks[8];
 };
 
-const ClimberSpec kClimber5063 = {
+const ClimberForm kClimber5063 = {
     270, 1000, 5063, 98, 40, 69, 1, 470,
     {{0, 98, 37, 4, 92}, {0, 98, 38, 4, 112}, {0, 98, 39, 4, 132}},
     {{1, 98, 40, 4, 152}, {16, 98, 41, 4, 172}, {32, 98, 42, 4, 192}, {48, 98, 43, 4, 212},
      {80, 98, 43, 3, 190}, {96, 98, 42, 2, 84}, {112, 98, 41, 2, 163}, {0, 0, 0, 0, 0}}};
-const ClimberSpec kClimber5060 = {
+const ClimberForm kClimber5060 = {
     270, 1100, 5060, 100, 53, 66, -1, 0, {},
     {{1, 100, 53, 4, 173}, {16, 100, 52, 4, 153}, {32, 100, 51, 4, 133}, {48, 100, 50, 4, 193},
      {72, 100, 50, 3, 34}, {88, 100, 51, 3, 10}, {108, 100, 52, 3, 30}, {115, 100, 53, 3, 50}}};
-const ClimberSpec kClimber5061 = {
+const ClimberForm kClimber5061 = {
     270, 1000, 5061, 59, 53, 67, -1, 0, {},
     {{1, 59, 53, 4, 235}, {16, 59, 52, 4, 235}, {32, 59, 51, 4, 215}, {48, 59, 50, 4, 195},
      {72, 59, 50, 2, 91}, {88, 59, 51, 3, 23}, {108, 59, 52, 0, 80}, {115, 59, 53, 0, 80}}};
-const ClimberSpec kClimber5062 = {
+const ClimberForm kClimber5062 = {
     270, 1000, 5062, 41, 53, 68, -1, 0, {},
     {{1, 41, 53, 4, 214}, {16, 41, 52, 4, 194}, {32, 41, 51, 4, 174}, {48, 41, 50, 4, 154},
      {72, 41, 50, 2, 91}, {88, 41, 51, 2, 90}, {108, 41, 52, 2, 71}, {115, 41, 53, 2, 30}}};
-const ClimberSpec kClimber5064 = {
+const ClimberForm kClimber5064 = {
     270, 1000, 5064, 89, 40, 70, 1, 471,
     {{0, 89, 37, 4, 92}, {0, 89, 38, 4, 112}, {0, 89, 39, 4, 132}},
     {{1, 89, 40, 4, 152}, {16, 89, 41, 4, 172}, {32, 89, 42, 4, 93}, {48, 89, 43, 4, 113},
      {80, 89, 43, 3, 47}, {96, 89, 42, 3, 27}, {112, 89, 41, 2, 163}, {0, 0, 0, 0, 0}}};
-const ClimberSpec kClimber5065 = {
+const ClimberForm kClimber5065 = {
     270, 1000, 5065, 59, 40, 71, 1, 472,
     {{0, 59, 37, 4, 94}, {0, 59, 38, 4, 94}, {0, 59, 39, 4, 94}},
     {{1, 59, 40, 4, 94}, {16, 59, 41, 4, 94}, {32, 59, 42, 4, 114}, {48, 59, 43, 4, 134},
      {80, 59, 43, 0, 80}, {96, 59, 42, 3, 54}, {112, 59, 41, 3, 34}, {0, 0, 0, 0, 0}}};
 
-void RunClimber(const ClimberSpec& c) {
+void RunClimber(const ClimberForm& c) {
   Climber(c.left, c.right, c.key, c.column, c.row, c.slot, c.step);
   const int i = FindSprite(c.key);
   if (c.once_slot != 0 && S(c.once_slot) == 0 && i >= 0) {
