@@ -242,7 +242,6 @@ int HitThrottleCount = 0, HitThrottleLast = 0, HitThrottleDivisor = 3;
 int Extra41Offered = 1;
 int Level2Flag1 = 1, Level2Flag2 = 1;
 int Level2FirstCallFlag = 0;
-std::uint8_t* PathTable = nullptr;
 int Level2And5Value = 106;
 
 // ---- checked appends ----
@@ -466,7 +465,6 @@ void ResetGameState() {
 
 void ResetEngineLoadState() {
   ResetGameState();
-  PathTable = nullptr;
   StartPosition = 0;
   SpeedFactor = 1;
   ExtraTimer = 0;

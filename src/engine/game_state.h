@@ -368,9 +368,6 @@ extern int Extra41Offered;  // level 4
 extern int Level2Flag1, Level2Flag2;
 // 0 until a part script of level 2 has given the start weapons in this game.
 extern int Level2FirstCallFlag;
-// A recorded path that a big monster follows: signed 16-bit values, a count
-// and then x, y pairs. Level 2 points it at one of its loaded blocks.
-extern std::uint8_t* PathTable;
 extern int Level2And5Value;  // 106
 
 // The default jump: 324 x4, 216 x5, 108 x2, 0 x2, -108 x2, -216 x5, -324 x4.

@@ -8,6 +8,10 @@
 #include "levels/level2/level2.h"
 
 // ---- shared values ----
+// The recorded path a big monster follows (a count, then x, y pairs of
+// signed 16-bit values); the record lives with level 3's module, level 2
+// points it at its loaded path.
+extern std::uint8_t* PathTable;
 inline constexpr int kLevel2CheckpointVar = 4;  // LevelVars[4]
 int& Level2Checkpoint();
 // LevelVars[5..16]: the formations and the end monster's path.
