@@ -239,7 +239,7 @@ void EndExtraSelection() {
   }
 }
 
-int ExtraIcon(int kind) {
+int ExtraIconIndex(int kind) {
   switch (kind) {
     case 15: case 46: case 47: case 48: return 0;
     case 16: return 1;
@@ -253,9 +253,14 @@ int ExtraIcon(int kind) {
     case 8: case 9: case 10: case 11: return 9;
     case 23: case 25: return 10;
     case 31: return 11;
-    default: break;
+    default: return -1;
   }
-  FatalStop("FATAL EXTRA-Kind-Error. Extra-Kind %d nicht definiert !", kind);
+}
+
+int ExtraIcon(int kind) {
+  const int icon = ExtraIconIndex(kind);
+  if (icon < 0) FatalStop("FATAL EXTRA-Kind-Error. Extra-Kind %d nicht definiert !", kind);
+  return icon;
 }
 
 void DrawInventoryQuantity(int slot) {

@@ -25,6 +25,8 @@ void RemoveExtra(int kind);
 void EndExtraSelection();
 // Icon 0..11 of a carried kind; any other kind stops the program.
 int ExtraIcon(int kind);
+// The same icon, or -1 for a kind without one (no stop).
+int ExtraIconIndex(int kind);
 // Draws every icon, centred, and the quantities above 1.
 void DrawInventory();
 // Smallest icon position 0..10 not in use (nothing calls it).

@@ -31,12 +31,14 @@ void RestartAfterDeath() {
   HideEnemyBar();
 
   // 3: stacked extras lose their count (the slots and kinds stay). A number
-  // that was shown is taken off the bar with it.
+  // that was shown is taken off the bar with it; the icon comes back where
+  // the kind has one (the collectibles' slot has none).
   for (int i = 0; i < kPenaltySlots; ++i) {
     if (i < InventoryCount && Inventory[i].quantity > 1) {
       RestoreBarBlock(4 * Inventory[i].icon_x, 3, 20, 18);
       Inventory[i].quantity = 0;
-      DrawBarPicture(ExtraIcons[ExtraIcon(Inventory[i].kind)], 3, Inventory[i].icon_x, 0);
+      const int icon = ExtraIconIndex(Inventory[i].kind);
+      if (icon >= 0) DrawBarPicture(ExtraIcons[icon], 3, Inventory[i].icon_x, 0);
     }
     Inventory[i].quantity = 0;
   }

@@ -1,9 +1,12 @@
 #include "host/sdl_audio.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
+#include <numbers>
 #include <cstring>
 #include <iostream>
 #include <vector>
@@ -16,7 +19,46 @@ constexpr std::size_t kRingBytes = 1u << 18;  // about 1.5 s of 16-bit stereo
 constexpr int kStartLatencyMs = 80;  // the device waits for this much before it plays
 constexpr int kMaxLatencyMs = 200;   // newer sound is dropped beyond this
 
+extern "C" void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
 }  // namespace
+
+void QuietSoundLibrary() {
+  // SDL loads the library at run time; loading it first here gives SDL the
+  // same instance, with the handler set. The handle stays open for good.
+  static const bool done = [] {
+    void* lib = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (lib == nullptr) return false;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    auto set = reinterpret_cast<SetHandler>(dlsym(lib, "snd_lib_error_set_handler"));
+    if (set != nullptr) set(&IgnoreAlsaError);
+    return true;
+  }();
+  (void)done;
+}
+
+DcBlocker::DcBlocker(int channels, int rate, double corner_hz)
+    : channels_(std::clamp(channels, 1, kMaxChannels)),
+      pole_(std::exp(-2.0 * std::numbers::pi * corner_hz / (rate > 0 ? rate : 1))) {}
+
+void DcBlocker::Process(std::int16_t* samples, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) {
+    const int c = next_channel_;
+    next_channel_ = (next_channel_ + 1) % channels_;
+    const double in = samples[i];
+    // The first frame sets the level the capacitor is charged to, so that the
+    // sound does not start with a step of its own.
+    if (!primed_) {
+      last_in_[std::size_t(c)] = in;
+      if (next_channel_ == 0) primed_ = true;
+    }
+    const double out = in - last_in_[std::size_t(c)] + pole_ * last_out_[std::size_t(c)];
+    last_in_[std::size_t(c)] = in;
+    last_out_[std::size_t(c)] = out;
+    samples[i] = std::int16_t(std::lround(std::clamp(out, -32768.0, 32767.0)));
+  }
+}
 
 // The machine's sound is converted to the device's format on the main thread
 // (an SDL audio stream used there only) and handed to the device's thread
@@ -26,7 +68,8 @@ struct AudioOut::Impl {
   SDL_AudioSpec have{};
   SDL_AudioStream* stream = nullptr;  // main thread only
   int stream_channels = 0, stream_rate = 0;
-  std::vector<std::uint8_t> converted;  // main thread only
+  std::vector<std::int16_t> converted;  // main thread only
+  std::unique_ptr<DcBlocker> dc;        // main thread only
   std::size_t max_fill = 0;
   std::size_t start_fill = 0;
   bool playing = false;  // device thread only
@@ -63,6 +106,7 @@ struct AudioOut::Impl {
 };
 
 AudioOut::AudioOut() : impl_(std::make_unique<Impl>()) {
+  QuietSoundLibrary();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     std::cerr << "veldoranth: no sound device (" << SDL_GetError() << "): the game runs silent\n";
     return;
@@ -84,6 +128,7 @@ AudioOut::AudioOut() : impl_(std::make_unique<Impl>()) {
   std::size_t bytes_per_ms = std::size_t(impl_->have.freq) * impl_->have.channels * 2 / 1000;
   impl_->max_fill = std::min(kRingBytes, bytes_per_ms * kMaxLatencyMs);
   impl_->start_fill = std::min(impl_->max_fill / 2, bytes_per_ms * kStartLatencyMs);
+  impl_->dc = std::make_unique<DcBlocker>(impl_->have.channels, impl_->have.freq);
   SDL_PauseAudioDevice(impl_->device, 0);
 }
 
@@ -107,9 +152,11 @@ void AudioOut::Push(const std::uint8_t* data, std::size_t count, int channels, i
   if (SDL_AudioStreamPut(a.stream, data, int(count)) != 0) return;
   int available = SDL_AudioStreamAvailable(a.stream);
   if (available <= 0) return;
-  a.converted.resize(std::size_t(available));
-  int got = SDL_AudioStreamGet(a.stream, a.converted.data(), available);
-  if (got > 0) a.Produce(a.converted.data(), std::size_t(got));
+  a.converted.resize((std::size_t(available) + 1) / 2);
+  int got = SDL_AudioStreamGet(a.stream, a.converted.data(), available & ~1);
+  if (got <= 0) return;
+  a.dc->Process(a.converted.data(), std::size_t(got) / 2);
+  a.Produce(reinterpret_cast<const std::uint8_t*>(a.converted.data()), std::size_t(got));
 }
 
 }  // namespace host

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -68,7 +69,15 @@ Presenter::Presenter(const Options&, InputRecorder* recorder) : impl_(std::make_
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     throw std::runtime_error(std::string("cannot open a window (") + SDL_GetError() + "); run with --headless");
   m.video_subsystem = true;
+  // Without a screen SDL falls back to a driver that shows nothing; unless
+  // the player chose that, the game would run unseen.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
+  const bool invisible = driver != nullptr && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+  if (invisible && (chosen == nullptr || *chosen == '\0'))
+    throw std::runtime_error("no display: there is no screen to open a window on; use --headless to run without a window");
   m.controller_subsystem = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+  QuietSoundLibrary();
   m.audio_subsystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   m.window = SDL_CreateWindow("Veldoranth", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960, 720,

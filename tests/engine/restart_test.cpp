@@ -4,6 +4,7 @@
 #include "engine/level_start.h"
 #include "engine/restart.h"
 #include "engine/shots.h"
+#include "engine/energy_score.h"
 #include "rules_fixture.h"
 
 namespace rulestest {
@@ -119,9 +120,10 @@ TEST_F(RestartTest, SixteenStepsOfTheRestart) {
 }
 
 TEST_F(RestartTest, WeaponPenaltyTable) {
+  // Weapon 1 keeps a power of at least 2, weapons 0 and 2 of at least 0.
   const struct {
-    int shots, range, shots_after, range_after;
-  } w1[] = {{-1, 1, 2, 2}, {3, 5, 2, 2}, {5, 20, 3, 14}, {12, 8, 10, 2}};
+    int shots, range, shots_after, range_after, other_shots_after;
+  } w1[] = {{-1, 1, 2, 2, 0}, {3, 5, 2, 2, 1}, {5, 20, 3, 14, 3}, {12, 8, 10, 2, 10}, {2, 7, 2, 2, 0}};
   for (const auto& c : w1) {
     SCOPED_TRACE(c.shots);
     WeaponShots[1] = c.shots;
@@ -130,8 +132,8 @@ TEST_F(RestartTest, WeaponPenaltyTable) {
     RestartAfterDeath();
     EXPECT_EQ(WeaponShots[1], c.shots_after);
     EXPECT_EQ(WeaponRange[1], c.range_after);
-    EXPECT_EQ(WeaponShots[0], c.shots - 2 < 0 ? 0 : c.shots - 2);
-    EXPECT_EQ(WeaponShots[2], c.shots - 2 < 0 ? 0 : c.shots - 2);
+    EXPECT_EQ(WeaponShots[0], c.other_shots_after);
+    EXPECT_EQ(WeaponShots[2], c.other_shots_after);
   }
 }
 
@@ -159,6 +161,28 @@ TEST_F(RestartTest, StackedSlotGoesWithOneUseAfterARestart) {
   EXPECT_EQ(InventoryCount, 1);
   UseUpExtra(0);
   EXPECT_EQ(InventoryCount, 0);
+}
+
+TEST_F(RestartTest, CollectibleStackKeepsItsCountAndNeedsNoIcon) {
+  // The collectibles share one slot whose number is Collectibles; their kind
+  // has no inventory icon.
+  InventoryCount = 2;
+  Inventory[0] = InventorySlot{16, 34, 3};
+  Inventory[1] = InventorySlot{57, 39, 5};
+  Collectibles = 4;
+  DrawBarPicture(ExtraIcons[3], 3, 39, 0);  // something drawn in the slot's place
+  DrawInventoryQuantity(1);
+  EXPECT_EQ(BarPixel(4 * 40 + 1, 8 + 3), kFontDigitColour + 5);
+
+  RestartAfterDeath();  // no stop for the kind without an icon
+
+  EXPECT_EQ(InventoryCount, 2);
+  EXPECT_EQ(Inventory[0].quantity, 0);
+  EXPECT_EQ(Inventory[1].quantity, 4);
+  EXPECT_EQ(Collectibles, 4);
+  EXPECT_EQ(BarPixel(4 * 40 + 1, 8 + 3), kFontDigitColour + 4);  // the count, drawn again
+  EXPECT_EQ(BarPixel(4 * 39 + 15, 3 + 15), kBarColour);         // the slot's place cleared
+  EXPECT_EQ(BarPixel(4 * 35 + 1, 8 + 3), kIconColour + 1);        // the other icon, no digit
 }
 
 }  // namespace
