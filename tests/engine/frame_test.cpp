@@ -3,7 +3,9 @@
 
 #include "engine/frame.h"
 #include "engine/level_start.h"
+#include "machine/bios.h"
 #include "rules_fixture.h"
+#include "sound/mixer.h"
 
 namespace rulestest {
 namespace {
@@ -45,6 +47,89 @@ const std::vector<std::string> kFullFrame = {
 TEST_F(FrameTest, StepsRunInTheirOrder) {
   RunFrame();
   EXPECT_EQ(trace, kFullFrame);
+}
+
+// Each step's name is followed by the work of the routine it names: before a
+// step the test sets up a value that only that routine changes, and at the
+// next step (or after the frame) it checks that the change came. A call left
+// out, or moved to another place in the frame, leaves its mark missing.
+int g_mixed_blocks = 0;
+void CountMixedBlock() { g_mixed_blocks += 1; }
+
+struct StepMark {
+  const char* step;
+  void (*arrange)();
+  bool (*done)();
+};
+
+constexpr int kSentinel = 7777;
+
+const StepMark kStepMarks[] = {
+    // A block is due: the sound poll has the mixer fill it.
+    {"PollSound",
+     [] {
+       g_mixed_blocks = 0;
+       BlockPending = 0;
+     },
+     [] { return g_mixed_blocks == 1; }},
+    // A key waits in the BIOS buffer.
+    {"FlushBiosKeyBuffer",
+     [] {
+       const int head = vpc::PeekWord(vpc::kBiosSeg, vpc::kBdaKbdHead);
+       vpc::PokeWord(vpc::kBiosSeg, vpc::kBdaKbdTail, std::uint16_t(head == 0x3C ? 0x1E : head + 2));
+     },
+     [] { return vpc::PeekWord(vpc::kBiosSeg, vpc::kBdaKbdTail) == vpc::PeekWord(vpc::kBiosSeg, vpc::kBdaKbdHead); }},
+    // A small negative enemy energy counts as an empty bar.
+    {"UpdateEnemyBar", [] { EnemyEnergy = -100; }, [] { return EnemyEnergy == 0; }},
+    // The stick position is read from the keys.
+    {"ProcessControls", [] { JoyX = kSentinel; }, [] { return JoyX != kSentinel; }},
+    // The keyboard's fire permit is renewed.
+    {"UpdateExtras", [] { FirePermit = -kSentinel; }, [] { return FirePermit != -kSentinel; }},
+    // The spacing between two shots counts on (4 wraps to 0).
+    {"UpdateShots", [] { ShotSpacing = 4; }, [] { return ShotSpacing == 0; }},
+    // The energy bar catches up with the energy.
+    {"UpdateEnergyBar",
+     [] {
+       Energy = 5000;
+       ShownEnergy = 0;
+     },
+     [] { return ShownEnergy / 500 == 10; }},
+    // The level's start delay counts on.
+    {"RunLevelPart", [] { StartDelay = 5; }, [] { return StartDelay == 6; }},
+    // The protection after a restart counts down.
+    {"UpdateAngelSprite", [] { ProtectionTimer = 10; }, [] { return ProtectionTimer == 9; }},
+    // An explosion runs on.
+    {"UpdateEffects", [] { SpriteExplosionTick[0] = 20; }, [] { return SpriteExplosionTick[0] == 21; }},
+    // The jump control is worked out anew.
+    {"UpdateMovementState", [] { JoyFire1 = kSentinel; }, [] { return JoyFire1 == 0 || JoyFire1 == 1; }},
+};
+
+TEST_F(FrameTest, EveryStepDoesTheWorkOfItsRoutine) {
+  SoundCard = 0;
+  MixBlockRoutine = CountMixedBlock;
+  MixBusy = 0;
+  PollBusy = 0;
+  ASSERT_EQ(CreateSprite(Image(16, 16, 50), nullptr, 6100, 16, 16, 320, 1200, 1), 0);
+  BonusCountState = 1;
+  std::vector<std::string> missing;
+  const StepMark* pending = nullptr;
+  probe = [&](const std::string& step) {
+    if (pending != nullptr && !pending->done()) missing.push_back(pending->step);
+    pending = nullptr;
+    for (const StepMark& mark : kStepMarks) {
+      if (step != mark.step) continue;
+      mark.arrange();
+      if (mark.done()) missing.push_back(step + " before it ran");
+      pending = &mark;
+    }
+  };
+  const int page = DrawPage;
+  RunFrame();
+  EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
+  EXPECT_NE(DrawPage, page);  // the render flipped the pages
+  EXPECT_EQ(trace, kFullFrame);
+  MixBlockRoutine = nullptr;
+  SoundCard = 3;
 }
 
 TEST_F(FrameTest, PerFrameValuesAreSetBeforeTheRulesRun) {

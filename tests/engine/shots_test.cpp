@@ -117,16 +117,17 @@ TEST_F(ShotsTest, ShotPlacement) {
     const char* what;
     int camera_mode, facing, state, not_jumping, auto_dir, add_x, add_y, key;
     int shot_x, shot_y, sprite_x, sprite_y, dx;
+    int drawn_at;  // video offset on page 0 (PageBase 14688, EdgeYAbsPos 400)
   };
   const Case cases[] = {
-      {"right", 1, 1, 3, 1, 1, 0, 0, -1, 1021, 422, 1075, 491, 2},
-      {"left", 1, 0, 3, 1, 1, 0, 0, -1, 1000, 422, 1058, 491, -2},
-      {"ducking", 1, 1, 5, 1, 1, 0, 0, -1, 1021, 432, 1075, 496, 2},
-      {"jumping", 1, 1, 3, 0, 1, 0, 0, -1, 1021, 422, 1075, 484, 2},
-      {"free mode", 0, 1, 3, 1, 1, 10, 5, -1, 1033, 431, 1087, 505, 2},
-      {"free mode going left", 0, 1, 3, 1, -100, 10, 5, -1, 1022, 431, 1076, 505, -2},
-      {"free mode jump key", 0, 1, 3, 1, 1, 0, 0, kKeyJump, 1023, 419, 1077, 493, 2},
-      {"free mode down key", 0, 1, 3, 1, 1, 0, 0, kKeyDown, 1023, 433, 1077, 507, 2},
+      {"right", 1, 1, 3, 1, 1, 0, 0, -1, 1021, 422, 1075, 491, 2, 25751},
+      {"left", 1, 0, 3, 1, 1, 0, 0, -1, 1000, 422, 1058, 491, -2, 25743},
+      {"ducking", 1, 1, 5, 1, 1, 0, 0, -1, 1021, 432, 1075, 496, 2, 26291},
+      {"jumping", 1, 1, 3, 0, 1, 0, 0, -1, 1021, 422, 1075, 484, 2, 24995},
+      {"free mode", 0, 1, 3, 1, 1, 10, 5, -1, 1033, 431, 1087, 505, 2, 27269},
+      {"free mode going left", 0, 1, 3, 1, -100, 10, 5, -1, 1022, 431, 1076, 505, -2, 27264},
+      {"free mode jump key", 0, 1, 3, 1, 1, 0, 0, kKeyJump, 1023, 419, 1077, 493, 2, 25968},
+      {"free mode down key", 0, 1, 3, 1, 1, 0, 0, kKeyDown, 1023, 433, 1077, 507, 2, 27480},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -152,8 +153,8 @@ TEST_F(ShotsTest, ShotPlacement) {
     EXPECT_EQ(SpriteY[s], c.sprite_y);
     EXPECT_EQ(SpriteSizeClass[s], kSize8x5);
     EXPECT_EQ(SpriteImage[s], HeroShotImage);
-    EXPECT_EQ(SpriteDrawnAt[s][0], PageBase + 108 * (c.sprite_y - EdgeYAbsPos + 7) + (c.sprite_x - 116) / 2);
-    EXPECT_EQ(SpriteDrawnAt[s][1], SpriteDrawnAt[s][0] + 17604);
+    EXPECT_EQ(SpriteDrawnAt[s][0], c.drawn_at);
+    EXPECT_EQ(SpriteDrawnAt[s][1], c.drawn_at + 17604);
   }
   // Keys cycle through 20000..20999.
   NextShotKey = 20999;
@@ -248,11 +249,15 @@ TEST_F(ShotsTest, HomingShotSteersToItsTargetAndStopsWhenItLeaves) {
   FireWeapon();
   ASSERT_EQ(HeroShots[0].weapon, 2);
   const int x0 = HeroShots[0].x;
+  ASSERT_EQ(HeroShots[0].y, 422);
+  // The target lies right of and above the aim point (y + 75 - 8 = 489):
+  // the shot flies 4 units right and 4 lines up a step while it stays so.
   MoveHeroShots(0);
-  EXPECT_EQ(HeroShots[0].x, x0 + 4);  // the target lies right of the aim point
-  const int y1 = HeroShots[0].y;
+  EXPECT_EQ(HeroShots[0].x, x0 + 4);
+  EXPECT_EQ(HeroShots[0].y, 418);
   MoveHeroShots(1);
-  EXPECT_GT(HeroShots[0].y, y1 - 5);
+  EXPECT_EQ(HeroShots[0].x, x0 + 8);
+  EXPECT_EQ(HeroShots[0].y, 414);
   // The target leaves the screen: the shot stops at once.
   SpriteX[FindSprite(100)] = 5000;
   MoveHeroShots(0);

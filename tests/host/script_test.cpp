@@ -5,6 +5,7 @@
 
 #include "host/keynames.h"
 #include "host/script.h"
+#include "host/snapshot.h"
 #include "machine/bios.h"
 #include "machine/clock.h"
 #include "machine/gameport.h"
@@ -97,10 +98,22 @@ TEST_F(ScriptTest, LateFirstCallCatchesUpEarlierEvents) {
 }
 
 TEST_F(ScriptTest, SnapshotWritesAPicture) {
+  // A white-on-blue letter on the text screen, so that the picture has more
+  // than one colour.
+  PokeByte(0xB800, 0, 'A');
+  PokeByte(0xB800, 1, 0x1F);
   std::string png = (fx.root / "shot.png").string();
-  host::ScriptPlayer player(Script("1 snapshot " + png + "\n"));
+  std::string later = (fx.root / "later.png").string();
+  host::ScriptPlayer player(Script("1 snapshot " + png + "\n2 snapshot " + later + "\n"));
   player.OnRetrace(1);
-  EXPECT_TRUE(std::filesystem::exists(png));
+  EXPECT_FALSE(std::filesystem::exists(later)) << "written before its retrace";
+  host::Picture written;
+  ASSERT_TRUE(host::ReadPng(png, &written));
+  const host::Picture screen = host::CaptureScreen();
+  EXPECT_EQ(written.width, screen.width);
+  EXPECT_EQ(written.height, screen.height);
+  EXPECT_TRUE(written.rgb == screen.rgb) << "the picture is not the screen";
+  EXPECT_GE(std::set<std::uint32_t>(written.rgb.begin(), written.rgb.end()).size(), 2u);
 }
 
 TEST_F(ScriptTest, BadLinesNameTheFileAndLine) {

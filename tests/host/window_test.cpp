@@ -6,7 +6,10 @@
 #include <cstdlib>
 
 #include "host/window.h"
+#include "machine/bios.h"
+#include "machine/clock.h"
 #include "machine/interrupts.h"
+#include "machine/memory.h"
 #include "test_util.h"
 
 namespace {
@@ -31,23 +34,74 @@ void PushKey(Uint32 type, SDL_Keycode key, Uint16 mod) {
   SDL_Event e{};
   e.type = type;
   e.key.keysym.sym = key;
+  e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
   e.key.keysym.mod = mod;
   SDL_PushEvent(&e);
 }
 
+// The program's one window.
+SDL_Window* TheWindow() {
+  for (Uint32 id = 1; id < 100; ++id)
+    if (SDL_Window* w = SDL_GetWindowFromID(id)) return w;
+  return nullptr;
+}
+
+// The colour shown at a point of the window's drawing area (in the 640 x 480
+// picture area), as 0xRRGGBB.
+std::uint32_t ShownColour(int x, int y) {
+  SDL_Renderer* renderer = SDL_GetRenderer(TheWindow());
+  if (renderer == nullptr) return 0xFFFFFFFFu;
+  SDL_Rect at{x, y, 1, 1};
+  std::uint32_t pixel = 0;
+  if (SDL_RenderReadPixels(renderer, &at, SDL_PIXELFORMAT_RGB888, &pixel, 4) != 0) return 0xFFFFFFFFu;
+  return pixel & 0xFFFFFFu;
+}
+
+// Keys the machine's BIOS has taken in.
+int BiosKeysWaiting() {
+  for (int i = 0; i < 20; ++i) vpc::Idle();
+  const int head = vpc::PeekWord(vpc::kBiosSeg, vpc::kBdaKbdHead);
+  const int tail = vpc::PeekWord(vpc::kBiosSeg, vpc::kBdaKbdTail);
+  return ((tail - head + 32) % 32) / 2;
+}
+
 TEST_F(WindowTest, ShowsEveryModeAndStopsWhenClosed) {
-  EXPECT_TRUE(presenter->OnRetrace(1));  // text screen
+  ASSERT_NE(TheWindow(), nullptr);
+  // The text screen, its first cell white on blue: the top-left corner of the
+  // window shows the cell's blue, the rest the black of empty cells.
+  for (std::uint32_t cell = 0; cell < 80 * 25; ++cell) vpc::PokeWord(0xB800, 2 * cell, 0x0720);
+  vpc::PokeWord(0xB800, 0, 0x1F00);
+  EXPECT_TRUE(presenter->OnRetrace(1));
+  EXPECT_EQ(ShownColour(1, 1), 0x0000AAu);
+  EXPECT_EQ(ShownColour(320, 240), 0x000000u);
+  // Mode 13h, a frame of another size, filled with colour 4 (red).
   vpc::Regs r;
   r.eax = 0x13;
   vpc::Int86(0x10, r);
-  EXPECT_TRUE(presenter->OnRetrace(2));  // a frame of another size
+  for (std::uint32_t i = 0; i < 320 * 200; ++i) vpc::PokeByte(0xA000, i, 4);
+  EXPECT_TRUE(presenter->OnRetrace(2));
+  EXPECT_EQ(ShownColour(1, 1), 0xAA0000u);
+  EXPECT_EQ(ShownColour(638, 478), 0xAA0000u);
+  // Alt+Enter switches to the full screen and back, and the machine never
+  // sees its Enter; a plain Enter reaches it.
   PushKey(SDL_KEYDOWN, SDLK_RETURN, KMOD_LALT);
   PushKey(SDL_KEYUP, SDLK_RETURN, KMOD_LALT);
   EXPECT_TRUE(presenter->OnRetrace(3));
+  EXPECT_NE(SDL_GetWindowFlags(TheWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
+  EXPECT_EQ(BiosKeysWaiting(), 0);
+  PushKey(SDL_KEYDOWN, SDLK_RETURN, KMOD_LALT);
+  PushKey(SDL_KEYUP, SDLK_RETURN, KMOD_LALT);
+  EXPECT_TRUE(presenter->OnRetrace(4));
+  EXPECT_EQ(SDL_GetWindowFlags(TheWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
+  EXPECT_EQ(BiosKeysWaiting(), 0);
+  PushKey(SDL_KEYDOWN, SDLK_RETURN, KMOD_NONE);
+  PushKey(SDL_KEYUP, SDLK_RETURN, KMOD_NONE);
+  EXPECT_TRUE(presenter->OnRetrace(5));
+  EXPECT_EQ(BiosKeysWaiting(), 1);
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   SDL_PushEvent(&quit);
-  EXPECT_FALSE(presenter->OnRetrace(4));
+  EXPECT_FALSE(presenter->OnRetrace(6));
 }
 
 }  // namespace

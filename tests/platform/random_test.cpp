@@ -33,7 +33,7 @@ TEST_F(RandomTest, SequenceFromStateOneIsTheClassicRuntimeSequence) {
 }
 
 TEST_F(RandomTest, RandomScalesTheValueByN) {
-  EXPECT_EQ(Random(1000), 1000 * 16838 / 32767);  // 513
+  EXPECT_EQ(Random(1000), 513);    // 1000 * 16838 / 32767
   EXPECT_EQ(Random(32767), 5758);                 // n = 32767 gives the value itself
   // Large n does not overflow: 100000 * 10113 / 32767.
   EXPECT_EQ(Random(100000), 30863);
@@ -51,11 +51,23 @@ TEST_F(RandomTest, RandomOfZeroAndOne) {
 }
 
 TEST_F(RandomTest, NegativeNGivesValuesBetweenNAndZero) {
+  // The product is cut toward zero: n itself only for the largest value.
+  const struct {
+    int value, n, want;
+  } cases[] = {{32767, -10, -10}, {32766, -10, -9}, {16383, -10, -4}, {3277, -10, -1},
+               {3276, -10, 0},    {0, -10, 0},      {20000, -3, -1},  {32767, -1, -1}};
+  for (const auto& c : cases) {
+    SeedRandom(StateBefore(c.value));
+    EXPECT_EQ(Random(c.n), c.want) << c.value << " " << c.n;
+  }
+  int seen[11] = {};
   for (int i = 0; i < 500; ++i) {
     const int v = Random(-10);
-    EXPECT_GE(v, -10);
-    EXPECT_LE(v, 0);
+    ASSERT_GE(v, -10);
+    ASSERT_LE(v, 0);
+    seen[-v] += 1;
   }
+  for (int v = 0; v <= 9; ++v) EXPECT_GT(seen[v], 20) << -v;  // spread over the range
 }
 
 TEST_F(RandomTest, FixedModeReturnsHalfAndStillStepsTheGenerator) {

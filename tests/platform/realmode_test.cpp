@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "machine/bios.h"
 #include "machine/clock.h"
 #include "machine/dos.h"
 #include "machine/keyboard.h"
+#include "machine/memory.h"
 #include "machine/vga.h"
 #include "test_util.h"
 
@@ -135,11 +137,25 @@ TEST_F(RealModeTest, CtrlCEndsTheProgramWithExitCodeZero) {
 }
 
 TEST_F(RealModeTest, DiskSpeedTestReadsTheFileTwice) {
-  testutil::WriteFile(pc.root / "BIG.DAT", std::string(500000, 'x'));
+  testutil::WriteFile(pc.root / "BIG.DAT", std::string(600000, 'x'));
+  testutil::WriteFile(pc.root / "EXACT.DAT", std::string(500000, 'x'));
+  testutil::WriteFile(pc.root / "SHORT.DAT", std::string(499999, 'x'));
   testutil::WriteFile(pc.root / "SMALL.DAT", std::string(1000, 'x'));
-  EXPECT_GE(DiskSpeedTest("big.dat"), 0);
-  EXPECT_EQ(DiskSpeedTest("small.dat"), -1);
-  EXPECT_EQ(DiskSpeedTest("none.dat"), -1);
+  // The virtual disk reads in no time: no timer tick passes.
+  const struct {
+    const char* name;
+    int ticks;
+  } cases[] = {{"big.dat", 0}, {"exact.dat", 0}, {"short.dat", -1}, {"small.dat", -1}, {"none.dat", -1}};
+  for (const auto& c : cases) EXPECT_EQ(DiskSpeedTest(c.name), c.ticks) << c.name;
+  // Ticks are counted from the BIOS's tick count, whatever its value.
+  vpc::PokeWord(vpc::kBiosSeg, vpc::kBdaTicks, 0xFFFF);
+  vpc::PokeWord(vpc::kBiosSeg, vpc::kBdaTicks + 2, 0x0017);
+  EXPECT_EQ(DiskSpeedTest("exact.dat"), 0);
+  // Every file it opened is closed again, on the good and the short path.
+  for (int i = 0; i < 40; ++i) {
+    ASSERT_EQ(DiskSpeedTest("exact.dat"), 0) << i;
+    ASSERT_EQ(DiskSpeedTest("short.dat"), -1) << i;
+  }
 }
 
 TEST(RealModeWritable, ProbeFileIsCreatedAndDeletedOnlyWhereTheDriveTakesFiles) {

@@ -66,6 +66,45 @@ bool RowsDiffer(const host::Picture& a, const host::Picture& b, int top, int bot
   return false;
 }
 
+// How far the playfield moved from picture a to picture b: b shows at (x, y)
+// what a shows at (x + dx, y + dy), for the shift under which the most
+// pixels agree (every third pixel of every third line is compared).
+struct Shift {
+  int dx = 0, dy = 0;
+  double match = 0;
+};
+Shift PlayfieldShift(const host::Picture& a, const host::Picture& b) {
+  Shift best;
+  for (int dy = -8; dy <= 8; ++dy) {
+    for (int dx = -250; dx <= 250; ++dx) {
+      int same = 0, total = 0;
+      for (int y = 8; y < 150; y += 3) {
+        const int ya = y + dy;
+        if (ya < 0 || ya >= 160) continue;
+        for (int x = 0; x < b.width; x += 3) {
+          const int xa = x + dx;
+          if (xa < 0 || xa >= a.width) continue;
+          ++total;
+          same += a.rgb[std::size_t(ya) * a.width + xa] == b.rgb[std::size_t(y) * b.width + x] ? 1 : 0;
+        }
+      }
+      if (total < 2000) continue;
+      const double match = double(same) / total;
+      if (match > best.match) best = {dx, dy, match};
+    }
+  }
+  return best;
+}
+
+// The share of pixels within the rows [top, bottom) that differ.
+double DifferingShare(const host::Picture& a, const host::Picture& b, int top, int bottom) {
+  int differ = 0, total = 0;
+  for (int y = top; y < bottom && y < a.height && y < b.height; ++y)
+    for (int x = 0; x < a.width && x < b.width; ++x, ++total)
+      differ += a.rgb[std::size_t(y) * a.width + x] != b.rgb[std::size_t(y) * b.width + x] ? 1 : 0;
+  return total == 0 ? 0 : double(differ) / total;
+}
+
 class MainRoad : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -101,15 +140,33 @@ TEST_F(MainRoad, PlaysEndsWithEscAndStartsTheNextGameTheSameWayEveryRun) {
   const host::Picture start = Load(a / "01_start.png");
   const host::Picture walked = Load(a / "02_walked_right.png");
   const host::Picture left = Load(a / "06_walked_left.png");
+  const host::Picture duck = Load(a / "07_duck.png");
   const host::Picture between = Load(a / "08_between_games.png");
   const host::Picture next = Load(a / "09_next_game.png");
   ASSERT_EQ(start.height, 200);
-  // The playfield moved while the hero walked, in both directions.
+  // The playfield moved while the hero walked, in both directions, on the
+  // same level: right until he turned, then back left. (The amounts follow
+  // from the camera's follow and from where the map stops him.)
   EXPECT_TRUE(RowsDiffer(start, walked, 0, 160));
   EXPECT_TRUE(RowsDiffer(walked, left, 0, 160));
+  const struct {
+    const char* what;
+    const host::Picture& from;
+    const host::Picture& to;
+    int dx;
+  } moves[] = {{"walking right", start, walked, 167}, {"on to the right, then turning", walked, left, 195},
+               {"walking left", left, duck, -14}};
+  for (const auto& m : moves) {
+    const Shift shift = PlayfieldShift(m.from, m.to);
+    EXPECT_EQ(shift.dx, m.dx) << m.what;
+    EXPECT_EQ(shift.dy, 0) << m.what;
+    EXPECT_GE(shift.match, 0.95) << m.what;
+  }
   // The between-games picture is no game frame: it covers the status bar too.
   EXPECT_TRUE(RowsDiffer(start, between, 0, 200));
   EXPECT_TRUE(RowsDiffer(start, between, 160, 200));
+  EXPECT_GE(DifferingShare(start, between, 0, 160), 0.5);
+  EXPECT_GE(DifferingShare(start, between, 160, 200), 0.5);
   // The next game starts like the first: the same status bar.
   EXPECT_FALSE(RowsDiffer(start, next, 160, 200));
 }
