@@ -167,7 +167,7 @@ TEST_F(RestartTest, CollectibleStackKeepsItsCountAndNeedsNoIcon) {
   // The collectibles share one slot whose number is Collectibles; their kind
   // has no inventory icon.
   InventoryCount = 2;
-  Inventory[0] = InventorySlot{16, 34, 3};
+  Inventory[0] = InventorySlot{29, 34, 3};  // a kind the level keeps at a restart
   Inventory[1] = InventorySlot{57, 39, 5};
   Collectibles = 4;
   DrawBarPicture(ExtraIcons[3], 3, 39, 0);  // something drawn in the slot's place
@@ -182,7 +182,7 @@ TEST_F(RestartTest, CollectibleStackKeepsItsCountAndNeedsNoIcon) {
   EXPECT_EQ(Collectibles, 4);
   EXPECT_EQ(BarPixel(4 * 40 + 1, 8 + 3), kFontDigitColour + 4);  // the count, drawn again
   EXPECT_EQ(BarPixel(4 * 39 + 15, 3 + 15), kBarColour);         // the slot's place cleared
-  EXPECT_EQ(BarPixel(4 * 35 + 1, 8 + 3), kIconColour + 1);        // the other icon, no digit
+  EXPECT_EQ(BarPixel(4 * 35 + 1, 8 + 3), kIconColour + 4);        // the other icon, no digit
 }
 
 }  // namespace
