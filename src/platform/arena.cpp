@@ -162,9 +162,17 @@ void StreamToArena(std::uint8_t** pointer, int size, DataFile* stream, bool firs
 
 // ---- arenas ----
 
+namespace {
+long g_heap_limit = -1;
+bool HeapAllows(long bytes) { return g_heap_limit < 0 || bytes <= g_heap_limit; }
+}  // namespace
+
+void SetArenaHeapLimit(long bytes) { g_heap_limit = bytes; }
+
 bool AllocateArenas() {
-  if (!MegaBuffer2) MegaBuffer2 = static_cast<std::uint8_t*>(std::calloc(kMegaBuffer2Bytes, 1));
-  if (MegaBuffer2 && !MegaBuffer) {
+  if (!MegaBuffer2 && HeapAllows(kMegaBuffer2Bytes))
+    MegaBuffer2 = static_cast<std::uint8_t*>(std::calloc(kMegaBuffer2Bytes, 1));
+  if (MegaBuffer2 && !MegaBuffer && HeapAllows(long(kMegaBuffer2Bytes) + kMegaBufferBytes)) {
     MegaBuffer = static_cast<std::uint8_t*>(std::calloc(kMegaBufferBytes, 1));
   }
   if (!MegaBuffer || !MegaBuffer2) {

@@ -41,6 +41,9 @@ extern int ArchiveMemberCount;
 bool AllocateArenas();
 // Gives both blocks back (the program quits from the title menu).
 void FreeArenas();
+// Test hook: the heap AllocateArenas may take in bytes (-1: no limit), so
+// that a machine short of memory can be shown.
+void SetArenaHeapLimit(long bytes);
 
 // A block of n bytes at the end of MegaBuffer's used part. Stops the program
 // with "MegaBuffer OVERFLOW !\n\r\n\r" when the new fill would be 1,900,000
