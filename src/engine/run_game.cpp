@@ -46,6 +46,8 @@ void SetDeveloperStart(int level, int position) {
   g_dev_position = position;
 }
 
+bool DeveloperStartSet() { return g_dev_level >= 1 || g_dev_position >= 0; }
+
 void RunGameStartUp() {
   SoundOff = 1;
   CrtcPort = PeekWord(0, 0x463);

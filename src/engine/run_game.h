@@ -7,6 +7,8 @@ void RunGame();
 // Developer start: a start level (1..6) and start position that replace the
 // ones the start sequences set; -1 keeps them.
 void SetDeveloperStart(int level, int position);
+// Whether a developer start was given (the launcher then shows nothing).
+bool DeveloperStartSet();
 
 // The pieces of RunGame, in the order it runs them:
 //   RunGameStartUp once, then for ever PlayGame, ShowBetweenGames, PrepareNextGame.

@@ -58,6 +58,7 @@ class RunGameTest : public ::testing::Test {
     if (!std::filesystem::exists(std::filesystem::path(VELDO_TEST_DATA) / "l3_dta" / "pics.fil"))
       GTEST_SKIP() << "the data set holds no level 3 tile sheets";
     ResetGame();
+    SetDeveloperStart(3, -1);  // the launcher only detects the card
     vpc::SetHostSink(&retraces);
     g_steps = &steps;
     g_frames = 0;

@@ -14,15 +14,15 @@ using Result = testutil::ProgramResult;
 using testutil::RunProgram;
 
 TEST(CommandLine, HeadlessRunStopsCleanlyAndRepeats) {
-  Result a = RunProgram("--headless --retraces 70 --data " VELDO_TEST_DATA);
-  Result b = RunProgram("--headless --retraces 70 --data " VELDO_TEST_DATA);
+  Result a = RunProgram("--headless --start-level 3 --retraces 70 --data " VELDO_TEST_DATA);
+  Result b = RunProgram("--headless --start-level 3 --retraces 70 --data " VELDO_TEST_DATA);
   EXPECT_EQ(a.code, 0) << a.out;
   EXPECT_EQ(a.out, b.out);
 }
 
 TEST(CommandLine, MissingDataStopsWithTheFileNamed) {
   testutil::TempDir empty;
-  Result r = RunProgram("--headless --retraces 1000 --data " + empty.str());
+  Result r = RunProgram("--headless --start-level 3 --retraces 1000 --data " + empty.str());
   EXPECT_EQ(r.code, 1);
   EXPECT_NE(r.out.find("File not found error: ALL.FIL"), std::string::npos) << r.out;
 }

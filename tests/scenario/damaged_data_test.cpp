@@ -44,7 +44,7 @@ std::string Quoted(const fs::path& p) { return "'" + p.string() + "'"; }
 std::string GameArgs(const DataCopy& copy) {
   const fs::path script = copy.dir() / "input.txt";
   if (!fs::exists(script)) testutil::WriteFile(script, kScript);
-  return "--headless --sound sb16 --retraces " + std::to_string(kRetraces) + " --data " +
+  return "--headless --start-level 3 --sound sb16 --retraces " + std::to_string(kRetraces) + " --data " +
          Quoted(copy.root()) + " --script " + Quoted(script);
 }
 
@@ -164,7 +164,7 @@ TEST(DamagedData, BetweenGamesPicture) {
 TEST(DamagedData, EmptyDataRootStopsAtTheFirstFile) {
   testutil::TempDir dir;
   const testutil::ProgramResult r =
-      damaged::RunBounded("--headless --sound none --retraces 100 --data " + Quoted(dir.path()));
+      damaged::RunBounded("--headless --start-level 3 --sound none --retraces 100 --data " + Quoted(dir.path()));
   damaged::ExpectOutcome(r, Expect::kStops, "ALL.FIL");
   EXPECT_TRUE(damaged::ContainsNoCase(r.out, "File not found error")) << r.out;
 }
@@ -181,7 +181,7 @@ void RunHostCases(const std::vector<HostCase>& cases) {
   for (const HostCase& c : cases) {
     SCOPED_TRACE(c.what);
     const testutil::ProgramResult r = damaged::RunBounded(
-        "--headless --sound none --retraces 30 --data " + Quoted(VELDO_TEST_DATA) + " " + c.args);
+        "--headless --start-level 3 --sound none --retraces 30 --data " + Quoted(VELDO_TEST_DATA) + " " + c.args);
     damaged::ExpectNoFault(r);
     EXPECT_EQ(r.code, 2) << damaged::Tail(r.out);
     EXPECT_TRUE(damaged::ContainsNoCase(r.out, "veldoranth: ")) << damaged::Tail(r.out);
@@ -208,7 +208,7 @@ TEST(DamagedInput, FloppyImage) {
   const fs::path good = dir / "good.img";
   testutil::WriteFile(good, std::string(1474560, '\xF6'));
   const testutil::ProgramResult r = damaged::RunBounded(
-      "--headless --sound none --retraces 30 --data " + Quoted(VELDO_TEST_DATA) + " --floppy " +
+      "--headless --start-level 3 --sound none --retraces 30 --data " + Quoted(VELDO_TEST_DATA) + " --floppy " +
       Quoted(good));
   damaged::ExpectOutcome(r, Expect::kRuns, "");
 }
@@ -320,7 +320,7 @@ TEST(DamagedInput, TextFont) {
   const fs::path good = dir / "good.psf.gz";
   testutil::WriteFile(good, gzip);
   const testutil::ProgramResult r = damaged::RunBounded(
-      "--headless --sound none --retraces 30 --data " + Quoted(VELDO_TEST_DATA) + " --text-font " +
+      "--headless --start-level 3 --sound none --retraces 30 --data " + Quoted(VELDO_TEST_DATA) + " --text-font " +
       Quoted(good));
   damaged::ExpectOutcome(r, Expect::kRuns, "");
 }

@@ -60,7 +60,7 @@ TEST(Music, PlaysDuringTheGameAndFadesOutBeforeTheNextGame) {
   std::ofstream(script) << "900 key down esc\n906 key up esc\n";
   const fs::path wav = dir / "game.wav";
   const testutil::ProgramResult r =
-      testutil::RunProgram("--headless --retraces 1600 --data " + std::string(VELDO_TEST_DATA) +
+      testutil::RunProgram("--headless --start-level 3 --retraces 1600 --data " + std::string(VELDO_TEST_DATA) +
                            " --sound sb16 --script " + script.string() + " --wav " + wav.string());
   ASSERT_EQ(r.code, 0) << r.out;
   const Sound w = ReadWav(wav);
