@@ -3,7 +3,7 @@
 # Idempotent and non-interactive; run as root.
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config libsdl2-dev libpng-dev zlib1g-dev
-          libgtest-dev googletest console-data
+          libgtest-dev googletest console-data mtools
           clang-14 libclang-rt-14-dev llvm-14)
 missing=()
 for p in "${packages[@]}"; do

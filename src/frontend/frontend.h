@@ -1,12 +1,13 @@
 // The front end's services that the game's start-up and game loop call.
 #pragma once
 
-// Takes the 1024-byte DOS-memory transfer buffer for the floppy, once.
-void AllocDiskBuffer();
+// Takes the 1024-byte DOS-memory transfer buffer for the floppy, once;
+// result 0.
+int AllocDiskBuffer();
 
 // Sets up the sound buffers, takes both asset arenas and asks for a VESA
 // BIOS; when something is missing it prints the requirement texts and ends
-// the program.
+// the program with code 1.
 void CheckRequirements();
 
 // The text-mode launcher; returns when the player chooses to start.

@@ -1,8 +1,9 @@
 // The data of the front end (menu_dta, intro).
+#include "gen/frontend_manual.h"
 #include "gen/registry.h"
 
 namespace mkdata {
 
-void GenerateFrontEndData(const DataRoot&) {}
+void GenerateFrontEndData(const DataRoot& root) { root.Write(kMenuDir, "anleitun.txt", ManualText()); }
 
 }  // namespace mkdata
