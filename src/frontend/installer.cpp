@@ -140,7 +140,7 @@ void InstallToHardDisk() {
   Clear(4, 22);
   Installation inst;
   inst.source = vpc::DosGetDrive() + 1;
-  vpc::DosGetCurDir(inst.source, &inst.start_dir);
+  vpc::DosGetCurDir(inst.source - 1, &inst.start_dir);
   FindInstallDrives(inst.source);
   if (InstallDriveCount == 0) {
     PrintCentered(15, "All Ihre Festplatten sind voll.");

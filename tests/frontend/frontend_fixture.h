@@ -44,16 +44,18 @@ struct Typist : vpc::HostSink {
   std::string console;
   std::uint64_t retraces = 0;
   std::uint64_t limit = 200000;
-  // With capture set, the screen's row 0 as it is before each key is typed.
+  std::uint64_t gap = 4;  // retraces between two keys
+  // With capture set, the screen's characters (25 rows of 80) as they are
+  // before each key is typed.
   bool capture = false;
-  std::vector<std::string> row0;
+  std::vector<std::string> screens;
   void OnRetrace(std::uint64_t) override {
     if (++retraces > limit) throw vpc::HostStop{};
-    if (retraces % 4 == 0 && !keys.empty()) {
+    if (retraces % gap == 0 && !keys.empty()) {
       if (capture) {
         std::string s;
-        for (int c = 0; c < 80; ++c) s += static_cast<char>(vpc::PeekByte(0xB800, static_cast<vpc::u16>(c * 2)));
-        row0.push_back(s);
+        for (int c = 0; c < 80 * 25; ++c) s += static_cast<char>(vpc::PeekByte(0xB800, static_cast<vpc::u16>(c * 2)));
+        screens.push_back(s);
       }
       vpc::BiosKeyboardStore(static_cast<vpc::u8>(keys.front().character), static_cast<vpc::u8>(keys.front().scan));
       keys.pop_front();

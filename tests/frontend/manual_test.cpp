@@ -31,11 +31,11 @@ class ManualTest : public FrontEndTest {
   // The top line after the keys: row 0 just before the closing ESC.
   std::string TopAfter(std::initializer_list<Key> keys) {
     typist.capture = true;
-    typist.row0.clear();
+    typist.screens.clear();
     Type(keys);
     Type({kEsc});
     ShowTextFile("anleitun.txt");
-    const std::string row = typist.row0.back();
+    const std::string row = typist.screens.back().substr(0, 80);
     const auto end = row.find_last_not_of(' ');
     return end == std::string::npos ? "" : row.substr(1, end);
   }
