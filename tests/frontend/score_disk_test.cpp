@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "engine/game_state.h"
+#include "floppy_fixture.h"
 #include "frontend_fixture.h"
 #include "machine/dpmi.h"
 #include "tools/mkdata/formats/fat12.h"
@@ -15,29 +16,6 @@ namespace fetest {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr std::size_t k144 = 1474560, k720 = 737280, k360 = 368640;
-
-std::size_t SectorsPerTrack(std::size_t image_size) { return image_size == k144 ? 18 : 9; }
-std::size_t PlaceOffset(const ScorePlace& p, std::size_t image_size) {
-  return (std::size_t(p.cylinder) * 2 * SectorsPerTrack(image_size) + std::size_t(p.sector) - 1) * 512;
-}
-
-// A record written byte by byte from the layout, not through the builder.
-std::string HandRecord(const std::string& digits, int key_a = 0x5A, int key_b = 0xC3) {
-  std::string r(1024, '\x11');
-  std::memcpy(r.data(), "Lumo Press", 11);
-  r[120] = static_cast<char>(key_a);
-  for (int i = 0; i < 23; ++i) r[std::size_t(121 + i)] = static_cast<char>(kScoreMarker[i] ^ key_a);
-  r[144] = static_cast<char>(key_b);
-  for (int i = 0; i < 6; ++i) r[std::size_t(145 + i)] = static_cast<char>(digits[std::size_t(i)] ^ key_b);
-  return r;
-}
-
-std::string WithRecordAt(std::string image, const ScorePlace& place, const std::string& record) {
-  image.replace(PlaceOffset(place, image.size()), record.size(), record);
-  return image;
-}
 
 std::string Fat12(std::size_t size) {
   const formats::Bytes b = formats::EmptyFat12Image(size);
@@ -122,12 +100,7 @@ TEST(ScoreRecord, HandWrittenRecordsRead) {
     std::string image;
     int score;  // -1: refused, ScoreDigits kept
   } cases[] = {
-      {"score 1234 in four copies",
-       WithRecordAt(WithRecordAt(WithRecordAt(WithRecordAt(std::string(k144, '\0'), kScorePlaces[0], HandRecord("432100")),
-                                              kScorePlaces[1], HandRecord("432100")),
-                                 kScorePlaces[2], HandRecord("432100")),
-                    kScorePlaces[3], HandRecord("432100")),
-       1234},
+      {"score 1234 in four copies", FourCopies("432100"), 1234},
       {"999999 on a 360 KB disk", WithRecordAt(std::string(k360, '\0'), kScorePlaces[0], HandRecord("999999", 1, 255)),
        999999},
       {"copy 1 has one marker byte changed, copies 2-4 good",

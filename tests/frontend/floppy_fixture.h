@@ -1,0 +1,44 @@
+// Floppy images holding competition score records written byte by byte from
+// the record's layout (not through the game's builder).
+#pragma once
+#include <cstddef>
+#include <cstring>
+#include <string>
+
+#include "frontend/score_disk.h"
+
+namespace fetest {
+
+constexpr std::size_t k144 = 1474560, k720 = 737280, k360 = 368640;
+
+inline std::size_t SectorsPerTrack(std::size_t image_size) { return image_size == k144 ? 18 : 9; }
+inline std::size_t PlaceOffset(const ScorePlace& p, std::size_t image_size) {
+  return (std::size_t(p.cylinder) * 2 * SectorsPerTrack(image_size) + std::size_t(p.sector) - 1) * 512;
+}
+
+// A record written byte by byte from the layout, not through the builder.
+inline std::string HandRecord(const std::string& digits, int key_a = 0x5A, int key_b = 0xC3) {
+  std::string r(1024, '\x11');
+  std::memcpy(r.data(), "Lumo Press", 11);
+  r[120] = static_cast<char>(key_a);
+  const char marker[] = "VELDORANTH-SCORE-RECORD";
+  for (int i = 0; i < 23; ++i) r[std::size_t(121 + i)] = static_cast<char>(marker[i] ^ key_a);
+  r[144] = static_cast<char>(key_b);
+  for (int i = 0; i < 6; ++i) r[std::size_t(145 + i)] = static_cast<char>(digits[std::size_t(i)] ^ key_b);
+  return r;
+}
+
+inline std::string WithRecordAt(std::string image, const ScorePlace& place, const std::string& record) {
+  image.replace(PlaceOffset(place, image.size()), record.size(), record);
+  return image;
+}
+
+// A blank 1.44 MB image with the record of `digits` (units first) in all
+// four places.
+inline std::string FourCopies(const std::string& digits) {
+  std::string image(k144, '\0');
+  for (const ScorePlace& p : kScorePlaces) image = WithRecordAt(image, p, HandRecord(digits));
+  return image;
+}
+
+}  // namespace fetest
