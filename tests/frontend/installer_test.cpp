@@ -51,6 +51,16 @@ class InstallerTest : protected DrivesHolder, public FrontEndTest {
     EXPECT_TRUE(vpc::DosGetCurDir(2, &dir));
     EXPECT_EQ(dir, "MENU_DTA");
   }
+  // The first drive, the name typed over the preset, and ENTER on the
+  // result page.
+  void InstallAs(const std::string& name) {
+    std::vector<Key> keys(8, Key{8, 0x0E});
+    for (char c : name) keys.push_back(Char(c));
+    typist.keys.push_back(kEnter);
+    typist.keys.insert(typist.keys.end(), keys.begin(), keys.end());
+    typist.keys.push_back(kEnter);
+    Install({kEnter});
+  }
   static std::string ScreenRow(const std::string& screen, int row) {
     std::string s = screen.substr(std::size_t(row) * 80 + 1, 78);
     const auto a = s.find_first_not_of(' ');
@@ -58,21 +68,8 @@ class InstallerTest : protected DrivesHolder, public FrontEndTest {
   }
 };
 
-// Backspace over the preset, then the name.
-std::vector<Key> NameKeys(const std::string& name) {
-  std::vector<Key> keys(8, Key{8, 0x0E});
-  for (char c : name) keys.push_back(Char(c));
-  keys.push_back(kEnter);
-  return keys;
-}
-
 TEST_F(InstallerTest, OffersOnlyDriveDAndInstallsTheProgramAndItsData) {
-  std::vector<Key> keys = {kEnter};
-  for (Key k : NameKeys("TEST1")) keys.push_back(k);
-  keys.push_back(kEnter);
-  typist.keys.assign(keys.begin(), keys.end());
-  InstallToHardDisk();
-  ASSERT_TRUE(typist.keys.empty());
+  InstallAs("TEST1");
 
   // The drive menu: D: only, then the way out.
   const std::string& menu = typist.screens.front();
@@ -118,12 +115,7 @@ TEST_F(InstallerTest, BadNamesAreRefusedAndMakeNothing) {
   for (const NameCase& c : cases) {
     SCOPED_TRACE(c.name);
     typist.screens.clear();
-    std::vector<Key> keys = {kEnter};
-    for (Key k : NameKeys(c.name)) keys.push_back(k);
-    keys.push_back(kEnter);
-    typist.keys.assign(keys.begin(), keys.end());
-    InstallToHardDisk();
-    EXPECT_TRUE(typist.keys.empty());
+    InstallAs(c.name);
     const std::string& page = typist.screens.back();
     EXPECT_EQ(ScreenRow(page, 15), "Ung\x81ltiger Verzeichnisname.");
     EXPECT_EQ(ScreenRow(page, 16), "INSTALLATION ABGEBROCHEN !");
