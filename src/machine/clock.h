@@ -76,7 +76,7 @@ void SetWallClock(WallClock* clock);
 // leave pacing off and never read the wall clock.
 constexpr Nanos kPaceStep = 2 * kMilli;
 constexpr Nanos kPaceAhead = 4 * kMilli;
-constexpr Nanos kPaceBehind = 100 * kMilli;
+constexpr Nanos kPaceBehind = 250 * kMilli;
 void SetPacing(bool on);
 bool Pacing();
 
