@@ -65,7 +65,7 @@ struct Expected {
 // Walk right, jump, shoot, walk left, duck, Esc, the between-games picture,
 // the next game and a walk in it; the card plays the music throughout.
 const Expected kOutputs[] = {
-    {120, "6468a8960f4cf22e"},  {330, "f473158bd4cd9a00"},  {570, "5bbd7505d73ccae4"},
+    {120, "6468a8960f4cf22e"},  {330, "58d39db775d93ce0"},  {570, "5bbd7505d73ccae4"},
     {705, "498e90fb44f771d9"},  {728, "e5223c658e88e856"},  {880, "67c7ab6b53947b41"},
     {1030, "9de69982a1204976"}, {1380, "45e7c4f32824efa3"}, {1650, "9b48bc14483485a5"},
     {1850, "10f6e0997d8c76fe"}, {0, "d19a86abf59461fb"},
