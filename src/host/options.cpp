@@ -9,6 +9,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A bound of a range, written the way the option takes its value.
+std::string InBase(std::int64_t v, int base) {
+  char text[24];
+  auto [end, ec] = std::to_chars(text, text + sizeof text, v, base);
+  return std::string(text, end);
+}
+
 std::int64_t ParseInt(const std::string& option, const std::string& text, std::int64_t lo,
                       std::int64_t hi, int base = 10) {
   std::int64_t v = 0;
@@ -19,8 +26,7 @@ std::int64_t ParseInt(const std::string& option, const std::string& text, std::i
   if (ec != std::errc() || p != e || b == e)
     throw UsageError(option + ": '" + text + "' is not a number");
   if (v < lo || v > hi)
-    throw UsageError(option + ": " + text + " is out of range (" + std::to_string(lo) + ".." +
-                     std::to_string(hi) + ")");
+    throw UsageError(option + ": " + text + " is out of range (" + InBase(lo, base) + ".." + InBase(hi, base) + ")");
   return v;
 }
 

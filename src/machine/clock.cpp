@@ -8,14 +8,33 @@
 #include "machine/interrupts.h"
 
 namespace vpc {
+
+namespace clockdetail {
+Hot g_hot;
+}  // namespace clockdetail
+
 namespace {
 
+using clockdetail::g_hot;
+
+class SteadyWall : public WallClock {
+ public:
+  Nanos Elapsed() override {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+  }
+  void Sleep(Nanos ns) override { std::this_thread::sleep_for(std::chrono::nanoseconds(ns)); }
+};
+SteadyWall g_steady;
+
 struct ClockState {
-  Nanos now = 0;
   std::vector<TimedDevice*> devices;
-  Nanos next = kNever;  // cached earliest event
+  Nanos device_next = kNever;  // earliest device event
   bool pacing = false;
-  std::chrono::steady_clock::time_point wall_start;
+  Nanos pace_due = kNever;  // next pacing point
+  WallClock* wall = &g_steady;
+  Nanos wall_start = 0;
   Nanos virtual_start = 0;
 };
 ClockState g_clock;
@@ -23,55 +42,57 @@ ClockState g_clock;
 void Recompute() {
   Nanos next = kNever;
   for (TimedDevice* d : g_clock.devices) next = std::min(next, d->NextEvent());
-  g_clock.next = next;
+  g_clock.device_next = next;
+  g_hot.next = std::min(next, g_clock.pace_due);
 }
 
-// Runs every event due at or before t, in time order.
-void RunDue(Nanos t) {
-  while (g_clock.next <= t) {
-    Nanos when = g_clock.next;
-    TimedDevice* due = nullptr;
-    for (TimedDevice* d : g_clock.devices) {
-      if (d->NextEvent() == when) {
-        due = d;
-        break;
-      }
-    }
-    if (!due) {
-      Recompute();
-      continue;
-    }
-    if (when > g_clock.now) g_clock.now = when;
-    due->RunEvent(g_clock.now);
-    Recompute();
-  }
-  if (t > g_clock.now) g_clock.now = t;
+void Resynchronise() {
+  g_clock.wall_start = g_clock.wall->Elapsed();
+  g_clock.virtual_start = g_hot.now;
 }
 
+// A pacing point: sleeps while virtual time is ahead of the wall clock, and
+// starts afresh from here when it has fallen far behind.
 void Pace() {
-  if (!g_clock.pacing) return;
-  auto wall = std::chrono::steady_clock::now() - g_clock.wall_start;
-  Nanos wall_ns = std::chrono::duration_cast<std::chrono::nanoseconds>(wall).count();
-  Nanos ahead = (g_clock.now - g_clock.virtual_start) - wall_ns;
-  if (ahead > 2 * kMilli) {
-    std::this_thread::sleep_for(std::chrono::nanoseconds(ahead));
-  } else if (ahead < -250 * kMilli) {
-    // Far behind (a debugger stop, a slow host): do not try to catch up.
-    g_clock.wall_start = std::chrono::steady_clock::now();
-    g_clock.virtual_start = g_clock.now;
-  }
+  const Nanos wall = g_clock.wall->Elapsed() - g_clock.wall_start;
+  const Nanos ahead = (g_hot.now - g_clock.virtual_start) - wall;
+  if (ahead > kPaceAhead) g_clock.wall->Sleep(ahead);
+  else if (ahead < -kPaceBehind) Resynchronise();
+  g_clock.pace_due = g_hot.now + kPaceStep;
 }
 
 }  // namespace
 
-void ClockReset() {
-  g_clock.now = 0;
-  g_clock.devices.clear();
-  g_clock.next = kNever;
-  g_clock.pacing = false;
+namespace clockdetail {
+
+void RunDue(Nanos t) {
+  while (g_hot.next <= t) {
+    const Nanos when = g_hot.next;
+    if (when > g_hot.now) g_hot.now = when;
+    if (g_clock.device_next == when) {
+      for (TimedDevice* d : g_clock.devices) {
+        if (d->NextEvent() == when) {
+          d->RunEvent(g_hot.now);
+          break;
+        }
+      }
+    } else if (g_clock.pace_due == when) {
+      Pace();
+    }
+    Recompute();
+  }
+  if (t > g_hot.now) g_hot.now = t;
 }
 
-Nanos Now() { return g_clock.now; }
+}  // namespace clockdetail
+
+void ClockReset() {
+  g_hot = clockdetail::Hot();
+  g_clock.devices.clear();
+  g_clock.device_next = kNever;
+  g_clock.pacing = false;
+  g_clock.pace_due = kNever;
+}
 
 void RegisterTimed(TimedDevice* device) {
   g_clock.devices.push_back(device);
@@ -85,37 +106,38 @@ void UnregisterTimed(TimedDevice* device) {
 
 void Reschedule() { Recompute(); }
 
-void AdvanceTime(Nanos dt) { AdvanceTo(g_clock.now + dt); }
-
-void AdvanceTo(Nanos t) {
-  if (g_clock.next <= t) RunDue(t);
-  else if (t > g_clock.now) g_clock.now = t;
-}
-
 void Idle() {
-  if (g_clock.next == kNever) throw MachineError("the virtual PC waits for an event that never comes");
-  RunDue(g_clock.next);
-  Pace();
+  if (g_hot.next == kNever) throw MachineError("the virtual PC waits for an event that never comes");
+  clockdetail::RunDue(g_hot.next);
   DeliverInterrupts();
 }
 
 void delay(unsigned ms) {
-  Nanos end = g_clock.now + Nanos(ms) * kMilli;
-  while (g_clock.next <= end) {
-    RunDue(g_clock.next);
+  const Nanos end = g_hot.now + Nanos(ms) * kMilli;
+  while (g_hot.next <= end) {
+    clockdetail::RunDue(g_hot.next);
     DeliverInterrupts();
   }
   AdvanceTo(end);
-  Pace();
   DeliverInterrupts();
+}
+
+void SetWallClock(WallClock* clock) {
+  g_clock.wall = clock ? clock : &g_steady;
+  if (g_clock.pacing) Resynchronise();
 }
 
 void SetPacing(bool on) {
   g_clock.pacing = on;
-  g_clock.wall_start = std::chrono::steady_clock::now();
-  g_clock.virtual_start = g_clock.now;
+  if (on) {
+    Resynchronise();
+    g_clock.pace_due = g_hot.now + kPaceStep;
+  } else {
+    g_clock.pace_due = kNever;
+  }
+  Recompute();
 }
 
-void PaceNow() { Pace(); }
+bool Pacing() { return g_clock.pacing; }
 
 }  // namespace vpc

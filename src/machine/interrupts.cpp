@@ -5,7 +5,14 @@
 #include "machine/ports.h"
 
 namespace vpc {
+
+namespace irqdetail {
+bool g_may_deliver = false;
+}  // namespace irqdetail
+
 namespace {
+
+void Update();
 
 // Master 8259 in the PC's set-up: vectors 8..15, non-specific EOI, fully
 // nested priorities (IRQ 0 highest).
@@ -22,6 +29,10 @@ class Pic : public PortDevice {
     return imr;
   }
   void Out(u16 port, u8 v) override {
+    Write(port, v);
+    Update();
+  }
+  void Write(u16 port, u8 v) {
     if (port == 0x20) {
       if (v & 0x10) {  // ICW1: start of initialisation
         init_step = (v & 0x01) ? 3 : 2;
@@ -72,6 +83,9 @@ struct IntState {
 };
 IntState g_int;
 
+// Called after every change of the interrupt flag, the requests or the mask.
+void Update() { irqdetail::g_may_deliver = g_int.iflag && (g_int.pic.irr & ~g_int.pic.imr) != 0; }
+
 }  // namespace
 
 void InterruptsReset() {
@@ -79,6 +93,7 @@ void InterruptsReset() {
   g_int.iflag = true;
   g_int.pic = Pic();
   RegisterPorts(0x20, 0x21, &g_int.pic);
+  Update();
 }
 
 IntHandler GetVect(int vector) { return g_int.vectors[vector & 0xFF]; }
@@ -88,14 +103,18 @@ void Int86(int vector, Regs& r) {
   if (IntHandler h = g_int.vectors[vector & 0xFF]) h(r);
 }
 
-void Cli() { g_int.iflag = false; }
+void Cli() {
+  g_int.iflag = false;
+  Update();
+}
 void Sti() {
   g_int.iflag = true;
+  Update();
   DeliverInterrupts();
 }
 bool InterruptsEnabled() { return g_int.iflag; }
 
-void DeliverInterrupts() {
+void irqdetail::Deliver() {
   while (g_int.iflag) {
     int irq = g_int.pic.Deliverable();
     if (irq < 0) return;
@@ -103,14 +122,17 @@ void DeliverInterrupts() {
     g_int.pic.isr |= u8(1 << irq);
     ++g_int.pic.counts[irq];
     g_int.iflag = false;
+    Update();
     Regs r;
     try {
       Int86(irq + 8, r);
     } catch (...) {
       g_int.iflag = true;
+      Update();
       throw;
     }
     g_int.iflag = true;
+    Update();
   }
 }
 
@@ -123,6 +145,7 @@ void SetIrqLine(int irq, bool high) {
   } else {
     g_int.pic.lines &= u8(~bit);
   }
+  Update();
 }
 
 void PulseIrq(int irq) {

@@ -56,8 +56,17 @@ void Cli();
 void Sti();  // also delivers what is pending
 bool InterruptsEnabled();
 
+namespace irqdetail {
+// True while the interrupt flag is set and some unmasked request is waiting:
+// only then can a delivery point have anything to do.
+extern bool g_may_deliver;
+void Deliver();
+}  // namespace irqdetail
+
 // Delivers pending hardware interrupts now if the interrupt flag allows.
-void DeliverInterrupts();
+inline void DeliverInterrupts() {
+  if (irqdetail::g_may_deliver) irqdetail::Deliver();
+}
 
 // The master PIC as devices see it. IRQ n is delivered on vector n + 8.
 // Requests are edge-triggered: a rising line sets the request bit.

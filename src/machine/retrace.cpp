@@ -4,6 +4,11 @@
 #include "machine/machine.h"
 
 namespace vpc {
+
+namespace retracedetail {
+Nanos g_pulse_end = 0;
+}  // namespace retracedetail
+
 namespace {
 
 class Retrace : public TimedDevice {
@@ -18,6 +23,7 @@ class Retrace : public TimedDevice {
   Nanos NextEvent() const override { return next_start; }
   void RunEvent(Nanos now) override {
     current_start = now;
+    retracedetail::g_pulse_end = now + pulse;
     next_start = now + period;
     ++count;
     if (listener) listener();
@@ -32,6 +38,7 @@ void RetraceReset() {
   static Retrace r;
   if (g_retrace) UnregisterTimed(g_retrace);
   r = Retrace();
+  retracedetail::g_pulse_end = 0;
   g_retrace = &r;
   RegisterTimed(&r);
 }
@@ -40,14 +47,11 @@ void SetRefresh(Nanos frame_period, Nanos retrace_length) {
   if (g_retrace->period == frame_period && g_retrace->pulse == retrace_length) return;
   g_retrace->period = frame_period;
   g_retrace->pulse = retrace_length;
+  if (g_retrace->current_start >= 0) retracedetail::g_pulse_end = g_retrace->current_start + retrace_length;
   Nanos base = g_retrace->current_start >= 0 ? g_retrace->current_start : 0;
   g_retrace->next_start = base + frame_period;
   if (g_retrace->next_start <= Now()) g_retrace->next_start = Now() + frame_period;
   Reschedule();
-}
-
-bool InVerticalRetrace() {
-  return g_retrace->current_start >= 0 && Now() < g_retrace->current_start + g_retrace->pulse;
 }
 
 std::uint64_t RetraceCount() { return g_retrace->count; }

@@ -343,10 +343,30 @@ void FadeStep(int n) {
 
 }  // namespace
 
+namespace {
+
+// The poll of a wait loop while the card plays a block already mixed: no
+// block to acknowledge or mix, no fade step, no music restart under way and
+// no sample near its end. All a poll does then is mark the free effect
+// channels idle once more. Does that and returns true when it is so.
+bool QuietPoll() {
+  if (BlockPending == 0 || BlockDone == 1 || FadeOutRequest == 1 || FadeInRequest == 1) return false;
+  if ((MusicRestartPause >= 0 && MusicPlayOnce == 0) || NearEnd(MixChannels[4])) return false;
+  const int n = EffectChannelCount();
+  for (int c = 1; c <= n; ++c)
+    if (MixChannels[c].sampleId != -1 && NearEnd(MixChannels[c])) return false;
+  for (int c = 1; c <= n; ++c)
+    if (MixChannels[c].sampleId == -1) ToIdle(MixChannels[c]);
+  return true;
+}
+
+}  // namespace
+
 void PollSound() {
   if (SoundCard == 3 || PollBusy) return;
   // Nothing is set up before the first output start.
   if (MixBlockRoutine == nullptr) return;
+  if (QuietPoll()) return;
   PollBusy = 1;
   const int n = EffectChannelCount();
   MusicEnd();

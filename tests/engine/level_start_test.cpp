@@ -41,8 +41,8 @@ class LevelStart : public World {
       fs::copy_file(data / "l3_dta" / path, root / "l3_dta" / path);
     }
     // pics.fil: four tile sheets back to back, the first the world's.
-    formats::Bytes pics(TileSheets[0], TileSheets[0] + 64000);
-    pics.resize(4 * 64000, 0);
+    formats::Bytes pics(4 * 64000, 0);
+    std::copy_n(TileSheets[0], 64000, pics.begin());
     formats::WriteBinaryFile(root / "l3_dta" / "pics.fil", pics);
     formats::BlockMap map;
     map.width = kWidth;

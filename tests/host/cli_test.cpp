@@ -43,7 +43,9 @@ TEST(CommandLine, BadInputGivesAClearErrorAndExitCode2) {
       {"--data " + empty.str() + " --sound adlib", "unknown card 'adlib'"},
       {"--data " + empty.str() + " --sb-irq 4", "must be 2, 3, 5, 7 or 10"},
       {"--data " + empty.str() + " --snapshot file.png", "expected N:FILE"},
-      {"--data " + empty.str() + " --start-level 7", "out of range"},
+      {"--data " + empty.str() + " --start-level 7", "7 is out of range (1..6)"},
+      {"--data " + empty.str() + " --sb-port 300", "300 is out of range (210..280)"},
+      {"--data " + empty.str() + " --sb-port 0x1f0", "0x1f0 is out of range (210..280)"},
   };
   for (const Case& c : cases) {
     Result r = RunProgram(c.args);

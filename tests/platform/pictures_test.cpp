@@ -37,11 +37,12 @@ std::uint8_t SheetByte(const std::uint8_t* sheet, int x, int y) {
 // A PCX by hand: a zero header, the given pixel bytes, the marker and a palette
 // whose byte i is i % 256.
 formats::Bytes HandPcx(const formats::Bytes& pixel_data, bool with_palette = true) {
-  formats::Bytes bytes(128, 0);
-  bytes.insert(bytes.end(), pixel_data.begin(), pixel_data.end());
+  formats::Bytes bytes(128 + pixel_data.size() + (with_palette ? 1 + 768 : 0), 0);
+  std::copy(pixel_data.begin(), pixel_data.end(), bytes.begin() + 128);
   if (with_palette) {
-    bytes.push_back(12);
-    for (int i = 0; i < 768; ++i) bytes.push_back(std::uint8_t(i % 256));
+    std::size_t at = 128 + pixel_data.size();
+    bytes[at++] = 12;
+    for (int i = 0; i < 768; ++i) bytes[at++] = std::uint8_t(i % 256);
   }
   return bytes;
 }
@@ -107,8 +108,9 @@ TEST_F(PicturesTest, RunCrossingTheEndOfTheSheetIsCut) {
 }
 
 TEST_F(PicturesTest, CountZeroRunWritesNothingAndSaysSo) {
-  formats::Bytes data = {0xC0, 0x55};  // count 0: consumes its value
-  data.insert(data.end(), 61440, 0x02);
+  formats::Bytes data(2 + 61440, 0x02);
+  data[0] = 0xC0;  // count 0: consumes its value
+  data[1] = 0x55;
   Put("ZERO.PCX", HandPcx(data));
   LoadTileSheet(4, "ZERO.PCX");
   EXPECT_EQ(SheetByte(TileSheets[4], 0, 0), 0x02);

@@ -1,0 +1,38 @@
+// Headless speed of the whole program on the main road: the game with its
+// music on the default card, the hero walking right and left, 14,000
+// retraces (about 200 s of virtual time) by default. Prints virtual seconds
+// per CPU second of the process (start-up included) and game frames (two
+// retraces each) per CPU second.
+//
+//   bench_road_headless [RETRACES] [more program options]
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "road_run.h"
+
+int main(int argc, char** argv) {
+  long retraces = 14000;
+  int first_option = 1;
+  if (argc > 1 && argv[1][0] != '-') {
+    retraces = std::max(1L, std::atol(argv[1]));
+    first_option = 2;
+  }
+  roadbench::WorkDir dir;
+  std::vector<std::string> args = {"--headless", "--retraces", std::to_string(retraces), "--script",
+                                   roadbench::WriteScript(dir, retraces, {})};
+  for (int i = first_option; i < argc; ++i) args.push_back(argv[i]);
+  const roadbench::Finished f = roadbench::Wait(roadbench::Start(args, {}));
+  if (f.code != 0 || f.cpu_seconds <= 0) {
+    std::fprintf(stderr, "road_headless: the program ended with code %d\n", f.code);
+    return 1;
+  }
+  const double virtual_seconds = double(retraces) * roadbench::kRetraceSeconds;
+  std::printf("road_headless: %ld retraces, %.1f s of virtual time in %.2f s of CPU\n", retraces,
+              virtual_seconds, f.cpu_seconds);
+  std::printf("road_headless: %.1f virtual seconds per CPU second, %.0f game frames per CPU second\n",
+              virtual_seconds / f.cpu_seconds, double(retraces) / 2 / f.cpu_seconds);
+  return 0;
+}
