@@ -46,7 +46,12 @@ extern std::uint8_t* SavedImageSlots[kImageSlotCount];
 // ---- load, init and restart ----
 // The map, inventory and slots as they are after the two guards' deal.
 void ApplyGuardDeal();
-// Number of (vx, vy) points of the loaded flight path, and one point.
+// Reads the flight path of a variant (0..6; others as 3) into slot 212 and
+// sets the path marks. The block of the previous load is given back first,
+// and the stored count is cut to the points that the file holds.
+void LoadVampirePath(int variant);
+// Number of (vx, vy) points of the loaded flight path, and one point (0, 0
+// outside the path).
 int VampirePathLength();
 void VampirePathPoint(int index, int* vx, int* vy);
 

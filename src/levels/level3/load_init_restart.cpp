@@ -27,6 +27,10 @@ std::uint8_t* SavedShotImage = nullptr;
 
 namespace {
 
+// The flight-path block of the last load, given back at the next one (level
+// 2 points PathTable at blocks of its own).
+std::uint8_t* LoadedPathBlock = nullptr;
+
 constexpr int kViewOrigin = 95244;
 
 // The ten SetPosition values after ViewOrigin, in its order.
@@ -104,23 +108,6 @@ std::int16_t ReadInt16(const std::uint8_t* p) {
 void WriteInt16(std::uint8_t* p, int value) {
   p[0] = static_cast<std::uint8_t>(value & 0xFF);
   p[1] = static_cast<std::uint8_t>((value >> 8) & 0xFF);
-}
-
-// Reads the variant's flight path into slot 212. The block of the previous
-// load is given back first, and the stored count is cut to the points that
-// the file holds.
-void LoadVampirePath(const PathVariant& variant) {
-  FreeHeapBlock(PathTable);
-  PathTable = nullptr;
-  LoadDtaSlot(kPathSlot, variant.file);
-  PathTable = ImageSlots[kPathSlot];
-  const long bytes = static_cast<long>(BlockSpan(PathTable).size());
-  if (bytes < 2) FatalStop("\n\r%s.dta: no point count in the flight path\n\r", variant.file);
-  const int room = static_cast<int>((bytes - 2) / 4);
-  const int count = ReadInt16(PathTable);
-  if (count > room) WriteInt16(PathTable, room);
-  if (count < 0) WriteInt16(PathTable, 0);
-  for (int i = 0; i < 3; ++i) LevelVars[kPathMarkVar + i] = variant.marks[i];
 }
 
 void ReadLevelArchive() {
@@ -302,8 +289,25 @@ void ApplyRestartRow(int checkpoint) {
 
 void ResetLevel3State() {
   PathTable = nullptr;
+  LoadedPathBlock = nullptr;
   SavedShotImage = nullptr;
   for (std::uint8_t*& p : SavedImageSlots) p = nullptr;
+}
+
+void LoadVampirePath(int index) {
+  const PathVariant& variant = kPathVariants[index >= 0 && index <= 6 ? index : kOutOfRangeVariant];
+  FreeHeapBlock(LoadedPathBlock);
+  LoadedPathBlock = nullptr;
+  PathTable = nullptr;
+  LoadDtaSlot(kPathSlot, variant.file);
+  PathTable = LoadedPathBlock = ImageSlots[kPathSlot];
+  const long bytes = static_cast<long>(BlockSpan(PathTable).size());
+  if (bytes < 2) FatalStop("\n\r%s.dta: no point count in the flight path\n\r", variant.file);
+  const int room = static_cast<int>((bytes - 2) / 4);
+  const int count = ReadInt16(PathTable);
+  if (count > room) WriteInt16(PathTable, room);
+  if (count < 0) WriteInt16(PathTable, 0);
+  for (int i = 0; i < 3; ++i) LevelVars[kPathMarkVar + i] = variant.marks[i];
 }
 
 int VampirePathLength() { return PathTable ? ReadInt16(PathTable) : 0; }
@@ -318,7 +322,7 @@ void VampirePathPoint(int index, int* vx, int* vy) {
 void LoadLevel3() {
   VampireVariant = FormationOverride != -1 ? FormationOverride : RandomByClock(7);
   if (VampireVariant < 0 || VampireVariant > 6) VampireVariant = kOutOfRangeVariant;
-  LoadVampirePath(kPathVariants[VampireVariant]);
+  LoadVampirePath(VampireVariant);
   ReadLevelArchive();
   SpeechBuffer = MegaAlloc(kSpeechBufferBytes);
   LoadMapNew("level4.inc");
