@@ -72,3 +72,30 @@ constexpr int kBombKey = 6135;
 constexpr int kBombStartFuse = 120;
 void RunBomb();
 void ShowBomb();
+
+// ==== the object routines and the hooks' helpers ====
+// Zone test of the object routines: active inside (x1 + 6 .. x2 - 6), in an
+// edge band (x1 .. x1 + 4 or x2 - 4 .. x2, each coordinate tested alone in
+// the rectangle form), or anywhere else outside.
+enum ZoneTest { kZoneOutside = 0, kZoneActive = 1, kZoneBand = 2 };
+int ZoneX(int x1, int x2);
+int ZoneRect(int x1, int x2, int y1, int y2);
+
+// ---- shot and extra hooks ----
+void Level3CountTargetHit(int shot, int slot);
+void StopNonSpeechSamples();
+// Stops the speech ids 200..206 still playing, then loads the file into the
+// speech buffer they play from.
+void LoadLevel3Speech(const char* base);
+// The throttle of the shot hooks: 1 when this hit on a big monster counts.
+int AdvanceHitThrottle();
+// The stalker pair dies: explosions, sprites killed, the super weapon ends.
+void StalkerPairDies();
+// An end-room crusher (0..2) is destroyed: explosions, sprites killed and
+// re-keyed, counter := -1.
+void DestroyCrusher(int group);
+
+// ---- smart bomb ----
+void Level3SmartBomb();
+// The witch lets an extra hop out of a sprite (built with the witch fight).
+void ExtraHopFromSprite(int key, int slot, int floor_y, int kind, int rise, int glide);
