@@ -293,6 +293,25 @@ void StartSuperWeapon() {
   CurrentWeapon = 2;
 }
 
+// The extras of the two wall switches, the last rows of parts 1 and 2.
+int TakeSwitchExtra(int kind) {
+  const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
+  const bool switch_room = X >= 2700 && X <= 3200 && Y > 1200;
+  if (kind == 22 && ScriptSlots[214] < 0 && switch_room) {
+    ScriptSlots[214] = -3;
+    AddScore(150);
+    Weapon1();
+    return 1;
+  }
+  if (kind == 16 && ScriptSlots[215] < 0 && switch_room) {
+    ScriptSlots[215] = -3;
+    AddScore(150);
+    Effect(126);
+    return 0;
+  }
+  return 1;
+}
+
 int TakePart1(int kind) {
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
   const bool realm = VampireRealm == 1;
@@ -300,7 +319,6 @@ int TakePart1(int kind) {
   const bool place_a = X >= 1630 && X <= 2000 && Y >= 1080 && Y < 1140;
   const bool place_b = X >= 1350 && X <= 1800 && Y >= 500 && Y <= 750;
   const bool place_c = X >= 1704 && Y >= 1300;
-  const bool switch_room = X >= 2700 && X <= 3200 && Y > 1200;
   if ((kind == 5 || kind == 7) && X > 500 && X < 800 && Y > 1000 && Y < 1200) {
     AddScore(150);
     ScriptSlots[kind == 5 ? 658 : 657] = -1;
@@ -427,19 +445,7 @@ int TakePart1(int kind) {
       default: break;
     }
   }
-  if (kind == 22 && ScriptSlots[214] < 0 && switch_room) {
-    ScriptSlots[214] = -3;
-    AddScore(150);
-    Weapon1();
-    return 1;
-  }
-  if (kind == 16 && ScriptSlots[215] < 0 && switch_room) {
-    ScriptSlots[215] = -3;
-    AddScore(150);
-    Effect(126);
-    return 0;
-  }
-  return 1;
+  return TakeSwitchExtra(kind);
 }
 
 int TakePart2(int kind) {
@@ -447,7 +453,6 @@ int TakePart2(int kind) {
   const bool place_d = X > 3750 && Y > 1440;
   const bool place_e = X >= 2800 && X <= 3300 && Y < 1100;
   const bool rat_room = RatSetLoaded == 1 || (X > 3580 && X < 3646 && Y > 1300);
-  const bool switch_room = X >= 2700 && X <= 3200 && Y > 1200;
   if (kind == 28 && X < 3300 && Y > 1290) {
     AddScore(250);
     ScriptSlots[653] = -1;
@@ -519,19 +524,7 @@ int TakePart2(int kind) {
     Weapon1();
     return 1;
   }
-  if (kind == 22 && ScriptSlots[214] < 0 && switch_room) {
-    ScriptSlots[214] = -3;
-    AddScore(150);
-    Weapon1();
-    return 1;
-  }
-  if (kind == 16 && ScriptSlots[215] < 0 && switch_room) {
-    ScriptSlots[215] = -3;
-    AddScore(150);
-    Effect(126);
-    return 0;
-  }
-  return 1;
+  return TakeSwitchExtra(kind);
 }
 
 }  // namespace
