@@ -77,3 +77,114 @@ constexpr int kBombKey = 6135;
 constexpr int kBombStartFuse = 120;
 void RunBomb();
 void ShowBomb();
+
+// ==== the object routines and the hooks' helpers ====
+// Zone test of the object routines: active inside (x1 + 6 .. x2 - 6), in an
+// edge band (x1 .. x1 + 4 or x2 - 4 .. x2, each coordinate tested alone in
+// the rectangle form), or anywhere else outside.
+enum ZoneTest { kZoneOutside = 0, kZoneActive = 1, kZoneBand = 2 };
+int ZoneX(int x1, int x2);
+int ZoneRect(int x1, int x2, int y1, int y2);
+
+// ---- shot and extra hooks ----
+void Level3CountTargetHit(int shot, int slot);
+void StopNonSpeechSamples();
+// Stops the speech ids 200..206 still playing, then loads the file into the
+// speech buffer they play from.
+void LoadLevel3Speech(const char* base);
+// The throttle of the shot hooks: 1 when this hit on a big monster counts.
+int AdvanceHitThrottle();
+// The stalker pair dies: explosions, sprites killed, the super weapon ends.
+void StalkerPairDies();
+// An end-room crusher (0..2) is destroyed: explosions, sprites killed and
+// re-keyed, counter := -1.
+void DestroyCrusher(int group);
+
+// ---- smart bomb ----
+void Level3SmartBomb();
+// The witch lets an extra hop out of a sprite (built with the witch fight).
+void ExtraHopFromSprite(int key, int slot, int floor_y, int kind, int rise, int glide);
+
+// ---- zone hazards and traps ----
+// Shows both images of an image slot on a sprite entry.
+void ShowSlotImages(int entry, int slot);
+void RiseAndStrike(int x1, int x2, int key, int x, int y, int top, int slot, int pause);
+void HopAlongTable(int x1, int x2, int key, int x, int y, int spare, int slot, int pause, int dir);
+void RiseAndStrikeSmall(int x1, int x2, int key, int x, int y, int top, int slot, int pause);
+void CeilingDrop(int slot, int period, int x, int key, int fall, int y);
+void AnimatedZoneTrap(int x1, int x2, int y1, int y2, int key, int x, int y, int pause, int slot);
+// 0 when the sprite lies where the hero stands, 1 otherwise or when absent.
+int HeroNearSprite(int key);
+
+// ---- multi-sprite monsters ----
+void LoweredMonster(int key_a, int key_b, int view_x, int state_slot, int walk_slot, int hits_slot, int limit_x,
+                    int stop_x, int floor_y, int pause, int burst_key, int fragment1, int fragment2, int fragment3,
+                    int trigger_x);
+void HatchMonster(int x1, int x2, int k1, int k2, int k3, int k4, int x, int y, int dead, int look, int dir,
+                  int pause_slot, int hits, int column, int row, int down_sheet, int down_tile, int up_sheet,
+                  int up_tile, int wait, int burst1, int burst2, int burst3, int shot_left, int spare, int shot_right,
+                  int shot_bottom, int shot_x, int shot_y, int shot_slot, int clear_slot, int shot_key,
+                  int shot_burst_key);
+void HatchMonsterPlain(int x1, int x2, int k1, int k2, int k3, int k4, int x, int y, int dead, int look, int dir,
+                       int pause_slot, int hits, int column, int row, int down_sheet, int down_tile, int up_sheet,
+                       int up_tile, int wait, int burst1, int burst2, int burst3, int spare);
+void FerryRiderPair();
+void FerryRiderShot();
+
+// ---- ferries, springboard and bounce profiles ----
+void FerryPlatform(int x1, int x2, int key, int dir, int wait, int xa, int y, int xb);
+void StagedFerryPlatform(int x1, int x2, int key, int dir, int wait, int xa, int y, int xb, int stage, int side);
+void RiseUnderFerry(int x1, int x2, int key, int x, int y, int top, int slot, int pause, int ferry_a, int ferry_b,
+                    int stage, int trigger, int ferry_dir);
+void RiseUnderFerryBack(int x1, int x2, int key, int x, int y, int top, int slot, int pause, int ferry_a,
+                        int ferry_b, int stage, int trigger, int ferry_dir);
+void CustomFerryPlatform(int x1, int x2, int key, int dir, int wait, int xa, int y, int xb, int pause, int slot);
+void SpringBoard();
+void SetBounceJump1();
+void SetBounceJump2();
+void SetBounceJump3();
+
+// ---- extras in zones, switches and doors ----
+void PlaceExtraInXRange(int x1, int x2, int kind, int x, int y, int slot);
+void PlaceLateExtraInXRange(int x1, int x2, int kind, int x, int y, int slot);
+void PlaceLateExtraInZone(int x1, int x2, int y1, int y2, int kind, int x, int y, int slot);
+void SlideExtraToSpot(int kind, int x, int y, int dir, int slot);
+void DropExtraBounce(int kind, int floor_y, int slot);
+void ShotReleasesExtra(int shot, int x1, int y1, int x2, int y2, int burst_key, int slot, int kind, int x, int y);
+void ShotTargetSwitches();
+void OpenSwitchGate();
+void BreakDoorStep(int half, int state, int slot, int s1, int t1, int s2, int t2, int s3, int t3, int s4, int t4,
+                   int offset);
+void StartFallingBlock(int running, int key1, int key2, int rows, int column, int row);
+void RunFallingBlock(int sheet_a, int tile_a, int sheet_b, int tile_b);
+void RestoreBrokenDoors();
+
+// ---- falling groups and the vampire ----
+void FallingTrio(int x1, int x2, int k1, int k2, int k3, int x, int y, int s1, int s2, int s3, int trigger,
+                 int trigger_x);
+void FallingTrioRect(int x1, int x2, int k1, int k2, int k3, int x, int y, int s1, int s2, int s3, int trigger,
+                     int trigger_x, int trigger_y);
+void CreateVampire(int k1, int k2, int k3, int k4, int k5, int spare1, int spare2, int spare3, int tick, int frame,
+                   int x, int y, int period);
+void PlaceVampire(int k1, int k2, int k3, int k4, int k5, int spare1, int spare2, int spare3, int x, int y,
+                  int fine);
+void VampireDropBomb(int key, int vampire_key);
+void VampireBombs();
+void VampireMoveBy(int k1, int k2, int k3, int k4, int k5, int spare1, int spare2, int spare3, int dx, int dy);
+void VampireStepTo(int key, int target_x, int target_y, int dx, int dy, int phase_slot, int phase, int next,
+                   int wait_slot, int wait);
+
+// ---- mechanisms and animated blocks ----
+void SetBlockPair(int column, int row, int sheet, int tile);
+void SlideBlockColumn4(int column, int row, int step, int s0, int t0, int s1, int t1, int s2, int t2, int s3,
+                       int t3);
+void RiseBlockColumn4(int column, int row, int step);
+void WitchDrops(int k1, int k2, int k3, int spare1, int spare2, int spare3, int slot, int burst1, int burst2,
+                int burst3);
+void FlyerDrops(int carrier, int k1, int k2, int k3, int slot, int burst1, int burst2, int burst3, int pause);
+void VentShooter(int x1, int x2, int vent, int shot, int column, int row, int cycle, int shot_state, int period,
+                 int burst_key);
+void SetAnimBlockRow3(int column, int row, int frame);
+void SetAnimBlockRowLong(int column, int row, int frame);
+void AnimateBlockRows();
+void AnimateLevel3Blocks();

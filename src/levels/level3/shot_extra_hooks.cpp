@@ -1,0 +1,596 @@
+// Level 3's hooks for the hero's shots and extras: which shot hits count on
+// the level's monsters and wall spots, what an extra gives when taken or
+// used, and the effect silencing of the talk scenes.
+#include <iterator>
+
+#include "engine/enemy_bar.h"
+#include "engine/energy_score.h"
+#include "engine/extras.h"
+#include "engine/game_state.h"
+#include "engine/shots.h"
+#include "engine/sprites.h"
+#include "levels/level3/jump_profiles.h"
+#include "levels/level3/level3.h"
+#include "levels/level3/level3_private.h"
+#include "platform/common_data.h"
+#include "platform/loaders.h"
+#include "sound/channels.h"
+#include "sound/dsp.h"
+
+namespace {
+
+int ShotX(int shot) { return SpriteField(SpriteX, HeroShots[shot].sprite); }
+int ShotY(int shot) { return SpriteField(SpriteY, HeroShots[shot].sprite); }
+
+bool KeyIn(int key, int first, int last) { return key >= first && key <= last; }
+
+// The crushers of the end room: keys, counter slot, sound, first explosion key.
+struct Crusher {
+  int first_key;
+  int counter;
+  int sound;
+  int burst;
+};
+constexpr Crusher kCrushers[3] = {{6091, 347, 24, 200}, {6095, 348, 23, 205}, {6099, 349, 22, 210}};
+
+void Effect(int id) { PlayEffect(id, 0, 0, 64); }
+void Weapon1() {
+  TakeWeapon(1);
+  Effect(106);
+}
+void Weapon0() {
+  TakeWeapon(0);
+  Effect(115);
+}
+void ALife() {
+  Lives += 2;
+  DecrementLives();
+}
+void Narration(const char* base, int id) {
+  LoadLevel3Speech(base);
+  PlayRawSample(id, 0, 0, 64);
+}
+
+void VampireHit() {
+  Effect(22);
+  ScriptSlots[817] = 10;
+  int& count = ScriptSlots[210];
+  count += 1;
+  const int v = FindSprite(6136);
+  if (count == 23) {
+    ScriptSlots[816] = 1;
+    if (v >= 0) SpawnExplosion(SpriteX[v] + 10, SpriteY[v] + 30, 219);
+  }
+  if (count == 32) {
+    ScriptSlots[816] = 2;
+    if (v >= 0) SpawnExplosion(SpriteX[v] + 10, SpriteY[v] + 55, 219);
+  }
+  if (EnemyEnergy > 0) EnemyEnergy -= 250;
+  if (count % 10 == 0 && ScriptSlots[209] == 0) {
+    ScriptSlots[209] = 1;
+    int& kind = ScriptSlots[555];
+    kind = (kind == 0 || kind == 40) ? 22 : kind == 22 ? 14 : 40;
+  }
+  if (count >= 40) {
+    ScriptSlots[205] = 1;
+    HideEnemyBar();
+    KillSprite(6421);
+  }
+}
+
+int Part1Hit(int key, bool counted) {
+  if (KeyIn(key, 6037, 6041) && ScriptSlots[39] >= 6 && ScriptSlots[71] < 30) {
+    AddScore(20);
+    if (counted) {
+      ScriptSlots[822] = 8;
+      if (EnemyEnergy > 0) EnemyEnergy -= 333;
+      ScriptSlots[71] += 1;
+    }
+    return 1;
+  }
+  if (key == 6056 || key == 6057) {
+    AddScore(100);
+    if (counted) ScriptSlots[93] += 1;
+    return 1;
+  }
+  if ((key == 6027 || key == 6028) && ScriptSlots[108] == 1 && ScriptSlots[109] <= 4) {
+    if (counted) ScriptSlots[109] += 1;
+    AddScore(400);
+    if (ScriptSlots[109] > 4) StalkerPairDies();
+    return 1;
+  }
+  if (KeyIn(key, 6091, 6102)) return 1;
+  if (KeyIn(key, 6136, 6143)) {
+    AddScore(20);
+    if (counted) VampireHit();
+    return 1;
+  }
+  return 128;
+}
+
+// The part 2 pairs: keys, the counter of the counted hits, and the one-off
+// extra of two of them (kind, its taken mark; 0 = none).
+struct Pair {
+  int key1, key2, counter, kind, mark;
+};
+constexpr Pair kPart2Pairs[] = {
+    {6216, 6217, 264, 0, 0},  {6218, 6219, 267, 0, 0},  {6220, 6221, 273, 0, 0},  {6391, 6392, 736, 0, 0},
+    {6393, 6394, 740, 0, 0},  {6395, 6396, 744, 0, 0},  {6397, 6398, 748, 0, 0},  {6399, 6400, 752, 0, 0},
+    {6222, 6223, 276, 0, 0},  {6273, 6274, 315, 0, 0},  {6275, 6276, 318, 0, 0},  {6277, 6278, 321, 0, 0},
+    {6279, 6280, 324, 5, 585}, {6281, 6282, 327, 0, 0}, {6283, 6284, 330, 12, 587},
+};
+
+int Part2Hit(int key, bool counted) {
+  if (key == 6171 || KeyIn(key, 6156, 6166)) return 1;
+  for (const Pair& p : kPart2Pairs) {
+    if (key != p.key1 && key != p.key2) continue;
+    AddScore(150);
+    if (counted) ScriptSlots[p.counter] += 1;
+    if (p.kind != 0) {
+      const int e = FindSprite(p.key1);
+      if (e >= 0 && ScriptSlots[p.mark] == 0) {
+        PlaceExtra(ExtraImages[p.kind], p.kind, SpriteX[e], SpriteY[e] + 4);
+        ScriptSlots[p.mark] = 1;
+      }
+    }
+    return 1;
+  }
+  return 128;
+}
+
+int Part3Hit(int key, bool counted) {
+  for (int g = 0; g < 3; ++g) {
+    const Crusher& c = kCrushers[g];
+    if (!KeyIn(key, c.first_key, c.first_key + 3) || ScriptSlots[c.counter] < 0) continue;
+    if (counted) {
+      ScriptSlots[c.counter] += 1;
+      PlayEffect(c.sound, 1, 0, 64);
+    }
+    if (ScriptSlots[c.counter] > 25) DestroyCrusher(g);
+    return 1;
+  }
+  // The drops of the end room.
+  int flag = 0;
+  if (KeyIn(key, 6467, 6470)) flag = 2 * key - 12063;
+  if (key == 6461) flag = 879;
+  if (key == 6462) flag = 881;
+  if (flag == 0) return 128;
+  ScriptSlots[flag] = 1;
+  AddScore(100);
+  return 1;
+}
+
+bool SceneRuns() {
+  for (int slot : {85, 505, 87, 576, 652, 656})
+    if (ScriptSlots[slot] > 0) return true;
+  return ScriptSlots[654] > 0 && ScriptSlots[838] == -1;
+}
+
+}  // namespace
+
+int AdvanceHitThrottle() {
+  const int d = MaxShots * 100 / HitThrottleDivisor + 100;
+  HitThrottleCount += 1;
+  if (HitThrottleCount > 100) HitThrottleCount = 0;
+  const int q = HitThrottleCount * 100 / d;
+  const bool counts = q > HitThrottleLast;
+  HitThrottleLast = q;
+  return counts ? 1 : 0;
+}
+
+void StalkerPairDies() {
+  const int a = FindSprite(6027);
+  if (a >= 0) {
+    const int x = SpriteX[a], y = SpriteY[a];
+    SpawnExplosion(x, y, 219);
+    SpawnExplosion(x + 4, y, 220);
+    SpawnExplosion(x + 2, y + 8, 221);
+  }
+  const int b = FindSprite(6073);
+  if (b >= 0) {
+    SpawnExplosion(SpriteX[b] + 2, SpriteY[b] + 2, 222);
+    KillSprite(6073);
+  }
+  KillSprite(6027);
+  KillSprite(6028);
+  ScriptSlots[99] = 1;
+  HeroShotImage = SavedShotImage;
+  CurrentWeapon = ScriptSlots[517];
+  MaxShots = ScriptSlots[518];
+  ShotRange = ScriptSlots[519];
+  FireNeedsCadence = ScriptSlots[520];
+  ScriptSlots[521] = 0;
+  SuperWeaponOn = 0;
+}
+
+void DestroyCrusher(int group) {
+  const Crusher& c = kCrushers[group];
+  const int e = FindSprite(c.first_key);
+  if (e >= 0) {
+    const int x = SpriteX[e], y = SpriteY[e];
+    const int at[5][2] = {{x, y}, {x + 8, y + 12}, {x, y + 40}, {x + 20, y + 50}, {x + 14, y - 10}};
+    for (int i = 0; i < 5; ++i) SpawnExplosion(at[i][0], at[i][1], c.burst + i);
+  }
+  for (int k = c.first_key; k < c.first_key + 4; ++k) KillSprite(k);
+  for (int k = 6285; k <= 6294; ++k) {
+    const int s = FindSprite(k);
+    if (s < 0) continue;
+    SpriteKeys[s] = k + 172;
+    KillSprite(k + 172);
+  }
+  ScriptSlots[c.counter] = -1;
+}
+
+int Level3ShotHitSprite(int shot, int colour) {
+  (void)colour;
+  const int sx = ShotX(shot), sy = ShotY(shot);
+  int found = -1;
+  for (int i = 0; i < SpriteCount; ++i) {
+    if (SpriteKeys[i] >= kTemporaryKey) continue;
+    if (SpriteX[i] < sx + 4 && sx < SpriteX[i] + SpriteWidth[i] / 2 && SpriteY[i] < sy + 4 &&
+        sy < SpriteY[i] + SpriteHeight[i]) {
+      found = i;
+      break;
+    }
+  }
+  if (found < 0) return 128;
+  const bool counted = AdvanceHitThrottle() == 1;
+  if (HeroShots[shot].active != 1) return 128;
+  const int key = SpriteKeys[found];
+  switch (LEVELPART) {
+    case 1: return Part1Hit(key, counted);
+    case 2: return Part2Hit(key, counted);
+    case 3: return Part3Hit(key, counted);
+    default: return 128;
+  }
+}
+
+void Level3CountTargetHit(int shot, int slot) {
+  int& v = ScriptSlots[slot];
+  v = v % 999 + 1;
+  const int sy = ShotY(shot);
+  if (sy >= 1150 && sy <= 1206) v += 1000;
+  else if (sy >= 1207 && sy <= 1228) v += 2000;
+}
+
+void Level3ShotHitBlock(int shot) {
+  if (HeroShots[shot].impact_phase != 1) return;
+  const int sx = ShotX(shot), sy = ShotY(shot);
+  const bool door_spot = sx >= 2976 && sx <= 3001 && sy >= 1384 && sy <= 1454 && ScriptSlots[775] == 0;
+  if (LEVELPART == 1) {
+    if (ScriptSlots[172] > 0 && sx >= 2640 && sx <= 2716 && sy >= 1150 && sy <= 1240) return;
+    if (sx >= 2640 && sx <= 2676 && sy >= 1200 && sy <= 1240 && ScriptSlots[185] < 4) ScriptSlots[185] += 1;
+    else if (sx >= 2720 && sx <= 2756 && sy >= 1184 && sy <= 1224 && ScriptSlots[186] < 4) ScriptSlots[186] += 1;
+    else if (sx >= 2720 && sx <= 2756 && sy >= 1200 && sy <= 1240 && ScriptSlots[800] < 4 && ScriptSlots[186] > 100)
+      ScriptSlots[800] += 1;
+    else if (sx >= 2674 && sx <= 2716 && ScriptSlots[182] < 2) Level3CountTargetHit(shot, 179);
+    else if (sx >= 2754 && sx <= 2796 && ScriptSlots[184] < 2) Level3CountTargetHit(shot, 181);
+    if (door_spot) {
+      ScriptSlots[775] = 1;
+      PlayEffect(25, 1, 0, 64);
+    }
+  } else if (LEVELPART == 2 && door_spot) {
+    ScriptSlots[775] = 1;
+    PlayEffect(24, 1, 0, 64);
+  }
+}
+
+namespace {
+
+void StartSuperWeapon() {
+  SavedShotImage = HeroShotImage;
+  HeroShotImage = ImageSlots[kSuperShotSlot];
+  const int state[4] = {CurrentWeapon, MaxShots, ShotRange, FireNeedsCadence};
+  for (int i = 0; i < 4; ++i) {
+    ScriptSlots[517 + i] = state[i];
+    LevelVars[kSavedWeaponVar + i] = state[i];
+  }
+  ScriptSlots[521] = 1;
+  SuperWeaponOn = 1;
+  FireNeedsCadence = 0;
+  ShotRange = 20;
+  MaxShots = 10;
+  CurrentWeapon = 2;
+}
+
+// The extras of the two wall switches, the last rows of parts 1 and 2.
+int TakeSwitchExtra(int kind) {
+  const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
+  const bool switch_room = X >= 2700 && X <= 3200 && Y > 1200;
+  if (kind == 22 && ScriptSlots[214] < 0 && switch_room) {
+    ScriptSlots[214] = -3;
+    AddScore(150);
+    Weapon1();
+    return 1;
+  }
+  if (kind == 16 && ScriptSlots[215] < 0 && switch_room) {
+    ScriptSlots[215] = -3;
+    AddScore(150);
+    Effect(126);
+    return 0;
+  }
+  return 1;
+}
+
+int TakePart1(int kind) {
+  const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
+  const bool realm = VampireRealm == 1;
+  const bool drop = ScriptSlots[209] != 0;
+  const bool place_a = X >= 1630 && X <= 2000 && Y >= 1080 && Y < 1140;
+  const bool place_b = X >= 1350 && X <= 1800 && Y >= 500 && Y <= 750;
+  const bool place_c = X >= 1704 && Y >= 1300;
+  if ((kind == 5 || kind == 7) && X > 500 && X < 800 && Y > 1000 && Y < 1200) {
+    AddScore(150);
+    ScriptSlots[kind == 5 ? 658 : 657] = -1;
+    Weapon1();
+    return 1;
+  }
+  if (kind == 23 && X > 2700 && Y < 1190 && ScriptSlots[650] == 0) {
+    AddScore(150);
+    ScriptSlots[650] = -1;
+    Narration("ERZ_HL5", 204);
+    return 1;
+  }
+  if (kind == 39 && X <= 1200 && Y > 1200) {
+    Weapon0();
+    AddScore(100);
+    ScriptSlots[514] = -1;
+    return 1;
+  }
+  if (kind == 6 && X < 1200 && Y > 1200) {
+    AddScore(150);
+    ScriptSlots[515] = -1;
+    Weapon1();
+    return 1;
+  }
+  if (kind == 38 && X <= 400 && Y >= 1260 && Y <= 1380) {
+    Weapon0();
+    AddScore(100);
+    ScriptSlots[11] = 1;
+    return 1;
+  }
+  if (kind == 38 && ScriptSlots[503] == 0 && Y > 1200) {
+    ScriptSlots[503] = 1;
+    AddScore(150);
+    Weapon0();
+    return 1;
+  }
+  if (kind == 23 && ScriptSlots[504] == 0 && Y > 1200) {
+    ScriptSlots[504] = 1;
+    AddScore(150);
+    Narration("ERZ_HL4", 200);
+    return 1;
+  }
+  if (realm) {
+    switch (kind) {
+      case 4: case 5: ScriptSlots[kind == 4 ? 560 : 561] = -1; Weapon1(); AddScore(150); return 1;
+      case 38: ScriptSlots[562] = -1; Weapon0(); AddScore(150); return 1;
+      case 49: Weapon0(); AddScore(100); ScriptSlots[559] = -1; return 1;
+      case 39: ScriptSlots[563] = -1; Weapon0(); AddScore(150); return 1;
+      case 20: ScriptSlots[564] = -1; ReversedControls = 150; AddScore(150); Effect(128); return 1;
+      case 9: ScriptSlots[556] = -1; AddScore(150); Effect(123); return 0;
+      case 21: ScriptSlots[557] = -1; Effect(119); FireNeedsCadence = 0; AddScore(150); return 1;
+      case 26: ScriptSlots[558] = -1; ALife(); AddScore(150); Effect(121); return 1;
+      default: break;
+    }
+  }
+  if (drop && (kind == 22 || kind == 14 || kind == 40)) {
+    ScriptSlots[209] = 0;
+    AddScore(150);
+    if (kind == 22) Weapon1();
+    if (kind == 14) {
+      ChangeEnergy(7000);
+      Effect(107);
+    }
+    if (kind == 40) {
+      ReversedControls = 250;
+      Effect(128);
+    }
+    return 1;
+  }
+  if (kind == 34 && X >= 2000 && X <= 3000 && Y > 1000 && Y < 1300) {
+    ScriptSlots[194] = 1;
+    Effect(122);
+    return 0;
+  }
+  if (place_a) {
+    switch (kind) {
+      case 26: case 27: ScriptSlots[kind == 26 ? 162 : 163] = 1; ChangeEnergy(150); ALife(); Effect(121); return 1;
+      case 21: AddScore(150); FireNeedsCadence = 0; ScriptSlots[164] = -1; Effect(119); return 1;
+      case 20: AddScore(150); ReversedControls = 450; ScriptSlots[165] = 1; Effect(128); return 1;
+      case 8: AddScore(150); ScriptSlots[166] = 1; Effect(123); return 0;
+      case 4: AddScore(150); ScriptSlots[167] = 1; Weapon1(); return 1;
+      case 12: AddScore(150); ScriptSlots[168] = 1; ChangeEnergy(6000); Effect(107); return 1;
+      default: break;
+    }
+  }
+  if (place_b) {
+    switch (kind) {
+      case 12: ScriptSlots[110] = 1; ChangeEnergy(6000); AddScore(100); ScriptSlots[72] = -1; Effect(107); return 1;
+      case 26: ScriptSlots[111] = 1; ChangeEnergy(150); ALife(); Effect(121); return 1;
+      case 22: case 4: case 5:
+        ScriptSlots[kind == 22 ? 112 : kind == 4 ? 113 : 114] = 1;
+        AddScore(150);
+        Weapon1();
+        return 1;
+      case 0: ScriptSlots[115] = 1; TakeWeapon(2); Effect(118); return 1;
+      case 33:
+        ScriptSlots[116] = 1;
+        AddScore(150);
+        MaxEnergy += 1500;
+        if (MaxEnergy > 9000) MaxEnergy = 9000;
+        Effect(124);
+        return 1;
+      default: break;
+    }
+  }
+  switch (kind) {
+    case 32:
+      AddScore(200);
+      ScriptSlots[107] = 1;
+      ScriptSlots[108] = 1;
+      StartSuperWeapon();
+      Effect(120);
+      return 1;
+    case 31: AddScore(200); ScriptSlots[105] = 1; Effect(129); return 0;
+    case 18: AddScore(150); SetHighJump(); ScriptSlots[106] = 1; Effect(114); return 1;
+    default: break;
+  }
+  if (place_c) {
+    switch (kind) {
+      case 12: ChangeEnergy(6000); AddScore(100); ScriptSlots[72] = -1; Effect(107); return 1;
+      case 21: AddScore(150); FireNeedsCadence = 0; ScriptSlots[73] = -1; Effect(119); return 1;
+      case 29: AddScore(150); ScriptSlots[75] = -1; Effect(109); return 0;
+      case 30: AddScore(150); ScriptSlots[74] = -1; Effect(108); return 0;
+      default: break;
+    }
+  }
+  return TakeSwitchExtra(kind);
+}
+
+int TakePart2(int kind) {
+  const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
+  const bool place_d = X > 3750 && Y > 1440;
+  const bool place_e = X >= 2800 && X <= 3300 && Y < 1100;
+  const bool rat_room = RatSetLoaded == 1 || (X > 3580 && X < 3646 && Y > 1300);
+  if (kind == 28 && X < 3300 && Y > 1290) {
+    AddScore(250);
+    ScriptSlots[653] = -1;
+    Effect(127);
+    return 0;
+  }
+  if (kind == 5 && X > 2900 && Y < 720) {
+    AddScore(250);
+    Weapon1();
+    ScriptSlots[586] = -1;
+    ScriptSlots[585] = -1;
+    return 1;
+  }
+  if (kind == 12 && X > 2900 && Y < 720) {
+    AddScore(250);
+    ChangeEnergy(8000);
+    ScriptSlots[587] = -1;
+    ScriptSlots[588] = -1;
+    Effect(107);
+    return 1;
+  }
+  if (kind == 23 && X > 3800 && Y < 1090) {
+    ScriptSlots[575] = 1;
+    AddScore(250);
+    Narration("ERZ_HL6", 205);
+    return 1;
+  }
+  if (place_d) {
+    switch (kind) {
+      case 33: MaxEnergy += 3000; AddScore(250); ScriptSlots[567] = 1; Effect(124); return 1;
+      case 13: ChangeEnergy(8000); AddScore(250); ScriptSlots[568] = 1; Effect(107); return 1;
+      case 6: AddScore(250); Weapon1(); ScriptSlots[569] = 1; return 1;
+      case 19:
+        AddScore(250);
+        ProtectionEnded = 0;
+        AngelAbsent = 0;
+        ProtectionTimer = 500;
+        ScriptSlots[570] = 1;
+        Effect(125);
+        return 1;
+      default: break;
+    }
+  }
+  if (kind == 15 && place_e) {
+    AddScore(250);
+    ScriptSlots[303] = -1;
+    ScriptSlots[302] = -1;
+    Effect(126);
+    return 0;
+  }
+  if ((kind == 4 || kind == 5) && rat_room) {
+    ScriptSlots[kind == 4 ? 565 : 566] = -1;
+    AddScore(150);
+    Weapon1();
+    return 1;
+  }
+  if (kind == 12 && place_e) {
+    AddScore(150);
+    ScriptSlots[305] = -1;
+    ScriptSlots[304] = -1;
+    ChangeEnergy(6000);
+    Effect(107);
+    return 1;
+  }
+  if (kind == 22 && place_e) {
+    AddScore(150);
+    ScriptSlots[307] = -1;
+    ScriptSlots[306] = -1;
+    Weapon1();
+    return 1;
+  }
+  return TakeSwitchExtra(kind);
+}
+
+}  // namespace
+
+int Level3TakeExtra(int kind) {
+  if (LEVELPART == 1) return TakePart1(kind);
+  if (LEVELPART == 2) return TakePart2(kind);
+  return 1;
+}
+
+int Level3UseExtra(int kind) {
+  const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
+  if (kind >= 8 && kind <= 11) {
+    Effect(31);
+    Level3SmartBomb();
+    return 0;
+  }
+  if (kind == 30 && LEVELPART == 1 && ScriptSlots[82] == 0 && X < 1120) {
+    ScriptSlots[82] = 1;
+    LevelVars[11] = 1;
+    return 0;
+  }
+  if (kind == 31) {
+    if (LEVELPART == 1 && X >= 1200 && X <= 1500 && Y >= 600 && Y <= 870) {
+      ScriptSlots[659] = 1;
+      Effect(137);
+    }
+    return 0;
+  }
+  if (kind == 34 && BombFuse == 0) {
+    if (X <= 1961 && Y <= 611 && ScriptSlots[199] == 0 && VampireRealm == 1) return 1;
+    if ((ScriptSlots[242] == 1 || ScriptSlots[242] == 2) && ScriptSlots[246] == 0 && LEVELPART == 2 && X < 3700 &&
+        Y > 1150)
+      return 1;
+    if (LEVELPART == 3) return 1;
+    BombFuse = kBombStartFuse;
+    if (FindSprite(kBombKey) < 0)
+      CreateSprite(ImageSlots[kBombImageSlot], nullptr, kBombKey, 16, 16, X + 60, Y + 90, 0);
+    BombX = X + 60;
+    BombY = Y + 90;
+    return 0;
+  }
+  return 1;
+}
+
+void LoadLevel3Speech(const char* base) {
+  for (int id = 200; id <= 206; ++id)
+    if (IsSamplePlaying(id) == 1) StopSample(id);
+  LoadRawSample(base);
+}
+
+void StopNonSpeechSamples() {
+  if (!SceneRuns()) return;
+  const int n = MusicVolume <= 1 ? 4 : TwoMusicChannels == 0 ? 3 : 2;
+  for (int c = 1; c <= n; ++c) {
+    const int id = MixChannels[c].sampleId;
+    if (id < 200 || id > 206) StopSample(id);
+  }
+}
+
+void Level3DrawHook(int sprite, int key, int address, int fine_x, int page) {
+  (void)sprite;
+  (void)key;
+  (void)address;
+  (void)fine_x;
+  (void)page;
+}
+
+int Level3HeroFree() { return 1; }

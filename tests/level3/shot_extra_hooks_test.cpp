@@ -1,0 +1,439 @@
+// Level 3's shot and extra hooks and the smart bomb, on small sprites of
+// their own.
+#include <vector>
+
+#include "engine/enemy_bar.h"
+#include "engine/extras.h"
+#include "level3_fixture.h"
+#include "levels/level3/jump_profiles.h"
+
+namespace level3test {
+namespace {
+
+class HooksTest : public Level3Test {
+ protected:
+  void SetUp() override {
+    Level3Test::SetUp();
+    LEVELPART = 1;
+    EdgeXAbsPos = 1000;
+    EdgeYAbsPos = 1000;
+    SpriteViewLive = 1;
+    MaxShots = 0;
+    HitThrottleDivisor = 3;
+    for (int s = 200; s <= 230; ++s) ImageSlots[s] = ImageSlots[s] ? ImageSlots[s] : rulestest::Image(16, 16, 40);
+  }
+  // A 32 x 32 sprite with that key at (x, y).
+  void Monster(int key, int x = 1050, int y = 1050) { CreateSprite(rulestest::Image(32, 32, 50), nullptr, key, 32, 32, x, y, 1); }
+  // A flying shot whose sprite is at (x, y); answers its HeroShots entry.
+  int Shot(int x = 1052, int y = 1060, int active = 1) {
+    CreateSprite(rulestest::Image(16, 16, 60), nullptr, 20000 + HeroShotCount, 16, 16, x, y, 0);
+    HeroShot& s = AppendHeroShot();
+    s.sprite = SpriteCount - 1;
+    s.active = active;
+    s.impact_phase = -1;
+    return HeroShotCount - 1;
+  }
+  int Hit(int shot) { return Level3ShotHitSprite(shot, 0); }
+};
+
+TEST_F(HooksTest, ThrottleRhythmByWeaponStrength) {
+  const struct {
+    int max_shots;
+    std::vector<int> counted;  // slot 93 after each of 10 hits
+  } cases[] = {
+      {0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+      {3, {0, 1, 1, 2, 2, 3, 3, 4, 4, 5}},
+      {12, {0, 0, 0, 0, 1, 1, 1, 1, 1, 2}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.max_shots);
+    ScriptSlots[93] = 0;
+    HitThrottleCount = 0;
+    HitThrottleLast = 0;
+    MaxShots = c.max_shots;
+    ResetSpriteTable();
+    HeroShotCount = 0;
+    Monster(6056);
+    const int shot = Shot();
+    for (int expected : c.counted) {
+      EXPECT_EQ(Hit(shot), 1);
+      EXPECT_EQ(ScriptSlots[93], expected);
+    }
+  }
+}
+
+TEST_F(HooksTest, WrapHitNeverCountsAndStoppedShotsAdvanceTheThrottle) {
+  Monster(6056);
+  const int shot = Shot();
+  HitThrottleCount = 100;
+  HitThrottleLast = 100;
+  EXPECT_EQ(Hit(shot), 1);
+  EXPECT_EQ(HitThrottleCount, 0);
+  EXPECT_EQ(ScriptSlots[93], 0);
+  EXPECT_EQ(Hit(shot), 1);
+  EXPECT_EQ(ScriptSlots[93], 1);
+
+  HeroShots[shot].active = 0;
+  EXPECT_EQ(Hit(shot), 128);
+  EXPECT_EQ(HitThrottleCount, 2);
+  // Nothing under the shot: the throttle stands.
+  const int away = Shot(1300, 1300);
+  EXPECT_EQ(Hit(away), 128);
+  EXPECT_EQ(HitThrottleCount, 2);
+}
+
+TEST_F(HooksTest, PartOneRows) {
+  const int shot = Shot();
+  // The witch counts only from phase 6 and below 30 hits.
+  Monster(6039);
+  EXPECT_EQ(Hit(shot), 128);
+  ScriptSlots[39] = 6;
+  EnemyEnergy = 10000;
+  EXPECT_EQ(Hit(shot), 1);
+  EXPECT_EQ(ScriptSlots[71], 1);
+  EXPECT_EQ(ScriptSlots[822], 8);
+  EXPECT_EQ(EnemyEnergy, 10000 - 333);
+  ScriptSlots[71] = 30;
+  EXPECT_EQ(Hit(shot), 128);
+  ResetSpriteTable();
+  HeroShotCount = 0;
+
+  // The stalker pair: only under the super weapon; its death undoes it.
+  const int s2 = Shot();
+  Monster(6028);
+  EXPECT_EQ(Hit(s2), 128);
+  ScriptSlots[108] = 1;
+  ScriptSlots[517] = 1, ScriptSlots[518] = 3, ScriptSlots[519] = 9, ScriptSlots[520] = 1;
+  SuperWeaponOn = 1;
+  ScriptSlots[521] = 1;
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(Hit(s2), 1);
+  EXPECT_EQ(ScriptSlots[109], 5);
+  EXPECT_EQ(ScriptSlots[99], 1);
+  EXPECT_EQ(SuperWeaponOn, 0);
+  EXPECT_EQ(ScriptSlots[521], 0);
+  EXPECT_EQ(MaxShots, 3);
+  EXPECT_EQ(ShotRange, 9);
+  EXPECT_EQ(Hit(s2), 128);
+
+  // Absorbing rows.
+  ResetSpriteTable();
+  HeroShotCount = 0;
+  const int s3 = Shot();
+  Monster(6100);
+  const int score = Score;
+  EXPECT_EQ(Hit(s3), 1);
+  EXPECT_EQ(Score, score);
+}
+
+TEST_F(HooksTest, VampireHitsStepTheDropsAndEndAtForty) {
+  Monster(6136);
+  const int shot = Shot();
+  EnemyEnergy = 10000;
+  std::vector<int> kinds;
+  for (int i = 1; i <= 40; ++i) {
+    EXPECT_EQ(Hit(shot), 1);
+    if (ScriptSlots[209] == 1) {
+      kinds.push_back(ScriptSlots[555]);
+      ScriptSlots[209] = 0;
+    }
+    if (i == 23) {
+      EXPECT_EQ(ScriptSlots[816], 1);
+    }
+    if (i == 32) {
+      EXPECT_EQ(ScriptSlots[816], 2);
+    }
+    if (i < 40) {
+      EXPECT_EQ(ScriptSlots[205], 0);
+    }
+  }
+  EXPECT_EQ(kinds, (std::vector<int>{22, 14, 40, 22}));
+  EXPECT_EQ(ScriptSlots[205], 1);
+  EXPECT_EQ(EnemyEnergy, -9999);
+}
+
+TEST_F(HooksTest, PartTwoCountersAndOneOffExtras) {
+  LEVELPART = 2;
+  ExtraImages[5] = rulestest::Image(16, 16, 70);
+  Monster(6280);
+  Monster(6279, 1200, 1100);
+  const int shot = Shot();
+  EXPECT_EQ(Hit(shot), 1);
+  EXPECT_EQ(ScriptSlots[324], 1);
+  EXPECT_EQ(ScriptSlots[585], 1);
+  EXPECT_GE(FindPlacedExtra(5), 0);
+  EXPECT_EQ(Hit(shot), 1);
+  EXPECT_EQ(PlacedExtraCount, 1);
+  EXPECT_EQ(ScriptSlots[324], 2);
+}
+
+TEST_F(HooksTest, PartThreeCrusherAndDrops) {
+  LEVELPART = 3;
+  Monster(6096);
+  Monster(6095, 1060, 1020);
+  Monster(6290, 1100, 1000);
+  const int shot = Shot();
+  for (int i = 1; i <= 25; ++i) EXPECT_EQ(Hit(shot), 1);
+  EXPECT_EQ(ScriptSlots[348], 25);
+  EXPECT_EQ(SpriteRemoval[FindSprite(6096)], -1);
+  EXPECT_EQ(Hit(shot), 1);
+  EXPECT_EQ(ScriptSlots[348], -1);
+  EXPECT_NE(SpriteRemoval[FindSprite(6096)], -1);
+  EXPECT_EQ(FindSprite(6290), -1);
+  EXPECT_GE(FindSprite(6462), 0);  // re-keyed by 172 and killed
+  EXPECT_GE(FindSprite(205), 0);
+  EXPECT_GE(FindSprite(209), 0);
+  EXPECT_EQ(Hit(shot), 128);
+
+  ResetSpriteTable();
+  HeroShotCount = 0;
+  const int s2 = Shot();
+  const struct {
+    int key, flag;
+  } drops[] = {{6467, 871}, {6470, 877}, {6461, 879}, {6462, 881}};
+  for (const auto& d : drops) {
+    Monster(d.key);
+    EXPECT_EQ(Hit(s2), 1);
+    EXPECT_EQ(ScriptSlots[d.flag], 1) << d.key;
+    KillSprite(d.key);
+    ReapKilledSprites();
+    RemoveSpriteAt(FindSprite(d.key));
+  }
+}
+
+TEST_F(HooksTest, TargetCountsAndBlockSpots) {
+  const struct {
+    int y;
+    std::vector<int> values;
+  } cases[] = {{1160, {1001, 1003, 1005}}, {1220, {2001, 2004}}, {1300, {1, 2}}};
+  for (const auto& c : cases) {
+    ScriptSlots[179] = 0;
+    const int shot = Shot(1052, c.y);
+    for (int v : c.values) {
+      Level3CountTargetHit(shot, 179);
+      EXPECT_EQ(ScriptSlots[179], v) << c.y;
+    }
+  }
+  // The wall spots: only at impact phase 1, first spot that applies.
+  const struct {
+    int x, y, slot;
+  } spots[] = {{2650, 1210, 185}, {2730, 1190, 186}, {2690, 1160, 179}, {2770, 1220, 181}};
+  for (const auto& s : spots) {
+    const int shot = Shot(s.x, s.y);
+    const int before = ScriptSlots[s.slot];
+    HeroShots[shot].impact_phase = 2;
+    Level3ShotHitBlock(shot);
+    EXPECT_EQ(ScriptSlots[s.slot], before);
+    HeroShots[shot].impact_phase = 1;
+    Level3ShotHitBlock(shot);
+    EXPECT_NE(ScriptSlots[s.slot], before) << s.slot;
+  }
+  ScriptSlots[186] = 101;
+  ScriptSlots[800] = 0;
+  const int late = Shot(2730, 1230);
+  HeroShots[late].impact_phase = 1;
+  Level3ShotHitBlock(late);
+  EXPECT_EQ(ScriptSlots[800], 1);
+  // The falling block's job shields the first spots.
+  ScriptSlots[172] = 1;
+  const int shielded = Shot(2650, 1210);
+  HeroShots[shielded].impact_phase = 1;
+  const int before = ScriptSlots[185];
+  Level3ShotHitBlock(shielded);
+  EXPECT_EQ(ScriptSlots[185], before);
+}
+
+TEST_F(HooksTest, TakeExtraRows) {
+  const struct {
+    int part, x, y, kind, result, slot, value;
+  } cases[] = {
+      {1, 501, 1001, 5, 1, 658, -1},  {1, 500, 1001, 5, 1, 658, 0},   {1, 1200, 1201, 39, 1, 514, -1},
+      {1, 1000, 1201, 38, 1, 503, 1}, {1, 400, 1260, 38, 1, 11, 1},    {1, 2000, 1001, 34, 0, 194, 1},
+      {1, 1999, 1001, 34, 1, 194, 0}, {1, 1630, 1139, 8, 0, 166, 1},   {1, 1630, 1140, 8, 1, 166, 0},
+      {1, 1704, 1300, 29, 0, 75, -1}, {1, 500, 500, 31, 0, 105, 1},    {2, 3299, 1291, 28, 0, 653, -1},
+      {2, 3751, 1441, 19, 1, 570, 1}, {2, 2800, 1099, 15, 0, 302, -1}, {3, 3751, 1441, 19, 1, 570, 0},
+  };
+  for (const auto& c : cases) {
+    std::fill(ScriptSlots, ScriptSlots + 1000, 0);
+    LEVELPART = c.part;
+    EdgeXAbsPos = c.x;
+    EdgeYAbsPos = c.y;
+    EXPECT_EQ(Level3TakeExtra(c.kind), c.result) << c.kind << " at " << c.x << "," << c.y;
+    EXPECT_EQ(ScriptSlots[c.slot], c.value) << c.kind << " at " << c.x << "," << c.y;
+  }
+}
+
+TEST_F(HooksTest, ExtraThirtyThreeLimitsAndTheSuperWeapon) {
+  const struct {
+    int part, x, y, before, after;
+  } cases[] = {{1, 1350, 500, 7000, 8500}, {1, 1350, 500, 8000, 9000}, {2, 3751, 1441, 8000, 11000}};
+  for (const auto& c : cases) {
+    LEVELPART = c.part;
+    EdgeXAbsPos = c.x;
+    EdgeYAbsPos = c.y;
+    MaxEnergy = c.before;
+    EXPECT_EQ(Level3TakeExtra(33), 1);
+    EXPECT_EQ(MaxEnergy, c.after);
+  }
+  LEVELPART = 1;
+  EdgeXAbsPos = 100;
+  EdgeYAbsPos = 100;
+  CurrentWeapon = 1, MaxShots = 3, ShotRange = 9, FireNeedsCadence = 1;
+  std::uint8_t* shot_image = HeroShotImage;
+  EXPECT_EQ(Level3TakeExtra(32), 1);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(ScriptSlots[517 + i], LevelVars[13 + i]);
+  EXPECT_EQ(ScriptSlots[518], 3);
+  EXPECT_EQ(SavedShotImage, shot_image);
+  EXPECT_EQ(HeroShotImage, ImageSlots[75]);
+  EXPECT_EQ(MaxShots, 10);
+  EXPECT_EQ(CurrentWeapon, 2);
+  EXPECT_EQ(SuperWeaponOn, 1);
+  EXPECT_EQ(ScriptSlots[108], 1);
+}
+
+TEST_F(HooksTest, UseExtra) {
+  EdgeXAbsPos = 1000;
+  EdgeYAbsPos = 1000;
+  EXPECT_EQ(Level3UseExtra(31), 0);  // wasted
+  EXPECT_EQ(ScriptSlots[659], 0);
+  EdgeXAbsPos = 1200;
+  EdgeYAbsPos = 600;
+  EXPECT_EQ(Level3UseExtra(31), 0);
+  EXPECT_EQ(ScriptSlots[659], 1);
+
+  EdgeXAbsPos = 2500;
+  EdgeYAbsPos = 1100;
+  EXPECT_EQ(Level3UseExtra(34), 0);
+  EXPECT_EQ(BombFuse, 120);
+  EXPECT_GE(FindSprite(kBombKey), 0);
+  EXPECT_EQ(BombX, 2560);
+  EXPECT_EQ(Level3UseExtra(34), 1);  // ticking
+
+  const struct {
+    int part, x, y, realm, s199, s242;
+  } refused[] = {{1, 1961, 611, 1, 0, 0}, {2, 3699, 1151, 0, 0, 1}, {3, 100, 100, 0, 0, 0}};
+  for (const auto& r : refused) {
+    BombFuse = 0;
+    LEVELPART = r.part;
+    EdgeXAbsPos = r.x;
+    EdgeYAbsPos = r.y;
+    VampireRealm = r.realm;
+    ScriptSlots[199] = r.s199;
+    ScriptSlots[242] = r.s242;
+    EXPECT_EQ(Level3UseExtra(34), 1) << r.part;
+    EXPECT_EQ(BombFuse, 0);
+  }
+  VampireRealm = 0;
+  LEVELPART = 1;
+  EdgeXAbsPos = 1000;
+  EXPECT_EQ(Level3UseExtra(30), 0);
+  EXPECT_EQ(LevelVars[11], 1);
+  EXPECT_EQ(Level3UseExtra(30), 1);
+  EXPECT_EQ(Level3UseExtra(7), 1);
+}
+
+TEST_F(HooksTest, StopNonSpeechSamplesByMusicChannels) {
+  const struct {
+    int music_volume, two_music;
+    bool third_stopped;
+  } cases[] = {{1, 1, true}, {12, 0, true}, {12, 1, false}};
+  for (const auto& c : cases) {
+    MusicVolume = c.music_volume;
+    TwoMusicChannels = static_cast<std::int16_t>(c.two_music);
+    MixChannels[1].sampleId = 201;
+    MixChannels[2].sampleId = 40;
+    MixChannels[3].sampleId = 41;
+    ScriptSlots[85] = 0;
+    StopNonSpeechSamples();
+    EXPECT_EQ(MixChannels[2].sampleId, 40);  // no scene
+    ScriptSlots[85] = 1;
+    StopNonSpeechSamples();
+    EXPECT_EQ(MixChannels[1].sampleId, 201);
+    EXPECT_NE(MixChannels[2].sampleId, 40);
+    EXPECT_EQ(MixChannels[3].sampleId != 41, c.third_stopped) << c.music_volume << c.two_music;
+  }
+}
+
+class SmartBombTest : public HooksTest {};
+
+TEST_F(SmartBombTest, GroupsOnScreenAreStruckOnce) {
+  for (int k = 6356; k <= 6361; ++k) Monster(k, 3000, 3000);  // off the screen
+  Monster(6364, 3000, 3000);
+  Monster(6366);  // one of six on the screen
+  ScriptSlots[685] = 5;
+  ScriptSlots[696] = 5;
+  const int before = SpriteCount;
+  Level3SmartBomb();
+  EXPECT_EQ(FlashState, 1);
+  EXPECT_EQ(ScriptSlots[685], 5);
+  EXPECT_EQ(SpriteRemoval[FindSprite(6356)], -1);
+  EXPECT_EQ(ScriptSlots[696], 0);
+  EXPECT_NE(SpriteRemoval[FindSprite(6364)], -1);
+  EXPECT_EQ(SpriteCount, before + 1);  // one explosion
+}
+
+TEST_F(SmartBombTest, BossCounters) {
+  // The witch: +15 from phase 6 on.
+  Monster(6040);
+  ScriptSlots[39] = 6;
+  Level3SmartBomb();
+  EXPECT_EQ(ScriptSlots[71], 15);
+  EXPECT_EQ(ScriptSlots[72], 1);
+  ResetSpriteTable();
+
+  // The vampire: two bombs to 40.
+  Monster(6140);
+  Level3SmartBomb();
+  EXPECT_EQ(ScriptSlots[210], 20);
+  EXPECT_EQ(ScriptSlots[205], 0);
+  Level3SmartBomb();
+  EXPECT_EQ(ScriptSlots[210], 40);
+  EXPECT_EQ(ScriptSlots[205], 1);
+  ResetSpriteTable();
+
+  // The rat: 9 + 9.
+  LEVELPART = 2;
+  Monster(6199);
+  Level3SmartBomb();
+  EXPECT_EQ(ScriptSlots[245], 9);
+  EXPECT_EQ(ScriptSlots[836], 30);
+  Level3SmartBomb();
+  EXPECT_EQ(ScriptSlots[245], -1);
+  EXPECT_EQ(ScriptSlots[242], 2);
+  EXPECT_EQ(ScriptSlots[836], 9999);
+  ResetSpriteTable();
+
+  // The wall: 24, 48, then down; the explosion key follows the counter.
+  LEVELPART = 3;
+  Monster(6303);
+  const struct {
+    int counter, key;
+  } wall[] = {{24, 219}, {48, 219}, {-1, 218}};
+  for (const auto& w : wall) {
+    Level3SmartBomb();
+    EXPECT_EQ(ScriptSlots[353], w.counter);
+    EXPECT_GE(FindSprite(w.key), 0);
+  }
+}
+
+TEST_F(SmartBombTest, FreshCrusherNeedsOneCountedHitMore) {
+  LEVELPART = 3;
+  Monster(6092);
+  Monster(6091, 1060, 1020);
+  Level3SmartBomb();
+  EXPECT_EQ(ScriptSlots[347], 25);
+  EXPECT_EQ(SpriteRemoval[FindSprite(6091)], -1);
+  const int shot = Shot();
+  EXPECT_EQ(Hit(shot), 1);
+  EXPECT_EQ(ScriptSlots[347], -1);
+
+  // A crusher with one counted hit falls to one bomb.
+  ScriptSlots[348] = 1;
+  ScriptSlots[337] = 5;
+  Monster(6097);
+  Level3SmartBomb();
+  EXPECT_EQ(ScriptSlots[348], -1);
+  EXPECT_EQ(ScriptSlots[337], 0);
+}
+
+}  // namespace
+}  // namespace level3test
