@@ -1,0 +1,90 @@
+// The hooks of level 6 that the dispatchers reach: the shot test against
+// the part-1 enemies, the extra that gives the high jump, and the hooks
+// that do nothing here.
+#include "engine/energy_score.h"
+#include "engine/game_state.h"
+#include "engine/sprites.h"
+#include "levels/level3/jump_profiles.h"
+#include "levels/level6/level6.h"
+#include "levels/level6/level6_private.h"
+#include "platform/common_data.h"
+#include "platform/palette.h"
+
+namespace {
+
+// The counters of the part-1 enemies: {first key, last key, guard slot,
+// counter slot, guard}. The guard is "slot >= 0" or "slot > -1000".
+struct HitCounter {
+  int first_key, last_key, guard_slot, counter_slot;
+  bool dead_at_minus_1000;
+};
+constexpr HitCounter kHitCounters[] = {
+    {8030, 8032, 61, 62, true},   // bandit
+    {8000, 8000, 32, 32, false},  // rock Indians
+    {8002, 8002, 33, 33, false},
+    {8004, 8004, 34, 34, false},
+    {8006, 8006, 35, 35, false},
+    {8008, 8008, 36, 38, true},   // tomahawk Indian
+    {8018, 8019, 44, 44, false},  // knife thrower
+};
+
+// The first sprite with a key below the temporary keys whose box holds the
+// point, or -1. The tests compare as unsigned values.
+int SpriteAt(int x, int y) {
+  for (int i = 0; i < SpriteCount; ++i) {
+    if (SpriteKeys[i] >= kTemporaryKey) continue;
+    const unsigned sx = static_cast<unsigned>(SpriteX[i]);
+    const unsigned sy = static_cast<unsigned>(SpriteY[i]);
+    if (sx < static_cast<unsigned>(x + 4) && static_cast<unsigned>(SpriteX[i] + SpriteWidth[i] / 2) > static_cast<unsigned>(x) &&
+        sy < static_cast<unsigned>(y + 4) && static_cast<unsigned>(SpriteY[i] + SpriteHeight[i]) > static_cast<unsigned>(y))
+      return i;
+  }
+  return -1;
+}
+
+}  // namespace
+
+int Level6ShotHitSprite(int shot, int colour) {
+  (void)colour;
+  const int sprite = HeroShots[shot].sprite;
+  const int hit = SpriteAt(SpriteX[sprite], SpriteY[sprite]);
+  if (hit < 0 || LEVELPART != 1) return 128;
+  const int key = SpriteKeys[hit];
+  for (const HitCounter& c : kHitCounters) {
+    if (key < c.first_key || key > c.last_key) continue;
+    const int guard = ScriptSlots[c.guard_slot];
+    if (c.dead_at_minus_1000 ? guard <= -1000 : guard < 0) return 128;
+    ScriptSlots[c.counter_slot] += 1;
+    return 1;
+  }
+  return 128;
+}
+
+void Level6SmartBomb() { StartFlash(); }
+
+void Level6ShotHitBlock(int shot) { (void)shot; }
+
+int Level6TakeExtra(int kind) {
+  if (LEVELPART == 1 && kind == 18 && EdgeYAbsPos < 350 && EdgeXAbsPos < 200 &&
+      ScriptSlots[kExtra18Slot] == 0) {
+    AddScore(150);
+    ScriptSlots[kExtra18Slot] = 1;
+    SetHighJump();
+  }
+  return 1;
+}
+
+int Level6UseExtra(int kind) {
+  (void)kind;
+  return 1;
+}
+
+void Level6DrawHook(int sprite, int key, int address, int fine_x, int page) {
+  (void)sprite;
+  (void)key;
+  (void)address;
+  (void)fine_x;
+  (void)page;
+}
+
+int Level6HeroFree() { return 1; }

@@ -1,0 +1,103 @@
+// Level 6's load, init and restart hooks: the images and the two maps, the
+// start view and collision colours, and the way back after a lost life.
+#include <cstdint>
+
+#include "engine/extras.h"
+#include "engine/game_state.h"
+#include "engine/level_start.h"
+#include "levels/level3/jump_profiles.h"
+#include "levels/level6/images.h"
+#include "levels/level6/level6.h"
+#include "platform/arena.h"
+#include "platform/block_map.h"
+#include "platform/fatal.h"
+#include "platform/loaders.h"
+
+namespace {
+
+constexpr int kViewOrigin = 95244;
+
+// Extras that a lost life takes out of the inventory, in this order.
+constexpr int kDroppedAtRestart[] = {15, 16, 17, 8, 23};
+
+void CheckTable(const level6::ByteTable& table) {
+  if (BlockSpan(ImageSlots[table.slot]).size() < static_cast<std::size_t>(table.bytes))
+    FatalStop("\n\r%s.dta: shorter than %d bytes\n\r", table.base, table.bytes);
+}
+
+void LoadImages() {
+  using level6::ImageKind;
+  for (const level6::ImageFile& f : level6::LevelImages()) {
+    switch (f.kind) {
+      case ImageKind::kFixed:
+        LoadImageSlot(f.slot, f.size1, (f.base + ".dta").c_str());
+        break;
+      case ImageKind::kFixedPair:
+        LoadImagePair(f.slot, f.size1, f.size2, (f.base + ".dta").c_str(), (f.base + ".dt2").c_str());
+        break;
+      case ImageKind::kPair:
+        LoadDtaDt2Slot(f.slot, f.base.c_str());
+        break;
+      case ImageKind::kSingle:
+        LoadDtaSlot(f.slot, f.base.c_str());
+        break;
+    }
+  }
+  CheckTable(level6::kSin1);
+  CheckTable(level6::kSin2);
+  CheckTable(level6::kSin3);
+}
+
+void LoadExtras() {
+  for (const level6::ExtraFile& e : level6::LevelExtras()) {
+    if (e.shares < 0)
+      LoadExtraImage(e.kind, e.base);
+    else
+      ExtraImages[e.kind] = ExtraImages[e.shares];
+  }
+}
+
+void LoadLevelMap(const char* name, bool new_planes) {
+  const int rows = new_planes ? LoadMapNew(name) : LoadMap(name);
+  if (rows == 0) FatalStop("\n\rFile not found error: %s", name);
+}
+
+}  // namespace
+
+void LoadLevel6() {
+  for (int slot = 0; slot < kImageSlotCount; ++slot) {
+    FreeHeapBlock(ImageSlots[slot]);
+    ImageSlots[slot] = nullptr;
+  }
+  LoadImages();
+  if (BlockMap.sheet_plane == nullptr || BlockMap.tile_plane == nullptr) {
+    LoadExtras();
+    LoadLevelMap("level6.inc", true);
+  }
+  LoadLevelMap("level62.inc", false);
+  LEVELPART = 2;
+}
+
+void InitLevel6() {
+  SetPosition(kViewOrigin, 643, 1078, 274, 8954, 59, 8, 476, 0, 12852, 1);
+  LEVELPART = 2;
+  SolidCount = 2;
+  SolidLow[0] = 104;
+  SolidHigh[0] = 113;
+  SolidLow[1] = 146;
+  SolidHigh[1] = 148;
+  SpriteRangeCount = 1;
+  SpriteLow[0] = 36;
+  SpriteHigh[0] = 87;
+  SwitchActiveCount = 0;
+  SwitchFullCount = 0;
+}
+
+void RestartLevel6(int x, int y) {
+  (void)x;
+  (void)y;
+  for (int kind : kDroppedAtRestart)
+    if (ExtraNotCarried(kind) == 0) RemoveExtra(kind);
+  SetNormalJump();
+  SetPosition(kViewOrigin, 594, 132, 274, 8481, 59, 12, 16, 0, 12852, 1);
+}

@@ -1,0 +1,204 @@
+// Level 6's hooks, load, init and restart, and the runner's script, called
+// in-process on the generated data.
+#include <filesystem>
+
+#include "engine/extras.h"
+#include "engine/game_state.h"
+#include "engine/rules_fixture.h"
+#include "engine/sprites.h"
+#include "levels/level6/level6.h"
+#include "levels/level6/level6_private.h"
+#include "machine/dos.h"
+#include "platform/block_map.h"
+#include "platform/common_data.h"
+#include "platform/controls.h"
+#include "platform/loaders.h"
+
+namespace level6test {
+namespace {
+
+constexpr int kHighJumpLength = 38;
+constexpr int kNormalJumpLength = 24;
+
+class Level6Test : public rulestest::RulesTest {
+ protected:
+  void SetUp() override {
+    RulesTest::SetUp();
+    namespace fs = std::filesystem;
+    const fs::path from = fs::path(VELDO_TEST_DATA) / "l6_dta";
+    if (!fs::exists(from / "level62.inc")) GTEST_SKIP() << "no level 6 data";
+    const fs::path dir = fx.root.path() / "l6_dta";
+    fs::create_directories(dir);
+    for (const auto& entry : fs::directory_iterator(from)) fs::copy_file(entry.path(), dir / entry.path().filename());
+    ASSERT_TRUE(vpc::DosChDir("l6_dta"));
+    LevelNumber = 6;
+  }
+};
+
+TEST_F(Level6Test, ExtraEighteenGivesTheHighJumpOnceInsideItsBox) {
+  struct Case {
+    int part, kind, x, y, taken;
+    bool rewarded;
+  } cases[] = {
+      {1, 18, 150, 300, 0, true},  {1, 18, 199, 349, 0, true},   {1, 18, 200, 300, 0, false},
+      {1, 18, 150, 350, 0, false}, {1, 18, 150, 300, 1, false},  {2, 18, 150, 300, 0, false},
+      {1, 17, 150, 300, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.part << " " << c.kind << " " << c.x << "," << c.y << " " << c.taken);
+    LEVELPART = c.part;
+    EdgeXAbsPos = c.x;
+    EdgeYAbsPos = c.y;
+    ScriptSlots[kExtra18Slot] = c.taken;
+    Score = 0;
+    JumpProfileLength = kNormalJumpLength;
+    EXPECT_EQ(Level6TakeExtra(c.kind), 1);
+    EXPECT_EQ(Score, c.rewarded ? 150 : 0);
+    EXPECT_EQ(JumpProfileLength, c.rewarded ? kHighJumpLength : kNormalJumpLength);
+    EXPECT_EQ(ScriptSlots[kExtra18Slot], c.rewarded ? 1 : c.taken);
+  }
+  EXPECT_EQ(Level6UseExtra(18), 1);
+  EXPECT_EQ(Level6HeroFree(), 1);
+}
+
+TEST_F(Level6Test, ShotsCountHitsOnlyOnLivingPartOneEnemies) {
+  struct Case {
+    int part, key, guard_slot, guard, counter_slot;
+    int result;
+  } cases[] = {
+      {1, 8000, 32, 0, 32, 1},       {1, 8000, 32, -1, 32, 128},  {1, 8006, 35, 2, 35, 1},
+      {1, 8008, 36, -999, 38, 1},    {1, 8008, 36, -1000, 38, 128}, {1, 8031, 61, 0, 62, 1},
+      {1, 8032, 61, -1000, 62, 128}, {1, 8019, 44, 0, 44, 1},     {1, 8001, 32, 0, 32, 128},
+      {2, 8000, 32, 0, 32, 128},     {1, 20001, 32, 0, 32, 128},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.part << " " << c.key);
+    LEVELPART = c.part;
+    for (int s = 30; s < 70; ++s) ScriptSlots[s] = 0;
+    ScriptSlots[c.guard_slot] = c.guard;
+    const int before = ScriptSlots[c.counter_slot];
+    // The target at (100, 200), 32x32; the shot's sprite inside its box.
+    SpriteCount = 2;
+    SpriteKeys[0] = c.key;
+    SpriteX[0] = 100;
+    SpriteY[0] = 200;
+    SpriteWidth[0] = 32;
+    SpriteHeight[0] = 32;
+    SpriteKeys[1] = 20500;
+    SpriteX[1] = 110;
+    SpriteY[1] = 210;
+    HeroShots[0].sprite = 1;
+    EXPECT_EQ(Level6ShotHitSprite(0, 0), c.result);
+    EXPECT_EQ(ScriptSlots[c.counter_slot], before + (c.result == 1 ? 1 : 0));
+  }
+  // A shot beside the target's box hits nothing.
+  LEVELPART = 1;
+  ScriptSlots[32] = 0;
+  SpriteKeys[0] = 8000;
+  SpriteX[1] = 116;  // the box reaches x 100 + 32 / 2
+  EXPECT_EQ(Level6ShotHitSprite(0, 0), 128);
+  SpriteCount = 0;
+}
+
+TEST_F(Level6Test, LoadAndInitAlwaysPlayPartTwo) {
+  LEVELPART = 1;
+  LoadLevel6();
+  EXPECT_EQ(LEVELPART, 2);
+  EXPECT_NE(ImageSlots[1], nullptr);
+  EXPECT_NE(ImageSlots[2 + kImageSlotsPerTable], nullptr);  // TELE1.dt2
+  EXPECT_NE(ImageSlots[167], nullptr);
+  EXPECT_NE(ExtraImages[18], nullptr);
+  EXPECT_EQ(ExtraImages[3], ExtraImages[0]);
+  EXPECT_EQ(ExtraImages[25], ExtraImages[23]);
+  EXPECT_NE(ExtraImages[22], ExtraImages[4]);  // loaded a second time
+  EXPECT_EQ(BlockMap.width, 360);
+
+  LEVELPART = 1;
+  InitLevel6();
+  EXPECT_EQ(LEVELPART, 2);
+  EXPECT_EQ(EdgeXAbsPos, 1078);
+  EXPECT_EQ(EdgeYAbsPos, 274);
+  EXPECT_EQ(HeroAbsX, 643);
+  EXPECT_EQ(DisplayOffset, 8954);
+  EXPECT_EQ(SolidCount, 2);
+  EXPECT_EQ(SpriteRangeCount, 1);
+  EXPECT_EQ(SpriteLow[0], 36);
+  EXPECT_EQ(SpriteHigh[0], 87);
+}
+
+TEST_F(Level6Test, LoadWithPlanesPresentReadsNeitherExtrasNorTheTownMap) {
+  ASSERT_GT(LoadMapNew("level62.inc"), 0);
+  for (int k = 0; k < kExtraImageKinds; ++k) ExtraImages[k] = nullptr;
+  LoadLevel6();
+  EXPECT_EQ(ExtraImages[0], nullptr);
+  EXPECT_EQ(ExtraImages[18], nullptr);
+  EXPECT_NE(ImageSlots[150], nullptr);
+}
+
+TEST_F(Level6Test, RestartKeepsThePartAndSetsTheNormalJump) {
+  LoadLevel6();
+  InitLevel6();
+  JumpProfileLength = kHighJumpLength;
+  RestartLevel6(900, 300);
+  EXPECT_EQ(LEVELPART, 2);
+  EXPECT_EQ(EdgeXAbsPos, 132);
+  EXPECT_EQ(EdgeYAbsPos, 274);
+  EXPECT_EQ(HeroAbsX, 594);
+  EXPECT_EQ(DisplayOffset, 8481);
+  EXPECT_EQ(JumpProfileLength, kNormalJumpLength);
+}
+
+TEST_F(Level6Test, RunnerSetUpOnceAndTheForcedJumpWindow) {
+  HeroOwnFigure = 1;
+  HeroAlive = 1;
+  HeroOnGround = 0;
+  EdgeXAbsPos = 1078;
+  Level6Part2();
+  EXPECT_EQ(HeroOwnFigure, 0);
+  EXPECT_EQ(FigureJumpState, 1);
+  EXPECT_EQ(JumpProfileLength, kHighJumpLength);
+  // A second entry does not set the high jump again.
+  JumpProfileLength = kNormalJumpLength;
+  Level6Part2();
+  EXPECT_EQ(JumpProfileLength, kNormalJumpLength);
+
+  struct Case {
+    int x, on_ground;
+    bool jumps;
+  } cases[] = {{1170, 1, false}, {1171, 1, true}, {1177, 1, true}, {1178, 1, false}, {1174, 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << " " << c.on_ground);
+    EdgeXAbsPos = c.x;
+    HeroOnGround = c.on_ground;
+    FigureJumpState = 1;
+    JoyY = 0;
+    JumpProfileLength = kHighJumpLength;
+    Level6Part2();
+    EXPECT_EQ(JoyY, c.jumps ? StickUpFull : 0);
+    EXPECT_EQ(FigureJumpState, c.jumps ? 0 : 1);
+    EXPECT_EQ(JumpProfileLength, c.jumps ? kNormalJumpLength : kHighJumpLength);
+  }
+}
+
+TEST_F(Level6Test, BlockColumnSteps) {
+  ASSERT_GT(LoadMapNew("level6.inc"), 0);
+  auto cell = [](int column, int row) {
+    const std::size_t at = std::size_t(row - 1) * std::size_t(BlockMap.width) + std::size_t(column - 1);
+    return std::pair<int, int>{BlockMap.sheet_plane[at], BlockMap.tile_plane[at]};
+  };
+  Level6SlideBlockColumn(42, 22, 0);
+  EXPECT_EQ(cell(42, 22), (std::pair<int, int>{1, 215}));
+  EXPECT_EQ(cell(42, 23), (std::pair<int, int>{0, 204}));
+  EXPECT_EQ(cell(42, 24), (std::pair<int, int>{0, 56}));
+  Level6SlideBlockColumn(42, 22, 1);
+  EXPECT_EQ(cell(42, 23), (std::pair<int, int>{2, 112}));
+  EXPECT_EQ(cell(42, 24), (std::pair<int, int>{0, 204}));
+  Level6SlideBlockColumn(42, 22, 2);
+  EXPECT_EQ(cell(42, 24), (std::pair<int, int>{2, 131}));
+  Level6SlideBlockColumn(42, 22, 3);
+  EXPECT_EQ(cell(42, 22), (std::pair<int, int>{1, 215}));
+  EXPECT_EQ(cell(42, 24), (std::pair<int, int>{2, 131}));
+}
+
+}  // namespace
+}  // namespace level6test
