@@ -93,7 +93,7 @@ TEST(MainRoadOutputs, PicturesAndSoundAreTheSameAsBeforeTheSpeedWork) {
   }
   const fs::path wav = dir / "road.wav";
   const testutil::ProgramResult r =
-      testutil::RunProgram("--headless --sound sb16 --retraces 1900 --data " + std::string(VELDO_TEST_DATA) +
+      testutil::RunProgram("--headless --start-level 3 --sound sb16 --retraces 1900 --data " + std::string(VELDO_TEST_DATA) +
                            " --script " + script.string() + " --wav " + wav.string());
   ASSERT_EQ(r.code, 0) << r.out.substr(0, 400);
 
