@@ -14,6 +14,16 @@
 
 namespace testutil {
 
+// Stops an in-process run after `limit` retraces, as the host's --retraces does.
+struct RetraceLimit : vpc::HostSink {
+  explicit RetraceLimit(std::uint64_t limit) : limit(limit) {}
+  std::uint64_t limit;
+  std::uint64_t count = 0;
+  void OnRetrace(std::uint64_t) override {
+    if (++count >= limit) throw vpc::HostStop{};
+  }
+};
+
 // A fresh folder below the system's temporary folder, removed afterwards.
 class TempDir {
  public:

@@ -24,13 +24,6 @@ constexpr Start kStarts[] = {{0, 183, 1106},  {1, 1528, 1378}, {2, 1393, 1122},
                              {3, 2152, 610},  {4, 3586, 1378}, {5, 3312, 1330}};
 constexpr int kRetraces = 200;
 
-// Stops the run at the retrace limit, as the host's --retraces does.
-struct RetraceLimit : vpc::HostSink {
-  std::uint64_t count = 0;
-  void OnRetrace(std::uint64_t) override {
-    if (++count >= kRetraces) throw vpc::HostStop{};
-  }
-};
 
 class StartPositions : public ::testing::Test {
  protected:
@@ -47,7 +40,7 @@ TEST_F(StartPositions, TheHeroStandsOnTheFloorOfEveryStart) {
     config.sound = vpc::SoundCardType::kNone;
     testutil::MachineFixture fx{config};
     rulestest::ResetGame();
-    RetraceLimit limit;
+    testutil::RetraceLimit limit(kRetraces);
     vpc::SetHostSink(&limit);
     SetDeveloperStart(3, s.position);
     try {

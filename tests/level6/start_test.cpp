@@ -18,12 +18,6 @@ namespace fs = std::filesystem;
 
 constexpr int kRetraces = 200;
 
-struct RetraceLimit : vpc::HostSink {
-  std::uint64_t count = 0;
-  void OnRetrace(std::uint64_t) override {
-    if (++count >= kRetraces) throw vpc::HostStop{};
-  }
-};
 
 class Level6Start : public ::testing::Test {
  protected:
@@ -38,7 +32,7 @@ TEST_F(Level6Start, TheRunnerStandsAtTheStartView) {
   config.sound = vpc::SoundCardType::kNone;
   testutil::MachineFixture fx{config};
   rulestest::ResetGame();
-  RetraceLimit limit;
+  testutil::RetraceLimit limit(kRetraces);
   vpc::SetHostSink(&limit);
   SetDeveloperStart(6, -1);
   try {
