@@ -208,3 +208,20 @@ void Level1AnimateTiles();
 void Level1AnimateTiles2();
 void Level1AnimateTiles3();
 void Level1AnimateTiles4();
+
+// ---- timeline objects (one ScriptSlots counter each) ----
+// A worm at (x, y) that waits `delay` counted frames hidden, rises, bites
+// and sinks back; its slot reads -20 after a cycle.
+void Worm(int x, int y, int slot, int delay, int key);
+// One hop of the dwarf sprite: up 4 lines a frame, down in two frames; the
+// direction slot reads -1 when the hop is over.
+void DwarfHop(int key, int height, int counter_slot, int direction_slot, int dx);
+// Hazards on for `on` frames and off for `off` (the sputtering forms blink
+// first); a pair at (x, y1) and (x, y2) or a single sprite.
+void FlickerHazard(int key1, int key2, int x, int y1, int y2, int off, int on, int slot);
+void FlickerHazardSputter(int key1, int key2, int x, int y1, int y2, int off, int on, int slot);
+void FlickerHazardSingle(int key, int x, int y, int off, int on, int slot);
+void FlickerHazardSingleSputter(int key, int x, int y, int off, int on, int slot);
+// The bee's wing frames and its vertical bob.
+void BeeFlap(int key_a, int key_b, int slot);
+void BeeHover();
