@@ -225,3 +225,21 @@ void FlickerHazardSingleSputter(int key, int x, int y, int off, int on, int slot
 // The bee's wing frames and its vertical bob.
 void BeeFlap(int key_a, int key_b, int slot);
 void BeeHover();
+
+// ---- falling things ----
+// Drops that form under the ceiling, fall, splash and form again once the
+// count passes the period.
+void FallingDrop(int slot, int period, int x, int key);
+void FallingDropLower(int slot, int period, int x, int key);
+void FallingDropAt(int slot, int period, int x, int y, int fall_end, int key);
+void BigFallingDrop(int slot, int period, int x, int key, int fall_end);
+void BigFallingDropAt(int slot, int period, int x, int key, int fall_end, int y);
+// The big stone: falls, bounces eight times down the slope and shatters.
+void TumblingStones(int key, int slot, int bounce_slot, int parity);
+void StoneBounce(int key, int slot, int index, int bounce_slot, int dx);
+// The father creature's stone (key 129): the plain throw and the bouncing one.
+void ThrownStone();
+void ThrownStoneBouncing();
+void StoneArcStep(int dx, int step);
+// A floor block that crumbles once the view stands at the trigger.
+void BreakingBlocks(int key, int x, int y, int trigger_x, int trigger_y, int slot);
