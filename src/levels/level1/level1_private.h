@@ -243,3 +243,19 @@ void ThrownStoneBouncing();
 void StoneArcStep(int dx, int step);
 // A floor block that crumbles once the view stands at the trigger.
 void BreakingBlocks(int key, int x, int y, int trigger_x, int trigger_y, int slot);
+
+// ---- guards and cannons ----
+struct Level1PatrolStep {
+  int dx, dy;  // x units, lines
+};
+// The flying guard's loop, one step a frame; both columns sum to 0.
+extern const Level1PatrolStep kLevel1GuardPatrol[44];
+void ShootingGuard(int x1, int x2, int slot, int key, int bomb_key, int gx, int gy,
+                   int explosion_key, int bomb_explosion_key, int rise_frames);
+void PopUpGuard(int key, int bomb_key, int explosion_key, int timer_slot, int bomb_slot, int column,
+                int row, int vanish_time);
+struct Level1Cannon {
+  int key, slot, fire_count, x, y, image, dx, pause;
+};
+extern const Level1Cannon kLevel1Cannons[5];
+void WallCannons();
