@@ -208,3 +208,54 @@ void Level1AnimateTiles();
 void Level1AnimateTiles2();
 void Level1AnimateTiles3();
 void Level1AnimateTiles4();
+
+// ---- timeline objects (one ScriptSlots counter each) ----
+// A worm at (x, y) that waits `delay` counted frames hidden, rises, bites
+// and sinks back; its slot reads -20 after a cycle.
+void Worm(int x, int y, int slot, int delay, int key);
+// One hop of the dwarf sprite: up 4 lines a frame, down in two frames; the
+// direction slot reads -1 when the hop is over.
+void DwarfHop(int key, int height, int counter_slot, int direction_slot, int dx);
+// Hazards on for `on` frames and off for `off` (the sputtering forms blink
+// first); a pair at (x, y1) and (x, y2) or a single sprite.
+void FlickerHazard(int key1, int key2, int x, int y1, int y2, int off, int on, int slot);
+void FlickerHazardSputter(int key1, int key2, int x, int y1, int y2, int off, int on, int slot);
+void FlickerHazardSingle(int key, int x, int y, int off, int on, int slot);
+void FlickerHazardSingleSputter(int key, int x, int y, int off, int on, int slot);
+// The bee's wing frames and its vertical bob.
+void BeeFlap(int key_a, int key_b, int slot);
+void BeeHover();
+
+// ---- falling things ----
+// Drops that form under the ceiling, fall, splash and form again once the
+// count passes the period.
+void FallingDrop(int slot, int period, int x, int key);
+void FallingDropLower(int slot, int period, int x, int key);
+void FallingDropAt(int slot, int period, int x, int y, int fall_end, int key);
+void BigFallingDrop(int slot, int period, int x, int key, int fall_end);
+void BigFallingDropAt(int slot, int period, int x, int key, int fall_end, int y);
+// The big stone: falls, bounces eight times down the slope and shatters.
+void TumblingStones(int key, int slot, int bounce_slot, int parity);
+void StoneBounce(int key, int slot, int index, int bounce_slot, int dx);
+// The father creature's stone (key 129): the plain throw and the bouncing one.
+void ThrownStone();
+void ThrownStoneBouncing();
+void StoneArcStep(int dx, int step);
+// A floor block that crumbles once the view stands at the trigger.
+void BreakingBlocks(int key, int x, int y, int trigger_x, int trigger_y, int slot);
+
+// ---- guards and cannons ----
+struct Level1PatrolStep {
+  int dx, dy;  // x units, lines
+};
+// The flying guard's loop, one step a frame; both columns sum to 0.
+extern const Level1PatrolStep kLevel1GuardPatrol[44];
+void ShootingGuard(int x1, int x2, int slot, int key, int bomb_key, int gx, int gy,
+                   int explosion_key, int bomb_explosion_key, int rise_frames);
+void PopUpGuard(int key, int bomb_key, int explosion_key, int timer_slot, int bomb_slot, int column,
+                int row, int vanish_time);
+struct Level1Cannon {
+  int key, slot, fire_count, x, y, image, dx, pause;
+};
+extern const Level1Cannon kLevel1Cannons[5];
+void WallCannons();

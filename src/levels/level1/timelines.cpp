@@ -1,0 +1,171 @@
+// Level 1's objects that run one sprite through a fixed timeline kept in a
+// ScriptSlots counter: the worm, the flickering hazards, the dwarf's hop and
+// the bee's wing beat and hover.
+#include "engine/energy_score.h"
+#include "engine/sprites.h"
+#include "levels/level1/level1_private.h"
+#include "platform/common_data.h"
+#include "platform/loaders.h"
+
+namespace {
+
+constexpr int kWurm1 = 18, kWurm5 = 22, kWurm8 = 25, kWurm9 = 26;
+constexpr int kZwerg2 = 34;
+constexpr int kBl1 = 67, kBl2 = 68;
+constexpr int kBi1A = 74, kBi1B = 77, kBj1A = 80, kBj1B = 83;
+constexpr int kSin4 = 189;
+constexpr int kBeeStateSlot = 235, kBeeHoverSlot = 501;
+constexpr int kBeeKeyA = 4049, kBeeKeyB = 4050;
+constexpr int kBeeHoverRestY = 935;
+
+bool SlotValid(int slot) { return slot >= 0 && slot < kScriptSlotCount; }
+
+std::uint8_t* Second(int slot) { return ImageSlots[slot + kImageSlotsPerTable]; }
+
+void ShowPair(int key, int slot) {
+  const int e = FindSprite(key);
+  if (e < 0) return;
+  SpriteImage[e] = ImageSlots[slot];
+  SpriteImage2[e] = Second(slot);
+}
+
+void ShowFirst(int key, int slot) {
+  const int e = FindSprite(key);
+  if (e < 0) return;
+  SpriteImage[e] = ImageSlots[slot];
+}
+
+// The image slot of the worm at phase e (0 .. 67).
+int WormImage(int e) {
+  if (e < 28) return kWurm1 + e / 4;
+  if (e < 32) return kWurm5;
+  if (e < 36) return kWurm8;
+  if (e < 44) return kWurm9;
+  if (e < 48) return kWurm5;
+  return kWurm5 - (e - 48) / 4;
+}
+
+// A hazard sprite made when missing: BL-1, 16 x 22, fine x 2.
+void EnsureHazard(int key, int x, int y) {
+  if (FindSprite(key) >= 0) return;
+  CreateSprite(ImageSlots[kBl1], nullptr, key, 16, 22, x, y, 0);
+  SpriteField(SpriteFineX, FindSprite(key)) = 2;
+}
+
+bool SputterOn(int n, int on) {
+  return n < 3 || (n >= 11 && n <= 13) || (n >= 19 && n <= 21) || (n >= 26 && n <= 28) ||
+         (n > 37 && n < on);
+}
+
+// One frame of a hazard of one or two sprites (key2 0 = single).
+void HazardStep(int key1, int key2, int x, int y1, int y2, int off, int on, int slot,
+                bool sputter) {
+  if (!SlotValid(slot)) return;
+  const int n = ScriptSlots[slot] + 1;
+  ScriptSlots[slot] = n;
+  const bool lit = sputter ? SputterOn(n, on) : n < on;
+  if (lit) {
+    EnsureHazard(key1, x, y1);
+    if (key2 != 0) {
+      EnsureHazard(key2, x, y2);
+      AnimateSprite(key1, 3, 4, kBl1, 1, 0, 0);
+      AnimateSprite(key2, 3, 4, kBl2, 1, 0, 0);
+    } else {
+      AnimateSprite(key1, 3, 5, kBl1, 1, 0, 0);
+    }
+    if (SpriteMissesHero(key1) == 0 || (key2 != 0 && SpriteMissesHero(key2) == 0))
+      ChangeEnergy(-30);
+  } else if (n < on + off) {
+    if (FindSprite(key1) >= 0) KillSprite(key1);
+    if (key2 != 0 && FindSprite(key2) >= 0) KillSprite(key2);
+  }
+  if (n >= on + off) ScriptSlots[slot] = 0;
+}
+
+}  // namespace
+
+void Worm(int x, int y, int slot, int delay, int key) {
+  if (!SlotValid(slot)) return;
+  int& s = ScriptSlots[slot];
+  if (s <= delay && !(EdgeYAbsPos > 500 && x - EdgeXAbsPos > 36)) return;
+  s += 1;
+  if (FindSprite(key) < 0) {
+    if (s >= delay) {
+      CreateSprite(ImageSlots[kWurm1], Second(kWurm1), key, 32, 32, x, y, 1);
+      SpriteField(SpriteLayer, FindSprite(key)) = 0;
+      Level1GuardedEffect(53, 0, key);
+    }
+    return;
+  }
+  if (s > delay) Level1ContactDamage(key, 100);
+  const int e = s - delay;
+  if (e >= 68) {
+    s = -20;
+    KillSprite(key);
+    return;
+  }
+  if (e >= 0) ShowPair(key, WormImage(e));
+}
+
+void DwarfHop(int key, int height, int counter_slot, int direction_slot, int dx) {
+  if (FindSprite(key) < 0 || !SlotValid(counter_slot) || !SlotValid(direction_slot)) return;
+  int& counter = ScriptSlots[counter_slot];
+  int& direction = ScriptSlots[direction_slot];
+  if (direction == 0) {
+    counter += 1;
+    if (counter < height + 3) {
+      AnimateSprite(key, 1, 1, kZwerg2, 1, dx, 0);
+      SpriteField(SpriteY, FindSprite(key)) -= 4;
+    } else {
+      direction = 1;
+    }
+  } else {
+    counter -= 1;
+    if (counter > height) {
+      AnimateSprite(key, 1, 1, kZwerg2, 1, dx, 0);
+      SpriteField(SpriteY, FindSprite(key)) += 4;
+    } else {
+      direction = -1;
+    }
+  }
+}
+
+void FlickerHazard(int key1, int key2, int x, int y1, int y2, int off, int on, int slot) {
+  HazardStep(key1, key2, x, y1, y2, off, on, slot, false);
+}
+
+void FlickerHazardSputter(int key1, int key2, int x, int y1, int y2, int off, int on, int slot) {
+  HazardStep(key1, key2, x, y1, y2, off, on, slot, true);
+}
+
+void FlickerHazardSingle(int key, int x, int y, int off, int on, int slot) {
+  HazardStep(key, 0, x, y, y, off, on, slot, false);
+}
+
+void FlickerHazardSingleSputter(int key, int x, int y, int off, int on, int slot) {
+  HazardStep(key, 0, x, y, y, off, on, slot, true);
+}
+
+void BeeFlap(int key_a, int key_b, int slot) {
+  if (FindSprite(key_a) < 0 || FindSprite(key_b) < 0 || !SlotValid(slot)) return;
+  int& s = ScriptSlots[slot];
+  s += 1;
+  if (s >= 12) s = 0;
+  if (s % 4 != 0) return;
+  const int k = s / 4;
+  const int state = ScriptSlots[kBeeStateSlot];
+  const bool calm = state == 0 || state == 3;
+  ShowPair(key_a, (calm ? kBi1A : kBj1A) + k);
+  ShowFirst(key_b, (calm ? kBi1B : kBj1B) + k);
+}
+
+void BeeHover() {
+  if (FindSprite(kBeeKeyA) < 0 || FindSprite(kBeeKeyB) < 0) return;
+  int& s = ScriptSlots[kBeeHoverSlot];
+  s += 1;
+  if (s >= 35) s = 0;
+  const std::uint8_t* table = ImageSlots[kSin4];
+  const int offset = table != nullptr ? static_cast<std::int8_t>(table[s]) : 0;
+  SpriteField(SpriteY, FindSprite(kBeeKeyA)) = kBeeHoverRestY + offset;
+  SpriteField(SpriteY, FindSprite(kBeeKeyB)) = kBeeHoverRestY + offset;
+}

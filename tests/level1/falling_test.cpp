@@ -1,0 +1,284 @@
+// Level 1's drops, stones and breaking blocks.
+#include <functional>
+#include <vector>
+
+#include "engine/sprites.h"
+#include "level1_fixture.h"
+#include "platform/common_data.h"
+#include "platform/loaders.h"
+
+namespace level1test {
+namespace {
+
+class Falling : public Level1Test {
+ protected:
+  void SetUp() override {
+    Level1Test::SetUp();
+    Start();
+    SpriteCount = 0;
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    ProtectionEnded = AngelAbsent = 1;
+    MaxEnergy = Energy = 100000;
+    EdgeXAbsPos = 300;
+    EdgeYAbsPos = 100;
+  }
+  bool Present(int key) {
+    const int e = FindSprite(key);
+    return e >= 0 && SpriteRemoval[e] == -1;
+  }
+  // What the draw passes would do between frames: killed entries leave.
+  void Reap() {
+    for (int i = SpriteCount - 1; i >= 0; --i)
+      if (SpriteRemoval[i] != -1) RemoveSpriteAt(i);
+  }
+  int Y(int key) { return SpriteY[FindSprite(key)]; }
+  bool Shows(int key, int slot) { return Present(key) && SpriteImage[FindSprite(key)] == ImageSlots[slot]; }
+};
+
+// One cycle of a drop as the counts show it.
+struct DropCycle {
+  int lowest_y = 0;       // where the drop stops falling
+  int first_splash = 0;   // first and last count showing the splash image
+  int last_splash = 0;
+  int removed = 0;        // the count at which it goes
+  int formed_again = 0;   // the frame of the next drop
+};
+
+TEST_F(Falling, DropsFallSplashAndFormAgain) {
+  struct Case {
+    const char* name;
+    std::function<void()> step;
+    int edge_y, key, slot, start_y, splash_slot;
+    DropCycle cycle;
+  } cases[] = {
+      {"Drop", [] { FallingDrop(50, 75, 600, 4300); }, 244, 4300, 50, 250, 28, {332, 43, 46, 47, 77}},
+      {"Lower", [] { FallingDropLower(50, 70, 600, 4300); }, 644, 4300, 50, 560, 28, {660, 52, 53, 54, 72}},
+      {"At", [] { FallingDropAt(50, 30, 600, 400, 10, 4300); }, 900, 4300, 50, 400, 28, {416, 10, 11, 12, 32}},
+      {"Big", [] { BigFallingDrop(50, 60, 600, 4300, 40); }, 501, 4300, 50, 698, 32, {774, 40, 44, 45, 62}},
+      {"BigAt", [] { BigFallingDropAt(50, 60, 600, 4300, 40, 300); }, 201, 4300, 50, 300, 32, {376, 40, 44, 45, 62}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SpriteCount = 0;
+    ScriptSlots[c.slot] = 0;
+    EdgeYAbsPos = c.edge_y;
+    DropCycle seen;
+    for (int frame = 1; frame <= 200 && seen.formed_again == 0; ++frame) {
+      const bool before = Present(c.key);
+      c.step();
+      const int n = ScriptSlots[c.slot];
+      if (frame == 1) {
+        EXPECT_EQ(n, 1);
+        EXPECT_EQ(Y(c.key), c.start_y);
+      }
+      if (frame > 1 && !before && Present(c.key)) seen.formed_again = frame;
+      if (seen.formed_again == 0 && Present(c.key) && !Shows(c.key, c.splash_slot)) seen.lowest_y = Y(c.key);
+      if (Shows(c.key, c.splash_slot)) {
+        if (seen.first_splash == 0) seen.first_splash = n;
+        seen.last_splash = n;
+      }
+      if (before && !Present(c.key) && seen.removed == 0) seen.removed = n;
+      Reap();
+    }
+    EXPECT_EQ(seen.lowest_y, c.cycle.lowest_y);
+    EXPECT_EQ(seen.first_splash, c.cycle.first_splash);
+    EXPECT_EQ(seen.last_splash, c.cycle.last_splash);
+    EXPECT_EQ(seen.removed, c.cycle.removed);
+    EXPECT_EQ(seen.formed_again, c.cycle.formed_again);
+  }
+}
+
+TEST_F(Falling, DropsStayOutsideTheirViewAndAShotDropWaitsForThePeriod) {
+  struct Case {
+    const char* name;
+    std::function<void()> step;
+    int edge_y;
+  } idle[] = {
+      {"DropLow", [] { FallingDrop(50, 75, 600, 4300); }, 245},
+      {"LowerLow", [] { FallingDropLower(50, 75, 600, 4300); }, 645},
+      {"BigHigh", [] { BigFallingDrop(50, 60, 600, 4300, 40); }, 500},
+      {"BigAtHigh", [] { BigFallingDropAt(50, 60, 600, 4300, 40, 300); }, 200},
+  };
+  for (const Case& c : idle) {
+    SCOPED_TRACE(c.name);
+    EdgeYAbsPos = c.edge_y;
+    c.step();
+    EXPECT_FALSE(Present(4300));
+    EXPECT_EQ(ScriptSlots[50], 0);
+  }
+  EdgeYAbsPos = 100;
+  for (int frame = 1; frame <= 20; ++frame) FallingDrop(50, 75, 600, 4300);
+  RemoveSpriteAt(FindSprite(4300));  // shot down
+  int frame = 20;
+  while (!Present(4300) && frame < 200) {
+    FallingDrop(50, 75, 600, 4300);
+    ++frame;
+  }
+  EXPECT_EQ(frame, 77);
+}
+
+TEST_F(Falling, DropsHurtOnTouch) {
+  EdgeYAbsPos = 100;
+  CreateSprite(ImageSlots[27], nullptr, 4300, 16, 16, EdgeXAbsPos + 66, EdgeYAbsPos + 90, 0);
+  ScriptSlots[50] = 5;
+  FallingDrop(50, 75, 600, 4300);
+  EXPECT_EQ(Energy, 100000 - 80);
+}
+
+// dx of each bounce of a tumbling stone, in x units, and what the bounces
+// do to y.
+TEST_F(Falling, TumblingStonesBounceEightTimesThenShatter) {
+  struct Case {
+    int parity;
+    std::vector<int> dx;
+  } cases[] = {
+      {0, {2, -2, 2, -2, 2, -2, 2, -2}},
+      {1, {-2, 2, -2, 2, -2, 2, 2, -2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.parity);
+    SpriteCount = 0;
+    CreateSprite(ImageSlots[45], ImageSlots[45 + kImageSlotsPerTable], 4040, 32, 32, 600, 300, 1);
+    ScriptSlots[360] = 1;
+    ScriptSlots[361] = 0;
+    std::vector<int> dx(8, 0);
+    std::vector<int> frames(9, 0);
+    int falling_y = 0;
+    std::vector<int> landings, tops;
+    for (int frame = 0; frame < 1000 && Present(4040); ++frame) {
+      const int b = ScriptSlots[361];
+      const int x = SpriteX[FindSprite(4040)];
+      const int y = Y(4040);
+      TumblingStones(4040, 360, 361, c.parity);
+      if (!Present(4040)) break;
+      if (ScriptSlots[360] == 52) falling_y = Y(4040);
+      if (ScriptSlots[360] == 53) landings.push_back(y);
+      if (ScriptSlots[360] == 58 && b < 8) tops.push_back(Y(4040));
+      if (b < 8) {
+        frames[b] += 1;
+        const int step = SpriteX[FindSprite(4040)] - x;
+        if (step != 0) dx[b] = step;
+      } else {
+        frames[8] += 1;
+      }
+    }
+    EXPECT_EQ(falling_y, 300 + 3 * 51);
+    EXPECT_EQ(dx, c.dx);
+    EXPECT_EQ(ScriptSlots[361], 8);
+    EXPECT_FALSE(Present(4040));
+    EXPECT_EQ(frames[0], 51 + 18);        // falls at counts 2..52, bounces at 53..70
+    EXPECT_EQ(frames[1], 16);             // 54..69, count 53 ran with the end of the last
+    EXPECT_EQ(frames[7], frames[1] - 2);  // the last bounce skips counts 66 and 67
+    // Every bounce rises 16 lines; the first falls 41, the next six 36, the last 28.
+    ASSERT_EQ(landings.size(), 9u);
+    ASSERT_EQ(tops.size(), 8u);
+    const int falls[] = {41, 36, 36, 36, 36, 36, 36, 28};
+    for (int k = 0; k < 8; ++k) {
+      EXPECT_EQ(landings[k] - tops[k], 16) << k;
+      EXPECT_EQ(landings[k + 1] - tops[k], falls[k]) << k;
+    }
+  }
+}
+
+TEST_F(Falling, TheStoneSpinsThroughItsFourImages) {
+  CreateSprite(ImageSlots[45], nullptr, 4040, 32, 32, 600, 300, 1);
+  ScriptSlots[360] = 1;
+  const int expected[] = {45, 45, 46, 46, 46, 47, 47, 47, 48, 48, 48, 45, 45};
+  for (int call = 1; call <= 13; ++call) {
+    TumblingStones(4040, 360, 361, 0);
+    EXPECT_EQ(SpriteImage[FindSprite(4040)], ImageSlots[expected[call - 1]]) << call;
+    EXPECT_EQ(SpriteImage2[FindSprite(4040)], ImageSlots[expected[call - 1] + kImageSlotsPerTable]);
+  }
+}
+
+TEST_F(Falling, TheThrownStoneFliesAnArcAndShatters) {
+  CreateSprite(ImageSlots[45], nullptr, 129, 32, 32, 800, 400, 1);
+  ScriptSlots[22] = 1;
+  int top = 400, y73 = 0, frames = 0;
+  while (Present(129) && frames < 200) {
+    ThrownStone();
+    ++frames;
+    if (Present(129)) top = std::min(top, Y(129));
+    if (ScriptSlots[22] == 73) y73 = Y(129);
+    Reap();
+  }
+  EXPECT_EQ(top, 400 - 82);
+  EXPECT_EQ(y73, 400 + 24);
+  EXPECT_GT(ScriptSlots[22], 74);
+  ThrownStone();  // the stone is gone: idle again
+  EXPECT_EQ(ScriptSlots[22], 0);
+}
+
+TEST_F(Falling, TheBouncingStoneArcsElevenTimesAndRearmsLate) {
+  CreateSprite(ImageSlots[45], nullptr, 129, 32, 32, 800, 200, 1);
+  ScriptSlots[38] = 1;
+  std::vector<int> landings;  // y at the start of each arc
+  int after_flight = 0, frames = 0;
+  while (Present(129) && frames < 1000) {
+    ThrownStoneBouncing();
+    ++frames;
+    const int n = ScriptSlots[38];
+    if (n == 77) after_flight = Y(129);
+    if (n >= 109 && n <= 429 && (n - 78) % 32 == 31) landings.push_back(Y(129));
+    Reap();
+  }
+  EXPECT_EQ(after_flight, 200 + 82);
+  ASSERT_EQ(landings.size(), 11u);
+  for (std::size_t i = 0; i < landings.size(); ++i) EXPECT_EQ(landings[i], 200 + 82 + 32 * int(i + 1));
+  EXPECT_EQ(ScriptSlots[43], 350);
+  int waited = 0;
+  while (ScriptSlots[38] > 0 && waited < 1000) {
+    ThrownStoneBouncing();
+    ++waited;
+  }
+  EXPECT_EQ(waited, 349);
+  EXPECT_EQ(ScriptSlots[43], 0);
+}
+
+TEST_F(Falling, BreakingBlocksCrumbleWhenTheViewStandsOnThem) {
+  const int tx = 1000, ty = 700;
+  struct Case {
+    int edge_x, edge_y;
+    bool triggers;
+  } cases[] = {
+      {tx - 3, ty, false}, {tx - 2, ty, true},     {tx + 14, ty + 4, true},
+      {tx + 15, ty, false}, {tx, ty - 1, false},   {tx, ty + 5, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.edge_x - tx << " " << c.edge_y - ty);
+    SpriteCount = 0;
+    ScriptSlots[385] = 0;
+    EdgeXAbsPos = c.edge_x;
+    EdgeYAbsPos = c.edge_y;
+    BreakingBlocks(4166, 900, 760, tx, ty, 385);
+    EXPECT_TRUE(Present(4166));
+    EXPECT_EQ(ScriptSlots[385], c.triggers ? 2 : 0);
+  }
+  // The crumbling: images at counts 2, 8 and 14, gone at 20 for good.
+  SpriteCount = 0;
+  ScriptSlots[385] = 0;
+  EdgeXAbsPos = tx;
+  EdgeYAbsPos = ty;
+  struct Stage {
+    int count, image, y;
+  } stages[] = {{2, 186, 760}, {7, 186, 760}, {8, 187, 762}, {14, 188, 765}, {19, 188, 765}};
+  int count = 0;
+  for (const Stage& s : stages) {
+    while (count < s.count) {
+      BreakingBlocks(4166, 900, 760, tx, ty, 385);
+      count = ScriptSlots[385];
+    }
+    EXPECT_EQ(SpriteImage[FindSprite(4166)], ImageSlots[s.image]) << s.count;
+    EXPECT_EQ(SpriteImage2[FindSprite(4166)], ImageSlots[s.image + kImageSlotsPerTable]);
+    EXPECT_EQ(Y(4166), s.y);
+  }
+  BreakingBlocks(4166, 900, 760, tx, ty, 385);
+  EXPECT_FALSE(Present(4166));
+  EXPECT_EQ(ScriptSlots[385], -1);
+  Reap();
+  BreakingBlocks(4166, 900, 760, tx, ty, 385);
+  EXPECT_EQ(FindSprite(4166), -1);
+}
+
+}  // namespace
+}  // namespace level1test

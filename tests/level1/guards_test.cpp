@@ -1,0 +1,190 @@
+// Level 1's flying and pop-up guards and the wall cannons.
+#include <vector>
+
+#include "engine/sprites.h"
+#include "level1_fixture.h"
+#include "platform/common_data.h"
+#include "platform/loaders.h"
+
+namespace level1test {
+namespace {
+
+class Guards : public Level1Test {
+ protected:
+  void SetUp() override {
+    Level1Test::SetUp();
+    Start();
+    SpriteCount = 0;
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    ProtectionEnded = AngelAbsent = 1;
+    MaxEnergy = Energy = 100000;
+  }
+  bool Present(int key) {
+    const int e = FindSprite(key);
+    return e >= 0 && SpriteRemoval[e] == -1;
+  }
+  void Reap() {
+    for (int i = SpriteCount - 1; i >= 0; --i)
+      if (SpriteRemoval[i] != -1) RemoveSpriteAt(i);
+  }
+  int X(int key) { return SpriteX[FindSprite(key)]; }
+  int Y(int key) { return SpriteY[FindSprite(key)]; }
+};
+
+TEST_F(Guards, ThePatrolLoopCloses) {
+  int dx = 0, dy = 0;
+  for (const Level1PatrolStep& s : kLevel1GuardPatrol) {
+    dx += s.dx;
+    dy += s.dy;
+  }
+  EXPECT_EQ(dx, 0);
+  EXPECT_EQ(dy, 0);
+}
+
+// x1 500, x2 700: the view stands at 600; the guard comes at (650, 400).
+void Guard() { ShootingGuard(500, 700, 90, 4110, 4111, 650, 400, 4112, 4113, 13); }
+
+TEST_F(Guards, AFlyingGuardRisesLoopsAndBombs) {
+  EdgeXAbsPos = 600;
+  EdgeYAbsPos = 100;
+  Guard();
+  ASSERT_TRUE(Present(4110));
+  EXPECT_EQ(ScriptSlots[90], 0);
+  for (int f = 0; f < 13; ++f) Guard();
+  EXPECT_EQ(Y(4110), 400 - 91);
+  EXPECT_EQ(ScriptSlots[90], 1);
+  int bomb_frame = 0;
+  for (int f = 1; f <= 8 && bomb_frame == 0; ++f) {
+    Guard();
+    if (Present(4111)) bomb_frame = f;
+  }
+  EXPECT_EQ(bomb_frame, 8);  // rows 2..9
+  EXPECT_EQ(ScriptSlots[90], 9);
+  EXPECT_EQ(X(4111), X(4110) + 6);
+  EXPECT_EQ(Y(4111), Y(4110) + 23);
+  // Back where the loop started after 44 steps (rows 10..44, 1..9).
+  const int gx = X(4110), gy = Y(4110);
+  for (int f = 0; f < 44; ++f) Guard();
+  EXPECT_EQ(X(4110), gx);
+  EXPECT_EQ(Y(4110), gy);
+}
+
+TEST_F(Guards, ABombWaitsAtTheFloorForTheLastExplosion) {
+  EdgeXAbsPos = 600;
+  EdgeYAbsPos = 100;
+  Guard();
+  ScriptSlots[90] = 20;  // flying, so no new bomb
+  CreateSprite(ImageSlots[1], nullptr, 4111, 16, 16, 640, 262, 0);
+  CreateSprite(ImageSlots[1], nullptr, 4113, 16, 16, 0, 0, 0);  // the last bomb's explosion
+  Guard();
+  EXPECT_EQ(Y(4111), 264);
+  Guard();
+  Guard();
+  EXPECT_TRUE(Present(4111));
+  EXPECT_EQ(Y(4111), 264);
+  RemoveSpriteAt(FindSprite(4113));
+  Guard();
+  EXPECT_FALSE(Present(4111));
+  ASSERT_GE(FindSprite(4113), 0);
+  EXPECT_EQ(X(4113), 640 - 7);
+  EXPECT_EQ(Y(4113), 264 - 12);
+}
+
+TEST_F(Guards, LeavingTheInnerRangeBlowsTheGuardUp) {
+  struct Case {
+    int edge_x;
+    bool blown;
+  } cases[] = {{501, false}, {699, false}, {700, false}, {500, false}, {701, true}, {499, true}, {729, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.edge_x);
+    SpriteCount = 0;
+    ScriptSlots[90] = 0;
+    EdgeXAbsPos = 600;
+    Guard();
+    for (int f = 0; f < 20; ++f) Guard();
+    EdgeXAbsPos = c.edge_x;
+    Guard();
+    EXPECT_EQ(Present(4110), !c.blown);
+    EXPECT_EQ(FindSprite(4112) >= 0, c.blown);
+    if (c.blown) {
+      EXPECT_EQ(ScriptSlots[90], 0);
+    }
+  }
+  // Outside the outer range nothing happens at all.
+  SpriteCount = 0;
+  ScriptSlots[90] = 0;
+  EdgeXAbsPos = 730;
+  Guard();
+  EXPECT_EQ(SpriteCount, 0);
+}
+
+TEST_F(Guards, APopUpGuardShowsThrowsAndVanishes) {
+  const int column = 50, row = 12, vanish = 20;
+  auto call = [&] { PopUpGuard(4120, 4121, 4122, 95, 96, column, row, vanish); };
+  EdgeXAbsPos = 8 * column + 148 - 66;
+  EdgeYAbsPos = 16 * row - 20 - 200;
+  int explode_frame = 0;
+  for (int t = 0; t <= 80; ++t) {
+    ScriptSlots[95] = t;
+    call();
+    if (t == 10) {
+      ASSERT_TRUE(Present(4120));
+      EXPECT_EQ(X(4120), 8 * column + 148);
+      EXPECT_EQ(Y(4120), 16 * row - 20);
+    }
+    if (t == 30) {
+      EXPECT_EQ(SpriteImage[FindSprite(4120)], ImageSlots[190]);
+      ASSERT_TRUE(Present(4121));
+      EXPECT_EQ(X(4121), 8 * column + 154);
+      EXPECT_EQ(Y(4121), 16 * row + 9 + 2);
+    }
+    if (t == vanish + 30) {
+      EXPECT_TRUE(Present(4120));
+    }
+    if (t == vanish + 31) {
+      EXPECT_FALSE(Present(4120));
+    }
+    if (explode_frame == 0 && FindSprite(4122) >= 0) explode_frame = t;
+    Reap();
+  }
+  EXPECT_EQ(explode_frame, 30 + 32);  // -1 .. -34 in 33 frames
+  EXPECT_EQ(ScriptSlots[96], 0);
+}
+
+TEST_F(Guards, CannonsFireOnlyFromTheirZoneAndRearm) {
+  EdgeXAbsPos = 1150;
+  EdgeYAbsPos = 1300;
+  WallCannons();
+  for (const Level1Cannon& c : kLevel1Cannons) EXPECT_EQ(ScriptSlots[c.slot], 0);
+  EdgeXAbsPos = 850;
+  EdgeYAbsPos = 1200;
+  const Level1Cannon& first = kLevel1Cannons[3];  // fires at 5, flies right
+  for (int f = 0; f < 5; ++f) WallCannons();
+  EXPECT_EQ(ScriptSlots[first.slot], 5);
+  EXPECT_FALSE(Present(first.key));
+  WallCannons();
+  ASSERT_TRUE(Present(first.key));
+  EXPECT_EQ(X(first.key), 876);
+  EXPECT_EQ(Y(first.key), 1542);
+  // Away from the zone everything goes on counting while a shot flies.
+  EdgeXAbsPos = 2000;
+  EdgeYAbsPos = 0;
+  const int before = ScriptSlots[kLevel1Cannons[0].slot];
+  int flights = 0;
+  while (X(first.key) < 928 && flights < 50) {
+    WallCannons();
+    ++flights;
+  }
+  EXPECT_EQ(flights, 13);
+  EXPECT_EQ(ScriptSlots[kLevel1Cannons[0].slot], before + 13);
+  for (int frame = 0; frame < 9; ++frame) {
+    WallCannons();
+    EXPECT_EQ(SpriteImage[FindSprite(first.key)], CommonTable[kCommonSmallExplosion + frame]) << frame;
+  }
+  WallCannons();
+  EXPECT_FALSE(Present(first.key));
+  EXPECT_EQ(ScriptSlots[first.slot], -30);
+}
+
+}  // namespace
+}  // namespace level1test
