@@ -20,6 +20,19 @@ int CreateShot(int image, int key, int x, int y) {
   return SpriteCount - 1;
 }
 
+// The start of a monster shot's frame: nothing while it is not armed; a new
+// shot at the shooter while none flies; contact. False while disarmed.
+bool ArmedShot(int shooter, int shot, int& s, int image, int dx, int dy) {
+  if (s <= 10) return false;
+  if (FindSprite(shot) < 0 && s < 999) {
+    const int m = FindSprite(shooter);
+    if (m >= 0) CreateShot(image, shot, SpriteX[m] + dx, SpriteY[m] + dy);
+  }
+  if (HurtOnContact(shot, 200)) s = std::max(s, 999);
+  s += 1;
+  return true;
+}
+
 }  // namespace
 
 void CannonShotUp(int key, int column, int row, int slot, int flight, int burst_key) {
@@ -115,13 +128,7 @@ void ShotLeftFast(int key, int column, int row, int slot, int flight, int dy1, i
 
 void ShotLeft(int shooter, int shot, int slot, int dx, int dy, int end_column, int burst_key) {
   int& s = ScriptSlots[slot];
-  if (s <= 10) return;
-  if (FindSprite(shot) < 0 && s < 999) {
-    const int m = FindSprite(shooter);
-    if (m >= 0) CreateShot(39, shot, SpriteX[m] + dx, SpriteY[m] + dy);
-  }
-  if (HurtOnContact(shot, 200)) s = std::max(s, 999);
-  s += 1;
+  if (!ArmedShot(shooter, shot, s, 39, dx, dy)) return;
   if (s < 1000) {
     const int i = FindSprite(shot);
     StepSpriteIndexX(i, -1, 2);
@@ -135,13 +142,7 @@ void ShotLeft(int shooter, int shot, int slot, int dx, int dy, int end_column, i
 void ShotRight(int shooter, int shot, int slot, int dx, int dy, int ignored, int burst_key, int end_column) {
   (void)ignored;
   int& s = ScriptSlots[slot];
-  if (s <= 10) return;
-  if (FindSprite(shot) < 0 && s < 999) {
-    const int m = FindSprite(shooter);
-    if (m >= 0) CreateShot(123, shot, SpriteX[m] + dx, SpriteY[m] + dy);
-  }
-  if (HurtOnContact(shot, 200)) s = std::max(s, 999);
-  s += 1;
+  if (!ArmedShot(shooter, shot, s, 123, dx, dy)) return;
   const int i = FindSprite(shot);
   if (s > 999 || (i >= 0 && SpriteX[i] > 8 * end_column + 146)) {
     ReplaceBySmallExplosion(shot, 0, burst_key);

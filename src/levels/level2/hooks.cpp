@@ -356,6 +356,14 @@ void Part2Bomb() {
     if (Visible(k)) return;
 }
 
+// A weapon extra: points, the weapon powered up and made current.
+int TakeWeaponExtra(int weapon) {
+  AddScore(150);
+  TakeWeapon(weapon);
+  CurrentWeapon = weapon;
+  return 1;
+}
+
 }  // namespace
 
 int Level2ShotHitSprite(int shot, int colour) {
@@ -489,16 +497,10 @@ int Level2TakeExtra(int kind) {
       return 0;
     }
     if (kind >= 0 && kind <= 3) {
-      AddScore(150);
-      TakeWeapon(2);
-      CurrentWeapon = 2;
-      return 1;
+      return TakeWeaponExtra(2);
     }
     if (kind >= 4 && kind <= 7) {
-      AddScore(150);
-      TakeWeapon(1);
-      CurrentWeapon = 1;
-      return 1;
+      return TakeWeaponExtra(1);
     }
     if (kind >= 8 && kind <= 11) {
       AddScore(150);
@@ -537,10 +539,7 @@ int Level2TakeExtra(int kind) {
       return 1;
     }
     if (kind == 0 || kind == 1) {
-      AddScore(150);
-      TakeWeapon(2);
-      CurrentWeapon = 2;
-      return 1;
+      return TakeWeaponExtra(2);
     }
     if (kind == 12 || kind == 13) {
       ChangeEnergy(6000);
@@ -558,10 +557,7 @@ int Level2TakeExtra(int kind) {
       return 1;
     }
     if (kind >= 4 && kind <= 7) {
-      AddScore(150);
-      TakeWeapon(1);
-      CurrentWeapon = 1;
-      return 1;
+      return TakeWeaponExtra(1);
     }
   }
   return 1;

@@ -264,34 +264,38 @@ void Crate() {
   }
 }
 
+// One step of a door that slides down into the floor: four cells of the
+// column from the top row; the top cell opens to `open_tile` first.
+void SlidingDoorStep(int column, int top, int open_tile, int stage) {
+  switch (stage) {
+    case 5:
+      ReplaceBlock(column, top, 2, open_tile);
+      ReplaceBlock(column, top + 1, 0, 29);
+      ReplaceBlock(column, top + 2, 0, 49);
+      ReplaceBlock(column, top + 3, 0, 69);
+      break;
+    case 10:
+      ReplaceBlock(column, top + 1, 2, 181);
+      ReplaceBlock(column, top + 2, 0, 29);
+      ReplaceBlock(column, top + 3, 0, 49);
+      break;
+    case 15:
+      ReplaceBlock(column, top + 2, 2, 70);
+      ReplaceBlock(column, top + 3, 0, 29);
+      break;
+    case 20: ReplaceBlock(column, top + 3, 2, 90); break;
+    default: break;
+  }
+}
+
 void KeyDoor() {
   int& d = S(46);
   if (ExtraNotCarried(15) == 0 && d == 0) d = 1;
   if (d == 1 && EdgeYAbsPos > 195 && EdgeYAbsPos < 200) d = 2;
   if (d > 1 && d < 50) {
     d += 1;
-    switch (d) {
-      case 5:
-        ReplaceBlock(141, 17, 2, 90);
-        ReplaceBlock(141, 18, 0, 29);
-        ReplaceBlock(141, 19, 0, 49);
-        ReplaceBlock(141, 20, 0, 69);
-        break;
-      case 10:
-        ReplaceBlock(141, 18, 2, 181);
-        ReplaceBlock(141, 19, 0, 29);
-        ReplaceBlock(141, 20, 0, 49);
-        break;
-      case 15:
-        ReplaceBlock(141, 19, 2, 70);
-        ReplaceBlock(141, 20, 0, 29);
-        break;
-      case 20:
-        ReplaceBlock(141, 20, 2, 90);
-        RemoveExtra(15);
-        break;
-      default: break;
-    }
+    SlidingDoorStep(141, 17, 90, d);
+    if (d == 20) RemoveExtra(15);
   }
 }
 
@@ -440,30 +444,12 @@ void GunnerZone() {
   int& door = S(59);
   if (x < 1570 && y > 702 && ExtraNotCarried(16) == 0 && door < 51) door += 1;
   if (door > 0 && door < 50) {
-    switch (door) {
-      case 5:
-        ReplaceBlock(183, 51, 2, 162);
-        ReplaceBlock(183, 52, 0, 29);
-        ReplaceBlock(183, 53, 0, 49);
-        ReplaceBlock(183, 54, 0, 69);
-        break;
-      case 10:
-        ReplaceBlock(183, 52, 2, 181);
-        ReplaceBlock(183, 53, 0, 29);
-        ReplaceBlock(183, 54, 0, 49);
-        break;
-      case 15:
-        ReplaceBlock(183, 53, 2, 70);
-        ReplaceBlock(183, 54, 0, 29);
-        break;
-      case 20:
-        ReplaceBlock(183, 54, 2, 90);
-        RemoveExtra(16);
-        Drop(4);
-        Drop(22);
-        Drop(18);
-        break;
-      default: break;
+    SlidingDoorStep(183, 51, 162, door);
+    if (door == 20) {
+      RemoveExtra(16);
+      Drop(4);
+      Drop(22);
+      Drop(18);
     }
   }
 }

@@ -122,12 +122,11 @@ struct Files {
   }
 };
 
-// 32x32 pair of fixed sizes.
-void FixedPair(Files& f, const std::string& name, std::size_t left, std::size_t right, Look look, int seed) {
-  Painter paint = [look, seed](Image& image, double scale) {
+// The look painted at a scale around the sprite's centre.
+Painter ScaledPainter(Look look, int seed) {
+  return [look, seed](Image& image, double scale) {
     Image full(image.width, image.height, 0);
     PaintLook(full, look, seed, 0);
-    // Scale down around the centre.
     for (int y = 0; y < image.height; ++y)
       for (int x = 0; x < image.width; ++x) {
         const int sx = static_cast<int>((x - image.width / 2.0) / scale + image.width / 2.0);
@@ -135,23 +134,17 @@ void FixedPair(Files& f, const std::string& name, std::size_t left, std::size_t 
         if (full.Inside(sx, sy)) image.Set(x, y, full.At(sx, sy));
       }
   };
-  std::vector<Bytes> parts = FitSpriteParts(32, 32, {{0, 16, left}, {16, 16, right}}, paint, name);
+}
+
+// 32x32 pair of fixed sizes.
+void FixedPair(Files& f, const std::string& name, std::size_t left, std::size_t right, Look look, int seed) {
+  std::vector<Bytes> parts = FitSpriteParts(32, 32, {{0, 16, left}, {16, 16, right}}, ScaledPainter(look, seed), name);
   f.Add(name + ".dta", std::move(parts[0]));
   f.Add(name + ".dt2", std::move(parts[1]));
 }
 
 void FixedDta(Files& f, const std::string& name, std::size_t size, Look look, int seed) {
-  Painter paint = [look, seed](Image& image, double scale) {
-    Image full(image.width, image.height, 0);
-    PaintLook(full, look, seed, 0);
-    for (int y = 0; y < image.height; ++y)
-      for (int x = 0; x < image.width; ++x) {
-        const int sx = static_cast<int>((x - image.width / 2.0) / scale + image.width / 2.0);
-        const int sy = static_cast<int>((y - image.height / 2.0) / scale + image.height / 2.0);
-        if (full.Inside(sx, sy)) image.Set(x, y, full.At(sx, sy));
-      }
-  };
-  f.Add(name, FitSprite(16, 16, size, paint, name));
+  f.Add(name, FitSprite(16, 16, size, ScaledPainter(look, seed), name));
 }
 
 }  // namespace

@@ -1,0 +1,54 @@
+// The level 2 routines that nothing in this edition runs, built as described:
+// the in-place explosion and the two skull creatures.
+#include "level2_fixture.h"
+
+namespace level2test {
+namespace {
+
+TEST_F(Level2, ExplodeSpriteInPlaceTurnsTheSpriteIntoAnExplosion) {
+  const int i = Sprite(5400, 300, 200);
+  ExplodeSpriteInPlace(5400, 230, 0, 0, 0);
+  EXPECT_EQ(SpriteKeys[i], 230);
+  EXPECT_EQ(SpriteExplosionTick[i], 0);
+  EXPECT_EQ(SpriteImage[i], CommonTable[kCommonBigExplosion]);
+  // Beside: a new explosion next to the sprite, which stays.
+  Sprite(5401, 300, 200);
+  ExplodeSpriteInPlace(5401, 231, 4, 5, 1);
+  EXPECT_EQ(SpriteX[FindSprite(231)], 304);
+  EXPECT_GE(FindSprite(5401), 0);
+  // Nothing when the new key is taken or the sprite is missing.
+  ExplodeSpriteInPlace(5401, 231, 0, 0, 0);
+  EXPECT_GE(FindSprite(5401), 0);
+  ExplodeSpriteInPlace(5499, 232, 0, 0, 0);
+  EXPECT_LT(FindSprite(232), 0);
+}
+
+TEST_F(Level2, SkullHopperHopsAndDiesAfterFiveHits) {
+  SkullHopper(5400, 220, 30, 20, 300, 1);
+  const int i = FindSprite(5400);
+  ASSERT_GE(i, 0);
+  const int y0 = SpriteY[i];
+  for (int n = 0; n < 16; ++n) SkullHopper(5400, 220, 30, 20, 300, 1);
+  EXPECT_EQ(SpriteY[i], y0 - 32) << "up 2 lines a frame for 16 frames";
+  ScriptSlots[301] = 5;
+  SkullHopper(5400, 220, 30, 20, 300, 1);
+  EXPECT_EQ(ScriptSlots[301], 999);
+  EXPECT_GE(FindSprite(220), 0);
+}
+
+TEST_F(Level2, SkullBouncerTurnsAtItsRectangle) {
+  SkullBouncer(5400, 220, 100, 100, 310, 311, 2, 90, 90, 104, 120);
+  const int i = FindSprite(5400);
+  ASSERT_GE(i, 0);
+  for (int n = 0; n < 40; ++n) {
+    SkullBouncer(5400, 220, 100, 100, 310, 311, 2, 90, 90, 104, 120);
+    EXPECT_GE(SpriteX[i], 88);
+    EXPECT_LE(SpriteX[i], 106);
+    EXPECT_GE(SpriteY[i], 88);
+    EXPECT_LE(SpriteY[i], 122);
+  }
+  EXPECT_EQ(ScriptSlots[310], 1) << "it has turned at its right edge";
+}
+
+}  // namespace
+}  // namespace level2test
