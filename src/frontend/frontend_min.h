@@ -1,10 +1,10 @@
-// The minimal start sequences: both install the keyboard handler (the first
-// also starts the sound output), write the game settings and enter "l1_DTA".
+// The developer start (--start-level, --start-position): both start
+// sequences show no screen; the first installs the keyboard handler and
+// starts the sound output. Both write the game settings and enter "l1_DTA".
 #pragma once
-#include <cstdint>
 
-// The game settings the start sequences write before every game.
-void ApplyGameSettings();
+void DeveloperStartFromIntro();
+void DeveloperStartFromMenu();
 
 // Load-time values of the front end's globals.
 void ResetFrontEndState();

@@ -102,14 +102,18 @@ constexpr NoteLine kNotesPage3[] = {
   vpc::DosChDir("..");
   SetTextMode();
   RestoreTimerRate();
-  vpc::DosPrint("Thank you for playing VELDORANTH ....\n\r\n\r");
-  vpc::DosPrint("ORVANE Software\n\r");
-  vpc::DosPrint("Beispielweg 1\n\r");
-  vpc::DosPrint("00000 Beispielstadt\n\r");
+  PrintClosingLines();
   vpc::DosTerminate(0);
 }
 
 }  // namespace
+
+void PrintClosingLines() {
+  vpc::DosPrint("Thank you for playing VELDORANTH ....\n\r\n\r");
+  vpc::DosPrint("ORVANE Software\n\r");
+  vpc::DosPrint("Beispielweg 1\n\r");
+  vpc::DosPrint("00000 Beispielstadt\n\r");
+}
 
 void ReadScoreDialogue() {
   PrintCentered(12, "Bitte lege diejenige Diskette in Laufwerk A: ein, von");

@@ -12,3 +12,6 @@ void LauncherMenu();
 void ReadScoreDialogue();
 // The three pages of competition notes.
 void CompetitionNotes();
+
+// The lines the program ends with when the player quits.
+void PrintClosingLines();

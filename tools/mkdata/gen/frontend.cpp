@@ -1,9 +1,13 @@
 // The data of the front end (menu_dta, intro).
 #include "gen/frontend_manual.h"
+#include "gen/frontend_menu.h"
 #include "gen/registry.h"
 
 namespace mkdata {
 
-void GenerateFrontEndData(const DataRoot& root) { root.Write(kMenuDir, "anleitun.txt", ManualText()); }
+void GenerateFrontEndData(const DataRoot& root) {
+  root.Write(kMenuDir, "anleitun.txt", ManualText());
+  WriteMenuData(root);
+}
 
 }  // namespace mkdata
