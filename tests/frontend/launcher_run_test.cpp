@@ -148,8 +148,10 @@ TEST(LauncherRun, InstallerRefusesDotDot) {
   EXPECT_TRUE(fs::is_empty(fixture.e.path()));
 }
 
-TEST(LauncherRun, StartShowsThreeNotePagesThenLevel3) {
-  ProgramRun run({"enter", "space", "enter", "enter"}, "--sound none", VELDO_TEST_DATA, 400);
+TEST(LauncherRun, StartShowsThreeNotePagesThenTheCalibrationAndTheMenuThenLevel3) {
+  // The notes, the calibration's text and its scroll test, the title menu's start item.
+  ProgramRun run({"enter", "space", "enter", "enter", "enter", "enter", "enter"}, "--sound none", VELDO_TEST_DATA,
+                 600);
   EXPECT_EQ(run.result.code, 0) << run.result.out;
   const std::string& out = run.result.out;
   const auto page1 = out.find("Hinweise zum Preisausschreiben");
@@ -163,6 +165,9 @@ TEST(LauncherRun, StartShowsThreeNotePagesThenLevel3) {
   EXPECT_LT(page1, page2);
   EXPECT_LT(page2, page3);
   EXPECT_LT(page3, wait);
+  const auto calibration = out.find("Anpassen des Softscrollings an Ihre Grafikkarte");
+  ASSERT_NE(calibration, std::string::npos);
+  EXPECT_LT(wait, calibration);
   EXPECT_TRUE(run.Says("Lumo Press"));
   EXPECT_TRUE(run.Says("Stichwort: VELDORANTH"));
   // The notes are text screens; the end is the game's playfield.

@@ -234,6 +234,9 @@ Image PaintSliderEnd(int width, int size, bool lit) {
 
 formats::Palette MenuPalette() {
   formats::Palette palette = GamePalette();
+  // Entry 0 is not black: the loader blacks it in all pictures but the
+  // code-entry screen's.
+  formats::SetColour(palette, 0, {4, 4, 12});
   formats::SetColour(palette, kNormalInk, {36, 36, 44});
   formats::SetColour(palette, kHighlightInk, {63, 58, 16});
   return palette;

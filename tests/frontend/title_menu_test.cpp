@@ -1,0 +1,149 @@
+// The start sequences, the calibration, the title menu, the quit screen, the
+// credits and the code entry in-process on the generated data, driven by
+// keys typed into the BIOS keyboard buffer.
+#include <filesystem>
+
+#include "frontend/credits.h"
+#include "frontend/scroll_calibration.h"
+#include "frontend/title_menu.h"
+#include "machine/interrupts.h"
+#include "machine/pit.h"
+#include "menu_fixture.h"
+
+namespace fetest {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string MenuFile(const char* name) { return testutil::ReadFile(fs::path(VELDO_TEST_DATA) / "menu_dta" / name); }
+
+TEST(ScrollSettings, SpaceStepsThroughTheSixteenEntriesAndWrapsTo0) {
+  struct Case {
+    int presses;
+    ScrollSetting expected;
+  } cases[] = {
+      {1, {1, 2, 1}}, {2, {1, 1, 3}}, {3, {1, 2, 2}}, {8, {1, 1, 2}}, {15, {2, 2, 4}}, {16, {1, 1, 1}}, {17, {1, 2, 1}},
+  };
+  for (const Case& c : cases) {
+    ResetScrollCalibration();
+    for (int i = 0; i < c.presses; ++i) NextScrollSetting();
+    EXPECT_EQ(ScrollSettingIndex, c.presses % 16) << c.presses;
+    EXPECT_EQ(ScrollArt, c.expected.scrollArt) << c.presses;
+    EXPECT_EQ(HorShiftDiv, c.expected.horShiftDiv) << c.presses;
+    EXPECT_EQ(HorArt, c.expected.horArt) << c.presses;
+  }
+  ResetScrollCalibration();
+  ResetModeXState();
+}
+
+void ExpectDefaultKeys() {
+  const int expected[kGameKeys] = {0x4D, 0x4B, 0x39, 0x50, 0x1D, 0x38, 0x1E};
+  for (int i = 0; i < kGameKeys; ++i) EXPECT_EQ(KeyCodes[i], expected[i]) << i;
+}
+
+TEST_F(MenuTest, FirstStartWithoutACardCalibratesThenStartsFromTheMenuWithTheDefaults) {
+  StartLevelNumber = 6;  // as a previous game may leave it
+  KeyCodes[0] = 0x11;
+  typist.gap = 40;
+  // SPACE in the text part is ignored; two in the scroll test; ENTER ends it;
+  // ENTER on item 1 starts.
+  Type({kSpace, kEnter, kSpace, kSpace, kEnter, kEnter});
+  StartFromIntro();
+  EXPECT_TRUE(typist.keys.empty());
+  EXPECT_EQ(SbIrq, 5);
+  EXPECT_EQ(ScrollSettingIndex, 2);
+  EXPECT_EQ(ScrollArt, 1);
+  EXPECT_EQ(HorShiftDiv, 1);
+  EXPECT_EQ(HorArt, 3);
+  EXPECT_EQ(SoundOff, 1);
+  ExpectDefaultKeys();
+  EXPECT_EQ(KeyboardMode, 1);
+  EXPECT_EQ(ControlType, 4);
+  EXPECT_EQ(Invincible, 0);
+  EXPECT_EQ(StartLevelNumber, 3);
+  EXPECT_EQ(StartPosition, 0);
+  EXPECT_EQ(FormationOverride, -1);
+  EXPECT_EQ(FastHero, 1);
+  EXPECT_EQ(SpeedFactor, 1);
+  EXPECT_EQ(VehicleCoastFrames, 1);
+  EXPECT_STREQ(TraceDevice, "txt");
+  EXPECT_EQ(CurrentDir(), "L1_DTA");
+  EXPECT_NE(OldKeyboardVector, nullptr);
+  EXPECT_FALSE(MusicIsrInstalled());
+  EXPECT_EQ(MegaFill, 0);
+  EXPECT_EQ(Mega2Fill, 0);
+  EXPECT_EQ(StickDivisor, 2);
+}
+
+TEST_F(SoundMenuTest, JoystickChosenInTheMenuGivesKeyboardMode0AndTheSecondSequenceKeepsTheChoices) {
+  SoundRunning();
+  ControlKeys.scanCodes[0] = 0x2C;  // jump on Z
+  ControlKeys.scanCodes[3] = 0x20;  // right on D
+  HeroCanDie = 0;
+  StartLevelNumber = 5;
+  // Down to item 2, Right: joystick; Up, ENTER: start (the joystick screen
+  // runs first, once).
+  Type({kDown, kRight, kUp, kEnter});
+  StartFromMenu();
+  EXPECT_TRUE(typist.said[15]);
+  EXPECT_FALSE(typist.said[16]);
+  EXPECT_EQ(ControlDevice, 2);
+  EXPECT_EQ(JoystickCalibrationNeeded, 0);
+  EXPECT_EQ(KeyboardMode, 0);
+  EXPECT_EQ(ControlType, 4);
+  EXPECT_EQ(Invincible, 1);
+  EXPECT_EQ(StartLevelNumber, 3);
+  const int expected[kGameKeys] = {0x20, 0x4B, 0x2C, 0x50, 0x1D, 0x38, 0x1E};
+  for (int i = 0; i < kGameKeys; ++i) EXPECT_EQ(KeyCodes[i], expected[i]) << i;
+  EXPECT_EQ(CurrentDir(), "L1_DTA");
+  EXPECT_EQ(SbIrq, 5);  // the machine's, unchanged
+}
+
+TEST_F(MenuTest, LoadMenuAssetsFillsTheSlotsAndBothArenas) {
+  vpc::DosChDir("menu_dta");
+  LoadMenuAssets();
+  long total = 0;
+  for (int m = 0; m < 90; ++m) {
+    const int slot = MenuAssetSlots[m];
+    ASSERT_NE(ImageSlots[slot], nullptr) << slot;
+    // Back to back in the second arena, in file order.
+    EXPECT_EQ(ImageSlots[slot] - MegaBuffer2, total) << slot;
+    total += MenuAssetSizes[m];
+  }
+  EXPECT_EQ(total, 2563998);
+  EXPECT_EQ(Mega2Fill, 2563998);
+  for (int slot : {16, 100, 116, 199, 259, 349}) EXPECT_EQ(ImageSlots[slot], nullptr) << slot;
+
+  const std::string archive = MenuFile("menue.fil");
+  long offset = 0;
+  for (int m = 0; m < 90; ++m) {
+    const int slot = MenuAssetSlots[m];
+    if (MenuAssetSizes[m] == 307968) {
+      const bool black = slot != 203;
+      for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(ImageSlots[slot][i], black ? 0 : static_cast<std::uint8_t>(archive[offset + i])) << slot;
+      EXPECT_EQ(std::memcmp(ImageSlots[slot] + 3, archive.data() + offset + 3, 307965), 0) << slot;
+    } else {
+      EXPECT_EQ(std::memcmp(ImageSlots[slot], archive.data() + offset, MenuAssetSizes[m]), 0) << slot;
+    }
+    offset += MenuAssetSizes[m];
+  }
+  // The code-entry picture's entry 0 is not black in the data, so keeping it shows.
+  long code_offset = 0;
+  for (int m = 0; MenuAssetSlots[m] != 203; ++m) code_offset += MenuAssetSizes[m];
+  EXPECT_TRUE(archive[code_offset] != 0 || archive[code_offset + 1] != 0 || archive[code_offset + 2] != 0);
+
+  long speech = 0;
+  for (int id = 1; id <= 19; ++id) {
+    EXPECT_EQ(SampleTable[id].data - MegaBuffer, speech) << id;
+    EXPECT_EQ(SampleTable[id].length, MenuSpeechSizes[id - 1]) << id;
+    speech += MenuSpeechSizes[id - 1];
+  }
+  EXPECT_EQ(speech, 634133);
+  EXPECT_EQ(SampleTable[kMenuMusic].data - MegaBuffer, 634133);
+  EXPECT_EQ(SampleTable[kMenuMusic].length, 122196);
+  EXPECT_EQ(MegaFill, 634133 + 122196);
+}
+
+}  // namespace
+}  // namespace fetest
