@@ -147,3 +147,55 @@ TEST_F(MenuTest, LoadMenuAssetsFillsTheSlotsAndBothArenas) {
 
 }  // namespace
 }  // namespace fetest
+
+namespace fetest {
+namespace {
+
+// The menu's files from the generated set in a data root of their own, one of
+// them damaged; LoadMenuAssets must stop with a message naming it.
+TEST(MenuAssetsDamaged, StopWithAMessageNamingTheFile) {
+  const std::string archive = MenuFile("menue.fil");
+  std::string bad_sprite = archive;
+  bad_sprite[307968 + 2342] = '\xFF';  // member 3 (slot 2): 65,535 runs
+  bad_sprite[307968 + 2342 + 1] = '\xFF';
+  struct Case {
+    const char* what;
+    const char* file;
+    std::string bytes;  // empty: the file is missing
+    const char* named;
+  } cases[] = {
+      {"a short archive", "menue.fil", archive.substr(0, archive.size() - 1), "menue.fil"},
+      {"a sprite whose runs overrun it", "menue.fil", bad_sprite, "menue.fil: member 3 (slot 2) is corrupt"},
+      {"a short speech archive", "sprachau.fil", MenuFile("sprachau.fil").substr(0, 600000), "sprachau.fil"},
+      {"no water music", "WASSER.RAW", "", "WASSER.RAW"},
+  };
+  for (const Case& c : cases) {
+    testutil::MachineFixture machine;
+    Typist console;
+    vpc::SetHostSink(&console);
+    ResetArenaState();
+    ResetImageTables();
+    ASSERT_TRUE(AllocateArenas());
+    const fs::path dir = machine.root.path() / "menu_dta";
+    fs::create_directories(dir);
+    for (const char* name : {"menue.fil", "sprachau.fil", "WASSER.RAW"})
+      if (std::string(name) != c.file) testutil::WriteFile(dir / name, MenuFile(name));
+    if (!c.bytes.empty()) testutil::WriteFile(dir / c.file, c.bytes);
+    vpc::DosChDir("menu_dta");
+    int code = -1;
+    try {
+      LoadMenuAssets();
+    } catch (const vpc::ProgramExit& exit) {
+      code = exit.code;
+    }
+    EXPECT_EQ(code, 1) << c.what;
+    EXPECT_NE(console.console.find(c.named), std::string::npos) << c.what << ": " << console.console;
+    vpc::SetHostSink(nullptr);
+    FreeArenas();
+  }
+  ResetArenaState();
+  ResetImageTables();
+}
+
+}  // namespace
+}  // namespace fetest
