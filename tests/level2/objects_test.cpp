@@ -352,6 +352,33 @@ TEST_F(Level2, BossBombDoesNotDoubleItself) {
   EXPECT_EQ(ScriptSlots[711], 1);
 }
 
+// A shot or bomb that hits the hero is killed; while it stays listed until
+// both pages are clean it must not hit again on the following frames.
+TEST_F(Level2, AKilledShotOrBombHitsOnce) {
+  struct Case {
+    const char* what;
+    int key, cost;
+    void (*frame)();
+  } cases[] = {
+      {"trio shot", 5123, 750, [] { FlyInTrio(5514, 5123, 182, 400, 255, 269, 600, 601, 200, 10); }},
+      {"boss bomb", 5273, 2000, [] { BossBomb(5273, 5089, 711, 101, 200); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetSpriteTable();
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    Energy = 5000;
+    DamagePercent = 100;
+    Sprite(5089, 900, 1400, 32, 32);
+    ScriptSlots[600] = -5;  // the trio pauses; its shot flies on
+    const int s = Sprite(c.key, 600, 700);
+    EdgeXAbsPos = SpriteX[s] - kTouchDx + 2;
+    EdgeYAbsPos = SpriteY[s] - kTouchDy;
+    for (int frame = 0; frame < 3; ++frame) c.frame();
+    EXPECT_EQ(Energy, 5000 - c.cost);
+  }
+}
+
 // ---- flyers and gunners ----
 
 TEST_F(Level2, BomberSpawnsRelativeToTheView) {

@@ -162,7 +162,7 @@ void BossBomb(int bomb, int boss, int slot, int floor_row, int burst_key) {
     ScriptSlots[slot] = 1;
     return;
   }
-  if (SpriteMissesHero(bomb) == 0) {
+  if (TouchesHero(bomb)) {
     ChangeEnergy(-2000);
     SpawnExplosion(SpriteX[i], SpriteY[i], burst_key);
     KillSprite(bomb);

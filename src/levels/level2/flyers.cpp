@@ -54,7 +54,7 @@ void Trio(bool right, int key, int shot_key, int trigger_x, int start_x, int sta
   if (shot >= 0) {
     if (SpriteOffScreen(shot_key) == 1) {
       KillSprite(shot_key);
-    } else if (SpriteMissesHero(shot_key) == 0) {
+    } else if (TouchesHero(shot_key)) {
       SpawnSmallExplosion(SpriteX[shot], SpriteY[shot], burst_key);
       KillSprite(shot_key);
       ChangeEnergy(-750);

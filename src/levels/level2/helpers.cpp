@@ -130,8 +130,16 @@ void KillIfPresent(int key) {
   if (FindSprite(key) >= 0) KillSprite(key);
 }
 
+int TouchesHero(int key) {
+  // A killed sprite stays listed until it is erased from both pages; it
+  // hits nothing meanwhile.
+  const int i = FindSprite(key);
+  if (i < 0 || SpriteRemoval[i] >= 0) return 0;
+  return SpriteMissesHero(key) == 0 ? 1 : 0;
+}
+
 int HurtOnContact(int key, int damage) {
-  if (SpriteMissesHero(key) != 0) return 0;
+  if (!TouchesHero(key)) return 0;
   ChangeEnergy(-damage);
   return 1;
 }

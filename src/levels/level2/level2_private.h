@@ -57,6 +57,9 @@ void MoveGroup(int first_key, int dx, int dy, int pair);
 void MoveTrio(int first_key, int dx, int dy);
 // Kills the sprite when one has the key.
 void KillIfPresent(int key);
+// 1 when the sprite with the key touches the hero; a killed sprite that is
+// still listed touches nothing.
+int TouchesHero(int key);
 // Contact damage: ChangeEnergy(-damage) when the sprite touches the hero.
 // Returns 1 when it touched.
 int HurtOnContact(int key, int damage);

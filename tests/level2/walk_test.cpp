@@ -1,0 +1,123 @@
+// Level 2 played on the generated data from its developer starts, in process,
+// by recorded key scripts (tests/level2/scripts): the test reads the game's
+// state after every retrace and never writes it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/game_state.h"
+#include "engine/run_game.h"
+#include "engine/rules_fixture.h"
+#include "host/script.h"
+#include "machine/machine.h"
+#include "platform/block_map.h"
+#include "platform/fatal.h"
+#include "platform/sprite_draw.h"
+#include "test_util.h"
+
+namespace level2test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// What a retrace shows of the game.
+struct Seen {
+  int x, y, part, stage, start_delay, frame, energy, lives, on_ground, map_width;
+};
+
+// Replays the script into the machine and notes the game after every retrace.
+struct Player : vpc::HostSink {
+  Player(const std::string& script, std::size_t retraces) : script(script), retraces(retraces) {}
+  host::ScriptPlayer script;
+  std::size_t retraces;
+  std::vector<Seen> seen;
+  void OnRetrace(std::uint64_t n) override {
+    script.OnRetrace(n);
+    seen.push_back({EdgeXAbsPos, EdgeYAbsPos, LEVELPART, Level2RouteStage, StartDelay, FrameCounter, Energy, Lives,
+                    HeroOnGround, BlockMap.width});
+    if (seen.size() >= retraces) throw vpc::HostStop{};
+  }
+};
+
+fs::path Script(const std::string& name) { return fs::path(VELDO_SOURCE_DIR) / "tests/level2/scripts" / name; }
+
+std::vector<Seen> Play(int position, const std::string& script, std::size_t retraces) {
+  vpc::MachineConfig config;
+  config.data_root = VELDO_TEST_DATA;
+  config.sound = vpc::SoundCardType::kNone;
+  testutil::MachineFixture fx{config};
+  rulestest::ResetGame();
+  Player player(Script(script).string(), retraces);
+  vpc::SetHostSink(&player);
+  SetDeveloperStart(2, position);
+  try {
+    RunGame();
+  } catch (const vpc::HostStop&) {
+  }
+  vpc::SetHostSink(nullptr);
+  RestoreKeyboardVector();
+  SetDeveloperStart(-1, -1);
+  rulestest::ResetGame();
+  FreeArenas();
+  return std::move(player.seen);
+}
+
+class Level2Walk : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!fs::exists(fs::path(VELDO_TEST_DATA) / "l2_dta" / "level3.inc")) GTEST_SKIP() << "no level 2 data";
+  }
+};
+
+// From the later start place the view scrolls right on its own along the
+// last stretch of the route; the hero flies into the teleporter, which holds
+// him 21 frames and then puts him into part 2.
+TEST_F(Level2Walk, TheRouteEndsInTheTeleporterAfterItsHold) {
+  const std::vector<Seen> seen = Play(1, "route.txt", 2700);
+  ASSERT_EQ(seen.size(), 2700u);
+  std::size_t start = 0, touch = 0, leave = 0, arrival = 0;
+  while (start < seen.size() && !(seen[start].x == 1594 && seen[start].y == 1538)) ++start;
+  ASSERT_LT(start, 400u) << "the later start place was never shown";
+  for (std::size_t i = start; i < seen.size(); ++i) {
+    if (!touch && seen[i].start_delay == 0) touch = i;
+    if (!leave && seen[i].part == 2) leave = i;
+    // The teleport places the view after the fade-out.
+    if (leave && !arrival && seen[i].y != seen[leave].y) arrival = i;
+  }
+  ASSERT_GT(touch, 0u) << "the teleporter was never reached";
+  ASSERT_GT(leave, touch);
+  ASSERT_GT(arrival, leave);
+  // Up to the teleporter: part 1, the last stage, flying along one line,
+  // unhurt, the view moving right.
+  for (std::size_t i = start; i < touch; ++i) {
+    ASSERT_EQ(seen[i].part, 1) << i;
+    ASSERT_EQ(seen[i].stage, 4) << i;
+    ASSERT_EQ(seen[i].y, 1538) << i;
+    ASSERT_EQ(seen[i].energy, 5000) << i;
+  }
+  EXPECT_GT(seen[touch].x, 2150);
+  // The hold: the view stands still while the delay counts one a frame up
+  // to 21; the frame after it changes the part.
+  std::vector<int> delays;
+  for (std::size_t i = touch; i < leave; ++i) {
+    EXPECT_EQ(seen[i].x, seen[touch].x);
+    EXPECT_EQ(seen[i].part, 1);
+    if (seen[i].start_delay >= 0 && (delays.empty() || seen[i].frame != seen[i - 1].frame))
+      delays.push_back(seen[i].start_delay);
+  }
+  ASSERT_EQ(delays.size(), 22u);
+  for (int d = 0; d <= 21; ++d) EXPECT_EQ(delays[d], d);
+  EXPECT_EQ(seen[leave - 1].map_width, 320);
+  // Arrival on part 2's map.
+  EXPECT_EQ(seen[arrival].x, 281);
+  EXPECT_EQ(seen[arrival].y, 242);
+  EXPECT_EQ(seen[arrival].map_width, 410);
+  EXPECT_EQ(seen.back().part, 2);
+  EXPECT_GT(seen.back().x, 281);  // and flies on
+}
+
+}  // namespace
+}  // namespace level2test
