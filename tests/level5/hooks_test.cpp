@@ -98,7 +98,7 @@ TEST_F(HookTest, ShotRowsCountOnTheirMonsters) {
       EXPECT_EQ(ScriptSlots[c.slot], c.after);
     }
   }
-  // Part 3: the X creature's body counts in its own slot.
+  // In part 3 the X creature's body counts in its own slot.
   for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
   LEVELPART = 3;
   EdgeXAbsPos = 2000;
@@ -158,7 +158,7 @@ TEST_F(HookTest, EndOctopusSwallowsEveryShotButCountsOnlyInItsInnerBoxAndPause) 
 
 TEST_F(HookTest, WallSpotsWhereNoSpriteIs) {
   LoadTheMap();
-  // Part 3's mines: every spot that holds the shot, and the shot flies on.
+  // The mines of part 3: every spot that holds the shot, and the shot flies on.
   LEVELPART = 3;
   EdgeXAbsPos = 1900;
   EdgeYAbsPos = 2900;
@@ -247,7 +247,7 @@ TEST_F(HookTest, BlockHookActsAtImpactStepOneOnly) {
     Level5ShotHitBlock(s);
     EXPECT_EQ(ScriptSlots[c.flag], c.opens ? 1 : 0);
   }
-  // Part 3's gauge spot waits for the gauge to stop running and filling.
+  // The gauge spot of part 3 waits for the gauge to stop running and filling.
   for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
   LEVELPART = 3;
   ScriptSlots[792] = 20;
@@ -281,7 +281,7 @@ TEST_F(HookTest, SmartBombTakesOneCrabAndTenMonkeyHits) {
   EXPECT_EQ(ScriptSlots[116], 2);
   for (int kind : {0, 7, 12, 35}) EXPECT_EQ(Level5UseExtra(kind), 1) << kind;
 
-  // Part 2: the RS creature needs both of its sprites on screen.
+  // In part 2 the RS creature needs both of its sprites on screen.
   for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
   SpriteCount = 0;
   LEVELPART = 2;

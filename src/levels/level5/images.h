@@ -5,33 +5,20 @@
 #include <string>
 #include <vector>
 
+#include "levels/level6/images.h"
+
 namespace level5 {
 
-// kFixed: one file of a fixed size; kFixedPair: .dta and .dt2 of fixed
-// sizes; kPair: .dta into the slot and .dt2 into slot + 350; kSingle: .dta.
-enum class ImageKind { kFixed, kFixedPair, kPair, kSingle };
+// The table types are level 6's: kFixed, one file of a fixed size;
+// kFixedPair, .dta and .dt2 of fixed sizes; kPair, .dta into the slot and
+// .dt2 into slot + 350; kSingle, .dta. An extra kind that shares the image
+// of another names that kind in `shares`, else -1. A byte table names the
+// bytes the level reads of it.
+using level6::ByteTable;
+using level6::ExtraFile;
+using level6::ImageFile;
+using level6::ImageKind;
 
-struct ImageFile {
-  int slot;
-  std::string base;  // without extension
-  ImageKind kind;
-  int size1 = 0, size2 = 0;  // fixed sizes only
-};
-
-// The extra images by kind; a kind that shares the image of another names
-// that kind in `shares`, else -1.
-struct ExtraFile {
-  int kind;
-  const char* base;
-  int shares;
-};
-
-// Files the level reads as tables of signed bytes, with the bytes it reads.
-struct ByteTable {
-  int slot;
-  const char* base;
-  int bytes;
-};
 constexpr ByteTable kByteTables[] = {
     {242, "LAV_FLUG", 80}, {247, "LAV_FL2", 40}, {273, "FISK-SIN", 80}, {335, "sin16", 100}};
 

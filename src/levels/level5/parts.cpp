@@ -30,7 +30,7 @@ void DeathCheck(bool forced) {
   RenderFlag = 0;
 }
 
-// Part 1, step 1: the marker of checkpoint 1 stays blank until the climb
+// The first step of part 1: the marker of checkpoint 1 stays blank until the climb
 // shows it; then the floor row under the climb's top is drawn once.
 void Checkpoint1Marker() {
   if (Level5Marker1Shown == 0 && ScriptSlots[1007] == 0) {
@@ -47,7 +47,7 @@ void Checkpoint1Marker() {
   }
 }
 
-// Part 1, step 3: the level's weapons, once per program run.
+// The level's weapons, once per program run (part 1).
 void SetUpWeapons() {
   if (Level5WeaponsSet != 0) return;
   MaxShots = 0;
@@ -65,7 +65,7 @@ void SetUpWeapons() {
   for (int i = 0; i < 3; ++i) TakeWeapon(1);
 }
 
-// Part 1, step 8: the pit; the view stays and the picture sinks.
+// The pit of part 1; the view stays and the picture sinks.
 void Pit() {
   int& frames = ScriptSlots[kLevel5PitSlot];
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;

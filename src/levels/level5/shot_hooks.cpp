@@ -433,7 +433,7 @@ constexpr BlockSpot kBlockSpots[] = {
     {4, 261, 289, 341, 369, 893, 221, 278, 355, 16, 23, 1, 112, 0, 0, 0, 0, 0, 0, 0},
 };
 
-// Part 3's gauge: two spots share the draining flag 794, and only while the
+// The gauge of part 3: two spots share the draining flag 794, and only while the
 // gauge neither runs (792) nor fills (793).
 bool GaugeSpot(int x, int y) {
   if (Slot(794) != 0 || Slot(792) != 0 || Slot(793) != 0) return false;
