@@ -14,8 +14,14 @@ namespace {
 
 constexpr std::uint32_t kPitInputHz = 1193180;
 
-// The runtime's tone calls: channel 2 of the timer as a square wave of the
-// frequency, gated to the speaker through port 61h.
+void ModifyFixedCrtc(std::uint8_t index, std::uint8_t clear, std::uint8_t set) {
+  vpc::outp(kCrtcFixedIndex, index);
+  std::uint8_t v = vpc::inp(kCrtcFixedData);
+  vpc::outp(kCrtcFixedData, std::uint8_t((v & ~clear) | set));
+}
+
+}  // namespace
+
 void SpeakerTone(unsigned hz) {
   std::uint32_t divisor = kPitInputHz / hz;
   vpc::outp(0x43, 0xB6);
@@ -25,14 +31,6 @@ void SpeakerTone(unsigned hz) {
 }
 
 void SpeakerOff() { vpc::outp(0x61, std::uint8_t(vpc::inp(0x61) & ~0x03)); }
-
-void ModifyFixedCrtc(std::uint8_t index, std::uint8_t clear, std::uint8_t set) {
-  vpc::outp(kCrtcFixedIndex, index);
-  std::uint8_t v = vpc::inp(kCrtcFixedData);
-  vpc::outp(kCrtcFixedData, std::uint8_t((v & ~clear) | set));
-}
-
-}  // namespace
 
 void InitModeXNoClear() {
   VideoBios(0x0013);

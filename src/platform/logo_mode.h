@@ -23,6 +23,11 @@ void DrawLogoFrame(int row, PlanarSprite frame);
 // the only guard is d at most 65535.
 void BlitPlanarFrame(PlanarSprite image, int d, int p);
 
+// The runtime's tone calls: channel 2 of the timer as a square wave of the
+// frequency (above 18 Hz), gated to the speaker through port 61h; and off.
+void SpeakerTone(unsigned hz);
+void SpeakerOff();
+
 // 2000 Hz for 1000 ms on the speaker, then off. Nothing calls it.
 void Beep(int unused);
 

@@ -80,6 +80,7 @@ TEST_F(Dispatch, FreeModeSwitchesTheListOffExceptInLevelFive) {
   RunLevelPart();
   EXPECT_EQ(SwitchActiveCount, 0u);
   LevelNumber = 5;
+  LEVELPART = 3;  // level 5's part-3 script leaves the list alone while the view is free
   SwitchActiveCount = 9;
   RunLevelPart();
   EXPECT_EQ(SwitchActiveCount, 9u);

@@ -1,0 +1,229 @@
+// Level 5's load, init and restart hooks: the images and the two maps, the
+// start view and collision colours, the way back to the last checkpoint
+// after a lost life, and the developer start at a checkpoint.
+#include <cstdint>
+
+#include "engine/enemy_bar.h"
+#include "engine/extras.h"
+#include "engine/game_state.h"
+#include "engine/level_start.h"
+#include "levels/level3/jump_profiles.h"
+#include "levels/level5/images.h"
+#include "levels/level5/level5.h"
+#include "levels/level5/level5_private.h"
+#include "platform/arena.h"
+#include "platform/block_map.h"
+#include "platform/checked_read.h"
+#include "platform/common_data.h"
+#include "platform/fatal.h"
+#include "platform/loaders.h"
+#include "platform/palette.h"
+
+int Level5WeaponsSet = 0;
+
+namespace {
+
+constexpr int kViewOrigin = 95244;
+constexpr const char* kMainMap = "level5.inc";
+constexpr const char* kEndMap = "Level52.inc";
+
+// Extras that a lost life takes out of the inventory, in this order.
+constexpr int kDroppedAtRestart[] = {15, 16, 17, 28, 30, 23, 8, 31, 34};
+
+// The collision colours: walls, the colours that send a shot to the sprite
+// hook, and the switchable list the part scripts turn on and off.
+constexpr int kSolidRanges[][2] = {{121, 148}, {163, 174}, {205, 205}, {210, 210}};
+constexpr std::uint8_t kSwitchable[] = {26, 55, 61, 66, 80, 81, 72, 83, 84, 86, 87, 88, 89, 90, 91};
+
+// A restart place: the ten view values after 95244, the part, the swim
+// value (-1 = unchanged) and what else the row sets.
+enum class After { kNothing, kDropAir, kFishOver, kFishOverFollow, kFishOverFree, kPart4 };
+struct RestartRow {
+  int view[10];
+  int part;
+  int swim;
+  After after;
+};
+// Row 0 is checkpoint 0 (none reached), rows 1..11 the checkpoints, row 12
+// the part-4 place once the end arena was reached.
+constexpr RestartRow kRestartRows[] = {
+    {{584, 126, 226, 8478, 11, 13, 16, 2, 7668, 1}, 1, -1, After::kNothing},
+    {{593, 689, 338, 8759, 123, 15, 280, 6, 19764, 3}, 1, -1, After::kDropAir},
+    {{573, 377, 1507, 8603, 151, 14, 124, 4, 22788, 3}, 1, 0, After::kNothing},
+    {{503, 1426, 835, 9128, 131, 1, 652, 2, 20628, 1}, 1, 0, After::kNothing},
+    {{327, 2306, 308, 9568, 93, 1, 1092, 2, 16524, 1}, 2, 1, After::kNothing},
+    {{245, 2244, 914, 9537, 47, 6, 1060, 4, 11556, 1}, 2, 0, After::kNothing},
+    {{279, 2364, 1805, 9597, 123, 8, 1120, 0, 19764, 1}, 2, 0, After::kNothing},
+    {{391, 2115, 2573, 9472, 76, 3, 996, 6, 14688, 3}, 2, 0, After::kNothing},
+    {{572, 1699, 2061, 9264, 53, 3, 788, 6, 12204, 1}, 3, 0, After::kNothing},
+    {{435, 1769, 3250, 9299, 101, 14, 820, 4, 17388, 1}, 3, 0, After::kFishOverFollow},
+    {{463, 3393, 3235, 10111, 86, 15, 1632, 6, 15768, 3}, 3, 1, After::kFishOverFree},
+    {{589, 131, 365, 8480, 150, 13, 16, 2, 22680, 3}, 4, 1, After::kFishOver},
+    {{522, 394, 141, 8828, 84, 1, 136, 2, 15876, 1}, 4, 1, After::kPart4},
+};
+constexpr int kPart4Row = 12;
+
+void Place(const RestartRow& row) {
+  const int* v = row.view;
+  SetPosition(kViewOrigin, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9]);
+}
+
+void CheckTable(const level5::ByteTable& table) {
+  if (BlockSpan(ImageSlots[table.slot]).size() < static_cast<std::size_t>(table.bytes))
+    FatalStop("\n\r%s.dta: shorter than %d bytes\n\r", table.base, table.bytes);
+}
+
+void LoadImages() {
+  using level5::ImageKind;
+  for (const level5::ImageFile& f : level5::LevelImages()) {
+    switch (f.kind) {
+      case ImageKind::kFixed:
+        LoadImageSlot(f.slot, f.size1, (f.base + ".dta").c_str());
+        break;
+      case ImageKind::kFixedPair:
+        LoadImagePair(f.slot, f.size1, f.size2, (f.base + ".dta").c_str(), (f.base + ".dt2").c_str());
+        break;
+      case ImageKind::kPair:
+        LoadDtaDt2Slot(f.slot, f.base.c_str());
+        break;
+      case ImageKind::kSingle:
+        LoadDtaSlot(f.slot, f.base.c_str());
+        break;
+    }
+  }
+  for (const level5::ByteTable& t : level5::kByteTables) CheckTable(t);
+  for (int i = 0; i < level5::kAngelSlots; ++i)
+    ImageSlots[level5::kAngelFirstSlot + i] = CommonTable[kCommonAngel + i];
+}
+
+void LoadExtras() {
+  for (const level5::ExtraFile& e : level5::LevelExtras()) {
+    if (e.shares < 0)
+      LoadExtraImage(e.kind, e.base);
+    else
+      ExtraImages[e.kind] = ExtraImages[e.shares];
+  }
+}
+
+void LoadLevelMap(const char* name, bool new_planes) {
+  const int rows = new_planes ? LoadMapNew(name) : LoadMap(name);
+  if (rows == 0) StopFileNotFound(name);
+}
+
+// A start at checkpoint p (1..11, 12 = the end arena) as a restart there
+// would place the hero, with the story flags of the way there set.
+void DeveloperStart(int p) {
+  if (p >= 1) Level5Marker1Shown = 1;
+  if (p >= 3) Level5DoorOpened = 1;
+  if (p >= 6) Level5SwimExtraTaken = 1;
+  if (p == 12) Level5Part4Reached = 1;
+  Level5Checkpoint = p <= kLevel5Checkpoints ? p : 0;
+  RestartLevel5(EdgeXAbsPos, EdgeYAbsPos);
+}
+
+}  // namespace
+
+void LoadLevel5() {
+  // Every image block of the level goes back to the heap; the angel slots
+  // hold the common images, which FreeHeapBlock leaves alone.
+  for (int slot = 0; slot < kImageSlotCount; ++slot) {
+    FreeHeapBlock(ImageSlots[slot]);
+    ImageSlots[slot] = nullptr;
+  }
+  LoadImages();
+  if (BlockMap.sheet_plane == nullptr || BlockMap.tile_plane == nullptr) {
+    LoadExtras();
+    LoadLevelMap(kMainMap, true);
+  } else {
+    LoadLevelMap(LEVELPART >= 4 ? kEndMap : kMainMap, false);
+  }
+}
+
+void InitLevel5() {
+  Place(kRestartRows[0]);
+  LEVELPART = 1;
+  SolidCount = 0;
+  for (const auto& r : kSolidRanges) {
+    SolidLow[SolidCount] = r[0];
+    SolidHigh[SolidCount] = r[1];
+    SolidCount += 1;
+  }
+  SpriteRangeCount = 1;
+  SpriteLow[0] = 0;
+  SpriteHigh[0] = 113;
+  ShotOnlyCount = 0;
+  SwitchFullCount = 0;
+  for (std::uint8_t c : kSwitchable) SwitchColours[SwitchFullCount++] = c;
+  SwitchActiveCount = 0;
+  ShotColourMode = 1;
+  ShotWallColourCount = 0;
+  FullHeightSideTest = 0;
+  const int p = StartPosition;
+  if (StartLevelNumber == 5 && LevelNumber == 5 && p >= 1 && p <= kPart4Row) {
+    StartPosition = 0;  // used up by this start
+    DeveloperStart(p);
+  }
+}
+
+void RestartLevel5(int x, int y) {
+  (void)x;
+  (void)y;
+  for (int kind : kDroppedAtRestart)
+    if (ExtraNotCarried(kind) == 0) RemoveExtra(kind);
+  SetNormalJump();
+  CameraLeftLimit = 96;
+  CameraRightLimit = 9999;
+  if (Level5GaugeUsed > 200 && Level5GaugeFull - Level5GaugeUsed < 200) Level5GaugeUsed -= 200;
+  PaletteChoice = 1;
+  LoadLevelMap(Level5Checkpoint >= kLevel5Checkpoints || Level5Part4Reached != 0 ? kEndMap : kMainMap, false);
+
+  const int n = Level5Part4Reached == 1 ? kPart4Row
+                : Level5Checkpoint >= 0 && Level5Checkpoint <= kLevel5Checkpoints ? Level5Checkpoint
+                                                                                  : 0;
+  const RestartRow& row = kRestartRows[n];
+  Place(row);
+  LEVELPART = row.part;
+  if (row.swim >= 0) {
+    HeroFigureA = row.swim;  // not diving
+    HeroFigureB = row.swim;  // dry
+  }
+  switch (row.after) {
+    case After::kNothing:
+      break;
+    case After::kDropAir:
+      if (ExtraNotCarried(35) == 0) RemoveExtra(35);
+      ExtraTimer = 0;
+      break;
+    case After::kFishOverFollow:
+      FishArenaState = 2;
+      Level5ScrollStep = 0;
+      CameraMode = 1;
+      break;
+    case After::kFishOverFree:
+      FishArenaState = 2;
+      Level5ScrollStep = 0;
+      CameraMode = 0;
+      break;
+    case After::kFishOver:
+      FishArenaState = 2;
+      CameraMode = 1;
+      break;
+    case After::kPart4:
+      FishArenaState = 2;
+      ScriptSlots[921] = -4;
+      CameraMode = 1;
+      HeroOnLand = 0;
+      ShowEnemyBar();
+      break;
+  }
+  if (Level5DoorOpened == 1) {
+    ScriptSlots[108] = 1;
+    ScriptSlots[77] = -1;
+  }
+  if (Level5SwimExtraTaken == 1 && Level5Checkpoint > 5) {
+    ScriptSlots[414] = -1;
+    if (CameraMode == 1) HeroOnLand = 0;
+  }
+  Level5Checkpoint = 0;
+  Level5CheckRestart();
+}

@@ -1,0 +1,149 @@
+// The per-frame scripts of level 5's four parts: the checkpoints, the
+// water and air rule, the part changes by view position, the pit of part 1
+// and the death check that ends every frame; and the renderer's two
+// queries, the draw hook and the hero-free boxes.
+#include "engine/blocks.h"
+#include "engine/game_state.h"
+#include "engine/restart.h"
+#include "engine/shots.h"
+#include "engine/sprites.h"
+#include "levels/level5/level5.h"
+#include "levels/level5/level5_private.h"
+#include "platform/common_data.h"
+#include "platform/palette.h"
+
+namespace {
+
+constexpr int kHeroExplosionKey = 199;
+
+void SwitchColoursOn() { SwitchActiveCount = static_cast<unsigned>(SwitchFullCount); }
+
+// The end of every part's frame: after the hero's death explosion (or when
+// the part says so) the restart at the last checkpoint.
+void DeathCheck(bool forced) {
+  if (!forced && !(HeroAlive == 0 && FindSprite(kHeroExplosionKey) < 0)) return;
+  FadeOut();
+  ViewLocked = 0;
+  SpriteViewLive = 1;
+  ScrollFollows = 1;
+  RestartAfterDeath();
+  RenderFlag = 0;
+}
+
+// The first step of part 1: the marker of checkpoint 1 stays blank until the climb
+// shows it; then the floor row under the climb's top is drawn once.
+void Checkpoint1Marker() {
+  if (Level5Marker1Shown == 0 && ScriptSlots[1007] == 0) {
+    for (int r = 26; r <= 28; ++r)
+      for (int c = 75; c <= 77; ++c) ReplaceBlock(c, r, 0, 0);
+    ReplaceBlock(77, 27, 3, 217);
+    ScriptSlots[1007] = 1;
+  }
+  if (Level5Marker1Shown == 1 && ScriptSlots[1008] == 0) {
+    ScriptSlots[1008] = 1;
+    ReplaceBlock(46, 32, 0, 183);
+    for (int c = 47; c <= 49; ++c) ReplaceBlock(c, 32, 0, 184);
+    ReplaceBlock(50, 32, 0, 185);
+  }
+}
+
+// The level's weapons, once per program run (part 1).
+void SetUpWeapons() {
+  if (Level5WeaponsSet != 0) return;
+  MaxShots = 0;
+  HeroShotCount = 0;
+  ShotRange = 2;
+  CurrentWeapon = 0;
+  SpreadDirection = 0;
+  WeaponShots[0] = 0;
+  WeaponShots[1] = -1;
+  WeaponShots[2] = -1;
+  WeaponRange[0] = 2;
+  WeaponRange[1] = 1;
+  WeaponRange[2] = 1;
+  Level5WeaponsSet = 1;
+  for (int i = 0; i < 3; ++i) TakeWeapon(1);
+}
+
+// The pit of part 1; the view stays and the picture sinks.
+void Pit() {
+  int& frames = ScriptSlots[kLevel5PitSlot];
+  const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
+  if (!(frames > 0 || (910 <= Y && Y <= 930 && 1652 < X && X < 1740))) return;
+  if (frames == 0) {
+    FrozenViewX = X;
+    FrozenViewY = Y;
+    FrozenDisplayOffset = DisplayOffset;
+  }
+  ViewLocked = 1;
+  SpriteViewLive = 0;
+  DisplayOffset += 432;
+  SwitchActiveCount = 0;
+  frames += 1;
+}
+
+}  // namespace
+
+void Level5Part1() {
+  Checkpoint1Marker();
+  Level5CheckRestart();
+  SetUpWeapons();
+  if (ScriptSlots[1032] == 4 && EdgeXAbsPos > 1434) {
+    ScriptSlots[1032] = 5;
+    AutoScrollDirection = 5;
+  }
+  Level5WaterAndAir(1);
+  const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
+  if (561 <= X && X <= 624 && 380 <= Y && Y <= 1530) {
+    SwitchColoursOn();
+    SideWallColours = 0;
+  } else {
+    SwitchActiveCount = 0;
+    SideWallColours = 1;
+  }
+  Pit();
+  DeathCheck(ScriptSlots[kLevel5PitSlot] >= kLevel5PitFrames);
+}
+
+void Level5Part2() {
+  Level5CheckRestart();
+  Level5WaterAndAir(2);
+  const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
+  if (X < 1192) {
+    LEVELPART = 1;
+    return;
+  }
+  if (X < 1922 && 1800 < Y && Y < 2100) LEVELPART = 3;
+  SwitchActiveCount = 0;
+  if (2132 <= X && X <= 2150 && 245 < Y && Y <= 247) SwitchColoursOn();
+  DeathCheck(false);
+}
+
+void Level5Part3() {
+  Level5CheckRestart();
+  if (CameraMode == 1) Level5WaterAndAir(3);
+  if (EdgeXAbsPos > 1922 && EdgeYAbsPos < 2100) LEVELPART = 2;
+  DeathCheck(false);
+}
+
+void Level5Part4() {
+  Level5CheckRestart();
+  Level5AirOnly();
+  DeathCheck(false);
+}
+
+void Level5DrawHook(int sprite, int key, int address, int fine_x, int page) {
+  (void)sprite;
+  (void)key;
+  (void)address;
+  (void)fine_x;
+  (void)page;
+}
+
+int Level5HeroFree() {
+  const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
+  if (LEVELPART == 1 && 380 <= X && X <= 524 && 1485 <= Y && Y <= 1508) return 0;
+  if (LEVELPART == 2 && 2253 <= X && X <= 2363 && 1160 <= Y && Y <= 1189) return 0;
+  if (LEVELPART == 2 && 2525 <= X && X <= 2626 && 1633 <= Y && Y <= 1661) return 0;
+  return 1;
+}

@@ -1,0 +1,437 @@
+// Level 5's hooks: the shot hooks on a small sprite fixture, the block hook,
+// the smart bomb, the take-extra rows, the hero-free boxes, the wall cells
+// and the machine faces; and the object zone (x1, x2, y1, y2) of levels 5
+// and 6.
+#include "engine/enemy_bar.h"
+#include "engine/extras.h"
+#include "levels/level6/level6.h"
+#include "levels/level6/level6_private.h"
+#include "level5/level5_fixture.h"
+#include "platform/palette.h"
+
+namespace level5test {
+namespace {
+
+using HookTest = Level5Test;
+
+constexpr int kUsed = 1;
+constexpr int kMissed = 128;
+
+TEST_F(HookTest, ShotHitsTheFirstSpriteUnderItWhileFlying) {
+  LEVELPART = 1;
+  EdgeXAbsPos = 300;
+  EdgeYAbsPos = 300;
+  // Two crabs over each other: the first in the table takes the shot.
+  AddSprite(7001, 100, 200);
+  AddSprite(7000, 100, 200);
+  int shot = AddShot(110, 210);
+  EXPECT_EQ(Level5ShotHitSprite(shot, 5), kUsed);
+  EXPECT_EQ(ScriptSlots[7], 1);
+  EXPECT_EQ(ScriptSlots[5], 0);
+  // Crab 7001 is bursting already: the shot passes (no row for the key holds)
+  // and is not tried on the sprite behind it.
+  EXPECT_EQ(Level5ShotHitSprite(shot, 5), kMissed);
+  EXPECT_EQ(ScriptSlots[5], 0);
+  // A shot that has stopped counts nothing.
+  ScriptSlots[7] = 0;
+  HeroShots[shot].active = 0;
+  EXPECT_EQ(Level5ShotHitSprite(shot, 5), kMissed);
+  EXPECT_EQ(ScriptSlots[7], 0);
+
+  // The box: x from the sprite's x to x + width / 2 (a small sprite of 16
+  // pixels reaches 8 units), reached 4 units further by weapon 2 only.
+  struct Case {
+    int shot_x, shot_y, weapon;
+    int result;
+  } cases[] = {
+      {96, 210, 0, kMissed}, {97, 210, 0, kUsed},  {107, 210, 0, kUsed},  {108, 210, 0, kMissed},
+      {93, 210, 2, kUsed},   {92, 210, 2, kMissed}, {111, 210, 2, kUsed}, {112, 210, 2, kMissed},
+      {94, 210, 1, kMissed}, {100, 196, 0, kMissed}, {100, 197, 0, kUsed}, {100, 215, 0, kUsed},
+      {100, 216, 0, kMissed},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.shot_x << "," << c.shot_y << " weapon " << c.weapon);
+    SpriteCount = 0;
+    HeroShotCount = 0;
+    AddSprite(7000, 100, 200, 16, 16);
+    ScriptSlots[5] = 0;
+    shot = AddShot(c.shot_x, c.shot_y, c.weapon);
+    EXPECT_EQ(Level5ShotHitSprite(shot, 5), c.result);
+    EXPECT_EQ(ScriptSlots[5], c.result == kUsed ? 1 : 0);
+  }
+}
+
+TEST_F(HookTest, ShotRowsCountOnTheirMonsters) {
+  struct Case {
+    int part, key, x, y;  // view
+    int slot, before;
+    int result, after;
+  } cases[] = {
+      {1, 7020, 300, 300, 15, 2, kUsed, 3},         // a tree monkey
+      {1, 7020, 300, 300, 15, -1, kUsed, -1},       // a dead one still takes the shot
+      {1, 7085, 300, 300, 88, 0, kUsed, 4},         // the climb creatures count 4
+      {1, 7050, 300, 300, 58, 1, kUsed, 2},         // 56 + 2 * ((7050 - 7046) / 3)
+      {1, 7145, 300, 1999, 161, 0, kUsed, 1},       {1, 7145, 300, 2000, 161, 0, kMissed, 0},
+      {1, 7113, 300, 300, 0, 0, kUsed, 0},          // a door absorbs the shot
+      {1, 7107, 300, 300, 121, 0, kMissed, 0},      // the guard monkey while it blinks
+      {2, 7243, 2100, 400, 319, 0, kMissed, 0},     {2, 7242, 2100, 400, 319, 0, kUsed, 1},
+      {2, 7242, 2100, 500, 319, 0, kMissed, 0},     {2, 7672, 2000, 2100, 579, 0, kUsed, 1},
+      {3, 7720, 1900, 2700, 634, 0, kUsed, 1},      {3, 7732, 2000, 3100, 659, 0, kMissed, 0},
+      {3, 7732, 2000, 3100, 659, 2, kUsed, 4},      {3, 7053, 2500, 3000, 670, 0, kUsed, 1},
+      {3, 7053, 2700, 3000, 709, 0, kUsed, 1},      {4, 7144, 200, 200, 905, 3, kUsed, 4},
+      {4, 7334, 200, 200, 885, 0, kMissed, 1},      // a mine bursts; the shot flies on
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "part " << c.part << " key " << c.key);
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    SpriteCount = 0;
+    HeroShotCount = 0;
+    ScriptSlots[1023] = 0;
+    LEVELPART = c.part;
+    EdgeXAbsPos = c.x;
+    EdgeYAbsPos = c.y;
+    ScriptSlots[c.slot] = c.before;
+    AddSprite(c.key, 100, 200);
+    const int shot = AddShot(104, 210);
+    EXPECT_EQ(Level5ShotHitSprite(shot, 0), c.result);
+    if (c.slot != 0) {
+      EXPECT_EQ(ScriptSlots[c.slot], c.after);
+    }
+  }
+  // In part 3 the X creature's body counts in its own slot.
+  for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+  LEVELPART = 3;
+  EdgeXAbsPos = 2000;
+  EdgeYAbsPos = 3100;
+  SpriteCount = HeroShotCount = 0;
+  AddSprite(7730, 100, 200);
+  EXPECT_EQ(Level5ShotHitSprite(AddShot(104, 210), 0), kUsed);
+  EXPECT_EQ(ScriptSlots[660], 1);
+}
+
+TEST_F(HookTest, GuardMonkeyAndPiranhaPairBurst) {
+  LEVELPART = 1;
+  ScriptSlots[1022] = -1;
+  EnemyEnergy = 10000;
+  AddSprite(7106, 100, 200);
+  for (int hit = 1; hit <= 10; ++hit) EXPECT_EQ(Level5ShotHitSprite(AddShot(104, 210), 0), kUsed);
+  EXPECT_EQ(ScriptSlots[110], 10);
+  EXPECT_EQ(EnemyEnergy, 0);
+  EXPECT_EQ(Level5ShotHitSprite(AddShot(104, 210), 0), kUsed);
+  EXPECT_EQ(ScriptSlots[110], -1);
+  EXPECT_EQ(ScriptSlots[116], 2);
+  EXPECT_NE(FindSprite(239), -1);
+  EXPECT_NE(SpriteRemoval[FindSprite(7106)], -1);
+
+  // A piranha pair bursts at its third hit, on either of its sprites.
+  SpriteCount = HeroShotCount = 0;
+  AddSprite(7027, 100, 200);
+  AddSprite(7028, 140, 200);
+  EXPECT_EQ(Level5ShotHitSprite(AddShot(104, 210), 0), kUsed);
+  EXPECT_EQ(Level5ShotHitSprite(AddShot(144, 210), 0), kUsed);
+  EXPECT_EQ(ScriptSlots[32], 2);
+  EXPECT_EQ(FindSprite(211), -1);
+  EXPECT_EQ(Level5ShotHitSprite(AddShot(144, 210), 0), kUsed);
+  EXPECT_EQ(ScriptSlots[30], -1);
+  ASSERT_NE(FindSprite(211), -1);
+  EXPECT_EQ(SpriteY[FindSprite(211)], 196);
+}
+
+TEST_F(HookTest, EndOctopusSwallowsEveryShotButCountsOnlyInItsInnerBoxAndPause) {
+  LEVELPART = 4;
+  EnemyEnergy = 10000;
+  AddSprite(7820, 100, 100, 140, 112);
+  struct Case {
+    int x, y, pause;
+    bool counts;
+  } cases[] = {{116, 103, 0, true}, {115, 103, 0, false}, {154, 161, 0, true}, {155, 130, 0, false},
+               {130, 102, 0, false}, {130, 162, 0, false}, {130, 130, 3, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " pause " << c.pause);
+    ScriptSlots[940] = c.pause;
+    ScriptSlots[941] = 0;
+    EXPECT_EQ(Level5ShotHitSprite(AddShot(c.x, c.y), 0), kUsed);
+    EXPECT_EQ(ScriptSlots[941], c.counts ? 1 : 0);
+    EXPECT_EQ(ScriptSlots[940], c.counts ? 10 : c.pause);
+  }
+}
+
+TEST_F(HookTest, WallSpotsWhereNoSpriteIs) {
+  LoadTheMap();
+  // The mines of part 3: every spot that holds the shot, and the shot flies on.
+  LEVELPART = 3;
+  EdgeXAbsPos = 1900;
+  EdgeYAbsPos = 2900;
+  EXPECT_EQ(Level5ShotHitSprite(AddShot(1720, 3100), 0), kMissed);
+  EXPECT_EQ(ScriptSlots[653], 1);
+  EXPECT_EQ(ScriptSlots[654], 0);
+  // The bottle machine in its arena.
+  LEVELPART = 2;
+  EdgeXAbsPos = 2950;
+  EdgeYAbsPos = 1900;
+  EnemyEnergy = 5000;
+  EXPECT_EQ(Level5ShotHitSprite(AddShot(3150, 2060), 0), kUsed);
+  EXPECT_EQ(ScriptSlots[540], 1);
+  EXPECT_EQ(ScriptSlots[536], 28);
+  EXPECT_EQ(EnemyEnergy, 5000 - 1666);
+  EXPECT_EQ(Cell(373, 129), (std::pair<int, int>{4, 4}));
+  // The destructible wall: the first intact cell whose window holds the shot.
+  EdgeXAbsPos = 2200;
+  EdgeYAbsPos = 1900;
+  const int bx = 8 * 268 + 148, by = 16 * 124 - 20;  // cell 0 (268, 124)
+  const int tile = Cell(268, 124).second;
+  EXPECT_EQ(Level5ShotHitSprite(AddShot(bx, by), 0), kUsed);
+  EXPECT_EQ(ScriptSlots[444], 1);
+  EXPECT_EQ(Cell(268, 124), (std::pair<int, int>{1, tile}));
+  EXPECT_EQ(Cell(269, 125).first, 1);
+  EXPECT_NE(FindSprite(7369), -1);
+  EXPECT_EQ(Level5ShotHitSprite(AddShot(bx, by), 0), kMissed);
+  EXPECT_EQ(Level5ShotHitSprite(AddShot(bx - 8, by), 0), kMissed);  // outside every window
+  // With the block queue nearly full the cell stays intact this frame.
+  BlockReplaceCount = 197;
+  const int bx1 = 8 * 276 + 148, by1 = 16 * 123 - 20;
+  EXPECT_EQ(Level5ShotHitSprite(AddShot(bx1 + 19, by1 + 47), 0), kMissed);
+  EXPECT_EQ(ScriptSlots[445], 0);
+  BlockReplaceCount = 196;
+  EXPECT_EQ(Level5ShotHitSprite(AddShot(bx1 + 19, by1 + 47), 0), kUsed);
+  EXPECT_EQ(ScriptSlots[445], 1);
+  // (298, 131) is listed twice; each entry breaks once, to tile 190.
+  ClearBlockQueue();
+  const int bx2 = 8 * 298 + 148, by2 = 16 * 131 - 20;
+  EXPECT_EQ(Level5ShotHitSprite(AddShot(bx2, by2), 0), kUsed);
+  EXPECT_EQ(ScriptSlots[444 + 41], 1);
+  EXPECT_EQ(Cell(299, 132), (std::pair<int, int>{1, 190}));
+  EXPECT_EQ(Level5ShotHitSprite(AddShot(bx2, by2), 0), kUsed);
+  EXPECT_EQ(ScriptSlots[444 + 45], 1);
+  // A fragment breaks only the cell it is tested against.
+  SpriteCount = HeroShotCount = 0;
+  const int fragment = AddSprite(7420, 8 * 273 + 150, 16 * 128 - 10, 8, 5);
+  WallFragmentHit(fragment, 2 * 2, 2, 8 * (280 - 264), 16 * (126 - 123));
+  EXPECT_EQ(ScriptSlots[446], 0);
+  WallFragmentHit(fragment, 2 * 3, 3, 8 * (273 - 264), 16 * (128 - 123));
+  EXPECT_EQ(ScriptSlots[447], 1);
+  WallFragmentHit(-1, 8, 4, 0, 0);
+  EXPECT_EQ(ScriptSlots[448], 0);
+}
+
+TEST_F(HookTest, BlockHookActsAtImpactStepOneOnly) {
+  LoadTheMap();
+  LEVELPART = 2;
+  const int shot = AddShot(2510, 390);
+  for (int step : {-1, 0, 2, 8}) {
+    HeroShots[shot].impact_phase = step;
+    Level5ShotHitBlock(shot);
+    EXPECT_EQ(ScriptSlots[284], 0) << step;
+  }
+  HeroShots[shot].impact_phase = 1;
+  Level5ShotHitBlock(shot);
+  EXPECT_EQ(ScriptSlots[284], 1);
+  EXPECT_EQ(Cell(295, 26), (std::pair<int, int>{0, 0}));
+  EXPECT_EQ(Cell(296, 25), (std::pair<int, int>{0, 0}));
+  EXPECT_NE(FindSprite(211), -1);
+  EXPECT_NE(FindSprite(212), -1);
+  // Strict bounds: 2719 lies outside the spot of flag 510, 2720 inside.
+  struct Case {
+    int part, x, y, flag;
+    bool opens;
+  } cases[] = {{2, 2719, 2300, 510, false}, {2, 2720, 2300, 510, true},  {2, 2350, 555, 302, true},
+               {4, 296, 285, 891, true},    {4, 260, 350, 893, false},   {4, 261, 350, 893, true},
+               {1, 2510, 390, 284, false},  {3, 2700, 3100, 794, true},  {3, 2700, 2850, 794, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.part << " " << c.x << "," << c.y);
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    ClearBlockQueue();
+    LEVELPART = c.part;
+    const int s = AddShot(c.x, c.y);
+    HeroShots[s].impact_phase = 1;
+    Level5ShotHitBlock(s);
+    EXPECT_EQ(ScriptSlots[c.flag], c.opens ? 1 : 0);
+  }
+  // The gauge spot of part 3 waits for the gauge to stop running and filling.
+  for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+  LEVELPART = 3;
+  ScriptSlots[792] = 20;
+  const int s = AddShot(2700, 3100);
+  HeroShots[s].impact_phase = 1;
+  Level5ShotHitBlock(s);
+  EXPECT_EQ(ScriptSlots[794], 0);
+}
+
+TEST_F(HookTest, SmartBombTakesOneCrabAndTenMonkeyHits) {
+  LEVELPART = 1;
+  EdgeXAbsPos = 300;
+  EdgeYAbsPos = 300;
+  EnemyEnergy = 12000;
+  AddSprite(7000, 350, 350);
+  AddSprite(7001, 370, 350);
+  AddSprite(7002, 900, 350);  // off screen
+  AddSprite(7106, 320, 330);
+  AddSprite(7027, 330, 330);
+  EXPECT_EQ(Level5UseExtra(8), 0);
+  EXPECT_EQ(FlashState != 0, true);
+  EXPECT_EQ(ScriptSlots[5], 1);
+  EXPECT_EQ(ScriptSlots[7], 0);
+  EXPECT_EQ(ScriptSlots[110], 10);  // 10 of the monkey's 11 hits
+  EXPECT_EQ(EnemyEnergy, 2000);
+  EXPECT_EQ(ScriptSlots[30], -1);  // the piranha pair burst at once
+  Level5SmartBomb();
+  EXPECT_EQ(ScriptSlots[7], 1);  // the next crab
+  EXPECT_EQ(ScriptSlots[9], 0);
+  EXPECT_EQ(ScriptSlots[110], -1);
+  EXPECT_EQ(ScriptSlots[116], 2);
+  for (int kind : {0, 7, 12, 35}) EXPECT_EQ(Level5UseExtra(kind), 1) << kind;
+
+  // In part 2 the RS creature needs both of its sprites on screen.
+  for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+  SpriteCount = 0;
+  LEVELPART = 2;
+  EdgeXAbsPos = 2000;
+  EdgeYAbsPos = 2100;
+  AddSprite(7672, 2050, 2150);
+  AddSprite(7681, 2500, 2150);
+  Level5SmartBomb();
+  EXPECT_EQ(ScriptSlots[579], 0);
+  SpriteX[FindSprite(7681)] = 2060;
+  Level5SmartBomb();
+  EXPECT_EQ(ScriptSlots[579], 5);
+}
+
+TEST_F(HookTest, TakeExtraRows) {
+  struct Case {
+    int part, kind, x, y, slot, before;
+    int result, points, after;
+  } cases[] = {
+      {1, 9, 400, 1100, 1019, 0, 0, 100, -1},     {1, 9, 400, 1100, 1019, -1, 1, 0, -1},
+      {1, 12, 600, 1100, 74, 0, 1, 0, 0},          // outside every zone: vanishes
+      {1, 15, 589, 1100, 77, 0, 0, 100, -1},      {1, 8, 800, 500, 38, 1, 0, 150, -1},
+      {1, 8, 800, 500, 38, 0, 1, 0, 0},           {2, 45, 2300, 1700, 414, 0, 1, 150, 1},
+      {2, 12, 2300, 300, 303, 0, 1, 150, 1},      {2, 12, 2300, 79, 303, 0, 1, 0, 0},
+      {3, 0, 3500, 2300, 859, 0, 1, 150, 1},      {3, 4, 3500, 2300, 859, 0, 1, 150, 1},
+      {3, 5, 3500, 3100, 882, 0, 1, 0, 0},         // only once the scroll passed step 7
+      {4, 12, 0, 0, 891, 1, 1, 150, -1},          {4, 44, 0, 0, 0, 0, 1, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "part " << c.part << " kind " << c.kind);
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    LEVELPART = c.part;
+    EdgeXAbsPos = c.x;
+    EdgeYAbsPos = c.y;
+    ScriptSlots[c.slot] = c.before;
+    Score = 0;
+    ScoreDigits[0] = 0;
+    EXPECT_EQ(Level5TakeExtra(c.kind), c.result);
+    EXPECT_EQ(Score, c.points);
+    if (c.slot != 0) {
+      EXPECT_EQ(ScriptSlots[c.slot], c.after);
+    }
+  }
+  EXPECT_EQ(HeroOnLand, 0);  // the swimming extra
+
+  // The air: into the inventory when none is carried, else only the timer.
+  LEVELPART = 1;
+  EdgeXAbsPos = 1200;
+  EdgeYAbsPos = 500;
+  for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+  EXPECT_EQ(Level5TakeExtra(35), 0);
+  EXPECT_EQ(ExtraTimer, 5000);
+  StoreExtra(35);
+  EdgeXAbsPos = 400;
+  EdgeYAbsPos = 1100;
+  EXPECT_EQ(Level5TakeExtra(35), 1);
+  EXPECT_EQ(ExtraTimer, 3000);
+  // A life at 9 lives leaves 9.
+  LEVELPART = 4;
+  Lives = 9;
+  EXPECT_EQ(Level5TakeExtra(26), 1);
+  EXPECT_EQ(Lives, 9);
+  EXPECT_EQ(ScriptSlots[893], -1);
+  // More maximum energy stops at 9000.
+  MaxEnergy = 8000;
+  Level5TakeExtra(33);
+  EXPECT_EQ(MaxEnergy, 9000);
+}
+
+TEST_F(HookTest, HeroFreeBoxes) {
+  struct Case {
+    int part, x, y, free;
+  } cases[] = {{1, 524, 1508, 0}, {1, 380, 1485, 0}, {1, 525, 1508, 1}, {1, 379, 1500, 1}, {1, 450, 1509, 1},
+               {2, 524, 1508, 1}, {2, 2253, 1160, 0}, {2, 2363, 1189, 0}, {2, 2364, 1189, 1},
+               {2, 2525, 1661, 0}, {2, 2626, 1662, 1}, {3, 2525, 1661, 1}};
+  for (const Case& c : cases) {
+    LEVELPART = c.part;
+    EdgeXAbsPos = c.x;
+    EdgeYAbsPos = c.y;
+    EXPECT_EQ(Level5HeroFree(), c.free) << c.part << " " << c.x << "," << c.y;
+  }
+}
+
+TEST_F(HookTest, MachineFacesAndTheWreck) {
+  LoadTheMap();
+  struct Case {
+    int type, base;
+  } faces[] = {{0, 148}, {1, 152}, {2, 176}, {3, 4}};
+  for (const Case& f : faces) {
+    Level5BlockSet(f.type);
+    ClearBlockQueue();
+    EXPECT_EQ(Cell(373, 129), (std::pair<int, int>{4, f.base}));
+    EXPECT_EQ(Cell(376, 131), (std::pair<int, int>{4, f.base + 43}));
+  }
+  Level5BlockSet(4);
+  EXPECT_EQ(Cell(373, 129), (std::pair<int, int>{0, 164}));
+  EXPECT_EQ(Cell(374, 131), (std::pair<int, int>{0, 1}));
+  EXPECT_EQ(Cell(375, 132), (std::pair<int, int>{0, 8}));
+  EXPECT_EQ(Cell(376, 132), (std::pair<int, int>{3, 130}));
+  ClearBlockQueue();
+  Level5BlockSet(5);
+  Level5BlockSet(-1);
+  EXPECT_EQ(BlockReplaceCount, 0);
+}
+
+// The object zone of levels 5 and 6 is (x1, x2, y1, y2): acting inside
+// x1 + 6..x2 - 6 and y1 + 6..y2 - 6, clearing in the bands of 5 at its edges.
+TEST_F(HookTest, ObjectZoneOfLevelsFiveAndSix) {
+  LoadTheMap();
+  // Level 5: crab 7872 drops extra 9 in the zone (200, 700, 1000, 1800).
+  struct Case {
+    int x, y;
+    bool placed;
+  } cases[] = {{206, 1006, true},  {694, 1794, true},  {205, 1100, false}, {695, 1100, false},
+               {300, 1005, false}, {300, 1795, false}, {1006, 206, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "level 5 at " << c.x << "," << c.y);
+    Fresh();
+    LevelNumber = 5;
+    LEVELPART = 1;
+    EdgeXAbsPos = c.x;
+    EdgeYAbsPos = c.y;
+    AddSprite(7872, 100, 200);
+    Level5ShotHitSprite(AddShot(104, 210), 0);
+    EXPECT_EQ(FindPlacedExtra(9) >= 0, c.placed);
+  }
+  // Level 6: extra 18 in the zone (20, 250, 20, 350) of its part 1.
+  struct Case6 {
+    int x, y;
+    bool placed, removed;
+  } cases6[] = {{26, 26, true, false},   {244, 344, true, false}, {25, 100, false, false},
+                {24, 100, false, true},  {100, 345, false, false}, {100, 346, false, true},
+                {260, 100, false, false}};
+  for (const Case6& c : cases6) {
+    SCOPED_TRACE(testing::Message() << "level 6 at " << c.x << "," << c.y);
+    Fresh();
+    LevelNumber = 6;
+    LEVELPART = 1;
+    HeroAlive = 1;
+    EdgeXAbsPos = 100;
+    EdgeYAbsPos = 100;
+    Level6Part1();  // laid out inside
+    ASSERT_GE(FindPlacedExtra(18), 0);
+    EdgeXAbsPos = c.x;
+    EdgeYAbsPos = c.y;
+    Level6Part1();
+    const int p = FindPlacedExtra(18);
+    EXPECT_EQ(SpriteRemoval[PlacedExtras[p - 1 >= 0 ? p : 0].sprite] != -1, c.removed);
+  }
+}
+
+}  // namespace
+}  // namespace level5test
