@@ -202,6 +202,7 @@ void StartLevelPart() {
   RedrawLivesDigit();
   ViewLocked = 0;
   SpriteViewLive = 1;
+  ArenaViewFlag = 1;
   ScrollFollows = 1;
   DrawCollectibles();
   RestoreHeroArea();
