@@ -8,6 +8,8 @@
 #include "platform/loaders.h"
 #include "platform/random.h"
 
+using namespace level6;  // the sprite helpers of the object routines
+
 namespace {
 
 // Rock Indian images: the five frames of each facing, the arms, the rock's
@@ -27,20 +29,22 @@ constexpr int kTomahawkLeft = 81, kTomahawkRight = 85;
 // The tomahawk's turn: pixels moved at the slot values 3..15.
 constexpr int kTurnSteps[13] = {-2, -2, -1, -1, -1, 0, 0, 1, 1, 1, 2, 2, 2};
 
-int& Y(int key) { return SpriteField(SpriteY, FindSprite(key)); }
-int X(int key) { return SpriteField(SpriteX, FindSprite(key)); }
 int& ClipRow(int key) { return SpriteField(SpriteClipRow, FindSprite(key), 0); }
-bool Exists(int key) { return FindSprite(key) >= 0; }
-void Move(int key, int pixels) { MoveSpriteX(FindSprite(key), pixels); }
-bool Touches(int key) { return SpriteMissesHero(key) == 0; }
-void CreateFromSlot(int slot, int key, int width, int height, int x, int y, int targetable) {
-  CreateSprite(ImageSlots[slot], ImageSlots[slot + kImageSlotsPerTable], key, width, height, x, y, targetable);
-}
-void Burst(int key, int burst_key) {
-  SpawnSmallExplosion(X(key), Y(key), burst_key);
-  KillSprite(key);
-}
 int Mod(int v, int n) { return ((v % n) + n) % n; }
+
+// An Indian acts inside his zone, or anywhere while his state is above 0.
+// In the edge bands of the zone his two sprites go and a living one's state
+// becomes -10.
+bool IndianActs(int x1, int x2, int y1, int y2, int key1, int key2, int& state) {
+  const int zone = Level6ZoneOf(x1, x2, y1, y2);
+  if (zone == kInsideZone || state > 0) return true;
+  if (zone == kInZoneBand) {
+    KillSprite(key1);
+    KillSprite(key2);
+    if (state > kDeadState) state = -10;
+  }
+  return false;
+}
 
 // The rock: thrown at 1, a short drop at 2..6, then the arc of SIN2 down to
 // the ground line, then a burst or a roll along SIN1 until off screen.
@@ -101,15 +105,7 @@ void RockThrowingIndian(int x1, int x2, int y1, int y2, int key, int arm_key, in
   int& hit = ScriptSlots[hit_slot];
   if (FlyRock(rock_key, rock_y, ground_y, burst_slot, rock, rock_burst_key, rock_damage, facing)) return;
 
-  const int zone = Level6ZoneOf(x1, x2, y1, y2);
-  if (zone != kInsideZone && state <= 0) {
-    if (zone == kInZoneBand) {
-      KillSprite(key);
-      KillSprite(arm_key);
-      if (state > kDeadState) state = -10;
-    }
-    return;
-  }
+  if (!IndianActs(x1, x2, y1, y2, key, arm_key, state)) return;
 
   const int frame_slot = kIndianFrames + 5 * facing;
   if (hit >= hits) {
@@ -226,15 +222,7 @@ void TomahawkIndian(int x1, int x2, int y1, int y2, int key_a, int key_b, int y,
     }
   }
 
-  const int zone = Level6ZoneOf(x1, x2, y1, y2);
-  if (zone != kInsideZone && state <= 0) {
-    if (zone == kInZoneBand) {
-      KillSprite(key_a);
-      KillSprite(key_b);
-      if (state > kDeadState) state = -10;
-    }
-    return;
-  }
+  if (!IndianActs(x1, x2, y1, y2, key_a, key_b, state)) return;
 
   // Once dead he stays dead: the points are paid on the frame he dies only.
   if (ScriptSlots[hit_slot] > hits && state > kDeadState) {

@@ -27,6 +27,20 @@ void Level6SlideBlockColumn(int column, int row, int step);
 enum Level6Zone { kOutsideZone = 0, kInsideZone = 1, kInZoneBand = 2 };
 int Level6ZoneOf(int x1, int x2, int y1, int y2);
 
+// Sprite helpers of the object routines, by key; an absent key reads 0 and
+// changes nothing.
+namespace level6 {
+int& Y(int key);
+int X(int key);
+bool Exists(int key);
+void Move(int key, int pixels);
+bool Touches(int key);  // the sprite touches the hero
+// A sprite with the image pair of a slot (the second image 350 slots on).
+void CreateFromSlot(int slot, int key, int width, int height, int x, int y, int targetable);
+// A small explosion at the sprite, which is killed.
+void Burst(int key, int burst_key);
+}  // namespace level6
+
 // The image pair of slot s (first image, second image 350 slots on) given
 // to a sprite entry; no entry, nothing.
 void ShowSlot(int key, int slot);

@@ -19,6 +19,23 @@ void ShowEntrySlot(int entry, int slot) {
 
 }  // namespace
 
+namespace level6 {
+
+int& Y(int key) { return SpriteField(SpriteY, FindSprite(key)); }
+int X(int key) { return SpriteField(SpriteX, FindSprite(key)); }
+bool Exists(int key) { return FindSprite(key) >= 0; }
+void Move(int key, int pixels) { MoveSpriteX(FindSprite(key), pixels); }
+bool Touches(int key) { return SpriteMissesHero(key) == 0; }
+void CreateFromSlot(int slot, int key, int width, int height, int x, int y, int targetable) {
+  CreateSprite(ImageSlots[slot], ImageSlots[slot + kImageSlotsPerTable], key, width, height, x, y, targetable);
+}
+void Burst(int key, int burst_key) {
+  SpawnSmallExplosion(X(key), Y(key), burst_key);
+  KillSprite(key);
+}
+
+}  // namespace level6
+
 int Level6ZoneOf(int x1, int x2, int y1, int y2) {
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
   if (Between(X, x1 + 6, x2 - 6) && Between(Y, y1 + 6, y2 - 6)) return kInsideZone;

@@ -7,6 +7,8 @@
 #include "levels/level6/level6_private.h"
 #include "platform/loaders.h"
 
+using namespace level6;  // the sprite helpers of the object routines
+
 namespace {
 
 constexpr int kKnifeThrowerSlot = 89;  // MEX-nA at 89 + 2 (n - 1), MEX-nB one slot on
@@ -17,18 +19,6 @@ constexpr int kSin3Slot = 133;
 constexpr int kBanditTop = 134, kBanditShot = 135, kLegsA = 136, kLegsB = 143;
 constexpr int kDeadState = -1000;
 
-int& Y(int key) { return SpriteField(SpriteY, FindSprite(key)); }
-int X(int key) { return SpriteField(SpriteX, FindSprite(key)); }
-bool Exists(int key) { return FindSprite(key) >= 0; }
-void Move(int key, int pixels) { MoveSpriteX(FindSprite(key), pixels); }
-bool Touches(int key) { return SpriteMissesHero(key) == 0; }
-void CreateFromSlot(int slot, int key, int width, int height, int x, int y, int targetable) {
-  CreateSprite(ImageSlots[slot], ImageSlots[slot + kImageSlotsPerTable], key, width, height, x, y, targetable);
-}
-void Burst(int key, int burst_key) {
-  SpawnSmallExplosion(X(key), Y(key), burst_key);
-  KillSprite(key);
-}
 
 // The knife thrower's pose n (1..4) on both halves.
 void Pose(int key_a, int key_b, int n) {
