@@ -135,6 +135,7 @@ int ScrollNudges = 0;
 int ViewLocked = 0;
 int EdgeLocked = 0;
 int SpriteViewLive = 1;
+int ArenaViewFlag = 1;
 int ScrollFollows = 1;
 int AutoScrollDirection = 1;
 int AutoScrollHalfSpeed = 1;
@@ -397,6 +398,7 @@ void ResetGameState() {
   NoForcedWalk = 1;
   SpriteViewLive = 1;
   ViewLocked = 0;
+  ArenaViewFlag = 1;
   EdgeLocked = 0;
   ScrollFollows = 1;
   GroundBelow1 = 1;

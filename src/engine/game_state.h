@@ -246,6 +246,9 @@ extern int ScrollNudges;
 extern int ViewLocked;      // 1 = a level holds the horizontal scroll
 extern int EdgeLocked;      // 1 = the view is at a level edge
 extern int SpriteViewLive;  // 0 = sprites use the frozen view
+// 0 while an arena holds the view; the level start, a new game and the death
+// checks of the levels set 1.
+extern int ArenaViewFlag;
 extern int ScrollFollows;
 extern int AutoScrollDirection;  // free mode: 1 right, 0 left, 5 down, 4 up, -99/-100 none
 extern int AutoScrollHalfSpeed;

@@ -162,7 +162,12 @@ void StartLevel() {
   SetStartAddress(PlayfieldPages.level_start_display);
   SetSplitScreen(PlayfieldPages.split_line);
   ClearPartState();
-  for (std::uint8_t*& slot : ImageSlots) slot = nullptr;
+  // Images a former game read into heap blocks are given back; the arena
+  // ones went with the arenas.
+  for (std::uint8_t*& slot : ImageSlots) {
+    FreeHeapBlock(slot);
+    slot = nullptr;
+  }
   LEVELPART = 1;
   LevelNumber = StartLevelNumber;
   FrameCounter = 0;
@@ -202,6 +207,7 @@ void StartLevelPart() {
   RedrawLivesDigit();
   ViewLocked = 0;
   SpriteViewLive = 1;
+  ArenaViewFlag = 1;
   ScrollFollows = 1;
   DrawCollectibles();
   RestoreHeroArea();

@@ -233,7 +233,10 @@ std::uint8_t* LevelFigure(bool second, int left, bool clip_form) {
   return LevelImage((left ? 192 : 176) + w);
 }
 
-// The level-6 running figure, drawn from image slots 150..167.
+// The level-6 running figure, drawn from image slots 150..167 into the
+// 60 x 51 rectangle 17 lines above the hero's address that EraseHeroOnPage
+// restores.
+constexpr int kFigureLinesAbove = 17;
 void DrawRunningFigure(int a, int p) {
   int slot;
   if (NotJumping == 0 || FigureJumpState == 1) {
@@ -247,7 +250,7 @@ void DrawRunningFigure(int a, int p) {
     FigurePose = -1;
     slot = 150 + (HeroWalkFrame % 10);
   }
-  if (HeroShown != 0) Blit(LevelImage(slot), a, p);
+  if (HeroShown != 0) Blit(LevelImage(slot), a - kFigureLinesAbove * kLine, p);
 }
 
 void WalkTick() {
@@ -506,7 +509,7 @@ void EraseHeroOnPage(int page) {
   const int p = page == 1 ? 1 : 0;
   const int address = HeroEraseAddress(p);
   if (HeroOwnFigure == 0) {
-    RestoreRect(address - 17 * kLine, p, 60, 51);
+    RestoreRect(address - kFigureLinesAbove * kLine, p, 60, 51);
   } else if (HeroEraseRect[p].unused == 0) {
     const HeroEraseRecord& r = HeroEraseRect[p];
     RestoreRect(address + r.byte_offset + kLine * r.line_offset, p, r.width, r.height);

@@ -235,6 +235,10 @@ void ResetPictureState() { PaletteLoaded = 0; }
 void LoadTileSheet(int slot, const char* name) {
   slot = SheetSlot(slot);
   if (slot >= kTileSheetCount) return;
+  // A sheet this slot still holds from an earlier start (a new game entering
+  // the level again) is given back first.
+  FreeHeapBlock(TileSheets[slot]);
+  TileSheets[slot] = nullptr;
   std::uint8_t* sheet = HeapBlockAlloc(kTileSheetBytes);
   if (!sheet) FatalStop("%s", kNoMemory);
   TileSheets[slot] = sheet;

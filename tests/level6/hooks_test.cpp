@@ -1,39 +1,16 @@
 // Level 6's hooks, load, init and restart, and the runner's script, called
 // in-process on the generated data.
-#include <filesystem>
-
 #include "engine/extras.h"
-#include "engine/game_state.h"
-#include "engine/rules_fixture.h"
 #include "engine/sprites.h"
-#include "levels/level6/level6.h"
-#include "levels/level6/level6_private.h"
-#include "machine/dos.h"
+#include "level6_fixture.h"
 #include "platform/block_map.h"
 #include "platform/common_data.h"
 #include "platform/controls.h"
-#include "platform/loaders.h"
+#include "platform/arena.h"
+#include "platform/pictures.h"
 
 namespace level6test {
 namespace {
-
-constexpr int kHighJumpLength = 38;
-constexpr int kNormalJumpLength = 24;
-
-class Level6Test : public rulestest::RulesTest {
- protected:
-  void SetUp() override {
-    RulesTest::SetUp();
-    namespace fs = std::filesystem;
-    const fs::path from = fs::path(VELDO_TEST_DATA) / "l6_dta";
-    if (!fs::exists(from / "level62.inc")) GTEST_SKIP() << "no level 6 data";
-    const fs::path dir = fx.root.path() / "l6_dta";
-    fs::create_directories(dir);
-    for (const auto& entry : fs::directory_iterator(from)) fs::copy_file(entry.path(), dir / entry.path().filename());
-    ASSERT_TRUE(vpc::DosChDir("l6_dta"));
-    LevelNumber = 6;
-  }
-};
 
 TEST_F(Level6Test, ExtraEighteenGivesTheHighJumpOnceInsideItsBox) {
   struct Case {
@@ -97,6 +74,10 @@ TEST_F(Level6Test, ShotsCountHitsOnlyOnLivingPartOneEnemies) {
   SpriteKeys[0] = 8000;
   SpriteX[1] = 116;  // the box reaches x 100 + 32 / 2
   EXPECT_EQ(Level6ShotHitSprite(0, 0), 128);
+  // A target reaching out past the left edge of the map is still hit.
+  SpriteX[0] = -10;
+  SpriteX[1] = 0;
+  EXPECT_EQ(Level6ShotHitSprite(0, 0), 1);
   SpriteCount = 0;
 }
 
@@ -198,6 +179,16 @@ TEST_F(Level6Test, BlockColumnSteps) {
   Level6SlideBlockColumn(42, 22, 3);
   EXPECT_EQ(cell(42, 22), (std::pair<int, int>{1, 215}));
   EXPECT_EQ(cell(42, 24), (std::pair<int, int>{2, 131}));
+}
+
+TEST_F(Level6Test, ASheetLoadedAgainGivesItsFormerBlockBack) {
+  // A new game entering the level loads its sheets a second time.
+  LoadTileSheet(0, "lev61.pcx");
+  std::uint8_t* const first = TileSheets[0];
+  ASSERT_TRUE(IsHeapBlock(first));
+  LoadTileSheet(0, "lev61.pcx");
+  EXPECT_TRUE(IsHeapBlock(TileSheets[0]));
+  EXPECT_TRUE(TileSheets[0] == first || !IsHeapBlock(first));
 }
 
 }  // namespace

@@ -29,14 +29,12 @@ constexpr HitCounter kHitCounters[] = {
 };
 
 // The first sprite with a key below the temporary keys whose box holds the
-// point, or -1. The tests compare as unsigned values.
+// point, or -1.
 int SpriteAt(int x, int y) {
   for (int i = 0; i < SpriteCount; ++i) {
     if (SpriteKeys[i] >= kTemporaryKey) continue;
-    const unsigned sx = static_cast<unsigned>(SpriteX[i]);
-    const unsigned sy = static_cast<unsigned>(SpriteY[i]);
-    if (sx < static_cast<unsigned>(x + 4) && static_cast<unsigned>(SpriteX[i] + SpriteWidth[i] / 2) > static_cast<unsigned>(x) &&
-        sy < static_cast<unsigned>(y + 4) && static_cast<unsigned>(SpriteY[i] + SpriteHeight[i]) > static_cast<unsigned>(y))
+    if (SpriteX[i] < x + 4 && SpriteX[i] + SpriteWidth[i] / 2 > x && SpriteY[i] < y + 4 &&
+        SpriteY[i] + SpriteHeight[i] > y)
       return i;
   }
   return -1;
@@ -47,7 +45,7 @@ int SpriteAt(int x, int y) {
 int Level6ShotHitSprite(int shot, int colour) {
   (void)colour;
   const int sprite = HeroShots[shot].sprite;
-  const int hit = SpriteAt(SpriteX[sprite], SpriteY[sprite]);
+  const int hit = SpriteAt(SpriteField(SpriteX, sprite), SpriteField(SpriteY, sprite));
   if (hit < 0 || LEVELPART != 1) return 128;
   const int key = SpriteKeys[hit];
   for (const HitCounter& c : kHitCounters) {

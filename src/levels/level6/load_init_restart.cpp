@@ -49,6 +49,11 @@ void LoadImages() {
 }
 
 void LoadExtras() {
+  // Images an earlier start of the level left in these kinds are given back.
+  for (const level6::ExtraFile& e : level6::LevelExtras()) {
+    FreeHeapBlock(ExtraImages[e.kind]);
+    ExtraImages[e.kind] = nullptr;
+  }
   for (const level6::ExtraFile& e : level6::LevelExtras()) {
     if (e.shares < 0)
       LoadExtraImage(e.kind, e.base);

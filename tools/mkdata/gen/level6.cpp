@@ -1,6 +1,7 @@
 // The data of level 6 (l6_dta).
 #include "gen/level6.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -64,8 +65,10 @@ double Sin3(int k) { return 8 * std::sin(2 * std::numbers::pi * k / 80); }
 
 }  // namespace
 
+bool Level6IsFigure(const std::string& base) { return StartsWith(base, "LORE") || StartsWith(base, "LO-HE"); }
+
 Level6Size Level6ImageSize(const std::string& base) {
-  if (StartsWith(base, "LORE") || StartsWith(base, "LO-HE")) return {60, 51};
+  if (Level6IsFigure(base)) return {60, 51};
   if (StartsWith(base, "I-WK") || StartsWith(base, "X-WK") || StartsWith(base, "MEX") ||
       StartsWith(base, "B-LAUF"))
     return {20, 40};
@@ -118,9 +121,16 @@ std::vector<Level6File> Level6ImageFiles() {
                                             formats::Crop(image, 16, 0, size.width - 16, size.height))});
         break;
       }
-      case ImageKind::kSingle:
-        out.push_back({f.base + ".dta", formats::EncodePlanarSprite(Paint(size.width, size.height, f.base, seed))});
+      case ImageKind::kSingle: {
+        Image image = Paint(size.width, size.height, f.base, seed);
+        if (Level6IsFigure(f.base)) {
+          const Image body = Paint(size.width, kLevel6FigureRows, f.base, seed);
+          image = Image(size.width, size.height, 0);
+          std::copy(body.pixels.begin(), body.pixels.end(), image.pixels.begin());
+        }
+        out.push_back({f.base + ".dta", formats::EncodePlanarSprite(image)});
         break;
+      }
     }
   }
   for (const level6::ExtraFile& e : level6::LevelExtras()) {

@@ -25,6 +25,12 @@ struct Level6Size {
   int width, height;
 };
 Level6Size Level6ImageSize(const std::string& base);
+// The runner figure stands on the floor line 29 lines below the hero's
+// address and is drawn from 17 lines above it: its images leave the rows
+// from 46 on empty, so that the floor under its feet stays visible to the
+// floor tests that run after it has been drawn.
+constexpr int kLevel6FigureRows = 46;
+bool Level6IsFigure(const std::string& base);
 
 constexpr int kLevel6Sheets = 5;
 // Tiles wholly in the level's solid colours.

@@ -1,0 +1,315 @@
+// The town of part 1: the knife thrower whom a chicken wakes, the chickens,
+// the cactus that grows, sways and shrinks, and the bandit who walks in
+// from the right firing shots.
+#include "engine/energy_score.h"
+#include "engine/game_state.h"
+#include "engine/sprites.h"
+#include "levels/level6/level6_private.h"
+#include "platform/loaders.h"
+
+using namespace level6;  // the sprite helpers of the object routines
+
+namespace {
+
+constexpr int kKnifeThrowerSlot = 89;  // MEX-nA at 89 + 2 (n - 1), MEX-nB one slot on
+constexpr int kKnifeSlot = 97;
+constexpr int kChickenSlot[2] = {106, 101};  // by facing; frames 1..5
+constexpr int kCactusA = 110, kCactusB = 121;  // KAK-nA at 110 + n, KAK-nB at 121 + n
+constexpr int kSin3Slot = 133;
+constexpr int kBanditTop = 134, kBanditShot = 135, kLegsA = 136, kLegsB = 143;
+constexpr int kDeadState = -1000;
+
+
+// The knife thrower's pose n (1..4) on both halves.
+void Pose(int key_a, int key_b, int n) {
+  ShowSlot(key_a, kKnifeThrowerSlot + 2 * (n - 1));
+  ShowSlot(key_b, kKnifeThrowerSlot + 2 * (n - 1) + 1);
+}
+
+// A knife step: (target - from) / 20 within -5..5; 0 becomes 1 or -1 by
+// the side the thrower faces.
+int KnifeStep(int target, int from, int toward_plus, bool one_more) {
+  int step = (target - from) / 20;
+  if (one_more && step != 0) step += step > 0 ? 1 : -1;
+  if (step > 5) step = 5;
+  if (step < -5) step = -5;
+  if (step == 0) step = toward_plus ? 1 : -1;
+  return step;
+}
+
+bool Reached(int pos, int target, int step) { return step == 0 || (step > 0 ? pos >= target : pos <= target); }
+
+void FlyKnife(int knife_key, int& target_x, int target_y, int step_x, int step_y, int burst_key, int damage) {
+  if (target_x == 0) return;
+  if (!Exists(knife_key)) {
+    target_x = 0;
+    return;
+  }
+  AnimateSpriteSymmetric(knife_key, 3, 4, kKnifeSlot, 1, 0, 0);
+  Move(knife_key, 2 * step_x);
+  Y(knife_key) += step_y;
+  if (Touches(knife_key)) {
+    Burst(knife_key, burst_key);
+    target_x = 0;
+    ChangeEnergy(damage);
+    return;
+  }
+  if ((Reached(X(knife_key), target_x, step_x) && Reached(Y(knife_key), target_y, step_y)) ||
+      SpriteOffScreen(knife_key) == 1) {
+    Burst(knife_key, burst_key);
+    target_x = 0;
+  }
+}
+
+void KillAll(int a, int b, int c) {
+  KillSprite(a);
+  KillSprite(b);
+  KillSprite(c);
+}
+
+// The bandit's shot: flies 3 pixels left until it hits the hero or leaves
+// the screen; then the next one waits out the shot pause.
+bool FlyShot(int shot_key, int& shot, int shot_pause, int burst_key) {
+  if (shot <= 0) return false;
+  if (!Exists(shot_key)) {
+    shot = -shot_pause;
+    return true;
+  }
+  Move(shot_key, -3);
+  if (Touches(shot_key)) {
+    SpawnSmallExplosion(X(shot_key), Y(shot_key), burst_key);
+    ChangeEnergy(-200);
+    shot = -shot_pause;
+    KillSprite(shot_key);
+  } else if (SpriteOffScreen(shot_key) == 1) {
+    SpawnSmallExplosion(X(shot_key), Y(shot_key), burst_key);
+    shot = -shot_pause;
+    KillSprite(shot_key);
+  }
+  return false;
+}
+
+}  // namespace
+
+void KnifeThrower(int x1, int x2, int y1, int y2, int key_a, int key_b, int x, int y, int knife_key,
+                  int state_slot, int target_x_slot, int target_y_slot, int hit_slot, int step_x_slot,
+                  int step_y_slot, int burst_key, int explosion_key, int delay, int damage, int hits, int box_x1,
+                  int box_y1, int box_x2, int box_y2) {
+  int& state = ScriptSlots[state_slot];
+  int& hit = ScriptSlots[hit_slot];
+  int& target_x = ScriptSlots[target_x_slot];
+  int& target_y = ScriptSlots[target_y_slot];
+  int& step_x = ScriptSlots[step_x_slot];
+  int& step_y = ScriptSlots[step_y_slot];
+  FlyKnife(knife_key, target_x, target_y, step_x, step_y, burst_key, damage);
+
+  const int zone = Level6ZoneOf(x1, x2, y1, y2);
+  if (zone != kInsideZone) {
+    if (zone == kInZoneBand) {
+      KillSprite(key_a);
+      KillSprite(key_b);
+      if (state > 0) state = 1;
+    }
+    return;
+  }
+  if (hit < 0) return;
+  if (hit > hits) {
+    if (Exists(key_a)) {
+      SpawnExplosion(X(key_a) + 4, Y(key_a) + 6, explosion_key);
+      KillSprite(key_a);
+    }
+    KillSprite(key_b);
+    hit = -1;
+    return;
+  }
+  if (!Exists(key_a)) {
+    CreateFromSlot(kKnifeThrowerSlot, key_a, 20, 40, x, y, 1);
+    CreateFromSlot(kKnifeThrowerSlot + 1, key_b, 20, 40, x + 10, y, 1);
+  }
+  if (state == 0) {
+    Pose(key_a, key_b, 1);
+    return;
+  }
+  if (state < 0) return;
+  const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
+  if (box_x1 < X && X < box_x2 && box_y1 < Y && Y < box_y2)
+    state += 1;
+  else
+    state = 2;
+  if (state == 2 || state == delay + 15) {
+    Pose(key_a, key_b, 2);
+  } else if (state == delay + 5) {
+    Pose(key_a, key_b, 3);
+  } else if (state == delay + 10) {
+    Pose(key_a, key_b, 4);
+    if (target_x == 0) {
+      if (!Exists(knife_key)) CreateFromSlot(kKnifeSlot, knife_key, 16, 16, x - 4, y + 24, 0);
+      target_x = X + 66;
+      target_y = Y + 79;
+      step_x = KnifeStep(target_x, x, X + 63 > x, true);
+      step_y = KnifeStep(target_y, y, Y + 79 > y, false);
+    }
+  } else if (state == delay + 20) {
+    state = 1;
+  }
+}
+
+void Chicken(int x1, int x2, int y1, int y2, int key, int x, int y, int flutter_slot, int off_slot,
+             int alarm_slot, int cycle_slot, int facing, int phase_length) {
+  const int zone = Level6ZoneOf(x1, x2, y1, y2);
+  if (zone == kInZoneBand) KillSprite(key);
+  if (zone != kInsideZone || ScriptSlots[off_slot] < 0) return;
+  int& flutter = ScriptSlots[flutter_slot];
+  if (!Exists(key)) {
+    CreateFromSlot(kChickenSlot[facing], key, 32, 32, x, y, 1);
+    flutter = 0;
+    return;
+  }
+  if (Touches(key)) {
+    flutter = 20;
+    if (ScriptSlots[alarm_slot] == 0) ScriptSlots[alarm_slot] = 1;
+  }
+  int& cycle = ScriptSlots[cycle_slot];
+  cycle += 1;
+  if (cycle > 4 * phase_length - 1) cycle = 0;
+  const int phase = cycle / phase_length;
+  static constexpr int kCalmFrames[4] = {1, 2, 3, 2};
+  if (flutter == 0) {
+    ShowSlot(key, kChickenSlot[facing] + kCalmFrames[phase] - 1);
+  } else {
+    if (phase == 0) ShowSlot(key, kChickenSlot[facing] + 3);
+    if (phase == 2) ShowSlot(key, kChickenSlot[facing] + 4);
+    flutter -= 1;
+  }
+}
+
+void Cactus(int x1, int x2, int y1, int y2, int key_a1, int key_b1, int key_a2, int key_b2, int x, int y,
+            int counter_slot, int unused1, int unused2, int unused3) {
+  (void)unused1;
+  (void)unused2;
+  (void)unused3;
+  const int zone = Level6ZoneOf(x1, x2, y1, y2);
+  if (zone == kInZoneBand) KillSprite(key_a1);
+  if (zone != kInsideZone) return;
+  int& counter = ScriptSlots[counter_slot];
+  counter += 1;
+  const bool short_pair = counter <= 15 || counter >= 95;
+  const int a = short_pair ? key_a1 : key_a2;
+  const int b = short_pair ? key_b1 : key_b2;
+  auto create_short = [&] {
+    CreateFromSlot(kCactusA + 1, key_a1, 32, 32, x, y, 0);
+    CreateFromSlot(kCactusB + 1, key_b1, 32, 32, x + 16, y, 0);
+    counter = 0;
+  };
+  if (!Exists(a) && counter == 1) {
+    create_short();
+    return;
+  }
+  if (counter >= 15 && counter <= 94 && Exists(a)) {
+    const signed char* sin3 = reinterpret_cast<const signed char*>(ImageSlots[kSin3Slot]);
+    Y(b) = y - 8 + sin3[counter - 15];
+    Y(a) = Y(b);
+  }
+  if (Touches(key_a1) || Touches(key_b1) || Touches(key_a2) || Touches(key_b2)) ChangeEnergy(-40);
+  auto show = [&](int n) {
+    ShowSlot(a, kCactusA + n);
+    ShowSlot(b, kCactusB + n);
+  };
+  switch (counter) {
+    case 8: show(2); break;
+    case 15:
+      KillSprite(key_a1);
+      KillSprite(key_b1);
+      CreateFromSlot(kCactusA + 3, key_a2, 20, 40, x + 8, y - 8, 0);
+      CreateFromSlot(kCactusB + 3, key_b2, 20, 40, x + 18, y - 8, 0);
+      break;
+    case 23: show(4); break;
+    case 40: show(5); break;
+    case 44: show(6); break;
+    case 48: show(7); break;
+    case 68: show(8); break;
+    case 89: show(9); break;
+    case 91: show(10); break;
+    case 93: show(11); break;
+    case 95:
+      KillSprite(key_a2);
+      KillSprite(key_b2);
+      create_short();
+      break;
+    default: break;
+  }
+}
+
+void Bandit(int x1, int x2, int y1, int y2, int top_key, int legs_a, int legs_b, int y, int shot_key,
+            int trigger_x1, int trigger_x2, int return_pause, int shot_pause, int hits, int speed, int state_slot,
+            int hit_slot, int shot_slot, int explosion1, int explosion2, int explosion3, int shot_burst_key) {
+  int& state = ScriptSlots[state_slot];
+  int& shot = ScriptSlots[shot_slot];
+  if (FlyShot(shot_key, shot, shot_pause, shot_burst_key)) return;
+
+  const int zone = Level6ZoneOf(x1, x2, y1, y2);
+  if (zone != kInsideZone) {
+    if (zone == kInZoneBand) {
+      KillAll(top_key, legs_a, legs_b);
+      state = -return_pause;
+    }
+    return;
+  }
+  if (state <= kDeadState) return;
+  if (state < 0) state += 1;
+  if (ScriptSlots[hit_slot] > hits) {
+    if (Exists(top_key)) {
+      SpawnExplosion(X(top_key), Y(top_key), explosion1);
+      SpawnExplosion(X(legs_a), Y(legs_a), explosion2);
+      SpawnExplosion(X(legs_b), Y(legs_b), explosion3);
+    }
+    KillAll(top_key, legs_a, legs_b);
+    state = kDeadState;
+    return;
+  }
+  const int X0 = EdgeXAbsPos;
+  if (state == 0 && trigger_x1 < X0 && X0 < trigger_x2) {
+    if (Exists(top_key)) {
+      KillAll(top_key, legs_a, legs_b);
+      return;
+    }
+    const int x = X0 + 200;
+    CreateFromSlot(kBanditTop, top_key, 32, 32, x, y, 1);
+    CreateFromSlot(kLegsA, legs_a, 20, 40, x - 4, y + 32, 1);
+    CreateFromSlot(kLegsB, legs_b, 20, 40, x + 6, y + 32, 1);
+    SpriteField(SpriteHeight, FindSprite(legs_a)) = 16;
+    SpriteField(SpriteHeight, FindSprite(legs_b)) = 16;
+    shot = -shot_pause;
+    state = 1;
+    return;
+  }
+  if (state <= 0) return;
+  state += 1;
+  if (state > 28) state = 1;
+  if (state % 4 == 1) {
+    ShowSlot(legs_a, kLegsA + state / 4);
+    ShowSlot(legs_b, kLegsB + state / 4);
+  }
+  Move(top_key, -speed);
+  Move(legs_a, -speed);
+  Move(legs_b, -speed);
+  if (shot < 0) {
+    shot += 1;
+    if (shot == 0) {
+      if (Exists(shot_key)) {
+        shot = -shot_pause;
+        return;
+      }
+      CreateFromSlot(kBanditShot, shot_key, 16, 16, X(top_key), y + 26, 0);
+      const int e = FindSprite(shot_key);
+      SpriteField(SpriteWidth, e) = 12;
+      SpriteField(SpriteHeight, e) = 5;
+      shot = 1;
+    }
+  }
+  if (Touches(top_key) || Touches(legs_a) || Touches(legs_b)) ChangeEnergy(-200);
+  if (SpriteOffScreen(top_key) == 1 && X(top_key) + 30 < X0) {
+    KillAll(top_key, legs_a, legs_b);
+    state = -return_pause;
+  }
+}

@@ -1,0 +1,339 @@
+// Part 1 of level 6 run in-process on the generated town map: the script
+// called frame by frame with the view placed where each object lives, shots
+// going through the shot hook.
+#include "engine/energy_score.h"
+#include "engine/sprites.h"
+#include "level6_fixture.h"
+#include "platform/block_map.h"
+
+namespace level6test {
+namespace {
+
+class Part1Test : public Level6Test {
+ protected:
+  void SetUp() override {
+    Level6Test::SetUp();
+    if (IsSkipped()) return;
+    LoadLevel6();
+    ASSERT_GT(LoadMap("level6.inc"), 0);
+    InitLevel6();
+    LEVELPART = 1;
+    HeroAlive = 1;
+    SpriteViewLive = 1;
+    Energy = MaxEnergy = 1000000;
+    DamagePercent = 100;
+    AngelAbsent = 1;
+    ProtectionEnded = 1;
+    Score = 0;
+  }
+  static void View(int x, int y = 274) {
+    EdgeXAbsPos = x;
+    EdgeYAbsPos = y;
+  }
+  // Frames of the script; the entries killed in a frame are given back
+  // before the next, as the draw passes would.
+  static void Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      Level6Part1();
+      for (int e = SpriteCount - 1; e >= 0; --e)
+        if (SpriteRemoval[e] != -1) RemoveSpriteAt(e);
+    }
+  }
+  static int X(int key) { return SpriteField(SpriteX, FindSprite(key)); }
+  static int Y(int key) { return SpriteField(SpriteY, FindSprite(key)); }
+  static bool Alive(int key) { return FindSprite(key) >= 0; }
+  static std::uint8_t* Image(int key) { return SpriteField(SpriteImage, FindSprite(key)); }
+  // A hero shot lying on the sprite of that key, handed to the shot hook.
+  static int Shoot(int key) {
+    const int target = FindSprite(key);
+    EXPECT_GE(target, 0) << key;
+    CreateSprite(ImageSlots[1], nullptr, 20000, 8, 5, SpriteX[target] + 2, SpriteY[target] + 2, 0);
+    HeroShots[0].sprite = SpriteCount - 1;
+    const int result = Level6ShotHitSprite(0, 0);
+    RemoveSpriteAt(SpriteCount - 1);
+    return result;
+  }
+};
+
+TEST_F(Part1Test, RockIndianRisesThrowsSinksAndDiesAtThreeHits) {
+  View(450);
+  Frames(1);
+  ASSERT_TRUE(Alive(8000));
+  EXPECT_EQ(X(8000), 562);
+  EXPECT_EQ(Y(8000), 287);  // in cover, two rows showing
+  EXPECT_EQ(SpriteClipRow[FindSprite(8000)][0], 2);
+  Frames(15);
+  EXPECT_EQ(Y(8000), 257);
+  EXPECT_EQ(SpriteClipRow[FindSprite(8000)][0], 32);
+  Frames(14);  // state 30: the rock comes up behind cover
+  ASSERT_TRUE(Alive(8010));
+  EXPECT_EQ(Y(8010), 286);
+  Frames(22);  // state 52: the arm
+  EXPECT_TRUE(Alive(8001));
+  EXPECT_EQ(Image(8000), ImageSlots[12]);
+  Frames(8);  // state 60: thrown
+  EXPECT_EQ(ScriptSlots[22], 1);
+  EXPECT_EQ(Image(8001), ImageSlots[20]);
+  Frames(32);  // state 92: gone until the pause has run out behind the rock
+  EXPECT_FALSE(Alive(8000));
+  EXPECT_FALSE(Alive(8001));
+  EXPECT_LE(ScriptSlots[20], 0);
+  EXPECT_GE(ScriptSlots[20], -20);
+  // The next round, up to the moment he is fully out.
+  for (int i = 0; i < 400 && ScriptSlots[20] != 17; ++i) Frames(1);
+  ASSERT_EQ(ScriptSlots[20], 17);
+  EXPECT_EQ(Y(8000), 257);
+  EXPECT_EQ(Shoot(8000), 1);
+  EXPECT_EQ(Shoot(8000), 1);
+  EXPECT_EQ(Shoot(8000), 1);
+  Frames(1);
+  EXPECT_EQ(ScriptSlots[32], -2);  // out already: he falls at once
+  EXPECT_EQ(Shoot(8000), 128);     // no more hits counted
+  int frames = 0;
+  while (Alive(8000) && frames < 100) {
+    Frames(1);
+    ++frames;
+  }
+  EXPECT_EQ(frames, 31);  // 30 frames from 257 down to the ground line 361 - 16, then the burst
+  EXPECT_TRUE(Alive(204));
+  EXPECT_EQ(Score, 500);
+  EXPECT_EQ(ScriptSlots[20], -1000);
+  EXPECT_EQ(ScriptSlots[32], -100);
+  Frames(100);
+  EXPECT_FALSE(Alive(8000));
+  EXPECT_EQ(Score, 500);
+}
+
+TEST_F(Part1Test, TomahawkIndianWalksInThrowsAndDiesAtFourHits) {
+  View(450);
+  Frames(1);
+  ASSERT_TRUE(Alive(8008));
+  EXPECT_EQ(X(8008), 630);
+  EXPECT_EQ(X(8009), 640);
+  EXPECT_EQ(Y(8008), 341);
+  int frames = 0;
+  while (ScriptSlots[37] == 0 && frames < 300) {
+    Frames(1);
+    ++frames;
+  }
+  ASSERT_EQ(ScriptSlots[37], 1);
+  EXPECT_LE(X(8008), 450 + 104);
+  EXPECT_EQ(Image(8008), ImageSlots[59]);
+  ASSERT_TRUE(Alive(8017));
+  EXPECT_EQ(Y(8017), ScriptSlots[40] == 2 ? 368 : 332);
+
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(Shoot(8008), 1);
+  Frames(1);
+  EXPECT_TRUE(Alive(8008));  // three hits do not kill him
+  EXPECT_EQ(Shoot(8008), 1);
+  Frames(1);
+  EXPECT_FALSE(Alive(8008));
+  EXPECT_FALSE(Alive(8009));
+  EXPECT_TRUE(Alive(209));
+  EXPECT_EQ(ScriptSlots[36], -1000);
+  EXPECT_EQ(Score, 1000);
+  Frames(50);
+  EXPECT_EQ(Score, 1000);  // paid once
+  EXPECT_FALSE(Alive(8008));
+}
+
+TEST_F(Part1Test, ChickenWakesTheKnifeThrowerWhoAimsAtTheView) {
+  View(650);  // in the throw box, beside the chickens
+  Frames(50);
+  ASSERT_TRUE(Alive(8018));
+  EXPECT_EQ(X(8019), 824);
+  EXPECT_EQ(ScriptSlots[41], 0);
+  EXPECT_FALSE(Alive(8020));
+  EXPECT_EQ(Image(8018), ImageSlots[89]);
+
+  View(700);  // the hero stands at the first chicken
+  Frames(1);
+  EXPECT_EQ(ScriptSlots[41], 1);
+  EXPECT_EQ(ScriptSlots[47], 19);  // fluttering: 20, one frame gone
+  int frames = 0;
+  while (!Alive(8020) && frames < 40) {
+    Frames(1);
+    ++frames;
+  }
+  ASSERT_TRUE(Alive(8020));
+  EXPECT_EQ(ScriptSlots[41], 20);  // delay 10 + 10
+  EXPECT_EQ(Image(8018), ImageSlots[95]);
+  EXPECT_EQ(X(8020), 810);
+  EXPECT_EQ(Y(8020), 294);
+  EXPECT_EQ(ScriptSlots[42], 700 + 66);
+  EXPECT_EQ(ScriptSlots[43], 274 + 79);
+  EXPECT_EQ(ScriptSlots[45], -3);  // (766 - 814) / 20, one more
+  EXPECT_EQ(ScriptSlots[46], 4);
+
+  // The hero steps back: the knife flies on to where he stood and bursts there.
+  View(660);
+  frames = 0;
+  while (ScriptSlots[42] != 0 && frames < 40) {
+    Frames(1);
+    ++frames;
+  }
+  EXPECT_EQ(frames, 15);
+  ASSERT_TRUE(Alive(210));
+  EXPECT_EQ(X(210), 764);  // 810 less 15 steps of 6 pixels, on the even unit
+  EXPECT_EQ(Y(210), 354);
+}
+
+TEST_F(Part1Test, CactusGrowsSwaysAndShrinksAndOnlyItsFirstSpriteLeavesInTheBands) {
+  View(100);
+  Frames(1);
+  ASSERT_TRUE(Alive(8026));
+  EXPECT_EQ(X(8027), 262);
+  EXPECT_EQ(ScriptSlots[56], 0);
+  Frames(5);
+  View(22);  // a band
+  Frames(1);
+  EXPECT_FALSE(Alive(8026));
+  EXPECT_TRUE(Alive(8027));
+  EXPECT_EQ(ScriptSlots[56], 5);
+  View(100);
+  Frames(10);  // counter 15: the tall pair
+  EXPECT_EQ(ScriptSlots[56], 15);
+  EXPECT_FALSE(Alive(8027));
+  ASSERT_TRUE(Alive(8028));
+  EXPECT_EQ(X(8028), 254);
+  EXPECT_EQ(X(8029), 264);
+  const signed char* sway = reinterpret_cast<const signed char*>(ImageSlots[133]);
+  Frames(8);  // 23
+  EXPECT_EQ(Image(8028), ImageSlots[114]);
+  EXPECT_EQ(Image(8029), ImageSlots[125]);
+  EXPECT_EQ(Y(8029), 349 - 8 + sway[23 - 15]);
+  EXPECT_EQ(Y(8028), Y(8029));
+  View(296);  // the tall pair stays in the band
+  Frames(1);
+  EXPECT_TRUE(Alive(8028));
+  EXPECT_EQ(ScriptSlots[56], 23);
+  View(100);
+  Frames(72);  // 95: short again
+  EXPECT_EQ(ScriptSlots[56], 0);
+  EXPECT_TRUE(Alive(8026));
+  EXPECT_FALSE(Alive(8028));
+
+  // The hero at the cactus loses 40 a frame.
+  View(190);
+  const int energy = Energy;
+  Frames(3);
+  EXPECT_EQ(Energy, energy - 120);
+}
+
+TEST_F(Part1Test, BanditWalksInFiresAndFallsToSevenHits) {
+  View(250);
+  Frames(1);
+  ASSERT_TRUE(Alive(8030));
+  EXPECT_EQ(X(8030), 450);
+  EXPECT_EQ(Y(8030), 332);
+  EXPECT_EQ(X(8031), 446);
+  EXPECT_EQ(X(8032), 456);
+  EXPECT_EQ(Y(8031), 364);
+  EXPECT_EQ(SpriteHeight[FindSprite(8031)], 16);
+  EXPECT_EQ(ScriptSlots[63], -100);
+  Frames(4);  // state 5: the second step
+  EXPECT_EQ(Image(8031), ImageSlots[137]);
+  EXPECT_EQ(Image(8032), ImageSlots[144]);
+  EXPECT_EQ(X(8030), 448);  // a pixel a frame
+  Frames(96);
+  ASSERT_TRUE(Alive(8033));
+  EXPECT_EQ(ScriptSlots[63], 1);
+  EXPECT_EQ(X(8033), X(8030));
+  EXPECT_EQ(Y(8033), 358);
+  EXPECT_EQ(SpriteWidth[FindSprite(8033)], 12);
+  EXPECT_EQ(SpriteHeight[FindSprite(8033)], 5);
+  const int energy = Energy;
+  int frames = 0;
+  while (Alive(8033) && frames < 100) {
+    Frames(1);
+    ++frames;
+  }
+  EXPECT_EQ(Energy, energy - 200);  // it met the hero
+  EXPECT_TRUE(Alive(216));
+  EXPECT_EQ(ScriptSlots[63], -99);  // the pause runs from the same frame
+
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(Shoot(8031), 1);
+  Frames(1);
+  EXPECT_FALSE(Alive(8030));
+  EXPECT_TRUE(Alive(213));
+  EXPECT_TRUE(Alive(214));
+  EXPECT_TRUE(Alive(215));
+  EXPECT_EQ(ScriptSlots[61], -1000);
+  EXPECT_EQ(Score, 0);
+}
+
+TEST_F(Part1Test, BlockColumnSlidesInFourStepsAndEndsTheHighJump) {
+  auto cell = [](int column, int row) {
+    const std::size_t at = std::size_t(row - 1) * std::size_t(BlockMap.width) + std::size_t(column - 1);
+    return std::pair<int, int>{BlockMap.sheet_plane[at], BlockMap.tile_plane[at]};
+  };
+  JumpProfileLength = kHighJumpLength;
+  View(397);
+  Frames(3);
+  EXPECT_EQ(ScriptSlots[kBlockColumnSlot], 0);
+  View(398);
+  Frames(1);
+  EXPECT_EQ(cell(42, 22), (std::pair<int, int>{1, 215}));
+  Frames(4);
+  EXPECT_EQ(cell(42, 23), (std::pair<int, int>{0, 204}));
+  Frames(1);
+  EXPECT_EQ(cell(42, 23), (std::pair<int, int>{2, 112}));
+  Frames(5);
+  EXPECT_EQ(cell(42, 24), (std::pair<int, int>{2, 131}));
+  Frames(8);
+  EXPECT_EQ(ScriptSlots[kBlockColumnSlot], 20);
+  EXPECT_EQ(JumpProfileLength, kHighJumpLength);
+  Frames(1);
+  EXPECT_EQ(ScriptSlots[kBlockColumnSlot], -1);
+  EXPECT_EQ(JumpProfileLength, kNormalJumpLength);
+  JumpProfileLength = kHighJumpLength;
+  Frames(30);
+  EXPECT_EQ(ScriptSlots[kBlockColumnSlot], -1);
+  EXPECT_EQ(JumpProfileLength, kHighJumpLength);
+}
+
+TEST_F(Part1Test, PitCostsTheLifeAfterTwentyTwoFrames) {
+  View(300, 320);
+  ArenaViewFlag = 0;
+  const int offset = DisplayOffset;
+  Frames(21);
+  EXPECT_EQ(ScriptSlots[kPitFramesSlot], 21);
+  EXPECT_EQ(ViewLocked, 1);
+  EXPECT_EQ(DisplayOffset, offset + 21 * 432);
+  EXPECT_EQ(EdgeYAbsPos, 320);
+  Frames(1);
+  EXPECT_EQ(ScriptSlots[kPitFramesSlot], 0);  // the restart cleared the slots
+  EXPECT_EQ(EdgeXAbsPos, 132);  // the restart place
+  EXPECT_EQ(ViewLocked, 0);
+  EXPECT_EQ(ArenaViewFlag, 1);
+  EXPECT_EQ(RenderFlag, 0);
+  EXPECT_EQ(LEVELPART, 1);
+}
+
+TEST_F(Part1Test, BackwardAnimationRunsTheFramesFromTheLast) {
+  struct Case {
+    int ticks, loop, dx;
+    int calls;
+    int slot;  // -1: removal requested
+    int moved_pixels;
+  } cases[] = {
+      {3, 1, 0, 2, 23, 0},  {3, 1, 0, 3, 25, 0},  {3, 1, 0, 9, 23, 0},  {3, 1, 0, 12, 26, 0},
+      {3, 0, 0, 12, -1, 0}, {1, 1, -1, 1, 25, -1}, {1, 1, -3, 2, 24, -6}, {1, 1, 5, 1, 25, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.ticks << " " << c.loop << " " << c.dx << " " << c.calls);
+    ResetSpriteTable();
+    CreateSprite(ImageSlots[23], nullptr, 9000, 16, 16, 100, 100, 0);
+    for (int i = 0; i < c.calls; ++i) AnimateSpriteBackward(9000, c.ticks, 4, 23, c.loop, c.dx, 0);
+    if (c.slot < 0) {
+      EXPECT_NE(SpriteRemoval[0], -1);
+      continue;
+    }
+    EXPECT_EQ(SpriteImage[0], ImageSlots[c.slot]);
+    EXPECT_EQ((SpriteX[0] - 100) * 2 + SpriteFineX[0], c.moved_pixels);
+  }
+  ResetSpriteTable();
+}
+
+}  // namespace
+}  // namespace level6test
