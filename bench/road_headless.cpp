@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
   roadbench::WorkDir dir;
   std::vector<std::string> args = {"--headless", "--retraces", std::to_string(retraces), "--script",
                                    roadbench::WriteScript(dir, retraces, {})};
+  for (const std::string& a : roadbench::RoadStart()) args.push_back(a);
   for (int i = first_option; i < argc; ++i) args.push_back(argv[i]);
   const roadbench::Finished f = roadbench::Wait(roadbench::Start(args, {}));
   if (f.code != 0 || f.cpu_seconds <= 0) {

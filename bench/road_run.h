@@ -2,6 +2,7 @@
 // (by default the one built beside the benchmark) with a script that walks the hero
 // right and left on the main road, and its CPU time is read from the system.
 #pragma once
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -22,6 +23,9 @@
 namespace roadbench {
 
 constexpr double kRetraceSeconds = 0.014268155;  // one retrace period at 70.086 Hz
+
+// The main road from its start, past the launcher.
+inline std::vector<std::string> RoadStart() { return {"--start-level", "3"}; }
 
 // The program built beside this benchmark, or the one VELDO_PROGRAM names
 // (to compare two builds).
@@ -76,6 +80,9 @@ inline pid_t Start(const std::vector<std::string>& args, const std::vector<std::
   const pid_t pid = ::fork();
   if (pid == 0) {
     for (const auto& [name, value] : env) ::setenv(name.c_str(), value.c_str(), 0);
+    // The program's text output (the launcher's screen) would garble the figures.
+    const int null = ::open("/dev/null", O_WRONLY);
+    if (null >= 0) ::dup2(null, STDOUT_FILENO);
     ::execv(program.c_str(), argv.data());
     std::perror(program.c_str());
     ::_exit(127);

@@ -1,7 +1,7 @@
 // The windowed program on the main road, paced to the wall clock: the hero
 // walks right and left for 30 s of wall time (by default) under SDL's dummy
 // video and audio drivers, unless SDL_VIDEODRIVER and SDL_AUDIODRIVER say
-// otherwise (SDL still scales every frame in software). Timing starts at
+// otherwise (SDL still scales every new picture in software). Timing starts at
 // retrace 140, after start-up. Prints the process's CPU seconds per wall
 // second and the ratio of virtual to wall time between the two marks.
 //
@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
   roadbench::WorkDir dir;
   std::vector<std::string> args = {"--retraces", std::to_string(end_mark + 1), "--script",
                                    roadbench::WriteScript(dir, end_mark + 1, {start_mark, end_mark})};
+  for (const std::string& a : roadbench::RoadStart()) args.push_back(a);
   for (int i = first_option; i < argc; ++i) args.push_back(argv[i]);
   const pid_t pid =
       roadbench::Start(args, {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}});

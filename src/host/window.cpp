@@ -18,7 +18,11 @@ struct Presenter::Impl {
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;
   int texture_width = 0, texture_height = 0;
-  vpc::Frame frame;
+  vpc::Frame frame, shown;               // the scan-out now and the one in the window
+  std::uint64_t scanned_version = 0;     // the picture version `frame` was scanned at
+  bool scanned = false;
+  bool redraw = true;                    // the window needs drawing even if the picture is the same
+  std::uint64_t presents = 0;
   std::unique_ptr<AudioOut> audio;
   bool input_open = false;
   bool video_subsystem = false;
@@ -43,23 +47,53 @@ struct Presenter::Impl {
   }
 
   // Shows the scan-out stretched to the 4:3 picture area with sharp pixels.
+  // A picture the window already shows is neither scanned nor drawn again
+  // unless the window asks for it (exposed, resized, its renderer reset).
   void Show() {
+    const std::uint64_t version = vpc::VgaPictureVersion();
+    if (scanned && version == scanned_version && !redraw) return;
     vpc::VgaScanOut(frame);
+    scanned = true;
+    scanned_version = version;
     if (frame.width <= 0 || frame.height <= 0) return;
-    if (!texture || texture_width != frame.width || texture_height != frame.height) {
+    if (!redraw && frame.width == shown.width && frame.height == shown.height && frame.rgb == shown.rgb) return;
+    redraw = false;
+    std::swap(frame, shown);
+    if (!texture || texture_width != shown.width || texture_height != shown.height) {
       if (texture) SDL_DestroyTexture(texture);
-      texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, frame.width,
-                                  frame.height);
+      texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, shown.width,
+                                  shown.height);
       if (!texture) throw std::runtime_error(std::string("cannot create the screen texture: ") + SDL_GetError());
       SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-      texture_width = frame.width;
-      texture_height = frame.height;
+      texture_width = shown.width;
+      texture_height = shown.height;
     }
-    SDL_UpdateTexture(texture, nullptr, frame.rgb.data(), frame.width * 4);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+    SDL_UpdateTexture(texture, nullptr, shown.rgb.data(), shown.width * 4);
+    // The largest 4:3 area in the middle of the window; only the bars beside
+    // or above it need clearing.
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) return;
+    SDL_Rect area{0, 0, w, h};
+    if (w * 3 > h * 4) area.w = h * 4 / 3;
+    else area.h = w * 3 / 4;
+    area.x = (w - area.w) / 2;
+    area.y = (h - area.h) / 2;
+    if (area.w != w || area.h != h) {
+      SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+      SDL_RenderClear(renderer);
+    }
+    SDL_RenderCopy(renderer, texture, nullptr, &area);
     SDL_RenderPresent(renderer);
+    ++presents;
+  }
+
+  // After a renderer reset the texture's contents (or the texture) are gone.
+  void RendererReset(bool device) {
+    if (device && texture) {
+      SDL_DestroyTexture(texture);
+      texture = nullptr;
+    }
+    redraw = true;
   }
 };
 
@@ -88,8 +122,6 @@ Presenter::Presenter(const Options&, InputRecorder* recorder) : impl_(std::make_
   m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_ACCELERATED);
   if (!m.renderer) m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE);
   if (!m.renderer) throw std::runtime_error(std::string("cannot draw into the window: ") + SDL_GetError());
-  // Every picture is shown at 4:3, letterboxed in the window.
-  SDL_RenderSetLogicalSize(m.renderer, 640, 480);
   InputOpen();
   m.input_open = true;
   m.audio = std::make_unique<AudioOut>();
@@ -107,7 +139,10 @@ bool Presenter::OnRetrace(std::uint64_t n) {
       case SDL_QUIT: closed = true; break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) closed = true;
+        else m.redraw = true;  // exposed, resized, shown again, ...
         break;
+      case SDL_RENDER_TARGETS_RESET: m.RendererReset(false); break;
+      case SDL_RENDER_DEVICE_RESET: m.RendererReset(true); break;
       case SDL_KEYDOWN:
         if (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)) {
           if (!e.key.repeat) m.ToggleFullscreen();
@@ -130,6 +165,8 @@ bool Presenter::OnRetrace(std::uint64_t n) {
   m.Show();
   return true;
 }
+
+std::uint64_t Presenter::FramesPresented() const { return impl_->presents; }
 
 void Presenter::OnAudio(const std::uint8_t* data, std::size_t count, int channels, int rate) {
   impl_->audio->Push(data, count, channels, rate);

@@ -15,9 +15,12 @@ class Presenter {
   // Throws std::runtime_error when no window can be opened.
   Presenter(const Options& options, InputRecorder* recorder);
   ~Presenter();
-  // At each retrace: show the frame, handle window and input events.
+  // At each retrace: show the frame if it changed, handle window and input events.
   // Returns false when the player closed the window.
   bool OnRetrace(std::uint64_t n);
+  // How many pictures were drawn into the window: a picture that did not
+  // change is not drawn again.
+  std::uint64_t FramesPresented() const;
   void OnAudio(const std::uint8_t* data, std::size_t count, int channels, int rate);
 
  private:

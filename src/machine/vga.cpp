@@ -64,7 +64,10 @@ class Vga : public PortDevice, public VideoWindow {
     if (offset > 0xFFFF) return;
     if (s.vesa_active) {
       u32 a = s.vesa_bank * 0x10000u + offset;
-      if (a < kVramSize) s.vram[a] = value;
+      if (a < kVramSize) {
+        s.vram[a] = value;
+        TouchPicture(a);
+      }
       return;
     }
     u32 addr = offset;
@@ -79,9 +82,21 @@ class Vga : public PortDevice, public VideoWindow {
     u32 data = s.simple_write ? value * 0x01010101u : WriteData(value);
     cur = (cur & ~mask) | (data & mask);
     std::memcpy(p, &cur, 4);
+    TouchPicture(addr * 4);
   }
 
  private:
+  void TouchPicture(u32 vram_address) {
+    if (s.scanned_blocks[vram_address / kPictureBlock]) ++s.picture_version;
+  }
+
+  // A register write that may change what the scan-out shows.
+  template <typename T>
+  void SetPictureRegister(T& reg, T value) {
+    if (reg != value) ++s.picture_version;
+    reg = value;
+  }
+
   // The four plane bytes the graphics controller makes of a CPU byte in write
   // modes 1..3 and in write mode 0 with rotate, set/reset, function or mask.
   u32 WriteData(u8 value) const {
@@ -157,24 +172,27 @@ u8 Vga::In(u16 port) {
   }
 }
 
+// The graphics controller, the map mask and the index registers only steer
+// the CPU's access to video memory; the other registers shape the picture.
 void Vga::Out(u16 port, u8 v) {
   switch (port) {
     case 0x3C0:
       if (s.attr_index_next) {
         s.attr_index = v & 0x1F;
-        s.attr_pas = v & 0x20;
+        SetPictureRegister(s.attr_pas, bool(v & 0x20));
       } else if (s.attr_index < 0x15) {
-        s.attr[s.attr_index] = v;
+        SetPictureRegister(s.attr[s.attr_index], v);
       }
       s.attr_index_next = !s.attr_index_next;
       return;
-    case 0x3C2: s.misc = v; return;
+    case 0x3C2: SetPictureRegister(s.misc, v); return;
     case 0x3C4: s.seq_index = v; return;
     case 0x3C5:
-      s.seq[s.seq_index & 7] = v;
+      if ((s.seq_index & 7) == 2) s.seq[2] = v;
+      else SetPictureRegister(s.seq[s.seq_index & 7], v);
       UpdateWritePath();
       return;
-    case 0x3C6: s.pel_mask = v; return;
+    case 0x3C6: SetPictureRegister(s.pel_mask, v); return;
     case 0x3C7:
       s.dac_read = v;
       s.dac_read_part = 0;
@@ -186,7 +204,7 @@ void Vga::Out(u16 port, u8 v) {
       s.dac_reading = false;
       return;
     case 0x3C9:
-      s.dac[s.dac_write][s.dac_write_part] = v & 0x3F;  // 6-bit DAC
+      SetPictureRegister(s.dac[s.dac_write][s.dac_write_part], u8(v & 0x3F));  // 6-bit DAC
       if (++s.dac_write_part == 3) {
         s.dac_write_part = 0;
         ++s.dac_write;
@@ -203,10 +221,10 @@ void Vga::Out(u16 port, u8 v) {
       // Protect bit (11h bit 7): registers 0..7 are read-only except the
       // line compare bit 8 in the overflow register.
       if (i <= 7 && (s.crtc[0x11] & 0x80)) {
-        if (i == 7) s.crtc[7] = u8((s.crtc[7] & ~0x10) | (v & 0x10));
+        if (i == 7) SetPictureRegister(s.crtc[7], u8((s.crtc[7] & ~0x10) | (v & 0x10)));
         return;
       }
-      s.crtc[i] = v;
+      SetPictureRegister(s.crtc[i], v);
       return;
     }
     default: return;  // 3C3h, 3CAh/3DAh feature control: nothing to do
@@ -247,7 +265,10 @@ void UpdateWritePath() {
 
 void LatchDisplay() {
   State& s = g_vga.s;
-  s.shown_start = u16((s.crtc[0x0C] << 8) | s.crtc[0x0D]);
+  const u16 start = u16((s.crtc[0x0C] << 8) | s.crtc[0x0D]);
+  if (start != s.shown_start || s.attr[0x13] != s.shown_pel || s.vesa_start != s.shown_vesa_start)
+    ++s.picture_version;
+  s.shown_start = start;
   s.shown_pel = s.attr[0x13];
   s.shown_vesa_start = s.vesa_start;
 }
@@ -274,8 +295,10 @@ void VgaReset(const MachineConfig& config) {
   using namespace vga;
   State& s = g_vga.s;
   std::vector<u8> vram = std::move(s.vram);  // keep the megabyte allocated
+  const std::uint64_t version = s.picture_version;
   s = State();
   s.vram = std::move(vram);
+  s.picture_version = version + 1;  // a version seen before the reset never comes back
   s.vram.assign(kVramSize, 0);
   s.vesa_present = config.vesa_present;
   s.font_path = config.text_font.empty() ? DefaultTextFontPath() : config.text_font;
@@ -294,6 +317,24 @@ void VgaReset(const MachineConfig& config) {
   SetVect(0x10, VideoBiosHandler);
   VesaRomSetup();
   SetStandardMode(kModeText, false);
+}
+
+std::uint64_t VgaPictureVersion() {
+  using namespace vga;
+  State& s = S();
+  if (!s.vesa_active && !(s.attr[0x10] & 0x01)) {
+    // The text screen lies in ordinary memory, and its cursor and blinking
+    // characters change every 8 retraces.
+    const u8* text = LinearPointer(0xB8000, 0x8000);
+    const std::uint64_t phase = RetraceCount() / 8;
+    if (phase != s.text_phase_seen || s.text_seen.size() != 0x8000 ||
+        std::memcmp(text, s.text_seen.data(), 0x8000) != 0) {
+      s.text_seen.assign(text, text + 0x8000);
+      s.text_phase_seen = phase;
+      ++s.picture_version;
+    }
+  }
+  return s.picture_version;
 }
 
 u16 VgaMode() { return vga::S().mode; }

@@ -28,6 +28,15 @@ Frame VgaScanOut();
 // the frame has the size).
 void VgaScanOut(Frame& frame);
 
+// A number that stays the same for as long as VgaScanOut would give the same
+// picture, so a viewer can skip the scan-out: it moves with writes to the
+// video memory the last scan-out showed, with changed values of the registers
+// and colours that shape the picture, with every video BIOS call, and when a
+// retrace takes a new display start or panning. On the text screen it moves
+// when the screen's memory changed since the last call, and every 8 retraces
+// for the cursor and blinking.
+std::uint64_t VgaPictureVersion();
+
 // Current video mode as the BIOS set it: 0x03, 0x13 or 0x101.
 u16 VgaMode();
 

@@ -16,6 +16,7 @@ namespace vpc::vga {
 // 4 o + p, so the four latches are one 32-bit word and a Mode X line is
 // contiguous; in VESA mode the same memory is packed 8-bit.
 constexpr u32 kVramSize = 1u << 20;
+constexpr u32 kPictureBlock = 4096;
 
 constexpr u16 kModeText = 0x03;
 constexpr u16 kMode13 = 0x13;
@@ -61,6 +62,15 @@ struct State {
   u16 shown_start = 0;
   u8 shown_pel = 0;
   u32 shown_vesa_start = 0;
+
+  // Moves with every change that can alter the picture (see VgaPictureVersion).
+  std::uint64_t picture_version = 0;
+  // The 4 KB blocks of video memory the last scan-out read: writes elsewhere
+  // (a page being drawn while another shows) leave the picture as it is.
+  std::array<u8, kVramSize / kPictureBlock> scanned_blocks{};
+  // The text screen and its blink phase as VgaPictureVersion last saw them.
+  std::vector<u8> text_seen;
+  std::uint64_t text_phase_seen = ~std::uint64_t(0);
 
   // Text screen font (loaded on first use unless configured).
   std::string font_path;

@@ -78,7 +78,10 @@ inline u32 MemAddress(u32 counter, int addressing, int word_wrap_bit) {
   }
 }
 
-void Render256(const State& s, const Layout& l, const u32* pal, u32* out) {
+// Notes the block of video memory at a byte address as shown.
+inline void MarkScanned(State& s, u32 vram_address) { s.scanned_blocks[vram_address / kPictureBlock] = 1; }
+
+void Render256(State& s, const Layout& l, const u32* pal, u32* out) {
   const int addressing = (s.crtc[0x14] & 0x40) ? 2 : (s.crtc[0x17] & 0x40) ? 0 : 1;
   const int wrap_bit = (s.crtc[0x17] & 0x20) ? 15 : 13;
   const int repeat = ((s.crtc[9] & 0x1F) + 1) * ((s.crtc[9] & 0x80) ? 2 : 1);
@@ -99,7 +102,9 @@ void Render256(const State& s, const Layout& l, const u32* pal, u32* out) {
       u32 c = counter + u32(shift / 4);
       int plane = shift & 3;
       while (x < l.width) {
-        const u8* cell = vram + MemAddress(c, addressing, wrap_bit) * 4;
+        const u32 address = MemAddress(c, addressing, wrap_bit) * 4;
+        MarkScanned(s, address);
+        const u8* cell = vram + address;
         for (; plane < 4 && x < l.width; ++plane) row[x++] = pal[cell[plane]];
         plane = 0;
         ++c;
@@ -119,10 +124,12 @@ void Render256(const State& s, const Layout& l, const u32* pal, u32* out) {
   }
 }
 
-void RenderVesa(const State& s, const Layout& l, const u32* pal, u32* out) {
+void RenderVesa(State& s, const Layout& l, const u32* pal, u32* out) {
   const u8* vram = s.vram.data();
   for (int y = 0; y < l.height; ++y) {
     u32 base = s.shown_vesa_start + u32(y) * s.vesa_bpl;
+    for (u32 x = 0; x < u32(l.width); x += kPictureBlock) MarkScanned(s, (base + x) & (kVramSize - 1));
+    MarkScanned(s, (base + u32(l.width) - 1) & (kVramSize - 1));
     u32* row = out + std::size_t(y) * l.width;
     for (int x = 0; x < l.width; ++x) row[x] = pal[vram[(base + u32(x)) & (kVramSize - 1)]];
   }
@@ -187,7 +194,8 @@ void RenderText(const State& s, const Layout& l, const u32* pal, u32* out) {
 
 void VgaScanOut(Frame& frame) {
   using namespace vga;
-  const State& s = S();
+  State& s = S();
+  s.scanned_blocks.fill(0);
   if (s.vram.empty()) {
     frame.width = frame.height = 0;
     frame.rgb.clear();

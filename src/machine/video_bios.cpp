@@ -247,7 +247,9 @@ bool SetStandardMode(u8 mode, bool keep_memory) {
   return true;
 }
 
-void VideoBiosHandler(Regs& r) {
+namespace {
+
+void VideoBiosCall(Regs& r) {
   int page = r.bh() & 7;
   switch (r.ah()) {
     case 0x00: SetMode(r); return;
@@ -302,6 +304,16 @@ void VideoBiosHandler(Regs& r) {
       return;
     default: return;
   }
+}
+
+}  // namespace
+
+// Every call may change the picture, some of them (the VESA display start
+// taken at a retrace) after a retrace has passed within the call.
+void VideoBiosHandler(Regs& r) {
+  ++S().picture_version;
+  VideoBiosCall(r);
+  ++S().picture_version;
 }
 
 }  // namespace vpc::vga

@@ -1,5 +1,6 @@
-// The SDL window on SDL's off-screen video driver: it shows frames of any
-// mode, keeps Alt+Enter to itself and reports a closed window.
+// The SDL window on SDL's dummy video driver: it shows frames of any mode at
+// 4:3, draws a picture only when it changed, keeps Alt+Enter to itself and
+// reports a closed window.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "machine/clock.h"
 #include "machine/interrupts.h"
 #include "machine/memory.h"
+#include "machine/ports.h"
 #include "test_util.h"
 
 namespace {
@@ -46,8 +48,7 @@ SDL_Window* TheWindow() {
   return nullptr;
 }
 
-// The colour shown at a point of the window's drawing area (in the 640 x 480
-// picture area), as 0xRRGGBB.
+// The colour shown at a pixel of the window's drawing area, as 0xRRGGBB.
 std::uint32_t ShownColour(int x, int y) {
   SDL_Renderer* renderer = SDL_GetRenderer(TheWindow());
   if (renderer == nullptr) return 0xFFFFFFFFu;
@@ -55,6 +56,14 @@ std::uint32_t ShownColour(int x, int y) {
   std::uint32_t pixel = 0;
   if (SDL_RenderReadPixels(renderer, &at, SDL_PIXELFORMAT_RGB888, &pixel, 4) != 0) return 0xFFFFFFFFu;
   return pixel & 0xFFFFFFu;
+}
+
+// Mode 13h with every pixel in one colour.
+void FillMode13(vpc::u8 colour) {
+  vpc::Regs r;
+  r.eax = 0x13;
+  vpc::Int86(0x10, r);
+  for (std::uint32_t i = 0; i < 320 * 200; ++i) vpc::PokeByte(0xA000, i, colour);
 }
 
 // Keys the machine's BIOS has taken in.
@@ -75,10 +84,7 @@ TEST_F(WindowTest, ShowsEveryModeAndStopsWhenClosed) {
   EXPECT_EQ(ShownColour(1, 1), 0x0000AAu);
   EXPECT_EQ(ShownColour(320, 240), 0x000000u);
   // Mode 13h, a frame of another size, filled with colour 4 (red).
-  vpc::Regs r;
-  r.eax = 0x13;
-  vpc::Int86(0x10, r);
-  for (std::uint32_t i = 0; i < 320 * 200; ++i) vpc::PokeByte(0xA000, i, 4);
+  FillMode13(4);
   EXPECT_TRUE(presenter->OnRetrace(2));
   EXPECT_EQ(ShownColour(1, 1), 0xAA0000u);
   EXPECT_EQ(ShownColour(638, 478), 0xAA0000u);
@@ -102,6 +108,72 @@ TEST_F(WindowTest, ShowsEveryModeAndStopsWhenClosed) {
   quit.type = SDL_QUIT;
   SDL_PushEvent(&quit);
   EXPECT_FALSE(presenter->OnRetrace(6));
+}
+
+void SetColour(vpc::u8 index, vpc::u8 r, vpc::u8 g, vpc::u8 b) {
+  vpc::outp(0x3C8, index);
+  for (vpc::u8 c : {r, g, b}) vpc::outp(0x3C9, c);
+}
+
+void PushWindowEvent(SDL_WindowEventID event) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = event;
+  e.window.windowID = SDL_GetWindowID(TheWindow());
+  SDL_PushEvent(&e);
+}
+
+TEST_F(WindowTest, DrawsAPictureOnlyWhenItChangedOrTheWindowAsks) {
+  ASSERT_NE(TheWindow(), nullptr);
+  FillMode13(4);
+  std::uint64_t n = 1;
+  ASSERT_TRUE(presenter->OnRetrace(n++));
+  ASSERT_EQ(ShownColour(1, 1), 0xAA0000u);
+  struct Case {
+    const char* what;
+    void (*change)();
+    bool drawn;
+    std::uint32_t colour;  // at the top left afterwards
+  };
+  const Case cases[] = {
+      {"nothing", [] {}, false, 0xAA0000u},
+      {"the same bytes written again", [] { vpc::PokeByte(0xA000, 0, 4); }, false, 0xAA0000u},
+      {"a pixel", [] { vpc::PokeByte(0xA000, 0, 1); }, true, 0x0000AAu},
+      {"its colour", [] { SetColour(1, 0x3F, 0x3F, 0x3F); }, true, 0xFFFFFFu},
+      {"the window exposed", [] { PushWindowEvent(SDL_WINDOWEVENT_EXPOSED); }, true, 0xFFFFFFu},
+      {"the renderer's targets reset",
+       [] {
+         SDL_Event e{};
+         e.type = SDL_RENDER_TARGETS_RESET;
+         SDL_PushEvent(&e);
+       },
+       true, 0xFFFFFFu},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::uint64_t presented = presenter->FramesPresented();
+    c.change();
+    ASSERT_TRUE(presenter->OnRetrace(n++));
+    EXPECT_EQ(presenter->FramesPresented() - presented, c.drawn ? 1u : 0u);
+    EXPECT_EQ(ShownColour(1, 1), c.colour);
+  }
+}
+
+TEST_F(WindowTest, AWideWindowShowsThePictureAt4To3BetweenBlackBars) {
+  ASSERT_NE(TheWindow(), nullptr);
+  FillMode13(4);
+  ASSERT_TRUE(presenter->OnRetrace(1));
+  SDL_SetWindowSize(TheWindow(), 1200, 720);
+  ASSERT_TRUE(presenter->OnRetrace(2));
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(SDL_GetRenderer(TheWindow()), &w, &h);
+  ASSERT_EQ(w, 1200);
+  ASSERT_EQ(h, 720);
+  // 960 x 720 in the middle: 120 columns of black on either side.
+  EXPECT_EQ(ShownColour(119, 360), 0x000000u);
+  EXPECT_EQ(ShownColour(120, 360), 0xAA0000u);
+  EXPECT_EQ(ShownColour(1079, 0), 0xAA0000u);
+  EXPECT_EQ(ShownColour(1080, 719), 0x000000u);
 }
 
 }  // namespace

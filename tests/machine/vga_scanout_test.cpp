@@ -1,5 +1,6 @@
 // The scan-out of the 256-colour modes: Mode X with start address, offset,
-// split screen and pel panning; mode 13h; double scan; screen off.
+// split screen and pel panning; mode 13h; double scan; screen off; and the
+// picture version that tells a viewer when a new scan-out is worth it.
 #include <gtest/gtest.h>
 
 #include "machine/interrupts.h"
@@ -191,6 +192,120 @@ TEST_F(VgaScanOutTest, ScanOutIntoAFrameReusesItsStorage) {
   const u32* data = f.rgb.data();
   VgaScanOut(f);
   EXPECT_EQ(f.rgb.data(), data);
+}
+
+// The window scans out only when the picture version has moved, so every
+// change that alters the picture must move it; drawing into a page that is
+// not shown and steering the CPU's writes must not.
+TEST_F(VgaScanOutTest, PictureVersionMovesWhenThePictureCan) {
+  struct Case {
+    const char* what;
+    void (*change)();
+    bool moves;
+  };
+  const Case cases[] = {
+      {"a byte of the shown page", [] { PokeByte(0xA000, 53485 + 5, 0x77); }, true},
+      {"a byte of the bar below the split", [] { PokeByte(0xA000, 3, 0x11); }, true},
+      {"a byte of a page not shown", [] { PokeByte(0xA000, 30000, 0x11); }, false},
+      {"a colour in use",
+       [] {
+         outp(0x3C8, 5);
+         for (u8 c : {1, 2, 3}) outp(0x3C9, c);
+       },
+       true},
+      {"the same colour again",
+       [] {
+         outp(0x3C8, 5);
+         for (u8 c : {5, 0, 0}) outp(0x3C9, c);
+       },
+       false},
+      {"the pel mask", [] { outp(0x3C6, 0x0F); }, true},
+      {"map mask and graphics controller",
+       [] {
+         Seq(2, 0x03);
+         Gc(5, 0x41);
+         Gc(8, 0x0F);
+       },
+       false},
+      {"the line offset", [] { Crtc(0x13, 40); }, true},
+      {"a new start address, at the retrace",
+       [] {
+         Crtc(0x0C, 0);
+         Crtc(0x0D, 0);
+         WaitRetraceStart();
+       },
+       true},
+      {"the same start address again, at the retrace",
+       [] {
+         Crtc(0x0C, u8(53485 >> 8));
+         Crtc(0x0D, u8(53485 & 0xFF));
+         WaitRetraceStart();
+       },
+       false},
+      {"the pel panning, at the retrace",
+       [] {
+         SetPelPanning(4);
+         WaitRetraceStart();
+       },
+       true},
+      {"the screen switched off",
+       [] {
+         Regs r;
+         r.eax = 0x1201;
+         r.ebx = 0x36;
+         Int86(0x10, r);
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BuildModeXScreen();
+    WaitRetraceStart();
+    const Frame before = VgaScanOut();
+    const std::uint64_t version = VgaPictureVersion();
+    EXPECT_EQ(VgaPictureVersion(), version) << "nothing happened";
+    c.change();
+    const bool moved = VgaPictureVersion() != version;
+    EXPECT_EQ(moved, c.moves);
+    if (!moved) {
+      EXPECT_EQ(VgaScanOut().rgb, before.rgb) << "the picture changed under the same version";
+    }
+  }
+}
+
+TEST_F(VgaScanOutTest, PictureVersionOfTheVesaAndTextScreens) {
+  // VESA: memory past the 640 x 480 picture is not shown.
+  Regs r;
+  r.eax = 0x4F02;
+  r.ebx = 0x101;
+  Int86(0x10, r);
+  auto bank = [](u16 b) {
+    Regs w;
+    w.eax = 0x4F05;
+    w.ebx = 0;
+    w.edx = b;
+    Int86(0x10, w);
+  };
+  VgaScanOut();
+  bank(8);
+  std::uint64_t version = VgaPictureVersion();
+  PokeByte(0xA000, 100, 9);
+  EXPECT_EQ(VgaPictureVersion(), version) << "half a megabyte in";
+  bank(0);
+  version = VgaPictureVersion();
+  PokeByte(0xA000, 100, 9);
+  EXPECT_NE(VgaPictureVersion(), version) << "the first line";
+
+  // Text: the screen lies in ordinary memory, and the cursor blinks.
+  SetMode(0x03);
+  VgaScanOut();
+  version = VgaPictureVersion();
+  EXPECT_EQ(VgaPictureVersion(), version);
+  PokeWord(0xB800, 2 * 81, 0x1F41);
+  EXPECT_NE(VgaPictureVersion(), version) << "a character";
+  version = VgaPictureVersion();
+  for (int i = 0; i < 8; ++i) WaitRetraceStart();
+  EXPECT_NE(VgaPictureVersion(), version) << "the cursor's blink";
 }
 
 }  // namespace
