@@ -33,6 +33,15 @@ void Level1LoadMap(const char* name);
 void Level1CandleOverlay();
 
 // ---- object conventions and shared routines ----
+// A slot number inside ScriptSlots; the object routines change nothing for
+// any other.
+bool Level1SlotValid(int slot);
+// The second image of an image slot.
+std::uint8_t* Level1SecondImage(int slot);
+// The sprite with the key shows the image slot's first and second image, or
+// only its first; a missing sprite is skipped.
+void Level1ShowPair(int key, int slot);
+void Level1ShowFirst(int key, int slot);
 // PlayEffect(id, mode, 0, 64) only while the sample plays on no channel and
 // the sprite with the key lies in the camera window.
 void Level1GuardedEffect(int id, int mode, int key);
@@ -259,3 +268,22 @@ struct Level1Cannon {
 };
 extern const Level1Cannon kLevel1Cannons[5];
 void WallCannons();
+
+// ---- cave walkers ----
+// A walker of two head halves (keys a, b) over its legs (key f), made at
+// (x, y) when missing. The left-walking one paces left to the left limit and
+// runs right from a hero facing it while its x is at most the flee limit; the
+// right-walking one is its mirror (right limit, runs left from the flee limit
+// on). Each uses only its own limit; hold 1 keeps the left walker standing.
+void CaveWalkerLeft(int key_a, int key_b, int key_f, int x, int y, int left, int right, int flee,
+                    int hold);
+void CaveWalkerRight(int key_a, int key_b, int key_f, int x, int y, int left, int right, int flee,
+                     int hold);
+// A walker pacing between the limits at height y; the slot holds its
+// direction (1 right, 2 left; 0 starts right).
+void CaveWalkerPair(int key_a, int key_b, int key_f, int x, int y, int left, int right, int slot,
+                    int left_flee, int right_flee);
+// The pacing walker with the dwarf (key 4025) running ahead of it and hopping
+// back over it at each end.
+void CaveWalkerChase(int key_a, int key_b, int key_f, int x, int y, int left, int right, int slot,
+                     int left_flee, int right_flee, int dwarf_x, int dwarf_y);
