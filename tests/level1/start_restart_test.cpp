@@ -200,8 +200,8 @@ TEST_F(Level1Test, RestartsPutTheHeroBackAtTheCheckpoint) {
   } cases[] = {
         {"Start", 1, 0, 0, 0, 0, 0, 169, 162, 1, 230, {{26, 0}}, {}},
         {"Cp1FatherBeaten", 1, 1, 1, 0, 0, 0, 834, 162, 1, 230,
-                    {{26, -1}, {22, 0}, {23, 1}, {18, -1}, {19, -1}, {5, 10}}, kFatherPlace},
-        {"Cp1FatherAlive", 1, 1, 0, 0, 0, 0, 834, 162, 1, 230, {{26, 0}, {5, 0}}, {}},
+                    {{26, -1}, {22, 0}, {23, 1}, {18, -1}, {19, -1}, {5, 11}}, kFatherPlace},
+        {"Cp1FatherAlive", 1, 1, 0, 0, 0, 0, 834, 162, 1, 230, {{26, 0}, {5, 1}}, {}},
         {"Cp2SideArea", 2, 2, 1, 0, 0, 0, 187, 642, 2, 96, {{26, -1}, {5, 10}}, {}},
         {"Cp3", 1, 3, 0, 0, 0, 0, 1659, 162, 1, 230, {{26, -1}, {57, 1}, {58, -100}, {59, -100}},
                     kRebuiltWall},
@@ -254,7 +254,9 @@ TEST_F(Level1Test, RestartsPutTheHeroBackAtTheCheckpoint) {
       EXPECT_EQ(FrozenViewY, 98);
       EXPECT_NE(EnemyEnergy, -9999);
     } else {
-      EXPECT_EQ(CheckpointFlashTimer, 1);
+      // The restart's frame has run the part script once: parts 1 and 2
+      // have counted the flash down (and the fourth guard's cycle up).
+      EXPECT_EQ(CheckpointFlashTimer, c.part_after == 3 ? 1 : 0);
     }
     // Every restart in part 3 carries the candle.
     EXPECT_EQ(OverlayOff, c.part_after == 3 ? 0 : 1);
