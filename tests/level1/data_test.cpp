@@ -204,7 +204,7 @@ TEST(Level1Data, MapsHoldTheDoorsAndMarkersAtTheirCells) {
   } doors[] = {
       {&part1, 157, 13, 3, {212, 232, 172, 172, 193}}, {&part1, 165, 13, 3, {212, 232, 172, 172, 193}},
       {&part1, 62, 26, 5, {177, 197, 217}},             {&part1, 22, 46, 5, {176, 196, 216}},
-      {&part1, 52, 27, 3, {64, 84}},                    {&part3, 59, 47, 6, {37, 57, 77}},
+      {&part3, 59, 47, 6, {37, 57, 77}},
       {&part3, 167, 33, 0, {129, 149}},                 {&part3, 85, 64, 0, {130, 150, 170}},
       {&part3, 98, 79, 0, {111, 151, 171}},             {&part3, 198, 134, 6, {118, 138, 158}},
       {&part3, 208, 134, 6, {118, 138, 158}},
@@ -213,6 +213,8 @@ TEST(Level1Data, MapsHoldTheDoorsAndMarkersAtTheirCells) {
     for (std::size_t i = 0; i < d.blocks.size(); ++i)
       EXPECT_EQ(cell(*d.map, d.column, d.row + int(i)), (std::array<int, 2>{d.sheet, d.blocks[i]}))
           << d.column << "," << d.row + int(i);
+  // The place of doors R4 and S6 is open until the spell door rises R4 there.
+  for (int r = 27; r <= 29; ++r) EXPECT_EQ(CellKind(part1, kLevel1StartSheets, 52, r), 0) << r;
   // Markers in their idle look.
   for (int n = 1; n <= 10; ++n) {
     const Level1CheckpointSpot& c = kLevel1Checkpoints[n];

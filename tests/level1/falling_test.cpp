@@ -10,28 +10,13 @@
 namespace level1test {
 namespace {
 
-class Falling : public Level1Test {
+class Falling : public Level1ObjectTest {
  protected:
   void SetUp() override {
-    Level1Test::SetUp();
-    Start();
-    SpriteCount = 0;
-    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
-    ProtectionEnded = AngelAbsent = 1;
-    MaxEnergy = Energy = 100000;
+    Level1ObjectTest::SetUp();
     EdgeXAbsPos = 300;
     EdgeYAbsPos = 100;
   }
-  bool Present(int key) {
-    const int e = FindSprite(key);
-    return e >= 0 && SpriteRemoval[e] == -1;
-  }
-  // What the draw passes would do between frames: killed entries leave.
-  void Reap() {
-    for (int i = SpriteCount - 1; i >= 0; --i)
-      if (SpriteRemoval[i] != -1) RemoveSpriteAt(i);
-  }
-  int Y(int key) { return SpriteY[FindSprite(key)]; }
   bool Shows(int key, int slot) { return Present(key) && SpriteImage[FindSprite(key)] == ImageSlots[slot]; }
 };
 

@@ -9,26 +9,7 @@
 namespace level1test {
 namespace {
 
-class Guards : public Level1Test {
- protected:
-  void SetUp() override {
-    Level1Test::SetUp();
-    Start();
-    SpriteCount = 0;
-    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
-    ProtectionEnded = AngelAbsent = 1;
-    MaxEnergy = Energy = 100000;
-  }
-  bool Present(int key) {
-    const int e = FindSprite(key);
-    return e >= 0 && SpriteRemoval[e] == -1;
-  }
-  void Reap() {
-    for (int i = SpriteCount - 1; i >= 0; --i)
-      if (SpriteRemoval[i] != -1) RemoveSpriteAt(i);
-  }
-  int X(int key) { return SpriteX[FindSprite(key)]; }
-  int Y(int key) { return SpriteY[FindSprite(key)]; }
+class Guards : public Level1ObjectTest {
 };
 
 TEST_F(Guards, ThePatrolLoopCloses) {

@@ -12,6 +12,7 @@
 #include "engine/dispatch.h"
 #include "engine/level_start.h"
 #include "engine/rules_fixture.h"
+#include "engine/sprites.h"
 #include "levels/level1/level1.h"
 #include "levels/level1/level1_private.h"
 #include "machine/dos.h"
@@ -80,6 +81,32 @@ class Level1Test : public ::testing::Test {
   std::vector<BlockReplacement> Queue() const {
     return std::vector<BlockReplacement>(BlockReplaceQueue, BlockReplaceQueue + BlockReplaceCount);
   }
+};
+
+// The fixture of the object routines: the level started, then an empty
+// sprite table, cleared slots and a vulnerable hero with energy to spare.
+class Level1ObjectTest : public Level1Test {
+ protected:
+  void SetUp() override {
+    Level1Test::SetUp();
+    Start();
+    SpriteCount = 0;
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    ProtectionEnded = AngelAbsent = 1;
+    MaxEnergy = Energy = 100000;
+  }
+  // A sprite counts as there while it is in the table and not killed.
+  static bool Present(int key) {
+    const int e = FindSprite(key);
+    return e >= 0 && SpriteRemoval[e] == -1;
+  }
+  // What the draw passes would do between frames: killed entries leave.
+  static void Reap() {
+    for (int i = SpriteCount - 1; i >= 0; --i)
+      if (SpriteRemoval[i] != -1) RemoveSpriteAt(i);
+  }
+  static int X(int key) { return SpriteX[FindSprite(key)]; }
+  static int Y(int key) { return SpriteY[FindSprite(key)]; }
 };
 
 }  // namespace level1test

@@ -200,13 +200,14 @@ TEST_F(Level1Test, RestartsPutTheHeroBackAtTheCheckpoint) {
   } cases[] = {
         {"Start", 1, 0, 0, 0, 0, 0, 169, 162, 1, 230, {{26, 0}}, {}},
         {"Cp1FatherBeaten", 1, 1, 1, 0, 0, 0, 834, 162, 1, 230,
-                    {{26, -1}, {22, 0}, {23, 1}, {18, -1}, {19, -1}, {5, 10}}, kFatherPlace},
-        {"Cp1FatherAlive", 1, 1, 0, 0, 0, 0, 834, 162, 1, 230, {{26, 0}, {5, 0}}, {}},
+                    {{26, -1}, {22, 0}, {23, 1}, {18, -1}, {19, -1}, {5, 11}}, kFatherPlace},
+        {"Cp1FatherAlive", 1, 1, 0, 0, 0, 0, 834, 162, 1, 230, {{26, 0}, {5, 1}}, {}},
         {"Cp2SideArea", 2, 2, 1, 0, 0, 0, 187, 642, 2, 96, {{26, -1}, {5, 10}}, {}},
         {"Cp3", 1, 3, 0, 0, 0, 0, 1659, 162, 1, 230, {{26, -1}, {57, 1}, {58, -100}, {59, -100}},
                     kRebuiltWall},
         {"Cp4", 1, 4, 0, 0, 0, 0, 476, 674, 1, 230,
-                    {{60, 1}, {84, -1}, {85, -1}, {83, 1}, {92, -1}, {93, 4}, {57, 1}}, kRebuiltWall},
+                    // the first frame ends the dwarf's skipped last hop (92 -1, 93 4)
+                    {{60, 1}, {84, -1}, {85, -1}, {83, 1}, {92, 0}, {93, 5}, {57, 1}}, kRebuiltWall},
         {"Part3BeforeCp5", 3, 4, 1, 0, 0, 0, 1242, 1202, 3, 260, {{205, 0}}, {}},
         {"Cp5", 3, 5, 1, 1, 0, 0, 1242, 1202, 3, 260, {{205, 0}}, {}},
         {"Cp6BeeAlive", 3, 6, 1, 1, 0, 0, 1507, 850, 3, 260, {{205, 1}, {235, 0}},
@@ -254,7 +255,9 @@ TEST_F(Level1Test, RestartsPutTheHeroBackAtTheCheckpoint) {
       EXPECT_EQ(FrozenViewY, 98);
       EXPECT_NE(EnemyEnergy, -9999);
     } else {
-      EXPECT_EQ(CheckpointFlashTimer, 1);
+      // The restart's frame has run the part script once: parts 1 and 2
+      // have counted the flash down (and the fourth guard's cycle up).
+      EXPECT_EQ(CheckpointFlashTimer, c.part_after == 3 ? 1 : 0);
     }
     // Every restart in part 3 carries the candle.
     EXPECT_EQ(OverlayOff, c.part_after == 3 ? 0 : 1);

@@ -12,27 +12,12 @@
 namespace level1test {
 namespace {
 
-class Timelines : public Level1Test {
+class Timelines : public Level1ObjectTest {
  protected:
   void SetUp() override {
-    Level1Test::SetUp();
-    Start();
-    SpriteCount = 0;
-    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
-    ProtectionEnded = AngelAbsent = 1;  // vulnerable
+    Level1ObjectTest::SetUp();
     EdgeXAbsPos = 300;
     EdgeYAbsPos = 600;
-    MaxEnergy = Energy = 100000;
-  }
-  // A sprite counts as there while it is in the table and not killed.
-  bool Present(int key) {
-    const int e = FindSprite(key);
-    return e >= 0 && SpriteRemoval[e] == -1;
-  }
-  // What the draw passes would do between frames: killed entries leave.
-  void Reap() {
-    for (int i = SpriteCount - 1; i >= 0; --i)
-      if (SpriteRemoval[i] != -1) RemoveSpriteAt(i);
   }
   // The hero's touch box lies around (EdgeXAbsPos + 66, EdgeYAbsPos + 90).
   int TouchX() const { return EdgeXAbsPos + 66; }

@@ -17,21 +17,6 @@ constexpr int kThrownSlot = 22, kBouncingSlot = 38, kRearmSlot = 43;
 constexpr int kThrownKey = 129;
 constexpr int kNoImage = 11;  // holds no image in this level
 
-bool SlotValid(int slot) { return slot >= 0 && slot < kScriptSlotCount; }
-
-void ShowPair(int key, int slot) {
-  const int e = FindSprite(key);
-  if (e < 0) return;
-  SpriteImage[e] = ImageSlots[slot];
-  SpriteImage2[e] = ImageSlots[slot + kImageSlotsPerTable];
-}
-
-void ShowFirst(int key, int slot) {
-  const int e = FindSprite(key);
-  if (e < 0) return;
-  SpriteImage[e] = ImageSlots[slot];
-}
-
 void MoveY(int key, int dy) { SpriteField(SpriteY, FindSprite(key)) += dy; }
 
 // The shared spin of every stone: 12 counts, a new image every third.
@@ -39,7 +24,7 @@ void StoneSpin(int key) {
   int& spin = ScriptSlots[kSpinSlot];
   spin += 1;
   if (spin >= 12) spin = 0;
-  ShowPair(key, kSteinA + spin / 3);
+  Level1ShowPair(key, kSteinA + spin / 3);
 }
 
 // The six shatter frames (the sprite goes when they have run) and its sound.
@@ -56,7 +41,7 @@ struct DropForm {
 };
 
 void DropStep(int slot, int period, int x, int key, const DropForm& form) {
-  if (!SlotValid(slot)) return;
+  if (!Level1SlotValid(slot)) return;
   Level1ContactDamage(key, 80);
   int& s = ScriptSlots[slot];
   const bool present = FindSprite(key) >= 0;
@@ -70,7 +55,7 @@ void DropStep(int slot, int period, int x, int key, const DropForm& form) {
   if (n < form.fall_end && present) {
     MoveY(key, 2);
   } else if (n >= form.fall_end && n <= form.splash_last && present) {
-    ShowFirst(key, kTr2);
+    Level1ShowFirst(key, kTr2);
     Level1GuardedEffect(52, 0, key);
   } else if (n == form.removal && present) {
     KillSprite(key);
@@ -80,7 +65,7 @@ void DropStep(int slot, int period, int x, int key, const DropForm& form) {
 }
 
 void BigDropStep(int slot, int period, int x, int key, int fall_end, int start_y) {
-  if (!SlotValid(slot)) return;
+  if (!Level1SlotValid(slot)) return;
   Level1ContactDamage(key, 80);
   int& s = ScriptSlots[slot];
   const bool present = FindSprite(key) >= 0;
@@ -95,7 +80,7 @@ void BigDropStep(int slot, int period, int x, int key, int fall_end, int start_y
     if (n < fall_end) {
       MoveY(key, 2);
     } else if (n < fall_end + 3) {
-      ShowFirst(key, kTrGr2);
+      Level1ShowFirst(key, kTrGr2);
       Level1GuardedEffect(52, 0, key);
     } else if (n >= fall_end + 5) {
       KillSprite(key);
@@ -154,7 +139,7 @@ void BigFallingDropAt(int slot, int period, int x, int key, int fall_end, int y)
 }
 
 void TumblingStones(int key, int slot, int bounce_slot, int parity) {
-  if (FindSprite(key) < 0 || !SlotValid(slot) || !SlotValid(bounce_slot)) return;
+  if (FindSprite(key) < 0 || !Level1SlotValid(slot) || !Level1SlotValid(bounce_slot)) return;
   const int n = ++ScriptSlots[slot];
   const int bounces = ScriptSlots[bounce_slot];
   if (bounces == 8) {
@@ -174,7 +159,7 @@ void TumblingStones(int key, int slot, int bounce_slot, int parity) {
 }
 
 void StoneBounce(int key, int slot, int index, int bounce_slot, int dx) {
-  if (!SpriteEntryValid(index) || !SlotValid(slot) || !SlotValid(bounce_slot)) return;
+  if (!SpriteEntryValid(index) || !Level1SlotValid(slot) || !Level1SlotValid(bounce_slot)) return;
   int& n = ScriptSlots[slot];
   int& bounces = ScriptSlots[bounce_slot];
   // The bounce's end starts the next one in the same frame.
@@ -255,7 +240,7 @@ void StoneArcStep(int dx, int step) {
 }
 
 void BreakingBlocks(int key, int x, int y, int trigger_x, int trigger_y, int slot) {
-  if (!SlotValid(slot)) return;
+  if (!Level1SlotValid(slot)) return;
   int& s = ScriptSlots[slot];
   if (s < 0) return;
   if (s == 0 && FindSprite(key) < 0)
@@ -269,12 +254,12 @@ void BreakingBlocks(int key, int x, int y, int trigger_x, int trigger_y, int slo
   if (s < 1) return;
   s += 1;
   if (s == 2) {
-    ShowPair(key, kZerbr1 + 1);
+    Level1ShowPair(key, kZerbr1 + 1);
   } else if (s == 8) {
-    ShowPair(key, kZerbr1 + 2);
+    Level1ShowPair(key, kZerbr1 + 2);
     MoveY(key, 2);
   } else if (s == 14) {
-    ShowPair(key, kZerbr1 + 3);
+    Level1ShowPair(key, kZerbr1 + 3);
     MoveY(key, 3);
   } else if (s == 20) {
     KillSprite(key);

@@ -13,15 +13,6 @@ constexpr int kShot1 = 1, kWache = 10, kWachOff = 190;
 constexpr int kSchOb = 72, kSchObL = 101;
 constexpr int kBombFloor = 264;
 
-bool SlotValid(int slot) { return slot >= 0 && slot < kScriptSlotCount; }
-
-void ShowPair(int key, int slot) {
-  const int e = FindSprite(key);
-  if (e < 0) return;
-  SpriteImage[e] = ImageSlots[slot];
-  SpriteImage2[e] = ImageSlots[slot + kImageSlotsPerTable];
-}
-
 bool Exists(int key) { return FindSprite(key) >= 0; }
 int& X(int key) { return SpriteField(SpriteX, FindSprite(key)); }
 int& Y(int key) { return SpriteField(SpriteY, FindSprite(key)); }
@@ -46,7 +37,7 @@ const Level1PatrolStep kLevel1GuardPatrol[44] = {
 
 void ShootingGuard(int x1, int x2, int slot, int key, int bomb_key, int gx, int gy,
                    int explosion_key, int bomb_explosion_key, int rise_frames) {
-  if (!SlotValid(slot)) return;
+  if (!Level1SlotValid(slot)) return;
   if (!(x1 - 30 < EdgeXAbsPos && EdgeXAbsPos < x2 + 30)) return;
   int& s = ScriptSlots[slot];
   if (!Exists(key) && !Exists(bomb_key)) {
@@ -91,7 +82,7 @@ void ShootingGuard(int x1, int x2, int slot, int key, int bomb_key, int gx, int 
 
 void PopUpGuard(int key, int bomb_key, int explosion_key, int timer_slot, int bomb_slot, int column,
                 int row, int vanish_time) {
-  if (!SlotValid(timer_slot) || !SlotValid(bomb_slot)) return;
+  if (!Level1SlotValid(timer_slot) || !Level1SlotValid(bomb_slot)) return;
   const int t = ScriptSlots[timer_slot];
   int& b = ScriptSlots[bomb_slot];
   if (t == 10 && !Exists(key)) {
@@ -100,7 +91,7 @@ void PopUpGuard(int key, int bomb_key, int explosion_key, int timer_slot, int bo
     Level1GuardedEffect(56, 0, key);
   }
   if (t == 30) {
-    ShowPair(key, kWachOff);
+    Level1ShowPair(key, kWachOff);
     b = -1;
     CreateSprite(ImageSlots[kShot1], nullptr, bomb_key, 16, 16, 8 * column + 154, 16 * row + 9, 0);
   }

@@ -33,6 +33,15 @@ void Level1LoadMap(const char* name);
 void Level1CandleOverlay();
 
 // ---- object conventions and shared routines ----
+// A slot number inside ScriptSlots; the object routines change nothing for
+// any other.
+bool Level1SlotValid(int slot);
+// The second image of an image slot.
+std::uint8_t* Level1SecondImage(int slot);
+// The sprite with the key shows the image slot's first and second image, or
+// only its first; a missing sprite is skipped.
+void Level1ShowPair(int key, int slot);
+void Level1ShowFirst(int key, int slot);
 // PlayEffect(id, mode, 0, 64) only while the sample plays on no channel and
 // the sprite with the key lies in the camera window.
 void Level1GuardedEffect(int id, int mode, int key);
@@ -259,3 +268,81 @@ struct Level1Cannon {
 };
 extern const Level1Cannon kLevel1Cannons[5];
 void WallCannons();
+
+// ---- cave walkers ----
+// A walker of two head halves (keys a, b) over its legs (key f), made at
+// (x, y) when missing. The left-walking one paces left to the left limit and
+// runs right from a hero facing it while its x is at most the flee limit; the
+// right-walking one is its mirror (right limit, runs left from the flee limit
+// on). Each uses only its own limit; hold 1 keeps the left walker standing.
+void CaveWalkerLeft(int key_a, int key_b, int key_f, int x, int y, int left, int right, int flee,
+                    int hold);
+void CaveWalkerRight(int key_a, int key_b, int key_f, int x, int y, int left, int right, int flee,
+                     int hold);
+// A walker pacing between the limits at height y; the slot holds its
+// direction (1 right, 2 left; 0 starts right).
+void CaveWalkerPair(int key_a, int key_b, int key_f, int x, int y, int left, int right, int slot,
+                    int left_flee, int right_flee);
+// The pacing walker with the dwarf (key 4025) running ahead of it and hopping
+// back over it at each end.
+void CaveWalkerChase(int key_a, int key_b, int key_f, int x, int y, int left, int right, int slot,
+                     int left_flee, int right_flee, int dwarf_x, int dwarf_y);
+
+// ---- talks ----
+struct Level1Talk {
+  const char* name;  // also the speech file's name without ".raw"
+  int pages;
+  int page_slot, timer_slot, once_slot;  // ScriptSlots entries
+  int column, row, width;                // the box on the map
+  int speech_id;
+  int page_timer;  // frames a page stays before the timer or fire may end it
+  bool baby;       // fire ends a baby's page only once its timer has run down
+  int stop_page;   // fire on this page also stops the speech
+  const char* const* lines;  // three a page; null draws nothing
+};
+enum Level1TalkId {
+  kTalkBaby1, kTalkBaby2, kTalkZwerg1, kTalkZwerg2, kTalkZwerg3, kTalkZwerg4, kTalkZwerg5, kTalkZwerg6
+};
+extern const Level1Talk kLevel1Talks[8];
+// The stick at rest (both axes) or only the jump axis at rest.
+void Level1FreezeControls();
+void Level1HoldJump();
+// The first fire button is down.
+bool Level1FirePressed();
+// One frame of a talk: the controls held, the speech started once, the page
+// timer, the page ended by timer or fire, the next page drawn after a pause
+// of four frames. True once the last page has ended (the talk's end).
+bool Level1TalkStep(const Level1Talk& talk);
+
+// ---- part scripts ----
+// The teleporter at (x, y) made or animated; true when the hero's touch
+// makes the teleport now (the first touch after an arrival only starts the
+// start delay).
+bool Level1Teleporter(int key, int x, int y);
+// The scenes of part 1: the baby, its father and his eye (phase 0), the
+// dwarves, their talks and jokes, the spell door and the second dwarf's
+// extras (phase 1).
+void Level1BabyAndFather();
+void Level1FirstDwarf();
+void Level1MedicineManTalks();
+void Level1SecondDwarf();
+// Each flying hero shot whose sprite lies in the box stops and counts as a
+// hit on an eye: the hit counter slot += 1, an explosion at the shot.
+void Level1EyeHits(int x0, int x1, int y0, int y1, int hits_slot);
+// The creature's timeline of images (part 1's father and part 2's creature);
+// at 172 it throws from (stone_x, stone_y) and marks the stone slot.
+void Level1CreatureFrames(int timeline, int stone_slot, int stone_x, int stone_y);
+// A creature's death series: at each listed count its explosions and its
+// sample; the count 1 also removes the creature's strips.
+struct Level1Blast {
+  int x, y, key;  // key 0 ends the list
+};
+struct Level1BlastRow {
+  int count;
+  int sample;  // 0 none
+  Level1Blast blasts[7];
+};
+void Level1DeathBlasts(const Level1BlastRow* rows, int row_count, int n);
+// A lost life: the fade, the view set free and the restart; true when it
+// happened (the rest of the frame is skipped).
+bool Level1LostLife(bool fell);

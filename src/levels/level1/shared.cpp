@@ -12,6 +12,23 @@
 #include "platform/random.h"
 #include "sound/sound.h"
 
+bool Level1SlotValid(int slot) { return slot >= 0 && slot < kScriptSlotCount; }
+
+std::uint8_t* Level1SecondImage(int slot) { return ImageSlots[slot + kImageSlotsPerTable]; }
+
+void Level1ShowPair(int key, int slot) {
+  const int e = FindSprite(key);
+  if (e < 0) return;
+  SpriteImage[e] = ImageSlots[slot];
+  SpriteImage2[e] = Level1SecondImage(slot);
+}
+
+void Level1ShowFirst(int key, int slot) {
+  const int e = FindSprite(key);
+  if (e < 0) return;
+  SpriteImage[e] = ImageSlots[slot];
+}
+
 void Level1GuardedEffect(int id, int mode, int key) {
   if (SampleChannel(id) == -1 && SpriteOffScreen(key) == 0) PlayEffect(id, mode, 0, 64);
 }

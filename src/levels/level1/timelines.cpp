@@ -18,23 +18,6 @@ constexpr int kBeeStateSlot = 235, kBeeHoverSlot = 501;
 constexpr int kBeeKeyA = 4049, kBeeKeyB = 4050;
 constexpr int kBeeHoverRestY = 935;
 
-bool SlotValid(int slot) { return slot >= 0 && slot < kScriptSlotCount; }
-
-std::uint8_t* Second(int slot) { return ImageSlots[slot + kImageSlotsPerTable]; }
-
-void ShowPair(int key, int slot) {
-  const int e = FindSprite(key);
-  if (e < 0) return;
-  SpriteImage[e] = ImageSlots[slot];
-  SpriteImage2[e] = Second(slot);
-}
-
-void ShowFirst(int key, int slot) {
-  const int e = FindSprite(key);
-  if (e < 0) return;
-  SpriteImage[e] = ImageSlots[slot];
-}
-
 // The image slot of the worm at phase e (0 .. 67).
 int WormImage(int e) {
   if (e < 28) return kWurm1 + e / 4;
@@ -60,7 +43,7 @@ bool SputterOn(int n, int on) {
 // One frame of a hazard of one or two sprites (key2 0 = single).
 void HazardStep(int key1, int key2, int x, int y1, int y2, int off, int on, int slot,
                 bool sputter) {
-  if (!SlotValid(slot)) return;
+  if (!Level1SlotValid(slot)) return;
   const int n = ScriptSlots[slot] + 1;
   ScriptSlots[slot] = n;
   const bool lit = sputter ? SputterOn(n, on) : n < on;
@@ -85,13 +68,13 @@ void HazardStep(int key1, int key2, int x, int y1, int y2, int off, int on, int 
 }  // namespace
 
 void Worm(int x, int y, int slot, int delay, int key) {
-  if (!SlotValid(slot)) return;
+  if (!Level1SlotValid(slot)) return;
   int& s = ScriptSlots[slot];
   if (s <= delay && !(EdgeYAbsPos > 500 && x - EdgeXAbsPos > 36)) return;
   s += 1;
   if (FindSprite(key) < 0) {
     if (s >= delay) {
-      CreateSprite(ImageSlots[kWurm1], Second(kWurm1), key, 32, 32, x, y, 1);
+      CreateSprite(ImageSlots[kWurm1], Level1SecondImage(kWurm1), key, 32, 32, x, y, 1);
       SpriteField(SpriteLayer, FindSprite(key)) = 0;
       Level1GuardedEffect(53, 0, key);
     }
@@ -104,11 +87,11 @@ void Worm(int x, int y, int slot, int delay, int key) {
     KillSprite(key);
     return;
   }
-  if (e >= 0) ShowPair(key, WormImage(e));
+  if (e >= 0) Level1ShowPair(key, WormImage(e));
 }
 
 void DwarfHop(int key, int height, int counter_slot, int direction_slot, int dx) {
-  if (FindSprite(key) < 0 || !SlotValid(counter_slot) || !SlotValid(direction_slot)) return;
+  if (FindSprite(key) < 0 || !Level1SlotValid(counter_slot) || !Level1SlotValid(direction_slot)) return;
   int& counter = ScriptSlots[counter_slot];
   int& direction = ScriptSlots[direction_slot];
   if (direction == 0) {
@@ -147,7 +130,7 @@ void FlickerHazardSingleSputter(int key, int x, int y, int off, int on, int slot
 }
 
 void BeeFlap(int key_a, int key_b, int slot) {
-  if (FindSprite(key_a) < 0 || FindSprite(key_b) < 0 || !SlotValid(slot)) return;
+  if (FindSprite(key_a) < 0 || FindSprite(key_b) < 0 || !Level1SlotValid(slot)) return;
   int& s = ScriptSlots[slot];
   s += 1;
   if (s >= 12) s = 0;
@@ -155,8 +138,8 @@ void BeeFlap(int key_a, int key_b, int slot) {
   const int k = s / 4;
   const int state = ScriptSlots[kBeeStateSlot];
   const bool calm = state == 0 || state == 3;
-  ShowPair(key_a, (calm ? kBi1A : kBj1A) + k);
-  ShowFirst(key_b, (calm ? kBi1B : kBj1B) + k);
+  Level1ShowPair(key_a, (calm ? kBi1A : kBj1A) + k);
+  Level1ShowFirst(key_b, (calm ? kBi1B : kBj1B) + k);
 }
 
 void BeeHover() {

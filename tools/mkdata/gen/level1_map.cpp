@@ -94,11 +94,22 @@ class MapPen {
 
 }  // namespace
 
+// Part 1. The street (row 18) runs from the start to the lifts; a hole in it
+// at columns 65-67 drops into the medicine man's level (row 30), which lies
+// in the pit until the first dwarf has talked; a second hole at columns
+// 102-105 drops onto a thin floor (row 34) that the hero falls through into
+// the secret room (row 38) once he walks past x 1135. The lifts ride down a
+// shaft through the passage to a landing (row 41), from which the hero drops
+// into the lower village (row 50); ledges lead from there up to the medicine
+// man's level.
 formats::BlockMap BuildLevel1Part1Map() {
   MapPen m(230, 60, kTombs);
   // The village at the start: open sky over a long street.
-  m.Fill(2, 2, 60, 17, kVillage);
-  m.Floor(18, 2, 229);
+  m.Fill(2, 2, 140, 17, kVillage);
+  m.Floor(18, 2, 64);
+  m.Floor(18, 68, 101);
+  m.Floor(18, 106, 188);
+  m.Floor(18, 194, 203);
   // Three houses on the street.
   for (int house : {4, 14, 24}) {
     for (int c = house; c < house + 5; ++c) {
@@ -112,28 +123,86 @@ formats::BlockMap BuildLevel1Part1Map() {
   // The father's place: a wall of bricks (open background).
   for (int c = 121; c <= 127; ++c)
     for (int r = 10; r <= 17; ++r) m.Set(c, r, 0, (r % 2 == 0 ? 31 : 51) + (c + r / 2) % 2);
-  // Checkpoints 1 and 3 on the street, 4 in the lower tombs.
+  // Checkpoints 1 and 3 on the street.
   m.Marker(93, 15, 14, 6);
   m.Marker(196, 15, 112, 3);
-  m.FloorUnderView(476, 674);
-  m.Marker(48, 47, 34, 5);
-  // Doors: S1 twice, S2, S3, S6.
-  for (int c : {157, 165}) m.Door(c, 13, 5, 3, {212, 232, 172, 172, 193});
-  m.Door(62, 26, 4, 5, {177, 197, 217});
-  m.Floor(30, 46, 68);
-  m.Door(22, 46, 4, 5, {176, 196, 216});
-  m.Floor(50, 18, 26);
-  m.Door(52, 27, 3, 3, {64, 84});
-  // The passage that part 1 opens: solid until then.
+  // The key doors S1 with walls above them.
+  for (int c : {157, 165}) {
+    for (int r = 2; r <= 12; ++r) m.Wall(c, r);
+    m.Door(c, 13, 5, 3, {212, 232, 172, 172, 193});
+  }
+  // The switch ledge and its switch.
+  m.Floor(17, 204, 229);
+  m.Set(208, 15, 3, 137);
+  // The lift shaft: open from the street down to the passage, which stays
+  // solid until it is opened, then open again down to the landing.
   for (int c = 188; c <= 194; ++c)
     for (int r = 27; r <= 36; ++r) m.Wall(c, r);
+  for (int r = 19; r <= 40; ++r) {
+    m.Wall(188, r);
+    m.Wall(194, r);
+  }
+  m.Floor(41, 150, 194);
+  for (int r = 19; r <= 49; ++r) m.Wall(196, r);
+
+  // The medicine man's level: the dwarves' places, door S2 before the
+  // medicine man, the place of doors R4 and S6 open at first.
+  m.Floor(30, 44, 90);
+  for (int r = 19; r <= 29; ++r) m.Wall(91, r);
+  m.Door(62, 26, 4, 5, {177, 197, 217});
+  for (int r = 19; r <= 25; ++r) m.Wall(62, r);
+
+  // The secret room under a thin floor.
+  for (int c = 100; c <= 164; ++c) m.Wall(c, 34);
+  for (int r = 19; r <= 37; ++r) {
+    m.Wall(99, r);
+    m.Wall(165, r);
+  }
+  for (int r = 35; r <= 37; ++r) m.Wall(117, r);
+  m.Floor(38, 117, 165);
+
+  // The lower village: checkpoint 4, door S3 before the teleporter down, a
+  // ledge from which a shot reaches the wall spot, and ledges up to the
+  // medicine man's level.
+  m.Floor(50, 10, 195);
+  for (int r = 42; r <= 49; ++r) m.Wall(9, r);
+  m.Marker(48, 47, 34, 5);
+  m.Door(22, 46, 4, 5, {176, 196, 216});
+  for (int r = 42; r <= 45; ++r) m.Wall(22, r);
+  m.Floor(48, 136, 139);
+  m.Floor(46, 140, 148);
+  for (int r = 42; r <= 45; ++r)
+    for (int c = 161; c <= 163; ++c) m.Wall(c, r);
+  m.Floor(46, 36, 40);
+  m.Floor(42, 44, 48);
+  m.Floor(38, 36, 40);
+  m.Floor(34, 42, 46);
   return m.Take();
 }
 
+// The side area: the hall (row 48) with its ledge before the long-jump spot,
+// steps up to the creature's level (row 23), the drop field beyond it and
+// the key shelf (row 19) behind the sinking platform.
 formats::BlockMap BuildLevel1SideMap() {
   MapPen m(96, 56, kSideArea);
-  m.FloorUnderView(187, 642);
+  m.Floor(48, 2, 60);
   m.Marker(13, 45, 185, 5);
+  m.Floor(45, 16, 22);
+  for (int r = 42; r <= 45; ++r) m.Wall(7, r);
+  // Steps from the hall up to the creature's level.
+  m.Floor(43, 50, 56);
+  m.Floor(38, 42, 48);
+  m.Floor(33, 50, 56);
+  m.Floor(28, 42, 48);
+  m.Floor(23, 4, 50);
+  // Wall spots A and B on either side of a middle level.
+  m.Floor(29, 5, 10);
+  for (int r = 26; r <= 28; ++r) {
+    m.Wall(4, r);
+    m.Wall(11, r);
+  }
+  // The key shelf beyond the platform.
+  m.Floor(19, 60, 90);
   return m.Take();
 }
 

@@ -1,0 +1,231 @@
+// Level 1's part scripts: the talk paging, the teleporters, the key doors,
+// the wall spot, the pit and the ways between part 1 and the side area.
+#include <vector>
+
+#include "engine/extras.h"
+#include "engine/game_state.h"
+#include "engine/sprites.h"
+#include "level1_fixture.h"
+#include "platform/controls.h"
+#include "platform/loaders.h"
+#include "platform/sprite_draw.h"
+
+namespace level1test {
+namespace {
+
+class Scripts : public Level1ObjectTest {
+ protected:
+  void SetUp() override {
+    Level1ObjectTest::SetUp();
+    JoyFire1 = 1;
+  }
+  // A frame of the part's script with the redraw queue drained as the frame
+  // would drain it.
+  static void Frame(void (*script)()) {
+    BlockReplaceCount = 0;
+    script();
+  }
+  // Sets the view, as the hero's moves would.
+  static void View(int x, int y) {
+    EdgeXAbsPos = x;
+    EdgeYAbsPos = y;
+  }
+  // The hero's touch box lies around (EdgeXAbsPos + 66, EdgeYAbsPos + 90).
+  static int TouchX() { return EdgeXAbsPos + 66; }
+  static int TouchY() { return EdgeYAbsPos + 90; }
+};
+
+// What a talk did, frame by frame: where each page was drawn and ended.
+struct Paging {
+  std::vector<int> drawn, ended;
+  int over = 0;
+};
+
+Paging RunTalk(const Level1Talk& talk, int fire_from, int fire_to, int frames) {
+  Paging p;
+  for (int f = 1; f <= frames && p.over == 0; ++f) {
+    JoyFire1 = fire_from <= f && f <= fire_to ? 0 : 1;
+    BlockReplaceCount = 0;
+    const int page = ScriptSlots[talk.page_slot];
+    const int timer = ScriptSlots[talk.timer_slot];
+    if (Level1TalkStep(talk)) p.over = f;
+    if (ScriptSlots[talk.page_slot] != page) p.drawn.push_back(f);
+    if (ScriptSlots[talk.timer_slot] == -4 && timer != -4) p.ended.push_back(f);
+  }
+  return p;
+}
+
+TEST_F(Scripts, TalksPageByTimerOrFire) {
+  struct Case {
+    const char* name;
+    Level1TalkId talk;
+    int fire_from, fire_to;
+    std::vector<int> drawn, ended;
+    int over;
+  } cases[] = {
+      // A dwarf's page: 89 frames of its timer, then 300 of the talk timer
+      // (the first page's talk timer started one frame early).
+      {"dwarf, no fire", kTalkZwerg1, 0, 0, {1, 393, 786}, {389, 782, 1175}, 1179},
+      // Fire ends a dwarf's page at once; the next comes after four frames.
+      {"dwarf, fire on the first page", kTalkZwerg1, 2, 2, {1, 6, 399}, {2, 395, 788}, 792},
+      {"one-page joke, fire", kTalkZwerg4, 30, 30, {1}, {30}, 34},
+      // A baby's page ends by fire only once its timer has run down to 1.
+      {"baby, fire held", kTalkBaby2, 1, 100, {1, 10, 19, 28}, {6, 15, 24, 33}, 37},
+      {"baby, no fire", kTalkBaby2, 0, 0, {1, 308, 616, 924}, {304, 612, 920, 1228}, 1232},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    const Level1Talk& talk = kLevel1Talks[c.talk];
+    const Paging p = RunTalk(talk, c.fire_from, c.fire_to, 2000);
+    EXPECT_EQ(p.drawn, c.drawn);
+    EXPECT_EQ(p.ended, c.ended);
+    EXPECT_EQ(p.over, c.over);
+    EXPECT_EQ(ScriptSlots[talk.once_slot], 1);  // the speech was started once
+    // The stick is held at rest while a talk runs.
+    EXPECT_EQ(JoyX, StickRightEdge);
+    EXPECT_EQ(JoyY, StickUpEdge);
+  }
+}
+
+TEST_F(Scripts, ATeleporterTakesTheHeroOnlyAfterTheStartDelay) {
+  struct Case {
+    const char* name;
+    int start_delay;
+    bool touching;
+    bool teleports;
+    int delay_after;
+  } cases[] = {
+      {"just arrived: the delay starts", -1, true, false, 0},
+      {"delay over", -2, true, true, -1},
+      {"delay running", 7, true, false, 7},
+      {"not touched", -2, false, false, -2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SpriteCount = 0;
+    View(1300, 450);
+    Level1Teleporter(75, c.touching ? TouchX() : 100, c.touching ? TouchY() : 100);  // made
+    StartDelay = c.start_delay;
+    EXPECT_EQ(Level1Teleporter(75, 0, 0), c.teleports);
+    EXPECT_EQ(StartDelay, c.delay_after);
+  }
+}
+
+TEST_F(Scripts, KeyDoorsOpenWithTheirKeysAndCloseBehindTheHero) {
+  ScriptSlots[57] = 1;
+  StoreExtra(16);
+  StoreExtra(17);
+  // Before the first door: it sinks and uses its key up; the second waits.
+  View(1330, 162);
+  for (int f = 0; f < 25; ++f) Frame(Level1Part1);
+  EXPECT_EQ(ScriptSlots[58], -1);
+  EXPECT_EQ(ScriptSlots[59], 0);
+  EXPECT_EQ(ExtraNotCarried(16), 1);
+  EXPECT_EQ(ExtraNotCarried(17), 0);
+  for (int row = 13; row <= 17; ++row) EXPECT_EQ(MapCell(157, row), (Cell{6, 115})) << row;
+  // Between the doors: the first rises behind the hero, the second sinks.
+  View(1390, 162);
+  for (int f = 0; f < 25; ++f) Frame(Level1Part1);
+  EXPECT_EQ(ScriptSlots[58], -100);
+  EXPECT_EQ(ScriptSlots[59], -1);
+  EXPECT_EQ(ExtraNotCarried(17), 1);
+  const int r1[5] = {212, 232, 172, 172, 193};
+  for (int row = 13; row <= 17; ++row) {
+    EXPECT_EQ(MapCell(157, row), (Cell{3, r1[row - 13]})) << row;
+    EXPECT_EQ(MapCell(165, row), (Cell{6, 115})) << row;
+  }
+  // Past x 1440 the second closes too.
+  View(1440, 162);
+  for (int f = 0; f < 25; ++f) Frame(Level1Part1);
+  EXPECT_EQ(ScriptSlots[59], -100);
+  EXPECT_EQ(MapCell(165, 13), (Cell{3, 212}));
+}
+
+TEST_F(Scripts, AWallSpotHitDropsItsExtraOntoTheFloor) {
+  ScriptSlots[57] = 1;
+  View(1350, 600);
+  CreateSprite(ImageSlots[1], nullptr, 900, 16, 16, 1410, 690, 0);
+  HeroShotCount = 1;
+  HeroShots[0] = HeroShot{};
+  HeroShots[0].active = 1;
+  HeroShots[0].sprite = FindSprite(900);
+  Frame(Level1Part1);
+  HeroShotCount = 0;
+  const auto extra_y = [] { return SpriteField(SpriteY, PlacedExtras[FindPlacedExtra(22)].sprite); };
+  ASSERT_GE(FindPlacedExtra(22), 0);
+  EXPECT_EQ(extra_y(), 704);
+  int frames = 1;
+  while (ScriptSlots[63] != 100 && frames < 40) {
+    Frame(Level1Part1);
+    ++frames;
+  }
+  EXPECT_EQ(frames, 22);
+  EXPECT_EQ(extra_y(), 765 - 3);  // the bob starts in the frame it lands
+  for (int f = 0; f < 12; ++f) Frame(Level1Part1);
+  EXPECT_EQ(extra_y(), 765);
+  EXPECT_EQ(ScriptSlots[504], -1);
+}
+
+TEST_F(Scripts, ThePitKillsOnItsTwentySecondFrameUntilTheDwarfHasTalked) {
+  struct Case {
+    const char* name;
+    int dwarf_talked;
+    int restart_frame;  // 0: none in 40 frames
+  } cases[] = {{"before the first dwarf's talk", 0, 22}, {"after it", 1, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    Level1Checkpoint = 0;
+    LEVELPART = 1;
+    ScriptSlots[83] = c.dwarf_talked;
+    int restart = 0;
+    for (int f = 1; f <= 40 && restart == 0; ++f) {
+      View(700, 340);
+      Frame(Level1Part1);
+      if (f < 22) {
+        EXPECT_EQ(ViewLocked, c.dwarf_talked == 0 ? 1 : 0);
+      }
+      if (EdgeXAbsPos == 169 && EdgeYAbsPos == 162) restart = f;
+    }
+    EXPECT_EQ(restart, c.restart_frame);
+    if (restart != 0) {
+      EXPECT_EQ(ViewLocked, 0);
+      EXPECT_EQ(SpriteViewLive, 1);
+    }
+  }
+}
+
+TEST_F(Scripts, TheSideAreaIsEnteredInPhaseZeroAndLeftWithBothKeys) {
+  View(1250, 150);
+  Frame(Level1Part1);
+  EXPECT_EQ(LEVELPART, 2);
+  EXPECT_EQ(BlockMap.width, 96);
+  EXPECT_EQ(EdgeXAbsPos, 410);
+  EXPECT_EQ(EdgeYAbsPos, 642);
+
+  // No way back before both keys are taken.
+  View(404, 630);
+  ScriptSlots[53] = 1;
+  Frame(Level1Part2);
+  EXPECT_LT(FindSprite(4012), 0);
+  ScriptSlots[54] = 1;
+  Frame(Level1Part2);
+  ASSERT_GE(FindSprite(4012), 0);
+  EXPECT_EQ(X(4012), 470);
+  EXPECT_EQ(Y(4012), 720);
+  SetExtraLongJump();
+  StartDelay = -2;
+  SpriteField(SpriteX, FindSprite(4012)) = TouchX();
+  SpriteField(SpriteY, FindSprite(4012)) = TouchY();
+  Frame(Level1Part2);
+  EXPECT_EQ(LEVELPART, 1);
+  EXPECT_EQ(BlockMap.width, 230);
+  EXPECT_EQ(EdgeXAbsPos, 1188);
+  EXPECT_EQ(EdgeYAbsPos, 162);
+  EXPECT_EQ(ScriptSlots[57], 1);
+  EXPECT_LT(JumpProfileLength, 40);  // the normal jump again
+}
+
+}  // namespace
+}  // namespace level1test

@@ -1,0 +1,180 @@
+// Level 1's cave walkers and the walker that chases the dwarf.
+#include "engine/sprites.h"
+#include "level1_fixture.h"
+#include "platform/loaders.h"
+
+namespace level1test {
+namespace {
+
+constexpr int kA = 4140, kB = 4141, kF = 4142;
+
+class Walkers : public Level1ObjectTest {
+ protected:
+  void SetUp() override {
+    Level1ObjectTest::SetUp();
+    EdgeXAbsPos = 1000;
+    EdgeYAbsPos = 500;
+    HeroFacing = 1;
+    NotJumping = 1;
+  }
+  static bool Shows(int key, int slot) { return SpriteImage[FindSprite(key)] == ImageSlots[slot]; }
+  // The x of the head after the given frames of the call.
+  template <class Call>
+  static int XAfter(int frames, Call call) {
+    for (int f = 0; f < frames; ++f) call();
+    return X(kA);
+  }
+};
+
+TEST_F(Walkers, PartsAreMadeFirstAndTheHeadsFollowTheLegs) {
+  CaveWalkerLeft(kA, kB, kF, 1300, 560, 1100, 1400, 1200, 0);
+  ASSERT_TRUE(Present(kA) && Present(kB) && Present(kF));
+  EXPECT_EQ(X(kB), 1310);
+  EXPECT_EQ(X(kF), 1302);
+  EXPECT_EQ(Y(kF), 584);
+  EXPECT_TRUE(Shows(kA, 102) && Shows(kB, 103) && Shows(kF, 115));
+  EXPECT_EQ(SpriteTick[FindSprite(kF)], 0);  // nothing moved in the frame that made them
+  for (int f = 0; f < 7; ++f) CaveWalkerLeft(kA, kB, kF, 1300, 560, 1100, 1400, 1200, 0);
+  EXPECT_LT(X(kF), 1302);
+  EXPECT_EQ(X(kA), X(kF) - 2);
+  EXPECT_EQ(X(kB), X(kF) + 8);
+  EXPECT_EQ(SpriteFineX[FindSprite(kA)], SpriteFineX[FindSprite(kF)]);
+  EXPECT_EQ(SpriteFineX[FindSprite(kB)], SpriteFineX[FindSprite(kF)]);
+
+  // The right-walking form is made with its own images.
+  CaveWalkerRight(4150, 4151, 4152, 700, 560, 600, 900, 650, 0);
+  EXPECT_TRUE(Shows(4150, 127) && Shows(4151, 128) && Shows(4152, 138));
+}
+
+// The left walker 80 units right of the view (x 1080) as the hero stands,
+// faces and jumps; -1 walks left, 0 stands, 1 runs right.
+TEST_F(Walkers, TheLeftWalkerFleesOnlyUpToItsFleeLimit) {
+  struct Case {
+    const char* name;
+    int x, y, flee, hold, facing, jumping;
+    int way;
+    int head_slot;
+  } cases[] = {
+      {"faced, inside the flee limit", 1080, 560, 1100, 0, 1, 0, 1, 104},
+      {"faced, past the flee limit", 1080, 560, 1050, 0, 1, 0, 0, 104},
+      {"hero facing away", 1080, 560, 1100, 0, 0, 0, -1, 102},
+      {"too low while the hero stands", 1080, 592, 1100, 0, 1, 0, -1, 102},
+      {"as low while the hero jumps", 1080, 592, 1100, 0, 1, 1, 1, 104},
+      {"too high", 1080, 530, 1100, 0, 1, 0, -1, 102},
+      {"watching, 104 units away", 1104, 560, 1200, 0, 1, 0, 0, 104},
+      {"out of reach, 110 units away", 1110, 560, 1200, 0, 1, 0, -1, 102},
+      {"held", 1080, 560, 1100, 1, 0, 0, 0, 102},
+      {"at its left limit", 1080, 560, 1100, 0, 0, 0, 0, 102},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SpriteCount = 0;
+    HeroFacing = c.facing;
+    NotJumping = c.jumping ? 0 : 1;
+    const int left = c.way == 0 && c.hold == 0 && c.facing == 0 ? c.x : 900;
+    const auto call = [&] { CaveWalkerLeft(kA, kB, kF, c.x, c.y, left, 1400, c.flee, c.hold); };
+    call();
+    const int x = XAfter(6, call);
+    EXPECT_EQ(x > c.x ? 1 : x < c.x ? -1 : 0, c.way);
+    EXPECT_TRUE(Shows(kA, c.head_slot));
+    EXPECT_TRUE(Shows(kB, c.head_slot + 1));
+  }
+}
+
+TEST_F(Walkers, TheRightWalkerFleesFromTheFleeLimitOn) {
+  struct Case {
+    const char* name;
+    int x, flee, facing;
+    int way;
+    int head_slot;
+  } cases[] = {
+      {"faced, past the flee limit", 1050, 1000, 0, -1, 125},
+      {"faced, short of the flee limit", 1050, 1060, 0, 0, 125},
+      {"faced from 90 units left", 910, 800, 0, -1, 125},
+      {"hero facing away", 1050, 1000, 1, 1, 127},
+      {"faced but beyond 70 units", 1072, 1000, 0, 1, 127},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SpriteCount = 0;
+    HeroFacing = c.facing;
+    const auto call = [&] { CaveWalkerRight(kA, kB, kF, c.x, 560, 600, 1400, c.flee, 0); };
+    call();
+    const int x = XAfter(6, call);
+    EXPECT_EQ(x > c.x ? 1 : x < c.x ? -1 : 0, c.way);
+    EXPECT_TRUE(Shows(kA, c.head_slot));
+  }
+}
+
+TEST_F(Walkers, OnlyTheFirstHeadHurts) {
+  const int tx = EdgeXAbsPos + 66, ty = EdgeYAbsPos + 70;
+  CaveWalkerRight(kA, kB, kF, tx, ty, 0, 3000, 0, 0);
+  EXPECT_EQ(Energy, 100000 - 500);
+  Energy = 100000;
+  SpriteCount = 0;
+  CaveWalkerRight(kA, kB, kF, tx - 40, ty, 0, 3000, 0, 0);  // only the second head and legs near
+  RemoveSpriteAt(FindSprite(kA));
+  CreateSprite(ImageSlots[127], nullptr, kA, 20, 40, 200, 100, 0);
+  Energy = 100000;
+  CaveWalkerRight(kA, kB, kF, tx - 40, ty, 0, 3000, 0, 0);
+  EXPECT_EQ(Energy, 100000);
+}
+
+TEST_F(Walkers, APairPacesBetweenItsLimits) {
+  EdgeYAbsPos = 2000;  // never level with the hero
+  const int slot = 300;
+  const auto call = [&] { CaveWalkerPair(kA, kB, kF, 700, 560, 690, 760, slot, 0, 0); };
+  call();
+  EXPECT_EQ(ScriptSlots[slot], 1);  // 0 starts walking right
+  int turned_right = 0, turned_left = 0;
+  for (int f = 1; f < 400 && turned_left == 0; ++f) {
+    const int before = ScriptSlots[slot];
+    call();
+    if (before == 1 && ScriptSlots[slot] == 2) {
+      turned_right = f;
+      EXPECT_GE(X(kA), 760);
+      EXPECT_EQ(SpriteTick[FindSprite(kF)], 1);
+    }
+    if (before == 2 && ScriptSlots[slot] == 1) {
+      turned_left = f;
+      EXPECT_LE(X(kA), 690);
+    }
+    if (ScriptSlots[slot] == 2 && before == 2) {
+      EXPECT_EQ(Y(kA), 561);
+      EXPECT_EQ(Y(kF), 585);
+    }
+    if (ScriptSlots[slot] == 1 && before == 1) {
+      EXPECT_EQ(Y(kB), 560);
+      EXPECT_EQ(Y(kF), 584);
+    }
+  }
+  EXPECT_GT(turned_right, 0);
+  EXPECT_GT(turned_left, turned_right);
+}
+
+TEST_F(Walkers, TheDwarfRunsAheadAndHopsBackOverTheWalker) {
+  EdgeYAbsPos = 2000;
+  const int slot = 301;
+  const auto call = [&] {
+    CaveWalkerChase(kA, kB, kF, 600, 560, 600, 800, slot, 0, 0, 640, 570);
+  };
+  call();
+  call();
+  ASSERT_TRUE(Present(4025));
+  EXPECT_EQ(X(4025), 640);
+  EXPECT_EQ(Y(4025), 570);
+  int top = 570, hop_seen = 0;
+  for (int f = 0; f < 600 && ScriptSlots[slot] == 1; ++f) {
+    call();
+    top = std::min(top, Y(4025));
+    if (ScriptSlots[291] > 0) hop_seen = 1;
+  }
+  EXPECT_EQ(ScriptSlots[slot], 2);
+  EXPECT_EQ(hop_seen, 1);
+  EXPECT_GE(X(4025), 800 - 18 - 4 * 20);  // ran ahead up to the right end, then hopped back
+  EXPECT_LT(top, 570);  // the hop went up
+  EXPECT_EQ(ScriptSlots[291], 0);  // the turn resets the hop
+}
+
+}  // namespace
+}  // namespace level1test
