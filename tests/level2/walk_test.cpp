@@ -3,6 +3,7 @@
 // state after every retrace and never writes it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -117,6 +118,35 @@ TEST_F(Level2Walk, TheRouteEndsInTheTeleporterAfterItsHold) {
   EXPECT_EQ(seen[arrival].map_width, 410);
   EXPECT_EQ(seen.back().part, 2);
   EXPECT_GT(seen.back().x, 281);  // and flies on
+}
+
+// From the normal start along the upper floor: the first trio's shot passes
+// over the ducking hero, the lifts are walked past, the carrier platforms are
+// climbed onto and left again, and the closed low wall of the first swing
+// door stops the hero short of the door's trigger band.
+TEST_F(Level2Walk, TheUpperFloorLeadsPastLiftsAndPlatformsToTheFirstSwingDoor) {
+  const std::vector<Seen> seen = Play(0, "upper_start.txt", 2300);
+  std::size_t start = 0;
+  while (start < seen.size() && !(seen[start].x == 155 && seen[start].y == 226)) ++start;
+  ASSERT_LT(start, 100u) << "the start place was never shown";
+  bool first_platform = false, second_platform = false;
+  int furthest = 0;
+  for (std::size_t i = start; i < seen.size(); ++i) {
+    const Seen& s = seen[i];
+    ASSERT_EQ(s.part, 1) << i;
+    ASSERT_EQ(s.lives, 7) << i;
+    ASSERT_GT(s.energy, 0) << i;
+    furthest = std::max(furthest, s.x);
+    // On a platform the hero stands 16 lines above the floor.
+    if (s.on_ground && s.y == 210 && s.x > 585 && s.x < 690) first_platform = true;
+    if (s.on_ground && s.y == 210 && s.x > 745 && s.x < 830) second_platform = true;
+  }
+  EXPECT_TRUE(first_platform);
+  EXPECT_TRUE(second_platform);
+  EXPECT_GE(furthest, 920);
+  EXPECT_LT(furthest, 928);  // the first door's band begins at 928
+  EXPECT_EQ(seen.back().y, 226);
+  EXPECT_GT(seen.back().energy, 1000);
 }
 
 }  // namespace
