@@ -26,7 +26,8 @@ namespace fs = std::filesystem;
 
 // What a retrace shows of the game.
 struct Seen {
-  int x, y, part, stage, start_delay, frame, energy, lives, on_ground, map_width;
+  int x, y, part, stage, start_delay, frame, energy, lives, on_ground, map_width, on_lift;
+  int doors[6];  // the swing doors' cycles
 };
 
 // Replays the script into the machine and notes the game after every retrace.
@@ -38,7 +39,9 @@ struct Player : vpc::HostSink {
   void OnRetrace(std::uint64_t n) override {
     script.OnRetrace(n);
     seen.push_back({EdgeXAbsPos, EdgeYAbsPos, LEVELPART, Level2RouteStage, StartDelay, FrameCounter, Energy, Lives,
-                    HeroOnGround, BlockMap.width});
+                    HeroOnGround, BlockMap.width, HeroOnLift,
+                    {ScriptSlots[34], ScriptSlots[35], ScriptSlots[36], ScriptSlots[37], ScriptSlots[38],
+                     ScriptSlots[39]}});
     if (seen.size() >= retraces) throw vpc::HostStop{};
   }
 };
@@ -122,30 +125,40 @@ TEST_F(Level2Walk, TheRouteEndsInTheTeleporterAfterItsHold) {
 
 // From the normal start along the upper floor: the first trio's shot passes
 // over the ducking hero, the lifts are walked past, the carrier platforms are
-// climbed onto and left again, and the closed low wall of the first swing
-// door stops the hero short of the door's trigger band.
-TEST_F(Level2Walk, TheUpperFloorLeadsPastLiftsAndPlatformsToTheFirstSwingDoor) {
-  const std::vector<Seen> seen = Play(0, "upper_start.txt", 2300);
+// climbed onto and left again, each swing door opens under the hero who jumps
+// onto it and sets him down on its far side, and the crate's lift carries him
+// up to the shelf, where the crate stops him.
+TEST_F(Level2Walk, TheUpperFloorLeadsThroughTheSwingDoorsUpToTheCratesShelf) {
+  const std::vector<Seen> seen = Play(0, "upper_start.txt", 3000);
   std::size_t start = 0;
   while (start < seen.size() && !(seen[start].x == 155 && seen[start].y == 226)) ++start;
   ASSERT_LT(start, 100u) << "the start place was never shown";
-  bool first_platform = false, second_platform = false;
-  int furthest = 0;
+  bool first_platform = false, second_platform = false, lifted = false;
+  bool door_opened[6] = {};
+  std::size_t shelf = 0;
   for (std::size_t i = start; i < seen.size(); ++i) {
     const Seen& s = seen[i];
     ASSERT_EQ(s.part, 1) << i;
     ASSERT_EQ(s.lives, 7) << i;
     ASSERT_GT(s.energy, 0) << i;
-    furthest = std::max(furthest, s.x);
+    // Nothing ever lets the hero down into the deadly strip under the floor.
+    ASSERT_FALSE(s.y > 240) << i;
     // On a platform the hero stands 16 lines above the floor.
     if (s.on_ground && s.y == 210 && s.x > 585 && s.x < 690) first_platform = true;
     if (s.on_ground && s.y == 210 && s.x > 745 && s.x < 830) second_platform = true;
+    for (int d = 0; d < 6; ++d)
+      if (s.doors[d] != 0) door_opened[d] = true;
+    if (s.on_lift) lifted = true;
+    if (!shelf && s.y == 114 && s.on_ground) shelf = i;
   }
   EXPECT_TRUE(first_platform);
   EXPECT_TRUE(second_platform);
-  EXPECT_GE(furthest, 920);
-  EXPECT_LT(furthest, 928);  // the first door's band begins at 928
-  EXPECT_EQ(seen.back().y, 226);
+  for (int d = 0; d < 6; ++d) EXPECT_TRUE(door_opened[d]) << "door " << d;
+  EXPECT_TRUE(lifted);
+  ASSERT_GT(shelf, 0u) << "the shelf was never reached";
+  EXPECT_GT(seen[shelf].x, 1190);
+  EXPECT_EQ(seen.back().x, 1213);  // against the crate
+  EXPECT_EQ(seen.back().y, 114);
   EXPECT_GT(seen.back().energy, 1000);
 }
 

@@ -86,7 +86,8 @@ formats::BlockMap BuildLevel2Map() {
   m.FloorRow(3, 210, 22);
   m.Room(3, 145, 23, 24);
   m.FloorRow(3, 145, 25);
-  // Closed swing doors: seven cells of a 3x3 square each.
+  // Closed swing doors: seven cells of a 3x3 square each; their middle row
+  // is part of the floor.
   for (int c = 107; c <= 127; c += 4) {
     m.Set(c, 21, 1, 140);
     m.Set(c + 1, 21, 1, 141);
