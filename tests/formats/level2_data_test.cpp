@@ -19,6 +19,10 @@ TEST(Level2Tiles, WhatTheScriptsWriteKeepsItsMeaning) {
       {1, 141, Level2Tile::kSolid}, {1, 180, Level2Tile::kSolid}, {1, 181, Level2Tile::kSolid},
       {3, 112, Level2Tile::kSolid}, {3, 171, Level2Tile::kSolid}, {4, 0, Level2Tile::kSolid},
       {4, 90, Level2Tile::kSolid}, {4, 235, Level2Tile::kSolid},
+      // The swinging door's middle row, in the floor: both directions, all
+      // three frames.
+      {1, 203, Level2Tile::kSolid}, {1, 200, Level2Tile::kSolid}, {1, 118, Level2Tile::kSolid},
+      {2, 203, Level2Tile::kSolid}, {2, 207, Level2Tile::kSolid}, {2, 211, Level2Tile::kSolid},
       // Passable: opened doors, blown walls, shaft looks, climber trails,
       // markers and animated tiles.
       {0, 80, Level2Tile::kPassable}, {2, 90, Level2Tile::kPassable}, {2, 91, Level2Tile::kPassable},

@@ -3,11 +3,13 @@
 // state after every retrace and never writes it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "engine/extras.h"
 #include "engine/game_state.h"
 #include "engine/run_game.h"
 #include "engine/rules_fixture.h"
@@ -25,7 +27,9 @@ namespace fs = std::filesystem;
 
 // What a retrace shows of the game.
 struct Seen {
-  int x, y, part, stage, start_delay, frame, energy, lives, on_ground, map_width;
+  int x, y, part, stage, start_delay, frame, energy, lives, on_ground, map_width, on_lift;
+  int doors[6];  // the swing doors' cycles
+  int crate, key_door, carried;
 };
 
 // Replays the script into the machine and notes the game after every retrace.
@@ -37,7 +41,10 @@ struct Player : vpc::HostSink {
   void OnRetrace(std::uint64_t n) override {
     script.OnRetrace(n);
     seen.push_back({EdgeXAbsPos, EdgeYAbsPos, LEVELPART, Level2RouteStage, StartDelay, FrameCounter, Energy, Lives,
-                    HeroOnGround, BlockMap.width});
+                    HeroOnGround, BlockMap.width, HeroOnLift,
+                    {ScriptSlots[34], ScriptSlots[35], ScriptSlots[36], ScriptSlots[37], ScriptSlots[38],
+                     ScriptSlots[39]},
+                    ScriptSlots[45], ScriptSlots[46], InventoryCount});
     if (seen.size() >= retraces) throw vpc::HostStop{};
   }
 };
@@ -117,6 +124,64 @@ TEST_F(Level2Walk, TheRouteEndsInTheTeleporterAfterItsHold) {
   EXPECT_EQ(seen[arrival].map_width, 410);
   EXPECT_EQ(seen.back().part, 2);
   EXPECT_GT(seen.back().x, 281);  // and flies on
+}
+
+// From the normal start along the upper floor: the first trio's shot passes
+// over the ducking hero, the lifts are walked past, the carrier platforms are
+// climbed onto and left again, each swing door opens under the hero who jumps
+// onto it and sets him down on its far side, and the crate's lift carries him
+// up to the shelf. Pushed off the shelf onto the lift, the crate turns into
+// the key; the hero takes it from the lift, rides down past the key door,
+// which opens and uses the key up, and walks through it on to the right.
+TEST_F(Level2Walk, TheUpperFloorLeadsThroughTheSwingDoorsAndTheKeyDoor) {
+  const std::vector<Seen> seen = Play(0, "upper_start.txt", 4100);
+  std::size_t start = 0;
+  while (start < seen.size() && !(seen[start].x == 155 && seen[start].y == 226)) ++start;
+  ASSERT_LT(start, 100u) << "the start place was never shown";
+  bool first_platform = false, second_platform = false, lifted = false;
+  bool door_opened[6] = {};
+  std::size_t shelf = 0, key = 0, carried = 0, opening = 0, opened = 0, through = 0;
+  for (std::size_t i = start; i < seen.size(); ++i) {
+    const Seen& s = seen[i];
+    ASSERT_EQ(s.part, 1) << i;
+    ASSERT_EQ(s.lives, 7) << i;
+    ASSERT_GT(s.energy, 0) << i;
+    // Nothing ever lets the hero down into the deadly strip under the floor.
+    ASSERT_FALSE(s.y > 240) << i;
+    // On a platform the hero stands 16 lines above the floor.
+    if (s.on_ground && s.y == 210 && s.x > 585 && s.x < 690) first_platform = true;
+    if (s.on_ground && s.y == 210 && s.x > 745 && s.x < 830) second_platform = true;
+    for (int d = 0; d < 6; ++d)
+      if (s.doors[d] != 0) door_opened[d] = true;
+    if (s.on_lift) lifted = true;
+    if (!shelf && s.y == 114 && s.on_ground) shelf = i;
+    if (!key && s.crate == 999) key = i;
+    if (!carried && s.carried == 1) carried = i;
+    if (!opening && s.key_door >= 2) opening = i;
+    if (!opened && s.key_door >= 20) opened = i;
+    // Through the door's column on the passage floor.
+    if (!through && s.y == 198 && s.x > 1230) through = i;
+  }
+  EXPECT_TRUE(first_platform);
+  EXPECT_TRUE(second_platform);
+  for (int d = 0; d < 6; ++d) EXPECT_TRUE(door_opened[d]) << "door " << d;
+  EXPECT_TRUE(lifted);
+  ASSERT_GT(shelf, 0u) << "the shelf was never reached";
+  EXPECT_GT(seen[shelf].x, 1190);
+  // The order of the crate's way: key, taken, the door opening as the hero
+  // rides past it, the key used up, the hero through.
+  ASSERT_GT(key, shelf);
+  ASSERT_GT(carried, key);
+  EXPECT_EQ(seen[carried].key_door, 1);
+  ASSERT_GT(opening, carried);
+  EXPECT_GE(seen[opening].y, 196);
+  EXPECT_LE(seen[opening].y, 199);
+  ASSERT_GT(opened, opening);
+  EXPECT_EQ(seen[opened + 1].carried, 0);
+  ASSERT_GT(through, opened);
+  EXPECT_EQ(seen.back().y, 226);
+  EXPECT_GT(seen.back().x, 1400);
+  EXPECT_GT(seen.back().energy, 1000);
 }
 
 }  // namespace

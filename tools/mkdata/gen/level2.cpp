@@ -268,6 +268,13 @@ Level2Tile Level2TileClass(int sheet, int tile) {
       return Level2Tile::kPassable;
     case 1:
       if (tile == 140 || tile == 141 || tile == 180 || tile == 181) return Level2Tile::kSolid;
+      // A swing door's middle row lies in the floor: while the door swings
+      // right its frames keep the floor there.
+      if ((tile >= 200 && tile <= 205) || (tile >= 116 && tile <= 118)) return Level2Tile::kSolid;
+      return Level2Tile::kPassable;
+    case 2:
+      // The same row of the frames swinging left.
+      if (tile >= 203 && tile <= 211) return Level2Tile::kSolid;
       return Level2Tile::kPassable;
     case 3:
       if (tile == 112 || tile == 171) return Level2Tile::kSolid;

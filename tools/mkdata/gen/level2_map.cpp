@@ -86,7 +86,8 @@ formats::BlockMap BuildLevel2Map() {
   m.FloorRow(3, 210, 22);
   m.Room(3, 145, 23, 24);
   m.FloorRow(3, 145, 25);
-  // Closed swing doors: seven cells of a 3x3 square each.
+  // Closed swing doors: seven cells of a 3x3 square each; their middle row
+  // is part of the floor.
   for (int c = 107; c <= 127; c += 4) {
     m.Set(c, 21, 1, 140);
     m.Set(c + 1, 21, 1, 141);
@@ -96,14 +97,18 @@ formats::BlockMap BuildLevel2Map() {
     m.Set(c + 2, 22, 3, 112);
     m.Set(c + 1, 23, 3, 171);
   }
-  // The crate's shelf and checkpoint 1 (row 15, view Y 114); the lift at
-  // columns 136..137 rises to it.
-  m.FloorRow(138, 152, 15);
+  // The crate's shelf and checkpoint 1 (row 15, view Y 114); the crate's
+  // lift runs in columns 136..139 beside it, from the floor up to the shelf.
+  m.FloorRow(140, 152, 15);
   // Below the shelf the key door's passage: floor row 20 solid from pixel
-  // row 4 (view Y 198), the door at column 141.
-  m.LowFloorRow(139, 156, 20);
-  m.Room(139, 156, 16, 19);
+  // row 4 (view Y 198), reached from the lift, the door at column 141.
+  m.LowFloorRow(140, 156, 20);
+  m.Room(140, 156, 16, 19);
   for (int r = 17; r <= 20; ++r) m.Wall(141, r);
+  // The shelf is closed on the right: the way on lies below it, through the
+  // key door. Under the door's lowest panel, which it opens last, a step.
+  for (int r = 2; r <= 15; ++r) m.Wall(153, r);
+  m.Wall(141, 21);
   // The way down to the middle area, beyond X 1600.
   m.Room(190, 210, 22, 51);
 
