@@ -63,6 +63,7 @@ TEST_F(Dispatch, TheStartDelayHoldsTheControlsForTwentyOneFrames) {
 }
 
 TEST_F(Dispatch, ADeadHeroIsHeldAndLosesHisOverlay) {
+  LEVELPART = 4;  // a part without a script: only the dispatcher's hold
   KeyboardMode = 1;
   SetKeyboardStickLimits();
   AttachHeroOverlay(1, 0);

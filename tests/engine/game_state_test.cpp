@@ -262,6 +262,7 @@ struct Marks {
 };
 
 TEST_F(World, StartLevelPartClearsSlotsFirstLevelVarsAndTables) {
+  LEVELPART = 4;  // a part without a script: the fade-in's frames run none
   PlaceView();
   StartView();
   Marks().Set();
@@ -281,6 +282,7 @@ TEST_F(World, StartLevelPartClearsSlotsFirstLevelVarsAndTables) {
 }
 
 TEST_F(World, TeleportKeepsSlotsLevelVarsAndTheQueueButEmptiesTheTables) {
+  LEVELPART = 4;  // a part without a script: the fade-in's frames run none
   PlaceView();
   StartView();
   Marks().Set();

@@ -16,6 +16,9 @@ class RestartTest : public Level3KeyboardTest {
     Level3KeyboardTest::SetUp();
     LEVELPART = 2;
     PlaceLevel3StartView();
+    // The level's part script waits out a start delay during the fade-in's
+    // frames, so only the restart's own steps are seen.
+    StartDelay = 0;
   }
 };
 

@@ -62,13 +62,14 @@ struct Expected {
   const char* hash;
 };
 
-// Walk right, jump, shoot, walk left, duck, Esc, the between-games picture,
+// From level 3's start 2 (a straight stretch of floor): walk right, jump,
+// shoot, walk left, duck, Esc, the between-games picture,
 // the next game and a walk in it; the card plays the music throughout.
 const Expected kOutputs[] = {
-    {120, "6468a8960f4cf22e"},  {330, "ee9e3fc8f3de9118"},  {570, "91ab957b9db3482e"},
-    {705, "377acf11cc4943c2"},  {728, "7445f94177e8c677"},  {880, "a0027909ecdb6794"},
-    {1030, "104ba90bf4efacc9"}, {1380, "45e7c4f32824efa3"}, {1650, "51e911e2062446d8"},
-    {1850, "df0aef285f04ec45"}, {0, "7e0d7aca1e4b4471"},
+    {120, "6468a8960f4cf22e"},  {330, "7740c164c55784f0"},  {570, "f62d2b2399f19bf4"},
+    {705, "fba8026448c77758"},  {728, "9c6ad6aba8beb2dd"},  {880, "e80fafbeab922e81"},
+    {1030, "de103a67b82cc54c"}, {1380, "45e7c4f32824efa3"}, {1650, "764b36e510b4da55"},
+    {1850, "059a5d08ffc91bfd"}, {0, "7e0d7aca1e4b4471"},
 };
 
 TEST(MainRoadOutputs, PicturesAndSoundAreTheSameAsBeforeTheSpeedWork) {
@@ -93,7 +94,7 @@ TEST(MainRoadOutputs, PicturesAndSoundAreTheSameAsBeforeTheSpeedWork) {
   }
   const fs::path wav = dir / "road.wav";
   const testutil::ProgramResult r =
-      testutil::RunProgram("--headless --start-level 3 --sound sb16 --retraces 1900 --data " + std::string(VELDO_TEST_DATA) +
+      testutil::RunProgram("--headless --start-level 3 --start-position 2 --sound sb16 --retraces 1900 --data " + std::string(VELDO_TEST_DATA) +
                            " --script " + script.string() + " --wav " + wav.string());
   ASSERT_EQ(r.code, 0) << r.out.substr(0, 400);
 

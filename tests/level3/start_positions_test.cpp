@@ -52,7 +52,7 @@ TEST_F(StartPositions, TheHeroStandsOnTheFloorOfEveryStart) {
     EXPECT_EQ(EdgeXAbsPos, s.x);
     EXPECT_EQ(EdgeYAbsPos, s.y);
     EXPECT_EQ(HeroOnGround, 1);
-    EXPECT_EQ(LEVELPART, s.position == 5 ? 2 : 1);
+    EXPECT_EQ(LEVELPART, s.position >= 4 ? 2 : 1);  // start 4 lies in the exit corridor
     RestoreKeyboardVector();
     SetDeveloperStart(-1, -1);
     rulestest::ResetGame();

@@ -226,17 +226,22 @@ class Level3Map : public Level3Data {
     map = formats::ReadBlockMap(Read("Level4.inc"), "Level4.inc");
   }
 
-  // 1 wholly solid, 0 free of collision colours, -1 mixed.
+  // 1 wholly solid, 0 free of collision colours, 2 free above and solid in
+  // its lower eight lines (a half floor), -1 mixed.
   int TileKind(int sheet, int tile) const {
-    int solid = 0, collision = 0;
+    int solid = 0, collision = 0, lower_solid = 0, upper_collision = 0;
     const formats::Image& image = sheets.at(std::size_t(sheet));
     for (int y = 0; y < 16; ++y)
       for (int x = 0; x < 16; ++x) {
         const int c = image.At((tile % 20) * 16 + x, (tile / 20) * 16 + y);
         solid += Solid(c);
         collision += Collision(c);
+        if (y >= 8) lower_solid += Solid(c);
+        else upper_collision += Collision(c);
       }
-    return solid == 256 ? 1 : collision == 0 ? 0 : -1;
+    if (solid == 256) return 1;
+    if (collision == 0) return 0;
+    return lower_solid == 128 && upper_collision == 0 ? 2 : -1;
   }
   std::pair<int, int> Cell(int column, int row) const {
     const std::size_t at = std::size_t(row - 1) * std::size_t(map.width) + std::size_t(column - 1);
@@ -257,6 +262,7 @@ TEST_F(Level3Map, TileClasses) {
   } cases[] = {
       {0, {17, 37, 57, 77}, 1},
       {2, {102, 103}, 1},
+      {0, {200}, 2},
       {0, {88, 108, 109, 220, 222, 223, 224, 225, 226, 227, 228}, 0},
       {1, {24, 31, 32, 33, 50, 51, 52, 53, 57, 58, 77, 78, 133, 153, 154, 155}, 0},
   };

@@ -121,7 +121,7 @@ TEST_F(MainRoad, PlaysEndsWithEscAndStartsTheNextGameTheSameWayEveryRun) {
     fs::create_directories(out);
     const fs::path script = out / "input.txt";
     std::ofstream(script) << Script(out);
-    results.push_back(RunProgram("--headless --start-level 3 --sound none --retraces 3000 --data " + std::string(VELDO_TEST_DATA) +
+    results.push_back(RunProgram("--headless --start-level 3 --start-position 2 --sound none --retraces 3000 --data " + std::string(VELDO_TEST_DATA) +
                           " --script " + script.string()));
   }
   for (const Result& r : results) {

@@ -188,3 +188,63 @@ void SetAnimBlockRow3(int column, int row, int frame);
 void SetAnimBlockRowLong(int column, int row, int frame);
 void AnimateBlockRows();
 void AnimateLevel3Blocks();
+
+// ==== the first part's script ====
+constexpr int kOpen = 1 << 20;  // an open end of a zone range
+constexpr int kWitchPhaseSlot = 39;
+constexpr int kWitchFacingSlot = 43;
+constexpr int kWitchHitFlashSlot = 822;
+
+// Steering, colours and the view, as the part scripts set them.
+void Stand();     // rest on both axes
+void StandLow();  // the down edge and rest
+void NoFire();
+void ColoursOn(int extra);  // the switchable colours: the full count plus `extra`
+void ColoursOff();
+void HoldView(bool save);
+void ReleaseView();
+// Empties the sprite table, the placed extras and the hero shots at once,
+// each sprite erased from both pages first.
+void EmptySpritesAtOnce();
+bool ViewIn(int x1, int x2, int y1, int y2);
+// The sprite entry of a live extra of that kind lying in the level, or -1.
+int LyingExtraEntry(int kind);
+
+// The areas of the house, in the order the script runs them.
+void Part1WestFirstZones();
+void Part1GateVentsSilence();
+void Part1LowerFloor();  // ends with the lair and the way back
+void Part1Lair();
+void Part1PlatformResetAndPotionSignal();
+void Part1HallSideFlags();
+// The formation rules of the lower floor: the growing hazards that rest only
+// every third time, and a creature that strikes limit + 1 times in a row
+// before its pause (the pause begins when the slot holds `value`).
+void HazardRests();
+void StrikeBurstRule(int slot, int value, int counter, int limit);
+void Part1GuardsHall();
+
+// ---- talking characters ----
+void TalkGuardA();
+void TalkGuardB();
+void ShowParchmentText();
+void ShowRunesText();
+// A line of a scene's pages (scenes: 0 guard A, 1 guard B, 2 parchment,
+// 3 runes), or null.
+const char* SceneLine(int scene, int page, int line);
+
+// ---- the witch ----
+void CreateWitchBody(int k1, int k2, int k3, int k4, int k5, int x, int y);
+void WitchFramesLeft(int k, int n);
+void WitchFramesRight(int k, int n);
+void WitchFrames(int k, int n);
+void PlaceWitchBody(int k, int facing, int y);
+void WitchPatrol(int k, int left, int right, int state_slot, int spare, int y);
+void WitchWalkIn(int k, int target, int spare1, int state_slot, int spare2, int y);
+void WitchMoveBy(int k, int dx, int dy, int cast_slot);
+void WitchBolt(int bolt, int k, int state, int target_x, int target_y, int step, int cast, int hits);
+void WitchSlowBolt(int bolt, int k, int state, int target_x, int target_y, int step, int cast, int hits);
+
+// ---- the growing hazard ----
+void GrowingHazard(int x1, int x2, int y1, int y2, int k1, int k2, int k3, int k4, int upper_x, int upper_y,
+                   int lower_x, int lower_y, int phase_slot, int hold_slot, int pause, int hold_frames);

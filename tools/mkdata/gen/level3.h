@@ -31,6 +31,8 @@ constexpr int kLevel3Sheets = 4;
 // What a tile of the sheets is: wholly in the level's solid colours, or free
 // of every colour its collision tests look at.
 bool Level3TileIsSolid(int sheet, int tile);
+// Sheet 0's half floor: background above, stone in its lower 8 lines.
+constexpr int kLevel3HalfFloorTile = 200;
 formats::Image PaintLevel3TileSheet(int sheet);
 
 // ---- block map ----

@@ -16,6 +16,16 @@ namespace {
 // sheet 0).
 constexpr int kFloorTile = 160;
 constexpr int kRockTile = 180;
+// Sheet 0: a tile whose lower half is stone, so a floor of it has its top
+// 8 lines lower than a full floor of the same row.
+constexpr int kHalfFloorTile = kLevel3HalfFloorTile;
+// Sheet 1: a closed floor vent, upper and lower cell.
+constexpr int kVentTop = 133;
+constexpr int kVentBottom = 153;
+
+class MapBuilder;
+void BuildWestRooms(MapBuilder& m);
+void BuildLowerFloor(MapBuilder& m);
 
 class MapBuilder {
  public:
@@ -64,6 +74,20 @@ class MapBuilder {
     Floor(row, column - half, column + half);
   }
 
+  // Background cells (a hole, an open room).
+  void Clear(int c0, int c1, int r0, int r1) {
+    for (int r = r0; r <= r1; ++r)
+      for (int c = c0; c <= c1; ++c) Background(c, r);
+  }
+
+  // A floor of half tiles: its top lies at y 16r - 12.
+  void HalfFloor(int row, int c0, int c1) {
+    for (int c = c0; c <= c1; ++c) {
+      Set(c, row, 0, kHalfFloorTile);
+      Set(c, row + 1, 0, kRockTile + c % 20);
+    }
+  }
+
   // A closed door: the door tiles of sheet 0 top to bottom.
   void Door(int c, std::initializer_list<int> tiles, int top) {
     int r = top;
@@ -83,6 +107,52 @@ class MapBuilder {
   formats::BlockMap map_;
 };
 
+// The west rooms of the first part: the start room (row 77) with the start
+// ferry's gap over the pit and the floor vents, the step down to row 78, the
+// low passage, the guards' hall and checkpoint 2's room behind its passage;
+// below them the lever level (a floor of half tiles, top line 1396) and the
+// steps down to the lower floor.
+void BuildWestRooms(MapBuilder& m) {
+  m.Floor(77, 3, 18);
+  m.Floor(77, 37, 48);
+  m.Floor(78, 49, 100);
+  // Row 78 east of checkpoint 2's room, to X 2000.
+  m.Floor(78, 101, 240);
+  // The start ferry's gap: open from row 77 down to the frame; the pit's
+  // floor vents in steps rising east, each on a step of rock.
+  m.Clear(19, 36, 77, 117);
+  const int vents[5][2] = {{28, 81}, {30, 80}, {32, 79}, {34, 78}, {36, 77}};
+  for (const auto& v : vents) {
+    m.Set(v[0], v[1], 1, kVentTop);
+    m.Set(v[0], v[1] + 1, 1, kVentBottom);
+    m.Rock(v[0] - 1, v[0], v[1] + 2, v[1] + 2);
+  }
+  // The low passage: four rows of headroom under its ceiling.
+  m.Rock(50, 58, 70, 73);
+  // The hole down to the lever level.
+  m.Clear(42, 43, 77, 78);
+  // The lever level and its lever cell.
+  m.HalfFloor(88, 37, 57);
+  // Steps of one row from the lever level's east end down to the lower
+  // floor, west of the gate; each step is solid down to the floor.
+  for (int i = 0; i < 5; ++i) m.Rock(58 + 2 * i, 59 + 2 * i, 89 + i, 93);
+}
+
+// The lower floor, row 94, from X 250 to the witch's lair: the growing
+// hazards' floor, the platform hall's pit (crossed on ferries), the falling
+// rows over a pit whose holes the script cuts, the parchment's corner,
+// checkpoint 1 and the lair with its east wall and its headroom.
+void BuildLowerFloor(MapBuilder& m) {
+  m.Floor(94, 21, 81);
+  // The platform hall's pit, x 804 to 1252.
+  m.Floor(94, 138, 223);
+  // Under the falling rows only row 94 is solid; below it the pit.
+  m.Clear(151, 162, 95, 117);
+  // The lair: an east wall at x 1936 and a ceiling above line 1250.
+  m.Rock(224, 230, 70, 95);
+  m.Rock(205, 223, 70, 78);
+}
+
 }  // namespace
 
 formats::BlockMap BuildLevel3Map() {
@@ -93,10 +163,8 @@ formats::BlockMap BuildLevel3Map() {
   m.Rock(1, 2, 1, 120);
   m.Rock(515, kLevel3MapWidth, 1, 120);
 
-  // The entrance hall of the level's start (183, 1106), and a step down to
-  // the hall that leads east.
-  m.Floor(77, 3, 62);
-  m.Floor(78, 60, 100);
+  BuildWestRooms(m);
+  BuildLowerFloor(m);
   // The first part: the lower floor and the cellar (1528 and 1700, 1378).
   m.FloorUnder(1528, 94);
   m.FloorUnder(1700, 94);

@@ -98,16 +98,21 @@ formats::Image PaintLevel3TileSheet(int sheet) {
   for (int tile = 0; tile < kTilesPerSheet; ++tile) {
     const int x0 = (tile % kTilesPerRow) * kTile;
     const int y0 = (tile / kTilesPerRow) * kTile;
-    if (sheet == 0 && Contains(kDoorTiles, 4, tile))
+    if (sheet == 0 && Contains(kDoorTiles, 4, tile)) {
       PaintDoor(image, x0, y0, tile / kTilesPerRow);
-    else if (sheet == 2 && Contains(kLeverTiles, 2, tile))
-      PaintDoor(image, x0, y0, tile);
-    else if (Level3TileIsSolid(sheet, tile))
-      PaintSolid(image, x0, y0, tile);
-    else if (sheet == 2)
-      PaintMarker(image, x0, y0, tile);
-    else
+    } else if (sheet == 0 && tile == kLevel3HalfFloorTile) {
       PaintBackground(image, x0, y0, tile, r);
+      formats::FillRect(image, x0, y0 + kTile / 2, kTile, kTile / 2, C(kStone + 5));
+      formats::FillRect(image, x0, y0 + kTile / 2, kTile, 2, C(kStone + 11));
+    } else if (sheet == 2 && Contains(kLeverTiles, 2, tile)) {
+      PaintDoor(image, x0, y0, tile);
+    } else if (Level3TileIsSolid(sheet, tile)) {
+      PaintSolid(image, x0, y0, tile);
+    } else if (sheet == 2) {
+      PaintMarker(image, x0, y0, tile);
+    } else {
+      PaintBackground(image, x0, y0, tile, r);
+    }
   }
   return image;
 }

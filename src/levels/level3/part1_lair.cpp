@@ -1,0 +1,463 @@
+// The witch's lair at the east end of the lower floor and the way back west:
+// the fight's phases, from the door closing behind the hero to the back
+// door opening, and the potion's flyer that rebuilds the platforms.
+#include "engine/blocks.h"
+#include "engine/enemy_bar.h"
+#include "engine/energy_score.h"
+#include "engine/extras.h"
+#include "engine/game_state.h"
+#include "engine/sprites.h"
+#include "engine/trace.h"
+#include "levels/level3/level3_private.h"
+#include "platform/controls.h"
+#include "platform/loaders.h"
+#include "sound/channels.h"
+
+namespace {
+
+constexpr int kWitch = 6037;
+constexpr int kBolt = 6042;
+constexpr int kFlyer = 6051;
+constexpr int kFerryImage = 9;
+
+int& Phase() { return ScriptSlots[kWitchPhaseSlot]; }
+
+void Bolt() { WitchBolt(kBolt, kWitch, 45, 46, 47, 48, 44, 49); }
+void SlowBolt() { WitchSlowBolt(kBolt, kWitch, 45, 46, 47, 48, 44, 49); }
+void Drops() { WitchDrops(6350, 6351, 6352, 681, 682, 683, 684, 239, 240, 241); }
+
+void FightColours() {
+  if (EdgeXAbsPos >= 1761 && EdgeXAbsPos <= 1805) ColoursOff();
+  else ColoursOn(0);
+}
+
+void StopSound27WithoutDrops() {
+  if (SampleChannel(27) != -1 && FindSprite(6350) < 0 && FindSprite(6351) < 0 && FindSprite(6352) < 0)
+    StopSample(27);
+}
+
+void Hops() {
+  ExtraHopFromSprite(kWitch, 72, 1469, 12, 18, 8);
+  ExtraHopFromSprite(kWitch, 73, 1469, 21, 14, 4);
+  ExtraHopFromSprite(kWitch, 74, 1469, 30, 24, 10);
+  ExtraHopFromSprite(kWitch, 75, 1470, 29, 30, 15);
+}
+
+int WitchY() { return SpriteField(SpriteY, FindSprite(kWitch)); }
+
+void BurstBolt() {
+  const int b = FindSprite(kBolt);
+  if (b < 0) return;
+  SpawnSmallExplosion(SpriteX[b], SpriteY[b], 219);
+  KillSprite(kBolt);
+}
+
+void Start() {
+  if (CameraLead != 0 || HeroShotCount > 0) {
+    StandLow();
+    return;
+  }
+  EmptySpritesAtOnce();
+  HoldView(true);
+  DriverStop80();
+  if (LevelVars[5] != 1) LoadWitchSet();
+  ShowEnemyBar();
+  LevelVars[5] = 1;
+  Phase() = 1;
+  PlayEffect(2, 0, 0, 64);
+}
+
+void DoorCloses() {
+  int& n = ScriptSlots[42];
+  n += 1;
+  if (n > 22) {
+    n = -1;
+  } else if (n % 5 == 1) {
+    if (SampleChannel(39) == -1 && n < 12) PlayEffect(39, 1, 0, 64);
+    RiseBlockColumn4(204, 90, (n - 1) / 5);
+  }
+}
+
+void Smoke() {
+  const int w = FindSprite(kWitch);
+  const int n = ++ScriptSlots[70];
+  const int x = SpriteField(SpriteX, w), y = SpriteField(SpriteY, w);
+  const int facing = ScriptSlots[kWitchFacingSlot];
+  if (n % 8 == 0 && facing == 1) {
+    SpawnExplosion(x + n / 4 - 2, y + n % 16 - 20, 203 + n / 8);
+    PlayEffect(23, 0, 0, 64);
+    PlayEffect(22, 1, 0, 64);
+  } else if (n % 12 == 0 && facing == 0) {
+    SpawnExplosion(x + n / 4 - 10, y + n % 18 + 6, 203 + n / 12);
+    PlayEffect(22, 1, 0, 64);
+    PlayEffect(23, 1, 0, 64);
+  }
+  const int wx = SpriteField(SpriteX, FindSprite(kWitch));
+  if (facing == 1 && wx >= 1830 && wx <= 1838) Phase() = 5;
+}
+
+void Patrol() {
+  FightColours();
+  WitchPatrol(kWitch, 1788, 1882, kWitchFacingSlot, 44, 1360);
+  Bolt();
+  if (ScriptSlots[49] > 2) Phase() = 4;
+  if (Phase() == 4) Smoke();
+  if (LevelVars[35] == 1) Drops();
+}
+
+void FloorBreaks() {
+  if (LevelVars[35] == 1) Drops();
+  else StopSound27WithoutDrops();
+  FightColours();
+  if (ScriptSlots[508] == 0) {
+    ScriptSlots[508] = 1;
+    ReplaceBlock(213, 93, 3, 153);
+    ReplaceBlock(214, 93, 3, 154);
+    SpawnExplosion(1855, 1472, 227);
+    PlayEffect(24, 1, 0, 64);
+  }
+  if (WitchY() < 1415) WitchMoveBy(kWitch, -2, 3, 44);
+  else Phase() = 6;
+  WitchFrames(kWitch, 3);
+  if (FindSprite(kBolt) >= 0) Bolt();
+}
+
+// The extras that hop out of her at these hit counts.
+constexpr int kHopAt[4][2] = {{4, 72}, {10, 73}, {16, 74}, {22, 75}};
+
+void Shootable() {
+  StopSound27WithoutDrops();
+  FightColours();
+  WitchWalkIn(kWitch, 1788, 1794, kWitchFacingSlot, 44, 1415);
+  if (ScriptSlots[510] == 0) {
+    Bolt();
+    if (FindSprite(kBolt) < 0) ScriptSlots[510] = 1;
+  } else {
+    SlowBolt();
+  }
+  int& bob = ScriptSlots[507];
+  bob += 1;
+  if (bob >= 10 && bob <= 19) {
+    const int cast = ScriptSlots[44];
+    ScriptSlots[44] = -1;
+    WitchMoveBy(kWitch, 0, bob <= 14 ? -1 : 1, 44);
+    ScriptSlots[44] = cast;
+  } else if (bob == 20) {
+    bob = 7;
+  }
+  for (int k = kWitch; k < kWitch + 5; ++k) {
+    if (SpriteMissesHero(k) == 0) {
+      ChangeEnergy(-100);
+      break;
+    }
+  }
+  const int hits = ScriptSlots[71];
+  bool matched = false;
+  for (const auto& h : kHopAt) {
+    if (hits >= h[0] && ScriptSlots[h[1]] == 0) {
+      ScriptSlots[h[1]] = 1;
+      matched = true;
+      break;
+    }
+  }
+  if (!matched && hits == 30) {
+    Phase() = 7;
+    HideEnemyBar();
+  }
+  Hops();
+}
+
+void Sinks() {
+  Hops();
+  FightColours();
+  if (WitchY() < 1430) WitchMoveBy(kWitch, 2, 3, 44);
+  else Phase() = 8;
+  WitchFrames(kWitch, 3);
+  BurstBolt();
+}
+
+// The death of the witch: explosions (x offset from her x, y, key) and
+// effects at the counts of her death counter.
+struct DeathStep {
+  int count;
+  int bursts[5][3];
+  int effects[3];
+};
+constexpr DeathStep kDeath[] = {
+    {2, {{9, 1426, 200}}, {}},
+    {12, {{10, 1434, 203}, {8, 1430, 204}, {16, 1440, 205}}, {25, 22}},
+    {25, {{4, 1424, 206}, {8, 1434, 207}, {11, 1430, 208}}, {23, 22}},
+    {36, {{24, 1434, 210}, {28, 1444, 211}, {-4, 1450, 212}}, {25, 22}},
+    {48, {{14, 1460, 213}, {16, 1453, 214}}, {23, 24}},
+    {60, {{30, 1424, 215}, {20, 1444, 216}, {10, 1420, 217}}, {25, 23}},
+    {70, {{24, 1440, 218}, {18, 1433, 219}, {28, 1419, 209}, {22, 1439, 210}}, {22, 23, 24}},
+    {80, {{12, 1444, 216}, {22, 1420, 217}, {19, 1437, 211}, {15, 1437, 212}, {26, 1427, 213}}, {22, 25}},
+};
+
+void Dies() {
+  Hops();
+  FightColours();
+  int& n = ScriptSlots[76];
+  if (n < 91) {
+    n += 1;
+    const int X = SpriteField(SpriteX, FindSprite(kWitch));
+    for (const DeathStep& d : kDeath) {
+      if (d.count != n) continue;
+      for (const auto& b : d.bursts)
+        if (b[2] != 0) SpawnExplosion(X + b[0], b[1], b[2]);
+      for (int id : d.effects)
+        if (id != 0) PlayEffect(id, 1, 0, 64);
+    }
+    if (n == 6) {
+      SpawnExplosion(X + 10, 1430, 201);
+      SpawnExplosion(X + 8, 1426, 202);
+      PlayEffect(207, 0, 0, 64);
+      if (SampleChannel(207) == -1) {
+        StopSample(MixChannels[1].sampleId);
+        PlayEffect(207, 0, 0, 64);
+      }
+    }
+    if (n == 88)
+      for (int k = kWitch; k < kWitch + 5; ++k) KillSprite(k);
+  }
+  if (n < 91) return;
+  if (ExtraNotCarried(30) == 0 && ExtraNotCarried(29) == 0) Phase() = 9;
+  else BurstBolt();
+}
+
+void WalkBack() {
+  Hops();
+  const int x = EdgeXAbsPos;
+  if (x > FrozenViewX) {
+    JoyX = StickLeftFull;
+    JoyY = StickDownEdge;
+  } else if (x < FrozenViewX) {
+    JoyX = StickRightFull;
+    JoyY = StickDownEdge;
+  } else if (CameraLead != 0) {
+    StandLow();
+  } else {
+    EdgeXAbsPos = FrozenViewX;
+    EdgeYAbsPos = FrozenViewY;
+    DisplayOffset = FrozenDisplayOffset;
+    ReleaseView();
+    DriverStop80();
+    RestoreWitchSet();
+    KillSprite(kBolt);
+    Phase() = 10;
+    LevelVars[5] = 0;
+  }
+}
+
+void BackDoor() {
+  Hops();
+  int& n = ScriptSlots[77];
+  n += 1;
+  if (n % 5 == 1) {
+    SlideBlockColumn4(204, 90, (n - 1) / 5, 3, 183, 3, 75, 3, 76, 3, 96);
+    if (SampleChannel(40) == -1 && n < 12) PlayEffect(40, 1, 0, 64);
+  }
+  if (n == 22) {
+    ScriptSlots[33] = 11;
+    LevelVars[1] = 1;
+    KillSprite(kBolt);
+  }
+}
+
+void Lair() {
+  const int x = EdgeXAbsPos;
+  const int phase = Phase();
+  if (phase == 0 && x >= 1713 && x <= 1779) {
+    JoyX = StickRightFull;
+    JoyY = StickDownEdge;
+    NoFire();
+  } else if (phase == 0 && x >= 1780) {
+    Start();
+  } else if (phase == 1 && ScriptSlots[42] >= 0) {
+    DoorCloses();
+  } else if (phase == 1) {
+    CreateWitchBody(6037, 6038, 6039, 6040, 6041, 1850, 1260);
+    Phase() = 2;
+  } else if (phase == 2) {
+    if (WitchY() < 1360) WitchMoveBy(kWitch, -2, 3, 44);
+    else Phase() = 3;
+  } else if (phase == 3 || phase == 4) {
+    Patrol();
+  } else if (phase == 5) {
+    FloorBreaks();
+  } else if (phase == 6) {
+    Shootable();
+  } else if (phase == 7) {
+    Sinks();
+  } else if (phase == 8) {
+    Dies();
+  } else if (phase == 9) {
+    WalkBack();
+  } else if (phase == 10) {
+    BackDoor();
+  }
+  DropExtraBounce(12, 1469, 593);
+  DropExtraBounce(21, 1469, 594);
+  DropExtraBounce(30, 1469, 595);
+  DropExtraBounce(29, 1470, 596);
+}
+
+// A ferry of the staged pairs made anew (the old one is killed first).
+void NewFerry(int key, int x) {
+  KillSprite(key);
+  CreateSprite(ImageSlots[kFerryImage], ImageSlots[kFerryImage + kImageSlotsPerTable], key, 32, 32, x, 1484, 0);
+}
+
+void ClearFerrySlots() {
+  for (int s = 14; s <= 21; ++s) ScriptSlots[s] = 0;
+  ScriptSlots[59] = 0;
+}
+
+void Flyer() {
+  const int x = EdgeXAbsPos, y = EdgeYAbsPos;
+  int& phase = ScriptSlots[80];
+  int& pause = ScriptSlots[81];
+  if (!((ScriptSlots[82] == 1 && x <= 1119 && y >= 1301 && phase >= 0) || phase >= 1)) return;
+  int f = FindSprite(kFlyer);
+  if (f < 0) {
+    CreateSprite(ImageSlots[53], ImageSlots[53 + kImageSlotsPerTable], kFlyer, 16, 16, x + 67, y + 162, 0);
+    phase = 1;
+    ScriptSlots[804] = y + 162;
+    ScriptSlots[805] = 0;
+    return;
+  }
+  AnimateSpriteSymmetric(kFlyer, 3, 5, 53, 1, 0, 0);
+  f = FindSprite(kFlyer);
+  if (ScriptSlots[804] > 0) {
+    int& bob = ScriptSlots[805];
+    bob = bob >= 19 ? 0 : bob + 1;
+    const std::uint8_t* table = ImageSlots[220];
+    SpriteY[f] = ScriptSlots[804] + (table != nullptr ? static_cast<std::int8_t>(table[bob]) : 0);
+  }
+  switch (phase) {
+    case 1:
+      if (SpriteX[f] > 1120) SpriteX[f] -= 2;
+      if (SpriteY[f] > 1469) {
+        SpriteY[f] -= 3;
+        ScriptSlots[804] = SpriteY[f];
+      }
+      if (SpriteX[f] <= 1120 && SpriteY[f] <= 1469) {
+        phase = 2;
+        pause = -25;
+      }
+      break;
+    case 2:
+    case 4:
+      if (pause == -25) {
+        if (phase == 2) {
+          ScriptSlots[79] = 1;
+          NewFerry(6014, 1120);
+          NewFerry(6015, 1136);
+          ClearFerrySlots();
+        } else {
+          ScriptSlots[78] = 1;
+          NewFerry(6012, 804);
+          SpriteX[SpriteCount - 1] = 886;
+          NewFerry(6013, 820);
+          SpriteX[SpriteCount - 1] = 902;
+          ScriptSlots[58] = 0;
+        }
+        pause = -24;
+      } else if (pause < 0) {
+        pause += 1;
+      } else if (phase == 2) {
+        ScriptSlots[511] = x;
+        phase = 3;
+      } else {
+        phase = 5;
+      }
+      break;
+    case 3:
+      if (x < ScriptSlots[511]) {
+        SpriteX[f] = x + 14 - x % 2;
+        SpriteFineX[f] = 2 * (x % 2);
+        ScriptSlots[511] = x;
+      }
+      if (SpriteX[f] <= 906) {
+        phase = 4;
+        pause = -25;
+      }
+      break;
+    case 5:
+      if (SpriteOffScreen(kFlyer) == 1) {
+        KillSprite(kFlyer);
+        phase = -1;
+      } else {
+        SpriteX[f] -= 2;
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+struct BackRiser {
+  int key, x, slot, trigger;
+};
+constexpr BackRiser kBackRisers[] = {{6005, 752, 26, 60}, {6006, 766, 27, 61}, {6030, 788, 50, 62},
+                                     {6031, 810, 51, 63}, {6032, 820, 52, 64}, {6033, 904, 53, 65},
+                                     {6034, 920, 54, 66}, {6035, 946, 55, 67}, {6036, 966, 56, 68},
+                                     {6044, 1064, 57, 69}};
+
+void WayBack() {
+  Flyer();
+  if (ViewIn(720, 1250, 1250, 1500)) {
+    ColoursOn(0);
+    SideWallColours = 0;
+  }
+  if (ScriptSlots[78] == 1) {
+    StagedFerryPlatform(500, 1390, 6012, 14, 15, 804, 1484, 886, 58, 0);
+    StagedFerryPlatform(500, 1390, 6013, 16, 17, 820, 1484, 902, 58, 1);
+  }
+  if (ScriptSlots[79] == 1) {
+    StagedFerryPlatform(500, 1390, 6014, 18, 19, 944, 1484, 1132, 59, 0);
+    StagedFerryPlatform(500, 1390, 6015, 20, 21, 960, 1484, 1148, 59, 1);
+  }
+  FerryPlatform(500, 1390, 6016, 22, 23, 1186, 1484, 1220);
+  FerryPlatform(500, 1390, 6017, 24, 25, 1202, 1484, 1236);
+  if (ViewIn(759, 835, 1200, 1375)) ChangeEnergy(-150);
+  if (ViewIn(893, 1073, 1200, 1375)) ChangeEnergy(-150);
+  for (const BackRiser& r : kBackRisers) {
+    const bool west = r.key <= 6032;
+    RiseUnderFerryBack(600, 1900, r.key, r.x, 1543, 1492, r.slot, 1, west ? 6012 : 6014, west ? 6013 : 6015,
+                       west ? 58 : 59, r.trigger, west ? 14 : 18);
+  }
+}
+
+}  // namespace
+
+void Part1Lair() {
+  const int x = EdgeXAbsPos;
+  if (x >= 1701 && EdgeYAbsPos >= 1251 && LevelVars[2] == 0) Lair();
+  else if (x >= 1697) KillSprite(kBolt);
+  if (x >= 501 && x <= 1399 && (Phase() == 10 || Phase() == 11)) WayBack();
+}
+
+void Part1PlatformResetAndPotionSignal() {
+  if (ScriptSlots[512] == 1) {
+    ScriptSlots[78] = 1;
+    ScriptSlots[79] = 1;
+    for (int k = 6012; k <= 6015; ++k) KillSprite(k);
+    const int xs[4] = {804, 820, 1120, 1136};
+    for (int i = 0; i < 4; ++i)
+      CreateSprite(ImageSlots[kFerryImage], ImageSlots[kFerryImage + kImageSlotsPerTable], 6012 + i, 32, 32, xs[i],
+                   1484, 0);
+    ClearFerrySlots();
+    ScriptSlots[58] = 0;
+    ScriptSlots[81] = -1;
+    Phase() = 10;
+    ScriptSlots[512] = 0;
+  }
+  if (LevelVars[11] == 1 && EdgeYAbsPos >= 1201) {
+    int& n = ScriptSlots[513];
+    n += 1;
+    if (n > 30) n = 0;
+    if (n == 0) ReplaceBlock(55, 91, 3, 21);
+    if (n == 15) ReplaceBlock(55, 91, 0, 220);
+  }
+}

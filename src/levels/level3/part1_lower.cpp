@@ -1,0 +1,322 @@
+// The lower floor of the house's first part: the gate that the first guard's
+// key opens, the floor vents, the lever and its lift, the hanging extras,
+// the growing hazards, the platform hall before the witch, the falling rows
+// and rising creatures of the formation picks, sound 26 of this stretch and
+// the parchment's corner.
+#include "engine/blocks.h"
+#include "engine/energy_score.h"
+#include "engine/extras.h"
+#include "engine/game_state.h"
+#include "engine/lifts.h"
+#include "engine/sprites.h"
+#include "levels/level3/level3_private.h"
+#include "platform/controls.h"
+#include "platform/loaders.h"
+#include "sound/channels.h"
+
+namespace {
+
+void Gate() {
+  const int x = EdgeXAbsPos, y = EdgeYAbsPos;
+  int& gate = ScriptSlots[888];
+  if (x >= 610 && y >= 1341 && gate == 0 && JoyX < StickRightEdge && ExtraNotCarried(17) == 1)
+    JoyX = StickRightRest;
+  if (gate == 0 && ExtraNotCarried(17) == 0 && x >= 594 && y >= 1351) {
+    gate = 1;
+  } else if (gate > 0) {
+    int& n = ScriptSlots[889];
+    n += 1;
+    if (n % 5 == 1) {
+      SlideBlockColumn4(68, 90, (n - 1) / 5, 3, 184, 3, 76, 3, 21, 3, 20);
+      if (SampleChannel(40) == -1 && n < 12) PlayEffect(40, 1, 0, 64);
+    }
+    if (n == 22) {
+      LevelVars[38] = 1;
+      gate = -1;
+      RemoveExtra(17);
+    }
+  }
+}
+
+struct Vent {
+  int vent, shot, column, row, cycle, shot_state, period, burst;
+};
+constexpr Vent kVents[] = {{6422, 6428, 28, 81, 824, 825, 50, 209}, {6423, 6429, 30, 80, 826, 827, 80, 210},
+                           {6424, 6430, 32, 79, 828, 829, 70, 211}, {6425, 6431, 34, 78, 830, 831, 45, 212},
+                           {6426, 6432, 36, 77, 832, 833, 60, 213}};
+
+void Lever() {
+  if (!(ViewIn(466, 510, 1285, 1294) && JoyFire1 == 0 && ScriptSlots[12] == 0)) return;
+  StopSample(0);
+  StopSample(45);
+  ScriptSlots[886] = 10;
+  PlayEffect(48, 0, 0, 64);
+  ReplaceBlock(51, 87, 0, 222);
+  ScriptSlots[12] = 1;
+}
+
+void Lift() {
+  const int x = EdgeXAbsPos, y = EdgeYAbsPos;
+  if (x >= 1200) {
+    if (x >= 1300 && x <= 1304 && PlacedExtraGone(38) == 0) RemovePlacedExtra(38);
+    return;
+  }
+  if (x >= 301 && x <= 350 && y >= 1281) SideWallColours = 0;
+  else if (x >= 352 && x <= 354 && y >= 1281) SideWallColours = 1;
+  if (ScriptSlots[11] == 0 && PlacedExtraGone(38) == 1) PlaceExtra(ExtraImages[38], 38, 392, 1406);
+  if (FindSprite(6010) < 0) CreateSprite(ImageSlots[14], nullptr, 6010, 16, 16, 388, 1412, 0);
+  if (FindSprite(6011) < 0) {
+    CreateSprite(ImageSlots[15], nullptr, 6011, 16, 16, 396, 1412, 0);
+    ScriptSlots[13] = 85;
+  }
+  if (ScriptSlots[12] != 1) return;
+  if (ViewIn(304, 360, 1260, 1380)) ColoursOn(0);
+  RunLift(0, 1250, 6010, 6011, 392, 1412, 13, 64, 20, 14, 15);
+  const int e = LyingExtraEntry(38);
+  if (e >= 0) SpriteY[e] = SpriteField(SpriteY, FindSprite(6010)) - 6;
+}
+
+// A hanging extra: the shot box that brings it down, where it lands, and
+// the direction of its glide.
+struct Hanging {
+  int slot, kind;
+  int x1, x2, y1, y2;
+  int place_x, place_y, burst;
+  int land_x, land_y, dx;
+};
+constexpr Hanging kHanging[2] = {{514, 39, 609, 630, 1360, 1368, 614, 1360, 209, 600, 1374, -3},
+                                 {515, 6, 540, 559, 1344, 1350, 554, 1336, 210, 569, 1348, 3}};
+
+void BringDown(const Hanging& h, int shot) {
+  HeroShot& s = HeroShots[shot];
+  s.active = 0;
+  SpriteField(SpriteWidth, s.sprite) = 16;
+  SpriteField(SpriteHeight, s.sprite) = 16;
+  PlaceExtra(ExtraImages[h.kind], h.kind, h.place_x, h.place_y);
+  SpawnExplosion(SpriteField(SpriteX, s.sprite), SpriteField(SpriteY, s.sprite) - 4, h.burst);
+  ScriptSlots[h.slot] = 1;
+}
+
+bool InBox(const Hanging& h, int shot) {
+  const HeroShot& s = HeroShots[shot];
+  if (s.active != 1 || !SpriteEntryValid(s.sprite)) return false;
+  const int x = SpriteX[s.sprite], y = SpriteY[s.sprite];
+  return x >= h.x1 && x <= h.x2 && y >= h.y1 && y <= h.y2;
+}
+
+void Glide(const Hanging& h) {
+  const int e = LyingExtraEntry(h.kind);
+  if (ScriptSlots[h.slot] != 1 || e < 0) return;
+  if (h.dx < 0 ? SpriteX[e] > h.land_x : SpriteX[e] < h.land_x) {
+    SpriteX[e] += h.dx;
+    SpriteY[e] += 1;
+  } else if (SpriteY[e] < h.land_y) {
+    SpriteY[e] += 3;
+  }
+  if (SpriteY[e] >= h.land_y) {
+    SpriteY[e] = h.land_y;
+    ScriptSlots[h.slot] = 2;
+  }
+}
+
+void HangingExtras() {
+  const Hanging& a = kHanging[0];
+  const Hanging& b = kHanging[1];
+  if (ScriptSlots[a.slot] == 2 && PlacedExtraGone(a.kind) == 1)
+    PlaceExtra(ExtraImages[a.kind], a.kind, a.land_x, a.land_y);
+  else if (ScriptSlots[b.slot] == 2 && PlacedExtraGone(b.kind) == 1)
+    PlaceExtra(ExtraImages[b.kind], b.kind, b.land_x, b.land_y);
+  if (ScriptSlots[a.slot] == 0 || ScriptSlots[b.slot] == 0) {
+    for (int i = 0; i < HeroShotCount && i < kEngineListEntries; ++i) {
+      if (InBox(a, i) && ScriptSlots[a.slot] == 0) BringDown(a, i);
+      else if (InBox(b, i) && ScriptSlots[b.slot] == 0) BringDown(b, i);
+    }
+  }
+  Glide(a);
+  Glide(b);
+}
+
+struct Hazard {
+  int k1, k2, k3, k4, ux, uy, lx, ly, phase, hold, pause, hold_frames;
+  int counter, rest_value;  // the formation that rests only every third time
+};
+constexpr Hazard kHazards[] = {
+    {6242, 6252, 6243, 6253, 426, 1420, 428, 1468, 620, 621, 60, 25, 756, -59},
+    {6244, 6254, 6245, 6255, 470, 1420, 472, 1468, 622, 623, 80, 25, 757, -79},
+    {6246, 6256, 6247, 6257, 514, 1420, 516, 1468, 624, 625, 70, 25, 758, -69},
+    {6240, 6250, 6241, 6251, 632, 1420, 634, 1468, 626, 627, 70, 25, 759, -69},
+    {6248, 6258, 6249, 6259, 676, 1420, 678, 1468, 628, 629, 60, 25, 760, -59},
+    {6344, 6345, 6346, 6347, 720, 1420, 722, 1468, 630, 631, 80, 25, 761, -79}};
+
+void GrowingHazards() {
+  for (const Hazard& h : kHazards)
+    GrowingHazard(10, 1680, 1226, 1700, h.k1, h.k2, h.k3, h.k4, h.ux, h.uy, h.lx, h.ly, h.phase, h.hold, h.pause,
+                  h.hold_frames);
+  HazardRests();
+}
+
+struct Riser {
+  int key, x, slot, trigger;
+};
+constexpr Riser kHallRisers[] = {{6005, 750, 26, 60}, {6006, 766, 27, 61}, {6030, 788, 50, 62},
+                                 {6031, 810, 51, 63}, {6032, 812, 52, 64}, {6033, 893, 53, 65},
+                                 {6034, 920, 54, 66}, {6035, 946, 55, 67}, {6036, 966, 56, 68},
+                                 {6044, 1064, 57, 69}};
+
+void PlatformHall() {
+  if (!(EdgeXAbsPos >= 501 && EdgeXAbsPos <= 1399 && ScriptSlots[kWitchPhaseSlot] == 0)) return;
+  if (ViewIn(720, 1300, 1250, 1500)) {
+    ColoursOn(0);
+    SideWallColours = 0;
+  }
+  StagedFerryPlatform(500, 1390, 6012, 14, 15, 804, 1484, 886, 58, 0);
+  StagedFerryPlatform(500, 1390, 6013, 16, 17, 820, 1484, 902, 58, 1);
+  StagedFerryPlatform(500, 1390, 6014, 18, 19, 944, 1484, 1132, 59, 0);
+  StagedFerryPlatform(500, 1390, 6015, 20, 21, 960, 1484, 1148, 59, 1);
+  FerryPlatform(500, 1390, 6016, 22, 23, 1186, 1484, 1220);
+  FerryPlatform(500, 1390, 6017, 24, 25, 1202, 1484, 1236);
+  if (ViewIn(759, 830, 1200, 1375)) ChangeEnergy(-150);
+  if (ViewIn(893, 1059, 1200, 1375)) ChangeEnergy(-150);
+  for (const Riser& r : kHallRisers) {
+    const bool west = r.key <= 6032;
+    RiseUnderFerry(600, 1900, r.key, r.x, 1543, 1492, r.slot, 1, west ? 6012 : 6014, west ? 6013 : 6015,
+                   west ? 58 : 59, r.trigger, west ? 14 : 18);
+  }
+}
+
+void FormationBlocks() {
+  if (ScriptSlots[674] != 0) return;
+  ScriptSlots[674] = 1;
+  const int c = LevelVars[29] < 3 ? 153 - LevelVars[29] : 154;
+  const int d = LevelVars[30] < 2 ? 159 - LevelVars[30] : 160;
+  for (int start : {c, d}) {
+    ReplaceBlock(start, 94, 3, 95);
+    ReplaceBlock(start + 1, 94, 3, 96);
+    ReplaceBlock(start + 2, 94, 3, 95);
+  }
+}
+
+void FallingRows() {
+  if (!ViewIn(1151, 1679, 1300, 1500)) return;
+  SideWallColours = 1;
+  ColoursOn(7);
+  const int a = LevelVars[29] >= 3 ? -8 : 8 * LevelVars[29];
+  const int b = LevelVars[30] >= 2 ? -8 : 8 * LevelVars[30];
+  FallingTrio(1150, 1675, 6071, 6072, 6022, 1372 - a, 1484, 28, 29, 30, 31, 1296 - a);
+  FallingTrio(1150, 1675, 6023, 6024, 6025, 1420 - b, 1484, 32, 33, 34, 35, 1345 - b);
+  if (ScriptSlots[31] < 0) {
+    if (ScriptSlots[772] == 0) {
+      ScriptSlots[771] = -50;
+      ScriptSlots[772] = 1;
+    }
+    RiseAndStrike(1150, 1675, 6407, 1380 - a, 1638, 1420, 771, 100);
+  }
+  if (ScriptSlots[35] < 0) {
+    if (ScriptSlots[773] == 0) {
+      ScriptSlots[774] = -60;
+      ScriptSlots[773] = 1;
+    }
+    RiseAndStrike(1150, 1675, 6408, 1430 - b, 1638, 1420, 774, 90);
+  }
+}
+
+struct Creature {
+  int key, x, slot, pause, counter, limit_var;
+};
+constexpr Creature kCreatures[3] = {{6007, 1566, 36, 40, 675, 32}, {6008, 1622, 37, 50, 676, 33},
+                                    {6029, 1678, 38, 45, 677, 34}};
+
+void RisingCreatures() {
+  if (!ViewIn(1301, 1709, 1331, kOpen)) return;
+  const int formation = LevelVars[31];
+  if (formation <= 1) {
+    for (const Creature& c : kCreatures) {
+      RiseAndStrike(1310, 1710, c.key, c.x, 1478, 1420, c.slot, c.pause);
+      if (formation == 1) StrikeBurstRule(c.slot, -c.pause, c.counter, LevelVars[c.limit_var]);
+    }
+  } else {
+    HopAlongTable(1310, 1710, 6029, 1566, 1478, 1420, 36, 55, 1);
+    HopAlongTable(1310, 1710, 6007, 1678, 1478, 1420, 37, 50, -1);
+    RiseAndStrike(1310, 1710, 6348, 1566, 1478, 1420, 678, 40);
+    RiseAndStrike(1310, 1710, 6008, 1622, 1478, 1420, 679, 50);
+    RiseAndStrike(1310, 1710, 6349, 1678, 1478, 1420, 680, 45);
+  }
+  if (ViewIn(1472, 1655, 1388, 1500)) ChangeEnergy(-500);
+}
+
+void Sound26() {
+  const int x = EdgeXAbsPos, y = EdgeYAbsPos;
+  const int phase = ScriptSlots[kWitchPhaseSlot];
+  const int parchment = ScriptSlots[505];
+  const bool playing = IsSamplePlaying(26) == 1;
+  if (x >= 1191 && x <= 1999 && y >= 1301) {
+    if (!playing && (parchment == 0 || parchment == -1) && (phase <= 1 || phase >= 10) && x >= 1379 && x <= 1699)
+      PlayEffect(26, 0, 1, 64);
+    else if (playing && ((phase >= 2 && phase <= 9) || parchment > 0 || x >= 1701 || x <= 1377))
+      StopSample(26);
+  } else if (playing && y >= 1221) {
+    StopSample(26);
+  }
+}
+
+void ParchmentCorner() {
+  if (!ViewIn(1400, kOpen, 1301, kOpen)) return;
+  if (ScriptSlots[503] == 0 && PlacedExtraGone(38) == 1) PlaceExtra(ExtraImages[38], 38, 1740, 1478);
+  const bool lies = PlacedExtraGone(23) == 0;
+  if (ScriptSlots[504] == 0 && !lies && LevelVars[10] == 0) {
+    PlaceExtra(ExtraImages[23], 23, 1730, 1470);
+  } else if (lies && EdgeXAbsPos >= 1636 && LevelVars[10] == 0) {
+    JoyY = StickUpEdge;
+  } else if (ScriptSlots[504] == 1 && LevelVars[10] == 0) {
+    JoyY = StickUpEdge;
+    ShowParchmentText();
+  }
+}
+
+}  // namespace
+
+void HazardRests() {
+  if (LevelVars[36] != 1) return;
+  for (const Hazard& h : kHazards) {
+    if (ScriptSlots[h.phase] != h.rest_value) continue;
+    int& n = ScriptSlots[h.counter];
+    n += 1;
+    if (n < 3) ScriptSlots[h.phase] = -1;
+    else if (n == 3) n = 0;
+  }
+}
+
+void StrikeBurstRule(int slot, int value, int counter, int limit) {
+  if (ScriptSlots[slot] != value) return;
+  int& n = ScriptSlots[counter];
+  n += 1;
+  if (n <= limit) ScriptSlots[slot] = -1;
+  else n = 0;
+}
+
+void Part1GateVentsSilence() {
+  Gate();
+  if (EdgeXAbsPos <= 1199)
+    for (const Vent& v : kVents)
+      VentShooter(0, 1190, v.vent, v.shot, v.column, v.row, v.cycle, v.shot_state, v.period, v.burst);
+  if (ScriptSlots[886] > 0) {
+    StopSample(0);
+    StopSample(45);
+    ScriptSlots[886] -= 1;
+  }
+}
+
+void Part1LowerFloor() {
+  if (ViewIn(-kOpen, 282, 1386, kOpen)) ChangeEnergy(-1000);
+  Lever();
+  Lift();
+  if (EdgeXAbsPos <= 1199) HangingExtras();
+  GrowingHazards();
+  PlatformHall();
+  FormationBlocks();
+  FallingRows();
+  RisingCreatures();
+  Sound26();
+  ParchmentCorner();
+  Part1Lair();
+}

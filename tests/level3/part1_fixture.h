@@ -1,0 +1,68 @@
+// The fixture of the first part's tests: the level 3 machine with small
+// images in every image slot and extra image, the generated map, and a few
+// helpers to look at sprites and to put the view somewhere.
+#pragma once
+#include "engine/extras.h"
+#include "engine/shots.h"
+#include "level3_fixture.h"
+#include "platform/controls.h"
+
+namespace level3test {
+
+class Part1Test : public Level3Test {
+ protected:
+  void SetUp() override {
+    Level3Test::SetUp();
+    LoadTheMap();
+    LEVELPART = 1;
+    SpriteViewLive = 1;
+    View(1000, 1000);
+    for (int s = 1; s < 350; ++s)
+      if (ImageSlots[s] == nullptr) ImageSlots[s] = rulestest::Image(16, 16, 40 + s % 100);
+    for (int s = 351; s < 700; ++s)
+      if (ImageSlots[s] == nullptr) ImageSlots[s] = rulestest::Image(16, 16, 140 - s % 100);
+    for (int k = 0; k < 70; ++k)
+      if (ExtraImages[k] == nullptr) ExtraImages[k] = rulestest::Image(16, 16, 90);
+    for (int id : {1, 22, 23, 24, 26, 27, 39, 40, 48})
+      SampleTable[id] = {effect_, std::int32_t(sizeof effect_)};
+    Energy = 10000;
+    MaxEnergy = 10000;
+    DamagePercent = 100;
+    AngelAbsent = 1;
+    ProtectionEnded = 1;
+    SetDefaultJumpProfile();
+  }
+  static void View(int x, int y) {
+    EdgeXAbsPos = x;
+    EdgeYAbsPos = y;
+  }
+  static int X(int key) { return SpriteField(SpriteX, FindSprite(key)); }
+  static int Y(int key) { return SpriteField(SpriteY, FindSprite(key)); }
+  static bool Alive(int key) {
+    const int e = FindSprite(key);
+    return e >= 0 && SpriteRemoval[e] == -1;
+  }
+  // Gives killed entries back, as the draw passes would.
+  static void Reap() {
+    for (int i = SpriteCount - 1; i >= 0; --i)
+      if (SpriteRemoval[i] != -1) RemoveSpriteAt(i);
+  }
+  static void Carry(int kind) {
+    Inventory[InventoryCount].kind = kind;
+    Inventory[InventoryCount].quantity = 1;
+    InventoryCount += 1;
+  }
+  // One frame of the script; the block queue is emptied as the frame's
+  // drawing would.
+  static void Frame() {
+    Level3Part1();
+    ClearBlockQueue();
+  }
+  static void Silence() {
+    for (int c = 1; c <= 4; ++c) StopSample(MixChannels[c].sampleId);
+  }
+
+  std::uint8_t effect_[4000] = {};
+};
+
+}  // namespace level3test

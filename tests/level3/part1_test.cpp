@@ -1,0 +1,307 @@
+// The first part's script and its zones: the start weapons, the falls and
+// the lost life, the exit to the second part, the low passage's jump, the
+// gate of kind 17, sound 26, the formation rules, the hanging extras and the
+// potion's flyer on the way back.
+#include "engine/enemy_bar.h"
+#include "levels/level3/jump_profiles.h"
+#include "part1_fixture.h"
+
+namespace level3test {
+namespace {
+
+class ScriptTest : public Part1Test {
+ protected:
+  // The live entry of a key (a killed one of the same key may come first).
+  static int Live(int key) {
+    for (int i = 0; i < SpriteCount; ++i)
+      if (SpriteKeys[i] == key && SpriteRemoval[i] == -1) return i;
+    return -1;
+  }
+};
+
+TEST_F(ScriptTest, TheFirstFrameOfAGameGivesTheStartWeaponsOnce) {
+  View(2300, 1000);
+  CurrentWeapon = 2;
+  WeaponShots[2] = 7;
+  WeaponRange[1] = 20;
+  MaxShots = 9;
+  Frame();
+  EXPECT_EQ(WeaponSetupDone, 1);
+  EXPECT_EQ(CurrentWeapon, 0);
+  EXPECT_EQ(MaxShots, 1);
+  EXPECT_EQ(ShotRange, 6);
+  EXPECT_EQ(WeaponShots[1], 3);
+  EXPECT_EQ(WeaponRange[1], 9);
+  EXPECT_EQ(WeaponShots[2], -1);
+  MaxShots = 4;
+  Frame();
+  EXPECT_EQ(MaxShots, 4);
+}
+
+TEST_F(ScriptTest, AFallGoesOnOutsideItsZoneAndTheTwentySecondFrameEndsTheGame) {
+  for (int on_ground : {0, 1}) {
+    SCOPED_TRACE(on_ground);
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    Lives = 0;
+    LevelRunning = 1;
+    ViewLocked = 0;
+    View(2300, 1150);  // the fall zone by the upper house
+    DisplayOffset = 10000;
+    for (int frame = 1; frame <= 21; ++frame) {
+      HeroOnGround = on_ground;
+      RenderFlag = 1;
+      Frame();
+      if (frame == 1) {
+        EXPECT_EQ(FrozenViewX, 2300);
+        EXPECT_EQ(FrozenDisplayOffset, 10000);
+        View(2000, 1000);  // out of every zone: the fall goes on
+      }
+      ASSERT_EQ(LevelRunning, 1) << frame;
+    }
+    EXPECT_EQ(ScriptSlots[2], 21);
+    EXPECT_EQ(ViewLocked, 1);
+    EXPECT_EQ(DisplayOffset, 10000 + 21 * (on_ground ? 756 : 432));
+    EXPECT_EQ(Energy, 10000);
+    RenderFlag = 1;
+    Frame();
+    EXPECT_EQ(LevelRunning, 0);  // no life left: the game ends after this frame
+    EXPECT_EQ(RenderFlag, 1);
+    EXPECT_EQ(ViewLocked, 0);
+  }
+}
+
+TEST_F(ScriptTest, TheExitCorridorOnlyNeedsTheViewAtItsCorner) {
+  const struct {
+    int x, y, part;
+  } cases[] = {{2850, 1340, 2}, {3100, 1500, 2}, {2849, 1400, 1}, {2900, 1339, 1}};
+  for (const auto& c : cases) {
+    LEVELPART = 1;
+    View(c.x, c.y);
+    Frame();
+    EXPECT_EQ(LEVELPART, c.part) << c.x << "," << c.y;
+  }
+}
+
+TEST_F(ScriptTest, TheLowPassageLowersTheNormalJumpAndRestoresIt) {
+  const int normal[24] = {324, 324, 324, 324, 216, 216, 216, 216, 216, 108, 108, 0,
+                          0, -108, -108, -216, -216, -216, -216, -216, -324, -324, -324, -324};
+  const int lowered[24] = {324, 324, 216, 216, 216, 216, 216, 216, 108, 108, 108, 0,
+                           0, -108, -108, -108, -216, -216, -216, -216, -216, -216, -324, -324};
+  const struct {
+    int x, y;
+    bool high_jump;
+    int slot;  // ScriptSlots[500] afterwards
+  } steps[] = {
+      {470, 1200, false, 0}, {480, 1200, false, 1}, {520, 1355, false, 1}, {520, 1114, false, 1},
+      {520, 1113, false, 0}, {570, 1115, false, 1}, {571, 1115, false, 0}, {500, 1300, false, 1},
+      {500, 1356, false, 0}, {500, 1300, true, 0},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(::testing::Message() << s.x << "," << s.y);
+    if (s.high_jump) SetHighJump();
+    View(s.x, s.y);
+    Part1WestFirstZones();
+    EXPECT_EQ(ScriptSlots[500], s.slot);
+    if (s.high_jump) {
+      EXPECT_EQ(JumpProfileLength, 38);
+      EXPECT_NE(JumpProfile[2], 216);
+      continue;
+    }
+    for (int i = 0; i < 24; ++i) ASSERT_EQ(JumpProfile[i], s.slot == 1 ? lowered[i] : normal[i]) << i;
+  }
+}
+
+TEST_F(ScriptTest, WithoutTheKeyThePushIsRestAndWithItTheGateOpensIn22Frames) {
+  View(620, 1360);
+  JoyX = StickRightFull;
+  Part1GateVentsSilence();
+  EXPECT_EQ(JoyX, StickRightRest);
+  JoyX = StickLeftFull;
+  Part1GateVentsSilence();
+  EXPECT_EQ(JoyX, StickLeftFull);
+
+  Carry(17);
+  View(594, 1351);
+  JoyX = StickRightFull;
+  Part1GateVentsSilence();
+  EXPECT_EQ(JoyX, StickRightFull);
+  EXPECT_EQ(ScriptSlots[888], 1);
+  std::vector<int> sound_at, door_at;
+  for (int n = 1; n <= 22; ++n) {
+    Silence();
+    const auto before = Cell(68, 90 + (n - 1) / 5 < 94 ? 90 + (n - 1) / 5 : 93);
+    Part1GateVentsSilence();
+    if (IsSamplePlaying(40) == 1) sound_at.push_back(n);
+    if (Cell(68, 90 + (n - 1) / 5 < 94 ? 90 + (n - 1) / 5 : 93) != before) door_at.push_back(n);
+    EXPECT_EQ(LevelVars[38], n == 22 ? 1 : 0) << n;
+  }
+  EXPECT_EQ(sound_at, (std::vector<int>{1, 6, 11}));
+  EXPECT_EQ(door_at, (std::vector<int>{1, 6, 11, 16}));
+  EXPECT_EQ(Cell(68, 90), std::make_pair(3, 184));
+  EXPECT_EQ(Cell(68, 93), std::make_pair(3, 20));
+  EXPECT_EQ(ScriptSlots[888], -1);
+  EXPECT_EQ(ExtraNotCarried(17), 1);
+}
+
+TEST_F(ScriptTest, Sound26StartsAndStopsByPlaceAndScene) {
+  const struct {
+    int x, y;
+    bool playing;
+    int parchment, phase;
+    bool after;
+  } cases[] = {
+      {1378, 1350, false, 0, 0, false}, {1378, 1350, true, 0, 0, true},   {1700, 1350, false, 0, 0, false},
+      {1700, 1350, true, 0, 0, true},   {1379, 1350, false, 0, 0, true},  {1699, 1350, false, -1, 1, true},
+      {1377, 1350, true, 0, 0, false},  {1701, 1350, true, 0, 0, false},  {1500, 1350, true, 2, 0, false},
+      {1500, 1350, false, 2, 0, false}, {1500, 1350, true, 0, 5, false},  {1500, 1350, false, 0, 11, true},
+      {1000, 1250, true, 0, 0, false},  {1000, 1210, true, 0, 0, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.x << "," << c.y << " " << c.playing << c.parchment << c.phase);
+    SpriteCount = 0;
+    PlacedExtraCount = 0;
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    ScriptSlots[674] = 1;
+    ScriptSlots[505] = c.parchment;
+    LevelVars[10] = 1;
+    ScriptSlots[kWitchPhaseSlot] = c.phase;
+    StopAllSamples();
+    if (c.playing) PlayEffect(26, 0, 1, 64);
+    ASSERT_EQ(IsSamplePlaying(26), c.playing ? 1 : 0);
+    View(c.x, c.y);
+    Part1LowerFloor();
+    EXPECT_EQ(IsSamplePlaying(26), c.after ? 1 : 0);
+  }
+}
+
+TEST_F(ScriptTest, TheFormationBlocksAreWrittenOnceByThePicks) {
+  const struct {
+    int pick29, pick30, c, d;
+  } cases[] = {{0, 0, 153, 159}, {1, 1, 152, 158}, {2, 2, 151, 160}, {3, 0, 154, 159}, {5, 7, 154, 160}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(::testing::Message() << k.pick29 << "/" << k.pick30);
+    LoadTheMap();
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    SpriteCount = 0;
+    PlacedExtraCount = 0;
+    LevelVars[29] = k.pick29;
+    LevelVars[30] = k.pick30;
+    View(300, 1250);
+    Part1LowerFloor();
+    EXPECT_EQ(ScriptSlots[674], 1);
+    for (int start : {k.c, k.d}) {
+      EXPECT_EQ(Cell(start, 94), std::make_pair(3, 95));
+      EXPECT_EQ(Cell(start + 1, 94), std::make_pair(3, 96));
+      EXPECT_EQ(Cell(start + 2, 94), std::make_pair(3, 95));
+    }
+    ReplaceBlock(k.c, 94, 0, 0);
+    Part1LowerFloor();
+    EXPECT_EQ(Cell(k.c, 94), std::make_pair(0, 0));
+  }
+}
+
+TEST_F(ScriptTest, BurstRulesCutPausesByTheFormation) {
+  // A creature strikes limit + 1 times in a row, then pauses.
+  for (int limit : {0, 1, 3}) {
+    SCOPED_TRACE(limit);
+    ScriptSlots[675] = 0;
+    int cut = 0;
+    for (int pause = 0; pause <= limit; ++pause) {
+      ScriptSlots[36] = -40;
+      StrikeBurstRule(36, -40, 675, limit);
+      if (ScriptSlots[36] == -1) cut += 1;
+    }
+    EXPECT_EQ(cut, limit);
+    EXPECT_EQ(ScriptSlots[36], -40);
+    EXPECT_EQ(ScriptSlots[675], 0);
+  }
+  ScriptSlots[36] = -39;
+  StrikeBurstRule(36, -40, 675, 5);
+  EXPECT_EQ(ScriptSlots[36], -39);
+
+  // The growing hazards of formation 1 rest only every third time.
+  LevelVars[36] = 1;
+  std::vector<int> kept;
+  for (int pause = 1; pause <= 6; ++pause) {
+    ScriptSlots[630] = -79;
+    HazardRests();
+    if (ScriptSlots[630] == -79) kept.push_back(pause);
+  }
+  EXPECT_EQ(kept, (std::vector<int>{3, 6}));
+  LevelVars[36] = 0;
+  ScriptSlots[620] = -59;
+  HazardRests();
+  EXPECT_EQ(ScriptSlots[620], -59);
+}
+
+TEST_F(ScriptTest, AShotBringsDownTheHangingExtraItReaches) {
+  const auto shot_at = [](int x, int y) {
+    CreateSprite(rulestest::Image(16, 16, 60), nullptr, 20000 + HeroShotCount, 8, 5, x, y, 0);
+    HeroShot& s = AppendHeroShot();
+    s.sprite = SpriteCount - 1;
+    s.active = 1;
+    s.impact_phase = -1;
+    return HeroShotCount - 1;
+  };
+  View(560, 1300);
+  ScriptSlots[514] = 2;  // kind 39 is down already
+  PlaceExtra(ExtraImages[39], 39, 600, 1374);
+  const int a = shot_at(615, 1364);
+  const int b = shot_at(545, 1346);
+  Part1LowerFloor();
+  EXPECT_EQ(HeroShots[a].active, 1);
+  EXPECT_EQ(HeroShots[b].active, 0);
+  EXPECT_EQ(SpriteWidth[HeroShots[b].sprite], 16);
+  EXPECT_EQ(ScriptSlots[515], 1);
+  const int e = LyingExtraEntry(6);
+  ASSERT_GE(e, 0);
+  // Placed at (554, 1336), then the same frame's glide toward (569, 1348).
+  EXPECT_EQ(SpriteX[e], 557);
+  EXPECT_EQ(SpriteY[e], 1337);
+  for (int n = 0; n < 20; ++n) Part1LowerFloor();
+  EXPECT_EQ(SpriteX[e], 569);
+  EXPECT_EQ(SpriteY[e], 1348);
+  EXPECT_EQ(ScriptSlots[515], 2);
+}
+
+TEST_F(ScriptTest, ThePotionsFlyerRebuildsTheEastPairThenTheWestPair) {
+  static const std::uint8_t flat[20] = {};
+  ImageSlots[220] = const_cast<std::uint8_t*>(flat);
+  ScriptSlots[kWitchPhaseSlot] = 10;
+  ScriptSlots[82] = 1;
+  View(1100, 1320);
+  Part1Lair();
+  ASSERT_GE(FindSprite(6051), 0);
+  EXPECT_EQ(X(6051), 1167);
+  EXPECT_EQ(Y(6051), 1482);
+  int frames = 0;
+  while (ScriptSlots[80] == 1 && frames++ < 100) Part1Lair();
+  EXPECT_EQ(ScriptSlots[80], 2);
+  EXPECT_LE(X(6051), 1120);
+  EXPECT_LE(Y(6051), 1469);
+  EXPECT_EQ(ScriptSlots[79], 0);
+  Part1Lair();
+  EXPECT_EQ(ScriptSlots[79], 1);
+  EXPECT_EQ(ScriptSlots[78], 0);
+  ASSERT_GE(Live(6014), 0);
+  EXPECT_NEAR(SpriteX[Live(6014)], 1120, 2);
+  EXPECT_NEAR(SpriteX[Live(6015)], 1136, 2);
+  for (int n = 0; n < 25; ++n) Part1Lair();
+  EXPECT_EQ(ScriptSlots[80], 3);
+  EXPECT_EQ(ScriptSlots[511], 1100);
+  View(891, 1320);  // the view walks west: the flyer keeps pace
+  Part1Lair();
+  EXPECT_EQ(X(6051), 891 + 14 - 1);
+  EXPECT_EQ(SpriteFineX[FindSprite(6051)], 2);
+  EXPECT_EQ(ScriptSlots[80], 4);
+  EXPECT_EQ(ScriptSlots[78], 0);
+  Part1Lair();
+  EXPECT_EQ(ScriptSlots[78], 1);
+  EXPECT_NEAR(SpriteX[Live(6012)], 886, 2);
+  EXPECT_NEAR(SpriteX[Live(6013)], 902, 2);
+  for (int n = 0; n < 25; ++n) Part1Lair();
+  EXPECT_EQ(ScriptSlots[80], 5);
+}
+
+}  // namespace
+}  // namespace level3test

@@ -1,0 +1,265 @@
+// The witch's routines: her body's looks, patrol and turn, the bolts with the
+// mirror and her hits, and the extras that hop out of her.
+#include "part1_fixture.h"
+
+namespace level3test {
+namespace {
+
+class WitchTest : public Part1Test {
+ protected:
+  void SetUp() override {
+    Part1Test::SetUp();
+    View(1790, 1330);
+    ScriptSlots[kWitchPhaseSlot] = 3;
+  }
+  void Body(int x, int y) { CreateWitchBody(6037, 6038, 6039, 6040, 6041, x, y); }
+  static std::uint8_t* Look(int k) { return SpriteField(SpriteImage, FindSprite(k)); }
+  static std::uint8_t* First(int slot) { return ImageSlots[slot]; }
+  static std::uint8_t* Second(int slot) { return ImageSlots[slot + 350]; }
+  static void Bolt(bool slow) {
+    if (slow) WitchSlowBolt(6042, 6037, 45, 46, 47, 48, 44, 49);
+    else WitchBolt(6042, 6037, 45, 46, 47, 48, 44, 49);
+  }
+};
+
+TEST_F(WitchTest, TheBodyIsFiveTallSpritesInARowFacingLeft) {
+  Body(1850, 1260);
+  for (int i = 0; i < 5; ++i) {
+    const int e = FindSprite(6037 + i);
+    ASSERT_GE(e, 0);
+    EXPECT_EQ(SpriteX[e], 1850 + 8 * i);
+    EXPECT_EQ(SpriteY[e], 1260);
+    EXPECT_EQ(SpriteHeight[e], 62);
+    EXPECT_EQ(SpriteWidth[e], 16);
+    EXPECT_EQ(SpriteTargetable[e], 1);
+    EXPECT_EQ(SpriteImage[e], Second(58 + i));
+    EXPECT_EQ(SpriteImage2[e], nullptr);
+  }
+  Body(1000, 1000);  // a second call adds nothing
+  EXPECT_EQ(SpriteCount, 5);
+}
+
+TEST_F(WitchTest, TurningShowsTheTurnLookForFiveFramesAndHoldsHerStill) {
+  Body(1790, 1360);
+  ScriptSlots[kWitchFacingSlot] = 0;  // walking left, two pixels from the bound
+  WitchPatrol(6037, 1788, 1882, 43, 44, 1360);
+  ASSERT_EQ(ScriptSlots[kWitchFacingSlot], 1);
+  EXPECT_EQ(X(6037), 1788);
+  EXPECT_EQ(X(6041), 1788 + 32);
+  // Turning to the right: the negative countdown shows the second images.
+  for (int frame = 1; frame <= 5; ++frame) {
+    SCOPED_TRACE(frame);
+    if (frame > 1) WitchMoveBy(6037, 4, 2, 44);
+    EXPECT_EQ(Look(6037), Second(308));
+    EXPECT_EQ(Look(6039), Second(310));
+    EXPECT_EQ(Y(6037), 1360);  // no move while the turn look runs
+  }
+  EXPECT_EQ(ScriptSlots[823], 0);
+  WitchMoveBy(6037, 4, 2, 44);
+  EXPECT_EQ(Y(6037), 1362);
+  EXPECT_EQ(Look(6037), First(58 + 5));  // walk frame 1, facing right: first images
+}
+
+TEST_F(WitchTest, FramesFollowFlashFacingAndDamage) {
+  Body(1800, 1360);
+  const struct {
+    int phase, facing, flash, n;
+    int slot;
+    bool second;
+  } cases[] = {
+      {3, 1, 0, 2, 58 + 10, false}, {3, 0, 0, 2, 58 + 10, true},  {5, 1, 0, 7, 258 + 35, false},
+      {6, 0, 0, 0, 258, true},      {3, 1, 8, 2, 298, true},       {3, 0, 8, 2, 298, false},
+      {6, 1, 3, 2, 303, true},      {6, 0, 1, 2, 303, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.phase << "/" << c.facing << "/" << c.flash);
+    ScriptSlots[kWitchPhaseSlot] = c.phase;
+    ScriptSlots[kWitchFacingSlot] = c.facing;
+    ScriptSlots[822] = c.flash;
+    ScriptSlots[823] = 0;
+    WitchFrames(6037, c.n);
+    EXPECT_EQ(Look(6037), c.second ? Second(c.slot) : First(c.slot));
+    EXPECT_EQ(Look(6041), c.second ? Second(c.slot + 4) : First(c.slot + 4));
+    EXPECT_EQ(ScriptSlots[822], c.flash > 0 ? c.flash - 1 : 0);
+  }
+  // From phase 5 on the turn countdown no longer shows the turn look.
+  ScriptSlots[kWitchPhaseSlot] = 5;
+  ScriptSlots[823] = 3;
+  ScriptSlots[kWitchFacingSlot] = 1;
+  WitchFrames(6037, 0);
+  EXPECT_EQ(Look(6037), First(258));
+  EXPECT_EQ(ScriptSlots[823], 3);
+}
+
+TEST_F(WitchTest, AMissingBodySpriteStopsTheMovingRoutines) {
+  Body(1800, 1360);
+  KillSprite(6040);
+  Reap();
+  ScriptSlots[kWitchFacingSlot] = 0;
+  WitchPatrol(6037, 1788, 1882, 43, 44, 1360);
+  WitchWalkIn(6037, 1788, 1794, 43, 44, 1415);
+  WitchMoveBy(6037, 4, 4, 44);
+  EXPECT_EQ(X(6037), 1800);
+  EXPECT_EQ(Y(6037), 1360);
+  EXPECT_EQ(ScriptSlots[820], 0);
+}
+
+TEST_F(WitchTest, BoltsLaunchOnlyFacingRightAimedByPhaseAndKind) {
+  const struct {
+    bool slow;
+    int phase, divisor;
+  } cases[] = {{false, 3, 11}, {false, 6, 5}, {true, 3, 168}, {true, 6, 15}};
+  View(2000, 1330);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.slow << "/" << c.phase);
+    SpriteCount = 0;
+    for (int s = 44; s <= 49; ++s) ScriptSlots[s] = 0;
+    ScriptSlots[509] = 7;
+    Body(1800, 1360);
+    ScriptSlots[kWitchPhaseSlot] = c.phase;
+    ScriptSlots[kWitchFacingSlot] = 0;
+    Bolt(c.slow);
+    EXPECT_LT(FindSprite(6042), 0);
+    ScriptSlots[kWitchFacingSlot] = 1;
+    Bolt(c.slow);
+    ASSERT_GE(FindSprite(6042), 0);
+    EXPECT_EQ(X(6042), 1832);
+    EXPECT_EQ(Y(6042), 1380);
+    EXPECT_EQ(ScriptSlots[46], 2000 + 64);
+    EXPECT_EQ(ScriptSlots[47], 1330 + 96);
+    EXPECT_EQ(ScriptSlots[48], (2064 - 1836) / c.divisor);
+    EXPECT_EQ(ScriptSlots[45], 1);
+    EXPECT_EQ(ScriptSlots[44], 10);
+    EXPECT_EQ(ScriptSlots[509], c.slow ? 0 : 7);
+  }
+}
+
+TEST_F(WitchTest, TheMirrorTurnsABoltBackOnlyBeforePhaseSix) {
+  for (int phase : {5, 6}) {
+    SCOPED_TRACE(phase);
+    SpriteCount = 0;
+    Body(1700, 1415);
+    ScriptSlots[kWitchPhaseSlot] = phase;
+    CreateSprite(First(32), nullptr, 6042, 16, 16, 1850, 1459, 0);
+    ScriptSlots[45] = 1;
+    ScriptSlots[48] = 0;
+    Bolt(false);
+    if (phase == 5) {
+      EXPECT_EQ(ScriptSlots[45], 2);
+      EXPECT_EQ(Look(6042), First(313));
+      EXPECT_EQ(Y(6042), 1459 + 3 - 3);  // fell, then rose in the same frame
+      EXPECT_EQ(X(6042), 1850);
+      EXPECT_EQ(SpriteFineX[FindSprite(6042)], 2);
+    } else {
+      EXPECT_EQ(ScriptSlots[45], 1);
+      EXPECT_EQ(Y(6042), 1462);
+    }
+  }
+}
+
+TEST_F(WitchTest, ATurnedBoltHitsHerOrBurstsAtTheEdges) {
+  const struct {
+    int witch_x, bolt_x, bolt_y;
+    bool hit;
+    bool burst;
+  } cases[] = {
+      {1800, 1850, 1400, true, false},   // inside her reach
+      {1800, 1870, 1420, false, false},  // too low yet: flies on
+      {1800, 1928, 1420, false, true},   // reached x 1928
+      {1700, 1880, 1371, false, true},   // rose to 1368
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bolt_x);
+    SpriteCount = 0;
+    Body(c.witch_x, 1360);
+    ScriptSlots[kWitchPhaseSlot] = 4;
+    ScriptSlots[49] = 0;
+    ScriptSlots[822] = 0;
+    Score = 0;
+    CreateSprite(First(313), nullptr, 6042, 16, 16, c.bolt_x, c.bolt_y, 0);
+    ScriptSlots[45] = 2;
+    Bolt(false);
+    EXPECT_EQ(ScriptSlots[49], c.hit ? 1 : 0);
+    EXPECT_EQ(ScriptSlots[822], c.hit ? 8 : 0);
+    EXPECT_EQ(Score, c.hit ? 150 : 0);
+    EXPECT_EQ(ScriptSlots[45], c.hit || c.burst ? -20 : 2);
+    EXPECT_EQ(Alive(6042), !(c.hit || c.burst));
+  }
+}
+
+TEST_F(WitchTest, ABoltAtTheFloorBurstsAndPausesByItsKind) {
+  for (bool slow : {false, true}) {
+    SCOPED_TRACE(slow);
+    SpriteCount = 0;
+    Body(1700, 1360);
+    ScriptSlots[kWitchPhaseSlot] = 6;
+    CreateSprite(First(32), nullptr, 6042, 16, 16, 1700, 1477, 0);
+    ScriptSlots[45] = 1;
+    Bolt(slow);
+    EXPECT_FALSE(Alive(6042));
+    EXPECT_EQ(ScriptSlots[45], slow ? -100 : -20);
+    Bolt(slow);
+    EXPECT_EQ(ScriptSlots[45], slow ? -99 : -19);
+  }
+}
+
+TEST_F(WitchTest, SlowBoltsFallOneLineAFrame) {
+  Body(1700, 1360);
+  ScriptSlots[kWitchPhaseSlot] = 6;
+  CreateSprite(First(32), nullptr, 6042, 16, 16, 1700, 1400, 0);
+  ScriptSlots[45] = 1;
+  ScriptSlots[48] = 2;
+  WitchSlowBolt(6042, 6037, 45, 46, 47, 48, 44, 49);
+  EXPECT_EQ(Y(6042), 1401);
+  WitchBolt(6042, 6037, 45, 46, 47, 48, 44, 49);
+  EXPECT_EQ(Y(6042), 1404);
+}
+
+TEST_F(WitchTest, AHopRisesForRiseMinusTwoFramesAndLandsOnTheFloor) {
+  const struct {
+    int facing, rise, glide;
+  } cases[] = {{0, 18, 8}, {1, 30, 15}, {0, 14, 4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rise);
+    SpriteCount = 0;
+    PlacedExtraCount = 0;
+    Body(1790, 1415);
+    ScriptSlots[kWitchFacingSlot] = c.facing;
+    ScriptSlots[72] = 1;
+    ExtraHopFromSprite(6037, 72, 1469, 12, c.rise, c.glide);
+    const int e = LyingExtraEntry(12);
+    ASSERT_GE(e, 0);
+    EXPECT_EQ(SpriteLayer[e], 0);
+    EXPECT_EQ(SpriteX[e], c.facing == 0 ? 1820 : 1800);
+    EXPECT_EQ(SpriteFineX[e], 2);  // two pixels to the right
+    const int first_y = c.facing == 0 ? 1373 : 1418;
+    EXPECT_EQ(SpriteY[e], first_y - 4);
+    int rising = 1, y = SpriteY[e], frames = 1;
+    while (ScriptSlots[72] < 1000 && frames < 200) {
+      ExtraHopFromSprite(6037, 72, 1469, 12, c.rise, c.glide);
+      const int now = SpriteY[LyingExtraEntry(12)];
+      if (now == y - 4 && rising == frames) rising += 1;
+      y = now;
+      frames += 1;
+    }
+    EXPECT_EQ(rising, c.rise - 2);
+    EXPECT_EQ(y, 1469);
+    EXPECT_EQ(ScriptSlots[72], 1000);
+  }
+}
+
+TEST_F(WitchTest, AHopEndsWhenItsExtraIsTakenOrItsSourceIsGone) {
+  Body(1790, 1415);
+  ScriptSlots[73] = 1;
+  ExtraHopFromSprite(6037, 73, 1469, 21, 14, 4);
+  ASSERT_GE(LyingExtraEntry(21), 0);
+  RemovePlacedExtra(21);
+  ExtraHopFromSprite(6037, 73, 1469, 21, 14, 4);
+  EXPECT_EQ(ScriptSlots[73], 1000);
+  ScriptSlots[74] = 5;
+  ExtraHopFromSprite(6099, 74, 1469, 30, 24, 10);  // no such sprite
+  EXPECT_EQ(ScriptSlots[74], 5);
+}
+
+}  // namespace
+}  // namespace level3test
