@@ -187,11 +187,6 @@ void AddIfAlive(int slot, int amount) {
   if (Slot(slot) >= 0) Slot(slot) += amount;
 }
 
-void ExplodeAtKey(int key, int dx, int dy, int explosion) {
-  const int i = FindSprite(key);
-  if (i >= 0) SpawnExplosion(SpriteX[i] + dx, SpriteY[i] + dy, explosion);
-}
-
 constexpr int kBombCrabKeys[] = {7000, 7001, 7002, 7862, 7863, 7864, 7865, 7866, 7867, 7868,
                                  7869, 7870, 7871, 7872, 7873, 7874, 7875, 7876};
 constexpr int kBombCrabSlots[] = {5,   7,   9,   963, 966, 969, 972, 975,  978,
@@ -239,23 +234,11 @@ void BombPart1() {
   if (Visible(7106) && Slot(110) >= 0) {
     Slot(110) += 10;
     if (EnemyEnergy > 0) EnemyEnergy -= 10000;
-    if (Slot(110) > 10) {
-      Slot(110) = -1;
-      Slot(116) = 2;
-      ExplodeAtKey(7106, 0, 0, 239);
-      KillSprite(7106);
-      if (Slot(112) < 0) KillSprite(7108);
-    }
+    if (Slot(110) > 10) Level5GuardMonkeyFalls(7106);
   }
   if (Visible(7107) && Slot(121) >= 0) {
     Slot(121) += 10;
-    if (Slot(121) > 10) {
-      Slot(121) = -1;
-      Slot(127) = 2;
-      ExplodeAtKey(7107, 0, 0, 240);
-      KillSprite(7107);
-      if (Slot(123) < 0) KillSprite(7109);
-    }
+    if (Slot(121) > 10) Level5GuardMonkeyFalls(7107);
   }
   constexpr int kDoorKeys[] = {7110, 7111, 7112, 7121, 7122, 7123, 7124};
   bool door = false;
@@ -266,13 +249,13 @@ void BombPart1() {
   if (door) {
     Slot(138) += 10;
     if (Slot(138) >= 3 && Slot(139) == 0) {
-      ExplodeAtKey(7124, -4, -4, 200);
+      Level5BurstAtSprite(7124, -4, -4, 200);
       KillSprite(7124);
       Slot(139) += 1;
     }
     const int left_door = FindSprite(7110);
     if (Slot(138) >= 6 && Slot(139) == 1 && left_door >= 0 && SpriteX[left_door] > 1272) {
-      ExplodeAtKey(7123, -4, -4, 201);
+      Level5BurstAtSprite(7123, -4, -4, 201);
       KillSprite(7123);
       Slot(139) += 1;
     }
@@ -375,7 +358,7 @@ void BombPart3() {
   for (int c = 0; c < 3; ++c) {
     const int key = 7000 + c;
     if (Visible(key) && Slot(kCrabSlots[c]) == 0) {
-      ExplodeAtKey(key, 0, 0, key - 6761);
+      Level5BurstAtSprite(key, 0, 0, key - 6761);
       KillSprite(key);
       Slot(kCrabSlots[c]) = -1;
     }

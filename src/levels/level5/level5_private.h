@@ -68,6 +68,11 @@ void WallFragmentHit(int fragment, int place, int j, int dx, int dy);
 
 // ---- shots, smart bomb, air gauge ----
 void TwoHitBurst(int key_a, int key_b, int slot, int explosion_key);
+// An explosion at a sprite's place moved by (dx, dy); nothing when it is gone.
+void Level5BurstAtSprite(int key, int dx, int dy, int explosion);
+// A guard monkey of the lift section (7106 or 7107) falls: its slots, its
+// burst, its sprite and its nut when that is done.
+void Level5GuardMonkeyFalls(int key);
 void Level5SmartBomb();
 // Not called by the level: the old gauge of the timed extra.
 int StartAirGauge(int value);

@@ -37,13 +37,15 @@ int SpriteUnderShot(int x, int y, int wide) {
   return -1;
 }
 
-// An explosion at a sprite's place, moved by (dx, dy); nothing when it is gone.
-void ExplodeAt(int key, int dx, int dy, int explosion) {
-  const int i = FindSprite(key);
-  if (i >= 0) SpawnExplosion(SpriteX[i] + dx, SpriteY[i] + dy, explosion);
-}
-
 // ---- part 1 ----
+
+// The two guard monkeys of the lift section: key, hit slot, blink slot (hits
+// count only while it is negative), state slot, burst key, nut and its slot.
+struct GuardMonkey {
+  int key, hits, blink, state, explosion, nut, nut_slot;
+};
+constexpr GuardMonkey kGuardMonkeys[] = {{7106, 110, 1022, 116, 239, 7108, 112},
+                                         {7107, 121, 1023, 127, 240, 7109, 123}};
 
 constexpr int kCrabKeys[] = {7000, 7001, 7002};
 constexpr int kCrabSlots[] = {5, 7, 9};
@@ -103,40 +105,25 @@ int Part1(int key, int hit) {
     Slot(84 + 2 * ((key - 7080) / 2)) += 4;
     r = kUsed;
   }
-  if (key == 7106 && Slot(110) >= 0 && Slot(1022) < 0) {
-    Slot(110) += 1;
-    TakeEnemyEnergy(2000);
-    if (Slot(110) > 10) {
-      TakeEnemyEnergy(10000);
-      Slot(110) = -1;
-      Slot(116) = 2;
-      ExplodeAt(7106, 0, 0, 239);
-      KillSprite(7106);
-      if (Slot(112) < 0) KillSprite(7108);
+  for (const GuardMonkey& g : kGuardMonkeys)
+    if (key == g.key && Slot(g.hits) >= 0 && Slot(g.blink) < 0) {
+      Slot(g.hits) += 1;
+      TakeEnemyEnergy(2000);
+      if (Slot(g.hits) > 10) {
+        if (g.key == 7106) TakeEnemyEnergy(10000);
+        Level5GuardMonkeyFalls(g.key);
+      }
+      r = kUsed;
     }
-    r = kUsed;
-  }
-  if (key == 7107 && Slot(121) >= 0 && Slot(1023) < 0) {
-    Slot(121) += 1;
-    TakeEnemyEnergy(2000);
-    if (Slot(121) > 10) {
-      Slot(121) = -1;
-      Slot(127) = 2;
-      ExplodeAt(7107, 0, 0, 240);
-      KillSprite(7107);
-      if (Slot(123) < 0) KillSprite(7109);
-    }
-    r = kUsed;
-  }
   if (KeyIn(key, 7113, 7115) || KeyIn(key, 7125, 7128)) r = kUsed;
   if (KeyIn(key, 7110, 7112) || KeyIn(key, 7121, 7124)) {
     Slot(138) += 1;
     if (Slot(138) >= 3 && Slot(139) == 0) {
-      ExplodeAt(7124, -4, -4, 200);
+      Level5BurstAtSprite(7124, -4, -4, 200);
       KillSprite(7124);
       Slot(139) += 1;
     } else if (Slot(138) >= 6 && Slot(139) == 1 && FindSprite(7110) >= 0 && SpriteX[FindSprite(7110)] > 1270) {
-      ExplodeAt(7123, -4, -4, 201);
+      Level5BurstAtSprite(7123, -4, -4, 201);
       KillSprite(7123);
       Slot(139) += 1;
     }
@@ -233,7 +220,7 @@ int Part2(int key, int hit) {
     if (Slot(543 + 3 * k) >= 0) {
       Slot(545 + 3 * k) += 1;
       if (Slot(545 + 3 * k) >= 3) {
-        ExplodeAt(7628 + 2 * k, 0, -4, 211 + k);
+        Level5BurstAtSprite(7628 + 2 * k, 0, -4, 211 + k);
         KillSprite(7628 + 2 * k);
         KillSprite(7629 + 2 * k);
         Slot(543 + 3 * k) = -1;
@@ -276,7 +263,7 @@ int Part3(int key) {
   constexpr int kPart3CrabSlots[] = {607, 611, 615};
   for (int c = 0; c < 3; ++c)
     if (key == kCrabKeys[c] && Slot(kPart3CrabSlots[c]) == 0) {
-      ExplodeAt(key, 0, 0, key - 6761);
+      Level5BurstAtSprite(key, 0, 0, key - 6761);
       KillSprite(key);
       Slot(kPart3CrabSlots[c]) = -1;
       return kUsed;
@@ -454,6 +441,22 @@ bool GaugeSpot(int x, int y) {
 }
 
 }  // namespace
+
+void Level5BurstAtSprite(int key, int dx, int dy, int explosion) {
+  const int i = FindSprite(key);
+  if (i >= 0) SpawnExplosion(SpriteX[i] + dx, SpriteY[i] + dy, explosion);
+}
+
+void Level5GuardMonkeyFalls(int key) {
+  for (const GuardMonkey& g : kGuardMonkeys) {
+    if (key != g.key) continue;
+    Slot(g.hits) = -1;
+    Slot(g.state) = 2;
+    Level5BurstAtSprite(g.key, 0, 0, g.explosion);
+    KillSprite(g.key);
+    if (Slot(g.nut_slot) < 0) KillSprite(g.nut);
+  }
+}
 
 void TwoHitBurst(int key_a, int key_b, int slot, int explosion_key) {
   Slot(slot + 2) += 1;
