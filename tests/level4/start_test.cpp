@@ -38,6 +38,7 @@ class Level4Start : public ::testing::Test {
     vpc::SetHostSink(nullptr);
     RestoreKeyboardVector();
     SetDeveloperStart(-1, -1);
+    SetDeveloperFormation(-1);
     rulestest::ResetGame();
     FreeArenas();
   }
@@ -69,6 +70,15 @@ TEST_F(Level4Start, TheHeroStandsAtTheStartViewWithTheLevelsArms) {
   EXPECT_EQ(FireNeedsCadence, 0);
   EXPECT_EQ(MaxShots, 5);
   EXPECT_EQ(ShotRange, 17);
+}
+
+TEST_F(Level4Start, TheFormationOptionFixesThePicks) {
+  testutil::MachineFixture fx{config};
+  SetDeveloperFormation(3);
+  Run(-1, 60);
+  EXPECT_EQ(FormationOverride, 3);
+  const int picks[9] = {1, 3, 3, 3, 3, 1, 1, 3, 1};
+  for (int i = 0; i < 9; ++i) EXPECT_EQ(LevelVars[6 + i], picks[i]) << i;
 }
 
 TEST_F(Level4Start, DeveloperStartsAtCheckpoints) {
