@@ -6,6 +6,7 @@ namespace {
 
 void Program(const host::Options& options) {
   SetDeveloperStart(options.start_level, options.start_position);
+  SetDeveloperFormation(options.formation);
   RunGame();
 }
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/blocks.h"
+#include "engine/shots.h"
 #include "engine/sprites.h"
 
 // ==== start-up, frame, level and part ====
@@ -284,6 +285,18 @@ void SetDefaultJumpProfile() {
   JumpProfileLength = kDefaultJumpProfileLength;
 }
 
+void ResetWeaponPower() {
+  CurrentWeapon = 0;
+  WeaponShots[0] = 0;
+  WeaponShots[1] = -1;
+  WeaponShots[2] = -1;
+  WeaponRange[0] = 2;
+  WeaponRange[1] = 1;
+  WeaponRange[2] = 1;
+  MaxShots = 0;
+  ShotRange = 2;
+}
+
 void ResetGameState() {
   for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
   for (int& v : LevelVars) v = 0;
@@ -336,15 +349,7 @@ void ResetGameState() {
   MarkerTick = 0;
 
   // Weapons and shots.
-  CurrentWeapon = 0;
-  WeaponShots[0] = 0;
-  WeaponShots[1] = -1;
-  WeaponShots[2] = -1;
-  WeaponRange[0] = 2;
-  WeaponRange[1] = 1;
-  WeaponRange[2] = 1;
-  MaxShots = 0;
-  ShotRange = 2;
+  ResetWeaponPower();
   FireCadence = 0;
   FireNeedsCadence = 1;
   ShotSpacing = 0;

@@ -25,11 +25,13 @@ constexpr int kFadeFrames = 35;
 
 int g_dev_level = -1;
 int g_dev_position = -1;
+int g_dev_formation = -1;
 
 // The developer options replace what the start sequences set.
 void ApplyDeveloperStart() {
   if (g_dev_level >= 1 && g_dev_level <= 6) StartLevelNumber = g_dev_level;
   if (g_dev_position >= 0) StartPosition = g_dev_position;
+  if (g_dev_formation >= 0) FormationOverride = g_dev_formation;
 }
 
 void StartGameLevel() {
@@ -45,6 +47,8 @@ void SetDeveloperStart(int level, int position) {
   g_dev_level = level;
   g_dev_position = position;
 }
+
+void SetDeveloperFormation(int formation) { g_dev_formation = formation; }
 
 bool DeveloperStartSet() { return g_dev_level >= 1 || g_dev_position >= 0; }
 

@@ -7,6 +7,9 @@ void RunGame();
 // Developer start: a start level (1..6) and start position that replace the
 // ones the start sequences set; -1 keeps them.
 void SetDeveloperStart(int level, int position);
+// Developer formation: FormationOverride := formation after the start
+// sequences of every game; -1 leaves the picks to the random draw.
+void SetDeveloperFormation(int formation);
 // Whether a developer start was given (the launcher then shows nothing).
 bool DeveloperStartSet();
 

@@ -8,6 +8,9 @@
 
 // Makes weapon w (0..2) current and powers it up; other values do nothing.
 void TakeWeapon(int w);
+// Weapon 0 current with no shots, weapons 1 and 2 not taken, the new-game
+// ranges; MaxShots and ShotRange the current weapon's copies.
+void ResetWeaponPower();
 
 // Per frame: spacing and cadence counters, firing, the impact animation of
 // stopped shots and the removal of shots that stay off screen.

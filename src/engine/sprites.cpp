@@ -251,6 +251,16 @@ int FindSprite(int key) {
   return -1;
 }
 
+int SpriteAtShotPoint(int x, int y) {
+  for (int i = 0; i < SpriteCount && i < kSpriteEntries; ++i) {
+    if (SpriteKeys[i] >= kTemporaryKey) continue;
+    if (SpriteX[i] < x + 4 && SpriteX[i] + SpriteWidth[i] / 2 > x && SpriteY[i] < y + 4 &&
+        SpriteY[i] + SpriteHeight[i] > y)
+      return i;
+  }
+  return -1;
+}
+
 void RequestSpriteRemoval(int entry) {
   if (!SpriteEntryValid(entry) || SpriteRemoval[entry] != -1) return;
   SpriteRemoval[entry] = 0;

@@ -67,6 +67,9 @@ int AppendSprite(std::uint8_t* image, std::uint8_t* image2, int key, int width, 
 [[noreturn]] void SpriteLimitStop();
 
 int FindSprite(int key);       // first entry with the key, or -1
+// The first entry below the temporary keys whose box holds the shot point
+// (x in 2-pixel units, y in lines; the shot counts 4 wide and 4 high), or -1.
+int SpriteAtShotPoint(int x, int y);
 void KillSprite(int key);      // deferred removal of the first entry with the key
 int SpriteOffScreen(int key);  // 1 off screen (or absent), 0 on screen
 int SpriteIndexOffScreen(int entry);

@@ -68,7 +68,8 @@ const char* UsageText() {
          "  --help                this text\n"
          "developer options:\n"
          "  --start-level N       start level N (1..6) instead of level 3\n"
-         "  --start-position P    start the level at its alternative start P\n";
+         "  --start-position P    start the level at its alternative start P\n"
+         "  --formation N         use formation N wherever a level draws one at random\n";
 }
 
 Options ParseOptions(int argc, const char* const* argv, const std::string& program_dir,
@@ -153,6 +154,8 @@ Options ParseOptions(int argc, const char* const* argv, const std::string& progr
       o.start_level = int(ParseInt(a, need(i, a), 1, 6));
     } else if (a == "--start-position") {
       o.start_position = int(ParseInt(a, need(i, a), 0, 99));
+    } else if (a == "--formation") {
+      o.formation = int(ParseInt(a, need(i, a), 0, 99));
     } else {
       throw UsageError("unknown option '" + a + "' (see --help)");
     }

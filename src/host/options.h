@@ -21,6 +21,7 @@ struct Options {
   std::string wav;     // file to write the sound output into
   int start_level = -1;     // developer: replaces the start level
   int start_position = -1;  // developer: replaces the start position
+  int formation = -1;       // developer: fixed formation pick instead of drawn ones
   bool help = false;
 };
 

@@ -18,6 +18,7 @@
 #include "engine/sprites.h"
 #include "engine/trace.h"
 #include "levels/level3/level3.h"
+#include "levels/level4/level4.h"
 #include "machine/machine.h"
 #include "machine/memory.h"
 #include "machine/ports.h"
@@ -62,6 +63,7 @@ inline void ResetGame() {
   ResetArenaState();
   FreeAllHeapBlocks();
   ResetLevel3State();
+  ResetLevel4State();
   ResetBlockMap();
   ResetPaletteState();
   ResetPictureState();

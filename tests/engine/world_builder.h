@@ -24,6 +24,7 @@
 #include "engine/sprites.h"
 #include "engine/trace.h"
 #include "levels/level3/level3.h"
+#include "levels/level4/level4.h"
 #include "machine/dos.h"
 #include "machine/machine.h"
 #include "machine/memory.h"
@@ -90,6 +91,7 @@ inline void ResetEverything() {
   ResetPictureState();
   FreeAllHeapBlocks();
   ResetLevel3State();
+  ResetLevel4State();
   ResetSoundState();
   ResetGameFlags();
   ResetTraceState();

@@ -44,6 +44,7 @@ TEST(CommandLine, BadInputGivesAClearErrorAndExitCode2) {
       {"--data " + empty.str() + " --sb-irq 4", "must be 2, 3, 5, 7 or 10"},
       {"--data " + empty.str() + " --snapshot file.png", "expected N:FILE"},
       {"--data " + empty.str() + " --start-level 7", "7 is out of range (1..6)"},
+      {"--data " + empty.str() + " --formation 100", "100 is out of range (0..99)"},
       {"--data " + empty.str() + " --sb-port 300", "300 is out of range (210..280)"},
       {"--data " + empty.str() + " --sb-port 0x1f0", "0x1f0 is out of range (210..280)"},
   };
@@ -58,7 +59,7 @@ TEST(CommandLine, HelpListsTheOptions) {
   Result r = RunProgram("--help");
   EXPECT_EQ(r.code, 0);
   for (const char* opt : {"--data", "--headless", "--retraces", "--script", "--record", "--snapshot",
-                          "--wav", "--sound", "--floppy", "--drive", "--start-level"})
+                          "--wav", "--sound", "--floppy", "--drive", "--start-level", "--formation"})
     EXPECT_NE(r.out.find(opt), std::string::npos) << opt;
 }
 

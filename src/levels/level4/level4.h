@@ -30,6 +30,9 @@ void Level4Part3DrawHook(int sprite, int key, int address, int fine_x, int page)
 int Level4Part3HeroFree();
 
 void LoadLevel4();
+// Forgets the extra-image blocks of the last LoadLevel4 without freeing them
+// (the test resets that free every heap block call it).
+void ResetLevel4State();
 void InitLevel4();
 // The view position at the death.
 void RestartLevel4(int x, int y);

@@ -1,0 +1,192 @@
+// Level 4's eleven restart checkpoints (1..4 and 6..12; there is no 5):
+// markers of three blocks in the map that take a touched look when the hero
+// reaches them, flash with the engine's marker sprite for 100 frames and then
+// stay in a final three-by-three look; and the restart hook, which puts the
+// hero back at the last one with its map, images and part, and marks what
+// lies before it as done.
+#include "engine/blocks.h"
+#include "engine/extras.h"
+#include "engine/game_state.h"
+#include "engine/level_start.h"
+#include "engine/marker_angel.h"
+#include "engine/sprites.h"
+#include "levels/level4/level4.h"
+#include "levels/level4/level4_private.h"
+
+namespace {
+
+constexpr int kMarkerSheet = 2;
+constexpr int kTilesPerRow = 20;
+constexpr int kFlashFrames = 100;
+constexpr int kFlashSheet = 1;
+constexpr int kCheckpointLast = 12;
+
+struct Checkpoint {
+  int part;
+  int x_low, x_high, y_low, y_high;  // the arrival box, bounds excluded
+  int col, row, tile, tile_row;      // the marker's cell and its art on sheet 2
+  int flash[6];                      // sheet-1 blocks under the flashing marker
+};
+
+// By number; entry 5 is unused (part 0 matches no part).
+constexpr Checkpoint kCheckpoints[kCheckpointLast + 1] = {
+    {0, 0, 0, 0, 0, 0, 0, 0, 0, {}},
+    {1, 950, 975, 145, 170, 109, 15, 0, 3, {218, 219, 81, 236, 237, 146}},
+    {1, 1685, 1714, 145, 170, 201, 15, 4, 3, {168, 168, 106, 148, 199, 50}},
+    {1, 2594, 2625, 145, 170, 315, 15, 8, 3, {168, 168, 168, 146, 148, 146}},
+    {1, 3355, 3386, 145, 170, 410, 15, 12, 3, {103, 102, 239, 146, 149, 199}},
+    {0, 0, 0, 0, 0, 0, 0, 0, 0, {}},
+    {1, 4390, 4417, 140, 170, 539, 15, 0, 6, {129, 130, 131, 144, 150, 151}},
+    {2, 194, 226, 280, 310, 15, 24, 4, 6, {20, 21, 22, 40, 41, 42}},
+    {2, 906, 939, 280, 310, 104, 23, 8, 6, {2, 0, 1, 22, 20, 21}},
+    {3, 149, 179, 1280, 1310, 9, 86, 12, 6, {147, 148, 124, 144, 144, 144}},
+    {3, 1422, 1452, 910, 940, 168, 63, 16, 6, {168, 168, 168, 199, 179, 149}},
+    {3, 1742, 1771, 365, 390, 208, 29, 0, 9, {119, 117, 118, 22, 20, 21}},
+    {3, 2436, 2466, 640, 665, 295, 46, 4, 9, {41, 42, 40, 2, 0, 1}},
+};
+
+// Where a restart at each checkpoint puts the view (0: no checkpoint yet).
+constexpr Level4View kRestartViews[kCheckpointLast + 1] = {
+    {609, 169, 162, 8499, 112, 15, 20, 6, 18360, 3},
+    {473, 963, 162, 8896, 112, 3, 420, 6, 18360, 3},
+    {140, 1699, 162, 9264, 112, 3, 788, 6, 18360, 3},
+    {84, 2610, 162, 9720, 112, 1, 1244, 2, 18360, 1},
+    {-137, 3370, 162, 10100, 112, 1, 1624, 2, 18360, 1},
+    {},
+    {-281, 4404, 162, 10616, 107, 5, 2140, 2, 18360, 3},
+    {589, 212, 306, 8521, 91, 5, 44, 2, 16308, 1},
+    {504, 924, 290, 8877, 75, 5, 400, 2, 14580, 1},
+    {639, 165, 1298, 8497, 105, 5, 20, 2, 17820, 1},
+    {511, 1437, 930, 9133, 60, 6, 656, 4, 13284, 1},
+    {443, 1757, 386, 9293, 8, 5, 816, 2, 7344, 1},
+    {299, 2451, 658, 9640, 117, 2, 1164, 4, 19116, 1},
+};
+
+// Carried extras that a lost life takes away, in this order.
+constexpr int kDroppedAtRestart[] = {15, 16, 17, 35, 41};
+
+// The restart marks: ScriptSlots set for the checkpoints first..last.
+struct Mark {
+  int first, last;
+  int slot, value;
+};
+constexpr Mark kMarks[] = {
+    {1, 12, 138, 1},  {1, 12, 0, 1},    {1, 12, 2, 1},    {1, 12, 3, 1},    {2, 12, 15, 1},
+    {2, 12, 16, 1},   {2, 12, 17, 1},   {2, 12, 33, 1},   {2, 12, 34, 2},   {2, 12, 35, 5},
+    {2, 2, 44, 3},    {3, 12, 55, 1},   {4, 6, 299, 1},   {4, 6, 301, 1},   {4, 6, 303, 1},
+    {4, 6, 305, 1},   {6, 12, 67, 2},   {6, 12, 68, 2},   {6, 12, 76, 1},   {6, 12, 77, 1},
+    {6, 12, 78, 1},   {6, 12, 79, 1},   {6, 12, 80, 1},   {8, 8, 257, 1},   {8, 8, 259, 1},
+    {8, 8, 123, 6},   {9, 12, 108, -1}, {9, 12, 136, -1}, {11, 11, 189, 0}, {11, 11, 190, 0},
+    {11, 11, 188, 1}, {12, 12, 327, -1}, {12, 12, 189, 0}, {12, 12, 190, 0}, {12, 12, 188, 1},
+    {12, 12, 198, -1}, {12, 12, 199, -1},
+};
+// Blocks of sheet 1 that a restart puts back: {checkpoint, column, row, block}.
+constexpr int kRestartBlocks[][4] = {
+    {8, 100, 23, 1},    {8, 100, 24, 21},   {8, 100, 25, 41},
+    {11, 203, 28, 159}, {11, 204, 28, 40},  {11, 205, 28, 41},
+};
+
+int ArtBlock(int tile, int tile_row) { return tile + kTilesPerRow * tile_row; }
+
+const Checkpoint* Stored() {
+  if (!Level4CheckpointExists(Level4Checkpoint)) return nullptr;
+  return &kCheckpoints[Level4Checkpoint];
+}
+
+bool Inside(const Checkpoint& c) {
+  return c.x_low < EdgeXAbsPos && EdgeXAbsPos < c.x_high && c.y_low < EdgeYAbsPos &&
+         EdgeYAbsPos < c.y_high;
+}
+
+void RestoreImagesAndMap(int part) {
+  if (part == 1) {
+    Level4LoadMap("1wald.inc");
+    LoadLevel4Part1Images();
+  } else if (part == 2) {
+    Level4LoadMap("1wald2.inc");
+    LoadLevel4Part1Images();
+    ReleaseImageSlots(11, 71);
+    LoadLevel4Part2Images();
+  } else {
+    Level4LoadMap("1wald3.inc");
+  }
+}
+
+}  // namespace
+
+bool Level4CheckpointExists(int c) {
+  return c >= 1 && c <= kCheckpointLast && kCheckpoints[c].part != 0;
+}
+
+void Level4MarkerIdle(int col, int row, int tile, int tile_row) {
+  const int t = ArtBlock(tile, tile_row);
+  for (int i = 0; i < 3; ++i) ReplaceBlock(col + 1, row + i, kMarkerSheet, t + 1 + kTilesPerRow * i);
+}
+
+void Level4MarkerTouched(int col, int row, int tile, int tile_row) {
+  const int t = ArtBlock(tile, tile_row);
+  for (int i = 0; i < 3; ++i) ReplaceBlock(col + 1, row + i, kMarkerSheet, t + 3 + kTilesPerRow * i);
+}
+
+void Level4MarkerFinal(int col, int row, int tile, int tile_row) {
+  const int t = ArtBlock(tile, tile_row);
+  for (int i = 0; i < 3; ++i) {
+    const int line = t + kTilesPerRow * i;
+    ReplaceBlock(col, row + i, kMarkerSheet, line);
+    ReplaceBlock(col + 1, row + i, kMarkerSheet, line + 3);
+    ReplaceBlock(col + 2, row + i, kMarkerSheet, line + 2);
+  }
+}
+
+void Level4ResetMarker() {
+  const Checkpoint* c = Stored();
+  if (c && c->part == LEVELPART) Level4MarkerIdle(c->col, c->row, c->tile, c->tile_row);
+}
+
+void Level4CheckRestart() {
+  for (int n = 1; n <= kCheckpointLast; ++n) {
+    const Checkpoint& c = kCheckpoints[n];
+    if (c.part != LEVELPART || n == Level4Checkpoint || !Inside(c)) continue;
+    Level4ResetMarker();
+    Level4Checkpoint = n;
+    Level4MarkerTouched(c.col, c.row, c.tile, c.tile_row);
+    CheckpointFlashTimer = kFlashFrames;
+    return;
+  }
+}
+
+void Level4FlashRestart() {
+  if (CheckpointFlashTimer < 1) return;
+  CheckpointFlashTimer -= 1;
+  const Checkpoint* c = Stored();
+  if (!c) return;
+  if (CheckpointFlashTimer > 0) {
+    const int* f = c->flash;
+    DrawCheckpointMarker(c->col, c->row, kFlashSheet, f[0], kFlashSheet, f[1], kFlashSheet, f[2],
+                         kFlashSheet, f[3], kFlashSheet, f[4], kFlashSheet, f[5]);
+    return;
+  }
+  KillSprite(kMarkerSpriteKey);
+  Level4MarkerFinal(c->col, c->row, c->tile, c->tile_row);
+}
+
+void Level4RestoreCheckpoint(int c) {
+  if (!Level4CheckpointExists(c)) c = 0;
+  const int part = c == 0 ? 1 : kCheckpoints[c].part;
+  RestoreImagesAndMap(part);
+  LEVELPART = part;
+  Level4Place(kRestartViews[c]);
+  for (const Mark& m : kMarks)
+    if (m.first <= c && c <= m.last) ScriptSlots[m.slot] = m.value;
+  for (const auto& b : kRestartBlocks)
+    if (b[0] == c) ReplaceBlock(b[1], b[2], kFlashSheet, b[3]);
+  CheckpointFlashTimer = 1;
+}
+
+void RestartLevel4(int x, int y) {
+  (void)x;
+  (void)y;
+  for (int kind : kDroppedAtRestart)
+    if (ExtraNotCarried(kind) == 0) RemoveExtra(kind);
+  Level4RestoreCheckpoint(Level4Checkpoint);
+}

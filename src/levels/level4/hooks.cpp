@@ -1,0 +1,211 @@
+// Level 4's init hook and the small hooks of its two sets (parts 1-2 and
+// part 3): where the hero passes through the background, the one extra that
+// can be used, the overlays that the draw hooks paint over some sprites, and
+// the cannon trap of part 3.
+#include <utility>
+
+#include "engine/energy_score.h"
+#include "engine/game_state.h"
+#include "engine/level_start.h"
+#include "engine/render.h"
+#include "engine/sprites.h"
+#include "levels/level4/level4.h"
+#include "levels/level4/level4_private.h"
+#include "platform/loaders.h"
+#include "platform/random.h"
+#include "platform/sprite_draw.h"
+
+namespace {
+
+constexpr int kViewOrigin = 95244;
+
+// Level4Formations: {drawn with Random(n), the most an override gives}.
+constexpr int kAnyPick = 1 << 30;
+constexpr int kFormationPicks[kFormationCount][2] = {
+    {2, 1}, {5, kAnyPick}, {5, kAnyPick}, {5, kAnyPick}, {5, kAnyPick}, {2, 1}, {2, 1}, {4, 3}, {2, 1},
+};
+
+// Offsets of the overlays below the sprite's drawing point (108 a line).
+constexpr int kFlashOffset = 1082;
+constexpr int kMouthOffset = 1190;
+constexpr int kLegsOffset = 1404;
+constexpr int kBodyOverlayOffset = 2268;
+constexpr int kSecondImageOffset = 4;  // 16 pixels further right
+
+// The hit flash: which key flashes for each value of the flash marker slot.
+constexpr int kFlashKeys[] = {0, 4, 5, 6, 13, 14, 15, 141, 142};
+
+constexpr int kBeetleBodyLeft = 57;   // KAEF-L
+constexpr int kBeetleBodyRight = 74;  // KAEF-R
+
+void SetCollisionColours() {
+  SolidCount = 2;
+  SolidLow[0] = 128;
+  SolidHigh[0] = 153;
+  SolidLow[1] = 144;
+  SolidHigh[1] = 144;
+  SpriteRangeCount = 2;
+  SpriteLow[0] = 48;
+  SpriteHigh[0] = 120;
+  SpriteLow[1] = 194;
+  SpriteHigh[1] = 228;
+  ShotOnlyCount = 1;
+  ShotOnlyLow[0] = 120;
+  ShotOnlyHigh[0] = 127;
+}
+
+void PickFormations() {
+  for (int i = 0; i < kFormationCount; ++i) {
+    const int o = FormationOverride;
+    const int* pick = kFormationPicks[i];
+    LevelVars[kFormationFirstVar + i] = o == -1 ? Random(pick[0]) : (o < pick[1] ? o : pick[1]);
+  }
+}
+
+// The developer start at a checkpoint, as a restart there would put it.
+void StartAtCheckpoint(int c) {
+  Level4Checkpoint = c;
+  Level4RestoreCheckpoint(c);
+  if (LEVELPART == 3) {
+    LoadLevel4Part3();
+    Level4WeaponSetUp();
+  }
+}
+
+void Draw(const std::uint8_t* image, int address, int fine_x, int page) {
+  if (image) BlitSpriteNoClip(ImageBytes(image), address, fine_x, page);
+}
+
+// Both images of a slot, the second 16 pixels right of the first.
+void DrawPair(int slot, int address, int fine_x, int page) {
+  if (slot < 0 || slot >= kImageSlotsPerTable) return;
+  Draw(ImageSlots[slot], address, fine_x, page);
+  Draw(ImageSlots[slot + kImageSlotsPerTable], address + kSecondImageOffset, fine_x, page);
+}
+
+// The legs of a beetle whose body shows: v 1..99 the right-facing legs of
+// slot 74 + v, -99..-1 the left-facing ones of slot 57 - v.
+void DrawBeetleLegs(int key, int v, int address, int page) {
+  const int i = FindSprite(key);
+  if (i < 0) return;
+  const std::uint8_t* body = SpriteImage[i];
+  const bool shows_body =
+      body && (body == ImageSlots[kBeetleBodyLeft] || body == ImageSlots[kBeetleBodyRight]);
+  if (!shows_body || SpriteOffScreen(key) != 0) return;
+  if (v >= 1 && v <= 99)
+    DrawPair(kBeetleBodyRight + v, address + kLegsOffset, SpriteFineX[i], page);
+  else if (v >= -99 && v <= -1)
+    DrawPair(kBeetleBodyLeft - v, address + kLegsOffset, SpriteFineX[i], page);
+}
+
+bool Between(int low, int value, int high) { return low <= value && value <= high; }
+
+}  // namespace
+
+const Level4View kLevel4StartView = {609, 169, 162, 8499, 112, 15, 20, 6, 18360, 3};
+
+void Level4Place(const Level4View& v) {
+  SetPosition(kViewOrigin, v.hero_x, v.edge_x, v.edge_y, v.display_offset, v.page_flip_counter,
+              v.hor_fine_step, v.hor_byte_offset, v.pel_panning, v.page_base, v.fine_x);
+}
+
+void InitLevel4() {
+  Level4Place(kLevel4StartView);
+  SetCollisionColours();
+  SeedRandom(static_cast<std::uint32_t>(RandomByClock(1000)));
+  PickFormations();
+  SwitchFullCount = 0;
+  SwitchActiveCount = 0;
+  HeroShown = 1;
+  ShotColourMode = 1;
+  if (Level4CheckpointExists(StartPosition)) StartAtCheckpoint(StartPosition);
+}
+
+int Level4HeroFree() {
+  const int y = EdgeYAbsPos;
+  if (LEVELPART == 1 && Between(3500, EdgeXAbsPos, 3651) && (Between(262, y, 290) || Between(565, y, 594)))
+    return 0;
+  return 1;
+}
+
+int Level4Part3HeroFree() {
+  return Between(1970, EdgeXAbsPos, 2129) && Between(234, EdgeYAbsPos, 308) ? 0 : 1;
+}
+
+int Level4UseExtra(int kind) {
+  if (kind == 41 && Between(4306, EdgeXAbsPos, 4329) && Between(143, EdgeYAbsPos, 150)) {
+    ScriptSlots[kLiftSwitchSlot] = 1;
+    return 0;
+  }
+  return 1;
+}
+
+int Level4Part3UseExtra(int kind) {
+  (void)kind;
+  return 1;
+}
+
+void Level4DrawHook(int sprite, int key, int address, int fine_x, int page) {
+  (void)sprite;
+  const std::uint8_t* flash = ImageSlots[LEVELPART == 2 ? 115 : 10];
+  const int mark = ScriptSlots[kHitFlashMarkSlot];
+  if (mark >= 1 && mark <= 8 && kFlashKeys[mark] == key && ScriptSlots[kHitFlashFramesSlot] > 0) {
+    ScriptSlots[kHitFlashFramesSlot] -= 1;
+    Draw(flash, address + kFlashOffset, fine_x, page);
+  }
+  for (const auto& [flash_key, slot] : {std::pair{1051, 470}, std::pair{1052, 473}}) {
+    if (key == flash_key && ScriptSlots[slot] > 0) {
+      ScriptSlots[slot] -= 1;
+      Draw(flash, address + kFlashOffset, fine_x, page);
+    }
+  }
+  int& mouth = ScriptSlots[kGenieMouthSlot];
+  if (key == 131 && mouth > 0) {
+    const int at = fine_x == 0 ? address - 1 : address;
+    const int fine = fine_x == 0 ? 3 : fine_x - 1;
+    const int p = mouth / 5;
+    if (p <= 2) Draw(ImageSlots[97 + p], at + kMouthOffset, fine, page);
+    mouth += 1;
+    if (mouth == 15) mouth = 1;
+  }
+  if (key >= 95 && key <= 97 && 4200 < EdgeXAbsPos && EdgeXAbsPos < 5000)
+    DrawBeetleLegs(key, ScriptSlots[94 + key - 95], address, page);
+}
+
+void Level4Part3DrawHook(int sprite, int key, int address, int fine_x, int page) {
+  (void)sprite;
+  (void)fine_x;
+  if ((key == 95 || key == 96) && 720 < EdgeXAbsPos && EdgeXAbsPos < 1520)
+    DrawBeetleLegs(key, ScriptSlots[318 + key - 95], address, page);
+  bool shown = false;
+  if (key == 156) shown = ScriptSlots[335] >= -1 && ScriptSlots[336] >= -1;
+  if (key == 157) shown = ScriptSlots[333] >= -1;
+  if (key == 158) shown = true;
+  if (!shown) return;
+  const int c = ScriptSlots[202 + key - 156];
+  const int i = FindSprite(key);
+  if (c > 0 && i >= 0 && SpriteOffScreen(key) == 0)
+    DrawPair(30 - c / 4, address + kBodyOverlayOffset, SpriteFineX[i], page);
+}
+
+void Level4CannonShot(int x, int y, int slot, int key) {
+  const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
+  int& state = ScriptSlots[slot];
+  const bool near = x - 110 < X && X < x + 32 && y - 117 < Y && Y < y - 74;
+  if (!near && state == 0) return;
+  if (SpriteMissesHero(key) == 0) {
+    if (ProtectionEnded == 1 && Energy <= 1000) HeroPoseTimer = 5;
+    ChangeEnergy(-200);
+  }
+  if (state < 0) {
+    state += 1;
+  } else if (state == 0) {
+    CreateSprite(ImageSlots[10], nullptr, key, 16, 16, x, y, 0);
+    state = 1;
+  } else if (SpriteOffScreen(key) == 1) {
+    KillSprite(key);
+    state = -5;
+  } else if (const int i = FindSprite(key); i >= 0) {
+    SpriteX[i] -= 6;
+  }
+}

@@ -1,0 +1,66 @@
+// Level 4's own names and routines that the dispatchers do not reach: the
+// checkpoint of the level, the image-set loaders of the part changes, the
+// checkpoint routines and the cannon trap of part 3. Only the files of
+// src/levels/level4 and their tests include this header.
+#pragma once
+#include <cstdint>
+
+#include "engine/game_state.h"
+
+// LevelVars of level 4.
+inline int& Level4Checkpoint = LevelVars[4];  // last checkpoint reached, 0 = none
+constexpr int kFormationFirstVar = 6;         // Level4Formations: LevelVars[6..14]
+constexpr int kFormationCount = 9;
+
+// ScriptSlots that more than one routine of the level reads or writes.
+constexpr int kFallFramesSlot = 6;      // frames the hero has spent falling into a pit
+constexpr int kHitFlashFramesSlot = 7;  // frames left of the hit flash
+constexpr int kHitFlashMarkSlot = 8;    // which sprite the hit flash belongs to (1..8)
+constexpr int kGenieMouthSlot = 125;    // the genie's mouth counter (part 2)
+constexpr int kLiftSwitchSlot = 277;    // 1 = extra 41 used at the lift machine
+constexpr int kWeaponSetUpSlot = 649;   // 1 once the part-1 script gave the arms
+constexpr int kExplosionRotorSlot = 500;
+
+// Sprite keys the level shares with the engine.
+constexpr int kHeroExplosionKey = 199;
+constexpr int kMarkerSpriteKey = 1234;
+
+// The view values of SetPosition after ViewOrigin, in its order.
+struct Level4View {
+  int hero_x, edge_x, edge_y, display_offset, page_flip_counter, hor_fine_step, hor_byte_offset,
+      pel_panning, page_base, fine_x;
+};
+void Level4Place(const Level4View& view);
+extern const Level4View kLevel4StartView;
+
+// ---- images (load_images.cpp) ----
+// Frees the heap block of one ImageSlots entry (0..699), nulls the entry and
+// every sprite image that showed the block.
+void ReleaseImageSlot(int entry);
+// ReleaseImageSlot for slots first..last of both tables.
+void ReleaseImageSlots(int first, int last);
+// LoadMap into the planes of the level; a missing map stops the program.
+void Level4LoadMap(const char* name);
+void LoadLevel4Part1Images();
+void LoadLevel4Part2Images();
+void LoadLevel4Part3();
+
+// ---- checkpoints and restart (checkpoints.cpp) ----
+void Level4CheckRestart();
+void Level4FlashRestart();
+void Level4MarkerIdle(int col, int row, int tile, int tile_row);
+void Level4MarkerTouched(int col, int row, int tile, int tile_row);
+void Level4MarkerFinal(int col, int row, int tile, int tile_row);
+void Level4ResetMarker();
+// Steps 2..5 of the restart for checkpoint c (0..12): map, part, images,
+// view, marks and the final marker in the next frame.
+void Level4RestoreCheckpoint(int c);
+// Whether c is one of the eleven checkpoints (1..4, 6..12).
+bool Level4CheckpointExists(int c);
+
+// ---- part-3 cannon trap (hooks.cpp) ----
+void Level4CannonShot(int x, int y, int slot, int key);
+
+// ---- part scripts (parts.cpp) ----
+// The part-1 script's weapon set-up: rapid fire and weapon 1 taken three times.
+void Level4WeaponSetUp();

@@ -1,0 +1,215 @@
+// The level 4 generator: the files the level loads at their exact sizes,
+// the sprites against the boxes the level draws them in and the colours the
+// shots and the hero test, the movement tables, the tile sheets and the
+// three maps; and two runs give the same bytes.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <numbers>
+
+#include "gen/level4.h"
+#include "levels/level4/images.h"
+#include "tools/mkdata/formats/pcx.h"
+#include "tools/mkdata/formats/planar_sprite.h"
+
+namespace {
+
+using Files = std::map<std::string, formats::Bytes>;
+
+Files Generate() {
+  Files out;
+  for (mkdata::Level4File& f : mkdata::Level4ImageFiles()) out[f.name] = std::move(f.bytes);
+  return out;
+}
+
+const Files& Generated() {
+  static const Files files = Generate();
+  return files;
+}
+
+bool InRanges(int colour, std::initializer_list<std::pair<int, int>> ranges) {
+  for (const auto& [low, high] : ranges)
+    if (low <= colour && colour <= high) return true;
+  return false;
+}
+
+bool IsTable(const std::string& base) {
+  for (const level4::ByteTable& t : level4::kByteTables)
+    if (base == t.base) return true;
+  return false;
+}
+
+TEST(Level4Data, EveryFileTheLevelReadsAtItsSize) {
+  const Files& files = Generated();
+  int dta = 0, dt2 = 0;
+  for (const auto& [name, bytes] : files) {
+    if (name.ends_with(".dta")) ++dta;
+    if (name.ends_with(".dt2")) ++dt2;
+  }
+  EXPECT_EQ(dta, 196);
+  EXPECT_EQ(dt2, 101);
+  for (std::span<const level4::Group> set : level4::kAllSets)
+    level4::ForEachImage(set, [&files](int, const level4::ImageFile& f) {
+      SCOPED_TRACE(f.base);
+      const std::string base = f.base;
+      ASSERT_TRUE(files.count(base + ".dta"));
+      using level4::Load;
+      const bool pair = f.load == Load::kWholePair || f.load == Load::kSizedPair;
+      EXPECT_EQ(files.count(base + ".dt2"), pair ? 1u : 0u);
+      const bool sized = f.load == Load::kSized || f.load == Load::kSizedPair;
+      // GESCHUE is read at 556 bytes in part 1 and 236 in part 3.
+      if (sized && base != "GESCHUE") {
+        EXPECT_EQ(files.at(base + ".dta").size(), std::size_t(f.size1));
+      }
+      if (f.load == Load::kSizedPair) {
+        EXPECT_EQ(files.at(base + ".dt2").size(), std::size_t(f.size2));
+      }
+    });
+  EXPECT_EQ(files.at("GESCHUE.dta").size(), 556u);
+  // Read whole in part 1, at a size in parts 2 and 3.
+  EXPECT_EQ(files.at("SCHERE1.dta").size(), 636u);
+  EXPECT_EQ(files.at("SCHERE6.dt2").size(), 785u);
+  EXPECT_EQ(files.at("SCHERHIT.dta").size(), 332u);
+  EXPECT_EQ(files.at("BLITZ3.dta").size(), 383u);
+  EXPECT_EQ(files.at("M-SPLIT3.dta").size(), 85u);
+  for (const level4::ExtraRow& e : level4::kExtraImages) {
+    ASSERT_TRUE(files.count(e.file)) << e.file;
+    EXPECT_EQ(files.at(e.file).size(), std::size_t(e.bytes)) << e.file;
+  }
+}
+
+TEST(Level4Data, SpritesParseAtTheirBoxesInShotColours) {
+  const Files& files = Generated();
+  for (const auto& [name, bytes] : files) {
+    const std::string base = name.substr(0, name.size() - 4);
+    if (IsTable(base)) continue;
+    SCOPED_TRACE(name);
+    const mkdata::Level4Size size = mkdata::Level4ImageSize(base.starts_with("EXTRA") ? "EXTRA" : base);
+    const bool second = name.ends_with(".dt2");
+    const int width = second ? size.width - 16 : std::min(size.width, 16);
+    // GESCHUE's image lies within the 236 bytes that part 3 reads.
+    const formats::Bytes image =
+        base == "GESCHUE" ? formats::Bytes(bytes.begin(), bytes.begin() + 236) : bytes;
+    formats::Image decoded;
+    ASSERT_NO_THROW(decoded = formats::DecodePlanarSprite(image, width, size.height, name));
+    int drawn = 0;
+    for (int y = 0; y < decoded.height; ++y)
+      for (int x = 0; x < decoded.width; ++x) {
+        const int c = decoded.At(x, y);
+        if (c == 0) continue;
+        ++drawn;
+        const bool top_of_platform = y == 0 && mkdata::Level4PlatformSprite(base);
+        if (top_of_platform) {
+          EXPECT_TRUE(InRanges(c, {{128, 153}})) << x << "," << y;
+        } else {
+          EXPECT_TRUE(InRanges(c, {{48, 54}, {78, 92}, {96, 103}, {111, 119}, {194, 228}})) << c;
+        }
+        // Shrunk sprites stay in their box, 3 columns clear on the right.
+        const int right = second ? x + 16 : x;
+        EXPECT_LT(right, size.used_width) << x;
+        EXPECT_LT(y, size.used_height) << y;
+      }
+    EXPECT_GT(drawn, 0);
+  }
+  EXPECT_EQ(mkdata::Level4ImageSize("SPUCK1").used_width, 9);
+  EXPECT_EQ(mkdata::Level4ImageSize("LASER1").height, 40);
+  EXPECT_EQ(mkdata::Level4ImageSize("BLITZ2").height, 22);
+}
+
+TEST(Level4Data, MovementTables) {
+  const Files& files = Generated();
+  struct Curve {
+    const char* name;
+    int length;
+    double amplitude, turns;
+  } curves[] = {{"SIN80.dta", 50, 80, 1},   {"SIN70.dta", 50, 70, 1}, {"SIN12.dta", 50, 12, 2},
+                {"SIN2x80.dta", 80, 20, 4}, {"SIN20.dta", 20, 20, 1}, {"SIN-5.dta", 70, 5, 2}};
+  for (const Curve& c : curves) {
+    SCOPED_TRACE(c.name);
+    const formats::Bytes& t = files.at(c.name);
+    ASSERT_EQ(t.size(), std::size_t(c.length));
+    for (int i = 0; i < c.length; ++i)
+      EXPECT_EQ(static_cast<std::int8_t>(t[i]),
+                std::lround(c.amplitude * std::sin(c.turns * std::numbers::pi * i / c.length)))
+          << i;
+  }
+  EXPECT_EQ(static_cast<std::int8_t>(files.at("SIN80.dta")[46]), 20);
+}
+
+TEST(Level4Data, TileSheetsKeepSolidAndPassableColoursApart) {
+  for (int sheet = 0; sheet < mkdata::kLevel4Sheets; ++sheet) {
+    SCOPED_TRACE(sheet);
+    const formats::Image image = mkdata::PaintLevel4TileSheet(sheet);
+    ASSERT_EQ(image.width, 320);
+    ASSERT_EQ(image.height, 200);
+    for (int tile = 0; tile < 240; ++tile) {
+      const bool solid = mkdata::Level4TileIsSolid(sheet, tile);
+      for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+          const int c = image.At((tile % 20) * 16 + x, (tile / 20) * 16 + y);
+          if (solid)
+            ASSERT_TRUE(InRanges(c, {{128, 153}})) << tile;
+          else
+            ASSERT_TRUE(InRanges(c, {{1, 47}, {154, 193}, {229, 239}})) << tile << " " << c;
+        }
+    }
+  }
+  const int solid0[] = {24, 44, 63, 64, 84, 152, 153, 160, 161, 172, 173, 184, 192, 193, 204, 212, 213, 224};
+  for (int tile : solid0) EXPECT_TRUE(mkdata::Level4TileIsSolid(0, tile)) << tile;
+  EXPECT_FALSE(mkdata::Level4TileIsSolid(0, 162));
+  EXPECT_TRUE(mkdata::Level4TileIsSolid(3, 0));
+  EXPECT_FALSE(mkdata::Level4TileIsSolid(4, 160));
+  const formats::Bytes pcx = formats::WritePcx(mkdata::PaintLevel4TileSheet(2), {});
+  EXPECT_EQ(pcx[pcx.size() - 769], 12);  // the palette marker
+}
+
+TEST(Level4Data, MapsHoldTheFrameFloorsAndMarkers) {
+  auto solid = [](const formats::BlockMap& m, int c, int r) {
+    const std::size_t at = std::size_t(r - 1) * m.width + std::size_t(c - 1);
+    return mkdata::Level4TileIsSolid(m.sheets[at], m.tiles[at]);
+  };
+  auto tile = [](const formats::BlockMap& m, int c, int r) {
+    const std::size_t at = std::size_t(r - 1) * m.width + std::size_t(c - 1);
+    return std::pair<int, int>(m.sheets[at], m.tiles[at]);
+  };
+  for (int part = 1; part <= 3; ++part) {
+    SCOPED_TRACE(part);
+    const formats::BlockMap m = mkdata::BuildLevel4Map(part);
+    ASSERT_EQ(m.width, 680);
+    ASSERT_EQ(m.height, 100);
+    EXPECT_EQ(formats::WriteBlockMap(m).size(), 136004u);
+    for (int r = 1; r <= 100; ++r)
+      for (int c : {1, 2, 679, 680}) EXPECT_TRUE(solid(m, c, r)) << c << "," << r;
+  }
+  const formats::BlockMap one = mkdata::BuildLevel4Map(1);
+  for (int c = 3; c <= 660; ++c) EXPECT_TRUE(solid(one, c, 18)) << c;
+  EXPECT_FALSE(solid(one, 661, 18));
+  EXPECT_FALSE(solid(one, 100, 17));
+  EXPECT_EQ(tile(one, 110, 15), std::make_pair(2, 61));  // checkpoint 1, idle
+  const formats::BlockMap two = mkdata::BuildLevel4Map(2);
+  EXPECT_TRUE(solid(two, 3, 27));
+  EXPECT_TRUE(solid(two, 60, 27));
+  EXPECT_TRUE(solid(two, 61, 26));
+  EXPECT_TRUE(solid(two, 240, 26));
+  EXPECT_FALSE(solid(two, 241, 26));
+  const formats::BlockMap three = mkdata::BuildLevel4Map(3);
+  struct Platform {
+    int row, first, last;
+  } platforms[] = {{89, 6, 15}, {66, 165, 174}, {32, 205, 214}, {49, 292, 301}};
+  for (const Platform& p : platforms) {
+    EXPECT_FALSE(solid(three, p.first - 1, p.row));
+    for (int c = p.first; c <= p.last; ++c) EXPECT_TRUE(solid(three, c, p.row));
+    EXPECT_FALSE(solid(three, p.last + 1, p.row));
+  }
+  EXPECT_EQ(tile(three, 296, 48), std::make_pair(2, 4 + 180 + 1 + 40));  // checkpoint 12, idle
+}
+
+TEST(Level4Data, TwoRunsGiveTheSameBytes) {
+  const Files again = Generate();
+  EXPECT_EQ(again, Generated());
+  EXPECT_EQ(formats::WriteBlockMap(mkdata::BuildLevel4Map(3)), formats::WriteBlockMap(mkdata::BuildLevel4Map(3)));
+  EXPECT_EQ(mkdata::PaintLevel4TileSheet(5), mkdata::PaintLevel4TileSheet(5));
+}
+
+}  // namespace

@@ -1,0 +1,334 @@
+// Level 4's image sets, checkpoints and restart, on the generated data.
+#include "engine/extras.h"
+#include "level4_fixture.h"
+#include "levels/level4/images.h"
+#include "platform/arena.h"
+#include "test_util.h"
+
+namespace level4test {
+namespace {
+
+constexpr int kSecond = kImageSlotsPerTable;
+
+bool Empty(int first, int last) {
+  for (int s = first; s <= last; ++s)
+    if (ImageSlots[s] || ImageSlots[s + kSecond]) return false;
+  return true;
+}
+
+TEST_F(Level4Test, LoadFillsThePartOneSetTheExtrasAndTheMap) {
+  LoadLevel4();
+  level4::ForEachImage(level4::kPart1Set, [](int slot, const level4::ImageFile& f) {
+    SCOPED_TRACE(f.base);
+    ASSERT_NE(ImageSlots[slot], nullptr);
+    if (f.load == level4::Load::kSized || f.load == level4::Load::kSizedPair) {
+      EXPECT_EQ(Bytes(slot), std::size_t(f.size1));
+    }
+    if (f.load == level4::Load::kSizedPair) {
+      EXPECT_EQ(Bytes(slot + kSecond), std::size_t(f.size2));
+    }
+  });
+  EXPECT_TRUE(Empty(24, 24));
+  EXPECT_TRUE(Empty(88, 88));
+  EXPECT_TRUE(Empty(96, 119));
+  EXPECT_TRUE(Empty(125, 204));
+  EXPECT_EQ(ImageSlots[27 + kSecond], nullptr);  // M-SPLIT3 is a single image
+  // Extras: 27 and 44 share the block of 26; every other kind has its own.
+  EXPECT_EQ(ExtraImages[27], ExtraImages[26]);
+  EXPECT_EQ(ExtraImages[44], ExtraImages[26]);
+  EXPECT_NE(ExtraImages[5], ExtraImages[26]);
+  EXPECT_NE(ExtraImages[4], ExtraImages[43]);
+  EXPECT_EQ(BlockSpan(ExtraImages[1]).size(), 394u);
+  EXPECT_EQ(BlockSpan(ExtraImages[23]).size(), 373u);
+  // The planes take the size of the part-3 map and hold the part-1 map.
+  EXPECT_EQ(BlockMap.width, 680);
+  EXPECT_EQ(BlockMap.height, 100);
+  EXPECT_EQ(SheetAt(10, 18), 0);
+  EXPECT_EQ(TileAt(10, 18), 160);
+}
+
+TEST_F(Level4Test, ALoadReleasesTheBlocksOfTheLastOne) {
+  LoadLevel4();
+  std::uint8_t* old_extra = ExtraImages[26];
+  std::uint8_t* old_slot = ImageSlots[0];
+  const int sprite = Sprite(77, 100, 100);
+  SpriteImage[sprite] = ImageSlots[0];
+  SpriteImage2[sprite] = ImageSlots[kSecond];
+  LoadLevel4();
+  // The sprite that showed a released image shows nothing now.
+  EXPECT_EQ(SpriteImage[sprite], nullptr);
+  EXPECT_EQ(SpriteImage2[sprite], nullptr);
+  // Released blocks are no longer known unless the heap handed them out again.
+  for (std::uint8_t* old : {old_extra, old_slot}) {
+    bool reused = false;
+    for (std::uint8_t* p : ImageSlots) reused = reused || p == old;
+    for (std::uint8_t* p : ExtraImages) reused = reused || p == old;
+    if (!reused) {
+      EXPECT_TRUE(BlockSpan(old).empty());
+    }
+  }
+  EXPECT_EQ(ExtraImages[44], ExtraImages[26]);
+}
+
+TEST_F(Level4Test, PartChangesSwapTheSets) {
+  LoadLevel4();
+  std::uint8_t* part1_hit = ImageSlots[10];
+  ReleaseImageSlots(11, 71);
+  LoadLevel4Part2Images();
+  EXPECT_EQ(ImageSlots[10], part1_hit);  // part 2 keeps the part-1 SCHERHIT in slot 10
+  EXPECT_EQ(Bytes(115), 332u);
+  EXPECT_EQ(Bytes(11), 348u);
+  EXPECT_EQ(Bytes(109), 636u);
+  EXPECT_EQ(Bytes(109 + kSecond), 786u);
+  EXPECT_GE(Bytes(116), 70u);
+  EXPECT_GE(Bytes(117), 50u);
+  EXPECT_TRUE(Empty(16, 42));
+  EXPECT_NE(ImageSlots[205], nullptr);
+
+  LoadLevel4Part1Images();  // back from part 2: the whole part-1 set again
+  EXPECT_TRUE(Empty(96, 119));
+  for (int slot : {82, 94, 95, 120, 124, 205, 206}) EXPECT_NE(ImageSlots[slot], nullptr) << slot;
+
+  LoadLevel4Part3();
+  EXPECT_EQ(Bytes(10), 236u);  // GESCHUE read short
+  EXPECT_EQ(Bytes(46), 59u);
+  EXPECT_GE(Bytes(206), 80u);
+  EXPECT_GE(Bytes(207), 20u);
+  EXPECT_GE(Bytes(208), 50u);
+  EXPECT_TRUE(Empty(55, 56));
+  EXPECT_TRUE(Empty(62, 73));
+  EXPECT_TRUE(Empty(96, 119));
+}
+
+TEST_F(Level4Test, AShortMovementTableStopsNamingIt) {
+  struct Case {
+    const char* file;
+    int bytes;
+    int set;  // 1 part 1, 2 part 2, 3 part 3
+  } cases[] = {{"SIN80.dta", 49, 1}, {"SIN70.dta", 49, 1}, {"SIN-5.dta", 69, 2}, {"SIN2x80.dta", 79, 3},
+               {"SIN20.dta", 19, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const auto path = fx.root.path() / "l4_dta" / c.file;
+    const std::string whole = testutil::ReadFile(path);
+    testutil::WriteFile(path, whole.substr(0, std::size_t(c.bytes)));
+    const std::string out = ExpectFatalStop([&] {
+      if (c.set == 1) LoadLevel4Part1Images();
+      if (c.set == 2) LoadLevel4Part2Images();
+      if (c.set == 3) LoadLevel4Part3();
+    });
+    EXPECT_NE(out.find(std::string(c.file).substr(0, std::string(c.file).size() - 4)), std::string::npos) << out;
+    testutil::WriteFile(path, whole);
+  }
+}
+
+// ---- checkpoints ----
+
+struct CheckpointRow {
+  int n, part, x, y, col, row, tile, tile_row;
+};
+constexpr CheckpointRow kCheckpoints[] = {
+    {1, 1, 963, 160, 109, 15, 0, 3},    {2, 1, 1700, 160, 201, 15, 4, 3},  {3, 1, 2610, 160, 315, 15, 8, 3},
+    {4, 1, 3370, 160, 410, 15, 12, 3},  {6, 1, 4404, 160, 539, 15, 0, 6},  {7, 2, 212, 300, 15, 24, 4, 6},
+    {8, 2, 924, 290, 104, 23, 8, 6},    {9, 3, 165, 1298, 9, 86, 12, 6},   {10, 3, 1437, 930, 168, 63, 16, 6},
+    {11, 3, 1757, 386, 208, 29, 0, 9},  {12, 3, 2451, 658, 295, 46, 4, 9},
+};
+
+class Level4CheckpointTest : public Level4Test {
+ protected:
+  void SetUp() override {
+    Level4Test::SetUp();
+    if (IsSkipped()) return;
+    LoadLevel4();
+  }
+  // The tile of sheet 2 of the marker column in row i of the checkpoint.
+  static void ExpectMarker(const CheckpointRow& c, int look) {
+    const int t = c.tile + 20 * c.tile_row;
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(SheetAt(c.col + 1, c.row + i), 2);
+      EXPECT_EQ(TileAt(c.col + 1, c.row + i), t + look + 20 * i);
+    }
+  }
+};
+
+TEST_F(Level4CheckpointTest, EachCheckpointIsTouchedFlashesAndEndsInItsFinalLook) {
+  for (const CheckpointRow& c : kCheckpoints) {
+    SCOPED_TRACE(c.n);
+    LEVELPART = c.part;
+    Level4Checkpoint = 0;
+    SpriteCount = 0;
+    View(c.x, c.y);
+    Level4CheckRestart();
+    EXPECT_EQ(Level4Checkpoint, c.n);
+    EXPECT_EQ(CheckpointFlashTimer, 100);
+    ExpectMarker(c, 3);
+    for (int frame = 1; frame <= 99; ++frame) Level4FlashRestart();
+    const int marker = FindSprite(1234);
+    ASSERT_GE(marker, 0);
+    EXPECT_EQ(SpriteRemoval[marker], -1);
+    EXPECT_EQ(SpriteX[marker], 8 * c.col + 148);
+    EXPECT_EQ(SpriteY[marker], 16 * c.row - 20);
+    Level4FlashRestart();
+    EXPECT_EQ(CheckpointFlashTimer, 0);
+    EXPECT_NE(SpriteRemoval[marker], -1);
+    const int t = c.tile + 20 * c.tile_row;
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(TileAt(c.col, c.row + i), t + 20 * i);
+      EXPECT_EQ(TileAt(c.col + 1, c.row + i), t + 3 + 20 * i);
+      EXPECT_EQ(TileAt(c.col + 2, c.row + i), t + 2 + 20 * i);
+    }
+    Level4FlashRestart();  // nothing more afterwards
+    EXPECT_EQ(CheckpointFlashTimer, 0);
+  }
+}
+
+TEST_F(Level4CheckpointTest, BoxesAreStrictAndOnlyOfTheCurrentPart) {
+  struct Case {
+    int part, x, y, reached;
+  } cases[] = {
+      {1, 951, 146, 1},  {1, 974, 169, 1},  {1, 950, 160, 0},  {1, 975, 160, 0}, {1, 960, 145, 0},
+      {1, 960, 170, 0},  {2, 963, 160, 0},  {2, 195, 281, 7},  {3, 212, 300, 0}, {3, 2437, 641, 12},
+      {1, 4391, 141, 6}, {1, 4391, 140, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.part << " " << c.x << "," << c.y);
+    LEVELPART = c.part;
+    Level4Checkpoint = 0;
+    CheckpointFlashTimer = 0;
+    View(c.x, c.y);
+    Level4CheckRestart();
+    EXPECT_EQ(Level4Checkpoint, c.reached);
+    EXPECT_EQ(CheckpointFlashTimer, c.reached ? 100 : 0);
+  }
+}
+
+TEST_F(Level4CheckpointTest, ArrivalResetsTheOldMarkerOfThePartOnly) {
+  const CheckpointRow& one = kCheckpoints[0];
+  const CheckpointRow& two = kCheckpoints[1];
+  LEVELPART = 1;
+  View(one.x, one.y);
+  Level4CheckRestart();
+  ExpectMarker(one, 3);
+  // Standing on in the same box changes nothing.
+  CheckpointFlashTimer = 40;
+  Level4CheckRestart();
+  EXPECT_EQ(CheckpointFlashTimer, 40);
+  View(two.x, two.y);
+  Level4CheckRestart();
+  EXPECT_EQ(Level4Checkpoint, 2);
+  ExpectMarker(one, 1);
+  ExpectMarker(two, 3);
+  // Back to the older one: it is the checkpoint again.
+  View(one.x, one.y);
+  Level4CheckRestart();
+  EXPECT_EQ(Level4Checkpoint, 1);
+  ExpectMarker(two, 1);
+  // A part-2 checkpoint leaves the part-1 marker alone.
+  LEVELPART = 2;
+  View(kCheckpoints[5].x, kCheckpoints[5].y);
+  Level4CheckRestart();
+  EXPECT_EQ(Level4Checkpoint, 7);
+  ExpectMarker(one, 3);
+}
+
+// ---- restart ----
+
+struct RestartRow {
+  int checkpoint, part, edge_x, edge_y, hero_x;
+};
+constexpr RestartRow kRestarts[] = {
+    {0, 1, 169, 162, 609},   {1, 1, 963, 162, 473},   {2, 1, 1699, 162, 140},  {3, 1, 2610, 162, 84},
+    {4, 1, 3370, 162, -137}, {6, 1, 4404, 162, -281}, {7, 2, 212, 306, 589},   {8, 2, 924, 290, 504},
+    {9, 3, 165, 1298, 639},  {10, 3, 1437, 930, 511}, {11, 3, 1757, 386, 443}, {12, 3, 2451, 658, 299},
+};
+
+// ScriptSlots a restart sets, by checkpoint.
+int Mark(int c, int slot) {
+  struct M {
+    int first, last, slot, value;
+  } marks[] = {
+      {1, 12, 138, 1}, {1, 12, 0, 1},   {1, 12, 2, 1},    {1, 12, 3, 1},    {2, 12, 15, 1},  {2, 12, 16, 1},
+      {2, 12, 17, 1},  {2, 12, 33, 1},  {2, 12, 34, 2},   {2, 12, 35, 5},   {2, 2, 44, 3},   {3, 12, 55, 1},
+      {4, 6, 299, 1},  {4, 6, 301, 1},  {4, 6, 303, 1},   {4, 6, 305, 1},   {6, 12, 67, 2},  {6, 12, 68, 2},
+      {6, 12, 76, 1},  {6, 12, 80, 1},  {8, 8, 257, 1},   {8, 8, 259, 1},   {8, 8, 123, 6},  {9, 12, 108, -1},
+      {9, 12, 136, -1}, {11, 11, 188, 1}, {12, 12, 327, -1}, {12, 12, 188, 1}, {12, 12, 198, -1}, {12, 12, 199, -1},
+  };
+  for (const M& m : marks)
+    if (m.slot == slot && m.first <= c && c <= m.last) return m.value;
+  return -77;
+}
+
+TEST_F(Level4CheckpointTest, RestartPutsBackMapPartImagesViewAndMarks) {
+  const int checked[] = {138, 0, 2, 3, 15, 16, 17, 33, 34, 35, 44, 55, 299, 301, 303, 305,
+                         67, 68, 76, 80, 257, 259, 123, 108, 136, 188, 327, 198, 199};
+  for (const RestartRow& r : kRestarts) {
+    SCOPED_TRACE(r.checkpoint);
+    LEVELPART = 3;
+    LoadLevel4Part3();  // whatever set the death left
+    Level4LoadMap("1wald3.inc");
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = -77;
+    Level4Checkpoint = r.checkpoint;
+    CheckpointFlashTimer = 0;
+    RestartLevel4(4000, 400);
+    EXPECT_EQ(LEVELPART, r.part);
+    EXPECT_EQ(EdgeXAbsPos, r.edge_x);
+    EXPECT_EQ(EdgeYAbsPos, r.edge_y);
+    EXPECT_EQ(HeroAbsX, r.hero_x);
+    EXPECT_EQ(Level4Checkpoint, r.checkpoint);
+    EXPECT_EQ(CheckpointFlashTimer, 1);
+    for (int slot : checked) EXPECT_EQ(ScriptSlots[slot], Mark(r.checkpoint, slot)) << "slot " << slot;
+    // The map of the part: its floor under the view.
+    const int floor_row = (r.edge_y + 126) / 16;
+    const int column = (r.edge_x - 80) / 8;
+    EXPECT_EQ(SheetAt(column, floor_row), 0) << column << "," << floor_row;
+    EXPECT_TRUE(TileAt(column, floor_row) == 160 || TileAt(column, floor_row) == 161);
+    // The images of the part.
+    if (r.part == 1) {
+      EXPECT_EQ(Bytes(0), 506u);
+      EXPECT_EQ(Bytes(71), 556u);
+      EXPECT_TRUE(Empty(96, 119));
+    } else if (r.part == 2) {
+      EXPECT_EQ(Bytes(0), 506u);
+      EXPECT_EQ(Bytes(115), 332u);
+      EXPECT_GE(Bytes(116), 70u);
+      EXPECT_TRUE(Empty(16, 42));
+    } else {
+      EXPECT_EQ(Bytes(0), 530u);
+      EXPECT_EQ(Bytes(10), 236u);
+    }
+    if (r.checkpoint == 8) {
+      const int blocks[] = {1, 21, 41};
+      for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(SheetAt(100, 23 + i), 1);
+        EXPECT_EQ(TileAt(100, 23 + i), blocks[i]);
+      }
+    }
+    if (r.checkpoint == 11) {
+      const int blocks[] = {159, 40, 41};
+      for (int i = 0; i < 3; ++i) EXPECT_EQ(TileAt(203 + i, 28), blocks[i]);
+    }
+    // The next flash frame draws the final marker and removes the marker sprite.
+    Level4FlashRestart();
+    EXPECT_EQ(CheckpointFlashTimer, 0);
+  }
+}
+
+TEST_F(Level4CheckpointTest, RestartDropsTheStoryExtrasOnly) {
+  for (int kind : {15, 16, 17, 35, 41, 23, 28}) StoreExtra(kind);
+  RestartLevel4(0, 0);
+  for (int kind : {15, 16, 17, 35, 41}) EXPECT_EQ(ExtraNotCarried(kind), 1) << kind;
+  for (int kind : {23, 28}) EXPECT_EQ(ExtraNotCarried(kind), 0) << kind;
+}
+
+TEST_F(Level4CheckpointTest, AnUnknownCheckpointRestartsAtTheStart) {
+  for (int c : {5, 13, -1}) {
+    Level4Checkpoint = c;
+    RestartLevel4(0, 0);
+    EXPECT_EQ(LEVELPART, 1);
+    EXPECT_EQ(EdgeXAbsPos, 169);
+    EXPECT_EQ(EdgeYAbsPos, 162);
+  }
+}
+
+}  // namespace
+}  // namespace level4test
