@@ -3,17 +3,9 @@
 // playfield draws sprites, so run counts and lengths from the file are
 // followed as far as the drawer goes.
 #include "fuzz_machine.h"
-#include "platform/sprite_draw.h"
+#include "draw_images.h"
 
-namespace {
-
-void DrawAll(std::uint8_t* const* images, int count) {
-  for (int i = 0; i < count; ++i) {
-    if (images[i]) DrawPlanarSprite(BlockSpan(images[i]), 4000, i & 3);
-  }
-}
-
-}  // namespace
+using fuzz::DrawAll;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::PutGenerated("ZAVAVUDU.raw", "l1_DTA/ZAVAVUDU.raw");

@@ -4,17 +4,9 @@
 #include "fuzz_machine.h"
 #include "engine/game_state.h"
 #include "levels/level3/level3.h"
-#include "platform/sprite_draw.h"
+#include "draw_images.h"
 
-namespace {
-
-void DrawAll(std::uint8_t* const* images, int count) {
-  for (int i = 0; i < count; ++i) {
-    if (images[i]) DrawPlanarSprite(BlockSpan(images[i]), 4000, i & 3);
-  }
-}
-
-}  // namespace
+using fuzz::DrawAll;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::PutGenerated("VAMP1.dta", "l3_dta/VAMP1.dta");
