@@ -42,8 +42,9 @@ class Level1Run : public ::testing::Test {
     if (!fs::exists(fs::path(VELDO_TEST_DATA) / "l1_DTA" / "ALL.FIL")) GTEST_SKIP() << "no level 1 data";
   }
 
-  // Runs level 1 from its start with the script's lines.
-  void Run(const std::string& lines, std::uint64_t limit, std::function<bool(std::uint64_t)> look) {
+  // Runs level 1 from the start place with the script's lines.
+  void Run(const std::string& lines, std::uint64_t limit, std::function<bool(std::uint64_t)> look,
+           int position = 0) {
     const fs::path script = dir / "input.txt";
     std::ofstream(script) << lines;
     vpc::MachineConfig config;
@@ -54,7 +55,7 @@ class Level1Run : public ::testing::Test {
     KeyRun run(script.string(), limit);
     run.look = std::move(look);
     vpc::SetHostSink(&run);
-    SetDeveloperStart(1, 0);
+    SetDeveloperStart(1, position);
     try {
       RunGame();
     } catch (const vpc::HostStop&) {
@@ -96,6 +97,55 @@ TEST_F(Level1Run, ThePitKillsOnItsTwentySecondFrameAndTheHeroStartsAgain) {
   // The restart comes in the frame that counts 22 (its fade shows the count).
   EXPECT_EQ(highest, 22);
   EXPECT_TRUE(restarted);
+}
+
+// From checkpoint 1 the hero walks right only: through the hole before the
+// baby into the corridor under the street, through its hole onto the thin
+// floor, through that (past x 1135) into the secret room, and to its
+// teleporter, whose first touch starts the start delay; the teleport puts him
+// beside the baby, the room marked as visited.
+TEST_F(Level1Run, TheSecretRoomIsReachedAndLeftThroughItsTeleporter) {
+  int lowest_in_corridor = 0, room_y = 0, delay_started = 0, teleported = 0, visited = 0, locked = 0;
+  Run("1 key down right\n", 1400, [&](std::uint64_t n) {
+    if (EdgeYAbsPos == 242) lowest_in_corridor = 242;
+    if (EdgeYAbsPos == 482) room_y = 482;
+    if (room_y != 0 && StartDelay >= 0 && delay_started == 0) delay_started = int(n);
+    EXPECT_FALSE(314 <= EdgeYAbsPos && EdgeYAbsPos <= 387 && EdgeXAbsPos < 900) << "in the pit at " << n;
+    if (room_y != 0 && EdgeXAbsPos == 848 && EdgeYAbsPos == 162 && teleported == 0) teleported = int(n);
+    visited = ScriptSlots[729];
+    locked = ViewLocked;
+    return teleported == 0 || int(n) < teleported + 60;  // the teleport's fade ends first
+  }, 1);
+  EXPECT_EQ(lowest_in_corridor, 242);
+  EXPECT_EQ(room_y, 482);
+  EXPECT_GT(delay_started, 0);
+  EXPECT_GT(teleported, delay_started + 21);  // only once the delay has run out
+  EXPECT_EQ(visited, 1);
+  EXPECT_EQ(locked, 0);
+}
+
+// The same walk recorded by the program: pictures in the secret room and
+// beside the baby, alike on two runs.
+TEST_F(Level1Run, TheSecretRoomWalkGivesTheSamePicturesOnEveryRun) {
+  formats::Bytes shots[2][2];
+  for (int run = 0; run < 2; ++run) {
+    const fs::path out = dir / ("run" + std::to_string(run));
+    fs::create_directories(out);
+    std::ofstream(out / "input.txt") << "1 key down right\n"
+                                     << "1000 snapshot " << (out / "room.png").string() << "\n"
+                                     << "1130 snapshot " << (out / "back.png").string() << "\n";
+    const testutil::ProgramResult r = testutil::RunProgram(
+        "--headless --sound none --retraces 1135 --data " + std::string(VELDO_TEST_DATA) +
+        " --start-level 1 --start-position 1 --script " + (out / "input.txt").string());
+    EXPECT_EQ(r.code, 0) << r.out.substr(0, 400);
+    shots[run][0] = formats::ReadBinaryFile(out / "room.png");
+    shots[run][1] = formats::ReadBinaryFile(out / "back.png");
+  }
+  for (int s = 0; s < 2; ++s) {
+    EXPECT_FALSE(shots[0][s].empty());
+    EXPECT_EQ(shots[0][s], shots[1][s]);
+  }
+  EXPECT_NE(shots[0][0], shots[0][1]);
 }
 
 }  // namespace

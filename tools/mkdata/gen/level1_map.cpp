@@ -96,19 +96,20 @@ class MapPen {
 
 // Part 1. The street (row 18) runs from the start to the lifts; a hole in it
 // at columns 65-67 drops into the medicine man's level (row 30), which lies
-// in the pit until the first dwarf has talked; a second hole at columns
-// 102-105 drops onto a thin floor (row 34) that the hero falls through into
-// the secret room (row 38) once he walks past x 1135. The lifts ride down a
-// shaft through the passage to a landing (row 41), from which the hero drops
-// into the lower village (row 50); ledges lead from there up to the medicine
-// man's level.
+// in the pit until the first dwarf has talked. A second hole, at columns
+// 96-98 before the baby, drops into a corridor under the street (row 23);
+// a hole in the corridor drops onto a thin floor (row 34) that the hero falls
+// through into the secret room (row 38) once he walks past x 1135. The lifts
+// ride down a shaft through the passage to a landing (row 41), from which the
+// hero drops into the lower village (row 50); ledges lead from there up to
+// the medicine man's level.
 formats::BlockMap BuildLevel1Part1Map() {
   MapPen m(230, 60, kTombs);
   // The village at the start: open sky over a long street.
   m.Fill(2, 2, 140, 17, kVillage);
   m.Floor(18, 2, 64);
-  m.Floor(18, 68, 101);
-  m.Floor(18, 106, 188);
+  m.Floor(18, 68, 95);
+  m.Floor(18, 99, 188);
   m.Floor(18, 194, 203);
   // Three houses on the street.
   for (int house : {4, 14, 24}) {
@@ -152,12 +153,18 @@ formats::BlockMap BuildLevel1Part1Map() {
   m.Door(62, 26, 4, 5, {177, 197, 217});
   for (int r = 19; r <= 25; ++r) m.Wall(62, r);
 
-  // The secret room under a thin floor.
-  for (int c = 100; c <= 164; ++c) m.Wall(c, 34);
-  for (int r = 19; r <= 37; ++r) {
-    m.Wall(99, r);
-    m.Wall(165, r);
+  // The corridor under the street, with room to walk below a street of one
+  // row, and the secret room under a thin floor.
+  m.Fill(92, 19, 141, 22, kTombs);
+  m.Floor(23, 93, 105);
+  m.Floor(23, 110, 140);
+  for (int r = 19; r <= 25; ++r) {
+    m.Wall(92, r);
+    m.Wall(141, r);
   }
+  for (int c = 100; c <= 164; ++c) m.Wall(c, 34);
+  for (int r = 26; r <= 37; ++r) m.Wall(99, r);
+  for (int r = 19; r <= 37; ++r) m.Wall(165, r);
   for (int r = 35; r <= 37; ++r) m.Wall(117, r);
   m.Floor(38, 117, 165);
 
