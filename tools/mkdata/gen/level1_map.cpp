@@ -140,10 +140,10 @@ formats::BlockMap BuildLevel1Part1Map() {
   for (int c = 188; c <= 194; ++c)
     for (int r = 27; r <= 36; ++r) m.Wall(c, r);
   for (int r = 19; r <= 40; ++r) {
-    m.Wall(188, r);
+    if (r <= 36) m.Wall(188, r);
     m.Wall(194, r);
   }
-  m.Floor(41, 150, 194);
+  m.Floor(41, 170, 194);
   for (int r = 19; r <= 49; ++r) m.Wall(196, r);
 
   // The medicine man's level: the dwarves' places, door S2 before the
@@ -168,16 +168,14 @@ formats::BlockMap BuildLevel1Part1Map() {
   for (int r = 35; r <= 37; ++r) m.Wall(117, r);
   m.Floor(38, 117, 165);
 
-  // The lower village: checkpoint 4, door S3 before the teleporter down, a
-  // ledge from which a shot reaches the wall spot, and ledges up to the
-  // medicine man's level.
+  // The lower village: checkpoint 4, door S3 before the teleporter down, the
+  // wall spot (a shot fired from the top of a jump reaches it) and ledges up
+  // to the medicine man's level.
   m.Floor(50, 10, 195);
   for (int r = 42; r <= 49; ++r) m.Wall(9, r);
   m.Marker(48, 47, 34, 5);
   m.Door(22, 46, 4, 5, {176, 196, 216});
   for (int r = 42; r <= 45; ++r) m.Wall(22, r);
-  m.Floor(48, 136, 139);
-  m.Floor(46, 140, 148);
   for (int r = 42; r <= 45; ++r)
     for (int c = 161; c <= 163; ++c) m.Wall(c, r);
   m.Floor(46, 36, 40);
