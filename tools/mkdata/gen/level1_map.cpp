@@ -94,7 +94,7 @@ class MapPen {
 
 }  // namespace
 
-// Part 1. The street (row 18) runs from the start to the lifts; a hole in it
+// The map of part 1. The street (row 18) runs from the start to the lifts; a hole in it
 // at columns 65-67 drops into the medicine man's level (row 30), which lies
 // in the pit until the first dwarf has talked. A second hole, at columns
 // 96-98 before the baby, drops into a corridor under the street (row 23);
