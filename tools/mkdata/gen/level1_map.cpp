@@ -67,6 +67,14 @@ class MapPen {
     }
   }
 
+  // Ledges of one row, two rows apart from `bottom` up to `top`, five
+  // columns wide, by turns at columns a and b: the normal jump climbs them.
+  void Stairs(int bottom, int top, int a, int b) {
+    bool at_a = true;
+    for (int r = bottom; r >= top; r -= 2, at_a = !at_a)
+      for (int c = 0; c < 5; ++c) Wall((at_a ? a : b) + c, r);
+  }
+
   // The floor under a start or restart view.
   void FloorUnderView(int view_x, int view_y) {
     const int row = (view_y + 126) / 16;
@@ -148,7 +156,7 @@ formats::BlockMap BuildLevel1Part1Map() {
 
   // The medicine man's level: the dwarves' places, door S2 before the
   // medicine man, the place of doors R4 and S6 open at first.
-  m.Floor(30, 44, 90);
+  for (int c = 36; c <= 90; ++c) m.Wall(c, 30);
   for (int r = 19; r <= 29; ++r) m.Wall(91, r);
   m.Door(62, 26, 4, 5, {177, 197, 217});
   for (int r = 19; r <= 25; ++r) m.Wall(62, r);
@@ -178,10 +186,7 @@ formats::BlockMap BuildLevel1Part1Map() {
   for (int r = 42; r <= 45; ++r) m.Wall(22, r);
   for (int r = 42; r <= 45; ++r)
     for (int c = 161; c <= 163; ++c) m.Wall(c, r);
-  m.Floor(46, 36, 40);
-  m.Floor(42, 44, 48);
-  m.Floor(38, 36, 40);
-  m.Floor(34, 42, 46);
+  m.Stairs(48, 32, 30, 37);
   return m.Take();
 }
 
@@ -195,10 +200,7 @@ formats::BlockMap BuildLevel1SideMap() {
   m.Floor(45, 16, 22);
   for (int r = 42; r <= 45; ++r) m.Wall(7, r);
   // Steps from the hall up to the creature's level.
-  m.Floor(43, 50, 56);
-  m.Floor(38, 42, 48);
-  m.Floor(33, 50, 56);
-  m.Floor(28, 42, 48);
+  m.Stairs(47, 25, 52, 57);
   m.Floor(23, 4, 50);
   // Wall spots A and B on either side of a middle level.
   m.Floor(29, 5, 10);
