@@ -6,13 +6,18 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <algorithm>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/game_state.h"
+#include "engine/sprites.h"
 #include "engine/rules_fixture.h"
 #include "engine/run_game.h"
 #include "host/script.h"
 #include "machine/machine.h"
+#include "platform/block_map.h"
 #include "platform/fatal.h"
 #include "test_util.h"
 #include "tools/mkdata/formats/file_io.h"
@@ -20,6 +25,11 @@
 namespace {
 
 namespace fs = std::filesystem;
+// From checkpoint 3: right to the ledge, a jump onto it, fire at the switch,
+// then left onto the lift and on along the landing.
+constexpr const char* kPassageKeys =
+    "1 key down right\n150 key down space\n156 key up space\n260 key up right\n"
+    "270 key down lctrl\n276 key up lctrl\n290 key down left\n";
 
 // Feeds the script's keys at each retrace, lets the test look at the game
 // after it, and stops the run after `limit` retraces or when told to.
@@ -42,8 +52,9 @@ class Level1Run : public ::testing::Test {
     if (!fs::exists(fs::path(VELDO_TEST_DATA) / "l1_DTA" / "ALL.FIL")) GTEST_SKIP() << "no level 1 data";
   }
 
-  // Runs level 1 from its start with the script's lines.
-  void Run(const std::string& lines, std::uint64_t limit, std::function<bool(std::uint64_t)> look) {
+  // Runs level 1 from the start place with the script's lines.
+  void Run(const std::string& lines, std::uint64_t limit, std::function<bool(std::uint64_t)> look,
+           int position = 0) {
     const fs::path script = dir / "input.txt";
     std::ofstream(script) << lines;
     vpc::MachineConfig config;
@@ -54,7 +65,7 @@ class Level1Run : public ::testing::Test {
     KeyRun run(script.string(), limit);
     run.look = std::move(look);
     vpc::SetHostSink(&run);
-    SetDeveloperStart(1, 0);
+    SetDeveloperStart(1, position);
     try {
       RunGame();
     } catch (const vpc::HostStop&) {
@@ -96,6 +107,101 @@ TEST_F(Level1Run, ThePitKillsOnItsTwentySecondFrameAndTheHeroStartsAgain) {
   // The restart comes in the frame that counts 22 (its fade shows the count).
   EXPECT_EQ(highest, 22);
   EXPECT_TRUE(restarted);
+}
+
+// From checkpoint 1 the hero walks right only: through the hole before the
+// baby into the corridor under the street, through its hole onto the thin
+// floor, through that (past x 1135) into the secret room, and to its
+// teleporter, whose first touch starts the start delay; the teleport puts him
+// beside the baby, the room marked as visited.
+TEST_F(Level1Run, TheSecretRoomIsReachedAndLeftThroughItsTeleporter) {
+  int lowest_in_corridor = 0, room_y = 0, delay_started = 0, teleported = 0, visited = 0, locked = 0;
+  Run("1 key down right\n", 1400, [&](std::uint64_t n) {
+    if (EdgeYAbsPos == 242) lowest_in_corridor = 242;
+    if (EdgeYAbsPos == 482) room_y = 482;
+    if (room_y != 0 && StartDelay >= 0 && delay_started == 0) delay_started = int(n);
+    EXPECT_FALSE(314 <= EdgeYAbsPos && EdgeYAbsPos <= 387 && EdgeXAbsPos < 900) << "in the pit at " << n;
+    if (room_y != 0 && EdgeXAbsPos == 848 && EdgeYAbsPos == 162 && teleported == 0) teleported = int(n);
+    visited = ScriptSlots[729];
+    locked = ViewLocked;
+    return teleported == 0 || int(n) < teleported + 60;  // the teleport's fade ends first
+  }, 1);
+  EXPECT_EQ(lowest_in_corridor, 242);
+  EXPECT_EQ(room_y, 482);
+  EXPECT_GT(delay_started, 0);
+  EXPECT_GT(teleported, delay_started + 21);  // only once the delay has run out
+  EXPECT_EQ(visited, 1);
+  EXPECT_EQ(locked, 0);
+}
+
+// The walks recorded by the program from their keys: pictures at the
+// retraces given, alike on two runs and different from each other.
+TEST_F(Level1Run, RecordedWalksGiveTheSamePicturesOnEveryRun) {
+  struct Walk {
+    const char* name;
+    int position;
+    const char* keys;
+    std::vector<int> shots;
+  } walks[] = {
+      {"secret room, then beside the baby", 1, "1 key down right\n", {1000, 1130}},
+      {"switch, lift ride, lower village", 3, kPassageKeys, {280, 900, 1800}},
+  };
+  for (const Walk& w : walks) {
+    SCOPED_TRACE(w.name);
+    std::vector<formats::Bytes> shots[2];
+    for (int run = 0; run < 2; ++run) {
+      const fs::path out = dir / ("run" + std::to_string(w.position) + "_" + std::to_string(run));
+      fs::create_directories(out);
+      // The script's lines in retrace order.
+      std::vector<std::pair<int, std::string>> lines;
+      std::istringstream keys(w.keys);
+      for (std::string line; std::getline(keys, line);) lines.push_back({std::stoi(line), line});
+      for (int r : w.shots)
+        lines.push_back({r, std::to_string(r) + " snapshot " + (out / (std::to_string(r) + ".png")).string()});
+      std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+      std::ofstream script(out / "input.txt");
+      for (const auto& line : lines) script << line.second << "\n";
+      script.close();
+      const testutil::ProgramResult r = testutil::RunProgram(
+          "--headless --sound none --retraces " + std::to_string(w.shots.back() + 5) + " --data " +
+          std::string(VELDO_TEST_DATA) + " --start-level 1 --start-position " + std::to_string(w.position) +
+          " --script " + (out / "input.txt").string());
+      EXPECT_EQ(r.code, 0) << r.out.substr(0, 400);
+      for (int s : w.shots) shots[run].push_back(formats::ReadBinaryFile(out / (std::to_string(s) + ".png")));
+    }
+    for (std::size_t s = 0; s < w.shots.size(); ++s) {
+      EXPECT_FALSE(shots[0][s].empty());
+      EXPECT_EQ(shots[0][s], shots[1][s]) << w.shots[s];
+      if (s > 0) {
+        EXPECT_NE(shots[0][s], shots[0][s - 1]);
+      }
+    }
+  }
+}
+
+// From checkpoint 3: the switch opens the passage, the lift carries the hero
+// down through it, and he walks off the landing into the lower village.
+TEST_F(Level1Run, TheSwitchOpensThePassageForTheLift) {
+  int switched = 0, lowest_lift = 0, village = 0;
+  bool passage_open = false;
+  Run(kPassageKeys, 2000, [&](std::uint64_t n) {
+    if (switched == 0 && ScriptSlots[60] == 1) {
+      switched = int(n);
+      passage_open = true;
+      for (int c = 189; c <= 193; ++c)
+        for (int r = 27; r <= 36; ++r) {
+          const std::size_t at = std::size_t(r - 1) * std::size_t(BlockMap.width) + std::size_t(c - 1);
+          passage_open = passage_open && BlockMap.sheet_plane[at] == 0 && BlockMap.tile_plane[at] == 236;
+        }
+    }
+    lowest_lift = std::max(lowest_lift, SpriteField(SpriteY, FindSprite(4013)));
+    if (EdgeYAbsPos == 674) village = int(n);
+    return village == 0;
+  }, 3);
+  EXPECT_GT(switched, 0);
+  EXPECT_TRUE(passage_open);
+  EXPECT_GT(lowest_lift, 36 * 16);  // below the passage's last row
+  EXPECT_GT(village, switched);
 }
 
 }  // namespace

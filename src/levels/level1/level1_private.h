@@ -179,7 +179,7 @@ void RaiseBlockDoor(int column, int row, int stage, int door);
 void Level1RebuildWall();
 // The same, also marking the father beaten; nothing calls it.
 void Level1RebuildWallAndMarks();
-// Part 1's passage of columns 188..194, rows 27..36 opened.
+// The passage of part 1 (columns 188..194, rows 27..36) opened.
 void Level1OpenPassage();
 // The cells of the passage in the order they are written: column, row,
 // sheet, block.

@@ -67,6 +67,14 @@ class MapPen {
     }
   }
 
+  // Ledges of one row, two rows apart from `bottom` up to `top`, five
+  // columns wide, by turns at columns a and b: the normal jump climbs them.
+  void Stairs(int bottom, int top, int a, int b) {
+    bool at_a = true;
+    for (int r = bottom; r >= top; r -= 2, at_a = !at_a)
+      for (int c = 0; c < 5; ++c) Wall((at_a ? a : b) + c, r);
+  }
+
   // The floor under a start or restart view.
   void FloorUnderView(int view_x, int view_y) {
     const int row = (view_y + 126) / 16;
@@ -94,21 +102,22 @@ class MapPen {
 
 }  // namespace
 
-// Part 1. The street (row 18) runs from the start to the lifts; a hole in it
+// The map of part 1. The street (row 18) runs from the start to the lifts; a hole in it
 // at columns 65-67 drops into the medicine man's level (row 30), which lies
-// in the pit until the first dwarf has talked; a second hole at columns
-// 102-105 drops onto a thin floor (row 34) that the hero falls through into
-// the secret room (row 38) once he walks past x 1135. The lifts ride down a
-// shaft through the passage to a landing (row 41), from which the hero drops
-// into the lower village (row 50); ledges lead from there up to the medicine
-// man's level.
+// in the pit until the first dwarf has talked. A second hole, at columns
+// 96-98 before the baby, drops into a corridor under the street (row 23);
+// a hole in the corridor drops onto a thin floor (row 34) that the hero falls
+// through into the secret room (row 38) once he walks past x 1135. The lifts
+// ride down a shaft through the passage to a landing (row 41), from which the
+// hero drops into the lower village (row 50); ledges lead from there up to
+// the medicine man's level.
 formats::BlockMap BuildLevel1Part1Map() {
   MapPen m(230, 60, kTombs);
   // The village at the start: open sky over a long street.
   m.Fill(2, 2, 140, 17, kVillage);
   m.Floor(18, 2, 64);
-  m.Floor(18, 68, 101);
-  m.Floor(18, 106, 188);
+  m.Floor(18, 68, 95);
+  m.Floor(18, 99, 188);
   m.Floor(18, 194, 203);
   // Three houses on the street.
   for (int house : {4, 14, 24}) {
@@ -139,44 +148,45 @@ formats::BlockMap BuildLevel1Part1Map() {
   for (int c = 188; c <= 194; ++c)
     for (int r = 27; r <= 36; ++r) m.Wall(c, r);
   for (int r = 19; r <= 40; ++r) {
-    m.Wall(188, r);
+    if (r <= 36) m.Wall(188, r);
     m.Wall(194, r);
   }
-  m.Floor(41, 150, 194);
+  m.Floor(41, 170, 194);
   for (int r = 19; r <= 49; ++r) m.Wall(196, r);
 
   // The medicine man's level: the dwarves' places, door S2 before the
   // medicine man, the place of doors R4 and S6 open at first.
-  m.Floor(30, 44, 90);
+  for (int c = 36; c <= 90; ++c) m.Wall(c, 30);
   for (int r = 19; r <= 29; ++r) m.Wall(91, r);
   m.Door(62, 26, 4, 5, {177, 197, 217});
   for (int r = 19; r <= 25; ++r) m.Wall(62, r);
 
-  // The secret room under a thin floor.
-  for (int c = 100; c <= 164; ++c) m.Wall(c, 34);
-  for (int r = 19; r <= 37; ++r) {
-    m.Wall(99, r);
-    m.Wall(165, r);
+  // The corridor under the street, with room to walk below a street of one
+  // row, and the secret room under a thin floor.
+  m.Fill(92, 19, 141, 22, kTombs);
+  m.Floor(23, 93, 105);
+  m.Floor(23, 110, 140);
+  for (int r = 19; r <= 25; ++r) {
+    m.Wall(92, r);
+    m.Wall(141, r);
   }
+  for (int c = 100; c <= 164; ++c) m.Wall(c, 34);
+  for (int r = 26; r <= 37; ++r) m.Wall(99, r);
+  for (int r = 19; r <= 37; ++r) m.Wall(165, r);
   for (int r = 35; r <= 37; ++r) m.Wall(117, r);
   m.Floor(38, 117, 165);
 
-  // The lower village: checkpoint 4, door S3 before the teleporter down, a
-  // ledge from which a shot reaches the wall spot, and ledges up to the
-  // medicine man's level.
+  // The lower village: checkpoint 4, door S3 before the teleporter down, the
+  // wall spot (a shot fired from the top of a jump reaches it) and ledges up
+  // to the medicine man's level.
   m.Floor(50, 10, 195);
   for (int r = 42; r <= 49; ++r) m.Wall(9, r);
   m.Marker(48, 47, 34, 5);
   m.Door(22, 46, 4, 5, {176, 196, 216});
   for (int r = 42; r <= 45; ++r) m.Wall(22, r);
-  m.Floor(48, 136, 139);
-  m.Floor(46, 140, 148);
   for (int r = 42; r <= 45; ++r)
     for (int c = 161; c <= 163; ++c) m.Wall(c, r);
-  m.Floor(46, 36, 40);
-  m.Floor(42, 44, 48);
-  m.Floor(38, 36, 40);
-  m.Floor(34, 42, 46);
+  m.Stairs(48, 32, 30, 37);
   return m.Take();
 }
 
@@ -190,10 +200,7 @@ formats::BlockMap BuildLevel1SideMap() {
   m.Floor(45, 16, 22);
   for (int r = 42; r <= 45; ++r) m.Wall(7, r);
   // Steps from the hall up to the creature's level.
-  m.Floor(43, 50, 56);
-  m.Floor(38, 42, 48);
-  m.Floor(33, 50, 56);
-  m.Floor(28, 42, 48);
+  m.Stairs(47, 25, 52, 57);
   m.Floor(23, 4, 50);
   // Wall spots A and B on either side of a middle level.
   m.Floor(29, 5, 10);
