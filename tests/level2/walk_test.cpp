@@ -137,7 +137,7 @@ TEST_F(Level2Walk, TheRouteEndsInTheTeleporterAfterItsHold) {
 // drops into the gunners' room, shoots the gunner down, takes extra 16 where
 // it comes to lie, opens its door with it and climbs into the middle area.
 TEST_F(Level2Walk, FromTheStartThroughTheKeyDoorAndTheDoorOfExtra16) {
-  const std::vector<Seen> seen = Play(0, "upper_start.txt", 6200);
+  const std::vector<Seen> seen = Play(0, "upper_start.txt", 6400);
   std::size_t start = 0;
   while (start < seen.size() && !(seen[start].x == 155 && seen[start].y == 226)) ++start;
   ASSERT_LT(start, 100u) << "the start place was never shown";
@@ -199,8 +199,11 @@ TEST_F(Level2Walk, FromTheStartThroughTheKeyDoorAndTheDoorOfExtra16) {
   EXPECT_EQ(seen[extra_door + 1].carried, 0);  // the door takes the extra
   ASSERT_GT(middle, extra_door);
   EXPECT_LT(seen[middle].x, 1480);
+  // He stops on the middle area's floor clear of the up-down blocks and
+  // keeps his energy there.
   EXPECT_EQ(seen.back().y, 706);
-  EXPECT_GT(seen.back().energy, 0);
+  EXPECT_GT(seen.back().energy, 500);
+  EXPECT_EQ(seen[seen.size() - 200].energy, seen.back().energy);
 }
 
 }  // namespace
