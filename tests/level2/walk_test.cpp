@@ -135,9 +135,10 @@ TEST_F(Level2Walk, TheRouteEndsInTheTeleporterAfterItsHold) {
 // the key; the hero takes it from the lift, rides down past the key door,
 // which opens and uses the key up, and walks through it on to the right. He
 // drops into the gunners' room, shoots the gunner down, takes extra 16 where
-// it comes to lie, opens its door with it and climbs into the middle area.
+// it comes to lie, opens its door with it and climbs into the middle area,
+// where he walks past the four up-down blocks unhurt.
 TEST_F(Level2Walk, FromTheStartThroughTheKeyDoorAndTheDoorOfExtra16) {
-  const std::vector<Seen> seen = Play(0, "upper_start.txt", 6400);
+  const std::vector<Seen> seen = Play(0, "upper_start.txt", 7200);
   std::size_t start = 0;
   while (start < seen.size() && !(seen[start].x == 155 && seen[start].y == 226)) ++start;
   ASSERT_LT(start, 100u) << "the start place was never shown";
@@ -151,7 +152,7 @@ TEST_F(Level2Walk, FromTheStartThroughTheKeyDoorAndTheDoorOfExtra16) {
     ASSERT_EQ(s.lives, 7) << i;
     ASSERT_GT(s.energy, 0) << i;
     // Nothing ever lets the hero down into the deadly strip under the floor.
-    ASSERT_FALSE(s.y > 240 && s.x < 1240) << i;
+    ASSERT_FALSE(s.y > 240 && s.y < 260 && s.x < 1240) << i;
     // On a platform the hero stands 16 lines above the floor.
     if (s.on_ground && s.y == 210 && s.x > 585 && s.x < 690) first_platform = true;
     if (s.on_ground && s.y == 210 && s.x > 745 && s.x < 830) second_platform = true;
@@ -199,11 +200,12 @@ TEST_F(Level2Walk, FromTheStartThroughTheKeyDoorAndTheDoorOfExtra16) {
   EXPECT_EQ(seen[extra_door + 1].carried, 0);  // the door takes the extra
   ASSERT_GT(middle, extra_door);
   EXPECT_LT(seen[middle].x, 1480);
-  // He stops on the middle area's floor clear of the up-down blocks and
-  // keeps his energy there.
+  // On the middle area's floor the up-down blocks cost him nothing: he ends
+  // left of the last of them with the energy he came with.
   EXPECT_EQ(seen.back().y, 706);
+  EXPECT_LT(seen.back().x, 1206);
   EXPECT_GT(seen.back().energy, 500);
-  EXPECT_EQ(seen[seen.size() - 200].energy, seen.back().energy);
+  EXPECT_EQ(seen[middle].energy, seen.back().energy);
 }
 
 }  // namespace
