@@ -30,6 +30,7 @@ struct Seen {
   int x, y, part, stage, start_delay, frame, energy, lives, on_ground, map_width, on_lift;
   int doors[6];  // the swing doors' cycles
   int crate, key_door, carried;
+  int gunner, extra_door;  // gunner 5046's hits (1000 shot down, extra laid out), extra 16's door
 };
 
 // Replays the script into the machine and notes the game after every retrace.
@@ -44,7 +45,7 @@ struct Player : vpc::HostSink {
                     HeroOnGround, BlockMap.width, HeroOnLift,
                     {ScriptSlots[34], ScriptSlots[35], ScriptSlots[36], ScriptSlots[37], ScriptSlots[38],
                      ScriptSlots[39]},
-                    ScriptSlots[45], ScriptSlots[46], InventoryCount});
+                    ScriptSlots[45], ScriptSlots[46], InventoryCount, ScriptSlots[57], ScriptSlots[59]});
     if (seen.size() >= retraces) throw vpc::HostStop{};
   }
 };
@@ -132,22 +133,26 @@ TEST_F(Level2Walk, TheRouteEndsInTheTeleporterAfterItsHold) {
 // onto it and sets him down on its far side, and the crate's lift carries him
 // up to the shelf. Pushed off the shelf onto the lift, the crate turns into
 // the key; the hero takes it from the lift, rides down past the key door,
-// which opens and uses the key up, and walks through it on to the right.
-TEST_F(Level2Walk, TheUpperFloorLeadsThroughTheSwingDoorsAndTheKeyDoor) {
-  const std::vector<Seen> seen = Play(0, "upper_start.txt", 4100);
+// which opens and uses the key up, and walks through it on to the right. He
+// drops into the gunners' room, shoots the gunner down, takes extra 16 where
+// it comes to lie, opens its door with it and climbs into the middle area,
+// where he walks past the four up-down blocks unhurt.
+TEST_F(Level2Walk, FromTheStartThroughTheKeyDoorAndTheDoorOfExtra16) {
+  const std::vector<Seen> seen = Play(0, "upper_start.txt", 7200);
   std::size_t start = 0;
   while (start < seen.size() && !(seen[start].x == 155 && seen[start].y == 226)) ++start;
   ASSERT_LT(start, 100u) << "the start place was never shown";
   bool first_platform = false, second_platform = false, lifted = false;
   bool door_opened[6] = {};
   std::size_t shelf = 0, key = 0, carried = 0, opening = 0, opened = 0, through = 0;
+  std::size_t room = 0, shot_down = 0, extra16 = 0, extra_door = 0, middle = 0;
   for (std::size_t i = start; i < seen.size(); ++i) {
     const Seen& s = seen[i];
     ASSERT_EQ(s.part, 1) << i;
     ASSERT_EQ(s.lives, 7) << i;
     ASSERT_GT(s.energy, 0) << i;
     // Nothing ever lets the hero down into the deadly strip under the floor.
-    ASSERT_FALSE(s.y > 240) << i;
+    ASSERT_FALSE(s.y > 240 && s.y < 260 && s.x < 1240) << i;
     // On a platform the hero stands 16 lines above the floor.
     if (s.on_ground && s.y == 210 && s.x > 585 && s.x < 690) first_platform = true;
     if (s.on_ground && s.y == 210 && s.x > 745 && s.x < 830) second_platform = true;
@@ -161,6 +166,11 @@ TEST_F(Level2Walk, TheUpperFloorLeadsThroughTheSwingDoorsAndTheKeyDoor) {
     if (!opened && s.key_door >= 20) opened = i;
     // Through the door's column on the passage floor.
     if (!through && s.y == 198 && s.x > 1230) through = i;
+    if (!room && s.y == 754 && s.on_ground) room = i;
+    if (!shot_down && s.gunner == 1000) shot_down = i;
+    if (shot_down && !extra16 && s.carried == 1) extra16 = i;
+    if (!extra_door && s.extra_door >= 20) extra_door = i;
+    if (extra_door && !middle && s.y == 706 && s.on_ground) middle = i;
   }
   EXPECT_TRUE(first_platform);
   EXPECT_TRUE(second_platform);
@@ -179,9 +189,23 @@ TEST_F(Level2Walk, TheUpperFloorLeadsThroughTheSwingDoorsAndTheKeyDoor) {
   ASSERT_GT(opened, opening);
   EXPECT_EQ(seen[opened + 1].carried, 0);
   ASSERT_GT(through, opened);
-  EXPECT_EQ(seen.back().y, 226);
-  EXPECT_GT(seen.back().x, 1400);
-  EXPECT_GT(seen.back().energy, 1000);
+  // The gunners' room, at the foot of the shaft beyond the key door.
+  ASSERT_GT(room, through);
+  EXPECT_GT(seen[room].x, 1600);
+  ASSERT_GT(shot_down, room);
+  ASSERT_GT(extra16, shot_down);
+  EXPECT_EQ(seen[extra16].extra_door, 0);
+  ASSERT_GT(extra_door, extra16);
+  EXPECT_LT(seen[extra_door].x, 1570);
+  EXPECT_EQ(seen[extra_door + 1].carried, 0);  // the door takes the extra
+  ASSERT_GT(middle, extra_door);
+  EXPECT_LT(seen[middle].x, 1480);
+  // On the middle area's floor the up-down blocks cost him nothing: he ends
+  // left of the last of them with the energy he came with.
+  EXPECT_EQ(seen.back().y, 706);
+  EXPECT_LT(seen.back().x, 1206);
+  EXPECT_GT(seen.back().energy, 500);
+  EXPECT_EQ(seen[middle].energy, seen.back().energy);
 }
 
 }  // namespace

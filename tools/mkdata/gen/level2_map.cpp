@@ -109,14 +109,23 @@ formats::BlockMap BuildLevel2Map() {
   // key door. Under the door's lowest panel, which it opens last, a step.
   for (int r = 2; r <= 15; ++r) m.Wall(153, r);
   m.Wall(141, 21);
-  // The way down to the middle area, beyond X 1600.
-  m.Room(190, 210, 22, 51);
+  // The way down, beyond X 1600: a shaft into the gunners' room.
+  m.Room(186, 196, 22, 39);
 
-  // The middle area: floor row 52 (view Y 706), checkpoint 3, the button,
-  // the door of extra 16 at (183, 51..54).
-  m.Room(3, 250, 40, 51);
-  m.FloorRow(23, 250, 52);
-  for (int r = 51; r <= 54; ++r) m.Wall(183, r);
+  // The middle area: floor row 52 (view Y 706), checkpoint 3, the button.
+  m.Room(3, 182, 40, 51);
+  m.FloorRow(23, 172, 52);
+  // Towards the door of extra 16 the floor steps down to row 55 (view Y 754)
+  // in three steps the hero can jump up.
+  m.Room(173, 182, 52, 54);
+  m.FloorRow(173, 175, 53);
+  m.FloorRow(176, 178, 54);
+  m.FloorRow(179, 182, 55);
+  // The door of extra 16 closes the way between the middle area and the
+  // gunners' room (floor row 55, where extra 16 comes to lie).
+  for (int r = 40; r <= 54; ++r) m.Wall(183, r);
+  m.Room(184, 197, 40, 54);
+  m.FloorRow(184, 197, 55);
 
   // The shaft (X < 260): ledges in turn on the left and on the right.
   m.Room(3, 22, 52, 102);
