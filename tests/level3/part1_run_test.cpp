@@ -3,6 +3,7 @@
 // the same.
 #include <algorithm>
 
+#include "engine/extras.h"
 #include "part1_run.h"
 
 namespace level3test {
@@ -16,6 +17,49 @@ TEST_F(Part1Run, FromStartFourTheFirstFrameHandsOverToTheSecondPart) {
     });
     EXPECT_EQ(part_at_first_frame, 2);
   }
+}
+
+// From the level's start: the start ferry over the pit (the vents' shots hit
+// on the way), a jump over the hole, the low passage, the first guard's four
+// pages turned by fire and kind 17 in the bar; back west, up the step and
+// down the hole to the lever level, down the steps to the gate, which opens
+// over 22 frames and uses the key up.
+TEST_F(Part1Run, FromTheStartTheFirstGuardGivesTheKeyAndTheGateOpens) {
+  std::vector<std::pair<int, std::string>> events = {
+      {60, "key down right"},    {158, "key up right"},     {660, "key down right"},  {688, "key up right"},
+      {962, "key down right"},   {1044, "key down space"},  {1050, "key up space"},   {1396, "snapshot guard_a.png"},
+      {1610, "key up right"},    {1620, "key down left"},   {1834, "key down space"}, {1840, "key up space"},
+      {2010, "key up left"},     {2040, "key down right"},  {2482, "snapshot gate.png"},
+  };
+  for (int r = 1398; r <= 1600; r += 6) {
+    events.push_back({r, "key down lctrl"});
+    events.push_back({r + 2, "key up lctrl"});
+  }
+  std::sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  fs::path runs[2];
+  for (int run = 0; run < 2; ++run) {
+    runs[run] = dir_.path() / ("start0_" + std::to_string(run));
+    fs::create_directories(runs[run]);
+    std::vector<int> pages;
+    bool key_in_bar = false;
+    int gate_started = -1, gate_open = -1, key_after_gate = -1;
+    Play(0, events, 2530, runs[run], [&](std::uint64_t) {
+      const int page = ScriptSlots[85];
+      if (page > 0 && (pages.empty() || pages.back() != page)) pages.push_back(page);
+      if (page == -1 && InventoryCount == 1 && Inventory[0].kind == 17) key_in_bar = true;
+      if (gate_started < 0 && ScriptSlots[888] == 1) gate_started = FrameCounter;
+      if (gate_open < 0 && LevelVars[38] == 1) {
+        gate_open = FrameCounter;
+        key_after_gate = ExtraNotCarried(17);
+      }
+    });
+    EXPECT_EQ(pages, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_TRUE(key_in_bar);
+    ASSERT_GT(gate_started, 0);
+    EXPECT_EQ(gate_open - gate_started, 22);
+    EXPECT_EQ(key_after_gate, 1);
+  }
+  SamePictures(runs[0], runs[1], {"guard_a.png", "gate.png"});
 }
 
 // Start 1 lies behind the gate, west of checkpoint 1. The hero walks east
