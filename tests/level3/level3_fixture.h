@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/blocks.h"
+#include "engine/sprites.h"
 #include "engine/rules_fixture.h"
 #include "levels/level3/archive_members.h"
 #include "levels/level3/level3.h"
@@ -37,6 +38,23 @@ class Level3Test : public rulestest::RulesTest {
     RemoveMusicIsr();
     ResetLevel3State();
     RulesTest::TearDown();
+  }
+
+  // The view, and the sprites of a key.
+  static void View(int x, int y) {
+    EdgeXAbsPos = x;
+    EdgeYAbsPos = y;
+  }
+  static int X(int key) { return SpriteField(SpriteX, FindSprite(key)); }
+  static int Y(int key) { return SpriteField(SpriteY, FindSprite(key)); }
+  static bool Alive(int key) {
+    const int e = FindSprite(key);
+    return e >= 0 && SpriteRemoval[e] == -1;
+  }
+  // Gives killed entries back, as the draw passes would.
+  static void Reap() {
+    for (int i = SpriteCount - 1; i >= 0; --i)
+      if (SpriteRemoval[i] != -1) RemoveSpriteAt(i);
   }
 
   // The map planes of the generated Level4.inc, as the level start leaves them.

@@ -29,21 +29,6 @@ class ObjectsTest : public Level3Test {
     AngelAbsent = 1;
     ProtectionEnded = 1;
   }
-  static void View(int x, int y) {
-    EdgeXAbsPos = x;
-    EdgeYAbsPos = y;
-  }
-  static int X(int key) { return SpriteField(SpriteX, FindSprite(key)); }
-  static int Y(int key) { return SpriteField(SpriteY, FindSprite(key)); }
-  static bool Alive(int key) {
-    const int e = FindSprite(key);
-    return e >= 0 && SpriteRemoval[e] == -1;
-  }
-  // Gives killed entries back, as the draw passes would.
-  static void Reap() {
-    for (int i = SpriteCount - 1; i >= 0; --i)
-      if (SpriteRemoval[i] != -1) RemoveSpriteAt(i);
-  }
   static void Sprite(int key, int x, int y) {
     CreateSprite(rulestest::Image(16, 16, 50), nullptr, key, 16, 16, x, y, 0);
   }

@@ -32,21 +32,6 @@ class Part1Test : public Level3Test {
     ProtectionEnded = 1;
     SetDefaultJumpProfile();
   }
-  static void View(int x, int y) {
-    EdgeXAbsPos = x;
-    EdgeYAbsPos = y;
-  }
-  static int X(int key) { return SpriteField(SpriteX, FindSprite(key)); }
-  static int Y(int key) { return SpriteField(SpriteY, FindSprite(key)); }
-  static bool Alive(int key) {
-    const int e = FindSprite(key);
-    return e >= 0 && SpriteRemoval[e] == -1;
-  }
-  // Gives killed entries back, as the draw passes would.
-  static void Reap() {
-    for (int i = SpriteCount - 1; i >= 0; --i)
-      if (SpriteRemoval[i] != -1) RemoveSpriteAt(i);
-  }
   static void Carry(int kind) {
     Inventory[InventoryCount].kind = kind;
     Inventory[InventoryCount].quantity = 1;

@@ -1,6 +1,9 @@
 // The first part played as the program plays it, on the generated data, from
 // the level's starts with recorded key scripts. Each run twice, the pictures
 // the same.
+#include <algorithm>
+
+#include "engine/extras.h"
 #include "part1_run.h"
 
 namespace level3test {
@@ -14,6 +17,99 @@ TEST_F(Part1Run, FromStartFourTheFirstFrameHandsOverToTheSecondPart) {
     });
     EXPECT_EQ(part_at_first_frame, 2);
   }
+}
+
+// From the level's start: the start ferry over the pit (the vents' shots hit
+// on the way), a jump over the hole, the low passage, the first guard's four
+// pages turned by fire and kind 17 in the bar; back west, up the step and
+// down the hole to the lever level, down the steps to the gate, which opens
+// over 22 frames and uses the key up.
+TEST_F(Part1Run, FromTheStartTheFirstGuardGivesTheKeyAndTheGateOpens) {
+  std::vector<std::pair<int, std::string>> events = {
+      {60, "key down right"},    {158, "key up right"},     {660, "key down right"},  {688, "key up right"},
+      {962, "key down right"},   {1044, "key down space"},  {1050, "key up space"},   {1396, "snapshot guard_a.png"},
+      {1610, "key up right"},    {1620, "key down left"},   {1834, "key down space"}, {1840, "key up space"},
+      {2010, "key up left"},     {2040, "key down right"},  {2482, "snapshot gate.png"},
+  };
+  for (int r = 1398; r <= 1600; r += 6) {
+    events.push_back({r, "key down lctrl"});
+    events.push_back({r + 2, "key up lctrl"});
+  }
+  std::sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  fs::path runs[2];
+  for (int run = 0; run < 2; ++run) {
+    runs[run] = dir_.path() / ("start0_" + std::to_string(run));
+    fs::create_directories(runs[run]);
+    std::vector<int> pages;
+    bool key_in_bar = false;
+    int gate_started = -1, gate_open = -1, key_after_gate = -1;
+    Play(0, events, 2530, runs[run], [&](std::uint64_t) {
+      const int page = ScriptSlots[85];
+      if (page > 0 && (pages.empty() || pages.back() != page)) pages.push_back(page);
+      if (page == -1 && InventoryCount == 1 && Inventory[0].kind == 17) key_in_bar = true;
+      if (gate_started < 0 && ScriptSlots[888] == 1) gate_started = FrameCounter;
+      if (gate_open < 0 && LevelVars[38] == 1) {
+        gate_open = FrameCounter;
+        key_after_gate = ExtraNotCarried(17);
+      }
+    });
+    EXPECT_EQ(pages, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_TRUE(key_in_bar);
+    ASSERT_GT(gate_started, 0);
+    EXPECT_EQ(gate_open - gate_started, 22);
+    EXPECT_EQ(key_after_gate, 1);
+  }
+  SamePictures(runs[0], runs[1], {"guard_a.png", "gate.png"});
+}
+
+// Start 1 lies behind the gate, west of checkpoint 1. The hero walks east
+// past the rising creatures, takes the parchment (fire turns its pages) and
+// touches checkpoint 1; walking back west the creatures take his last energy
+// (a restart at the checkpoint); the second walk west ends on a falling
+// row's hole: 21 frames of the fall, the life lost on the 22nd with energy
+// left, and the restart at checkpoint 1 again.
+TEST_F(Part1Run, FromStartOneAFallingRowCostsTheLifeAndTheRestartIsAtCheckpointOne) {
+  std::vector<std::pair<int, std::string>> events = {{60, "key down right"}, {496, "key up right"},
+                                                     {520, "key down left"},  {1500, "key up left"},
+                                                     {1630, "snapshot restart.png"}};
+  for (int r = 330; r <= 440; r += 12) {
+    events.push_back({r, "key down lctrl"});
+    events.push_back({r + 3, "key up lctrl"});
+  }
+  std::sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  fs::path runs[2];
+  for (int run = 0; run < 2; ++run) {
+    runs[run] = dir_.path() / ("run" + std::to_string(run));
+    fs::create_directories(runs[run]);
+    int checkpoint_at = 0, lives = -1, falls_at_loss = -1, energy_at_loss = 0, fall = 0, energy = 0;
+    int losses = 0, last_x = 0, last_y = 0, last_checkpoint = 0;
+    Play(1, events, 1640, runs[run], [&](std::uint64_t n) {
+      if (checkpoint_at == 0 && Level3Checkpoint == 1) checkpoint_at = int(n);
+      if (lives >= 0 && Lives == lives - 1) {
+        losses += 1;
+        falls_at_loss = fall;
+        energy_at_loss = energy;
+        fall = 0;
+      }
+      lives = Lives;
+      if (ScriptSlots[2] > fall) {
+        fall = ScriptSlots[2];  // the fall's longest count since the last loss
+        energy = Energy;
+      }
+      last_x = EdgeXAbsPos;
+      last_y = EdgeYAbsPos;
+      last_checkpoint = Level3Checkpoint;
+    });
+    EXPECT_GT(checkpoint_at, 0);
+    EXPECT_LT(checkpoint_at, 520);
+    EXPECT_EQ(losses, 2);
+    EXPECT_EQ(falls_at_loss, 22);  // the last loss: the 22nd fall frame
+    EXPECT_GT(energy_at_loss, 0);
+    EXPECT_EQ(last_checkpoint, 1);
+    EXPECT_EQ(last_x, 1700);
+    EXPECT_EQ(last_y, 1378);
+  }
+  SamePictures(runs[0], runs[1], {"restart.png"});
 }
 
 }  // namespace

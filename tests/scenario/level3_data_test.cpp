@@ -261,7 +261,7 @@ TEST_F(Level3Map, TileClasses) {
     int kind;
   } cases[] = {
       {0, {17, 37, 57, 77}, 1},
-      {2, {102, 103}, 1},
+      {2, {102, 103, 220, 224, 228, 232, 234}, 1},
       {0, {200}, 2},
       {0, {88, 108, 109, 220, 222, 223, 224, 225, 226, 227, 228}, 0},
       {1, {24, 31, 32, 33, 50, 51, 52, 53, 57, 58, 77, 78, 133, 153, 154, 155}, 0},
@@ -270,7 +270,7 @@ TEST_F(Level3Map, TileClasses) {
     for (int tile : c.tiles) EXPECT_EQ(TileKind(c.sheet, tile), c.kind) << c.sheet << "/" << tile;
   for (int sheet : {2, 3})
     for (int tile = 0; tile < 240; ++tile)
-      if (!(sheet == 2 && (tile == 102 || tile == 103))) {
+      if (!(sheet == 2 && (tile == 102 || tile == 103 || (tile >= 220 && tile <= 234)))) {
         EXPECT_EQ(TileKind(sheet, tile), 0) << sheet << "/" << tile;
       }
   // Every tile the map uses is one or the other.

@@ -217,6 +217,16 @@ void Part1LowerFloor();  // ends with the lair and the way back
 void Part1Lair();
 void Part1PlatformResetAndPotionSignal();
 void Part1HallSideFlags();
+// The platform hall before the witch and on the way back: the staged pairs
+// (each when asked for) and the last pair of ferries; the creatures that rise
+// under the staged pairs, by one of the two routines.
+void HallFerries(bool west_pair, bool east_pair);
+struct HallRiser {
+  int key, x, slot, trigger;
+};
+constexpr int kHallRiserCount = 10;
+using RiserRoutine = void (*)(int, int, int, int, int, int, int, int, int, int, int, int, int);
+void HallRisers(const HallRiser (&risers)[kHallRiserCount], RiserRoutine rise);
 // The formation rules of the lower floor: the growing hazards that rest only
 // every third time, and a creature that strikes limit + 1 times in a row
 // before its pause (the pause begins when the slot holds `value`).

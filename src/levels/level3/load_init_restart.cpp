@@ -332,6 +332,9 @@ void InitLevel3() {
   Place(kStarts[0]);
   if (StartPosition == 1) {
     Place(kStarts[1]);
+    // The start lies east of the gate of kind 17: the gate stands open, as
+    // after a restart behind it (else no push to the right would move him).
+    DoorColumn();
   } else if (StartPosition == 2) {
     ApplyGuardDeal();
     Place(kStarts[2]);

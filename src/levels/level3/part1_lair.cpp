@@ -396,10 +396,7 @@ void Flyer() {
   }
 }
 
-struct BackRiser {
-  int key, x, slot, trigger;
-};
-constexpr BackRiser kBackRisers[] = {{6005, 752, 26, 60}, {6006, 766, 27, 61}, {6030, 788, 50, 62},
+constexpr HallRiser kBackRisers[kHallRiserCount] = {{6005, 752, 26, 60}, {6006, 766, 27, 61}, {6030, 788, 50, 62},
                                      {6031, 810, 51, 63}, {6032, 820, 52, 64}, {6033, 904, 53, 65},
                                      {6034, 920, 54, 66}, {6035, 946, 55, 67}, {6036, 966, 56, 68},
                                      {6044, 1064, 57, 69}};
@@ -410,23 +407,10 @@ void WayBack() {
     ColoursOn(0);
     SideWallColours = 0;
   }
-  if (ScriptSlots[78] == 1) {
-    StagedFerryPlatform(500, 1390, 6012, 14, 15, 804, 1484, 886, 58, 0);
-    StagedFerryPlatform(500, 1390, 6013, 16, 17, 820, 1484, 902, 58, 1);
-  }
-  if (ScriptSlots[79] == 1) {
-    StagedFerryPlatform(500, 1390, 6014, 18, 19, 944, 1484, 1132, 59, 0);
-    StagedFerryPlatform(500, 1390, 6015, 20, 21, 960, 1484, 1148, 59, 1);
-  }
-  FerryPlatform(500, 1390, 6016, 22, 23, 1186, 1484, 1220);
-  FerryPlatform(500, 1390, 6017, 24, 25, 1202, 1484, 1236);
+  HallFerries(ScriptSlots[78] == 1, ScriptSlots[79] == 1);
   if (ViewIn(759, 835, 1200, 1375)) ChangeEnergy(-150);
   if (ViewIn(893, 1073, 1200, 1375)) ChangeEnergy(-150);
-  for (const BackRiser& r : kBackRisers) {
-    const bool west = r.key <= 6032;
-    RiseUnderFerryBack(600, 1900, r.key, r.x, 1543, 1492, r.slot, 1, west ? 6012 : 6014, west ? 6013 : 6015,
-                       west ? 58 : 59, r.trigger, west ? 14 : 18);
-  }
+  HallRisers(kBackRisers, RiseUnderFerryBack);
 }
 
 }  // namespace

@@ -155,10 +155,7 @@ void GrowingHazards() {
   HazardRests();
 }
 
-struct Riser {
-  int key, x, slot, trigger;
-};
-constexpr Riser kHallRisers[] = {{6005, 750, 26, 60}, {6006, 766, 27, 61}, {6030, 788, 50, 62},
+constexpr HallRiser kHallRisers[kHallRiserCount] = {{6005, 750, 26, 60}, {6006, 766, 27, 61}, {6030, 788, 50, 62},
                                  {6031, 810, 51, 63}, {6032, 812, 52, 64}, {6033, 893, 53, 65},
                                  {6034, 920, 54, 66}, {6035, 946, 55, 67}, {6036, 966, 56, 68},
                                  {6044, 1064, 57, 69}};
@@ -169,19 +166,10 @@ void PlatformHall() {
     ColoursOn(0);
     SideWallColours = 0;
   }
-  StagedFerryPlatform(500, 1390, 6012, 14, 15, 804, 1484, 886, 58, 0);
-  StagedFerryPlatform(500, 1390, 6013, 16, 17, 820, 1484, 902, 58, 1);
-  StagedFerryPlatform(500, 1390, 6014, 18, 19, 944, 1484, 1132, 59, 0);
-  StagedFerryPlatform(500, 1390, 6015, 20, 21, 960, 1484, 1148, 59, 1);
-  FerryPlatform(500, 1390, 6016, 22, 23, 1186, 1484, 1220);
-  FerryPlatform(500, 1390, 6017, 24, 25, 1202, 1484, 1236);
+  HallFerries(true, true);
   if (ViewIn(759, 830, 1200, 1375)) ChangeEnergy(-150);
   if (ViewIn(893, 1059, 1200, 1375)) ChangeEnergy(-150);
-  for (const Riser& r : kHallRisers) {
-    const bool west = r.key <= 6032;
-    RiseUnderFerry(600, 1900, r.key, r.x, 1543, 1492, r.slot, 1, west ? 6012 : 6014, west ? 6013 : 6015,
-                   west ? 58 : 59, r.trigger, west ? 14 : 18);
-  }
+  HallRisers(kHallRisers, RiseUnderFerry);
 }
 
 void FormationBlocks() {
@@ -274,6 +262,27 @@ void ParchmentCorner() {
 }
 
 }  // namespace
+
+void HallFerries(bool west_pair, bool east_pair) {
+  if (west_pair) {
+    StagedFerryPlatform(500, 1390, 6012, 14, 15, 804, 1484, 886, 58, 0);
+    StagedFerryPlatform(500, 1390, 6013, 16, 17, 820, 1484, 902, 58, 1);
+  }
+  if (east_pair) {
+    StagedFerryPlatform(500, 1390, 6014, 18, 19, 944, 1484, 1132, 59, 0);
+    StagedFerryPlatform(500, 1390, 6015, 20, 21, 960, 1484, 1148, 59, 1);
+  }
+  FerryPlatform(500, 1390, 6016, 22, 23, 1186, 1484, 1220);
+  FerryPlatform(500, 1390, 6017, 24, 25, 1202, 1484, 1236);
+}
+
+void HallRisers(const HallRiser (&risers)[kHallRiserCount], RiserRoutine rise) {
+  for (const HallRiser& r : risers) {
+    const bool west = r.key <= 6032;
+    rise(600, 1900, r.key, r.x, 1543, 1492, r.slot, 1, west ? 6012 : 6014, west ? 6013 : 6015, west ? 58 : 59,
+         r.trigger, west ? 14 : 18);
+  }
+}
 
 void HazardRests() {
   if (LevelVars[36] != 1) return;

@@ -18,8 +18,11 @@ constexpr int kTilesPerSheet = 240;
 constexpr int kFirstWallTile = 160;
 constexpr int kLastWallTile = 199;
 constexpr int kDoorTiles[] = {17, 37, 57, 77};
-// Sheet 2: the lever.
+// Sheet 2: the lever, and the five looks of the animated floor rows of the
+// lower floor (three tiles each), which carry the hero.
 constexpr int kLeverTiles[] = {102, 103};
+constexpr int kFirstAnimFloorTile = 220;
+constexpr int kLastAnimFloorTile = 234;
 
 // Solid colours: stone 112..123 and rock 129..142.
 constexpr int kStone = ramp::kStone;
@@ -88,7 +91,8 @@ void PaintMarker(formats::Image& sheet, int x0, int y0, int tile) {
 
 bool Level3TileIsSolid(int sheet, int tile) {
   if (sheet == 0 && Contains(kDoorTiles, 4, tile)) return true;
-  if (sheet == 2) return Contains(kLeverTiles, 2, tile);
+  if (sheet == 2)
+    return Contains(kLeverTiles, 2, tile) || (tile >= kFirstAnimFloorTile && tile <= kLastAnimFloorTile);
   return (sheet == 0 || sheet == 1) && tile >= kFirstWallTile && tile <= kLastWallTile;
 }
 
