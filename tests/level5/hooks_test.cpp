@@ -411,10 +411,9 @@ TEST_F(HookTest, ObjectZoneOfLevelsFiveAndSix) {
   // Level 6: extra 18 in the zone (20, 250, 20, 350) of its part 1.
   struct Case6 {
     int x, y;
-    bool placed, removed;
-  } cases6[] = {{26, 26, true, false},   {244, 344, true, false}, {25, 100, false, false},
-                {24, 100, false, true},  {100, 345, false, false}, {100, 346, false, true},
-                {260, 100, false, false}};
+    bool removed;
+  } cases6[] = {{26, 26, false},  {244, 344, false}, {25, 100, false}, {24, 100, true},
+                {100, 345, false}, {100, 346, true},  {260, 100, false}};
   for (const Case6& c : cases6) {
     SCOPED_TRACE(testing::Message() << "level 6 at " << c.x << "," << c.y);
     Fresh();
@@ -429,7 +428,8 @@ TEST_F(HookTest, ObjectZoneOfLevelsFiveAndSix) {
     EdgeYAbsPos = c.y;
     Level6Part1();
     const int p = FindPlacedExtra(18);
-    EXPECT_EQ(SpriteRemoval[PlacedExtras[p - 1 >= 0 ? p : 0].sprite] != -1, c.removed);
+    ASSERT_GE(p, 0);
+    EXPECT_EQ(SpriteRemoval[PlacedExtras[p].sprite] != -1, c.removed);
   }
 }
 
