@@ -4,53 +4,15 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/energy_score.h"
-#include "level5/level5_fixture.h"
-#include "levels/level5/level5_part1.h"
-#include "platform/loaders.h"
+#include "level5/objects_fixture.h"
 
 namespace level5test {
 namespace {
 
-class CreatureTest : public Level5Test {
+class CreatureTest : public ObjectTest {
  protected:
-  void SetUp() override {
-    Level5Test::SetUp();
-    if (IsSkipped()) return;
-    LoadLevel5();
-    EdgeXAbsPos = 300;
-    EdgeYAbsPos = 300;
-    AutoScrollDirection = 0;
-    CameraMode = 0;
-    DamagePercent = 100;
-    AngelAbsent = 1;
-    ProtectionEnded = 1;
-    MaxEnergy = 100000;
-    Energy = 100000;
-  }
-  // Energy lost in one call.
-  template <class F>
-  int Loss(F&& f) {
-    const int before = Energy;
-    f();
-    return before - Energy;
-  }
-  // A place where a sprite of w x h touches the hero at the current view.
-  static int HeroX() { return EdgeXAbsPos + 60; }
-  static int HeroY() { return EdgeYAbsPos + 80; }
-  static int Xof(int key) { return SpriteField(SpriteX, FindSprite(key)); }
-  static int Yof(int key) { return SpriteField(SpriteY, FindSprite(key)); }
   static bool Shows(int key, const char* image) {
     return SpriteField(SpriteImage, FindSprite(key)) == ImageSlots[Level5Slot(image)];
-  }
-  // Killed sprites leave the table (the draw passes are not run here).
-  static void Reap() {
-    for (int i = SpriteCount - 1; i >= 0; --i)
-      if (SpriteRemoval[i] != -1) RemoveSpriteAt(i);
-  }
-  static bool Alive(int key) {
-    const int e = FindSprite(key);
-    return e >= 0 && SpriteRemoval[e] == -1;
   }
 };
 
@@ -107,6 +69,19 @@ TEST_F(CreatureTest, MonkeyDiesAtTheSixthHit) {
     EXPECT_EQ(ScriptSlots[14], hits == 6 ? -1 : hits);
     EXPECT_EQ(Alive(7019), hits == 5);
   }
+  // The tree animation: pictures 1, 2, 1, 3 at 0, 10, 20, 30 of 40 frames.
+  ResetSpriteTable();
+  ScriptSlots[14] = 0;
+  ScriptSlots[10] = 9;
+  MonkeyInTree(50, 800, 0, 600, 7019, 412, 340, 10, 14, 200);
+  EXPECT_TRUE(Shows(7019, "AFFE_2"));
+  ScriptSlots[10] = 29;
+  MonkeyInTree(50, 800, 0, 600, 7019, 412, 340, 10, 14, 200);
+  EXPECT_TRUE(Shows(7019, "AFFE_3"));
+  ScriptSlots[10] = 39;
+  MonkeyInTree(50, 800, 0, 600, 7019, 412, 340, 10, 14, 200);
+  EXPECT_TRUE(Shows(7019, "AFFE_1"));
+  EXPECT_EQ(ScriptSlots[10], 0);
 }
 
 TEST_F(CreatureTest, BlinkingMonkeyShowsAndHidesOnItsSchedule) {

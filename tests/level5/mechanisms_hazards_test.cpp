@@ -6,39 +6,20 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/energy_score.h"
 #include "engine/extras.h"
-#include "level5/level5_fixture.h"
-#include "levels/level5/level5_part1.h"
+#include "level5/objects_fixture.h"
 #include "platform/controls.h"
-#include "platform/loaders.h"
 #include "platform/sprite_draw.h"
 
 namespace level5test {
 namespace {
 
-class MechanismTest : public Level5Test {
+class MechanismTest : public ObjectTest {
  protected:
   void SetUp() override {
-    Level5Test::SetUp();
+    ObjectTest::SetUp();
     if (IsSkipped()) return;
-    LoadLevel5();
     LoadTheMap();
-    EdgeXAbsPos = 300;
-    EdgeYAbsPos = 300;
-    AutoScrollDirection = 0;
-    CameraMode = 0;
-    DamagePercent = 100;
-    AngelAbsent = 1;
-    ProtectionEnded = 1;
-    MaxEnergy = 100000;
-    Energy = 100000;
-  }
-  static int Yof(int key) { return SpriteField(SpriteY, FindSprite(key)); }
-  static int Xof(int key) { return SpriteField(SpriteX, FindSprite(key)); }
-  static void Reap() {
-    for (int i = SpriteCount - 1; i >= 0; --i)
-      if (SpriteRemoval[i] != -1) RemoveSpriteAt(i);
   }
 };
 
