@@ -191,9 +191,10 @@ TEST_F(CreatureTest, WallCreatureComesBackWhereItStarted) {
       int farthest = 524;
       for (int f = 0; f < 200 && ScriptSlots[43] >= 0; ++f) {
         run(0, 800, 0, 800, 7031, 7032, third, 524, 512, 42, 43, 0, 30, 10, 229, 230);
-        if (FindSprite(7031) >= 0 && SpriteRemoval[FindSprite(7031)] == -1)
-          farthest = left ? std::min(farthest, Xof(7031)) : std::max(farthest, Xof(7031));
-        if (ScriptSlots[43] == 28 + 1) EXPECT_TRUE(Alive(7032));
+        if (Alive(7031)) farthest = left ? std::min(farthest, Xof(7031)) : std::max(farthest, Xof(7031));
+        if (ScriptSlots[43] == 28 + 1) {
+          EXPECT_TRUE(Alive(7032));
+        }
         Reap();
       }
       EXPECT_EQ(ScriptSlots[43], -30);
