@@ -8,6 +8,7 @@
 #include "engine/shots.h"
 #include "engine/sprites.h"
 #include "levels/level5/level5.h"
+#include "levels/level5/level5_part1.h"
 #include "levels/level5/level5_private.h"
 #include "platform/common_data.h"
 #include "platform/palette.h"
@@ -93,6 +94,7 @@ void Level5Part1() {
     AutoScrollDirection = 5;
   }
   Level5WaterAndAir(1);
+  Level5Part1Zones();
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
   if (561 <= X && X <= 624 && 380 <= Y && Y <= 1530) {
     SwitchColoursOn();

@@ -1,0 +1,653 @@
+// The zones of level 5's first part, run once a frame by the part script
+// after the water and air rule: the shore, the lagoon, the flooded shaft and
+// the cave, the climb, the door, the lift section, the captain's cabin with
+// his speech, the shore walk and the three teleporter routes below it.
+#include "engine/blocks.h"
+#include "engine/enemy_bar.h"
+#include "engine/energy_score.h"
+#include "engine/extras.h"
+#include "engine/game_state.h"
+#include "engine/lifts.h"
+#include "engine/marker_angel.h"
+#include "engine/scroller.h"
+#include "engine/sprites.h"
+#include "levels/level3/jump_profiles.h"
+#include "levels/level3/zone_extras.h"
+#include "levels/level5/level5_part1.h"
+#include "levels/level5/level5_private.h"
+#include "levels/level6/level6_private.h"
+#include "platform/controls.h"
+#include "platform/random.h"
+#include "platform/sprite_draw.h"
+
+using level6::Exists;
+using level6::Touches;
+
+namespace {
+
+int& S(int slot) { return ScriptSlots[slot]; }
+
+void HoldStick() {
+  JoyX = StickRightEdge;
+  JoyY = StickUpEdge;
+}
+
+// A teleporter with its jump: `before` runs, the jump with the nine view
+// values, then `after`.
+template <class Before, class After>
+int Teleporter(int key, int x, int y, const int (&view)[9], Before before, After after) {
+  const int r = Level5Teleporter(key, x, y);
+  if (r == kTeleJump) {
+    before();
+    Level5TeleportJump(view);
+    after();
+  }
+  return r;
+}
+void Nothing() {}
+
+void RowOfFloor(int first, int last, int row) {
+  ReplaceBlock(first, row, 0, 183);
+  for (int c = first + 1; c < last; ++c) ReplaceBlock(c, row, 0, 184);
+  ReplaceBlock(last, row, 0, 185);
+}
+
+// ---- Z1, Z2, Z14: crabs ----
+struct CrabRow {
+  int x1, x2, y1, y2, key, x, y, shell, dx1, dy1, dx2, dy2, dx3, dy3, state, anim, burst, left, right, dir;
+};
+void Crab(const CrabRow& c) {
+  CrabPart1(c.x1, c.x2, c.y1, c.y2, c.key, c.x, c.y, c.shell, c.shell + 1, c.shell + 2, c.dx1, c.dy1, c.dx2, c.dy2,
+            c.dx3, c.dy3, c.state, c.anim, c.burst);
+  CrabPatrol(c.key, c.left, c.right, c.dir);
+}
+constexpr CrabRow kShoreCrabs[] = {
+    {0, 400, 0, 600, 7000, 212, 309, 7007, -5, -1, 0, -5, 5, 2, 5, 6, 200, 184, 216, 946},
+    {0, 400, 0, 600, 7001, 254, 344, 7010, -5, -1, 0, -5, 5, 3, 7, 8, 201, 236, 262, 947},
+    {0, 400, 0, 600, 7002, 312, 409, 7013, -5, -2, 0, -5, 5, 1, 9, 10, 202, 310, 328, 948},
+};
+constexpr CrabRow kLagoonCrabs[] = {
+    {0, 800, 0, 600, 7862, 460, 421, 7832, -5, -1, 0, -5, 5, 2, 963, 964, 512, 456, 476, 965},
+    {0, 800, 0, 600, 7863, 508, 421, 7835, -5, -1, 0, -5, 5, 2, 966, 967, 513, 504, 524, 968},
+    {0, 800, 0, 600, 7864, 604, 421, 7838, -5, -1, 0, -5, 5, 2, 969, 970, 514, 600, 620, 971},
+    {0, 800, 0, 600, 7865, 700, 421, 7841, -5, -1, 0, -5, 5, 2, 972, 973, 515, 696, 716, 974},
+    {0, 800, 0, 600, 7866, 580, 469, 7844, -5, -1, 0, -5, 5, 2, 975, 976, 516, 580, 628, 977},
+    {0, 800, 0, 600, 7867, 356, 469, 7847, -5, -1, 0, -5, 5, 2, 978, 979, 517, 356, 508, 980},
+    {0, 800, 0, 600, 7868, 700, 469, 7850, -5, -1, 0, -5, 5, 2, 981, 982, 517, 700, 716, 983},
+};
+constexpr CrabRow kCaveCrabs[] = {
+    {0, 800, 1005, 3000, 7869, 384, 1189, 7853, -5, -1, 0, -5, 5, 2, 989, 990, 219, 384, 436, 991},
+    {0, 800, 1005, 3000, 7870, 312, 1397, 7856, -5, -1, 0, -5, 5, 2, 992, 993, 220, 312, 428, 994},
+    {0, 800, 1005, 3000, 7871, 280, 1461, 7859, -5, -1, 0, -5, 5, 2, 995, 996, 221, 280, 348, 997},
+    {0, 800, 1005, 3000, 7872, 392, 1461, 7877, -5, -1, 0, -5, 5, 2, 998, 999, 222, 392, 460, 1000},
+    {0, 800, 1005, 3000, 7873, 344, 1525, 7880, -5, -1, 0, -5, 5, 2, 1001, 1002, 223, 344, 396, 1003},
+    {0, 800, 1005, 3000, 7874, 288, 1589, 7883, -5, -1, 0, -5, 5, 2, 1004, 1005, 224, 288, 420, 1006},
+};
+constexpr CrabRow kCabinCrabs[] = {
+    {800, 1500, 0, 500, 7875, 1228, 376, 7893, -4, -2, 0, -5, 5, 2, 1024, 1025, 517, 1228, 1260, 1026},
+    {800, 1500, 0, 500, 7876, 1180, 405, 7896, -4, -2, 0, -5, 5, 2, 1027, 1028, 518, 1180, 1196, 1029},
+};
+
+// ---- wall creatures ----
+struct WallRow {
+  bool left;
+  int x1, x2, y1, y2, body, head, third, x, y, hit, state, ignored, pause, wait, burst1, burst2;
+};
+void Wall(const WallRow& w) {
+  (w.left ? WallCreatureLeft : WallCreatureRight)(w.x1, w.x2, w.y1, w.y2, w.body, w.head, w.third, w.x, w.y, w.hit,
+                                                  w.state, w.ignored, w.pause, w.wait, w.burst1, w.burst2);
+}
+constexpr WallRow kShaftWalls[] = {
+    {false, 200, 700, 80, 1200, 7031, 7032, 0, 524, 512, 42, 43, 216, 80, 30, 229, 230},
+    {true, 200, 700, 80, 1200, 7033, 7034, 0, 556, 576, 44, 45, 217, 75, 20, 231, 232},
+    {false, 200, 700, 80, 1200, 7035, 7036, 0, 524, 638, 46, 47, 218, 75, 30, 233, 234},
+    {true, 200, 700, 80, 1200, 7037, 7038, 0, 556, 702, 48, 49, 219, 85, 25, 235, 236},
+    {false, 200, 700, 80, 1200, 7039, 7040, 0, 524, 766, 50, 51, 220, 78, 26, 237, 238},
+    {true, 200, 700, 80, 1200, 7041, 7042, 0, 556, 830, 52, 53, 221, 78, 23, 239, 240},
+    {false, 200, 700, 80, 1200, 7043, 7044, 0, 524, 894, 54, 55, 222, 73, 23, 241, 242},
+};
+constexpr WallRow kCaveWalls[] = {
+    {false, 200, 700, 80, 1200, 7046, 7047, 7048, 380, 1150, 56, 57, 223, 73, 23, 229, 230},
+    {false, 200, 700, 1000, 1800, 7049, 7050, 7051, 452, 1230, 58, 59, 224, 73, 30, 231, 232},
+    {false, 200, 700, 1000, 1800, 7052, 7053, 7054, 356, 1342, 60, 61, 225, 73, 35, 233, 234},
+    {false, 200, 700, 1000, 1800, 7055, 7056, 7057, 284, 1406, 62, 63, 200, 73, 40, 235, 236},
+    {true, 200, 700, 1000, 1800, 7058, 7059, 7060, 468, 1406, 64, 65, 201, 80, 30, 237, 238},
+    {false, 200, 700, 1000, 1800, 7061, 7062, 7063, 284, 1470, 66, 67, 202, 76, 30, 239, 240},
+    {true, 200, 700, 1000, 1800, 7064, 7065, 7066, 468, 1470, 68, 69, 203, 66, 30, 241, 242},
+};
+constexpr WallRow kClimbWalls[] = {
+    {true, 200, 700, 80, 1450, 7080, 7081, 0, 674, 1516, 84, 85, 217, 75, 20, 231, 232},
+    {false, 200, 700, 80, 1500, 7082, 7083, 0, 642, 1426, 86, 87, 218, 75, 25, 233, 234},
+    {true, 200, 700, 80, 1500, 7084, 7085, 0, 674, 1336, 88, 89, 219, 75, 20, 235, 236},
+    {false, 200, 700, 80, 1500, 7086, 7087, 0, 642, 1246, 90, 91, 220, 75, 25, 235, 236},
+    {true, 200, 700, 80, 1500, 7088, 7089, 0, 674, 1156, 92, 93, 221, 75, 20, 237, 238},
+    {false, 200, 700, 80, 1500, 7090, 7091, 0, 642, 1066, 94, 95, 222, 75, 25, 239, 240},
+    {true, 200, 700, 80, 1500, 7092, 7093, 0, 674, 976, 96, 97, 223, 75, 20, 241, 242},
+    {false, 200, 700, 80, 1500, 7094, 7095, 0, 642, 886, 98, 99, 224, 75, 25, 243, 244},
+    {true, 200, 700, 80, 1500, 7096, 7097, 0, 674, 796, 100, 101, 225, 75, 20, 219, 220},
+    {false, 200, 700, 80, 1500, 7098, 7099, 0, 642, 706, 102, 103, 226, 75, 25, 221, 222},
+    {true, 200, 700, 80, 1500, 7100, 7101, 0, 674, 616, 104, 105, 227, 75, 20, 223, 224},
+    {false, 200, 700, 80, 1500, 7102, 7103, 0, 642, 526, 106, 107, 228, 75, 25, 225, 226},
+};
+
+// ---- Z4: the tree monkeys and their nuts ----
+// A nut of the script's check bursts at y 429 or more.
+void NutCheck(int nut, int key_base, int pause_slot) {
+  if (!Exists(nut) || level6::Y(nut) <= 428) return;
+  int& k = S(950);
+  SpawnSmallExplosion(level6::X(nut), level6::Y(nut), key_base + k);
+  KillSprite(nut);
+  k += 1;
+  if (k > 9) k = 0;
+  S(pause_slot) = Random(10) < 5 ? -10 : -40;
+}
+
+void TreeMonkeys() {
+  const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
+  if (45 <= X && X <= 810 && Y <= 610) {
+    MonkeyInTree(50, 800, 0, 600, 7019, 412, 340, 10, 14, 200);
+    MonkeyInTree(50, 800, 0, 600, 7020, 484, 340, 11, 15, 209);
+    MonkeyInTree(50, 800, 0, 600, 7021, 580, 340, 12, 16, 219);
+    MonkeyInTree(50, 800, 0, 600, 7022, 700, 340, 13, 17, 229);
+    FallingNut(7019, 7023, 18, 19, 60, 4, 239);
+    NutCheck(7023, 512, 18);
+    FallingNut(7020, 7024, 20, 21, 70, 5, 502);
+    NutThrowingMonkey(7021, 7025, 22, 23, 24, 25, 65, 5, 511, 512);
+    NutCheck(7025, 522, 22);
+    NutThrowingMonkey(7022, 7026, 26, 27, 28, 29, 75, 6, 637, 522);
+  } else if ((812 <= X && X <= 814) || (612 <= Y && Y <= 614)) {
+    for (int k = 7023; k <= 7026; ++k) KillSprite(k);
+  }
+}
+
+void Piranhas() {
+  constexpr int kRows[6][10] = {
+      {7027, 7028, 600, 470, 30, 31, 32, 556, 618, 12},     {7029, 7030, 700, 470, 33, 34, 35, 672, 738, 14},
+      {7824, 7825, 356, 476, 951, 952, 953, 356, 436, 16},  {7826, 7827, 380, 467, 954, 955, 956, 380, 500, 12},
+      {7828, 7829, 460, 479, 957, 958, 959, 460, 588, 14},  {7830, 7831, 708, 466, 960, 961, 962, 708, 764, 13},
+  };
+  for (const auto& r : kRows)
+    PiranhaPair(100, 800, 100, 700, r[0], r[1], r[2], r[3], r[4], r[5], r[6], -25, r[7], r[8], r[9]);
+}
+
+void HiddenWalls() {
+  HiddenExtraWall(400, 800, 50, 800, 35, 774, 428, 79, 28, 3, 67, 213, 36, 37, 776, 429, 2);
+  HiddenExtraWall(400, 800, 50, 800, 8, 770, 492, 78, 31, 1, 67, 214, 38, 39, 765, 471, 3);
+  ExtraHopOutBounce(8, 511, 984, 0, 1);
+  HiddenExtraWall(400, 800, 50, 800, 12, 768, 480, 79, 32, 1, 127, 215, 40, 41, 773, 487, 3);
+  ExtraHopOutBounce(12, 510, 985, 0, 1);
+}
+
+// ---- Z8: the cave ----
+void Cave() {
+  for (const WallRow& w : kCaveWalls) Wall(w);
+  for (const CrabRow& c : kCaveCrabs) {
+    Crab(c);
+    if (c.key == 7872 && (S(998) == -1 || FindPlacedExtra(9) >= 0)) ExtraHopOutBounce(9, 1468, 1020, 0, 0);
+  }
+  SineOctopus(0, 800, 1005, 3000, 7887, 380, 1180, 380, 476, 1009, 1010, 1011, 229, 2, 1, 335, 100);
+  SineOctopus(0, 800, 1005, 3000, 7888, 356, 1292, 356, 468, 1012, 1013, 1014, 230, 2, 1, 335, 100);
+  SineOctopus(0, 800, 1005, 3000, 7889, 284, 1452, 284, 460, 1015, 1016, 1017, 231, 2, 1, 335, 100);
+  if (S(73) == 0 && S(60) < 0) S(73) = 1;
+  if (S(73) == 1) {
+    PlaceExtraInZone(200, 700, 1000, 1800, 0, 360, 1342, 70);
+    const int placed = FindPlacedExtra(0);
+    if (placed >= 0) {
+      const int sprite = PlacedExtras[placed].sprite;
+      const int x = SpriteField(SpriteX, sprite);
+      if (x < 367)
+        MoveSpriteX(sprite, 3);
+      else if (x < 370)
+        MoveSpriteX(sprite, 2);
+      ExtraHopOutBounce(0, 1408, 986, 0, 0);
+    }
+  }
+  PlaceExtraInZone(200, 700, 1000, 1800, 35, 322, 1598, 72);
+  PlaceExtraInZone(200, 700, 1000, 1800, 13, 337, 1598, 76);
+  if (S(68) < 0) {
+    PlaceExtraInZone(200, 700, 1000, 1800, 12, 445, 1470, 74);
+    ExtraHopOutBounce(12, 1470, 987, 0, 0);
+  }
+  if (S(66) < 0) {
+    PlaceExtraInZone(200, 700, 1000, 1800, 14, 300, 1470, 75);
+    ExtraHopOutBounce(14, 1470, 988, 0, 0);
+  }
+}
+
+void PopUpsAndKey() {
+  PopUpCreature(200, 700, 1000, 1800, 7067, 586, 1573, 78, 79, 203, 66, 30, 241, 242);
+  PopUpCreature(200, 700, 1000, 1800, 7068, 636, 1573, 80, 81, 204, 80, 40, 243, 244);
+  if (S(80) < 0) {
+    PlaceExtraInZone(200, 700, 1000, 1800, 15, 636, 1586, 77);
+    ExtraHopOutBounce(15, 1596, 1018, 0, 0);
+  }
+}
+
+// ---- Z10: the climb ----
+void ClimbExitJump() {
+  TeleportPalette = 2;
+  UnderWater = 0;
+  HeroFigureB = 1;
+  HeroFigureA = 1;
+  RowOfFloor(61, 65, 32);
+}
+void ClimbExitLanded() {
+  TeleportPalette = 0;
+  FineX = 3;
+}
+
+void Climb() {
+  const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
+  if (!(200 <= X && X <= 780)) {
+    if (Y < 1000 && 782 <= X && X <= 784) {
+      KillSprite(7104);
+      KillSprite(7105);
+    }
+    return;
+  }
+  RunLift(400, 750, 7069, 7070, 654, 1613, 82, 1127, 80, 66, 67);
+  if (S(82) >= 1207) S(82) = 1207;
+  ClimbSequence();
+  for (const WallRow& w : kClimbWalls) Wall(w);
+  if (X >= 588 && 1506 <= Y && Y <= 1508 && ExtraNotCarried(15) == 0) {
+    S(83) = 1;
+    if (Level5Marker1Shown == 0) {
+      Level5Marker1Shown = 1;
+      for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) ReplaceBlock(75 + c, 26 + r, 5, 20 * r + c);
+      S(1007) = 0;
+    }
+  }
+  if (S(83) > 10 || Level5Marker1Shown == 1) {
+    constexpr int kView[9] = {563, 595, 338, 8712, 123, 4, 236, 0, 19764};
+    Teleporter(7104, 702, 465, kView, ClimbExitJump, ClimbExitLanded);
+    Teleporter(7105, 608, 465, kView, ClimbExitJump, ClimbExitLanded);
+  }
+}
+
+void Door() {
+  int& d = S(108);
+  if (EdgeXAbsPos >= 700 && EdgeYAbsPos < 390 && d == 0 && ExtraNotCarried(15) == 0) {
+    d = 1;
+    RemoveExtra(15);
+    Level5DoorOpened = 1;
+  }
+  if (d < 1) return;
+  d += 1;
+  const int v = d;
+  if (d >= 13) d = -1;
+  if (v % 3 == 2) SinkingGate(80, 25, (v - 2) / 3, 0, 0, 3, 115, 3, 135);
+}
+
+// ---- Z12, Z13: the lift section ----
+void GuardLift(int monkey_hit, int left_x, int next_state) {
+  int& L = S(1021);
+  RunLift(400, 1500, 7071, 7072, left_x, 429, 111, 66, 20, 70, 71);
+  if (S(monkey_hit) >= 0) {
+    if (S(111) > 87) S(111) = 87;
+  } else if (S(111) < 20) {
+    L = next_state;
+    S(118) = 0;
+    S(119) = 0;
+  }
+}
+
+void LiftSection() {
+  const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
+  int& L = S(1021);
+  if (600 <= X && X < 1200) {
+    if (S(115) == 0 && L > 0) BlinkingMonkey(500, 1500, 0, 600, 7106, 876, 340, 109, 110, 502, 1022);
+    if (S(110) < 0 && L == 1) HideEnemyBar();
+    if (L == 0) {
+      MovingPlatform(400, 1500, 7071, 7072, 118, 119, 900, 429, 924);
+      if (X > 845 && Y < 325 && S(118) == 1 && S(119) > 0) {
+        ShowEnemyBar();
+        L = 1;
+      }
+    } else if (L == 1) {
+      GuardLift(110, 924, 2);
+    } else if (L == 2) {
+      MovingPlatform(400, 1500, 7071, 7072, 118, 119, 924, 429, 996);
+      if (X > 920 && Y < 325 && S(118) == 1 && S(119) > 0) {
+        ShowEnemyBar();
+        L = 3;
+        S(111) = 0;
+      }
+    }
+    if ((Y <= 260 || Exists(7108)) && S(1022) < 0) SidewaysNutMonkey(7106, 7108, 112, 113, 114, 115, 30, 3, 1, 204);
+  }
+  if (600 <= X && X < 1510) {
+    if (S(126) == 0 && L > 2) BlinkingMonkey(500, 1500, 0, 600, 7107, 1052, 340, 120, 121, 512, 1023);
+    if (S(121) < 0 && L == 3) HideEnemyBar();
+    if (L == 3)
+      GuardLift(121, 996, 4);
+    else if (L == 4)
+      MovingPlatform(400, 1500, 7071, 7072, 118, 119, 996, 429, 1124);
+    if ((Y <= 260 || Exists(7109)) && S(1023) < 0) SidewaysNutMonkey(7107, 7109, 123, 124, 125, 126, 30, 3, 0, 214);
+  }
+}
+
+// ---- Z16: the captain's cabin ----
+constexpr const char* kSpeech[5][3] = {
+    {"Beim Klabautermann !", "Einen lebensgrossen", "Dachs habe ich in meinem"},
+    {"ganzen Leben noch nicht", "gesehen. Dann moechte dieser", "Dreikaesehoch auch noch"},
+    {"einen alten Seebaeren", "bedrohen... Dass ich nicht", "lache ..."},
+    {"Ich werde Dir einmal Zeigen,", "Kleiner, was ich mit solch", "halben Portionen wir Dir"},
+    {"zu tun gedenke...", "Mehr als Fischfutter taugst", "Du ja eh nicht !!!"},
+};
+
+void Speech() {
+  int& P = S(140);
+  int& G = S(141);
+  if (P < 0) {
+    P += 1;
+  } else if (P > 1) {
+    P -= 1;
+  } else if ((P == 1 && JoyFire1 == 0) || TalkTimer300() == 0) {
+    RefreshMapRect(141, 20, 15, 2);
+    S(1000) = 0;
+    P = -4;
+  }
+  if (G == 0 || (G >= 1 && G <= 4 && P == 0)) {
+    for (int line = 0; line < 3; ++line) DrawTextLine(141, 20, kSpeech[G][line], 12 * line);
+    G += 1;
+    P = 5;
+  }
+  if (G == 5 && P == 0) {
+    G = -1;
+    P = -1;
+    S(137) = 4;
+    S(1000) = 0;
+    for (int c = 143; c <= 146; ++c) ReplaceBlock(c, 27, 0, 0);
+    S(136) = 1;
+    SpawnExplosion(1298, 416, 209);
+    SpawnExplosion(1306, 416, 210);
+    SpawnExplosion(1314, 416, 211);
+  }
+}
+
+bool AnyTouches(std::initializer_list<int> keys) {
+  for (int k : keys)
+    if (Touches(k)) return true;
+  return false;
+}
+
+void Cabin() {
+  int& St = S(137);
+  PlaceExtraInZone(1000, 1500, 10, 650, 35, 1264, 382, 433);
+  if (S(131) == 0) S(131) = 1;
+  if (S(133) == 0) S(133) = 1;
+  if (St == 1)
+    RisingDoorPair(1000, 1500, 100, 550, 7110, 7111, 7112, 1240, 360, 7121, 7122, 7123, 7124, 1, 131, 132);
+  RisingDoorPair(1000, 1500, 100, 550, 7113, 7114, 7115, 1332, 360, 7125, 7126, 7127, 7128, 0, 133, 134);
+  if (AnyTouches({7123, 7124, 7127, 7128})) ChangeEnergy(-150);
+  if (EdgeXAbsPos >= 1240 && St == 0) {
+    S(136) = 1;
+    St = 1;
+  } else if (St == 1 && S(131) >= 59) {
+    if (AnyTouches({7122, 7123, 7124})) ChangeEnergy(-150);
+    if (level6::X(7110) < 1290)
+      PushCaptainGroup(FindSprite(7110));
+    else if (!Exists(7123) && !Exists(7124))
+      St = 2;
+  } else if (St == 2) {
+    HoldStick();
+    if (NotJumping == 1 && HeroOnGround == 1) St = 3;
+  } else if (St == 3) {
+    HoldStick();
+    Speech();
+  }
+  BlinkingTileField(1000, 1500, 100, 550, 151, 23, 135, 136);
+}
+
+// ---- Z17: below the cabin ----
+struct BoxRow {
+  int key, x, y, slot, burst, dx, dy, w, a;
+};
+constexpr BoxRow kUpperBox[] = {
+    {7142, 1240, 680, 150, 219, 2, 1, 0, 5}, {7143, 1500, 700, 153, 220, 2, 2, 0, 4},
+    {7144, 1224, 668, 156, 221, 2, 3, 1, 5}, {7145, 1400, 720, 159, 222, 3, 2, 1, 4},
+    {7146, 1330, 696, 162, 223, 4, 1, 0, 5}, {7147, 1460, 660, 165, 224, 2, 1, 0, 4},
+    {7148, 1420, 730, 168, 225, 2, 2, 1, 4}, {7149, 1330, 710, 171, 226, 1, 3, 1, 5},
+    {7150, 1280, 668, 174, 227, 4, 3, 0, 4}, {7151, 1506, 699, 177, 228, 3, 1, 0, 5},
+};
+constexpr BoxRow kLowerBox[] = {
+    {7152, 1300, 900, 180, 229, 3, 1, 0, 5}, {7153, 1330, 897, 183, 230, 3, 1, 0, 4},
+    {7154, 1350, 905, 186, 231, 3, 1, 1, 5}, {7155, 1430, 912, 189, 232, 3, 1, 1, 4},
+    {7156, 1480, 916, 192, 233, 3, 1, 0, 5},
+};
+
+void BelowCabin() {
+  const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
+  if (!(1000 < X && X < 1500 && Y < 1000)) {
+    if (1002 <= Y && Y <= 1004) {
+      KillSprite(7187);
+      KillSprite(7164);
+      KillSprite(7178);
+    }
+    return;
+  }
+  PopUpCreature(1000, 1500, 80, 1200, 7131, 1292, 504, 142, 143, 204, 80, 40, 243, 244);
+  PopUpCreature(1000, 1500, 80, 1200, 7132, 1236, 552, 1030, 1031, 205, 70, 30, 246, 500);
+  MorayFromFloor(1000, 1500, 80, 1200, 7134, 7135, 1260, 588, 506, 144, 145, 146, 4);
+  if (S(147) > 0 || S(145) == 1) {
+    MorayFromFloor(1000, 1500, 80, 1200, 7136, 7137, 1260, 588, 506, 147, 148, 149, 4);
+    if (S(147) < 0) S(147) = 0;
+  }
+  for (const BoxRow& b : kUpperBox)
+    BoxOctopus(1000, 1700, 80, 806, b.key, b.x, b.y, 1222, 660, 1508, 732, b.slot, b.slot + 1, b.slot + 2, b.burst,
+               b.dx, b.dy, b.w, b.a);
+  for (const BoxRow& b : kLowerBox)
+    BoxOctopus(1000, 1700, 760, 900, b.key, b.x, b.y, 1296, 893, 1490, 916, b.slot, b.slot + 1, b.slot + 2, b.burst,
+               b.dx, b.dy, b.w, b.a);
+  if (Exists(7187) && Touches(7187) && StartDelay == -1)
+    RunLift(10, 6500, 7160, 7161, 1284, 1213, 195, 81, 40, 84, 85);
+  constexpr int kRoute1[9] = {524, 1261, 1123, 9045, 93, 7, 568, 6, 16524};
+  constexpr int kRoute2[9] = {417, 1603, 899, 9216, 29, 3, 740, 6, 9936};
+  constexpr int kRoute3[9] = {347, 1750, 1123, 9290, 93, 9, 812, 2, 16524};
+  Teleporter(7187, 1450, 946, kRoute1, Nothing, [] {
+    FineX = 3;
+    S(200) = 1;
+  });
+  Teleporter(7164, 1378, 946, kRoute2, Nothing, [] {
+    FineX = 3;
+    S(200) = 2;
+  });
+  Teleporter(7178, 1306, 946, kRoute3, Nothing, [] {
+    FineX = 1;
+    S(200) = 3;
+  });
+}
+
+// ---- Z18, Z19: the shore walk ----
+void ShoreWalk() {
+  const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
+  int& W = S(1032);
+  if (1100 < X && X < 1200 && 570 < Y && Y < 680 && W < 5) {
+    if (W == 0) {
+      if (Y < 657)
+        HoldStick();
+      else
+        W = 1;
+    }
+    if (W == 1) {
+      if (X < 1155) {
+        JoyX = StickRightFull;
+        JoyY = StickUpEdge;
+      } else {
+        W = 2;
+      }
+    }
+    if (W == 2) {
+      HoldStick();
+      if (CameraLead == 0) {
+        HeroOnLand = 1;
+        HeroFigureA = 1;
+        HeroFigureB = 1;
+        CameraMode = 0;
+        AutoScrollDirection = 1;
+        W = 3;
+      }
+    }
+    if (W == 3) {
+      if (CameraMode != 0) {
+        HoldStick();
+      } else {
+        W = 4;
+        ReplaceBlock(133, 47, 0, 79);
+        ReplaceBlock(134, 47, 0, 195);
+        ReplaceBlock(135, 47, 0, 195);
+        ReplaceBlock(133, 48, 0, 196);
+        ReplaceBlock(134, 48, 0, 76);
+        ReplaceBlock(135, 48, 0, 76);
+        ReplaceBlock(133, 49, 1, 207);
+        ReplaceBlock(134, 49, 1, 208);
+        ReplaceBlock(135, 49, 1, 207);
+      }
+    }
+  }
+  if (1100 < X && X < 1700 && 570 < Y && Y < 990) {
+    constexpr int kView[9] = {503, 1426, 835, 9128, 131, 1, 652, 2, 20628};
+    Teleporter(7899, 1516, 832, kView, [] { CameraMode = 1; }, [] { FineX = 1; });
+    if (StartDelay >= 0) HoldStick();
+  }
+}
+
+// ---- Z20 to Z22: the routes ----
+void FloorBreak(int done_slot, int x, int first_column, int block_a, int block_b) {
+  SpawnExplosion(x, 1088, 204);
+  SpawnExplosion(x + 6, 1088, 205);
+  SpawnExplosion(x + 4, 1092, 206);
+  S(done_slot) = 1;
+  ReplaceBlock(first_column, 69, 0, 185);
+  ReplaceBlock(first_column + 1, 69, 1, block_a);
+  ReplaceBlock(first_column + 2, 69, 1, block_b);
+  ReplaceBlock(first_column + 3, 69, 0, 183);
+}
+
+void LiftCave() {
+  const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
+  if (S(200) != 1) {
+    if (1502 <= Y && Y <= 1504) KillSprite(7105);
+    return;
+  }
+  RunLift(1000, 1500, 7160, 7161, 1284, 1213, 195, 81, 40, 84, 85);
+  FallingArrow(7162, 1420, 1036, 1082, 196, 1344, 994, 239);
+  PlaceExtraInZone(1200, 1700, 700, 1250, 34, 1570, 1068, 197);
+  if (1469 <= X && X < 1472 && 940 <= Y && Y <= 980 && S(198) == 0)
+    FloorBreak(198, BlockCentreX(174), 173, 86, 87);
+  if (1417 <= X && X < 1421 && 940 <= Y && Y <= 980 && S(199) == 0)
+    FloorBreak(199, BlockCentreX(168), 167, 106, 107);
+  constexpr int kView[9] = {511, 1355, 836, 9092, 132, 2, 616, 4, 20736};
+  Teleporter(
+      7105, 1566, 1201, kView,
+      [] {
+        KillSprite(7160);
+        KillSprite(7161);
+        RemovePlacedExtra(34);
+        KillSprite(7105);
+        S(195) = 0;
+        S(196) = 0;
+      },
+      [] { FineX = 3; });
+}
+
+const WhaleArgs kWhale{7166, 7167, 7168, 1764, 1058, 950, 923, 1664, 201, 202, 203, 204, 205, 206, 20, 222, 223, 224,
+                       {7172, 7173, 7174, 7175, 7176}, 225, 10, 982, 1704, 7177, 230, 964, 1660};
+
+void WhaleCave() {
+  if (S(200) != 2) {
+    if (1502 <= EdgeYAbsPos && EdgeYAbsPos <= 1504) KillSprite(7165);
+    return;
+  }
+  Whale(kWhale);
+  if (S(203) >= 0) return;
+  int& rise = S(207);
+  if (!Exists(7165)) {
+    level6::CreateFromSlot(2, 7165, 32, 32, 1750, 1003, 0);
+    SpriteField(SpriteClipRow, FindSprite(7165), 0) = 1;
+    rise = 1;
+    return;
+  }
+  if (rise < 32) {
+    const int e = FindSprite(7165);
+    rise += 1;
+    SpriteField(SpriteClipRow, e, 0) += 1;
+    if (rise < 28) SpriteField(SpriteY, e) -= 1;
+    if (rise == 32) SpriteField(SpriteClipRow, e, 0) = -1;
+    return;
+  }
+  constexpr int kView[9] = {498, 1282, 836, 9056, 132, 1, 580, 2, 20736};
+  Teleporter(7165, 1750, 1003, kView, Nothing, [] {
+    FineX = 1;
+    S(200) = 0;
+    KillSprite(7165);
+    for (int s = 201; s <= 206; ++s) S(s) = 0;
+  });
+}
+
+void RisingArrows() {
+  if (S(200) != 3) {
+    if (1502 <= EdgeYAbsPos && EdgeYAbsPos <= 1504) KillSprite(7186);
+    return;
+  }
+  RisingArrow(7179, 1834, 1211, 1752, 1123, 208, 20, 40);
+  RisingArrow(7180, 1870, 1211, 1780, 1123, 209, 22, 42);
+  RisingArrow(7181, 1906, 1211, 1817, 1123, 210, 24, 45);
+  RisingArrow(7182, 1936, 1211, 1838, 1123, 211, 26, 33);
+  constexpr int kView[9] = {421, 1241, 306, 9035, 91, 0, 560, 0, 16308};
+  const int r = Teleporter(
+      7186, 1936, 1203, kView,
+      [] {
+        for (int k = 7179; k <= 7182; ++k) KillSprite(k);
+        KillSprite(7186);
+      },
+      [] {
+        FineX = 3;
+        HeroFigureB = 1;
+        HeroFigureA = 1;
+        UnderWater = 0;
+        S(212) = 1;
+        LEVELPART = 2;
+      });
+  if (r == kTeleStarted) {
+    OpenWhalePassage();
+    S(212) = 1;
+  }
+}
+
+}  // namespace
+
+void Level5Part1Zones() {
+  const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
+  if (X < 410 && Y < 610 && (S(5) >= 0 || S(7) >= 0 || S(9) >= 0))
+    for (const CrabRow& c : kShoreCrabs) Crab(c);
+  if (X < 810 && Y < 610)
+    for (const CrabRow& c : kLagoonCrabs) Crab(c);
+  if ((X > 271 || Y > 334) && (NotJumping == 1 || JumpStep >= 35) && JumpProfileLength > 24 && X < 700 && Y < 500)
+    SetNormalJump();
+  TreeMonkeys();
+  Piranhas();
+  if (X <= 810 && Y <= 810) HiddenWalls();
+  if (195 <= X && X <= 710 && Y < 1200) {
+    for (const WallRow& w : kShaftWalls) Wall(w);
+    constexpr int kView[9] = {604, 354, 1042, 8592, 12, 0, 116, 0, 7776};
+    Teleporter(7045, 536, 946, kView, Nothing, [] { FineX = 1; });
+  } else if (1202 <= Y && Y <= 1204) {
+    KillSprite(7045);
+  }
+  if (X < 600 && Y > 1000) Cave();
+  PopUpsAndKey();
+  Climb();
+  Door();
+  LiftSection();
+  if (800 < X && X < 1500 && Y < 500)
+    for (const CrabRow& c : kCabinCrabs) Crab(c);
+  if (771 <= X && X <= 1120 && Y > 357) ChangeEnergy(-500);
+  if (1000 < X && X < 1500 && Y < 650 && S(212) == 0) Cabin();
+  BelowCabin();
+  ShoreWalk();
+  LiftCave();
+  WhaleCave();
+  RisingArrows();
+}

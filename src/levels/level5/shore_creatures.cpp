@@ -1,0 +1,633 @@
+// The shore and sea creatures of level 5: crabs bursting into shells,
+// monkeys in trees and their nuts, piranha pairs, the wall creatures that
+// slide out of holes, the octopuses and the arrows rising out of the ground.
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <unordered_map>
+
+#include "engine/energy_score.h"
+#include "engine/game_state.h"
+#include "engine/sprites.h"
+#include "levels/level5/images.h"
+#include "levels/level5/level5_part1.h"
+#include "levels/level6/level6_private.h"
+#include "platform/loaders.h"
+#include "platform/random.h"
+
+using level6::Exists;
+using level6::Move;
+using level6::Touches;
+using level6::X;
+using level6::Y;
+
+int Level5Slot(const char* name) {
+  static const std::unordered_map<std::string, int> slots = [] {
+    std::unordered_map<std::string, int> m;
+    for (const level6::ImageFile& f : level5::LevelImages()) m.emplace(f.base, f.slot);
+    return m;
+  }();
+  const auto it = slots.find(name);
+  return it == slots.end() ? -1 : it->second;
+}
+
+namespace {
+
+int& S(int slot) { return ScriptSlots[slot]; }
+
+void Create(const char* image, int key, int w, int h, int x, int y, int targetable) {
+  level6::CreateFromSlot(Level5Slot(image), key, w, h, x, y, targetable);
+}
+void Show(int key, const char* image) { ShowSlot(key, Level5Slot(image)); }
+int& Clip(int key, int which = 0) { return SpriteField(SpriteClipRow, FindSprite(key), which); }
+
+// x direction 0 moves dx right until past right x, 1 moves dx left until
+// past left x (the octopuses).
+void SwimBetween(int key, int& dir, int dx, int left_x, int right_x) {
+  if (dir == 0) {
+    Move(key, dx);
+    if (X(key) > right_x) dir = 1;
+  } else {
+    Move(key, -dx);
+    if (X(key) < left_x) dir = 0;
+  }
+}
+
+// The end of a series of nuts: N counted, long pause after the series.
+void EndNut(int& count, int& pause, int per_series, int long_pause, int short_pause, bool end_now) {
+  count += 1;
+  if (count >= per_series || end_now) {
+    count = 0;
+    pause = -long_pause;
+  } else {
+    pause = -short_pause;
+  }
+}
+
+void FallingNutWith(int monkey, int nut, int pause_slot, int count_slot, int pause_len, int per_series,
+                    int floor_y, int drop, int burst_key, bool hit_ends) {
+  int& P = S(pause_slot);
+  int& N = S(count_slot);
+  const bool monkey_there = Exists(monkey);
+  if ((S(monkey - 7005) == -1 || !monkey_there) && !Exists(nut)) return;
+  if (!monkey_there && P < 0) P = 0;
+  if (!Exists(nut)) {
+    Create("KNUSS", nut, 16, 16, X(monkey) + 8, Y(monkey) + drop, 0);
+    return;
+  }
+  if (P < 0) {
+    P += 1;
+    return;
+  }
+  if (!Touches(nut) && Y(nut) < floor_y) {
+    Y(nut) += 3;
+    return;
+  }
+  const bool hit = Y(nut) < floor_y;
+  if (hit) ChangeEnergy(-150);
+  SpawnSmallExplosion(X(nut), Y(nut), burst_key + N % 5);
+  KillSprite(nut);
+  EndNut(N, P, per_series, pause_len, 5, hit && hit_ends);
+}
+
+// The sideways throw after a falling nut: direction and face.
+void ThrowSideways(int monkey, int nut, int pause_slot, int dir_slot, int face_slot, int split_x) {
+  int& D = S(dir_slot);
+  int& F = S(face_slot);
+  if (S(pause_slot) < 0) {
+    D = 0;
+    return;
+  }
+  if (Exists(nut)) {
+    if (D != 0) {
+      Move(nut, D);
+    } else if (EdgeXAbsPos < split_x) {
+      D = -2;
+      F = -10;
+    } else {
+      D = 2;
+      F = 10;
+    }
+  }
+  if (!Exists(monkey)) return;
+  if (F < 0) {
+    F += 1;
+    Show(monkey, "AFFE_5");
+  } else if (F > 0) {
+    F -= 1;
+    Show(monkey, "AFFE_4");
+  }
+}
+
+// One side of the wall creatures: the pictures, the way out of the hole
+// (+2 pixels a step for the right one, -2 for the left one), the state after
+// the wait without a third segment (W + skip) and the touch damage.
+struct WallSide {
+  const char* body;
+  const char* head;
+  int out;
+  int skip;
+  int damage;
+};
+constexpr WallSide kRightSide{"MR_R_11", "MR_H_8", 2, 36, -15};
+constexpr WallSide kLeftSide{"MR_L_11", "MR_H2_8", -2, 37, -150};
+
+void WallCreature(const WallSide& side, int x1, int x2, int y1, int y2, int body, int head, int third, int x, int y,
+                  int hit_slot, int state_slot, int pause, int wait, int burst1, int burst2) {
+  int& H = S(hit_slot);
+  int& St = S(state_slot);
+  const bool left = side.out < 0;
+  const int zone = Level6ZoneOf(x1, x2, y1, y2);
+  if (zone == kInZoneBand) {
+    KillSprite(body);
+    KillSprite(head);
+    if (third != 0) KillSprite(third);
+    St = 0;
+    if (left) H = 0;
+    return;
+  }
+  if (zone != kInsideZone) return;
+  if (Touches(body) || Touches(head)) ChangeEnergy(side.damage);
+  if (H > 3) {
+    SpawnExplosion(x, y, burst1);
+    SpawnExplosion(left ? x - 8 : x + 8, y - 2, burst2);
+    KillSprite(body);
+    KillSprite(head);
+    if (third != 0) KillSprite(third);
+    H = -1;
+    return;
+  }
+  if (H < 0) return;
+  if (St < 0) {
+    St += 1;
+    return;
+  }
+  const int body_last = Level5Slot(side.body);  // picture 11 of the body
+  const int head_last = Level5Slot(side.head);  // picture 8 of the head
+  const int out = side.out, in = -side.out;
+  const int s = St;
+  const int W = wait;
+  const int back = left ? 1 : 0;  // the left creature's way back is one state longer
+  St += 1;
+  if (s == 0) {
+    Create(side.body, body, 32, 32, x, y, 1);
+    SpriteField(SpriteHeight, FindSprite(body)) = 17;
+  } else if (s <= 11) {
+    ShowSlot(body, body_last + 1 - s);
+    if (left) Move(body, out);
+  } else if (s == 12) {
+    Create(side.head, head, 16, 16, x, y - 1, 1);
+    Move(body, out);
+  } else if (s <= 19) {
+    Move(body, out);
+    ShowSlot(head, head_last + 12 - s);
+    if (left) Move(head, out);
+  } else if (s == 20) {
+    if (third == 0) {
+      St = 28;
+      return;
+    }
+    Create(side.head, third, 16, 16, x, y - 1, 1);
+    Move(body, out);
+    Move(head, out);
+  } else if (s <= 27) {
+    Move(body, out);
+    Move(head, out);
+    ShowSlot(third, head_last + 20 - s);
+    if (left) Move(third, out);
+  } else if (s <= W + 28) {
+    if (third == 0 && St >= W + 28) St = W + side.skip;
+  } else if (s <= W + 34 + back) {
+    Move(body, in);
+    Move(head, in);
+    ShowSlot(third, head_last - 6 + s - W - 29);
+    if (left) Move(third, in);
+  } else if (s == W + 35 + back) {
+    KillSprite(third);
+    Move(body, in);
+    Move(head, in);
+  } else if (s <= W + 42 + back) {
+    Move(body, in);
+    ShowSlot(head, head_last - 6 + s - W - 36 - back);
+    if (left) Move(head, in);
+  } else if (s == W + 43 + back) {
+    KillSprite(head);
+    Move(body, in);
+  } else if (s <= W + 53 + back) {
+    ShowSlot(body, body_last - 9 + s - W - 44 - back);
+    if (left) Move(body, in);
+  } else {
+    KillSprite(body);
+    St = -pause;
+  }
+}
+
+void CreateOctopus(int octopus, int x, int y, int& xdir, int w) {
+  Create("KRAKE1", octopus, 20, 40, x, y, 1);
+  xdir = w == 1 ? 0 : 1;
+}
+
+// Hit four times: the burst; true when the octopus is dead or was killed now.
+bool OctopusDead(int octopus, int& H, int burst_key) {
+  if (H < 0) return true;
+  if (H < 4) return false;
+  if (Exists(octopus)) SpawnExplosion(X(octopus), Y(octopus), burst_key);
+  KillSprite(octopus);
+  H = -1;
+  return true;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- crabs
+
+void CrabPart1(int x1, int x2, int y1, int y2, int crab, int x, int y, int shell1, int shell2, int shell3, int dx1,
+               int dy1, int dx2, int dy2, int dx3, int dy3, int state_slot, int anim_slot, int burst_key) {
+  int& St = S(state_slot);
+  int& A = S(anim_slot);
+  const int shells[3] = {shell1, shell2, shell3};
+  const int dx[3] = {dx1, dx2, dx3}, dy[3] = {dy1, dy2, dy3};
+  if (St < 0) return;
+  const int zone = Level6ZoneOf(x1, x2, y1, y2);
+  if (zone == kInZoneBand) {
+    KillSprite(crab);
+    for (int k : shells) KillSprite(k);
+    return;
+  }
+  if (zone != kInsideZone) return;
+  if (St == 0) {
+    if (!Exists(crab)) {
+      Create("KREBS_1", crab, 32, 32, x, y, 0);
+      return;
+    }
+    const int cx = X(crab), cy = Y(crab);
+    if (cx >= EdgeXAbsPos + 72 && cx <= EdgeXAbsPos + 74 && cy >= EdgeYAbsPos + 70 && cy <= EdgeYAbsPos + 84) St = 1;
+    A += 1;
+    if (A > 17) A = 0;
+    if (A == 0) {
+      Show(crab, "KREBS_1");
+      Move(crab, 1);
+    } else if (A == 6) {
+      Show(crab, "KREBS_2");
+    } else if (A == 12) {
+      Show(crab, "KREBS_3");
+      Move(crab, -1);
+    }
+  }
+  if (St == 1 && Exists(crab)) {
+    const int cx = X(crab), cy = Y(crab);
+    SpawnExplosion(cx, cy, burst_key);
+    for (int k : shells)
+      if (!Exists(k)) Create("KREBS_S", k, 8, 5, cx + 4, cy + 8, 0);
+    KillSprite(crab);
+    St = 2;
+  } else if (St == 2) {
+    if (Touches(shell1) || Touches(shell2) || Touches(shell3)) ChangeEnergy(-150);
+    if (!Exists(shell1) && !Exists(shell2) && !Exists(shell3)) St = -1;
+    for (int i = 0; i < 3; ++i) {
+      if (!Exists(shells[i])) continue;
+      Move(shells[i], dx[i]);
+      Y(shells[i]) += dy[i];
+      if (SpriteOffScreen(shells[i]) == 1) KillSprite(shells[i]);
+    }
+  }
+}
+
+void CrabPatrol(int crab, int left_x, int right_x, int dir_slot) {
+  if (!Exists(crab)) return;
+  int& D = S(dir_slot);
+  if (D == 0) {
+    Move(crab, -1);
+    if (X(crab) <= left_x) D = 1;
+  } else {
+    Move(crab, 1);
+    if (X(crab) >= right_x) D = 0;
+  }
+}
+
+void ShellsHitCrabs(int state_a, int state_b, int state_c) {
+  const int crabs[3] = {7000, 7001, 7002};
+  const int states[3] = {state_a, state_b, state_c};
+  for (int shell = 7007; shell <= 7015; ++shell) {
+    if (!Exists(shell)) continue;
+    const int sx = X(shell), sy = Y(shell);
+    for (int c = 0; c < 3; ++c) {
+      if (!Exists(crabs[c])) continue;
+      const int cx = X(crabs[c]), cy = Y(crabs[c]);
+      if (cx >= sx + 4 && cx <= sx + 14 && cy >= sy - 22 && cy <= sy + 5 && S(states[c]) == 0) S(states[c]) = 1;
+    }
+  }
+}
+
+// ---------------------------------------------------------------- monkeys
+
+void MonkeyInTree(int x1, int x2, int y1, int y2, int monkey, int x, int y, int anim_slot, int hit_slot,
+                  int burst_key) {
+  int& H = S(hit_slot);
+  int& A = S(anim_slot);
+  if (H < 0) return;
+  if (H > 5 && Exists(monkey)) {
+    int& O = S(949);
+    const int mx = X(monkey), my = Y(monkey);
+    SpawnExplosion(mx, my - 5, burst_key + O);
+    SpawnExplosion(mx - 4, my + 3, burst_key + O + 1);
+    SpawnExplosion(mx + 3, my, burst_key + O + 2);
+    O += 3;
+    if (O > 10) O = 0;
+    H = -1;
+    KillSprite(monkey);
+    return;
+  }
+  const int zone = Level6ZoneOf(x1, x2, y1, y2);
+  if (zone == kInZoneBand) {
+    KillSprite(monkey);
+    return;
+  }
+  if (zone != kInsideZone) return;
+  if (!Exists(monkey)) Create("AFFE_1", monkey, 32, 32, x, y, 1);
+  A += 1;
+  if (A > 39) A = 0;
+  if (A == 0 || A == 20) Show(monkey, "AFFE_1");
+  if (A == 10) Show(monkey, "AFFE_2");
+  if (A == 30) Show(monkey, "AFFE_3");
+}
+
+void BlinkingMonkey(int x1, int x2, int y1, int y2, int monkey, int x, int y, int anim_slot, int hit_slot,
+                    int burst_key, int blink_slot) {
+  int& K = S(blink_slot);
+  if (K < 0) {
+    MonkeyInTree(x1, x2, y1, y2, monkey, x, y, anim_slot, hit_slot, burst_key);
+    return;
+  }
+  K += 1;
+  if (K >= 128) {
+    K = -1;
+    return;
+  }
+  const int period = K <= 48 ? 16 : K <= 95 ? 12 : 6;
+  if (K % period == period / 2) {
+    KillSprite(monkey);
+  } else if (K % period == 0) {
+    S(anim_slot) = 0;
+    MonkeyInTree(x1, x2, y1, y2, monkey, x, y, anim_slot, hit_slot, burst_key);
+  }
+}
+
+void FallingNut(int monkey, int nut, int pause_slot, int count_slot, int pause_len, int per_series,
+                int burst_key) {
+  FallingNutWith(monkey, nut, pause_slot, count_slot, pause_len, per_series, 480, 27, burst_key, true);
+}
+
+void FallingNutToFloor(int monkey, int nut, int pause_slot, int count_slot, int pause_len, int per_series,
+                       int floor_y, int burst_key) {
+  FallingNutWith(monkey, nut, pause_slot, count_slot, pause_len, per_series, floor_y, 21, burst_key, false);
+}
+
+void NutThrowingMonkey(int monkey, int nut, int pause_slot, int count_slot, int dir_slot, int face_slot,
+                       int pause_len, int per_series, int split_x, int burst_key) {
+  FallingNut(monkey, nut, pause_slot, count_slot, pause_len, per_series, burst_key);
+  ThrowSideways(monkey, nut, pause_slot, dir_slot, face_slot, split_x);
+}
+
+void NutThrowingMonkeyToFloor(int monkey, int nut, int pause_slot, int count_slot, int dir_slot, int face_slot,
+                              int pause_len, int per_series, int split_x, int floor_y, int burst_key) {
+  FallingNutToFloor(monkey, nut, pause_slot, count_slot, pause_len, per_series, floor_y, burst_key);
+  ThrowSideways(monkey, nut, pause_slot, dir_slot, face_slot, split_x);
+}
+
+void SidewaysNutMonkey(int monkey, int nut, int pause_slot, int count_slot, int dir_slot, int face_slot,
+                       int pause_len, int per_series, int to_right, int ignored) {
+  (void)ignored;
+  int& P = S(pause_slot);
+  int& N = S(count_slot);
+  int& D = S(dir_slot);
+  int& F = S(face_slot);
+  const bool monkey_there = Exists(monkey);
+  if (!monkey_there && !Exists(nut)) return;
+  if (!monkey_there && P < 0) P = 0;
+  if (!Exists(nut)) {
+    Create("KNUSS", nut, 16, 16, X(monkey) + 8, Y(monkey) + 21, 0);
+  } else if (P < 0) {
+    P += 1;
+  } else {
+    const bool off = SpriteOffScreen(nut) == 1;
+    if (off || Touches(nut)) {
+      if (!off) {
+        int& k = S(950);
+        SpawnSmallExplosion(X(nut), Y(nut), 512 + k);
+        k += 1;
+        if (k > 10) k = 0;
+      }
+      KillSprite(nut);
+      D = 0;
+      EndNut(N, P, per_series, 3 * pause_len, pause_len, false);
+      if (!off) ChangeEnergy(-25);
+      return;
+    }
+    if (D == 0) {
+      Y(nut) -= 10;
+      D = to_right != 0 ? 2 : -2;
+      F = to_right != 0 ? 10 : -10;
+    } else {
+      Move(nut, 2 * D);
+    }
+  }
+  if (!monkey_there) return;
+  if (F < 0) {
+    F += 1;
+    Show(monkey, "AFFE_L");
+  } else if (F > 0) {
+    F -= 1;
+    Show(monkey, "AFFE_R");
+  }
+}
+
+// ---------------------------------------------------------------- piranhas
+
+void PiranhaPair(int x1, int x2, int y1, int y2, int fish1, int fish2, int x, int y, int dir_slot, int counter_slot,
+                 int hit_slot, int bite, int left_x, int right_x, int period) {
+  (void)hit_slot;
+  (void)bite;
+  int& D = S(dir_slot);
+  int& Q = S(counter_slot);
+  if (D < 0) return;
+  const int zone = Level6ZoneOf(x1, x2, y1, y2);
+  if (zone == kInZoneBand) {
+    KillSprite(fish1);
+    KillSprite(fish2);
+    return;
+  }
+  if (zone != kInsideZone) return;
+  if (!Exists(fish1)) Create("PIRAN_1a", fish1, 16, 16, x, y, 1);
+  if (!Exists(fish2)) {
+    Create("PIRAN_1b", fish2, 16, 16, x + 8, y, 1);
+    return;
+  }
+  Q += 1;
+  if (Q >= period) Q = 0;
+  // Pictures by direction: at 0 and at half the period.
+  static const char* const kPictures[2][2][2] = {{{"PIRAN_2a", "PIRAN_2b"}, {"PIRAN_1a", "PIRAN_1b"}},
+                                                 {{"PIRAN_3a", "PIRAN_3b"}, {"PIRAN_4a", "PIRAN_4b"}}};
+  const int dir = D == 0 ? 0 : 1;
+  const int phase = Q == 0 ? 0 : Q == period / 2 ? 1 : -1;
+  if (phase >= 0) {
+    SpriteField(SpriteImage, FindSprite(fish1)) = ImageSlots[Level5Slot(kPictures[dir][phase][0])];
+    SpriteField(SpriteImage, FindSprite(fish2)) = ImageSlots[Level5Slot(kPictures[dir][phase][1])];
+  }
+  if (D == 0) {
+    if (X(fish1) > left_x) {
+      Move(fish1, -1);
+      Move(fish2, -1);
+    } else {
+      D = 1;
+    }
+  } else {
+    if (X(fish2) < right_x) {
+      Move(fish1, 1);
+      Move(fish2, 1);
+    } else {
+      D = 0;
+    }
+  }
+  if (Touches(fish1) || Touches(fish2)) ChangeEnergy(-30);
+}
+
+// ---------------------------------------------------------------- wall creatures
+
+void WallCreatureRight(int x1, int x2, int y1, int y2, int body, int head, int third, int x, int y, int hit_slot,
+                       int state_slot, int ignored, int pause, int wait, int burst1, int burst2) {
+  (void)ignored;
+  WallCreature(kRightSide, x1, x2, y1, y2, body, head, third, x, y, hit_slot, state_slot, pause, wait, burst1,
+               burst2);
+}
+
+void WallCreatureLeft(int x1, int x2, int y1, int y2, int body, int head, int third, int x, int y, int hit_slot,
+                      int state_slot, int ignored, int pause, int wait, int burst1, int burst2) {
+  (void)ignored;
+  WallCreature(kLeftSide, x1, x2, y1, y2, body, head, third, x, y, hit_slot, state_slot, pause, wait, burst1,
+               burst2);
+}
+
+// ---------------------------------------------------------------- octopuses
+
+void BoxOctopus(int x1, int x2, int y1, int y2, int octopus, int x, int y, int box_left, int box_top, int box_right,
+                int box_bottom, int xdir_slot, int ydir_slot, int hit_slot, int burst_key, int dx, int dy, int w,
+                int a) {
+  int& XD = S(xdir_slot);
+  int& YD = S(ydir_slot);
+  if (OctopusDead(octopus, S(hit_slot), burst_key)) return;
+  const int zone = Level6ZoneOf(x1, x2, y1, y2);
+  if (zone == kInZoneBand) {
+    KillSprite(octopus);
+    XD = 0;
+    YD = 0;
+    return;
+  }
+  if (zone != kInsideZone) return;
+  if (!Exists(octopus)) {
+    CreateOctopus(octopus, x, y, XD, w);
+    YD = a == 5 ? 0 : 1;
+    return;
+  }
+  if (Touches(octopus)) ChangeEnergy(-20);
+  AnimateSpriteSymmetric(octopus, 5, 2, Level5Slot("KRAKE1"), 1, 0, 0);
+  SwimBetween(octopus, XD, dx, box_left, box_right);
+  if (YD == 0) {
+    Y(octopus) += dy;
+    if (Y(octopus) > box_bottom) YD = 1;
+  } else {
+    Y(octopus) -= dy;
+    if (Y(octopus) < box_top) YD = 0;
+  }
+}
+
+void SineOctopus(int x1, int x2, int y1, int y2, int octopus, int x, int base_y, int left_x, int right_x,
+                 int xdir_slot, int phase_slot, int hit_slot, int burst_key, int dx, int t, int table_slot,
+                 int period) {
+  int& XD = S(xdir_slot);
+  int& Ph = S(phase_slot);
+  if (OctopusDead(octopus, S(hit_slot), burst_key)) return;
+  const int zone = Level6ZoneOf(x1, x2, y1, y2);
+  if (zone == kInZoneBand) {
+    KillSprite(octopus);
+    XD = 0;
+    Ph = 0;
+    return;
+  }
+  if (zone != kInsideZone) return;
+  if (!Exists(octopus)) {
+    CreateOctopus(octopus, x, base_y, XD, t);
+    Ph = Random(period);
+    return;
+  }
+  if (Touches(octopus)) ChangeEnergy(-20);
+  AnimateSpriteSymmetric(octopus, 5, 2, Level5Slot("KRAKE1"), 1, 0, 0);
+  SwimBetween(octopus, XD, dx, left_x, right_x);
+  Ph += 1;
+  if (Ph >= period) Ph = 0;
+  const std::uint8_t* table = table_slot >= 0 && table_slot < kImageSlotCount ? ImageSlots[table_slot] : nullptr;
+  const int offset = table != nullptr ? static_cast<std::int8_t>(table[Ph]) : 0;
+  Y(octopus) = base_y + offset;
+}
+
+void OctopusRespawn(int octopus, int rise_slot, int xdir_slot, int ydir_slot, int hit_slot, int delay, int x, int y,
+                    int w, int a) {
+  int& R = S(rise_slot);
+  int& H = S(hit_slot);
+  if (H == -1) {
+    H = -2;
+    R = -delay;
+    return;
+  }
+  if (H != -2) return;
+  if (R < 0) {
+    R += 1;
+  } else if (R == 0) {
+    CreateOctopus(octopus, x, y + 25, S(xdir_slot), w);
+    S(ydir_slot) = a == 5 ? 0 : 1;
+    Clip(octopus) = 1;
+    R = 1;
+  } else {
+    int& clip = Clip(octopus);
+    clip += 1;
+    Y(octopus) -= 1;
+    if (clip >= 40) {
+      clip = -1;
+      H = 0;
+      R = 0;
+    }
+  }
+}
+
+// ---------------------------------------------------------------- rising arrows
+
+void RisingArrow(int arrow, int x, int y, int trigger_x, int trigger_y, int slot, int hold, int pause) {
+  int& St = S(slot);
+  if (Touches(arrow)) ChangeEnergy(-100);
+  if (St < 0) {
+    St += 1;
+    return;
+  }
+  if (!Exists(arrow)) {
+    if (EdgeXAbsPos > trigger_x && trigger_y - 150 < EdgeYAbsPos && EdgeYAbsPos < trigger_y + 150) {
+      Create("PFEIL-HO", arrow, 20, 40, x, y + 20, 0);
+      SpriteField(SpriteHeight, FindSprite(arrow)) = 20;
+      Clip(arrow) = 1;
+    }
+    return;
+  }
+  if (St < 20) {
+    Clip(arrow) += 1;
+    Y(arrow) -= 1;
+    St += 1;
+  } else if (St < hold + 20) {
+    St += 1;
+  } else if (St < hold + 41) {
+    if (Clip(arrow) > 0) Clip(arrow) -= 1;
+    Y(arrow) += 1;
+    St += 1;
+  } else {
+    KillSprite(arrow);
+    St = -pause;
+  }
+}

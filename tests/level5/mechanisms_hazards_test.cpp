@@ -1,0 +1,376 @@
+// Level 5's part-1 mechanisms and hazards on a sprite and map fixture: the
+// climb, the gate, the platform, the cabin doors and picture, the hidden
+// wall spots, the hop of extras, the pop-up creature, the morays, the
+// falling arrow, the whale and the teleporter step.
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
+#include "engine/extras.h"
+#include "level5/objects_fixture.h"
+#include "platform/controls.h"
+#include "platform/sprite_draw.h"
+
+namespace level5test {
+namespace {
+
+class MechanismTest : public ObjectTest {
+ protected:
+  void SetUp() override {
+    ObjectTest::SetUp();
+    if (IsSkipped()) return;
+    LoadTheMap();
+  }
+};
+
+TEST_F(MechanismTest, ClimbStopsAtEachStageAndBlastsTheWayOut) {
+  // Stage k waits at Y <= 1430 - 90 (k - 2) until its creature's hit slot is negative.
+  struct Case {
+    int stage, y, hit;
+    int counter_after, stage_after;
+  } cases[] = {
+      {2, 1430, 0, 1, 2},   {2, 1431, 0, 50, 2},  {2, 1431, -1, 90, 3}, {2, 1430, -1, 90, 3},
+      {5, 1160, 0, 1, 5},   {5, 1161, 0, 50, 5},  {12, 530, 0, 1, 12},  {1, 1455, 0, 50, 1},
+      {1, 1454, 0, 50, 2},  {0, 1500, 0, 1, 0},   {15, 400, 0, 50, 15},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "stage " << c.stage << " y " << c.y);
+    ScriptSlots[82] = 50;
+    ScriptSlots[83] = c.stage;
+    for (int s = 84; s <= 106; s += 2) ScriptSlots[s] = 0;
+    if (c.stage >= 2) ScriptSlots[84 + 2 * (c.stage - 2)] = c.hit;
+    EdgeYAbsPos = c.y;
+    ClimbSequence();
+    EXPECT_EQ(ScriptSlots[82], c.counter_after);
+    EXPECT_EQ(ScriptSlots[83], c.stage_after);
+  }
+  // The key spot holds the stick.
+  ScriptSlots[83] = 1;
+  JoyX = 0;
+  JoyY = 0;
+  ClimbSequence();
+  EXPECT_EQ(JoyX, StickRightEdge);
+  EXPECT_EQ(JoyY, StickUpEdge);
+  // The last stage blasts twelve cells.
+  ScriptSlots[83] = 13;
+  ScriptSlots[106] = -1;
+  ClimbSequence();
+  EXPECT_EQ(ScriptSlots[83], 14);
+  EXPECT_EQ(ScriptSlots[82], 90);
+  const std::pair<int, int> top[6] = {{2, 141}, {0, 17}, {0, 137}, {1, 112}, {1, 105}, {2, 147}};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(Cell(61 + i, 32), top[i]) << i;
+  EXPECT_EQ(Cell(61, 34), std::make_pair(0, 183));
+  EXPECT_EQ(Cell(63, 34), std::make_pair(0, 184));
+  EXPECT_EQ(Cell(66, 34), std::make_pair(0, 185));
+  // Stage 14 parks the lift at its top.
+  AddSprite(7069, 654, 487);
+  ClimbSequence();
+  EXPECT_EQ(ScriptSlots[83], 14);
+  SpriteY[FindSprite(7069)] = 486;
+  ClimbSequence();
+  EXPECT_EQ(ScriptSlots[83], 15);
+  EXPECT_EQ(ScriptSlots[82], 1208);
+}
+
+TEST_F(MechanismTest, GateSinksOneRowPerStep) {
+  ReplaceBlock(80, 25, 0, 212);
+  ReplaceBlock(80, 26, 0, 213);
+  ReplaceBlock(80, 27, 0, 213);
+  using P = std::pair<int, int>;
+  const P after[4][3] = {{{0, 0}, {0, 212}, {0, 213}},
+                         {{0, 0}, {3, 115}, {0, 212}},
+                         {{0, 0}, {3, 115}, {3, 135}},
+                         {{0, 0}, {3, 115}, {3, 135}}};
+  for (int step = 0; step < 4; ++step) {
+    SinkingGate(80, 25, step, 0, 0, 3, 115, 3, 135);
+    for (int r = 0; r < 3; ++r) EXPECT_EQ(Cell(80, 25 + r), after[step][r]) << step << " row " << r;
+  }
+}
+
+TEST_F(MechanismTest, PlatformCarriesTheViewOnlyUnderTheHero) {
+  struct Case {
+    int dy, dx;
+    bool carries;
+  } cases[] = {{105, 49, true}, {106, 74, true}, {104, 60, false}, {107, 60, false}, {105, 48, false},
+               {105, 75, false}};  // the first 2-pixel step leaves x as it was (fine x 0 -> 2)
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.dy << "," << c.dx);
+    ResetSpriteTable();
+    EdgeXAbsPos = 800;
+    EdgeYAbsPos = 324;
+    ScriptSlots[118] = 0;
+    ScriptSlots[119] = 0;
+    AddSprite(7071, EdgeXAbsPos + c.dx, EdgeYAbsPos + c.dy, 16, 16);
+    AddSprite(7072, EdgeXAbsPos + c.dx + 8, EdgeYAbsPos + c.dy, 16, 16);
+    const int before = EdgeXAbsPos;
+    MovingPlatform(400, 1500, 7071, 7072, 118, 119, 700, 429, 1100);
+    EXPECT_EQ(EdgeXAbsPos != before, c.carries);
+    EXPECT_EQ(Xof(7072), Xof(7071) + 8);
+  }
+  // At the right end it rests 30 frames, then goes back.
+  ResetSpriteTable();
+  EdgeXAbsPos = 800;
+  AddSprite(7071, 1100, 429, 16, 16);
+  AddSprite(7072, 1108, 429, 16, 16);
+  ScriptSlots[118] = 0;
+  ScriptSlots[119] = 0;
+  MovingPlatform(400, 1500, 7071, 7072, 118, 119, 700, 429, 1100);
+  EXPECT_EQ(ScriptSlots[118], 1);
+  EXPECT_EQ(ScriptSlots[119], 30);
+  for (int f = 0; f < 29; ++f) MovingPlatform(400, 1500, 7071, 7072, 118, 119, 700, 429, 1100);
+  EXPECT_EQ(Xof(7071), 1100);
+  MovingPlatform(400, 1500, 7071, 7072, 118, 119, 700, 429, 1100);
+  EXPECT_LT(Xof(7071) * 4 + SpriteFineX[FindSprite(7071)], 1100 * 4);
+  // A missing first sprite brings both back at the left end.
+  ResetSpriteTable();
+  ScriptSlots[118] = 1;
+  MovingPlatform(400, 1500, 7071, 7072, 118, 119, 700, 429, 1100);
+  EXPECT_EQ(Xof(7071), 700);
+  EXPECT_EQ(Xof(7072), 708);
+}
+
+TEST_F(MechanismTest, DoorPairRisesInFiftyNineFrames) {
+  ScriptSlots[131] = 1;
+  int frames = 0;
+  while (ScriptSlots[131] != 60 && frames < 100) {
+    RisingDoorPair(1000, 1500, 100, 550, 7110, 7111, 7112, 1240, 360, 7121, 7122, 7123, 7124, 1, 131, 132);
+    ++frames;
+  }
+  EXPECT_EQ(frames, 59);
+  EXPECT_EQ(Yof(7110), 360 + 41 - 48);
+  EXPECT_EQ(Yof(7111), 360 + 39 - 7);
+  for (int k : {7121, 7122, 7123, 7124}) {
+    ASSERT_GE(FindSprite(k), 0) << k;
+    EXPECT_EQ(Xof(k), 1248);
+    EXPECT_EQ(SpriteFineX[FindSprite(k)], 2);
+  }
+  const int y4 = Yof(7124);
+  RisingDoorPair(1000, 1500, 100, 550, 7110, 7111, 7112, 1240, 360, 7121, 7122, 7123, 7124, 1, 131, 132);
+  EXPECT_EQ(Yof(7124), y4);  // it stays at 60
+  // The left pair puts its arrows 8 units left.
+  ResetSpriteTable();
+  ScriptSlots[133] = 1;
+  RisingDoorPair(1000, 1500, 100, 550, 7113, 7114, 7115, 1332, 360, 7125, 7126, 7127, 7128, 0, 133, 134);
+  EXPECT_EQ(Xof(7125), 1324);
+}
+
+TEST_F(MechanismTest, PictureFlashesElevenFourFiveFrames) {
+  EdgeXAbsPos = 1250;
+  EdgeYAbsPos = 300;
+  ScriptSlots[135] = 10;
+  ScriptSlots[136] = 1;
+  std::vector<int> bases;
+  for (int f = 0; f < 21; ++f) {
+    ReplaceBlock(151, 23, 0, 5);
+    BlinkingTileField(1000, 1500, 100, 550, 151, 23, 135, 136);
+    const auto c = Cell(151, 23);
+    bases.push_back(c.first == 4 ? c.second : -1);
+  }
+  std::vector<int> want;
+  want.push_back(160);
+  for (int i = 1; i < 11; ++i) want.push_back(-1);
+  want.push_back(16);
+  for (int i = 12; i < 15; ++i) want.push_back(-1);
+  want.push_back(160);
+  for (int i = 16; i < 21; ++i) want.push_back(-1);
+  EXPECT_EQ(bases, want);
+  EXPECT_EQ(ScriptSlots[136], 0);
+  // The 4x4 field: block base + i + 20 j.
+  TileField4x4(151, 23, 4, 80);
+  EXPECT_EQ(Cell(154, 26), std::make_pair(4, 80 + 3 + 60));
+  OpenWhalePassage();
+  EXPECT_EQ(Cell(151, 23), std::make_pair(0, 0));
+  EXPECT_EQ(Cell(152, 26), std::make_pair(0, 8));
+  EXPECT_EQ(Cell(146, 27), std::make_pair(0, 234));
+}
+
+TEST_F(MechanismTest, HiddenWallCountsAStoppedShotOnce) {
+  EdgeXAbsPos = 500;
+  EdgeYAbsPos = 300;
+  ScriptSlots[36] = 0;
+  ScriptSlots[37] = 0;
+  const int shot = AddShot(776, 430);
+  HeroShots[shot].impact_phase = -2;
+  HiddenExtraWall(400, 800, 50, 800, 35, 774, 428, 79, 28, 3, 67, 213, 36, 37, 776, 429, 2);
+  EXPECT_EQ(ScriptSlots[37], 1);
+  HeroShots[shot].impact_phase = 0;  // the explosion of the same shot
+  HiddenExtraWall(400, 800, 50, 800, 35, 774, 428, 79, 28, 3, 67, 213, 36, 37, 776, 429, 2);
+  EXPECT_EQ(ScriptSlots[37], 1);
+  const int far = AddShot(776 + 9, 430);
+  HeroShots[far].impact_phase = -2;
+  HiddenExtraWall(400, 800, 50, 800, 35, 774, 428, 79, 28, 3, 67, 213, 36, 37, 776, 429, 2);
+  EXPECT_EQ(ScriptSlots[37], 1);
+  const int second = AddShot(776 - 6, 429 + 12);
+  HeroShots[second].impact_phase = -2;
+  HiddenExtraWall(400, 800, 50, 800, 35, 774, 428, 79, 28, 3, 67, 213, 36, 37, 776, 429, 2);
+  EXPECT_EQ(ScriptSlots[37], 2);
+  EXPECT_EQ(ScriptSlots[36], 1);
+  EXPECT_EQ(Cell(79, 28), std::make_pair(3, 67));
+  HiddenExtraWall(400, 800, 50, 800, 35, 774, 428, 79, 28, 3, 67, 213, 36, 37, 776, 429, 2);
+  EXPECT_GE(FindPlacedExtra(35), 0);
+}
+
+TEST_F(MechanismTest, HopTables) {
+  // y after each call of the hop from s 0, and with fall only.
+  struct Case {
+    int fall_only;
+    std::vector<int> dy;
+  } cases[] = {
+      {0, {-4, -4, -4, -4, -4, -3, -3, -3, -3, -2, -2, -2, -2, -1, -1, 0, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4}},
+      {1, {1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fall_only);
+    ResetSpriteTable();
+    PlacedExtraCount = 0;
+    ASSERT_EQ(PlaceExtra(ExtraImages[8], 8, 500, 900), 0);
+    const int sprite = PlacedExtras[FindPlacedExtra(8)].sprite;
+    ScriptSlots[984] = 0;
+    for (std::size_t i = 0; i < c.dy.size(); ++i) {
+      const int before = SpriteY[sprite];
+      ExtraHopOutBounce(8, 2000, 984, 0, c.fall_only);
+      EXPECT_EQ(SpriteY[sprite] - before, c.dy[i]) << i;
+    }
+  }
+  // The landing and the bounce.
+  ScriptSlots[984] = 500;
+  const int sprite = PlacedExtras[FindPlacedExtra(8)].sprite;
+  SpriteY[sprite] = 1998;
+  ExtraHopOutBounce(8, 2000, 984, 0, 0);
+  EXPECT_EQ(SpriteY[sprite], 2000);
+  EXPECT_EQ(ScriptSlots[984], 1000);
+  std::vector<int> dy;
+  while (ScriptSlots[984] > 0) {
+    const int before = SpriteY[sprite];
+    ExtraHopOutBounce(8, 2000, 984, 0, 0);
+    dy.push_back(SpriteY[sprite] - before);
+  }
+  EXPECT_EQ(dy, (std::vector<int>{-3, -3, -3, -2, -2, -2, -1, -1, 0, 1, 2, 2, 3, 3, 3, 3}));
+  EXPECT_EQ(ScriptSlots[984], -1);
+}
+
+TEST_F(MechanismTest, PopUpCreatureHurtsEvenWhenDead) {
+  AddSprite(7067, EdgeXAbsPos + 60, EdgeYAbsPos + 80, 20, 40);
+  ScriptSlots[78] = -1;
+  const int before = Energy;
+  PopUpCreature(200, 700, 100, 1800, 7067, 586, 1573, 78, 79, 203, 66, 30, 241, 242);
+  EXPECT_EQ(before - Energy, 15);
+  // A full cycle: rises 39, waits W, sinks, pauses P.
+  ResetSpriteTable();
+  ScriptSlots[78] = 0;
+  ScriptSlots[79] = 0;
+  int frames = 0;
+  int top = 9999;
+  while (ScriptSlots[79] >= 0 && frames < 500) {
+    PopUpCreature(200, 700, 100, 1800, 7067, 586, 1573, 78, 79, 203, 66, 30, 241, 242);
+    if (FindSprite(7067) >= 0) top = std::min(top, Yof(7067));
+    ++frames;
+  }
+  EXPECT_EQ(top, 1573);
+  EXPECT_EQ(frames, 1 + 39 + 31 + 40 + 1);
+  EXPECT_EQ(ScriptSlots[79], -66);
+}
+
+TEST_F(MechanismTest, MorayRisesOnlyWhileTheViewIsInItsBand) {
+  for (int y : {400, 401, 511, 512}) {
+    ResetSpriteTable();
+    EdgeXAbsPos = 1200;
+    EdgeYAbsPos = y;
+    ScriptSlots[144] = 0;
+    MorayFromFloor(1000, 1500, 80, 1200, 7134, 7135, 1260, 588, 506, 144, 145, 146, 4);
+    EXPECT_EQ(FindSprite(7134) >= 0, y > 400 && y < 512) << y;
+  }
+  // One whole rising: body up to the top line, through it, then the head.
+  ResetSpriteTable();
+  EdgeYAbsPos = 450;
+  for (int s : {144, 145, 146}) ScriptSlots[s] = 0;
+  int frames = 0;
+  while (ScriptSlots[144] >= 0 && frames < 500) {
+    MorayFromFloor(1000, 1500, 80, 1200, 7134, 7135, 1260, 588, 506, 144, 145, 146, 4);
+    Reap();
+    ++frames;
+  }
+  EXPECT_EQ(ScriptSlots[144], -20);
+  EXPECT_EQ(ScriptSlots[146], 1);
+  EXPECT_LT(FindSprite(7134), 0);
+  EXPECT_LT(FindSprite(7135), 0);
+}
+
+TEST_F(MechanismTest, FallingArrowFallsOnce) {
+  EdgeXAbsPos = 1344;
+  EdgeYAbsPos = 994;
+  ScriptSlots[196] = 0;
+  int frames = 0;
+  while (ScriptSlots[196] != 18 && frames < 200) {
+    FallingArrow(7162, 1420, 1036, 1082, 196, 1344, 994, 239);
+    Reap();
+    ++frames;
+  }
+  EXPECT_EQ(ScriptSlots[196], 18);
+  EXPECT_LT(FindSprite(7162), 0);
+  for (int f = 0; f < 10; ++f) FallingArrow(7162, 1420, 1036, 1082, 196, 1344, 994, 239);
+  EXPECT_LT(FindSprite(7162), 0);
+  // The trigger box.
+  for (const auto& [x, y, made] : std::vector<std::tuple<int, int, bool>>{
+           {1339, 964, true}, {1354, 1004, true}, {1338, 994, false}, {1355, 994, false}, {1344, 963, false}}) {
+    ResetSpriteTable();
+    ScriptSlots[196] = 0;
+    EdgeXAbsPos = x;
+    EdgeYAbsPos = y;
+    FallingArrow(7162, 1420, 1036, 1082, 196, 1344, 994, 239);
+    EXPECT_EQ(FindSprite(7162) >= 0, made) << x << "," << y;
+  }
+}
+
+WhaleArgs TheWhale() {
+  return WhaleArgs{7166, 7167, 7168, 1764, 1058, 950, 923, 1664, 201, 202, 203, 204, 205, 206, 20, 222, 223, 224,
+                   {7172, 7173, 7174, 7175, 7176}, 225, 10, 982, 1704, 7177, 230, 964, 1660};
+}
+
+TEST_F(MechanismTest, WhaleDiesAtTheEleventhHitAndDropsFiveBombsAtMost) {
+  const WhaleArgs w = TheWhale();
+  EdgeXAbsPos = 1600;
+  EdgeYAbsPos = 900;
+  for (int s = 201; s <= 206; ++s) ScriptSlots[s] = 0;
+  Whale(w);
+  ASSERT_GE(FindSprite(7166), 0);
+  for (int hits : {10, 11}) {
+    ScriptSlots[203] = hits;
+    Whale(w);
+    EXPECT_EQ(ScriptSlots[203], hits == 11 ? -1 : 10);
+  }
+  // A bomb pass (cycle 1): bombs every 10 frames left of the drop limit, five at most.
+  ResetSpriteTable();
+  for (int s = 201; s <= 206; ++s) ScriptSlots[s] = 0;
+  ScriptSlots[201] = 1;
+  Whale(w);
+  int most = 0;
+  for (int f = 0; f < 400 && ScriptSlots[202] >= 0; ++f) {
+    Whale(w);
+    int n = 0;
+    for (int b : w.bombs) n += FindSprite(b) >= 0 ? 1 : 0;
+    most = std::max(most, n);
+    EXPECT_LT(FindSprite(7177), 0);  // no spout on a bomb pass
+    Reap();
+  }
+  EXPECT_GE(most, 1);
+  EXPECT_LE(ScriptSlots[206], 60);
+  EXPECT_EQ(ScriptSlots[201], 2);
+  EXPECT_EQ(ScriptSlots[202], -20);
+}
+
+TEST_F(MechanismTest, TeleporterHoldsThenJumps) {
+  EdgeXAbsPos = 500;
+  EdgeYAbsPos = 900;
+  StartDelay = -1;
+  EXPECT_EQ(Level5Teleporter(7045, 560, 980), kTeleCreated);
+  EXPECT_EQ(Level5Teleporter(7045, 560, 980), kTeleStarted);
+  EXPECT_EQ(StartDelay, 0);
+  StartDelay = -2;
+  EXPECT_EQ(Level5Teleporter(7045, 560, 980), kTeleJump);
+  SpriteX[FindSprite(7045)] = 100;
+  EXPECT_EQ(Level5Teleporter(7045, 560, 980), kTeleIdle);
+}
+
+}  // namespace
+}  // namespace level5test
