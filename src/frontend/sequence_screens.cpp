@@ -17,7 +17,6 @@
 int TextCharIndex = 0;
 int TextStepCounter = 0;
 char* SequenceText = nullptr;
-int SequenceVolume = kSequenceVolumeDefault;
 
 namespace {
 
@@ -213,5 +212,4 @@ void ResetSequenceState() {
   TextCharIndex = 0;
   TextStepCounter = 0;
   SequenceText = nullptr;
-  SequenceVolume = kSequenceVolumeDefault;
 }

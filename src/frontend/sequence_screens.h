@@ -13,10 +13,6 @@ extern int TextCharIndex;    // the next character to type
 extern int TextStepCounter;  // typewriter calls; cell = counter / 4
 extern char* SequenceText;   // the text being typed (a block of an arena)
 
-// The effect and music volume of the sequences.
-constexpr int kSequenceVolumeDefault = 56;
-extern int SequenceVolume;
-
 // The VESA picture show's block (ImageSlots entry 202).
 constexpr int kPictureSlot = 202;
 constexpr long kPcPictureBytes = 307968;
