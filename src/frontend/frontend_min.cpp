@@ -4,6 +4,7 @@
 #include "frontend/installer.h"
 #include "frontend/score_disk.h"
 #include "frontend/scroll_calibration.h"
+#include "frontend/sequence_screens.h"
 #include "frontend/start_sequences.h"
 #include "frontend/text_screen.h"
 #include "machine/dos.h"
@@ -53,4 +54,5 @@ void ResetFrontEndState() {
   ResetInstallerState();
   ResetControlChoices();
   ResetScrollCalibration();
+  ResetSequenceState();
 }
