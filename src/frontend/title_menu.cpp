@@ -5,8 +5,11 @@
 
 #include "frontend/control_keys.h"
 #include "frontend/credits.h"
+#include "frontend/joystick_screen.h"
+#include "frontend/key_setup.h"
 #include "frontend/launcher.h"
 #include "frontend/menu_assets.h"
+#include "frontend/sound_setup.h"
 #include "frontend/stand_ins.h"
 #include "machine/dos.h"
 #include "platform/arena.h"
