@@ -10,11 +10,6 @@
 
 namespace {
 
-constexpr int kEnter = 13;
-constexpr int kEsc = 27;
-constexpr int kUp = 72;
-constexpr int kDown = 80;
-
 constexpr int kDark = 254;
 constexpr int kLit = 255;
 
@@ -53,7 +48,7 @@ bool WaitButton(int button, int* x, int* y) {
   if (button == 1) JoyFire1 = 1;
   else JoyFire2 = 1;
   for (;;) {
-    if (PollMenuKey() == kEsc) return false;
+    if (PollMenuKey() == kMenuEsc) return false;
     ReadJoystick();
     if ((button == 1 ? JoyFire1 : JoyFire2) == 0) break;
   }
@@ -134,7 +129,7 @@ void JoystickTest() {
   int lit = 0;
   bool fire1 = false, fire2 = false;
   while (JoyFire1 != 0 || JoyFire2 != 0) {
-    if (PollMenuKey() == kEsc) break;
+    if (PollMenuKey() == kMenuEsc) break;
     ReadJoystick();
     const int direction = JoyDirectionFor(JoyX, JoyY, lit);
     if (direction > 0) lit = JoyDirectionLight(lit, direction);
@@ -159,16 +154,16 @@ void JoystickCalibration(int from_start) {
     int row = 1;
     for (;;) {
       const int key = WaitMenuKey();
-      if (key == kEsc || (key == kEnter && row == 3)) break;
+      if (key == kMenuEsc || (key == kMenuEnter && row == 3)) break;
       const int before = row;
-      if (key == kUp && row > 1) --row;
-      if (key == kDown && row < 3) ++row;
+      if (key == kMenuUp && row > 1) --row;
+      if (key == kMenuDown && row < 3) ++row;
       if (row != before) JoyRowHighlight(row, before);
-      if (key == kEnter && row == 1) {
+      if (key == kMenuEnter && row == 1) {
         Say(kSayTest);
         JoystickTest();
         JoyRowHighlight(1, 0);
-      } else if (key == kEnter && row == 2) {
+      } else if (key == kMenuEnter && row == 2) {
         Say(kSayAgain);
         if (!CaptureCalibration()) {
           calibrated = false;

@@ -17,11 +17,6 @@
 
 namespace {
 
-constexpr int kEnter = 13;
-constexpr int kEsc = 27;
-constexpr int kUp = 72;
-constexpr int kDown = 80;
-
 constexpr int kDark = 254;
 constexpr int kLit = 255;
 constexpr int kMarkerSlot = 240;  // + control
@@ -149,7 +144,7 @@ void DefineKey(int control) {
     if (vpc::DosKbhit()) {
       int code = vpc::DosGetch();
       const std::uint8_t scan = ReadScanCode();
-      if (code == kEsc) continue;
+      if (code == kMenuEsc) continue;
       if (code != 0) {
         if (!IsKeyFree(code, control)) continue;
         Assign(control, code, scan);
@@ -194,12 +189,12 @@ void KeySetupScreen() {
   int row = 8;
   for (;;) {
     const int key = WaitMenuKey();
-    if (key == kEsc || (key == kEnter && row == 11)) break;
+    if (key == kMenuEsc || (key == kMenuEnter && row == 11)) break;
     const int before = row;
-    if (key == kUp && row > 1) --row;
-    if (key == kDown && row < 11) ++row;
+    if (key == kMenuUp && row > 1) --row;
+    if (key == kMenuDown && row < 11) ++row;
     if (row != before) KeyRowHighlight(row, before);
-    if (key != kEnter) continue;
+    if (key != kMenuEnter) continue;
     if (row <= kControlCount) {
       DefineKey(row);
       KeyRowHighlight(row, row == 1 ? 2 : 1);

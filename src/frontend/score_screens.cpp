@@ -22,11 +22,6 @@
 
 namespace {
 
-constexpr int kEnter = 13;
-constexpr int kEsc = 27;
-constexpr int kLeft = 75;
-constexpr int kRight = 77;
-
 constexpr int kLineBytes = 108;
 constexpr int kFontFirst = 45;  // CommonTable: A..Z 45..70, a e m 71..73, , . ! ? 74..77, 0..9 78..87
 constexpr int kFontGlyphs = 43;
@@ -129,16 +124,16 @@ int SaveScoreScreen() {
       else ClearNo();
       count = 0;
     }
-    if (last == kLeft && choice == 1) {
+    if (last == kMenuLeft && choice == 1) {
       ClearNo();
       choice = 0;
-    } else if (last == kRight && choice == 0) {
+    } else if (last == kMenuRight && choice == 0) {
       ClearYes();
       choice = 1;
-    } else if (last == kEsc) {
+    } else if (last == kMenuEsc) {
       choice = 1;
       break;
-    } else if (last == kEnter) {
+    } else if (last == kMenuEnter) {
       break;
     }
   }

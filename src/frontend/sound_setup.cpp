@@ -14,13 +14,6 @@
 
 namespace {
 
-constexpr int kEnter = 13;
-constexpr int kEsc = 27;
-constexpr int kUp = 72;
-constexpr int kDown = 80;
-constexpr int kLeft = 75;
-constexpr int kRight = 77;
-
 constexpr int kDark = 254;
 constexpr int kLit = 255;
 
@@ -163,15 +156,15 @@ void SoundSetupScreen() {
   int item = 1;
   for (;;) {
     const int key = WaitMenuKey();
-    if (key == kEsc || (key == kEnter && item == 8)) break;
+    if (key == kMenuEsc || (key == kMenuEnter && item == 8)) break;
     const int before = item;
-    if (key == kUp && item > 1) item = item == 8 && card == 3 ? 4 : item - 1;
-    if (key == kDown && item < 8) item = item == 4 && card == 3 ? 8 : item + 1;
+    if (key == kMenuUp && item > 1) item = item == 8 && card == 3 ? 4 : item - 1;
+    if (key == kMenuDown && item < 8) item = item == 4 && card == 3 ? 8 : item + 1;
     if (item != before) {
       SoundSetupHighlight(item, before, sfx_x, music_x);
       continue;
     }
-    const bool left = key == kLeft, right = key == kRight;
+    const bool left = key == kMenuLeft, right = key == kMenuRight;
     if (item == 1 && (left || right)) {
       if (left && sfx_x >= 357) MoveSliderKnob(&sfx_x, kSfxKnobY, -5);
       if (right && sfx_x <= 612) MoveSliderKnob(&sfx_x, kSfxKnobY, 5);
@@ -182,7 +175,7 @@ void SoundSetupScreen() {
       if (right && music_x <= 612) MoveSliderKnob(&music_x, kMusicKnobY, 5);
       MusicVolume = MusicVolumeAt(music_x);
       ApplyVolumes();
-    } else if (item == 3 && key == kEnter) {
+    } else if (item == 3 && key == kMenuEnter) {
       Restore(sfx_x, kSfxKnobY, 20, 14);
       Restore(music_x, kMusicKnobY, 20, 14);
       SfxVolume = 41;

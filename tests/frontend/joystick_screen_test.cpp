@@ -80,8 +80,7 @@ class JoystickScreenTest : public MenuTest {
     vpc::SetButton(2, false);
   }
   void Record() {
-    typist.keys.push_back(kAct);
-    typist.acts.push_back([this] { lights.push_back(LightsNow()); });
+    Act([this] { lights.push_back(LightsNow()); });
   }
   std::vector<Lights> lights;
 };

@@ -92,10 +92,6 @@ class KeySetupTest : public MenuTest {
     InitVesa();
     typist.gap = 30;
   }
-  void Act(std::function<void()> f) {
-    typist.keys.push_back(kAct);
-    typist.acts.push_back(std::move(f));
-  }
   // A key pressed and let go in one turn (the controller's last byte is then
   // the break code).
   void Tap(vpc::u16 key) {

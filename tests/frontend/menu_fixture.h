@@ -186,6 +186,11 @@ class MenuTest : public ::testing::Test {
   }
 
   void Type(std::initializer_list<Key> keys) { typist.keys.insert(typist.keys.end(), keys); }
+  // Runs f in the typist's next free turn.
+  void Act(std::function<void()> f) {
+    typist.keys.push_back(kAct);
+    typist.acts.push_back(std::move(f));
+  }
 
   // The developer start's sound and keyboard set-up, then back in the
   // program's directory, as a game leaves it.

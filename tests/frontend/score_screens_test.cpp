@@ -67,10 +67,6 @@ class ScoreScreenTest : protected FloppyImage, public MenuTest {
     typist.gap = 20;
     typist.limit = 20000;
   }
-  void Act(std::function<void()> f) {
-    typist.keys.push_back(kAct);
-    typist.acts.push_back(std::move(f));
-  }
   std::string Image() const { return testutil::ReadFile(path_); }
   int ReadBack() {
     std::int32_t selector = -1;

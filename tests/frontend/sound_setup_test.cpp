@@ -49,10 +49,6 @@ class SoundSetupTest : public SoundMenuTest {
     card = SoundCard;  // as the launcher found the card
     MixMode = 1;  // ApplySoundSettings sets 0: the sign of a restart
   }
-  void Act(std::function<void()> f) {
-    typist.keys.push_back(kAct);
-    typist.acts.push_back(std::move(f));
-  }
   int card = 0;
   void Repeat(Key key, int n) {
     for (int i = 0; i < n; ++i) Type({key});
