@@ -21,3 +21,10 @@ void StartFromIntro();
 // directory), ending in the same game settings; leaves the working directory
 // at "l1_DTA".
 void StartFromMenu();
+
+// The end of the demo: offers to store the score on the floppy in drive A:,
+// asking again after every failed write (with the error picture and a key
+// between the tries). Called from the program's directory with the music
+// timer handler installed; leaves the working directory at "l3_dta" after a
+// save and at "menu_dta" when the player declined.
+void SaveScoreToDisk();

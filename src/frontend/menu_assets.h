@@ -19,6 +19,9 @@ constexpr int kHighlightSlots = 100;
 // The menu music's SampleTable id.
 constexpr int kMenuMusic = 201;
 
+// Keys as the menu screens read them (an arrow's second code).
+enum MenuKey { kMenuEnter = 13, kMenuEsc = 27, kMenuUp = 72, kMenuLeft = 75, kMenuRight = 77, kMenuDown = 80 };
+
 // Menu speech (SampleTable ids).
 enum MenuSpeech {
   kSayWelcome = 1,

@@ -10,12 +10,3 @@ void FeatureScreen() {}
 void HorrorSequence() {}
 
 void IntroSequence() { ReturnToTitleMenu(5); }
-
-void KeySetupScreen() { ReturnToTitleMenu(2); }
-
-void JoystickCalibration(int from_start) {
-  JoystickCalibrationNeeded = 0;
-  if (from_start == 0) ReturnToTitleMenu(2);
-}
-
-void SoundSetupScreen() { ReturnToTitleMenu(4); }

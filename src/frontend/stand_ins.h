@@ -14,10 +14,3 @@ void HorrorSequence();
 
 // The title menu's intro item (in "menu_dta").
 void IntroSequence();
-// The title menu's control item: keyboard and joystick.
-void KeySetupScreen();
-// from_start 0: from the title menu's control item; 1: as the game starts
-// (it then returns without the menu). Clears JoystickCalibrationNeeded.
-void JoystickCalibration(int from_start);
-// The title menu's sound item.
-void SoundSetupScreen();

@@ -5,8 +5,11 @@
 
 #include "frontend/control_keys.h"
 #include "frontend/credits.h"
+#include "frontend/joystick_screen.h"
+#include "frontend/key_setup.h"
 #include "frontend/launcher.h"
 #include "frontend/menu_assets.h"
+#include "frontend/sound_setup.h"
 #include "frontend/stand_ins.h"
 #include "machine/dos.h"
 #include "platform/arena.h"
@@ -20,13 +23,6 @@
 #include "sound/sound.h"
 
 namespace {
-
-constexpr int kEnter = 13;
-constexpr int kEsc = 27;
-constexpr int kUp = 72;
-constexpr int kDown = 80;
-constexpr int kLeft = 75;
-constexpr int kRight = 77;
 
 // The icon area under both control icons.
 constexpr int kIconX = 105, kIconY = 147, kIconWidth = 92, kIconHeight = 52;
@@ -121,25 +117,25 @@ void TitleMenu() {
 
   int item = 1;
   int last = 0;
-  while (!(last == kEnter && item == 1)) {
+  while (!(last == kMenuEnter && item == 1)) {
     const int music = SampleChannel(kMenuMusic);
     if (music != -1) MixChannels[music].volume = SfxVolume;
     const int key = PollMenuKey();
     if (key < 0) continue;
     const int before = item;
     if (last == 0) {
-      if (key == kUp && item > 1) --item;
-      if (key == kDown && item < 6) ++item;
+      if (key == kMenuUp && item > 1) --item;
+      if (key == kMenuDown && item < 6) ++item;
     }
     if (item != before) {
       HighlightMenuItem(1, before);
       HighlightMenuItem(2, item);
     }
     last = key;
-    if (item == 2 && (key == kLeft || key == kRight)) {
+    if (item == 2 && (key == kMenuLeft || key == kMenuRight)) {
       SwitchControlDevice();
       last = 0;
-    } else if (key == kEnter && item >= 2) {
+    } else if (key == kMenuEnter && item >= 2) {
       OpenItem(item);
       last = 0;
     }
@@ -177,14 +173,14 @@ void QuitScreen() {
   for (;;) {
     const int key = PollMenuKey();
     if (key < 0) continue;
-    if (last == 0 && (key == kUp || key == kDown)) {
-      choice = key == kUp ? 1 : 2;
+    if (last == 0 && (key == kMenuUp || key == kMenuDown)) {
+      choice = key == kMenuUp ? 1 : 2;
       HighlightQuitChoice(choice == 1 ? 2 : 1, 1);
       HighlightQuitChoice(choice == 2 ? 2 : 1, 2);
     }
     last = key;
-    if (key == kEsc || (key == kEnter && choice == 1)) break;
-    if (key == kEnter) ShutDown();
+    if (key == kMenuEsc || (key == kMenuEnter && choice == 1)) break;
+    if (key == kMenuEnter) ShutDown();
   }
   SlideOut();
   ShowMenuPicture(kTitlePicture);
@@ -197,7 +193,7 @@ void QuitScreen() {
 void HelpScreen() {
   ShowMenuPicture(kHelpPicture);
   SlideIn();
-  for (int key = 0; key != kEnter && key != kEsc;) key = WaitMenuKey();
+  for (int key = 0; key != kMenuEnter && key != kMenuEsc;) key = WaitMenuKey();
   SlideOut();
   ShowMenuPicture(kTitlePicture);
   for (const auto& [slot, x, y] : {std::array{110, 218, 104}, std::array{113, 167, 112}})

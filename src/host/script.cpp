@@ -11,13 +11,14 @@
 
 #include "host/keynames.h"
 #include "host/snapshot.h"
+#include "machine/floppy.h"
 #include "machine/gameport.h"
 #include "machine/keyboard.h"
 
 namespace host {
 namespace {
 
-enum class Kind { kKey, kStick, kButton, kSnapshot, kQuit };
+enum class Kind { kKey, kStick, kButton, kFloppy, kSnapshot, kQuit };
 
 struct Event {
   std::uint64_t retrace = 0;
@@ -26,6 +27,7 @@ struct Event {
   bool down = false;
   int button = 0;
   double x = 0, y = 0;
+  bool readonly = false;
   std::string file;
   int line = 0;
 };
@@ -104,6 +106,14 @@ struct ScriptPlayer::Impl {
         e.button = w[2][0] - '0';
         if (!ParseUpDown(w[3], &e.down)) Fail(number, "button wants down or up, not '" + w[3] + "'");
       }
+    } else if (what == "floppy") {
+      want = 3;
+      e.kind = Kind::kFloppy;
+      if (w.size() >= 3 && w[2] != "none") e.file = w[2];
+      if (w.size() == 4 && w[3] == "readonly" && !e.file.empty()) {
+        e.readonly = true;
+        want = 4;
+      }
     } else if (what == "snapshot") {
       want = 3;
       e.kind = Kind::kSnapshot;
@@ -112,7 +122,7 @@ struct ScriptPlayer::Impl {
       want = 2;
       e.kind = Kind::kQuit;
     } else {
-      Fail(number, "unknown event '" + what + "' (key, stick, button, snapshot, quit)");
+      Fail(number, "unknown event '" + what + "' (key, stick, button, floppy, snapshot, quit)");
     }
     if (w.size() < want) Fail(number, "'" + what + "' is missing a value");
     if (w.size() > want) Fail(number, "unexpected '" + w[want] + "' after the event");
@@ -131,6 +141,9 @@ struct ScriptPlayer::Impl {
       case Kind::kButton:
         vpc::StickAttached(true);
         vpc::SetButton(e.button, e.down);
+        break;
+      case Kind::kFloppy:
+        vpc::FloppyChange(e.file, e.readonly);
         break;
       case Kind::kSnapshot:
         if (!WritePng(e.file, CaptureScreen()))

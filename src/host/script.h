@@ -1,6 +1,7 @@
 // Input scripts: one event a line, at a given retrace.
 //   RETRACE key down|up NAME     RETRACE stick X Y (-1..1)
 //   RETRACE button 1|2 down|up   RETRACE snapshot FILE.png     RETRACE quit
+//   RETRACE floppy FILE [readonly]   RETRACE floppy none  (a disk change in A:)
 // The same format is written by --record, so a played game replays headless.
 #pragma once
 #include <cstdint>

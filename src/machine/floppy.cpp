@@ -35,10 +35,13 @@ void FloppyShutdown() {
 void FloppyReset(const MachineConfig& config) {
   FloppyShutdown();
   SetVect(0x13, BiosDiskServices);
-  const std::string& path = config.floppy_image;
+  FloppyChange(config.floppy_image, config.floppy_readonly);
+}
+
+void FloppyChange(const std::string& path, bool read_only) {
+  FloppyShutdown();
   if (path.empty()) return;
 
-  bool read_only = config.floppy_readonly;
   std::FILE* f = read_only ? nullptr : std::fopen(path.c_str(), "r+b");
   if (!f && !read_only && (errno == EACCES || errno == EROFS || errno == EPERM)) read_only = true;
   if (!f) f = std::fopen(path.c_str(), "rb");

@@ -26,6 +26,11 @@ struct FloppyGeometry {
   int cylinders = 0, heads = 0, sectors = 0;
 };
 
+// A disk change while the machine runs: the image (checked as at switch-on,
+// write-protected when asked or when the host refuses writing), or no disk
+// for an empty path. A bad image throws MachineError and leaves no disk.
+void FloppyChange(const std::string& path, bool read_only);
+
 bool FloppyPresent();
 bool FloppyWriteProtected();
 FloppyGeometry FloppyGeometryNow();

@@ -138,10 +138,30 @@ void ApplySoundSettings(int card, int port, int irq, int dma) {
   PausePlayback();
   for (int i = 0; i < 50; ++i) WaitFrame();
   RemoveMusicIsr();
+  // A card that does not answer at the port counts as none. No card: the
+  // old one stops and gets its vector and mask back, and nothing talks to a
+  // port any more.
+  const std::uint16_t old_port = SbPort;
+  SbPort = std::uint16_t(port);
+  const bool answers = card != 3 && ResetDsp() == 1;
+  SbPort = old_port;
+  if (!answers) {
+    StopSoundOutput();
+    FreeSoundBuffers();
+    RestoreSbVector();
+    card = 3;
+  }
   SoundCard = card;
   SbDma = std::uint16_t(dma);
   SbPort = std::uint16_t(port);
   SbIrq = std::uint16_t(irq);
+  SoundCardType = card == 0 ? 1 : card == 3 ? 0 : 2;
+  Sb16Mode = card == 2 ? 1 : 0;
+  if (card == 3) {
+    SoundOff = 1;
+    OutputWanted = 0;
+    return;
+  }
   SoundOff = 0;
   SoundStart();
   MixMode = 0;

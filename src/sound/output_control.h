@@ -25,6 +25,11 @@ void PausePlayback();
 void StopSoundOutput();
 void SoundShutdown();
 void FreeSoundBuffers();
+// A new configuration from the sound set-up screen: the output pauses, the
+// music timer handler goes, SoundCardType and Sb16Mode follow the card. A
+// working card is started again on its line (a new line gives the old one
+// its vector and mask back). Card 3, or a card that does not answer at the
+// port, releases the old card and leaves SoundCard 3 with SoundOff 1.
 void ApplySoundSettings(int card, int port, int irq, int dma);
 void EmptySoundHook();
 

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "frontend_fixture.h"
 #include "machine/bios.h"
 #include "machine/dos.h"
+#include "machine/gameport.h"
 #include "machine/vga.h"
 #include "platform/fatal.h"
 #include "platform/realmode.h"
@@ -33,6 +35,8 @@ constexpr Key kSpace{' ', 0x39};
 constexpr Key kRight{0, 0x4D};
 // Types nothing in its turn.
 constexpr Key kPause{-1, 0};
+// Runs the next of MenuTypist::acts in its turn (a stick or button event).
+constexpr Key kAct{-2, 0};
 
 // The screen as it stood before a key was typed.
 struct Look {
@@ -90,6 +94,7 @@ inline Look LookNow() {
 
 struct MenuTypist : vpc::HostSink {
   std::deque<Key> keys;
+  std::deque<std::function<void()>> acts;
   std::vector<Look> looks;  // before each key, and once more when asked
   std::array<bool, 20> said{};  // menu speech heard while typing
   std::string console;
@@ -102,6 +107,10 @@ struct MenuTypist : vpc::HostSink {
     for (int id = 1; id < 20; ++id)
       if (SampleChannel(id) != -1) said[static_cast<std::size_t>(id)] = true;
     if (retraces % gap == 0 && !keys.empty() && keys.front().character < 0) {
+      if (keys.front().character == kAct.character && !acts.empty()) {
+        acts.front()();
+        acts.pop_front();
+      }
       keys.pop_front();
     } else if (retraces % gap == 0 && !keys.empty()) {
       typed_at = retraces;
@@ -113,6 +122,32 @@ struct MenuTypist : vpc::HostSink {
   void OnConsole(const std::string& t) override { console += t; }
 };
 
+// Queues a stick event in the typist's turns: the stick to (x, y) and the
+// buttons (-1 unchanged, 0 released, 1 pressed).
+inline void QueueStick(MenuTypist& t, double x, double y, int fire1 = -1, int fire2 = -1) {
+  t.keys.push_back(kAct);
+  t.acts.push_back([x, y, fire1, fire2] {
+    vpc::StickAttached(true);
+    vpc::SetStick(x, y);
+    if (fire1 >= 0) vpc::SetButton(1, fire1 == 1);
+    if (fire2 >= 0) vpc::SetButton(2, fire2 == 1);
+  });
+}
+
+// The joystick screen's three captures (centre with fire 1, upper left with
+// fire 2, lower right with fire 1, each button released in the next turn)
+// and both buttons at the centre to end the test that follows.
+inline void QueueStickCalibration(MenuTypist& t) {
+  QueueStick(t, 0, 0, 1);
+  QueueStick(t, 0, 0, 0);
+  QueueStick(t, -1, -1, -1, 1);
+  QueueStick(t, -1, -1, -1, 0);
+  QueueStick(t, 1, 1, 1);
+  QueueStick(t, 1, 1, 0);
+  QueueStick(t, 0, 0, 1, 1);
+  QueueStick(t, 0, 0, 0, 0);
+}
+
 inline vpc::MachineConfig MenuConfig(vpc::SoundCardType card) {
   vpc::MachineConfig config;
   config.data_root = VELDO_TEST_DATA;
@@ -122,7 +157,8 @@ inline vpc::MachineConfig MenuConfig(vpc::SoundCardType card) {
 
 class MenuTest : public ::testing::Test {
  protected:
-  explicit MenuTest(vpc::SoundCardType card = vpc::SoundCardType::kNone) : fx(MenuConfig(card)) {
+  explicit MenuTest(vpc::SoundCardType card = vpc::SoundCardType::kNone) : MenuTest(MenuConfig(card)) {}
+  explicit MenuTest(const vpc::MachineConfig& config) : fx(config) {
     rulestest::ResetGame();
     ResetFrontEndState();
     ResetVesaState();
@@ -150,6 +186,11 @@ class MenuTest : public ::testing::Test {
   }
 
   void Type(std::initializer_list<Key> keys) { typist.keys.insert(typist.keys.end(), keys); }
+  // Runs f in the typist's next free turn.
+  void Act(std::function<void()> f) {
+    typist.keys.push_back(kAct);
+    typist.acts.push_back(std::move(f));
+  }
 
   // The developer start's sound and keyboard set-up, then back in the
   // program's directory, as a game leaves it.

@@ -82,9 +82,14 @@ TEST_F(SoundMenuTest, JoystickChosenInTheMenuGivesKeyboardMode0AndTheSecondSeque
   HeroCanDie = 0;
   StartLevelNumber = 5;
   // Down to item 2, Right: joystick; Up, ENTER: start (the joystick screen
-  // runs first, once).
+  // runs first, once: the stick calibrated, the test ended, ESC leaves).
+  typist.gap = 600;  // longer than any speech
   Type({kDown, kRight, kUp, kEnter});
+  QueueStickCalibration(typist);
+  Type({kEsc});
   StartFromMenu();
+  EXPECT_TRUE(typist.keys.empty());
+  EXPECT_TRUE(typist.said[18]);
   EXPECT_TRUE(typist.said[15]);
   EXPECT_FALSE(typist.said[16]);
   EXPECT_EQ(ControlDevice, 2);

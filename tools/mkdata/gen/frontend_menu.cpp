@@ -6,6 +6,7 @@
 
 #include "gen/game_palette.h"
 #include "gen/pictures.h"
+#include "src/frontend/key_table.h"
 #include "tools/mkdata/formats/archive.h"
 #include "tools/mkdata/formats/draw.h"
 #include "tools/mkdata/formats/image.h"
@@ -260,6 +261,39 @@ void RowLabel(Image& image, const Rect& r, const std::string& text) {
   formats::DrawText(image, r.x1 + 6, (r.y1 + r.y2) / 2 - 7, text, kNormalInk, 2);
 }
 
+// A German keyboard in x 236..636, y 72..200: a cap at every corner of the
+// key set-up's table (single characters labelled), and the keys it does not
+// know.
+void DrawCap(Image& image, int x, int y, int width, int height, char label) {
+  formats::FillRect(image, x, y, width, height, kPlate);
+  formats::OutlineRect(image, x, y, width, height, kPlateEdge);
+  if (label != 0) formats::DrawGlyphScaled(image, label, x + 3, y + 4, width - 6 < 8 ? width - 6 : 8, 10, kPlateText);
+}
+
+void DrawKeyboard(Image& image) {
+  formats::FillRect(image, 236, 72, 400, 128, C(ramp::kGrey + 1));
+  struct Extra {
+    int x, y, width, height;
+    char label;
+  };
+  const Extra extras[] = {
+      {252, 76, 14, 18, 0},  {460, 76, 14, 18, 0},  {476, 76, 14, 18, 0},  {253, 101, 14, 18, 0},
+      {445, 101, 14, 18, 0}, {237, 141, 42, 18, 0}, {444, 181, 22, 18, 0}, {470, 181, 20, 18, 0},
+      {556, 101, 14, 18, 0}, {588, 101, 14, 18, 0}, {604, 101, 14, 18, 0}, {604, 161, 14, 38, 0},
+      {588, 181, 14, 18, 0},
+  };
+  for (const Extra& e : extras) DrawCap(image, e.x, e.y, e.width, e.height, e.label);
+  for (int d = 0; d < 10; ++d) DrawCap(image, 269 + 16 * d, 101, 14, 18, static_cast<char>('0' + (d + 1) % 10));
+  for (const KeyTableRow& key : KeyTable) {
+    const KeyCapSize size = KeyCapOf(key.id);
+    const bool single = key.name[1] == 0 && ((key.name[0] >= 'a' && key.name[0] <= 'z') ||
+                                             (key.name[0] >= 'A' && key.name[0] <= 'Z') ||
+                                             (key.name[0] >= '0' && key.name[0] <= '9'));
+    const char label = single ? static_cast<char>(key.name[0] >= 'a' ? key.name[0] - 32 : key.name[0]) : 0;
+    DrawCap(image, key.x, key.y, size.width, size.height, label);
+  }
+}
+
 Image KeySetupPicture() {
   Image image = Backdrop("TASTEN");
   const Rect rows[11] = {{2, 10, 205, 47},   {2, 47, 205, 92},    {2, 103, 187, 145},  {2, 149, 217, 190},
@@ -268,6 +302,7 @@ Image KeySetupPicture() {
   const char* labels[11] = {"SPRUNG", "RUNTER", "LINKS", "RECHTS", "FEUER", "AUSWAHL",
                             "SPEZIAL", "FREI",  "NORMAL", "ZURUECK", "OK"};
   for (int i = 0; i < 11; ++i) RowLabel(image, rows[i], labels[i]);
+  DrawKeyboard(image);
   return image;
 }
 
