@@ -1,5 +1,6 @@
 // Level 1's part scripts: the talk paging, the teleporters, the key doors,
 // the wall spot, the pit and the ways between part 1 and the side area.
+#include <tuple>
 #include <vector>
 
 #include "engine/extras.h"
@@ -304,6 +305,31 @@ TEST_F(Scripts, TheJokesComeByTurnsAfterTheirWaits) {
   EXPECT_EQ(ScriptSlots[734], 1);  // each joke's speech loaded once
   EXPECT_EQ(ScriptSlots[735], 1);
   EXPECT_EQ(ScriptSlots[736], 1);
+}
+
+TEST_F(Scripts, TheSecondDwarfLeavesTheSpellAndTheCandle) {
+  ScriptSlots[57] = 1;
+  ScriptSlots[83] = 1;   // no pit
+  ScriptSlots[93] = 3;   // the first dwarf has hopped up
+  ScriptSlots[102] = -1; // his talk is over
+  View(700, 330);
+  int frames = 0;
+  while (ScriptSlots[104] != -1 && frames < 300) {
+    Frame(Level1Part1);
+    ++frames;
+    if (ScriptSlots[104] > 0) {
+      EXPECT_EQ(JoyX, StickRightEdge);  // held while he takes his leave
+    }
+  }
+  EXPECT_EQ(frames, 1 + 121 + 1);  // made, 121 frames of farewell, gone
+  EXPECT_GE(SpriteExplosionTick[FindSprite(4026)], 0);
+  Frame(Level1Part1);
+  for (const auto& [kind, x, y] : {std::tuple{25, 690, 446}, std::tuple{24, 674, 444}}) {
+    const int at = FindPlacedExtra(kind);
+    ASSERT_GE(at, 0) << kind;
+    EXPECT_EQ(SpriteX[PlacedExtras[at].sprite], x);
+    EXPECT_EQ(SpriteY[PlacedExtras[at].sprite], y);
+  }
 }
 
 }  // namespace
