@@ -332,5 +332,21 @@ TEST_F(Scripts, TheSecondDwarfLeavesTheSpellAndTheCandle) {
   }
 }
 
+TEST_F(Scripts, StandingOnTheSinkingPlatformWhenItExplodesCosts500) {
+  LEVELPART = 2;
+  UseMapOf(2);
+  ScriptSlots[41] = -1;  // the creature is beaten
+  View(510, 200);
+  int frames = 0, before = 0;
+  while (ScriptSlots[52] != -1 && frames < 60) {
+    before = Energy;
+    Frame(Level1Part2);
+    ++frames;
+  }
+  EXPECT_EQ(frames, 26);  // made and stood on in the first frame, 26 sinking frames
+  EXPECT_EQ(before - Energy, 500);
+  EXPECT_FALSE(Present(4011));
+}
+
 }  // namespace
 }  // namespace level1test
