@@ -1,5 +1,6 @@
 // Level 1's part scripts: the talk paging, the teleporters, the key doors,
 // the wall spot, the pit and the ways between part 1 and the side area.
+#include <tuple>
 #include <vector>
 
 #include "engine/extras.h"
@@ -225,6 +226,126 @@ TEST_F(Scripts, TheSideAreaIsEnteredInPhaseZeroAndLeftWithBothKeys) {
   EXPECT_EQ(EdgeYAbsPos, 162);
   EXPECT_EQ(ScriptSlots[57], 1);
   EXPECT_LT(JumpProfileLength, 40);  // the normal jump again
+}
+
+// A flying hero shot whose sprite stands at (x, y).
+void ShotAt(int x, int y) {
+  if (FindSprite(900) < 0) CreateSprite(ImageSlots[1], nullptr, 900, 16, 16, x, y, 0);
+  HeroShotCount = 1;
+  HeroShots[0] = HeroShot{};
+  HeroShots[0].active = 1;
+  HeroShots[0].sprite = FindSprite(900);
+}
+
+TEST_F(Scripts, TheFatherShieldsHisEyeAndDiesOfTheFourthHit) {
+  Level1BabyDone = 1;
+  View(1000, 150);
+  struct Case {
+    int timeline_before;  // the frame adds 4 first
+    bool counts;
+  } cases[] = {{128, true}, {132, false}, {150, false}, {156, false}, {157, true}, {400, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.timeline_before);
+    ScriptSlots[24] = 0;
+    ScriptSlots[21] = c.timeline_before;
+    ShotAt(1130, 182);
+    Frame(Level1Part1);
+    EXPECT_EQ(ScriptSlots[24], c.counts ? 1 : 0);
+    EXPECT_EQ(HeroShots[0].active, c.counts ? 0 : 1);
+  }
+  HeroShotCount = 0;
+  // Four counted hits start the death series, which lasts 115 frames.
+  ScriptSlots[24] = 4;
+  int frames = 0;
+  while (ScriptSlots[26] >= 0 && frames < 200) {
+    Frame(Level1Part1);
+    ++frames;
+    if (frames == 1) {
+      EXPECT_FALSE(Present(4178));  // the strips go with the first blast
+    }
+  }
+  EXPECT_EQ(frames, 115);
+  EXPECT_EQ(Level1FatherBeaten, 1);
+  EXPECT_EQ(ScriptSlots[114], 1);
+}
+
+TEST_F(Scripts, ABabyThatHasTalkedDoesNotComeBack) {
+  Level1BabyDone = 1;
+  View(1000, 150);
+  Frame(Level1Part1);
+  EXPECT_LT(FindSprite(1009), 0);
+  EXPECT_EQ(ScriptSlots[18], -1);
+  EXPECT_EQ(ScriptSlots[19], -1);
+  EXPECT_EQ(ScriptSlots[730], 0);  // no speech loaded
+}
+
+TEST_F(Scripts, TheJokesComeByTurnsAfterTheirWaits) {
+  ScriptSlots[57] = 1;
+  ScriptSlots[83] = 1;  // the first dwarf has talked: no pit
+  LevelVars[3] = 2;
+  View(550, 330);
+  std::vector<std::pair<int, int>> starts;  // (frame, joke)
+  for (int f = 1; f <= 1500; ++f) {
+    JoyFire1 = 0;  // every page closed at once
+    NotJumping = 1;
+    const int before = ScriptSlots[725];
+    Frame(Level1Part1);
+    if (before == 0 && ScriptSlots[725] == 1) starts.push_back({f, ScriptSlots[724]});
+  }
+  ASSERT_GE(starts.size(), 4u);
+  EXPECT_EQ(starts[0], (std::pair<int, int>{301, 0}));
+  EXPECT_EQ(starts[1].second, 1);
+  EXPECT_EQ(starts[2].second, 2);
+  EXPECT_EQ(starts[3].second, 0);
+  // The wait stands still during a talk: 150 more frames before the second
+  // joke, 150 before the third, then 300 anew.
+  EXPECT_GT(starts[1].first - starts[0].first, 150);
+  EXPECT_GT(starts[2].first - starts[1].first, 150);
+  EXPECT_GT(starts[3].first - starts[2].first, 300);
+  EXPECT_EQ(ScriptSlots[734], 1);  // each joke's speech loaded once
+  EXPECT_EQ(ScriptSlots[735], 1);
+  EXPECT_EQ(ScriptSlots[736], 1);
+}
+
+TEST_F(Scripts, TheSecondDwarfLeavesTheSpellAndTheCandle) {
+  ScriptSlots[57] = 1;
+  ScriptSlots[83] = 1;   // no pit
+  ScriptSlots[93] = 3;   // the first dwarf has hopped up
+  ScriptSlots[102] = -1; // his talk is over
+  View(700, 330);
+  int frames = 0;
+  while (ScriptSlots[104] != -1 && frames < 300) {
+    Frame(Level1Part1);
+    ++frames;
+    if (ScriptSlots[104] > 0) {
+      EXPECT_EQ(JoyX, StickRightEdge);  // held while he takes his leave
+    }
+  }
+  EXPECT_EQ(frames, 1 + 121 + 1);  // made, 121 frames of farewell, gone
+  EXPECT_GE(SpriteExplosionTick[FindSprite(4026)], 0);
+  Frame(Level1Part1);
+  for (const auto& [kind, x, y] : {std::tuple{25, 690, 446}, std::tuple{24, 674, 444}}) {
+    const int at = FindPlacedExtra(kind);
+    ASSERT_GE(at, 0) << kind;
+    EXPECT_EQ(SpriteX[PlacedExtras[at].sprite], x);
+    EXPECT_EQ(SpriteY[PlacedExtras[at].sprite], y);
+  }
+}
+
+TEST_F(Scripts, StandingOnTheSinkingPlatformWhenItExplodesCosts500) {
+  LEVELPART = 2;
+  UseMapOf(2);
+  ScriptSlots[41] = -1;  // the creature is beaten
+  View(510, 200);
+  int frames = 0, before = 0;
+  while (ScriptSlots[52] != -1 && frames < 60) {
+    before = Energy;
+    Frame(Level1Part2);
+    ++frames;
+  }
+  EXPECT_EQ(frames, 26);  // made and stood on in the first frame, 26 sinking frames
+  EXPECT_EQ(before - Energy, 500);
+  EXPECT_FALSE(Present(4011));
 }
 
 }  // namespace

@@ -142,7 +142,8 @@ void SinkingPlatform(int x, int y) {
   if (2 <= p && p <= 27) {
     AnimateSprite(kPlatformKey, 1, 1, kPlatf, 1, 0, 3);
     p += 1;
-  } else if (p > 27) {
+  }
+  if (p > 27) {
     SpawnExplosion(577, 280, 200);
     KillSprite(kPlatformKey);
     PlayEffect(23, 0, 0, 64);

@@ -190,14 +190,14 @@ formats::BlockMap BuildLevel1Part1Map() {
   return m.Take();
 }
 
-// The side area: the hall (row 48) with its ledge before the long-jump spot,
-// steps up to the creature's level (row 23), the drop field beyond it and
-// the key shelf (row 19) behind the sinking platform.
+// The side area: the hall (row 48), whose long-jump spot a shot fired from
+// the top of a jump reaches, stairs up to the creature's level (row 23), the
+// drop field beyond it and the key shelf (row 19) behind the sinking
+// platform.
 formats::BlockMap BuildLevel1SideMap() {
   MapPen m(96, 56, kSideArea);
   m.Floor(48, 2, 60);
   m.Marker(13, 45, 185, 5);
-  m.Floor(45, 16, 22);
   for (int r = 42; r <= 45; ++r) m.Wall(7, r);
   // Steps from the hall up to the creature's level.
   m.Stairs(47, 25, 52, 57);
