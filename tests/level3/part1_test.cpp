@@ -305,3 +305,89 @@ TEST_F(ScriptTest, ThePotionsFlyerRebuildsTheEastPairThenTheWestPair) {
 
 }  // namespace
 }  // namespace level3test
+
+namespace level3test {
+namespace {
+
+class LairTest : public Part1Test {
+ protected:
+  void SetUp() override {
+    Part1Test::SetUp();
+    View(1780, 1378);
+  }
+};
+
+TEST_F(LairTest, TheFightStartsOnlyWhenTheCameraRestsAndNoShotFlies) {
+  CreateSprite(rulestest::Image(16, 16, 50), nullptr, 6100, 16, 16, 1800, 1400, 0);
+  CameraLead = 4;
+  JoyX = StickRightFull;
+  Part1Lair();
+  EXPECT_EQ(ScriptSlots[kWitchPhaseSlot], 0);
+  EXPECT_EQ(JoyX, StickRightRest);
+  EXPECT_EQ(JoyY, StickDownEdge);
+  CameraLead = 0;
+  AppendHeroShot().sprite = 0;
+  Part1Lair();
+  EXPECT_EQ(ScriptSlots[kWitchPhaseSlot], 0);
+  HeroShotCount = 0;
+  LevelVars[5] = 1;  // the witch set is in already: not read again
+  Part1Lair();
+  EXPECT_EQ(ScriptSlots[kWitchPhaseSlot], 1);
+  EXPECT_EQ(SpriteCount, 0);
+  EXPECT_EQ(ViewLocked, 1);
+  EXPECT_EQ(SpriteViewLive, 0);
+  EXPECT_EQ(FrozenViewX, 1780);
+  EXPECT_NE(EnemyEnergy, -9999);  // the enemy bar is shown
+}
+
+TEST_F(LairTest, TheDoorClosesInFiveStepsAndTheWitchComesDown) {
+  ScriptSlots[kWitchPhaseSlot] = 1;
+  std::vector<int> steps;
+  for (int frame = 1; frame <= 23; ++frame) {
+    const auto top = Cell(204, 90);
+    const auto bottom = Cell(204, 93);
+    Part1Lair();
+    if (Cell(204, 90) != top || Cell(204, 93) != bottom) steps.push_back(frame);
+  }
+  EXPECT_EQ(steps, (std::vector<int>{1, 6, 11, 16}));
+  EXPECT_EQ(Cell(204, 90), std::make_pair(0, 17));
+  EXPECT_EQ(Cell(204, 93), std::make_pair(0, 77));
+  EXPECT_EQ(ScriptSlots[42], -1);
+  Part1Lair();
+  EXPECT_EQ(ScriptSlots[kWitchPhaseSlot], 2);
+  EXPECT_EQ(X(6037), 1850);
+  int frames = 0;
+  while (ScriptSlots[kWitchPhaseSlot] == 2 && frames++ < 100) Part1Lair();
+  EXPECT_EQ(ScriptSlots[kWitchPhaseSlot], 3);
+  EXPECT_GE(Y(6037), 1360);
+}
+
+TEST_F(LairTest, SheLeavesOnlyWhenDiamondAndPotionAreCarried) {
+  ScriptSlots[kWitchPhaseSlot] = 8;
+  CreateWitchBody(6037, 6038, 6039, 6040, 6041, 1790, 1430);
+  for (int frame = 0; frame < 95; ++frame) Part1Lair();
+  EXPECT_EQ(ScriptSlots[76], 91);
+  EXPECT_FALSE(Alive(6037));
+  EXPECT_EQ(ScriptSlots[kWitchPhaseSlot], 8);
+  Carry(29);
+  Part1Lair();
+  EXPECT_EQ(ScriptSlots[kWitchPhaseSlot], 8);
+  Carry(30);
+  Part1Lair();
+  EXPECT_EQ(ScriptSlots[kWitchPhaseSlot], 9);
+}
+
+TEST_F(LairTest, TheBackDoorOpensAndItsCounterGoesOn) {
+  ScriptSlots[kWitchPhaseSlot] = 10;
+  for (int frame = 1; frame <= 30; ++frame) {
+    Part1Lair();
+    EXPECT_EQ(LevelVars[1], frame >= 22 ? 1 : 0) << frame;
+  }
+  EXPECT_EQ(ScriptSlots[77], 30);
+  EXPECT_EQ(ScriptSlots[33], 11);
+  EXPECT_EQ(Cell(204, 90), std::make_pair(3, 183));
+  EXPECT_EQ(Cell(204, 93), std::make_pair(3, 96));
+}
+
+}  // namespace
+}  // namespace level3test
