@@ -75,7 +75,7 @@ void SetWallClock(WallClock* clock);
 // on from where it stands instead of hurrying to catch up. Headless runs
 // leave pacing off and never read the wall clock.
 constexpr Nanos kPaceStep = 2 * kMilli;
-constexpr Nanos kPaceAhead = 4 * kMilli;
+constexpr Nanos kPaceAhead = 10 * kMilli;
 constexpr Nanos kPaceBehind = 250 * kMilli;
 void SetPacing(bool on);
 bool Pacing();
