@@ -162,9 +162,15 @@ int ClipSpriteRows(int offset, int rows, int page, int clip_low, int clip_up) {
   const u32 o = page == 0 ? u32(offset) : u32(offset) - u32(PlayfieldPages.page_bytes);
   const i64 n = rows, low = clip_low, up = clip_up;
   auto result = [](i64 r) { return int(std::clamp<i64>(r, INT32_MIN, INT32_MAX)); };
+  // A page-1 sprite that starts before page 1 itself lies above the view; the
+  // distance is taken as it stands rather than wrapped round, which would call
+  // it inside and draw it whole into page 0.
+  const i64 before_page = page == 0 ? 0 : std::min<i64>(0, i64(offset) - PlayfieldPages.page_bytes);
 
-  if (o < top - line) {
-    i64 k = i64((std::uint64_t(top - line - o) + line - 1) / line);
+  if (before_page < 0 || o < top - line) {
+    const std::uint64_t above = before_page < 0 ? std::uint64_t(top - line) + std::uint64_t(-before_page)
+                                                : std::uint64_t(top - line - o);
+    i64 k = i64((above + line - 1) / line);
     k = std::max<i64>(k, 1);
     if (k >= n) return 9999;
     if (up != -1) return result(std::max(k, n - up));

@@ -269,6 +269,8 @@ TEST_F(SpriteTest, ClipSpriteRowsAgainstTheWindow) {
       {"three lines up, L 1", T, 0, T - 324, 5, 0, 1, -1, 2},
       {"all above", T, 0, T - 1080, 5, 0, -1, -1, 9999},
       {"top on page 1", T, 0, T + 17604 - 324, 5, 1, -1, -1, 2},
+      {"page 1, wholly above the page's start", 7668, 0, 17604 - 108 * 72, 32, 1, -1, -1, 9999},
+      {"page 1, starting a line before the page", 216, 0, 17604 - 108, 32, 1, -1, -1, 2},
       {"horizontal offset", T - 8, 8, T - 324, 5, 0, -1, -1, 2},
       {"last rows inside", T, 0, T + 108 * 154, 5, 0, -1, -1, 0},
       {"unsigned remainder", T, 0, T + 108 * 155, 5, 0, -1, -1, 0},

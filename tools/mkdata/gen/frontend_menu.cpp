@@ -22,7 +22,6 @@ using formats::Image;
 
 constexpr int kNormalInk = 254;
 constexpr int kHighlightInk = 255;
-constexpr int kPictureBytes = 307968;
 
 // ---- exact-size VESA sprites ----
 
