@@ -14,6 +14,10 @@ int Level4Zone(int left, int top, int right, int bottom);
 
 // A signed byte of the table in an ImageSlots entry, 0 beyond its block.
 int Level4TableByte(int slot, int index);
+// A sprite with the image pair of an ImageSlots entry (slot and slot + 350).
+void Level4CreatePair(int slot, int key, int width, int height, int x, int y, int targetable);
+// The sprite of that key (when it exists) shows the image pair of a slot.
+void Level4ShowPair(int key, int slot);
 
 // ---- skulls, spiky balls and scissors (region_objects.cpp) ----
 void SkullPair(int x1, int y1, int x2, int y2, int left_key, int right_key, int hit_slot, int hover_slot,

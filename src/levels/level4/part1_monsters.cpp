@@ -18,17 +18,6 @@ bool Exists(int key) { return FindSprite(key) >= 0; }
 constexpr int kRockImage = 0, kRunnerImage = 4, kPumpkinImage = 16, kSeedImage = 19, kMineLit = 22,
               kMineDark = 23, kStarImage = 35;
 
-void CreatePair(int slot, int key, int w, int h, int x, int y, int targetable) {
-  CreateSprite(ImageSlots[slot], ImageSlots[slot + kImageSlotsPerTable], key, w, h, x, y, targetable);
-}
-
-void ShowPair(int key, int slot) {
-  const int e = FindSprite(key);
-  if (e < 0) return;
-  SpriteImage[e] = ImageSlots[slot];
-  SpriteImage2[e] = ImageSlots[slot + kImageSlotsPerTable];
-}
-
 void ShowSingle(int key, int slot) {
   const int e = FindSprite(key);
   if (e < 0) return;
@@ -62,12 +51,12 @@ constexpr BridgeRock kBridge[5] = {{70, 3485, 269, 76, 3409, 3441}, {71, 3520, 2
                                    {74, 3620, 269, 80, 3544, 3576}};
 
 void CreateRunner(int key, int x, int y, int slot) {
-  CreatePair(kRunnerImage, key, 32, 32, x, y, 1);
+  Level4CreatePair(kRunnerImage, key, 32, 32, x, y, 1);
   S(slot) = -1;
 }
 
 void Rock3() {
-  if (!Exists(3) && S(138) == 0) CreatePair(kRockImage, 3, 32, 32, 444, 204, 0);
+  if (!Exists(3) && S(138) == 0) Level4CreatePair(kRockImage, 3, 32, 32, 444, 204, 0);
   const bool over = Between(EdgeXAbsPos, 368, 400) && Between(EdgeYAbsPos, 91, 100);
   if (!Crumble(3, over)) return;
   S(138) = 1;
@@ -83,7 +72,7 @@ void BridgeRocks() {
     const bool late = r.key >= 72;
     if (late && EdgeXAbsPos < 3388) KillSprite(r.key);
     if (!Exists(r.key) && S(r.slot) == 0 && (!late || EdgeXAbsPos > 3388))
-      CreatePair(kRockImage, r.key, 32, 32, r.x, r.y, 0);
+      Level4CreatePair(kRockImage, r.key, 32, 32, r.x, r.y, 0);
     const bool over = Between(EdgeXAbsPos, r.lo, r.hi) && Between(EdgeYAbsPos, 157, 166);
     if (Crumble(r.key, over)) S(r.slot) = 1;
   }
@@ -341,12 +330,12 @@ void ScissorRunnersLeave(int row) {
 void PumpkinSpitter() {
   constexpr int kPumpkin = 16, kSeed = 19;
   if (S(22) == 0) {
-    CreatePair(kPumpkinImage, kPumpkin, 32, 32, 1348, 160, 1);
+    Level4CreatePair(kPumpkinImage, kPumpkin, 32, 32, 1348, 160, 1);
     S(651) = 1348;
     S(652) = 160;
     S(22) = 1;
   } else if (!Exists(kPumpkin) && S(33) == 0 && S(29) <= 4) {
-    CreatePair(kPumpkinImage, kPumpkin, 32, 32, S(651), S(652), 1);
+    Level4CreatePair(kPumpkinImage, kPumpkin, 32, 32, S(651), S(652), 1);
   }
   Touch(kPumpkin, -150);
   if (S(24) == 1) FlySeed();
@@ -359,15 +348,15 @@ void PumpkinSpitter() {
       SpriteY[p] += 2;
       S(652) = SpriteY[p];
     }
-    if (S(31) == 1 || S(31) == 2) ShowPair(kPumpkin, kPumpkinImage);
+    if (S(31) == 1 || S(31) == 2) Level4ShowPair(kPumpkin, kPumpkinImage);
   }
   if (S(23) == 50 && S(24) == 0 && p >= 0 && S(33) == 0) {
-    ShowPair(kPumpkin, kPumpkinImage + 1);
+    Level4ShowPair(kPumpkin, kPumpkinImage + 1);
     S(24) = 1;
     S(25) = 1;
     CreateSprite(ImageSlots[kSeedImage], nullptr, kSeed, 16, 16, 1354, 178 + S(32), 0);
   } else if (S(23) == 60 && S(25) == 1 && p >= 0) {
-    ShowPair(kPumpkin, kPumpkinImage);
+    Level4ShowPair(kPumpkin, kPumpkinImage);
     S(25) = 0;
   }
   if (S(23) > 100) S(23) = 0;
@@ -392,7 +381,7 @@ void MineRows(int row) {
     for (int i = 0; i < m.count; ++i) {
       if (row_b && i == 0 && S(68) != 0) continue;
       if (row_b && i == 1 && S(68) > 1) continue;
-      CreatePair(kMineDark, m.keys[i], 32, 32, m.xs[i], m.y, m.targetable);
+      Level4CreatePair(kMineDark, m.keys[i], 32, 32, m.xs[i], m.y, m.targetable);
     }
     S(m.state_slot) = 1;
   }
@@ -403,9 +392,9 @@ void MineRows(int row) {
   int& t = S(m.timer_slot);
   t += 1;
   if (row_b && !Between(t, 0, 101)) t = 0;
-  if (t == 81 && active_key >= 0) ShowPair(active_key, kMineLit);
+  if (t == 81 && active_key >= 0) Level4ShowPair(active_key, kMineLit);
   if (t == 101) {
-    if (active_key >= 0) ShowPair(active_key, kMineDark);
+    if (active_key >= 0) Level4ShowPair(active_key, kMineDark);
     t = 0;
   }
 }
@@ -429,7 +418,7 @@ void MorningStars() {
   for (const Star& s : stars) touched = touched || SpriteMissesHero(s.key) == 0;
   if (touched) ChangeEnergy(-250);
   for (const Star& s : stars) {
-    if (!Exists(s.key) && EdgeXAbsPos > s.from) CreatePair(kStarImage, s.key, 32, 32, s.x, s.y, 0);
+    if (!Exists(s.key) && EdgeXAbsPos > s.from) Level4CreatePair(kStarImage, s.key, 32, 32, s.x, s.y, 0);
     const int e = FindSprite(s.key);
     if (e < 0) continue;
     int& c = S(s.slot);

@@ -21,17 +21,6 @@ constexpr int kMushroomOpen = 37, kMushroom = 38, kSporeImage = 39, kLavaImage =
 constexpr int kSmallExplosionFirst = 131;  // CommonTable
 constexpr int kSpores[4] = {44, 45, 46, 47};
 
-void CreatePair(int slot, int key, int w, int h, int x, int y, int targetable) {
-  CreateSprite(ImageSlots[slot], ImageSlots[slot + kImageSlotsPerTable], key, w, h, x, y, targetable);
-}
-
-void ShowPair(int key, int slot) {
-  const int e = FindSprite(key);
-  if (e < 0) return;
-  SpriteImage[e] = ImageSlots[slot];
-  SpriteImage2[e] = ImageSlots[slot + kImageSlotsPerTable];
-}
-
 void ShowCommon(int key, int entry) {
   const int e = FindSprite(key);
   if (e < 0) return;
@@ -151,13 +140,13 @@ void BeetleStep(const Beetle& b) {
   const int X = EdgeXAbsPos;
   if (EdgeYAbsPos > 143 && Between(X, bx - 78, bx - 51)) ChangeEnergy(-100);
   if (st == 100 || st == -100) {
-    ShowPair(b.key, kBeetleTurn);
+    Level4ShowPair(b.key, kBeetleTurn);
     st = st > 0 ? 101 : -101;
   } else if (st == 101) {
-    ShowPair(b.key, kBeetleRight);
+    Level4ShowPair(b.key, kBeetleRight);
     st = 1;
   } else if (st == -101) {
-    ShowPair(b.key, kBeetleLeft);
+    Level4ShowPair(b.key, kBeetleLeft);
     st = -1;
   } else if (st >= 1 && st <= 99) {
     st = st + 1 > 4 ? 1 : st + 1;
@@ -173,11 +162,11 @@ void BeetleStep(const Beetle& b) {
   } else if (st >= 1 && bx <= b.right_limit) {
     SpriteY[e] = 253;
     SpriteX[e] += 2;
-    ShowPair(b.key, kBeetleRight);
+    Level4ShowPair(b.key, kBeetleRight);
   } else if (st <= -1 && bx >= b.left_limit) {
     SpriteY[e] = 253;
     SpriteX[e] -= 2;
-    ShowPair(b.key, kBeetleLeft);
+    Level4ShowPair(b.key, kBeetleLeft);
   } else {
     SpriteY[e] = 255;
     AnimateSprite(b.key, 2, 1, st >= 1 ? kBeetleRightStand : kBeetleLeftStand, 1, 0, 0);
@@ -188,7 +177,7 @@ void BeetleStep(const Beetle& b) {
 
 int SporeSpitter() {
   constexpr int kKey = 42;
-  if (!Exists(kKey) && S(57) < 5) CreatePair(kMushroom, kKey, 32, 32, 2598, 236, 1);
+  if (!Exists(kKey) && S(57) < 5) Level4CreatePair(kMushroom, kKey, 32, 32, 2598, 236, 1);
   if (LevelVars[12] == 1) DriftSpores();
   if (SpriteMissesHero(kKey) == 0) ChangeEnergy(-4000);
   if (LevelVars[12] == 0) {
@@ -204,9 +193,9 @@ int SporeSpitter() {
   if (S(60) < 0) {
     S(60) += 1;
     if (S(60) <= -18)
-      ShowPair(kKey, kMushroomOpen);
+      Level4ShowPair(kKey, kMushroomOpen);
     else if (S(60) >= -2)
-      ShowPair(kKey, kMushroom);
+      Level4ShowPair(kKey, kMushroom);
   }
   int& dissolve = S(139);
   if (Exists(44) && (EdgeYAbsPos > 192 || dissolve > 0)) {
@@ -260,7 +249,7 @@ void SpikyBobbers() {
   if (touched) ChangeEnergy(-350);
   for (const Bobber& b : kBobbers) {
     if (!Exists(b.key) && Between(EdgeXAbsPos, b.lo, b.hi)) {
-      CreatePair(kSpikyImage, b.key, 32, 32, b.x, b.y, 0);
+      Level4CreatePair(kSpikyImage, b.key, 32, 32, b.x, b.y, 0);
       S(b.clock) = 0;
       break;
     }
@@ -330,7 +319,7 @@ void Beetles() {
       if (EdgeXAbsPos <= b.start) continue;
       ReplaceBlock(b.cell, 17, 1, 144);
       ReplaceBlock(b.cell + 1, 17, 1, 144);
-      CreatePair(kBeetleRight, b.key, 32, 32, b.x, b.y, 1);
+      Level4CreatePair(kBeetleRight, b.key, 32, 32, b.x, b.y, 1);
       S(b.state) = 1;
       continue;
     }

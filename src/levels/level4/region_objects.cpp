@@ -22,10 +22,6 @@ constexpr int kPairOffset = kImageSlotsPerTable;
 constexpr int kSkullLeftImage = 90, kSkullRightImage = 91, kSin70 = 94, kSmallSkullImage = 95;
 constexpr int kSpikyImage = 72, kScissorsFirst = 4, kSin80 = 208;
 
-void CreatePair(int slot, int key, int w, int h, int x, int y, int targetable) {
-  CreateSprite(ImageSlots[slot], ImageSlots[slot + kPairOffset], key, w, h, x, y, targetable);
-}
-
 void CreateSmallSkull(int key, int x, int y) {
   CreateSprite(ImageSlots[kSmallSkullImage], nullptr, key, 20, 40, x, y, 1);
 }
@@ -62,11 +58,11 @@ void SkullPairRun(const SkullPairArgs& a) {
   if (zone != kL4ZoneInside || S(a.hit) < 0) return;
   if (SpriteMissesHero(a.left_key) == 0 || SpriteMissesHero(a.right_key) == 0) ChangeEnergy(-40);
   if (FindSprite(a.left_key) < 0) {
-    CreatePair(kSkullLeftImage, a.left_key, 20, 40, a.start_x, a.base_y + 70, 1);
+    Level4CreatePair(kSkullLeftImage, a.left_key, 20, 40, a.start_x, a.base_y + 70, 1);
     S(a.hover) = 0;
     S(a.direction) = 1;
     if (FindSprite(a.right_key) < 0)
-      CreatePair(kSkullRightImage, a.right_key, 20, 40, a.start_x + 10, a.base_y + 70, 1);
+      Level4CreatePair(kSkullRightImage, a.right_key, 20, 40, a.start_x + 10, a.base_y + 70, 1);
   }
   if (S(a.hit) > 5) {
     S(a.hit) = -1;
@@ -86,10 +82,8 @@ void SkullPairRun(const SkullPairArgs& a) {
   const int l = FindSprite(a.left_key), r = FindSprite(a.right_key);
   if (l < 0 || r < 0) return;
   if (S(a.flash) > 0 && --S(a.flash) == 0) {
-    SpriteImage[l] = ImageSlots[kSkullLeftImage];
-    SpriteImage2[l] = ImageSlots[kSkullLeftImage + kPairOffset];
-    SpriteImage[r] = ImageSlots[kSkullRightImage];
-    SpriteImage2[r] = ImageSlots[kSkullRightImage + kPairOffset];
+    Level4ShowPair(a.left_key, kSkullLeftImage);
+    Level4ShowPair(a.right_key, kSkullRightImage);
   }
   int y;
   if (a.own_hover < 0) {
@@ -113,6 +107,17 @@ int Level4Zone(int left, int top, int right, int bottom) {
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
   if (X >= left + 6 && X <= right - 6 && Y >= top + 6 && Y <= bottom - 6) return kL4ZoneInside;
   return InBand(X, left, right) || InBand(Y, top, bottom) ? kL4ZoneBand : kL4ZoneOutside;
+}
+
+void Level4CreatePair(int slot, int key, int width, int height, int x, int y, int targetable) {
+  CreateSprite(ImageSlots[slot], ImageSlots[slot + kPairOffset], key, width, height, x, y, targetable);
+}
+
+void Level4ShowPair(int key, int slot) {
+  const int e = FindSprite(key);
+  if (e < 0) return;
+  SpriteImage[e] = ImageSlots[slot];
+  SpriteImage2[e] = ImageSlots[slot + kPairOffset];
 }
 
 int Level4TableByte(int slot, int index) {
@@ -190,7 +195,7 @@ void SpikyBall(int x1, int y1, int x2, int y2, int key, int x, int y, int counte
   if (SpriteMissesHero(key) == 0) ChangeEnergy(-150);
   if (FindSprite(key) < 0) {
     n = 0;
-    CreatePair(kSpikyImage, key, 32, 32, x, y, 0);
+    Level4CreatePair(kSpikyImage, key, 32, 32, x, y, 0);
   }
   const int e = FindSprite(key);
   if (e < 0) return;
@@ -216,9 +221,9 @@ void ScissorPair(int x1, int y1, int x2, int y2, int key_a, int key_b, int start
   if (zone != kL4ZoneInside) return;
   if (FindSprite(key_a) < 0 && S(state_a) == 0) {
     S(state_a) = -1;
-    CreatePair(kScissorsFirst, key_a, 32, 32, start_x, y, 1);
+    Level4CreatePair(kScissorsFirst, key_a, 32, 32, start_x, y, 1);
     S(state_b) = -1;
-    CreatePair(kScissorsFirst, key_b, 32, 32, start_x + 40, y, 1);
+    Level4CreatePair(kScissorsFirst, key_b, 32, 32, start_x + 40, y, 1);
   }
   int key, state, hit, flash, moving, burst;
   if (FindSprite(key_a) >= 0 && S(state_a) == -1) {
