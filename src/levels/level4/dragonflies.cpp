@@ -67,7 +67,7 @@ void DropBombs(int body, const int (&bombs)[3], int floor_y, BombFloor floor, in
   if (b >= 0) {
     const int at[3] = {1, 12, 24};
     for (int i = 0; i < 3; ++i)
-      if (c == at[i]) CreateSprite(ImageSlots[kBomb], nullptr, bombs[i], 16, 16, SpriteX[b] + 4, SpriteY[b] + 10, 1);
+      if (c == at[i]) CreateSprite(ImageSlots[kBomb], nullptr, bombs[i], 16, 16, SpriteX[b] + 4, SpriteY[b] + 10, 0);
   }
   bool any = false;
   for (int i = 0; i < 3; ++i) {
@@ -318,7 +318,7 @@ void DragonflyGunner(int left, int top, int right, int bottom, int body, int tai
     const int b1 = FindSprite(bullet1);
     if (b1 >= 0) {
       const int y = SpriteY[b1];
-      CreateSprite(ImageSlots[kBullet], nullptr, bullet2, 16, 16, x - 2, y, 1);
+      CreateSprite(ImageSlots[kBullet], nullptr, bullet2, 16, 16, x - 2, y, 0);
       const int e = FindSprite(bullet2);
       SpriteWidth[e] = 12;
       SpriteHeight[e] = 6;
@@ -326,7 +326,7 @@ void DragonflyGunner(int left, int top, int right, int bottom, int body, int tai
   }
   const int b = FindSprite(body);
   if (sh == 0 && ph == (S(pattern_slot) == 1 ? 15 : 40) && b >= 0) {
-    CreateSprite(ImageSlots[kBullet], nullptr, bullet1, 16, 16, x - 2, SpriteY[b] + 28, 1);
+    CreateSprite(ImageSlots[kBullet], nullptr, bullet1, 16, 16, x - 2, SpriteY[b] + 28, 0);
     const int e = FindSprite(bullet1);
     SpriteWidth[e] = 12;
     SpriteHeight[e] = 6;
