@@ -1,0 +1,221 @@
+// The lightning bolts and fire sources of the part-1 forest: free-running and
+// chained bolts, the six-bolt chain, the fire spitters with their three rows,
+// and the flash posts.
+#include "engine/energy_score.h"
+#include "engine/game_state.h"
+#include "engine/sprites.h"
+#include "levels/level4/level4_objects.h"
+#include "platform/common_data.h"
+#include "platform/loaders.h"
+
+namespace {
+
+int& S(int slot) { return ScriptSlots[slot]; }
+
+constexpr int kBoltImage = 11, kFireSourceIdle = 28, kFireSource = 29, kFireBall = 32;
+
+void CreateBolt(int key, int x, int y) {
+  if (FindSprite(key) < 0) CreateSprite(ImageSlots[kBoltImage], nullptr, key, 16, 22, x, y, 0);
+}
+
+void AnimateBolt(int key) { AnimateSprite(key, 3, 4, kBoltImage, 1, 0, 0); }
+
+void BoltContact(int key, int cost) {
+  if (SpriteMissesHero(key) == 0) ChangeEnergy(cost);
+}
+
+void ShowImage(int key, int slot) {
+  const int e = FindSprite(key);
+  if (e < 0) return;
+  SpriteImage[e] = ImageSlots[slot];
+  SpriteImage2[e] = nullptr;
+}
+
+struct ChainBolt {
+  int key, clock, x, y, free_start;  // free start 0: created at once with clock 2
+  int next_clock;                     // chain mode: the clock it starts on going out, or -1
+};
+constexpr ChainBolt kChain[6] = {{7, 9, 800, 246, 0, 10},     {8, 10, 832, 230, 175, 11},
+                                 {9, 11, 863, 214, 170, -1},  {10, 12, 928, 246, 0, 13},
+                                 {11, 13, 961, 230, 175, 14}, {12, 14, 994, 246, 170, -1}};
+
+struct RowSource {
+  int key, x, y, window_lo, window_hi;
+  int ball, timer, count, ball_x, ball_y, period, burst_var;
+};
+constexpr RowSource kRows[3][4] = {
+    {{26, 1814, 252, 1650, 1848, 30, 46, 365, 1820, 238, 120, 7},
+     {27, 1854, 252, 1690, 1888, 31, 47, 366, 1860, 238, 90, 8},
+     {28, 1894, 252, 1730, 1928, 32, 48, 367, 1900, 238, 80, 9},
+     {29, 1934, 252, 1770, 1968, 33, 49, 368, 1940, 238, 50, 10}},
+    {{26, 2690, 252, 2526, 2724, 30, 141, 369, 2696, 238, 120, 9},
+     {27, 2730, 236, 2566, 2764, 31, 142, 370, 2736, 222, 90, 10},
+     {28, 2770, 236, 2606, 2804, 32, 143, 371, 2776, 222, 80, 8},
+     {29, 2810, 236, 2646, 2844, 33, 144, 372, 2816, 222, 50, 7}},
+    {{87, 4030, 252, 3866, 4064, 91, 90, 379, 4036, 238, 120, 7},
+     {88, 4070, 252, 3876, 4104, 92, 91, 380, 4076, 238, 90, 9},
+     {89, 4110, 252, 3946, 4144, 93, 92, 381, 4116, 238, 80, 10},
+     {90, 4150, 252, 3986, 4184, 94, 93, 382, 4156, 238, 50, 8}}};
+
+// The end bands of each row, as inclusive ranges of X.
+constexpr int kRowBands[3][2][2] = {{{1546, 1549}, {2151, 2154}},
+                                    {{2337, 2339}, {2983, 2985}},
+                                    {{3717, 3719}, {4331, 4335}}};
+
+bool ValidRow(int row) { return row >= 1 && row <= 3; }
+
+}  // namespace
+
+void LightningTrap(int x1, int y1, int x2, int y2, int key, int x, int y, int timer, int gate, int next, int last,
+                   int first, int duration) {
+  const int zone = Level4Zone(x1, y1, x2, y2);
+  int& t = S(timer);
+  if (zone == kL4ZoneBand) {
+    t = 0;
+    KillSprite(key);
+    return;
+  }
+  if (zone != kL4ZoneInside) return;
+  const bool chain = LevelVars[6] != 0;
+  const int n = duration;
+  if (FindSprite(key) < 0 && t <= 0) {
+    if (!chain || (first == 0 && (S(gate) == 0 || timer == last))) {
+      CreateBolt(key, x, y);
+      t = 2;
+    }
+    return;
+  }
+  if (t == 1) {
+    CreateBolt(key, x, y);
+  } else if (t >= 2 && t <= n) {
+    AnimateBolt(key);
+    if (chain && t == n / 2 && next != kNoNextBolt && S(next) >= 0) S(next) = 1;
+  } else if (t == n + 1) {
+    KillSprite(key);
+    if (chain) S(gate) = timer == last ? 0 : 1;
+  } else if (t >= n + 129) {
+    t = chain ? -1 : 0;
+  }
+  t += 1;
+  BoltContact(key, -250);
+}
+
+void LightningChain() {
+  S(21) = 0;
+  const bool chain = LevelVars[6] != 0;
+  for (const ChainBolt& b : kChain) {
+    int& t = S(b.clock);
+    const bool leader = b.free_start == 0;
+    if (FindSprite(b.key) < 0 && t <= 0) {
+      if (chain && !leader) continue;  // waits for the bolt before it
+      if (!leader) {
+        t = b.free_start;
+        continue;
+      }
+      CreateBolt(b.key, b.x, b.y);
+      t = 2;
+    }
+    if (t == 1) {
+      CreateBolt(b.key, b.x, b.y);
+    } else if (t >= 2 && t <= 80) {
+      AnimateBolt(b.key);
+    } else if (t == 81) {
+      KillSprite(b.key);
+      if (chain && b.next_clock >= 0) S(b.next_clock) = 1;
+    } else if (t >= 210 && (!chain || leader)) {
+      t = 0;
+    }
+    t += 1;
+    BoltContact(b.key, -250);
+  }
+}
+
+void FireSpitter(int source, int ball, int timer, int count, int x, int y, int period, int burst) {
+  int& t = S(timer);
+  const int p = period;
+  if (t < p) {
+    AnimateSprite(source, 8, 3, kFireSource, 1, 0, 0);
+    return;
+  }
+  AnimateSprite(source, 8, 1, kFireSourceIdle, 1, 0, 0);
+  if (t == p) {
+    CreateSprite(ImageSlots[kFireBall], nullptr, ball, 16, 16, x, y, 0);
+  } else if (t < p + 20) {
+    AnimateSprite(ball, 1, 1, kFireBall, 1, 0, -2);
+  } else if (t < p + 26) {
+    ShowImage(ball, kFireBall + 1);
+  } else if (t < p + 30) {
+    ShowImage(ball, kFireBall + 2);
+  } else if (t < p + 43) {
+    AnimateSprite(ball, 1, 1, kFireBall + 2, 1, 0, 3);
+  } else {
+    KillSprite(ball);
+    S(count) += 1;
+    if (S(count) > burst || LevelVars[11] == 0) {
+      t = 0;
+      S(count) = 0;
+    } else {
+      t = p - 3;
+    }
+  }
+}
+
+void FireSpitterRow(int row) {
+  if (!ValidRow(row)) return;
+  const RowSource(&sources)[4] = kRows[row - 1];
+  bool touched = false;
+  for (const RowSource& s : sources) touched = touched || SpriteMissesHero(s.ball) == 0;
+  if (touched) ChangeEnergy(-200);
+  for (const RowSource& s : sources) {
+    if (FindSprite(s.key) < 0 && EdgeXAbsPos >= s.window_lo && EdgeXAbsPos <= s.window_hi) {
+      CreateSprite(ImageSlots[kFireSource], ImageSlots[kFireSource + kImageSlotsPerTable], s.key, 32, 32, s.x, s.y,
+                   0);
+      break;
+    }
+  }
+  for (const RowSource& s : sources) {
+    S(s.timer) += 1;
+    FireSpitter(s.key, s.ball, s.timer, s.count, s.ball_x, s.ball_y, s.period, LevelVars[s.burst_var]);
+  }
+}
+
+void FireSpitterRowBands(int row) {
+  if (!ValidRow(row)) return;
+  bool in_band = false;
+  for (const auto& band : kRowBands[row - 1]) in_band = in_band || (EdgeXAbsPos >= band[0] && EdgeXAbsPos <= band[1]);
+  if (!in_band) return;
+  for (const RowSource& s : kRows[row - 1]) {
+    KillSprite(s.key);
+    KillSprite(s.ball);
+  }
+}
+
+void FlashPost7() {
+  constexpr int kKey = 7;
+  if (EdgeXAbsPos < 2076 || EdgeXAbsPos > 2129) {
+    KillSprite(kKey);
+    return;
+  }
+  if (FindSprite(kKey) < 0) CreateBolt(kKey, 2172, 246);
+  AnimateBolt(kKey);
+  BoltContact(kKey, -4000);
+}
+
+void FlashPost(int key, int x, int y, int clock_slot, int cycle, int lit) {
+  int& c = S(clock_slot);
+  if (FindSprite(key) < 0 && c == 0) {
+    CreateBolt(key, x, y);
+    return;
+  }
+  c += 1;
+  BoltContact(key, -250);
+  if (c > cycle) c = 1;
+  if (c < lit) {
+    if (FindSprite(key) < 0)
+      CreateBolt(key, x, y);
+    else
+      AnimateBolt(key);
+  } else {
+    KillSprite(key);
+  }
+}

@@ -1,0 +1,208 @@
+// The lightning bolts, the bolt chain, the fire spitters and the flash posts
+// of the part-1 forest.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "objects_fixture.h"
+
+namespace level4test {
+namespace {
+
+class Level4HazardsTest : public Level4ObjectsFixture {
+ protected:
+  void SetUp() override {
+    Level4ObjectsFixture::SetUp();
+    View(500, 100);  // the hero's box lies near x 562..575, y 172..207
+  }
+};
+
+// The frames (counted from 0) in which a bolt comes alight.
+template <typename F>
+std::vector<int> LightFrames(F frame, int key, int frames, void (*reap)()) {
+  std::vector<int> lit;
+  bool was = false;
+  for (int f = 0; f < frames; ++f) {
+    frame();
+    reap();
+    const bool now = FindSprite(key) >= 0;
+    if (now && !was) lit.push_back(f);
+    was = now;
+  }
+  return lit;
+}
+
+TEST_F(Level4HazardsTest, FreeBoltShowsNFramesInACycleOfNPlus129) {
+  for (int n : {65, 80}) {
+    ScriptSlots[441] = 0;
+    LevelVars[6] = 0;
+    auto trap = [n] { LightningTrap(0, 0, 1000, 300, 1037, 296, 230, 441, 446, 442, 445, 0, n); };
+    int on = 0;
+    std::vector<int> lit;
+    bool was = false;
+    for (int f = 0; f < 3 * (n + 129); ++f) {
+      trap();
+      Reap();
+      const bool now = FindSprite(1037) >= 0;
+      if (now && !was) lit.push_back(f);
+      if (now && f >= n + 129 && f < 2 * (n + 129)) ++on;
+      was = now;
+    }
+    ASSERT_GE(lit.size(), 3u);
+    EXPECT_EQ(lit[2] - lit[1], n + 129) << n;
+    EXPECT_EQ(on, n);
+    View(2, 100);  // the band clears the clock
+    trap();
+    EXPECT_EQ(ScriptSlots[441], 0);
+    View(500, 100);
+  }
+}
+
+TEST_F(Level4HazardsTest, ChainedBoltsRunAWaveAndTheGateHoldsTheLead) {
+  LevelVars[6] = 1;
+  auto row = [] {
+    LightningTrap(0, 0, 1000, 300, 1037, 296, 230, 441, 446, 442, 445, 0, 80);
+    LightningTrap(0, 0, 1000, 300, 1041, 400, 166, 445, 446, kNoNextBolt, 445, 1, 75);
+    LightningTrap(0, 0, 1000, 300, 1038, 328, 214, 442, 446, 445, 445, 1, 70);
+  };
+  row();
+  EXPECT_TRUE(Alive(1037));  // the lead starts at once
+  EXPECT_FALSE(Alive(1038));
+  int second = -1, third = -1;
+  for (int f = 1; f < 400 && third < 0; ++f) {
+    row();
+    Reap();
+    if (second < 0 && Alive(1038)) second = f;
+    if (third < 0 && Alive(1041)) third = f;
+  }
+  EXPECT_EQ(second, 39);  // the lead's clock at 40, half of 80; the next bolt is called after it
+  EXPECT_EQ(third, second + 35);
+  // A gate left set keeps the lead dark.
+  for (int s : {441, 442, 445}) ScriptSlots[s] = 0;
+  for (int k : {1037, 1038, 1041}) KillSprite(k);
+  Reap();
+  ScriptSlots[446] = 1;
+  for (int f = 0; f < 20; ++f) row();
+  EXPECT_FALSE(Alive(1037));
+  ScriptSlots[446] = 0;
+  row();
+  EXPECT_TRUE(Alive(1037));
+}
+
+TEST_F(Level4HazardsTest, BoltChainFreeCycleAndOffsets) {
+  LevelVars[6] = 0;
+  const auto l7 = LightFrames(LightningChain, 7, 500, Reap);
+  ScriptSlots[9] = ScriptSlots[10] = ScriptSlots[11] = 0;
+  for (int k = 7; k <= 12; ++k) KillSprite(k);
+  Reap();
+  const auto l8 = LightFrames(LightningChain, 8, 500, Reap);
+  for (int s = 9; s <= 14; ++s) ScriptSlots[s] = 0;
+  for (int k = 7; k <= 12; ++k) KillSprite(k);
+  Reap();
+  const auto l9 = LightFrames(LightningChain, 9, 500, Reap);
+  ASSERT_GE(l7.size(), 2u);
+  EXPECT_EQ(l7[0], 0);
+  EXPECT_EQ(l7[2] - l7[1], 210);
+  EXPECT_EQ(l8[0], 37);
+  EXPECT_EQ(l9[0], 42);
+  int lit = 0;
+  for (int f = 0; f < 210; ++f) {
+    LightningChain();
+    Reap();
+    lit += FindSprite(10) >= 0;
+  }
+  EXPECT_EQ(lit, 80);
+}
+
+TEST_F(Level4HazardsTest, BoltChainModeRunsSevenEightNine) {
+  LevelVars[6] = 1;
+  std::vector<int> order;
+  for (int f = 0; f < 400 && order.size() < 3; ++f) {
+    LightningChain();
+    Reap();
+    for (int k : {7, 8, 9})
+      if (FindSprite(k) >= 0 && std::find(order.begin(), order.end(), k) == order.end()) order.push_back(k);
+    EXPECT_FALSE(FindSprite(7) >= 0 && FindSprite(8) >= 0) << f;  // one at a time
+  }
+  EXPECT_EQ(order, (std::vector<int>{7, 8, 9}));
+}
+
+TEST_F(Level4HazardsTest, FireBallLives43FramesAndThrowsByBurst) {
+  struct Case { int var11, burst, balls; };
+  const Case cases[] = {{0, 3, 1}, {1, 2, 3}, {1, 0, 1}};
+  for (const Case& c : cases) {
+    LevelVars[11] = c.var11;
+    ScriptSlots[46] = ScriptSlots[365] = 0;
+    Sprite(26, 700, 252);
+    int balls = 0, life = 0, top = 1000, last_y = 0;
+    bool was = false;
+    for (int f = 0; f < 200; ++f) {
+      ScriptSlots[46] += 1;
+      FireSpitter(26, 30, 46, 365, 700, 238, 50, c.burst);
+      const int e = FindSprite(30);
+      if (e >= 0 && SpriteRemoval[e] == -1) {
+        if (!was) ++balls;
+        if (balls == 1) ++life, top = std::min(top, SpriteY[e]), last_y = SpriteY[e];
+        was = true;
+      } else {
+        was = false;
+      }
+      Reap();
+      if (ScriptSlots[46] == 0) break;
+    }
+    EXPECT_EQ(balls, c.balls) << c.var11 << "/" << c.burst;
+    EXPECT_EQ(life, 43);
+    EXPECT_EQ(top, 238 - 38);
+    EXPECT_EQ(last_y, 239);
+    KillSprite(26);
+    Reap();
+  }
+}
+
+TEST_F(Level4HazardsTest, RowCreatesOneSourceAFrameInsideItsWindows) {
+  View(1700, 100);  // inside the windows of sources 26 and 27 only
+  FireSpitterRow(1);
+  EXPECT_GE(FindSprite(26), 0);
+  EXPECT_LT(FindSprite(27), 0);
+  FireSpitterRow(1);
+  EXPECT_GE(FindSprite(27), 0);
+  FireSpitterRow(1);
+  EXPECT_LT(FindSprite(28), 0);
+  EXPECT_EQ(ScriptSlots[48], 3);  // the timer of an uncreated source still runs
+  View(1547, 100);
+  FireSpitterRowBands(1);
+  Reap();
+  EXPECT_LT(FindSprite(26), 0);
+}
+
+TEST_F(Level4HazardsTest, PostSevenIsDeadlyOnlyInItsWindow) {
+  struct Case { int x, energy; bool lit; };
+  const Case cases[] = {{2075, 5000, false}, {2076, 1000, true}, {2129, 1000, true}, {2130, 5000, false}};
+  for (const Case& c : cases) {
+    Energy = 5000;
+    View(c.x, 175);  // the post at (2172, 246) meets the hero's box
+    AddVehX = 2172 - c.x - 64;
+    FlashPost7();
+    Reap();
+    EXPECT_EQ(FindSprite(7) >= 0, c.lit) << c.x;
+    EXPECT_EQ(Energy, c.energy) << c.x;
+    KillSprite(7);
+    Reap();
+  }
+}
+
+TEST_F(Level4HazardsTest, ClockedPostLitBelowItsLitLength) {
+  int lit = 0;
+  FlashPost(9, 700, 374, 274, 130, 80);  // created, clock stays 0
+  EXPECT_EQ(ScriptSlots[274], 0);
+  for (int f = 0; f < 130; ++f) {
+    FlashPost(9, 700, 374, 274, 130, 80);
+    Reap();
+    lit += FindSprite(9) >= 0;
+  }
+  EXPECT_EQ(lit, 79);
+}
+
+}  // namespace
+}  // namespace level4test

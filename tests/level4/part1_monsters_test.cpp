@@ -1,0 +1,285 @@
+// The zone monsters of the part-1 forest: rocks, runners, the pumpkin, the
+// mine rows, the morning stars, the mushroom, bobbers, lava and beetles.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "objects_fixture.h"
+#include "platform/common_data.h"
+
+namespace level4test {
+namespace {
+
+class Level4MonstersTest : public Level4ObjectsFixture {
+ protected:
+  void SetUp() override {
+    Level4ObjectsFixture::SetUp();
+    if (IsSkipped()) return;
+    for (int e = 131; e <= 138; ++e) CommonTable[e] = rulestest::Image(16, 16, 100 + e - 131);
+  }
+};
+
+TEST_F(Level4MonstersTest, RockThreeCrumblesIn20FramesAndBringsRowA) {
+  View(300, 100);
+  CrumblingRocks(kRock3);
+  ASSERT_TRUE(Has(3));
+  EXPECT_FALSE(Has(4));
+  View(370, 95);  // standing on it
+  int frames = 0;
+  const int y0 = Y(3);
+  int y_last = y0;
+  while (Has(3) && frames < 50) {
+    CrumblingRocks(kRock3);
+    if (Has(3)) y_last = Y(3);
+    Reap();
+    ++frames;
+    View(300, 100);  // stepped off: it goes on crumbling
+  }
+  EXPECT_EQ(frames, 20);
+  EXPECT_EQ(y_last, y0 + 8);  // two lines at each of its four steps
+  EXPECT_EQ(ScriptSlots[138], 1);
+  EXPECT_EQ(X(4), 600);
+  EXPECT_EQ(X(6), 680);
+  EXPECT_EQ(ScriptSlots[0], -1);
+  CrumblingRocks(kRock3);
+  EXPECT_FALSE(Has(3));  // gone for good
+}
+
+TEST_F(Level4MonstersTest, RunnersWalkInOrderAndFasterWithMoreShots) {
+  struct Case { int max_shots, step; };
+  for (const Case c : {Case{3, -4}, Case{5, -8}}) {  // units after four steps: 1 or 2 a step
+    for (int k : {4, 5, 6}) KillSprite(k);
+    Reap();
+    ScriptSlots[138] = 0;
+    ScriptSlots[0] = ScriptSlots[2] = ScriptSlots[3] = 0;
+    MaxShots = c.max_shots;
+    View(370, 95);
+    CrumblingRocks(kRock3);
+    View(500, 100);
+    for (int i = 0; i < 12; ++i) ScissorRunners(kRunnerRowA);
+    EXPECT_EQ(X(4), 600 + c.step) << c.max_shots;
+    EXPECT_EQ(X(5), 640);  // waits for 4
+    ScriptSlots[0] = 1;
+    KillSprite(4);
+    Reap();
+    for (int i = 0; i < 12; ++i) ScissorRunners(kRunnerRowA);
+    EXPECT_EQ(X(5), 640 + c.step);
+    EXPECT_EQ(X(6), 680);
+  }
+}
+
+TEST_F(Level4MonstersTest, RunnerPastTheHeroCosts5000AndRowAGoesAtItsBand) {
+  View(370, 95);
+  CrumblingRocks(kRock3);
+  View(545, 100);  // runner 4 at 600 is below X + 58
+  Energy = 20000;
+  ScissorRunners(kRunnerRowA);
+  EXPECT_EQ(20000 - Energy, 5000);
+  View(717, 100);
+  ScissorRunners(kRunnerRowA);
+  Reap();
+  EXPECT_FALSE(Has(4) || Has(5) || Has(6));
+}
+
+TEST_F(Level4MonstersTest, PumpkinSpitsAtFiftyAndTheSeedResetsOffScreen) {
+  View(1250, 100);
+  int spit = -1;
+  for (int f = 0; f < 60 && spit < 0; ++f) {
+    PumpkinSpitter();
+    if (Has(19)) spit = ScriptSlots[23];
+  }
+  EXPECT_EQ(spit, 50);
+  EXPECT_EQ(X(19), 1354);
+  EXPECT_EQ(ScriptSlots[25], 1);
+  // No second seed while one flies, even at timer 50 again.
+  ScriptSlots[23] = 49;
+  PumpkinSpitter();
+  EXPECT_EQ(SpriteCount, 2);
+  SpriteX[FindSprite(19)] = 5000;  // off the screen
+  PumpkinSpitter();
+  for (int s = 24; s <= 28; ++s) EXPECT_EQ(ScriptSlots[s], 0) << s;
+  EXPECT_EQ(ScriptSlots[23], 1);
+}
+
+TEST_F(Level4MonstersTest, PumpkinSinksTwoLinesAFrame) {
+  View(1250, 100);
+  PumpkinSpitter();
+  ScriptSlots[31] = 16;
+  for (int i = 0; i < 8; ++i) PumpkinSpitter();
+  EXPECT_EQ(Y(16), 176);
+  EXPECT_EQ(ScriptSlots[32], 16);
+  EXPECT_EQ(ScriptSlots[652], 176);
+  EXPECT_EQ(ScriptSlots[31], 0);
+}
+
+TEST_F(Level4MonstersTest, MinesLightFrom81To100AndRowsReturnAsTheyShould) {
+  View(1400, 100);
+  MineRows(kMineRowA);
+  const int e = FindSprite(20);
+  ASSERT_GE(e, 0);
+  int first_lit = -1, last_lit = -1;
+  for (int f = 2; f <= 110; ++f) {
+    MineRows(kMineRowA);
+    const bool lit = SpriteImage[e] == ImageSlots[22];
+    if (lit && first_lit < 0) first_lit = ScriptSlots[36];
+    if (lit) last_lit = ScriptSlots[36];
+  }
+  EXPECT_EQ(first_lit, 81);
+  EXPECT_EQ(last_lit, 100);
+  View(1198, 100);
+  MineRowsLeave(kMineRowA);
+  Reap();
+  View(1400, 100);
+  MineRows(kMineRowA);
+  EXPECT_FALSE(Has(20));  // row A is gone for good
+  View(3000, 100);
+  MineRows(kMineRowB);
+  EXPECT_TRUE(Has(41) && Has(233));
+  View(2874, 100);
+  MineRowsLeave(kMineRowB);
+  Reap();
+  View(3000, 100);
+  MineRows(kMineRowB);
+  EXPECT_TRUE(Has(41) && Has(233));  // row B comes back
+}
+
+TEST_F(Level4MonstersTest, MorningStarSwingsBackIn144Frames) {
+  View(2000, 100);
+  int min_x = 2100, max_x = 2100, min_y = 217;
+  for (int f = 0; f < 144; ++f) {
+    MorningStars();
+    min_x = std::min(min_x, X(34));
+    max_x = std::max(max_x, X(34));
+    min_y = std::min(min_y, Y(34));
+  }
+  EXPECT_EQ(X(34), 2100);
+  EXPECT_EQ(Y(34), 217);
+  EXPECT_EQ(ScriptSlots[50], 0);
+  EXPECT_EQ(min_x, 2100 - 72);
+  EXPECT_EQ(max_x, 2100 + 72);
+  EXPECT_EQ(min_y, 217 - 72);
+}
+
+// The clock values at which spores 44..47 come out, by LevelVars[12].
+TEST_F(Level4MonstersTest, MushroomReleasesSporesByItsClock) {
+  struct Case { int var12, at[4]; };
+  const Case cases[] = {{0, {148, 168, 188, 208}}, {1, {148, 208, 268, 328}}};
+  for (const Case& c : cases) {
+    for (int k : {42, 44, 45, 46, 47}) KillSprite(k);
+    Reap();
+    for (int s : {55, 56, 57, 58, 59, 60, 139}) ScriptSlots[s] = 0;
+    LevelVars[12] = c.var12;
+    View(2400, 100);
+    int seen[4] = {-1, -1, -1, -1};
+    for (int f = 0; f < 400; ++f) {
+      SporeSpitter();
+      for (int i = 0; i < 4; ++i) {
+        const int e = FindSprite(44 + i);
+        if (e >= 0) SpriteX[e] = 2590, SpriteY[e] = 244;  // keep them in
+        if (e >= 0 && seen[i] < 0) seen[i] = ScriptSlots[56];
+      }
+    }
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(seen[i], c.at[i]) << c.var12 << " spore " << 44 + i;
+  }
+}
+
+TEST_F(Level4MonstersTest, SporesDissolveOverEightFramesAndTheLastEndsTheScript) {
+  View(2400, 200);  // below the ledge
+  LevelVars[12] = 0;
+  SporeSpitter();
+  for (int k : {44, 45}) CreateSprite(ImageSlots[39], nullptr, k, 16, 16, 2590, 244, 0);
+  const int e = FindSprite(44);
+  for (int f = 0; f < 8; ++f) {
+    EXPECT_EQ(SporeSpitter(), 0);
+    EXPECT_EQ(SpriteImage[e], CommonTable[131 + f]) << f;
+  }
+  SporeSpitter();
+  Reap();
+  EXPECT_FALSE(Has(44) || Has(45));
+  ScriptSlots[57] = 6;
+  EXPECT_EQ(SporeSpitter(), 1);
+  EXPECT_EQ(ScriptSlots[55], 1);
+}
+
+TEST_F(Level4MonstersTest, BobbersComeOnlyInTheirWindows) {
+  View(3100, 100);  // only 137's window
+  SpikyBobbers();
+  SpikyBobbers();
+  EXPECT_TRUE(Has(137));
+  EXPECT_FALSE(Has(138));
+  const int y0 = Y(137);
+  int top = y0;
+  for (int f = 0; f < 111; ++f) {
+    SpikyBobbers();
+    top = std::min(top, Y(137));
+  }
+  EXPECT_EQ(top, y0 - 68);
+  View(3402, 100);
+  SpikyBobbersLeave();
+  Reap();
+  EXPECT_FALSE(Has(137));
+}
+
+TEST_F(Level4MonstersTest, BubblePausesAfterEveryFourthCycleAndLavaBlocksChange) {
+  ASSERT_NE(LoadMapNew("1wald.inc"), 0);
+  View(3900, 750);
+  std::vector<int> starts;
+  bool was = false;
+  for (int f = 0; f < 600; ++f) {
+    LavaPit();
+    Reap();
+    const bool now = Has(81);
+    if (now && !was) starts.push_back(f);
+    was = now;
+  }
+  ASSERT_GE(starts.size(), 5u);
+  const int cycle = starts[2] - starts[1];
+  EXPECT_EQ(cycle, 73);  // 19 .. 91 of the clock
+  EXPECT_EQ(starts[4] - starts[3], cycle + 49);  // the fourth cycle waits from -29 up to 20
+  // The block table, at clock values 2 and 12 of the lava.
+  ScriptSlots[84] = 1;
+  LavaPit();
+  EXPECT_EQ(TileAt(454, 56), 70);
+  EXPECT_EQ(TileAt(459, 56), 73);
+  ScriptSlots[84] = 11;
+  LavaPit();
+  EXPECT_EQ(TileAt(454, 56), 71);
+  EXPECT_EQ(TileAt(459, 56), 72);
+  EXPECT_EQ(SheetAt(459, 56), 0);
+}
+
+TEST_F(Level4MonstersTest, BeetleTurnsStepsTheSameFrameThenShowsTheTurn) {
+  ASSERT_NE(LoadMapNew("1wald.inc"), 0);
+  View(4500, 100);
+  Beetles();
+  ASSERT_TRUE(Has(95));
+  EXPECT_EQ(ScriptSlots[94], 1);
+  EXPECT_EQ(SheetAt(550, 17), 1);
+  EXPECT_EQ(TileAt(551, 17), 144);
+  Beetles();
+  EXPECT_EQ(X(95), 4542);
+  View(4400, 100);  // the hero well to its left: bx - 98 > X
+  Beetles();
+  EXPECT_EQ(ScriptSlots[94], -100);
+  EXPECT_EQ(X(95), 4540);  // the first step the new way
+  Beetles();
+  EXPECT_EQ(ScriptSlots[94], -101);
+  EXPECT_EQ(X(95), 4540);
+  EXPECT_EQ(SpriteImage[FindSprite(95)], ImageSlots[81]);
+  Beetles();
+  EXPECT_EQ(ScriptSlots[94], -1);
+  EXPECT_EQ(X(95), 4538);
+  // Hurts through its position only.
+  View(4538 - 60, 150);
+  Energy = 20000;
+  Beetles();
+  EXPECT_EQ(20000 - Energy, 100);
+  BeetlesLeave();
+  EXPECT_EQ(ScriptSlots[94], 0);
+  EXPECT_EQ(TileAt(550, 17), 180);
+  EXPECT_EQ(TileAt(551, 17), 181);
+}
+
+}  // namespace
+}  // namespace level4test
