@@ -37,9 +37,9 @@ class Part1ScriptTest : public ObjectTest {
 };
 
 TEST_F(Part1ScriptTest, DoorTakesTheKeyAndTheGateSinksAtCountsTwoFiveEightEleven) {
-  ReplaceBlock(80, 25, 0, 212);
-  ReplaceBlock(80, 26, 0, 213);
-  ReplaceBlock(80, 27, 0, 213);
+  // The generated map holds the gate.
+  EXPECT_EQ(Cell(80, 25), (std::pair<int, int>{0, 212}));
+  EXPECT_EQ(Cell(80, 27), (std::pair<int, int>{0, 213}));
   EdgeXAbsPos = 700;
   EdgeYAbsPos = 380;
   Frame();  // no key: the door stays
@@ -92,7 +92,9 @@ TEST_F(Part1ScriptTest, CaptainsSpeechPagesAndTheFloorOpening) {
     SCOPED_TRACE(c.fire);
     ResetSpriteTable();
     for (int s = 100; s < 1100; ++s) ScriptSlots[s] = 0;
-    for (int k = 143; k <= 146; ++k) ReplaceBlock(k, 27, 0, 233);
+    LoadTheMap();
+    EXPECT_EQ(Cell(143, 27), (std::pair<int, int>{0, 232}));
+    EXPECT_EQ(Cell(152, 24), (std::pair<int, int>{4, 21}));  // the picture
     EdgeXAbsPos = 1240;
     EdgeYAbsPos = 300;
     JoyFire1 = c.fire;
