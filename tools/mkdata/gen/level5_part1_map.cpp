@@ -48,6 +48,13 @@ void AddLevel5Part1Cells(formats::BlockMap& m) {
     for (int c = 141; c <= 155; ++c) Set(m, c, r, 0, 0);
   for (int j = 0; j < 4; ++j)
     for (int i = 0; i < 4; ++i) Set(m, 151 + i, 23 + j, 4, i + 20 * j);
+  // Below the cabin: checkpoint 3's floor (row 60) runs west above the first
+  // two route teleporters and steps down to row 62 under the third.
+  FloorRow(m, 150, 172, 60);
+  FloorRow(m, 136, 149, 62);
+  // The rising arrows' cave: its floor under the arrows and the teleporter
+  // to the second part.
+  FloorRow(m, 200, 240, 78);
 }
 
 }  // namespace mkdata
