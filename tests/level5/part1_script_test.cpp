@@ -148,6 +148,42 @@ TEST_F(Part1ScriptTest, ShaftTeleporterTakesTheHeroIntoTheCave) {
   EXPECT_EQ(LEVELPART, 1);
 }
 
+TEST_F(Part1ScriptTest, RoutesOneAndTwoReturnBelowTheCabin) {
+  struct Case {
+    int route, x, y;
+    int back_x, route_after;
+  } cases[] = {{1, 1500, 1123, 1355, 1}, {2, 1690, 900, 1282, 0}};  // above the pit
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.route);
+    ResetSpriteTable();
+    ScriptSlots[200] = c.route;
+    ScriptSlots[203] = c.route == 2 ? -1 : 0;  // the whale is dead
+    ScriptSlots[195] = 50;
+    ScriptSlots[196] = 18;
+    EdgeXAbsPos = c.x;
+    EdgeYAbsPos = c.y;
+    StartDelay = -1;
+    // Route 2's exit rises out of the ground first (32 frames).
+    for (int f = 0; f < 40 && StartDelay == -1; ++f) Frame();
+    ASSERT_EQ(StartDelay, 0);
+    if (c.route == 2) {
+      EXPECT_EQ(ScriptSlots[207], 32);
+    }
+    StartDelay = -2;
+    Frame();
+    EXPECT_EQ(EdgeXAbsPos, c.back_x);
+    EXPECT_GE(EdgeYAbsPos, 836);
+    EXPECT_LE(EdgeYAbsPos, 836 + 8);
+    EXPECT_EQ(ScriptSlots[200], c.route_after);
+    if (c.route == 1) {
+      EXPECT_EQ(ScriptSlots[196], 0);  // the falling arrow can fall again
+    } else {
+      EXPECT_EQ(ScriptSlots[203], 0);
+    }
+    EXPECT_EQ(LEVELPART, 1);
+  }
+}
+
 TEST_F(Part1ScriptTest, RouteThreeHandsTheGameToPartTwo) {
   ScriptSlots[200] = 3;
   EdgeXAbsPos = 1876;
