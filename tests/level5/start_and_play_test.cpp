@@ -6,14 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/game_state.h"
-#include "engine/run_game.h"
-#include "engine/rules_fixture.h"
 #include "host/script.h"
-#include "levels/level5/level5_private.h"
-#include "machine/machine.h"
-#include "platform/fatal.h"
-#include "test_util.h"
+#include "level5/program_fixture.h"
 #include "tools/mkdata/formats/file_io.h"
 
 namespace level5test {
@@ -23,35 +17,7 @@ namespace fs = std::filesystem;
 
 constexpr int kRetraces = 200;
 
-class Level5Start : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (!fs::exists(fs::path(VELDO_TEST_DATA) / "l5_dta" / "level5.inc")) GTEST_SKIP() << "no level 5 data";
-  }
-  // Runs the program in-process with the developer start, feeding the sink
-  // every retrace until it stops the run.
-  static void Run(int position, vpc::HostSink* sink) {
-    vpc::MachineConfig config;
-    config.data_root = VELDO_TEST_DATA;
-    config.sound = vpc::SoundCardType::kNone;
-    testutil::MachineFixture fx{config};
-    rulestest::ResetGame();
-    Level5WeaponsSet = 0;
-    vpc::SetHostSink(sink);
-    SetDeveloperStart(5, position);
-    try {
-      RunGame();
-    } catch (const vpc::HostStop&) {
-    }
-    vpc::SetHostSink(nullptr);
-    RestoreKeyboardVector();
-    SetDeveloperStart(-1, -1);
-  }
-  static void CleanUp() {
-    rulestest::ResetGame();
-    FreeArenas();
-  }
-};
+using Level5Start = Level5Program;
 
 TEST_F(Level5Start, TheHeroStandsAtTheStartView) {
   testutil::RetraceLimit limit(kRetraces);

@@ -15,7 +15,7 @@ void CrabPart1(int x1, int x2, int y1, int y2, int crab, int x, int y, int shell
                int dy1, int dx2, int dy2, int dx3, int dy3, int state_slot, int anim_slot, int burst_key);
 void CrabPatrol(int crab, int left_x, int right_x, int dir_slot);
 // A flying shell of 7007..7015 meeting one of the crabs 7000..7002 whose
-// state slot (given in that order) is 0 sets it to 1. Part 1's copy uses the
+// state slot (given in that order) is 0 sets it to 1. The first part's copy uses the
 // states 5, 7, 9 and is called by no script.
 void ShellsHitCrabs(int state_a, int state_b, int state_c);
 void MonkeyInTree(int x1, int x2, int y1, int y2, int monkey, int x, int y, int anim_slot, int hit_slot,

@@ -237,6 +237,37 @@ bool OctopusDead(int octopus, int& H, int burst_key) {
   return true;
 }
 
+struct Zone {
+  int x1, x2, y1, y2;
+};
+
+// The frame the two octopuses share: dead, or hit four times (the burst);
+// in the zone's edge bands killed with the x direction and the caller's
+// slot reset; inside, created when missing (nothing else that frame), else
+// the touch, the animation and the swim between left x and right x. True
+// when it swam.
+template <class Reset, class Make>
+bool OctopusFrame(const Zone& z, int octopus, int& H, int burst_key, int& XD, int dx, int left_x, int right_x,
+                  Reset reset, Make make) {
+  if (OctopusDead(octopus, H, burst_key)) return false;
+  const int zone = Level6ZoneOf(z.x1, z.x2, z.y1, z.y2);
+  if (zone == kInZoneBand) {
+    KillSprite(octopus);
+    XD = 0;
+    reset();
+    return false;
+  }
+  if (zone != kInsideZone) return false;
+  if (!Exists(octopus)) {
+    make();
+    return false;
+  }
+  if (Touches(octopus)) ChangeEnergy(-20);
+  AnimateSpriteSymmetric(octopus, 5, 2, Level5Slot("KRAKE1"), 1, 0, 0);
+  SwimBetween(octopus, XD, dx, left_x, right_x);
+  return true;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- crabs
@@ -515,23 +546,13 @@ void BoxOctopus(int x1, int x2, int y1, int y2, int octopus, int x, int y, int b
                 int a) {
   int& XD = S(xdir_slot);
   int& YD = S(ydir_slot);
-  if (OctopusDead(octopus, S(hit_slot), burst_key)) return;
-  const int zone = Level6ZoneOf(x1, x2, y1, y2);
-  if (zone == kInZoneBand) {
-    KillSprite(octopus);
-    XD = 0;
-    YD = 0;
-    return;
-  }
-  if (zone != kInsideZone) return;
-  if (!Exists(octopus)) {
-    CreateOctopus(octopus, x, y, XD, w);
-    YD = a == 5 ? 0 : 1;
-    return;
-  }
-  if (Touches(octopus)) ChangeEnergy(-20);
-  AnimateSpriteSymmetric(octopus, 5, 2, Level5Slot("KRAKE1"), 1, 0, 0);
-  SwimBetween(octopus, XD, dx, box_left, box_right);
+  const bool swam = OctopusFrame(
+      Zone{x1, x2, y1, y2}, octopus, S(hit_slot), burst_key, XD, dx, box_left, box_right, [&] { YD = 0; },
+      [&] {
+        CreateOctopus(octopus, x, y, XD, w);
+        YD = a == 5 ? 0 : 1;
+      });
+  if (!swam) return;
   if (YD == 0) {
     Y(octopus) += dy;
     if (Y(octopus) > box_bottom) YD = 1;
@@ -546,23 +567,13 @@ void SineOctopus(int x1, int x2, int y1, int y2, int octopus, int x, int base_y,
                  int period) {
   int& XD = S(xdir_slot);
   int& Ph = S(phase_slot);
-  if (OctopusDead(octopus, S(hit_slot), burst_key)) return;
-  const int zone = Level6ZoneOf(x1, x2, y1, y2);
-  if (zone == kInZoneBand) {
-    KillSprite(octopus);
-    XD = 0;
-    Ph = 0;
-    return;
-  }
-  if (zone != kInsideZone) return;
-  if (!Exists(octopus)) {
-    CreateOctopus(octopus, x, base_y, XD, t);
-    Ph = Random(period);
-    return;
-  }
-  if (Touches(octopus)) ChangeEnergy(-20);
-  AnimateSpriteSymmetric(octopus, 5, 2, Level5Slot("KRAKE1"), 1, 0, 0);
-  SwimBetween(octopus, XD, dx, left_x, right_x);
+  const bool swam = OctopusFrame(
+      Zone{x1, x2, y1, y2}, octopus, S(hit_slot), burst_key, XD, dx, left_x, right_x, [&] { Ph = 0; },
+      [&] {
+        CreateOctopus(octopus, x, base_y, XD, t);
+        Ph = Random(period);
+      });
+  if (!swam) return;
   Ph += 1;
   if (Ph >= period) Ph = 0;
   const std::uint8_t* table = table_slot >= 0 && table_slot < kImageSlotCount ? ImageSlots[table_slot] : nullptr;

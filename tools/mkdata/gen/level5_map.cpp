@@ -5,6 +5,7 @@
 
 #include "gen/game_palette.h"
 #include "gen/level5.h"
+#include "gen/level5_part1_map.h"
 #include "levels/level5/images.h"
 #include "tools/mkdata/formats/draw.h"
 
@@ -168,7 +169,9 @@ formats::BlockMap BuildLevel5Map() {
   for (int n = 2; n <= 10; ++n) m.Marker(kMarkers[n - 1][0], kMarkers[n - 1][1], kMarkers[n - 1][2], kMarkers[n - 1][3]);
   // Checkpoint 1's marker stays blank until the level shows it.
   for (int i = 0; i < 3; ++i) m.Set(kMarkers[0][0] + 1, kMarkers[0][1] + i, 0, 0);
-  return m.Take();
+  formats::BlockMap map = m.Take();
+  AddLevel5Part1Cells(map);
+  return map;
 }
 
 formats::BlockMap BuildLevel52Map() {
