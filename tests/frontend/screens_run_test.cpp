@@ -141,4 +141,44 @@ TEST(ScreensRun, TheStickCalibratesLightsUpRightAndSteersTheHero) {
   EXPECT_TRUE(shot("a", "walked") != shot("a", "level"));
 }
 
+// The virtual card on line 5, line 7 chosen in the launcher: the title menu
+// is silent until the sound set-up sets 5 and "ok" restarts the output with
+// the menu music.
+TEST(ScreensRun, TheSoundSetUpMendsAWrongLineAndTheMusicStarts) {
+  testutil::TempDir d;
+  RunScript s;
+  for (int i = 0; i < 4; ++i) s.Key("down");
+  for (int i = 0; i < 5; ++i) s.Key("enter");  // the dialogue: card, port 220, line 7, channel 1
+  for (int i = 0; i < 4; ++i) s.Key("up");
+  s.ToTitleMenu();
+  for (int i = 0; i < 3; ++i) s.Key("down");
+  s.Key("enter", 300);  // the sound set-up
+  for (int i = 0; i < 5; ++i) s.Key("down");
+  s.Key("left");  // line 7 -> 5
+  s.Key("down");
+  s.Key("down");
+  s.Snap(d.path(), "setup");
+  const int ok = s.t;
+  s.Key("enter", 900);  // "ok"
+  ScreensRun run(s, "--sound sb16 --sb-irq 5 --wav " + Quoted(d.path() / "out.wav"));
+  ASSERT_FALSE(testutil::ReadFile(d.path() / "setup.png").empty()) << run.result.out;
+  const std::string wav = testutil::ReadFile(d.path() / "out.wav");
+  ASSERT_GT(wav.size(), 44u);
+  // Stereo 8-bit frames, 10,000 a second: frames that change from the one
+  // before, before and after "ok". A card on the wrong line plays at most its
+  // first block.
+  auto changing = [&](double from_s, double to_s) {
+    int n = 0;
+    for (std::size_t f = std::size_t(from_s * 10000) + 1; f < std::size_t(to_s * 10000); ++f) {
+      const std::size_t at = 44 + 2 * f;
+      if (at + 1 >= wav.size()) break;
+      n += wav[at] != wav[at - 2];
+    }
+    return n;
+  };
+  const double ok_at = ok / 70.086;
+  EXPECT_LT(changing(0, ok_at), 2000);
+  EXPECT_GT(changing(ok_at, ok_at + 10), 10000);
+}
+
 }  // namespace
