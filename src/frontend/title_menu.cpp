@@ -5,6 +5,7 @@
 
 #include "frontend/control_keys.h"
 #include "frontend/credits.h"
+#include "frontend/intro_replay.h"
 #include "frontend/joystick_screen.h"
 #include "frontend/key_setup.h"
 #include "frontend/launcher.h"

@@ -2,6 +2,7 @@
 #include "gen/frontend_manual.h"
 #include "gen/frontend_menu.h"
 #include "gen/frontend_score.h"
+#include "gen/frontend_sequences.h"
 #include "gen/registry.h"
 
 namespace mkdata {
@@ -10,6 +11,7 @@ void GenerateFrontEndData(const DataRoot& root) {
   root.Write(kMenuDir, "anleitun.txt", ManualText());
   WriteMenuData(root);
   WriteScoreScreenData(root);
+  WriteSequenceData(root);
 }
 
 }  // namespace mkdata
