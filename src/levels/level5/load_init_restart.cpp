@@ -11,6 +11,7 @@
 #include "levels/level5/images.h"
 #include "levels/level5/level5.h"
 #include "levels/level5/level5_private.h"
+#include "levels/level6/image_files.h"
 #include "platform/arena.h"
 #include "platform/block_map.h"
 #include "platform/checked_read.h"
@@ -68,30 +69,9 @@ void Place(const RestartRow& row) {
   SetPosition(kViewOrigin, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9]);
 }
 
-void CheckTable(const level5::ByteTable& table) {
-  if (BlockSpan(ImageSlots[table.slot]).size() < static_cast<std::size_t>(table.bytes))
-    FatalStop("\n\r%s.dta: shorter than %d bytes\n\r", table.base, table.bytes);
-}
-
 void LoadImages() {
-  using level5::ImageKind;
-  for (const level5::ImageFile& f : level5::LevelImages()) {
-    switch (f.kind) {
-      case ImageKind::kFixed:
-        LoadImageSlot(f.slot, f.size1, (f.base + ".dta").c_str());
-        break;
-      case ImageKind::kFixedPair:
-        LoadImagePair(f.slot, f.size1, f.size2, (f.base + ".dta").c_str(), (f.base + ".dt2").c_str());
-        break;
-      case ImageKind::kPair:
-        LoadDtaDt2Slot(f.slot, f.base.c_str());
-        break;
-      case ImageKind::kSingle:
-        LoadDtaSlot(f.slot, f.base.c_str());
-        break;
-    }
-  }
-  for (const level5::ByteTable& t : level5::kByteTables) CheckTable(t);
+  level6::LoadImageFiles(level5::LevelImages());
+  for (const level5::ByteTable& t : level5::kByteTables) level6::CheckByteTable(t);
   for (int i = 0; i < level5::kAngelSlots; ++i)
     ImageSlots[level5::kAngelFirstSlot + i] = CommonTable[kCommonAngel + i];
 }

@@ -6,6 +6,7 @@
 #include "engine/game_state.h"
 #include "engine/level_start.h"
 #include "levels/level3/jump_profiles.h"
+#include "levels/level6/image_files.h"
 #include "levels/level6/images.h"
 #include "levels/level6/level6.h"
 #include "platform/arena.h"
@@ -20,32 +21,11 @@ constexpr int kViewOrigin = 95244;
 // Extras that a lost life takes out of the inventory, in this order.
 constexpr int kDroppedAtRestart[] = {15, 16, 17, 8, 23};
 
-void CheckTable(const level6::ByteTable& table) {
-  if (BlockSpan(ImageSlots[table.slot]).size() < static_cast<std::size_t>(table.bytes))
-    FatalStop("\n\r%s.dta: shorter than %d bytes\n\r", table.base, table.bytes);
-}
-
 void LoadImages() {
-  using level6::ImageKind;
-  for (const level6::ImageFile& f : level6::LevelImages()) {
-    switch (f.kind) {
-      case ImageKind::kFixed:
-        LoadImageSlot(f.slot, f.size1, (f.base + ".dta").c_str());
-        break;
-      case ImageKind::kFixedPair:
-        LoadImagePair(f.slot, f.size1, f.size2, (f.base + ".dta").c_str(), (f.base + ".dt2").c_str());
-        break;
-      case ImageKind::kPair:
-        LoadDtaDt2Slot(f.slot, f.base.c_str());
-        break;
-      case ImageKind::kSingle:
-        LoadDtaSlot(f.slot, f.base.c_str());
-        break;
-    }
-  }
-  CheckTable(level6::kSin1);
-  CheckTable(level6::kSin2);
-  CheckTable(level6::kSin3);
+  level6::LoadImageFiles(level6::LevelImages());
+  level6::CheckByteTable(level6::kSin1);
+  level6::CheckByteTable(level6::kSin2);
+  level6::CheckByteTable(level6::kSin3);
 }
 
 void LoadExtras() {
