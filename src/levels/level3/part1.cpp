@@ -68,17 +68,9 @@ constexpr int kFallFrames = 22;
 
 void GiveStartWeapons() {
   if (WeaponSetupDone != 0) return;
-  MaxShots = 0;
+  ResetWeaponPower();
   HeroShotCount = 0;
-  ShotRange = 2;
-  CurrentWeapon = 0;
   SpreadDirection = 0;
-  WeaponShots[0] = 0;
-  WeaponShots[1] = -1;
-  WeaponShots[2] = -1;
-  WeaponRange[0] = 2;
-  WeaponRange[1] = 1;
-  WeaponRange[2] = 1;
   WeaponSetupDone = 1;
   TakeWeapon(1);
   TakeWeapon(0);

@@ -51,17 +51,9 @@ void Checkpoint1Marker() {
 // The level's weapons, once per program run (part 1).
 void SetUpWeapons() {
   if (Level5WeaponsSet != 0) return;
-  MaxShots = 0;
+  ResetWeaponPower();
   HeroShotCount = 0;
-  ShotRange = 2;
-  CurrentWeapon = 0;
   SpreadDirection = 0;
-  WeaponShots[0] = 0;
-  WeaponShots[1] = -1;
-  WeaponShots[2] = -1;
-  WeaponRange[0] = 2;
-  WeaponRange[1] = 1;
-  WeaponRange[2] = 1;
   Level5WeaponsSet = 1;
   for (int i = 0; i < 3; ++i) TakeWeapon(1);
 }
