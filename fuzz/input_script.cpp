@@ -1,7 +1,8 @@
 // Input scripts: parsed as the headless runner reads them, then played into
 // the machine's keyboard and game port. A bad script is refused with a
-// message naming the file and line. Scripts that ask for snapshots are only
-// parsed, so that the fuzzer never writes pictures to names of its choice.
+// message naming the file and line. Scripts that ask for snapshots or disk
+// changes are only parsed, so that the fuzzer never writes pictures or opens
+// disk images under names of its choice.
 #include <stdexcept>
 #include <string_view>
 
@@ -21,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  if (text.find("snapshot") != std::string_view::npos) return 0;
+  if (text.find("snapshot") != std::string_view::npos || text.find("floppy") != std::string_view::npos) return 0;
   for (std::uint64_t n = 0; n < 64 && player->OnRetrace(n); ++n) {
   }
   player->OnRetrace(UINT64_MAX);
