@@ -1,0 +1,351 @@
+// Flying enemies that move relative to the view: the stalker pair, which
+// hovers beside the hero on a looping path (or chases him) and throws shots
+// at the spot where he stood, and the sine-flyer trios, which cross the view
+// at three speeds on a sine curve and test the hero's shots themselves.
+#include "engine/energy_score.h"
+#include "engine/game_state.h"
+#include "engine/sprites.h"
+#include "levels/level3/house.h"
+#include "levels/level3/level3_private.h"
+#include "platform/loaders.h"
+#include "platform/random.h"
+#include "sound/channels.h"
+
+namespace {
+
+// ---- the stalker pair ----
+constexpr int kStalkerALook = 283;  // 283 .. 286, B 287 .. 290
+constexpr int kStalkerBLook = 287;
+constexpr int kStalkerShotLook = 291;  // four frames
+constexpr int kStalkerPathSlot = 186;  // 250 (dx, dy) signed byte pairs
+constexpr int kStalkerPathLength = 250;
+constexpr int kPairGap = 10;  // B stands 10 units right of A
+
+int& EntryFlag() { return ScriptSlots[94]; }
+int& LastViewY() { return ScriptSlots[98]; }
+int& ShotState() { return ScriptSlots[100]; }
+int& ChaseLatch() { return ScriptSlots[522]; }
+int& ChaseTimerX() { return ScriptSlots[523]; }
+int& ChaseTimerY() { return ScriptSlots[524]; }
+int& PathIndex() { return ScriptSlots[567]; }
+int& LookCounter() { return ScriptSlots[835]; }
+
+void PathEntry(int index, int* dx, int* dy) {
+  const std::uint8_t* path = ImageSlots[kStalkerPathSlot];
+  *dx = *dy = 0;
+  if (path == nullptr || index < 0 || index >= kStalkerPathLength) return;
+  *dx = static_cast<std::int8_t>(path[2 * index]);
+  *dy = static_cast<std::int8_t>(path[2 * index + 1]);
+}
+
+void CreateStalker(int key, int look, int x, int y) {
+  CreateSprite(ImageSlots[look], ImageSlots[look + kImageSlotsPerTable], key, 20, 40, x, y, 1);
+}
+
+// Sets x in units, an odd value as the even unit below it plus 2 pixels.
+void StandAt(int entry, int x, int y) {
+  if (x % 2 != 0) {
+    SpriteX[entry] = x - 1;
+    SpriteFineX[entry] = 2;
+  } else {
+    SpriteX[entry] = x;
+    SpriteFineX[entry] = 0;
+  }
+  SpriteY[entry] = y;
+}
+
+void Chase(int a, int b) {
+  int& tx = ChaseTimerX();
+  int& ty = ChaseTimerY();
+  if (tx > 0) tx -= 1;
+  if (tx < 0) tx += 1;
+  if (ty > 0) ty -= 1;
+  if (ty < 0) ty += 1;
+  const int goal_x = EdgeXAbsPos + 62, goal_y = EdgeYAbsPos + 70;
+  if (SpriteX[a] < goal_x && tx >= 0) {
+    MoveSpriteX(a, 3);
+    MoveSpriteX(b, 3);
+    tx = 10;
+  } else if (tx <= 0 && SpriteX[a] > goal_x) {
+    MoveSpriteX(a, -3);
+    MoveSpriteX(b, -3);
+    tx = -10;
+  }
+  if (SpriteY[a] < goal_y && ty >= 0) {
+    SpriteY[a] += 3;
+    SpriteY[b] += 3;
+    ty = 10;
+  } else if (ty <= 0 && SpriteY[a] > goal_y) {
+    SpriteY[a] -= 3;
+    SpriteY[b] -= 3;
+    ty = -10;
+  }
+  if (SpriteMissesHero(kStalkerA) == 0 || SpriteMissesHero(kStalkerB) == 0) ChangeEnergy(-300);
+}
+
+void FollowPath(int a, int b) {
+  int dx = 0, dy = 0;
+  PathEntry(PathIndex(), &dx, &dy);
+  const int y = EdgeYAbsPos + 70 + dy;
+  StandAt(a, EdgeXAbsPos + 62 + dx, y);
+  SpriteX[b] = SpriteX[a] + kPairGap;
+  SpriteFineX[b] = SpriteFineX[a];
+  SpriteY[b] = y;
+  PathIndex() = PathIndex() >= kStalkerPathLength - 1 ? 0 : PathIndex() + 1;
+}
+
+// ---- sine flyers ----
+constexpr int kCurveSlot = 211;  // 120 signed bytes
+constexpr int kCurveLength = 120;
+constexpr int kFlyerSound = 46;
+constexpr int kFlyerSoundPause = 130;
+int& FlyerSoundThrottle() { return ScriptSlots[885]; }
+
+struct Flyer {
+  int front, back;  // keys
+  int& state;
+  int& look;
+};
+
+int CurveAt(int i) {
+  const std::uint8_t* curve = ImageSlots[kCurveSlot];
+  if (curve == nullptr) return 0;
+  return static_cast<std::int8_t>(curve[((i % kCurveLength) + kCurveLength) % kCurveLength]);
+}
+
+}  // namespace
+
+void StalkerShot(int owner, int shot) {
+  int& state = ShotState();
+  int& tx = ScriptSlots[101];
+  int& ty = ScriptSlots[102];
+  if (state < 0) {
+    state += 1;
+    return;
+  }
+  if (state == 0) {
+    const int o = FindSprite(owner);
+    if (o < 0) return;
+    if (FindSprite(shot) < 0)
+      CreateSprite(ImageSlots[kStalkerShotLook], nullptr, shot, 16, 16, SpriteX[o] + 10, SpriteY[o] + 38, 0);
+    PlayEffect(11, 0, 0, 64);
+    tx = EdgeXAbsPos + 64;
+    ty = EdgeYAbsPos + 96;
+    state = 1;
+    return;
+  }
+  const int s = FindSprite(shot);
+  if (s < 0) return;
+  if (state == 1) {
+    AnimateSprite(shot, 3, 4, kStalkerShotLook, 1, 0, 0);
+    if (SpriteMissesHero(shot) == 0) {
+      ChangeEnergy(-100);
+      PlayEffect(16, 0, 0, 64);
+      SpawnExplosion(SpriteX[s] - 4, SpriteY[s] - 8, 211);
+      KillSprite(shot);
+      state = -50;
+      return;
+    }
+    const int dx = tx - SpriteX[s], dy = ty - SpriteY[s];
+    if (dx >= -4 && dx <= 4 && dy >= -4 && dy <= 4) {
+      state = 2;
+      return;
+    }
+    if (dx > 4) SpriteX[s] += 4;
+    if (dx < -4) SpriteX[s] -= 4;
+    if (dy > 4) SpriteY[s] += 3;
+    if (dy < -4) SpriteY[s] -= 3;
+    return;
+  }
+  if (state == 2) {
+    SpawnExplosion(SpriteX[s] - 4, SpriteY[s] - 8, 211);
+    KillSprite(shot);
+    state = -50;
+  }
+}
+
+void HeroStalkerPair() {
+  int a = FindSprite(kStalkerA);
+  if (a < 0) {
+    CreateStalker(kStalkerA, kStalkerALook, EdgeXAbsPos - 42, EdgeYAbsPos + 70);
+  } else if (FindSprite(kStalkerB) >= 0) {
+    int& look = LookCounter();
+    look += 1;
+    if (look >= 32) look = 0;
+    ShowSlotImages(a, kStalkerALook + look / 8);
+    ShowSlotImages(FindSprite(kStalkerB), kStalkerBLook + look / 8);
+  }
+  if (FindSprite(kStalkerB) < 0) {
+    CreateStalker(kStalkerB, kStalkerBLook, EdgeXAbsPos - 32, EdgeYAbsPos + 70);
+    EntryFlag() = -1;
+    LastViewY() = EdgeYAbsPos;
+    return;
+  }
+  a = FindSprite(kStalkerA);
+  const int b = FindSprite(kStalkerB);
+  if (a < 0) return;
+  if (EntryFlag() == -1) {
+    int dx0 = 0, dy0 = 0;
+    PathEntry(0, &dx0, &dy0);
+    if (SpriteX[b] < EdgeXAbsPos + 62 + dx0) {
+      SpriteX[a] += 4;
+      SpriteX[b] += 4;
+      SpriteY[a] = SpriteY[b] = EdgeYAbsPos + 70;
+    } else {
+      EntryFlag() = 0;
+    }
+    return;
+  }
+  if (EntryFlag() == 9) {
+    SpriteX[a] = EdgeXAbsPos + 18;
+    SpriteX[b] = EdgeXAbsPos + 28;
+    SpriteY[a] = SpriteY[b] = LastViewY() + 24;
+    EntryFlag() = 0;
+  }
+  LastViewY() = EdgeYAbsPos;
+  StalkerShot(kStalkerA, kStalkerShot);
+  a = FindSprite(kStalkerA);
+  if (a < 0) return;
+  if (EdgeXAbsPos > 1566 && EdgeYAbsPos < 940) ChaseLatch() = 1;
+  if (ChaseLatch() == 1)
+    Chase(a, FindSprite(kStalkerB));
+  else
+    FollowPath(a, FindSprite(kStalkerB));
+}
+
+void StalkerPairStep(int dx, int dy) {
+  for (int key : {kStalkerA, kStalkerB}) {
+    const int e = FindSprite(key);
+    if (e < 0) continue;
+    SpriteX[e] += dx;
+    SpriteY[e] += dy;
+  }
+  EntryFlag() += 1;
+}
+
+void FlyerShotHit(int front, int back, int state, int burst1, int burst2, int burst3, int shot, int shot_x,
+                  int shot_y, int front_key, int back_key) {
+  if (front == -1 || back == -1) return;
+  auto inside = [&](int e) {
+    return SpriteX[e] - 4 < shot_x && shot_x < SpriteX[e] + SpriteWidth[e] / 2 && SpriteY[e] - 4 < shot_y &&
+           shot_y < SpriteY[e] + SpriteHeight[e];
+  };
+  if (!SpriteEntryValid(front) || !SpriteEntryValid(back)) return;
+  if (!inside(front) && !inside(back)) return;
+  HeroShot& s = HeroShots[shot];
+  int& v = ScriptSlots[state];
+  if (!(s.active == 1 || s.impact_phase == -2) || v < 0) return;
+  s.active = 0;
+  SpriteField(SpriteWidth, s.sprite) = 16;
+  SpriteField(SpriteHeight, s.sprite) = 16;
+  v += 1;
+  if (v < 4) return;
+  PlayEffect(23, 1, 0, 64);
+  AddScore(50);
+  v = -1;
+  const int x = SpriteX[front], y = SpriteY[front];
+  SpawnExplosion(x - 2, y - 6, burst1);
+  SpawnExplosion(x + 6, y + 6, burst2);
+  SpawnExplosion(x + 2, y, burst3);
+  KillSprite(front_key);
+  KillSprite(back_key);
+}
+
+void SineFlyerTrio(int k1, int k2, int k3, int k4, int k5, int k6, int run, int side, int state1, int state2,
+                   int state3, int look1, int look2, int look3, int phase, int base_y, int pause) {
+  int& r = ScriptSlots[run];
+  if (r == 0) return;
+  Flyer flyers[3] = {{k1, k2, ScriptSlots[state1], ScriptSlots[look1]},
+                     {k3, k4, ScriptSlots[state2], ScriptSlots[look2]},
+                     {k5, k6, ScriptSlots[state3], ScriptSlots[look3]}};
+  if (r > 0 && flyers[0].state == -1 && flyers[1].state == -1 && flyers[2].state == -1) {
+    r = -pause;
+    for (Flyer& f : flyers) f.state = 0;
+    return;
+  }
+  if (r < 0) {
+    r += 1;
+    return;
+  }
+  const int keys[6] = {k1, k2, k3, k4, k5, k6};
+  bool shown = false;
+  for (int key : keys) shown = shown || SpriteOffScreen(key) == 0;
+  int& throttle = FlyerSoundThrottle();
+  if (SampleChannel(kFlyerSound) == -1 && shown && throttle >= 0) {
+    PlayEffect(kFlyerSound, 1, 0, 64);
+    throttle = -kFlyerSoundPause;
+  }
+  const int s = side == 0 ? 79 : 176;
+  const int h = side == 1 ? 1 : -1;
+  for (int k = 0; k < 3; ++k) {
+    Flyer& f = flyers[k];
+    if (f.state != 0 || FindSprite(f.front) >= 0) continue;
+    const int x = EdgeXAbsPos + 70 - h * (100 + 25 * k), y = EdgeYAbsPos + 78;
+    if (CreateSprite(ImageSlots[s], ImageSlots[s + kImageSlotsPerTable], f.front, 20, 40, x, y, 1) == 0)
+      SpriteLayer[SpriteCount - 1] = 0;
+    if (CreateSprite(ImageSlots[s + 5], ImageSlots[s + 5 + kImageSlotsPerTable], f.back, 20, 40, x + 10, y, 1) == 0)
+      SpriteLayer[SpriteCount - 1] = 0;
+    ScriptSlots[base_y] = y;
+  }
+  int& p = ScriptSlots[phase];
+  p = p >= kCurveLength - 1 ? 0 : p + 1;
+  for (int k = 0; k < 3; ++k) {
+    Flyer& f = flyers[k];
+    const int front = FindSprite(f.front);
+    if (front < 0) continue;
+    const int back = FindSprite(f.back);
+    const int y = CurveAt(p + 10 * k) + ScriptSlots[base_y];
+    SpriteY[front] = y;
+    MoveSpriteX(front, (k + 1) * h);
+    if (back >= 0) {
+      SpriteY[back] = y;
+      MoveSpriteX(back, (k + 1) * h);
+    }
+    const bool passed = side == 0 ? SpriteX[front] < EdgeXAbsPos + 70 : SpriteX[front] > EdgeXAbsPos + 70;
+    if (SpriteOffScreen(f.front) == 1 && SpriteOffScreen(f.back) == 1 && passed) {
+      f.state = -1;
+      KillSprite(f.front);
+      KillSprite(f.back);
+    }
+  }
+  constexpr int kSteps[3] = {5, 8, 7};
+  for (int k = 0; k < 3; ++k) {
+    Flyer& f = flyers[k];
+    const int front = FindSprite(f.front), back = FindSprite(f.back);
+    if (front < 0 || back < 0) continue;
+    const int cycle = 10 * kSteps[k];
+    f.look += 1;
+    if (f.look >= cycle) f.look = 0;
+    const int n = f.look < cycle / 2 ? f.look / kSteps[k] : 0;
+    ShowSlotImages(front, s + n);
+    ShowSlotImages(back, s + 5 + n);
+  }
+  bool touched = false;
+  for (int key : keys) touched = touched || SpriteMissesHero(key) == 0;
+  if (touched) ChangeEnergy(-50);
+  const int states[3] = {state1, state2, state3};
+  for (int i = 0; i < HeroShotCount; ++i) {
+    const int e = 9 * RandomByClock(30);
+    const int sx = SpriteField(SpriteX, HeroShots[i].sprite), sy = SpriteField(SpriteY, HeroShots[i].sprite);
+    for (int k = 0; k < 3; ++k)
+      FlyerShotHit(FindSprite(flyers[k].front), FindSprite(flyers[k].back), states[k], 500 + 3 * k + e,
+                   501 + 3 * k + e, 502 + 3 * k + e, i, sx, sy, flyers[k].front, flyers[k].back);
+  }
+}
+
+void SineFlyerTrioCrash(int k1, int k2, int k3, int k4, int k5, int k6, int side, int run, int state1, int state2,
+                        int state3, int, int, int, int, int, int, int crash_x, int burst1, int burst2, int burst3) {
+  if (ScriptSlots[run] == 0) return;
+  const int fronts[3] = {k1, k3, k5}, backs[3] = {k2, k4, k6}, states[3] = {state1, state2, state3};
+  const int bursts[3] = {burst1, burst2, burst3}, sounds[3] = {23, 22, 24};
+  for (int k = 0; k < 3; ++k) {
+    const int e = FindSprite(fronts[k]);
+    if (e < 0) continue;
+    if (!(side == 0 ? SpriteX[e] < crash_x : SpriteX[e] > crash_x)) continue;
+    ScriptSlots[states[k]] = -1;
+    SpawnExplosion(SpriteX[e] + 2, SpriteY[e] + 8, bursts[k]);
+    PlayEffect(sounds[k], 0, 0, 64);
+    KillSprite(fronts[k]);
+    KillSprite(backs[k]);
+  }
+}

@@ -1,0 +1,333 @@
+// The stalker pair with its shot, and the sine-flyer trios.
+#include <vector>
+
+#include "house_fixture.h"
+
+namespace level3test {
+namespace {
+
+class StalkerTest : public HouseTest {
+ protected:
+  void SetUp() override {
+    HouseTest::SetUp();
+    // A path of 250 entries: dx = index mod 7 - 3 (odd and even), dy = index mod 5.
+    for (int i = 0; i < 250; ++i) {
+      path_[2 * i] = static_cast<std::uint8_t>(static_cast<std::int8_t>(i % 7 - 3));
+      path_[2 * i + 1] = static_cast<std::uint8_t>(i % 5);
+    }
+    ImageSlots[186] = path_;
+    View(1400, 1100);
+  }
+  // Runs the pair until it stands in place (entry flag 0).
+  void Enter() {
+    for (int f = 0; f < 100 && !(FindSprite(kStalkerB) >= 0 && ScriptSlots[94] == 0); ++f) HeroStalkerPair();
+  }
+  std::uint8_t path_[500];
+};
+
+TEST_F(StalkerTest, EntersFromTheLeftFourUnitsAFrame) {
+  HeroStalkerPair();  // both made in the first frame
+  EXPECT_EQ(X(kStalkerA), 1400 - 42);
+  EXPECT_EQ(Y(kStalkerA), 1100 + 70);
+  EXPECT_EQ(X(kStalkerB), 1400 - 32);
+  EXPECT_EQ(ScriptSlots[94], -1);
+  EXPECT_EQ(ScriptSlots[98], 1100);
+  // B moves on until it reaches view + 62 + entry 0's dx (-3): 1459.
+  int frames = 0;
+  while (ScriptSlots[94] == -1 && frames < 100) {
+    const int before = X(kStalkerA);
+    HeroStalkerPair();
+    ++frames;
+    if (ScriptSlots[94] == -1) {
+      EXPECT_EQ(X(kStalkerA) - before, 4);
+    }
+  }
+  EXPECT_EQ(X(kStalkerB), 1368 + 4 * 23);  // the first x at or past 1459
+  EXPECT_EQ(frames, 24);                   // 23 moves, then the flag
+  EXPECT_EQ(X(kStalkerB) - X(kStalkerA), 10);
+  EXPECT_EQ(SpriteField(SpriteTargetable, FindSprite(kStalkerA)), 1);
+}
+
+TEST_F(StalkerTest, InPlaceItRidesThePathBesideTheView) {
+  Enter();
+  ScriptSlots[567] = 0;
+  for (int i = 0; i < 252; ++i) {
+    View(1400 + i % 3, 1100 + i % 2);
+    const int index = ScriptSlots[567];
+    HeroStalkerPair();
+    const int x = EdgeXAbsPos + 62 + (index % 7 - 3);
+    const int a = FindSprite(kStalkerA), b = FindSprite(kStalkerB);
+    ASSERT_EQ(2 * SpriteX[a] + SpriteFineX[a], 2 * x) << i;  // odd units as even + 2 pixels
+    EXPECT_EQ(SpriteX[a] % 2, 0);
+    EXPECT_EQ(SpriteX[b], SpriteX[a] + 10);
+    EXPECT_EQ(SpriteFineX[b], SpriteFineX[a]);
+    EXPECT_EQ(SpriteY[a], EdgeYAbsPos + 70 + index % 5);
+    EXPECT_EQ(SpriteY[b], SpriteY[a]);
+    EXPECT_EQ(ScriptSlots[567], index == 249 ? 0 : index + 1);
+    Reap();
+  }
+  // No contact damage on the path.
+  PutOnHero(kStalkerA);
+  Energy = 5000;
+  ScriptSlots[100] = -100;  // no shot
+  HeroStalkerPair();
+  EXPECT_EQ(Energy, 5000);
+}
+
+TEST_F(StalkerTest, TheChaseTurnsBackOnlyTenFramesAfterAMove) {
+  Enter();
+  ScriptSlots[100] = -1000;  // keep the shot out of it
+  View(1600, 900);           // latches the chase
+  const int a = FindSprite(kStalkerA);
+  SpriteX[a] = 1600;  // left of the goal 1662, and below the goal y 970
+  SpriteFineX[a] = 0;
+  SpriteY[a] = 1000;
+  HeroStalkerPair();
+  EXPECT_EQ(ScriptSlots[522], 1);
+  EXPECT_EQ(2 * SpriteX[a] + SpriteFineX[a], 3200 + 3);
+  EXPECT_EQ(SpriteY[a], 997);
+  // The goal jumps left and up: nine frames stay, the tenth turns.
+  View(1500, 800);
+  std::vector<int> moved;
+  for (int f = 1; f <= 11; ++f) {
+    const int before = 2 * SpriteX[a] + SpriteFineX[a];
+    HeroStalkerPair();
+    moved.push_back(2 * SpriteX[a] + SpriteFineX[a] - before);
+  }
+  EXPECT_EQ(moved, (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, -3, -3}));  // on the same way at once
+  // The latch holds anywhere afterwards; a touch costs 300.
+  View(1000, 1000);
+  PutOnHero(kStalkerB);
+  Energy = 5000;
+  HeroStalkerPair();
+  EXPECT_EQ(Energy, 4700);
+}
+
+TEST_F(StalkerTest, TheShotFliesFourUnitsAndThreeLinesToWhereTheHeroStood) {
+  Sprite(kStalkerA, 1400, 1000);
+  View(1300, 950);
+  StalkerShot(kStalkerA, kStalkerShot);
+  EXPECT_EQ(X(kStalkerShot), 1410);
+  EXPECT_EQ(Y(kStalkerShot), 1038);
+  EXPECT_EQ(ScriptSlots[100], 1);
+  EXPECT_EQ(ScriptSlots[101], 1364);
+  EXPECT_EQ(ScriptSlots[102], 1046);
+  View(2000, 2000);  // the target stays where it was
+  std::vector<std::pair<int, int>> at;
+  while (ScriptSlots[100] == 1) {
+    StalkerShot(kStalkerA, kStalkerShot);
+    at.push_back({X(kStalkerShot), Y(kStalkerShot)});
+  }
+  // x: 1410 -> 1366 in 11 steps of 4; y: 1038 -> 1044 in two steps of 3 (then within 4).
+  ASSERT_GE(at.size(), 3u);
+  EXPECT_EQ(at[0], std::make_pair(1406, 1041));
+  EXPECT_EQ(at[1], std::make_pair(1402, 1044));
+  EXPECT_EQ(at[2], std::make_pair(1398, 1044));
+  EXPECT_EQ(at.back().first, 1366);
+  EXPECT_EQ(at.size(), 12u);  // 11 moves and the arrival frame
+  EXPECT_EQ(ScriptSlots[100], 2);
+  StalkerShot(kStalkerA, kStalkerShot);
+  EXPECT_EQ(ScriptSlots[100], -50);
+  EXPECT_GE(FindSprite(211), 0);
+  EXPECT_FALSE(Alive(kStalkerShot));
+  Reap();
+  for (int f = 0; f < 50; ++f) StalkerShot(kStalkerA, kStalkerShot);
+  EXPECT_EQ(ScriptSlots[100], 0);
+  EXPECT_LT(FindSprite(kStalkerShot), 0);
+}
+
+TEST_F(StalkerTest, AShotTouchingTheHeroCostsHundredAndBursts) {
+  Sprite(kStalkerA, 1400, 1000);
+  View(1300, 950);
+  StalkerShot(kStalkerA, kStalkerShot);
+  PutOnHero(kStalkerShot);
+  Energy = 5000;
+  StalkerShot(kStalkerA, kStalkerShot);
+  EXPECT_EQ(Energy, 4900);
+  EXPECT_EQ(ScriptSlots[100], -50);
+  EXPECT_FALSE(Alive(kStalkerShot));
+}
+
+TEST_F(StalkerTest, TheStepCountOfNinePutsThePairBack) {
+  Enter();
+  for (int i = 0; i < 9; ++i) StalkerPairStep(1, 0);
+  EXPECT_EQ(ScriptSlots[94], 9);
+  ScriptSlots[100] = -1000;
+  View(1400, 1100);
+  ScriptSlots[98] = 1090;
+  ScriptSlots[567] = 0;
+  HeroStalkerPair();
+  EXPECT_EQ(ScriptSlots[94], 0);
+  // Put back at view + 18 / + 28 and line 1114, then the path step of the frame.
+  EXPECT_EQ(X(kStalkerB) - X(kStalkerA), 10);
+  EXPECT_EQ(ScriptSlots[567], 1);
+}
+
+class FlyerTest : public HouseTest {
+ protected:
+  void SetUp() override {
+    HouseTest::SetUp();
+    for (int i = 0; i < 120; ++i) curve_[i] = static_cast<std::uint8_t>(i);  // curve[i] = i
+    ImageSlots[211] = curve_;
+    View(2000, 900);
+  }
+  void Trio(int side) {
+    SineFlyerTrio(6401, 6402, 6403, 6404, 6405, 6406, 762, side, 763, 764, 765, 766, 767, 768, 769, 770, 30);
+  }
+  std::uint8_t curve_[120];
+};
+
+TEST_F(FlyerTest, ThreeSpeedsOnTheCurveTenAndTwentyStepsApart) {
+  for (int side : {0, 1}) {
+    SpriteCount = 0;
+    for (int s = 762; s <= 770; ++s) ScriptSlots[s] = 0;
+    ScriptSlots[762] = 1;
+    ScriptSlots[769] = 50;  // the phase
+    Trio(side);
+    const int h = side == 1 ? 1 : -1;
+    const int fronts[3] = {6401, 6403, 6405};
+    for (int k = 0; k < 3; ++k) {
+      const int f = FindSprite(fronts[k]);
+      ASSERT_GE(f, 0);
+      EXPECT_EQ(2 * SpriteX[f] + SpriteFineX[f], 2 * (2000 + 70 - h * (100 + 25 * k)) + h * (k + 1)) << side << k;
+      EXPECT_EQ(SpriteY[f], 51 + 10 * k + 978) << side << k;
+      EXPECT_EQ(SpriteLayer[f], 0);
+      EXPECT_EQ(X(fronts[k] + 1), SpriteX[f] + 10);
+      EXPECT_EQ(Y(fronts[k] + 1), SpriteY[f]);
+    }
+    EXPECT_EQ(ScriptSlots[770], 978);
+    for (int frame = 0; frame < 8; ++frame) Trio(side);
+    for (int k = 0; k < 3; ++k) {
+      const int f = FindSprite(fronts[k]);
+      EXPECT_EQ(2 * SpriteX[f] + SpriteFineX[f], 2 * (2070 - h * (100 + 25 * k)) + 9 * h * (k + 1)) << side << k;
+      EXPECT_EQ(SpriteY[f], 59 + 10 * k + 978);
+    }
+  }
+}
+
+TEST_F(FlyerTest, AFlyerTakesFourHitsThenBurstsForFiftyPoints) {
+  ScriptSlots[762] = 1;
+  Trio(0);
+  const int f = FindSprite(6403);
+  const int x = SpriteX[f], y = SpriteY[f];
+  // A stopped shot (not in its -2 phase) does not count; hits 1..3 stop the shot.
+  ShotAt(x + 2, y + 10, 0, -1);
+  Trio(0);
+  EXPECT_EQ(ScriptSlots[764], 0);
+  HeroShotCount = 0;
+  const int score = Score;
+  for (int hit = 1; hit <= 4; ++hit) {
+    const int e = FindSprite(6403);
+    const int s = ShotAt(SpriteX[e] + 2, SpriteY[e] + 10, 1, -1);
+    SineFlyerTrio(6401, 6402, 6403, 6404, 6405, 6406, 762, 0, 763, 764, 765, 766, 767, 768, 769, 770, 30);
+    EXPECT_EQ(HeroShots[s].active, 0) << hit;
+    EXPECT_EQ(SpriteField(SpriteWidth, HeroShots[s].sprite), 16);
+    EXPECT_EQ(ScriptSlots[764], hit < 4 ? hit : -1) << hit;
+    HeroShotCount = 0;
+  }
+  EXPECT_EQ(Score - score, 50);
+  EXPECT_FALSE(Alive(6403));
+  EXPECT_FALSE(Alive(6404));
+  EXPECT_NE(SampleChannel(23), -1);
+  EXPECT_EQ(ScriptSlots[763], 0);  // the others untouched
+  (void)x;
+}
+
+TEST_F(FlyerTest, ThePointTestOfAHalf) {
+  SpriteCount = 0;
+  Sprite(6401, 500, 300);  // 16 wide (8 units), 16 high
+  Sprite(6402, 900, 300);
+  const struct {
+    int x, y;
+    bool hit;
+  } cases[] = {{497, 310, true}, {496, 310, false}, {507, 310, true}, {508, 310, false},
+               {502, 297, true}, {502, 296, false}, {502, 315, true}, {502, 316, false}};
+  for (const auto& c : cases) {
+    ScriptSlots[763] = 0;
+    HeroShotCount = 0;
+    const int s = ShotAt(0, 0, 1, -1);
+    FlyerShotHit(0, 1, 763, 500, 501, 502, s, c.x, c.y, 6401, 6402);
+    EXPECT_EQ(ScriptSlots[763], c.hit ? 1 : 0) << c.x << "," << c.y;
+  }
+  HeroShotCount = 0;
+  const int s = ShotAt(0, 0, 1, -1);
+  FlyerShotHit(-1, 1, 763, 500, 501, 502, s, 502, 310, 6401, 6402);
+  ScriptSlots[763] = -1;
+  FlyerShotHit(0, 1, 763, 500, 501, 502, s, 502, 310, 6401, 6402);
+  EXPECT_EQ(HeroShots[s].active, 1);
+}
+
+TEST_F(FlyerTest, GoneFlyersPauseTheTrioAndTheSoundWaitsForItsThrottle) {
+  ScriptSlots[762] = 1;
+  // The trio comes from off screen: the sound waits for the first flyer on it
+  // (flyer 1 from x 2170 at 1 pixel a frame).
+  int frames = 0;
+  while (SampleChannel(46) == -1 && frames < 100) {
+    Trio(0);
+    ++frames;
+  }
+  EXPECT_GT(frames, 10);
+  EXPECT_LT(frames, 100);
+  EXPECT_EQ(ScriptSlots[885], -130);
+  StopSample(46);
+  Trio(0);
+  EXPECT_EQ(SampleChannel(46), -1);  // throttled
+  ScriptSlots[885] = 0;
+  Trio(0);
+  EXPECT_NE(SampleChannel(46), -1);
+  // All three gone: the pause, then the states back at 0.
+  for (int s : {763, 764, 765}) ScriptSlots[s] = -1;
+  Trio(0);
+  EXPECT_EQ(ScriptSlots[762], -30);
+  EXPECT_EQ(ScriptSlots[763], 0);
+  for (int f = 0; f < 30; ++f) Trio(0);
+  EXPECT_EQ(ScriptSlots[762], 0);
+  // A run slot of 0 does nothing.
+  SpriteCount = 0;
+  Trio(0);
+  EXPECT_EQ(SpriteCount, 0);
+}
+
+TEST_F(FlyerTest, AFlyerPastTheViewBothHalvesOffScreenIsGone) {
+  ScriptSlots[762] = 1;
+  Trio(0);
+  const int f = FindSprite(6401);
+  SpriteX[f] = 1900;
+  SpriteX[FindSprite(6402)] = 1910;
+  Trio(0);
+  EXPECT_EQ(ScriptSlots[763], -1);
+  EXPECT_FALSE(Alive(6401));
+  EXPECT_TRUE(Alive(6403));
+}
+
+TEST_F(FlyerTest, CrashBeyondItsXWithItsBurstAndSound) {
+  const struct {
+    int side, front_x;
+    bool crashes;
+  } cases[] = {{0, 1875, true}, {0, 1876, false}, {1, 1877, true}, {1, 1876, false}};
+  for (const auto& c : cases) {
+    SpriteCount = 0;
+    StopAllSamples();
+    for (int s = 763; s <= 765; ++s) ScriptSlots[s] = 0;
+    Sprite(6403, c.front_x, 800);
+    Sprite(6404, c.front_x + 10, 800);
+    ScriptSlots[762] = 1;
+    SineFlyerTrioCrash(6401, 6402, 6403, 6404, 6405, 6406, c.side, 762, 763, 764, 765, 0, 0, 0, 0, 0, 0, 1876, 206,
+                       207, 208);
+    EXPECT_EQ(ScriptSlots[764], c.crashes ? -1 : 0) << c.side << " " << c.front_x;
+    EXPECT_EQ(FindSprite(207) >= 0, c.crashes);
+    if (c.crashes) {
+      EXPECT_EQ(Y(207), 808);
+    }
+    EXPECT_EQ(SampleChannel(22) != -1, c.crashes);
+  }
+  ScriptSlots[762] = 0;  // not running: nothing
+  SpriteCount = 0;
+  Sprite(6401, 100, 800);
+  SineFlyerTrioCrash(6401, 6402, 6403, 6404, 6405, 6406, 0, 762, 763, 764, 765, 0, 0, 0, 0, 0, 0, 1876, 206, 207,
+                     208);
+  EXPECT_TRUE(Alive(6401));
+}
+
+}  // namespace
+}  // namespace level3test
