@@ -4,6 +4,7 @@
 
 #include "machine/clock.h"
 #include "machine/dos.h"
+#include "platform/arena.h"
 #include "platform/fatal.h"
 #include "platform/loaders.h"
 #include "platform/modex.h"
@@ -12,6 +13,8 @@
 #include "platform/realmode.h"
 #include "platform/vesa.h"
 #include "platform/vesa_text.h"
+#include "sound/channels.h"
+#include "sound/dsp.h"
 #include "sound/mixer.h"
 
 int TextCharIndex = 0;
@@ -26,14 +29,10 @@ constexpr int kFadeSteps = 35;
 constexpr int kHoldFrames = 250;
 constexpr int kDotGlyph = 61;
 constexpr int kEsc = 27;
+constexpr vpc::Nanos kSecond = 1000000000;
+constexpr int kSampleRate = 20366;
 
-// Reads every waiting key; 0 when ESC was among them, else 1.
-int DrainKeys() {
-  int result = 1;
-  while (vpc::DosKbhit())
-    if (vpc::DosGetch() == kEsc) result = 0;
-  return result;
-}
+int DrainKeys() { return ReadPendingKeys(); }
 
 void HoldUntilKey() {
   for (int i = 0; i < kHoldFrames && !vpc::DosKbhit(); ++i) WaitFrame();
@@ -74,6 +73,58 @@ int LineLength(const char* text, int length, int at) {
 int Get24(const std::uint8_t* p) { return (p[0] << 16) | (p[1] << 8) | p[2]; }
 
 }  // namespace
+
+bool CardPresent() { return SoundCard != 3; }
+
+int ReadPendingKeys() {
+  int result = 1;
+  while (vpc::DosKbhit())
+    if (vpc::DosGetch() == kEsc) result = 0;
+  return result;
+}
+
+std::uint8_t* ArenaPlace(std::uint8_t* arena, long offset, long bytes) {
+  const bool first = arena == MegaBuffer;
+  std::int32_t& fill = first ? MegaFill : Mega2Fill;
+  // What lay there is written over.
+  if (fill > offset) fill = static_cast<std::int32_t>(offset);
+  std::uint8_t* (*take)(int) = first ? MegaAlloc : Mega2Alloc;
+  if (fill < offset) take(static_cast<int>(offset - fill));
+  take(static_cast<int>(bytes));
+  return arena + offset;
+}
+
+long LoadWholeAt(const char* name, std::uint8_t* dest, long room) {
+  const long length = DirectoryFileSize(name);
+  if (length > room) FatalStop("\n\r%s holds %ld bytes, more than the %ld bytes of room for it\n\r", name, length, room);
+  LoadFile(name, dest, length);
+  return length;
+}
+
+std::int64_t SampleDeadline(long length) {
+  return vpc::Now() + static_cast<vpc::Nanos>(length) * kSecond / kSampleRate + 2 * kSecond;
+}
+
+void SequenceSoundFadeOut() {
+  FadeInterval = 3000;
+  FadeInRequest = 0;
+  FadeOutRequest = 1;
+  const vpc::Nanos end = vpc::Now() + 10 * kSecond;
+  while (CardPresent() && FadeOutRequest == 1 && vpc::Now() < end) {
+    FadeOutStep();
+    WaitFrame();
+  }
+  FadeInterval = 300;
+}
+
+void FadeOutRetraces(int count) {
+  for (int i = 0; i < count; ++i) {
+    FadeOutStep();
+    WaitRetraceStart();
+  }
+}
+
+bool NarrationOver() { return MusicLoopCount() != 0; }
 
 int TypedGlyph(char c) {
   if (c == 'a') return 48;

@@ -40,5 +40,30 @@ void DrawVesaDeltaFrame(int first_bank, std::uint8_t** frame, long size, const c
 // destination and shown at the bank (after uploading MasterPalette).
 void ZoomPicture(std::uint8_t** dest, std::uint8_t** source, int height, int bank);
 
+// ---- what every sequence shares ----
+// A sound card is present (SoundCard is not 3).
+bool CardPresent();
+// Reads every waiting key; 0 when ESC was among them, else 1.
+int ReadPendingKeys();
+// Claims the bytes [offset, offset + bytes) of an arena (MegaBuffer or
+// MegaBuffer2) as a block for a fixed place, the part below it as another;
+// blocks from the offset on are given up (the place is written over).
+// Returns arena + offset.
+std::uint8_t* ArenaPlace(std::uint8_t* arena, long offset, long bytes);
+// The whole file into dest, which has room for `room` bytes: a larger file
+// stops the program with a message naming the file. Returns the length.
+long LoadWholeAt(const char* name, std::uint8_t* dest, long room);
+// When a wait on a sample of `length` bytes gives up at the latest: its
+// playing time and two seconds.
+std::int64_t SampleDeadline(long length);
+// The sound fade-out: FadeInterval 3000, the fade requested, and with a card
+// one FadeOutStep and a frame wait per pass until every channel is silent
+// (10 seconds at most); then FadeInterval 300.
+void SequenceSoundFadeOut();
+// `count` times FadeOutStep and a wait for the retrace start.
+void FadeOutRetraces(int count);
+// The narration on the music channel is over (MusicLoopCount not 0).
+bool NarrationOver();
+
 // Load-time values of this group.
 void ResetSequenceState();

@@ -11,7 +11,6 @@
 #include "frontend/launcher.h"
 #include "frontend/menu_assets.h"
 #include "frontend/sound_setup.h"
-#include "frontend/stand_ins.h"
 #include "machine/dos.h"
 #include "platform/arena.h"
 #include "platform/controls.h"

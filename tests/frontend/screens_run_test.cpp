@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "first_start.h"
 #include "test_util.h"
 
 namespace {
@@ -33,7 +34,8 @@ struct RunScript {
     text += std::to_string(t - 1) + " snapshot " + (dir / (name + ".png")).string() + "\n";
   }
   // Launcher start, the three note pages, the calibration text and its
-  // scroll test (entry 2): the title menu is up after this.
+  // scroll test (entry 2), the first start's sequences: the title menu is up
+  // after this.
   void ToTitleMenu() {
     Key("enter");
     Key("space");
@@ -42,7 +44,7 @@ struct RunScript {
     Key("enter", 80);
     Key("space", 40);
     Key("space", 300);
-    Key("enter", 500);
+    Key("enter", 500 + testutil::kFirstStartSequenceRetraces);
   }
 };
 
@@ -70,7 +72,7 @@ RunScript KeySetupScript(const fs::path& d) {
   s.Key("enter", 300);  // row 11: back to the menu
   s.Snap(d, "menu");
   s.Key("up");
-  s.Key("enter", 800);  // start
+  s.Key("enter", 800 + testutil::kHauntedHouseRetraces);  // start
   s.Snap(d, "level");
   s.Event("key down l", 80);  // right is on L now
   s.Snap(d, "walked");
@@ -116,7 +118,7 @@ RunScript JoystickScript(const fs::path& d) {
   s.Key("esc", 300);
   s.Snap(d, "menu");
   s.Key("up");
-  s.Key("enter", 800);  // start, without the screen again
+  s.Key("enter", 800 + testutil::kHauntedHouseRetraces);  // start, without the screen again
   s.Snap(d, "level");
   s.Event("stick 1 0", 80);
   s.Snap(d, "walked");
@@ -176,7 +178,9 @@ TEST(ScreensRun, TheSoundSetUpMendsAWrongLineAndTheMusicStarts) {
     }
     return n;
   };
-  const double ok_at = ok / 70.086;
+  // "ok" from the end of the output: the run's last retraces are all on the
+  // VESA screen (59.94 Hz).
+  const double ok_at = double(wav.size() - 44) / 2 / 10000 - (s.t + 20 - ok) / 59.94;
   EXPECT_LT(changing(0, ok_at), 2000);
   EXPECT_GT(changing(ok_at, ok_at + 10), 10000);
 }

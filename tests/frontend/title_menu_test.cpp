@@ -8,6 +8,7 @@
 #include "frontend/title_menu.h"
 #include "machine/interrupts.h"
 #include "machine/pit.h"
+#include "first_start.h"
 #include "menu_fixture.h"
 
 namespace fetest {
@@ -46,8 +47,10 @@ TEST_F(MenuTest, FirstStartWithoutACardCalibratesThenStartsFromTheMenuWithTheDef
   KeyCodes[0] = 0x11;
   typist.gap = 40;
   // SPACE in the text part is ignored; two in the scroll test; ENTER ends it;
-  // ENTER on item 1 starts.
-  Type({kSpace, kEnter, kSpace, kSpace, kEnter, kEnter});
+  // the presentation sequences run; ENTER on item 1 starts.
+  Type({kSpace, kEnter, kSpace, kSpace, kEnter});
+  for (int i = 0; i < testutil::kFirstStartSequenceRetraces / 40; ++i) Type({kPause});
+  Type({kEnter});
   StartFromIntro();
   EXPECT_TRUE(typist.keys.empty());
   EXPECT_EQ(SbIrq, 5);
@@ -69,7 +72,7 @@ TEST_F(MenuTest, FirstStartWithoutACardCalibratesThenStartsFromTheMenuWithTheDef
   EXPECT_STREQ(TraceDevice, "txt");
   EXPECT_EQ(CurrentDir(), "L1_DTA");
   EXPECT_NE(OldKeyboardVector, nullptr);
-  EXPECT_FALSE(MusicIsrInstalled());
+  EXPECT_TRUE(MusicIsrInstalled());  // the sequences leave it installed
   EXPECT_EQ(MegaFill, 0);
   EXPECT_EQ(Mega2Fill, 0);
   EXPECT_EQ(StickDivisor, 2);

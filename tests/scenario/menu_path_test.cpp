@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "first_start.h"
 #include "test_util.h"
 
 namespace {
@@ -60,7 +61,7 @@ struct MenuPathRun {
     s.Key("space", 40);
     s.Key("space", 300);
     s.Snap(d, "scroll");
-    s.Key("enter", 500);  // keep entry 2
+    s.Key("enter", 500 + testutil::kFirstStartSequenceRetraces);  // keep entry 2; the sequences
     s.Snap(d, "menu");
     s.Key("down");
     s.Key("down", 40);
@@ -73,7 +74,7 @@ struct MenuPathRun {
     s.Key("enter", 300);  // back to the menu
     s.Key("up");
     s.Key("up", 40);
-    s.Key("enter", 800);  // start
+    s.Key("enter", 800 + testutil::kHauntedHouseRetraces);  // start
     s.Snap(d, "level");
     const int esc = s.t;
     s.Key("esc", 1200);
@@ -182,7 +183,7 @@ TEST(MenuPath, WithASoundBlaster16TheScrollTestPlaysTheGameMusicAndTheMenuTheWat
   ASSERT_LT(Similarity(game, water), 0.2);
   // Two-second windows from the start of the output, one a second.
   int first_game = -1, first_water = -1, game_windows = 0, water_windows = 0;
-  for (int s = 0; s < 30; ++s) {
+  for (int s = 0;; ++s) {
     const std::size_t from = start + std::size_t(s) * 10000;
     if (from + 20000 > left.size()) break;
     const std::vector<double> p =

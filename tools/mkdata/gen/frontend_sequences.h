@@ -1,5 +1,6 @@
 // The data of the front end's presentation sequences: the pictures and music
-// of the title menu's intro replay.
+// of the title menu's intro replay, of the first start's logo, story, advert
+// and feature list ("intro"), and of the haunted house ("l3_dta").
 #pragma once
 #include <cstddef>
 

@@ -1,8 +1,0 @@
-#include "frontend/stand_ins.h"
-
-void LogoSequence() {}
-void StorySequence() {}
-void AdvertSequence() {}
-void FeatureScreen() {}
-void HorrorSequence() {}
-
