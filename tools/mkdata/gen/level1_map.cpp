@@ -117,8 +117,9 @@ class MapPen {
 // a hole in the corridor drops onto a thin floor (row 34) that the hero falls
 // through into the secret room (row 38) once he walks past x 1135. The lifts
 // ride down a shaft through the passage to a landing (row 41), from which the
-// hero drops into the lower village (row 50); ledges lead from there up to
-// the medicine man's level.
+// hero drops onto a walk (row 44) above the lower village (row 50) and at its
+// end into the village; a climb leads from there up to the medicine man's
+// level.
 formats::BlockMap BuildLevel1Part1Map() {
   MapPen m(230, 60, kTombs);
   // The village at the start: open sky over a long street.
