@@ -1,11 +1,13 @@
 // Level 1 played from scripted keys only, in the program's own game loop:
-// the hero walks off the street into the pit, which kills him on its 22nd
-// frame, and the restart puts him back at the start.
+// the pit, the secret room, the passage and the lift, the lower village with
+// the dwarves down to the deep tombs; pictures of the program's own runs.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <set>
 #include <algorithm>
 #include <sstream>
 #include <string>
@@ -30,6 +32,15 @@ namespace fs = std::filesystem;
 constexpr const char* kPassageKeys =
     "1 key down right\n150 key down space\n156 key up space\n260 key up right\n"
     "270 key down lctrl\n276 key up lctrl\n290 key down left\n";
+
+// A recorded script of tests/level1/scripts without its comment lines.
+std::string Script(const std::string& name) {
+  std::ifstream in(fs::path(VELDO_SOURCE_DIR) / "tests/level1/scripts" / name);
+  std::string lines;
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty() && line[0] != '#') lines += line + "\n";
+  return lines;
+}
 
 // Feeds the script's keys at each retrace, lets the test look at the game
 // after it, and stops the run after `limit` retraces or when told to.
@@ -137,6 +148,7 @@ TEST_F(Level1Run, TheSecretRoomIsReachedAndLeftThroughItsTeleporter) {
 // The walks recorded by the program from their keys: pictures at the
 // retraces given, alike on two runs and different from each other.
 TEST_F(Level1Run, RecordedWalksGiveTheSamePicturesOnEveryRun) {
+  const std::string lower_village = Script("lower_village.txt");
   struct Walk {
     const char* name;
     int position;
@@ -145,12 +157,15 @@ TEST_F(Level1Run, RecordedWalksGiveTheSamePicturesOnEveryRun) {
   } walks[] = {
       {"secret room, then beside the baby", 1, "1 key down right\n", {1000, 1130}},
       {"switch, lift ride, lower village", 3, kPassageKeys, {280, 900, 1800}},
+      // A page of the first dwarf's talk, the second dwarf's talk, the
+      // arrival in the deep tombs.
+      {"dwarves, doors, down to the deep tombs", 3, lower_village.c_str(), {3190, 6950, 8760}},
   };
   for (const Walk& w : walks) {
     SCOPED_TRACE(w.name);
     std::vector<formats::Bytes> shots[2];
     for (int run = 0; run < 2; ++run) {
-      const fs::path out = dir / ("run" + std::to_string(w.position) + "_" + std::to_string(run));
+      const fs::path out = dir / ("run" + std::to_string(&w - walks) + "_" + std::to_string(run));
       fs::create_directories(out);
       // The script's lines in retrace order.
       std::vector<std::pair<int, std::string>> lines;
@@ -195,7 +210,7 @@ TEST_F(Level1Run, TheSwitchOpensThePassageForTheLift) {
         }
     }
     lowest_lift = std::max(lowest_lift, SpriteField(SpriteY, FindSprite(4013)));
-    if (EdgeYAbsPos == 674) village = int(n);
+    if (EdgeYAbsPos > 532) village = int(n);  // the lower village's zones
     return village == 0;
   }, 3);
   EXPECT_GT(switched, 0);
@@ -205,3 +220,46 @@ TEST_F(Level1Run, TheSwitchOpensThePassageForTheLift) {
 }
 
 }  // namespace
+
+// From checkpoint 3 by the recorded script: the switch, the lift, the walk
+// above the worms, the first dwarf's talk and hops, the extra long jump up
+// the climb, the medicine man's talk and the three jokes, the spell opening
+// door S2 (and raising R4), the second dwarf's talk and farewell, the spell
+// and the candle opening door S6, down again, the spell opening door S3 and
+// the teleporter down into the deep tombs.
+TEST_F(Level1Run, TheLowerVillageIsPlayedDownToTheDeepTombs) {
+  std::map<int, int> pages;  // talk slot -> highest page drawn
+  std::set<std::pair<int, int>> jokes;  // (joke, page) seen
+  int extra_long_jump = 0, normal_again = 0, dead = 0, arrived = 0;
+  bool candle = false, dwarf_gone = false;
+  std::set<int> doors;  // door counters seen at their end (-1)
+  Run(Script("lower_village.txt"), 9000, [&](std::uint64_t n) {
+    for (int door : {100, 107, 110, 111})
+      if (LEVELPART == 1 && ScriptSlots[door] == -1) doors.insert(door);
+    for (int slot : {84, 98, 102}) pages[slot] = std::max(pages[slot], ScriptSlots[slot]);
+    if (ScriptSlots[725] == 1 && ScriptSlots[727] > 0) jokes.insert({ScriptSlots[724], ScriptSlots[727]});
+    if (JumpProfileLength == 60 && extra_long_jump == 0) extra_long_jump = int(n);
+    if (ScriptSlots[100] == -1 && normal_again == 0) {
+      normal_again = int(n);
+      EXPECT_EQ(JumpProfileLength, 24);
+    }
+    // The first dwarf explodes with the spell.
+    dwarf_gone = dwarf_gone || (normal_again > 0 && LEVELPART == 1 && FindSprite(4025) < 0);
+    candle = candle || (ScriptSlots[106] == 1 && OverlayOff == 0);
+    if (HeroAlive == 0 && dead == 0) dead = int(n);
+    if (LEVELPART == 3 && EdgeXAbsPos == 1240 && EdgeYAbsPos == 1202) arrived = int(n);
+    return arrived == 0;
+  }, 3);
+  EXPECT_EQ(dead, 0);
+  EXPECT_EQ(pages[84], 3);
+  EXPECT_EQ(pages[98], 4);
+  EXPECT_EQ(pages[102], 4);
+  const std::set<std::pair<int, int>> all_jokes = {{0, 1}, {0, 2}, {0, 3}, {1, 1}, {2, 1}, {2, 2}, {2, 3}};
+  EXPECT_EQ(jokes, all_jokes);
+  EXPECT_GT(extra_long_jump, 0);
+  EXPECT_GT(normal_again, extra_long_jump);
+  EXPECT_TRUE(dwarf_gone);
+  EXPECT_TRUE(candle);
+  EXPECT_EQ(doors, (std::set<int>{100, 107, 110, 111}));
+  EXPECT_GT(arrived, normal_again);
+}

@@ -67,12 +67,20 @@ class MapPen {
     }
   }
 
-  // Ledges of one row, two rows apart from `bottom` up to `top`, five
-  // columns wide, by turns at columns a and b: the normal jump climbs them.
-  void Stairs(int bottom, int top, int a, int b) {
-    bool at_a = true;
-    for (int r = bottom; r >= top; r -= 2, at_a = !at_a)
-      for (int c = 0; c < 5; ++c) Wall((at_a ? a : b) + c, r);
+  // A climb for the long jumps (77 and 81 lines): one-row ledges rising
+  // four rows each three columns further east, from row `bottom` at
+  // column c0, each reaching two columns under the next. The hero jumps
+  // from west of a ledge's edge while pushing east: its side holds him back
+  // until he is above it (a jump stops at a ceiling). He walks under every
+  // ledge four rows above a floor, and down the climb by walking west.
+  void Climb(int bottom, int c0, int ledges) {
+    for (int k = 0; k < ledges; ++k)
+      for (int c = c0 + 3 * k; c <= c0 + 3 * k + 4; ++c) Wall(c, bottom - 4 * k);
+  }
+
+  // A floor of one row: a long jump rises through it from a ledge below.
+  void ThinFloor(int row, int c0, int c1) {
+    for (int c = c0; c <= c1; ++c) Wall(c, row);
   }
 
   // The floor under a start or restart view.
@@ -109,8 +117,9 @@ class MapPen {
 // a hole in the corridor drops onto a thin floor (row 34) that the hero falls
 // through into the secret room (row 38) once he walks past x 1135. The lifts
 // ride down a shaft through the passage to a landing (row 41), from which the
-// hero drops into the lower village (row 50); ledges lead from there up to
-// the medicine man's level.
+// hero drops onto a walk (row 44) above the lower village (row 50) and at its
+// end into the village; a climb leads from there up to the medicine man's
+// level.
 formats::BlockMap BuildLevel1Part1Map() {
   MapPen m(230, 60, kTombs);
   // The village at the start: open sky over a long street.
@@ -156,7 +165,7 @@ formats::BlockMap BuildLevel1Part1Map() {
 
   // The medicine man's level: the dwarves' places, door S2 before the
   // medicine man, the place of doors R4 and S6 open at first.
-  for (int c = 36; c <= 90; ++c) m.Wall(c, 30);
+  m.ThinFloor(30, 38, 90);
   for (int r = 19; r <= 29; ++r) m.Wall(91, r);
   m.Door(62, 26, 4, 5, {177, 197, 217});
   for (int r = 19; r <= 25; ++r) m.Wall(62, r);
@@ -177,39 +186,42 @@ formats::BlockMap BuildLevel1Part1Map() {
   m.Floor(38, 117, 165);
 
   // The lower village: checkpoint 4, door S3 before the teleporter down, the
-  // wall spot (a shot fired from the top of a jump reaches it) and ledges up
-  // to the medicine man's level.
+  // wall spot and a climb up to the medicine man's level for the extra long
+  // jump of the village's extra 18, where the first dwarf hops up.
   m.Floor(50, 10, 195);
   for (int r = 42; r <= 49; ++r) m.Wall(9, r);
   m.Marker(48, 47, 34, 5);
   m.Door(22, 46, 4, 5, {176, 196, 216});
   for (int r = 42; r <= 45; ++r) m.Wall(22, r);
-  for (int r = 42; r <= 45; ++r)
-    for (int c = 161; c <= 163; ++c) m.Wall(c, r);
-  m.Stairs(48, 32, 30, 37);
+  // A walk from under the landing to the first dwarf, above the reach of
+  // the worms (Y 642) and of the big drops (Y 590).
+  m.ThinFloor(44, 74, 169);
+  m.Climb(46, 26, 4);
   return m.Take();
 }
 
 // The side area: the hall (row 48), whose long-jump spot a shot fired from
-// the top of a jump reaches, stairs up to the creature's level (row 23), the
-// drop field beyond it and the key shelf (row 19) behind the sinking
-// platform.
+// the top of a jump reaches; from a step at its west end (row 47) a climb
+// for the long jump up to the creature's level (row 23), which the hero
+// reaches west of the creature; the drop field on that level, steps of one
+// row up to the key shelf (row 19) east of the sinking platform, and the
+// shelf's end, from which the hero drops back into the hall. Shots at the
+// walls beside the climb find wall spots A and B.
 formats::BlockMap BuildLevel1SideMap() {
   MapPen m(96, 56, kSideArea);
-  m.Floor(48, 2, 60);
+  m.Floor(48, 2, 95);
   m.Marker(13, 45, 185, 5);
-  for (int r = 42; r <= 45; ++r) m.Wall(7, r);
-  // Steps from the hall up to the creature's level.
-  m.Stairs(47, 25, 52, 57);
-  m.Floor(23, 4, 50);
-  // Wall spots A and B on either side of a middle level.
-  m.Floor(29, 5, 10);
-  for (int r = 26; r <= 28; ++r) {
-    m.Wall(4, r);
-    m.Wall(11, r);
-  }
-  // The key shelf beyond the platform.
-  m.Floor(19, 60, 90);
+  // The climb, from a step one row above the hall whose west end leaves
+  // room to stand before the first ledge.
+  m.Climb(47, 2, 6);
+  m.ThinFloor(23, 20, 55);
+  // Steps up to the key shelf; the hero passes under the platform's place
+  // (x 504-526) on the creature's level.
+  m.ThinFloor(22, 56, 58);
+  m.ThinFloor(21, 59, 61);
+  m.ThinFloor(20, 62, 64);
+  // The key shelf.
+  m.Floor(19, 65, 92);
   return m.Take();
 }
 
