@@ -48,12 +48,18 @@ TEST(Level2Maps, PlacesTheLevelNeeds) {
     const char* what;
     int view_x, floor_row;
   } stands[] = {{"start", 155, 22}, {"checkpoint 1", 1227, 15}, {"checkpoint 3", 321, 52},
-                {"checkpoint 4", 299, 103}};
+                {"the corridor at the button", 1510, 55}, {"checkpoint 4", 299, 103}};
   for (const Stand& s : stands) {
     const int column = (s.view_x - 80) / 8;
     EXPECT_TRUE(solid(column, s.floor_row)) << s.what;
     EXPECT_FALSE(solid(column, s.floor_row - 1)) << s.what;
     EXPECT_FALSE(solid(column, s.floor_row - 2)) << s.what;
+  }
+  // The arrows' launcher closes the corridor (rows 51..54) until the arrows
+  // come out of it; the walker's stretch of corridor beside it is open.
+  for (int row = 51; row <= 54; ++row) {
+    EXPECT_TRUE(solid(120, row)) << row;
+    EXPECT_FALSE(solid(125, row)) << row;
   }
   // The deadly strip under the upper level.
   for (int column = 3; column <= 145; column += 10) {

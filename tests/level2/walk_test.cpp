@@ -13,7 +13,9 @@
 #include "engine/game_state.h"
 #include "engine/run_game.h"
 #include "engine/rules_fixture.h"
+#include "engine/sprites.h"
 #include "host/script.h"
+#include "levels/level2/level2_private.h"
 #include "machine/machine.h"
 #include "platform/block_map.h"
 #include "platform/fatal.h"
@@ -31,7 +33,19 @@ struct Seen {
   int doors[6];  // the swing doors' cycles
   int crate, key_door, carried;
   int gunner, extra_door;  // gunner 5046's hits (1000 shot down, extra laid out), extra 16's door
+  int button, walker;      // the arrows' button pressed; the big walker's hits (-1 broken)
+  int crawlers;            // crawlers and splinters of the broken walker still alive
+  int checkpoint;
 };
+
+// Crawlers (hit slots 645..654, 3 apart) and splinters (657..678) of the big
+// walker that are still in play: their slots are -1 once shot down.
+int CrawlersAlive() {
+  int alive = 0;
+  for (int slot = 645; slot <= 678; slot += 3)
+    if (ScriptSlots[slot] != -1) ++alive;
+  return alive;
+}
 
 // Replays the script into the machine and notes the game after every retrace.
 struct Player : vpc::HostSink {
@@ -45,7 +59,8 @@ struct Player : vpc::HostSink {
                     HeroOnGround, BlockMap.width, HeroOnLift,
                     {ScriptSlots[34], ScriptSlots[35], ScriptSlots[36], ScriptSlots[37], ScriptSlots[38],
                      ScriptSlots[39]},
-                    ScriptSlots[45], ScriptSlots[46], InventoryCount, ScriptSlots[57], ScriptSlots[59]});
+                    ScriptSlots[45], ScriptSlots[46], InventoryCount, ScriptSlots[57], ScriptSlots[59],
+                    ScriptSlots[65], ScriptSlots[642], CrawlersAlive(), Level2Checkpoint()});
     if (seen.size() >= retraces) throw vpc::HostStop{};
   }
 };
@@ -135,17 +150,21 @@ TEST_F(Level2Walk, TheRouteEndsInTheTeleporterAfterItsHold) {
 // the key; the hero takes it from the lift, rides down past the key door,
 // which opens and uses the key up, and walks through it on to the right. He
 // drops into the gunners' room, shoots the gunner down, takes extra 16 where
-// it comes to lie, opens its door with it and climbs into the middle area,
-// where he walks past the four up-down blocks unhurt.
-TEST_F(Level2Walk, FromTheStartThroughTheKeyDoorAndTheDoorOfExtra16) {
-  const std::vector<Seen> seen = Play(0, "upper_start.txt", 7200);
+// it comes to lie and opens its door with it. In the corridor behind it he
+// jumps to the button, walks past the four up-down blocks unhurt, shoots the
+// big walker and everything it breaks into, goes on through the arrows'
+// launcher and up into the middle area, crosses it unhurt past the climbers,
+// the walker group and the falling stones, and drops into the shaft.
+TEST_F(Level2Walk, FromTheStartThroughTheMiddleAreaIntoTheShaft) {
+  const std::vector<Seen> seen = Play(0, "upper_start.txt", 14000);
   std::size_t start = 0;
   while (start < seen.size() && !(seen[start].x == 155 && seen[start].y == 226)) ++start;
   ASSERT_LT(start, 100u) << "the start place was never shown";
   bool first_platform = false, second_platform = false, lifted = false;
   bool door_opened[6] = {};
   std::size_t shelf = 0, key = 0, carried = 0, opening = 0, opened = 0, through = 0;
-  std::size_t room = 0, shot_down = 0, extra16 = 0, extra_door = 0, middle = 0;
+  std::size_t room = 0, shot_down = 0, extra16 = 0, extra_door = 0, button = 0, walker_stand = 0;
+  std::size_t broken = 0, cleared = 0, middle = 0, checkpoint3 = 0, shaft = 0;
   for (std::size_t i = start; i < seen.size(); ++i) {
     const Seen& s = seen[i];
     ASSERT_EQ(s.part, 1) << i;
@@ -170,7 +189,13 @@ TEST_F(Level2Walk, FromTheStartThroughTheKeyDoorAndTheDoorOfExtra16) {
     if (!shot_down && s.gunner == 1000) shot_down = i;
     if (shot_down && !extra16 && s.carried == 1) extra16 = i;
     if (!extra_door && s.extra_door >= 20) extra_door = i;
-    if (extra_door && !middle && s.y == 706 && s.on_ground) middle = i;
+    if (!button && s.button == 1) button = i;
+    if (button && !walker_stand && s.x <= 1200) walker_stand = i;
+    if (!broken && s.walker < 0) broken = i;
+    if (broken && !cleared && s.crawlers == 0) cleared = i;
+    if (!middle && s.y == 706 && s.on_ground) middle = i;
+    if (!checkpoint3 && s.checkpoint == 3) checkpoint3 = i;
+    if (!shaft && s.x < 290 && s.y > 755) shaft = i;
   }
   EXPECT_TRUE(first_platform);
   EXPECT_TRUE(second_platform);
@@ -198,14 +223,30 @@ TEST_F(Level2Walk, FromTheStartThroughTheKeyDoorAndTheDoorOfExtra16) {
   ASSERT_GT(extra_door, extra16);
   EXPECT_LT(seen[extra_door].x, 1570);
   EXPECT_EQ(seen[extra_door + 1].carried, 0);  // the door takes the extra
-  ASSERT_GT(middle, extra_door);
-  EXPECT_LT(seen[middle].x, 1480);
-  // On the middle area's floor the up-down blocks cost him nothing: he ends
-  // left of the last of them with the energy he came with.
-  EXPECT_EQ(seen.back().y, 706);
-  EXPECT_LT(seen.back().x, 1206);
-  EXPECT_GT(seen.back().energy, 500);
-  EXPECT_EQ(seen[middle].energy, seen.back().energy);
+  // The corridor: the button, pressed with a jump near the door, before the
+  // first up-down block; the blocks cost nothing on the way to the walker.
+  ASSERT_GT(button, extra_door);
+  EXPECT_GT(seen[button].x, 1490);
+  EXPECT_LT(seen[button].y, 754);
+  ASSERT_GT(walker_stand, button);
+  for (std::size_t i = button; i <= walker_stand; ++i) {
+    ASSERT_EQ(seen[i].energy, seen[button].energy) << i;
+    ASSERT_TRUE(seen[i].y <= 754) << i;
+  }
+  // The walker breaks into crawlers and splinters, all shot down before the
+  // hero walks on through the launcher's column.
+  ASSERT_GT(broken, walker_stand);
+  ASSERT_GT(cleared, broken);
+  for (std::size_t i = walker_stand; i <= cleared; ++i) ASSERT_GT(seen[i].x, 1150) << i;
+  // Up into the middle area, across it to checkpoint 3 and into the shaft,
+  // without a scratch.
+  ASSERT_GT(middle, cleared);
+  EXPECT_LT(seen[middle].x, 1039);
+  ASSERT_GT(checkpoint3, middle);
+  ASSERT_GT(shaft, checkpoint3);
+  for (std::size_t i = cleared; i < seen.size(); ++i) ASSERT_EQ(seen[i].energy, seen[cleared].energy) << i;
+  EXPECT_GT(seen.back().y, 800);
+  EXPECT_LT(seen.back().x, 290);
 }
 
 }  // namespace

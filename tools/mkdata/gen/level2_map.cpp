@@ -112,15 +112,20 @@ formats::BlockMap BuildLevel2Map() {
   // The way down, beyond X 1600: a shaft into the gunners' room.
   m.Room(186, 196, 22, 39);
 
-  // The middle area: floor row 52 (view Y 706), checkpoint 3, the button.
+  // The middle area: floor row 52 (view Y 706), checkpoint 3. From column 103
+  // on the way goes down two steps into the corridor of the arrow platforms
+  // (rows 51..54 over floor row 55, view Y 754), which leads to the door of
+  // extra 16; the button hangs in it near the door.
   m.Room(3, 182, 40, 51);
-  m.FloorRow(23, 172, 52);
-  // Towards the door of extra 16 the floor steps down to row 55 (view Y 754)
-  // in three steps the hero can jump up.
-  m.Room(173, 182, 52, 54);
-  m.FloorRow(173, 175, 53);
-  m.FloorRow(176, 178, 54);
-  m.FloorRow(179, 182, 55);
+  m.FloorRow(23, 102, 52);
+  m.Room(103, 182, 52, 54);
+  m.FloorRow(103, 103, 53);
+  m.FloorRow(104, 104, 54);
+  m.FloorRow(105, 182, 55);
+  // The arrows' launcher closes the corridor until the arrows come out of it.
+  for (int r = 51; r <= 54; ++r) m.Wall(120, r);
+  m.Wall(121, 52);
+  m.Wall(121, 53);
   // The door of extra 16 closes the way between the middle area and the
   // gunners' room (floor row 55, where extra 16 comes to lie).
   for (int r = 40; r <= 54; ++r) m.Wall(183, r);
