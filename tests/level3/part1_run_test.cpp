@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/extras.h"
+#include "engine/sprites.h"
 #include "part1_run.h"
 
 namespace level3test {
@@ -22,28 +23,47 @@ TEST_F(Part1Run, FromStartFourTheFirstFrameHandsOverToTheSecondPart) {
 // From the level's start: the start ferry over the pit (the vents' shots hit
 // on the way), a jump over the hole, the low passage, the first guard's four
 // pages turned by fire and kind 17 in the bar; back west, up the step and
-// down the hole to the lever level, down the steps to the gate, which opens
-// over 22 frames and uses the key up.
-TEST_F(Part1Run, FromTheStartTheFirstGuardGivesTheKeyAndTheGateOpens) {
+// down the hole to the lever level, down the steps to the gate while the
+// growing hazards rest, which opens over 22 frames and uses the key up; on
+// between the hazards in their next long rest to the platform hall, waiting
+// there for the staged pairs to meet: a jump onto the west pair as it comes
+// back, the ride, a jump to the east pair, the ride, a jump to the third
+// pair just before the last creature wears the east pair out; over the two
+// falling rows with a jump each, past the rising creatures to the parchment
+// (its four pages turned by fire) and checkpoint 1, into the witch's lair:
+// the door closes behind the hero and the witch comes down to patrol.
+TEST_F(Part1Run, FromTheStartTheKeyOpensTheGateAndTheHeroCrossesTheLowerFloorToTheWitch) {
   std::vector<std::pair<int, std::string>> events = {
-      {60, "key down right"},    {158, "key up right"},     {660, "key down right"},  {688, "key up right"},
-      {962, "key down right"},   {1044, "key down space"},  {1050, "key up space"},   {1396, "snapshot guard_a.png"},
-      {1610, "key up right"},    {1620, "key down left"},   {1834, "key down space"}, {1840, "key up space"},
-      {2010, "key up left"},     {2040, "key down right"},  {2482, "snapshot gate.png"},
+      {60, "key down right"},    {158, "key up right"},     {660, "key down right"},    {688, "key up right"},
+      {962, "key down right"},   {1044, "key down space"},  {1050, "key up space"},     {1396, "snapshot guard_a.png"},
+      {1610, "key up right"},    {1620, "key down left"},   {1834, "key down space"},   {1840, "key up space"},
+      {2010, "key up left"},     {2040, "key down right"},  {2320, "key up right"},     {2366, "key down right"},
+      {2466, "key up right"},    {2490, "snapshot gate.png"}, {2822, "key down right"}, {3082, "key up right"},
+      {9650, "key down right"},  {9666, "key down space"},  {9670, "key up space"},     {9738, "key up right"},
+      {9958, "key down right"},  {9978, "key down space"},  {9982, "key up space"},     {10030, "key up right"},
+      {10364, "key down right"}, {10428, "key up right"},   {10442, "key down right"},  {10442, "key down space"},
+      {10446, "key up space"},   {10494, "key up right"},   {10620, "key down right"},  {10944, "key down space"},
+      {10948, "key up space"},   {11008, "key down space"}, {11012, "key up space"},
   };
   for (int r = 1398; r <= 1600; r += 6) {
     events.push_back({r, "key down lctrl"});
     events.push_back({r + 2, "key up lctrl"});
   }
-  std::sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (int r = 11660; r <= 11800; r += 12) {
+    events.push_back({r, "key down lctrl"});
+    events.push_back({r + 3, "key up lctrl"});
+  }
+  std::stable_sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   fs::path runs[2];
   for (int run = 0; run < 2; ++run) {
     runs[run] = dir_.path() / ("start0_" + std::to_string(run));
     fs::create_directories(runs[run]);
-    std::vector<int> pages;
+    std::vector<int> pages, parchment;
     bool key_in_bar = false;
-    int gate_started = -1, gate_open = -1, key_after_gate = -1;
-    Play(0, events, 2530, runs[run], [&](std::uint64_t) {
+    int gate_started = -1, gate_open = -1, key_after_gate = -1, lives = -1, lost = 0, phase = 0;
+    int checkpoint_at = -1, lair_at = -1;
+    std::vector<int> pairs_stood_on;
+    Play(0, events, 12200, runs[run], [&](std::uint64_t n) {
       const int page = ScriptSlots[85];
       if (page > 0 && (pages.empty() || pages.back() != page)) pages.push_back(page);
       if (page == -1 && InventoryCount == 1 && Inventory[0].kind == 17) key_in_bar = true;
@@ -52,12 +72,35 @@ TEST_F(Part1Run, FromTheStartTheFirstGuardGivesTheKeyAndTheGateOpens) {
         gate_open = FrameCounter;
         key_after_gate = ExtraNotCarried(17);
       }
+      if (lives >= 0 && Lives < lives) lost += 1;
+      lives = Lives;
+      // The hero stands on a ferry pair: its top under his feet, he within
+      // the pair's width.
+      for (int key : {6012, 6014, 6016}) {
+        const int e = FindSprite(key);
+        if (e < 0 || HeroOnGround != 1) continue;
+        const int dy = SpriteY[e] - EdgeYAbsPos, dx = SpriteX[e] - EdgeXAbsPos;
+        if ((dy == 105 || dy == 106) && dx >= 33 && dx <= 74 &&
+            std::find(pairs_stood_on.begin(), pairs_stood_on.end(), key) == pairs_stood_on.end())
+          pairs_stood_on.push_back(key);
+      }
+      const int sheet = ScriptSlots[505];
+      if (sheet > 0 && (parchment.empty() || parchment.back() != sheet)) parchment.push_back(sheet);
+      if (checkpoint_at < 0 && Level3Checkpoint == 1) checkpoint_at = int(n);
+      if (lair_at < 0 && ScriptSlots[kWitchPhaseSlot] == 1) lair_at = int(n);
+      phase = ScriptSlots[kWitchPhaseSlot];
     });
     EXPECT_EQ(pages, (std::vector<int>{1, 2, 3, 4}));
     EXPECT_TRUE(key_in_bar);
     ASSERT_GT(gate_started, 0);
     EXPECT_EQ(gate_open - gate_started, 22);
     EXPECT_EQ(key_after_gate, 1);
+    EXPECT_EQ(lost, 0);
+    EXPECT_EQ(pairs_stood_on, (std::vector<int>{6012, 6014, 6016}));
+    EXPECT_EQ(parchment, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_GT(checkpoint_at, 0);
+    EXPECT_GT(lair_at, checkpoint_at);
+    EXPECT_EQ(phase, 3);  // the door closed, she came down and patrols
   }
   SamePictures(runs[0], runs[1], {"guard_a.png", "gate.png"});
 }
