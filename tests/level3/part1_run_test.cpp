@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/extras.h"
+#include "engine/sprites.h"
 #include "part1_run.h"
 
 namespace level3test {
@@ -19,31 +20,34 @@ TEST_F(Part1Run, FromStartFourTheFirstFrameHandsOverToTheSecondPart) {
   }
 }
 
-// From the level's start: the start ferry over the pit (the vents' shots hit
-// on the way), a jump over the hole, the low passage, the first guard's four
-// pages turned by fire and kind 17 in the bar; back west, up the step and
-// down the hole to the lever level, down the steps to the gate, which opens
-// over 22 frames and uses the key up.
-TEST_F(Part1Run, FromTheStartTheFirstGuardGivesTheKeyAndTheGateOpens) {
-  std::vector<std::pair<int, std::string>> events = {
-      {60, "key down right"},    {158, "key up right"},     {660, "key down right"},  {688, "key up right"},
-      {962, "key down right"},   {1044, "key down space"},  {1050, "key up space"},   {1396, "snapshot guard_a.png"},
-      {1610, "key up right"},    {1620, "key down left"},   {1834, "key down space"}, {1840, "key up space"},
-      {2010, "key up left"},     {2040, "key down right"},  {2482, "snapshot gate.png"},
-  };
-  for (int r = 1398; r <= 1600; r += 6) {
-    events.push_back({r, "key down lctrl"});
-    events.push_back({r + 2, "key up lctrl"});
-  }
-  std::sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+// From the level's start (tests/level3/scripts/start0.txt): the start ferry
+// over the pit (the vents' shots hit on the way), a jump over the hole, the
+// low passage, the first guard's four pages turned by fire and kind 17 in
+// the bar; back west, up the step and down the hole to the lever level, down
+// the steps to the gate while the growing hazards rest; the gate opens over
+// 22 frames and uses the key up; on between the hazards in their next long
+// rest to the platform hall, waiting there for the staged pairs to meet: a
+// jump onto the west pair as it comes back, the ride, a jump to the east
+// pair, the ride, a jump to the third pair just before the last creature
+// wears the east pair out; over the two falling rows with a jump each, past
+// the rising creatures to the parchment (its four pages turned by fire) and
+// checkpoint 1, into the witch's lair: the door closes behind the hero, she
+// comes down and patrols; three of her bolts turned back at the mirror hurt
+// her, the floor breaks, thirty shots beat her; the diamond and the potion
+// taken, the hero is walked back and the back door opens.
+TEST_F(Part1Run, FromTheStartTheHeroCrossesTheLowerFloorAndBeatsTheWitch) {
+  const std::vector<std::pair<int, std::string>> events = LoadScript("start0.txt");
   fs::path runs[2];
   for (int run = 0; run < 2; ++run) {
     runs[run] = dir_.path() / ("start0_" + std::to_string(run));
     fs::create_directories(runs[run]);
-    std::vector<int> pages;
+    std::vector<int> pages, parchment, phases;
     bool key_in_bar = false;
-    int gate_started = -1, gate_open = -1, key_after_gate = -1;
-    Play(0, events, 2530, runs[run], [&](std::uint64_t) {
+    int gate_started = -1, gate_open = -1, key_after_gate = -1, lives = -1, lost = 0;
+    int checkpoint_at = -1, reflected = 0, shot = 0, phase_at_picture = -1, bar_at_picture = -1;
+    bool diamond = false, potion = false, back_door = false;
+    std::vector<int> pairs_stood_on;
+    Play(0, events, 15100, runs[run], [&](std::uint64_t n) {
       const int page = ScriptSlots[85];
       if (page > 0 && (pages.empty() || pages.back() != page)) pages.push_back(page);
       if (page == -1 && InventoryCount == 1 && Inventory[0].kind == 17) key_in_bar = true;
@@ -52,14 +56,52 @@ TEST_F(Part1Run, FromTheStartTheFirstGuardGivesTheKeyAndTheGateOpens) {
         gate_open = FrameCounter;
         key_after_gate = ExtraNotCarried(17);
       }
+      if (lives >= 0 && Lives < lives) lost += 1;
+      lives = Lives;
+      // The hero stands on a ferry pair: its top under his feet, he within
+      // the pair's width.
+      for (int key : {6012, 6014, 6016}) {
+        const int e = FindSprite(key);
+        if (e < 0 || HeroOnGround != 1) continue;
+        const int dy = SpriteY[e] - EdgeYAbsPos, dx = SpriteX[e] - EdgeXAbsPos;
+        if ((dy == 105 || dy == 106) && dx >= 33 && dx <= 74 &&
+            std::find(pairs_stood_on.begin(), pairs_stood_on.end(), key) == pairs_stood_on.end())
+          pairs_stood_on.push_back(key);
+      }
+      const int sheet = ScriptSlots[505];
+      if (sheet > 0 && (parchment.empty() || parchment.back() != sheet)) parchment.push_back(sheet);
+      if (checkpoint_at < 0 && Level3Checkpoint == 1) checkpoint_at = int(n);
+      const int phase = ScriptSlots[kWitchPhaseSlot];
+      if (phases.empty() || phases.back() != phase) phases.push_back(phase);
+      reflected = std::max(reflected, ScriptSlots[49]);
+      shot = std::max(shot, ScriptSlots[71]);
+      diamond = ExtraNotCarried(29) == 0;
+      potion = ExtraNotCarried(30) == 0;
+      back_door = LevelVars[1] == 1;
+      if (n == 13700) {
+        phase_at_picture = phase;
+        bar_at_picture = EnemyEnergy > 0 ? 1 : 0;  // the bar is shown and not empty
+      }
     });
     EXPECT_EQ(pages, (std::vector<int>{1, 2, 3, 4}));
     EXPECT_TRUE(key_in_bar);
     ASSERT_GT(gate_started, 0);
     EXPECT_EQ(gate_open - gate_started, 22);
     EXPECT_EQ(key_after_gate, 1);
+    EXPECT_EQ(lost, 0);
+    EXPECT_EQ(pairs_stood_on, (std::vector<int>{6012, 6014, 6016}));
+    EXPECT_EQ(parchment, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_GT(checkpoint_at, 0);
+    EXPECT_EQ(phases, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_GE(reflected, 3);
+    EXPECT_EQ(shot, 30);
+    EXPECT_EQ(phase_at_picture, 6);
+    EXPECT_EQ(bar_at_picture, 1);
+    EXPECT_TRUE(diamond);
+    EXPECT_TRUE(potion);
+    EXPECT_TRUE(back_door);
   }
-  SamePictures(runs[0], runs[1], {"guard_a.png", "gate.png"});
+  SamePictures(runs[0], runs[1], {"guard_a.png", "gate.png", "witch.png"});
 }
 
 // Start 1 lies behind the gate, west of checkpoint 1. The hero walks east

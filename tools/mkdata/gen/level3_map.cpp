@@ -38,8 +38,13 @@ void BuildWestRooms(MapBuilder& m) {
   // The lever level and its lever cell.
   m.HalfFloor(88, 37, 57);
   // Steps of one row from the lever level's east end down to the lower
-  // floor, west of the gate; each step is solid down to the floor.
-  for (int i = 0; i < 5; ++i) m.Rock(58 + 2 * i, 59 + 2 * i, 89 + i, 93);
+  // floor, west of the gate; each step is solid down to the floor. The last
+  // one reaches west of the growing hazard in front of the gate, so the
+  // hero can stand on it between two hazards while the gate opens.
+  m.Rock(58, 58, 90, 93);
+  m.Rock(59, 60, 91, 93);
+  m.Rock(61, 62, 92, 93);
+  m.Rock(63, 67, 93, 93);
 }
 
 // The lower floor, row 94, from X 250 to the witch's lair: the growing
