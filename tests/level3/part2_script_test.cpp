@@ -60,7 +60,7 @@ TEST_F(Part2ScriptTest, TheRatFightWaitsForAQuietHeroOnTheGroundAndBurntOutEmitt
   } cases[] = {
       {"ready", 1378, 1, 1, 0, 0, 61, true},       {"a shot out", 1378, 1, 1, 0, 1, 61, false},
       {"jumping", 1378, 1, 0, 0, 0, 61, false},   {"off the ground", 1378, 0, 1, 0, 0, 61, false},
-      {"camera leads", 1378, 1, 1, 3, 0, 61, false}, {"an emitter burns", 1378, 1, 1, 0, 0, 60, false},
+      {"camera leads", 1378, 1, 1, 3, 0, 61, false}, {"an emitter burns", 1378, 1, 1, 0, 0, 30, false},
       {"too high", 1343, 1, 1, 0, 0, 61, false},
   };
   for (const auto& c : cases) {
@@ -71,6 +71,8 @@ TEST_F(Part2ScriptTest, TheRatFightWaitsForAQuietHeroOnTheGroundAndBurntOutEmitt
     ViewLocked = 0;
     WeaponSetupDone = 1;
     ScriptSlots[242] = 1;
+    // The emitters count on by one before the test: 61 stays past their
+    // burning, 30 is in it.
     for (int s = 232; s <= 235; ++s) ScriptSlots[s] = 61;
     ScriptSlots[234] = c.emitter;
     View(3590, c.y);

@@ -16,6 +16,7 @@
 #include "engine/sprites.h"
 #include "engine/trace.h"
 #include "levels/level3/level3.h"
+#include "levels/level3/house.h"
 #include "levels/level3/level3_private.h"
 #include "levels/level3/part2.h"
 #include "platform/controls.h"
@@ -137,6 +138,10 @@ void EmittersBeforeTheRat() {
   if (Slot(733) == 1)
     for (int s = 232; s <= 235; ++s)
       if (Slot(s) > 60) Slot(s) = 61;
+  FireBurstDriftRight(2800, 3700, 6172, 409, 91, 232, 46, 2);
+  FireBurstDriftRight(2800, 3700, 6176, 422, 91, 233, 46, 2);
+  FireBurstDriftLeft(2800, 3700, 6180, 422, 91, 234, 46, 2);
+  FireBurstDriftLeft(2800, 3700, 6184, 435, 91, 235, 46, 2);
   if (XIn(2801, 3699) && AllOffScreen(6172, 6187) && AllOffScreen(6265, 6272) && IsSamplePlaying(3) == 1)
     StopSample(3);
 }
@@ -263,6 +268,26 @@ void EastOfTheRat() {
   }
 }
 
+void FlyerTrios() {
+  const bool room = ViewIn(3691, 3854, 930, 1075) && Slot(576) < 0;
+  if (room && Slot(525) == 0 && Slot(kWeight) == 0) Slot(525) = 1;
+  SineFlyerTrio(6083, 6084, 6313, 6314, 6315, 6316, 525, 0, 527, 528, 529, 530, 531, 532, 633, 634, 100);
+  SineFlyerTrioCrash(6083, 6084, 6313, 6314, 6315, 6316, 0, 525, 527, 528, 529, 530, 531, 532, 633, 634, 10, 3732,
+                     202, 203, 204);
+  if (room && Slot(857) == 0) Slot(857) = 1;
+  SineFlyerTrio(6447, 6448, 6449, 6450, 6451, 6452, 857, 1, 858, 859, 860, 861, 862, 863, 864, 865, 30);
+  SineFlyerTrioCrash(6447, 6448, 6449, 6450, 6451, 6452, 1, 857, 858, 859, 860, 861, 862, 863, 864, 865, 12, 4132,
+                     212, 213, 214);
+  if (MaxShots > 2 && room && Slot(839) == 0) Slot(839) = 1;
+  SineFlyerTrio(6435, 6436, 6437, 6438, 6439, 6440, 839, 0, 840, 841, 842, 843, 844, 845, 846, 847, 30);
+  SineFlyerTrioCrash(6435, 6436, 6437, 6438, 6439, 6440, 0, 839, 840, 841, 842, 843, 844, 845, 846, 847, 20, 3732,
+                     206, 207, 208);
+  if (ViewIn(3781, 3879, 451, 500) && Slot(848) == 0) Slot(848) = 1;
+  SineFlyerTrio(6441, 6442, 6443, 6444, 6445, 6446, 848, 1, 849, 850, 851, 852, 853, 854, 855, 856, 40);
+  SineFlyerTrioCrash(6441, 6442, 6443, 6444, 6445, 6446, 1, 848, 849, 850, 851, 852, 853, 854, 855, 856, 10, 4044,
+                     200, 201, 202);
+}
+
 void HeavyRock() {
   PlaceExtraInXRange(3600, 4000, 23, 3962, 1166, 575);
   if (Slot(575) == 0 && LyingExtraEntry(23) >= 0) {
@@ -309,7 +334,8 @@ void UpperFloor() {
   static const Pair kFirst[4] = {{6216, 6217, 263}, {6218, 6219, 266}, {6397, 6398, 747}, {6399, 6400, 751}};
   if (EffectFree(42) && PairWalksInView(kFirst, 4)) PlayEffect(42, 0, 1, 64);
   else if (UpperPairsOffScreen()) StopSample(42);
-  // The two fire-burst emitters of the upper floor join here.
+  FireBurstDriftRight(3710, 4700, 6225, 479, 44, 268, 36, 1);
+  FireBurstDriftRight(3710, 4700, 6229, 479, 40, 269, 36, 1);
   if (Slot(kWeight) != 0) {
     RisingPairWalkLeft(6391, 6392, 3750, 498, 3893, 564, 734, 735, 736, 30, 3000, 202, 737);
     RisingPairWalkLeft(6393, 6394, 3710, 498, 3834, 564, 738, 739, 740, 30, 3000, 203, 741);
@@ -456,7 +482,8 @@ void ShaftAndSpots() {
   FerryPlatform(2800, 3200, 6262, 294, 295, 3070, 1102, 3108);
   FerryPlatform(2800, 3200, 6263, 296, 297, 3112, 1017, 3150);
   FerryPlatform(2800, 3200, 6264, 298, 299, 3072, 908, 3092);
-  // The two fire-burst emitters of the shaft join here.
+  FireBurstDriftRight(2800, 3200, 6265, 365, 69, 300, 46, 1);
+  FireBurstDriftRight(2800, 3200, 6269, 365, 57, 301, 46, 1);
   if (AllOffScreen(6265, 6272) && IsSamplePlaying(3) == 1) StopSample(3);
   if (ViewIn(2900, 3099, -kOpen, 1042)) SideWallColours = 0;
   NarrowPickUp = 0;
@@ -594,13 +621,13 @@ void Level3Part2() {
   if (Slot(654) > 0) TalkKnight();
   RatRoom();
   EastOfTheRat();
-  // The flyer trios of the upper rooms join here.
+  FlyerTrios();
   HeavyRock();
   UpperFloor();
   Press();
   Lever();
-  // The flyer trio over the growing hazards joins here.
   if (ViewIn(3320, 3653, 1060, 1075) && Slot(533) == 0 && Slot(kWeight) == 2) Slot(533) = 1;
+  SineFlyerTrio(6317, 6318, 6319, 6320, 6321, 6322, 533, 1, 534, 535, 536, 537, 538, 539, 635, 636, 120);
   Weight();
   GrowingHazards();
   FallingObjects();

@@ -21,11 +21,12 @@ void BuildPart2Rooms(MapBuilder& m) {
   for (int i = 0; i < 8; ++i) m.Rock(407 + 2 * i, 408 + 2 * i, 92 + i, 101);
   m.Floor(100, 423, 434);
   // The rat's room: the dip (row 94) over a wall down to the gap's bottom,
-  // a one-row step at its east end, then the pit the rat rises from, open to
-  // the frame.
+  // a step at its east end, then the pit the rat rises from, open to the
+  // frame. The step is of half tiles, so that shots fired standing in the
+  // dip fly over it into the rat.
   m.Rock(433, 434, 94, 101);
   m.Floor(94, 435, 438);
-  m.Floor(93, 439, 440);
+  m.HalfFloor(93, 439, 440);
   m.Rock(435, 440, 95, 101);
   m.Clear(441, 451, 88, 117);
   // Row 92 again east of the pit, to X 4100, with the two spike pits
