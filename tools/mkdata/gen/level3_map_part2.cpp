@@ -14,25 +14,23 @@ void BuildPart2Rooms(MapBuilder& m) {
   m.Floor(92, 362, 395);
   // The ledge (start 5 stands on it) from which the hero jumps onto the
   // knight's shield.
-  m.Floor(91, 396, 406);
-  m.Rock(396, 406, 92, 101);
+  m.Floor(91, 396, 407);
+  m.Rock(396, 407, 92, 101);
   // The knight's gap: open from row 92 down; from its bottom (row 100) steps
   // of one row lead back west up to the ledge.
-  for (int i = 0; i < 8; ++i) m.Rock(407 + 2 * i, 408 + 2 * i, 92 + i, 101);
-  m.Floor(100, 423, 434);
+  for (int i = 0; i < 8; ++i) m.Rock(408 + 2 * i, 409 + 2 * i, 92 + i, 101);
+  m.Floor(100, 424, 434);
   // The rat's room: the dip (row 94) over a wall down to the gap's bottom,
-  // a step at its east end, then the pit the rat rises from, open to the
-  // frame. The step is of half tiles, so that shots fired standing in the
-  // dip fly over it into the rat.
+  // then the pit the rat rises from, open to the frame. Shots fired standing
+  // in the dip fly over the pit into the rat.
   m.Rock(433, 434, 94, 101);
-  m.Floor(94, 435, 438);
-  m.HalfFloor(93, 439, 440);
-  m.Rock(435, 440, 95, 101);
-  m.Clear(441, 451, 88, 117);
+  m.Floor(94, 435, 441);
+  m.Rock(435, 441, 95, 101);
+  m.Clear(442, 451, 88, 117);
   // Row 92 again east of the pit, to X 4100, with the two spike pits
   // (bottoms on row 98) and a drop into the lower room between them.
   m.Floor(92, 452, 503);
-  for (const auto& pit : {std::pair{463, 467}, std::pair{476, 481}}) {
+  for (const auto& pit : {std::pair{463, 467}, std::pair{480, 481}}) {
     m.Clear(pit.first, pit.second, 92, 97);
     m.Floor(98, pit.first, pit.second);
   }
