@@ -163,7 +163,7 @@ TEST_F(LoadTest, StartPositions) {
     int start;
     int x, y, part;
   } cases[] = {{0, 183, 1106, 1}, {1, 1528, 1378, 1}, {2, 1393, 1122, 1}, {3, 2152, 610, 1},
-               {4, 3586, 1346, 1}, {5, 3312, 1330, 2}, {7, 183, 1106, 1},  {-1, 183, 1106, 1}};
+               {4, 3586, 1346, 2}, {5, 3312, 1330, 2}, {7, 183, 1106, 1},  {-1, 183, 1106, 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.start);
     for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;

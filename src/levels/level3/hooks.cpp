@@ -1,6 +1,5 @@
-// The part scripts of level 3 still to come. Until they are built they do
+// The part script of level 3 still to come. Until it is built it does
 // nothing.
 #include "levels/level3/level3.h"
 
-void Level3Part2() {}
 void Level3Part3() {}

@@ -340,6 +340,11 @@ void InitLevel3() {
     Place(kStarts[2]);
   } else if (StartPosition == 4) {
     Place(kStarts[4]);
+    // The start lies in the second part, behind the witch's lair: it starts
+    // there, as start 5 does (else the first part's first frame, east of the
+    // lair, would start the witch's fight and swap her images in for the
+    // rest of the game).
+    LEVELPART = 2;
   } else if (StartPosition == 3) {
     Place(kStarts[3]);
     VampireRealm = 1;

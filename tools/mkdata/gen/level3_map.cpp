@@ -94,10 +94,10 @@ formats::BlockMap BuildLevel3Map() {
   m.FloorUnder(2468, 60);
   // The second part: the east wing.
   m.FloorUnder(3004, 92);
-  m.FloorUnder(4006, 92);
-  m.FloorUnder(3889, 92);
-  m.FloorUnder(3586, 94);  // the rat room's dip
-  m.FloorUnder(3312, 91);
+  m.FloorUnder(4006, 92, 8);
+  m.FloorUnder(3889, 92, 0);
+  m.FloorUnder(3586, 94, 2);  // the rat room's dip
+  m.FloorUnder(3312, 91, 3);
   m.FloorUnder(3893, 53);
   m.FloorUnder(3651, 75);
   m.FloorUnder(3075, 75);

@@ -1,10 +1,51 @@
-// Level 3's block map: The east wing of the second part.
+// Level 3's block map: the east wing of the second part, from the chamber's
+// door east along row 92: the hatch monsters' ground, the ledge before the
+// knight's gap, the gap with its steps back west, the rat's room (a dip
+// before the pit the rat rises from), row 92 again east of the pit with two
+// spike pits, and the lower room below them with the ferry's pit.
 #include "gen/level3_map.h"
 
 namespace mkdata {
 namespace level3_map {
 
-void BuildPart2Rooms(MapBuilder&) {}
+void BuildPart2Rooms(MapBuilder& m) {
+  // East of the chamber's door: the hatch monsters' ground (their cells in
+  // rows 83-87 above it stay open).
+  m.Floor(92, 362, 395);
+  // The ledge (start 5 stands on it) from which the hero jumps onto the
+  // knight's shield.
+  m.Floor(91, 396, 407);
+  m.Rock(396, 407, 92, 101);
+  // The knight's gap: open from row 92 down; from its bottom (row 100) steps
+  // of one row lead back west up to the ledge.
+  for (int i = 0; i < 8; ++i) m.Rock(408 + 2 * i, 409 + 2 * i, 92 + i, 101);
+  m.Floor(100, 424, 434);
+  // The rat's room: the dip (row 94) over a wall down to the gap's bottom,
+  // then the pit the rat rises from, open to the frame. Shots fired standing
+  // in the dip fly over the pit into the rat.
+  m.Rock(433, 434, 94, 101);
+  m.Floor(94, 435, 441);
+  m.Rock(435, 441, 95, 101);
+  m.Clear(442, 451, 88, 117);
+  // Row 92 again east of the pit, to X 4100, with the two spike pits
+  // (bottoms on row 98) and a drop into the lower room between them.
+  m.Floor(92, 452, 503);
+  for (const auto& pit : {std::pair{463, 467}, std::pair{480, 481}}) {
+    m.Clear(pit.first, pit.second, 92, 97);
+    m.Floor(98, pit.first, pit.second);
+  }
+  m.Clear(470, 472, 92, 106);
+  // The lower room: floor row 107 with the ferry's pit (bottom below the
+  // deadly line) and the teleporter's floor east of it.
+  m.Clear(458, 483, 99, 106);
+  m.Floor(107, 452, 468);
+  m.Clear(469, 476, 107, 111);
+  m.Floor(112, 469, 476);
+  m.Floor(107, 477, 486);
+  // Walls at both ends of the lower room.
+  m.Rock(452, 457, 99, 106);
+  m.Rock(484, 486, 99, 106);
+}
 
 }  // namespace level3_map
 }  // namespace mkdata

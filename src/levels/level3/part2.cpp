@@ -1,0 +1,644 @@
+// The script of the house's second part, run once per frame: from the
+// chamber under the switch gate past the knight's gap, the rat's room, the
+// lower room and its teleporter, the climb to the heavy rock, the weight and
+// the lever, the falling objects, the shot spots and the doors, to the
+// entry of the end room. The order of the zones matters: later ones
+// override the colours, side flags and steering of earlier ones.
+#include "engine/blocks.h"
+#include "engine/enemy_bar.h"
+#include "engine/energy_score.h"
+#include "engine/extras.h"
+#include "engine/game_state.h"
+#include "engine/level_start.h"
+#include "engine/overlay.h"
+#include "engine/restart.h"
+#include "engine/shots.h"
+#include "engine/sprites.h"
+#include "engine/trace.h"
+#include "levels/level3/level3.h"
+#include "levels/level3/house.h"
+#include "levels/level3/level3_private.h"
+#include "levels/level3/part2.h"
+#include "platform/controls.h"
+#include "platform/game_flags.h"
+#include "platform/loaders.h"
+#include "platform/palette.h"
+#include "platform/sprite_draw.h"
+#include "sound/channels.h"
+#include "sound/timer_isr.h"
+
+namespace {
+
+constexpr int kFallSlot = 2;
+constexpr int kFallFrames = 22;
+constexpr int kKnight = 6188;
+constexpr int kShield = 6189;
+constexpr int kRatWay = 242;  // 0 before, 1 walked in, 2 the fight runs
+constexpr int kRatDone = 246;
+constexpr int kWeight = 277;  // 0 lying, 1 carried, 2 dropped
+constexpr int kPress = 279;
+
+int& Slot(int n) { return ScriptSlots[n]; }
+
+bool XIn(int x1, int x2) { return EdgeXAbsPos >= x1 && EdgeXAbsPos <= x2; }
+
+void WalkRight() {
+  JoyX = StickRightFull;
+  JoyY = StickUpEdge;
+}
+
+void WalkLeft() {
+  JoyX = StickLeftFull;
+  JoyY = StickUpEdge;
+}
+
+void JumpRight() {
+  JoyY = StickUpFull;
+  JoyX = StickRightFull;
+}
+
+bool EffectFree(int id) { return SampleChannel(id) == -1; }
+
+bool AllOffScreen(int first, int last) {
+  for (int k = first; k <= last; ++k)
+    if (SpriteOffScreen(k) == 0) return false;
+  return true;
+}
+
+// The shield lies under the hero's feet at this offset range from the view.
+bool ShieldAt(int from, int to) {
+  const int e = FindSprite(kShield);
+  return e >= 0 && SpriteX[e] >= EdgeXAbsPos + from && SpriteX[e] <= EdgeXAbsPos + to;
+}
+
+void RatImagesAfterRestart() {
+  if (RatSetRead == 0 && RatSetLoaded == 1 && Slot(kRatWay) == 0) {
+    RestoreRatSet();
+    RatSetLoaded = 0;
+  }
+}
+
+// The item that breaks the knight's curse, knocked out of the marked wall.
+void CurseBreaker() {
+  int& state = Slot(775);
+  int& slide = Slot(776);
+  if (state <= 0) return;
+  if (state == 1) {
+    PlaceExtra(ExtraImages[28], 28, 2996, 1404);
+    state = 2;
+    slide = 1;
+  } else if (slide < 100) {
+    SlideExtraToSpot(28, 3012, 1436, 1, 776);
+    const int e = LyingExtraEntry(28);
+    if (e < 0) return;
+    if (slide < 12) slide += 1;
+    MoveSpriteX(e, 1);
+    if (SpriteY[e] <= 1434) {
+      SpriteY[e] += 2;
+    } else {
+      SpriteY[e] = 1436;
+      slide = 100;
+    }
+  } else if (Slot(777) >= 0) {
+    DropExtraBounce(28, 1436, 777);
+  } else {
+    PlaceExtraInXRange(2800, 3550, 28, 3012, 1436, 653);
+  }
+}
+
+void ChamberDoor() {
+  int& n = Slot(216);
+  if (!(n >= 0 && (ViewIn(2956, 3002, 1330, kOpen) || n > 0 || Slot(778) == 1))) return;
+  if (!(ExtraNotCarried(16) == 0 || Slot(778) == 1)) return;
+  n += 1;
+  if (n % 5 == 1) {
+    SlideBlockColumn5(361, 87, (n - 1) / 5, 3, 163, 3, 21, 3, 21, 3, 21, 3, 21);
+    if (EffectFree(40) && n < 12) PlayEffect(40, 1, 0, 64);
+  }
+  if (n > 27) {
+    n = -1;
+    Slot(778) = -1;
+    RemoveExtra(16);
+  }
+}
+
+void HatchMonsters() {
+  if (!ViewIn(2800, 3550, 1301, kOpen) || Slot(236) != 0) return;
+  HatchMonster(2810, 3390, 6171, 6156, 6157, 6158, 3118, 1341, 217, 218, 219, 220, 221, 373, 85, 2, 120, 3, 185, 20,
+               200, 201, 202, 3108, 1350, 3152, 1444, 3134, 1358, 604, 605, 6328, 204);
+  HatchMonster(2810, 3490, 6159, 6160, 6161, 6162, 3214, 1341, 222, 223, 224, 225, 226, 385, 85, 2, 120, 3, 185, 20,
+               203, 204, 205, 3204, 1350, 3248, 1444, 3230, 1358, 606, 607, 6329, 205);
+  HatchMonster(2810, 3550, 6163, 6164, 6165, 6166, 3310, 1341, 227, 228, 229, 230, 231, 397, 85, 2, 120, 3, 185, 20,
+               206, 207, 208, 3300, 1350, 3344, 1444, 3324, 1358, 608, 609, 6343, 206);
+  if (Slot(217) < 0 && Slot(222) < 0 && Slot(227) < 0) Slot(236) = 1;
+}
+
+void EmittersBeforeTheRat() {
+  if (Slot(kRatWay) == 2 && Slot(kRatDone) != 1) return;
+  if (Slot(733) == 1)
+    for (int s = 232; s <= 235; ++s)
+      if (Slot(s) > 60) Slot(s) = 61;
+  FireBurstDriftRight(2800, 3700, 6172, 409, 91, 232, 46, 2);
+  FireBurstDriftRight(2800, 3700, 6176, 422, 91, 233, 46, 2);
+  FireBurstDriftLeft(2800, 3700, 6180, 422, 91, 234, 46, 2);
+  FireBurstDriftLeft(2800, 3700, 6184, 435, 91, 235, 46, 2);
+  if (XIn(2801, 3699) && AllOffScreen(6172, 6187) && AllOffScreen(6265, 6272) && IsSamplePlaying(3) == 1)
+    StopSample(3);
+}
+
+void EndOfTheRide() {
+  const int k = FindSprite(kKnight);
+  if (!(Slot(kRatWay) == 0 && ViewIn(3200, kOpen, 1201, kOpen) && Slot(kRatDone) == 0 &&
+        ViewIn(-kOpen, kOpen, 1315, 1322) && ShieldAt(38, 76) && k >= 0 && SpriteX[k] > 3596))
+    return;
+  const int kx = SpriteX[k], ky = SpriteY[k];
+  if (EdgeYAbsPos <= 1319 && kx <= 3635) {
+    Stand();
+  } else if (kx <= 3839 && Slot(kRatWay) == 0) {
+    JumpRight();
+    Slot(kRatWay) = 1;
+    SpawnExplosion(kx + 4, ky + 4, 201);
+    SpawnExplosion(kx + 10, ky + 2, 202);
+    KillSprite(kKnight);
+    KillSprite(kShield);
+  } else {
+    Stand();
+  }
+}
+
+void WalkIn() {
+  if (!XIn(3570, 3700) || Slot(kRatWay) != 0 || Slot(kRatDone) != 0) return;
+  if (FindSprite(kKnight) >= 0 && ViewIn(-kOpen, kOpen, 1318, 1319) && ShieldAt(48, 66)) return;
+  if (EdgeXAbsPos < 3586) WalkRight();
+  else Slot(kRatWay) = 1;
+}
+
+void EnterRatRoom() {
+  if (EdgeXAbsPos < 3586) {
+    WalkRight();
+    Slot(733) = 1;
+    return;
+  }
+  const bool burnt_out = Slot(232) > 60 && Slot(233) > 60 && Slot(234) > 60 && Slot(235) > 60;
+  if (!(CameraLead == 0 && HeroOnGround == 1 && NotJumping == 1 && EdgeYAbsPos >= 1344 && HeroShotCount == 0 &&
+        burnt_out)) {
+    Stand();
+    return;
+  }
+  Slot(kRatWay) = 2;
+  ViewLocked = 1;
+  SpriteViewLive = 0;
+  CameraLeftLimit = 3528;
+  FrozenViewX = EdgeXAbsPos;
+  FrozenViewY = EdgeYAbsPos;
+  FrozenDisplayOffset = DisplayOffset;
+  DriverStop80();
+  if (RatSetLoaded == 0) LoadRatSet();
+  RatSetLoaded = 1;
+  ShowEnemyBar();
+  for (int k = 6172; k <= 6187; ++k) KillSprite(k);
+}
+
+void RatRoom() {
+  EmittersBeforeTheRat();
+  if (ViewIn(3200, 3780, 1201, kOpen) && Slot(kRatWay) == 0 && Slot(kRatDone) == 0) KnightCarriesHero();
+  EndOfTheRide();
+  WalkIn();
+  if (Slot(kRatWay) == 1 && Slot(kRatDone) == 0) EnterRatRoom();
+  if (Slot(kRatWay) == 2 && Slot(kRatDone) == 0) RatBoss();
+  if (ViewIn(3401, 3799, 1251, kOpen)) {
+    if (PlacedExtraGone(4) != 0 && Slot(565) > 0) PlaceExtra(ExtraImages[4], 4, 3664, 1437);
+    if (PlacedExtraGone(5) != 0 && Slot(566) > 0) PlaceExtra(ExtraImages[5], 5, 3682, 1437);
+  } else if (ViewIn(-kOpen, kOpen, 1248, 1250)) {
+    RemovePlacedExtra(4);
+    RemovePlacedExtra(5);
+  }
+  if (ViewIn(3300, 3900, 1201, kOpen) && Slot(kRatDone) == 1 && RatSetLoaded == 0) {
+    if (FindSprite(6209) < 0) CreateSprite(ImageSlots[9], ImageSlots[9 + 350], 6209, 32, 32, 3740, 1452, 0);
+    FerryPlatform(3310, 3890, 6209, 253, 254, 3698, 1452, 3740);
+  }
+}
+
+void LowerRoom() {
+  if (!ViewIn(3751, 3949, 1401, kOpen)) {
+    if (ViewIn(3751, kOpen, 1390, 1392)) {
+      for (int kind : {33, 13, 6, 19}) RemovePlacedExtra(kind);
+      KillSprite(6126);
+      KillSprite(6334);
+    }
+    return;
+  }
+  PlaceExtraInXRange(3752, 3948, 33, 3870, 1676, 567);
+  PlaceExtraInXRange(3752, 3948, 13, 3880, 1677, 568);
+  PlaceExtraInXRange(3752, 3948, 6, 3892, 1677, 569);
+  PlaceExtraInXRange(3752, 3948, 19, 3958, 1676, 570);
+  if (LyingExtraEntry(33) >= 0)
+    for (int kind : {33, 13, 6, 19}) SpriteField(SpriteLayer, LyingExtraEntry(kind)) = 0;
+  ColoursOn(0);
+  FerryPlatform(3752, 3948, 6334, 571, 572, 3900, 1677, 3942);
+  if (EdgeYAbsPos >= 1619) ChangeEnergy(-200);
+  if (FindSprite(6126) < 0) CreateSprite(ImageSlots[2], ImageSlots[2 + 350], 6126, 32, 32, 3976, 1663, 0);
+  else AnimateSprite(6126, 2, 7, 2, 1, 0, 0);
+  if (SpriteMissesHero(6126) == 0 && StartDelay == -2) {
+    StartDelay = -1;
+    DriverStop80();
+    TeleportHero(95244, -15, 3889, 1346, 10359, 153, 0, 1884, 0, 23004);
+  } else if (SpriteMissesHero(6126) == 0 && StartDelay == -1) {
+    StartDelay = 0;
+    PlayEffect(38, 0, 0, 64);
+  }
+}
+
+void EastOfTheRat() {
+  if (ViewIn(-kOpen, kOpen, 1431, 1445) && (XIn(3787, 3823) || XIn(3892, 3937))) ChangeEnergy(-250);
+  RiseAndStrike(3600, 4500, 6335, 3982, 1503, 1373, 573, 30);
+  RiseAndStrike(3600, 4500, 6336, 3870, 1506, 1373, 574, 40);
+  if (ViewIn(3645, 4061, 1301, kOpen)) AnimatePart2Scenery();
+  LowerRoom();
+  if (EdgeXAbsPos >= 3941) {
+    ColoursOn(13);
+    SideWallColours = 0;
+  }
+  if (EdgeXAbsPos >= 3701) {
+    FerryPlatform(3710, 4890, 6210, 255, 256, 3996, 1404, 4116);
+    FerryPlatform(3710, 4890, 6211, 257, 258, 4020, 1292, 4108);
+    AnimatedZoneTrap(3810, 4890, 80, 1600, 6212, 4116, 1404, 50, 259);
+    AnimatedZoneTrap(3810, 4890, 80, 1600, 6213, 4108, 1324, 60, 260);
+    AnimatedZoneTrap(3810, 4890, 80, 1600, 6214, 4060, 1292, 55, 261);
+  }
+}
+
+void FlyerTrios() {
+  const bool room = ViewIn(3691, 3854, 930, 1075) && Slot(576) < 0;
+  if (room && Slot(525) == 0 && Slot(kWeight) == 0) Slot(525) = 1;
+  SineFlyerTrio(6083, 6084, 6313, 6314, 6315, 6316, 525, 0, 527, 528, 529, 530, 531, 532, 633, 634, 100);
+  SineFlyerTrioCrash(6083, 6084, 6313, 6314, 6315, 6316, 0, 525, 527, 528, 529, 530, 531, 532, 633, 634, 10, 3732,
+                     202, 203, 204);
+  if (room && Slot(857) == 0) Slot(857) = 1;
+  SineFlyerTrio(6447, 6448, 6449, 6450, 6451, 6452, 857, 1, 858, 859, 860, 861, 862, 863, 864, 865, 30);
+  SineFlyerTrioCrash(6447, 6448, 6449, 6450, 6451, 6452, 1, 857, 858, 859, 860, 861, 862, 863, 864, 865, 12, 4132,
+                     212, 213, 214);
+  if (MaxShots > 2 && room && Slot(839) == 0) Slot(839) = 1;
+  SineFlyerTrio(6435, 6436, 6437, 6438, 6439, 6440, 839, 0, 840, 841, 842, 843, 844, 845, 846, 847, 30);
+  SineFlyerTrioCrash(6435, 6436, 6437, 6438, 6439, 6440, 0, 839, 840, 841, 842, 843, 844, 845, 846, 847, 20, 3732,
+                     206, 207, 208);
+  if (ViewIn(3781, 3879, 451, 500) && Slot(848) == 0) Slot(848) = 1;
+  SineFlyerTrio(6441, 6442, 6443, 6444, 6445, 6446, 848, 1, 849, 850, 851, 852, 853, 854, 855, 856, 40);
+  SineFlyerTrioCrash(6441, 6442, 6443, 6444, 6445, 6446, 1, 848, 849, 850, 851, 852, 853, 854, 855, 856, 10, 4044,
+                     200, 201, 202);
+}
+
+void HeavyRock() {
+  PlaceExtraInXRange(3600, 4000, 23, 3962, 1166, 575);
+  if (Slot(575) == 0 && LyingExtraEntry(23) >= 0) {
+    SpriteLayer[LyingExtraEntry(23)] = 0;
+    TalkFrames = 70;
+  }
+  if (Slot(575) == 1 && Slot(576) >= 0) {
+    ShowRockText();
+  } else if (Slot(576) < 0 && Slot(kWeight) == 0) {
+    BlinkTrapBlock();
+  } else if (Slot(578) > 0) {
+    ReplaceBlock(460, 70, 3, 0);
+    Slot(578) = 0;
+  }
+}
+
+struct Pair {
+  int key1, key2, phase_slot;
+};
+
+// The walking sound of monster pairs: on while one walks on screen.
+bool PairWalksInView(const Pair* pairs, int count) {
+  for (int i = 0; i < count; ++i)
+    if (Slot(pairs[i].phase_slot) == 3 &&
+        (SpriteOffScreen(pairs[i].key1) == 0 || SpriteOffScreen(pairs[i].key2) == 0))
+      return true;
+  return false;
+}
+
+bool UpperPairsOffScreen() { return AllOffScreen(6216, 6223) && AllOffScreen(6391, 6400); }
+
+void UpperFloor() {
+  if (!ViewIn(3600, kOpen, -kOpen, 850)) {
+    if (UpperPairsOffScreen() && Slot(312) != -1) StopSample(42);
+    return;
+  }
+  if (Slot(kWeight) == 0) {
+    RisingPairWalkLeft(6216, 6217, 3795, 722, 3906, 788, 262, 263, 264, 30, 3830, 200, 610);
+    RisingPairWalkLeft(6218, 6219, 3829, 722, 3956, 788, 265, 266, 267, 30, 3830, 201, 611);
+  } else {
+    RisingPairWalkRight(6397, 6398, 3888, 722, 3884, 788, 746, 747, 748, 30, 4044, 200, 749);
+    RisingPairWalkRight(6399, 6400, 3847, 722, 3844, 788, 750, 751, 752, 30, 4044, 201, 753);
+  }
+  static const Pair kFirst[4] = {{6216, 6217, 263}, {6218, 6219, 266}, {6397, 6398, 747}, {6399, 6400, 751}};
+  if (EffectFree(42) && PairWalksInView(kFirst, 4)) PlayEffect(42, 0, 1, 64);
+  else if (UpperPairsOffScreen()) StopSample(42);
+  FireBurstDriftRight(3710, 4700, 6225, 479, 44, 268, 36, 1);
+  FireBurstDriftRight(3710, 4700, 6229, 479, 40, 269, 36, 1);
+  if (Slot(kWeight) != 0) {
+    RisingPairWalkLeft(6391, 6392, 3750, 498, 3893, 564, 734, 735, 736, 30, 3000, 202, 737);
+    RisingPairWalkLeft(6393, 6394, 3710, 498, 3834, 564, 738, 739, 740, 30, 3000, 203, 741);
+    RisingPairWalkLeft(6395, 6396, 3810, 498, 3940, 564, 742, 743, 744, 30, 3000, 204, 745);
+  } else {
+    RisingPairWalkRight(6220, 6221, 3897, 498, 3893, 564, 271, 272, 273, 30, 3968, 202, 615);
+    RisingPairWalkRight(6222, 6223, 3838, 498, 3834, 564, 274, 275, 276, 30, 3968, 203, 616);
+  }
+  static const Pair kSecond[5] = {
+      {6220, 6221, 272}, {6222, 6223, 275}, {6391, 6392, 735}, {6393, 6394, 739}, {6395, 6396, 743}};
+  if (EffectFree(42) && PairWalksInView(kSecond, 5)) PlayEffect(42, 0, 1, 64);
+}
+
+void Press() {
+  if (!ViewIn(3500, kOpen, 601, 1400)) return;
+  if (FindSprite(6238) < 0) CreateSprite(ImageSlots[150], ImageSlots[150 + 350], 6238, 20, 40, 3732, 1144 - Slot(kPress), 0);
+  if (FindSprite(6239) < 0) CreateSprite(ImageSlots[151], ImageSlots[151 + 350], 6239, 20, 40, 3742, 1144 - Slot(kPress), 0);
+}
+
+void Lever() {
+  if (!ViewIn(3400, 3774, 1030, 1120)) {
+    if (ViewIn(3776, kOpen, -kOpen, 1110) || ViewIn(3700, kOpen, -kOpen, 1039)) {
+      SideWallColours = 0;
+      ColoursOn(13);
+    }
+    return;
+  }
+  SideWallColours = 1;
+  ColoursOn(13);
+  int& on = Slot(278);
+  if (ViewIn(3744, 3754, 1060, 1062) && on == 0 && Slot(kPress) < 38 && NotJumping == 0 &&
+      JumpStep > JumpProfileLength / 2 && Slot(kWeight) == 1) {
+    PlayEffect(47, 0, 0, 64);
+    on = 1;
+    ReplaceBlock(458, 74, 2, 103);
+    Slot(kPress) += 3;
+    for (int k : {6238, 6239}) SpriteField(SpriteY, FindSprite(k)) = 1144 - Slot(kPress);
+    if (Slot(kPress) == 18) ReplaceBlock(449, 72, 3, 83);
+    int& look = Slot(280);
+    if (++look == 8) look = 0;
+    static const int kLooks[4][4] = {{3, 68, 3, 73}, {2, 124, 2, 143}, {2, 123, 2, 142}, {2, 122, 2, 141}};
+    const int* l = kLooks[look / 2];
+    ReplaceBlock(449, 68, l[0], l[1]);
+    ReplaceBlock(456, 68, l[2], l[3]);
+  } else if (on == 1 && (EdgeXAbsPos < 3740 || EdgeXAbsPos > 3758 || EdgeYAbsPos < 1063)) {
+    on = 0;
+    ReplaceBlock(458, 74, 2, 102);
+  }
+}
+
+void Weight() {
+  if (Slot(kWeight) == 0 && ViewIn(-kOpen, 3761, -kOpen, 500)) {
+    if (EdgeXAbsPos >= 3686) {
+      WalkLeft();
+    } else {
+      JoyY = StickUpEdge;
+      JoyX = StickLeftRest;
+      if (FindSprite(6237) < 0) {
+        CreateSprite(ImageSlots[349], nullptr, 6237, 16, 16, 3744, 464, 0);
+        SpriteField(SpriteWidth, FindSprite(6237)) = 28;
+        SpriteField(SpriteHeight, FindSprite(6237)) = 24;
+      }
+      const int e = FindSprite(6237);
+      if (SpriteY[e] < 546) {
+        SpriteY[e] = SpriteY[e] + 3 < 546 ? SpriteY[e] + 3 : 546;
+      } else {
+        KillSprite(6237);
+        OverlayFrames[0] = ImageSlots[349];
+        AttachHeroOverlaySized(1, 2, 28, 24);
+        Slot(kWeight) = 1;
+      }
+    }
+  }
+  if (ViewIn(-kOpen, 3665, -kOpen, 1079)) {
+    if (EdgeXAbsPos <= 3659 && Slot(kWeight) == 1 && ViewIn(-kOpen, kOpen, 901, 1079)) {
+      SpawnExplosion(3720, 1122, 204);
+      PlayEffect(25, 0, 0, 64);
+      Slot(kWeight) = 2;
+      DetachHeroOverlay();
+    }
+    ColoursOff();
+    SideWallColours = 1;
+  }
+}
+
+void GrowingHazards() {
+  if (!(EdgeXAbsPos <= 3699 && Slot(kWeight) >= 1)) return;
+  static const int kHazards[5][10] = {
+      {6240, 6250, 6241, 6251, 3620, 3622, 281, 282, 60, 25}, {6242, 6252, 6243, 6253, 3580, 3582, 283, 284, 50, 35},
+      {6244, 6254, 6245, 6255, 3540, 3542, 285, 286, 55, 15}, {6246, 6256, 6247, 6257, 3500, 3502, 287, 288, 45, 20},
+      {6248, 6258, 6249, 6259, 3460, 3462, 289, 290, 60, 10}};
+  for (const auto& h : kHazards)
+    GrowingHazard(3300, 3900, 500, 1300, h[0], h[1], h[2], h[3], h[4], 1132, h[5], 1164, h[6], h[7], h[8], h[9]);
+}
+
+void FallingObjects() {
+  if (ViewIn(2801, 3423, 601, 1099)) {
+    int& n = Slot(579);
+    n += 1;
+    if (n == 1) Slot(580) = 1;
+    if (n == 300) Slot(580) = 0;
+    if (n >= 470) {
+      n = 1;
+      Slot(580) = 1;
+    }
+  }
+  static const int kDrops[5][4] = {{6260, 291, 6, 1}, {6261, 581, 10, 2}, {6337, 582, 2, 3}, {6338, 583, 12, 4},
+                                   {6339, 584, 14, 5}};
+  for (const auto& d : kDrops) DropFromSpot(2800, 3424, 600, 1100, d[0], d[1], d[2], Slot(580), d[3]);
+  if (!ViewIn(2801, 3423, 601, 1099)) return;
+  if (ViewIn(3133, 3325, 1021, 1099)) {
+    ColoursOff();
+    SideWallColours = 1;
+  } else if (XIn(3001, 3131)) {
+    ColoursOn(0);
+    SideWallColours = 1;
+  }
+}
+
+// A door column's counter counted on: -1 (done) once it passes `last`;
+// answers whether it still runs.
+bool DoorCounter(int& n, int last) {
+  n += 1;
+  if (n > last) n = -1;
+  return n >= 0;
+}
+
+void MiddleDoor() {
+  if (!ViewIn(2901, 3399, 600, 1100)) return;
+  int& open = Slot(292);
+  if (((XIn(3137, 3139) && open == 0) || open > 0) && DoorCounter(open, 13) && open % 4 == 1) {
+    SlideBlockColumn4(379, 71, (open - 1) / 4, 3, 163, 3, 22, 3, 22, 3, 22);
+    if (EffectFree(40) && open < 12) PlayEffect(40, 1, 0, 64);
+  }
+  int& close = Slot(293);
+  if (((XIn(3089, 3091) && close == 0) || close > 0) && DoorCounter(close, 13) && close % 4 == 1) {
+    RaiseBlockColumn4(379, 71, (close - 1) / 4);
+    if (EffectFree(39) && close < 12) PlayEffect(39, 1, 0, 64);
+  }
+}
+
+void ShaftAndSpots() {
+  if (!ViewIn(2801, 3199, -kOpen, 1099)) return;
+  FerryPlatform(2800, 3200, 6262, 294, 295, 3070, 1102, 3108);
+  FerryPlatform(2800, 3200, 6263, 296, 297, 3112, 1017, 3150);
+  FerryPlatform(2800, 3200, 6264, 298, 299, 3072, 908, 3092);
+  FireBurstDriftRight(2800, 3200, 6265, 365, 69, 300, 46, 1);
+  FireBurstDriftRight(2800, 3200, 6269, 365, 57, 301, 46, 1);
+  if (AllOffScreen(6265, 6272) && IsSamplePlaying(3) == 1) StopSample(3);
+  if (ViewIn(2900, 3099, -kOpen, 1042)) SideWallColours = 0;
+  NarrowPickUp = 0;
+  struct Spot {
+    int px, py, counter, open, bx, by, burst_key, kind, place;
+  };
+  static const Spot kSpots[3] = {{3090, 1119, 308, 302, 3092, 1116, 219, 15, 303},
+                                 {3083, 937, 309, 304, 3082, 941, 220, 12, 305},
+                                 {3131, 834, 310, 306, 3128, 838, 221, 22, 307}};
+  for (const Spot& s : kSpots) {
+    if (Slot(s.open) > 0) {
+      PlaceExtraInXRange(2800, 3300, s.kind, s.bx, s.by, s.place);
+    } else if (ShotNearPoint(s.px, s.py) == 0 && ++Slot(s.counter) > 3) {
+      SpawnExplosion(s.bx, s.by, s.burst_key);
+      Slot(s.open) = 1;
+    }
+  }
+}
+
+void CorridorDoorAndPairs() {
+  int& open = Slot(311);
+  if ((XIn(2800, 3200) && open == 0) || open > 0) {
+    if (ViewIn(3074, 3090, -kOpen, 708) && open >= 0) {
+      ColoursOn(0);
+      SideWallColours = 1;
+    }
+    if (ViewIn(3074, kOpen, -kOpen, 708) && open == 0 && ExtraNotCarried(15) == 0) {
+      RemoveExtra(15);
+      open = 1;
+    } else if (open > 0 && DoorCounter(open, 14) && open % 4 == 2) {
+      SlideBlockColumn4(376, 48, (open - 2) / 4, 3, 163, 3, 22, 3, 22, 3, 22);
+      if (EffectFree(40) && open < 12) PlayEffect(40, 1, 0, 64);
+    }
+  }
+  int& close = Slot(312);
+  if (((ViewIn(3107, kOpen, -kOpen, 708) && open == -1 && close == 0) || close > 0) && DoorCounter(close, 14) &&
+      close % 4 == 1) {
+    RaiseBlockColumn4(376, 48, (close - 1) / 4);
+    if (EffectFree(39) && close < 12) PlayEffect(39, 1, 0, 64);
+  }
+  if (close != -1) return;
+  RisingPairWalkLeft(6273, 6274, 3128, 706, 3258, 772, 313, 314, 315, 30, 3160, 204, 612);
+  RisingPairWalkLeft(6275, 6276, 3212, 706, 3344, 772, 316, 317, 318, 30, 3160, 205, 613);
+  RisingPairWalkLeft(6277, 6278, 3295, 706, 3434, 772, 319, 320, 321, 30, 3160, 206, 614);
+  RisingPairWalkRight(6279, 6280, 3340, 706, 3332, 772, 322, 323, 324, 30, 3434, 207, 617);
+  RisingPairWalkRight(6281, 6282, 3267, 706, 3260, 772, 325, 326, 327, 30, 3434, 208, 618);
+  RisingPairWalkRight(6283, 6284, 3183, 706, 3178, 772, 328, 329, 330, 30, 3434, 209, 619);
+  static const Pair kLast[6] = {{6273, 6274, 314}, {6275, 6276, 317}, {6277, 6278, 320},
+                                {6279, 6280, 323}, {6281, 6282, 326}, {6283, 6284, 329}};
+  if (EffectFree(42) && PairWalksInView(kLast, 6)) PlayEffect(42, 0, 1, 64);
+  else if (AllOffScreen(6273, 6284)) StopSample(42);
+}
+
+void DroppedExtras() {
+  if (Slot(585) > 0) HopPlacedExtra(5, 586, 796);
+  if (Slot(587) > 0) HopPlacedExtra(12, 588, 797);
+  DropExtraBounce(5, 796, 601);
+  DropExtraBounce(12, 797, 602);
+}
+
+void EndRoomEntry() {
+  if (!ViewIn(3403, 3550, 650, 710) || Slot(331) != 0) return;
+  if (EdgeXAbsPos <= 3464) {
+    WalkRight();
+  } else if (CameraLead != 0 || HeroShotCount > 0) {
+    Stand();
+  } else {
+    EmptySpritesAtOnce();
+    CameraLeftLimit = 3406;
+    HoldView(true);
+    LoadEndRoomSet();
+    Slot(331) = 1;
+    LEVELPART = 3;
+  }
+}
+
+void Pit() {
+  int& fall = Slot(kFallSlot);
+  if (!(fall > 0 || ViewIn(3601, 3749, 1356, 1750))) return;
+  if (fall == 0) {
+    FrozenViewX = EdgeXAbsPos;
+    FrozenViewY = EdgeYAbsPos;
+    FrozenDisplayOffset = DisplayOffset;
+  }
+  ViewLocked = 1;
+  SpriteViewLive = 0;
+  DisplayOffset += 216;
+  DisplayOffset += 216;
+  ColoursOff();
+  fall += 1;
+}
+
+void FirstRunWeapons() {
+  if (WeaponSetupDone != 0) return;
+  WeaponSetupDone = 1;
+  ResetWeaponPower();
+  HeroShotCount = 0;
+  SpreadDirection = 0;
+  for (int i = 0; i < 9; ++i) TakeWeapon(1);
+  Slot(237) = 1;
+}
+
+void LostLife() {
+  if (!((HeroAlive == 0 && FindSprite(199) < 0) || Slot(kFallSlot) >= kFallFrames)) return;
+  InstallMusicIsr();
+  FadeOut();
+  StopAllSamples();
+  ReleaseView();
+  if (Lives == 0) {
+    LevelRunning = 0;
+    return;
+  }
+  RestartAfterDeath();
+  RenderFlag = 0;
+}
+
+}  // namespace
+
+void Level3Part2() {
+  RatImagesAfterRestart();
+  AnimatePart2Blocks();
+  RunBomb();
+  Level3CheckRestart();
+  Level3FlashRestart();
+  Slot(501) = 0;
+  if (ViewIn(2800, 3200, 1101, kOpen)) ShotTargetSwitches();
+  if (ViewIn(2850, kOpen, 1138, kOpen)) {
+    ColoursOn(0);
+    SideWallColours = 1;
+  }
+  CurseBreaker();
+  ChamberDoor();
+  HatchMonsters();
+  if (ViewIn(3258, 3294, 1291, kOpen) && ExtraNotCarried(28) == 0) JoyY = StickUpEdge;
+  if (Slot(654) > 0) TalkKnight();
+  RatRoom();
+  EastOfTheRat();
+  FlyerTrios();
+  HeavyRock();
+  UpperFloor();
+  Press();
+  Lever();
+  if (ViewIn(3320, 3653, 1060, 1075) && Slot(533) == 0 && Slot(kWeight) == 2) Slot(533) = 1;
+  SineFlyerTrio(6317, 6318, 6319, 6320, 6321, 6322, 533, 1, 534, 535, 536, 537, 538, 539, 635, 636, 120);
+  Weight();
+  GrowingHazards();
+  FallingObjects();
+  MiddleDoor();
+  ShaftAndSpots();
+  CorridorDoorAndPairs();
+  DroppedExtras();
+  EndRoomEntry();
+  if (ViewIn(3888, 3904, 1050, 1075)) ColoursOff();
+  Pit();
+  FirstRunWeapons();
+  StopNonSpeechSamples();
+  LostLife();
+}

@@ -1,0 +1,216 @@
+// The knight: cursed without the item that frees him, the freeing's
+// animation and speech, his three pages, the ride with the camera and the
+// view following him only while the hero stands on his shield, the pauses at
+// the ends, and the part script's end of the ride.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/marker_angel.h"
+#include "part2_fixture.h"
+
+namespace level3test {
+namespace {
+
+class KnightTest : public Part2Test {
+ protected:
+  static constexpr int kKnight = 6188, kShield = 6189;
+  // Frees the knight and runs the freeing and his talk to their end with
+  // fire held.
+  void FreeAndTalk() {
+    View(3300, 1318);
+    Carry(28);
+    KnightCarriesHero();
+    for (int i = 0; i < 200 && ScriptSlots[654] > 0; ++i) {
+      JoyFire1 = 0;
+      TalkKnight();
+      ClearBlockQueue();
+    }
+  }
+  // The knight walking: the pause after the talk is over.
+  static void StartWalking() {
+    ScriptSlots[239] = 0;
+    ScriptSlots[241] = 0;
+  }
+};
+
+TEST_F(KnightTest, WithoutTheItemHeStaysCursedAndStill) {
+  View(3300, 1318);
+  for (int i = 0; i < 100; ++i) KnightCarriesHero();
+  EXPECT_EQ(ScriptSlots[237], 0);
+  EXPECT_EQ(X(kKnight), 3390);
+  EXPECT_EQ(X(kShield), 3406);
+  EXPECT_EQ(SpriteImage[FindSprite(kKnight)], ImageSlots[123]);
+  EXPECT_EQ(SpriteImage[FindSprite(kShield)], ImageSlots[124]);
+  EXPECT_EQ(ScriptSlots[654], 0);
+  EXPECT_EQ(SwitchActiveCount, unsigned(SwitchFullCount + 7));
+  EXPECT_EQ(SideWallColours, 1);
+}
+
+TEST_F(KnightTest, TheItemFreesHimSixtyFourFramesOfChangeThenHisSpeech) {
+  View(3300, 1318);
+  Carry(28);
+  KnightCarriesHero();
+  EXPECT_EQ(ScriptSlots[237], 1);
+  EXPECT_EQ(ScriptSlots[838], 1);
+  EXPECT_EQ(ScriptSlots[654], 1);
+  EXPECT_EQ(ScriptSlots[653], -2);
+  EXPECT_EQ(ScriptSlots[239], -99);  // set to -100, and the pause counts in the same frame
+  EXPECT_EQ(ExtraNotCarried(28), 1);
+  // The old sprites carry the spare keys and go; the new ones are his.
+  EXPECT_GE(FindSprite(199), 0);
+  EXPECT_GE(FindSprite(200), 0);
+  EXPECT_FALSE(Alive(199));
+  EXPECT_EQ(SpriteImage[FindSprite(kKnight)], ImageSlots[323]);
+  EXPECT_EQ(SpriteHeight[FindSprite(kKnight)], 32);
+  EXPECT_EQ(SpriteWidth[FindSprite(kShield)], 20);
+  std::vector<std::uint8_t*> looks;
+  int frames = 0;
+  while (ScriptSlots[838] > 0) {
+    TalkKnight();
+    ++frames;
+    if (ScriptSlots[838] > 0) looks.push_back(SpriteImage[FindSprite(kKnight)]);
+    EXPECT_EQ(ScriptSlots[239], -100);
+  }
+  EXPECT_EQ(frames, 64);
+  EXPECT_EQ(looks.front(), ImageSlots[323]);
+  EXPECT_EQ(looks.back(), ImageSlots[335]);
+  EXPECT_EQ(ScriptSlots[838], -1);
+  EXPECT_EQ(IsSamplePlaying(203), 1);
+}
+
+TEST_F(KnightTest, ThreePagesEachClosedByFireAndTheSkippedLastStopsTheSpeech) {
+  View(3300, 1318);
+  Carry(28);
+  KnightCarriesHero();
+  for (int i = 0; i < 64; ++i) TalkKnight();
+  ASSERT_EQ(IsSamplePlaying(203), 1);
+  std::vector<int> talk_after_close;
+  int pages = 0;
+  for (int i = 0; i < 100 && ScriptSlots[654] > 0; ++i) {
+    JoyFire1 = 0;
+    const int before = ScriptSlots[656], n = ScriptSlots[655];
+    TalkKnight();
+    ClearBlockQueue();
+    if (ScriptSlots[656] == before + 1) ++pages;
+    if (n == 1) talk_after_close.push_back(TalkFrames);
+    EXPECT_EQ(JoyX, StickRightRest);
+    EXPECT_EQ(ScriptSlots[239], -100);
+  }
+  EXPECT_EQ(pages, 3);
+  EXPECT_EQ(talk_after_close, (std::vector<int>{43, 82, 0}));
+  EXPECT_EQ(IsSamplePlaying(203), 0);
+  EXPECT_EQ(ScriptSlots[654], -2);
+  EXPECT_EQ(ScriptSlots[656], -1);
+  EXPECT_EQ(Part2TextLine(0, 1, 1), std::string("ewig in Deiner "));
+}
+
+TEST_F(KnightTest, UntouchedPagesCloseByTheTalkTimerAndTheSpeechPlaysOn) {
+  View(3300, 1318);
+  Carry(28);
+  KnightCarriesHero();
+  int frames = 0;
+  for (; frames < 2000 && ScriptSlots[654] > 0; ++frames) {
+    JoyFire1 = 1;
+    TalkKnight();
+    ClearBlockQueue();
+  }
+  // 64 frames of change; pages of 200 - 0, 200 - 43 and 200 - 82 timer frames.
+  EXPECT_GT(frames, 64 + 200 + 157 + 118);
+  EXPECT_LT(frames, 64 + 200 + 157 + 118 + 30);
+  EXPECT_EQ(IsSamplePlaying(203), 1);
+}
+
+TEST_F(KnightTest, OnTheShieldTheCameraStepsAndTheViewBobsWithHisGait) {
+  FreeAndTalk();
+  StartWalking();
+  // Standing on the shield (x 3390..3400 lies at view + 38..76).
+  View(3340, 1318);
+  NotJumping = 1;
+  std::vector<int> ys;
+  for (int i = 0; i < 21; ++i) {
+    KnightCarriesHero();
+    ys.push_back(EdgeYAbsPos);
+  }
+  EXPECT_EQ(EdgeXAbsPos, 3340 + 21);
+  EXPECT_EQ(EdgeYAbsPos, 1318);  // two lines up and two down in a cycle
+  EXPECT_EQ(*std::min_element(ys.begin(), ys.end()), 1317);
+  EXPECT_EQ(*std::max_element(ys.begin(), ys.end()), 1319);
+  // In a jump the camera still steps but the view does not bob.
+  NotJumping = 0;
+  const int y = EdgeYAbsPos, x = EdgeXAbsPos;
+  for (int i = 0; i < 21; ++i) {
+    KnightCarriesHero();
+    EXPECT_EQ(EdgeYAbsPos, y);
+  }
+  EXPECT_EQ(EdgeXAbsPos, x + 21);
+  // Off the shield nothing follows him.
+  View(3200, 1318);
+  NotJumping = 1;
+  for (int i = 0; i < 21; ++i) KnightCarriesHero();
+  EXPECT_EQ(EdgeXAbsPos, 3200);
+  EXPECT_EQ(EdgeYAbsPos, 1318);
+}
+
+TEST_F(KnightTest, HePausesThirtyFramesAtEachEnd) {
+  FreeAndTalk();
+  StartWalking();
+  View(3000, 1318);
+  for (const bool right : {true, false}) {
+    SCOPED_TRACE(right);
+    const int e = FindSprite(kKnight);
+    SpriteX[e] = right ? 3636 : 3390;
+    SpriteFineX[e] = right ? 2 : 0;
+    ScriptSlots[238] = right ? 0 : 1;
+    KnightCarriesHero();
+    EXPECT_EQ(ScriptSlots[238], right ? 1 : 0);
+    EXPECT_EQ(ScriptSlots[239], -30);
+    EXPECT_EQ(SpriteImage[e], ImageSlots[right ? 309 : 295]);
+    const int x = SpriteX[e], fine = SpriteFineX[e];
+    for (int i = 0; i < 30; ++i) KnightCarriesHero();
+    EXPECT_EQ(SpriteX[e] * 4 + SpriteFineX[e] * 2, x * 4 + fine * 2);
+    KnightCarriesHero();
+    EXPECT_NE(SpriteX[e] * 4 + SpriteFineX[e] * 2, x * 4 + fine * 2);
+  }
+}
+
+TEST_F(KnightTest, TheRideEndsWithAJumpOffTheShieldAtTheRightEnd) {
+  FreeAndTalk();
+  StartWalking();
+  KnightCarriesHero();
+  const int e = FindSprite(kKnight);
+  SpriteX[e] = 3630;
+  SpriteX[FindSprite(kShield)] = 3640;
+  View(3590, 1318);  // the shield at view + 50
+  HeroOnGround = 1;
+  NotJumping = 1;
+  JoyX = StickRightFull;
+  Level3Part2();
+  EXPECT_EQ(JoyX, StickRightRest);  // stand while he carries the hero on
+  EXPECT_EQ(ScriptSlots[242], 0);
+  SpriteX[e] = 3636;
+  Level3Part2();
+  EXPECT_EQ(JoyY, StickUpFull);
+  EXPECT_EQ(JoyX, StickRightFull);
+  EXPECT_EQ(ScriptSlots[242], 1);
+  EXPECT_FALSE(Alive(kKnight));
+  EXPECT_FALSE(Alive(kShield));
+  EXPECT_GE(FindSprite(201), 0);
+  EXPECT_GE(FindSprite(202), 0);
+}
+
+TEST_F(KnightTest, OnFootTheHeroIsWalkedIntoTheRatRoomWithoutAJump) {
+  View(3572, 1378);
+  HeroOnGround = 1;
+  NotJumping = 1;
+  Level3Part2();
+  EXPECT_EQ(JoyX, StickRightFull);
+  EXPECT_EQ(ScriptSlots[242], 0);
+  EXPECT_EQ(ScriptSlots[733], 0);
+  View(3586, 1378);
+  Level3Part2();
+  EXPECT_EQ(ScriptSlots[242], 1);
+}
+
+}  // namespace
+}  // namespace level3test

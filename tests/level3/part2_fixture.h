@@ -1,0 +1,37 @@
+// The fixture of the second part's tests: the first part's fixture with the
+// second part running, samples for the effects it plays, the speech buffer
+// and the playfield font, and helpers to fire shots and place the hero.
+#pragma once
+#include "levels/level3/part2.h"
+#include "part1_fixture.h"
+#include "platform/arena.h"
+#include "platform/common_data.h"
+
+namespace level3test {
+
+class Part2Test : public Part1Test {
+ protected:
+  void SetUp() override {
+    Part1Test::SetUp();
+    LEVELPART = 2;
+    for (int id : {3, 25, 28, 34, 38, 42, 43, 47}) SampleTable[id] = {effect_, std::int32_t(sizeof effect_)};
+    SpeechBuffer = MegaAlloc(kSpeechBufferBytes);
+    for (int g = kCommonLetters; g < kCommonFontDigits + 10; ++g)
+      if (CommonTable[g] == nullptr) CommonTable[g] = rulestest::Image(8, 12, 200);
+  }
+  // A hero shot whose sprite lies at (x, y), in the given state.
+  static int ShotAt(int x, int y, int active, int phase) {
+    CreateSprite(rulestest::Image(16, 16, 60), nullptr, 20000 + HeroShotCount, 16, 16, x, y, 0);
+    HeroShot& s = AppendHeroShot();
+    s.sprite = SpriteCount - 1;
+    s.active = active;
+    s.impact_phase = phase;
+    return HeroShotCount - 1;
+  }
+  // Puts the view so that the hero touches a sprite at (x, y).
+  static void HeroAt(int x, int y) { View(x - 64, y - 94); }
+  // The view far from every sprite of the tests.
+  static void HeroAway() { View(100, 100); }
+};
+
+}  // namespace level3test

@@ -1,0 +1,128 @@
+// The second part played as the program plays it, on the generated data,
+// with recorded key scripts. Each run twice, the pictures the same.
+#include <algorithm>
+#include <vector>
+
+#include "engine/sprites.h"
+#include "part1_run.h"
+
+namespace level3test {
+namespace {
+
+// From start 4 the hero drops into the rat room's dip. Once the four
+// emitters in front of the room have burnt out the view locks and the rat
+// rises. He fires standing, every 8 retraces; the shots count while the rat
+// is up. The 19th counted hit ends the fight; after the bursts and the
+// sinking the room is left: the level's images back, the view released, the
+// ferry east of the pit made.
+TEST_F(Part1Run, FromStartFourTheRatIsBeatenByShotsFromTheDip) {
+  std::vector<std::pair<int, std::string>> events = {{400, "snapshot rat_fight.png"},
+                                                     {1100, "snapshot rat_beaten.png"}};
+  for (int r = 200; r < 700; r += 8) {
+    events.push_back({r, "key down lctrl"});
+    events.push_back({r + 3, "key up lctrl"});
+  }
+  std::sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  fs::path runs[2];
+  for (int run = 0; run < 2; ++run) {
+    runs[run] = dir_.path() / ("rat" + std::to_string(run));
+    fs::create_directories(runs[run]);
+    std::uint8_t* level_image = nullptr;
+    std::uint8_t* fight_image = nullptr;
+    std::vector<int> hits;  // the hit counter's values as they came
+    int entered = -1, left = -1, lives = -1, lives_end = -1;
+    bool locked_in_fight = true, ferry = false;
+    Play(4, events, 1110, runs[run], [&](std::uint64_t n) {
+      if (lives < 0) lives = Lives;
+      if (ScriptSlots[242] < 2) level_image = ImageSlots[58];
+      if (entered < 0 && ScriptSlots[242] == 2) entered = int(n);
+      if (ScriptSlots[242] == 2 && ScriptSlots[246] == 0) {
+        fight_image = ImageSlots[58];
+        locked_in_fight = locked_in_fight && ViewLocked == 1 && SpriteViewLive == 0;
+      }
+      if (ScriptSlots[242] == 2 && (hits.empty() || hits.back() != ScriptSlots[245])) hits.push_back(ScriptSlots[245]);
+      if (left < 0 && ScriptSlots[246] == 1) {
+        left = int(n);
+        EXPECT_EQ(ImageSlots[58], level_image);
+        EXPECT_EQ(ViewLocked, 0);
+        EXPECT_EQ(SpriteViewLive, 1);
+        EXPECT_EQ(RatSetLoaded, 0);
+        EXPECT_EQ(RatBossDefeated, 1);
+        EXPECT_EQ(EdgeXAbsPos, FrozenViewX);
+      }
+      if (left >= 0 && FindSprite(6209) >= 0) ferry = true;
+      lives_end = Lives;
+    });
+    ASSERT_GT(entered, 0);
+    ASSERT_GT(left, entered);
+    EXPECT_NE(fight_image, level_image);
+    EXPECT_TRUE(locked_in_fight);
+    std::vector<int> want;
+    for (int h = 0; h <= 18; ++h) want.push_back(h);
+    want.push_back(-1);
+    want.push_back(-31);
+    EXPECT_EQ(hits, want);
+    EXPECT_EQ(lives_end, lives);
+    EXPECT_TRUE(ferry);
+  }
+  SamePictures(runs[0], runs[1], {"rat_fight.png", "rat_beaten.png"});
+}
+
+// From start 5 on the ledge: the hero walks to the ledge's end, where the
+// knight stands in his way, and jumps onto him while he waits at the west
+// end of the gap. The knight carries him east, the camera stepping and the
+// view bobbing with his gait; at the east end the script makes the hero leap
+// off and the knight bursts; he lands in the rat room's dip, is walked in,
+// and beats the rat by standing shots (start 5 has the spread weapon).
+TEST_F(Part1Run, FromStartFiveTheKnightCarriesTheHeroOverTheGapToTheRat) {
+  std::vector<std::pair<int, std::string>> events = {
+      {40, "key down right"}, {70, "key up right"},     {1136, "key down space"}, {1136, "key down right"},
+      {1140, "key up space"}, {1152, "key up right"},   {1400, "snapshot ride.png"}, {1960, "snapshot rat_fight.png"},
+      {2620, "snapshot rat_beaten.png"}};
+  for (int r = 1800; r < 2400; r += 8) {
+    events.push_back({r, "key down lctrl"});
+    events.push_back({r + 3, "key up lctrl"});
+  }
+  std::stable_sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  fs::path runs[2];
+  for (int run = 0; run < 2; ++run) {
+    runs[run] = dir_.path() / ("knight" + std::to_string(run));
+    fs::create_directories(runs[run]);
+    int ride_frames = 0, ride_start_x = 0, ride_end_x = 0, jumped_off = -1, in_dip = -1, hits = -2, lives = -1;
+    int lives_end = -1;
+    bool knight_gone = false, defeated = false;
+    Play(5, events, 2630, runs[run], [&](std::uint64_t n) {
+      if (lives < 0) lives = Lives;
+      const bool on_shield = ScriptSlots[242] == 0 && EdgeYAbsPos >= 1315 && EdgeYAbsPos <= 1322 && HeroOnGround == 1;
+      if (on_shield) {
+        if (ride_frames == 0) ride_start_x = EdgeXAbsPos;
+        ride_end_x = EdgeXAbsPos;
+        ride_frames += 1;
+      }
+      if (jumped_off < 0 && ScriptSlots[242] == 1) {
+        jumped_off = int(n);
+        knight_gone = FindSprite(6188) < 0 || SpriteRemoval[FindSprite(6188)] != -1;
+      }
+      if (in_dip < 0 && ScriptSlots[242] == 2) {
+        in_dip = int(n);
+        EXPECT_EQ(FrozenViewX, 3586);
+        EXPECT_EQ(FrozenViewY, 1378);
+      }
+      if (ScriptSlots[242] == 2) hits = std::max(hits, ScriptSlots[245]);
+      defeated = ScriptSlots[246] == 1 && RatBossDefeated == 1 && ViewLocked == 0;
+      lives_end = Lives;
+    });
+    EXPECT_GT(ride_frames, 400);
+    EXPECT_GT(ride_end_x - ride_start_x, 200);  // the camera stepped with the knight
+    ASSERT_GT(jumped_off, 0);
+    EXPECT_TRUE(knight_gone);
+    ASSERT_GT(in_dip, jumped_off);
+    EXPECT_EQ(hits, 18);  // 0 .. 18, then the 19th ends the fight
+    EXPECT_TRUE(defeated);
+    EXPECT_EQ(lives_end, lives);
+  }
+  SamePictures(runs[0], runs[1], {"ride.png", "rat_fight.png", "rat_beaten.png"});
+}
+
+}  // namespace
+}  // namespace level3test

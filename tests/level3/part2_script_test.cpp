@@ -1,0 +1,222 @@
+// The second part's script: the door of the chamber, the rat room's entry,
+// the rock's text, the weight and the lever that raises the press, the
+// falling objects' cycle and the entry of the end room.
+#include <string>
+#include <vector>
+
+#include "engine/overlay.h"
+#include "part2_fixture.h"
+
+namespace level3test {
+namespace {
+
+class Part2ScriptTest : public Part2Test {
+ protected:
+  // One frame of the script with the hero kept alive; the block queue is
+  // emptied as the frame's drawing would.
+  static void Frame() {
+    Energy = 10000;
+    HeroAlive = 1;
+    Level3Part2();
+    ClearBlockQueue();
+  }
+};
+
+TEST_F(Part2ScriptTest, TheChamberDoorOpensInFiveStepsFiveFramesApartAndUsesTheKeyUp) {
+  View(2980, 1346);
+  Frame();
+  EXPECT_EQ(ScriptSlots[216], 0);  // without the key nothing moves
+  Carry(16);
+  std::vector<int> step_frames, sound_frames;
+  for (int f = 1; f <= 30; ++f) {
+    const int before = ScriptSlots[216];
+    Silence();
+    Frame();
+    if (before >= 0 && ScriptSlots[216] % 5 == 1) step_frames.push_back(f);
+    if (IsSamplePlaying(40) == 1) sound_frames.push_back(f);
+  }
+  EXPECT_EQ(step_frames, (std::vector<int>{1, 6, 11, 16, 21, 26}));
+  EXPECT_EQ(sound_frames, (std::vector<int>{1, 6, 11}));
+  EXPECT_EQ(ScriptSlots[216], -1);
+  EXPECT_EQ(ExtraNotCarried(16), 1);
+  EXPECT_EQ(Cell(361, 87), std::pair(3, 163));
+  for (int r = 88; r <= 91; ++r) EXPECT_EQ(Cell(361, r), std::pair(3, 21)) << r;
+}
+
+TEST_F(Part2ScriptTest, AtTheChamberCheckpointTheDoorOpensWithoutTheKey) {
+  ScriptSlots[778] = 1;
+  View(3100, 1346);
+  for (int f = 0; f < 28; ++f) Frame();
+  EXPECT_EQ(ScriptSlots[216], -1);
+  EXPECT_EQ(ScriptSlots[778], -1);
+  EXPECT_EQ(Cell(361, 91), std::pair(3, 21));
+}
+
+TEST_F(Part2ScriptTest, TheRatFightWaitsForAQuietHeroOnTheGroundAndBurntOutEmitters) {
+  const struct {
+    const char* what;
+    int y, on_ground, not_jumping, lead, shots, emitter;
+    bool starts;
+  } cases[] = {
+      {"ready", 1378, 1, 1, 0, 0, 61, true},       {"a shot out", 1378, 1, 1, 0, 1, 61, false},
+      {"jumping", 1378, 1, 0, 0, 0, 61, false},   {"off the ground", 1378, 0, 1, 0, 0, 61, false},
+      {"camera leads", 1378, 1, 1, 3, 0, 61, false}, {"an emitter burns", 1378, 1, 1, 0, 0, 30, false},
+      {"too high", 1343, 1, 1, 0, 0, 61, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    SpriteCount = 0;
+    HeroShotCount = 0;
+    ViewLocked = 0;
+    WeaponSetupDone = 1;
+    ScriptSlots[242] = 1;
+    // The emitters count on by one before the test: 61 stays past their
+    // burning, 30 is in it.
+    for (int s = 232; s <= 235; ++s) ScriptSlots[s] = 61;
+    ScriptSlots[234] = c.emitter;
+    View(3590, c.y);
+    HeroOnGround = c.on_ground;
+    NotJumping = c.not_jumping;
+    CameraLead = c.lead;
+    if (c.shots > 0) ShotAt(100, 100, 1, -1);
+    JoyX = StickRightFull;
+    Frame();
+    EXPECT_EQ(ScriptSlots[242], c.starts ? 2 : 1);
+    EXPECT_EQ(ViewLocked, c.starts ? 1 : 0);
+    if (c.starts) {
+      EXPECT_EQ(CameraLeftLimit, 3528);
+      EXPECT_EQ(FrozenViewX, 3590);
+      EXPECT_EQ(RatSetLoaded, 1);
+      EXPECT_NE(EnemyEnergy, -9999);
+      if (RatSetLoaded == 1) RestoreRatSet();
+    } else {
+      EXPECT_EQ(JoyX, StickRightRest);
+    }
+  }
+}
+
+TEST_F(Part2ScriptTest, TheRockTextsFourPagesAndASkippedLastStopsTheNarration) {
+  LoadLevel3Speech("ERZ_HL6");
+  PlayRawSample(205, 0, 0, 64);
+  ScriptSlots[575] = 1;
+  std::vector<int> talk_after_close;
+  int pages = 0;
+  for (int i = 0; i < 100 && ScriptSlots[576] >= 0; ++i) {
+    JoyFire1 = 0;
+    const int before = ScriptSlots[576], n = ScriptSlots[577];
+    ShowRockText();
+    ClearBlockQueue();
+    if (ScriptSlots[576] == before + 1) ++pages;
+    if (n == 1) talk_after_close.push_back(TalkFrames);
+  }
+  EXPECT_EQ(pages, 4);
+  EXPECT_EQ(talk_after_close, (std::vector<int>{46, 86, 5, 0}));
+  EXPECT_EQ(IsSamplePlaying(205), 0);
+  EXPECT_EQ(ScriptSlots[576], -1);
+  EXPECT_EQ(Part2TextLine(1, 2, 0), std::string("mehmen koennen."));
+  EXPECT_EQ(Part2TextLine(1, 3, 2), std::string("Gegenstaende frei....."));
+  EXPECT_EQ(Part2TextLine(1, 4, 0), nullptr);
+}
+
+TEST_F(Part2ScriptTest, TheWeightFallsOnTheHeroAndDropsNearTheHazards) {
+  View(3700, 480);
+  Frame();
+  EXPECT_EQ(JoyX, StickLeftFull);
+  View(3680, 480);
+  int frames = 0;
+  while (ScriptSlots[277] == 0 && frames < 100) {
+    Frame();
+    ++frames;
+    if (ScriptSlots[277] == 0) { EXPECT_EQ(JoyX, StickLeftRest); }
+  }
+  EXPECT_EQ(frames, 29);  // 27 falls of 3 lines and one to 546, then it hangs on him
+  EXPECT_EQ(OverlayOff, 0);
+  EXPECT_FALSE(Alive(6237));
+  View(3662, 1000);
+  Frame();
+  EXPECT_EQ(ScriptSlots[277], 1);
+  View(3659, 1000);
+  Frame();
+  EXPECT_EQ(ScriptSlots[277], 2);
+  EXPECT_EQ(OverlayOff, 1);
+  EXPECT_GE(FindSprite(204), 0);
+}
+
+TEST_F(Part2ScriptTest, SixLandingsWithTheWeightOnTheLeverOpenThePressCell) {
+  ScriptSlots[277] = 1;
+  const auto land = [] {
+    View(3749, 1061);
+    NotJumping = 0;
+    JumpStep = JumpProfileLength / 2 + 1;
+    Frame();
+  };
+  const auto step_off = [] {
+    View(3730, 1074);
+    NotJumping = 1;
+    Frame();
+  };
+  // Going up in the jump, or without the weight, it does not press.
+  View(3749, 1061);
+  NotJumping = 0;
+  JumpStep = JumpProfileLength / 2;
+  Frame();
+  EXPECT_EQ(ScriptSlots[279], 0);
+  for (int i = 1; i <= 6; ++i) {
+    SCOPED_TRACE(i);
+    const auto press_cell = Cell(449, 72);
+    land();
+    EXPECT_EQ(ScriptSlots[278], 1);
+    EXPECT_EQ(ScriptSlots[279], 3 * i);
+    EXPECT_EQ(Cell(458, 74), std::pair(2, 103));
+    EXPECT_EQ(Y(6238), 1144 - 3 * i);
+    if (i < 6) { EXPECT_EQ(Cell(449, 72), press_cell); }
+    land();  // standing on it does not press again
+    EXPECT_EQ(ScriptSlots[279], 3 * i);
+    step_off();
+    EXPECT_EQ(ScriptSlots[278], 0);
+    EXPECT_EQ(Cell(458, 74), std::pair(2, 102));
+  }
+  EXPECT_EQ(Cell(449, 72), std::pair(3, 83));
+  ScriptSlots[277] = 2;
+  land();
+  EXPECT_EQ(ScriptSlots[279], 18);
+}
+
+TEST_F(Part2ScriptTest, ObjectsFallOnlyInTheFirst299FramesOfA469FrameCycle) {
+  View(3300, 1000);
+  std::vector<int> armed;
+  for (int f = 1; f <= 470; ++f) {
+    Frame();
+    armed.push_back(ScriptSlots[580]);
+  }
+  EXPECT_EQ(armed[0], 1);
+  EXPECT_EQ(armed[298], 1);
+  EXPECT_EQ(armed[299], 0);
+  EXPECT_EQ(armed[468], 0);
+  EXPECT_EQ(armed[469], 1);
+  EXPECT_EQ(ScriptSlots[579], 1);
+}
+
+TEST_F(Part2ScriptTest, TheEndRoomIsEnteredOnceNoShotIsOut) {
+  View(3450, 700);
+  Frame();
+  EXPECT_EQ(JoyX, StickRightFull);
+  View(3470, 700);
+  ShotAt(3500, 800, 1, -1);
+  Frame();
+  EXPECT_EQ(JoyX, StickRightRest);
+  EXPECT_EQ(LEVELPART, 2);
+  HeroShotCount = 0;
+  Frame();
+  EXPECT_EQ(LEVELPART, 3);
+  EXPECT_EQ(ScriptSlots[331], 1);
+  EXPECT_EQ(SpriteCount, 0);
+  EXPECT_EQ(ViewLocked, 1);
+  EXPECT_EQ(ScrollFollows, 0);
+  EXPECT_EQ(CameraLeftLimit, 3406);
+  EXPECT_EQ(FrozenViewX, 3470);
+}
+
+}  // namespace
+}  // namespace level3test

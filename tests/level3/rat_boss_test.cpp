@@ -1,0 +1,312 @@
+// The rat boss: its rise, the cycle of sinking and rising, the hits that
+// count, the projectiles, the weapon extras, the death and the walk back to
+// where the room locked the view.
+#include <vector>
+
+#include "engine/enemy_bar.h"
+#include "part2_fixture.h"
+#include "platform/arena.h"
+
+namespace level3test {
+namespace {
+
+class RatTest : public Part2Test {
+ protected:
+  void SetUp() override {
+    Part2Test::SetUp();
+    ScriptSlots[242] = 2;
+    // The hero stands in the dip, where the room froze the view.
+    View(3586, 1378);
+    FrozenViewX = 3586;
+    FrozenViewY = 1378;
+    HeroOnGround = 1;
+    NotJumping = 1;
+    EnemyEnergy = 10000;
+  }
+  static int StripY() { return Y(6192); }
+  // Creates the rat and lets it rise into the fight.
+  static void RiseIn() {
+    for (int i = 0; i < 22; ++i) RatBoss();
+  }
+  // The projectiles paused for good, so that only what a test looks at moves.
+  static void QuietProjectiles() {
+    ScriptSlots[247] = -100000;
+    ScriptSlots[249] = -100000;
+  }
+  // A frame with the explosions running their course.
+  static void Tick() {
+    RatBoss();
+    UpdateEffects();
+    Reap();
+  }
+  static void ExtrasOut() {
+    ScriptSlots[565] = 100;
+    ScriptSlots[566] = 100;
+  }
+};
+
+TEST_F(RatTest, TheStripsRiseFourLinesAFrameForTwentyOneFrames) {
+  RatBoss();
+  for (int i = 0; i < 7; ++i) {
+    EXPECT_EQ(X(6192 + i), 3694 + 8 * i);
+    EXPECT_EQ(SpriteHeight[FindSprite(6192 + i)], 78);
+  }
+  EXPECT_EQ(StripY(), 1516);
+  EXPECT_EQ(SwitchActiveCount, 0u);
+  for (int i = 1; i <= 20; ++i) RatBoss();
+  EXPECT_EQ(StripY(), 1436);
+  EXPECT_EQ(ScriptSlots[244], 0);
+  RatBoss();
+  EXPECT_EQ(StripY(), 1432);
+  EXPECT_EQ(ScriptSlots[244], 1);
+}
+
+TEST_F(RatTest, TheCycleSinksAndRaisesTheRatEvery281Frames) {
+  RiseIn();
+  QuietProjectiles();
+  ExtrasOut();
+  std::vector<int> y(282);
+  for (int t = 1; t <= 281; ++t) {
+    RatBoss();
+    y[std::size_t(t)] = StripY();
+    if (t <= 280) { EXPECT_EQ(ScriptSlots[251], t); }
+  }
+  EXPECT_EQ(ScriptSlots[251], 0);
+  EXPECT_EQ(y[200], 1432);
+  EXPECT_EQ(y[201], 1436);
+  EXPECT_EQ(y[221], 1516);
+  EXPECT_EQ(y[250], 1516);
+  EXPECT_EQ(y[251], 1512);
+  EXPECT_EQ(y[271], 1432);
+  EXPECT_EQ(y[281], 1432);
+}
+
+TEST_F(RatTest, OnlyFlyingShotsInTheBoxBeforeTheBobCountAndTwoInAFrameBothCount) {
+  const struct {
+    int cycle;  // slot 251 before the frame
+    std::vector<std::pair<int, int>> shots;
+    int phase;  // impact phase of the shots
+    int hits;
+  } cases[] = {
+      {10, {{3708, 1452}}, -1, 1},
+      {10, {{3726, 1470}}, -1, 1},
+      {10, {{3707, 1460}}, -1, 0},
+      {10, {{3727, 1460}}, -1, 0},
+      {10, {{3716, 1451}}, -1, 0},
+      {10, {{3716, 1471}}, -1, 0},
+      {10, {{3716, 1460}}, -2, 0},
+      {198, {{3716, 1460}}, -1, 1},
+      {199, {{3716, 1460}}, -1, 0},
+      {10, {{3710, 1460}, {3720, 1460}}, -1, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "cycle " << c.cycle << ", shot at " << c.shots[0].first << ","
+                                    << c.shots[0].second);
+    SpriteCount = 0;
+    HeroShotCount = 0;
+    ShotHitCount = 0;
+    for (int s = 244; s <= 252; ++s) ScriptSlots[s] = 0;
+    ScriptSlots[836] = 0;
+    ScriptSlots[837] = 0;
+    RiseIn();
+    QuietProjectiles();
+    ExtrasOut();
+    EnemyEnergy = 10000;
+    ScriptSlots[251] = c.cycle;
+    std::vector<int> shots;
+    for (const auto& [x, y] : c.shots) shots.push_back(ShotAt(x, y, 1, c.phase));
+    RatBoss();
+    EXPECT_EQ(ScriptSlots[245], c.hits);
+    EXPECT_EQ(EnemyEnergy, 10000 - 555 * c.hits);
+    EXPECT_EQ(ShotHitCount, c.hits);
+    if (c.hits > 0) {
+      EXPECT_EQ(HeroShots[shots[0]].impact_phase, -2);
+      EXPECT_EQ(HeroShots[shots[0]].active, 0);
+      EXPECT_EQ(ScriptSlots[836], 30);
+      EXPECT_EQ(IsSamplePlaying(28), 1);
+    }
+    Silence();
+  }
+}
+
+TEST_F(RatTest, AHitFlashesTheRatLiftedAndTheNextWalkFrameLowersIt) {
+  RiseIn();
+  QuietProjectiles();
+  ExtrasOut();
+  ShotAt(3716, 1460, 1, -1);
+  RatBoss();
+  EXPECT_EQ(ScriptSlots[836], 30);
+  RatBoss();  // the flash: lifted 5 lines, hit frame
+  EXPECT_EQ(StripY(), 1427);
+  EXPECT_EQ(SpriteImage[FindSprite(6194)], ImageSlots[231]);
+  for (int i = 0; i < 29; ++i) RatBoss();
+  EXPECT_EQ(ScriptSlots[836], 0);
+  EXPECT_EQ(StripY(), 1427);
+  for (int i = 0; i < 4; ++i) RatBoss();  // walk count 4: the next frame
+  EXPECT_EQ(StripY(), 1432);
+  EXPECT_EQ(SpriteImage[FindSprite(6194)], ImageSlots[58 + 7 + 2]);
+}
+
+TEST_F(RatTest, TheNineteenthHitEndsTheFightAndLaterShotsPass) {
+  RiseIn();
+  QuietProjectiles();
+  ExtrasOut();
+  ShowEnemyBar();
+  ScriptSlots[245] = 18;
+  const int killing = ShotAt(3712, 1460, 1, -1);
+  const int next = ShotAt(3720, 1460, 1, -1);
+  RatBoss();
+  EXPECT_EQ(ScriptSlots[245], -1);
+  EXPECT_EQ(ScriptSlots[244], 2);
+  EXPECT_EQ(HeroShots[killing].impact_phase, -2);
+  EXPECT_EQ(HeroShots[next].impact_phase, -1);
+  EXPECT_GE(FindSprite(218), 0);  // the killing hit bursts with key 218
+  EXPECT_EQ(EnemyEnergy, -9999);
+}
+
+TEST_F(RatTest, ProjectilesFlyToTheLaunchPointAndBurstOrHitTheHero) {
+  RiseIn();
+  ExtrasOut();
+  ScriptSlots[249] = -100000;
+  View(3500, 1300);  // aim (3564, 1394)
+  RatBoss();
+  ASSERT_GE(FindSprite(6204), 0);
+  EXPECT_EQ(ScriptSlots[247], 3564);
+  EXPECT_EQ(ScriptSlots[248], 1394);
+  View(100, 100);  // the hero moved: the aim stays
+  int frames = 0;
+  while (FindSprite(6204) >= 0 && Alive(6204) && frames < 200) {
+    RatBoss();
+    ++frames;
+  }
+  EXPECT_EQ(ScriptSlots[247], -30);
+  EXPECT_GE(FindSprite(204), 0);  // the small burst, key - 6000
+  EXPECT_EQ(Energy, 10000);
+  // After the pause one is launched again; the hero standing in its way loses 250.
+  Reap();
+  View(3586, 1378);
+  for (int i = 0; i < 31; ++i) RatBoss();
+  ASSERT_TRUE(Alive(6204));
+  HeroAt(X(6204) - 2, Y(6204));
+  RatBoss();
+  EXPECT_EQ(Energy, 10000 - 250);
+  EXPECT_EQ(ScriptSlots[247], -30);
+}
+
+TEST_F(RatTest, WhileTheRatIsDownNoProjectileStarts) {
+  RiseIn();
+  ExtrasOut();
+  ScriptSlots[247] = -5;
+  ScriptSlots[249] = -5;
+  ScriptSlots[251] = 210;
+  for (int i = 0; i < 20; ++i) RatBoss();
+  EXPECT_EQ(ScriptSlots[247], -5);
+  EXPECT_LT(FindSprite(6204), 0);
+}
+
+TEST_F(RatTest, TheWeaponExtrasHopOutAndLandAtTheirSpots) {
+  RiseIn();
+  QuietProjectiles();
+  for (int i = 0; i < 80; ++i) RatBoss();
+  for (const auto& [kind, slot, x] : {std::tuple{4, 565, 3664}, std::tuple{5, 566, 3682}}) {
+    SCOPED_TRACE(kind);
+    EXPECT_EQ(ScriptSlots[slot], 100);
+    const int e = PlacedExtras[FindPlacedExtra(kind)].sprite;
+    EXPECT_EQ(SpriteY[e], 1437);
+    EXPECT_LE(SpriteX[e], x);
+  }
+}
+
+TEST_F(RatTest, AfterTheDeathProjectilesFinishBeforeTheBursts) {
+  RiseIn();
+  ExtrasOut();
+  ScriptSlots[249] = -100000;
+  View(3400, 1300);
+  RatBoss();  // launched
+  ASSERT_GE(ScriptSlots[247], 0);
+  ScriptSlots[244] = 2;
+  ScriptSlots[245] = -1;
+  int frames = 0;
+  while (ScriptSlots[247] >= 0 && frames < 300) {
+    RatBoss();
+    EXPECT_EQ(ScriptSlots[252], 0);
+    ++frames;
+  }
+  EXPECT_GT(frames, 10);
+  RatBoss();
+  EXPECT_EQ(ScriptSlots[252], 1);
+  EXPECT_GE(FindSprite(200), 0);
+}
+
+TEST_F(RatTest, TheDeathBurstsTwoHundredFramesThenTheRatSinks) {
+  RiseIn();
+  ExtrasOut();
+  ScriptSlots[244] = 2;
+  ScriptSlots[245] = -1;
+  ScriptSlots[247] = -100000;
+  ScriptSlots[249] = -100000;
+  for (int i = 0; i < 200; ++i) Tick();
+  EXPECT_EQ(ScriptSlots[252], -1);
+  EXPECT_EQ(ScriptSlots[245], -1);
+  int frames = 0;
+  while (ScriptSlots[245] == -1 && frames < 100) {
+    Tick();
+    ++frames;
+  }
+  EXPECT_EQ(frames, 21);
+  EXPECT_EQ(ScriptSlots[245], -31);
+  EXPECT_EQ(StripY(), 1516);
+}
+
+TEST_F(RatTest, TheHeroIsWalkedBackToTheFrozenViewThenTheRoomIsLeft) {
+  std::uint8_t* const before = ImageSlots[58];
+  LoadRatSet();
+  RatSetLoaded = 1;
+  ASSERT_NE(ImageSlots[58], before);
+  RiseIn();
+  ScriptSlots[244] = 2;
+  ScriptSlots[245] = -31;
+  ViewLocked = 1;
+  SpriteViewLive = 0;
+  const struct {
+    int x, on_ground, not_jumping;
+    int* want;
+  } cases[] = {{3590, 1, 1, &StickLeftFull},
+               {3580, 1, 1, &StickRightFull},
+               {3580, 0, 1, &StickRightRest},
+               {3580, 1, 0, &StickRightRest}};
+  for (const auto& c : cases) {
+    EdgeXAbsPos = c.x;
+    HeroOnGround = c.on_ground;
+    NotJumping = c.not_jumping;
+    JoyX = 12345;
+    RatBoss();
+    EXPECT_EQ(JoyX, *c.want) << c.x;
+    EXPECT_EQ(JoyY, StickUpEdge);
+    EXPECT_EQ(ScriptSlots[246], 0);
+  }
+  // Equal, but the camera still leads: he waits.
+  HeroOnGround = 1;
+  NotJumping = 1;
+  EdgeXAbsPos = 3586;
+  CameraLead = 4;
+  RatBoss();
+  EXPECT_EQ(ScriptSlots[246], 0);
+  CameraLead = 0;
+  EdgeYAbsPos = 1380;
+  FrozenDisplayOffset = 777;
+  RatBoss();
+  EXPECT_EQ(ScriptSlots[246], 1);
+  EXPECT_EQ(RatBossDefeated, 1);
+  EXPECT_EQ(RatSetLoaded, 0);
+  EXPECT_EQ(ViewLocked, 0);
+  EXPECT_EQ(SpriteViewLive, 1);
+  EXPECT_EQ(CameraLeftLimit, 96);
+  EXPECT_EQ(EdgeYAbsPos, 1378);
+  EXPECT_EQ(DisplayOffset, 777);
+  EXPECT_EQ(ImageSlots[58], before);
+  for (int i = 0; i < 7; ++i) EXPECT_FALSE(Alive(6192 + i));
+}
+
+}  // namespace
+}  // namespace level3test
