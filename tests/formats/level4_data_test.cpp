@@ -183,8 +183,40 @@ TEST(Level4Data, MapsHoldTheFrameFloorsAndMarkers) {
       for (int c : {1, 2, 679, 680}) EXPECT_TRUE(solid(m, c, r)) << c << "," << r;
   }
   const formats::BlockMap one = mkdata::BuildLevel4Map(1);
-  for (int c = 3; c <= 660; ++c) EXPECT_TRUE(solid(one, c, 18)) << c;
+  // Row 18 carries the hero from column 3 to 660 but for the pits.
+  auto in_pit = [](int c) {
+    const int pits[][2] = {{128, 129}, {252, 290}, {339, 361}, {417, 418}, {422, 423},
+                           {426, 427}, {430, 431}, {434, 435}};
+    for (const auto& p : pits)
+      if (c >= p[0] && c <= p[1]) return true;
+    return false;
+  };
+  for (int c = 3; c <= 660; ++c) EXPECT_EQ(solid(one, c, 18), !in_pit(c)) << c;
   EXPECT_FALSE(solid(one, 661, 18));
+  // The cells that the level's scripts and shot hooks change, and what the
+  // hero stands on below the main floor.
+  struct Cell {
+    int c, r, sheet, tile;
+  } cells[] = {
+      {150, 13, 0, 152}, {151, 17, 0, 213},                    // the pumpkin's wall
+      {536, 13, 0, 24},  {536, 16, 0, 44},                     // the key door
+      {434, 17, 1, 144}, {529, 14, 1, 168},                    // hint cells
+      {550, 17, 0, 180}, {594, 17, 0, 181},                    // beetle cells
+      {455, 56, 0, 71},  {483, 56, 0, 72},                     // lava
+  };
+  for (const Cell& k : cells) EXPECT_EQ(tile(one, k.c, k.r), std::make_pair(k.sheet, k.tile)) << k.c << "," << k.r;
+  struct Ground {
+    int c, r;
+    bool solid;
+  } ground[] = {
+      {23, 17, true},   {35, 14, true},   {37, 14, false}, {37, 17, false},  // the steps, open under the rock
+      {129, 99, false}, {187, 16, true},  {193, 15, true}, {198, 14, true},  // pit, walls A-C
+      {270, 25, true},  {291, 19, true},  {350, 99, false},                  // lower pit and its wall, lift pit
+      {418, 99, false}, {427, 25, false}, {440, 28, true}, {431, 30, false},  // bridge holes, teleporter room
+      {445, 49, true},  {430, 49, false}, {440, 55, true}, {460, 52, true},   // lava room ledge, floor, wall
+      {457, 55, false}, {470, 55, true},  {467, 55, false}, {530, 17, true},  // pit, holes, east ledge
+  };
+  for (const Ground& g : ground) EXPECT_EQ(solid(one, g.c, g.r), g.solid) << g.c << "," << g.r;
   EXPECT_FALSE(solid(one, 100, 17));
   EXPECT_EQ(tile(one, 110, 15), std::make_pair(2, 61));  // checkpoint 1, idle
   const formats::BlockMap two = mkdata::BuildLevel4Map(2);

@@ -13,7 +13,6 @@
 #include "levels/level4/level4_private.h"
 #include "machine/keyboard.h"
 #include "machine/machine.h"
-#include "platform/block_map.h"
 #include "platform/fatal.h"
 #include "test_util.h"
 #include "tools/mkdata/formats/file_io.h"
@@ -24,7 +23,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kRetraces = 200;
-constexpr int kWalkRetraces = 2400;
 constexpr int kFallRetraces = 900;
 
 class Level4Start : public ::testing::Test {
@@ -121,12 +119,14 @@ TEST_F(Level4Start, ALostLifeRestartsAtTheStoredCheckpointAndSkipsTheFrame) {
     ScriptSlots[140] = 9;
     HeroAlive = 0;
     RenderFlag = 1;
+    ArenaViewFlag = 0;
     ASSERT_LT(FindSprite(kHeroExplosionKey), 0);
     if (c.part == 3)
       Level4Part3();
     else
       Level4Part2();
     EXPECT_EQ(RenderFlag, 0);
+    EXPECT_EQ(ArenaViewFlag, 1);
     EXPECT_EQ(LEVELPART, c.part);
     EXPECT_EQ(EdgeXAbsPos, c.x);
     EXPECT_EQ(EdgeYAbsPos, c.y);
@@ -152,9 +152,6 @@ struct RightWalk : vpc::HostSink {
   static constexpr int kRightKey = 0xE04D;
   static constexpr std::uint64_t kPress = 60;
   std::uint64_t limit, count = 0;
-  std::uint64_t release_at_checkpoint = 0;  // checkpoint number; 0 = hold on
-  bool released = false;
-  int flash_frames_seen = 0;
   int lives_lost_at_x = -1;
   int start_lives = -1;
   int furthest_x = 0;
@@ -164,12 +161,6 @@ struct RightWalk : vpc::HostSink {
       start_lives = Lives;
       vpc::KeyEvent(kRightKey, true);
     }
-    if (count > kPress && !released && release_at_checkpoint != 0 &&
-        Level4Checkpoint == static_cast<int>(release_at_checkpoint)) {
-      vpc::KeyEvent(kRightKey, false);
-      released = true;
-    }
-    if (CheckpointFlashTimer > 1 && FindSprite(kMarkerSpriteKey) >= 0) ++flash_frames_seen;
     if (EdgeXAbsPos > furthest_x) furthest_x = EdgeXAbsPos;
     if (start_lives >= 0 && Lives < start_lives && lives_lost_at_x < 0) {
       lives_lost_at_x = EdgeXAbsPos;
@@ -192,27 +183,6 @@ class Level4Walk : public Level4Start {
     vpc::SetHostSink(nullptr);
   }
 };
-
-TEST_F(Level4Walk, WalkingRightReachesCheckpointOneWithItsFlashAndFinalMarker) {
-  testutil::MachineFixture fx{config};
-  RightWalk walk(kWalkRetraces);
-  walk.release_at_checkpoint = 1;
-  Walk(-1, walk);
-  EXPECT_TRUE(walk.released);
-  EXPECT_EQ(Level4Checkpoint, 1);
-  EXPECT_GT(EdgeXAbsPos, 950);
-  EXPECT_GE(walk.flash_frames_seen, 90);
-  EXPECT_EQ(CheckpointFlashTimer, 0);
-  EXPECT_LT(FindSprite(kMarkerSpriteKey), 0);
-  // The final marker: three columns of sheet 2 art.
-  const int t = 0 + 20 * 3;
-  for (int i = 0; i < 3; ++i) {
-    const int at = (15 + i - 1) * BlockMap.width;
-    EXPECT_EQ(BlockMap.tile_plane[at + 108], t + 20 * i);
-    EXPECT_EQ(BlockMap.tile_plane[at + 109], t + 3 + 20 * i);
-    EXPECT_EQ(BlockMap.tile_plane[at + 110], t + 2 + 20 * i);
-  }
-}
 
 TEST_F(Level4Walk, WalkingOffTheLastPlatformCostsALifeAndRestartsThere) {
   testutil::MachineFixture fx{config};

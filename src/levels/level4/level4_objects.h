@@ -119,3 +119,28 @@ void LavaPit();
 void Beetles();
 // The beetles' removal: restores the cells and clears the states.
 void BeetlesLeave();
+
+// ---- rooms and devices of the part-1 script (part1_rooms.cpp) ----
+// The hero stands still this frame (the stick at rest).
+void Level4HoldHero();
+// The extra spots of the forest: refilled inside their ranges, taken away
+// in the bands just outside.
+void Level4Extras();
+// The five lifts of the pit east of checkpoint 3, the third one sinking.
+void Level4PitLifts();
+void Level4TeleporterRoom();
+// The teleporter room's removal in frames in which its zone does not run.
+void Level4TeleporterRoomLeave();
+void Level4LavaRoom();
+void Level4LavaRoomLeave();
+// Every frame after the lava room: its second teleporter, extra and bridge
+// are taken away while the view is far from them.
+void Level4LavaRoomRemovals();
+// A cell that blinks its hint block while `blinks` holds (counter 10 shows
+// the hint, 20 the normal block again).
+void Level4HintBlock(int column, int row, int counter_slot, bool blinks, int hint_sheet, int hint_tile,
+                     int sheet, int tile);
+// The door opened with extra 16, one step a frame.
+void Level4KeyDoor();
+// One frame of the found scroll: the hero is held while its pages show.
+void Level4FoundScroll();

@@ -64,3 +64,6 @@ void Level4CannonShot(int x, int y, int slot, int key);
 // ---- part scripts (parts.cpp) ----
 // The part-1 script's weapon set-up: rapid fire and weapon 1 taken three times.
 void Level4WeaponSetUp();
+// The zones of the forest, once per frame in part 1; 1 = the script ends
+// early this frame (the mushroom's last spore went).
+int Level4Part1Zones();

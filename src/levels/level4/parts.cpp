@@ -27,6 +27,7 @@ void LoseLife() {
   RestartAfterDeath();
   ViewLocked = 0;
   SpriteViewLive = 1;
+  ArenaViewFlag = 1;
   RenderFlag = 0;
 }
 
@@ -54,6 +55,7 @@ void Level4Part1() {
   Level4CheckRestart();
   Level4FlashRestart();
   if (LEVELPART != 1) return;
+  Level4Part1Zones();
 }
 
 void Level4Part2() {

@@ -8,6 +8,7 @@
 
 #include "gen/game_palette.h"
 #include "gen/level4.h"
+#include "gen/level4_map.h"
 #include "tools/mkdata/formats/draw.h"
 
 namespace mkdata {
@@ -15,15 +16,10 @@ namespace {
 
 constexpr int kTile = 16;
 constexpr int kTilesPerRow = 20;
-constexpr int kTilesPerSheet = 240;
 
 // Sheet 0 tiles that the scripts put in as walls and floors.
 constexpr int kSolidSheet0[] = {24,  44,  63,  64,  84,  152, 153, 160, 161,
                                 172, 173, 184, 192, 193, 204, 212, 213, 224};
-constexpr int kTerrainSheet = 3;
-constexpr int kMarkerSheet = 2;
-constexpr int kFloorTiles[] = {160, 161};
-constexpr int kBackgroundSheet = 4;
 
 // The checkpoint markers: {part, col, row, tile, tile row}; the idle look
 // stands at column col + 1, rows row..row + 2.
@@ -50,51 +46,18 @@ int MarkerLook(int tile) {
   return -1;
 }
 
-class MapBuilder {
- public:
-  MapBuilder() {
-    map_.width = kLevel4MapWidth;
-    map_.height = kLevel4MapHeight;
-    map_.sheets.assign(std::size_t(map_.width) * map_.height, 0);
-    map_.tiles.assign(map_.sheets.size(), 0);
-    for (int r = 1; r <= map_.height; ++r)
-      for (int c = 1; c <= map_.width; ++c) Set(c, r, kBackgroundSheet + (r / 25) % 5, (c + 3 * r) % 40);
+void PutMarkers(Level4MapBuilder& m, int part) {
+  for (const auto& k : kMarkers) {
+    if (k[0] != part) continue;
+    const int t = k[3] + kTilesPerRow * k[4];
+    for (int i = 0; i < 3; ++i) m.Set(k[1] + 1, k[2] + i, kLevel4MarkerSheet, t + 1 + kTilesPerRow * i);
   }
-
-  void Set(int c, int r, int sheet, int tile) {
-    if (c < 1 || c > map_.width || r < 1 || r > map_.height) return;
-    const std::size_t at = std::size_t(r - 1) * map_.width + std::size_t(c - 1);
-    map_.sheets[at] = std::uint8_t(sheet);
-    map_.tiles[at] = std::uint8_t(tile);
-  }
-
-  void Floor(int row, int first, int last) {
-    for (int c = first; c <= last; ++c) Set(c, row, 0, kFloorTiles[c % 2]);
-  }
-
-  void Walls() {
-    for (int r = 1; r <= map_.height; ++r)
-      for (int c : {1, 2, map_.width - 1, map_.width}) Set(c, r, kTerrainSheet, (c + r) % kTilesPerSheet);
-  }
-
-  void Markers(int part) {
-    for (const auto& m : kMarkers) {
-      if (m[0] != part) continue;
-      const int t = m[3] + kTilesPerRow * m[4];
-      for (int i = 0; i < 3; ++i) Set(m[1] + 1, m[2] + i, kMarkerSheet, t + 1 + kTilesPerRow * i);
-    }
-  }
-
-  formats::BlockMap Take() { return std::move(map_); }
-
- private:
-  formats::BlockMap map_;
-};
+}
 
 }  // namespace
 
 bool Level4TileIsSolid(int sheet, int tile) {
-  if (sheet == kTerrainSheet) return true;
+  if (sheet == kLevel4TerrainSheet) return true;
   if (sheet != 0) return false;
   for (int t : kSolidSheet0)
     if (t == tile) return true;
@@ -111,7 +74,7 @@ const char* Level4SheetName(int sheet) {
 formats::Image PaintLevel4TileSheet(int sheet) {
   formats::Image image(320, 200, 0);
   const int solid_span = kLevel4SolidHigh - kLevel4SolidLow + 1;
-  for (int tile = 0; tile < kTilesPerSheet; ++tile) {
+  for (int tile = 0; tile < kLevel4TilesPerSheet; ++tile) {
     const int x0 = (tile % kTilesPerRow) * kTile;
     const int y0 = (tile / kTilesPerRow) * kTile;
     if (Level4TileIsSolid(sheet, tile)) {
@@ -124,7 +87,7 @@ formats::Image PaintLevel4TileSheet(int sheet) {
     formats::FillRect(image, x0, y0, kTile, kTile, C(kSkyFirst + (tile * 7 + sheet) % kSkyCount));
     if ((tile + sheet) % 3 == 0)
       formats::FillRect(image, x0 + 3 + tile % 7, y0 + 2 + tile % 9, 3, 3, C(kLeafFirst + (tile + 3 * sheet) % 16));
-    const int look = sheet == kMarkerSheet ? MarkerLook(tile) : -1;
+    const int look = sheet == kLevel4MarkerSheet ? MarkerLook(tile) : -1;
     if (look == 1) formats::FillRect(image, x0 + 6, y0, 4, kTile, C(ramp::kGrey + 3));
     if (look == 3) formats::FillRect(image, x0 + 5, y0, 6, kTile, C(ramp::kGold + 7));
     if (look == 0 || look == 2) formats::FillRect(image, x0 + (look == 0 ? 10 : 0), y0 + 6, 6, 4, C(ramp::kGold + 4));
@@ -133,10 +96,11 @@ formats::Image PaintLevel4TileSheet(int sheet) {
 }
 
 formats::BlockMap BuildLevel4Map(int part) {
-  MapBuilder m;
+  Level4MapBuilder m;
   m.Walls();
   if (part == 1) {
     m.Floor(18, 3, 660);
+    BuildLevel4Part1Terrain(m);
   } else if (part == 2) {
     m.Floor(27, 3, 60);
     m.Floor(26, 61, 240);
@@ -147,7 +111,7 @@ formats::BlockMap BuildLevel4Map(int part) {
     m.Floor(32, 205, 214);
     m.Floor(49, 292, 301);
   }
-  m.Markers(part);
+  PutMarkers(m, part);
   return m.Take();
 }
 

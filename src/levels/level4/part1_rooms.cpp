@@ -1,0 +1,297 @@
+// The rooms and devices of the part-1 forest that the part-1 script works
+// itself: the extra spots, the lifts of the pit, the teleporter room, the
+// lava room with its switch and bridge, the blinking hint blocks, the key
+// door and the found scroll.
+#include "engine/blocks.h"
+#include "engine/energy_score.h"
+#include "engine/extras.h"
+#include "engine/game_state.h"
+#include "engine/level_start.h"
+#include "engine/lifts.h"
+#include "engine/marker_angel.h"
+#include "engine/scroller.h"
+#include "engine/sprites.h"
+#include "levels/level4/level4_objects.h"
+#include "levels/level4/level4_private.h"
+#include "platform/controls.h"
+#include "platform/loaders.h"
+#include "platform/sprite_draw.h"
+
+namespace {
+
+int& S(int slot) { return ScriptSlots[slot]; }
+bool Between(int v, int lo, int hi) { return v >= lo && v <= hi; }
+bool Exists(int key) { return FindSprite(key) >= 0; }
+void KillAll(std::initializer_list<int> keys) {
+  for (int key : keys) KillSprite(key);
+}
+
+constexpr int kLiftImage = 36;
+constexpr int kTeleporterImage = 43;
+constexpr int kSwitchUp = 50;
+constexpr int kSwitchDown = 51;
+
+// ---- extras ----
+
+struct ExtraSpot {
+  int kind, lo, hi, x, y, taken_slot;
+};
+constexpr ExtraSpot kSpots[] = {
+    {43, 351, 649, 511, 252, 263},    {43, 1226, 1549, 1410, 252, 264}, {21, 1601, 1899, 1770, 252, 265},
+    {33, 2001, 2399, 2248, 364, 266}, {22, 2001, 2399, 2199, 260, 267},
+};
+constexpr ExtraSpot kArenaSpot = {43, 4751, 5199, 4987, 252, 268};
+
+void Offer(int kind, int x, int y) {
+  if (PlacedExtraGone(kind) == 1) PlaceExtra(ExtraImages[kind], kind, x, y);
+}
+
+void TakeBack(int kind) {
+  if (PlacedExtraGone(kind) == 0) RemovePlacedExtra(kind);
+}
+
+// ---- lifts of the pit ----
+
+void SinkingLift(int X, int Y) {
+  auto hold = [] {
+    S(63) = 0;
+    RunLift(2700, 3080, 52, 53, 2940, 233, 63, 500, 30, kLiftImage, kLiftImage);
+  };
+  S(63) = 0;
+  RunLift(2700, 3080, 52, 53, 2940, 278, 63, 70, 30, kLiftImage, kLiftImage);
+  const int e = FindSprite(52);
+  if (S(kFallFramesSlot) > 0) {
+    // The lift goes down with a falling hero until it has passed line 357.
+    if (e >= 0 && SpriteY[e] <= 357) {
+      SpriteY[e] += 4;
+      const int e2 = FindSprite(53);
+      if (e2 >= 0) SpriteY[e2] += 4;
+    }
+  } else if (S(66) == 0 || X > 3050) {
+    hold();
+    S(66) = 1;
+  } else if (Between(X, 2867, 2882) && e >= 0 && Y + 104 < SpriteY[e] && SpriteY[e] < Y + 112) {
+    if (S(66) < 105) {
+      // A counter of 141 lies in the downward phase: one line down.
+      S(63) = 140;
+      RunLift(2700, 3080, 52, 53, 2940, 278, 63, 70, 30, kLiftImage, kLiftImage);
+      S(66) += 1;
+    }
+  } else if (e >= 0) {
+    hold();
+  }
+}
+
+// ---- teleporters ----
+
+bool Touches(int key) { return SpriteMissesHero(key) == 0; }
+
+// Both teleporters lead to the ledge above the room.
+void Teleporter(int key) {
+  if (Touches(key) && StartDelay == -2) {
+    TeleportHero(95244, -282, 3871, 162, 10350, 107, 11, 1872, 6, 18360);
+  } else if (Touches(key) && StartDelay == -1) {
+    StartDelay = 0;  // the engine holds the controls first
+  }
+}
+
+void Animate(int key) { AnimateSprite(key, 2, 7, kTeleporterImage, 1, 0, 0); }
+
+// ---- the found scroll ----
+
+constexpr const char* kPages[5][3] = {
+    {"Du findest eine alte", "Schriftrolle, deren", "Text folgendes besagt..."},
+    {"Eine Kugel gleicher", "Gestalt wie rechts wird", "Dir den Weg in die"},
+    {"Dunkelheit ebnen. Sehe", "Dich aber vor, Fremder.", "Du kannst weder Tier noch"},
+    {"Mensch, ja nicht einmal", "den Pflanzen vertrauen.", "Im Grauen der Nacht werden"},
+    {"sich saemtliche Elemente", "gegen Dich verschwoeren.", ""},
+};
+constexpr int kScrollColumn = 521;
+constexpr int kScrollRow = 10;
+
+void ShowPage(int page) {
+  for (int line = 0; line < 3; ++line)
+    if (kPages[page][line][0] != '\0') DrawTextLine(kScrollColumn, kScrollRow, kPages[page][line], 12 * line);
+  S(353) += 1;
+  S(352) = 5;
+}
+
+}  // namespace
+
+void Level4HoldHero() {
+  JoyX = StickRightRest;
+  JoyY = StickUpEdge;
+}
+
+void Level4Extras() {
+  const int X = EdgeXAbsPos;
+  for (const ExtraSpot& s : kSpots) {
+    if (Between(X, s.lo, s.hi) && S(s.taken_slot) == 0) Offer(s.kind, s.x, s.y);
+    if (Between(X, s.lo - 5, s.lo - 2) || Between(X, s.hi + 2, s.hi + 5)) RemovePlacedExtra(s.kind);
+  }
+  const ExtraSpot& a = kArenaSpot;
+  if (Between(X, a.lo, a.hi) && S(97) == 0 && S(a.taken_slot) == 0) Offer(a.kind, a.x, a.y);
+  if (Between(X, a.lo - 5, a.lo - 2) || (X > a.hi + 1 && X < a.hi + 6)) RemovePlacedExtra(a.kind);
+}
+
+void Level4PitLifts() {
+  const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
+  RunLift(2700, 3000, 48, 49, 2860, 290, 61, 110, 50, kLiftImage, kLiftImage);
+  RunLift(2700, 3000, 50, 51, 2900, 280, 62, 60, 10, kLiftImage, kLiftImage);
+  SinkingLift(X, Y);
+  RunLift(2700, 3080, 54, 55, 2980, 280, 64, 60, 30, kLiftImage, kLiftImage);
+  RunLift(2700, 3080, 56, 57, 3020, 290, 65, 70, 2, kLiftImage, kLiftImage);
+}
+
+void Level4TeleporterRoom() {
+  const int X = EdgeXAbsPos;
+  S(358) = 1;
+  if (Exists(13)) KillAll({13, 14, 15, 141});
+  FlashPost(9, 3710, 374, 274, 130, 80);
+  FlashPost(10, 3740, 374, 275, 120, 60);
+  FlashPost(11, 3770, 374, 276, 120, 70);
+  if (!Exists(75) && X > 3720)
+    Level4CreatePair(kTeleporterImage, 75, 32, 32, 3905, 368, 0);
+  else
+    Animate(75);
+  if (PlacedExtraGone(41) == 1 && S(81) == 0 && Extra41Offered == 1) PlaceExtra(ExtraImages[41], 41, 3860, 381);
+  if (S(82) == 0) Offer(43, 3840, 381);
+  Teleporter(75);
+}
+
+void Level4TeleporterRoomLeave() {
+  const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
+  if (!Between(X, 3671, 3694) && !Between(X, 4006, 4029) && !Between(Y, 371, 379)) return;
+  KillSprite(75);
+  TakeBack(41);
+  TakeBack(43);
+  KillAll({9, 10, 11});
+  S(274) = S(275) = S(276) = 0;
+}
+
+void Level4LavaRoom() {
+  const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
+  const int runner = FindSprite(4);
+  if (runner >= 0 && Y > 700 && SpriteX[runner] < X + 58) ChangeEnergy(-5000);
+  FlashPost(12, 3710, 678, 271, 130, 80);
+  FlashPost(66, 3740, 678, 272, 120, 60);
+  FlashPost(67, 3770, 678, 273, 120, 70);
+  ScissorRunners(kLowerRunner);
+  if (Y > 772 && X > 3570 && S(83) == 0) ChangeEnergy(-1000);
+  // The switch: fire while touching it opens the wall and lays the bridge.
+  if (!Exists(76)) {
+    const bool pressed = S(83) != 0;
+    CreateSprite(ImageSlots[pressed ? kSwitchDown : kSwitchUp], nullptr, 76, 16, 16, 3804, pressed ? 751 : 749, 0);
+  }
+  if (Touches(76) && JoyFire1 == 0 && S(83) == 0) {
+    const int e = FindSprite(76);
+    SpriteImage[e] = ImageSlots[kSwitchDown];
+    SpriteImage2[e] = nullptr;
+    SpriteY[e] += 2;
+    S(83) = 1;
+    ReplaceBlock(460, 52, 1, 21);
+    ReplaceBlock(460, 53, 1, 41);
+    ReplaceBlock(460, 54, 1, 2);
+    ReplaceBlock(460, 55, 1, 22);
+  }
+  if (S(83) == 1)
+    for (int i = 0; i < 4; ++i)
+      if (!Exists(77 + i)) CreateSprite(ImageSlots[kLiftImage], nullptr, 77 + i, 16, 16, 3790 + 8 * i, 857, 0);
+  if (S(89) == 0) Offer(43, 4200, 861);
+  if (!Exists(86))
+    Level4CreatePair(kTeleporterImage, 86, 32, 32, 4240, 848, 0);
+  else
+    Animate(86);
+  Teleporter(86);
+  if (Between(Y, 773, 809) &&
+      (Between(X, 3806, 3822) || Between(X, 3861, 3877) || Between(X, 3926, 3946) || Between(X, 3990, 4004)))
+    ChangeEnergy(-250);
+  LavaPit();
+}
+
+void Level4LavaRoomLeave() {
+  const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
+  if (!Between(X, 3671, 3694) && !Between(X, 4301, 4329) && !Between(Y, 321, 349)) return;
+  KillAll({76, 81, 82, 83, 84, 12, 66, 67});
+  S(271) = S(272) = S(273) = 0;
+}
+
+void Level4LavaRoomRemovals() {
+  const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
+  if ((Between(X, 3671, 3694) || Between(X, 3601, 3964)) && Y > 370) {
+    KillSprite(86);
+    if (S(89) == 0) TakeBack(43);
+  }
+  if (Between(X, 3671, 3694) || Between(X, 3961, 4329)) KillAll({77, 78, 79, 80});
+}
+
+void Level4HintBlock(int column, int row, int counter_slot, bool blinks, int hint_sheet, int hint_tile,
+                     int sheet, int tile) {
+  int& c = S(counter_slot);
+  if (blinks) {
+    c += 1;
+    if (c == 10) ReplaceBlock(column, row, hint_sheet, hint_tile);
+    if (c == 20) {
+      c = 0;
+      ReplaceBlock(column, row, sheet, tile);
+    }
+  } else if (c >= 10) {
+    ReplaceBlock(column, row, sheet, tile);
+    c = 0;
+  }
+}
+
+void Level4KeyDoor() {
+  int& door = S(345);
+  if (door > 0) {
+    door += 1;
+    constexpr int kColumn = 536;
+    if (door == 4) {
+      ReplaceBlock(kColumn, 13, 1, 86);
+      ReplaceBlock(kColumn, 14, 0, 24);
+      ReplaceBlock(kColumn, 15, 0, 44);
+      ReplaceBlock(kColumn, 16, 0, 44);
+    } else if (door == 8) {
+      ReplaceBlock(kColumn, 14, 1, 106);
+      ReplaceBlock(kColumn, 15, 0, 24);
+      ReplaceBlock(kColumn, 16, 0, 44);
+    } else if (door == 12) {
+      ReplaceBlock(kColumn, 15, 1, 126);
+      ReplaceBlock(kColumn, 16, 0, 24);
+    } else if (door == 16) {
+      ReplaceBlock(kColumn, 16, 1, 144);
+      door = -1;
+    }
+  }
+  if (ExtraNotCarried(16) == 0) {
+    RemoveExtra(16);
+    AddScore(2000);
+    door = 1;
+  }
+}
+
+void Level4FoundScroll() {
+  Level4HoldHero();
+  if (S(351) != 0 || Exists(1025) || Exists(1031)) return;
+  int& timer = S(352);
+  if (timer < 0) {
+    timer += 1;
+  } else if (timer > 1) {
+    timer -= 1;
+  } else if ((timer == 1 && JoyFire1 == 0) || TalkTimer300() == 0) {
+    RefreshMapRect(kScrollColumn, kScrollRow, 15, 2);
+    TalkFrames = 0;
+    timer = -4;
+  }
+  int& page = S(353);
+  if (page == 0) {
+    ShowPage(0);
+  } else if (timer == 0 && page <= 4) {
+    ShowPage(page);
+  } else if (timer == 0 && page == 5) {
+    S(351) = 1;
+    timer = -1;
+    S(354) = -1;
+    TalkFrames = 0;
+  }
+}

@@ -1,0 +1,31 @@
+// The fixture of the level 4 runs of the whole program in this process:
+// a start of level 4 on the generated data with a key script (the shared
+// scripted run), skipped when the level's data is missing.
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/game_state.h"
+#include "engine/scripted_run.h"
+#include "levels/level4/level4_private.h"
+
+namespace level4test {
+
+class Level4Run : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::filesystem::exists(std::filesystem::path(VELDO_TEST_DATA) / "l4_dta" / "1wald.inc"))
+      GTEST_SKIP() << "no level 4 data";
+  }
+  // One run from start `start` (-1 the level's start) with `formation`;
+  // snapshots named in the events are written into `out`.
+  static void Play(int start, int formation, const rulestest::ScriptEvents& events, std::uint64_t retraces,
+                   const std::filesystem::path& out, std::function<void(std::uint64_t)> watch) {
+    rulestest::PlayScript(4, start, formation, events, retraces, out, std::move(watch));
+  }
+  testutil::TempDir dir_;
+};
+
+}  // namespace level4test

@@ -1,0 +1,93 @@
+// The forest of the first part played from keys on the generated data, as
+// the program plays it: every run twice, the pictures the same.
+#include <algorithm>
+
+#include "engine/sprites.h"
+#include "part1_run.h"
+#include "platform/block_map.h"
+
+namespace level4test {
+namespace {
+
+using Events = rulestest::ScriptEvents;
+
+void Press(Events& e, int at, const char* key, int frames) {
+  e.push_back({at, std::string("key down ") + key});
+  e.push_back({at + frames, std::string("key up ") + key});
+}
+
+void Sorted(Events& e) {
+  std::stable_sort(e.begin(), e.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+}
+
+// From the start: up the four steps (the first bolt of the row over them
+// burns the hero once), over the ledge onto rock 3, which crumbles and sets
+// runner row A off; runner 4 falls to the fire standing, 5 and 6 with the
+// hero stepping back between bursts; then through the bolt chain in its dark
+// gaps (a wait between bolts 9 and 10) to checkpoint 1.
+Events FromTheStartToCheckpointOne() {
+  Events e = {{60, "key down right"}, {552, "key up right"}, {552, "key down lctrl"}, {840, "key up lctrl"},
+              {840, "key down right"}, {900, "key up right"}};
+  for (int at : {215, 260, 305, 352}) Press(e, at, "space", 6);
+  for (int at = 900; at < 2080; at += 86) {
+    Press(e, at, "lctrl", 50);
+    Press(e, at + 51, "left", 30);
+    Press(e, at + 82, "right", 2);
+  }
+  e.push_back({2110, "key down right"});
+  e.push_back({3034, "key up right"});
+  e.push_back({3190, "key down right"});
+  e.push_back({3440, "key up right"});
+  e.push_back({700, "snapshot runners.png"});
+  e.push_back({3700, "snapshot checkpoint1.png"});
+  Sorted(e);
+  return e;
+}
+
+TEST_F(Level4Run, FromTheStartRockThreeRunnersAAndTheBoltChainToCheckpointOne) {
+  std::filesystem::path runs[2];
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    runs[run] = dir_.path() / ("start_" + std::to_string(run));
+    std::filesystem::create_directories(runs[run]);
+    int lives = -1, lowest_energy = 1 << 30, rock_at = -1, runners_at = -1, row_a_gone_at = -1;
+    int checkpoint_at = -1, flash_frames = 0, highest_y = 1000, end_x = 0, end_flash = -1, end_marker = 0;
+    std::vector<int> marker_tiles;
+    constexpr int kEnd = 3710;
+    Play(-1, 0, FromTheStartToCheckpointOne(), kEnd, runs[run], [&](std::uint64_t n) {
+      if (n == 30) lives = Lives;
+      if (n > 30) lowest_energy = std::min(lowest_energy, Energy);
+      if (n > 30) highest_y = std::min(highest_y, EdgeYAbsPos);
+      if (rock_at < 0 && ScriptSlots[138] == 1) rock_at = int(n);
+      if (runners_at < 0 && FindSprite(4) >= 0 && FindSprite(5) >= 0 && FindSprite(6) >= 0) runners_at = int(n);
+      if (row_a_gone_at < 0 && ScriptSlots[0] == 1 && ScriptSlots[2] == 1 && ScriptSlots[3] == 1)
+        row_a_gone_at = int(n);
+      if (checkpoint_at < 0 && Level4Checkpoint == 1) checkpoint_at = int(n);
+      if (CheckpointFlashTimer > 1 && FindSprite(kMarkerSpriteKey) >= 0) ++flash_frames;
+      if (n == kEnd) {
+        end_x = EdgeXAbsPos;
+        end_flash = CheckpointFlashTimer;
+        end_marker = FindSprite(kMarkerSpriteKey);
+        for (int i = 0; i < 3; ++i)
+          for (int c : {108, 109, 110}) marker_tiles.push_back(BlockMap.tile_plane[(15 + i - 1) * BlockMap.width + c]);
+      }
+    });
+    EXPECT_EQ(Lives, lives);
+    EXPECT_GT(lowest_energy, 3000);  // one bolt over the steps
+    EXPECT_EQ(highest_y, 90);        // the top of the last jump onto the ledge
+    ASSERT_GT(rock_at, 0);
+    EXPECT_EQ(runners_at, rock_at);  // the rock's first crumbling frame brings the row
+    ASSERT_GT(row_a_gone_at, rock_at);
+    ASSERT_GT(checkpoint_at, row_a_gone_at);
+    EXPECT_GT(end_x, 950);
+    EXPECT_GE(flash_frames, 90);
+    EXPECT_EQ(end_flash, 0);
+    EXPECT_LT(end_marker, 0);
+    // The final marker: three columns of sheet 2 art.
+    EXPECT_EQ(marker_tiles, (std::vector<int>{60, 63, 62, 80, 83, 82, 100, 103, 102}));
+  }
+  rulestest::ExpectSamePictures(runs[0], runs[1], {"runners.png", "checkpoint1.png"});
+}
+
+}  // namespace
+}  // namespace level4test

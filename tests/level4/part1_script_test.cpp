@@ -1,0 +1,284 @@
+// The part-1 script's own steps: the found scroll's paging, the key door,
+// the teleporters, the lava switch, the hint blocks, the extra spots, the
+// sinking lift, the approach to the arena and the zone order.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/extras.h"
+#include "objects_fixture.h"
+#include "platform/controls.h"
+
+namespace level4test {
+namespace {
+
+class Level4ScriptTest : public Level4ObjectsFixture {
+ protected:
+  void SetUp() override {
+    Level4ObjectsFixture::SetUp();
+    if (IsSkipped()) return;
+    LoadLevel4();
+    for (int slot = 0; slot <= 130; ++slot) ImageSlots[slot] = rulestest::Image(16, 16, 40 + slot % 60);
+    ScriptSlots[kWeaponSetUpSlot] = 1;
+    StartDelay = -2;
+    JoyFire1 = 1;
+  }
+  // One frame of the script as the engine runs it, with the fire button.
+  static constexpr int kFree = 777;  // a stick value the script never writes
+  static void Frame(bool fire = false) {
+    JoyFire1 = fire ? 0 : 1;
+    JoyX = kFree;
+    JoyY = kFree;
+    Level4Part1();
+    Reap();
+  }
+  static bool Held() { return JoyX == StickRightRest && JoyY == StickUpEdge; }
+};
+
+// The scroll's pages: page 0 at once, each page at least 5 frames, fire
+// turns it when the page timer has reached 1, else 300 frames of waiting;
+// after a turn the box stays empty for 4 frames.
+TEST_F(Level4ScriptTest, TheScrollTurnsItsPagesByFireOrAfterThreeHundredFrames) {
+  View(4300, 162);
+  ScriptSlots[350] = 1;  // taken
+  ScriptSlots[354] = 1;
+  struct Step {
+    int frames;     // frames to run
+    bool fire;      // fire held in them
+    int page;       // pages drawn after them
+    int timer;      // page timer after them
+  } steps[] = {
+      {1, false, 1, 5},     // page 0 in the first frame
+      {4, true, 1, 1},      // fire during the first 4 frames does not turn
+      {1, true, 1, -4},     // at timer 1 it turns at once: the box is cleared
+      {3, false, 1, -1},    // three more empty frames
+      {1, false, 2, 5},     // page 1 in the fifth
+      {4, false, 2, 1},
+      {299, false, 2, 1},   // no fire: the 300th frame of waiting turns it
+      {1, false, 2, -4},
+      {4, false, 3, 5},
+      {5, true, 3, -4},
+      {4, false, 4, 5},
+      {5, true, 4, -4},
+      {4, false, 5, 5},
+      {5, true, 5, -4},
+      {3, false, 5, -1},
+  };
+  int n = 0;
+  for (const Step& s : steps) {
+    SCOPED_TRACE(n++);
+    for (int f = 0; f < s.frames; ++f) {
+      Frame(s.fire);
+      ASSERT_TRUE(Held());
+    }
+    EXPECT_EQ(ScriptSlots[353], s.page);
+    EXPECT_EQ(ScriptSlots[352], s.timer);
+  }
+  // The fifth page went: the reading ends and frees the hero.
+  Frame();
+  EXPECT_EQ(ScriptSlots[351], 1);
+  EXPECT_EQ(ScriptSlots[354], -1);
+  EXPECT_EQ(ScriptSlots[352], -1);
+  EXPECT_EQ(TalkFrames, 0);
+  Frame();
+  EXPECT_FALSE(Held());
+}
+
+TEST_F(Level4ScriptTest, TheScrollWaitsWhileAZoneDragonflyLives) {
+  View(4300, 162);
+  ScriptSlots[350] = 1;
+  ScriptSlots[354] = 1;
+  for (int key : {1025, 1031}) {
+    SCOPED_TRACE(key);
+    Sprite(key, 100, 900, 16, 16);  // far from every zone that would move it
+    Frame();
+    EXPECT_TRUE(Held());
+    EXPECT_EQ(ScriptSlots[353], 0);
+    EXPECT_EQ(ScriptSlots[352], 0);
+    KillSprite(key);
+    Reap();
+  }
+  Frame();
+  EXPECT_EQ(ScriptSlots[353], 1);
+}
+
+TEST_F(Level4ScriptTest, TheKeyDoorOpensOverFifteenFramesWithExtraSixteen) {
+  View(4351, 146);
+  Frame();
+  EXPECT_EQ(ScriptSlots[345], 0);  // no key: shut
+  StoreExtra(16);
+  const int score = Score;
+  Frame();
+  EXPECT_EQ(ScriptSlots[345], 1);
+  EXPECT_EQ(ExtraNotCarried(16), 1);
+  EXPECT_EQ(Score, score + 2000);
+  View(4300, 146);  // the opening goes on away from the door
+  struct Stage {
+    int frames, row, sheet, tile;
+  } stages[] = {{3, 13, 1, 86}, {4, 14, 1, 106}, {4, 15, 1, 126}, {4, 16, 1, 144}};
+  for (const Stage& s : stages) {
+    SCOPED_TRACE(s.row);
+    for (int f = 0; f < s.frames - 1; ++f) Frame();
+    EXPECT_EQ(SheetAt(536, s.row), 0);
+    Frame();
+    EXPECT_EQ(SheetAt(536, s.row), s.sheet);
+    EXPECT_EQ(TileAt(536, s.row), s.tile);
+  }
+  EXPECT_EQ(ScriptSlots[345], -1);
+}
+
+TEST_F(Level4ScriptTest, ATeleporterWaitsForTheHeldFramesThenTakesTheHeroUp) {
+  View(3845, 300);  // the teleporter room, touching teleporter 75
+  StartDelay = 5;   // a hold running: no teleport
+  Frame();          // created
+  ASSERT_TRUE(Has(75));
+  EXPECT_EQ(ScriptSlots[358], 1);
+  StartDelay = -1;
+  Frame();
+  EXPECT_EQ(StartDelay, 0);  // the engine holds the controls first
+  EXPECT_EQ(EdgeXAbsPos, 3845);
+  StartDelay = -2;
+  Frame();
+  EXPECT_EQ(EdgeXAbsPos, 3871);
+  EXPECT_NEAR(EdgeYAbsPos, 162, 8);  // the first frame at the ledge settles the view
+  EXPECT_EQ(StartDelay, -1);
+}
+
+TEST_F(Level4ScriptTest, TheLavaSwitchNeedsFireAndOpensTheWallAndLaysTheBridge) {
+  View(3740, 658);  // on the switch's ledge, touching it
+  Frame();
+  ASSERT_TRUE(Has(76));
+  EXPECT_EQ(Y(76), 749);
+  Frame();  // walking over it does nothing
+  EXPECT_EQ(ScriptSlots[83], 0);
+  EXPECT_FALSE(Has(77));
+  Frame(true);
+  EXPECT_EQ(ScriptSlots[83], 1);
+  EXPECT_EQ(Y(76), 751);
+  const int cells[4][2] = {{52, 21}, {53, 41}, {54, 2}, {55, 22}};
+  for (const auto& c : cells) {
+    EXPECT_EQ(SheetAt(460, c[0]), 1);
+    EXPECT_EQ(TileAt(460, c[0]), c[1]);
+  }
+  Frame();
+  for (int i = 0; i < 4; ++i) {
+    ASSERT_TRUE(Has(77 + i));
+    EXPECT_EQ(X(77 + i), 3790 + 8 * i);
+    EXPECT_EQ(Y(77 + i), 857);
+  }
+  // Lava costs nothing once the switch is pressed; before, 1000 a frame.
+  View(3980, 780);
+  const int energy = Energy;
+  ScriptSlots[83] = 0;
+  Frame();
+  EXPECT_LE(Energy, energy - 1000);
+}
+
+TEST_F(Level4ScriptTest, HintBlocksBlinkInTwentyFramesAndFallBackWhenTheyStop) {
+  View(3400, 162);
+  std::vector<int> changes;
+  int last = TileAt(434, 17);
+  for (int f = 1; f <= 40; ++f) {
+    Frame();
+    if (TileAt(434, 17) != last) changes.push_back(f);
+    last = TileAt(434, 17);
+  }
+  EXPECT_EQ(changes, (std::vector<int>{10, 20, 30, 40}));
+  for (int f = 0; f < 12; ++f) Frame();  // counter 12: the hint shows
+  EXPECT_EQ(SheetAt(434, 17), 2);
+  StoreExtra(41);  // carrying the sphere stops it
+  Frame();
+  EXPECT_EQ(SheetAt(434, 17), 1);
+  EXPECT_EQ(TileAt(434, 17), 144);
+  EXPECT_EQ(ScriptSlots[363], 0);
+}
+
+TEST_F(Level4ScriptTest, ExtraSpotsFillInsideTheirRangeAndEmptyInTheBands) {
+  struct Case {
+    int x, kind;
+    bool placed;
+  } cases[] = {{351, 43, true}, {649, 43, true}, {346, 43, false}, {1770, 21, true}, {2200, 33, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.x);
+    View(c.x, 162);
+    Frame();
+    EXPECT_EQ(PlacedExtraGone(c.kind), c.placed ? 0 : 1);
+    View(c.x < 1000 ? 652 : c.x < 2000 ? 1902 : 2402, 162);  // a band
+    Frame();
+    EXPECT_EQ(PlacedExtraGone(c.kind), 1);
+  }
+  View(4800, 162);
+  ScriptSlots[97] = 1;  // the arena was entered: no more extra at 4987
+  Frame();
+  EXPECT_EQ(PlacedExtraGone(43), 1);
+  ScriptSlots[97] = 0;
+  Frame();
+  EXPECT_EQ(PlacedExtraGone(43), 0);
+}
+
+TEST_F(Level4ScriptTest, TheSinkingLiftGoesDownOneLineAFrameUnderTheHero) {
+  View(2710, 162);
+  Frame();  // held still at the start
+  ASSERT_TRUE(Has(52));
+  const int top = Y(52);
+  EXPECT_EQ(top, 278);
+  EXPECT_EQ(ScriptSlots[66], 1);
+  for (int f = 0; f < 10; ++f) {
+    View(2870, Y(52) - 108);  // standing on it
+    Frame();
+  }
+  EXPECT_EQ(Y(52), top + 10);
+  EXPECT_EQ(Y(53), top + 10);
+  EXPECT_EQ(ScriptSlots[66], 11);
+  View(2900, 170);  // stepped off: it stays
+  Frame();
+  EXPECT_EQ(Y(52), top + 10);
+}
+
+TEST_F(Level4ScriptTest, PastTheBeetlesTheHeroRunsRightOnHisOwnTillTheArenaLocks) {
+  View(4980, 162);
+  Frame();
+  EXPECT_EQ(JoyX, StickRightFull);
+  EXPECT_EQ(JoyY, StickUpEdge);
+  SpriteViewLive = 0;
+  Frame();
+  EXPECT_EQ(JoyX, kFree);
+  SpriteViewLive = 1;
+}
+
+// The mushroom's last spore ends the frame's script: the zones after it
+// (here the scroll's hold) do not run.
+TEST_F(Level4ScriptTest, TheMushroomsLastSporeEndsTheFrame) {
+  View(2400, 162);
+  ScriptSlots[354] = 1;
+  ScriptSlots[59] = 1;
+  ScriptSlots[57] = 6;  // more than 5 hits, no spore left
+  Frame();
+  EXPECT_EQ(ScriptSlots[55], 1);
+  EXPECT_FALSE(Held());
+  Frame();
+  EXPECT_TRUE(Held());
+}
+
+TEST_F(Level4ScriptTest, FreeBoltsTakeTheirPhaseOffsetsOnceAndChainedOnesNone) {
+  View(200, 162);
+  LevelVars[6] = 0;
+  Frame();
+  EXPECT_EQ(ScriptSlots[447], 1);
+  // 130, 170, 180, 160, 190, each counted on by its bolt's first frame;
+  // bolt 1039 runs only in the chain, so its clock stays.
+  const int clocks[5] = {131, 171, 180, 161, 191};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(ScriptSlots[441 + i], clocks[i]) << i;
+  // Chained: the lead starts at once and no offsets are given.
+  for (int i = 441; i <= 447; ++i) ScriptSlots[i] = 0;
+  for (int key = 1037; key <= 1041; ++key) KillSprite(key);
+  Reap();
+  LevelVars[6] = 1;
+  Frame();
+  EXPECT_EQ(ScriptSlots[447], 0);
+  EXPECT_TRUE(Has(1037));
+  EXPECT_FALSE(Has(1038));
+}
+
+}  // namespace
+}  // namespace level4test

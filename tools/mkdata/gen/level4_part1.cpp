@@ -1,0 +1,112 @@
+// The terrain of the part-1 forest (1wald.inc). The floor is row 18, where
+// the hero stands with the view at Y 162; from west to east: the steps up
+// to the crumbling rock, the pit before checkpoint 1, the pumpkin's wall,
+// the three small walls before checkpoint 2, the lower pit with its lift
+// out, the lift pit, the rock bridge over the teleporter room and the lava
+// room, and the ledge with the key door in front of the rodent's arena.
+#include "gen/level4_map.h"
+
+namespace mkdata {
+namespace {
+
+constexpr int kFloorRow = 18;
+constexpr int kBottomRow = kLevel4MapHeight;
+
+// A pit: the floor and everything below it open down to the map's bottom.
+void Pit(Level4MapBuilder& m, int first, int last) { m.OpenRect(first, kFloorRow, last, kBottomRow); }
+
+void RockSteps(Level4MapBuilder& m) {
+  // One-row steps three columns deep, solid down to the floor, from X 250
+  // to the row-14 ledge; the crumbling rock (columns 37-38) carries the
+  // hero on over the gap beyond it.
+  m.SolidRect(22, 17, 24, 17);
+  m.SolidRect(25, 16, 27, 17);
+  m.SolidRect(28, 15, 30, 17);
+  m.SolidRect(31, 14, 35, 17);
+}
+
+void PumpkinWall(Level4MapBuilder& m) {
+  constexpr int kTiles[5] = {152, 172, 192, 212, 212};
+  for (int i = 0; i < 5; ++i) {
+    m.Set(150, 13 + i, 0, kTiles[i]);
+    m.Set(151, 13 + i, 0, kTiles[i] + 1);
+  }
+}
+
+void SmallWalls(Level4MapBuilder& m) {
+  m.SolidRect(187, 16, 188, 17);  // A
+  m.SolidRect(192, 15, 193, 17);  // B
+  m.SolidRect(197, 14, 198, 17);  // C
+}
+
+void LowerPit(Level4MapBuilder& m) {
+  m.OpenRect(252, kFloorRow, 290, 24);
+  m.Floor(25, 252, 290);
+  m.SolidRect(291, kFloorRow, 291, 25);
+}
+
+void RockBridge(Level4MapBuilder& m) {
+  m.SolidRect(412, 19, 495, 21);
+  constexpr int kHoles[5] = {417, 422, 426, 430, 434};
+  for (int c : kHoles) m.OpenRect(c, kFloorRow, c + 1, 21);
+  Pit(m, 417, 418);
+  Pit(m, 422, 423);
+}
+
+void TeleporterRoom(Level4MapBuilder& m) {
+  m.SolidRect(424, 22, 424, 28);
+  m.SolidRect(493, 22, 493, 28);
+  m.Floor(28, 425, 492);
+  m.OpenRect(430, 28, 433, 38);  // the shaft down to the lava room
+}
+
+void LavaRoom(Level4MapBuilder& m) {
+  // Ceiling with the shaft, side walls, and solid rock under the lava.
+  m.SolidRect(419, 39, 516, 39);
+  m.OpenRect(430, 39, 433, 39);
+  m.SolidRect(419, 40, 419, 58);
+  m.SolidRect(516, 40, 516, 58);
+  m.SolidRect(420, 56, 515, 58);
+  m.Floor(49, 431, 459);  // the switch's ledge
+  m.Floor(55, 420, 454);
+  m.SolidRect(460, 40, 460, 55);  // the switch opens rows 52-55
+  m.Floor(55, 461, 515);
+  // The pit under the bridge and the holes: lava in row 56, open row 57.
+  const int holes[][2] = {{454, 459}, {466, 467}, {473, 474}, {481, 483}, {489, 490}};
+  for (const auto& h : holes) {
+    for (int c = h[0]; c <= h[1]; ++c) {
+      if (c != 454) m.Open(c, 55);
+      m.Set(c, 56, 0, 70 + (c - h[0]) % 9);
+      m.Open(c, 57);
+    }
+  }
+}
+
+void EastEnd(Level4MapBuilder& m) {
+  m.SolidRect(526, 17, 535, 17);
+  m.Set(536, 13, 0, 24);
+  for (int r = 14; r <= 16; ++r) m.Set(536, r, 0, 44);
+  for (int c : {550, 580, 593}) {
+    m.Set(c, 17, 0, 180);
+    m.Set(c + 1, 17, 0, 181);
+  }
+  m.Set(434, 17, 1, 144);
+  m.Set(529, 14, 1, 168);
+}
+
+}  // namespace
+
+void BuildLevel4Part1Terrain(Level4MapBuilder& m) {
+  RockSteps(m);
+  Pit(m, 128, 129);
+  PumpkinWall(m);
+  SmallWalls(m);
+  LowerPit(m);
+  Pit(m, 339, 361);
+  RockBridge(m);
+  TeleporterRoom(m);
+  LavaRoom(m);
+  EastEnd(m);
+}
+
+}  // namespace mkdata
