@@ -122,7 +122,7 @@ struct ShoreWatch : vpc::HostSink {
   }
 };
 
-// Run A, its first leg: the start to the flooded shaft's mouth with the
+// The first stretch of the part: the start to the flooded shaft's mouth with the
 // air, twice, with the same pictures: the start, over the mouth, the wall
 // bursting, the air taken, and back at the mouth.
 TEST_F(Level5Program, KeysWalkTheShoreAndTakeTheAirBehindTheHiddenWallWithTheSamePicturesEveryTime) {
@@ -181,7 +181,7 @@ struct PartTwoWatch : vpc::HostSink {
   }
 };
 
-// Run B: checkpoint 3 to part 2 through the third route, twice, with the
+// Checkpoint 3 to part 2 through the third route, twice, with the
 // same pictures: in the cave before the arrows, under the first arrow's
 // reach while it is down, held on the last teleporter, and in part 2.
 TEST_F(Level5Program, KeysCrossTheRisingArrowsIntoPartTwoWithTheSamePicturesEveryTime) {
