@@ -56,7 +56,13 @@ void AddShoreAndCave(formats::BlockMap& m) {
   ShaftWall(m, kShaftRight, kLeftCreatureY, int(std::size(kLeftCreatureY)));
   FloorRow(m, kShaftLeft, kShaftRight, 62);
   FloorRow(m, 31, 38, 73);
-  FloorRow(m, 20, 70, 102);
+  // The cave's ledges under its crabs, each reached by walking off the end
+  // of the one above, down to checkpoint 2's floor.
+  FloorRow(m, 29, 41, 78);
+  FloorRow(m, 20, 39, 91);
+  FloorRow(m, 16, 43, 95);
+  FloorRow(m, 24, 31, 99);
+  FloorRow(m, 10, 70, 102);
 }
 
 }  // namespace
