@@ -186,7 +186,12 @@ TEST(Level5Data, MapsCarryTheHeroAtEveryStartAndMarkEveryCheckpoint) {
     for (int c = column - 3; c <= column + 4; ++c) EXPECT_EQ(cls(*p.map, c, p.row), mkdata::TileClass::kSolid) << c;
     for (int r = p.row - 4; r < p.row; ++r)
       for (int c = column - 3; c <= column + 4; ++c) {
-        EXPECT_NE(cls(*p.map, c, r), mkdata::TileClass::kSolid);
+        // Checkpoint 1's hero stands before the hidden wall that keeps the
+        // air, a cell clear of his right side.
+        const bool hidden_wall = p.map == &main && c == 79 && r == 28;
+        if (!hidden_wall) {
+          EXPECT_NE(cls(*p.map, c, r), mkdata::TileClass::kSolid);
+        }
       }
   }
   // Idle markers at checkpoints 2..11 (sheet 5, tile tcol + 20 trow + 1 + 20i);

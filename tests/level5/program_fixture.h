@@ -20,6 +20,8 @@ class Level5Program : public ::testing::Test {
     if (!std::filesystem::exists(std::filesystem::path(VELDO_TEST_DATA) / "l5_dta" / "level5.inc"))
       GTEST_SKIP() << "no level 5 data";
   }
+
+ public:
   // Runs the program in-process with the developer start, feeding the sink
   // every retrace until it stops the run.
   static void Run(int position, vpc::HostSink* sink) {

@@ -90,8 +90,15 @@ void LoadLevelMap(const char* name, bool new_planes) {
   if (rows == 0) StopFileNotFound(name);
 }
 
+// The air the cabin hands out: a player reaches checkpoint 3, under water,
+// only through the cabin, where the hero stands for the captain's speech
+// beside it.
+constexpr int kAirKind = 35;
+constexpr int kCabinAirFrames = 5000;
+
 // A start at checkpoint p (1..11, 12 = the end arena) as a restart there
-// would place the hero, with the story flags of the way there set.
+// would place the hero, with the story flags of the way there set, and at
+// checkpoint 3 with the cabin's air.
 void DeveloperStart(int p) {
   if (p >= 1) Level5Marker1Shown = 1;
   if (p >= 3) Level5DoorOpened = 1;
@@ -99,6 +106,10 @@ void DeveloperStart(int p) {
   if (p == 12) Level5Part4Reached = 1;
   Level5Checkpoint = p <= kLevel5Checkpoints ? p : 0;
   RestartLevel5(EdgeXAbsPos, EdgeYAbsPos);
+  if (p == 3 && ExtraNotCarried(kAirKind) != 0) {
+    StoreExtra(kAirKind);
+    ExtraTimer = kCabinAirFrames;
+  }
 }
 
 }  // namespace

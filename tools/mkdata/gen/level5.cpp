@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "gen/game_palette.h"
+#include "gen/level_image_files.h"
 #include "gen/pictures.h"
 #include "gen/registry.h"
 #include "gen/sprite_fit.h"
@@ -15,7 +16,6 @@
 #include "tools/mkdata/formats/palette.h"
 #include "tools/mkdata/formats/pc_picture.h"
 #include "tools/mkdata/formats/pcx.h"
-#include "tools/mkdata/formats/planar_sprite.h"
 
 namespace mkdata {
 namespace {
@@ -54,7 +54,7 @@ Image Paint(const Level5Size& size, const std::string& label, int seed) {
   return image;
 }
 
-Bytes Encode(const Image& image) { return formats::EncodePlanarSprite(image); }
+Image ExtraImage(const level6::ExtraFile& e) { return Paint({16, 16}, e.base, e.kind); }
 
 std::uint8_t Signed(double v) {
   return static_cast<std::uint8_t>(static_cast<std::int8_t>(std::clamp(std::lround(v), -128L, 127L)));
@@ -119,7 +119,6 @@ Level5Size Level5ImageSize(const std::string& base) {
 }
 
 std::vector<Level5File> Level5ImageFiles() {
-  using level5::ImageKind;
   std::vector<Level5File> out;
   int seed = 0;
   for (const level5::ImageFile& f : level5::LevelImages()) {
@@ -129,37 +128,9 @@ std::vector<Level5File> Level5ImageFiles() {
       continue;
     }
     const Level5Size size = Level5ImageSize(f.base);
-    const Painter paint = LabelPainter(f.base, seed);
-    switch (f.kind) {
-      case ImageKind::kFixed:
-        out.push_back({f.base + ".dta", FitSprite(size.width, size.height, std::size_t(f.size1), paint, f.base)});
-        break;
-      case ImageKind::kFixedPair: {
-        auto parts = FitSpriteParts(size.width, size.height,
-                                    {{0, 16, std::size_t(f.size1)}, {16, size.width - 16, std::size_t(f.size2)}},
-                                    paint, f.base);
-        out.push_back({f.base + ".dta", parts[0]});
-        out.push_back({f.base + ".dt2", parts[1]});
-        break;
-      }
-      case ImageKind::kPair: {
-        const Image image = Paint(size, f.base, seed);
-        out.push_back({f.base + ".dta", Encode(formats::Crop(image, 0, 0, 16, size.height))});
-        out.push_back({f.base + ".dt2", Encode(formats::Crop(image, 16, 0, size.width - 16, size.height))});
-        break;
-      }
-      case ImageKind::kSingle:
-        out.push_back({f.base + ".dta", Encode(Paint(size, f.base, seed))});
-        break;
-    }
+    AddImageEntryFiles(f, Paint(size, f.base, seed), LabelPainter(f.base, seed), out);
   }
-  for (const level5::ExtraFile& e : level5::LevelExtras()) {
-    if (e.shares >= 0) continue;
-    const std::string name = std::string(e.base) + ".dta";
-    bool written = false;
-    for (const Level5File& f : out) written = written || f.name == name;
-    if (!written) out.push_back({name, Encode(Paint({16, 16}, e.base, e.kind))});
-  }
+  AddExtraImageFiles(level5::LevelExtras(), ExtraImage, out);
   return out;
 }
 

@@ -6,16 +6,14 @@
 #include <vector>
 
 #include "gen/data_root.h"
+#include "gen/level_image_files.h"
 #include "tools/mkdata/formats/block_map.h"
 #include "tools/mkdata/formats/bytes.h"
 #include "tools/mkdata/formats/image.h"
 
 namespace mkdata {
 
-struct Level5File {
-  std::string name;
-  formats::Bytes bytes;
-};
+using Level5File = LevelFile;
 
 // Every image and byte table of the level, by file name.
 std::vector<Level5File> Level5ImageFiles();

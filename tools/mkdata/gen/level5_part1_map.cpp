@@ -2,6 +2,8 @@
 // and rewrites in the map. Cell (c, r), both from 1.
 #include "gen/level5_part1_map.h"
 
+#include <iterator>
+
 namespace mkdata {
 namespace {
 
@@ -19,11 +21,58 @@ void FloorRow(formats::BlockMap& m, int first, int last, int row) {
   for (int c = first; c <= last; ++c) Set(m, c, row, 0, c == first ? kFloorLeft : c == last ? kFloorRight : kFloor);
 }
 
+void RockColumn(formats::BlockMap& m, int column, int first_row, int last_row) {
+  for (int r = first_row; r <= last_row; ++r) Set(m, column, r, 0, kRock);
+}
+
+// The flooded shaft's walls and the holes its creatures live in: the ones
+// that come out to the right sit in the left wall (x 524), the others in
+// the right wall (x 556), each hole two cells high.
+constexpr int kShaftLeft = 47, kShaftRight = 51;
+constexpr int kRightCreatureY[] = {512, 638, 766, 894};
+constexpr int kLeftCreatureY[] = {576, 702, 830};
+
+void ShaftWall(formats::BlockMap& m, int column, const int* holes, int count) {
+  RockColumn(m, column, 30, 61);
+  for (int i = 0; i < count; ++i) {
+    const int row = (holes[i] + 20) / 16;
+    Set(m, column, row, 0, 0);
+    Set(m, column, row + 1, 0, 0);
+  }
+}
+
+// The way from the start to the cave: the shore dropping east in three
+// steps under the crabs, the walk above the lagoon to checkpoint 1's ledge
+// with the hole down into the flooded shaft, the shaft's floor under its
+// teleporter, and the cave from the teleporter's landing down to the floor
+// of checkpoint 2, which runs east to the foot of the climb.
+void AddShoreAndCave(formats::BlockMap& m) {
+  FloorRow(m, 1, 10, 22);
+  FloorRow(m, 11, 17, 25);
+  FloorRow(m, 18, kShaftLeft, 29);
+  FloorRow(m, kShaftRight, 65, 29);
+  FloorRow(m, 20, kShaftLeft - 1, 33);  // the lagoon's floor, below the walk
+  ShaftWall(m, kShaftLeft, kRightCreatureY, int(std::size(kRightCreatureY)));
+  ShaftWall(m, kShaftRight, kLeftCreatureY, int(std::size(kLeftCreatureY)));
+  FloorRow(m, kShaftLeft, kShaftRight, 62);
+  FloorRow(m, 31, 38, 73);
+  // The cave's ledges under its crabs, each reached by walking off the end
+  // of the one above, down to checkpoint 2's floor.
+  FloorRow(m, 29, 41, 78);
+  FloorRow(m, 20, 39, 91);
+  FloorRow(m, 16, 43, 95);
+  FloorRow(m, 24, 31, 99);
+  FloorRow(m, 10, 70, 102);
+}
+
 }  // namespace
 
 void AddLevel5Part1Cells(formats::BlockMap& m) {
-  // The door's gate column on checkpoint 1's ledge.
+  AddShoreAndCave(m);
+  // The door's gate column on checkpoint 1's ledge, and the hidden wall
+  // before it that hides the air.
   FloorRow(m, 66, 84, 29);
+  Set(m, 79, 28, 0, kRock);
   Set(m, 80, 25, 0, 212);
   Set(m, 80, 26, 0, 213);
   Set(m, 80, 27, 0, 213);

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "gen/game_palette.h"
+#include "gen/level_image_files.h"
 #include "gen/pictures.h"
 #include "gen/registry.h"
 #include "gen/sprite_fit.h"
@@ -15,7 +16,6 @@
 #include "tools/mkdata/formats/palette.h"
 #include "tools/mkdata/formats/pc_picture.h"
 #include "tools/mkdata/formats/pcx.h"
-#include "tools/mkdata/formats/planar_sprite.h"
 
 namespace mkdata {
 namespace {
@@ -47,6 +47,8 @@ Image Paint(int width, int height, const std::string& label, int seed) {
   LabelPainter(label, seed)(image, 1.0);
   return image;
 }
+
+Image ExtraImage(const level6::ExtraFile& e) { return Paint(16, 16, e.base, e.kind); }
 
 std::int8_t Clamp(double v) { return static_cast<std::int8_t>(std::clamp(std::lround(v), -128L, 127L)); }
 
@@ -83,7 +85,6 @@ Level6Size Level6ImageSize(const std::string& base) {
 }
 
 std::vector<Level6File> Level6ImageFiles() {
-  using level6::ImageKind;
   std::vector<Level6File> out;
   int seed = 0;
   for (const level6::ImageFile& f : level6::LevelImages()) {
@@ -101,45 +102,15 @@ std::vector<Level6File> Level6ImageFiles() {
       continue;
     }
     const Level6Size size = Level6ImageSize(f.base);
-    const Painter paint = LabelPainter(f.base, seed);
-    switch (f.kind) {
-      case ImageKind::kFixed:
-        out.push_back({f.base + ".dta", FitSprite(size.width, size.height, std::size_t(f.size1), paint, f.base)});
-        break;
-      case ImageKind::kFixedPair: {
-        auto parts = FitSpriteParts(size.width, size.height,
-                                    {{0, 16, std::size_t(f.size1)}, {16, size.width - 16, std::size_t(f.size2)}},
-                                    paint, f.base);
-        out.push_back({f.base + ".dta", parts[0]});
-        out.push_back({f.base + ".dt2", parts[1]});
-        break;
-      }
-      case ImageKind::kPair: {
-        const Image image = Paint(size.width, size.height, f.base, seed);
-        out.push_back({f.base + ".dta", formats::EncodePlanarSprite(formats::Crop(image, 0, 0, 16, size.height))});
-        out.push_back({f.base + ".dt2", formats::EncodePlanarSprite(
-                                            formats::Crop(image, 16, 0, size.width - 16, size.height))});
-        break;
-      }
-      case ImageKind::kSingle: {
-        Image image = Paint(size.width, size.height, f.base, seed);
-        if (Level6IsFigure(f.base)) {
-          const Image body = Paint(size.width, kLevel6FigureRows, f.base, seed);
-          image = Image(size.width, size.height, 0);
-          std::copy(body.pixels.begin(), body.pixels.end(), image.pixels.begin());
-        }
-        out.push_back({f.base + ".dta", formats::EncodePlanarSprite(image)});
-        break;
-      }
+    Image image = Paint(size.width, size.height, f.base, seed);
+    if (f.kind == level6::ImageKind::kSingle && Level6IsFigure(f.base)) {
+      const Image body = Paint(size.width, kLevel6FigureRows, f.base, seed);
+      image = Image(size.width, size.height, 0);
+      std::copy(body.pixels.begin(), body.pixels.end(), image.pixels.begin());
     }
+    AddImageEntryFiles(f, image, LabelPainter(f.base, seed), out);
   }
-  for (const level6::ExtraFile& e : level6::LevelExtras()) {
-    if (e.shares >= 0) continue;
-    const std::string name = std::string(e.base) + ".dta";
-    bool written = false;
-    for (const Level6File& f : out) written = written || f.name == name;
-    if (!written) out.push_back({name, formats::EncodePlanarSprite(Paint(16, 16, e.base, e.kind))});
-  }
+  AddExtraImageFiles(level6::LevelExtras(), ExtraImage, out);
   return out;
 }
 
