@@ -143,19 +143,20 @@ TEST_F(Level3Data, DataMembersOfTheLevelArchive) {
     }
     return Bytes();
   };
-  // 186: a closed loop of 250 steps within 24 of its start.
+  // 186: a closed loop of 250 offsets within 24 of the place beside the
+  // hero, moving at most 2 a step (also from the last back to the first).
   const Bytes loop = member(186);
   ASSERT_EQ(loop.size(), 500u);
-  int x = 0, y = 0, reach = 0;
+  int reach = 0, step = 0;
   for (std::size_t i = 0; i < 500; i += 2) {
-    x += std::int8_t(loop[i]);
-    y += std::int8_t(loop[i + 1]);
-    reach = std::max({reach, std::abs(x), std::abs(y)});
+    const std::size_t n = (i + 2) % 500;
+    reach = std::max({reach, std::abs(int(std::int8_t(loop[i]))), std::abs(int(std::int8_t(loop[i + 1])))});
+    step = std::max({step, std::abs(std::int8_t(loop[n]) - std::int8_t(loop[i])),
+                     std::abs(std::int8_t(loop[n + 1]) - std::int8_t(loop[i + 1]))});
   }
-  EXPECT_EQ(x, 0);
-  EXPECT_EQ(y, 0);
   EXPECT_LE(reach, 24);
   EXPECT_GE(reach, 20);
+  EXPECT_LE(step, 2);
   // 211: one sine period of amplitude 24.
   const Bytes sine = member(211);
   ASSERT_EQ(sine.size(), 120u);
@@ -302,7 +303,10 @@ TEST_F(Level3Map, FrameFloorsDoorsAndMarkers) {
   for (const auto& f : floors) {
     SCOPED_TRACE(f.x);
     const int column = (f.x - 84) / 8;
-    for (int c = column - 2; c <= column + 4; ++c) {
+    // (east of the teleport's place home, the target room's first wall spot
+    // stands at columns 313-314 of row 77)
+    const int east = f.x == 2564 ? column + 2 : column + 4;
+    for (int c = column - 2; c <= east; ++c) {
       EXPECT_EQ(CellKind(c, f.row), 1) << c;
       for (int r = f.row - 6; r < f.row; ++r) EXPECT_EQ(CellKind(c, r), 0) << c << "," << r;
     }

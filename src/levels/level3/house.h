@@ -38,6 +38,9 @@ void SineFlyerTrioCrash(int k1, int k2, int k3, int k4, int k5, int k6, int side
                         int crash_x, int burst1, int burst2, int burst3);
 
 // ---- the first part's areas ----
+// While x1 <= EdgeXAbsPos <= x2: sound 3 of the emitters stops once every
+// ball of the house's five emitters is out of sight.
+void QuietFireBursts(int x1, int x2);
 void Part1UpperHouse();
 void Part1TargetRoom();
 void Part1Realm();

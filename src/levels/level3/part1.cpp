@@ -8,6 +8,7 @@
 #include "engine/restart.h"
 #include "engine/shots.h"
 #include "engine/sprites.h"
+#include "levels/level3/house.h"
 #include "levels/level3/level3.h"
 #include "levels/level3/level3_private.h"
 #include "platform/controls.h"
@@ -87,8 +88,11 @@ void HouseZones() {
   if (EdgeYAbsPos > 1200) Part1LowerFloor();
   Part1PlatformResetAndPotionSignal();
   Part1HallSideFlags();
-  if (EdgeYAbsPos < 1250) Part1GuardsHall();
-  // The upper house and the target room with its teleporter join here.
+  if (EdgeYAbsPos < 1250) {
+    Part1GuardsHall();
+    Part1UpperHouse();
+    Part1TargetRoom();
+  }
 }
 
 void ExitCorridor() {
@@ -178,7 +182,7 @@ void Level3Part1() {
   ScriptSlots[501] = 0;
   if (VampireRealm == 0) HouseZones();
   if (VampireRealm == 1) {
-    // The vampire realm's zones join here.
+    Part1Realm();
   } else if (IsSamplePlaying(5) == 1) {
     StopSample(5);
   }

@@ -110,17 +110,14 @@ void AddMembers(std::vector<Bytes>& out, const ArchiveMember& m, Size size, int 
 
 std::uint8_t Signed(int v) { return static_cast<std::uint8_t>(static_cast<std::int8_t>(v)); }
 
-// Slot 186: 250 (dx, dy) steps of a closed loop whose positions stay within
-// 24 of its start.
-Bytes LoopSteps() {
+// Slot 186: the stalkers' loop, 250 (dx, dy) offsets from their place
+// beside the hero, within 24 units and 12 lines of it.
+Bytes LoopOffsets() {
   Bytes out;
-  auto at = [](int k, bool y) {
-    const double a = 2 * std::numbers::pi * k / 250;
-    return static_cast<int>(std::lround(y ? 12 * std::sin(2 * a) : 24 * std::sin(a)));
-  };
   for (int k = 0; k < 250; ++k) {
-    out.push_back(Signed(at(k + 1, false) - at(k, false)));
-    out.push_back(Signed(at(k + 1, true) - at(k, true)));
+    const double a = 2 * std::numbers::pi * k / 250;
+    out.push_back(Signed(static_cast<int>(std::lround(24 * std::sin(a)))));
+    out.push_back(Signed(static_cast<int>(std::lround(12 * std::sin(2 * a)))));
   }
   return out;
 }
@@ -226,7 +223,7 @@ std::vector<Bytes> Level3ArchiveMembers() {
   std::vector<Bytes> out;
   for (const ArchiveMember& m : level3::kLevelMembers) {
     switch (m.slot) {
-      case 186: out.push_back(LoopSteps()); continue;
+      case 186: out.push_back(LoopOffsets()); continue;
       case 211: out.push_back(SineCurve()); continue;
       case 213: out.push_back(HeightCurve()); continue;
       case 220: out.push_back(BobOffsets()); continue;

@@ -87,11 +87,11 @@ formats::BlockMap BuildLevel3Map() {
   m.FloorUnder(716, 78);
   m.FloorUnder(2564, 78);
   // The vampire's realm (2152 and 2162, 610).
-  m.FloorUnder(2152, 46);
-  m.FloorUnder(2162, 46);
+  m.FloorUnder(2152, 46, 10);
+  m.FloorUnder(2162, 46, 10);
   // The upper house (1937 and 2468, 834).
   m.FloorUnder(1937, 60);
-  m.FloorUnder(2468, 60);
+  m.FloorUnder(2468, 60, 3);
   // The second part: the east wing.
   m.FloorUnder(3004, 92);
   m.FloorUnder(4006, 92, 8);

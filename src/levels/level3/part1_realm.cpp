@@ -1,0 +1,366 @@
+// The vampire's realm, the first part's second world: extras in boxes and on
+// ledges, zone traps, flyer trios, the vampire's fight (the approach, his
+// entry and flight path, the drops to catch, the bombs, the hit flash and his
+// death), the walk back to where the fight began and the teleporter home.
+#include "engine/blocks.h"
+#include "engine/energy_score.h"
+#include "engine/enemy_bar.h"
+#include "engine/extras.h"
+#include "engine/game_state.h"
+#include "engine/level_start.h"
+#include "engine/sprites.h"
+#include "engine/trace.h"
+#include "levels/level1/level1.h"
+#include "levels/level3/house.h"
+#include "levels/level3/level3_private.h"
+#include "platform/controls.h"
+#include "platform/loaders.h"
+#include "platform/sprite_draw.h"
+#include "sound/channels.h"
+
+namespace {
+
+constexpr int kVampire = 6136;  // 6136 .. 6143
+constexpr int kHitFlash = 6421;
+constexpr int kHomeTeleporter = 6154;
+constexpr int kDropFloor = 718;
+
+int& PathPosition() { return ScriptSlots[643]; }
+int& Following() { return ScriptSlots[202]; }
+int& Laps() { return ScriptSlots[204]; }
+int& Fight() { return ScriptSlots[199]; }
+int& Beaten() { return ScriptSlots[205]; }
+int& DeathCount() { return ScriptSlots[207]; }
+int& WalkStage() { return ScriptSlots[208]; }
+int& DropDue() { return ScriptSlots[209]; }
+int& BombTimer() { return ScriptSlots[1101]; }
+
+void WalkLeft() {
+  JoyY = StickUpEdge;
+  JoyX = StickLeftFull;
+}
+void WalkRight() {
+  JoyY = StickUpEdge;
+  JoyX = StickRightFull;
+}
+void JumpLeft() {
+  JoyY = StickUpFull;
+  JoyX = StickLeftFull;
+}
+void JumpRight() {
+  JoyY = StickUpFull;
+  JoyX = StickRightFull;
+}
+
+void Extras() {
+  SlideExtraToSpot(9, 2502, 732, 1, 556);
+  SlideExtraToSpot(21, 2483, 716, 1, 557);
+  SlideExtraToSpot(26, 2460, 705, 1, 558);
+  SlideExtraToSpot(49, 2324, 710, 0, 559);
+  DropExtraBounce(26, 705, 597);
+  DropExtraBounce(49, 710, 598);
+  DropExtraBounce(21, 716, 599);
+  DropExtraBounce(9, 732, 600);
+  for (int i = 0; i < HeroShotCount; ++i) {
+    ShotReleasesExtra(i, 2484, 728, 2496, 740, 239, 556, 9, 2488, 727);
+    ShotReleasesExtra(i, 2466, 712, 2478, 724, 240, 557, 21, 2465, 714);
+    ShotReleasesExtra(i, 2440, 696, 2451, 708, 241, 558, 26, 2442, 700);
+    ShotReleasesExtra(i, 2338, 696, 2350, 711, 242, 559, 49, 2344, 701);
+  }
+  const int late[5][4] = {{4, 2310, 701, 560}, {5, 2290, 701, 561}, {38, 2270, 710, 562}, {39, 2250, 710, 563},
+                          {20, 2192, 701, 564}};
+  for (const auto& e : late) PlaceLateExtraInXRange(0, 9999, e[0], e[1], e[2], e[3]);
+}
+
+void ColoursAndTraps() {
+  if (ViewIn(2464, 3000, -kOpen, 837)) SideWallColours = EdgeXAbsPos >= 2678 ? 1 : 0;
+  ColoursOn(EdgeXAbsPos >= 2450 ? 7 : 0);
+  if (!ViewIn(2300, 3000, -kOpen, 899)) return;
+  const int traps[7][5] = {{6127, 2548, 892, 50, 187}, {6128, 2580, 876, 60, 188}, {6129, 2644, 844, 45, 189},
+                           {6130, 2588, 812, 40, 190}, {6131, 2532, 780, 56, 191}, {6132, 2532, 716, 60, 192},
+                           {6133, 2580, 748, 70, 193}};
+  for (const auto& t : traps) AnimatedZoneTrap(2310, 2990, 10, 890, t[0], t[1], t[2], t[3], t[4]);
+}
+
+void Flyers() {
+  if (ViewIn(2388, 2490, 610, 644) && ScriptSlots[705] == 0) ScriptSlots[705] = 1;
+  SineFlyerTrio(6368, 6369, 6370, 6371, 6372, 6373, 705, 0, 706, 707, 708, 709, 710, 711, 712, 713, 22);
+  ScriptSlots[713] = 692;
+  SineFlyerTrioCrash(6368, 6369, 6370, 6371, 6372, 6373, 0, 705, 706, 707, 708, 709, 710, 711, 712, 713, 22, 2468,
+                     200, 201, 202);
+  if (ViewIn(2120, 2300, 400, 644) && ScriptSlots[714] == 0) ScriptSlots[714] = 1;
+  SineFlyerTrio(6374, 6375, 6376, 6377, 6378, 6379, 714, 1, 715, 716, 717, 718, 719, 720, 721, 722, 20);
+  ScriptSlots[722] = 684;
+  SineFlyerTrioCrash(6374, 6375, 6376, 6377, 6378, 6379, 1, 714, 715, 716, 717, 718, 719, 720, 721, 722, 20, 2332,
+                     203, 204, 205);
+  if (ViewIn(2120, 2402, 400, 644) && ScriptSlots[723] == 0) ScriptSlots[723] = 1;
+  SineFlyerTrio(6380, 6381, 6382, 6383, 6384, 6385, 723, 0, 724, 725, 726, 727, 728, 729, 730, 731, 35);
+  ScriptSlots[731] = 650;
+  if (ViewIn(-kOpen, 2069, -kOpen, kOpen)) {
+    SineFlyerTrioCrash(6368, 6369, 6370, 6371, 6372, 6373, 0, 705, 706, 707, 708, 709, 710, 711, 712, 713, 22, 2468,
+                       200, 201, 202);
+    SineFlyerTrioCrash(6380, 6381, 6382, 6383, 6384, 6385, 0, 723, 724, 725, 726, 727, 728, 729, 730, 731, 35, 9999,
+                       203, 204, 205);
+    SineFlyerTrioCrash(6323, 6324, 6330, 6331, 6332, 6333, 0, 548, 549, 550, 551, 552, 553, 554, 637, 638, 10, 9999,
+                       206, 207, 208);
+  }
+  if (LevelVars[23] == 0) {
+    if (ViewIn(2220, 2444, -kOpen, 650) && ScriptSlots[548] == 0) ScriptSlots[548] = 1;
+    SineFlyerTrio(6323, 6324, 6330, 6331, 6332, 6333, 548, 0, 549, 550, 551, 552, 553, 554, 637, 638, 10);
+    ScriptSlots[638] = 650;
+  } else if (LevelVars[23] == 1) {
+    if (ViewIn(2121, 2419, -kOpen, 650) && ScriptSlots[548] == 0) ScriptSlots[548] = 1;
+    SineFlyerTrio(6323, 6324, 6330, 6331, 6332, 6333, 548, 1, 549, 550, 551, 552, 553, 554, 637, 638, 14);
+    ScriptSlots[638] = 634;
+    FlyerDrops(6330, 6388, 6389, 6390, 732, 209, 210, 211, 40);
+  }
+}
+
+void SignalBlocks() {
+  if (LevelVars[23] != 1) return;
+  const int cells[2][4] = {{639, 241, 42, 43}, {640, 297, 44, 44}};
+  for (const auto& c : cells) {
+    int& count = ScriptSlots[c[0]];
+    count = count >= 30 ? 0 : count + 1;
+    if (count == 0) ReplaceBlock(c[1], c[2], 3, 201);
+    if (count == 15) ReplaceBlock(c[1], c[2], 2, c[3]);
+  }
+}
+
+void PlaceBody(int x, int y, int fine) {
+  PlaceVampire(kVampire, kVampire + 1, kVampire + 2, kVampire + 3, kVampire + 4, kVampire + 5, kVampire + 6,
+               kVampire + 7, x, y, fine);
+}
+
+void Approach() {
+  if (!(Fight() == 0 && EdgeYAbsPos <= 611)) return;
+  if (ViewIn(1962, 1974, -kOpen, kOpen)) {
+    WalkLeft();
+    NotJumping = 1;
+  } else if (EdgeXAbsPos <= 1961) {
+    if (CameraLead != 0 || HeroShotCount > 0) {
+      JoyY = StickUpEdge;
+      JoyX = StickLeftRest;
+      NotJumping = 1;
+      return;
+    }
+    EmptySpritesAtOnce();
+    HoldView(true);
+    CameraRightLimit = 2042;
+    ShowEnemyBar();
+    Fight() = 1;
+  }
+}
+
+// The falling half of the drop rule: a dropped extra falls to line 718 and
+// bursts there.
+void DropFalls(int kind) {
+  const int e = LyingExtraEntry(kind);
+  if (e < 0) return;
+  if (SpriteY[e] < kDropFloor) {
+    SpriteY[e] += 3;
+    return;
+  }
+  SpawnSmallExplosion(SpriteX[e], SpriteY[e], 225);
+  RemovePlacedExtra(kind);
+  DropDue() = 0;
+}
+
+void Drops() {
+  if (DropDue() != 1) return;
+  const int kind = ScriptSlots[555];
+  if (kind < 0 || kind >= kExtraImageKinds) return;
+  const int v = FindSprite(kVampire);
+  if (LyingExtraEntry(kind) < 0) {
+    if (v >= 0 && SpriteX[v] == 2030 && PathPosition() < LevelVars[kPathMarkVar]) {
+      PlaceExtra(ExtraImages[kind], kind, 2046, SpriteY[v] + 6);
+      const int e = LyingExtraEntry(kind);
+      if (e >= 0) SpriteLayer[e] = 0;
+      NarrowPickUp = 0;
+    }
+    return;
+  }
+  DropFalls(kind);
+}
+
+void Bombs() {
+  if (Laps() == 0 && PathPosition() == LevelVars[kPathMarkVar + 1]) VampireDropBomb(6144, kVampire);
+  int& t = BombTimer();
+  t += 1;
+  if (t == 20) VampireDropBomb(6144, kVampire);
+  if (t == 30) VampireDropBomb(6145, kVampire);
+  if (t == 45) VampireDropBomb(6146, kVampire);
+  if (t > 70 && FindSprite(6144) < 0 && FindSprite(6145) < 0 && FindSprite(6146) < 0) t = 0;
+}
+
+void HitFlash() {
+  int& flash = ScriptSlots[817];
+  const int v = FindSprite(kVampire);
+  if (!(flash > 0 && v >= 0)) return;
+  flash -= 1;
+  if (flash == 0) {
+    KillSprite(kHitFlash);
+    return;
+  }
+  const int f = FindSprite(kHitFlash);
+  if (f < 0) {
+    if (CreateSprite(ImageSlots[171], nullptr, kHitFlash, 16, 16, SpriteX[v] + 4, SpriteY[v] + 27, 1) == 0)
+      SpriteLayer[SpriteCount - 1] = 0;
+    return;
+  }
+  SpriteX[f] = SpriteX[v] + 4;
+  SpriteY[f] = SpriteY[v] + 27;
+  SpriteFineX[f] = SpriteFineX[v];
+}
+
+void FightFrame() {
+  if (IsSamplePlaying(5) == 0 && Energy > 0) PlayEffect(5, 0, 1, 64);
+  CreateVampire(kVampire, kVampire + 1, kVampire + 2, kVampire + 3, kVampire + 4, kVampire + 5, kVampire + 6,
+                kVampire + 7, 200, 201, 1880, 580, 3);
+  int& p = PathPosition();
+  if (Following() == 0) {
+    const int v = FindSprite(kVampire);
+    if (v >= 0 && SpriteX[v] < 1958) {
+      PlaceBody(1880 + p / 2, 580, p % 4);
+      p += 2;
+    } else if (v >= 0) {
+      Following() = 1;
+      p = 2;
+    }
+  }
+  if (Following() == 1) {
+    if (p > 2 * VampirePathLength() - 2) {
+      Laps() += 1;
+      p = 0;
+    }
+    int vx = 0, vy = 0;
+    VampirePathPoint(p / 2, &vx, &vy);
+    PlaceBody(1958 + vx / 2, 580 + vy, vx % 4);
+    p += 2;
+  }
+  Drops();
+  Bombs();
+  HitFlash();
+}
+
+void Death() {
+  const int kind = ScriptSlots[555];
+  if (DropDue() == 1 && kind >= 0 && kind < kExtraImageKinds) DropFalls(kind);
+  const int n = ++DeathCount();
+  const int v = FindSprite(kVampire);
+  const int X = SpriteField(SpriteX, v), Y = SpriteField(SpriteY, v);
+  if (n == 1) {
+    SpawnExplosion(X, Y, 200);
+    SpawnExplosion(X + 20, Y + 40, 201);
+    StopSample(5);
+    PlayEffect(23, 0, 0, 64);
+    PlayEffect(24, 0, 0, 64);
+  } else if (n == 10) {
+    SpawnExplosion(X + 10, Y + 10, 202);
+    SpawnExplosion(X + 40, Y + 20, 203);
+    SpawnExplosion(X, Y + 60, 204);
+    SpawnExplosion(X + 30, Y, 205);
+    if (ReversedControls > 2) ReversedControls = 2;
+    PlayEffect(22, 0, 0, 64);
+    PlayEffect(24, 0, 0, 64);
+  } else if (n >= 21 && n <= 199) {
+    SpawnRandomBurst(866, X - 4, Y - 10, 50, 60, 489);
+    SpawnRandomBurst(867, X - 4, Y - 10, 50, 60, 539);
+    PlayEffect(25, 0, 0, 64);
+    PlayEffect(22, 0, 0, 64);
+  } else if (n == 200) {
+    Beaten() = 2;
+    for (int key = kVampire; key <= kVampire + 7; ++key) KillSprite(key);
+    LevelVars[17] = 1;
+    for (int key : {6323, 6324, 6330, 6331, 6332, 6333}) KillSprite(key);
+    for (int s = 548; s <= 554; ++s) ScriptSlots[s] = 0;
+    LevelVars[23] = 1;
+    PlayEffect(24, 0, 0, 64);
+    PlayEffect(22, 0, 0, 64);
+  }
+}
+
+void Vampire() {
+  if (Beaten() >= 2) return;
+  DriverStop80();
+  LoadVampireSet();
+  Approach();
+  if (Fight() == 1 && Beaten() == 0) FightFrame();
+  if (Beaten() == 1) Death();
+  VampireBombs();
+}
+
+void WalkBack() {
+  if (Beaten() != 2) return;
+  const int x = EdgeXAbsPos;
+  if (WalkStage() == 0) {
+    JoyX = StickLeftRest;
+    JoyY = StickUpEdge;
+    if (HeroOnGround == 1 && NotJumping == 1) WalkStage() = 1;
+    return;
+  }
+  if (x < FrozenViewX) {
+    if (x >= 1951 || x <= 1928) WalkRight();
+    else if (x <= 1936 && NotJumping == 1) JumpRight();
+    return;
+  }
+  if (x > FrozenViewX) {
+    if (x >= 2036) WalkLeft();
+    else if (x >= 2026 && NotJumping == 1) JumpLeft();
+    else if (x >= 1997) WalkLeft();
+    else if (x >= 1980) JumpLeft();
+    else WalkLeft();
+    return;
+  }
+  if (CameraLead != 0) {
+    Stand();
+    return;
+  }
+  Beaten() = 3;
+  Fight() = 0;
+  ReleaseView();
+  CameraRightLimit = 9999;
+  EdgeXAbsPos = FrozenViewX;
+  EdgeYAbsPos = FrozenViewY;
+  DisplayOffset = FrozenDisplayOffset;
+  NarrowPickUp = 1;
+}
+
+void WayHome() {
+  if (!(Beaten() >= 3 && ScriptSlots[211] == 0)) return;
+  if (FindSprite(kHomeTeleporter) < 0)
+    CreateSprite(ImageSlots[2], ImageSlots[2 + kImageSlotsPerTable], kHomeTeleporter, 32, 32, 2644, 912, 0);
+  else
+    AnimateSprite(kHomeTeleporter, 2, 7, 2, 1, 0, 0);
+  if (SpriteMissesHero(kHomeTeleporter) != 0) return;
+  if (StartDelay == -2) {
+    StartDelay = -1;
+    ScriptSlots[211] = 1;
+    DriverStop80();
+    RestoreVampireSet();
+    for (int key = 6127; key <= 6133; ++key) KillSprite(key);
+    for (int kind : {9, 21, 26, 27, 4, 5, 38, 39, 20}) RemovePlacedExtra(kind);
+    ColoursOn(0);
+    SideWallColours = 1;
+    VampireRealm = 0;
+    RestoreBrokenDoors();
+    ScriptSlots[516] = 1;
+    TeleportHero(95244, 264, 2564, 1122, 9696, 92, 5, 1220, 2, 16416);
+  } else if (StartDelay == -1) {
+    StartDelay = 0;
+    PlayEffect(38, 0, 0, 64);
+  }
+}
+
+}  // namespace
+
+void Part1Realm() {
+  Extras();
+  ColoursAndTraps();
+  Flyers();
+  SignalBlocks();
+  Vampire();
+  WalkBack();
+  WayHome();
+  if (ViewIn(1840, 2126, 615, 670)) ChangeEnergy(-500);
+}

@@ -1,0 +1,111 @@
+// The target room east of the upper house: two doors that shots break in
+// steps, three wall spots that break at once, the third uncovering the
+// teleporter into the vampire's realm; the rising fire bursts beside it.
+#include "engine/blocks.h"
+#include "engine/game_state.h"
+#include "engine/level_start.h"
+#include "engine/sprites.h"
+#include "engine/trace.h"
+#include "levels/level3/house.h"
+#include "levels/level3/level3_private.h"
+#include "levels/level3/zone_extras.h"
+#include "platform/loaders.h"
+#include "platform/sprite_draw.h"
+#include "sound/channels.h"
+
+namespace {
+
+constexpr int kTeleporterKey = 6126;
+constexpr int kTeleporterLook = 2;  // seven frames from slot 2
+constexpr int kTeleportSound = 38;
+
+void Door(int record_slot, int step_slot, int offset, int& result) {
+  int& record = ScriptSlots[record_slot];
+  if (!(record % 999 > 5 && ScriptSlots[step_slot] < 2)) return;
+  BreakDoorStep(record / 1000, ScriptSlots[step_slot], step_slot, 1, 31, 1, 32, 1, 51, 1, 52, offset);
+  result = ScriptSlots[step_slot];
+  record = 0;
+}
+
+bool BreakNow(int slot) { return ScriptSlots[slot] >= 4 && ScriptSlots[slot] <= 100; }
+
+void Burst(int x, int y) {
+  SpawnExplosion(x, y, 200);
+  SpawnExplosion(x + 16, y + 8, 201);
+  SpawnExplosion(x + 8, y + 12, 202);
+}
+
+void CreateTeleporter(int x, int y) {
+  CreateSprite(ImageSlots[kTeleporterLook], ImageSlots[kTeleporterLook + kImageSlotsPerTable], kTeleporterKey, 32,
+               32, x, y, 0);
+}
+
+void Spots() {
+  if (BreakNow(185)) {
+    Burst(2644, 1204);
+    ReplaceBlock(313, 77, 1, 52);
+    ReplaceBlock(314, 77, 1, 53);
+    ScriptSlots[185] = 110;
+    LevelVars[18] = 1;
+  }
+  if (BreakNow(186)) {
+    Burst(2724, 1188);
+    ReplaceBlock(323, 76, 1, 32);
+    ReplaceBlock(324, 76, 1, 33);
+    ScriptSlots[186] = 110;
+    LevelVars[21] = 1;
+  }
+  if (BreakNow(800)) {
+    if (FindSprite(kTeleporterKey) < 0 && ScriptSlots[211] == 0) CreateTeleporter(2732, 1200);
+    Burst(2724, 1204);
+    ReplaceBlock(323, 77, 1, 53);
+    ReplaceBlock(324, 77, 1, 50);
+    ScriptSlots[800] = 110;
+    LevelVars[21] = 1;
+  }
+}
+
+void Teleporter() {
+  if (!(ScriptSlots[800] > 100 && LevelVars[23] != 1)) return;
+  if (FindSprite(kTeleporterKey) < 0 && ScriptSlots[211] == 0)
+    CreateTeleporter(2736, 1180);
+  else if (ScriptSlots[211] == 0)
+    AnimateSprite(kTeleporterKey, 2, 7, kTeleporterLook, 1, 0, 0);
+  if (SpriteMissesHero(kTeleporterKey) != 0) return;
+  if (StartDelay == -2) {
+    EnterRealm();
+  } else if (StartDelay == -1) {
+    PlayEffect(kTeleportSound, 0, 0, 64);
+    StartDelay = 0;
+  }
+}
+
+}  // namespace
+
+void EnterRealm() {
+  const int pauses[7] = {-20, -2, -25, -35, -45, -55, -65};
+  for (int i = 0; i < 7; ++i) ScriptSlots[187 + i] = pauses[i];
+  StartDelay = -1;
+  DriverStop80();
+  LoadVampireSet();
+  BlockReplaceCount = 0;
+  VampireRealm = 1;
+  LevelVars[17] = 1;
+  TeleportHero(95244, 279, 2464, 834, 9646, 127, 15, 1168, 6, 20520);
+}
+
+void Part1TargetRoom() {
+  if (ViewIn(2546, 2752, 1050, 1150)) ColoursOn(0);
+  FireBurstRise(2200, 2900, 6116, 321, 76, 169, 40, 1);
+  FireBurstRise(2200, 2900, 6120, 326, 76, 170, 30, 1);
+  QuietFireBursts(2201, 2899);
+  if (ViewIn(2546, 2752, 1000, 1150)) {
+    Door(179, 182, 0, LevelVars[19]);
+    Door(181, 184, 10, LevelVars[20]);
+    Spots();
+    Teleporter();
+    RunFallingBlock(0, 108, 0, 109);
+  }
+  if (ViewIn(1998, 2999, 1000, 1300)) PlaceExtraInZone(2000, 2800, 1000, 1290, 34, 2552, 1164, 194);
+  if (ViewIn(2450, 2560, 1000, 1130)) ColoursOn(0);
+}

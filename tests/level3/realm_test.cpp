@@ -1,0 +1,239 @@
+// The vampire's realm: the vampire's path laps, drops, bombs and death, the
+// walk back and the teleporter home.
+#include <vector>
+
+#include "house_fixture.h"
+#include "platform/controls.h"
+#include "platform/sprite_draw.h"
+
+namespace level3test {
+namespace {
+
+class RealmTest : public HouseTest {
+ protected:
+  void SetUp() override {
+    HouseTest::SetUp();
+    LoadTheMap();
+    VampireSetRead = 1;  // the swap is not part of these tests
+    VampireRealm = 1;
+    View(1961, 610);
+    FrozenViewX = 1961;
+    FrozenViewY = 610;
+    ScriptSlots[199] = 1;  // the fight is on
+    SpriteViewLive = 1;
+    KeyboardMode = 1;
+    SetKeyboardStickLimits();
+  }
+  // A path of n points: vx from the list, vy = 2 * index.
+  void Path(const std::vector<int>& vx) {
+    path_.assign(2 + 4 * vx.size(), 0);
+    path_[0] = static_cast<std::uint8_t>(vx.size());
+    for (std::size_t i = 0; i < vx.size(); ++i) {
+      const int v = vx[i], w = 2 * int(i);
+      path_[2 + 4 * i] = static_cast<std::uint8_t>(v & 0xFF);
+      path_[3 + 4 * i] = static_cast<std::uint8_t>((v >> 8) & 0xFF);
+      path_[4 + 4 * i] = static_cast<std::uint8_t>(w);
+    }
+    PathTable = path_.data();
+  }
+  // Frames until the vampire follows his path.
+  void Enter() {
+    for (int f = 0; f < 200 && ScriptSlots[202] == 0; ++f) {
+      Part1Realm();
+      Reap();
+    }
+  }
+  std::vector<std::uint8_t> path_;
+};
+
+TEST_F(RealmTest, TheFirstLapStartsAtPositionTwoLaterLapsAtZero) {
+  Path({0, 10, -6, 30});  // n = 4: positions 0, 2, 4, 6
+  Enter();
+  ASSERT_EQ(ScriptSlots[202], 1);
+  std::vector<int> xs, fines, laps;
+  for (int f = 0; f < 9; ++f) {
+    Part1Realm();
+    const int v = FindSprite(6136);
+    xs.push_back(SpriteX[v]);
+    fines.push_back(SpriteFineX[v]);
+    laps.push_back(ScriptSlots[204]);
+  }
+  // The entry frame placed position 2 already; then 4, 6, a new lap 0..6, ...
+  EXPECT_EQ(xs, (std::vector<int>{1955, 1973, 1958, 1963, 1955, 1973, 1958, 1963, 1955}));
+  EXPECT_EQ(fines, (std::vector<int>{-2, 2, 0, 2, -2, 2, 0, 2, -2}));
+  EXPECT_EQ(laps, (std::vector<int>{0, 0, 1, 1, 1, 1, 2, 2, 2}));
+  EXPECT_EQ(Y(6136), 580 + 4);
+}
+
+TEST_F(RealmTest, ADropFallsOnlyAtX2030BelowTheMarkAndBurstsAtLine718) {
+  Path({0, 144, 0, 144});  // x 2030 at positions 2 and 6
+  LevelVars[25] = 5;       // the position after the step must lie below it
+  LevelVars[26] = -1;
+  Enter();                 // placed position 2 (then 4): a drop would have been made
+  ScriptSlots[209] = 1;
+  ScriptSlots[555] = 22;
+  std::vector<int> made_at;
+  for (int f = 0; f < 8; ++f) {
+    Part1Realm();
+    if (made_at.empty() && LyingExtraEntry(22) >= 0) made_at.push_back(ScriptSlots[643]);
+  }
+  ASSERT_EQ(made_at, (std::vector<int>{4}));  // at position 2, not at 6
+  const int e = LyingExtraEntry(22);
+  EXPECT_EQ(SpriteX[e], 2046);
+  EXPECT_EQ(SpriteLayer[e], 0);
+  EXPECT_EQ(NarrowPickUp, 0);
+  int frames = 0;
+  while (ScriptSlots[209] == 1 && frames < 200) {
+    Part1Realm();
+    ++frames;
+  }
+  EXPECT_EQ(ScriptSlots[209], 0);
+  EXPECT_GE(FindSprite(225), 0);
+  EXPECT_EQ(PlacedExtraGone(22), 1);
+}
+
+TEST_F(RealmTest, ACaughtDropNeverBurstsAndTheNextWaitsForTheHook) {
+  Path({0, 144, 0, 144});
+  LevelVars[25] = 5;
+  LevelVars[26] = -1;
+  Enter();
+  ScriptSlots[209] = 1;
+  ScriptSlots[555] = 14;
+  for (int f = 0; f < 8 && LyingExtraEntry(14) < 0; ++f) Part1Realm();
+  ASSERT_GE(LyingExtraEntry(14), 0);
+  EXPECT_EQ(Level3TakeExtra(14), 1);  // the hook: the drop is taken
+  RemovePlacedExtra(14);
+  Reap();
+  for (int f = 0; f < 100; ++f) {
+    Part1Realm();
+    EXPECT_LT(FindSprite(225), 0);
+    EXPECT_LT(LyingExtraEntry(14), 0);
+  }
+}
+
+TEST_F(RealmTest, BombsAtTheFirstLapsMarkAndOnTheTimer) {
+  Path(std::vector<int>(120, 0));
+  LevelVars[26] = 200;        // beyond the entry's positions
+  ScriptSlots[1101] = -1000;  // keep the timer out of it
+  Enter();
+  std::vector<int> bomb_at;
+  for (int f = 0; f < 120; ++f) {
+    Part1Realm();
+    if (bomb_at.empty() && FindSprite(6144) >= 0) bomb_at.push_back(ScriptSlots[643]);
+  }
+  EXPECT_EQ(bomb_at, (std::vector<int>{200}));
+  // The timer: 20, 30, 45.
+  SpriteCount = 0;
+  Enter();
+  ScriptSlots[1101] = 0;
+  ScriptSlots[204] = 1;
+  std::vector<int> first(3, -1);
+  for (int f = 1; f <= 50; ++f) {
+    Part1Realm();
+    for (int b = 0; b < 3; ++b)
+      if (first[b] < 0 && FindSprite(6144 + b) >= 0) first[b] = ScriptSlots[1101];
+  }
+  EXPECT_EQ(first, (std::vector<int>{20, 30, 45}));
+}
+
+TEST_F(RealmTest, TwoHundredDeathFramesThenTheWalkBack) {
+  Path({0, 0, 0, 0});
+  Enter();
+  ScriptSlots[205] = 1;
+  ReversedControls = 100;
+  int frames = 0;
+  while (ScriptSlots[205] == 1 && frames < 300) {
+    Part1Realm();
+    UpdateEffects();  // the bursts run out as in play
+    Reap();
+    ++frames;
+  }
+  EXPECT_EQ(frames, 200);
+  EXPECT_EQ(ReversedControls, 2);
+  EXPECT_EQ(LevelVars[23], 1);
+  EXPECT_EQ(LevelVars[17], 1);
+  EXPECT_FALSE(Alive(6136));
+  EXPECT_GT(ScriptSlots[866], 170);
+  EXPECT_EQ(ScriptSlots[205], 2);
+}
+
+TEST_F(RealmTest, TheWalkBackSteersToTheSavedView) {
+  ScriptSlots[205] = 2;
+  FrozenViewX = 1961;
+  HeroOnGround = 0;
+  NotJumping = 1;
+  Part1Realm();
+  EXPECT_EQ(ScriptSlots[208], 0);
+  EXPECT_EQ(JoyX, StickLeftRest);
+  HeroOnGround = 1;
+  Part1Realm();
+  EXPECT_EQ(ScriptSlots[208], 1);
+  enum { kNone, kWalkRight, kJumpRight, kWalkLeft, kJumpLeft };
+  const struct {
+    int x, not_jumping, want;
+  } cases[] = {
+      {1900, 1, kWalkRight}, {1928, 1, kWalkRight}, {1929, 1, kJumpRight}, {1936, 1, kJumpRight},
+      {1936, 0, kNone},      {1937, 1, kNone},      {1950, 1, kNone},      {1951, 1, kWalkRight},
+      {1960, 0, kWalkRight}, {1962, 1, kWalkLeft},  {1979, 1, kWalkLeft},  {1980, 1, kJumpLeft},
+      {1996, 0, kJumpLeft},  {1997, 1, kWalkLeft},  {2025, 1, kWalkLeft},  {2026, 1, kJumpLeft},
+      {2035, 0, kWalkLeft},  {2036, 1, kWalkLeft},
+  };
+  for (const auto& c : cases) {
+    View(c.x, 610);
+    NotJumping = c.not_jumping;
+    JoyX = 12345;
+    JoyY = 12345;
+    Part1Realm();
+    int got = kNone;
+    if (JoyX == StickRightFull) got = JoyY == StickUpFull ? kJumpRight : kWalkRight;
+    if (JoyX == StickLeftFull) got = JoyY == StickUpFull ? kJumpLeft : kWalkLeft;
+    EXPECT_EQ(got, c.want) << c.x << " " << c.not_jumping;
+  }
+  // At the saved view: wait for the camera, then the view comes back.
+  View(1961, 610);
+  FrozenViewY = 611;
+  FrozenDisplayOffset = 4321;
+  CameraLead = 4;
+  Part1Realm();
+  EXPECT_EQ(ScriptSlots[205], 2);
+  CameraLead = 0;
+  Part1Realm();
+  EXPECT_EQ(ScriptSlots[205], 3);
+  EXPECT_EQ(ScriptSlots[199], 0);
+  EXPECT_EQ(EdgeYAbsPos, 611);
+  EXPECT_EQ(DisplayOffset, 4321);
+  EXPECT_EQ(ViewLocked, 0);
+  EXPECT_EQ(CameraRightLimit, 9999);
+  EXPECT_EQ(NarrowPickUp, 1);
+}
+
+TEST_F(RealmTest, TheTeleporterHomeSoundsThenCarriesTheHeroBack) {
+  ScriptSlots[205] = 3;
+  ScriptSlots[199] = 0;
+  View(2600, 834);
+  Part1Realm();
+  ASSERT_EQ(X(6154), 2644);
+  EXPECT_EQ(Y(6154), 912);
+  StartDelay = -1;
+  PutOnHero(6154);
+  Part1Realm();
+  EXPECT_EQ(StartDelay, 0);
+  EXPECT_NE(SampleChannel(38), -1);
+  StartDelay = -2;
+  PutOnHero(6154);
+  Part1Realm();
+  EXPECT_EQ(VampireRealm, 0);
+  EXPECT_EQ(ScriptSlots[211], 1);
+  EXPECT_EQ(ScriptSlots[516], 1);
+  EXPECT_EQ(EdgeXAbsPos, 2564);
+  EXPECT_NEAR(EdgeYAbsPos, 1122, 8);  // the teleport's first frame may move the view
+  EXPECT_EQ(ScriptSlots[800], 110);  // the target room put back
+  // Once home, no teleporter is made again.
+  SpriteCount = 0;
+  VampireRealm = 1;
+  Part1Realm();
+  EXPECT_LT(FindSprite(6154), 0);
+}
+
+}  // namespace
+}  // namespace level3test

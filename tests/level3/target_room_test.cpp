@@ -1,0 +1,164 @@
+// The target room: door records broken in steps, the wall spots, the
+// teleporter into the realm; and the doors put back from LevelVars.
+#include "engine/dispatch.h"
+#include "house_fixture.h"
+#include "platform/controls.h"
+#include "platform/sprite_draw.h"
+
+namespace level3test {
+namespace {
+
+class TargetRoomTest : public HouseTest {
+ protected:
+  void SetUp() override {
+    HouseTest::SetUp();
+    LoadTheMap();
+    View(2600, 1122);
+    VampireSetRead = 1;  // the swap is not part of these tests
+  }
+  // A hit counted on door 1 (slot 179) by a shot at line y.
+  static void HitDoor1(int y) {
+    HeroShotCount = 0;
+    const int s = ShotAt(2690, y, 0, 1);
+    Level3CountTargetHit(s, 179);
+  }
+};
+
+TEST_F(TargetRoomTest, ADoorStepAfterTwoStandingOrThreeJumpingHitsAndNoneFromZoneZero) {
+  const struct {
+    int y, hits;
+    int step, record_after;  // ScriptSlots[182], ScriptSlots[179] after the frame
+  } cases[] = {
+      {1213, 1, 0, 2001}, {1213, 2, 1, 0},     // standing: zone 2
+      {1190, 2, 0, 1003}, {1190, 3, 1, 0},     // jumping: zone 1
+      {1300, 5, 0, 5},    {1300, 6, 0, 0},     // zone 0: cleared, nothing broken
+  };
+  for (const auto& c : cases) {
+    ScriptSlots[179] = ScriptSlots[182] = 0;
+    LevelVars[19] = 0;
+    LoadTheMap();
+    ClearBlockQueue();
+    for (int i = 0; i < c.hits; ++i) HitDoor1(c.y);
+    SpriteCount = 0;
+    Part1TargetRoom();
+    EXPECT_EQ(ScriptSlots[182], c.step) << c.y << " x" << c.hits;
+    EXPECT_EQ(ScriptSlots[179], c.record_after) << c.y << " x" << c.hits;
+    EXPECT_EQ(LevelVars[19], c.step) << c.y << " x" << c.hits;
+    EXPECT_EQ(Cell(318, 76) == std::make_pair(1, 31), c.step > 0) << c.y << " x" << c.hits;
+    EXPECT_EQ(BlockReplaceCount > 0, c.step > 0) << c.y << " x" << c.hits;
+  }
+}
+
+TEST_F(TargetRoomTest, ADoorAtStepTwoIgnoresItsRecordAndKeepsIt) {
+  ScriptSlots[182] = 2;
+  ScriptSlots[179] = 2004;
+  ClearBlockQueue();
+  Part1TargetRoom();
+  EXPECT_EQ(ScriptSlots[182], 2);
+  EXPECT_EQ(ScriptSlots[179], 2004);
+  EXPECT_EQ(BlockReplaceCount, 0);
+  // Door 2 works the same with its own slots and LevelVars[20].
+  ScriptSlots[181] = 2004;
+  Part1TargetRoom();
+  EXPECT_EQ(ScriptSlots[184], 1);
+  EXPECT_EQ(LevelVars[20], 1);
+  EXPECT_EQ(ScriptSlots[181], 0);
+}
+
+TEST_F(TargetRoomTest, SpotsBreakOnceAndTheThirdMakesTheTeleporterOnlyBeforeComingHome) {
+  const struct {
+    int slot, var;
+  } spots[] = {{185, 18}, {186, 21}, {800, 21}};
+  for (const auto& s : spots) {
+    LevelVars[s.var] = 0;
+    ScriptSlots[s.slot] = 3;
+    Part1TargetRoom();
+    EXPECT_EQ(ScriptSlots[s.slot], 3) << s.slot;  // below 4: nothing
+    ScriptSlots[s.slot] = 4;
+    Part1TargetRoom();
+    EXPECT_EQ(ScriptSlots[s.slot], 110) << s.slot;
+    EXPECT_EQ(LevelVars[s.var], 1) << s.slot;
+    EXPECT_GE(FindSprite(200), 0);
+    SpriteCount = 0;
+  }
+  // Spot 3 after the way home: no teleporter.
+  SpriteCount = 0;
+  ScriptSlots[211] = 1;
+  ScriptSlots[800] = 4;
+  Part1TargetRoom();
+  EXPECT_LT(FindSprite(6126), 0);
+  EXPECT_EQ(ScriptSlots[800], 110);
+  // Before it: made at the spot, then animated in place.
+  SpriteCount = 0;
+  ScriptSlots[211] = 0;
+  ScriptSlots[800] = 4;
+  Part1TargetRoom();
+  EXPECT_EQ(X(6126), 2732);
+  EXPECT_EQ(Y(6126), 1200);
+  // The vampire beaten: the teleporter no longer works.
+  SpriteCount = 0;
+  LevelVars[23] = 1;
+  Part1TargetRoom();
+  EXPECT_LT(FindSprite(6126), 0);
+}
+
+TEST_F(TargetRoomTest, TheTeleporterSoundsHoldsTwentyOneFramesThenCarriesTheHeroIntoTheRealm) {
+  LEVELPART = 1;
+  ScriptSlots[800] = 110;
+  Part1TargetRoom();
+  ASSERT_EQ(X(6126), 2736);
+  EXPECT_EQ(Y(6126), 1180);
+  StartDelay = -1;
+  PutOnHero(6126);
+  Part1TargetRoom();
+  EXPECT_EQ(StartDelay, 0);
+  EXPECT_NE(SampleChannel(38), -1);
+  // The engine holds: 21 frames without the script, the controls at rest.
+  int held = 0;
+  while (StartDelay >= 0 && held < 50) {
+    JoyX = StickRightFull;
+    RunLevelPart();
+    if (StartDelay >= 0 || StartDelay == -2) ++held;
+    EXPECT_EQ(JoyX, StickRightRest);
+    if (StartDelay == 21) break;
+  }
+  EXPECT_EQ(held, 21);
+  // The first frame after the hold: carried away.
+  StartDelay = -2;
+  PutOnHero(6126);
+  Part1TargetRoom();
+  EXPECT_EQ(VampireRealm, 1);
+  EXPECT_EQ(LevelVars[17], 1);
+  EXPECT_EQ(StartDelay, -1);
+  EXPECT_EQ(EdgeXAbsPos, 2464);
+  EXPECT_EQ(EdgeYAbsPos, 834);
+  const int pauses[7] = {-20, -2, -25, -35, -45, -55, -65};
+  // (the realm's traps may have counted one frame of the teleport's own)
+  for (int i = 0; i < 7; ++i) EXPECT_NEAR(ScriptSlots[187 + i], pauses[i], 1) << i;
+}
+
+TEST_F(TargetRoomTest, RestoreBrokenDoorsFromLevelVars) {
+  const struct {
+    int first_spot, door1, door2;
+    int slot185, slot182, slot184;
+  } cases[] = {{0, 0, 0, 0, 0, 0}, {1, 1, 0, 110, 1, 0}, {1, 2, 1, 110, 2, 1}, {0, 0, 2, 0, 0, 2}};
+  for (const auto& c : cases) {
+    for (int s : {185, 182, 184, 186, 800}) ScriptSlots[s] = 0;
+    LevelVars[18] = c.first_spot;
+    LevelVars[19] = c.door1;
+    LevelVars[20] = c.door2;
+    LoadTheMap();
+    ClearBlockQueue();
+    RestoreBrokenDoors();
+    EXPECT_EQ(ScriptSlots[185], c.slot185);
+    EXPECT_EQ(ScriptSlots[182], c.slot182);
+    EXPECT_EQ(ScriptSlots[184], c.slot184);
+    EXPECT_EQ(ScriptSlots[186], 110);
+    EXPECT_EQ(ScriptSlots[800], 110);
+    EXPECT_EQ(Cell(313, 77), c.first_spot ? std::make_pair(1, 52) : std::make_pair(1, 190));
+    EXPECT_EQ(Cell(328, 77), c.door2 == 2 ? std::make_pair(1, 51) : std::make_pair(1, 185));
+  }
+}
+
+}  // namespace
+}  // namespace level3test
