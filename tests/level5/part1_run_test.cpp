@@ -1,7 +1,8 @@
 // Level 5's first part played from keys on the generated data. From the
-// start the hero walks the shore above the lagoon, jumps the flooded
-// shaft's mouth, shoots the hidden wall before the door and takes the air
-// behind it. From checkpoint 3 the hero walks west along the floor below the cabin, past the
+// start the hero walks the shore above the lagoon, takes the air behind the
+// hidden wall before the door, goes down the flooded shaft and through its
+// teleporter into the cave, down to checkpoint 2, takes the key and starts
+// the climb. From checkpoint 3 the hero walks west along the floor below the cabin, past the
 // box octopuses, steps down to the third route's teleporter, is held for
 // the start delay and lands in the rising arrows' cave; from there he
 // crosses the four arrows, each while it is down, and the last teleporter
@@ -89,60 +90,110 @@ std::filesystem::path PlayTwice(const testutil::TempDir& dir, int position, cons
   return dir / "a";
 }
 
-// The shore: east along the three steps and the walk above the lagoon, a
-// jump over the shaft's mouth, on to the hidden wall before the gate, one
-// shot at it (two hits, the weapon fires a pair), a step forward onto the
-// air, and back west to the mouth.
-const Events kShoreKeys = {
-    {30, "key down right"},  {707, "key down space"}, {713, "key up space"},  {1198, "key up right"},
-    {1214, "key down lctrl"}, {1218, "key up lctrl"}, {1220, "key down right"}, {1231, "key up right"},
-    {1232, "key down left"},  {1690, "key up left"},
-};
+// The start to checkpoint 2: east along the shore's steps and the walk
+// above the lagoon, a jump over the flooded shaft's mouth, on to the hidden
+// wall before the gate, one shot at it (two hits: the weapon fires a pair),
+// a step onto the air behind it, back west and down the mouth, keeping to
+// the shaft's left wall past its creatures' reach, right onto teleporter
+// 7045, in the cave off the landing's east end down to checkpoint 2, east
+// to shoot the two pop-up creatures, the key taken where the second stood
+// and carried to the foot of the climb, whose lift then rises.
+Events ShoreKeys() {
+  Events keys = {
+    {30, "key down right"},   {635, "key down space"},  {641, "key up space"},   {1218, "key up right"},
+    {1234, "key down lctrl"}, {1238, "key up lctrl"},   {1240, "key down right"}, {1251, "key up right"},
+    {1252, "key down left"},  {2352, "key up left"},    {2353, "key down right"}, {2461, "key up right"},
+    {2528, "key down right"}, {2687, "key up right"},   {3153, "key down left"},  {3248, "key up left"},
+    {3270, "key down right"}, {3518, "key up right"},   {3718, "key down right"}, {3818, "key up right"},
+    {3851, "key down right"}, {3926, "key up right"},   {3945, "key down right"}, {3988, "key up right"},
+  };
+  // Fire, a press every 12 frames: at the first pop-up, then the second.
+  for (int at = 3530; at <= 3710; at += 12) {
+    keys.push_back({at, "key down lctrl"});
+    keys.push_back({at + 4, "key up lctrl"});
+  }
+  for (int at = 3818; at <= 3842; at += 12) {
+    keys.push_back({at, "key down lctrl"});
+    keys.push_back({at + 4, "key up lctrl"});
+  }
+  return keys;
+}
 
 struct ShoreWatch : vpc::HostSink {
   ShoreWatch(const std::string& script, int limit) : player(script), limit(limit) {}
   host::ScriptPlayer player;
   int limit;
   int lives_at_start = -1, lives = -1, wall_opened_at = -1, air_at = -1, air_timer = -1;
-  int highest_over_mouth = 1 << 30, under_water = 0, checkpoint = 0;
+  int highest_over_mouth = 1 << 30, wet_at = -1, checkpoint_before_cave = 0;
+  int shaft_top_energy = -1, shaft_bottom_energy = -1, cave_x = -1, cave_y = -1, checkpoint2_at = -1;
+  int popups_gone_at = -1, key_at = -1, climb_at = -1, key_at_climb = 0, energy_at_climb = -1;
   void OnRetrace(std::uint64_t retrace) override {
     player.OnRetrace(retrace);
     const int n = int(retrace);
+    const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
     if (n == 20) lives_at_start = Lives;
-    if (EdgeXAbsPos >= 466 && EdgeXAbsPos <= 482 && n < 800) highest_over_mouth = std::min(highest_over_mouth, EdgeYAbsPos);
+    if (X >= 434 && X <= 450 && n < 700) highest_over_mouth = std::min(highest_over_mouth, Y);
     if (ScriptSlots[36] == 1 && wall_opened_at < 0) wall_opened_at = n;
     if (ExtraNotCarried(35) == 0 && air_at < 0) {
       air_at = n;
       air_timer = ExtraTimer;
     }
-    under_water |= ScriptSlots[4];
-    checkpoint |= Level5Checkpoint;
+    if (ScriptSlots[4] == 1 && wet_at < 0) wet_at = n;
+    if (Y < 1000) checkpoint_before_cave |= Level5Checkpoint;
+    if (Y == 390 && shaft_top_energy < 0) shaft_top_energy = Energy;
+    if (Y == 866 && shaft_bottom_energy < 0) shaft_bottom_energy = Energy;
+    if (Y > 1000 && cave_x < 0) {
+      cave_x = X;
+      cave_y = Y;
+    }
+    if (Level5Checkpoint == 2 && checkpoint2_at < 0) checkpoint2_at = n;
+    if (ScriptSlots[78] < 0 && ScriptSlots[80] < 0 && popups_gone_at < 0) popups_gone_at = n;
+    if (ExtraNotCarried(15) == 0 && key_at < 0) key_at = n;
+    if (ScriptSlots[83] >= 1 && climb_at < 0) {
+      climb_at = n;
+      key_at_climb = ExtraNotCarried(15) == 0;
+      energy_at_climb = Energy;
+    }
     lives = Lives;
     if (n >= limit) throw vpc::HostStop{};
   }
 };
 
-// The first stretch of the part: the start to the flooded shaft's mouth with the
-// air, twice, with the same pictures: the start, over the mouth, the wall
-// bursting, the air taken, and back at the mouth.
-TEST_F(Level5Program, KeysWalkTheShoreAndTakeTheAirBehindTheHiddenWallWithTheSamePicturesEveryTime) {
+// The start to the climb, twice, with the same pictures: the start, over
+// the mouth, the wall bursting, the air taken, in the shaft, held on the
+// teleporter, the cave's landing, checkpoint 2, the key taken, and riding
+// the climb's lift.
+TEST_F(Level5Program, KeysPlayFromTheStartToTheClimbWithTheSamePicturesEveryTime) {
   testutil::TempDir dir;
-  const Events shots = {
-      {100, "start.png"}, {730, "mouth.png"}, {1218, "wall.png"}, {1250, "air.png"}, {1720, "back.png"}};
-  PlayTwice<ShoreWatch>(dir, 0, kShoreKeys, shots, 1720, [](const ShoreWatch& w) {
+  const Events shots = {{100, "start.png"},        {655, "mouth.png"}, {1238, "wall.png"},  {1270, "air.png"},
+                        {2100, "shaft.png"},       {2490, "held.png"}, {2560, "cave.png"}, {3300, "checkpoint2.png"},
+                        {3960, "key.png"},         {4300, "climb.png"}};
+  PlayTwice<ShoreWatch>(dir, 0, ShoreKeys(), shots, 4300, [](const ShoreWatch& w) {
     EXPECT_LT(w.highest_over_mouth, 338);  // in the air over the mouth
-    EXPECT_GT(w.wall_opened_at, 1214);
-    EXPECT_LT(w.wall_opened_at, 1230);
+    EXPECT_GT(w.wall_opened_at, 1234);
+    EXPECT_LT(w.wall_opened_at, 1250);
     EXPECT_GT(w.air_at, w.wall_opened_at);
     EXPECT_EQ(w.air_timer, 2000);
-    EXPECT_EQ(w.under_water, 0);
-    EXPECT_EQ(w.checkpoint, 0);  // checkpoint 1's box counts only once its marker is shown
+    EXPECT_GT(w.wet_at, 1800);  // dry until the shaft
+    EXPECT_EQ(w.checkpoint_before_cave, 0);  // checkpoint 1's box counts only once its marker is shown
+    EXPECT_GT(w.shaft_top_energy, 0);
+    EXPECT_EQ(w.shaft_bottom_energy, w.shaft_top_energy);  // no creature reached him
+    EXPECT_EQ(w.cave_x, 354);
+    EXPECT_EQ(w.cave_y, 1042);
+    EXPECT_GT(w.checkpoint2_at, 3000);
+    EXPECT_GT(w.popups_gone_at, w.checkpoint2_at);
+    EXPECT_GT(w.key_at, w.popups_gone_at);
+    EXPECT_GT(w.climb_at, w.key_at);
+    EXPECT_EQ(w.key_at_climb, 1);  // the climb keeps the key for the door
     EXPECT_EQ(w.lives, w.lives_at_start);
-    EXPECT_EQ(ScriptSlots[36], -1);  // the air is taken
-    EXPECT_EQ(ExtraTimer, 2000);     // and runs only under water
-    EXPECT_EQ(EdgeYAbsPos, 338);
-    EXPECT_GT(EdgeXAbsPos, 482);  // beside the mouth
-    EXPECT_LT(EdgeXAbsPos, 520);
+    EXPECT_EQ(Level5Checkpoint, 2);
+    EXPECT_EQ(Level5Marker1Shown, 1);  // the key spot shows checkpoint 1
+    EXPECT_EQ(ScriptSlots[83], 2);     // the lift waits at the first climb creature
+    EXPECT_EQ(EdgeXAbsPos, 588);
+    EXPECT_LT(EdgeYAbsPos, 1440);      // carried up from the floor (Y 1506)
+    EXPECT_EQ(ExtraNotCarried(15), 0);
+    EXPECT_EQ(ExtraNotCarried(35), 0);  // air left, running since the shaft
+    EXPECT_LT(ExtraTimer, 2000);
     EXPECT_GT(Energy, 0);
   });
 }

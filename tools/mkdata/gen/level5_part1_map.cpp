@@ -25,19 +25,20 @@ void RockColumn(formats::BlockMap& m, int column, int first_row, int last_row) {
   for (int r = first_row; r <= last_row; ++r) Set(m, column, r, 0, kRock);
 }
 
-// The flooded shaft's walls and the holes its creatures live in: the ones
-// that come out to the right sit in the left wall (x 524), the others in
-// the right wall (x 556), each hole two cells high.
-constexpr int kShaftLeft = 47, kShaftRight = 51;
+// The flooded shaft, x 500..580 between rock walls: its creatures live in
+// holes of its back wall, the ones that come out to the right at x 524, the
+// others at x 556, each hole two cells high. A hero keeping to the left
+// wall falls past their reach.
+constexpr int kShaftLeft = 43, kShaftRight = 52;
 constexpr int kRightCreatureY[] = {512, 638, 766, 894};
 constexpr int kLeftCreatureY[] = {576, 702, 830};
+constexpr int kHoleTile = 0;  // sheet 0: the plain background
 
-void ShaftWall(formats::BlockMap& m, int column, const int* holes, int count) {
-  RockColumn(m, column, 30, 61);
+void Holes(formats::BlockMap& m, int x, const int* ys, int count) {
   for (int i = 0; i < count; ++i) {
-    const int row = (holes[i] + 20) / 16;
-    Set(m, column, row, 0, 0);
-    Set(m, column, row + 1, 0, 0);
+    const int row = (ys[i] + 20) / 16;
+    Set(m, (x - 148) / 8, row, 0, kHoleTile);
+    Set(m, (x - 148) / 8, row + 1, 0, kHoleTile);
   }
 }
 
@@ -50,17 +51,19 @@ void AddShoreAndCave(formats::BlockMap& m) {
   FloorRow(m, 1, 10, 22);
   FloorRow(m, 11, 17, 25);
   FloorRow(m, 18, kShaftLeft, 29);
-  FloorRow(m, kShaftRight, 65, 29);
+  FloorRow(m, kShaftLeft + 3, 65, 29);  // the mouth: two cells by the left wall
   FloorRow(m, 20, kShaftLeft - 1, 33);  // the lagoon's floor, below the walk
-  ShaftWall(m, kShaftLeft, kRightCreatureY, int(std::size(kRightCreatureY)));
-  ShaftWall(m, kShaftRight, kLeftCreatureY, int(std::size(kLeftCreatureY)));
+  RockColumn(m, kShaftLeft, 30, 61);
+  RockColumn(m, kShaftRight, 30, 61);
+  Holes(m, 524, kRightCreatureY, int(std::size(kRightCreatureY)));
+  Holes(m, 556, kLeftCreatureY, int(std::size(kLeftCreatureY)));
   FloorRow(m, kShaftLeft, kShaftRight, 62);
-  FloorRow(m, 31, 38, 73);
-  // The cave's ledges under its crabs, each reached by walking off the end
-  // of the one above, down to checkpoint 2's floor.
-  FloorRow(m, 29, 41, 78);
-  FloorRow(m, 20, 39, 91);
-  FloorRow(m, 16, 43, 95);
+  // The cave: the teleporter's landing, from whose east end the hero drops
+  // past the ledges under the crabs to checkpoint 2's floor.
+  FloorRow(m, 31, 41, 73);
+  FloorRow(m, 29, 38, 78);
+  FloorRow(m, 20, 38, 91);
+  FloorRow(m, 16, 38, 95);
   FloorRow(m, 24, 31, 99);
   FloorRow(m, 10, 70, 102);
 }
