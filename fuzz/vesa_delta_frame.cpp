@@ -6,11 +6,8 @@
 
 #include "frontend/sequence_screens.h"
 #include "fuzz_machine.h"
-#include "platform/vesa.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const bool vesa = fuzz::RunGameCode(InitVesa);
-  if (!vesa) return 0;
   std::vector<std::uint8_t> frame(data, data + size);
   std::uint8_t* p = frame.data();
   const long length = VesaDeltaFrameLength(p, static_cast<long>(size));

@@ -5,11 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "frontend/advert_sequence.h"
 #include "frontend/horror_sequence.h"
 #include "frontend/logo_sequence.h"
 #include "frontend/narrated_screens.h"
 #include "frontend/sequence_screens.h"
 #include "machine/vga.h"
+#include "platform/arena.h"
+#include "platform/vesa.h"
 #include "menu_fixture.h"
 #include "sound/channels.h"
 #include "sound/mixer.h"
@@ -122,6 +125,70 @@ TEST_F(SoundMenuTest, FeatureListWithACardFinishesTheTextAfterTheMusic) {
   EXPECT_EQ(SfxVolume, 41);
   EXPECT_EQ(MusicVolume, 12);
   vpc::DosChDir("..");
+}
+
+
+// The advert's items by keys: the poster and the turning CD (which shows both
+// pages in turn). Without a card an item ends the menu when its 340 passes
+// are over; with one the narration ends it and ESC ends the menu.
+struct AdvertCase {
+  const char* what;
+  std::vector<Key> keys;
+  int timer;           // AdvertTimer at the end
+  bool turned;         // the CD's page 1 was shown
+};
+
+void RunAdvert(StartWatcher& w, const AdvertCase& c) {
+  SCOPED_TRACE(c.what);
+  w.vesa = true;
+  w.gap = 150;
+  w.keys.assign(c.keys.begin(), c.keys.end());
+  vpc::SetHostSink(&w);
+  vpc::DosChDir("intro");
+  AdvertSequence();
+  vpc::DosChDir("..");
+  EXPECT_TRUE(w.keys.empty());
+  EXPECT_EQ(AdvertTimer, c.timer);
+  bool page1 = false;
+  for (const auto& change : w.changes) page1 = page1 || change.second == 512u * 640u;
+  EXPECT_EQ(page1, c.turned);
+  EXPECT_EQ(MegaFill, 0);
+  EXPECT_EQ(Mega2Fill, 0);
+}
+
+TEST_F(MenuTest, AdvertItemsWithoutACardEndTheMenu) {
+  const AdvertCase cases[] = {
+      {"poster", {kEnter}, 9999, false},
+      {"turning CD", {kDown, kDown, kEnter}, 9999, true},
+      {"ESC in the menu", {kEsc}, 340, false},
+  };
+  for (const AdvertCase& c : cases) {
+    StartWatcher w;
+    RunAdvert(w, c);
+  }
+}
+
+TEST_F(SoundMenuTest, AdvertItemsWithACardGoBackToTheMenuAfterTheirNarration) {
+  SoundRunning();
+  const AdvertCase cases[] = {
+      {"turning CD", {kDown, kDown, kEnter, kPause, kPause, kPause, kEsc}, 340, true},
+      {"ESC during the poster's narration", {kEnter, kEsc}, 9999, false},
+  };
+  for (const AdvertCase& c : cases) {
+    StartWatcher w;
+    RunAdvert(w, c);
+  }
+}
+
+TEST_F(MenuTest, TheTwoUncalledAdvertRoutinesEndWithoutACard) {
+  InitVesa();
+  AdvertWaitMusic();  // returns at once
+  char text[] = "AB\nCD";
+  SequenceText = text;
+  TextCharIndex = 0;
+  TextStepCounter = 0;
+  AdvertTypedNarration();
+  EXPECT_EQ(TextCharIndex, 5);
 }
 
 }  // namespace

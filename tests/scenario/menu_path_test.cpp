@@ -12,22 +12,13 @@
 #include <vector>
 
 #include "first_start.h"
+#include "scenario/output_checks.h"
 #include "test_util.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Quoted(const fs::path& p) { return "'" + p.string() + "'"; }
-
-std::pair<int, int> PngSize(const std::string& png) {
-  if (png.size() < 24) return {0, 0};
-  auto be32 = [&](std::size_t at) {
-    return int(static_cast<unsigned char>(png[at])) << 24 | int(static_cast<unsigned char>(png[at + 1])) << 16 |
-           int(static_cast<unsigned char>(png[at + 2])) << 8 | int(static_cast<unsigned char>(png[at + 3]));
-  };
-  return {be32(16), be32(20)};
-}
+using namespace scenario;
 
 // The key script: key presses at retraces, snapshots just before some.
 struct Script {
@@ -94,44 +85,6 @@ struct MenuPathRun {
   std::string Shot(const std::string& name) const { return testutil::ReadFile(dir / (name + ".png")); }
 };
 
-// Goertzel energies at 40 frequencies from 80 Hz up, normalised: a coarse
-// spectrum that tells two tunes apart.
-std::vector<double> Profile(const std::vector<double>& x, double rate) {
-  double mean = 0;
-  for (double v : x) mean += v;
-  mean /= double(x.size());
-  std::vector<double> p;
-  double norm = 0;
-  for (int k = 0; k < 40; ++k) {
-    const double w = 2 * M_PI * 80 * std::pow(1.07, k) / rate, c = 2 * std::cos(w);
-    double s1 = 0, s2 = 0;
-    for (double v : x) {
-      const double s = v - mean + c * s1 - s2;
-      s2 = s1;
-      s1 = s;
-    }
-    p.push_back(s1 * s1 + s2 * s2 - c * s1 * s2);
-    norm += p.back() * p.back();
-  }
-  for (double& v : p) v /= std::sqrt(norm) + 1e-12;
-  return p;
-}
-
-double Similarity(const std::vector<double>& a, const std::vector<double>& b) {
-  double s = 0;
-  for (std::size_t i = 0; i < a.size(); ++i) s += a[i] * b[i];
-  return s;
-}
-
-// Every other byte of a raw sample file (two's complement), from `from` for
-// `count` bytes: the tune at the output's pitch.
-std::vector<double> RawTune(const char* name, std::size_t count) {
-  const std::string raw = testutil::ReadFile(fs::path(VELDO_TEST_DATA) / "menu_dta" / name);
-  std::vector<double> x;
-  for (std::size_t i = 0; i < std::min(count, raw.size()); i += 2) x.push_back(static_cast<signed char>(raw[i]));
-  return x;
-}
-
 void ExpectTheRoad(const MenuPathRun& a, const MenuPathRun& b) {
   EXPECT_EQ(a.result.code, 0) << a.result.out;
   EXPECT_NE(a.result.out.find("Thank you for playing VELDORANTH ....\n\nORVANE Software\nBeispielweg 1\n"
@@ -170,16 +123,15 @@ TEST(MenuPath, WithASoundBlaster16TheScrollTestPlaysTheGameMusicAndTheMenuTheWat
   // The left channel of the output, 10,000 frames a second.
   const std::string wav = testutil::ReadFile(a.dir / "out.wav");
   ASSERT_GT(wav.size(), 44u);
-  std::vector<double> left;
-  for (std::size_t i = 44; i + 1 < wav.size(); i += 2) left.push_back(static_cast<unsigned char>(wav[i]));
+  const std::vector<double> left = LeftChannel(wav);
   // Nothing sounds before the scroll test starts the output.
   std::size_t start = 0;
   while (start < left.size() && left[start] == left[0]) ++start;
   ASSERT_LT(start, left.size());
 
   const double rate = 10000, tune_rate = 20366.0 / 2;
-  const std::vector<double> game = Profile(RawTune("ZAVAVUDU.raw", 20366 * 4), tune_rate);
-  const std::vector<double> water = Profile(RawTune("WASSER.RAW", 122196), tune_rate);
+  const std::vector<double> game = Profile(RawTune("menu_dta", "ZAVAVUDU.raw", 20366 * 4), tune_rate);
+  const std::vector<double> water = Profile(RawTune("menu_dta", "WASSER.RAW", 122196), tune_rate);
   ASSERT_LT(Similarity(game, water), 0.2);
   // Two-second windows from the start of the output, one a second.
   int first_game = -1, first_water = -1, game_windows = 0, water_windows = 0;
