@@ -18,6 +18,7 @@
 #include "engine/rules_fixture.h"
 #include "engine/run_game.h"
 #include "host/script.h"
+#include "levels/level1/level1_private.h"
 #include "machine/machine.h"
 #include "platform/block_map.h"
 #include "platform/fatal.h"
@@ -262,4 +263,51 @@ TEST_F(Level1Run, TheLowerVillageIsPlayedDownToTheDeepTombs) {
   EXPECT_TRUE(candle);
   EXPECT_EQ(doors, (std::set<int>{100, 107, 110, 111}));
   EXPECT_GT(arrived, normal_again);
+}
+
+// From checkpoint 2 by the recorded script: the long-jump spot shot from the
+// top of a jump, its extra (the long jump), the climb to the creature's
+// level west of the creature, four eye hits from the tops of long jumps and
+// the creature's death series (the normal jump again), both keys, the
+// teleporter back to (1188, 162) in the village's second phase, both key
+// doors opening with their keys and closing behind the hero, checkpoint 3.
+TEST_F(Level1Run, TheSideAreaIsPlayedBackToTheKeyDoorsAndCheckpointThree) {
+  int long_jump = 0, hits = 0, normal_again = 0, keys = 0, back = 0, dead = 0, checkpoint = 0;
+  std::set<int> doors_open, doors_closed;
+  Run(Script("side_area.txt"), 5800, [&](std::uint64_t n) {
+    if (HeroAlive == 0 && dead == 0) dead = int(n);
+    if (LEVELPART == 2) {
+      if (JumpProfileLength == 56 && long_jump == 0) long_jump = int(n);
+      EXPECT_FALSE(EdgeXAbsPos > 272 && EdgeYAbsPos < 244 && ScriptSlots[115] == 0) << "beside the creature at " << n;
+      hits = std::max(hits, ScriptSlots[39]);
+      if (ScriptSlots[41] == -1 && normal_again == 0) {
+        normal_again = int(n);
+        EXPECT_EQ(JumpProfileLength, 24);
+      }
+      if (ScriptSlots[53] == 1 && ScriptSlots[54] == 1 && keys == 0) keys = int(n);
+    }
+    // Back in the village's second phase.
+    if (LEVELPART == 1 && ScriptSlots[57] == 1 && back == 0) {
+      back = int(n);
+      EXPECT_EQ(EdgeXAbsPos, 1188);
+      EXPECT_EQ(EdgeYAbsPos, 162);
+    }
+    if (back > 0) {
+      for (int slot : {58, 59}) {
+        if (ScriptSlots[slot] == -1) doors_open.insert(slot);
+        if (ScriptSlots[slot] == -100) doors_closed.insert(slot);
+      }
+    }
+    checkpoint = Level1Checkpoint;
+    return !(LEVELPART == 1 && checkpoint == 3);
+  }, 2);
+  EXPECT_EQ(dead, 0);
+  EXPECT_GT(long_jump, 0);
+  EXPECT_EQ(hits, 4);
+  EXPECT_GT(normal_again, long_jump);
+  EXPECT_GT(keys, normal_again);
+  EXPECT_GT(back, keys);
+  EXPECT_EQ(doors_open, (std::set<int>{58, 59}));
+  EXPECT_EQ(doors_closed, (std::set<int>{58, 59}));
+  EXPECT_EQ(checkpoint, 3);
 }
