@@ -150,6 +150,7 @@ TEST_F(Level1Run, TheSecretRoomIsReachedAndLeftThroughItsTeleporter) {
 // retraces given, alike on two runs and different from each other.
 TEST_F(Level1Run, RecordedWalksGiveTheSamePicturesOnEveryRun) {
   const std::string lower_village = Script("lower_village.txt");
+  const std::string phase0 = Script("phase0.txt");
   struct Walk {
     const char* name;
     int position;
@@ -161,6 +162,8 @@ TEST_F(Level1Run, RecordedWalksGiveTheSamePicturesOnEveryRun) {
       // A page of the first dwarf's talk, the second dwarf's talk, the
       // arrival in the deep tombs.
       {"dwarves, doors, down to the deep tombs", 3, lower_village.c_str(), {3190, 6950, 8760}},
+      // A page of the baby's talk, the father's eye hit, the side area.
+      {"from the start to the side area", 0, phase0.c_str(), {3440, 4224, 4860}},
   };
   for (const Walk& w : walks) {
     SCOPED_TRACE(w.name);
@@ -310,4 +313,42 @@ TEST_F(Level1Run, TheSideAreaIsPlayedBackToTheKeyDoorsAndCheckpointThree) {
   EXPECT_EQ(doors_open, (std::set<int>{58, 59}));
   EXPECT_EQ(doors_closed, (std::set<int>{58, 59}));
   EXPECT_EQ(checkpoint, 3);
+}
+
+// From the start of the level by the recorded script (its first phase): past
+// the guards and over the pit's hole, into the secret room and over its
+// extras 49 and 18 (the long jump), out through its teleporter, BABY2 (not
+// BABY1, the room having been visited), the father beaten by four eye hits
+// fired from the tops of long jumps (the normal jump again after his death
+// series), and out into the side area at (410, 642).
+TEST_F(Level1Run, TheFirstPhaseIsPlayedFromTheStartIntoTheSideArea) {
+  int dead = 0, room = 0, long_jump = 0, baby = 0, hits = 0, normal_again = 0, side = 0;
+  std::set<int> pages;
+  Run(Script("phase0.txt"), 5000, [&](std::uint64_t n) {
+    if (HeroAlive == 0 && dead == 0) dead = int(n);
+    EXPECT_EQ(ScriptSlots[12], 0) << "in the pit at " << n;
+    if (EdgeYAbsPos == 482 && room == 0) room = int(n);
+    if (JumpProfileLength == 56 && long_jump == 0) long_jump = int(n);
+    if (LEVELPART == 1 && ScriptSlots[18] > 0) {
+      pages.insert(ScriptSlots[18]);
+      EXPECT_EQ(ScriptSlots[729], 1);  // BABY2: the room was visited
+      baby = int(n);
+    }
+    if (LEVELPART == 1) hits = std::max(hits, ScriptSlots[24]);
+    if (ScriptSlots[26] == -1 && normal_again == 0) {
+      normal_again = int(n);
+      EXPECT_EQ(JumpProfileLength, 24);
+      EXPECT_EQ(Level1FatherBeaten, 1);
+    }
+    if (LEVELPART == 2 && EdgeXAbsPos == 410 && EdgeYAbsPos == 642) side = int(n);
+    return side == 0;
+  });
+  EXPECT_EQ(dead, 0);
+  EXPECT_GT(room, 0);
+  EXPECT_GT(long_jump, room);
+  EXPECT_EQ(pages, (std::set<int>{1, 2, 3, 4}));
+  EXPECT_GT(baby, long_jump);
+  EXPECT_EQ(hits, 4);
+  EXPECT_GT(normal_again, baby);
+  EXPECT_GT(side, normal_again);
 }
