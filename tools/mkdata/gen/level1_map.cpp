@@ -205,8 +205,7 @@ formats::BlockMap BuildLevel1Part1Map() {
 // for the long jump up to the creature's level (row 23), which the hero
 // reaches west of the creature; east of the creature a walk below the drop
 // field, steps of one row up to the key shelf (row 19), and the shelf's
-// end, from which the hero drops back into the hall. Shots at the
-// walls beside the climb find wall spots A and B.
+// end, from which the hero drops back into the hall.
 formats::BlockMap BuildLevel1SideMap() {
   MapPen m(96, 56, kSideArea);
   m.Floor(48, 2, 95);
