@@ -270,12 +270,13 @@ TEST_F(Level1Run, TheLowerVillageIsPlayedDownToTheDeepTombs) {
 
 // From checkpoint 2 by the recorded script: the long-jump spot shot from the
 // top of a jump, its extra (the long jump), the climb to the creature's
-// level west of the creature, four eye hits from the tops of long jumps and
+// level west of the creature with wall spot B shot on the way, four eye hits from the tops of long jumps and
 // the creature's death series (the normal jump again), both keys, the
 // teleporter back to (1188, 162) in the village's second phase, both key
 // doors opening with their keys and closing behind the hero, checkpoint 3.
 TEST_F(Level1Run, TheSideAreaIsPlayedBackToTheKeyDoorsAndCheckpointThree) {
   int long_jump = 0, hits = 0, normal_again = 0, keys = 0, back = 0, dead = 0, checkpoint = 0;
+  int spot_b = 0;  // lowest count of wall spot B (-1 revealed, then the hop)
   std::set<int> doors_open, doors_closed;
   Run(Script("side_area.txt"), 5800, [&](std::uint64_t n) {
     if (HeroAlive == 0 && dead == 0) dead = int(n);
@@ -283,6 +284,7 @@ TEST_F(Level1Run, TheSideAreaIsPlayedBackToTheKeyDoorsAndCheckpointThree) {
       if (JumpProfileLength == 56 && long_jump == 0) long_jump = int(n);
       EXPECT_FALSE(EdgeXAbsPos > 272 && EdgeYAbsPos < 244 && ScriptSlots[115] == 0) << "beside the creature at " << n;
       hits = std::max(hits, ScriptSlots[39]);
+      spot_b = std::min(spot_b, ScriptSlots[45]);
       if (ScriptSlots[41] == -1 && normal_again == 0) {
         normal_again = int(n);
         EXPECT_EQ(JumpProfileLength, 24);
@@ -307,6 +309,7 @@ TEST_F(Level1Run, TheSideAreaIsPlayedBackToTheKeyDoorsAndCheckpointThree) {
   EXPECT_EQ(dead, 0);
   EXPECT_GT(long_jump, 0);
   EXPECT_EQ(hits, 4);
+  EXPECT_EQ(spot_b, -13);  // revealed, and its extra hopped out to the end
   EXPECT_GT(normal_again, long_jump);
   EXPECT_GT(keys, normal_again);
   EXPECT_GT(back, keys);
