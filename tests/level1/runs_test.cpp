@@ -226,7 +226,7 @@ TEST_F(Level1Run, TheSwitchOpensThePassageForTheLift) {
 }  // namespace
 
 // From checkpoint 3 by the recorded script: the switch, the lift, the walk
-// above the worms, the first dwarf's talk and hops, the extra long jump up
+// above the worms with the wall spot shot, the first dwarf's talk and hops, the extra long jump up
 // the climb, the medicine man's talk and the three jokes, the spell opening
 // door S2 (and raising R4), the second dwarf's talk and farewell, the spell
 // and the candle opening door S6, down again, the spell opening door S3 and
@@ -235,7 +235,7 @@ TEST_F(Level1Run, TheLowerVillageIsPlayedDownToTheDeepTombs) {
   std::map<int, int> pages;  // talk slot -> highest page drawn
   std::set<std::pair<int, int>> jokes;  // (joke, page) seen
   int extra_long_jump = 0, normal_again = 0, dead = 0, arrived = 0;
-  bool candle = false, dwarf_gone = false;
+  bool candle = false, dwarf_gone = false, spot_extra = false;
   std::set<int> doors;  // door counters seen at their end (-1)
   Run(Script("lower_village.txt"), 9000, [&](std::uint64_t n) {
     for (int door : {100, 107, 110, 111})
@@ -250,6 +250,7 @@ TEST_F(Level1Run, TheLowerVillageIsPlayedDownToTheDeepTombs) {
     // The first dwarf explodes with the spell.
     dwarf_gone = dwarf_gone || (normal_again > 0 && LEVELPART == 1 && FindSprite(4025) < 0);
     candle = candle || (ScriptSlots[106] == 1 && OverlayOff == 0);
+    spot_extra = spot_extra || (LEVELPART == 1 && ScriptSlots[63] == 100);
     if (HeroAlive == 0 && dead == 0) dead = int(n);
     if (LEVELPART == 3 && EdgeXAbsPos == 1240 && EdgeYAbsPos == 1202) arrived = int(n);
     return arrived == 0;
@@ -264,6 +265,7 @@ TEST_F(Level1Run, TheLowerVillageIsPlayedDownToTheDeepTombs) {
   EXPECT_GT(normal_again, extra_long_jump);
   EXPECT_TRUE(dwarf_gone);
   EXPECT_TRUE(candle);
+  EXPECT_TRUE(spot_extra);  // the wall spot's extra 22 came down and lies
   EXPECT_EQ(doors, (std::set<int>{100, 107, 110, 111}));
   EXPECT_GT(arrived, normal_again);
 }
