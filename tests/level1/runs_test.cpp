@@ -18,6 +18,7 @@
 #include "engine/rules_fixture.h"
 #include "engine/run_game.h"
 #include "host/script.h"
+#include "levels/level1/level1_private.h"
 #include "machine/machine.h"
 #include "platform/block_map.h"
 #include "platform/fatal.h"
@@ -149,6 +150,7 @@ TEST_F(Level1Run, TheSecretRoomIsReachedAndLeftThroughItsTeleporter) {
 // retraces given, alike on two runs and different from each other.
 TEST_F(Level1Run, RecordedWalksGiveTheSamePicturesOnEveryRun) {
   const std::string lower_village = Script("lower_village.txt");
+  const std::string phase0 = Script("phase0.txt");
   struct Walk {
     const char* name;
     int position;
@@ -160,6 +162,8 @@ TEST_F(Level1Run, RecordedWalksGiveTheSamePicturesOnEveryRun) {
       // A page of the first dwarf's talk, the second dwarf's talk, the
       // arrival in the deep tombs.
       {"dwarves, doors, down to the deep tombs", 3, lower_village.c_str(), {3190, 6950, 8760}},
+      // A page of the baby's talk, the father's eye hit, the side area.
+      {"from the start to the side area", 0, phase0.c_str(), {3440, 4224, 4860}},
   };
   for (const Walk& w : walks) {
     SCOPED_TRACE(w.name);
@@ -222,7 +226,7 @@ TEST_F(Level1Run, TheSwitchOpensThePassageForTheLift) {
 }  // namespace
 
 // From checkpoint 3 by the recorded script: the switch, the lift, the walk
-// above the worms, the first dwarf's talk and hops, the extra long jump up
+// above the worms with the wall spot shot, the first dwarf's talk and hops, the extra long jump up
 // the climb, the medicine man's talk and the three jokes, the spell opening
 // door S2 (and raising R4), the second dwarf's talk and farewell, the spell
 // and the candle opening door S6, down again, the spell opening door S3 and
@@ -231,7 +235,7 @@ TEST_F(Level1Run, TheLowerVillageIsPlayedDownToTheDeepTombs) {
   std::map<int, int> pages;  // talk slot -> highest page drawn
   std::set<std::pair<int, int>> jokes;  // (joke, page) seen
   int extra_long_jump = 0, normal_again = 0, dead = 0, arrived = 0;
-  bool candle = false, dwarf_gone = false;
+  bool candle = false, dwarf_gone = false, spot_extra = false;
   std::set<int> doors;  // door counters seen at their end (-1)
   Run(Script("lower_village.txt"), 9000, [&](std::uint64_t n) {
     for (int door : {100, 107, 110, 111})
@@ -246,6 +250,7 @@ TEST_F(Level1Run, TheLowerVillageIsPlayedDownToTheDeepTombs) {
     // The first dwarf explodes with the spell.
     dwarf_gone = dwarf_gone || (normal_again > 0 && LEVELPART == 1 && FindSprite(4025) < 0);
     candle = candle || (ScriptSlots[106] == 1 && OverlayOff == 0);
+    spot_extra = spot_extra || (LEVELPART == 1 && ScriptSlots[63] == 100);
     if (HeroAlive == 0 && dead == 0) dead = int(n);
     if (LEVELPART == 3 && EdgeXAbsPos == 1240 && EdgeYAbsPos == 1202) arrived = int(n);
     return arrived == 0;
@@ -260,6 +265,95 @@ TEST_F(Level1Run, TheLowerVillageIsPlayedDownToTheDeepTombs) {
   EXPECT_GT(normal_again, extra_long_jump);
   EXPECT_TRUE(dwarf_gone);
   EXPECT_TRUE(candle);
+  EXPECT_TRUE(spot_extra);  // the wall spot's extra 22 came down and lies
   EXPECT_EQ(doors, (std::set<int>{100, 107, 110, 111}));
   EXPECT_GT(arrived, normal_again);
+}
+
+// From checkpoint 2 by the recorded script: the long-jump spot shot from the
+// top of a jump, its extra (the long jump), the climb to the creature's
+// level west of the creature with wall spot B shot on the way, four eye hits from the tops of long jumps and
+// the creature's death series (the normal jump again), both keys, the
+// teleporter back to (1188, 162) in the village's second phase, both key
+// doors opening with their keys and closing behind the hero, checkpoint 3.
+TEST_F(Level1Run, TheSideAreaIsPlayedBackToTheKeyDoorsAndCheckpointThree) {
+  int long_jump = 0, hits = 0, normal_again = 0, keys = 0, back = 0, dead = 0, checkpoint = 0;
+  int spot_b = 0;  // lowest count of wall spot B (-1 revealed, then the hop)
+  std::set<int> doors_open, doors_closed;
+  Run(Script("side_area.txt"), 5800, [&](std::uint64_t n) {
+    if (HeroAlive == 0 && dead == 0) dead = int(n);
+    if (LEVELPART == 2) {
+      if (JumpProfileLength == 56 && long_jump == 0) long_jump = int(n);
+      EXPECT_FALSE(EdgeXAbsPos > 272 && EdgeYAbsPos < 244 && ScriptSlots[115] == 0) << "beside the creature at " << n;
+      hits = std::max(hits, ScriptSlots[39]);
+      spot_b = std::min(spot_b, ScriptSlots[45]);
+      if (ScriptSlots[41] == -1 && normal_again == 0) {
+        normal_again = int(n);
+        EXPECT_EQ(JumpProfileLength, 24);
+      }
+      if (ScriptSlots[53] == 1 && ScriptSlots[54] == 1 && keys == 0) keys = int(n);
+    }
+    // Back in the village's second phase.
+    if (LEVELPART == 1 && ScriptSlots[57] == 1 && back == 0) {
+      back = int(n);
+      EXPECT_EQ(EdgeXAbsPos, 1188);
+      EXPECT_EQ(EdgeYAbsPos, 162);
+    }
+    if (back > 0) {
+      for (int slot : {58, 59}) {
+        if (ScriptSlots[slot] == -1) doors_open.insert(slot);
+        if (ScriptSlots[slot] == -100) doors_closed.insert(slot);
+      }
+    }
+    checkpoint = Level1Checkpoint;
+    return !(LEVELPART == 1 && checkpoint == 3);
+  }, 2);
+  EXPECT_EQ(dead, 0);
+  EXPECT_GT(long_jump, 0);
+  EXPECT_EQ(hits, 4);
+  EXPECT_EQ(spot_b, -13);  // revealed, and its extra hopped out to the end
+  EXPECT_GT(normal_again, long_jump);
+  EXPECT_GT(keys, normal_again);
+  EXPECT_GT(back, keys);
+  EXPECT_EQ(doors_open, (std::set<int>{58, 59}));
+  EXPECT_EQ(doors_closed, (std::set<int>{58, 59}));
+  EXPECT_EQ(checkpoint, 3);
+}
+
+// From the start of the level by the recorded script (its first phase): past
+// the guards and over the pit's hole, into the secret room and over its
+// extras 49 and 18 (the long jump), out through its teleporter, BABY2 (not
+// BABY1, the room having been visited), the father beaten by four eye hits
+// fired from the tops of long jumps (the normal jump again after his death
+// series), and out into the side area at (410, 642).
+TEST_F(Level1Run, TheFirstPhaseIsPlayedFromTheStartIntoTheSideArea) {
+  int dead = 0, room = 0, long_jump = 0, baby = 0, hits = 0, normal_again = 0, side = 0;
+  std::set<int> pages;
+  Run(Script("phase0.txt"), 5000, [&](std::uint64_t n) {
+    if (HeroAlive == 0 && dead == 0) dead = int(n);
+    EXPECT_EQ(ScriptSlots[12], 0) << "in the pit at " << n;
+    if (EdgeYAbsPos == 482 && room == 0) room = int(n);
+    if (JumpProfileLength == 56 && long_jump == 0) long_jump = int(n);
+    if (LEVELPART == 1 && ScriptSlots[18] > 0) {
+      pages.insert(ScriptSlots[18]);
+      EXPECT_EQ(ScriptSlots[729], 1);  // BABY2: the room was visited
+      baby = int(n);
+    }
+    if (LEVELPART == 1) hits = std::max(hits, ScriptSlots[24]);
+    if (ScriptSlots[26] == -1 && normal_again == 0) {
+      normal_again = int(n);
+      EXPECT_EQ(JumpProfileLength, 24);
+      EXPECT_EQ(Level1FatherBeaten, 1);
+    }
+    if (LEVELPART == 2 && EdgeXAbsPos == 410 && EdgeYAbsPos == 642) side = int(n);
+    return side == 0;
+  });
+  EXPECT_EQ(dead, 0);
+  EXPECT_GT(room, 0);
+  EXPECT_GT(long_jump, room);
+  EXPECT_EQ(pages, (std::set<int>{1, 2, 3, 4}));
+  EXPECT_GT(baby, long_jump);
+  EXPECT_EQ(hits, 4);
+  EXPECT_GT(normal_again, baby);
+  EXPECT_GT(side, normal_again);
 }

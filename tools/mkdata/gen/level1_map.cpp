@@ -203,25 +203,25 @@ formats::BlockMap BuildLevel1Part1Map() {
 // The side area: the hall (row 48), whose long-jump spot a shot fired from
 // the top of a jump reaches; from a step at its west end (row 47) a climb
 // for the long jump up to the creature's level (row 23), which the hero
-// reaches west of the creature; the drop field on that level, steps of one
-// row up to the key shelf (row 19) east of the sinking platform, and the
-// shelf's end, from which the hero drops back into the hall. Shots at the
-// walls beside the climb find wall spots A and B.
+// reaches west of the creature; east of the creature a walk below the drop
+// field, steps of one row up to the key shelf (row 19), and the shelf's
+// end, from which the hero drops back into the hall.
 formats::BlockMap BuildLevel1SideMap() {
   MapPen m(96, 56, kSideArea);
   m.Floor(48, 2, 95);
   m.Marker(13, 45, 185, 5);
-  // The climb, from a step one row above the hall whose west end leaves
-  // room to stand before the first ledge.
-  m.Climb(47, 2, 6);
-  m.ThinFloor(23, 20, 55);
-  // Steps up to the key shelf; the hero passes under the platform's place
-  // (x 504-526) on the creature's level.
-  m.ThinFloor(22, 56, 58);
-  m.ThinFloor(21, 59, 61);
-  m.ThinFloor(20, 62, 64);
+  // The climb, from a step one row above the hall: a shot fired from the
+  // top of a jump at its east end flies through the long-jump spot.
+  m.ThinFloor(47, 2, 8);
+  m.Climb(43, 7, 5);
+  m.ThinFloor(23, 22, 30);
+  // East of the creature the hero drops below the drop field onto a walk
+  // (row 27) and climbs steps of one row up to the key shelf, passing under
+  // the platform's place (x 504-526) two rows below Y 202.
+  m.ThinFloor(27, 31, 47);
+  for (int k = 0; k < 7; ++k) m.ThinFloor(26 - k, 48 + 2 * k, 49 + 2 * k);
   // The key shelf.
-  m.Floor(19, 65, 92);
+  m.Floor(19, 62, 92);
   return m.Take();
 }
 
