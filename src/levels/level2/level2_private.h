@@ -122,6 +122,11 @@ void GunnerMoLPatrol(int key, int column, int row, int slot, int top, int bottom
 void HeliGunner(int key, int column, int row, int slot, int top, int bottom);
 void HoverHeli(int key, int column, int row, int slot, int ignored1, int ignored2);
 
+// ---- path flyers ----
+void FixedPathFlyer(int key, int hit_slot, int state_slot, int burst1, int burst2);
+void FixedPathFlyerUp(int key, int hit_slot, int state_slot, int burst1, int burst2);
+void SineFlyer(int key, int hit_slot, int state_slot, int burst1, int burst2);
+
 // ---- walkers, crawlers, bobbers ----
 void BigWalker(int column, int row, int key, int left_column, int right_column, int direction_slot,
                int hit_slot, int b1, int b2, int b3, int b4, int b5, int k1, int k2, int k3, int k4,
