@@ -61,6 +61,16 @@ TEST(Level2Maps, PlacesTheLevelNeeds) {
     EXPECT_TRUE(solid(120, row)) << row;
     EXPECT_FALSE(solid(125, row)) << row;
   }
+  // The shaft's first slope lies under the middle area's last floor cell and
+  // falls to the left; the one below it falls to the right.
+  auto kind = [&](int column, int row) {
+    const std::size_t at = std::size_t(row - 1) * m.width + (column - 1);
+    return mkdata::Level2TileClass(m.sheets[at], m.tiles[at]);
+  };
+  EXPECT_TRUE(solid(21, 52));
+  EXPECT_EQ(kind(20, 53), mkdata::Level2Tile::kRampDownLeft);
+  EXPECT_EQ(kind(17, 56), mkdata::Level2Tile::kRampDownLeft);
+  EXPECT_EQ(kind(15, 59), mkdata::Level2Tile::kRampDownRight);
   // The deadly strip under the upper level.
   for (int column = 3; column <= 145; column += 10) {
     EXPECT_FALSE(solid(column, 23));
