@@ -48,7 +48,7 @@ TEST(Level2Maps, PlacesTheLevelNeeds) {
     const char* what;
     int view_x, floor_row;
   } stands[] = {{"start", 155, 22}, {"checkpoint 1", 1227, 15}, {"checkpoint 3", 321, 52},
-                {"the corridor at the button", 1510, 55}, {"checkpoint 4", 299, 103}};
+                {"the corridor at the button", 1510, 55}, {"the long lift's chamber", 1368, 40}, {"checkpoint 4", 299, 103}};
   for (const Stand& s : stands) {
     const int column = (s.view_x - 80) / 8;
     EXPECT_TRUE(solid(column, s.floor_row)) << s.what;

@@ -121,11 +121,18 @@ formats::BlockMap BuildLevel2Map() {
   // The way down, beyond X 1600: a shaft into the gunners' room.
   m.Room(186, 196, 22, 39);
 
+  // Under the upper floor, beside the shaft: the chamber that the long lift
+  // of the passage goes down into (from row 22 to row 38), with the extras
+  // laid out on its floor (row 40); from its right end a drop leads into the
+  // gunners' room.
+  m.Room(146, 185, 26, 39);
+  m.FloorRow(146, 183, 40);
+
   // The middle area: floor row 52 (view Y 706), checkpoint 3. From column 103
   // on the way goes down two steps into the corridor of the arrow platforms
   // (rows 51..54 over floor row 55, view Y 754), which leads to the door of
   // extra 16; the button hangs in it near the door.
-  m.Room(3, 182, 40, 51);
+  m.Room(3, 182, 41, 51);
   m.FloorRow(23, 102, 52);
   m.Room(103, 182, 52, 54);
   m.FloorRow(103, 103, 53);
