@@ -122,6 +122,15 @@ void GunnerMoLPatrol(int key, int column, int row, int slot, int top, int bottom
 void HeliGunner(int key, int column, int row, int slot, int top, int bottom);
 void HoverHeli(int key, int column, int row, int slot, int ignored1, int ignored2);
 
+// ---- part 2's wall targets and the block fall ----
+// Blows wall `offset` / 10 for its hit band and the times it was blown
+// before; `pairs` holds the (sheet, block) pairs P0..P7 of its two columns,
+// rows 19..22, left column first.
+void BlowWallBlocks(int band, int blown, int counter_slot, const int (&pairs)[16], int offset);
+void StartBlockFall(int count, int key1, int key2, int rows, int column, int row);
+void RunBlockFall();
+void RisingBlockColumn(int column, int row, int n);
+
 // ---- path flyers ----
 void FixedPathFlyer(int key, int hit_slot, int state_slot, int burst1, int burst2);
 void FixedPathFlyerUp(int key, int hit_slot, int state_slot, int burst1, int burst2);
