@@ -131,6 +131,28 @@ void StartBlockFall(int count, int key1, int key2, int rows, int column, int row
 void RunBlockFall();
 void RisingBlockColumn(int column, int row, int n);
 
+// ---- part 2's creatures, hazards and tile animation ----
+void HopperPair(int a, int b, int left_x, int ignored1, int right_x, int ignored2, int slot_a, int slot_b,
+                int flag_slot, int base_y);
+void FloorHopperPair(int a, int b, int left_x, int ignored1, int right_x, int ignored2, int slot_a, int slot_b,
+                     int flag_slot, int base_y);
+void Level2FlickerHazard(int a, int b, int x, int y_a, int y_b, int off, int on, int slot);
+void Level2FlickerHazardSputter(int a, int b, int x, int y_a, int y_b, int off, int on, int slot);
+void SineWalker(int key, int hit_slot, int phase_slot, int burst1, int burst2);
+void WalkerExtraDrop(int walker, int hit_slot, int kind, int drop_slot, int side_slot);
+// `fragment_slots` are the phase slots; each fragment's direction slot lies
+// just before its phase slot.
+void BigWalkerCircuit(int key, int leg_slot, int hit_slot, const int (&bursts)[5], const int (&fragments)[4],
+                      const int (&fragment_slots)[4]);
+void PacingEnemy(int key, int direction_slot, int phase_slot, int hit_slot, int left_column, int right_column,
+                 int row, int speed, int burst_key);
+// Slots: (direction, phase, hit) for each of the four fragments.
+void PacingQuartet(const int (&keys)[4], const int (&slots)[12], int left_column, int right_column, int row,
+                   const int (&bursts)[4]);
+void Level2Part2AnimateTiles();
+void BouncingPair(int a, int b, int left_x, int top_y, int right_x, int bottom_y, int slot_a, int slot_b);
+void LoopPatrol();
+
 // ---- path flyers ----
 void FixedPathFlyer(int key, int hit_slot, int state_slot, int burst1, int burst2);
 void FixedPathFlyerUp(int key, int hit_slot, int state_slot, int burst1, int burst2);
