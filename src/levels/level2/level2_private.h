@@ -131,6 +131,17 @@ void StartBlockFall(int count, int key1, int key2, int rows, int column, int row
 void RunBlockFall();
 void RisingBlockColumn(int column, int row, int n);
 
+// ---- the end monster ----
+void LoadLevel2BossImages();
+// One frame of the fight in the arena, from the monster's appearance to its
+// death.
+void Level2BossFight();
+void PlaceLevel2BossParts(int dx, int dy, int fine);
+void Level2BossShotFan();
+void BossHistoryMover(int key, int phase_slot, int direction_slot);
+void StepSpriteCoded(int dx, int dy, int key, int slot);
+void Level2BossDeathRounds();
+
 // ---- part 2's creatures, hazards and tile animation ----
 void HopperPair(int a, int b, int left_x, int ignored1, int right_x, int ignored2, int slot_a, int slot_b,
                 int flag_slot, int base_y);
