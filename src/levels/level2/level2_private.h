@@ -165,6 +165,8 @@ void BouncingPair(int a, int b, int left_x, int top_y, int right_x, int bottom_y
 void LoopPatrol();
 
 // ---- path flyers ----
+// A flyer's body at line y with its two small parts 9 and 26 lines below.
+void SetTrioHeight(int key, int y);
 void FixedPathFlyer(int key, int hit_slot, int state_slot, int burst1, int burst2);
 void FixedPathFlyerUp(int key, int hit_slot, int state_slot, int burst1, int burst2);
 void SineFlyer(int key, int hit_slot, int state_slot, int burst1, int burst2);
@@ -191,6 +193,9 @@ void SkullBouncer(int key, int burst_key, int x, int y, int h_slot, int v_slot, 
 
 // ---- extras that hop and drop ----
 void ExtraHop(int kind, int slot, int floor_y);
+// A released extra's drift to the right at its phase: 1, 2, then 1 pixel a
+// frame, none from phase 30 on.
+void DriftExtraRight(int entry, int phase);
 void ExtraDrop(int monster, int hit_slot, int kind, int drop_slot, int direction_slot);
 void ExtraDropSine(int monster, int hit_slot, int kind, int drop_slot, int direction_slot);
 void ExtraDropPathUp(int monster, int hit_slot, int kind, int drop_slot, int direction_slot);

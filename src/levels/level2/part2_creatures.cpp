@@ -136,10 +136,7 @@ void SineWalker(int key, int hit_slot, int phase_slot, int burst1, int burst2) {
     MoveAll(key, 3, -2, 0);
     p += 1;
     if (p > 60) p = 1;
-    const int y = 828 + Level2TableByte(kSinWalker, p - 1);
-    SpriteY[FindSprite(key)] = y;
-    SpriteField(SpriteY, FindSprite(key + 1)) = y + 9;
-    SpriteField(SpriteY, FindSprite(key + 2)) = y + 26;
+    SetTrioHeight(key, 828 + Level2TableByte(kSinWalker, p - 1));
     return;
   }
   const int y = SpriteY[body];
@@ -169,14 +166,7 @@ void WalkerExtraDrop(int walker, int hit_slot, int kind, int drop_slot, int side
     return;
   }
   s += 1;
-  if (S(side_slot) == 1) {
-    if (s < 4)
-      MoveSpriteX(e, 1);
-    else if (s < 14)
-      MoveSpriteX(e, 2);
-    else if (s < 30)
-      MoveSpriteX(e, 1);
-  }
+  if (S(side_slot) == 1) DriftExtraRight(e, s);
   int& y = SpriteY[e];
   if (s < 500) {
     if (s < 6) {

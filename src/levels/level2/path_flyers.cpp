@@ -87,6 +87,12 @@ void PathFlyer(const Path& path, int key, int hit_slot, int state_slot, int burs
 
 }  // namespace
 
+void SetTrioHeight(int key, int y) {
+  SpriteField(SpriteY, FindSprite(key)) = y;
+  SpriteField(SpriteY, FindSprite(key + 1)) = y + 9;
+  SpriteField(SpriteY, FindSprite(key + 2)) = y + 26;
+}
+
 void FixedPathFlyer(int key, int hit_slot, int state_slot, int burst1, int burst2) {
   PathFlyer(kPathLow, key, hit_slot, state_slot, burst1, burst2);
 }
@@ -108,10 +114,7 @@ void SineFlyer(int key, int hit_slot, int state_slot, int burst1, int burst2) {
     for (int k = 0; k < 3; ++k) MoveSpriteX(FindSprite(key + k), -2);
     s += 1;
     if (s > 30) s = 1;
-    const int y = 1580 + Level2TableByte(kSineTable, s - 1);
-    SpriteY[FindSprite(key)] = y;
-    SpriteField(SpriteY, FindSprite(key + 1)) = y + 9;
-    SpriteField(SpriteY, FindSprite(key + 2)) = y + 26;
+    SetTrioHeight(key, 1580 + Level2TableByte(kSineTable, s - 1));
     return;
   }
   const bool hit = SpriteX[body] > 1186;
