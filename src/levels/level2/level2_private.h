@@ -131,6 +131,32 @@ void StartBlockFall(int count, int key1, int key2, int rows, int column, int row
 void RunBlockFall();
 void RisingBlockColumn(int column, int row, int n);
 
+// ---- part 2's helicopter fights ----
+// The three parts key..key + 2 moved together by pixels and lines, only
+// when all three exist.
+void MoveSpriteTrio(int key, int dx, int dy);
+void HeliTrioStep(int key, int dx, int dy);
+void HeliTrioPlace(int key, int line, int dx);
+void HeliPair();
+void HeliShot();
+void HeliShotB();
+void HeliShotC();
+void HeliShotD();
+void HeliShotE(int base);
+void HeliCrash();
+void HeliCrashPair2();
+// The first fight's patterns (path mode, dive mode), the clamp at x 1134
+// and the upkeep of A and B; the second fight's creation, its frame and the
+// shots cleared after it.
+void Level2HeliPathMode();
+void Level2HeliDiveMode();
+void Level2HeliClamp();
+void Level2HeliUpkeep();
+void Level2CreateSecondHelis();
+void Level2SecondHeliFight();
+void Level2ClearSecondFightShots();
+void ExtraPopOut(int kind, int source, int floor_line, int slot);
+
 // ---- the end monster ----
 void LoadLevel2BossImages();
 // One frame of the fight in the arena, from the monster's appearance to its
