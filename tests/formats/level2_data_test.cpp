@@ -48,7 +48,7 @@ TEST(Level2Maps, PlacesTheLevelNeeds) {
     const char* what;
     int view_x, floor_row;
   } stands[] = {{"start", 155, 22}, {"checkpoint 1", 1227, 15}, {"checkpoint 3", 321, 52},
-                {"the corridor at the button", 1510, 55}, {"checkpoint 4", 299, 103}};
+                {"the corridor at the button", 1510, 55}, {"the long lift's chamber", 1368, 40}, {"checkpoint 4", 299, 103}};
   for (const Stand& s : stands) {
     const int column = (s.view_x - 80) / 8;
     EXPECT_TRUE(solid(column, s.floor_row)) << s.what;
@@ -61,6 +61,16 @@ TEST(Level2Maps, PlacesTheLevelNeeds) {
     EXPECT_TRUE(solid(120, row)) << row;
     EXPECT_FALSE(solid(125, row)) << row;
   }
+  // The shaft's first slope lies under the middle area's last floor cell and
+  // falls to the left; the one below it falls to the right.
+  auto kind = [&](int column, int row) {
+    const std::size_t at = std::size_t(row - 1) * m.width + (column - 1);
+    return mkdata::Level2TileClass(m.sheets[at], m.tiles[at]);
+  };
+  EXPECT_TRUE(solid(21, 52));
+  EXPECT_EQ(kind(20, 53), mkdata::Level2Tile::kRampDownLeft);
+  EXPECT_EQ(kind(17, 56), mkdata::Level2Tile::kRampDownLeft);
+  EXPECT_EQ(kind(15, 59), mkdata::Level2Tile::kRampDownRight);
   // The deadly strip under the upper level.
   for (int column = 3; column <= 145; column += 10) {
     EXPECT_FALSE(solid(column, 23));

@@ -72,6 +72,24 @@ TEST_F(Level2Data, LoadLevel2ReadsEverything) {
   FormationOverride = -1;
 }
 
+// The arena's loader replaces slots 56..199 with the end monster's images:
+// pairs for the head and the first parts, single images for the others.
+TEST_F(Level2Data, TheEndMonstersImagesReplaceTheLevelsMiddleSlots) {
+  LoadLevel2();
+  std::uint8_t* path = ImageSlots[201];
+  LoadLevel2BossImages();
+  for (int slot = 56; slot <= 63; ++slot) {
+    EXPECT_NE(ImageSlots[slot], nullptr) << slot;
+    EXPECT_NE(ImageSlots[slot + 350], nullptr) << slot;
+  }
+  for (int slot : {64, 67, 68, 71, 72, 106, 107, 108}) {
+    EXPECT_NE(ImageSlots[slot], nullptr) << slot;
+    EXPECT_EQ(ImageSlots[slot + 350], nullptr) << slot;
+  }
+  for (int slot : {73, 81, 105, 109, 150, 199}) EXPECT_EQ(ImageSlots[slot], nullptr) << slot;
+  EXPECT_EQ(ImageSlots[201], path) << "the path and the tables above 199 stay";
+}
+
 TEST_F(Level2Data, TablesReadAsSignedBytesAndZeroPastTheirBlock) {
   LoadLevel2();
   bool negative = false;

@@ -36,6 +36,7 @@ struct Seen {
   int button, walker;      // the arrows' button pressed; the big walker's hits (-1 broken)
   int crawlers;            // crawlers and splinters of the broken walker still alive
   int checkpoint;
+  int forced_walk, ledge_gunner, route_started, camera_mode;  // NoForcedWalk, [130], [81]
 };
 
 // Crawlers (hit slots 645..654, 3 apart) and splinters (657..678) of the big
@@ -60,7 +61,8 @@ struct Player : vpc::HostSink {
                     {ScriptSlots[34], ScriptSlots[35], ScriptSlots[36], ScriptSlots[37], ScriptSlots[38],
                      ScriptSlots[39]},
                     ScriptSlots[45], ScriptSlots[46], InventoryCount, ScriptSlots[57], ScriptSlots[59],
-                    ScriptSlots[65], ScriptSlots[642], CrawlersAlive(), Level2Checkpoint()});
+                    ScriptSlots[65], ScriptSlots[642], CrawlersAlive(), Level2Checkpoint(), NoForcedWalk,
+                    ScriptSlots[130], ScriptSlots[81], CameraMode});
     if (seen.size() >= retraces) throw vpc::HostStop{};
   }
 };
@@ -154,9 +156,11 @@ TEST_F(Level2Walk, TheRouteEndsInTheTeleporterAfterItsHold) {
 // jumps to the button, walks past the four up-down blocks unhurt, shoots the
 // big walker and everything it breaks into, goes on through the arrows'
 // launcher and up into the middle area, crosses it unhurt past the climbers,
-// the walker group and the falling stones, and drops into the shaft.
-TEST_F(Level2Walk, FromTheStartThroughTheMiddleAreaIntoTheShaft) {
-  const std::vector<Seen> seen = Play(0, "upper_start.txt", 14000);
+// the walker group and the falling stones, and steps into the shaft, whose
+// slopes walk him down to the lower level. There he shoots the gunner by the
+// shaft's foot and walks right to where the route starts.
+TEST_F(Level2Walk, FromTheStartThroughTheShaftToTheRoute) {
+  const std::vector<Seen> seen = Play(0, "upper_start.txt", 16200);
   std::size_t start = 0;
   while (start < seen.size() && !(seen[start].x == 155 && seen[start].y == 226)) ++start;
   ASSERT_LT(start, 100u) << "the start place was never shown";
@@ -164,7 +168,8 @@ TEST_F(Level2Walk, FromTheStartThroughTheMiddleAreaIntoTheShaft) {
   bool door_opened[6] = {};
   std::size_t shelf = 0, key = 0, carried = 0, opening = 0, opened = 0, through = 0;
   std::size_t room = 0, shot_down = 0, extra16 = 0, extra_door = 0, button = 0, walker_stand = 0;
-  std::size_t broken = 0, cleared = 0, middle = 0, checkpoint3 = 0, shaft = 0;
+  std::size_t broken = 0, cleared = 0, middle = 0, checkpoint3 = 0, shaft = 0, lower = 0, gunner_down = 0;
+  std::size_t route = 0, flying = 0, forced_frames = 0;
   for (std::size_t i = start; i < seen.size(); ++i) {
     const Seen& s = seen[i];
     ASSERT_EQ(s.part, 1) << i;
@@ -196,6 +201,13 @@ TEST_F(Level2Walk, FromTheStartThroughTheMiddleAreaIntoTheShaft) {
     if (!middle && s.y == 706 && s.on_ground) middle = i;
     if (!checkpoint3 && s.checkpoint == 3) checkpoint3 = i;
     if (!shaft && s.x < 290 && s.y > 755) shaft = i;
+    if (shaft && !lower) {
+      if (s.forced_walk == 0) ++forced_frames;
+      if (s.y == 1522 && s.on_ground) lower = i;
+    }
+    if (!gunner_down && s.ledge_gunner >= 999) gunner_down = i;
+    if (!route && s.route_started != 0) route = i;
+    if (route && !flying && s.camera_mode == 0) flying = i;
   }
   EXPECT_TRUE(first_platform);
   EXPECT_TRUE(second_platform);
@@ -245,8 +257,20 @@ TEST_F(Level2Walk, FromTheStartThroughTheMiddleAreaIntoTheShaft) {
   ASSERT_GT(checkpoint3, middle);
   ASSERT_GT(shaft, checkpoint3);
   for (std::size_t i = cleared; i < seen.size(); ++i) ASSERT_EQ(seen[i].energy, seen[cleared].energy) << i;
-  EXPECT_GT(seen.back().y, 800);
-  EXPECT_LT(seen.back().x, 290);
+  // The shaft: down its slopes, walked by the script's forced walks, to the
+  // floor of the lower level.
+  ASSERT_GT(lower, shaft);
+  EXPECT_GT(forced_frames, 200u);
+  for (std::size_t i = shaft + 1; i <= lower; ++i) ASSERT_LT(seen[i].x, 260) << i;
+  // The gunner at the shaft's foot is shot down before the hero walks on;
+  // the route starts where he reaches X 322..345 and the view then flies.
+  ASSERT_GT(gunner_down, lower);
+  ASSERT_GT(route, gunner_down);
+  EXPECT_GT(seen[route].x, 321);
+  EXPECT_LT(seen[route].x, 346);
+  ASSERT_GT(flying, route);
+  EXPECT_EQ(seen.back().stage, 0);
+  EXPECT_GT(seen.back().x, seen[flying].x);
 }
 
 }  // namespace

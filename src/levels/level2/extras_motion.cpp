@@ -89,14 +89,7 @@ void Drop(int monster, int hit_slot, int kind, int drop_slot, int direction_slot
   const int e = ExtraSpriteIndex(kind);
   if (!SpriteEntryValid(e)) return;
   s += 1;
-  if (ScriptSlots[direction_slot] == 1) {
-    if (s < 4)
-      MoveSpriteX(e, 1);
-    else if (s < 14)
-      MoveSpriteX(e, 2);
-    else if (s < 30)
-      MoveSpriteX(e, 1);
-  }
+  if (ScriptSlots[direction_slot] == 1) DriftExtraRight(e, s);
   int& y = SpriteY[e];
   if (s < 500) {
     if (s >= 27) {
@@ -129,6 +122,15 @@ void Drop(int monster, int hit_slot, int kind, int drop_slot, int direction_slot
 }
 
 }  // namespace
+
+void DriftExtraRight(int entry, int phase) {
+  if (phase < 4)
+    MoveSpriteX(entry, 1);
+  else if (phase < 14)
+    MoveSpriteX(entry, 2);
+  else if (phase < 30)
+    MoveSpriteX(entry, 1);
+}
 
 void ExtraHop(int kind, int slot, int floor_y) {
   int& s = ScriptSlots[slot];

@@ -122,6 +122,81 @@ void GunnerMoLPatrol(int key, int column, int row, int slot, int top, int bottom
 void HeliGunner(int key, int column, int row, int slot, int top, int bottom);
 void HoverHeli(int key, int column, int row, int slot, int ignored1, int ignored2);
 
+// ---- part 2's wall targets and the block fall ----
+// Blows wall `offset` / 10 for its hit band and the times it was blown
+// before; `pairs` holds the (sheet, block) pairs P0..P7 of its two columns,
+// rows 19..22, left column first.
+void BlowWallBlocks(int band, int blown, int counter_slot, const int (&pairs)[16], int offset);
+void StartBlockFall(int count, int key1, int key2, int rows, int column, int row);
+void RunBlockFall();
+void RisingBlockColumn(int column, int row, int n);
+
+// ---- part 2's helicopter fights ----
+// The three parts key..key + 2 moved together by pixels and lines, only
+// when all three exist.
+void MoveSpriteTrio(int key, int dx, int dy);
+void HeliTrioStep(int key, int dx, int dy);
+void HeliTrioPlace(int key, int line, int dx);
+void HeliPair();
+void HeliShot();
+void HeliShotB();
+void HeliShotC();
+void HeliShotD();
+void HeliShotE(int base);
+void HeliCrash();
+void HeliCrashPair2();
+// The first fight's patterns (path mode, dive mode), the clamp at x 1134
+// and the upkeep of A and B; the second fight's creation, its frame and the
+// shots cleared after it.
+void Level2HeliPathMode();
+void Level2HeliDiveMode();
+void Level2HeliClamp();
+void Level2HeliUpkeep();
+void Level2CreateSecondHelis();
+void Level2SecondHeliFight();
+void Level2ClearSecondFightShots();
+void ExtraPopOut(int kind, int source, int floor_line, int slot);
+
+// ---- the end monster ----
+void LoadLevel2BossImages();
+// One frame of the fight in the arena, from the monster's appearance to its
+// death.
+void Level2BossFight();
+void PlaceLevel2BossParts(int dx, int dy, int fine);
+void Level2BossShotFan();
+void BossHistoryMover(int key, int phase_slot, int direction_slot);
+void StepSpriteCoded(int dx, int dy, int key, int slot);
+void Level2BossDeathRounds();
+
+// ---- part 2's creatures, hazards and tile animation ----
+void HopperPair(int a, int b, int left_x, int ignored1, int right_x, int ignored2, int slot_a, int slot_b,
+                int flag_slot, int base_y);
+void FloorHopperPair(int a, int b, int left_x, int ignored1, int right_x, int ignored2, int slot_a, int slot_b,
+                     int flag_slot, int base_y);
+void Level2FlickerHazard(int a, int b, int x, int y_a, int y_b, int off, int on, int slot);
+void Level2FlickerHazardSputter(int a, int b, int x, int y_a, int y_b, int off, int on, int slot);
+void SineWalker(int key, int hit_slot, int phase_slot, int burst1, int burst2);
+void WalkerExtraDrop(int walker, int hit_slot, int kind, int drop_slot, int side_slot);
+// `fragment_slots` are the phase slots; each fragment's direction slot lies
+// just before its phase slot.
+void BigWalkerCircuit(int key, int leg_slot, int hit_slot, const int (&bursts)[5], const int (&fragments)[4],
+                      const int (&fragment_slots)[4]);
+void PacingEnemy(int key, int direction_slot, int phase_slot, int hit_slot, int left_column, int right_column,
+                 int row, int speed, int burst_key);
+// Slots: (direction, phase, hit) for each of the four fragments.
+void PacingQuartet(const int (&keys)[4], const int (&slots)[12], int left_column, int right_column, int row,
+                   const int (&bursts)[4]);
+void Level2Part2AnimateTiles();
+void BouncingPair(int a, int b, int left_x, int top_y, int right_x, int bottom_y, int slot_a, int slot_b);
+void LoopPatrol();
+
+// ---- path flyers ----
+// A flyer's body at line y with its two small parts 9 and 26 lines below.
+void SetTrioHeight(int key, int y);
+void FixedPathFlyer(int key, int hit_slot, int state_slot, int burst1, int burst2);
+void FixedPathFlyerUp(int key, int hit_slot, int state_slot, int burst1, int burst2);
+void SineFlyer(int key, int hit_slot, int state_slot, int burst1, int burst2);
+
 // ---- walkers, crawlers, bobbers ----
 void BigWalker(int column, int row, int key, int left_column, int right_column, int direction_slot,
                int hit_slot, int b1, int b2, int b3, int b4, int b5, int k1, int k2, int k3, int k4,
@@ -144,6 +219,9 @@ void SkullBouncer(int key, int burst_key, int x, int y, int h_slot, int v_slot, 
 
 // ---- extras that hop and drop ----
 void ExtraHop(int kind, int slot, int floor_y);
+// A released extra's drift to the right at its phase: 1, 2, then 1 pixel a
+// frame, none from phase 30 on.
+void DriftExtraRight(int entry, int phase);
 void ExtraDrop(int monster, int hit_slot, int kind, int drop_slot, int direction_slot);
 void ExtraDropSine(int monster, int hit_slot, int kind, int drop_slot, int direction_slot);
 void ExtraDropPathUp(int monster, int hit_slot, int kind, int drop_slot, int direction_slot);

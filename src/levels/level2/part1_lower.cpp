@@ -1,8 +1,404 @@
-// Level 2 part 1 below the middle area: the shaft, the lower level with the
-// start of the auto-scrolling route, and the part-1 end monster.
+// Level 2 part 1 below the middle area: the zigzag shaft with its forced
+// walks, the ledge above the route, the lower level along the auto-scrolling
+// route (flyers, spikes, the gunner at the start, the breakable wall, fire
+// emitters, the falling rock, up-down blocks) and the part-1 end monster in
+// its three forms. Tested in this order every frame, after the zones of the
+// upper level.
+#include "engine/blocks.h"
+#include "engine/energy_score.h"
+#include "engine/enemy_bar.h"
+#include "engine/extras.h"
 #include "engine/game_state.h"
+#include "engine/sprites.h"
 #include "levels/level2/level2_private.h"
+#include "levels/level3/zone_extras.h"
+#include "platform/controls.h"
+#include "platform/loaders.h"
+#include "platform/random.h"
+
+namespace {
+
+int& S(int n) { return ScriptSlots[n]; }
+int LV(int n) { return LevelVars[n]; }
+
+void KillRange(int first, int last) {
+  for (int k = first; k <= last; ++k) KillIfPresent(k);
+}
+
+void Drop(int kind) {
+  if (PlacedExtraGone(kind) == 0) RemovePlacedExtra(kind);
+}
+
+void Place(int kind, int x, int y) { PlaceExtra(ExtraImages[kind], kind, x, y); }
+
+bool In(int v, int low, int high) { return low <= v && v <= high; }
+
+// ---- zones 1 and 2: the shaft ----
+
+void Shaft() {
+  const int x = EdgeXAbsPos;
+  const int y = EdgeYAbsPos;
+  if (765 < y && y < 770) KillRange(5107, 5110);
+  if (x < 250 && GroundBelow1 == 1) {
+    if (In(y, 802, 889) || In(y, 989, 1091) || In(y, 1196, 1284)) {
+      ForceHeroRightScroll();
+      JoyY = StickUpEdge;
+      S(502) = 3;
+    } else if (In(y, 718, 792) || In(y, 906, 987) || In(y, 1096, 1189) || In(y, 1287, 1372)) {
+      ForceHeroLeftScroll();
+      JoyY = StickUpEdge;
+      S(502) = 3;
+    } else {
+      NoForcedWalk = 1;
+    }
+  } else {
+    NoForcedWalk = 1;
+  }
+}
+
+// ---- zone 3: the ledge above the route, its walker ----
+
+void LedgeWalker() {
+  PlaceExtraInZone(260, 1500, 1250, 1290, 66, 504, 1372, 1011);
+  BigWalker(50, 84, 5299, 44, 50, 952, 953, 201, 202, 203, 204, 205, 5303, 5304, 5305, 5306, 955, 958, 961, 964);
+  if (S(953) >= 0) {
+    S(990) += 1;
+    if (S(990) > 40) S(990) = 1;
+    const int t = Level2TableByte(205, S(990) - 1);
+    SpriteField(SpriteY, FindSprite(5299)) = 1332 - t;
+    SpriteField(SpriteY, FindSprite(5300)) = 1332 - t;
+    SpriteField(SpriteY, FindSprite(5301)) = 1332 - t + 32;
+    SpriteField(SpriteY, FindSprite(5302)) = 1332 - t + 32;
+    return;
+  }
+  MinikQuartet(5303, 5304, 5305, 5306, 954, 955, 956, 957, 958, 959, 960, 961, 962, 963, 964, 965, 44, 52, 1343,
+               206, 207, 208, 209, 5312, 5313, 5314, 5315, 5316, 5317, 5318, 5319);
+  MinikPair(5312, 966, 967, 968, 5313, 969, 970, 971, 44, 52, 1325, 210, 211);
+  MinikPair(5314, 972, 973, 974, 5315, 975, 976, 977, 44, 52, 1325, 212, 213);
+  MinikPair(5316, 978, 979, 980, 5317, 981, 982, 983, 44, 52, 1325, 214, 215);
+  MinikPair(5318, 984, 985, 986, 5319, 987, 988, 989, 44, 52, 1325, 216, 217);
+  static const int kHops[5][2] = {{4, 508}, {5, 509}, {58, 510}, {1, 511}, {8, 512}};
+  for (const auto& h : kHops)
+    if (S(h[1]) > 0) ExtraHop(h[0], h[1], 1372);
+}
+
+// ---- the flyer waves: five flyers started 100 (or 140) frames apart, the
+// fifth dropping an extra once the first four were shot down ----
+
+struct Wave {
+  void (*fly)(int, int, int, int, int);
+  int first_key;
+  int slots[5];  // hit slots; the state slot follows each
+  int gap;       // frames between two flyers
+};
+
+bool FirstFourDown(const Wave& w) {
+  for (int f = 0; f < 4; ++f)
+    if (S(w.slots[f] + 1) != -2) return false;
+  return true;
+}
+
+void CountWave(int slot) {
+  if (S(slot) < 0)
+    S(slot) += 1;
+  else if (S(slot) < 10000)
+    S(slot) += 1;
+}
+
+constexpr Wave kWaveUp = {FixedPathFlyerUp, 5320, {680, 682, 684, 686, 690}, 100};
+
+// The wave's fifth flyer, which carries the wave's extra; the extra routine
+// runs before the flyer in the frame the first four are down.
+void FifthFlyer(const Wave& w, int counter, int extra_slot, void (*drop)(int, int, int, int, int), int kind) {
+  if (counter <= 4 * w.gap) return;
+  const int key = w.first_key + 12;
+  if (FirstFourDown(w) && S(extra_slot) == 0) drop(key, w.slots[4], kind, extra_slot, extra_slot + 1);
+  w.fly(key, w.slots[4], w.slots[4] + 1, 237, 238);
+}
+
+void FirstFour(const Wave& w, int counter) {
+  for (int f = 0; f < 4; ++f) {
+    if (counter <= w.gap * f) break;
+    w.fly(w.first_key + 3 * f, w.slots[f], w.slots[f] + 1, 229 + 2 * f, 230 + 2 * f);
+  }
+}
+
+// ---- zone 4: the lower level ----
+
+void Spikes(int x1, int x2, const int (*floor)[5], int floors, const int (*ceiling)[5], int ceilings) {
+  for (int i = 0; i < floors; ++i)
+    FloorSpike(x1, x2, 1000, 5000, floor[i][0], floor[i][1], floor[i][2], floor[i][3], floor[i][4]);
+  for (int i = 0; i < ceilings; ++i)
+    CeilingSpike(x1, x2, 1000, 5000, ceiling[i][0], ceiling[i][1], ceiling[i][2], ceiling[i][3], ceiling[i][4]);
+}
+
+void FirstSpikes() {
+  static const int kFloor[][5] = {
+      {548, 1597, 5363, 571, 5}, {596, 1613, 5364, 572, 3}, {644, 1565, 5365, 573, 10}, {692, 1613, 5366, 574, 3}};
+  static const int kCeiling[][5] = {
+      {548, 1517, 5367, 575, 8}, {596, 1533, 5368, 576, 10}, {644, 1485, 5369, 577, 5}, {692, 1533, 5370, 578, 12}};
+  Spikes(300, 900, kFloor, 4, kCeiling, 4);
+}
+
+// Every 11 counted hits break one row of the two-column wall, five rows in all.
+void BreakableWall() {
+  if (!(S(82) > 10 && S(84) < 5)) return;
+  if (S(83) == 0) SpawnExplosion(S(148), S(149), 200);
+  if (S(83) == 8) SpawnExplosion(S(148) + 6, S(149), 201);
+  if (S(83) == 16) SpawnExplosion(S(148) + 4, S(149), 202);
+  S(83) += 1;
+  if (S(83) <= 24) return;
+  static const int kRows[5][4] = {{0, 80, 2, 155}, {2, 48, 2, 49}, {2, 68, 2, 69}, {2, 88, 2, 89}, {2, 109, 2, 46}};
+  const int r = S(84);
+  ReplaceBlock(85, 94 + r, kRows[r][0], kRows[r][1]);
+  ReplaceBlock(86, 94 + r, kRows[r][2], kRows[r][3]);
+  S(82) = 0;
+  S(83) = 0;
+  S(84) += 1;
+}
+
+void LowerFireEmitters() {
+  const int y = EdgeYAbsPos;
+  if ((1470 < y && y < 1560) || S(152) > 0) FireBurstSideways(890, 990, 5145, 101, 104, 152, 25);
+  if ((1534 < y && y < 1624) || S(153) > 0) FireBurstSidewaysLeft(890, 990, 5149, 106, 105, 153, 25);
+  if ((1598 < y && y < 1688) || S(154) > 0) FireBurstSideways(890, 990, 5153, 101, 111, 154, 25);
+  if ((1662 < y && y < 1752) || S(155) > 0) FireBurstSideways(890, 940, 5157, 101, 113, 155, 25);
+  for (int i = 0; i < 4; ++i) FireBurstUp(940 + 40 * i, 1010 + 40 * i, 5161 + 4 * i, 111 + 5 * i, 116, 156 + i, 25);
+}
+
+void LowerUpDownBlocks() {
+  struct Pair {
+    int left, right, key, column, slot1, slot2, step;
+  };
+  static const Pair kPairs[4] = {{1190, 1380, 5188, 151, 162, 163, 3},
+                                 {1270, 1460, 5190, 161, 164, 165, 4},
+                                 {1350, 1540, 5192, 171, 174, 175, 3},
+                                 {1430, 1620, 5194, 181, 176, 177, 4}};
+  for (const Pair& p : kPairs) {
+    UpDownBlock(p.left, p.right, p.key, p.column, 107, p.slot1, p.step);
+    if (S(p.slot1) > 20 || S(p.slot2) > 0) UpDownBlock(p.left, p.right, p.key + 1, p.column, 107, p.slot2, p.step);
+  }
+}
+
+// ---- the end monster ----
+
+void DeathExplosions() {
+  const int i = FindSprite(5089);
+  if (i < 0) return;
+  const int x = SpriteX[i];
+  const int y = SpriteY[i];
+  if (!(x < 956 && y > 1596)) return;
+  SpawnExplosion(x + 4, y + 5, 209);
+  SpawnExplosion(x, y + 12, 213);
+  SpawnExplosion(x + 12, y + 18, 214);
+  S(150) = 101;
+}
+
+void ClearSweepSlots() {
+  for (int n = 702; n <= 707; ++n) S(n) = 0;
+}
+
+void ArmAndShoot(int slot, int shot, int burst, int dx, int dy) {
+  S(slot) = 11;
+  ShotLeft(5089, shot, slot, dx, dy, 85, burst);
+}
+
+void FormATimeline() {
+  const int old = S(710);
+  int t = old + 1;
+  S(710) = t;
+  if (old == 599) {
+    t = 1;
+    S(710) = 1;
+    const int a = FindSprite(5089);
+    const int b = FindSprite(5090);
+    if (a >= 0 && b >= 0) {
+      SpriteX[a] = 964;
+      SpriteY[a] = 1500;
+      SpriteX[b] = 980;
+      SpriteY[b] = 1500;
+    }
+  }
+  if (t == 48 || t == 412) ClearSweepSlots();
+  if (t <= 87) {
+    S(708) = 0;
+    MoveGroup(5089, -2, 0, 0);
+    if (t % 10 == 0) BossBomb(5273 + t / 10, 5089, 711 + t / 10, 101, 200 + t / 10);
+  } else if (t <= 147) {
+    S(708) = 1;
+  } else if (t <= 195) {
+    S(708) = 1;
+    MoveGroup(5089, 0, 2, 1);
+  } else if (t <= 283) {
+    MoveGroup(5089, 2, 0, 1);
+    if (t == 206) ArmAndShoot(724, 5269, 229, 8, 22);
+    if (t == 219) ArmAndShoot(725, 5270, 230, 8, 22);
+    if (t == 234) ArmAndShoot(726, 5271, 231, 8, 22);
+  } else if (t <= 331) {
+    MoveGroup(5089, 0, -2, 1);
+    if (t == 289) ArmAndShoot(721, 5266, 226, 8, 22);
+    if (t == 319) ArmAndShoot(722, 5267, 227, 8, 22);
+    if (t == 325) ArmAndShoot(723, 5268, 228, 8, 22);
+  } else if (t <= 391) {
+  } else if (t <= 475) {
+    S(708) = 0;
+    MoveGroup(5089, -2, 0, 0);
+    if (t == 397) BossBomb(5273, 5089, 711, 101, 200);
+    if (t == 420) BossBomb(5275, 5089, 713, 101, 202);
+    if (t == 440) BossBomb(5276, 5089, 714, 101, 203);
+    if (t == 464) BossBomb(5274, 5089, 712, 101, 201);
+  } else if (t <= 559) {
+    S(708) = 1;
+    MoveGroup(5089, 2, 0, 1);
+    if (t == 496) ArmAndShoot(724, 5269, 229, 8, 22);
+    if (t == 516) ArmAndShoot(725, 5270, 230, 8, 22);
+    if (t == 546) ArmAndShoot(726, 5271, 231, 8, 22);
+  }
+}
+
+void FormA() {
+  MiniHeli(5089, 102, 95, 150, 709, S(708));
+  if (S(150) > 50)
+    DeathExplosions();
+  else if (S(150) >= 0 && S(150) < 30)
+    FormATimeline();
+  for (int i = 0; i <= 5; ++i)
+    if (S(721 + i) > 0) ShotLeft(5089, 5266 + i, 721 + i, 4, 24, 85, 226 + i);
+  for (int i = 0; i <= 8; ++i)
+    if (S(711 + i) > 0) BossBomb(5273 + i, 5089, 711 + i, 101, 200 + i);
+}
+
+void FormBMove() {
+  const bool sweeping = LV(11) == 1;
+  if (S(520) == 122 && sweeping) {
+    const int pick = RandomByClock(3);
+    S(700) = pick == 0 ? 1500 : (pick == 1 ? 1548 : 1580);
+    S(701) = 1;
+    ClearSweepSlots();
+  }
+  const int y = SpriteField(SpriteY, FindSprite(5089));
+  if (S(701) < 1 || !(y == S(700) - 1 || y == S(700))) {
+    S(520) += 1;
+    if (sweeping && S(520) > 281) S(520) = 120;
+    if (!sweeping && S(520) > 320) S(520) = 60;
+    if (S(150) >= 21) return;
+    const int w = S(520);
+    if (!sweeping) {
+      if (In(w, 120, 160)) MoveGroup(5089, 0, -2, 0);
+      if (In(w, 220, 260)) MoveGroup(5089, 0, 2, 0);
+    } else {
+      if (In(w, 120, 200)) MoveGroup(5089, 0, -1, 0);
+      if (In(w, 201, 281)) MoveGroup(5089, 0, 1, 0);
+    }
+  } else if (S(701) > 999) {
+    MoveGroup(5089, 2, 0, 0);
+    if (SpriteField(SpriteX, FindSprite(5089)) > 963) {
+      S(701) = 0;
+      S(520) += 1;
+    }
+  } else {
+    MoveGroup(5089, -2, 0, 0);
+    if (SpriteField(SpriteX, FindSprite(5089)) < 884) S(701) = 1000;
+  }
+}
+
+void FormBShots() {
+  if (!(LV(8) == 2 || EdgeXAbsPos > 820)) return;
+  S(151) += 1;
+  const int c = S(151);
+  static const int kShots[5][3] = {{20, 166, 221}, {32, 167, 222}, {44, 168, 223}, {56, 169, 224}, {68, 170, 225}};
+  for (int i = 0; i < 5; ++i) {
+    const int at = kShots[i][0];
+    const int slot = kShots[i][1];
+    if (c == at && S(slot) < 11) S(slot) = 11;
+    if (c > at) ShotLeft(5089, 5181 + i, slot, 4, 24, 84, kShots[i][2]);
+  }
+  if (c > 100) S(151) = 0;
+}
+
+void FormB() {
+  HoverHeli(5089, 102, 100, 150, 1400, 1600);
+  if (FindSprite(5089) < 0) return;
+  if (S(150) > 50)
+    DeathExplosions();
+  else
+    FormBMove();
+  FormBShots();
+}
+
+void EndMonster() {
+  if (S(150) < 1000 && S(692) == 0) {
+    ShowEnemyBar();
+    S(692) = 1;
+  }
+  if (LV(11) == 2)
+    FormA();
+  else if (LV(11) == 0 || LV(11) == 1)
+    FormB();
+}
+
+void LowerLevel() {
+  const int x = EdgeXAbsPos;
+  const int y = EdgeYAbsPos;
+  if (S(397) < 10) {
+    S(397) += 1;
+    if (S(397) == 1)
+      for (int kind : {4, 0, 5, 1, 8, 12}) Drop(kind);
+    if (S(397) == 3) {
+      KillRange(5139, 5142);
+      KillRange(5130, 5134);
+    }
+  }
+  if (CameraMode == 0 && S(679) >= 0 && x > 379) {
+    CountWave(679);
+    FirstFour(kWaveUp, S(679));
+    FifthFlyer(kWaveUp, S(679), 688, ExtraDropPathUp, 38);
+  }
+  if (S(688) > 0) ExtraDropPathUp(5332, 690, 38, 688, 689);
+  PlaceExtraInZone(200, 1300, 1300, 1700, 59, 564, 1615, 594);
+  Level2RouteStart();
+  if (x < 600 && S(516) == 0) {
+    Gunner(5117, 23, 98, 130, S(132) > 899 ? 1400 : 1532, 1600);
+    ShotLeft(5119, 5143, 131, 0, 0, 15, 219);
+    if (TouchesHero(5117)) ChangeEnergy(-500);
+  }
+  if (460 < x && x < 750 && S(396) == 0) {
+    Place(12, 618, 1612);
+    Place(4, 630, 1612);
+    Place(0, 668, 1612);
+    S(396) = 1;
+  }
+  FirstSpikes();
+  BreakableWall();
+  if (x > 770 && S(396) == 1) {
+    for (int kind : {12, 4, 0}) Drop(kind);
+    S(396) = 2;
+  }
+  if (x > 775) EndMonster();
+  if (S(395) == 0 && x > 1000) {
+    KillRange(5181, 5185);
+    S(395) = 1;
+  }
+  LowerFireEmitters();
+  PlaceExtraInZone(800, 1500, 1300, 1900, 67, 1088, 1836, 1012);
+  if ((1480 < y && y < 1650) || S(160) > 0) FireBurstSidewaysLeft(1070, 1156, 5177, 135, 107, 160, 15);
+  if (x > 1070 && y < 1644 && S(171) == 0) S(171) = 1;
+  if (x > 1070 && y < 1610 && S(171) > 0 && S(172) == 0) S(172) = 1;
+  if (S(172) == 1) FallingRock(1110, 1160, 5187, 134, 98, 173, 51, 76);
+  if (S(178) == 0) S(178) = 199;
+  LowerUpDownBlocks();
+}
+
+}  // namespace
 
 void Level2Part1LowerZones() {
-  if (EdgeXAbsPos < 5000 && EdgeYAbsPos > 1400) Level2RouteStart();
+  const int x = EdgeXAbsPos;
+  const int y = EdgeYAbsPos;
+  if (x < 260 && 680 < y && y < 1410) Shaft();
+  if (S(502) > 0) {
+    JoyY = StickUpEdge;
+    S(502) -= 1;
+  }
+  if (x > 260 && 1250 < y && y < 1290) LedgeWalker();
+  if (y > 1400 && x < 5000) LowerLevel();
 }

@@ -265,6 +265,8 @@ Level2Tile Level2TileClass(int sheet, int tile) {
       if (tile == 29 || tile == 49 || tile == 69 || tile == 136 || tile == 137) return Level2Tile::kSolid;
       if (tile >= l2tile::kWall && tile < l2tile::kLowFloor) return Level2Tile::kSolid;
       if (tile >= l2tile::kLowFloor && tile < l2tile::kLowFloor + 10) return Level2Tile::kSolidFrom4;
+      if (tile == l2tile::kRampDownLeft) return Level2Tile::kRampDownLeft;
+      if (tile == l2tile::kRampDownRight) return Level2Tile::kRampDownRight;
       return Level2Tile::kPassable;
     case 1:
       if (tile == 140 || tile == 141 || tile == 180 || tile == 181) return Level2Tile::kSolid;
@@ -298,6 +300,14 @@ Image PaintLevel2TileSheet(int sheet) {
       formats::FillRect(image, x0, y0, 16, 16, C(first + (tile * 3) % count));
       for (int i = 0; i < 16; i += 4) image.Set(x0 + i, y0 + (i + tile) % 16, C(first + (tile + 5) % count));
       if (sheet == 5) formats::OutlineRect(image, x0 + 3, y0 + 3, 10, 10, C(first + count - 1));
+    } else if (kind == Level2Tile::kRampDownLeft || kind == Level2Tile::kRampDownRight) {
+      // Background above the slope, rock under it with a lighter edge.
+      formats::FillRect(image, x0, y0, 16, 16, C(ramps[sheet][0] + tile % ramps[sheet][1]));
+      for (int x = 0; x < 16; ++x) {
+        const int surface = kind == Level2Tile::kRampDownLeft ? 15 - x : x;
+        for (int y = surface; y < 16; ++y)
+          image.Set(x0 + x, y0 + y, C(y < surface + 2 ? ramp::kStone + 12 : ramp::kRock + 2 + tile % 12));
+      }
     } else {
       const int top = kind == Level2Tile::kSolidFrom4 ? 4 : 0;
       if (top > 0) formats::FillRect(image, x0, y0, 16, top, C(ramps[sheet][0] + tile % ramps[sheet][1]));

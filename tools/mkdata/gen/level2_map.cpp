@@ -30,6 +30,15 @@ class MapBuilder {
   void Wall(int c, int r) { Set(c, r, l2tile::kWallSheet, l2tile::kWall + (c + 2 * r) % 10); }
   void Floor(int c, int r) { Set(c, r, l2tile::kWallSheet, l2tile::kFloor + c % 10); }
   void LowFloor(int c, int r) { Set(c, r, l2tile::kWallSheet, l2tile::kLowFloor + c % 10); }
+  // A slope of n cells from (c, r), one row down a column, to the left
+  // (direction -1) or to the right (+1), with rock under each cell.
+  void Ramp(int c, int r, int n, int direction) {
+    const int tile = direction < 0 ? l2tile::kRampDownLeft : l2tile::kRampDownRight;
+    for (int i = 0; i < n; ++i) {
+      Set(c + direction * i, r + i, l2tile::kWallSheet, tile);
+      Wall(c + direction * i, r + i + 1);
+    }
+  }
   void Open(int c, int r) {
     // Background of the sheet that suits the depth.
     const int sheet = r < 30 ? 0 : (r < 60 ? 2 : 3);
@@ -112,11 +121,18 @@ formats::BlockMap BuildLevel2Map() {
   // The way down, beyond X 1600: a shaft into the gunners' room.
   m.Room(186, 196, 22, 39);
 
+  // Under the upper floor, beside the shaft: the chamber that the long lift
+  // of the passage goes down into (from row 22 to row 38), with the extras
+  // laid out on its floor (row 40); from its right end a drop leads into the
+  // gunners' room.
+  m.Room(146, 185, 26, 39);
+  m.FloorRow(146, 183, 40);
+
   // The middle area: floor row 52 (view Y 706), checkpoint 3. From column 103
   // on the way goes down two steps into the corridor of the arrow platforms
   // (rows 51..54 over floor row 55, view Y 754), which leads to the door of
   // extra 16; the button hangs in it near the door.
-  m.Room(3, 182, 40, 51);
+  m.Room(3, 182, 41, 51);
   m.FloorRow(23, 102, 52);
   m.Room(103, 182, 52, 54);
   m.FloorRow(103, 103, 53);
@@ -132,15 +148,20 @@ formats::BlockMap BuildLevel2Map() {
   m.Room(184, 197, 40, 54);
   m.FloorRow(184, 197, 55);
 
-  // The shaft (X < 260): ledges in turn on the left and on the right.
+  // The shaft (X < 260): a zigzag of slopes, each within a band of the view
+  // where the hero is walked down it, to the left on the first, right on the
+  // next and so on; from the foot of each he drops onto the next, and from
+  // the last one to the lower level.
   m.Room(3, 22, 52, 102);
-  const int ledges[] = {55, 61, 67, 73, 79, 85, 91};
-  for (int i = 0; i < 7; ++i) {
-    if (i % 2 == 0)
-      m.FloorRow(3, 14, ledges[i]);
-    else
-      m.FloorRow(11, 22, ledges[i]);
-  }
+  // Where two slopes share a column there are three open rows between them.
+  m.FloorRow(21, 22, 52);
+  m.Ramp(20, 53, 4, -1);
+  m.Ramp(15, 59, 4, 1);
+  m.Ramp(20, 65, 4, -1);
+  m.Ramp(15, 71, 4, 1);
+  m.Ramp(20, 79, 3, -1);
+  m.Ramp(16, 84, 3, 1);
+  m.Ramp(20, 91, 2, -1);
   // The lower level: floor row 103 (view Y 1522), checkpoint 4 and the start
   // of the route.
   m.Room(3, 60, 90, 102);

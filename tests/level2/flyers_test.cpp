@@ -1,0 +1,114 @@
+// Level 2's path flyers in the level fixture: their legs, their end off
+// screen or at the left limit, and three hits.
+#include "level2_fixture.h"
+
+namespace level2test {
+namespace {
+
+int PixelX(int key) {
+  const int i = FindSprite(key);
+  return 2 * SpriteX[i] + SpriteFineX[i];
+}
+
+// Gone or waiting to be erased.
+bool Killed(int key) {
+  const int i = FindSprite(key);
+  return i < 0 || SpriteRemoval[i] >= 0;
+}
+
+using FlyerRoutine = void (*)(int, int, int, int, int);
+
+// Never hit, each flyer of a leg path goes its legs, pauses one frame at the
+// path's length and then flies left until its lowest part leaves the screen.
+TEST_F(Level2, PathFlyersFlyTheirLegsAndLeaveOnTheLeft) {
+  struct Leg {
+    int frames, dx, dy;  // pixels and lines over the whole leg
+  };
+  struct Case {
+    FlyerRoutine fly;
+    int x, y;
+    Leg legs[5];
+  } cases[] = {
+      {FixedPathFlyer, 2114, 1552, {{103, -206, 0}, {24, 0, 48}, {104, -208, 0}, {24, 0, -48}, {1, 0, 0}}},
+      {FixedPathFlyerUp, 786, 1552, {{117, -234, 0}, {24, 0, -48}, {48, -96, 0}, {16, 0, 32}, {1, 0, 0}}},
+  };
+  for (const Case& c : cases) {
+    ResetSpriteTable();
+    ScriptSlots[730] = ScriptSlots[731] = 0;
+    HeroAt(c.x - 600, 1000);  // far from the flyer, which starts on screen
+    c.fly(5281, 730, 731, 229, 230);
+    ASSERT_EQ(SpriteX[FindSprite(5281)], c.x);
+    ASSERT_EQ(SpriteX[FindSprite(5282)], c.x - 8);
+    ASSERT_EQ(SpriteY[FindSprite(5283)], c.y + 26);
+    int px = PixelX(5281), y = c.y, s = 0;
+    for (const Leg& leg : c.legs) {
+      for (int n = 0; n < leg.frames; ++n) c.fly(5281, 730, 731, 229, 230);
+      s += leg.frames;
+      px += leg.dx;
+      y += leg.dy;
+      EXPECT_EQ(ScriptSlots[731], s);
+      EXPECT_EQ(PixelX(5281), px) << c.x << " after " << s;
+      EXPECT_EQ(SpriteY[FindSprite(5281)], y) << c.x << " after " << s;
+      EXPECT_EQ(PixelX(5283) - PixelX(5281), 4);  // the trio keeps its shape
+    }
+    c.fly(5281, 730, 731, 229, 230);
+    EXPECT_EQ(PixelX(5281), px - 2);
+    int frames = 0;
+    while (ScriptSlots[731] > 0 && frames < 2000) {
+      c.fly(5281, 730, 731, 229, 230);
+      ++frames;
+    }
+    EXPECT_EQ(ScriptSlots[731], -1);
+    for (int k = 5281; k <= 5283; ++k) EXPECT_TRUE(Killed(k));
+    c.fly(5281, 730, 731, 229, 230);  // a finished flyer stays away
+    EXPECT_TRUE(Killed(5281));
+  }
+}
+
+TEST_F(Level2, ThreeHitsBringAFlyerDown) {
+  for (FlyerRoutine fly : {FixedPathFlyer, FixedPathFlyerUp, SineFlyer}) {
+    ResetSpriteTable();
+    ScriptSlots[992] = 0;
+    ScriptSlots[993] = 0;
+    HeroAt(0, 1000);
+    fly(5335, 992, 993, 231, 232);
+    fly(5335, 992, 993, 231, 232);
+    ScriptSlots[992] = 2;
+    fly(5335, 992, 993, 231, 232);
+    ASSERT_GT(ScriptSlots[993], 0);
+    ScriptSlots[992] = 3;
+    fly(5335, 992, 993, 231, 232);
+    EXPECT_EQ(ScriptSlots[993], -2);
+    for (int k = 5335; k <= 5337; ++k) EXPECT_TRUE(Killed(k));
+    EXPECT_GE(FindSprite(231), 0);
+    EXPECT_GE(FindSprite(232), 0);
+  }
+}
+
+// The bobbing flyer follows its table and explodes unhit at x 1186.
+TEST_F(Level2, SineFlyerBobsAndEndsAtItsLeftLimit) {
+  HeroAt(0, 1000);
+  SineFlyer(5347, 693, 694, 237, 238);
+  ASSERT_EQ(SpriteX[FindSprite(5347)], 1666);
+  int frames = 0;
+  while (ScriptSlots[694] >= 0 && frames < 2000) {
+    SineFlyer(5347, 693, 694, 237, 238);
+    ++frames;
+    if (ScriptSlots[694] > 0) {
+      const int p = ScriptSlots[694];
+      ASSERT_GE(p, 1);
+      ASSERT_LE(p, 30);
+      const int y = SpriteY[FindSprite(5347)];
+      ASSERT_EQ(y, 1580 + Level2TableByte(175, p - 1));
+      ASSERT_EQ(SpriteY[FindSprite(5348)], y + 9);
+      ASSERT_EQ(SpriteY[FindSprite(5349)], y + 26);
+    }
+  }
+  EXPECT_EQ(ScriptSlots[694], -1);
+  // Two pixels a frame from 1666 to below 1186 units: 481 frames of flight.
+  EXPECT_EQ(frames, 482);
+  EXPECT_GE(FindSprite(237), 0);
+}
+
+}  // namespace
+}  // namespace level2test

@@ -1,0 +1,65 @@
+// Level 2 part 1 below the middle area in the level fixture: the shaft's
+// forced walks by band and the breakable wall of the lower level.
+#include "level2_fixture.h"
+#include "platform/controls.h"
+
+namespace level2test {
+namespace {
+
+// On ground in the shaft the hero is walked left or right by the band of the
+// view's Y; between the bands, off the ground or beyond X 250 he is left alone.
+TEST_F(Level2, TheShaftWalksTheHeroByBand) {
+  struct Case {
+    int x, y, ground;
+    int want_walk, want_facing;  // NoForcedWalk after the frame; facing when walked
+  } cases[] = {
+      {240, 718, 1, 0, 0},  {240, 792, 1, 0, 0},  {240, 802, 1, 0, 1},  {240, 889, 1, 0, 1},
+      {240, 795, 1, 1, -1}, {240, 900, 1, 1, -1}, {240, 1000, 1, 0, 1}, {240, 1100, 1, 0, 0},
+      {240, 1200, 1, 0, 1}, {240, 1300, 1, 0, 0}, {240, 1372, 1, 0, 0}, {240, 1380, 1, 1, -1},
+      {240, 850, 0, 1, -1}, {250, 850, 1, 1, -1},
+  };
+  for (const Case& c : cases) {
+    HeroAt(c.x, c.y);
+    GroundBelow1 = c.ground;
+    NoForcedWalk = 1;
+    HeroFacing = c.want_facing == 0 ? 1 : 0;
+    ScriptSlots[502] = 0;
+    Level2Part1LowerZones();
+    EXPECT_EQ(NoForcedWalk, c.want_walk) << c.x << "," << c.y;
+    if (c.want_walk == 0) {
+      EXPECT_EQ(HeroFacing, c.want_facing) << c.y;
+      // The stick is held neutral vertically for the next frames.
+      EXPECT_EQ(JoyY, StickUpEdge) << c.y;
+      EXPECT_EQ(ScriptSlots[502], 2) << c.y;
+    }
+  }
+}
+
+// Every 11 counted hits break one row of the wall, after its three
+// explosions; five rows in all, then nothing more breaks.
+TEST_F(Level2, TheBreakableWallBreaksOneRowAfterElevenHits) {
+  HeroAt(1000, 1500);
+  ScriptSlots[148] = 700;
+  ScriptSlots[149] = 1560;
+  for (int row = 0; row < 5; ++row) {
+    ScriptSlots[82] = 10;
+    Level2Part1LowerZones();
+    EXPECT_EQ(ScriptSlots[83], 0) << "ten hits are not enough";
+    ScriptSlots[82] = 11;
+    for (int n = 0; n < 24; ++n) Level2Part1LowerZones();
+    EXPECT_EQ(ScriptSlots[84], row);
+    Level2Part1LowerZones();
+    EXPECT_EQ(ScriptSlots[84], row + 1);
+    EXPECT_EQ(ScriptSlots[82], 0);
+    EXPECT_EQ(ScriptSlots[83], 0);
+    EXPECT_NE(Cell(85, 94 + row), std::make_pair(0, 0)) << row;
+    EXPECT_NE(Cell(86, 94 + row), std::make_pair(0, 0)) << row;
+  }
+  ScriptSlots[82] = 40;
+  Level2Part1LowerZones();
+  EXPECT_EQ(ScriptSlots[84], 5);
+  EXPECT_EQ(ScriptSlots[83], 0);
+}
+
+}  // namespace
+}  // namespace level2test

@@ -1,0 +1,188 @@
+// Level 2 part 2's creatures and hazards in the level fixture, with the cases
+// that show their timing and their ends.
+#include "level2_fixture.h"
+
+namespace level2test {
+namespace {
+
+// Gone or waiting to be erased.
+bool Killed(int key) {
+  const int i = FindSprite(key);
+  return i < 0 || SpriteRemoval[i] >= 0;
+}
+
+// What the drawing does with a killed sprite once it is off both pages.
+void DropKilled() {
+  for (int i = SpriteCount - 1; i >= 0; --i)
+    if (SpriteRemoval[i] >= 0) RemoveSpriteAt(i);
+}
+
+TEST_F(Level2, ASputteringHazardShowsInBursts) {
+  HeroAt(0, 0);
+  std::vector<int> shown;
+  for (int n = 1; n <= 83; ++n) {
+    Level2FlickerHazardSputter(5400, 5401, 500, 700, 730, 40, 44, 300);
+    if (!Killed(5400) && !Killed(5401)) shown.push_back(n);
+    DropKilled();
+  }
+  std::vector<int> want;
+  for (int n : {1, 2, 11, 12, 13, 19, 20, 21, 26, 27, 28}) want.push_back(n);
+  for (int n = 38; n <= 43; ++n) want.push_back(n);
+  EXPECT_EQ(shown, want);
+  Level2FlickerHazardSputter(5400, 5401, 500, 700, 730, 40, 44, 300);
+  EXPECT_EQ(ScriptSlots[300], 0);  // the cycle starts again
+}
+
+TEST_F(Level2, ASteadyHazardShows43FramesAndHides40) {
+  HeroAt(0, 0);
+  int shown = 0, hidden = 0;
+  for (int n = 1; n <= 84; ++n) {
+    Level2FlickerHazard(5400, 5401, 500, 700, 730, 40, 44, 300);
+    if (ScriptSlots[300] == 0) continue;
+    (Killed(5400) ? hidden : shown) += 1;
+  }
+  EXPECT_EQ(shown, 43);
+  EXPECT_EQ(hidden, 40);
+  EXPECT_EQ(SpriteFineX[FindSprite(5400)], 2);
+}
+
+// Each sprite of a hazard pair costs 30 on its own.
+TEST_F(Level2, EitherSpriteOfAHazardHurts) {
+  for (int y : {700, 800}) {
+    ResetSpriteTable();
+    ScriptSlots[300] = 0;
+    Energy = 5000;
+    HeroAt(500 - 66, y - 80);  // the hero's box over the sprite at (500, y)
+    Level2FlickerHazard(5400, 5401, 500, 700, 800, 40, 44, 300);
+    EXPECT_EQ(Energy, 4970) << y;
+  }
+}
+
+TEST_F(Level2, SineWalkersEndShotDownOrAtTheirLimit) {
+  struct Case {
+    int x, hits, want;
+  } cases[] = {{2315, 3, -2}, {2314, 3, -1}, {2314, 0, 0}, {2313, 0, -1}};
+  for (const Case& c : cases) {
+    ResetSpriteTable();
+    HeroAt(0, 0);
+    ScriptSlots[750] = 0;
+    ScriptSlots[751] = 0;
+    SineWalker(5281, 750, 751, 229, 230);
+    ASSERT_EQ(SpriteX[FindSprite(5281)], 2706);
+    SpriteX[FindSprite(5281)] = c.x;
+    ScriptSlots[750] = c.hits;
+    SineWalker(5281, 750, 751, 229, 230);
+    if (c.want == 0) {
+      EXPECT_EQ(ScriptSlots[751], 1) << c.x;  // walked on
+      EXPECT_EQ(SpriteY[FindSprite(5282)], SpriteY[FindSprite(5281)] + 9);
+    } else {
+      EXPECT_EQ(ScriptSlots[751], c.want) << c.x << "/" << c.hits;
+      EXPECT_TRUE(Killed(5281));
+    }
+  }
+}
+
+// The extra springs from the shot-down walker, rises, falls to the floor,
+// bounces once and rests there; a walker that walked off gives none.
+TEST_F(Level2, TheWalkersExtraSpringsBouncesAndRests) {
+  HeroAt(0, 0);
+  Sprite(5293, 2450, 820, 32, 32);
+  ScriptSlots[758] = 3;
+  WalkerExtraDrop(5293, 758, 4, 760, 761);
+  ASSERT_GE(ExtraSpriteIndex(4), 0);
+  EXPECT_EQ(SpriteY[ExtraSpriteIndex(4)], 822);
+  EXPECT_EQ(ScriptSlots[761], 0);
+  int top = 822, frames = 0, landed = 0;
+  while (ScriptSlots[760] < 1000 && frames < 500) {
+    WalkerExtraDrop(5293, 758, 4, 760, 761);
+    ++frames;
+    top = std::min(top, SpriteY[ExtraSpriteIndex(4)]);
+    if (!landed && ScriptSlots[760] == 500) landed = frames;
+  }
+  EXPECT_EQ(ScriptSlots[760], 1000);
+  EXPECT_EQ(SpriteY[ExtraSpriteIndex(4)], 876);
+  EXPECT_LT(top, 822 - 20);
+  EXPECT_GT(landed, 0);
+  // Walked off: no walker sprite when the extra is due.
+  ResetSpriteTable();
+  PlacedExtraCount = 0;
+  ScriptSlots[760] = 0;
+  WalkerExtraDrop(5293, 758, 4, 760, 761);
+  EXPECT_EQ(ScriptSlots[760], -1);
+}
+
+TEST_F(Level2, TheCircuitWalkerBreaksIntoPacingFragments) {
+  HeroAt(0, 0);
+  const int bursts[5] = {201, 202, 203, 204, 205};
+  const int fragments[4] = {5354, 5355, 5356, 5357};
+  const int phases[4] = {559, 562, 565, 568};
+  BigWalkerCircuit(5350, 557, 556, bursts, fragments, phases);
+  ASSERT_EQ(SpriteX[FindSprite(5350)], 2672);
+  // It walks its legs: right, down and up, right, left, down and up, left.
+  std::vector<int> legs{0};
+  for (int n = 0; n < 3000; ++n) {
+    BigWalkerCircuit(5350, 557, 556, bursts, fragments, phases);
+    if (ScriptSlots[557] != legs.back()) legs.push_back(ScriptSlots[557]);
+    if (legs.size() > 9) break;
+  }
+  EXPECT_EQ(legs, (std::vector<int>{0, 1, 2, 3, 4, 6, 7, 8, 0, 1}));
+  ScriptSlots[556] = 7;
+  BigWalkerCircuit(5350, 557, 556, bursts, fragments, phases);
+  EXPECT_EQ(ScriptSlots[556], -1);
+  EXPECT_EQ(ScriptSlots[559], 75);
+  EXPECT_EQ(ScriptSlots[562], 71);
+  EXPECT_EQ(ScriptSlots[558], 1);
+  EXPECT_EQ(ScriptSlots[561], 0);
+  for (int k : fragments) EXPECT_GE(FindSprite(k), 0);
+  const int slots[12] = {558, 559, 560, 561, 562, 563, 564, 565, 566, 567, 568, 569};
+  const int frag_bursts[4] = {206, 207, 208, 209};
+  PacingQuartet(fragments, slots, 316, 330, 53, frag_bursts);
+  EXPECT_EQ(ScriptSlots[559], 0);  // past 49: back to the table's start
+  EXPECT_EQ(ScriptSlots[562], 0);
+  ScriptSlots[560] = 4;
+  PacingQuartet(fragments, slots, 316, 330, 53, frag_bursts);
+  EXPECT_EQ(ScriptSlots[560], -1);
+  EXPECT_TRUE(Killed(5354));
+  EXPECT_GE(FindSprite(206), 0);
+}
+
+TEST_F(Level2, PartTwoTilesChangeEveryTenFrames) {
+  ScriptSlots[532] = 39;
+  std::vector<std::pair<int, int>> changed;
+  for (int n = 0; n < 40; ++n) {
+    const int before = BlockReplaceCount;
+    Level2Part2AnimateTiles();
+    if (BlockReplaceCount != before) changed.push_back({n, ScriptSlots[532]});
+  }
+  ASSERT_EQ(changed.size(), 20u);  // five places, four frames each
+  EXPECT_EQ(changed.front(), std::make_pair(0, 0));
+  EXPECT_EQ(changed[4], std::make_pair(4, 4));
+  EXPECT_EQ(changed[5], std::make_pair(10, 10));
+}
+
+TEST_F(Level2, UncalledPatrolsKeepToTheirRectangles) {
+  Sprite(5066, 2666, 780);
+  int x_min = 9999, x_max = 0, y_min = 9999, y_max = 0;
+  for (int n = 0; n < 1000; ++n) {
+    LoopPatrol();
+    const int i = FindSprite(5066);
+    x_min = std::min(x_min, SpriteX[i]);
+    x_max = std::max(x_max, SpriteX[i]);
+    y_min = std::min(y_min, SpriteY[i]);
+    y_max = std::max(y_max, SpriteY[i]);
+  }
+  EXPECT_EQ(x_min, 2666);
+  EXPECT_EQ(x_max, 2798);
+  EXPECT_EQ(y_min, 780);
+  EXPECT_GE(y_max, 862);
+  Sprite(5400, 100, 100);
+  for (int n = 0; n < 200; ++n) BouncingPair(5400, 5401, 90, 90, 130, 120, 310, 312);
+  const int i = FindSprite(5400);
+  EXPECT_GE(SpriteX[i], 88);
+  EXPECT_LE(SpriteX[i], 132);
+  EXPECT_GE(SpriteY[i], 88);
+  EXPECT_LE(SpriteY[i], 122);
+}
+
+}  // namespace
+}  // namespace level2test
