@@ -39,7 +39,8 @@ TEST_F(Part1Run, FromStartFourTheFirstFrameHandsOverToTheSecondPart) {
 // fight won (and the diamond and the potion); over the falling rows' holes,
 // onto the third pair, the potion used at its west end (x below 1120): the
 // flyer rebuilds the east pair, then the west pair as the hero rides west on
-// them, and off onto the floor west of the pit, up to the gate's steps.
+// them, and off onto the floor west of the pit; up the steps west of the gate
+// with a jump each while the hazards beside them rest, to the lever level.
 TEST_F(Part1Run, FromTheStartTheHeroCrossesTheLowerFloorBeatsTheWitchAndComesBack) {
   const std::vector<std::pair<int, std::string>> events = LoadScript("start0.txt");
   fs::path runs[2];
@@ -56,7 +57,8 @@ TEST_F(Part1Run, FromTheStartTheHeroCrossesTheLowerFloorBeatsTheWitchAndComesBac
     std::vector<int> pairs_back;
     int last_x = 0, last_y = 0;
     std::vector<int> pairs_stood_on;
-    Play(0, events, 18760, runs[run], [&](std::uint64_t n) {
+    int energy_at_steps = -1, last_energy = 0;
+    Play(0, events, 19260, runs[run], [&](std::uint64_t n) {
       const int page = ScriptSlots[85];
       if (page > 0 && (pages.empty() || pages.back() != page)) pages.push_back(page);
       if (page == -1 && InventoryCount == 1 && Inventory[0].kind == 17) key_in_bar = true;
@@ -80,6 +82,8 @@ TEST_F(Part1Run, FromTheStartTheHeroCrossesTheLowerFloorBeatsTheWitchAndComesBac
       west_rebuilt = std::max(west_rebuilt, ScriptSlots[78]);
       last_x = EdgeXAbsPos;
       last_y = EdgeYAbsPos;
+      if (n == 18800) energy_at_steps = Energy;
+      last_energy = Energy;
       // The hero stands on a ferry pair: its top under his feet, he within
       // the pair's width.
       for (int key : {6012, 6014, 6016}) {
@@ -134,8 +138,9 @@ TEST_F(Part1Run, FromTheStartTheHeroCrossesTheLowerFloorBeatsTheWitchAndComesBac
     EXPECT_EQ(east_rebuilt, 1);
     EXPECT_EQ(west_rebuilt, 1);
     EXPECT_EQ(pairs_back, (std::vector<int>{6016, 6014, 6012}));
-    EXPECT_LT(last_x, 700);  // west of the pit, at the gate's steps
-    EXPECT_EQ(last_y, 1378);
+    EXPECT_LT(last_x, 545);  // on the lever level, walking west
+    EXPECT_EQ(last_y, 1290);
+    EXPECT_EQ(last_energy, energy_at_steps);  // the hazards beside the steps rested
   }
   SamePictures(runs[0], runs[1], {"guard_a.png", "gate.png", "witch.png", "potion.png", "back.png"});
 }
