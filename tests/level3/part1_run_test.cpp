@@ -34,8 +34,14 @@ TEST_F(Part1Run, FromStartFourTheFirstFrameHandsOverToTheSecondPart) {
 // checkpoint 1, into the witch's lair: the door closes behind the hero, she
 // comes down and patrols; three of her bolts turned back at the mirror hurt
 // her, the floor breaks, thirty shots beat her; the diamond and the potion
-// taken, the hero is walked back and the back door opens.
-TEST_F(Part1Run, FromTheStartTheHeroCrossesTheLowerFloorAndBeatsTheWitch) {
+// taken, the hero is walked back and the back door opens. The way back west:
+// the rising creatures take a life, the restart at checkpoint 1 keeps the
+// fight won (and the diamond and the potion); over the falling rows' holes,
+// onto the third pair, the potion used at its west end (x below 1120): the
+// flyer rebuilds the east pair, then the west pair as the hero rides west on
+// them, and off onto the floor west of the pit; up the steps west of the gate
+// with a jump each while the hazards beside them rest, to the lever level.
+TEST_F(Part1Run, FromTheStartTheHeroCrossesTheLowerFloorBeatsTheWitchAndComesBack) {
   const std::vector<std::pair<int, std::string>> events = LoadScript("start0.txt");
   fs::path runs[2];
   for (int run = 0; run < 2; ++run) {
@@ -46,8 +52,13 @@ TEST_F(Part1Run, FromTheStartTheHeroCrossesTheLowerFloorAndBeatsTheWitch) {
     int gate_started = -1, gate_open = -1, key_after_gate = -1, lives = -1, lost = 0;
     int checkpoint_at = -1, reflected = 0, shot = 0, phase_at_picture = -1, bar_at_picture = -1;
     bool diamond = false, potion = false, back_door = false;
+    int lost_after_fight = 0, phase_after_restart = -1, potion_used_at_x = -1, east_rebuilt = 0, west_rebuilt = 0;
+    bool carried_after_restart = false;
+    std::vector<int> pairs_back;
+    int last_x = 0, last_y = 0;
     std::vector<int> pairs_stood_on;
-    Play(0, events, 15100, runs[run], [&](std::uint64_t n) {
+    int energy_at_steps = -1, last_energy = 0;
+    Play(0, events, 19260, runs[run], [&](std::uint64_t n) {
       const int page = ScriptSlots[85];
       if (page > 0 && (pages.empty() || pages.back() != page)) pages.push_back(page);
       if (page == -1 && InventoryCount == 1 && Inventory[0].kind == 17) key_in_bar = true;
@@ -56,28 +67,45 @@ TEST_F(Part1Run, FromTheStartTheHeroCrossesTheLowerFloorAndBeatsTheWitch) {
         gate_open = FrameCounter;
         key_after_gate = ExtraNotCarried(17);
       }
-      if (lives >= 0 && Lives < lives) lost += 1;
+      const bool fight_over = LevelVars[1] == 1 || ScriptSlots[kWitchPhaseSlot] == 11;
+      if (lives >= 0 && Lives < lives) {
+        if (fight_over) lost_after_fight += 1;
+        else lost += 1;
+      }
+      if (lives >= 0 && Lives < lives && fight_over && phase_after_restart < 0) {
+        phase_after_restart = ScriptSlots[kWitchPhaseSlot];
+        carried_after_restart = ExtraNotCarried(29) == 0 && ExtraNotCarried(30) == 0;
+      }
       lives = Lives;
+      if (potion_used_at_x < 0 && ScriptSlots[82] == 1) potion_used_at_x = EdgeXAbsPos;
+      east_rebuilt = std::max(east_rebuilt, ScriptSlots[79]);
+      west_rebuilt = std::max(west_rebuilt, ScriptSlots[78]);
+      last_x = EdgeXAbsPos;
+      last_y = EdgeYAbsPos;
+      if (n == 18800) energy_at_steps = Energy;
+      last_energy = Energy;
       // The hero stands on a ferry pair: its top under his feet, he within
       // the pair's width.
       for (int key : {6012, 6014, 6016}) {
         const int e = FindSprite(key);
         if (e < 0 || HeroOnGround != 1) continue;
         const int dy = SpriteY[e] - EdgeYAbsPos, dx = SpriteX[e] - EdgeXAbsPos;
-        if ((dy == 105 || dy == 106) && dx >= 33 && dx <= 74 &&
-            std::find(pairs_stood_on.begin(), pairs_stood_on.end(), key) == pairs_stood_on.end())
-          pairs_stood_on.push_back(key);
+        if (!((dy == 105 || dy == 106) && dx >= 30 && dx <= 74)) continue;
+        std::vector<int>& seen = ScriptSlots[82] == 1 ? pairs_back : pairs_stood_on;
+        if (std::find(seen.begin(), seen.end(), key) == seen.end()) seen.push_back(key);
       }
       const int sheet = ScriptSlots[505];
       if (sheet > 0 && (parchment.empty() || parchment.back() != sheet)) parchment.push_back(sheet);
       if (checkpoint_at < 0 && Level3Checkpoint == 1) checkpoint_at = int(n);
       const int phase = ScriptSlots[kWitchPhaseSlot];
-      if (phases.empty() || phases.back() != phase) phases.push_back(phase);
+      if (lost_after_fight == 0 && (phases.empty() || phases.back() != phase)) phases.push_back(phase);
       reflected = std::max(reflected, ScriptSlots[49]);
       shot = std::max(shot, ScriptSlots[71]);
-      diamond = ExtraNotCarried(29) == 0;
-      potion = ExtraNotCarried(30) == 0;
-      back_door = LevelVars[1] == 1;
+      if (lost_after_fight == 0) {
+        diamond = ExtraNotCarried(29) == 0;
+        potion = ExtraNotCarried(30) == 0;
+        back_door = LevelVars[1] == 1;
+      }
       if (n == 13700) {
         phase_at_picture = phase;
         bar_at_picture = EnemyEnergy > 0 ? 1 : 0;  // the bar is shown and not empty
@@ -92,7 +120,8 @@ TEST_F(Part1Run, FromTheStartTheHeroCrossesTheLowerFloorAndBeatsTheWitch) {
     EXPECT_EQ(pairs_stood_on, (std::vector<int>{6012, 6014, 6016}));
     EXPECT_EQ(parchment, (std::vector<int>{1, 2, 3, 4}));
     EXPECT_GT(checkpoint_at, 0);
-    EXPECT_EQ(phases, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    // 11 after the restart behind the won fight.
+    EXPECT_EQ(phases, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
     EXPECT_GE(reflected, 3);
     EXPECT_EQ(shot, 30);
     EXPECT_EQ(phase_at_picture, 6);
@@ -100,8 +129,20 @@ TEST_F(Part1Run, FromTheStartTheHeroCrossesTheLowerFloorAndBeatsTheWitch) {
     EXPECT_TRUE(diamond);
     EXPECT_TRUE(potion);
     EXPECT_TRUE(back_door);
+    // The way back.
+    EXPECT_EQ(lost_after_fight, 1);
+    EXPECT_EQ(phase_after_restart, 11);
+    EXPECT_TRUE(carried_after_restart);
+    EXPECT_GE(potion_used_at_x, 0);
+    EXPECT_LT(potion_used_at_x, 1120);
+    EXPECT_EQ(east_rebuilt, 1);
+    EXPECT_EQ(west_rebuilt, 1);
+    EXPECT_EQ(pairs_back, (std::vector<int>{6016, 6014, 6012}));
+    EXPECT_LT(last_x, 545);  // on the lever level, walking west
+    EXPECT_EQ(last_y, 1290);
+    EXPECT_EQ(last_energy, energy_at_steps);  // the hazards beside the steps rested
   }
-  SamePictures(runs[0], runs[1], {"guard_a.png", "gate.png", "witch.png"});
+  SamePictures(runs[0], runs[1], {"guard_a.png", "gate.png", "witch.png", "potion.png", "back.png"});
 }
 
 // Start 1 lies behind the gate, west of checkpoint 1. The hero walks east

@@ -41,6 +41,10 @@ void BuildWestRooms(MapBuilder& m) {
   // floor, west of the gate; each step is solid down to the floor. The last
   // one reaches west of the growing hazard in front of the gate, so the
   // hero can stand on it between two hazards while the gate opens.
+  // The lever level's east end lies half a row lower, so that the steps
+  // can be climbed back up with a jump each.
+  m.Clear(57, 57, 88, 88);
+  m.Rock(57, 57, 89, 89);
   m.Rock(58, 58, 90, 93);
   m.Rock(59, 60, 91, 93);
   m.Rock(61, 62, 92, 93);
