@@ -218,5 +218,53 @@ TEST_F(Part2ScriptTest, TheEndRoomIsEnteredOnceNoShotIsOut) {
   EXPECT_EQ(FrozenViewX, 3470);
 }
 
+TEST_F(Part2ScriptTest, AFallIntoTheRatsPitGoesOnOutsideItsZoneAndTheTwentySecondFrameEndsTheGame) {
+  Lives = 0;
+  LevelRunning = 1;
+  WeaponSetupDone = 1;
+  View(3650, 1400);
+  DisplayOffset = 10000;
+  for (int frame = 1; frame <= 21; ++frame) {
+    HeroOnGround = 1;  // no extra drop on the ground here
+    RenderFlag = 1;
+    Level3Part2();
+    ClearBlockQueue();
+    if (frame == 1) {
+      EXPECT_EQ(FrozenViewX, 3650);
+      EXPECT_EQ(FrozenDisplayOffset, 10000);
+      View(2000, 1000);  // out of the zone: the fall goes on
+    }
+    ASSERT_EQ(LevelRunning, 1) << frame;
+  }
+  EXPECT_EQ(ScriptSlots[2], 21);
+  EXPECT_EQ(ViewLocked, 1);
+  EXPECT_EQ(DisplayOffset, 10000 + 21 * 432);
+  Level3Part2();
+  EXPECT_EQ(ScriptSlots[2], 22);
+  EXPECT_EQ(LevelRunning, 0);  // no life left: the game ends after this frame
+}
+
+TEST_F(Part2ScriptTest, AfterARestartOutsideTheFightTheRatImagesGoBack) {
+  std::uint8_t* const level_image = ImageSlots[58];
+  LoadRatSet();
+  RatSetLoaded = 1;
+  ASSERT_NE(ImageSlots[58], level_image);
+  WeaponSetupDone = 1;
+  View(1000, 1000);
+  // During the fight, and while the set's mark of this life is there, nothing
+  // changes.
+  ScriptSlots[242] = 2;
+  Frame();
+  EXPECT_EQ(RatSetLoaded, 1);
+  ScriptSlots[242] = 0;
+  Frame();
+  EXPECT_EQ(RatSetLoaded, 1);
+  // A restart cleared the slots: the mark is gone.
+  RatSetRead = 0;
+  Frame();
+  EXPECT_EQ(RatSetLoaded, 0);
+  EXPECT_EQ(ImageSlots[58], level_image);
+}
+
 }  // namespace
 }  // namespace level3test
