@@ -89,5 +89,60 @@ TEST_F(Level4Run, FromTheStartRockThreeRunnersAAndTheBoltChainToCheckpointOne) {
   rulestest::ExpectSamePictures(runs[0], runs[1], {"runners.png", "checkpoint1.png"});
 }
 
+
+// From checkpoint 4 with formation 1: a jump over rock 70 onto the pillar,
+// a second onto the pillar beyond rock 71, rock 72 crumbles under the hero
+// and he drops into the teleporter room; a jump over the shaft, a wait
+// until the three flash posts are dark in turn, a jump through extra 41,
+// and teleporter 75 holds him for the start delay and takes him up to the
+// ledge at (3871, 162).
+Events FromCheckpointFourIntoTheTeleporterRoom() {
+  Events e = {{60, "key down right"},  {200, "key up right"},  {230, "key down right"}, {330, "key up right"},
+              {620, "key down right"}, {630, "key up right"},  {840, "key down right"}, {1104, "key up right"},
+              {2200, "key down right"}};
+  for (int at : {126, 230, 886, 2503}) Press(e, at, "space", 6);
+  e.push_back({1000, "snapshot room.png"});
+  e.push_back({2760, "snapshot ledge.png"});
+  Sorted(e);
+  return e;
+}
+
+TEST_F(Level4Run, FromCheckpointFourTheBridgeTheTeleporterRoomAndTeleporterSeventyFive) {
+  std::filesystem::path runs[2];
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    runs[run] = dir_.path() / ("bridge_" + std::to_string(run));
+    std::filesystem::create_directories(runs[run]);
+    int lives = -1, lowest_energy = 1 << 30, room_at = -1, room_y = 0, extra41_at = -1, held_at = -1;
+    int teleported_at = -1, rocks_gone = 0, end_x = 0, end_y = 0;
+    constexpr int kEnd = 2770;
+    Play(4, 1, FromCheckpointFourIntoTheTeleporterRoom(), kEnd, runs[run], [&](std::uint64_t n) {
+      if (n == 30) lives = Lives;
+      if (n > 30) lowest_energy = std::min(lowest_energy, Energy);
+      if (room_at < 0 && ScriptSlots[358] == 1) room_at = int(n);
+      if (n == 1000) room_y = EdgeYAbsPos;  // standing in the room
+      if (extra41_at < 0 && ScriptSlots[81] == 1) extra41_at = int(n);
+      if (held_at < 0 && LEVELPART == 1 && StartDelay >= 0) held_at = int(n);
+      if (teleported_at < 0 && held_at > 0 && EdgeYAbsPos == 162) teleported_at = int(n);
+      if (n == kEnd) {
+        rocks_gone = ScriptSlots[76] + ScriptSlots[77] + ScriptSlots[78];
+        end_x = EdgeXAbsPos;
+        end_y = EdgeYAbsPos;
+      }
+    });
+    EXPECT_EQ(Lives, lives);
+    EXPECT_EQ(rocks_gone, 3);  // 70 and 71 crumbled under the jumps, 72 let the hero through
+    ASSERT_GT(room_at, 0);
+    EXPECT_EQ(room_y, 322);  // the room's floor
+    ASSERT_GT(extra41_at, room_at);
+    ASSERT_GT(held_at, extra41_at);
+    EXPECT_GE(teleported_at - held_at, 42);  // 21 held frames first
+    EXPECT_EQ(end_y, 162);
+    EXPECT_GT(end_x, 3871);
+    EXPECT_GT(lowest_energy, 4000);
+  }
+  rulestest::ExpectSamePictures(runs[0], runs[1], {"room.png", "ledge.png"});
+}
+
 }  // namespace
 }  // namespace level4test

@@ -57,13 +57,13 @@ void TeleporterRoom(Level4MapBuilder& m) {
   m.SolidRect(424, 22, 424, 28);
   m.SolidRect(493, 22, 493, 28);
   m.Floor(28, 425, 492);
-  m.OpenRect(430, 28, 433, 38);  // the shaft down to the lava room
+  m.OpenRect(430, 28, 431, 38);  // the shaft down to the lava room, under rock 73
 }
 
 void LavaRoom(Level4MapBuilder& m) {
   // Ceiling with the shaft, side walls, and solid rock under the lava.
   m.SolidRect(419, 39, 516, 39);
-  m.OpenRect(430, 39, 433, 39);
+  m.OpenRect(430, 39, 431, 39);
   m.SolidRect(419, 40, 419, 58);
   m.SolidRect(516, 40, 516, 58);
   m.SolidRect(420, 56, 515, 58);
