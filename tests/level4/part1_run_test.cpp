@@ -144,5 +144,63 @@ TEST_F(Level4Run, FromCheckpointFourTheBridgeTheTeleporterRoomAndTeleporterSeven
   rulestest::ExpectSamePictures(runs[0], runs[1], {"room.png", "ledge.png"});
 }
 
+// From checkpoint 4 again, into the teleporter room as above; walking on,
+// the hero drops down the shaft under rock 73 onto the lava room's ledge,
+// walks to the switch and presses it with fire: the wall's cells open, the
+// bridge lies over the pit, and the lava no longer burns. Back west he
+// drops off the ledge to the room's floor.
+Events FromCheckpointFourDownTheShaftToTheLavaSwitch() {
+  Events e = {{60, "key down right"},  {200, "key up right"},   {230, "key down right"}, {330, "key up right"},
+              {620, "key down right"}, {630, "key up right"},   {840, "key down right"}, {910, "key up right"},
+              {1300, "key down right"}, {1730, "key up right"}, {1780, "key down left"}, {2400, "key up left"}};
+  for (int at : {126, 230}) Press(e, at, "space", 6);
+  Press(e, 1740, "lctrl", 20);
+  e.push_back({1850, "snapshot switch.png"});
+  Sorted(e);
+  return e;
+}
+
+TEST_F(Level4Run, FromCheckpointFourTheShaftTheLedgeAndTheLavaSwitch) {
+  std::filesystem::path runs[2];
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    runs[run] = dir_.path() / ("lava_" + std::to_string(run));
+    std::filesystem::create_directories(runs[run]);
+    int lives = -1, ledge_y = 0, pressed_at = -1, pressed_x = 0, end_y = 0, lowest_energy = 1 << 30;
+    std::vector<int> bridge_x;
+    std::vector<std::pair<int, int>> wall;
+    constexpr int kEnd = 2450;
+    Play(4, 1, FromCheckpointFourDownTheShaftToTheLavaSwitch(), kEnd, runs[run], [&](std::uint64_t n) {
+      if (n == 30) lives = Lives;
+      if (n > 30) lowest_energy = std::min(lowest_energy, Energy);
+      if (n == 1300) ledge_y = EdgeYAbsPos;
+      if (pressed_at < 0 && ScriptSlots[83] == 1) {
+        pressed_at = int(n);
+        pressed_x = EdgeXAbsPos;
+      }
+      if (n == 1850) {
+        for (int key = 77; key <= 80; ++key)
+          if (FindSprite(key) >= 0) bridge_x.push_back(SpriteX[FindSprite(key)]);
+        for (int row = 52; row <= 55; ++row) {
+          const int at = (row - 1) * BlockMap.width + 459;
+          wall.push_back({BlockMap.sheet_plane[at], BlockMap.tile_plane[at]});
+        }
+      }
+      if (n == kEnd) end_y = EdgeYAbsPos;
+    });
+    EXPECT_EQ(Lives, lives);
+    EXPECT_EQ(ledge_y, 658);  // on the switch's ledge, row 49
+    ASSERT_GT(pressed_at, 1740);
+    EXPECT_LE(pressed_at, 1760);
+    EXPECT_GE(pressed_x, 3729);
+    EXPECT_LE(pressed_x, 3750);
+    EXPECT_EQ(bridge_x, (std::vector<int>{3790, 3798, 3806, 3814}));
+    EXPECT_EQ(wall, (std::vector<std::pair<int, int>>{{1, 21}, {1, 41}, {1, 2}, {1, 22}}));
+    EXPECT_EQ(end_y, 754);  // down on the room's floor, row 55
+    EXPECT_EQ(lowest_energy, 5000);
+  }
+  rulestest::ExpectSamePictures(runs[0], runs[1], {"switch.png"});
+}
+
 }  // namespace
 }  // namespace level4test
