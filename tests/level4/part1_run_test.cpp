@@ -202,5 +202,81 @@ TEST_F(Level4Run, FromCheckpointFourTheShaftTheLedgeAndTheLavaSwitch) {
   rulestest::ExpectSamePictures(runs[0], runs[1], {"switch.png"});
 }
 
+// From checkpoint 1 with formation 0: runner row B falls to the fire (the
+// hero steps back once for runners 14 and 15, short of bolt 12), a jump over
+// the pit, the pumpkin's wall shot down in five stages of 12 hits with the
+// pumpkin sinking 16 lines a stage until it lies on the floor and falls to
+// its fifth hit; the five mines of row A shot one by one while lit (extra
+// 43 on the way fills the energy), walls A, B and C shot away, and
+// checkpoint 2.
+Events FromCheckpointOneToCheckpointTwo() {
+  Events e = {{60, "key down lctrl"},   {1150, "key up lctrl"}, {1195, "key down lctrl"}, {1250, "key up lctrl"},
+              {1290, "key down lctrl"}, {1950, "key up lctrl"}, {2210, "key down right"}, {2878, "key up right"},
+              {2880, "key down lctrl"}, {3290, "key up lctrl"}};
+  Press(e, 1151, "left", 38);
+  Press(e, 1190, "right", 2);
+  Press(e, 1252, "right", 34);
+  Press(e, 1951, "left", 38);
+  Press(e, 1990, "right", 2);
+  Press(e, 1995, "lctrl", 205);
+  Press(e, 2516, "space", 6);
+  // Up to each mine of row A in turn, and fire while it lights up.
+  int at = 3300, x = 1269;
+  for (int mine_x : {1440, 1480, 1520, 1560, 1600}) {
+    const int walk = 2 * (mine_x - 95 - x);
+    Press(e, at, "right", walk);
+    at += walk + 2;
+    Press(e, at, "lctrl", 240);
+    at += 250;
+    x = mine_x - 95;
+  }
+  // Step by step into the small walls, firing at each.
+  for (at = 4810; at < 6650; at += 192) {
+    Press(e, at, "right", 40);
+    Press(e, at + 42, "lctrl", 148);
+  }
+  e.push_back({3000, "snapshot pumpkin.png"});
+  e.push_back({4000, "snapshot mines.png"});
+  e.push_back({6640, "snapshot checkpoint2.png"});
+  Sorted(e);
+  return e;
+}
+
+TEST_F(Level4Run, FromCheckpointOneRunnersBThePumpkinsWallTheMinesAndTheWallsToCheckpointTwo) {
+  std::filesystem::path runs[2];
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    runs[run] = dir_.path() / ("checkpoint1_" + std::to_string(run));
+    std::filesystem::create_directories(runs[run]);
+    int lives = -1, row_b_at = -1, pumpkin_at = -1, mines_at = -1, walls_at = -1, checkpoint_at = -1;
+    int lowest_energy = 1 << 30;
+    std::vector<int> pumpkin_y;
+    constexpr int kEnd = 6650;
+    Play(1, 0, FromCheckpointOneToCheckpointTwo(), kEnd, runs[run], [&](std::uint64_t n) {
+      const int at = int(n);
+      if (n == 30) lives = Lives;
+      if (n > 30) lowest_energy = std::min(lowest_energy, Energy);
+      if (row_b_at < 0 && ScriptSlots[15] == 1 && ScriptSlots[16] == 1 && ScriptSlots[17] == 1) row_b_at = at;
+      if (ScriptSlots[22] == 1 && (pumpkin_y.empty() || pumpkin_y.back() != ScriptSlots[652]))
+        pumpkin_y.push_back(ScriptSlots[652]);
+      if (pumpkin_at < 0 && ScriptSlots[33] == 1) pumpkin_at = at;
+      if (mines_at < 0 && ScriptSlots[35] == 5) mines_at = at;
+      if (walls_at < 0 && ScriptSlots[44] == 3) walls_at = at;
+      if (checkpoint_at < 0 && Level4Checkpoint == 2) checkpoint_at = at;
+    });
+    EXPECT_EQ(Lives, lives);
+    EXPECT_GT(lowest_energy, 1000);
+    ASSERT_GT(row_b_at, 0);
+    EXPECT_EQ(pumpkin_y, (std::vector<int>{160, 162, 164, 166, 168, 170, 172, 174, 176, 178, 180, 182, 184, 186, 188,
+                                           190, 192, 194, 196, 198, 200, 202, 204, 206, 208, 210, 212, 214, 216, 218,
+                                           220, 222, 224, 226, 228, 230, 232, 234, 236, 238, 240}));
+    ASSERT_GT(pumpkin_at, row_b_at);
+    ASSERT_GT(mines_at, pumpkin_at);
+    ASSERT_GT(walls_at, mines_at);
+    ASSERT_GT(checkpoint_at, walls_at);
+  }
+  rulestest::ExpectSamePictures(runs[0], runs[1], {"pumpkin.png", "mines.png", "checkpoint2.png"});
+}
+
 }  // namespace
 }  // namespace level4test
