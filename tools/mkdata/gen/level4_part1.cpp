@@ -39,9 +39,10 @@ void SmallWalls(Level4MapBuilder& m) {
   m.SolidRect(197, 14, 198, 17);  // C
 }
 
+// The floor ends where the hero drops at X 2090, short of post 7's window.
 void LowerPit(Level4MapBuilder& m) {
-  m.OpenRect(252, kFloorRow, 290, 24);
-  m.Floor(25, 252, 290);
+  m.OpenRect(250, kFloorRow, 290, 24);
+  m.Floor(25, 250, 290);
   m.SolidRect(291, kFloorRow, 291, 25);
 }
 
