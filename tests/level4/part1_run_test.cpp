@@ -48,8 +48,7 @@ TEST_F(Level4Run, FromTheStartRockThreeRunnersAAndTheBoltChainToCheckpointOne) {
   std::filesystem::path runs[2];
   for (int run = 0; run < 2; ++run) {
     SCOPED_TRACE(run);
-    runs[run] = dir_.path() / ("start_" + std::to_string(run));
-    std::filesystem::create_directories(runs[run]);
+    runs[run] = Folder("start", run);
     int lives = -1, lowest_energy = 1 << 30, rock_at = -1, runners_at = -1, row_a_gone_at = -1;
     int checkpoint_at = -1, flash_frames = 0, highest_y = 1000, end_x = 0, end_flash = -1, end_marker = 0;
     std::vector<int> marker_tiles;
@@ -111,8 +110,7 @@ TEST_F(Level4Run, FromCheckpointFourTheBridgeTheTeleporterRoomAndTeleporterSeven
   std::filesystem::path runs[2];
   for (int run = 0; run < 2; ++run) {
     SCOPED_TRACE(run);
-    runs[run] = dir_.path() / ("bridge_" + std::to_string(run));
-    std::filesystem::create_directories(runs[run]);
+    runs[run] = Folder("bridge", run);
     int lives = -1, lowest_energy = 1 << 30, room_at = -1, room_y = 0, extra41_at = -1, held_at = -1;
     int teleported_at = -1, rocks_gone = 0, end_x = 0, end_y = 0;
     constexpr int kEnd = 2770;
@@ -164,8 +162,7 @@ TEST_F(Level4Run, FromCheckpointFourTheShaftTheLedgeAndTheLavaSwitch) {
   std::filesystem::path runs[2];
   for (int run = 0; run < 2; ++run) {
     SCOPED_TRACE(run);
-    runs[run] = dir_.path() / ("lava_" + std::to_string(run));
-    std::filesystem::create_directories(runs[run]);
+    runs[run] = Folder("lava", run);
     int lives = -1, ledge_y = 0, pressed_at = -1, pressed_x = 0, end_y = 0, lowest_energy = 1 << 30;
     std::vector<int> bridge_x;
     std::vector<std::pair<int, int>> wall;
@@ -246,8 +243,7 @@ TEST_F(Level4Run, FromCheckpointOneRunnersBThePumpkinsWallTheMinesAndTheWallsToC
   std::filesystem::path runs[2];
   for (int run = 0; run < 2; ++run) {
     SCOPED_TRACE(run);
-    runs[run] = dir_.path() / ("checkpoint1_" + std::to_string(run));
-    std::filesystem::create_directories(runs[run]);
+    runs[run] = Folder("checkpoint1", run);
     int lives = -1, row_b_at = -1, pumpkin_at = -1, mines_at = -1, walls_at = -1, checkpoint_at = -1;
     int lowest_energy = 1 << 30;
     std::vector<int> pumpkin_y;
