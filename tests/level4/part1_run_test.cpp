@@ -274,5 +274,49 @@ TEST_F(Level4Run, FromCheckpointOneRunnersBThePumpkinsWallTheMinesAndTheWallsToC
   rulestest::ExpectSamePictures(runs[0], runs[1], {"pumpkin.png", "mines.png", "checkpoint2.png"});
 }
 
+// From checkpoint 2 with formation 0: through fire row 1 and under the
+// morning stars (a wait at X 2000 for their swing), down into the lower pit
+// at X 2090 short of post 7, a wait at X 2210 out of the stars' reach, on
+// past star 36 (it strikes once, about 2250) to lift 38/39, a jump onto it
+// at the bottom of its cycle, the ride up, a jump off onto the floor, the
+// mushroom shot five times before its first spore, and checkpoint 3.
+Events FromCheckpointTwoToCheckpointThree() {
+  Events e = {{140, "key down right"},  {742, "key up right"},   {922, "key down right"}, {1092, "key up right"},
+              {1136, "key down right"}, {1394, "key up right"},  {1414, "key down right"}, {1788, "key up right"},
+              {2152, "key down right"}, {2354, "key up right"},  {2356, "key down lctrl"}, {2620, "key up lctrl"},
+              {2622, "key down right"}, {2840, "key up right"}};
+  for (int at : {1910, 2154}) Press(e, at, "space", 6);
+  e.push_back({1500, "snapshot pit.png"});
+  e.push_back({2100, "snapshot lift.png"});
+  e.push_back({2890, "snapshot checkpoint3.png"});
+  Sorted(e);
+  return e;
+}
+
+TEST_F(Level4Run, FromCheckpointTwoTheLowerPitLiftThirtyEightAndTheMushroomToCheckpointThree) {
+  std::filesystem::path runs[2];
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    runs[run] = Folder("checkpoint2", run);
+    int lives = -1, pit_y = 0, lift_top_y = 1000, mushroom_at = -1, checkpoint_at = -1, end_energy = 0;
+    constexpr int kEnd = 2900;
+    Play(2, 0, FromCheckpointTwoToCheckpointThree(), kEnd, runs[run], [&](std::uint64_t n) {
+      if (n == 30) lives = Lives;
+      if (n == 1500) pit_y = EdgeYAbsPos;  // walking in the lower pit
+      if (n > 1950 && n < 2152) lift_top_y = std::min(lift_top_y, EdgeYAbsPos);
+      if (mushroom_at < 0 && ScriptSlots[55] == 1) mushroom_at = int(n);
+      if (checkpoint_at < 0 && Level4Checkpoint == 3) checkpoint_at = int(n);
+      if (n == kEnd) end_energy = Energy;
+    });
+    EXPECT_EQ(Lives, lives);
+    EXPECT_EQ(pit_y, 274);      // the pit's floor, row 25
+    EXPECT_LE(lift_top_y, 166);  // carried up to the main floor's height
+    ASSERT_GT(mushroom_at, 2356);
+    ASSERT_GT(checkpoint_at, mushroom_at);
+    EXPECT_GT(end_energy, 0);
+  }
+  rulestest::ExpectSamePictures(runs[0], runs[1], {"pit.png", "lift.png", "checkpoint3.png"});
+}
+
 }  // namespace
 }  // namespace level4test
