@@ -185,7 +185,7 @@ TEST(Level4Data, MapsHoldTheFrameFloorsAndMarkers) {
   const formats::BlockMap one = mkdata::BuildLevel4Map(1);
   // Row 18 carries the hero from column 3 to 660 but for the pits.
   auto in_pit = [](int c) {
-    const int pits[][2] = {{128, 129}, {252, 290}, {339, 361}, {417, 418}, {422, 423},
+    const int pits[][2] = {{128, 129}, {250, 290}, {339, 361}, {417, 418}, {422, 423},
                            {426, 427}, {430, 431}, {434, 435}};
     for (const auto& p : pits)
       if (c >= p[0] && c <= p[1]) return true;

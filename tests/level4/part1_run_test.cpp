@@ -48,8 +48,7 @@ TEST_F(Level4Run, FromTheStartRockThreeRunnersAAndTheBoltChainToCheckpointOne) {
   std::filesystem::path runs[2];
   for (int run = 0; run < 2; ++run) {
     SCOPED_TRACE(run);
-    runs[run] = dir_.path() / ("start_" + std::to_string(run));
-    std::filesystem::create_directories(runs[run]);
+    runs[run] = Folder("start", run);
     int lives = -1, lowest_energy = 1 << 30, rock_at = -1, runners_at = -1, row_a_gone_at = -1;
     int checkpoint_at = -1, flash_frames = 0, highest_y = 1000, end_x = 0, end_flash = -1, end_marker = 0;
     std::vector<int> marker_tiles;
@@ -87,6 +86,236 @@ TEST_F(Level4Run, FromTheStartRockThreeRunnersAAndTheBoltChainToCheckpointOne) {
     EXPECT_EQ(marker_tiles, (std::vector<int>{60, 63, 62, 80, 83, 82, 100, 103, 102}));
   }
   rulestest::ExpectSamePictures(runs[0], runs[1], {"runners.png", "checkpoint1.png"});
+}
+
+
+// From checkpoint 4 with formation 1: a jump over rock 70 onto the pillar,
+// a second onto the pillar beyond rock 71, rock 72 crumbles under the hero
+// and he drops into the teleporter room; a jump over the shaft, a wait
+// until the three flash posts are dark in turn, a jump through extra 41,
+// and teleporter 75 holds him for the start delay and takes him up to the
+// ledge at (3871, 162).
+Events FromCheckpointFourIntoTheTeleporterRoom() {
+  Events e = {{60, "key down right"},  {200, "key up right"},  {230, "key down right"}, {330, "key up right"},
+              {620, "key down right"}, {630, "key up right"},  {840, "key down right"}, {1104, "key up right"},
+              {2200, "key down right"}};
+  for (int at : {126, 230, 886, 2503}) Press(e, at, "space", 6);
+  e.push_back({1000, "snapshot room.png"});
+  e.push_back({2760, "snapshot ledge.png"});
+  Sorted(e);
+  return e;
+}
+
+TEST_F(Level4Run, FromCheckpointFourTheBridgeTheTeleporterRoomAndTeleporterSeventyFive) {
+  std::filesystem::path runs[2];
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    runs[run] = Folder("bridge", run);
+    int lives = -1, lowest_energy = 1 << 30, room_at = -1, room_y = 0, extra41_at = -1, held_at = -1;
+    int teleported_at = -1, rocks_gone = 0, end_x = 0, end_y = 0;
+    constexpr int kEnd = 2770;
+    Play(4, 1, FromCheckpointFourIntoTheTeleporterRoom(), kEnd, runs[run], [&](std::uint64_t n) {
+      if (n == 30) lives = Lives;
+      if (n > 30) lowest_energy = std::min(lowest_energy, Energy);
+      if (room_at < 0 && ScriptSlots[358] == 1) room_at = int(n);
+      if (n == 1000) room_y = EdgeYAbsPos;  // standing in the room
+      if (extra41_at < 0 && ScriptSlots[81] == 1) extra41_at = int(n);
+      if (held_at < 0 && LEVELPART == 1 && StartDelay >= 0) held_at = int(n);
+      if (teleported_at < 0 && held_at > 0 && EdgeYAbsPos == 162) teleported_at = int(n);
+      if (n == kEnd) {
+        rocks_gone = ScriptSlots[76] + ScriptSlots[77] + ScriptSlots[78];
+        end_x = EdgeXAbsPos;
+        end_y = EdgeYAbsPos;
+      }
+    });
+    EXPECT_EQ(Lives, lives);
+    EXPECT_EQ(rocks_gone, 3);  // 70 and 71 crumbled under the jumps, 72 let the hero through
+    ASSERT_GT(room_at, 0);
+    EXPECT_EQ(room_y, 322);  // the room's floor
+    ASSERT_GT(extra41_at, room_at);
+    ASSERT_GT(held_at, extra41_at);
+    EXPECT_GE(teleported_at - held_at, 42);  // 21 held frames first
+    EXPECT_EQ(end_y, 162);
+    EXPECT_GT(end_x, 3871);
+    EXPECT_GT(lowest_energy, 4000);
+  }
+  rulestest::ExpectSamePictures(runs[0], runs[1], {"room.png", "ledge.png"});
+}
+
+// From checkpoint 4 again, into the teleporter room as above; walking on,
+// the hero drops down the shaft under rock 73 onto the lava room's ledge,
+// walks to the switch and presses it with fire: the wall's cells open, the
+// bridge lies over the pit, and the lava no longer burns. Back west he
+// drops off the ledge to the room's floor.
+Events FromCheckpointFourDownTheShaftToTheLavaSwitch() {
+  Events e = {{60, "key down right"},  {200, "key up right"},   {230, "key down right"}, {330, "key up right"},
+              {620, "key down right"}, {630, "key up right"},   {840, "key down right"}, {910, "key up right"},
+              {1300, "key down right"}, {1730, "key up right"}, {1780, "key down left"}, {2400, "key up left"}};
+  for (int at : {126, 230}) Press(e, at, "space", 6);
+  Press(e, 1740, "lctrl", 20);
+  e.push_back({1850, "snapshot switch.png"});
+  Sorted(e);
+  return e;
+}
+
+TEST_F(Level4Run, FromCheckpointFourTheShaftTheLedgeAndTheLavaSwitch) {
+  std::filesystem::path runs[2];
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    runs[run] = Folder("lava", run);
+    int lives = -1, ledge_y = 0, pressed_at = -1, pressed_x = 0, end_y = 0, lowest_energy = 1 << 30;
+    std::vector<int> bridge_x;
+    std::vector<std::pair<int, int>> wall;
+    constexpr int kEnd = 2450;
+    Play(4, 1, FromCheckpointFourDownTheShaftToTheLavaSwitch(), kEnd, runs[run], [&](std::uint64_t n) {
+      if (n == 30) lives = Lives;
+      if (n > 30) lowest_energy = std::min(lowest_energy, Energy);
+      if (n == 1300) ledge_y = EdgeYAbsPos;
+      if (pressed_at < 0 && ScriptSlots[83] == 1) {
+        pressed_at = int(n);
+        pressed_x = EdgeXAbsPos;
+      }
+      if (n == 1850) {
+        for (int key = 77; key <= 80; ++key)
+          if (FindSprite(key) >= 0) bridge_x.push_back(SpriteX[FindSprite(key)]);
+        for (int row = 52; row <= 55; ++row) {
+          const int at = (row - 1) * BlockMap.width + 459;
+          wall.push_back({BlockMap.sheet_plane[at], BlockMap.tile_plane[at]});
+        }
+      }
+      if (n == kEnd) end_y = EdgeYAbsPos;
+    });
+    EXPECT_EQ(Lives, lives);
+    EXPECT_EQ(ledge_y, 658);  // on the switch's ledge, row 49
+    ASSERT_GT(pressed_at, 1740);
+    EXPECT_LE(pressed_at, 1760);
+    EXPECT_GE(pressed_x, 3729);
+    EXPECT_LE(pressed_x, 3750);
+    EXPECT_EQ(bridge_x, (std::vector<int>{3790, 3798, 3806, 3814}));
+    EXPECT_EQ(wall, (std::vector<std::pair<int, int>>{{1, 21}, {1, 41}, {1, 2}, {1, 22}}));
+    EXPECT_EQ(end_y, 754);  // down on the room's floor, row 55
+    EXPECT_EQ(lowest_energy, 5000);
+  }
+  rulestest::ExpectSamePictures(runs[0], runs[1], {"switch.png"});
+}
+
+// From checkpoint 1 with formation 0: runner row B falls to the fire (the
+// hero steps back once for runners 14 and 15, short of bolt 12), a jump over
+// the pit, the pumpkin's wall shot down in five stages of 12 hits with the
+// pumpkin sinking 16 lines a stage until it lies on the floor and falls to
+// its fifth hit; the five mines of row A shot one by one while lit (extra
+// 43 on the way fills the energy), walls A, B and C shot away, and
+// checkpoint 2.
+Events FromCheckpointOneToCheckpointTwo() {
+  Events e = {{60, "key down lctrl"},   {1150, "key up lctrl"}, {1195, "key down lctrl"}, {1250, "key up lctrl"},
+              {1290, "key down lctrl"}, {1950, "key up lctrl"}, {2210, "key down right"}, {2878, "key up right"},
+              {2880, "key down lctrl"}, {3290, "key up lctrl"}};
+  Press(e, 1151, "left", 38);
+  Press(e, 1190, "right", 2);
+  Press(e, 1252, "right", 34);
+  Press(e, 1951, "left", 38);
+  Press(e, 1990, "right", 2);
+  Press(e, 1995, "lctrl", 205);
+  Press(e, 2516, "space", 6);
+  // Up to each mine of row A in turn, and fire while it lights up.
+  int at = 3300, x = 1269;
+  for (int mine_x : {1440, 1480, 1520, 1560, 1600}) {
+    const int walk = 2 * (mine_x - 95 - x);
+    Press(e, at, "right", walk);
+    at += walk + 2;
+    Press(e, at, "lctrl", 240);
+    at += 250;
+    x = mine_x - 95;
+  }
+  // Step by step into the small walls, firing at each.
+  for (at = 4810; at < 6650; at += 192) {
+    Press(e, at, "right", 40);
+    Press(e, at + 42, "lctrl", 148);
+  }
+  e.push_back({3000, "snapshot pumpkin.png"});
+  e.push_back({4000, "snapshot mines.png"});
+  e.push_back({6640, "snapshot checkpoint2.png"});
+  Sorted(e);
+  return e;
+}
+
+TEST_F(Level4Run, FromCheckpointOneRunnersBThePumpkinsWallTheMinesAndTheWallsToCheckpointTwo) {
+  std::filesystem::path runs[2];
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    runs[run] = Folder("checkpoint1", run);
+    int lives = -1, row_b_at = -1, pumpkin_at = -1, mines_at = -1, walls_at = -1, checkpoint_at = -1;
+    int lowest_energy = 1 << 30;
+    std::vector<int> pumpkin_y;
+    constexpr int kEnd = 6650;
+    Play(1, 0, FromCheckpointOneToCheckpointTwo(), kEnd, runs[run], [&](std::uint64_t n) {
+      const int at = int(n);
+      if (n == 30) lives = Lives;
+      if (n > 30) lowest_energy = std::min(lowest_energy, Energy);
+      if (row_b_at < 0 && ScriptSlots[15] == 1 && ScriptSlots[16] == 1 && ScriptSlots[17] == 1) row_b_at = at;
+      if (ScriptSlots[22] == 1 && (pumpkin_y.empty() || pumpkin_y.back() != ScriptSlots[652]))
+        pumpkin_y.push_back(ScriptSlots[652]);
+      if (pumpkin_at < 0 && ScriptSlots[33] == 1) pumpkin_at = at;
+      if (mines_at < 0 && ScriptSlots[35] == 5) mines_at = at;
+      if (walls_at < 0 && ScriptSlots[44] == 3) walls_at = at;
+      if (checkpoint_at < 0 && Level4Checkpoint == 2) checkpoint_at = at;
+    });
+    EXPECT_EQ(Lives, lives);
+    EXPECT_GT(lowest_energy, 1000);
+    ASSERT_GT(row_b_at, 0);
+    EXPECT_EQ(pumpkin_y, (std::vector<int>{160, 162, 164, 166, 168, 170, 172, 174, 176, 178, 180, 182, 184, 186, 188,
+                                           190, 192, 194, 196, 198, 200, 202, 204, 206, 208, 210, 212, 214, 216, 218,
+                                           220, 222, 224, 226, 228, 230, 232, 234, 236, 238, 240}));
+    ASSERT_GT(pumpkin_at, row_b_at);
+    ASSERT_GT(mines_at, pumpkin_at);
+    ASSERT_GT(walls_at, mines_at);
+    ASSERT_GT(checkpoint_at, walls_at);
+  }
+  rulestest::ExpectSamePictures(runs[0], runs[1], {"pumpkin.png", "mines.png", "checkpoint2.png"});
+}
+
+// From checkpoint 2 with formation 0: through fire row 1 and under the
+// morning stars (a wait at X 2000 for their swing), down into the lower pit
+// at X 2090 short of post 7, a wait at X 2210 out of the stars' reach, on
+// past star 36 (it strikes once, about 2250) to lift 38/39, a jump onto it
+// at the bottom of its cycle, the ride up, a jump off onto the floor, the
+// mushroom shot five times before its first spore, and checkpoint 3.
+Events FromCheckpointTwoToCheckpointThree() {
+  Events e = {{140, "key down right"},  {742, "key up right"},   {922, "key down right"}, {1092, "key up right"},
+              {1136, "key down right"}, {1394, "key up right"},  {1414, "key down right"}, {1788, "key up right"},
+              {2152, "key down right"}, {2354, "key up right"},  {2356, "key down lctrl"}, {2620, "key up lctrl"},
+              {2622, "key down right"}, {2840, "key up right"}};
+  for (int at : {1910, 2154}) Press(e, at, "space", 6);
+  e.push_back({1500, "snapshot pit.png"});
+  e.push_back({2100, "snapshot lift.png"});
+  e.push_back({2890, "snapshot checkpoint3.png"});
+  Sorted(e);
+  return e;
+}
+
+TEST_F(Level4Run, FromCheckpointTwoTheLowerPitLiftThirtyEightAndTheMushroomToCheckpointThree) {
+  std::filesystem::path runs[2];
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    runs[run] = Folder("checkpoint2", run);
+    int lives = -1, pit_y = 0, lift_top_y = 1000, mushroom_at = -1, checkpoint_at = -1, end_energy = 0;
+    constexpr int kEnd = 2900;
+    Play(2, 0, FromCheckpointTwoToCheckpointThree(), kEnd, runs[run], [&](std::uint64_t n) {
+      if (n == 30) lives = Lives;
+      if (n == 1500) pit_y = EdgeYAbsPos;  // walking in the lower pit
+      if (n > 1950 && n < 2152) lift_top_y = std::min(lift_top_y, EdgeYAbsPos);
+      if (mushroom_at < 0 && ScriptSlots[55] == 1) mushroom_at = int(n);
+      if (checkpoint_at < 0 && Level4Checkpoint == 3) checkpoint_at = int(n);
+      if (n == kEnd) end_energy = Energy;
+    });
+    EXPECT_EQ(Lives, lives);
+    EXPECT_EQ(pit_y, 274);      // the pit's floor, row 25
+    EXPECT_LE(lift_top_y, 166);  // carried up to the main floor's height
+    ASSERT_GT(mushroom_at, 2356);
+    ASSERT_GT(checkpoint_at, mushroom_at);
+    EXPECT_GT(end_energy, 0);
+  }
+  rulestest::ExpectSamePictures(runs[0], runs[1], {"pit.png", "lift.png", "checkpoint3.png"});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // src/levels/level4 and their tests include this header.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "engine/game_state.h"
 
@@ -44,6 +45,14 @@ void Level4LoadMap(const char* name);
 void LoadLevel4Part1Images();
 void LoadLevel4Part2Images();
 void LoadLevel4Part3();
+// The extra images of the level, each distinct block once (the blocks of the
+// last call released first).
+void Level4LoadExtraImages();
+// Loads the image or table file `base` (no extension) into every slot where
+// one of the level's sets loads it, as that set does: the slot released
+// first, a movement table's length checked. Returns those ImageSlots
+// entries (both of a pair).
+std::vector<int> Level4LoadImageFile(const char* base);
 
 // ---- checkpoints and restart (checkpoints.cpp) ----
 void Level4CheckRestart();

@@ -64,7 +64,14 @@ void ReleaseExtraImages() {
   ExtraBlocks.clear();
 }
 
-void LoadExtraImages() {
+void LoadPart1Set() {
+  ReleaseImageSlots(0, kLevelSlotLast);
+  LoadSet(level4::kPart1Set);
+}
+
+}  // namespace
+
+void Level4LoadExtraImages() {
   ReleaseExtraImages();
   for (const level4::ExtraRow& row : level4::kExtraImages) {
     if (row.shares >= 0) {
@@ -78,13 +85,6 @@ void LoadExtraImages() {
     ExtraBlocks.push_back(block);
   }
 }
-
-void LoadPart1Set() {
-  ReleaseImageSlots(0, kLevelSlotLast);
-  LoadSet(level4::kPart1Set);
-}
-
-}  // namespace
 
 void ReleaseImageSlot(int entry) {
   if (entry < 0 || entry >= kImageSlotCount) return;
@@ -107,7 +107,7 @@ void ReleaseImageSlots(int first, int last) {
 
 void LoadLevel4() {
   LoadPart1Set();
-  LoadExtraImages();
+  Level4LoadExtraImages();
   if (BlockMap.sheet_plane == nullptr || BlockMap.tile_plane == nullptr) {
     if (LoadMapNew("1wald3.inc") == 0) FatalStop("\n\rFile not found error: %s", "1wald3.inc");
   }
@@ -128,3 +128,17 @@ void LoadLevel4Part3() {
 }
 
 void ResetLevel4State() { ExtraBlocks.clear(); }
+
+std::vector<int> Level4LoadImageFile(const char* base) {
+  std::vector<int> slots;
+  for (std::span<const level4::Group> set : level4::kAllSets)
+    level4::ForEachImage(set, [&](int slot, const level4::ImageFile& f) {
+      if (std::string(f.base) != base) return;
+      LoadFileInto(slot, f);
+      CheckTable(slot, f);
+      slots.push_back(slot);
+      if (f.load == level4::Load::kWholePair || f.load == level4::Load::kSizedPair)
+        slots.push_back(slot + kImageSlotsPerTable);
+    });
+  return slots;
+}

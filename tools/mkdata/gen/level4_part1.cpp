@@ -39,9 +39,10 @@ void SmallWalls(Level4MapBuilder& m) {
   m.SolidRect(197, 14, 198, 17);  // C
 }
 
+// The floor ends where the hero drops at X 2090, short of post 7's window.
 void LowerPit(Level4MapBuilder& m) {
-  m.OpenRect(252, kFloorRow, 290, 24);
-  m.Floor(25, 252, 290);
+  m.OpenRect(250, kFloorRow, 290, 24);
+  m.Floor(25, 250, 290);
   m.SolidRect(291, kFloorRow, 291, 25);
 }
 
@@ -57,13 +58,13 @@ void TeleporterRoom(Level4MapBuilder& m) {
   m.SolidRect(424, 22, 424, 28);
   m.SolidRect(493, 22, 493, 28);
   m.Floor(28, 425, 492);
-  m.OpenRect(430, 28, 433, 38);  // the shaft down to the lava room
+  m.OpenRect(430, 28, 431, 38);  // the shaft down to the lava room, under rock 73
 }
 
 void LavaRoom(Level4MapBuilder& m) {
   // Ceiling with the shaft, side walls, and solid rock under the lava.
   m.SolidRect(419, 39, 516, 39);
-  m.OpenRect(430, 39, 433, 39);
+  m.OpenRect(430, 39, 431, 39);
   m.SolidRect(419, 40, 419, 58);
   m.SolidRect(516, 40, 516, 58);
   m.SolidRect(420, 56, 515, 58);
