@@ -1,37 +1,22 @@
 // The fixture of the tests of the upper house, the target room, the realm
-// and their objects: level 3's machine with stand-in images in every empty
-// slot, full energy, no guardian angel, the view at (1000, 1000).
+// and their objects: the first part's fixture with every effect sample
+// present, and helpers for sprites, hero shots and the hero's place.
 #pragma once
 #include "engine/energy_score.h"
 #include "engine/extras.h"
 #include "engine/shots.h"
-#include "level3_fixture.h"
+#include "part1_fixture.h"
 #include "levels/level3/house.h"
 #include "platform/random.h"
 
 namespace level3test {
 
-class HouseTest : public Level3Test {
+class HouseTest : public Part1Test {
  protected:
   void SetUp() override {
-    Level3Test::SetUp();
-    LEVELPART = 1;
-    SpriteViewLive = 1;
-    View(1000, 1000);
-    for (int s = 1; s < 350; ++s)
-      if (ImageSlots[s] == nullptr) ImageSlots[s] = rulestest::Image(16, 16, 40 + s % 100);
-    for (int s = 351; s < 700; ++s)
-      if (ImageSlots[s] == nullptr) ImageSlots[s] = ImageSlots[s - 350];
-    for (int k = 0; k < 50; ++k)
-      if (ExtraImages[k] == nullptr) ExtraImages[k] = rulestest::Image(16, 16, 90);
-    static std::uint8_t effect[4000];
+    Part1Test::SetUp();
     for (int id = 1; id < 60; ++id)
-      if (SampleTable[id].data == nullptr) SampleTable[id] = {effect, std::int32_t(sizeof effect)};
-    Energy = 10000;
-    MaxEnergy = 10000;
-    DamagePercent = 100;
-    AngelAbsent = 1;
-    ProtectionEnded = 1;
+      if (SampleTable[id].data == nullptr) SampleTable[id] = {effect_, std::int32_t(sizeof effect_)};
   }
   static void Sprite(int key, int x, int y) {
     CreateSprite(rulestest::Image(16, 16, 50), nullptr, key, 16, 16, x, y, 0);

@@ -24,6 +24,12 @@ class RealmTest : public HouseTest {
     KeyboardMode = 1;
     SetKeyboardStickLimits();
   }
+  // One frame of the realm's zones; the block queue is emptied as the
+  // frame's drawing would.
+  static void RealmFrame() {
+    Part1Realm();
+    ClearBlockQueue();
+  }
   // A path of n points: vx from the list, vy = 2 * index.
   void Path(const std::vector<int>& vx) {
     path_.assign(2 + 4 * vx.size(), 0);
@@ -39,7 +45,7 @@ class RealmTest : public HouseTest {
   // Frames until the vampire follows his path.
   void Enter() {
     for (int f = 0; f < 200 && ScriptSlots[202] == 0; ++f) {
-      Part1Realm();
+      RealmFrame();
       Reap();
     }
   }
@@ -52,7 +58,7 @@ TEST_F(RealmTest, TheFirstLapStartsAtPositionTwoLaterLapsAtZero) {
   ASSERT_EQ(ScriptSlots[202], 1);
   std::vector<int> xs, fines, laps;
   for (int f = 0; f < 9; ++f) {
-    Part1Realm();
+    RealmFrame();
     const int v = FindSprite(6136);
     xs.push_back(SpriteX[v]);
     fines.push_back(SpriteFineX[v]);
@@ -74,7 +80,7 @@ TEST_F(RealmTest, ADropFallsOnlyAtX2030BelowTheMarkAndBurstsAtLine718) {
   ScriptSlots[555] = 22;
   std::vector<int> made_at;
   for (int f = 0; f < 8; ++f) {
-    Part1Realm();
+    RealmFrame();
     if (made_at.empty() && LyingExtraEntry(22) >= 0) made_at.push_back(ScriptSlots[643]);
   }
   ASSERT_EQ(made_at, (std::vector<int>{4}));  // at position 2, not at 6
@@ -84,7 +90,7 @@ TEST_F(RealmTest, ADropFallsOnlyAtX2030BelowTheMarkAndBurstsAtLine718) {
   EXPECT_EQ(NarrowPickUp, 0);
   int frames = 0;
   while (ScriptSlots[209] == 1 && frames < 200) {
-    Part1Realm();
+    RealmFrame();
     ++frames;
   }
   EXPECT_EQ(ScriptSlots[209], 0);
@@ -105,7 +111,7 @@ TEST_F(RealmTest, ACaughtDropNeverBurstsAndTheNextWaitsForTheHook) {
   RemovePlacedExtra(14);
   Reap();
   for (int f = 0; f < 100; ++f) {
-    Part1Realm();
+    RealmFrame();
     EXPECT_LT(FindSprite(225), 0);
     EXPECT_LT(LyingExtraEntry(14), 0);
   }
@@ -118,7 +124,7 @@ TEST_F(RealmTest, BombsAtTheFirstLapsMarkAndOnTheTimer) {
   Enter();
   std::vector<int> bomb_at;
   for (int f = 0; f < 120; ++f) {
-    Part1Realm();
+    RealmFrame();
     if (bomb_at.empty() && FindSprite(6144) >= 0) bomb_at.push_back(ScriptSlots[643]);
   }
   EXPECT_EQ(bomb_at, (std::vector<int>{200}));
@@ -129,7 +135,7 @@ TEST_F(RealmTest, BombsAtTheFirstLapsMarkAndOnTheTimer) {
   ScriptSlots[204] = 1;
   std::vector<int> first(3, -1);
   for (int f = 1; f <= 50; ++f) {
-    Part1Realm();
+    RealmFrame();
     for (int b = 0; b < 3; ++b)
       if (first[b] < 0 && FindSprite(6144 + b) >= 0) first[b] = ScriptSlots[1101];
   }
@@ -143,7 +149,7 @@ TEST_F(RealmTest, TwoHundredDeathFramesThenTheWalkBack) {
   ReversedControls = 100;
   int frames = 0;
   while (ScriptSlots[205] == 1 && frames < 300) {
-    Part1Realm();
+    RealmFrame();
     UpdateEffects();  // the bursts run out as in play
     Reap();
     ++frames;
@@ -162,11 +168,11 @@ TEST_F(RealmTest, TheWalkBackSteersToTheSavedView) {
   FrozenViewX = 1961;
   HeroOnGround = 0;
   NotJumping = 1;
-  Part1Realm();
+  RealmFrame();
   EXPECT_EQ(ScriptSlots[208], 0);
   EXPECT_EQ(JoyX, StickLeftRest);
   HeroOnGround = 1;
-  Part1Realm();
+  RealmFrame();
   EXPECT_EQ(ScriptSlots[208], 1);
   enum { kNone, kWalkRight, kJumpRight, kWalkLeft, kJumpLeft };
   const struct {
@@ -183,7 +189,7 @@ TEST_F(RealmTest, TheWalkBackSteersToTheSavedView) {
     NotJumping = c.not_jumping;
     JoyX = 12345;
     JoyY = 12345;
-    Part1Realm();
+    RealmFrame();
     int got = kNone;
     if (JoyX == StickRightFull) got = JoyY == StickUpFull ? kJumpRight : kWalkRight;
     if (JoyX == StickLeftFull) got = JoyY == StickUpFull ? kJumpLeft : kWalkLeft;
@@ -194,10 +200,10 @@ TEST_F(RealmTest, TheWalkBackSteersToTheSavedView) {
   FrozenViewY = 611;
   FrozenDisplayOffset = 4321;
   CameraLead = 4;
-  Part1Realm();
+  RealmFrame();
   EXPECT_EQ(ScriptSlots[205], 2);
   CameraLead = 0;
-  Part1Realm();
+  RealmFrame();
   EXPECT_EQ(ScriptSlots[205], 3);
   EXPECT_EQ(ScriptSlots[199], 0);
   EXPECT_EQ(EdgeYAbsPos, 611);
@@ -211,17 +217,17 @@ TEST_F(RealmTest, TheTeleporterHomeSoundsThenCarriesTheHeroBack) {
   ScriptSlots[205] = 3;
   ScriptSlots[199] = 0;
   View(2600, 834);
-  Part1Realm();
+  RealmFrame();
   ASSERT_EQ(X(6154), 2644);
   EXPECT_EQ(Y(6154), 912);
   StartDelay = -1;
   PutOnHero(6154);
-  Part1Realm();
+  RealmFrame();
   EXPECT_EQ(StartDelay, 0);
   EXPECT_NE(SampleChannel(38), -1);
   StartDelay = -2;
   PutOnHero(6154);
-  Part1Realm();
+  RealmFrame();
   EXPECT_EQ(VampireRealm, 0);
   EXPECT_EQ(ScriptSlots[211], 1);
   EXPECT_EQ(ScriptSlots[516], 1);
@@ -231,7 +237,7 @@ TEST_F(RealmTest, TheTeleporterHomeSoundsThenCarriesTheHeroBack) {
   // Once home, no teleporter is made again.
   SpriteCount = 0;
   VampireRealm = 1;
-  Part1Realm();
+  RealmFrame();
   EXPECT_LT(FindSprite(6154), 0);
 }
 

@@ -13,6 +13,7 @@
 #include "levels/level1/level1.h"
 #include "levels/level3/house.h"
 #include "levels/level3/level3_private.h"
+#include "levels/level3/part2.h"
 #include "platform/controls.h"
 #include "platform/loaders.h"
 #include "platform/sprite_draw.h"
@@ -355,6 +356,7 @@ void WayHome() {
 }  // namespace
 
 void Part1Realm() {
+  AnimatePart1Scenery();
   Extras();
   ColoursAndTraps();
   Flyers();

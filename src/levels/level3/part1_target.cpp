@@ -40,28 +40,25 @@ void CreateTeleporter(int x, int y) {
                32, x, y, 0);
 }
 
+// The three wall spots: the hit slot, the burst's place, the two cells
+// with their broken tiles (sheet 1) and the LevelVars entry set.
+struct Spot {
+  int slot, x, y, row, tile_a, tile_b, var;
+};
+constexpr Spot kSpots[3] = {
+    {185, 2644, 1204, 77, 52, 53, 18}, {186, 2724, 1188, 76, 32, 33, 21}, {800, 2724, 1204, 77, 53, 50, 21}};
+
 void Spots() {
-  if (BreakNow(185)) {
-    Burst(2644, 1204);
-    ReplaceBlock(313, 77, 1, 52);
-    ReplaceBlock(314, 77, 1, 53);
-    ScriptSlots[185] = 110;
-    LevelVars[18] = 1;
-  }
-  if (BreakNow(186)) {
-    Burst(2724, 1188);
-    ReplaceBlock(323, 76, 1, 32);
-    ReplaceBlock(324, 76, 1, 33);
-    ScriptSlots[186] = 110;
-    LevelVars[21] = 1;
-  }
-  if (BreakNow(800)) {
-    if (FindSprite(kTeleporterKey) < 0 && ScriptSlots[211] == 0) CreateTeleporter(2732, 1200);
-    Burst(2724, 1204);
-    ReplaceBlock(323, 77, 1, 53);
-    ReplaceBlock(324, 77, 1, 50);
-    ScriptSlots[800] = 110;
-    LevelVars[21] = 1;
+  for (const Spot& s : kSpots) {
+    if (!BreakNow(s.slot)) continue;
+    // The third spot uncovers the teleporter (not after the way home).
+    if (s.slot == 800 && FindSprite(kTeleporterKey) < 0 && ScriptSlots[211] == 0) CreateTeleporter(2732, 1200);
+    Burst(s.x, s.y);
+    const int column = s.slot == 185 ? 313 : 323;
+    ReplaceBlock(column, s.row, 1, s.tile_a);
+    ReplaceBlock(column + 1, s.row, 1, s.tile_b);
+    ScriptSlots[s.slot] = 110;
+    LevelVars[s.var] = 1;
   }
 }
 

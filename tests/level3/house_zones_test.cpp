@@ -1,0 +1,65 @@
+// Rules of the upper house that the script applies by zone: the high jump
+// laid out again, the emitters' sound, the deadly store-room floor.
+#include "house_fixture.h"
+#include "levels/level3/jump_profiles.h"
+#include "platform/sprite_draw.h"
+
+namespace level3test {
+namespace {
+
+class HouseZonesTest : public HouseTest {
+ protected:
+  void SetUp() override {
+    HouseTest::SetUp();
+    ScriptSlots[99] = 1;  // no stalker pair in these tests
+  }
+};
+
+TEST_F(HouseZonesTest, TheHighJumpComesBackOnlyWithTheNormalJumpInForce) {
+  const struct {
+    bool high;
+    bool placed;
+  } cases[] = {{false, true}, {true, false}};
+  for (const auto& c : cases) {
+    SpriteCount = 0;
+    PlacedExtraCount = 0;
+    ScriptSlots[106] = -1;  // kind 18 was taken
+    if (c.high) SetHighJump();
+    else SetNormalJump();
+    View(1500, 1122);
+    Part1UpperHouse();
+    EXPECT_EQ(LyingExtraEntry(18) >= 0, c.placed) << c.high;
+    EXPECT_EQ(JumpProfileLength, c.high ? 38 : 24);
+  }
+}
+
+TEST_F(HouseZonesTest, SoundThreeStopsOnlyWhenEveryBallIsOutOfSight) {
+  View(2000, 834);
+  PlayEffect(3, 0, 1, 64);
+  Sprite(6121, 2100, 900);  // one ball of the target room's emitters on screen
+  Part1UpperHouse();
+  EXPECT_NE(SampleChannel(3), -1);
+  KillSprite(6121);
+  Reap();
+  Sprite(6121, 3000, 900);  // out of sight
+  ScriptSlots[152] = ScriptSlots[153] = ScriptSlots[154] = 0;
+  View(1700, 834);  // no house emitter near: their balls stay off screen
+  Part1UpperHouse();
+  EXPECT_EQ(SampleChannel(3), -1);
+}
+
+TEST_F(HouseZonesTest, TheStoreRoomFloorCostsFiveHundredEveryFrame) {
+  const struct {
+    int x, y, loss;
+  } cases[] = {{1570, 1190, 500}, {2110, 1300, 500}, {1569, 1190, 0}, {1700, 1189, 0}, {2111, 1200, 0}};
+  for (const auto& c : cases) {
+    View(c.x, c.y);
+    Energy = 5000;
+    SpriteCount = 0;
+    Part1UpperHouse();
+    EXPECT_EQ(5000 - Energy >= 500, c.loss == 500) << c.x << "," << c.y;
+  }
+}
+
+}  // namespace
+}  // namespace level3test
