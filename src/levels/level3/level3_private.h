@@ -258,3 +258,15 @@ void WitchSlowBolt(int bolt, int k, int state, int target_x, int target_y, int s
 // ---- the growing hazard ----
 void GrowingHazard(int x1, int x2, int y1, int y2, int k1, int k2, int k3, int k4, int upper_x, int upper_y,
                    int lower_x, int lower_y, int phase_slot, int hold_slot, int pause, int hold_frames);
+
+// ---- falls and lost lives of the part scripts ----
+// A fall into a deadly pit counts its frames in this slot; the life is lost
+// on the last.
+constexpr int kLevel3FallSlot = 2;
+constexpr int kLevel3FallFrames = 22;
+// One frame of a fall: the view frozen where it began and the picture
+// dropping away (`ground_drop` lines more while the hero still stands).
+void Level3FallFrame(int ground_drop);
+// The end of a life (dead and gone, or the fall over): music, fade, the
+// restart at the last checkpoint, or the end of the level with no lives left.
+void Level3LostLife();

@@ -64,8 +64,6 @@ bool ViewIn(int x1, int x2, int y1, int y2) {
 
 namespace {
 
-constexpr int kFallSlot = 2;
-constexpr int kFallFrames = 22;
 
 void GiveStartWeapons() {
   if (WeaponSetupDone != 0) return;
@@ -138,36 +136,10 @@ void LastColourZones() {
 }
 
 void Falls() {
-  int& fall = ScriptSlots[kFallSlot];
-  if (!(fall > 0 || ViewIn(721, 1199, 1384, 1550) || ViewIn(1269, 1439, 1424, 1550) ||
+  if (!(ScriptSlots[kLevel3FallSlot] > 0 || ViewIn(721, 1199, 1384, 1550) || ViewIn(1269, 1439, 1424, 1550) ||
         ViewIn(2272, 2330, 1128, 1440)))
     return;
-  if (fall == 0) {
-    FrozenViewX = EdgeXAbsPos;
-    FrozenViewY = EdgeYAbsPos;
-    FrozenDisplayOffset = DisplayOffset;
-  }
-  ViewLocked = 1;
-  SpriteViewLive = 0;
-  DisplayOffset += 216;
-  DisplayOffset += 216;
-  if (HeroOnGround == 1) DisplayOffset += 324;
-  ColoursOff();
-  fall += 1;
-}
-
-void LostLife() {
-  if (!((HeroAlive == 0 && FindSprite(199) < 0) || ScriptSlots[kFallSlot] >= kFallFrames)) return;
-  InstallMusicIsr();
-  FadeOut();
-  StopAllSamples();
-  ReleaseView();
-  if (Lives == 0) {
-    LevelRunning = 0;
-    return;
-  }
-  RestartAfterDeath();
-  RenderFlag = 0;
+  Level3FallFrame(324);
 }
 
 }  // namespace
@@ -191,5 +163,5 @@ void Level3Part1() {
   LastColourZones();
   Falls();
   StopNonSpeechSamples();
-  LostLife();
+  Level3LostLife();
 }

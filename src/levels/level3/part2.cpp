@@ -29,8 +29,6 @@
 
 namespace {
 
-constexpr int kFallSlot = 2;
-constexpr int kFallFrames = 22;
 constexpr int kKnight = 6188;
 constexpr int kShield = 6189;
 constexpr int kRatWay = 242;  // 0 before, 1 walked in, 2 the fight runs
@@ -561,19 +559,8 @@ void EndRoomEntry() {
 }
 
 void Pit() {
-  int& fall = Slot(kFallSlot);
-  if (!(fall > 0 || ViewIn(3601, 3749, 1356, 1750))) return;
-  if (fall == 0) {
-    FrozenViewX = EdgeXAbsPos;
-    FrozenViewY = EdgeYAbsPos;
-    FrozenDisplayOffset = DisplayOffset;
-  }
-  ViewLocked = 1;
-  SpriteViewLive = 0;
-  DisplayOffset += 216;
-  DisplayOffset += 216;
-  ColoursOff();
-  fall += 1;
+  if (!(Slot(kLevel3FallSlot) > 0 || ViewIn(3601, 3749, 1356, 1750))) return;
+  Level3FallFrame(0);
 }
 
 void FirstRunWeapons() {
@@ -584,20 +571,6 @@ void FirstRunWeapons() {
   SpreadDirection = 0;
   for (int i = 0; i < 9; ++i) TakeWeapon(1);
   Slot(237) = 1;
-}
-
-void LostLife() {
-  if (!((HeroAlive == 0 && FindSprite(199) < 0) || Slot(kFallSlot) >= kFallFrames)) return;
-  InstallMusicIsr();
-  FadeOut();
-  StopAllSamples();
-  ReleaseView();
-  if (Lives == 0) {
-    LevelRunning = 0;
-    return;
-  }
-  RestartAfterDeath();
-  RenderFlag = 0;
 }
 
 }  // namespace
@@ -640,5 +613,5 @@ void Level3Part2() {
   Pit();
   FirstRunWeapons();
   StopNonSpeechSamples();
-  LostLife();
+  Level3LostLife();
 }
