@@ -1,0 +1,18 @@
+// The routines of the house's end room: the crushers that come down on their
+// chains, the drops of the wall's dives and the wall's projectiles. Only the
+// files of src/levels/level3 include this header.
+#pragma once
+
+// ---- crushers and drops ----
+// One frame of one crusher (its four sprites, the shared hook 6294 and the
+// chain links 6285..6288); the speed is ScriptSlots[333] lines per frame.
+void Crusher(int key1, int key2, int key3, int key4, int phase_slot, int frame_slot, int depth_slot, int link_slot,
+             int x);
+// The crusher's two looks, five frames each; the indexes are table entries.
+void CrusherFrames(int frame_slot, int index1, int index2, int index3, int index4);
+// One frame of one drop; the hit slot is set by the shot hook.
+void EndRoomDrop(int key, int timer_slot, int hit_slot, int delay, int burst_key);
+
+// ---- the wall's projectiles ----
+void EndBossShotLeft(int key, int aim_slot, int aim_y_slot, int pause);
+void EndBossShotRight(int key, int aim_slot, int aim_y_slot, int pause);

@@ -1,0 +1,371 @@
+// The wall of the end room: its projectiles by the formation pick and the
+// kind pick, its sinking in, the hits that count, the dives with the drops
+// and the change of facing, the sound's pause, the death, the bonus count.
+#include <algorithm>
+
+#include "end_fixture.h"
+#include "engine/enemy_bar.h"
+#include "platform/random.h"
+
+namespace level3test {
+namespace {
+
+class EndShotTest : public EndRoomTest {
+ protected:
+  void SetUp() override {
+    EndRoomTest::SetUp();
+    FixedRandomMode = 1;  // both picks 5: a low shot of the second kind
+  }
+  static int& Pick() { return LevelVars[37]; }
+  static void Shot(bool right) {
+    if (right) EndBossShotRight(6311, 355, 356, 32);
+    else EndBossShotLeft(6311, 355, 356, 32);
+  }
+  // Launches a projectile (the hero far away), then sets its kind pick and
+  // height as the draws could have.
+  static void Launch(bool right, int kind_pick, int height) {
+    Shot(right);
+    ScriptSlots[781] = 0;
+    ScriptSlots[780] = kind_pick;
+    if (height != 0) SpriteY[FindSprite(6311)] = height;
+  }
+  // Flies it until it is gone; the x positions on the way.
+  static std::vector<int> Fly(bool right) {
+    std::vector<int> xs;
+    for (int i = 0; i < 3000 && Alive(6311); ++i) {
+      xs.push_back(X(6311));
+      Shot(right);
+    }
+    return xs;
+  }
+};
+
+TEST_F(EndShotTest, TheLaunchTakesTheHerosPlaceAndTheHeightOfTheFlatKinds) {
+  const struct {
+    int pick;
+    int y;  // with both picks at 5
+  } cases[] = {{0, 784}, {1, 799}, {2, 784}, {3, 784}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "pick " << c.pick);
+    SpriteCount = 0;
+    Pick() = c.pick;
+    ScriptSlots[754] = 2;
+    ScriptSlots[781] = 7;
+    View(3400, 690);
+    Shot(false);
+    EXPECT_EQ(X(6311), 3552);
+    EXPECT_EQ(Y(6311), c.y);
+    EXPECT_EQ(ScriptSlots[355], 3464);
+    EXPECT_EQ(ScriptSlots[356], 784);
+    EXPECT_EQ(ScriptSlots[754], 3);
+    EXPECT_EQ(ScriptSlots[781], c.pick == 1 ? 0 : 7);
+  }
+}
+
+TEST_F(EndShotTest, TheKindFollowsTheFormationPickAndTheKindPick) {
+  enum Kind { kAimed, kStraight, kBoomerang };
+  const struct {
+    int pick, kind_pick;
+    Kind kind;
+  } cases[] = {
+      {0, 2, kAimed},     {0, 7, kAimed},  {1, 2, kStraight}, {1, 7, kBoomerang},
+      {2, 2, kStraight},  {2, 7, kAimed},  {3, 2, kBoomerang}, {3, 7, kAimed},
+  };
+  for (bool right : {false, true}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << (right ? "right" : "left") << " pick " << c.pick << " kind pick "
+                                      << c.kind_pick);
+      SpriteCount = 0;
+      ScriptSlots[355] = 0;
+      Pick() = c.pick;
+      View(right ? 3600 : 3400, 600);  // aimed: toward (3664 or 3464, 694)
+      Launch(right, c.kind_pick, c.kind == kAimed ? 0 : 769);
+      HeroAway();
+      const int y0 = Y(6311);
+      Shot(right);
+      if (c.kind == kAimed) {
+        EXPECT_EQ(Y(6311), y0 - 2);
+        EXPECT_EQ(X(6311), (right ? 3516 : 3552) + (right ? 2 : -2));
+        continue;
+      }
+      EXPECT_EQ(Y(6311), y0);
+      const std::vector<int> xs = Fly(right);
+      const int far = right ? *std::max_element(xs.begin(), xs.end()) : *std::min_element(xs.begin(), xs.end());
+      const int last = xs.back();
+      if (c.kind == kStraight) {
+        // Out to the room's edge and gone there.
+        EXPECT_EQ(last, far);
+        EXPECT_EQ(ScriptSlots[355], -3);
+      } else {
+        // Out, round and back toward the wall.
+        EXPECT_NE(last, far);
+        EXPECT_TRUE(right ? last < 3532 : last > 3530) << last;
+        EXPECT_EQ(ScriptSlots[355], -3);
+      }
+    }
+  }
+}
+
+TEST_F(EndShotTest, HighFlatShotsPassOverADuckingHeroLowOnesAndAimedOnesHit) {
+  const struct {
+    int pick, kind_pick, height;
+    int movement;
+    bool hit;
+  } cases[] = {
+      {1, 2, 769, 5, false}, {1, 2, 769, 3, true}, {1, 2, 799, 5, true}, {1, 2, 799, 3, true},
+      {3, 2, 769, 5, false}, {3, 2, 799, 5, true}, {0, 2, 0, 5, true},   {0, 2, 0, 3, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "pick " << c.pick << " height " << c.height << " movement " << c.movement);
+    SpriteCount = 0;
+    ScriptSlots[355] = 0;
+    Pick() = c.pick;
+    MovementState = 3;
+    Launch(false, c.kind_pick, c.height);
+    View(3490, 706);  // in the projectile's way
+    MovementState = c.movement;
+    Energy = 5000;
+    StopAllSamples();
+    Shot(false);
+    MovementState = 3;
+    EXPECT_EQ(Energy, c.hit ? 4500 : 5000);
+    EXPECT_EQ(Alive(6311), !c.hit);
+    if (c.hit) {
+      EXPECT_EQ(ScriptSlots[355], -32);
+      EXPECT_EQ(Playing(), std::vector<int>{25});
+      EXPECT_GE(SpriteExplosionTick[FindSprite(204)], 0);
+    }
+  }
+}
+
+TEST_F(EndShotTest, PausesBetweenProjectiles) {
+  Pick() = 1;
+  ScriptSlots[355] = -32;
+  for (int i = 0; i < 32; ++i) Shot(false);
+  EXPECT_EQ(ScriptSlots[355], 0);
+  EXPECT_FALSE(Alive(6311));
+  Shot(false);
+  EXPECT_TRUE(Alive(6311));
+  // Lost below the room: the caller's pause.
+  SpriteY[FindSprite(6311)] = 813;
+  Shot(false);
+  EXPECT_FALSE(Alive(6311));
+  EXPECT_EQ(ScriptSlots[355], -32);
+}
+
+TEST_F(EndShotTest, TheEndEffectsOfBothSides) {
+  const struct {
+    bool right;
+    int pick, kind_pick;
+    int effect;
+  } cases[] = {
+      {false, 0, 2, 23}, {false, 1, 2, 23}, {false, 1, 7, 23}, {false, 2, 2, 23}, {false, 2, 7, 24},
+      {false, 3, 2, 23}, {false, 3, 7, 22}, {true, 0, 2, 23},  {true, 1, 2, 22},  {true, 1, 7, 24},
+      {true, 2, 2, 23},  {true, 2, 7, 24},  {true, 3, 2, 24},  {true, 3, 7, 22},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << (c.right ? "right" : "left") << " pick " << c.pick << " kind pick "
+                                    << c.kind_pick);
+    SpriteCount = 0;
+    ScriptSlots[355] = 0;
+    Pick() = c.pick;
+    View(c.right ? 3480 : 3436, 600);  // aimed: toward (3544 or 3500, 694)
+    Launch(c.right, c.kind_pick, 0);
+    HeroAway();
+    StopAllSamples();
+    Fly(c.right);
+    EXPECT_EQ(Playing(), std::vector<int>{c.effect});
+    EXPECT_GE(SpriteSmallExplosionTick[FindSprite(204)], 0);
+  }
+}
+
+}  // namespace
+}  // namespace level3test
+
+namespace level3test {
+namespace {
+
+class WallTest : public EndRoomTest {
+ protected:
+  void SetUp() override {
+    EndRoomTest::SetUp();
+    LoadTheMap();
+    for (int s : {347, 348, 349, 665, 666, 667}) ScriptSlots[s] = -1;  // the crushers are done
+    ScriptSlots[350] = 1;
+    Quiet();
+  }
+  // No projectile for a long time.
+  static void Quiet() { ScriptSlots[355] = -100000; }
+  static void Tick() {
+    Level3Part3();
+    UpdateEffects();
+    Reap();
+  }
+  static void WallTo(int y) {
+    for (int k = 6295; k <= 6310; ++k) SpriteY[FindSprite(k)] = y + (k >= 6303 ? 62 : 0);
+  }
+  // The wall down and fighting.
+  void Fighting() {
+    while (ScriptSlots[352] == 0) Tick();
+    Quiet();
+  }
+};
+
+TEST_F(WallTest, TheWallSinksInTwoLinesAFrameThenTheBarShows) {
+  int frames = 0;
+  while (ScriptSlots[352] == 0 && frames < 100) {
+    Tick();
+    ++frames;
+  }
+  EXPECT_EQ(frames, 60);
+  EXPECT_EQ(Y(6295), 690);
+  EXPECT_EQ(Y(6303), 752);
+  EXPECT_EQ(X(6295), 3536);
+  EXPECT_EQ(X(6310), 3592);
+  EXPECT_EQ(SpriteHeight[FindSprite(6300)], 62);
+  EXPECT_NE(EnemyEnergy, -9999);
+  EXPECT_EQ(Cell(428, 45), std::make_pair(2, 104));
+}
+
+TEST_F(WallTest, OnlyFlyingShotsInTheBoxOfTheFacingCountWhileTheWallFights) {
+  const struct {
+    int fights, dive, facing;
+    int x, y, phase;
+    int counted;
+  } cases[] = {
+      {1, 0, 0, 3544, 770, -1, 1}, {1, 0, 0, 3567, 799, -1, 1}, {1, 0, 0, 3543, 780, -1, 0},
+      {1, 0, 0, 3568, 780, -1, 0}, {1, 0, 0, 3550, 769, -1, 0}, {1, 0, 0, 3550, 800, -1, 0},
+      {1, 0, 0, 3550, 780, -2, 0}, {1, 2, 0, 3550, 780, -1, 0}, {0, 0, 0, 3550, 780, -1, 0},
+      {1, 0, 1, 3484, 780, -1, 1}, {1, 0, 1, 3524, 780, -1, 1}, {1, 0, 1, 3544, 780, -1, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "fights " << c.fights << " dive " << c.dive << " facing " << c.facing
+                                    << " shot " << c.x << "," << c.y);
+    SpriteCount = 0;
+    HeroShotCount = 0;
+    ShotHitCount = 0;
+    for (int s : {351, 352, 353, 754, 755, 803, 882}) ScriptSlots[s] = 0;
+    Tick();  // the wall appears
+    WallTo(c.fights == 1 ? 690 : 600);
+    ScriptSlots[352] = c.fights;
+    ScriptSlots[755] = c.dive;
+    ScriptSlots[803] = c.facing;
+    EnemyEnergy = 10000;
+    Quiet();
+    const int shot = ShotAt(c.x, c.y, 1, c.phase);
+    Level3Part3();
+    EXPECT_EQ(ScriptSlots[353], c.counted);
+    EXPECT_EQ(EnemyEnergy, 10000 - 208 * c.counted);
+    EXPECT_EQ(ShotHitCount, c.counted);
+    if (c.counted == 1) {
+      EXPECT_EQ(HeroShots[shot].active, 0);
+      EXPECT_EQ(HeroShots[shot].impact_phase, -2);
+    }
+  }
+}
+
+TEST_F(WallTest, TheDiveRisesRainsDropsTurnsAndComesBackDown) {
+  Fighting();
+  for (int dive = 1; dive <= 2; ++dive) {
+    SCOPED_TRACE(testing::Message() << "dive " << dive);
+    ScriptSlots[754] = 5;
+    ScriptSlots[355] = -50;
+    Tick();
+    EXPECT_EQ(ScriptSlots[355], -9);  // pinned, then counted up by the projectile
+    EXPECT_EQ(ScriptSlots[755], 1);
+    int frames = 1;
+    bool drops = false;
+    while (ScriptSlots[755] == 1 && frames < 500) {
+      Tick();
+      ++frames;
+    }
+    EXPECT_LT(Y(6295), 572);
+    EXPECT_EQ(Cell(428, 45), std::make_pair(3, 21));
+    EXPECT_EQ(Cell(418, 45), std::make_pair(1, 24));
+    while (ScriptSlots[755] >= 2 && ScriptSlots[755] <= 100 && frames < 2000) {
+      Tick();
+      ++frames;
+      for (int k : {6461, 6462, 6467, 6468, 6469, 6470}) drops = drops || Alive(k);
+      if (ScriptSlots[755] < 100) { EXPECT_LT(ScriptSlots[355], 0); }
+    }
+    EXPECT_TRUE(drops);
+    EXPECT_EQ(ScriptSlots[755], 101);
+    EXPECT_EQ(ScriptSlots[803], dive == 1 ? 1 : 0);
+    EXPECT_EQ(ScriptSlots[882], dive == 1 ? 1 : 0);
+    while (ScriptSlots[755] == 101 && frames < 3000) {
+      Tick();
+      ++frames;
+    }
+    EXPECT_EQ(ScriptSlots[755], 0);
+    EXPECT_EQ(ScriptSlots[754], 0);
+    EXPECT_GE(Y(6295), 689);
+    if (dive == 1) {
+      EXPECT_EQ(Cell(418, 45), std::make_pair(2, 83));
+    } else {
+      EXPECT_EQ(Cell(428, 45), std::make_pair(2, 104));
+    }
+    for (int i = 0; i < 4; ++i) Tick();
+    EXPECT_EQ(X(6295), dive == 1 ? 3468 : 3536);
+    Quiet();
+  }
+}
+
+TEST_F(WallTest, TheSoundPauses140FramesAfterItsSampleEnded) {
+  View(3465, 706);
+  Fighting();
+  ASSERT_EQ(SpriteOffScreen(6307), 0);
+  EXPECT_GE(SampleChannel(134), 0);
+  EXPECT_EQ(ScriptSlots[884], -140);
+  for (int i = 0; i < 10; ++i) Tick();
+  EXPECT_EQ(ScriptSlots[884], -140);
+  StopSample(134);
+  int frames = 0;
+  while (SampleChannel(134) < 0 && frames < 300) {
+    Tick();
+    ++frames;
+  }
+  EXPECT_EQ(frames, 141);
+  // Not while the wall is up in its dive.
+  StopSample(134);
+  ScriptSlots[884] = 0;
+  ScriptSlots[755] = 2;
+  ScriptSlots[754] = 5;
+  Tick();
+  EXPECT_LT(SampleChannel(134), 0);
+}
+
+TEST_F(WallTest, The49thHitKillsThenExplosionsAPauseOf49FramesAndTheBonus) {
+  Fighting();
+  ScriptSlots[353] = 48;
+  EnemyEnergy = 300;
+  StopAllSamples();
+  ShotAt(3550, 780, 1, -1);
+  Level3Part3();
+  EXPECT_EQ(ScriptSlots[353], -1);
+  EXPECT_EQ(EnemyEnergy, -9999);
+  EXPECT_EQ(ScriptSlots[354], 1);
+  EXPECT_EQ(ScriptSlots[663], 3536);
+  for (int k = 6295; k <= 6310; ++k) EXPECT_FALSE(Alive(k));
+  EXPECT_EQ(Cell(428, 45), std::make_pair(3, 21));
+  EXPECT_EQ(Cell(418, 45), std::make_pair(1, 24));
+  int frames = 1;
+  while (ScriptSlots[353] == -1 && frames < 300) {
+    Tick();
+    ++frames;
+  }
+  EXPECT_EQ(ScriptSlots[353], -2);
+  EXPECT_GE(frames, 95);
+  EXPECT_LE(frames, 105);
+  int pause = 0;
+  while (BonusCountState != 0 && pause < 100) {
+    Tick();
+    ++pause;
+  }
+  EXPECT_EQ(pause - 1, 49);
+  EXPECT_EQ(BonusLeft, 10000);
+  EXPECT_EQ(BonusColumn, 421);
+  EXPECT_EQ(BonusRow, 47);
+}
+
+}  // namespace
+}  // namespace level3test

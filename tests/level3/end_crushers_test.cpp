@@ -1,0 +1,281 @@
+// The end room's crushers and drops: the pass of one crusher at each speed,
+// who gets hurt, the chain, a crusher destroyed in its pass, the choice
+// among the crushers still standing, and the drops of the wall's dives.
+#include <set>
+
+#include "end_fixture.h"
+#include "platform/random.h"
+
+namespace level3test {
+namespace {
+
+class CrusherTest : public EndRoomTest {
+ protected:
+  static void Step() { Crusher(6091, 6092, 6093, 6094, 332, 334, 335, 336, 3520); }
+  static int Links() {
+    int n = 0;
+    for (int k = 6285; k <= 6288; ++k) n += Alive(k) ? 1 : 0;
+    return n;
+  }
+};
+
+TEST_F(CrusherTest, APassComesDownHoldsTwentyEightFramesAndGoesUpByTheSpeed) {
+  const struct {
+    int speed, down_frames, up_frames;
+  } cases[] = {{1, 109, 110}, {2, 55, 55}, {3, 37, 37}, {4, 28, 28}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "speed " << c.speed);
+    SpriteCount = 0;
+    for (int s = 332; s <= 336; ++s) ScriptSlots[s] = 0;
+    ScriptSlots[333] = c.speed;
+    Step();
+    ASSERT_EQ(ScriptSlots[332], 1);
+    EXPECT_EQ(Y(6091), 635);
+    EXPECT_EQ(X(6092), 3536);
+    EXPECT_EQ(Y(6093), 667);
+    EXPECT_EQ(X(6294), 3534);
+    EXPECT_EQ(Y(6294), 628);
+    EXPECT_EQ(SpriteFineX[FindSprite(6294)], 3);
+    int frames = 0;
+    while (ScriptSlots[332] == 1 && frames < 200) {
+      Step();
+      ++frames;
+      if (ScriptSlots[332] == 1) { EXPECT_EQ(Y(6294), Y(6091) - 7); }
+    }
+    EXPECT_EQ(frames, c.down_frames);
+    EXPECT_EQ(Y(6091), 744);
+    EXPECT_EQ(Y(6092), 744);
+    EXPECT_EQ(Y(6093), 776);
+    EXPECT_EQ(Y(6094), 776);
+    // The chain shows a link for every 16 lines below 686.
+    EXPECT_EQ(Links(), ScriptSlots[335] / 16);
+    EXPECT_EQ(ScriptSlots[336], Links());
+    EXPECT_GE(Links(), 3);
+    for (int n = 0; n < Links(); ++n) EXPECT_EQ(Y(6285 + n), 699 + 16 * n);
+    int held = 0;
+    while (ScriptSlots[332] >= 2 && ScriptSlots[332] < 30) {
+      Step();
+      ++held;
+      EXPECT_EQ(Y(6091), 744);
+    }
+    EXPECT_EQ(held, 28);
+    frames = 0;
+    while (ScriptSlots[332] == 30 && frames < 200) {
+      Step();
+      ++frames;
+    }
+    EXPECT_EQ(frames, c.up_frames);
+    EXPECT_EQ(ScriptSlots[332], 0);
+    for (int k : {6091, 6092, 6093, 6094, 6294, 6285}) EXPECT_FALSE(Alive(k)) << k;
+    Reap();
+  }
+}
+
+TEST_F(CrusherTest, OnlyTheLowerPairHurts) {
+  const struct {
+    int view_x, view_y;  // the hero touches ...
+    int cost;
+  } cases[] = {
+      {3460, 660, 0},    // key 1 only
+      {3485, 660, 0},    // key 2 and a chain link
+      {3460, 710, 200},  // key 3 only
+      {3485, 710, 200},  // key 4 only
+  };
+  ScriptSlots[333] = 4;
+  while (ScriptSlots[332] != 2) Step();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "view " << c.view_x << "," << c.view_y);
+    View(c.view_x, c.view_y);
+    ScriptSlots[332] = 2;
+    Energy = 5000;
+    Step();
+    EXPECT_EQ(Energy, 5000 - c.cost);
+  }
+}
+
+TEST_F(CrusherTest, ACrusherDestroyedInItsPassEndsItAndLeavesNothingMoving) {
+  ScriptSlots[333] = 1;
+  for (int i = 0; i < 80; ++i) Step();
+  ASSERT_EQ(ScriptSlots[332], 1);
+  DestroyCrusher(0);
+  EXPECT_EQ(ScriptSlots[347], -1);
+  Reap();
+  Step();
+  EXPECT_EQ(ScriptSlots[332], 0);
+  EXPECT_FALSE(Alive(6294));
+  Reap();
+  // A pass of another crusher begins cleanly.
+  Crusher(6095, 6096, 6097, 6098, 338, 339, 340, 341, 3480);
+  EXPECT_EQ(ScriptSlots[338], 1);
+  EXPECT_EQ(X(6294), 3494);
+}
+
+TEST_F(CrusherTest, TheLooksChangeEveryFiveFrames) {
+  ScriptSlots[333] = 1;
+  Step();
+  std::vector<std::uint8_t*> looks;
+  for (int i = 0; i < 12; ++i) {
+    Step();
+    looks.push_back(SpriteImage[FindSprite(6093)]);
+  }
+  for (int i = 0; i < 12; ++i)
+    EXPECT_EQ(looks[std::size_t(i)], ImageSlots[(i / 5) % 2 == 0 ? 93 : 97]) << i;
+}
+
+class CrusherChoiceTest : public EndRoomTest {};
+
+TEST_F(CrusherChoiceTest, OnlyCrushersStillStandingAreChosenAndTheLastEndsThePhase) {
+  const struct {
+    int hits[3];
+    std::set<int> allowed;  // empty: the wall comes
+  } cases[] = {
+      {{0, 0, 0}, {1, 2, 3}}, {{-1, 0, 0}, {2, 3}}, {{0, -1, 0}, {1, 3}}, {{0, 0, -1}, {1, 2}},
+      {{-1, -1, 0}, {3}},     {{-1, 0, -1}, {2}},   {{0, -1, -1}, {1}},   {{-1, -1, -1}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "hits " << c.hits[0] << c.hits[1] << c.hits[2]);
+    std::set<int> seen;
+    for (int round = 0; round < 40; ++round) {
+      FixedRandomMode = round % 2;
+      ScriptSlots[337] = 0;
+      ScriptSlots[346] = 1;
+      ScriptSlots[350] = 0;
+      for (int n = 0; n < 3; ++n) ScriptSlots[347 + n] = c.hits[n];
+      for (int s = 665; s <= 667; ++s) ScriptSlots[s] = -1;  // no bursts
+      Level3Part3();
+      if (ScriptSlots[350] == 1) seen.insert(0);
+      else seen.insert(ScriptSlots[337]);
+      for (int k = 6091; k <= 6102; ++k) KillSprite(k);
+      KillSprite(6294);
+      Reap();
+    }
+    if (c.allowed.empty()) {
+      EXPECT_EQ(seen, std::set<int>{0});
+    } else {
+      for (int n : seen) EXPECT_TRUE(c.allowed.count(n)) << n;
+      if (c.allowed.size() == 1) { EXPECT_EQ(seen, c.allowed); }
+    }
+  }
+}
+
+TEST_F(CrusherChoiceTest, TheSpeedRisesAtTheFourthNinthAndThirteenthChoice) {
+  std::vector<int> speed;
+  for (int choice = 1; choice <= 14; ++choice) {
+    ScriptSlots[337] = 0;
+    Level3Part3();
+    speed.push_back(ScriptSlots[333]);
+    ScriptSlots[337] = 0;
+    for (int s : {332, 338, 342}) ScriptSlots[s] = 0;
+    for (int k = 6091; k <= 6102; ++k) KillSprite(k);
+    KillSprite(6294);
+    Reap();
+  }
+  EXPECT_EQ(speed, (std::vector<int>{1, 1, 1, 2, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4}));
+}
+
+TEST_F(CrusherChoiceTest, ADestroyedCrusherBurstsSixtyFrames) {
+  ScriptSlots[350] = 1;
+  ScriptSlots[353] = -100;  // nothing of the wall
+  ScriptSlots[348] = -1;
+  int frames = 0;
+  for (int i = 0; i < 70; ++i) {
+    StopAllSamples();
+    Level3Part3();
+    if (ScriptSlots[666] > 0) {
+      ++frames;
+      EXPECT_EQ(Playing(), (std::vector<int>{22, 24}));
+    }
+    BonusCountState = 1;
+    UpdateEffects();
+    Reap();
+  }
+  EXPECT_EQ(frames, 59);
+  EXPECT_EQ(ScriptSlots[666], -1);
+  EXPECT_EQ(ScriptSlots[665], 0);
+}
+
+class DropTest : public EndRoomTest {
+ protected:
+  static void Step() { EndRoomDrop(6467, 870, 871, 5, 200); }
+  // Waits out the delay and lets the drop appear.
+  static void Appear() {
+    for (int i = 0; i < 5; ++i) Step();
+  }
+};
+
+TEST_F(DropTest, ADropWaitsItsDelayAndAppearsAtAnEvenRandomPlace) {
+  std::set<int> xs;
+  for (int round = 0; round < 30; ++round) {
+    for (int i = 0; i < 4; ++i) {
+      Step();
+      EXPECT_FALSE(Alive(6467));
+    }
+    Step();
+    ASSERT_TRUE(Alive(6467));
+    EXPECT_EQ(Y(6467), 636);
+    EXPECT_GE(X(6467), 3444);
+    EXPECT_LE(X(6467), 3600);
+    EXPECT_EQ((X(6467) - 3444) % 2, 0);
+    xs.insert(X(6467));
+    KillSprite(6467);
+    Reap();
+    ScriptSlots[870] = 0;
+  }
+  EXPECT_GT(xs.size(), 5u);
+}
+
+TEST_F(DropTest, ShotDownTouchingAndReachingTheFloor) {
+  const struct {
+    const char* what;
+    int hit;
+    bool touch;
+    int frames;  // falling frames before
+    int cost, effect;
+    bool big;
+  } cases[] = {
+      {"shot down", 1, false, 3, 0, 22, false},
+      {"touch", 0, true, 0, 250, 24, true},
+      {"the floor", 0, false, 54, 0, 22, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SpriteCount = 0;
+    ScriptSlots[870] = 0;
+    ScriptSlots[871] = 0;
+    Energy = 5000;
+    HeroAway();
+    Appear();
+    for (int i = 0; i < c.frames; ++i) Step();
+    EXPECT_TRUE(Alive(6467));
+    if (c.touch) HeroAt(X(6467), Y(6467) + 3);
+    ScriptSlots[871] = c.hit;
+    StopAllSamples();
+    Step();
+    EXPECT_FALSE(Alive(6467));
+    EXPECT_EQ(Energy, 5000 - c.cost);
+    EXPECT_EQ(Playing(), std::vector<int>{c.effect});
+    EXPECT_EQ(ScriptSlots[870], 0);
+    EXPECT_EQ(ScriptSlots[871], 0);
+    const int burst = FindSprite(200);
+    ASSERT_GE(burst, 0);
+    EXPECT_EQ(SpriteExplosionTick[burst] >= 0, c.big);
+  }
+}
+
+TEST_F(DropTest, NoNewDropOnceTheDiveCounterReaches100) {
+  ScriptSlots[755] = 100;
+  for (int i = 0; i < 10; ++i) Step();
+  EXPECT_FALSE(Alive(6467));
+  ScriptSlots[755] = 99;
+  ScriptSlots[870] = 0;
+  Appear();
+  EXPECT_TRUE(Alive(6467));
+  // One already falling goes on.
+  ScriptSlots[755] = 100;
+  const int y = Y(6467);
+  Step();
+  EXPECT_EQ(Y(6467), y + 3);
+}
+
+}  // namespace
+}  // namespace level3test
