@@ -40,7 +40,11 @@ TEST_F(Part1Run, FromStartFourTheFirstFrameHandsOverToTheSecondPart) {
 // onto the third pair, the potion used at its west end (x below 1120): the
 // flyer rebuilds the east pair, then the west pair as the hero rides west on
 // them, and off onto the floor west of the pit; up the steps west of the gate
-// with a jump each while the hazards beside them rest, to the lever level.
+// with a jump each while the hazards beside them rest, to the lever level;
+// west along it and up the ledges under the vents with a jump each to the
+// start room, the start ferry east again and a jump over the hole; in the
+// hall the second guard's five pages turned by fire, the passage opening
+// over 22 frames, and checkpoint 2 reached behind it, its marker flashing.
 TEST_F(Part1Run, FromTheStartTheHeroCrossesTheLowerFloorBeatsTheWitchAndComesBack) {
   const std::vector<std::pair<int, std::string>> events = LoadScript("start0.txt");
   fs::path runs[2];
@@ -55,10 +59,12 @@ TEST_F(Part1Run, FromTheStartTheHeroCrossesTheLowerFloorBeatsTheWitchAndComesBac
     int lost_after_fight = 0, phase_after_restart = -1, potion_used_at_x = -1, east_rebuilt = 0, west_rebuilt = 0;
     bool carried_after_restart = false;
     std::vector<int> pairs_back;
-    int last_x = 0, last_y = 0;
     std::vector<int> pairs_stood_on;
-    int energy_at_steps = -1, last_energy = 0;
-    Play(0, events, 19260, runs[run], [&](std::uint64_t n) {
+    int energy_at_steps = -1, energy_on_lever_level = -1;
+    int x_on_lever_level = -1, y_on_lever_level = -1, start_room_at = -1;
+    std::vector<int> guard_b_pages;
+    int passage_started = -1, passage_open = -1, checkpoint2_at = -1, flash_at_picture = -1;
+    Play(0, events, 21430, runs[run], [&](std::uint64_t n) {
       const int page = ScriptSlots[85];
       if (page > 0 && (pages.empty() || pages.back() != page)) pages.push_back(page);
       if (page == -1 && InventoryCount == 1 && Inventory[0].kind == 17) key_in_bar = true;
@@ -80,10 +86,21 @@ TEST_F(Part1Run, FromTheStartTheHeroCrossesTheLowerFloorBeatsTheWitchAndComesBac
       if (potion_used_at_x < 0 && ScriptSlots[82] == 1) potion_used_at_x = EdgeXAbsPos;
       east_rebuilt = std::max(east_rebuilt, ScriptSlots[79]);
       west_rebuilt = std::max(west_rebuilt, ScriptSlots[78]);
-      last_x = EdgeXAbsPos;
-      last_y = EdgeYAbsPos;
       if (n == 18800) energy_at_steps = Energy;
-      last_energy = Energy;
+      if (n == 19260) {
+        x_on_lever_level = EdgeXAbsPos;
+        y_on_lever_level = EdgeYAbsPos;
+        energy_on_lever_level = Energy;
+      }
+      // Up the ledges: the start room's floor west of the gap.
+      if (n > 19260 && start_room_at < 0 && EdgeYAbsPos == 1106 && HeroOnGround == 1 && EdgeXAbsPos < 282)
+        start_room_at = int(n);
+      const int b_page = ScriptSlots[87];
+      if (b_page > 0 && (guard_b_pages.empty() || guard_b_pages.back() != b_page)) guard_b_pages.push_back(b_page);
+      if (passage_started < 0 && ScriptSlots[90] > 0) passage_started = FrameCounter;
+      if (passage_open < 0 && LevelVars[2] == 1) passage_open = FrameCounter;
+      if (checkpoint2_at < 0 && Level3Checkpoint == 2) checkpoint2_at = int(n);
+      if (n == 21420) flash_at_picture = CheckpointFlashTimer;
       // The hero stands on a ferry pair: its top under his feet, he within
       // the pair's width.
       for (int key : {6012, 6014, 6016}) {
@@ -138,11 +155,19 @@ TEST_F(Part1Run, FromTheStartTheHeroCrossesTheLowerFloorBeatsTheWitchAndComesBac
     EXPECT_EQ(east_rebuilt, 1);
     EXPECT_EQ(west_rebuilt, 1);
     EXPECT_EQ(pairs_back, (std::vector<int>{6016, 6014, 6012}));
-    EXPECT_LT(last_x, 545);  // on the lever level, walking west
-    EXPECT_EQ(last_y, 1290);
-    EXPECT_EQ(last_energy, energy_at_steps);  // the hazards beside the steps rested
+    EXPECT_LT(x_on_lever_level, 545);  // on the lever level, walking west
+    EXPECT_EQ(y_on_lever_level, 1290);
+    EXPECT_EQ(energy_on_lever_level, energy_at_steps);  // the hazards beside the steps rested
+    // Up to the start room and back east to the hall.
+    EXPECT_GT(start_room_at, 19260);
+    EXPECT_EQ(guard_b_pages, (std::vector<int>{1, 2, 3, 4, 5}));
+    ASSERT_GT(passage_started, 0);
+    EXPECT_EQ(passage_open - passage_started, 21);  // counts 1..22, the first in the frame it starts
+    EXPECT_GT(checkpoint2_at, start_room_at);
+    EXPECT_GT(flash_at_picture, 0);
+    EXPECT_EQ(lost_after_fight, 1);
   }
-  SamePictures(runs[0], runs[1], {"guard_a.png", "gate.png", "witch.png", "potion.png", "back.png"});
+  SamePictures(runs[0], runs[1], {"guard_a.png", "gate.png", "witch.png", "potion.png", "back.png", "checkpoint2.png"});
 }
 
 // Start 1 lies behind the gate, west of checkpoint 1. The hero walks east

@@ -14,8 +14,9 @@ namespace level3_map {
 // The west rooms of the first part: the start room (row 77) with the start
 // ferry's gap over the pit and the floor vents, the step down to row 78, the
 // low passage, the guards' hall and checkpoint 2's room behind its passage;
-// below them the lever level (a floor of half tiles, top line 1396) and the
-// steps down to the lower floor.
+// below them the lever level (a floor of half tiles, top line 1396), the
+// ledges from it back up to the start room and the steps down to the lower
+// floor.
 void BuildWestRooms(MapBuilder& m) {
   m.Floor(77, 3, 18);
   m.Floor(77, 37, 48);
@@ -23,13 +24,12 @@ void BuildWestRooms(MapBuilder& m) {
   // Row 78 east of checkpoint 2's room, to X 2000.
   m.Floor(78, 101, 240);
   // The start ferry's gap: open from row 77 down to the frame; the pit's
-  // floor vents in steps rising east, each on a step of rock.
+  // floor vents in steps rising east.
   m.Clear(19, 36, 77, 117);
   const int vents[5][2] = {{28, 81}, {30, 80}, {32, 79}, {34, 78}, {36, 77}};
   for (const auto& v : vents) {
     m.Set(v[0], v[1], 1, kVentTop);
     m.Set(v[0], v[1] + 1, 1, kVentBottom);
-    m.Rock(v[0] - 1, v[0], v[1] + 2, v[1] + 2);
   }
   // The low passage: four rows of headroom under its ceiling.
   m.Rock(50, 58, 70, 73);
@@ -37,6 +37,13 @@ void BuildWestRooms(MapBuilder& m) {
   m.Clear(42, 43, 77, 78);
   // The lever level and its lever cell.
   m.HalfFloor(88, 37, 57);
+  // The way back up: ledges of one row rising west from the lever level's
+  // west end to the start room's floor, climbed with a jump each (the
+  // first is half a row). They pass under the vents and cross them at
+  // column 27, a ledge of one column beside the lowest vent.
+  const int ledges[][3] = {{39, 40, 88}, {37, 38, 87}, {35, 36, 86}, {33, 34, 85}, {31, 32, 84}, {28, 30, 83},
+                           {27, 27, 82}, {25, 26, 81}, {23, 24, 80}, {21, 22, 79}, {19, 20, 78}};
+  for (const auto& l : ledges) m.Rock(l[0], l[1], l[2], l[2]);
   // Steps of one row from the lever level's east end down to the lower
   // floor, west of the gate; each step is solid down to the floor. The last
   // one reaches west of the growing hazard in front of the gate, so the
