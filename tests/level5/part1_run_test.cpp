@@ -116,6 +116,19 @@ Events ShoreKeys() {
     keys.push_back({at, "key down lctrl"});
     keys.push_back({at + 4, "key up lctrl"});
   }
+  // On the climb's lift: firing right at the first creature, a short tap
+  // turns the hero to the hole the next one comes out of (left, right,
+  // left, right), firing on between the taps.
+  const std::pair<int, int> volleys[] = {{4100, 4272}, {4287, 4467}, {4486, 4726}, {4745, 5045}};
+  for (const auto& [first, last] : volleys)
+    for (int at = first; at <= last; at += 12) {
+      keys.push_back({at, "key down lctrl"});
+      keys.push_back({at + 4, "key up lctrl"});
+    }
+  for (const auto& [at, side] : {std::pair{4280, "left"}, {4472, "right"}, {4732, "left"}, {5050, "right"}}) {
+    keys.push_back({at, std::string("key down ") + side});
+    keys.push_back({at + 4, std::string("key up ") + side});
+  }
   return keys;
 }
 
@@ -127,6 +140,8 @@ struct ShoreWatch : vpc::HostSink {
   int highest_over_mouth = 1 << 30, wet_at = -1, checkpoint_before_cave = 0;
   int shaft_top_energy = -1, shaft_bottom_energy = -1, cave_x = -1, cave_y = -1, checkpoint2_at = -1;
   int popups_gone_at = -1, key_at = -1, climb_at = -1, key_at_climb = 0, energy_at_climb = -1;
+  int standing_at_stop[2] = {0, 0};  // retraces on the lift held at stage 4's and 5's stop lines
+  int deepest_after_stop[2] = {0, 0};  // the lowest view Y in that stage once the stop was reached
   void OnRetrace(std::uint64_t retrace) override {
     player.OnRetrace(retrace);
     const int n = int(retrace);
@@ -154,6 +169,12 @@ struct ShoreWatch : vpc::HostSink {
       key_at_climb = ExtraNotCarried(15) == 0;
       energy_at_climb = Energy;
     }
+    for (int k : {4, 5})
+      if (ScriptSlots[83] == k && Y == 1430 - 90 * (k - 2) && ScriptSlots[82] == 1 && HeroOnGround == 1)
+        standing_at_stop[k - 4] += 1;
+    for (int k : {4, 5})
+      if (ScriptSlots[83] == k && standing_at_stop[k - 4] > 0)
+        deepest_after_stop[k - 4] = std::max(deepest_after_stop[k - 4], Y);
     lives = Lives;
     if (n >= limit) throw vpc::HostStop{};
   }
@@ -161,14 +182,15 @@ struct ShoreWatch : vpc::HostSink {
 
 // The start to the climb, twice, with the same pictures: the start, over
 // the mouth, the wall bursting, the air taken, in the shaft, held on the
-// teleporter, the cave's landing, checkpoint 2, the key taken, and riding
-// the climb's lift.
+// teleporter, the cave's landing, checkpoint 2, the key taken, riding the
+// climb's lift past three creatures and standing on it where it waits for
+// the fourth and the fifth.
 TEST_F(Level5Program, KeysPlayFromTheStartToTheClimbWithTheSamePicturesEveryTime) {
   testutil::TempDir dir;
   const Events shots = {{100, "start.png"},        {655, "mouth.png"}, {1238, "wall.png"},  {1270, "air.png"},
                         {2100, "shaft.png"},       {2490, "held.png"}, {2560, "cave.png"}, {3300, "checkpoint2.png"},
-                        {3960, "key.png"},         {4300, "climb.png"}};
-  PlayTwice<ShoreWatch>(dir, 0, ShoreKeys(), shots, 4300, [](const ShoreWatch& w) {
+                        {3960, "key.png"},         {4300, "climb.png"}, {4700, "stop.png"}, {5000, "stop_left.png"}};
+  PlayTwice<ShoreWatch>(dir, 0, ShoreKeys(), shots, 5060, [](const ShoreWatch& w) {
     EXPECT_LT(w.highest_over_mouth, 338);  // in the air over the mouth
     EXPECT_GT(w.wall_opened_at, 1234);
     EXPECT_LT(w.wall_opened_at, 1250);
@@ -188,9 +210,16 @@ TEST_F(Level5Program, KeysPlayFromTheStartToTheClimbWithTheSamePicturesEveryTime
     EXPECT_EQ(w.lives, w.lives_at_start);
     EXPECT_EQ(Level5Checkpoint, 2);
     EXPECT_EQ(Level5Marker1Shown, 1);  // the key spot shows checkpoint 1
-    EXPECT_EQ(ScriptSlots[83], 2);     // the lift waits at the first climb creature
-    EXPECT_EQ(EdgeXAbsPos, 588);
-    EXPECT_LT(EdgeYAbsPos, 1440);      // carried up from the floor (Y 1506)
+    // The lift stood still at the stop lines of stages 4 and 5 with the
+    // hero on it until that stage's creature burst (the body of the left
+    // one lies beside him: it must leave him the lift's top line).
+    EXPECT_GT(w.standing_at_stop[0], 40);
+    EXPECT_GT(w.standing_at_stop[1], 80);
+    EXPECT_EQ(w.deepest_after_stop[0], 1250);  // he never sank through the lift
+    EXPECT_EQ(w.deepest_after_stop[1], 1160);
+    EXPECT_EQ(ScriptSlots[83], 6);
+    EXPECT_NEAR(EdgeXAbsPos, 588, 1);
+    EXPECT_LE(EdgeYAbsPos, 1160);
     EXPECT_EQ(ExtraNotCarried(15), 0);
     EXPECT_EQ(ExtraNotCarried(35), 0);  // air left, running since the shaft
     EXPECT_LT(ExtraTimer, 2000);

@@ -34,10 +34,17 @@ bool OneOf(const std::string& s, std::initializer_list<const char*> names) {
 // switchable list (26, 55, 61, 66, 72, 80, 81, 83, 84, 86..91).
 constexpr int kRamps[] = {8, 16, 36, 44, 96, 104};
 
+// The wall creatures' bodies are 32x32 pictures of which the game shows and
+// tests only the top 17 lines; the rest stays clear, so that a body beside
+// the climb's lift leaves the lift's top line to the hero's feet.
+int DrawnHeight(const std::string& label, int height) {
+  return StartsWith(label, "MR_R_") || StartsWith(label, "MR_L_") ? std::min(height, 17) : height;
+}
+
 Painter LabelPainter(const std::string& label, int seed) {
   const bool carrier = Level5ImageIsCarrier(label);
   return [label, seed, carrier](Image& image, double scale) {
-    const int w = image.width, h = image.height;
+    const int w = image.width, h = DrawnHeight(label, image.height);
     const int first = kRamps[seed % 6];
     formats::ShadeEllipse(image, w / 2.0, h / 2.0, (w / 2.0 - 0.5) * scale, (h / 2.0 - 0.5) * scale, first, 8);
     if (scale >= 0.9 && w >= 16 && h >= 10) {
