@@ -164,6 +164,9 @@ TEST_F(Level1Run, RecordedWalksGiveTheSamePicturesOnEveryRun) {
       {"dwarves, doors, down to the deep tombs", 3, lower_village.c_str(), {3190, 6950, 8760}},
       // A page of the baby's talk, the father's eye hit, the side area.
       {"from the start to the side area", 0, phase0.c_str(), {3440, 4224, 4860}},
+      // The same script on: the hall's step after the worms, the keys on
+      // their shelf, back in the village, through the key doors.
+      {"from the start through the side area to checkpoint 3", 0, phase0.c_str(), {5900, 8350, 10240, 11280}},
   };
   for (const Walk& w : walks) {
     SCOPED_TRACE(w.name);
@@ -270,18 +273,62 @@ TEST_F(Level1Run, TheLowerVillageIsPlayedDownToTheDeepTombs) {
   EXPECT_GT(arrived, normal_again);
 }
 
-// From checkpoint 2 by the recorded script: the long-jump spot shot from the
-// top of a jump, its extra (the long jump), the climb to the creature's
-// level west of the creature with wall spot B shot on the way, four eye hits from the tops of long jumps and
-// the creature's death series (the normal jump again), both keys, the
-// teleporter back to (1188, 162) in the village's second phase, both key
-// doors opening with their keys and closing behind the hero, checkpoint 3.
-TEST_F(Level1Run, TheSideAreaIsPlayedBackToTheKeyDoorsAndCheckpointThree) {
-  int long_jump = 0, hits = 0, normal_again = 0, keys = 0, back = 0, dead = 0, checkpoint = 0;
+namespace {
+
+// What a run through the level's first phase must show, looked at each
+// retrace until the hero is in the side area: past the guards and over the
+// pit's hole, into the secret room and over its extras 49 and 18 (the long
+// jump), out through its teleporter, BABY2 (not BABY1, the room having been
+// visited), the father beaten by four eye hits fired from the tops of long
+// jumps (the normal jump again after his death series), and out into the
+// side area at (410, 642).
+struct FirstPhaseWatch {
+  int room = 0, long_jump = 0, baby = 0, hits = 0, normal_again = 0, side = 0;
+  std::set<int> pages;
+
+  void Look(std::uint64_t n) {
+    if (side != 0) return;
+    EXPECT_EQ(ScriptSlots[12], 0) << "in the pit at " << n;
+    if (EdgeYAbsPos == 482 && room == 0) room = int(n);
+    if (JumpProfileLength == 56 && long_jump == 0) long_jump = int(n);
+    if (LEVELPART == 1 && ScriptSlots[18] > 0) {
+      pages.insert(ScriptSlots[18]);
+      EXPECT_EQ(ScriptSlots[729], 1);  // BABY2: the room was visited
+      baby = int(n);
+    }
+    if (LEVELPART == 1) hits = std::max(hits, ScriptSlots[24]);
+    if (ScriptSlots[26] == -1 && normal_again == 0) {
+      normal_again = int(n);
+      EXPECT_EQ(JumpProfileLength, 24);
+      EXPECT_EQ(Level1FatherBeaten, 1);
+    }
+    if (LEVELPART == 2 && EdgeXAbsPos == 410 && EdgeYAbsPos == 642) side = int(n);
+  }
+  void Check() const {
+    EXPECT_GT(room, 0);
+    EXPECT_GT(long_jump, room);
+    EXPECT_EQ(pages, (std::set<int>{1, 2, 3, 4}));
+    EXPECT_GT(baby, long_jump);
+    EXPECT_EQ(hits, 4);
+    EXPECT_GT(normal_again, baby);
+    EXPECT_GT(side, normal_again);
+  }
+};
+
+// What a run through the side area and back must show: the long-jump spot
+// shot from the top of a jump, its extra (the long jump), the climb to the
+// creature's level west of the creature with wall spot B shot on the way,
+// four eye hits from the tops of long jumps and the creature's death series
+// (the normal jump again), both keys, the teleporter back to (1188, 162) in
+// the village's second phase, both key doors opening with their keys and
+// closing behind the hero, checkpoint 3. Done once checkpoint 3 is reached.
+struct SideAreaWatch {
+  int long_jump = 0, hits = 0, normal_again = 0, keys = 0, back = 0, checkpoint = 0;
   int spot_b = 0;  // lowest count of wall spot B (-1 revealed, then the hop)
   std::set<int> doors_open, doors_closed;
-  Run(Script("side_area.txt"), 5800, [&](std::uint64_t n) {
-    if (HeroAlive == 0 && dead == 0) dead = int(n);
+
+  bool Done() const { return back > 0 && checkpoint == 3; }
+  void Look(std::uint64_t n) {
     if (LEVELPART == 2) {
       if (JumpProfileLength == 56 && long_jump == 0) long_jump = int(n);
       EXPECT_FALSE(EdgeXAbsPos > 272 && EdgeYAbsPos < 244 && ScriptSlots[115] == 0) << "beside the creature at " << n;
@@ -304,56 +351,67 @@ TEST_F(Level1Run, TheSideAreaIsPlayedBackToTheKeyDoorsAndCheckpointThree) {
         if (ScriptSlots[slot] == -1) doors_open.insert(slot);
         if (ScriptSlots[slot] == -100) doors_closed.insert(slot);
       }
+      if (LEVELPART == 1) checkpoint = Level1Checkpoint;
     }
-    checkpoint = Level1Checkpoint;
-    return !(LEVELPART == 1 && checkpoint == 3);
+  }
+  void Check() const {
+    EXPECT_GT(long_jump, 0);
+    EXPECT_EQ(hits, 4);
+    EXPECT_EQ(spot_b, -13);  // revealed, and its extra hopped out to the end
+    EXPECT_GT(normal_again, long_jump);
+    EXPECT_GT(keys, normal_again);
+    EXPECT_GT(back, keys);
+    EXPECT_EQ(doors_open, (std::set<int>{58, 59}));
+    EXPECT_EQ(doors_closed, (std::set<int>{58, 59}));
+    EXPECT_EQ(checkpoint, 3);
+  }
+};
+
+}  // namespace
+
+TEST_F(Level1Run, TheSideAreaIsPlayedBackToTheKeyDoorsAndCheckpointThree) {
+  SideAreaWatch side;
+  int dead = 0;
+  Run(Script("side_area.txt"), 5800, [&](std::uint64_t n) {
+    if (HeroAlive == 0 && dead == 0) dead = int(n);
+    side.Look(n);
+    return !side.Done();
   }, 2);
   EXPECT_EQ(dead, 0);
-  EXPECT_GT(long_jump, 0);
-  EXPECT_EQ(hits, 4);
-  EXPECT_EQ(spot_b, -13);  // revealed, and its extra hopped out to the end
-  EXPECT_GT(normal_again, long_jump);
-  EXPECT_GT(keys, normal_again);
-  EXPECT_GT(back, keys);
-  EXPECT_EQ(doors_open, (std::set<int>{58, 59}));
-  EXPECT_EQ(doors_closed, (std::set<int>{58, 59}));
-  EXPECT_EQ(checkpoint, 3);
+  side.Check();
 }
 
-// From the start of the level by the recorded script (its first phase): past
-// the guards and over the pit's hole, into the secret room and over its
-// extras 49 and 18 (the long jump), out through its teleporter, BABY2 (not
-// BABY1, the room having been visited), the father beaten by four eye hits
-// fired from the tops of long jumps (the normal jump again after his death
-// series), and out into the side area at (410, 642).
 TEST_F(Level1Run, TheFirstPhaseIsPlayedFromTheStartIntoTheSideArea) {
-  int dead = 0, room = 0, long_jump = 0, baby = 0, hits = 0, normal_again = 0, side = 0;
-  std::set<int> pages;
+  FirstPhaseWatch first;
+  int dead = 0;
   Run(Script("phase0.txt"), 5000, [&](std::uint64_t n) {
     if (HeroAlive == 0 && dead == 0) dead = int(n);
-    EXPECT_EQ(ScriptSlots[12], 0) << "in the pit at " << n;
-    if (EdgeYAbsPos == 482 && room == 0) room = int(n);
-    if (JumpProfileLength == 56 && long_jump == 0) long_jump = int(n);
-    if (LEVELPART == 1 && ScriptSlots[18] > 0) {
-      pages.insert(ScriptSlots[18]);
-      EXPECT_EQ(ScriptSlots[729], 1);  // BABY2: the room was visited
-      baby = int(n);
-    }
-    if (LEVELPART == 1) hits = std::max(hits, ScriptSlots[24]);
-    if (ScriptSlots[26] == -1 && normal_again == 0) {
-      normal_again = int(n);
-      EXPECT_EQ(JumpProfileLength, 24);
-      EXPECT_EQ(Level1FatherBeaten, 1);
-    }
-    if (LEVELPART == 2 && EdgeXAbsPos == 410 && EdgeYAbsPos == 642) side = int(n);
-    return side == 0;
+    first.Look(n);
+    return first.side == 0;
   });
   EXPECT_EQ(dead, 0);
-  EXPECT_GT(room, 0);
-  EXPECT_GT(long_jump, room);
-  EXPECT_EQ(pages, (std::set<int>{1, 2, 3, 4}));
-  EXPECT_GT(baby, long_jump);
-  EXPECT_EQ(hits, 4);
-  EXPECT_GT(normal_again, baby);
-  EXPECT_GT(side, normal_again);
+  first.Check();
+}
+
+// The same script played on in one run: in the side area the hero walks
+// west along the hall past its worms to the step and plays the side area
+// through, back to the key doors and checkpoint 3.
+TEST_F(Level1Run, TheLevelIsPlayedFromTheStartThroughTheSideAreaToCheckpointThree) {
+  FirstPhaseWatch first;
+  SideAreaWatch side;
+  int dead = 0, lowest_energy = 5000;
+  Run(Script("phase0.txt"), 11600, [&](std::uint64_t n) {
+    if (HeroAlive == 0 && dead == 0) dead = int(n);
+    first.Look(n);
+    if (first.side != 0) {
+      side.Look(n);
+      lowest_energy = std::min(lowest_energy, Energy);
+    }
+    return !side.Done();
+  });
+  EXPECT_EQ(dead, 0);
+  EXPECT_GT(lowest_energy, 0);
+  first.Check();
+  side.Check();
+  EXPECT_GT(side.long_jump, first.side);
 }
