@@ -37,6 +37,7 @@ struct Seen {
   int crawlers;            // crawlers and splinters of the broken walker still alive
   int checkpoint;
   int forced_walk, ledge_gunner, route_started, camera_mode;  // NoForcedWalk, [130], [81]
+  int hazards;  // RouteHazards()
 };
 
 // Crawlers (hit slots 645..654, 3 apart) and splinters (657..678) of the big
@@ -46,6 +47,18 @@ int CrawlersAlive() {
   for (int slot = 645; slot <= 678; slot += 3)
     if (ScriptSlots[slot] != -1) ++alive;
   return alive;
+}
+
+// The later route's hazards in play, one bit each: the fireball pair, the
+// rising and the falling fire burst, a floor and a ceiling spike of the later
+// row, a piston pushed out (its clock running).
+int RouteHazards() {
+  int bits = 0;
+  const int keys[] = {5500, 5502, 5506, 5371, 5378};
+  for (int b = 0; b < 5; ++b)
+    if (FindSprite(keys[b]) >= 0) bits |= 1 << b;
+  if (ScriptSlots[207] > 0) bits |= 1 << 5;
+  return bits;
 }
 
 // Replays the script into the machine and notes the game after every retrace.
@@ -62,7 +75,7 @@ struct Player : vpc::HostSink {
                      ScriptSlots[39]},
                     ScriptSlots[45], ScriptSlots[46], InventoryCount, ScriptSlots[57], ScriptSlots[59],
                     ScriptSlots[65], ScriptSlots[642], CrawlersAlive(), Level2Checkpoint(), NoForcedWalk,
-                    ScriptSlots[130], ScriptSlots[81], CameraMode});
+                    ScriptSlots[130], ScriptSlots[81], CameraMode, RouteHazards()});
     if (seen.size() >= retraces) throw vpc::HostStop{};
   }
 };
@@ -98,7 +111,8 @@ class Level2Walk : public ::testing::Test {
 };
 
 // From the later start place the view scrolls right on its own along the
-// last stretch of the route; the hero flies into the teleporter, which holds
+// last stretch of the route; the hero dodges its fireballs, fire bursts and
+// spikes, climbs over the pistons and flies into the teleporter, which holds
 // him 21 frames and then puts him into part 2.
 TEST_F(Level2Walk, TheRouteEndsInTheTeleporterAfterItsHold) {
   const std::vector<Seen> seen = Play(1, "route.txt", 2700);
@@ -115,14 +129,28 @@ TEST_F(Level2Walk, TheRouteEndsInTheTeleporterAfterItsHold) {
   ASSERT_GT(touch, 0u) << "the teleporter was never reached";
   ASSERT_GT(leave, touch);
   ASSERT_GT(arrival, leave);
-  // Up to the teleporter: part 1, the last stage, flying along one line,
-  // unhurt, the view moving right.
+  // Up to the teleporter: part 1, the last stage, inside the corridor,
+  // unhurt, the view moving right, never back.
+  int lowest = seen[start].y, highest = seen[start].y;
   for (std::size_t i = start; i < touch; ++i) {
     ASSERT_EQ(seen[i].part, 1) << i;
     ASSERT_EQ(seen[i].stage, 4) << i;
-    ASSERT_EQ(seen[i].y, 1538) << i;
     ASSERT_EQ(seen[i].energy, 5000) << i;
+    ASSERT_EQ(seen[i].lives, seen[start].lives) << i;
+    if (i > start) {
+      ASSERT_GE(seen[i].x, seen[i - 1].x) << i;
+    }
+    lowest = std::max(lowest, seen[i].y);
+    highest = std::min(highest, seen[i].y);
   }
+  // The dodges move the view: down to the floor spikes' gaps, up over the
+  // pistons.
+  EXPECT_GE(lowest, 1536);
+  EXPECT_LE(highest, 1496);
+  // All of them were there to be dodged.
+  int met = 0;
+  for (std::size_t i = start; i < touch; ++i) met |= seen[i].hazards;
+  EXPECT_EQ(met, 0x3f);
   EXPECT_GT(seen[touch].x, 2150);
   // The hold: the view stands still while the delay counts one a frame up
   // to 21; the frame after it changes the part.

@@ -1,9 +1,9 @@
 // Level 2 part 1 below the middle area: the zigzag shaft with its forced
 // walks, the ledge above the route, the lower level along the auto-scrolling
 // route (flyers, spikes, the gunner at the start, the breakable wall, fire
-// emitters, the falling rock, up-down blocks) and the part-1 end monster in
-// its three forms. Tested in this order every frame, after the zones of the
-// upper level.
+// emitters, the falling rock, up-down blocks, pistons) and the part-1 end
+// monster in its three forms. Tested in this order every frame, after the
+// zones of the upper level.
 #include "engine/blocks.h"
 #include "engine/energy_score.h"
 #include "engine/enemy_bar.h"
@@ -106,6 +106,8 @@ void CountWave(int slot) {
 }
 
 constexpr Wave kWaveUp = {FixedPathFlyerUp, 5320, {680, 682, 684, 686, 690}, 100};
+constexpr Wave kWaveSine = {SineFlyer, 5335, {992, 994, 996, 998, 693}, 140};
+constexpr Wave kWaveLow = {FixedPathFlyer, 5281, {730, 732, 734, 736, 738}, 100};
 
 // The wave's fifth flyer, which carries the wave's extra; the extra routine
 // runs before the flyer in the frame the first four are down.
@@ -138,6 +140,16 @@ void FirstSpikes() {
   static const int kCeiling[][5] = {
       {548, 1517, 5367, 575, 8}, {596, 1533, 5368, 576, 10}, {644, 1485, 5369, 577, 5}, {692, 1533, 5370, 578, 12}};
   Spikes(300, 900, kFloor, 4, kCeiling, 4);
+}
+
+void LaterSpikes() {
+  static const int kFloor[][5] = {{1780, 1629, 5371, 579, 5},  {1836, 1661, 5373, 581, 9},
+                                  {1892, 1613, 5374, 582, 20}, {1940, 1661, 5375, 583, 12},
+                                  {1988, 1661, 5376, 584, 15}, {2036, 1613, 5377, 585, 8}};
+  static const int kCeiling[][5] = {{1780, 1533, 5378, 580, 8},  {1836, 1589, 5379, 586, 18},
+                                    {1892, 1533, 5380, 587, 5},  {1940, 1573, 5381, 588, 12},
+                                    {1988, 1573, 5382, 589, 20}, {2036, 1533, 5383, 590, 10}};
+  Spikes(1500, 3000, kFloor, 6, kCeiling, 6);
 }
 
 // Every 11 counted hits break one row of the two-column wall, five rows in all.
@@ -389,6 +401,26 @@ void LowerLevel() {
   LowerUpDownBlocks();
 }
 
+// The fireballs' rhythm: a random number of short passes, then long ones.
+void FireballRhythm() {
+  int& passes = S(727);
+  int& r = S(728);
+  const int short_passes = LV(12) <= 1 ? 3 : 1;
+  const int short_pause = 3;
+  const int long_pause = LV(12) <= 1 ? 100 : 80;
+  if (LV(12) > 2) return;
+  if (passes == 0) {
+    r = RandomByClock(3);
+    passes = 1;
+  } else if (passes < r + short_passes) {
+    FireballPair(short_pause);
+  } else if (passes < r + 4) {
+    FireballPair(long_pause);
+  } else {
+    passes = 0;
+  }
+}
+
 }  // namespace
 
 void Level2Part1LowerZones() {
@@ -401,4 +433,32 @@ void Level2Part1LowerZones() {
   }
   if (x > 260 && 1250 < y && y < 1290) LedgeWalker();
   if (y > 1400 && x < 5000) LowerLevel();
+  if (y > 1300 && 1165 < x && x < 1700) {
+    CountWave(991);
+    FirstFour(kWaveSine, S(991));
+    FifthFlyer(kWaveSine, S(991), 1013, ExtraDropSine, 21);
+    if (S(1013) > 0) ExtraDropSine(5347, 693, 21, 1013, 1014);
+  }
+  PlaceExtraInZone(1400, 2000, 1300, 1700, 60, 1812, 1663, 595);
+  if (1499 < x && x < 1801 && 1299 < y && y < 1701) FireballRhythm();
+  if (1499 < x && x < 2201 && 1299 < y && y < 1701 && ((1599 < x && x < 2001) || S(203) > 0)) {
+    FireBurstUp(1605, 1795, 5502, 207, 105, 204, 40);
+    FireBurstDown(1645, 1855, 5506, 215, 97, 205, 40);
+  }
+  if (1720 < x && x < 1723 && y > 1300) RemovePlacedExtra(4);
+  if (x > 1730 && y > 1300) {
+    CountWave(729);
+    FirstFour(kWaveLow, S(729));
+    FifthFlyer(kWaveLow, S(729), 742, ExtraDrop, 4);
+  }
+  if (S(742) > 0) ExtraDrop(5293, 738, 4, 742, 743);
+  if (x > 1499 && 1299 < y && y < 1701) LaterSpikes();
+  if (1600 < x && x < 2401 && y > 1300) {
+    S(206) += 1;
+    if (S(206) > 4) S(206) = 0;
+    PistonBlocks(248, 100, 207, 30);
+    PistonBlocks(255, 99, 208, 32);
+    PistonBlocks(262, 100, 209, 38);
+    PistonBlocks(271, 101, 211, 36);
+  }
 }
