@@ -232,3 +232,6 @@ void Level2Part1UpperZones();
 // its lower-level zone.
 void Level2Part1LowerZones();
 void Level2RouteStart();
+// A lost life in either part: the fade, the restart at the last checkpoint and
+// the view let go; true when the rest of the frame is to be skipped.
+bool Level2LostLife();

@@ -107,7 +107,9 @@ void CloseRouteEntrance() {
   ReplaceBlock(34, 102, 2, 90);
 }
 
-bool LostLife() {
+}  // namespace
+
+bool Level2LostLife() {
   if (!((HeroAlive == 0 && FindSprite(199) < 0) || ScriptSlots[1] >= 25)) return false;
   FadeOut();
   RestartAfterDeath();
@@ -116,8 +118,6 @@ bool LostLife() {
   RenderFlag = 0;
   return true;
 }
-
-}  // namespace
 
 void Level2RouteStart() {
   const int x = EdgeXAbsPos;
@@ -168,7 +168,7 @@ void Level2Part1() {
   }
   Falls();
   CloseRouteEntrance();
-  if (LostLife()) return;
+  if (Level2LostLife()) return;
   const int x = EdgeXAbsPos;
   const int y = EdgeYAbsPos;
   if (1120 < x && x < 1160 && y < 260) FullColours();

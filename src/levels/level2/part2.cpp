@@ -1,4 +1,283 @@
-// Level 2's part 2 script.
+// Level 2's part 2 script: the auto-scrolling route with the first helicopter
+// pair, fire emitters, wall targets, floor creatures, the second helicopter
+// pair, the arena with the end monster and the bonus count. After the count
+// the part stays where it is: the hand-over to level 3 is not built yet.
+#include "engine/energy_score.h"
+#include "engine/enemy_bar.h"
+#include "engine/extras.h"
+#include "engine/game_state.h"
+#include "engine/restart.h"
+#include "engine/shots.h"
+#include "engine/sprites.h"
 #include "levels/level2/level2.h"
+#include "levels/level2/level2_private.h"
+#include "levels/level3/zone_extras.h"
+#include "platform/controls.h"
+#include "platform/loaders.h"
+#include "platform/palette.h"
 
-void Level2Part2() {}
+#include <cstring>
+
+namespace {
+
+int& S(int slot) { return ScriptSlots[slot]; }
+
+bool Exists(int key) { return FindSprite(key) >= 0; }
+
+// An extra that pops out of a helicopter once its hits pass a count: called
+// while the hits are above the count and its slot is not finished, or once it
+// has started.
+struct PopOutRule {
+  int hits_slot, above, kind, source, floor_line, slot;
+};
+
+void PopOuts(const PopOutRule (&rules)[8]) {
+  for (const PopOutRule& r : rules)
+    if ((S(r.hits_slot) > r.above && S(r.slot) >= 0) || S(r.slot) > 0)
+      ExtraPopOut(r.kind, r.source, r.floor_line, r.slot);
+}
+
+void Route() {
+  if (CameraMode != 0) return;
+  const int x = EdgeXAbsPos;
+  const int y = EdgeYAbsPos;
+  if (x >= 2259 && Level2RouteStage == 4) {
+    Level2RouteStage = 5;
+    AutoScrollDirection = 5;
+  } else if (y >= 755 && Level2RouteStage == 5) {
+    Level2RouteStage = 6;
+    AutoScrollDirection = 1;
+  }
+  if (x >= 1168 && LEVELPART == 2 && AutoScrollHalfSpeed == 0) AutoScrollHalfSpeed = 1;
+}
+
+// A hopper pair's two sprites appear at their places; the mover does not run
+// in the frame the second one is created.
+// True when the mover may run this frame.
+bool Hoppers(int a, int ax, int ay, int b, int bx, int by, int live_a, int live_b) {
+  if (!Exists(a) && S(live_a) >= 0) CreateSprite(Level2Image(163), Level2Image(163 + 350), a, 32, 32, ax, ay, 1);
+  if (!Exists(b) && S(live_b) >= 0) {
+    CreateSprite(Level2Image(163), Level2Image(163 + 350), b, 32, 32, bx, by, 1);
+    return false;
+  }
+  return true;
+}
+
+void HopperContact(int a, int b) {
+  if (SpriteMissesHero(a) == 0 || SpriteMissesHero(b) == 0) ChangeEnergy(-100);
+}
+
+void WallTargets() {
+  static const int kPairs[7][16] = {
+      {0, 80, 0, 80, 0, 80, 0, 80, 0, 80, 0, 80, 0, 80, 0, 80},
+      {0, 80, 2, 176, 2, 93, 2, 130, 2, 70, 2, 71, 2, 46, 2, 91},
+      {0, 80, 0, 80, 2, 93, 2, 93, 2, 70, 2, 71, 2, 90, 2, 91},
+      {2, 136, 2, 137, 2, 32, 2, 31, 2, 52, 2, 31, 2, 52, 2, 31},
+      {2, 136, 2, 137, 2, 32, 2, 31, 2, 52, 2, 31, 2, 52, 2, 31},
+      {2, 136, 2, 137, 2, 32, 2, 31, 2, 52, 2, 31, 2, 52, 2, 31},
+      {2, 136, 2, 137, 2, 32, 2, 31, 2, 52, 2, 31, 2, 52, 2, 31}};
+  for (int k = 0; k < 7; ++k) {
+    int& hit = S(239 + k);
+    if (hit % 999 > 5 && S(232 + k) < 4) {
+      BlowWallBlocks(hit / 1000, S(232 + k), 232 + k, kPairs[k], 10 * k);
+      hit = 0;
+      break;
+    }
+  }
+  RunBlockFall();
+}
+
+void Walkers() {
+  int& t = S(749);
+  if (EdgeXAbsPos > 2287) {
+    if (t < 0) {
+      t += 1;
+    } else {
+      if (t < 10000) t += 1;
+      if (t > 0) SineWalker(5281, 750, 751, 229, 230);
+      if (t > 100) SineWalker(5284, 752, 753, 231, 232);
+      if (t > 200) SineWalker(5287, 754, 755, 233, 234);
+      if (t > 300) SineWalker(5290, 756, 757, 235, 236);
+      if (t > 400) {
+        if (S(751) == -2 && S(753) == -2 && S(755) == -2 && S(757) == -2 && S(760) == 0)
+          WalkerExtraDrop(5293, 758, 4, 760, 761);
+        SineWalker(5293, 758, 759, 237, 238);
+      }
+    }
+  }
+  if (S(760) > 0) WalkerExtraDrop(5293, 758, 4, 760, 761);
+}
+
+void TableA() {
+  const int x = EdgeXAbsPos;
+  const int y = EdgeYAbsPos;
+  static const PopOutRule kFirstPair[] = {{215, 3, 4, 5511, 364, 537},  {215, 6, 0, 5511, 366, 538},
+                                          {215, 9, 61, 5511, 367, 539}, {215, 16, 12, 5511, 365, 540},
+                                          {216, 3, 6, 5514, 364, 541},  {216, 6, 1, 5514, 366, 542},
+                                          {216, 10, 7, 5514, 364, 543}, {216, 15, 13, 5514, 365, 544}};
+  PopOuts(kFirstPair);
+  if (LevelVars[13] == 1) Level2HeliPathMode();
+  if (LevelVars[13] == 0) Level2HeliDiveMode();
+  Level2HeliClamp();
+  if (1060 <= x && x < 1100) AutoScrollDirection = (S(217) == 1 && S(218) == 1) ? 1 : -99;
+  if (!(x >= 1162 && S(217) == 1 && S(218) == 1) && S(231) == 0) {
+    Level2HeliUpkeep();
+  }
+  if (1223 <= x && x <= 1225 && y <= 280)
+    for (int kind : {4, 61, 6, 7, 0, 1, 12, 13}) RemovePlacedExtra(kind);
+  PlaceExtraInZone(1000, 1400, 1, 400, 63, 1156, 367, 596);
+  if (1120 <= x && x <= 1750) {
+    FireBurstDown(1150, 1300, 5502, 145, 19, 220, 20);
+    FireBurstDown(1150, 1300, 5506, 155, 19, 221, 20);
+    FireBurstDown(1300, 1600, 5531, 165, 19, 222, 20);
+    FireBurstDown(1300, 1600, 5535, 175, 19, 223, 20);
+    FireBurstDown(1300, 1700, 5539, 185, 19, 224, 20);
+    FireBurstUp(1150, 1300, 5543, 140, 22, 225, 20);
+    FireBurstUp(1150, 1300, 5547, 150, 22, 226, 20);
+    FireBurstUp(1200, 1600, 5551, 160, 22, 227, 20);
+    FireBurstUp(1200, 1600, 5555, 170, 22, 228, 20);
+    FireBurstUp(1200, 1700, 5559, 180, 22, 229, 20);
+    FireBurstUp(1200, 1700, 5563, 190, 22, 230, 20);
+  }
+  if (x > 1600) WallTargets();
+  if (x > 1650) {
+    if (Hoppers(5060, 1880, 310, 5061, 1860, 290, 257, 258)) HopperPair(5060, 5061, 1860, 284, 1908, 318, 253, 255, 554, 301);
+    HopperContact(5060, 5061);
+  }
+  if (x > 1700) {
+    if (Hoppers(5062, 1960, 310, 5063, 1940, 290, 259, 260)) HopperPair(5062, 5063, 1940, 284, 1988, 318, 261, 263, 555, 301);
+    HopperContact(5062, 5063);
+  }
+  if (x > 1730) {
+    if (Hoppers(5633, 2040, 310, 5634, 2020, 290, 1018, 1019)) HopperPair(5633, 5634, 2020, 284, 2068, 318, 1015, 1022, 1021, 301);
+    HopperContact(5633, 5634);
+    if (S(1020) == 0) {
+      S(1020) = -1;
+      const int extras[3][3] = {{12, 2038, 333}, {0, 2032, 334}, {20, 2020, 332}};
+      for (const auto& e : extras)
+        if (PlacedExtraGone(e[0]) == 1) PlaceExtra(ExtraImages[e[0]], e[0], e[1], e[2]);
+    }
+  }
+  if (2153 <= x && x <= 2155 && y < 290)
+    for (int kind : {12, 0, 20, 19}) RemovePlacedExtra(kind);
+  if (x > 1800) {
+    FireBurstSidewaysLeft(1800, 3000, 5574, 275, 28, 268, 20);
+    FireBurstSideways(1800, 3000, 5578, 270, 32, 269, 20);
+    FireBurstSidewaysLeft(1800, 3000, 5582, 275, 36, 270, 20);
+    FireBurstSideways(1800, 3000, 5586, 270, 40, 271, 20);
+    FireBurstSidewaysLeft(1800, 3000, 5590, 275, 44, 272, 20);
+  }
+  PlaceExtraInZone(1600, 3000, 300, 2000, 65, 2460, 879, 597);
+  if (y > 600) {
+    static const int kHazards[6][4] = {{2378, 273, 5598, 0}, {2434, 274, 5600, 0}, {2490, 275, 5602, 0},
+                                       {2546, 276, 5604, 0}, {2602, 277, 5606, 0}, {2658, 278, 5608, 0}};
+    static const int kSteady[6][2] = {{40, 44}, {50, 64}, {45, 24}, {55, 34}, {50, 24}, {60, 14}};
+    static const int kSputter[6][2] = {{40, 64}, {50, 74}, {45, 64}, {55, 78}, {50, 84}, {60, 54}};
+    for (int i = 0; i < 6; ++i) {
+      const int* h = kHazards[i];
+      if (LevelVars[14] == 0)
+        Level2FlickerHazard(h[2], h[2] + 1, h[0], 815, 838, kSteady[i][0], kSteady[i][1], h[1]);
+      else
+        Level2FlickerHazardSputter(h[2], h[2] + 1, h[0], 815, 838, kSputter[i][0], kSputter[i][1], h[1]);
+    }
+    if (LevelVars[14] == 1) Walkers();
+    if (LevelVars[14] == 0) {
+      if (Hoppers(5064, 2520, 810, 5065, 2530, 850, 279, 280)) FloorHopperPair(5064, 5065, 2500, 780, 2532, 862, 281, 283, 553, 821);
+      HopperContact(5064, 5065);
+    }
+    if (x > 2400) {
+      BigWalkerCircuit(5350, 556, 557, {201, 202, 203, 204, 205}, {5354, 5355, 5356, 5357}, {559, 562, 565, 568});
+      if (S(557) < 0)
+        PacingQuartet({5354, 5355, 5356, 5357}, {558, 559, 560, 561, 562, 563, 564, 565, 566, 567, 568, 569}, 316,
+                      330, 53, {206, 207, 208, 209});
+    }
+  }
+}
+
+void TableB() {
+  const int x = EdgeXAbsPos;
+  if (x > 2650) Level2CreateSecondHelis();
+  if (2700 < x && x <= 3180) {
+    static const PopOutRule kSecondPair[] = {{291, 3, 4, 5610, 875, 545},   {291, 7, 0, 5610, 875, 546},
+                                             {291, 10, 5, 5610, 875, 547},  {291, 15, 12, 5610, 875, 548},
+                                             {292, 5, 6, 5613, 875, 549},   {292, 8, 1, 5613, 875, 550},
+                                             {292, 10, 62, 5613, 878, 551}, {292, 16, 13, 5613, 875, 552}};
+    PopOuts(kSecondPair);
+  }
+  if (x > 2700 && !(S(293) == 1 && S(294) == 1 && S(482) != 0))
+    Level2SecondHeliFight();
+  else
+    Level2ClearSecondFightShots();
+  if (3170 < x && x < 3180) AutoScrollDirection = (!Exists(5610) && !Exists(5613)) ? 1 : -99;
+  if (3180 < x && x < 3184) {
+    S(293) = 1;
+    S(294) = 1;
+  }
+  if ((x > 3185 && ViewLocked == 0) || S(514) == 1) {
+    JoyFire2 = 1;
+    JoyFire1 = 1;
+  }
+  if (x >= 3191 && SpriteViewLive == 1) {
+    ViewLocked = 1;
+    SpriteViewLive = 0;
+    CameraLeftLimit = 3141;
+    CameraRightLimit = 4000;
+    FrozenViewX = x;
+    FrozenViewY = EdgeYAbsPos;
+    FrozenDisplayOffset = DisplayOffset;
+    S(514) = 1;
+  }
+  if (ViewLocked != 1 || S(293) != 1 || S(294) != 1) return;
+  if (S(296) == 0) {
+    bool quiet = !Exists(5610) && !Exists(5613) && HeroShotCount == 0;
+    for (int k = 5523; k <= 5528; ++k) quiet = quiet && !Exists(k);
+    for (int k = 203; k <= 227; ++k) quiet = quiet && !Exists(k);
+    if (quiet) {
+      S(514) = 2;
+      ShowEnemyBar();
+      LoadLevel2BossImages();
+      S(296) = 1;
+      for (int s = 311; s <= 469; ++s) S(s) = -100;
+    }
+    return;
+  }
+  if (S(478) <= -2) return;
+  if (S(483) == 0) {
+    if (AddVehX > -30) {
+      JoyX = StickLeftFull;
+    } else if (HeroShotCount == 0) {
+      S(483) = 1;
+      LevelVars[kLevel2CheckpointVar] = 100;
+      ShowAltPalette();
+      std::memcpy(MasterPalette, AltPalette, sizeof MasterPalette);
+    }
+    return;
+  }
+  Level2BossFight();
+}
+
+
+}  // namespace
+
+void Level2Part2() {
+  if (Level2FirstCallFlag == 0) {
+    Level2FirstCallFlag = 1;
+    for (int n = 0; n < 5; ++n) TakeWeapon(1);
+  }
+  if (S(517) > 50 && BonusCountState == 1) {
+    StartBonusCount(8000, 388, 52);
+    return;
+  }
+  Level2CheckRestart();
+  Level2Part2AnimateTiles();
+  Level2FlashRestart();
+  if (1 <= S(517) && S(517) <= 50) {
+    S(517) += 1;
+  } else if (S(517) > 50) {
+    return;
+  }
+  Route();
+  if (ViewLocked == 0) TableA();
+  TableB();
+  Level2LostLife();
+}
