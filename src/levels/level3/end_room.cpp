@@ -9,7 +9,6 @@
 #include "engine/energy_score.h"
 #include "engine/game_state.h"
 #include "engine/overlay.h"
-#include "engine/restart.h"
 #include "engine/sprites.h"
 #include "engine/trace.h"
 #include "frontend/frontend.h"
@@ -316,20 +315,6 @@ void BossDeath() {
   }
 }
 
-void DeathHandling() {
-  if (HeroAlive != 0 || FindSprite(199) >= 0) return;
-  InstallMusicIsr();
-  FadeOut();
-  StopAllSamples();
-  ReleaseView();
-  if (Lives == 0) {
-    LevelRunning = 0;
-    return;
-  }
-  RestartAfterDeath();
-  RenderFlag = 0;
-}
-
 }  // namespace
 
 void Level3Part3() {
@@ -353,5 +338,5 @@ void Level3Part3() {
     return;
   }
   StopNonSpeechSamples();
-  DeathHandling();
+  Level3LostLife();
 }
