@@ -90,45 +90,42 @@ std::filesystem::path PlayTwice(const testutil::TempDir& dir, int position, cons
   return dir / "a";
 }
 
-// The start to checkpoint 2: east along the shore's steps and the walk
-// above the lagoon, a jump over the flooded shaft's mouth, on to the hidden
-// wall before the gate, one shot at it (two hits: the weapon fires a pair),
-// a step onto the air behind it, back west and down the mouth, keeping to
-// the shaft's left wall past its creatures' reach, right onto teleporter
-// 7045, in the cave off the landing's east end down to checkpoint 2, east
-// to shoot the two pop-up creatures, the key taken where the second stood
-// and carried to the foot of the climb, whose lift then rises.
+// The start to the climb: east along the shore's steps and the walk above
+// the lagoon, a jump over the flooded shaft's mouth, on to the hidden wall
+// before the gate, one shot at it (two hits: the weapon fires a pair), a
+// step onto the air behind it, back west and down the mouth, keeping to the
+// shaft's left wall past its creatures' reach, right onto teleporter 7045,
+// in the cave off the landing's east end down to checkpoint 2, west to the
+// cave's air (and the energy beside it) and back, east to shoot the two
+// pop-up creatures, the key taken where the second stood and carried to the
+// foot of the climb. On the climb's lift the hero fires a shot every 12
+// frames, and a short tap turns him to the hole the next creature comes out
+// of (even stages right, odd stages left).
 Events ShoreKeys() {
   Events keys = {
-    {30, "key down right"},   {635, "key down space"},  {641, "key up space"},   {1218, "key up right"},
-    {1234, "key down lctrl"}, {1238, "key up lctrl"},   {1240, "key down right"}, {1251, "key up right"},
-    {1252, "key down left"},  {2352, "key up left"},    {2353, "key down right"}, {2461, "key up right"},
-    {2528, "key down right"}, {2687, "key up right"},   {3153, "key down left"},  {3248, "key up left"},
-    {3270, "key down right"}, {3518, "key up right"},   {3718, "key down right"}, {3818, "key up right"},
-    {3851, "key down right"}, {3926, "key up right"},   {3945, "key down right"}, {3988, "key up right"},
+      {30, "key down right"},   {635, "key down space"},  {641, "key up space"},    {1218, "key up right"},
+      {1240, "key down right"}, {1251, "key up right"},   {1252, "key down left"},  {2352, "key up left"},
+      {2353, "key down right"}, {2461, "key up right"},   {2528, "key down right"}, {2687, "key up right"},
+      {3153, "key down left"},  {3248, "key up left"},    {3260, "key down left"},  {3522, "key up left"},
+      {3522, "key down right"}, {3836, "key up right"},   {3838, "key down right"}, {4086, "key up right"},
+      {4286, "key down right"}, {4386, "key up right"},   {4419, "key down right"}, {4494, "key up right"},
+      {4513, "key down right"}, {4556, "key up right"},
   };
-  // Fire, a press every 12 frames: at the first pop-up, then the second.
-  for (int at = 3530; at <= 3710; at += 12) {
-    keys.push_back({at, "key down lctrl"});
-    keys.push_back({at + 4, "key up lctrl"});
+  for (const auto& [at, side] : {std::pair{4848, "left"}, {5040, "right"}, {5300, "left"}, {5618, "right"},
+                                 {5766, "left"}, {6096, "right"}, {6308, "left"}, {6648, "right"},
+                                 {6858, "left"}, {7238, "right"}}) {
+    keys.push_back({at, std::string("key down ") + side});
+    keys.push_back({at + 4, std::string("key up ") + side});
   }
-  for (int at = 3818; at <= 3842; at += 12) {
-    keys.push_back({at, "key down lctrl"});
-    keys.push_back({at + 4, "key up lctrl"});
-  }
-  // On the climb's lift: firing right at the first creature, a short tap
-  // turns the hero to the hole the next one comes out of (left, right,
-  // left, right), firing on between the taps.
-  const std::pair<int, int> volleys[] = {{4100, 4272}, {4287, 4467}, {4486, 4726}, {4745, 5045}};
+  // Fire, a press every 12 frames: the hidden wall, the two pop-ups, the climb.
+  const std::pair<int, int> volleys[] = {{1234, 1234}, {4098, 4278}, {4386, 4410}, {4668, 4836}, {4855, 5035},
+                                         {5054, 5294}, {5313, 5757}, {5776, 6088}, {6107, 6299}, {6318, 6642},
+                                         {6661, 6853}, {6872, 7232}, {7251, 7359}};
   for (const auto& [first, last] : volleys)
     for (int at = first; at <= last; at += 12) {
       keys.push_back({at, "key down lctrl"});
       keys.push_back({at + 4, "key up lctrl"});
     }
-  for (const auto& [at, side] : {std::pair{4280, "left"}, {4472, "right"}, {4732, "left"}, {5050, "right"}}) {
-    keys.push_back({at, std::string("key down ") + side});
-    keys.push_back({at + 4, std::string("key up ") + side});
-  }
   return keys;
 }
 
@@ -140,8 +137,10 @@ struct ShoreWatch : vpc::HostSink {
   int highest_over_mouth = 1 << 30, wet_at = -1, checkpoint_before_cave = 0;
   int shaft_top_energy = -1, shaft_bottom_energy = -1, cave_x = -1, cave_y = -1, checkpoint2_at = -1;
   int popups_gone_at = -1, key_at = -1, climb_at = -1, key_at_climb = 0, energy_at_climb = -1;
-  int standing_at_stop[2] = {0, 0};  // retraces on the lift held at stage 4's and 5's stop lines
-  int deepest_after_stop[2] = {0, 0};  // the lowest view Y in that stage once the stop was reached
+  int most_air_in_cave = -1;
+  // Per climb stage: retraces on the lift held at its stop line, and the
+  // lowest view Y in that stage once the stop was reached.
+  int standing_at_stop[14] = {}, deepest_after_stop[14] = {};
   void OnRetrace(std::uint64_t retrace) override {
     player.OnRetrace(retrace);
     const int n = int(retrace);
@@ -154,7 +153,7 @@ struct ShoreWatch : vpc::HostSink {
       air_timer = ExtraTimer;
     }
     if (ScriptSlots[4] == 1 && wet_at < 0) wet_at = n;
-    if (Y < 1000) checkpoint_before_cave |= Level5Checkpoint;
+    if (Y < 1000 && ScriptSlots[83] == 0) checkpoint_before_cave |= Level5Checkpoint;
     if (Y == 390 && shaft_top_energy < 0) shaft_top_energy = Energy;
     if (Y == 866 && shaft_bottom_energy < 0) shaft_bottom_energy = Energy;
     if (Y > 1000 && cave_x < 0) {
@@ -169,12 +168,12 @@ struct ShoreWatch : vpc::HostSink {
       key_at_climb = ExtraNotCarried(15) == 0;
       energy_at_climb = Energy;
     }
-    for (int k : {4, 5})
-      if (ScriptSlots[83] == k && Y == 1430 - 90 * (k - 2) && ScriptSlots[82] == 1 && HeroOnGround == 1)
-        standing_at_stop[k - 4] += 1;
-    for (int k : {4, 5})
-      if (ScriptSlots[83] == k && standing_at_stop[k - 4] > 0)
-        deepest_after_stop[k - 4] = std::max(deepest_after_stop[k - 4], Y);
+    if (Level5Checkpoint == 2 && ScriptSlots[83] == 0) most_air_in_cave = std::max(most_air_in_cave, ExtraTimer);
+    const int k = ScriptSlots[83];
+    if (k >= 2 && k <= 13) {
+      if (Y == 1430 - 90 * (k - 2) && ScriptSlots[82] == 1 && HeroOnGround == 1) standing_at_stop[k] += 1;
+      if (standing_at_stop[k] > 0) deepest_after_stop[k] = std::max(deepest_after_stop[k], Y);
+    }
     lives = Lives;
     if (n >= limit) throw vpc::HostStop{};
   }
@@ -182,15 +181,16 @@ struct ShoreWatch : vpc::HostSink {
 
 // The start to the climb, twice, with the same pictures: the start, over
 // the mouth, the wall bursting, the air taken, in the shaft, held on the
-// teleporter, the cave's landing, checkpoint 2, the key taken, riding the
-// climb's lift past three creatures and standing on it where it waits for
-// the fourth and the fifth.
+// teleporter, the cave's landing, checkpoint 2, the cave's air, the key
+// taken, riding the climb's lift and standing on it where it waits for a
+// creature, and high up the climb.
 TEST_F(Level5Program, KeysPlayFromTheStartToTheClimbWithTheSamePicturesEveryTime) {
   testutil::TempDir dir;
   const Events shots = {{100, "start.png"},        {655, "mouth.png"}, {1238, "wall.png"},  {1270, "air.png"},
                         {2100, "shaft.png"},       {2490, "held.png"}, {2560, "cave.png"}, {3300, "checkpoint2.png"},
-                        {3960, "key.png"},         {4300, "climb.png"}, {4700, "stop.png"}, {5000, "stop_left.png"}};
-  PlayTwice<ShoreWatch>(dir, 0, ShoreKeys(), shots, 5060, [](const ShoreWatch& w) {
+                        {3560, "cave_air.png"},    {4528, "key.png"},  {4868, "climb.png"}, {5500, "stop.png"},
+                        {7000, "high.png"}};
+  PlayTwice<ShoreWatch>(dir, 0, ShoreKeys(), shots, 7360, [](const ShoreWatch& w) {
     EXPECT_LT(w.highest_over_mouth, 338);  // in the air over the mouth
     EXPECT_GT(w.wall_opened_at, 1234);
     EXPECT_LT(w.wall_opened_at, 1250);
@@ -210,16 +210,23 @@ TEST_F(Level5Program, KeysPlayFromTheStartToTheClimbWithTheSamePicturesEveryTime
     EXPECT_EQ(w.lives, w.lives_at_start);
     EXPECT_EQ(Level5Checkpoint, 2);
     EXPECT_EQ(Level5Marker1Shown, 1);  // the key spot shows checkpoint 1
-    // The lift stood still at the stop lines of stages 4 and 5 with the
-    // hero on it until that stage's creature burst (the body of the left
-    // one lies beside him: it must leave him the lift's top line).
-    EXPECT_GT(w.standing_at_stop[0], 40);
-    EXPECT_GT(w.standing_at_stop[1], 80);
-    EXPECT_EQ(w.deepest_after_stop[0], 1250);  // he never sank through the lift
-    EXPECT_EQ(w.deepest_after_stop[1], 1160);
-    EXPECT_EQ(ScriptSlots[83], 6);
+    EXPECT_GT(w.most_air_in_cave, 2900);  // the cave's air: 3000 frames
+    // The lift stood still at the stop lines of stages 5, 6, 7, 9, 10 and 11
+    // with the hero on it until that stage's creature burst (the body of a
+    // left one lies beside him: it must leave him the lift's top line); he
+    // never sank below the stop line.
+    int held = 0;
+    for (int k = 2; k <= 13; ++k) {
+      SCOPED_TRACE(k);
+      if (w.standing_at_stop[k] > 20) held += 1;
+      if (w.standing_at_stop[k] > 0) {
+        EXPECT_EQ(w.deepest_after_stop[k], 1430 - 90 * (k - 2));
+      }
+    }
+    EXPECT_GE(held, 5);
+    EXPECT_EQ(ScriptSlots[83], 12);
     EXPECT_NEAR(EdgeXAbsPos, 588, 1);
-    EXPECT_LE(EdgeYAbsPos, 1160);
+    EXPECT_LT(EdgeYAbsPos, 620);
     EXPECT_EQ(ExtraNotCarried(15), 0);
     EXPECT_EQ(ExtraNotCarried(35), 0);  // air left, running since the shaft
     EXPECT_LT(ExtraTimer, 2000);

@@ -64,7 +64,6 @@ void AddShoreAndCave(formats::BlockMap& m) {
   FloorRow(m, 29, 38, 78);
   FloorRow(m, 20, 38, 91);
   FloorRow(m, 16, 38, 95);
-  FloorRow(m, 24, 31, 99);
   FloorRow(m, 10, 70, 102);
 }
 
