@@ -178,28 +178,6 @@ void DrawColumnRows(int first, int end, int column0, int d0, const ViewRows& vr)
   }
 }
 
-// Glyph of the playfield font for a character and whether the next one
-// moves a byte further; -1 = nothing drawn.
-int GlyphFor(char c, bool* wide) {
-  *wide = false;
-  if (c >= '0' && c <= '9') return kCommonFontDigits + (c - '0');
-  switch (c) {
-    case 'a': return 71;
-    case 'e': return 72;
-    case 'm': *wide = true; return 73;
-    case ',': return 74;
-    case '.': return 75;
-    case '!': return 76;
-    case '?': return 77;
-    case ' ': return -1;
-    default: break;
-  }
-  char upper = (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
-  if (upper < 'A' || upper > 'Z') return -1;
-  if (upper == 'M' || upper == 'W') *wide = true;
-  return kCommonLetters + (upper - 'A');
-}
-
 // Swaps the frozen view in while SpriteViewLive is 0; the destructor puts
 // the live view back.
 struct FrozenViewScope {
@@ -220,6 +198,26 @@ struct FrozenViewScope {
 };
 
 }  // namespace
+
+int PlayfieldGlyph(char c, bool* wide) {
+  *wide = false;
+  if (c >= '0' && c <= '9') return kCommonFontDigits + (c - '0');
+  switch (c) {
+    case 'a': return 71;
+    case 'e': return 72;
+    case 'm': *wide = true; return 73;
+    case ',': return 74;
+    case '.': return 75;
+    case '!': return 76;
+    case '?': return 77;
+    case ' ': return -1;
+    default: break;
+  }
+  char upper = (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
+  if (upper < 'A' || upper > 'Z') return -1;
+  if (upper == 'M' || upper == 'W') *wide = true;
+  return kCommonLetters + (upper - 'A');
+}
 
 bool MapCellAt(long index, int* sheet, int* tile) {
   if (BlockMap.sheet_plane == nullptr || BlockMap.tile_plane == nullptr) return false;
@@ -448,7 +446,7 @@ void DrawTextLine(int column, int row, const char* text, int line_offset) {
   int extra = 0;
   for (int i = 0; text[i] != '\0'; ++i) {
     bool wide = false;
-    int glyph = GlyphFor(text[i], &wide);
+    int glyph = PlayfieldGlyph(text[i], &wide);
     if (glyph >= 0) {
       std::span<std::uint8_t> bytes = BlockSpan(CommonTable[glyph]);
       PlanarSprite image(bytes.data(), bytes.size());

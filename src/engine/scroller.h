@@ -58,6 +58,9 @@ void RefreshMapRect(int column, int row, int width, int height);
 // Writes the text with the playfield font onto both pages at the map cell
 // (both from 1), line_offset lines below its top.
 void DrawTextLine(int column, int row, const char* text, int line_offset);
+// The CommonTable entry of the playfield font's glyph for a character, and
+// whether the next one moves a byte further; -1 = nothing drawn.
+int PlayfieldGlyph(char c, bool* wide);
 
 // The first map column of the line draws: (ViewOrigin - 95202) / 32.
 int MapColumnBaseFromOrigin();

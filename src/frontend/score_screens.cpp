@@ -1,10 +1,10 @@
 #include "frontend/score_screens.h"
 
-#include <cctype>
 #include <cstring>
 #include <string>
 
 #include "engine/game_state.h"
+#include "engine/scroller.h"
 #include "frontend/frontend.h"
 #include "frontend/menu_assets.h"
 #include "frontend/score_disk.h"
@@ -23,7 +23,6 @@
 namespace {
 
 constexpr int kLineBytes = 108;
-constexpr int kFontFirst = 45;  // CommonTable: A..Z 45..70, a e m 71..73, , . ! ? 74..77, 0..9 78..87
 constexpr int kFontGlyphs = 43;
 constexpr int kFontSizes[kFontGlyphs] = {129, 140, 142, 140, 146, 150, 132, 134, 138, 123, 135, 147, 181, 134, 136,
                                          139, 133, 146, 136, 142, 131, 129, 179, 124, 126, 135, 135, 134, 183, 103,
@@ -33,27 +32,6 @@ constexpr int kYesSlot = 0, kNoSlot = 1;
 constexpr int kYesSize = 2442, kNoSize = 2828;
 constexpr int kYesOffset = 13409, kNoOffset = 13438;  // line 124, pixels 68 and 184
 constexpr int kSuccessFrames = 2500;
-
-// The glyph's CommonTable entry (0: nothing drawn) and whether it is wide.
-int GlyphFor(char c, bool* wide) {
-  *wide = false;
-  if (c >= '0' && c <= '9') return 78 + (c - '0');
-  switch (c) {
-    case 'a': return 71;
-    case 'e': return 72;
-    case 'm': *wide = true; return 73;
-    case ',': return 74;
-    case '.': return 75;
-    case '!': return 76;
-    case '?': return 77;
-    default: break;
-  }
-  const unsigned char u = static_cast<unsigned char>(c);
-  if (!std::isalpha(u) || u > 127) return 0;
-  const char upper = static_cast<char>(std::toupper(u));
-  *wide = upper == 'M' || upper == 'W';
-  return kFontFirst + (upper - 'A');
-}
 
 void ShowPicture320(const char* name) {
   LoadPcModeX(name);
@@ -91,8 +69,8 @@ void DrawModeXText(const char* text, int line) {
   int extra = 0;
   for (int i = 0; i < length; ++i) {
     bool wide = false;
-    const int entry = GlyphFor(text[i], &wide);
-    if (entry == 0) continue;
+    const int entry = PlayfieldGlyph(text[i], &wide);
+    if (entry < 0) continue;
     if (CommonTable[entry]) DrawPlanarSprite(BlockSpan(CommonTable[entry]), line * kLineBytes + start + 2 * i + extra, 0);
     if (wide) ++extra;
   }
