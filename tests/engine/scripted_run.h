@@ -40,6 +40,33 @@ class ScriptedRun : public vpc::HostSink {
   std::function<void(std::uint64_t)> watch_;
 };
 
+// Runs the program in this process on the generated data from start `start`
+// of `level` (-1 its normal start) with `formation` (-1 drawn as the game
+// draws it), `sink` seeing every retrace until it stops the run. `look` is
+// called before the game's state is reset.
+inline void RunDeveloperStart(int level, int start, int formation, vpc::HostSink& sink,
+                              const std::function<void()>& look = {}) {
+  vpc::MachineConfig config;
+  config.data_root = VELDO_TEST_DATA;
+  config.sound = vpc::SoundCardType::kNone;
+  testutil::MachineFixture fx{config};
+  ResetGame();
+  vpc::SetHostSink(&sink);
+  SetDeveloperStart(level, start);
+  SetDeveloperFormation(formation);
+  try {
+    RunGame();
+  } catch (const vpc::HostStop&) {
+  }
+  vpc::SetHostSink(nullptr);
+  if (look) look();
+  RestoreKeyboardVector();
+  SetDeveloperStart(-1, -1);
+  SetDeveloperFormation(-1);
+  ResetGame();
+  FreeArenas();
+}
+
 // Writes the events as a script into `out` ("snapshot NAME" lines get the
 // folder) and plays it from start `start` of `level` (-1 its normal start)
 // with `formation` (-1 drawn as the game draws it). The game's state is
@@ -55,25 +82,8 @@ inline void PlayScript(int level, int start, int formation, const ScriptEvents& 
       file << at << " " << line << "\n";
     }
   }
-  vpc::MachineConfig config;
-  config.data_root = VELDO_TEST_DATA;
-  config.sound = vpc::SoundCardType::kNone;
-  testutil::MachineFixture fx{config};
-  ResetGame();
   ScriptedRun run(script, retraces, std::move(watch));
-  vpc::SetHostSink(&run);
-  SetDeveloperStart(level, start);
-  SetDeveloperFormation(formation);
-  try {
-    RunGame();
-  } catch (const vpc::HostStop&) {
-  }
-  vpc::SetHostSink(nullptr);
-  RestoreKeyboardVector();
-  SetDeveloperStart(-1, -1);
-  SetDeveloperFormation(-1);
-  ResetGame();
-  FreeArenas();
+  RunDeveloperStart(level, start, formation, run);
 }
 
 // Both folders hold the same, non-empty pictures of those names.

@@ -10,8 +10,7 @@
 #include <string>
 
 #include "engine/game_state.h"
-#include "engine/run_game.h"
-#include "engine/rules_fixture.h"
+#include "engine/scripted_run.h"
 #include "host/keynames.h"
 #include "host/snapshot.h"
 #include "machine/keyboard.h"
@@ -56,27 +55,12 @@ class Level6Run : public ::testing::Test {
 };
 
 TEST_F(Level6Run, RunnerSpeedsUpTakesTheForcedJumpAndIsSetUpAgainInTheNextGame) {
-  vpc::MachineConfig config;
-  config.data_root = VELDO_TEST_DATA;
-  config.sound = vpc::SoundCardType::kNone;
-  testutil::MachineFixture fx{config};
-  rulestest::ResetGame();
   KeyScript script(900);
   script.keys[kRightDown] = {"right", true};
   script.keys[kRightUp] = {"right", false};
   script.keys[kEscDown] = {"esc", true};
   script.keys[kEscUp] = {"esc", false};
-  vpc::SetHostSink(&script);
-  SetDeveloperStart(6, -1);
-  try {
-    RunGame();
-  } catch (const vpc::HostStop&) {
-  }
-  vpc::SetHostSink(nullptr);
-  RestoreKeyboardVector();
-  SetDeveloperStart(-1, -1);
-  rulestest::ResetGame();
-  FreeArenas();
+  rulestest::RunDeveloperStart(6, -1, -1, script);
   const std::vector<Frame>& f = script.frames;
   ASSERT_EQ(f.size(), 900u);
   auto at = [&](std::uint64_t retrace) { return f[retrace - 1]; };
@@ -165,12 +149,9 @@ TEST_F(Level6Run, ProgramRunGivesTheSamePicturesEveryTime) {
                                                            data.string() + " --script " + (out / "keys.txt").string());
     EXPECT_EQ(r.code, 0) << r.out.substr(0, 400);
   }
-  for (const Shot& s : shots) {
-    const std::string name = std::string(s.name) + ".png";
-    const formats::Bytes a = formats::ReadBinaryFile(dir / "a" / name);
-    EXPECT_FALSE(a.empty()) << name;
-    EXPECT_EQ(a, formats::ReadBinaryFile(dir / "b" / name)) << name;
-  }
+  std::vector<std::string> names;
+  for (const Shot& s : shots) names.push_back(std::string(s.name) + ".png");
+  rulestest::ExpectSamePictures(dir / "a", dir / "b", names);
   host::Picture stand, jump, between, next;
   ASSERT_TRUE(host::ReadPng((dir / "a" / "stand.png").string(), &stand));
   ASSERT_TRUE(host::ReadPng((dir / "a" / "jump.png").string(), &jump));

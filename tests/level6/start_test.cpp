@@ -4,10 +4,7 @@
 #include <filesystem>
 
 #include "engine/game_state.h"
-#include "engine/run_game.h"
-#include "engine/rules_fixture.h"
-#include "machine/machine.h"
-#include "platform/fatal.h"
+#include "engine/scripted_run.h"
 #include "test_util.h"
 #include "tools/mkdata/formats/file_io.h"
 
@@ -27,29 +24,15 @@ class Level6Start : public ::testing::Test {
 };
 
 TEST_F(Level6Start, TheRunnerStandsAtTheStartView) {
-  vpc::MachineConfig config;
-  config.data_root = VELDO_TEST_DATA;
-  config.sound = vpc::SoundCardType::kNone;
-  testutil::MachineFixture fx{config};
-  rulestest::ResetGame();
   testutil::RetraceLimit limit(kRetraces);
-  vpc::SetHostSink(&limit);
-  SetDeveloperStart(6, -1);
-  try {
-    RunGame();
-  } catch (const vpc::HostStop&) {
-  }
-  vpc::SetHostSink(nullptr);
-  EXPECT_EQ(LevelNumber, 6);
-  EXPECT_EQ(LEVELPART, 2);
-  EXPECT_EQ(HeroOwnFigure, 0);
-  EXPECT_EQ(EdgeXAbsPos, 1078);
-  EXPECT_EQ(EdgeYAbsPos, 274);
-  EXPECT_EQ(HeroOnGround, 1);
-  RestoreKeyboardVector();
-  SetDeveloperStart(-1, -1);
-  rulestest::ResetGame();
-  FreeArenas();
+  rulestest::RunDeveloperStart(6, -1, -1, limit, [] {
+    EXPECT_EQ(LevelNumber, 6);
+    EXPECT_EQ(LEVELPART, 2);
+    EXPECT_EQ(HeroOwnFigure, 0);
+    EXPECT_EQ(EdgeXAbsPos, 1078);
+    EXPECT_EQ(EdgeYAbsPos, 274);
+    EXPECT_EQ(HeroOnGround, 1);
+  });
 }
 
 TEST_F(Level6Start, TwoRunsGiveTheSamePicture) {
