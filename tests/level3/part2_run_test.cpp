@@ -14,10 +14,14 @@ namespace {
 // rises. He fires standing, every 8 retraces; the shots count while the rat
 // is up. The 19th counted hit ends the fight; after the bursts and the
 // sinking the room is left: the level's images back, the view released, the
-// ferry east of the pit made.
+// ferry east of the pit made. He walks to the dip's east end, jumps onto the
+// ferry while it waits at its west end, rides it east and walks off onto the
+// floor beyond the pit, never falling into it.
 TEST_F(Part1Run, FromStartFourTheRatIsBeatenByShotsFromTheDip) {
-  std::vector<std::pair<int, std::string>> events = {{400, "snapshot rat_fight.png"},
-                                                     {1100, "snapshot rat_beaten.png"}};
+  std::vector<std::pair<int, std::string>> events = {
+      {400, "snapshot rat_fight.png"}, {1040, "snapshot rat_beaten.png"}, {1060, "key down right"},
+      {1115, "key down space"},        {1119, "key up space"},            {1150, "key up right"},
+      {1200, "snapshot ferry.png"},    {1250, "key down right"},          {1400, "key up right"}};
   for (int r = 200; r < 700; r += 8) {
     events.push_back({r, "key down lctrl"});
     events.push_back({r + 3, "key up lctrl"});
@@ -31,8 +35,9 @@ TEST_F(Part1Run, FromStartFourTheRatIsBeatenByShotsFromTheDip) {
     std::uint8_t* fight_image = nullptr;
     std::vector<int> hits;  // the hit counter's values as they came
     int entered = -1, left = -1, lives = -1, lives_end = -1;
-    bool locked_in_fight = true, ferry = false;
-    Play(4, events, 1110, runs[run], [&](std::uint64_t n) {
+    bool locked_in_fight = true, ferry = false, fell = false;
+    int carried = 0, end_x = 0, end_y = 0;
+    Play(4, events, 1450, runs[run], [&](std::uint64_t n) {
       if (lives < 0) lives = Lives;
       if (ScriptSlots[242] < 2) level_image = ImageSlots[58];
       if (entered < 0 && ScriptSlots[242] == 2) entered = int(n);
@@ -50,7 +55,15 @@ TEST_F(Part1Run, FromStartFourTheRatIsBeatenByShotsFromTheDip) {
         EXPECT_EQ(RatBossDefeated, 1);
         EXPECT_EQ(EdgeXAbsPos, FrozenViewX);
       }
-      if (left >= 0 && FindSprite(6209) >= 0) ferry = true;
+      const int f = FindSprite(6209);
+      if (left >= 0 && f >= 0) ferry = true;
+      // Standing on the ferry: the height and the span in which it carries him.
+      if (f >= 0 && HeroOnGround == 1 && SpriteY[f] - EdgeYAbsPos == 106 && SpriteX[f] - EdgeXAbsPos >= 49 &&
+          SpriteX[f] - EdgeXAbsPos <= 74)
+        carried += 1;
+      fell = fell || ScriptSlots[2] > 0;
+      end_x = EdgeXAbsPos;
+      end_y = EdgeYAbsPos;
       lives_end = Lives;
     });
     ASSERT_GT(entered, 0);
@@ -64,8 +77,12 @@ TEST_F(Part1Run, FromStartFourTheRatIsBeatenByShotsFromTheDip) {
     EXPECT_EQ(hits, want);
     EXPECT_EQ(lives_end, lives);
     EXPECT_TRUE(ferry);
+    EXPECT_GT(carried, 60);
+    EXPECT_FALSE(fell);
+    EXPECT_GE(end_x, 3745);  // on the floor east of the pit
+    EXPECT_EQ(end_y, 1346);
   }
-  SamePictures(runs[0], runs[1], {"rat_fight.png", "rat_beaten.png"});
+  SamePictures(runs[0], runs[1], {"rat_fight.png", "rat_beaten.png", "ferry.png"});
 }
 
 // From start 5 on the ledge: the hero walks to the ledge's end, where the
@@ -106,7 +123,7 @@ TEST_F(Part1Run, FromStartFiveTheKnightCarriesTheHeroOverTheGapToTheRat) {
       if (in_dip < 0 && ScriptSlots[242] == 2) {
         in_dip = int(n);
         EXPECT_EQ(FrozenViewX, 3586);
-        EXPECT_EQ(FrozenViewY, 1378);
+        EXPECT_EQ(FrozenViewY, 1354);
       }
       if (ScriptSlots[242] == 2) hits = std::max(hits, ScriptSlots[245]);
       defeated = ScriptSlots[246] == 1 && RatBossDefeated == 1 && ViewLocked == 0;

@@ -21,7 +21,7 @@ struct Start {
   int x, y;  // where the hero stands
 };
 constexpr Start kStarts[] = {{0, 183, 1106},  {1, 1528, 1378}, {2, 1393, 1122},
-                             {3, 2152, 610},  {4, 3586, 1378}, {5, 3312, 1330}};
+                             {3, 2152, 610},  {4, 3586, 1354}, {5, 3312, 1330}};
 constexpr int kRetraces = 200;
 
 

@@ -20,12 +20,14 @@ void BuildPart2Rooms(MapBuilder& m) {
   // of one row lead back west up to the ledge.
   for (int i = 0; i < 8; ++i) m.Rock(408 + 2 * i, 409 + 2 * i, 92 + i, 101);
   m.Floor(100, 424, 434);
-  // The rat's room: the dip (row 94) over a wall down to the gap's bottom,
-  // then the pit the rat rises from, open to the frame. Shots fired standing
-  // in the dip fly over the pit into the rat.
-  m.Rock(433, 434, 94, 101);
-  m.Floor(94, 435, 441);
-  m.Rock(435, 441, 95, 101);
+  // The rat's room: the dip, a floor of half tiles (top line 1460, eight
+  // lines below row 92's), over rock down to the gap's bottom, then the pit
+  // the rat rises from, open to the frame. Standing in the dip the hero is
+  // just clear of the pit's zone (view Y 1354), so he can walk to the dip's
+  // east end over the pit's edge and jump onto the ferry waiting at its west
+  // end; his shots fly low enough over the pit into the rat.
+  m.HalfFloor(92, 433, 441);
+  m.Rock(433, 441, 94, 101);
   m.Clear(442, 451, 88, 117);
   // Row 92 again east of the pit, to X 4100, with the two spike pits
   // (bottoms on row 98) and a drop into the lower room between them.
