@@ -1,20 +1,29 @@
 // Level 2's part 2 script: the auto-scrolling route with the first helicopter
 // pair, fire emitters, wall targets, floor creatures, the second helicopter
-// pair, the arena with the end monster and the bonus count. After the count
-// the part stays where it is: the hand-over to level 3 is not built yet.
+// pair, the arena with the end monster, the bonus count and the hand-over to
+// level 3.
 #include "engine/energy_score.h"
 #include "engine/enemy_bar.h"
 #include "engine/extras.h"
 #include "engine/game_state.h"
+#include "engine/level_start.h"
+#include "engine/overlay.h"
+#include "engine/trace.h"
 #include "engine/restart.h"
 #include "engine/shots.h"
 #include "engine/sprites.h"
 #include "levels/level2/level2.h"
 #include "levels/level2/level2_private.h"
+#include "levels/level3/level3.h"
 #include "levels/level3/zone_extras.h"
+#include "machine/dos.h"
+#include "platform/arena.h"
+#include "platform/block_map.h"
+#include "platform/common_data.h"
 #include "platform/controls.h"
 #include "platform/loaders.h"
 #include "platform/palette.h"
+#include "platform/pictures.h"
 
 #include <cstring>
 
@@ -257,6 +266,40 @@ void TableB() {
 }
 
 
+// After the bonus count: level 3 starts in its first part. The six tile
+// sheets are heap blocks and go back; the map planes lie in the asset arena
+// and are only let go of.
+void HandOverToLevel3() {
+  BonusCountState = 1;
+  DriverStop80();
+  FadeOut();
+  for (int s = 0; s < 6; ++s) {
+    FreeHeapBlock(TileSheets[s]);
+    TileSheets[s] = nullptr;
+  }
+  BlockMap.sheet_plane = nullptr;
+  BlockMap.tile_plane = nullptr;
+  DetachHeroOverlay();
+  vpc::DosChDir("..");
+  vpc::DosChDir("l3_dta");
+  LevelNumber = 3;
+  LEVELPART = 1;
+  // A developer start position belongs to the level it was given for.
+  StartPosition = 0;
+  InitLevel3();
+  CameraMode = 1;
+  LoadTileSheet(0, "lev4.pcx");
+  LoadTileSheet(1, "lev42.pcx");
+  LoadTileSheet(2, "lev43blo.pcx");
+  LoadTileSheet(3, "lev43.pcx");
+  LoadLevel3();
+  AddVehX = 0;
+  AddVehY = 0;
+  IdleFrames = 0;
+  StartLevelPart();
+  LEVELPART = 1;
+}
+
 }  // namespace
 
 void Level2Part2() {
@@ -274,6 +317,7 @@ void Level2Part2() {
   if (1 <= S(517) && S(517) <= 50) {
     S(517) += 1;
   } else if (S(517) > 50) {
+    HandOverToLevel3();
     return;
   }
   Route();

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "gen/game_palette.h"
+#include "gen/level3.h"
 #include "gen/registry.h"
 #include "gen/sprite_fit.h"
 #include "gen/status_bar.h"
@@ -331,6 +332,11 @@ void GenerateLevel2Data(const DataRoot& root) {
   root.Write(kLevel2Dir, "Pal.dta", formats::PaletteBytes(palette));
   root.Write(kLevel2Dir, "Pal2.dta", formats::PaletteBytes(AltGamePalette()));
   WriteLevel2Maps(root);
+  // Level 3 entered from level 2's end reads its four tile sheets as
+  // pictures: the same sheets that its own start reads from "pics.fil".
+  const char* level3_sheets[kLevel3Sheets] = {"lev4.pcx", "lev42.pcx", "lev43blo.pcx", "lev43.pcx"};
+  for (int s = 0; s < kLevel3Sheets; ++s)
+    root.Write(kLevel3Dir, level3_sheets[s], formats::WritePcx(PaintLevel3TileSheet(s), palette));
 }
 
 }  // namespace mkdata

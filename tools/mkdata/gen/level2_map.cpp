@@ -182,9 +182,27 @@ formats::BlockMap BuildLevel2Map() {
 
 formats::BlockMap BuildLevel2bMap() {
   MapBuilder m(kLevel2bMapWidth, kLevel2bMapHeight);
-  // The arrival: floor row 23 (view Y 242).
-  m.Room(3, 120, 2, 22);
-  m.FloorRow(3, 120, 23);
+  // The upper route, flown right from the arrival (view Y 242) to X 2259:
+  // open from row 6, floor row 25 (line 380, where the extras that pop out of
+  // the first helicopter pair come to lie).
+  const int turn = ColumnOfUnits(2259);
+  m.Room(3, turn + 26, 6, 24);
+  m.FloorRow(3, turn + 26, 25);
+  // The way down at X 2259 to Y 755, past the sideways fire emitters
+  // (columns 270 and 275, rows 28 to 44).
+  m.Room(turn - 12, turn + 26, 25, 54);
+  // The lower route, flown right from X 2259 over the floor hazards, the
+  // hoppers and walkers and checkpoint 8 into the arena from X 3191: open
+  // from row 36, floor row 55 (line 860, the end monster's base line).
+  m.Room(turn - 12, kLevel2bMapWidth - 2, 36, 54);
+  m.FloorRow(turn - 12, kLevel2bMapWidth - 2, 55);
+  // The seven wall targets stand across the upper route's middle rows; what
+  // a blow leaves of them and the blocks a fall lands are the script's.
+  for (int k = 0; k < 7; ++k)
+    for (int r = 19; r <= 22; ++r) {
+      m.Wall(202 + 10 * k, r);
+      m.Wall(203 + 10 * k, r);
+    }
   return m.Done();
 }
 

@@ -1,0 +1,115 @@
+// Level 2's end in the game's own loop: once the end counter has passed 50
+// the bonus count runs, and the frame after it has finished hands the game
+// over to level 3, which then runs its first part on its own data.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "engine/game_state.h"
+#include "engine/run_game.h"
+#include "engine/rules_fixture.h"
+#include "host/script.h"
+#include "levels/level2/level2_private.h"
+#include "machine/machine.h"
+#include "platform/arena.h"
+#include "platform/block_map.h"
+#include "platform/common_data.h"
+#include "platform/fatal.h"
+#include "test_util.h"
+
+namespace level2test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Seen {
+  int level, part, bonus, counter, map_width, camera_mode, x, y, add_x, add_y, start_position;
+  bool sheets[6];
+  bool heap_sheets[6];
+};
+
+// Marks the monster dead at one retrace (the only state the test writes: the
+// fight itself is played elsewhere) and notes the game after every retrace.
+struct Watcher : vpc::HostSink {
+  std::size_t retraces;
+  std::size_t dead_at;
+  std::vector<Seen> seen;
+  Watcher(std::size_t retraces, std::size_t dead_at) : retraces(retraces), dead_at(dead_at) {}
+  void OnRetrace(std::uint64_t) override {
+    if (seen.size() == dead_at) ScriptSlots[517] = 1;
+    Seen s{LevelNumber, LEVELPART, BonusCountState, ScriptSlots[517], BlockMap.width, CameraMode, EdgeXAbsPos,
+           EdgeYAbsPos, AddVehX, AddVehY, StartPosition, {}, {}};
+    for (int i = 0; i < 6; ++i) {
+      s.sheets[i] = TileSheets[i] != nullptr;
+      s.heap_sheets[i] = IsHeapBlock(TileSheets[i]);
+    }
+    seen.push_back(s);
+    if (seen.size() >= retraces) throw vpc::HostStop{};
+  }
+};
+
+TEST(Level2HandOver, AfterTheBonusCountLevel3StartsInItsFirstPart) {
+  if (!fs::exists(fs::path(VELDO_TEST_DATA) / "l3_dta" / "lev4.pcx")) GTEST_SKIP() << "no level 3 sheets";
+  vpc::MachineConfig config;
+  config.data_root = VELDO_TEST_DATA;
+  config.sound = vpc::SoundCardType::kNone;
+  testutil::MachineFixture fx{config};
+  rulestest::ResetGame();
+  Watcher watcher(1400, 100);
+  vpc::SetHostSink(&watcher);
+  SetDeveloperStart(2, 2);
+  try {
+    RunGame();
+  } catch (const vpc::HostStop&) {
+  }
+  vpc::SetHostSink(nullptr);
+  RestoreKeyboardVector();
+  SetDeveloperStart(-1, -1);
+  rulestest::ResetGame();
+  FreeArenas();
+
+  const std::vector<Seen>& seen = watcher.seen;
+  ASSERT_EQ(seen.size(), 1400u);
+  // Level 2's part 2 with its six heap sheets up to the monster's death.
+  const Seen& before = seen[99];
+  ASSERT_EQ(before.level, 2);
+  ASSERT_EQ(before.part, 2);
+  EXPECT_EQ(before.map_width, 410);
+  EXPECT_EQ(before.start_position, 2);
+  for (int i = 0; i < 6; ++i) EXPECT_TRUE(before.heap_sheets[i]) << i;
+  std::size_t counting = 0, finished = 0, level3 = 0;
+  for (std::size_t i = 100; i < seen.size(); ++i) {
+    if (!counting && seen[i].bonus == 0) counting = i;
+    if (counting && !finished && seen[i].bonus == -1) finished = i;
+    if (!level3 && seen[i].level == 3) level3 = i;
+  }
+  // The count starts once the counter has passed 50 (two retraces a frame).
+  ASSERT_GT(counting, 0u) << "the bonus count never started";
+  EXPECT_GE(counting, 100u + 2 * 50);
+  EXPECT_EQ(seen[counting - 1].counter, 51);
+  EXPECT_EQ(seen[counting].level, 2);
+  ASSERT_GT(finished, counting) << "the bonus count never finished";
+  ASSERT_GT(level3, finished) << "level 3 never started";
+  // Level 3 in its first part from its normal start, on its own map, with
+  // its four sheets read as pictures (heap blocks) and no fifth or sixth.
+  const Seen& after = seen[level3];
+  EXPECT_EQ(after.part, 1);
+  EXPECT_EQ(after.bonus, 1);
+  EXPECT_EQ(after.start_position, 0);
+  EXPECT_EQ(after.camera_mode, 1);
+  EXPECT_EQ(after.add_x, 0);
+  EXPECT_EQ(after.add_y, 0);
+  EXPECT_EQ(after.map_width, 520);
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(after.heap_sheets[i]) << i;
+  for (int i = 4; i < 6; ++i) EXPECT_FALSE(after.sheets[i]) << i;
+  // Level 3 goes on from there by itself: its view starts where its normal
+  // start puts it, and its first part keeps running.
+  for (std::size_t i = level3; i < seen.size(); ++i) {
+    ASSERT_EQ(seen[i].level, 3) << i;
+    ASSERT_EQ(seen[i].part, 1) << i;
+  }
+}
+
+}  // namespace
+}  // namespace level2test
