@@ -89,6 +89,70 @@ TEST_F(Level4Run, FromTheStartRockThreeRunnersAAndTheBoltChainToCheckpointOne) {
 }
 
 
+// From checkpoint 3 with formation 0: to the lift pit's edge, a jump onto
+// the first lift at the bottom of its rest, a ride up and a jump to the
+// second at its bottom, on to the sinking lift (a step off its sinking
+// window holds it), to the fourth and the fifth and over onto the far
+// floor; the two mines of row B shot while lit, then the three spiky
+// bobbers passed under while each is up, and checkpoint 4.
+Events FromCheckpointThreeToCheckpointFour() {
+  Events e = {{1700, "key down lctrl"}, {1900, "key up lctrl"}, {1978, "key down lctrl"}, {2200, "key up lctrl"}};
+  for (const auto& [from, to] : {std::pair{60, 391}, {861, 911}, {949, 959}, {1073, 1143}, {1154, 1235}, {1270, 1287},
+                                 {1313, 1379}, {1387, 1467}, {1549, 1629}, {1902, 1976}, {2202, 2439}, {2607, 2727},
+                                 {2869, 2989}, {3045, 3235}})
+    Press(e, from, "right", to - from);
+  // The six jumps: to the five lifts and off the last.
+  for (int at : {861, 1073, 1171, 1313, 1403, 1559}) Press(e, at, "space", 6);
+  e.push_back({1300, "snapshot lifts.png"});
+  e.push_back({2100, "snapshot mines.png"});
+  e.push_back({3290, "snapshot checkpoint4.png"});
+  Sorted(e);
+  return e;
+}
+
+TEST_F(Level4Run, FromCheckpointThreeTheLiftPitMineRowBAndTheBobbersToCheckpointFour) {
+  std::filesystem::path runs[2];
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    runs[run] = Folder("checkpoint3", run);
+    int lives = -1, lowest_y = 0, across_at = -1, mines_at = -1, checkpoint_at = -1, sunk = 0;
+    int energy_after_mines = 0, end_energy = 0;
+    std::vector<int> lifts_ridden;
+    constexpr int kEnd = 3300;
+    Play(3, 0, FromCheckpointThreeToCheckpointFour(), kEnd, runs[run], [&](std::uint64_t n) {
+      const int at = int(n);
+      if (n == 30) lives = Lives;
+      if (across_at < 0 && n > 100) lowest_y = std::max(lowest_y, EdgeYAbsPos);
+      if (across_at < 0 && EdgeXAbsPos >= 3000 && EdgeYAbsPos == 162) across_at = at;
+      // Which lift the hero stands on: he is over it and its left sprite
+      // lies 104 to 112 lines below him.
+      for (int key = 48; key <= 56; key += 2) {
+        const int i = FindSprite(key);
+        const int x = 2860 + 20 * (key - 48);
+        if (i >= 0 && HeroOnGround == 1 && EdgeXAbsPos > x - 73 && EdgeXAbsPos <= x - 47 &&
+            SpriteY[i] > EdgeYAbsPos + 104 && SpriteY[i] < EdgeYAbsPos + 112 &&
+            (lifts_ridden.empty() || lifts_ridden.back() != key))
+          lifts_ridden.push_back(key);
+      }
+      sunk = std::max(sunk, ScriptSlots[66]);
+      if (mines_at < 0 && ScriptSlots[68] == 2) mines_at = at;
+      if (n == 2250) energy_after_mines = Energy;
+      if (checkpoint_at < 0 && Level4Checkpoint == 4) checkpoint_at = at;
+      if (n == kEnd) end_energy = Energy;
+    });
+    EXPECT_EQ(Lives, lives);
+    EXPECT_EQ(lifts_ridden, (std::vector<int>{48, 50, 52, 54, 56}));
+    EXPECT_LE(lowest_y, 200);  // never below the lifts' reach
+    EXPECT_GT(sunk, 1);        // the sinking lift went down under him
+    ASSERT_GT(across_at, 0);
+    ASSERT_GT(mines_at, across_at);
+    ASSERT_GT(checkpoint_at, mines_at);
+    EXPECT_GT(energy_after_mines, 0);
+    EXPECT_EQ(end_energy, energy_after_mines);  // no bobber touched him
+  }
+  rulestest::ExpectSamePictures(runs[0], runs[1], {"lifts.png", "mines.png", "checkpoint4.png"});
+}
+
 // From checkpoint 4 with formation 1: a jump over rock 70 onto the pillar,
 // a second onto the pillar beyond rock 71, rock 72 crumbles under the hero
 // and he drops into the teleporter room; a jump over the shaft, a wait
