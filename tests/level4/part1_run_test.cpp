@@ -206,6 +206,74 @@ TEST_F(Level4Run, FromCheckpointFourTheBridgeTheTeleporterRoomAndTeleporterSeven
   rulestest::ExpectSamePictures(runs[0], runs[1], {"room.png", "ledge.png"});
 }
 
+// From checkpoint 4 through teleporter 75 as above, then east on the ledge:
+// the hero stops before each ball of fire row 3 and goes on when the ball
+// has risen out of his reach, likewise under each spiky ball, takes the
+// scroll in a jump straight up from X 4270, turns its five pages with the
+// fire button, jumps onto the ledge and walks up to the key door, which
+// stays shut (no key).
+Events FromCheckpointFourPastFireRowThreeToTheShutKeyDoor() {
+  Events e = {{60, "key down right"}, {200, "key up right"},  {230, "key down right"}, {330, "key up right"},
+              {620, "key down right"}, {630, "key up right"}, {840, "key down right"}, {1104, "key up right"}};
+  for (int at : {126, 230, 886, 2503, 4700, 5080}) Press(e, at, "space", 6);
+  for (const auto& [from, to] : {std::pair{2200, 2886}, {2966, 3046}, {3264, 3344}, {3562, 3642}, {3660, 3804},
+                                 {4008, 4104}, {4170, 4600}, {5000, 5400}})
+    Press(e, from, "right", to - from);
+  Press(e, 4620, "left", 66);
+  for (int at = 4780; at <= 4960; at += 30) Press(e, at, "lctrl", 4);
+  e.push_back({4300, "snapshot balls.png"});
+  e.push_back({4800, "snapshot scroll.png"});
+  e.push_back({5390, "snapshot door.png"});
+  Sorted(e);
+  return e;
+}
+
+TEST_F(Level4Run, FromCheckpointFourFireRowThreeTheSpikyBallsTheScrollAndTheShutKeyDoor) {
+  std::filesystem::path runs[2];
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    runs[run] = Folder("scroll", run);
+    int lives = -1, ledge_at = -1, ledge_energy = 0, lowest_energy = 1 << 30, scroll_at = -1, read_at = -1;
+    int end_x = 0, end_y = 0, door_state = -2;
+    std::vector<int> pages;
+    std::vector<std::pair<int, int>> door;
+    constexpr int kEnd = 5400;
+    Play(4, 1, FromCheckpointFourPastFireRowThreeToTheShutKeyDoor(), kEnd, runs[run], [&](std::uint64_t n) {
+      const int at = int(n);
+      if (n == 30) lives = Lives;
+      if (ledge_at < 0 && n > 2000 && EdgeYAbsPos == 162 && EdgeXAbsPos > 3860) {
+        ledge_at = at;
+        ledge_energy = Energy;
+      }
+      if (ledge_at > 0) lowest_energy = std::min(lowest_energy, Energy);
+      if (scroll_at < 0 && ScriptSlots[354] == 1) scroll_at = at;
+      if (ScriptSlots[354] == 1 && (pages.empty() || pages.back() != ScriptSlots[353])) pages.push_back(ScriptSlots[353]);
+      if (read_at < 0 && ScriptSlots[351] == 1) read_at = at;
+      if (n == kEnd) {
+        end_x = EdgeXAbsPos;
+        end_y = EdgeYAbsPos;
+        door_state = ScriptSlots[345];
+        for (int row = 13; row <= 16; ++row) {
+          const int cell = (row - 1) * BlockMap.width + 535;
+          door.push_back({BlockMap.sheet_plane[cell], BlockMap.tile_plane[cell]});
+        }
+      }
+    });
+    EXPECT_EQ(Lives, lives);
+    ASSERT_GT(ledge_at, 0);
+    EXPECT_EQ(lowest_energy, ledge_energy);  // no fire ball, spiky ball or skull touched him
+    ASSERT_GT(scroll_at, ledge_at);
+    EXPECT_EQ(pages, (std::vector<int>{1, 2, 3, 4, 5}));  // the count of pages drawn
+    ASSERT_GT(read_at, scroll_at);
+    EXPECT_EQ(door_state, 0);
+    EXPECT_EQ(end_y, 146);  // on the ledge before the door
+    EXPECT_GE(end_x, 4348);
+    EXPECT_LT(end_x, 4365);
+    EXPECT_EQ(door, (std::vector<std::pair<int, int>>{{0, 24}, {0, 44}, {0, 44}, {0, 44}}));
+  }
+  rulestest::ExpectSamePictures(runs[0], runs[1], {"balls.png", "scroll.png", "door.png"});
+}
+
 // From checkpoint 4 again, into the teleporter room as above; walking on,
 // the hero drops down the shaft under rock 73 onto the lava room's ledge,
 // walks to the switch and presses it with fire: the wall's cells open, the
