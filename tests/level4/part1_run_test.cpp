@@ -331,6 +331,63 @@ TEST_F(Level4Run, FromCheckpointFourTheShaftTheLedgeAndTheLavaSwitch) {
   rulestest::ExpectSamePictures(runs[0], runs[1], {"switch.png"});
 }
 
+// The lava switch as above, then on east: back down on the room's floor the
+// hero walks onto the bridge over the pit (level with the floor), drops into
+// the cell under the opened wall and jumps out onto the floor beyond; he
+// jumps the four lava holes, each while its bubbles pause, shoots the lower
+// runner standing, and teleporter 86 holds him and takes him up to the
+// ledge at (3871, 162).
+Events FromCheckpointFourOverTheBridgeToTeleporterEightySix() {
+  Events e = FromCheckpointFourDownTheShaftToTheLavaSwitch();
+  for (const auto& [from, to] :
+       {std::pair{2420, 3315}, {3831, 3969}, {4527, 4643}, {5125, 5185}, {5561, 5865}})
+    Press(e, from, "right", to - from);
+  for (int at : {3100, 3199, 3831, 4527, 5125}) Press(e, at, "space", 6);
+  Press(e, 5185, "lctrl", 376);
+  e.push_back({3050, "snapshot bridge.png"});
+  e.push_back({5400, "snapshot runner.png"});
+  e.push_back({5990, "snapshot ledge.png"});
+  Sorted(e);
+  return e;
+}
+
+TEST_F(Level4Run, FromCheckpointFourTheBridgeTheLavaHolesAndTeleporterEightySix) {
+  std::filesystem::path runs[2];
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    runs[run] = Folder("teleporter86", run);
+    int lives = -1, lowest_energy = 1 << 30, bridge_y = 0, dip_y = 0, beyond_y = 0, runner_at = -1;
+    int held_at = -1, teleported_at = -1, end_x = 0, end_y = 0;
+    constexpr int kEnd = 6000;
+    Play(4, 1, FromCheckpointFourOverTheBridgeToTeleporterEightySix(), kEnd, runs[run], [&](std::uint64_t n) {
+      const int at = int(n);
+      if (n == 30) lives = Lives;
+      if (n > 30) lowest_energy = std::min(lowest_energy, Energy);
+      if (n == 3060) bridge_y = EdgeYAbsPos;  // X 3744: over the pit, on the bridge
+      if (n > 3060 && n < 3180) dip_y = std::max(dip_y, EdgeYAbsPos);
+      if (n == 3180) beyond_y = EdgeYAbsPos;
+      if (runner_at < 0 && ScriptSlots[246] == 1) runner_at = at;
+      if (held_at < 0 && n > 5000 && StartDelay >= 0) held_at = at;
+      if (teleported_at < 0 && held_at > 0 && EdgeYAbsPos == 162) teleported_at = at;
+      if (n == kEnd) {
+        end_x = EdgeXAbsPos;
+        end_y = EdgeYAbsPos;
+      }
+    });
+    EXPECT_EQ(Lives, lives);
+    EXPECT_EQ(lowest_energy, 5000);  // no bubble, runner or lava touched him
+    EXPECT_EQ(bridge_y, 754);        // level with the floor
+    EXPECT_EQ(dip_y, 770);
+    EXPECT_EQ(beyond_y, 754);
+    ASSERT_GT(runner_at, 5185);
+    ASSERT_GT(held_at, runner_at);
+    EXPECT_GE(teleported_at - held_at, 42);  // 21 held frames first
+    EXPECT_EQ(end_y, 162);
+    EXPECT_GE(end_x, 3871);
+  }
+  rulestest::ExpectSamePictures(runs[0], runs[1], {"bridge.png", "runner.png", "ledge.png"});
+}
+
 // From checkpoint 1 with formation 0: runner row B falls to the fire (the
 // hero steps back once for runners 14 and 15, short of bolt 12), a jump over
 // the pit, the pumpkin's wall shot down in five stages of 12 hits with the
