@@ -99,8 +99,7 @@ TEST(Level4Data, SpritesParseAtTheirBoxesInShotColours) {
         const int c = decoded.At(x, y);
         if (c == 0) continue;
         ++drawn;
-        const bool top_of_platform = y == 0 && mkdata::Level4PlatformSprite(base);
-        if (top_of_platform) {
+        if (mkdata::Level4SolidSpriteRow(base, y)) {
           EXPECT_TRUE(InRanges(c, {{128, 153}})) << x << "," << y;
         } else {
           EXPECT_TRUE(InRanges(c, {{48, 54}, {78, 92}, {96, 103}, {111, 119}, {194, 228}})) << c;

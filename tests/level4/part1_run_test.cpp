@@ -89,6 +89,70 @@ TEST_F(Level4Run, FromTheStartRockThreeRunnersAAndTheBoltChainToCheckpointOne) {
 }
 
 
+// From checkpoint 3 with formation 0: to the lift pit's edge, a jump onto
+// the first lift at the bottom of its rest, a ride up and a jump to the
+// second at its bottom, on to the sinking lift (a step off its sinking
+// window holds it), to the fourth and the fifth and over onto the far
+// floor; the two mines of row B shot while lit, then the three spiky
+// bobbers passed under while each is up, and checkpoint 4.
+Events FromCheckpointThreeToCheckpointFour() {
+  Events e = {{1700, "key down lctrl"}, {1900, "key up lctrl"}, {1978, "key down lctrl"}, {2200, "key up lctrl"}};
+  for (const auto& [from, to] : {std::pair{60, 391}, {861, 911}, {949, 959}, {1073, 1143}, {1154, 1235}, {1270, 1287},
+                                 {1313, 1379}, {1387, 1467}, {1549, 1629}, {1902, 1976}, {2202, 2439}, {2607, 2727},
+                                 {2869, 2989}, {3045, 3235}})
+    Press(e, from, "right", to - from);
+  // The six jumps: to the five lifts and off the last.
+  for (int at : {861, 1073, 1171, 1313, 1403, 1559}) Press(e, at, "space", 6);
+  e.push_back({1300, "snapshot lifts.png"});
+  e.push_back({2100, "snapshot mines.png"});
+  e.push_back({3290, "snapshot checkpoint4.png"});
+  Sorted(e);
+  return e;
+}
+
+TEST_F(Level4Run, FromCheckpointThreeTheLiftPitMineRowBAndTheBobbersToCheckpointFour) {
+  std::filesystem::path runs[2];
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    runs[run] = Folder("checkpoint3", run);
+    int lives = -1, lowest_y = 0, across_at = -1, mines_at = -1, checkpoint_at = -1, sunk = 0;
+    int energy_after_mines = 0, end_energy = 0;
+    std::vector<int> lifts_ridden;
+    constexpr int kEnd = 3300;
+    Play(3, 0, FromCheckpointThreeToCheckpointFour(), kEnd, runs[run], [&](std::uint64_t n) {
+      const int at = int(n);
+      if (n == 30) lives = Lives;
+      if (across_at < 0 && n > 100) lowest_y = std::max(lowest_y, EdgeYAbsPos);
+      if (across_at < 0 && EdgeXAbsPos >= 3000 && EdgeYAbsPos == 162) across_at = at;
+      // Which lift the hero stands on: he is over it and its left sprite
+      // lies 104 to 112 lines below him.
+      for (int key = 48; key <= 56; key += 2) {
+        const int i = FindSprite(key);
+        const int x = 2860 + 20 * (key - 48);
+        if (i >= 0 && HeroOnGround == 1 && EdgeXAbsPos > x - 73 && EdgeXAbsPos <= x - 47 &&
+            SpriteY[i] > EdgeYAbsPos + 104 && SpriteY[i] < EdgeYAbsPos + 112 &&
+            (lifts_ridden.empty() || lifts_ridden.back() != key))
+          lifts_ridden.push_back(key);
+      }
+      sunk = std::max(sunk, ScriptSlots[66]);
+      if (mines_at < 0 && ScriptSlots[68] == 2) mines_at = at;
+      if (n == 2250) energy_after_mines = Energy;
+      if (checkpoint_at < 0 && Level4Checkpoint == 4) checkpoint_at = at;
+      if (n == kEnd) end_energy = Energy;
+    });
+    EXPECT_EQ(Lives, lives);
+    EXPECT_EQ(lifts_ridden, (std::vector<int>{48, 50, 52, 54, 56}));
+    EXPECT_LE(lowest_y, 200);  // never below the lifts' reach
+    EXPECT_GT(sunk, 1);        // the sinking lift went down under him
+    ASSERT_GT(across_at, 0);
+    ASSERT_GT(mines_at, across_at);
+    ASSERT_GT(checkpoint_at, mines_at);
+    EXPECT_GT(energy_after_mines, 0);
+    EXPECT_EQ(end_energy, energy_after_mines);  // no bobber touched him
+  }
+  rulestest::ExpectSamePictures(runs[0], runs[1], {"lifts.png", "mines.png", "checkpoint4.png"});
+}
+
 // From checkpoint 4 with formation 1: a jump over rock 70 onto the pillar,
 // a second onto the pillar beyond rock 71, rock 72 crumbles under the hero
 // and he drops into the teleporter room; a jump over the shaft, a wait
@@ -140,6 +204,74 @@ TEST_F(Level4Run, FromCheckpointFourTheBridgeTheTeleporterRoomAndTeleporterSeven
     EXPECT_GT(lowest_energy, 4000);
   }
   rulestest::ExpectSamePictures(runs[0], runs[1], {"room.png", "ledge.png"});
+}
+
+// From checkpoint 4 through teleporter 75 as above, then east on the ledge:
+// the hero stops before each ball of fire row 3 and goes on when the ball
+// has risen out of his reach, likewise under each spiky ball, takes the
+// scroll in a jump straight up from X 4270, turns its five pages with the
+// fire button, jumps onto the ledge and walks up to the key door, which
+// stays shut (no key).
+Events FromCheckpointFourPastFireRowThreeToTheShutKeyDoor() {
+  Events e = {{60, "key down right"}, {200, "key up right"},  {230, "key down right"}, {330, "key up right"},
+              {620, "key down right"}, {630, "key up right"}, {840, "key down right"}, {1104, "key up right"}};
+  for (int at : {126, 230, 886, 2503, 4700, 5080}) Press(e, at, "space", 6);
+  for (const auto& [from, to] : {std::pair{2200, 2886}, {2966, 3046}, {3264, 3344}, {3562, 3642}, {3660, 3804},
+                                 {4008, 4104}, {4170, 4600}, {5000, 5400}})
+    Press(e, from, "right", to - from);
+  Press(e, 4620, "left", 66);
+  for (int at = 4780; at <= 4960; at += 30) Press(e, at, "lctrl", 4);
+  e.push_back({4300, "snapshot balls.png"});
+  e.push_back({4800, "snapshot scroll.png"});
+  e.push_back({5390, "snapshot door.png"});
+  Sorted(e);
+  return e;
+}
+
+TEST_F(Level4Run, FromCheckpointFourFireRowThreeTheSpikyBallsTheScrollAndTheShutKeyDoor) {
+  std::filesystem::path runs[2];
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    runs[run] = Folder("scroll", run);
+    int lives = -1, ledge_at = -1, ledge_energy = 0, lowest_energy = 1 << 30, scroll_at = -1, read_at = -1;
+    int end_x = 0, end_y = 0, door_state = -2;
+    std::vector<int> pages;
+    std::vector<std::pair<int, int>> door;
+    constexpr int kEnd = 5400;
+    Play(4, 1, FromCheckpointFourPastFireRowThreeToTheShutKeyDoor(), kEnd, runs[run], [&](std::uint64_t n) {
+      const int at = int(n);
+      if (n == 30) lives = Lives;
+      if (ledge_at < 0 && n > 2000 && EdgeYAbsPos == 162 && EdgeXAbsPos > 3860) {
+        ledge_at = at;
+        ledge_energy = Energy;
+      }
+      if (ledge_at > 0) lowest_energy = std::min(lowest_energy, Energy);
+      if (scroll_at < 0 && ScriptSlots[354] == 1) scroll_at = at;
+      if (ScriptSlots[354] == 1 && (pages.empty() || pages.back() != ScriptSlots[353])) pages.push_back(ScriptSlots[353]);
+      if (read_at < 0 && ScriptSlots[351] == 1) read_at = at;
+      if (n == kEnd) {
+        end_x = EdgeXAbsPos;
+        end_y = EdgeYAbsPos;
+        door_state = ScriptSlots[345];
+        for (int row = 13; row <= 16; ++row) {
+          const int cell = (row - 1) * BlockMap.width + 535;
+          door.push_back({BlockMap.sheet_plane[cell], BlockMap.tile_plane[cell]});
+        }
+      }
+    });
+    EXPECT_EQ(Lives, lives);
+    ASSERT_GT(ledge_at, 0);
+    EXPECT_EQ(lowest_energy, ledge_energy);  // no fire ball, spiky ball or skull touched him
+    ASSERT_GT(scroll_at, ledge_at);
+    EXPECT_EQ(pages, (std::vector<int>{1, 2, 3, 4, 5}));  // the count of pages drawn
+    ASSERT_GT(read_at, scroll_at);
+    EXPECT_EQ(door_state, 0);
+    EXPECT_EQ(end_y, 146);  // on the ledge before the door
+    EXPECT_GE(end_x, 4348);
+    EXPECT_LT(end_x, 4365);
+    EXPECT_EQ(door, (std::vector<std::pair<int, int>>{{0, 24}, {0, 44}, {0, 44}, {0, 44}}));
+  }
+  rulestest::ExpectSamePictures(runs[0], runs[1], {"balls.png", "scroll.png", "door.png"});
 }
 
 // From checkpoint 4 again, into the teleporter room as above; walking on,
@@ -197,6 +329,63 @@ TEST_F(Level4Run, FromCheckpointFourTheShaftTheLedgeAndTheLavaSwitch) {
     EXPECT_EQ(lowest_energy, 5000);
   }
   rulestest::ExpectSamePictures(runs[0], runs[1], {"switch.png"});
+}
+
+// The lava switch as above, then on east: back down on the room's floor the
+// hero walks onto the bridge over the pit (level with the floor), drops into
+// the cell under the opened wall and jumps out onto the floor beyond; he
+// jumps the four lava holes, each while its bubbles pause, shoots the lower
+// runner standing, and teleporter 86 holds him and takes him up to the
+// ledge at (3871, 162).
+Events FromCheckpointFourOverTheBridgeToTeleporterEightySix() {
+  Events e = FromCheckpointFourDownTheShaftToTheLavaSwitch();
+  for (const auto& [from, to] :
+       {std::pair{2420, 3315}, {3831, 3969}, {4527, 4643}, {5125, 5185}, {5561, 5865}})
+    Press(e, from, "right", to - from);
+  for (int at : {3100, 3199, 3831, 4527, 5125}) Press(e, at, "space", 6);
+  Press(e, 5185, "lctrl", 376);
+  e.push_back({3050, "snapshot bridge.png"});
+  e.push_back({5400, "snapshot runner.png"});
+  e.push_back({5990, "snapshot ledge.png"});
+  Sorted(e);
+  return e;
+}
+
+TEST_F(Level4Run, FromCheckpointFourTheBridgeTheLavaHolesAndTeleporterEightySix) {
+  std::filesystem::path runs[2];
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    runs[run] = Folder("teleporter86", run);
+    int lives = -1, lowest_energy = 1 << 30, bridge_y = 0, dip_y = 0, beyond_y = 0, runner_at = -1;
+    int held_at = -1, teleported_at = -1, end_x = 0, end_y = 0;
+    constexpr int kEnd = 6000;
+    Play(4, 1, FromCheckpointFourOverTheBridgeToTeleporterEightySix(), kEnd, runs[run], [&](std::uint64_t n) {
+      const int at = int(n);
+      if (n == 30) lives = Lives;
+      if (n > 30) lowest_energy = std::min(lowest_energy, Energy);
+      if (n == 3060) bridge_y = EdgeYAbsPos;  // X 3744: over the pit, on the bridge
+      if (n > 3060 && n < 3180) dip_y = std::max(dip_y, EdgeYAbsPos);
+      if (n == 3180) beyond_y = EdgeYAbsPos;
+      if (runner_at < 0 && ScriptSlots[246] == 1) runner_at = at;
+      if (held_at < 0 && n > 5000 && StartDelay >= 0) held_at = at;
+      if (teleported_at < 0 && held_at > 0 && EdgeYAbsPos == 162) teleported_at = at;
+      if (n == kEnd) {
+        end_x = EdgeXAbsPos;
+        end_y = EdgeYAbsPos;
+      }
+    });
+    EXPECT_EQ(Lives, lives);
+    EXPECT_EQ(lowest_energy, 5000);  // no bubble, runner or lava touched him
+    EXPECT_EQ(bridge_y, 754);        // level with the floor
+    EXPECT_EQ(dip_y, 770);
+    EXPECT_EQ(beyond_y, 754);
+    ASSERT_GT(runner_at, 5185);
+    ASSERT_GT(held_at, runner_at);
+    EXPECT_GE(teleported_at - held_at, 42);  // 21 held frames first
+    EXPECT_EQ(end_y, 162);
+    EXPECT_GE(end_x, 3871);
+  }
+  rulestest::ExpectSamePictures(runs[0], runs[1], {"bridge.png", "runner.png", "ledge.png"});
 }
 
 // From checkpoint 1 with formation 0: runner row B falls to the fire (the

@@ -61,7 +61,9 @@ Painter BoxPainter(const std::string& base, int seed) {
         }
     }
     if (platform)
-      for (int x = 0; x < w; ++x) image.Set(x, 0, C(kPlatformTop));
+      for (int y = 0; y < h; ++y)
+        if (Level4SolidSpriteRow(base, y))
+          for (int x = 0; x < w; ++x) image.Set(x, y, C(kPlatformTop));
   };
 }
 
@@ -148,6 +150,11 @@ bool Level4PlatformSprite(const std::string& base) {
   static const std::set<std::string> kPlatforms = {"FELS1", "FELS2", "FELS3",   "FELS4",  "LIFT1",
                                                    "LIFT3", "BALLON", "BALLON2", "KNOPF1", "KNOPF2"};
   return kPlatforms.count(base) != 0;
+}
+
+bool Level4SolidSpriteRow(const std::string& base, int y) {
+  if (!Level4PlatformSprite(base)) return false;
+  return y == 0 || (y == 3 && base == "LIFT1");
 }
 
 std::vector<Level4File> Level4ImageFiles() {

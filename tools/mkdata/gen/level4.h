@@ -29,6 +29,12 @@ struct Level4Size {
 Level4Size Level4ImageSize(const std::string& base);
 // Sprites the hero stands on: their top row is in a solid colour.
 bool Level4PlatformSprite(const std::string& base);
+// The rows of a sprite drawn in a solid colour: the top row of a platform;
+// LIFT1 also row 3, since the lava room's floor sprites of that art lie 3
+// lines above the room's floor and the hero walks onto them from it (the
+// row-3 line is level with the floor, the top row is above his foot line
+// and below the lines his side probes test).
+bool Level4SolidSpriteRow(const std::string& base, int y);
 
 // Colours: shots hit sprites in these ranges; the tiles the hero and shots
 // pass use only the passable ranges; solid tiles only 128..153.
