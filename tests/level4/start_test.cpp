@@ -184,16 +184,17 @@ class Level4Walk : public Level4Start {
   }
 };
 
-TEST_F(Level4Walk, WalkingOffTheLastPlatformCostsALifeAndRestartsThere) {
+// East of the last checkpoint the prisoners' door bars the way until its
+// key opens it: the hero walking right stops there.
+TEST_F(Level4Walk, WalkingRightFromTheLastCheckpointStopsAtTheShutDoor) {
   testutil::MachineFixture fx{config};
   RightWalk walk(kFallRetraces);
   Walk(12, walk);
-  EXPECT_GT(walk.furthest_x, 2500);
-  EXPECT_GT(walk.lives_lost_at_x, 0);
-  EXPECT_EQ(Lives, walk.start_lives - 1);
+  EXPECT_EQ(walk.furthest_x, 2489);
+  EXPECT_EQ(walk.lives_lost_at_x, -1);
+  EXPECT_EQ(Lives, walk.start_lives);
   EXPECT_EQ(LEVELPART, 3);
   EXPECT_EQ(Level4Checkpoint, 12);
-  EXPECT_EQ(EdgeXAbsPos, 2451);
   EXPECT_EQ(EdgeYAbsPos, 658);
   EXPECT_EQ(HeroOnGround, 1);
 }

@@ -9,6 +9,7 @@
 #include "engine/sprites.h"
 #include "levels/level4/level4.h"
 #include "levels/level4/level4_private.h"
+#include "levels/level4/part3.h"
 #include "platform/palette.h"
 
 namespace {
@@ -69,6 +70,14 @@ void Level4Part2() {
 void Level4Part3() {
   Level4CheckRestart();
   Level4FlashRestart();
+  Level4Part3TimedExtra();
+  if (Level4Part3EndCount() != 0) return;
+  Level4Part3West();
+  Level4Part3Tower();
+  Level4Part3Upper();
+  Level4Part3Captive();
+  Level4Part3Escort();
+  Level4Part3East();
   // The pit at the east end: the picture slides up as the hero drops.
   if (EdgeYAbsPos >= 709 && EdgeXAbsPos > 2500) {
     ViewLocked = 1;

@@ -1,0 +1,372 @@
+// The east of part 3: the crushers of the narrow passage, the skull pairs
+// above it, the spike room that shuts behind the hero, the two mushroom
+// fields with their spore volleys, the mines, the hopping spores and the
+// final arena with its three skull pairs, whose end starts the count to the
+// next level.
+#include "engine/blocks.h"
+#include "engine/enemy_bar.h"
+#include "engine/energy_score.h"
+#include "engine/game_state.h"
+#include "engine/sprites.h"
+#include "levels/level4/level4_objects.h"
+#include "levels/level4/level4_private.h"
+#include "levels/level4/part3.h"
+
+using namespace part3;
+
+namespace {
+
+constexpr int kSpike = 35;                         // PFEIL
+constexpr int kMushroomTop = 39, kMushroomFoot = 40;  // PILZK1, PILZK2
+constexpr int kSporeFirst = 41, kSporeNext = 42;   // PILZKS-1, PILZKS-2
+constexpr int kMineLit = 44, kMineDark = 45;       // MINE1, MINE2
+
+void Crushers() {
+  const int X = EdgeXAbsPos;
+  if (2850 < X && X < 3585) {
+    if (S(195) == 0 && Exists(156)) KillKeys({155, 156, 157, 158});
+    if (LevelVars[14] != 0) {
+      Stamper(1, 632, 633, 3);
+      Stamper(2, 634, 635, 3);
+      Stamper(3, 636, 637, 4);
+      Stamper(4, 638, 639, 3);
+      Stamper(5, 640, 641, 4);
+    } else {
+      StamperRow();
+    }
+  } else if ((2830 < X && X < 2840) || (3786 < X && X < 3790)) {
+    for (int key = 159; key <= 168; ++key) KillSprite(key);
+  }
+}
+
+void SmallSkulls(int x1, int y1, int x2, int y2, int left_x, int base_y, int right_x,
+                 std::initializer_list<std::initializer_list<int>> skulls) {
+  for (const auto& s : skulls) {
+    const int* v = s.begin();  // key, hit slot, burst key, speed[, right x]
+    const int h = v[1];
+    SmallSkull(x1, y1, x2, y2, v[0], h, h + 1, h + 2, h + 3, left_x, base_y, s.size() > 4 ? v[4] : right_x, v[2],
+               v[3]);
+  }
+}
+
+void SkullPairs() {
+  SkullPair(3108, 50, 4208, 2400, 1065, 1066, 516, 517, 518, 519, 3596, 668, 3700, 229, 1067, 1068, 1069, 1070, 521,
+            522, 525, 526, 529, 530, 533, 534);
+  if (S(516) < 0)
+    SmallSkulls(3108, 50, 4208, 2400, 3596, 681, 3708,
+                {{1067, 520, 231, 2}, {1068, 524, 232, 2}, {1069, 528, 233, 1}, {1070, 532, 234, 1}});
+  SkullPair(3108, 50, 4208, 2400, 1071, 1072, 536, 537, 538, 539, 3428, 668, 3524, 239, 1073, 1074, 1075, 1076, 541,
+            542, 545, 546, 549, 550, 553, 554);
+  if (S(536) < 0)
+    SmallSkulls(3108, 50, 4208, 2400, 3428, 681, 3532,
+                {{1073, 540, 241, 2}, {1074, 544, 242, 2}, {1075, 548, 243, 1}, {1076, 552, 244, 1}});
+}
+
+// ---- spike room ----
+
+void SpikesAt(int first, std::initializer_list<int> xs) {
+  int key = first;
+  for (int x : xs) {
+    if (!Exists(key)) CreateSingle(kSpike, key, x, 654, 0);
+    ++key;
+  }
+}
+
+void ExitStage() {
+  int& c = S(217);
+  if (c <= 0) return;
+  if (c != 4) {
+    c += 1;
+    return;
+  }
+  c = 1;
+  const int stage = S(218);
+  S(218) += 1;
+  if (stage == 0) {
+    SetBlocks({{466, 46, 1, 41}, {466, 47, 0, 24}, {466, 48, 0, 44}});
+  } else if (stage == 1) {
+    SetBlocks({{466, 47, 1, 2}, {466, 48, 0, 24}});
+  } else {
+    ReplaceBlock(466, 48, 1, 22);
+    c = -1;
+    S(214) = 1;
+  }
+}
+
+void SpikeRoom() {
+  const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
+  if (3550 < X && X < 3877) {
+    if (Exists(157)) KillKeys({157, 158});
+    if (X > 3675 && S(212) == 0) {
+      int& c = S(213);
+      if (c == 0) ReplaceBlock(446, 48, 0, 24);
+      if (c == 4) SetBlocks({{446, 47, 0, 24}, {446, 48, 0, 44}});
+      if (c == 8) {
+        SetBlocks({{446, 46, 0, 24}, {446, 47, 0, 44}, {446, 48, 0, 64}});
+        S(212) = 1;
+      }
+      c += 1;
+    }
+    if (S(212) == 1) BarLeft(3664);
+    if (S(214) == 0) BarRight(3792);
+    if (3592 < X) SpikesAt(173, {3738, 3752, 3766});
+    if (3629 < X) {
+      SpikesAt(176, {3780, 3794, 3808, 3822});
+      if (S(337) == 0 && !Exists(180)) CreateSingle(kSpike, 180, 3836, 654, 0);
+      SpikesAt(181, {3850, 3864});
+    } else if (3596 < X && X < 3600) {
+      for (int key = 176; key <= 182; ++key) KillSprite(key);
+    }
+    S(215) += 1;
+    const int s173 = FindSprite(173);
+    if (s173 >= 0 && SpriteY[s173] > Y + 57 && X < 3816) ChangeEnergy(-500);
+    const bool laments_done = S(335) > 1 && S(336) > 1;
+    if (Exists(180) && laments_done && S(212) == 1) MoveKey(180, 0, 1);
+    if (S(215) % 5 == 0 && X < 3806 && (S(336) > 1 || !Exists(156) || S(195) == 0) && S(212) == 1) {
+      for (int key : {173, 174, 175, 176, 177, 178, 179, 181, 182}) MoveKey(key, 0, 1);
+      if (S(335) < 2 || S(195) == 0) MoveKey(180, 0, 1);
+      const int e = FindSprite(180);
+      if (S(335) > 1 && e >= 0 && SpriteY[e] > 744) {
+        const int x = SpriteX[e], y = SpriteY[e];
+        KillSprite(180);
+        Explosion(201, x, y - 10);
+        SetBlocks({{461, 49, 1, 40}, {461, 50, 1, 118}, {462, 50, 0, 219}});
+        S(337) = 1;
+      }
+    }
+    ExitStage();
+  } else if ((3877 < X && X < 3880) || (3546 < X && X < 3550)) {
+    for (int key = 173; key <= 182; ++key) KillSprite(key);
+  }
+  if (3700 < X && X < 3810) KillKeys({157, 158});
+}
+
+// ---- mushroom fields ----
+
+struct Mushrooms {
+  int top_key, top_x, foot_key, foot_x;
+};
+
+void MakeMushroom(const Mushrooms& m) {
+  if (!Exists(m.top_key)) Level4CreatePair(kMushroomTop, m.top_key, 32, 32, m.top_x, 684, 0);
+  if (!Exists(m.foot_key)) Level4CreatePair(kMushroomFoot, m.foot_key, 32, 32, m.foot_x, 748, 0);
+}
+
+struct SporeGroup {
+  int counter, volley, first_spore, spore_x, restart, pause;
+};
+
+void CreateSpores(int first, int x, int half) {
+  const int which = (half - 10) / 2;
+  if (half >= 10 && half <= 14 && half % 2 == 0 && !Exists(first + which))
+    CreateSingle(which == 0 ? kSporeFirst : kSporeNext, first + which, x, 744, 0);
+}
+
+void MoveSpores(int first, int n) {
+  if (n % 2 != 0) return;
+  for (int key = first; key < first + 3; ++key) {
+    const int e = FindSprite(key);
+    if (e < 0) continue;
+    SpriteX[e] -= 2;
+    SpriteY[e] -= 3;
+  }
+}
+
+// The common rule of a spore group, once per frame while it is active.
+void SporeVolley(const SporeGroup& g) {
+  int& n = S(g.counter);
+  int& v = S(g.volley);
+  n += 1;
+  if (n == g.restart) {
+    if (v > 3) {
+      n = g.pause;
+      v = 0;
+    } else {
+      n = 20;
+      v += 1;
+    }
+  }
+  const int half = n / 2;
+  CreateSpores(g.first_spore, g.spore_x, half);
+  if (half == 24 || half == 26 || half == 28) KillSprite(g.first_spore + (half - 24) / 2);
+  MoveSpores(g.first_spore, n);
+}
+
+// The first field's west group: it waits for the leader.
+void LeaderSporeGroup() {
+  int& n = S(357);
+  const int e = FindSprite(156);
+  if (e < 0 || SpriteX[e] >= 3988) n += 1;
+  if (n >= 78) {
+    n -= 2;
+    if (Between(n, 78, 85)) n = 0;
+    return;
+  }
+  if (n >= 76) n = 100;
+  const int half = n / 2;
+  if (half == 16 || half == 18 || half == 20) {
+    const int key = 185 + (half - 16) / 2;
+    if (!Exists(key)) CreateSingle(key == 185 ? kSporeFirst : kSporeNext, key, 4004, 744, 0);
+  }
+  if (half == 30 || half == 32 || half == 34) KillSprite(185 + (half - 30) / 2);
+  MoveSpores(185, n);
+}
+
+void SporeContact() {
+  if (SpriteMissesHeroWide(186) == 0 || SpriteMissesHeroWide(191) == 0 || SpriteMissesHeroWide(196) == 0)
+    ChangeEnergy(-250);
+}
+
+void KillField() {
+  for (int key = 183; key <= 197; ++key) KillSprite(key);
+}
+
+void FirstField() {
+  const int X = EdgeXAbsPos;
+  if (!(3800 < X && X < 4250)) {
+    if ((3796 < X && X < 3800) || (4250 < X && X < 4254)) KillField();
+    return;
+  }
+  if (X < 4040)
+    MakeMushroom({183, 3966, 184, 4000});
+  else if (X < 4045)
+    for (int key = 183; key <= 187; ++key) KillSprite(key);
+  if (X < 4128)
+    MakeMushroom({193, 4066, 194, 4100});
+  else if (X < 4132)
+    for (int key = 193; key <= 197; ++key) KillSprite(key);
+  MakeMushroom({188, 4166, 189, 4200});
+  if ((3880 < X && X < 4040 && Exists(183)) || S(219) < 60) LeaderSporeGroup();
+  if ((X > 3880 && Exists(188)) || S(220) < 60) SporeVolley({220, 339, 190, 4204, 62, -12});
+  if ((X > 3880 && Exists(183)) || S(221) < 60) SporeVolley({221, 340, 195, 4104, 60, -14});
+  SporeContact();
+}
+
+void SecondField() {
+  const int X = EdgeXAbsPos;
+  if (4261 <= X && X <= 5999 && S(227) == 0 && S(228) == 0) {
+    MakeMushroom({183, 4428, 184, 4462});
+    MakeMushroom({193, 4528, 194, 4562});
+    MakeMushroom({188, 4628, 189, 4662});
+    if ((4270 < X && X < 6000 && Exists(183)) || S(219) < 60) SporeVolley({219, 341, 185, 4466, 62, -11});
+    if ((X > 4270 && Exists(188)) || S(220) < 60) SporeVolley({220, 342, 190, 4666, 60, -14});
+    if ((X > 4270 && Exists(183)) || S(221) < 60) SporeVolley({221, 343, 195, 4566, 58, -15});
+    SporeContact();
+  } else if (4254 < X && X < 4260) {
+    KillField();
+  }
+  SporeMushroom(3260, 400, 6000, 800, 1096, 616, 617, 618, 619, 4008, 4106, 758, 209);
+  SporeMushroom(3260, 400, 6000, 800, 1097, 620, 621, 622, 623, 4106, 4208, 758, 219);
+  SporeMushroom(3260, 400, 6000, 800, 1098, 624, 625, 626, 627, 4470, 4570, 758, 229);
+  SporeMushroom(3260, 400, 6000, 800, 1099, 628, 629, 630, 631, 4570, 4670, 758, 239);
+}
+
+// ---- mines ----
+
+void Mines() {
+  const int X = EdgeXAbsPos;
+  if (!(4124 < X && X <= 4499) || (S(222) > 1 && S(225) == 0)) {
+    if ((4120 < X && X < 4124) || (4500 < X && X < 4505)) KillKeys({20, 21});
+    return;
+  }
+  if ((SpriteMissesHero(20) == 0 && S(223) == 0) || (SpriteMissesHero(21) == 0 && S(223) == 1)) ChangeEnergy(-500);
+  if (S(222) == 0) {
+    Level4CreatePair(kMineDark, 20, 32, 32, 4310, 716, 1);
+    Level4CreatePair(kMineDark, 21, 32, 32, 4350, 716, 1);
+    S(222) = 1;
+  } else if (S(223) == 0 && !Exists(20)) {
+    Level4CreatePair(kMineDark, 20, 32, 32, 4310, 716, 1);
+  } else if (S(223) == 1 && !Exists(21)) {
+    Level4CreatePair(kMineDark, 21, 32, 32, 4350, 716, 1);
+  }
+  if (S(225) == 1) {
+    if (SpriteMissesHero(23) == 0 || SpriteMissesHero(24) == 0) ChangeEnergy(-100);
+    if (const int e = FindSprite(23); e >= 0) SpriteX[e] -= 3;
+    if (const int e = FindSprite(24); e >= 0) SpriteX[e] += 3;
+    MoveKey(25, 0, -5);
+    const int bits[3] = {1, 2, 4};
+    for (int i = 0; i < 3; ++i)
+      if (SpriteOffScreen(23 + i) == 1) {
+        KillSprite(23 + i);
+        S(226) |= bits[i];
+      }
+    if (S(226) == 7) {
+      S(226) = 0;
+      S(225) = 0;
+      if (S(223) == 2) S(222) = 2;
+    }
+    return;
+  }
+  const int active = S(223) == 0 ? 20 : 21;
+  int& c = S(224);
+  c += 1;
+  if (c == 81) Level4ShowPair(active, kMineLit);
+  if (c == 101) {
+    Level4ShowPair(active, kMineDark);
+    c = 0;
+  }
+}
+
+// ---- final arena ----
+
+void FinalArena() {
+  const int X = EdgeXAbsPos;
+  if (X <= 4660) return;
+  if (S(227) == 0 && (X > 4680 || S(228) > 0)) {
+    int& c = S(228);
+    if (c == 0) {
+      KillField();
+      ReplaceBlock(573, 48, 0, 84);
+    }
+    if (c == 4) SetBlocks({{573, 47, 0, 84}, {573, 48, 0, 44}});
+    if (c == 8) {
+      SetBlocks({{573, 46, 0, 84}, {573, 47, 0, 44}, {573, 48, 0, 64}});
+      S(227) = 1;
+      ShowEnemyBar();
+    }
+    c += 1;
+  }
+  if (S(227) != 1) return;
+  BarLeft(4679);
+  SkullPairAt(3108, 50, 8208, 2400, 1090, 1091, 556, 557, 558, 559, 4748, 668, 5028, 4948, 239, 1077, 1078, 1079,
+              1080, 561, 562, 565, 566, 569, 570, 573, 574, 656);
+  if (S(556) < 0)
+    SmallSkulls(3108, 50, 8208, 2400, 4748, 681, 5036,
+                {{1077, 560, 241, 2}, {1078, 564, 242, 2}, {1079, 568, 243, 1}, {1080, 572, 244, 1}});
+  SkullPairAt(3108, 50, 8208, 2400, 1092, 1093, 576, 577, 578, 579, 4748, 668, 5028, 5028, 219, 1081, 1082, 1083,
+              1084, 581, 582, 585, 586, 589, 590, 593, 594, 657);
+  if (S(576) < 0)
+    SmallSkulls(3108, 50, 8208, 2400, 4748, 681, 5036,
+                {{1081, 580, 221, 2}, {1082, 584, 222, 2}, {1083, 588, 223, 1}, {1084, 592, 224, 1, 5028}});
+  SkullPairAt(3108, 50, 8208, 2400, 1094, 1095, 596, 597, 598, 599, 4748, 668, 5028, 4908, 229, 1085, 1086, 1087,
+              1088, 601, 602, 605, 606, 609, 610, 613, 614, 658);
+  if (S(596) < 0)
+    SmallSkulls(3108, 50, 8208, 2400, 4748, 681, 5036,
+                {{1085, 600, 231, 2}, {1086, 604, 232, 2}, {1087, 608, 233, 1}, {1088, 612, 234, 1}});
+  if (S(659) == 0) {
+    S(659) = 1;
+    S(557) = 10;
+    S(577) = 25;
+    S(597) = 45;
+    S(656) = 10;
+    S(657) = 35;
+    S(658) = 65;
+  }
+  if (Exists(1090) || Exists(1092) || Exists(1094) || S(503) != 0) return;
+  for (int slot : {560, 564, 568, 572, 580, 584, 588, 592, 600, 604, 608, 612})
+    if (S(slot) >= 0) return;
+  S(503) = 1;
+  HideEnemyBar();
+}
+
+}  // namespace
+
+void Level4Part3East() {
+  Crushers();
+  SkullPairs();
+  SpikeRoom();
+  FirstField();
+  Mines();
+  SecondField();
+  FinalArena();
+}

@@ -1,0 +1,281 @@
+// The tower of part 3: six switches let water run along a pipe path into
+// the tower, which fills in three stages and then empties again; the
+// flooded floor hurts without the timed extra, and the balloon that the
+// emptying frees carries the hero up the shaft.
+#include "engine/blocks.h"
+#include "engine/camera.h"
+#include "engine/energy_score.h"
+#include "engine/extras.h"
+#include "engine/game_state.h"
+#include "engine/sprites.h"
+#include "levels/level4/level4_objects.h"
+#include "levels/level4/level4_private.h"
+#include "levels/level4/part3.h"
+#include "platform/loaders.h"
+
+using namespace part3;
+
+namespace {
+
+constexpr int kSwitchUp = 11, kSwitchDown = 12;  // SWITCH-1, SWITCH-2
+constexpr int kBalloon = 53, kBalloonHeld = 54;  // BALLON, BALLON2
+constexpr int kRecordCount = 98;
+
+struct Record {
+  int column, row, a, b;
+};
+
+// Straight runs of the path: records first..last from (c0, r0) to (c1, r1).
+struct Run {
+  int first, last, c0, r0, c1, r1, a, b;
+};
+constexpr Run kRuns[] = {
+    {0, 0, 185, 38, 185, 38, 146, 166},   {1, 1, 185, 39, 185, 39, 147, 167},
+    {2, 4, 184, 39, 182, 39, 145, 165},   {5, 5, 181, 39, 181, 39, 129, 89},
+    {6, 15, 181, 40, 181, 49, 146, 166},  {16, 16, 181, 50, 181, 50, 148, 168},
+    {17, 17, 183, 50, 183, 50, 145, 165}, {18, 18, 184, 50, 184, 50, 147, 167},
+    {19, 19, 184, 49, 184, 49, 146, 166}, {20, 20, 184, 48, 184, 48, 109, 69},
+    {21, 21, 183, 48, 183, 48, 145, 165}, {22, 22, 182, 48, 182, 48, 129, 89},
+    {23, 30, 182, 49, 182, 56, 146, 166}, {31, 31, 182, 57, 182, 57, 148, 168},
+    {32, 34, 183, 57, 185, 57, 145, 165}, {35, 35, 186, 57, 186, 57, 147, 167},
+    {36, 37, 186, 56, 186, 55, 146, 166}, {38, 38, 186, 54, 186, 54, 109, 69},
+    {39, 39, 185, 54, 185, 54, 145, 165}, {40, 40, 184, 54, 184, 54, 129, 89},
+    {41, 42, 184, 55, 184, 56, 146, 166}, {43, 49, 184, 58, 184, 64, 146, 166},
+    {50, 50, 184, 65, 184, 65, 147, 167}, {51, 57, 183, 65, 177, 65, 145, 165},
+    {58, 58, 176, 65, 176, 65, 129, 89},  {59, 61, 176, 66, 176, 68, 146, 166},
+    {62, 62, 176, 69, 176, 69, 148, 168}, {63, 67, 177, 69, 181, 69, 145, 165},
+    {68, 68, 182, 69, 182, 69, 147, 167}, {69, 69, 182, 68, 182, 68, 146, 166},
+    {70, 70, 182, 67, 182, 67, 109, 69},  {71, 75, 181, 67, 177, 67, 145, 165},
+    {76, 81, 175, 67, 170, 67, 145, 165}, {82, 82, 169, 67, 169, 67, 129, 89},
+    {83, 84, 169, 68, 169, 69, 146, 166}, {85, 85, 169, 70, 169, 70, 147, 167},
+    {86, 95, 168, 70, 159, 70, 145, 165}, {96, 96, 158, 70, 158, 70, 148, 168},
+    {97, 97, 158, 69, 158, 69, 146, 166},
+};
+
+constexpr int Sign(int v) { return v > 0 ? 1 : v < 0 ? -1 : 0; }
+
+struct RecordTable {
+  Record r[kRecordCount];
+};
+constexpr RecordTable MakeRecords() {
+  RecordTable t{};
+  for (const Run& run : kRuns) {
+    const int dc = Sign(run.c1 - run.c0), dr = Sign(run.r1 - run.r0);
+    for (int i = run.first; i <= run.last; ++i) {
+      const int k = i - run.first;
+      t.r[i] = {run.c0 + dc * k, run.r0 + dr * k, run.a, run.b};
+    }
+  }
+  return t;
+}
+constexpr RecordTable kRecords = MakeRecords();
+
+struct Switch {
+  int key, slot, x, y, y_lo, y_hi;
+  int blocks[2][3];  // column, row, tile (sheet 0)
+  int first, last;   // the records it gates
+};
+// In the order the step runs them.
+constexpr Switch kSwitches[6] = {
+    {76, 165, 1572, 973, 880, 892, {{183, 63, 169}, {184, 63, 146}}, 48, 97},
+    {150, 166, 1572, 925, 832, 844, {{183, 59, 169}, {184, 59, 146}}, 44, 47},
+    {151, 167, 1572, 877, 784, 796, {{181, 56, 169}, {182, 56, 146}}, 30, 43},
+    {152, 168, 1572, 829, 736, 748, {{181, 52, 169}, {182, 52, 146}}, 26, 29},
+    {153, 169, 1572, 725, 632, 644, {{180, 46, 169}, {181, 46, 146}}, 12, 25},
+    {154, 170, 1572, 645, 552, 564, {{180, 41, 169}, {181, 41, 146}}, 0, 11},
+};
+
+bool GateThrown(int record) {
+  for (const Switch& s : kSwitches)
+    if (Between(record, s.first, s.last)) return S(s.slot) == 1;
+  return false;
+}
+
+void KillSwitches() {
+  for (const Switch& s : kSwitches) KillSprite(s.key);
+}
+
+void TowerTop(int r1, int r2) {
+  SetBlocks({{180, r1, 0, 195}, {187, r1, 0, 216}, {181, r1, 0, 235}, {182, r1, 0, 155}, {183, r1, 0, 156},
+             {184, r1, 0, 155}, {185, r1, 0, 156}, {186, r1, 0, 235}});
+  SetBlocks({{180, r2, 0, 195}, {187, r2, 0, 216}, {181, r2, 0, 155}, {182, r2, 0, 156}, {183, r2, 0, 155},
+             {184, r2, 0, 156}, {185, r2, 0, 155}, {186, r2, 0, 156}});
+}
+
+// One water row of the tower: its west end, the alternating water and its
+// east end; `even_tile` lies on the even columns.
+void WaterRow(int row, int first, int last, int even_tile, int odd_tile) {
+  for (int c = first; c <= last; ++c) ReplaceBlock(c, row, 0, c % 2 == 0 ? even_tile : odd_tile);
+}
+
+void TowerStage(int f) {
+  if (f == 98) {
+    ReplaceBlock(149, 68, 0, 197);
+    WaterRow(68, 150, 161, 177, 178);
+    ReplaceBlock(162, 68, 0, 236);
+    ReplaceBlock(163, 68, 0, 198);
+    TowerTop(32, 33);
+  } else if (f == 99) {
+    ReplaceBlock(149, 67, 0, 197);
+    ReplaceBlock(150, 67, 0, 236);
+    WaterRow(67, 151, 164, 178, 177);
+    ReplaceBlock(165, 67, 0, 198);
+    TowerTop(34, 35);
+  } else {
+    ReplaceBlock(149, 66, 0, 197);
+    WaterRow(66, 150, 165, 177, 178);
+    ReplaceBlock(166, 66, 0, 198);
+    TowerTop(36, 37);
+  }
+  S(171) = f + 1;
+  S(385) = f - 97;
+}
+
+void SwitchPath() {
+  const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
+  if (!(1300 < X && X < 1600 && Y > 275)) {
+    if ((1294 < X && X < 1300) || (1600 < X && X < 1606) || Y < 275) {
+      TakeBack(35);
+      if (Y < 325) KillSwitches();
+    } else if (Exists(76) && ((X < 500 && Y > 325) || (1900 < X && X < 1905))) {
+      KillSwitches();
+    }
+    return;
+  }
+  if (S(173) == 0) Offer(35, 1560, 732);
+  for (const Switch& s : kSwitches) {
+    if (!Exists(s.key)) CreateSingle(S(s.slot) == 1 ? kSwitchDown : kSwitchUp, s.key, s.x, s.y, 0);
+    if (Fire() && X > 1492 && Between(Y, s.y_lo, s.y_hi) && S(s.slot) == 0) {
+      S(s.slot) = 1;
+      MoveKey(s.key, 0, 2);
+      ShowSingle(s.key, kSwitchDown);
+      for (const auto& b : s.blocks) ReplaceBlock(b[0], b[1], 0, b[2]);
+    }
+  }
+  if (S(171) == 0) S(171) = 7;
+  const int f = S(171);
+  if (f <= 97) {
+    if (GateThrown(f)) {
+      const Record& r = kRecords.r[f];
+      ReplaceBlock(r.column, r.row, 0, r.b);
+      S(171) = f + 1;
+    }
+  } else if (f <= 100) {
+    TowerStage(f);
+  } else {
+    const int e = S(172);
+    if (e <= 97 && GateThrown(e)) {
+      const Record& r = kRecords.r[e];
+      ReplaceBlock(r.column, r.row, 0, r.a);
+      S(172) = e + 1;
+    }
+  }
+}
+
+void TowerFloor() {
+  const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
+  if (Between(X, 1250, 1550) && Between(Y, 900, 1200)) {
+    if (S(172) <= 97) {
+      if (!Exists(169)) CreateSprite(ExtraImages[1], nullptr, 169, 16, 16, 1414, 1084, 0);
+      if (!Exists(170)) CreateSprite(ExtraImages[4], nullptr, 170, 16, 16, 1414, 1100, 0);
+      if (!Exists(171)) CreateSprite(ExtraImages[5], nullptr, 171, 16, 16, 1423, 1103, 0);
+    } else if (!Exists(169) && S(347) == 1) {
+      Level4CreatePair(kBalloon, 169, 32, 32, 1410, 426, 0);
+    }
+    return;
+  }
+  if (800 < X && X < 805) {
+    KillSprite(169);
+  } else if ((1246 < X && X < 1249) || (1552 < X && X < 1557) || (896 < Y && Y < 899) || (1202 < Y && Y < 1206)) {
+    if (X > 1500 && Y > 336) KillSprite(169);
+    KillKeys({170, 171});
+  }
+}
+
+// The hero stands in the basket: carried this frame.
+bool RidesBalloon(int e, int y_lo, int y_hi) {
+  const int X = EdgeXAbsPos / (SpeedFactor != 0 ? SpeedFactor : 1), Y = EdgeYAbsPos;
+  const int bx = SpriteX[e], by = SpriteY[e];
+  return X + 62 < bx + SpriteWidth[e] / 2 && bx < X + 80 && Y + y_lo <= by && by <= Y + y_hi && S(359) == 1;
+}
+
+void Balloon() {
+  const int e = FindSprite(169);
+  if (e < 0) return;
+  if (SpriteWidth[e] != 32) {
+    // The extra's picture makes way for the balloon: its own entry goes,
+    // not the first sprite that happens to carry the new key.
+    SpriteKeys[e] = 201;
+    RequestSpriteRemoval(e);
+    Level4CreatePair(kBalloon, 169, 32, 32, 1410, 1084, 0);
+    S(347) = 1;
+    return;
+  }
+  const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
+  int& bx = SpriteX[e];
+  int& by = SpriteY[e];
+  const bool at_basket = X + 58 < bx && bx < X + 76 && Y + 97 <= by && by <= Y + 127;
+  if (at_basket && S(359) == 0) {
+    bx -= 4;
+    Level4ShowPair(169, kBalloonHeld);
+    S(359) = 1;
+    S(360) = 3;
+  } else if (!at_basket) {
+    if (S(360) > 0) {
+      S(360) -= 1;
+    } else if (S(359) == 1 && !(X + 53 <= bx && bx <= X + 78 && Y + 95 <= by && by <= Y + 124)) {
+      bx += 4;
+      Level4ShowPair(169, kBalloon);
+      S(359) = 0;
+    }
+  }
+  if (by < 427) {
+    if (RidesBalloon(e, 35, 99)) {
+      HeroOnLift = 1;
+      LiftContactFree = 0;
+    }
+    return;
+  }
+  by -= 1;
+  if (RidesBalloon(e, 36, 98)) {
+    HeroOnLift = 1;
+    LiftContactFree = 0;
+    const int saved = VerticalTarget;
+    VerticalTarget = -4;
+    ScrollVerticalStep();
+    VerticalTarget = saved;
+  }
+}
+
+void FloodedFloor() {
+  const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
+  if (!(S(172) > 97 && ((1099 < X && X < 1601) || X < 325))) return;
+  HeroOnLift = 0;
+  if (1260 < X && X < 1550 && Y > 930 && ExtraNotCarried(35) == 1) ChangeEnergy(-75);
+  if ((896 < Y && Y < 899) || (1202 < Y && Y < 1206)) {
+    TakeBack(43);
+    TakeBack(26);
+  } else {
+    if (Exists(170)) {
+      KillSprite(170);
+      Offer(43, 1403, 1068);
+    } else if (S(331) == 0) {
+      Offer(43, 1403, 1068);
+    }
+    if (Exists(171)) {
+      KillSprite(171);
+      Offer(26, 1422, 1072);
+    } else if (S(332) == 0) {
+      Offer(26, 1422, 1072);
+    }
+  }
+  Balloon();
+}
+
+}  // namespace
+
+void Level4Part3Tower() {
+  SwitchPath();
+  TowerFloor();
+  FloodedFloor();
+}

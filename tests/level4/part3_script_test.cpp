@@ -1,0 +1,441 @@
+// The part-3 script: the switch path and the tower, the first prisoner's
+// paging, the fire pots, the captive ant's barrier and the dragonfly guard,
+// the crushers, the end of the final arena and the hand-over's checks.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/extras.h"
+#include "levels/level4/part3.h"
+#include "objects_fixture.h"
+#include "platform/controls.h"
+#include "platform/modex.h"
+
+namespace level4test {
+namespace {
+
+class Level4Part3Test : public Level4ObjectsFixture {
+ protected:
+  void SetUp() override {
+    Level4ObjectsFixture::SetUp();
+    if (IsSkipped()) return;
+    LoadLevel4();
+    Level4LoadMap("1wald3.inc");
+    LoadLevel4Part3();
+    LEVELPART = 3;
+    LevelVars[14] = 0;
+    MaxShots = 1;
+    StartDelay = -2;
+    NotJumping = 1;
+    JoyFire1 = 1;
+    Invincible = 1;
+    KeyboardMode = 1;
+    SetKeyboardStickLimits();
+    ScriptSlots[136] = -1;  // the first prisoner has spoken, as after a restart
+  }
+  static constexpr int kFree = -331;  // the stick at rest, a value the script never writes
+  // One frame of the script as the engine runs it.
+  static void Frame(bool fire = false, int stick_x = kFree) {
+    JoyFire1 = fire ? 0 : 1;
+    JoyX = stick_x;
+    JoyY = kFree;
+    Level4Part3();
+    Reap();
+  }
+  static void Frames(int n, bool fire = false) {
+    for (int i = 0; i < n; ++i) Frame(fire);
+  }
+  static bool Held() { return JoyX == StickRightRest && JoyY == StickUpEdge; }
+};
+
+// ---- switch path and tower ----
+
+struct SwitchWindow {
+  int slot, y;  // the switch's slot and a view height inside its window
+};
+constexpr SwitchWindow k76 = {165, 885}, k150 = {166, 838}, k151 = {167, 790}, k152 = {168, 740},
+                       k153 = {169, 640}, k154 = {170, 560};
+
+void Throw(const SwitchWindow& s) {
+  EdgeYAbsPos = s.y;
+  JoyFire1 = 0;
+  JoyX = -331;
+  Level4Part3();
+  JoyFire1 = 1;
+}
+
+// The path fills one record a frame while the section's switch is thrown
+// and waits at the first section whose switch is not; the switches may be
+// thrown in any order.
+TEST_F(Level4Part3Test, TheSwitchPathFillsSectionBySectionAsItsSwitchesAreThrown) {
+  View(1500, 885);
+  Throw(k76);
+  EXPECT_EQ(ScriptSlots[165], 1);
+  EXPECT_EQ(TileAt(183, 63), 169);
+  EXPECT_EQ(ScriptSlots[171], 7) << "record 7 lies in switch 154's section";
+  Frames(5);
+  EXPECT_EQ(ScriptSlots[171], 7);
+  struct Step {
+    SwitchWindow sw;
+    int frames, pointer;  // frames after the throw, the filling pointer then
+  } steps[] = {
+      {k152, 5, 7},     // out of order: nothing moves
+      {k154, 10, 12},   // 7..11 filled, waits at 12
+      {k153, 20, 30},   // 12..25, then 26..29 are 152's (thrown): on to 30
+      {k151, 20, 44},
+      {k150, 10, 54},   // 44..47, then 48.. are 76's (thrown first)
+  };
+  for (const Step& s : steps) {
+    Throw(s.sw);
+    Frames(s.frames - 1);
+    EXPECT_EQ(ScriptSlots[171], s.pointer) << s.sw.slot;
+  }
+  EXPECT_EQ(TileAt(181, 41), 166) << "record 7, tile B";
+  EXPECT_EQ(TileAt(181, 50), 168) << "record 16";
+  // The last section runs to record 97, then the three tower stages follow
+  // one a frame.
+  Frames(44);
+  EXPECT_EQ(ScriptSlots[171], 98);
+  EXPECT_EQ(TileAt(158, 69), 166);
+  const int stage_rows[3] = {68, 67, 66};
+  for (int stage = 1; stage <= 3; ++stage) {
+    Frame();
+    EXPECT_EQ(ScriptSlots[385], stage);
+    EXPECT_EQ(TileAt(149, stage_rows[stage - 1]), 197);
+    EXPECT_EQ(TileAt(180, 30 + 2 * stage), 195);
+  }
+  EXPECT_EQ(TileAt(150, 68), 177);
+  EXPECT_EQ(TileAt(151, 68), 178);
+  EXPECT_EQ(TileAt(151, 67), 177);
+  EXPECT_EQ(ScriptSlots[171], 101);
+  // The emptying starts at record 0 with tile A.
+  EXPECT_EQ(ScriptSlots[172], 0);
+  Frame();
+  EXPECT_EQ(ScriptSlots[172], 1);
+  EXPECT_EQ(TileAt(185, 38), 146);
+  Frames(97);
+  EXPECT_EQ(ScriptSlots[172], 98);
+  EXPECT_EQ(TileAt(158, 69), 146);
+  Frame();
+  EXPECT_EQ(ScriptSlots[172], 98);
+}
+
+// The timed extra runs down only in the tower's box and only once the tower
+// began to fill.
+TEST_F(Level4Part3Test, TheTimedExtraRunsDownOnlyInTheTowerBoxOnceFillingBegan) {
+  struct Case {
+    int stage, x, y;
+    int used;  // counter units used in one frame
+  } cases[] = {
+      {0, 1300, 950, 0}, {1, 1300, 950, 1}, {3, 1423, 979, 1}, {1, 1260, 950, 0},
+      {1, 1424, 950, 0}, {1, 1300, 930, 0}, {1, 1300, 980, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.stage << " " << c.x << " " << c.y);
+    ScriptSlots[385] = c.stage;
+    ScriptSlots[171] = 101;
+    ScriptSlots[172] = 98;
+    ExtraTimer = 900;
+    View(c.x, c.y);
+    Level4Part3TimedExtra();
+    EXPECT_EQ(ExtraTimer, 900 - c.used);
+  }
+  ScriptSlots[385] = 1;
+  ExtraTimer = 1;
+  StoreExtra(35);
+  View(1300, 950);
+  Level4Part3TimedExtra();
+  EXPECT_EQ(ExtraNotCarried(35), 1) << "used up at 0";
+}
+
+// Once the path is emptied the flooded floor costs 75 a frame unless extra
+// 35 is carried; the floor's sprites become extras and sprite 169 the
+// balloon, which takes the hero at its basket and rises with him.
+TEST_F(Level4Part3Test, TheEmptiedTowerHurtsWithoutTheExtraAndItsBalloonRises) {
+  View(1300, 950);
+  Frame();
+  ASSERT_TRUE(Alive(169));
+  ASSERT_TRUE(Alive(170));
+  ScriptSlots[171] = 101;
+  ScriptSlots[172] = 98;
+  Energy = 10000;
+  Invincible = 0;
+  Frame();
+  EXPECT_EQ(Energy, 10000 - 75);
+  EXPECT_GE(FindPlacedExtra(43), 0) << "sprite 170 became extra 43";
+  EXPECT_FALSE(Alive(170));
+  ASSERT_TRUE(Alive(169));
+  EXPECT_EQ(SpriteWidth[FindSprite(169)], 32) << "the balloon replaced the small picture";
+  EXPECT_EQ(ScriptSlots[347], 1);
+  StoreExtra(35);
+  Frame();
+  EXPECT_EQ(Energy, 10000 - 75);
+  // At the basket: BALLON2, moved 4 left; then it rises one line a frame
+  // carrying the hero.
+  const int e = FindSprite(169);
+  const int bx = SpriteX[e], by = SpriteY[e];
+  View(bx - 65, by - 110);
+  Frame();
+  EXPECT_EQ(ScriptSlots[359], 1);
+  EXPECT_EQ(SpriteX[FindSprite(169)], bx - 4);
+  EXPECT_EQ(SpriteImage[FindSprite(169)], ImageSlots[54]);
+  View(bx - 4 - 70, by - 60);
+  const int before = SpriteY[FindSprite(169)];
+  Frame();
+  EXPECT_EQ(SpriteY[FindSprite(169)], before - 1);
+  EXPECT_EQ(HeroOnLift, 1);
+  EXPECT_EQ(LiftContactFree, 0);
+}
+
+// ---- the west ----
+
+// The first prisoner turns a page after fire was released in 3 frames and
+// then pressed in 3, draws it 3 frames later and ends after page 2 with the
+// two extras.
+TEST_F(Level4Part3Test, TheFirstPrisonerTurnsItsPagesByReleaseThenFire) {
+  View(200, 1298);
+  ScriptSlots[105] = 0;
+  ScriptSlots[136] = 0;
+  struct Step {
+    int frames;
+    bool fire;
+    int page, step;
+  } steps[] = {
+      {1, true, 0, 0},   {3, false, 0, 3}, {2, true, 0, 5}, {1, true, 0, 6}, {1, false, 1, 7},
+      {2, false, 1, 9},  {1, false, 1, 0}, {3, false, 1, 3}, {3, true, 1, 6}, {4, false, 2, 0},
+      {3, false, 2, 3},  {3, true, 2, 6},  {4, false, -1, 0},
+  };
+  int n = 0;
+  for (const Step& s : steps) {
+    SCOPED_TRACE(n++);
+    for (int f = 0; f < s.frames; ++f) Frame(s.fire);
+    EXPECT_EQ(ScriptSlots[136], s.page);
+    EXPECT_EQ(ScriptSlots[137], s.step);
+  }
+  EXPECT_FALSE(Alive(220));
+  EXPECT_EQ(ScriptSlots[311], 1);
+  Frame();
+  EXPECT_GE(FindPlacedExtra(26), 0);
+  EXPECT_GE(FindPlacedExtra(27), 0);
+}
+
+// A pot burns on its own counter: FEUER-2..4, then the flame rises 2 lines
+// a frame, changes its picture twice, falls 3 a frame and goes at T5.
+TEST_F(Level4Part3Test, AFirePotThrowsItsFlameOnItsCounter) {
+  View(300, 1298);
+  ScriptSlots[136] = -1;
+  Frame();
+  ASSERT_TRUE(Alive(26));
+  ScriptSlots[150] = 119;  // pot 26: T = 120, 140, 146, 150, 163
+  Frame();
+  ASSERT_TRUE(Alive(30));
+  const int y0 = Y(30);
+  EXPECT_EQ(y0, 1359);
+  Frame();
+  EXPECT_EQ(Y(30), y0 - 2);
+  Frames(19);
+  EXPECT_EQ(ScriptSlots[150], 140);
+  EXPECT_EQ(SpriteImage[FindSprite(30)], ImageSlots[8]);
+  Frames(6);
+  EXPECT_EQ(SpriteImage[FindSprite(30)], ImageSlots[9]);
+  Frames(4);
+  const int y1 = Y(30);
+  Frame();
+  EXPECT_EQ(Y(30), y1 + 3);
+  Frames(11);
+  EXPECT_EQ(ScriptSlots[150], 162);
+  EXPECT_TRUE(Alive(30));
+  Frame();
+  EXPECT_FALSE(Alive(30));
+  EXPECT_EQ(ScriptSlots[150], 0);
+}
+
+// ---- the captive ant and the guard ----
+
+TEST_F(Level4Part3Test, TheCaptivesBarrierHoldsWithoutTheKeyAndOpensInElevenFramesWithIt) {
+  View(1770, 386);
+  ScriptSlots[188] = 1;
+  ScriptSlots[192] = -1;
+  Frame(false, StickRightFull);
+  EXPECT_EQ(JoyX, StickRightRest) << "no key: the hero cannot pass";
+  EXPECT_EQ(ScriptSlots[193], 0);
+  StoreExtra(15);
+  ASSERT_EQ(ExtraNotCarried(15), 0);
+  Frame(false, StickRightFull);
+  EXPECT_EQ(ExtraNotCarried(15), 0);
+  EXPECT_EQ(JoyX, StickRightFull);
+  EXPECT_EQ(ScriptSlots[193], 2);
+  struct Cell {
+    int after, column, row, sheet, tile;
+  } cells[] = {
+      {3, 213, 29, 1, 118}, {3, 213, 30, 0, 24}, {7, 213, 30, 1, 21}, {7, 213, 31, 0, 24}, {11, 213, 31, 1, 41},
+  };
+  for (int c = 2; c <= 11; ++c) {
+    Frame();
+    for (const Cell& cell : cells)
+      if (cell.after == c) {
+        EXPECT_EQ(SheetAt(cell.column, cell.row), cell.sheet) << c;
+        EXPECT_EQ(TileAt(cell.column, cell.row), cell.tile) << c;
+      }
+  }
+  EXPECT_EQ(ScriptSlots[193], -1);
+  EXPECT_EQ(ExtraNotCarried(15), 1) << "the key is used up";
+}
+
+TEST_F(Level4Part3Test, TheCaptivePleadsOnTwoPagesThenThanksAndGivesTheKeyOnceShotFree) {
+  View(1730, 386);
+  Frame();
+  EXPECT_TRUE(Held());
+  EXPECT_EQ(ScriptSlots[493], 1);
+  EXPECT_EQ(ScriptSlots[190], 1);
+  EXPECT_TRUE(Alive(155));
+  Frames(4);
+  Frame(true);  // timer 1: fire turns
+  EXPECT_EQ(ScriptSlots[189], -4);
+  Frames(4);
+  EXPECT_EQ(ScriptSlots[190], 2);
+  Frames(4);
+  Frame(true);
+  Frames(4);
+  EXPECT_EQ(ScriptSlots[188], 1);
+  EXPECT_EQ(ScriptSlots[493], 0);
+  // Freed by a shot: the thanks, then the key lies at (1820, 476).
+  ScriptSlots[192] = 1;
+  Frame();
+  EXPECT_EQ(ScriptSlots[190], 1);
+  for (int i = 0; i < 2; ++i) {
+    Frames(4);
+    Frame(true);
+    Frames(4);
+  }
+  EXPECT_EQ(ScriptSlots[192], -1);
+  EXPECT_EQ(ScriptSlots[194], 1);
+  Frame();
+  EXPECT_GE(FindPlacedExtra(15), 0);
+}
+
+// The guard shoots when its body lies 50..110 below the view: the bullet
+// flies 21 frames 3 units a frame, then bursts for 18 frames.
+TEST_F(Level4Part3Test, TheGuardsBulletFliesThenBursts) {
+  ScriptSlots[327] = 0;
+  View(2100, 600);
+  Frame();
+  ASSERT_TRUE(Alive(228));
+  ASSERT_TRUE(Alive(229));
+  ASSERT_TRUE(Alive(230));
+  View(2100, 560);
+  Frame();
+  ASSERT_TRUE(Alive(231));
+  EXPECT_EQ(ScriptSlots[328], 1);
+  const int x0 = X(231);
+  Frames(20);
+  EXPECT_EQ(X(231), x0 - 60);
+  EXPECT_EQ(ScriptSlots[328], 21);
+  Frame();
+  EXPECT_EQ(ScriptSlots[328], -1);
+  EXPECT_FALSE(Alive(231));
+  ASSERT_TRUE(Alive(202));
+  EXPECT_EQ(ScriptSlots[346], 10);
+  Frames(16);
+  EXPECT_EQ(ScriptSlots[328], -17);
+  EXPECT_EQ(SpriteImage[FindSprite(202)], CommonTable[131 + 8]);
+  Frame();
+  EXPECT_EQ(ScriptSlots[328], 0);
+  EXPECT_FALSE(Alive(202));
+}
+
+// ---- crushers ----
+
+// The row: made down; raised after 101 frames for 91, then down again with a
+// shake; a lowered crusher crushes in its band and stops at its sides.
+TEST_F(Level4Part3Test, TheCrusherRowIsDownFor101FramesAndUpFor91) {
+  View(3000, 658);
+  Frame();
+  for (int key = 159; key <= 166; ++key) EXPECT_EQ(Y(key), 716) << key;
+  EXPECT_FALSE(Has(167));
+  EXPECT_EQ(TileAt(357, 45), 224);
+  Frames(99);
+  EXPECT_EQ(ScriptSlots[210], 0);
+  Frame();
+  EXPECT_EQ(ScriptSlots[210], 1);
+  EXPECT_EQ(Y(159), 668);
+  EXPECT_EQ(TileAt(357, 48), 21);
+  ShakeCounter = 0;
+  Frames(90);
+  EXPECT_EQ(ScriptSlots[210], 1);
+  Frame();
+  EXPECT_EQ(ScriptSlots[210], 0);
+  EXPECT_EQ(Y(159), 716);
+  EXPECT_EQ(ShakeCounter, 20);
+  // Down: the band crushes, the sides stop the stick.
+  Invincible = 0;
+  Energy = 20000;
+  View(2930, 658);
+  Frame();
+  EXPECT_EQ(Energy, 16000);
+  View(2915, 658);
+  Frame(false, StickRightFull);
+  EXPECT_EQ(JoyX, StickRightRest);
+  View(2957, 658);
+  Frame(false, StickLeftFull);
+  EXPECT_EQ(JoyX, StickLeftRest);
+}
+
+// A single crusher: up at 15, down at 29 of each 30 for its cycles, then
+// a last rise and a 70-frame rest in which it is not tested.
+TEST_F(Level4Part3Test, ASingleCrusherRunsItsCyclesThenRestsSeventyFrames) {
+  for (int cycles : {3, 4}) {
+    SCOPED_TRACE(cycles);
+    ResetSpriteTable();
+    ScriptSlots[632] = ScriptSlots[633] = 0;
+    View(3000, 658);
+    std::vector<int> rises, falls;
+    int rest_at = -1;
+    for (int frame = 0; frame < 260; ++frame) {
+      const int before = ScriptSlots[632];
+      Stamper(1, 632, 633, cycles);
+      Reap();
+      const int p = ScriptSlots[633];
+      if (before == 0 && ScriptSlots[632] == 1) {
+        rises.push_back(frame);
+        if (p == -70) rest_at = frame;
+      }
+      if (before == 1 && ScriptSlots[632] == 0) falls.push_back(frame);
+      if (rest_at >= 0 && frame == rest_at + 1) break;
+    }
+    // Frame 0 makes it (timer 0); frame n sees the timer at n.
+    const int last = cycles * 30 - 1;
+    EXPECT_EQ(rest_at, last + 30) << "the rest begins at " << (cycles == 3 ? 119 : 149);
+    ASSERT_EQ(static_cast<int>(rises.size()), cycles + 1);
+    for (int c = 0; c < cycles; ++c) {
+      EXPECT_EQ(rises[c], 30 * c + 15);
+      EXPECT_EQ(falls[c], 30 * c + 29);
+    }
+  }
+  // During the rest the band costs nothing; 70 frames later it is tested
+  // again while down.
+  Invincible = 0;
+  Energy = 20000;
+  View(2930, 658);
+  for (int f = 0; f < 68; ++f) Stamper(1, 632, 633, 3);
+  EXPECT_EQ(Energy, 20000);
+  EXPECT_EQ(ScriptSlots[633], -1);
+}
+
+// ---- the end ----
+
+TEST_F(Level4Part3Test, TheEndCountHoldsTheFrameAndAMissingNextFolderStops) {
+  ScriptSlots[503] = 1;
+  View(4800, 658);
+  for (int i = 0; i < 38; ++i) {
+    Frame();
+    EXPECT_FALSE(Has(1090)) << "no other step runs while the count runs";
+  }
+  EXPECT_EQ(ScriptSlots[503], 39);
+  const std::string out = ExpectFatalStop([] { Level4Part3(); });
+  EXPECT_NE(out.find("File not found error: l5_dta"), std::string::npos) << out;
+  EXPECT_EQ(LevelNumber, 4) << "stopped before the level changed";
+}
+
+}  // namespace
+}  // namespace level4test
