@@ -136,10 +136,12 @@ TEST(Level5Data, TileClassesMatchTheirColours) {
       {0, 200, TileClass::kSpriteColoured}, {1, 200, TileClass::kPassable},
       {4, 148, TileClass::kSpriteColoured}, {4, 195, TileClass::kSpriteColoured}, {4, 47, TileClass::kSpriteColoured},
       {4, 0, TileClass::kPassable},   {5, 1, TileClass::kPassable},   {5, 43, TileClass::kPassable},
+      {0, 186, TileClass::kLedge},
   };
   for (const Listed& l : listed)
     EXPECT_EQ(mkdata::Level5TileClass(l.sheet, l.tile), l.c) << l.sheet << " " << l.tile;
-  // Every pixel of every tile lies in its class's colours.
+  // Every pixel of every tile lies in its class's colours; a ledge is solid
+  // in its top rows and passable below them.
   for (int sheet = 0; sheet < mkdata::kLevel5Sheets; ++sheet) {
     const formats::Image image = mkdata::PaintLevel5TileSheet(sheet);
     ASSERT_EQ(image.width, 320);
@@ -147,9 +149,13 @@ TEST(Level5Data, TileClassesMatchTheirColours) {
     for (int tile = 0; tile < mkdata::kLevel5SheetTiles; ++tile) {
       const TileClass c = mkdata::Level5TileClass(sheet, tile);
       int wrong = 0;
-      for (int y = 0; y < 16; ++y)
+      for (int y = 0; y < 16; ++y) {
+        const TileClass row_class =
+            c != TileClass::kLedge ? c : y < mkdata::kLevel5LedgeSolidRows ? TileClass::kSolid : TileClass::kPassable;
         for (int x = 0; x < 16; ++x)
-          if (!mkdata::Level5ColourInClass(image.At((tile % 20) * 16 + x, (tile / 20) * 16 + y), c)) wrong += 1;
+          if (!mkdata::Level5ColourInClass(image.At((tile % 20) * 16 + x, (tile / 20) * 16 + y), row_class))
+            wrong += 1;
+      }
       EXPECT_EQ(wrong, 0) << "sheet " << sheet << " tile " << tile;
     }
   }

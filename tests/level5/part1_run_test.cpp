@@ -100,7 +100,11 @@ std::filesystem::path PlayTwice(const testutil::TempDir& dir, int position, cons
 // pop-up creatures, the key taken where the second stood and carried to the
 // foot of the climb. On the climb's lift the hero fires a shot every 12
 // frames, and a short tap turns him to the hole the next creature comes out
-// of (even stages right, odd stages left).
+// of (even stages right, odd stages left). Stage 12's creature dies before
+// the lift reaches its stop (once there it bites faster than it dies), the
+// last one on the way up; the rock at the top bursts, the lift stops under
+// the walk's ledge, and the hero walks off it west and drops onto the pad
+// of the teleporter to checkpoint 1.
 Events ShoreKeys() {
   Events keys = {
       {30, "key down right"},   {635, "key down space"},  {641, "key up space"},    {1218, "key up right"},
@@ -113,19 +117,23 @@ Events ShoreKeys() {
   };
   for (const auto& [at, side] : {std::pair{4848, "left"}, {5040, "right"}, {5300, "left"}, {5618, "right"},
                                  {5766, "left"}, {6096, "right"}, {6308, "left"}, {6648, "right"},
-                                 {6858, "left"}, {7238, "right"}}) {
+                                 {6858, "left"}, {7238, "right"}, {7400, "left"}}) {
     keys.push_back({at, std::string("key down ") + side});
     keys.push_back({at + 4, std::string("key up ") + side});
   }
   // Fire, a press every 12 frames: the hidden wall, the two pop-ups, the climb.
   const std::pair<int, int> volleys[] = {{1234, 1234}, {4098, 4278}, {4386, 4410}, {4668, 4836}, {4855, 5035},
                                          {5054, 5294}, {5313, 5757}, {5776, 6088}, {6107, 6299}, {6318, 6642},
-                                         {6661, 6853}, {6872, 7232}, {7251, 7359}};
+                                         {6661, 6853}, {6872, 7232}, {7251, 7359}, {7366, 7390},
+                                         {7409, 7605}};
   for (const auto& [first, last] : volleys)
     for (int at = first; at <= last; at += 12) {
       keys.push_back({at, "key down lctrl"});
       keys.push_back({at + 4, "key up lctrl"});
     }
+  // Off the lift at the top onto the pad of teleporter 7105.
+  keys.push_back({7738, "key down left"});
+  keys.push_back({7796, "key up left"});
   return keys;
 }
 
@@ -138,6 +146,8 @@ struct ShoreWatch : vpc::HostSink {
   int shaft_top_energy = -1, shaft_bottom_energy = -1, cave_x = -1, cave_y = -1, checkpoint2_at = -1;
   int popups_gone_at = -1, key_at = -1, climb_at = -1, key_at_climb = 0, energy_at_climb = -1;
   int most_air_in_cave = -1;
+  int stage12_x = -1, stage12_y = -1, stage12 = -1, top_at = -1, top_y = -1, checkpoint1_at = -1;
+  int checkpoint1_x = -1, checkpoint1_y = -1, energy_at_top = -1;
   // Per climb stage: retraces on the lift held at its stop line, and the
   // lowest view Y in that stage once the stop was reached.
   int standing_at_stop[14] = {}, deepest_after_stop[14] = {};
@@ -174,6 +184,21 @@ struct ShoreWatch : vpc::HostSink {
       if (Y == 1430 - 90 * (k - 2) && ScriptSlots[82] == 1 && HeroOnGround == 1) standing_at_stop[k] += 1;
       if (standing_at_stop[k] > 0) deepest_after_stop[k] = std::max(deepest_after_stop[k], Y);
     }
+    if (n == 7360) {
+      stage12 = ScriptSlots[83];
+      stage12_x = X;
+      stage12_y = Y;
+    }
+    if (ScriptSlots[83] == 15 && top_at < 0) top_at = n;
+    if (top_at > 0 && n == top_at + 20) {
+      top_y = Y;
+      energy_at_top = Energy;
+    }
+    if (top_at > 0 && Y < 360 && checkpoint1_at < 0) {
+      checkpoint1_at = n;
+      checkpoint1_x = X;
+      checkpoint1_y = Y;
+    }
     lives = Lives;
     if (n >= limit) throw vpc::HostStop{};
   }
@@ -183,14 +208,14 @@ struct ShoreWatch : vpc::HostSink {
 // the mouth, the wall bursting, the air taken, in the shaft, held on the
 // teleporter, the cave's landing, checkpoint 2, the cave's air, the key
 // taken, riding the climb's lift and standing on it where it waits for a
-// creature, and high up the climb.
-TEST_F(Level5Program, KeysPlayFromTheStartToTheClimbWithTheSamePicturesEveryTime) {
+// creature, high up the climb, at its top and at checkpoint 1.
+TEST_F(Level5Program, KeysPlayFromTheStartUpTheClimbToCheckpointOneWithTheSamePicturesEveryTime) {
   testutil::TempDir dir;
   const Events shots = {{100, "start.png"},        {655, "mouth.png"}, {1238, "wall.png"},  {1270, "air.png"},
                         {2100, "shaft.png"},       {2490, "held.png"}, {2560, "cave.png"}, {3300, "checkpoint2.png"},
                         {3560, "cave_air.png"},    {4528, "key.png"},  {4868, "climb.png"}, {5500, "stop.png"},
-                        {7000, "high.png"}};
-  PlayTwice<ShoreWatch>(dir, 0, ShoreKeys(), shots, 7360, [](const ShoreWatch& w) {
+                        {7000, "high.png"}, {7740, "top.png"}, {7900, "checkpoint1.png"}};
+  PlayTwice<ShoreWatch>(dir, 0, ShoreKeys(), shots, 7900, [](const ShoreWatch& w) {
     EXPECT_LT(w.highest_over_mouth, 338);  // in the air over the mouth
     EXPECT_GT(w.wall_opened_at, 1234);
     EXPECT_LT(w.wall_opened_at, 1250);
@@ -224,13 +249,23 @@ TEST_F(Level5Program, KeysPlayFromTheStartToTheClimbWithTheSamePicturesEveryTime
       }
     }
     EXPECT_GE(held, 5);
-    EXPECT_EQ(ScriptSlots[83], 12);
-    EXPECT_NEAR(EdgeXAbsPos, 588, 1);
-    EXPECT_LT(EdgeYAbsPos, 620);
-    EXPECT_EQ(ExtraNotCarried(15), 0);
-    EXPECT_EQ(ExtraNotCarried(35), 0);  // air left, running since the shaft
+    EXPECT_EQ(w.stage12, 12);
+    EXPECT_NEAR(w.stage12_x, 588, 1);
+    EXPECT_LT(w.stage12_y, 620);
+    // The top: both last creatures burst, the lift stopped at y 486 with the
+    // hero standing on it under the ledge, then the teleporter.
+    EXPECT_GT(w.top_at, 7500);
+    EXPECT_LT(ScriptSlots[104], 0);
+    EXPECT_LT(ScriptSlots[106], 0);
+    EXPECT_EQ(w.top_y, 486 - 106);
+    EXPECT_GT(w.energy_at_top, 0);
+    EXPECT_GT(w.checkpoint1_at, w.top_at);
+    EXPECT_EQ(w.checkpoint1_x, 595);
+    EXPECT_EQ(w.checkpoint1_y, 338);
+    EXPECT_EQ(ScriptSlots[83], 15);
+    EXPECT_EQ(ExtraNotCarried(15), 0);  // the key, for the door
+    EXPECT_EQ(ExtraNotCarried(35), 0);  // air left, running only under water
     EXPECT_LT(ExtraTimer, 2000);
-    EXPECT_GT(Energy, 0);
   });
 }
 

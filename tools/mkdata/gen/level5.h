@@ -32,8 +32,12 @@ constexpr int kLevel5CarrierColour = 130;
 // sprite hook, none of them in the switchable list of the level.
 bool Level5SpriteColour(int colour);
 
-// What the tile (sheet 0..5, tile 0..239) is to the hero and his shots.
-enum class TileClass { kSolid, kPassable, kSpriteColoured };
+// What the tile (sheet 0..5, tile 0..239) is to the hero and his shots. A
+// ledge is solid in its top rows only: a thin floor with room for the hero
+// standing under it.
+enum class TileClass { kSolid, kPassable, kSpriteColoured, kLedge };
+constexpr int kLevel5LedgeTile = 186;  // sheet 0
+constexpr int kLevel5LedgeSolidRows = 6;
 constexpr int kLevel5Sheets = 6;
 constexpr int kLevel5SheetTiles = 240;
 TileClass Level5TileClass(int sheet, int tile);

@@ -111,6 +111,7 @@ FloorStrip Level5FloorUnder(int view_x, int row) {
 
 TileClass Level5TileClass(int sheet, int tile) {
   if (sheet == 0 && tile == 0) return TileClass::kPassable;
+  if (sheet == 0 && tile == kLevel5LedgeTile) return TileClass::kLedge;
   if (sheet == 1 && (tile == 190 || (tile >= kWallFirst && tile <= kWallLast))) return TileClass::kPassable;
   if (sheet == 0 && InList(tile, std::begin(kListedSolid), std::end(kListedSolid))) return TileClass::kSolid;
   if (sheet == 0 && ((tile >= kWallFirst && tile <= kWallLast) || (tile >= kMineFirst && tile <= kMineLast)))
@@ -128,6 +129,7 @@ bool Level5ColourInClass(int colour, TileClass c) {
     case TileClass::kSolid: return solid;
     case TileClass::kSpriteColoured: return sprite;
     case TileClass::kPassable: return !solid && !sprite;
+    case TileClass::kLedge: return !sprite;  // by rows: see PaintLevel5TileSheet
   }
   return false;
 }
@@ -142,6 +144,11 @@ formats::Image PaintLevel5TileSheet(int sheet) {
         formats::FillRect(image, x0, y0, 16, 16, C(kSolidFirst + (tile + 3 * sheet) % 18));
         formats::FillRect(image, x0, y0, 16, 2, C(kSolidFirst + 20));
         formats::FillRect(image, x0 + (tile % 2 ? 4 : 11), y0 + 4, 1, 10, C(kSolidFirst + 19));
+        break;
+      case TileClass::kLedge:
+        formats::FillRect(image, x0, y0, 16, 16, C(kSkyFirst + 4));
+        formats::FillRect(image, x0, y0, 16, kLevel5LedgeSolidRows, C(kSolidFirst + 7));
+        formats::FillRect(image, x0, y0, 16, 2, C(kSolidFirst + 20));
         break;
       case TileClass::kSpriteColoured:
         formats::FillRect(image, x0, y0, 16, 16, C(kSpriteTileFirst + (tile + sheet) % 8));

@@ -4,11 +4,14 @@
 
 #include <iterator>
 
+#include "gen/level5.h"
+
 namespace mkdata {
 namespace {
 
 constexpr int kRock = 170;  // sheet 0: rock, a wall
 constexpr int kFloorLeft = 183, kFloor = 184, kFloorRight = 185;
+constexpr int kLedgeFirst = 54, kLedgeLast = 71;  // row 29 over the climb's top
 
 void Set(formats::BlockMap& m, int c, int r, int sheet, int tile) {
   if (c < 1 || c > m.width || r < 1 || r > m.height) return;
@@ -79,7 +82,9 @@ void AddLevel5Part1Cells(formats::BlockMap& m) {
   Set(m, 80, 26, 0, 213);
   Set(m, 80, 27, 0, 213);
   // The climb's top: the rock that the last stage blasts, the floor beside
-  // the teleporter pads below it.
+  // the teleporter pads below it. Over it the walk is a ledge: the hero
+  // lifted to the top stands under it with his head clear.
+  for (int c = kLedgeFirst; c <= kLedgeLast; ++c) Set(m, c, 29, 0, kLevel5LedgeTile);
   for (int c = 61; c <= 66; ++c) Set(m, c, 32, 0, kRock);
   FloorRow(m, 55, 60, 34);
   FloorRow(m, 67, 72, 34);
