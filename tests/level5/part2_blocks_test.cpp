@@ -8,26 +8,14 @@
 #include "engine/enemy_bar.h"
 #include "engine/extras.h"
 #include "engine/shots.h"
-#include "level5/objects_fixture.h"
-#include "levels/level5/part2.h"
+#include "level5/part2_fixture.h"
 #include "platform/controls.h"
 
 namespace level5test {
 namespace {
 
-class Part2BlockTest : public ObjectTest {
+class Part2BlockTest : public Part2Test {
  protected:
-  void SetUp() override {
-    ObjectTest::SetUp();
-    if (IsSkipped()) return;
-    LoadTheMap();
-    LEVELPART = 2;
-    HeroAlive = 1;
-  }
-  void View(int x, int y) {
-    EdgeXAbsPos = x;
-    EdgeYAbsPos = y;
-  }
   static void Machine() { BottleMachine(2800, 3500, 1850, 2000, 536, 537, 538, 539, 540, 238, 239); }
   // A hero shot into the machine's face: the hook counts the hit.
   static void ShootTheMachine() {

@@ -5,36 +5,14 @@
 #include <algorithm>
 #include <vector>
 
-#include "level5/objects_fixture.h"
-#include "levels/level5/part2.h"
+#include "level5/part2_fixture.h"
 
 namespace level5test {
 namespace {
 
-class Part2CreatureTest : public ObjectTest {
- protected:
-  void SetUp() override {
-    ObjectTest::SetUp();
-    if (IsSkipped()) return;
-    LEVELPART = 2;
-  }
-  void View(int x, int y) {
-    EdgeXAbsPos = x;
-    EdgeYAbsPos = y;
-  }
-  static int Clip(int key, int which = 0) { return SpriteField(SpriteClipRow, FindSprite(key), which); }
-  static int Pixel(int key) { return 2 * Xof(key) + SpriteField(SpriteFineX, FindSprite(key)); }
-};
+class Part2CreatureTest : public Part2Test {};
 
-constexpr GoblinTrioArgs kGoblins{2100, 2700, 80, 500,
-                                  {{7242, 7243, 7244}, {7245, 7246, 7247}, {7248, 7249, 7250}},
-                                  {{2534, 495}, {2550, 520}, {2520, 480}},
-                                  2350, 410, 2550, 500,
-                                  2406, 492, 2534, 541,
-                                  306,
-                                  {{307, 308}, {309, 310}, {311, 312}},
-                                  {313, 314, 315}, {316, 317, 318}, {319, 320, 321},
-                                  {7251, 7252, 7253}, {219, 220, 221}, {222, 223, 224}};
+const GoblinTrioArgs& kGoblins = Level5Goblins[0];
 
 TEST_F(Part2CreatureTest, GoblinsOutsideTheChaseWalkHomeOnlyWhenMoreThanTwoUnitsAway) {
   View(2300, 300);  // left of the chase rectangle
@@ -93,16 +71,7 @@ TEST_F(Part2CreatureTest, GoblinsBounceInTheirBoxAndFireAtTheHerosHeight) {
   EXPECT_FALSE(Alive(7242));
 }
 
-constexpr JellyfishTrioArgs kJellyfish{2100, 2800, 700, 1000,
-                                       {{7295, 7296}, {7297, 7298}, {7299, 7300}},
-                                       {{2666, 986}, {2645, 950}, {2675, 970}},
-                                       2226, 800, 2696, 1000,
-                                       2100, 950, 2742, 986,
-                                       350,
-                                       {{351, 352}, {353, 354}, {355, 356}},
-                                       {357, 358, 359}, {360, 361, 362}, {363, 364, 365},
-                                       {7301, 7302, 7303}, {209, 210, 211}, {212, 213, 214},
-                                       70};
+const JellyfishTrioArgs& kJellyfish = Level5Jellyfish[0];
 
 TEST_F(Part2CreatureTest, JellyfishDashAwayWhenShotAndOnlyTheOthersTurnWhileDashing) {
   View(2600, 900);
@@ -262,9 +231,7 @@ TEST_F(Part2CreatureTest, CaptureCreatureRisesStaysSinksAndGrabs) {
   EXPECT_TRUE(Alive(7647));
 }
 
-constexpr RsMonsterArgs kRs{1800, 2800, 1500, 2900, 574, 575, 576, 577, 578, 579, 2080, 2238, 7672, 30,
-                            {7682, 7683, 7684}, 2149, 1985, {209, 210, 211},
-                            {212, 213, 214, 215, 216, 217, 218}, 5};
+const RsMonsterArgs& kRs = Level5RsCreatures[0];
 
 TEST_F(Part2CreatureTest, RsCreatureFiresVolleysOfThreeAndDiesInAChainOfExplosions) {
   View(1950, 2200);

@@ -7,29 +7,13 @@
 
 #include "engine/extras.h"
 #include "engine/shots.h"
-#include "level5/objects_fixture.h"
-#include "levels/level5/part2.h"
+#include "level5/part2_fixture.h"
 #include "platform/loaders.h"
 
 namespace level5test {
 namespace {
 
-class Part2HazardTest : public ObjectTest {
- protected:
-  void SetUp() override {
-    ObjectTest::SetUp();
-    if (IsSkipped()) return;
-    LoadTheMap();
-    LEVELPART = 2;
-  }
-  void View(int x, int y) {
-    EdgeXAbsPos = x;
-    EdgeYAbsPos = y;
-  }
-  static int Clip(int key, int which = 0) { return SpriteField(SpriteClipRow, FindSprite(key), which); }
-  // The sprite's left edge in pixels.
-  static int Pixel(int key) { return 2 * Xof(key) + SpriteField(SpriteFineX, FindSprite(key)); }
-};
+class Part2HazardTest : public Part2Test {};
 
 TEST_F(Part2HazardTest, BalloonRisesFiresAndRisesAgainEightyFramesAfterAHit) {
   View(1600, 400);

@@ -55,6 +55,8 @@ struct GoblinTrioArgs {
   int shots[3], bursts[3], explosions[3];
 };
 void GoblinTrio(const GoblinTrioArgs& a);
+// The two goblin groups of the cliffs.
+extern const GoblinTrioArgs Level5Goblins[2];
 void GoblinArm(int body, int hand, int arm, int tick, int x, int y);
 void MoveSpriteTriple(int a, int b, int c, int dx, int dy);
 struct JellyfishTrioArgs {
@@ -72,6 +74,8 @@ struct JellyfishTrioArgs {
   int shot_pause;
 };
 void JellyfishTrio(const JellyfishTrioArgs& a);
+// The three jellyfish groups over the cave water.
+extern const JellyfishTrioArgs Level5Jellyfish[3];
 void JellyfishHalves(int left, int right, int tick, int x, int y);
 void MoveSpritePair(int a, int b, int dx, int dy);
 struct PiranhaPathEntry {
@@ -99,6 +103,8 @@ struct RsMonsterArgs {
   int hits;
 };
 void RsMonster(const RsMonsterArgs& a);
+// The two RS creatures of the ground (the second only once the first dies).
+extern const RsMonsterArgs Level5RsCreatures[2];
 
 // ---- mines and projectiles ----
 int HeroAtSprite(int key);

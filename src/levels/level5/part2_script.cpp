@@ -51,7 +51,7 @@ void Teleporter(int key, int x, int y, const int (&view)[9], Flags flags) {
   FineX = 1;
 }
 
-// ---- P2: the shore ----
+// ---- the shore ----
 struct OctopusRow {
   int key, x, y, first_slot, burst, dx, dy, w, a;
   int rise_slot, respawn_y;
@@ -94,7 +94,7 @@ void Shore() {
   });
 }
 
-// ---- P4: the crab shore ----
+// ---- the crab shore ----
 struct CrabRow {
   int key, x, y, shell, dx1, dy1, dx2, dy2, dx3, dy3, state, burst;
 };
@@ -120,7 +120,7 @@ void CrabShore() {
   if (EdgeXAbsPos >= 2020 && (NotJumping == 1 || JumpStep >= 35) && JumpProfileLength > 24) SetNormalJump();
 }
 
-// ---- P7: the cliff top ----
+// ---- the cliff top ----
 void CliffTop() {
   HiddenExtra(284, {2000, 2600, 80, 500, 19, 2508, 400, 285}, 286, 400, -1);
   FlyingBeam(2000, 2600, 80, 500, 7239, 2577, 352, 287, 288, 15, 7, 217);
@@ -130,7 +130,7 @@ void CliffTop() {
   Place({2000, 2600, 80, 500, 35, 2658, 285, 291});
 }
 
-// ---- P9: the krakens by the cliff ----
+// ---- the krakens by the cliff ----
 void CliffKrakens() {
   LeapingKraken(2000, 2600, 80, 600, 7142, 293, 294, 295, 1, 150, 4, 2312, 524, 472);
   LeapingKraken(2000, 2600, 80, 600, 7144, 299, 300, 301, 1, 120, 5, 2360, 557, 488);
@@ -139,8 +139,10 @@ void CliffKrakens() {
   if (S(305) > 0) BlockColumnFlip(279, 36, 305);
 }
 
-// ---- P10: the goblins ----
-constexpr GoblinTrioArgs kGoblins[2] = {
+}  // namespace
+
+// ---- the goblins ----
+const GoblinTrioArgs Level5Goblins[2] = {
     {2100, 2700, 80, 500,
      {{7242, 7243, 7244}, {7245, 7246, 7247}, {7248, 7249, 7250}},
      {{2534, 495}, {2550, 520}, {2520, 480}},
@@ -161,7 +163,9 @@ constexpr GoblinTrioArgs kGoblins[2] = {
      {7263, 7264, 7265}, {225, 226, 227}, {228, 229, 230}},
 };
 
-// ---- P15: the fire-jet cave ----
+namespace {
+
+// ---- the fire-jet cave ----
 struct JetRow {
   int key, column, row, slot, burn, rest;
 };
@@ -174,8 +178,10 @@ void FireJetCave() {
   Place({{2400, 3000, 600, 1000, 6, 2806, 828, 431}, {2400, 3000, 600, 1000, 13, 2874, 910, 432}});
 }
 
-// ---- P16: the jellyfish ----
-constexpr JellyfishTrioArgs kJellyfish[3] = {
+}  // namespace
+
+// ---- the jellyfish ----
+const JellyfishTrioArgs Level5Jellyfish[3] = {
     {2100, 2800, 700, 1000,
      {{7295, 7296}, {7297, 7298}, {7299, 7300}},
      {{2666, 986}, {2645, 950}, {2675, 970}},
@@ -208,7 +214,9 @@ constexpr JellyfishTrioArgs kJellyfish[3] = {
      30},
 };
 
-// ---- P21: the volley shaft ----
+namespace {
+
+// ---- the volley shaft ----
 void VolleyShaft() {
   ProjectileVolley(2100, 2450, 1100, 1500, 7323, 7324, 2328, 1264, 2260, -2, 411, 10, 75, 200, 201);
   ProjectileVolley(2100, 2450, 1100, 1650, 7325, 7326, 2220, 1456, 2288, 2, 412, 14, 50, 202, 203);
@@ -272,7 +280,7 @@ void ChainMines() {
             {2100, 2800, 1650, 2100, 7324, 2308, 1920, 2354, 1920, 443, 60, 205}});
 }
 
-// ---- P26: below the wall ----
+// ---- below the wall ----
 struct KrakenRow {
   int key, first_slot, long_pause, jumps, x;
 };
@@ -289,7 +297,7 @@ void BelowTheWall() {
   Place({{2300, 2900, 2400, 2900, 33, 2576, 2718, 559}, {2300, 2900, 2400, 2900, 13, 2594, 2703, 560}});
 }
 
-// ---- P27: the lower caves and the teleporters ----
+// ---- the lower caves and the teleporters ----
 struct BoxRow {
   int key, x, y, left, top, right, bottom, first_slot, burst, dx, dy, w, a;
 };
@@ -323,7 +331,7 @@ void LowerCaves() {
   Teleporter(7104, 2948, 2068, kToGauge, [] { HeroOnLand = 0; });
 }
 
-// ---- P28: the arena of the bottle machine ----
+// ---- the arena of the bottle machine ----
 void Arena() {
   int& A = S(542);
   const int vx = EdgeXAbsPos;
@@ -367,7 +375,7 @@ void Arena() {
   if (S(540) < 0) Place({2800, 3500, 1850, 2000, 15, 3148, 2081, 541});
 }
 
-// ---- P29: the piranha water ----
+// ---- the piranha water ----
 struct PairRow {
   int fish, x, y, first_slot, right_x, period;
 };
@@ -377,7 +385,7 @@ constexpr PairRow kPiranhaPairs[] = {{7628, 2262, 2599, 543, 2458, 12},
                                      {7634, 2282, 2669, 552, 2448, 13},
                                      {7636, 2282, 2700, 555, 2460, 16}};
 
-// ---- P31, P32: the ground creatures ----
+// ---- the ground creatures ----
 struct CaptureRow {
   int first_slot, x, y, key, pause, line;
 };
@@ -389,22 +397,26 @@ struct LavaRow {
 constexpr LavaRow kLavaBalls[] = {{570, 1948, 2277, 7668, 30, -2, 229, 0},
                                   {571, 1956, 2277, 7669, 35, 2, 230, 1},
                                   {572, 1958, 2277, 7670, 40, -2, 231, 1}};
-constexpr RsMonsterArgs kRsFirst{1800, 2800, 1500, 2900, 574, 575, 576, 577, 578, 579, 2080, 2238, 7672, 30,
-                                 {7682, 7683, 7684}, 2149, 1985, {209, 210, 211},
-                                 {212, 213, 214, 215, 216, 217, 218}, 5};
-constexpr RsMonsterArgs kRsSecond{1800, 2800, 1500, 2900, 580, 581, 582, 583, 584, 585, 2152, 2238, 7692, 30,
-                                  {7685, 7686, 7687}, 2149, 2057, {219, 220, 221},
-                                  {222, 223, 224, 225, 226, 227, 228}, 8};
+}  // namespace
+
+const RsMonsterArgs Level5RsCreatures[2] = {
+    {1800, 2800, 1500, 2900, 574, 575, 576, 577, 578, 579, 2080, 2238, 7672, 30, {7682, 7683, 7684}, 2149, 1985,
+     {209, 210, 211}, {212, 213, 214, 215, 216, 217, 218}, 5},
+    {1800, 2800, 1500, 2900, 580, 581, 582, 583, 584, 585, 2152, 2238, 7692, 30, {7685, 7686, 7687}, 2149, 2057,
+     {219, 220, 221}, {222, 223, 224, 225, 226, 227, 228}, 8},
+};
+
+namespace {
 
 void GroundCreatures() {
   for (const LavaRow& l : kLavaBalls)
     LavaBall(1800, 2800, 1500, 2900, l.slot, l.x, l.y, l.key, l.pause, l.dx, l.burst, l.table);
   Place({1700, 2400, 1900, 2500, 14, 2020, 2271, 573});
-  RsMonster(kRsFirst);
-  if (S(579) < 0) RsMonster(kRsSecond);
+  RsMonster(Level5RsCreatures[0]);
+  if (S(579) < 0) RsMonster(Level5RsCreatures[1]);
 }
 
-// ---- P35: the crabs by the way into the third part ----
+// ---- the crabs by the way into the third part ----
 void LowerShoreCrabs() {
   for (int c = 0; c < 3; ++c) {
     constexpr int kX[3] = {1900, 1822, 1954};
@@ -443,7 +455,7 @@ void Level5Part2Steps() {
   Place({2000, 2600, 80, 500, 20, 2270, 476, 292});
   if (X > 1995 && Y < 600) CliffKrakens();
   if (X > 2100 && 400 < Y && Y < 702)
-    for (const GoblinTrioArgs& g : kGoblins) GoblinTrio(g);
+    for (const GoblinTrioArgs& g : Level5Goblins) GoblinTrio(g);
   RollingRock(2400, 2800, 400, 800, 7266, 338, 339, 20, 2612);
   if (S(340) == 1) {
     Place({2400, 2800, 400, 700, 0, 2752, 653, 341});
@@ -452,7 +464,7 @@ void Level5Part2Steps() {
   if (ReversedControls > 0 && X > 2630 && 420 < Y && Y < 1000) ReversedControls = 0;
   if (2710 <= X && X <= 2900 && 967 <= Y && Y <= 1000) ChangeEnergy(-500);
   if (2400 <= X && X <= 3000 && 600 <= Y && Y <= 1000) FireJetCave();
-  for (const JellyfishTrioArgs& j : kJellyfish) JellyfishTrio(j);
+  for (const JellyfishTrioArgs& j : Level5Jellyfish) JellyfishTrio(j);
   if (S(399) == 1) {
     Place({2000, 2900, 700, 1100, 12, 2276, 990, 398});
     ExtraHopArc(12, 400, 1005, 1);
