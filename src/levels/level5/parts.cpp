@@ -10,6 +10,7 @@
 #include "levels/level5/level5.h"
 #include "levels/level5/level5_part1.h"
 #include "levels/level5/level5_private.h"
+#include "levels/level5/part2.h"
 #include "platform/common_data.h"
 #include "platform/palette.h"
 
@@ -102,14 +103,13 @@ void Level5Part1() {
 void Level5Part2() {
   Level5CheckRestart();
   Level5WaterAndAir(2);
-  const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
-  if (X < 1192) {
+  if (EdgeXAbsPos < 1192) {
     LEVELPART = 1;
     return;
   }
-  if (X < 1922 && 1800 < Y && Y < 2100) LEVELPART = 3;
+  Level5Part2Steps();
   SwitchActiveCount = 0;
-  if (2132 <= X && X <= 2150 && 245 < Y && Y <= 247) SwitchColoursOn();
+  if (2132 <= EdgeXAbsPos && EdgeXAbsPos <= 2150 && 245 < EdgeYAbsPos && EdgeYAbsPos <= 247) SwitchColoursOn();
   DeathCheck(false);
 }
 

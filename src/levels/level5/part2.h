@@ -1,0 +1,167 @@
+// The object routines of level 5's second part (the shore and cliffs, the
+// caves, the destructible wall, the bottle machine and the ground
+// creatures) and the per-frame steps of its script. Every routine keeps its
+// state in the ScriptSlots whose numbers it is given; zones are given as
+// left x, right x, top y, bottom y (the object zone rule of Level6ZoneOf).
+// Only the files of src/levels/level5 and their tests include this header.
+#pragma once
+#include <array>
+#include <cstdint>
+
+#include "engine/game_state.h"
+#include "engine/sprites.h"
+#include "levels/level5/level5_part1.h"
+#include "levels/level6/level6_private.h"
+
+// ---- hazards ----
+void BalloonShooter(int x1, int x2, int y1, int y2, int balloon, int x, int y, int shot, int ignored, int state_slot,
+                    int rise_slot, int cleared_slot, int count_slot, int pause, int interval);
+// The part-2 shells 7007..7018 and 7219..7221 meeting the crabs 7000..7004.
+void ShellHitTest(int s0, int s1, int s2, int s3, int s4);
+void GirderPair(int x1, int x2, int y1, int y2, int g1, int g2, int p1, int p2, int x, int y, int counter_slot,
+                int rest, int b1, int b2);
+void FlyingBeam(int x1, int x2, int y1, int y2, int key, int x, int y, int state_slot, int push_slot, int pause,
+                int push_length, int burst);
+void ForcedScrollLeft(int push_slot, int steps);
+void LeapingKraken(int x1, int x2, int y1, int y2, int key, int state_slot, int timer_slot, int count_slot,
+                   int short_pause, int long_pause, int jumps, int x, int start_y, int top_y);
+void RollingRock(int x1, int x2, int y1, int y2, int key, int state_slot, int step_slot, int pause, int start_x);
+void RockHop(int x1, int y1, int x2, int y2, int step_slot, int key);
+void FireJetRow(int x1, int x2, int first_key, int column, int row, int counter_slot, int burn, int rest);
+void FireJetRowLeft(int x1, int x2, int first_key, int column, int row, int counter_slot, int burn, int rest);
+// table 0 reads "LAV_FLUG" (80 steps), 1 "LAV_FL2" (40 steps).
+void LavaBall(int x1, int x2, int y1, int y2, int counter_slot, int x, int y, int key, int pause, int dx, int burst,
+              int table);
+void ExtraHopArc(int kind, int counter_slot, int floor_y, int dx);
+// The crab of the lower shore that throws its three shells when the hero
+// comes against it (state 0 walking, 1 burst, 2 shells flying, -1 done).
+void CrabThrowsShells(int x1, int x2, int y1, int y2, int crab, int x, int y, int shell1, int shell2, int shell3,
+                      int dx1, int dy1, int dx2, int dy2, int dx3, int dy3, int state_slot, int step_slot,
+                      int dir_slot, int hop_slot, int burst_key, int left_x, int right_x, int hop_right_x,
+                      int hop_left_x);
+
+// ---- creature groups ----
+struct GoblinTrioArgs {
+  int x1, x2, y1, y2;
+  int keys[3][3];  // body, hand, arm per goblin
+  int home[3][2];
+  int chase_x1, chase_y1, chase_x2, chase_y2;
+  int min_x, min_y, max_x, max_y;
+  int tick_slot;
+  int dir_slots[3][2];
+  int cooldown_slots[3];
+  int shot_dir_slots[3];
+  int hit_slots[3];
+  int shots[3], bursts[3], explosions[3];
+};
+void GoblinTrio(const GoblinTrioArgs& a);
+// The two goblin groups of the cliffs.
+extern const GoblinTrioArgs Level5Goblins[2];
+void GoblinArm(int body, int hand, int arm, int tick, int x, int y);
+void MoveSpriteTriple(int a, int b, int c, int dx, int dy);
+struct JellyfishTrioArgs {
+  int x1, x2, y1, y2;
+  int keys[3][2];  // left and right half
+  int home[3][2];
+  int chase_x1, chase_y1, chase_x2, chase_y2;
+  int min_x, min_y, max_x, max_y;
+  int tick_slot;
+  int dir_slots[3][2];
+  int dash_slots[3];
+  int shot_state_slots[3];
+  int hit_slots[3];
+  int shots[3], bursts[3], explosions[3];
+  int shot_pause;
+};
+void JellyfishTrio(const JellyfishTrioArgs& a);
+// The three jellyfish groups over the cave water.
+extern const JellyfishTrioArgs Level5Jellyfish[3];
+void JellyfishHalves(int left, int right, int tick, int x, int y);
+void MoveSpritePair(int a, int b, int dx, int dy);
+struct PiranhaPathEntry {
+  int x, y, fine;
+};
+constexpr int kPiranhaPathLength = 299;
+// Built from its run-length form when the program is compiled.
+extern const std::array<PiranhaPathEntry, kPiranhaPathLength> PiranhaPath;
+void PiranhaSchool(int x1, int x2, int y1, int y2, int k1, int k2, int k3, int k4, int k5, int k6, int counter_slot,
+                   int pause);
+
+// ---- ground creatures ----
+void RmCreatureParts(int x, int y, int k0, int frame, int depth);
+void RsCreatureParts(int x, int y, int k0, int frame, int depth);
+void CaptureHero(int x1, int x2, int y1, int y2, int phase_slot, int toggle_slot, int captured_slot, int x, int y,
+                 int k0, int pause, int view_line);
+struct RsMonsterArgs {
+  int x1, x2, y1, y2;
+  int pause_slot, shot_slot, captured_slot, saved_y_slot, saved_x_slot, hit_slot;
+  int x, y, k0, shot_pause;
+  int shots[3];
+  int height_line, speed_line;
+  int bursts[3];
+  int explosions[7];
+  int hits;
+};
+void RsMonster(const RsMonsterArgs& a);
+// The two RS creatures of the ground (the second only once the first dies).
+extern const RsMonsterArgs Level5RsCreatures[2];
+
+// ---- mines and projectiles ----
+int HeroAtSprite(int key);
+void SplinterMine(int x1, int x2, int y1, int y2, int mine, int s1, int s2, int s3, int s4, int x, int y,
+                  int state_slot, int explosion, int b1, int b2, int b3, int b4);
+void ChainMine(int x1, int x2, int y1, int y2, int mine, int s1, int s2, int s3, int s4, int x, int y, int state_slot,
+               int explosion);
+int SplinterHitsMine(int mine, int s1, int s2, int s3, int s4);
+void MineChain();
+void StraightDart(int x1, int x2, int y1, int y2, int key, int x0, int y0, int x1_end, int y1_end, int slot, int pause,
+                  int burst);
+void ProjectileVolley(int x1, int x2, int y1, int y2, int k1, int k2, int x, int y, int limit_x, int dx, int slot,
+                      int volleys, int pause, int b1, int b2);
+void FanShooter(int x1, int x2, int y1, int y2, int watched_slot, int own_slot, int x, int y, int f1, int f2, int f3,
+                int limit_x1, int limit_y1, int limit_x2, int limit_x3, int limit_y3, int b1, int b2, int b3);
+void RisingArrowZone(int x1, int x2, int y1, int y2, int arrow, int x, int y, int trigger_x, int trigger_y, int slot,
+                     int hold, int pause);
+void DescendingArrow(int x1, int x2, int y1, int y2, int arrow, int x, int y, int trigger_x, int trigger_y, int slot,
+                     int hidden, int out);
+
+// ---- block mechanisms ----
+void BottleMachine(int x1, int x2, int y1, int y2, int cycle_slot, int freeze_slot, int flight_slot, int toggle_slot,
+                   int hit_slot, int burst, int ignored);
+struct BlockPair {
+  int sheet, tile;
+};
+void BlockColumnGauge(int column, int row, int k, const BlockPair (&pairs)[4]);
+void BlockRowFlip(int column, int row, int slot);
+void BlockColumnFlip(int column, int row, int slot);
+void WallSwitch();
+void BlinkThenBurst(int key, const std::uint8_t* image, int x, int y, int slot, int explosion);
+void ChargeTrio();
+// The key gauge of the piranha water: started by a carried key (extra 15),
+// which it uses up.
+void Level5KeyGauge();
+// The destructible wall's step of the part-2 script.
+void Level5WallStep();
+
+// ---- the script ----
+// The steps of the part-2 placement list, in order (after the water and air
+// rule and the switch back to part 1).
+void Level5Part2Steps();
+
+// Small sprite helpers of the part-2 routines, by key; an absent key reads 0
+// and changes nothing.
+namespace level5p2 {
+inline int& S(int slot) { return ScriptSlots[slot]; }
+inline int& Clip(int key, int which = 0) { return SpriteField(SpriteClipRow, FindSprite(key), which); }
+inline int& Field(int (&field)[kSpriteEntries], int key) { return SpriteField(field, FindSprite(key)); }
+// A sprite with the image pair of the named picture (second image 350 slots on).
+void Create(const char* image, int key, int w, int h, int x, int y, int targetable);
+// The same with no second image.
+void CreateSingle(const char* image, int key, int w, int h, int x, int y, int targetable);
+void Show(int key, const char* image);
+// The four splinters of a mine or a wall cell: pictures, start offsets from
+// the corner and their flight (units, lines per frame).
+inline constexpr const char* kSplinterImages[4] = {"M-SPL1", "M-SPL2", "M-SPL3", "M-SPL4"};
+inline constexpr int kSplinterStart[4][2] = {{3, 2}, {14, 3}, {0, 14}, {14, 14}};
+inline constexpr int kSplinterMove[4][2] = {{-4, -2}, {4, -2}, {-4, 2}, {4, 2}};
+}  // namespace level5p2

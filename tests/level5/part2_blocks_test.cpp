@@ -1,0 +1,293 @@
+// Level 5's second-part block mechanisms on the generated map: the bottle
+// machine, the gauges and flips, the wall switch, the destructible wall's
+// step; and the part-2 frame in process: the switches to parts 1 and 3, the
+// arena, the key gauge and the crabs' rule.
+#include <array>
+#include <vector>
+
+#include "engine/enemy_bar.h"
+#include "engine/extras.h"
+#include "engine/shots.h"
+#include "level5/part2_fixture.h"
+#include "platform/controls.h"
+
+namespace level5test {
+namespace {
+
+class Part2BlockTest : public Part2Test {
+ protected:
+  static void Machine() { BottleMachine(2800, 3500, 1850, 2000, 536, 537, 538, 539, 540, 238, 239); }
+  // A hero shot into the machine's face: the hook counts the hit.
+  static void ShootTheMachine() {
+    const int shot = AddShot(3150, 2060);
+    EXPECT_EQ(Level5ShotHitSprite(shot, 0), 1);
+  }
+  static std::array<std::pair<int, int>, 4> Column(int column, int row) {
+    return {Cell(column, row), Cell(column, row + 1), Cell(column, row + 2), Cell(column, row + 3)};
+  }
+};
+
+TEST_F(Part2BlockTest, BottleMachineIdlesUntilTheFightThenThrowsUpOrDown) {
+  View(3000, 1950);
+  for (int i = 0; i < 30; ++i) Machine();
+  EXPECT_EQ(Cell(373, 129), std::make_pair(4, 148)) << "face 0 at 30";
+  for (int i = 0; i < 29; ++i) Machine();
+  EXPECT_EQ(ScriptSlots[536], -1) << "idle at 59 before the fight";
+  Machine();
+  EXPECT_EQ(Cell(373, 129), std::make_pair(4, 152)) << "face 1 at 0";
+  ScriptSlots[542] = -1;
+  for (int i = 0; i < 60; ++i) Machine();
+  ASSERT_TRUE(Alive(7627));
+  EXPECT_EQ(Cell(373, 129), std::make_pair(4, 176)) << "face 2 while throwing";
+  EXPECT_EQ(ScriptSlots[538] > 0, ScriptSlots[539] == 0) << "up when the toggle is 0";
+  const int y = Yof(7627);
+  Machine();
+  EXPECT_EQ(Yof(7627), ScriptSlots[538] > 0 ? y - 3 : y + 3);
+}
+
+TEST_F(Part2BlockTest, AHitMakesTheMachineFlinchAndTheSixthDestroysIt) {
+  View(3000, 1900);
+  ScriptSlots[542] = -1;
+  for (int i = 0; i < 10; ++i) Machine();
+  ShootTheMachine();
+  EXPECT_EQ(ScriptSlots[540], 1);
+  EXPECT_EQ(Cell(373, 129), std::make_pair(4, 4)) << "face 3";
+  for (int i = 0; i < 5; ++i) Machine();
+  EXPECT_EQ(ScriptSlots[536], 28) << "frozen for 5 frames";
+  Machine();
+  Machine();
+  EXPECT_EQ(ScriptSlots[536], 30);
+  EXPECT_EQ(Cell(373, 129), std::make_pair(4, 148));
+  for (int hit = 2; hit <= 5; ++hit) ShootTheMachine();
+  Machine();
+  EXPECT_EQ(ScriptSlots[540], 5);
+  ShootTheMachine();
+  Machine();
+  EXPECT_LT(ScriptSlots[540], 0);
+  EXPECT_EQ(Cell(373, 129), std::make_pair(0, 164)) << "the wreck";
+  EXPECT_EQ(Cell(376, 132), std::make_pair(3, 130));
+  EXPECT_GE(FindSprite(200), 0);
+  for (int i = 0; i < 120; ++i) Machine();
+  EXPECT_EQ(ScriptSlots[540], -100);
+}
+
+TEST_F(Part2BlockTest, SmartBombCountsSixHitsInTheFrozenArena) {
+  View(3000, 1900);
+  ViewLocked = 1;
+  ScriptSlots[542] = -1;
+  Level5SmartBomb();
+  EXPECT_EQ(ScriptSlots[540], 6);
+  Machine();
+  EXPECT_LT(ScriptSlots[540], 0);
+}
+
+TEST_F(Part2BlockTest, GaugeWritesItsStepAndThePiecesBelowIt) {
+  constexpr BlockPair kPairs[4] = {{1, 109}, {1, 96}, {1, 71}, {1, 91}};
+  const auto before = Column(257, 166);
+  using Col = std::array<std::pair<int, int>, 4>;
+  struct Case {
+    int k;
+    Col expect;
+  } cases[] = {
+      {0, {{{1, 109}, {2, 101}, {2, 88}, {2, 70}}}},
+      {2, {{before[0], before[1], {1, 71}, {2, 101}}}},
+      {3, {{before[0], before[1], before[2], {1, 91}}}},
+      {4, before},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "k " << c.k);
+    LoadTheMap();
+    BlockColumnGauge(257, 166, c.k, kPairs);
+    EXPECT_EQ(Column(257, 166), c.expect);
+  }
+}
+
+TEST_F(Part2BlockTest, FlipsBuildTheirCellsInTwelveCalls) {
+  ScriptSlots[415] = 0;
+  ScriptSlots[305] = 0;
+  for (int i = 0; i < 12; ++i) {
+    BlockRowFlip(267, 106, 415);
+    BlockColumnFlip(279, 36, 305);
+  }
+  EXPECT_EQ(ScriptSlots[415], 12);
+  const std::pair<int, int> row[4] = {Cell(264, 106), Cell(265, 106), Cell(266, 106), Cell(267, 106)};
+  EXPECT_EQ(row[0], std::make_pair(2, 27)) << "the newest cell shows 27";
+  EXPECT_EQ(row[1], std::make_pair(2, 28));
+  EXPECT_EQ(row[2], std::make_pair(2, 23));
+  EXPECT_EQ(row[3], std::make_pair(2, 24));
+  EXPECT_EQ(Cell(279, 33), std::make_pair(2, 70));
+  EXPECT_EQ(Cell(279, 36), std::make_pair(2, 116));
+  EXPECT_EQ(Cell(280, 33), std::make_pair(2, 100));
+  EXPECT_EQ(Cell(280, 36), std::make_pair(2, 81));
+  const int queued = BlockReplaceCount;
+  BlockRowFlip(267, 106, 415);
+  EXPECT_EQ(BlockReplaceCount, queued) << "done after 12";
+}
+
+TEST_F(Part2BlockTest, WallSwitchNeedsFireInsideItsSmallBox) {
+  struct Case {
+    int x, y, fire, pressed;
+  } cases[] = {{2170, 800, 0, 1}, {2170, 800, 1, 0}, {2181, 800, 0, 0}, {2170, 789, 0, 0}, {2160, 815, 0, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << ", " << c.y << " fire " << c.fire);
+    LoadTheMap();
+    ResetSpriteTable();
+    ScriptSlots[405] = 0;
+    View(c.x, c.y);
+    JoyFire1 = c.fire;
+    WallSwitch();
+    EXPECT_TRUE(Alive(7322));
+    EXPECT_EQ(ScriptSlots[405], c.pressed);
+    EXPECT_EQ(Cell(266, 65) == std::make_pair(1, 110), c.pressed == 1);
+    EXPECT_EQ(Cell(268, 67) == std::make_pair(1, 68), c.pressed == 1);
+  }
+  JoyFire1 = 1;
+  View(2506, 900);
+  WallSwitch();
+  EXPECT_FALSE(Alive(7322)) << "gone in its removal band";
+}
+
+TEST_F(Part2BlockTest, WallFragmentsBreakOnlyIntactNeighbours) {
+  View(2240, 1950);
+  struct Case {
+    int neighbour_before, neighbour_after;
+  } cases[] = {{0, 1}, {-1, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "neighbour state " << c.neighbour_before);
+    ResetSpriteTable();
+    for (int k = 0; k < kWallCellCount; ++k) ScriptSlots[kWallStateSlot + k] = -1;
+    ScriptSlots[kWallStateSlot + 0] = 2;
+    ScriptSlots[kWallStateSlot + 3] = c.neighbour_before;  // cell (273, 128)
+    AddSprite(7420, 2340, 2040, 8, 5);                      // moves (-4, -2) into its window
+    Level5WallStep();
+    EXPECT_EQ(Xof(7420), 2336);
+    EXPECT_EQ(ScriptSlots[kWallStateSlot + 3], c.neighbour_after);
+  }
+}
+
+TEST_F(Part2BlockTest, ABrokenCellThrowsNoFragmentsAmongMoreThan85Sprites) {
+  View(2240, 1950);
+  for (int crowd : {85, 86}) {
+    SCOPED_TRACE(testing::Message() << crowd << " sprites");
+    ResetSpriteTable();
+    for (int i = 0; i < crowd; ++i) AddSprite(100 + i, 0, 0);
+    ScriptSlots[kWallStateSlot] = 1;
+    Level5WallStep();
+    EXPECT_EQ(ScriptSlots[kWallStateSlot], crowd > 85 ? -1 : 2);
+    EXPECT_EQ(FindSprite(7420) >= 0, crowd <= 85);
+  }
+}
+
+TEST_F(Part2BlockTest, TheTwiceListedCellBreaksTwiceAndTheWallBurnsOnlyWhileIntact) {
+  View(2240, 1950);
+  // (298, 131): block (2532, 2076); both of its entries break in turn.
+  const int first = AddShot(2535, 2080);
+  EXPECT_EQ(Level5WallHit(first), 1);
+  EXPECT_EQ(ScriptSlots[kWallStateSlot + 41], 1);
+  EXPECT_EQ(ScriptSlots[kWallStateSlot + 45], 0);
+  EXPECT_EQ(Cell(299, 132), std::make_pair(1, 190));
+  const int second = AddShot(2535, 2080);
+  EXPECT_EQ(Level5WallHit(second), 1);
+  EXPECT_EQ(ScriptSlots[kWallStateSlot + 45], 1);
+  EXPECT_EQ(Level5WallHit(AddShot(2535, 2080)), 128);
+  // Pressing against intact cell 0 (268, 124) costs 50 a frame.
+  ResetSpriteTable();
+  View(2230, 1890);
+  ScriptSlots[kWallStateSlot] = 0;
+  EXPECT_EQ(Loss(Level5WallStep), 50);
+  ScriptSlots[kWallStateSlot] = -1;
+  EXPECT_EQ(Loss(Level5WallStep), 0);
+}
+
+// ---- the part-2 frame in process ----
+
+TEST_F(Part2BlockTest, FrameSwitchesPartsByViewPosition) {
+  struct Case {
+    int x, y, part;
+  } cases[] = {{1191, 300, 1}, {1192, 300, 2}, {1900, 1800, 2}, {1900, 1801, 3},
+               {1900, 2099, 3}, {1900, 2100, 2}, {1922, 2000, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
+    LEVELPART = 2;
+    View(c.x, c.y);
+    Level5Part2();
+    EXPECT_EQ(LEVELPART, c.part);
+  }
+  // The steps after the switch to part 3 still run in that frame: the crabs by the way.
+  ResetSpriteTable();
+  LEVELPART = 2;
+  View(1900, 2050);
+  Level5Part2();
+  EXPECT_EQ(LEVELPART, 3);
+  EXPECT_TRUE(Alive(7000));
+}
+
+TEST_F(Part2BlockTest, ArenaWalksTheHeroInFreezesAndReleasesAfterTheKey) {
+  View(2995, 1900);
+  Level5Part2();
+  EXPECT_EQ(JoyX, StickRightFull) << "walked in";
+  EXPECT_EQ(ScriptSlots[542], 0);
+  View(3029, 1900);
+  HeroShotCount = 1;
+  Level5Part2();
+  EXPECT_EQ(ScriptSlots[542], 1);
+  Level5Part2();
+  EXPECT_EQ(ScriptSlots[542], 1) << "a shot still flies";
+  EXPECT_EQ(JoyX, StickRightEdge);
+  HeroShotCount = 0;
+  Level5Part2();
+  EXPECT_EQ(ScriptSlots[542], -1);
+  EXPECT_EQ(ViewLocked, 1);
+  EXPECT_EQ(SpriteViewLive, 0);
+  EXPECT_EQ(CameraLeftLimit, 2972);
+  EXPECT_EQ(FrozenViewX, 3029);
+  // Without the key the view stays frozen; with it the hero walks back.
+  View(3040, 1900);
+  Level5Part2();
+  EXPECT_EQ(ScriptSlots[542], -1);
+  ScriptSlots[541] = -1;
+  Level5Part2();
+  EXPECT_EQ(JoyX, StickLeftFull);
+  View(3029, 1900);
+  Level5Part2();
+  EXPECT_EQ(ScriptSlots[542], -2);
+  EXPECT_EQ(ViewLocked, 0);
+  EXPECT_EQ(SpriteViewLive, 1);
+  EXPECT_EQ(CameraLeftLimit, 96);
+}
+
+TEST_F(Part2BlockTest, KeyGaugeUsesTheKeyAndWritesAtTwoFiveEightElevenFourteen) {
+  View(2100, 2600);
+  Level5Part2();
+  EXPECT_EQ(ScriptSlots[558], 0) << "nothing without the key";
+  StoreExtra(15);
+  ASSERT_EQ(ExtraNotCarried(15), 0);
+  Level5Part2();
+  EXPECT_EQ(ScriptSlots[558], 1);
+  EXPECT_EQ(ExtraNotCarried(15), 1);
+  std::vector<int> writes;
+  auto column = Column(257, 166);
+  for (int i = 0; i < 20; ++i) {
+    const int queued = BlockReplaceCount;
+    Level5Part2();
+    const auto now = Column(257, 166);
+    if (now != column || BlockReplaceCount != queued) writes.push_back(ScriptSlots[558]);
+    column = now;
+  }
+  EXPECT_EQ(writes, (std::vector<int>{2, 5, 8, 11}));
+  EXPECT_EQ(ScriptSlots[558], -1);
+  EXPECT_EQ(Cell(257, 169), std::make_pair(1, 91));
+}
+
+TEST_F(Part2BlockTest, OnceOneShoreCrabIsGoneAllTheOthersBurst) {
+  View(1700, 300);
+  for (int i = 0; i < 3; ++i) Level5Part2();
+  ScriptSlots[273] = -1;
+  Level5Part2();
+  for (int s : {271, 275, 277, 279}) EXPECT_EQ(ScriptSlots[s], 1) << "slot " << s;
+  Level5Part2();
+  for (int s : {271, 275, 277, 279}) EXPECT_EQ(ScriptSlots[s], 2) << "slot " << s;
+}
+
+}  // namespace
+}  // namespace level5test
