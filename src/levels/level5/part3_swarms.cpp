@@ -1,0 +1,221 @@
+// The two fish swarms of the third part: a leader and its followers swim a
+// wave to the left, turn, swim back past their start, vanish and come again
+// after a pause. The arena swarm bursts after its eighth hit; the pool's
+// swarm has shootable followers and drops four extras when it ends.
+#include <cstdint>
+
+#include "engine/energy_score.h"
+#include "engine/enemy_bar.h"
+#include "engine/extras.h"
+#include "engine/game_state.h"
+#include "engine/sprites.h"
+#include "levels/level5/level5_part1.h"
+#include "levels/level5/level5_part3.h"
+#include "levels/level6/level6_private.h"
+#include "platform/loaders.h"
+
+using level6::Exists;
+using level6::Move;
+using level6::Touches;
+using level6::X;
+using level6::Y;
+
+namespace {
+
+int& S(int slot) { return ScriptSlots[slot]; }
+
+constexpr int kWaveSteps = 80;
+constexpr int kArenaHits = 634;    // the arena swarm's hit counter
+constexpr int kExtraDrift = 861;   // the drift of the pool swarm's extras
+constexpr int kPoolEndX = 3690;    // the pool swarm ends only right of this
+constexpr int kContactDamage = 25;
+
+std::uint8_t* Image(int slot) {
+  return slot >= 0 && slot < kImageSlotCount ? ImageSlots[slot] : nullptr;
+}
+
+void CreateFish(int image, int image2, int key, int width, int height, int drawn_height, int x, int y,
+                int targetable) {
+  CreateSprite(Image(image), Image(image2), key, width, height, x, y, targetable);
+  SpriteField(SpriteHeight, FindSprite(key)) = drawn_height;
+}
+
+// One frame of a swimming fish at `step`: left up to the turn, right from
+// three steps after it (killed, and the step set to minus the pause, once
+// it is back past x), y on the wave; at step 81 y goes back to y0 and the
+// step skips one. True when the fish was killed.
+bool Swim(int key, int& step, int x, int y, int pause, int turn) {
+  bool killed = false;
+  if (step > turn) {
+    if (step >= turn + 3) {
+      Move(key, 2);
+      if (X(key) > x) {
+        KillSprite(key);
+        step = -pause;
+        killed = true;
+      }
+    }
+  } else {
+    Move(key, -2);
+  }
+  if (step == 81) {
+    Y(key) = y;
+    step += 1;
+  } else if (!killed) {
+    Y(key) = FishWaveY(y, step);
+  }
+  return killed;
+}
+
+// The followers' frame: started by the leader's step, created when absent,
+// then one swimming step (the step counts on in the frame of the kill too).
+void Follow(int leader_step, int own_step, int key, int image, int image2, int width, int height, int drawn_height,
+            int pause, int x, int y, int start, int turn, int targetable) {
+  int& own = S(own_step);
+  if (S(leader_step) == start) own = 1;
+  if (own <= 0) return;
+  if (!Exists(key)) {
+    CreateFish(image, image2, key, width, height, drawn_height, x, y, targetable);
+    return;
+  }
+  Swim(key, own, x, y, pause, turn);
+  own += 1;
+}
+
+// The leader's frame; false when it was created (the rest of the call waits
+// a frame). `new_images` is the step at which it turns to FISK-5.
+bool Lead(int leader, int leader_step, int x, int y, int pause, int turn, int new_images, int targetable) {
+  int& step = S(leader_step);
+  step += 1;
+  if (step <= 0) return true;
+  if (!Exists(leader)) {
+    CreateFish(Level5Slot("FISK-1"), Level5Slot("FISK-1") + kImageSlotsPerTable, leader, 32, 32, 16, x, y,
+               targetable);
+    return false;
+  }
+  const bool turning = step == new_images;
+  Swim(leader, step, x, y, pause, turn);
+  if (turning) ShowSlot(leader, Level5Slot("FISK-5"));
+  return true;
+}
+
+// The burst steps of a dying swarm (the counter already lowered): the
+// leader and followers 1..4, each exploding only when it exists.
+void Burst(int value, int leader, const int (&f)[4], const int (&e)[5]) {
+  auto at = [](int key, int dx, int dy, int explosion) {
+    if (Exists(key)) SpawnExplosion(X(key) + dx, Y(key) + dy, explosion);
+    KillSprite(key);
+  };
+  switch (value) {
+    case -2: at(leader, 0, -8, e[0]); break;
+    case -6: at(f[0], -4, -8, e[1]); break;
+    case -10: at(f[1], -4, -6, e[2]); break;
+    case -13: at(f[2], 0, 0, e[3]); break;
+    case -16: at(f[3], 0, 0, e[4]); break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+int FishWaveY(int y0, int step) {
+  const std::uint8_t* wave = Image(Level5Slot("FISK-SIN"));
+  if (wave == nullptr) return y0;
+  const int i = ((step - 1) % kWaveSteps + kWaveSteps) % kWaveSteps;
+  return y0 - static_cast<std::int8_t>(wave[i]);
+}
+
+void SineFollower(int leader_step, int own_step, int key, int image, int image2, int width, int height,
+                  int drawn_height, int pause, int x, int y, int start) {
+  Follow(leader_step, own_step, key, image, image2, width, height, drawn_height, pause, x, y, start, 81, 0);
+}
+
+void SwarmFollower(int leader_step, int own_step, int key, int image, int image2, int width, int height,
+                   int drawn_height, int pause, int x, int y, int start, int own_hit) {
+  int& hits = S(own_hit);
+  if (hits < 0) return;
+  if (hits >= 4) {
+    hits = -1;
+    if (Exists(key)) {
+      SpawnSmallExplosion(X(key), Y(key), 202 + own_step - leader_step);
+      KillSprite(key);
+    }
+    return;
+  }
+  Follow(leader_step, own_step, key, image, image2, width, height, drawn_height, pause, x, y, start, 162, 1);
+}
+
+void FishSwarmBoss(int x1, int x2, int y1, int y2, int leader, int f1, int f2, int f3, int f4, int leader_step,
+                   int s1, int s2, int s3, int s4, int hit_slot, int x, int y, int pause, int e1, int e2, int e3,
+                   int e4, int e5) {
+  (void)hit_slot;  // always the arena counter
+  const int zone = Level6ZoneOf(x1, x2, y1, y2);
+  if (zone == kInZoneBand) KillSprite(leader);
+  if (zone != kInsideZone) return;
+  int& hits = S(kArenaHits);
+  if (hits <= -100) return;
+  if (hits > 7) {
+    hits = -1;
+    HideEnemyBar();
+  }
+  if (hits >= 0) {
+    if (!Lead(leader, leader_step, x, y, pause, 81, 81, 0)) return;
+    const int two = Level5Slot("FISK-2");
+    SineFollower(leader_step, s1, f1, two, two + kImageSlotsPerTable, 20, 40, 17, pause, x, y, 10);
+    SineFollower(leader_step, s2, f2, two, two + kImageSlotsPerTable, 20, 40, 17, pause, x, y, 15);
+    SineFollower(leader_step, s3, f3, Level5Slot("FISK-3"), -1, 16, 16, 13, pause, x, y, 20);
+    SineFollower(leader_step, s4, f4, Level5Slot("FISK-4"), -1, 16, 16, 9, pause, x, y, 24);
+    if (Touches(leader) || Touches(f1) || Touches(f2) || Touches(f3) || Touches(f4)) ChangeEnergy(-kContactDamage);
+    return;
+  }
+  hits -= 1;
+  Burst(hits, leader, {f1, f2, f3, f4}, {e1, e2, e3, e4, e5});
+  if (hits == -17) hits = -100;
+}
+
+void BigFishSwarm(int x1, int x2, int y1, int y2, int leader, int f1, int f2, int f3, int f4, int f5, int f6,
+                  int leader_step, int s1, int s2, int s3, int s4, int s5, int s6, int hit_slot, int h1, int h2,
+                  int h3, int h4, int h5, int h6, int x, int y, int pause, int e1, int e2, int e3, int e4, int e5,
+                  int e6, int e7) {
+  const int zone = Level6ZoneOf(x1, x2, y1, y2);
+  if (zone == kInZoneBand) {
+    for (int key : {leader, f1, f2, f3, f4, f5, f6}) KillSprite(key);
+  }
+  if (zone != kInsideZone) return;
+  int& hits = S(hit_slot);
+  if (hits <= -100) return;
+  if (Exists(leader) && hits > 7 && X(leader) > kPoolEndX) {
+    hits = -1;
+    HideEnemyBar();
+    for (int kind : {12, 0, 41, 16}) PlaceExtra(ExtraImages[kind], kind, X(leader), Y(leader));
+    S(kExtraDrift) = -1;
+  }
+  if (hits >= 0) {
+    if (!Lead(leader, leader_step, x, y, pause, 162, 165, 1)) return;
+    const int two = Level5Slot("FISK-2"), three = Level5Slot("FISK-3"), four = Level5Slot("FISK-4");
+    const int two2 = two + kImageSlotsPerTable;
+    SwarmFollower(leader_step, s1, f1, two, two2, 20, 40, 17, pause, x, y, 10, h1);
+    SwarmFollower(leader_step, s2, f2, two, two2, 20, 40, 17, pause, x, y, 15, h2);
+    SwarmFollower(leader_step, s3, f3, two, two2, 20, 40, 17, pause, x, y, 20, h3);
+    SwarmFollower(leader_step, s4, f4, three, -1, 16, 16, 13, pause, x, y, 24, h4);
+    SwarmFollower(leader_step, s5, f5, four, -1, 16, 16, 9, pause, x, y, 28, h5);
+    SwarmFollower(leader_step, s6, f6, four, -1, 16, 16, 9, pause, x, y, 32, h6);
+    bool touched = false;
+    for (int key : {leader, f1, f2, f3, f4, f5, f6}) touched = touched || Touches(key);
+    if (touched) ChangeEnergy(-kContactDamage);
+    return;
+  }
+  hits -= 1;
+  Burst(hits, leader, {f1, f2, f3, f4}, {e1, e2, e3, e4, e5});
+  if (hits == -16) {
+    // Followers 5 and 6 burst with the last two keys of the call.
+    for (auto [key, explosion] : {std::pair{f5, e6}, std::pair{f6, e7}}) {
+      if (Exists(key)) SpawnExplosion(X(key), Y(key), explosion);
+      KillSprite(key);
+    }
+  }
+  if (hits == -17) {
+    hits = -100;
+    HideEnemyBar();
+  }
+}

@@ -1,0 +1,357 @@
+// Two families of the third part: the X creatures, two halves that shoot at
+// the hero and die in nine bursts after five hits (one stays in place, one
+// swims to and fro around the view), and the morays, which come out of a
+// hole in the floor or the ceiling as a head and a tail segment whose
+// visible rows grow and shrink, and come again after a pause.
+#include <algorithm>
+#include <cstdint>
+
+#include "engine/energy_score.h"
+#include "engine/game_state.h"
+#include "engine/sprites.h"
+#include "levels/level5/level5_part1.h"
+#include "levels/level5/level5_part3.h"
+#include "levels/level6/level6_private.h"
+#include "platform/loaders.h"
+
+using level6::Exists;
+using level6::Move;
+using level6::Touches;
+using level6::X;
+using level6::Y;
+
+namespace {
+
+int& S(int slot) { return ScriptSlots[slot]; }
+int& Clip(int key, int which) { return SpriteField(SpriteClipRow, FindSprite(key), which); }
+
+void CreatePair(const char* image, int key, int width, int height, int x, int y, int targetable) {
+  level6::CreateFromSlot(Level5Slot(image), key, width, height, x, y, targetable);
+}
+void CreateSingle(const char* image, int key, int width, int height, int x, int y, int targetable) {
+  CreateSprite(ImageSlots[Level5Slot(image)], nullptr, key, width, height, x, y, targetable);
+}
+
+// ---- X creatures ----
+
+constexpr int kXShotDamage = 400;
+constexpr int kXContactDamage = 30;
+constexpr int kXHitsToDie = 4;  // a hit count above this starts the bursts
+constexpr int kShotDownByHero = 4;
+
+struct XBurst {
+  int state, dx, dy, key;  // key: 1..5 of the call's burst keys
+};
+constexpr XBurst kXBursts[] = {{-2, 0, 0, 1},    {-4, -2, 4, 2},  {-6, 14, 6, 3},   {-9, 8, 12, 4}, {-12, 18, 16, 5},
+                               {-15, 10, 2, 1},  {-18, 14, 20, 2}, {-21, 5, 22, 3}, {-24, 9, 22, 4}};
+
+// What the two kinds of X creature do differently.
+struct XKind {
+  bool chasing;
+  int aim_y;          // the fixed creature's aim
+  int dir_slot, wave_slot, shot_dir_slot;  // the chasing creature's slots
+};
+
+// The shot's part of the frame; false when the call ends here.
+bool XShot(const XKind& k, int left, int x, int y, int shot, int state, int& shot_state, int shot_burst) {
+  if (shot_state < 0) {
+    shot_state += 1;
+    return true;
+  }
+  if (!Exists(shot)) {
+    // A dead creature makes no new shot; its bursts go on.
+    if (state < 0) return true;
+    if (k.chasing) {
+      if (!Exists(left)) return true;
+      const int cx = X(left), cy = Y(left);
+      S(k.shot_dir_slot) = EdgeXAbsPos + 68 < cx ? 0 : 1;
+      shot_state = EdgeYAbsPos + 60 < cy ? 1 : EdgeYAbsPos + 60 > cy + 8 ? 3 : 2;
+      CreateSingle("X-S-1", shot, 16, 16, cx + 7, cy + 10, 1);
+    } else {
+      shot_state = EdgeYAbsPos < k.aim_y - 8 ? 1 : EdgeYAbsPos > k.aim_y + 8 ? 3 : 2;
+      CreateSingle("X-S-1", shot, 16, 16, x + 2, y + 10, 1);
+    }
+    return false;
+  }
+  AnimateSpriteSymmetric(shot, 4, 4, Level5Slot("X-S-1"), 1, 0, 0);
+  Move(shot, k.chasing && S(k.shot_dir_slot) == 1 ? 3 : -3);
+  if (shot_state == 1) Y(shot) -= 1;
+  if (shot_state == 3) Y(shot) += 1;
+  if (shot_state == kShotDownByHero) {
+    level6::Burst(shot, shot_burst);
+    shot_state = -10;
+  } else if (Touches(shot)) {
+    ChangeEnergy(-kXShotDamage);
+    level6::Burst(shot, shot_burst);
+    shot_state = -10;
+  } else if (SpriteOffScreen(shot) != 0) {
+    KillSprite(shot);
+    shot_state = -4;
+  }
+  return true;
+}
+
+void XFrame(const XKind& k, int x1, int x2, int y1, int y2, int left, int right, int x, int y, int shot,
+            int state_slot, int shot_slot, int hit_slot, int shot_burst, const int (&bursts)[5]) {
+  const int zone = Level6ZoneOf(x1, x2, y1, y2);
+  if (zone == kInZoneBand) {
+    KillSprite(left);
+    KillSprite(right);
+    KillSprite(shot);
+    return;
+  }
+  if (zone != kInsideZone) return;
+  int& state = S(state_slot);
+  if (!XShot(k, left, x, y, shot, state, S(shot_slot), shot_burst)) return;
+  if (S(hit_slot) > kXHitsToDie) {
+    S(hit_slot) = 0;
+    state = -2;
+  }
+  if (state < -1) {
+    const int old = state;
+    state = old - 1 < -30 ? -1 : old - 1;
+    for (const XBurst& b : kXBursts) {
+      if (b.state != old) continue;
+      SpawnExplosion(x + b.dx, y + b.dy, bursts[b.key - 1]);
+      if (old == -2) {
+        KillSprite(left);
+        KillSprite(right);
+      }
+    }
+  }
+  if (state < 0) return;
+  if (!Exists(left)) {
+    CreatePair("X-1a", left, 20, 40, x, y, 1);
+    if (!Exists(right)) CreatePair("X-1b", right, 20, 40, x + 10, y, 1);
+    return;
+  }
+  if (k.chasing) {
+    int& dir = S(k.dir_slot);
+    if (dir == 1) {
+      Move(left, 3);
+      Move(right, 3);
+      if (EdgeXAbsPos + 159 < X(left)) dir = 0;
+    } else if (dir == 0) {
+      Move(left, -3);
+      Move(right, -3);
+      if (X(left) < EdgeXAbsPos - 28) dir = 1;
+    }
+    int& w = S(k.wave_slot);
+    Y(left) = Y(right) = FishWaveY(y, w + 1);
+    w = (w + 1) % 80;
+  } else if (Touches(left) || Touches(right)) {
+    ChangeEnergy(-kXContactDamage);
+  }
+  state = state >= 19 ? 0 : state + 1;
+  if (state % 5 == 0) {
+    static const char* const kHalves[4][2] = {{"X-1a", "X-1b"}, {"X-2a", "X-2b"}, {"X-3a", "X-3b"}, {"X-4a", "X-4b"}};
+    ShowSlot(left, Level5Slot(kHalves[state / 5][0]));
+    ShowSlot(right, Level5Slot(kHalves[state / 5][1]));
+  }
+}
+
+// ---- morays ----
+
+constexpr int kMorayDamage = 50;
+constexpr int kMorayHitsToDie = 5;  // a hit count above this kills
+
+// The first steps both morays share: the zone, the death by hits, the
+// pause, the trigger, the contact and the delay. False when the frame ends.
+bool MorayCommon(int x1, int x2, int y1, int y2, int lead, int head, int state_slot, int leave_slot, int cycle_slot,
+                 int delay_slot, int hit_slot, int b1, int b2, int b3, int trigger_x) {
+  int& state = S(state_slot);
+  const int zone = Level6ZoneOf(x1, x2, y1, y2);
+  if (zone == kInZoneBand) {
+    KillSprite(lead);
+    KillSprite(head);
+    state = -10;
+    S(leave_slot) = 0;
+    S(cycle_slot) = 0;
+    return false;
+  }
+  if (zone != kInsideZone) return false;
+  int& hits = S(hit_slot);
+  if (hits < 0) return false;
+  if (hits > kMorayHitsToDie) {
+    if (Exists(head)) {
+      const int hx = X(head), hy = Y(head);
+      SpawnExplosion(hx, hy, b1);
+      SpawnExplosion(hx - 4, hy + 12, b2);
+      SpawnExplosion(hx + 4, hy + 30, b3);
+      KillSprite(lead);
+      KillSprite(head);
+    }
+    hits = -1;
+    return false;
+  }
+  if (state < 0) {
+    state += 1;
+    return false;
+  }
+  const int hero_x = EdgeXAbsPos + AddVehX;
+  if (state == 0 && (hero_x < trigger_x - 6 || hero_x > trigger_x + 6)) return false;
+  if (Touches(lead) || Touches(head)) ChangeEnergy(-kMorayDamage);
+  int& delay = S(delay_slot);
+  if (delay < 0) {
+    delay += 1;
+    return false;
+  }
+  return true;
+}
+
+// The end of a pass: the pass counted, then the short or the long pause.
+void MorayPassDone(int& state, int& cycle, int cycles) {
+  cycle += 1;
+  if (cycle < cycles) {
+    state = -20;
+  } else {
+    cycle = 0;
+    state = -150;
+  }
+}
+
+}  // namespace
+
+void XCreature(int x1, int x2, int y1, int y2, int left, int right, int x, int y, int shot, int state_slot,
+               int shot_slot, int hit_slot, int aim_y, int shot_burst, int b1, int b2, int b3, int b4, int b5) {
+  const XKind k{false, aim_y, 0, 0, 0};
+  XFrame(k, x1, x2, y1, y2, left, right, x, y, shot, state_slot, shot_slot, hit_slot, shot_burst,
+         {b1, b2, b3, b4, b5});
+}
+
+void ChasingXCreature(int x1, int x2, int y1, int y2, int left, int right, int x, int y, int shot, int state_slot,
+                      int shot_slot, int hit_slot, int dir_slot, int wave_slot, int shot_dir_slot, int shot_burst,
+                      int b1, int b2, int b3, int b4, int b5) {
+  const XKind k{true, 0, dir_slot, wave_slot, shot_dir_slot};
+  XFrame(k, x1, x2, y1, y2, left, right, x, y, shot, state_slot, shot_slot, hit_slot, shot_burst,
+         {b1, b2, b3, b4, b5});
+}
+
+void MorayFromHole(int x1, int x2, int y1, int y2, int head, int tail, int x, int start_y, int top_y, int state_slot,
+                   int leave_slot, int cycle_slot, int delay_slot, int hit_slot, int cycles, int b1, int b2, int b3,
+                   int trigger_x) {
+  if (!MorayCommon(x1, x2, y1, y2, tail, head, state_slot, leave_slot, cycle_slot, delay_slot, hit_slot, b1, b2, b3,
+                   trigger_x))
+    return;
+  int& state = S(state_slot);
+  int& q = S(leave_slot);
+  auto up = [](int key) { Y(key) -= 2; };
+  if (q > 0) {
+    if (q < 40) {
+      q = std::min(q + 2, 40);
+      Clip(head, 1) = 40 - q;
+      up(head);
+      up(tail);
+    } else if (q == 40) {
+      q = 42;
+      KillSprite(head);
+      Clip(tail, 1) = 15;
+      Clip(tail, 0) = -1;
+      up(tail);
+    } else if (q < 57) {
+      q = std::min(q + 2, 57);
+      Clip(tail, 1) = 57 - q;
+      up(tail);
+    } else {
+      q = 0;
+      KillSprite(head);
+      KillSprite(tail);
+      MorayPassDone(state, S(cycle_slot), cycles);
+    }
+  } else if (state >= 50) {
+    if (Y(head) > top_y) {
+      up(head);
+      up(tail);
+    } else if (Y(head) == top_y) {
+      Clip(head, 1) = 39;
+      Clip(head, 0) = -1;
+      q = 1;
+      up(head);
+      up(tail);
+    }
+  } else if (state == 0) {
+    if (!Exists(head)) {
+      CreatePair("MUR_Y1", head, 20, 40, x, start_y, 0);
+      Clip(head, 0) = 1;
+      state = 1;
+    }
+  } else if (state < 40) {
+    state = std::min(state + 2, 40);
+    Clip(head, 0) = state;
+    up(head);
+  } else if (state == 40) {
+    CreateSingle("MUR_Y2", tail, 16, 16, x, start_y - 2, 0);
+    Clip(tail, 0) = 1;
+    state = 41;
+    up(head);
+  } else {
+    state = std::min(state + 2, 50);
+    up(head);
+    Clip(tail, 0) = state - 39;
+    up(tail);
+  }
+}
+
+void MorayFromCeiling(int x1, int x2, int y1, int y2, int tail, int head, int x, int start_y, int bottom_y,
+                      int state_slot, int leave_slot, int cycle_slot, int delay_slot, int hit_slot, int cycles,
+                      int b1, int b2, int b3, int trigger_x) {
+  if (!MorayCommon(x1, x2, y1, y2, tail, head, state_slot, leave_slot, cycle_slot, delay_slot, hit_slot, b1, b2, b3,
+                   trigger_x))
+    return;
+  int& state = S(state_slot);
+  int& q = S(leave_slot);
+  auto down = [](int key) { Y(key) += 2; };
+  if (q > 0) {
+    if (q < 16) {
+      q = std::min(q + 2, 16);
+      Clip(tail, 0) = 16 - q;
+      down(tail);
+      down(head);
+    } else if (q == 16) {
+      q = 18;
+      KillSprite(tail);
+      Clip(head, 0) = 39;
+      down(head);
+    } else if (q < 57) {
+      q = std::min(q + 2, 57);
+      Clip(head, 0) = 57 - q;
+      down(head);
+    } else {
+      q = 0;
+      KillSprite(head);
+      MorayPassDone(state, S(cycle_slot), cycles);
+    }
+  } else if (state >= 56) {
+    if (Y(tail) < bottom_y - 15) {
+      down(tail);
+      down(head);
+    } else if (Y(tail) + 15 == bottom_y) {
+      Clip(tail, 0) = 15;
+      Clip(tail, 1) = -1;
+      q = 1;
+      down(tail);
+      down(head);
+    }
+  } else if (state == 0) {
+    if (!Exists(tail)) {
+      CreateSingle("MUR_Y2", tail, 16, 16, x, start_y - 17, 0);
+      Clip(tail, 1) = 1;
+      state = 1;
+    }
+  } else if (state < 16) {
+    state = std::min(state + 2, 16);
+    Clip(tail, 1) = state;
+    down(tail);
+  } else if (state == 16) {
+    CreatePair("MUR_Y1", head, 20, 40, x, start_y - 39, 0);
+    Clip(head, 1) = 1;
+    state = 17;
+    down(tail);
+    down(head);
+  } else {
+    state = std::min(state + 2, 56);
+    Clip(head, 1) = state - 15;
+    down(tail);
+    down(head);
+  }
+}

@@ -1,0 +1,463 @@
+// The third part's fish swarms, X creatures and morays on a sprite fixture:
+// swims, turns and pauses, the hit counts that end them, their bursts and
+// what they cost the hero.
+#include <vector>
+
+#include "engine/enemy_bar.h"
+#include "engine/extras.h"
+#include "level5/objects_fixture.h"
+#include "levels/level5/level5_part3.h"
+
+namespace level5test {
+namespace {
+
+constexpr int kZone[4] = {0, 5000, 0, 5000};
+
+class Part3CreatureTest : public ObjectTest {
+ protected:
+  static bool Shows(int key, const char* image) {
+    return SpriteField(SpriteImage, FindSprite(key)) == ImageSlots[Level5Slot(image)];
+  }
+  // Explosion sprites (their keys) standing now.
+  static std::vector<int> Explosions() {
+    std::vector<int> keys;
+    for (int i = 0; i < SpriteCount; ++i)
+      if (SpriteExplosionTick[i] >= 0 || SpriteSmallExplosionTick[i] >= 0) keys.push_back(SpriteKeys[i]);
+    return keys;
+  }
+};
+
+// ---- fish swarms: leader 7720, followers 7721..7724, steps 700..704 ----
+
+void Arena(int x = 1000, int y = 1000, int pause = 50) {
+  FishSwarmBoss(kZone[0], kZone[1], kZone[2], kZone[3], 7720, 7721, 7722, 7723, 7724, 700, 701, 702, 703, 704, 634,
+                x, y, pause, 210, 211, 212, 213, 214);
+}
+
+TEST_F(Part3CreatureTest, ArenaSwarmSwimsOutTurnsAtStep81AndPausesBehindItsStart) {
+  ScriptSlots[634] = 0;
+  Arena();
+  ASSERT_TRUE(Alive(7720));
+  EXPECT_EQ(Yof(7720), 1000);
+  EXPECT_EQ(SpriteHeight[FindSprite(7720)], 16);
+  EXPECT_FALSE(Alive(7721));  // the followers wait for the next frame
+  std::vector<int> xs{Xof(7720)};
+  for (int frame = 2; frame <= 80; ++frame) {
+    Arena();
+    xs.push_back(Xof(7720));
+    ASSERT_EQ(Yof(7720), FishWaveY(1000, ScriptSlots[700])) << frame;
+    if (ScriptSlots[700] == 10) {
+      EXPECT_EQ(ScriptSlots[701], 1) << "follower 1 starts at the leader's step 10";
+    }
+  }
+  EXPECT_LT(xs.back(), xs.front());
+  EXPECT_TRUE(Alive(7721) && Alive(7722) && Alive(7723) && Alive(7724));
+  EXPECT_EQ(SpriteHeight[FindSprite(7723)], 13);
+  // Step 81: back to y0, the turned images, step 82 skipped.
+  Arena();
+  EXPECT_EQ(ScriptSlots[700], 82);
+  EXPECT_EQ(Yof(7720), 1000);
+  EXPECT_TRUE(Shows(7720, "FISK-5"));
+  const int turned = Xof(7720);
+  Arena();  // 83 stands
+  EXPECT_EQ(Xof(7720), turned);
+  Arena();  // 84 and 85 swim back
+  Arena();
+  EXPECT_GT(Xof(7720), turned);
+  // Killed once back past its start, the step then minus the pause.
+  int frames = 0;
+  while (ScriptSlots[700] > 0 && frames++ < 400) Arena();
+  EXPECT_EQ(ScriptSlots[700], -50);
+  EXPECT_NE(SpriteRemoval[FindSprite(7720)], -1);
+}
+
+TEST_F(Part3CreatureTest, ArenaSwarmBurstsFromItsEighthHitAndHurtsOnlyWhileAlive) {
+  ScriptSlots[634] = 0;
+  for (int i = 0; i < 30; ++i) Arena();
+  ASSERT_TRUE(Alive(7721) && Alive(7722));
+  // Contact: 25 once a frame, however many fish touch.
+  const int hx = EdgeXAbsPos, hy = EdgeYAbsPos;
+  EdgeXAbsPos = Xof(7721) - 60;
+  EdgeYAbsPos = Yof(7721) - 80;
+  SpriteX[FindSprite(7722)] = Xof(7721);
+  SpriteY[FindSprite(7722)] = Yof(7721);
+  EXPECT_EQ(Loss([] { Arena(); }), 25);
+  EdgeXAbsPos = hx;
+  EdgeYAbsPos = hy;
+  // The eighth hit: the leader bursts in the same frame.
+  ShowEnemyBar();
+  ScriptSlots[634] = 8;
+  const int lx = Xof(7720), ly = Yof(7720);
+  Arena();
+  EXPECT_EQ(ScriptSlots[634], -2);
+  EXPECT_EQ(EnemyEnergy, -9999);  // hidden
+  ASSERT_TRUE(Alive(210));
+  EXPECT_EQ(Xof(210), lx);
+  EXPECT_EQ(Yof(210), ly - 8);
+  EXPECT_FALSE(Alive(7720));
+  // The followers' bursts at -6, -10, -13, -16; -17 ends it for good.
+  struct Step {
+    int value, explosion, fish;
+  } steps[] = {{-6, 211, 7721}, {-10, 212, 7722}, {-13, 213, 7723}, {-16, 214, 7724}};
+  for (const Step& s : steps) {
+    while (ScriptSlots[634] > s.value) {
+      EXPECT_FALSE(Alive(s.explosion)) << s.value;
+      Arena();
+    }
+    EXPECT_TRUE(Alive(s.explosion)) << s.value;
+    EXPECT_FALSE(Alive(s.fish)) << s.value;
+  }
+  Arena();
+  EXPECT_EQ(ScriptSlots[634], -100);
+  Reap();
+  AddSprite(7720, HeroX(), HeroY());  // even a fish at the hero does nothing now
+  EXPECT_EQ(Loss([] { Arena(); }), 0);
+  EXPECT_EQ(ScriptSlots[634], -100);
+}
+
+// ---- the pool's swarm: leader 7784, followers 7785..7790 ----
+
+void Pool(int x = 3800, int y = 2540) {
+  BigFishSwarm(kZone[0], kZone[1], kZone[2], kZone[3], 7784, 7785, 7786, 7787, 7788, 7789, 7790, 700, 701, 702,
+               703, 704, 705, 706, 850, 851, 852, 853, 854, 855, 856, x, y, 40, 215, 216, 217, 218, 219, 220, 221);
+}
+
+TEST_F(Part3CreatureTest, PoolSwarmEndsOnlyRightOfItsLineAndLeavesFourExtras) {
+  for (int s = 850; s <= 856; ++s) ScriptSlots[s] = 0;
+  for (int i = 0; i < 40; ++i) Pool();
+  ASSERT_TRUE(Alive(7790));  // follower 6 starts at 32
+  EXPECT_TRUE(SpriteTargetable[FindSprite(7784)] != 0);
+  struct Case {
+    int x, hits;
+    bool ends;
+  } cases[] = {{3690, 9, false}, {3691, 7, false}, {3691, 8, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.x);
+    SpriteX[FindSprite(7784)] = c.x;
+    ScriptSlots[850] = c.hits;
+    PlacedExtraCount = 0;
+    ScriptSlots[861] = 0;
+    const int y = Yof(7784);
+    Pool();
+    if (!c.ends) {
+      EXPECT_EQ(ScriptSlots[850], c.hits);
+      EXPECT_EQ(PlacedExtraCount, 0);
+      continue;
+    }
+    EXPECT_EQ(ScriptSlots[850], -2);
+    EXPECT_EQ(ScriptSlots[861], -1);
+    ASSERT_EQ(PlacedExtraCount, 4);
+    const int kinds[] = {12, 0, 41, 16};
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(PlacedExtras[i].kind, kinds[i]);
+      EXPECT_EQ(SpriteX[PlacedExtras[i].sprite], c.x);
+      EXPECT_EQ(SpriteY[PlacedExtras[i].sprite], y);
+    }
+  }
+  // Followers 5 and 6 burst too, with the last two keys.
+  while (ScriptSlots[850] > -16) Pool();
+  EXPECT_TRUE(Alive(220));
+  EXPECT_TRUE(Alive(221));
+  EXPECT_FALSE(Alive(7789));
+  EXPECT_FALSE(Alive(7790));
+  Pool();
+  EXPECT_EQ(ScriptSlots[850], -100);
+}
+
+TEST_F(Part3CreatureTest, PoolFollowerShotFourTimesBurstsAndStaysAway) {
+  for (int s = 850; s <= 856; ++s) ScriptSlots[s] = 0;
+  for (int i = 0; i < 20; ++i) Pool();
+  ASSERT_TRUE(Alive(7786));
+  ScriptSlots[852] = 4;
+  const int x = Xof(7786), y = Yof(7786);
+  Pool();
+  EXPECT_EQ(ScriptSlots[852], -1);
+  ASSERT_TRUE(Alive(202 + 702 - 700));
+  EXPECT_EQ(Xof(204), x);
+  EXPECT_EQ(Yof(204), y);
+  EXPECT_FALSE(Alive(7786));
+  // The leader's next cycles do not bring it back.
+  Reap();
+  for (int i = 0; i < 600; ++i) Pool();
+  EXPECT_FALSE(Alive(7786));
+  EXPECT_EQ(ScriptSlots[852], -1);
+}
+
+// ---- X creatures: halves 7700/7701, shot 7702, slots 710.. ----
+
+void Fixed(int aim_y = 1000) {
+  XCreature(kZone[0], kZone[1], kZone[2], kZone[3], 7700, 7701, 600, 320, 7702, 710, 711, 712, aim_y, 205, 230,
+            231, 232, 233, 234);
+}
+
+TEST_F(Part3CreatureTest, XCreatureAimsItsShotByTheViewAndTheShotEndsThreeWays) {
+  struct Aim {
+    int y;
+    int direction;
+  } aims[] = {{991, 1}, {992, 2}, {1008, 2}, {1009, 3}};
+  for (const Aim& a : aims) {
+    SCOPED_TRACE(a.y);
+    ResetSpriteTable();
+    for (int s = 710; s <= 712; ++s) ScriptSlots[s] = 0;
+    EdgeYAbsPos = a.y;
+    Fixed();
+    ASSERT_TRUE(Alive(7702));
+    EXPECT_EQ(ScriptSlots[711], a.direction);
+    EXPECT_EQ(Xof(7702), 602);
+    EXPECT_EQ(Yof(7702), 330);
+    EXPECT_FALSE(Alive(7700));  // the call ended with the shot
+    EXPECT_EQ(ScriptSlots[710], 0);
+  }
+  EdgeYAbsPos = 300;
+  // Shot down by the hero, at the hero, off screen.
+  struct End {
+    int direction;  // the shot slot when the frame starts
+    bool at_hero, on_screen;
+    int loss, slot;
+  } ends[] = {{4, true, true, 0, -10}, {2, true, true, 400, -10}, {2, false, false, 0, -4}, {2, false, true, 0, 2}};
+  for (const End& e : ends) {
+    SCOPED_TRACE(e.direction * 10 + e.at_hero);
+    ResetSpriteTable();
+    ScriptSlots[710] = 0;
+    ScriptSlots[711] = e.direction;
+    AddSprite(7700, 600, 320, 20, 40);
+    AddSprite(7701, 610, 320, 20, 40);
+    AddSprite(7702, e.at_hero ? HeroX() + 3 : e.on_screen ? EdgeXAbsPos + 150 : 5000, HeroY(), 16, 16);
+    EXPECT_EQ(Loss([] { Fixed(); }), e.loss);
+    EXPECT_EQ(ScriptSlots[711], e.slot);
+    EXPECT_EQ(Alive(7702), e.slot > 0);
+    EXPECT_EQ(Alive(205), e.slot == -10);
+  }
+}
+
+// The fifth hit starts nine bursts whatever the shot does: one still flying
+// flies on and hurts; a reload that ends during the bursts does not stop them.
+TEST_F(Part3CreatureTest, XCreatureDiesInNineBurstsAfterItsFifthHit) {
+  EdgeXAbsPos = 560;  // the creature on screen
+  for (bool in_flight : {true, false}) {
+    SCOPED_TRACE(in_flight);
+    ResetSpriteTable();
+    for (int s = 710; s <= 712; ++s) ScriptSlots[s] = 0;
+    Fixed();  // the shot
+    Fixed();  // the halves
+    ASSERT_TRUE(Alive(7700) && Alive(7701));
+    ScriptSlots[712] = 5;
+    if (in_flight) {
+      SpriteX[FindSprite(7702)] = HeroX() + 40;  // on its way to the hero
+      SpriteY[FindSprite(7702)] = HeroY();
+      ScriptSlots[711] = 2;  // level
+    } else {
+      KillSprite(7702);
+      Reap();
+      ScriptSlots[711] = -1;  // ready again in this frame
+    }
+    std::vector<int> bursts;
+    int shot_loss = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+      for (int key = 230; key <= 234; ++key) {
+        const int e = FindSprite(key);
+        if (e >= 0) {
+          bursts.push_back(key);
+          RemoveSpriteAt(e);  // each burst seen once
+        }
+      }
+      shot_loss += Loss([] { Fixed(); });
+      if (frame == 0) {
+        EXPECT_FALSE(Alive(7700));
+        EXPECT_FALSE(Alive(7701));
+      }
+      Reap();  // as the draw passes do
+    }
+    for (int key = 230; key <= 234; ++key)
+      if (FindSprite(key) >= 0) bursts.push_back(key);
+    EXPECT_EQ(bursts, (std::vector<int>{230, 231, 232, 233, 234, 230, 231, 232, 233}));
+    EXPECT_EQ(ScriptSlots[710], -1);
+    EXPECT_EQ(ScriptSlots[712], 0);
+    EXPECT_EQ(shot_loss, in_flight ? 400 : 0);
+    // Dead for good: no new halves, no new shot.
+    for (int i = 0; i < 20; ++i) Fixed();
+    EXPECT_FALSE(Alive(7700));
+    EXPECT_FALSE(Alive(7702));
+  }
+}
+
+TEST_F(Part3CreatureTest, XCreaturePicturesChangeEveryFiveFramesAndItsTouchCosts30) {
+  for (int s = 710; s <= 712; ++s) ScriptSlots[s] = 0;
+  ScriptSlots[711] = -1000;  // no shot in this test
+  Fixed();
+  ASSERT_TRUE(Alive(7700) && Alive(7701));
+  const char* left[] = {"X-1a", "X-2a", "X-3a", "X-4a"};
+  for (int frame = 1; frame <= 20; ++frame) {
+    Fixed();
+    if (frame % 5 == 0) {
+      EXPECT_TRUE(Shows(7700, left[(frame / 5) % 4])) << frame;
+    }
+  }
+  SpriteX[FindSprite(7701)] = HeroX();
+  SpriteY[FindSprite(7701)] = HeroY();
+  EXPECT_EQ(Loss([] { Fixed(); }), 30);
+}
+
+void Chaser() {
+  ChasingXCreature(kZone[0], kZone[1], kZone[2], kZone[3], 7700, 7701, 500, 340, 7702, 710, 711, 712, 713, 714, 715,
+                   205, 230, 231, 232, 233, 234);
+}
+
+TEST_F(Part3CreatureTest, ChasingXCreatureShootsFromWhereItIsAndSwimsToAndFroAroundTheView) {
+  for (int s = 710; s <= 715; ++s) ScriptSlots[s] = 0;
+  ScriptSlots[713] = 1;
+  Chaser();
+  EXPECT_FALSE(Alive(7702));  // no shot before the halves exist
+  ASSERT_TRUE(Alive(7700));
+  struct Case {
+    int dx;  // creature x - view x
+    int dy;  // creature y - view y
+    int horizontal, vertical;
+  } cases[] = {{69, 60, 0, 2}, {68, 60, 1, 2}, {100, 61, 0, 1}, {100, 52, 0, 2}, {100, 51, 0, 3}, {100, 53, 0, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy);
+    KillSprite(7702);
+    Reap();
+    ScriptSlots[711] = 0;
+    ScriptSlots[710] = 0;
+    SpriteX[FindSprite(7700)] = EdgeXAbsPos + c.dx;
+    SpriteY[FindSprite(7700)] = EdgeYAbsPos + c.dy;
+    Chaser();
+    ASSERT_TRUE(Alive(7702));
+    EXPECT_EQ(ScriptSlots[715], c.horizontal);
+    EXPECT_EQ(ScriptSlots[711], c.vertical);
+    EXPECT_EQ(Xof(7702), EdgeXAbsPos + c.dx + 7);
+    EXPECT_EQ(Yof(7702), EdgeYAbsPos + c.dy + 10);
+  }
+  // The turns: right until beyond X + 159, left until below X - 28.
+  ScriptSlots[711] = -1000;
+  ScriptSlots[713] = 1;
+  SpriteX[FindSprite(7700)] = EdgeXAbsPos + 150;
+  int frames = 0;
+  while (ScriptSlots[713] == 1 && frames++ < 100) Chaser();
+  EXPECT_GT(Xof(7700), EdgeXAbsPos + 159);
+  EXPECT_LE(Xof(7700), EdgeXAbsPos + 159 + 3);
+  while (ScriptSlots[713] == 0 && frames++ < 300) Chaser();
+  EXPECT_LT(Xof(7700), EdgeXAbsPos - 28);
+  EXPECT_GE(Xof(7700), EdgeXAbsPos - 28 - 3);
+  EXPECT_EQ(Yof(7700), FishWaveY(340, ScriptSlots[714]));
+  EXPECT_EQ(Yof(7701), Yof(7700));
+  // Touching the halves costs nothing.
+  SpriteX[FindSprite(7700)] = HeroX();
+  SpriteY[FindSprite(7700)] = HeroY();
+  ScriptSlots[713] = 2;  // standing still
+  EXPECT_EQ(Loss([] { Chaser(); }), 0);
+}
+
+// ---- morays: head 7760, tail 7761, slots 720..724 ----
+
+void Hole() {
+  MorayFromHole(kZone[0], kZone[1], kZone[2], kZone[3], 7760, 7761, 900, 1000, 900, 720, 721, 722, 723, 724, 5, 240,
+                241, 242, 700);
+}
+
+TEST_F(Part3CreatureTest, MorayFromHoleWaitsForTheHerosOwnXAndPassesFiveTimesBeforeItsLongPause) {
+  for (int s = 720; s <= 724; ++s) ScriptSlots[s] = 0;
+  struct Case {
+    int view_x, veh;
+    bool starts;
+  } cases[] = {{694, 0, true}, {693, 0, false}, {706, 0, true}, {707, 0, false}, {650, 50, true}, {700, 20, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.view_x << "+" << c.veh);
+    ResetSpriteTable();
+    ScriptSlots[720] = 0;
+    EdgeXAbsPos = c.view_x;
+    AddVehX = c.veh;
+    Hole();
+    EXPECT_EQ(Alive(7760), c.starts);
+  }
+  AddVehX = 0;
+  EdgeXAbsPos = 700;
+  EdgeYAbsPos = 300;
+  ResetSpriteTable();
+  ScriptSlots[720] = 0;
+  Hole();
+  ASSERT_TRUE(Alive(7760));
+  EXPECT_EQ(Yof(7760), 1000);
+  EXPECT_EQ(SpriteClipRow[FindSprite(7760)][0], 1);
+  int frames = 0;
+  while (!Alive(7761) && frames++ < 100) Hole();
+  EXPECT_EQ(Yof(7761), 998);
+  EXPECT_EQ(ScriptSlots[720], 41);
+  while (ScriptSlots[721] == 0 && frames++ < 200) Hole();
+  EXPECT_EQ(Yof(7760), 898);  // leaving from the top y
+  while (ScriptSlots[720] >= 0 && frames++ < 300) Hole();
+  EXPECT_EQ(ScriptSlots[720], -20);
+  EXPECT_EQ(ScriptSlots[722], 1);
+  // Four more passes (each waits for its pause), then the long pause.
+  for (int pass = 2; pass <= 5; ++pass) {
+    Reap();
+    while (ScriptSlots[720] < 0) Hole();
+    while (ScriptSlots[720] >= 0 && frames++ < 2000) Hole();
+  }
+  EXPECT_EQ(ScriptSlots[720], -150);
+  EXPECT_EQ(ScriptSlots[722], 0);
+}
+
+TEST_F(Part3CreatureTest, MorayDiesAtItsSixthHitForGoodAndTheBandsResetItsPause) {
+  for (int s = 720; s <= 724; ++s) ScriptSlots[s] = 0;
+  EdgeXAbsPos = 700;
+  for (int i = 0; i < 30; ++i) Hole();
+  ASSERT_TRUE(Alive(7760));
+  ScriptSlots[724] = 5;
+  Hole();
+  EXPECT_EQ(ScriptSlots[724], 5);
+  ScriptSlots[724] = 6;
+  const int hx = Xof(7760), hy = Yof(7760);
+  Hole();
+  EXPECT_EQ(ScriptSlots[724], -1);
+  EXPECT_FALSE(Alive(7760));
+  ASSERT_TRUE(Alive(242));
+  EXPECT_EQ(Xof(242), hx + 4);
+  EXPECT_EQ(Yof(242), hy + 30);
+  // Out through the bands and back: the pause and the count reset, the dead
+  // moray stays dead.
+  ScriptSlots[722] = 3;
+  ScriptSlots[721] = 7;
+  EdgeXAbsPos = 2;
+  Hole();
+  EXPECT_EQ(ScriptSlots[720], -10);
+  EXPECT_EQ(ScriptSlots[721], 0);
+  EXPECT_EQ(ScriptSlots[722], 0);
+  EdgeXAbsPos = 700;
+  Reap();
+  for (int i = 0; i < 40; ++i) Hole();
+  EXPECT_FALSE(Alive(7760));
+}
+
+void Ceiling() {
+  MorayFromCeiling(kZone[0], kZone[1], kZone[2], kZone[3], 7761, 7760, 900, 500, 596, 720, 721, 722, 723, 724, 5, 240,
+                   241, 242, 700);
+}
+
+TEST_F(Part3CreatureTest, MorayFromCeilingComesDownTailFirstAndLeavesAtTheBottom) {
+  for (int s = 720; s <= 724; ++s) ScriptSlots[s] = 0;
+  EdgeXAbsPos = 700;
+  ScriptSlots[723] = -3;  // the delay holds it after the trigger
+  Ceiling();
+  Ceiling();
+  Ceiling();
+  EXPECT_FALSE(Alive(7761));
+  Ceiling();
+  ASSERT_TRUE(Alive(7761));
+  EXPECT_EQ(Yof(7761), 483);
+  EXPECT_EQ(SpriteClipRow[FindSprite(7761)][1], 1);
+  int frames = 0;
+  while (!Alive(7760) && frames++ < 100) Ceiling();
+  EXPECT_EQ(Yof(7760), 461 + 2);
+  while (ScriptSlots[721] == 0 && frames++ < 200) Ceiling();
+  EXPECT_EQ(Yof(7761) + 15, 596 + 2);
+  EXPECT_EQ(SpriteClipRow[FindSprite(7761)][0], 15);
+  while (ScriptSlots[720] >= 0 && frames++ < 300) Ceiling();
+  EXPECT_EQ(ScriptSlots[720], -20);
+  EXPECT_FALSE(Alive(7760));
+  EXPECT_FALSE(Alive(7761));
+}
+
+}  // namespace
+}  // namespace level5test

@@ -1,0 +1,279 @@
+// The third part's crushers, patrolling piranhas and their hunter, the gauge
+// column, the colour fade and the hopping extras, on a sprite fixture.
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "engine/enemy_bar.h"
+#include "engine/extras.h"
+#include "level5/objects_fixture.h"
+#include "levels/level5/level5_part3.h"
+#include "platform/palette.h"
+
+namespace level5test {
+namespace {
+
+constexpr int kZone[4] = {0, 5000, 0, 5000};
+
+class Part3ObjectTest : public ObjectTest {};
+
+// ---- crushers: counter slot 760, wait 20 ----
+
+TEST_F(Part3ObjectTest, CrushersHurtInTheirFourthAndFifthClosingFramesOnlyInTheirBand) {
+  // Horizontal: the hero's height band alone decides; vertical: his x alone.
+  struct Case {
+    bool vertical;
+    int hero_offset;  // crusher y - view y (horizontal) or crusher x - view x (vertical)
+    int loss;         // per hurting frame
+  } cases[] = {{false, 56, 500}, {false, 100, 500}, {false, 55, 0}, {false, 101, 0},
+               {true, 51, 1000}, {true, 69, 1000},  {true, 50, 0},  {true, 70, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.vertical << " " << c.hero_offset);
+    ResetSpriteTable();
+    ScriptSlots[760] = 0;
+    const int x = c.vertical ? EdgeXAbsPos + c.hero_offset : EdgeXAbsPos + 900;
+    const int y = c.vertical ? EdgeYAbsPos + 900 : EdgeYAbsPos + c.hero_offset;
+    auto call = [&] {
+      if (c.vertical)
+        VerticalCrusher(kZone[0], kZone[1], kZone[2], kZone[3], 7740, 7741, 7742, 7743, x, y, 760, 20);
+      else
+        HorizontalCrusher(kZone[0], kZone[1], kZone[2], kZone[3], 7740, 7741, 7742, 7743, x, y, 760, 20);
+    };
+    call();  // the four parts
+    ASSERT_TRUE(Alive(7740) && Alive(7741) && Alive(7742) && Alive(7743));
+    std::vector<int> losses;
+    for (int n = 1; n <= 6; ++n) losses.push_back(Loss(call));
+    EXPECT_EQ(losses, (std::vector<int>{0, 0, 0, c.loss, c.loss, 0}));
+  }
+}
+
+TEST_F(Part3ObjectTest, CrushersCloseFastOpenSlowlyAndStartAgain) {
+  struct Case {
+    bool vertical;
+    int opening_frames, reset_after;
+  } cases[] = {{false, 40, 2 * 20 + 49}, {true, 20, 2 * 20 + 29}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.vertical);
+    ResetSpriteTable();
+    ScriptSlots[760] = 0;
+    auto call = [&] {
+      if (c.vertical)
+        VerticalCrusher(kZone[0], kZone[1], kZone[2], kZone[3], 7740, 7741, 7742, 7743, 1200, 900, 760, 20);
+      else
+        HorizontalCrusher(kZone[0], kZone[1], kZone[2], kZone[3], 7740, 7741, 7742, 7743, 1200, 900, 760, 20);
+    };
+    call();
+    auto gap = [&] { return c.vertical ? Yof(7742) - Yof(7740) : Xof(7742) - Xof(7740); };
+    const int open = gap();
+    EXPECT_EQ(open, c.vertical ? 80 : 64);
+    for (int n = 1; n <= 5; ++n) call();
+    EXPECT_EQ(gap(), open - 40);  // 4 a frame for each jaw
+    for (int n = 6; n <= 20 + 8; ++n) call();
+    EXPECT_EQ(gap(), open - 40);  // closed until wait + 9
+    for (int i = 0; i < c.opening_frames; ++i) call();
+    EXPECT_EQ(gap(), open);
+    int calls = 20 + 8 + c.opening_frames;
+    while (ScriptSlots[760] != 0 && calls < 500) {
+      call();
+      ++calls;
+    }
+    EXPECT_EQ(calls, c.reset_after + 1);
+    // The rests follow their jaws.
+    EXPECT_EQ(c.vertical ? Yof(7741) - Yof(7740) : Xof(7741) - Xof(7740), c.vertical ? -32 : -16);
+  }
+}
+
+// ---- piranhas: key 7628, slots 822..825 ----
+
+void Piranha(int lives = 3) {
+  PatrollingPiranha(kZone[0], kZone[1], kZone[2], kZone[3], 7628, 3700, 2500, 3500, 822, 823, 824, 825, 30, lives, 2,
+                    4, 250);
+}
+
+TEST_F(Part3ObjectTest, PiranhaComesOutAtItsRightEndPatrolsAndDiesFourTimesWithThreeLives) {
+  for (int s = 822; s <= 825; ++s) ScriptSlots[s] = 0;
+  Piranha();
+  ASSERT_TRUE(Alive(7628));
+  EXPECT_EQ(Xof(7628), 3700);
+  EXPECT_EQ(SpriteHeight[FindSprite(7628)], 14);
+  for (int i = 0; i < 8; ++i) Piranha();
+  EXPECT_EQ(ScriptSlots[824], -1);  // appeared (PI-L-2..PI-L-10 shown)
+  EXPECT_EQ(SpriteImage[FindSprite(7628)], ImageSlots[Level5Slot("PI-L-1") + 9]);
+  // Patrol: left to the left x, then right again.
+  int frames = 0;
+  while (ScriptSlots[823] == 0 && frames++ < 500) Piranha();
+  EXPECT_LE(Xof(7628), 3500);
+  while (ScriptSlots[823] == 1 && frames++ < 1000) Piranha();
+  EXPECT_GE(Xof(7628), 3700);
+  // Deaths: the fifth hit of a life; three comebacks, then dead for good.
+  for (int death = 1; death <= 4; ++death) {
+    SCOPED_TRACE(death);
+    ScriptSlots[825] = 4;
+    Piranha();
+    EXPECT_TRUE(Alive(7628));
+    ScriptSlots[825] = 5;
+    Piranha();
+    EXPECT_FALSE(Alive(7628));
+    Reap();
+    if (death == 4) {
+      EXPECT_EQ(ScriptSlots[822], -1);
+      break;
+    }
+    EXPECT_EQ(ScriptSlots[822], death);
+    EXPECT_EQ(ScriptSlots[823], -30);
+    for (int i = 0; i < 30; ++i) Piranha();
+    EXPECT_FALSE(Alive(7628));  // the pause
+    Piranha();
+    ASSERT_TRUE(Alive(7628));
+    EXPECT_EQ(Xof(7628), 3700);
+    for (int i = 0; i < 8; ++i) Piranha();
+  }
+  for (int i = 0; i < 100; ++i) Piranha();
+  EXPECT_FALSE(Alive(7628));
+}
+
+TEST_F(Part3ObjectTest, HunterNeedsExtra30AndKillsThePiranhasInItsOrder) {
+  EdgeXAbsPos = 3300;
+  EdgeYAbsPos = 2400;
+  for (int s = 822; s < 842; ++s) ScriptSlots[s] = 0;
+  ScriptSlots[845] = 0;
+  InventoryCount = 0;
+  PiranhaHunter(3200, 7627, 845);
+  EXPECT_FALSE(Alive(7627));  // not carried
+  InventoryCount = 1;
+  Inventory[0] = InventorySlot{30, 0, 1};
+  PiranhaHunter(3400, 7627, 845);
+  EXPECT_FALSE(Alive(7627));  // the view left of the trigger
+  const int keys[5] = {7628, 7629, 7630, 7631, 7632};
+  for (int i = 0; i < 5; ++i) AddSprite(keys[i], 3500 + 20 * i, 2500);
+  PiranhaHunter(3200, 7627, 845);
+  ASSERT_TRUE(Alive(7627));
+  EXPECT_EQ(Xof(7627), 3370);
+  EXPECT_EQ(Yof(7627), 2380);
+  EXPECT_EQ(ExtraNotCarried(30), 1);  // used up
+  // The order of its targets; each one reached gets 10 on its hit slot.
+  std::vector<int> order;
+  for (int round = 0; round < 5; ++round) {
+    int frames = 0;
+    while (ScriptSlots[845] == 0 && frames++ < 10) PiranhaHunter(3200, 7627, 845);
+    const int target = ScriptSlots[845];
+    ASSERT_GE(target, 7628);
+    order.push_back(target);
+    while (ScriptSlots[845] != 0 && frames++ < 1000) PiranhaHunter(3200, 7627, 845);
+    EXPECT_EQ(ScriptSlots[825 + 4 * (target - 7628)], 10);
+    KillSprite(target);
+    Reap();
+  }
+  EXPECT_EQ(order, (std::vector<int>{7630, 7629, 7631, 7628, 7632}));
+  // All dead for good: it swims away and shows the enemy bar.
+  HideEnemyBar();
+  for (int i = 0; i < 5; ++i) ScriptSlots[822 + 4 * i] = -1;
+  int frames = 0;
+  while (ScriptSlots[845] == 0 && frames++ < 1000) PiranhaHunter(3200, 7627, 845);
+  EXPECT_EQ(ScriptSlots[845], -1);
+  EXPECT_NE(EnemyEnergy, -9999);
+}
+
+// ---- gauge column ----
+
+TEST_F(Part3ObjectTest, GaugeColumnFillsFromTheTopAndDrainsFromTheBottom) {
+  LoadTheMap();
+  using Column = std::array<std::pair<int, int>, 3>;
+  struct Case {
+    bool drain;
+    int step;
+    Column cells;
+  } cases[] = {
+      {false, 0, {{{1, 87}, {2, 88}, {2, 70}}}},
+      {false, 1, {{{1, 87}, {1, 144}, {2, 88}}}},
+      {false, 2, {{{1, 87}, {1, 144}, {1, 164}}}},
+      {true, 0, {{{1, 87}, {1, 144}, {2, 88}}}},
+      {true, 1, {{{1, 87}, {2, 88}, {2, 70}}}},
+      {true, 2, {{{2, 88}, {2, 70}, {2, 90}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.drain << c.step);
+    if (c.drain)
+      TileGaugeDrain(20, 10, c.step);
+    else
+      TileGauge(20, 10, c.step, 1, 87, 1, 144, 1, 164);
+    EXPECT_EQ((Column{Cell(20, 10), Cell(20, 11), Cell(20, 12)}), c.cells);
+  }
+  const Column before{Cell(20, 10), Cell(20, 11), Cell(20, 12)};
+  TileGauge(20, 10, 3, 1, 87, 1, 144, 1, 164);
+  TileGaugeDrain(20, 10, 3);
+  EXPECT_EQ((Column{Cell(20, 10), Cell(20, 11), Cell(20, 12)}), before);
+}
+
+// ---- colour fade ----
+
+TEST_F(Part3ObjectTest, LevelColoursFadeToBlackAndTheFirst48Stay) {
+  for (int choice : {1, 0}) {
+    SCOPED_TRACE(choice);
+    PaletteChoice = choice;
+    for (int i = 0; i < kPaletteBytes; ++i) {
+      MasterPalette[i] = std::uint8_t(i % 64);
+      AltPalette[i] = std::uint8_t(63 - i % 64);
+      WorkPalette[i] = 7;
+    }
+    FadeOutLevelColours();
+    EXPECT_TRUE(std::all_of(WorkPalette, WorkPalette + 3 * 48, [](std::uint8_t v) { return v == 7; }));
+    EXPECT_TRUE(std::all_of(WorkPalette + 3 * 48, WorkPalette + kPaletteBytes, [](std::uint8_t v) { return v == 0; }));
+  }
+}
+
+// ---- hopping extras ----
+
+// The extra's y after each call until its slot settles (at most `limit`).
+template <class F>
+std::vector<int> Trace(int kind, int slot, F&& hop, int limit) {
+  std::vector<int> ys;
+  for (int i = 0; i < limit && ScriptSlots[slot] >= 0; ++i) {
+    hop();
+    ys.push_back(SpriteY[PlacedExtras[FindPlacedExtra(kind)].sprite]);
+  }
+  return ys;
+}
+
+TEST_F(Part3ObjectTest, ExtrasHopOutOntoTheirFloor) {
+  PlacedExtraCount = 0;
+  ASSERT_EQ(PlaceExtra(ExtraImages[12], 12, 600, 400), 0);
+  const int sprite = PlacedExtras[FindPlacedExtra(12)].sprite;
+  // The plain hop with drift 0: 4 up a frame for 4 frames, 6 down onto the
+  // floor, a second hop of 2 up for 4 frames and 2 down onto the floor.
+  ScriptSlots[770] = 0;
+  const std::vector<int> plain = Trace(12, 770, [] { ExtraHopOut(12, 410, 770, 0); }, 100);
+  EXPECT_EQ(plain, (std::vector<int>{396, 392, 388, 384, 390, 396, 402, 408, 410, 408, 406, 404, 402, 404, 406, 408,
+                                     410}));
+  EXPECT_EQ(ScriptSlots[770], -1);
+  EXPECT_EQ(SpriteX[sprite], 600);
+  // Short and long hops: 2 up, 1 up, 1 down, then 2 down a frame to the floor.
+  struct Case {
+    bool long_hop;
+    std::vector<int> ys;
+  } cases[] = {{false, {408, 406, 404, 402, 400, 399, 398, 399, 400, 401, 403, 405, 407, 409, 410}},
+               {true, {408, 406, 404, 402, 400, 398, 396, 395, 394, 393, 394, 395, 396, 398, 400, 402, 404, 406, 408, 410}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.long_hop);
+    SpriteY[sprite] = 410;
+    ScriptSlots[771] = 0;
+    const std::vector<int> ys = Trace(12, 771,
+                                      [&] {
+                                        if (c.long_hop)
+                                          ExtraHopOutLong(12, 771, 410, 0);
+                                        else
+                                          ExtraHopOutShort(12, 771, 410, 0);
+                                      },
+                                      100);
+    EXPECT_EQ(ys, c.ys);
+  }
+  // The drift moves it sideways in every frame in which it moves.
+  SpriteY[sprite] = 410;
+  const int x = SpriteX[sprite];
+  ScriptSlots[771] = 0;
+  Trace(12, 771, [] { ExtraHopOutShort(12, 771, 410, 4); }, 100);
+  EXPECT_EQ(SpriteX[sprite], x + 2 * 15);
+}
+
+}  // namespace
+}  // namespace level5test
