@@ -5,6 +5,7 @@
 
 #include "engine/extras.h"
 #include "engine/sprites.h"
+#include "levels/level3/house.h"
 #include "part1_run.h"
 
 namespace level3test {
@@ -168,6 +169,66 @@ TEST_F(Part1Run, FromTheStartTheHeroCrossesTheLowerFloorBeatsTheWitchAndComesBac
     EXPECT_EQ(lost_after_fight, 1);
   }
   SamePictures(runs[0], runs[1], {"guard_a.png", "gate.png", "witch.png", "potion.png", "back.png", "checkpoint2.png"});
+}
+
+// From start 2 (tests/level3/scripts/start2.txt), in the stalker pair's
+// room: east along the walkway to kind 18 (the high jump), back west onto the
+// hill, up the ledges over the walkway a jump each to the ledge on row 61,
+// kind 32 (the super weapon) taken west of X 1566, before the pair's chase
+// latches; the pair shot down; up the step (the normal jump again, the
+// falling row drops) and a jump over the falling row's gap to the pier
+// before the ferries.
+TEST_F(Part1Run, FromStartTwoTheHeroClimbsTakesTheSuperWeaponAndShootsTheStalkerPair) {
+  const std::vector<std::pair<int, std::string>> events = LoadScript("start2.txt");
+  fs::path runs[2];
+  for (int run = 0; run < 2; ++run) {
+    runs[run] = dir_.path() / ("start2_" + std::to_string(run));
+    fs::create_directories(runs[run]);
+    int high_jump_x = -1, ledge_x = -1, weapon_x = -1, latch_at_weapon = -1, lives = -1, lost = 0;
+    int pair_dead_at = -1, hits = 0, stalker_left = 0, latch = -1, jump = 0, falling_row = 0;
+    int end_x = 0, end_y = 0, end_ground = 0;
+    Play(2, events, 2760, runs[run], [&](std::uint64_t n) {
+      if (n == 2750) {
+        stalker_left = FindSprite(kStalkerA) >= 0 ? 1 : 0;
+        latch = ScriptSlots[522];
+        jump = JumpProfileLength;
+        falling_row = ScriptSlots[125];
+        end_x = EdgeXAbsPos;
+        end_y = EdgeYAbsPos;
+        end_ground = HeroOnGround;
+      }
+      if (high_jump_x < 0 && JumpProfileLength == 38) high_jump_x = EdgeXAbsPos;
+      if (ledge_x < 0 && EdgeYAbsPos == 850 && HeroOnGround == 1) ledge_x = EdgeXAbsPos;
+      if (weapon_x < 0 && ScriptSlots[108] == 1) {
+        weapon_x = EdgeXAbsPos;
+        latch_at_weapon = ScriptSlots[522];
+      }
+      if (pair_dead_at < 0 && ScriptSlots[99] == 1) {
+        pair_dead_at = int(n);
+        hits = ScriptSlots[109];
+      }
+      if (lives >= 0 && Lives < lives) ++lost;
+      lives = Lives;
+    });
+    EXPECT_GE(high_jump_x, 1500);  // kind 18 at x 1600 on the walkway
+    EXPECT_GT(ledge_x, 0);
+    EXPECT_LT(ledge_x, 1566);
+    ASSERT_GT(weapon_x, 0);
+    EXPECT_LT(weapon_x, 1525);  // short of the step, where the falling row starts
+    EXPECT_EQ(latch_at_weapon, 0);
+    ASSERT_GT(pair_dead_at, 0);
+    EXPECT_EQ(hits, 5);
+    EXPECT_EQ(stalker_left, 0);
+    EXPECT_EQ(latch, 0);          // the chase never latched
+    EXPECT_EQ(jump, 24);          // the step took the high jump
+    EXPECT_NE(falling_row, 0);    // the falling row dropped
+    // On the pier.
+    EXPECT_EQ(end_y, 834);
+    EXPECT_EQ(end_ground, 1);
+    EXPECT_GT(end_x, 1560);
+    EXPECT_EQ(lost, 0);
+  }
+  SamePictures(runs[0], runs[1], {"ledge.png", "pier.png"});
 }
 
 // Start 1 lies behind the gate, west of checkpoint 1. The hero walks east
