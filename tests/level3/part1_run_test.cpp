@@ -175,28 +175,23 @@ TEST_F(Part1Run, FromTheStartTheHeroCrossesTheLowerFloorBeatsTheWitchAndComesBac
 // room: east along the walkway to kind 18 (the high jump), back west onto the
 // hill, up the ledges over the walkway a jump each to the ledge on row 61,
 // kind 32 (the super weapon) taken west of X 1566, before the pair's chase
-// latches; the pair shot down; up the step (the normal jump again, the
-// falling row drops) and a jump over the falling row's gap to the pier
-// before the ferries.
-TEST_F(Part1Run, FromStartTwoTheHeroClimbsTakesTheSuperWeaponAndShootsTheStalkerPair) {
+// latches; the pair shot down. Up the step (the normal jump again, the
+// falling row drops), over its gap to the pier; the flyer trios from both
+// sides shot from jumps; the three ferries one after another onto the upper
+// storey and checkpoint 3, where the last flyers take the energy left: the
+// restart is at checkpoint 3 with the pair still beaten.
+TEST_F(Part1Run, FromStartTwoTheHeroClimbsShootsTheStalkerPairAndCrossesTheFerriesToCheckpointThree) {
   const std::vector<std::pair<int, std::string>> events = LoadScript("start2.txt");
   fs::path runs[2];
   for (int run = 0; run < 2; ++run) {
     runs[run] = dir_.path() / ("start2_" + std::to_string(run));
     fs::create_directories(runs[run]);
-    int high_jump_x = -1, ledge_x = -1, weapon_x = -1, latch_at_weapon = -1, lives = -1, lost = 0;
-    int pair_dead_at = -1, hits = 0, stalker_left = 0, latch = -1, jump = 0, falling_row = 0;
-    int end_x = 0, end_y = 0, end_ground = 0;
-    Play(2, events, 2760, runs[run], [&](std::uint64_t n) {
-      if (n == 2750) {
-        stalker_left = FindSprite(kStalkerA) >= 0 ? 1 : 0;
-        latch = ScriptSlots[522];
-        jump = JumpProfileLength;
-        falling_row = ScriptSlots[125];
-        end_x = EdgeXAbsPos;
-        end_y = EdgeYAbsPos;
-        end_ground = HeroOnGround;
-      }
+    int high_jump_x = -1, ledge_x = -1, weapon_x = -1, latch_at_weapon = -1, lives = -1;
+    int pair_dead_at = -1, hits = 0, latch = 0, jump_on_pier = 0, falling_row = 0;
+    int checkpoint3_at = -1, checkpoint3_x = 0, lost_before = 0, lost_after = 0;
+    int restart_x = 0, restart_y = 0, pair_after_restart = 0;
+    std::vector<int> ferries;
+    Play(2, events, 5300, runs[run], [&](std::uint64_t n) {
       if (high_jump_x < 0 && JumpProfileLength == 38) high_jump_x = EdgeXAbsPos;
       if (ledge_x < 0 && EdgeYAbsPos == 850 && HeroOnGround == 1) ledge_x = EdgeXAbsPos;
       if (weapon_x < 0 && ScriptSlots[108] == 1) {
@@ -207,8 +202,33 @@ TEST_F(Part1Run, FromStartTwoTheHeroClimbsTakesTheSuperWeaponAndShootsTheStalker
         pair_dead_at = int(n);
         hits = ScriptSlots[109];
       }
-      if (lives >= 0 && Lives < lives) ++lost;
+      latch = std::max(latch, ScriptSlots[522]);
+      // On the pier, east of the falling row's gap.
+      if (jump_on_pier == 0 && EdgeYAbsPos == 834 && HeroOnGround == 1 && EdgeXAbsPos > 1560 &&
+          EdgeXAbsPos < 1600) {
+        jump_on_pier = JumpProfileLength;
+        falling_row = ScriptSlots[125];
+      }
+      // Standing on a ferry: its top under his feet.
+      for (int key : {6018, 6019, 6086}) {
+        const int e = FindSprite(key);
+        if (e < 0 || HeroOnGround != 1 || SpriteY[e] - EdgeYAbsPos != 106) continue;
+        if (std::find(ferries.begin(), ferries.end(), key) == ferries.end()) ferries.push_back(key);
+      }
+      if (checkpoint3_at < 0 && Level3Checkpoint == 3) {
+        checkpoint3_at = int(n);
+        checkpoint3_x = EdgeXAbsPos;
+      }
+      if (lives >= 0 && Lives < lives) {
+        if (checkpoint3_at < 0) ++lost_before;
+        else ++lost_after;
+      }
       lives = Lives;
+      if (n == 5280) {
+        restart_x = EdgeXAbsPos;
+        restart_y = EdgeYAbsPos;
+        pair_after_restart = ScriptSlots[99];
+      }
     });
     EXPECT_GE(high_jump_x, 1500);  // kind 18 at x 1600 on the walkway
     EXPECT_GT(ledge_x, 0);
@@ -218,17 +238,19 @@ TEST_F(Part1Run, FromStartTwoTheHeroClimbsTakesTheSuperWeaponAndShootsTheStalker
     EXPECT_EQ(latch_at_weapon, 0);
     ASSERT_GT(pair_dead_at, 0);
     EXPECT_EQ(hits, 5);
-    EXPECT_EQ(stalker_left, 0);
-    EXPECT_EQ(latch, 0);          // the chase never latched
-    EXPECT_EQ(jump, 24);          // the step took the high jump
-    EXPECT_NE(falling_row, 0);    // the falling row dropped
-    // On the pier.
-    EXPECT_EQ(end_y, 834);
-    EXPECT_EQ(end_ground, 1);
-    EXPECT_GT(end_x, 1560);
-    EXPECT_EQ(lost, 0);
+    EXPECT_EQ(latch, 0);  // the chase never latched
+    EXPECT_EQ(jump_on_pier, 24);   // the step took the high jump
+    EXPECT_NE(falling_row, 0);     // the falling row dropped
+    EXPECT_EQ(ferries, (std::vector<int>{6018, 6019, 6086}));
+    ASSERT_GT(checkpoint3_at, 0);
+    EXPECT_GE(checkpoint3_x, 1900);
+    EXPECT_EQ(lost_before, 0);
+    EXPECT_EQ(lost_after, 1);
+    EXPECT_EQ(restart_x, 1937);
+    EXPECT_EQ(restart_y, 834);
+    EXPECT_EQ(pair_after_restart, 1);
   }
-  SamePictures(runs[0], runs[1], {"ledge.png", "pier.png"});
+  SamePictures(runs[0], runs[1], {"ledge.png", "checkpoint3.png", "restart.png"});
 }
 
 // Start 1 lies behind the gate, west of checkpoint 1. The hero walks east
