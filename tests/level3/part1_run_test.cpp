@@ -5,6 +5,7 @@
 
 #include "engine/extras.h"
 #include "engine/sprites.h"
+#include "levels/level3/house.h"
 #include "part1_run.h"
 
 namespace level3test {
@@ -168,6 +169,88 @@ TEST_F(Part1Run, FromTheStartTheHeroCrossesTheLowerFloorBeatsTheWitchAndComesBac
     EXPECT_EQ(lost_after_fight, 1);
   }
   SamePictures(runs[0], runs[1], {"guard_a.png", "gate.png", "witch.png", "potion.png", "back.png", "checkpoint2.png"});
+}
+
+// From start 2 (tests/level3/scripts/start2.txt), in the stalker pair's
+// room: east along the walkway to kind 18 (the high jump), back west onto the
+// hill, up the ledges over the walkway a jump each to the ledge on row 61,
+// kind 32 (the super weapon) taken west of X 1566, before the pair's chase
+// latches; the pair shot down. Up the step (the normal jump again, the
+// falling row drops), over its gap to the pier; the flyer trios from both
+// sides shot from jumps; the three ferries one after another onto the upper
+// storey and checkpoint 3, where the last flyers take the energy left: the
+// restart is at checkpoint 3 with the pair still beaten.
+TEST_F(Part1Run, FromStartTwoTheHeroClimbsShootsTheStalkerPairAndCrossesTheFerriesToCheckpointThree) {
+  const std::vector<std::pair<int, std::string>> events = LoadScript("start2.txt");
+  fs::path runs[2];
+  for (int run = 0; run < 2; ++run) {
+    runs[run] = dir_.path() / ("start2_" + std::to_string(run));
+    fs::create_directories(runs[run]);
+    int high_jump_x = -1, ledge_x = -1, weapon_x = -1, latch_at_weapon = -1, lives = -1;
+    int pair_dead_at = -1, hits = 0, latch = 0, jump_on_pier = 0, falling_row = 0;
+    int checkpoint3_at = -1, checkpoint3_x = 0, lost_before = 0, lost_after = 0;
+    int restart_x = 0, restart_y = 0, pair_after_restart = 0;
+    std::vector<int> ferries;
+    Play(2, events, 5300, runs[run], [&](std::uint64_t n) {
+      if (high_jump_x < 0 && JumpProfileLength == 38) high_jump_x = EdgeXAbsPos;
+      if (ledge_x < 0 && EdgeYAbsPos == 850 && HeroOnGround == 1) ledge_x = EdgeXAbsPos;
+      if (weapon_x < 0 && ScriptSlots[108] == 1) {
+        weapon_x = EdgeXAbsPos;
+        latch_at_weapon = ScriptSlots[522];
+      }
+      if (pair_dead_at < 0 && ScriptSlots[99] == 1) {
+        pair_dead_at = int(n);
+        hits = ScriptSlots[109];
+      }
+      latch = std::max(latch, ScriptSlots[522]);
+      // On the pier, east of the falling row's gap.
+      if (jump_on_pier == 0 && EdgeYAbsPos == 834 && HeroOnGround == 1 && EdgeXAbsPos > 1560 &&
+          EdgeXAbsPos < 1600) {
+        jump_on_pier = JumpProfileLength;
+        falling_row = ScriptSlots[125];
+      }
+      // Standing on a ferry: its top under his feet.
+      for (int key : {6018, 6019, 6086}) {
+        const int e = FindSprite(key);
+        if (e < 0 || HeroOnGround != 1 || SpriteY[e] - EdgeYAbsPos != 106) continue;
+        if (std::find(ferries.begin(), ferries.end(), key) == ferries.end()) ferries.push_back(key);
+      }
+      if (checkpoint3_at < 0 && Level3Checkpoint == 3) {
+        checkpoint3_at = int(n);
+        checkpoint3_x = EdgeXAbsPos;
+      }
+      if (lives >= 0 && Lives < lives) {
+        if (checkpoint3_at < 0) ++lost_before;
+        else ++lost_after;
+      }
+      lives = Lives;
+      if (n == 5280) {
+        restart_x = EdgeXAbsPos;
+        restart_y = EdgeYAbsPos;
+        pair_after_restart = ScriptSlots[99];
+      }
+    });
+    EXPECT_GE(high_jump_x, 1500);  // kind 18 at x 1600 on the walkway
+    EXPECT_GT(ledge_x, 0);
+    EXPECT_LT(ledge_x, 1566);
+    ASSERT_GT(weapon_x, 0);
+    EXPECT_LT(weapon_x, 1525);  // short of the step, where the falling row starts
+    EXPECT_EQ(latch_at_weapon, 0);
+    ASSERT_GT(pair_dead_at, 0);
+    EXPECT_EQ(hits, 5);
+    EXPECT_EQ(latch, 0);  // the chase never latched
+    EXPECT_EQ(jump_on_pier, 24);   // the step took the high jump
+    EXPECT_NE(falling_row, 0);     // the falling row dropped
+    EXPECT_EQ(ferries, (std::vector<int>{6018, 6019, 6086}));
+    ASSERT_GT(checkpoint3_at, 0);
+    EXPECT_GE(checkpoint3_x, 1900);
+    EXPECT_EQ(lost_before, 0);
+    EXPECT_EQ(lost_after, 1);
+    EXPECT_EQ(restart_x, 1937);
+    EXPECT_EQ(restart_y, 834);
+    EXPECT_EQ(pair_after_restart, 1);
+  }
+  SamePictures(runs[0], runs[1], {"ledge.png", "checkpoint3.png", "restart.png"});
 }
 
 // Start 1 lies behind the gate, west of checkpoint 1. The hero walks east

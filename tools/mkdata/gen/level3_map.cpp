@@ -68,9 +68,9 @@ void BuildLowerFloor(MapBuilder& m) {
   m.Floor(94, 138, 223);
   // Under the falling rows only row 94 is solid; below it the pit.
   m.Clear(151, 162, 95, 117);
-  // The lair: an east wall at x 1936 and a ceiling above line 1250.
+  // The lair: an east wall at x 1936 and a ceiling above line 1250 (row
+  // 78's floor and the rock under it; the store room lies above it).
   m.Rock(224, 230, 70, 95);
-  m.Rock(205, 223, 70, 78);
 }
 
 }  // namespace level3_map

@@ -17,22 +17,27 @@ void Ledge(MapBuilder& m, int row, int c0, int c1) {
 }  // namespace
 
 // The house above the guards' hall: row 78 east to the switch shaft (store
-// room, way down, target room, runes), the climbing room (pillars three
-// rows apart that only the high jump climbs, up to row 60), the ledge on
-// row 61 and the step beside the falling row, the ferries' gap, the hatch
-// room, the way down past the fire
-// bursts, the target room with its spots and doors, and the switch shaft
-// down to the gate over the second part's chamber.
+// room, way down, target room, runes), the climbing room (ledges over the
+// walkway that only the high jump climbs), the ledge on row 61, the step and
+// the pier on both sides of the falling row, the ferries' gap, the hatch
+// room, the way down past the fire bursts, the target room with its spots
+// and doors, and the switch shaft down to the gate over the second part's
+// chamber.
 void BuildUpperHouse(MapBuilder& m) {
   m.Floor(78, 241, 349);
-  // The climbing room: east of the high jump's place, six pillars of rock,
-  // each three rows higher than the last (only the high jump climbs them),
-  // up to row 60; the ledge on row 61 with kind 32 and the step beside the
-  // falling row lie west of them.
-  for (int k = 0; k < 6; ++k) m.Rock(185 + 3 * k, 187 + 3 * k, 75 - 3 * k, 77);
-  m.Floor(60, 200, 204);
-  m.Floor(61, 165, 178);
-  m.Floor(60, 179, 181);  // the step up; the falling row bridges 182..184
+  // The climbing room: a hill of two one-row steps (the normal jump crosses
+  // it going east), then ledges of one tile over the walkway (the hero walks
+  // under them), two rows apart and each beside the next, rising east, so
+  // that only the high jump climbs them, up to the ledge on row 61 with
+  // kind 32, whose east end meets the step.
+  m.Rock(143, 144, 77, 77);
+  m.Rock(145, 146, 76, 77);
+  for (int k = 0; k < 7; ++k) Ledge(m, 74 - 2 * k, 150 + 3 * k, 152 + 3 * k);
+  Ledge(m, 61, 171, 178);
+  // The step up, the falling row's gap (182..185) and the pier before the
+  // ferries.
+  m.Floor(60, 179, 181);
+  m.Floor(60, 186, 187);
   // The top room, off the route.
   m.Floor(52, 180, 210);
   // The upper storey: checkpoint 3, the hatch room (its cells stay open).
