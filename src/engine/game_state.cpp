@@ -11,6 +11,7 @@ int LevelNumber = 1;
 int LEVELPART = 1;
 int StartLevelNumber = 1;
 int StartPosition = 0;
+int CommonDataFill = -1;
 int RenderFlag = 1;
 int FormationOverride = -1;
 int SpriteHitAnswered = 0;
@@ -306,6 +307,7 @@ void ResetGameState() {
   LevelNumber = 1;
   LEVELPART = 1;
   StartLevelNumber = 1;
+  CommonDataFill = -1;
   RenderFlag = 1;
   StartDelay = -1;
   FormationOverride = -1;

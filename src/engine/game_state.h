@@ -62,6 +62,7 @@ extern int LevelNumber;        // 1..6
 extern int LEVELPART;          // 1..4
 extern int StartLevelNumber;   // the level StartLevel builds (the start sequences set 3)
 extern int StartPosition;      // a level's alternative start; 0 = normal
+extern int CommonDataFill;     // MegaFill right after the level start's common data; -1 = none
 extern int RenderFlag;         // 1 at every frame start; a part script sets 0 to drop the rest
 extern int FormationOverride;  // -1 = formations drawn at random, else a fixed formation
 extern int SpriteHitAnswered;  // the last shot-hits-sprite hook answered below 128

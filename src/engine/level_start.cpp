@@ -172,6 +172,8 @@ void StartLevel() {
   LevelNumber = StartLevelNumber;
   FrameCounter = 0;
   LoadCommonData();
+  // A level hand-over gives the arena back down to here.
+  CommonDataFill = MegaFill;
   LoadLevelData(StartLevelNumber);
   vgaregs::SetMapMask(0x0F);
   LoadPcxToScreen("LEISTE.dtx");

@@ -224,6 +224,12 @@ void ResetArenas() {
   }
 }
 
+void MegaReleaseTo(std::int32_t fill) {
+  if (fill < 0 || fill > MegaFill) return;
+  MegaFill = fill;
+  TrimRecords(g_mega_blocks, fill);
+}
+
 void ResetArenaState() {
   CloseArchive();
   ArchiveMemberCount = 0;

@@ -58,6 +58,12 @@ std::uint8_t* Mega2Alloc(int n);
 // arena are set to null so that no later level start reuses them.
 void ResetArenas();
 
+// Gives back the part of MegaBuffer above `fill` (a fill recorded earlier):
+// MegaFill := fill and the blocks above it are forgotten, so BlockSpan knows
+// none of them. Pointers into the part given back are the caller's to drop.
+// A fill below 0 or above MegaFill changes nothing.
+void MegaReleaseTo(std::int32_t fill);
+
 // Load-time values of this group: the archive closed, fills 0, marks -1 and
 // the block records forgotten. The arena blocks themselves stay taken.
 void ResetArenaState();

@@ -91,6 +91,11 @@ TEST_F(LevelStart, StartLevelBuildsLevel3AndKeepsTheGameValues) {
   EXPECT_EQ(HeroFrameTicks, 5);
   for (int sheet = 0; sheet < 4; ++sheet) EXPECT_NE(TileSheets[sheet], nullptr) << sheet;
   EXPECT_EQ(BlockMap.width, kWidth);
+  // The fill after the common data is kept for a later hand-over: level 3's
+  // own blocks all lie above it.
+  EXPECT_GT(CommonDataFill, 0);
+  EXPECT_LT(CommonDataFill, MegaFill);
+  EXPECT_FALSE(BlockSpan(MegaBuffer + CommonDataFill).empty());
   std::string dir;
   ASSERT_TRUE(vpc::DosGetCurDir(vpc::DosGetDrive(), &dir));
   EXPECT_EQ(dir, "L3_DTA");

@@ -111,6 +111,32 @@ TEST_F(ArenaTest, FillSetBackGivesTheSpaceBack) {
   EXPECT_EQ(BlockSpan(next).size(), 20u);
 }
 
+TEST_F(ArenaTest, ReleaseToARecordedFillForgetsTheBlocksAboveIt) {
+  std::uint8_t* common = MegaAlloc(100);
+  const std::int32_t recorded = MegaFill;
+  std::uint8_t* level = MegaAlloc(300);
+  std::uint8_t* level_b = MegaAlloc(50);
+  MegaReleaseTo(recorded);
+  EXPECT_EQ(MegaFill, 100);
+  EXPECT_EQ(BlockSpan(common).size(), 100u);
+  EXPECT_TRUE(BlockSpan(level).empty());
+  EXPECT_TRUE(BlockSpan(level_b).empty());
+  // The next level's blocks start at the recorded fill and are known again.
+  std::uint8_t* next = MegaAlloc(40);
+  EXPECT_EQ(next, level);
+  EXPECT_EQ(BlockSpan(next).size(), 40u);
+  EXPECT_EQ(MegaFill, 140);
+
+  // No recorded fill (-1) and a fill above the used part change nothing.
+  for (std::int32_t bad : {-1, 141, kMegaBufferBytes}) {
+    MegaReleaseTo(bad);
+    EXPECT_EQ(MegaFill, 140) << bad;
+    EXPECT_EQ(BlockSpan(next).size(), 40u) << bad;
+  }
+  MegaReleaseTo(140);  // at the fill: nothing to give back
+  EXPECT_EQ(BlockSpan(next).size(), 40u);
+}
+
 TEST_F(ArenaTest, ResetArenasForgetsArenaPlanesAndSheetsButKeepsHeapSheets) {
   BlockMap.sheet_plane = MegaAlloc(10);
   BlockMap.tile_plane = MegaAlloc(10);
