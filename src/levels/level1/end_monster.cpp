@@ -16,7 +16,7 @@ constexpr int kFirstKey = 4120, kAnchorKey = 4124;
 constexpr int kSpitLeft = 132, kSpitRight = 133;
 constexpr int kRemoveBelowX = 284;
 
-int& SpitCounter() { return ScriptSlots[333]; }
+int &SpitCounter() { return ScriptSlots[333]; }
 
 int PartSlot(int frame, int part) { return kLevel1BossFirstSlot + kLevel1BossParts * frame + part; }
 
@@ -106,7 +106,7 @@ void Level1BossJump(int direction, int step) {
   if (step == 0) SetLevel1BossFrame(3);
   if (step == 3) SetLevel1BossFrame(4);
   if (step >= 0) {
-    for (const JumpRange& r : kJumpRanges)
+    for (const JumpRange &r : kJumpRanges)
       if (step <= r.last_step) {
         MoveLevel1Boss(dx, r.dy);
         break;

@@ -28,13 +28,14 @@ constexpr int kBlockTop = 2293, kBlockBottom = 2378;
 void Level1Lift(int key1, int key2, int x, int y, int wait_slot, int direction_slot, int left_end,
                 int right_end) {
   if (!Level1SlotValid(wait_slot) || !Level1SlotValid(direction_slot)) return;
-  if (FindSprite(key1) < 0) CreateSprite(ImageSlots[kLiftImage], nullptr, key1, 16, 16, x + 8, y, 0);
+  if (FindSprite(key1) < 0)
+    CreateSprite(ImageSlots[kLiftImage], nullptr, key1, 16, 16, x + 8, y, 0);
   if (FindSprite(key2) < 0) {
     CreateSprite(ImageSlots[kLiftImage], nullptr, key2, 16, 16, x, y, 0);
     return;
   }
-  int& wait = ScriptSlots[wait_slot];
-  int& direction = ScriptSlots[direction_slot];
+  int &wait = ScriptSlots[wait_slot];
+  int &direction = ScriptSlots[direction_slot];
   if (wait > 0) {
     wait -= 1;
     return;
@@ -60,11 +61,11 @@ void Level1Lift(int key1, int key2, int x, int y, int wait_slot, int direction_s
 
 void StampingBlock(int index) {
   if (!SpriteEntryValid(index)) return;
-  int& y = SpriteY[index];
-  int& direction = ScriptSlots[320];
+  int &y = SpriteY[index];
+  int &direction = ScriptSlots[320];
   if (direction == 0) {
     int step = 0;
-    for (const Band& b : kRising)
+    for (const Band &b : kRising)
       if (y > b.limit) {
         step = b.step;
         break;
@@ -75,7 +76,7 @@ void StampingBlock(int index) {
     return;
   }
   int step = 0;
-  for (const Band& b : kFalling)
+  for (const Band &b : kFalling)
     if (y < b.limit) {
       step = b.step;
       break;
@@ -96,7 +97,7 @@ void WalkerStepDown(int index, Level1StairForm form) {
                                                    : 48 * s + 1915;
   if (ScriptSlots[295] == 0) ScriptSlots[295] = 1;
   const int head_b = FindSprite(kStairHeadB), legs = FindSprite(kStairLegs);
-  int& y = SpriteY[index];
+  int &y = SpriteY[index];
   if (y < target - 2) {
     y += 3;
     if (head_b >= 0) SpriteY[head_b] += 3;

@@ -6,9 +6,9 @@
 #include "engine/game_state.h"
 #include "engine/sprites.h"
 #include "levels/level1/level1_private.h"
-#include "platform/loaders.h"
 #include "platform/controls.h"
 #include "platform/keyboard.h"
+#include "platform/loaders.h"
 #include "sound/sound.h"
 
 namespace {
@@ -30,9 +30,9 @@ struct CountedShot {
 };
 
 // Returns true when the shot left the screen in this call.
-bool FixedShot(const CountedShot& c, int key, int slot, int y, int cadence) {
+bool FixedShot(const CountedShot &c, int key, int slot, int y, int cadence) {
   if (!Level1SlotValid(slot)) return false;
-  int& s = ScriptSlots[slot];
+  int &s = ScriptSlots[slot];
   const bool counting = c.left_side ? EdgeXAbsPos < 556 : EdgeXAbsPos > 1400;
   if (counting) s += 1;
   if (s < cadence) {
@@ -75,23 +75,30 @@ struct SignCase {
   int x, y, image, direction;
 };
 constexpr SignCase kSignCases[8] = {
-    {1762, 2121, kSignLeftRight, 2}, {1788, 2121, kSignLeftRight, 6},
-    {1764, 2141, kSignRightUp, 3},   {1764, 2105, kSignLeftUp, 1},
-    {1780, 2106, kSignRightUp, 7},   {1782, 2141, kSignLeftUp, 5},
+    {1762, 2121, kSignLeftRight, 2}, {1788, 2121, kSignLeftRight, 6}, {1764, 2141, kSignRightUp, 3},
+    {1764, 2105, kSignLeftUp, 1},    {1780, 2106, kSignRightUp, 7},   {1782, 2141, kSignLeftUp, 5},
     {1772, 2153, kSignUpDown, 4},    {1772, 2103, kSignUpDown, 0},
 };
 
 bool SignCaseHolds(int n) {
   const bool jump = Held(kKeyJump), left = Held(kKeyLeft), right = Held(kKeyRight);
   switch (n) {
-    case 0: return StickLeft() && StickMidY();
-    case 1: return StickRight() && StickMidY();
-    case 2: return StickLeft() && StickDown();
-    case 3: return (StickLeft() && StickUp()) || (jump && left && !right);
-    case 4: return (StickRight() && StickUp()) || (jump && right && !left);
-    case 5: return StickRight() && StickDown();
-    case 6: return StickMidX() && StickDown();
-    default: return (StickMidX() && StickUp()) || (jump && !left && !right);
+    case 0:
+      return StickLeft() && StickMidY();
+    case 1:
+      return StickRight() && StickMidY();
+    case 2:
+      return StickLeft() && StickDown();
+    case 3:
+      return (StickLeft() && StickUp()) || (jump && left && !right);
+    case 4:
+      return (StickRight() && StickUp()) || (jump && right && !left);
+    case 5:
+      return StickRight() && StickDown();
+    case 6:
+      return StickMidX() && StickDown();
+    default:
+      return (StickMidX() && StickUp()) || (jump && !left && !right);
   }
 }
 
@@ -141,7 +148,7 @@ void BeeShot(int key, int slot, int y, int cadence) {
 void SideShot(int direction, int key, int x, int y, int end_x, int slot, int explosion_key,
               int pause) {
   if ((direction != 0 && direction != 1) || !Level1SlotValid(slot)) return;
-  int& s = ScriptSlots[slot];
+  int &s = ScriptSlots[slot];
   if (s < 0) {
     s += 1;
     return;
@@ -170,7 +177,7 @@ void SideShot(int direction, int key, int x, int y, int end_x, int slot, int exp
 
 void ArrowTrap(int key1, int key2, int x, int y, int slot, int pause) {
   if (!Level1SlotValid(slot)) return;
-  int& s = ScriptSlots[slot];
+  int &s = ScriptSlots[slot];
   if (s < 0) {
     s += 1;
     return;
@@ -202,7 +209,7 @@ void ArrowTrap(int key1, int key2, int x, int y, int slot, int pause) {
 
 void SpearTrap(int key, int x, int y, int slot, int hold, int pause) {
   if (!Level1SlotValid(slot)) return;
-  int& s = ScriptSlots[slot];
+  int &s = ScriptSlots[slot];
   const int n0 = s;
   if (n0 < 0) {
     s += 1;
@@ -233,7 +240,7 @@ void SpearTrap(int key, int x, int y, int slot, int hold, int pause) {
 
 void DirectionSign() {
   for (int n = 0; n < 8; ++n) {
-    const SignCase& c = kSignCases[n];
+    const SignCase &c = kSignCases[n];
     if (!SignCaseHolds(n) || SignStandsAt(c.x, c.y)) continue;
     KillSprite(kSignKey);
     if (FindSprite(kSignKey) == -1)
@@ -249,8 +256,8 @@ void DirectionSign() {
 }
 
 void DirectionalShot(int ticks, int direction) {
-  const DuelShot* shot = nullptr;
-  for (const DuelShot& d : kDuelShots)
+  const DuelShot *shot = nullptr;
+  for (const DuelShot &d : kDuelShots)
     if (d.direction == direction) shot = &d;
   if (shot == nullptr) return;
   const int e = FindSprite(kDuelShotKey);
