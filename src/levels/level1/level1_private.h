@@ -318,11 +318,26 @@ void DirectionalShot(int ticks, int direction);
 // pausing 20 frames at each; it carries the view with a hero on it.
 void Level1Lift(int key1, int key2, int x, int y, int wait_slot, int direction_slot, int left_end,
                 int right_end);
+// The same for the shuttles of the lower tombs (front and rear 8 units
+// apart, made at rear_x and rear_x + 8), carrying in a wider band.
+void Level1Shuttle(int front, int rear, int rear_x, int y, int pause_slot, int direction_slot,
+                   int left_turn, int right_turn);
 // The metal block of the sprite table entry rising and stamping down.
 void StampingBlock(int index);
 // One frame of the stair walker's descent to its step's target line.
 enum class Level1StairForm { kA, kB, kC };
 void WalkerStepDown(int index, Level1StairForm form);
+
+// ---- part 3 ----
+// The steps of every tomb frame, the zones of the upper tombs (view y up to
+// 1204), the walkers that run only below it, and the zones of every frame.
+void Level1TombsEveryFrame();
+void Level1UpperTombs();
+void Level1LowerTombsBelow();
+void Level1LowerTombs();
+void BeeNestPatch();
+// The level's end: level 1's memory given back and level 2 started.
+void Level1HandOverToLevel2();
 
 // ---- the end monster ----
 void LoadLevel1BossImages();

@@ -261,14 +261,22 @@ void RestartPart3() {
 
 // A developer start at checkpoint P (1..10) of a level start: the level
 // ends its start as a restart at that checkpoint would, with the father and
-// the baby done.
+// the baby done. P 11 is the boss room: checkpoint 10 with the fight begun,
+// the end monster's images and the room's sheets.
 void DeveloperStart(int p) {
-  Level1Checkpoint = p;
+  Level1Checkpoint = p == 11 ? 10 : p;
   Level1FatherBeaten = 1;
   Level1BabyDone = 1;
   if (p >= 5) {
     LEVELPART = 3;
     Level1LoadPart3Sheets();
+  }
+  if (p == 11) {
+    Level1BossState = 1;
+    LoadLevel1BossImages();
+    InstallMusicIsr();
+    for (int i = 0; i < 7; ++i) ReloadTileSheet(i, kLevel1BossSheets[i]);
+    RemoveMusicIsr();
   }
   RestartLevel1(EdgeXAbsPos, EdgeYAbsPos);
 }
@@ -313,7 +321,7 @@ void InitLevel1() {
   Place(kPart1Start);
   SetColourRanges();
   const int p = StartPosition;
-  if (LevelNumber == 1 && p >= 1 && p <= 10) {
+  if (LevelNumber == 1 && p >= 1 && p <= 11) {
     StartPosition = 0;  // used up by this start
     DeveloperStart(p);
   }
