@@ -6,6 +6,7 @@
 // pictures the same.
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "engine/scripted_run.h"
 #include "engine/sprites.h"
@@ -138,12 +139,22 @@ class Level1BossRun : public ::testing::Test {
     if (!fs::exists(fs::path(VELDO_TEST_DATA) / "l1_DTA" / "ALL.FIL"))
       GTEST_SKIP() << "no level 1 data";
   }
-  static fs::path Folder(const std::string& name, int run) {
-    const fs::path dir =
-        fs::path(testing::TempDir()) / ("level1_boss_" + name + std::to_string(run));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
+  // Plays the keys twice from the start position; the pictures of both
+  // runs are the same, and `check` looks at what each run showed.
+  static void PlayTwice(int position, Events events, int retraces, const std::string& name,
+                        const std::function<void(const Seen&)>& check) {
+    Sort(events);
+    fs::path runs[2];
+    for (int run = 0; run < 2; ++run) {
+      SCOPED_TRACE(run);
+      runs[run] = fs::path(testing::TempDir()) / ("level1_boss_" + name + std::to_string(run));
+      fs::remove_all(runs[run]);
+      fs::create_directories(runs[run]);
+      const Seen s = Play(position, events, retraces, runs[run]);
+      check(s);
+      ExpectTheFightWonAndLevel2Begun(s);
+    }
+    rulestest::ExpectSamePictures(runs[0], runs[1], {"fight.png", "thanks.png", "level2.png"});
   }
 };
 
@@ -152,31 +163,15 @@ class Level1BossRun : public ::testing::Test {
 TEST_F(Level1BossRun, FromCheckpointTenThroughTheTeleporterToLevel2) {
   Events e = {{200, "key down right"}, {310, "key up right"}};
   for (const auto& k : FightKeys(400)) e.push_back(k);
-  Sort(e);
-  fs::path runs[2];
-  for (int run = 0; run < 2; ++run) {
-    SCOPED_TRACE(run);
-    runs[run] = Folder("cp10_", run);
-    const Seen s = Play(10, e, 3480, runs[run]);
+  PlayTwice(10, e, 3480, "cp10_", [](const Seen& s) {
     ASSERT_GT(s.teleport_sound_at, 200);
     EXPECT_GE(s.room_at, s.teleport_sound_at + 42);  // 21 frames of held controls
     EXPECT_LT(s.room_at, 400);
-    ExpectTheFightWonAndLevel2Begun(s);
-  }
-  rulestest::ExpectSamePictures(runs[0], runs[1], {"fight.png", "thanks.png", "level2.png"});
+  });
 }
 
 TEST_F(Level1BossRun, FromTheBossRoomStartToLevel2) {
-  Events e = FightKeys(39);
-  Sort(e);
-  fs::path runs[2];
-  for (int run = 0; run < 2; ++run) {
-    SCOPED_TRACE(run);
-    runs[run] = Folder("room_", run);
-    const Seen s = Play(11, e, 3110, runs[run]);
-    ExpectTheFightWonAndLevel2Begun(s);
-  }
-  rulestest::ExpectSamePictures(runs[0], runs[1], {"fight.png", "thanks.png", "level2.png"});
+  PlayTwice(11, FightKeys(39), 3110, "room_", [](const Seen&) {});
 }
 
 }  // namespace

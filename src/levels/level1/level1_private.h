@@ -26,6 +26,10 @@ void SetLongJump();
 // The nine tile sheets of part 3 read into their blocks, with the music
 // timer handler installed meanwhile.
 void Level1LoadPart3Sheets();
+// The seven sheets of the boss room, read the same way.
+void Level1LoadBossSheets();
+// The view fixed on the boss arena.
+void Level1ArenaView();
 // LoadMap into the planes that exist; a map file that is not there stops the
 // program with the file-not-found message.
 void Level1LoadMap(const char* name);

@@ -214,13 +214,7 @@ void RestartBossRoom() {
   SpriteCount = 0;
   PlacedExtraCount = 0;
   HeroShotCount = 0;
-  ViewLocked = 1;
-  SpriteViewLive = 0;
-  CameraLeftLimit = 243;
-  CameraRightLimit = 383;
-  FrozenViewX = 302;
-  FrozenViewY = 98;
-  FrozenDisplayOffset = 8566;
+  Level1ArenaView();
   LEVELPART = 3;
   Level1CandleOverlay();
   ShowEnemyBar();
@@ -274,9 +268,7 @@ void DeveloperStart(int p) {
   if (p == 11) {
     Level1BossState = 1;
     LoadLevel1BossImages();
-    InstallMusicIsr();
-    for (int i = 0; i < 7; ++i) ReloadTileSheet(i, kLevel1BossSheets[i]);
-    RemoveMusicIsr();
+    Level1LoadBossSheets();
   }
   RestartLevel1(EdgeXAbsPos, EdgeYAbsPos);
 }
@@ -291,6 +283,22 @@ void Level1LoadPart3Sheets() {
   InstallMusicIsr();
   for (int i = 0; i < 9; ++i) ReloadTileSheet(i, kLevel1Part3Sheets[i]);
   RemoveMusicIsr();
+}
+
+void Level1LoadBossSheets() {
+  InstallMusicIsr();
+  for (int i = 0; i < 7; ++i) ReloadTileSheet(i, kLevel1BossSheets[i]);
+  RemoveMusicIsr();
+}
+
+void Level1ArenaView() {
+  ViewLocked = 1;
+  SpriteViewLive = 0;
+  CameraLeftLimit = 243;
+  CameraRightLimit = 383;
+  FrozenViewX = 302;
+  FrozenViewY = 98;
+  FrozenDisplayOffset = 8566;
 }
 
 void Level1CandleOverlay() {

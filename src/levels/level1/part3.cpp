@@ -43,29 +43,16 @@ void PlayUnlessPlaying(int id) {
   if (SampleChannel(id) == -1) PlayEffect(id, 0, 0, 64);
 }
 
-// The view fixed on the boss arena.
-void ArenaView() {
-  ViewLocked = 1;
-  SpriteViewLive = 0;
-  CameraLeftLimit = 243;
-  CameraRightLimit = 383;
-  FrozenViewX = 302;
-  FrozenViewY = 98;
-  FrozenDisplayOffset = 8566;
-}
-
 void EnterBossRoom() {
   LoadLevel1BossImages();
   SpriteCount = 0;
   PlacedExtraCount = 0;
   HeroShotCount = 0;
-  ArenaView();
+  Level1ArenaView();
   Level1BossState = 2;
   Level1LoadMap("2tomb4.inc");
   BlockReplaceCount = 0;
-  InstallMusicIsr();
-  for (int i = 0; i < 7; ++i) ReloadTileSheet(i, kLevel1BossSheets[i]);
-  RemoveMusicIsr();
+  Level1LoadBossSheets();
   TeleportHero(95244, 525, 302, 98, 8566, 48, 10, 88, 4, 11448);
   ShowEnemyBar();
   if (ProtectionEnded == 0 && AngelAbsent == 0) ProtectionTimer = 5;
@@ -217,7 +204,7 @@ bool ThankYouPages() {
 bool FightStep() {
   if (Level1BossState == -1) {
     SpriteCount = 0;
-    ArenaView();
+    Level1ArenaView();
     Level1BossState = 2;
     return false;
   }
