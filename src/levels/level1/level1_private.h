@@ -26,6 +26,10 @@ void SetLongJump();
 // The nine tile sheets of part 3 read into their blocks, with the music
 // timer handler installed meanwhile.
 void Level1LoadPart3Sheets();
+// The seven sheets of the boss room, read the same way.
+void Level1LoadBossSheets();
+// The view fixed on the boss arena.
+void Level1ArenaView();
 // LoadMap into the planes that exist; a map file that is not there stops the
 // program with the file-not-found message.
 void Level1LoadMap(const char* name);
@@ -287,6 +291,71 @@ void CaveWalkerPair(int key_a, int key_b, int key_f, int x, int y, int left, int
 // back over it at each end.
 void CaveWalkerChase(int key_a, int key_b, int key_f, int x, int y, int left, int right, int slot,
                      int left_flee, int right_flee, int dwarf_x, int dwarf_y);
+
+// ---- shots, traps and the direction sign ----
+// A shot from the left cannons (x 573) made each time the slot, counted
+// while the view is left of x 556, reaches the cadence; the counted form also
+// counts the shots that leave the screen in ScriptSlots[718] (y 732) or [719].
+void HorizontalShot(int key, int slot, int y, int cadence);
+void HorizontalShotCounted(int key, int slot, int y, int cadence);
+// The bee's shot: from x 1596 to the left, counted while the view is right of
+// x 1400.
+void BeeShot(int key, int slot, int y, int cadence);
+// A shot from (x, y) to end_x (direction 1 right, 0 left) that bursts there
+// and pauses; any other direction does nothing.
+void SideShot(int direction, int key, int x, int y, int end_x, int slot, int explosion_key,
+              int pause);
+// Two arrows that spring out of the wall and back, then pause.
+void ArrowTrap(int key1, int key2, int x, int y, int slot, int pause);
+// A spear made 10 pixels right of x that thrusts 14 pixels left, holds and
+// returns, then pauses.
+void SpearTrap(int key, int x, int y, int slot, int hold, int pause);
+// The compass sign (sprite 4087) at the direction the controls push;
+// ScriptSlots[301] := that direction (0 up .. 7 up-right), -1 at rest.
+void DirectionSign();
+// One frame of the shot from the direction (0, 1, 2, 3, 5, 6, 7) towards the
+// compass centre; its end rewards a sign that points at it.
+void DirectionalShot(int ticks, int direction);
+
+// ---- lift, stamping block and stair steps ----
+// The lift of two sprites (key 2 8 units left of key 1) between the ends,
+// pausing 20 frames at each; it carries the view with a hero on it.
+void Level1Lift(int key1, int key2, int x, int y, int wait_slot, int direction_slot, int left_end,
+                int right_end);
+// The same for the shuttles of the lower tombs (front and rear 8 units
+// apart, made at rear_x and rear_x + 8), carrying in a wider band.
+void Level1Shuttle(int front, int rear, int rear_x, int y, int pause_slot, int direction_slot,
+                   int left_turn, int right_turn);
+// The metal block of the sprite table entry rising and stamping down.
+void StampingBlock(int index);
+// One frame of the stair walker's descent to its step's target line.
+enum class Level1StairForm { kA, kB, kC };
+void WalkerStepDown(int index, Level1StairForm form);
+
+// ---- part 3 ----
+// The steps of every tomb frame, the zones of the upper tombs (view y up to
+// 1204), the walkers that run only below it, and the zones of every frame.
+void Level1TombsEveryFrame();
+void Level1UpperTombs();
+void Level1LowerTombsBelow();
+void Level1LowerTombs();
+void BeeNestPatch();
+// The level's end: level 1's memory given back and level 2 started.
+void Level1HandOverToLevel2();
+
+// ---- the end monster ----
+void LoadLevel1BossImages();
+void PlaceLevel1Boss();
+// Frame 0..4 on all eight parts; nothing while a part is missing.
+void SetLevel1BossFrame(int frame);
+void MoveLevel1Boss(int dx, int dy);
+// One frame (step 0..37) of the jump, direction 1 to the right, else left.
+void Level1BossJump(int direction, int step);
+// One frame of the spit attack of the two projectiles (key1/key2, key3/key4).
+void Level1BossAttack(int key1, int key2, int key3, int key4);
+// The spit poses around an attack starting at timeline value start; 1 on the
+// frame that launched it.
+int Level1BossAttackWindow(int start);
 
 // ---- talks ----
 struct Level1Talk {

@@ -214,13 +214,7 @@ void RestartBossRoom() {
   SpriteCount = 0;
   PlacedExtraCount = 0;
   HeroShotCount = 0;
-  ViewLocked = 1;
-  SpriteViewLive = 0;
-  CameraLeftLimit = 243;
-  CameraRightLimit = 383;
-  FrozenViewX = 302;
-  FrozenViewY = 98;
-  FrozenDisplayOffset = 8566;
+  Level1ArenaView();
   LEVELPART = 3;
   Level1CandleOverlay();
   ShowEnemyBar();
@@ -261,14 +255,20 @@ void RestartPart3() {
 
 // A developer start at checkpoint P (1..10) of a level start: the level
 // ends its start as a restart at that checkpoint would, with the father and
-// the baby done.
+// the baby done. P 11 is the boss room: checkpoint 10 with the fight begun,
+// the end monster's images and the room's sheets.
 void DeveloperStart(int p) {
-  Level1Checkpoint = p;
+  Level1Checkpoint = p == 11 ? 10 : p;
   Level1FatherBeaten = 1;
   Level1BabyDone = 1;
   if (p >= 5) {
     LEVELPART = 3;
     Level1LoadPart3Sheets();
+  }
+  if (p == 11) {
+    Level1BossState = 1;
+    LoadLevel1BossImages();
+    Level1LoadBossSheets();
   }
   RestartLevel1(EdgeXAbsPos, EdgeYAbsPos);
 }
@@ -283,6 +283,22 @@ void Level1LoadPart3Sheets() {
   InstallMusicIsr();
   for (int i = 0; i < 9; ++i) ReloadTileSheet(i, kLevel1Part3Sheets[i]);
   RemoveMusicIsr();
+}
+
+void Level1LoadBossSheets() {
+  InstallMusicIsr();
+  for (int i = 0; i < 7; ++i) ReloadTileSheet(i, kLevel1BossSheets[i]);
+  RemoveMusicIsr();
+}
+
+void Level1ArenaView() {
+  ViewLocked = 1;
+  SpriteViewLive = 0;
+  CameraLeftLimit = 243;
+  CameraRightLimit = 383;
+  FrozenViewX = 302;
+  FrozenViewY = 98;
+  FrozenDisplayOffset = 8566;
 }
 
 void Level1CandleOverlay() {
@@ -313,7 +329,7 @@ void InitLevel1() {
   Place(kPart1Start);
   SetColourRanges();
   const int p = StartPosition;
-  if (LevelNumber == 1 && p >= 1 && p <= 10) {
+  if (LevelNumber == 1 && p >= 1 && p <= 11) {
     StartPosition = 0;  // used up by this start
     DeveloperStart(p);
   }

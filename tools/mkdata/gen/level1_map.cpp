@@ -256,9 +256,15 @@ formats::BlockMap BuildLevel1Part3Map() {
   return m.Take();
 }
 
+// The boss room: the arena's floor (row 14, view Y 98) under the fixed view,
+// and right of the lift's top (the lift rides at x 372 between y 204 and
+// 148) the wall of four by four cells that opens once the hero stands on the
+// lift up there.
 formats::BlockMap BuildLevel1BossMap() {
   MapPen m(56, 30, kTombs);
   m.Floor(14, 2, 55);
+  for (int r = 7; r <= 10; ++r)
+    for (int c = 30; c <= 33; ++c) m.Wall(c, r);
   return m.Take();
 }
 

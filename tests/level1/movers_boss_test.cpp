@@ -1,0 +1,300 @@
+// Level 1's tomb movers (the lift, the stamping block, the stair descent)
+// and the end monster's routines.
+#include "engine/sprites.h"
+#include "level1_fixture.h"
+#include "platform/loaders.h"
+
+namespace level1test {
+namespace {
+
+class Movers : public Level1ObjectTest {};
+
+TEST_F(Movers, ALiftMissingItsSecondHalfIsRebuiltAndStandsThatFrame) {
+  EdgeXAbsPos = 1300;
+  EdgeYAbsPos = 2233;
+  Level1Lift(4116, 4117, 1370, 2340, 324, 325, 1340, 1374);
+  ASSERT_TRUE(Present(4116) && Present(4117));
+  EXPECT_EQ(X(4116), 1378);
+  EXPECT_EQ(X(4117), 1370);
+  Level1Lift(4116, 4117, 1370, 2340, 324, 325, 1340, 1374);
+  EXPECT_LT(2 * X(4116) + SpriteFineX[FindSprite(4116)],
+            2 * 1378);  // moving left
+  const int moved = X(4116);
+  KillSprite(4117);
+  Reap();
+  Level1Lift(4116, 4117, 1370, 2340, 324, 325, 1340, 1374);
+  EXPECT_EQ(X(4116), moved);
+  EXPECT_EQ(X(4117), 1370);  // made again at its place
+}
+
+TEST_F(Movers, TheLiftCarriesTheViewOnlyInItsBandAndTurnsAfterAPause) {
+  struct Case {
+    int feet;  // the lift's y - EdgeYAbsPos
+    bool carried;
+  } cases[] = {{105, false}, {106, true}, {107, true}, {108, false}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.feet);
+    SpriteCount = 0;
+    ScriptSlots[324] = ScriptSlots[325] = 0;
+    Level1Lift(4116, 4117, 1370, 2340, 324, 325, 1340, 1374);
+    EdgeXAbsPos = 1378 - 68;  // the lift's x within X + 58 .. X + 78
+    EdgeYAbsPos = 2340 - c.feet;
+    const int x = EdgeXAbsPos;
+    for (int f = 0; f < 4; ++f) Level1Lift(4116, 4117, 1370, 2340, 324, 325, 1340, 1374);
+    EXPECT_EQ(EdgeXAbsPos < x, c.carried);
+  }
+  // At the left end the lift turns and waits 20 frames.
+  EdgeYAbsPos = 1000;
+  int frames = 0;
+  while (ScriptSlots[325] == 0 && frames < 200) {
+    Level1Lift(4116, 4117, 1370, 2340, 324, 325, 1340, 1374);
+    ++frames;
+  }
+  EXPECT_LT(X(4116), 1340);
+  EXPECT_EQ(ScriptSlots[324], 20);
+  const int x = X(4116);
+  for (int f = 0; f < 20; ++f) Level1Lift(4116, 4117, 1370, 2340, 324, 325, 1340, 1374);
+  EXPECT_EQ(X(4116), x);
+  Level1Lift(4116, 4117, 1370, 2340, 324, 325, 1340, 1374);
+  EXPECT_GE(2 * X(4116) + SpriteFineX[FindSprite(4116)], 2 * x);
+}
+
+TEST_F(Movers, TheStampingBlockRisesIn25FramesAndFallsIn26) {
+  EdgeXAbsPos = 1460;
+  EdgeYAbsPos = 2280;
+  CreateSprite(ImageSlots[169], nullptr, 4097, 32, 32, 1526, 2378, 0);
+  const int block = FindSprite(4097);
+  auto frames_until_turn = [&](int direction) {
+    int frames = 0;
+    while (ScriptSlots[320] == direction && frames < 100) {
+      StampingBlock(block);
+      ++frames;
+    }
+    return frames;
+  };
+  EXPECT_EQ(frames_until_turn(0), 26);  // 25 moves, the 26th call turns
+  EXPECT_EQ(SpriteY[block], 2293);
+  EXPECT_EQ(frames_until_turn(1), 27);  // 26 moves, the 27th call turns
+  EXPECT_EQ(SpriteY[block], 2378);
+  StampingBlock(-1);  // no block: nothing
+  // The rising moves in order: 4 of 7, 5 of 5, 5 of 3, 6 of 2, 5 of 1.
+  SpriteY[block] = 2378;
+  ScriptSlots[320] = 0;
+  std::vector<int> steps;
+  for (int f = 0; f < 25; ++f) {
+    const int y = SpriteY[block];
+    StampingBlock(block);
+    steps.push_back(y - SpriteY[block]);
+  }
+  const std::vector<int> expected = {7, 7, 7, 7, 5, 5, 5, 5, 5, 3, 3, 3, 3,
+                                     3, 2, 2, 2, 2, 2, 2, 1, 1, 1, 1, 1};
+  EXPECT_EQ(steps, expected);
+}
+
+TEST_F(Movers, TheStairWalkerEndsItsStepOnTheTargetLine) {
+  struct Case {
+    Level1StairForm form;
+    int step;    // ScriptSlots[296]
+    int target;  // the form's target line
+    int above;   // lines above it at the start
+    int frames;  // frames until the step ends
+  } cases[] = {
+      {Level1StairForm::kA, 0, 1905, 48, 16},
+      {Level1StairForm::kA, 0, 1905, 47, 16},
+      {Level1StairForm::kB, 10, 48 * 11 + 1889, 48, 16},
+      {Level1StairForm::kC, 11, 48 * 11 + 1915, 30, 10},
+  };
+  EdgeXAbsPos = 1900;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.above);
+    SpriteCount = 0;
+    ScriptSlots[295] = 0;
+    ScriptSlots[296] = c.step;
+    const int y = c.target - c.above;
+    CreateSprite(ImageSlots[104], nullptr, 4084, 16, 16, 1990, y, 0);
+    CreateSprite(ImageSlots[104], nullptr, 4085, 16, 16, 1998, y, 0);
+    CreateSprite(ImageSlots[115], nullptr, 4086, 16, 16, 1992, y + 24, 0);
+    int frames = 0;
+    while (frames < 40) {
+      WalkerStepDown(FindSprite(4084), c.form);
+      ++frames;
+      if (ScriptSlots[295] == 0) break;
+      EXPECT_EQ(ScriptSlots[295], 1);
+    }
+    EXPECT_EQ(frames, c.frames);
+    EXPECT_EQ(ScriptSlots[296], c.step + 1);
+    EXPECT_EQ(Y(4084), c.target);
+    EXPECT_EQ(Y(4085), c.target);
+    EXPECT_EQ(Y(4086), c.target + 24);
+  }
+}
+
+class EndMonster : public Level1ObjectTest {
+ protected:
+  void SetUp() override {
+    Level1ObjectTest::SetUp();
+    LoadLevel1BossImages();
+    EdgeXAbsPos = 302;
+    EdgeYAbsPos = 98;
+    MovementState = 0;
+  }
+  static bool Frame(int f) {
+    for (int p = 0; p < 8; ++p) {
+      const int e = FindSprite(4120 + p);
+      if (e < 0 || SpriteImage[e] != ImageSlots[91 + 8 * f + p] ||
+          SpriteImage2[e] != ImageSlots[91 + 8 * f + p + kImageSlotsPerTable])
+        return false;
+    }
+    return true;
+  }
+};
+
+TEST_F(EndMonster, TheImagesArePlacedInTheirSlotsAsHeapBlocks) {
+  for (int slot = 91; slot <= 130; ++slot) {
+    EXPECT_TRUE(IsHeapBlock(ImageSlots[slot])) << slot;
+    EXPECT_TRUE(IsHeapBlock(ImageSlots[slot + kImageSlotsPerTable])) << slot;
+  }
+  for (int slot = 131; slot <= 133; ++slot) EXPECT_TRUE(IsHeapBlock(ImageSlots[slot])) << slot;
+}
+
+TEST_F(EndMonster, PlacedOnceInTwoRowsOfFour) {
+  PlaceLevel1Boss();
+  PlaceLevel1Boss();
+  EXPECT_EQ(SpriteCount, 8);
+  for (int p = 0; p < 8; ++p) {
+    EXPECT_EQ(X(4120 + p), 420 + 10 * (p % 4)) << p;
+    EXPECT_EQ(Y(4120 + p), p < 4 ? 133 : 173) << p;
+  }
+  EXPECT_TRUE(Frame(0));
+  SetLevel1BossFrame(4);
+  EXPECT_TRUE(Frame(4));
+  SetLevel1BossFrame(5);  // no such frame
+  EXPECT_TRUE(Frame(4));
+  // A missing part: no frame change, and a move stops at it.
+  KillSprite(4122);
+  Reap();
+  SetLevel1BossFrame(1);
+  EXPECT_EQ(SpriteImage[FindSprite(4120)], ImageSlots[91 + 32]);
+  MoveLevel1Boss(2, 1);
+  EXPECT_EQ(X(4121), 432);
+  EXPECT_EQ(X(4123), 450);
+}
+
+TEST_F(EndMonster, TheJumpRisesAndFalls86LinesAndLands76UnitsOver) {
+  PlaceLevel1Boss();
+  int top = 133;
+  std::vector<int> frames_at;  // the frame shown after steps 0, 3, 37
+  for (int step = 0; step <= 37; ++step) {
+    Level1BossJump(0, step);
+    top = std::min(top, Y(4120));
+    if (step == 0) {
+      EXPECT_TRUE(Frame(3));
+    }
+    if (step == 3) {
+      EXPECT_TRUE(Frame(4));
+    }
+  }
+  EXPECT_TRUE(Frame(0));
+  EXPECT_EQ(133 - top, 86);
+  for (int p = 0; p < 8; ++p) {
+    EXPECT_EQ(X(4120 + p), 420 + 10 * (p % 4) - 76) << p;
+    EXPECT_EQ(Y(4120 + p), p < 4 ? 133 : 173) << p;
+  }
+  Level1BossJump(0, 38);
+  Level1BossJump(1, -1);
+  EXPECT_EQ(X(4124), 344);
+  for (int step = 0; step <= 37; ++step) Level1BossJump(1, step);
+  EXPECT_EQ(X(4124), 420);
+}
+
+TEST_F(EndMonster, AnAttackFliesTwoProjectilesLeftAndEndsWhenTheSecondLeaves) {
+  PlaceLevel1Boss();
+  EdgeYAbsPos = 300;  // the hero out of reach
+  Level1BossAttack(4108, 4109, 4110, 4111);
+  ASSERT_TRUE(Present(4108) && Present(4109));
+  EXPECT_EQ(X(4108), 404);
+  EXPECT_EQ(X(4109), 412);
+  const int height = Y(4108);
+  EXPECT_TRUE(height == 156 || height == 184);
+  EXPECT_EQ(ScriptSlots[333], 25);
+  int first = 0, second_made = 0, frames = 0;
+  while (frames < 200 && (frames == 0 || ScriptSlots[333] != 0)) {
+    Level1BossAttack(4108, 4109, 4110, 4111);
+    ++frames;
+    if (second_made == 0 && Present(4110)) {
+      second_made = frames;
+      EXPECT_EQ(Y(4110), height);
+      EXPECT_EQ(X(4110), 404);
+      EXPECT_EQ(ScriptSlots[333], -1);
+    }
+    if (first == 0 && !Present(4108)) first = frames;
+    Reap();
+  }
+  EXPECT_EQ(first, 61);
+  EXPECT_EQ(second_made, 25);
+  EXPECT_EQ(frames, 25 + 61);
+  EXPECT_FALSE(Present(4110) || Present(4111));
+
+  // After the jump to the left the spit starts at x 328.
+  SpriteCount = 0;
+  PlaceLevel1Boss();
+  MoveLevel1Boss(-76, 0);
+  Level1BossAttack(4108, 4109, 4110, 4111);
+  EXPECT_EQ(X(4108), 328);
+  // Without the anchor nothing is launched.
+  SpriteCount = 0;
+  ScriptSlots[333] = 0;
+  Level1BossAttack(4108, 4109, 4110, 4111);
+  EXPECT_EQ(SpriteCount, 0);
+}
+
+TEST_F(EndMonster, TheSpitHitsEightLinesLowerWhileTheHeroDucks) {
+  // A projectile head at x 372 (view x 302 + 70 .. 75) and the given line.
+  struct Case {
+    int movement, y_from_view;
+    bool hit;
+  } cases[] = {{0, 55, false}, {0, 56, true}, {0, 99, true},  {0, 100, false},
+               {5, 63, false}, {5, 64, true}, {5, 107, true}, {5, 108, false}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.movement << " " << c.y_from_view);
+    SpriteCount = 0;
+    ScriptSlots[333] = 5;
+    MovementState = c.movement;
+    CreateSprite(ImageSlots[132], nullptr, 4108, 16, 16, 374, EdgeYAbsPos + c.y_from_view, 0);
+    CreateSprite(ImageSlots[133], nullptr, 4109, 16, 16, 382, EdgeYAbsPos + c.y_from_view, 0);
+    const int energy = Energy;
+    Level1BossAttack(4108, 4109, 4110, 4111);  // no anchor: the flight only
+    EXPECT_EQ(X(4108), 372);
+    EXPECT_EQ(energy - Energy, c.hit ? 100 : 0);
+  }
+}
+
+TEST_F(EndMonster, TheAttackWindowLaunchesOnItsFirstFrameAndAlternatesThePoses) {
+  PlaceLevel1Boss();
+  EdgeYAbsPos = 300;
+  std::vector<int> launched;
+  for (int t = 75; t <= 114; ++t) {
+    ScriptSlots[332] = t;
+    if (Level1BossAttackWindow(75) == 1) launched.push_back(t);
+    if (t == 75 || t == 95) {
+      EXPECT_TRUE(Frame(2)) << t;
+    }
+    if (t == 83 || t == 105) {
+      EXPECT_TRUE(Frame(0)) << t;
+    }
+    if (t == 94) {
+      EXPECT_TRUE(Frame(0)) << t;
+    }
+    if (t == 104) {
+      EXPECT_TRUE(Frame(2)) << t;
+    }
+  }
+  EXPECT_EQ(launched, std::vector<int>{75});
+  ScriptSlots[332] = 10;
+  SetLevel1BossFrame(3);
+  EXPECT_EQ(Level1BossAttackWindow(75), 0);
+  EXPECT_TRUE(Frame(3));
+}
+
+}  // namespace
+}  // namespace level1test

@@ -1,0 +1,197 @@
+// Level 1's part 3 script: the boss room's developer start, the fight's
+// timeline, the creature's death and the hand-over to level 2 with the
+// memory it gives back.
+#include "engine/enemy_bar.h"
+#include "engine/extras.h"
+#include "engine/sprites.h"
+#include "level1_fixture.h"
+#include "platform/arena.h"
+#include "platform/loaders.h"
+#include "platform/pictures.h"
+#include "sound/sound.h"
+
+namespace level1test {
+namespace {
+
+class Part3 : public Level1Test {
+ protected:
+  void SetUp() override {
+    Level1Test::SetUp();
+    StartPosition = 11;
+    Start();
+    MaxEnergy = Energy = 1000000;
+  }
+  // The frame the creature shows (-1: not placed or mixed).
+  static int BossFrame() {
+    const int e = FindSprite(4120);
+    if (e < 0) return -1;
+    for (int f = 0; f < 5; ++f)
+      if (SpriteImage[e] == ImageSlots[91 + 8 * f]) return f;
+    return -1;
+  }
+  static void Reap() {
+    for (int i = SpriteCount - 1; i >= 0; --i)
+      if (SpriteRemoval[i] != -1) RemoveSpriteAt(i);
+  }
+};
+
+TEST_F(Part3, TheBossRoomStartRebuildsTheArenaAndPlacesTheCreature) {
+  EXPECT_EQ(LEVELPART, 3);
+  EXPECT_EQ(Level1BossState, -1);
+  EXPECT_EQ(Level1Checkpoint, 10);
+  EXPECT_EQ(BlockMap.width, 56);
+  EXPECT_EQ(EdgeXAbsPos, 302);
+  EXPECT_EQ(EdgeYAbsPos, 98);
+  for (int slot = 91; slot <= 133; ++slot) EXPECT_TRUE(IsHeapBlock(ImageSlots[slot])) << slot;
+  Level1Part3();
+  EXPECT_EQ(Level1BossState, 2);
+  EXPECT_EQ(ViewLocked, 1);
+  EXPECT_EQ(FrozenViewX, 302);
+  Level1Part3();
+  EXPECT_EQ(ScriptSlots[332], 1);
+  EXPECT_EQ(BossFrame(), 0);
+  EXPECT_EQ(SpriteCount, 8);
+}
+
+// The fight's timeline from its first frame to the wrap: frames, the candle,
+// the attacks, the jumps and the shakes on the frames the table gives.
+TEST_F(Part3, TheFightTimelineRunsItsOpeningAndOneCycle) {
+  Level1Part3();  // the arena
+  Level1Part3();  // the creature placed, timeline 1
+  struct Event {
+    int t;
+    std::string what;
+    bool operator==(const Event&) const = default;
+  };
+  std::vector<Event> events;
+  int frame = BossFrame(), x = SpriteX[FindSprite(4124)];
+  bool spitting = false;
+  for (int n = 0; n < 510; ++n) {
+    EdgeYAbsPos = 98;  // the hero stays in the room
+    ShakeCounter = 0;
+    const int overlay = OverlayFrames[0] == ImageSlots[131];
+    Level1Part3();
+    Reap();
+    const int t = ScriptSlots[332];
+    if (BossFrame() != frame) {
+      frame = BossFrame();
+      events.push_back({t, "frame " + std::to_string(frame)});
+    }
+    if (!overlay && OverlayFrames[0] == ImageSlots[131]) events.push_back({t, "candle"});
+    const bool spit = FindSprite(4108) >= 0;
+    if (spit && !spitting && ScriptSlots[333] == 25) events.push_back({t, "spit"});
+    spitting = spit;
+    if (ShakeCounter == 8) events.push_back({t, "shake"});
+    const int nx = SpriteX[FindSprite(4124)];
+    if (nx != x && (t == 360 || t == 397 || t == 460 || t == 497))
+      events.push_back({t, "x " + std::to_string(nx)});
+    x = nx;
+    if (t == 71 && n > 100) {
+      events.push_back({t, "wrapped"});
+      break;
+    }
+  }
+  const std::vector<Event> expected = {
+      {30, "frame 1"},  {50, "frame 2"},  {50, "candle"},   {70, "frame 0"},  {75, "frame 2"},
+      {75, "spit"},     {83, "frame 0"},  {95, "frame 2"},  {105, "frame 0"}, {170, "frame 2"},
+      {170, "spit"},    {178, "frame 0"}, {190, "frame 2"}, {200, "frame 0"}, {270, "frame 2"},
+      {270, "spit"},    {278, "frame 0"}, {290, "frame 2"}, {300, "frame 0"}, {360, "frame 3"},
+      {360, "x 418"},   {363, "frame 4"}, {397, "frame 0"}, {397, "x 344"},   {399, "shake"},
+      {410, "frame 2"}, {410, "spit"},    {418, "frame 0"}, {430, "frame 2"}, {440, "frame 0"},
+      {460, "frame 3"}, {460, "x 346"},   {463, "frame 4"}, {497, "frame 0"}, {497, "x 420"},
+      {499, "shake"},   {71, "wrapped"},
+  };
+  ASSERT_EQ(events.size(), expected.size());
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    EXPECT_EQ(events[i].t, expected[i].t) << i << " " << events[i].what;
+    EXPECT_EQ(events[i].what, expected[i].what) << i;
+  }
+}
+
+TEST_F(Part3, TheCreatureDiesIntoTheLiftAndTheRoomOpensOnItsTop) {
+  Level1Part3();
+  Level1Part3();
+  Level1BossState = 3;  // as the thirtieth hit sets it
+  int frames = 0;
+  while (Level1BossState == 3 && frames < 100) {
+    EdgeYAbsPos = 98;
+    Level1Part3();
+    Reap();
+    ++frames;
+  }
+  EXPECT_EQ(frames, 80);
+  EXPECT_EQ(Level1BossState, 4);
+  for (int key = 4120; key <= 4127; ++key) EXPECT_LT(FindSprite(key), 0) << key;
+  EXPECT_GE(FindSprite(4014), 0);
+  EXPECT_GE(FindPlacedExtra(34), 0);
+  // Not standing at the lift's top: nothing; standing there: the wall opens.
+  EdgeXAbsPos = 306;
+  EdgeYAbsPos = 42;
+  NotJumping = 0;
+  Level1Part3();
+  EXPECT_EQ(Level1BossState, 4);
+  NotJumping = 1;
+  EdgeYAbsPos = 42;
+  Level1Part3();
+  EXPECT_EQ(Level1BossState, 5);
+  BlockReplaceCount = 0;
+  EdgeYAbsPos = 42;
+  Level1Part3();
+  EXPECT_EQ(Level1BossState, 6);
+  bool wall = false;
+  for (int i = 0; i < BlockReplaceCount; ++i)
+    if (BlockReplaceQueue[i].column == 33 && BlockReplaceQueue[i].row == 10 - 1) wall = true;
+  EXPECT_TRUE(wall);
+}
+
+TEST_F(Part3, SixPagesOfThanksThenTheBonusCount) {
+  Level1BossState = 7;
+  ScriptSlots[332] = 1;
+  std::vector<int> drawn_at;
+  int frames = 0;
+  while (Level1BossState == 7 && frames < 3000) {
+    EdgeYAbsPos = 42;
+    const int page = ScriptSlots[337];
+    JoyFire1 = ScriptSlots[338] == 1 ? 0 : 1;  // fire closes each page
+    BlockReplaceCount = 0;                     // the frame draws the queue
+    Level1Part3();
+    if (ScriptSlots[337] != page && ScriptSlots[337] > 0) drawn_at.push_back(frames);
+    ++frames;
+  }
+  EXPECT_EQ(drawn_at.size(), 6u);
+  EXPECT_EQ(Level1BossState, 8);
+  EXPECT_EQ(BonusCountState, 0);  // counting
+  EXPECT_EQ(ScriptSlots[337], -1);
+  // A page shows 5 frames before fire may close it, then 4 frames pass.
+  for (std::size_t i = 1; i < drawn_at.size(); ++i) EXPECT_EQ(drawn_at[i] - drawn_at[i - 1], 9);
+}
+
+// The hand-over gives MegaBuffer back to the fill after the common data;
+// level 2's only blocks there are its map planes.
+TEST_F(Part3, TheHandOverStartsLevel2WithLevel1sMemoryGivenBack) {
+  const std::int32_t recorded = CommonDataFill;
+  ASSERT_GT(recorded, 0);
+  EXPECT_GT(MegaFill - recorded, 1000000);  // what level 1 holds
+  BonusCountState = -1;
+  Level1Part3();
+  EXPECT_EQ(LevelNumber, 2);
+  EXPECT_EQ(LEVELPART, 1);
+  EXPECT_EQ(StartPosition, 0);
+  EXPECT_EQ(BonusCountState, 1);
+  EXPECT_EQ(MegaFill, recorded + 2 * BlockMap.plane_bytes);
+  EXPECT_EQ(EdgeXAbsPos, 155);
+  EXPECT_EQ(EdgeYAbsPos, 226);
+  for (int i = 0; i < 6; ++i) EXPECT_TRUE(IsHeapBlock(TileSheets[i])) << i;
+  EXPECT_EQ(TileSheets[8], nullptr);
+  EXPECT_EQ(SpeechBuffer, nullptr);
+  for (std::uint8_t* image : ImageSlots)
+    EXPECT_FALSE(InArena(image) && image >= MegaBuffer + recorded);
+  for (std::uint8_t* image : ExtraImages)
+    EXPECT_FALSE(InArena(image) && image >= MegaBuffer + recorded);
+  std::string dir;
+  ASSERT_TRUE(vpc::DosGetCurDir(vpc::DosGetDrive(), &dir));
+  EXPECT_EQ(dir, "L2_DTA");
+}
+
+}  // namespace
+}  // namespace level1test

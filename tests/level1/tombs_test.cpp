@@ -1,0 +1,232 @@
+// Level 1's tomb zones run in the part script's order: the dynamite cart,
+// the honey, the bee's text, the fireballs, the direction-sign trial and the
+// shuttles, each at the view that runs it.
+#include "engine/blocks.h"
+#include "engine/extras.h"
+#include "engine/sprites.h"
+#include "level1_fixture.h"
+#include "platform/controls.h"
+#include "platform/loaders.h"
+
+namespace level1test {
+namespace {
+
+// Part 3 from checkpoint 5: its map and sheets, then empty tables.
+class Tombs : public Level1Test {
+ protected:
+  void SetUp() override {
+    Level1Test::SetUp();
+    StartPosition = 5;
+    Start();
+    SpriteCount = 0;
+    PlacedExtraCount = 0;
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    ProtectionEnded = AngelAbsent = 1;
+    MaxEnergy = Energy = 1000000;
+  }
+  static void Reap() {
+    for (int i = SpriteCount - 1; i >= 0; --i)
+      if (SpriteRemoval[i] != -1) RemoveSpriteAt(i);
+  }
+  static bool Present(int key) {
+    const int e = FindSprite(key);
+    return e >= 0 && SpriteRemoval[e] == -1;
+  }
+  // One upper-tombs frame at the view, with the frame's end (killed sprites
+  // leave, the block queue is drawn).
+  static void Upper(int x, int y) {
+    EdgeXAbsPos = x;
+    EdgeYAbsPos = y;
+    Level1UpperTombs();
+    Reap();
+    BlockReplaceCount = 0;
+  }
+  static void Lower(int x, int y) {
+    EdgeXAbsPos = x;
+    EdgeYAbsPos = y;
+    Level1LowerTombs();
+    Reap();
+    BlockReplaceCount = 0;
+  }
+  static int CartX() { return SpriteField(SpriteX, FindSprite(4027)); }
+};
+
+TEST_F(Tombs, ElevenFramesBesideTheCartLightItsFuseAndWalkingAwayStartsTheCountAgain) {
+  // The cart is made at x 1270 and stops there 35 frames: the view at 1204
+  // puts it between X + 60 and X + 72.
+  for (int f = 0; f < 5; ++f) Upper(1204, 1202);
+  EXPECT_EQ(ScriptSlots[204], 5);
+  Upper(900, 1202);  // away for one frame
+  EXPECT_EQ(ScriptSlots[204], 0);
+  for (int f = 0; f < 10; ++f) Upper(1204, 1202);
+  EXPECT_EQ(ScriptSlots[202], 0);
+  EXPECT_FALSE(Present(4029));
+  Upper(1204, 1202);  // the eleventh frame
+  EXPECT_EQ(ScriptSlots[202], 1);
+  EXPECT_TRUE(Present(4029));  // the flame
+}
+
+// Lit at one of the cart's stops, the blast comes 81 frames later: lit at
+// 1222 it falls into the stop at 1150 and opens the wall; lit at 1270 it
+// misses, and a new cart comes at 1270.
+TEST_F(Tombs, OnlyABlastBetween1140And1170OpensTheWall) {
+  struct Case {
+    int view_x;  // the stop's x - 66
+    bool wall;
+  } cases[] = {{1270 - 66, false}, {1222 - 66, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.view_x);
+    SpriteCount = 0;
+    for (int i = 200; i <= 206; ++i) ScriptSlots[i] = 0;
+    Level1Part3Progress = 0;
+    // Away from the cart until it reaches the stop.
+    int frames = 0;
+    Upper(700, 1202);
+    while (frames < 400 && !(CartX() > c.view_x + 60 && CartX() < c.view_x + 72)) {
+      Upper(700, 1202);
+      ++frames;
+    }
+    while (frames < 800 && ScriptSlots[202] == 0) {
+      Upper(c.view_x, 1202);
+      ++frames;
+    }
+    ASSERT_EQ(ScriptSlots[202], 1);
+    int blast_x = -1;
+    for (int f = 0; f < 200 && Present(4027); ++f) {
+      blast_x = CartX();
+      Upper(700, 1202);
+    }
+    EXPECT_FALSE(Present(4027));
+    EXPECT_EQ(ScriptSlots[205], c.wall ? 1 : 0) << blast_x;
+    EXPECT_EQ(Level1Part3Progress, c.wall ? 1 : 0);
+    EXPECT_EQ(blast_x >= 1140 && blast_x <= 1170, c.wall) << blast_x;
+    if (!c.wall) {
+      Upper(700, 1202);
+      EXPECT_EQ(CartX(), 1270);  // a new cart
+    }
+  }
+}
+
+TEST_F(Tombs, TheHoneyComesToRestWhereTheBeeDroppedIt) {
+  struct Case {
+    int state, y0, rest;
+  } cases[] = {{5, 1000, 1036}, {6, 900, 940}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.state);
+    PlacedExtraCount = 0;
+    SpriteCount = 0;
+    PlaceExtra(ExtraImages[17], 17, 1596, c.y0);
+    ScriptSlots[235] = c.state;
+    for (int f = 0; f < 100 && ScriptSlots[235] == c.state; ++f) Upper(1500, 1100);
+    EXPECT_EQ(ScriptSlots[235], 9);
+    EXPECT_EQ(SpriteField(SpriteY, PlacedExtras[FindPlacedExtra(17)].sprite), c.rest);
+  }
+}
+
+TEST_F(Tombs, TheBeeTextIsOnePageAndClosingItDestroysTheNest) {
+  ScriptSlots[232] = 2;
+  Upper(1500, 762);
+  EXPECT_EQ(ScriptSlots[233], 1);
+  EXPECT_EQ(ScriptSlots[234], 5);
+  const int bee_y = SpriteField(SpriteY, FindSprite(4049));
+  int frames = 0;
+  JoyFire1 = 1;
+  while (ScriptSlots[232] == 2 && frames < 100) {
+    JoyFire1 = ScriptSlots[234] == 1 ? 0 : 1;  // fire on the page's last frame
+    EdgeXAbsPos = 1500;
+    EdgeYAbsPos = 762;
+    Level1UpperTombs();
+    ++frames;
+    if (ScriptSlots[232] == 3) {
+      // The nest's 21 blocks and the door's three, queued this frame.
+      int nest = 0;
+      for (int i = 0; i < BlockReplaceCount; ++i) {
+        const BlockReplacement& b = BlockReplaceQueue[i];
+        if (b.column >= 160 && b.column <= 166 && b.row >= 59 && b.row <= 61 && b.tile == 96)
+          ++nest;
+      }
+      EXPECT_EQ(nest, 21);
+    }
+    Reap();
+    BlockReplaceCount = 0;
+  }
+  EXPECT_EQ(ScriptSlots[232], 3);
+  EXPECT_EQ(ScriptSlots[233], -1);
+  EXPECT_EQ(frames, 4 + 4 + 1);  // the page, closed by fire, four frames of pause
+  EXPECT_EQ(SpriteField(SpriteY, FindSprite(4049)), bee_y - 80);
+}
+
+// One fireball in 8 cycles, then a pause of 40 frames; or three one after
+// the other in 4 cycles with pauses of 6, then 40.
+TEST_F(Tombs, TheFireballFormationFollowsItsPick) {
+  for (int pick : {0, 1}) {
+    SCOPED_TRACE(pick);
+    SpriteCount = 0;
+    for (int i = 284; i <= 285; ++i) ScriptSlots[i] = 0;
+    ScriptSlots[720] = ScriptSlots[721] = ScriptSlots[722] = 0;
+    LevelVars[33] = pick;
+    int made = 0, frames = 0;
+    bool had[3] = {};
+    while (ScriptSlots[284] >= -6 && frames < 2000) {
+      Lower(1300, 1600);
+      const int keys[3] = {4060, 4171, 4170};
+      for (int i = 0; i < 3; ++i) {
+        const bool now = Present(keys[i]);
+        if (now && !had[i]) ++made;
+        had[i] = now;
+      }
+      ++frames;
+    }
+    EXPECT_EQ(ScriptSlots[284], -40);
+    EXPECT_EQ(ScriptSlots[285], 0);
+    EXPECT_EQ(made, pick == 0 ? 8 : 12);
+  }
+}
+
+TEST_F(Tombs, TheTrialLocksTheDoorsFires31ShotsAndLetsTheHeroGo) {
+  std::vector<int> directions;
+  int markers_max = 0, doors_raised = 0, doors_sunk = 0;
+  int frames = 0;
+  JoyX = JoyY = -300;
+  while (ScriptSlots[297] != 6 && frames < 5000) {
+    EdgeXAbsPos = 1700;
+    EdgeYAbsPos = 2042;
+    const int shots = ScriptSlots[303];
+    const int drawn = ScriptSlots[302];
+    Level1LowerTombs();
+    if (ScriptSlots[303] > shots && drawn >= 1) directions.push_back(drawn);
+    int markers = 0;
+    for (int key : {4088, 4089, 4090, 4091, 4093, 4094, 4095}) markers += Present(key) ? 1 : 0;
+    markers_max = std::max(markers_max, markers);
+    for (int i = 0; i < BlockReplaceCount; ++i) {
+      const BlockReplacement& b = BlockReplaceQueue[i];
+      if (b.column == 198 && b.row == 133 && b.sheet == 6 && b.tile == 118) ++doors_raised;
+      if (b.column == 198 && b.row == 133 && b.sheet == 8) ++doors_sunk;
+    }
+    Reap();
+    BlockReplaceCount = 0;
+    ++frames;
+  }
+  EXPECT_EQ(ScriptSlots[297], 6);
+  EXPECT_EQ(directions.size(), 31u);
+  EXPECT_EQ(markers_max, 7);
+  EXPECT_GE(doors_raised, 1);
+  EXPECT_GE(doors_sunk, 1);
+  for (int key : {4087, 4088, 4095}) EXPECT_FALSE(Present(key)) << key;
+  Lower(1750, 2042);
+  EXPECT_EQ(ScriptSlots[297], 0);  // ready again
+  EXPECT_EQ(ScriptSlots[303], 0);
+}
+
+TEST_F(Tombs, TheShuttlesFirstFrameOnlyMakesThem) {
+  Lower(1700, 2100);
+  for (int key : {4118, 4119, 4016, 4051, 4052, 4053}) EXPECT_TRUE(Present(key)) << key;
+  EXPECT_EQ(SpriteField(SpriteX, FindSprite(4118)), 1966);
+  EXPECT_EQ(SpriteField(SpriteX, FindSprite(4119)), 1958);
+  Lower(1700, 2100);
+  EXPECT_LT(2 * SpriteField(SpriteX, FindSprite(4118)) + SpriteField(SpriteFineX, FindSprite(4118)),
+            2 * 1966);
+}
+
+}  // namespace
+}  // namespace level1test
