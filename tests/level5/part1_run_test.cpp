@@ -1,12 +1,15 @@
 // Level 5's first part played from keys on the generated data. From the
 // start the hero walks the shore above the lagoon, takes the air behind the
 // hidden wall before the door, goes down the flooded shaft and through its
-// teleporter into the cave, down to checkpoint 2, takes the key and starts
-// the climb. From checkpoint 3 the hero walks west along the floor below the cabin, past the
-// box octopuses, steps down to the third route's teleporter, is held for
-// the start delay and lands in the rising arrows' cave; from there he
-// crosses the four arrows, each while it is down, and the last teleporter
-// hands him over to part 2 in the emptied cabin.
+// teleporter into the cave, down to checkpoint 2, takes the key, rides the
+// climb to its top and the teleporter to checkpoint 1, opens the door with
+// the key, crosses the lift section, hears the captain in his cabin, falls
+// through its floor and rides to checkpoint 3. From checkpoint 3 the hero
+// walks west along the floor below the cabin, past the box octopuses, steps
+// down to the third route's teleporter, is held for the start delay and
+// lands in the rising arrows' cave; from there he crosses the four arrows,
+// each while it is down, and the last teleporter hands him over to part 2
+// in the emptied cabin.
 #include <algorithm>
 #include <fstream>
 #include <string>
@@ -105,7 +108,7 @@ std::filesystem::path PlayTwice(const testutil::TempDir& dir, int position, cons
 // last one on the way up; the rock at the top bursts, the lift stops under
 // the walk's ledge, and the hero walks off it west and drops onto the pad
 // of the teleporter to checkpoint 1.
-Events ShoreKeys() {
+Events RunAKeys() {
   Events keys = {
       {30, "key down right"},   {635, "key down space"},  {641, "key up space"},    {1218, "key up right"},
       {1240, "key down right"}, {1251, "key up right"},   {1252, "key down left"},  {2352, "key up left"},
@@ -121,11 +124,13 @@ Events ShoreKeys() {
     keys.push_back({at, std::string("key down ") + side});
     keys.push_back({at + 4, std::string("key up ") + side});
   }
-  // Fire, a press every 12 frames: the hidden wall, the two pop-ups, the climb.
-  const std::pair<int, int> volleys[] = {{1234, 1234}, {4098, 4278}, {4386, 4410}, {4668, 4836}, {4855, 5035},
-                                         {5054, 5294}, {5313, 5757}, {5776, 6088}, {6107, 6299}, {6318, 6642},
-                                         {6661, 6853}, {6872, 7232}, {7251, 7359}, {7366, 7390},
-                                         {7409, 7605}};
+  // Fire, a press every 12 frames: the hidden wall, the two pop-ups, the
+  // climb, the guard monkeys, the captain's arrows and the speech.
+  const std::pair<int, int> volleys[] = {{1234, 1234},   {4098, 4278},   {4386, 4410},   {4668, 4836},
+                                         {4855, 5035},   {5054, 5294},   {5313, 5757},   {5776, 6088},
+                                         {6107, 6299},   {6318, 6642},   {6661, 6853},   {6872, 7232},
+                                         {7251, 7359},   {7366, 7390},   {7409, 7605},   {8622, 8766},
+                                         {9252, 9396},   {10198, 10498}, {10509, 10617}};
   for (const auto& [first, last] : volleys)
     for (int at = first; at <= last; at += 12) {
       keys.push_back({at, "key down lctrl"});
@@ -134,11 +139,28 @@ Events ShoreKeys() {
   // Off the lift at the top onto the pad of teleporter 7105.
   keys.push_back({7738, "key down left"});
   keys.push_back({7796, "key up left"});
+  // From checkpoint 1: east through the door, a jump up onto the lift
+  // section's ledge, onto the platform as it waits at its west end; on each
+  // guard lift a tap turns him to its monkey and he fires; off the last
+  // platform onto the ledge by the cabin, jumping over the first crab, up
+  // into the cabin (a jump there takes its air), a tap west and fire at the
+  // captain's arrows and through the speech; west while falling through the
+  // floor, down at the start of the ride, right as it turns down.
+  const Events rest = {
+      {7862, "key down right"},  {8191, "key down space"},  {8197, "key up space"},   {8357, "key up right"},
+      {8357, "key down right"},  {8385, "key up right"},    {8615, "key down left"},  {8619, "key up left"},
+      {9245, "key down right"},  {9249, "key up right"},    {9833, "key down right"}, {9911, "key down space"},
+      {9917, "key up space"},    {10027, "key down space"}, {10033, "key up space"},  {10089, "key down space"},
+      {10095, "key up space"},   {10191, "key up right"},   {10191, "key down left"}, {10195, "key up left"},
+      {10627, "key down left"},  {10847, "key up left"},    {11057, "key down down"}, {12139, "key down right"},
+      {12155, "key up right"},   {12221, "key down right"},
+  };
+  keys.insert(keys.end(), rest.begin(), rest.end());
   return keys;
 }
 
-struct ShoreWatch : vpc::HostSink {
-  ShoreWatch(const std::string& script, int limit) : player(script), limit(limit) {}
+struct RunAWatch : vpc::HostSink {
+  RunAWatch(const std::string& script, int limit) : player(script), limit(limit) {}
   host::ScriptPlayer player;
   int limit;
   int lives_at_start = -1, lives = -1, wall_opened_at = -1, air_at = -1, air_timer = -1;
@@ -148,6 +170,10 @@ struct ShoreWatch : vpc::HostSink {
   int most_air_in_cave = -1;
   int stage12_x = -1, stage12_y = -1, stage12 = -1, top_at = -1, top_y = -1, checkpoint1_at = -1;
   int checkpoint1_x = -1, checkpoint1_y = -1, energy_at_top = -1;
+  int door_at = -1, bar_shown_in_lifts = 0, guards_gone_at = -1, last_platform_at = -1, cabin_at = -1;
+  int speech_at = -1, most_pages = 0, floor_open_at = -1, ride_at = -1, checkpoint3_at = -1;
+  int checkpoint3_x = -1, checkpoint3_y = -1, cabin_air = -1, checkpoint_at_climb = -1;
+  bool last_two_burst = false;
   // Per climb stage: retraces on the lift held at its stop line, and the
   // lowest view Y in that stage once the stop was reached.
   int standing_at_stop[14] = {}, deepest_after_stop[14] = {};
@@ -177,6 +203,7 @@ struct ShoreWatch : vpc::HostSink {
       climb_at = n;
       key_at_climb = ExtraNotCarried(15) == 0;
       energy_at_climb = Energy;
+      checkpoint_at_climb = Level5Checkpoint;
     }
     if (Level5Checkpoint == 2 && ScriptSlots[83] == 0) most_air_in_cave = std::max(most_air_in_cave, ExtraTimer);
     const int k = ScriptSlots[83];
@@ -189,7 +216,10 @@ struct ShoreWatch : vpc::HostSink {
       stage12_x = X;
       stage12_y = Y;
     }
-    if (ScriptSlots[83] == 15 && top_at < 0) top_at = n;
+    if (ScriptSlots[83] == 15 && top_at < 0) {
+      top_at = n;
+      last_two_burst = ScriptSlots[104] < 0 && ScriptSlots[106] < 0;
+    }
     if (top_at > 0 && n == top_at + 20) {
       top_y = Y;
       energy_at_top = Energy;
@@ -199,23 +229,47 @@ struct ShoreWatch : vpc::HostSink {
       checkpoint1_x = X;
       checkpoint1_y = Y;
     }
+    const int lifts = ScriptSlots[1021];
+    if (ScriptSlots[108] > 0 && door_at < 0) door_at = n;
+    if ((lifts == 1 || lifts == 3) && EnemyEnergy != -9999) bar_shown_in_lifts |= 1 << lifts;
+    if (ScriptSlots[110] < 0 && ScriptSlots[121] < 0 && guards_gone_at < 0) guards_gone_at = n;
+    if (lifts == 4 && last_platform_at < 0) last_platform_at = n;
+    if (ScriptSlots[137] >= 1 && cabin_at < 0) {
+      cabin_at = n;
+      cabin_air = ExtraTimer;
+    }
+    if (ScriptSlots[137] == 3 && speech_at < 0) speech_at = n;
+    most_pages = std::max(most_pages, ScriptSlots[141]);
+    if (ScriptSlots[137] == 4 && floor_open_at < 0) floor_open_at = n;
+    if (ScriptSlots[1032] == 4 && ride_at < 0) ride_at = n;
+    if (Level5Checkpoint == 3 && checkpoint3_at < 0) {
+      checkpoint3_at = n;
+      checkpoint3_x = X;
+      checkpoint3_y = Y;
+    }
     lives = Lives;
     if (n >= limit) throw vpc::HostStop{};
   }
 };
 
-// The start to the climb, twice, with the same pictures: the start, over
+// The start to checkpoint 3, twice, with the same pictures: the start, over
 // the mouth, the wall bursting, the air taken, in the shaft, held on the
 // teleporter, the cave's landing, checkpoint 2, the cave's air, the key
 // taken, riding the climb's lift and standing on it where it waits for a
-// creature, high up the climb, at its top and at checkpoint 1.
-TEST_F(Level5Program, KeysPlayFromTheStartUpTheClimbToCheckpointOneWithTheSamePicturesEveryTime) {
+// creature, high up the climb, at its top, at checkpoint 1, the door, on a
+// guard lift with the enemy bar, on the last platform, in the cabin, a page
+// of the speech, falling through its floor, the ride, held on its
+// teleporter and at checkpoint 3.
+TEST_F(Level5Program, KeysPlayFromTheStartToCheckpointThreeWithTheSamePicturesEveryTime) {
   testutil::TempDir dir;
   const Events shots = {{100, "start.png"},        {655, "mouth.png"}, {1238, "wall.png"},  {1270, "air.png"},
                         {2100, "shaft.png"},       {2490, "held.png"}, {2560, "cave.png"}, {3300, "checkpoint2.png"},
                         {3560, "cave_air.png"},    {4528, "key.png"},  {4868, "climb.png"}, {5500, "stop.png"},
-                        {7000, "high.png"}, {7740, "top.png"}, {7900, "checkpoint1.png"}};
-  PlayTwice<ShoreWatch>(dir, 0, ShoreKeys(), shots, 7900, [](const ShoreWatch& w) {
+                        {7000, "high.png"}, {7740, "top.png"}, {7900, "checkpoint1.png"},
+                        {8110, "door.png"},        {8700, "guard.png"}, {9700, "platform.png"},
+                        {10300, "cabin.png"},      {10530, "speech.png"}, {10800, "fall.png"},
+                        {11500, "ride.png"},       {12180, "held3.png"}, {12290, "checkpoint3.png"}};
+  PlayTwice<RunAWatch>(dir, 0, RunAKeys(), shots, 12300, [](const RunAWatch& w) {
     EXPECT_LT(w.highest_over_mouth, 338);  // in the air over the mouth
     EXPECT_GT(w.wall_opened_at, 1234);
     EXPECT_LT(w.wall_opened_at, 1250);
@@ -233,7 +287,7 @@ TEST_F(Level5Program, KeysPlayFromTheStartUpTheClimbToCheckpointOneWithTheSamePi
     EXPECT_GT(w.climb_at, w.key_at);
     EXPECT_EQ(w.key_at_climb, 1);  // the climb keeps the key for the door
     EXPECT_EQ(w.lives, w.lives_at_start);
-    EXPECT_EQ(Level5Checkpoint, 2);
+    EXPECT_EQ(w.checkpoint_at_climb, 2);
     EXPECT_EQ(Level5Marker1Shown, 1);  // the key spot shows checkpoint 1
     EXPECT_GT(w.most_air_in_cave, 2900);  // the cave's air: 3000 frames
     // The lift stood still at the stop lines of stages 5, 6, 7, 9, 10 and 11
@@ -255,17 +309,36 @@ TEST_F(Level5Program, KeysPlayFromTheStartUpTheClimbToCheckpointOneWithTheSamePi
     // The top: both last creatures burst, the lift stopped at y 486 with the
     // hero standing on it under the ledge, then the teleporter.
     EXPECT_GT(w.top_at, 7500);
-    EXPECT_LT(ScriptSlots[104], 0);
-    EXPECT_LT(ScriptSlots[106], 0);
+    EXPECT_TRUE(w.last_two_burst);
     EXPECT_EQ(w.top_y, 486 - 106);
     EXPECT_GT(w.energy_at_top, 0);
     EXPECT_GT(w.checkpoint1_at, w.top_at);
     EXPECT_EQ(w.checkpoint1_x, 595);
     EXPECT_EQ(w.checkpoint1_y, 338);
     EXPECT_EQ(ScriptSlots[83], 15);
-    EXPECT_EQ(ExtraNotCarried(15), 0);  // the key, for the door
-    EXPECT_EQ(ExtraNotCarried(35), 0);  // air left, running only under water
-    EXPECT_LT(ExtraTimer, 2000);
+    // The door takes the key; both guard monkeys fall, each while the enemy
+    // bar shows, and the platform carries the hero on to the cabin.
+    EXPECT_GT(w.door_at, w.checkpoint1_at);
+    EXPECT_EQ(ExtraNotCarried(15), 1);
+    EXPECT_EQ(w.bar_shown_in_lifts, (1 << 1) | (1 << 3));
+    EXPECT_GT(w.guards_gone_at, w.door_at);
+    EXPECT_GT(w.last_platform_at, w.guards_gone_at);
+    // The cabin: the captain's speech, all five pages, then the floor opens.
+    EXPECT_GT(w.cabin_at, w.last_platform_at);
+    EXPECT_EQ(w.cabin_air, 5000);  // its air, taken on the way in
+    EXPECT_GT(w.speech_at, w.cabin_at);
+    EXPECT_EQ(w.most_pages, 5);
+    EXPECT_GT(w.floor_open_at, w.speech_at);
+    // The shore walk's ride to the teleporter of checkpoint 3.
+    EXPECT_GT(w.ride_at, w.floor_open_at);
+    EXPECT_GT(w.checkpoint3_at, w.ride_at);
+    EXPECT_EQ(w.checkpoint3_x, 1426);
+    EXPECT_NEAR(w.checkpoint3_y, 835, 1);
+    EXPECT_EQ(Level5Checkpoint, 3);
+    EXPECT_EQ(ScriptSlots[1032], 5);
+    EXPECT_EQ(ExtraNotCarried(35), 0);
+    EXPECT_GT(ExtraTimer, 4000);
+    EXPECT_GT(Energy, 0);
   });
 }
 

@@ -24,8 +24,10 @@ constexpr int kSpriteTileFirst = 96;  // 96..111
 // Sheet 0: the floor and its ends, and the other listed walls.
 constexpr int kFloorLeft = 183, kFloor = 184, kFloorRight = 185;
 constexpr int kListedSolid[] = {183, 184, 185, 212, 213, 232, 233, 234};
-// Rock tiles 160..199 of sheets 0..3 are walls.
+// Rock tiles 160..199 of sheets 0..3 are walls, but for the two that the
+// shore walk writes around the hero as his ride starts.
 constexpr int kRockFirst = 160, kRockLast = 199;
+constexpr int kRideOpenings[] = {195, 196};
 // Sheet 0 tiles of the destructible wall (their sheet-1 twins are open) and
 // of part 3's mine blocks, both in sprite colours.
 constexpr int kWallFirst = 200, kWallLast = 207;
@@ -117,6 +119,7 @@ TileClass Level5TileClass(int sheet, int tile) {
   if (sheet == 0 && ((tile >= kWallFirst && tile <= kWallLast) || (tile >= kMineFirst && tile <= kMineLast)))
     return TileClass::kSpriteColoured;
   if (sheet == 4) return IsFaceTile(tile) ? TileClass::kSpriteColoured : TileClass::kPassable;
+  if (sheet == 0 && InList(tile, std::begin(kRideOpenings), std::end(kRideOpenings))) return TileClass::kPassable;
   if (sheet <= 3 && tile >= kRockFirst && tile <= kRockLast) return TileClass::kSolid;
   return TileClass::kPassable;
 }

@@ -88,14 +88,19 @@ void AddLevel5Part1Cells(formats::BlockMap& m) {
   for (int c = 61; c <= 66; ++c) Set(m, c, 32, 0, kRock);
   FloorRow(m, 55, 60, 34);
   FloorRow(m, 67, 72, 34);
+  // The lift section over the water: a ledge a row above the door's at each
+  // end of the platform's way (it starts at x 900 and ends at 1124).
+  FloorRow(m, 85, 93, 28);
+  FloorRow(m, 125, 136, 28);
   // The captain's cabin: walls, ceiling, the floor with the four cells that
-  // open, the 4x4 picture on sheet 4 and the open speech box.
+  // open, the 4x4 picture on sheet 4 and the open speech box. The hero
+  // comes in from the lift section's ledge through the gap in the west wall.
   for (int r = 19; r <= 27; ++r) {
-    Set(m, 137, r, 0, kRock);
+    if (r <= 23) Set(m, 137, r, 0, kRock);
     Set(m, 159, r, 0, kRock);
   }
   for (int c = 137; c <= 159; ++c) Set(m, c, 19, 0, kRock);
-  FloorRow(m, 138, 158, 27);
+  FloorRow(m, 137, 158, 27);
   Set(m, 143, 27, 0, 232);
   Set(m, 144, 27, 0, 233);
   Set(m, 145, 27, 0, 233);
@@ -104,6 +109,9 @@ void AddLevel5Part1Cells(formats::BlockMap& m) {
     for (int c = 141; c <= 155; ++c) Set(m, c, r, 0, 0);
   for (int j = 0; j < 4; ++j)
     for (int i = 0; i < 4; ++i) Set(m, 151 + i, 23 + j, 4, i + 20 * j);
+  // Below the cabin, where the hero falls through its floor: the shore
+  // walk's floor, whose east end (133..135) opens for the ride.
+  FloorRow(m, 124, 135, 49);
   // Below the cabin: checkpoint 3's floor (row 60) runs west above the first
   // two route teleporters and steps down to row 62 under the third.
   FloorRow(m, 150, 172, 60);
