@@ -95,3 +95,12 @@ extern const Level5PathLeg Level5Part3Path[3];
 // Leg 1 waits at counter 0 for mine 1, leg 2 at 51 for mine 2, leg 3 at 80
 // for mine 3; from 115 the sprite sinks away. x and y are not used.
 void PathFollower(int mine1, int mine2, int mine3, int key, int x, int y, int counter_slot);
+
+// ---- the end room (part 4) ----
+// The arrow row over the arena: two arrows at a time drop and return; the
+// count slot counts the drops.
+void ArrowRow(int a_slot, int a_timer, int b_slot, int b_timer, int count_slot);
+// The end room's steps after the water and air rule: extras, octopuses, the
+// bomb, the swim into the arena, the arrows and the end octopus. False when
+// the frame ends early (no death check then).
+bool Level5EndFight();
