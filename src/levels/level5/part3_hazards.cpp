@@ -8,22 +8,13 @@
 #include "engine/sprites.h"
 #include "levels/level5/level5_part1.h"
 #include "levels/level5/level5_part3.h"
+#include "levels/level5/object_kit.h"
 #include "levels/level6/level6_private.h"
 #include "platform/loaders.h"
 
-using level6::Exists;
-using level6::Move;
-using level6::Touches;
-using level6::X;
-using level6::Y;
+using namespace level5kit;
 
 namespace {
-
-int& S(int slot) { return ScriptSlots[slot]; }
-
-void CreateSingle(const char* image, int key, int width, int height, int x, int y) {
-  CreateSprite(ImageSlots[Level5Slot(image)], nullptr, key, width, height, x, y, 0);
-}
 
 constexpr PathPoint kLeg1[50] = {
     {1724, 3086, 2}, {1726, 3085, 0}, {1726, 3084, 2}, {1728, 3083, 0}, {1728, 3082, 2}, {1730, 3081, 0},
@@ -124,7 +115,7 @@ void EmergingOctopus(int x1, int x2, int y1, int y2, int key, int x, int y, int 
     return;
   }
   if (!Exists(key)) {
-    level6::CreateFromSlot(Level5Slot("KRAK-S-7"), key, 20, 40, emerge_x, emerge_y, 0);
+    CreatePair("KRAK-S-7", key, 20, 40, emerge_x, emerge_y, 0);
     SpriteField(SpriteHeight, FindSprite(key)) = 32;
     n = 1;
     return;

@@ -12,21 +12,16 @@
 #include "levels/level3/zone_extras.h"
 #include "levels/level5/level5_part1.h"
 #include "levels/level5/level5_part3.h"
+#include "levels/level5/object_kit.h"
 #include "levels/level5/level5_private.h"
 #include "levels/level6/level6_private.h"
 #include "platform/controls.h"
 #include "platform/loaders.h"
 #include "platform/random.h"
 
-using level6::Exists;
-using level6::Move;
-using level6::Touches;
-using level6::X;
-using level6::Y;
+using namespace level5kit;
 
 namespace {
-
-int& S(int slot) { return ScriptSlots[slot]; }
 
 constexpr int kStage = 921;
 constexpr int kArrowCount = 928;
@@ -98,7 +93,7 @@ void DropArrow(int arrow_slot, int timer_slot, int count_slot) {
 void Bomb() {
   int& stage = S(kStage);
   if (!Exists(kBomb) && stage >= 0 && stage <= 382) {
-    level6::CreateFromSlot(Level5Slot("M-KUGEL"), kBomb, 32, 32, 378, 203, 0);
+    CreatePair("M-KUGEL", kBomb, 32, 32, 378, 203, 0);
   }
   if (!((EdgeXAbsPos >= 300 || stage > 0) && stage >= 0)) return;
   HoldHero();
