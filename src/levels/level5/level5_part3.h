@@ -66,3 +66,41 @@ void FadeOutLevelColours();
 void ExtraHopOut(int kind, int floor_y, int slot, int drift);
 void ExtraHopOutShort(int kind, int slot, int floor_y, int drift);
 void ExtraHopOutLong(int kind, int slot, int floor_y, int drift);
+
+// ---- small hazards ----
+// Bombs i = 1..3 drop where the swimmer's x is drop x i; each bursts below
+// its floor y or at the hero.
+void BombDropperSwimmer(int x1, int x2, int y1, int y2, int key, int x, int y, int left, int right, int bomb1,
+                        int bomb2, int bomb3, int burst1, int burst2, int burst3, int dir_slot, int pause_slot,
+                        int drop_x1, int floor_y1, int drop_x2, int floor_y2, int drop_x3, int floor_y3);
+// BoxOctopus's nineteen arguments, then where it grows out of the ground.
+void EmergingOctopus(int x1, int x2, int y1, int y2, int key, int x, int y, int left, int top, int right, int bottom,
+                     int xdir_slot, int ydir_slot, int hit_slot, int burst, int dx, int dy, int start_xdir,
+                     int start_ydir, int emerge_x, int emerge_y, int emerge_slot);
+// A gate slot of -1 keeps a pausing pair off.
+void RisingLightning(int x1, int x2, int y1, int y2, int a, int b, int x, int y, int top_y, int state_slot, int pause,
+                     int burst_a, int burst_b, int gate_slot);
+// State 1 (set by the shot hook): the mine explodes; 2: the splinters fly.
+void MineSplinters(int s1, int s2, int s3, int s4, int x, int y, int burst1, int burst2, int state_slot);
+
+// The path of the follower: three legs of (x, y, fine x).
+struct PathPoint {
+  int x, y, fine;
+};
+struct Level5PathLeg {
+  const PathPoint* points;
+  int count;
+};
+extern const Level5PathLeg Level5Part3Path[3];
+// Leg 1 waits at counter 0 for mine 1, leg 2 at 51 for mine 2, leg 3 at 80
+// for mine 3; from 115 the sprite sinks away. x and y are not used.
+void PathFollower(int mine1, int mine2, int mine3, int key, int x, int y, int counter_slot);
+
+// ---- the end room (part 4) ----
+// The arrow row over the arena: two arrows at a time drop and return; the
+// count slot counts the drops.
+void ArrowRow(int a_slot, int a_timer, int b_slot, int b_timer, int count_slot);
+// The end room's steps after the water and air rule: extras, octopuses, the
+// bomb, the swim into the arena, the arrows and the end octopus. False when
+// the frame ends early (no death check then).
+bool Level5EndFight();

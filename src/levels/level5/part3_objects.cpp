@@ -15,24 +15,19 @@
 #include "levels/level5/images.h"
 #include "levels/level5/level5_part1.h"
 #include "levels/level5/level5_part3.h"
+#include "levels/level5/object_kit.h"
 #include "levels/level6/level6_private.h"
 #include "platform/loaders.h"
 #include "platform/palette.h"
 
-using level6::Exists;
-using level6::Move;
-using level6::Touches;
-using level6::X;
-using level6::Y;
+using namespace level5kit;
 
 namespace {
-
-int& S(int slot) { return ScriptSlots[slot]; }
 
 // A 32x32 sprite with the image pair of a named slot, not targetable; its
 // collision box then cut to `width` x `height`.
 void CreatePart(const char* image, int key, int x, int y, int width, int height) {
-  level6::CreateFromSlot(Level5Slot(image), key, 32, 32, x, y, 0);
+  CreatePair(image, key, 32, 32, x, y);
   const int e = FindSprite(key);
   SpriteField(SpriteWidth, e) = width;
   SpriteField(SpriteHeight, e) = height;
@@ -164,7 +159,7 @@ void PatrollingPiranha(int x1, int x2, int y1, int y2, int key, int right_x, int
       ShowSlot(key, Level5Slot("PI-L-1") + appear);
       if (appear == 9) appear = -1;
     } else {
-      level6::CreateFromSlot(Level5Slot("PI-L-1"), key, 32, 32, right_x, y, 0);
+      CreatePair("PI-L-1", key, 32, 32, right_x, y, 0);
       SpriteField(SpriteHeight, FindSprite(key)) = 14;
     }
     return;
@@ -196,7 +191,7 @@ void PiranhaHunter(int trigger_x, int key, int target_slot) {
   if (EdgeXAbsPos < trigger_x || target < 0) return;
   if (!Exists(key)) {
     if (ExtraNotCarried(kHunterExtra) != 0) return;
-    level6::CreateFromSlot(Level5Slot("PI-L-1"), key, 32, 32, EdgeXAbsPos + 70, EdgeYAbsPos - 20, 0);
+    CreatePair("PI-L-1", key, 32, 32, EdgeXAbsPos + 70, EdgeYAbsPos - 20, 0);
     RemoveExtra(kHunterExtra);
   }
   AnimateSpriteSymmetric(key, 4, 5, level5::kAngelFirstSlot, 1, 0, 0);

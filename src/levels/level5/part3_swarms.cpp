@@ -11,18 +11,13 @@
 #include "engine/sprites.h"
 #include "levels/level5/level5_part1.h"
 #include "levels/level5/level5_part3.h"
+#include "levels/level5/object_kit.h"
 #include "levels/level6/level6_private.h"
 #include "platform/loaders.h"
 
-using level6::Exists;
-using level6::Move;
-using level6::Touches;
-using level6::X;
-using level6::Y;
+using namespace level5kit;
 
 namespace {
-
-int& S(int slot) { return ScriptSlots[slot]; }
 
 constexpr int kWaveSteps = 80;
 constexpr int kArenaHits = 634;    // the arena swarm's hit counter

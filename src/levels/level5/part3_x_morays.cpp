@@ -11,26 +11,13 @@
 #include "engine/sprites.h"
 #include "levels/level5/level5_part1.h"
 #include "levels/level5/level5_part3.h"
+#include "levels/level5/object_kit.h"
 #include "levels/level6/level6_private.h"
 #include "platform/loaders.h"
 
-using level6::Exists;
-using level6::Move;
-using level6::Touches;
-using level6::X;
-using level6::Y;
+using namespace level5kit;
 
 namespace {
-
-int& S(int slot) { return ScriptSlots[slot]; }
-int& Clip(int key, int which) { return SpriteField(SpriteClipRow, FindSprite(key), which); }
-
-void CreatePair(const char* image, int key, int width, int height, int x, int y, int targetable) {
-  level6::CreateFromSlot(Level5Slot(image), key, width, height, x, y, targetable);
-}
-void CreateSingle(const char* image, int key, int width, int height, int x, int y, int targetable) {
-  CreateSprite(ImageSlots[Level5Slot(image)], nullptr, key, width, height, x, y, targetable);
-}
 
 // ---- X creatures ----
 

@@ -9,6 +9,7 @@
 #include "engine/sprites.h"
 #include "levels/level5/level5.h"
 #include "levels/level5/level5_part1.h"
+#include "levels/level5/level5_part3.h"
 #include "levels/level5/level5_private.h"
 #include "levels/level5/part2.h"
 #include "platform/common_data.h"
@@ -123,6 +124,8 @@ void Level5Part3() {
 void Level5Part4() {
   Level5CheckRestart();
   Level5AirOnly();
+  if (!Level5EndFight()) return;
+  if (HeroAlive == 0 && FindSprite(kHeroExplosionKey) < 0) ArenaViewFlag = 1;
   DeathCheck(false);
 }
 

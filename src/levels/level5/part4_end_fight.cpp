@@ -1,0 +1,392 @@
+// The end room of level 5: the extras a shot reveals, the octopuses, the
+// bomb whose fuse counts down while the hero is held, the scripted swim into
+// the arena that then locks, the row of arrows and the end octopus with its
+// aimed shots and its last bursts. Nothing follows the end octopus: the
+// part keeps running with the locked view until the player leaves.
+#include "engine/energy_score.h"
+#include "engine/enemy_bar.h"
+#include "engine/extras.h"
+#include "engine/game_state.h"
+#include "engine/sprites.h"
+#include "levels/level1/level1.h"
+#include "levels/level3/zone_extras.h"
+#include "levels/level5/level5_part1.h"
+#include "levels/level5/level5_part3.h"
+#include "levels/level5/object_kit.h"
+#include "levels/level5/level5_private.h"
+#include "levels/level6/level6_private.h"
+#include "platform/controls.h"
+#include "platform/loaders.h"
+#include "platform/random.h"
+
+using namespace level5kit;
+
+namespace {
+
+constexpr int kStage = 921;
+constexpr int kArrowCount = 928;
+constexpr int kOctopusPhase = 929, kOctopusEntry = 930, kOctopusXDir = 931, kOctopusYDir = 932;
+constexpr int kShot = 933, kShotVX = 934, kShotVY = 935, kShotMovesX = 936, kShotMovesY = 937;
+constexpr int kShotTargetX = 938, kShotTargetY = 939, kEye = 940, kHits = 941, kLastX = 942, kLastY = 943;
+
+constexpr int kBomb = 7803, kFuse = 7804, kFirstArrow = 7805, kArrows = 15;
+constexpr int kOctopus = 7820, kOctopusShot = 7821, kOctopusEye = 7822;
+constexpr int kArenaLocked = -100;
+constexpr int kArrowTop = 140, kArrowBottom = 238;
+
+void CreateImage(std::uint8_t* image, std::uint8_t* image2, int key, int w, int h, int x, int y) {
+  CreateSprite(image, image2, key, w, h, x, y, 0);
+}
+std::uint8_t* Slot(const char* name) { return ImageSlots[Level5Slot(name)]; }
+
+void HoldHero() {
+  JoyX = StickRightEdge;
+  JoyY = StickUpEdge;
+}
+
+void CreateArrowRow() {
+  for (int k = 0; k < kArrows; ++k) {
+    CreateImage(Slot("1PFEIL"), nullptr, kFirstArrow + k, 16, 16, 404 + 10 * k, kArrowTop);
+    SpriteField(SpriteWidth, FindSprite(kFirstArrow + k)) = 12;
+  }
+}
+
+// A new arrow for a slot, never the one the other slot holds. A draw of 15
+// counts as 14, so the pick stays in the row.
+int PickArrow(int other) {
+  int r = Random(15);
+  if (r > 14) r = 14;
+  if (kFirstArrow + r == other) r = r > 8 ? 0 : r + 1;
+  return kFirstArrow + r;
+}
+
+// One frame of a dropped arrow: down ever faster to the bottom, then back
+// up; home again, it frees its slot and counts a drop.
+void DropArrow(int arrow_slot, int timer_slot, int count_slot) {
+  const int key = S(arrow_slot);
+  if (Touches(key)) ChangeEnergy(-40);
+  const int t = ++S(timer_slot);
+  int& y = Y(key);
+  if (t == 1) {
+    y += 1;
+  } else if (t <= 4) {
+    y += 2;
+  } else if (t <= 8) {
+    y += 3;
+  } else if (t <= 99) {
+    if (y < kArrowBottom) y += 3;
+    if (y >= kArrowBottom) {
+      y = kArrowBottom;
+      S(timer_slot) = 100;
+    }
+  } else {
+    y -= 2;
+    if (y <= kArrowTop) {
+      y = kArrowTop;
+      S(timer_slot) = -1;
+      S(arrow_slot) = 0;
+      S(count_slot) += 1;
+    }
+  }
+}
+
+void Bomb() {
+  int& stage = S(kStage);
+  if (!Exists(kBomb) && stage >= 0 && stage <= 382) {
+    CreatePair("M-KUGEL", kBomb, 32, 32, 378, 203, 0);
+  }
+  if (!((EdgeXAbsPos >= 300 || stage > 0) && stage >= 0)) return;
+  HoldHero();
+  stage += 1;
+  if (stage == 1) {
+    RemoveExtra(41);
+    if (!Exists(kFuse)) CreateImage(ExtraImages[41], nullptr, kFuse, 16, 16, 382, 209);
+  }
+  constexpr int kHidden[] = {50, 140, 210, 260, 300, 335, 360, 375, 385, 395};
+  constexpr int kShown[] = {95, 180, 240, 280, 320, 350, 370, 380, 390, 400};
+  for (int v : kHidden)
+    if (stage == v) Y(kFuse) = 2000;
+  for (int v : kShown)
+    if (stage == v) Y(kFuse) = 209;
+  const int x = S(922), y = S(923);
+  if (stage == 403) {
+    S(922) = X(kFuse);
+    S(923) = Y(kFuse);
+    KillSprite(kBomb);
+    KillSprite(kFuse);
+    SpawnExplosion(S(922), S(923), 209);
+    SpawnExplosion(S(922) - 4, S(923) - 8, 210);
+  } else if (stage == 406) {
+    SpawnExplosion(x + 4, y + 4, 211);
+    SpawnExplosion(x + 7, y, 212);
+  } else if (stage == 409) {
+    SpawnExplosion(x, y + 4, 213);
+    SpawnExplosion(x - 7, y - 4, 214);
+    stage = -1;
+  }
+}
+
+void ScriptedSwim() {
+  int& stage = S(kStage);
+  if (stage > -1 || stage < -99) return;
+  SwimNoSink = 1;
+  HoldHero();
+  if (stage == -1) {
+    if (EdgeYAbsPos > 125)
+      JoyY = StickUpFull;
+    else
+      stage = -2;
+  }
+  if (stage == -2) {
+    if (EdgeXAbsPos < 394)
+      JoyX = StickRightFull;
+    else
+      stage = -3;
+  }
+  if (stage == -3) {
+    if (EdgeYAbsPos < 139)
+      JoyY = StickDownFull;
+    else
+      stage = -4;
+  }
+  if (stage == -4 && CameraLead == 0 && HeroShotCount == 0) {
+    stage = kArenaLocked;
+    ViewLocked = 1;
+    SpriteViewLive = 0;
+    CameraLeftLimit = EdgeXAbsPos - 59;
+    CameraRightLimit = EdgeXAbsPos + 80;
+    FrozenViewX = EdgeXAbsPos;
+    FrozenViewY = EdgeYAbsPos;
+    FrozenDisplayOffset = DisplayOffset;
+    SwimNoSink = 0;
+    S(925) = -10;
+    Level5Part4Reached = 1;
+  }
+}
+
+void Arrows() {
+  const bool locked = S(kStage) <= kArenaLocked;
+  int& count = S(kArrowCount);
+  if (!Exists(kFirstArrow) && count == 0) CreateArrowRow();
+  if (locked && count >= 0 && count <= 19) {
+    ArrowRow(924, 925, 926, 927, kArrowCount);
+  } else if (locked && count >= 20 && count <= 99) {
+    for (int key = kFirstArrow; key < kFirstArrow + kArrows; ++key) {
+      if (!Exists(key)) continue;
+      SpawnSmallExplosion(X(key), Y(key), key - 6921);
+      KillSprite(key);
+    }
+    count = -1;
+    ShowEnemyBar();
+  }
+}
+
+// A speed toward a point: the first bound the value lies beyond, in order.
+struct Bound {
+  bool above;
+  int offset, speed;
+};
+template <int N>
+int SpeedFor(int value, int base, const Bound (&bounds)[N], int otherwise) {
+  for (const Bound& b : bounds)
+    if (b.above ? value > base + b.offset : value < base + b.offset) return b.speed;
+  return otherwise;
+}
+
+// The end octopus's shot; false when the frame ends.
+bool OctopusShot() {
+  int& s = S(kShot);
+  if (s < 0) {
+    s += 1;
+    return true;
+  }
+  if (s == 0) {
+    if (Exists(kOctopusShot)) {
+      s = -12;
+      return false;
+    }
+    CreateImage(Slot("END-SCHU"), nullptr, kOctopusShot, 16, 16, X(kOctopus) + 28, Y(kOctopus) + 47);
+    const int e = FindSprite(kOctopusShot);
+    SpriteField(SpriteWidth, e) = 12;
+    SpriteField(SpriteHeight, e) = 10;
+    SpriteField(SpriteFineX, e) = SpriteField(SpriteFineX, FindSprite(kOctopus));
+    const int X0 = EdgeXAbsPos, Y0 = EdgeYAbsPos;
+    constexpr Bound kX[] = {{true, 135, -3}, {true, 105, -2}, {true, 65, -1}, {false, -5, 3}, {false, 25, 2}};
+    constexpr Bound kY[] = {{true, 167, -3}, {true, 127, -2}, {true, 102, -1}, {true, 87, 0},
+                            {false, 7, 3},   {false, 47, 2},  {false, 72, 1}};
+    S(kShotVX) = SpeedFor(X(kOctopusShot), X0, kX, 1);
+    S(kShotVY) = SpeedFor(Y(kOctopusShot), Y0, kY, 0);
+    S(kShotMovesX) = S(kShotMovesY) = 1;
+    S(kShotTargetX) = X0 + 65;
+    S(kShotTargetY) = Y0 + 87;
+    s = 1;
+    return true;
+  }
+  if (s != 1) return true;
+  const int x = X(kOctopusShot), y = Y(kOctopusShot);
+  if ((x >= S(kShotTargetX) && x <= S(kShotTargetX) + 2) || S(kShotVX) == 0) S(kShotMovesX) = 0;
+  if (y == S(kShotTargetY) || S(kShotVY) == 0) S(kShotMovesY) = 0;
+  if (S(kShotMovesX) == 0 && S(kShotMovesY) == 0) {
+    level6::Burst(kOctopusShot, 238);
+    s = -19;
+    return true;
+  }
+  if (S(kShotMovesX) == 1) Move(kOctopusShot, S(kShotVX));
+  if (S(kShotMovesY) == 1) Y(kOctopusShot) += S(kShotVY);
+  if (Touches(kOctopusShot)) {
+    ChangeEnergy(-200);
+    level6::Burst(kOctopusShot, 238);
+    s = -25;
+  } else if (SpriteOffScreen(kOctopusShot) != 0) {
+    KillSprite(kOctopusShot);
+    s = -10;
+  }
+  return true;
+}
+
+// The end octopus while it lives; false when the frame ends.
+bool EndOctopus() {
+  if (S(kHits) > 8 && S(kShot) < 0) {
+    S(kHits) = -1;
+    HideEnemyBar();
+    return false;
+  }
+  int& eye = S(kEye);
+  if (eye > 0) {
+    eye -= 1;
+    if (eye == 0) {
+      KillSprite(kOctopusEye);
+    } else if (Exists(kOctopus)) {
+      if (!Exists(kOctopusEye)) CreateImage(Slot("END-AUGE"), nullptr, kOctopusEye, 16, 16, 0, 0);
+      const int e = FindSprite(kOctopusEye), o = FindSprite(kOctopus);
+      SpriteField(SpriteX, e) = SpriteField(SpriteX, o) + 30;
+      SpriteField(SpriteY, e) = SpriteField(SpriteY, o) + 25;
+      SpriteField(SpriteFineX, e) = SpriteField(SpriteFineX, o);
+    }
+  }
+  if (S(kOctopusPhase) == 0) {
+    if (!Exists(kOctopus)) {
+      // Made small (a sprite of its size would be refused), then widened.
+      CreateImage(Slot("OCTO-1"), nullptr, kOctopus, 16, 16, 474, 2000);
+      const int o = FindSprite(kOctopus);
+      SpriteField(SpriteWidth, o) = 140;
+      SpriteField(SpriteHeight, o) = 112;
+    }
+    const int n = ++S(kOctopusEntry);
+    if (n > 120) {
+      S(kOctopusPhase) = 1;
+      Y(kOctopus) = 144;
+    } else if (n % 20 == 2) {
+      Y(kOctopus) = 2000;
+    } else if (n % 20 == 12) {
+      Y(kOctopus) = 144;
+    }
+    return true;
+  }
+  AnimateSpriteSymmetric(kOctopus, 7, 3, Level5Slot("OCTO-1"), 1, 0, 0);
+  if (!Exists(kOctopus)) return false;
+  int& xdir = S(kOctopusXDir);
+  int& ydir = S(kOctopusYDir);
+  if (xdir == 0) {
+    if (X(kOctopus) > 390)
+      Move(kOctopus, -2);
+    else
+      xdir = 1;
+  } else if (xdir == 1) {
+    if (X(kOctopus) < 480)
+      Move(kOctopus, 2);
+    else
+      xdir = 0;
+  }
+  if (ydir == 0) {
+    if (Y(kOctopus) > 134)
+      Y(kOctopus) -= 1;
+    else
+      ydir = 1;
+  } else if (ydir == 1) {
+    if (Y(kOctopus) < 159)
+      Y(kOctopus) += 1;
+    else
+      ydir = 0;
+  }
+  return OctopusShot();
+}
+
+// After the last hit: the octopus's place kept, then 100 frames of bursts.
+bool OctopusEnd() {
+  if (S(kHits) == -1) {
+    if (!Exists(kOctopus)) return false;
+    S(kLastX) = X(kOctopus);
+    S(kLastY) = Y(kOctopus);
+    S(kHits) = -2;
+    KillSprite(kOctopus);
+    KillSprite(kOctopusEye);
+  } else if (S(kHits) == -2 && S(944) < 100) {
+    SpawnRandomBurst(944, S(kLastX), S(kLastY), 70, 110, 239);
+    SpawnRandomBurst(945, S(kLastX), S(kLastY), 70, 110, 339);
+  }
+  return true;
+}
+
+}  // namespace
+
+void ArrowRow(int a_slot, int a_timer, int b_slot, int b_timer, int count_slot) {
+  if (!Exists(kFirstArrow)) {
+    CreateArrowRow();
+    S(count_slot) = 0;
+    return;
+  }
+  if (S(a_timer) < 0) {
+    S(a_timer) += 1;
+  } else if (S(a_slot) <= 0) {
+    S(a_slot) = PickArrow(S(b_slot));
+    return;
+  } else {
+    DropArrow(a_slot, a_timer, count_slot);
+  }
+  if (S(b_timer) < 0) {
+    S(b_timer) += 1;
+    return;
+  }
+  if (S(b_slot) > 0) {
+    DropArrow(b_slot, b_timer, count_slot);
+    return;
+  }
+  S(b_slot) = PickArrow(S(a_slot));
+}
+
+bool Level5EndFight() {
+  PlaceExtraInZone(10, 400, 10, 600, 20, 226, 435, 887);
+  if (S(891) > 0) {
+    PlaceExtraInZone(10, 400, 10, 700, 12, 308, 298, 888);
+    ExtraHopOutLong(12, 894, 307, -1);
+  }
+  if (S(892) > 0) {
+    PlaceExtraInZone(10, 400, 10, 700, 33, 288, 324, 889);
+    ExtraHopOutShort(33, 895, 337, -1);
+  }
+  if (S(893) > 0) {
+    PlaceExtraInZone(10, 400, 10, 700, 26, 278, 355, 890);
+    ExtraHopOutLong(26, 896, 370, -1);
+  }
+  // Key, x, y, left, top, right, bottom, three slots, burst, speeds, start directions.
+  constexpr int kOctopuses[8][15] = {
+      {7142, 230, 330, 214, 320, 250, 406, 897, 898, 899, 200, 3, 1, 0, 5},
+      {7143, 270, 400, 214, 320, 250, 406, 900, 901, 902, 201, 2, 2, 1, 4},
+      {7144, 270, 280, 248, 281, 278, 352, 903, 904, 905, 202, 3, 2, 1, 5},
+      {7145, 280, 300, 248, 281, 278, 352, 906, 907, 908, 203, 2, 1, 1, 5},
+      {7146, 280, 260, 264, 236, 292, 312, 909, 910, 911, 204, 2, 1, 0, 5},
+      {7147, 280, 260, 264, 236, 292, 312, 912, 913, 914, 205, 2, 1, 0, 4},
+      {7148, 300, 220, 292, 201, 318, 265, 915, 916, 917, 206, 2, 2, 1, 4},
+      {7149, 300, 220, 292, 201, 318, 265, 918, 919, 920, 207, 2, 2, 1, 5}};
+  for (const auto& o : kOctopuses)
+    BoxOctopus(10, 600, 10, 700, o[0], o[1], o[2], o[3], o[4], o[5], o[6], o[7], o[8], o[9], o[10], o[11], o[12],
+               o[13], o[14]);
+  Bomb();
+  ScriptedSwim();
+  Arrows();
+  const bool locked = S(kStage) <= kArenaLocked;
+  if (locked && S(kArrowCount) < 0 && S(kHits) >= 0 && !EndOctopus()) return false;
+  if (locked && S(kHits) < 0 && !OctopusEnd()) return false;
+  return true;
+}
