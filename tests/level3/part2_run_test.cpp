@@ -16,17 +16,18 @@ namespace {
 // sinking the room is left: the level's images back, the view released, the
 // ferry east of the pit made. He walks to the dip's east end, jumps onto the
 // ferry while it waits at its west end, rides it east and walks off onto the
-// floor beyond the pit, never falling into it.
-TEST_F(Part1Run, FromStartFourTheRatIsBeatenByShotsFromTheDip) {
-  std::vector<std::pair<int, std::string>> events = {
-      {400, "snapshot rat_fight.png"}, {1040, "snapshot rat_beaten.png"}, {1060, "key down right"},
-      {1115, "key down space"},        {1119, "key up space"},            {1150, "key up right"},
-      {1200, "snapshot ferry.png"},    {1250, "key down right"},          {1400, "key up right"}};
-  for (int r = 200; r < 700; r += 8) {
-    events.push_back({r, "key down lctrl"});
-    events.push_back({r + 3, "key up lctrl"});
-  }
-  std::sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+// floor beyond the pit, never falling into it. East of the spike pit and
+// the drop he reaches checkpoint 7, climbs the steps beyond it, rides the
+// lower climbing ferry west and jumps up onto the ledge at its west end.
+TEST_F(Part1Run, FromStartFourTheRatIsBeatenAndTheFerriesCarryTheHeroOn) {
+  std::vector<std::pair<int, std::string>> events = LoadScript("part2_start4.txt");
+  for (const auto& shot : std::vector<std::pair<int, std::string>>{{400, "snapshot rat_fight.png"},
+                                                                    {1040, "snapshot rat_beaten.png"},
+                                                                    {1200, "snapshot ferry.png"},
+                                                                    {1910, "snapshot checkpoint7.png"},
+                                                                    {2950, "snapshot climb_ferry.png"}})
+    events.push_back(shot);
+  std::stable_sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   fs::path runs[2];
   for (int run = 0; run < 2; ++run) {
     runs[run] = dir_.path() / ("rat" + std::to_string(run));
@@ -34,10 +35,16 @@ TEST_F(Part1Run, FromStartFourTheRatIsBeatenByShotsFromTheDip) {
     std::uint8_t* level_image = nullptr;
     std::uint8_t* fight_image = nullptr;
     std::vector<int> hits;  // the hit counter's values as they came
-    int entered = -1, left = -1, lives = -1, lives_end = -1;
+    int entered = -1, left = -1, lives = -1, lives_end = -1, checkpoint7 = -1;
     bool locked_in_fight = true, ferry = false, fell = false;
-    int carried = 0, end_x = 0, end_y = 0;
-    Play(4, events, 1450, runs[run], [&](std::uint64_t n) {
+    int carried = 0, carried_up = 0, end_x = 0, end_y = 0;
+    // Frames standing on a ferry where it carries the hero.
+    const auto on_ferry = [](int key) {
+      const int f = FindSprite(key);
+      return f >= 0 && HeroOnGround == 1 && SpriteY[f] - EdgeYAbsPos == 106 && SpriteX[f] - EdgeXAbsPos >= 49 &&
+             SpriteX[f] - EdgeXAbsPos <= 74;
+    };
+    Play(4, events, 3200, runs[run], [&](std::uint64_t n) {
       if (lives < 0) lives = Lives;
       if (ScriptSlots[242] < 2) level_image = ImageSlots[58];
       if (entered < 0 && ScriptSlots[242] == 2) entered = int(n);
@@ -55,12 +62,10 @@ TEST_F(Part1Run, FromStartFourTheRatIsBeatenByShotsFromTheDip) {
         EXPECT_EQ(RatBossDefeated, 1);
         EXPECT_EQ(EdgeXAbsPos, FrozenViewX);
       }
-      const int f = FindSprite(6209);
-      if (left >= 0 && f >= 0) ferry = true;
-      // Standing on the ferry: the height and the span in which it carries him.
-      if (f >= 0 && HeroOnGround == 1 && SpriteY[f] - EdgeYAbsPos == 106 && SpriteX[f] - EdgeXAbsPos >= 49 &&
-          SpriteX[f] - EdgeXAbsPos <= 74)
-        carried += 1;
+      if (left >= 0 && FindSprite(6209) >= 0) ferry = true;
+      if (on_ferry(6209)) carried += 1;
+      if (on_ferry(6210)) carried_up += 1;
+      if (checkpoint7 < 0 && Level3Checkpoint == 7) checkpoint7 = int(n);
       fell = fell || ScriptSlots[2] > 0;
       end_x = EdgeXAbsPos;
       end_y = EdgeYAbsPos;
@@ -79,10 +84,12 @@ TEST_F(Part1Run, FromStartFourTheRatIsBeatenByShotsFromTheDip) {
     EXPECT_TRUE(ferry);
     EXPECT_GT(carried, 60);
     EXPECT_FALSE(fell);
-    EXPECT_GE(end_x, 3745);  // on the floor east of the pit
-    EXPECT_EQ(end_y, 1346);
+    EXPECT_GT(checkpoint7, left);
+    EXPECT_GT(carried_up, 200);
+    EXPECT_EQ(end_y, 1282);  // on the ledge of row 88
+    EXPECT_LE(end_x, 3935);
   }
-  SamePictures(runs[0], runs[1], {"rat_fight.png", "rat_beaten.png", "ferry.png"});
+  SamePictures(runs[0], runs[1], {"rat_fight.png", "rat_beaten.png", "ferry.png", "checkpoint7.png", "climb_ferry.png"});
 }
 
 // From start 5 on the ledge: the hero walks to the ledge's end, where the

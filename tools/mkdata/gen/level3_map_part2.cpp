@@ -8,6 +8,21 @@
 namespace mkdata {
 namespace level3_map {
 
+namespace {
+
+// The start of the climb east of checkpoint 7: steps rising east from row 92
+// to row 89, where the lower ferry (rows 89-90, x 3996 to 4148) waits at its
+// east end; it carries the hero west to a ledge on row 88 (high enough for
+// him to walk under it on row 92).
+void BuildEastClimb(MapBuilder& m) {
+  m.Rock(497, 514, 91, 91);
+  m.Rock(498, 514, 90, 90);
+  m.Rock(499, 514, 89, 89);
+  m.Rock(475, 480, 88, 88);
+}
+
+}  // namespace
+
 void BuildPart2Rooms(MapBuilder& m) {
   // East of the chamber's door: the hatch monsters' ground (their cells in
   // rows 83-87 above it stay open).
@@ -29,14 +44,15 @@ void BuildPart2Rooms(MapBuilder& m) {
   m.HalfFloor(92, 433, 441);
   m.Rock(433, 441, 94, 101);
   m.Clear(442, 451, 88, 117);
-  // Row 92 again east of the pit, to X 4100, with the two spike pits
-  // (bottoms on row 98) and a drop into the lower room between them.
-  m.Floor(92, 452, 503);
-  for (const auto& pit : {std::pair{463, 467}, std::pair{480, 481}}) {
+  // Row 92 again east of the pit, to the frame, with the two spike pits
+  // (bottoms on row 98; the second one column wide, so that it is walked
+  // over) and a drop into the lower room between them.
+  m.Floor(92, 452, 514);
+  for (const auto& pit : {std::pair{462, 465}, std::pair{481, 481}}) {
     m.Clear(pit.first, pit.second, 92, 97);
     m.Floor(98, pit.first, pit.second);
   }
-  m.Clear(470, 472, 92, 106);
+  m.Clear(468, 470, 92, 106);
   // The lower room: floor row 107 with the ferry's pit (bottom below the
   // deadly line) and the teleporter's floor east of it.
   m.Clear(458, 483, 99, 106);
@@ -47,6 +63,7 @@ void BuildPart2Rooms(MapBuilder& m) {
   // Walls at both ends of the lower room.
   m.Rock(452, 457, 99, 106);
   m.Rock(484, 486, 99, 106);
+  BuildEastClimb(m);
 }
 
 }  // namespace level3_map
