@@ -17,15 +17,17 @@ namespace {
 // ferry east of the pit made. He walks to the dip's east end, jumps onto the
 // ferry while it waits at its west end, rides it east and walks off onto the
 // floor beyond the pit, never falling into it. East of the spike pit and
-// the drop he reaches checkpoint 7, climbs the steps beyond it, rides the
-// lower climbing ferry west and jumps up onto the ledge at its west end.
+// the drop he reaches checkpoint 7, climbs the steps beyond it and rides the
+// lower climbing ferry west onto the steps rising west, up to the middle
+// floor; there he takes the rock and turns its four pages by fire.
 TEST_F(Part1Run, FromStartFourTheRatIsBeatenAndTheFerriesCarryTheHeroOn) {
   std::vector<std::pair<int, std::string>> events = LoadScript("part2_start4.txt");
   for (const auto& shot : std::vector<std::pair<int, std::string>>{{400, "snapshot rat_fight.png"},
                                                                     {1040, "snapshot rat_beaten.png"},
                                                                     {1200, "snapshot ferry.png"},
                                                                     {1910, "snapshot checkpoint7.png"},
-                                                                    {2950, "snapshot climb_ferry.png"}})
+                                                                    {2850, "snapshot climb_ferry.png"},
+                                                                    {3725, "snapshot rock_text.png"}})
     events.push_back(shot);
   std::stable_sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   fs::path runs[2];
@@ -37,14 +39,15 @@ TEST_F(Part1Run, FromStartFourTheRatIsBeatenAndTheFerriesCarryTheHeroOn) {
     std::vector<int> hits;  // the hit counter's values as they came
     int entered = -1, left = -1, lives = -1, lives_end = -1, checkpoint7 = -1;
     bool locked_in_fight = true, ferry = false, fell = false;
-    int carried = 0, carried_up = 0, end_x = 0, end_y = 0;
+    int carried = 0, carried_up = 0, end_y = 0, rock_taken = -1;
+    std::vector<int> pages;  // the rock text's page counter as it came
     // Frames standing on a ferry where it carries the hero.
     const auto on_ferry = [](int key) {
       const int f = FindSprite(key);
       return f >= 0 && HeroOnGround == 1 && SpriteY[f] - EdgeYAbsPos == 106 && SpriteX[f] - EdgeXAbsPos >= 49 &&
              SpriteX[f] - EdgeXAbsPos <= 74;
     };
-    Play(4, events, 3200, runs[run], [&](std::uint64_t n) {
+    Play(4, events, 3880, runs[run], [&](std::uint64_t n) {
       if (lives < 0) lives = Lives;
       if (ScriptSlots[242] < 2) level_image = ImageSlots[58];
       if (entered < 0 && ScriptSlots[242] == 2) entered = int(n);
@@ -67,7 +70,8 @@ TEST_F(Part1Run, FromStartFourTheRatIsBeatenAndTheFerriesCarryTheHeroOn) {
       if (on_ferry(6210)) carried_up += 1;
       if (checkpoint7 < 0 && Level3Checkpoint == 7) checkpoint7 = int(n);
       fell = fell || ScriptSlots[2] > 0;
-      end_x = EdgeXAbsPos;
+      if (rock_taken < 0 && ScriptSlots[575] == 1) rock_taken = int(n);
+      if (pages.empty() || pages.back() != ScriptSlots[576]) pages.push_back(ScriptSlots[576]);
       end_y = EdgeYAbsPos;
       lives_end = Lives;
     });
@@ -85,11 +89,13 @@ TEST_F(Part1Run, FromStartFourTheRatIsBeatenAndTheFerriesCarryTheHeroOn) {
     EXPECT_GT(carried, 60);
     EXPECT_FALSE(fell);
     EXPECT_GT(checkpoint7, left);
-    EXPECT_GT(carried_up, 200);
-    EXPECT_EQ(end_y, 1282);  // on the ledge of row 88
-    EXPECT_LE(end_x, 3935);
+    EXPECT_GT(carried_up, 30);
+    EXPECT_GT(rock_taken, checkpoint7);
+    EXPECT_EQ(pages, (std::vector<int>{0, 1, 2, 3, 4, -1}));
+    EXPECT_EQ(end_y, 1074);  // on the middle floor
   }
-  SamePictures(runs[0], runs[1], {"rat_fight.png", "rat_beaten.png", "ferry.png", "checkpoint7.png", "climb_ferry.png"});
+  SamePictures(runs[0], runs[1],
+               {"rat_fight.png", "rat_beaten.png", "ferry.png", "checkpoint7.png", "climb_ferry.png", "rock_text.png"});
 }
 
 // From start 5 on the ledge: the hero walks to the ledge's end, where the

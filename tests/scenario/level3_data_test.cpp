@@ -295,13 +295,13 @@ TEST_F(Level3Map, FrameFloorsDoorsAndMarkers) {
   // A floor under every start, restart and teleport position: solid in the
   // floor row under the hero, free above it where he stands.
   // (start 4 drops into the rat room's dip, whose floor is of half tiles;
-  // the teleporter's place lies under the climb's ledge, three rows up: the
-  // hero's height)
+  // checkpoint 7's restart place and the teleporter's lie under the climb,
+  // three rows up: the hero's height)
   const struct {
     int row, x, y, kind = 1, free = 6;
   } floors[] = {{77, 183, 1106},  {94, 1528, 1378}, {94, 1700, 1378}, {92, 3586, 1346, 2}, {78, 1393, 1122},
                 {78, 716, 1122},  {78, 2564, 1122}, {46, 2152, 610},  {46, 2162, 610},  {60, 1937, 834},
-                {60, 2468, 834},  {92, 3004, 1346}, {92, 4006, 1346}, {92, 3889, 1346, 1, 3}, {91, 3312, 1330},
+                {60, 2468, 834},  {92, 3004, 1346}, {92, 4006, 1346, 1, 3}, {92, 3889, 1346, 1, 3}, {91, 3312, 1330},
                 {53, 3893, 722},  {75, 3651, 1074}, {75, 3075, 1074}, {52, 3465, 706}};
   for (const auto& f : floors) {
     SCOPED_TRACE(f.x);

@@ -10,15 +10,25 @@ namespace level3_map {
 
 namespace {
 
-// The start of the climb east of checkpoint 7: steps rising east from row 92
-// to row 89, where the lower ferry (rows 89-90, x 3996 to 4148) waits at its
-// east end; it carries the hero west to a ledge on row 88 (high enough for
-// him to walk under it on row 92).
+// A floor one row thick: the room below it keeps its height.
+void Ledge(MapBuilder& m, int row, int c0, int c1) {
+  for (int c = c0; c <= c1; ++c) m.Set(c, row, 1, kFloorTile + c % 20);
+}
+
+// The climb east of checkpoint 7 up to the middle floor. The hero stands
+// three rows high, so a flight of one-row steps cannot turn back over
+// itself: each flight rises the way he goes, and the lower ferry (rows
+// 89-90, x 3996 to 4148) turns him round. Steps rising east from row 92 to
+// row 89, where the ferry waits at its east end; it carries him west, and
+// from it he jumps onto the first of the steps that rise west over its way
+// (one column and one row each) up to the middle floor's east end.
 void BuildEastClimb(MapBuilder& m) {
   m.Rock(497, 514, 91, 91);
   m.Rock(498, 514, 90, 90);
   m.Rock(499, 514, 89, 89);
-  m.Rock(475, 480, 88, 88);
+  for (int k = 0; k <= 12; ++k) m.Rock(493 - k, 493 - k, 88 - k, 88 - k);
+  // The middle floor, west of the steps.
+  Ledge(m, 75, 370, 480);
 }
 
 }  // namespace
