@@ -31,6 +31,17 @@ void BuildEastClimb(MapBuilder& m) {
   Ledge(m, 75, 370, 480);
 }
 
+// On the middle floor: the lever (the script swaps its cell between sheet
+// 2's blocks 102 and 103) and west of it the press: a step one row high
+// under a roof on row 70, closed by the cell (449, 72) that the sixth
+// landing on the lever opens.
+void BuildLeverAndPress(MapBuilder& m) {
+  m.Set(458, 74, 2, 102);
+  m.Rock(448, 450, 74, 74);
+  m.Rock(448, 450, 70, 70);
+  m.Rock(449, 449, 72, 72);
+}
+
 }  // namespace
 
 void BuildPart2Rooms(MapBuilder& m) {
@@ -74,6 +85,7 @@ void BuildPart2Rooms(MapBuilder& m) {
   m.Rock(452, 457, 99, 106);
   m.Rock(484, 486, 99, 106);
   BuildEastClimb(m);
+  BuildLeverAndPress(m);
 }
 
 }  // namespace level3_map
