@@ -16,17 +16,20 @@ namespace {
 // sinking the room is left: the level's images back, the view released, the
 // ferry east of the pit made. He walks to the dip's east end, jumps onto the
 // ferry while it waits at its west end, rides it east and walks off onto the
-// floor beyond the pit, never falling into it.
-TEST_F(Part1Run, FromStartFourTheRatIsBeatenByShotsFromTheDip) {
-  std::vector<std::pair<int, std::string>> events = {
-      {400, "snapshot rat_fight.png"}, {1040, "snapshot rat_beaten.png"}, {1060, "key down right"},
-      {1115, "key down space"},        {1119, "key up space"},            {1150, "key up right"},
-      {1200, "snapshot ferry.png"},    {1250, "key down right"},          {1400, "key up right"}};
-  for (int r = 200; r < 700; r += 8) {
-    events.push_back({r, "key down lctrl"});
-    events.push_back({r + 3, "key up lctrl"});
-  }
-  std::sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+// floor beyond the pit, never falling into it. East of the spike pit and
+// the drop he reaches checkpoint 7, climbs the steps beyond it and rides the
+// lower climbing ferry west onto the steps rising west, up to the middle
+// floor; there he takes the rock and turns its four pages by fire.
+TEST_F(Part1Run, FromStartFourTheRatIsBeatenAndTheFerriesCarryTheHeroOn) {
+  std::vector<std::pair<int, std::string>> events = LoadScript("part2_start4.txt");
+  for (const auto& shot : std::vector<std::pair<int, std::string>>{{400, "snapshot rat_fight.png"},
+                                                                    {1040, "snapshot rat_beaten.png"},
+                                                                    {1200, "snapshot ferry.png"},
+                                                                    {1910, "snapshot checkpoint7.png"},
+                                                                    {2850, "snapshot climb_ferry.png"},
+                                                                    {3725, "snapshot rock_text.png"}})
+    events.push_back(shot);
+  std::stable_sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   fs::path runs[2];
   for (int run = 0; run < 2; ++run) {
     runs[run] = dir_.path() / ("rat" + std::to_string(run));
@@ -34,10 +37,17 @@ TEST_F(Part1Run, FromStartFourTheRatIsBeatenByShotsFromTheDip) {
     std::uint8_t* level_image = nullptr;
     std::uint8_t* fight_image = nullptr;
     std::vector<int> hits;  // the hit counter's values as they came
-    int entered = -1, left = -1, lives = -1, lives_end = -1;
+    int entered = -1, left = -1, lives = -1, lives_end = -1, checkpoint7 = -1;
     bool locked_in_fight = true, ferry = false, fell = false;
-    int carried = 0, end_x = 0, end_y = 0;
-    Play(4, events, 1450, runs[run], [&](std::uint64_t n) {
+    int carried = 0, carried_up = 0, end_y = 0, rock_taken = -1;
+    std::vector<int> pages;  // the rock text's page counter as it came
+    // Frames standing on a ferry where it carries the hero.
+    const auto on_ferry = [](int key) {
+      const int f = FindSprite(key);
+      return f >= 0 && HeroOnGround == 1 && SpriteY[f] - EdgeYAbsPos == 106 && SpriteX[f] - EdgeXAbsPos >= 49 &&
+             SpriteX[f] - EdgeXAbsPos <= 74;
+    };
+    Play(4, events, 3880, runs[run], [&](std::uint64_t n) {
       if (lives < 0) lives = Lives;
       if (ScriptSlots[242] < 2) level_image = ImageSlots[58];
       if (entered < 0 && ScriptSlots[242] == 2) entered = int(n);
@@ -55,14 +65,13 @@ TEST_F(Part1Run, FromStartFourTheRatIsBeatenByShotsFromTheDip) {
         EXPECT_EQ(RatBossDefeated, 1);
         EXPECT_EQ(EdgeXAbsPos, FrozenViewX);
       }
-      const int f = FindSprite(6209);
-      if (left >= 0 && f >= 0) ferry = true;
-      // Standing on the ferry: the height and the span in which it carries him.
-      if (f >= 0 && HeroOnGround == 1 && SpriteY[f] - EdgeYAbsPos == 106 && SpriteX[f] - EdgeXAbsPos >= 49 &&
-          SpriteX[f] - EdgeXAbsPos <= 74)
-        carried += 1;
+      if (left >= 0 && FindSprite(6209) >= 0) ferry = true;
+      if (on_ferry(6209)) carried += 1;
+      if (on_ferry(6210)) carried_up += 1;
+      if (checkpoint7 < 0 && Level3Checkpoint == 7) checkpoint7 = int(n);
       fell = fell || ScriptSlots[2] > 0;
-      end_x = EdgeXAbsPos;
+      if (rock_taken < 0 && ScriptSlots[575] == 1) rock_taken = int(n);
+      if (pages.empty() || pages.back() != ScriptSlots[576]) pages.push_back(ScriptSlots[576]);
       end_y = EdgeYAbsPos;
       lives_end = Lives;
     });
@@ -79,10 +88,14 @@ TEST_F(Part1Run, FromStartFourTheRatIsBeatenByShotsFromTheDip) {
     EXPECT_TRUE(ferry);
     EXPECT_GT(carried, 60);
     EXPECT_FALSE(fell);
-    EXPECT_GE(end_x, 3745);  // on the floor east of the pit
-    EXPECT_EQ(end_y, 1346);
+    EXPECT_GT(checkpoint7, left);
+    EXPECT_GT(carried_up, 30);
+    EXPECT_GT(rock_taken, checkpoint7);
+    EXPECT_EQ(pages, (std::vector<int>{0, 1, 2, 3, 4, -1}));
+    EXPECT_EQ(end_y, 1074);  // on the middle floor
   }
-  SamePictures(runs[0], runs[1], {"rat_fight.png", "rat_beaten.png", "ferry.png"});
+  SamePictures(runs[0], runs[1],
+               {"rat_fight.png", "rat_beaten.png", "ferry.png", "checkpoint7.png", "climb_ferry.png", "rock_text.png"});
 }
 
 // From start 5 on the ledge: the hero walks to the ledge's end, where the

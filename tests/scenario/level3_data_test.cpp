@@ -294,22 +294,24 @@ TEST_F(Level3Map, FrameFloorsDoorsAndMarkers) {
 
   // A floor under every start, restart and teleport position: solid in the
   // floor row under the hero, free above it where he stands.
-  // (start 4 drops into the rat room's dip, whose floor is of half tiles)
+  // (start 4 drops into the rat room's dip, whose floor is of half tiles;
+  // checkpoint 7's restart place and the teleporter's lie under the climb,
+  // three rows up: the hero's height; checkpoint 9's place lies just west of
+  // the press, and the teleport's place home just west of the target room's
+  // first wall spot, at columns 313-314 of row 77)
   const struct {
-    int row, x, y, kind = 1;
+    int row, x, y, kind = 1, free = 6, east = 4;
   } floors[] = {{77, 183, 1106},  {94, 1528, 1378}, {94, 1700, 1378}, {92, 3586, 1346, 2}, {78, 1393, 1122},
-                {78, 716, 1122},  {78, 2564, 1122}, {46, 2152, 610},  {46, 2162, 610},  {60, 1937, 834},
-                {60, 2468, 834},  {92, 3004, 1346}, {92, 4006, 1346}, {92, 3889, 1346}, {91, 3312, 1330},
-                {53, 3893, 722},  {75, 3651, 1074}, {75, 3075, 1074}, {52, 3465, 706}};
+                {78, 716, 1122},  {78, 2564, 1122, 1, 6, 2}, {46, 2152, 610},  {46, 2162, 610},  {60, 1937, 834},
+                {60, 2468, 834},  {92, 3004, 1346}, {92, 4006, 1346, 1, 3}, {92, 3889, 1346, 1, 3}, {91, 3312, 1330},
+                {53, 3893, 722},  {75, 3651, 1074, 1, 6, 2}, {75, 3075, 1074}, {52, 3465, 706}};
   for (const auto& f : floors) {
     SCOPED_TRACE(f.x);
     const int column = (f.x - 84) / 8;
-    // (east of the teleport's place home, the target room's first wall spot
-    // stands at columns 313-314 of row 77)
-    const int east = f.x == 2564 ? column + 2 : column + 4;
+    const int east = column + f.east;
     for (int c = column - 2; c <= east; ++c) {
       EXPECT_EQ(CellKind(c, f.row), f.kind) << c;
-      for (int r = f.row - 6; r < f.row; ++r) EXPECT_EQ(CellKind(c, r), 0) << c << "," << r;
+      for (int r = f.row - f.free; r < f.row; ++r) EXPECT_EQ(CellKind(c, r), 0) << c << "," << r;
     }
   }
 
@@ -323,6 +325,16 @@ TEST_F(Level3Map, FrameFloorsDoorsAndMarkers) {
     for (std::size_t i = 0; i < d.tiles.size(); ++i)
       EXPECT_EQ(Cell(d.column, d.top + int(i)), std::make_pair(0, d.tiles[i])) << d.column;
   for (int row = 90; row <= 93; ++row) EXPECT_EQ(CellKind(204, row), 0) << "the witch's door is open";
+
+  // The lever and the press on the middle floor: the step under its roof,
+  // closed only by the press cell.
+  EXPECT_EQ(Cell(458, 74), std::make_pair(2, 102));
+  for (int column = 448; column <= 450; ++column) {
+    SCOPED_TRACE(column);
+    EXPECT_EQ(CellKind(column, 74), 1);
+    EXPECT_EQ(CellKind(column, 70), 1);
+    for (int row = 71; row <= 73; ++row) EXPECT_EQ(CellKind(column, row), column == 449 && row == 72 ? 1 : 0) << row;
+  }
 
   // The markers in their idle look.
   const int markers[10][4] = {{201, 91, 5, 2}, {78, 75, 9, 2},  {229, 57, 13, 2}, {297, 57, 4, 8},

@@ -8,6 +8,42 @@
 namespace mkdata {
 namespace level3_map {
 
+namespace {
+
+// A floor one row thick: the room below it keeps its height.
+void Ledge(MapBuilder& m, int row, int c0, int c1) {
+  for (int c = c0; c <= c1; ++c) m.Set(c, row, 1, kFloorTile + c % 20);
+}
+
+// The climb east of checkpoint 7 up to the middle floor. The hero stands
+// three rows high, so a flight of one-row steps cannot turn back over
+// itself: each flight rises the way he goes, and the lower ferry (rows
+// 89-90, x 3996 to 4148) turns him round. Steps rising east from row 92 to
+// row 89, where the ferry waits at its east end; it carries him west, and
+// from it he jumps onto the first of the steps that rise west over its way
+// (one column and one row each) up to the middle floor's east end.
+void BuildEastClimb(MapBuilder& m) {
+  m.Rock(497, 514, 91, 91);
+  m.Rock(498, 514, 90, 90);
+  m.Rock(499, 514, 89, 89);
+  for (int k = 0; k <= 12; ++k) m.Rock(493 - k, 493 - k, 88 - k, 88 - k);
+  // The middle floor, west of the steps.
+  Ledge(m, 75, 370, 480);
+}
+
+// On the middle floor: the lever (the script swaps its cell between sheet
+// 2's blocks 102 and 103) and west of it the press: a step one row high
+// under a roof on row 70, closed by the cell (449, 72) that the sixth
+// landing on the lever opens.
+void BuildLeverAndPress(MapBuilder& m) {
+  m.Set(458, 74, 2, 102);
+  m.Rock(448, 450, 74, 74);
+  m.Rock(448, 450, 70, 70);
+  m.Rock(449, 449, 72, 72);
+}
+
+}  // namespace
+
 void BuildPart2Rooms(MapBuilder& m) {
   // East of the chamber's door: the hatch monsters' ground (their cells in
   // rows 83-87 above it stay open).
@@ -29,14 +65,15 @@ void BuildPart2Rooms(MapBuilder& m) {
   m.HalfFloor(92, 433, 441);
   m.Rock(433, 441, 94, 101);
   m.Clear(442, 451, 88, 117);
-  // Row 92 again east of the pit, to X 4100, with the two spike pits
-  // (bottoms on row 98) and a drop into the lower room between them.
-  m.Floor(92, 452, 503);
-  for (const auto& pit : {std::pair{463, 467}, std::pair{480, 481}}) {
+  // Row 92 again east of the pit, to the frame, with the two spike pits
+  // (bottoms on row 98; the second one column wide, so that it is walked
+  // over) and a drop into the lower room between them.
+  m.Floor(92, 452, 514);
+  for (const auto& pit : {std::pair{462, 465}, std::pair{481, 481}}) {
     m.Clear(pit.first, pit.second, 92, 97);
     m.Floor(98, pit.first, pit.second);
   }
-  m.Clear(470, 472, 92, 106);
+  m.Clear(468, 470, 92, 106);
   // The lower room: floor row 107 with the ferry's pit (bottom below the
   // deadly line) and the teleporter's floor east of it.
   m.Clear(458, 483, 99, 106);
@@ -47,6 +84,8 @@ void BuildPart2Rooms(MapBuilder& m) {
   // Walls at both ends of the lower room.
   m.Rock(452, 457, 99, 106);
   m.Rock(484, 486, 99, 106);
+  BuildEastClimb(m);
+  BuildLeverAndPress(m);
 }
 
 }  // namespace level3_map
