@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,17 @@ struct Seen {
   int heli_a, heli_b, heli_c, heli_d;  // states: 0 flying, -1 falling, 1 gone
   int set_up, walked_in, hits, timeline, end_counter, bonus, score;
   bool alt_palette;
+  // Part 1's route from its start.
+  int monster_hits;    // [150]
+  bool monster;        // sprite 5089 there
+  bool first_spikes;   // any of the spikes at 548..692 there
 };
+
+bool AnyOf(int first, int last) {
+  for (int key = first; key <= last; ++key)
+    if (FindSprite(key) >= 0) return true;
+  return false;
+}
 
 // Crawlers (hit slots 645..654, 3 apart) and splinters (657..678) of the big
 // walker that are still in play: their slots are -1 once shot down.
@@ -81,19 +92,25 @@ Seen Look() {
           CameraMode, RouteHazards(), LevelNumber, ViewLocked, AutoScrollDirection, AutoScrollHalfSpeed, AddVehX,
           AddVehY, CameraLeftLimit, CameraRightLimit, ScriptSlots[217], ScriptSlots[218], ScriptSlots[293],
           ScriptSlots[294], ScriptSlots[296], ScriptSlots[483], ScriptSlots[477], ScriptSlots[478],
-          ScriptSlots[517], BonusCountState, Score, std::memcmp(MasterPalette, AltPalette, kPaletteBytes) == 0};
+          ScriptSlots[517], BonusCountState, Score, std::memcmp(MasterPalette, AltPalette, kPaletteBytes) == 0,
+          ScriptSlots[150], FindSprite(5089) >= 0, AnyOf(5363, 5370)};
 }
 
 // A recorded key script of tests/level2/scripts: its events (retrace, text),
 // comment lines left out.
-rulestest::ScriptEvents LoadScript(const std::string& name) {
+// Several names: their events one after the other.
+rulestest::ScriptEvents LoadScript(const std::string& names) {
   rulestest::ScriptEvents events;
-  std::ifstream in(fs::path(VELDO_SOURCE_DIR) / "tests/level2/scripts" / name);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    const std::size_t space = line.find(' ');
-    events.push_back({std::stoi(line.substr(0, space)), line.substr(space + 1)});
+  std::stringstream list(names);
+  std::string name;
+  while (list >> name) {
+    std::ifstream in(fs::path(VELDO_SOURCE_DIR) / "tests/level2/scripts" / name);
+    std::string line;
+    while (std::getline(in, line)) {
+      if (line.empty() || line[0] == '#') continue;
+      const std::size_t space = line.find(' ');
+      events.push_back({std::stoi(line.substr(0, space)), line.substr(space + 1)});
+    }
   }
   return events;
 }
@@ -182,6 +199,63 @@ TEST_F(Level2Walk, TheRouteEndsInTheTeleporterAfterItsHold) {
   EXPECT_EQ(seen[arrival].map_width, 410);
   EXPECT_EQ(seen.back().part, 2);
   EXPECT_GT(seen.back().x, 281);  // and flies on
+}
+
+// The route from its start, played on from the run through the upper level
+// and the shaft: the hero flies over the first spikes, under the breakable
+// wall, and shoots the end monster while the route holds for it; the route
+// then turns down, right, up and right again, where the hero shoots the sine
+// flyers and reaches checkpoint 5, without a life lost.
+TEST_F(Level2Walk, TheRouteFromItsStartPastTheEndMonsterToCheckpoint5) {
+  const std::vector<Seen> seen = Play(0, "upper_start.txt route_start.txt", 22800);
+  ASSERT_EQ(seen.size(), 22800u);
+  std::size_t flying = 0;
+  while (flying < seen.size() && !(seen[flying].route_started != 0 && seen[flying].camera_mode == 0)) ++flying;
+  ASSERT_LT(flying, seen.size()) << "the route never started";
+  std::size_t spikes = 0, hold = 0, beaten = 0, checkpoint5 = 0;
+  std::size_t stage_at[5] = {flying, 0, 0, 0, 0};
+  int stage = 0;
+  for (std::size_t i = flying; i < seen.size(); ++i) {
+    const Seen& s = seen[i];
+    ASSERT_EQ(s.part, 1) << i;
+    ASSERT_EQ(s.lives, 7) << i;
+    ASSERT_GT(s.energy, 0) << i;
+    // The stages only go on, one at a time.
+    ASSERT_GE(s.stage, stage) << i;
+    ASSERT_LE(s.stage, stage + 1) << i;
+    if (s.stage != stage) stage_at[stage = s.stage] = i;
+    if (!spikes && s.first_spikes && s.x + s.add_x > 480) spikes = i;
+    if (!hold && s.direction == -99) hold = i;
+    if (hold && !beaten && s.direction == 1) beaten = i;
+    if (!checkpoint5 && s.checkpoint == 5) checkpoint5 = i;
+  }
+  // The spikes, then the hold from X 860 while the monster fights (its hits
+  // 0..30), the view standing still, until it is beaten.
+  ASSERT_GT(spikes, flying);
+  ASSERT_GT(hold, spikes);
+  ASSERT_GT(beaten, hold);
+  EXPECT_EQ(seen[hold].stage, 0);
+  EXPECT_GE(seen[hold].x, 860);
+  // (A retrace may fall between a frame's hit and its route step.)
+  for (std::size_t i = hold + 2; i + 2 < beaten; ++i) {
+    ASSERT_EQ(seen[i].x, seen[hold].x) << i;
+    ASSERT_TRUE(seen[i].monster) << i;
+    ASSERT_LE(seen[i].monster_hits, 30) << i;
+  }
+  EXPECT_TRUE(seen[beaten].monster_hits > 30 || !seen[beaten].monster);
+  // Down at X 947, right at Y 1735, up at X 1150, right at Y 1533.
+  for (int k = 1; k <= 4; ++k) ASSERT_GT(stage_at[k], stage_at[k - 1]) << "stage " << k;
+  EXPECT_GT(stage_at[1], beaten);
+  EXPECT_GE(seen[stage_at[1]].x, 947);
+  EXPECT_GE(seen[stage_at[2]].y, 1735);
+  EXPECT_GE(seen[stage_at[3]].x, 1150);
+  EXPECT_LE(seen[stage_at[4]].y, 1533);
+  for (std::size_t i = stage_at[1]; i < stage_at[2]; ++i) ASSERT_EQ(seen[i].x, seen[stage_at[1]].x) << i;
+  for (std::size_t i = stage_at[3]; i < stage_at[4]; ++i) ASSERT_EQ(seen[i].x, seen[stage_at[3]].x) << i;
+  // Checkpoint 5 where the later start place lies.
+  ASSERT_GT(checkpoint5, stage_at[4]);
+  EXPECT_GT(seen[checkpoint5].x + seen[checkpoint5].add_x, 1581);
+  EXPECT_LT(seen[checkpoint5].x + seen[checkpoint5].add_x, 1612);
 }
 
 // Part 2 from its start, in the helicopters' path formation: the hero flies

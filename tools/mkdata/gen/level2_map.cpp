@@ -175,6 +175,12 @@ formats::BlockMap BuildLevel2Map() {
   // The floor of the lower level, on which the route starts, up to where the
   // route turns down.
   m.FloorRow(3, ColumnOfUnits(947) - 2, 103);
+  // The breakable wall hangs from the corridor's ceiling down to row 98; the
+  // way on lies under it until its five lowest rows are shot away.
+  for (int r = 89; r <= 98; ++r) {
+    m.Wall(85, r);
+    m.Wall(86, r);
+  }
   // The teleporter stands on a floor.
   m.FloorRow(ColumnOfUnits(2370) - 2, ColumnOfUnits(2370) + 6, RowOfLine(1632) + 1);
   return m.Done();
