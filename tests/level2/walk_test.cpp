@@ -207,7 +207,8 @@ TEST_F(Level2Walk, TheRouteEndsInTheTeleporterAfterItsHold) {
 // then turns down, right, up and right again, where the hero shoots the sine
 // flyers and reaches checkpoint 5, without a life lost.
 TEST_F(Level2Walk, TheRouteFromItsStartPastTheEndMonsterToCheckpoint5) {
-  const std::vector<Seen> seen = Play(0, "upper_start.txt route_start.txt", 22800);
+  const rulestest::ScriptEvents shots = {{18400, "monster.png"}, {19600, "down.png"}, {22790, "checkpoint5.png"}};
+  const std::vector<Seen> seen = Play(0, "upper_start.txt route_start.txt", 22800, -1, shots, "a");
   ASSERT_EQ(seen.size(), 22800u);
   std::size_t flying = 0;
   while (flying < seen.size() && !(seen[flying].route_started != 0 && seen[flying].camera_mode == 0)) ++flying;
@@ -256,6 +257,11 @@ TEST_F(Level2Walk, TheRouteFromItsStartPastTheEndMonsterToCheckpoint5) {
   ASSERT_GT(checkpoint5, stage_at[4]);
   EXPECT_GT(seen[checkpoint5].x + seen[checkpoint5].add_x, 1581);
   EXPECT_LT(seen[checkpoint5].x + seen[checkpoint5].add_x, 1612);
+  // The fight, the way down and checkpoint 5 look the same on every run.
+  ASSERT_GT(18400u, hold);
+  ASSERT_LT(18400u, beaten);
+  Play(0, "upper_start.txt route_start.txt", 22800, -1, shots, "b");
+  rulestest::ExpectSamePictures(dir_ / "a", dir_ / "b", {"monster.png", "down.png", "checkpoint5.png"});
 }
 
 // Part 2 from its start, in the helicopters' path formation: the hero flies
