@@ -93,7 +93,7 @@ TEST_F(Level2Data, TheEndMonstersImagesReplaceTheLevelsMiddleSlots) {
   EXPECT_EQ(ImageSlots[201], path) << "the path and the tables above 199 stay";
 }
 
-// Part 2's hoppers are drawn from slot 163 and its second image 163 + 350:
+// The second part's hoppers are drawn from slot 163 and its second image 163 + 350:
 // the first of the KLL- pairs and its .dt2.
 TEST_F(Level2Data, TheHoppersSlotHoldsTheFirstKllPair) {
   LoadLevel2();

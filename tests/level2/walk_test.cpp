@@ -44,12 +44,12 @@ struct Seen {
   int checkpoint;
   int forced_walk, ledge_gunner, route_started, camera_mode;  // NoForcedWalk, [130], [81]
   int hazards;  // RouteHazards()
-  // Part 2 and the hand-over.
+  // The second part and the hand-over.
   int level, locked, direction, half_speed, add_x, add_y, left_limit, right_limit;
   int heli_a, heli_b, heli_c, heli_d;  // states: 0 flying, -1 falling, 1 gone
   int set_up, walked_in, hits, timeline, end_counter, bonus, score;
   bool alt_palette;
-  // Part 1's route from its start.
+  // The first part's route from its start.
   int monster_hits;    // [150]
   bool monster;        // sprite 5089 there
   bool first_spikes;   // any of the spikes at 548..692 there
@@ -264,7 +264,7 @@ TEST_F(Level2Walk, TheRouteFromItsStartPastTheEndMonsterToCheckpoint5) {
   rulestest::ExpectSamePictures(dir_ / "a", dir_ / "b", {"monster.png", "down.png", "checkpoint5.png"});
 }
 
-// Part 2 from its start, in the helicopters' path formation: the hero flies
+// The second part from its start, in the helicopters' path formation: the hero flies
 // along the route, shoots the first pair down while the route holds, climbs
 // over the fire bursts, the wall targets and the hoppers, is carried down at
 // X 2259 and right again at Y 755, shoots the second pair down while the
@@ -278,7 +278,7 @@ TEST_F(Level2Walk, Part2FromItsStartToLevel3) {
   ASSERT_EQ(seen.size(), 19100u);
   std::size_t start = 0;
   while (start < seen.size() && !(seen[start].x == 281 && seen[start].y == 242 && seen[start].part == 2)) ++start;
-  ASSERT_LT(start, 100u) << "part 2's start place was never shown";
+  ASSERT_LT(start, 100u) << "the second part's start place was never shown";
   std::size_t hold1 = 0, go1 = 0, checkpoint7 = 0, down = 0, right = 0, hold2 = 0, go2 = 0, arena = 0;
   std::size_t set_up = 0, walked_in = 0, dying = 0, dead = 0, counted = 0, counting = 0, finished = 0, level3 = 0;
   int stage = 4;
