@@ -205,22 +205,30 @@ TEST_F(Level2Walk, TheRouteEndsInTheTeleporterAfterItsHold) {
 // and the shaft: the hero flies over the first spikes, under the breakable
 // wall, and shoots the end monster while the route holds for it; the route
 // then turns down, right, up and right again, where the hero shoots the sine
-// flyers and reaches checkpoint 5, without a life lost.
-TEST_F(Level2Walk, TheRouteFromItsStartPastTheEndMonsterToCheckpoint5) {
-  const rulestest::ScriptEvents shots = {{18400, "monster.png"}, {19600, "down.png"}, {22790, "checkpoint5.png"}};
-  const std::vector<Seen> seen = Play(0, "upper_start.txt route_start.txt", 22800, -1, shots, "a");
-  ASSERT_EQ(seen.size(), 22800u);
+// flyers and reaches checkpoint 5, without a life lost. Beyond it the low
+// flyers take his life; he starts again at checkpoint 5's place and flies on
+// into the teleporter and the second part.
+TEST_F(Level2Walk, TheRouteFromItsStartPastTheEndMonsterIntoTheSecondPart) {
+  const rulestest::ScriptEvents shots = {
+      {18400, "monster.png"}, {19600, "down.png"}, {22790, "checkpoint5.png"}, {26450, "part2.png"}};
+  const char* scripts = "upper_start.txt route_start.txt route_end.txt";
+  const std::vector<Seen> seen = Play(0, scripts, 26500, -1, shots, "a");
+  ASSERT_EQ(seen.size(), 26500u);
   std::size_t flying = 0;
   while (flying < seen.size() && !(seen[flying].route_started != 0 && seen[flying].camera_mode == 0)) ++flying;
   ASSERT_LT(flying, seen.size()) << "the route never started";
   std::size_t spikes = 0, hold = 0, beaten = 0, checkpoint5 = 0;
   std::size_t stage_at[5] = {flying, 0, 0, 0, 0};
   int stage = 0;
-  for (std::size_t i = flying; i < seen.size(); ++i) {
+  std::size_t lost = 0;
+  while (lost < seen.size() && seen[lost].lives == 7) ++lost;
+  ASSERT_LT(lost, seen.size()) << "no life was lost";
+  for (std::size_t i = flying; i < lost; ++i) {
     const Seen& s = seen[i];
     ASSERT_EQ(s.part, 1) << i;
-    ASSERT_EQ(s.lives, 7) << i;
-    ASSERT_GT(s.energy, 0) << i;
+    if (!checkpoint5) {
+      ASSERT_GT(s.energy, 0) << i;
+    }
     // The stages only go on, one at a time.
     ASSERT_GE(s.stage, stage) << i;
     ASSERT_LE(s.stage, stage + 1) << i;
@@ -257,11 +265,29 @@ TEST_F(Level2Walk, TheRouteFromItsStartPastTheEndMonsterToCheckpoint5) {
   ASSERT_GT(checkpoint5, stage_at[4]);
   EXPECT_GT(seen[checkpoint5].x + seen[checkpoint5].add_x, 1581);
   EXPECT_LT(seen[checkpoint5].x + seen[checkpoint5].add_x, 1612);
-  // The fight, the way down and checkpoint 5 look the same on every run.
+  // Past checkpoint 5 the life is lost; the next start is checkpoint 5's
+  // place on the last stage, and from there the teleporter leads into the
+  // second part with the one life less.
+  ASSERT_GT(lost, checkpoint5);
+  std::size_t again = lost;
+  while (again < seen.size() && !(seen[again].x >= 1594 && seen[again].x <= 1596 && seen[again].y == 1538 &&
+                                   seen[again].lives == 6))
+    ++again;
+  ASSERT_LT(again, seen.size()) << "no new start at checkpoint 5's place";
+  EXPECT_EQ(seen[again].stage, 4);
+  std::size_t arrival = again;
+  while (arrival < seen.size() && !(seen[arrival].part == 2 && seen[arrival].x == 281 && seen[arrival].y == 242))
+    ++arrival;
+  ASSERT_LT(arrival, seen.size()) << "the second part was never reached";
+  for (std::size_t i = again; i < seen.size(); ++i) ASSERT_EQ(seen[i].lives, 6) << i;
+  EXPECT_EQ(seen[arrival].map_width, 410);
+  // The fight, the way down, checkpoint 5 and the second part look the same
+  // on every run.
   ASSERT_GT(18400u, hold);
   ASSERT_LT(18400u, beaten);
-  Play(0, "upper_start.txt route_start.txt", 22800, -1, shots, "b");
-  rulestest::ExpectSamePictures(dir_ / "a", dir_ / "b", {"monster.png", "down.png", "checkpoint5.png"});
+  ASSERT_LT(arrival, 26450u);
+  Play(0, scripts, 26500, -1, shots, "b");
+  rulestest::ExpectSamePictures(dir_ / "a", dir_ / "b", {"monster.png", "down.png", "checkpoint5.png", "part2.png"});
 }
 
 // The second part from its start, in the helicopters' path formation: the hero flies
