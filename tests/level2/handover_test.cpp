@@ -21,13 +21,14 @@ namespace fs = std::filesystem;
 
 struct Seen {
   int level, part, bonus, counter, map_width, camera_mode, x, y, add_x, add_y, start_position;
+  int fill, common_fill;  // MegaFill, CommonDataFill
   bool sheets[6];
   bool heap_sheets[6];
 };
 
 Seen Look() {
   Seen s{LevelNumber, LEVELPART, BonusCountState, ScriptSlots[517], BlockMap.width, CameraMode, EdgeXAbsPos,
-         EdgeYAbsPos, AddVehX, AddVehY, StartPosition, {}, {}};
+         EdgeYAbsPos, AddVehX, AddVehY, StartPosition, MegaFill, CommonDataFill, {}, {}};
   for (int i = 0; i < 6; ++i) {
     s.sheets[i] = TileSheets[i] != nullptr;
     s.heap_sheets[i] = IsHeapBlock(TileSheets[i]);
@@ -85,6 +86,18 @@ TEST(Level2HandOver, AfterTheBonusCountLevel3StartsInItsFirstPart) {
     ASSERT_EQ(seen[i].level, 3) << i;
     ASSERT_EQ(seen[i].part, 1) << i;
   }
+  // The arena holds the common data and level 3's own loads: level 2's
+  // planes went back. Level 3 started by itself holds the same and its four
+  // sheets, which it reads into the arena.
+  ASSERT_GT(before.common_fill, 0);
+  EXPECT_GT(before.fill, before.common_fill);
+  EXPECT_EQ(after.common_fill, before.common_fill);
+  std::vector<Seen> alone;
+  rulestest::PlayScript(3, 0, -1, {}, 200, dir.path(), [&alone](std::uint64_t) { alone.push_back(Look()); });
+  ASSERT_EQ(alone.back().level, 3);
+  EXPECT_EQ(alone.back().common_fill, before.common_fill);
+  constexpr int kSheetBytes = 64000;  // a sheet read from the archive
+  EXPECT_EQ(after.fill - after.common_fill, alone.back().fill - alone.back().common_fill - 4 * kSheetBytes);
 }
 
 }  // namespace
