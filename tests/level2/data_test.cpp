@@ -2,7 +2,10 @@
 // and extra of the load hook and the maps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <span>
+#include <utility>
 
 #include "engine/game_state.h"
 #include "engine/world_builder.h"
@@ -88,6 +91,20 @@ TEST_F(Level2Data, TheEndMonstersImagesReplaceTheLevelsMiddleSlots) {
   }
   for (int slot : {73, 81, 105, 109, 150, 199}) EXPECT_EQ(ImageSlots[slot], nullptr) << slot;
   EXPECT_EQ(ImageSlots[201], path) << "the path and the tables above 199 stay";
+}
+
+// The second part's hoppers are drawn from slot 163 and its second image 163 + 350:
+// the first of the KLL- pairs and its .dt2.
+TEST_F(Level2Data, TheHoppersSlotHoldsTheFirstKllPair) {
+  LoadLevel2();
+  const fs::path folder = fs::path(VELDO_TEST_DATA) / "l2_dta";
+  for (const auto& [slot, file] : {std::pair{163, "KLL-1.dta"}, std::pair{163 + 350, "KLL-1.dt2"}}) {
+    const formats::Bytes bytes = formats::ReadBinaryFile(folder / file);
+    ASSERT_NE(ImageSlots[slot], nullptr) << slot;
+    const std::span<std::uint8_t> block = BlockSpan(ImageSlots[slot]);
+    ASSERT_GE(block.size(), bytes.size()) << file;
+    EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), block.begin())) << file;
+  }
 }
 
 TEST_F(Level2Data, TablesReadAsSignedBytesAndZeroPastTheirBlock) {

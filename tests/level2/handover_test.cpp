@@ -7,15 +7,11 @@
 #include <vector>
 
 #include "engine/game_state.h"
-#include "engine/run_game.h"
-#include "engine/rules_fixture.h"
-#include "host/script.h"
+#include "engine/scripted_run.h"
 #include "levels/level2/level2_private.h"
-#include "machine/machine.h"
 #include "platform/arena.h"
 #include "platform/block_map.h"
 #include "platform/common_data.h"
-#include "platform/fatal.h"
 #include "test_util.h"
 
 namespace level2test {
@@ -25,53 +21,34 @@ namespace fs = std::filesystem;
 
 struct Seen {
   int level, part, bonus, counter, map_width, camera_mode, x, y, add_x, add_y, start_position;
+  int fill, common_fill;  // MegaFill, CommonDataFill
   bool sheets[6];
   bool heap_sheets[6];
 };
 
-// Marks the monster dead at one retrace (the only state the test writes: the
-// fight itself is played elsewhere) and notes the game after every retrace.
-struct Watcher : vpc::HostSink {
-  std::size_t retraces;
-  std::size_t dead_at;
-  std::vector<Seen> seen;
-  Watcher(std::size_t retraces, std::size_t dead_at) : retraces(retraces), dead_at(dead_at) {}
-  void OnRetrace(std::uint64_t) override {
-    if (seen.size() == dead_at) ScriptSlots[517] = 1;
-    Seen s{LevelNumber, LEVELPART, BonusCountState, ScriptSlots[517], BlockMap.width, CameraMode, EdgeXAbsPos,
-           EdgeYAbsPos, AddVehX, AddVehY, StartPosition, {}, {}};
-    for (int i = 0; i < 6; ++i) {
-      s.sheets[i] = TileSheets[i] != nullptr;
-      s.heap_sheets[i] = IsHeapBlock(TileSheets[i]);
-    }
-    seen.push_back(s);
-    if (seen.size() >= retraces) throw vpc::HostStop{};
+Seen Look() {
+  Seen s{LevelNumber, LEVELPART, BonusCountState, ScriptSlots[517], BlockMap.width, CameraMode, EdgeXAbsPos,
+         EdgeYAbsPos, AddVehX, AddVehY, StartPosition, MegaFill, CommonDataFill, {}, {}};
+  for (int i = 0; i < 6; ++i) {
+    s.sheets[i] = TileSheets[i] != nullptr;
+    s.heap_sheets[i] = IsHeapBlock(TileSheets[i]);
   }
-};
+  return s;
+}
 
 TEST(Level2HandOver, AfterTheBonusCountLevel3StartsInItsFirstPart) {
   if (!fs::exists(fs::path(VELDO_TEST_DATA) / "l3_dta" / "lev4.pcx")) GTEST_SKIP() << "no level 3 sheets";
-  vpc::MachineConfig config;
-  config.data_root = VELDO_TEST_DATA;
-  config.sound = vpc::SoundCardType::kNone;
-  testutil::MachineFixture fx{config};
-  rulestest::ResetGame();
-  Watcher watcher(1400, 100);
-  vpc::SetHostSink(&watcher);
-  SetDeveloperStart(2, 2);
-  try {
-    RunGame();
-  } catch (const vpc::HostStop&) {
-  }
-  vpc::SetHostSink(nullptr);
-  RestoreKeyboardVector();
-  SetDeveloperStart(-1, -1);
-  rulestest::ResetGame();
-  FreeArenas();
+  testutil::TempDir dir;
+  std::vector<Seen> seen;
+  // The monster is marked dead at retrace 100 (the only state the test
+  // writes: the fight itself is played elsewhere).
+  rulestest::PlayScript(2, 2, -1, {}, 1400, dir.path(), [&seen](std::uint64_t) {
+    if (seen.size() == 100) ScriptSlots[517] = 1;
+    seen.push_back(Look());
+  });
 
-  const std::vector<Seen>& seen = watcher.seen;
   ASSERT_EQ(seen.size(), 1400u);
-  // Level 2's part 2 with its six heap sheets up to the monster's death.
+  // Level 2's second part with its six heap sheets up to the monster's death.
   const Seen& before = seen[99];
   ASSERT_EQ(before.level, 2);
   ASSERT_EQ(before.part, 2);
@@ -109,6 +86,18 @@ TEST(Level2HandOver, AfterTheBonusCountLevel3StartsInItsFirstPart) {
     ASSERT_EQ(seen[i].level, 3) << i;
     ASSERT_EQ(seen[i].part, 1) << i;
   }
+  // The arena holds the common data and level 3's own loads: level 2's
+  // planes went back. Level 3 started by itself holds the same and its four
+  // sheets, which it reads into the arena.
+  ASSERT_GT(before.common_fill, 0);
+  EXPECT_GT(before.fill, before.common_fill);
+  EXPECT_EQ(after.common_fill, before.common_fill);
+  std::vector<Seen> alone;
+  rulestest::PlayScript(3, 0, -1, {}, 200, dir.path(), [&alone](std::uint64_t) { alone.push_back(Look()); });
+  ASSERT_EQ(alone.back().level, 3);
+  EXPECT_EQ(alone.back().common_fill, before.common_fill);
+  constexpr int kSheetBytes = 64000;  // a sheet read from the archive
+  EXPECT_EQ(after.fill - after.common_fill, alone.back().fill - alone.back().common_fill - 4 * kSheetBytes);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // Level 2 part 2's frame in the level fixture: the route's turns and half
 // speed, the hold for the first helicopter pair, one wall target a frame and
 // the end counter that starts the bonus count.
+#include <algorithm>
+#include <vector>
+
 #include "engine/camera.h"
 #include "level2_fixture.h"
 
@@ -84,6 +87,110 @@ TEST_F(Level2Part2Frame, TheEndCounterRunsTo51ThenTheBonusCountStarts) {
   EXPECT_EQ(BonusCountState, 1);
   Level2Part2();
   EXPECT_EQ(BonusCountState, 0);
+}
+
+// An extra pops out of a helicopter while its hits are above the count and
+// its slot is not finished, or once it has started.
+TEST_F(Level2Part2Frame, AnExtraPopsOutPastItsCountOrOnceStarted) {
+  struct Case {
+    int hits, slot, want_slot;
+  };
+  const Case cases[] = {
+      {3, 0, 0},    // the count not passed
+      {4, 0, 1},    // passed: the extra is placed
+      {4, -1, -1},  // finished
+      {0, 5, 6},    // started: it goes on whatever the hits
+  };
+  for (const Case& c : cases) {
+    SpriteCount = 0;
+    PlacedExtraCount = 0;
+    Sprite(5511, 1000, 300, 32, 32);
+    EdgeXAbsPos = 900;
+    EdgeYAbsPos = 242;
+    Level2RouteStage = 4;
+    ScriptSlots[215] = c.hits;
+    ScriptSlots[537] = c.slot;
+    if (c.slot > 0) PlaceExtra(ExtraImages[4], 4, 1006, 303);
+    Level2Part2();
+    EXPECT_EQ(ScriptSlots[537], c.want_slot) << c.hits << "," << c.slot;
+    EXPECT_EQ(FindPlacedExtra(4) >= 0, c.want_slot > 0) << c.hits << "," << c.slot;
+  }
+}
+
+// A hopper pair's mover (which draws the second hopper's start the first
+// time it runs) waits in the frame in which the second sprite is created.
+TEST_F(Level2Part2Frame, TheHopperMoverWaitsWhileTheSecondHopperIsCreated) {
+  struct Case {
+    bool a_there, b_there, mover_runs;
+  };
+  const Case cases[] = {{false, false, false}, {true, false, false}, {false, true, true}, {true, true, true}};
+  for (const Case& c : cases) {
+    SpriteCount = 0;
+    ScriptSlots[554] = 0;
+    if (c.a_there) Sprite(5060, 1880, 310, 32, 32);
+    if (c.b_there) Sprite(5061, 1860, 290, 32, 32);
+    EdgeXAbsPos = 1660;
+    EdgeYAbsPos = 242;
+    Level2RouteStage = 4;
+    Level2Part2();
+    ASSERT_GE(FindSprite(5060), 0);
+    ASSERT_GE(FindSprite(5061), 0);
+    EXPECT_EQ(ScriptSlots[554], c.mover_runs ? 1 : 0) << c.a_there << c.b_there;
+    if (!c.mover_runs) {
+      EXPECT_EQ(SpriteY[FindSprite(5061)], 290);
+      EXPECT_EQ(SpriteX[FindSprite(5061)], 1860);
+    }
+  }
+}
+
+// The floor's walkers join one every 100 frames of their timer, which runs
+// only beyond X 2287 and starts after a pause; a walker shot three times
+// drops its extra, which goes on falling wherever the view is.
+TEST_F(Level2Part2Frame, TheWalkersJoinByTheirTimer) {
+  struct Case {
+    int x, timer, want_timer;
+    std::vector<int> walkers;
+  };
+  const Case cases[] = {
+      {2300, -3, -2, {}},
+      {2287, 0, 0, {}},
+      {2300, 0, 1, {5281}},
+      {2300, 100, 101, {5281, 5284}},
+      {2300, 300, 301, {5281, 5284, 5287, 5290}},
+  };
+  LevelVars[14] = 1;
+  for (const Case& c : cases) {
+    SpriteCount = 0;
+    EdgeXAbsPos = c.x;
+    EdgeYAbsPos = 700;
+    Level2RouteStage = 6;
+    ScriptSlots[749] = c.timer;
+    Level2Part2();
+    EXPECT_EQ(ScriptSlots[749], c.want_timer) << c.x << "," << c.timer;
+    for (int key : {5281, 5284, 5287, 5290, 5293}) {
+      const bool want = std::find(c.walkers.begin(), c.walkers.end(), key) != c.walkers.end();
+      EXPECT_EQ(FindSprite(key) >= 0, want) << key << " at " << c.x << "," << c.timer;
+    }
+  }
+  // The last walker, shot three times once the four others are gone.
+  SpriteCount = 0;
+  PlacedExtraCount = 0;
+  for (int slot : {751, 753, 755, 757}) ScriptSlots[slot] = -2;
+  ScriptSlots[758] = 3;
+  ScriptSlots[760] = 0;
+  Sprite(5293, 2500, 828, 32, 32);
+  EdgeXAbsPos = 2300;
+  ScriptSlots[749] = 401;
+  Level2Part2();
+  ASSERT_GE(FindPlacedExtra(4), 0);
+  EXPECT_EQ(ScriptSlots[760], 0);
+  // The frame its drop starts runs it twice: once for the walkers, once
+  // for a drop under way.
+  Level2Part2();
+  EXPECT_EQ(ScriptSlots[760], 2);
+  EdgeXAbsPos = 2200;
+  Level2Part2();
+  EXPECT_GT(ScriptSlots[760], 2);
 }
 
 }  // namespace

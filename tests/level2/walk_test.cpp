@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,12 +16,15 @@
 #include "engine/game_state.h"
 #include "engine/run_game.h"
 #include "engine/rules_fixture.h"
+#include "engine/scripted_run.h"
 #include "engine/sprites.h"
 #include "host/script.h"
+#include "host/snapshot.h"
 #include "levels/level2/level2_private.h"
 #include "machine/machine.h"
 #include "platform/block_map.h"
 #include "platform/fatal.h"
+#include "platform/palette.h"
 #include "platform/sprite_draw.h"
 #include "test_util.h"
 
@@ -38,7 +44,22 @@ struct Seen {
   int checkpoint;
   int forced_walk, ledge_gunner, route_started, camera_mode;  // NoForcedWalk, [130], [81]
   int hazards;  // RouteHazards()
+  // The second part and the hand-over.
+  int level, locked, direction, half_speed, add_x, add_y, left_limit, right_limit;
+  int heli_a, heli_b, heli_c, heli_d;  // states: 0 flying, -1 falling, 1 gone
+  int set_up, walked_in, hits, timeline, end_counter, bonus, score;
+  bool alt_palette;
+  // The first part's route from its start.
+  int monster_hits;    // [150]
+  bool monster;        // sprite 5089 there
+  bool first_spikes;   // any of the spikes at 548..692 there
 };
+
+bool AnyOf(int first, int last) {
+  for (int key = first; key <= last; ++key)
+    if (FindSprite(key) >= 0) return true;
+  return false;
+}
 
 // Crawlers (hit slots 645..654, 3 apart) and splinters (657..678) of the big
 // walker that are still in play: their slots are -1 once shot down.
@@ -61,46 +82,37 @@ int RouteHazards() {
   return bits;
 }
 
-// Replays the script into the machine and notes the game after every retrace.
-struct Player : vpc::HostSink {
-  Player(const std::string& script, std::size_t retraces) : script(script), retraces(retraces) {}
-  host::ScriptPlayer script;
-  std::size_t retraces;
-  std::vector<Seen> seen;
-  void OnRetrace(std::uint64_t n) override {
-    script.OnRetrace(n);
-    seen.push_back({EdgeXAbsPos, EdgeYAbsPos, LEVELPART, Level2RouteStage, StartDelay, FrameCounter, Energy, Lives,
-                    HeroOnGround, BlockMap.width, HeroOnLift,
-                    {ScriptSlots[34], ScriptSlots[35], ScriptSlots[36], ScriptSlots[37], ScriptSlots[38],
-                     ScriptSlots[39]},
-                    ScriptSlots[45], ScriptSlots[46], InventoryCount, ScriptSlots[57], ScriptSlots[59],
-                    ScriptSlots[65], ScriptSlots[642], CrawlersAlive(), Level2Checkpoint(), NoForcedWalk,
-                    ScriptSlots[130], ScriptSlots[81], CameraMode, RouteHazards()});
-    if (seen.size() >= retraces) throw vpc::HostStop{};
-  }
-};
+// What a retrace shows.
+Seen Look() {
+  return {EdgeXAbsPos, EdgeYAbsPos, LEVELPART, Level2RouteStage, StartDelay, FrameCounter, Energy, Lives,
+          HeroOnGround, BlockMap.width, HeroOnLift,
+          {ScriptSlots[34], ScriptSlots[35], ScriptSlots[36], ScriptSlots[37], ScriptSlots[38], ScriptSlots[39]},
+          ScriptSlots[45], ScriptSlots[46], InventoryCount, ScriptSlots[57], ScriptSlots[59], ScriptSlots[65],
+          ScriptSlots[642], CrawlersAlive(), Level2Checkpoint(), NoForcedWalk, ScriptSlots[130], ScriptSlots[81],
+          CameraMode, RouteHazards(), LevelNumber, ViewLocked, AutoScrollDirection, AutoScrollHalfSpeed, AddVehX,
+          AddVehY, CameraLeftLimit, CameraRightLimit, ScriptSlots[217], ScriptSlots[218], ScriptSlots[293],
+          ScriptSlots[294], ScriptSlots[296], ScriptSlots[483], ScriptSlots[477], ScriptSlots[478],
+          ScriptSlots[517], BonusCountState, Score, std::memcmp(MasterPalette, AltPalette, kPaletteBytes) == 0,
+          ScriptSlots[150], FindSprite(5089) >= 0, AnyOf(5363, 5370)};
+}
 
-fs::path Script(const std::string& name) { return fs::path(VELDO_SOURCE_DIR) / "tests/level2/scripts" / name; }
-
-std::vector<Seen> Play(int position, const std::string& script, std::size_t retraces) {
-  vpc::MachineConfig config;
-  config.data_root = VELDO_TEST_DATA;
-  config.sound = vpc::SoundCardType::kNone;
-  testutil::MachineFixture fx{config};
-  rulestest::ResetGame();
-  Player player(Script(script).string(), retraces);
-  vpc::SetHostSink(&player);
-  SetDeveloperStart(2, position);
-  try {
-    RunGame();
-  } catch (const vpc::HostStop&) {
+// A recorded key script of tests/level2/scripts: its events (retrace, text),
+// comment lines left out.
+// Several names: their events one after the other.
+rulestest::ScriptEvents LoadScript(const std::string& names) {
+  rulestest::ScriptEvents events;
+  std::stringstream list(names);
+  std::string name;
+  while (list >> name) {
+    std::ifstream in(fs::path(VELDO_SOURCE_DIR) / "tests/level2/scripts" / name);
+    std::string line;
+    while (std::getline(in, line)) {
+      if (line.empty() || line[0] == '#') continue;
+      const std::size_t space = line.find(' ');
+      events.push_back({std::stoi(line.substr(0, space)), line.substr(space + 1)});
+    }
   }
-  vpc::SetHostSink(nullptr);
-  RestoreKeyboardVector();
-  SetDeveloperStart(-1, -1);
-  rulestest::ResetGame();
-  FreeArenas();
-  return std::move(player.seen);
+  return events;
 }
 
 class Level2Walk : public ::testing::Test {
@@ -108,6 +120,23 @@ class Level2Walk : public ::testing::Test {
   void SetUp() override {
     if (!fs::exists(fs::path(VELDO_TEST_DATA) / "l2_dta" / "level3.inc")) GTEST_SKIP() << "no level 2 data";
   }
+
+  // Plays the script from the start place (with the formation; -1 drawn as
+  // the game draws it) and notes the game after every retrace; `snapshots`
+  // (retrace, name) are written into `out`.
+  std::vector<Seen> Play(int position, const std::string& script, std::size_t retraces, int formation = -1,
+                         const rulestest::ScriptEvents& snapshots = {}, const std::string& out = "run") {
+    rulestest::ScriptEvents events = LoadScript(script);
+    for (const auto& [at, name] : snapshots) events.push_back({at, "snapshot " + name});
+    std::stable_sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    fs::create_directories(dir_ / out);
+    std::vector<Seen> seen;
+    rulestest::PlayScript(2, position, formation, events, retraces, dir_ / out,
+                          [&seen](std::uint64_t) { seen.push_back(Look()); });
+    return seen;
+  }
+
+  testutil::TempDir dir_;
 };
 
 // From the later start place the view scrolls right on its own along the
@@ -170,6 +199,220 @@ TEST_F(Level2Walk, TheRouteEndsInTheTeleporterAfterItsHold) {
   EXPECT_EQ(seen[arrival].map_width, 410);
   EXPECT_EQ(seen.back().part, 2);
   EXPECT_GT(seen.back().x, 281);  // and flies on
+}
+
+// The route from its start, played on from the run through the upper level
+// and the shaft: the hero flies over the first spikes, under the breakable
+// wall, and shoots the end monster while the route holds for it; the route
+// then turns down, right, up and right again, where the hero shoots the sine
+// flyers and reaches checkpoint 5, without a life lost. Beyond it the low
+// flyers take his life; he starts again at checkpoint 5's place and flies on
+// into the teleporter and the second part.
+TEST_F(Level2Walk, TheRouteFromItsStartPastTheEndMonsterIntoTheSecondPart) {
+  const rulestest::ScriptEvents shots = {
+      {18400, "monster.png"}, {19600, "down.png"}, {22790, "checkpoint5.png"}, {26450, "part2.png"}};
+  const char* scripts = "upper_start.txt route_start.txt route_end.txt";
+  const std::vector<Seen> seen = Play(0, scripts, 26500, -1, shots, "a");
+  ASSERT_EQ(seen.size(), 26500u);
+  std::size_t flying = 0;
+  while (flying < seen.size() && !(seen[flying].route_started != 0 && seen[flying].camera_mode == 0)) ++flying;
+  ASSERT_LT(flying, seen.size()) << "the route never started";
+  std::size_t spikes = 0, hold = 0, beaten = 0, checkpoint5 = 0;
+  std::size_t stage_at[5] = {flying, 0, 0, 0, 0};
+  int stage = 0;
+  std::size_t lost = 0;
+  while (lost < seen.size() && seen[lost].lives == 7) ++lost;
+  ASSERT_LT(lost, seen.size()) << "no life was lost";
+  for (std::size_t i = flying; i < lost; ++i) {
+    const Seen& s = seen[i];
+    ASSERT_EQ(s.part, 1) << i;
+    if (!checkpoint5) {
+      ASSERT_GT(s.energy, 0) << i;
+    }
+    // The stages only go on, one at a time.
+    ASSERT_GE(s.stage, stage) << i;
+    ASSERT_LE(s.stage, stage + 1) << i;
+    if (s.stage != stage) stage_at[stage = s.stage] = i;
+    if (!spikes && s.first_spikes && s.x + s.add_x > 480) spikes = i;
+    if (!hold && s.direction == -99) hold = i;
+    if (hold && !beaten && s.direction == 1) beaten = i;
+    if (!checkpoint5 && s.checkpoint == 5) checkpoint5 = i;
+  }
+  // The spikes, then the hold from X 860 while the monster fights (its hits
+  // 0..30), the view standing still, until it is beaten.
+  ASSERT_GT(spikes, flying);
+  ASSERT_GT(hold, spikes);
+  ASSERT_GT(beaten, hold);
+  EXPECT_EQ(seen[hold].stage, 0);
+  EXPECT_GE(seen[hold].x, 860);
+  // (A retrace may fall between a frame's hit and its route step.)
+  for (std::size_t i = hold + 2; i + 2 < beaten; ++i) {
+    ASSERT_EQ(seen[i].x, seen[hold].x) << i;
+    ASSERT_TRUE(seen[i].monster) << i;
+    ASSERT_LE(seen[i].monster_hits, 30) << i;
+  }
+  EXPECT_TRUE(seen[beaten].monster_hits > 30 || !seen[beaten].monster);
+  // Down at X 947, right at Y 1735, up at X 1150, right at Y 1533.
+  for (int k = 1; k <= 4; ++k) ASSERT_GT(stage_at[k], stage_at[k - 1]) << "stage " << k;
+  EXPECT_GT(stage_at[1], beaten);
+  EXPECT_GE(seen[stage_at[1]].x, 947);
+  EXPECT_GE(seen[stage_at[2]].y, 1735);
+  EXPECT_GE(seen[stage_at[3]].x, 1150);
+  EXPECT_LE(seen[stage_at[4]].y, 1533);
+  for (std::size_t i = stage_at[1]; i < stage_at[2]; ++i) ASSERT_EQ(seen[i].x, seen[stage_at[1]].x) << i;
+  for (std::size_t i = stage_at[3]; i < stage_at[4]; ++i) ASSERT_EQ(seen[i].x, seen[stage_at[3]].x) << i;
+  // Checkpoint 5 where the later start place lies.
+  ASSERT_GT(checkpoint5, stage_at[4]);
+  EXPECT_GT(seen[checkpoint5].x + seen[checkpoint5].add_x, 1581);
+  EXPECT_LT(seen[checkpoint5].x + seen[checkpoint5].add_x, 1612);
+  // Past checkpoint 5 the life is lost; the next start is checkpoint 5's
+  // place on the last stage, and from there the teleporter leads into the
+  // second part with the one life less.
+  ASSERT_GT(lost, checkpoint5);
+  std::size_t again = lost;
+  while (again < seen.size() && !(seen[again].x >= 1594 && seen[again].x <= 1596 && seen[again].y == 1538 &&
+                                   seen[again].lives == 6))
+    ++again;
+  ASSERT_LT(again, seen.size()) << "no new start at checkpoint 5's place";
+  EXPECT_EQ(seen[again].stage, 4);
+  std::size_t arrival = again;
+  while (arrival < seen.size() && !(seen[arrival].part == 2 && seen[arrival].x == 281 && seen[arrival].y == 242))
+    ++arrival;
+  ASSERT_LT(arrival, seen.size()) << "the second part was never reached";
+  for (std::size_t i = again; i < seen.size(); ++i) ASSERT_EQ(seen[i].lives, 6) << i;
+  EXPECT_EQ(seen[arrival].map_width, 410);
+  // The fight, the way down, checkpoint 5 and the second part look the same
+  // on every run.
+  ASSERT_GT(18400u, hold);
+  ASSERT_LT(18400u, beaten);
+  ASSERT_LT(arrival, 26450u);
+  Play(0, scripts, 26500, -1, shots, "b");
+  rulestest::ExpectSamePictures(dir_ / "a", dir_ / "b", {"monster.png", "down.png", "checkpoint5.png", "part2.png"});
+}
+
+// The second part from its start, in the helicopters' path formation: the hero flies
+// along the route, shoots the first pair down while the route holds, climbs
+// over the fire bursts, the wall targets and the hoppers, is carried down at
+// X 2259 and right again at Y 755, shoots the second pair down while the
+// route holds again, and is walked into the arena, where he shoots the end
+// monster. After its death the end counter, the bonus count and the
+// hand-over to level 3, all without a life lost.
+TEST_F(Level2Walk, Part2FromItsStartToLevel3) {
+  // Pictures of the fight, the monster's bursts and level 3's first frames.
+  const rulestest::ScriptEvents shots = {{16600, "fight.png"}, {18000, "bursts.png"}, {18900, "level3.png"}};
+  const std::vector<Seen> seen = Play(2, "part2.txt", 19100, 1, shots, "a");
+  ASSERT_EQ(seen.size(), 19100u);
+  std::size_t start = 0;
+  while (start < seen.size() && !(seen[start].x == 281 && seen[start].y == 242 && seen[start].part == 2)) ++start;
+  ASSERT_LT(start, 100u) << "the second part's start place was never shown";
+  std::size_t hold1 = 0, go1 = 0, checkpoint7 = 0, down = 0, right = 0, hold2 = 0, go2 = 0, arena = 0;
+  std::size_t set_up = 0, walked_in = 0, dying = 0, dead = 0, counted = 0, counting = 0, finished = 0, level3 = 0;
+  int stage = 4;
+  for (std::size_t i = start; i < seen.size(); ++i) {
+    const Seen& s = seen[i];
+    if (s.level == 3) {
+      level3 = i;
+      break;
+    }
+    ASSERT_EQ(s.part, 2) << i;
+    ASSERT_EQ(s.lives, 7) << i;
+    ASSERT_GT(s.energy, 0) << i;
+    // The stages only go on, each turn where the route turns.
+    ASSERT_GE(s.stage, stage) << i;
+    if (s.stage != stage) {
+      stage = s.stage;
+      if (stage == 5) down = i;
+      if (stage == 6) right = i;
+    }
+    // Half speed from X 1168 on (the retrace may fall before the frame's
+    // script has seen the new X).
+    if (s.x < 1168) {
+      ASSERT_EQ(s.half_speed, 0) << i;
+    } else if (s.x > 1168) {
+      ASSERT_EQ(s.half_speed, 1) << i;
+    }
+    if (!hold1 && s.x == 1060 && s.direction == -99) hold1 = i;
+    if (hold1 && !go1 && s.x > 1060) go1 = i;
+    if (!checkpoint7 && s.checkpoint == 7) checkpoint7 = i;
+    if (!hold2 && s.x > 3170 && s.direction == -99) hold2 = i;
+    if (hold2 && !go2 && s.direction == 1) go2 = i;
+    if (!arena && s.locked == 1) arena = i;
+    if (!set_up && s.set_up == 1) set_up = i;
+    if (!walked_in && s.walked_in == 1) walked_in = i;
+    if (!dying && s.timeline == -1) dying = i;
+    if (!dead && s.timeline == -2) dead = i;
+    if (!counted && s.end_counter == 51) counted = i;
+    if (!counting && s.bonus == 0) counting = i;
+    if (counting && !finished && s.bonus == -1) finished = i;
+  }
+  // The first pair holds the route at X 1060 until both are gone.
+  ASSERT_GT(hold1, start) << "the route never held for the first pair";
+  ASSERT_GT(go1, hold1);
+  for (std::size_t i = hold1; i < go1; ++i) ASSERT_EQ(seen[i].x, 1060) << i;
+  EXPECT_EQ(seen[go1].heli_a, 1);
+  EXPECT_EQ(seen[go1].heli_b, 1);
+  ASSERT_GT(checkpoint7, go1);
+  // Down at X 2259, right again at Y 755.
+  ASSERT_GT(down, checkpoint7);
+  EXPECT_GE(seen[down].x, 2259);
+  EXPECT_LE(seen[down].x, 2260);
+  ASSERT_GT(right, down);
+  EXPECT_GE(seen[right].y, 755);
+  for (std::size_t i = down; i < right; ++i) ASSERT_EQ(seen[i].x, seen[down].x) << i;
+  // The second pair holds it between 3170 and 3180 until both are gone.
+  ASSERT_GT(hold2, right);
+  ASSERT_GT(go2, hold2);
+  EXPECT_GT(seen[hold2].x, 3170);
+  EXPECT_LT(seen[hold2].x, 3180);
+  EXPECT_EQ(seen[go2].heli_c, 1);
+  EXPECT_EQ(seen[go2].heli_d, 1);
+  // The arena: the view fixed from X 3191 with its limits; the fight set up,
+  // the hero walked left to 30 units left of his place, then the checkpoint
+  // and the arena's palette.
+  ASSERT_GT(arena, go2);
+  EXPECT_GE(seen[arena].x, 3191);
+  EXPECT_EQ(seen[arena].left_limit, 3141);
+  EXPECT_EQ(seen[arena].right_limit, 4000);
+  ASSERT_GT(set_up, arena);
+  ASSERT_GT(walked_in, set_up);
+  EXPECT_GT(seen[set_up].add_x, -30);
+  EXPECT_LE(seen[walked_in].add_x, -30);
+  for (std::size_t i = set_up + 1; i < walked_in; ++i) ASSERT_LE(seen[i].add_x, seen[i - 1].add_x) << i;
+  EXPECT_EQ(seen[walked_in].checkpoint, 100);
+  EXPECT_FALSE(seen[walked_in - 1].alt_palette);
+  EXPECT_TRUE(seen[walked_in + 2].alt_palette);
+  for (std::size_t i = arena; i < level3; ++i) ASSERT_EQ(seen[i].x, seen[arena].x) << i;
+  // 15 hits; 66 frames of bursts (two retraces a frame); the end counter
+  // to 51; the bonus count; the hand-over right after it (its fade-out
+  // takes a few retraces).
+  ASSERT_GT(dying, walked_in);
+  EXPECT_EQ(seen[dying].hits, 15);
+  ASSERT_GT(dead, dying);
+  EXPECT_NEAR(double(dead - dying), 2.0 * 66, 2.0);
+  ASSERT_GT(counted, dead);
+  ASSERT_GT(counting, counted);
+  ASSERT_GT(finished, counting);
+  EXPECT_GE(seen[finished].score - seen[counting - 1].score, 8000);
+  ASSERT_GT(level3, finished) << "level 3 never started";
+  EXPECT_LE(level3 - finished, 40u);
+  // Level 3 from its start, in its first part, from here to the end.
+  for (std::size_t i = level3; i < seen.size(); ++i) {
+    ASSERT_EQ(seen[i].level, 3) << i;
+    ASSERT_EQ(seen[i].part, 1) << i;
+    ASSERT_EQ(seen[i].lives, 7) << i;
+  }
+  EXPECT_EQ(seen[level3].map_width, 520);
+  EXPECT_EQ(seen[level3].camera_mode, 1);
+  ASSERT_LT(level3, 18900u);
+  // The same keys give the same pictures; level 3's is its own.
+  Play(2, "part2.txt", 19100, 1, shots, "b");
+  rulestest::ExpectSamePictures(dir_ / "a", dir_ / "b", {"fight.png", "bursts.png", "level3.png"});
+  host::Picture fight, level3_picture;
+  ASSERT_TRUE(host::ReadPng((dir_ / "a" / "fight.png").string(), &fight));
+  ASSERT_TRUE(host::ReadPng((dir_ / "a" / "level3.png").string(), &level3_picture));
+  EXPECT_NE(fight.rgb, level3_picture.rgb);
+  EXPECT_TRUE(std::any_of(level3_picture.rgb.begin(), level3_picture.rgb.end(), [](auto p) { return p != 0; }))
+      << "level 3's first frames are black";
 }
 
 // From the normal start along the upper floor: the first trio's shot passes

@@ -267,8 +267,9 @@ void TableB() {
 
 
 // After the bonus count: level 3 starts in its first part. The six tile
-// sheets are heap blocks and go back; the map planes lie in the asset arena
-// and are only let go of.
+// sheets are heap blocks and go back; the map planes, the level's only
+// blocks in the asset arena, are let go of and the arena is given back down
+// to the fill after the common data. The level's images (heap blocks) stay.
 void HandOverToLevel3() {
   BonusCountState = 1;
   DriverStop80();
@@ -279,6 +280,7 @@ void HandOverToLevel3() {
   }
   BlockMap.sheet_plane = nullptr;
   BlockMap.tile_plane = nullptr;
+  MegaReleaseTo(CommonDataFill);
   DetachHeroOverlay();
   vpc::DosChDir("..");
   vpc::DosChDir("l3_dta");

@@ -175,6 +175,12 @@ formats::BlockMap BuildLevel2Map() {
   // The floor of the lower level, on which the route starts, up to where the
   // route turns down.
   m.FloorRow(3, ColumnOfUnits(947) - 2, 103);
+  // The breakable wall hangs from the corridor's ceiling down to row 98; the
+  // way on lies under it until its five lowest rows are shot away.
+  for (int r = 89; r <= 98; ++r) {
+    m.Wall(85, r);
+    m.Wall(86, r);
+  }
   // The teleporter stands on a floor.
   m.FloorRow(ColumnOfUnits(2370) - 2, ColumnOfUnits(2370) + 6, RowOfLine(1632) + 1);
   return m.Done();
@@ -183,21 +189,25 @@ formats::BlockMap BuildLevel2Map() {
 formats::BlockMap BuildLevel2bMap() {
   MapBuilder m(kLevel2bMapWidth, kLevel2bMapHeight);
   // The upper route, flown right from the arrival (view Y 242) to X 2259:
-  // open from row 6, floor row 25 (line 380, where the extras that pop out of
-  // the first helicopter pair come to lie).
+  // open from row 6 over floor row 25 (line 380, where the extras that pop
+  // out of the first helicopter pair come to lie). Along the wall targets
+  // the floor rises to row 23 (line 348): the walls stand on it and the
+  // hoppers between them hop on it.
   const int turn = ColumnOfUnits(2259);
   m.Room(3, turn + 26, 6, 24);
   m.FloorRow(3, turn + 26, 25);
+  m.FloorRow(198, turn - 13, 23);
+  for (int c = 198; c <= turn - 13; ++c) m.Wall(c, 24);
   // The way down at X 2259 to Y 755, past the sideways fire emitters
   // (columns 270 and 275, rows 28 to 44).
-  m.Room(turn - 12, turn + 26, 25, 54);
+  m.Room(turn - 12, turn + 26, 25, 56);
   // The lower route, flown right from X 2259 over the floor hazards, the
   // hoppers and walkers and checkpoint 8 into the arena from X 3191: open
-  // from row 36, floor row 55 (line 860, the end monster's base line).
-  m.Room(turn - 12, kLevel2bMapWidth - 2, 36, 54);
-  m.FloorRow(turn - 12, kLevel2bMapWidth - 2, 55);
-  // The seven wall targets stand across the upper route's middle rows; what
-  // a blow leaves of them and the blocks a fall lands are the script's.
+  // from row 36 over floor row 57 (line 892).
+  m.Room(turn - 12, kLevel2bMapWidth - 2, 36, 56);
+  m.FloorRow(turn - 12, kLevel2bMapWidth - 2, 57);
+  // The seven wall targets stand on the raised floor; what a blow leaves of
+  // them and the blocks a fall lands are the script's.
   for (int k = 0; k < 7; ++k)
     for (int r = 19; r <= 22; ++r) {
       m.Wall(202 + 10 * k, r);
