@@ -45,6 +45,8 @@ void Level4LoadMap(const char* name);
 void LoadLevel4Part1Images();
 void LoadLevel4Part2Images();
 void LoadLevel4Part3();
+// The rodent's arena set, into slots freed before.
+void LoadLevel4ArenaImages();
 // The extra images of the level, each distinct block once (the blocks of the
 // last call released first).
 void Level4LoadExtraImages();
