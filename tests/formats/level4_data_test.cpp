@@ -213,6 +213,7 @@ TEST(Level4Data, MapsHoldTheFrameFloorsAndMarkers) {
       {270, 25, true},  {291, 19, true},  {350, 99, false},                  // lower pit and its wall, lift pit
       {418, 99, false}, {427, 25, false}, {440, 28, true}, {431, 30, false},  // bridge holes, teleporter room
       {445, 49, true},  {430, 49, false}, {440, 55, true}, {460, 52, true},   // lava room ledge, floor, wall
+      {424, 50, true},  {423, 55, false},                                     // its west wall
       {457, 55, false}, {470, 55, true},  {467, 55, false}, {530, 17, true},  // pit, holes, east ledge
   };
   for (const Ground& g : ground) EXPECT_EQ(solid(one, g.c, g.r), g.solid) << g.c << "," << g.r;

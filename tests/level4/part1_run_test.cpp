@@ -340,13 +340,13 @@ TEST_F(Level4Run, FromCheckpointFourTheShaftTheLedgeAndTheLavaSwitch) {
 Events FromCheckpointFourOverTheBridgeToTeleporterEightySix() {
   Events e = FromCheckpointFourDownTheShaftToTheLavaSwitch();
   for (const auto& [from, to] :
-       {std::pair{2420, 3315}, {3831, 3969}, {4527, 4643}, {5125, 5185}, {5561, 5865}})
+       {std::pair{2420, 3119}, {3649, 3765}, {4291, 4429}, {4993, 5109}, {5575, 5635}, {6011, 6315}})
     Press(e, from, "right", to - from);
-  for (int at : {3100, 3199, 3831, 4527, 5125}) Press(e, at, "space", 6);
-  Press(e, 5185, "lctrl", 376);
-  e.push_back({3050, "snapshot bridge.png"});
-  e.push_back({5400, "snapshot runner.png"});
-  e.push_back({5990, "snapshot ledge.png"});
+  for (int at : {3020, 3649, 4291, 4993, 5575}) Press(e, at, "space", 6);
+  Press(e, 5635, "lctrl", 376);
+  e.push_back({2990, "snapshot bridge.png"});
+  e.push_back({5800, "snapshot runner.png"});
+  e.push_back({6440, "snapshot ledge.png"});
   Sorted(e);
   return e;
 }
@@ -358,14 +358,14 @@ TEST_F(Level4Run, FromCheckpointFourTheBridgeTheLavaHolesAndTeleporterEightySix)
     runs[run] = Folder("teleporter86", run);
     int lives = -1, lowest_energy = 1 << 30, bridge_y = 0, dip_y = 0, beyond_y = 0, runner_at = -1;
     int held_at = -1, teleported_at = -1, end_x = 0, end_y = 0;
-    constexpr int kEnd = 6000;
+    constexpr int kEnd = 6450;
     Play(4, 1, FromCheckpointFourOverTheBridgeToTeleporterEightySix(), kEnd, runs[run], [&](std::uint64_t n) {
       const int at = int(n);
       if (n == 30) lives = Lives;
       if (n > 30) lowest_energy = std::min(lowest_energy, Energy);
-      if (n == 3060) bridge_y = EdgeYAbsPos;  // X 3744: over the pit, on the bridge
-      if (n > 3060 && n < 3180) dip_y = std::max(dip_y, EdgeYAbsPos);
-      if (n == 3180) beyond_y = EdgeYAbsPos;
+      if (n == 2990) bridge_y = EdgeYAbsPos;  // X 3749: over the pit, on the bridge
+      if (n > 2990 && n < 3100) dip_y = std::max(dip_y, EdgeYAbsPos);
+      if (n == 3100) beyond_y = EdgeYAbsPos;
       if (runner_at < 0 && ScriptSlots[246] == 1) runner_at = at;
       if (held_at < 0 && n > 5000 && StartDelay >= 0) held_at = at;
       if (teleported_at < 0 && held_at > 0 && EdgeYAbsPos == 162) teleported_at = at;
@@ -379,7 +379,7 @@ TEST_F(Level4Run, FromCheckpointFourTheBridgeTheLavaHolesAndTeleporterEightySix)
     EXPECT_EQ(bridge_y, 754);        // level with the floor
     EXPECT_EQ(dip_y, 770);
     EXPECT_EQ(beyond_y, 754);
-    ASSERT_GT(runner_at, 5185);
+    ASSERT_GT(runner_at, 5635);
     ASSERT_GT(held_at, runner_at);
     EXPECT_GE(teleported_at - held_at, 42);  // 21 held frames first
     EXPECT_EQ(end_y, 162);

@@ -78,3 +78,8 @@ void Level4WeaponSetUp();
 // The zones of the forest, once per frame in part 1; 1 = the script ends
 // early this frame (the mushroom's last spore went).
 int Level4Part1Zones();
+// The part-1 steps of the second script before its death check: the
+// rodent's end and the walk-out, the lift machine, the laser room, the
+// teleporter into part 2, the pit falls and the colour zones. Returns 1
+// when the hero walked out into part 3 (the script ends at once).
+int Level4Part2East();

@@ -61,6 +61,7 @@ void Level4Part1() {
 
 void Level4Part2() {
   if (LEVELPART == 1) {
+    if (Level4Part2East() == 1) return;
     if (FellTooLong() || HeroExploded()) LoseLife();
   } else if (LEVELPART == 2) {
     if (HeroExploded()) LoseLife();

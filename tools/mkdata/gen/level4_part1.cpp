@@ -62,14 +62,16 @@ void TeleporterRoom(Level4MapBuilder& m) {
 }
 
 void LavaRoom(Level4MapBuilder& m) {
-  // Ceiling with the shaft, side walls, and solid rock under the lava.
+  // Ceiling with the shaft, side walls, and solid rock under the lava. The
+  // west wall keeps the hero east of X 3481, where a fall below Y 250 is a
+  // pit fall (as the teleporter room's wall above does).
   m.SolidRect(419, 39, 516, 39);
   m.OpenRect(430, 39, 431, 39);
-  m.SolidRect(419, 40, 419, 58);
+  m.SolidRect(424, 40, 424, 58);
   m.SolidRect(516, 40, 516, 58);
-  m.SolidRect(420, 56, 515, 58);
+  m.SolidRect(425, 56, 515, 58);
   m.Floor(49, 431, 459);  // the switch's ledge
-  m.Floor(55, 420, 454);
+  m.Floor(55, 425, 454);
   m.SolidRect(460, 40, 460, 55);  // the switch opens rows 52-55
   m.Floor(55, 461, 515);
   // The pit under the bridge and the holes: lava in row 56, open row 57.
