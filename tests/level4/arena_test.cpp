@@ -103,6 +103,7 @@ TEST_F(Level4ArenaTest, TheEntryLocksTheViewSwapsTheImagesAndShowsTheBar) {
 // the 70th frame after the entry.
 TEST_F(Level4ArenaTest, TheMouthIntroTakesSeventyFrames) {
   Enter();
+  ReplaceBlock(627, 15, 1, 0);  // neither look
   std::vector<int> opened, closed;
   int fight_at = -1;
   for (int f = 1; f <= 80; ++f) {

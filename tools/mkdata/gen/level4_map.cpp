@@ -56,6 +56,19 @@ void PutMarkers(Level4MapBuilder& m, int part) {
 
 }  // namespace
 
+bool Level4TileIsShotOnly(int sheet, int tile) {
+  constexpr int kMouth0[] = {14, 34, 54, 74, 94, 114, 134, 154, 174, 194, 214, 234, 19, 39, 59, 79, 99, 119, 139, 159};
+  constexpr int kMouth1[] = {130, 131, 132, 150, 151, 152};
+  if (sheet == 0) {
+    for (int t : kMouth0)
+      if (t == tile) return true;
+  } else if (sheet == 1) {
+    for (int t : kMouth1)
+      if (t == tile) return true;
+  }
+  return false;
+}
+
 bool Level4TileIsSolid(int sheet, int tile) {
   if (sheet == kLevel4TerrainSheet) return true;
   if (sheet != 0) return false;
@@ -81,6 +94,12 @@ formats::Image PaintLevel4TileSheet(int sheet) {
       formats::FillRect(image, x0, y0, kTile, kTile, C(kLevel4SolidLow + (tile + sheet) % (solid_span - 4)));
       formats::FillRect(image, x0, y0, kTile, 2, C(kLevel4SolidHigh - 1));
       formats::FillRect(image, x0 + (tile % 2 ? 4 : 11), y0 + 4, 1, 12, C(kLevel4SolidHigh));
+      continue;
+    }
+    if (Level4TileIsShotOnly(sheet, tile)) {
+      constexpr int kSpan = kLevel4ShotOnlyHigh - kLevel4ShotOnlyLow + 1;
+      formats::FillRect(image, x0, y0, kTile, kTile, C(kLevel4ShotOnlyLow + (tile * 5 + sheet) % kSpan));
+      formats::FillRect(image, x0 + 3, y0 + 5, 10, 3, C(kLevel4ShotOnlyLow + (tile * 5 + sheet + 7) % kSpan));
       continue;
     }
     // A night sky with a leaf or a star here and there.

@@ -85,6 +85,18 @@ void LavaRoom(Level4MapBuilder& m) {
   }
 }
 
+// The rodent's arena: the floor a step lower from column 613 to the wall
+// beyond 640; the boss in columns 617-630, rows 13-18, passable, its right
+// part (625-630) in the mouth tiles that stop the hero's shots in the fight.
+void Arena(Level4MapBuilder& m) {
+  m.OpenRect(613, kFloorRow, 640, kFloorRow);
+  m.Floor(kFloorRow + 1, 613, 640);
+  m.SolidRect(641, 8, 646, kFloorRow + 1);
+  constexpr int kBoss[6] = {14, 34, 54, 74, 94, 114};
+  for (int r = 13; r <= 18; ++r)
+    for (int c = 625; c <= 630; ++c) m.Set(c, r, 0, kBoss[(c + r) % 6]);
+}
+
 void EastEnd(Level4MapBuilder& m) {
   m.SolidRect(526, 17, 535, 17);
   m.Set(536, 13, 0, 24);
@@ -110,6 +122,7 @@ void BuildLevel4Part1Terrain(Level4MapBuilder& m) {
   TeleporterRoom(m);
   LavaRoom(m);
   EastEnd(m);
+  Arena(m);
 }
 
 }  // namespace mkdata
