@@ -227,11 +227,19 @@ TEST(Level4Data, MapsHoldTheFrameFloorsAndMarkers) {
   EXPECT_FALSE(solid(one, 100, 17));
   EXPECT_EQ(tile(one, 110, 15), std::make_pair(2, 61));  // checkpoint 1, idle
   const formats::BlockMap two = mkdata::BuildLevel4Map(2);
-  EXPECT_TRUE(solid(two, 3, 27));
-  EXPECT_TRUE(solid(two, 60, 27));
-  EXPECT_TRUE(solid(two, 61, 26));
-  EXPECT_TRUE(solid(two, 240, 26));
-  EXPECT_FALSE(solid(two, 241, 26));
+  // The cave: {column, row of its floor} from west to east, the door, the
+  // ceiling and the east wall.
+  const int floors[][2] = {{3, 27},  {24, 27},  {25, 26},  {28, 26},  {29, 25},  {33, 25},
+                           {34, 26}, {119, 26}, {120, 25}, {178, 25}, {179, 26}, {240, 26}};
+  for (const auto& f : floors) {
+    EXPECT_TRUE(solid(two, f[0], f[1])) << f[0];
+    EXPECT_FALSE(solid(two, f[0], f[1] - 1)) << f[0];
+  }
+  EXPECT_TRUE(solid(two, 100, 23));
+  EXPECT_TRUE(solid(two, 100, 25));
+  EXPECT_TRUE(solid(two, 150, 16));
+  EXPECT_FALSE(solid(two, 150, 17));
+  EXPECT_TRUE(solid(two, 241, 26));
   const formats::BlockMap three = mkdata::BuildLevel4Map(3);
   struct Platform {
     int row, first, last;

@@ -121,8 +121,7 @@ formats::BlockMap BuildLevel4Map(int part) {
     m.Floor(18, 3, 660);
     BuildLevel4Part1Terrain(m);
   } else if (part == 2) {
-    m.Floor(27, 3, 60);
-    m.Floor(26, 61, 240);
+    BuildLevel4Part2Terrain(m);
   } else {
     // Platforms under the restart views of checkpoints 9 to 12.
     m.Floor(89, 6, 15);
