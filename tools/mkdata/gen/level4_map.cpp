@@ -57,7 +57,9 @@ void PutMarkers(Level4MapBuilder& m, int part) {
 }  // namespace
 
 bool Level4TileIsShotOnly(int sheet, int tile) {
-  constexpr int kMouth0[] = {14, 34, 54, 74, 94, 114, 134, 154, 174, 194, 214, 234, 19, 39, 59, 79, 99, 119, 139, 159};
+  // Not 74 and 194: they stand in column 625, which the shots must pass to
+  // meet the boss at x 5146 and beyond.
+  constexpr int kMouth0[] = {14, 34, 54, 94, 114, 134, 154, 174, 214, 234, 19, 39, 59, 79, 99, 119, 139, 159};
   constexpr int kMouth1[] = {130, 131, 132, 150, 151, 152};
   if (sheet == 0) {
     for (int t : kMouth0)

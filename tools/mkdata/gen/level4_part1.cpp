@@ -87,14 +87,15 @@ void LavaRoom(Level4MapBuilder& m) {
 
 // The rodent's arena: the floor a step lower from column 613 to the wall
 // beyond 640; the boss in columns 617-630, rows 13-18, passable, its right
-// part (625-630) in the mouth tiles that stop the hero's shots in the fight.
+// part (626-630) in the mouth tiles that stop the hero's shots in the fight
+// from x 5156 on, so that a stopped shot lies at x 5146 or more.
 void Arena(Level4MapBuilder& m) {
   m.OpenRect(613, kFloorRow, 640, kFloorRow);
   m.Floor(kFloorRow + 1, 613, 640);
   m.SolidRect(641, 8, 646, kFloorRow + 1);
-  constexpr int kBoss[6] = {14, 34, 54, 74, 94, 114};
+  constexpr int kBoss[5] = {14, 34, 54, 94, 114};
   for (int r = 13; r <= 18; ++r)
-    for (int c = 625; c <= 630; ++c) m.Set(c, r, 0, kBoss[(c + r) % 6]);
+    for (int c = 626; c <= 630; ++c) m.Set(c, r, 0, kBoss[(c + r) % 5]);
 }
 
 void EastEnd(Level4MapBuilder& m) {
