@@ -85,6 +85,21 @@ void LavaRoom(Level4MapBuilder& m) {
   }
 }
 
+// Under the east ledge: the shaft that the lift machine burns open (the
+// ledge's cells 528-531, rows 17-18), the laser room off its east wall, and
+// the room of teleporter 235 at its bottom.
+void MachineRooms(Level4MapBuilder& m) {
+  m.SolidRect(527, 19, 527, 47);
+  m.SolidRect(532, 19, 532, 26);
+  m.SolidRect(532, 34, 532, 47);
+  m.Floor(33, 532, 577);  // the laser room, Y 402
+  m.SolidRect(578, 26, 578, 33);
+  m.SolidRect(533, 26, 577, 26);
+  m.Floor(48, 515, 552);  // teleporter 235's room, Y 642
+  m.SolidRect(514, 40, 514, 48);
+  m.SolidRect(553, 40, 553, 48);
+}
+
 // The rodent's arena: the floor a step lower from column 613 to the wall
 // beyond 640; the boss in columns 617-630, rows 13-18, passable, its right
 // part (626-630) in the mouth tiles that stop the hero's shots in the fight
@@ -123,6 +138,7 @@ void BuildLevel4Part1Terrain(Level4MapBuilder& m) {
   TeleporterRoom(m);
   LavaRoom(m);
   EastEnd(m);
+  MachineRooms(m);
   Arena(m);
 }
 
