@@ -223,6 +223,7 @@ TEST(Level4Data, MapsHoldTheFrameFloorsAndMarkers) {
       {612, 18, true},  {620, 18, false}, {620, 19, true}, {641, 15, true},   // the arena's step and wall
       {529, 18, true},  {529, 30, false}, {527, 30, true}, {532, 20, true},   // the machine's shaft
       {532, 30, false}, {550, 33, true},  {551, 30, false}, {540, 48, true},  // laser room, teleporter 235's room
+      {532, 44, false},                                                       // open from the shaft
       {457, 55, false}, {470, 55, true},  {467, 55, false}, {530, 17, true},  // pit, holes, east ledge
   };
   for (const Ground& g : ground) EXPECT_EQ(solid(one, g.c, g.r), g.solid) << g.c << "," << g.r;

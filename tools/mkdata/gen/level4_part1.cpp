@@ -87,11 +87,12 @@ void LavaRoom(Level4MapBuilder& m) {
 
 // Under the east ledge: the shaft that the lift machine burns open (the
 // ledge's cells 528-531, rows 17-18), the laser room off its east wall, and
-// the room of teleporter 235 at its bottom.
+// the room of teleporter 235 at its bottom (rows 40-47 open from wall to
+// wall, so that the hero walks off the lift to the teleporter).
 void MachineRooms(Level4MapBuilder& m) {
-  m.SolidRect(527, 19, 527, 47);
+  m.SolidRect(527, 19, 527, 39);
   m.SolidRect(532, 19, 532, 26);
-  m.SolidRect(532, 34, 532, 47);
+  m.SolidRect(532, 34, 532, 39);
   m.Floor(33, 532, 577);  // the laser room, Y 402
   m.SolidRect(578, 26, 578, 33);
   m.SolidRect(533, 26, 577, 26);
