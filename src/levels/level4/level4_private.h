@@ -83,3 +83,6 @@ int Level4Part1Zones();
 // teleporter into part 2, the pit falls and the colour zones. Returns 1
 // when the hero walked out into part 3 (the script ends at once).
 int Level4Part2East();
+// The script of the second part (the cave), once per frame in part 2,
+// before its death check.
+void Level4Part2Cave();

@@ -64,6 +64,7 @@ void Level4Part2() {
     if (Level4Part2East() == 1) return;
     if (FellTooLong() || HeroExploded()) LoseLife();
   } else if (LEVELPART == 2) {
+    Level4Part2Cave();
     if (HeroExploded()) LoseLife();
   }
 }
