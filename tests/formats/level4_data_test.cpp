@@ -232,8 +232,8 @@ TEST(Level4Data, MapsHoldTheFrameFloorsAndMarkers) {
   const formats::BlockMap two = mkdata::BuildLevel4Map(2);
   // The cave: {column, row of its floor} from west to east, the door, the
   // ceiling and the east wall.
-  const int floors[][2] = {{3, 27},  {24, 27},  {25, 26},  {28, 26},  {29, 25},  {33, 25},
-                           {34, 26}, {119, 26}, {120, 25}, {178, 25}, {179, 26}, {240, 26}};
+  const int floors[][2] = {{3, 27},  {24, 27},  {25, 26},  {28, 26},  {29, 25},  {32, 25},
+                           {33, 26}, {119, 26}, {120, 25}, {178, 25}, {179, 26}, {240, 26}};
   for (const auto& f : floors) {
     EXPECT_TRUE(solid(two, f[0], f[1])) << f[0];
     EXPECT_FALSE(solid(two, f[0], f[1] - 1)) << f[0];

@@ -9,8 +9,11 @@ namespace mkdata {
 void BuildLevel4Part2Terrain(Level4MapBuilder& m) {
   m.Floor(27, 3, 24);   // the landing, Y 306
   m.Floor(26, 25, 28);
-  m.Floor(25, 29, 33);  // the key's block, Y 274
-  m.Floor(26, 34, 119);
+  // The key's block, Y 274: the key is dropped while the hero stands on it
+  // (X 339..346) and falls onto row 26 just east of it, where he picks it up
+  // at X 348..351 standing on row 26 (Y 290).
+  m.Floor(25, 29, 32);
+  m.Floor(26, 33, 119);
   m.Set(100, 23, 0, 24);  // the door
   m.Set(100, 24, 0, 44);
   m.Set(100, 25, 0, 44);
