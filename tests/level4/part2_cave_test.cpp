@@ -2,6 +2,7 @@
 // pairs, the door, the lamp and the genie's pages, and the way back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/extras.h"
@@ -142,6 +143,65 @@ TEST_F(Level4CaveTest, TheLampTheGenieAndHisThreePages) {
   const int gx = X(131);
   for (int g = 0; g < 10; ++g) Frame();
   EXPECT_GT(X(131), gx);
+}
+
+// The bolts: on for the first 60 (10, 12) or 70 (11, 66) frames of a
+// 120-frame cycle, 250 a frame to a hero they touch, then at their later x.
+TEST_F(Level4CaveTest, TheBoltsRunTheirCyclesAndMoveToTheirLaterPlaces) {
+  View(200, 306);
+  Frame();
+  ASSERT_TRUE(Has(10));
+  EXPECT_EQ(X(10), 316);
+  std::vector<int> on_frames_10, on_frames_11;
+  for (int f = 1; f <= 130; ++f) {
+    Frame();
+    if (Alive(10)) on_frames_10.push_back(ScriptSlots[294]);
+    if (Alive(11)) on_frames_11.push_back(ScriptSlots[295]);
+  }
+  EXPECT_EQ(on_frames_10.front(), 1);
+  EXPECT_EQ(std::count_if(on_frames_10.begin(), on_frames_10.end(), [](int c) { return c < 60; }), 59 + 10);
+  EXPECT_EQ(std::count_if(on_frames_11.begin(), on_frames_11.end(), [](int c) { return c < 70; }), 69 + 10);
+  EXPECT_EQ(X(10), 376);  // the second cycle at the later x
+  EXPECT_EQ(X(12), 316);
+  // A touch costs 250 a frame.
+  ScriptSlots[294] = 5;
+  View(X(10) - 70, 306);
+  Energy = 20000;
+  Frame();
+  EXPECT_EQ(20000 - Energy, 250);
+  // Leaving west of 423 takes them away.
+  View(421, 290);
+  Frame();
+  for (int key : {10, 11, 12, 66}) EXPECT_FALSE(Alive(key)) << key;
+  EXPECT_EQ(ScriptSlots[294], 0);
+}
+
+// Stones roll in 150 units ahead of the hero; the escorting genie blasts a
+// stone that comes within 22 units of him: it explodes, his blast shows 20
+// frames.
+TEST_F(Level4CaveTest, TheGenieBlastsTheRollingStones) {
+  View(1300, 274);
+  Frame();
+  ASSERT_TRUE(Has(129));
+  EXPECT_EQ(X(129), 1450 - 2);  // made at X + 150, it rolls in the same frame
+  const int x = X(129);
+  Frame();
+  EXPECT_EQ(X(129), x - 2);
+  // A genie after his speech, just east of the stone.
+  ScriptSlots[124] = 40;
+  ScriptSlots[125] = -1;
+  ScriptSlots[126] = 1;
+  Sprite(131, X(129) - 21, 306, 32, 32);
+  Frame();
+  EXPECT_EQ(ScriptSlots[131], 19);
+  EXPECT_TRUE(Has(134));
+  EXPECT_FALSE(Has(129));
+  EXPECT_TRUE(Has(200));  // the stone turned into an explosion
+  EXPECT_EQ(SpriteImage[FindSprite(131)], ImageSlots[101]);
+  for (int f = 0; f < 19; ++f) Frame();
+  EXPECT_EQ(ScriptSlots[131], 0);
+  EXPECT_FALSE(Has(134));
+  EXPECT_EQ(SpriteImage[FindSprite(131)], ImageSlots[100]);
 }
 
 // Teleporter 75 takes the hero back only with extra 16; back in part 1 the
