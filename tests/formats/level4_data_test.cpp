@@ -144,10 +144,13 @@ TEST(Level4Data, TileSheetsKeepSolidAndPassableColoursApart) {
     ASSERT_EQ(image.height, 200);
     for (int tile = 0; tile < 240; ++tile) {
       const bool solid = mkdata::Level4TileIsSolid(sheet, tile);
+      const bool shot_only = mkdata::Level4TileIsShotOnly(sheet, tile);
       for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x) {
           const int c = image.At((tile % 20) * 16 + x, (tile / 20) * 16 + y);
-          if (solid)
+          if (shot_only)
+            ASSERT_TRUE(InRanges(c, {{55, 77}})) << tile;
+          else if (solid)
             ASSERT_TRUE(InRanges(c, {{128, 153}})) << tile;
           else
             ASSERT_TRUE(InRanges(c, {{1, 47}, {154, 193}, {229, 239}})) << tile << " " << c;
@@ -159,6 +162,9 @@ TEST(Level4Data, TileSheetsKeepSolidAndPassableColoursApart) {
   EXPECT_FALSE(mkdata::Level4TileIsSolid(0, 162));
   EXPECT_TRUE(mkdata::Level4TileIsSolid(3, 0));
   EXPECT_FALSE(mkdata::Level4TileIsSolid(4, 160));
+  EXPECT_TRUE(mkdata::Level4TileIsShotOnly(0, 79));
+  EXPECT_TRUE(mkdata::Level4TileIsShotOnly(1, 151));
+  EXPECT_FALSE(mkdata::Level4TileIsShotOnly(1, 144));
   const formats::Bytes pcx = formats::WritePcx(mkdata::PaintLevel4TileSheet(2), {});
   EXPECT_EQ(pcx[pcx.size() - 769], 12);  // the palette marker
 }
@@ -185,7 +191,7 @@ TEST(Level4Data, MapsHoldTheFrameFloorsAndMarkers) {
   // Row 18 carries the hero from column 3 to 660 but for the pits.
   auto in_pit = [](int c) {
     const int pits[][2] = {{128, 129}, {250, 290}, {339, 361}, {417, 418}, {422, 423},
-                           {426, 427}, {430, 431}, {434, 435}};
+                           {426, 427}, {430, 431}, {434, 435}, {613, 640}};  // 613-640: the arena, a row lower
     for (const auto& p : pits)
       if (c >= p[0] && c <= p[1]) return true;
     return false;
@@ -213,17 +219,30 @@ TEST(Level4Data, MapsHoldTheFrameFloorsAndMarkers) {
       {270, 25, true},  {291, 19, true},  {350, 99, false},                  // lower pit and its wall, lift pit
       {418, 99, false}, {427, 25, false}, {440, 28, true}, {431, 30, false},  // bridge holes, teleporter room
       {445, 49, true},  {430, 49, false}, {440, 55, true}, {460, 52, true},   // lava room ledge, floor, wall
+      {424, 50, true},  {423, 55, false},                                     // its west wall
+      {612, 18, true},  {620, 18, false}, {620, 19, true}, {641, 15, true},   // the arena's step and wall
+      {529, 18, true},  {529, 30, false}, {527, 30, true}, {532, 20, true},   // the machine's shaft
+      {532, 30, false}, {550, 33, true},  {551, 30, false}, {540, 48, true},  // laser room, teleporter 235's room
+      {532, 44, false},                                                       // open from the shaft
       {457, 55, false}, {470, 55, true},  {467, 55, false}, {530, 17, true},  // pit, holes, east ledge
   };
   for (const Ground& g : ground) EXPECT_EQ(solid(one, g.c, g.r), g.solid) << g.c << "," << g.r;
   EXPECT_FALSE(solid(one, 100, 17));
   EXPECT_EQ(tile(one, 110, 15), std::make_pair(2, 61));  // checkpoint 1, idle
   const formats::BlockMap two = mkdata::BuildLevel4Map(2);
-  EXPECT_TRUE(solid(two, 3, 27));
-  EXPECT_TRUE(solid(two, 60, 27));
-  EXPECT_TRUE(solid(two, 61, 26));
-  EXPECT_TRUE(solid(two, 240, 26));
-  EXPECT_FALSE(solid(two, 241, 26));
+  // The cave: {column, row of its floor} from west to east, the door, the
+  // ceiling and the east wall.
+  const int floors[][2] = {{3, 27},  {24, 27},  {25, 26},  {28, 26},  {29, 25},  {32, 25},
+                           {33, 26}, {119, 26}, {120, 25}, {178, 25}, {179, 26}, {240, 26}};
+  for (const auto& f : floors) {
+    EXPECT_TRUE(solid(two, f[0], f[1])) << f[0];
+    EXPECT_FALSE(solid(two, f[0], f[1] - 1)) << f[0];
+  }
+  EXPECT_TRUE(solid(two, 100, 23));
+  EXPECT_TRUE(solid(two, 100, 25));
+  EXPECT_TRUE(solid(two, 150, 16));
+  EXPECT_FALSE(solid(two, 150, 17));
+  EXPECT_TRUE(solid(two, 241, 26));
   const formats::BlockMap three = mkdata::BuildLevel4Map(3);
   struct Platform {
     int row, first, last;

@@ -274,6 +274,83 @@ TEST_F(Level4Run, FromCheckpointFourFireRowThreeTheSpikyBallsTheScrollAndTheShut
   rulestest::ExpectSamePictures(runs[0], runs[1], {"balls.png", "scroll.png", "door.png"});
 }
 
+// From checkpoint 4 through teleporter 75 and fire row 3 as above, onto the
+// east ledge; extra 41 (taken in the teleporter room) selected and used at
+// the machine: the hero is held while it burns through the floor, then
+// rides a lift down the shaft; east of 4332 the lift stops at the laser
+// room, he walks in and back, the lift takes him on down to teleporter
+// 235, which holds him and takes him into part 2 at (202, 306).
+Events FromCheckpointFourThroughTheMachineToTeleporterTwoThirtyFive() {
+  Events e = {{60, "key down right"}, {200, "key up right"},  {230, "key down right"}, {330, "key up right"},
+              {620, "key down right"}, {630, "key up right"}, {840, "key down right"}, {1104, "key up right"}};
+  for (int at : {126, 230, 886, 2503, 4700}) Press(e, at, "space", 6);
+  for (const auto& [from, to] : {std::pair{2200, 2886}, {2966, 3046}, {3264, 3344}, {3562, 3642}, {3660, 3804},
+                                 {4008, 4104}, {4170, 4600}, {4700, 4774}, {5380, 5434}, {5800, 6070}, {7000, 7140}})
+    Press(e, from, "right", to - from);
+  // Select the extra, then duck, right and fire at once: it is used.
+  Press(e, 4800, "lalt", 28);
+  Press(e, 4840, "down", 22);
+  Press(e, 4846, "right", 14);
+  Press(e, 4852, "lctrl", 6);
+  Press(e, 6100, "left", 340);
+  e.push_back({5100, "snapshot machine.png"});
+  e.push_back({5900, "snapshot laser.png"});
+  e.push_back({7300, "snapshot part2.png"});
+  Sorted(e);
+  return e;
+}
+
+TEST_F(Level4Run, FromCheckpointFourTheLiftMachineTheLaserRoomAndTeleporterTwoThirtyFive) {
+  std::filesystem::path runs[2];
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    runs[run] = Folder("machine", run);
+    int lives = -1, used_at = -1, burnt_at = -1, held_frames = 0, laser_y = 0, laser_x = 0, bottom_y = 0;
+    int part2_at = -1, end_x = 0, end_y = 0, end_checkpoint = 0;
+    std::vector<std::pair<int, int>> floor;
+    constexpr int kEnd = 7300;
+    Play(4, 1, FromCheckpointFourThroughTheMachineToTeleporterTwoThirtyFive(), kEnd, runs[run], [&](std::uint64_t n) {
+      const int at = int(n);
+      if (n == 30) lives = Lives;
+      if (used_at < 0 && ScriptSlots[277] == -1) used_at = at;
+      if (burnt_at < 0 && ScriptSlots[115] == 1) {
+        burnt_at = at;
+        held_frames = ScriptSlots[111];
+        for (int row : {17, 18}) {
+          const int cell = (row - 1) * BlockMap.width + 528;
+          floor.push_back({BlockMap.sheet_plane[cell], BlockMap.tile_plane[cell]});
+        }
+      }
+      if (n == 5700) {
+        laser_y = EdgeYAbsPos;  // on the lift held at the laser room
+        laser_x = EdgeXAbsPos;
+      }
+      if (n == 6000) laser_x = std::max(laser_x, EdgeXAbsPos);
+      if (n == 6990) bottom_y = EdgeYAbsPos;
+      if (part2_at < 0 && LEVELPART == 2) part2_at = at;
+      if (n == kEnd) {
+        end_x = EdgeXAbsPos;
+        end_y = EdgeYAbsPos;
+        end_checkpoint = Level4Checkpoint;
+      }
+    });
+    EXPECT_EQ(Lives, lives);
+    ASSERT_GT(used_at, 4840);
+    ASSERT_GT(burnt_at, used_at);
+    EXPECT_EQ(held_frames, 96);  // the second blast burns the lower row
+    EXPECT_EQ(floor, (std::vector<std::pair<int, int>>{{1, 2}, {1, 22}}));  // (529, 17-18) burnt through
+    EXPECT_EQ(laser_y, 402);  // the laser room's floor height
+    EXPECT_GT(laser_x, 4400);  // walked into the room
+    EXPECT_EQ(bottom_y, 635);  // on the lift at the shaft's bottom
+    ASSERT_GT(part2_at, 7000);
+    EXPECT_GE(end_x, 202);  // arrived at 202, then a step of the landing
+    EXPECT_LE(end_x, 204);
+    EXPECT_EQ(end_y, 306);
+    EXPECT_EQ(end_checkpoint, 7);
+  }
+  rulestest::ExpectSamePictures(runs[0], runs[1], {"machine.png", "laser.png", "part2.png"});
+}
+
 // From checkpoint 4 again, into the teleporter room as above; walking on,
 // the hero drops down the shaft under rock 73 onto the lava room's ledge,
 // walks to the switch and presses it with fire: the wall's cells open, the
@@ -340,13 +417,13 @@ TEST_F(Level4Run, FromCheckpointFourTheShaftTheLedgeAndTheLavaSwitch) {
 Events FromCheckpointFourOverTheBridgeToTeleporterEightySix() {
   Events e = FromCheckpointFourDownTheShaftToTheLavaSwitch();
   for (const auto& [from, to] :
-       {std::pair{2420, 3315}, {3831, 3969}, {4527, 4643}, {5125, 5185}, {5561, 5865}})
+       {std::pair{2420, 3119}, {3649, 3765}, {4291, 4429}, {4993, 5109}, {5575, 5635}, {6011, 6315}})
     Press(e, from, "right", to - from);
-  for (int at : {3100, 3199, 3831, 4527, 5125}) Press(e, at, "space", 6);
-  Press(e, 5185, "lctrl", 376);
-  e.push_back({3050, "snapshot bridge.png"});
-  e.push_back({5400, "snapshot runner.png"});
-  e.push_back({5990, "snapshot ledge.png"});
+  for (int at : {3020, 3649, 4291, 4993, 5575}) Press(e, at, "space", 6);
+  Press(e, 5635, "lctrl", 376);
+  e.push_back({2990, "snapshot bridge.png"});
+  e.push_back({5800, "snapshot runner.png"});
+  e.push_back({6440, "snapshot ledge.png"});
   Sorted(e);
   return e;
 }
@@ -358,14 +435,14 @@ TEST_F(Level4Run, FromCheckpointFourTheBridgeTheLavaHolesAndTeleporterEightySix)
     runs[run] = Folder("teleporter86", run);
     int lives = -1, lowest_energy = 1 << 30, bridge_y = 0, dip_y = 0, beyond_y = 0, runner_at = -1;
     int held_at = -1, teleported_at = -1, end_x = 0, end_y = 0;
-    constexpr int kEnd = 6000;
+    constexpr int kEnd = 6450;
     Play(4, 1, FromCheckpointFourOverTheBridgeToTeleporterEightySix(), kEnd, runs[run], [&](std::uint64_t n) {
       const int at = int(n);
       if (n == 30) lives = Lives;
       if (n > 30) lowest_energy = std::min(lowest_energy, Energy);
-      if (n == 3060) bridge_y = EdgeYAbsPos;  // X 3744: over the pit, on the bridge
-      if (n > 3060 && n < 3180) dip_y = std::max(dip_y, EdgeYAbsPos);
-      if (n == 3180) beyond_y = EdgeYAbsPos;
+      if (n == 2990) bridge_y = EdgeYAbsPos;  // X 3749: over the pit, on the bridge
+      if (n > 2990 && n < 3100) dip_y = std::max(dip_y, EdgeYAbsPos);
+      if (n == 3100) beyond_y = EdgeYAbsPos;
       if (runner_at < 0 && ScriptSlots[246] == 1) runner_at = at;
       if (held_at < 0 && n > 5000 && StartDelay >= 0) held_at = at;
       if (teleported_at < 0 && held_at > 0 && EdgeYAbsPos == 162) teleported_at = at;
@@ -379,7 +456,7 @@ TEST_F(Level4Run, FromCheckpointFourTheBridgeTheLavaHolesAndTeleporterEightySix)
     EXPECT_EQ(bridge_y, 754);        // level with the floor
     EXPECT_EQ(dip_y, 770);
     EXPECT_EQ(beyond_y, 754);
-    ASSERT_GT(runner_at, 5185);
+    ASSERT_GT(runner_at, 5635);
     ASSERT_GT(held_at, runner_at);
     EXPECT_GE(teleported_at - held_at, 42);  // 21 held frames first
     EXPECT_EQ(end_y, 162);

@@ -144,3 +144,19 @@ void Level4HintBlock(int column, int row, int counter_slot, bool blinks, int hin
 void Level4KeyDoor();
 // One frame of the found scroll: the hero is held while its pages show.
 void Level4FoundScroll();
+
+// ---- the rodent's arena (arena.cpp) ----
+// The arm sprites for one phase of their strike (below 0 nothing, up to 22
+// the arm's cells first); a strike that reaches the hero costs 100.
+void RodentUpperArm(int phase);
+void RodentLowerArm(int phase);
+// The cells of the upper arm (row 16) and of the lower arm (row 18).
+void RodentArmBlocksUpper();
+void RodentArmBlocksLower();
+// One frame of the spit ball that hops from the mouth toward the hero.
+void RodentSpitBall();
+// The entry into the arena: returns 1 in the frame it locks the view (the
+// part-1 script ends there).
+int Level4ArenaEntry();
+// One arena frame: the mouth intro, the fight, then the boss's last states.
+void Level4ArenaFrame();

@@ -45,6 +45,8 @@ void Level4LoadMap(const char* name);
 void LoadLevel4Part1Images();
 void LoadLevel4Part2Images();
 void LoadLevel4Part3();
+// The rodent's arena set, into slots freed before.
+void LoadLevel4ArenaImages();
 // The extra images of the level, each distinct block once (the blocks of the
 // last call released first).
 void Level4LoadExtraImages();
@@ -76,3 +78,11 @@ void Level4WeaponSetUp();
 // The zones of the forest, once per frame in part 1; 1 = the script ends
 // early this frame (the mushroom's last spore went).
 int Level4Part1Zones();
+// The part-1 steps of the second script before its death check: the
+// rodent's end and the walk-out, the lift machine, the laser room, the
+// teleporter into part 2, the pit falls and the colour zones. Returns 1
+// when the hero walked out into part 3 (the script ends at once).
+int Level4Part2East();
+// The script of the second part (the cave), once per frame in part 2,
+// before its death check.
+void Level4Part2Cave();

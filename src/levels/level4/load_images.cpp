@@ -122,6 +122,8 @@ void LoadLevel4Part1Images() { LoadPart1Set(); }
 
 void LoadLevel4Part2Images() { LoadSet(level4::kPart2Set); }
 
+void LoadLevel4ArenaImages() { LoadSet(level4::kArenaSet); }
+
 void LoadLevel4Part3() {
   ReleaseImageSlots(0, kLevelSlotLast);
   LoadSet(level4::kPart3Set);

@@ -157,5 +157,7 @@ int Level4Part1Zones() {
     JoyX = StickRightFull;
     JoyY = StickUpEdge;
   }
+  if (Level4ArenaEntry() == 1) return 1;
+  Level4ArenaFrame();
   return 0;
 }

@@ -61,8 +61,10 @@ void Level4Part1() {
 
 void Level4Part2() {
   if (LEVELPART == 1) {
+    if (Level4Part2East() == 1) return;
     if (FellTooLong() || HeroExploded()) LoseLife();
   } else if (LEVELPART == 2) {
+    Level4Part2Cave();
     if (HeroExploded()) LoseLife();
   }
 }

@@ -46,6 +46,13 @@ constexpr int kLevel4SolidHigh = 153;
 constexpr int kLevel4Sheets = 9;
 // Tiles painted wholly in solid colours.
 bool Level4TileIsSolid(int sheet, int tile);
+// The rodent's mouth and arm tiles of columns 626-630 (sheet 0) and its
+// closed mouth's front (sheet 1): painted in the colours that stop shots
+// only while the fight runs, so that the hero passes them and his shots hit
+// the boss.
+constexpr int kLevel4ShotOnlyLow = 55;
+constexpr int kLevel4ShotOnlyHigh = 77;
+bool Level4TileIsShotOnly(int sheet, int tile);
 formats::Image PaintLevel4TileSheet(int sheet);
 const char* Level4SheetName(int sheet);
 

@@ -56,6 +56,21 @@ void PutMarkers(Level4MapBuilder& m, int part) {
 
 }  // namespace
 
+bool Level4TileIsShotOnly(int sheet, int tile) {
+  // Not 74 and 194: they stand in column 625, which the shots must pass to
+  // meet the boss at x 5146 and beyond.
+  constexpr int kMouth0[] = {14, 34, 54, 94, 114, 134, 154, 174, 214, 234, 19, 39, 59, 79, 99, 119, 139, 159};
+  constexpr int kMouth1[] = {130, 131, 132, 150, 151, 152};
+  if (sheet == 0) {
+    for (int t : kMouth0)
+      if (t == tile) return true;
+  } else if (sheet == 1) {
+    for (int t : kMouth1)
+      if (t == tile) return true;
+  }
+  return false;
+}
+
 bool Level4TileIsSolid(int sheet, int tile) {
   if (sheet == kLevel4TerrainSheet) return true;
   if (sheet != 0) return false;
@@ -83,6 +98,12 @@ formats::Image PaintLevel4TileSheet(int sheet) {
       formats::FillRect(image, x0 + (tile % 2 ? 4 : 11), y0 + 4, 1, 12, C(kLevel4SolidHigh));
       continue;
     }
+    if (Level4TileIsShotOnly(sheet, tile)) {
+      constexpr int kSpan = kLevel4ShotOnlyHigh - kLevel4ShotOnlyLow + 1;
+      formats::FillRect(image, x0, y0, kTile, kTile, C(kLevel4ShotOnlyLow + (tile * 5 + sheet) % kSpan));
+      formats::FillRect(image, x0 + 3, y0 + 5, 10, 3, C(kLevel4ShotOnlyLow + (tile * 5 + sheet + 7) % kSpan));
+      continue;
+    }
     // A night sky with a leaf or a star here and there.
     formats::FillRect(image, x0, y0, kTile, kTile, C(kSkyFirst + (tile * 7 + sheet) % kSkyCount));
     if ((tile + sheet) % 3 == 0)
@@ -102,8 +123,7 @@ formats::BlockMap BuildLevel4Map(int part) {
     m.Floor(18, 3, 660);
     BuildLevel4Part1Terrain(m);
   } else if (part == 2) {
-    m.Floor(27, 3, 60);
-    m.Floor(26, 61, 240);
+    BuildLevel4Part2Terrain(m);
   } else {
     // Platforms under the restart views of checkpoints 9 to 12.
     m.Floor(89, 6, 15);

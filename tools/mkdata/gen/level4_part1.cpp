@@ -62,14 +62,16 @@ void TeleporterRoom(Level4MapBuilder& m) {
 }
 
 void LavaRoom(Level4MapBuilder& m) {
-  // Ceiling with the shaft, side walls, and solid rock under the lava.
+  // Ceiling with the shaft, side walls, and solid rock under the lava. The
+  // west wall keeps the hero east of X 3481, where a fall below Y 250 is a
+  // pit fall (as the teleporter room's wall above does).
   m.SolidRect(419, 39, 516, 39);
   m.OpenRect(430, 39, 431, 39);
-  m.SolidRect(419, 40, 419, 58);
+  m.SolidRect(424, 40, 424, 58);
   m.SolidRect(516, 40, 516, 58);
-  m.SolidRect(420, 56, 515, 58);
+  m.SolidRect(425, 56, 515, 58);
   m.Floor(49, 431, 459);  // the switch's ledge
-  m.Floor(55, 420, 454);
+  m.Floor(55, 425, 454);
   m.SolidRect(460, 40, 460, 55);  // the switch opens rows 52-55
   m.Floor(55, 461, 515);
   // The pit under the bridge and the holes: lava in row 56, open row 57.
@@ -81,6 +83,35 @@ void LavaRoom(Level4MapBuilder& m) {
       m.Open(c, 57);
     }
   }
+}
+
+// Under the east ledge: the shaft that the lift machine burns open (the
+// ledge's cells 528-531, rows 17-18), the laser room off its east wall, and
+// the room of teleporter 235 at its bottom (rows 40-47 open from wall to
+// wall, so that the hero walks off the lift to the teleporter).
+void MachineRooms(Level4MapBuilder& m) {
+  m.SolidRect(527, 19, 527, 39);
+  m.SolidRect(532, 19, 532, 26);
+  m.SolidRect(532, 34, 532, 39);
+  m.Floor(33, 532, 577);  // the laser room, Y 402
+  m.SolidRect(578, 26, 578, 33);
+  m.SolidRect(533, 26, 577, 26);
+  m.Floor(48, 515, 552);  // teleporter 235's room, Y 642
+  m.SolidRect(514, 40, 514, 48);
+  m.SolidRect(553, 40, 553, 48);
+}
+
+// The rodent's arena: the floor a step lower from column 613 to the wall
+// beyond 640; the boss in columns 617-630, rows 13-18, passable, its right
+// part (626-630) in the mouth tiles that stop the hero's shots in the fight
+// from x 5156 on, so that a stopped shot lies at x 5146 or more.
+void Arena(Level4MapBuilder& m) {
+  m.OpenRect(613, kFloorRow, 640, kFloorRow);
+  m.Floor(kFloorRow + 1, 613, 640);
+  m.SolidRect(641, 8, 646, kFloorRow + 1);
+  constexpr int kBoss[5] = {14, 34, 54, 94, 114};
+  for (int r = 13; r <= 18; ++r)
+    for (int c = 626; c <= 630; ++c) m.Set(c, r, 0, kBoss[(c + r) % 5]);
 }
 
 void EastEnd(Level4MapBuilder& m) {
@@ -108,6 +139,8 @@ void BuildLevel4Part1Terrain(Level4MapBuilder& m) {
   TeleporterRoom(m);
   LavaRoom(m);
   EastEnd(m);
+  MachineRooms(m);
+  Arena(m);
 }
 
 }  // namespace mkdata

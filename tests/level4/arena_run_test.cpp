@@ -1,0 +1,85 @@
+// The rodent's arena played from keys on the generated data: from
+// checkpoint 6 past the beetles into the arena, the fight, the boss's end
+// and the walk-out into part 3, in two arm formations; every run twice with
+// the same pictures.
+#include <algorithm>
+
+#include "engine/sprites.h"
+#include "part1_run.h"
+
+namespace level4test {
+namespace {
+
+using Events = rulestest::ScriptEvents;
+
+// Beetles 95 and 96 are shot standing (the hero stops where each one
+// appears and turns toward him), beetle 97 is passed where it cannot reach,
+// extra 43 fills the energy, the approach runs the hero into the arena;
+// after the mouth's intro he walks back to X 5012, jumps straight up (the
+// button under him takes the landing) and fires at the boss until it dies;
+// the script then walks him to 5036 and out.
+Events FromCheckpointSixThroughTheArena() {
+  Events e;
+  auto press = [&e](int at, const char* key, int until) {
+    e.push_back({at, std::string("key down ") + key});
+    e.push_back({until, std::string("key up ") + key});
+  };
+  for (const auto& [from, to] : {std::pair{60, 247}, {338, 823}, {896, 1521}, {1800, 1812}}) press(from, "right", to);
+  for (const auto& [from, to] : {std::pair{247, 337}, {823, 895}, {1813, 2093}}) press(from, "lctrl", to);
+  press(1661, "left", 1740);
+  press(1744, "space", 1750);
+  e.push_back({1600, "snapshot intro.png"});
+  e.push_back({1900, "snapshot fight.png"});
+  e.push_back({2390, "snapshot part3.png"});
+  std::stable_sort(e.begin(), e.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  return e;
+}
+
+TEST_F(Level4Run, FromCheckpointSixTheBeetlesTheFightAndTheWalkOutInFormationsZeroAndThree) {
+  for (int formation : {0, 3}) {
+    SCOPED_TRACE(formation);
+    std::filesystem::path runs[2];
+    for (int run = 0; run < 2; ++run) {
+      SCOPED_TRACE(run);
+      runs[run] = Folder("arena" + std::to_string(formation), run);
+      int lives = -1, beetles_at = -1, entered_at = -1, fight_at = -1, pressed_at = -1, dead_at = -1;
+      int walked_out_at = -1, lowest_state = 0, end_part = 0, end_x = 0, end_y = 0;
+      std::vector<int> waves;
+      constexpr int kEnd = 2400;
+      Play(6, formation, FromCheckpointSixThroughTheArena(), kEnd, runs[run], [&](std::uint64_t n) {
+        const int at = int(n);
+        if (n == 30) lives = Lives;
+        if (beetles_at < 0 && ScriptSlots[253] >= 3 && ScriptSlots[254] >= 3) beetles_at = at;
+        if (entered_at < 0 && ScriptSlots[97] == 1) entered_at = at;
+        if (fight_at < 0 && ScriptSlots[100] == 1) fight_at = at;
+        const int button = FindSprite(103);
+        if (pressed_at < 0 && button >= 0 && SpriteImage[button] == ImageSlots[87]) pressed_at = at;
+        if (dead_at < 0 && ScriptSlots[383] == 1) dead_at = at;
+        if (LEVELPART == 1 && (waves.empty() || waves.back() != ScriptSlots[310])) waves.push_back(ScriptSlots[310]);
+        if (LEVELPART == 1) lowest_state = std::min(lowest_state, ScriptSlots[108]);
+        if (walked_out_at < 0 && LEVELPART == 3) walked_out_at = at;
+        if (n == kEnd) {
+          end_part = LEVELPART;
+          end_x = EdgeXAbsPos;
+          end_y = EdgeYAbsPos;
+        }
+      });
+      EXPECT_EQ(Lives, lives);
+      ASSERT_GT(beetles_at, 0);
+      ASSERT_GT(entered_at, beetles_at);
+      EXPECT_GE(fight_at - entered_at, 2 * 70 - 2);  // the mouth's intro first
+      ASSERT_GT(pressed_at, fight_at);
+      ASSERT_GT(dead_at, pressed_at);
+      EXPECT_EQ(waves, (std::vector<int>{0, -1, -2, -3, -4, 1}));
+      EXPECT_EQ(lowest_state, -13);  // 12 frames of the captive rising
+      ASSERT_GT(walked_out_at, dead_at);
+      EXPECT_EQ(end_part, 3);
+      EXPECT_EQ(end_x, 163);
+      EXPECT_EQ(end_y, 1298);
+    }
+    rulestest::ExpectSamePictures(runs[0], runs[1], {"intro.png", "fight.png", "part3.png"});
+  }
+}
+
+}  // namespace
+}  // namespace level4test

@@ -1,0 +1,391 @@
+// The rodent's arena: the entry, the mouth intro, the arms of the four
+// formations, the body, the spit ball, the captive on its rope, the button
+// and the cries.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/enemy_bar.h"
+#include "engine/extras.h"
+#include "objects_fixture.h"
+
+namespace level4test {
+namespace {
+
+class Level4ArenaTest : public Level4ObjectsFixture {
+ protected:
+  void SetUp() override {
+    Level4ObjectsFixture::SetUp();
+    if (IsSkipped()) return;
+    LoadLevel4();
+    MaxShots = 0;  // no spit ball unless a test wants one
+    MovementState = 3;
+    JumpStep = 0;
+  }
+  // Into the arena standing on its floor at X 5040.
+  void Enter() {
+    View(5040, 178);
+    CameraLead = 0;
+    ASSERT_EQ(Level4ArenaEntry(), 1);
+    Reap();
+  }
+  // Entered, with the mouth intro over.
+  void Fighting() {
+    Enter();
+    ScriptSlots[99] = 11;
+    ScriptSlots[98] = 11;
+  }
+  static void Frame() {
+    Level4ArenaFrame();
+    Reap();
+  }
+  static std::uint8_t* ImageOf(int key) { return SpriteImage[FindSprite(key)]; }
+  // The arm sprite shows the (empty) image of slot 1: "unchanged" below.
+  static void Blank(int key) {
+    SpriteImage[FindSprite(key)] = ImageSlots[1];
+    SpriteImage2[FindSprite(key)] = nullptr;
+  }
+};
+
+TEST_F(Level4ArenaTest, TheEntryLocksTheViewSwapsTheImagesAndShowsTheBar) {
+  ScriptSlots[97] = 0;
+  ScriptSlots[108] = 0;
+  PlaceExtra(ExtraImages[43], 43, 4987, 252);
+  Sprite(135, 5000, 200);
+  ASSERT_NE(ImageSlots[0], nullptr);
+  View(5040, 178);
+  DisplayOffset = 1234;
+  EnemyEnergy = -9999;
+  ASSERT_EQ(Level4ArenaEntry(), 1);
+  EXPECT_EQ(ScriptSlots[97], 1);
+  EXPECT_EQ(ViewLocked, 1);
+  EXPECT_EQ(SpriteViewLive, 0);
+  EXPECT_EQ(ArenaViewFlag, 0);
+  EXPECT_EQ(CameraLeftLimit, 4973);
+  EXPECT_EQ(FrozenViewX, 5040);
+  EXPECT_EQ(FrozenViewY, 178);
+  EXPECT_EQ(FrozenDisplayOffset, 1234);
+  EXPECT_EQ(PlacedExtraGone(43), 1);
+  EXPECT_NE(SpriteRemoval[FindSprite(135)], -1);
+  EXPECT_EQ(ImageSlots[0], nullptr);  // freed, not in the arena set
+  EXPECT_EQ(ImageSlots[350 + 62], nullptr);
+  struct Loaded {
+    int slot;
+    std::size_t bytes;
+  } loaded[] = {{62, 1146}, {68, 664}, {69, 575}, {350 + 69, 599}, {74, 819}, {80, 144}, {81, 213}, {79, 280},
+                {87, 232},  {88, 314}};
+  for (const Loaded& l : loaded) EXPECT_EQ(Bytes(l.slot), l.bytes) << l.slot;
+  EXPECT_NE(ImageSlots[19], nullptr);
+  EXPECT_NE(ImageSlots[206], nullptr);
+  EXPECT_EQ(EnemyEnergy, -9998);  // the bar appears
+
+  // Not yet: Y above the floor (a jump), the boss dead, the view still
+  // settling short of 5033.
+  struct Case {
+    int x, y, lead, boss;
+    bool enters;
+  } cases[] = {
+      {5040, 174, 0, 0, false}, {5040, 178, 0, -1, false}, {5034, 178, 4, 0, false},
+      {5033, 178, 0, 0, true},  {5036, 175, 5, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.x * 1000 + c.y);
+    ScriptSlots[97] = 0;
+    ScriptSlots[108] = c.boss;
+    View(c.x, c.y);
+    CameraLead = c.lead;
+    EXPECT_EQ(Level4ArenaEntry(), c.enters ? 1 : 0);
+  }
+
+}
+
+// The mouth opens and shuts every 7 frames, ends open, and the arms come in
+// the 70th frame after the entry.
+TEST_F(Level4ArenaTest, TheMouthIntroTakesSeventyFrames) {
+  Enter();
+  ReplaceBlock(627, 15, 1, 0);  // neither look
+  std::vector<int> opened, closed;
+  int fight_at = -1;
+  for (int f = 1; f <= 80; ++f) {
+    const int before = TileAt(627, 15) + 1000 * SheetAt(627, 15);
+    Frame();
+    const int after = TileAt(627, 15) + 1000 * SheetAt(627, 15);
+    if (after != before && after == 14) opened.push_back(f);
+    if (after != before && after == 1130) closed.push_back(f);
+    if (fight_at < 0 && ScriptSlots[100] == 1) fight_at = f;
+  }
+  EXPECT_EQ(opened, (std::vector<int>{3, 10, 17, 24, 31, 38, 45, 52, 59}));
+  EXPECT_EQ(closed, (std::vector<int>{6, 13, 20, 27, 34, 41, 48, 55}));
+  EXPECT_EQ(fight_at, 70);
+  EXPECT_TRUE(Has(98));
+  EXPECT_TRUE(Has(99));
+}
+
+// Formation 0: the arm images by cycle frame, and what a strike costs.
+TEST_F(Level4ArenaTest, FormationZeroArmsStrikeByCycleFrame) {
+  Fighting();
+  LevelVars[13] = 0;
+  Frame();  // the arms are created
+  struct Case {
+    int t, n;          // cycle frame after the step, completed cycles
+    int x, y, state;   // the hero
+    int upper, lower;  // image slots shown (0: unchanged from 1)
+    int cost;
+  } cases[] = {
+      {2, 0, 5030, 178, 3, 62, 0, 100},      // upper arm out, hero east of 5017
+      {2, 0, 5030, 178, 5, 62, 0, 0},        // ducking: spared
+      {2, 0, 5010, 178, 3, 62, 0, 0},        // out of reach
+      {7, 0, 5050, 178, 3, 63, 0, 100},      // the second reach needs X above 5047
+      {7, 0, 5040, 178, 3, 63, 0, 0},        //
+      {15, 0, 5040, 178, 3, 64, 0, 0},       // drawn back
+      {42, 0, 5030, 178, 3, 0, 65, 100},     // lower arm: X above 5024
+      {42, 0, 5030, 170, 3, 0, 65, 0},       // a hero above Y 175 is spared
+      {42, 0, 5025, 178, 3, 0, 65, 100},     //
+      {42, 0, 5024, 178, 3, 0, 65, 0},       //
+      {45, 0, 5023, 178, 3, 0, 66, 100},     // X above 5022
+      {48, 0, 5050, 178, 3, 0, 67, 0},       // X above 5054 only
+      {48, 0, 5060, 178, 3, 0, 67, 100},     //
+      {52, 0, 5070, 178, 3, 0, 68, 0},       // never hurts
+      {3, 7, 5030, 178, 5, 62, 65, 100},     // the eighth cycle: the lower arm early
+      {12, 7, 5060, 178, 5, 64, 67, 100},    //
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.t * 100 + c.n);
+    Blank(98);
+    Blank(99);
+    ScriptSlots[100] = c.t - 1;
+    ScriptSlots[261] = c.n;
+    View(c.x, c.y);
+    MovementState = c.state;
+    Energy = 20000;
+    Frame();
+    EXPECT_EQ(ImageOf(98), ImageSlots[c.upper == 0 ? 1 : c.upper]);
+    EXPECT_EQ(ImageOf(99), ImageSlots[c.lower == 0 ? 1 : c.lower]);
+    EXPECT_EQ(20000 - Energy, c.cost);
+  }
+}
+
+// Formations 1..3: the calls run 30 frames apart in their written order.
+TEST_F(Level4ArenaTest, FormationsOneToThreeStrikeInTheirOrder) {
+  Fighting();
+  struct Case {
+    int formation, s;  // cycle value after the step
+    int upper, lower;
+  } cases[] = {
+      {1, 92, 1, 65},    // lower s-90 at phase 2; the upper calls beyond 22 keep theirs
+      {1, 122, 62, 1},   // upper s-120 at 2
+      {1, 212, 1, 65},   // lower s-210 at 2
+      {2, 62, 1, 65},    // lower s-60
+      {2, 122, 62, 1},   // upper s-120
+      {3, 32, 1, 65},    // lower s-30
+      {3, 97, 63, 1},    // upper s-90 at phase 7
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.formation * 1000 + c.s);
+    LevelVars[13] = c.formation;
+    Frame();
+    Blank(98);
+    Blank(99);
+    ScriptSlots[384] = c.s - 1;
+    View(5010, 178);
+    Frame();
+    EXPECT_EQ(ScriptSlots[384], c.s);
+    EXPECT_EQ(ImageOf(98), ImageSlots[c.upper]);
+    EXPECT_EQ(ImageOf(99), ImageSlots[c.lower]);
+  }
+  // The cycle wraps after 240 (formation 1) or 180.
+  LevelVars[13] = 1;
+  ScriptSlots[384] = 240;
+  Frame();
+  EXPECT_EQ(ScriptSlots[384], 0);
+  LevelVars[13] = 2;
+  ScriptSlots[384] = 180;
+  Frame();
+  EXPECT_EQ(ScriptSlots[384], 0);
+}
+
+TEST_F(Level4ArenaTest, TheBodyCostsSevenHundredBeyondX5078) {
+  Fighting();
+  LevelVars[13] = 0;
+  for (const auto& [x, cost] : {std::pair{5078, 0}, {5079, 700}}) {
+    ScriptSlots[100] = 30;  // no arm reaches
+    View(x, 178);
+    Energy = 20000;
+    Frame();
+    EXPECT_EQ(20000 - Energy, cost) << x;
+  }
+  EXPECT_EQ(ShotOnlyCount, 3);
+  EXPECT_EQ(ShotOnlyLow[1], 93);
+  EXPECT_EQ(ShotOnlyHigh[2], 110);
+}
+
+// The spit ball: only while MaxShots is above 3; it starts at SIN80 step 46,
+// hops 3 pixels left a frame along the table and ends at x 5020; the next
+// comes 30 frames later.
+TEST_F(Level4ArenaTest, TheSpitBallHopsAlongTheTableAndPauses) {
+  Fighting();
+  View(4990, 178);  // out of the ball's way
+  for (int f = 0; f < 5; ++f) RodentSpitBall();
+  EXPECT_FALSE(Has(1053));
+  MaxShots = 4;
+  RodentSpitBall();
+  ASSERT_TRUE(Has(1053));
+  const int ball = FindSprite(1053);
+  EXPECT_EQ(X(1053), 5164);
+  EXPECT_EQ(Y(1053), 278 - Level4TableByte(206, 46));
+  EXPECT_EQ(SpriteWidth[ball], 12);
+  EXPECT_EQ(SpriteHeight[ball], 8);
+  EXPECT_EQ(SpriteTargetable[ball], 1);
+  int frames = 0, step = 46;
+  while (Alive(1053) && frames < 200) {
+    const int pixel = 2 * SpriteX[ball] + SpriteFineX[ball];
+    RodentSpitBall();
+    ++frames;
+    if (!Alive(1053)) break;
+    step = step + 1 >= 50 ? 0 : step + 1;
+    EXPECT_EQ(Y(1053), 278 - Level4TableByte(206, step));
+    EXPECT_EQ(2 * SpriteX[ball] + SpriteFineX[ball], pixel - 3);
+  }
+  EXPECT_LT(frames, 200);
+  EXPECT_EQ(ScriptSlots[476], -30);
+  Reap();
+  int pause = 0;
+  while (!Has(1053) && pause < 100) {
+    RodentSpitBall();
+    ++pause;
+  }
+  EXPECT_EQ(pause, 31);
+  // No new ball once the second script says so.
+  KillSprite(1053);
+  Reap();
+  ScriptSlots[647] = 1;
+  ScriptSlots[476] = 5;
+  RodentSpitBall();
+  EXPECT_FALSE(Has(1053));
+}
+
+TEST_F(Level4ArenaTest, TheSpitBallThatMeetsTheHeroCostsTwoHundredFifty) {
+  Fighting();
+  MaxShots = 4;
+  RodentSpitBall();
+  ASSERT_TRUE(Has(1053));
+  View(X(1053) - 70, Y(1053) - 90);  // the hero's box around the ball
+  Energy = 20000;
+  RodentSpitBall();
+  EXPECT_EQ(20000 - Energy, 250);
+  EXPECT_FALSE(Alive(1053));
+  EXPECT_EQ(ScriptSlots[476], -30);
+}
+
+// The captive sinks 2 lines every 36 frames; the rope grows at depths 2,
+// 10, 18 and 26; at 32 it hangs in the lightning, and 200 frames there,
+// summed over its visits, kill it.
+TEST_F(Level4ArenaTest, TheCaptiveSinksIntoTheLightningAndDiesAfterTwoHundredFrames) {
+  Fighting();
+  View(5010, 178);
+  std::vector<int> depths_at;  // frame of each step down
+  std::vector<std::pair<int, int>> rope;  // depth, segments
+  for (int f = 1; f <= 36 * 16 + 2; ++f) {
+    const int depth = ScriptSlots[102];
+    Frame();
+    if (ScriptSlots[102] != depth) {
+      depths_at.push_back(f);
+      rope.push_back({ScriptSlots[102], ScriptSlots[103]});
+    }
+  }
+  ASSERT_EQ(depths_at.size(), 16u);
+  for (std::size_t i = 1; i < depths_at.size(); ++i) EXPECT_EQ(depths_at[i] - depths_at[i - 1], 36);
+  EXPECT_EQ(rope[0], std::make_pair(2, 1));
+  EXPECT_EQ(rope[4], std::make_pair(10, 2));
+  EXPECT_EQ(rope[8], std::make_pair(18, 3));
+  EXPECT_EQ(rope[12], std::make_pair(26, 4));
+  EXPECT_EQ(rope[15], std::make_pair(32, 4));
+  for (int key : {104, 105, 106, 107}) EXPECT_TRUE(Has(key)) << key;
+  // In the lightning: the burning pair stands in for the captive.
+  Frame();
+  EXPECT_TRUE(Has(108));
+  EXPECT_TRUE(Has(109));
+  EXPECT_FALSE(Has(100));
+  // Pulled out after 150 frames, it dies after 50 more in the lightning.
+  while (ScriptSlots[105] < 150) Frame();
+  JumpStep = 13;
+  View(5010, 168);
+  Frame();
+  EXPECT_TRUE(Has(100));
+  EXPECT_FALSE(Has(108));
+  EXPECT_EQ(ScriptSlots[102], 28);
+  JumpStep = 0;
+  View(5010, 178);
+  int frames = 0;
+  while (ScriptSlots[105] < 200 && frames < 1000) {
+    Frame();
+    ++frames;
+  }
+  EXPECT_EQ(ScriptSlots[105], 200);
+  Frame();
+  EXPECT_TRUE(Has(232));
+  EXPECT_FALSE(Has(108));
+  EXPECT_TRUE(Has(200));
+  EXPECT_TRUE(Has(201));
+  EXPECT_EQ(SheetAt(613, 15) * 1000 + TileAt(613, 15), 1168);
+  // Dead: it is not made again.
+  for (int f = 0; f < 40; ++f) Frame();
+  EXPECT_FALSE(Has(100));
+}
+
+// Only the falling frames of a jump on the button pull; each pulls 4 lines
+// and takes back the rope segments above the new depth.
+TEST_F(Level4ArenaTest, LandingsOnTheButtonPullTheCaptiveUp) {
+  Fighting();
+  View(5010, 178);
+  Frame();
+  ScriptSlots[102] = 20;
+  ScriptSlots[103] = 3;
+  for (int key : {104, 105, 106}) Sprite(key, 5058, 171, 16, 16);
+  struct Case {
+    int jump_step, x, y;
+    int depth, segments;
+    int button;  // image slot of sprite 103
+  } cases[] = {
+      {0, 5010, 168, 20, 3, 79},   // standing there: nothing
+      {13, 5000, 168, 20, 3, 79},  // beside it
+      {13, 5010, 170, 20, 3, 79},  // below the landing height: the image is kept
+      {13, 5010, 169, 16, 2, 87},  // landing: 4 lines up, segment 3 goes
+      {13, 5017, 168, 12, 2, 87},
+      {13, 5001, 168, 8, 1, 87},   // below 10: segment 2 goes
+      {13, 5001, 168, 4, 1, 87},
+      {13, 5001, 168, 4, 1, 87},   // at 6 and less no more pulling
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.depth * 100 + c.jump_step);
+    ScriptSlots[104] = 1;  // no step down in these frames
+    JumpStep = c.jump_step;
+    View(c.x, c.y);
+    Frame();
+    EXPECT_EQ(ScriptSlots[102], c.depth);
+    EXPECT_EQ(ScriptSlots[103], c.segments);
+    EXPECT_EQ(ImageOf(103), ImageSlots[c.button]);
+  }
+  EXPECT_TRUE(Alive(104));
+}
+
+// The cries: texts at frames 14, 104 and 204 of the 331-frame cycle, the
+// box erased at 10/11, 100/101, 200/201 and 300/301: the first stays 86
+// frames, the others 96.
+TEST_F(Level4ArenaTest, TheCriesComeInA331FrameCycle) {
+  Fighting();
+  View(4990, 170);  // above Y 171: the captive does not sink
+  std::vector<int> drawn, erased;
+  for (int f = 1; f <= 331; ++f) {
+    IdleFrames = 99;
+    ReplaceBlock(617, 13, 0, 0);
+    Frame();
+    if (IdleFrames == 0) drawn.push_back(ScriptSlots[107]);
+    if (SheetAt(617, 13) == 1 && TileAt(617, 13) == 197) erased.push_back(ScriptSlots[107]);
+  }
+  EXPECT_EQ(drawn, (std::vector<int>{14, 104, 204}));
+  EXPECT_EQ(erased, (std::vector<int>{10, 11, 100, 101, 200, 201, 300, 301}));
+}
+
+}  // namespace
+}  // namespace level4test

@@ -1,0 +1,270 @@
+// The second script in part 1: the rodent's explosion waves, the captive
+// drawn up, the walk to X 5036 and out into part 3; the lift machine; the
+// laser; the teleporter into part 2; the pit falls and their deaths; the
+// switchable-colour zones.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/extras.h"
+#include "objects_fixture.h"
+#include "platform/controls.h"
+
+namespace level4test {
+namespace {
+
+class Level4EastEndTest : public Level4ObjectsFixture {
+ protected:
+  void SetUp() override {
+    Level4ObjectsFixture::SetUp();
+    if (IsSkipped()) return;
+    LoadLevel4();
+    for (int slot = 0; slot <= 130; ++slot) ImageSlots[slot] = rulestest::Image(16, 16, 40 + slot % 60);
+    MaxShots = 0;
+    StartDelay = -2;
+    HeroAlive = 1;
+    NotJumping = 1;
+  }
+  static int Frame() {
+    const int r = Level4Part2East();
+    Reap();
+    return r;
+  }
+  // The explosions of the waves go when the test says so.
+  static void Burn(int key) {
+    KillSprite(key);
+    Reap();
+  }
+};
+
+// The waves: each starts when the last sprite of the one before is gone;
+// then 12 frames in which the captive rises 8 lines a frame, the walk to
+// X 5036 and, with no jump running, out into part 3 at (163, 1298).
+TEST_F(Level4EastEndTest, TheRodentsEndTheCaptiveAndTheWalkOut) {
+  View(5050, 178);
+  ScriptSlots[108] = -1;
+  Sprite(108, 5049, 240, 20, 40);  // the captive in the lightning
+  Sprite(109, 5059, 240, 20, 40);
+  Sprite(104, 5058, 171, 16, 16);
+  Sprite(103, 5075, 275, 16, 16);
+  Frame();
+  EXPECT_EQ(ScriptSlots[310], -1);
+  EXPECT_EQ(ScriptSlots[647], 1);
+  ASSERT_TRUE(Has(100));  // turned back: 108 became 100, 109 became 101
+  EXPECT_EQ(Y(100), 249);
+  EXPECT_EQ(X(101), 5057);
+  EXPECT_EQ(Y(101), 240);
+  EXPECT_FALSE(Has(108));
+  EXPECT_EQ(SheetAt(627, 15) * 1000 + TileAt(627, 15), 1130);  // the mouth shut
+  EXPECT_EQ(SheetAt(618, 18) * 1000 + TileAt(618, 18), 1163);
+  EXPECT_TRUE(Has(200));
+  struct Wave {
+    int burns;  // the key whose end starts the next wave
+    int state;
+    std::vector<int> keys;
+  } waves[] = {{200, -2, {201, 202}}, {201, -3, {200, 201, 203}}, {203, -4, {200, 201, 202, 203, 204}}, {204, 1, {}}};
+  for (const Wave& w : waves) {
+    SCOPED_TRACE(w.state);
+    Frame();  // still burning: nothing
+    EXPECT_NE(ScriptSlots[310], w.state);
+    for (int key = 200; key <= 204; ++key) KillSprite(key);
+    Reap();
+    Frame();
+    EXPECT_EQ(ScriptSlots[310], w.state);
+    for (int key : w.keys) EXPECT_TRUE(Has(key)) << key;
+  }
+  // 12 frames of rising.
+  std::vector<int> ys;
+  for (int f = 0; f < 14; ++f) {
+    Frame();
+    ys.push_back(Y(100));
+  }
+  EXPECT_EQ(ScriptSlots[108], -13);
+  EXPECT_EQ(ys.front(), 241);
+  EXPECT_EQ(ys[11], 249 - 96);
+  EXPECT_EQ(ys[13], 249 - 96);
+  EXPECT_FALSE(Has(103));
+  EXPECT_EQ(Y(104), 171 - 96);
+  // The walk: left of 5036 the stick goes right, right of it left; a jump
+  // keeps the hero at 5036 in part 1.
+  for (const auto& [x, stick] : {std::pair{5030, StickRightRest - 2}, {5040, StickLeftRest + 2}}) {
+    View(x, 178);
+    JoyX = 777;
+    Frame();
+    EXPECT_EQ(JoyX, stick) << x;
+  }
+  View(5036, 170);
+  NotJumping = 0;
+  EXPECT_EQ(Frame(), 0);
+  EXPECT_EQ(LEVELPART, 1);
+  NotJumping = 1;
+  HeroOnLift = 1;
+  EXPECT_EQ(Frame(), 1);
+  EXPECT_EQ(LEVELPART, 3);
+  EXPECT_EQ(EdgeXAbsPos, 163);
+  EXPECT_GE(EdgeYAbsPos, 1298);  // the teleport's own frame may let him settle
+  EXPECT_LT(EdgeYAbsPos, 1310);
+  EXPECT_EQ(HeroOnLift, 0);
+  EXPECT_EQ(ViewLocked, 0);
+  EXPECT_EQ(SpriteViewLive, 1);
+  EXPECT_EQ(CameraLeftLimit, 96);
+  EXPECT_EQ(ShotOnlyCount, 1);
+  EXPECT_EQ(ShotOnlyLow[0], 120);
+  EXPECT_EQ(ShotOnlyHigh[0], 127);
+}
+
+// Extra 41 used at the machine: the hero held 97 frames, the floor burnt
+// at 48 and 96, then the lifts let down a line a frame; east of 4332 a lift
+// at 510 or lower is held there.
+TEST_F(Level4EastEndTest, TheLiftMachineBurnsThroughTheFloorAndLetsTheLiftsDown) {
+  View(4320, 146);
+  Frame();
+  ASSERT_TRUE(Has(110));
+  ASSERT_TRUE(Has(201));
+  ScriptSlots[277] = 1;
+  int held = 0;
+  std::vector<int> burnt_at;
+  for (int f = 1; f <= 120; ++f) {
+    JoyX = 777;  // a value the script never writes
+    const int cell = TileAt(529, 17) + 1000 * SheetAt(529, 17);
+    const int cell2 = TileAt(529, 18) + 1000 * SheetAt(529, 18);
+    Frame();
+    if (JoyX == StickRightRest) ++held;
+    if (TileAt(529, 17) + 1000 * SheetAt(529, 17) != cell) burnt_at.push_back(f);
+    if (TileAt(529, 18) + 1000 * SheetAt(529, 18) != cell2) burnt_at.push_back(f);
+  }
+  EXPECT_EQ(held, 97);
+  EXPECT_EQ(burnt_at, (std::vector<int>{48, 96}));
+  EXPECT_EQ(ScriptSlots[277], -1);
+  EXPECT_EQ(ScriptSlots[115], 1);
+  EXPECT_FALSE(Has(110));
+  EXPECT_FALSE(Has(201));
+  ASSERT_TRUE(Has(116));
+  const int y0 = Y(116);
+  for (int f = 0; f < 10; ++f) Frame();
+  EXPECT_EQ(Y(116), y0 + 10);
+  EXPECT_EQ(Y(118), Y(116));
+  EXPECT_EQ(ScriptSlots[114], 25 + 10);  // frames let down from the burn on
+  // East of 4332 the lift stops at 510.
+  View(4340, 146);
+  for (int f = 0; f < 400 && Y(116) < 520; ++f) Frame();
+  EXPECT_EQ(Y(116), 510);
+}
+
+TEST_F(Level4EastEndTest, BackFromPartTwoTheMachineStaysOff) {
+  LevelVars[0] = 1;
+  View(4320, 146);
+  ScriptSlots[277] = 1;
+  Frame();
+  EXPECT_FALSE(Has(110));
+  EXPECT_FALSE(Has(112));
+  EXPECT_EQ(ScriptSlots[111], 0);
+  EXPECT_EQ(TileAt(527, 17), 63);
+  EXPECT_EQ(TileAt(532, 17), 63);
+}
+
+// The beam burns 150 a frame in the frames 51..100 of its cycle, in
+// 4486..4503 only.
+TEST_F(Level4EastEndTest, TheLaserBurnsInTheSecondHalfOfItsCycle) {
+  ScriptSlots[117] = -100;  // no cannonball
+  for (const auto& [x, cost] : {std::pair{4490, 150 * 50}, {4485, 0}, {4504, 0}}) {
+    View(x, 380);
+    ScriptSlots[252] = 0;
+    Energy = 20000;
+    std::vector<int> burning;
+    for (int f = 1; f <= 100; ++f) {
+      const int before = Energy;
+      ScriptSlots[117] = -100;
+      Frame();
+      if (Energy != before) burning.push_back(f);
+    }
+    EXPECT_EQ(20000 - Energy, cost) << x;
+    if (cost > 0) {
+      EXPECT_EQ(burning.front(), 51);
+      EXPECT_EQ(burning.back(), 100);
+    }
+    EXPECT_EQ(ScriptSlots[252], 0);
+  }
+}
+
+// Teleporter 235: a touch with StartDelay -1 starts the engine's hold; a
+// touch after it takes the hero into part 2.
+TEST_F(Level4EastEndTest, TeleporterTwoThirtyFiveHoldsThenTakesTheHeroToPartTwo) {
+  View(4360, 620);
+  StartDelay = -1;
+  Frame();
+  ASSERT_TRUE(Has(235));
+  EXPECT_EQ(LEVELPART, 1);
+  EXPECT_EQ(StartDelay, 0);
+  StartDelay = -2;
+  Frame();
+  EXPECT_EQ(LEVELPART, 2);
+  EXPECT_EQ(EdgeXAbsPos, 202);
+  EXPECT_GE(EdgeYAbsPos, 306);
+  EXPECT_LT(EdgeYAbsPos, 318);
+}
+
+// The five pit cases: the view freezes and the picture slides 216 bytes a
+// frame, 540 where the fall is deep; 25 frames in 260..1900 and 37
+// elsewhere cost the life.
+TEST_F(Level4EastEndTest, PitFallsSlideTheViewAndCostTheLifeAfterTwentyFiveOrThirtySevenFrames) {
+  struct Case {
+    int x, y, live;
+    int step;  // DisplayOffset per frame, 0: no fall
+    int frames;
+  } cases[] = {
+      {1000, 190, 1, 216, 25}, {1000, 200, 1, 540, 25}, {1000, 189, 1, 0, 0},
+      {2800, 250, 1, 540, 37}, {3400, 250, 1, 540, 37}, {3550, 200, 0, 540, 37},
+      {3550, 792, 1, 540, 37}, {3550, 791, 1, 0, 0},    {2000, 400, 1, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.x * 1000 + c.y);
+    ScriptSlots[6] = 0;
+    View(c.x, c.y);
+    SpriteViewLive = c.live;
+    ViewLocked = 0;
+    DisplayOffset = 10000;
+    Frame();
+    EXPECT_EQ(DisplayOffset - 10000, c.step);
+    if (c.step == 0) continue;
+    EXPECT_EQ(ViewLocked, 1);
+    EXPECT_EQ(FrozenViewX, c.x);
+    int frames = 1;
+    while (ScriptSlots[6] < c.frames) {
+      Frame();
+      ++frames;
+    }
+    EXPECT_EQ(frames, c.frames);
+    const int lives = Lives;
+    Level4Part2();
+    EXPECT_EQ(Lives, lives - 1);
+    LEVELPART = 1;
+    ScriptSlots[kWeaponSetUpSlot] = 1;
+  }
+}
+
+// The zones of the switchable colours, with a full count of 5 (level 4
+// leaves it 0): the first matching rule sets the active count.
+TEST_F(Level4EastEndTest, TheColourZonesSetTheActiveCount) {
+  SwitchFullCount = 5;
+  struct Case {
+    int x, y, s35;
+    int count;  // -1: kept
+  } cases[] = {
+      {3050, 200, 0, 0}, {2997, 200, 0, 5}, {3102, 200, 0, 5}, {4320, 500, 0, 5}, {4297, 200, 0, 0},
+      {1318, 200, 0, 5}, {2400, 200, 0, 5}, {1400, 170, 0, 0}, {1400, 170, 5, -1}, {1600, 170, 0, 5},
+      {4000, 150, 0, 0}, {2700, 150, 0, 0}, {3200, 150, 0, 0}, {4980, 150, 0, 0}, {5000, 170, 0, 13},
+      {5080, 170, 0, 5}, {2000, 150, 0, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.x * 1000 + c.y);
+    SwitchActiveCount = 99;
+    ScriptSlots[35] = c.s35;
+    View(c.x, c.y);
+    Frame();
+    EXPECT_EQ(int(SwitchActiveCount), c.count < 0 ? 99 : c.count);
+  }
+}
+
+}  // namespace
+}  // namespace level4test

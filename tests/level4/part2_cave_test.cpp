@@ -1,0 +1,232 @@
+// The script of the second part: the falling key, the bolts, the skull
+// pairs, the door, the lamp and the genie's pages, and the way back.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/extras.h"
+#include "objects_fixture.h"
+#include "platform/controls.h"
+
+namespace level4test {
+namespace {
+
+class Level4CaveTest : public Level4ObjectsFixture {
+ protected:
+  void SetUp() override {
+    Level4ObjectsFixture::SetUp();
+    if (IsSkipped()) return;
+    LoadLevel4();
+    LoadLevel4Part2Images();
+    Level4LoadMap("1wald2.inc");
+    LEVELPART = 2;
+    StartDelay = -2;
+    JoyFire1 = 1;
+  }
+  static void Frame(bool fire = false) {
+    JoyFire1 = fire ? 0 : 1;
+    Level4Part2Cave();
+    Reap();
+  }
+  static int KeyY() {
+    const int p = FindPlacedExtra(15);
+    return p < 0 ? -1 : SpriteY[PlacedExtras[p].sprite];
+  }
+};
+
+// The key is placed when the hero stands on the block (X 339..354, Y 278 or
+// above) and falls 39 lines in 13 frames and 4 more in the next 4.
+TEST_F(Level4CaveTest, TheKeyFallsFortyThreeLinesInSeventeenFrames) {
+  View(338, 274);
+  Frame();
+  EXPECT_EQ(FindPlacedExtra(15), -1);
+  View(340, 279);
+  Frame();
+  EXPECT_EQ(FindPlacedExtra(15), -1);
+  View(340, 274);
+  Frame();
+  ASSERT_NE(FindPlacedExtra(15), -1);
+  EXPECT_EQ(KeyY(), 337);
+  View(200, 306);  // it falls on wherever the hero goes
+  std::vector<int> ys;
+  while (ScriptSlots[119] > 0) {
+    Frame();
+    ys.push_back(KeyY());
+  }
+  ASSERT_EQ(ys.size(), 17u);
+  EXPECT_EQ(ys[12], 337 + 39);
+  EXPECT_EQ(ys.back(), 337 + 43);
+}
+
+// Without the key the door stays shut; with it the column opens over six
+// frames in the zone and the scissor pair starts.
+TEST_F(Level4CaveTest, TheDoorOpensWithTheKeyInSixFrames) {
+  View(870, 290);
+  for (int f = 0; f < 10; ++f) Frame();
+  EXPECT_EQ(ScriptSlots[123], 0);
+  EXPECT_EQ(TileAt(100, 24), 44);
+  StoreExtra(15);
+  ASSERT_EQ(ExtraNotCarried(15), 0);
+  std::vector<std::pair<int, int>> cells;
+  for (int f = 0; f < 6; ++f) {
+    Frame();
+    cells.push_back({SheetAt(100, 23 + f / 2) * 1000 + TileAt(100, 23 + f / 2), ScriptSlots[123]});
+  }
+  EXPECT_EQ(ExtraNotCarried(15), 1);
+  EXPECT_EQ(ScriptSlots[123], 6);
+  EXPECT_EQ(SheetAt(100, 23) * 1000 + TileAt(100, 23), 1001);
+  EXPECT_EQ(SheetAt(100, 24) * 1000 + TileAt(100, 24), 1021);
+  EXPECT_EQ(SheetAt(100, 25) * 1000 + TileAt(100, 25), 1041);
+  EXPECT_TRUE(Has(1051));  // the scissor pair runs
+}
+
+// The skulls hop on SIN80 and show their open mouths from index 46 to 4.
+TEST_F(Level4CaveTest, TheSkullPairsHopOnTheTableAndOpenTheirMouths) {
+  View(600, 290);
+  Frame();
+  ASSERT_TRUE(Has(1101));
+  EXPECT_EQ(ScriptSlots[653], 11);
+  for (int f = 0; f < 60; ++f) {
+    const int i = ScriptSlots[653];
+    Frame();
+    EXPECT_EQ(Y(1101), 363 - Level4TableByte(117, i));
+    const int now = ScriptSlots[653];
+    if (now == 46) {
+      EXPECT_EQ(SpriteImage[FindSprite(1101)], ImageSlots[74]);
+    }
+    if (now == 4) {
+      EXPECT_EQ(SpriteImage[FindSprite(1101)], ImageSlots[72]);
+    }
+  }
+  // Pair A moves right for 192 frames, then left.
+  ScriptSlots[120] = 191;
+  const int x = X(1101);
+  Frame();
+  EXPECT_EQ(X(1101), x + 2);
+  Frame();
+  EXPECT_EQ(X(1101), x);
+}
+
+// At the lamp: 1000 points, the lamp drops while the hero is held, the
+// genie comes at counter 28 and his three pages turn like the scroll's.
+TEST_F(Level4CaveTest, TheLampTheGenieAndHisThreePages) {
+  View(1060, 262);
+  const int score = Score;
+  Frame();
+  EXPECT_EQ(Score - score, 1000);
+  EXPECT_EQ(ScriptSlots[124], 2);
+  ASSERT_TRUE(Has(130));
+  const int y = Y(130);
+  for (int f = 0; f < 26; ++f) Frame();
+  EXPECT_EQ(Y(130), y + 2 * 25 + 1);
+  EXPECT_FALSE(Has(131));
+  Frame();  // counter 28: the genie
+  ASSERT_TRUE(Has(131));
+  EXPECT_EQ(ScriptSlots[125], 1);
+  // Pages: the first at once, each held at least 5 frames, fire turns it.
+  std::vector<int> pages_at;
+  int f = 0;
+  while (ScriptSlots[126] == 0 && f < 400) {
+    const int before = ScriptSlots[129];
+    Frame(true);
+    ++f;
+    if (ScriptSlots[129] != before) pages_at.push_back(f);
+  }
+  ASSERT_EQ(pages_at.size(), 3u);
+  EXPECT_EQ(pages_at[0], 1);
+  EXPECT_EQ(pages_at[1] - pages_at[0], 9);
+  EXPECT_EQ(pages_at[2] - pages_at[1], 9);
+  EXPECT_EQ(ScriptSlots[125], -1);
+  // Then he escorts: he keeps 100 units ahead of the hero.
+  View(1100, 274);
+  const int gx = X(131);
+  for (int g = 0; g < 10; ++g) Frame();
+  EXPECT_GT(X(131), gx);
+}
+
+// The bolts: on for the first 60 (10, 12) or 70 (11, 66) frames of a
+// 120-frame cycle, 250 a frame to a hero they touch, then at their later x.
+TEST_F(Level4CaveTest, TheBoltsRunTheirCyclesAndMoveToTheirLaterPlaces) {
+  View(200, 306);
+  Frame();
+  ASSERT_TRUE(Has(10));
+  EXPECT_EQ(X(10), 316);
+  std::vector<int> on_frames_10, on_frames_11;
+  for (int f = 1; f <= 130; ++f) {
+    Frame();
+    if (Alive(10)) on_frames_10.push_back(ScriptSlots[294]);
+    if (Alive(11)) on_frames_11.push_back(ScriptSlots[295]);
+  }
+  EXPECT_EQ(on_frames_10.front(), 1);
+  EXPECT_EQ(std::count_if(on_frames_10.begin(), on_frames_10.end(), [](int c) { return c < 60; }), 59 + 10);
+  EXPECT_EQ(std::count_if(on_frames_11.begin(), on_frames_11.end(), [](int c) { return c < 70; }), 69 + 10);
+  EXPECT_EQ(X(10), 376);  // the second cycle at the later x
+  EXPECT_EQ(X(12), 316);
+  // A touch costs 250 a frame.
+  ScriptSlots[294] = 5;
+  View(X(10) - 70, 306);
+  Energy = 20000;
+  Frame();
+  EXPECT_EQ(20000 - Energy, 250);
+  // Leaving west of 423 takes them away.
+  View(421, 290);
+  Frame();
+  for (int key : {10, 11, 12, 66}) EXPECT_FALSE(Alive(key)) << key;
+  EXPECT_EQ(ScriptSlots[294], 0);
+}
+
+// Stones roll in 150 units ahead of the hero; the escorting genie blasts a
+// stone that comes within 22 units of him: it explodes, his blast shows 20
+// frames.
+TEST_F(Level4CaveTest, TheGenieBlastsTheRollingStones) {
+  View(1300, 274);
+  Frame();
+  ASSERT_TRUE(Has(129));
+  EXPECT_EQ(X(129), 1450 - 2);  // made at X + 150, it rolls in the same frame
+  const int x = X(129);
+  Frame();
+  EXPECT_EQ(X(129), x - 2);
+  // A genie after his speech, just east of the stone.
+  ScriptSlots[124] = 40;
+  ScriptSlots[125] = -1;
+  ScriptSlots[126] = 1;
+  Sprite(131, X(129) - 21, 306, 32, 32);
+  Frame();
+  EXPECT_EQ(ScriptSlots[131], 19);
+  EXPECT_TRUE(Has(134));
+  EXPECT_FALSE(Has(129));
+  EXPECT_TRUE(Has(200));  // the stone turned into an explosion
+  EXPECT_EQ(SpriteImage[FindSprite(131)], ImageSlots[101]);
+  for (int f = 0; f < 19; ++f) Frame();
+  EXPECT_EQ(ScriptSlots[131], 0);
+  EXPECT_FALSE(Has(134));
+  EXPECT_EQ(SpriteImage[FindSprite(131)], ImageSlots[100]);
+}
+
+// Teleporter 75 takes the hero back only with extra 16; back in part 1 the
+// lift machine stays off.
+TEST_F(Level4CaveTest, TheWayBackNeedsExtraSixteen) {
+  View(1790, 290);
+  Frame();
+  ASSERT_TRUE(Has(75));
+  View(X(75) - 70, 290);
+  Frame();
+  EXPECT_EQ(LEVELPART, 2);
+  ASSERT_NE(FindPlacedExtra(16), -1);  // the extras row
+  StoreExtra(16);
+  ASSERT_EQ(ExtraNotCarried(16), 0);
+  StartDelay = -1;
+  Frame();
+  EXPECT_EQ(StartDelay, 0);
+  EXPECT_EQ(LEVELPART, 2);
+  StartDelay = -2;
+  Frame();
+  EXPECT_EQ(LEVELPART, 1);
+  EXPECT_EQ(EdgeXAbsPos, 4353);
+  EXPECT_EQ(LevelVars[0], 1);
+  EXPECT_EQ(ScriptSlots[378], 1);
+}
+
+}  // namespace
+}  // namespace level4test
