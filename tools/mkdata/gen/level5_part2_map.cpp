@@ -59,7 +59,10 @@ class Cells {
 void ShoreAndCliffs(Cells& m) {
   m.Floor(180, 215, 36);   // the balloons come out of the ground line y 552
   m.Floor(205, 222, 34);   // teleporter 7045's pad (1874, 481)
-  m.Floor(195, 300, 27);   // the crab shore and the cliff to checkpoint 4 and on
+  // The crab shore and the cliff to checkpoint 4 and on, with the gap down
+  // to the wall switch west of the girders' lift.
+  m.Floor(195, 255, 27);
+  m.Floor(266, 300, 27);
   // Steps up to the cliff top with the air (2658, 285), one row each.
   for (int i = 0; i < 6; ++i) m.Floor(301 + 2 * i, 302 + 2 * i, 26 - i);
   m.Floor(313, 322, 20);
@@ -69,13 +72,14 @@ void ShoreAndCliffs(Cells& m) {
   for (const auto& n : kNozzles) m.Set(n[0], n[1], 0, kRock);
 }
 
-// The jellyfish water's door that the wall switch opens, the bridge of the
-// volley shaft (built by its flip, drawn as open water first) and the floor
-// by checkpoint 6 with the swim extra.
+// The wall switch's ledge (the hero presses it standing at x 2160..2180),
+// the door it opens in checkpoint 5's floor, the ledge of the swim extra
+// (2278, 1775) west of the volley shaft's projectiles.
 void Caves(Cells& m) {
+  m.Floor(254, 262, 58);
   for (int r = 65; r <= 67; ++r)
     for (int c = 266; c <= 269; ++c) m.Set(c, r, 0, kRock);
-  m.Floor(260, 300, 122);  // under checkpoint 6 and the swim extra (2278, 1775)
+  m.Floor(250, 272, 113);
 }
 
 // The destructible wall, the arena and the columns that open.
