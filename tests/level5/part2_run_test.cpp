@@ -1,10 +1,17 @@
-// Level 5's second part played from keys on the generated data: from
-// checkpoint 4 the hero walks east along the cliff, shoots open the spot
-// in his way, jumps up the steps to the cliff top's air, walks back west
-// and drops through the gap beside the girders' lift onto the wall
-// switch's ledge, presses the switch, walks off west and sinks down past
-// the volley shaft's projectiles to the ledge of the swim extra, takes it
-// and swims down and east to checkpoint 6.
+// Level 5's second part played from keys on the generated data.
+// Run A: from checkpoint 4 the hero walks east along the cliff, shoots open
+// the spot in his way, jumps up the steps to the cliff top's air, walks back
+// west and drops through the gap beside the girders' lift onto the wall
+// switch's ledge, presses the switch, walks off west and sinks down past the
+// volley shaft's projectiles to the ledge of the swim extra, takes it and
+// swims down and east to checkpoint 6.
+// Run B: from checkpoint 6 the hero swims east above the mines and down to
+// the teleporter below the arena, walks into the arena, jumps and shoots the
+// bottle machine's face until it is wrecked, takes the key, is walked back,
+// takes teleporter 7104 into the piranha water, swims below the krakens'
+// reach west to the key gauge, which opens the column to checkpoint 7, then
+// up past the first RS creature to the lowest charge's spot, waits for its
+// blast and swims west into the third part.
 #include <algorithm>
 #include <fstream>
 #include <string>
@@ -119,6 +126,104 @@ TEST_F(Level5Program, KeysGoFromTheCliffToCheckpointSixWithTheSamePicturesEveryT
     EXPECT_EQ(a, formats::ReadBinaryFile(dir / "b" / name)) << name;
   }
   EXPECT_NE(formats::ReadBinaryFile(dir / "a" / "start.png"), formats::ReadBinaryFile(dir / "a" / "checkpoint6.png"));
+}
+
+struct ArenaWatch : vpc::HostSink {
+  ArenaWatch(const std::string& script, int limit) : player(script), limit(limit) {}
+  host::ScriptPlayer player;
+  int limit;
+  int lives_at_start = -1, lives = -1, freeze_at = -1, frozen_limit = -1, wreck_at = -1, key_at = -1;
+  int release_at = -1, released_limit = -1, water_at = -1, water_x = -1, water_y = -1, gauge_at = -1;
+  int gauge_done_at = -1, key_after_gauge = -1, checkpoint7_at = -1, rs_shot_at = -1, charge_at = -1;
+  int column_at = -1, part3_at = -1;
+  void OnRetrace(std::uint64_t retrace) override {
+    player.OnRetrace(retrace);
+    const int n = int(retrace);
+    if (n == 20) lives_at_start = Lives;
+    if (ScriptSlots[542] == -1 && freeze_at < 0) {
+      freeze_at = n;
+      frozen_limit = CameraLeftLimit;
+    }
+    if (ScriptSlots[540] < 0 && wreck_at < 0) wreck_at = n;
+    if (ScriptSlots[541] == -1 && key_at < 0) key_at = n;
+    if (ScriptSlots[542] == -2 && release_at < 0) {
+      release_at = n;
+      released_limit = CameraLeftLimit;
+    }
+    if (release_at > 0 && EdgeYAbsPos > 2200 && water_at < 0) {
+      water_at = n;
+      water_x = EdgeXAbsPos;
+      water_y = EdgeYAbsPos;
+    }
+    if (ScriptSlots[558] > 0 && gauge_at < 0) gauge_at = n;
+    if (ScriptSlots[558] == -1 && gauge_done_at < 0) {
+      gauge_done_at = n;
+      key_after_gauge = ExtraNotCarried(15) == 0;
+    }
+    if (Level5Checkpoint == 7 && checkpoint7_at < 0) checkpoint7_at = n;
+    if (FindSprite(7682) >= 0 && checkpoint7_at > 0 && rs_shot_at < 0) rs_shot_at = n;
+    if (ScriptSlots[591] == -1 && charge_at < 0) charge_at = n;
+    if (ScriptSlots[594] == -1 && column_at < 0) column_at = n;
+    if (LEVELPART == 3 && part3_at < 0) part3_at = n;
+    lives = Lives;
+    if (n >= limit) throw vpc::HostStop{};
+  }
+};
+
+// Checkpoint 6 through the arena, the key gauge and a charge into the third
+// part, twice, with the same pictures.
+TEST_F(Level5Program, KeysGoThroughTheArenaAndTheKeyGaugeIntoPartThreeWithTheSamePicturesEveryTime) {
+  namespace fs = std::filesystem;
+  testutil::TempDir dir;
+  std::ifstream in(fs::path(VELDO_SOURCE_DIR) / "tests" / "level5" / "part2_run_b_keys.txt");
+  Events keys;
+  for (int at; in >> at;) {
+    std::string line;
+    std::getline(in, line);
+    keys.push_back({at, line.substr(1)});
+  }
+  ASSERT_GT(keys.size(), 100u);
+  const Events shots = {{100, "start.png"},   {2300, "pad.png"},    {2700, "fight.png"},  {3100, "wreck.png"},
+                        {3600, "water.png"},  {5960, "gauge.png"},  {6060, "checkpoint7.png"},
+                        {7300, "charge.png"}, {7650, "part3.png"}};
+  for (const char* run : {"a", "b"}) {
+    SCOPED_TRACE(run);
+    const fs::path out = dir / run;
+    fs::create_directories(out);
+    Events events = keys;
+    for (const auto& [at, name] : shots) events.push_back({at, "snapshot " + (out / name).string()});
+    std::stable_sort(events.begin(), events.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    std::ofstream script(out / "keys.txt");
+    for (const auto& [at, what] : events) script << at << " " << what << "\n";
+    script.close();
+    ArenaWatch w((out / "keys.txt").string(), 7660);
+    Run(6, &w);
+    EXPECT_GT(w.freeze_at, 2400);  // walked in, then the view froze
+    EXPECT_EQ(w.frozen_limit, 2972);
+    EXPECT_GT(w.wreck_at, w.freeze_at);  // six hits
+    EXPECT_GT(w.key_at, w.wreck_at);     // the key taken from the wreck
+    EXPECT_GT(w.release_at, w.key_at);   // walked back and released
+    EXPECT_EQ(w.released_limit, 96);
+    EXPECT_EQ(w.water_x, 2748);  // teleporter 7104's landing
+    EXPECT_EQ(w.water_y, 2264);
+    EXPECT_GT(w.gauge_at, w.water_at);  // the key used at the gauge
+    EXPECT_GT(w.gauge_done_at, w.gauge_at);
+    EXPECT_EQ(w.key_after_gauge, 0);
+    EXPECT_GT(w.checkpoint7_at, w.gauge_done_at);  // through the opened column
+    EXPECT_GT(w.rs_shot_at, w.checkpoint7_at);      // the RS creature fires at him
+    EXPECT_GT(w.charge_at, w.checkpoint7_at);
+    EXPECT_GT(w.column_at, w.charge_at);
+    EXPECT_GT(w.part3_at, w.column_at);
+    EXPECT_EQ(LEVELPART, 3);
+    EXPECT_EQ(w.lives, w.lives_at_start);
+    CleanUp();
+  }
+  for (const auto& [at, name] : shots) {
+    const formats::Bytes a = formats::ReadBinaryFile(dir / "a" / name);
+    EXPECT_FALSE(a.empty()) << name;
+    EXPECT_EQ(a, formats::ReadBinaryFile(dir / "b" / name)) << name;
+  }
+  EXPECT_NE(formats::ReadBinaryFile(dir / "a" / "fight.png"), formats::ReadBinaryFile(dir / "a" / "wreck.png"));
 }
 
 }  // namespace
