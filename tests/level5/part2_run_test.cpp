@@ -199,8 +199,8 @@ TEST_F(Level5Program, KeysGoThroughTheArenaAndTheKeyGaugeIntoPartThreeWithTheSam
   ASSERT_GT(keys.size(), 100u);
   const Events shots = {{100, "start.png"},   {2300, "pad.png"},    {2700, "fight.png"},  {3100, "wreck.png"},
                         {3600, "water.png"},  {5960, "gauge.png"},  {6060, "checkpoint7.png"},
-                        {7300, "charge.png"}, {7650, "part3.png"}};
-  const fs::path a = Twice<ArenaWatch>(dir, 6, keys, shots, 7660, [](const ArenaWatch& w) {
+                        {7380, "charge.png"}, {7600, "part3.png"}};
+  const fs::path a = Twice<ArenaWatch>(dir, 6, keys, shots, 7610, [](const ArenaWatch& w) {
     EXPECT_GT(w.freeze_at, 2400);  // walked in, then the view froze
     EXPECT_EQ(w.frozen_limit, 2972);
     EXPECT_GT(w.wreck_at, w.freeze_at);  // six hits

@@ -95,6 +95,11 @@ void WallArenaAndColumns(Cells& m) {
     for (int i = 0; i < 4; ++i) m.Set(373 + i, 129 + j, 4, 148 + 20 * j + i);
   // The teleporter pad below the arena (2882, 2240) and the lower caves' floor.
   m.Floor(320, 345, 143);
+  // The ground lines (y + 60) the RS creatures and the grabbing creatures grow out of.
+  m.Floor(241, 255, 145);
+  m.Floor(244, 250, 171);
+  m.Floor(234, 240, 162);
+  m.Floor(215, 221, 153);
   // The key gauge's column and the three charge gauges' columns: solid until they run.
   m.Rock(257, 166, 169);
   for (int column : {240, 231, 228}) m.Rock(column, 131, 134);
