@@ -195,7 +195,10 @@ TEST(Level5Data, MapsCarryTheHeroAtEveryStartAndMarkEveryCheckpoint) {
         // Checkpoint 1's hero stands before the hidden wall that keeps the
         // air, a cell clear of his right side.
         const bool hidden_wall = p.map == &main && c == 79 && r == 28;
-        if (!hidden_wall) {
+        // Checkpoint 7's hero stands west of the key gauge's column, two
+        // cells clear of his right side.
+        const bool key_gauge = p.map == &main && c == 257 && r >= 166;
+        if (!hidden_wall && !key_gauge) {
           EXPECT_NE(cls(*p.map, c, r), mkdata::TileClass::kSolid);
         }
       }

@@ -95,10 +95,14 @@ void LoadLevelMap(const char* name, bool new_planes) {
 // beside it.
 constexpr int kAirKind = 35;
 constexpr int kCabinAirFrames = 5000;
+// Checkpoints 5 to 7 lie under water too, reached only with the air of the
+// cliff top (extra 35 of the second part, 8000 frames).
+constexpr int kCliffAirFrames = 8000;
 
 // A start at checkpoint p (1..11, 12 = the end arena) as a restart there
-// would place the hero, with the story flags of the way there set, and at
-// checkpoint 3 with the cabin's air.
+// would place the hero, with the story flags of the way there set, at
+// checkpoint 3 with the cabin's air and at checkpoints 5 to 7 with the
+// cliff top's.
 void DeveloperStart(int p) {
   if (p >= 1) Level5Marker1Shown = 1;
   if (p >= 3) Level5DoorOpened = 1;
@@ -106,9 +110,9 @@ void DeveloperStart(int p) {
   if (p == 12) Level5Part4Reached = 1;
   Level5Checkpoint = p <= kLevel5Checkpoints ? p : 0;
   RestartLevel5(EdgeXAbsPos, EdgeYAbsPos);
-  if (p == 3 && ExtraNotCarried(kAirKind) != 0) {
+  if ((p == 3 || (p >= 5 && p <= 7)) && ExtraNotCarried(kAirKind) != 0) {
     StoreExtra(kAirKind);
-    ExtraTimer = kCabinAirFrames;
+    ExtraTimer = p == 3 ? kCabinAirFrames : kCliffAirFrames;
   }
 }
 

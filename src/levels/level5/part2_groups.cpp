@@ -168,7 +168,7 @@ void GoblinTrio(const GoblinTrioArgs& a) {
       GoblinArm(a.keys[i][0], a.keys[i][1], a.keys[i][2], T - i, a.home[i][0], a.home[i][1]);
   for (int i = 0; i < 3; ++i) {
     if (S(a.hit_slots[i]) <= 5) continue;
-    SpawnExplosion(X(a.keys[i][0]), Y(a.keys[i][0]), a.explosions[i]);
+    if (Exists(a.keys[i][0])) SpawnExplosion(X(a.keys[i][0]), Y(a.keys[i][0]), a.explosions[i]);
     for (int k : a.keys[i]) KillSprite(k);
     S(a.hit_slots[i]) = -1;
   }
@@ -236,7 +236,7 @@ void JellyfishTrio(const JellyfishTrioArgs& a) {
     if (S(a.hit_slots[i]) >= 0) JellyfishHalves(a.keys[i][0], a.keys[i][1], T - i, a.home[i][0], a.home[i][1]);
   for (int i = 0; i < 3; ++i) {
     if (S(a.hit_slots[i]) <= 5) continue;
-    SpawnExplosion(X(a.keys[i][0]), Y(a.keys[i][0]), a.explosions[i]);
+    if (Exists(a.keys[i][0])) SpawnExplosion(X(a.keys[i][0]), Y(a.keys[i][0]), a.explosions[i]);
     KillSprite(a.keys[i][0]);
     KillSprite(a.keys[i][1]);
     S(a.hit_slots[i]) = -1;

@@ -67,6 +67,8 @@ struct StandPlace {
 extern const std::vector<StandPlace> kLevel5StandPlaces;
 extern const std::vector<StandPlace> kLevel52StandPlaces;
 formats::BlockMap BuildLevel5Map();
+// The cells of the second part (its own generator file), added by BuildLevel5Map.
+void AddLevel5Part2Cells(formats::BlockMap& map);
 formats::BlockMap BuildLevel52Map();
 
 }  // namespace mkdata

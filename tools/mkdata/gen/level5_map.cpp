@@ -111,9 +111,18 @@ FloorStrip Level5FloorUnder(int view_x, int row) {
   return {row, column - 3 < 1 ? 1 : column - 3, kFloorStripLength};
 }
 
+// The bottle machine's wreck: its body opens (rows 129..131), its floor row
+// 132 carries on; the bridge of the volley shaft's flip carries the hero.
+constexpr int kWreckOpen[] = {164, 166, 167};
+constexpr int kWreckFloor[] = {9, 41};
+constexpr int kBridge[] = {23, 24, 27, 28};
+
 TileClass Level5TileClass(int sheet, int tile) {
   if (sheet == 0 && tile == 0) return TileClass::kPassable;
   if (sheet == 0 && tile == kLevel5LedgeTile) return TileClass::kLedge;
+  if (sheet == 0 && InList(tile, std::begin(kWreckOpen), std::end(kWreckOpen))) return TileClass::kPassable;
+  if (sheet == 0 && InList(tile, std::begin(kWreckFloor), std::end(kWreckFloor))) return TileClass::kSolid;
+  if (sheet == 2 && InList(tile, std::begin(kBridge), std::end(kBridge))) return TileClass::kSolid;
   if (sheet == 1 && (tile == 190 || (tile >= kWallFirst && tile <= kWallLast))) return TileClass::kPassable;
   if (sheet == 0 && InList(tile, std::begin(kListedSolid), std::end(kListedSolid))) return TileClass::kSolid;
   if (sheet == 0 && ((tile >= kWallFirst && tile <= kWallLast) || (tile >= kMineFirst && tile <= kMineLast)))
@@ -181,6 +190,7 @@ formats::BlockMap BuildLevel5Map() {
   for (int i = 0; i < 3; ++i) m.Set(kMarkers[0][0] + 1, kMarkers[0][1] + i, 0, 0);
   formats::BlockMap map = m.Take();
   AddLevel5Part1Cells(map);
+  AddLevel5Part2Cells(map);
   return map;
 }
 
