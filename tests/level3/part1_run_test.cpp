@@ -179,7 +179,8 @@ TEST_F(Part1Run, FromTheStartTheHeroCrossesTheLowerFloorBeatsTheWitchAndComesBac
 // falling row drops), over its gap to the pier; the flyer trios from both
 // sides shot from jumps; the three ferries one after another onto the upper
 // storey and checkpoint 3, where the last flyers take the energy left: the
-// restart is at checkpoint 3 with the pair still beaten.
+// restart is at checkpoint 3 with the pair still beaten. On through the hatch
+// room and down the way past the fire bursts, unhurt, to the target room.
 TEST_F(Part1Run, FromStartTwoTheHeroClimbsShootsTheStalkerPairAndCrossesTheFerriesToCheckpointThree) {
   const std::vector<std::pair<int, std::string>> events = LoadScript("start2.txt");
   fs::path runs[2];
@@ -190,8 +191,9 @@ TEST_F(Part1Run, FromStartTwoTheHeroClimbsShootsTheStalkerPairAndCrossesTheFerri
     int pair_dead_at = -1, hits = 0, latch = 0, jump_on_pier = 0, falling_row = 0;
     int checkpoint3_at = -1, checkpoint3_x = 0, lost_before = 0, lost_after = 0;
     int restart_x = 0, restart_y = 0, pair_after_restart = 0;
+    int energy_at_edge = 0, energy_below = -1, below_x = 0, below_y = 0;
     std::vector<int> ferries;
-    Play(2, events, 5300, runs[run], [&](std::uint64_t n) {
+    Play(2, events, 7020, runs[run], [&](std::uint64_t n) {
       if (high_jump_x < 0 && JumpProfileLength == 38) high_jump_x = EdgeXAbsPos;
       if (ledge_x < 0 && EdgeYAbsPos == 850 && HeroOnGround == 1) ledge_x = EdgeXAbsPos;
       if (weapon_x < 0 && ScriptSlots[108] == 1) {
@@ -229,6 +231,12 @@ TEST_F(Part1Run, FromStartTwoTheHeroClimbsShootsTheStalkerPairAndCrossesTheFerri
         restart_y = EdgeYAbsPos;
         pair_after_restart = ScriptSlots[99];
       }
+      if (n == 6560) energy_at_edge = Energy;  // at the upper storey's east end
+      if (n == 7005) {
+        energy_below = Energy;
+        below_x = EdgeXAbsPos;
+        below_y = EdgeYAbsPos;
+      }
     });
     EXPECT_GE(high_jump_x, 1500);  // kind 18 at x 1600 on the walkway
     EXPECT_GT(ledge_x, 0);
@@ -249,8 +257,13 @@ TEST_F(Part1Run, FromStartTwoTheHeroClimbsShootsTheStalkerPairAndCrossesTheFerri
     EXPECT_EQ(restart_x, 1937);
     EXPECT_EQ(restart_y, 834);
     EXPECT_EQ(pair_after_restart, 1);
+    // Down the way past the fire bursts to row 78 in the target room.
+    EXPECT_EQ(below_y, 1122);
+    EXPECT_GE(below_x, 2450);
+    EXPECT_GT(energy_at_edge, 0);
+    EXPECT_EQ(energy_below, energy_at_edge);
   }
-  SamePictures(runs[0], runs[1], {"ledge.png", "checkpoint3.png", "restart.png"});
+  SamePictures(runs[0], runs[1], {"ledge.png", "checkpoint3.png", "restart.png", "target_room.png"});
 }
 
 // Start 1 lies behind the gate, west of checkpoint 1. The hero walks east

@@ -42,8 +42,12 @@ void BuildUpperHouse(MapBuilder& m) {
   m.Floor(52, 180, 210);
   // The upper storey: checkpoint 3, the hatch room (its cells stay open).
   m.Floor(60, 224, 282);
-  // The way down, one step every three rows.
-  for (int i = 0; i < 5; ++i) m.Floor(63 + 3 * i, 283 + 2 * i, 284 + 2 * i);
+  // The way down past the fire-burst cells: steps on rows 63, 66 (wide, so
+  // that the hero stands east of the row-65 balls) and 72, then row 78; the
+  // drop from row 66 to 72 crosses the row-68 balls' path.
+  m.Floor(63, 283, 284);
+  m.Floor(66, 285, 290);
+  m.Floor(72, 289, 292);
   // The target room: open from row 71 down, rock above it up to the realm's
   // arrival; the wall between the way down and the arrival.
   m.Rock(295, 295, 59, 70);
