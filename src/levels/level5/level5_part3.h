@@ -100,7 +100,7 @@ void PathFollower(int mine1, int mine2, int mine3, int key, int x, int y, int co
 // The arrow row over the arena: two arrows at a time drop and return; the
 // count slot counts the drops.
 void ArrowRow(int a_slot, int a_timer, int b_slot, int b_timer, int count_slot);
-// The end room's steps after the water and air rule: extras, octopuses, the
+// The end room's steps after the water and air rule: mines, extras, octopuses, the
 // bomb, the swim into the arena, the arrows and the end octopus. False when
 // the frame ends early (no death check then).
 bool Level5EndFight();

@@ -12,6 +12,7 @@
 #include "levels/level3/zone_extras.h"
 #include "levels/level5/level5_part1.h"
 #include "levels/level5/level5_part3.h"
+#include "levels/level5/part2.h"
 #include "levels/level5/object_kit.h"
 #include "levels/level5/level5_private.h"
 #include "levels/level6/level6_private.h"
@@ -356,6 +357,9 @@ void ArrowRow(int a_slot, int a_timer, int b_slot, int b_timer, int count_slot) 
 }
 
 bool Level5EndFight() {
+  SplinterMine(10, 600, 50, 600, 7329, 7330, 7331, 7332, 7333, 222, 335, 884, 200, 201, 202, 203, 204);
+  SplinterMine(10, 600, 50, 600, 7334, 7335, 7336, 7337, 7338, 250, 288, 885, 205, 206, 207, 208, 209);
+  SplinterMine(10, 600, 50, 600, 7339, 7340, 7341, 7342, 7343, 274, 241, 886, 210, 211, 212, 213, 214);
   PlaceExtraInZone(10, 400, 10, 600, 20, 226, 435, 887);
   if (S(891) > 0) {
     PlaceExtraInZone(10, 400, 10, 700, 12, 308, 298, 888);
