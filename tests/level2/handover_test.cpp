@@ -100,5 +100,57 @@ TEST(Level2HandOver, AfterTheBonusCountLevel3StartsInItsFirstPart) {
   EXPECT_EQ(after.fill - after.common_fill, alone.back().fill - alone.back().common_fill - 4 * kSheetBytes);
 }
 
+// The chain of hand-overs in one game: level 1 from its boss room hands over
+// to level 2, level 2 to level 3. Each hand-over gives the asset arena back
+// to the common data's fill, so the next level holds what it holds when it
+// is started by itself (level 3 less the sheets it reads into the arena
+// then). The ends of the levels are marked (the count of level 1 finished,
+// level 2 in its second part with its end counter past 50): the fights are
+// played in the levels' own runs.
+TEST(Level2HandOver, TheChainFromLevel1ThroughLevel2IntoLevel3KeepsTheArenaToEachLevel) {
+  if (!fs::exists(fs::path(VELDO_TEST_DATA) / "l3_dta" / "lev4.pcx")) GTEST_SKIP() << "no level 3 sheets";
+  testutil::TempDir dir;
+  // Each level started by itself: its fill above the common data's.
+  int alone[4] = {};
+  for (int level : {2, 3}) {
+    std::vector<Seen> seen;
+    rulestest::PlayScript(level, 0, -1, {}, 200, dir.path(), [&seen](std::uint64_t) { seen.push_back(Look()); });
+    ASSERT_EQ(seen.back().level, level);
+    alone[level] = seen.back().fill - seen.back().common_fill;
+  }
+  std::vector<Seen> seen;
+  std::size_t level2 = 0;
+  rulestest::PlayScript(1, 11, -1, {}, 2600, dir.path(), [&](std::uint64_t) {
+    if (seen.size() == 100) BonusCountState = -1;
+    if (!level2 && LevelNumber == 2) level2 = seen.size();
+    if (level2 && seen.size() == level2 + 100) {
+      LEVELPART = 2;
+      ScriptSlots[517] = 51;
+    }
+    seen.push_back(Look());
+  });
+  ASSERT_EQ(seen.size(), 2600u);
+  ASSERT_EQ(seen[99].level, 1);
+  const int common = seen[99].common_fill;
+  ASSERT_GT(common, 0);
+  EXPECT_GT(seen[99].fill - common, alone[2]) << "level 1 holds more than level 2 needs";
+  ASSERT_GT(level2, 100u) << "level 1 never handed over";
+  // (The level number changes within the hand-over; its loads come after.)
+  const Seen& started = seen[level2 + 50];
+  EXPECT_EQ(started.level, 2);
+  EXPECT_EQ(started.part, 1);
+  EXPECT_EQ(started.common_fill, common);
+  EXPECT_EQ(started.fill - common, alone[2]);
+  std::size_t level3 = level2;
+  while (level3 < seen.size() && seen[level3].level != 3) ++level3;
+  ASSERT_LT(level3, seen.size()) << "level 2 never handed over";
+  constexpr int kSheetBytes = 64000;  // a sheet read from the archive
+  EXPECT_EQ(seen[level3 + 50].fill - common, alone[3] - 4 * kSheetBytes);
+  for (std::size_t i = level3; i < seen.size(); ++i) {
+    ASSERT_EQ(seen[i].level, 3) << i;
+    ASSERT_EQ(seen[i].part, 1) << i;
+  }
+}
+
 }  // namespace
 }  // namespace level2test
