@@ -204,6 +204,61 @@ TEST_F(Level4CaveTest, TheGenieBlastsTheRollingStones) {
   EXPECT_EQ(SpriteImage[FindSprite(131)], ImageSlots[100]);
 }
 
+// West of 1000 with the genie off screen he is parked (lamp and genie taken
+// away, their places kept); east of 1005 they come back where they were.
+TEST_F(Level4CaveTest, TheGenieIsParkedWestAndComesBackEast) {
+  ScriptSlots[124] = 40;
+  ScriptSlots[125] = -1;
+  ScriptSlots[126] = 1;
+  Sprite(130, 1166, 352, 32, 32);
+  Sprite(131, 1300, 306, 32, 32);
+  Sprite(132, 1302, 331, 16, 16);
+  Sprite(133, 1310, 331, 16, 16);
+  Sprite(134, 1314, 320, 16, 16);
+  View(600, 290);  // far west: all of them off screen
+  Frame();
+  EXPECT_EQ(ScriptSlots[286], 1);
+  for (int key : {130, 131, 132, 133}) EXPECT_FALSE(Has(key)) << key;
+  EXPECT_TRUE(Has(134));  // the blast sprite stays
+  EXPECT_EQ(ScriptSlots[287], 1166);
+  EXPECT_EQ(ScriptSlots[278], 1300);
+  View(1004, 290);
+  Frame();
+  EXPECT_EQ(ScriptSlots[286], 1);
+  View(1006, 290);
+  Frame();
+  EXPECT_EQ(ScriptSlots[286], 0);
+  ASSERT_TRUE(Has(131));
+  EXPECT_EQ(X(130), 1166);
+  EXPECT_EQ(Y(132), 331);
+}
+
+// The biter snaps in place, walks toward a hero east of 1578 while it is
+// east of 1668, costs 600 a frame at a touch, and its hit cool-down counts
+// down; shot down it is not made again.
+TEST_F(Level4CaveTest, TheBiterWalksSnapsAndBites) {
+  View(1500, 290);
+  Frame();
+  ASSERT_TRUE(Has(135));
+  EXPECT_EQ(X(135), 1768);
+  for (int f = 0; f < 6; ++f) Frame();
+  EXPECT_EQ(X(135), 1768);  // snaps in place
+  View(1600, 290);
+  ScriptSlots[290] = 15;
+  for (int f = 0; f < 6; ++f) Frame();
+  EXPECT_LT(X(135), 1768);  // walks, 2 units an animation step
+  EXPECT_EQ(ScriptSlots[290], 9);
+  View(X(135) - 70, 290);
+  Energy = 20000;
+  Frame();
+  EXPECT_EQ(20000 - Energy, 600);
+  KillSprite(135);
+  Reap();
+  ScriptSlots[291] = 1;
+  Frame();
+  EXPECT_FALSE(Has(135));
+}
+
 // Teleporter 75 takes the hero back only with extra 16; back in part 1 the
 // lift machine stays off.
 TEST_F(Level4CaveTest, TheWayBackNeedsExtraSixteen) {
