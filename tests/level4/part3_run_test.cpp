@@ -1,5 +1,5 @@
-// Part 3 played from keys on the generated data, as the program plays it:
-// every run twice, the pictures the same.
+// The third part of level 4 played from keys on the generated data, as the
+// program plays it: every run twice, the pictures the same.
 #include <algorithm>
 
 #include "engine/extras.h"
@@ -11,11 +11,6 @@ namespace {
 
 using Events = rulestest::ScriptEvents;
 
-void Press(Events& e, int at, const char* key, int frames) {
-  e.push_back({at, std::string("key down ") + key});
-  e.push_back({at + frames, std::string("key up ") + key});
-}
-
 // From checkpoint 12 west up the steps of the ground: the top of the
 // row-45 step shot from the east (four hits: the prisoners' key), the
 // dropping dragonflies met facing east, then up to row 41 and the top of
@@ -23,10 +18,10 @@ void Press(Events& e, int at, const char* key, int frames) {
 Events FromCheckpointTwelveToTheKeySpots() {
   Events e = {{60, "key down left"}, {722, "key up left"}, {800, "key down left"}, {1100, "key up left"},
               {1110, "key down right"}, {1112, "key up right"}, {1610, "key down left"}, {1860, "key up left"}};
-  for (int at : {520, 600, 680, 880, 960, 1040, 1630, 1710, 1790}) Press(e, at, "space", 6);
-  Press(e, 760, "lctrl", 4);
-  for (int at = 1120; at <= 1600; at += 12) Press(e, at, "lctrl", 4);
-  Press(e, 1880, "lctrl", 4);
+  for (int at : {520, 600, 680, 880, 960, 1040, 1630, 1710, 1790}) PressKey(e, at, "space", 6);
+  PressKey(e, 760, "lctrl", 4);
+  for (int at = 1120; at <= 1600; at += 12) PressKey(e, at, "lctrl", 4);
+  PressKey(e, 1880, "lctrl", 4);
   e.push_back({790, "snapshot key15.png"});
   e.push_back({1900, "snapshot key16.png"});
   std::stable_sort(e.begin(), e.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
