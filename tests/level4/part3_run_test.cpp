@@ -56,5 +56,85 @@ TEST_F(Level4Run, FromCheckpointTwelveTheTwoKeySpotsAreShotOpen) {
   rulestest::ExpectSamePictures(runs[0], runs[1], {"key15.png", "key16.png"});
 }
 
+void Hold(Events& e, int from, int to, const char* key) {
+  e.push_back({from, std::string("key down ") + key});
+  e.push_back({to, std::string("key up ") + key});
+}
+
+// From checkpoint 12: both keys taken (each by dropping past its spot onto
+// the step below, the pick-up window is narrow), the three waves of
+// dragonflies shot facing east, back down to the prisoners. The key frees
+// the leader, who frees the other two; the door's key opens the door; the
+// three pits jumped; the crusher row crossed while it is up; a wait before
+// the last crusher until the leader has crossed it; the spike room, whose
+// exit the leader opens; on to the first mushroom field, where the spores
+// kill the leader. Fire every 40 retraces turns the pages of the thanks and
+// the laments.
+Events FromCheckpointTwelveTheEscort(int end) {
+  Events e;
+  Hold(e, 60, 722, "left");
+  for (int at : {520, 600, 680}) PressKey(e, at, "space", 6);
+  PressKey(e, 760, "lctrl", 4);
+  Hold(e, 800, 1100, "left");
+  for (int at : {880, 960, 1040}) PressKey(e, at, "space", 6);
+  PressKey(e, 1110, "right", 2);
+  for (int at = 1120; at <= 2110; at += 12) PressKey(e, at, "lctrl", 4);
+  Hold(e, 2130, 2420, "left");
+  for (int at : {2200, 2280, 2360}) PressKey(e, at, "space", 6);
+  PressKey(e, 2440, "lctrl", 4);
+  Hold(e, 2480, 2530, "left");
+  PressKey(e, 2482, "space", 6);
+  Hold(e, 2540, 3230, "right");
+  Hold(e, 3320, 6978, "right");
+  Hold(e, 7800, end, "right");
+  for (int at = 3300; at < end; at += 40) PressKey(e, at, "lctrl", 4);
+  for (int at : {3985, 4220, 4412}) PressKey(e, at, "space", 6);
+  std::stable_sort(e.begin(), e.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  return e;
+}
+
+TEST_F(Level4Run, FromCheckpointTwelveTheEscortThroughDoorCrushersAndSpikeRoom) {
+  std::filesystem::path runs[2];
+  constexpr int kEnd = 8900;
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    runs[run] = Folder("escort", run);
+    Events e = FromCheckpointTwelveTheEscort(kEnd);
+    for (const auto& [at, name] : {std::pair{3240, "freed.png"}, {3920, "door.png"}, {5500, "crushed.png"},
+                                   {8200, "spikes.png"}, {8890, "spores.png"}})
+      e.push_back({at, std::string("snapshot ") + name});
+    std::stable_sort(e.begin(), e.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    int lives = -1, end_lives = -2, freed_at = -1, door_at = -1, fell_at = -1, crushed_at = -1, shut_at = -1;
+    int burst_at = -1, exit_at = -1, leader_gone_at = -1, end_x = 0;
+    Play(12, 0, e, kEnd, runs[run], [&](std::uint64_t n) {
+      const int t = int(n);
+      if (n == 30) lives = Lives;
+      if (freed_at < 0 && ScriptSlots[195] == 1) freed_at = t;
+      if (door_at < 0 && ScriptSlots[205] == 1) door_at = t;
+      if (fell_at < 0 && ScriptSlots[209] == 1) fell_at = t;
+      if (crushed_at < 0 && ScriptSlots[196] == 1 && FindSprite(157) < 0) crushed_at = t;
+      if (shut_at < 0 && ScriptSlots[212] == 1) shut_at = t;
+      if (burst_at < 0 && ScriptSlots[337] == 1) burst_at = t;
+      if (exit_at < 0 && ScriptSlots[214] == 1) exit_at = t;
+      if (leader_gone_at < 0 && ScriptSlots[195] == 1 && FindSprite(156) < 0) leader_gone_at = t;
+      if (n == kEnd) {
+        end_lives = Lives;
+        end_x = EdgeXAbsPos;
+      }
+    });
+    EXPECT_EQ(end_lives, lives);
+    EXPECT_GT(freed_at, 3000);
+    EXPECT_GT(door_at, freed_at);
+    EXPECT_GT(fell_at, door_at);
+    EXPECT_GT(crushed_at, fell_at);
+    EXPECT_GT(shut_at, crushed_at);
+    EXPECT_GT(burst_at, shut_at);
+    EXPECT_GT(exit_at, burst_at);
+    EXPECT_GT(leader_gone_at, exit_at);
+    EXPECT_GT(end_x, 3877) << "out of the spike room";
+  }
+  rulestest::ExpectSamePictures(runs[0], runs[1], {"freed.png", "door.png", "crushed.png", "spikes.png", "spores.png"});
+}
+
 }  // namespace
 }  // namespace level4test
