@@ -1,6 +1,8 @@
 // The third part of level 4 played from keys on the generated data, as the
 // program plays it: every run twice, the pictures the same.
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "engine/extras.h"
 #include "engine/sprites.h"
@@ -69,8 +71,11 @@ void Hold(Events& e, int from, int to, const char* key) {
 // the last crusher until the leader has crossed it; the spike room, whose
 // exit the leader opens; on to the first mushroom field, where the spores
 // kill the leader. Fire every 40 retraces turns the pages of the thanks and
-// the laments.
-Events FromCheckpointTwelveTheEscort(int end) {
+// the laments. `waits` are the stretches without the right key: formation
+// 0 waits once before the last crusher of the row; formation 1 before the
+// first single until its rest begins, before the third and the fourth for
+// theirs, and behind the fifth until the leader has crossed it.
+Events FromCheckpointTwelveTheEscort(int end, const std::vector<std::pair<int, int>>& waits) {
   Events e;
   Hold(e, 60, 722, "left");
   for (int at : {520, 600, 680}) PressKey(e, at, "space", 6);
@@ -85,28 +90,42 @@ Events FromCheckpointTwelveTheEscort(int end) {
   Hold(e, 2480, 2530, "left");
   PressKey(e, 2482, "space", 6);
   Hold(e, 2540, 3230, "right");
-  Hold(e, 3320, 6978, "right");
-  Hold(e, 7800, end, "right");
+  int from = 3320;
+  for (const auto& [stop, go] : waits) {
+    Hold(e, from, stop, "right");
+    from = go;
+  }
+  Hold(e, from, end, "right");
   for (int at = 3300; at < end; at += 40) PressKey(e, at, "lctrl", 4);
   for (int at : {3985, 4220, 4412}) PressKey(e, at, "space", 6);
   std::stable_sort(e.begin(), e.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   return e;
 }
 
-TEST_F(Level4Run, FromCheckpointTwelveTheEscortThroughDoorCrushersAndSpikeRoom) {
+struct EscortCase {
+  int formation, end;
+  std::vector<std::pair<int, int>> waits;
+  int snapshots[5];
+};
+
+class Level4EscortRun : public Level4Run {
+ protected:
+  void PlayEscort(const EscortCase& c);
+};
+
+void Level4EscortRun::PlayEscort(const EscortCase& c) {
   std::filesystem::path runs[2];
-  constexpr int kEnd = 8900;
+  const int kEnd = c.end;
   for (int run = 0; run < 2; ++run) {
     SCOPED_TRACE(run);
-    runs[run] = Folder("escort", run);
-    Events e = FromCheckpointTwelveTheEscort(kEnd);
-    for (const auto& [at, name] : {std::pair{3240, "freed.png"}, {3920, "door.png"}, {5500, "crushed.png"},
-                                   {8200, "spikes.png"}, {8890, "spores.png"}})
-      e.push_back({at, std::string("snapshot ") + name});
+    runs[run] = Folder("escort" + std::to_string(c.formation), run);
+    Events e = FromCheckpointTwelveTheEscort(kEnd, c.waits);
+    const char* const names[5] = {"freed.png", "door.png", "crushed.png", "spikes.png", "spores.png"};
+    for (int i = 0; i < 5; ++i) e.push_back({c.snapshots[i], std::string("snapshot ") + names[i]});
     std::stable_sort(e.begin(), e.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     int lives = -1, end_lives = -2, freed_at = -1, door_at = -1, fell_at = -1, crushed_at = -1, shut_at = -1;
     int burst_at = -1, exit_at = -1, leader_gone_at = -1, end_x = 0;
-    Play(12, 0, e, kEnd, runs[run], [&](std::uint64_t n) {
+    Play(12, c.formation, e, kEnd, runs[run], [&](std::uint64_t n) {
       const int t = int(n);
       if (n == 30) lives = Lives;
       if (freed_at < 0 && ScriptSlots[195] == 1) freed_at = t;
@@ -117,7 +136,7 @@ TEST_F(Level4Run, FromCheckpointTwelveTheEscortThroughDoorCrushersAndSpikeRoom) 
       if (burst_at < 0 && ScriptSlots[337] == 1) burst_at = t;
       if (exit_at < 0 && ScriptSlots[214] == 1) exit_at = t;
       if (leader_gone_at < 0 && ScriptSlots[195] == 1 && FindSprite(156) < 0) leader_gone_at = t;
-      if (n == kEnd) {
+      if (t == kEnd) {
         end_lives = Lives;
         end_x = EdgeXAbsPos;
       }
@@ -134,6 +153,14 @@ TEST_F(Level4Run, FromCheckpointTwelveTheEscortThroughDoorCrushersAndSpikeRoom) 
     EXPECT_GT(end_x, 3877) << "out of the spike room";
   }
   rulestest::ExpectSamePictures(runs[0], runs[1], {"freed.png", "door.png", "crushed.png", "spikes.png", "spores.png"});
+}
+
+TEST_F(Level4EscortRun, FromCheckpointTwelveTheEscortUnderTheCrusherRow) {
+  PlayEscort({0, 8900, {{6978, 7800}}, {3240, 3920, 5500, 8200, 8890}});
+}
+
+TEST_F(Level4EscortRun, FromCheckpointTwelveTheEscortUnderTheSingleCrushers) {
+  PlayEscort({1, 8500, {{4800, 4956}, {5776, 5882}, {6064, 6080}, {6590, 7400}}, {3240, 3920, 5200, 7900, 8490}});
 }
 
 }  // namespace
