@@ -13,6 +13,39 @@ namespace {
 
 using Events = rulestest::ScriptEvents;
 
+// From checkpoint 9: right with a jump every 50 retraces, past the fire pots
+// (extra 43 on the way refills the energy), up the cannon slope one row at a
+// time to its top and down into the tower's pit, where the switch path's
+// zone begins.
+TEST_F(Level4Run, FromCheckpointNineUpTheCannonSlopeIntoTheTower) {
+  std::filesystem::path runs[2];
+  constexpr int kEnd = 2800;
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    runs[run] = Folder("slope", run);
+    Events e = {{60, "key down right"}, {1500, "snapshot slope.png"}, {2790, "snapshot tower.png"}};
+    for (int at = 300; at < kEnd; at += 50) PressKey(e, at, "space", 6);
+    std::stable_sort(e.begin(), e.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    int lives = -1, end_lives = -2, top_y = 2000, path_at = -1, end_x = 0, end_y = 0;
+    Play(9, 0, e, kEnd, runs[run], [&](std::uint64_t n) {
+      if (n == 30) lives = Lives;
+      top_y = std::min(top_y, EdgeYAbsPos);
+      if (path_at < 0 && ScriptSlots[171] == 7) path_at = int(n);
+      if (n == kEnd) {
+        end_lives = Lives;
+        end_x = EdgeXAbsPos;
+        end_y = EdgeYAbsPos;
+      }
+    });
+    EXPECT_EQ(end_lives, lives);
+    EXPECT_LE(top_y, 930) << "the top of the slope, row 66";
+    EXPECT_GT(path_at, 2500);
+    EXPECT_GT(end_x, 1300);
+    EXPECT_GT(end_y, 960) << "down in the pit";
+  }
+  rulestest::ExpectSamePictures(runs[0], runs[1], {"slope.png", "tower.png"});
+}
+
 // From checkpoint 12 west up the steps of the ground: the top of the
 // row-45 step shot from the east (four hits: the prisoners' key), the
 // dropping dragonflies met facing east, then up to row 41 and the top of
