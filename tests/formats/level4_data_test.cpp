@@ -244,14 +244,17 @@ TEST(Level4Data, MapsHoldTheFrameFloorsAndMarkers) {
   EXPECT_FALSE(solid(two, 150, 17));
   EXPECT_TRUE(solid(two, 241, 26));
   const formats::BlockMap three = mkdata::BuildLevel4Map(3);
-  struct Platform {
-    int row, first, last;
-  } platforms[] = {{89, 6, 15}, {66, 165, 174}, {32, 205, 214}, {49, 292, 301}};
-  for (const Platform& p : platforms) {
-    EXPECT_FALSE(solid(three, p.first - 1, p.row));
-    for (int c = p.first; c <= p.last; ++c) EXPECT_TRUE(solid(three, c, p.row));
-    EXPECT_FALSE(solid(three, p.last + 1, p.row));
-  }
+  const Ground part3[] = {
+      {10, 89, true},   {10, 88, false},  {79, 78, true},   {79, 77, false},  {80, 77, true},   // start, slope wall
+      {99, 72, false},  {100, 72, true},  {146, 66, true},  {146, 65, false}, {152, 69, true},  // wall, top, pit
+      {158, 70, false}, {158, 71, true},  {157, 40, false}, {170, 66, true},  {178, 63, true},  // recess, shaft, ledge
+      {178, 43, true},  {181, 45, false}, {120, 28, true},  {114, 28, false}, {150, 20, true},  // switch floor, path, cave
+      {204, 28, true},  {225, 29, true},  {225, 28, false}, {205, 32, true},  {213, 30, true},  // hatch, dip, barrier
+      {230, 40, true},  {231, 40, false}, {254, 45, true},  {255, 45, false}, {300, 49, true},  // shot steps, row 49
+      {308, 49, false}, {309, 90, false}, {303, 46, true},  {360, 42, true},  {357, 42, false}, // pit, door, ceiling
+      {450, 41, true},  {466, 47, true},  {573, 47, false}, {623, 40, true},                    // spike room, arena
+  };
+  for (const Ground& g : part3) EXPECT_EQ(solid(three, g.c, g.r), g.solid) << g.c << "," << g.r;
   EXPECT_EQ(tile(three, 296, 48), std::make_pair(2, 4 + 180 + 1 + 40));  // checkpoint 12, idle
 }
 

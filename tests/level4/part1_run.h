@@ -13,6 +13,12 @@
 
 namespace level4test {
 
+// A key held for `frames` retraces from retrace `at`.
+inline void PressKey(rulestest::ScriptEvents& e, int at, const char* key, int frames) {
+  e.push_back({at, std::string("key down ") + key});
+  e.push_back({at + frames, std::string("key up ") + key});
+}
+
 class Level4Run : public ::testing::Test {
  protected:
   void SetUp() override {

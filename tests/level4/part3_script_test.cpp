@@ -3,50 +3,23 @@
 // the crushers, the end of the final arena and the hand-over's checks.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <vector>
 
 #include "engine/extras.h"
-#include "levels/level4/part3.h"
-#include "objects_fixture.h"
-#include "platform/controls.h"
+#include "part3_fixture.h"
+#include "platform/arena.h"
+#include "platform/pictures.h"
 #include "platform/modex.h"
 
 namespace level4test {
 namespace {
 
-class Level4Part3Test : public Level4ObjectsFixture {
- protected:
-  void SetUp() override {
-    Level4ObjectsFixture::SetUp();
-    if (IsSkipped()) return;
-    LoadLevel4();
-    Level4LoadMap("1wald3.inc");
-    LoadLevel4Part3();
-    LEVELPART = 3;
-    LevelVars[14] = 0;
-    MaxShots = 1;
-    StartDelay = -2;
-    NotJumping = 1;
-    JoyFire1 = 1;
-    Invincible = 1;
-    KeyboardMode = 1;
-    SetKeyboardStickLimits();
-    ScriptSlots[136] = -1;  // the first prisoner has spoken, as after a restart
-  }
-  static constexpr int kFree = -331;  // the stick at rest, a value the script never writes
-  // One frame of the script as the engine runs it.
-  static void Frame(bool fire = false, int stick_x = kFree) {
-    JoyFire1 = fire ? 0 : 1;
-    JoyX = stick_x;
-    JoyY = kFree;
-    Level4Part3();
-    Reap();
-  }
-  static void Frames(int n, bool fire = false) {
-    for (int i = 0; i < n; ++i) Frame(fire);
-  }
-  static bool Held() { return JoyX == StickRightRest && JoyY == StickUpEdge; }
-};
+const char* Level4SheetNameForTest(int s) {
+  static const char* const kNames[9] = {"1rel.pcx",   "1unr.pcx",   "2rel.pcx",   "unrel1.pcx", "unrel2.pcx",
+                                        "unrel3.pcx", "unrel4.pcx", "unrel5.pcx", "unrel6.pcx"};
+  return kNames[s];
+}
 
 // ---- switch path and tower ----
 
@@ -435,6 +408,40 @@ TEST_F(Level4Part3Test, TheEndCountHoldsTheFrameAndAMissingNextFolderStops) {
   const std::string out = ExpectFatalStop([] { Level4Part3(); });
   EXPECT_NE(out.find("File not found error: l5_dta"), std::string::npos) << out;
   EXPECT_EQ(LevelNumber, 4) << "stopped before the level changed";
+}
+
+// The hand-over: level 4's sheets, slots and extra images released, the
+// next level's folder, sheets 0..5, images and map loaded, its first part
+// started; the script's frame ends there.
+TEST_F(Level4Part3Test, TheHandOverStartsLevelFiveInItsFirstPart) {
+  namespace fs = std::filesystem;
+  const fs::path from = fs::path(VELDO_TEST_DATA) / "l5_dta";
+  if (!fs::exists(from / "lev51.pcx")) GTEST_SKIP() << "no level 5 data";
+  fs::create_directories(fx.root.path() / "l5_dta");
+  for (const auto& entry : fs::directory_iterator(from))
+    fs::copy_file(entry.path(), fx.root.path() / "l5_dta" / entry.path().filename());
+  for (int s = 0; s < 9; ++s) LoadTileSheet(s, Level4SheetNameForTest(s));
+  std::uint8_t* const old_sheet = TileSheets[0];
+  std::uint8_t* const old_slot = ImageSlots[24];
+  std::uint8_t* const old_extra = ExtraImages[15];
+  const std::int32_t fill = MegaFill;
+  ScriptSlots[503] = 39;
+  View(4900, 658);
+  CameraMode = 0;
+  Level4Part3();
+  EXPECT_FALSE(IsHeapBlock(old_sheet));
+  EXPECT_FALSE(IsHeapBlock(old_slot));
+  EXPECT_FALSE(IsHeapBlock(old_extra));
+  EXPECT_EQ(LevelNumber, 5);
+  EXPECT_EQ(LEVELPART, 1);
+  EXPECT_EQ(CameraMode, 1);
+  for (int s = 0; s < 6; ++s) EXPECT_NE(TileSheets[s], nullptr) << s;
+  for (int s = 6; s < 9; ++s) EXPECT_EQ(TileSheets[s], nullptr) << s;
+  EXPECT_NE(BlockMap.sheet_plane, nullptr);
+  EXPECT_EQ(AddVehX, 0);
+  EXPECT_EQ(AddVehY, 0);
+  EXPECT_LT(MegaFill, kMegaBufferBytes);
+  EXPECT_GT(MegaFill, fill) << "the next level's map planes are new";
 }
 
 }  // namespace

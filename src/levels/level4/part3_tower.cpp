@@ -11,6 +11,7 @@
 #include "levels/level4/level4_objects.h"
 #include "levels/level4/level4_private.h"
 #include "levels/level4/part3.h"
+#include "levels/level4/part3_path.h"
 #include "platform/loaders.h"
 
 using namespace part3;
@@ -19,57 +20,6 @@ namespace {
 
 constexpr int kSwitchUp = 11, kSwitchDown = 12;  // SWITCH-1, SWITCH-2
 constexpr int kBalloon = 53, kBalloonHeld = 54;  // BALLON, BALLON2
-constexpr int kRecordCount = 98;
-
-struct Record {
-  int column, row, a, b;
-};
-
-// Straight runs of the path: records first..last from (c0, r0) to (c1, r1).
-struct Run {
-  int first, last, c0, r0, c1, r1, a, b;
-};
-constexpr Run kRuns[] = {
-    {0, 0, 185, 38, 185, 38, 146, 166},   {1, 1, 185, 39, 185, 39, 147, 167},
-    {2, 4, 184, 39, 182, 39, 145, 165},   {5, 5, 181, 39, 181, 39, 129, 89},
-    {6, 15, 181, 40, 181, 49, 146, 166},  {16, 16, 181, 50, 181, 50, 148, 168},
-    {17, 17, 183, 50, 183, 50, 145, 165}, {18, 18, 184, 50, 184, 50, 147, 167},
-    {19, 19, 184, 49, 184, 49, 146, 166}, {20, 20, 184, 48, 184, 48, 109, 69},
-    {21, 21, 183, 48, 183, 48, 145, 165}, {22, 22, 182, 48, 182, 48, 129, 89},
-    {23, 30, 182, 49, 182, 56, 146, 166}, {31, 31, 182, 57, 182, 57, 148, 168},
-    {32, 34, 183, 57, 185, 57, 145, 165}, {35, 35, 186, 57, 186, 57, 147, 167},
-    {36, 37, 186, 56, 186, 55, 146, 166}, {38, 38, 186, 54, 186, 54, 109, 69},
-    {39, 39, 185, 54, 185, 54, 145, 165}, {40, 40, 184, 54, 184, 54, 129, 89},
-    {41, 42, 184, 55, 184, 56, 146, 166}, {43, 49, 184, 58, 184, 64, 146, 166},
-    {50, 50, 184, 65, 184, 65, 147, 167}, {51, 57, 183, 65, 177, 65, 145, 165},
-    {58, 58, 176, 65, 176, 65, 129, 89},  {59, 61, 176, 66, 176, 68, 146, 166},
-    {62, 62, 176, 69, 176, 69, 148, 168}, {63, 67, 177, 69, 181, 69, 145, 165},
-    {68, 68, 182, 69, 182, 69, 147, 167}, {69, 69, 182, 68, 182, 68, 146, 166},
-    {70, 70, 182, 67, 182, 67, 109, 69},  {71, 75, 181, 67, 177, 67, 145, 165},
-    {76, 81, 175, 67, 170, 67, 145, 165}, {82, 82, 169, 67, 169, 67, 129, 89},
-    {83, 84, 169, 68, 169, 69, 146, 166}, {85, 85, 169, 70, 169, 70, 147, 167},
-    {86, 95, 168, 70, 159, 70, 145, 165}, {96, 96, 158, 70, 158, 70, 148, 168},
-    {97, 97, 158, 69, 158, 69, 146, 166},
-};
-
-constexpr int Sign(int v) { return v > 0 ? 1 : v < 0 ? -1 : 0; }
-
-struct RecordTable {
-  Record r[kRecordCount];
-};
-constexpr RecordTable MakeRecords() {
-  RecordTable t{};
-  for (const Run& run : kRuns) {
-    const int dc = Sign(run.c1 - run.c0), dr = Sign(run.r1 - run.r0);
-    for (int i = run.first; i <= run.last; ++i) {
-      const int k = i - run.first;
-      t.r[i] = {run.c0 + dc * k, run.r0 + dr * k, run.a, run.b};
-    }
-  }
-  return t;
-}
-constexpr RecordTable kRecords = MakeRecords();
-
 struct Switch {
   int key, slot, x, y, y_lo, y_hi;
   int blocks[2][3];  // column, row, tile (sheet 0)
@@ -156,8 +106,8 @@ void SwitchPath() {
   const int f = S(171);
   if (f <= 97) {
     if (GateThrown(f)) {
-      const Record& r = kRecords.r[f];
-      ReplaceBlock(r.column, r.row, 0, r.b);
+      const level4::PathRecord& r = level4::kPathRecords.r[f];
+      ReplaceBlock(r.column, r.row, 0, r.filled);
       S(171) = f + 1;
     }
   } else if (f <= 100) {
@@ -165,8 +115,8 @@ void SwitchPath() {
   } else {
     const int e = S(172);
     if (e <= 97 && GateThrown(e)) {
-      const Record& r = kRecords.r[e];
-      ReplaceBlock(r.column, r.row, 0, r.a);
+      const level4::PathRecord& r = level4::kPathRecords.r[e];
+      ReplaceBlock(r.column, r.row, 0, r.empty);
       S(172) = e + 1;
     }
   }

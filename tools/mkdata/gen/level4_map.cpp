@@ -125,11 +125,7 @@ formats::BlockMap BuildLevel4Map(int part) {
   } else if (part == 2) {
     BuildLevel4Part2Terrain(m);
   } else {
-    // Platforms under the restart views of checkpoints 9 to 12.
-    m.Floor(89, 6, 15);
-    m.Floor(66, 165, 174);
-    m.Floor(32, 205, 214);
-    m.Floor(49, 292, 301);
+    BuildLevel4Part3Terrain(m);
   }
   PutMarkers(m, part);
   return m.Take();

@@ -62,10 +62,14 @@ class Level4MapBuilder {
   formats::BlockMap map_;
 };
 
+// The terrain of part 3: the slope, the tower, the caves, the corridors and
+// the east ground to the final arena.
+void BuildLevel4Part3Terrain(Level4MapBuilder& m);
+// The cave of the second part: its floor rows, the key door and the ceiling.
+void BuildLevel4Part2Terrain(Level4MapBuilder& m);
+
 // The terrain of the part-1 forest on its floor row 18: steps, pits, walls,
 // the rock bridge, the teleporter and lava rooms and the key door.
 void BuildLevel4Part1Terrain(Level4MapBuilder& m);
-// The cave of the second part: its floor rows, the key door and the ceiling.
-void BuildLevel4Part2Terrain(Level4MapBuilder& m);
 
 }  // namespace mkdata

@@ -1,0 +1,45 @@
+// The fixture of the part-3 script tests: level 4 loaded with the part-3
+// map and images, the keyboard's stick limits, and one frame of the script
+// as the engine runs it.
+#pragma once
+#include "levels/level4/part3.h"
+#include "objects_fixture.h"
+#include "platform/controls.h"
+
+namespace level4test {
+
+class Level4Part3Test : public Level4ObjectsFixture {
+ protected:
+  void SetUp() override {
+    Level4ObjectsFixture::SetUp();
+    if (IsSkipped()) return;
+    LoadLevel4();
+    Level4LoadMap("1wald3.inc");
+    LoadLevel4Part3();
+    LEVELPART = 3;
+    LevelVars[14] = 0;
+    MaxShots = 1;
+    StartDelay = -2;
+    NotJumping = 1;
+    JoyFire1 = 1;
+    Invincible = 1;
+    KeyboardMode = 1;
+    SetKeyboardStickLimits();
+    ScriptSlots[136] = -1;  // the first prisoner has spoken, as after a restart
+  }
+  static constexpr int kFree = -331;  // the stick at rest, a value the script never writes
+  // One frame of the script as the engine runs it.
+  static void Frame(bool fire = false, int stick_x = kFree) {
+    JoyFire1 = fire ? 0 : 1;
+    JoyX = stick_x;
+    JoyY = kFree;
+    Level4Part3();
+    Reap();
+  }
+  static void Frames(int n, bool fire = false) {
+    for (int i = 0; i < n; ++i) Frame(fire);
+  }
+  static bool Held() { return JoyX == StickRightRest && JoyY == StickUpEdge; }
+};
+
+}  // namespace level4test

@@ -1,0 +1,200 @@
+// The third part of level 4 played from keys on the generated data, as the
+// program plays it: every run twice, the pictures the same.
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "engine/extras.h"
+#include "engine/sprites.h"
+#include "part1_run.h"
+
+namespace level4test {
+namespace {
+
+using Events = rulestest::ScriptEvents;
+
+// From checkpoint 9: right with a jump every 50 retraces, past the fire pots
+// (extra 43 on the way refills the energy), up the cannon slope one row at a
+// time to its top and down into the tower's pit, where the switch path's
+// zone begins.
+TEST_F(Level4Run, FromCheckpointNineUpTheCannonSlopeIntoTheTower) {
+  std::filesystem::path runs[2];
+  constexpr int kEnd = 2800;
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    runs[run] = Folder("slope", run);
+    Events e = {{60, "key down right"}, {1500, "snapshot slope.png"}, {2790, "snapshot tower.png"}};
+    for (int at = 300; at < kEnd; at += 50) PressKey(e, at, "space", 6);
+    std::stable_sort(e.begin(), e.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    int lives = -1, end_lives = -2, top_y = 2000, path_at = -1, end_x = 0, end_y = 0;
+    Play(9, 0, e, kEnd, runs[run], [&](std::uint64_t n) {
+      if (n == 30) lives = Lives;
+      top_y = std::min(top_y, EdgeYAbsPos);
+      if (path_at < 0 && ScriptSlots[171] == 7) path_at = int(n);
+      if (n == kEnd) {
+        end_lives = Lives;
+        end_x = EdgeXAbsPos;
+        end_y = EdgeYAbsPos;
+      }
+    });
+    EXPECT_EQ(end_lives, lives);
+    EXPECT_LE(top_y, 930) << "the top of the slope, row 66";
+    EXPECT_GT(path_at, 2500);
+    EXPECT_GT(end_x, 1300);
+    EXPECT_GT(end_y, 960) << "down in the pit";
+  }
+  rulestest::ExpectSamePictures(runs[0], runs[1], {"slope.png", "tower.png"});
+}
+
+// From checkpoint 12 west up the steps of the ground: the top of the
+// row-45 step shot from the east (four hits: the prisoners' key), the
+// dropping dragonflies met facing east, then up to row 41 and the top of
+// the row-40 step shot (the door's key).
+Events FromCheckpointTwelveToTheKeySpots() {
+  Events e = {{60, "key down left"}, {722, "key up left"}, {800, "key down left"}, {1100, "key up left"},
+              {1110, "key down right"}, {1112, "key up right"}, {1610, "key down left"}, {1860, "key up left"}};
+  for (int at : {520, 600, 680, 880, 960, 1040, 1630, 1710, 1790}) PressKey(e, at, "space", 6);
+  PressKey(e, 760, "lctrl", 4);
+  for (int at = 1120; at <= 1600; at += 12) PressKey(e, at, "lctrl", 4);
+  PressKey(e, 1880, "lctrl", 4);
+  e.push_back({790, "snapshot key15.png"});
+  e.push_back({1900, "snapshot key16.png"});
+  std::stable_sort(e.begin(), e.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  return e;
+}
+
+TEST_F(Level4Run, FromCheckpointTwelveTheTwoKeySpotsAreShotOpen) {
+  std::filesystem::path runs[2];
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    runs[run] = Folder("keys", run);
+    int lives = -1, end_lives = -2, key15_at = -1, key16_at = -1, fallen_dragonflies = 0, lowest_y = 1000;
+    constexpr int kEnd = 1910;
+    Play(12, 0, FromCheckpointTwelveToTheKeySpots(), kEnd, runs[run], [&](std::uint64_t n) {
+      if (n == 30) lives = Lives;
+      lowest_y = std::min(lowest_y, EdgeYAbsPos);
+      if (key15_at < 0 && ScriptSlots[201] == 1 && FindPlacedExtra(15) >= 0) key15_at = int(n);
+      if (key16_at < 0 && ScriptSlots[317] == 1 && FindPlacedExtra(16) >= 0) key16_at = int(n);
+      if (n == kEnd) {
+        end_lives = Lives;
+        fallen_dragonflies = 0;
+        for (int slot = 386; slot <= 389; ++slot) fallen_dragonflies += ScriptSlots[slot] < 0 ? 1 : 0;
+      }
+    });
+    EXPECT_EQ(end_lives, lives);
+    EXPECT_GT(key15_at, 700);
+    EXPECT_LT(key15_at, 800);
+    EXPECT_GT(key16_at, 1860);
+    EXPECT_LE(lowest_y, 530) << "up on row 41";
+    EXPECT_GE(fallen_dragonflies, 2);
+  }
+  rulestest::ExpectSamePictures(runs[0], runs[1], {"key15.png", "key16.png"});
+}
+
+void Hold(Events& e, int from, int to, const char* key) {
+  e.push_back({from, std::string("key down ") + key});
+  e.push_back({to, std::string("key up ") + key});
+}
+
+// From checkpoint 12: both keys taken (each by dropping past its spot onto
+// the step below, the pick-up window is narrow), the three waves of
+// dragonflies shot facing east, back down to the prisoners. The key frees
+// the leader, who frees the other two; the door's key opens the door; the
+// three pits jumped; the crusher row crossed while it is up; a wait before
+// the last crusher until the leader has crossed it; the spike room, whose
+// exit the leader opens; on to the first mushroom field, where the spores
+// kill the leader. Fire every 40 retraces turns the pages of the thanks and
+// the laments. `waits` are the stretches without the right key: formation
+// 0 waits once before the last crusher of the row; formation 1 before the
+// first single until its rest begins, before the third and the fourth for
+// theirs, and behind the fifth until the leader has crossed it.
+Events FromCheckpointTwelveTheEscort(int end, const std::vector<std::pair<int, int>>& waits) {
+  Events e;
+  Hold(e, 60, 722, "left");
+  for (int at : {520, 600, 680}) PressKey(e, at, "space", 6);
+  PressKey(e, 760, "lctrl", 4);
+  Hold(e, 800, 1100, "left");
+  for (int at : {880, 960, 1040}) PressKey(e, at, "space", 6);
+  PressKey(e, 1110, "right", 2);
+  for (int at = 1120; at <= 2110; at += 12) PressKey(e, at, "lctrl", 4);
+  Hold(e, 2130, 2420, "left");
+  for (int at : {2200, 2280, 2360}) PressKey(e, at, "space", 6);
+  PressKey(e, 2440, "lctrl", 4);
+  Hold(e, 2480, 2530, "left");
+  PressKey(e, 2482, "space", 6);
+  Hold(e, 2540, 3230, "right");
+  int from = 3320;
+  for (const auto& [stop, go] : waits) {
+    Hold(e, from, stop, "right");
+    from = go;
+  }
+  Hold(e, from, end, "right");
+  for (int at = 3300; at < end; at += 40) PressKey(e, at, "lctrl", 4);
+  for (int at : {3985, 4220, 4412}) PressKey(e, at, "space", 6);
+  std::stable_sort(e.begin(), e.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  return e;
+}
+
+struct EscortCase {
+  int formation, end;
+  std::vector<std::pair<int, int>> waits;
+  int snapshots[5];
+};
+
+class Level4EscortRun : public Level4Run {
+ protected:
+  void PlayEscort(const EscortCase& c);
+};
+
+void Level4EscortRun::PlayEscort(const EscortCase& c) {
+  std::filesystem::path runs[2];
+  const int kEnd = c.end;
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    runs[run] = Folder("escort" + std::to_string(c.formation), run);
+    Events e = FromCheckpointTwelveTheEscort(kEnd, c.waits);
+    const char* const names[5] = {"freed.png", "door.png", "crushed.png", "spikes.png", "spores.png"};
+    for (int i = 0; i < 5; ++i) e.push_back({c.snapshots[i], std::string("snapshot ") + names[i]});
+    std::stable_sort(e.begin(), e.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    int lives = -1, end_lives = -2, freed_at = -1, door_at = -1, fell_at = -1, crushed_at = -1, shut_at = -1;
+    int burst_at = -1, exit_at = -1, leader_gone_at = -1, end_x = 0;
+    Play(12, c.formation, e, kEnd, runs[run], [&](std::uint64_t n) {
+      const int t = int(n);
+      if (n == 30) lives = Lives;
+      if (freed_at < 0 && ScriptSlots[195] == 1) freed_at = t;
+      if (door_at < 0 && ScriptSlots[205] == 1) door_at = t;
+      if (fell_at < 0 && ScriptSlots[209] == 1) fell_at = t;
+      if (crushed_at < 0 && ScriptSlots[196] == 1 && FindSprite(157) < 0) crushed_at = t;
+      if (shut_at < 0 && ScriptSlots[212] == 1) shut_at = t;
+      if (burst_at < 0 && ScriptSlots[337] == 1) burst_at = t;
+      if (exit_at < 0 && ScriptSlots[214] == 1) exit_at = t;
+      if (leader_gone_at < 0 && ScriptSlots[195] == 1 && FindSprite(156) < 0) leader_gone_at = t;
+      if (t == kEnd) {
+        end_lives = Lives;
+        end_x = EdgeXAbsPos;
+      }
+    });
+    EXPECT_EQ(end_lives, lives);
+    EXPECT_GT(freed_at, 3000);
+    EXPECT_GT(door_at, freed_at);
+    EXPECT_GT(fell_at, door_at);
+    EXPECT_GT(crushed_at, fell_at);
+    EXPECT_GT(shut_at, crushed_at);
+    EXPECT_GT(burst_at, shut_at);
+    EXPECT_GT(exit_at, burst_at);
+    EXPECT_GT(leader_gone_at, exit_at);
+    EXPECT_GT(end_x, 3877) << "out of the spike room";
+  }
+  rulestest::ExpectSamePictures(runs[0], runs[1], {"freed.png", "door.png", "crushed.png", "spikes.png", "spores.png"});
+}
+
+TEST_F(Level4EscortRun, FromCheckpointTwelveTheEscortUnderTheCrusherRow) {
+  PlayEscort({0, 8900, {{6978, 7800}}, {3240, 3920, 5500, 8200, 8890}});
+}
+
+TEST_F(Level4EscortRun, FromCheckpointTwelveTheEscortUnderTheSingleCrushers) {
+  PlayEscort({1, 8500, {{4800, 4956}, {5776, 5882}, {6064, 6080}, {6590, 7400}}, {3240, 3920, 5200, 7900, 8490}});
+}
+
+}  // namespace
+}  // namespace level4test
