@@ -60,38 +60,6 @@ TEST_F(Level5Program, KeysWalkFromCheckpointThreeIntoTheRisingArrowsCave) {
   CleanUp();
 }
 
-using Events = std::vector<std::pair<int, std::string>>;
-
-// Plays `keys` from the start at `position` twice, each run watched by a
-// fresh Watch(script, limit) that `check` looks at, with the pictures of
-// `shots` taken; both runs must give the same pictures. Returns the folder
-// of the first run's pictures.
-template <class Watch, class Check>
-std::filesystem::path PlayTwice(const testutil::TempDir& dir, int position, const Events& keys, const Events& shots,
-                                int limit, Check check) {
-  namespace fs = std::filesystem;
-  for (const char* run : {"a", "b"}) {
-    SCOPED_TRACE(run);
-    const fs::path out = dir / run;
-    fs::create_directories(out);
-    Events events = keys;
-    for (const auto& [at, name] : shots) events.push_back({at, "snapshot " + (out / name).string()});
-    std::stable_sort(events.begin(), events.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
-    std::ofstream script(out / "keys.txt");
-    for (const auto& [at, what] : events) script << at << " " << what << "\n";
-    script.close();
-    Watch watch((out / "keys.txt").string(), limit);
-    Level5Program::Run(position, &watch);
-    check(watch);
-    Level5Program::CleanUp();
-  }
-  for (const auto& [at, name] : shots) {
-    const formats::Bytes a = formats::ReadBinaryFile(dir / "a" / name);
-    EXPECT_FALSE(a.empty()) << name;
-    EXPECT_EQ(a, formats::ReadBinaryFile(dir / "b" / name)) << name;
-  }
-  return dir / "a";
-}
 
 // The start to the climb: east along the shore's steps and the walk above
 // the lagoon, a jump over the flooded shaft's mouth, on to the hidden wall

@@ -26,38 +26,6 @@
 namespace level5test {
 namespace {
 
-using Events = std::vector<std::pair<int, std::string>>;
-
-// Plays the keys from the developer start at `position` twice, each run
-// watched by a fresh Watch(script, limit) that `check` looks at, with the
-// pictures of `shots` taken; both runs must give the same pictures.
-// Returns the folder of the first run's pictures.
-template <class Watch, class Check>
-std::filesystem::path Twice(const testutil::TempDir& dir, int position, const Events& keys, const Events& shots,
-                            int limit, Check check) {
-  namespace fs = std::filesystem;
-  for (const char* run : {"a", "b"}) {
-    SCOPED_TRACE(run);
-    const fs::path out = dir / run;
-    fs::create_directories(out);
-    Events events = keys;
-    for (const auto& [at, name] : shots) events.push_back({at, "snapshot " + (out / name).string()});
-    std::stable_sort(events.begin(), events.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
-    std::ofstream script(out / "keys.txt");
-    for (const auto& [at, what] : events) script << at << " " << what << "\n";
-    script.close();
-    Watch watch((out / "keys.txt").string(), limit);
-    Level5Program::Run(position, &watch);
-    check(watch);
-    Level5Program::CleanUp();
-  }
-  for (const auto& [at, name] : shots) {
-    const formats::Bytes a = formats::ReadBinaryFile(dir / "a" / name);
-    EXPECT_FALSE(a.empty()) << name;
-    EXPECT_EQ(a, formats::ReadBinaryFile(dir / "b" / name)) << name;
-  }
-  return dir / "a";
-}
 
 // Key lines: right from 50 with a shot every 12 retraces at the spot, a
 // jump every 40 up the steps, the air taken at 725; west to the gap; the
@@ -121,7 +89,7 @@ TEST_F(Level5Program, KeysGoFromTheCliffToCheckpointSixWithTheSamePicturesEveryT
   const Events shots = {{100, "start.png"},  {420, "spot.png"},  {730, "air.png"},     {2090, "switch.png"},
                         {2800, "shaft.png"}, {3320, "swim.png"}, {3690, "checkpoint6.png"}};
   const std::filesystem::path a =
-      Twice<CliffWatch>(dir, 4, CliffToCheckpointSixKeys(), shots, 3700, [](const CliffWatch& w) {
+      PlayTwice<CliffWatch>(dir, 4, CliffToCheckpointSixKeys(), shots, 3700, [](const CliffWatch& w) {
         EXPECT_GT(w.spot_at, 300);  // the spot in the way, shot open
         EXPECT_LT(w.spot_at, 420);
         EXPECT_EQ(w.air_timer, 8000);  // the cliff top's air
@@ -200,7 +168,7 @@ TEST_F(Level5Program, KeysGoThroughTheArenaAndTheKeyGaugeIntoPartThreeWithTheSam
   const Events shots = {{100, "start.png"},   {2300, "pad.png"},    {2700, "fight.png"},  {3100, "wreck.png"},
                         {3600, "water.png"},  {5960, "gauge.png"},  {6060, "checkpoint7.png"},
                         {7380, "charge.png"}, {7600, "part3.png"}};
-  const fs::path a = Twice<ArenaWatch>(dir, 6, keys, shots, 7610, [](const ArenaWatch& w) {
+  const fs::path a = PlayTwice<ArenaWatch>(dir, 6, keys, shots, 7610, [](const ArenaWatch& w) {
     EXPECT_GT(w.freeze_at, 2400);  // walked in, then the view froze
     EXPECT_EQ(w.frozen_limit, 2972);
     EXPECT_GT(w.wreck_at, w.freeze_at);  // six hits

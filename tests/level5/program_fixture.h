@@ -1,12 +1,19 @@
 // The fixture of the level 5 runs of the whole program in-process: the
 // developer start at a checkpoint of level 5 on the generated data, a host
-// sink fed every retrace until it stops the run.
+// sink fed every retrace until it stops the run, and a key script played
+// twice with the same pictures.
 #pragma once
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/game_state.h"
 #include "engine/run_game.h"
 #include "engine/rules_fixture.h"
+#include "engine/scripted_run.h"
 #include "levels/level5/level5_private.h"
 #include "machine/machine.h"
 #include "platform/fatal.h"
@@ -46,5 +53,36 @@ class Level5Program : public ::testing::Test {
     FreeArenas();
   }
 };
+
+using Events = std::vector<std::pair<int, std::string>>;
+
+// Plays `keys` from the developer start at `position` twice, each run
+// watched by a fresh Watch(script, limit) that `check` looks at, with the
+// pictures of `shots` taken; both runs must give the same pictures.
+// Returns the folder of the first run's pictures.
+template <class Watch, class Check>
+std::filesystem::path PlayTwice(const testutil::TempDir& dir, int position, const Events& keys, const Events& shots,
+                                int limit, Check check) {
+  namespace fs = std::filesystem;
+  for (const char* run : {"a", "b"}) {
+    SCOPED_TRACE(run);
+    const fs::path out = dir / run;
+    fs::create_directories(out);
+    Events events = keys;
+    for (const auto& [at, name] : shots) events.push_back({at, "snapshot " + (out / name).string()});
+    std::stable_sort(events.begin(), events.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    std::ofstream script(out / "keys.txt");
+    for (const auto& [at, what] : events) script << at << " " << what << "\n";
+    script.close();
+    Watch watch((out / "keys.txt").string(), limit);
+    Level5Program::Run(position, &watch);
+    check(watch);
+    Level5Program::CleanUp();
+  }
+  std::vector<std::string> names;
+  for (const auto& shot : shots) names.push_back(shot.second);
+  rulestest::ExpectSamePictures(dir / "a", dir / "b", names);
+  return dir / "a";
+}
 
 }  // namespace level5test
