@@ -19,14 +19,23 @@ using level6::Y;
 
 inline int& S(int slot) { return ScriptSlots[slot]; }
 // Clip row 0 (rows drawn from the top) or 1 (rows left from the other side).
-inline int& Clip(int key, int which) { return SpriteField(SpriteClipRow, FindSprite(key), which); }
-// A sprite of a named image without a second image.
-inline void CreateSingle(const char* image, int key, int width, int height, int x, int y, int targetable = 0) {
-  CreateSprite(ImageSlots[Level5Slot(image)], nullptr, key, width, height, x, y, targetable);
+inline int& Clip(int key, int which = 0) { return SpriteField(SpriteClipRow, FindSprite(key), which); }
+inline int& Field(int (&field)[kSpriteEntries], int key) { return SpriteField(field, FindSprite(key)); }
+// A sprite of a named image with its second image (350 slots on); an
+// unknown name makes none.
+inline void Create(const char* image, int key, int width, int height, int x, int y, int targetable = 0) {
+  const int slot = Level5Slot(image);
+  if (slot >= 0) level6::CreateFromSlot(slot, key, width, height, x, y, targetable);
 }
-// A sprite of a named image with its second image.
-inline void CreatePair(const char* image, int key, int width, int height, int x, int y, int targetable = 0) {
-  level6::CreateFromSlot(Level5Slot(image), key, width, height, x, y, targetable);
+// The same without a second image.
+inline void CreateSingle(const char* image, int key, int width, int height, int x, int y, int targetable = 0) {
+  const int slot = Level5Slot(image);
+  if (slot >= 0) CreateSprite(ImageSlots[slot], nullptr, key, width, height, x, y, targetable);
+}
+// The named image pair given to a sprite.
+inline void Show(int key, const char* image) {
+  const int slot = Level5Slot(image);
+  if (slot >= 0) ShowSlot(key, slot);
 }
 
 }  // namespace level5kit

@@ -9,22 +9,14 @@
 #include "engine/sprites.h"
 #include "levels/level3/jump_profiles.h"
 #include "levels/level5/level5_part1.h"
+#include "levels/level5/object_kit.h"
 #include "levels/level6/level6_private.h"
 #include "platform/controls.h"
 #include "platform/loaders.h"
 
-using level6::Exists;
-using level6::Move;
-using level6::X;
-using level6::Y;
+using namespace level5kit;
 
 namespace {
-
-int& S(int slot) { return ScriptSlots[slot]; }
-int& Clip(int key) { return SpriteField(SpriteClipRow, FindSprite(key), 0); }
-void Create(const char* image, int key, int w, int h, int x, int y, int targetable) {
-  level6::CreateFromSlot(Level5Slot(image), key, w, h, x, y, targetable);
-}
 
 constexpr int kClimbLiftCounter = 82;
 constexpr int kClimbStage = 83;

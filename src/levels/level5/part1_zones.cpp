@@ -14,18 +14,18 @@
 #include "levels/level3/jump_profiles.h"
 #include "levels/level3/zone_extras.h"
 #include "levels/level5/level5_part1.h"
+#include "levels/level5/object_kit.h"
 #include "levels/level5/level5_private.h"
 #include "levels/level6/level6_private.h"
 #include "platform/controls.h"
 #include "platform/random.h"
 #include "platform/sprite_draw.h"
 
-using level6::Exists;
-using level6::Touches;
+using level5kit::Exists;
+using level5kit::S;
+using level5kit::Touches;
 
 namespace {
-
-int& S(int slot) { return ScriptSlots[slot]; }
 
 void HoldStick() {
   JoyX = StickRightEdge;

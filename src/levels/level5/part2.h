@@ -5,6 +5,7 @@
 // left x, right x, top y, bottom y (the object zone rule of Level6ZoneOf).
 // Only the files of src/levels/level5 and their tests include this header.
 #pragma once
+#include "levels/level5/object_kit.h"
 #include <array>
 #include <cstdint>
 
@@ -151,14 +152,12 @@ void Level5Part2Steps();
 // Small sprite helpers of the part-2 routines, by key; an absent key reads 0
 // and changes nothing.
 namespace level5p2 {
-inline int& S(int slot) { return ScriptSlots[slot]; }
-inline int& Clip(int key, int which = 0) { return SpriteField(SpriteClipRow, FindSprite(key), which); }
-inline int& Field(int (&field)[kSpriteEntries], int key) { return SpriteField(field, FindSprite(key)); }
-// A sprite with the image pair of the named picture (second image 350 slots on).
-void Create(const char* image, int key, int w, int h, int x, int y, int targetable);
-// The same with no second image.
-void CreateSingle(const char* image, int key, int w, int h, int x, int y, int targetable);
-void Show(int key, const char* image);
+using level5kit::Clip;
+using level5kit::Create;
+using level5kit::CreateSingle;
+using level5kit::Field;
+using level5kit::S;
+using level5kit::Show;
 // The four splinters of a mine or a wall cell: pictures, start offsets from
 // the corner and their flight (units, lines per frame).
 inline constexpr const char* kSplinterImages[4] = {"M-SPL1", "M-SPL2", "M-SPL3", "M-SPL4"};

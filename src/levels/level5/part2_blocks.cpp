@@ -9,6 +9,7 @@
 #include "engine/extras.h"
 #include "levels/level3/zone_extras.h"
 #include "levels/level5/level5_private.h"
+#include "levels/level5/object_kit.h"
 #include "levels/level5/part2.h"
 #include "platform/controls.h"
 #include "platform/loaders.h"
@@ -17,11 +18,7 @@ using level5p2::CreateSingle;
 using level5p2::Field;
 using level5p2::S;
 using level5p2::Show;
-using level6::Exists;
-using level6::Move;
-using level6::Touches;
-using level6::X;
-using level6::Y;
+using namespace level5kit;
 
 namespace {
 

@@ -6,17 +6,14 @@
 // (fully out) to 60 (gone) below its ground line y + 60.
 #include "engine/energy_score.h"
 #include "levels/level5/part2.h"
+#include "levels/level5/object_kit.h"
 #include "platform/controls.h"
 
 using level5p2::Clip;
 using level5p2::Create;
 using level5p2::S;
 using level5p2::Show;
-using level6::Exists;
-using level6::Move;
-using level6::Touches;
-using level6::X;
-using level6::Y;
+using namespace level5kit;
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include "engine/energy_score.h"
 #include "levels/level5/part2.h"
+#include "levels/level5/object_kit.h"
 #include "platform/loaders.h"
 
 using level5p2::Create;
@@ -13,11 +14,7 @@ using level5p2::CreateSingle;
 using level5p2::Field;
 using level5p2::S;
 using level5p2::Show;
-using level6::Exists;
-using level6::Move;
-using level6::Touches;
-using level6::X;
-using level6::Y;
+using namespace level5kit;
 
 // ---------------------------------------------------------------- the piranhas' path
 

@@ -9,6 +9,7 @@
 #include "engine/scroller.h"
 #include "levels/level2/level2.h"
 #include "levels/level5/level5_private.h"
+#include "levels/level5/object_kit.h"
 #include "levels/level5/part2.h"
 #include "platform/loaders.h"
 #include "platform/random.h"
@@ -19,32 +20,8 @@ using level5p2::Field;
 using level5p2::CreateSingle;
 using level5p2::S;
 using level5p2::Show;
-using level6::Exists;
-using level6::Move;
-using level6::Touches;
-using level6::X;
-using level6::Y;
+using namespace level5kit;
 
-namespace level5p2 {
-
-void Create(const char* image, int key, int w, int h, int x, int y, int targetable) {
-  const int slot = Level5Slot(image);
-  if (slot < 0) return;
-  level6::CreateFromSlot(slot, key, w, h, x, y, targetable);
-}
-
-void CreateSingle(const char* image, int key, int w, int h, int x, int y, int targetable) {
-  const int slot = Level5Slot(image);
-  if (slot < 0) return;
-  CreateSprite(ImageSlots[slot], nullptr, key, w, h, x, y, targetable);
-}
-
-void Show(int key, const char* image) {
-  const int slot = Level5Slot(image);
-  if (slot >= 0) ShowSlot(key, slot);
-}
-
-}  // namespace level5p2
 
 namespace {
 

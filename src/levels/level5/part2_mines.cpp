@@ -5,17 +5,14 @@
 // arrows coming out of the floor or the ceiling.
 #include "engine/energy_score.h"
 #include "levels/level5/part2.h"
+#include "levels/level5/object_kit.h"
 
 using level5p2::Clip;
 using level5p2::Create;
 using level5p2::CreateSingle;
 using level5p2::Field;
 using level5p2::S;
-using level6::Exists;
-using level6::Move;
-using level6::Touches;
-using level6::X;
-using level6::Y;
+using namespace level5kit;
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "levels/level3/jump_profiles.h"
 #include "levels/level3/zone_extras.h"
 #include "levels/level5/level5_private.h"
+#include "levels/level5/object_kit.h"
 #include "levels/level5/part2.h"
 #include "platform/controls.h"
 

@@ -115,7 +115,7 @@ void EmergingOctopus(int x1, int x2, int y1, int y2, int key, int x, int y, int 
     return;
   }
   if (!Exists(key)) {
-    CreatePair("KRAK-S-7", key, 20, 40, emerge_x, emerge_y, 0);
+    Create("KRAK-S-7", key, 20, 40, emerge_x, emerge_y, 0);
     SpriteField(SpriteHeight, FindSprite(key)) = 32;
     n = 1;
     return;

@@ -27,7 +27,7 @@ namespace {
 // A 32x32 sprite with the image pair of a named slot, not targetable; its
 // collision box then cut to `width` x `height`.
 void CreatePart(const char* image, int key, int x, int y, int width, int height) {
-  CreatePair(image, key, 32, 32, x, y);
+  Create(image, key, 32, 32, x, y);
   const int e = FindSprite(key);
   SpriteField(SpriteWidth, e) = width;
   SpriteField(SpriteHeight, e) = height;
@@ -159,7 +159,7 @@ void PatrollingPiranha(int x1, int x2, int y1, int y2, int key, int right_x, int
       ShowSlot(key, Level5Slot("PI-L-1") + appear);
       if (appear == 9) appear = -1;
     } else {
-      CreatePair("PI-L-1", key, 32, 32, right_x, y, 0);
+      Create("PI-L-1", key, 32, 32, right_x, y, 0);
       SpriteField(SpriteHeight, FindSprite(key)) = 14;
     }
     return;
@@ -191,7 +191,7 @@ void PiranhaHunter(int trigger_x, int key, int target_slot) {
   if (EdgeXAbsPos < trigger_x || target < 0) return;
   if (!Exists(key)) {
     if (ExtraNotCarried(kHunterExtra) != 0) return;
-    CreatePair("PI-L-1", key, 32, 32, EdgeXAbsPos + 70, EdgeYAbsPos - 20, 0);
+    Create("PI-L-1", key, 32, 32, EdgeXAbsPos + 70, EdgeYAbsPos - 20, 0);
     RemoveExtra(kHunterExtra);
   }
   AnimateSpriteSymmetric(key, 4, 5, level5::kAngelFirstSlot, 1, 0, 0);

@@ -108,8 +108,8 @@ void XFrame(const XKind& k, int x1, int x2, int y1, int y2, int left, int right,
   }
   if (state < 0) return;
   if (!Exists(left)) {
-    CreatePair("X-1a", left, 20, 40, x, y, 1);
-    if (!Exists(right)) CreatePair("X-1b", right, 20, 40, x + 10, y, 1);
+    Create("X-1a", left, 20, 40, x, y, 1);
+    if (!Exists(right)) Create("X-1b", right, 20, 40, x + 10, y, 1);
     return;
   }
   if (k.chasing) {
@@ -258,7 +258,7 @@ void MorayFromHole(int x1, int x2, int y1, int y2, int head, int tail, int x, in
     }
   } else if (state == 0) {
     if (!Exists(head)) {
-      CreatePair("MUR_Y1", head, 20, 40, x, start_y, 0);
+      Create("MUR_Y1", head, 20, 40, x, start_y, 0);
       Clip(head, 0) = 1;
       state = 1;
     }
@@ -330,7 +330,7 @@ void MorayFromCeiling(int x1, int x2, int y1, int y2, int tail, int head, int x,
     Clip(tail, 1) = state;
     down(tail);
   } else if (state == 16) {
-    CreatePair("MUR_Y1", head, 20, 40, x, start_y - 39, 0);
+    Create("MUR_Y1", head, 20, 40, x, start_y - 39, 0);
     Clip(head, 1) = 1;
     state = 17;
     down(tail);

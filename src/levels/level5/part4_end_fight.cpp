@@ -94,7 +94,7 @@ void DropArrow(int arrow_slot, int timer_slot, int count_slot) {
 void Bomb() {
   int& stage = S(kStage);
   if (!Exists(kBomb) && stage >= 0 && stage <= 382) {
-    CreatePair("M-KUGEL", kBomb, 32, 32, 378, 203, 0);
+    Create("M-KUGEL", kBomb, 32, 32, 378, 203, 0);
   }
   if (!((EdgeXAbsPos >= 300 || stage > 0) && stage >= 0)) return;
   HoldHero();

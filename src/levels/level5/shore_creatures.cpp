@@ -11,15 +11,12 @@
 #include "engine/sprites.h"
 #include "levels/level5/images.h"
 #include "levels/level5/level5_part1.h"
+#include "levels/level5/object_kit.h"
 #include "levels/level6/level6_private.h"
 #include "platform/loaders.h"
 #include "platform/random.h"
 
-using level6::Exists;
-using level6::Move;
-using level6::Touches;
-using level6::X;
-using level6::Y;
+using namespace level5kit;
 
 int Level5Slot(const char* name) {
   static const std::unordered_map<std::string, int> slots = [] {
@@ -33,13 +30,7 @@ int Level5Slot(const char* name) {
 
 namespace {
 
-int& S(int slot) { return ScriptSlots[slot]; }
 
-void Create(const char* image, int key, int w, int h, int x, int y, int targetable) {
-  level6::CreateFromSlot(Level5Slot(image), key, w, h, x, y, targetable);
-}
-void Show(int key, const char* image) { ShowSlot(key, Level5Slot(image)); }
-int& Clip(int key, int which = 0) { return SpriteField(SpriteClipRow, FindSprite(key), which); }
 
 // x direction 0 moves dx right until past right x, 1 moves dx left until
 // past left x (the octopuses).
