@@ -104,6 +104,21 @@ struct RsMonsterArgs {
   int hits;
 };
 void RsMonster(const RsMonsterArgs& a);
+// The RM creature of the third part: it rises in 60 frames, fires three
+// shots a cycle that drift toward the hero's height, grabs him, and sinks
+// after more hits than the limit (with bursts; the silent one without).
+struct RmMonsterArgs {
+  int x1, x2, y1, y2;
+  int spare_slot, shot_slot, grab_slot, target_y_slot, target_x_slot, hit_slot, rise_slot;
+  int x, y, k0, pause;
+  int shots[3];
+  int reference_y, speed_x;
+  int shot_bursts[3];
+  int explosions[7];
+  int hit_limit;
+};
+void RmMonster(const RmMonsterArgs& a);
+void SilentRmMonster(const RmMonsterArgs& a);
 // The two RS creatures of the ground (the second only once the first dies).
 extern const RsMonsterArgs Level5RsCreatures[2];
 

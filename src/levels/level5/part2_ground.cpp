@@ -5,6 +5,7 @@
 // Each body is ten sprites placed and row-clipped for a sink depth from 0
 // (fully out) to 60 (gone) below its ground line y + 60.
 #include "engine/energy_score.h"
+#include "engine/overlay.h"
 #include "levels/level5/part2.h"
 #include "levels/level5/object_kit.h"
 #include "platform/controls.h"
@@ -108,9 +109,108 @@ void HoldTheHero() {
   ChangeEnergy(-100);
 }
 
+// A beaten ground monster sinks (hit slot -1 .. -61, then -100 for dead),
+// bursting at the listed values when it has explosion keys (E1..E7).
+void GroundMonsterSinks(void (*parts)(int, int, int, int, int), int x, int y, int k0, int& H,
+                        const int* explosions) {
+  parts(x, y, k0, 1, -H);
+  if (H < -61) H = -100;
+  if (explosions == nullptr || !Exists(k0)) return;
+  struct Burst {
+    int h, dx, dy, e;
+  };
+  constexpr Burst kBursts[] = {{-58, 30, -10, 4}, {-58, 15, -9, 5}, {-56, 5, -8, 3},  {-54, 45, 0, 7},
+                               {-47, 35, 5, 6},   {-42, 25, 2, 2},  {-39, 10, 0, 1},  {-2, 10, 0, 1},
+                               {-28, 15, 4, 5},   {-24, 30, 2, 4},  {-20, 5, 18, 3},  {-8, 20, 32, 2}};
+  const int sx = X(k0), sy = Y(k0);
+  for (const Burst& b : kBursts)
+    if (H == b.h) SpawnExplosion(sx + b.dx, sy + b.dy, explosions[b.e - 1]);
+}
+
+// The RM creature of the third part; `bursts` false for its silent first
+// appearance.
+void RmFrame(const RmMonsterArgs& a, bool bursts) {
+  const int zone = Level6ZoneOf(a.x1, a.x2, a.y1, a.y2);
+  if (zone == kInZoneBand) {
+    for (int k = a.k0; k <= a.k0 + 9; ++k) KillSprite(k);
+    for (int k : a.shots) KillSprite(k);
+    return;
+  }
+  if (zone != kInsideZone) return;
+  int& C = S(a.shot_slot);
+  int& G = S(a.grab_slot);
+  int& H = S(a.hit_slot);
+  int& R = S(a.rise_slot);
+  const int reference = a.reference_y + (CameraMode == 0 ? AddVehY : 0);
+  if (R >= 0) {
+    R += 1;
+    if (R < 60)
+      RmCreatureParts(a.x, a.y, a.k0, 0, 60 - R);
+    else
+      R = -1;
+    return;
+  }
+  const int hx = EdgeXAbsPos + AddVehX, hy = EdgeYAbsPos + AddVehY;
+  if (hx + 23 < a.x && a.x < hx + 63 && a.y < hy + 104 && hy + 104 < a.y + 60 && G != 1 && H >= 0) {
+    G = 1;
+    DetachHeroOverlay();
+  }
+  if (-100 < H && H < 0)
+    H -= 1;
+  else if (H > a.hit_limit)
+    H = -1;
+  const int w = a.speed_x < EdgeXAbsPos ? 1 : 2;
+  const int ty = S(a.target_y_slot), tx = S(a.target_x_slot);
+  for (int i = 0; i < 3; ++i) {
+    const int shot = a.shots[i];
+    if (!Exists(shot)) continue;
+    Move(shot, 4);
+    if (SpriteOffScreen(shot) == 1) KillSprite(shot);
+    if (ty + 6 < reference) Y(shot) -= w;
+    if (reference < ty - 6) Y(shot) += w;
+    const bool touch = Touches(shot);
+    if ((touch && X(shot) > hx + 62) || X(shot) > tx + 58) {
+      if (touch) {
+        SpawnExplosion(X(shot) - 4, Y(shot) - 7, a.shot_bursts[i]);
+        ChangeEnergy(-100);
+      } else {
+        SpawnSmallExplosion(X(shot), Y(shot) - 2, a.shot_bursts[i]);
+      }
+      KillSprite(shot);
+    }
+  }
+  if (!Exists(a.shots[0]) && !Exists(a.shots[1]) && !Exists(a.shots[2]) && C > 30) C = -a.pause;
+  if (H <= -100) return;
+  if (H < 0) {
+    GroundMonsterSinks(RmCreatureParts, a.x, a.y, a.k0, H, bursts ? a.explosions : nullptr);
+    return;
+  }
+  if (G == 1) {
+    HoldTheHero();
+    RmCreatureParts(a.x, a.y, a.k0, 2, 0);
+    return;
+  }
+  C += 1;
+  for (int i = 0; i < 3; ++i) {
+    if (C != 10 * (i + 1)) continue;
+    if (i == 0) {
+      S(a.target_y_slot) = hy;
+      S(a.target_x_slot) = hx;
+    }
+    if (!Exists(a.shots[i])) {
+      CreateSingle("RS_SCHU", a.shots[i], 16, 22, a.x + 22, a.y + 8);
+      level5p2::Field(SpriteHeight, a.shots[i]) = 14;
+    }
+  }
+  const bool open = (6 < C && C < 13) || (16 < C && C < 23) || (26 < C && C <= 32);
+  RmCreatureParts(a.x, a.y, a.k0, open ? 1 : 0, 0);
+}
+
 }  // namespace
 
 void RmCreatureParts(int x, int y, int k0, int frame, int depth) { BodyParts(kRm, x, y, k0, frame, depth); }
+void RmMonster(const RmMonsterArgs& a) { RmFrame(a, true); }
+void SilentRmMonster(const RmMonsterArgs& a) { RmFrame(a, false); }
 void RsCreatureParts(int x, int y, int k0, int frame, int depth) { BodyParts(kRs, x, y, k0, frame, depth); }
 
 void CaptureHero(int x1, int x2, int y1, int y2, int phase_slot, int toggle_slot, int captured_slot, int x, int y,
@@ -204,19 +304,7 @@ void RsMonster(const RsMonsterArgs& a) {
   if (!Exists(a.shots[0]) && !Exists(a.shots[1]) && !Exists(a.shots[2]) && S_ > 30) S_ = -a.shot_pause;
   if (H <= -100) return;
   if (H < 0) {
-    RsCreatureParts(a.x, a.y, a.k0, 1, -H);
-    if (H < -61) H = -100;
-    const int sx = X(a.k0), sy = Y(a.k0);
-    const int* E = a.explosions;  // E[0] is E1
-    struct Burst {
-      int h, dx, dy, e;
-    };
-    constexpr Burst kBursts[] = {{-58, 30, -10, 4}, {-58, 15, -9, 5}, {-56, 5, -8, 3},  {-54, 45, 0, 7},
-                                 {-47, 35, 5, 6},   {-42, 25, 2, 2},  {-39, 10, 0, 1},  {-2, 10, 0, 1},
-                                 {-28, 15, 4, 5},   {-24, 30, 2, 4},  {-20, 5, 18, 3},  {-8, 20, 32, 2}};
-    if (Exists(a.k0))
-      for (const Burst& b : kBursts)
-        if (H == b.h) SpawnExplosion(sx + b.dx, sy + b.dy, E[b.e - 1]);
+    GroundMonsterSinks(RsCreatureParts, a.x, a.y, a.k0, H, a.explosions);
     return;
   }
   int frame;
