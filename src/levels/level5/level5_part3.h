@@ -104,3 +104,8 @@ void ArrowRow(int a_slot, int a_timer, int b_slot, int b_timer, int count_slot);
 // bomb, the swim into the arena, the arrows and the end octopus. False when
 // the frame ends early (no death check then).
 bool Level5EndFight();
+
+// ---- the third part's script ----
+// The part's frame after its water rule and the way back to part 2: the
+// scroll steps, the charges and the zones, in order.
+void Level5Part3Steps();

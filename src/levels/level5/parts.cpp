@@ -118,6 +118,8 @@ void Level5Part3() {
   Level5CheckRestart();
   if (CameraMode == 1) Level5WaterAndAir(3);
   if (EdgeXAbsPos > 1922 && EdgeYAbsPos < 2100) LEVELPART = 2;
+  Level5Part3Steps();
+  if (HeroAlive == 0 && FindSprite(kHeroExplosionKey) < 0) ArenaViewFlag = 1;
   DeathCheck(false);
 }
 

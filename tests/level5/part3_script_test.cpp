@@ -1,0 +1,110 @@
+// The third part's script in process: the scroll steps of the east half
+// (each rule at its bound, one step a frame), the fish arena's entry that
+// waits for a flying shot, and the dive that hands the view to the
+// automatic scroll.
+#include "level5/objects_fixture.h"
+#include "levels/level5/level5_part3.h"
+#include "platform/controls.h"
+
+namespace level5test {
+namespace {
+
+class Part3ScriptTest : public ObjectTest {
+ protected:
+  void SetUp() override {
+    ObjectTest::SetUp();
+    if (IsSkipped()) return;
+    LoadTheMap();
+  }
+};
+
+TEST_F(Part3ScriptTest, ScrollStepsTakeOneRuleAFrameEachAtItsBound) {
+  struct Case {
+    int step, x, y, direction_before;
+    bool moves;
+    int direction;
+  } cases[] = {
+      {0, 3447, 3001, 1, true, 4},   {0, 3446, 3001, 1, false, 1}, {1, 3500, 3057, 4, true, 1},
+      {1, 3500, 3058, 4, false, 4},  {2, 3615, 3000, 1, true, 4},  {3, 3600, 2744, 4, true, 0},
+      {4, 3277, 2800, 0, true, 4},   {5, 3300, 2434, 4, true, 1},  {6, 3283, 2400, 0, true, 5},
+      {6, 3283, 2400, 1, false, 1},  {7, 3607, 2800, 5, true, 5},  {8, 3600, 3057, 5, true, 0},
+      {9, 3475, 3100, 0, true, 5},   {10, 3500, 3216, 5, true, 1}, {10, 3500, 3215, 5, false, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.step << " " << c.x << "," << c.y);
+    Level5ScrollStep = c.step;
+    AutoScrollDirection = c.direction_before;
+    EdgeXAbsPos = c.x;
+    EdgeYAbsPos = c.y;
+    Level5Part3Steps();
+    EXPECT_EQ(Level5ScrollStep, c.moves ? c.step + 1 : c.step);
+    EXPECT_EQ(AutoScrollDirection, c.direction);
+  }
+  // Never two steps in one frame: step 0's bound also meets step 1's.
+  Level5ScrollStep = 0;
+  EdgeXAbsPos = 3447;
+  EdgeYAbsPos = 3001;
+  Level5Part3Steps();
+  EXPECT_EQ(Level5ScrollStep, 1);
+}
+
+TEST_F(Part3ScriptTest, FishArenaLocksOnlyOnceNoShotFliesAndTheViewHasSettled) {
+  EdgeXAbsPos = 1812;
+  EdgeYAbsPos = 2771;
+  CameraMode = 1;
+  FishArenaState = 0;
+  ScriptSlots[634] = 0;
+  CameraLead = 3;
+  Level5Part3Steps();
+  EXPECT_EQ(FishArenaState, 0);
+  EXPECT_EQ(SwimNoSink, 1);
+  EXPECT_EQ(JoyX, StickRightEdge);
+  CameraLead = 0;
+  HeroShotCount = 1;
+  Level5Part3Steps();
+  EXPECT_EQ(FishArenaState, 0);
+  HeroShotCount = 0;
+  Level5Part3Steps();
+  EXPECT_EQ(FishArenaState, 1);
+  EXPECT_EQ(ViewLocked, 1);
+  EXPECT_EQ(CameraLeftLimit, 1812 - 59);
+  EXPECT_EQ(CameraRightLimit, 1812 + 80);
+  EXPECT_EQ(SwimTopY, 2696);
+  EXPECT_EQ(SwimFloorY, 2809);
+  EXPECT_EQ(SwimNoSink, 0);
+  // Beaten: steered back to the saved view, then released.
+  ScriptSlots[634] = -100;
+  EdgeXAbsPos = 1810;
+  Level5Part3Steps();
+  EXPECT_EQ(JoyX, StickRightFull);
+  EXPECT_EQ(FishArenaState, 1);
+  EdgeXAbsPos = 1812;
+  Level5Part3Steps();
+  EXPECT_EQ(FishArenaState, 2);
+  EXPECT_EQ(ViewLocked, 0);
+  EXPECT_EQ(CameraRightLimit, 9999);
+}
+
+TEST_F(Part3ScriptTest, TheDiveHandsTheViewToTheScrollAndClosesTheEntrance) {
+  EdgeXAbsPos = 1790;
+  EdgeYAbsPos = 3201;
+  CameraMode = 1;
+  ScriptSlots[657] = 0;
+  Level5Part3Steps();
+  EXPECT_EQ(JoyX, StickRightFull);
+  EXPECT_EQ(JoyY, StickDownFull);
+  EXPECT_EQ(CameraMode, 1);
+  EdgeXAbsPos = 1802;
+  CameraLead = 0;
+  Level5Part3Steps();
+  EXPECT_EQ(CameraMode, 10);
+  EXPECT_EQ(AutoScrollDirection, 1);
+  EXPECT_EQ(HeroOnLand, 1);
+  EXPECT_EQ(ScriptSlots[657], 0);
+  CameraMode = 0;  // the engine's countdown has run
+  Level5Part3Steps();
+  EXPECT_EQ(ScriptSlots[657], 1);
+}
+
+}  // namespace
+}  // namespace level5test
