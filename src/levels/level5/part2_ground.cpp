@@ -109,6 +109,23 @@ void HoldTheHero() {
   ChangeEnergy(-100);
 }
 
+// A ground monster's shot ends: a burst and 100 energy at the hero, else a
+// small burst.
+void GroundShotEnds(int shot, bool at_hero, int burst) {
+  if (at_hero) {
+    SpawnExplosion(X(shot) - 4, Y(shot) - 7, burst);
+    ChangeEnergy(-100);
+  } else {
+    SpawnSmallExplosion(X(shot), Y(shot) - 2, burst);
+  }
+  KillSprite(shot);
+}
+
+// Once all three shots are gone, a cycle past 30 turns into the pause.
+void GroundCycleEnds(const int (&shots)[3], int& cycle, int pause) {
+  if (!Exists(shots[0]) && !Exists(shots[1]) && !Exists(shots[2]) && cycle > 30) cycle = -pause;
+}
+
 // A beaten ground monster sinks (hit slot -1 .. -61, then -100 for dead),
 // bursting at the listed values when it has explosion keys (E1..E7).
 void GroundMonsterSinks(void (*parts)(int, int, int, int, int), int x, int y, int k0, int& H,
@@ -169,17 +186,9 @@ void RmFrame(const RmMonsterArgs& a, bool bursts) {
     if (ty + 6 < reference) Y(shot) -= w;
     if (reference < ty - 6) Y(shot) += w;
     const bool touch = Touches(shot);
-    if ((touch && X(shot) > hx + 62) || X(shot) > tx + 58) {
-      if (touch) {
-        SpawnExplosion(X(shot) - 4, Y(shot) - 7, a.shot_bursts[i]);
-        ChangeEnergy(-100);
-      } else {
-        SpawnSmallExplosion(X(shot), Y(shot) - 2, a.shot_bursts[i]);
-      }
-      KillSprite(shot);
-    }
+    if ((touch && X(shot) > hx + 62) || X(shot) > tx + 58) GroundShotEnds(shot, touch, a.shot_bursts[i]);
   }
-  if (!Exists(a.shots[0]) && !Exists(a.shots[1]) && !Exists(a.shots[2]) && C > 30) C = -a.pause;
+  GroundCycleEnds(a.shots, C, a.pause);
   if (H <= -100) return;
   if (H < 0) {
     GroundMonsterSinks(RmCreatureParts, a.x, a.y, a.k0, H, bursts ? a.explosions : nullptr);
@@ -291,17 +300,9 @@ void RsMonster(const RsMonsterArgs& a) {
     if (saved_y + 6 < a.height_line) Y(shot) -= k;
     if (saved_y - 6 > a.height_line) Y(shot) += k;
     const bool touch = Touches(shot);
-    if ((touch && X(shot) < vx + AddVehX + 78) || X(shot) < saved_x + 74) {
-      if (touch) {
-        SpawnExplosion(X(shot) - 4, Y(shot) - 7, a.bursts[i]);
-        ChangeEnergy(-100);
-      } else {
-        SpawnSmallExplosion(X(shot), Y(shot) - 2, a.bursts[i]);
-      }
-      KillSprite(shot);
-    }
+    if ((touch && X(shot) < vx + AddVehX + 78) || X(shot) < saved_x + 74) GroundShotEnds(shot, touch, a.bursts[i]);
   }
-  if (!Exists(a.shots[0]) && !Exists(a.shots[1]) && !Exists(a.shots[2]) && S_ > 30) S_ = -a.shot_pause;
+  GroundCycleEnds(a.shots, S_, a.shot_pause);
   if (H <= -100) return;
   if (H < 0) {
     GroundMonsterSinks(RsCreatureParts, a.x, a.y, a.k0, H, a.explosions);
