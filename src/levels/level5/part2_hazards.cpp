@@ -543,21 +543,5 @@ void CrabThrowsShells(int x1, int x2, int y1, int y2, int crab, int x, int y, in
       }
     }
   }
-  if (St == 1 && Exists(crab)) {
-    const int cx = X(crab), cy = Y(crab);
-    SpawnExplosion(cx, cy, burst_key);
-    for (int k : shells)
-      if (!Exists(k)) CreateSingle("KREBS_S", k, 8, 5, cx + 4, cy + 8, 0);
-    KillSprite(crab);
-    St = 2;
-  } else if (St == 2) {
-    if (Touches(shell1) || Touches(shell2) || Touches(shell3)) ChangeEnergy(-150);
-    for (int i = 0; i < 3; ++i) {
-      if (!Exists(shells[i])) continue;
-      Move(shells[i], dx[i]);
-      Y(shells[i]) += dy[i];
-      if (SpriteOffScreen(shells[i]) == 1) KillSprite(shells[i]);
-    }
-    if (!Exists(shell1) && !Exists(shell2) && !Exists(shell3)) St = -1;
-  }
+  CrabShells(crab, shells, dx, dy, St, burst_key);
 }

@@ -296,16 +296,20 @@ void CrabPart1(int x1, int x2, int y1, int y2, int crab, int x, int y, int shell
       Move(crab, -1);
     }
   }
-  if (St == 1 && Exists(crab)) {
+  CrabShells(crab, shells, dx, dy, St, burst_key);
+}
+
+void CrabShells(int crab, const int (&shells)[3], const int (&dx)[3], const int (&dy)[3], int& state, int burst_key) {
+  if (state == 1 && Exists(crab)) {
     const int cx = X(crab), cy = Y(crab);
     SpawnExplosion(cx, cy, burst_key);
     for (int k : shells)
-      if (!Exists(k)) Create("KREBS_S", k, 8, 5, cx + 4, cy + 8, 0);
+      if (!Exists(k)) CreateSingle("KREBS_S", k, 8, 5, cx + 4, cy + 8, 0);
     KillSprite(crab);
-    St = 2;
-  } else if (St == 2) {
-    if (Touches(shell1) || Touches(shell2) || Touches(shell3)) ChangeEnergy(-150);
-    if (!Exists(shell1) && !Exists(shell2) && !Exists(shell3)) St = -1;
+    state = 2;
+  } else if (state == 2) {
+    if (Touches(shells[0]) || Touches(shells[1]) || Touches(shells[2])) ChangeEnergy(-150);
+    if (!Exists(shells[0]) && !Exists(shells[1]) && !Exists(shells[2])) state = -1;
     for (int i = 0; i < 3; ++i) {
       if (!Exists(shells[i])) continue;
       Move(shells[i], dx[i]);
