@@ -14,6 +14,9 @@ int Level5Slot(const char* name);
 void CrabPart1(int x1, int x2, int y1, int y2, int crab, int x, int y, int shell1, int shell2, int shell3, int dx1,
                int dy1, int dx2, int dy2, int dx3, int dy3, int state_slot, int anim_slot, int burst_key);
 void CrabPatrol(int crab, int left_x, int right_x, int dir_slot);
+// A crab's zone: false while its state is negative or the view is outside;
+// in the edge bands the crab and its shells are killed.
+bool CrabZone(int x1, int x2, int y1, int y2, int crab, const int (&shells)[3], int state);
 // A crab's burst (state 1: the crab explodes into its three shells, state
 // 2) and the shells' flight (150 a frame at the hero; state -1 once all are
 // gone), shared by the crabs of every part.

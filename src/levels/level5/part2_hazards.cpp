@@ -496,14 +496,7 @@ void CrabThrowsShells(int x1, int x2, int y1, int y2, int crab, int x, int y, in
   int& St = S(state_slot);
   const int shells[3] = {shell1, shell2, shell3};
   const int dx[3] = {dx1, dx2, dx3}, dy[3] = {dy1, dy2, dy3};
-  if (St < 0) return;
-  const int zone = ZoneOf(x1, x2, y1, y2);
-  if (zone == kInZoneBand) {
-    KillSprite(crab);
-    for (int k : shells) KillSprite(k);
-    return;
-  }
-  if (zone != kInsideZone) return;
+  if (!CrabZone(x1, x2, y1, y2, crab, shells, St)) return;
   if (St == 0) {
     if (!Exists(crab)) {
       Create("KREBS_1", crab, 32, 32, x, y, 0);
