@@ -9,7 +9,7 @@
 // down to the third route's teleporter, is held for the start delay and
 // lands in the rising arrows' cave; from there he crosses the four arrows,
 // each while it is down, and the last teleporter hands him over to part 2
-// in the emptied cabin.
+// in the emptied cabin, out of which he walks east onto the shore.
 #include <algorithm>
 #include <fstream>
 #include <string>
@@ -318,6 +318,7 @@ const Events kRouteThreeKeys = {
     {30, "key down left"},    {400, "key up left"},     {478, "key down right"}, {496, "key up right"},
     {602, "key down right"},  {674, "key up right"},    {768, "key down right"}, {840, "key up right"},
     {940, "key down right"},  {1000, "key up right"},   {1086, "key down right"}, {1150, "key up right"},
+    {1230, "key down right"}, {1322, "key down space"}, {1328, "key up space"}, {1560, "key up right"},
 };
 
 struct PartTwoWatch : vpc::HostSink {
@@ -325,7 +326,8 @@ struct PartTwoWatch : vpc::HostSink {
   host::ScriptPlayer player;
   int limit;
   int lives_at_start = -1, lives = -1, lowest_in_cave = 1 << 30, cave_energy = -1;
-  int part2_at = -1, arrival_x = -1, arrival_y = -1, arrows_risen = 0;
+  int part2_at = -1, arrival_x = -1, arrival_y = -1, arrows_risen = 0, farthest_on_shore = -1;
+  int left_part2 = 0;
   void OnRetrace(std::uint64_t retrace) override {
     player.OnRetrace(retrace);
     const int n = int(retrace);
@@ -339,6 +341,8 @@ struct PartTwoWatch : vpc::HostSink {
       arrival_y = EdgeYAbsPos;
     }
     if (LEVELPART == 2 && part2_at < 0) part2_at = n;
+    if (part2_at > 0 && LEVELPART != 2) left_part2 = 1;
+    if (part2_at > 0 && EdgeYAbsPos == 306) farthest_on_shore = std::max(farthest_on_shore, EdgeXAbsPos);
     lives = Lives;
     if (n >= limit) throw vpc::HostStop{};
   }
@@ -346,12 +350,15 @@ struct PartTwoWatch : vpc::HostSink {
 
 // Checkpoint 3 to part 2 through the third route, twice, with the
 // same pictures: in the cave before the arrows, under the first arrow's
-// reach while it is down, held on the last teleporter, and in part 2.
+// reach while it is down, held on the last teleporter, and in part 2; then
+// east out of the emptied cabin (a jump over the sill the picture left,
+// whose middle block is solid) onto the shore.
 TEST_F(Level5Program, KeysCrossTheRisingArrowsIntoPartTwoWithTheSamePicturesEveryTime) {
   testutil::TempDir dir;
-  const Events shots = {{470, "cave.png"}, {640, "arrow.png"}, {1120, "held.png"}, {1200, "part2.png"}};
+  const Events shots = {{470, "cave.png"},  {640, "arrow.png"},  {1120, "held.png"},
+                        {1200, "part2.png"}, {1340, "sill.png"}, {1590, "shore.png"}};
   const std::filesystem::path a =
-      PlayTwice<PartTwoWatch>(dir, 3, kRouteThreeKeys, shots, 1220, [](const PartTwoWatch& w) {
+      PlayTwice<PartTwoWatch>(dir, 3, kRouteThreeKeys, shots, 1600, [](const PartTwoWatch& w) {
         EXPECT_EQ(w.arrows_risen, 0xF);              // all four rose while he passed
         EXPECT_EQ(w.lowest_in_cave, w.cave_energy);  // and none touched him
         EXPECT_EQ(w.lives, w.lives_at_start);
@@ -361,6 +368,10 @@ TEST_F(Level5Program, KeysCrossTheRisingArrowsIntoPartTwoWithTheSamePicturesEver
         EXPECT_EQ(LEVELPART, 2);
         EXPECT_EQ(ScriptSlots[212], 1);
         EXPECT_EQ(ScriptSlots[4], 0);  // out of the water
+        // Out of the emptied cabin through its east wall onto the dry shore
+        // of part 2 (the cabin's east wall stands at X 1354).
+        EXPECT_GT(w.farthest_on_shore, 1380);
+        EXPECT_EQ(w.left_part2, 0);
       });
   EXPECT_NE(formats::ReadBinaryFile(a / "held.png"), formats::ReadBinaryFile(a / "part2.png"));
 }

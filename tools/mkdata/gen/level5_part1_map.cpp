@@ -12,6 +12,7 @@ namespace {
 constexpr int kRock = 170;  // sheet 0: rock, a wall
 constexpr int kFloorLeft = 183, kFloor = 184, kFloorRight = 185;
 constexpr int kLedgeFirst = 54, kLedgeLast = 71;  // row 29 over the climb's top
+constexpr int kCabinShoreEnd = 178;  // the cabin's floor and the dry shore east of it, row 27
 
 void Set(formats::BlockMap& m, int c, int r, int sheet, int tile) {
   if (c < 1 || c > m.width || r < 1 || r > m.height) return;
@@ -94,13 +95,15 @@ void AddLevel5Part1Cells(formats::BlockMap& m) {
   FloorRow(m, 125, 136, 28);
   // The captain's cabin: walls, ceiling, the floor with the four cells that
   // open, the 4x4 picture on sheet 4 and the open speech box. The hero
-  // comes in from the lift section's ledge through the gap in the west wall.
-  for (int r = 19; r <= 27; ++r) {
-    if (r <= 23) Set(m, 137, r, 0, kRock);
+  // comes in from the lift section's ledge through the gap in the west wall;
+  // the gap in the east wall opens onto the shore of the second part, whose
+  // floor runs on east from the cabin's.
+  for (int r = 19; r <= 23; ++r) {
+    Set(m, 137, r, 0, kRock);
     Set(m, 159, r, 0, kRock);
   }
   for (int c = 137; c <= 159; ++c) Set(m, c, 19, 0, kRock);
-  FloorRow(m, 137, 158, 27);
+  FloorRow(m, 137, kCabinShoreEnd, 27);
   Set(m, 143, 27, 0, 232);
   Set(m, 144, 27, 0, 233);
   Set(m, 145, 27, 0, 233);
