@@ -180,7 +180,11 @@ TEST_F(Part1Run, FromTheStartTheHeroCrossesTheLowerFloorBeatsTheWitchAndComesBac
 // sides shot from jumps; the three ferries one after another onto the upper
 // storey and checkpoint 3, where the last flyers take the energy left: the
 // restart is at checkpoint 3 with the pair still beaten. On through the hatch
-// room and down the way past the fire bursts, unhurt, to the target room.
+// room and down the way past the fire bursts, unhurt, to the target room:
+// the springboard's flyer trio shot from jumps, spot 1 and two steps of door
+// 1 broken by standing shots, spots 2 and 3 by shots from jumps, past the
+// fire cell between two of its bursts into the teleporter (sound 38, the
+// 21-frame hold) and on to the realm's arrival, checkpoint 4.
 TEST_F(Part1Run, FromStartTwoTheHeroClimbsShootsTheStalkerPairAndCrossesTheFerriesToCheckpointThree) {
   const std::vector<std::pair<int, std::string>> events = LoadScript("start2.txt");
   fs::path runs[2];
@@ -193,7 +197,32 @@ TEST_F(Part1Run, FromStartTwoTheHeroClimbsShootsTheStalkerPairAndCrossesTheFerri
     int restart_x = 0, restart_y = 0, pair_after_restart = 0;
     int energy_at_edge = 0, energy_below = -1, below_x = 0, below_y = 0;
     std::vector<int> ferries;
-    Play(2, events, 7020, runs[run], [&](std::uint64_t n) {
+    int trio_gone_at = -1, lost_in_target_room = 0, hold_frames = 0, realm_at = -1, realm_x = 0, realm_y = 0;
+    std::vector<int> door1_steps, broken;  // spots in the order they broke: 1, 2, 3
+    int checkpoint4_at = -1, door1_var = -1;
+    Play(2, events, 8530, runs[run], [&](std::uint64_t n) {
+      if (n > 7000 && trio_gone_at < 0) {
+        bool any = false;
+        for (int k = 6356; k <= 6361; ++k) any = any || FindSprite(k) >= 0;
+        if (!any) trio_gone_at = int(n);
+      }
+      const int step = ScriptSlots[182];
+      if (step > 0 && (door1_steps.empty() || door1_steps.back() != step)) door1_steps.push_back(step);
+      const int spots[3] = {185, 186, 800};
+      for (int i = 0; i < 3; ++i)
+        if (ScriptSlots[spots[i]] == 110 && std::find(broken.begin(), broken.end(), i + 1) == broken.end())
+          broken.push_back(i + 1);
+      if (VampireRealm == 0 && StartDelay >= 0 && StartDelay <= 20) {
+        ++hold_frames;  // set off by the touch with sound 38
+        door1_var = LevelVars[19];
+      }
+      // The teleport starts the frame count again.
+      if (realm_at < 0 && VampireRealm == 1 && FrameCounter < 20) {
+        realm_at = int(n);
+        realm_x = EdgeXAbsPos;
+        realm_y = EdgeYAbsPos;
+      }
+      if (checkpoint4_at < 0 && Level3Checkpoint == 4) checkpoint4_at = int(n);
       if (high_jump_x < 0 && JumpProfileLength == 38) high_jump_x = EdgeXAbsPos;
       if (ledge_x < 0 && EdgeYAbsPos == 850 && HeroOnGround == 1) ledge_x = EdgeXAbsPos;
       if (weapon_x < 0 && ScriptSlots[108] == 1) {
@@ -224,6 +253,7 @@ TEST_F(Part1Run, FromStartTwoTheHeroClimbsShootsTheStalkerPairAndCrossesTheFerri
       if (lives >= 0 && Lives < lives) {
         if (checkpoint3_at < 0) ++lost_before;
         else ++lost_after;
+        if (n > 7000) ++lost_in_target_room;
       }
       lives = Lives;
       if (n == 5280) {
@@ -262,8 +292,21 @@ TEST_F(Part1Run, FromStartTwoTheHeroClimbsShootsTheStalkerPairAndCrossesTheFerri
     EXPECT_GE(below_x, 2450);
     EXPECT_GT(energy_at_edge, 0);
     EXPECT_EQ(energy_below, energy_at_edge);
+    // The target room.
+    EXPECT_GT(trio_gone_at, 7000);
+    EXPECT_LT(trio_gone_at, 7300);
+    EXPECT_EQ(lost_in_target_room, 0);
+    EXPECT_EQ(broken, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(door1_steps, (std::vector<int>{1, 2}));
+    EXPECT_EQ(door1_var, 2);
+    EXPECT_GE(hold_frames, 21);  // 21 frames held (two retraces each are seen)
+    // The realm's arrival.
+    ASSERT_GT(realm_at, 0);
+    EXPECT_EQ(realm_x, 2464);
+    EXPECT_EQ(realm_y, 834);
+    EXPECT_GT(checkpoint4_at, realm_at);
   }
-  SamePictures(runs[0], runs[1], {"ledge.png", "checkpoint3.png", "restart.png", "target_room.png"});
+  SamePictures(runs[0], runs[1], {"ledge.png", "checkpoint3.png", "restart.png", "target_room.png", "teleporter.png"});
 }
 
 // Start 1 lies behind the gate, west of checkpoint 1. The hero walks east
