@@ -184,7 +184,11 @@ TEST_F(Part1Run, FromTheStartTheHeroCrossesTheLowerFloorBeatsTheWitchAndComesBac
 // the springboard's flyer trio shot from jumps, spot 1 and two steps of door
 // 1 broken by standing shots, spots 2 and 3 by shots from jumps, past the
 // fire cell between two of its bursts into the teleporter (sound 38, the
-// 21-frame hold) and on to the realm's arrival, checkpoint 4.
+// 21-frame hold) and on to the realm's arrival, checkpoint 4. Up the realm's
+// steps to checkpoint 5, over kind 20, the flyers from behind shot; the
+// vampire beaten by 40 counted hits with a drop caught between his bombs,
+// the walk back; on the way east the flyers and the traps take a life (the
+// restart at the arrival keeps him beaten), and the home teleporter.
 TEST_F(Part1Run, FromStartTwoTheHeroClimbsShootsTheStalkerPairAndCrossesTheFerriesToCheckpointThree) {
   const std::vector<std::pair<int, std::string>> events = LoadScript("start2.txt");
   fs::path runs[2];
@@ -199,8 +203,12 @@ TEST_F(Part1Run, FromStartTwoTheHeroClimbsShootsTheStalkerPairAndCrossesTheFerri
     std::vector<int> ferries;
     int trio_gone_at = -1, lost_in_target_room = 0, hold_frames = 0, realm_at = -1, realm_x = 0, realm_y = 0;
     std::vector<int> door1_steps, broken;  // spots in the order they broke: 1, 2, 3
-    int checkpoint4_at = -1, door1_var = -1;
-    Play(2, events, 8530, runs[run], [&](std::uint64_t n) {
+    int checkpoint4_at = -1, door1_var = -1, checkpoint5_at = -1, lost_before_beaten = 0, lost_after_beaten = 0;
+    int restart_checkpoint = 0;
+    VampireFight fight;
+    Play(2, events, 14270, runs[run], [&](std::uint64_t n) {
+      if (n > 8500) fight.Watch();
+      if (checkpoint5_at < 0 && Level3Checkpoint == 5) checkpoint5_at = int(n);
       if (n > 7000 && trio_gone_at < 0) {
         bool any = false;
         for (int k = 6356; k <= 6361; ++k) any = any || FindSprite(k) >= 0;
@@ -252,8 +260,13 @@ TEST_F(Part1Run, FromStartTwoTheHeroClimbsShootsTheStalkerPairAndCrossesTheFerri
       }
       if (lives >= 0 && Lives < lives) {
         if (checkpoint3_at < 0) ++lost_before;
-        else ++lost_after;
-        if (n > 7000) ++lost_in_target_room;
+        else if (n <= 7020) ++lost_after;
+        if (n > 7000 && n <= 8500) ++lost_in_target_room;
+        if (n > 8500 && fight.beaten_at < 0) ++lost_before_beaten;
+        if (n > 8500 && fight.beaten_at >= 0) {
+          ++lost_after_beaten;
+          restart_checkpoint = Level3Checkpoint;
+        }
       }
       lives = Lives;
       if (n == 5280) {
@@ -305,8 +318,16 @@ TEST_F(Part1Run, FromStartTwoTheHeroClimbsShootsTheStalkerPairAndCrossesTheFerri
     EXPECT_EQ(realm_x, 2464);
     EXPECT_EQ(realm_y, 834);
     EXPECT_GT(checkpoint4_at, realm_at);
+    // The realm: the climb, the fight and home.
+    EXPECT_GT(checkpoint5_at, checkpoint4_at);
+    EXPECT_EQ(lost_before_beaten, 0);
+    fight.ExpectBeatenAndHome();
+    EXPECT_EQ(lost_after_beaten, 1);
+    EXPECT_EQ(restart_checkpoint, 4);
+    EXPECT_EQ(fight.lives_home, fight.lives_before - 1);
   }
-  SamePictures(runs[0], runs[1], {"ledge.png", "checkpoint3.png", "restart.png", "target_room.png", "teleporter.png"});
+  SamePictures(runs[0], runs[1], {"ledge.png", "checkpoint3.png", "restart.png", "target_room.png", "teleporter.png",
+                                  "fight.png", "home.png"});
 }
 
 // Start 1 lies behind the gate, west of checkpoint 1. The hero walks east
