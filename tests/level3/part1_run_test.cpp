@@ -188,8 +188,12 @@ TEST_F(Part1Run, FromTheStartTheHeroCrossesTheLowerFloorBeatsTheWitchAndComesBac
 // steps to checkpoint 5, over kind 20, the flyers from behind shot; the
 // vampire beaten by 40 counted hits with a drop caught between his bombs,
 // the walk back; on the way east the flyers and the traps take a life (the
-// restart at the arrival keeps him beaten), and the home teleporter.
-TEST_F(Part1Run, FromStartTwoTheHeroClimbsShootsTheStalkerPairAndCrossesTheFerriesToCheckpointThree) {
+// restart at the arrival keeps him beaten), and the home teleporter. At home:
+// door 2 broken by standing shots, past the fire cells and the two traps to
+// the runes (five pages), down the switch shaft: both switches shot from its
+// ledges open the gate, and the fall through it hands over to the second
+// part.
+TEST_F(Part1Run, FromStartTwoTheHeroPlaysThroughTheUpperHouseAndTheRealmToTheSecondPart) {
   const std::vector<std::pair<int, std::string>> events = LoadScript("start2.txt");
   fs::path runs[2];
   for (int run = 0; run < 2; ++run) {
@@ -206,7 +210,25 @@ TEST_F(Part1Run, FromStartTwoTheHeroClimbsShootsTheStalkerPairAndCrossesTheFerri
     int checkpoint4_at = -1, door1_var = -1, checkpoint5_at = -1, lost_before_beaten = 0, lost_after_beaten = 0;
     int restart_checkpoint = 0;
     VampireFight fight;
-    Play(2, events, 14270, runs[run], [&](std::uint64_t n) {
+    std::vector<int> door2_steps, rune_pages;
+    int door2_var = -1, runes_var = -1, switch1_at = -1, switch2_at = -1, part2_at = -1, part2_x = 0, part2_y = 0;
+    int lost_after_home = 0;
+    Play(2, events, 16430, runs[run], [&](std::uint64_t n) {
+      if (fight.home_at >= 0) {
+        const int door2 = ScriptSlots[184];
+        if (door2 > 0 && (door2_steps.empty() || door2_steps.back() != door2)) door2_steps.push_back(door2);
+        const int page = ScriptSlots[652];
+        if (page > 0 && (rune_pages.empty() || rune_pages.back() != page)) rune_pages.push_back(page);
+        if (switch1_at < 0 && ScriptSlots[214] < 0) switch1_at = int(n);
+        if (switch2_at < 0 && ScriptSlots[215] < 0) switch2_at = int(n);
+        if (part2_at < 0 && LEVELPART == 2) {
+          part2_at = int(n);
+          part2_x = EdgeXAbsPos;
+          part2_y = EdgeYAbsPos;
+          door2_var = LevelVars[20];
+          runes_var = LevelVars[28];
+        }
+      }
       if (n > 8500) fight.Watch();
       if (checkpoint5_at < 0 && Level3Checkpoint == 5) checkpoint5_at = int(n);
       if (n > 7000 && trio_gone_at < 0) {
@@ -263,6 +285,7 @@ TEST_F(Part1Run, FromStartTwoTheHeroClimbsShootsTheStalkerPairAndCrossesTheFerri
         else if (n <= 7020) ++lost_after;
         if (n > 7000 && n <= 8500) ++lost_in_target_room;
         if (n > 8500 && fight.beaten_at < 0) ++lost_before_beaten;
+        if (fight.home_at >= 0) ++lost_after_home;
         if (n > 8500 && fight.beaten_at >= 0) {
           ++lost_after_beaten;
           restart_checkpoint = Level3Checkpoint;
@@ -325,9 +348,20 @@ TEST_F(Part1Run, FromStartTwoTheHeroClimbsShootsTheStalkerPairAndCrossesTheFerri
     EXPECT_EQ(lost_after_beaten, 1);
     EXPECT_EQ(restart_checkpoint, 4);
     EXPECT_EQ(fight.lives_home, fight.lives_before - 1);
+    // Door 2, the runes, the switches and the way down to the second part.
+    EXPECT_EQ(door2_steps, (std::vector<int>{1, 2}));
+    EXPECT_EQ(door2_var, 2);
+    EXPECT_EQ(rune_pages, (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(runes_var, 1);
+    ASSERT_GT(switch1_at, 0);
+    EXPECT_GT(switch2_at, switch1_at);
+    ASSERT_GT(part2_at, switch2_at);
+    EXPECT_GE(part2_x, 2850);
+    EXPECT_GE(part2_y, 1340);
+    EXPECT_EQ(lost_after_home, 0);
   }
   SamePictures(runs[0], runs[1], {"ledge.png", "checkpoint3.png", "restart.png", "target_room.png", "teleporter.png",
-                                  "fight.png", "home.png"});
+                                  "fight.png", "home.png", "part2.png"});
 }
 
 // Start 1 lies behind the gate, west of checkpoint 1. The hero walks east
