@@ -10,16 +10,76 @@
 #include <string>
 #include <vector>
 
+#include "engine/extras.h"
 #include "engine/game_state.h"
 #include "engine/rules_fixture.h"
 #include "engine/run_game.h"
 #include "engine/scripted_run.h"
+#include "engine/sprites.h"
 #include "levels/level3/level3_private.h"
 #include "test_util.h"
 
 namespace level3test {
 
 namespace fs = std::filesystem;
+
+// What a run shows of the vampire's fight and the way home, looked at every
+// retrace: the fight's start, the 40th counted hit, a drop caught in the air
+// (gone before line 718, never burst), the 200 death frames, the walk back,
+// the home teleporter's hold and the first frame at home.
+struct VampireFight {
+  int fight_at = -1, beaten_at = -1, death_end = -1, walked_back = -1, hits_at_beaten = -1;
+  bool drop_lay = false, drop_caught = false, burst_seen = false, hold_seen = false;
+  int hold_frames = 0, home_at = -1, home_x = 0, home_y = 0, lives_before = 0, lives_home = 0;
+  int beaten_home = 0, stalkers_home = 0;
+
+  void Watch() {
+    if (fight_at < 0 && ScriptSlots[199] == 1) {
+      fight_at = FrameCounter;
+      lives_before = Lives;
+    }
+    bool lying = false;
+    for (int k : {22, 14, 40}) lying = lying || LyingExtraEntry(k) >= 0;
+    if (FindSprite(225) >= 0) burst_seen = true;
+    if (lying) drop_lay = true;
+    if (drop_lay && !lying && !drop_caught && ScriptSlots[209] == 0 && !burst_seen) drop_caught = true;
+    if (beaten_at < 0 && ScriptSlots[205] == 1) {
+      beaten_at = FrameCounter;
+      hits_at_beaten = ScriptSlots[210];
+    }
+    if (death_end < 0 && beaten_at >= 0 && ScriptSlots[205] == 2) death_end = FrameCounter;
+    if (walked_back < 0 && ScriptSlots[205] == 3) walked_back = EdgeXAbsPos;
+    // The hold, set off by the touch together with sound 38.
+    if (StartDelay >= 0 && StartDelay <= 20 && VampireRealm == 1 && ScriptSlots[205] == 3) {
+      hold_seen = true;
+      ++hold_frames;
+    }
+    if (home_at < 0 && ScriptSlots[211] == 1 && VampireRealm == 0 && FrameCounter < 20) {
+      home_at = FrameCounter;
+      home_x = EdgeXAbsPos;
+      home_y = EdgeYAbsPos;
+      lives_home = Lives;
+      beaten_home = LevelVars[23];
+      stalkers_home = ScriptSlots[516];
+    }
+  }
+
+  // The fight to the vampire's death and home, as both runs show it.
+  void ExpectBeatenAndHome() const {
+    ASSERT_GT(fight_at, 0);
+    EXPECT_EQ(hits_at_beaten, 40);
+    EXPECT_TRUE(drop_caught);
+    EXPECT_EQ(death_end - beaten_at, 200);
+    EXPECT_EQ(walked_back, 1961);
+    EXPECT_EQ(beaten_home, 1);
+    EXPECT_TRUE(hold_seen);
+    EXPECT_GE(hold_frames, 21);  // 21 frames held (two retraces each are seen)
+    ASSERT_GE(home_at, 0);
+    EXPECT_EQ(home_x, 2564);
+    EXPECT_EQ(home_y, 1122);
+    EXPECT_EQ(stalkers_home, 1);  // the stalker pair comes in the house
+  }
+};
 
 class Part1Run : public ::testing::Test {
  protected:

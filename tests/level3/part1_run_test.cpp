@@ -180,8 +180,20 @@ TEST_F(Part1Run, FromTheStartTheHeroCrossesTheLowerFloorBeatsTheWitchAndComesBac
 // sides shot from jumps; the three ferries one after another onto the upper
 // storey and checkpoint 3, where the last flyers take the energy left: the
 // restart is at checkpoint 3 with the pair still beaten. On through the hatch
-// room and down the way past the fire bursts, unhurt, to the target room.
-TEST_F(Part1Run, FromStartTwoTheHeroClimbsShootsTheStalkerPairAndCrossesTheFerriesToCheckpointThree) {
+// room and down the way past the fire bursts, unhurt, to the target room:
+// the springboard's flyer trio shot from jumps, spot 1 and two steps of door
+// 1 broken by standing shots, spots 2 and 3 by shots from jumps, past the
+// fire cell between two of its bursts into the teleporter (sound 38, the
+// 21-frame hold) and on to the realm's arrival, checkpoint 4. Up the realm's
+// steps to checkpoint 5, over kind 20, the flyers from behind shot; the
+// vampire beaten by 40 counted hits with a drop caught between his bombs,
+// the walk back; on the way east the flyers and the traps take a life (the
+// restart at the arrival keeps him beaten), and the home teleporter. At home:
+// door 2 broken by standing shots, past the fire cells and the two traps to
+// the runes (five pages), down the switch shaft: both switches shot from its
+// ledges open the gate, and the fall through it hands over to the second
+// part.
+TEST_F(Part1Run, FromStartTwoTheHeroPlaysThroughTheUpperHouseAndTheRealmToTheSecondPart) {
   const std::vector<std::pair<int, std::string>> events = LoadScript("start2.txt");
   fs::path runs[2];
   for (int run = 0; run < 2; ++run) {
@@ -193,7 +205,54 @@ TEST_F(Part1Run, FromStartTwoTheHeroClimbsShootsTheStalkerPairAndCrossesTheFerri
     int restart_x = 0, restart_y = 0, pair_after_restart = 0;
     int energy_at_edge = 0, energy_below = -1, below_x = 0, below_y = 0;
     std::vector<int> ferries;
-    Play(2, events, 7020, runs[run], [&](std::uint64_t n) {
+    int trio_gone_at = -1, lost_in_target_room = 0, hold_frames = 0, realm_at = -1, realm_x = 0, realm_y = 0;
+    std::vector<int> door1_steps, broken;  // spots in the order they broke: 1, 2, 3
+    int checkpoint4_at = -1, door1_var = -1, checkpoint5_at = -1, lost_before_beaten = 0, lost_after_beaten = 0;
+    int restart_checkpoint = 0;
+    VampireFight fight;
+    std::vector<int> door2_steps, rune_pages;
+    int door2_var = -1, runes_var = -1, switch1_at = -1, switch2_at = -1, part2_at = -1, part2_x = 0, part2_y = 0;
+    int lost_after_home = 0;
+    Play(2, events, 16430, runs[run], [&](std::uint64_t n) {
+      if (fight.home_at >= 0) {
+        const int door2 = ScriptSlots[184];
+        if (door2 > 0 && (door2_steps.empty() || door2_steps.back() != door2)) door2_steps.push_back(door2);
+        const int page = ScriptSlots[652];
+        if (page > 0 && (rune_pages.empty() || rune_pages.back() != page)) rune_pages.push_back(page);
+        if (switch1_at < 0 && ScriptSlots[214] < 0) switch1_at = int(n);
+        if (switch2_at < 0 && ScriptSlots[215] < 0) switch2_at = int(n);
+        if (part2_at < 0 && LEVELPART == 2) {
+          part2_at = int(n);
+          part2_x = EdgeXAbsPos;
+          part2_y = EdgeYAbsPos;
+          door2_var = LevelVars[20];
+          runes_var = LevelVars[28];
+        }
+      }
+      if (n > 8500) fight.Watch();
+      if (checkpoint5_at < 0 && Level3Checkpoint == 5) checkpoint5_at = int(n);
+      if (n > 7000 && trio_gone_at < 0) {
+        bool any = false;
+        for (int k = 6356; k <= 6361; ++k) any = any || FindSprite(k) >= 0;
+        if (!any) trio_gone_at = int(n);
+      }
+      const int step = ScriptSlots[182];
+      if (step > 0 && (door1_steps.empty() || door1_steps.back() != step)) door1_steps.push_back(step);
+      const int spots[3] = {185, 186, 800};
+      for (int i = 0; i < 3; ++i)
+        if (ScriptSlots[spots[i]] == 110 && std::find(broken.begin(), broken.end(), i + 1) == broken.end())
+          broken.push_back(i + 1);
+      if (VampireRealm == 0 && StartDelay >= 0 && StartDelay <= 20) {
+        ++hold_frames;  // set off by the touch with sound 38
+        door1_var = LevelVars[19];
+      }
+      // The teleport starts the frame count again.
+      if (realm_at < 0 && VampireRealm == 1 && FrameCounter < 20) {
+        realm_at = int(n);
+        realm_x = EdgeXAbsPos;
+        realm_y = EdgeYAbsPos;
+      }
+      if (checkpoint4_at < 0 && Level3Checkpoint == 4) checkpoint4_at = int(n);
       if (high_jump_x < 0 && JumpProfileLength == 38) high_jump_x = EdgeXAbsPos;
       if (ledge_x < 0 && EdgeYAbsPos == 850 && HeroOnGround == 1) ledge_x = EdgeXAbsPos;
       if (weapon_x < 0 && ScriptSlots[108] == 1) {
@@ -223,7 +282,14 @@ TEST_F(Part1Run, FromStartTwoTheHeroClimbsShootsTheStalkerPairAndCrossesTheFerri
       }
       if (lives >= 0 && Lives < lives) {
         if (checkpoint3_at < 0) ++lost_before;
-        else ++lost_after;
+        else if (n <= 7020) ++lost_after;
+        if (n > 7000 && n <= 8500) ++lost_in_target_room;
+        if (n > 8500 && fight.beaten_at < 0) ++lost_before_beaten;
+        if (fight.home_at >= 0) ++lost_after_home;
+        if (n > 8500 && fight.beaten_at >= 0) {
+          ++lost_after_beaten;
+          restart_checkpoint = Level3Checkpoint;
+        }
       }
       lives = Lives;
       if (n == 5280) {
@@ -262,8 +328,40 @@ TEST_F(Part1Run, FromStartTwoTheHeroClimbsShootsTheStalkerPairAndCrossesTheFerri
     EXPECT_GE(below_x, 2450);
     EXPECT_GT(energy_at_edge, 0);
     EXPECT_EQ(energy_below, energy_at_edge);
+    // The target room.
+    EXPECT_GT(trio_gone_at, 7000);
+    EXPECT_LT(trio_gone_at, 7300);
+    EXPECT_EQ(lost_in_target_room, 0);
+    EXPECT_EQ(broken, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(door1_steps, (std::vector<int>{1, 2}));
+    EXPECT_EQ(door1_var, 2);
+    EXPECT_GE(hold_frames, 21);  // 21 frames held (two retraces each are seen)
+    // The realm's arrival.
+    ASSERT_GT(realm_at, 0);
+    EXPECT_EQ(realm_x, 2464);
+    EXPECT_EQ(realm_y, 834);
+    EXPECT_GT(checkpoint4_at, realm_at);
+    // The realm: the climb, the fight and home.
+    EXPECT_GT(checkpoint5_at, checkpoint4_at);
+    EXPECT_EQ(lost_before_beaten, 0);
+    fight.ExpectBeatenAndHome();
+    EXPECT_EQ(lost_after_beaten, 1);
+    EXPECT_EQ(restart_checkpoint, 4);
+    EXPECT_EQ(fight.lives_home, fight.lives_before - 1);
+    // Door 2, the runes, the switches and the way down to the second part.
+    EXPECT_EQ(door2_steps, (std::vector<int>{1, 2}));
+    EXPECT_EQ(door2_var, 2);
+    EXPECT_EQ(rune_pages, (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(runes_var, 1);
+    ASSERT_GT(switch1_at, 0);
+    EXPECT_GT(switch2_at, switch1_at);
+    ASSERT_GT(part2_at, switch2_at);
+    EXPECT_GE(part2_x, 2850);
+    EXPECT_GE(part2_y, 1340);
+    EXPECT_EQ(lost_after_home, 0);
   }
-  SamePictures(runs[0], runs[1], {"ledge.png", "checkpoint3.png", "restart.png", "target_room.png"});
+  SamePictures(runs[0], runs[1], {"ledge.png", "checkpoint3.png", "restart.png", "target_room.png", "teleporter.png",
+                                  "fight.png", "home.png", "part2.png"});
 }
 
 // Start 1 lies behind the gate, west of checkpoint 1. The hero walks east

@@ -57,11 +57,13 @@ void BuildUpperHouse(MapBuilder& m) {
   m.Rock(323, 324, 76, 77);  // spots 2 and 3
   m.Rock(328, 329, 76, 77);  // door 2
   Ledge(m, 74, 299, 302);    // under kind 34
-  // The switch shaft: the hole in row 78, two ledges west of the gate, the
-  // east wall where the switches are, the gate over the chamber.
+  // The switch shaft: the hole in row 78, two ledges stepping down east to
+  // the wall where the switches are (near enough for a standing shot; the
+  // lower one, over the gate's east end, is where the first switch's extra
+  // lands), the gate over the chamber.
   m.Rock(349, 349, 79, 86);
-  Ledge(m, 82, 350, 352);
-  Ledge(m, 85, 353, 355);
+  Ledge(m, 82, 351, 354);
+  Ledge(m, 85, 358, 360);
   m.Rock(350, 355, 86, 91);
   m.Rock(361, 361, 79, 86);
   m.Rock(356, 360, 86, 86);  // the gate
