@@ -19,7 +19,11 @@ namespace {
 // floor beyond the pit, never falling into it. East of the spike pit and
 // the drop he reaches checkpoint 7, climbs the steps beyond it and rides the
 // lower climbing ferry west onto the steps rising west, up to the middle
-// floor; there he takes the rock and turns its four pages by fire.
+// floor; there he takes the rock and turns its four pages by fire. Up the
+// long flight west of the rock the weight falls on him at its height; he
+// drops from its top beside the end room onto the lever, jumps on it until
+// the press cell opens (six landings, the press up by 3 each), passes the
+// press west, reaches checkpoint 9 and leaves the weight there.
 TEST_F(Part1Run, FromStartFourTheRatIsBeatenAndTheFerriesCarryTheHeroOn) {
   std::vector<std::pair<int, std::string>> events = LoadScript("part2_start4.txt");
   for (const auto& shot : std::vector<std::pair<int, std::string>>{{400, "snapshot rat_fight.png"},
@@ -27,7 +31,9 @@ TEST_F(Part1Run, FromStartFourTheRatIsBeatenAndTheFerriesCarryTheHeroOn) {
                                                                     {1200, "snapshot ferry.png"},
                                                                     {1910, "snapshot checkpoint7.png"},
                                                                     {2850, "snapshot climb_ferry.png"},
-                                                                    {3725, "snapshot rock_text.png"}})
+                                                                    {3725, "snapshot rock_text.png"},
+                                                                    {5410, "snapshot weight.png"},
+                                                                    {6480, "snapshot press_open.png"}})
     events.push_back(shot);
   std::stable_sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   fs::path runs[2];
@@ -41,13 +47,15 @@ TEST_F(Part1Run, FromStartFourTheRatIsBeatenAndTheFerriesCarryTheHeroOn) {
     bool locked_in_fight = true, ferry = false, fell = false;
     int carried = 0, carried_up = 0, end_y = 0, rock_taken = -1;
     std::vector<int> pages;  // the rock text's page counter as it came
+    std::vector<int> press;  // the press's height as it came
+    int weight_taken = -1, weight_dropped = -1, checkpoint9 = -1, through_press = -1;
     // Frames standing on a ferry where it carries the hero.
     const auto on_ferry = [](int key) {
       const int f = FindSprite(key);
       return f >= 0 && HeroOnGround == 1 && SpriteY[f] - EdgeYAbsPos == 106 && SpriteX[f] - EdgeXAbsPos >= 49 &&
              SpriteX[f] - EdgeXAbsPos <= 74;
     };
-    Play(4, events, 3880, runs[run], [&](std::uint64_t n) {
+    Play(4, events, 7000, runs[run], [&](std::uint64_t n) {
       if (lives < 0) lives = Lives;
       if (ScriptSlots[242] < 2) level_image = ImageSlots[58];
       if (entered < 0 && ScriptSlots[242] == 2) entered = int(n);
@@ -72,6 +80,14 @@ TEST_F(Part1Run, FromStartFourTheRatIsBeatenAndTheFerriesCarryTheHeroOn) {
       fell = fell || ScriptSlots[2] > 0;
       if (rock_taken < 0 && ScriptSlots[575] == 1) rock_taken = int(n);
       if (pages.empty() || pages.back() != ScriptSlots[576]) pages.push_back(ScriptSlots[576]);
+      if (press.empty() || press.back() != ScriptSlots[279]) press.push_back(ScriptSlots[279]);
+      if (weight_taken < 0 && ScriptSlots[277] == 1) {
+        weight_taken = int(n);
+        EXPECT_LE(EdgeYAbsPos, 500);
+      }
+      if (weight_dropped < 0 && ScriptSlots[277] == 2) weight_dropped = int(n);
+      if (checkpoint9 < 0 && Level3Checkpoint == 9) checkpoint9 = int(n);
+      if (through_press < 0 && ScriptSlots[279] == 18 && EdgeXAbsPos < 3680) through_press = int(n);
       end_y = EdgeYAbsPos;
       lives_end = Lives;
     });
@@ -92,10 +108,17 @@ TEST_F(Part1Run, FromStartFourTheRatIsBeatenAndTheFerriesCarryTheHeroOn) {
     EXPECT_GT(carried_up, 30);
     EXPECT_GT(rock_taken, checkpoint7);
     EXPECT_EQ(pages, (std::vector<int>{0, 1, 2, 3, 4, -1}));
-    EXPECT_EQ(end_y, 1074);  // on the middle floor
+    EXPECT_GT(weight_taken, rock_taken);
+    EXPECT_EQ(press, (std::vector<int>{0, 3, 6, 9, 12, 15, 18}));
+    EXPECT_GT(through_press, weight_taken);  // the opened cell let him pass
+    EXPECT_GT(checkpoint9, through_press);
+    EXPECT_GT(weight_dropped, through_press);
+    EXPECT_EQ(end_y, 1074);  // on the middle floor, west of the press
+    EXPECT_EQ(lives_end, lives);
   }
   SamePictures(runs[0], runs[1],
-               {"rat_fight.png", "rat_beaten.png", "ferry.png", "checkpoint7.png", "climb_ferry.png", "rock_text.png"});
+               {"rat_fight.png", "rat_beaten.png", "ferry.png", "checkpoint7.png", "climb_ferry.png", "rock_text.png",
+                "weight.png", "press_open.png"});
 }
 
 // From start 5 on the ledge: the hero walks to the ledge's end, where the

@@ -228,9 +228,10 @@ class Level3Map : public Level3Data {
   }
 
   // 1 wholly solid, 0 free of collision colours, 2 free above and solid in
-  // its lower eight lines (a half floor), -1 mixed.
+  // its lower eight lines (a half floor), 3 free in its top three lines and
+  // solid below (the lever), -1 mixed.
   int TileKind(int sheet, int tile) const {
-    int solid = 0, collision = 0, lower_solid = 0, upper_collision = 0;
+    int solid = 0, collision = 0, lower_solid = 0, upper_collision = 0, below_dip = 0, dip_collision = 0;
     const formats::Image& image = sheets.at(std::size_t(sheet));
     for (int y = 0; y < 16; ++y)
       for (int x = 0; x < 16; ++x) {
@@ -239,10 +240,13 @@ class Level3Map : public Level3Data {
         collision += Collision(c);
         if (y >= 8) lower_solid += Solid(c);
         else upper_collision += Collision(c);
+        if (y >= 3) below_dip += Solid(c);
+        else dip_collision += Collision(c);
       }
     if (solid == 256) return 1;
     if (collision == 0) return 0;
-    return lower_solid == 128 && upper_collision == 0 ? 2 : -1;
+    if (lower_solid == 128 && upper_collision == 0) return 2;
+    return below_dip == 13 * 16 && dip_collision == 0 ? 3 : -1;
   }
   std::pair<int, int> Cell(int column, int row) const {
     const std::size_t at = std::size_t(row - 1) * std::size_t(map.width) + std::size_t(column - 1);
@@ -262,7 +266,8 @@ TEST_F(Level3Map, TileClasses) {
     int kind;
   } cases[] = {
       {0, {17, 37, 57, 77}, 1},
-      {2, {102, 103, 220, 224, 228, 232, 234}, 1},
+      {2, {220, 224, 228, 232, 234}, 1},
+      {2, {102, 103}, 3},
       {0, {200}, 2},
       {0, {88, 108, 109, 220, 222, 223, 224, 225, 226, 227, 228}, 0},
       {1, {24, 31, 32, 33, 50, 51, 52, 53, 57, 58, 77, 78, 133, 153, 154, 155}, 0},
@@ -327,14 +332,22 @@ TEST_F(Level3Map, FrameFloorsDoorsAndMarkers) {
   for (int row = 90; row <= 93; ++row) EXPECT_EQ(CellKind(204, row), 0) << "the witch's door is open";
 
   // The lever and the press on the middle floor: the step under its roof,
-  // closed only by the press cell.
+  // closed only by the press cell; the flight over them keeps clear of the
+  // cells the scenery cycles rewrite, and its top lies at the weight's height
+  // with room west of it to drop past the end room's wall.
   EXPECT_EQ(Cell(458, 74), std::make_pair(2, 102));
   for (int column = 448; column <= 450; ++column) {
     SCOPED_TRACE(column);
     EXPECT_EQ(CellKind(column, 74), 1);
-    EXPECT_EQ(CellKind(column, 70), 1);
-    for (int row = 71; row <= 73; ++row) EXPECT_EQ(CellKind(column, row), column == 449 && row == 72 ? 1 : 0) << row;
+    EXPECT_EQ(CellKind(column, 69), 1);
+    for (int row = 70; row <= 73; ++row) EXPECT_EQ(CellKind(column, row), column == 449 && row == 72 ? 1 : 0) << row;
   }
+  for (int k = 0; k <= 35; ++k) EXPECT_EQ(CellKind(471 - k, 74 - k), 1) << k;
+  for (const auto& cell : {std::pair{464, 64}, {464, 65}, {465, 64}, {465, 65}, {466, 64}, {466, 65}, {452, 53},
+                           {452, 54}, {464, 69}, {464, 70}, {476, 71}, {476, 72}})
+    EXPECT_NE(cell.second - cell.first, 74 - 471) << cell.first << "," << cell.second;
+  for (int column = 432; column <= 435; ++column)
+    for (int row = 36; row <= 43; ++row) EXPECT_EQ(CellKind(column, row), 0) << column << "," << row;
 
   // The markers in their idle look.
   const int markers[10][4] = {{201, 91, 5, 2}, {78, 75, 9, 2},  {229, 57, 13, 2}, {297, 57, 4, 8},

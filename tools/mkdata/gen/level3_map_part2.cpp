@@ -38,8 +38,21 @@ void BuildEastClimb(MapBuilder& m) {
 void BuildLeverAndPress(MapBuilder& m) {
   m.Set(458, 74, 2, 102);
   m.Rock(448, 450, 74, 74);
-  m.Rock(448, 450, 70, 70);
+  m.Rock(448, 450, 69, 69);
   m.Rock(449, 449, 72, 72);
+}
+
+// West of the rock's spot a flight of one-column steps rises west over the
+// lever and the press up to the weight's height (row 39) beside the end
+// room's east wall. The hero passes none of the press's side of the middle
+// floor on the way up: west of the flight's top he drops past the wall onto
+// the end room's roof, steps down onto the upper floor's west ledge, walks
+// east to its end and drops past the press's roof onto the middle floor
+// beside the lever. The steps keep clear of the cells the scenery cycles
+// rewrite ((464..466, 64..65), (452, 53..54), (464, 69..70)).
+void BuildUpperClimb(MapBuilder& m) {
+  for (int k = 0; k <= 35; ++k) m.Rock(471 - k, 471 - k, 74 - k, 74 - k);
+  m.Floor(56, 437, 446);
 }
 
 }  // namespace
@@ -86,6 +99,7 @@ void BuildPart2Rooms(MapBuilder& m) {
   m.Rock(484, 486, 99, 106);
   BuildEastClimb(m);
   BuildLeverAndPress(m);
+  BuildUpperClimb(m);
 }
 
 }  // namespace level3_map

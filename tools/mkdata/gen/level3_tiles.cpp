@@ -21,6 +21,7 @@ constexpr int kDoorTiles[] = {17, 37, 57, 77};
 // Sheet 2: the lever, and the five looks of the animated floor rows of the
 // lower floor (three tiles each), which carry the hero.
 constexpr int kLeverTiles[] = {102, 103};
+constexpr int kLeverDip = 3;
 constexpr int kFirstAnimFloorTile = 220;
 constexpr int kLastAnimFloorTile = 234;
 
@@ -109,7 +110,10 @@ formats::Image PaintLevel3TileSheet(int sheet) {
       formats::FillRect(image, x0, y0 + kTile / 2, kTile, kTile / 2, C(kStone + 5));
       formats::FillRect(image, x0, y0 + kTile / 2, kTile, 2, C(kStone + 11));
     } else if (sheet == 2 && Contains(kLeverTiles, 2, tile)) {
+      // The lever's plank lies three lines below the cell's top: one lands
+      // on it three lines lower than on a floor of the same row.
       PaintDoor(image, x0, y0, tile);
+      formats::FillRect(image, x0, y0, kTile, kLeverDip, C(r.first));
     } else if (Level3TileIsSolid(sheet, tile)) {
       PaintSolid(image, x0, y0, tile);
     } else if (sheet == 2) {
