@@ -131,13 +131,23 @@ formats::BlockMap ReadMap(const std::string& name) {
   return formats::ReadBlockMap(formats::ReadBinaryFile(kDir / name), name);
 }
 
-// The kind of a map cell: 1 solid, 0 open, -1 anything else.
+// The kind of a map cell: 1 solid, 0 open, 2 a floor solid from pixel row 4
+// or 8, -1 anything else.
 int CellKind(const formats::BlockMap& m, const char* const* sheets, int column, int row) {
   const std::size_t at = std::size_t(row - 1) * std::size_t(m.width) + std::size_t(column - 1);
   const int sheet = m.sheets[at] == 255 ? 0 : m.sheets[at];
   if (sheet > 8) return -1;
   if (BlockIs(sheets[sheet], m.tiles[at], Kind::kSolid)) return 1;
   if (BlockIs(sheets[sheet], m.tiles[at], Kind::kOpen)) return 0;
+  // A floor open above pixel row 4 or 8 and solid from it.
+  for (int k : {4, 8}) {
+    bool open_above = true;
+    const formats::Image& s = Sheet(sheets[sheet]);
+    for (int y = 0; y < k; ++y)
+      for (int x = 0; x < 16; ++x)
+        open_above = open_above && OpenColour(s.At((m.tiles[at] % 20) * 16 + x, (m.tiles[at] / 20) * 16 + y));
+    if (open_above && BlockIs(sheets[sheet], m.tiles[at], Kind::kSolid, k)) return 2;
+  }
   return -1;
 }
 

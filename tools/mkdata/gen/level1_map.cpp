@@ -225,11 +225,46 @@ formats::BlockMap BuildLevel1SideMap() {
   return m.Take();
 }
 
+// The tombs. The arrival (row 83) runs west past the cart's track to the
+// well door; the lift that the cart's blast starts rises from it through the
+// gate (open cells: the blast starts the lift, it writes no blocks) to the
+// lever's level (row 65). East of the lever, under the bee, steps of one row
+// lead up to checkpoint 6 (row 61), whose lift rises to the nest switch
+// (row 55, a floor solid from pixel row 8). West of the lift's top the level
+// runs on past the flicker row to a step (row 64) above door S9, where the
+// hero waits for the bee.
 formats::BlockMap BuildLevel1Part3Map() {
   MapPen m(260, 190, kTombs);
-  // Restart places: the part's entry (and checkpoint 5), 6, 7, 8, 9, 10.
-  m.FloorUnderView(1242, 1202);
-  m.FloorUnderView(1507, 850);
+  // The arrival and the well: the well door closes the way west, walls
+  // close the well's sides down to checkpoint 7's level.
+  m.Floor(83, 98, 161);
+  for (int r = 70; r <= 82; ++r) m.Wall(162, r);
+  for (int r = 70; r <= 78; ++r) m.Wall(98, r);
+  for (int r = 70; r <= 110; ++r) m.Wall(88, r);
+  for (int r = 86; r <= 107; ++r) m.Wall(98, r);
+  // The gate over the lift's bottom stays open.
+  const int gate[4] = {70, 31, 32, 31};
+  for (int i = 0; i < 4; ++i) m.Set(124 + i, 77, 0, gate[i]);
+  // The lever's level on both sides of the lift's shaft (columns 124-127),
+  // the steps up to checkpoint 6 and its floor.
+  m.Floor(69, 100, 123);
+  m.Floor(65, 128, 168);
+  for (int k = 0; k < 3; ++k)
+    for (int c = 169 + 2 * k; c <= 170 + 2 * k; ++c)
+      for (int r = 64 - k; r <= 67; ++r) m.Wall(c, r);
+  m.Floor(61, 175, 191);
+  for (int r = 40; r <= 60; ++r) m.Wall(192, r);
+  // The nest switch's floor, west of the lift (columns 179-184).
+  for (int c = 168; c <= 178; ++c) m.Set(c, 55, kLevel1MapSheet, kLevel1Floor8Tile + c % 10);
+  // West of the lift, below the flicker row: steps up to a floor beside
+  // door S9 (row 64), walled above the door.
+  for (int k = 0; k < 4; ++k)
+    for (int c = 98 - 2 * k; c <= 99 - 2 * k; ++c)
+      for (int r = 68 - k; r <= 71; ++r) m.Wall(c, r);
+  m.Floor(64, 86, 91);
+  for (int r = 52; r <= 63; ++r) m.Wall(85, r);
+
+  // Restart places: 7, 8, 9, 10.
   m.FloorUnderView(915, 1650);
   m.FloorUnderView(1867, 1762);
   m.FloorUnderView(1507, 2322);
@@ -246,13 +281,10 @@ formats::BlockMap BuildLevel1Part3Map() {
   m.Door(167, 33, 3, 0, {129, 149});
   m.Floor(36, 163, 171);
   m.Door(85, 64, 3, 0, {130, 150, 170});
-  m.Floor(67, 81, 89);
+  m.Floor(67, 75, 85);
   m.Door(98, 79, 4, 0, {111, 151, 171});
-  m.Floor(83, 94, 102);
   for (int c : {198, 208}) m.Door(c, 134, 3, 6, {118, 138, 158});
   m.Floor(137, 194, 212);
-  // The gate that a restart opens.
-  for (int c = 124; c <= 127; ++c) m.Wall(c, 77);
   return m.Take();
 }
 
