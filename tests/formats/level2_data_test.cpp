@@ -48,7 +48,8 @@ TEST(Level2Maps, PlacesTheLevelNeeds) {
     const char* what;
     int view_x, floor_row;
   } stands[] = {{"start", 155, 22}, {"checkpoint 1", 1227, 15}, {"checkpoint 3", 321, 52},
-                {"the corridor at the button", 1510, 55}, {"the long lift's chamber", 1368, 40}, {"checkpoint 4", 299, 103}};
+                {"the corridor at the button", 1510, 55}, {"the long lift's chamber", 1368, 40}, {"checkpoint 4", 299, 103},
+                {"the ledge above the route", 300, 88}};
   for (const Stand& s : stands) {
     const int column = (s.view_x - 80) / 8;
     EXPECT_TRUE(solid(column, s.floor_row)) << s.what;
@@ -71,6 +72,9 @@ TEST(Level2Maps, PlacesTheLevelNeeds) {
   EXPECT_EQ(kind(20, 53), mkdata::Level2Tile::kRampDownLeft);
   EXPECT_EQ(kind(17, 56), mkdata::Level2Tile::kRampDownLeft);
   EXPECT_EQ(kind(15, 59), mkdata::Level2Tile::kRampDownRight);
+  // Beside the last slope's foot a crack leads down past the ledge to the
+  // lower level.
+  for (int row = 87; row <= 102; ++row) EXPECT_FALSE(solid(19, row) || solid(20, row)) << row;
   // The deadly strip under the upper level.
   for (int column = 3; column <= 145; column += 10) {
     EXPECT_FALSE(solid(column, 23));

@@ -544,5 +544,64 @@ TEST_F(Level2Walk, FromTheStartThroughTheShaftToTheRoute) {
   EXPECT_GT(seen.back().x, seen[flying].x);
 }
 
+// Off the shaft's last slope the hero may keep right: he falls through the
+// place over the route start where he is not tested against the background
+// and lands on the ledge above the route, where the big walker paces and extra 66 lies while he is there;
+// back left, the crack beside the ledge lets him down to the lower level.
+TEST_F(Level2Walk, TheLedgeAboveTheRouteFromTheShaftsLastSlope) {
+  rulestest::ScriptEvents events;
+  for (const auto& e : LoadScript("upper_start.txt"))
+    if (e.first < 14300) events.push_back(e);
+  const rulestest::ScriptEvents ledge = LoadScript("ledge.txt");
+  events.insert(events.end(), ledge.begin(), ledge.end());
+  std::vector<Seen> seen;
+  std::vector<int> free_of_tests, walker_x, extra;
+  fs::create_directories(dir_ / "ledge");
+  rulestest::PlayScript(2, 0, -1, events, 14900, dir_ / "ledge", [&](std::uint64_t) {
+    seen.push_back(Look());
+    free_of_tests.push_back(Level2HeroFree());
+    const int w = FindSprite(5299);
+    walker_x.push_back(w >= 0 ? SpriteX[w] : -1);
+    extra.push_back(PlacedExtraGone(66));
+  });
+  ASSERT_EQ(seen.size(), 14900u);
+  std::size_t off_slope = 0, landed = 0, on_ledge = 0, left_ledge = 0, lower = 0;
+  bool freed = false;
+  for (std::size_t i = 14300; i < seen.size(); ++i) {
+    const Seen& s = seen[i];
+    ASSERT_EQ(s.energy, seen[14300].energy) << i;
+    if (!off_slope && !s.on_ground && s.y > 1260) off_slope = i;
+    if (off_slope && !landed && s.on_ground) landed = i;
+    if (free_of_tests[i] == 0 && !s.on_ground) freed = true;
+    if (!on_ledge && s.on_ground && s.y == 1282 && s.x > 266) on_ledge = i;
+    if (on_ledge && !left_ledge && s.y > 1290) left_ledge = i;
+    if (!lower && s.on_ground && s.y == 1522) lower = i;
+  }
+  // Off the slope the hero falls through the free place onto the ledge's
+  // low first cells, out of the shaft's forced walks.
+  ASSERT_GT(landed, off_slope);
+  EXPECT_TRUE(freed);
+  EXPECT_EQ(seen[landed + 4].y, 1286);
+  EXPECT_GT(seen[landed].x, 240);
+  EXPECT_LT(seen[landed].x, 250);
+  EXPECT_EQ(seen[landed + 4].forced_walk, 1);
+  // On the ledge proper: the walker paces and the extra lies there.
+  ASSERT_GT(on_ledge, landed);
+  ASSERT_GT(left_ledge, on_ledge);
+  int lowest = 1 << 30, highest = -1;
+  for (std::size_t i = on_ledge; i < left_ledge; ++i) {
+    ASSERT_GE(walker_x[i], 0) << i;
+    lowest = std::min(lowest, walker_x[i]);
+    highest = std::max(highest, walker_x[i]);
+  }
+  EXPECT_GT(highest, lowest);
+  EXPECT_EQ(extra[on_ledge + 4], 0);
+  // Down the crack to the lower level, left of the route start.
+  ASSERT_GT(lower, left_ledge);
+  EXPECT_LT(seen[left_ledge].x, 250);
+  EXPECT_LT(seen[lower].x, 321);
+  EXPECT_EQ(seen[lower].route_started, 0);
+}
+
 }  // namespace
 }  // namespace level2test

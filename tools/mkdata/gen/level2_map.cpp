@@ -73,6 +73,9 @@ class MapBuilder {
   formats::BlockMap map_;
 };
 
+// The ledge above the route: its first and last columns.
+constexpr int kLedgeStart = 21, kLedgeEnd = 70;
+
 // View place to cells: the columns and rows that the screen shows.
 int ColumnOfUnits(int x) { return (x - 148) / 8; }
 int RowOfLine(int y) { return (y + 20) / 16; }
@@ -161,10 +164,21 @@ formats::BlockMap BuildLevel2Map() {
   m.Ramp(15, 71, 4, 1);
   m.Ramp(20, 79, 3, -1);
   m.Ramp(16, 84, 3, 1);
-  m.Ramp(20, 91, 2, -1);
   // The lower level: floor row 103 (view Y 1522), checkpoint 4 and the start
   // of the route.
   m.Room(3, 60, 90, 102);
+  // The ledge above the route: floor row 88 (view Y 1282) from column 24,
+  // where the big walker paces between columns 44 and 52, with three low
+  // cells before it (view Y 1286, between the two walking bands of the
+  // shaft, so that no forced walk holds the hero there) and a step up. Off
+  // the last slope's foot the hero drops down the crack of columns 19 and
+  // 20 to the lower level, or, kept right, falls through the place over the
+  // route start where he is not tested against the background (view X 240
+  // to 400, Y 1230 to 1282) onto the low cells.
+  m.Room(23, kLedgeEnd, 80, 87);
+  m.LowFloorRow(kLedgeStart, kLedgeStart + 2, 88);
+  m.FloorRow(kLedgeStart + 3, kLedgeEnd, 88);
+  for (int c = kLedgeStart; c <= kLedgeEnd; ++c) m.Wall(c, 89);
   // The route: right to X 947, down to Y 1735, right to X 1150, up to Y 1533,
   // right to the teleporter at (2370, 1600).
   for (int x = 321; x <= 947; x += 8) OpenView(m, x, 1522);
