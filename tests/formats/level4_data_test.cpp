@@ -253,6 +253,8 @@ TEST(Level4Data, MapsHoldTheFrameFloorsAndMarkers) {
       {230, 40, true},  {231, 40, false}, {254, 45, true},  {255, 45, false}, {300, 49, true},  // shot steps, row 49
       {308, 49, false}, {309, 90, false}, {303, 46, true},  {360, 42, true},  {357, 42, false}, // pit, door, ceiling
       {450, 41, true},  {466, 47, true},  {573, 47, false}, {623, 40, true},                    // spike room, arena
+      {470, 48, true},  {470, 47, false}, {481, 45, true},  {482, 44, true},  {572, 44, true},  // walk over the fields
+      {573, 44, false}, {520, 45, false}, {520, 49, true},
   };
   for (const Ground& g : part3) EXPECT_EQ(solid(three, g.c, g.r), g.solid) << g.c << "," << g.r;
   EXPECT_EQ(tile(three, 296, 48), std::make_pair(2, 4 + 180 + 1 + 40));  // checkpoint 12, idle

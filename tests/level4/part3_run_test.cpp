@@ -102,13 +102,15 @@ void Hold(Events& e, int from, int to, const char* key) {
 // the leader, who frees the other two; the door's key opens the door; the
 // three pits jumped; the crusher row crossed while it is up; a wait before
 // the last crusher until the leader has crossed it; the spike room, whose
-// exit the leader opens; on to the first mushroom field, where the spores
-// kill the leader. Fire every 40 retraces turns the pages of the thanks and
-// the laments. `waits` are the stretches without the right key: formation
-// 0 waits once before the last crusher of the row; formation 1 before the
-// first single until its rest begins, before the third and the fourth for
-// theirs, and behind the fifth until the leader has crossed it.
-Events FromCheckpointTwelveTheEscort(int end, const std::vector<std::pair<int, int>>& waits) {
+// exit the leader opens; from `climb` on a jump every 40 retraces takes the
+// hero up the steps to the walk over both mushroom fields and the mines
+// while the spores kill the leader below, and down into the final arena,
+// which shuts behind him. Fire every 40 retraces turns the pages of the
+// thanks and the laments. `waits` are the stretches without the right key:
+// formation 0 waits once before the last crusher of the row; formation 1
+// before the first single until its rest begins, before the third and the
+// fourth for theirs, and behind the fifth until the leader has crossed it.
+Events FromCheckpointTwelveTheEscort(int end, int climb, const std::vector<std::pair<int, int>>& waits) {
   Events e;
   Hold(e, 60, 722, "left");
   for (int at : {520, 600, 680}) PressKey(e, at, "space", 6);
@@ -131,14 +133,15 @@ Events FromCheckpointTwelveTheEscort(int end, const std::vector<std::pair<int, i
   Hold(e, from, end, "right");
   for (int at = 3300; at < end; at += 40) PressKey(e, at, "lctrl", 4);
   for (int at : {3985, 4220, 4412}) PressKey(e, at, "space", 6);
+  for (int at = climb; at < end; at += 40) PressKey(e, at, "space", 6);
   std::stable_sort(e.begin(), e.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   return e;
 }
 
 struct EscortCase {
-  int formation, end;
+  int formation, end, climb;
   std::vector<std::pair<int, int>> waits;
-  int snapshots[5];
+  int snapshots[6];
 };
 
 class Level4EscortRun : public Level4Run {
@@ -152,12 +155,13 @@ void Level4EscortRun::PlayEscort(const EscortCase& c) {
   for (int run = 0; run < 2; ++run) {
     SCOPED_TRACE(run);
     runs[run] = Folder("escort" + std::to_string(c.formation), run);
-    Events e = FromCheckpointTwelveTheEscort(kEnd, c.waits);
-    const char* const names[5] = {"freed.png", "door.png", "crushed.png", "spikes.png", "spores.png"};
-    for (int i = 0; i < 5; ++i) e.push_back({c.snapshots[i], std::string("snapshot ") + names[i]});
+    Events e = FromCheckpointTwelveTheEscort(kEnd, c.climb, c.waits);
+    const char* const names[6] = {"freed.png", "door.png", "crushed.png", "spikes.png", "spores.png", "arena.png"};
+    for (int i = 0; i < 6; ++i) e.push_back({c.snapshots[i], std::string("snapshot ") + names[i]});
     std::stable_sort(e.begin(), e.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     int lives = -1, end_lives = -2, freed_at = -1, door_at = -1, fell_at = -1, crushed_at = -1, shut_at = -1;
-    int burst_at = -1, exit_at = -1, leader_gone_at = -1, end_x = 0;
+    int burst_at = -1, exit_at = -1, leader_gone_at = -1, arena_at = -1, end_x = 0;
+    int exit_energy = -1, arena_energy = -2;
     Play(12, c.formation, e, kEnd, runs[run], [&](std::uint64_t n) {
       const int t = int(n);
       if (n == 30) lives = Lives;
@@ -167,7 +171,14 @@ void Level4EscortRun::PlayEscort(const EscortCase& c) {
       if (crushed_at < 0 && ScriptSlots[196] == 1 && FindSprite(157) < 0) crushed_at = t;
       if (shut_at < 0 && ScriptSlots[212] == 1) shut_at = t;
       if (burst_at < 0 && ScriptSlots[337] == 1) burst_at = t;
-      if (exit_at < 0 && ScriptSlots[214] == 1) exit_at = t;
+      if (exit_at < 0 && ScriptSlots[214] == 1) {
+        exit_at = t;
+        exit_energy = Energy;
+      }
+      if (arena_at < 0 && ScriptSlots[227] == 1) {
+        arena_at = t;
+        arena_energy = Energy;
+      }
       if (leader_gone_at < 0 && ScriptSlots[195] == 1 && FindSprite(156) < 0) leader_gone_at = t;
       if (t == kEnd) {
         end_lives = Lives;
@@ -183,17 +194,21 @@ void Level4EscortRun::PlayEscort(const EscortCase& c) {
     EXPECT_GT(burst_at, shut_at);
     EXPECT_GT(exit_at, burst_at);
     EXPECT_GT(leader_gone_at, exit_at);
-    EXPECT_GT(end_x, 3877) << "out of the spike room";
+    EXPECT_GT(arena_at, leader_gone_at);
+    EXPECT_EQ(arena_energy, exit_energy) << "the spores and the mines pass below the walk";
+    EXPECT_GT(end_x, 4680) << "in the final arena";
   }
-  rulestest::ExpectSamePictures(runs[0], runs[1], {"freed.png", "door.png", "crushed.png", "spikes.png", "spores.png"});
+  rulestest::ExpectSamePictures(runs[0], runs[1],
+                                {"freed.png", "door.png", "crushed.png", "spikes.png", "spores.png", "arena.png"});
 }
 
-TEST_F(Level4EscortRun, FromCheckpointTwelveTheEscortUnderTheCrusherRow) {
-  PlayEscort({0, 8900, {{6978, 7800}}, {3240, 3920, 5500, 8200, 8890}});
+TEST_F(Level4EscortRun, FromCheckpointTwelveTheEscortUnderTheCrusherRowIntoTheArena) {
+  PlayEscort({0, 10560, 8500, {{6978, 7800}}, {3240, 3920, 5500, 8200, 9400, 10550}});
 }
 
-TEST_F(Level4EscortRun, FromCheckpointTwelveTheEscortUnderTheSingleCrushers) {
-  PlayEscort({1, 8500, {{4800, 4956}, {5776, 5882}, {6064, 6080}, {6590, 7400}}, {3240, 3920, 5200, 7900, 8490}});
+TEST_F(Level4EscortRun, FromCheckpointTwelveTheEscortUnderTheSingleCrushersIntoTheArena) {
+  PlayEscort(
+      {1, 10120, 8100, {{4800, 4956}, {5776, 5882}, {6064, 6080}, {6590, 7400}}, {3240, 3920, 5200, 7900, 9000, 10110}});
 }
 
 }  // namespace

@@ -93,6 +93,15 @@ void SwitchRoomAndCorridor(Level4MapBuilder& m) {
   for (const Step& s : kSteps) Ground(m, s.row, s.first, s.last);
 }
 
+// East of the spike room a walk five rows over the ground, up four steps,
+// over both mushroom fields and the mines to the arena's door, where the
+// hero drops back onto row 49: up there the spores and the mines pass
+// below him, down on row 49 they leave no way through unhurt.
+void MushroomWalk(Level4MapBuilder& m) {
+  for (int step = 0; step < 4; ++step) Shelf(m, 48 - step, 470 + 3 * step, 472 + 3 * step);
+  Shelf(m, 44, 482, 572);
+}
+
 // Row 49 to the final arena: the door, the three pits, the crushers'
 // ceiling, the spike room and the arena's east wall.
 void EastGround(Level4MapBuilder& m) {
@@ -103,6 +112,7 @@ void EastGround(Level4MapBuilder& m) {
     if (c != 357 && c != 372 && c != 396 && c != 406 && c != 426) m.Solid(c, 42);
   for (int c = 446; c <= 466; ++c) m.Solid(c, 41);
   WallCells(m, 466, 46, kWallA, 48, kWallB);
+  MushroomWalk(m);
   m.SolidRect(623, 1, 624, kBottomRow);
 }
 
