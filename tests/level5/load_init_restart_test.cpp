@@ -234,9 +234,9 @@ TEST_F(LoadTest, DeveloperStartAtEveryCheckpoint) {
       {1, 689, 338, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0},    {2, 377, 1507, 1, 0, 1, 1, 2, 1, 0, 0, 0, 0},
       {3, 1426, 835, 1, 0, 1, 1, 3, 1, 1, 0, 0, 5000},   {4, 2306, 308, 2, 1, 1, 1, 4, 1, 1, 0, 0, 0},
       {5, 2244, 914, 2, 0, 1, 1, 5, 1, 1, 0, 0, 8000},   {6, 2364, 1805, 2, 0, 1, 0, 6, 1, 1, 1, 0, 8000},
-      {7, 2115, 2573, 2, 0, 1, 0, 7, 1, 1, 1, 0, 8000},  {8, 1699, 2061, 3, 0, 1, 0, 8, 1, 1, 1, 0, 0},
-      {9, 1769, 3250, 3, 0, 1, 0, 9, 1, 1, 1, 0, 0},  {10, 3393, 3235, 3, 1, 0, 1, 10, 1, 1, 1, 0, 0},
-      {11, 131, 365, 4, 1, 1, 0, 11, 1, 1, 1, 0, 0},  {12, 394, 141, 4, 1, 1, 0, 0, 1, 1, 1, 1, 0},
+      {7, 2115, 2573, 2, 0, 1, 0, 7, 1, 1, 1, 0, 8000},  {8, 1699, 2061, 3, 0, 1, 0, 8, 1, 1, 1, 0, 8000},
+      {9, 1769, 3250, 3, 0, 1, 0, 9, 1, 1, 1, 0, 8000},  {10, 3393, 3235, 3, 1, 0, 1, 10, 1, 1, 1, 0, 0},
+      {11, 131, 365, 4, 1, 1, 0, 11, 1, 1, 1, 0, 8000},  {12, 394, 141, 4, 1, 1, 0, 0, 1, 1, 1, 1, 8000},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << "P " << r.p);
@@ -259,7 +259,8 @@ TEST_F(LoadTest, DeveloperStartAtEveryCheckpoint) {
     EXPECT_EQ(Level5DoorOpened, r.door);
     EXPECT_EQ(Level5SwimExtraTaken, r.swim);
     EXPECT_EQ(Level5Part4Reached, r.part4);
-    // Checkpoints 3 and 5..7 lie under water, reached only with air.
+    // Checkpoints 3, 5..9, 11 and the arena lie under water, reached only
+    // with air; checkpoint 10 is in the dry free swim.
     EXPECT_EQ(ExtraNotCarried(35), r.air > 0 ? 0 : 1);
     EXPECT_EQ(ExtraTimer, r.air);
     EXPECT_EQ(BlockMap.width, r.part == 4 ? 80 : 500);

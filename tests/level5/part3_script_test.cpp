@@ -1,7 +1,8 @@
 // The third part's script in process: the scroll steps of the east half
 // (each rule at its bound, one step a frame), the fish arena's entry that
 // waits for a flying shot, and the dive that hands the view to the
-// automatic scroll.
+// automatic scroll, and the teleporter at the end of the way into the end
+// room.
 #include "level5/objects_fixture.h"
 #include "levels/level5/level5_part3.h"
 #include "platform/controls.h"
@@ -104,6 +105,40 @@ TEST_F(Part3ScriptTest, TheDiveHandsTheViewToTheScrollAndClosesTheEntrance) {
   CameraMode = 0;  // the engine's countdown has run
   Level5Part3Steps();
   EXPECT_EQ(ScriptSlots[657], 1);
+}
+
+TEST_F(Part3ScriptTest, TheLastTeleporterLoadsTheEndRoomAndHandsOverToPartFour) {
+  LEVELPART = 3;
+  Level5ScrollStep = 6;
+  AutoScrollDirection = 1;
+  EdgeXAbsPos = 3700;  // the teleporter at (3768, 3312) touches the hero here
+  EdgeYAbsPos = 3240;
+  AddVehX = 10;
+  AddVehY = -20;
+  StartDelay = -1;
+  Level5Part3Steps();
+  EXPECT_LT(FindSprite(7045), 0);  // not before step 8
+  Level5ScrollStep = 11;
+  Level5Part3Steps();
+  ASSERT_GE(FindSprite(7045), 0);
+  Level5Part3Steps();
+  EXPECT_EQ(StartDelay, 0);
+  EXPECT_EQ(LEVELPART, 3);
+  StartDelay = -2;  // the engine's hold is over
+  Level5Part3Steps();
+  EXPECT_EQ(LEVELPART, 4);
+  EXPECT_EQ(EdgeXAbsPos, 100);
+  EXPECT_GE(EdgeYAbsPos, 370);
+  EXPECT_LE(EdgeYAbsPos, 370 + 8);
+  EXPECT_EQ(FineX, 1);
+  EXPECT_EQ(CameraMode, 1);
+  EXPECT_EQ(AddVehX, 0);
+  EXPECT_EQ(AddVehY, 0);
+  // The end room's map is in: its floor under the arrival, water above.
+  EXPECT_EQ(BlockMap.width, 80);
+  EXPECT_EQ(Cell(3, 31), (std::pair<int, int>{0, 184}));
+  EXPECT_EQ(Cell(3, 29).first, 0);
+  EXPECT_LT(Cell(3, 29).second, 9);
 }
 
 }  // namespace

@@ -95,14 +95,16 @@ void LoadLevelMap(const char* name, bool new_planes) {
 // beside it.
 constexpr int kAirKind = 35;
 constexpr int kCabinAirFrames = 5000;
-// Checkpoints 5 to 7 lie under water too, reached only with the air of the
-// cliff top (extra 35 of the second part, 8000 frames).
+// Checkpoints 5 to 9, 11 and the end arena lie under water too, reached
+// only with the air of the cliff top (extra 35 of the second part, 8000
+// frames), which the third part's free swim east of the dive does not use.
 constexpr int kCliffAirFrames = 8000;
+bool UnderWaterStart(int p) { return p == 3 || (p >= 5 && p <= 9) || p >= 11; }
 
 // A start at checkpoint p (1..11, 12 = the end arena) as a restart there
 // would place the hero, with the story flags of the way there set, at
-// checkpoint 3 with the cabin's air and at checkpoints 5 to 7 with the
-// cliff top's.
+// checkpoint 3 with the cabin's air and at the later ones under water with
+// the cliff top's.
 void DeveloperStart(int p) {
   if (p >= 1) Level5Marker1Shown = 1;
   if (p >= 3) Level5DoorOpened = 1;
@@ -110,7 +112,7 @@ void DeveloperStart(int p) {
   if (p == 12) Level5Part4Reached = 1;
   Level5Checkpoint = p <= kLevel5Checkpoints ? p : 0;
   RestartLevel5(EdgeXAbsPos, EdgeYAbsPos);
-  if ((p == 3 || (p >= 5 && p <= 7)) && ExtraNotCarried(kAirKind) != 0) {
+  if (UnderWaterStart(p) && ExtraNotCarried(kAirKind) != 0) {
     StoreExtra(kAirKind);
     ExtraTimer = p == 3 ? kCabinAirFrames : kCliffAirFrames;
   }

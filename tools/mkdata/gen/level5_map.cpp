@@ -6,6 +6,7 @@
 #include "gen/game_palette.h"
 #include "gen/level5.h"
 #include "gen/level5_part1_map.h"
+#include "gen/level5_part3_map.h"
 #include "levels/level5/images.h"
 #include "tools/mkdata/formats/draw.h"
 
@@ -191,6 +192,7 @@ formats::BlockMap BuildLevel5Map() {
   formats::BlockMap map = m.Take();
   AddLevel5Part1Cells(map);
   AddLevel5Part2Cells(map);
+  AddLevel5Part3Cells(map);
   return map;
 }
 
@@ -198,7 +200,9 @@ formats::BlockMap BuildLevel52Map() {
   MapBuilder m(kLevel52MapWidth, kLevel52MapHeight);
   for (const StandPlace& p : kLevel52StandPlaces) m.Floor(p);
   m.Marker(kMarkers[10][0], kMarkers[10][1], kMarkers[10][2], kMarkers[10][3]);
-  return m.Take();
+  formats::BlockMap map = m.Take();
+  AddLevel52Cells(map);
+  return map;
 }
 
 }  // namespace mkdata
