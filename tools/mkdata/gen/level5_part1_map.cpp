@@ -71,6 +71,23 @@ void AddShoreAndCave(formats::BlockMap& m) {
   FloorRow(m, 10, 70, 102);
 }
 
+// The climb's shaft between rock walls, from under the teleporter pads
+// down to the foot of the lift, where the hero walks in from the west under
+// the west wall. Its creatures live in holes of its back wall, the ones that
+// come out to the right at x 642, the others at x 674. The walls stand off
+// the screen's edges while the hero rides the lift, so that his shots fly
+// as far as in the open.
+constexpr int kClimbWest = 54, kClimbEast = 73, kClimbTop = 35;
+constexpr int kClimbRightCreatureY[] = {1426, 1246, 1066, 886, 706, 526};
+constexpr int kClimbLeftCreatureY[] = {1516, 1336, 1156, 976, 796, 616};
+
+void ClimbShaft(formats::BlockMap& m) {
+  RockColumn(m, kClimbWest, kClimbTop, 98);
+  RockColumn(m, kClimbEast, kClimbTop, 101);
+  Holes(m, 642, kClimbRightCreatureY, int(std::size(kClimbRightCreatureY)));
+  Holes(m, 674, kClimbLeftCreatureY, int(std::size(kClimbLeftCreatureY)));
+}
+
 }  // namespace
 
 void AddLevel5Part1Cells(formats::BlockMap& m) {
@@ -89,6 +106,7 @@ void AddLevel5Part1Cells(formats::BlockMap& m) {
   for (int c = 61; c <= 66; ++c) Set(m, c, 32, 0, kRock);
   FloorRow(m, 55, 60, 34);
   FloorRow(m, 67, 72, 34);
+  ClimbShaft(m);
   // The lift section over the water: a ledge a row above the door's at each
   // end of the platform's way (it starts at x 900 and ends at 1124).
   FloorRow(m, 85, 93, 28);
