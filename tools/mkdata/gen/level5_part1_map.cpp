@@ -76,9 +76,10 @@ void AddShoreAndCave(formats::BlockMap& m) {
 // The climb's shaft between rock walls, from under the teleporter pads
 // down to the foot of the lift, where the hero walks in from the west under
 // the west wall. Its creatures live in holes of its back wall, the ones that
-// come out to the right at x 642, the others at x 674. The walls stand off
-// the screen's edges while the hero rides the lift, so that his shots fly
-// as far as in the open.
+// come out to the right at x 642, the others at x 674. The walls stand wide
+// of the lift, just outside the pads at the top, near the sides of the
+// screen while the hero rides: his shots at the creatures fly as they would
+// in the open.
 constexpr int kClimbWest = 54, kClimbEast = 73, kClimbTop = 35;
 constexpr int kClimbRightCreatureY[] = {1426, 1246, 1066, 886, 706, 526};
 constexpr int kClimbLeftCreatureY[] = {1516, 1336, 1156, 976, 796, 616};
