@@ -5,8 +5,9 @@
 // climb to its top and the teleporter to checkpoint 1, opens the door with
 // the key, crosses the lift section, hears the captain in his cabin, falls
 // through its floor and rides to checkpoint 3. From checkpoint 3 the hero
-// walks west along the floor below the cabin, past the box octopuses, steps
-// down to the third route's teleporter, is held for the start delay and
+// walks west along the floor below the cabin, past the box octopuses,
+// jumping the gaps over the first two routes' teleporters, steps down to the
+// third route's teleporter, is held for the start delay and
 // lands in the rising arrows' cave; from there he crosses the four arrows,
 // each while it is down, and the last teleporter hands him over to part 2
 // in the emptied cabin, out of which he walks east onto the shore.
@@ -45,7 +46,9 @@ struct RouteWatch : vpc::HostSink {
 TEST_F(Level5Program, KeysWalkFromCheckpointThreeIntoTheRisingArrowsCave) {
   testutil::TempDir dir;
   const std::filesystem::path script = dir / "route3.txt";
-  std::ofstream(script) << "30 key down left\n400 key up left\n";
+  // Two jumps over the gaps above the first two route teleporters.
+  std::ofstream(script) << "30 key down left\n86 key down space\n92 key up space\n230 key down space\n"
+                           "236 key up space\n400 key up left\n";
   RouteWatch watch(script.string(), 520);
   Run(3, &watch);
   EXPECT_EQ(watch.held_x, 1259);  // on the teleporter, held for the start delay
@@ -310,12 +313,86 @@ TEST_F(Level5Program, KeysPlayFromTheStartToCheckpointThreeWithTheSamePicturesEv
   });
 }
 
+struct RouteCaveWatch : vpc::HostSink {
+  RouteCaveWatch(const std::string& script, int limit) : player(script), limit(limit) {}
+  host::ScriptPlayer player;
+  int limit;
+  int lives_at_start = -1, lives = -1, route = 0, landing_x = -1, landing_y = -1, back_x = -1, back_y = -1;
+  int lifted_y = 1 << 30, floor_broken = 0;
+  void OnRetrace(std::uint64_t retrace) override {
+    player.OnRetrace(retrace);
+    const int n = int(retrace);
+    const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
+    if (n == 20) lives_at_start = Lives;
+    if (route == 0) route = ScriptSlots[200];
+    if (route != 0 && landing_x < 0 && Y > 880 && HeroOnGround == 1 && StartDelay == -1) {
+      landing_x = X;
+      landing_y = Y;
+    }
+    if (landing_x >= 0 && X < 1240 && HeroOnGround == 1) lifted_y = std::min(lifted_y, Y);  // on the lift
+    floor_broken |= ScriptSlots[199];
+    if (landing_x >= 0 && back_x < 0 && Y < 880) {
+      back_x = X;
+      back_y = Y;
+    }
+    lives = Lives;
+    if (n >= limit) throw vpc::HostStop{};
+  }
+};
+
+// The ways down to the first two routes from checkpoint 3, twice each with
+// the same pictures. Into the first one's pit: the lift cave's floor, a jump
+// onto its lift, up to the walk under the falling arrow, up the steps to the
+// floor that breaks under him, along the landing floor to the exit and back
+// onto checkpoint 3's floor. Over the first pit and into the second one: the
+// whale's cave.
+TEST_F(Level5Program, KeysDropIntoTheFirstTwoRoutesFromCheckpointThree) {
+  struct Case {
+    const char* name;
+    Events keys;
+    int limit;
+    int route, landing_x, landing_y;
+  };
+  Events lift_cave = {{30, "key down left"},   {96, "key up left"},     {200, "key down left"},
+                      {350, "key down space"}, {356, "key up space"},   {366, "key up left"},
+                      {570, "key down right"}, {1235, "key up right"}};
+  for (int at = 820; at <= 980; at += 40) {  // up the steps
+    lift_cave.push_back({at, "key down space"});
+    lift_cave.push_back({at + 6, "key up space"});
+  }
+  const Case cases[] = {
+      {"lift", lift_cave, 1300, 1, 1261, 1122},
+      {"whale", {{30, "key down left"}, {86, "key down space"}, {92, "key up space"}, {330, "key up left"}}, 420, 2,
+       1603, 898},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testutil::TempDir dir;
+    const Events shots = {{c.limit - 10, "end.png"}};
+    PlayTwice<RouteCaveWatch>(dir, 3, c.keys, shots, c.limit, [&c](const RouteCaveWatch& w) {
+      EXPECT_EQ(w.route, c.route);
+      EXPECT_NEAR(w.landing_x, c.landing_x, 1);  // the view may settle by a unit
+      EXPECT_NEAR(w.landing_y, c.landing_y, 1);
+      EXPECT_EQ(w.lives, w.lives_at_start);
+      if (c.route == 1) {
+        EXPECT_LE(w.lifted_y, 1027);  // the lift's top, row 72
+        EXPECT_EQ(w.floor_broken, 1);
+        EXPECT_EQ(w.back_x, 1355);  // the exit's place on checkpoint 3's floor
+        EXPECT_NEAR(w.back_y, 835, 1);
+      } else {
+        EXPECT_EQ(ScriptSlots[200], 2);
+      }
+    });
+  }
+}
+
 // The way through the rising arrows: the hero waits before each arrow's
 // reach until it has sunk, then walks across while it stays down (about
 // 44 frames for a reach of 22 units under water). The last one shares its
 // reach with the teleporter, whose hold has to fall in that arrow's pause.
 const Events kRouteThreeKeys = {
-    {30, "key down left"},    {400, "key up left"},     {478, "key down right"}, {496, "key up right"},
+    {30, "key down left"},    {86, "key down space"},   {92, "key up space"},    {230, "key down space"},
+    {236, "key up space"},    {400, "key up left"},     {478, "key down right"}, {496, "key up right"},
     {602, "key down right"},  {674, "key up right"},    {768, "key down right"}, {840, "key up right"},
     {940, "key down right"},  {1000, "key up right"},   {1086, "key down right"}, {1150, "key up right"},
     {1230, "key down right"}, {1322, "key down space"}, {1328, "key up space"}, {1560, "key up right"},

@@ -12,6 +12,8 @@
 // reach west to the key gauge, which opens the column to checkpoint 7, then
 // up past the first RS creature to the lowest charge's spot, waits for its
 // blast and swims west into the third part.
+// A short run goes on east from the cliff top down the rock's drop into the
+// fire-jet cave.
 #include <algorithm>
 #include <fstream>
 #include <string>
@@ -108,6 +110,42 @@ TEST_F(Level5Program, KeysGoFromTheCliffToCheckpointSixWithTheSamePicturesEveryT
         EXPECT_EQ(Level5SwimExtraTaken, 1);
       });
   EXPECT_NE(formats::ReadBinaryFile(a / "start.png"), formats::ReadBinaryFile(a / "checkpoint6.png"));
+}
+
+struct DropWatch : vpc::HostSink {
+  DropWatch(const std::string& script, int limit) : player(script), limit(limit) {}
+  host::ScriptPlayer player;
+  int limit;
+  int lives_at_start = -1, lives = -1, on_top_x = -1, in_drop = 0;
+  void OnRetrace(std::uint64_t retrace) override {
+    player.OnRetrace(retrace);
+    const int n = int(retrace);
+    if (n == 20) lives_at_start = Lives;
+    if (EdgeYAbsPos == 194) on_top_x = std::max(on_top_x, EdgeXAbsPos);  // the cliff top, row 20
+    if (EdgeXAbsPos > 2650 && EdgeYAbsPos > 420 && EdgeYAbsPos < 600) in_drop = 1;
+    lives = Lives;
+    if (n >= limit) throw vpc::HostStop{};
+  }
+};
+
+// From checkpoint 4 up to the cliff top and on east off its end, down the
+// drop the rock rolls down into the fire-jet cave, onto the ledge under the
+// nozzles, twice with the same pictures.
+TEST_F(Level5Program, KeysDropFromTheCliffTopIntoTheFireJetCave) {
+  testutil::TempDir dir;
+  Events keys = CliffToCheckpointSixKeys();
+  keys.erase(std::remove_if(keys.begin(), keys.end(), [](const auto& k) { return k.first >= 725; }), keys.end());
+  keys.push_back({725, "key up space"});
+  keys.push_back({1400, "key up right"});
+  const Events shots = {{880, "edge.png"}, {1200, "drop.png"}, {1790, "ledge.png"}};
+  PlayTwice<DropWatch>(dir, 4, keys, shots, 1800, [](const DropWatch& w) {
+    EXPECT_GT(w.on_top_x, 2650);  // along the cliff top to its end
+    EXPECT_EQ(w.in_drop, 1);
+    EXPECT_EQ(EdgeYAbsPos, 16 * 59 - 126);  // standing on the ledge, row 59
+    EXPECT_GE(EdgeXAbsPos, 8 * 337 + 82);
+    EXPECT_LE(EdgeXAbsPos, 8 * 345 + 82);
+    EXPECT_EQ(w.lives, w.lives_at_start);
+  });
 }
 
 struct ArenaWatch : vpc::HostSink {

@@ -13,6 +13,8 @@ constexpr int kRock = 170;  // sheet 0: rock, a wall
 constexpr int kFloorLeft = 183, kFloor = 184, kFloorRight = 185;
 constexpr int kLedgeFirst = 54, kLedgeLast = 71;  // row 29 over the climb's top
 constexpr int kCabinShoreEnd = 178;  // the cabin's floor and the dry shore east of it, row 27
+// The gaps (two cells from these columns) over the route teleporters 7187 and 7164.
+constexpr int kRouteOnePit = 163, kRouteTwoPit = 154;
 
 void Set(formats::BlockMap& m, int c, int r, int sheet, int tile) {
   if (c < 1 || c > m.width || r < 1 || r > m.height) return;
@@ -71,6 +73,50 @@ void AddShoreAndCave(formats::BlockMap& m) {
   FloorRow(m, 10, 70, 102);
 }
 
+// The climb's shaft between rock walls, from under the teleporter pads
+// down to the foot of the lift, where the hero walks in from the west under
+// the west wall. Its creatures live in holes of its back wall, the ones that
+// come out to the right at x 642, the others at x 674. The walls stand wide
+// of the lift, just outside the pads at the top, near the sides of the
+// screen while the hero rides: his shots at the creatures fly as they would
+// in the open.
+constexpr int kClimbWest = 54, kClimbEast = 73, kClimbTop = 35;
+constexpr int kClimbRightCreatureY[] = {1426, 1246, 1066, 886, 706, 526};
+constexpr int kClimbLeftCreatureY[] = {1516, 1336, 1156, 976, 796, 616};
+
+void ClimbShaft(formats::BlockMap& m) {
+  RockColumn(m, kClimbWest, kClimbTop, 98);
+  RockColumn(m, kClimbEast, kClimbTop, 101);
+  Holes(m, 642, kClimbRightCreatureY, int(std::size(kClimbRightCreatureY)));
+  Holes(m, 674, kClimbLeftCreatureY, int(std::size(kClimbLeftCreatureY)));
+}
+
+// The first route's cave, below the teleporter pits: the landing floor
+// (row 78) with the lift at its west end (x 1284, lifting a hero to row 72),
+// the walk east under the falling arrow, steps up to the floor that breaks
+// (row 69, cells 167..170 and 173..176) and, below it, the exit teleporter
+// (1566, 1201) at the east end of the landing floor.
+void LiftCave(formats::BlockMap& m) {
+  RockColumn(m, 135, 63, 78);
+  RockColumn(m, 183, 63, 78);
+  for (int c = 173; c <= 183; ++c) Set(m, c, 63, 0, kRock);
+  FloorRow(m, 136, 182, 78);
+  FloorRow(m, 145, 160, 72);
+  FloorRow(m, 161, 162, 71);
+  FloorRow(m, 163, 164, 70);
+  FloorRow(m, 165, 177, 69);
+}
+
+// The second route's cave: open water over its floor (row 64) from the
+// landing (1603, 899) east past the whale, whose exit teleporter rises out
+// of that floor at x 1750.
+void WhaleCave(formats::BlockMap& m) {
+  RockColumn(m, 179, 47, 64);
+  RockColumn(m, 216, 47, 64);
+  for (int c = 179; c <= 216; ++c) Set(m, c, 47, 0, kRock);
+  FloorRow(m, 180, 215, 64);
+}
+
 }  // namespace
 
 void AddLevel5Part1Cells(formats::BlockMap& m) {
@@ -89,6 +135,7 @@ void AddLevel5Part1Cells(formats::BlockMap& m) {
   for (int c = 61; c <= 66; ++c) Set(m, c, 32, 0, kRock);
   FloorRow(m, 55, 60, 34);
   FloorRow(m, 67, 72, 34);
+  ClimbShaft(m);
   // The lift section over the water: a ledge a row above the door's at each
   // end of the platform's way (it starts at x 900 and ends at 1124).
   FloorRow(m, 85, 93, 28);
@@ -115,10 +162,15 @@ void AddLevel5Part1Cells(formats::BlockMap& m) {
   // Below the cabin, where the hero falls through its floor: the shore
   // walk's floor, whose east end (133..135) opens for the ride.
   FloorRow(m, 124, 135, 49);
-  // Below the cabin: checkpoint 3's floor (row 60) runs west above the first
-  // two route teleporters and steps down to row 62 under the third.
-  FloorRow(m, 150, 172, 60);
-  FloorRow(m, 136, 149, 62);
+  // Below the cabin: checkpoint 3's floor (row 60) runs west above the
+  // three route teleporters, which stand on row 62: the first two in pits
+  // that the hero drops into through gaps in it, the third beyond its end.
+  FloorRow(m, 150, kRouteTwoPit - 1, 60);
+  FloorRow(m, kRouteTwoPit + 2, kRouteOnePit - 1, 60);
+  FloorRow(m, kRouteOnePit + 2, 172, 60);
+  FloorRow(m, 136, 172, 62);
+  LiftCave(m);
+  WhaleCave(m);
   // The rising arrows' cave: its floor under the arrows and the teleporter
   // to the second part.
   FloorRow(m, 200, 240, 78);

@@ -72,10 +72,31 @@ void ShoreAndCliffs(Cells& m) {
   for (const auto& n : kNozzles) m.Set(n[0], n[1], 0, kRock);
 }
 
+// Under the cliff the goblins' cave (their ground row 37) opens east into
+// the drop that the rock rolls down from the cliff top's end, which leads
+// into the fire-jet cave: its walls, its ceiling beside the drop, and the
+// two ledges under the nozzles where its extras lie.
+void CliffCaves(Cells& m) {
+  m.Rock(279, 28, 37);
+  m.Floor(280, 322, 37);
+  m.Rock(322, 38, 43);
+  m.Rock(338, 21, 43);
+  for (int c = 338; c <= 356; ++c) m.Set(c, 43, 0, kRock);
+  m.Rock(325, 44, 69);
+  m.Rock(356, 44, 69);
+  m.Floor(328, 336, 54);
+  m.Floor(337, 345, 59);
+}
+
 // The wall switch's ledge (the hero presses it standing at x 2160..2180),
 // the door it opens in checkpoint 5's floor, the ledge of the swim extra
 // (2278, 1775) west of the volley shaft's projectiles.
 void Caves(Cells& m) {
+  // The shaft from the crab shore's gap down to the switch's ledge: its
+  // west wall hangs under the shore's end and stops above the ledge, where
+  // the way goes on west; its east wall starts below the other shore's end.
+  m.Rock(255, 28, 54);
+  m.Rock(266, 32, 57);
   m.Floor(254, 262, 58);
   for (int r = 65; r <= 67; ++r)
     for (int c = 266; c <= 269; ++c) m.Set(c, r, 0, kRock);
@@ -110,6 +131,7 @@ void WallArenaAndColumns(Cells& m) {
 void AddLevel5Part2Cells(formats::BlockMap& map) {
   Cells m(map);
   ShoreAndCliffs(m);
+  CliffCaves(m);
   Caves(m);
   WallArenaAndColumns(m);
 }
