@@ -55,6 +55,17 @@ void BuildUpperClimb(MapBuilder& m) {
   m.Floor(56, 437, 446);
 }
 
+// West of checkpoint 9 the growing hazards block the middle floor; a hole
+// just east of them drops the hero into a passage under the floor (three
+// rows high: walked, not jumped), which rises west by steps of one row back
+// onto the middle floor between the falling objects' spots and door 379.
+void BuildPassageUnderTheHazards(MapBuilder& m) {
+  m.Clear(438, 440, 75, 76);
+  m.Floor(80, 388, 441);
+  m.Clear(384, 388, 75, 75);
+  for (int k = 0; k < 4; ++k) m.Rock(387 - k, 387 - k, 79 - k, 81);
+}
+
 }  // namespace
 
 void BuildPart2Rooms(MapBuilder& m) {
@@ -100,6 +111,7 @@ void BuildPart2Rooms(MapBuilder& m) {
   BuildEastClimb(m);
   BuildLeverAndPress(m);
   BuildUpperClimb(m);
+  BuildPassageUnderTheHazards(m);
 }
 
 }  // namespace level3_map
