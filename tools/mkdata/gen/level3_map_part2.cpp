@@ -66,6 +66,19 @@ void BuildPassageUnderTheHazards(MapBuilder& m) {
   for (int k = 0; k < 4; ++k) m.Rock(387 - k, 387 - k, 79 - k, 81);
 }
 
+// West of checkpoint 10 the shaft up to the corridor on row 52. Steps rise
+// west from the middle floor's west end to the first shot spot's ledge (row
+// 72), whose wall stands east of it over the middle floor; from the top step
+// the lowest ferry is reached.
+void BuildShaft(MapBuilder& m) {
+  for (int k = 0; k < 4; ++k) m.Rock(366 - k, 366 - k, 74 - k, 74 - k);
+  m.Rock(368, 368, 71, 71);
+  // East of the lowest ferry's east end a flight rises east over the middle
+  // floor to the corridor, which runs east to the end room.
+  for (int k = 0; k <= 17; ++k) m.Rock(372 + k, 372 + k, 69 - k, 69 - k);
+  m.Floor(52, 390, 407);
+}
+
 }  // namespace
 
 void BuildPart2Rooms(MapBuilder& m) {
@@ -112,6 +125,7 @@ void BuildPart2Rooms(MapBuilder& m) {
   BuildLeverAndPress(m);
   BuildUpperClimb(m);
   BuildPassageUnderTheHazards(m);
+  BuildShaft(m);
 }
 
 }  // namespace level3_map
