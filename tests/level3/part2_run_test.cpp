@@ -5,6 +5,7 @@
 
 #include "engine/sprites.h"
 #include "part1_run.h"
+#include "platform/arena.h"
 
 namespace level3test {
 namespace {
@@ -23,7 +24,14 @@ namespace {
 // long flight west of the rock the weight falls on him at its height; he
 // drops from its top beside the end room onto the lever, jumps on it until
 // the press cell opens (six landings, the press up by 3 each), passes the
-// press west, reaches checkpoint 9 and leaves the weight there.
+// press west, reaches checkpoint 9 and leaves the weight there. Through the
+// passage under the growing hazards he comes back onto the middle floor
+// before door 379, which opens for him and shuts behind him, and reaches
+// checkpoint 10. Up the steps west of it, the lowest ferry of the shaft and
+// the flight rising east he reaches the corridor and walks into the end
+// room: the third part begins, the end room's images in, the view held
+// where he stands with the camera's left limit at the room's west edge. He
+// has lost no life on the way.
 TEST_F(Part1Run, FromStartFourTheRatIsBeatenAndTheFerriesCarryTheHeroOn) {
   std::vector<std::pair<int, std::string>> events = LoadScript("part2_start4.txt");
   for (const auto& shot : std::vector<std::pair<int, std::string>>{{400, "snapshot rat_fight.png"},
@@ -33,7 +41,11 @@ TEST_F(Part1Run, FromStartFourTheRatIsBeatenAndTheFerriesCarryTheHeroOn) {
                                                                     {2850, "snapshot climb_ferry.png"},
                                                                     {3725, "snapshot rock_text.png"},
                                                                     {5410, "snapshot weight.png"},
-                                                                    {6480, "snapshot press_open.png"}})
+                                                                    {6480, "snapshot press_open.png"},
+                                                                    {8185, "snapshot door379.png"},
+                                                                    {8300, "snapshot checkpoint10.png"},
+                                                                    {8880, "snapshot shaft_ferry.png"},
+                                                                    {10510, "snapshot end_room_entry.png"}})
     events.push_back(shot);
   std::stable_sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   fs::path runs[2];
@@ -48,14 +60,15 @@ TEST_F(Part1Run, FromStartFourTheRatIsBeatenAndTheFerriesCarryTheHeroOn) {
     int carried = 0, carried_up = 0, end_y = 0, rock_taken = -1;
     std::vector<int> pages;  // the rock text's page counter as it came
     std::vector<int> press;  // the press's height as it came
-    int weight_taken = -1, weight_dropped = -1, checkpoint9 = -1, through_press = -1;
+    int weight_taken = -1, weight_dropped = -1, checkpoint9 = -1, through_press = -1, checkpoint10 = -1;
+    int door_opened = -1, door_open_done = -1, door_shut = -1, entered_end_room = -1;
     // Frames standing on a ferry where it carries the hero.
     const auto on_ferry = [](int key) {
       const int f = FindSprite(key);
       return f >= 0 && HeroOnGround == 1 && SpriteY[f] - EdgeYAbsPos == 106 && SpriteX[f] - EdgeXAbsPos >= 49 &&
              SpriteX[f] - EdgeXAbsPos <= 74;
     };
-    Play(4, events, 7000, runs[run], [&](std::uint64_t n) {
+    Play(4, events, 10520, runs[run], [&](std::uint64_t n) {
       if (lives < 0) lives = Lives;
       if (ScriptSlots[242] < 2) level_image = ImageSlots[58];
       if (entered < 0 && ScriptSlots[242] == 2) entered = int(n);
@@ -88,6 +101,20 @@ TEST_F(Part1Run, FromStartFourTheRatIsBeatenAndTheFerriesCarryTheHeroOn) {
       if (weight_dropped < 0 && ScriptSlots[277] == 2) weight_dropped = int(n);
       if (checkpoint9 < 0 && Level3Checkpoint == 9) checkpoint9 = int(n);
       if (through_press < 0 && ScriptSlots[279] == 18 && EdgeXAbsPos < 3680) through_press = int(n);
+      if (door_opened < 0 && ScriptSlots[292] > 0) door_opened = int(n);
+      if (door_opened >= 0 && door_open_done < 0 && ScriptSlots[292] == -1) door_open_done = int(n);
+      if (door_shut < 0 && ScriptSlots[293] == -1) door_shut = int(n);
+      if (checkpoint10 < 0 && Level3Checkpoint == 10) checkpoint10 = int(n);
+      if (entered_end_room < 0 && LEVELPART == 3) {
+        entered_end_room = int(n);
+        EXPECT_EQ(ScriptSlots[331], 1);
+        EXPECT_NE(MegaMark, -1);  // the end room's images are in
+        EXPECT_EQ(ViewLocked, 1);
+        EXPECT_EQ(CameraLeftLimit, 3406);
+        EXPECT_EQ(FrozenViewX, EdgeXAbsPos);
+        EXPECT_GE(EdgeXAbsPos, 3403);
+        EXPECT_LE(EdgeXAbsPos, 3550);
+      }
       end_y = EdgeYAbsPos;
       lives_end = Lives;
     });
@@ -113,12 +140,18 @@ TEST_F(Part1Run, FromStartFourTheRatIsBeatenAndTheFerriesCarryTheHeroOn) {
     EXPECT_GT(through_press, weight_taken);  // the opened cell let him pass
     EXPECT_GT(checkpoint9, through_press);
     EXPECT_GT(weight_dropped, through_press);
-    EXPECT_EQ(end_y, 1074);  // on the middle floor, west of the press
+    EXPECT_GT(door_opened, weight_dropped);
+    EXPECT_GT(door_open_done, door_opened);
+    EXPECT_GT(door_shut, door_open_done);
+    EXPECT_GT(checkpoint10, checkpoint9);
+    EXPECT_GT(entered_end_room, checkpoint10);
+    EXPECT_EQ(end_y, 706);  // on the end room's floor
     EXPECT_EQ(lives_end, lives);
   }
   SamePictures(runs[0], runs[1],
                {"rat_fight.png", "rat_beaten.png", "ferry.png", "checkpoint7.png", "climb_ferry.png", "rock_text.png",
-                "weight.png", "press_open.png"});
+                "weight.png", "press_open.png", "door379.png", "checkpoint10.png", "shaft_ferry.png",
+                "end_room_entry.png"});
 }
 
 // From start 5 on the ledge: the hero walks to the ledge's end, where the

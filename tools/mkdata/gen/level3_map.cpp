@@ -110,8 +110,8 @@ formats::BlockMap BuildLevel3Map() {
   m.FloorUnder(3586, 94, 2);  // the rat room's dip
   m.FloorUnder(3312, 91, 3);
   m.FloorUnder(3893, 53);
-  m.FloorUnder(3651, 75);
-  m.FloorUnder(3075, 75);
+  m.FloorUnder(3651, 75, 4);
+  m.FloorUnder(3075, 75, 8);
   m.FloorUnder(3465, 52);  // where a death in part 3 restarts
 
   // Closed doors, and floors under them.

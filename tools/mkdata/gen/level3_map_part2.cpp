@@ -55,6 +55,30 @@ void BuildUpperClimb(MapBuilder& m) {
   m.Floor(56, 437, 446);
 }
 
+// West of checkpoint 9 the growing hazards block the middle floor; a hole
+// just east of them drops the hero into a passage under the floor (three
+// rows high: walked, not jumped), which rises west by steps of one row back
+// onto the middle floor between the falling objects' spots and door 379.
+void BuildPassageUnderTheHazards(MapBuilder& m) {
+  m.Clear(438, 440, 75, 76);
+  m.Floor(80, 388, 441);
+  m.Clear(384, 388, 75, 75);
+  for (int k = 0; k < 4; ++k) m.Rock(387 - k, 387 - k, 79 - k, 81);
+}
+
+// West of checkpoint 10 the shaft up to the corridor on row 52. Steps rise
+// west from the middle floor's west end to the first shot spot's ledge (row
+// 72), whose wall stands east of it over the middle floor; from the top step
+// the lowest ferry is reached.
+void BuildShaft(MapBuilder& m) {
+  for (int k = 0; k < 4; ++k) m.Rock(366 - k, 366 - k, 74 - k, 74 - k);
+  m.Rock(368, 368, 71, 71);
+  // East of the lowest ferry's east end a flight rises east over the middle
+  // floor to the corridor, which runs east to the end room.
+  for (int k = 0; k <= 17; ++k) m.Rock(372 + k, 372 + k, 69 - k, 69 - k);
+  m.Floor(52, 390, 407);
+}
+
 }  // namespace
 
 void BuildPart2Rooms(MapBuilder& m) {
@@ -100,6 +124,8 @@ void BuildPart2Rooms(MapBuilder& m) {
   BuildEastClimb(m);
   BuildLeverAndPress(m);
   BuildUpperClimb(m);
+  BuildPassageUnderTheHazards(m);
+  BuildShaft(m);
 }
 
 }  // namespace level3_map
