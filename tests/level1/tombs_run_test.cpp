@@ -2,13 +2,15 @@
 // program's own game loop, each run twice with the same pictures: the upper
 // tombs from their arrival, the cart's missed and good blasts, the lift, the
 // lever, the nest switch and its text page, the bee's flight through door S9,
-// the bee shot down and its honey taken.
+// the bee shot down, its honey opening door S7, extra 16 opening the well
+// door and the way down the well.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
 
+#include "engine/extras.h"
 #include "engine/scripted_run.h"
 #include "engine/sprites.h"
 #include "level1_fixture.h"
@@ -66,17 +68,18 @@ class Level1TombsRun : public ::testing::Test {
   }
 };
 
-TEST_F(Level1TombsRun, UpperTombsFromTheArrivalToTheBeesHoney) {
+TEST_F(Level1TombsRun, UpperTombsFromTheArrivalDownTheWell) {
   struct Seen {
     int lives = -1, lives_lost = 0, lowest_energy = 1 << 30;
     int missed = 0, blasted_at = -1, cart_again_at_1270 = 0, highest_on_lift = 2000;
     int lever_x = -1, checkpoint = 0, text_page = 0, bee_y_at_nest = -1, door_s9_open = 0;
-    int fuse = 0, shot_down = 0;
+    int fuse = 0, shot_down = 0, honey_door = 0, well_door = 0, lowest_y = 0;
+    bool extra16_carried = false;
     int cart_x = -1;
     std::vector<int> nest, bee;
   };
   auto seen = std::make_shared<Seen>();
-  PlayTwice(5, "upper_tombs.txt", 9100, {"bee_text.png"}, [seen] {
+  PlayTwice(5, "upper_tombs.txt", 15900, {"bee_text.png"}, [seen] {
     *seen = Seen{};
     return [seen](std::uint64_t n) {
       Seen& s = *seen;
@@ -105,6 +108,10 @@ TEST_F(Level1TombsRun, UpperTombsFromTheArrivalToTheBeesHoney) {
       if (ScriptSlots[238] > 0) s.door_s9_open = std::max(s.door_s9_open, ScriptSlots[238]);
       if (ScriptSlots[238] == -8 && s.door_s9_open > 0) s.door_s9_open = 100;  // opened, then closed
       s.shot_down = Level1BeeShotDown;
+      s.honey_door = ScriptSlots[243];
+      if (ScriptSlots[243] == -1 && ExtraNotCarried(16) == 0) s.extra16_carried = true;
+      s.well_door = ScriptSlots[250];
+      s.lowest_y = std::max(s.lowest_y, EdgeYAbsPos);
     };
   });
   const Seen& s = *seen;
@@ -126,6 +133,13 @@ TEST_F(Level1TombsRun, UpperTombsFromTheArrivalToTheBeesHoney) {
   EXPECT_EQ(s.bee, (std::vector<int>{0, 1, 2, 3, 6, 9, 10}));
   EXPECT_EQ(s.door_s9_open, 100);
   EXPECT_EQ(s.shot_down, 1);
+  // The honey carried up the stair and the upper lift opens door S7; extra 16
+  // from behind it opens the well door, down which the hero reaches the
+  // lower tombs' first level (view y 1650).
+  EXPECT_EQ(s.honey_door, -1);
+  EXPECT_TRUE(s.extra16_carried);
+  EXPECT_EQ(s.well_door, -1);
+  EXPECT_GE(s.lowest_y, 1640);
 }
 
 }  // namespace

@@ -256,6 +256,25 @@ formats::BlockMap BuildLevel1Part3Map() {
   for (int r = 40; r <= 60; ++r) m.Wall(192, r);
   // The nest switch's floor, west of the lift (columns 179-184).
   for (int c = 168; c <= 178; ++c) m.Set(c, 55, kLevel1MapSheet, kLevel1Floor8Tile + c % 10);
+  // West from the switch's floor a walk (row 58, solid from pixel row 4)
+  // leads under the first ledges of a stair. Those are in switchable
+  // colours, open while the view is below y 800 and solid above it: a jump
+  // from the walk's west end lands on the stair, which climbs east to the
+  // upper lift's bottom (x 1594, y 657).
+  for (int c = 146; c <= 167; ++c) m.Set(c, 58, kLevel1MapSheet, kLevel1Floor4Tile + c % 10);
+  for (int i = 0; i <= 14; ++i)
+    for (int c = 148 + 2 * i; c <= 149 + 2 * i; ++c) {
+      if (i < 3)
+        m.Set(c, 57 - i, kLevel1MapSheet, kLevel1SwitchTile + c % 10);
+      else
+        m.Wall(c, 57 - i);
+    }
+  // Beside the stair's top the upper lift's landing (row 42, solid from
+  // pixel row 4), under the lift's bottom stop.
+  for (int c = 178; c <= 181; ++c) m.Set(c, 42, kLevel1MapSheet, kLevel1Floor4Tile + c % 10);
+  // The honey door's level (row 36) west of the upper lift.
+  m.Floor(36, 150, 178);
+  for (int r = 28; r <= 35; ++r) m.Wall(149, r);
   // West of the lift, below the flicker row: steps up to a floor beside
   // door S9 (row 64), walled above the door.
   for (int k = 0; k < 4; ++k)
@@ -279,7 +298,6 @@ formats::BlockMap BuildLevel1Part3Map() {
   m.Door(59, 47, 3, 6, {37, 57, 77});
   m.Floor(50, 55, 63);
   m.Door(167, 33, 3, 0, {129, 149});
-  m.Floor(36, 163, 171);
   m.Door(85, 64, 3, 0, {130, 150, 170});
   m.Floor(67, 75, 85);
   m.Door(98, 79, 4, 0, {111, 151, 171});
