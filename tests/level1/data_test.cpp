@@ -230,8 +230,10 @@ TEST(Level1Data, MapsHoldTheDoorsAndMarkersAtTheirCells) {
       {&part1, 62, 26, 5, {177, 197, 217}},             {&part1, 22, 46, 5, {176, 196, 216}},
       {&part3, 59, 47, 6, {37, 57, 77}},
       {&part3, 167, 33, 0, {129, 149}},                 {&part3, 85, 64, 0, {130, 150, 170}},
-      {&part3, 98, 79, 0, {111, 151, 171}},             {&part3, 198, 134, 6, {118, 138, 158}},
-      {&part3, 208, 134, 6, {118, 138, 158}},
+      {&part3, 98, 79, 0, {111, 151, 171}},
+      // The trial's doors stand open (door S11's uncovered blocks) until the
+      // trial closes them.
+      {&part3, 198, 134, 8, {70, 12, 32}},              {&part3, 208, 134, 8, {70, 12, 32}},
   };
   for (const Placed& d : doors)
     for (std::size_t i = 0; i < d.blocks.size(); ++i)

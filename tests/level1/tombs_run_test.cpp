@@ -3,7 +3,9 @@
 // tombs from their arrival, the cart's missed and good blasts, the lift, the
 // lever, the nest switch and its text page, the bee's flight through door S9,
 // the bee shot down, its honey opening door S7, extra 16 opening the well
-// door and the way down the well.
+// door and the way down the well; the lower tombs from checkpoint 7, the
+// walkers driven into their holes, the fireballs' corridor and the walker
+// pairs, up to checkpoint 8.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -48,13 +50,12 @@ class Level1TombsRun : public ::testing::Test {
     if (!fs::exists(fs::path(VELDO_TEST_DATA) / "l1_DTA" / "ALL.FIL"))
       GTEST_SKIP() << "no level 1 data";
   }
-  // Plays the script twice from the start position, `watch` made afresh for
+  // Plays the events twice from the start position, `watch` made afresh for
   // each run; both runs write the same pictures.
-  static void PlayTwice(int position, const std::string& script, int retraces,
+  static void PlayTwice(int position, const Events& events, int retraces,
                         const std::vector<std::string>& pictures,
                         const std::function<std::function<void(std::uint64_t)>()>& watch) {
-    const Events events = ScriptEvents(script);
-    ASSERT_FALSE(events.empty()) << script;
+    ASSERT_FALSE(events.empty());
     fs::path runs[2];
     for (int run = 0; run < 2; ++run) {
       SCOPED_TRACE(run);
@@ -79,7 +80,7 @@ TEST_F(Level1TombsRun, UpperTombsFromTheArrivalDownTheWell) {
     std::vector<int> nest, bee;
   };
   auto seen = std::make_shared<Seen>();
-  PlayTwice(5, "upper_tombs.txt", 15900, {"bee_text.png"}, [seen] {
+  PlayTwice(5, ScriptEvents("upper_tombs.txt"), 15900, {"bee_text.png"}, [seen] {
     *seen = Seen{};
     return [seen](std::uint64_t n) {
       Seen& s = *seen;
@@ -140,6 +141,106 @@ TEST_F(Level1TombsRun, UpperTombsFromTheArrivalDownTheWell) {
   EXPECT_TRUE(s.extra16_carried);
   EXPECT_EQ(s.well_door, -1);
   EXPECT_GE(s.lowest_y, 1640);
+}
+
+// The keys of the lower tombs' run from checkpoint 7. A walker runs off from
+// a hero who faces it from 75 to 98 units away and stands still otherwise:
+// the hero inches after it (a step every 12 retraces), so that it runs on
+// until it falls into its hole, and jumps over its shots.
+Events LowerTombsKeys() {
+  Events e;
+  auto press = [&e](int at, const char* key, int retraces) {
+    e.push_back({at, std::string("key down ") + key});
+    e.push_back({at + retraces, std::string("key up ") + key});
+  };
+  // Steps from `from` to `to`, none within the windows.
+  auto inch = [&press](int from, int to, const std::vector<std::pair<int, int>>& windows) {
+    for (int t = from; t < to;) {
+      bool quiet = false;
+      for (const auto& [a, b] : windows) quiet = quiet || (a - 4 <= t && t < b);
+      if (quiet) {
+        t += 2;
+        continue;
+      }
+      press(t, "right", 4);
+      t += 12;
+    }
+  };
+  press(20, "right", 50);
+  // Walker 4064 to its hole; its shots leave it at these retraces.
+  inch(80, 1200, {});
+  for (int shot : {245, 315, 377, 447, 509, 579, 641, 711, 773, 843, 905, 975, 1037, 1107})
+    press(shot + 10, "space", 4);
+  // Over its hole, then walker 4067 to the next.
+  press(1205, "right", 60);
+  press(1215, "space", 4);
+  std::vector<std::pair<int, int>> jumps;
+  for (int shot : {1411, 1481, 1543, 1613}) {
+    press(shot + 6, "space", 4);
+    jumps.push_back({shot + 6, shot + 54});
+  }
+  inch(1290, 1860, jumps);
+  // Over that hole, along the corridor under the fireballs and down to
+  // checkpoint 8's level; past the falling shot between two of its drops.
+  press(1864, "right", 500);
+  press(1898, "space", 4);
+  press(2495, "right", 374);
+  // Walker pair 4070 runs off into its hole; ducking under its last shot.
+  press(2945, "down", 50);
+  // Over the hole to walker pair 4073, which runs off into the next; over
+  // that one onto checkpoint 8.
+  press(3000, "right", 300);
+  press(3076, "space", 4);
+  press(3330, "right", 120);
+  press(3332, "space", 4);
+  e.push_back({2060, "snapshot fireballs.png"});
+  e.push_back({3500, "snapshot checkpoint8.png"});
+  std::sort(e.begin(), e.end());
+  return e;
+}
+
+TEST_F(Level1TombsRun, LowerTombsFromCheckpointSevenToEight) {
+  struct Seen {
+    int lives = -1, lives_lost = 0, lowest_energy = 1 << 30, checkpoint = 0;
+    int fireballs = 0, falling_shots = 0, chaser_low = 1 << 30, chaser_high = 0;
+    std::vector<int> walker_4064, walker_4067, pair_4070, pair_4073;
+  };
+  auto seen = std::make_shared<Seen>();
+  PlayTwice(7, LowerTombsKeys(), 3520, {"fireballs.png", "checkpoint8.png"}, [seen] {
+    *seen = Seen{};
+    return [seen](std::uint64_t n) {
+      Seen& s = *seen;
+      if (LevelNumber != 1 || n < 30) return;
+      if (s.lives < 0) s.lives = Lives;
+      s.lives_lost = s.lives - Lives;
+      s.lowest_energy = std::min(s.lowest_energy, Energy);
+      s.checkpoint = std::max(s.checkpoint, Level1Checkpoint);
+      Note(s.walker_4064, ScriptSlots[282]);
+      Note(s.walker_4067, ScriptSlots[283]);
+      Note(s.pair_4070, ScriptSlots[287]);
+      Note(s.pair_4073, ScriptSlots[288]);
+      if (ScriptSlots[284] > 0) s.fireballs += 1;
+      if (FindSprite(4082) >= 0) s.falling_shots += 1;
+      const int chaser = FindSprite(4076);
+      if (chaser >= 0) {
+        s.chaser_low = std::min(s.chaser_low, SpriteX[chaser]);
+        s.chaser_high = std::max(s.chaser_high, SpriteX[chaser]);
+      }
+    };
+  });
+  const Seen& s = *seen;
+  EXPECT_EQ(s.lives_lost, 0);
+  EXPECT_GT(s.lowest_energy, 0);
+  EXPECT_EQ(s.checkpoint, 8);
+  // Both walkers fall ([282], [283] from 0 to -1); the pairs fall, their
+  // last shots fly on, then they are done (0, 1, -2, -1).
+  EXPECT_EQ(s.walker_4064, (std::vector<int>{0, -1}));
+  EXPECT_EQ(s.walker_4067, (std::vector<int>{0, -1}));
+  EXPECT_EQ(s.pair_4070, (std::vector<int>{0, 1, -2, -1}));
+  EXPECT_EQ(s.pair_4073, (std::vector<int>{0, 1, -2, -1}));
+  EXPECT_GT(s.fireballs, 0);
+  EXPECT_GT(s.falling_shots, 0);
+  EXPECT_GE(s.chaser_high - s.chaser_low, 200);  // the running walker paces its level
 }
 
 }  // namespace
