@@ -39,6 +39,16 @@ Events ScriptEvents(const std::string& name) {
   return events;
 }
 
+// Lives lost and the lowest energy since the first look.
+struct Life {
+  int lives = -1, lost = 0, lowest_energy = 1 << 30;
+  void Look() {
+    if (lives < 0) lives = Lives;
+    lost = lives - Lives;
+    lowest_energy = std::min(lowest_energy, Energy);
+  }
+};
+
 // Appends `value` unless it repeats the last one.
 void Note(std::vector<int>& seen, int value) {
   if (seen.empty() || seen.back() != value) seen.push_back(value);
@@ -71,7 +81,7 @@ class Level1TombsRun : public ::testing::Test {
 
 TEST_F(Level1TombsRun, UpperTombsFromTheArrivalDownTheWell) {
   struct Seen {
-    int lives = -1, lives_lost = 0, lowest_energy = 1 << 30;
+    Life life;
     int missed = 0, blasted_at = -1, cart_again_at_1270 = 0, highest_on_lift = 2000;
     int lever_x = -1, checkpoint = 0, text_page = 0, bee_y_at_nest = -1, door_s9_open = 0;
     int fuse = 0, shot_down = 0, honey_door = 0, well_door = 0, lowest_y = 0;
@@ -85,9 +95,7 @@ TEST_F(Level1TombsRun, UpperTombsFromTheArrivalDownTheWell) {
     return [seen](std::uint64_t n) {
       Seen& s = *seen;
       if (LevelNumber != 1 || n < 30) return;
-      if (s.lives < 0) s.lives = Lives;
-      s.lives_lost = s.lives - Lives;
-      s.lowest_energy = std::min(s.lowest_energy, Energy);
+      s.life.Look();
       // A fuse that burns down ([202] back to 0) without opening the wall.
       const int cart = FindSprite(4027);
       if (cart >= 0) {
@@ -116,8 +124,8 @@ TEST_F(Level1TombsRun, UpperTombsFromTheArrivalDownTheWell) {
     };
   });
   const Seen& s = *seen;
-  EXPECT_EQ(s.lives_lost, 0);
-  EXPECT_GT(s.lowest_energy, 0);
+  EXPECT_EQ(s.life.lost, 0);
+  EXPECT_GT(s.life.lowest_energy, 0);
   // A blast away from x 1140..1170 brings a new cart; the next one starts the lift.
   EXPECT_EQ(s.missed, 1);
   EXPECT_EQ(s.cart_again_at_1270, 1);
@@ -201,8 +209,8 @@ Events LowerTombsKeys() {
 
 TEST_F(Level1TombsRun, LowerTombsFromCheckpointSevenToEight) {
   struct Seen {
-    int lives = -1, lives_lost = 0, lowest_energy = 1 << 30, checkpoint = 0;
-    int fireballs = 0, falling_shots = 0, chaser_low = 1 << 30, chaser_high = 0;
+    Life life;
+    int checkpoint = 0, fireballs = 0, falling_shots = 0, chaser_low = 1 << 30, chaser_high = 0;
     std::vector<int> walker_4064, walker_4067, pair_4070, pair_4073;
   };
   auto seen = std::make_shared<Seen>();
@@ -211,9 +219,7 @@ TEST_F(Level1TombsRun, LowerTombsFromCheckpointSevenToEight) {
     return [seen](std::uint64_t n) {
       Seen& s = *seen;
       if (LevelNumber != 1 || n < 30) return;
-      if (s.lives < 0) s.lives = Lives;
-      s.lives_lost = s.lives - Lives;
-      s.lowest_energy = std::min(s.lowest_energy, Energy);
+      s.life.Look();
       s.checkpoint = std::max(s.checkpoint, Level1Checkpoint);
       Note(s.walker_4064, ScriptSlots[282]);
       Note(s.walker_4067, ScriptSlots[283]);
@@ -229,8 +235,8 @@ TEST_F(Level1TombsRun, LowerTombsFromCheckpointSevenToEight) {
     };
   });
   const Seen& s = *seen;
-  EXPECT_EQ(s.lives_lost, 0);
-  EXPECT_GT(s.lowest_energy, 0);
+  EXPECT_EQ(s.life.lost, 0);
+  EXPECT_GT(s.life.lowest_energy, 0);
   EXPECT_EQ(s.checkpoint, 8);
   // Both walkers fall ([282], [283] from 0 to -1); the pairs fall, their
   // last shots fly on, then they are done (0, 1, -2, -1).
