@@ -28,6 +28,11 @@ const char* const kBossRoomSheets[9] = {"1rel.pcx", "1rel22.pcx", "1rel3.pcx", "
                                         "h7.pcx",   "h8.pcx",     "h8.pcx",    "h9.pcx"};
 
 bool SolidColour(int c) { return c >= 129 && c <= 141; }
+// The colours the level's zones make solid or open.
+bool SwitchColour(int c) {
+  return c == 46 || (c >= 50 && c <= 53) || (c >= 63 && c <= 69) || (c >= 72 && c <= 79) || c == 213 ||
+         c == 216 || (c >= 236 && c <= 238);
+}
 // Colours that no collision test of level 1 reads.
 bool OpenColour(int c) { return (c >= 1 && c <= 45) || (c >= 142 && c <= 212); }
 
@@ -132,13 +137,22 @@ formats::BlockMap ReadMap(const std::string& name) {
 }
 
 // The kind of a map cell: 1 solid, 0 open, 2 a floor solid from pixel row 4
-// or 8, -1 anything else.
+// or 8, 3 a ledge in switchable colours, -1 anything else.
 int CellKind(const formats::BlockMap& m, const char* const* sheets, int column, int row) {
   const std::size_t at = std::size_t(row - 1) * std::size_t(m.width) + std::size_t(column - 1);
   const int sheet = m.sheets[at] == 255 ? 0 : m.sheets[at];
   if (sheet > 8) return -1;
   if (BlockIs(sheets[sheet], m.tiles[at], Kind::kSolid)) return 1;
   if (BlockIs(sheets[sheet], m.tiles[at], Kind::kOpen)) return 0;
+  // A ledge in the colours the tombs' zones switch between solid and open.
+  {
+    const formats::Image& s = Sheet(sheets[sheet]);
+    bool switchable = true;
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 16; ++x)
+        switchable = switchable && SwitchColour(s.At((m.tiles[at] % 20) * 16 + x, (m.tiles[at] / 20) * 16 + y));
+    if (switchable) return 3;
+  }
   // A floor open above pixel row 4 or 8 and solid from it.
   for (int k : {4, 8}) {
     bool open_above = true;
@@ -216,8 +230,10 @@ TEST(Level1Data, MapsHoldTheDoorsAndMarkersAtTheirCells) {
       {&part1, 62, 26, 5, {177, 197, 217}},             {&part1, 22, 46, 5, {176, 196, 216}},
       {&part3, 59, 47, 6, {37, 57, 77}},
       {&part3, 167, 33, 0, {129, 149}},                 {&part3, 85, 64, 0, {130, 150, 170}},
-      {&part3, 98, 79, 0, {111, 151, 171}},             {&part3, 198, 134, 6, {118, 138, 158}},
-      {&part3, 208, 134, 6, {118, 138, 158}},
+      {&part3, 98, 79, 0, {111, 151, 171}},
+      // The trial's doors stand open (door S11's uncovered blocks) until the
+      // trial closes them.
+      {&part3, 198, 134, 8, {70, 12, 32}},              {&part3, 208, 134, 8, {70, 12, 32}},
   };
   for (const Placed& d : doors)
     for (std::size_t i = 0; i < d.blocks.size(); ++i)

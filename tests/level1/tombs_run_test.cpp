@@ -2,13 +2,17 @@
 // program's own game loop, each run twice with the same pictures: the upper
 // tombs from their arrival, the cart's missed and good blasts, the lift, the
 // lever, the nest switch and its text page, the bee's flight through door S9,
-// the bee shot down and its honey taken.
+// the bee shot down, its honey opening door S7, extra 16 opening the well
+// door and the way down the well; the lower tombs from checkpoint 7, the
+// walkers driven into their holes, the fireballs' corridor and the walker
+// pairs, up to checkpoint 8.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
 
+#include "engine/extras.h"
 #include "engine/scripted_run.h"
 #include "engine/sprites.h"
 #include "level1_fixture.h"
@@ -35,6 +39,16 @@ Events ScriptEvents(const std::string& name) {
   return events;
 }
 
+// Lives lost and the lowest energy since the first look.
+struct Life {
+  int lives = -1, lost = 0, lowest_energy = 1 << 30;
+  void Look() {
+    if (lives < 0) lives = Lives;
+    lost = lives - Lives;
+    lowest_energy = std::min(lowest_energy, Energy);
+  }
+};
+
 // Appends `value` unless it repeats the last one.
 void Note(std::vector<int>& seen, int value) {
   if (seen.empty() || seen.back() != value) seen.push_back(value);
@@ -46,13 +60,12 @@ class Level1TombsRun : public ::testing::Test {
     if (!fs::exists(fs::path(VELDO_TEST_DATA) / "l1_DTA" / "ALL.FIL"))
       GTEST_SKIP() << "no level 1 data";
   }
-  // Plays the script twice from the start position, `watch` made afresh for
+  // Plays the events twice from the start position, `watch` made afresh for
   // each run; both runs write the same pictures.
-  static void PlayTwice(int position, const std::string& script, int retraces,
+  static void PlayTwice(int position, const Events& events, int retraces,
                         const std::vector<std::string>& pictures,
                         const std::function<std::function<void(std::uint64_t)>()>& watch) {
-    const Events events = ScriptEvents(script);
-    ASSERT_FALSE(events.empty()) << script;
+    ASSERT_FALSE(events.empty());
     fs::path runs[2];
     for (int run = 0; run < 2; ++run) {
       SCOPED_TRACE(run);
@@ -66,24 +79,23 @@ class Level1TombsRun : public ::testing::Test {
   }
 };
 
-TEST_F(Level1TombsRun, UpperTombsFromTheArrivalToTheBeesHoney) {
+TEST_F(Level1TombsRun, UpperTombsFromTheArrivalDownTheWell) {
   struct Seen {
-    int lives = -1, lives_lost = 0, lowest_energy = 1 << 30;
+    Life life;
     int missed = 0, blasted_at = -1, cart_again_at_1270 = 0, highest_on_lift = 2000;
     int lever_x = -1, checkpoint = 0, text_page = 0, bee_y_at_nest = -1, door_s9_open = 0;
-    int fuse = 0, shot_down = 0;
+    int fuse = 0, shot_down = 0, honey_door = 0, well_door = 0, lowest_y = 0;
+    bool extra16_carried = false;
     int cart_x = -1;
     std::vector<int> nest, bee;
   };
   auto seen = std::make_shared<Seen>();
-  PlayTwice(5, "upper_tombs.txt", 9100, {"bee_text.png"}, [seen] {
+  PlayTwice(5, ScriptEvents("upper_tombs.txt"), 15900, {"bee_text.png"}, [seen] {
     *seen = Seen{};
     return [seen](std::uint64_t n) {
       Seen& s = *seen;
       if (LevelNumber != 1 || n < 30) return;
-      if (s.lives < 0) s.lives = Lives;
-      s.lives_lost = s.lives - Lives;
-      s.lowest_energy = std::min(s.lowest_energy, Energy);
+      s.life.Look();
       // A fuse that burns down ([202] back to 0) without opening the wall.
       const int cart = FindSprite(4027);
       if (cart >= 0) {
@@ -105,11 +117,15 @@ TEST_F(Level1TombsRun, UpperTombsFromTheArrivalToTheBeesHoney) {
       if (ScriptSlots[238] > 0) s.door_s9_open = std::max(s.door_s9_open, ScriptSlots[238]);
       if (ScriptSlots[238] == -8 && s.door_s9_open > 0) s.door_s9_open = 100;  // opened, then closed
       s.shot_down = Level1BeeShotDown;
+      s.honey_door = ScriptSlots[243];
+      if (ScriptSlots[243] == -1 && ExtraNotCarried(16) == 0) s.extra16_carried = true;
+      s.well_door = ScriptSlots[250];
+      s.lowest_y = std::max(s.lowest_y, EdgeYAbsPos);
     };
   });
   const Seen& s = *seen;
-  EXPECT_EQ(s.lives_lost, 0);
-  EXPECT_GT(s.lowest_energy, 0);
+  EXPECT_EQ(s.life.lost, 0);
+  EXPECT_GT(s.life.lowest_energy, 0);
   // A blast away from x 1140..1170 brings a new cart; the next one starts the lift.
   EXPECT_EQ(s.missed, 1);
   EXPECT_EQ(s.cart_again_at_1270, 1);
@@ -126,6 +142,111 @@ TEST_F(Level1TombsRun, UpperTombsFromTheArrivalToTheBeesHoney) {
   EXPECT_EQ(s.bee, (std::vector<int>{0, 1, 2, 3, 6, 9, 10}));
   EXPECT_EQ(s.door_s9_open, 100);
   EXPECT_EQ(s.shot_down, 1);
+  // The honey carried up the stair and the upper lift opens door S7; extra 16
+  // from behind it opens the well door, down which the hero reaches the
+  // lower tombs' first level (view y 1650).
+  EXPECT_EQ(s.honey_door, -1);
+  EXPECT_TRUE(s.extra16_carried);
+  EXPECT_EQ(s.well_door, -1);
+  EXPECT_GE(s.lowest_y, 1640);
+}
+
+// The keys of the lower tombs' run from checkpoint 7. A walker runs off from
+// a hero who faces it from 75 to 98 units away and stands still otherwise:
+// the hero inches after it (a step every 12 retraces), so that it runs on
+// until it falls into its hole, and jumps over its shots.
+Events LowerTombsKeys() {
+  Events e;
+  auto press = [&e](int at, const char* key, int retraces) {
+    e.push_back({at, std::string("key down ") + key});
+    e.push_back({at + retraces, std::string("key up ") + key});
+  };
+  // Steps from `from` to `to`, none within the windows.
+  auto inch = [&press](int from, int to, const std::vector<std::pair<int, int>>& windows) {
+    for (int t = from; t < to;) {
+      bool quiet = false;
+      for (const auto& [a, b] : windows) quiet = quiet || (a - 4 <= t && t < b);
+      if (quiet) {
+        t += 2;
+        continue;
+      }
+      press(t, "right", 4);
+      t += 12;
+    }
+  };
+  press(20, "right", 50);
+  // Walker 4064 to its hole; its shots leave it at these retraces.
+  inch(80, 1200, {});
+  for (int shot : {245, 315, 377, 447, 509, 579, 641, 711, 773, 843, 905, 975, 1037, 1107})
+    press(shot + 10, "space", 4);
+  // Over its hole, then walker 4067 to the next.
+  press(1205, "right", 60);
+  press(1215, "space", 4);
+  std::vector<std::pair<int, int>> jumps;
+  for (int shot : {1411, 1481, 1543, 1613}) {
+    press(shot + 6, "space", 4);
+    jumps.push_back({shot + 6, shot + 54});
+  }
+  inch(1290, 1860, jumps);
+  // Over that hole, along the corridor under the fireballs and down to
+  // checkpoint 8's level; past the falling shot between two of its drops.
+  press(1864, "right", 500);
+  press(1898, "space", 4);
+  press(2495, "right", 374);
+  // Walker pair 4070 runs off into its hole; ducking under its last shot.
+  press(2945, "down", 50);
+  // Over the hole to walker pair 4073, which runs off into the next; over
+  // that one onto checkpoint 8.
+  press(3000, "right", 300);
+  press(3076, "space", 4);
+  press(3330, "right", 120);
+  press(3332, "space", 4);
+  e.push_back({2060, "snapshot fireballs.png"});
+  e.push_back({3500, "snapshot checkpoint8.png"});
+  std::sort(e.begin(), e.end());
+  return e;
+}
+
+TEST_F(Level1TombsRun, LowerTombsFromCheckpointSevenToEight) {
+  struct Seen {
+    Life life;
+    int checkpoint = 0, fireballs = 0, falling_shots = 0, chaser_low = 1 << 30, chaser_high = 0;
+    std::vector<int> walker_4064, walker_4067, pair_4070, pair_4073;
+  };
+  auto seen = std::make_shared<Seen>();
+  PlayTwice(7, LowerTombsKeys(), 3520, {"fireballs.png", "checkpoint8.png"}, [seen] {
+    *seen = Seen{};
+    return [seen](std::uint64_t n) {
+      Seen& s = *seen;
+      if (LevelNumber != 1 || n < 30) return;
+      s.life.Look();
+      s.checkpoint = std::max(s.checkpoint, Level1Checkpoint);
+      Note(s.walker_4064, ScriptSlots[282]);
+      Note(s.walker_4067, ScriptSlots[283]);
+      Note(s.pair_4070, ScriptSlots[287]);
+      Note(s.pair_4073, ScriptSlots[288]);
+      if (ScriptSlots[284] > 0) s.fireballs += 1;
+      if (FindSprite(4082) >= 0) s.falling_shots += 1;
+      const int chaser = FindSprite(4076);
+      if (chaser >= 0) {
+        s.chaser_low = std::min(s.chaser_low, SpriteX[chaser]);
+        s.chaser_high = std::max(s.chaser_high, SpriteX[chaser]);
+      }
+    };
+  });
+  const Seen& s = *seen;
+  EXPECT_EQ(s.life.lost, 0);
+  EXPECT_GT(s.life.lowest_energy, 0);
+  EXPECT_EQ(s.checkpoint, 8);
+  // Both walkers fall ([282], [283] from 0 to -1); the pairs fall, their
+  // last shots fly on, then they are done (0, 1, -2, -1).
+  EXPECT_EQ(s.walker_4064, (std::vector<int>{0, -1}));
+  EXPECT_EQ(s.walker_4067, (std::vector<int>{0, -1}));
+  EXPECT_EQ(s.pair_4070, (std::vector<int>{0, 1, -2, -1}));
+  EXPECT_EQ(s.pair_4073, (std::vector<int>{0, 1, -2, -1}));
+  EXPECT_GT(s.fireballs, 0);
+  EXPECT_GT(s.falling_shots, 0);
+  EXPECT_GE(s.chaser_high - s.chaser_low, 200);  // the running walker paces its level
 }
 
 }  // namespace

@@ -17,6 +17,8 @@ enum class Level1Tile {
   kSolid,   // every pixel in the floor and wall colours 129..141
   kFloor4,  // open above pixel row 4, solid from it
   kFloor8,  // open above pixel row 8, solid from it
+  kSwitch,  // every pixel in switchable colours: solid only while a zone
+            // makes those colours solid
 };
 
 // The class of a block of one of the 14 sheet files ("1rel1.pcx", ...).
@@ -31,6 +33,9 @@ constexpr int kLevel1WallTile = 200;    // 200..209: solid
 constexpr int kLevel1Floor4Tile = 210;  // 210..219: solid from pixel row 4
 constexpr int kLevel1Floor8Tile = 220;  // 220..229: solid from pixel row 8
 constexpr int kLevel1RockTile = 230;    // 230..239: solid fill below floors
+// Ledges in switchable colours on sheet 8 (190..199): a zone of the tombs
+// makes them solid above view y 800 and open below it.
+constexpr int kLevel1SwitchTile = 190;
 // Open blocks of the village's houses on sheet 8 (wall, roof, window, door).
 constexpr int kLevel1HouseTile = 160;
 

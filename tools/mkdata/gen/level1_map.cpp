@@ -256,6 +256,25 @@ formats::BlockMap BuildLevel1Part3Map() {
   for (int r = 40; r <= 60; ++r) m.Wall(192, r);
   // The nest switch's floor, west of the lift (columns 179-184).
   for (int c = 168; c <= 178; ++c) m.Set(c, 55, kLevel1MapSheet, kLevel1Floor8Tile + c % 10);
+  // West from the switch's floor a walk (row 58, solid from pixel row 4)
+  // leads under the first ledges of a stair. Those are in switchable
+  // colours, open while the view is below y 800 and solid above it: a jump
+  // from the walk's west end lands on the stair, which climbs east to the
+  // upper lift's bottom (x 1594, y 657).
+  for (int c = 146; c <= 167; ++c) m.Set(c, 58, kLevel1MapSheet, kLevel1Floor4Tile + c % 10);
+  for (int i = 0; i <= 14; ++i)
+    for (int c = 148 + 2 * i; c <= 149 + 2 * i; ++c) {
+      if (i < 3)
+        m.Set(c, 57 - i, kLevel1MapSheet, kLevel1SwitchTile + c % 10);
+      else
+        m.Wall(c, 57 - i);
+    }
+  // Beside the stair's top the upper lift's landing (row 42, solid from
+  // pixel row 4), under the lift's bottom stop.
+  for (int c = 178; c <= 181; ++c) m.Set(c, 42, kLevel1MapSheet, kLevel1Floor4Tile + c % 10);
+  // The honey door's level (row 36) west of the upper lift.
+  m.Floor(36, 150, 178);
+  for (int r = 28; r <= 35; ++r) m.Wall(149, r);
   // West of the lift, below the flicker row: steps up to a floor beside
   // door S9 (row 64), walled above the door.
   for (int k = 0; k < 4; ++k)
@@ -264,9 +283,48 @@ formats::BlockMap BuildLevel1Part3Map() {
   m.Floor(64, 86, 91);
   for (int r = 52; r <= 63; ++r) m.Wall(85, r);
 
+  // The lower tombs. Checkpoint 7's level (row 111) has the holes the two
+  // walkers run into, over the death pit; it steps down to a corridor (row
+  // 112) under the fireballs' flight, from whose end the hero drops to
+  // checkpoint 8's level (row 118), with the holes of the walker pairs over
+  // the second death pit and the running walker's ledge above it (row 114,
+  // solid from pixel row 8).
+  m.Floor(111, 89, 130);
+  m.Floor(111, 133, 143);
+  m.Floor(111, 146, 149);
+  m.Floor(112, 150, 165);
+  m.Floor(118, 160, 200);
+  m.Floor(118, 203, 215);
+  m.Floor(118, 218, 227);
+  for (int c = 182; c <= 196; ++c) m.Set(c, 114, kLevel1MapSheet, kLevel1Floor8Tile + c % 10);
+  // East of checkpoint 8 the staircase: ledges solid from pixel row 8, three
+  // rows apart (rows 120 + 3 s), the even ones open at their east end, the
+  // odd ones at their west end, in a shaft (columns 228-234) whose east wall
+  // holds the spears and the switch's cell (235, 153). From ledge 5 a
+  // corridor leads west, over the gap the walker descends through, into the
+  // trial's room (row 135, solid from pixel row 8) between its doors, which
+  // stand open until the trial closes them.
+  for (int k = 0; k < 12; ++k)
+    for (int c = 228 + 2 * (k % 2); c <= 232 + 2 * (k % 2); ++c)
+      m.Set(c, 120 + 3 * k, kLevel1MapSheet, kLevel1Floor8Tile + c % 10);
+  for (int r = 121; r <= 160; ++r)
+    if (r < 132 || r > 135) m.Wall(227, r);
+  for (int r = 100; r <= 160; ++r)
+    if (r != 153) m.Wall(235, r);
+  for (int c = 194; c <= 227; ++c) {
+    if (c == 198 || c == 208) continue;
+    m.Set(c, 135, kLevel1MapSheet, kLevel1Floor8Tile + c % 10);
+    m.Set(c, 136, kLevel1MapSheet, kLevel1RockTile + c % 10);
+    m.Set(c, 137, kLevel1MapSheet, kLevel1RockTile + (c + 3) % 10);
+  }
+  for (int c : {198, 208}) {
+    const int open[3] = {70, 12, 32};
+    for (int i = 0; i < 3; ++i) m.Set(c, 134 + i, kLevel1MapSheet, open[i]);
+    for (int r = 126; r <= 131; ++r) m.Wall(c, r);
+  }
+  for (int r = 126; r <= 137; ++r) m.Wall(193, r);
+
   // Restart places: 7, 8, 9, 10.
-  m.FloorUnderView(915, 1650);
-  m.FloorUnderView(1867, 1762);
   m.FloorUnderView(1507, 2322);
   m.FloorUnderView(948, 2770);
   m.Marker(144, 80, 188, 0);
@@ -275,16 +333,13 @@ formats::BlockMap BuildLevel1Part3Map() {
   m.Marker(222, 115, 188, 0);
   m.Marker(177, 150, 0, 7);
   m.Marker(107, 178, 63, 7);
-  // Doors S4, S7, S9, S10, S11 (twice) on floors of their own.
+  // Doors S4, S7, S9 and S10 on floors of their own.
   m.Door(59, 47, 3, 6, {37, 57, 77});
   m.Floor(50, 55, 63);
   m.Door(167, 33, 3, 0, {129, 149});
-  m.Floor(36, 163, 171);
   m.Door(85, 64, 3, 0, {130, 150, 170});
   m.Floor(67, 75, 85);
   m.Door(98, 79, 4, 0, {111, 151, 171});
-  for (int c : {198, 208}) m.Door(c, 134, 3, 6, {118, 138, 158});
-  m.Floor(137, 194, 212);
   return m.Take();
 }
 

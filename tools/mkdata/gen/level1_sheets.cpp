@@ -5,7 +5,7 @@
 // Door blocks and passage walls are solid; every other block the code writes
 // (uncovered and patched blocks, checkpoint markers, animated scenery) is
 // open. Floors and walls of the maps are blocks 200..239 of sheet 8, which no
-// code writes.
+// code writes, ledges in switchable colours its blocks 190..199.
 #include <map>
 #include <stdexcept>
 #include <utility>
@@ -105,6 +105,13 @@ void PaintRock(formats::Image& s, int x0, int y0, int rows_from, int tile) {
   formats::FillRect(s, x0, y0 + rows_from, kTile, 1, C(kRockLight));
 }
 
+// A ledge of earth in three of the switchable colours (236..238).
+void PaintSwitchLedge(formats::Image& s, int x0, int y0, int tile) {
+  formats::FillRect(s, x0, y0, kTile, kTile, C(ramp::kEarth + 13));
+  formats::FillRect(s, x0, y0, kTile, 2, C(ramp::kEarth + 14));
+  for (int i = 0; i < 6; ++i) s.Set(x0 + (i * 5 + tile) % kTile, y0 + 4 + (i * 7) % 11, C(ramp::kEarth + 12));
+}
+
 void PaintDoor(formats::Image& s, int x0, int y0, int tile) {
   formats::FillRect(s, x0, y0, kTile, kTile, C(kRockDark + 3));
   formats::OutlineRect(s, x0, y0, kTile, kTile, C(kRockLight));
@@ -155,6 +162,7 @@ void PaintHouse(formats::Image& s, int x0, int y0, int tile) {
 }  // namespace
 
 Level1Tile Level1TileClass(const std::string& file, int tile) {
+  if (MapSheet(file) && tile >= kLevel1SwitchTile && tile < kLevel1SwitchTile + 10) return Level1Tile::kSwitch;
   if (MapSheet(file) && tile >= kLevel1WallTile && tile < kTiles) {
     if (tile >= kLevel1Floor8Tile && tile < kLevel1RockTile) return Level1Tile::kFloor8;
     if (tile >= kLevel1Floor4Tile && tile < kLevel1Floor8Tile) return Level1Tile::kFloor4;
@@ -182,6 +190,9 @@ formats::Image PaintLevel1Sheet(const std::string& file) {
       case Level1Tile::kFloor8:
         PaintOpen(s, x0, y0, tile, r);
         PaintRock(s, x0, y0, 8, tile);
+        break;
+      case Level1Tile::kSwitch:
+        PaintSwitchLedge(s, x0, y0, tile);
         break;
       case Level1Tile::kOpen:
         if (const int part = MarkerPart(file, tile); part >= 0)
