@@ -107,9 +107,9 @@ struct Console : vpc::HostSink {
   void OnConsole(const std::string& t) override { text += t; }
 };
 
-class RulesTest : public ::testing::Test {
+// A fixture's part that catches fatal stops: the console sink and the check.
+class FatalStops {
  protected:
-  testutil::MachineFixture fx;
   Console console;
 
   // Runs the call, which must end the program through a fatal stop (exit
@@ -127,6 +127,11 @@ class RulesTest : public ::testing::Test {
     vpc::SetHostSink(nullptr);
     return console.text;
   }
+};
+
+class RulesTest : public ::testing::Test, public FatalStops {
+ protected:
+  testutil::MachineFixture fx;
 
   void SetUp() override {
     ResetGame();

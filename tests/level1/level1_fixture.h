@@ -36,10 +36,9 @@ inline Cell MapCell(int column, int row) {
   return {BlockMap.sheet_plane[at], BlockMap.tile_plane[at]};
 }
 
-class Level1Test : public ::testing::Test {
+class Level1Test : public ::testing::Test, public rulestest::FatalStops {
  protected:
   testutil::MachineFixture fx{GeneratedData()};
-  rulestest::Console console;
 
   void SetUp() override {
     rulestest::ResetGame();
@@ -60,22 +59,6 @@ class Level1Test : public ::testing::Test {
 
   // The map of the part (the level's directory is the current one).
   void UseMapOf(int part) { Level1LoadMap(part == 3 ? "2tomb3.inc" : part == 2 ? "2tomb2.inc" : "2tomb.inc"); }
-
-  // Runs the call, which must end the program through a fatal stop; returns
-  // what it printed.
-  template <class Call>
-  std::string ExpectFatalStop(Call call) {
-    console.text.clear();
-    vpc::SetHostSink(&console);
-    try {
-      call();
-      ADD_FAILURE() << "the call returned instead of stopping the program";
-    } catch (const vpc::ProgramExit& exit) {
-      EXPECT_EQ(exit.code, 1);
-    }
-    vpc::SetHostSink(nullptr);
-    return console.text;
-  }
 
   // The queued block replacements since the queue was last emptied.
   std::vector<BlockReplacement> Queue() const {
