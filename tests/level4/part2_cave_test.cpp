@@ -188,6 +188,29 @@ TEST_F(Level4CaveTest, TheLampTheGenieAndHisThreePages) {
   EXPECT_GT(X(131), gx);
 }
 
+// Without fire each page waits for the talk timer's 300 frames, and the
+// hero stays held until the last one is gone.
+TEST_F(Level4CaveTest, WithoutFireEachPageWaitsThreeHundredFrames) {
+  View(1060, 262);
+  for (int f = 0; f < 28; ++f) Frame();
+  ASSERT_TRUE(Has(131));
+  std::vector<int> pages_at;
+  int f = 0;
+  while (ScriptSlots[126] == 0 && f < 1200) {
+    const int before = ScriptSlots[129];
+    Frame();
+    ++f;
+    EXPECT_EQ(JoyX, StickRightRest);
+    if (ScriptSlots[129] != before) pages_at.push_back(f);
+  }
+  ASSERT_EQ(pages_at.size(), 3u);
+  for (int i = 1; i < 3; ++i) {
+    EXPECT_GE(pages_at[i] - pages_at[i - 1], 300) << i;
+    EXPECT_LE(pages_at[i] - pages_at[i - 1], 310) << i;
+  }
+  EXPECT_EQ(ScriptSlots[125], -1);
+}
+
 // The bolts: on for the first 60 (10, 12) or 70 (11, 66) frames of a
 // 120-frame cycle, 250 a frame to a hero they touch, then at their later x.
 TEST_F(Level4CaveTest, TheBoltsRunTheirCyclesAndMoveToTheirLaterPlaces) {
