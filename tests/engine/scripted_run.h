@@ -86,6 +86,20 @@ inline void PlayScript(int level, int start, int formation, const ScriptEvents& 
   RunDeveloperStart(level, start, formation, run);
 }
 
+// The events of a recorded key script (lines "retrace event"), comment
+// lines ('#') and empty lines left out.
+inline ScriptEvents LoadScriptFile(const std::filesystem::path& file) {
+  ScriptEvents events;
+  std::ifstream in(file);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    const std::size_t space = line.find(' ');
+    events.push_back({std::stoi(line.substr(0, space)), line.substr(space + 1)});
+  }
+  return events;
+}
+
 // Both folders hold the same, non-empty pictures of those names.
 inline void ExpectSamePictures(const std::filesystem::path& a, const std::filesystem::path& b,
                                const std::vector<std::string>& names) {

@@ -108,6 +108,49 @@ TEST_F(Level4CaveTest, TheSkullPairsHopOnTheTableAndOpenTheirMouths) {
   EXPECT_EQ(X(1101), x);
 }
 
+// Each pair where it is made, its first hop index and its sideways step:
+// pair C never moves sideways and its index is never set, so it hops on
+// from whatever it holds. Leaving by an exit band removes the pairs and
+// zeroes the sideways counters only; back in the zone pairs A and B start
+// their hops afresh while pair C goes on where it stopped.
+TEST_F(Level4CaveTest, EachSkullPairStartsAsItsRowSaysAndPairCKeepsItsIndex) {
+  struct Pair {
+    int key, x, index_slot, first_index, step;
+  };
+  constexpr int kHeldIndex = 17;
+  const Pair pairs[] = {{1101, 546, 653, 10, 2}, {1103, 930, 654, 40, -2}, {1105, 834, 655, kHeldIndex, 0}};
+  ScriptSlots[655] = kHeldIndex;
+  View(600, 290);
+  Frame();  // made, then moved and hopped in the same frame
+  for (const Pair& p : pairs) {
+    SCOPED_TRACE(p.key);
+    ASSERT_TRUE(Has(p.key) && Has(p.key + 1));
+    EXPECT_EQ(X(p.key), p.x + p.step);
+    EXPECT_EQ(X(p.key + 1), X(p.key) + 10);
+    EXPECT_EQ(Y(p.key), 363 - Level4TableByte(117, p.first_index));
+    EXPECT_EQ(ScriptSlots[p.index_slot], p.first_index + 1);
+  }
+  for (int f = 0; f < 30; ++f) Frame();
+  int index_at_exit[3];
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(pairs[i].key);
+    EXPECT_EQ(X(pairs[i].key), pairs[i].x + 31 * pairs[i].step);
+    index_at_exit[i] = ScriptSlots[pairs[i].index_slot];
+  }
+  View(352, 290);  // the western exit band
+  Frame();
+  for (int key = 1101; key <= 1106; ++key) EXPECT_FALSE(Has(key)) << key;
+  EXPECT_EQ(ScriptSlots[120], 0);
+  EXPECT_EQ(ScriptSlots[648], 0);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(ScriptSlots[pairs[i].index_slot], index_at_exit[i]) << pairs[i].key;
+  View(600, 290);
+  Frame();
+  EXPECT_EQ(ScriptSlots[653], 11);
+  EXPECT_EQ(ScriptSlots[654], 41);
+  EXPECT_EQ(ScriptSlots[655], index_at_exit[2] + 1);
+  EXPECT_EQ(X(1105), 834);
+}
+
 // At the lamp: 1000 points, the lamp drops while the hero is held, the
 // genie comes at counter 28 and his three pages turn like the scroll's.
 TEST_F(Level4CaveTest, TheLampTheGenieAndHisThreePages) {
@@ -143,6 +186,29 @@ TEST_F(Level4CaveTest, TheLampTheGenieAndHisThreePages) {
   const int gx = X(131);
   for (int g = 0; g < 10; ++g) Frame();
   EXPECT_GT(X(131), gx);
+}
+
+// Without fire each page waits for the talk timer's 300 frames, and the
+// hero stays held until the last one is gone.
+TEST_F(Level4CaveTest, WithoutFireEachPageWaitsThreeHundredFrames) {
+  View(1060, 262);
+  for (int f = 0; f < 28; ++f) Frame();
+  ASSERT_TRUE(Has(131));
+  std::vector<int> pages_at;
+  int f = 0;
+  while (ScriptSlots[126] == 0 && f < 1200) {
+    const int before = ScriptSlots[129];
+    Frame();
+    ++f;
+    EXPECT_EQ(JoyX, StickRightRest);
+    if (ScriptSlots[129] != before) pages_at.push_back(f);
+  }
+  ASSERT_EQ(pages_at.size(), 3u);
+  for (int i = 1; i < 3; ++i) {
+    EXPECT_GE(pages_at[i] - pages_at[i - 1], 300) << i;
+    EXPECT_LE(pages_at[i] - pages_at[i - 1], 310) << i;
+  }
+  EXPECT_EQ(ScriptSlots[125], -1);
 }
 
 // The bolts: on for the first 60 (10, 12) or 70 (11, 66) frames of a

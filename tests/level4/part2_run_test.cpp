@@ -2,7 +2,7 @@
 // from checkpoint 4 through the lift machine and teleporter 235, all through
 // the cave and back into the first part beyond the key door: twice, the
 // pictures the same.
-#include <fstream>
+#include <algorithm>
 
 #include "engine/extras.h"
 #include "engine/sprites.h"
@@ -11,19 +11,6 @@
 
 namespace level4test {
 namespace {
-
-// A recorded key script of tests/level4/scripts, comment lines left out.
-rulestest::ScriptEvents LoadScript(const std::string& name) {
-  rulestest::ScriptEvents events;
-  std::ifstream in(std::filesystem::path(VELDO_SOURCE_DIR) / "tests/level4/scripts" / name);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    const std::size_t space = line.find(' ');
-    events.push_back({std::stoi(line.substr(0, space)), line.substr(space + 1)});
-  }
-  return events;
-}
 
 std::vector<std::pair<int, int>> Cells(int column, int first_row, int last_row) {
   std::vector<std::pair<int, int>> cells;
@@ -45,7 +32,8 @@ struct Cave {
 };
 
 TEST_F(Level4Run, FromCheckpointFourThroughTheCaveOfPartTwoBackToCheckpointSix) {
-  const rulestest::ScriptEvents script = LoadScript("checkpoint4_through_part2.txt");
+  const rulestest::ScriptEvents script = rulestest::LoadScriptFile(std::filesystem::path(VELDO_SOURCE_DIR) /
+                                                                   "tests/level4/scripts/checkpoint4_through_part2.txt");
   ASSERT_GT(script.size(), 300u);
   rulestest::ScriptEvents events = script;
   for (const auto& [at, name] : {std::pair{8150, "key.png"}, {9300, "door.png"}, {10255, "page1.png"},
