@@ -96,6 +96,56 @@ void Hold(Events& e, int from, int to, const char* key) {
   e.push_back({to, std::string("key up ") + key});
 }
 
+// From checkpoint 11 in the captive's corridor (the plea already heard):
+// turned west, the ant shot free, its thanks paged by fire, a few steps west
+// onto its key, then east against the barrier, which opens with the key and
+// uses it up, and on through it.
+TEST_F(Level4Run, FromCheckpointElevenTheAntIsFreedAndTheBarrierOpensWithItsKey) {
+  std::filesystem::path runs[2];
+  constexpr int kEnd = 380;
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    runs[run] = Folder("ant", run);
+    Events e = {{110, "snapshot freed.png"}, {210, "snapshot key.png"}, {300, "snapshot open.png"}};
+    PressKey(e, 60, "left", 2);
+    for (int at = 80; at < 170; at += 20) PressKey(e, at, "lctrl", 4);
+    PressKey(e, 180, "left", 12);
+    Hold(e, 220, kEnd, "right");
+    std::stable_sort(e.begin(), e.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    int lives = -1, energy = -1, freed_at = -1, offered_at = -1, carried_at = -1, open_at = -1, end_x = 0;
+    int end_energy = -2, end_lives = -2, carried_after_open = -1;
+    Play(11, 0, e, kEnd, runs[run], [&](std::uint64_t n) {
+      const int t = int(n);
+      if (n == 30) {
+        lives = Lives;
+        energy = Energy;
+      }
+      if (freed_at < 0 && ScriptSlots[192] == 1) freed_at = t;
+      if (offered_at < 0 && ScriptSlots[194] == 1 && FindPlacedExtra(15) >= 0) offered_at = t;
+      if (offered_at > 0 && carried_at < 0 && ExtraNotCarried(15) == 0) carried_at = t;
+      if (open_at < 0 && ScriptSlots[193] == -1) {
+        open_at = t;
+        carried_after_open = ExtraNotCarried(15) == 0 ? 1 : 0;
+      }
+      if (t == kEnd) {
+        end_x = EdgeXAbsPos;
+        end_energy = Energy;
+        end_lives = Lives;
+      }
+    });
+    EXPECT_GT(freed_at, 60);
+    EXPECT_GT(offered_at, freed_at);
+    EXPECT_GT(carried_at, offered_at);
+    EXPECT_GT(open_at, carried_at);
+    EXPECT_EQ(carried_after_open, 0) << "the key is used up";
+    EXPECT_GT(end_x, 1800) << "through the barrier";
+    EXPECT_EQ(end_energy, energy);
+    EXPECT_EQ(end_lives, lives);
+  }
+  rulestest::ExpectSamePictures(runs[0], runs[1], {"freed.png", "key.png", "open.png"});
+}
+
+
 // From checkpoint 12: both keys taken (each by dropping past its spot onto
 // the step below, the pick-up window is narrow), the three waves of
 // dragonflies shot facing east, back down to the prisoners. The key frees
