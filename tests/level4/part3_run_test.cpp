@@ -96,21 +96,71 @@ void Hold(Events& e, int from, int to, const char* key) {
   e.push_back({to, std::string("key up ") + key});
 }
 
+// From checkpoint 11 in the captive's corridor (the plea already heard):
+// turned west, the ant shot free, its thanks paged by fire, a few steps west
+// onto its key, then east against the barrier, which opens with the key and
+// uses it up, and on through it.
+TEST_F(Level4Run, FromCheckpointElevenTheAntIsFreedAndTheBarrierOpensWithItsKey) {
+  std::filesystem::path runs[2];
+  constexpr int kEnd = 380;
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    runs[run] = Folder("ant", run);
+    Events e = {{110, "snapshot freed.png"}, {210, "snapshot key.png"}, {300, "snapshot open.png"}};
+    PressKey(e, 60, "left", 2);
+    for (int at = 80; at < 170; at += 20) PressKey(e, at, "lctrl", 4);
+    PressKey(e, 180, "left", 12);
+    Hold(e, 220, kEnd, "right");
+    std::stable_sort(e.begin(), e.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    int lives = -1, energy = -1, freed_at = -1, offered_at = -1, carried_at = -1, open_at = -1, end_x = 0;
+    int end_energy = -2, end_lives = -2, carried_after_open = -1;
+    Play(11, 0, e, kEnd, runs[run], [&](std::uint64_t n) {
+      const int t = int(n);
+      if (n == 30) {
+        lives = Lives;
+        energy = Energy;
+      }
+      if (freed_at < 0 && ScriptSlots[192] == 1) freed_at = t;
+      if (offered_at < 0 && ScriptSlots[194] == 1 && FindPlacedExtra(15) >= 0) offered_at = t;
+      if (offered_at > 0 && carried_at < 0 && ExtraNotCarried(15) == 0) carried_at = t;
+      if (open_at < 0 && ScriptSlots[193] == -1) {
+        open_at = t;
+        carried_after_open = ExtraNotCarried(15) == 0 ? 1 : 0;
+      }
+      if (t == kEnd) {
+        end_x = EdgeXAbsPos;
+        end_energy = Energy;
+        end_lives = Lives;
+      }
+    });
+    EXPECT_GT(freed_at, 60);
+    EXPECT_GT(offered_at, freed_at);
+    EXPECT_GT(carried_at, offered_at);
+    EXPECT_GT(open_at, carried_at);
+    EXPECT_EQ(carried_after_open, 0) << "the key is used up";
+    EXPECT_GT(end_x, 1800) << "through the barrier";
+    EXPECT_EQ(end_energy, energy);
+    EXPECT_EQ(end_lives, lives);
+  }
+  rulestest::ExpectSamePictures(runs[0], runs[1], {"freed.png", "key.png", "open.png"});
+}
+
+
 // From checkpoint 12: both keys taken (each by dropping past its spot onto
 // the step below, the pick-up window is narrow), the three waves of
 // dragonflies shot facing east, back down to the prisoners. The key frees
 // the leader, who frees the other two; the door's key opens the door; the
 // three pits jumped; the crusher row crossed while it is up; a wait before
 // the last crusher until the leader has crossed it; the spike room, whose
-// exit the leader opens; from `climb` on a jump every 40 retraces takes the
-// hero up the steps to the walk over both mushroom fields and the mines
-// while the spores kill the leader below, and down into the final arena,
-// which shuts behind him. Fire every 40 retraces turns the pages of the
+// exit the leader opens; from `climb` to `climb_end` a jump every 40
+// retraces takes the hero up the steps to the walk over both mushroom
+// fields and the mines while the spores kill the leader below, and into
+// the final arena, which shuts behind him. Fire every 40 retraces turns the pages of the
 // thanks and the laments. `waits` are the stretches without the right key:
 // formation 0 waits once before the last crusher of the row; formation 1
 // before the first single until its rest begins, before the third and the
 // fourth for theirs, and behind the fifth until the leader has crossed it.
-Events FromCheckpointTwelveTheEscort(int end, int climb, const std::vector<std::pair<int, int>>& waits) {
+Events FromCheckpointTwelveTheEscort(int end, int climb, int climb_end, const std::vector<std::pair<int, int>>& waits) {
   Events e;
   Hold(e, 60, 722, "left");
   for (int at : {520, 600, 680}) PressKey(e, at, "space", 6);
@@ -133,7 +183,7 @@ Events FromCheckpointTwelveTheEscort(int end, int climb, const std::vector<std::
   Hold(e, from, end, "right");
   for (int at = 3300; at < end; at += 40) PressKey(e, at, "lctrl", 4);
   for (int at : {3985, 4220, 4412}) PressKey(e, at, "space", 6);
-  for (int at = climb; at < end; at += 40) PressKey(e, at, "space", 6);
+  for (int at = climb; at < climb_end; at += 40) PressKey(e, at, "space", 6);
   std::stable_sort(e.begin(), e.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   return e;
 }
@@ -155,7 +205,7 @@ void Level4EscortRun::PlayEscort(const EscortCase& c) {
   for (int run = 0; run < 2; ++run) {
     SCOPED_TRACE(run);
     runs[run] = Folder("escort" + std::to_string(c.formation), run);
-    Events e = FromCheckpointTwelveTheEscort(kEnd, c.climb, c.waits);
+    Events e = FromCheckpointTwelveTheEscort(kEnd, c.climb, kEnd, c.waits);
     const char* const names[6] = {"freed.png", "door.png", "crushed.png", "spikes.png", "spores.png", "arena.png"};
     for (int i = 0; i < 6; ++i) e.push_back({c.snapshots[i], std::string("snapshot ") + names[i]});
     std::stable_sort(e.begin(), e.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -209,6 +259,61 @@ TEST_F(Level4EscortRun, FromCheckpointTwelveTheEscortUnderTheCrusherRowIntoTheAr
 TEST_F(Level4EscortRun, FromCheckpointTwelveTheEscortUnderTheSingleCrushersIntoTheArena) {
   PlayEscort(
       {1, 10120, 8100, {{4800, 4956}, {5776, 5882}, {6064, 6080}, {6590, 7400}}, {3240, 3920, 5200, 7900, 9000, 10110}});
+}
+
+// Formation 0 on from the escort: along the walk over the arena to its east
+// end, down onto row 49 where the skulls' beat does not reach, turned west
+// and firing every 5 retraces until the three pairs and their twelve small
+// skulls are gone; the end count hands over to level 5 (retrace 22013),
+// whose start plays 300 retraces on (the fire key still pressed every 5
+// retraces; its picture is taken just after the hand-over).
+TEST_F(Level4Run, FromCheckpointTwelveTheFinalArenaAndTheHandOverToLevelFive) {
+  std::filesystem::path runs[2];
+  constexpr int kEnd = 22400;
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    runs[run] = Folder("arena", run);
+    Events e = FromCheckpointTwelveTheEscort(11162, 8500, 10700, {{6978, 7800}});
+    PressKey(e, 11300, "left", 2);
+    for (int at = 11320; at < kEnd; at += 5) PressKey(e, at, "lctrl", 3);
+    for (const auto& [at, name] : std::initializer_list<std::pair<int, const char*>>{
+             {11310, "east_end.png"}, {16000, "skulls.png"}, {22035, "level5.png"}})
+      e.push_back({at, std::string("snapshot ") + name});
+    std::stable_sort(e.begin(), e.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    int lives = -1, shut_at = -1, shut_energy = -1, end_energy = -2, cleared_at = -1, handover_at = -1;
+    int handover_part = -1, handover_camera = -1, end_level = -1, end_lives = -2;
+    Play(12, 0, e, kEnd, runs[run], [&](std::uint64_t n) {
+      const int t = int(n);
+      if (n == 30) lives = Lives;
+      if (LevelNumber == 4 && shut_at < 0 && ScriptSlots[227] == 1) {
+        shut_at = t;
+        shut_energy = Energy;
+      }
+      if (LevelNumber == 4 && cleared_at < 0 && ScriptSlots[503] == 1) {
+        cleared_at = t;
+        end_energy = Energy;
+      }
+      if (handover_at < 0 && LevelNumber == 5) {
+        handover_at = t;
+        handover_part = LEVELPART;
+        handover_camera = CameraMode;
+      }
+      if (t == kEnd) {
+        end_level = LevelNumber;
+        end_lives = Lives;
+      }
+    });
+    EXPECT_GT(shut_at, 10000);
+    EXPECT_GT(cleared_at, shut_at);
+    EXPECT_EQ(end_energy, shut_energy) << "the skulls never reach the east end";
+    EXPECT_GT(handover_at, cleared_at);
+    EXPECT_LE(handover_at, kEnd - 300);
+    EXPECT_EQ(handover_part, 1);
+    EXPECT_EQ(handover_camera, 1);
+    EXPECT_EQ(end_level, 5);
+    EXPECT_EQ(end_lives, lives);
+  }
+  rulestest::ExpectSamePictures(runs[0], runs[1], {"east_end.png", "skulls.png", "level5.png"});
 }
 
 }  // namespace

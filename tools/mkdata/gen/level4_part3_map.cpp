@@ -94,12 +94,16 @@ void SwitchRoomAndCorridor(Level4MapBuilder& m) {
 }
 
 // East of the spike room a walk five rows over the ground, up four steps,
-// over both mushroom fields and the mines to the arena's door, where the
-// hero drops back onto row 49: up there the spores and the mines pass
-// below him, down on row 49 they leave no way through unhurt.
+// over both mushroom fields and the mines, then two rows higher over the
+// final arena to its east end, where the hero drops back onto row 49: up
+// there the spores, the mines and the skulls pass below him, down on row
+// 49 they leave no way through unhurt, and from the east end, which the
+// skulls' beat does not reach, he shoots them as they come.
 void MushroomWalk(Level4MapBuilder& m) {
   for (int step = 0; step < 4; ++step) Shelf(m, 48 - step, 470 + 3 * step, 472 + 3 * step);
   Shelf(m, 44, 482, 572);
+  Shelf(m, 43, 573, 575);
+  Shelf(m, 42, 576, 614);
 }
 
 // Row 49 to the final arena: the door, the three pits, the crushers'
