@@ -1,0 +1,86 @@
+// Level 5's third part played from keys on the generated data.
+// Run A: from checkpoint 8 the hero swims west of the checkpoint's floor
+// and down into the fish arena, whose view locks; level with the swarm's
+// leader he fires until it bursts and is steered back, takes the energy
+// extra above the arena, swims down west of the octopuses, shoots the three
+// mines from the shaft's side, sinks through the lightning to the dive and
+// is handed to the automatic scroll. In the free swim east he passes above
+// the X creature, takes the energy extra and the smart bomb off the floor,
+// sets the bomb off as both chasing X creatures are in view, keeps above
+// the morays, waits for the crushers' jaws to open and drops into
+// checkpoint 10's box.
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/extras.h"
+#include "host/script.h"
+#include "level5/program_fixture.h"
+
+namespace level5test {
+namespace {
+
+struct WestHalfWatch : vpc::HostSink {
+  WestHalfWatch(const std::string& script, int limit) : player(script), limit(limit) {}
+  host::ScriptPlayer player;
+  int limit;
+  int lives_at_start = -1, lives = -1, arena_at = -1, arena_left = -1, swarm_done_at = -1, released_at = -1;
+  int mines_at[3] = {-1, -1, -1}, follower_done_at = -1, dive_at = -1, closed_at = -1, chasers_dead_at = -1;
+  int checkpoint10_at = -1, part = 0;
+  void OnRetrace(std::uint64_t retrace) override {
+    player.OnRetrace(retrace);
+    const int n = int(retrace);
+    if (n == 20) lives_at_start = Lives;
+    if (FishArenaState == 1 && arena_at < 0) {
+      arena_at = n;
+      arena_left = CameraLeftLimit;
+    }
+    if (ScriptSlots[634] <= -100 && swarm_done_at < 0) swarm_done_at = n;
+    if (FishArenaState == 2 && released_at < 0) released_at = n;
+    for (int k = 0; k < 3; ++k)
+      if (ScriptSlots[653 + k] != 0 && mines_at[k] < 0) mines_at[k] = n;
+    if (ScriptSlots[656] == -1 && follower_done_at < 0) follower_done_at = n;
+    if (CameraMode == 10 && dive_at < 0) dive_at = n;
+    if (ScriptSlots[657] == 1 && closed_at < 0) closed_at = n;
+    if (ScriptSlots[686] < 0 && ScriptSlots[692] < 0 && chasers_dead_at < 0) chasers_dead_at = n;
+    if (Level5Checkpoint == 10 && checkpoint10_at < 0) checkpoint10_at = n;
+    if (n > 20) part |= 1 << LEVELPART;
+    lives = Lives;
+    if (n >= limit) throw vpc::HostStop{};
+  }
+};
+
+TEST_F(Level5Program, KeysTakeTheArenaTheMinesAndTheDiveToCheckpointTenWithTheSamePicturesEveryTime) {
+  namespace fs = std::filesystem;
+  testutil::TempDir dir;
+  std::ifstream in(fs::path(VELDO_SOURCE_DIR) / "tests" / "level5" / "part3_run_a_keys.txt");
+  Events keys;
+  for (int at; in >> at;) {
+    std::string line;
+    std::getline(in, line);
+    keys.push_back({at, line.substr(1)});
+  }
+  ASSERT_GT(keys.size(), 100u);
+  const Events shots = {{100, "start.png"},  {2400, "arena.png"},  {4300, "extra.png"},   {5100, "mines.png"},
+                        {6000, "dive.png"},  {7000, "xcreature.png"}, {7900, "bomb.png"}, {10400, "morays.png"},
+                        {12190, "checkpoint10.png"}};
+  PlayTwice<WestHalfWatch>(dir, 8, keys, shots, 12200, [](const WestHalfWatch& w) {
+    EXPECT_GT(w.arena_at, 1000);  // swum down into it
+    EXPECT_GT(w.swarm_done_at, w.arena_at);
+    EXPECT_GT(w.released_at, w.swarm_done_at);  // steered back first
+    EXPECT_GT(w.mines_at[0], w.released_at);
+    EXPECT_GT(w.mines_at[1], w.mines_at[0]);
+    EXPECT_GT(w.mines_at[2], w.mines_at[1]);
+    EXPECT_GT(w.follower_done_at, w.mines_at[2]);
+    EXPECT_GT(w.dive_at, w.mines_at[2]);
+    EXPECT_GT(w.closed_at, w.dive_at);  // the entrance shut behind him
+    EXPECT_GT(w.chasers_dead_at, w.closed_at);
+    EXPECT_GT(w.checkpoint10_at, w.chasers_dead_at);
+    EXPECT_EQ(w.part, 1 << 3);  // part 3 all the way
+    EXPECT_EQ(w.lives, w.lives_at_start);
+  });
+}
+
+}  // namespace
+}  // namespace level5test
