@@ -54,13 +54,7 @@ struct WestHalfWatch : vpc::HostSink {
 TEST_F(Level5Program, KeysTakeTheArenaTheMinesAndTheDiveToCheckpointTenWithTheSamePicturesEveryTime) {
   namespace fs = std::filesystem;
   testutil::TempDir dir;
-  std::ifstream in(fs::path(VELDO_SOURCE_DIR) / "tests" / "level5" / "part3_run_a_keys.txt");
-  Events keys;
-  for (int at; in >> at;) {
-    std::string line;
-    std::getline(in, line);
-    keys.push_back({at, line.substr(1)});
-  }
+  const Events keys = ReadKeys("part3_run_a_keys.txt");
   ASSERT_GT(keys.size(), 100u);
   const Events shots = {{100, "start.png"},  {2400, "arena.png"},  {4300, "extra.png"},   {5100, "mines.png"},
                         {6000, "dive.png"},  {7000, "xcreature.png"}, {7900, "bomb.png"}, {10400, "morays.png"},
