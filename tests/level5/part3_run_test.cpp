@@ -9,6 +9,15 @@
 // sets the bomb off as both chasing X creatures are in view, keeps above
 // the morays, waits for the crushers' jaws to open and drops into
 // checkpoint 10's box.
+// Run B: from checkpoint 10 through the eleven scroll steps: past the gate
+// and up the first shaft, east above the lava with the gauge room's spot
+// shot open, west through the RM room until both its appearances are shot,
+// up the crusher hall timing the jaws, east with extra 30 whose hunter eats
+// the piranhas while the hero keeps above their lanes, the second swarm shot
+// from out of its reach, its extras 41 and 16 once they have landed, down
+// past the first RS creature, the gauge room again, above the lava west,
+// down beside the gate and over it, the second RS creature, and the
+// teleporter into the end room.
 #include <fstream>
 #include <string>
 #include <utility>
@@ -72,6 +81,73 @@ TEST_F(Level5Program, KeysTakeTheArenaTheMinesAndTheDiveToCheckpointTenWithTheSa
     EXPECT_GT(w.chasers_dead_at, w.closed_at);
     EXPECT_GT(w.checkpoint10_at, w.chasers_dead_at);
     EXPECT_EQ(w.part, 1 << 3);  // part 3 all the way
+    EXPECT_EQ(w.lives, w.lives_at_start);
+  });
+}
+
+struct EastHalfWatch : vpc::HostSink {
+  EastHalfWatch(const std::string& script, int limit) : player(script), limit(limit) {}
+  host::ScriptPlayer player;
+  int limit;
+  int lives_at_start = -1, lives = -1, step_at[12] = {}, skipped = 0, gauge_open_in[12] = {}, rm_dead_at = -1;
+  int piranhas_dead_at = -1, swarm_dead_at = -1, extras_at = -1, rs1_dead_at = -1, gate_at = -1, rs2_dead_at = -1;
+  int part4_at = -1, arrival_x = -1, arrival_y = -1, last_step = 0;
+  void OnRetrace(std::uint64_t retrace) override {
+    player.OnRetrace(retrace);
+    const int n = int(retrace);
+    if (n == 20) lives_at_start = Lives;
+    const int step = Level5ScrollStep;
+    if (LEVELPART == 3 && step != last_step) {
+      if (step != last_step + 1) skipped += 1;
+      if (step >= 0 && step < 12) step_at[step] = n;
+      last_step = step;
+    }
+    if (LEVELPART == 3 && ScriptSlots[792] > 0 && step >= 0 && step < 12) gauge_open_in[step] = 1;
+    if (ScriptSlots[813] == -100 && rm_dead_at < 0) rm_dead_at = n;
+    bool piranhas = true;
+    for (int k = 0; k < 5; ++k) piranhas = piranhas && ScriptSlots[822 + 4 * k] < 0;
+    if (piranhas && piranhas_dead_at < 0) piranhas_dead_at = n;
+    if (ScriptSlots[850] <= -100 && swarm_dead_at < 0) swarm_dead_at = n;
+    if (ScriptSlots[857] != 0 && ScriptSlots[860] != 0 && extras_at < 0) extras_at = n;
+    if (ScriptSlots[872] == -100 && rs1_dead_at < 0) rs1_dead_at = n;
+    if (ScriptSlots[873] == -1 && gate_at < 0) gate_at = n;
+    if (ScriptSlots[880] == -100 && rs2_dead_at < 0) rs2_dead_at = n;
+    if (LEVELPART == 4 && part4_at < 0) {
+      part4_at = n;
+      arrival_x = EdgeXAbsPos;
+      arrival_y = EdgeYAbsPos;
+    }
+    lives = Lives;
+    if (n >= limit) throw vpc::HostStop{};
+  }
+};
+
+TEST_F(Level5Program, KeysScrollThroughTheElevenStepsIntoTheEndRoomWithTheSamePicturesEveryTime) {
+  testutil::TempDir dir;
+  const Events keys = ReadKeys("part3_run_b_keys.txt");
+  ASSERT_GT(keys.size(), 100u);
+  const Events shots = {{100, "start.png"},    {1000, "east.png"},   {2500, "rm.png"},      {4500, "crushers.png"},
+                        {6000, "pool.png"},    {12000, "swarm.png"}, {19500, "rs1.png"},    {21000, "gauge.png"},
+                        {22300, "gate.png"},   {22700, "rs2.png"},   {23290, "part4.png"}};
+  PlayTwice<EastHalfWatch>(dir, 10, keys, shots, 23300, [](const EastHalfWatch& w) {
+    EXPECT_EQ(w.skipped, 0);  // one step at a time
+    for (int step = 2; step <= 11; ++step) EXPECT_GT(w.step_at[step], w.step_at[step - 1]) << step;
+    EXPECT_GT(w.step_at[1], 200);
+    EXPECT_EQ(w.gauge_open_in[3], 1);  // shot open on the way up: no octopus stop
+    EXPECT_EQ(w.gauge_open_in[8], 1);  // and on the way down
+    EXPECT_GT(w.rm_dead_at, w.step_at[4]);
+    EXPECT_LT(w.rm_dead_at, w.step_at[5]);
+    EXPECT_GT(w.piranhas_dead_at, w.step_at[6]);
+    EXPECT_GT(w.swarm_dead_at, w.piranhas_dead_at);
+    EXPECT_GT(w.extras_at, w.swarm_dead_at);
+    EXPECT_LT(w.extras_at, w.step_at[7]);
+    EXPECT_GT(w.rs1_dead_at, w.step_at[7]);
+    EXPECT_LT(w.rs1_dead_at, w.step_at[8]);
+    EXPECT_GT(w.gate_at, w.step_at[10]);
+    EXPECT_GT(w.rs2_dead_at, w.step_at[11]);
+    EXPECT_GT(w.part4_at, w.rs2_dead_at);
+    EXPECT_NEAR(w.arrival_x, 100, 2);  // the teleport's own frame may move him a step
+    EXPECT_NEAR(w.arrival_y, 370, 8);
     EXPECT_EQ(w.lives, w.lives_at_start);
   });
 }
