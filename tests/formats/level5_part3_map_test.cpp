@@ -16,12 +16,13 @@ TileClass Class(const formats::BlockMap& m, int column, int row) {
 }
 
 // The solid cells under the hero's body with the view at (x, y) and his
-// offsets (a, b): x + a + 60 .. x + a + 78, y + b + 71 .. y + b + 105 (a
-// standing hero's feet rest on the floor's top line), where
-// cell (c, r) covers x 8c + 148 .. 8c + 155 and y 16r - 20 .. 16r - 5.
-int SolidUnderBody(const formats::BlockMap& m, int x, int y, int a = 0, int b = 0) {
+// offsets (a, b): x + a + 60 .. x + a + right, y + b + 71 .. y + b + 105 (a
+// standing hero's feet rest on the floor's top line); swimming he reaches
+// to x + 78, in his craft of the free swim to x + 90. Cell (c, r) covers
+// x 8c + 148 .. 8c + 155 and y 16r - 20 .. 16r - 5.
+int SolidUnderBody(const formats::BlockMap& m, int x, int y, int a = 0, int b = 0, int right = 78) {
   int solid = 0;
-  for (int c = (x + a + 60 - 148) / 8; c <= (x + a + 78 - 148) / 8; ++c)
+  for (int c = (x + a + 60 - 148) / 8; c <= (x + a + right - 148) / 8; ++c)
     for (int r = (y + b + 71 + 20) / 16; r <= (y + b + 105 + 20) / 16; ++r)
       if (Class(m, c, r) == TileClass::kSolid) solid += 1;
   return solid;
@@ -35,6 +36,8 @@ int OpenRowsAround(const formats::BlockMap& m, int column, int row) {
   while (bottom < m.height && Class(m, column, bottom + 1) != TileClass::kSolid) ++bottom;
   return bottom - top + 1;
 }
+
+constexpr int kCraftRight = 90;
 
 TEST(Level5Part3Map, TheViewsWayThroughTheEastHalfIsOpenWaterTwelveRowsHigh) {
   const formats::BlockMap m = mkdata::BuildLevel5Map();
@@ -51,14 +54,14 @@ TEST(Level5Part3Map, TheViewsWayThroughTheEastHalfIsOpenWaterTwelveRowsHigh) {
     const int steps = std::max(std::abs(l.x1 - l.x0), std::abs(l.y1 - l.y0));
     for (int i = 0; i <= steps; i += 4) {
       const int x = l.x0 + (l.x1 - l.x0) * i / steps, y = l.y0 + (l.y1 - l.y0) * i / steps;
-      ASSERT_EQ(SolidUnderBody(m, x, y), 0) << x << "," << y;
+      ASSERT_EQ(SolidUnderBody(m, x, y, 0, 0, kCraftRight), 0) << x << "," << y;
       EXPECT_GE(OpenRowsAround(m, (x + 69 - 148) / 8, (y + 89 + 20) / 16), 12) << x << "," << y;
     }
   }
   // The gate of the last step stands in the way down at x 3476 until the
   // hero steers past it; a cell to his left he goes by.
-  EXPECT_GT(SolidUnderBody(m, 3476, 3215), 0);
-  EXPECT_EQ(SolidUnderBody(m, 3476, 3215, -24), 0);
+  EXPECT_GT(SolidUnderBody(m, 3476, 3215, 0, 0, kCraftRight), 0);
+  EXPECT_EQ(SolidUnderBody(m, 3476, 3215, -36, 0, kCraftRight), 0);
   for (int r = 206; r <= 209; ++r) EXPECT_EQ(Class(m, 425, r), TileClass::kSolid) << r;
   // The gauge: its three cells in the gauge room's east wall, the
   // octopuses' hole behind them, and solid walls where shots open it

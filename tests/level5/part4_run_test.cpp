@@ -51,13 +51,7 @@ struct EndRoomWatch : vpc::HostSink {
 TEST_F(Level5Program, KeysBlowTheBombAndBeatTheEndOctopusWithTheSamePicturesEveryTime) {
   namespace fs = std::filesystem;
   testutil::TempDir dir;
-  std::ifstream in(fs::path(VELDO_SOURCE_DIR) / "tests" / "level5" / "part4_run_c_keys.txt");
-  Events keys;
-  for (int at; in >> at;) {
-    std::string line;
-    std::getline(in, line);
-    keys.push_back({at, line.substr(1)});
-  }
+  const Events keys = ReadKeys("part4_run_c_keys.txt");
   ASSERT_GT(keys.size(), 100u);
   const Events shots = {{200, "floor.png"},  {800, "fuse.png"},    {1500, "swim.png"},   {2500, "arrows.png"},
                         {4100, "fight.png"}, {4700, "bursts.png"}, {4900, "after.png"}};

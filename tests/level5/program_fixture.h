@@ -56,6 +56,18 @@ class Level5Program : public ::testing::Test {
 
 using Events = std::vector<std::pair<int, std::string>>;
 
+// The key lines ("retrace what") of a recorded script in tests/level5.
+inline Events ReadKeys(const char* file) {
+  std::ifstream in(std::filesystem::path(VELDO_SOURCE_DIR) / "tests" / "level5" / file);
+  Events keys;
+  for (int at; in >> at;) {
+    std::string line;
+    std::getline(in, line);
+    keys.push_back({at, line.substr(1)});
+  }
+  return keys;
+}
+
 // Plays `keys` from the developer start at `position` twice, each run
 // watched by a fresh Watch(script, limit) that `check` looks at, with the
 // pictures of `shots` taken; both runs must give the same pictures.
