@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 #include <map>
 #include <numbers>
 
@@ -145,11 +146,15 @@ TEST(Level4Data, TileSheetsKeepSolidAndPassableColoursApart) {
     for (int tile = 0; tile < 240; ++tile) {
       const bool solid = mkdata::Level4TileIsSolid(sheet, tile);
       const bool shot_only = mkdata::Level4TileIsShotOnly(sheet, tile);
+      const bool plank = mkdata::Level4TileIsPlank(sheet, tile);
+      const int plank_line = tile - mkdata::kLevel4PlankFirst;
       for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x) {
           const int c = image.At((tile % 20) * 16 + x, (tile / 20) * 16 + y);
           if (shot_only)
             ASSERT_TRUE(InRanges(c, {{55, 77}})) << tile;
+          else if (plank && (y == plank_line || y == plank_line + 1))
+            ASSERT_TRUE(InRanges(c, {{128, 153}})) << tile << " " << y;
           else if (solid)
             ASSERT_TRUE(InRanges(c, {{128, 153}})) << tile;
           else
@@ -157,6 +162,9 @@ TEST(Level4Data, TileSheetsKeepSolidAndPassableColoursApart) {
         }
     }
   }
+  for (int tile = 0; tile < 240; ++tile)
+    EXPECT_EQ(mkdata::Level4TileIsPlank(0, tile), tile >= 225 && tile <= 228) << tile;
+  EXPECT_FALSE(mkdata::Level4TileIsPlank(1, 225));
   const int solid0[] = {24, 44, 63, 64, 84, 152, 153, 160, 161, 172, 173, 184, 192, 193, 204, 212, 213, 224};
   for (int tile : solid0) EXPECT_TRUE(mkdata::Level4TileIsSolid(0, tile)) << tile;
   EXPECT_FALSE(mkdata::Level4TileIsSolid(0, 162));
@@ -247,8 +255,8 @@ TEST(Level4Data, MapsHoldTheFrameFloorsAndMarkers) {
   const Ground part3[] = {
       {10, 89, true},   {10, 88, false},  {79, 78, true},   {79, 77, false},  {80, 77, true},   // start, slope wall
       {99, 72, false},  {100, 72, true},  {146, 66, true},  {146, 65, false}, {152, 69, true},  // wall, top, pit
-      {158, 70, false}, {158, 71, true},  {157, 40, false}, {170, 66, true},  {178, 63, true},  // recess, shaft, ledge
-      {178, 43, true},  {181, 45, false}, {120, 28, true},  {114, 28, false}, {150, 20, true},  // switch floor, path, cave
+      {158, 70, false}, {158, 71, true},  {157, 40, false}, {170, 66, true},  {177, 66, true},  // recess, shaft, ledge, drop floor
+      {172, 66, true},  {181, 45, false}, {120, 28, true},  {114, 28, false}, {150, 20, true},  // ledge, path, cave
       {204, 28, true},  {225, 29, true},  {225, 28, false}, {205, 32, true},  {213, 30, true},  // hatch, dip, barrier
       {230, 40, true},  {231, 40, false}, {254, 45, true},  {255, 45, false}, {300, 49, true},  // shot steps, row 49
       {308, 49, false}, {309, 90, false}, {303, 46, true},  {360, 42, true},  {357, 42, false}, // pit, door, ceiling
@@ -258,6 +266,16 @@ TEST(Level4Data, MapsHoldTheFrameFloorsAndMarkers) {
   };
   for (const Ground& g : part3) EXPECT_EQ(solid(three, g.c, g.r), g.solid) << g.c << "," << g.r;
   EXPECT_EQ(tile(three, 296, 48), std::make_pair(2, 4 + 180 + 1 + 40));  // checkpoint 12, idle
+  // The tower's scaffold: planks with their line at the row's top, or three
+  // lines down on the turns; the extra's plank on row 48; the drop column
+  // past the pipes and the floor it ends on.
+  for (const auto& [c, r, t] : std::initializer_list<std::tuple<int, int, int>>{
+           {167, 65, 228}, {164, 64, 225}, {161, 63, 225}, {163, 62, 228}, {179, 57, 225}, {176, 48, 228},
+           {163, 42, 228}, {166, 41, 225}, {180, 41, 225}})
+    EXPECT_EQ(tile(three, c, r), std::make_pair(0, t)) << c << "," << r;
+  for (int r = 41; r <= 65; ++r) EXPECT_FALSE(solid(three, 182, r)) << r;
+  EXPECT_TRUE(solid(three, 182, 66));
+  EXPECT_TRUE(solid(three, 175, 66));
 }
 
 TEST(Level4Data, TwoRunsGiveTheSameBytes) {

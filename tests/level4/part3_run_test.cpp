@@ -96,6 +96,88 @@ void Hold(Events& e, int from, int to, const char* key) {
   e.push_back({to, std::string("key up ") + key});
 }
 
+// The keys of a climb: at a retrace a key goes down (+) or up (-): l left,
+// r right, s jump, f fire.
+struct KeyStep {
+  int at;
+  const char* what;
+};
+
+Events KeysOf(std::initializer_list<KeyStep> steps) {
+  Events e;
+  for (const KeyStep& k : steps) {
+    const char c = k.what[1];
+    const char* name = c == 'l' ? "left" : c == 'r' ? "right" : c == 's' ? "space" : "lctrl";
+    e.push_back({k.at, std::string(k.what[0] == '+' ? "key down " : "key up ") + name});
+  }
+  return e;
+}
+
+// From checkpoint 10 on the tower's ledge up the scaffold, a row per jump
+// and back by the turning planks, six flights to the walk on row 41 (the
+// extra on row 48 taken on the way); off its east end past the pipes with
+// fire held, through the six switches' windows, onto the floor below. The
+// water then runs the path, fills the tower in its three stages and runs
+// out again.
+TEST_F(Level4Run, FromCheckpointTenUpTheScaffoldAndDownThroughTheSixSwitches) {
+  std::filesystem::path runs[2];
+  constexpr int kEnd = 2800;
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    runs[run] = Folder("switches", run);
+    Events e = KeysOf({
+    {60, "+l"}, {60, "+s"}, {66, "-s"}, {106, "-l"}, {108, "+l"}, {108, "+s"}, {114, "-s"}, {162, "+s"},
+    {168, "-s"}, {204, "+r"}, {204, "-l"}, {204, "+s"}, {210, "-s"}, {259, "+s"}, {265, "-s"}, {304, "-r"},
+    {306, "+r"}, {306, "+s"}, {312, "-s"}, {346, "-r"}, {348, "+r"}, {369, "+s"}, {375, "-s"}, {427, "+s"},
+    {433, "-s"}, {485, "+s"}, {491, "-s"}, {571, "+s"}, {577, "-s"}, {614, "+l"}, {614, "-r"}, {614, "+s"},
+    {620, "-s"}, {669, "+s"}, {675, "-s"}, {714, "-l"}, {716, "+l"}, {737, "+s"}, {743, "-s"}, {785, "+s"},
+    {791, "-s"}, {858, "+s"}, {864, "-s"}, {900, "+r"}, {900, "-l"}, {900, "+s"}, {906, "-s"}, {955, "+s"},
+    {961, "-s"}, {1000, "-r"}, {1002, "+r"}, {1007, "+s"}, {1013, "-s"}, {1046, "-r"}, {1048, "+r"}, {1065, "+s"},
+    {1071, "-s"}, {1151, "+s"}, {1157, "-s"}, {1194, "+l"}, {1194, "-r"}, {1194, "+s"}, {1200, "-s"}, {1249, "+s"},
+    {1255, "-s"}, {1317, "+s"}, {1323, "-s"}, {1370, "+s"}, {1376, "-s"}, {1428, "+s"}, {1434, "-s"}, {1485, "+s"},
+    {1491, "-s"}, {1554, "+s"}, {1560, "-s"}, {1596, "+r"}, {1596, "-l"}, {1596, "+s"}, {1602, "-s"}, {1651, "+s"},
+    {1657, "-s"}, {1696, "-r"}, {1698, "+r"}, {1698, "+s"}, {1704, "-s"}, {1738, "-r"}, {1740, "+r"}, {1983, "-r"},
+    {1983, "+f"}, {2382, "-f"},
+    });
+    for (const auto& [at, name] : std::initializer_list<std::pair<int, const char*>>{
+             {1000, "scaffold.png"}, {1800, "walk.png"}, {2150, "drop.png"}, {2790, "emptied.png"}})
+      e.push_back({at, std::string("snapshot ") + name});
+    std::stable_sort(e.begin(), e.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    int lives = -1, energy = -1, extra_at = -1, top_at = -1, first_switch_at = -1, all_switches_at = -1;
+    int full_at = -1, empty_at = -1, end_lives = -2, end_energy = -2, end_y = 0;
+    Play(10, 0, e, kEnd, runs[run], [&](std::uint64_t n) {
+      const int t = int(n);
+      if (n == 30) {
+        lives = Lives;
+        energy = Energy;
+      }
+      if (extra_at < 0 && ExtraNotCarried(35) == 0) extra_at = t;
+      if (top_at < 0 && EdgeYAbsPos == 530) top_at = t;
+      int thrown = 0;
+      for (int slot = 165; slot <= 170; ++slot) thrown += ScriptSlots[slot] == 1 ? 1 : 0;
+      if (first_switch_at < 0 && thrown > 0) first_switch_at = t;
+      if (all_switches_at < 0 && thrown == 6) all_switches_at = t;
+      if (full_at < 0 && ScriptSlots[171] == 101) full_at = t;
+      if (empty_at < 0 && ScriptSlots[172] == 98) empty_at = t;
+      if (t == kEnd) {
+        end_lives = Lives;
+        end_energy = Energy;
+        end_y = EdgeYAbsPos;
+      }
+    });
+    EXPECT_GT(extra_at, 1000) << "the extra on row 48";
+    EXPECT_GT(top_at, extra_at) << "the walk on row 41";
+    EXPECT_GT(first_switch_at, top_at) << "thrown in the drop";
+    EXPECT_GT(all_switches_at, first_switch_at);
+    EXPECT_GT(full_at, all_switches_at);
+    EXPECT_GT(empty_at, full_at);
+    EXPECT_EQ(end_y, 930) << "on the floor below the drop";
+    EXPECT_EQ(end_lives, lives);
+    EXPECT_EQ(end_energy, energy);
+  }
+  rulestest::ExpectSamePictures(runs[0], runs[1], {"scaffold.png", "walk.png", "drop.png", "emptied.png"});
+}
+
 // From checkpoint 11 in the captive's corridor (the plea already heard):
 // turned west, the ant shot free, its thanks paged by fire, a few steps west
 // onto its key, then east against the barrier, which opens with the key and
@@ -258,7 +340,8 @@ TEST_F(Level4EscortRun, FromCheckpointTwelveTheEscortUnderTheCrusherRowIntoTheAr
 
 TEST_F(Level4EscortRun, FromCheckpointTwelveTheEscortUnderTheSingleCrushersIntoTheArena) {
   PlayEscort(
-      {1, 10120, 8100, {{4800, 4956}, {5776, 5882}, {6064, 6080}, {6590, 7400}}, {3240, 3920, 5200, 7900, 9000, 10110}});
+      {1, 10120, 8100, {{4800, 4956}, {5776, 5882}, {6064, 6080}, {6590, 7400}},
+       {3240, 3920, 5200, 7900, 9000, 10110}});
 }
 
 // Formation 0 on from the escort: along the walk over the arena to its east

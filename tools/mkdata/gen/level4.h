@@ -53,6 +53,11 @@ bool Level4TileIsSolid(int sheet, int tile);
 constexpr int kLevel4ShotOnlyLow = 55;
 constexpr int kLevel4ShotOnlyHigh = 77;
 bool Level4TileIsShotOnly(int sheet, int tile);
+// Planks (sheet 0, tiles 225..228): two solid lines, `tile - 225` lines
+// below the tile's top, on passable wood and sky: the hero stands on them
+// and his side and head probes pass them where solid rock would stop him.
+constexpr int kLevel4PlankFirst = 225, kLevel4PlankLast = 228;
+bool Level4TileIsPlank(int sheet, int tile);
 formats::Image PaintLevel4TileSheet(int sheet);
 const char* Level4SheetName(int sheet);
 

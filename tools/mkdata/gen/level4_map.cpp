@@ -98,6 +98,13 @@ formats::Image PaintLevel4TileSheet(int sheet) {
       formats::FillRect(image, x0 + (tile % 2 ? 4 : 11), y0 + 4, 1, 12, C(kLevel4SolidHigh));
       continue;
     }
+    if (Level4TileIsPlank(sheet, tile)) {
+      const int line = tile - kLevel4PlankFirst;
+      formats::FillRect(image, x0, y0, kTile, kTile, C(kSkyFirst + (tile * 7 + sheet) % kSkyCount));
+      formats::FillRect(image, x0, y0 + line, kTile, 2, C(kLevel4SolidHigh - 1));
+      formats::FillRect(image, x0, y0 + line + 2, kTile, 3, C(ramp::kWood + 6));
+      continue;
+    }
     if (Level4TileIsShotOnly(sheet, tile)) {
       constexpr int kSpan = kLevel4ShotOnlyHigh - kLevel4ShotOnlyLow + 1;
       formats::FillRect(image, x0, y0, kTile, kTile, C(kLevel4ShotOnlyLow + (tile * 5 + sheet) % kSpan));

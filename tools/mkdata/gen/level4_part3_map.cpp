@@ -24,6 +24,32 @@ void Ground(Level4MapBuilder& m, int row, int first, int last) {
 // A floor one row deep with open space below.
 void Shelf(Level4MapBuilder& m, int row, int first, int last) { m.Floor(row, first, last); }
 
+// Planks on row `row` over the columns, their solid lines `line` lines
+// below the row's top.
+void Planks(Level4MapBuilder& m, int row, int first, int last, int line) {
+  for (int c = first; c <= last; ++c) m.Set(c, row, 0, kLevel4PlankFirst + line);
+}
+
+// The scaffold over the ledge, in the order the hero climbs it: each plank
+// lies a row over the one before; the turning planks (line 3) lie two rows
+// over the step before the turn, where neither his side probes nor his
+// head, as he jumps onto that step, meet them.
+void Scaffold(Level4MapBuilder& m) {
+  struct Plank {
+    int row, first, last, line;
+  };
+  constexpr Plank kPlanks[] = {
+      {65, 166, 168, 3}, {64, 163, 165, 0}, {63, 161, 162, 0}, {62, 163, 164, 3}, {61, 166, 168, 0},
+      {60, 169, 171, 0}, {59, 172, 174, 0}, {58, 175, 178, 0}, {57, 179, 180, 0}, {56, 175, 178, 3},
+      {55, 172, 174, 0}, {54, 169, 171, 0}, {53, 166, 168, 0}, {52, 169, 171, 3}, {51, 172, 174, 0},
+      {50, 175, 178, 0}, {49, 179, 180, 0}, {48, 175, 178, 3}, {47, 172, 174, 0}, {46, 169, 171, 0},
+      {45, 166, 168, 0}, {44, 163, 165, 0}, {43, 161, 162, 0}, {42, 163, 164, 3}, {41, 166, 180, 0},
+  };
+  for (const Plank& p : kPlanks) Planks(m, p.row, p.first, p.last, p.line);
+  Shelf(m, 66, 175, 175);
+  Shelf(m, 66, 177, 186);
+}
+
 void WallCells(Level4MapBuilder& m, int column, int first_row, int top_tile, int last_row, int tile) {
   m.Set(column, first_row, 0, top_tile);
   for (int r = first_row + 1; r <= last_row; ++r) m.Set(column, r, 0, tile);
@@ -47,8 +73,12 @@ void StartAndSlope(Level4MapBuilder& m) {
 }
 
 // The tower: its pit with the balloon's recess and shaft, the steps to the
-// checkpoint ledge, the floors where the switches are thrown and the empty
-// water path.
+// checkpoint ledge and the empty water path; over the ledge a scaffold of
+// planks climbs in six flights between the shaft and the pipes (the hero
+// jumps a row at a time and turns back by a plank two rows over the last
+// step; the extra on row 48 lies on the fifth turn), up to a walk on row 41
+// whose east end he leaves to drop through the switches' windows past the
+// pipes onto row 66, which leads back to the ledge.
 void Tower(Level4MapBuilder& m) {
   Ground(m, 69, 149, 156);
   Ground(m, 71, 157, 160);
@@ -57,7 +87,7 @@ void Tower(Level4MapBuilder& m) {
   Ground(m, 67, 166, 168);
   Ground(m, 66, 169, 174);
   m.OpenRect(157, 28, 160, 70);
-  for (int row : {63, 60, 57, 54, 48, 43}) Shelf(m, row, 176, 180);
+  Scaffold(m);
   for (const level4::PathRecord& r : level4::kPathRecords.r) m.Set(r.column, r.row, 0, r.empty);
 }
 
@@ -121,6 +151,10 @@ void EastGround(Level4MapBuilder& m) {
 }
 
 }  // namespace
+
+bool Level4TileIsPlank(int sheet, int tile) {
+  return sheet == 0 && tile >= kLevel4PlankFirst && tile <= kLevel4PlankLast;
+}
 
 void BuildLevel4Part3Terrain(Level4MapBuilder& m) {
   StartAndSlope(m);
