@@ -159,25 +159,28 @@ TEST_F(Part1Run, FromStartFourTheRatIsBeatenAndTheFerriesCarryTheHeroOn) {
 // end of the gap. The knight carries him east, the camera stepping and the
 // view bobbing with his gait; at the east end the script makes the hero leap
 // off and the knight bursts; he lands in the rat room's dip, is walked in,
-// and beats the rat by standing shots (start 5 has the spread weapon).
+// and beats the rat by standing shots (start 5 has the spread weapon). The
+// script then plays the start-4 route on to the end room: the weight taken,
+// six landings on the lever, door 379 and checkpoint 10, the third part
+// begun with the end room's images in; no life lost.
 TEST_F(Part1Run, FromStartFiveTheKnightCarriesTheHeroOverTheGapToTheRat) {
-  std::vector<std::pair<int, std::string>> events = {
-      {40, "key down right"}, {70, "key up right"},     {1136, "key down space"}, {1136, "key down right"},
-      {1140, "key up space"}, {1152, "key up right"},   {1400, "snapshot ride.png"}, {1960, "snapshot rat_fight.png"},
-      {2620, "snapshot rat_beaten.png"}};
-  for (int r = 1800; r < 2400; r += 8) {
-    events.push_back({r, "key down lctrl"});
-    events.push_back({r + 3, "key up lctrl"});
-  }
+  std::vector<std::pair<int, std::string>> events = LoadScript("part2_start5.txt");
+  for (const auto& shot : std::vector<std::pair<int, std::string>>{{1400, "snapshot ride.png"},
+                                                                    {1960, "snapshot rat_fight.png"},
+                                                                    {2620, "snapshot rat_beaten.png"},
+                                                                    {7010, "snapshot weight.png"},
+                                                                    {12110, "snapshot end_room_entry.png"}})
+    events.push_back(shot);
   std::stable_sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   fs::path runs[2];
   for (int run = 0; run < 2; ++run) {
     runs[run] = dir_.path() / ("knight" + std::to_string(run));
     fs::create_directories(runs[run]);
     int ride_frames = 0, ride_start_x = 0, ride_end_x = 0, jumped_off = -1, in_dip = -1, hits = -2, lives = -1;
-    int lives_end = -1;
-    bool knight_gone = false, defeated = false;
-    Play(5, events, 2630, runs[run], [&](std::uint64_t n) {
+    int lives_end = -1, weight_taken = -1, door_shut = -1, checkpoint10 = -1, entered_end_room = -1;
+    bool knight_gone = false, defeated = false, beaten = false;
+    std::vector<int> press;  // the press's height as it came
+    Play(5, events, 12120, runs[run], [&](std::uint64_t n) {
       if (lives < 0) lives = Lives;
       const bool on_shield = ScriptSlots[242] == 0 && EdgeYAbsPos >= 1315 && EdgeYAbsPos <= 1322 && HeroOnGround == 1;
       if (on_shield) {
@@ -195,7 +198,19 @@ TEST_F(Part1Run, FromStartFiveTheKnightCarriesTheHeroOverTheGapToTheRat) {
         EXPECT_EQ(FrozenViewY, 1354);
       }
       if (ScriptSlots[242] == 2) hits = std::max(hits, ScriptSlots[245]);
-      defeated = ScriptSlots[246] == 1 && RatBossDefeated == 1 && ViewLocked == 0;
+      if (!beaten && ScriptSlots[246] == 1) {
+        beaten = true;
+        defeated = RatBossDefeated == 1 && ViewLocked == 0;
+      }
+      if (weight_taken < 0 && ScriptSlots[277] == 1) weight_taken = int(n);
+      if (press.empty() || press.back() != ScriptSlots[279]) press.push_back(ScriptSlots[279]);
+      if (door_shut < 0 && ScriptSlots[293] == -1) door_shut = int(n);
+      if (checkpoint10 < 0 && Level3Checkpoint == 10) checkpoint10 = int(n);
+      if (entered_end_room < 0 && LEVELPART == 3) {
+        entered_end_room = int(n);
+        EXPECT_NE(MegaMark, -1);
+        EXPECT_EQ(CameraLeftLimit, 3406);
+      }
       lives_end = Lives;
     });
     EXPECT_GT(ride_frames, 400);
@@ -205,9 +220,14 @@ TEST_F(Part1Run, FromStartFiveTheKnightCarriesTheHeroOverTheGapToTheRat) {
     ASSERT_GT(in_dip, jumped_off);
     EXPECT_EQ(hits, 18);  // 0 .. 18, then the 19th ends the fight
     EXPECT_TRUE(defeated);
+    EXPECT_GT(weight_taken, in_dip);
+    EXPECT_EQ(press, (std::vector<int>{0, 3, 6, 9, 12, 15, 18}));
+    EXPECT_GT(door_shut, weight_taken);
+    EXPECT_GT(checkpoint10, weight_taken);
+    EXPECT_GT(entered_end_room, checkpoint10);
     EXPECT_EQ(lives_end, lives);
   }
-  SamePictures(runs[0], runs[1], {"ride.png", "rat_fight.png", "rat_beaten.png"});
+  SamePictures(runs[0], runs[1], {"ride.png", "rat_fight.png", "rat_beaten.png", "weight.png", "end_room_entry.png"});
 }
 
 }  // namespace
