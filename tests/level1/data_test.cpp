@@ -187,6 +187,58 @@ TEST(Level1Data, MapsHaveFloorsUnderEveryStartAndRestartView) {
   }
 }
 
+// The way below the tombs' staircase: places the hero stands on (view X, Y;
+// a floor solid from pixel row k stands him k lines lower) with room above
+// for his 37 lines, and the open shafts he rides or falls through.
+TEST(Level1Data, TombsBelowTheStaircaseHaveTheirPlacesToStandAndOpenShafts) {
+  const formats::BlockMap m = ReadMap("2tomb3.inc");
+  struct Stand {
+    const char* what;
+    int x, y, k, kind;
+  } stands[] = {
+      {"last ledge in the switch's band", 1949, 2330, 8, 2},
+      {"last ledge's east end", 1957, 2330, 8, 2},
+      {"checkpoint 9's floor under the stamping block", 1470, 2322, 0, 1},
+      {"first ledge of the stair west", 1429, 2306, 0, 1},
+      {"top of the stair", 1341, 2226, 0, 1},
+      {"the breaking floors", 1180, 2226, 0, 1},
+      {"the second arrow trap", 1132, 2242, 0, 1},
+      {"the third arrow trap", 1096, 2274, 0, 1},
+      {"the fourth arrow trap", 1012, 2338, 0, 1},
+      {"the ledge the hidden extra is shot from", 949, 2562, 0, 1},
+      {"the hidden extra's shelf", 877, 2594, 0, 1},
+      {"the walker pair's floor", 1341, 2362, 8, 2},
+      {"the teleporter's end of checkpoint 10's floor", 1030, 2770, 0, 1},
+  };
+  for (const Stand& s : stands) {
+    const int row = (s.y - s.k + 126) / 16, column = (s.x - 85) / 8;
+    ASSERT_EQ(16 * row - 126 + s.k, s.y) << s.what;
+    EXPECT_EQ(CellKind(m, kLevel1Part3Sheets, column, row), s.kind) << s.what << " at " << column << "," << row;
+    for (int r = row - (s.k >= 5 ? 2 : 3); r < row; ++r)
+      EXPECT_EQ(CellKind(m, kLevel1Part3Sheets, column, r), 0) << s.what << ": room at " << column << "," << r;
+  }
+  struct Shaft {
+    const char* what;
+    int c0, c1, r0, r1;
+  } shafts[] = {
+      {"the shuttles' way out of the staircase's shaft", 227, 227, 149, 152},
+      {"the shuttles' pit", 182, 226, 149, 161},
+      {"the side lift's gap", 148, 155, 143, 154},
+      {"the stamping block's room", 171, 177, 144, 152},
+      {"the drop west of x 972", 103, 110, 155, 167},
+      {"the drop to checkpoint 10", 93, 95, 171, 180},
+  };
+  for (const Shaft& s : shafts)
+    for (int r = s.r0; r <= s.r1; ++r)
+      for (int c = s.c0; c <= s.c1; ++c)
+        EXPECT_EQ(CellKind(m, kLevel1Part3Sheets, c, r), 0) << s.what << " at " << c << "," << r;
+  // The pit under the shuttles has a floor inside the band that drains
+  // energy (2372 < Y < 2490), so a fall there costs the life.
+  for (int c = 182; c <= 226; ++c) EXPECT_EQ(CellKind(m, kLevel1Part3Sheets, c, 162), 1) << c;
+  EXPECT_GT(16 * 162 - 126, 2372);
+  EXPECT_LT(16 * 162 - 126, 2490);
+}
+
 TEST(Level1Data, MapsAreSealedAndMadeOfSolidOrOpenBlocks) {
   const std::pair<const char*, const char* const*> maps[] = {{"2tomb.inc", kLevel1StartSheets},
                                                              {"2tomb2.inc", kLevel1StartSheets},

@@ -324,8 +324,37 @@ formats::BlockMap BuildLevel1Part3Map() {
   }
   for (int r = 126; r <= 137; ++r) m.Wall(193, r);
 
+  // Below the staircase (rows r: view Y = 16 r - 126). The last ledge (row
+  // 153, where the switch's band lies) reaches across the shaft, whose west
+  // wall opens above it onto the shuttles' pit: the shuttles ride west at
+  // view Y 2346 (16 lines under the ledge) over a pit whose floor lies in the
+  // band that drains energy; the switch lift rises between the first two.
+  for (int c = 228; c <= 229; ++c) m.Set(c, 153, kLevel1MapSheet, kLevel1Floor8Tile + c % 10);
+  for (int r = 149; r <= 161; ++r) m.Set(227, r, kTombs.sheet, kTombs.first_tile + (227 * 7 + r * 3) % kTombs.count);
+  m.Floor(162, 181, 234);
+  // West of the shuttles checkpoint 9's floor (row 153), the stamping
+  // block's place at its west end; a stair of one-row ledges rises west to
+  // the arrow traps' level (row 147), over the walker pair's floor (row 155,
+  // solid from pixel row 8). The side lift crosses a gap of that level; west
+  // of it the breaking floors, then steps down west past the other traps
+  // (rows 148, 150, 154) to the shaft west of x 972, with the ledge the
+  // hidden extra's shot is fired from (row 168), the extra's shelf (row 170)
+  // and checkpoint 10's floor (row 181) at the bottom.
+  m.Floor(153, 170, 180);
+  for (int c = 148; c <= 169; ++c) {
+    m.Set(c, 155, kLevel1MapSheet, kLevel1Floor8Tile + c % 10);
+    m.Set(c, 156, kLevel1MapSheet, kLevel1RockTile + c % 10);
+  }
+  for (int k = 1; k <= 6; ++k) m.ThinFloor(153 - k, 170 - 2 * k, 171 - 2 * k);
+  m.ThinFloor(147, 156, 157);
+  m.ThinFloor(147, 136, 147);
+  m.ThinFloor(148, 129, 135);
+  m.ThinFloor(150, 119, 128);
+  m.Floor(154, 111, 118);
+  m.Floor(168, 103, 110);
+  m.Floor(170, 96, 102);
+
   // Restart places: 7, 8, 9, 10.
-  m.FloorUnderView(1507, 2322);
   m.FloorUnderView(948, 2770);
   m.Marker(144, 80, 188, 0);
   m.Marker(177, 58, 128, 2);
