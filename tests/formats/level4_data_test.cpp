@@ -255,7 +255,7 @@ TEST(Level4Data, MapsHoldTheFrameFloorsAndMarkers) {
   const Ground part3[] = {
       {10, 89, true},   {10, 88, false},  {79, 78, true},   {79, 77, false},  {80, 77, true},   // start, slope wall
       {99, 72, false},  {100, 72, true},  {146, 66, true},  {146, 65, false}, {152, 69, true},  // wall, top, pit
-      {158, 70, false}, {158, 71, true},  {157, 40, false}, {170, 66, true},  {177, 66, true},  // recess, shaft, ledge, drop floor
+      {158, 70, false}, {158, 71, true},  {157, 40, false}, {170, 66, true},  {177, 66, true},  // recess, shaft, ledges
       {172, 66, true},  {181, 45, false}, {120, 28, true},  {114, 28, false}, {150, 20, true},  // ledge, path, cave
       {204, 28, true},  {225, 29, true},  {225, 28, false}, {205, 32, true},  {213, 30, true},  // hatch, dip, barrier
       {230, 40, true},  {231, 40, false}, {254, 45, true},  {255, 45, false}, {300, 49, true},  // shot steps, row 49
@@ -267,14 +267,19 @@ TEST(Level4Data, MapsHoldTheFrameFloorsAndMarkers) {
   for (const Ground& g : part3) EXPECT_EQ(solid(three, g.c, g.r), g.solid) << g.c << "," << g.r;
   EXPECT_EQ(tile(three, 296, 48), std::make_pair(2, 4 + 180 + 1 + 40));  // checkpoint 12, idle
   // The tower's scaffold: planks with their line at the row's top, or three
-  // lines down on the turns; the extra's plank on row 48; the drop column
-  // past the pipes and the floor it ends on.
+  // lines down on the turns; the extra's plank on row 48; the plank over the
+  // balloon's recess; the drop column east of the walk on row 41 and the
+  // floor it ends on.
   for (const auto& [c, r, t] : std::initializer_list<std::tuple<int, int, int>>{
-           {167, 65, 228}, {164, 64, 225}, {161, 63, 225}, {163, 62, 228}, {179, 57, 225}, {176, 48, 228},
-           {163, 42, 228}, {166, 41, 225}, {180, 41, 225}})
+           {167, 65, 228}, {164, 64, 225}, {161, 63, 225}, {163, 62, 228}, {175, 58, 225}, {173, 57, 228},
+           {176, 48, 225}, {163, 42, 228}, {166, 41, 225}, {176, 41, 225}, {157, 69, 225}, {160, 69, 225}})
     EXPECT_EQ(tile(three, c, r), std::make_pair(0, t)) << c << "," << r;
-  for (int r = 41; r <= 65; ++r) EXPECT_FALSE(solid(three, 182, r)) << r;
-  EXPECT_TRUE(solid(three, 182, 66));
+  for (int r = 41; r <= 65; ++r)
+    for (int c : {177, 178}) {
+      EXPECT_FALSE(solid(three, c, r)) << c << "," << r;
+      EXPECT_FALSE(mkdata::Level4TileIsPlank(tile(three, c, r).first, tile(three, c, r).second)) << c << "," << r;
+    }
+  EXPECT_TRUE(solid(three, 177, 66));
   EXPECT_TRUE(solid(three, 175, 66));
 }
 

@@ -115,13 +115,15 @@ Events KeysOf(std::initializer_list<KeyStep> steps) {
 
 // From checkpoint 10 on the tower's ledge up the scaffold, a row per jump
 // and back by the turning planks, six flights to the walk on row 41 (the
-// extra on row 48 taken on the way); off its east end past the pipes with
-// fire held, through the six switches' windows, onto the floor below. The
-// water then runs the path, fills the tower in its three stages and runs
-// out again.
-TEST_F(Level4Run, FromCheckpointTenUpTheScaffoldAndDownThroughTheSixSwitches) {
+// extra on row 48 taken at the fifth turn); off its east end with fire
+// held, through the six switches' windows, onto the floor below, and back
+// west (drifting west from the last window on) to the plank over the
+// balloon's recess. The water runs the path, fills the tower in its three
+// stages and runs out; the balloon that appears takes the hero into its
+// basket and up the shaft to the cave, where he steps off onto its floor.
+TEST_F(Level4Run, FromCheckpointTenUpTheScaffoldThroughTheSixSwitchesAndUpWithTheBalloon) {
   std::filesystem::path runs[2];
-  constexpr int kEnd = 2800;
+  constexpr int kEnd = 3990;
   for (int run = 0; run < 2; ++run) {
     SCOPED_TRACE(run);
     runs[run] = Folder("switches", run);
@@ -129,22 +131,22 @@ TEST_F(Level4Run, FromCheckpointTenUpTheScaffoldAndDownThroughTheSixSwitches) {
     {60, "+l"}, {60, "+s"}, {66, "-s"}, {106, "-l"}, {108, "+l"}, {108, "+s"}, {114, "-s"}, {162, "+s"},
     {168, "-s"}, {204, "+r"}, {204, "-l"}, {204, "+s"}, {210, "-s"}, {259, "+s"}, {265, "-s"}, {304, "-r"},
     {306, "+r"}, {306, "+s"}, {312, "-s"}, {346, "-r"}, {348, "+r"}, {369, "+s"}, {375, "-s"}, {427, "+s"},
-    {433, "-s"}, {485, "+s"}, {491, "-s"}, {571, "+s"}, {577, "-s"}, {614, "+l"}, {614, "-r"}, {614, "+s"},
-    {620, "-s"}, {669, "+s"}, {675, "-s"}, {714, "-l"}, {716, "+l"}, {737, "+s"}, {743, "-s"}, {785, "+s"},
-    {791, "-s"}, {858, "+s"}, {864, "-s"}, {900, "+r"}, {900, "-l"}, {900, "+s"}, {906, "-s"}, {955, "+s"},
-    {961, "-s"}, {1000, "-r"}, {1002, "+r"}, {1007, "+s"}, {1013, "-s"}, {1046, "-r"}, {1048, "+r"}, {1065, "+s"},
-    {1071, "-s"}, {1151, "+s"}, {1157, "-s"}, {1194, "+l"}, {1194, "-r"}, {1194, "+s"}, {1200, "-s"}, {1249, "+s"},
-    {1255, "-s"}, {1317, "+s"}, {1323, "-s"}, {1370, "+s"}, {1376, "-s"}, {1428, "+s"}, {1434, "-s"}, {1485, "+s"},
-    {1491, "-s"}, {1554, "+s"}, {1560, "-s"}, {1596, "+r"}, {1596, "-l"}, {1596, "+s"}, {1602, "-s"}, {1651, "+s"},
-    {1657, "-s"}, {1696, "-r"}, {1698, "+r"}, {1698, "+s"}, {1704, "-s"}, {1738, "-r"}, {1740, "+r"}, {1983, "-r"},
-    {1983, "+f"}, {2382, "-f"},
+    {433, "-s"}, {497, "+s"}, {503, "-s"}, {540, "+l"}, {540, "-r"}, {540, "+s"}, {546, "-s"}, {595, "+s"},
+    {601, "-s"}, {647, "+s"}, {653, "-s"}, {700, "+s"}, {706, "-s"}, {757, "+s"}, {763, "-s"}, {826, "+s"},
+    {832, "-s"}, {868, "+r"}, {868, "-l"}, {868, "+s"}, {874, "-s"}, {923, "+s"}, {929, "-s"}, {968, "-r"},
+    {970, "+r"}, {970, "+s"}, {976, "-s"}, {1010, "-r"}, {1012, "+r"}, {1033, "+s"}, {1039, "-s"}, {1091, "+s"},
+    {1097, "-s"}, {1161, "+s"}, {1167, "-s"}, {1213, "+l"}, {1213, "-r"}, {1213, "+s"}, {1219, "-s"}, {1267, "+s"},
+    {1273, "-s"}, {1312, "-l"}, {1314, "+l"}, {1329, "+s"}, {1335, "-s"}, {1382, "+s"}, {1388, "-s"}, {1439, "+s"},
+    {1445, "-s"}, {1508, "+s"}, {1514, "-s"}, {1550, "+r"}, {1550, "-l"}, {1550, "+s"}, {1556, "-s"}, {1605, "+s"},
+    {1611, "-s"}, {1650, "-r"}, {1652, "+r"}, {1652, "+s"}, {1658, "-s"}, {1692, "-r"}, {1694, "+r"}, {1873, "-r"},
+    {1873, "+f"}, {2235, "-f"}, {2235, "+l"}, {2559, "-l"}, {3838, "+l"}, {3959, "-l"},
     });
     for (const auto& [at, name] : std::initializer_list<std::pair<int, const char*>>{
-             {1000, "scaffold.png"}, {1800, "walk.png"}, {2150, "drop.png"}, {2790, "emptied.png"}})
+             {1000, "scaffold.png"}, {1800, "walk.png"}, {2150, "drop.png"}, {3000, "balloon.png"}, {3980, "cave.png"}})
       e.push_back({at, std::string("snapshot ") + name});
     std::stable_sort(e.begin(), e.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     int lives = -1, energy = -1, extra_at = -1, top_at = -1, first_switch_at = -1, all_switches_at = -1;
-    int full_at = -1, empty_at = -1, end_lives = -2, end_energy = -2, end_y = 0;
+    int full_at = -1, empty_at = -1, basket_at = -1, end_lives = -2, end_energy = -2, end_x = 0, end_y = 0;
     Play(10, 0, e, kEnd, runs[run], [&](std::uint64_t n) {
       const int t = int(n);
       if (n == 30) {
@@ -159,9 +161,11 @@ TEST_F(Level4Run, FromCheckpointTenUpTheScaffoldAndDownThroughTheSixSwitches) {
       if (all_switches_at < 0 && thrown == 6) all_switches_at = t;
       if (full_at < 0 && ScriptSlots[171] == 101) full_at = t;
       if (empty_at < 0 && ScriptSlots[172] == 98) empty_at = t;
+      if (basket_at < 0 && ScriptSlots[359] == 1) basket_at = t;
       if (t == kEnd) {
         end_lives = Lives;
         end_energy = Energy;
+        end_x = EdgeXAbsPos;
         end_y = EdgeYAbsPos;
       }
     });
@@ -171,11 +175,13 @@ TEST_F(Level4Run, FromCheckpointTenUpTheScaffoldAndDownThroughTheSixSwitches) {
     EXPECT_GT(all_switches_at, first_switch_at);
     EXPECT_GT(full_at, all_switches_at);
     EXPECT_GT(empty_at, full_at);
-    EXPECT_EQ(end_y, 930) << "on the floor below the drop";
+    EXPECT_GE(basket_at, empty_at);
+    EXPECT_EQ(end_y, 322) << "on the cave's floor";
+    EXPECT_LT(end_x, 1300);
     EXPECT_EQ(end_lives, lives);
     EXPECT_EQ(end_energy, energy);
   }
-  rulestest::ExpectSamePictures(runs[0], runs[1], {"scaffold.png", "walk.png", "drop.png", "emptied.png"});
+  rulestest::ExpectSamePictures(runs[0], runs[1], {"scaffold.png", "walk.png", "drop.png", "balloon.png", "cave.png"});
 }
 
 // From checkpoint 11 in the captive's corridor (the plea already heard):

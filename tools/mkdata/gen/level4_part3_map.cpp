@@ -40,14 +40,15 @@ void Scaffold(Level4MapBuilder& m) {
   };
   constexpr Plank kPlanks[] = {
       {65, 166, 168, 3}, {64, 163, 165, 0}, {63, 161, 162, 0}, {62, 163, 164, 3}, {61, 166, 168, 0},
-      {60, 169, 171, 0}, {59, 172, 174, 0}, {58, 175, 178, 0}, {57, 179, 180, 0}, {56, 175, 178, 3},
-      {55, 172, 174, 0}, {54, 169, 171, 0}, {53, 166, 168, 0}, {52, 169, 171, 3}, {51, 172, 174, 0},
-      {50, 175, 178, 0}, {49, 179, 180, 0}, {48, 175, 178, 3}, {47, 172, 174, 0}, {46, 169, 171, 0},
-      {45, 166, 168, 0}, {44, 163, 165, 0}, {43, 161, 162, 0}, {42, 163, 164, 3}, {41, 166, 180, 0},
+      {60, 169, 171, 0}, {59, 172, 174, 0}, {58, 175, 176, 0}, {57, 172, 174, 3}, {56, 169, 171, 0},
+      {55, 166, 168, 0}, {54, 163, 165, 0}, {53, 161, 162, 0}, {52, 163, 164, 3}, {51, 166, 168, 0},
+      {50, 169, 171, 0}, {49, 172, 174, 0}, {48, 175, 176, 0}, {47, 172, 174, 3}, {46, 169, 171, 0},
+      {45, 166, 168, 0}, {44, 163, 165, 0}, {43, 161, 162, 0}, {42, 163, 164, 3}, {41, 166, 176, 0},
   };
   for (const Plank& p : kPlanks) Planks(m, p.row, p.first, p.last, p.line);
   Shelf(m, 66, 175, 175);
   Shelf(m, 66, 177, 186);
+  for (int c : {157, 159, 160}) Planks(m, 69, c, c, 0);
 }
 
 void WallCells(Level4MapBuilder& m, int column, int first_row, int top_tile, int last_row, int tile) {
@@ -77,8 +78,9 @@ void StartAndSlope(Level4MapBuilder& m) {
 // planks climbs in six flights between the shaft and the pipes (the hero
 // jumps a row at a time and turns back by a plank two rows over the last
 // step; the extra on row 48 lies on the fifth turn), up to a walk on row 41
-// whose east end he leaves to drop through the switches' windows past the
-// pipes onto row 66, which leads back to the ledge.
+// whose east end he leaves to drop through the switches' windows onto row
+// 66, which leads back to the ledge; a plank over the balloon's recess lets
+// him stand where the balloon comes up.
 void Tower(Level4MapBuilder& m) {
   Ground(m, 69, 149, 156);
   Ground(m, 71, 157, 160);
