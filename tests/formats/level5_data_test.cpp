@@ -250,8 +250,9 @@ TEST(Level5Data, TheChargeColumnsGateTheWayIntoThePartThree) {
     while (!todo.empty()) {
       const auto [c, r] = todo.back();
       todo.pop_back();
+      if (!box_free(c, r)) continue;
       const std::size_t at = std::size_t(r - 1) * map.width + (c - 1);
-      if (seen[at] || !box_free(c, r)) continue;
+      if (seen[at]) continue;
       seen[at] = 1;
       if (c <= 228 && r >= 118 && r + 2 <= 136) return true;
       for (const auto& [dc, dr] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) todo.push_back({c + dc, r + dr});
