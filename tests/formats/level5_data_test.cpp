@@ -5,6 +5,8 @@
 
 #include <map>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "gen/level5.h"
 #include "levels/level5/images.h"
@@ -215,6 +217,50 @@ TEST(Level5Data, MapsCarryTheHeroAtEveryStartAndMarkEveryCheckpoint) {
     for (int i = 0; i < 3; ++i)
       EXPECT_EQ(cell(*m.map, m.mcol + 1, m.mrow + i), (std::pair<int, int>{5, m.first_tile + 20 * i})) << m.mcol;
   for (int i = 0; i < 3; ++i) EXPECT_EQ(cell(main, 76, 26 + i), (std::pair<int, int>{0, 0}));
+}
+
+// The way west into the third part: from the water below the charges, a
+// body two cells wide and three high reaches the place where the third part
+// begins (columns up to 228, rows 118..136) only once the three charge
+// columns (240, 231, 228; rows 131..134) are open; the gauge leaves the top
+// cell of 240 and 228 solid.
+TEST(Level5Data, TheChargeColumnsGateTheWayIntoThePartThree) {
+  const formats::BlockMap map = mkdata::BuildLevel5Map();
+  auto reaches = [&](bool blown) {
+    std::vector<char> free(std::size_t(map.width) * map.height);
+    for (int r = 1; r <= map.height; ++r)
+      for (int c = 1; c <= map.width; ++c) {
+        const std::size_t at = std::size_t(r - 1) * map.width + (c - 1);
+        bool open = mkdata::Level5TileClass(map.sheets[at], map.tiles[at]) != mkdata::TileClass::kSolid;
+        if (blown && (c == 240 || c == 231 || c == 228) && r >= 131 && r <= 134) open = c == 231 || r > 131;
+        free[at] = open;
+      }
+    auto box_free = [&](int c, int r) {
+      for (int dr = 0; dr < 3; ++dr)
+        for (int dc = 0; dc < 2; ++dc) {
+          const int cc = c + dc, rr = r + dr;
+          if (cc < 1 || cc > map.width || rr < 1 || rr > map.height) return false;
+          if (!free[std::size_t(rr - 1) * map.width + (cc - 1)]) return false;
+        }
+      return true;
+    };
+    std::vector<char> seen(free.size());
+    std::vector<std::pair<int, int>> todo = {{256, 139}};  // below the spot of the lowest charge
+    EXPECT_TRUE(box_free(256, 139));
+    while (!todo.empty()) {
+      const auto [c, r] = todo.back();
+      todo.pop_back();
+      if (!box_free(c, r)) continue;
+      const std::size_t at = std::size_t(r - 1) * map.width + (c - 1);
+      if (seen[at]) continue;
+      seen[at] = 1;
+      if (c <= 228 && r >= 118 && r + 2 <= 136) return true;
+      for (const auto& [dc, dr] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) todo.push_back({c + dc, r + dr});
+    }
+    return false;
+  };
+  EXPECT_FALSE(reaches(false));
+  EXPECT_TRUE(reaches(true));
 }
 
 }  // namespace

@@ -10,8 +10,12 @@
 // bottle machine's face until it is wrecked, takes the key, is walked back,
 // takes teleporter 7104 into the piranha water, swims below the krakens'
 // reach west to the key gauge, which opens the column to checkpoint 7, then
-// up past the first RS creature to the lowest charge's spot, waits for its
-// blast and swims west into the third part.
+// up past the first RS creature to the lowest charge's spot and waits below
+// the four octopuses' box for its blast; rises into the box to the middle
+// charge's spot and back, moves west under the box and rises along its west
+// edge past the top charge's spot, waits above the box until the three
+// charges have blown their columns open and swims west through them into
+// the third part.
 // A short run goes on east from the cliff top down the rock's drop into the
 // fire-jet cave.
 #include <algorithm>
@@ -154,8 +158,9 @@ struct ArenaWatch : vpc::HostSink {
   int limit;
   int lives_at_start = -1, lives = -1, freeze_at = -1, frozen_limit = -1, wreck_at = -1, key_at = -1;
   int release_at = -1, released_limit = -1, water_at = -1, water_x = -1, water_y = -1, gauge_at = -1;
-  int gauge_done_at = -1, key_after_gauge = -1, checkpoint7_at = -1, rs_shot_at = -1, charge_at = -1;
-  int column_at = -1, part3_at = -1;
+  int gauge_done_at = -1, key_after_gauge = -1, checkpoint7_at = -1, rs_shot_at = -1;
+  int charge_at[3] = {-1, -1, -1};  // the spots of 589, 590, 591 blown
+  int columns_at = -1, part3_at = -1, part3_y = -1;
   void OnRetrace(std::uint64_t retrace) override {
     player.OnRetrace(retrace);
     const int n = int(retrace);
@@ -182,16 +187,20 @@ struct ArenaWatch : vpc::HostSink {
     }
     if (Level5Checkpoint == 7 && checkpoint7_at < 0) checkpoint7_at = n;
     if (FindSprite(7682) >= 0 && checkpoint7_at > 0 && rs_shot_at < 0) rs_shot_at = n;
-    if (ScriptSlots[591] == -1 && charge_at < 0) charge_at = n;
-    if (ScriptSlots[594] == -1 && column_at < 0) column_at = n;
-    if (LEVELPART == 3 && part3_at < 0) part3_at = n;
+    for (int k = 0; k < 3; ++k)
+      if (ScriptSlots[589 + k] == -1 && charge_at[k] < 0) charge_at[k] = n;
+    if (ScriptSlots[592] == -1 && ScriptSlots[593] == -1 && ScriptSlots[594] == -1 && columns_at < 0) columns_at = n;
+    if (LEVELPART == 3 && part3_at < 0) {
+      part3_at = n;
+      part3_y = EdgeYAbsPos;
+    }
     lives = Lives;
     if (n >= limit) throw vpc::HostStop{};
   }
 };
 
-// Checkpoint 6 through the arena, the key gauge and a charge into the third
-// part, twice, with the same pictures.
+// Checkpoint 6 through the arena, the key gauge and the three charges into
+// the third part, twice, with the same pictures.
 TEST_F(Level5Program, KeysGoThroughTheArenaAndTheKeyGaugeIntoPartThreeWithTheSamePicturesEveryTime) {
   namespace fs = std::filesystem;
   testutil::TempDir dir;
@@ -205,8 +214,9 @@ TEST_F(Level5Program, KeysGoThroughTheArenaAndTheKeyGaugeIntoPartThreeWithTheSam
   ASSERT_GT(keys.size(), 100u);
   const Events shots = {{100, "start.png"},   {2300, "pad.png"},    {2700, "fight.png"},  {3100, "wreck.png"},
                         {3600, "water.png"},  {5960, "gauge.png"},  {6060, "checkpoint7.png"},
-                        {7380, "charge.png"}, {7600, "part3.png"}};
-  const fs::path a = PlayTwice<ArenaWatch>(dir, 6, keys, shots, 7610, [](const ArenaWatch& w) {
+                        {7400, "charge.png"}, {8250, "above.png"}, {8500, "columns.png"},
+                        {8700, "part3.png"}};
+  const fs::path a = PlayTwice<ArenaWatch>(dir, 6, keys, shots, 8710, [](const ArenaWatch& w) {
     EXPECT_GT(w.freeze_at, 2400);  // walked in, then the view froze
     EXPECT_EQ(w.frozen_limit, 2972);
     EXPECT_GT(w.wreck_at, w.freeze_at);  // six hits
@@ -220,9 +230,13 @@ TEST_F(Level5Program, KeysGoThroughTheArenaAndTheKeyGaugeIntoPartThreeWithTheSam
     EXPECT_EQ(w.key_after_gauge, 0);
     EXPECT_GT(w.checkpoint7_at, w.gauge_done_at);  // through the opened column
     EXPECT_GT(w.rs_shot_at, w.checkpoint7_at);      // the RS creature fires at him
-    EXPECT_GT(w.charge_at, w.checkpoint7_at);
-    EXPECT_GT(w.column_at, w.charge_at);
-    EXPECT_GT(w.part3_at, w.column_at);
+    EXPECT_GT(w.charge_at[2], w.checkpoint7_at);  // the lowest charge first, the top one last
+    EXPECT_GT(w.charge_at[1], w.charge_at[2]);
+    EXPECT_GT(w.charge_at[0], w.charge_at[1]);
+    EXPECT_GT(w.columns_at, w.charge_at[0]);  // all three columns open
+    EXPECT_GT(w.part3_at, w.columns_at);
+    EXPECT_GE(w.part3_y, 2021);  // through the columns' open rows 132..134
+    EXPECT_LE(w.part3_y, 2032);
     EXPECT_EQ(LEVELPART, 3);
     EXPECT_EQ(w.lives, w.lives_at_start);
   });

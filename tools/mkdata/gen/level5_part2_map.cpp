@@ -126,6 +126,26 @@ void WallArenaAndColumns(Cells& m) {
   for (int column : {240, 231, 228}) m.Rock(column, 131, 134);
 }
 
+// The way west into the third part runs through a tunnel (rows 131..134)
+// that the three charge columns close: its roof and floor from column 229
+// to 240, a wall in column 229 above and below it, the roof over all the
+// water west of it (row 117, from the map's left edge; the third part's rock
+// in columns 180..185 stays), a sill joining the wall to the crabs' shore
+// (row 137) and the cells over the tank's right wall (rows 138..139).
+void ChargeTunnel(Cells& m) {
+  for (int c = 229; c <= 240; ++c) {
+    m.Set(c, 130, 0, kRock);
+    m.Set(c, 135, 0, kRock);
+  }
+  for (int c = 1; c <= 229; ++c)
+    if (c < 180 || c > 185) m.Set(c, 117, 0, kRock);
+  m.Rock(229, 117, 130);
+  m.Rock(229, 135, 137);
+  for (int c = 227; c <= 228; ++c) m.Set(c, 137, 0, kRock);
+  m.Rock(217, 138, 139);
+  m.Rock(218, 138, 139);
+}
+
 }  // namespace
 
 void AddLevel5Part2Cells(formats::BlockMap& map) {
@@ -134,6 +154,7 @@ void AddLevel5Part2Cells(formats::BlockMap& map) {
   CliffCaves(m);
   Caves(m);
   WallArenaAndColumns(m);
+  ChargeTunnel(m);
 }
 
 }  // namespace mkdata
