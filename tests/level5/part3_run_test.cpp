@@ -152,5 +152,46 @@ TEST_F(Level5Program, KeysScrollThroughTheElevenStepsIntoTheEndRoomWithTheSamePi
   });
 }
 
+// A life lost in the free swim east of the dive, with checkpoint 8 the last
+// one touched: the program starts the hero again at checkpoint 8, swimming
+// in the view that follows him, and he stays alive there (the view left in
+// the free swim's scroll ran off east with him until he was crushed).
+struct FreeSwimDeathWatch : vpc::HostSink {
+  int lives_before = -1, lives_after = -1, camera_after = -1, x_after = -1, lives_at_end = -1, x_at_end = -1;
+  void OnRetrace(std::uint64_t retrace) override {
+    const int n = int(retrace);
+    if (n == 40) {  // in the free swim two scroll steps on, the life lost
+      lives_before = Lives;
+      CameraMode = 0;
+      HeroOnLand = 1;
+      HeroFigureA = HeroFigureB = 1;
+      AutoScrollDirection = 1;
+      Level5ScrollStep = 2;
+      ScriptSlots[657] = 1;
+      HeroAlive = 0;
+    }
+    if (n == 200) {  // started again
+      lives_after = Lives;
+      camera_after = CameraMode;
+      x_after = EdgeXAbsPos;
+    }
+    lives_at_end = Lives;
+    x_at_end = EdgeXAbsPos;
+    if (n >= 1400) throw vpc::HostStop{};
+  }
+};
+
+TEST_F(Level5Program, ALifeLostInTheFreeSwimStartsAgainSwimmingAtCheckpointEight) {
+  FreeSwimDeathWatch watch;
+  Run(8, &watch);
+  EXPECT_EQ(watch.lives_after, watch.lives_before - 1);
+  EXPECT_EQ(watch.x_after, 1699);
+  EXPECT_EQ(watch.camera_after, 1);
+  EXPECT_EQ(watch.lives_at_end, watch.lives_after);  // 600 frames on
+  EXPECT_EQ(watch.x_at_end, 1699);
+  EXPECT_EQ(Level5Checkpoint, 8);
+  CleanUp();
+}
+
 }  // namespace
 }  // namespace level5test

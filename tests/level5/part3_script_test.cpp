@@ -3,9 +3,11 @@
 // waits for a flying shot, and the dive that hands the view to the
 // automatic scroll, and the teleporter at the end of the way into the end
 // room.
+#include "engine/extras.h"
 #include "level5/objects_fixture.h"
 #include "levels/level5/level5_part3.h"
 #include "platform/controls.h"
+#include "platform/palette.h"
 
 namespace level5test {
 namespace {
@@ -139,6 +141,91 @@ TEST_F(Part3ScriptTest, TheLastTeleporterLoadsTheEndRoomAndHandsOverToPartFour) 
   EXPECT_EQ(Cell(3, 31), (std::pair<int, int>{0, 184}));
   EXPECT_EQ(Cell(3, 29).first, 0);
   EXPECT_LT(Cell(3, 29).second, 9);
+}
+
+
+// The swarm's extras 16 and 41 taken while they still hop: their hops end,
+// so the 100 frames after the taking run and the view turns left for the
+// next step.
+TEST_F(Part3ScriptTest, SwarmExtrasTakenDuringTheirHopStartTheWayOn) {
+  LEVELPART = 3;
+  Level5ScrollStep = 6;
+  AutoScrollDirection = -99;
+  EdgeXAbsPos = 3631;
+  EdgeYAbsPos = 2500;
+  ScriptSlots[850] = -100;  // the swarm is beaten
+  ScriptSlots[861] = -1;
+  PlacedExtraCount = 0;
+  for (int kind : {12, 0, 41, 16}) ASSERT_GE(PlaceExtra(ExtraImages[kind], kind, 3700, 2501), 0);
+  for (int frame = 0; frame < 3; ++frame) Level5Part3Steps();
+  ASSERT_GT(ScriptSlots[862], 0);
+  ASSERT_GT(ScriptSlots[863], 0);
+  for (int kind : {16, 41}) {  // as the engine takes a lying extra
+    const int p = FindPlacedExtra(kind);
+    PlacedExtras[p].lying = 0;
+    RequestSpriteRemoval(PlacedExtras[p].sprite);
+    ASSERT_EQ(Level5TakeExtra(kind), 0);
+  }
+  ASSERT_NE(ScriptSlots[857], 0);
+  ASSERT_NE(ScriptSlots[860], 0);
+  Reap();
+  int frames = 0;
+  for (; frames < 200 && AutoScrollDirection != 0; ++frames) {
+    Level5Part3Steps();
+    Reap();
+  }
+  EXPECT_EQ(ScriptSlots[862], -1);
+  EXPECT_EQ(ScriptSlots[863], -1);
+  EXPECT_EQ(ScriptSlots[866], 1);
+  EXPECT_EQ(frames, 1 + 100);  // the hops end, then the timer runs
+  EXPECT_EQ(AutoScrollDirection, 0);
+  EXPECT_LT(FindPlacedExtra(16), 0);  // taken, not laid out at the spot again
+  EXPECT_LT(FindPlacedExtra(41), 0);
+}
+
+// A life lost east of the dive before checkpoint 9 was touched starts again
+// at checkpoint 8 in the west half: the view follows the swimming hero
+// there, the scroll steps start from the first again, and the dive hands
+// over a second time.
+using Part3RestartTest = Level5Test;
+
+TEST_F(Part3RestartTest, ALifeLostAfterTheDiveStartsAgainSwimmingAtCheckpointEight) {
+  LoadTheMap();
+  const std::pair<int, int> open = Cell(215, 210);
+  InitLevel5();
+  NoPaletteWait = 1;
+  Lives = 5;
+  LEVELPART = 3;
+  Level5SwimExtraTaken = 1;
+  Level5Checkpoint = 8;
+  // In the free swim east of the dive, two scroll steps on.
+  CameraMode = 0;
+  HeroOnLand = 1;
+  AutoScrollDirection = 1;
+  Level5ScrollStep = 2;
+  Level5Part3Steps();  // the entrance closes behind him
+  ASSERT_EQ(ScriptSlots[657], 1);
+  ASSERT_NE(Cell(215, 210), open);
+  EdgeXAbsPos = 3500;
+  EdgeYAbsPos = 2900;
+  HeroAlive = 0;
+  Level5Part3();
+  ASSERT_EQ(Lives, 4);
+  EXPECT_EQ(EdgeXAbsPos, 1699);
+  EXPECT_EQ(EdgeYAbsPos, 2061);
+  EXPECT_EQ(Level5Checkpoint, 8);
+  EXPECT_EQ(CameraMode, 1);
+  EXPECT_EQ(HeroOnLand, 0);
+  EXPECT_EQ(Level5ScrollStep, 0);
+  EXPECT_EQ(ScriptSlots[657], 0);
+  EXPECT_EQ(Cell(215, 210), open);  // the map is the level's own again
+  // The dive takes him again.
+  EdgeXAbsPos = 1802;
+  EdgeYAbsPos = 3201;
+  CameraLead = 0;
+  Level5Part3Steps();
+  EXPECT_EQ(CameraMode, 10);
+  EXPECT_EQ(AutoScrollDirection, 1);
 }
 
 }  // namespace

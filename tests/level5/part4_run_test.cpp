@@ -10,8 +10,10 @@
 #include <utility>
 #include <vector>
 
+#include "host/keynames.h"
 #include "host/script.h"
 #include "level5/program_fixture.h"
+#include "machine/keyboard.h"
 #include "tools/mkdata/formats/file_io.h"
 
 namespace level5test {
@@ -73,6 +75,40 @@ TEST_F(Level5Program, KeysBlowTheBombAndBeatTheEndOctopusWithTheSamePicturesEver
   // The bursts are over and nothing more happens: the last two pictures
   // differ only by what the bursts left.
   EXPECT_NE(formats::ReadBinaryFile(a / "fight.png"), formats::ReadBinaryFile(a / "bursts.png"));
+}
+
+// The hero swimming up or down in the locked arena as far as he can: the
+// room's ceiling and floor hold him, as they do before the lock.
+struct ArenaBoundsWatch : vpc::HostSink {
+  explicit ArenaBoundsWatch(const char* key) : key(key) {}
+  const char* key;
+  int locked_at = -1, top = 99999, bottom = -1;
+  void OnRetrace(std::uint64_t retrace) override {
+    const int n = int(retrace);
+    if (n == 30) vpc::KeyEvent(host::KeyCodeOf(key), true);
+    if (ViewLocked == 1 && locked_at < 0) locked_at = n;
+    if (locked_at < 0) return;
+    top = std::min(top, EdgeYAbsPos);
+    bottom = std::max(bottom, EdgeYAbsPos);
+    if (n >= 1200) throw vpc::HostStop{};
+  }
+};
+
+TEST_F(Level5Program, TheLockedArenaKeepsTheHeroInsideTheRoom) {
+  struct Case {
+    const char* key;
+    int top, bottom;
+  } cases[] = {{"space", 4, 141}, {"down", 141, 363}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    ArenaBoundsWatch watch(c.key);
+    Run(12, &watch);
+    EXPECT_GE(watch.locked_at, 0);
+    EXPECT_LT(watch.locked_at, 30);
+    EXPECT_EQ(watch.top, c.top);
+    EXPECT_EQ(watch.bottom, c.bottom);
+    CleanUp();
+  }
 }
 
 }  // namespace

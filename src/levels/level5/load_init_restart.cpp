@@ -38,7 +38,7 @@ constexpr std::uint8_t kSwitchable[] = {26, 55, 61, 66, 80, 81, 72, 83, 84, 86, 
 
 // A restart place: the ten view values after 95244, the part, the swim
 // value (-1 = unchanged) and what else the row sets.
-enum class After { kNothing, kDropAir, kFishOver, kFishOverFollow, kFishOverFree, kPart4 };
+enum class After { kNothing, kDropAir, kWestSwim, kFishOver, kFishOverFollow, kFishOverFree, kPart4 };
 struct RestartRow {
   int view[10];
   int part;
@@ -46,7 +46,10 @@ struct RestartRow {
   After after;
 };
 // Row 0 is checkpoint 0 (none reached), rows 1..11 the checkpoints, row 12
-// the part-4 place once the end arena was reached.
+// the part-4 place once the end arena was reached. Checkpoint 8 is the last
+// one a life lost east of the dive can have stored (the dive may miss 9's
+// box): its row puts the view back to following the swimming hero and the
+// scroll steps back to the first, or the view would scroll him away.
 constexpr RestartRow kRestartRows[] = {
     {{584, 126, 226, 8478, 11, 13, 16, 2, 7668, 1}, 1, -1, After::kNothing},
     {{593, 689, 338, 8759, 123, 15, 280, 6, 19764, 3}, 1, -1, After::kDropAir},
@@ -56,7 +59,7 @@ constexpr RestartRow kRestartRows[] = {
     {{245, 2244, 914, 9537, 47, 6, 1060, 4, 11556, 1}, 2, 0, After::kNothing},
     {{279, 2364, 1805, 9597, 123, 8, 1120, 0, 19764, 1}, 2, 0, After::kNothing},
     {{391, 2115, 2573, 9472, 76, 3, 996, 6, 14688, 3}, 2, 0, After::kNothing},
-    {{572, 1699, 2061, 9264, 53, 3, 788, 6, 12204, 1}, 3, 0, After::kNothing},
+    {{572, 1699, 2061, 9264, 53, 3, 788, 6, 12204, 1}, 3, 0, After::kWestSwim},
     {{435, 1769, 3250, 9299, 101, 14, 820, 4, 17388, 1}, 3, 0, After::kFishOverFollow},
     {{463, 3393, 3235, 10111, 86, 15, 1632, 6, 15768, 3}, 3, 1, After::kFishOverFree},
     {{589, 131, 365, 8480, 150, 13, 16, 2, 22680, 3}, 4, 1, After::kFishOver},
@@ -190,6 +193,10 @@ void RestartLevel5(int x, int y) {
     case After::kDropAir:
       if (ExtraNotCarried(35) == 0) RemoveExtra(35);
       ExtraTimer = 0;
+      break;
+    case After::kWestSwim:
+      Level5ScrollStep = 0;
+      CameraMode = 1;
       break;
     case After::kFishOverFollow:
       FishArenaState = 2;

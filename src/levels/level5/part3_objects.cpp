@@ -260,7 +260,12 @@ void FadeOutLevelColours() {
 void ExtraHopOut(int kind, int floor_y, int slot, int drift) {
   int& s = S(slot);
   const int placed = FindPlacedExtra(kind);
-  if (s < 0 || placed < 0) return;
+  if (s < 0) return;
+  if (placed < 0) {
+    // Taken before it landed: the hop is over, as a landing ends it.
+    if (s > 0) s = -1;
+    return;
+  }
   const int n = ++s;
   const int sprite = PlacedExtras[placed].sprite;
   MoveSpriteX(sprite, drift);

@@ -33,6 +33,10 @@ constexpr int kShotTargetX = 938, kShotTargetY = 939, kEye = 940, kHits = 941, k
 constexpr int kBomb = 7803, kFuse = 7804, kFirstArrow = 7805, kArrows = 15;
 constexpr int kOctopus = 7820, kOctopusShot = 7821, kOctopusEye = 7822;
 constexpr int kArenaLocked = -100;
+// The locked view draws the room no more, so its walls stop the hero no
+// more either: the lock keeps him between the view heights where the
+// room's ceiling and floor stop him in the moving view.
+constexpr int kArenaTopY = 4, kArenaFloorY = 363;
 constexpr int kArrowTop = 140, kArrowBottom = 238;
 
 void CreateImage(std::uint8_t* image, std::uint8_t* image2, int key, int w, int h, int x, int y) {
@@ -156,6 +160,8 @@ void ScriptedSwim() {
     SpriteViewLive = 0;
     CameraLeftLimit = EdgeXAbsPos - 59;
     CameraRightLimit = EdgeXAbsPos + 80;
+    SwimTopY = kArenaTopY;
+    SwimFloorY = kArenaFloorY;
     FrozenViewX = EdgeXAbsPos;
     FrozenViewY = EdgeYAbsPos;
     FrozenDisplayOffset = DisplayOffset;
