@@ -96,21 +96,16 @@ Seen Look() {
           ScriptSlots[150], FindSprite(5089) >= 0, AnyOf(5363, 5370)};
 }
 
-// A recorded key script of tests/level2/scripts: its events (retrace, text),
-// comment lines left out.
-// Several names: their events one after the other.
+// The recorded key scripts of tests/level2/scripts named in `names`, their
+// events one after the other.
 rulestest::ScriptEvents LoadScript(const std::string& names) {
   rulestest::ScriptEvents events;
   std::stringstream list(names);
   std::string name;
   while (list >> name) {
-    std::ifstream in(fs::path(VELDO_SOURCE_DIR) / "tests/level2/scripts" / name);
-    std::string line;
-    while (std::getline(in, line)) {
-      if (line.empty() || line[0] == '#') continue;
-      const std::size_t space = line.find(' ');
-      events.push_back({std::stoi(line.substr(0, space)), line.substr(space + 1)});
-    }
+    const rulestest::ScriptEvents more =
+        rulestest::LoadScriptFile(fs::path(VELDO_SOURCE_DIR) / "tests/level2/scripts" / name);
+    events.insert(events.end(), more.begin(), more.end());
   }
   return events;
 }

@@ -97,15 +97,7 @@ class Part1Run : public ::testing::Test {
   // A recorded key script of tests/level3/scripts: its events (retrace,
   // text), comment lines left out.
   static std::vector<std::pair<int, std::string>> LoadScript(const std::string& name) {
-    std::vector<std::pair<int, std::string>> events;
-    std::ifstream in(fs::path(VELDO_SOURCE_DIR) / "tests/level3/scripts" / name);
-    std::string line;
-    while (std::getline(in, line)) {
-      if (line.empty() || line[0] == '#') continue;
-      const std::size_t space = line.find(' ');
-      events.push_back({std::stoi(line.substr(0, space)), line.substr(space + 1)});
-    }
-    return events;
+    return rulestest::LoadScriptFile(fs::path(VELDO_SOURCE_DIR) / "tests/level3/scripts" / name);
   }
 
   // Both runs' pictures of that name are the same and not empty.
