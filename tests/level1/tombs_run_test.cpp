@@ -5,7 +5,8 @@
 // the bee shot down, its honey opening door S7, extra 16 opening the well
 // door and the way down the well; the lower tombs from checkpoint 7, the
 // walkers driven into their holes, the fireballs' corridor and the walker
-// pairs, up to checkpoint 8.
+// pairs, up to checkpoint 8; from checkpoint 9 onto the first shuttle, which
+// carries the hero east over the pit.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -247,6 +248,43 @@ TEST_F(Level1TombsRun, LowerTombsFromCheckpointSevenToEight) {
   EXPECT_GT(s.fireballs, 0);
   EXPECT_GT(s.falling_shots, 0);
   EXPECT_GE(s.chaser_high - s.chaser_low, 200);  // the running walker paces its level
+}
+
+// From checkpoint 9 the hero walks east off his floor while the west shuttle
+// pauses at its left turn (view Y 2346, 24 lines down), stands on it and is
+// carried east to its right turn with no key held, above the pit's band.
+TEST_F(Level1TombsRun, CheckpointNineOntoTheShuttleThatCarriesTheHeroEast) {
+  struct Seen {
+    Life life;
+    int landed_x = -1, carried_to = 0, lowest_y = 0, front_at_end = 0, x_at_end = 0;
+  };
+  auto seen = std::make_shared<Seen>();
+  const Events keys = {{250, "key down right"}, {316, "key up right"}, {480, "snapshot shuttle.png"}};
+  PlayTwice(9, keys, 640, {"shuttle.png"}, [seen] {
+    *seen = Seen{};
+    return [seen](std::uint64_t n) {
+      Seen& s = *seen;
+      if (LevelNumber != 1 || n < 30) return;
+      s.life.Look();
+      s.lowest_y = std::max(s.lowest_y, EdgeYAbsPos);
+      if (n > 316 && EdgeYAbsPos == 2346) {
+        if (s.landed_x < 0) s.landed_x = EdgeXAbsPos;
+        s.carried_to = std::max(s.carried_to, EdgeXAbsPos);
+      }
+      s.front_at_end = SpriteField(SpriteX, FindSprite(4052));
+      s.x_at_end = EdgeXAbsPos;
+    };
+  });
+  const Seen& s = *seen;
+  EXPECT_EQ(s.life.lost, 0);
+  EXPECT_EQ(s.life.lowest_energy, 5000);  // never in the pit's band
+  EXPECT_EQ(s.lowest_y, 2346);
+  EXPECT_GE(s.landed_x, 1530);
+  EXPECT_LE(s.landed_x, 1540);
+  // Carried about 100 units to the right turn (front x 1716), standing on it.
+  EXPECT_GE(s.carried_to, 1630);
+  EXPECT_GE(s.front_at_end, s.x_at_end + 54);
+  EXPECT_LE(s.front_at_end, s.x_at_end + 82);
 }
 
 }  // namespace
