@@ -57,6 +57,12 @@ void Note(std::vector<int>& seen, int value) {
   if (seen.empty() || seen.back() != value) seen.push_back(value);
 }
 
+// A key held from retrace `at` for `retraces`.
+void Press(Events& e, int at, const char* key, int retraces) {
+  e.push_back({at, std::string("key down ") + key});
+  e.push_back({at + retraces, std::string("key up ") + key});
+}
+
 class Level1TombsRun : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -162,10 +168,7 @@ TEST_F(Level1TombsRun, UpperTombsFromTheArrivalDownTheWell) {
 // until it falls into its hole, and jumps over its shots.
 Events LowerTombsKeys() {
   Events e;
-  auto press = [&e](int at, const char* key, int retraces) {
-    e.push_back({at, std::string("key down ") + key});
-    e.push_back({at + retraces, std::string("key up ") + key});
-  };
+  auto press = [&e](int at, const char* key, int retraces) { Press(e, at, key, retraces); };
   // Steps from `from` to `to`, none within the windows.
   auto inch = [&press](int from, int to, const std::vector<std::pair<int, int>>& windows) {
     for (int t = from; t < to;) {
@@ -299,10 +302,7 @@ TEST_F(Level1TombsRun, CheckpointNineOntoTheShuttleThatCarriesTheHeroEast) {
 // walks on past the fourth, down the shaft west of x 972 to checkpoint 10.
 Events WestFromCheckpointNineKeys() {
   Events e;
-  auto press = [&e](int at, const char* key, int retraces) {
-    e.push_back({at, std::string("key down ") + key});
-    e.push_back({at + retraces, std::string("key up ") + key});
-  };
+  auto press = [&e](int at, const char* key, int retraces) { Press(e, at, key, retraces); };
   press(90, "left", 440);
   for (int jump : {120, 300, 360, 420, 480}) press(jump, "space", 4);
   press(1066, "left", 414);
