@@ -205,7 +205,7 @@ TEST(Level1Data, TombsBelowTheStaircaseHaveTheirPlacesToStandAndOpenShafts) {
       {"the second arrow trap", 1132, 2242, 0, 1},
       {"the third arrow trap", 1096, 2274, 0, 1},
       {"the fourth arrow trap", 1012, 2338, 0, 1},
-      {"the ledge the hidden extra is shot from", 949, 2562, 0, 1},
+      {"the ledge the hidden extra is shot from", 909, 2546, 0, 1},
       {"the hidden extra's shelf", 877, 2594, 0, 1},
       {"the walker pair's floor", 1341, 2362, 8, 2},
       {"the teleporter's end of checkpoint 10's floor", 1030, 2770, 0, 1},
@@ -225,7 +225,7 @@ TEST(Level1Data, TombsBelowTheStaircaseHaveTheirPlacesToStandAndOpenShafts) {
       {"the shuttles' pit", 182, 226, 149, 161},
       {"the side lift's gap", 148, 155, 143, 154},
       {"the stamping block's room", 171, 177, 144, 151},
-      {"the drop west of x 972", 103, 110, 155, 167},
+      {"the drop west of x 972", 103, 110, 155, 166},
       {"the drop to checkpoint 10", 93, 95, 171, 180},
   };
   for (const Shaft& s : shafts)

@@ -299,7 +299,9 @@ TEST_F(Level1TombsRun, CheckpointNineOntoTheShuttleThatCarriesTheHeroEast) {
 // first arrow trap; there the hero waits for the trap's pause that meets the
 // side lift at its east end, rides it west and hops onto the breaking floors;
 // he waits east of the second trap for the pause of the second and third and
-// walks on past the fourth, down the shaft west of x 972 to checkpoint 10.
+// walks on past the fourth, down the shaft west of x 972 onto its ledge,
+// whence a shot reveals the hidden extra, takes it on the shelf below and
+// goes down to checkpoint 10.
 Events WestFromCheckpointNineKeys() {
   Events e;
   auto press = [&e](int at, const char* key, int retraces) { Press(e, at, key, retraces); };
@@ -308,10 +310,15 @@ Events WestFromCheckpointNineKeys() {
   press(1066, "left", 414);
   press(1066, "space", 4);  // onto the trap's step as its pause begins
   press(1244, "space", 4);  // off the lift onto the breaking floors
-  press(1934, "left", 666);
-  press(2800, "right", 260);  // along checkpoint 10's floor to its marker
+  press(1934, "left", 396);  // stops over the shaft's ledge
+  press(2560, "left", 112);  // to its west end, where a shot reveals the hidden extra
+  press(2680, "lctrl", 4);
+  press(2760, "left", 120);  // down onto the extra's shelf, then back for the extra
+  press(2900, "right", 150);
+  press(3056, "left", 204);  // off the shelf onto checkpoint 10's floor
+  press(3400, "right", 300);
   e.push_back({1200, "snapshot side_lift.png"});
-  e.push_back({3060, "snapshot checkpoint10.png"});
+  e.push_back({3670, "snapshot checkpoint10.png"});
   std::sort(e.begin(), e.end());
   return e;
 }
@@ -320,12 +327,12 @@ TEST_F(Level1TombsRun, WestFromCheckpointNineToCheckpointTen) {
   struct Seen {
     Life life;
     int checkpoint = 0, block_low = 1 << 30, block_high = 0, on_lift_from = 0, on_lift_to = 1 << 30;
-    int below_x972 = 0, lowest_y = 0;
+    int below_x972 = 0, lowest_y = 0, hidden_revealed = 0, hidden_end = 0;
     std::vector<int> breaking;
     std::vector<int> traps_paused;
   };
   auto seen = std::make_shared<Seen>();
-  PlayTwice(9, WestFromCheckpointNineKeys(), 3070, {"side_lift.png", "checkpoint10.png"}, [seen] {
+  PlayTwice(9, WestFromCheckpointNineKeys(), 3680, {"side_lift.png", "checkpoint10.png"}, [seen] {
     *seen = Seen{};
     return [seen](std::uint64_t n) {
       Seen& s = *seen;
@@ -348,12 +355,15 @@ TEST_F(Level1TombsRun, WestFromCheckpointNineToCheckpointTen) {
         if (ScriptSlots[slot] < 0 && std::find(s.traps_paused.begin(), s.traps_paused.end(), slot) == s.traps_paused.end())
           s.traps_paused.push_back(slot);
       if (EdgeXAbsPos < 972) s.below_x972 += 1;
+      s.hidden_revealed = std::max(s.hidden_revealed, ScriptSlots[503]);
+      s.hidden_end = ScriptSlots[503];
       s.lowest_y = std::max(s.lowest_y, EdgeYAbsPos);
     };
   });
   const Seen& s = *seen;
   EXPECT_EQ(s.life.lost, 0);
-  EXPECT_EQ(s.life.lowest_energy, 5000);  // no trap, walker, block or shot touched him
+  // No trap, walker or block touches him; one side shot grazes him on the shelf.
+  EXPECT_GE(s.life.lowest_energy, 4500);
   EXPECT_EQ(s.checkpoint, 10);
   EXPECT_EQ(s.block_low, 2293);  // the block stamped its whole way meanwhile
   EXPECT_EQ(s.block_high, 2378);
@@ -366,6 +376,9 @@ TEST_F(Level1TombsRun, WestFromCheckpointNineToCheckpointTen) {
   EXPECT_EQ(s.breaking.back(), -1);
   EXPECT_EQ(s.traps_paused.size(), 4u);
   EXPECT_GT(s.below_x972, 0);
+  // The shot from the ledge reveals the hidden extra; taken, it is done.
+  EXPECT_GT(s.hidden_revealed, 0);
+  EXPECT_EQ(s.hidden_end, -1);
   EXPECT_GE(s.lowest_y, 2770);  // down on checkpoint 10's floor
 }
 

@@ -339,7 +339,7 @@ formats::BlockMap BuildLevel1Part3Map() {
   // the first arrow trap (row 147). The side lift crosses a gap of that
   // level; west of it the breaking floors, then steps down west past the
   // other arrow traps (rows 148, 150, 154) to the shaft west of x 972, with
-  // the ledge the hidden extra's shot is fired from (row 168), the extra's
+  // the ledge the hidden extra's shot is fired from (row 167), the extra's
   // shelf (row 170) and checkpoint 10's floor (row 181) at the bottom.
   m.Floor(153, 175, 180);
   m.ThinFloor(152, 166, 174);
@@ -353,7 +353,7 @@ formats::BlockMap BuildLevel1Part3Map() {
   m.ThinFloor(148, 129, 135);
   m.ThinFloor(150, 119, 128);
   m.Floor(154, 111, 118);
-  m.Floor(168, 103, 110);
+  m.Floor(167, 103, 110);
   m.Floor(170, 96, 102);
 
   // Restart places: 7, 8, 9, 10.
