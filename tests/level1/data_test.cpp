@@ -198,14 +198,14 @@ TEST(Level1Data, TombsBelowTheStaircaseHaveTheirPlacesToStandAndOpenShafts) {
   } stands[] = {
       {"last ledge in the switch's band", 1949, 2330, 8, 2},
       {"last ledge's east end", 1957, 2330, 8, 2},
-      {"checkpoint 9's floor under the stamping block", 1470, 2322, 0, 1},
-      {"first ledge of the stair west", 1429, 2306, 0, 1},
+      {"the walk over the walker pair, under the stamping block", 1461, 2306, 0, 1},
+      {"the stair's first ledge", 1397, 2290, 0, 1},
       {"top of the stair", 1341, 2226, 0, 1},
       {"the breaking floors", 1180, 2226, 0, 1},
       {"the second arrow trap", 1132, 2242, 0, 1},
       {"the third arrow trap", 1096, 2274, 0, 1},
       {"the fourth arrow trap", 1012, 2338, 0, 1},
-      {"the ledge the hidden extra is shot from", 949, 2562, 0, 1},
+      {"the ledge the hidden extra is shot from", 909, 2546, 0, 1},
       {"the hidden extra's shelf", 877, 2594, 0, 1},
       {"the walker pair's floor", 1341, 2362, 8, 2},
       {"the teleporter's end of checkpoint 10's floor", 1030, 2770, 0, 1},
@@ -224,8 +224,8 @@ TEST(Level1Data, TombsBelowTheStaircaseHaveTheirPlacesToStandAndOpenShafts) {
       {"the shuttles' way out of the staircase's shaft", 227, 227, 149, 152},
       {"the shuttles' pit", 182, 226, 149, 161},
       {"the side lift's gap", 148, 155, 143, 154},
-      {"the stamping block's room", 171, 177, 144, 152},
-      {"the drop west of x 972", 103, 110, 155, 167},
+      {"the stamping block's room", 171, 177, 144, 151},
+      {"the drop west of x 972", 103, 110, 155, 166},
       {"the drop to checkpoint 10", 93, 95, 171, 180},
   };
   for (const Shaft& s : shafts)

@@ -5,7 +5,10 @@
 // the bee shot down, its honey opening door S7, extra 16 opening the well
 // door and the way down the well; the lower tombs from checkpoint 7, the
 // walkers driven into their holes, the fireballs' corridor and the walker
-// pairs, up to checkpoint 8.
+// pairs, up to checkpoint 8; from checkpoint 9 onto the first shuttle, which
+// carries the hero east over the pit, and west from checkpoint 9 past the
+// stamping block, the walker pair, the arrow traps, the side lift and the
+// breaking floors down to checkpoint 10.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -54,6 +57,12 @@ void Note(std::vector<int>& seen, int value) {
   if (seen.empty() || seen.back() != value) seen.push_back(value);
 }
 
+// A key held from retrace `at` for `retraces`.
+void Press(Events& e, int at, const char* key, int retraces) {
+  e.push_back({at, std::string("key down ") + key});
+  e.push_back({at + retraces, std::string("key up ") + key});
+}
+
 class Level1TombsRun : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -66,11 +75,13 @@ class Level1TombsRun : public ::testing::Test {
                         const std::vector<std::string>& pictures,
                         const std::function<std::function<void(std::uint64_t)>()>& watch) {
     ASSERT_FALSE(events.empty());
+    ASSERT_FALSE(pictures.empty());
     fs::path runs[2];
     for (int run = 0; run < 2; ++run) {
       SCOPED_TRACE(run);
+      // Named by the first picture too: two runs may start from one place.
       runs[run] = fs::path(testing::TempDir()) / ("level1_tombs_" + std::to_string(position) + "_" +
-                                                  std::to_string(run));
+                                                  pictures.front() + "_" + std::to_string(run));
       fs::remove_all(runs[run]);
       fs::create_directories(runs[run]);
       rulestest::PlayScript(1, position, 0, events, std::uint64_t(retraces), runs[run], watch());
@@ -157,10 +168,7 @@ TEST_F(Level1TombsRun, UpperTombsFromTheArrivalDownTheWell) {
 // until it falls into its hole, and jumps over its shots.
 Events LowerTombsKeys() {
   Events e;
-  auto press = [&e](int at, const char* key, int retraces) {
-    e.push_back({at, std::string("key down ") + key});
-    e.push_back({at + retraces, std::string("key up ") + key});
-  };
+  auto press = [&e](int at, const char* key, int retraces) { Press(e, at, key, retraces); };
   // Steps from `from` to `to`, none within the windows.
   auto inch = [&press](int from, int to, const std::vector<std::pair<int, int>>& windows) {
     for (int t = from; t < to;) {
@@ -247,6 +255,131 @@ TEST_F(Level1TombsRun, LowerTombsFromCheckpointSevenToEight) {
   EXPECT_GT(s.fireballs, 0);
   EXPECT_GT(s.falling_shots, 0);
   EXPECT_GE(s.chaser_high - s.chaser_low, 200);  // the running walker paces its level
+}
+
+// From checkpoint 9 the hero walks east off his floor while the west shuttle
+// pauses at its left turn (view Y 2346, 24 lines down), stands on it and is
+// carried east to its right turn with no key held, above the pit's band.
+TEST_F(Level1TombsRun, CheckpointNineOntoTheShuttleThatCarriesTheHeroEast) {
+  struct Seen {
+    Life life;
+    int landed_x = -1, carried_to = 0, lowest_y = 0, front_at_end = 0, x_at_end = 0;
+  };
+  auto seen = std::make_shared<Seen>();
+  const Events keys = {{250, "key down right"}, {316, "key up right"}, {480, "snapshot shuttle.png"}};
+  PlayTwice(9, keys, 640, {"shuttle.png"}, [seen] {
+    *seen = Seen{};
+    return [seen](std::uint64_t n) {
+      Seen& s = *seen;
+      if (LevelNumber != 1 || n < 30) return;
+      s.life.Look();
+      s.lowest_y = std::max(s.lowest_y, EdgeYAbsPos);
+      if (n > 316 && EdgeYAbsPos == 2346) {
+        if (s.landed_x < 0) s.landed_x = EdgeXAbsPos;
+        s.carried_to = std::max(s.carried_to, EdgeXAbsPos);
+      }
+      s.front_at_end = SpriteField(SpriteX, FindSprite(4052));
+      s.x_at_end = EdgeXAbsPos;
+    };
+  });
+  const Seen& s = *seen;
+  EXPECT_EQ(s.life.lost, 0);
+  EXPECT_EQ(s.life.lowest_energy, 5000);  // never in the pit's band
+  EXPECT_EQ(s.lowest_y, 2346);
+  EXPECT_GE(s.landed_x, 1530);
+  EXPECT_LE(s.landed_x, 1540);
+  // Carried about 100 units to the right turn (front x 1716), standing on it.
+  EXPECT_GE(s.carried_to, 1630);
+  EXPECT_GE(s.front_at_end, s.x_at_end + 54);
+  EXPECT_LE(s.front_at_end, s.x_at_end + 82);
+}
+
+// The keys of the way west from checkpoint 9. Onto the walk above the walker
+// pair while the stamping block rises, up the stair to the step beside the
+// first arrow trap; there the hero waits for the trap's pause that meets the
+// side lift at its east end, rides it west and hops onto the breaking floors;
+// he waits east of the second trap for the pause of the second and third and
+// walks on past the fourth, down the shaft west of x 972 onto its ledge,
+// whence a shot reveals the hidden extra, takes it on the shelf below and
+// goes down to checkpoint 10.
+Events WestFromCheckpointNineKeys() {
+  Events e;
+  auto press = [&e](int at, const char* key, int retraces) { Press(e, at, key, retraces); };
+  press(90, "left", 440);
+  for (int jump : {120, 300, 360, 420, 480}) press(jump, "space", 4);
+  press(1066, "left", 414);
+  press(1066, "space", 4);  // onto the trap's step as its pause begins
+  press(1244, "space", 4);  // off the lift onto the breaking floors
+  press(1934, "left", 396);  // stops over the shaft's ledge
+  press(2560, "left", 112);  // to its west end, where a shot reveals the hidden extra
+  press(2680, "lctrl", 4);
+  press(2760, "left", 120);  // down onto the extra's shelf, then back for the extra
+  press(2900, "right", 150);
+  press(3056, "left", 204);  // off the shelf onto checkpoint 10's floor
+  press(3400, "right", 300);
+  e.push_back({1200, "snapshot side_lift.png"});
+  e.push_back({3670, "snapshot checkpoint10.png"});
+  std::sort(e.begin(), e.end());
+  return e;
+}
+
+TEST_F(Level1TombsRun, WestFromCheckpointNineToCheckpointTen) {
+  struct Seen {
+    Life life;
+    int checkpoint = 0, block_low = 1 << 30, block_high = 0, on_lift_from = 0, on_lift_to = 1 << 30;
+    int below_x972 = 0, lowest_y = 0, hidden_revealed = 0, hidden_end = 0;
+    std::vector<int> breaking;
+    std::vector<int> traps_paused;
+  };
+  auto seen = std::make_shared<Seen>();
+  PlayTwice(9, WestFromCheckpointNineKeys(), 3680, {"side_lift.png", "checkpoint10.png"}, [seen] {
+    *seen = Seen{};
+    return [seen](std::uint64_t n) {
+      Seen& s = *seen;
+      if (LevelNumber != 1 || n < 30) return;
+      s.life.Look();
+      s.checkpoint = std::max(s.checkpoint, Level1Checkpoint);
+      const int block = FindSprite(4097);
+      if (block >= 0) {
+        s.block_low = std::min(s.block_low, SpriteY[block]);
+        s.block_high = std::max(s.block_high, SpriteY[block]);
+      }
+      // Standing on the side lift (its top 8 lines below the level's floor).
+      const int lift = FindSprite(4116);
+      if (EdgeYAbsPos == 2234 && lift >= 0) {
+        s.on_lift_from = std::max(s.on_lift_from, SpriteX[lift]);
+        s.on_lift_to = std::min(s.on_lift_to, SpriteX[lift]);
+      }
+      Note(s.breaking, ScriptSlots[385]);
+      for (int slot : {323, 326, 327, 328})
+        if (ScriptSlots[slot] < 0 && std::find(s.traps_paused.begin(), s.traps_paused.end(), slot) == s.traps_paused.end())
+          s.traps_paused.push_back(slot);
+      if (EdgeXAbsPos < 972) s.below_x972 += 1;
+      s.hidden_revealed = std::max(s.hidden_revealed, ScriptSlots[503]);
+      s.hidden_end = ScriptSlots[503];
+      s.lowest_y = std::max(s.lowest_y, EdgeYAbsPos);
+    };
+  });
+  const Seen& s = *seen;
+  EXPECT_EQ(s.life.lost, 0);
+  // No trap, walker or block touches him; one side shot grazes him on the shelf.
+  EXPECT_GE(s.life.lowest_energy, 4500);
+  EXPECT_EQ(s.checkpoint, 10);
+  EXPECT_EQ(s.block_low, 2293);  // the block stamped its whole way meanwhile
+  EXPECT_EQ(s.block_high, 2378);
+  // Carried on the lift from its east end to its west end.
+  EXPECT_GE(s.on_lift_from, 1374);
+  EXPECT_LE(s.on_lift_to, 1340);
+  // The first breaking floor broke under him and is gone.
+  ASSERT_GE(s.breaking.size(), 3u);
+  EXPECT_EQ(s.breaking.front(), 0);
+  EXPECT_EQ(s.breaking.back(), -1);
+  EXPECT_EQ(s.traps_paused.size(), 4u);
+  EXPECT_GT(s.below_x972, 0);
+  // The shot from the ledge reveals the hidden extra; taken, it is done.
+  EXPECT_GT(s.hidden_revealed, 0);
+  EXPECT_EQ(s.hidden_end, -1);
+  EXPECT_GE(s.lowest_y, 2770);  // down on checkpoint 10's floor
 }
 
 }  // namespace

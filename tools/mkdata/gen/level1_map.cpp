@@ -332,26 +332,28 @@ formats::BlockMap BuildLevel1Part3Map() {
   for (int c = 228; c <= 229; ++c) m.Set(c, 153, kLevel1MapSheet, kLevel1Floor8Tile + c % 10);
   for (int r = 149; r <= 161; ++r) m.Set(227, r, kTombs.sheet, kTombs.first_tile + (227 * 7 + r * 3) % kTombs.count);
   m.Floor(162, 181, 234);
-  // West of the shuttles checkpoint 9's floor (row 153), the stamping
-  // block's place at its west end; a stair of one-row ledges rises west to
-  // the arrow traps' level (row 147), over the walker pair's floor (row 155,
-  // solid from pixel row 8). The side lift crosses a gap of that level; west
-  // of it the breaking floors, then steps down west past the other traps
-  // (rows 148, 150, 154) to the shaft west of x 972, with the ledge the
-  // hidden extra's shot is fired from (row 168), the extra's shelf (row 170)
-  // and checkpoint 10's floor (row 181) at the bottom.
-  m.Floor(153, 170, 180);
+  // West of the shuttles checkpoint 9's floor (row 153). One row above it a
+  // walk (row 152) leads west under the stamping block and above the walker
+  // pair, whose heads reach into the level of row 153 (their floor is row
+  // 155, solid from pixel row 8); a stair of one-row ledges rises west to
+  // the first arrow trap (row 147). The side lift crosses a gap of that
+  // level; west of it the breaking floors, then steps down west past the
+  // other arrow traps (rows 148, 150, 154) to the shaft west of x 972, with
+  // the ledge the hidden extra's shot is fired from (row 167), the extra's
+  // shelf (row 170) and checkpoint 10's floor (row 181) at the bottom.
+  m.Floor(153, 175, 180);
+  m.ThinFloor(152, 166, 174);
   for (int c = 148; c <= 169; ++c) {
     m.Set(c, 155, kLevel1MapSheet, kLevel1Floor8Tile + c % 10);
     m.Set(c, 156, kLevel1MapSheet, kLevel1RockTile + c % 10);
   }
-  for (int k = 1; k <= 6; ++k) m.ThinFloor(153 - k, 170 - 2 * k, 171 - 2 * k);
+  for (int k = 1; k <= 5; ++k) m.ThinFloor(152 - k, 166 - 2 * k, 167 - 2 * k);
   m.ThinFloor(147, 156, 157);
   m.ThinFloor(147, 136, 147);
   m.ThinFloor(148, 129, 135);
   m.ThinFloor(150, 119, 128);
   m.Floor(154, 111, 118);
-  m.Floor(168, 103, 110);
+  m.Floor(167, 103, 110);
   m.Floor(170, 96, 102);
 
   // Restart places: 7, 8, 9, 10.
