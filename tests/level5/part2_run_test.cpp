@@ -19,7 +19,6 @@
 // A short run goes on east from the cliff top down the rock's drop into the
 // fire-jet cave.
 #include <algorithm>
-#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -204,13 +203,7 @@ struct ArenaWatch : vpc::HostSink {
 TEST_F(Level5Program, KeysGoThroughTheArenaAndTheKeyGaugeIntoPartThreeWithTheSamePicturesEveryTime) {
   namespace fs = std::filesystem;
   testutil::TempDir dir;
-  std::ifstream in(fs::path(VELDO_SOURCE_DIR) / "tests" / "level5" / "part2_run_b_keys.txt");
-  Events keys;
-  for (int at; in >> at;) {
-    std::string line;
-    std::getline(in, line);
-    keys.push_back({at, line.substr(1)});
-  }
+  const Events keys = ReadKeys("part2_run_b_keys.txt");
   ASSERT_GT(keys.size(), 100u);
   const Events shots = {{100, "start.png"},   {2300, "pad.png"},    {2700, "fight.png"},  {3100, "wreck.png"},
                         {3600, "water.png"},  {5960, "gauge.png"},  {6060, "checkpoint7.png"},

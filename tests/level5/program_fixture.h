@@ -58,14 +58,7 @@ using Events = std::vector<std::pair<int, std::string>>;
 
 // The key lines ("retrace what") of a recorded script in tests/level5.
 inline Events ReadKeys(const char* file) {
-  std::ifstream in(std::filesystem::path(VELDO_SOURCE_DIR) / "tests" / "level5" / file);
-  Events keys;
-  for (int at; in >> at;) {
-    std::string line;
-    std::getline(in, line);
-    keys.push_back({at, line.substr(1)});
-  }
-  return keys;
+  return rulestest::LoadScriptFile(std::filesystem::path(VELDO_SOURCE_DIR) / "tests" / "level5" / file);
 }
 
 // Plays `keys` from the developer start at `position` twice, each run
