@@ -4,13 +4,16 @@
 #pragma once
 #include <filesystem>
 
+#include "engine/extras.h"
 #include "engine/game_state.h"
 #include "engine/rules_fixture.h"
 #include "engine/sprites.h"
 #include "levels/level4/level4.h"
 #include "levels/level4/level4_private.h"
 #include "machine/dos.h"
+#include "platform/arena.h"
 #include "platform/block_map.h"
+#include "platform/common_data.h"
 #include "platform/loaders.h"
 
 namespace level4test {
@@ -63,6 +66,20 @@ class Level4Test : public rulestest::RulesTest {
     return BlockMap.tile_plane[(row - 1) * BlockMap.width + (column - 1)];
   }
   static std::size_t Bytes(int entry) { return BlockSpan(ImageSlots[entry]).size(); }
+
+  // A released block's address starts no block any more, unless the heap
+  // handed it out again to an image slot, an extra image or an entry of the
+  // common table (a tile sheet, say). A new larger block may cover a
+  // released one's address, so what is asked is whether a block starts there.
+  static bool ReleasedOrHandedOutAgain(const std::uint8_t* old) {
+    for (const std::uint8_t* p : ImageSlots)
+      if (p == old) return true;
+    for (const std::uint8_t* p : ExtraImages)
+      if (p == old) return true;
+    for (const std::uint8_t* p : CommonTable)
+      if (p == old) return true;
+    return !IsHeapBlock(old);
+  }
 };
 
 }  // namespace level4test

@@ -59,19 +59,8 @@ TEST_F(Level4Test, ALoadReleasesTheBlocksOfTheLastOne) {
   // The sprite that showed a released image shows nothing now.
   EXPECT_EQ(SpriteImage[sprite], nullptr);
   EXPECT_EQ(SpriteImage2[sprite], nullptr);
-  // Released blocks are no longer known unless the heap handed them out again
-  // (to an image, an extra or any block of the common table, such as a tile
-  // sheet). A new larger block may also cover a released one's address, so
-  // what is asked is whether a block still starts there.
-  for (std::uint8_t* old : {old_extra, old_slot}) {
-    bool reused = false;
-    for (std::uint8_t* p : ImageSlots) reused = reused || p == old;
-    for (std::uint8_t* p : ExtraImages) reused = reused || p == old;
-    for (std::uint8_t* p : CommonTable) reused = reused || p == old;
-    if (!reused) {
-      EXPECT_FALSE(IsHeapBlock(old));
-    }
-  }
+  EXPECT_TRUE(ReleasedOrHandedOutAgain(old_extra));
+  EXPECT_TRUE(ReleasedOrHandedOutAgain(old_slot));
   EXPECT_EQ(ExtraImages[44], ExtraImages[26]);
 }
 

@@ -429,9 +429,9 @@ TEST_F(Level4Part3Test, TheHandOverStartsLevelFiveInItsFirstPart) {
   View(4900, 658);
   CameraMode = 0;
   Level4Part3();
-  EXPECT_FALSE(IsHeapBlock(old_sheet));
-  EXPECT_FALSE(IsHeapBlock(old_slot));
-  EXPECT_FALSE(IsHeapBlock(old_extra));
+  EXPECT_TRUE(ReleasedOrHandedOutAgain(old_sheet));
+  EXPECT_TRUE(ReleasedOrHandedOutAgain(old_slot));
+  EXPECT_TRUE(ReleasedOrHandedOutAgain(old_extra));
   EXPECT_EQ(LevelNumber, 5);
   EXPECT_EQ(LEVELPART, 1);
   EXPECT_EQ(CameraMode, 1);
