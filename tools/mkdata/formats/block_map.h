@@ -18,6 +18,22 @@ struct BlockMap {
   std::vector<std::uint8_t> tiles;   // width x height
 };
 
+// The index in either plane of the block in `column`, `row` (both from 1),
+// or -1 when it lies outside the map.
+inline long BlockIndex(const BlockMap& map, int column, int row) {
+  if (column < 1 || column > map.width || row < 1 || row > map.height) return -1;
+  return long(row - 1) * map.width + (column - 1);
+}
+
+// Puts (sheet, tile) into the block in `column`, `row` (both from 1); a
+// block outside the map is left out.
+inline void SetBlock(BlockMap& map, int column, int row, int sheet, int tile) {
+  const long at = BlockIndex(map, column, row);
+  if (at < 0) return;
+  map.sheets[std::size_t(at)] = static_cast<std::uint8_t>(sheet);
+  map.tiles[std::size_t(at)] = static_cast<std::uint8_t>(tile);
+}
+
 // Throws std::invalid_argument when a side is outside 0..65535 or a plane
 // does not hold width x height bytes.
 Bytes WriteBlockMap(const BlockMap& map);

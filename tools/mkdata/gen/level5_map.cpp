@@ -71,12 +71,7 @@ class MapBuilder {
       for (int c = 1; c <= width; ++c) Set(c, r, 0, 1 + (c + 3 * r) % 8);
   }
 
-  void Set(int c, int r, int sheet, int tile) {
-    if (c < 1 || c > map_.width || r < 1 || r > map_.height) return;
-    const std::size_t at = std::size_t(r - 1) * map_.width + std::size_t(c - 1);
-    map_.sheets[at] = std::uint8_t(sheet);
-    map_.tiles[at] = std::uint8_t(tile);
-  }
+  void Set(int c, int r, int sheet, int tile) { formats::SetBlock(map_, c, r, sheet, tile); }
 
   void Floor(const StandPlace& p) {
     const FloorStrip s = Level5FloorUnder(p.view_x, p.row);

@@ -16,12 +16,7 @@ constexpr int kCabinShoreEnd = 178;  // the cabin's floor and the dry shore east
 // The gaps (two cells from these columns) over the route teleporters 7187 and 7164.
 constexpr int kRouteOnePit = 163, kRouteTwoPit = 154;
 
-void Set(formats::BlockMap& m, int c, int r, int sheet, int tile) {
-  if (c < 1 || c > m.width || r < 1 || r > m.height) return;
-  const std::size_t at = std::size_t(r - 1) * std::size_t(m.width) + std::size_t(c - 1);
-  m.sheets[at] = static_cast<std::uint8_t>(sheet);
-  m.tiles[at] = static_cast<std::uint8_t>(tile);
-}
+void Set(formats::BlockMap& m, int c, int r, int sheet, int tile) { formats::SetBlock(m, c, r, sheet, tile); }
 
 void FloorRow(formats::BlockMap& m, int first, int last, int row) {
   for (int c = first; c <= last; ++c) Set(m, c, row, 0, c == first ? kFloorLeft : c == last ? kFloorRight : kFloor);

@@ -36,12 +36,7 @@ constexpr int kNozzles[][2] = {{332, 49}, {332, 55}, {332, 60}, {341, 50}, {341,
 class Cells {
  public:
   explicit Cells(formats::BlockMap& m) : m_(m) {}
-  void Set(int c, int r, int sheet, int tile) {
-    if (c < 1 || c > m_.width || r < 1 || r > m_.height) return;
-    const std::size_t at = std::size_t(r - 1) * std::size_t(m_.width) + std::size_t(c - 1);
-    m_.sheets[at] = static_cast<std::uint8_t>(sheet);
-    m_.tiles[at] = static_cast<std::uint8_t>(tile);
-  }
+  void Set(int c, int r, int sheet, int tile) { formats::SetBlock(m_, c, r, sheet, tile); }
   void Floor(int first, int last, int row) {
     for (int c = first; c <= last; ++c) Set(c, row, 0, c == first ? kFloorLeft : c == last ? kFloorRight : kFloor);
   }

@@ -26,12 +26,12 @@ class Cells {
   explicit Cells(formats::BlockMap& m) : m_(m) {}
   // Checkpoint markers and the floors under the stand places stay as they are.
   void Set(int c, int r, int sheet, int tile) {
-    if (c < 1 || c > m_.width || r < 1 || r > m_.height) return;
-    const std::size_t at = std::size_t(r - 1) * std::size_t(m_.width) + std::size_t(c - 1);
-    if (m_.sheets[at] == kMarkerSheet) return;
-    if (m_.sheets[at] == 0 && m_.tiles[at] >= kFloorLeft && m_.tiles[at] <= kFloorRight) return;
-    m_.sheets[at] = static_cast<std::uint8_t>(sheet);
-    m_.tiles[at] = static_cast<std::uint8_t>(tile);
+    const long at = formats::BlockIndex(m_, c, r);
+    if (at < 0) return;
+    const std::uint8_t old_sheet = m_.sheets[std::size_t(at)], old_tile = m_.tiles[std::size_t(at)];
+    if (old_sheet == kMarkerSheet) return;
+    if (old_sheet == 0 && old_tile >= kFloorLeft && old_tile <= kFloorRight) return;
+    formats::SetBlock(m_, c, r, sheet, tile);
   }
   void Rock(int c0, int c1, int r0, int r1) {
     for (int r = r0; r <= r1; ++r)
