@@ -11,9 +11,7 @@
 // breaking floors down to checkpoint 10.
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 
 #include "engine/extras.h"
 #include "engine/scripted_run.h"
@@ -28,18 +26,7 @@ using Events = rulestest::ScriptEvents;
 
 // The events of a recorded script without its comment lines.
 Events ScriptEvents(const std::string& name) {
-  std::ifstream in(fs::path(VELDO_SOURCE_DIR) / "tests/level1/scripts" / name);
-  Events events;
-  for (std::string line; std::getline(in, line);) {
-    if (line.empty() || line[0] == '#') continue;
-    std::istringstream fields(line);
-    int at = 0;
-    fields >> at >> std::ws;
-    std::string what;
-    std::getline(fields, what);
-    events.push_back({at, what});
-  }
-  return events;
+  return rulestest::LoadScriptFile(fs::path(VELDO_SOURCE_DIR) / "tests/level1/scripts" / name);
 }
 
 // Lives lost and the lowest energy since the first look.
