@@ -19,6 +19,7 @@
 #include "engine/trace.h"
 #include "levels/level3/level3.h"
 #include "levels/level4/level4.h"
+#include "levels/level5/level5.h"
 #include "machine/machine.h"
 #include "machine/memory.h"
 #include "machine/ports.h"
@@ -64,6 +65,7 @@ inline void ResetGame() {
   FreeAllHeapBlocks();
   ResetLevel3State();
   ResetLevel4State();
+  ResetLevel5State();
   ResetBlockMap();
   ResetPaletteState();
   ResetPictureState();

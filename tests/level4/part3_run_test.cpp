@@ -355,7 +355,8 @@ TEST_F(Level4EscortRun, FromCheckpointTwelveTheEscortUnderTheSingleCrushersIntoT
 // and firing every 5 retraces until the three pairs and their twelve small
 // skulls are gone; the end count hands over to level 5 (retrace 22013),
 // whose start plays 300 retraces on (the fire key still pressed every 5
-// retraces; its picture is taken just after the hand-over).
+// retraces; its pictures are taken just after the hand-over and near the
+// run's end).
 TEST_F(Level4Run, FromCheckpointTwelveTheFinalArenaAndTheHandOverToLevelFive) {
   std::filesystem::path runs[2];
   constexpr int kEnd = 22400;
@@ -366,7 +367,7 @@ TEST_F(Level4Run, FromCheckpointTwelveTheFinalArenaAndTheHandOverToLevelFive) {
     PressKey(e, 11300, "left", 2);
     for (int at = 11320; at < kEnd; at += 5) PressKey(e, at, "lctrl", 3);
     for (const auto& [at, name] : std::initializer_list<std::pair<int, const char*>>{
-             {11310, "east_end.png"}, {16000, "skulls.png"}, {22035, "level5.png"}})
+             {11310, "east_end.png"}, {16000, "skulls.png"}, {22035, "level5.png"}, {22390, "level5_later.png"}})
       e.push_back({at, std::string("snapshot ") + name});
     std::stable_sort(e.begin(), e.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     int lives = -1, shut_at = -1, shut_energy = -1, end_energy = -2, cleared_at = -1, handover_at = -1;
@@ -402,7 +403,7 @@ TEST_F(Level4Run, FromCheckpointTwelveTheFinalArenaAndTheHandOverToLevelFive) {
     EXPECT_EQ(end_level, 5);
     EXPECT_EQ(end_lives, lives);
   }
-  rulestest::ExpectSamePictures(runs[0], runs[1], {"east_end.png", "skulls.png", "level5.png"});
+  rulestest::ExpectSamePictures(runs[0], runs[1], {"east_end.png", "skulls.png", "level5.png", "level5_later.png"});
 }
 
 }  // namespace

@@ -18,6 +18,9 @@ int Level5HeroFree();
 
 void LoadLevel5();
 void InitLevel5();
+// The level's program-wide state back to its program-start values (the
+// weapons' once-per-run set-up comes again).
+void ResetLevel5State();
 // The view position at the death.
 void RestartLevel5(int x, int y);
 

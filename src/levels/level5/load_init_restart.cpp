@@ -22,6 +22,8 @@
 
 int Level5WeaponsSet = 0;
 
+void ResetLevel5State() { Level5WeaponsSet = 0; }
+
 namespace {
 
 constexpr int kViewOrigin = 95244;
