@@ -30,11 +30,14 @@ bool Solid(int c) {
 
 // Any colour that a level 3 collision test looks at: solid, sprite, shot-only
 // or switchable.
-bool Collision(int c) {
+bool Switchable(int c) {
   static const std::set<int> switchable = {43, 49, 50, 51, 52, 53, 56, 57, 67, 68, 72, 77, 86,
                                            139, 208, 36, 37, 38, 39, 40, 41, 42, 44, 47, 58, 76};
-  return Solid(c) || (c >= 1 && c <= 103) || (c >= 105 && c <= 108) || (c >= 44 && c <= 58) ||
-         switchable.count(c) > 0;
+  return switchable.count(c) > 0;
+}
+
+bool Collision(int c) {
+  return Solid(c) || (c >= 1 && c <= 103) || (c >= 105 && c <= 108) || (c >= 44 && c <= 58) || Switchable(c);
 }
 
 // The colours a sprite may use: the shot-sensitive ones that are neither
@@ -229,9 +232,11 @@ class Level3Map : public Level3Data {
 
   // 1 wholly solid, 0 free of collision colours, 2 free above and solid in
   // its lower eight lines (a half floor), 3 free in its top three lines and
-  // solid below (the lever), -1 mixed.
+  // solid below (the lever), 4 switchable and not solid in its top three
+  // lines and free below (a plank), -1 mixed.
   int TileKind(int sheet, int tile) const {
     int solid = 0, collision = 0, lower_solid = 0, upper_collision = 0, below_dip = 0, dip_collision = 0;
+    int plank = 0;
     const formats::Image& image = sheets.at(std::size_t(sheet));
     for (int y = 0; y < 16; ++y)
       for (int x = 0; x < 16; ++x) {
@@ -242,10 +247,12 @@ class Level3Map : public Level3Data {
         else upper_collision += Collision(c);
         if (y >= 3) below_dip += Solid(c);
         else dip_collision += Collision(c);
+        if (y < 3) plank += Switchable(c) && !Solid(c);
       }
     if (solid == 256) return 1;
     if (collision == 0) return 0;
     if (lower_solid == 128 && upper_collision == 0) return 2;
+    if (plank == 3 * 16 && collision == plank) return 4;
     return below_dip == 13 * 16 && dip_collision == 0 ? 3 : -1;
   }
   std::pair<int, int> Cell(int column, int row) const {
@@ -269,6 +276,7 @@ TEST_F(Level3Map, TileClasses) {
       {2, {220, 224, 228, 232, 234}, 1},
       {2, {102, 103}, 3},
       {0, {200}, 2},
+      {1, {210}, 4},
       {0, {88, 108, 109, 220, 222, 223, 224, 225, 226, 227, 228}, 0},
       {1, {24, 31, 32, 33, 50, 51, 52, 53, 57, 58, 77, 78, 133, 153, 154, 155}, 0},
   };

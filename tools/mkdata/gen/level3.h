@@ -33,6 +33,12 @@ constexpr int kLevel3Sheets = 4;
 bool Level3TileIsSolid(int sheet, int tile);
 // Sheet 0's half floor: background above, stone in its lower 8 lines.
 constexpr int kLevel3HalfFloorTile = 200;
+// Sheet 1's plank: a board in the switchable colours along its top three
+// lines, background below. Where the script switches those colours on and
+// keeps them out of the side tests, it carries the hero and lets him
+// through from below and from the sides.
+constexpr int kLevel3PlankTile = 210;
+constexpr int kLevel3PlankLines = 3;
 formats::Image PaintLevel3TileSheet(int sheet);
 
 // ---- block map ----

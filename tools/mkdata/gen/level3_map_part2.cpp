@@ -79,6 +79,15 @@ void BuildShaft(MapBuilder& m) {
   m.Floor(52, 390, 407);
 }
 
+// The way from the long flight onto the upper floor (row 53): planks on row
+// 53 from the flight's step on that row east to the floor. The script keeps
+// the planks' colours out of the side and head tests over the flight, so
+// whoever climbs on passes through them; whoever walks east from the step
+// is carried to the floor's west end.
+void BuildUpperFloorWay(MapBuilder& m) {
+  for (int c = 451; c <= 461; ++c) m.Set(c, 53, 1, kLevel3PlankTile);
+}
+
 }  // namespace
 
 void BuildPart2Rooms(MapBuilder& m) {
@@ -124,6 +133,7 @@ void BuildPart2Rooms(MapBuilder& m) {
   BuildEastClimb(m);
   BuildLeverAndPress(m);
   BuildUpperClimb(m);
+  BuildUpperFloorWay(m);
   BuildPassageUnderTheHazards(m);
   BuildShaft(m);
 }

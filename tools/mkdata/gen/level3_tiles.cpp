@@ -25,6 +25,9 @@ constexpr int kLeverDip = 3;
 constexpr int kFirstAnimFloorTile = 220;
 constexpr int kLastAnimFloorTile = 234;
 
+// The plank's lines, top first: olive colours of the level's switchable list.
+constexpr int kPlank[kLevel3PlankLines] = {77, 72, 68};
+
 // Solid colours: stone 112..123 and rock 129..142.
 constexpr int kStone = ramp::kStone;
 constexpr int kRock = ramp::kRock + 1;
@@ -109,6 +112,9 @@ formats::Image PaintLevel3TileSheet(int sheet) {
       PaintBackground(image, x0, y0, tile, r);
       formats::FillRect(image, x0, y0 + kTile / 2, kTile, kTile / 2, C(kStone + 5));
       formats::FillRect(image, x0, y0 + kTile / 2, kTile, 2, C(kStone + 11));
+    } else if (sheet == 1 && tile == kLevel3PlankTile) {
+      PaintBackground(image, x0, y0, tile, r);
+      for (int y = 0; y < kLevel3PlankLines; ++y) formats::FillRect(image, x0, y0 + y, kTile, 1, C(kPlank[y]));
     } else if (sheet == 2 && Contains(kLeverTiles, 2, tile)) {
       // The lever's plank lies three lines below the cell's top: one lands
       // on it three lines lower than on a floor of the same row.
