@@ -2,6 +2,7 @@
 // level 3, a key script fed at its retraces, and a look at the game's state
 // at every retrace (the runs themselves are the engine tests' scripted runs).
 #pragma once
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -98,6 +99,23 @@ class Part1Run : public ::testing::Test {
   // text), comment lines left out.
   static std::vector<std::pair<int, std::string>> LoadScript(const std::string& name) {
     return rulestest::LoadScriptFile(fs::path(VELDO_SOURCE_DIR) / "tests/level3/scripts" / name);
+  }
+
+  // A recorded key script with a snapshot at each (retrace, picture name),
+  // in the order of the retraces.
+  static std::vector<std::pair<int, std::string>> ScriptWithSnapshots(
+      const std::string& name, const std::vector<std::pair<int, std::string>>& snapshots) {
+    std::vector<std::pair<int, std::string>> events = LoadScript(name);
+    for (const auto& [at, picture] : snapshots) events.push_back({at, "snapshot " + picture});
+    std::stable_sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    return events;
+  }
+
+  // A fresh folder for one run's pictures.
+  fs::path RunFolder(const std::string& name, int run) {
+    const fs::path folder = dir_.path() / (name + std::to_string(run));
+    fs::create_directories(folder);
+    return folder;
   }
 
   // Both runs' pictures of that name are the same and not empty.

@@ -356,6 +356,14 @@ TEST_F(Level3Map, FrameFloorsDoorsAndMarkers) {
     EXPECT_NE(cell.second - cell.first, 74 - 471) << cell.first << "," << cell.second;
   for (int column = 432; column <= 435; ++column)
     for (int row = 36; row <= 43; ++row) EXPECT_EQ(CellKind(column, row), 0) << column << "," << row;
+  // Row 53 from the flight's step on it to the upper floor's west end:
+  // planks only, nothing else within the climbers' reach above the flight.
+  EXPECT_EQ(CellKind(450, 53), 1);
+  EXPECT_EQ(CellKind(462, 53), 1);
+  for (int column = 451; column <= 461; ++column) {
+    EXPECT_EQ(CellKind(column, 53), 4) << column;
+    for (int row = 54; row < column - 397; ++row) EXPECT_EQ(CellKind(column, row), 0) << column << "," << row;
+  }
 
   // The markers in their idle look.
   const int markers[10][4] = {{201, 91, 5, 2}, {78, 75, 9, 2},  {229, 57, 13, 2}, {297, 57, 4, 8},
