@@ -198,6 +198,7 @@ TEST(Level1Data, TombsBelowTheStaircaseHaveTheirPlacesToStandAndOpenShafts) {
   } stands[] = {
       {"last ledge in the switch's band", 1949, 2330, 8, 2},
       {"last ledge's east end", 1957, 2330, 8, 2},
+      {"the ledge between the shuttles' turning points", 1685, 2346, 8, 2},
       {"the walk over the walker pair, under the stamping block", 1461, 2306, 0, 1},
       {"the stair's first ledge", 1397, 2290, 0, 1},
       {"top of the stair", 1341, 2226, 0, 1},
@@ -222,7 +223,10 @@ TEST(Level1Data, TombsBelowTheStaircaseHaveTheirPlacesToStandAndOpenShafts) {
     int c0, c1, r0, r1;
   } shafts[] = {
       {"the shuttles' way out of the staircase's shaft", 227, 227, 149, 152},
-      {"the shuttles' pit", 182, 226, 149, 161},
+      {"the shuttles' pit west of the ledge between them", 182, 197, 149, 161},
+      {"the shuttles' pit over that ledge", 198, 202, 149, 153},
+      {"the shuttles' pit under that ledge", 198, 202, 155, 161},
+      {"the shuttles' pit east of that ledge", 203, 226, 149, 161},
       {"the side lift's gap", 148, 155, 143, 154},
       {"the stamping block's room", 171, 177, 144, 151},
       {"the drop west of x 972", 103, 110, 155, 166},

@@ -9,73 +9,12 @@
 // carries the hero east over the pit, and west from checkpoint 9 past the
 // stamping block, the walker pair, the arrow traps, the side lift and the
 // breaking floors down to checkpoint 10.
-#include <algorithm>
-#include <filesystem>
-#include <functional>
-
 #include "engine/extras.h"
-#include "engine/scripted_run.h"
 #include "engine/sprites.h"
-#include "level1_fixture.h"
+#include "tombs_run.h"
 
 namespace level1test {
 namespace {
-
-namespace fs = std::filesystem;
-using Events = rulestest::ScriptEvents;
-
-// The events of a recorded script without its comment lines.
-Events ScriptEvents(const std::string& name) {
-  return rulestest::LoadScriptFile(fs::path(VELDO_SOURCE_DIR) / "tests/level1/scripts" / name);
-}
-
-// Lives lost and the lowest energy since the first look.
-struct Life {
-  int lives = -1, lost = 0, lowest_energy = 1 << 30;
-  void Look() {
-    if (lives < 0) lives = Lives;
-    lost = lives - Lives;
-    lowest_energy = std::min(lowest_energy, Energy);
-  }
-};
-
-// Appends `value` unless it repeats the last one.
-void Note(std::vector<int>& seen, int value) {
-  if (seen.empty() || seen.back() != value) seen.push_back(value);
-}
-
-// A key held from retrace `at` for `retraces`.
-void Press(Events& e, int at, const char* key, int retraces) {
-  e.push_back({at, std::string("key down ") + key});
-  e.push_back({at + retraces, std::string("key up ") + key});
-}
-
-class Level1TombsRun : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (!fs::exists(fs::path(VELDO_TEST_DATA) / "l1_DTA" / "ALL.FIL"))
-      GTEST_SKIP() << "no level 1 data";
-  }
-  // Plays the events twice from the start position, `watch` made afresh for
-  // each run; both runs write the same pictures.
-  static void PlayTwice(int position, const Events& events, int retraces,
-                        const std::vector<std::string>& pictures,
-                        const std::function<std::function<void(std::uint64_t)>()>& watch) {
-    ASSERT_FALSE(events.empty());
-    ASSERT_FALSE(pictures.empty());
-    fs::path runs[2];
-    for (int run = 0; run < 2; ++run) {
-      SCOPED_TRACE(run);
-      // Named by the first picture too: two runs may start from one place.
-      runs[run] = fs::path(testing::TempDir()) / ("level1_tombs_" + std::to_string(position) + "_" +
-                                                  pictures.front() + "_" + std::to_string(run));
-      fs::remove_all(runs[run]);
-      fs::create_directories(runs[run]);
-      rulestest::PlayScript(1, position, 0, events, std::uint64_t(retraces), runs[run], watch());
-    }
-    rulestest::ExpectSamePictures(runs[0], runs[1], pictures);
-  }
-};
 
 TEST_F(Level1TombsRun, UpperTombsFromTheArrivalDownTheWell) {
   struct Seen {

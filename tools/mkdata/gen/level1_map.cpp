@@ -225,6 +225,21 @@ formats::BlockMap BuildLevel1SideMap() {
   return m.Take();
 }
 
+// The shuttles' pit (columns 181-226, rows 149-161) between checkpoint 9 and
+// the staircase's foot. The west shuttle turns right with its end at x 1732
+// and the middle one turns left with its end at x 1772, too far apart for a
+// jump at their height, so a ledge (row 154, solid from pixel row 8: the
+// shuttles' top, view Y 2346) fills the band between their turning points,
+// beside both paths: the hero steps off the one, waits and boards the other.
+// The switch at the staircase's foot sits in the shaft's east wall, in the
+// cell (235, 153) that pressing it rewrites (part 1's switch, open blocks).
+namespace {
+void LayShuttleCrossing(MapPen& m) {
+  for (int c = 198; c <= 202; ++c) m.Set(c, 154, kLevel1MapSheet, kLevel1Floor8Tile + c % 10);
+  m.Set(235, 153, 3, 137);
+}
+}  // namespace
+
 // The tombs. The arrival (row 83) runs west past the cart's track to the
 // well door; the lift that the cart's blast starts rises from it through the
 // gate (open cells: the blast starts the lift, it writes no blocks) to the
@@ -332,6 +347,7 @@ formats::BlockMap BuildLevel1Part3Map() {
   for (int c = 228; c <= 229; ++c) m.Set(c, 153, kLevel1MapSheet, kLevel1Floor8Tile + c % 10);
   for (int r = 149; r <= 161; ++r) m.Set(227, r, kTombs.sheet, kTombs.first_tile + (227 * 7 + r * 3) % kTombs.count);
   m.Floor(162, 181, 234);
+  LayShuttleCrossing(m);
   // West of the shuttles checkpoint 9's floor (row 153). One row above it a
   // walk (row 152) leads west under the stamping block and above the walker
   // pair, whose heads reach into the level of row 153 (their floor is row
