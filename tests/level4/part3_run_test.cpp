@@ -103,7 +103,7 @@ struct KeyStep {
   const char* what;
 };
 
-Events KeysOf(std::initializer_list<KeyStep> steps) {
+Events KeysOf(const std::vector<KeyStep>& steps) {
   Events e;
   for (const KeyStep& k : steps) {
     const char c = k.what[1];
@@ -111,6 +111,26 @@ Events KeysOf(std::initializer_list<KeyStep> steps) {
     e.push_back({k.at, std::string(k.what[0] == '+' ? "key down " : "key up ") + name});
   }
   return e;
+}
+
+// The keys from checkpoint 10 up the scaffold, through the switches' windows,
+// back to the recess and up with the balloon; west along the cave's floor
+// from retrace 3838 on.
+std::vector<KeyStep> CheckpointTenToTheCave() {
+  return {
+    {60, "+l"}, {60, "+s"}, {66, "-s"}, {106, "-l"}, {108, "+l"}, {108, "+s"}, {114, "-s"}, {162, "+s"},
+    {168, "-s"}, {204, "+r"}, {204, "-l"}, {204, "+s"}, {210, "-s"}, {259, "+s"}, {265, "-s"}, {304, "-r"},
+    {306, "+r"}, {306, "+s"}, {312, "-s"}, {346, "-r"}, {348, "+r"}, {369, "+s"}, {375, "-s"}, {427, "+s"},
+    {433, "-s"}, {497, "+s"}, {503, "-s"}, {540, "+l"}, {540, "-r"}, {540, "+s"}, {546, "-s"}, {595, "+s"},
+    {601, "-s"}, {647, "+s"}, {653, "-s"}, {700, "+s"}, {706, "-s"}, {757, "+s"}, {763, "-s"}, {826, "+s"},
+    {832, "-s"}, {868, "+r"}, {868, "-l"}, {868, "+s"}, {874, "-s"}, {923, "+s"}, {929, "-s"}, {968, "-r"},
+    {970, "+r"}, {970, "+s"}, {976, "-s"}, {1010, "-r"}, {1012, "+r"}, {1033, "+s"}, {1039, "-s"}, {1091, "+s"},
+    {1097, "-s"}, {1161, "+s"}, {1167, "-s"}, {1213, "+l"}, {1213, "-r"}, {1213, "+s"}, {1219, "-s"}, {1267, "+s"},
+    {1273, "-s"}, {1312, "-l"}, {1314, "+l"}, {1329, "+s"}, {1335, "-s"}, {1382, "+s"}, {1388, "-s"}, {1439, "+s"},
+    {1445, "-s"}, {1508, "+s"}, {1514, "-s"}, {1550, "+r"}, {1550, "-l"}, {1550, "+s"}, {1556, "-s"}, {1605, "+s"},
+    {1611, "-s"}, {1650, "-r"}, {1652, "+r"}, {1652, "+s"}, {1658, "-s"}, {1692, "-r"}, {1694, "+r"}, {1873, "-r"},
+    {1873, "+f"}, {2235, "-f"}, {2235, "+l"}, {2559, "-l"}, {3838, "+l"},
+  };
 }
 
 // From checkpoint 10 on the tower's ledge up the scaffold, a row per jump
@@ -127,20 +147,9 @@ TEST_F(Level4Run, FromCheckpointTenUpTheScaffoldThroughTheSixSwitchesAndUpWithTh
   for (int run = 0; run < 2; ++run) {
     SCOPED_TRACE(run);
     runs[run] = Folder("switches", run);
-    Events e = KeysOf({
-    {60, "+l"}, {60, "+s"}, {66, "-s"}, {106, "-l"}, {108, "+l"}, {108, "+s"}, {114, "-s"}, {162, "+s"},
-    {168, "-s"}, {204, "+r"}, {204, "-l"}, {204, "+s"}, {210, "-s"}, {259, "+s"}, {265, "-s"}, {304, "-r"},
-    {306, "+r"}, {306, "+s"}, {312, "-s"}, {346, "-r"}, {348, "+r"}, {369, "+s"}, {375, "-s"}, {427, "+s"},
-    {433, "-s"}, {497, "+s"}, {503, "-s"}, {540, "+l"}, {540, "-r"}, {540, "+s"}, {546, "-s"}, {595, "+s"},
-    {601, "-s"}, {647, "+s"}, {653, "-s"}, {700, "+s"}, {706, "-s"}, {757, "+s"}, {763, "-s"}, {826, "+s"},
-    {832, "-s"}, {868, "+r"}, {868, "-l"}, {868, "+s"}, {874, "-s"}, {923, "+s"}, {929, "-s"}, {968, "-r"},
-    {970, "+r"}, {970, "+s"}, {976, "-s"}, {1010, "-r"}, {1012, "+r"}, {1033, "+s"}, {1039, "-s"}, {1091, "+s"},
-    {1097, "-s"}, {1161, "+s"}, {1167, "-s"}, {1213, "+l"}, {1213, "-r"}, {1213, "+s"}, {1219, "-s"}, {1267, "+s"},
-    {1273, "-s"}, {1312, "-l"}, {1314, "+l"}, {1329, "+s"}, {1335, "-s"}, {1382, "+s"}, {1388, "-s"}, {1439, "+s"},
-    {1445, "-s"}, {1508, "+s"}, {1514, "-s"}, {1550, "+r"}, {1550, "-l"}, {1550, "+s"}, {1556, "-s"}, {1605, "+s"},
-    {1611, "-s"}, {1650, "-r"}, {1652, "+r"}, {1652, "+s"}, {1658, "-s"}, {1692, "-r"}, {1694, "+r"}, {1873, "-r"},
-    {1873, "+f"}, {2235, "-f"}, {2235, "+l"}, {2559, "-l"}, {3838, "+l"}, {3959, "-l"},
-    });
+    std::vector<KeyStep> steps = CheckpointTenToTheCave();
+    steps.push_back({3959, "-l"});
+    Events e = KeysOf(steps);
     for (const auto& [at, name] : std::initializer_list<std::pair<int, const char*>>{
              {1000, "scaffold.png"}, {1800, "walk.png"}, {2150, "drop.png"}, {3000, "balloon.png"}, {3980, "cave.png"}})
       e.push_back({at, std::string("snapshot ") + name});
@@ -182,6 +191,70 @@ TEST_F(Level4Run, FromCheckpointTenUpTheScaffoldThroughTheSixSwitchesAndUpWithTh
     EXPECT_EQ(end_energy, energy);
   }
   rulestest::ExpectSamePictures(runs[0], runs[1], {"scaffold.png", "walk.png", "drop.png", "balloon.png", "cave.png"});
+}
+
+// On from the cave's floor: west under the bomber, stopping and stepping
+// back so that none of its bombs meets the hero, to the foot of the lift;
+// there a lift's round is let pass (a bomb is met while waiting), then a
+// jump onto the lift at rest, up to the gallery and east onto it; the first
+// beetle, woken at the gallery's third of the way, is shot three times
+// facing east while it digs in.
+TEST_F(Level4Run, FromCheckpointTenThroughTheCaveUpItsLiftAndPastTheFirstBeetle) {
+  std::filesystem::path runs[2];
+  constexpr int kEnd = 6600;
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    runs[run] = Folder("cave", run);
+    std::vector<KeyStep> steps = CheckpointTenToTheCave();
+    steps.insert(steps.end(), {
+      {3909, "-l"}, {4043, "+l"}, {4567, "-l"}, {4625, "+l"}, {4627, "-l"}, {4631, "+l"}, {4923, "-l"}, {5285, "+l"},
+      {5299, "-l"}, {5313, "+r"}, {5315, "-r"}, {5385, "+r"}, {5399, "-r"}, {5861, "+s"}, {5867, "-s"}, {6174, "+r"},
+      {6239, "-r"}, {6277, "+r"}, {6281, "-r"}, {6285, "+r"}, {6289, "-r"}, {6291, "+r"}, {6293, "-r"}, {6295, "+r"},
+      {6297, "-r"}, {6301, "+r"}, {6397, "+f"}, {6400, "-f"}, {6408, "+f"}, {6412, "-f"}, {6420, "+f"}, {6424, "-f"},
+      {6432, "+f"}, {6436, "-f"}, {6437, "-r"}, {6444, "+f"}, {6448, "-f"}, {6456, "+f"}, {6460, "-f"}, {6468, "+f"},
+      {6472, "-f"}, {6480, "+f"}, {6484, "-f"}, {6491, "+r"}
+    });
+    Events e = KeysOf(steps);
+    for (const auto& [at, name] : std::initializer_list<std::pair<int, const char*>>{
+             {4500, "cave_floor.png"}, {6100, "lift.png"}, {6590, "gallery.png"}})
+      e.push_back({at, std::string("snapshot ") + name});
+    std::stable_sort(e.begin(), e.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    int lives = -1, energy = -1, floor_at = -1, foot_at = -1, foot_energy = -2, lift_at = -1, gallery_at = -1;
+    int woken_at = -1, shot_at = -1, end_lives = -2, end_energy = 0, end_x = 0;
+    Play(10, 0, e, kEnd, runs[run], [&](std::uint64_t n) {
+      const int t = int(n);
+      if (n == 30) {
+        lives = Lives;
+        energy = Energy;
+      }
+      if (floor_at < 0 && EdgeYAbsPos == 322 && EdgeXAbsPos < 1330) floor_at = t;
+      if (floor_at > 0 && foot_at < 0 && EdgeXAbsPos <= 910) {
+        foot_at = t;
+        foot_energy = Energy;
+      }
+      if (lift_at < 0 && HeroOnLift == 1) lift_at = t;
+      if (lift_at > 0 && gallery_at < 0 && EdgeYAbsPos == 194 && HeroOnLift == 0) gallery_at = t;
+      if (woken_at < 0 && ScriptSlots[318] != 0) woken_at = t;
+      if (shot_at < 0 && ScriptSlots[323] >= 3) shot_at = t;
+      if (t == kEnd) {
+        end_lives = Lives;
+        end_energy = Energy;
+        end_x = EdgeXAbsPos;
+      }
+    });
+    EXPECT_GT(floor_at, 3838);
+    EXPECT_GT(foot_at, floor_at);
+    EXPECT_EQ(foot_energy, energy) << "no bomb met on the cave's floor";
+    EXPECT_GT(lift_at, foot_at);
+    EXPECT_GT(gallery_at, lift_at) << "on the gallery, row 20";
+    EXPECT_GT(woken_at, gallery_at);
+    EXPECT_GT(shot_at, woken_at);
+    EXPECT_EQ(FindSprite(95), -1);
+    EXPECT_GT(end_x, 1050);
+    EXPECT_GT(end_energy, 0);
+    EXPECT_EQ(end_lives, lives);
+  }
+  rulestest::ExpectSamePictures(runs[0], runs[1], {"cave_floor.png", "lift.png", "gallery.png"});
 }
 
 // From checkpoint 11 in the captive's corridor (the plea already heard):
