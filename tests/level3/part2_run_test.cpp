@@ -1,6 +1,7 @@
 // The second part played as the program plays it, on the generated data,
 // with recorded key scripts. Each run twice, the pictures the same.
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "engine/sprites.h"
@@ -160,16 +161,26 @@ TEST_F(Part1Run, FromStartFourTheRatIsBeatenAndTheFerriesCarryTheHeroOn) {
 // view bobbing with his gait; at the east end the script makes the hero leap
 // off and the knight bursts; he lands in the rat room's dip, is walked in,
 // and beats the rat by standing shots (start 5 has the spread weapon). The
-// script then plays the start-4 route on to the end room: the weight taken,
-// six landings on the lever, door 379 and checkpoint 10, the third part
-// begun with the end room's images in; no life lost.
+// script then plays the start-4 route on to the shaft: the weight taken,
+// six landings on the lever, door 379 and checkpoint 10. In the shaft he
+// shoots the first spot open from the step below its wall and takes the key
+// it leaves (kind 15) with a jump between two bursts of the fire balls, so
+// that he loses no energy on the way up. On the corridor the door opens for
+// the key while he stands west of X 3200, the key used up, and shuts behind
+// him; then the four rising pairs that rise ahead of and behind him are
+// each shot three times and burst harmlessly before they reach him. He
+// walks into the end room: the third part begun with the end room's images
+// in, no energy lost since the shaft and no life lost.
 TEST_F(Part1Run, FromStartFiveTheKnightCarriesTheHeroOverTheGapToTheRat) {
   std::vector<std::pair<int, std::string>> events = LoadScript("part2_start5.txt");
   for (const auto& shot : std::vector<std::pair<int, std::string>>{{1400, "snapshot ride.png"},
                                                                     {1960, "snapshot rat_fight.png"},
                                                                     {2620, "snapshot rat_beaten.png"},
                                                                     {7010, "snapshot weight.png"},
-                                                                    {12110, "snapshot end_room_entry.png"}})
+                                                                    {10476, "snapshot spot_open.png"},
+                                                                    {10690, "snapshot key_taken.png"},
+                                                                    {12016, "snapshot door376.png"},
+                                                                    {13110, "snapshot end_room_entry.png"}})
     events.push_back(shot);
   std::stable_sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   fs::path runs[2];
@@ -180,7 +191,17 @@ TEST_F(Part1Run, FromStartFiveTheKnightCarriesTheHeroOverTheGapToTheRat) {
     int lives_end = -1, weight_taken = -1, door_shut = -1, checkpoint10 = -1, entered_end_room = -1;
     bool knight_gone = false, defeated = false, beaten = false;
     std::vector<int> press;  // the press's height as it came
-    Play(5, events, 12120, runs[run], [&](std::uint64_t n) {
+    int spot_open = -1, key_taken = -1, corridor_door_opened = -1, corridor_door_open_x = 0, corridor_door_done = -1;
+    int corridor_door_shut = -1, corridor_door_shut_x = 0, shaft_energy = -1, end_energy = -1;
+    bool key_at_door = false, key_after_door = true;
+    // The last rising pairs met on the way east: their keys, counted hits and
+    // stop x; the most hits seen, where each was last seen and when it burst.
+    struct LastPair {
+      int key, hits, stop_x;
+      int rose = -1, most_hits = 0, last_x = 0, burst = -1;
+    };
+    LastPair pairs[4] = {{6275, 318, 3160}, {6281, 327, 3434}, {6277, 321, 3160}, {6279, 324, 3434}};
+    Play(5, events, 13120, runs[run], [&](std::uint64_t n) {
       if (lives < 0) lives = Lives;
       const bool on_shield = ScriptSlots[242] == 0 && EdgeYAbsPos >= 1315 && EdgeYAbsPos <= 1322 && HeroOnGround == 1;
       if (on_shield) {
@@ -206,8 +227,32 @@ TEST_F(Part1Run, FromStartFiveTheKnightCarriesTheHeroOverTheGapToTheRat) {
       if (press.empty() || press.back() != ScriptSlots[279]) press.push_back(ScriptSlots[279]);
       if (door_shut < 0 && ScriptSlots[293] == -1) door_shut = int(n);
       if (checkpoint10 < 0 && Level3Checkpoint == 10) checkpoint10 = int(n);
+      if (shaft_energy < 0 && Level3Checkpoint == 10) shaft_energy = Energy;
+      if (spot_open < 0 && ScriptSlots[302] == 1) spot_open = int(n);
+      if (key_taken < 0 && spot_open >= 0 && ExtraNotCarried(15) == 0) key_taken = int(n);
+      if (corridor_door_opened < 0 && ScriptSlots[311] > 0) {
+        corridor_door_opened = int(n);
+        corridor_door_open_x = EdgeXAbsPos;
+        key_at_door = key_taken >= 0;
+      }
+      if (corridor_door_opened >= 0) key_after_door = key_after_door && ExtraNotCarried(15) == 1;
+      if (corridor_door_opened >= 0 && corridor_door_done < 0 && ScriptSlots[311] == -1) corridor_door_done = int(n);
+      if (corridor_door_shut < 0 && ScriptSlots[312] == -1) {
+        corridor_door_shut = int(n);
+        corridor_door_shut_x = EdgeXAbsPos;
+      }
+      for (LastPair& p : pairs) {
+        const bool up = FindSprite(p.key) >= 0;
+        if (p.rose < 0 && up) p.rose = int(n);
+        if (up) {
+          p.most_hits = std::max(p.most_hits, ScriptSlots[p.hits]);
+          p.last_x = SpriteX[FindSprite(p.key)];
+        }
+        if (p.rose >= 0 && p.burst < 0 && !up) p.burst = int(n);
+      }
       if (entered_end_room < 0 && LEVELPART == 3) {
         entered_end_room = int(n);
+        end_energy = Energy;
         EXPECT_NE(MegaMark, -1);
         EXPECT_EQ(CameraLeftLimit, 3406);
       }
@@ -224,10 +269,30 @@ TEST_F(Part1Run, FromStartFiveTheKnightCarriesTheHeroOverTheGapToTheRat) {
     EXPECT_EQ(press, (std::vector<int>{0, 3, 6, 9, 12, 15, 18}));
     EXPECT_GT(door_shut, weight_taken);
     EXPECT_GT(checkpoint10, weight_taken);
-    EXPECT_GT(entered_end_room, checkpoint10);
+    ASSERT_GT(spot_open, checkpoint10);
+    EXPECT_GT(key_taken, spot_open);
+    EXPECT_TRUE(key_at_door);
+    EXPECT_TRUE(key_after_door);  // used up by the door
+    EXPECT_GE(corridor_door_open_x, 3074);
+    EXPECT_LE(corridor_door_open_x, 3200);
+    EXPECT_GT(corridor_door_done, corridor_door_opened);
+    EXPECT_GT(corridor_door_shut, corridor_door_done);
+    EXPECT_GE(corridor_door_shut_x, 3107);  // behind him
+    int last = corridor_door_shut;
+    for (const LastPair& p : pairs) {
+      EXPECT_GT(p.rose, last) << p.key;  // in this order
+      EXPECT_GE(p.most_hits, 2) << p.key;  // the third hit bursts it
+      EXPECT_GT(p.burst, p.rose) << p.key;
+      EXPECT_GT(std::abs(p.last_x - p.stop_x), 40) << p.key;  // far from its stop x
+      last = p.rose;
+    }
+    EXPECT_GT(entered_end_room, pairs[3].burst);
+    EXPECT_EQ(end_energy, shaft_energy);  // neither the balls nor a pair touched him
     EXPECT_EQ(lives_end, lives);
   }
-  SamePictures(runs[0], runs[1], {"ride.png", "rat_fight.png", "rat_beaten.png", "weight.png", "end_room_entry.png"});
+  SamePictures(runs[0], runs[1],
+               {"ride.png", "rat_fight.png", "rat_beaten.png", "weight.png", "spot_open.png", "key_taken.png",
+                "door376.png", "end_room_entry.png"});
 }
 
 }  // namespace
