@@ -1,6 +1,7 @@
 // The upper floor of the second part played as the program plays it, on the
 // generated data, with a recorded key script. The run twice, the pictures
 // the same.
+#include <algorithm>
 #include <vector>
 
 #include "engine/sprites.h"
@@ -117,6 +118,53 @@ TEST_F(Part1Run, FromStartFiveTheUpperFloorAndItsPairsAreMetOnTheWayUp) {
   }
   SamePictures(runs[0], runs[1],
                {"first_pair.png", "second_pair.png", "checkpoint8.png", "pairs_behind.png", "end_room_entry.png"});
+}
+
+// The same script up to checkpoint 8; then the hero walks back to where
+// the second pair rises and stays there without firing. The pair touches
+// him three times, each touch bursting it and costing 1000 energy; the
+// third takes his last energy and a life. He starts again at checkpoint 8
+// with full energy.
+TEST_F(Part1Run, FromStartFiveADeathOnTheUpperFloorRestartsAtCheckpointEight) {
+  std::vector<std::pair<int, std::string>> events = ScriptWithSnapshots(
+      "part2_upper_start5.txt", {{7440, "touch.png"}, {7990, "restart.png"}});
+  // The script's keys after 7120 (where he sets off west from checkpoint 8)
+  // are left out: he stops on the second pair's spot.
+  std::erase_if(events, [](const auto& e) { return e.first > 7120 && e.second.rfind("snapshot", 0) != 0; });
+  events.push_back({7314, "key up left"});
+  std::stable_sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  fs::path runs[2];
+  for (int run = 0; run < 2; ++run) {
+    runs[run] = RunFolder("death", run);
+    PairWatch second(6218, 266, 267, 201);
+    int lives = -1, lost_at = -1, restart_x = 0, restart_y = 0, restart_energy = 0, restart_checkpoint = 0;
+    Play(5, events, 8000, runs[run], [&](std::uint64_t n) {
+      if (lives < 0) lives = Lives;
+      second.Watch(int(n));
+      if (lost_at < 0 && Lives == lives - 1) {
+        lost_at = int(n);
+        restart_x = EdgeXAbsPos;
+        restart_y = EdgeYAbsPos;
+        restart_energy = Energy;
+        restart_checkpoint = Level3Checkpoint;
+      }
+    });
+    // The two shot bursts on the way east, then three touches.
+    ASSERT_EQ(second.bursts.size(), 4u);
+    for (std::size_t i = 1; i < 4; ++i) {
+      const PairWatch::Burst& b = second.bursts[i];
+      EXPECT_EQ(b.lost, 1000) << b.at;
+      EXPECT_LT(b.hits, 3) << b.at;
+      EXPECT_GT(b.x, 3830) << b.at;  // short of its stop: it met him
+      EXPECT_TRUE(b.exploded) << b.at;
+    }
+    ASSERT_GT(lost_at, second.bursts[3].at);
+    EXPECT_EQ(restart_checkpoint, 8);
+    EXPECT_EQ(restart_x, 3893);
+    EXPECT_EQ(restart_y, 722);
+    EXPECT_EQ(restart_energy, 5000);
+  }
+  SamePictures(runs[0], runs[1], {"touch.png", "restart.png"});
 }
 
 }  // namespace
