@@ -196,6 +196,9 @@ TEST_F(Traps, TheSignShowsTheDirectionPushed) {
       {"down", M, D, false, false, false, 1772, 2153, 149, 4},
       {"up", M, U, false, false, false, 1772, 2103, 149, 0},
       {"jump alone", M, M, true, false, false, 1772, 2103, 149, 0},
+      // The keys alone leave the stick's y at rest on the up threshold.
+      {"the left key alone", L, StickUpEdge, false, true, false, 1762, 2121, 150, 2},
+      {"the right key alone", R, StickUpEdge, false, false, true, 1788, 2121, 150, 6},
   };
   EdgeXAbsPos = 1700;
   EdgeYAbsPos = 2042;

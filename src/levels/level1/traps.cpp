@@ -82,11 +82,15 @@ constexpr SignCase kSignCases[8] = {
 
 bool SignCaseHolds(int n) {
   const bool jump = Held(kKeyJump), left = Held(kKeyLeft), right = Held(kKeyRight);
+  // The keyboard's vertical rest lies on the up threshold, which the strict
+  // test does not read as neither up nor down: a side key held alone (no
+  // jump, no down) points the sign to that side too.
+  const bool side_alone = !jump && !Held(kKeyDown) && left != right;
   switch (n) {
     case 0:
-      return StickLeft() && StickMidY();
+      return StickLeft() && (StickMidY() || (side_alone && left));
     case 1:
-      return StickRight() && StickMidY();
+      return StickRight() && (StickMidY() || (side_alone && right));
     case 2:
       return StickLeft() && StickDown();
     case 3:

@@ -238,6 +238,49 @@ void LayShuttleCrossing(MapPen& m) {
   for (int c = 198; c <= 202; ++c) m.Set(c, 154, kLevel1MapSheet, kLevel1Floor8Tile + c % 10);
   m.Set(235, 153, 3, 137);
 }
+
+// East of checkpoint 8 the staircase, in a shaft (columns 228-234) between
+// walls (227; 235 with the spears and the switch's cell (235, 153)): eleven
+// ledges of one row solid from pixel row 8, three rows apart from row 119
+// (view Y 1786 + 48 s), the even ones (columns 228-232) open at the shaft's
+// east end, the odd ones (230-234) at its west end, and the last (row 153,
+// columns 230-234; the way below widens it across the shaft). The walker
+// steps down 48 lines at a time 70 lines under the hero's level on its
+// ledge, out of his reach (107 lines down) while it walks on the ledge below
+// him, and the hero walks under each ledge (40 lines). Ledge 6 runs on west
+// through the shaft's wall as a corridor (row 137), whence two steps lead up
+// to the trial's room (row 135, solid from pixel row 8) between its doors,
+// which stand open until the trial closes them.
+void StaircaseAndTrialRoom(MapPen& m) {
+  for (int k = 0; k < 11; ++k)
+    for (int c = 228 + 2 * (k % 2); c <= 232 + 2 * (k % 2); ++c)
+      m.Set(c, 119 + 3 * k, kLevel1MapSheet, kLevel1Floor8Tile + c % 10);
+  for (int c = 230; c <= 234; ++c) m.Set(c, 153, kLevel1MapSheet, kLevel1Floor8Tile + c % 10);
+  for (int r = 121; r <= 160; ++r)
+    if (r < 133 || r > 136) m.Wall(227, r);
+  for (int r = 100; r <= 160; ++r)
+    if (r != 153) m.Wall(235, r);
+  // A floor solid from pixel row 8 at `row` with two rows of rock below.
+  auto floor8 = [&m](int row, int c0, int c1) {
+    for (int c = c0; c <= c1; ++c) {
+      m.Set(c, row, kLevel1MapSheet, kLevel1Floor8Tile + c % 10);
+      m.Set(c, row + 1, kLevel1MapSheet, kLevel1RockTile + c % 10);
+      m.Set(c, row + 2, kLevel1MapSheet, kLevel1RockTile + (c + 3) % 10);
+    }
+  };
+  floor8(137, 212, 227);
+  floor8(136, 210, 211);
+  for (int c = 194; c <= 209; ++c)
+    if (c != 198 && c != 208) floor8(135, c, c);
+  for (int c : {198, 208}) {
+    const int open[3] = {70, 12, 32};
+    for (int i = 0; i < 3; ++i) m.Set(c, 134 + i, kLevel1MapSheet, open[i]);
+    for (int r = 126; r <= 131; ++r) m.Wall(c, r);
+    m.Set(c, 137, kLevel1MapSheet, kLevel1RockTile + c % 10);  // under the open door
+  }
+  for (int r = 126; r <= 137; ++r) m.Wall(193, r);
+}
+
 }  // namespace
 
 // The tombs. The arrival (row 83) runs west past the cart's track to the
@@ -312,32 +355,7 @@ formats::BlockMap BuildLevel1Part3Map() {
   m.Floor(118, 203, 215);
   m.Floor(118, 218, 227);
   for (int c = 182; c <= 196; ++c) m.Set(c, 114, kLevel1MapSheet, kLevel1Floor8Tile + c % 10);
-  // East of checkpoint 8 the staircase: ledges solid from pixel row 8, three
-  // rows apart (rows 120 + 3 s), the even ones open at their east end, the
-  // odd ones at their west end, in a shaft (columns 228-234) whose east wall
-  // holds the spears and the switch's cell (235, 153). From ledge 5 a
-  // corridor leads west, over the gap the walker descends through, into the
-  // trial's room (row 135, solid from pixel row 8) between its doors, which
-  // stand open until the trial closes them.
-  for (int k = 0; k < 12; ++k)
-    for (int c = 228 + 2 * (k % 2); c <= 232 + 2 * (k % 2); ++c)
-      m.Set(c, 120 + 3 * k, kLevel1MapSheet, kLevel1Floor8Tile + c % 10);
-  for (int r = 121; r <= 160; ++r)
-    if (r < 132 || r > 135) m.Wall(227, r);
-  for (int r = 100; r <= 160; ++r)
-    if (r != 153) m.Wall(235, r);
-  for (int c = 194; c <= 227; ++c) {
-    if (c == 198 || c == 208) continue;
-    m.Set(c, 135, kLevel1MapSheet, kLevel1Floor8Tile + c % 10);
-    m.Set(c, 136, kLevel1MapSheet, kLevel1RockTile + c % 10);
-    m.Set(c, 137, kLevel1MapSheet, kLevel1RockTile + (c + 3) % 10);
-  }
-  for (int c : {198, 208}) {
-    const int open[3] = {70, 12, 32};
-    for (int i = 0; i < 3; ++i) m.Set(c, 134 + i, kLevel1MapSheet, open[i]);
-    for (int r = 126; r <= 131; ++r) m.Wall(c, r);
-  }
-  for (int r = 126; r <= 137; ++r) m.Wall(193, r);
+  StaircaseAndTrialRoom(m);
 
   // Below the staircase (rows r: view Y = 16 r - 126). The last ledge (row
   // 153, where the switch's band lies) reaches across the shaft, whose west

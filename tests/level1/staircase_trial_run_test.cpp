@@ -1,0 +1,127 @@
+// The lower tombs from checkpoint 7 on past checkpoint 8, played twice from a
+// recorded key script (tests/level1/scripts/staircase_trial.txt) with the
+// same pictures: down the staircase behind its walker, which the hero drives
+// off each of its twelve ledges until it is gone, past the spears of the
+// shaft's east wall, and the trial's room on the way, whose 31 directional
+// shots he meets with the keys of their directions.
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+
+#include "engine/scripted_run.h"
+#include "engine/sprites.h"
+#include "level1_fixture.h"
+
+namespace level1test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Seen {
+  int checkpoint8_energy = -1, lowest_energy_after = 1 << 30, lives_lost = 0, lives = -1;
+  std::vector<int> steps;   // the walker's step count [296]
+  int step_start_x[12] = {};  // head x as each step down begins
+  bool spears[6] = {};
+  std::vector<int> trial;   // the trial's phases [297]
+  int score_at_trial = -1, score_after_trial = -1, shots = 0, most_markers = 0;
+  int sign_left_or_right = 0;  // shots from the sides met by a side key alone
+  int trial_x = -1, last_x = 0, last_y = 0, walker_state = 0;
+  bool walker_gone = false;
+  int last_step_state = 0;  // [295] in the last look
+};
+
+void Note(std::vector<int>& seen, int value) {
+  if (seen.empty() || seen.back() != value) seen.push_back(value);
+}
+
+void Look(Seen& s) {
+  if (LevelNumber != 1) return;
+  if (s.lives < 0) s.lives = Lives;
+  s.lives_lost = s.lives - Lives;
+  if (s.checkpoint8_energy < 0 && Level1Checkpoint == 8) s.checkpoint8_energy = Energy;
+  if (s.checkpoint8_energy >= 0) s.lowest_energy_after = std::min(s.lowest_energy_after, Energy);
+  Note(s.steps, ScriptSlots[296]);
+  const int head = FindSprite(4084);
+  if (ScriptSlots[295] == 1 && s.last_step_state == 0 && head >= 0 && ScriptSlots[296] < 12)
+    s.step_start_x[ScriptSlots[296]] = SpriteX[head];
+  s.last_step_state = ScriptSlots[295];
+  for (int i = 0; i < 6; ++i) s.spears[i] = s.spears[i] || FindSprite(4150 + i) >= 0;
+  Note(s.trial, ScriptSlots[297]);
+  if (ScriptSlots[297] == 1 && s.score_at_trial < 0) {
+    s.score_at_trial = Score;
+    s.trial_x = EdgeXAbsPos;
+  }
+  if (ScriptSlots[297] == 6) s.score_after_trial = Score;
+  s.shots = std::max(s.shots, ScriptSlots[303]);
+  int markers = 0;
+  for (int key : {4088, 4089, 4090, 4091, 4093, 4094, 4095}) markers += FindSprite(key) >= 0 ? 1 : 0;
+  s.most_markers = std::max(s.most_markers, markers);
+  // A shot from the left or right (drawn 3 or 7) flying at a sign that points at it.
+  if (FindSprite(4058) >= 0 && ((ScriptSlots[302] == 3 && ScriptSlots[301] == 2) ||
+                                (ScriptSlots[302] == 7 && ScriptSlots[301] == 6)))
+    s.sign_left_or_right += 1;
+  s.walker_state = ScriptSlots[295];
+  s.walker_gone = head < 0;
+  s.last_x = EdgeXAbsPos;
+  s.last_y = EdgeYAbsPos;
+}
+
+TEST(Level1StaircaseRun, FromCheckpointSevenDownTheStaircaseThroughTheTrial) {
+  if (!fs::exists(fs::path(VELDO_TEST_DATA) / "l1_DTA" / "ALL.FIL")) GTEST_SKIP() << "no level 1 data";
+  const rulestest::ScriptEvents keys =
+      rulestest::LoadScriptFile(fs::path(VELDO_SOURCE_DIR) / "tests/level1/scripts/staircase_trial.txt");
+  const std::vector<std::string> pictures = {"staircase.png", "trial.png", "trial_end.png", "staircase_foot.png"};
+  fs::path runs[2];
+  Seen seen[2];
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    runs[run] = fs::path(testing::TempDir()) / ("level1_staircase_" + std::to_string(run));
+    fs::remove_all(runs[run]);
+    fs::create_directories(runs[run]);
+    Seen& s = seen[run];
+    rulestest::PlayScript(1, 7, 0, keys, 9600, runs[run], [&s](std::uint64_t n) {
+      if (n >= 30) Look(s);
+    });
+  }
+  rulestest::ExpectSamePictures(runs[0], runs[1], pictures);
+
+  const Seen& s = seen[0];
+  EXPECT_EQ(s.lives_lost, 0);
+  // From checkpoint 8 on nothing touches the hero: no walker, spear, falling
+  // shot or unmatched trial shot.
+  ASSERT_GT(s.checkpoint8_energy, 0);
+  EXPECT_EQ(s.lowest_energy_after, s.checkpoint8_energy);
+  // The walker goes down all twelve steps, east off the even ledges and west
+  // off the odd ones, and is gone after the last.
+  std::vector<int> steps;
+  for (int i = 0; i <= 12; ++i) steps.push_back(i);
+  EXPECT_EQ(s.steps, steps);
+  for (int i = 0; i < 12; ++i) {
+    SCOPED_TRACE(i);
+    if (i % 2 == 0)
+      EXPECT_GE(s.step_start_x[i], 2012);
+    else
+      EXPECT_LE(s.step_start_x[i], i == 11 ? 1967 : 1980);
+  }
+  EXPECT_EQ(s.walker_state, -1);
+  EXPECT_TRUE(s.walker_gone);
+  for (int i = 0; i < 6; ++i) EXPECT_TRUE(s.spears[i]) << "spear " << 4150 + i;
+  // The trial: doors, markers, 31 shots all met (150 points each), doors
+  // open again, ready once the hero has left.
+  EXPECT_EQ(s.trial, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 0}));
+  EXPECT_EQ(s.trial_x, 1708);
+  EXPECT_EQ(s.shots, 31);
+  EXPECT_EQ(s.most_markers, 7);
+  EXPECT_EQ(s.score_after_trial - s.score_at_trial, 31 * 150);
+  EXPECT_GT(s.sign_left_or_right, 0);
+  // Down at the staircase's foot, on the last ledge in the switch's band.
+  EXPECT_EQ(s.last_y, 2330);
+  EXPECT_GE(s.last_x, 1949);
+  // The second run sees the same.
+  EXPECT_EQ(seen[1].steps, s.steps);
+  EXPECT_EQ(seen[1].trial, s.trial);
+  EXPECT_EQ(seen[1].score_after_trial, s.score_after_trial);
+}
+
+}  // namespace
+}  // namespace level1test
