@@ -55,7 +55,7 @@ TEST_F(Level1TombsRun, ShuttlesToTheStaircasesFootItsSwitchTheSwitchLiftAndBack)
     Life life;
     int carried[3] = {0, 0, 0};
     int ledge_east = 0, ledge_west = 0, east_most = 0;
-    int switch_x = -1, switch_y = -1, lift_moved_before = 0, lift_top = 1 << 30, lift_bottom = 0;
+    int in_band_unpressed = 0, switch_x = -1, switch_y = -1, lift_moved_before = 0, lift_top = 1 << 30, lift_bottom = 0;
     int on_lift_at_top = 0, y_taking_8 = -1, y_taking_13 = -1;
     Cell switch_before{}, switch_after{};
     int end_x = 0, end_y = 0;
@@ -84,6 +84,7 @@ TEST_F(Level1TombsRun, ShuttlesToTheStaircasesFootItsSwitchTheSwitchLiftAndBack)
       const int lift_y = SpriteField(SpriteY, lift);
       if (ScriptSlots[316] == 0) {
         s.switch_before = MapCell(235, 153);
+        if (x >= 1949 && y == 2330) s.in_band_unpressed += 1;
         if (lift >= 0 && lift_y != 2481) s.lift_moved_before += 1;
       } else {
         if (s.switch_x < 0) {
@@ -108,8 +109,10 @@ TEST_F(Level1TombsRun, ShuttlesToTheStaircasesFootItsSwitchTheSwitchLiftAndBack)
   for (int i = 0; i < 3; ++i) EXPECT_GT(s.carried[i], 40) << kShuttles[i];
   EXPECT_GT(s.ledge_east, 0);
   EXPECT_GT(s.ledge_west, 0);
-  // The switch: pressed from the staircase's last ledge at the wall, which
-  // turns its block; the lift stays down until then and rises 16 lines.
+  // The switch: standing in its band does nothing until fire is pressed
+  // there, from the staircase's last ledge at the wall; it turns the
+  // switch's block. The lift stays down until then and rises 16 lines.
+  EXPECT_GT(s.in_band_unpressed, 10);
   EXPECT_GE(s.east_most, 1949);
   EXPECT_EQ(s.switch_x, 1949);
   EXPECT_EQ(s.switch_y, 2330);
