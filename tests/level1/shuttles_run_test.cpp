@@ -1,8 +1,8 @@
 // The shuttles' pit between checkpoint 9 and the staircase's foot, played
 // from keys in the program's own game loop, twice with the same pictures:
 // across the three shuttles to the switch at the staircase's foot, over the
-// switch lift for its two extras and back to checkpoint 9's floor.
-#include "engine/extras.h"
+// switch lift for its two extras and back to checkpoint 9's floor; and a
+// miss into the pit.
 #include "engine/sprites.h"
 #include "tombs_run.h"
 
@@ -55,7 +55,7 @@ TEST_F(Level1TombsRun, ShuttlesToTheStaircasesFootItsSwitchTheSwitchLiftAndBack)
     Life life;
     int carried[3] = {0, 0, 0};
     int ledge_east = 0, ledge_west = 0, east_most = 0;
-    int switch_x = -1, switch_y = -1, lift_moved_before = 0, lift_top = 1 << 30, lift_bottom = 0;
+    int in_band_unpressed = 0, switch_x = -1, switch_y = -1, lift_moved_before = 0, lift_top = 1 << 30, lift_bottom = 0;
     int on_lift_at_top = 0, y_taking_8 = -1, y_taking_13 = -1;
     Cell switch_before{}, switch_after{};
     int end_x = 0, end_y = 0;
@@ -84,6 +84,7 @@ TEST_F(Level1TombsRun, ShuttlesToTheStaircasesFootItsSwitchTheSwitchLiftAndBack)
       const int lift_y = SpriteField(SpriteY, lift);
       if (ScriptSlots[316] == 0) {
         s.switch_before = MapCell(235, 153);
+        if (x >= 1949 && y == 2330) s.in_band_unpressed += 1;
         if (lift >= 0 && lift_y != 2481) s.lift_moved_before += 1;
       } else {
         if (s.switch_x < 0) {
@@ -108,8 +109,10 @@ TEST_F(Level1TombsRun, ShuttlesToTheStaircasesFootItsSwitchTheSwitchLiftAndBack)
   for (int i = 0; i < 3; ++i) EXPECT_GT(s.carried[i], 40) << kShuttles[i];
   EXPECT_GT(s.ledge_east, 0);
   EXPECT_GT(s.ledge_west, 0);
-  // The switch: pressed from the staircase's last ledge at the wall, which
-  // turns its block; the lift stays down until then and rises 16 lines.
+  // The switch: standing in its band does nothing until fire is pressed
+  // there, from the staircase's last ledge at the wall; it turns the
+  // switch's block. The lift stays down until then and rises 16 lines.
+  EXPECT_GT(s.in_band_unpressed, 10);
   EXPECT_GE(s.east_most, 1949);
   EXPECT_EQ(s.switch_x, 1949);
   EXPECT_EQ(s.switch_y, 2330);
@@ -126,6 +129,39 @@ TEST_F(Level1TombsRun, ShuttlesToTheStaircasesFootItsSwitchTheSwitchLiftAndBack)
   // Back on checkpoint 9's floor.
   EXPECT_EQ(s.end_y, 2322);
   EXPECT_LE(s.end_x, 1532);
+}
+
+// Walking off checkpoint 9's floor while the west shuttle is away drops the
+// hero into the pit, whose band drains the energy: the life is lost and he
+// starts again on checkpoint 9's floor with the shuttles made anew.
+TEST_F(Level1TombsRun, AMissIntoTheShuttlesPitCostsALifeAndRestartsAtCheckpointNine) {
+  struct Seen {
+    Life life;
+    int lowest_y = 0, restart_x = 0, restart_y = 0, west_shuttle_after = 0;
+  };
+  auto seen = std::make_shared<Seen>();
+  const Events keys = {{60, "key down right"}, {140, "key up right"}, {200, "snapshot pit.png"}};
+  PlayTwice(9, keys, 300, {"pit.png"}, [seen] {
+    *seen = Seen{};
+    return [seen](std::uint64_t n) {
+      Seen& s = *seen;
+      if (LevelNumber != 1 || n < 30) return;
+      s.life.Look();
+      if (s.life.lost == 0) {
+        s.lowest_y = std::max(s.lowest_y, EdgeYAbsPos);
+      } else if (s.restart_x == 0) {
+        s.restart_x = EdgeXAbsPos;
+        s.restart_y = EdgeYAbsPos;
+        s.west_shuttle_after = SpriteField(SpriteX, FindSprite(kShuttles[0]));
+      }
+    };
+  });
+  const Seen& s = *seen;
+  EXPECT_EQ(s.life.lost, 1);
+  EXPECT_GT(s.lowest_y, 2372);  // down in the band
+  EXPECT_EQ(s.restart_x, 1507);
+  EXPECT_EQ(s.restart_y, 2322);
+  EXPECT_EQ(s.west_shuttle_after, 1760);
 }
 
 }  // namespace
