@@ -103,12 +103,12 @@ struct KeyStep {
   const char* what;
 };
 
-Events KeysOf(const std::vector<KeyStep>& steps) {
+Events KeysOf(const std::vector<KeyStep>& steps, int shift = 0) {
   Events e;
   for (const KeyStep& k : steps) {
     const char c = k.what[1];
     const char* name = c == 'l' ? "left" : c == 'r' ? "right" : c == 's' ? "space" : "lctrl";
-    e.push_back({k.at, std::string(k.what[0] == '+' ? "key down " : "key up ") + name});
+    e.push_back({k.at + shift, std::string(k.what[0] == '+' ? "key down " : "key up ") + name});
   }
   return e;
 }
@@ -193,12 +193,25 @@ TEST_F(Level4Run, FromCheckpointTenUpTheScaffoldThroughTheSixSwitchesAndUpWithTh
   rulestest::ExpectSamePictures(runs[0], runs[1], {"scaffold.png", "walk.png", "drop.png", "balloon.png", "cave.png"});
 }
 
-// On from the cave's floor: west under the bomber, stopping and stepping
-// back so that none of its bombs meets the hero, to the foot of the lift;
-// there a lift's round is let pass (a bomb is met while waiting), then a
-// jump onto the lift at rest, up to the gallery and east onto it; the first
-// beetle, woken at the gallery's third of the way, is shot three times
-// facing east while it digs in.
+// From the cave's floor (retrace 3838 of the run from checkpoint 10): west
+// under the bomber, stopping and stepping back so that none of its bombs
+// meets the hero, to the foot of the lift; there a lift's round is let pass
+// (a bomb is met while waiting), then a jump onto the lift at rest, up to
+// the gallery and east onto it; the first beetle, woken at the gallery's
+// third of the way, is shot three times facing east while it digs in.
+std::vector<KeyStep> CaveToTheFirstBeetle() {
+  return {
+    {3909, "-l"}, {4043, "+l"}, {4567, "-l"}, {4625, "+l"}, {4627, "-l"}, {4631, "+l"}, {4923, "-l"}, {5285, "+l"},
+    {5299, "-l"}, {5313, "+r"}, {5315, "-r"}, {5385, "+r"}, {5399, "-r"}, {5861, "+s"}, {5867, "-s"}, {6174, "+r"},
+    {6239, "-r"}, {6277, "+r"}, {6281, "-r"}, {6285, "+r"}, {6289, "-r"}, {6291, "+r"}, {6293, "-r"}, {6295, "+r"},
+    {6297, "-r"}, {6301, "+r"}, {6397, "+f"}, {6400, "-f"}, {6408, "+f"}, {6412, "-f"}, {6420, "+f"}, {6424, "-f"},
+    {6432, "+f"}, {6436, "-f"}, {6437, "-r"}, {6444, "+f"}, {6448, "-f"}, {6456, "+f"}, {6460, "-f"}, {6468, "+f"},
+    {6472, "-f"}, {6480, "+f"}, {6484, "-f"}, {6491, "+r"},
+  };
+}
+
+// From checkpoint 10 on through the cave, up its lift and past the first
+// beetle (the keys above).
 TEST_F(Level4Run, FromCheckpointTenThroughTheCaveUpItsLiftAndPastTheFirstBeetle) {
   std::filesystem::path runs[2];
   constexpr int kEnd = 6600;
@@ -206,14 +219,8 @@ TEST_F(Level4Run, FromCheckpointTenThroughTheCaveUpItsLiftAndPastTheFirstBeetle)
     SCOPED_TRACE(run);
     runs[run] = Folder("cave", run);
     std::vector<KeyStep> steps = CheckpointTenToTheCave();
-    steps.insert(steps.end(), {
-      {3909, "-l"}, {4043, "+l"}, {4567, "-l"}, {4625, "+l"}, {4627, "-l"}, {4631, "+l"}, {4923, "-l"}, {5285, "+l"},
-      {5299, "-l"}, {5313, "+r"}, {5315, "-r"}, {5385, "+r"}, {5399, "-r"}, {5861, "+s"}, {5867, "-s"}, {6174, "+r"},
-      {6239, "-r"}, {6277, "+r"}, {6281, "-r"}, {6285, "+r"}, {6289, "-r"}, {6291, "+r"}, {6293, "-r"}, {6295, "+r"},
-      {6297, "-r"}, {6301, "+r"}, {6397, "+f"}, {6400, "-f"}, {6408, "+f"}, {6412, "-f"}, {6420, "+f"}, {6424, "-f"},
-      {6432, "+f"}, {6436, "-f"}, {6437, "-r"}, {6444, "+f"}, {6448, "-f"}, {6456, "+f"}, {6460, "-f"}, {6468, "+f"},
-      {6472, "-f"}, {6480, "+f"}, {6484, "-f"}, {6491, "+r"}
-    });
+    const std::vector<KeyStep> cave = CaveToTheFirstBeetle();
+    steps.insert(steps.end(), cave.begin(), cave.end());
     Events e = KeysOf(steps);
     for (const auto& [at, name] : std::initializer_list<std::pair<int, const char*>>{
              {4500, "cave_floor.png"}, {6100, "lift.png"}, {6590, "gallery.png"}})
@@ -255,6 +262,62 @@ TEST_F(Level4Run, FromCheckpointTenThroughTheCaveUpItsLiftAndPastTheFirstBeetle)
     EXPECT_EQ(end_lives, lives);
   }
   rulestest::ExpectSamePictures(runs[0], runs[1], {"cave_floor.png", "lift.png", "gallery.png"});
+}
+
+// From checkpoint 9 the whole way to the gallery: up the cannon slope with a
+// jump every 50 retraces and on up the pit's steps onto the tower's ledge,
+// where the hero stops where a start at checkpoint 10 puts him; from there,
+// 3,100 retraces on, the keys of the runs from checkpoint 10: the scaffold,
+// the six switches, the water's fill and emptying, the balloon, the cave,
+// its lift and the first beetle.
+TEST_F(Level4Run, FromCheckpointNineUpTheSlopeThroughTheSwitchesWithTheBalloonToTheGallery) {
+  std::filesystem::path runs[2];
+  constexpr int kShift = 3100, kEnd = kShift + 6600;
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    runs[run] = Folder("nine", run);
+    std::vector<KeyStep> steps = CheckpointTenToTheCave();
+    const std::vector<KeyStep> cave = CaveToTheFirstBeetle();
+    steps.insert(steps.end(), cave.begin(), cave.end());
+    Events e = KeysOf(steps, kShift);
+    Hold(e, 60, 2994, "right");
+    for (int at = 300; at <= 2950; at += 50) PressKey(e, at, "space", 6);
+    for (const auto& [at, name] : std::initializer_list<std::pair<int, const char*>>{
+             {1500, "slope.png"}, {kShift + 1800, "walk.png"}, {kShift + 3000, "balloon.png"},
+             {kShift + 4500, "cave.png"}, {kEnd - 10, "gallery.png"}})
+      e.push_back({at, std::string("snapshot ") + name});
+    std::stable_sort(e.begin(), e.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    int lives = -1, ledge_at = -1, all_switches_at = -1, full_at = -1, empty_at = -1, basket_at = -1;
+    int lift_at = -1, shot_at = -1, end_lives = -2, end_y = 0;
+    Play(9, 0, e, kEnd, runs[run], [&](std::uint64_t n) {
+      const int t = int(n);
+      if (n == 30) lives = Lives;
+      if (ledge_at < 0 && Level4Checkpoint == 10) ledge_at = t;
+      int thrown = 0;
+      for (int slot = 165; slot <= 170; ++slot) thrown += ScriptSlots[slot] == 1 ? 1 : 0;
+      if (all_switches_at < 0 && thrown == 6) all_switches_at = t;
+      if (full_at < 0 && ScriptSlots[171] == 101) full_at = t;
+      if (empty_at < 0 && ScriptSlots[172] == 98) empty_at = t;
+      if (basket_at < 0 && ScriptSlots[359] == 1) basket_at = t;
+      if (lift_at < 0 && HeroOnLift == 1) lift_at = t;
+      if (shot_at < 0 && ScriptSlots[323] >= 3) shot_at = t;
+      if (t == kEnd) {
+        end_lives = Lives;
+        end_y = EdgeYAbsPos;
+      }
+    });
+    EXPECT_GT(ledge_at, 2900) << "the checkpoint on the ledge";
+    EXPECT_LT(ledge_at, kShift);
+    EXPECT_GT(all_switches_at, ledge_at);
+    EXPECT_GT(full_at, all_switches_at);
+    EXPECT_GT(empty_at, full_at);
+    EXPECT_GE(basket_at, empty_at);
+    EXPECT_GT(lift_at, basket_at);
+    EXPECT_GT(shot_at, lift_at);
+    EXPECT_EQ(end_y, 194) << "on the gallery";
+    EXPECT_EQ(end_lives, lives);
+  }
+  rulestest::ExpectSamePictures(runs[0], runs[1], {"slope.png", "walk.png", "balloon.png", "cave.png", "gallery.png"});
 }
 
 // From checkpoint 11 in the captive's corridor (the plea already heard):
