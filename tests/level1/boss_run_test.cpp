@@ -13,6 +13,7 @@
 #include "level1_fixture.h"
 #include "platform/arena.h"
 #include "platform/block_map.h"
+#include "test_util.h"
 
 namespace level1test {
 namespace {
@@ -144,12 +145,13 @@ class Level1BossRun : public ::testing::Test {
   static void PlayTwice(int position, Events events, int retraces, const std::string& name,
                         const std::function<void(const Seen&)>& check) {
     Sort(events);
+    SCOPED_TRACE(name);
+    // Folders of this process only: other test programs may play the same run at the same time.
+    testutil::TempDir dirs[2];
     fs::path runs[2];
     for (int run = 0; run < 2; ++run) {
       SCOPED_TRACE(run);
-      runs[run] = fs::path(testing::TempDir()) / ("level1_boss_" + name + std::to_string(run));
-      fs::remove_all(runs[run]);
-      fs::create_directories(runs[run]);
+      runs[run] = dirs[run].path();
       const Seen s = Play(position, events, retraces, runs[run]);
       check(s);
       ExpectTheFightWonAndLevel2Begun(s);

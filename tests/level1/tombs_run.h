@@ -10,6 +10,7 @@
 
 #include "engine/scripted_run.h"
 #include "level1_fixture.h"
+#include "test_util.h"
 
 namespace level1test {
 
@@ -55,14 +56,12 @@ class Level1TombsRun : public ::testing::Test {
     namespace fs = std::filesystem;
     ASSERT_FALSE(events.empty());
     ASSERT_FALSE(pictures.empty());
+    // Folders of this process only: other test programs may play the same run at the same time.
+    testutil::TempDir dirs[2];
     fs::path runs[2];
     for (int run = 0; run < 2; ++run) {
       SCOPED_TRACE(run);
-      // Named by the first picture too: two runs may start from one place.
-      runs[run] = fs::path(testing::TempDir()) / ("level1_tombs_" + std::to_string(position) + "_" +
-                                                  pictures.front() + "_" + std::to_string(run));
-      fs::remove_all(runs[run]);
-      fs::create_directories(runs[run]);
+      runs[run] = dirs[run].path();
       rulestest::PlayScript(1, position, 0, events, std::uint64_t(retraces), runs[run], watch());
     }
     rulestest::ExpectSamePictures(runs[0], runs[1], pictures);
