@@ -165,7 +165,10 @@ TEST_F(Part1Run, FromStartFourTheRatIsBeatenAndTheFerriesCarryTheHeroOn) {
 // six landings on the lever, door 379 and checkpoint 10. In the shaft he
 // shoots the first spot open from the step below its wall and takes the key
 // it leaves (kind 15) with a jump between two bursts of the fire balls, so
-// that he loses no energy on the way up. On the corridor the door opens for
+// that he loses no energy on the way up. Where the flight meets the middle
+// ferry he rides it west, climbs the steps west of it, shoots the second
+// spot open from row 61, takes its extra (kind 12) with a jump from the step
+// below and rides the ferry back east. On the corridor the door opens for
 // the key while he stands west of X 3200, the key used up, and shuts behind
 // him; then the four rising pairs that rise ahead of and behind him are
 // each shot three times and burst harmlessly before they reach him. He
@@ -179,8 +182,11 @@ TEST_F(Part1Run, FromStartFiveTheKnightCarriesTheHeroOverTheGapToTheRat) {
                                                                     {7010, "snapshot weight.png"},
                                                                     {10476, "snapshot spot_open.png"},
                                                                     {10690, "snapshot key_taken.png"},
-                                                                    {12016, "snapshot door376.png"},
-                                                                    {13110, "snapshot end_room_entry.png"}})
+                                                                    {12056, "snapshot spot2_open.png"},
+                                                                    {12356, "snapshot kind12_taken.png"},
+                                                                    {12650, "snapshot ferry6263.png"},
+                                                                    {13266, "snapshot door376.png"},
+                                                                    {14405, "snapshot end_room_entry.png"}})
     events.push_back(shot);
   std::stable_sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   fs::path runs[2];
@@ -192,8 +198,11 @@ TEST_F(Part1Run, FromStartFiveTheKnightCarriesTheHeroOverTheGapToTheRat) {
     bool knight_gone = false, defeated = false, beaten = false;
     std::vector<int> press;  // the press's height as it came
     int spot_open = -1, key_taken = -1, corridor_door_opened = -1, corridor_door_open_x = 0, corridor_door_done = -1;
-    int corridor_door_shut = -1, corridor_door_shut_x = 0, shaft_energy = -1, end_energy = -1;
+    int corridor_door_shut = -1, corridor_door_shut_x = 0, energy = -1;
+    bool hurt_in_shaft = false;  // energy lost after checkpoint 10
     bool key_at_door = false, key_after_door = true;
+    int spot2_open = -1, spot2_y = 0, ferry_x = -1, rode_west = 0, rode_east = 0;
+    int kind12_taken = -1, energy_before_kind12 = 0, energy_after_kind12 = 0;
     // The last rising pairs met on the way east: their keys, counted hits and
     // stop x; the most hits seen, where each was last seen and when it burst.
     struct LastPair {
@@ -201,7 +210,7 @@ TEST_F(Part1Run, FromStartFiveTheKnightCarriesTheHeroOverTheGapToTheRat) {
       int rose = -1, most_hits = 0, last_x = 0, burst = -1;
     };
     LastPair pairs[4] = {{6275, 318, 3160}, {6281, 327, 3434}, {6277, 321, 3160}, {6279, 324, 3434}};
-    Play(5, events, 13120, runs[run], [&](std::uint64_t n) {
+    Play(5, events, 14420, runs[run], [&](std::uint64_t n) {
       if (lives < 0) lives = Lives;
       const bool on_shield = ScriptSlots[242] == 0 && EdgeYAbsPos >= 1315 && EdgeYAbsPos <= 1322 && HeroOnGround == 1;
       if (on_shield) {
@@ -227,9 +236,27 @@ TEST_F(Part1Run, FromStartFiveTheKnightCarriesTheHeroOverTheGapToTheRat) {
       if (press.empty() || press.back() != ScriptSlots[279]) press.push_back(ScriptSlots[279]);
       if (door_shut < 0 && ScriptSlots[293] == -1) door_shut = int(n);
       if (checkpoint10 < 0 && Level3Checkpoint == 10) checkpoint10 = int(n);
-      if (shaft_energy < 0 && Level3Checkpoint == 10) shaft_energy = Energy;
+      if (Level3Checkpoint == 10 && energy >= 0 && Energy < energy) hurt_in_shaft = true;
+      if (kind12_taken < 0 && ScriptSlots[304] == -1) {
+        kind12_taken = int(n);
+        energy_before_kind12 = energy;
+        energy_after_kind12 = Energy;
+      }
+      energy = Energy;
       if (spot_open < 0 && ScriptSlots[302] == 1) spot_open = int(n);
       if (key_taken < 0 && spot_open >= 0 && ExtraNotCarried(15) == 0) key_taken = int(n);
+      if (spot2_open < 0 && ScriptSlots[304] == 1) {
+        spot2_open = int(n);
+        spot2_y = EdgeYAbsPos;
+      }
+      // The middle ferry's rides, by the way it moved under him.
+      const int f = FindSprite(6263);
+      if (f >= 0 && HeroOnGround == 1 && SpriteY[f] - EdgeYAbsPos == 106 && SpriteX[f] - EdgeXAbsPos >= 49 &&
+          SpriteX[f] - EdgeXAbsPos <= 74 && ferry_x >= 0) {
+        if (SpriteX[f] < ferry_x) rode_west += 1;
+        if (SpriteX[f] > ferry_x) rode_east += 1;
+      }
+      ferry_x = f >= 0 ? SpriteX[f] : -1;
       if (corridor_door_opened < 0 && ScriptSlots[311] > 0) {
         corridor_door_opened = int(n);
         corridor_door_open_x = EdgeXAbsPos;
@@ -252,7 +279,6 @@ TEST_F(Part1Run, FromStartFiveTheKnightCarriesTheHeroOverTheGapToTheRat) {
       }
       if (entered_end_room < 0 && LEVELPART == 3) {
         entered_end_room = int(n);
-        end_energy = Energy;
         EXPECT_NE(MegaMark, -1);
         EXPECT_EQ(CameraLeftLimit, 3406);
       }
@@ -271,6 +297,12 @@ TEST_F(Part1Run, FromStartFiveTheKnightCarriesTheHeroOverTheGapToTheRat) {
     EXPECT_GT(checkpoint10, weight_taken);
     ASSERT_GT(spot_open, checkpoint10);
     EXPECT_GT(key_taken, spot_open);
+    EXPECT_GT(spot2_open, key_taken);
+    EXPECT_EQ(spot2_y, 850);  // shot from the step on row 61
+    EXPECT_GE(rode_west, 18);  // the whole way, 38 pixels two at a time
+    EXPECT_GE(rode_east, 18);
+    EXPECT_GT(kind12_taken, spot2_open);
+    EXPECT_GT(energy_after_kind12, energy_before_kind12);  // its energy
     EXPECT_TRUE(key_at_door);
     EXPECT_TRUE(key_after_door);  // used up by the door
     EXPECT_GE(corridor_door_open_x, 3074);
@@ -287,12 +319,12 @@ TEST_F(Part1Run, FromStartFiveTheKnightCarriesTheHeroOverTheGapToTheRat) {
       last = p.rose;
     }
     EXPECT_GT(entered_end_room, pairs[3].burst);
-    EXPECT_EQ(end_energy, shaft_energy);  // neither the balls nor a pair touched him
+    EXPECT_FALSE(hurt_in_shaft);  // neither the balls nor a pair touched him
     EXPECT_EQ(lives_end, lives);
   }
   SamePictures(runs[0], runs[1],
                {"ride.png", "rat_fight.png", "rat_beaten.png", "weight.png", "spot_open.png", "key_taken.png",
-                "door376.png", "end_room_entry.png"});
+                "spot2_open.png", "kind12_taken.png", "ferry6263.png", "door376.png", "end_room_entry.png"});
 }
 
 }  // namespace

@@ -88,6 +88,19 @@ void BuildUpperFloorWay(MapBuilder& m) {
   for (int c = 451; c <= 461; ++c) m.Set(c, 53, 1, kLevel3PlankTile);
 }
 
+// West of the shaft's middle ferry: a landing on row 65 that the ferry's
+// rider jumps onto at its west end, and four one-column steps rising west
+// from it up to row 61, from which a shot along row 60 strikes the second
+// shot spot's wall (367, 60) above the landing. A straight jump on the step
+// of row 63, standing at its east edge, reaches the spot's extra in front
+// of the wall. The climber comes back down onto the landing and jumps onto
+// the ferry again at its west end.
+void BuildSecondSpotClimb(MapBuilder& m) {
+  Ledge(m, 65, 366, 369);
+  for (int k = 0; k < 4; ++k) m.Rock(365 - k, 365 - k, 64 - k, 64 - k);
+  m.Rock(367, 367, 60, 60);
+}
+
 }  // namespace
 
 void BuildPart2Rooms(MapBuilder& m) {
@@ -136,6 +149,7 @@ void BuildPart2Rooms(MapBuilder& m) {
   BuildUpperFloorWay(m);
   BuildPassageUnderTheHazards(m);
   BuildShaft(m);
+  BuildSecondSpotClimb(m);
 }
 
 }  // namespace level3_map
