@@ -1,9 +1,12 @@
-// The lower tombs from checkpoint 7 on past checkpoint 8, played twice from a
-// recorded key script (tests/level1/scripts/staircase_trial.txt) with the
-// same pictures: down the staircase behind its walker, which the hero drives
-// off each of its twelve ledges until it is gone, past the spears of the
-// shaft's east wall, and the trial's room on the way, whose 31 directional
-// shots he meets with the keys of their directions.
+// The lower tombs from checkpoint 7 on past checkpoint 8 to checkpoint 9,
+// played twice from a recorded key script
+// (tests/level1/scripts/staircase_trial.txt) with the same pictures: down the
+// staircase behind its walker, which the hero drives off each of its twelve
+// ledges until it is gone, past the spears of the shaft's east wall, and the
+// trial's room on the way, whose 31 directional shots he meets with the keys
+// of their directions; at the staircase's foot the switch, then west over
+// the shuttles, the switch lift and the ledge between the shuttles' turning
+// points up onto checkpoint 9's floor.
 #include <array>
 #include <memory>
 
@@ -25,7 +28,12 @@ struct Seen {
   int trial_x = -1, last_x = 0, last_y = 0, walker_state = 0;
   bool walker_gone = false;
   int last_step_state = 0;  // [295] in the last look
+  int switch_x = -1, switch_y = -1, on_lift = 0, checkpoint = 0;
+  int carried[3] = {};  // frames carried by the west, middle and east shuttle
 };
+
+// The shuttles by front key, west to east.
+constexpr int kShuttles[3] = {4052, 4016, 4118};
 
 void Look(Seen& s) {
   if (LevelNumber != 1) return;
@@ -56,13 +64,24 @@ void Look(Seen& s) {
   s.walker_gone = head < 0;
   s.last_x = EdgeXAbsPos;
   s.last_y = EdgeYAbsPos;
+  if (s.switch_x < 0 && ScriptSlots[316] == 1) {
+    s.switch_x = EdgeXAbsPos;
+    s.switch_y = EdgeYAbsPos;
+  }
+  for (int i = 0; i < 3; ++i) {
+    const int front = SpriteField(SpriteX, FindSprite(kShuttles[i]));
+    if (EdgeYAbsPos == 2346 && EdgeXAbsPos + 54 <= front && front <= EdgeXAbsPos + 82) s.carried[i] += 1;
+  }
+  if (HeroOnLift != 0) s.on_lift += 1;
+  s.checkpoint = std::max(s.checkpoint, Level1Checkpoint);
 }
 
-TEST_F(Level1TombsRun, FromCheckpointSevenDownTheStaircaseBehindItsWalkerThroughTheTrial) {
+TEST_F(Level1TombsRun, FromCheckpointSevenDownTheStaircaseThroughTheTrialToCheckpointNine) {
   auto seen = std::make_shared<std::array<Seen, 2>>();
   auto runs = std::make_shared<int>(0);
-  PlayTwice(7, ScriptEvents("staircase_trial.txt"), 9600,
-            {"staircase.png", "trial.png", "trial_end.png", "staircase_foot.png"}, [seen, runs] {
+  PlayTwice(7, ScriptEvents("staircase_trial.txt"), 12380,
+            {"staircase.png", "trial.png", "trial_end.png", "staircase_foot.png", "switch.png", "checkpoint9.png"},
+            [seen, runs] {
               Seen* s = &(*seen)[(*runs)++ % 2];
               *s = Seen{};
               return [s](std::uint64_t n) {
@@ -98,9 +117,16 @@ TEST_F(Level1TombsRun, FromCheckpointSevenDownTheStaircaseBehindItsWalkerThrough
   EXPECT_EQ(s.most_markers, 7);
   EXPECT_EQ(s.score_after_trial - s.score_at_trial, 31 * 150);
   EXPECT_GT(s.sign_left_or_right, 0);
-  // Down at the staircase's foot, on the last ledge in the switch's band.
-  EXPECT_EQ(s.last_y, 2330);
-  EXPECT_GE(s.last_x, 1949);
+  // Fire at the staircase's foot, on the last ledge in the switch's band,
+  // presses the switch; west over the three shuttles and the switch lift to
+  // checkpoint 9's floor.
+  EXPECT_GE(s.switch_x, 1949);
+  EXPECT_EQ(s.switch_y, 2330);
+  for (int i = 0; i < 3; ++i) EXPECT_GT(s.carried[i], 40) << kShuttles[i];
+  EXPECT_GT(s.on_lift, 0);
+  EXPECT_EQ(s.checkpoint, 9);
+  EXPECT_EQ(s.last_y, 2322);
+  EXPECT_LE(s.last_x, 1521);
   // The second run sees the same.
   EXPECT_EQ((*seen)[1].steps, s.steps);
   EXPECT_EQ((*seen)[1].trial, s.trial);
