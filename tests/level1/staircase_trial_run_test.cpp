@@ -1,43 +1,43 @@
-// The lower tombs from checkpoint 7 on past checkpoint 8, played twice from a
-// recorded key script (tests/level1/scripts/staircase_trial.txt) with the
-// same pictures: down the staircase behind its walker, which the hero drives
-// off each of its twelve ledges until it is gone, past the spears of the
-// shaft's east wall, and the trial's room on the way, whose 31 directional
-// shots he meets with the keys of their directions.
-#include <algorithm>
-#include <filesystem>
+// The lower tombs from checkpoint 7 on past checkpoint 8 to checkpoint 9,
+// played twice from a recorded key script
+// (tests/level1/scripts/staircase_trial.txt) with the same pictures: down the
+// staircase behind its walker, which the hero drives off each of its twelve
+// ledges until it is gone, past the spears of the shaft's east wall, and the
+// trial's room on the way, whose 31 directional shots he meets with the keys
+// of their directions; at the staircase's foot the switch, then west over
+// the shuttles, the switch lift and the ledge between the shuttles' turning
+// points up onto checkpoint 9's floor.
+#include <array>
 #include <memory>
 
-#include "engine/scripted_run.h"
 #include "engine/sprites.h"
-#include "level1_fixture.h"
+#include "tombs_run.h"
 
 namespace level1test {
 namespace {
 
-namespace fs = std::filesystem;
-
 struct Seen {
-  int checkpoint8_energy = -1, lowest_energy_after = 1 << 30, lives_lost = 0, lives = -1;
-  std::vector<int> steps;   // the walker's step count [296]
+  Life life;
+  int checkpoint8_energy = -1, lowest_energy_after = 1 << 30;
+  std::vector<int> steps;     // the walker's step count [296]
   int step_start_x[12] = {};  // head x as each step down begins
   bool spears[6] = {};
-  std::vector<int> trial;   // the trial's phases [297]
+  std::vector<int> trial;     // the trial's phases [297]
   int score_at_trial = -1, score_after_trial = -1, shots = 0, most_markers = 0;
   int sign_left_or_right = 0;  // shots from the sides met by a side key alone
   int trial_x = -1, last_x = 0, last_y = 0, walker_state = 0;
   bool walker_gone = false;
   int last_step_state = 0;  // [295] in the last look
+  int switch_x = -1, switch_y = -1, on_lift = 0, checkpoint = 0;
+  int carried[3] = {};  // frames carried by the west, middle and east shuttle
 };
 
-void Note(std::vector<int>& seen, int value) {
-  if (seen.empty() || seen.back() != value) seen.push_back(value);
-}
+// The shuttles by front key, west to east.
+constexpr int kShuttles[3] = {4052, 4016, 4118};
 
 void Look(Seen& s) {
   if (LevelNumber != 1) return;
-  if (s.lives < 0) s.lives = Lives;
-  s.lives_lost = s.lives - Lives;
+  s.life.Look();
   if (s.checkpoint8_energy < 0 && Level1Checkpoint == 8) s.checkpoint8_energy = Energy;
   if (s.checkpoint8_energy >= 0) s.lowest_energy_after = std::min(s.lowest_energy_after, Energy);
   Note(s.steps, ScriptSlots[296]);
@@ -64,29 +64,32 @@ void Look(Seen& s) {
   s.walker_gone = head < 0;
   s.last_x = EdgeXAbsPos;
   s.last_y = EdgeYAbsPos;
+  if (s.switch_x < 0 && ScriptSlots[316] == 1) {
+    s.switch_x = EdgeXAbsPos;
+    s.switch_y = EdgeYAbsPos;
+  }
+  for (int i = 0; i < 3; ++i) {
+    const int front = SpriteField(SpriteX, FindSprite(kShuttles[i]));
+    if (EdgeYAbsPos == 2346 && EdgeXAbsPos + 54 <= front && front <= EdgeXAbsPos + 82) s.carried[i] += 1;
+  }
+  if (HeroOnLift != 0) s.on_lift += 1;
+  s.checkpoint = std::max(s.checkpoint, Level1Checkpoint);
 }
 
-TEST(Level1StaircaseRun, FromCheckpointSevenDownTheStaircaseThroughTheTrial) {
-  if (!fs::exists(fs::path(VELDO_TEST_DATA) / "l1_DTA" / "ALL.FIL")) GTEST_SKIP() << "no level 1 data";
-  const rulestest::ScriptEvents keys =
-      rulestest::LoadScriptFile(fs::path(VELDO_SOURCE_DIR) / "tests/level1/scripts/staircase_trial.txt");
-  const std::vector<std::string> pictures = {"staircase.png", "trial.png", "trial_end.png", "staircase_foot.png"};
-  fs::path runs[2];
-  Seen seen[2];
-  for (int run = 0; run < 2; ++run) {
-    SCOPED_TRACE(run);
-    runs[run] = fs::path(testing::TempDir()) / ("level1_staircase_" + std::to_string(run));
-    fs::remove_all(runs[run]);
-    fs::create_directories(runs[run]);
-    Seen& s = seen[run];
-    rulestest::PlayScript(1, 7, 0, keys, 9600, runs[run], [&s](std::uint64_t n) {
-      if (n >= 30) Look(s);
-    });
-  }
-  rulestest::ExpectSamePictures(runs[0], runs[1], pictures);
-
-  const Seen& s = seen[0];
-  EXPECT_EQ(s.lives_lost, 0);
+TEST_F(Level1TombsRun, FromCheckpointSevenDownTheStaircaseThroughTheTrialToCheckpointNine) {
+  auto seen = std::make_shared<std::array<Seen, 2>>();
+  auto runs = std::make_shared<int>(0);
+  PlayTwice(7, ScriptEvents("staircase_trial.txt"), 12380,
+            {"staircase.png", "trial.png", "trial_end.png", "staircase_foot.png", "switch.png", "checkpoint9.png"},
+            [seen, runs] {
+              Seen* s = &(*seen)[(*runs)++ % 2];
+              *s = Seen{};
+              return [s](std::uint64_t n) {
+                if (n >= 30) Look(*s);
+              };
+            });
+  const Seen& s = (*seen)[0];
+  EXPECT_EQ(s.life.lost, 0);
   // From checkpoint 8 on nothing touches the hero: no walker, spear, falling
   // shot or unmatched trial shot.
   ASSERT_GT(s.checkpoint8_energy, 0);
@@ -114,13 +117,20 @@ TEST(Level1StaircaseRun, FromCheckpointSevenDownTheStaircaseThroughTheTrial) {
   EXPECT_EQ(s.most_markers, 7);
   EXPECT_EQ(s.score_after_trial - s.score_at_trial, 31 * 150);
   EXPECT_GT(s.sign_left_or_right, 0);
-  // Down at the staircase's foot, on the last ledge in the switch's band.
-  EXPECT_EQ(s.last_y, 2330);
-  EXPECT_GE(s.last_x, 1949);
+  // Fire at the staircase's foot, on the last ledge in the switch's band,
+  // presses the switch; west over the three shuttles and the switch lift to
+  // checkpoint 9's floor.
+  EXPECT_GE(s.switch_x, 1949);
+  EXPECT_EQ(s.switch_y, 2330);
+  for (int i = 0; i < 3; ++i) EXPECT_GT(s.carried[i], 40) << kShuttles[i];
+  EXPECT_GT(s.on_lift, 0);
+  EXPECT_EQ(s.checkpoint, 9);
+  EXPECT_EQ(s.last_y, 2322);
+  EXPECT_LE(s.last_x, 1521);
   // The second run sees the same.
-  EXPECT_EQ(seen[1].steps, s.steps);
-  EXPECT_EQ(seen[1].trial, s.trial);
-  EXPECT_EQ(seen[1].score_after_trial, s.score_after_trial);
+  EXPECT_EQ((*seen)[1].steps, s.steps);
+  EXPECT_EQ((*seen)[1].trial, s.trial);
+  EXPECT_EQ((*seen)[1].score_after_trial, s.score_after_trial);
 }
 
 }  // namespace
