@@ -256,7 +256,8 @@ TEST(Level4Data, MapsHoldTheFrameFloorsAndMarkers) {
       {10, 89, true},   {10, 88, false},  {79, 78, true},   {79, 77, false},  {80, 77, true},   // start, slope wall
       {99, 72, false},  {100, 72, true},  {146, 66, true},  {146, 65, false}, {152, 69, true},  // wall, top, pit
       {158, 70, false}, {158, 71, true},  {157, 40, false}, {170, 66, true},  {177, 66, true},  // recess, shaft, ledges
-      {172, 66, true},  {181, 45, false}, {120, 28, true},  {114, 28, false}, {150, 20, true},  // ledge, path, cave
+      {172, 66, true},  {181, 45, false}, {120, 28, true},  {114, 28, false}, {130, 20, true},  // ledge, path, cave
+      {150, 20, false}, {150, 21, true},  {165, 20, true},  {165, 19, false},                    // the gallery's dip
       {204, 28, true},  {225, 29, true},  {225, 28, false}, {205, 32, true},  {213, 30, true},  // hatch, dip, barrier
       {230, 40, true},  {231, 40, false}, {254, 45, true},  {255, 45, false}, {300, 49, true},  // shot steps, row 49
       {308, 49, false}, {309, 90, false}, {303, 46, true},  {360, 42, true},  {357, 42, false}, // pit, door, ceiling

@@ -210,6 +210,31 @@ std::vector<KeyStep> CaveToTheFirstBeetle() {
   };
 }
 
+// From the cave's floor on (retrace 3838 of the run from checkpoint 10), the
+// whole way to the barrier: west under the bomber clear of its bombs,
+// waiting east of the lift's foot for its round and jumping onto it at
+// rest; up to the gallery, the first beetle shot as it digs in; through the
+// gallery's dip, where the second beetle sleeps; down into the switch room,
+// the captive's plea paged by fire; the gunner shot from the dip, nine hits;
+// the switch thrown, back west out of the dip to the open hatch and down
+// onto checkpoint 11; there the keys of the run from checkpoint 11: the ant
+// shot free, its thanks paged, its key taken, the barrier opened with it.
+std::vector<KeyStep> CaveToTheBarrier() {
+  return {
+    {3909, "-l"}, {4043, "+l"}, {4567, "-l"}, {4625, "+l"}, {4627, "-l"}, {4631, "+l"}, {4923, "-l"}, {4924, "+r"},
+    {5057, "-r"}, {5643, "+l"}, {5707, "-l"}, {5731, "+l"}, {5741, "-l"}, {5861, "+s"}, {5867, "-s"}, {6174, "+r"},
+    {6351, "+f"}, {6352, "-f"}, {6360, "+f"}, {6364, "-f"}, {6372, "+f"}, {6376, "-f"}, {6384, "+f"}, {6388, "-f"},
+    {6391, "-r"}, {6396, "+f"}, {6400, "-f"}, {6408, "+f"}, {6412, "-f"}, {6420, "+f"}, {6424, "-f"}, {6432, "+f"},
+    {6436, "-f"}, {6441, "+r"}, {6571, "-r"}, {6623, "+r"}, {6625, "-r"}, {6627, "+r"}, {7192, "+s"}, {7198, "-s"},
+    {7417, "-r"}, {7487, "+r"}, {8001, "-r"}, {8002, "+r"}, {8015, "-r"}, {8015, "+f"}, {8016, "-f"}, {8022, "+f"},
+    {8028, "-f"}, {8034, "+f"}, {8040, "-f"}, {8046, "+f"}, {8052, "-f"}, {8055, "+r"}, {8345, "-r"}, {8345, "+f"},
+    {8653, "-f"}, {8654, "+r"}, {8816, "+s"}, {8822, "-s"}, {8891, "-r"}, {8892, "+f"}, {8893, "-f"}, {8894, "+l"},
+    {9220, "+s"}, {9226, "-s"}, {9506, "-l"}, {9506, "+r"}, {9657, "-r"}, {9717, "+l"}, {9719, "-l"}, {9737, "+f"},
+    {9741, "-f"}, {9757, "+f"}, {9761, "-f"}, {9777, "+f"}, {9781, "-f"}, {9797, "+f"}, {9801, "-f"}, {9817, "+f"},
+    {9821, "-f"}, {9837, "+l"}, {9849, "-l"}, {9877, "+r"},
+  };
+}
+
 // From checkpoint 10 on through the cave, up its lift and past the first
 // beetle (the keys above).
 TEST_F(Level4Run, FromCheckpointTenThroughTheCaveUpItsLiftAndPastTheFirstBeetle) {
@@ -264,31 +289,34 @@ TEST_F(Level4Run, FromCheckpointTenThroughTheCaveUpItsLiftAndPastTheFirstBeetle)
   rulestest::ExpectSamePictures(runs[0], runs[1], {"cave_floor.png", "lift.png", "gallery.png"});
 }
 
-// From checkpoint 9 the whole way to the gallery: up the cannon slope with a
+// From checkpoint 9 the whole way to the barrier: up the cannon slope with a
 // jump every 50 retraces and on up the pit's steps onto the tower's ledge,
 // where the hero stops where a start at checkpoint 10 puts him; from there,
 // 3,100 retraces on, the keys of the runs from checkpoint 10: the scaffold,
 // the six switches, the water's fill and emptying, the balloon, the cave,
-// its lift and the first beetle.
-TEST_F(Level4Run, FromCheckpointNineUpTheSlopeThroughTheSwitchesWithTheBalloonToTheGallery) {
+// its lift, the beetles' gallery, the switch room and its hatch down to
+// checkpoint 11, the ant and the barrier.
+TEST_F(Level4Run, FromCheckpointNineThroughTheTowerTheCaveAndTheSwitchRoomToTheBarrier) {
   std::filesystem::path runs[2];
-  constexpr int kShift = 3100, kEnd = kShift + 6600;
+  constexpr int kShift = 3100, kEnd = kShift + 10300;
   for (int run = 0; run < 2; ++run) {
     SCOPED_TRACE(run);
     runs[run] = Folder("nine", run);
     std::vector<KeyStep> steps = CheckpointTenToTheCave();
-    const std::vector<KeyStep> cave = CaveToTheFirstBeetle();
-    steps.insert(steps.end(), cave.begin(), cave.end());
+    const std::vector<KeyStep> rest = CaveToTheBarrier();
+    steps.insert(steps.end(), rest.begin(), rest.end());
     Events e = KeysOf(steps, kShift);
     Hold(e, 60, 2994, "right");
     for (int at = 300; at <= 2950; at += 50) PressKey(e, at, "space", 6);
     for (const auto& [at, name] : std::initializer_list<std::pair<int, const char*>>{
              {1500, "slope.png"}, {kShift + 1800, "walk.png"}, {kShift + 3000, "balloon.png"},
-             {kShift + 4500, "cave.png"}, {kEnd - 10, "gallery.png"}})
+             {kShift + 4500, "cave.png"}, {kShift + 7000, "gallery.png"}, {kShift + 8900, "switch_room.png"},
+             {kShift + 9660, "checkpoint11.png"}, {kEnd - 10, "barrier.png"}})
       e.push_back({at, std::string("snapshot ") + name});
     std::stable_sort(e.begin(), e.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     int lives = -1, ledge_at = -1, all_switches_at = -1, full_at = -1, empty_at = -1, basket_at = -1;
-    int lift_at = -1, shot_at = -1, end_lives = -2, end_y = 0;
+    int lift_at = -1, shot_at = -1, dip_at = -1, switch_at = -1, eleven_at = -1, freed_at = -1, key_at = -1;
+    int open_at = -1, key_after_open = -1, end_lives = -2, end_x = 0;
     Play(9, 0, e, kEnd, runs[run], [&](std::uint64_t n) {
       const int t = int(n);
       if (n == 30) lives = Lives;
@@ -301,9 +329,18 @@ TEST_F(Level4Run, FromCheckpointNineUpTheSlopeThroughTheSwitchesWithTheBalloonTo
       if (basket_at < 0 && ScriptSlots[359] == 1) basket_at = t;
       if (lift_at < 0 && HeroOnLift == 1) lift_at = t;
       if (shot_at < 0 && ScriptSlots[323] >= 3) shot_at = t;
+      if (dip_at < 0 && EdgeYAbsPos == 210 && EdgeXAbsPos > 1220) dip_at = t;
+      if (switch_at < 0 && ScriptSlots[186] == 1) switch_at = t;
+      if (eleven_at < 0 && Level4Checkpoint == 11) eleven_at = t;
+      if (freed_at < 0 && ScriptSlots[192] == 1) freed_at = t;
+      if (freed_at > 0 && key_at < 0 && ExtraNotCarried(15) == 0) key_at = t;
+      if (open_at < 0 && ScriptSlots[193] == -1) {
+        open_at = t;
+        key_after_open = ExtraNotCarried(15) == 0 ? 1 : 0;
+      }
       if (t == kEnd) {
         end_lives = Lives;
-        end_y = EdgeYAbsPos;
+        end_x = EdgeXAbsPos;
       }
     });
     EXPECT_GT(ledge_at, 2900) << "the checkpoint on the ledge";
@@ -313,11 +350,20 @@ TEST_F(Level4Run, FromCheckpointNineUpTheSlopeThroughTheSwitchesWithTheBalloonTo
     EXPECT_GT(empty_at, full_at);
     EXPECT_GE(basket_at, empty_at);
     EXPECT_GT(lift_at, basket_at);
-    EXPECT_GT(shot_at, lift_at);
-    EXPECT_EQ(end_y, 194) << "on the gallery";
+    EXPECT_GT(shot_at, lift_at) << "the first beetle";
+    EXPECT_GT(dip_at, shot_at) << "the gallery's dip";
+    EXPECT_GT(switch_at, dip_at);
+    EXPECT_GT(eleven_at, switch_at) << "through the hatch";
+    EXPECT_GT(freed_at, eleven_at);
+    EXPECT_GT(key_at, freed_at);
+    EXPECT_GT(open_at, key_at);
+    EXPECT_EQ(key_after_open, 0) << "the key is used up";
+    EXPECT_GT(end_x, 1900) << "through the barrier";
     EXPECT_EQ(end_lives, lives);
   }
-  rulestest::ExpectSamePictures(runs[0], runs[1], {"slope.png", "walk.png", "balloon.png", "cave.png", "gallery.png"});
+  rulestest::ExpectSamePictures(runs[0], runs[1],
+                                {"slope.png", "walk.png", "balloon.png", "cave.png", "gallery.png", "switch_room.png",
+                                 "checkpoint11.png", "barrier.png"});
 }
 
 // From checkpoint 11 in the captive's corridor (the plea already heard):

@@ -2,10 +2,11 @@
 // the view at Y = 16r - 126. From the start (row 89) the cannon slope climbs
 // to the tower's pit (row 69); the balloon's shaft leads up to the cave (row
 // 28) with its crumbling rocks, the cave's lift to the beetles' gallery (row
-// 20), the switch room (row 28) and its hatch down to the captive's corridor
-// (row 32) behind the barrier; east of it the ground steps down to row 49,
-// which runs past the prisoners' door, the three pits, the crushers' passage,
-// the spike room, the mushroom fields and the mines into the final arena.
+// 20, a row lower under the second beetle), the switch room (row 28) and its
+// hatch down to the captive's corridor (row 32) behind the barrier; east of it
+// the ground steps down to row 49, which runs past the prisoners' door, the
+// three pits, the crushers' passage, the spike room, the mushroom fields and
+// the mines into the final arena.
 #include "gen/level4_map.h"
 #include "levels/level4/part3_path.h"
 
@@ -94,11 +95,15 @@ void Tower(Level4MapBuilder& m) {
 }
 
 // The cave over the tower with the gaps under the three rocks, the lift's
-// column and the beetles' gallery above.
+// column and the beetles' gallery above. Under the second beetle the
+// gallery dips a row: the hero who walks there stands below the line the
+// beetle keeps to, so it sleeps until he climbs out east of its reach.
 void Cave(Level4MapBuilder& m) {
   Shelf(m, 28, 100, 156);
   for (int gap : {114, 123, 132}) m.OpenRect(gap, 28, gap + 1, 28);
-  Shelf(m, 20, 105, 202);
+  Shelf(m, 20, 105, 140);
+  Shelf(m, 21, 141, 160);
+  Shelf(m, 20, 161, 202);
   for (int c : {114, 144}) {
     m.Set(c, 19, kLevel4MarkerSheet, 0);
     m.Set(c + 1, 19, kLevel4MarkerSheet, 1);
