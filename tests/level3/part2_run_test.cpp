@@ -164,16 +164,18 @@ TEST_F(Part1Run, FromStartFourTheRatIsBeatenAndTheFerriesCarryTheHeroOn) {
 // script then plays the start-4 route on to the shaft: the weight taken,
 // six landings on the lever, door 379 and checkpoint 10. In the shaft he
 // shoots the first spot open from the step below its wall and takes the key
-// it leaves (kind 15) with a jump between two bursts of the fire balls, so
-// that he loses no energy on the way up. Where the flight meets the middle
-// ferry he rides it west, climbs the steps west of it, shoots the second
-// spot open from row 61, takes its extra (kind 12) with a jump from the step
-// below and rides the ferry back east. On the corridor the door opens for
+// it leaves (kind 15) with a jump between two bursts of the fire balls.
+// Where the flight meets the middle ferry he rides it west, climbs the steps
+// west of it, shoots the second spot open from row 61 and takes its extra
+// (kind 12); he rides the upper ferry east onto the station under the
+// corridor, shoots the third spot open jumping there and takes its extra
+// (kind 22, longer shots), drops back onto the middle ferry through the
+// balls' sweep (they burn some energy) and rides it east. On the corridor the door opens for
 // the key while he stands west of X 3200, the key used up, and shuts behind
 // him; then the four rising pairs that rise ahead of and behind him are
 // each shot three times and burst harmlessly before they reach him. He
 // walks into the end room: the third part begun with the end room's images
-// in, no energy lost since the shaft and no life lost.
+// in, no energy lost on the corridor and no life lost.
 TEST_F(Part1Run, FromStartFiveTheKnightCarriesTheHeroOverTheGapToTheRat) {
   std::vector<std::pair<int, std::string>> events = LoadScript("part2_start5.txt");
   for (const auto& shot : std::vector<std::pair<int, std::string>>{{1400, "snapshot ride.png"},
@@ -182,11 +184,13 @@ TEST_F(Part1Run, FromStartFiveTheKnightCarriesTheHeroOverTheGapToTheRat) {
                                                                     {7010, "snapshot weight.png"},
                                                                     {10476, "snapshot spot_open.png"},
                                                                     {10690, "snapshot key_taken.png"},
-                                                                    {12056, "snapshot spot2_open.png"},
-                                                                    {12356, "snapshot kind12_taken.png"},
-                                                                    {12650, "snapshot ferry6263.png"},
-                                                                    {13266, "snapshot door376.png"},
-                                                                    {14405, "snapshot end_room_entry.png"}})
+                                                                    {12024, "snapshot spot2_open.png"},
+                                                                    {12044, "snapshot kind12_taken.png"},
+                                                                    {12630, "snapshot spot3_open.png"},
+                                                                    {12640, "snapshot kind22_taken.png"},
+                                                                    {12920, "snapshot ferry6263.png"},
+                                                                    {13556, "snapshot door376.png"},
+                                                                    {14695, "snapshot end_room_entry.png"}})
     events.push_back(shot);
   std::stable_sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   fs::path runs[2];
@@ -199,10 +203,12 @@ TEST_F(Part1Run, FromStartFiveTheKnightCarriesTheHeroOverTheGapToTheRat) {
     std::vector<int> press;  // the press's height as it came
     int spot_open = -1, key_taken = -1, corridor_door_opened = -1, corridor_door_open_x = 0, corridor_door_done = -1;
     int corridor_door_shut = -1, corridor_door_shut_x = 0, energy = -1;
-    bool hurt_in_shaft = false;  // energy lost after checkpoint 10
+    bool hurt_on_corridor = false;  // energy lost once the corridor's door opened
     bool key_at_door = false, key_after_door = true;
     int spot2_open = -1, spot2_y = 0, ferry_x = -1, rode_west = 0, rode_east = 0;
     int kind12_taken = -1, energy_before_kind12 = 0, energy_after_kind12 = 0;
+    int spot3_open = -1, kind22_taken = -1, range_before_kind22 = 0, range_after_kind22 = 0, upper_x = -1;
+    int rode_upper_east = 0;
     // The last rising pairs met on the way east: their keys, counted hits and
     // stop x; the most hits seen, where each was last seen and when it burst.
     struct LastPair {
@@ -210,7 +216,7 @@ TEST_F(Part1Run, FromStartFiveTheKnightCarriesTheHeroOverTheGapToTheRat) {
       int rose = -1, most_hits = 0, last_x = 0, burst = -1;
     };
     LastPair pairs[4] = {{6275, 318, 3160}, {6281, 327, 3434}, {6277, 321, 3160}, {6279, 324, 3434}};
-    Play(5, events, 14420, runs[run], [&](std::uint64_t n) {
+    Play(5, events, 14710, runs[run], [&](std::uint64_t n) {
       if (lives < 0) lives = Lives;
       const bool on_shield = ScriptSlots[242] == 0 && EdgeYAbsPos >= 1315 && EdgeYAbsPos <= 1322 && HeroOnGround == 1;
       if (on_shield) {
@@ -236,7 +242,7 @@ TEST_F(Part1Run, FromStartFiveTheKnightCarriesTheHeroOverTheGapToTheRat) {
       if (press.empty() || press.back() != ScriptSlots[279]) press.push_back(ScriptSlots[279]);
       if (door_shut < 0 && ScriptSlots[293] == -1) door_shut = int(n);
       if (checkpoint10 < 0 && Level3Checkpoint == 10) checkpoint10 = int(n);
-      if (Level3Checkpoint == 10 && energy >= 0 && Energy < energy) hurt_in_shaft = true;
+      if (corridor_door_opened >= 0 && energy >= 0 && Energy < energy) hurt_on_corridor = true;
       if (kind12_taken < 0 && ScriptSlots[304] == -1) {
         kind12_taken = int(n);
         energy_before_kind12 = energy;
@@ -249,6 +255,18 @@ TEST_F(Part1Run, FromStartFiveTheKnightCarriesTheHeroOverTheGapToTheRat) {
         spot2_open = int(n);
         spot2_y = EdgeYAbsPos;
       }
+      if (spot3_open < 0 && ScriptSlots[306] == 1) spot3_open = int(n);
+      if (kind22_taken < 0 && ScriptSlots[307] == -1) {
+        kind22_taken = int(n);
+        range_after_kind22 = ShotRange;
+      }
+      if (kind22_taken < 0) range_before_kind22 = ShotRange;
+      // The upper ferry's ride east, by the way it moved under him.
+      const int u = FindSprite(6264);
+      if (u >= 0 && HeroOnGround == 1 && SpriteY[u] - EdgeYAbsPos == 106 && SpriteX[u] - EdgeXAbsPos >= 49 &&
+          SpriteX[u] - EdgeXAbsPos <= 74 && upper_x >= 0 && SpriteX[u] > upper_x)
+        rode_upper_east += 1;
+      upper_x = u >= 0 ? SpriteX[u] : -1;
       // The middle ferry's rides, by the way it moved under him.
       const int f = FindSprite(6263);
       if (f >= 0 && HeroOnGround == 1 && SpriteY[f] - EdgeYAbsPos == 106 && SpriteX[f] - EdgeXAbsPos >= 49 &&
@@ -303,6 +321,10 @@ TEST_F(Part1Run, FromStartFiveTheKnightCarriesTheHeroOverTheGapToTheRat) {
     EXPECT_GE(rode_east, 18);
     EXPECT_GT(kind12_taken, spot2_open);
     EXPECT_GT(energy_after_kind12, energy_before_kind12);  // its energy
+    EXPECT_GE(rode_upper_east, 3);  // onto the step at its east end
+    ASSERT_GT(spot3_open, kind12_taken);
+    EXPECT_GT(kind22_taken, spot3_open);
+    EXPECT_GT(range_after_kind22, range_before_kind22);  // it lengthens the shots
     EXPECT_TRUE(key_at_door);
     EXPECT_TRUE(key_after_door);  // used up by the door
     EXPECT_GE(corridor_door_open_x, 3074);
@@ -319,12 +341,12 @@ TEST_F(Part1Run, FromStartFiveTheKnightCarriesTheHeroOverTheGapToTheRat) {
       last = p.rose;
     }
     EXPECT_GT(entered_end_room, pairs[3].burst);
-    EXPECT_FALSE(hurt_in_shaft);  // neither the balls nor a pair touched him
+    EXPECT_FALSE(hurt_on_corridor);  // no pair touched him
     EXPECT_EQ(lives_end, lives);
   }
   SamePictures(runs[0], runs[1],
                {"ride.png", "rat_fight.png", "rat_beaten.png", "weight.png", "spot_open.png", "key_taken.png",
-                "spot2_open.png", "kind12_taken.png", "ferry6263.png", "door376.png", "end_room_entry.png"});
+                "spot2_open.png", "kind12_taken.png", "spot3_open.png", "kind22_taken.png", "ferry6263.png", "door376.png", "end_room_entry.png"});
 }
 
 }  // namespace

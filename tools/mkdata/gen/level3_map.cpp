@@ -121,7 +121,7 @@ formats::BlockMap BuildLevel3Map() {
   m.Door(361, {17, 37, 57, 57, 77}, 87);
   m.Door(379, {17, 37, 57, 77}, 71);
   m.Door(376, {17, 37, 57, 77}, 48);
-  m.Floor(52, 372, 380);
+  m.Floor(52, 373, 380);
   // The witch's door (204, 90..93) stands open: background cells.
   m.Floor(94, 198, 210);
 

@@ -88,17 +88,25 @@ void BuildUpperFloorWay(MapBuilder& m) {
   for (int c = 451; c <= 461; ++c) m.Set(c, 53, 1, kLevel3PlankTile);
 }
 
-// West of the shaft's middle ferry: a landing on row 65 that the ferry's
-// rider jumps onto at its west end, and four one-column steps rising west
-// from it up to row 61, from which a shot along row 60 strikes the second
-// shot spot's wall (367, 60) above the landing. A straight jump on the step
-// of row 63, standing at its east edge, reaches the spot's extra in front
-// of the wall. The climber comes back down onto the landing and jumps onto
-// the ferry again at its west end.
+// West of the shaft's middle ferry: a landing on row 65 at its west end and
+// six one-column steps rising west from it up to row 59. From the step of
+// row 61 a shot along row 60 strikes the second shot spot's wall (368, 60)
+// above the landing; the spot's extra is taken standing at that step's east
+// edge. From the top step the climber jumps onto the upper ferry at its west
+// end; at its east end it carries him onto the step (368, 57), from which he
+// jumps onto the station (371..372, 56) under the corridor's west part. The
+// station's top is low enough for a jump there to bring his shots along row
+// 53 to the third spot's wall (373, 53) (the corridor's floor leaves
+// (372, 52..53) open) and his reach to the spot's extra. Columns 369..370
+// stay open below the station: walking off its west edge he drops past the
+// ferry's end onto the middle ferry waiting at its west end, or onto the
+// landing.
 void BuildSecondSpotClimb(MapBuilder& m) {
-  Ledge(m, 65, 366, 369);
-  for (int k = 0; k < 4; ++k) m.Rock(365 - k, 365 - k, 64 - k, 64 - k);
-  m.Rock(367, 367, 60, 60);
+  Ledge(m, 65, 368, 369);
+  for (int k = 0; k < 6; ++k) m.Rock(367 - k, 367 - k, 64 - k, 64 - k);
+  m.Rock(368, 368, 60, 60);
+  m.Rock(368, 368, 57, 57);
+  m.Rock(371, 372, 56, 56);
 }
 
 }  // namespace
