@@ -215,8 +215,9 @@ std::vector<KeyStep> CaveToTheFirstBeetle() {
 // waiting east of the lift's foot for its round and jumping onto it at
 // rest; up to the gallery, the first beetle shot as it digs in; through the
 // gallery's dip, where the second beetle sleeps; down into the switch room,
-// the captive's plea paged by fire; the gunner shot from the dip, nine hits;
-// the switch thrown, back west out of the dip to the open hatch and down
+// the captive's plea paged by fire; a pair of the gunner's bullets let pass
+// short of their reach, then the gunner shot from the dip, nine hits; the
+// switch thrown, back west out of the dip to the open hatch and down
 // onto checkpoint 11; there the keys of the run from checkpoint 11: the ant
 // shot free, its thanks paged, its key taken, the barrier opened with it.
 std::vector<KeyStep> CaveToTheBarrier() {
@@ -227,11 +228,12 @@ std::vector<KeyStep> CaveToTheBarrier() {
     {6391, "-r"}, {6396, "+f"}, {6400, "-f"}, {6408, "+f"}, {6412, "-f"}, {6420, "+f"}, {6424, "-f"}, {6432, "+f"},
     {6436, "-f"}, {6441, "+r"}, {6571, "-r"}, {6623, "+r"}, {6625, "-r"}, {6627, "+r"}, {7192, "+s"}, {7198, "-s"},
     {7417, "-r"}, {7487, "+r"}, {8001, "-r"}, {8002, "+r"}, {8015, "-r"}, {8015, "+f"}, {8016, "-f"}, {8022, "+f"},
-    {8028, "-f"}, {8034, "+f"}, {8040, "-f"}, {8046, "+f"}, {8052, "-f"}, {8055, "+r"}, {8345, "-r"}, {8345, "+f"},
-    {8653, "-f"}, {8654, "+r"}, {8816, "+s"}, {8822, "-s"}, {8891, "-r"}, {8892, "+f"}, {8893, "-f"}, {8894, "+l"},
-    {9220, "+s"}, {9226, "-s"}, {9506, "-l"}, {9506, "+r"}, {9657, "-r"}, {9717, "+l"}, {9719, "-l"}, {9737, "+f"},
-    {9741, "-f"}, {9757, "+f"}, {9761, "-f"}, {9777, "+f"}, {9781, "-f"}, {9797, "+f"}, {9801, "-f"}, {9817, "+f"},
-    {9821, "-f"}, {9837, "+l"}, {9849, "-l"}, {9877, "+r"},
+    {8028, "-f"}, {8034, "+f"}, {8040, "-f"}, {8046, "+f"}, {8052, "-f"}, {8055, "+r"}, {8257, "-r"}, {8257, "+f"},
+    {8325, "+r"}, {8325, "-f"}, {8413, "-r"}, {8413, "+f"}, {8729, "-f"}, {8730, "+r"}, {8892, "+s"}, {8898, "-s"},
+    {8967, "-r"}, {8967, "+f"}, {8968, "-f"}, {8972, "+f"}, {8973, "-f"}, {8974, "+l"}, {9296, "+s"}, {9302, "-s"},
+    {9582, "-l"}, {9582, "+r"}, {9733, "-r"}, {9793, "+l"}, {9795, "-l"}, {9813, "+f"}, {9817, "-f"}, {9833, "+f"},
+    {9837, "-f"}, {9853, "+f"}, {9857, "-f"}, {9873, "+f"}, {9877, "-f"}, {9893, "+f"}, {9897, "-f"}, {9913, "+l"},
+    {9925, "-l"}, {9953, "+r"},
   };
 }
 
@@ -298,7 +300,7 @@ TEST_F(Level4Run, FromCheckpointTenThroughTheCaveUpItsLiftAndPastTheFirstBeetle)
 // checkpoint 11, the ant and the barrier.
 TEST_F(Level4Run, FromCheckpointNineThroughTheTowerTheCaveAndTheSwitchRoomToTheBarrier) {
   std::filesystem::path runs[2];
-  constexpr int kShift = 3100, kEnd = kShift + 10300;
+  constexpr int kShift = 3100, kEnd = kShift + 10400;
   for (int run = 0; run < 2; ++run) {
     SCOPED_TRACE(run);
     runs[run] = Folder("nine", run);
@@ -310,13 +312,13 @@ TEST_F(Level4Run, FromCheckpointNineThroughTheTowerTheCaveAndTheSwitchRoomToTheB
     for (int at = 300; at <= 2950; at += 50) PressKey(e, at, "space", 6);
     for (const auto& [at, name] : std::initializer_list<std::pair<int, const char*>>{
              {1500, "slope.png"}, {kShift + 1800, "walk.png"}, {kShift + 3000, "balloon.png"},
-             {kShift + 4500, "cave.png"}, {kShift + 7000, "gallery.png"}, {kShift + 8900, "switch_room.png"},
-             {kShift + 9660, "checkpoint11.png"}, {kEnd - 10, "barrier.png"}})
+             {kShift + 4500, "cave.png"}, {kShift + 7000, "gallery.png"}, {kShift + 9000, "switch_room.png"},
+             {kShift + 9800, "checkpoint11.png"}, {kEnd - 10, "barrier.png"}})
       e.push_back({at, std::string("snapshot ") + name});
     std::stable_sort(e.begin(), e.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     int lives = -1, ledge_at = -1, all_switches_at = -1, full_at = -1, empty_at = -1, basket_at = -1;
     int lift_at = -1, shot_at = -1, dip_at = -1, switch_at = -1, eleven_at = -1, freed_at = -1, key_at = -1;
-    int open_at = -1, key_after_open = -1, end_lives = -2, end_x = 0;
+    int open_at = -1, key_after_open = -1, end_lives = -2, end_x = 0, end_energy = 0;
     Play(9, 0, e, kEnd, runs[run], [&](std::uint64_t n) {
       const int t = int(n);
       if (n == 30) lives = Lives;
@@ -341,6 +343,7 @@ TEST_F(Level4Run, FromCheckpointNineThroughTheTowerTheCaveAndTheSwitchRoomToTheB
       if (t == kEnd) {
         end_lives = Lives;
         end_x = EdgeXAbsPos;
+        end_energy = Energy;
       }
     });
     EXPECT_GT(ledge_at, 2900) << "the checkpoint on the ledge";
@@ -359,6 +362,7 @@ TEST_F(Level4Run, FromCheckpointNineThroughTheTowerTheCaveAndTheSwitchRoomToTheB
     EXPECT_GT(open_at, key_at);
     EXPECT_EQ(key_after_open, 0) << "the key is used up";
     EXPECT_GT(end_x, 1900) << "through the barrier";
+    EXPECT_GT(end_energy, 1000);
     EXPECT_EQ(end_lives, lives);
   }
   rulestest::ExpectSamePictures(runs[0], runs[1],
