@@ -281,6 +281,24 @@ void StaircaseAndTrialRoom(MapPen& m) {
   for (int r = 126; r <= 137; ++r) m.Wall(193, r);
 }
 
+// The side places: from the west end of the walk under the stair (row 58) a
+// stair of one-row ledges rises west over the lever's level and the cart
+// lift's shaft (above the lift's top stop) to the level of flicker row B
+// (row 50), which runs west over the stones' shaft to the gallery's door.
+// Its first three ledges are in the switchable colours, like the first
+// ledges of the stair east of it, so that the hero still walks off the
+// walk's west end down to the lever's level.
+void SidePlacesWay(MapPen& m) {
+  for (int i = 0; i <= 6; ++i)
+    for (int c = 144 - 2 * i; c <= 145 - 2 * i; ++c) {
+      if (i < 3)
+        m.Set(c, 57 - i, kLevel1MapSheet, kLevel1SwitchTile + c % 10);
+      else
+        m.Wall(c, 57 - i);
+    }
+  m.Floor(50, 64, 131);
+}
+
 }  // namespace
 
 // The tombs. The arrival (row 83) runs west past the cart's track to the
@@ -405,6 +423,7 @@ formats::BlockMap BuildLevel1Part3Map() {
   m.Door(85, 64, 3, 0, {130, 150, 170});
   m.Floor(67, 75, 85);
   m.Door(98, 79, 4, 0, {111, 151, 171});
+  SidePlacesWay(m);
   return m.Take();
 }
 
