@@ -1,7 +1,9 @@
 // Level 3 played in one run from its first frame, by keys, on the generated
 // data (tests/level3/scripts/whole_level.txt): the start-0 route to
-// checkpoint 2, then on east from there. Each run twice, the pictures the
-// same.
+// checkpoint 2, then on east from there through the hall into the climbing
+// room, up to the stalker pair, over the ferries to checkpoint 3 and down to
+// the target room. Each run twice, the pictures the same.
+#include <algorithm>
 #include <vector>
 
 #include "part1_run.h"
@@ -16,13 +18,29 @@ struct WholeLevelWatch {
   // counted hits or by touching the hero.
   int shot_down = 0, touched = 0, last_state = 0, hits = 0, stopped_at = -1;
   int climbing_room_at = -1;
+  // The climbing room: kind 12 on the walkway, the high jump, the super
+  // weapon and the stalker pair.
+  int energy_taken_at = -1, full_energy = 0, high_jump_at = -1, weapon_at = -1, pair_dead_at = -1, pair_hits = 0;
+  int latch = 0, pair_dead_y = 0;
+  // The ferries, checkpoint 3 with the flyers' lost life, the way down.
+  std::vector<int> ferries;
+  int checkpoint3_at = -1, checkpoint3_x = 0, lost_after_checkpoint3 = 0, restart_x = 0, restart_y = 0;
+  int pair_after_restart = 0, energy_at_edge = -1, below_at = -1, energy_below = -1;
 
   void Look(std::uint64_t n) {
     if (checkpoint2_at < 0 && Level3Checkpoint == 2) {
       checkpoint2_at = int(n);
       lives_at_checkpoint2 = Lives;
     }
-    if (checkpoint2_at >= 0 && lives >= 0 && Lives < lives) ++lost_after_checkpoint2;
+    if (checkpoint2_at >= 0 && lives >= 0 && Lives < lives) {
+      if (checkpoint3_at < 0) {
+        ++lost_after_checkpoint2;
+      } else if (++lost_after_checkpoint3 == 1) {
+        restart_x = EdgeXAbsPos;
+        restart_y = EdgeYAbsPos;
+        pair_after_restart = ScriptSlots[99];
+      }
+    }
     lives = Lives;
     if (checkpoint2_at < 0) return;
     const int state = ScriptSlots[91];
@@ -32,32 +50,95 @@ struct WholeLevelWatch {
     if (stopped_at < 0 && ScriptSlots[104] == 1) stopped_at = EdgeXAbsPos;
     if (climbing_room_at < 0 && EdgeXAbsPos >= 1393 && EdgeYAbsPos == 1122 && HeroOnGround == 1)
       climbing_room_at = int(n);
+    if (climbing_room_at < 0) return;
+    if (energy_taken_at < 0 && ScriptSlots[168] == 1) {
+      energy_taken_at = int(n);
+      full_energy = Energy;
+    }
+    if (high_jump_at < 0 && JumpProfileLength == 38) high_jump_at = int(n);
+    if (weapon_at < 0 && ScriptSlots[108] == 1) weapon_at = int(n);
+    latch = std::max(latch, ScriptSlots[522]);
+    if (pair_dead_at < 0 && ScriptSlots[99] == 1) {
+      pair_dead_at = int(n);
+      pair_hits = ScriptSlots[109];
+      pair_dead_y = EdgeYAbsPos;
+    }
+    // Standing on a ferry: its top under his feet.
+    for (int key : {6018, 6019, 6086}) {
+      const int e = FindSprite(key);
+      if (e < 0 || HeroOnGround != 1 || SpriteY[e] - EdgeYAbsPos != 106) continue;
+      if (std::find(ferries.begin(), ferries.end(), key) == ferries.end()) ferries.push_back(key);
+    }
+    if (checkpoint3_at < 0 && Level3Checkpoint == 3) {
+      checkpoint3_at = int(n);
+      checkpoint3_x = EdgeXAbsPos;
+    }
+    if (lost_after_checkpoint3 == 0) return;
+    // After the restart: the upper storey's east end, then the target room's
+    // floor below the way down.
+    if (energy_at_edge < 0 && EdgeXAbsPos >= 2300 && EdgeYAbsPos == 834) energy_at_edge = Energy;
+    if (below_at < 0 && EdgeXAbsPos >= 2450 && EdgeYAbsPos == 1122) {
+      below_at = int(n);
+      energy_below = Energy;
+    }
   }
 };
 
 // From the start of the level to checkpoint 2 on the start-0 route, then east
 // through the hall: every lowered monster that comes down is shot before it
 // touches the hero, the last one with him east of 1314 (no more come), over
-// the hill into the climbing room, no life lost on the way.
-TEST_F(Part1Run, FromTheFirstFrameTheHeroReachesCheckpointTwoAndTheClimbingRoom) {
-  const std::vector<std::pair<int, std::string>> shots = {{21420, "checkpoint2.png"}, {25400, "climbing_room.png"}};
+// the hill into the climbing room. On along the walkway past the drips to
+// kind 12 (full energy) and back west with the high jump; up the ledges to
+// the super weapon, and the stalker pair shot down with five counted hits
+// before its chase latches; no life lost on the way. Then over the falling
+// row to the three ferries and checkpoint 3, where the flyers take the last
+// energy: the restart is at checkpoint 3 with the pair still beaten. Through
+// the hatch room and down past the fire bursts, unhurt, to the target room.
+TEST_F(Part1Run, FromTheFirstFrameTheHeroPlaysOverTheFerriesDownToTheTargetRoom) {
+  const std::vector<std::pair<int, std::string>> shots = {{21420, "checkpoint2.png"},
+                                                          {25400, "climbing_room.png"},
+                                                          {28400, "pair_beaten.png"},
+                                                          {33470, "checkpoint3_restart.png"},
+                                                          {35200, "target_room.png"}};
   const auto events = ScriptWithSnapshots("whole_level.txt", shots);
   fs::path runs[2];
   for (int run = 0; run < 2; ++run) {
     runs[run] = RunFolder("whole", run);
     WholeLevelWatch w;
-    Play(0, events, 25400, runs[run], [&](std::uint64_t n) { w.Look(n); });
+    Play(0, events, 35200, runs[run], [&](std::uint64_t n) { w.Look(n); });
     ASSERT_GT(w.checkpoint2_at, 0);
     EXPECT_LT(w.checkpoint2_at, 21420);
     EXPECT_EQ(w.shot_down, 7);
     EXPECT_EQ(w.touched, 0);
     EXPECT_GE(w.stopped_at, 1314);
-    EXPECT_GT(w.climbing_room_at, w.checkpoint2_at);
+    ASSERT_GT(w.climbing_room_at, w.checkpoint2_at);
+    // The walkway and the climb.
+    EXPECT_GT(w.energy_taken_at, w.climbing_room_at);
+    EXPECT_EQ(w.full_energy, 5000);
+    EXPECT_GT(w.high_jump_at, w.climbing_room_at);
+    EXPECT_GT(w.weapon_at, w.energy_taken_at);
+    ASSERT_GT(w.pair_dead_at, w.weapon_at);
+    EXPECT_EQ(w.pair_hits, 5);
+    EXPECT_EQ(w.latch, 0);  // the chase never latched
+    EXPECT_EQ(w.pair_dead_y, 850);  // on the ledge of row 61
     EXPECT_EQ(w.lost_after_checkpoint2, 0);
-    EXPECT_EQ(w.lives, w.lives_at_checkpoint2);
+    // The ferries, checkpoint 3 and the restart there.
+    EXPECT_EQ(w.ferries, (std::vector<int>{6018, 6019, 6086}));
+    ASSERT_GT(w.checkpoint3_at, w.pair_dead_at);
+    EXPECT_GE(w.checkpoint3_x, 1900);
+    EXPECT_EQ(w.lost_after_checkpoint3, 1);
+    EXPECT_EQ(w.restart_x, 1937);
+    EXPECT_EQ(w.restart_y, 834);
+    EXPECT_EQ(w.pair_after_restart, 1);
+    // Down the way to the target room's floor without a hurt.
+    ASSERT_GT(w.below_at, w.checkpoint3_at);
+    EXPECT_GT(w.energy_at_edge, 0);
+    EXPECT_EQ(w.energy_below, w.energy_at_edge);
+    EXPECT_EQ(w.lives, w.lives_at_checkpoint2 - 1);
     EXPECT_GT(w.lives, 0);
   }
-  SamePictures(runs[0], runs[1], {"checkpoint2.png", "climbing_room.png"});
+  SamePictures(runs[0], runs[1],
+               {"checkpoint2.png", "climbing_room.png", "pair_beaten.png", "checkpoint3_restart.png", "target_room.png"});
 }
 
 }  // namespace
