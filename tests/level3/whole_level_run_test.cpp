@@ -99,13 +99,13 @@ TEST_F(Part1Run, FromTheFirstFrameTheHeroPlaysOverTheFerriesDownToTheTargetRoom)
                                                           {25400, "climbing_room.png"},
                                                           {28400, "pair_beaten.png"},
                                                           {33470, "checkpoint3_restart.png"},
-                                                          {35200, "target_room.png"}};
+                                                          {35266, "target_room.png"}};
   const auto events = ScriptWithSnapshots("whole_level.txt", shots);
   fs::path runs[2];
   for (int run = 0; run < 2; ++run) {
     runs[run] = RunFolder("whole", run);
     WholeLevelWatch w;
-    Play(0, events, 35200, runs[run], [&](std::uint64_t n) { w.Look(n); });
+    Play(0, events, 35266, runs[run], [&](std::uint64_t n) { w.Look(n); });
     ASSERT_GT(w.checkpoint2_at, 0);
     EXPECT_LT(w.checkpoint2_at, 21420);
     EXPECT_EQ(w.shot_down, 7);
