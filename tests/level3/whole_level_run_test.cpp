@@ -1,8 +1,9 @@
 // Level 3 played in one run from its first frame, by keys, on the generated
 // data (tests/level3/scripts/whole_level.txt): the start-0 route to
 // checkpoint 2, then on east from there through the hall into the climbing
-// room, up to the stalker pair, over the ferries to checkpoint 3 and down to
-// the target room. Each run twice, the pictures the same.
+// room, up to the stalker pair, over the ferries to checkpoint 3, down to
+// the target room and through its door 1 and spots. Each run twice, the
+// pictures the same.
 #include <algorithm>
 #include <vector>
 
@@ -26,6 +27,9 @@ struct WholeLevelWatch {
   std::vector<int> ferries;
   int checkpoint3_at = -1, checkpoint3_x = 0, lost_after_checkpoint3 = 0, restart_x = 0, restart_y = 0;
   int pair_after_restart = 0, energy_at_edge = -1, below_at = -1, energy_below = -1;
+  // The target room: door 1's steps and the spots in the order they broke.
+  std::vector<int> door1_steps, spots;
+  int lives_below = -1, door1_var = -1, energy_now = -1;
 
   void Look(std::uint64_t n) {
     if (checkpoint2_at < 0 && Level3Checkpoint == 2) {
@@ -80,7 +84,17 @@ struct WholeLevelWatch {
     if (below_at < 0 && EdgeXAbsPos >= 2450 && EdgeYAbsPos == 1122) {
       below_at = int(n);
       energy_below = Energy;
+      lives_below = Lives;
     }
+    if (below_at < 0) return;
+    door1_var = LevelVars[19];
+    energy_now = Energy;
+    const int step = ScriptSlots[182];
+    if (step > 0 && (door1_steps.empty() || door1_steps.back() != step)) door1_steps.push_back(step);
+    const int slots[3] = {185, 186, 800};
+    for (int i = 0; i < 3; ++i)
+      if (ScriptSlots[slots[i]] == 110 && std::find(spots.begin(), spots.end(), i + 1) == spots.end())
+        spots.push_back(i + 1);
   }
 };
 
@@ -93,19 +107,22 @@ struct WholeLevelWatch {
 // before its chase latches; no life lost on the way. Then over the falling
 // row to the three ferries and checkpoint 3, where the flyers take the last
 // energy: the restart is at checkpoint 3 with the pair still beaten. Through
-// the hatch room and down past the fire bursts, unhurt, to the target room.
+// the hatch room and down past the fire bursts, unhurt, to the target room:
+// spot 1 broken on the way east, door 1's two steps by standing shots, then
+// spots 2 and 3 from a few steps on, short of the fire cell, still unhurt.
 TEST_F(Part1Run, FromTheFirstFrameTheHeroPlaysOverTheFerriesDownToTheTargetRoom) {
   const std::vector<std::pair<int, std::string>> shots = {{21420, "checkpoint2.png"},
                                                           {25400, "climbing_room.png"},
                                                           {28400, "pair_beaten.png"},
                                                           {33470, "checkpoint3_restart.png"},
-                                                          {35266, "target_room.png"}};
+                                                          {35266, "target_room.png"},
+                                                          {36160, "spots_broken.png"}};
   const auto events = ScriptWithSnapshots("whole_level.txt", shots);
   fs::path runs[2];
   for (int run = 0; run < 2; ++run) {
     runs[run] = RunFolder("whole", run);
     WholeLevelWatch w;
-    Play(0, events, 35266, runs[run], [&](std::uint64_t n) { w.Look(n); });
+    Play(0, events, 36160, runs[run], [&](std::uint64_t n) { w.Look(n); });
     ASSERT_GT(w.checkpoint2_at, 0);
     EXPECT_LT(w.checkpoint2_at, 21420);
     EXPECT_EQ(w.shot_down, 7);
@@ -134,11 +151,18 @@ TEST_F(Part1Run, FromTheFirstFrameTheHeroPlaysOverTheFerriesDownToTheTargetRoom)
     ASSERT_GT(w.below_at, w.checkpoint3_at);
     EXPECT_GT(w.energy_at_edge, 0);
     EXPECT_EQ(w.energy_below, w.energy_at_edge);
+    // The target room: door 1 and the three spots, no hurt, no life lost.
+    EXPECT_EQ(w.door1_steps, (std::vector<int>{1, 2}));
+    EXPECT_EQ(w.spots, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(w.door1_var, 2);
+    EXPECT_EQ(w.energy_now, w.energy_below);
+    EXPECT_EQ(w.lives, w.lives_below);
     EXPECT_EQ(w.lives, w.lives_at_checkpoint2 - 1);
     EXPECT_GT(w.lives, 0);
   }
   SamePictures(runs[0], runs[1],
-               {"checkpoint2.png", "climbing_room.png", "pair_beaten.png", "checkpoint3_restart.png", "target_room.png"});
+               {"checkpoint2.png", "climbing_room.png", "pair_beaten.png", "checkpoint3_restart.png", "target_room.png",
+                "spots_broken.png"});
 }
 
 }  // namespace
