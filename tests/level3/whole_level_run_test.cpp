@@ -2,8 +2,8 @@
 // data (tests/level3/scripts/whole_level.txt): the start-0 route to
 // checkpoint 2, then on east from there through the hall into the climbing
 // room, up to the stalker pair, over the ferries to checkpoint 3, down to
-// the target room and through its door 1 and spots. Each run twice, the
-// pictures the same.
+// the target room, through its door 1 and spots and by the teleporter into
+// the realm. Each run twice, the pictures the same.
 #include <algorithm>
 #include <vector>
 
@@ -30,6 +30,8 @@ struct WholeLevelWatch {
   // The target room: door 1's steps and the spots in the order they broke.
   std::vector<int> door1_steps, spots;
   int lives_below = -1, door1_var = -1, energy_now = -1;
+  // The teleporter's hold and the realm's arrival.
+  int hold_frames = 0, realm_at = -1, realm_x = 0, realm_y = 0, checkpoint4_at = -1;
 
   void Look(std::uint64_t n) {
     if (checkpoint2_at < 0 && Level3Checkpoint == 2) {
@@ -95,6 +97,14 @@ struct WholeLevelWatch {
     for (int i = 0; i < 3; ++i)
       if (ScriptSlots[slots[i]] == 110 && std::find(spots.begin(), spots.end(), i + 1) == spots.end())
         spots.push_back(i + 1);
+    if (VampireRealm == 0 && StartDelay >= 0 && StartDelay <= 20) ++hold_frames;  // set off by the touch
+    // The teleport starts the frame count again.
+    if (realm_at < 0 && VampireRealm == 1 && FrameCounter < 20) {
+      realm_at = int(n);
+      realm_x = EdgeXAbsPos;
+      realm_y = EdgeYAbsPos;
+    }
+    if (checkpoint4_at < 0 && Level3Checkpoint == 4) checkpoint4_at = int(n);
   }
 };
 
@@ -109,20 +119,22 @@ struct WholeLevelWatch {
 // energy: the restart is at checkpoint 3 with the pair still beaten. Through
 // the hatch room and down past the fire bursts, unhurt, to the target room:
 // spot 1 broken on the way east, door 1's two steps by standing shots, then
-// spots 2 and 3 from a few steps on, short of the fire cell, still unhurt.
+// spots 2 and 3 from a few steps on, short of the fire cell; past the fire
+// cell between two bursts onto the teleporter, into the realm, still unhurt.
 TEST_F(Part1Run, FromTheFirstFrameTheHeroPlaysOverTheFerriesDownToTheTargetRoom) {
   const std::vector<std::pair<int, std::string>> shots = {{21420, "checkpoint2.png"},
                                                           {25400, "climbing_room.png"},
                                                           {28400, "pair_beaten.png"},
                                                           {33470, "checkpoint3_restart.png"},
                                                           {35266, "target_room.png"},
-                                                          {36160, "spots_broken.png"}};
+                                                          {36160, "spots_broken.png"},
+                                                          {36400, "realm_arrival.png"}};
   const auto events = ScriptWithSnapshots("whole_level.txt", shots);
   fs::path runs[2];
   for (int run = 0; run < 2; ++run) {
     runs[run] = RunFolder("whole", run);
     WholeLevelWatch w;
-    Play(0, events, 36160, runs[run], [&](std::uint64_t n) { w.Look(n); });
+    Play(0, events, 36400, runs[run], [&](std::uint64_t n) { w.Look(n); });
     ASSERT_GT(w.checkpoint2_at, 0);
     EXPECT_LT(w.checkpoint2_at, 21420);
     EXPECT_EQ(w.shot_down, 7);
@@ -155,6 +167,11 @@ TEST_F(Part1Run, FromTheFirstFrameTheHeroPlaysOverTheFerriesDownToTheTargetRoom)
     EXPECT_EQ(w.door1_steps, (std::vector<int>{1, 2}));
     EXPECT_EQ(w.spots, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(w.door1_var, 2);
+    EXPECT_GE(w.hold_frames, 21);  // 21 frames held (two retraces each are seen)
+    ASSERT_GT(w.realm_at, 0);
+    EXPECT_EQ(w.realm_x, 2464);
+    EXPECT_EQ(w.realm_y, 834);
+    EXPECT_GT(w.checkpoint4_at, w.realm_at);
     EXPECT_EQ(w.energy_now, w.energy_below);
     EXPECT_EQ(w.lives, w.lives_below);
     EXPECT_EQ(w.lives, w.lives_at_checkpoint2 - 1);
@@ -162,7 +179,7 @@ TEST_F(Part1Run, FromTheFirstFrameTheHeroPlaysOverTheFerriesDownToTheTargetRoom)
   }
   SamePictures(runs[0], runs[1],
                {"checkpoint2.png", "climbing_room.png", "pair_beaten.png", "checkpoint3_restart.png", "target_room.png",
-                "spots_broken.png"});
+                "spots_broken.png", "realm_arrival.png"});
 }
 
 }  // namespace
