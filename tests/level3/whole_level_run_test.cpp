@@ -3,7 +3,8 @@
 // checkpoint 2, then on east from there through the hall into the climbing
 // room, up to the stalker pair, over the ferries to checkpoint 3, down to
 // the target room, through its door 1 and spots and by the teleporter into
-// the realm. Each run twice, the pictures the same.
+// the realm, up to the vampire and his fight. Each run twice, the pictures
+// the same.
 #include <algorithm>
 #include <vector>
 
@@ -29,9 +30,12 @@ struct WholeLevelWatch {
   int pair_after_restart = 0, energy_at_edge = -1, below_at = -1, energy_below = -1;
   // The target room: door 1's steps and the spots in the order they broke.
   std::vector<int> door1_steps, spots;
-  int lives_below = -1, door1_var = -1, energy_now = -1;
+  int lives_below = -1, door1_var = -1, energy_in_realm = -1;
   // The teleporter's hold and the realm's arrival.
   int hold_frames = 0, realm_at = -1, realm_x = 0, realm_y = 0, checkpoint4_at = -1;
+  // The realm: checkpoint 5 and the vampire's fight.
+  int checkpoint5_at = -1;
+  VampireFight fight;
 
   void Look(std::uint64_t n) {
     if (checkpoint2_at < 0 && Level3Checkpoint == 2) {
@@ -90,7 +94,7 @@ struct WholeLevelWatch {
     }
     if (below_at < 0) return;
     door1_var = LevelVars[19];
-    energy_now = Energy;
+    if (realm_at < 0) energy_in_realm = Energy;
     const int step = ScriptSlots[182];
     if (step > 0 && (door1_steps.empty() || door1_steps.back() != step)) door1_steps.push_back(step);
     const int slots[3] = {185, 186, 800};
@@ -105,6 +109,9 @@ struct WholeLevelWatch {
       realm_y = EdgeYAbsPos;
     }
     if (checkpoint4_at < 0 && Level3Checkpoint == 4) checkpoint4_at = int(n);
+    if (realm_at < 0) return;
+    if (checkpoint5_at < 0 && Level3Checkpoint == 5) checkpoint5_at = int(n);
+    fight.Watch();
   }
 };
 
@@ -121,20 +128,24 @@ struct WholeLevelWatch {
 // spot 1 broken on the way east, door 1's two steps by standing shots, then
 // spots 2 and 3 from a few steps on, short of the fire cell; past the fire
 // cell between two bursts onto the teleporter, into the realm, still unhurt.
-TEST_F(Part1Run, FromTheFirstFrameTheHeroPlaysOverTheFerriesDownToTheTargetRoom) {
+// Up the realm's steps to checkpoint 5 and west to the arena: the vampire
+// beaten by standing shots, no life lost, his death frames and the walk back.
+TEST_F(Part1Run, FromTheFirstFrameTheHeroPlaysThroughTheTargetRoomAndBeatsTheVampire) {
   const std::vector<std::pair<int, std::string>> shots = {{21420, "checkpoint2.png"},
                                                           {25400, "climbing_room.png"},
                                                           {28400, "pair_beaten.png"},
                                                           {33470, "checkpoint3_restart.png"},
                                                           {35266, "target_room.png"},
                                                           {36160, "spots_broken.png"},
-                                                          {36400, "realm_arrival.png"}};
+                                                          {36400, "realm_arrival.png"},
+                                                          {38600, "vampire_fight.png"},
+                                                          {39700, "vampire_beaten.png"}};
   const auto events = ScriptWithSnapshots("whole_level.txt", shots);
   fs::path runs[2];
   for (int run = 0; run < 2; ++run) {
     runs[run] = RunFolder("whole", run);
     WholeLevelWatch w;
-    Play(0, events, 36400, runs[run], [&](std::uint64_t n) { w.Look(n); });
+    Play(0, events, 39700, runs[run], [&](std::uint64_t n) { w.Look(n); });
     ASSERT_GT(w.checkpoint2_at, 0);
     EXPECT_LT(w.checkpoint2_at, 21420);
     EXPECT_EQ(w.shot_down, 7);
@@ -172,14 +183,19 @@ TEST_F(Part1Run, FromTheFirstFrameTheHeroPlaysOverTheFerriesDownToTheTargetRoom)
     EXPECT_EQ(w.realm_x, 2464);
     EXPECT_EQ(w.realm_y, 834);
     EXPECT_GT(w.checkpoint4_at, w.realm_at);
-    EXPECT_EQ(w.energy_now, w.energy_below);
+    EXPECT_GT(w.checkpoint5_at, w.checkpoint4_at);
+    ASSERT_GT(w.fight.fight_at, 0);
+    EXPECT_EQ(w.fight.hits_at_beaten, 40);
+    EXPECT_EQ(w.fight.death_end - w.fight.beaten_at, 200);
+    EXPECT_EQ(w.fight.walked_back, 1961);
+    EXPECT_EQ(w.energy_in_realm, w.energy_below);
     EXPECT_EQ(w.lives, w.lives_below);
     EXPECT_EQ(w.lives, w.lives_at_checkpoint2 - 1);
     EXPECT_GT(w.lives, 0);
   }
   SamePictures(runs[0], runs[1],
                {"checkpoint2.png", "climbing_room.png", "pair_beaten.png", "checkpoint3_restart.png", "target_room.png",
-                "spots_broken.png", "realm_arrival.png"});
+                "spots_broken.png", "realm_arrival.png", "vampire_fight.png", "vampire_beaten.png"});
 }
 
 }  // namespace
