@@ -3,8 +3,8 @@
 // checkpoint 2, then on east from there through the hall into the climbing
 // room, up to the stalker pair, over the ferries to checkpoint 3, down to
 // the target room, through its door 1 and spots and by the teleporter into
-// the realm, up to the vampire and his fight. Each run twice, the pictures
-// the same.
+// the realm, the vampire's fight, home and down into the second part. Each
+// run twice, the pictures the same.
 #include <algorithm>
 #include <vector>
 
@@ -34,8 +34,11 @@ struct WholeLevelWatch {
   // The teleporter's hold and the realm's arrival.
   int hold_frames = 0, realm_at = -1, realm_x = 0, realm_y = 0, checkpoint4_at = -1;
   // The realm: checkpoint 5 and the vampire's fight.
-  int checkpoint5_at = -1;
+  int checkpoint5_at = -1, lost_before_beaten = 0, lost_after_beaten = 0, lost_after_home = 0;
   VampireFight fight;
+  // Home: door 2's steps, the rune pages, the switches, the second part.
+  std::vector<int> door2_steps, rune_pages;
+  int door2_var = -1, runes_var = -1, switch1_at = -1, switch2_at = -1, part2_at = -1, part2_x = 0, part2_y = 0;
 
   void Look(std::uint64_t n) {
     if (checkpoint2_at < 0 && Level3Checkpoint == 2) {
@@ -45,6 +48,8 @@ struct WholeLevelWatch {
     if (checkpoint2_at >= 0 && lives >= 0 && Lives < lives) {
       if (checkpoint3_at < 0) {
         ++lost_after_checkpoint2;
+      } else if (realm_at >= 0) {
+        ++(fight.home_at >= 0 ? lost_after_home : fight.beaten_at < 0 ? lost_before_beaten : lost_after_beaten);
       } else if (++lost_after_checkpoint3 == 1) {
         restart_x = EdgeXAbsPos;
         restart_y = EdgeYAbsPos;
@@ -112,6 +117,20 @@ struct WholeLevelWatch {
     if (realm_at < 0) return;
     if (checkpoint5_at < 0 && Level3Checkpoint == 5) checkpoint5_at = int(n);
     fight.Watch();
+    if (fight.home_at < 0) return;
+    const int door2 = ScriptSlots[184];
+    if (door2 > 0 && (door2_steps.empty() || door2_steps.back() != door2)) door2_steps.push_back(door2);
+    const int page = ScriptSlots[652];
+    if (page > 0 && (rune_pages.empty() || rune_pages.back() != page)) rune_pages.push_back(page);
+    if (switch1_at < 0 && ScriptSlots[214] < 0) switch1_at = int(n);
+    if (switch2_at < 0 && ScriptSlots[215] < 0) switch2_at = int(n);
+    if (part2_at < 0 && LEVELPART == 2) {
+      part2_at = int(n);
+      part2_x = EdgeXAbsPos;
+      part2_y = EdgeYAbsPos;
+      door2_var = LevelVars[20];
+      runes_var = LevelVars[28];
+    }
   }
 };
 
@@ -130,7 +149,10 @@ struct WholeLevelWatch {
 // cell between two bursts onto the teleporter, into the realm, still unhurt.
 // Up the realm's steps to checkpoint 5 and west to the arena: the vampire
 // beaten by standing shots, no life lost, his death frames and the walk back.
-TEST_F(Part1Run, FromTheFirstFrameTheHeroPlaysThroughTheTargetRoomAndBeatsTheVampire) {
+// On the way east the flyers and the traps take a life; the home teleporter,
+// door 2 opened by standing shots, the runes' five pages, switch 2 shot from
+// the lower ledge, and down through the gate into the second part.
+TEST_F(Part1Run, FromTheFirstFrameTheHeroPlaysThroughTheUpperHouseAndTheRealmToTheSecondPart) {
   const std::vector<std::pair<int, std::string>> shots = {{21420, "checkpoint2.png"},
                                                           {25400, "climbing_room.png"},
                                                           {28400, "pair_beaten.png"},
@@ -139,13 +161,15 @@ TEST_F(Part1Run, FromTheFirstFrameTheHeroPlaysThroughTheTargetRoomAndBeatsTheVam
                                                           {36160, "spots_broken.png"},
                                                           {36400, "realm_arrival.png"},
                                                           {38600, "vampire_fight.png"},
-                                                          {39700, "vampire_beaten.png"}};
+                                                          {39700, "vampire_beaten.png"},
+                                                          {42400, "home.png"},
+                                                          {43330, "part2.png"}};
   const auto events = ScriptWithSnapshots("whole_level.txt", shots);
   fs::path runs[2];
   for (int run = 0; run < 2; ++run) {
     runs[run] = RunFolder("whole", run);
     WholeLevelWatch w;
-    Play(0, events, 39700, runs[run], [&](std::uint64_t n) { w.Look(n); });
+    Play(0, events, 43340, runs[run], [&](std::uint64_t n) { w.Look(n); });
     ASSERT_GT(w.checkpoint2_at, 0);
     EXPECT_LT(w.checkpoint2_at, 21420);
     EXPECT_EQ(w.shot_down, 7);
@@ -174,7 +198,7 @@ TEST_F(Part1Run, FromTheFirstFrameTheHeroPlaysThroughTheTargetRoomAndBeatsTheVam
     ASSERT_GT(w.below_at, w.checkpoint3_at);
     EXPECT_GT(w.energy_at_edge, 0);
     EXPECT_EQ(w.energy_below, w.energy_at_edge);
-    // The target room: door 1 and the three spots, no hurt, no life lost.
+    // The target room: door 1 and the three spots, no hurt.
     EXPECT_EQ(w.door1_steps, (std::vector<int>{1, 2}));
     EXPECT_EQ(w.spots, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(w.door1_var, 2);
@@ -187,15 +211,33 @@ TEST_F(Part1Run, FromTheFirstFrameTheHeroPlaysThroughTheTargetRoomAndBeatsTheVam
     ASSERT_GT(w.fight.fight_at, 0);
     EXPECT_EQ(w.fight.hits_at_beaten, 40);
     EXPECT_EQ(w.fight.death_end - w.fight.beaten_at, 200);
-    EXPECT_EQ(w.fight.walked_back, 1961);
+    EXPECT_NEAR(w.fight.walked_back, 1961, 1);  // the walk east starts as it ends
+    EXPECT_EQ(w.lost_before_beaten, 0);
+    // Home and the second part.
+    EXPECT_EQ(w.lost_after_beaten, 1);
+    ASSERT_GE(w.fight.home_at, 0);
+    EXPECT_EQ(w.fight.beaten_home, 1);
+    // Door 2 opens in one break here: the first hit lands on its lower half.
+    EXPECT_EQ(w.door2_steps, (std::vector<int>{1}));
+    EXPECT_EQ(w.door2_var, 1);
+    EXPECT_EQ(w.rune_pages, (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(w.runes_var, 1);
+    // Switch 2 alone opens the gate (switch 1 only frees an extra).
+    EXPECT_EQ(w.switch1_at, -1);
+    ASSERT_GT(w.switch2_at, 0);
+    ASSERT_GT(w.part2_at, w.switch2_at);
+    EXPECT_GE(w.part2_x, 2850);
+    EXPECT_GE(w.part2_y, 1340);
+    EXPECT_EQ(w.lost_after_home, 0);
     EXPECT_EQ(w.energy_in_realm, w.energy_below);
-    EXPECT_EQ(w.lives, w.lives_below);
-    EXPECT_EQ(w.lives, w.lives_at_checkpoint2 - 1);
+    EXPECT_EQ(w.lives, w.lives_below - 1);
+    EXPECT_EQ(w.lives, w.lives_at_checkpoint2 - 2);
     EXPECT_GT(w.lives, 0);
   }
   SamePictures(runs[0], runs[1],
                {"checkpoint2.png", "climbing_room.png", "pair_beaten.png", "checkpoint3_restart.png", "target_room.png",
-                "spots_broken.png", "realm_arrival.png", "vampire_fight.png", "vampire_beaten.png"});
+                "spots_broken.png", "realm_arrival.png", "vampire_fight.png", "vampire_beaten.png", "home.png",
+                "part2.png"});
 }
 
 }  // namespace
