@@ -82,6 +82,51 @@ struct VampireFight {
   }
 };
 
+// Appends `value` when it is positive and not the last one noted.
+inline void NoteStep(std::vector<int>& steps, int value) {
+  if (value > 0 && (steps.empty() || steps.back() != value)) steps.push_back(value);
+}
+
+// The upper storey's ferries he has stood on (a ferry's top under his feet),
+// each once, in order.
+inline void NoteFerriesStoodOn(std::vector<int>& ferries) {
+  for (int key : {6018, 6019, 6086}) {
+    const int e = FindSprite(key);
+    if (e < 0 || HeroOnGround != 1 || SpriteY[e] - EdgeYAbsPos != 106) continue;
+    if (std::find(ferries.begin(), ferries.end(), key) == ferries.end()) ferries.push_back(key);
+  }
+}
+
+// The target room's spots (1, 2, 3) in the order they broke.
+inline void NoteSpotsBroken(std::vector<int>& broken) {
+  const int slots[3] = {185, 186, 800};
+  for (int i = 0; i < 3; ++i)
+    if (ScriptSlots[slots[i]] == 110 && std::find(broken.begin(), broken.end(), i + 1) == broken.end())
+      broken.push_back(i + 1);
+}
+
+// The way from home into the second part, looked at every retrace once he is
+// home: door 2's steps, the runes' pages, the two switches, and the first
+// frame of the second part with the doors' and runes' level values then.
+struct WayIntoPartTwo {
+  std::vector<int> door2_steps, rune_pages;
+  int door2_var = -1, runes_var = -1, switch1_at = -1, switch2_at = -1, part2_at = -1, part2_x = 0, part2_y = 0;
+
+  void Watch(int n) {
+    NoteStep(door2_steps, ScriptSlots[184]);
+    NoteStep(rune_pages, ScriptSlots[652]);
+    if (switch1_at < 0 && ScriptSlots[214] < 0) switch1_at = n;
+    if (switch2_at < 0 && ScriptSlots[215] < 0) switch2_at = n;
+    if (part2_at < 0 && LEVELPART == 2) {
+      part2_at = n;
+      part2_x = EdgeXAbsPos;
+      part2_y = EdgeYAbsPos;
+      door2_var = LevelVars[20];
+      runes_var = LevelVars[28];
+    }
+  }
+};
+
 class Part1Run : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -210,25 +210,10 @@ TEST_F(Part1Run, FromStartTwoTheHeroPlaysThroughTheUpperHouseAndTheRealmToTheSec
     int checkpoint4_at = -1, door1_var = -1, checkpoint5_at = -1, lost_before_beaten = 0, lost_after_beaten = 0;
     int restart_checkpoint = 0;
     VampireFight fight;
-    std::vector<int> door2_steps, rune_pages;
-    int door2_var = -1, runes_var = -1, switch1_at = -1, switch2_at = -1, part2_at = -1, part2_x = 0, part2_y = 0;
+    WayIntoPartTwo way;
     int lost_after_home = 0;
     Play(2, events, 16430, runs[run], [&](std::uint64_t n) {
-      if (fight.home_at >= 0) {
-        const int door2 = ScriptSlots[184];
-        if (door2 > 0 && (door2_steps.empty() || door2_steps.back() != door2)) door2_steps.push_back(door2);
-        const int page = ScriptSlots[652];
-        if (page > 0 && (rune_pages.empty() || rune_pages.back() != page)) rune_pages.push_back(page);
-        if (switch1_at < 0 && ScriptSlots[214] < 0) switch1_at = int(n);
-        if (switch2_at < 0 && ScriptSlots[215] < 0) switch2_at = int(n);
-        if (part2_at < 0 && LEVELPART == 2) {
-          part2_at = int(n);
-          part2_x = EdgeXAbsPos;
-          part2_y = EdgeYAbsPos;
-          door2_var = LevelVars[20];
-          runes_var = LevelVars[28];
-        }
-      }
+      if (fight.home_at >= 0) way.Watch(int(n));
       if (n > 8500) fight.Watch();
       if (checkpoint5_at < 0 && Level3Checkpoint == 5) checkpoint5_at = int(n);
       if (n > 7000 && trio_gone_at < 0) {
@@ -236,12 +221,8 @@ TEST_F(Part1Run, FromStartTwoTheHeroPlaysThroughTheUpperHouseAndTheRealmToTheSec
         for (int k = 6356; k <= 6361; ++k) any = any || FindSprite(k) >= 0;
         if (!any) trio_gone_at = int(n);
       }
-      const int step = ScriptSlots[182];
-      if (step > 0 && (door1_steps.empty() || door1_steps.back() != step)) door1_steps.push_back(step);
-      const int spots[3] = {185, 186, 800};
-      for (int i = 0; i < 3; ++i)
-        if (ScriptSlots[spots[i]] == 110 && std::find(broken.begin(), broken.end(), i + 1) == broken.end())
-          broken.push_back(i + 1);
+      NoteStep(door1_steps, ScriptSlots[182]);
+      NoteSpotsBroken(broken);
       if (VampireRealm == 0 && StartDelay >= 0 && StartDelay <= 20) {
         ++hold_frames;  // set off by the touch with sound 38
         door1_var = LevelVars[19];
@@ -270,12 +251,7 @@ TEST_F(Part1Run, FromStartTwoTheHeroPlaysThroughTheUpperHouseAndTheRealmToTheSec
         jump_on_pier = JumpProfileLength;
         falling_row = ScriptSlots[125];
       }
-      // Standing on a ferry: its top under his feet.
-      for (int key : {6018, 6019, 6086}) {
-        const int e = FindSprite(key);
-        if (e < 0 || HeroOnGround != 1 || SpriteY[e] - EdgeYAbsPos != 106) continue;
-        if (std::find(ferries.begin(), ferries.end(), key) == ferries.end()) ferries.push_back(key);
-      }
+      NoteFerriesStoodOn(ferries);
       if (checkpoint3_at < 0 && Level3Checkpoint == 3) {
         checkpoint3_at = int(n);
         checkpoint3_x = EdgeXAbsPos;
@@ -349,15 +325,15 @@ TEST_F(Part1Run, FromStartTwoTheHeroPlaysThroughTheUpperHouseAndTheRealmToTheSec
     EXPECT_EQ(restart_checkpoint, 4);
     EXPECT_EQ(fight.lives_home, fight.lives_before - 1);
     // Door 2, the runes, the switches and the way down to the second part.
-    EXPECT_EQ(door2_steps, (std::vector<int>{1, 2}));
-    EXPECT_EQ(door2_var, 2);
-    EXPECT_EQ(rune_pages, (std::vector<int>{1, 2, 3, 4, 5}));
-    EXPECT_EQ(runes_var, 1);
-    ASSERT_GT(switch1_at, 0);
-    EXPECT_GT(switch2_at, switch1_at);
-    ASSERT_GT(part2_at, switch2_at);
-    EXPECT_GE(part2_x, 2850);
-    EXPECT_GE(part2_y, 1340);
+    EXPECT_EQ(way.door2_steps, (std::vector<int>{1, 2}));
+    EXPECT_EQ(way.door2_var, 2);
+    EXPECT_EQ(way.rune_pages, (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(way.runes_var, 1);
+    ASSERT_GT(way.switch1_at, 0);
+    EXPECT_GT(way.switch2_at, way.switch1_at);
+    ASSERT_GT(way.part2_at, way.switch2_at);
+    EXPECT_GE(way.part2_x, 2850);
+    EXPECT_GE(way.part2_y, 1340);
     EXPECT_EQ(lost_after_home, 0);
   }
   SamePictures(runs[0], runs[1], {"ledge.png", "checkpoint3.png", "restart.png", "target_room.png", "teleporter.png",

@@ -37,8 +37,7 @@ struct WholeLevelWatch {
   int checkpoint5_at = -1, lost_before_beaten = 0, lost_after_beaten = 0, lost_after_home = 0;
   VampireFight fight;
   // Home: door 2's steps, the rune pages, the switches, the second part.
-  std::vector<int> door2_steps, rune_pages;
-  int door2_var = -1, runes_var = -1, switch1_at = -1, switch2_at = -1, part2_at = -1, part2_x = 0, part2_y = 0;
+  WayIntoPartTwo way;
 
   void Look(std::uint64_t n) {
     if (checkpoint2_at < 0 && Level3Checkpoint == 2) {
@@ -78,12 +77,7 @@ struct WholeLevelWatch {
       pair_hits = ScriptSlots[109];
       pair_dead_y = EdgeYAbsPos;
     }
-    // Standing on a ferry: its top under his feet.
-    for (int key : {6018, 6019, 6086}) {
-      const int e = FindSprite(key);
-      if (e < 0 || HeroOnGround != 1 || SpriteY[e] - EdgeYAbsPos != 106) continue;
-      if (std::find(ferries.begin(), ferries.end(), key) == ferries.end()) ferries.push_back(key);
-    }
+    NoteFerriesStoodOn(ferries);
     if (checkpoint3_at < 0 && Level3Checkpoint == 3) {
       checkpoint3_at = int(n);
       checkpoint3_x = EdgeXAbsPos;
@@ -100,12 +94,8 @@ struct WholeLevelWatch {
     if (below_at < 0) return;
     door1_var = LevelVars[19];
     if (realm_at < 0) energy_in_realm = Energy;
-    const int step = ScriptSlots[182];
-    if (step > 0 && (door1_steps.empty() || door1_steps.back() != step)) door1_steps.push_back(step);
-    const int slots[3] = {185, 186, 800};
-    for (int i = 0; i < 3; ++i)
-      if (ScriptSlots[slots[i]] == 110 && std::find(spots.begin(), spots.end(), i + 1) == spots.end())
-        spots.push_back(i + 1);
+    NoteStep(door1_steps, ScriptSlots[182]);
+    NoteSpotsBroken(spots);
     if (VampireRealm == 0 && StartDelay >= 0 && StartDelay <= 20) ++hold_frames;  // set off by the touch
     // The teleport starts the frame count again.
     if (realm_at < 0 && VampireRealm == 1 && FrameCounter < 20) {
@@ -118,19 +108,7 @@ struct WholeLevelWatch {
     if (checkpoint5_at < 0 && Level3Checkpoint == 5) checkpoint5_at = int(n);
     fight.Watch();
     if (fight.home_at < 0) return;
-    const int door2 = ScriptSlots[184];
-    if (door2 > 0 && (door2_steps.empty() || door2_steps.back() != door2)) door2_steps.push_back(door2);
-    const int page = ScriptSlots[652];
-    if (page > 0 && (rune_pages.empty() || rune_pages.back() != page)) rune_pages.push_back(page);
-    if (switch1_at < 0 && ScriptSlots[214] < 0) switch1_at = int(n);
-    if (switch2_at < 0 && ScriptSlots[215] < 0) switch2_at = int(n);
-    if (part2_at < 0 && LEVELPART == 2) {
-      part2_at = int(n);
-      part2_x = EdgeXAbsPos;
-      part2_y = EdgeYAbsPos;
-      door2_var = LevelVars[20];
-      runes_var = LevelVars[28];
-    }
+    way.Watch(int(n));
   }
 };
 
@@ -218,16 +196,16 @@ TEST_F(Part1Run, FromTheFirstFrameTheHeroPlaysThroughTheUpperHouseAndTheRealmToT
     ASSERT_GE(w.fight.home_at, 0);
     EXPECT_EQ(w.fight.beaten_home, 1);
     // Door 2 opens in one break here: the first hit lands on its lower half.
-    EXPECT_EQ(w.door2_steps, (std::vector<int>{1}));
-    EXPECT_EQ(w.door2_var, 1);
-    EXPECT_EQ(w.rune_pages, (std::vector<int>{1, 2, 3, 4, 5}));
-    EXPECT_EQ(w.runes_var, 1);
+    EXPECT_EQ(w.way.door2_steps, (std::vector<int>{1}));
+    EXPECT_EQ(w.way.door2_var, 1);
+    EXPECT_EQ(w.way.rune_pages, (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(w.way.runes_var, 1);
     // Switch 2 alone opens the gate (switch 1 only frees an extra).
-    EXPECT_EQ(w.switch1_at, -1);
-    ASSERT_GT(w.switch2_at, 0);
-    ASSERT_GT(w.part2_at, w.switch2_at);
-    EXPECT_GE(w.part2_x, 2850);
-    EXPECT_GE(w.part2_y, 1340);
+    EXPECT_EQ(w.way.switch1_at, -1);
+    ASSERT_GT(w.way.switch2_at, 0);
+    ASSERT_GT(w.way.part2_at, w.way.switch2_at);
+    EXPECT_GE(w.way.part2_x, 2850);
+    EXPECT_GE(w.way.part2_y, 1340);
     EXPECT_EQ(w.lost_after_home, 0);
     EXPECT_EQ(w.energy_in_realm, w.energy_below);
     EXPECT_EQ(w.lives, w.lives_below - 1);
