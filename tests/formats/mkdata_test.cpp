@@ -131,7 +131,9 @@ TEST_F(GeneratedData, PalettesAndBetweenGamesPicture) {
   const formats::Palette pal = formats::ReadPalette(Read("l3_dta", "Pal.dta"), "Pal.dta");
   const formats::Palette alt = formats::ReadPalette(Read("l3_dta", "Pal2.dta"), "Pal2.dta");
   EXPECT_NE(pal, alt);
-  for (const char* dir : {"l3_dta", "menu_dta"}) {
+  // Every folder a game can end in: each level's and the menu's.
+  for (const char* dir : {"l1_old", "l2_dta", "l3_dta", "l4_dta", "l5_dta", "l6_dta", "menu_dta"}) {
+    SCOPED_TRACE(dir);
     const formats::PcPicture wait = formats::ReadPcPicture(Read(dir, "WAIT.PC"), 320, 200, "WAIT.PC");
     EXPECT_EQ(wait.palette, pal);
     std::set<std::uint8_t> colours(wait.image.pixels.begin(), wait.image.pixels.end());

@@ -87,11 +87,12 @@ void GenerateCommonData(const DataRoot& root) {
   root.Write(kLevel3Dir, "Pal.dta", formats::PaletteBytes(palette));
   root.Write(kLevel3Dir, "Pal2.dta", formats::PaletteBytes(AltGamePalette()));
 
-  // The picture between games is read from the folder the game ended in: the
-  // level's, or the menu's when the player declined to save the score.
+  // The picture between games is read from the folder the game ended in:
+  // the folder of the level being played (level 1 plays in "l1_old"), or the
+  // menu's after the score screens at the end of the demo.
   const Bytes wait = formats::WritePcPicture(PaintWaitPicture(), palette);
-  root.Write(kLevel3Dir, "WAIT.PC", wait);
-  root.Write(kMenuDir, "WAIT.PC", wait);
+  for (const char* dir : {kLevel1Dir, kLevel2Dir, kLevel3Dir, kLevel4Dir, kLevel5Dir, kLevel6Dir, kMenuDir})
+    root.Write(dir, "WAIT.PC", wait);
 }
 
 }  // namespace mkdata

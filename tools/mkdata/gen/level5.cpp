@@ -7,14 +7,12 @@
 
 #include "gen/game_palette.h"
 #include "gen/level_image_files.h"
-#include "gen/pictures.h"
 #include "gen/registry.h"
 #include "gen/sprite_fit.h"
 #include "gen/status_bar.h"
 #include "levels/level5/images.h"
 #include "tools/mkdata/formats/draw.h"
 #include "tools/mkdata/formats/palette.h"
-#include "tools/mkdata/formats/pc_picture.h"
 #include "tools/mkdata/formats/pcx.h"
 
 namespace mkdata {
@@ -150,7 +148,6 @@ void GenerateLevel5Data(const DataRoot& root) {
   root.Write(kLevel5Dir, "LEISTE.dtx", formats::WritePcx(PaintStatusBarPicture(), palette));
   root.Write(kLevel5Dir, "Pal.dta", formats::PaletteBytes(palette));
   root.Write(kLevel5Dir, "Pal2.dta", formats::PaletteBytes(AltGamePalette()));
-  root.Write(kLevel5Dir, "WAIT.PC", formats::WritePcPicture(PaintWaitPicture(), palette));
   root.Write(kLevel5Dir, "level5.inc", formats::WriteBlockMap(BuildLevel5Map()));
   root.Write(kLevel5Dir, "Level52.inc", formats::WriteBlockMap(BuildLevel52Map()));
 }

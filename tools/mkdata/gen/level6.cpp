@@ -7,14 +7,12 @@
 
 #include "gen/game_palette.h"
 #include "gen/level_image_files.h"
-#include "gen/pictures.h"
 #include "gen/registry.h"
 #include "gen/sprite_fit.h"
 #include "gen/status_bar.h"
 #include "levels/level6/images.h"
 #include "tools/mkdata/formats/draw.h"
 #include "tools/mkdata/formats/palette.h"
-#include "tools/mkdata/formats/pc_picture.h"
 #include "tools/mkdata/formats/pcx.h"
 
 namespace mkdata {
@@ -123,7 +121,6 @@ void GenerateLevel6Data(const DataRoot& root) {
   root.Write(kLevel6Dir, "LEISTE.dtx", formats::WritePcx(PaintStatusBarPicture(), palette));
   root.Write(kLevel6Dir, "Pal.dta", formats::PaletteBytes(palette));
   root.Write(kLevel6Dir, "Pal2.dta", formats::PaletteBytes(AltGamePalette()));
-  root.Write(kLevel6Dir, "WAIT.PC", formats::WritePcPicture(PaintWaitPicture(), palette));
   root.Write(kLevel6Dir, "level62.inc", formats::WriteBlockMap(BuildLevel62Map()));
   root.Write(kLevel6Dir, "level6.inc", formats::WriteBlockMap(BuildLevel6Map()));
 }
