@@ -149,12 +149,16 @@ void SaveScoreToDisk() {
   CloseArchive();
   ShowPicture320("disk001.PC");
   ScreenOn();
+  // Every try reads the font into new arena blocks; a failed try gives them
+  // back, so that no number of tries runs the arena out.
+  const std::int32_t fill = MegaFill;
   while (SaveScoreScreen() == -1) {
     ScreenOff();
     ShowPicture320("disk003.PC");
     ScreenOn();
     DropKeys();
     WaitMenuKey();
+    MegaReleaseTo(fill);
   }
   ScreenOff();
 }

@@ -43,6 +43,7 @@ bool AreaShown(int x, int y, int width, int height) {
   return false;
 }
 
+// Drive A: with the image, or empty when `image` is empty.
 vpc::MachineConfig FloppyConfig(const fs::path& image, bool read_only) {
   vpc::MachineConfig config = MenuConfig(vpc::SoundCardType::kNone);
   config.floppy_image = image.string();
@@ -59,8 +60,9 @@ struct FloppyImage {
 
 class ScoreScreenTest : protected FloppyImage, public MenuTest {
  protected:
-  explicit ScoreScreenTest(const std::string& image = std::string(k144, '\0'), bool read_only = false)
-      : FloppyImage(image), MenuTest(FloppyConfig(path_, read_only)) {
+  explicit ScoreScreenTest(const std::string& image = std::string(k144, '\0'), bool read_only = false,
+                           bool disk_in_drive = true)
+      : FloppyImage(image), MenuTest(FloppyConfig(disk_in_drive ? path_ : fs::path(), read_only)) {
     AllocDiskBuffer();
     vpc::DosChDir("..");
     std::memcpy(ScoreDigits, "432100", 7);  // 1234
@@ -204,6 +206,41 @@ TEST_F(ReadOnlyScoreScreenTest, AWriteProtectedDiskLoopsUntilAWritableOneIsInser
   std::memcpy(ScoreDigits, "999999", 7);
   EXPECT_EQ(ReadBack(), 1234);
 }
+
+// Refused tries, again and again, near the end of a full arena: each try
+// reads the font anew, and what a refused try took is given back.
+struct RetryCase {
+  const char* what;
+  bool disk_in_drive;
+};
+
+class ScoreRetryTest : public ScoreScreenTest, public ::testing::WithParamInterface<RetryCase> {
+ protected:
+  ScoreRetryTest() : ScoreScreenTest(std::string(k144, '\0'), true, GetParam().disk_in_drive) {}
+};
+
+TEST_P(ScoreRetryTest, ThirtyRefusedTriesKeepTheArenaAndEndWithEsc) {
+  // Room for the yes/no sprites and two readings of the font, no more.
+  constexpr int kFontBytes = 5903, kYesNoBytes = 2442 + 2828;
+  MegaAlloc(kMegaBufferBytes - 1 - MegaFill - kYesNoBytes - 2 * kFontBytes - 100);
+  std::vector<std::int32_t> fills;
+  for (int i = 0; i < 30; ++i) {
+    Type({kEnter, kPause});  // yes: the save fails, the error picture waits for a key
+    Act([&] { fills.push_back(MegaFill); });
+    Type({kSpace, kPause});  // back to the question
+  }
+  Type({kEsc});
+  SaveScoreToDisk();
+  EXPECT_TRUE(typist.keys.empty());
+  EXPECT_EQ(MenuTest::CurrentDir(), "MENU_DTA");
+  EXPECT_EQ(Image(), std::string(k144, '\0'));
+  ASSERT_EQ(fills.size(), 30u);
+  for (std::size_t i = 1; i < fills.size(); ++i) EXPECT_EQ(fills[i], fills[0]) << "try " << i + 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(Disks, ScoreRetryTest,
+                         ::testing::Values(RetryCase{"NoDisk", false}, RetryCase{"WriteProtected", true}),
+                         [](const ::testing::TestParamInfo<RetryCase>& info) { return std::string(info.param.what); });
 
 TEST_F(ScoreScreenTest, ASavedScoreIsReadBackByTheLauncherOfAHeadlessRun) {
   Type({kEnter, kPause, kEnter});
