@@ -9,12 +9,18 @@
 
 std::int32_t DiskBufferSegment = -1;
 std::int32_t DiskBufferSelector = -1;
+int ScoreSaveFailure = kScoreSaveOk;
 
 namespace {
 
 constexpr int kSectorBytes = 512;
 constexpr int kMarkerLength = sizeof kScoreMarker - 1;
 static_assert(kMarkerLength == 23);
+
+// Int 13h status of the last transfer (AH): 80h no disk, 03h write-protected.
+constexpr int kStatusNotReady = 0x80;
+constexpr int kStatusWriteProtected = 0x03;
+int LastDiskStatus = 0;
 
 std::uint8_t BufferByte(int offset) {
   return PeekByte(static_cast<std::uint16_t>(DiskBufferSelector), static_cast<std::uint16_t>(offset));
@@ -38,11 +44,15 @@ bool DiskTransfer(int function, int count, int cylinder, int head, int sector) {
   regs.es = static_cast<std::uint16_t>(DiskBufferSegment);
   regs.ebx = 0;
   vpc::DpmiRealModeInt(0x13, regs);
+  LastDiskStatus = static_cast<int>(regs.eax >> 8 & 0xFF);
   return (regs.eax & 0xFF) == static_cast<std::uint32_t>(count);
 }
 
 constexpr int kRead = 0x02;
 constexpr int kWrite = 0x03;
+
+// A FAT with this many clusters or more has 16-bit entries.
+constexpr long kFat12ClusterLimit = 4085;
 
 // A random byte: the low eight bits of a draw.
 int RandomByte() { return Random(256) & 0xFF; }
@@ -71,7 +81,7 @@ bool ReadLba(const Geometry& g, long lba) {
                       static_cast<int>(lba % g.sectors + 1));
 }
 
-// The fields of a FAT12 boot sector that place the data area.
+// The fields of a FAT boot sector that place the data area.
 struct BootFields {
   int sectors_per_cluster = 0;
   int reserved = 0;
@@ -83,16 +93,28 @@ struct BootFields {
 
 bool PowerOfTwoUpTo64(int n) { return n >= 1 && n <= 64 && (n & (n - 1)) == 0; }
 
-// The boot sector in the buffer describes a FAT12 disk of this geometry.
-bool ReadBootFields(const Geometry& g, BootFields* b) {
+// The boot sector in the buffer carries a FAT BIOS parameter block: a jump
+// instruction first, 512-byte sectors, one or two FATs, a FAT media byte
+// (F0h, F8h..FFh) and the signature 55h AAh at its end. Such a disk may
+// hold files, whatever its size fields say.
+bool HasFatBootBlock() {
+  const int jump = BufferByte(0), fats = BufferByte(16), media = BufferByte(21);
+  return (jump == 0xEB || jump == 0xE9) && BufferWord(11) == kSectorBytes && (fats == 1 || fats == 2) &&
+         (media == 0xF0 || media >= 0xF8) && BufferByte(510) == 0x55 && BufferByte(511) == 0xAA;
+}
+
+// The layout fields of the block in the buffer; the total is the 16-bit
+// field, or the 32-bit one when that is 0. False when they do not describe
+// a FAT12 data area with clusters this check can find.
+bool ReadBootFields(BootFields* b) {
   b->sectors_per_cluster = BufferByte(13);
   b->reserved = BufferWord(14);
   b->fats = BufferByte(16);
   b->root_entries = BufferWord(17);
   b->total = BufferWord(19);
+  if (b->total == 0) b->total = long(BufferWord(32)) | long(BufferWord(34)) << 16;
   b->fat_sectors = BufferWord(22);
-  return BufferWord(11) == kSectorBytes && PowerOfTwoUpTo64(b->sectors_per_cluster) && b->reserved >= 1 &&
-         (b->fats == 1 || b->fats == 2) && b->total == g.Total();
+  return PowerOfTwoUpTo64(b->sectors_per_cluster) && b->reserved >= 1 && b->fat_sectors >= 1;
 }
 
 // The FAT12 entry of a cluster, read from the first FAT; false when the
@@ -155,13 +177,15 @@ int ReadScoreFromDisk(std::int32_t* selector, int cylinder, int sector) {
 
 bool ScorePlacesFree() {
   Geometry g;
-  if (!ProbeGeometry(&g)) return true;  // no disk: the writes will tell
+  if (!ProbeGeometry(&g)) return true;     // no disk: the writes will tell
+  if (!HasFatBootBlock()) return true;     // no file system to keep
   BootFields b;
-  if (!ReadBootFields(g, &b)) return true;  // not a FAT12 disk of this size
+  if (!ReadBootFields(&b)) return false;
   const long root_sectors = (long(b.root_entries) * 32 + kSectorBytes - 1) / kSectorBytes;
   const long data_start = b.reserved + long(b.fats) * b.fat_sectors + root_sectors;
   if (data_start >= b.total) return false;
   const long clusters = (b.total - data_start) / b.sectors_per_cluster;
+  if (clusters >= kFat12ClusterLimit) return false;  // not a FAT12 layout
   for (const ScorePlace& place : kScorePlaces) {
     for (int k = 0; k < 2; ++k) {
       const long lba = (long(place.cylinder) * 2) * g.sectors + place.sector - 1 + k;
@@ -191,15 +215,30 @@ void BuildScoreRecord() {
 }
 
 int SaveScoreRecord() {
-  if (DiskBufferSelector < 0) return -1;
-  if (!ScorePlacesFree()) return -1;
+  ScoreSaveFailure = kScoreSaveOk;
+  if (DiskBufferSelector < 0) {
+    ScoreSaveFailure = kScoreSaveNoBuffer;
+    return -1;
+  }
+  if (!ScorePlacesFree()) {
+    ScoreSaveFailure = kScoreSaveFilesInTheWay;
+    return -1;
+  }
   BuildScoreRecord();
-  for (const ScorePlace& place : kScorePlaces)
-    if (WriteScoreSectors(place.cylinder, place.sector) != 0) return -1;
+  for (const ScorePlace& place : kScorePlaces) {
+    if (WriteScoreSectors(place.cylinder, place.sector) != 0) {
+      ScoreSaveFailure = LastDiskStatus == kStatusNotReady         ? kScoreSaveNoDisk
+                         : LastDiskStatus == kStatusWriteProtected ? kScoreSaveWriteProtected
+                                                                   : kScoreSaveWriteFailed;
+      return -1;
+    }
+  }
   return 0;
 }
 
 void ResetScoreDiskState() {
   DiskBufferSegment = -1;
   DiskBufferSelector = -1;
+  ScoreSaveFailure = kScoreSaveOk;
+  LastDiskStatus = 0;
 }

@@ -20,6 +20,17 @@
 extern std::int32_t DiskBufferSegment;
 extern std::int32_t DiskBufferSelector;
 
+// Why the last SaveScoreRecord failed (kScoreSaveOk after a save).
+enum ScoreSaveFailureKind {
+  kScoreSaveOk,
+  kScoreSaveNoBuffer,        // no transfer buffer
+  kScoreSaveNoDisk,          // the drive reports no disk
+  kScoreSaveWriteProtected,  // the disk is write-protected
+  kScoreSaveFilesInTheWay,   // the disk's files (or its file system) use the places
+  kScoreSaveWriteFailed,     // any other transfer failure
+};
+extern int ScoreSaveFailure;
+
 constexpr int kScoreRecordBytes = 1024;
 constexpr int kScoreKeyA = 120;
 constexpr int kScoreMarkerAt = 121;
@@ -50,8 +61,11 @@ int WriteScoreSectors(int cylinder, int sector);
 int ReadScoreFromDisk(std::int32_t* selector, int cylinder, int sector);
 
 // Whether the four places are free to take the record: true for a disk
-// without a FAT12 boot sector; with one, every target sector must lie in the
-// data area in a cluster marked free. Reads into the buffer.
+// whose boot sector carries no FAT BIOS parameter block (and when the disk
+// cannot be read); with one, whatever its size fields say, every target
+// sector must lie in the FAT12 data area in a cluster marked free. The total
+// is the 16-bit field, or the 32-bit one when that is 0. Reads into the
+// buffer.
 bool ScorePlacesFree();
 
 // Builds the record from ScoreDigits in the buffer.
@@ -59,8 +73,9 @@ void BuildScoreRecord();
 
 // The save: refuses a floppy whose files use the places, then builds the
 // record and writes the four copies in order, stopping at the first failure.
-// 0 on success, -1 on failure (nothing written when refused).
+// 0 on success, -1 on failure (nothing written when refused); the reason is
+// left in ScoreSaveFailure.
 int SaveScoreRecord();
 
-// Load-time values: no buffer.
+// Load-time values: no buffer, no failure.
 void ResetScoreDiskState();

@@ -61,6 +61,18 @@ void DrawSlot(int slot, int offset) {
 void ClearYes() { ClearModeXRect(68, 124, 56, 46); }
 void ClearNo() { ClearModeXRect(184, 124, 64, 47); }
 
+// The error picture's line that says why the save failed; none where the
+// picture says enough.
+constexpr int kFailureLine = 140;
+const char* FailureText(int failure) {
+  switch (failure) {
+    case kScoreSaveNoDisk: return "Keine Diskette im Laufwerk A";
+    case kScoreSaveWriteProtected: return "Die Diskette ist schreibgeschuetzt";
+    case kScoreSaveFilesInTheWay: return "Dateien auf der Diskette sind im Weg";
+    default: return nullptr;
+  }
+}
+
 }  // namespace
 
 void DrawModeXText(const char* text, int line) {
@@ -155,6 +167,7 @@ void SaveScoreToDisk() {
   while (SaveScoreScreen() == -1) {
     ScreenOff();
     ShowPicture320("disk003.PC");
+    if (const char* why = FailureText(ScoreSaveFailure)) DrawModeXText(why, kFailureLine);
     ScreenOn();
     DropKeys();
     WaitMenuKey();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "frontend/score_disk.h"
+#include "tools/mkdata/formats/fat12.h"
 
 namespace fetest {
 
@@ -38,6 +39,32 @@ inline std::string WithRecordAt(std::string image, const ScorePlace& place, cons
 inline std::string FourCopies(const std::string& digits) {
   std::string image(k144, '\0');
   for (const ScorePlace& p : kScorePlaces) image = WithRecordAt(image, p, HandRecord(digits));
+  return image;
+}
+
+// An empty FAT12 disk of the size, as the generator formats one.
+inline std::string Fat12(std::size_t size) {
+  const formats::Bytes b = formats::EmptyFat12Image(size);
+  return std::string(b.begin(), b.end());
+}
+
+// A FAT12 disk whose allocation table marks one cluster of the places used.
+inline std::string Fat12WithUsedCluster(std::size_t size, long lba) {
+  std::string image = Fat12(size);
+  const long spc = size == k144 ? 1 : 2;
+  const long data_start = size == k144 ? 33 : size == k720 ? 14 : 12;
+  const long cluster = (lba - data_start) / spc + 2;
+  for (long fat = 0; fat < 2; ++fat) {
+    const long fat_sectors = size == k144 ? 9 : size == k720 ? 3 : 2;
+    const std::size_t at = std::size_t(512 * (1 + fat * fat_sectors) + cluster * 3 / 2);
+    if (cluster & 1) {
+      image[at] = static_cast<char>(image[at] | 0xF0);
+      image[at + 1] = '\xFF';
+    } else {
+      image[at] = '\xFF';
+      image[at + 1] = static_cast<char>(image[at + 1] | 0x0F);
+    }
+  }
   return image;
 }
 

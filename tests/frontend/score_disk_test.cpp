@@ -10,17 +10,11 @@
 #include "floppy_fixture.h"
 #include "frontend_fixture.h"
 #include "machine/dpmi.h"
-#include "tools/mkdata/formats/fat12.h"
 
 namespace fetest {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Fat12(std::size_t size) {
-  const formats::Bytes b = formats::EmptyFat12Image(size);
-  return std::string(b.begin(), b.end());
-}
 
 // One machine per floppy image; ScoreDigits is set to "999999" first.
 class Floppy {
@@ -181,65 +175,158 @@ TEST(ScoreRecord, DisksThatTakeTheFourCopies) {
   }
 }
 
-// A FAT12 disk whose allocation table marks one cluster of the places used.
-std::string Fat12WithUsedCluster(std::size_t size, long lba) {
-  std::string image = Fat12(size);
-  const long spc = size == k144 ? 1 : 2;
-  const long data_start = size == k144 ? 33 : size == k720 ? 14 : 12;
-  const long cluster = (lba - data_start) / spc + 2;
-  for (long fat = 0; fat < 2; ++fat) {
-    const long fat_sectors = size == k144 ? 9 : size == k720 ? 3 : 2;
-    const std::size_t at = std::size_t(512 * (1 + fat * fat_sectors) + cluster * 3 / 2);
-    if (cluster & 1) {
-      image[at] = static_cast<char>(image[at] | 0xF0);
-      image[at + 1] = '\xFF';
-    } else {
-      image[at] = '\xFF';
-      image[at + 1] = static_cast<char>(image[at + 1] | 0x0F);
-    }
-  }
-  return image;
-}
-
-bool HaveMtools() { return std::system("command -v mformat >/dev/null 2>&1 && command -v mcopy >/dev/null 2>&1") == 0; }
-
 TEST(ScoreRecord, DisksThatAreRefusedStayByteForByte) {
   struct RefuseCase {
     const char* what;
     std::string image;
     bool read_only;
   };
-  std::vector<RefuseCase> cases = {
+  const RefuseCase cases[] = {
       {"write-protected blank disk", std::string(k144, '\0'), true},
       {"last target sector in a used cluster", Fat12WithUsedCluster(k144, 293), false},
       {"first target sector in a used cluster (360 KB)", Fat12WithUsedCluster(k360, 8 * 2 * 9 + 1), false},
       {"copy 2's cluster used (720 KB)", Fat12WithUsedCluster(k720, 6 * 2 * 9 + 2), false},
   };
-  if (HaveMtools()) {
-    testutil::TempDir dir;
-    const fs::path img = dir / "mtools.img";
-    const fs::path file = dir / "big.bin";
-    std::string payload(200 * 1024, '\0');
-    for (std::size_t i = 0; i < payload.size(); ++i) payload[i] = static_cast<char>(i * 7 + 1);
-    testutil::WriteFile(file, payload);
-    const std::string cmd = "mformat -C -i '" + img.string() + "' -f 1440 :: && mcopy -i '" + img.string() + "' '" +
-                            file.string() + "' ::BIG.BIN";
-    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
-    const std::string image = testutil::ReadFile(img);
-    ASSERT_EQ(image.size(), k144);
-    // The file covers the record's places (LBAs 217-293).
-    ASSERT_NE(image.find(payload.substr(0, 4096)), std::string::npos);
-    ASSERT_LE(image.find(payload.substr(0, 4096)), 217u * 512);
-    cases.push_back({"mtools disk with a 200 KB file", image, false});
-  } else {
-    ADD_FAILURE() << "mtools (mformat, mcopy) missing: run scripts/install-deps.sh";
-  }
   for (const RefuseCase& c : cases) {
     SCOPED_TRACE(c.what);
     Floppy floppy(c.image, c.read_only);
     std::memcpy(ScoreDigits, "432100", 7);
     EXPECT_EQ(SaveScoreRecord(), -1);
     EXPECT_TRUE(floppy.Image() == c.image);
+  }
+}
+
+TEST(ScoreRecord, FailuresSayWhy) {
+  {
+    testutil::MachineFixture machine;  // no floppy image
+    ResetFrontEndState();
+    AllocDiskBuffer();
+    EXPECT_EQ(SaveScoreRecord(), -1);
+    EXPECT_EQ(ScoreSaveFailure, kScoreSaveNoDisk);
+  }
+  struct Case {
+    const char* what;
+    std::string image;
+    bool read_only;
+    int failure;
+  } cases[] = {
+      {"write-protected", std::string(k144, '\0'), true, kScoreSaveWriteProtected},
+      {"write-protected with a file over the places", Fat12WithUsedCluster(k144, 217), true, kScoreSaveFilesInTheWay},
+      {"a file over the places", Fat12WithUsedCluster(k720, 127), false, kScoreSaveFilesInTheWay},
+      {"saved", Fat12(k144), false, kScoreSaveOk},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Floppy floppy(c.image, c.read_only);
+    SaveScoreRecord();
+    EXPECT_EQ(ScoreSaveFailure, c.failure);
+  }
+  Floppy floppy(std::string(k144, '\0'));
+  ResetFrontEndState();  // no buffer
+  vpc::DpmiFailNextAllocations(1);
+  AllocDiskBuffer();
+  EXPECT_EQ(SaveScoreRecord(), -1);
+  EXPECT_EQ(ScoreSaveFailure, kScoreSaveNoBuffer);
+}
+
+// ---- disks made by mtools ----
+
+bool HaveMtools() { return std::system("command -v mformat >/dev/null 2>&1 && command -v mcopy >/dev/null 2>&1") == 0; }
+
+std::string Q(const fs::path& p) { return "'" + p.string() + "'"; }
+
+std::string Payload(std::size_t size, int seed) {
+  std::string bytes(size, '\0');
+  for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>(i * 7 + std::size_t(seed) * 13 + 1);
+  return bytes;
+}
+
+struct DiskFile {
+  const char* name;
+  std::string bytes;
+};
+
+// A disk formatted by mformat with `kb` kilobytes (1440 or 720) and the files
+// copied on by mcopy. `total_in_32_bits` moves the sector total into the
+// 32-bit field of the boot sector before the files are copied (a valid FAT
+// disk); `disk_bytes` pads the image to a larger drive.
+std::string MtoolsDisk(const fs::path& dir, int kb, const std::vector<DiskFile>& files, bool total_in_32_bits,
+                       std::size_t disk_bytes) {
+  const fs::path img = dir / "mtools.img";
+  fs::remove(img);
+  const std::string format = "mformat -C -i " + Q(img) + " -f " + std::to_string(kb) + " ::";
+  EXPECT_EQ(std::system(format.c_str()), 0) << format;
+  if (total_in_32_bits) {
+    std::string image = testutil::ReadFile(img);
+    const unsigned total = static_cast<unsigned char>(image[19]) | static_cast<unsigned char>(image[20]) << 8;
+    image[19] = image[20] = '\0';
+    for (int i = 0; i < 4; ++i) image[std::size_t(32 + i)] = static_cast<char>(total >> (8 * i));
+    testutil::WriteFile(img, image);
+  }
+  for (const DiskFile& f : files) {
+    testutil::WriteFile(dir / f.name, f.bytes);
+    const std::string copy = "mcopy -i " + Q(img) + " " + Q(dir / f.name) + " ::" + f.name;
+    EXPECT_EQ(std::system(copy.c_str()), 0) << copy;
+  }
+  std::string image = testutil::ReadFile(img);
+  image.resize(disk_bytes, '\0');
+  return image;
+}
+
+// The file as mcopy reads it from the image; "(unreadable)" when it cannot.
+std::string FileOnDisk(const fs::path& image, const fs::path& dir, const char* name) {
+  const fs::path out = dir / (std::string("back_") + name);
+  fs::remove(out);
+  const std::string cmd = "mcopy -n -i " + Q(image) + " ::" + name + " " + Q(out) + " 2>/dev/null";
+  if (std::system(cmd.c_str()) != 0) return "(unreadable)";
+  return testutil::ReadFile(out);
+}
+
+TEST(ScoreRecord, DisksFormattedByMtoolsKeepTheirFiles) {
+  if (!HaveMtools()) GTEST_SKIP() << "mtools (mformat, mcopy) not installed: run scripts/install-deps.sh";
+  const DiskFile small{"SMALL.TXT", Payload(3000, 1)};  // lies before the record's places
+  const DiskFile big{"BIG.BIN", Payload(200 * 1024, 2)};  // covers them
+  struct Case {
+    const char* what;
+    int kb;
+    bool total_in_32_bits;
+    std::size_t disk_bytes;
+    std::vector<DiskFile> files;
+    bool saved;
+  };
+  const Case cases[] = {
+      {"1.44 MB, empty", 1440, false, k144, {}, true},
+      {"1.44 MB, a small file", 1440, false, k144, {small}, true},
+      {"1.44 MB, a 200 KB file over the places", 1440, false, k144, {small, big}, false},
+      {"720 KB, a small file", 720, false, k720, {small}, true},
+      {"720 KB, a 200 KB file over the places", 720, false, k720, {small, big}, false},
+      {"1.44 MB, total in 32 bits, a small file", 1440, true, k144, {small}, true},
+      {"1.44 MB, total in 32 bits, a 200 KB file", 1440, true, k144, {small, big}, false},
+      {"720 KB, total in 32 bits, a 200 KB file", 720, true, k720, {big}, false},
+      {"720 KB file system on a 1.44 MB disk, a 200 KB file", 720, false, k144, {big}, false},
+  };
+  testutil::TempDir dir;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string before = MtoolsDisk(dir.path(), c.kb, c.files, c.total_in_32_bits, c.disk_bytes);
+    ASSERT_EQ(before.size(), c.disk_bytes);
+    Floppy floppy(before);
+    std::memcpy(ScoreDigits, "432100", 7);
+    EXPECT_EQ(SaveScoreRecord(), c.saved ? 0 : -1);
+    if (c.saved) {
+      EXPECT_EQ(floppy.Read(), 1234);
+      std::string expected = before;
+      const std::string record = floppy.RecordAt(kScorePlaces[0]);
+      for (const ScorePlace& p : kScorePlaces) expected = WithRecordAt(expected, p, record);
+      EXPECT_TRUE(floppy.Image() == expected);
+    } else {
+      // The big file's data lie at every place.
+      for (const ScorePlace& p : kScorePlaces)
+        EXPECT_NE(big.bytes.find(before.substr(PlaceOffset(p, before.size()), 1024)), std::string::npos);
+      EXPECT_EQ(ScoreSaveFailure, kScoreSaveFilesInTheWay);
+      EXPECT_TRUE(floppy.Image() == before);
+    }
+    for (const DiskFile& f : c.files) EXPECT_TRUE(FileOnDisk(floppy.path(), dir.path(), f.name) == f.bytes) << f.name;
   }
 }
 

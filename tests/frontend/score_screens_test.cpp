@@ -208,39 +208,58 @@ TEST_F(ReadOnlyScoreScreenTest, AWriteProtectedDiskLoopsUntilAWritableOneIsInser
 }
 
 // Refused tries, again and again, near the end of a full arena: each try
-// reads the font anew, and what a refused try took is given back.
+// reads the font anew, and what a refused try took is given back. The error
+// picture says why the disk was refused.
 struct RetryCase {
   const char* what;
   bool disk_in_drive;
+  bool read_only;
+  bool file_at_the_places;
+  const char* why;
 };
 
 class ScoreRetryTest : public ScoreScreenTest, public ::testing::WithParamInterface<RetryCase> {
  protected:
-  ScoreRetryTest() : ScoreScreenTest(std::string(k144, '\0'), true, GetParam().disk_in_drive) {}
+  ScoreRetryTest()
+      : ScoreScreenTest(Disk(), GetParam().read_only, GetParam().disk_in_drive) {}
+  static std::string Disk() {
+    return GetParam().file_at_the_places ? Fat12WithUsedCluster(k144, 217) : std::string(k144, '\0');
+  }
 };
 
-TEST_P(ScoreRetryTest, ThirtyRefusedTriesKeepTheArenaAndEndWithEsc) {
+TEST_P(ScoreRetryTest, ThirtyRefusedTriesKeepTheArenaSayWhyAndEndWithEsc) {
   // Room for the yes/no sprites and two readings of the font, no more.
   constexpr int kFontBytes = 5903, kYesNoBytes = 2442 + 2828;
   MegaAlloc(kMegaBufferBytes - 1 - MegaFill - kYesNoBytes - 2 * kFontBytes - 100);
   std::vector<std::int32_t> fills;
+  std::string error_lines;
   for (int i = 0; i < 30; ++i) {
     Type({kEnter, kPause});  // yes: the save fails, the error picture waits for a key
-    Act([&] { fills.push_back(MegaFill); });
+    Act([&] {
+      fills.push_back(MegaFill);
+      if (error_lines.empty()) error_lines = VideoLines(115, 190);
+    });
     Type({kSpace, kPause});  // back to the question
   }
   Type({kEsc});
   SaveScoreToDisk();
   EXPECT_TRUE(typist.keys.empty());
   EXPECT_EQ(MenuTest::CurrentDir(), "MENU_DTA");
-  EXPECT_EQ(Image(), std::string(k144, '\0'));
+  EXPECT_TRUE(Image() == Disk());
   ASSERT_EQ(fills.size(), 30u);
   for (std::size_t i = 1; i < fills.size(); ++i) EXPECT_EQ(fills[i], fills[0]) << "try " << i + 1;
+  LoadPcModeX("disk003.PC");
+  EXPECT_FALSE(error_lines == VideoLines(115, 190));  // a line more than the picture
+  DrawModeXText(GetParam().why, 140);
+  EXPECT_TRUE(error_lines == VideoLines(115, 190));
 }
 
-INSTANTIATE_TEST_SUITE_P(Disks, ScoreRetryTest,
-                         ::testing::Values(RetryCase{"NoDisk", false}, RetryCase{"WriteProtected", true}),
-                         [](const ::testing::TestParamInfo<RetryCase>& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(
+    Disks, ScoreRetryTest,
+    ::testing::Values(RetryCase{"NoDisk", false, false, false, "Keine Diskette im Laufwerk A"},
+                      RetryCase{"WriteProtected", true, true, false, "Die Diskette ist schreibgeschuetzt"},
+                      RetryCase{"FilesInTheWay", true, false, true, "Dateien auf der Diskette sind im Weg"}),
+    [](const ::testing::TestParamInfo<RetryCase>& info) { return std::string(info.param.what); });
 
 TEST_F(ScoreScreenTest, ASavedScoreIsReadBackByTheLauncherOfAHeadlessRun) {
   Type({kEnter, kPause, kEnter});
