@@ -4,10 +4,12 @@
 // within its widths; the highlighted sprites with the normal ones' runs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "frontend/key_table.h"
 #include "frontend/menu_assets.h"
 #include "platform/vesa_text.h"
 #include "test_util.h"
@@ -98,6 +100,32 @@ TEST_F(MenuData, NormalAndHighlightColoursOnlyInsideTheRecolouredRectangles) {
   // One palette in which the two colours differ.
   EXPECT_NE(std::string(slot[240].begin() + 254 * 3, slot[240].begin() + 255 * 3),
             std::string(slot[240].begin() + 255 * 3, slot[240].begin() + 256 * 3));
+}
+
+// The key set-up prints each control's key name at x 2 on the control's
+// line; the picture's label of the row stands right of the widest name and
+// before the row's list marker, inside the row's rectangle.
+TEST_F(MenuData, KeySetupLabelsLeaveTheNamesTheirPlace) {
+  const int name_lines[8] = {10, 57, 104, 151, 198, 245, 292, 339};
+  const int marker_x[8] = {202, 206, 188, 218, 215, 280, 312, 289};
+  const Rect rows[8] = {{2, 10, 205, 47},   {2, 47, 205, 92},   {2, 103, 187, 145}, {2, 149, 217, 190},
+                        {2, 196, 211, 235}, {2, 244, 276, 286}, {2, 291, 311, 328}, {2, 339, 286, 377}};
+  int widest = 0;
+  for (const KeyTableRow& key : KeyTable) widest = std::max(widest, VesaTextWidth(key.name));
+  const int name_end = 2 + widest;
+  for (int c = 0; c < 8; ++c) {
+    SCOPED_TRACE("control " + std::to_string(c + 1));
+    long in_names = 0, label = 0;
+    for (int y = rows[c].y1; y <= rows[c].y2; ++y) {
+      for (int x = rows[c].x1; x <= rows[c].x2; ++x) {
+        if (Pixel(240, x, y) != 254) continue;
+        if (x < name_end && y >= name_lines[c] && y < name_lines[c] + 26) ++in_names;
+        if (x >= name_end && x < marker_x[c]) ++label;
+      }
+    }
+    EXPECT_EQ(in_names, 0);
+    EXPECT_GT(label, 20);
+  }
 }
 
 TEST_F(MenuData, FontInTheHighlightInkWithinItsWidthsOtherSpritesWithoutEither) {

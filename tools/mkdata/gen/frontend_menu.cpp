@@ -1,5 +1,6 @@
 #include "gen/frontend_menu.h"
 
+#include <cctype>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -242,10 +243,11 @@ formats::Palette MenuPalette() {
   return palette;
 }
 
-Image Backdrop(const std::string& label) {
+// The backdrop with the screen's title centred at (x, y).
+Image Backdrop(const std::string& label, int x = 520, int y = 450) {
   Image image = PaintLabelledPicture(640, 480, "", "");
-  formats::DrawTextCentred(image, 520 + 2, 450 + 2, label, C(ramp::kGrey), 2);
-  formats::DrawTextCentred(image, 520, 450, label, C(ramp::kGold + 7), 2);
+  formats::DrawTextCentred(image, x + 2, y + 2, label, C(ramp::kGrey), 2);
+  formats::DrawTextCentred(image, x, y, label, C(ramp::kGold + 7), 2);
   return image;
 }
 
@@ -293,14 +295,47 @@ void DrawKeyboard(Image& image) {
   }
 }
 
+// The key set-up prints each control's key name in the menu font at x 2 on
+// the control's line; the control's label stands right of the widest name,
+// in narrow letters that end before the list marker. The lines, the list
+// markers and the row rectangles are the screen's.
+constexpr int kKeyNameLines[8] = {10, 57, 104, 151, 198, 245, 292, 339};
+constexpr int kKeyListMarkerX[8] = {202, 206, 188, 218, 215, 280, 312, 289};
+constexpr int kKeyLabelX = 142;
+constexpr int kKeyLabelAdvance = 8;  // glyphs 7 by 14
+
+// The width of a key name in the menu font: each glyph's width and 2, a
+// blank or other character 20.
+int MenuTextWidth(const std::string& text) {
+  int width = 0;
+  for (char c : text) {
+    const char u = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (u >= '0' && u <= '9') width += kFontWidths[26 + (u - '0')] + 2;
+    else if (u >= 'A' && u <= 'Z') width += kFontWidths[u - 'A'] + 2;
+    else width += 20;
+  }
+  return width;
+}
+
+void ControlLabel(Image& image, int control, const std::string& text) {
+  const int end = kKeyLabelX + static_cast<int>(text.size()) * kKeyLabelAdvance;
+  if (end + 2 > kKeyListMarkerX[control]) throw std::logic_error("key set-up: label " + text + " reaches its marker");
+  for (std::size_t i = 0; i < text.size(); ++i)
+    formats::DrawGlyphScaled(image, text[i], kKeyLabelX + static_cast<int>(i) * kKeyLabelAdvance,
+                             kKeyNameLines[control] + 6, 7, 14, kNormalInk);
+}
+
 Image KeySetupPicture() {
-  Image image = Backdrop("TASTEN");
-  const Rect rows[11] = {{2, 10, 205, 47},   {2, 47, 205, 92},    {2, 103, 187, 145},  {2, 149, 217, 190},
-                         {2, 196, 211, 235}, {2, 244, 276, 286},  {2, 291, 311, 328},  {2, 339, 286, 377},
-                         {527, 361, 637, 394}, {538, 399, 632, 431}, {552, 435, 606, 465}};
-  const char* labels[11] = {"SPRUNG", "RUNTER", "LINKS", "RECHTS", "FEUER", "AUSWAHL",
-                            "SPEZIAL", "FREI",  "NORMAL", "ZURUECK", "OK"};
-  for (int i = 0; i < 11; ++i) RowLabel(image, rows[i], labels[i]);
+  // The title below the list, clear of the rows on the right.
+  Image image = Backdrop("TASTEN", 330, 450);
+  for (const KeyTableRow& key : KeyTable)
+    if (2 + MenuTextWidth(key.name) + 4 > kKeyLabelX)
+      throw std::logic_error(std::string("key set-up: the name ") + key.name + " reaches the labels");
+  const char* controls[8] = {"SPRUNG", "RUNTER", "LINKS", "RECHTS", "FEUER", "AUSWAHL", "SPEZIAL", "FREI"};
+  for (int c = 0; c < 8; ++c) ControlLabel(image, c, controls[c]);
+  const Rect rows[3] = {{527, 361, 637, 394}, {538, 399, 632, 431}, {552, 435, 606, 465}};
+  const char* labels[3] = {"NORMAL", "ZURUECK", "OK"};
+  for (int i = 0; i < 3; ++i) RowLabel(image, rows[i], labels[i]);
   DrawKeyboard(image);
   return image;
 }
