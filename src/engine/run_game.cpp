@@ -1,6 +1,8 @@
 #include "engine/run_game.h"
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "engine/frame.h"
 #include "engine/game_state.h"
@@ -42,6 +44,29 @@ void StartGameLevel() {
 }
 
 }  // namespace
+
+std::string DeveloperStartProblem(int level, int position) {
+  // Each level's start positions: 0, the normal start, and the alternative
+  // starts its init hook knows, as ranges (level 4 has no checkpoint 5).
+  struct Range {
+    int first, last;
+  };
+  static const std::vector<Range> kStartPositions[7] = {
+      {}, {{0, 11}}, {{0, 2}}, {{0, 5}}, {{0, 4}, {6, 12}}, {{0, 12}}, {{0, 0}},
+  };
+  if (position < 0) return "";
+  const int played = level >= 1 && level <= 6 ? level : 3;  // the start sequences start level 3
+  const std::vector<Range>& own = kStartPositions[played];
+  std::string ranges;
+  for (const Range& r : own) {
+    if (position >= r.first && position <= r.last) return "";
+    if (!ranges.empty()) ranges += " and ";
+    ranges += r.first == r.last ? std::to_string(r.first) : std::to_string(r.first) + ".." + std::to_string(r.last);
+  }
+  const bool only_one = own.size() == 1 && own[0].first == own[0].last;
+  return "--start-position " + std::to_string(position) + ": level " + std::to_string(played) +
+         (only_one ? " has only the start position " : " has the start positions ") + ranges;
+}
 
 void SetDeveloperStart(int level, int position) {
   g_dev_level = level;

@@ -1,5 +1,6 @@
 // The game's main routine.
 #pragma once
+#include <string>
 
 // Start-up and the endless game loop; returns only through DOS terminate.
 void RunGame();
@@ -7,6 +8,11 @@ void RunGame();
 // Developer start: a start level (1..6) and start position that replace the
 // ones the start sequences set; -1 keeps them.
 void SetDeveloperStart(int level, int position);
+// Empty when the level (1..6; -1: level 3, the start sequences' choice) has
+// the start position (-1: none given); else a message naming the level's
+// start positions (level 1: 0..11, 2: 0..2, 3: 0..5, 4: 0..4 and 6..12,
+// 5: 0..12, 6: 0).
+std::string DeveloperStartProblem(int level, int position);
 // Developer formation: FormationOverride := formation after the start
 // sequences of every game; -1 leaves the picks to the random draw.
 void SetDeveloperFormation(int formation);

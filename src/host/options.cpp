@@ -68,7 +68,9 @@ const char* UsageText() {
          "  --help                this text\n"
          "developer options:\n"
          "  --start-level N       start level N (1..6) instead of level 3\n"
-         "  --start-position P    start the level at its alternative start P\n"
+         "  --start-position P    start the level at its alternative start P: level 1\n"
+         "                        has 0..11, level 2 0..2, level 3 0..5, level 4 0..4\n"
+         "                        and 6..12, level 5 0..12, level 6 only 0\n"
          "  --formation N         use formation N wherever a level draws one at random\n";
 }
 
