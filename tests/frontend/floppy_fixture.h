@@ -12,6 +12,11 @@ namespace fetest {
 
 constexpr std::size_t k144 = 1474560, k720 = 737280, k360 = 368640;
 
+// Where the record's four copies lie (head 0; cylinder, first of two
+// sectors), written out here so that a wrong place in the game's own table
+// shows as a record missing from the disk.
+inline constexpr ScorePlace kRecordPlaces[4] = {{8, 2}, {6, 2}, {7, 2}, {8, 5}};
+
 inline std::size_t SectorsPerTrack(std::size_t image_size) { return image_size == k144 ? 18 : 9; }
 inline std::size_t PlaceOffset(const ScorePlace& p, std::size_t image_size) {
   return (std::size_t(p.cylinder) * 2 * SectorsPerTrack(image_size) + std::size_t(p.sector) - 1) * 512;
@@ -38,7 +43,7 @@ inline std::string WithRecordAt(std::string image, const ScorePlace& place, cons
 // four places.
 inline std::string FourCopies(const std::string& digits) {
   std::string image(k144, '\0');
-  for (const ScorePlace& p : kScorePlaces) image = WithRecordAt(image, p, HandRecord(digits));
+  for (const ScorePlace& p : kRecordPlaces) image = WithRecordAt(image, p, HandRecord(digits));
   return image;
 }
 

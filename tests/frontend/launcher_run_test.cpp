@@ -84,7 +84,7 @@ TEST(LauncherRun, DamagedRecordGivesFehler) {
   std::string record = HandRecord("432100");
   record[121] = static_cast<char>(record[121] ^ 0x20);  // one marker byte of copy 1
   std::string image = FourCopies("432100");
-  image = WithRecordAt(image, kScorePlaces[0], record);
+  image = WithRecordAt(image, kRecordPlaces[0], record);
   testutil::WriteFile(dir / "bad.img", image);
   ProgramRun run(kReadScore, "--sound none --floppy " + Quoted(dir / "bad.img"));
   EXPECT_EQ(run.result.code, 0);

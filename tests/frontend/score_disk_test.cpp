@@ -54,7 +54,7 @@ TEST(ScoreRecord, SavedScoreHoldsItsDigitsUnderKeyBAndReadsBack) {
   Floppy floppy(std::string(k144, '\0'));
   std::memcpy(ScoreDigits, "432100", 7);
   ASSERT_EQ(SaveScoreRecord(), 0);
-  const std::string r = floppy.RecordAt(kScorePlaces[0]);
+  const std::string r = floppy.RecordAt(kRecordPlaces[0]);
   const int key_b = static_cast<unsigned char>(r[144]);
   ASSERT_NE(key_b, 0);
   EXPECT_NE(r[120], 0);
@@ -65,7 +65,7 @@ TEST(ScoreRecord, SavedScoreHoldsItsDigitsUnderKeyBAndReadsBack) {
   EXPECT_EQ(r.substr(1000, 24), std::string(24, '\0'));
   for (int i = 0; i < 23; ++i) EXPECT_EQ(r[std::size_t(121 + i)] ^ r[120], kScoreMarker[i]);
   // All four copies hold the same record.
-  for (const ScorePlace& p : kScorePlaces) EXPECT_EQ(floppy.RecordAt(p), r) << p.cylinder << "/" << p.sector;
+  for (const ScorePlace& p : kRecordPlaces) EXPECT_EQ(floppy.RecordAt(p), r) << p.cylinder << "/" << p.sector;
 
   std::memcpy(ScoreDigits, "999999", 7);
   std::int32_t selector = -1;
@@ -79,10 +79,10 @@ TEST(ScoreRecord, TwoSavesDifferAndReadTheSame) {
   Floppy floppy(std::string(k144, '\0'));
   std::memcpy(ScoreDigits, "700500", 7);
   ASSERT_EQ(SaveScoreRecord(), 0);
-  const std::string first = floppy.RecordAt(kScorePlaces[0]);
+  const std::string first = floppy.RecordAt(kRecordPlaces[0]);
   EXPECT_EQ(floppy.Read(), 5007);
   ASSERT_EQ(SaveScoreRecord(), 0);
-  const std::string second = floppy.RecordAt(kScorePlaces[0]);
+  const std::string second = floppy.RecordAt(kRecordPlaces[0]);
   EXPECT_NE(first, second);
   EXPECT_NE(first.substr(20, 100), second.substr(20, 100));
   EXPECT_EQ(floppy.Read(), 5007);
@@ -95,19 +95,19 @@ TEST(ScoreRecord, HandWrittenRecordsRead) {
     int score;  // -1: refused, ScoreDigits kept
   } cases[] = {
       {"score 1234 in four copies", FourCopies("432100"), 1234},
-      {"999999 on a 360 KB disk", WithRecordAt(std::string(k360, '\0'), kScorePlaces[0], HandRecord("999999", 1, 255)),
+      {"999999 on a 360 KB disk", WithRecordAt(std::string(k360, '\0'), kRecordPlaces[0], HandRecord("999999", 1, 255)),
        999999},
       {"copy 1 has one marker byte changed, copies 2-4 good",
        [] {
          std::string damaged = HandRecord("432100");
          damaged[130] = static_cast<char>(damaged[130] ^ 0x01);
-         std::string image = WithRecordAt(std::string(k144, '\0'), kScorePlaces[0], damaged);
-         for (int i = 1; i < 4; ++i) image = WithRecordAt(image, kScorePlaces[i], HandRecord("432100"));
+         std::string image = WithRecordAt(std::string(k144, '\0'), kRecordPlaces[0], damaged);
+         for (int i = 1; i < 4; ++i) image = WithRecordAt(image, kRecordPlaces[i], HandRecord("432100"));
          return image;
        }(),
        -1},
-      {"a non-digit", WithRecordAt(std::string(k144, '\0'), kScorePlaces[0], HandRecord("43:100")), -1},
-      {"a digit above '9'", WithRecordAt(std::string(k144, '\0'), kScorePlaces[0], HandRecord("4321A0")), -1},
+      {"a non-digit", WithRecordAt(std::string(k144, '\0'), kRecordPlaces[0], HandRecord("43:100")), -1},
+      {"a digit above '9'", WithRecordAt(std::string(k144, '\0'), kRecordPlaces[0], HandRecord("4321A0")), -1},
       {"blank disk", std::string(k144, '\0'), -1},
       {"formatted, empty disk", Fat12(k144), -1},
   };
@@ -135,7 +135,7 @@ TEST(ScoreRecord, NoDiskOrNoBufferAnswersFailure) {
     EXPECT_EQ(SaveScoreRecord(), -1);
     EXPECT_EQ(Digits(), "999999");
   }
-  Floppy floppy(WithRecordAt(std::string(k144, '\0'), kScorePlaces[0], HandRecord("432100")));
+  Floppy floppy(WithRecordAt(std::string(k144, '\0'), kRecordPlaces[0], HandRecord("432100")));
   ResetFrontEndState();  // no buffer
   vpc::DpmiFailNextAllocations(1);
   AllocDiskBuffer();
@@ -165,11 +165,11 @@ TEST(ScoreRecord, DisksThatTakeTheFourCopies) {
     ASSERT_EQ(SaveScoreRecord(), 0);
     const std::string image = floppy.Image();
     ASSERT_EQ(image.size(), c.image.size());
-    const std::string record = floppy.RecordAt(kScorePlaces[0]);
-    for (const ScorePlace& p : kScorePlaces) EXPECT_EQ(floppy.RecordAt(p), record);
+    const std::string record = floppy.RecordAt(kRecordPlaces[0]);
+    for (const ScorePlace& p : kRecordPlaces) EXPECT_EQ(floppy.RecordAt(p), record);
     // Nothing but the eight sectors changed: the boot sector and tables stay.
     std::string expected = c.image;
-    for (const ScorePlace& p : kScorePlaces) expected = WithRecordAt(expected, p, record);
+    for (const ScorePlace& p : kRecordPlaces) expected = WithRecordAt(expected, p, record);
     EXPECT_TRUE(image == expected);
     EXPECT_EQ(floppy.Read(), 321);
   }

@@ -168,8 +168,8 @@ TEST_F(ScoreScreenTest, YesWritesFourCopiesAndLeavesInL3) {
   EXPECT_TRUE(typist.keys.empty());
   EXPECT_EQ(MenuTest::CurrentDir(), "L3_DTA");
   const std::string image = Image();
-  const std::string first = image.substr(PlaceOffset(kScorePlaces[0], image.size()), 1024);
-  for (const ScorePlace& p : kScorePlaces) EXPECT_EQ(image.substr(PlaceOffset(p, image.size()), 1024), first);
+  const std::string first = image.substr(PlaceOffset(kRecordPlaces[0], image.size()), 1024);
+  for (const ScorePlace& p : kRecordPlaces) EXPECT_EQ(image.substr(PlaceOffset(p, image.size()), 1024), first);
   std::memcpy(ScoreDigits, "999999", 7);
   EXPECT_EQ(ReadBack(), 1234);
 }

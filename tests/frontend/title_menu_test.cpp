@@ -19,19 +19,19 @@ namespace fs = std::filesystem;
 std::string MenuFile(const char* name) { return testutil::ReadFile(fs::path(VELDO_TEST_DATA) / "menu_dta" / name); }
 
 TEST(ScrollSettings, SpaceStepsThroughTheSixteenEntriesAndWrapsTo0) {
-  struct Case {
-    int presses;
-    ScrollSetting expected;
-  } cases[] = {
-      {1, {1, 2, 1}}, {2, {1, 1, 3}}, {3, {1, 2, 2}}, {8, {1, 1, 2}}, {15, {2, 2, 4}}, {16, {1, 1, 1}}, {17, {1, 2, 1}},
+  // (ScrollArt, HorShiftDiv, HorArt) after 1, 2, ... 16 presses: entries 1..15, then entry 0 again.
+  const ScrollSetting expected[16] = {
+      {1, 2, 1}, {1, 1, 3}, {1, 2, 2}, {2, 1, 1}, {2, 2, 1}, {2, 1, 2}, {2, 2, 2}, {1, 1, 2},
+      {1, 2, 3}, {1, 1, 4}, {1, 2, 4}, {2, 1, 3}, {2, 2, 3}, {2, 1, 4}, {2, 2, 4}, {1, 1, 1},
   };
-  for (const Case& c : cases) {
-    ResetScrollCalibration();
-    for (int i = 0; i < c.presses; ++i) NextScrollSetting();
-    EXPECT_EQ(ScrollSettingIndex, c.presses % 16) << c.presses;
-    EXPECT_EQ(ScrollArt, c.expected.scrollArt) << c.presses;
-    EXPECT_EQ(HorShiftDiv, c.expected.horShiftDiv) << c.presses;
-    EXPECT_EQ(HorArt, c.expected.horArt) << c.presses;
+  ResetScrollCalibration();
+  for (int presses = 1; presses <= 17; ++presses) {
+    NextScrollSetting();
+    const ScrollSetting& want = expected[(presses - 1) % 16];
+    EXPECT_EQ(ScrollSettingIndex, presses % 16) << presses;
+    EXPECT_EQ(ScrollArt, want.scrollArt) << presses;
+    EXPECT_EQ(HorShiftDiv, want.horShiftDiv) << presses;
+    EXPECT_EQ(HorArt, want.horArt) << presses;
   }
   ResetScrollCalibration();
   ResetModeXState();

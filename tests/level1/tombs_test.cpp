@@ -7,46 +7,17 @@
 #include "level1_fixture.h"
 #include "platform/controls.h"
 #include "platform/loaders.h"
+#include "tombs_fixture.h"
 
 namespace level1test {
 namespace {
 
-// Part 3 from checkpoint 5: its map and sheets, then empty tables.
-class Tombs : public Level1Test {
+// Part 3 from checkpoint 5 (tombs_fixture.h).
+class Tombs : public TombsFixture {
  protected:
-  void SetUp() override {
-    Level1Test::SetUp();
-    StartPosition = 5;
-    Start();
-    SpriteCount = 0;
-    PlacedExtraCount = 0;
-    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
-    ProtectionEnded = AngelAbsent = 1;
-    MaxEnergy = Energy = 1000000;
-  }
-  static void Reap() {
-    for (int i = SpriteCount - 1; i >= 0; --i)
-      if (SpriteRemoval[i] != -1) RemoveSpriteAt(i);
-  }
   static bool Present(int key) {
     const int e = FindSprite(key);
     return e >= 0 && SpriteRemoval[e] == -1;
-  }
-  // One upper-tombs frame at the view, with the frame's end (killed sprites
-  // leave, the block queue is drawn).
-  static void Upper(int x, int y) {
-    EdgeXAbsPos = x;
-    EdgeYAbsPos = y;
-    Level1UpperTombs();
-    Reap();
-    BlockReplaceCount = 0;
-  }
-  static void Lower(int x, int y) {
-    EdgeXAbsPos = x;
-    EdgeYAbsPos = y;
-    Level1LowerTombs();
-    Reap();
-    BlockReplaceCount = 0;
   }
   static int CartX() { return SpriteField(SpriteX, FindSprite(4027)); }
 };

@@ -58,12 +58,19 @@ TEST_F(Level2, TheFirstPairCannotPass1134) {
   Heli(5511, 1130, 280);
   SpriteFineX[FindSprite(5511)] = 1;
   ScriptSlots[744] = 1200;
-  MoveSpriteTrio(5511, 8, 0);  // to 1134 and a pixel
+  MoveSpriteTrio(5511, 20, 0);  // to 1140 and a pixel
+  ASSERT_EQ(SpriteX[FindSprite(5511)], 1140);
+  Level2HeliClamp();
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(SpriteX[FindSprite(5511 + k)], 1134 + 16 * k) << k;
+    EXPECT_EQ(SpriteFineX[FindSprite(5511 + k)], 0) << k;
+  }
+  EXPECT_EQ(ScriptSlots[744], 152);  // the table path starts again
+  // Standing on the bound is not beyond it: the path runs on.
+  ScriptSlots[744] = 1200;
   Level2HeliClamp();
   EXPECT_EQ(SpriteX[FindSprite(5511)], 1134);
-  EXPECT_EQ(SpriteX[FindSprite(5513)], 1166);
-  EXPECT_EQ(SpriteFineX[FindSprite(5512)], 0);
-  EXPECT_EQ(ScriptSlots[744], 152);  // the table path starts again
+  EXPECT_EQ(ScriptSlots[744], 1200);
 }
 
 TEST_F(Level2, TrioMovesOnlyWhole) {

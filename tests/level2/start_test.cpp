@@ -1,6 +1,7 @@
 // Level 2's start places, formations, restarts and checkpoints.
 #include "engine/enemy_bar.h"
 #include "level2_fixture.h"
+#include "machine/clock.h"
 
 namespace level2test {
 namespace {
@@ -25,18 +26,29 @@ TEST_F(Level2, FormationOverrides) {
   EXPECT_EQ(LevelVars[6], 0);
 }
 
+// The drawn formations come from a generator seeded by the clock's
+// hundredths: a second of clock time, one hundredth per round, goes through
+// every draw the level can make. Each pick stays within its own ways and
+// every way turns up; part 2's two-way pick is never 2.
 TEST_F(Level2, DrawnFormationsStayInRangeAndPart2sPickIsNever2) {
   FormationOverride = -1;
-  for (int round = 0; round < 300; ++round) {
+  const int ways[9] = {2, 3, 2, 3, 2, 3, 3, 2, 2};
+  bool seen[9][3] = {};
+  for (int round = 0; round < 100; ++round) {
+    SCOPED_TRACE(round);
     for (int& v : LevelVars) v = 0;
-    SeedRandom(static_cast<std::uint32_t>(round));
     InitLevel2();
-    EXPECT_LE(LevelVars[13], 1);
-    for (int i = 6; i <= 14; ++i) {
-      EXPECT_GE(LevelVars[i], 0);
-      EXPECT_LE(LevelVars[i], 3);
+    for (int i = 0; i < 9; ++i) {
+      const int v = LevelVars[6 + i];
+      ASSERT_GE(v, 0) << 6 + i;
+      ASSERT_LT(v, ways[i]) << 6 + i;
+      seen[i][v] = true;
     }
+    EXPECT_LE(LevelVars[13], 1);
+    vpc::AdvanceTime(10 * vpc::kMilli);
   }
+  for (int i = 0; i < 9; ++i)
+    for (int v = 0; v < ways[i]; ++v) EXPECT_TRUE(seen[i][v]) << "LevelVars[" << 6 + i << "] never " << v;
 }
 
 TEST_F(Level2, StartPlaces) {

@@ -1,0 +1,59 @@
+// Level 1's shooting gallery behind its door in the tombs: it opens in seven
+// frames, shoots for 399, closes in seven and rests 200 frames while the hero
+// stays left of x 575; with the formation that counts its shots it shoots on
+// until three lower shots have gone by.
+#include "tombs_fixture.h"
+
+namespace level1test {
+namespace {
+
+class Gallery : public TombsFixture {
+ protected:
+  void SetUp() override {
+    TombsFixture::SetUp();
+    ScriptSlots[226] = 1;  // extra 12 taken: the gallery works
+  }
+  // One upper-tombs frame in front of the gallery.
+  static void Frame() { Upper(500, 600); }
+};
+
+TEST_F(Gallery, OpensShootsClosesAndRests) {
+  LevelVars[kLevel1FormationC] = 0;
+  int opened = 0, closing = 0, resting = 0, reopened = 0, upper_shot = 0, lower_shot = 0;
+  for (int f = 1; f <= 700 && reopened == 0; ++f) {
+    const int phase = ScriptSlots[228];
+    Frame();
+    const int now = ScriptSlots[228];
+    if (opened == 0 && now == 1) opened = f;
+    if (closing == 0 && phase >= 400 && ScriptSlots[227] == 1) closing = f;
+    if (resting == 0 && now == -200) resting = f;
+    if (resting != 0 && reopened == 0 && now == 0) reopened = f;
+    if (upper_shot == 0 && FindSprite(4047) >= 0) upper_shot = f;
+    if (lower_shot == 0 && FindSprite(4048) >= 0) lower_shot = f;
+  }
+  EXPECT_EQ(opened, 7);
+  EXPECT_EQ(upper_shot, 7 + 80);  // the shot clocks run once it is open
+  EXPECT_EQ(lower_shot, 7 + 125);
+  EXPECT_EQ(closing, 7 + 399 + 1);
+  EXPECT_EQ(resting, 7 + 399 + 7);
+  EXPECT_EQ(reopened, 7 + 399 + 7 + 200);
+}
+
+TEST_F(Gallery, TheCountingFormationShootsUntilThreeLowerShotsHaveGone) {
+  LevelVars[kLevel1FormationC] = 1;
+  for (int f = 1; f <= 8; ++f) Frame();
+  EXPECT_EQ(ScriptSlots[728], 1);
+  EXPECT_EQ(ScriptSlots[221], -40 + 1);  // held back 40 frames, then counted
+  ScriptSlots[228] = 450;  // past the plain gallery's 400 frames
+  ScriptSlots[719] = 2;
+  Frame();
+  EXPECT_EQ(ScriptSlots[228], 451);  // still shooting
+  EXPECT_EQ(ScriptSlots[227], 0);
+  ScriptSlots[719] = 3;
+  Frame();
+  EXPECT_EQ(ScriptSlots[228], 451);
+  EXPECT_EQ(ScriptSlots[227], 1);  // the door starts to sink
+}
+
+}  // namespace
+}  // namespace level1test
