@@ -14,13 +14,14 @@ namespace {
 
 // One frame of the drops of a dropper: contact costs 250 energy with an
 // explosion and the contact sound, a drop reaching the floor bursts with the
-// floor sound.
-void FallDrops(const int (&keys)[3], int floor_y, int contact_sound, int floor_sound) {
-  for (int k : keys) {
+// floor sound. Each drop bursts under its own explosion key.
+void FallDrops(const int (&keys)[3], const int (&bursts)[3], int floor_y, int contact_sound, int floor_sound) {
+  for (int i = 0; i < 3; ++i) {
+    const int k = keys[i];
     const int e = FindSprite(k);
     if (e < 0) continue;
     if (SpriteMissesHero(k) == 0) {
-      SpawnExplosion(SpriteX[e] - 4, SpriteY[e] - 3, k);
+      SpawnExplosion(SpriteX[e] - 4, SpriteY[e] - 3, bursts[i]);
       PlayEffect(contact_sound, 1, 0, 64);
       ChangeEnergy(-250);
       KillSprite(k);
@@ -28,7 +29,7 @@ void FallDrops(const int (&keys)[3], int floor_y, int contact_sound, int floor_s
     }
     SpriteY[e] += 3;
     if (SpriteY[e] >= floor_y) {
-      SpawnExplosion(SpriteX[e] - 4, SpriteY[e] - 3, k);
+      SpawnExplosion(SpriteX[e] - 4, SpriteY[e] - 3, bursts[i]);
       PlayEffect(floor_sound, 1, 0, 64);
       KillSprite(k);
     }
@@ -68,8 +69,8 @@ void RiseBlockColumn4(int column, int row, int step) {
 void WitchDrops(int k1, int k2, int k3, int spare1, int spare2, int spare3, int slot, int burst1, int burst2,
                 int burst3) {
   (void)spare1, (void)spare2, (void)spare3;
-  (void)burst1, (void)burst2, (void)burst3;
   const int keys[3] = {k1, k2, k3};
+  const int bursts[3] = {burst1, burst2, burst3};
   const bool any = !AllGone(keys);
   if (any && IsSamplePlaying(27) == 0) PlayEffect(27, 1, 1, 64);
   if (!any && IsSamplePlaying(27) == 1) StopSample(27);
@@ -84,12 +85,12 @@ void WitchDrops(int k1, int k2, int k3, int spare1, int spare2, int spare3, int 
     if (v == 22) CreateDrop(k3, SpriteX[w], 1414);
   }
   if (v > 30 && AllGone(keys)) v = -100 - RandomByClock(100);
-  FallDrops(keys, 1469, 24, 23);
+  FallDrops(keys, bursts, 1469, 24, 23);
 }
 
 void FlyerDrops(int carrier, int k1, int k2, int k3, int slot, int burst1, int burst2, int burst3, int pause) {
-  (void)burst1, (void)burst2, (void)burst3;
   const int keys[3] = {k1, k2, k3};
+  const int bursts[3] = {burst1, burst2, burst3};
   int& v = ScriptSlots[slot];
   const int c = FindSprite(carrier);
   if (c >= 0 && SpriteX[c] >= 2180 && SpriteX[c] <= 2332) v += 1;
@@ -100,7 +101,7 @@ void FlyerDrops(int carrier, int k1, int k2, int k3, int slot, int burst1, int b
     if (v == 16) CreateDrop(k3, x, y);
   }
   if (v > 30 && AllGone(keys)) v = -pause - RandomByClock(10);
-  FallDrops(keys, 700, 23, 24);
+  FallDrops(keys, bursts, 700, 23, 24);
 }
 
 void VentShooter(int x1, int x2, int vent, int shot, int column, int row, int cycle, int shot_state, int period,

@@ -391,6 +391,13 @@ int Level4ArenaEntry() {
   return 1;
 }
 
+void Level4ArenaLimitsOff() {
+  CameraLeftLimit = 96;
+  ShotOnlyCount = 1;
+  ShotOnlyLow[0] = 120;
+  ShotOnlyHigh[0] = 127;
+}
+
 void Level4ArenaFrame() {
   if (S(kEntered) != 1 || S(kBossState) < 0) return;
   const int state = S(kBossState);

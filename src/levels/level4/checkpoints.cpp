@@ -11,6 +11,7 @@
 #include "engine/marker_angel.h"
 #include "engine/sprites.h"
 #include "levels/level4/level4.h"
+#include "levels/level4/level4_objects.h"
 #include "levels/level4/level4_private.h"
 
 namespace {
@@ -188,5 +189,8 @@ void RestartLevel4(int x, int y) {
   (void)y;
   for (int kind : kDroppedAtRestart)
     if (ExtraNotCarried(kind) == 0) RemoveExtra(kind);
+  // A death in the rodent's arena leaves its limits set, and every restart
+  // place lies outside the arena.
+  Level4ArenaLimitsOff();
   Level4RestoreCheckpoint(Level4Checkpoint);
 }

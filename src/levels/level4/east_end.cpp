@@ -114,14 +114,11 @@ void WalkOut() {
   HeroOnLift = 0;
   LEVELPART = 3;
   Level4LoadMap("1wald3.inc");
-  ShotOnlyCount = 1;
-  ShotOnlyLow[0] = 120;
-  ShotOnlyHigh[0] = 127;
+  Level4ArenaLimitsOff();
   LoadLevel4Part3();
   ViewLocked = 0;
   SpriteViewLive = 1;
   ArenaViewFlag = 1;
-  CameraLeftLimit = 96;
   HeroAlive = 1;
   ResetViewFollow();
   EmptySpriteTables();

@@ -158,5 +158,9 @@ void RodentSpitBall();
 // The entry into the arena: returns 1 in the frame it locks the view (the
 // part-1 script ends there).
 int Level4ArenaEntry();
+// Gives back what the arena took from the rest of the level: the left camera
+// limit 96 and the single shot-only colour range 120..127. The walk-out and
+// the restart after a lost life call it.
+void Level4ArenaLimitsOff();
 // One arena frame: the mouth intro, the fight, then the boss's last states.
 void Level4ArenaFrame();
