@@ -122,6 +122,13 @@ void ResetImageTables() {
   for (auto& image : ExtraImages) image = nullptr;
 }
 
+int ImageSlotTableByte(int slot, int index) {
+  if (slot < 0 || slot >= kImageSlotCount || index < 0) return 0;
+  const std::span<std::uint8_t> block = BlockSpan(ImageSlots[slot]);
+  if (std::size_t(index) >= block.size()) return 0;
+  return static_cast<std::int8_t>(block[std::size_t(index)]);
+}
+
 long DirectoryFileSize(const char* name) {
   vpc::DosFindData found;
   if (!name || !vpc::DosFindFirst(name, &found) || found.directory) {

@@ -29,6 +29,11 @@ extern std::uint8_t* ExtraImages[kExtraImageKinds];
 // Load-time values: both tables empty (nothing is freed).
 void ResetImageTables();
 
+// Byte `index` of the block in image slot `slot` (0..699), read as a signed
+// table entry: 0 for a slot outside the table or empty, and for an index
+// outside the block (a data file shorter than its table).
+int ImageSlotTableByte(int slot, int index);
+
 // Opens the file, reads size bytes into the buffer, closes it. A null buffer
 // (with a size above 0) stops the program without a message; a buffer that is
 // a block of this layer with less room stops it with a message.

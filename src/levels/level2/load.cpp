@@ -215,13 +215,7 @@ std::uint8_t* Level2Image(int slot) {
   return ImageSlots[slot];
 }
 
-int Level2TableByte(int slot, int index) {
-  const std::uint8_t* table = Level2Image(slot);
-  if (table == nullptr || index < 0) return 0;
-  const std::span<std::uint8_t> block = BlockSpan(table);
-  if (static_cast<std::size_t>(index) >= block.size()) return 0;
-  return static_cast<std::int8_t>(block[static_cast<std::size_t>(index)]);
-}
+int Level2TableByte(int slot, int index) { return ImageSlotTableByte(slot, index); }
 
 void Level2CentreStick() {
   JoyX = HeroFacing == 1 ? StickRightEdge : StickLeftEdge;
