@@ -4,10 +4,11 @@
 // the caller or from the file's directory entry (normal files only). Files
 // are looked up in the current directory.
 //
-// A file that cannot be found or opened stops the program with
-// "\n\rFile not found error: %s"; a file shorter than the size the caller
-// states stops it with a message naming the file. An exhausted heap stops it
-// without a message; a full arena with the arena's overflow stop.
+// A file that cannot be found or opened (a folder in its place too) stops
+// the program with "\n\rFile not found error: %s"; a file shorter than the
+// size the caller states, larger than the block the game can give it, or
+// meeting an exhausted heap stops it with a message naming the file. A block
+// is stored where it belongs before the file is read into it.
 #pragma once
 #include <cstdint>
 
@@ -25,6 +26,16 @@ extern std::uint8_t* ImageSlots[kImageSlotCount];
 // By extra kind: 0..67 the in-level images of the extras, 90..99 the digit
 // images, 106..109 four hero images.
 extern std::uint8_t* ExtraImages[kExtraImageKinds];
+
+// A new block for the whole file `name` of `bytes` bytes, taken before
+// anything of it is read. A file larger than the place can hold stops the
+// program with "<name>: <bytes> bytes, larger than the <N> bytes the game can
+// hold" (from an arena after its overflow message "MegaBuffer OVERFLOW !"),
+// an exhausted heap with "<name>: not enough memory for <bytes> bytes".
+std::uint8_t* HeapBlockForFile(const char* name, long bytes);
+// MegaBuffer's block also holds `extra` bytes after the file's.
+std::uint8_t* MegaBlockForFile(const char* name, long bytes, long extra = 0);
+std::uint8_t* Mega2BlockForFile(const char* name, long bytes);
 
 // Load-time values: both tables empty (nothing is freed).
 void ResetImageTables();
