@@ -10,6 +10,8 @@
 #include "platform/fatal.h"
 #include "sound/sound.h"
 
+static_assert(kLargestHeapFileBytes == kMegaBuffer2Bytes);
+
 std::uint8_t* ImageSlots[kImageSlotCount] = {};
 std::uint8_t* ExtraImages[kExtraImageKinds] = {};
 
@@ -125,6 +127,10 @@ std::uint8_t* ArenaBlockForFile(bool first, const char* name, long bytes, long e
 
 std::uint8_t* HeapBlockForFile(const char* name, long bytes) {
   if (!name) name = "";
+  if (bytes > kLargestHeapFileBytes) {
+    FatalStop("\n\r%s: %ld bytes, larger than the %ld bytes the game can hold\n\r", name, bytes,
+              kLargestHeapFileBytes);
+  }
   std::uint8_t* block = HeapBlockAlloc(bytes);
   if (!block) FatalStop("\n\r%s: not enough memory for %ld bytes\n\r", name, bytes);
   return block;

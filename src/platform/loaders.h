@@ -27,6 +27,10 @@ extern std::uint8_t* ImageSlots[kImageSlotCount];
 // images, 106..109 four hero images.
 extern std::uint8_t* ExtraImages[kExtraImageKinds];
 
+// The largest file the game reads whole into one heap block: no block it
+// holds is larger than its second arena.
+constexpr long kLargestHeapFileBytes = 3100000;
+
 // A new block for the whole file `name` of `bytes` bytes, taken before
 // anything of it is read. A file larger than the place can hold stops the
 // program with "<name>: <bytes> bytes, larger than the <N> bytes the game can

@@ -1,5 +1,6 @@
 // The named-file loaders: heap and arena blocks, sizes from the caller or
 // the directory entry, the image-slot tables and the speech buffer.
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 
@@ -226,6 +227,44 @@ TEST_F(FileStopTest, AFileLargerThanItsArenaIsNamed) {
   EXPECT_NE(text.find("MegaBuffer2 OVERFLOW !\n\r\n\rsong.raw: 3100001 bytes, larger than the 3100000 bytes"),
             std::string::npos)
       << text;
+}
+
+// Files of 2 GiB and 3 GB (beyond a signed 32-bit size) into the heap and
+// both arenas: refused by name at once, no block taken.
+TEST_F(FileStopTest, HugeFilesAreRefusedBeforeAnythingIsRead) {
+  struct HugeCase {
+    std::uintmax_t size;
+    void (*call)();
+    const char* message;
+  } cases[] = {
+      {3000000000u, [] { LoadDtaSlot(4, "KNUSS"); },
+       "\n\rKNUSS.dta: 3000000000 bytes, larger than the 3100000 bytes the game can hold\n\r"},
+      {2147483648u, [] { LoadExtraImage(4, "KNUSS"); },
+       "\n\rKNUSS.dta: 2147483648 bytes, larger than the 3100000 bytes the game can hold\n\r"},
+      {2147483648u, [] { LoadDtaDt2SlotMega(4, "KNUSS"); },
+       "MegaBuffer OVERFLOW !\n\r\n\rKNUSS.dta: 2147483648 bytes, larger than the 1899999 bytes the game can "
+       "hold\n\r"},
+      {4294967295u, [] {
+         std::uint8_t* p = nullptr;
+         LoadNamedMega2Sized("KNUSS.dta", &p, nullptr);
+       },
+       "MegaBuffer2 OVERFLOW !\n\r\n\rKNUSS.dta: 4294967295 bytes, larger than the 3100000 bytes the game can "
+       "hold\n\r"},
+  };
+  for (const HugeCase& c : cases) {
+    SCOPED_TRACE(c.message);
+    PutSized("KNUSS.dta", c.size);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(ExpectStop(c.call), c.message);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(HeapBlockCount(), 0u);
+    EXPECT_EQ(MegaFill, 0);
+    EXPECT_EQ(Mega2Fill, 0);
+  }
+  // The largest heap file is read.
+  PutSized("KNUSS.dta", kLargestHeapFileBytes);
+  LoadDtaSlot(4, "KNUSS");
+  EXPECT_EQ(BlockSpan(ImageSlots[4]).size(), std::size_t(kLargestHeapFileBytes));
 }
 
 TEST_F(FileStopTest, AnExhaustedHeapNamesTheFile) {
