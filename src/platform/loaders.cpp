@@ -195,6 +195,11 @@ void LoadDtaDt2Slot(int slot, const char* base) { DtaDt2ToSlot(slot, base, Place
 
 void LoadExtraImage(int kind, const char* base) { DtaToExtra(kind, base, Place::kHeap); }
 
+void LoadSizedExtraImage(int kind, int size, const char* name) {
+  if (!KindInRange(kind)) return;
+  SizedFileToHeap(ExtraImages[kind], name, size);
+}
+
 // ---- arena blocks ----
 
 void LoadDtaSlotMega(int slot, const char* base) { DtaToSlot(slot, base, Place::kMegaBuffer); }

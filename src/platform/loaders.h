@@ -62,6 +62,9 @@ void LoadDtaSlot(int slot, const char* base);  // base + ".dta", size from the d
 void LoadImagePair(int slot, int size1, int size2, const char* name1, const char* name2);
 void LoadDtaDt2Slot(int slot, const char* base);  // .dta into slot, .dt2 into slot + 350
 void LoadExtraImage(int kind, const char* base);
+// `size` bytes of the file into a new heap block for ExtraImages[kind]; the
+// block is stored there before the read.
+void LoadSizedExtraImage(int kind, int size, const char* name);
 
 // ---- arena blocks ----
 void LoadDtaSlotMega(int slot, const char* base);
