@@ -200,6 +200,12 @@ void LoadSizedExtraImage(int kind, int size, const char* name) {
   SizedFileToHeap(ExtraImages[kind], name, size);
 }
 
+void FreeExtraImage(int kind) {
+  if (!KindInRange(kind)) return;
+  FreeHeapBlock(ExtraImages[kind]);
+  ExtraImages[kind] = nullptr;
+}
+
 // ---- arena blocks ----
 
 void LoadDtaSlotMega(int slot, const char* base) { DtaToSlot(slot, base, Place::kMegaBuffer); }

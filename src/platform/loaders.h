@@ -65,6 +65,9 @@ void LoadExtraImage(int kind, const char* base);
 // `size` bytes of the file into a new heap block for ExtraImages[kind]; the
 // block is stored there before the read.
 void LoadSizedExtraImage(int kind, int size, const char* name);
+// Gives back the heap block ExtraImages[kind] holds (any other block is left
+// alone) and empties the entry.
+void FreeExtraImage(int kind);
 
 // ---- arena blocks ----
 void LoadDtaSlotMega(int slot, const char* base);

@@ -104,6 +104,13 @@ constexpr ExtraRow kExtraRows[] = {
 // Kinds 56..67 share the blocks of kinds 55, 21 and 22.
 constexpr int kSharedFirst = 56, kSharedLast = 67;
 
+// The extra images of an earlier load of the level go back to the heap.
+void FreeLevel2Extras() {
+  for (const ExtraRow& row : kExtraRows)
+    for (int i = 0; i < row.count; ++i) FreeExtraImage(row.kinds[i]);
+  for (int kind = kSharedFirst; kind <= kSharedLast; ++kind) FreeExtraImage(kind);
+}
+
 void LoadLevel2Extras() {
   for (const ExtraRow& row : kExtraRows) {
     LoadSizedExtraImage(row.kinds[0], row.size, row.name);
@@ -233,6 +240,7 @@ void LoadLevel2() {
     ImageSlots[slot] = nullptr;
     ImageSlots[slot + kImageSlotsPerTable] = nullptr;
   }
+  FreeLevel2Extras();
   LoadLevel2Images();
   if (LevelVars[kLevel2PathLoaded] == 0) {
     const int choice = FormationOverride != -1 ? FormationOverride : Random(3);
