@@ -122,7 +122,7 @@ void LoadSoundList() {
     if (!complete[i]) break;
     const long size = DirectoryFileSize(names[i]);
     FreeHeapBlock(SoundListBlocks[i]);
-    SoundListBlocks[i] = HeapBlockAlloc(size > 0 ? size : 1);
+    SoundListBlocks[i] = HeapBlockForFile(names[i], size);
     LoadFile(names[i], SoundListBlocks[i], size);
   }
 }

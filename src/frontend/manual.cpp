@@ -71,7 +71,8 @@ void ShowTextFile(const char* name) {
     return;
   }
   const long size = found.size;
-  std::uint8_t* text = MegaAlloc(static_cast<int>(size + 2));
+  // The text and its end marker.
+  std::uint8_t* text = MegaBlockForFile(name, size, 2);
   LoadTextFile(name, &text, size);
   text[size] = 0;
   DrawTextPage(0, &text);

@@ -35,8 +35,10 @@ struct BlockRecord {
 std::vector<BlockRecord> g_mega_blocks;
 std::vector<BlockRecord> g_mega2_blocks;
 
-// Heap blocks by address, with their sizes.
+// Heap blocks by address, with their sizes, and their bytes together.
 std::map<const std::uint8_t*, std::size_t> g_heap_blocks;
+std::size_t g_heap_bytes = 0;
+long g_heap_block_limit = -1;
 
 // The fill may have been set back (an image-set swap restores its mark, the
 // game empties the arenas): records beyond it are gone.
@@ -224,6 +226,10 @@ void ResetArenas() {
   }
 }
 
+long MegaRoom() { return long(kMegaBufferBytes) - 1 - MegaFill; }
+
+long Mega2Room() { return long(kMegaBuffer2Bytes) - Mega2Fill; }
+
 void MegaReleaseTo(std::int32_t fill) {
   if (fill < 0 || fill > MegaFill) return;
   MegaFill = fill;
@@ -240,14 +246,22 @@ void ResetArenaState() {
 
 std::uint8_t* HeapBlockAlloc(long size) {
   if (size < 0) return nullptr;
+  if (g_heap_block_limit >= 0 && (long long)g_heap_bytes + size > g_heap_block_limit) return nullptr;
   auto* block = static_cast<std::uint8_t*>(std::calloc(size > 0 ? std::size_t(size) : 1, 1));
-  if (block) g_heap_blocks[block] = std::size_t(size);
+  if (!block) return nullptr;
+  g_heap_blocks[block] = std::size_t(size);
+  g_heap_bytes += std::size_t(size);
   return block;
 }
+
+void SetHeapBlockLimit(long bytes) { g_heap_block_limit = bytes; }
+
+std::size_t HeapBlockCount() { return g_heap_blocks.size(); }
 
 void FreeHeapBlock(void* block) {
   auto it = g_heap_blocks.find(static_cast<const std::uint8_t*>(block));
   if (it == g_heap_blocks.end()) return;
+  g_heap_bytes -= it->second;
   g_heap_blocks.erase(it);
   std::free(block);
 }
@@ -259,6 +273,7 @@ bool IsHeapBlock(const void* block) {
 void FreeAllHeapBlocks() {
   for (auto& [block, size] : g_heap_blocks) std::free(const_cast<std::uint8_t*>(block));
   g_heap_blocks.clear();
+  g_heap_bytes = 0;
 }
 
 bool InArena(const void* p) {

@@ -12,6 +12,7 @@
 // and the heap blocks of the loaders), so that code holding only a block's
 // address can get the bytes it may read (BlockSpan).
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -68,10 +69,19 @@ void MegaReleaseTo(std::int32_t fill);
 // the block records forgotten. The arena blocks themselves stay taken.
 void ResetArenaState();
 
+// Bytes a MegaAlloc / Mega2Alloc can still hand out before it overflows.
+long MegaRoom();
+long Mega2Room();
+
 // ---- block bookkeeping ----
 // Heap blocks of the loaders: zeroed, remembered with their size; null when
 // the heap is exhausted.
 std::uint8_t* HeapBlockAlloc(long size);
+// Test hook: the bytes all heap blocks together may hold (-1: no limit), so
+// that an exhausted heap can be shown.
+void SetHeapBlockLimit(long bytes);
+// Heap blocks handed out and not given back.
+std::size_t HeapBlockCount();
 // Gives a heap block of HeapBlockAlloc back; any other pointer (null, an
 // arena block, a block freed already) is left alone.
 void FreeHeapBlock(void* block);

@@ -5,6 +5,7 @@
 #include "platform/arena.h"
 #include "platform/checked_read.h"
 #include "platform/fatal.h"
+#include "platform/loaders.h"
 #include "platform/logo_mode.h"
 
 BlockMapPlanes BlockMap;
@@ -60,11 +61,10 @@ int LoadMapNew(const char* name) {
   MapHeader header = ReadHeader(file);
   BlockMap.width = header.width;
   BlockMap.height = header.height;
-  // A plane larger than the arena is a request sure to overflow it.
-  int plane = header.blocks > kMegaBufferBytes ? kMegaBufferBytes : int(header.blocks);
-  BlockMap.sheet_plane = MegaAlloc(plane);
-  BlockMap.tile_plane = MegaAlloc(plane);
-  BlockMap.plane_bytes = plane;
+  // Planes larger than the arena can hold stop the program naming the map.
+  BlockMap.sheet_plane = MegaBlockForFile(name, header.blocks);
+  BlockMap.tile_plane = MegaBlockForFile(name, header.blocks);
+  BlockMap.plane_bytes = int(header.blocks);
   std::memset(BlockMap.tile_plane, 0, std::size_t(header.blocks));
   ReadPlanes(file, header);
   return header.height;

@@ -1,5 +1,6 @@
 #include "platform/loaders.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "machine/dos.h"
@@ -8,6 +9,8 @@
 #include "platform/common_data.h"
 #include "platform/fatal.h"
 #include "sound/sound.h"
+
+static_assert(kLargestHeapFileBytes == kMegaBuffer2Bytes);
 
 std::uint8_t* ImageSlots[kImageSlotCount] = {};
 std::uint8_t* ExtraImages[kExtraImageKinds] = {};
@@ -33,42 +36,33 @@ FileName WithExtension(const char* base, const char* extension) {
 bool SlotInRange(int slot) { return slot >= 0 && slot < kImageSlotsPerTable; }
 bool KindInRange(int kind) { return kind >= 0 && kind < kExtraImageKinds; }
 
-std::uint8_t* HeapOrStop(long size) {
-  std::uint8_t* block = HeapBlockAlloc(size);
-  if (!block) FatalStopSilent();
-  return block;
-}
-
-// A size for the arena allocators: anything larger than an arena becomes a
-// request that is sure to overflow it.
-int ArenaSize(long size) { return size > kMegaBuffer2Bytes ? kMegaBuffer2Bytes + 1 : int(size); }
-
 // Where a whole file goes: a new heap block or a block of one of the arenas.
 enum class Place { kHeap, kMegaBuffer, kMegaBuffer2 };
 
-std::uint8_t* NewBlock(Place where, long size) {
+std::uint8_t* NewBlock(Place where, const char* name, long size) {
   switch (where) {
-    case Place::kHeap: return HeapOrStop(size);
-    case Place::kMegaBuffer: return MegaAlloc(ArenaSize(size));
-    case Place::kMegaBuffer2: return Mega2Alloc(ArenaSize(size));
+    case Place::kHeap: return HeapBlockForFile(name, size);
+    case Place::kMegaBuffer: return MegaBlockForFile(name, size);
+    case Place::kMegaBuffer2: return Mega2BlockForFile(name, size);
   }
   return nullptr;
 }
 
-// The whole file into a new block.
-std::uint8_t* WholeFileTo(Place where, const char* name, long* size_out) {
+// The whole file into a new block, stored in `dest` before the read so that
+// a stop during the read leaves it where the release finds it; returns the
+// file's size.
+long WholeFileTo(Place where, const char* name, std::uint8_t*& dest) {
   long size = DirectoryFileSize(name);
-  std::uint8_t* block = NewBlock(where, size);
-  LoadFile(name, block, size);
-  if (size_out) *size_out = size;
-  return block;
+  dest = NewBlock(where, name, size);
+  LoadFile(name, dest, size);
+  return size;
 }
 
 // "base.raw" into a new block as the sound table entry; returns its size.
 int RawToEntry(SampleEntry& entry, const char* base, Place where) {
   FileName name = WithExtension(base, ".raw");
-  long size = 0;
-  entry.data = WholeFileTo(where, name.text, &size);
+  entry.length = 0;
+  long size = WholeFileTo(where, name.text, entry.data);
   entry.length = std::int32_t(size);
   return int(size);
 }
@@ -82,7 +76,7 @@ int MusicToArena(int slot, const char* base, bool first) {
 void DtaToSlot(int slot, const char* base, Place where) {
   if (!SlotInRange(slot)) return;
   FileName name = WithExtension(base, ".dta");
-  ImageSlots[slot] = WholeFileTo(where, name.text, nullptr);
+  WholeFileTo(where, name.text, ImageSlots[slot]);
 }
 
 // "base.dta" and "base.dt2" into image slot `slot` and its partner.
@@ -90,36 +84,76 @@ void DtaDt2ToSlot(int slot, const char* base, Place where) {
   if (!SlotInRange(slot)) return;
   FileName dta = WithExtension(base, ".dta");
   FileName dt2 = WithExtension(base, ".dt2");
-  ImageSlots[slot] = WholeFileTo(where, dta.text, nullptr);
-  ImageSlots[slot + kImageSlotsPerTable] = WholeFileTo(where, dt2.text, nullptr);
+  WholeFileTo(where, dta.text, ImageSlots[slot]);
+  WholeFileTo(where, dt2.text, ImageSlots[slot + kImageSlotsPerTable]);
 }
 
 void DtaToExtra(int kind, const char* base, Place where) {
   if (!KindInRange(kind)) return;
   FileName name = WithExtension(base, ".dta");
-  ExtraImages[kind] = WholeFileTo(where, name.text, nullptr);
+  WholeFileTo(where, name.text, ExtraImages[kind]);
 }
 
 // `size` bytes of the file into a new heap block, stored in `pointer`
 // before the read.
 void SizedFileToHeap(std::uint8_t*& pointer, const char* name, int size) {
-  pointer = HeapOrStop(size);
+  pointer = HeapBlockForFile(name, size);
   LoadFile(name, pointer, size);
 }
 
 int NamedToArenaSized(const char* name, std::uint8_t** pointer, int* size, bool first) {
   if (!pointer) FatalStopSilent();
-  long length = 0;
-  *pointer = WholeFileTo(first ? Place::kMegaBuffer : Place::kMegaBuffer2, name, &length);
+  long length = WholeFileTo(first ? Place::kMegaBuffer : Place::kMegaBuffer2, name, *pointer);
   if (size) *size = int(length);
   return int(length);
 }
 
+// A block of the arena for a file of `bytes` bytes and `extra` bytes after
+// it; a file larger than the room left stops with the arena's overflow
+// message and a line naming the file.
+std::uint8_t* ArenaBlockForFile(bool first, const char* name, long bytes, long extra) {
+  const long capacity = first ? long(kMegaBufferBytes) - 1 : long(kMegaBuffer2Bytes);
+  long room = std::min(first ? MegaRoom() : Mega2Room(), capacity) - extra;
+  if (room < 0) room = 0;
+  if (bytes > room) {
+    FatalStop("%s\n\r\n\r%s: %ld bytes, larger than the %ld bytes the game can hold\n\r",
+              first ? "MegaBuffer OVERFLOW !" : "MegaBuffer2 OVERFLOW !", name ? name : "", bytes, room);
+  }
+  const int n = int(bytes + extra);
+  return first ? MegaAlloc(n) : Mega2Alloc(n);
+}
+
 }  // namespace
+
+std::uint8_t* HeapBlockForFile(const char* name, long bytes) {
+  if (!name) name = "";
+  if (bytes > kLargestHeapFileBytes) {
+    FatalStop("\n\r%s: %ld bytes, larger than the %ld bytes the game can hold\n\r", name, bytes,
+              kLargestHeapFileBytes);
+  }
+  std::uint8_t* block = HeapBlockAlloc(bytes);
+  if (!block) FatalStop("\n\r%s: not enough memory for %ld bytes\n\r", name, bytes);
+  return block;
+}
+
+std::uint8_t* MegaBlockForFile(const char* name, long bytes, long extra) {
+  return ArenaBlockForFile(true, name, bytes, extra);
+}
+
+std::uint8_t* Mega2BlockForFile(const char* name, long bytes) {
+  return ArenaBlockForFile(false, name, bytes, 0);
+}
 
 void ResetImageTables() {
   for (auto& slot : ImageSlots) slot = nullptr;
   for (auto& image : ExtraImages) image = nullptr;
+}
+
+int ImageSlotTableByte(int slot, int index) {
+  if (slot < 0 || slot >= kImageSlotCount || index < 0) return 0;
+  const std::span<std::uint8_t> block = BlockSpan(ImageSlots[slot]);
+  if (std::size_t(index) >= block.size()) return 0;
+  return static_cast<std::int8_t>(block[std::size_t(index)]);
 }
 
 long DirectoryFileSize(const char* name) {
@@ -149,11 +183,10 @@ void LoadDtaSlot(int slot, const char* base) { DtaToSlot(slot, base, Place::kHea
 
 void LoadImagePair(int slot, int size1, int size2, const char* name1, const char* name2) {
   if (!SlotInRange(slot)) return;
-  std::uint8_t* first = HeapBlockAlloc(size1);
-  std::uint8_t* second = HeapBlockAlloc(size2);
-  if (!first || !second) FatalStopSilent();
-  ImageSlots[slot] = first;
-  ImageSlots[slot + kImageSlotsPerTable] = second;
+  std::uint8_t*& first = ImageSlots[slot];
+  std::uint8_t*& second = ImageSlots[slot + kImageSlotsPerTable];
+  first = HeapBlockForFile(name1, size1);
+  second = HeapBlockForFile(name2, size2);
   LoadFile(name1, first, size1);
   LoadFile(name2, second, size2);
 }
@@ -161,6 +194,17 @@ void LoadImagePair(int slot, int size1, int size2, const char* name1, const char
 void LoadDtaDt2Slot(int slot, const char* base) { DtaDt2ToSlot(slot, base, Place::kHeap); }
 
 void LoadExtraImage(int kind, const char* base) { DtaToExtra(kind, base, Place::kHeap); }
+
+void LoadSizedExtraImage(int kind, int size, const char* name) {
+  if (!KindInRange(kind)) return;
+  SizedFileToHeap(ExtraImages[kind], name, size);
+}
+
+void FreeExtraImage(int kind) {
+  if (!KindInRange(kind)) return;
+  FreeHeapBlock(ExtraImages[kind]);
+  ExtraImages[kind] = nullptr;
+}
 
 // ---- arena blocks ----
 
@@ -180,7 +224,7 @@ int LoadMusicRawMega2(int slot, const char* base) { return MusicToArena(slot, ba
 
 void LoadNamedMega2(std::uint8_t** pointer, const char* name) {
   if (!pointer) FatalStopSilent();
-  *pointer = WholeFileTo(Place::kMegaBuffer2, name, nullptr);
+  WholeFileTo(Place::kMegaBuffer2, name, *pointer);
 }
 
 int LoadNamedMegaSized(const char* name, std::uint8_t** pointer, int* size) {
@@ -234,7 +278,7 @@ void LoadCommonImage(int index, int size, const char* name) {
 
 void LoadWholeFile(std::uint8_t** pointer, const char* name) {
   if (!pointer) FatalStopSilent();
-  *pointer = WholeFileTo(Place::kHeap, name, nullptr);
+  WholeFileTo(Place::kHeap, name, *pointer);
 }
 
 void LoadFileChecked(const char* name, void* buffer, long size) {

@@ -4,10 +4,11 @@
 // the caller or from the file's directory entry (normal files only). Files
 // are looked up in the current directory.
 //
-// A file that cannot be found or opened stops the program with
-// "\n\rFile not found error: %s"; a file shorter than the size the caller
-// states stops it with a message naming the file. An exhausted heap stops it
-// without a message; a full arena with the arena's overflow stop.
+// A file that cannot be found or opened (a folder in its place too) stops
+// the program with "\n\rFile not found error: %s"; a file shorter than the
+// size the caller states, larger than the block the game can give it, or
+// meeting an exhausted heap stops it with a message naming the file. A block
+// is stored where it belongs before the file is read into it.
 #pragma once
 #include <cstdint>
 
@@ -26,8 +27,27 @@ extern std::uint8_t* ImageSlots[kImageSlotCount];
 // images, 106..109 four hero images.
 extern std::uint8_t* ExtraImages[kExtraImageKinds];
 
+// The largest file the game reads whole into one heap block: no block it
+// holds is larger than its second arena.
+constexpr long kLargestHeapFileBytes = 3100000;
+
+// A new block for the whole file `name` of `bytes` bytes, taken before
+// anything of it is read. A file larger than the place can hold stops the
+// program with "<name>: <bytes> bytes, larger than the <N> bytes the game can
+// hold" (from an arena after its overflow message "MegaBuffer OVERFLOW !"),
+// an exhausted heap with "<name>: not enough memory for <bytes> bytes".
+std::uint8_t* HeapBlockForFile(const char* name, long bytes);
+// MegaBuffer's block also holds `extra` bytes after the file's.
+std::uint8_t* MegaBlockForFile(const char* name, long bytes, long extra = 0);
+std::uint8_t* Mega2BlockForFile(const char* name, long bytes);
+
 // Load-time values: both tables empty (nothing is freed).
 void ResetImageTables();
+
+// Byte `index` of the block in image slot `slot` (0..699), read as a signed
+// table entry: 0 for a slot outside the table or empty, and for an index
+// outside the block (a data file shorter than its table).
+int ImageSlotTableByte(int slot, int index);
 
 // Opens the file, reads size bytes into the buffer, closes it. A null buffer
 // (with a size above 0) stops the program without a message; a buffer that is
@@ -42,6 +62,12 @@ void LoadDtaSlot(int slot, const char* base);  // base + ".dta", size from the d
 void LoadImagePair(int slot, int size1, int size2, const char* name1, const char* name2);
 void LoadDtaDt2Slot(int slot, const char* base);  // .dta into slot, .dt2 into slot + 350
 void LoadExtraImage(int kind, const char* base);
+// `size` bytes of the file into a new heap block for ExtraImages[kind]; the
+// block is stored there before the read.
+void LoadSizedExtraImage(int kind, int size, const char* name);
+// Gives back the heap block ExtraImages[kind] holds (any other block is left
+// alone) and empties the entry.
+void FreeExtraImage(int kind);
 
 // ---- arena blocks ----
 void LoadDtaSlotMega(int slot, const char* base);

@@ -240,7 +240,7 @@ void LoadTileSheet(int slot, const char* name) {
   FreeHeapBlock(TileSheets[slot]);
   TileSheets[slot] = nullptr;
   std::uint8_t* sheet = HeapBlockAlloc(kTileSheetBytes);
-  if (!sheet) FatalStop("%s", kNoMemory);
+  if (!sheet) FatalStop("%s%s: not enough memory for %ld bytes\n\r", kNoMemory, name, long(kTileSheetBytes));
   TileSheets[slot] = sheet;
   DecodeTileSheet(sheet, name);
 }

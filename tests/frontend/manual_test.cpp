@@ -1,6 +1,8 @@
 // The manual viewer: its window, its keys and its use of MegaBuffer.
 #include "frontend/manual.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 
 #include "frontend/text_screen.h"
@@ -136,6 +138,33 @@ TEST_F(ManualTest, MissingFileIsSaidUntilEsc) {
   EXPECT_TRUE(typist.keys.empty());
   EXPECT_EQ(row10.substr(25, 29), "Die Datei ANLEITUN.TXT fehlt.");  // 39 - 29 / 2
   EXPECT_EQ(MegaFill, fill);
+}
+
+// A manual larger than MegaBuffer can hold (2 GiB and more among them,
+// beyond a signed 32-bit size) stops the program naming the file, before
+// anything is read.
+TEST_F(ManualTest, ManualTooLargeForTheArenaStopsNamingTheFile) {
+  WriteManual("");
+  const long room = MegaRoom() - 2;
+  for (std::uintmax_t size : {std::uintmax_t(room) + 1, std::uintmax_t(3000000), std::uintmax_t(2147483648u),
+                              std::uintmax_t(4294967296u)}) {
+    std::filesystem::resize_file(fx.root / "menu_dta" / "anleitun.txt", size);
+    const std::int32_t fill = MegaFill;
+    typist.console.clear();
+    try {
+      ShowTextFile("anleitun.txt");
+      ADD_FAILURE() << size << ": the viewer returned";
+    } catch (const vpc::ProgramExit& exit) {
+      EXPECT_EQ(exit.code, 1);
+    }
+    const std::string shown = std::to_string(std::min<std::uintmax_t>(size, 4294967295u));
+    EXPECT_NE(typist.console.find("MegaBuffer OVERFLOW !\n\r\n\ranleitun.txt: " + shown +
+                                  " bytes, larger than the " + std::to_string(room) +
+                                  " bytes the game can hold"),
+              std::string::npos)
+        << typist.console;
+    EXPECT_EQ(MegaFill, fill);
+  }
 }
 
 TEST_F(ManualTest, CountLinesCountsLineFeedsBeforeTheNul) {

@@ -6,6 +6,7 @@
 
 #include "engine/sprites.h"
 #include "level1_fixture.h"
+#include "platform/arena.h"
 #include "platform/common_data.h"
 #include "platform/loaders.h"
 
@@ -247,6 +248,24 @@ TEST_F(Timelines, BeeHoversOnTheSineTable) {
     EXPECT_EQ(SpriteY[0], 935 + static_cast<std::int8_t>(sine[index])) << call;
     EXPECT_EQ(SpriteY[1], SpriteY[0]);
   }
+}
+
+// A SIN-4 file shorter than the 35 entries: past its end the bee rests at
+// the hover line instead of reading the memory behind the block.
+TEST_F(Timelines, BeeHoverPastAShortSineTableRestsAtTheHoverLine) {
+  std::uint8_t* table = HeapBlockAlloc(10);
+  ASSERT_NE(table, nullptr);
+  for (int i = 0; i < 10; ++i) table[i] = static_cast<std::uint8_t>(-(i + 1));
+  std::uint8_t* kept = ImageSlots[189];
+  ImageSlots[189] = table;
+  CreateSprite(nullptr, nullptr, 4049, 32, 32, 900, 0, 1);
+  CreateSprite(nullptr, nullptr, 4050, 16, 32, 916, 0, 1);
+  for (int call = 1; call <= 34; ++call) {
+    BeeHover();
+    EXPECT_EQ(SpriteY[0], call < 10 ? 935 - (call + 1) : 935) << call;
+  }
+  ImageSlots[189] = kept;
+  FreeHeapBlock(table);
 }
 
 }  // namespace

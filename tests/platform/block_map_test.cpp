@@ -52,6 +52,17 @@ TEST_F(BlockMapTest, NewMapTakesTwoPlanesFromTheArena) {
   EXPECT_TRUE(PlanesHold(map));
 }
 
+// Planes that the arena cannot hold stop the program naming the map; the
+// second plane is checked against what the first left.
+TEST_F(BlockMapTest, PlanesLargerThanTheArenaCanHoldNameTheMap) {
+  formats::Bytes file = {0x03, 0xE8, 0x03, 0xE8};  // 1000 x 1000 blocks
+  file.resize(4 + 2 * 1000000, 1);
+  Put("BIG.INC", file);
+  std::string text = ExpectStop([] { LoadMapNew("big.inc"); });
+  EXPECT_EQ(text, "MegaBuffer OVERFLOW !\n\r\n\rbig.inc: 1000000 bytes, larger than the 899999 bytes the game can "
+                  "hold\n\r");
+}
+
 TEST_F(BlockMapTest, SheetByte255ReadsAsZeroTileByte255Stays) {
   formats::BlockMap map = MakeMap(4, 2, 0);
   map.sheets[3] = 255;

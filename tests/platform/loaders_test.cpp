@@ -1,6 +1,8 @@
 // The named-file loaders: heap and arena blocks, sizes from the caller or
 // the directory entry, the image-slot tables and the speech buffer.
+#include <chrono>
 #include <cstring>
+#include <filesystem>
 
 #include "files_fixture.h"
 #include "sound/timer_isr.h"
@@ -190,6 +192,110 @@ TEST_F(LoadersTest, FileIntoANullBufferStopsSilently) {
   EXPECT_EQ(text.find("File"), std::string::npos) << text;
   std::string checked = ExpectStop([] { LoadFileChecked("GONE.BIN", nullptr, 4); });
   EXPECT_EQ(checked.find("not found"), std::string::npos) << checked;
+}
+
+// Every stop a file causes names the file and what is wrong with it, and
+// a file larger than its block is refused before anything is read.
+class FileStopTest : public LoadersTest {
+ protected:
+  void TearDown() override {
+    SetHeapBlockLimit(-1);
+    LoadersTest::TearDown();
+  }
+  // A file of the size that holds no data (sparse where the file system
+  // allows it).
+  void PutSized(const std::string& name, std::uintmax_t size) {
+    Put(name, formats::Bytes{});
+    std::filesystem::resize_file(Root() / name, size);
+  }
+};
+
+TEST_F(FileStopTest, AFileLargerThanItsArenaIsNamed) {
+  PutSized("BIG.DTA", kMegaBufferBytes);
+  std::string text = ExpectStop([] { LoadDtaSlotMega(0, "big"); });
+  EXPECT_EQ(text, "MegaBuffer OVERFLOW !\n\r\n\rbig.dta: 1900000 bytes, larger than the 1899999 bytes the game can "
+                  "hold\n\r");
+  EXPECT_EQ(MegaFill, 0);
+  // The room left is what the game can hold; a file that just fits is read.
+  MegaAlloc(1000);
+  PutSized("FITS.DTA", kMegaBufferBytes - 1001);
+  LoadDtaSlotMega(1, "fits");
+  EXPECT_EQ(MegaFill, kMegaBufferBytes - 1);
+  MegaReleaseTo(1000);
+  PutSized("SONG.RAW", kMegaBuffer2Bytes + 1);
+  text = ExpectStop([] { LoadMusicRawMega2(0, "song"); });
+  EXPECT_NE(text.find("MegaBuffer2 OVERFLOW !\n\r\n\rsong.raw: 3100001 bytes, larger than the 3100000 bytes"),
+            std::string::npos)
+      << text;
+}
+
+// Files of 2 GiB and 3 GB (beyond a signed 32-bit size) into the heap and
+// both arenas: refused by name at once, no block taken.
+TEST_F(FileStopTest, HugeFilesAreRefusedBeforeAnythingIsRead) {
+  struct HugeCase {
+    std::uintmax_t size;
+    void (*call)();
+    const char* message;
+  } cases[] = {
+      {3000000000u, [] { LoadDtaSlot(4, "KNUSS"); },
+       "\n\rKNUSS.dta: 3000000000 bytes, larger than the 3100000 bytes the game can hold\n\r"},
+      {2147483648u, [] { LoadExtraImage(4, "KNUSS"); },
+       "\n\rKNUSS.dta: 2147483648 bytes, larger than the 3100000 bytes the game can hold\n\r"},
+      {2147483648u, [] { LoadDtaDt2SlotMega(4, "KNUSS"); },
+       "MegaBuffer OVERFLOW !\n\r\n\rKNUSS.dta: 2147483648 bytes, larger than the 1899999 bytes the game can "
+       "hold\n\r"},
+      {4294967295u, [] {
+         std::uint8_t* p = nullptr;
+         LoadNamedMega2Sized("KNUSS.dta", &p, nullptr);
+       },
+       "MegaBuffer2 OVERFLOW !\n\r\n\rKNUSS.dta: 4294967295 bytes, larger than the 3100000 bytes the game can "
+       "hold\n\r"},
+  };
+  for (const HugeCase& c : cases) {
+    SCOPED_TRACE(c.message);
+    PutSized("KNUSS.dta", c.size);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(ExpectStop(c.call), c.message);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(HeapBlockCount(), 0u);
+    EXPECT_EQ(MegaFill, 0);
+    EXPECT_EQ(Mega2Fill, 0);
+  }
+  // The largest heap file is read.
+  PutSized("KNUSS.dta", kLargestHeapFileBytes);
+  LoadDtaSlot(4, "KNUSS");
+  EXPECT_EQ(BlockSpan(ImageSlots[4]).size(), std::size_t(kLargestHeapFileBytes));
+}
+
+TEST_F(FileStopTest, AnExhaustedHeapNamesTheFile) {
+  Put("A.DTA", Pattern(10));
+  Put("A.DT2", Pattern(20));
+  SetHeapBlockLimit(25);
+  EXPECT_EQ(ExpectStop([] { LoadDtaDt2Slot(0, "A"); }), "\n\rA.dt2: not enough memory for 20 bytes\n\r");
+  // The block taken before stays where the level's release finds it.
+  EXPECT_TRUE(IsHeapBlock(ImageSlots[0]));
+  EXPECT_EQ(HeapBlockCount(), 1u);
+  FreeAllHeapBlocks();
+  EXPECT_EQ(ExpectStop([] { LoadImagePair(1, 10, 20, "A.DTA", "A.DT2"); }),
+            "\n\rA.DT2: not enough memory for 20 bytes\n\r");
+  EXPECT_TRUE(IsHeapBlock(ImageSlots[1]));
+  FreeAllHeapBlocks();
+  SetHeapBlockLimit(0);
+  EXPECT_EQ(ExpectStop([] { LoadImageSlot(2, 10, "A.DTA"); }), "\n\rA.DTA: not enough memory for 10 bytes\n\r");
+  EXPECT_EQ(ExpectStop([] { LoadExtraImage(5, "A"); }), "\n\rA.dta: not enough memory for 10 bytes\n\r");
+  SetHeapBlockLimit(-1);
+  LoadExtraImage(5, "A");
+  EXPECT_TRUE(IsHeapBlock(ExtraImages[5]));
+}
+
+TEST_F(FileStopTest, AFolderInPlaceOfAFileIsNotFound) {
+  std::filesystem::create_directory(Root() / "PIC.DTA");
+  std::filesystem::create_directory(Root() / "PIC.DT2");
+  for (void (*call)() : {+[] { LoadDtaSlot(0, "PIC"); }, +[] { LoadDtaSlotMega(0, "PIC"); },
+                         +[] { LoadImageSlot(0, 10, "PIC.dta"); }, +[] { LoadExtraImage(0, "PIC"); }}) {
+    EXPECT_EQ(ExpectStop(call), "\n\rFile not found error: PIC.dta");
+  }
+  EXPECT_EQ(MegaFill, 0);
 }
 
 class SpeechTest : public LoadersTest {

@@ -128,6 +128,16 @@ TEST_F(PicturesTest, SlotIsTheLowByteAndOnlyTenSheetsExist) {
   EXPECT_EQ(MegaFill, 0);
 }
 
+TEST_F(PicturesTest, AnExhaustedHeapForASheetNamesItsFile) {
+  Put("ONE.PCX", formats::WritePcx(SheetImage(), TestPalette(1)));
+  SetHeapBlockLimit(kTileSheetBytes - 1);
+  std::string text = ExpectStop([] { LoadTileSheet(2, "ONE.PCX"); });
+  SetHeapBlockLimit(-1);
+  EXPECT_EQ(text, "\n\r\n\rNicht genug Speicher vorhanden !!!! - Abbruch !!\n\r\n\rONE.PCX: not enough memory for "
+                  "64001 bytes\n\r");
+  EXPECT_EQ(TileSheets[2], nullptr);
+}
+
 TEST_F(PicturesTest, ReloadIntoAnEmptySheetStops) {
   Put("ONE.PCX", formats::WritePcx(SheetImage(), TestPalette(1)));
   std::string text = ExpectStop([] { ReloadTileSheet(6, "ONE.PCX"); });

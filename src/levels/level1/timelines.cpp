@@ -147,8 +147,8 @@ void BeeHover() {
   int& s = ScriptSlots[kBeeHoverSlot];
   s += 1;
   if (s >= 35) s = 0;
-  const std::uint8_t* table = ImageSlots[kSin4];
-  const int offset = table != nullptr ? static_cast<std::int8_t>(table[s]) : 0;
+  // A table file shorter than the 35 entries reads 0 past its end.
+  const int offset = ImageSlotTableByte(kSin4, s);
   SpriteField(SpriteY, FindSprite(kBeeKeyA)) = kBeeHoverRestY + offset;
   SpriteField(SpriteY, FindSprite(kBeeKeyB)) = kBeeHoverRestY + offset;
 }

@@ -12,6 +12,7 @@
 #include "levels/level2/level2_private.h"
 #include "platform/arena.h"
 #include "platform/block_map.h"
+#include "platform/checked_read.h"
 #include "platform/controls.h"
 #include "platform/loaders.h"
 #include "platform/random.h"
@@ -83,31 +84,41 @@ void LoadLevel2Images() {
   for (const char* n : {"MH-BG", "MH-BS", "SIN-HUB6", "SIN-HUBX", "SIN-ADLX"}) Dta(slot, n);
 }
 
-// Extra images: each file whole into a heap block of its size.
+// Extra images: each file whole into a heap block of its size, stored under
+// the first kind of its row and shared by the others.
+struct ExtraRow {
+  int kinds[4];
+  int count;
+  const char* name;
+  int size;
+};
+constexpr ExtraRow kExtraRows[] = {
+    {{0, 1, 2, 3}, 4, "EXTRA03.DTA", 259}, {{4, 5, 6, 7}, 4, "EXTRA02.DTA", 310},
+    {{8, 9, 10, 11}, 4, "EXTRA04.DTA", 347}, {{12, 13, 14}, 3, "EXTRA10.DTA", 304},
+    {{15}, 1, "EXTRA09.DTA", 361}, {{16}, 1, "EXTRA29.DTA", 366}, {{17}, 1, "EXTRA30.DTA", 375},
+    {{18}, 1, "EXTRA06.DTA", 283}, {{19}, 1, "EXTRA13.DTA", 373}, {{20}, 1, "EXTRA25.DTA", 363},
+    {{21}, 1, "EXTRA27.DTA", 397}, {{22}, 1, "EXTRA02.DTA", 310}, {{24}, 1, "EXTRA16.DTA", 338},
+    {{25}, 1, "EXTRA34.DTA", 386}, {{38}, 1, "EXTRA7.DTA", 258}, {{26, 27, 44}, 3, "EXTRA6.DTA", 338},
+    {{55}, 1, "EXTRA-35.DTA", 314},
+};
+// Kinds 56..67 share the blocks of kinds 55, 21 and 22.
+constexpr int kSharedFirst = 56, kSharedLast = 67;
+
+// The extra images of an earlier load of the level go back to the heap.
+void FreeLevel2Extras() {
+  for (const ExtraRow& row : kExtraRows)
+    for (int i = 0; i < row.count; ++i) FreeExtraImage(row.kinds[i]);
+  for (int kind = kSharedFirst; kind <= kSharedLast; ++kind) FreeExtraImage(kind);
+}
+
 void LoadLevel2Extras() {
-  struct Row {
-    int kinds[4];
-    int count;
-    const char* name;
-    long size;
-  };
-  static const Row kRows[] = {
-      {{0, 1, 2, 3}, 4, "EXTRA03.DTA", 259}, {{4, 5, 6, 7}, 4, "EXTRA02.DTA", 310},
-      {{8, 9, 10, 11}, 4, "EXTRA04.DTA", 347}, {{12, 13, 14}, 3, "EXTRA10.DTA", 304},
-      {{15}, 1, "EXTRA09.DTA", 361}, {{16}, 1, "EXTRA29.DTA", 366}, {{17}, 1, "EXTRA30.DTA", 375},
-      {{18}, 1, "EXTRA06.DTA", 283}, {{19}, 1, "EXTRA13.DTA", 373}, {{20}, 1, "EXTRA25.DTA", 363},
-      {{21}, 1, "EXTRA27.DTA", 397}, {{22}, 1, "EXTRA02.DTA", 310}, {{24}, 1, "EXTRA16.DTA", 338},
-      {{25}, 1, "EXTRA34.DTA", 386}, {{38}, 1, "EXTRA7.DTA", 258}, {{26, 27, 44}, 3, "EXTRA6.DTA", 338},
-      {{55}, 1, "EXTRA-35.DTA", 314},
-  };
-  for (const Row& row : kRows) {
-    std::uint8_t* block = HeapBlockAlloc(row.size);
-    LoadFile(row.name, block, row.size);
-    for (int i = 0; i < row.count; ++i) ExtraImages[row.kinds[i]] = block;
+  for (const ExtraRow& row : kExtraRows) {
+    LoadSizedExtraImage(row.kinds[0], row.size, row.name);
+    for (int i = 1; i < row.count; ++i) ExtraImages[row.kinds[i]] = ExtraImages[row.kinds[0]];
   }
-  for (int kind = 56; kind <= 65; ++kind) ExtraImages[kind] = ExtraImages[55];
+  for (int kind = kSharedFirst; kind <= 65; ++kind) ExtraImages[kind] = ExtraImages[55];
   ExtraImages[66] = ExtraImages[21];
-  ExtraImages[67] = ExtraImages[22];
+  ExtraImages[kSharedLast] = ExtraImages[22];
 }
 
 void SetColours() {
@@ -215,13 +226,7 @@ std::uint8_t* Level2Image(int slot) {
   return ImageSlots[slot];
 }
 
-int Level2TableByte(int slot, int index) {
-  const std::uint8_t* table = Level2Image(slot);
-  if (table == nullptr || index < 0) return 0;
-  const std::span<std::uint8_t> block = BlockSpan(table);
-  if (static_cast<std::size_t>(index) >= block.size()) return 0;
-  return static_cast<std::int8_t>(block[static_cast<std::size_t>(index)]);
-}
+int Level2TableByte(int slot, int index) { return ImageSlotTableByte(slot, index); }
 
 void Level2CentreStick() {
   JoyX = HeroFacing == 1 ? StickRightEdge : StickLeftEdge;
@@ -235,6 +240,7 @@ void LoadLevel2() {
     ImageSlots[slot] = nullptr;
     ImageSlots[slot + kImageSlotsPerTable] = nullptr;
   }
+  FreeLevel2Extras();
   LoadLevel2Images();
   if (LevelVars[kLevel2PathLoaded] == 0) {
     const int choice = FormationOverride != -1 ? FormationOverride : Random(3);
@@ -249,7 +255,7 @@ void LoadLevel2() {
   Pair(slot, "PF-RUNTE");
   LoadLevel2Extras();
   if (BlockMap.sheet_plane == nullptr || BlockMap.tile_plane == nullptr) {
-    LoadMapNew("level3b.inc");
+    if (LoadMapNew("level3b.inc") == 0) StopFileNotFound("level3b.inc");
     LoadMap("level3.inc");
   } else {
     LoadMap(LEVELPART == 1 ? "level3.inc" : "level3b.inc");

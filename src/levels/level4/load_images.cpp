@@ -13,7 +13,6 @@
 #include "platform/block_map.h"
 #include "platform/fatal.h"
 #include "platform/loaders.h"
-#include "platform/logo_mode.h"
 
 namespace {
 
@@ -78,11 +77,10 @@ void Level4LoadExtraImages() {
       ExtraImages[row.kind] = ExtraImages[row.shares];
       continue;
     }
-    std::uint8_t* block = HeapBlockAlloc(row.bytes);
-    if (!block) OutOfMemoryStop();
-    LoadFile(row.file, block, row.bytes);
-    ExtraImages[row.kind] = block;
-    ExtraBlocks.push_back(block);
+    // The block is in the table before its file is read, so that a stop
+    // during the read leaves nothing behind.
+    LoadSizedExtraImage(row.kind, row.bytes, row.file);
+    ExtraBlocks.push_back(ExtraImages[row.kind]);
   }
 }
 

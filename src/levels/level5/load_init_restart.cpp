@@ -82,6 +82,9 @@ void LoadImages() {
 }
 
 void LoadExtras() {
+  // Images an earlier start of the level left in these kinds go back to the
+  // heap first.
+  for (const level5::ExtraFile& e : level5::LevelExtras()) FreeExtraImage(e.kind);
   for (const level5::ExtraFile& e : level5::LevelExtras()) {
     if (e.shares < 0)
       LoadExtraImage(e.kind, e.base);
