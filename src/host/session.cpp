@@ -1,5 +1,6 @@
 #include "host/session.h"
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -12,6 +13,36 @@
 #include "machine/clock.h"
 
 namespace host {
+namespace {
+
+// Ctrl+C or a polite kill ends the run at the next retrace, as closing the
+// window does, so that the recording and the sound file are finished. A
+// second signal ends the program at once.
+volatile std::sig_atomic_t g_stop_signal = 0;
+
+extern "C" void OnStopSignal(int signal) { g_stop_signal = signal; }
+
+class StopSignals {
+ public:
+  StopSignals() {
+    g_stop_signal = 0;
+    struct sigaction action {};
+    action.sa_handler = &OnStopSignal;
+    action.sa_flags = SA_RESETHAND;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, &old_int_);
+    sigaction(SIGTERM, &action, &old_term_);
+  }
+  ~StopSignals() {
+    sigaction(SIGINT, &old_int_, nullptr);
+    sigaction(SIGTERM, &old_term_, nullptr);
+  }
+
+ private:
+  struct sigaction old_int_ {}, old_term_ {};
+};
+
+}  // namespace
 
 struct Session::Impl {
   const Options& options;
@@ -46,6 +77,7 @@ void Session::OnRetrace(std::uint64_t n) {
   for (const auto& [at, file] : impl_->options.snapshots)
     if (at == n && !WritePng(file, CaptureScreen()))
       throw vpc::MachineError("cannot write the snapshot '" + file + "'");
+  if (g_stop_signal != 0) throw vpc::HostStop{};
   if (impl_->script && !impl_->script->OnRetrace(n)) throw vpc::HostStop{};
   if (impl_->window && !impl_->window->OnRetrace(n)) throw vpc::HostStop{};
   if (impl_->options.retraces >= 0 && n >= std::uint64_t(impl_->options.retraces)) throw vpc::HostStop{};
@@ -58,6 +90,7 @@ void Session::OnAudio(const vpc::u8* data, std::size_t count, int channels, int 
 
 int Run(const Options& options, Program program) {
   int code = 0;
+  StopSignals signals;
   try {
     vpc::Machine machine(options.machine);
     Session session(options);
@@ -74,6 +107,7 @@ int Run(const Options& options, Program program) {
     vpc::AudioOutFlush();  // the last sound still buffered reaches the sink
     vpc::SetHostSink(nullptr);
     session.Finish();
+    if (g_stop_signal != 0) code = 128 + g_stop_signal;
   } catch (const vpc::MachineError& e) {
     std::fflush(stdout);
     std::cerr << "veldoranth: " << e.what() << "\n";
