@@ -37,4 +37,10 @@ Options ParseOptions(int argc, const char* const* argv, const std::string& progr
 
 const char* UsageText();
 
+// A folder holding the game's l1_DTA folder (any case).
+bool IsDataRoot(const std::string& dir);
+// The data root when no --data is given: the program's folder, else its
+// data/ folder, when one of them is a data root; else default_data.
+std::string FindDataRoot(const std::string& program_dir, const std::string& default_data);
+
 }  // namespace host

@@ -3,11 +3,15 @@
 #include <SDL.h>
 
 #include <cstring>
+#include <filesystem>
+#include <iostream>
 #include <stdexcept>
 #include <string>
 
 #include "host/sdl_audio.h"
 #include "host/sdl_input.h"
+#include "host/stop_message.h"
+#include "machine/floppy.h"
 #include "machine/vga.h"
 
 namespace host {
@@ -29,6 +33,9 @@ struct Presenter::Impl {
   bool controller_subsystem = false;
   bool audio_subsystem = false;
   bool swallow_return_up = false;  // the Enter of Alt+Enter stays with the window
+  bool swallow_disk_up = false;    // so does the release of the disk key
+  std::string disk;                // the image that goes into A: (none: "")
+  bool disk_readonly = false;
 
   ~Impl() {
     audio.reset();
@@ -39,6 +46,32 @@ struct Presenter::Impl {
     if (audio_subsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     if (controller_subsystem) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     if (video_subsystem) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+
+  // The window's title tells what is in drive A:.
+  void ShowDisk() {
+    std::string title = "Veldoranth";
+    if (vpc::FloppyPresent())
+      title += " - A: " + std::filesystem::path(disk).filename().string() + " (F12 ejects)";
+    else if (!disk.empty())
+      title += " - A: empty (F12 inserts " + std::filesystem::path(disk).filename().string() + ")";
+    SDL_SetWindowTitle(window, title.c_str());
+  }
+
+  void InsertDisk(const std::string& path, bool readonly) {
+    try {
+      vpc::FloppyChange(path, readonly);
+    } catch (const std::exception& e) {
+      std::cerr << "veldoranth: " << e.what() << "\n";
+    }
+  }
+
+  // The disk key: out with the disk in A:, or in with the last one.
+  void ToggleDisk() {
+    if (vpc::FloppyPresent()) vpc::FloppyChange("", false);
+    else if (!disk.empty()) InsertDisk(disk, disk_readonly);
+    else std::cerr << "veldoranth: no disk image for A: (start with --floppy FILE, or drop an image file onto the window)\n";
+    ShowDisk();
   }
 
   void ToggleFullscreen() {
@@ -97,9 +130,11 @@ struct Presenter::Impl {
   }
 };
 
-Presenter::Presenter(const Options&, InputRecorder* recorder) : impl_(std::make_unique<Impl>()) {
+Presenter::Presenter(const Options& options, InputRecorder* recorder) : impl_(std::make_unique<Impl>()) {
   Impl& m = *impl_;
   m.recorder = recorder;
+  m.disk = options.machine.floppy_image;
+  m.disk_readonly = options.machine.floppy_readonly;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     throw std::runtime_error(std::string("cannot open a window (") + SDL_GetError() + "); run with --headless");
   m.video_subsystem = true;
@@ -125,6 +160,7 @@ Presenter::Presenter(const Options&, InputRecorder* recorder) : impl_(std::make_
   InputOpen();
   m.input_open = true;
   m.audio = std::make_unique<AudioOut>();
+  m.ShowDisk();
   m.Show();
 }
 
@@ -143,7 +179,22 @@ bool Presenter::OnRetrace(std::uint64_t n) {
         break;
       case SDL_RENDER_TARGETS_RESET: m.RendererReset(false); break;
       case SDL_RENDER_DEVICE_RESET: m.RendererReset(true); break;
+      case SDL_DROPFILE:
+        // An image file dropped onto the window goes into A:.
+        if (e.drop.file != nullptr) {
+          m.disk = e.drop.file;
+          m.disk_readonly = false;
+          SDL_free(e.drop.file);
+          m.InsertDisk(m.disk, false);
+          m.ShowDisk();
+        }
+        break;
       case SDL_KEYDOWN:
+        if (e.key.keysym.scancode == SDL_SCANCODE_F12) {
+          if (!e.key.repeat) m.ToggleDisk();
+          m.swallow_disk_up = true;
+          break;
+        }
         if (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)) {
           if (!e.key.repeat) m.ToggleFullscreen();
           m.swallow_return_up = true;
@@ -152,6 +203,10 @@ bool Presenter::OnRetrace(std::uint64_t n) {
         InputHandleEvent(e, m.recorder, n);
         break;
       case SDL_KEYUP:
+        if (e.key.keysym.scancode == SDL_SCANCODE_F12 && m.swallow_disk_up) {
+          m.swallow_disk_up = false;
+          break;
+        }
         if (e.key.keysym.sym == SDLK_RETURN && m.swallow_return_up) {
           m.swallow_return_up = false;
           break;
@@ -165,6 +220,8 @@ bool Presenter::OnRetrace(std::uint64_t n) {
   m.Show();
   return true;
 }
+
+void Presenter::ShowError(const std::string& message) { ShowErrorBox(message, impl_->window); }
 
 std::uint64_t Presenter::FramesPresented() const { return impl_->presents; }
 

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "host/options.h"
 
@@ -22,6 +23,8 @@ class Presenter {
   // change is not drawn again.
   std::uint64_t FramesPresented() const;
   void OnAudio(const std::uint8_t* data, std::size_t count, int channels, int rate);
+  // A message box over the window (an error that ends the program).
+  void ShowError(const std::string& message);
 
  private:
   struct Impl;

@@ -174,6 +174,26 @@ bool ParsePsf2(const std::vector<u8>& d, Parsed* p, std::string* fault) {
 
 }  // namespace
 
+std::string Cp437ToUtf8(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char ch : text) {
+    const u8 byte = u8(ch);
+    const u32 c = byte == 0 ? 0x20 : byte < 0x80 && byte >= 0x20 ? byte : kCp437[byte];
+    if (c < 0x80) {
+      out += char(c);
+    } else if (c < 0x800) {
+      out += char(0xC0 | (c >> 6));
+      out += char(0x80 | (c & 0x3F));
+    } else {
+      out += char(0xE0 | (c >> 12));
+      out += char(0x80 | ((c >> 6) & 0x3F));
+      out += char(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
 const char* DefaultTextFontPath() { return "/usr/share/consolefonts/default8x16.psf.gz"; }
 
 bool LoadTextFont(const std::string& path, TextFont* font, std::string* error) {
