@@ -216,6 +216,7 @@ bool Presenter::OnRetrace(std::uint64_t n) {
       default: InputHandleEvent(e, m.recorder, n); break;
     }
   }
+  InputOnRetrace(m.recorder, n);
   if (closed) return false;
   m.Show();
   return true;
