@@ -58,6 +58,8 @@ const char* UsageText() {
          "                        (default: the program's folder or its data/ folder when\n"
          "                        one holds l1_DTA, else the generated set; see below)\n"
          "  --headless            no window and no audio device; never waits for the wall clock\n"
+         "  --scale sharp|nearest the window's scaling: whole factors, then smoothly to the\n"
+         "                        window (sharp, the default), or pixels repeated (nearest)\n"
          "  --retraces N          stop after N vertical retraces\n"
          "  --snapshot N:FILE     write the screen of retrace N as PNG (repeatable)\n"
          "  --script FILE         play input from a script file\n"
@@ -102,6 +104,11 @@ Options ParseOptions(int argc, const char* const* argv, const std::string& progr
       o.data_given = true;
     } else if (a == "--headless") {
       o.headless = true;
+    } else if (a == "--scale") {
+      std::string v = need(i, a);
+      if (v == "sharp") o.nearest_scaling = false;
+      else if (v == "nearest") o.nearest_scaling = true;
+      else throw UsageError("--scale: unknown scaling '" + v + "' (sharp, nearest)");
     } else if (a == "--retraces") {
       o.retraces = ParseInt(a, need(i, a), 0, INT64_MAX);
     } else if (a == "--snapshot") {

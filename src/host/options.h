@@ -14,6 +14,7 @@ struct Options {
   vpc::MachineConfig machine;
   bool data_given = false;
   bool headless = false;
+  bool nearest_scaling = false;  // the window repeats pixels instead of scaling smoothly
   std::int64_t retraces = -1;  // stop after this many retraces; -1 = never
   std::vector<std::pair<std::uint64_t, std::string>> snapshots;  // retrace, PNG file
   std::string script;  // input script to replay

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -16,12 +17,31 @@
 
 namespace host {
 
+SDL_Rect PictureArea(int w, int h) {
+  SDL_Rect area{0, 0, w, h};
+  if (w * 3 > h * 4) area.w = h * 4 / 3;
+  else area.h = w * 3 / 4;
+  area.x = (w - area.w) / 2;
+  area.y = (h - area.h) / 2;
+  return area;
+}
+
+ScaleFactors WholeScale(int picture_w, int picture_h, int area_w, int area_h) {
+  ScaleFactors k;
+  if (picture_w > 0) k.x = std::max(1, area_w / picture_w);
+  if (picture_h > 0) k.y = std::max(1, area_h / picture_h);
+  return k;
+}
+
 struct Presenter::Impl {
   InputRecorder* recorder = nullptr;
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;
   int texture_width = 0, texture_height = 0;
+  SDL_Texture* upscaled = nullptr;  // the picture at a whole multiple of its size
+  int upscaled_width = 0, upscaled_height = 0;
+  bool nearest = false;             // scale straight to the area, pixels repeated
   vpc::Frame frame, shown;               // the scan-out now and the one in the window
   std::uint64_t scanned_version = 0;     // the picture version `frame` was scanned at
   bool scanned = false;
@@ -41,7 +61,9 @@ struct Presenter::Impl {
     audio.reset();
     if (input_open) InputClose();
     if (texture) SDL_DestroyTexture(texture);
+    if (upscaled) SDL_DestroyTexture(upscaled);
     if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_ShowCursor(SDL_ENABLE);
     if (window) SDL_DestroyWindow(window);
     if (audio_subsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     if (controller_subsystem) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
@@ -106,25 +128,53 @@ struct Presenter::Impl {
     // or above it need clearing.
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) return;
-    SDL_Rect area{0, 0, w, h};
-    if (w * 3 > h * 4) area.w = h * 4 / 3;
-    else area.h = w * 3 / 4;
-    area.x = (w - area.w) / 2;
-    area.y = (h - area.h) / 2;
+    const SDL_Rect area = PictureArea(w, h);
     if (area.w != w || area.h != h) {
       SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
       SDL_RenderClear(renderer);
     }
-    SDL_RenderCopy(renderer, texture, nullptr, &area);
+    SDL_RenderCopy(renderer, Scaled(area), nullptr, &area);
     SDL_RenderPresent(renderer);
     ++presents;
   }
 
-  // After a renderer reset the texture's contents (or the texture) are gone.
+  // The picture at the largest whole multiple of its size that fits the
+  // area, pixels repeated; the renderer then scales that smoothly to the
+  // area, so every pixel comes out the same size and edges stay sharp. With
+  // nearest scaling (or no render targets) the picture itself.
+  SDL_Texture* Scaled(const SDL_Rect& area) {
+    if (nearest) return texture;
+    const ScaleFactors k = WholeScale(shown.width, shown.height, area.w, area.h);
+    const int want_w = shown.width * k.x, want_h = shown.height * k.y;
+    if (!upscaled || upscaled_width != want_w || upscaled_height != want_h) {
+      if (upscaled) SDL_DestroyTexture(upscaled);
+      upscaled = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, want_w, want_h);
+      if (!upscaled) {
+        nearest = true;  // the renderer cannot draw into a texture
+        return texture;
+      }
+      SDL_SetTextureScaleMode(upscaled, SDL_ScaleModeLinear);
+      upscaled_width = want_w;
+      upscaled_height = want_h;
+    }
+    if (SDL_SetRenderTarget(renderer, upscaled) != 0) {
+      nearest = true;
+      return texture;
+    }
+    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+    SDL_SetRenderTarget(renderer, nullptr);
+    return upscaled;
+  }
+
+  // After a renderer reset the textures' contents (or the textures) are gone.
   void RendererReset(bool device) {
     if (device && texture) {
       SDL_DestroyTexture(texture);
       texture = nullptr;
+    }
+    if (device && upscaled) {
+      SDL_DestroyTexture(upscaled);
+      upscaled = nullptr;
     }
     redraw = true;
   }
@@ -134,6 +184,7 @@ Presenter::Presenter(const Options& options, InputRecorder* recorder) : impl_(st
   Impl& m = *impl_;
   m.recorder = recorder;
   m.disk = options.machine.floppy_image;
+  m.nearest = options.nearest_scaling;
   m.disk_readonly = options.machine.floppy_readonly;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     throw std::runtime_error(std::string("cannot open a window (") + SDL_GetError() + "); run with --headless");
@@ -154,6 +205,7 @@ Presenter::Presenter(const Options& options, InputRecorder* recorder) : impl_(st
   if (!m.window)
     throw std::runtime_error(std::string("cannot open a window (") + SDL_GetError() + "); run with --headless");
   SDL_SetWindowMinimumSize(m.window, 320, 240);
+  SDL_ShowCursor(SDL_DISABLE);  // no pointer over the game
   m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_ACCELERATED);
   if (!m.renderer) m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE);
   if (!m.renderer) throw std::runtime_error(std::string("cannot draw into the window: ") + SDL_GetError());
