@@ -3,12 +3,16 @@
 // last words decoded for the terminal.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <set>
+
 #include "host/options.h"
 #include "host/stop_message.h"
 #include "machine/bios.h"
 #include "machine/dos.h"
 #include "machine/floppy.h"
 #include "machine/interrupts.h"
+#include "machine/text_font.h"
 #include "test_util.h"
 
 namespace {
@@ -127,6 +131,29 @@ TEST(StopMessage, AFatalStopGoesToStandardErrorWithTheProgramsName) {
   const int status = pclose(p);
   EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
   EXPECT_EQ(r.out, "veldoranth: File not found error: ALL.FIL\n") << "standard error only";
+}
+
+TEST(BuiltInFont, EveryCharacterOfTheLauncherHasAGlyphOfItsOwn) {
+  const vpc::TextFont f = vpc::BuiltInTextFont();
+  EXPECT_EQ(f.height, 16);
+  std::string letters;
+  for (int c = 0x21; c < 0x7F; ++c) letters += char(c);
+  letters += "\x84\x94\x81\x8E\x99\x9A\xE1\x82";  // umlauts, sharp s, e acute
+  std::set<std::array<vpc::u8, 32>> seen;
+  for (char ch : letters) {
+    const auto& g = f.glyphs[vpc::u8(ch)];
+    EXPECT_NE(g, (std::array<vpc::u8, 32>{})) << "blank: " << int(vpc::u8(ch));
+    EXPECT_TRUE(seen.insert(g).second) << "same as another: " << int(vpc::u8(ch));
+  }
+  EXPECT_EQ(f.glyphs[' '], (std::array<vpc::u8, 32>{}));
+  // Frames join: a horizontal line runs across the whole cell, a vertical
+  // one down the whole cell, and a corner meets both.
+  EXPECT_EQ(f.glyphs[0xC4][7], 0xFF);
+  EXPECT_EQ(f.glyphs[0xCD][6] & f.glyphs[0xCD][8], 0xFF);
+  for (int y = 0; y < 16; ++y) EXPECT_NE(f.glyphs[0xB3][y] & 0x10, 0) << y;
+  EXPECT_NE(f.glyphs[0xC9][15] & 0x28, 0);
+  EXPECT_NE(f.glyphs[0xC9][6] & 0x01, 0);
+  EXPECT_EQ(f.glyphs[0xDB][0], 0xFF);
 }
 
 }  // namespace
