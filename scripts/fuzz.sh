@@ -23,7 +23,7 @@ jobs="${FUZZ_JOBS:-1}"
 build="${FUZZ_BUILD:-build/fuzz}"
 
 if [ -z "${FUZZ_NO_BUILD:-}" ]; then
-  bash scripts/install-deps.sh
+  bash scripts/install-deps.sh --test
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++-14 \
     -DVELDO_FUZZ=ON -DVELDO_TESTS=OFF -DVELDO_BENCH=OFF >/dev/null
   cmake --build "$build" -j "${FUZZ_BUILD_JOBS:-$(nproc)}"

@@ -30,9 +30,11 @@ std::int64_t ParseInt(const std::string& option, const std::string& text, std::i
   return v;
 }
 
-bool IsDataRoot(const fs::path& dir) {
+}  // namespace
+
+bool IsDataRoot(const std::string& dir) {
   std::error_code ec;
-  if (!fs::is_directory(dir, ec)) return false;
+  if (dir.empty() || !fs::is_directory(dir, ec)) return false;
   for (const auto& e : fs::directory_iterator(dir, ec)) {
     std::string n = e.path().filename().string();
     for (char& c : n) c = char(std::tolower(static_cast<unsigned char>(c)));
@@ -41,12 +43,23 @@ bool IsDataRoot(const fs::path& dir) {
   return false;
 }
 
-}  // namespace
+std::string FindDataRoot(const std::string& program_dir, const std::string& default_data) {
+  if (!program_dir.empty()) {
+    if (IsDataRoot(program_dir)) return program_dir;
+    const std::string beside = (fs::path(program_dir) / "data").string();
+    if (IsDataRoot(beside)) return beside;
+  }
+  return default_data;
+}
 
 const char* UsageText() {
   return "usage: veldoranth [options]\n"
-         "  --data DIR            data root (default: beside the program, else the generated set)\n"
+         "  --data DIR            data root: the folder holding l1_DTA, l3_dta, menu_dta, ...\n"
+         "                        (default: the program's folder or its data/ folder when\n"
+         "                        one holds l1_DTA, else the generated set; see below)\n"
          "  --headless            no window and no audio device; never waits for the wall clock\n"
+         "  --scale sharp|nearest the window's scaling: whole factors, then smoothly to the\n"
+         "                        window (sharp, the default), or pixels repeated (nearest)\n"
          "  --retraces N          stop after N vertical retraces\n"
          "  --snapshot N:FILE     write the screen of retrace N as PNG (repeatable)\n"
          "  --script FILE         play input from a script file\n"
@@ -60,7 +73,10 @@ const char* UsageText() {
          "                        interrupt 2, 3, 5 or 7 and DMA 1; DMA 0 plays only once\n"
          "                        chosen in the launcher's sound-card dialogue; on DMA 3\n"
          "                        or interrupt 10 the game stays silent\n"
-         "  --floppy FILE         disk image for drive A: (1.44 MB, 720 KB or 360 KB)\n"
+         "  --floppy FILE         disk image for drive A: (1.44 MB, 720 KB or 360 KB); a\n"
+         "                        missing FILE is made a blank formatted 1.44 MB disk.\n"
+         "                        In the window F12 ejects and inserts it again, and an\n"
+         "                        image file dropped onto the window goes into A:\n"
          "  --floppy-readonly     the disk in A: is write-protected\n"
          "  --drive X=DIR[:MB]    map drive X: to a host folder, reporting MB megabytes\n"
          "  --text-font FILE      PSF font for the text screen\n"
@@ -90,6 +106,11 @@ Options ParseOptions(int argc, const char* const* argv, const std::string& progr
       o.data_given = true;
     } else if (a == "--headless") {
       o.headless = true;
+    } else if (a == "--scale") {
+      std::string v = need(i, a);
+      if (v == "sharp") o.nearest_scaling = false;
+      else if (v == "nearest") o.nearest_scaling = true;
+      else throw UsageError("--scale: unknown scaling '" + v + "' (sharp, nearest)");
     } else if (a == "--retraces") {
       o.retraces = ParseInt(a, need(i, a), 0, INT64_MAX);
     } else if (a == "--snapshot") {
@@ -163,14 +184,14 @@ Options ParseOptions(int argc, const char* const* argv, const std::string& progr
     }
   }
   if (o.help) return o;
-  if (!o.data_given) {
-    if (!program_dir.empty() && IsDataRoot(program_dir)) o.machine.data_root = program_dir;
-    else o.machine.data_root = default_data;
-  }
+  if (!o.data_given) o.machine.data_root = FindDataRoot(program_dir, default_data);
   std::error_code ec;
   if (!fs::is_directory(o.machine.data_root, ec))
     throw UsageError("data root '" + o.machine.data_root + "' is not a folder" +
                      (o.data_given ? "" : " (build the project to generate the data set, or give --data DIR)"));
+  if (!IsDataRoot(o.machine.data_root))
+    throw UsageError("data root '" + o.machine.data_root +
+                     "' holds no l1_DTA folder: give the folder that holds the game's l1_DTA, l3_dta, menu_dta, ... folders");
   o.machine.data_root = fs::absolute(o.machine.data_root).string();
   return o;
 }

@@ -14,6 +14,7 @@ struct Options {
   vpc::MachineConfig machine;
   bool data_given = false;
   bool headless = false;
+  bool nearest_scaling = false;  // the window repeats pixels instead of scaling smoothly
   std::int64_t retraces = -1;  // stop after this many retraces; -1 = never
   std::vector<std::pair<std::uint64_t, std::string>> snapshots;  // retrace, PNG file
   std::string script;  // input script to replay
@@ -36,5 +37,11 @@ Options ParseOptions(int argc, const char* const* argv, const std::string& progr
                      const std::string& default_data);
 
 const char* UsageText();
+
+// A folder holding the game's l1_DTA folder (any case).
+bool IsDataRoot(const std::string& dir);
+// The data root when no --data is given: the program's folder, else its
+// data/ folder, when one of them is a data root; else default_data.
+std::string FindDataRoot(const std::string& program_dir, const std::string& default_data);
 
 }  // namespace host

@@ -5,19 +5,21 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cmath>
-#include <numbers>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <vector>
+
+#include "host/sound_sink.h"
 
 namespace host {
 namespace {
 
 constexpr int kDeviceRate = 44100;
+constexpr int kDeviceFrames = 512;            // the device's own buffer: 11.6 ms
 constexpr std::size_t kRingBytes = 1u << 18;  // about 1.5 s of 16-bit stereo
-constexpr int kStartLatencyMs = 80;  // the device waits for this much before it plays
-constexpr int kMaxLatencyMs = 200;   // newer sound is dropped beyond this
+constexpr int kTargetMs = 25;    // the ring's level the rate follower steers to
+constexpr int kMaxLatencyMs = 150;  // newer sound is dropped beyond this
 
 extern "C" void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
@@ -38,38 +40,19 @@ void QuietSoundLibrary() {
   (void)done;
 }
 
-DcBlocker::DcBlocker(int channels, int rate, double corner_hz)
-    : channels_(std::clamp(channels, 1, kMaxChannels)),
-      pole_(std::exp(-2.0 * std::numbers::pi * corner_hz / (rate > 0 ? rate : 1))) {}
-
-void DcBlocker::Process(std::int16_t* samples, std::size_t count) {
-  for (std::size_t i = 0; i < count; ++i) {
-    const int c = next_channel_;
-    next_channel_ = (next_channel_ + 1) % channels_;
-    const double in = samples[i];
-    // The first frame sets the level the capacitor is charged to, so that the
-    // sound does not start with a step of its own.
-    if (!primed_) {
-      last_in_[std::size_t(c)] = in;
-      if (next_channel_ == 0) primed_ = true;
-    }
-    const double out = in - last_in_[std::size_t(c)] + pole_ * last_out_[std::size_t(c)];
-    last_in_[std::size_t(c)] = in;
-    last_out_[std::size_t(c)] = out;
-    samples[i] = std::int16_t(std::lround(std::clamp(out, -32768.0, 32767.0)));
-  }
-}
-
 // The machine's sound is converted to the device's format on the main thread
-// (an SDL audio stream used there only) and handed to the device's thread
-// through a single-producer single-consumer ring of bytes.
+// (an SDL audio stream used there only), passes the level guard and the rate
+// follower and is handed to the device's thread through a single-producer
+// single-consumer ring of bytes.
 struct AudioOut::Impl {
   SDL_AudioDeviceID device = 0;
   SDL_AudioSpec have{};
   SDL_AudioStream* stream = nullptr;  // main thread only
   int stream_channels = 0, stream_rate = 0;
-  std::vector<std::int16_t> converted;  // main thread only
-  std::unique_ptr<DcBlocker> dc;        // main thread only
+  std::vector<std::int16_t> converted, followed;  // main thread only
+  std::unique_ptr<LevelGuard> guard;              // main thread only
+  std::unique_ptr<RateFollower> follower;         // main thread only
+  std::size_t frame_bytes = 4;
   std::size_t max_fill = 0;
   std::size_t start_fill = 0;
   bool playing = false;  // device thread only
@@ -78,30 +61,48 @@ struct AudioOut::Impl {
   std::atomic<std::size_t> head{0};  // bytes written, by the main thread
   std::atomic<std::size_t> tail{0};  // bytes read, by the device thread
 
+  // Counted by the device thread, read when it has stopped.
+  AudioStats stats;
+  std::atomic<std::uint64_t> dropped{0};  // bytes, by the main thread
+
   static void Callback(void* user, Uint8* out, int len) {
     Impl& a = *static_cast<Impl*>(user);
     std::size_t t = a.tail.load(std::memory_order_relaxed);
     std::size_t h = a.head.load(std::memory_order_acquire);
+    const std::size_t fill = h - t;
     // After a start or a run dry, wait until a little sound is buffered, so
     // that the machine's chunks never arrive just too late.
-    if (!a.playing && h - t >= a.start_fill) a.playing = true;
-    std::size_t n = a.playing ? std::min(h - t, std::size_t(len)) : 0;
+    const bool was_playing = a.playing;
+    if (!a.playing && fill >= a.start_fill) a.playing = true;
+    std::size_t n = a.playing ? std::min(fill, std::size_t(len)) : 0;
     if (n < std::size_t(len)) a.playing = false;
     for (std::size_t i = 0; i < n; ++i) out[i] = a.ring[(t + i) & (kRingBytes - 1)];
     std::memset(out + n, a.have.silence, std::size_t(len) - n);
     a.tail.store(t + n, std::memory_order_release);
+    if (a.stats.callbacks == 0 && n == 0) return;  // not started yet
+    ++a.stats.callbacks;
+    a.stats.fill_sum_ms += double(fill / a.frame_bytes) * 1000.0 / a.have.freq;
+    a.stats.fill_min_ms = std::min(a.stats.fill_min_ms, double(fill / a.frame_bytes) * 1000.0 / a.have.freq);
+    a.stats.fill_max_ms = std::max(a.stats.fill_max_ms, double(fill / a.frame_bytes) * 1000.0 / a.have.freq);
+    if (n < std::size_t(len)) {
+      a.stats.gap_ms += double((std::size_t(len) - n) / a.frame_bytes) * 1000.0 / a.have.freq;
+      if (was_playing) ++a.stats.underruns;
+    }
   }
 
   void Produce(const std::uint8_t* data, std::size_t count) {
     std::size_t h = head.load(std::memory_order_relaxed);
     std::size_t t = tail.load(std::memory_order_acquire);
     std::size_t fill = h - t;
-    if (fill >= max_fill) return;
-    std::size_t frame = std::size_t(SDL_AUDIO_BITSIZE(have.format) / 8) * have.channels;
-    std::size_t n = std::min(count, max_fill - fill);
-    n -= n % frame;
+    std::size_t n = fill >= max_fill ? 0 : std::min(count, max_fill - fill);
+    n -= n % frame_bytes;
+    if (n < count) dropped.fetch_add(count - n, std::memory_order_relaxed);
     for (std::size_t i = 0; i < n; ++i) ring[(h + i) & (kRingBytes - 1)] = data[i];
     head.store(h + n, std::memory_order_release);
+  }
+
+  double FillFrames() const {
+    return double((head.load(std::memory_order_relaxed) - tail.load(std::memory_order_acquire)) / frame_bytes);
   }
 };
 
@@ -115,7 +116,7 @@ AudioOut::AudioOut() : impl_(std::make_unique<Impl>()) {
   want.freq = kDeviceRate;
   want.format = AUDIO_S16SYS;
   want.channels = 2;
-  want.samples = 1024;
+  want.samples = kDeviceFrames;
   want.callback = &Impl::Callback;
   want.userdata = impl_.get();
   impl_->device = SDL_OpenAudioDevice(nullptr, 0, &want, &impl_->have,
@@ -125,16 +126,28 @@ AudioOut::AudioOut() : impl_(std::make_unique<Impl>()) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }
-  std::size_t bytes_per_ms = std::size_t(impl_->have.freq) * impl_->have.channels * 2 / 1000;
-  impl_->max_fill = std::min(kRingBytes, bytes_per_ms * kMaxLatencyMs);
-  impl_->start_fill = std::min(impl_->max_fill / 2, bytes_per_ms * kStartLatencyMs);
-  impl_->dc = std::make_unique<DcBlocker>(impl_->have.channels, impl_->have.freq);
-  SDL_PauseAudioDevice(impl_->device, 0);
+  Impl& a = *impl_;
+  a.frame_bytes = std::size_t(a.have.channels) * 2;
+  const std::size_t frames_per_ms = std::size_t(a.have.freq) / 1000;
+  a.max_fill = std::min(kRingBytes, frames_per_ms * kMaxLatencyMs * a.frame_bytes);
+  a.start_fill = std::min(a.max_fill / 2, frames_per_ms * kTargetMs * a.frame_bytes);
+  a.guard = std::make_unique<LevelGuard>(a.have.channels, a.have.freq);
+  a.follower = std::make_unique<RateFollower>(a.have.channels, a.have.freq, double(frames_per_ms * kTargetMs));
+  SDL_PauseAudioDevice(a.device, 0);
 }
 
 AudioOut::~AudioOut() {
   if (impl_->device == 0) return;
   SDL_CloseAudioDevice(impl_->device);  // the device thread has stopped after this
+  if (const char* want = std::getenv("VELDO_AUDIO_STATS"); want != nullptr && *want != '\0') {
+    AudioStats s = impl_->stats;
+    s.dropped_ms = double(impl_->dropped.load() / impl_->frame_bytes) * 1000.0 / impl_->have.freq;
+    s.ratio = impl_->follower->Ratio();
+    std::cerr << "veldoranth: sound: ring level " << s.fill_min_ms << " / " << s.MeanFillMs() << " / "
+              << s.fill_max_ms << " ms (least / mean / most) over " << s.callbacks << " device periods of "
+              << impl_->have.samples << " frames, " << s.underruns << " underruns, " << s.gap_ms
+              << " ms of gaps, " << s.dropped_ms << " ms dropped, rate " << s.ratio << "\n";
+  }
   if (impl_->stream) SDL_FreeAudioStream(impl_->stream);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -155,8 +168,11 @@ void AudioOut::Push(const std::uint8_t* data, std::size_t count, int channels, i
   a.converted.resize((std::size_t(available) + 1) / 2);
   int got = SDL_AudioStreamGet(a.stream, a.converted.data(), available & ~1);
   if (got <= 0) return;
-  a.dc->Process(a.converted.data(), std::size_t(got) / 2);
-  a.Produce(reinterpret_cast<const std::uint8_t*>(a.converted.data()), std::size_t(got));
+  const std::size_t samples = std::size_t(got) / 2;
+  a.guard->Process(a.converted.data(), samples);
+  a.followed.clear();
+  a.follower->Process(a.converted.data(), samples, a.FillFrames(), &a.followed);
+  a.Produce(reinterpret_cast<const std::uint8_t*>(a.followed.data()), a.followed.size() * 2);
 }
 
 }  // namespace host

@@ -2,33 +2,22 @@
 // the main thread; the device pulls it on its own thread through one
 // single-producer single-consumer ring, the only data the threads share.
 #pragma once
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 
 namespace host {
 
-// A first-order high-pass that takes the constant part off the sound, as the
-// coupling capacitor of a sound card's line output does: the card's idle level
-// differs between play and silence, and played straight it would thump at
-// every change. Works on interleaved signed 16-bit frames of 1 to kMaxChannels
-// channels.
-class DcBlocker {
- public:
-  DcBlocker(int channels, int rate, double corner_hz = kCornerHz);
-  // Filters count samples (not frames) in place.
-  void Process(std::int16_t* samples, std::size_t count);
-
-  static constexpr double kCornerHz = 15.0;
-  static constexpr int kMaxChannels = 8;
-
- private:
-  int channels_;
-  double pole_;
-  std::array<double, kMaxChannels> last_in_{}, last_out_{};
-  bool primed_ = false;
-  int next_channel_ = 0;
+// How the device kept up over a run, from the level of the ring in front of
+// it each time it took a period of sound.
+struct AudioStats {
+  std::uint64_t callbacks = 0;  // device periods since the sound started
+  double fill_min_ms = 1e9, fill_max_ms = 0, fill_sum_ms = 0;
+  std::uint64_t underruns = 0;  // times the ring ran dry while playing
+  double gap_ms = 0;            // silence played for want of sound, after the start
+  double dropped_ms = 0;        // sound thrown away because the ring was full
+  double ratio = 1.0;           // the rate follower's last ratio
+  double MeanFillMs() const { return callbacks ? fill_sum_ms / double(callbacks) : 0.0; }
 };
 
 // Keeps the sound library's own error lines (ALSA's, when SDL plays through
@@ -40,7 +29,9 @@ class AudioOut {
  public:
   // Opens the default device; without one the game runs silent (a note on
   // standard error) and Push does nothing. What the device plays passes a
-  // DcBlocker; the machine's own bytes are not changed.
+  // LevelGuard and a RateFollower; the machine's own bytes are not changed.
+  // With VELDO_AUDIO_STATS set in the environment the statistics are
+  // written to standard error when the device is closed.
   AudioOut();
   ~AudioOut();
   void Push(const std::uint8_t* data, std::size_t count, int channels, int rate);

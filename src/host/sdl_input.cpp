@@ -1,7 +1,9 @@
 #include "host/sdl_input.h"
 
 #include <cmath>
+#include <map>
 #include <set>
+#include <vector>
 
 #include "host/keynames.h"
 #include "host/script.h"
@@ -79,27 +81,45 @@ std::uint16_t ScanCodeOf(SDL_Scancode s) {
   }
 }
 
-struct InputState {
+// The pad in use: a game controller SDL knows, or else a plain joystick
+// (its first two axes, first two buttons and first hat).
+struct Pad {
   SDL_GameController* controller = nullptr;
+  SDL_Joystick* joystick = nullptr;
   SDL_JoystickID id = -1;
+  bool open() const { return controller != nullptr || joystick != nullptr; }
+};
+
+struct InputState {
+  Pad pad;
   bool subsystem = false;
-  double x = 0, y = 0;
+  double x = 0, y = 0;            // the stick as fed
+  double axis_x = 0, axis_y = 0;  // the pad's analogue stick
+  int dpad_x = 0, dpad_y = 0;     // the pad's D-pad or hat, -1..1
   bool buttons[2] = {false, false};
-  std::set<int> window_keys;  // keys whose press went to the window
+  std::map<int, std::uint16_t> pad_keys;  // pad buttons holding a key down
+  std::set<int> window_keys;              // keys whose press went to the window
+  // An Alt press waits a moment: if a host shortcut follows, the game never
+  // sees it.
+  SDL_Scancode held_alt = SDL_SCANCODE_UNKNOWN;
+  std::uint64_t held_since = 0;
+  std::set<int> swallowed_alts;  // their release stays away too
+  std::vector<std::pair<std::uint64_t, std::uint16_t>> releases;  // due retrace, key
 };
 InputState g_input;
 
-void OpenController(int device_index) {
-  if (g_input.controller || !SDL_IsGameController(device_index)) return;
-  g_input.controller = SDL_GameControllerOpen(device_index);
-  if (!g_input.controller) return;
-  g_input.id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(g_input.controller));
-  g_input.x = g_input.y = 0;
-  g_input.buttons[0] = g_input.buttons[1] = false;
-  vpc::SetStick(0, 0);
-  vpc::SetButton(1, false);
-  vpc::SetButton(2, false);
-  vpc::StickAttached(true);
+bool IsAlt(SDL_Scancode s) { return s == SDL_SCANCODE_LALT || s == SDL_SCANCODE_RALT; }
+
+void FeedKey(std::uint16_t code, bool down, InputRecorder* recorder, std::uint64_t retrace) {
+  vpc::KeyEvent(code, down);
+  if (recorder) recorder->Key(retrace, down, KeyNameOf(code));
+}
+
+// The held Alt goes to the game after all.
+void ReleaseHeldAlt(InputRecorder* recorder, std::uint64_t retrace) {
+  if (g_input.held_alt == SDL_SCANCODE_UNKNOWN) return;
+  FeedKey(ScanCodeOf(g_input.held_alt), true, recorder, retrace);
+  g_input.held_alt = SDL_SCANCODE_UNKNOWN;
 }
 
 void FeedStick(double x, double y, InputRecorder* recorder, std::uint64_t retrace) {
@@ -113,6 +133,12 @@ void FeedStick(double x, double y, InputRecorder* recorder, std::uint64_t retrac
   if (recorder) recorder->Stick(retrace, x, y);
 }
 
+// The D-pad moves the stick all the way; else the analogue stick counts.
+void FeedPadStick(InputRecorder* recorder, std::uint64_t retrace) {
+  FeedStick(g_input.dpad_x != 0 ? g_input.dpad_x : g_input.axis_x,
+            g_input.dpad_y != 0 ? g_input.dpad_y : g_input.axis_y, recorder, retrace);
+}
+
 void FeedButton(int button, bool down, InputRecorder* recorder, std::uint64_t retrace) {
   if (g_input.buttons[button - 1] == down) return;
   g_input.buttons[button - 1] = down;
@@ -121,33 +147,129 @@ void FeedButton(int button, bool down, InputRecorder* recorder, std::uint64_t re
   if (recorder) recorder->Button(retrace, button, down);
 }
 
-// A pulled controller leaves the stick centred and its buttons released,
+void PadButton(int button, bool down, InputRecorder* recorder, std::uint64_t retrace) {
+  const PadMapping m = PadButtonMapping(button);
+  if (m.game_button) FeedButton(m.game_button, down, recorder, retrace);
+  if (m.dx) g_input.dpad_x = down ? m.dx : 0;
+  if (m.dy) g_input.dpad_y = down ? m.dy : 0;
+  if (m.dx || m.dy) FeedPadStick(recorder, retrace);
+  if (m.key == 0) return;
+  const bool held = g_input.pad_keys.count(button) != 0;
+  if (down && !held) {
+    g_input.pad_keys[button] = m.key;
+    FeedKey(m.key, true, recorder, retrace);
+  } else if (!down && held) {
+    g_input.pad_keys.erase(button);
+    FeedKey(m.key, false, recorder, retrace);
+  }
+}
+
+void PadHat(Uint8 hat, InputRecorder* recorder, std::uint64_t retrace) {
+  const struct {
+    Uint8 bit;
+    int button;
+  } directions[] = {{SDL_HAT_UP, SDL_CONTROLLER_BUTTON_DPAD_UP},
+                    {SDL_HAT_DOWN, SDL_CONTROLLER_BUTTON_DPAD_DOWN},
+                    {SDL_HAT_LEFT, SDL_CONTROLLER_BUTTON_DPAD_LEFT},
+                    {SDL_HAT_RIGHT, SDL_CONTROLLER_BUTTON_DPAD_RIGHT}};
+  for (const auto& d : directions) {
+    const bool down = (hat & d.bit) != 0;
+    if (down != (g_input.pad_keys.count(d.button) != 0)) PadButton(d.button, down, recorder, retrace);
+  }
+}
+
+bool OpenPad(int device_index) {
+  if (g_input.pad.open()) return true;
+  Pad pad;
+  if (SDL_IsGameController(device_index)) {
+    pad.controller = SDL_GameControllerOpen(device_index);
+    if (pad.controller) pad.id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad.controller));
+  } else {
+    pad.joystick = SDL_JoystickOpen(device_index);
+    if (pad.joystick) pad.id = SDL_JoystickInstanceID(pad.joystick);
+  }
+  if (!pad.open()) return false;
+  g_input.pad = pad;
+  g_input.x = g_input.y = g_input.axis_x = g_input.axis_y = 0;
+  g_input.dpad_x = g_input.dpad_y = 0;
+  g_input.buttons[0] = g_input.buttons[1] = false;
+  vpc::SetStick(0, 0);
+  vpc::SetButton(1, false);
+  vpc::SetButton(2, false);
+  vpc::StickAttached(true);
+  return true;
+}
+
+// The first connected pad other than `skip`.
+void OpenNextPad(SDL_JoystickID skip) {
+  for (int i = 0; i < SDL_NumJoysticks() && !g_input.pad.open(); ++i)
+    if (SDL_JoystickGetDeviceInstanceID(i) != skip) OpenPad(i);
+}
+
+// A pulled pad leaves the stick centred and its buttons and keys released,
 // which is also how a replay sees it.
-void CloseController(InputRecorder* recorder, std::uint64_t retrace) {
-  if (!g_input.controller) return;
+void ClosePad(InputRecorder* recorder, std::uint64_t retrace) {
+  if (!g_input.pad.open()) return;
+  for (const auto& [button, key] : g_input.pad_keys) FeedKey(key, false, recorder, retrace);
+  g_input.pad_keys.clear();
+  g_input.axis_x = g_input.axis_y = 0;
+  g_input.dpad_x = g_input.dpad_y = 0;
   FeedStick(0, 0, recorder, retrace);
   FeedButton(1, false, recorder, retrace);
   FeedButton(2, false, recorder, retrace);
-  SDL_GameControllerClose(g_input.controller);
-  g_input.controller = nullptr;
-  g_input.id = -1;
+  if (g_input.pad.controller) SDL_GameControllerClose(g_input.pad.controller);
+  if (g_input.pad.joystick) SDL_JoystickClose(g_input.pad.joystick);
+  g_input.pad = Pad();
   vpc::StickAttached(false);
 }
 
 double Axis(Sint16 v) { return v < 0 ? v / 32768.0 : v / 32767.0; }
 
+bool FromPad(SDL_JoystickID which, bool controller) {
+  return which == g_input.pad.id && (controller ? g_input.pad.controller != nullptr : g_input.pad.joystick != nullptr);
+}
+
 }  // namespace
+
+PadMapping PadButtonMapping(int button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_A: return {1, 0x1C, 0, 0};  // the first button; Enter in menus
+    case SDL_CONTROLLER_BUTTON_B: return {2, 0, 0, 0};
+    case SDL_CONTROLLER_BUTTON_START: return {0, 0x1C, 0, 0};
+    case SDL_CONTROLLER_BUTTON_BACK: return {0, 0x01, 0, 0};
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return {0, 0xE048, 0, -1};
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return {0, 0xE050, 0, 1};
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return {0, 0xE04B, -1, 0};
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return {0, 0xE04D, 1, 0};
+    default: return {};
+  }
+}
 
 void InputOpen() {
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return;
   g_input.subsystem = true;
-  for (int i = 0; i < SDL_NumJoysticks() && !g_input.controller; ++i) OpenController(i);
+  OpenNextPad(-1);
 }
 
 void InputClose() {
-  if (g_input.controller) SDL_GameControllerClose(g_input.controller);
+  if (g_input.pad.controller) SDL_GameControllerClose(g_input.pad.controller);
+  if (g_input.pad.joystick) SDL_JoystickClose(g_input.pad.joystick);
   if (g_input.subsystem) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
   g_input = InputState();
+}
+
+void InputOnRetrace(InputRecorder* recorder, std::uint64_t retrace) {
+  if (g_input.held_alt != SDL_SCANCODE_UNKNOWN && retrace >= g_input.held_since + kAltHoldRetraces)
+    ReleaseHeldAlt(recorder, retrace);
+  auto& due = g_input.releases;
+  for (auto it = due.begin(); it != due.end();) {
+    if (retrace < it->first) {
+      ++it;
+      continue;
+    }
+    FeedKey(it->second, false, recorder, retrace);
+    it = due.erase(it);
+  }
 }
 
 bool InputHandleEvent(const SDL_Event& e, InputRecorder* recorder, std::uint64_t retrace) {
@@ -156,38 +278,75 @@ bool InputHandleEvent(const SDL_Event& e, InputRecorder* recorder, std::uint64_t
     case SDL_KEYUP: {
       bool down = e.type == SDL_KEYDOWN;
       SDL_Scancode s = e.key.keysym.scancode;
-      // Alt+Enter belongs to the window (full screen), press and release.
+      // Alt+Enter belongs to the window (full screen), press and release,
+      // and so does the Alt held for it.
       if (down && s == SDL_SCANCODE_RETURN && (e.key.keysym.mod & KMOD_ALT)) {
         g_input.window_keys.insert(s);
+        if (g_input.held_alt != SDL_SCANCODE_UNKNOWN) g_input.swallowed_alts.insert(g_input.held_alt);
+        g_input.held_alt = SDL_SCANCODE_UNKNOWN;
         return false;
       }
       if (!down && g_input.window_keys.erase(s)) return false;
       if (e.key.repeat) return true;  // the virtual keyboard repeats by itself
+      if (!down && g_input.swallowed_alts.erase(s)) return true;
+      if (down && IsAlt(s) && g_input.held_alt == SDL_SCANCODE_UNKNOWN) {
+        g_input.held_alt = s;
+        g_input.held_since = retrace;
+        return true;
+      }
+      if (!down && s == g_input.held_alt) {
+        // A tap of Alt alone: pressed now, released a little later, so that
+        // the game sees it held.
+        ReleaseHeldAlt(recorder, retrace);
+        g_input.releases.emplace_back(retrace + kAltTapRetraces, ScanCodeOf(s));
+        return true;
+      }
+      ReleaseHeldAlt(recorder, retrace);  // any other key: the Alt was meant for the game
       std::uint16_t code = ScanCodeOf(s);
       if (!code) return true;
-      vpc::KeyEvent(code, down);
-      if (recorder) recorder->Key(retrace, down, KeyNameOf(code));
+      FeedKey(code, down, recorder, retrace);
       return true;
     }
-    case SDL_CONTROLLERDEVICEADDED:
-      OpenController(e.cdevice.which);
+    case SDL_JOYDEVICEADDED:
+      OpenPad(e.jdevice.which);
       return true;
-    case SDL_CONTROLLERDEVICEREMOVED:
-      if (g_input.controller && e.cdevice.which == g_input.id) CloseController(recorder, retrace);
+    case SDL_JOYDEVICEREMOVED:
+      if (g_input.pad.open() && e.jdevice.which == g_input.pad.id) {
+        ClosePad(recorder, retrace);
+        OpenNextPad(e.jdevice.which);
+      }
       return true;
     case SDL_CONTROLLERAXISMOTION:
-      if (!g_input.controller || e.caxis.which != g_input.id) return true;
-      if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) FeedStick(Axis(e.caxis.value), g_input.y, recorder, retrace);
-      else if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) FeedStick(g_input.x, Axis(e.caxis.value), recorder, retrace);
+      if (!FromPad(e.caxis.which, true)) return true;
+      if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) g_input.axis_x = Axis(e.caxis.value);
+      else if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) g_input.axis_y = Axis(e.caxis.value);
+      FeedPadStick(recorder, retrace);
       return true;
     case SDL_CONTROLLERBUTTONDOWN:
-    case SDL_CONTROLLERBUTTONUP: {
-      if (!g_input.controller || e.cbutton.which != g_input.id) return true;
-      bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
-      if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A) FeedButton(1, down, recorder, retrace);
-      else if (e.cbutton.button == SDL_CONTROLLER_BUTTON_B) FeedButton(2, down, recorder, retrace);
+    case SDL_CONTROLLERBUTTONUP:
+      if (FromPad(e.cbutton.which, true))
+        PadButton(e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN, recorder, retrace);
       return true;
-    }
+    case SDL_JOYAXISMOTION:
+      if (!FromPad(e.jaxis.which, false)) return true;
+      if (e.jaxis.axis == 0) g_input.axis_x = Axis(e.jaxis.value);
+      else if (e.jaxis.axis == 1) g_input.axis_y = Axis(e.jaxis.value);
+      FeedPadStick(recorder, retrace);
+      return true;
+    case SDL_JOYBUTTONDOWN:
+    case SDL_JOYBUTTONUP:
+      if (FromPad(e.jbutton.which, false) && e.jbutton.button < 2)
+        PadButton(e.jbutton.button == 0 ? SDL_CONTROLLER_BUTTON_A : SDL_CONTROLLER_BUTTON_B,
+                  e.type == SDL_JOYBUTTONDOWN, recorder, retrace);
+      return true;
+    case SDL_JOYHATMOTION:
+      if (FromPad(e.jhat.which, false) && e.jhat.hat == 0) PadHat(e.jhat.value, recorder, retrace);
+      return true;
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+    case SDL_CONTROLLERDEVICEREMAPPED:
+    case SDL_JOYBALLMOTION:
+      return true;  // pads come and go through the joystick events
     default:
       return false;
   }

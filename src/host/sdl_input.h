@@ -8,11 +8,37 @@ namespace host {
 
 class InputRecorder;
 
-// Opens the first game controller, if any (call after SDL_Init).
+// Opens the first connected pad, if any (call after SDL_Init). A game
+// controller SDL knows (SDL_GAMECONTROLLERCONFIG adds mappings) is read by
+// its buttons' names; any other joystick by its first two axes, first two
+// buttons and first hat. When the pad is pulled the next connected one is
+// taken.
 void InputOpen();
 void InputClose();
-// Handles one SDL event if it is input (keys, controller); returns true when
-// it was. Fed input is also written to the recorder when there is one.
+// Handles one SDL event if it is input (keys, pads); returns true when it
+// was. Fed input is also written to the recorder when there is one.
+//
+// An Alt press is held back until the next key, its release or
+// kAltHoldRetraces: when the next key is the Enter of Alt+Enter, the game
+// never sees that Alt. An Alt tapped alone reaches the game at its release
+// and is released kAltTapRetraces later.
 bool InputHandleEvent(const SDL_Event& event, InputRecorder* recorder, std::uint64_t retrace);
+// Feeds what is due at retrace n (a held Alt, a tapped Alt's release).
+void InputOnRetrace(InputRecorder* recorder, std::uint64_t retrace);
+
+constexpr std::uint64_t kAltHoldRetraces = 10;
+constexpr std::uint64_t kAltTapRetraces = 4;
+
+// What a pad button does (SDL_GameControllerButton): a game-port button (1
+// or 2, 0 = none), a key (set 1 scan code, 0 = none) and a push of the stick
+// (-1..1). The D-pad moves the stick and presses the arrow keys; A is the
+// first button and Enter, B the second button, Start Enter and Back Esc, so
+// that a pad also moves through the launcher, menus and screens.
+struct PadMapping {
+  int game_button = 0;
+  std::uint16_t key = 0;
+  int dx = 0, dy = 0;
+};
+PadMapping PadButtonMapping(int button);
 
 }  // namespace host

@@ -1,17 +1,50 @@
 #include "host/session.h"
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
 
 #include "host/script.h"
 #include "host/snapshot.h"
+#include "host/stop_message.h"
 #include "host/wav.h"
 #include "host/window.h"
 #include "machine/audio_out.h"
 #include "machine/clock.h"
+#include "machine/floppy.h"
 
 namespace host {
+namespace {
+
+// Ctrl+C or a polite kill ends the run at the next retrace, as closing the
+// window does, so that the recording and the sound file are finished. A
+// second signal ends the program at once.
+volatile std::sig_atomic_t g_stop_signal = 0;
+
+extern "C" void OnStopSignal(int signal) { g_stop_signal = signal; }
+
+class StopSignals {
+ public:
+  StopSignals() {
+    g_stop_signal = 0;
+    struct sigaction action {};
+    action.sa_handler = &OnStopSignal;
+    action.sa_flags = SA_RESETHAND;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, &old_int_);
+    sigaction(SIGTERM, &action, &old_term_);
+  }
+  ~StopSignals() {
+    sigaction(SIGINT, &old_int_, nullptr);
+    sigaction(SIGTERM, &old_term_, nullptr);
+  }
+
+ private:
+  struct sigaction old_int_ {}, old_term_ {};
+};
+
+}  // namespace
 
 struct Session::Impl {
   const Options& options;
@@ -46,9 +79,36 @@ void Session::OnRetrace(std::uint64_t n) {
   for (const auto& [at, file] : impl_->options.snapshots)
     if (at == n && !WritePng(file, CaptureScreen()))
       throw vpc::MachineError("cannot write the snapshot '" + file + "'");
+  if (g_stop_signal != 0) throw vpc::HostStop{};
   if (impl_->script && !impl_->script->OnRetrace(n)) throw vpc::HostStop{};
   if (impl_->window && !impl_->window->OnRetrace(n)) throw vpc::HostStop{};
   if (impl_->options.retraces >= 0 && n >= std::uint64_t(impl_->options.retraces)) throw vpc::HostStop{};
+}
+
+void Session::OnConsole(const std::string& text) {
+  // Headless runs keep what the program printed on standard output, as it
+  // printed it (code page 437); the program ends lines with "\n\r", the
+  // terminal gets plain "\n". A window shows it on its screen.
+  if (impl_->window) return;
+  std::string out;
+  out.reserve(text.size());
+  for (char ch : text)
+    if (ch != '\r') out += ch;
+  std::fwrite(out.data(), 1, out.size(), stdout);
+  std::fflush(stdout);
+}
+
+void Session::ReportEnd(int code) {
+  const std::string text = TextScreenText();
+  if (code != 0) {
+    // A stop of the game: its message on standard error and, in a window, in
+    // a box before the window closes.
+    const std::string message = text.empty() ? "the game stopped (exit code " + std::to_string(code) + ")" : text;
+    std::cerr << "veldoranth: " << message << "\n";
+    if (impl_->window) impl_->window->ShowError(message);
+  } else if (impl_->window && !text.empty()) {
+    std::cout << text << "\n";  // the closing lines, as DOS leaves them on the terminal
+  }
 }
 
 void Session::OnAudio(const vpc::u8* data, std::size_t count, int channels, int rate) {
@@ -56,17 +116,39 @@ void Session::OnAudio(const vpc::u8* data, std::size_t count, int channels, int 
   if (impl_->window) impl_->window->OnAudio(data, count, channels, rate);
 }
 
+namespace {
+
+// A fault of the host set-up or the machine: one line on standard error and,
+// for a player who started the window from a desktop, a message box.
+int HostFault(const Options& options, const std::string& what) {
+  std::fflush(stdout);
+  std::cerr << "veldoranth: " << what << "\n";
+  if (!options.headless) ShowErrorBox(what, nullptr);
+  return 2;
+}
+
+}  // namespace
+
 int Run(const Options& options, Program program) {
   int code = 0;
+  StopSignals signals;
   try {
+    const std::string& floppy = options.machine.floppy_image;
+    std::error_code ec;
+    if (!floppy.empty() && !std::filesystem::exists(floppy, ec) && !std::filesystem::is_symlink(floppy, ec)) {
+      vpc::FloppyCreateBlank(floppy);
+      std::cerr << "veldoranth: '" << floppy << "' did not exist: made a blank formatted 1.44 MB disk of it\n";
+    }
     vpc::Machine machine(options.machine);
     Session session(options);
     vpc::SetHostSink(&session);
+    bool ended = false;  // the program ended by itself
     try {
       if (options.retraces == 0) throw vpc::HostStop{};
       program(options);
     } catch (const vpc::ProgramExit& e) {
       code = e.code;
+      ended = true;
     } catch (const vpc::HostStop&) {
       code = 0;
     }
@@ -74,14 +156,10 @@ int Run(const Options& options, Program program) {
     vpc::AudioOutFlush();  // the last sound still buffered reaches the sink
     vpc::SetHostSink(nullptr);
     session.Finish();
-  } catch (const vpc::MachineError& e) {
-    std::fflush(stdout);
-    std::cerr << "veldoranth: " << e.what() << "\n";
-    return 2;
+    if (g_stop_signal != 0) code = 128 + g_stop_signal;
+    else if (ended) session.ReportEnd(code);
   } catch (const std::exception& e) {
-    std::fflush(stdout);
-    std::cerr << "veldoranth: " << e.what() << "\n";
-    return 2;
+    return HostFault(options, e.what());
   }
   return code;
 }
@@ -105,7 +183,7 @@ int Main(int argc, char** argv, Program program) {
     return 2;
   }
   if (options.help) {
-    std::cout << UsageText();
+    std::cout << UsageText() << "data root without --data: " << FindDataRoot(program_dir, default_data) << "\n";
     return 0;
   }
   return Run(options, program);

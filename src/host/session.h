@@ -16,6 +16,11 @@ class Session : public vpc::HostSink {
   ~Session() override;
   void OnRetrace(std::uint64_t n) override;
   void OnAudio(const vpc::u8* data, std::size_t count, int channels, int rate) override;
+  void OnConsole(const std::string& text) override;
+  // After the program ended by itself with `code`: a stop's message (the
+  // text screen) goes to standard error and, in a window, into a message
+  // box; a window's closing text screen goes to standard output.
+  void ReportEnd(int code);
   // Flushes the recording and the sound file (also done by the destructor).
   void Finish();
 

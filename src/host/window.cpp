@@ -2,15 +2,36 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <iostream>
 #include <stdexcept>
 #include <string>
 
 #include "host/sdl_audio.h"
 #include "host/sdl_input.h"
+#include "host/stop_message.h"
+#include "machine/floppy.h"
 #include "machine/vga.h"
 
 namespace host {
+
+SDL_Rect PictureArea(int w, int h) {
+  SDL_Rect area{0, 0, w, h};
+  if (w * 3 > h * 4) area.w = h * 4 / 3;
+  else area.h = w * 3 / 4;
+  area.x = (w - area.w) / 2;
+  area.y = (h - area.h) / 2;
+  return area;
+}
+
+ScaleFactors WholeScale(int picture_w, int picture_h, int area_w, int area_h) {
+  ScaleFactors k;
+  if (picture_w > 0) k.x = std::max(1, area_w / picture_w);
+  if (picture_h > 0) k.y = std::max(1, area_h / picture_h);
+  return k;
+}
 
 struct Presenter::Impl {
   InputRecorder* recorder = nullptr;
@@ -18,6 +39,9 @@ struct Presenter::Impl {
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;
   int texture_width = 0, texture_height = 0;
+  SDL_Texture* upscaled = nullptr;  // the picture at a whole multiple of its size
+  int upscaled_width = 0, upscaled_height = 0;
+  bool nearest = false;             // scale straight to the area, pixels repeated
   vpc::Frame frame, shown;               // the scan-out now and the one in the window
   std::uint64_t scanned_version = 0;     // the picture version `frame` was scanned at
   bool scanned = false;
@@ -29,16 +53,47 @@ struct Presenter::Impl {
   bool controller_subsystem = false;
   bool audio_subsystem = false;
   bool swallow_return_up = false;  // the Enter of Alt+Enter stays with the window
+  bool swallow_disk_up = false;    // so does the release of the disk key
+  std::string disk;                // the image that goes into A: (none: "")
+  bool disk_readonly = false;
 
   ~Impl() {
     audio.reset();
     if (input_open) InputClose();
     if (texture) SDL_DestroyTexture(texture);
+    if (upscaled) SDL_DestroyTexture(upscaled);
     if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_ShowCursor(SDL_ENABLE);
     if (window) SDL_DestroyWindow(window);
     if (audio_subsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     if (controller_subsystem) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     if (video_subsystem) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+
+  // The window's title tells what is in drive A:.
+  void ShowDisk() {
+    std::string title = "Veldoranth";
+    if (vpc::FloppyPresent())
+      title += " - A: " + std::filesystem::path(disk).filename().string() + " (F12 ejects)";
+    else if (!disk.empty())
+      title += " - A: empty (F12 inserts " + std::filesystem::path(disk).filename().string() + ")";
+    SDL_SetWindowTitle(window, title.c_str());
+  }
+
+  void InsertDisk(const std::string& path, bool readonly) {
+    try {
+      vpc::FloppyChange(path, readonly);
+    } catch (const std::exception& e) {
+      std::cerr << "veldoranth: " << e.what() << "\n";
+    }
+  }
+
+  // The disk key: out with the disk in A:, or in with the last one.
+  void ToggleDisk() {
+    if (vpc::FloppyPresent()) vpc::FloppyChange("", false);
+    else if (!disk.empty()) InsertDisk(disk, disk_readonly);
+    else std::cerr << "veldoranth: no disk image for A: (start with --floppy FILE, or drop an image file onto the window)\n";
+    ShowDisk();
   }
 
   void ToggleFullscreen() {
@@ -73,33 +128,64 @@ struct Presenter::Impl {
     // or above it need clearing.
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) return;
-    SDL_Rect area{0, 0, w, h};
-    if (w * 3 > h * 4) area.w = h * 4 / 3;
-    else area.h = w * 3 / 4;
-    area.x = (w - area.w) / 2;
-    area.y = (h - area.h) / 2;
+    const SDL_Rect area = PictureArea(w, h);
     if (area.w != w || area.h != h) {
       SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
       SDL_RenderClear(renderer);
     }
-    SDL_RenderCopy(renderer, texture, nullptr, &area);
+    SDL_RenderCopy(renderer, Scaled(area), nullptr, &area);
     SDL_RenderPresent(renderer);
     ++presents;
   }
 
-  // After a renderer reset the texture's contents (or the texture) are gone.
+  // The picture at the largest whole multiple of its size that fits the
+  // area, pixels repeated; the renderer then scales that smoothly to the
+  // area, so every pixel comes out the same size and edges stay sharp. With
+  // nearest scaling (or no render targets) the picture itself.
+  SDL_Texture* Scaled(const SDL_Rect& area) {
+    if (nearest) return texture;
+    const ScaleFactors k = WholeScale(shown.width, shown.height, area.w, area.h);
+    const int want_w = shown.width * k.x, want_h = shown.height * k.y;
+    if (!upscaled || upscaled_width != want_w || upscaled_height != want_h) {
+      if (upscaled) SDL_DestroyTexture(upscaled);
+      upscaled = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, want_w, want_h);
+      if (!upscaled) {
+        nearest = true;  // the renderer cannot draw into a texture
+        return texture;
+      }
+      SDL_SetTextureScaleMode(upscaled, SDL_ScaleModeLinear);
+      upscaled_width = want_w;
+      upscaled_height = want_h;
+    }
+    if (SDL_SetRenderTarget(renderer, upscaled) != 0) {
+      nearest = true;
+      return texture;
+    }
+    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+    SDL_SetRenderTarget(renderer, nullptr);
+    return upscaled;
+  }
+
+  // After a renderer reset the textures' contents (or the textures) are gone.
   void RendererReset(bool device) {
     if (device && texture) {
       SDL_DestroyTexture(texture);
       texture = nullptr;
     }
+    if (device && upscaled) {
+      SDL_DestroyTexture(upscaled);
+      upscaled = nullptr;
+    }
     redraw = true;
   }
 };
 
-Presenter::Presenter(const Options&, InputRecorder* recorder) : impl_(std::make_unique<Impl>()) {
+Presenter::Presenter(const Options& options, InputRecorder* recorder) : impl_(std::make_unique<Impl>()) {
   Impl& m = *impl_;
   m.recorder = recorder;
+  m.disk = options.machine.floppy_image;
+  m.nearest = options.nearest_scaling;
+  m.disk_readonly = options.machine.floppy_readonly;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     throw std::runtime_error(std::string("cannot open a window (") + SDL_GetError() + "); run with --headless");
   m.video_subsystem = true;
@@ -119,12 +205,14 @@ Presenter::Presenter(const Options&, InputRecorder* recorder) : impl_(std::make_
   if (!m.window)
     throw std::runtime_error(std::string("cannot open a window (") + SDL_GetError() + "); run with --headless");
   SDL_SetWindowMinimumSize(m.window, 320, 240);
+  SDL_ShowCursor(SDL_DISABLE);  // no pointer over the game
   m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_ACCELERATED);
   if (!m.renderer) m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE);
   if (!m.renderer) throw std::runtime_error(std::string("cannot draw into the window: ") + SDL_GetError());
   InputOpen();
   m.input_open = true;
   m.audio = std::make_unique<AudioOut>();
+  m.ShowDisk();
   m.Show();
 }
 
@@ -143,7 +231,22 @@ bool Presenter::OnRetrace(std::uint64_t n) {
         break;
       case SDL_RENDER_TARGETS_RESET: m.RendererReset(false); break;
       case SDL_RENDER_DEVICE_RESET: m.RendererReset(true); break;
+      case SDL_DROPFILE:
+        // An image file dropped onto the window goes into A:.
+        if (e.drop.file != nullptr) {
+          m.disk = e.drop.file;
+          m.disk_readonly = false;
+          SDL_free(e.drop.file);
+          m.InsertDisk(m.disk, false);
+          m.ShowDisk();
+        }
+        break;
       case SDL_KEYDOWN:
+        if (e.key.keysym.scancode == SDL_SCANCODE_F12) {
+          if (!e.key.repeat) m.ToggleDisk();
+          m.swallow_disk_up = true;
+          break;
+        }
         if (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)) {
           if (!e.key.repeat) m.ToggleFullscreen();
           m.swallow_return_up = true;
@@ -152,6 +255,10 @@ bool Presenter::OnRetrace(std::uint64_t n) {
         InputHandleEvent(e, m.recorder, n);
         break;
       case SDL_KEYUP:
+        if (e.key.keysym.scancode == SDL_SCANCODE_F12 && m.swallow_disk_up) {
+          m.swallow_disk_up = false;
+          break;
+        }
         if (e.key.keysym.sym == SDLK_RETURN && m.swallow_return_up) {
           m.swallow_return_up = false;
           break;
@@ -161,10 +268,13 @@ bool Presenter::OnRetrace(std::uint64_t n) {
       default: InputHandleEvent(e, m.recorder, n); break;
     }
   }
+  InputOnRetrace(m.recorder, n);
   if (closed) return false;
   m.Show();
   return true;
 }
+
+void Presenter::ShowError(const std::string& message) { ShowErrorBox(message, impl_->window); }
 
 std::uint64_t Presenter::FramesPresented() const { return impl_->presents; }
 

@@ -1,14 +1,29 @@
-// The SDL2 window: shows the scan-out at 4:3 with sharp scaling, feeds the
+// The SDL2 window: shows the scan-out at 4:3 with sharp scaling (whole
+// factors, then smoothly to the window; or nearest), hides the mouse pointer
+// over it, takes the disk key (F12) and dropped disk images, feeds the
 // player's keyboard and game controller to the machine and plays the sound.
 #pragma once
+#include <SDL.h>
+
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "host/options.h"
 
 namespace host {
 
 class InputRecorder;
+
+// The largest 4:3 area in the middle of a w x h window.
+SDL_Rect PictureArea(int w, int h);
+
+// The whole factors a picture is first enlarged by, across and down, before
+// it is scaled smoothly to the area: the largest that fit, at least 1.
+struct ScaleFactors {
+  int x = 1, y = 1;
+};
+ScaleFactors WholeScale(int picture_w, int picture_h, int area_w, int area_h);
 
 class Presenter {
  public:
@@ -22,6 +37,8 @@ class Presenter {
   // change is not drawn again.
   std::uint64_t FramesPresented() const;
   void OnAudio(const std::uint8_t* data, std::size_t count, int channels, int rate);
+  // A message box over the window (an error that ends the program).
+  void ShowError(const std::string& message);
 
  private:
   struct Impl;

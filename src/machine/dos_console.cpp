@@ -1,5 +1,5 @@
-// DOS console and process services: text output (teletype on the screen, the
-// host sink and the host's standard output), key input through the keyboard
+// DOS console and process services: text output (teletype on the screen and
+// the host sink), key input through the keyboard
 // BIOS, the time of day from the virtual clock, and terminate.
 #include <cstdarg>
 #include <cstdio>
@@ -39,13 +39,6 @@ void DosPrint(const char* text) {
     Int86(0x10, r);
   }
   if (HostSink* sink = GetHostSink()) sink->OnConsole(s);
-  // The program ends lines with "\n\r"; the host terminal gets plain "\n".
-  std::string out;
-  out.reserve(s.size());
-  for (char ch : s)
-    if (ch != '\r') out += ch;
-  std::fwrite(out.data(), 1, out.size(), stdout);
-  std::fflush(stdout);
 }
 
 void DosVprintf(const char* format, va_list args) {

@@ -1,7 +1,7 @@
 // Drive A: backed by an image file (MachineConfig::floppy_image): 1.44 MB
 // (80 cylinders, 2 heads, 18 sectors), 720 KB (80, 2, 9) or 360 KB (40, 2, 9)
-// by its size; any other size stops the switch-on with a MachineError naming
-// the file. An image the host will not let us write, or floppy_readonly,
+// by its size; any other size, a folder or another kind of file stops the
+// switch-on with a MachineError naming the file. An image the host will not let us write, or floppy_readonly,
 // makes a write-protected disk. Writes go to the file at once (flushed).
 //
 // Int 13h for drive 0: 00h reset; 02h read / 03h write AL sectors of 512
@@ -30,6 +30,11 @@ struct FloppyGeometry {
 // write-protected when asked or when the host refuses writing), or no disk
 // for an empty path. A bad image throws MachineError and leaves no disk.
 void FloppyChange(const std::string& path, bool read_only);
+
+// Writes a blank DOS-formatted 1.44 MB disk (FAT12, empty root directory)
+// to a new file; throws MachineError naming the file when it exists or
+// cannot be written.
+void FloppyCreateBlank(const std::string& path);
 
 bool FloppyPresent();
 bool FloppyWriteProtected();

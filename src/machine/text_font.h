@@ -17,6 +17,14 @@ struct TextFont {
 // The font the text screen uses when the configuration names none.
 const char* DefaultTextFontPath();
 
+// The system's own 8 x 16 font, used when the default font file is missing:
+// ASCII, the German letters, box drawing, shades and blocks; other
+// characters are blank.
+TextFont BuiltInTextFont();
+
+// Text in code page 437 as UTF-8 (code 0 as a space).
+std::string Cp437ToUtf8(const std::string& text);
+
 // Reads a PSF font. Glyphs are taken by their Unicode table when the font has
 // one (so fonts of any code page show code page 437 text right), else by
 // position. On failure returns false and sets *error to a message naming the

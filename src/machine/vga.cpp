@@ -4,7 +4,6 @@
 
 #include <bit>
 #include <cstring>
-#include <iostream>
 #include <map>
 #include <memory>
 
@@ -279,11 +278,9 @@ const TextFont* CurrentFont() {
     s.font_tried = true;
     const FontCacheEntry& e = CachedFont(s.font_path);
     s.font = e.font.get();
-    static bool noted = false;
-    if (!s.font && !noted) {
-      noted = true;
-      std::cerr << "veldoranth: no text screen font (" << e.error
-                << "); text is shown as blocks. Install the console-data package or pass a PSF font.\n";
+    if (!s.font) {  // no console font installed: the built-in one
+      static const TextFont built_in = BuiltInTextFont();
+      s.font = &built_in;
     }
   }
   return s.font;

@@ -23,8 +23,12 @@ TEST(CommandLine, HeadlessRunStopsCleanlyAndRepeats) {
 TEST(CommandLine, MissingDataStopsWithTheFileNamed) {
   testutil::TempDir empty;
   Result r = RunProgram("--headless --start-level 3 --retraces 1000 --data " + empty.str());
+  EXPECT_EQ(r.code, 2) << "an empty folder is refused before the game starts";
+  EXPECT_NE(r.out.find("holds no l1_DTA folder"), std::string::npos) << r.out;
+  std::filesystem::create_directories(empty / "l1_DTA");
+  r = RunProgram("--headless --start-level 3 --retraces 1000 --data " + empty.str());
   EXPECT_EQ(r.code, 1);
-  EXPECT_NE(r.out.find("File not found error: ALL.FIL"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("veldoranth: File not found error: ALL.FIL\n"), std::string::npos) << r.out;
 }
 
 TEST(CommandLine, BadInputGivesAClearErrorAndExitCode2) {

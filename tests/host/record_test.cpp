@@ -141,27 +141,6 @@ TEST(RecordReplay, SameInputSameFramesAndSound) {
       << "the typed keys changed the screen";
 }
 
-TEST(SdlInput, AltEnterBelongsToTheWindow) {
-  testutil::MachineFixture fx;
-  EXPECT_TRUE(host::InputHandleEvent(Key(SDL_SCANCODE_LALT, true), nullptr, 1));
-  EXPECT_FALSE(host::InputHandleEvent(Key(SDL_SCANCODE_RETURN, true, KMOD_LALT), nullptr, 1));
-  EXPECT_TRUE(host::InputHandleEvent(Key(SDL_SCANCODE_LALT, false), nullptr, 1));
-  EXPECT_FALSE(host::InputHandleEvent(Key(SDL_SCANCODE_RETURN, false), nullptr, 1)) << "its release too";
-  EXPECT_TRUE(host::InputHandleEvent(Key(SDL_SCANCODE_RETURN, true), nullptr, 1));
-  SDL_Event other{};
-  other.type = SDL_WINDOWEVENT;
-  EXPECT_FALSE(host::InputHandleEvent(other, nullptr, 1));
-  std::vector<u8> bytes;
-  static std::vector<u8>* seen;
-  seen = &bytes;
-  vpc::SetVect(9, [](vpc::Regs&) {
-    seen->push_back(vpc::inp(0x60));
-    vpc::outp(0x20, 0x20);
-  });
-  vpc::delay(20);
-  EXPECT_EQ(bytes, (std::vector<u8>{0x38, 0xB8, 0x1C}));
-}
-
 TEST(SdlInput, EveryFedKeyIsRecordedByAName) {
   testutil::MachineFixture fx;
   std::string path = (fx.root / "keys.txt").string();

@@ -177,3 +177,29 @@ TEST_F(WindowTest, AWideWindowShowsThePictureAt4To3BetweenBlackBars) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WindowScaling, WholeFactorsFirstThenSmoothlyToTheArea) {
+  const struct {
+    int picture_w, picture_h, area_w, area_h;
+    int x, y;
+  } cases[] = {
+      {320, 200, 960, 720, 3, 3},     // mode 13h in the first window: 3.0 across, 3.6 down
+      {720, 400, 960, 720, 1, 1},     // the text screen: 1.33 and 1.8
+      {640, 480, 1920, 1440, 3, 3},   // exact
+      {320, 240, 1440, 1080, 4, 4},   // full HD: 4.5 both ways
+      {320, 200, 300, 225, 1, 1},     // smaller than the picture: never 0
+      {0, 0, 960, 720, 1, 1},         // no picture yet
+  };
+  for (const auto& c : cases) {
+    const host::ScaleFactors k = host::WholeScale(c.picture_w, c.picture_h, c.area_w, c.area_h);
+    EXPECT_EQ(k.x, c.x) << c.picture_w << "x" << c.picture_h << " in " << c.area_w << "x" << c.area_h;
+    EXPECT_EQ(k.y, c.y) << c.picture_w << "x" << c.picture_h << " in " << c.area_w << "x" << c.area_h;
+  }
+  const SDL_Rect wide = host::PictureArea(1920, 1080), tall = host::PictureArea(800, 1000);
+  EXPECT_EQ(std::vector<int>({wide.x, wide.y, wide.w, wide.h}), std::vector<int>({240, 0, 1440, 1080}));
+  EXPECT_EQ(std::vector<int>({tall.x, tall.y, tall.w, tall.h}), std::vector<int>({0, 200, 800, 600}));
+}
+
+}  // namespace

@@ -1,0 +1,174 @@
+// The player's keys and pads as the machine's keyboard controller and game
+// port receive them: the Alt of Alt+Enter stays with the window, an Alt of
+// its own still reaches the game, and a pad moves the stick and the menus.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "host/script.h"
+#include "host/sdl_input.h"
+#include "machine/clock.h"
+#include "machine/interrupts.h"
+#include "machine/ports.h"
+#include "test_util.h"
+
+namespace {
+
+using vpc::u8;
+
+SDL_Event Key(SDL_Scancode s, bool down, Uint16 mod = KMOD_NONE) {
+  SDL_Event e{};
+  e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  e.key.keysym.scancode = s;
+  e.key.keysym.mod = mod;
+  return e;
+}
+
+// The bytes the keyboard controller hands to interrupt 9.
+struct KeyBytes {
+  testutil::MachineFixture fx;
+  static std::vector<u8>* seen;
+  std::vector<u8> bytes;
+  KeyBytes() {
+    seen = &bytes;
+    vpc::SetVect(9, [](vpc::Regs&) {
+      seen->push_back(vpc::inp(0x60));
+      vpc::outp(0x20, 0x20);
+    });
+  }
+  ~KeyBytes() { host::InputClose(); }
+  const std::vector<u8>& Delivered() {
+    vpc::delay(20);
+    return bytes;
+  }
+};
+std::vector<u8>* KeyBytes::seen = nullptr;
+
+TEST(SdlInput, TheAltOfAltEnterNeverReachesTheGame) {
+  const auto alt = SDL_SCANCODE_LALT, ret = SDL_SCANCODE_RETURN, space = SDL_SCANCODE_SPACE;
+  const struct Step {
+    std::uint64_t retrace;
+    SDL_Event event;  // type 0: only the retrace passes
+  } none{};
+  auto key = [](std::uint64_t n, SDL_Scancode s, bool down, Uint16 mod = KMOD_NONE) { return Step{n, Key(s, down, mod)}; };
+  auto retrace = [](std::uint64_t n) { return Step{n, SDL_Event{}}; };
+  (void)none;
+  const struct {
+    const char* name;
+    std::vector<Step> steps;
+    std::vector<u8> bytes;
+  } cases[] = {
+      {"Alt+Enter", {key(1, alt, true), key(2, ret, true, KMOD_LALT), key(3, ret, false, KMOD_LALT), key(4, alt, false)}, {}},
+      {"Alt+Enter, then Enter", {key(1, SDL_SCANCODE_RALT, true), key(2, ret, true, KMOD_RALT), key(3, SDL_SCANCODE_RALT, false),
+        key(4, ret, false), key(5, ret, true)}, {0x1C}},
+      {"Alt tapped alone", {key(1, alt, true), key(3, alt, false), retrace(4), retrace(3 + host::kAltTapRetraces)}, {0x38, 0xB8}},
+      {"Alt held alone", {key(1, alt, true), retrace(1 + host::kAltHoldRetraces - 1), retrace(1 + host::kAltHoldRetraces)}, {0x38}},
+      {"Alt with another key", {key(1, alt, true), key(2, space, true), key(3, space, false), key(4, alt, false)},
+       {0x38, 0x39, 0xB9, 0xB8}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    KeyBytes k;
+    for (const Step& s : c.steps) {
+      if (s.event.type != 0) host::InputHandleEvent(s.event, nullptr, s.retrace);
+      host::InputOnRetrace(nullptr, s.retrace);
+    }
+    EXPECT_EQ(k.Delivered(), c.bytes);
+  }
+  // The tapped Alt is released only at its retrace, so that the game sees it
+  // held for a frame or more.
+  KeyBytes k;
+  host::InputHandleEvent(Key(alt, true), nullptr, 10);
+  host::InputHandleEvent(Key(alt, false), nullptr, 11);
+  host::InputOnRetrace(nullptr, 11 + host::kAltTapRetraces - 1);
+  EXPECT_EQ(k.Delivered(), std::vector<u8>{0x38});
+}
+
+TEST(SdlInput, PadButtonsAreTheStickTheButtonsAndTheMenuKeys) {
+  const struct {
+    SDL_GameControllerButton button;
+    int game_button;
+    std::uint16_t key;
+    int dx, dy;
+  } cases[] = {
+      {SDL_CONTROLLER_BUTTON_DPAD_UP, 0, 0xE048, 0, -1},   {SDL_CONTROLLER_BUTTON_DPAD_DOWN, 0, 0xE050, 0, 1},
+      {SDL_CONTROLLER_BUTTON_DPAD_LEFT, 0, 0xE04B, -1, 0}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 0, 0xE04D, 1, 0},
+      {SDL_CONTROLLER_BUTTON_A, 1, 0x1C, 0, 0},            {SDL_CONTROLLER_BUTTON_B, 2, 0, 0, 0},
+      {SDL_CONTROLLER_BUTTON_START, 0, 0x1C, 0, 0},        {SDL_CONTROLLER_BUTTON_BACK, 0, 0x01, 0, 0},
+      {SDL_CONTROLLER_BUTTON_X, 0, 0, 0, 0},               {SDL_CONTROLLER_BUTTON_GUIDE, 0, 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(SDL_GameControllerGetStringForButton(c.button));
+    const host::PadMapping m = host::PadButtonMapping(c.button);
+    EXPECT_EQ(m.game_button, c.game_button);
+    EXPECT_EQ(m.key, c.key);
+    EXPECT_EQ(m.dx, c.dx);
+    EXPECT_EQ(m.dy, c.dy);
+  }
+}
+
+// A virtual pad SDL knows as a game controller; `Pump` hands its events to
+// the input.
+struct VirtualPads {
+  bool ok = false;
+  VirtualPads() {
+    setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 1);
+    ok = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+  }
+  ~VirtualPads() {
+    while (SDL_NumJoysticks() > 0) SDL_JoystickDetachVirtual(0);
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+  }
+  int Attach() {
+    return SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                     SDL_CONTROLLER_BUTTON_MAX, 0);
+  }
+  static void Pump(host::InputRecorder* recorder, std::uint64_t retrace) {
+    SDL_JoystickUpdate();
+    SDL_PumpEvents();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) host::InputHandleEvent(e, recorder, retrace);
+  }
+};
+
+TEST(SdlInput, APadMovesTheStickPressesKeysAndTheNextPadTakesOver) {
+  KeyBytes k;
+  VirtualPads pads;
+  if (!pads.ok) GTEST_SKIP() << "no SDL game controllers: " << SDL_GetError();
+  const int first = pads.Attach(), second = pads.Attach();
+  ASSERT_GE(second, 0) << SDL_GetError();
+  ASSERT_TRUE(SDL_IsGameController(first));
+  const std::string path = (k.fx.root / "pad.txt").string();
+  {
+    host::InputRecorder rec(path);
+    host::InputOpen();
+    VirtualPads::Pump(&rec, 1);
+    SDL_Joystick* one = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(first));
+    SDL_Joystick* two = SDL_JoystickOpen(second);
+    ASSERT_NE(one, nullptr);
+    ASSERT_NE(two, nullptr);
+    SDL_JoystickSetVirtualButton(one, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 1);
+    VirtualPads::Pump(&rec, 2);
+    SDL_JoystickSetVirtualButton(one, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 0);
+    SDL_JoystickSetVirtualButton(one, SDL_CONTROLLER_BUTTON_A, 1);
+    VirtualPads::Pump(&rec, 3);
+    // Pulled while A is down: everything let go; the second pad takes over.
+    ASSERT_EQ(SDL_JoystickDetachVirtual(first), 0);
+    VirtualPads::Pump(&rec, 4);
+    SDL_JoystickSetVirtualButton(two, SDL_CONTROLLER_BUTTON_BACK, 1);
+    SDL_JoystickSetVirtualAxis(two, SDL_CONTROLLER_AXIS_LEFTY, -32768);
+    VirtualPads::Pump(&rec, 5);
+    SDL_JoystickClose(two);
+    rec.Flush();
+  }
+  EXPECT_EQ(testutil::ReadFile(path),
+            "2 stick 1.0000 0.0000\n2 key down right\n"  // the D-pad: the stick all the way and the arrow key
+            "3 button 1 down\n3 key down enter\n"      // A: the first button and Enter
+            "3 stick 0.0000 0.0000\n3 key up right\n"
+            "4 button 1 up\n4 key up enter\n"          // pulled: let go
+            "5 stick 0.0000 -1.0000\n5 key down esc\n");  // the second pad: its stick moves, Back is Esc
+  EXPECT_EQ(k.Delivered(), (std::vector<u8>{0xE0, 0x4D, 0x1C, 0xE0, 0xCD, 0x9C, 0x01}));
+}
+
+}  // namespace

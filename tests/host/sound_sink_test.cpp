@@ -1,0 +1,206 @@
+// The sound on its way to the device: the level guard keeps steps of the
+// card's level off the speakers (no thump: the mean over any 20 ms stays
+// small) while tones keep their swing, and the rate follower keeps a device
+// whose clock is a little off fed with no gap and nothing dropped.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <deque>
+#include <numbers>
+#include <vector>
+
+#include "host/sound_sink.h"
+
+namespace {
+
+constexpr int kRate = 44100;
+constexpr double kFullScale = 32768.0;
+
+double Tone(int i, double hz, double amplitude) { return amplitude * std::sin(2 * std::numbers::pi * hz * i / kRate); }
+
+// Stereo frames, both channels the same function of the frame number.
+template <class F>
+std::vector<std::int16_t> Stereo(int frames, F signal) {
+  std::vector<std::int16_t> v;
+  for (int i = 0; i < frames; ++i) {
+    const auto s = std::int16_t(std::clamp(std::lround(signal(i)), -32768L, 32767L));
+    v.push_back(s);
+    v.push_back(s);
+  }
+  return v;
+}
+
+// The largest mean of any 20 ms of one channel: the sub-audio part a thump is made of.
+double WorstMean(const std::vector<std::int16_t>& v) {
+  const std::size_t window = kRate / 50;
+  double sum = 0, worst = 0;
+  for (std::size_t i = 0; i < v.size() / 2; ++i) {
+    sum += v[2 * i];
+    if (i >= window) sum -= v[2 * (i - window)];
+    if (i + 1 >= window) worst = std::max(worst, std::abs(sum) / double(window));
+  }
+  return worst;
+}
+
+int Clipped(const std::vector<std::int16_t>& v) {
+  return int(std::count_if(v.begin(), v.end(), [](std::int16_t s) { return s <= -32768 || s >= 32767; }));
+}
+
+// Through the guard in the pieces the machine hands over (5 ms).
+std::vector<std::int16_t> Guarded(std::vector<std::int16_t> v, int* steps = nullptr) {
+  host::LevelGuard guard(2, kRate);
+  for (std::size_t at = 0; at < v.size(); at += 2 * 220) guard.Process(v.data() + at, std::min<std::size_t>(2 * 220, v.size() - at));
+  if (steps) *steps = guard.Steps();
+  return v;
+}
+
+TEST(LevelGuard, StepsOfTheLevelMakeNoThumpAndNothingClips) {
+  const int s = kRate / 10;  // 100 ms
+  const struct {
+    const char* name;
+    double (*signal)(int);
+  } cases[] = {
+      // Silence, the card idling at 00h, silence again.
+      {"idle level steps", [](int i) { return i < 3 * s || i >= 7 * s ? 0.0 : -32768.0; }},
+      // Music around the idle level of play, the card falling silent at 00h,
+      // then music around the middle: the jump up would clip if the level
+      // followed stayed at the bottom.
+      {"music, silence at the bottom, music",
+       [](int i) {
+         if (i < 5 * s) return -9600.0 + Tone(i, 440, 8000);
+         if (i < 9 * s) return -32768.0;
+         return Tone(i, 440, 28000);
+       }},
+      // The card's level while playing moves by half the range.
+      {"music whose level moves", [](int i) { return (i < 5 * s ? -16000.0 : 0.0) + Tone(i, 330, 6000); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    int steps = 0;
+    const std::vector<std::int16_t> out = Guarded(Stereo(14 * s, c.signal), &steps);
+    EXPECT_LT(WorstMean(out), kFullScale / 10);
+    EXPECT_EQ(Clipped(out), 0);
+    EXPECT_GE(steps, 1);
+  }
+}
+
+TEST(LevelGuard, TonesPassWithTheirSwingAndNoFade) {
+  const struct {
+    const char* name;
+    double (*signal)(int);
+    int swing_at_least;  // peak to peak in the last 50 ms
+  } cases[] = {
+      {"440 Hz on the idle level of play", [](int i) { return -9600.0 + Tone(i, 440, 8000); }, 15500},
+      {"a 60 Hz bass", [](int i) { return Tone(i, 60, 14000); }, 25000},
+      {"a square wave of 50 Hz", [](int i) { return (i / (kRate / 100)) % 2 ? 6000.0 : -6000.0; }, 12000},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    int steps = 0;
+    const std::vector<std::int16_t> out = Guarded(Stereo(kRate, c.signal), &steps);
+    EXPECT_EQ(steps, 0) << "music is not taken for a step";
+    int lo = 32767, hi = -32768;
+    for (std::size_t i = out.size() - kRate / 10; i < out.size(); ++i) {
+      lo = std::min<int>(lo, out[i]);
+      hi = std::max<int>(hi, out[i]);
+    }
+    EXPECT_GE(hi - lo, c.swing_at_least);
+    EXPECT_LE(std::abs(hi + lo), c.swing_at_least / 10) << "centred on 0";
+  }
+}
+
+TEST(LevelGuard, ChannelsAreKeptApart) {
+  // The left channel steps and is faded; the right one stays at its level
+  // and never moves.
+  std::vector<std::int16_t> v;
+  for (int i = 0; i < kRate / 2; ++i) {
+    v.push_back(std::int16_t(i < kRate / 4 ? 0 : 20000));
+    v.push_back(5000);
+  }
+  v = Guarded(v);
+  for (std::size_t i = 1; i < v.size(); i += 2) ASSERT_EQ(v[i], 0) << i;
+  EXPECT_LT(WorstMean(v), kFullScale / 10);
+}
+
+// A device whose clock runs `off` fast (negative: slow) takes 512 frames a
+// period; the machine hands over 5 ms pieces, two at a time. Runs `seconds` of sound and tells what the device met.
+struct DeviceRun {
+  double mean_fill_ms = 0, min_fill_ms = 1e9;
+  double gap_frames = 0, dropped_frames = 0;
+  double ratio = 0;
+};
+
+DeviceRun RunDevice(double off, double seconds) {
+  constexpr double kTarget = kRate * 0.025;    // frames
+  constexpr double kMaxFill = kRate * 0.150;   // frames; more is dropped
+  constexpr int kPeriod = 512;
+  host::RateFollower follower(1, kRate, kTarget);
+  DeviceRun r;
+  double fill = 0;
+  bool playing = false;
+  std::vector<std::int16_t> out;
+  std::vector<std::int16_t> piece(220);
+  double next_push = 0, next_pull = 0;
+  double pulls = 0, fill_sum = 0;
+  const double pull_every = kPeriod / (kRate * (1 + off));
+  const double push_every = 2 * 0.005;
+  int pushed_pieces = 0;
+  while (next_push < seconds) {
+    if (next_push <= next_pull) {
+      for (int k = 0; k < 2; ++k) {
+        piece.resize(pushed_pieces++ % 2 ? 221 : 220);  // 220.5 frames each on average
+        out.clear();
+        follower.Process(piece.data(), piece.size(), fill, &out);
+        const double room = std::max(0.0, kMaxFill - fill);
+        r.dropped_frames += std::max(0.0, double(out.size()) - room);
+        fill += std::min(double(out.size()), room);
+      }
+      next_push += push_every;
+    } else {
+      if (!playing && fill >= kTarget) playing = true;
+      if (playing) {
+        if (next_pull > 5) {  // settled
+          fill_sum += fill;
+          ++pulls;
+          r.min_fill_ms = std::min(r.min_fill_ms, fill * 1000 / kRate);
+        }
+        const double took = std::min(fill, double(kPeriod));
+        if (next_pull > 5) r.gap_frames += kPeriod - took;
+        fill -= took;
+        if (took < kPeriod) playing = false;
+      }
+      next_pull += pull_every;
+    }
+  }
+  r.mean_fill_ms = pulls ? fill_sum / pulls * 1000 / kRate : 0;
+  r.ratio = follower.Ratio();
+  return r;
+}
+
+TEST(RateFollower, ADeviceALittleOffPlaysWithNoGapAndNothingDropped) {
+  for (double off : {-0.005, -0.002, 0.0, 0.002, 0.005, -0.03, 0.03}) {
+    SCOPED_TRACE(off);
+    const DeviceRun r = RunDevice(off, 120);
+    EXPECT_EQ(r.gap_frames, 0) << r.min_fill_ms << " " << r.mean_fill_ms;
+    EXPECT_EQ(r.dropped_frames, 0);
+    // Steered to the target level as the machine's pieces arrive; the device
+    // finds a little more when it comes.
+    EXPECT_NEAR(r.mean_fill_ms, 30, 6);
+    EXPECT_NEAR(r.ratio, 1 + off, 0.002) << "the rate follows the device";
+  }
+}
+
+TEST(RateFollower, AtTheTargetLevelTheSoundPassesUnchanged) {
+  host::RateFollower follower(2, kRate, 882);
+  std::vector<std::int16_t> in = Stereo(4000, [](int i) { return Tone(i, 1000, 20000); });
+  std::vector<std::int16_t> out;
+  for (std::size_t at = 0; at < in.size(); at += 440) follower.Process(in.data() + at, std::min<std::size_t>(440, in.size() - at), 882, &out);
+  ASSERT_EQ(out.size(), in.size());
+  EXPECT_EQ(follower.Ratio(), 1.0);
+  // One frame later, sample for sample.
+  for (std::size_t i = 2; i < out.size(); ++i) ASSERT_EQ(out[i], in[i - 2]) << i;
+}
+
+}  // namespace

@@ -1,0 +1,159 @@
+// What a player meets at the start and the end of a run: where the data is
+// looked for, the blank disk a missing --floppy file becomes, and the game's
+// last words decoded for the terminal.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <set>
+
+#include "host/options.h"
+#include "host/stop_message.h"
+#include "machine/bios.h"
+#include "machine/dos.h"
+#include "machine/floppy.h"
+#include "machine/interrupts.h"
+#include "machine/text_font.h"
+#include "test_util.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(DataRoot, TheProgramsFolderThenItsDataFolderThenTheGeneratedSet) {
+  testutil::TempDir dir;
+  const fs::path program = dir / "bin";
+  fs::create_directories(program);
+  const std::string generated = (dir / "generated").string();
+  EXPECT_EQ(host::FindDataRoot(program.string(), generated), generated) << "nothing beside the program";
+  fs::create_directories(program / "data" / "L1_DTA");
+  EXPECT_EQ(host::FindDataRoot(program.string(), generated), (program / "data").string());
+  fs::create_directories(program / "l1_dta");
+  EXPECT_EQ(host::FindDataRoot(program.string(), generated), program.string()) << "the folder itself first";
+  EXPECT_EQ(host::FindDataRoot("", generated), generated);
+  // A file named like the folder is no data root.
+  testutil::WriteFile(dir / "other" / "l1_DTA", "x");
+  EXPECT_FALSE(host::IsDataRoot((dir / "other").string()));
+}
+
+TEST(DataRoot, AFolderWithoutTheGamesFoldersIsRefusedAtTheStart) {
+  testutil::TempDir dir;
+  const std::string root = dir.str();
+  const char* argv[] = {"veldoranth", "--data", root.c_str()};
+  try {
+    host::ParseOptions(3, argv, "", "");
+    ADD_FAILURE() << "accepted";
+  } catch (const host::UsageError& e) {
+    EXPECT_NE(std::string(e.what()).find("'" + root + "' holds no l1_DTA folder"), std::string::npos) << e.what();
+  }
+  fs::create_directories(dir / "L1_DTA");
+  EXPECT_EQ(host::ParseOptions(3, argv, "", "").machine.data_root, fs::absolute(root).string());
+}
+
+TEST(BlankFloppy, IsAnEmptyDos144MbDiskTheDriveTakes) {
+  testutil::MachineFixture fx;
+  const std::string path = (fx.root / "new.img").string();
+  vpc::FloppyCreateBlank(path);
+  const std::string image = testutil::ReadFile(path);
+  ASSERT_EQ(image.size(), 1474560u);
+  auto byte = [&](std::size_t at) { return int(std::uint8_t(image[at])); };
+  auto word = [&](std::size_t at) { return byte(at) | byte(at + 1) << 8; };
+  EXPECT_EQ(word(11), 512);    // bytes a sector
+  EXPECT_EQ(byte(13), 1);      // sectors a cluster
+  EXPECT_EQ(word(14), 1);      // reserved
+  EXPECT_EQ(byte(16), 2);      // FATs
+  EXPECT_EQ(word(17), 224);    // root entries
+  EXPECT_EQ(word(19), 2880);   // sectors
+  EXPECT_EQ(byte(21), 0xF0);   // media
+  EXPECT_EQ(word(22), 9);      // sectors a FAT
+  EXPECT_EQ(word(24), 18);     // sectors a track
+  EXPECT_EQ(word(26), 2);      // heads
+  EXPECT_EQ(word(510), 0xAA55);
+  for (std::size_t fat : {512u, 512u * 10}) {
+    EXPECT_EQ(byte(fat), 0xF0);
+    EXPECT_EQ(word(fat + 1), 0xFFFF);
+    for (std::size_t i = fat + 3; i < fat + 9 * 512; ++i) ASSERT_EQ(byte(i), 0) << "cluster free at " << i;
+  }
+  for (std::size_t i = 19 * 512; i < image.size(); ++i) ASSERT_EQ(byte(i), 0) << "empty root and data at " << i;
+  vpc::FloppyChange(path, false);
+  EXPECT_TRUE(vpc::FloppyPresent());
+  EXPECT_FALSE(vpc::FloppyWriteProtected());
+  EXPECT_EQ(vpc::FloppyGeometryNow().sectors, 18);
+  // An existing file is never overwritten.
+  try {
+    vpc::FloppyCreateBlank(path);
+    ADD_FAILURE() << "overwrote " << path;
+  } catch (const vpc::MachineError& e) {
+    EXPECT_NE(std::string(e.what()).find("'" + path + "': cannot create it"), std::string::npos) << e.what();
+  }
+}
+
+TEST(BlankFloppy, AFolderOrAMissingFileInTheRunNamesTheFile) {
+  testutil::TempDir dir;
+  fs::create_directories(dir / "l1_DTA");
+  // A folder given as the disk: named, with what is wrong, not a size.
+  testutil::ProgramResult r =
+      testutil::RunProgram("--headless --retraces 1 --data " + dir.str() + " --floppy " + dir.str());
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(r.out.find("floppy image '" + dir.str() + "': it is a folder, not a disk image file"), std::string::npos)
+      << r.out;
+  // A missing file becomes a blank disk.
+  const fs::path disk = dir / "score.img";
+  r = testutil::RunProgram("--headless --retraces 1 --data " + dir.str() + " --floppy " + disk.string());
+  EXPECT_EQ(r.code, 0) << r.out;
+  EXPECT_NE(r.out.find("made a blank formatted 1.44 MB disk"), std::string::npos) << r.out;
+  EXPECT_EQ(fs::file_size(disk), 1474560u);
+}
+
+TEST(StopMessage, TheTextScreenIsDecodedToUtf8Lines) {
+  testutil::MachineFixture fx;
+  vpc::Regs r;
+  r.eax = 0x03;
+  vpc::Int86(0x10, r);
+  // As a fatal stop prints it: a line break first, code page 437 umlauts.
+  vpc::DosPrint("\n\rFile not found error: Z\x9A" "CK.PC\n\r\n\rGr\x81\xE1" "e \xDB");
+  EXPECT_EQ(host::TextScreenText(), "File not found error: Z\xC3\x9C" "CK.PC\n\nGr\xC3\xBC\xC3\x9F" "e \xE2\x96\x88");
+  r.eax = 0x13;
+  vpc::Int86(0x10, r);
+  EXPECT_EQ(host::TextScreenText(), "") << "a picture holds no text";
+}
+
+TEST(StopMessage, AFatalStopGoesToStandardErrorWithTheProgramsName) {
+  testutil::TempDir dir;
+  fs::create_directories(dir / "l1_DTA");
+  const std::string cmd = std::string(VELDO_BINARY) + " --headless --start-level 3 --retraces 1000 --sound none --data " +
+                          dir.str() + " 2>&1 >/dev/null";
+  testutil::ProgramResult r;
+  FILE* p = popen(cmd.c_str(), "r");
+  ASSERT_NE(p, nullptr);
+  char buffer[4096];
+  std::size_t n;
+  while ((n = fread(buffer, 1, sizeof buffer, p)) > 0) r.out.append(buffer, n);
+  const int status = pclose(p);
+  EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
+  EXPECT_EQ(r.out, "veldoranth: File not found error: ALL.FIL\n") << "standard error only";
+}
+
+TEST(BuiltInFont, EveryCharacterOfTheLauncherHasAGlyphOfItsOwn) {
+  const vpc::TextFont f = vpc::BuiltInTextFont();
+  EXPECT_EQ(f.height, 16);
+  std::string letters;
+  for (int c = 0x21; c < 0x7F; ++c) letters += char(c);
+  letters += "\x84\x94\x81\x8E\x99\x9A\xE1\x82";  // umlauts, sharp s, e acute
+  std::set<std::array<vpc::u8, 32>> seen;
+  for (char ch : letters) {
+    const auto& g = f.glyphs[vpc::u8(ch)];
+    EXPECT_NE(g, (std::array<vpc::u8, 32>{})) << "blank: " << int(vpc::u8(ch));
+    EXPECT_TRUE(seen.insert(g).second) << "same as another: " << int(vpc::u8(ch));
+  }
+  EXPECT_EQ(f.glyphs[' '], (std::array<vpc::u8, 32>{}));
+  // Frames join: a horizontal line runs across the whole cell, a vertical
+  // one down the whole cell, and a corner meets both.
+  EXPECT_EQ(f.glyphs[0xC4][7], 0xFF);
+  EXPECT_EQ(f.glyphs[0xCD][6] & f.glyphs[0xCD][8], 0xFF);
+  for (int y = 0; y < 16; ++y) EXPECT_NE(f.glyphs[0xB3][y] & 0x10, 0) << y;
+  EXPECT_NE(f.glyphs[0xC9][15] & 0x28, 0);
+  EXPECT_NE(f.glyphs[0xC9][6] & 0x01, 0);
+  EXPECT_EQ(f.glyphs[0xDB][0], 0xFF);
+}
+
+}  // namespace
