@@ -24,8 +24,8 @@ namespace roadbench {
 
 constexpr double kRetraceSeconds = 0.014268155;  // one retrace period at 70.086 Hz
 
-// The main road from its start, past the launcher.
-inline std::vector<std::string> RoadStart() { return {"--start-level", "3"}; }
+// The main road from its start (or another level's), past the launcher.
+inline std::vector<std::string> RoadStart(int level = 3) { return {"--start-level", std::to_string(level)}; }
 
 // The program built beside this benchmark, or the one VELDO_PROGRAM names
 // (to compare two builds).

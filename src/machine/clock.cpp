@@ -11,6 +11,7 @@ namespace vpc {
 
 namespace clockdetail {
 Hot g_hot;
+std::uint64_t g_events_run = 0;
 }  // namespace clockdetail
 
 namespace {
@@ -69,6 +70,7 @@ void RunDue(Nanos t) {
   while (g_hot.next <= t) {
     const Nanos when = g_hot.next;
     if (when > g_hot.now) g_hot.now = when;
+    ++g_events_run;
     if (g_clock.device_next == when) {
       for (TimedDevice* d : g_clock.devices) {
         if (d->NextEvent() == when) {

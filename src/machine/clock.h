@@ -26,6 +26,8 @@ struct Hot {
   Nanos next = kNever;  // earliest event (device or pacing point)
 };
 extern Hot g_hot;
+// Events run since switch-on (device events and pacing points).
+extern std::uint64_t g_events_run;
 // Runs every event due at or before t, in time order, and moves to t.
 void RunDue(Nanos t);
 }  // namespace clockdetail

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "machine/clock.h"
+#include "machine/idle_wait.h"
 #include "machine/interrupts.h"
 
 namespace vpc {
@@ -51,5 +52,10 @@ void outpw(u16 port, u16 value) {
 }
 
 std::uint64_t PortAccessCount() { return g_accesses; }
+
+void SkipBusCycles(std::uint64_t count) {
+  g_accesses += count;
+  AdvanceTime(Nanos(count) * kMicro);
+}
 
 }  // namespace vpc

@@ -1,5 +1,7 @@
 #include "platform/modex.h"
 
+#include "machine/idle_wait.h"
+
 #include "platform/palette.h"
 #include "platform/realmode.h"
 #include "platform/vga_regs.h"
@@ -233,45 +235,60 @@ void SetScrollPosPlain(int position) {
 
 // ---- frame pacing ----
 
+namespace {
+
+// Passes of a wait loop that would read the same status and find nothing
+// to do, taken in one step (the clock and the port accesses as if they had
+// run). A pass that feeds the mixer is only skipped while the mixer has
+// nothing to do but what the skip can repeat exactly. `mark` was taken
+// before the pass just made.
+void SkipUnchangedPasses(std::uint64_t mark, bool feeds_mixer) {
+  const std::uint64_t passes = vpc::UnchangedPasses(mark);
+  if (passes == 0) return;
+  if (feeds_mixer && SoundOff == 0 && !SkipRestingPolls(passes)) return;
+  vpc::SkipBusCycles(passes);
+}
+
+// Reads the retrace bit, feeding the mixer after every read, while it is `level`.
+void PollWhileRetrace(bool level) {
+  for (bool set = level; set == level;) {
+    const std::uint64_t mark = vpc::PassMark();
+    set = InRetrace();
+    FeedMixer();
+    if (set == level) SkipUnchangedPasses(mark, true);
+  }
+}
+
+void WaitWhileRetrace(bool level) {
+  for (std::uint64_t mark = vpc::PassMark(); InRetrace() == level; mark = vpc::PassMark())
+    SkipUnchangedPasses(mark, false);
+}
+
+}  // namespace
+
 void WaitFrame() {
   if (RetraceWaitOn == 0) return;
   if (HorArt == 1 || HorArt == 2) {
     FeedMixer();
-    for (bool set = true; set;) {
-      set = InRetrace();
-      FeedMixer();
-    }
+    PollWhileRetrace(true);
     FeedMixer();
-    for (bool set = false; !set;) {
-      set = InRetrace();
-      FeedMixer();
-    }
+    PollWhileRetrace(false);
   } else if (HorArt == 3 || HorArt == 4) {
     FeedMixer();
-    for (bool set = false; !set;) {
-      set = InRetrace();
-      FeedMixer();
-    }
+    PollWhileRetrace(false);
     FeedMixer();
-    for (bool set = true; set;) {
-      set = InRetrace();
-      FeedMixer();
-    }
+    PollWhileRetrace(true);
   }
 }
 
 void WaitRetraceStart() {
-  while (InRetrace()) {
-  }
-  while (!InRetrace()) {
-  }
+  WaitWhileRetrace(true);
+  WaitWhileRetrace(false);
 }
 
 void WaitRetraceEnd() {
-  while (!InRetrace()) {
-  }
-  while (InRetrace()) {
-  }
+  WaitWhileRetrace(false);
+  WaitWhileRetrace(true);
 }
 
 void PutPixelX(int x, int y, std::uint8_t colour) {

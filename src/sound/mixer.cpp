@@ -247,6 +247,12 @@ void ToIdle(MixChannel& ch) {
   ch.loop = 0;
 }
 
+// What ToIdle leaves, its loop count aside.
+bool AtIdle(const MixChannel& ch) {
+  return ch.position == 0 && ch.positionHigh == 0 && ch.data == SilenceBuffer && ch.loopStart == 0 &&
+         ch.length == kIdleLength && ch.sampleId == -1 && ch.loop == 0;
+}
+
 void ToStart(MixChannel& ch) {
   ch.position = 0;
   ch.positionHigh = 0;
@@ -347,20 +353,39 @@ namespace {
 
 // The poll of a wait loop while the card plays a block already mixed: no
 // block to acknowledge or mix, no fade step, no music restart under way and
-// no sample near its end. All a poll does then is mark the free effect
-// channels idle once more. Does that and returns true when it is so.
-bool QuietPoll() {
+// no sample near its end (channels 1..n carry effects).
+bool Quiet(int n) {
   if (BlockPending == 0 || BlockDone == 1 || FadeOutRequest == 1 || FadeInRequest == 1) return false;
   if ((MusicRestartPause >= 0 && MusicPlayOnce == 0) || NearEnd(MixChannels[4])) return false;
-  const int n = EffectChannelCount();
   for (int c = 1; c <= n; ++c)
     if (MixChannels[c].sampleId != -1 && NearEnd(MixChannels[c])) return false;
+  return true;
+}
+
+// All a quiet poll does is mark the free effect channels idle once more.
+// Does that and returns true when the poll is quiet.
+bool QuietPoll() {
+  const int n = EffectChannelCount();
+  if (!Quiet(n)) return false;
   for (int c = 1; c <= n; ++c)
     if (MixChannels[c].sampleId == -1) ToIdle(MixChannels[c]);
   return true;
 }
 
 }  // namespace
+
+bool SkipRestingPolls(std::uint64_t polls) {
+  // The polls that return at once.
+  if (SoundCard == 3 || PollBusy || MixBlockRoutine == nullptr) return true;
+  const int n = EffectChannelCount();
+  if (!Quiet(n)) return false;
+  // Once the free channels are idle, a quiet poll only steps their loop counts.
+  for (int c = 1; c <= n; ++c)
+    if (MixChannels[c].sampleId == -1 && !AtIdle(MixChannels[c])) return false;
+  for (int c = 1; c <= n; ++c)
+    if (MixChannels[c].sampleId == -1) MixChannels[c].loopCount = std::uint16_t(MixChannels[c].loopCount + polls);
+  return true;
+}
 
 void PollSound() {
   if (SoundCard == 3 || PollBusy) return;

@@ -29,6 +29,11 @@ extern BlockMixRoutine MixBlockRoutine;
 
 // The sound service: ends of samples, the block handshake, fade steps.
 void PollSound();
+// For a wait loop that polls again and again with nothing else going on:
+// when a poll now would change nothing but step the free effect channels'
+// loop counts, does what `polls` polls would and returns true; otherwise
+// changes nothing and returns false.
+bool SkipRestingPolls(std::uint64_t polls);
 // One step of the block handshake: acknowledge a started block or mix one.
 void MixTick();
 
