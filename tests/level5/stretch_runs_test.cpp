@@ -20,29 +20,18 @@ namespace {
 namespace fs = std::filesystem;
 
 // A script of tests/level5/scripts played from retrace `from` of the run.
-struct Piece {
-  const char* file;
-  int from;
-};
-
-// The pieces' key lines, each moved to its retrace of the run.
-Events Pieces(const std::vector<Piece>& pieces) {
-  Events events;
-  for (const Piece& p : pieces)
-    for (auto [at, what] : rulestest::LoadScriptFile(fs::path(VELDO_SOURCE_DIR) / "tests/level5/scripts" / p.file))
-      events.push_back({at + p.from, what});
-  std::stable_sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  return events;
+rulestest::ScriptPiece Piece(const char* file, int from) {
+  return {fs::path(VELDO_SOURCE_DIR) / "tests/level5/scripts" / file, from};
 }
 
 // Plays the pieces once from start position `position` for `limit`
 // retraces, `watch` called every retrace with the retrace number.
-void PlayOnce(int position, const std::vector<Piece>& pieces, int limit, std::function<void(int)> watch) {
+void PlayOnce(int position, const std::vector<rulestest::ScriptPiece>& pieces, int limit, std::function<void(int)> watch) {
   testutil::TempDir dir;
   const fs::path script = dir / "keys.txt";
   {
     std::ofstream out(script);
-    for (const auto& [at, what] : Pieces(pieces)) out << at << " " << what << "\n";
+    for (const auto& [at, what] : rulestest::ScriptPieces(pieces)) out << at << " " << what << "\n";
   }
   rulestest::ScriptedRun run(script, std::uint64_t(limit), [&watch](std::uint64_t n) { watch(int(n)); });
   Level5Program::Run(position, &run);
@@ -58,7 +47,7 @@ TEST_F(Level5Program, TheWhaleIsShotDeadAndItsTeleporterTakesTheHeroBackUp) {
   int lives_at_start = -1, cave_at = -1, cave_energy = -1, lowest_in_cave = 1 << 30, dead_at = -1;
   int risen_at = -1, back_at = -1, back_x = -1, back_y = -1, back_route = -1, lives_back = -1;
   std::vector<int> hits;  // the whale's hit counter as it came
-  PlayOnce(3, {{"whale_start3.txt", 0}}, 2790, [&](int n) {
+  PlayOnce(3, {Piece("whale_start3.txt", 0)}, 2790, [&](int n) {
     if (n == 20) lives_at_start = Lives;
     if (cave_at < 0 && ScriptSlots[200] == 2 && EdgeYAbsPos == 898) {
       cave_at = n;
