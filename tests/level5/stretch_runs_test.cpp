@@ -19,9 +19,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A script of tests/level5/scripts played from retrace `from` of the run.
+// A script of tests/level5 (its pieces in scripts/) played from retrace
+// `from` of the run.
 rulestest::ScriptPiece Piece(const char* file, int from) {
-  return {fs::path(VELDO_SOURCE_DIR) / "tests/level5/scripts" / file, from};
+  return {fs::path(VELDO_SOURCE_DIR) / "tests/level5" / file, from};
 }
 
 // Plays the pieces once from start position `position` for `limit`
@@ -47,7 +48,7 @@ TEST_F(Level5Program, TheWhaleIsShotDeadAndItsTeleporterTakesTheHeroBackUp) {
   int lives_at_start = -1, cave_at = -1, cave_energy = -1, lowest_in_cave = 1 << 30, dead_at = -1;
   int risen_at = -1, back_at = -1, back_x = -1, back_y = -1, back_route = -1, lives_back = -1;
   std::vector<int> hits;  // the whale's hit counter as it came
-  PlayOnce(3, {Piece("whale_start3.txt", 0)}, 2790, [&](int n) {
+  PlayOnce(3, {Piece("scripts/whale_start3.txt", 0)}, 2790, [&](int n) {
     if (n == 20) lives_at_start = Lives;
     if (cave_at < 0 && ScriptSlots[200] == 2 && EdgeYAbsPos == 898) {
       cave_at = n;
@@ -81,6 +82,51 @@ TEST_F(Level5Program, TheWhaleIsShotDeadAndItsTeleporterTakesTheHeroBackUp) {
   EXPECT_EQ(lowest_in_cave, cave_energy);
   EXPECT_EQ(lives_back, lives_at_start);
   EXPECT_EQ(LEVELPART, 1);
+  CleanUp();
+}
+
+// From checkpoint 6 by the keys of the run into the third part, then west
+// from the part's entry: the hero sinks slowly as he swims along the tunnel
+// over the crabs, whose shells catch him twice (nine fragments of 150), and
+// reaches checkpoint 8's box, its marker touched, in the third part all the
+// way with the air of the cliff top.
+TEST_F(Level5Program, PartThreeFromItsEntryToCheckpointEight) {
+  constexpr int kEntry = 8710;  // the run's retrace the part-3 piece counts from
+  int lives_at_start = -1, part3_at = -1, part3_x = -1, energy_in = -1, checkpoint8_at = -1;
+  int x8 = -1, y8 = -1, lives = -1, energy = -1, parts_after = 0, shell_hits = 0, last_energy = -1;
+  PlayOnce(6, {Piece("part2_run_b_keys.txt", 0), Piece("scripts/part3_entry_to_checkpoint8.txt", kEntry)}, 9150,
+           [&](int n) {
+             if (n == 20) lives_at_start = Lives;
+             if (part3_at < 0 && LEVELPART == 3) {
+               part3_at = n;
+               part3_x = EdgeXAbsPos;
+               energy_in = Energy;
+             }
+             if (part3_at < 0) return;
+             parts_after |= 1 << LEVELPART;
+             if (Energy < last_energy) shell_hits += 1;
+             last_energy = Energy;
+             if (checkpoint8_at < 0 && Level5Checkpoint == 8) {
+               checkpoint8_at = n;
+               x8 = EdgeXAbsPos;
+               y8 = EdgeYAbsPos;
+             }
+             lives = Lives;
+             energy = Energy;
+           });
+  ASSERT_GT(part3_at, 8600);
+  EXPECT_LT(part3_x, 1922);  // through the border
+  ASSERT_GT(checkpoint8_at, part3_at);
+  EXPECT_GT(x8, 1682);  // in the box
+  EXPECT_LT(x8, 1716);
+  EXPECT_GT(y8, 2030);
+  EXPECT_LT(y8, 2068);
+  EXPECT_EQ(shell_hits, 9);
+  EXPECT_EQ(energy, energy_in - 9 * 150);
+  EXPECT_EQ(lives, lives_at_start);
+  EXPECT_EQ(parts_after, 1 << 3);
+  EXPECT_EQ(Level5Checkpoint, 8);
+  EXPECT_GE(EdgeXAbsPos, 1682);  // still there when the run ends
   CleanUp();
 }
 
