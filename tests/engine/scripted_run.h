@@ -3,6 +3,7 @@
 // from (retrace, text) events and fed at its retraces, a look at the game
 // at every retrace, and the pictures the script's snapshots wrote.
 #pragma once
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -97,6 +98,26 @@ inline ScriptEvents LoadScriptFile(const std::filesystem::path& file) {
     const std::size_t space = line.find(' ');
     events.push_back({std::stoi(line.substr(0, space)), line.substr(space + 1)});
   }
+  return events;
+}
+
+// A recorded key script played as a piece of a longer run: its events from
+// retrace `first` to `last` of its own, moved to start at retrace `from` of
+// the run (a piece's retrace `first` is the run's `from` + `first`).
+struct ScriptPiece {
+  std::filesystem::path file;
+  int from = 0;
+  int first = 0;
+  int last = 1 << 30;
+};
+
+// The events of the pieces in the order of their retraces in the run.
+inline ScriptEvents ScriptPieces(const std::vector<ScriptPiece>& pieces) {
+  ScriptEvents events;
+  for (const ScriptPiece& p : pieces)
+    for (const auto& [at, what] : LoadScriptFile(p.file))
+      if (at >= p.first && at <= p.last) events.push_back({at + p.from, what});
+  std::stable_sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   return events;
 }
 
