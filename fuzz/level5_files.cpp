@@ -1,11 +1,15 @@
 // Level 5's images (the fixed-size ones through LoadImageSlot and
-// LoadImagePair), byte tables, extra images and maps (folder l5_dta), read
-// by the level's load hook with the input in place of one file (see
+// LoadImagePair), byte tables, extra images and maps (folder l5_dta): each
+// input read as the level's load reads the one file it replaces (see
 // level_files.h).
 #include "level_files.h"
+#include "levels/level5/images.h"
 #include "levels/level5/level5.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzz::LoadLevelWithInput("l5_dta", data, size, ResetLevel5State, LoadLevel5, [] {});
+  fuzz::LoadLevelOnce("l5_dta", ResetLevel5State, LoadLevel5);
+  fuzz::ReadOneFile("l5_dta", data, size, [](const std::string& file, fuzz::ReadBack& back) {
+    fuzz::ReadTableFile(level5::LevelImages(), level5::LevelExtras(), level5::kByteTables, file, back);
+  });
   return 0;
 }

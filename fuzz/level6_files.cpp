@@ -1,11 +1,16 @@
 // Level 6's images (the fixed-size ones through LoadImageSlot and
-// LoadImagePair), byte tables, extra images and maps (folder l6_dta), read
-// by the level's load hook with the input in place of one file (see
+// LoadImagePair), byte tables, extra images and maps (folder l6_dta): each
+// input read as the level's load reads the one file it replaces (see
 // level_files.h).
 #include "level_files.h"
+#include "levels/level6/images.h"
 #include "levels/level6/level6.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzz::LoadLevelWithInput("l6_dta", data, size, [] {}, LoadLevel6, [] {});
+  static const level6::ByteTable kTables[] = {level6::kSin1, level6::kSin2, level6::kSin3};
+  fuzz::LoadLevelOnce("l6_dta", [] {}, LoadLevel6);
+  fuzz::ReadOneFile("l6_dta", data, size, [](const std::string& file, fuzz::ReadBack& back) {
+    fuzz::ReadTableFile(level6::LevelImages(), level6::LevelExtras(), kTables, file, back);
+  });
   return 0;
 }

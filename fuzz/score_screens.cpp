@@ -4,6 +4,7 @@
 // player who declines: the question with the score in the font, the yes
 // blinking, RIGHT, the no blinking, ESC. Both images are then drawn again.
 #include "draw_images.h"
+#include "frontend/frontend.h"
 #include "frontend/menu_assets.h"
 #include "frontend/score_screens.h"
 #include "fuzz_machine.h"
