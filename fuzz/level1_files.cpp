@@ -52,8 +52,14 @@ void ReadImages(const std::string& file, fuzz::ReadBack& back) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+// The level as a level start loads it, before the first input (a load of
+// some 500 files is slower than libFuzzer lets one input take).
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::LoadLevelOnce("l1_old", [] {}, LoadLevel1);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::ReadOneFile("l1_old", data, size, [](const std::string& file, fuzz::ReadBack& back) {
     ReadImages(file, back);
     if (fuzz::SameBase(file, kLevel1HoverTable.base)) {

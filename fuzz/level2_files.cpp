@@ -7,6 +7,12 @@
 #include "levels/level2/level2.h"
 #include "levels/level2/level2_private.h"
 
+// The level's folder copied into the data root before the first input.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzz::CopyLevelFolder("l2_dta");
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::LoadLevelWithInput(
       "l2_dta", data, size, [] {}, LoadLevel2,

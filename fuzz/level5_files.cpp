@@ -6,8 +6,14 @@
 #include "levels/level5/images.h"
 #include "levels/level5/level5.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+// The level as a level start loads it, before the first input (a load of
+// some 500 files is slower than libFuzzer lets one input take).
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::LoadLevelOnce("l5_dta", ResetLevel5State, LoadLevel5);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::ReadOneFile("l5_dta", data, size, [](const std::string& file, fuzz::ReadBack& back) {
     fuzz::ReadTableFile(level5::LevelImages(), level5::LevelExtras(), level5::kByteTables, file, back);
   });
