@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/arena.h"
 #include "platform/sprite_draw.h"
 
 namespace fuzz {

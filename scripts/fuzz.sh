@@ -12,7 +12,8 @@
 #
 # The corpus of each target grows in DIR/corpus/NAME and is kept between
 # runs; it starts from fuzz/seeds/NAME and the generated data files that
-# fuzz/seeds.txt names. A finding leaves its input in DIR/artifacts, is
+# fuzz/seeds.txt names; fuzz/NAME.options adds the target's own libFuzzer
+# flags (such as -max_len). A finding leaves its input in DIR/artifacts, is
 # printed in base64 with the end of the target's log, and makes the script
 # fail.
 set -euo pipefail
@@ -69,6 +70,13 @@ run_one() {
               -print_final_stats=1 -artifact_prefix="$build/artifacts/$name-")
   if [ -n "${FUZZ_RUNS:-}" ]; then args+=(-runs="$FUZZ_RUNS"); fi
   if [ -f "fuzz/$name.dict" ]; then args+=(-dict="fuzz/$name.dict"); fi
+  # A target's own libFuzzer flags (one a line, # starts a comment).
+  if [ -f "fuzz/$name.options" ]; then
+    local option
+    while read -r option; do
+      case "$option" in '' | '#'*) ;; *) args+=("$option") ;; esac
+    done <"fuzz/$name.options"
+  fi
   if "$bin" "${args[@]}" "$corpus" "$seeds" >"$log" 2>&1; then
     echo "ok" >"$log.result"
   else

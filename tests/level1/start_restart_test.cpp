@@ -88,6 +88,31 @@ TEST_F(Level1Test, AMissingMapStopsWithItsName) {
   EXPECT_NE(text.find("File not found error: 2tomb.inc"), std::string::npos) << text;
 }
 
+// The bee's hover reads bytes 0..34 of SIN-4 by index: a shorter table stops
+// the load naming the file instead of being read past its end.
+TEST_F(Level1Test, AShortHoverTableStopsTheLoadWithItsName) {
+  testutil::TempDir root;
+  std::filesystem::create_directories(root / "l1_DTA");
+  std::filesystem::copy(std::filesystem::path(VELDO_TEST_DATA) / "l1_old", root / "l1_old");
+  vpc::MachineConfig config;
+  config.data_root = root.str();
+  fx.machine.reset();
+  fx.machine = std::make_unique<vpc::Machine>(config);
+  for (const int bytes : {34, 35}) {
+    SCOPED_TRACE(bytes);
+    std::filesystem::resize_file(root / "l1_old" / "SIN-4.dta", std::uintmax_t(bytes));
+    ResetArenaState();
+    ASSERT_TRUE(vpc::DosChDir("\\l1_DTA"));
+    if (bytes < 35) {
+      const std::string text = ExpectFatalStop([] { LoadLevel1(); });
+      EXPECT_NE(text.find("SIN-4.dta"), std::string::npos) << text;
+    } else {
+      LoadLevel1();
+      EXPECT_EQ(BlockSpan(ImageSlots[189]).size(), 35u);
+    }
+  }
+}
+
 TEST_F(Level1Test, FormationsAreDrawnOnceAndKeptInRange) {
   struct Case {
     const char* name;

@@ -7,6 +7,8 @@
 #pragma once
 #include <cstdio>
 
+#include "levels/level6/images.h"
+
 struct Level1ImageRun {
   int first_slot;
   char loader;
@@ -63,6 +65,9 @@ inline void Level1FatherStripName(int f, int s, char (&name)[32]) {
 }
 
 // The in-level images of the extras, by kind.
+// The byte table the bee's hover reads by index, and the bytes it reads.
+inline constexpr level6::ByteTable kLevel1HoverTable = {189, "SIN-4", 35};
+
 struct Level1ExtraImage {
   int kind;
   const char* name;
