@@ -2,6 +2,9 @@
 //   RETRACE key down|up NAME     RETRACE stick X Y (-1..1)
 //   RETRACE button 1|2 down|up   RETRACE snapshot FILE.png     RETRACE quit
 //   RETRACE floppy FILE [readonly]   RETRACE floppy none  (a disk change in A:)
+//   RETRACE include FILE [FROM..TO]  (FILE's events, those of its retraces FROM..TO
+//                                     if given, each played RETRACE retraces later;
+//                                     FILE is found beside the including script)
 // The same format is written by --record, so a played game replays headless.
 #pragma once
 #include <cstdint>
@@ -12,7 +15,8 @@ namespace host {
 
 class ScriptPlayer {
  public:
-  // Throws std::runtime_error naming the file and line on a bad script.
+  // Throws std::runtime_error naming the file and line on a bad script (an
+  // unknown event, a line over 4,096 characters, a missing or looping include).
   explicit ScriptPlayer(const std::string& path);
   ~ScriptPlayer();
   // Feeds the events of retrace n into the machine; returns false after a quit.
