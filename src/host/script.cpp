@@ -1,5 +1,6 @@
 #include "host/script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdarg>
@@ -31,6 +32,7 @@ struct Event {
   bool readonly = false;
   std::string file;
   std::string source;  // the script file the event comes from
+  std::string text;    // the event as written, without its retrace
   int line = 0;
 };
 
@@ -174,14 +176,19 @@ struct ScriptPlayer::Impl {
     e.line = number;
     std::uint64_t own = 0;
     if (!ParseRetrace(w[0], &own)) Fail(src.path, number, Quote(w[0]) + " is not a retrace number");
-    if (own < *previous)
+    if (w.size() < 2) Fail(src.path, number, "an event is missing after the retrace number");
+    const std::string& what = w[1];
+    // An include takes its place in the file's order at its first retrace,
+    // N + FROM; its events then merge with the lines that follow.
+    std::uint64_t place = own, from = 0, to = 0;
+    if (what == "include" && w.size() == 4 && ParseRange(w[3], &from, &to)) place = own + from;
+    if (place < own) Fail(src.path, number, "retrace " + w[0] + " is out of range");
+    if (place < *previous)
       Fail(src.path, number, "retrace " + w[0] + " comes before the retrace of the line above");
-    *previous = own;
+    *previous = place;
     if (own < src.from || own > src.to) return;
     if (own + src.offset < own) Fail(src.path, number, "retrace " + w[0] + " is out of range");
     e.retrace = own + src.offset;
-    if (w.size() < 2) Fail(src.path, number, "an event is missing after the retrace number");
-    const std::string& what = w[1];
     if (what == "include") return Include(src, w, number, e.retrace, chain);
     std::size_t want = 0;
     if (what == "key") {
@@ -225,10 +232,8 @@ struct ScriptPlayer::Impl {
     }
     if (w.size() < want) Fail(src.path, number, "'" + what + "' is missing a value");
     if (w.size() > want) Fail(src.path, number, "unexpected " + Quote(w[want]) + " after the event");
-    if (!events.empty() && e.retrace < events.back().retrace)
-      Fail(src.path, number, "retrace " + w[0] + " plays before the event above it (" +
-                                 std::to_string(events.back().retrace) + ")");
     e.source = src.path;
+    for (std::size_t i = 1; i < w.size(); ++i) e.text += (i > 1 ? " " : "") + w[i];
     events.push_back(e);
   }
 
@@ -265,6 +270,16 @@ ScriptPlayer::ScriptPlayer(const std::string& path) : impl_(std::make_unique<Imp
   top.path = path;
   std::vector<std::string> chain;
   impl_->Load(top, &chain);
+  // Each file is in order by itself; an include's events merge with the
+  // lines around it, those of one retrace in the order they were read.
+  std::stable_sort(impl_->events.begin(), impl_->events.end(),
+                   [](const Event& a, const Event& b) { return a.retrace < b.retrace; });
+}
+
+std::vector<std::pair<std::uint64_t, std::string>> ScriptPlayer::Lines() const {
+  std::vector<std::pair<std::uint64_t, std::string>> lines;
+  for (const Event& e : impl_->events) lines.emplace_back(e.retrace, e.text);
+  return lines;
 }
 
 ScriptPlayer::~ScriptPlayer() = default;

@@ -4,12 +4,16 @@
 //   RETRACE floppy FILE [readonly]   RETRACE floppy none  (a disk change in A:)
 //   RETRACE include FILE [FROM..TO]  (FILE's events, those of its retraces FROM..TO
 //                                     if given, each played RETRACE retraces later;
-//                                     FILE is found beside the including script)
+//                                     FILE is found beside the including script;
+//                                     its events merge with those around it; the
+//                                     line stands in the file's order at RETRACE + FROM)
 // The same format is written by --record, so a played game replays headless.
 #pragma once
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace host {
 
@@ -21,6 +25,8 @@ class ScriptPlayer {
   ~ScriptPlayer();
   // Feeds the events of retrace n into the machine; returns false after a quit.
   bool OnRetrace(std::uint64_t n);
+  // Every event as (retrace, event text), includes expanded, in playing order.
+  std::vector<std::pair<std::uint64_t, std::string>> Lines() const;
 
  private:
   struct Impl;

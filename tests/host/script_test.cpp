@@ -166,9 +166,13 @@ TEST_F(ScriptTest, IncludePlaysAFilesEventsLaterAndOnlyItsRange) {
   EXPECT_TRUE(player.OnRetrace(12));
   EXPECT_FALSE(player.OnRetrace(13)) << "part.txt's retrace 3 plays at 10 + 3; 1 and 6 lie outside 2..5";
 
-  host::ScriptPlayer whole(Script("4 include part.txt\n"));
-  EXPECT_TRUE(whole.OnRetrace(4));
-  EXPECT_FALSE(whole.OnRetrace(5));
+  // Included events merge with the lines around them by retrace.
+  host::ScriptPlayer merged(Script("4 include part.txt\n6 key down a\n7 snapshot x.png\n"));
+  using Lines = std::vector<std::pair<std::uint64_t, std::string>>;
+  EXPECT_EQ(merged.Lines(), (Lines{{5, "quit"}, {6, "key down a"}, {7, "quit"}, {7, "snapshot x.png"}, {10, "quit"}}));
+  // A ranged include stands in its file's order at its first retrace.
+  host::ScriptPlayer placed(Script("5 key down a\n4 include part.txt 3..6\n"));
+  EXPECT_EQ(placed.Lines(), (Lines{{5, "key down a"}, {7, "quit"}, {10, "quit"}}));
 }
 
 TEST_F(ScriptTest, BadIncludesNameTheFileAndLine) {
@@ -186,7 +190,7 @@ TEST_F(ScriptTest, BadIncludesNameTheFileAndLine) {
       {"1 include five.txt 1..2 more\n", "'more'"},
       {"1 include bad.txt\n", "includes itself"},
       {"1 include loop_a.txt\n", "includes itself"},
-      {"10 include five.txt\n11 quit\n", "plays before"},
+      {"10 include five.txt\n9 quit\n", "before the retrace of the line above"},
   };
   for (const Case& c : cases) {
     std::string path = Script(c.text, "bad.txt");
