@@ -1,9 +1,11 @@
 #include "host/script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -29,6 +31,8 @@ struct Event {
   double x = 0, y = 0;
   bool readonly = false;
   std::string file;
+  std::string source;  // the script file the event comes from
+  std::string text;    // the event as written, without its retrace
   int line = 0;
 };
 
@@ -62,6 +66,46 @@ std::vector<std::string> Words(const std::string& line) {
   return words;
 }
 
+// A script line longer than this is refused: no event needs more than a few
+// dozen characters, and a file of one endless line must not fill the memory.
+constexpr std::size_t kMaxLineLength = 4096;
+// Includes may nest this deep; deeper is taken for a loop gone astray.
+constexpr int kMaxIncludeDepth = 8;
+
+// At most the first few characters of a word from the script, for messages.
+std::string Quote(const std::string& word) {
+  constexpr std::size_t kShown = 40;
+  if (word.size() <= kShown) return "'" + word + "'";
+  return "'" + word.substr(0, kShown) + "...' (" + std::to_string(word.size()) + " characters)";
+}
+
+// Reads one line of at most kMaxLineLength characters (without its end).
+// Returns false at the end of the file; sets *too_long when the line runs on.
+bool ReadLine(std::istream& in, std::string* line, bool* too_long) {
+  line->clear();
+  *too_long = false;
+  std::streambuf* buf = in.rdbuf();
+  bool any = false;
+  for (;;) {
+    int c = buf->sbumpc();
+    if (c == std::char_traits<char>::eof()) return any;
+    any = true;
+    if (c == '\n') return true;
+    if (line->size() == kMaxLineLength) {
+      *too_long = true;
+      return true;
+    }
+    line->push_back(static_cast<char>(c));
+  }
+}
+
+// "FROM..TO" of an include's range.
+bool ParseRange(const std::string& s, std::uint64_t* from, std::uint64_t* to) {
+  std::size_t dots = s.find("..");
+  if (dots == std::string::npos) return false;
+  return ParseRetrace(s.substr(0, dots), from) && ParseRetrace(s.substr(dots + 2), to) && *from <= *to;
+}
+
 }  // namespace
 
 struct ScriptPlayer::Impl {
@@ -70,41 +114,103 @@ struct ScriptPlayer::Impl {
   std::size_t next = 0;
   bool quit = false;
 
-  [[noreturn]] void Fail(int line, const std::string& what) const {
-    throw std::runtime_error(path + ":" + std::to_string(line) + ": " + what);
+  // One script file being read: its name, where its retraces start, and the
+  // range of its own retraces that is played.
+  struct Source {
+    std::string path;
+    std::uint64_t offset = 0;
+    std::uint64_t from = 0, to = UINT64_MAX;
+  };
+
+  [[noreturn]] static void Fail(const std::string& file, int line, const std::string& what) {
+    throw std::runtime_error(file + ":" + std::to_string(line) + ": " + what);
   }
 
-  void Parse(const std::string& text, int number, std::uint64_t previous) {
+  void Load(const Source& src, std::vector<std::string>* chain) {
+    std::ifstream in(src.path, std::ios::binary);
+    if (!in) throw std::runtime_error(src.path + ": cannot open the input script");
+    std::error_code ec;
+    chain->push_back(std::filesystem::weakly_canonical(src.path, ec).string());
+    std::string line;
+    bool too_long = false;
+    int number = 0;
+    std::uint64_t previous = 0;  // the file's own retrace of the line above
+    while (ReadLine(in, &line, &too_long)) {
+      ++number;
+      if (too_long)
+        Fail(src.path, number, "the line is longer than " + std::to_string(kMaxLineLength) + " characters");
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (line.find('\0') != std::string::npos) Fail(src.path, number, "the script is not text");
+      Parse(src, line, number, &previous, chain);
+    }
+    if (in.bad()) throw std::runtime_error(src.path + ": cannot read the input script");
+    chain->pop_back();
+  }
+
+  void Include(const Source& src, const std::vector<std::string>& w, int number, std::uint64_t at,
+               std::vector<std::string>* chain) {
+    if (w.size() < 3) Fail(src.path, number, "'include' is missing a file");
+    if (w.size() > 4) Fail(src.path, number, "unexpected " + Quote(w[4]) + " after the event");
+    Source inner;
+    std::filesystem::path file(w[2]);
+    inner.path = (file.is_absolute() ? file : std::filesystem::path(src.path).parent_path() / file).string();
+    if (w.size() == 4 && !ParseRange(w[3], &inner.from, &inner.to))
+      Fail(src.path, number, "include wants a range FROM..TO of the file's retraces, not " + Quote(w[3]));
+    if (chain->size() >= static_cast<std::size_t>(kMaxIncludeDepth))
+      Fail(src.path, number, "includes nest deeper than " + std::to_string(kMaxIncludeDepth));
+    std::error_code ec;
+    std::string canonical = std::filesystem::weakly_canonical(inner.path, ec).string();
+    for (const std::string& open : *chain)
+      if (open == canonical) Fail(src.path, number, "'" + w[2] + "' includes itself");
+    inner.offset = at;
+    if (!std::filesystem::is_regular_file(inner.path, ec))
+      Fail(src.path, number, "cannot open the included script '" + inner.path + "'");
+    Load(inner, chain);
+  }
+
+  void Parse(const Source& src, const std::string& text, int number, std::uint64_t* previous,
+             std::vector<std::string>* chain) {
     std::vector<std::string> w = Words(text);
     if (w.empty()) return;
     Event e;
     e.line = number;
-    if (!ParseRetrace(w[0], &e.retrace)) Fail(number, "'" + w[0] + "' is not a retrace number");
-    if (!events.empty() && e.retrace < previous)
-      Fail(number, "retrace " + w[0] + " comes before the retrace of the line above");
-    if (w.size() < 2) Fail(number, "an event is missing after the retrace number");
+    std::uint64_t own = 0;
+    if (!ParseRetrace(w[0], &own)) Fail(src.path, number, Quote(w[0]) + " is not a retrace number");
+    if (w.size() < 2) Fail(src.path, number, "an event is missing after the retrace number");
     const std::string& what = w[1];
+    // An include takes its place in the file's order at its first retrace,
+    // N + FROM; its events then merge with the lines that follow.
+    std::uint64_t place = own, from = 0, to = 0;
+    if (what == "include" && w.size() == 4 && ParseRange(w[3], &from, &to)) place = own + from;
+    if (place < own) Fail(src.path, number, "retrace " + w[0] + " is out of range");
+    if (place < *previous)
+      Fail(src.path, number, "retrace " + w[0] + " comes before the retrace of the line above");
+    *previous = place;
+    if (own < src.from || own > src.to) return;
+    if (own + src.offset < own) Fail(src.path, number, "retrace " + w[0] + " is out of range");
+    e.retrace = own + src.offset;
+    if (what == "include") return Include(src, w, number, e.retrace, chain);
     std::size_t want = 0;
     if (what == "key") {
       want = 4;
       e.kind = Kind::kKey;
       if (w.size() >= 4) {
-        if (!ParseUpDown(w[2], &e.down)) Fail(number, "key wants down or up, not '" + w[2] + "'");
+        if (!ParseUpDown(w[2], &e.down)) Fail(src.path, number, "key wants down or up, not " + Quote(w[2]));
         e.key = KeyCodeOf(w[3]);
-        if (!e.key) Fail(number, "unknown key name '" + w[3] + "'");
+        if (!e.key) Fail(src.path, number, "unknown key name " + Quote(w[3]));
       }
     } else if (what == "stick") {
       want = 4;
       e.kind = Kind::kStick;
       if (w.size() >= 4 && (!ParseAxis(w[2], &e.x) || !ParseAxis(w[3], &e.y)))
-        Fail(number, "stick wants two numbers from -1 to 1");
+        Fail(src.path, number, "stick wants two numbers from -1 to 1");
     } else if (what == "button") {
       want = 4;
       e.kind = Kind::kButton;
       if (w.size() >= 4) {
-        if (w[2] != "1" && w[2] != "2") Fail(number, "button wants 1 or 2, not '" + w[2] + "'");
+        if (w[2] != "1" && w[2] != "2") Fail(src.path, number, "button wants 1 or 2, not " + Quote(w[2]));
         e.button = w[2][0] - '0';
-        if (!ParseUpDown(w[3], &e.down)) Fail(number, "button wants down or up, not '" + w[3] + "'");
+        if (!ParseUpDown(w[3], &e.down)) Fail(src.path, number, "button wants down or up, not " + Quote(w[3]));
       }
     } else if (what == "floppy") {
       want = 3;
@@ -122,10 +228,12 @@ struct ScriptPlayer::Impl {
       want = 2;
       e.kind = Kind::kQuit;
     } else {
-      Fail(number, "unknown event '" + what + "' (key, stick, button, floppy, snapshot, quit)");
+      Fail(src.path, number, "unknown event " + Quote(what) + " (key, stick, button, floppy, snapshot, quit, include)");
     }
-    if (w.size() < want) Fail(number, "'" + what + "' is missing a value");
-    if (w.size() > want) Fail(number, "unexpected '" + w[want] + "' after the event");
+    if (w.size() < want) Fail(src.path, number, "'" + what + "' is missing a value");
+    if (w.size() > want) Fail(src.path, number, "unexpected " + Quote(w[want]) + " after the event");
+    e.source = src.path;
+    for (std::size_t i = 1; i < w.size(); ++i) e.text += (i > 1 ? " " : "") + w[i];
     events.push_back(e);
   }
 
@@ -147,7 +255,7 @@ struct ScriptPlayer::Impl {
         break;
       case Kind::kSnapshot:
         if (!WritePng(e.file, CaptureScreen()))
-          throw vpc::MachineError(path + ":" + std::to_string(e.line) + ": cannot write the snapshot '" + e.file + "'");
+          throw vpc::MachineError(e.source + ":" + std::to_string(e.line) + ": cannot write the snapshot '" + e.file + "'");
         break;
       case Kind::kQuit:
         quit = true;
@@ -158,17 +266,20 @@ struct ScriptPlayer::Impl {
 
 ScriptPlayer::ScriptPlayer(const std::string& path) : impl_(std::make_unique<Impl>()) {
   impl_->path = path;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error(path + ": cannot open the input script");
-  std::string line;
-  int number = 0;
-  while (std::getline(in, line)) {
-    ++number;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.find('\0') != std::string::npos) impl_->Fail(number, "the script is not text");
-    impl_->Parse(line, number, impl_->events.empty() ? 0 : impl_->events.back().retrace);
-  }
-  if (in.bad()) throw std::runtime_error(path + ": cannot read the input script");
+  Impl::Source top;
+  top.path = path;
+  std::vector<std::string> chain;
+  impl_->Load(top, &chain);
+  // Each file is in order by itself; an include's events merge with the
+  // lines around it, those of one retrace in the order they were read.
+  std::stable_sort(impl_->events.begin(), impl_->events.end(),
+                   [](const Event& a, const Event& b) { return a.retrace < b.retrace; });
+}
+
+std::vector<std::pair<std::uint64_t, std::string>> ScriptPlayer::Lines() const {
+  std::vector<std::pair<std::uint64_t, std::string>> lines;
+  for (const Event& e : impl_->events) lines.emplace_back(e.retrace, e.text);
+  return lines;
 }
 
 ScriptPlayer::~ScriptPlayer() = default;

@@ -87,17 +87,12 @@ inline void PlayScript(int level, int start, int formation, const ScriptEvents& 
   RunDeveloperStart(level, start, formation, run);
 }
 
-// The events of a recorded key script (lines "retrace event"), comment
-// lines ('#') and empty lines left out.
+// The events of a key script (lines "retrace event"), read as the program
+// reads it: includes expanded, comments and empty lines left out.
 inline ScriptEvents LoadScriptFile(const std::filesystem::path& file) {
   ScriptEvents events;
-  std::ifstream in(file);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    const std::size_t space = line.find(' ');
-    events.push_back({std::stoi(line.substr(0, space)), line.substr(space + 1)});
-  }
+  for (const auto& [at, what] : host::ScriptPlayer(file.string()).Lines())
+    events.push_back({static_cast<int>(at), what});
   return events;
 }
 

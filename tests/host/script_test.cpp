@@ -159,6 +159,68 @@ TEST_F(ScriptTest, BadLinesNameTheFileAndLine) {
   }
 }
 
+TEST_F(ScriptTest, IncludePlaysAFilesEventsLaterAndOnlyItsRange) {
+  Script("1 quit\n3 quit\n6 quit\n", "part.txt");
+  Script("0 include part.txt 2..5\n", "middle.txt");
+  host::ScriptPlayer player(Script("2 key down a\n10 include middle.txt\n20 quit\n"));
+  EXPECT_TRUE(player.OnRetrace(12));
+  EXPECT_FALSE(player.OnRetrace(13)) << "part.txt's retrace 3 plays at 10 + 3; 1 and 6 lie outside 2..5";
+
+  // Included events merge with the lines around them by retrace.
+  host::ScriptPlayer merged(Script("4 include part.txt\n6 key down a\n7 snapshot x.png\n"));
+  using Lines = std::vector<std::pair<std::uint64_t, std::string>>;
+  EXPECT_EQ(merged.Lines(), (Lines{{5, "quit"}, {6, "key down a"}, {7, "quit"}, {7, "snapshot x.png"}, {10, "quit"}}));
+  // A ranged include stands in its file's order at its first retrace.
+  host::ScriptPlayer placed(Script("5 key down a\n4 include part.txt 3..6\n"));
+  EXPECT_EQ(placed.Lines(), (Lines{{5, "key down a"}, {7, "quit"}, {10, "quit"}}));
+}
+
+TEST_F(ScriptTest, BadIncludesNameTheFileAndLine) {
+  Script("5 quit\n", "five.txt");
+  Script("0 include loop_b.txt\n", "loop_a.txt");
+  Script("0 include loop_a.txt\n", "loop_b.txt");
+  struct Case {
+    const char* text;
+    const char* what;
+  };
+  const Case cases[] = {
+      {"1 include\n", "missing a file"},
+      {"1 include nosuch.txt\n", "nosuch.txt"},
+      {"1 include five.txt 7..2\n", "FROM..TO"},
+      {"1 include five.txt 1..2 more\n", "'more'"},
+      {"1 include bad.txt\n", "includes itself"},
+      {"1 include loop_a.txt\n", "includes itself"},
+      {"10 include five.txt\n9 quit\n", "before the retrace of the line above"},
+  };
+  for (const Case& c : cases) {
+    std::string path = Script(c.text, "bad.txt");
+    try {
+      host::ScriptPlayer player(path);
+      ADD_FAILURE() << "accepted: " << c.text;
+    } catch (const std::runtime_error& e) {
+      std::string m = e.what();
+      EXPECT_NE(m.find(".txt:"), std::string::npos) << m;
+      EXPECT_NE(m.find(c.what), std::string::npos) << m;
+    }
+  }
+}
+
+TEST_F(ScriptTest, EndlessLinesAndLongWordsAreRefusedWithAShortMessage) {
+  const std::string endless = "1 key down " + std::string(300000, 'x') + "\n";
+  const std::string long_word = std::string(3000, '7') + "x key down a\n";
+  for (const std::string& path : {Script(endless, "endless.txt"), Script(long_word, "word.txt"),
+                                  std::string("/dev/zero")}) {
+    try {
+      host::ScriptPlayer player(path);
+      ADD_FAILURE() << "accepted " << path;
+    } catch (const std::runtime_error& e) {
+      std::string m = e.what();
+      EXPECT_EQ(m.find(path + ":1:"), 0u) << m.substr(0, 200);
+      EXPECT_LT(m.size(), path.size() + 120) << m.substr(0, 200);
+    }
+  }
+}
+
 TEST(KeyNames, EveryNameIsOneKey) {
   struct Case {
     const char* name;

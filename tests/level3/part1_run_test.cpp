@@ -47,7 +47,13 @@ TEST_F(Part1Run, FromStartFourTheFirstFrameHandsOverToTheSecondPart) {
 // hall the second guard's five pages turned by fire, the passage opening
 // over 22 frames, and checkpoint 2 reached behind it, its marker flashing.
 TEST_F(Part1Run, FromTheStartTheHeroCrossesTheLowerFloorBeatsTheWitchAndComesBack) {
-  const std::vector<std::pair<int, std::string>> events = LoadScript("start0.txt");
+  const std::vector<std::pair<int, std::string>> events =
+      ScriptWithSnapshots("start0.txt", {{1396, "guard_a.png"},
+                                         {2490, "gate.png"},
+                                         {13700, "witch.png"},
+                                         {16910, "potion.png"},
+                                         {18740, "back.png"},
+                                         {21420, "checkpoint2.png"}});
   fs::path runs[2];
   for (int run = 0; run < 2; ++run) {
     runs[run] = dir_.path() / ("start0_" + std::to_string(run));
@@ -194,7 +200,15 @@ TEST_F(Part1Run, FromTheStartTheHeroCrossesTheLowerFloorBeatsTheWitchAndComesBac
 // ledges open the gate, and the fall through it hands over to the second
 // part.
 TEST_F(Part1Run, FromStartTwoTheHeroPlaysThroughTheUpperHouseAndTheRealmToTheSecondPart) {
-  const std::vector<std::pair<int, std::string>> events = LoadScript("start2.txt");
+  const std::vector<std::pair<int, std::string>> events =
+      ScriptWithSnapshots("start2.txt", {{2060, "ledge.png"},
+                                         {5040, "checkpoint3.png"},
+                                         {5290, "restart.png"},
+                                         {7010, "target_room.png"},
+                                         {8450, "teleporter.png"},
+                                         {11000, "fight.png"},
+                                         {14266, "home.png"},
+                                         {16420, "part2.png"}});
   fs::path runs[2];
   for (int run = 0; run < 2; ++run) {
     runs[run] = dir_.path() / ("start2_" + std::to_string(run));
