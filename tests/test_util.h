@@ -4,6 +4,8 @@
 
 #include <array>
 #include <atomic>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +15,17 @@
 #include "machine/machine.h"
 
 namespace testutil {
+
+// A 64-bit FNV-1a hash of the bytes, continued from `h`. The start value is
+// the one the stored picture and sound hashes were made with.
+inline std::uint64_t Fnv1a(const void* data, std::size_t size, std::uint64_t h = 1469598103934665603ull) {
+  const auto* p = static_cast<const unsigned char*>(data);
+  for (std::size_t i = 0; i < size; ++i) {
+    h ^= p[i];
+    h *= 1099511628211ull;
+  }
+  return h;
+}
 
 // Stops an in-process run after `limit` retraces, as the host's --retraces does.
 struct RetraceLimit : vpc::HostSink {

@@ -81,13 +81,18 @@ std::string Quote(const std::string& word) {
 
 // Reads one line of at most kMaxLineLength characters (without its end).
 // Returns false at the end of the file; sets *too_long when the line runs on.
-bool ReadLine(std::istream& in, std::string* line, bool* too_long) {
+bool ReadLine(std::istream& in, const std::string& path, std::string* line, bool* too_long) {
   line->clear();
   *too_long = false;
   std::streambuf* buf = in.rdbuf();
   bool any = false;
   for (;;) {
-    int c = buf->sbumpc();
+    int c = 0;
+    try {
+      c = buf->sbumpc();
+    } catch (const std::ios_base::failure&) {
+      throw std::runtime_error(path + ": cannot read the input script");
+    }
     if (c == std::char_traits<char>::eof()) return any;
     any = true;
     if (c == '\n') return true;
@@ -130,12 +135,14 @@ struct ScriptPlayer::Impl {
     std::ifstream in(src.path, std::ios::binary);
     if (!in) throw std::runtime_error(src.path + ": cannot open the input script");
     std::error_code ec;
+    if (std::filesystem::is_directory(src.path, ec))
+      throw std::runtime_error(src.path + ": cannot read the input script (a folder)");
     chain->push_back(std::filesystem::weakly_canonical(src.path, ec).string());
     std::string line;
     bool too_long = false;
     int number = 0;
     std::uint64_t previous = 0;  // the file's own retrace of the line above
-    while (ReadLine(in, &line, &too_long)) {
+    while (ReadLine(in, src.path, &line, &too_long)) {
       ++number;
       if (too_long)
         Fail(src.path, number, "the line is longer than " + std::to_string(kMaxLineLength) + " characters");

@@ -25,15 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::uint64_t Fnv1a(const void* data, std::size_t size, std::uint64_t h = 1469598103934665603ull) {
-  const auto* p = static_cast<const unsigned char*>(data);
-  for (std::size_t i = 0; i < size; ++i) {
-    h ^= p[i];
-    h *= 1099511628211ull;
-  }
-  return h;
-}
-
 std::string Hex(std::uint64_t v) {
   char text[19];
   std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(v));
@@ -46,15 +37,15 @@ std::string PictureHash(const fs::path& file) {
   host::Picture picture;
   if (!host::ReadPng(file.string(), &picture)) return "unreadable";
   const int size[2] = {picture.width, picture.height};
-  std::uint64_t h = Fnv1a(size, sizeof size);
-  h = Fnv1a(picture.rgb.data(), picture.rgb.size() * sizeof(std::uint32_t), h);
+  std::uint64_t h = testutil::Fnv1a(size, sizeof size);
+  h = testutil::Fnv1a(picture.rgb.data(), picture.rgb.size() * sizeof(std::uint32_t), h);
   return Hex(h);
 }
 
 std::string FileHash(const fs::path& file) {
   const std::string bytes = testutil::ReadFile(file);
   if (bytes.empty()) return "empty";
-  return Hex(Fnv1a(bytes.data(), bytes.size()));
+  return Hex(testutil::Fnv1a(bytes.data(), bytes.size()));
 }
 
 struct Expected {

@@ -38,6 +38,16 @@ void GameHandler(Regs& r) {
   g_old9(r);
 }
 
+// The error a script is refused with, or "" when it is accepted.
+std::string Refusal(const std::string& path) {
+  try {
+    host::ScriptPlayer player(path);
+  } catch (const std::runtime_error& e) {
+    return e.what();
+  }
+  return "";
+}
+
 struct ScriptTest : ::testing::Test {
   testutil::MachineFixture fx;
   std::string Script(const std::string& text, const std::string& name = "input.txt") {
@@ -142,21 +152,11 @@ TEST_F(ScriptTest, BadLinesNameTheFileAndLine) {
   };
   for (const Case& c : cases) {
     std::string path = Script(c.text, "bad.txt");
-    try {
-      host::ScriptPlayer player(path);
-      ADD_FAILURE() << "accepted: " << c.text;
-    } catch (const std::runtime_error& e) {
-      std::string m = e.what();
-      EXPECT_EQ(m.find(path + c.where), 0u) << m;
-      EXPECT_NE(m.find(c.what), std::string::npos) << m;
-    }
+    const std::string m = Refusal(path);
+    EXPECT_EQ(m.find(path + c.where), 0u) << "'" << c.text << "': " << m;
+    EXPECT_NE(m.find(c.what), std::string::npos) << m;
   }
-  try {
-    host::ScriptPlayer player((fx.root / "none.txt").string());
-    ADD_FAILURE() << "accepted a missing file";
-  } catch (const std::runtime_error& e) {
-    EXPECT_NE(std::string(e.what()).find("none.txt"), std::string::npos);
-  }
+  EXPECT_NE(Refusal((fx.root / "none.txt").string()).find("none.txt"), std::string::npos);
 }
 
 TEST_F(ScriptTest, IncludePlaysAFilesEventsLaterAndOnlyItsRange) {
@@ -193,15 +193,9 @@ TEST_F(ScriptTest, BadIncludesNameTheFileAndLine) {
       {"10 include five.txt\n9 quit\n", "before the retrace of the line above"},
   };
   for (const Case& c : cases) {
-    std::string path = Script(c.text, "bad.txt");
-    try {
-      host::ScriptPlayer player(path);
-      ADD_FAILURE() << "accepted: " << c.text;
-    } catch (const std::runtime_error& e) {
-      std::string m = e.what();
-      EXPECT_NE(m.find(".txt:"), std::string::npos) << m;
-      EXPECT_NE(m.find(c.what), std::string::npos) << m;
-    }
+    const std::string m = Refusal(Script(c.text, "bad.txt"));
+    EXPECT_NE(m.find(".txt:"), std::string::npos) << "'" << c.text << "': " << m;
+    EXPECT_NE(m.find(c.what), std::string::npos) << m;
   }
 }
 
@@ -210,14 +204,9 @@ TEST_F(ScriptTest, EndlessLinesAndLongWordsAreRefusedWithAShortMessage) {
   const std::string long_word = std::string(3000, '7') + "x key down a\n";
   for (const std::string& path : {Script(endless, "endless.txt"), Script(long_word, "word.txt"),
                                   std::string("/dev/zero")}) {
-    try {
-      host::ScriptPlayer player(path);
-      ADD_FAILURE() << "accepted " << path;
-    } catch (const std::runtime_error& e) {
-      std::string m = e.what();
-      EXPECT_EQ(m.find(path + ":1:"), 0u) << m.substr(0, 200);
-      EXPECT_LT(m.size(), path.size() + 120) << m.substr(0, 200);
-    }
+    const std::string m = Refusal(path);
+    EXPECT_EQ(m.find(path + ":1:"), 0u) << m.substr(0, 200);
+    EXPECT_LT(m.size(), path.size() + 120) << m.substr(0, 200);
   }
 }
 

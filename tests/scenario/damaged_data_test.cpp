@@ -161,10 +161,18 @@ TEST(DamagedData, BetweenGamesPicture) {
   RunCases("l3_dta/WAIT.PC", Plus(CutCases(), {{"pseudo-random bytes", Noise(0), Expect::kRuns}}));
 }
 
-TEST(DamagedData, EmptyDataRootStopsAtTheFirstFile) {
+// A data root without the game's folders is refused at start; one whose
+// common folder is empty stops at the first file the game reads.
+TEST(DamagedData, EmptyDataRootIsRefusedAndAnEmptyFolderStopsAtTheFirstFile) {
   testutil::TempDir dir;
-  const testutil::ProgramResult r =
-      damaged::RunBounded("--headless --start-level 3 --sound none --retraces 100 --data " + Quoted(dir.path()));
+  const std::string args = "--headless --start-level 3 --sound none --retraces 100 --data " + Quoted(dir.path());
+  testutil::ProgramResult r = damaged::RunBounded(args);
+  damaged::ExpectNoFault(r);
+  EXPECT_EQ(r.code, 2) << r.out;
+  EXPECT_TRUE(damaged::ContainsNoCase(r.out, "holds no l1_DTA folder")) << r.out;
+
+  fs::create_directory(dir / "l1_DTA");
+  r = damaged::RunBounded(args);
   damaged::ExpectOutcome(r, Expect::kStops, "ALL.FIL");
   EXPECT_TRUE(damaged::ContainsNoCase(r.out, "File not found error")) << r.out;
 }
@@ -200,8 +208,7 @@ TEST(DamagedInput, FloppyImage) {
                      "size " + std::to_string(size) + " bytes is not"});
   }
   cases.push_back({"image is a folder", "--floppy " + Quoted(dir.path()), "floppy image"});
-  cases.push_back(
-      {"image is missing", "--floppy " + Quoted(dir / "none.img"), "cannot open it"});
+  cases.push_back({"image in a missing folder", "--floppy " + Quoted(dir / "no" / "none.img"), "cannot create it"});
   RunHostCases(cases);
 
   // An image of the right size is taken.

@@ -30,23 +30,14 @@ namespace fs = std::filesystem;
 
 constexpr std::uint64_t kRetraces = 2400;
 
-std::uint64_t Fnv1a(const void* data, std::size_t size, std::uint64_t h = 1469598103934665603ull) {
-  const auto* p = static_cast<const unsigned char*>(data);
-  for (std::size_t i = 0; i < size; ++i) {
-    h ^= p[i];
-    h *= 1099511628211ull;
-  }
-  return h;
-}
-
 std::uint64_t ChannelDigest() {
-  std::uint64_t h = Fnv1a(nullptr, 0);  // the hash's start value
+  std::uint64_t h = testutil::Fnv1a(nullptr, 0);  // the hash's start value
   for (int c = 1; c <= kMixChannelCount; ++c) {
     const MixChannel& ch = MixChannels[c];
     const std::uint64_t fields[] = {std::uint64_t(ch.sampleId), ch.position,          ch.positionHigh,
                                     ch.length,                  ch.loopCount,         std::uint64_t(ch.volume),
                                     std::uint64_t(ch.endBlocks), std::uint64_t(ch.followUp)};
-    h = Fnv1a(fields, sizeof fields, h);
+    h = testutil::Fnv1a(fields, sizeof fields, h);
   }
   return h;
 }
@@ -67,8 +58,8 @@ struct Trace : vpc::HostSink {
   void OnRetrace(std::uint64_t n) override {
     const host::Picture picture = host::CaptureScreen();
     const int size[2] = {picture.width, picture.height};
-    out.pictures.push_back(Fnv1a(picture.rgb.data(), picture.rgb.size() * sizeof(std::uint32_t),
-                                 Fnv1a(size, sizeof size)));
+    out.pictures.push_back(testutil::Fnv1a(picture.rgb.data(), picture.rgb.size() * sizeof(std::uint32_t),
+                                 testutil::Fnv1a(size, sizeof size)));
     out.accesses.push_back(vpc::PortAccessCount());
     out.channels.push_back(ChannelDigest());
     if (!player.OnRetrace(n) || n >= kRetraces) throw vpc::HostStop{};
