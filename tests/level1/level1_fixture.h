@@ -92,4 +92,15 @@ class Level1ObjectTest : public Level1Test {
   static int Y(int key) { return SpriteY[FindSprite(key)]; }
 };
 
+// Level 1 started in the boss room (start 11) with energy to spare.
+class BossRoomTest : public Level1Test {
+ protected:
+  void SetUp() override {
+    Level1Test::SetUp();
+    StartPosition = 11;
+    Start();
+    MaxEnergy = Energy = 1000000;
+  }
+};
+
 }  // namespace level1test

@@ -13,14 +13,8 @@
 namespace level1test {
 namespace {
 
-class Part3 : public Level1Test {
+class Part3 : public BossRoomTest {
  protected:
-  void SetUp() override {
-    Level1Test::SetUp();
-    StartPosition = 11;
-    Start();
-    MaxEnergy = Energy = 1000000;
-  }
   // The frame the creature shows (-1: not placed or mixed).
   static int BossFrame() {
     const int e = FindSprite(4120);

@@ -7,14 +7,8 @@
 namespace level1test {
 namespace {
 
-class ThanksSpeech : public Level1Test {
+class ThanksSpeech : public BossRoomTest {
  protected:
-  void SetUp() override {
-    Level1Test::SetUp();
-    StartPosition = 11;
-    Start();
-    MaxEnergy = Energy = 1000000;
-  }
   void TearDown() override {
     SoundCard = 3;
     Level1Test::TearDown();
