@@ -96,26 +96,6 @@ inline ScriptEvents LoadScriptFile(const std::filesystem::path& file) {
   return events;
 }
 
-// A recorded key script played as a piece of a longer run: its events from
-// retrace `first` to `last` of its own, moved to start at retrace `from` of
-// the run (a piece's retrace `first` is the run's `from` + `first`).
-struct ScriptPiece {
-  std::filesystem::path file;
-  int from = 0;
-  int first = 0;
-  int last = 1 << 30;
-};
-
-// The events of the pieces in the order of their retraces in the run.
-inline ScriptEvents ScriptPieces(const std::vector<ScriptPiece>& pieces) {
-  ScriptEvents events;
-  for (const ScriptPiece& p : pieces)
-    for (const auto& [at, what] : LoadScriptFile(p.file))
-      if (at >= p.first && at <= p.last) events.push_back({at + p.from, what});
-  std::stable_sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  return events;
-}
-
 // Both folders hold the same, non-empty pictures of those names.
 inline void ExpectSamePictures(const std::filesystem::path& a, const std::filesystem::path& b,
                                const std::vector<std::string>& names) {

@@ -16,10 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-rulestest::ScriptPiece Piece(const char* file, int from, int first = 0) {
-  return {fs::path(VELDO_SOURCE_DIR) / "tests/level2/scripts" / file, from, first};
-}
-
 // The hand-over keeps what level 1 left: the lives, the score with the
 // bonus and the energy the fight left (it is not filled up again), and
 // every formation pick at 0. The hero waits at the start while the first
@@ -29,11 +25,8 @@ rulestest::ScriptPiece Piece(const char* file, int from, int first = 0) {
 TEST(Level2HandOverRun, FromLevel1sHandOverToTheFirstCheckpoint) {
   if (!fs::exists(fs::path(VELDO_TEST_DATA) / "l1_DTA" / "ALL.FIL")) GTEST_SKIP() << "no level 1 data";
   constexpr int kLevel2 = 3086;  // the boss-room run's retrace that level 2's keys count from
-  const rulestest::ScriptEvents events = rulestest::ScriptPieces({
-      Piece("level1_boss_room_start11.txt", 0),
-      Piece("handover_opening.txt", kLevel2),
-      Piece("upper_start.txt", kLevel2 + 110, 250),
-  });
+  const rulestest::ScriptEvents events =
+      rulestest::LoadScriptFile(fs::path(VELDO_SOURCE_DIR) / "tests/level2/scripts/handover_to_checkpoint1.txt");
   testutil::TempDir dir;
   int level2_at = -1, energy_in = -1, lives_in = -1, score_in = -1, picks_in = -1, lowest = 1 << 30;
   int checkpoint1_at = -1, x = -1, y = -1, lives_at_checkpoint = -1, energy_at_checkpoint = -1, part = 0;

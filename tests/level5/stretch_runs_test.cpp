@@ -19,22 +19,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A script of tests/level5 (its pieces in scripts/) played from retrace
-// `from` of the run.
-rulestest::ScriptPiece Piece(const char* file, int from) {
-  return {fs::path(VELDO_SOURCE_DIR) / "tests/level5" / file, from};
-}
-
-// Plays the pieces once from start position `position` for `limit`
-// retraces, `watch` called every retrace with the retrace number.
-void PlayOnce(int position, const std::vector<rulestest::ScriptPiece>& pieces, int limit, std::function<void(int)> watch) {
-  testutil::TempDir dir;
-  const fs::path script = dir / "keys.txt";
-  {
-    std::ofstream out(script);
-    for (const auto& [at, what] : rulestest::ScriptPieces(pieces)) out << at << " " << what << "\n";
-  }
-  rulestest::ScriptedRun run(script, std::uint64_t(limit), [&watch](std::uint64_t n) { watch(int(n)); });
+// Plays a script of tests/level5/scripts once from start position
+// `position` for `limit` retraces, `watch` called every retrace with the
+// retrace number.
+void PlayOnce(int position, const char* script, int limit, std::function<void(int)> watch) {
+  rulestest::ScriptedRun run(fs::path(VELDO_SOURCE_DIR) / "tests/level5/scripts" / script, std::uint64_t(limit),
+                             [&watch](std::uint64_t n) { watch(int(n)); });
   Level5Program::Run(position, &run);
 }
 
@@ -48,7 +38,7 @@ TEST_F(Level5Program, TheWhaleIsShotDeadAndItsTeleporterTakesTheHeroBackUp) {
   int lives_at_start = -1, cave_at = -1, cave_energy = -1, lowest_in_cave = 1 << 30, dead_at = -1;
   int risen_at = -1, back_at = -1, back_x = -1, back_y = -1, back_route = -1, lives_back = -1;
   std::vector<int> hits;  // the whale's hit counter as it came
-  PlayOnce(3, {Piece("scripts/whale_start3.txt", 0)}, 2790, [&](int n) {
+  PlayOnce(3, "whale_start3.txt", 2790, [&](int n) {
     if (n == 20) lives_at_start = Lives;
     if (cave_at < 0 && ScriptSlots[200] == 2 && EdgeYAbsPos == 898) {
       cave_at = n;
@@ -91,10 +81,9 @@ TEST_F(Level5Program, TheWhaleIsShotDeadAndItsTeleporterTakesTheHeroBackUp) {
 // reaches checkpoint 8's box, its marker touched, in the third part all the
 // way with the air of the cliff top.
 TEST_F(Level5Program, PartThreeFromItsEntryToCheckpointEight) {
-  constexpr int kEntry = 8710;  // the run's retrace the part-3 piece counts from
   int lives_at_start = -1, part3_at = -1, part3_x = -1, energy_in = -1, checkpoint8_at = -1;
   int x8 = -1, y8 = -1, lives = -1, energy = -1, parts_after = 0, shell_hits = 0, last_energy = -1;
-  PlayOnce(6, {Piece("part2_run_b_keys.txt", 0), Piece("scripts/part3_entry_to_checkpoint8.txt", kEntry)}, 9150,
+  PlayOnce(6, "part2_to_checkpoint8.txt", 9150,
            [&](int n) {
              if (n == 20) lives_at_start = Lives;
              if (part3_at < 0 && LEVELPART == 3) {
