@@ -80,6 +80,8 @@ struct AudioOut::Impl {
     std::memset(out + n, a.have.silence, std::size_t(len) - n);
     a.tail.store(t + n, std::memory_order_release);
     if (a.stats.callbacks == 0 && n == 0) return;  // not started yet
+    a.stats.last_tick = SDL_GetPerformanceCounter();
+    if (a.stats.callbacks == 0) a.stats.first_tick = a.stats.last_tick;
     ++a.stats.callbacks;
     a.stats.fill_sum_ms += double(fill / a.frame_bytes) * 1000.0 / a.have.freq;
     a.stats.fill_min_ms = std::min(a.stats.fill_min_ms, double(fill / a.frame_bytes) * 1000.0 / a.have.freq);
@@ -146,7 +148,9 @@ AudioOut::~AudioOut() {
     std::cerr << "veldoranth: sound: ring level " << s.fill_min_ms << " / " << s.MeanFillMs() << " / "
               << s.fill_max_ms << " ms (least / mean / most) over " << s.callbacks << " device periods of "
               << impl_->have.samples << " frames, " << s.underruns << " underruns, " << s.gap_ms
-              << " ms of gaps, " << s.dropped_ms << " ms dropped, rate " << s.ratio << "\n";
+              << " ms of gaps, " << s.dropped_ms << " ms dropped, rate " << s.ratio << "; the device took "
+              << s.DeviceRate(impl_->have.samples, SDL_GetPerformanceFrequency()) << " frames a second (nominal "
+              << impl_->have.freq << ")\n";
   }
   if (impl_->stream) SDL_FreeAudioStream(impl_->stream);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
