@@ -64,6 +64,7 @@ struct AudioOut::Impl {
   // Counted by the device thread, read when it has stopped.
   AudioStats stats;
   std::atomic<std::uint64_t> dropped{0};  // bytes, by the main thread
+  double late_ms = 0;                     // by the main thread
 
   static void Callback(void* user, Uint8* out, int len) {
     Impl& a = *static_cast<Impl*>(user);
@@ -148,7 +149,7 @@ AudioOut::~AudioOut() {
     std::cerr << "veldoranth: sound: ring level " << s.fill_min_ms << " / " << s.MeanFillMs() << " / "
               << s.fill_max_ms << " ms (least / mean / most) over " << s.callbacks << " device periods of "
               << impl_->have.samples << " frames, " << s.underruns << " underruns, " << s.gap_ms
-              << " ms of gaps, " << s.dropped_ms << " ms dropped, rate " << s.ratio << "; the device took "
+              << " ms of gaps, " << s.dropped_ms << " ms dropped, " << impl_->late_ms << " ms skipped as late, rate " << s.ratio << "; the device took "
               << s.DeviceRate(impl_->have.samples, SDL_GetPerformanceFrequency()) << " frames a second (nominal "
               << impl_->have.freq << ")\n";
   }
@@ -159,6 +160,17 @@ AudioOut::~AudioOut() {
 void AudioOut::Push(const std::uint8_t* data, std::size_t count, int channels, int rate) {
   Impl& a = *impl_;
   if (a.device == 0 || count == 0 || channels < 1 || channels > 2 || rate <= 0) return;
+  // A piece longer than the ring may hold (the silence before the machine's
+  // first sound comes in one piece) is mostly past when it arrives: only its
+  // newest part is played, so that the ring starts at its level, not full.
+  const std::size_t frame = std::size_t(channels);
+  const std::size_t longest = std::size_t(rate) * kMaxLatencyMs / 1000 * frame;
+  if (count > longest) {
+    const std::size_t keep = std::max<std::size_t>(frame, std::size_t(rate) * kTargetMs / 1000 * frame);
+    a.late_ms += double((count - keep) / frame) * 1000.0 / rate;
+    data += count - keep;
+    count = keep;
+  }
   if (!a.stream || channels != a.stream_channels || rate != a.stream_rate) {
     if (a.stream) SDL_FreeAudioStream(a.stream);
     a.stream = SDL_NewAudioStream(AUDIO_U8, Uint8(channels), rate, a.have.format, a.have.channels, a.have.freq);
