@@ -15,6 +15,7 @@
 #include "host/window.h"
 #include "machine/bios.h"
 #include "machine/clock.h"
+#include "machine/floppy.h"
 #include "machine/interrupts.h"
 #include "machine/memory.h"
 #include "machine/ports.h"
@@ -231,6 +232,34 @@ TEST_P(WindowTest, AWideWindowShowsThePictureAt4To3BetweenBlackBars) {
   EXPECT_EQ(ShownColour(120, 360), 0xAA0000u);
   EXPECT_EQ(ShownColour(1079, 0), 0xAA0000u);
   EXPECT_EQ(ShownColour(1080, 719), 0x000000u);
+}
+
+// A disk image dropped onto the window goes into A:; F12 takes it out and
+// puts it back, and the game never sees the key. The title says what is in A:.
+TEST_P(WindowTest, ADroppedImageGoesIntoAAndF12EjectsAndReinsertsIt) {
+  ASSERT_NE(TheWindow(), nullptr);
+  const std::string image = fx.root.str() + "/dropped.img";
+  vpc::FloppyCreateBlank(image);
+  ASSERT_FALSE(vpc::FloppyPresent());
+  SDL_Event drop{};
+  drop.type = SDL_DROPFILE;
+  drop.drop.file = SDL_strdup(image.c_str());
+  drop.drop.windowID = SDL_GetWindowID(TheWindow());
+  SDL_PushEvent(&drop);
+  std::uint64_t n = 1;
+  ASSERT_TRUE(presenter->OnRetrace(n++));
+  EXPECT_TRUE(vpc::FloppyPresent());
+  EXPECT_EQ(std::string(SDL_GetWindowTitle(TheWindow())), "Veldoranth - A: dropped.img (F12 ejects)");
+  for (const bool present : {false, true}) {
+    PushKey(SDL_KEYDOWN, SDLK_F12, KMOD_NONE);
+    PushKey(SDL_KEYUP, SDLK_F12, KMOD_NONE);
+    ASSERT_TRUE(presenter->OnRetrace(n++));
+    EXPECT_EQ(vpc::FloppyPresent(), present);
+    EXPECT_EQ(BiosKeysWaiting(), 0);
+  }
+  PushKey(SDL_KEYDOWN, SDLK_F12, KMOD_NONE);
+  ASSERT_TRUE(presenter->OnRetrace(n++));
+  EXPECT_EQ(std::string(SDL_GetWindowTitle(TheWindow())), "Veldoranth - A: empty (F12 inserts dropped.img)");
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, WindowTest, ::testing::Values(Drawing::kSurface, Drawing::kRenderer),
