@@ -84,16 +84,18 @@ int RouteHazards() {
 
 // What a retrace shows.
 Seen Look() {
-  return {EdgeXAbsPos, EdgeYAbsPos, LEVELPART, Level2RouteStage, StartDelay, FrameCounter, Energy, Lives,
-          HeroOnGround, BlockMap.width, HeroOnLift,
+  return {EdgeXAbsPos, EdgeYAbsPos, LEVELPART, Level2RouteStage, StartDelay, FrameCounter, Energy, Lives, HeroOnGround,
+          BlockMap.width, HeroOnLift,
           {ScriptSlots[34], ScriptSlots[35], ScriptSlots[36], ScriptSlots[37], ScriptSlots[38], ScriptSlots[39]},
-          ScriptSlots[45], ScriptSlots[46], InventoryCount, ScriptSlots[57], ScriptSlots[59], ScriptSlots[65],
-          ScriptSlots[642], CrawlersAlive(), Level2Checkpoint(), NoForcedWalk, ScriptSlots[130], ScriptSlots[81],
-          CameraMode, RouteHazards(), LevelNumber, ViewLocked, AutoScrollDirection, AutoScrollHalfSpeed, AddVehX,
-          AddVehY, CameraLeftLimit, CameraRightLimit, ScriptSlots[217], ScriptSlots[218], ScriptSlots[293],
-          ScriptSlots[294], ScriptSlots[296], ScriptSlots[483], ScriptSlots[477], ScriptSlots[478],
-          ScriptSlots[517], BonusCountState, Score, std::memcmp(MasterPalette, AltPalette, kPaletteBytes) == 0,
-          ScriptSlots[150], FindSprite(5089) >= 0, AnyOf(5363, 5370)};
+          ScriptSlots[kCrateState], ScriptSlots[kKeyDoor], InventoryCount, ScriptSlots[kGunnerA],
+          ScriptSlots[kExitDoor], ScriptSlots[kArrowTouched], ScriptSlots[kWalker], CrawlersAlive(), Level2Checkpoint(),
+          NoForcedWalk, ScriptSlots[130], ScriptSlots[kForcedWalkStarted], CameraMode, RouteHazards(), LevelNumber,
+          ViewLocked, AutoScrollDirection, AutoScrollHalfSpeed, AddVehX, AddVehY, CameraLeftLimit, CameraRightLimit,
+          ScriptSlots[kHeliADown], ScriptSlots[kHeliBDown], ScriptSlots[kHeliCDown], ScriptSlots[kHeliDDown],
+          ScriptSlots[kEndFight], ScriptSlots[kEndPalette], ScriptSlots[kEndMonsterHits],
+          ScriptSlots[kEndMonsterTimeline], ScriptSlots[kBonusWait], BonusCountState, Score,
+          std::memcmp(MasterPalette, AltPalette, kPaletteBytes) == 0, ScriptSlots[kBoss], FindSprite(5089) >= 0,
+          AnyOf(5363, 5370)};
 }
 
 // The recorded key scripts of tests/level2/scripts named in `names`, their

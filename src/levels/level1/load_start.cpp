@@ -139,12 +139,12 @@ void SetColourRanges() {
 
 // The father creature beaten, as the part scripts keep it.
 void FatherMarks() {
-  ScriptSlots[26] = -1;
-  ScriptSlots[22] = 0;
-  ScriptSlots[23] = 1;
-  ScriptSlots[18] = -1;
-  ScriptSlots[19] = -1;
-  ScriptSlots[5] = 10;
+  ScriptSlots[kFatherDeathSeries] = -1;
+  ScriptSlots[kFatherStoneThrown] = 0;
+  ScriptSlots[kFatherStoneDone] = 1;
+  ScriptSlots[kBabyTalkPage] = -1;
+  ScriptSlots[kBabyTalkTimer] = -1;
+  ScriptSlots[kGuard4Timer] = 10;
 }
 
 // The father's place at checkpoint 1: columns 121..127, rows 12..17.
@@ -177,16 +177,16 @@ void RestartPart1Or2() {
     case 4:
       FatherMarks();
       Level1RebuildWall();
-      ScriptSlots[57] = 1;
-      ScriptSlots[58] = -100;
-      ScriptSlots[59] = -100;
+      ScriptSlots[kPart1Phase] = 1;
+      ScriptSlots[kKeyDoorA] = -100;
+      ScriptSlots[kKeyDoorB] = -100;
       if (n == 4) {
-        ScriptSlots[60] = 1;
-        ScriptSlots[84] = -1;
-        ScriptSlots[85] = -1;
-        ScriptSlots[83] = 1;
-        ScriptSlots[92] = -1;
-        ScriptSlots[93] = 4;
+        ScriptSlots[kPassageOpen] = 1;
+        ScriptSlots[kDwarfTalkPage] = -1;
+        ScriptSlots[kDwarfTalkTimer] = -1;
+        ScriptSlots[kDwarfTalkDone] = 1;
+        ScriptSlots[kDwarfHopDirection] = -1;
+        ScriptSlots[kDwarfWalkState] = 4;
         Level1Part1Progress = 1;
       }
       break;
@@ -199,7 +199,7 @@ void GateBlocks() {
   ReplaceBlock(125, 77, 0, 31);
   ReplaceBlock(126, 77, 0, 32);
   ReplaceBlock(127, 77, 0, 31);
-  ScriptSlots[205] = 1;
+  ScriptSlots[kCartWallBlown] = 1;
 }
 
 void WellBlocks() {
@@ -228,22 +228,22 @@ void RestartPart3() {
     GateBlocks();
     WellBlocks();
     if (n >= 8) {
-      ScriptSlots[282] = 1;
-      ScriptSlots[283] = 1;
-      ScriptSlots[287] = -1;
-      ScriptSlots[288] = -1;
+      ScriptSlots[kWalkerBelowAGone] = 1;
+      ScriptSlots[kWalkerBelowBGone] = 1;
+      ScriptSlots[kPairADead] = -1;
+      ScriptSlots[kPairBDead] = -1;
     }
-    if (n >= 9) ScriptSlots[295] = -1;
+    if (n >= 9) ScriptSlots[kStairState] = -1;
   } else if (n == 6 && Level1BeeShotDown == 1) {
     Place(kCheckpoint6Beaten);
     GateBlocks();
-    ScriptSlots[235] = 9;
-    ScriptSlots[500] = 1;
-    ScriptSlots[229] = 1;
+    ScriptSlots[kBeeState] = 9;
+    ScriptSlots[kHoneyDrop] = 1;
+    ScriptSlots[kLever] = 1;
     ReplaceBlock(141, 64, 0, 206);
-    ScriptSlots[233] = -1;
-    ScriptSlots[234] = -1;
-    ScriptSlots[232] = 3;
+    ScriptSlots[kBeeTextPage] = -1;
+    ScriptSlots[kBeeTextTimer] = -1;
+    ScriptSlots[kNestSwitch] = 3;
     ReplaceBlock(176, 54, 0, 208);
   } else if (n == 6 && Level1Part3Progress <= 2) {
     GateBlocks();
@@ -366,7 +366,7 @@ void Level1DrawHook(int sprite, int key, int address, int fine_x, int page) {
 }
 
 int Level1HeroFree() {
-  if (ScriptSlots[12] > 0) return 1;
+  if (ScriptSlots[kPitFallFrames] > 0) return 1;
   const int x = EdgeXAbsPos, y = EdgeYAbsPos;
   if (LEVELPART == 1 && 868 <= x && x < 1150 && 246 <= y && y <= 306) return 0;
   if (LEVELPART == 1 && 1135 <= x && x < 1304 && 412 <= y && y <= 448) return 0;

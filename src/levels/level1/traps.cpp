@@ -249,13 +249,13 @@ void DirectionSign() {
     KillSprite(kSignKey);
     if (FindSprite(kSignKey) == -1)
       CreateSprite(ImageSlots[c.image], nullptr, kSignKey, 16, 16, c.x, c.y, 0);
-    ScriptSlots[301] = c.direction;
+    ScriptSlots[kSignDirection] = c.direction;
     return;
   }
   if (StickRightEdge <= JoyX && JoyX <= StickLeftEdge && StickDownEdge <= JoyY &&
       JoyY <= StickUpEdge) {
     KillSprite(kSignKey);
-    ScriptSlots[301] = -1;
+    ScriptSlots[kSignDirection] = -1;
   }
 }
 
@@ -270,7 +270,7 @@ void DirectionalShot(int ticks, int direction) {
     Level1GuardedEffect(68, 0, kDuelShotKey);
     return;
   }
-  const bool matched = ScriptSlots[301] == direction;
+  const bool matched = ScriptSlots[kSignDirection] == direction;
   const int x_limit = matched ? shot->x_matched : shot->x_unmatched;
   const int y_limit = matched ? shot->y_matched : shot->y_unmatched;
   if (Short(SpriteX[e], shot->dx, x_limit) && Short(SpriteY[e], shot->dy, y_limit)) {
@@ -281,8 +281,8 @@ void DirectionalShot(int ticks, int direction) {
   if (SpriteOffScreen(kDuelShotKey) == 0)
     PlayEffect(matched ? shot->end_matched : shot->end_unmatched, 1, 0, 64);
   KillSprite(kDuelShotKey);
-  ScriptSlots[302] = 0;
-  ScriptSlots[303] += 1;
+  ScriptSlots[kShotDrawn] = 0;
+  ScriptSlots[kShotsFired] += 1;
   if (matched)
     AddScore(150);
   else

@@ -148,16 +148,17 @@ void DrawFormations() {
   LevelVars[kLevel2FormationsDrawn] = 1;
   if (FormationOverride == -1) {
     SeedRandom(static_cast<std::uint32_t>(RandomByClock(1000)));
-    static const int kWays[9] = {2, 3, 2, 3, 2, 3, 3, 2, 2};
-    for (int i = 0; i < 9; ++i) LevelVars[6 + i] = Random(kWays[i]);
+    static const int kWays[kPickCount] = {2, 3, 2, 3, 2, 3, 3, 2, 2};
+    for (int i = 0; i < kPickCount; ++i) LevelVars[kPickFirst + i] = Random(kWays[i]);
     // A two-way pick of part 2 drawn as 2 would run no helicopter mode and
     // hold the route for ever: it counts as 1, as an override of 2 does.
-    if (LevelVars[13] == 2) LevelVars[13] = 1;
+    if (LevelVars[kPickHeliMode] == 2) LevelVars[kPickHeliMode] = 1;
     return;
   }
   const int v = FormationOverride;
-  for (int i : {6, 8, 10, 13, 14}) LevelVars[i] = v < 2 ? v : 1;
-  for (int i : {7, 9, 11, 12}) LevelVars[i] = v;
+  for (int i : {kPickStartArea, kPickGunners, kPickWalkerGroup, kPickHeliMode, kPickPart2Walkers})
+    LevelVars[i] = v < 2 ? v : 1;
+  for (int i : {kPickFireBursts, kPickArrowPlatforms, kPickBossSweep, kPickFireballs}) LevelVars[i] = v;
 }
 
 // The checkpoint marks of a restart: slots and modes.
@@ -167,11 +168,11 @@ void RestartMarksAt(int checkpoint) {
     case 1: break;
     case 3:
     case 4:
-      ScriptSlots[492] = 2;
-      ScriptSlots[57] = 1001;
-      ScriptSlots[111] = 1001;
-      ScriptSlots[59] = 52;
-      if (checkpoint == 4) ScriptSlots[516] = 1;
+      ScriptSlots[kGunnerLowerState] = 2;
+      ScriptSlots[kGunnerA] = 1001;
+      ScriptSlots[kGunnerB] = 1001;
+      ScriptSlots[kExitDoor] = 52;
+      if (checkpoint == 4) ScriptSlots[kRouteGunnerAway] = 1;
       break;
     case 5:
       Level2PlaceOneMarks();
@@ -181,16 +182,16 @@ void RestartMarksAt(int checkpoint) {
       AutoScrollHalfSpeed = 1;
       break;
     case 6:
-      ScriptSlots[213] = -50;
-      ScriptSlots[214] = -50;
-      ScriptSlots[748] = 1;
+      ScriptSlots[kHeliAShooting] = -50;
+      ScriptSlots[kHeliBShooting] = -50;
+      ScriptSlots[kRestartedAtSix] = 1;
       Level2RouteStage = 4;
       CameraMode = 0;
       break;
     case 7:
-      ScriptSlots[218] = 1;
-      ScriptSlots[217] = 1;
-      ScriptSlots[231] = 1;
+      ScriptSlots[kHeliBDown] = 1;
+      ScriptSlots[kHeliADown] = 1;
+      ScriptSlots[kHelisAway] = 1;
       Level2RouteStage = 4;
       CameraMode = 0;
       break;
@@ -199,8 +200,8 @@ void RestartMarksAt(int checkpoint) {
       Level2RouteStage = 6;
       break;
     default:
-      ScriptSlots[294] = 1;
-      ScriptSlots[293] = 1;
+      ScriptSlots[kHeliDDown] = 1;
+      ScriptSlots[kHeliCDown] = 1;
       CameraMode = 0;
       ShowEnemyBar();
       break;
@@ -212,12 +213,12 @@ void RestartMarksAt(int checkpoint) {
 int& Level2Checkpoint() { return LevelVars[kLevel2CheckpointVar]; }
 
 void Level2PlaceOneMarks() {
-  ScriptSlots[492] = 2;
-  ScriptSlots[57] = 1001;
-  ScriptSlots[111] = 1001;
-  ScriptSlots[59] = 52;
-  ScriptSlots[516] = 1;
-  ScriptSlots[150] = 1000;
+  ScriptSlots[kGunnerLowerState] = 2;
+  ScriptSlots[kGunnerA] = 1001;
+  ScriptSlots[kGunnerB] = 1001;
+  ScriptSlots[kExitDoor] = 52;
+  ScriptSlots[kRouteGunnerAway] = 1;
+  ScriptSlots[kBoss] = 1000;
   for (int slot : {731, 733, 735, 737, 739, 742, 993, 694, 995, 997, 999, 1013}) ScriptSlots[slot] = -2;
 }
 

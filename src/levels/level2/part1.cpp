@@ -34,7 +34,7 @@ void Route() {
   const int x = EdgeXAbsPos;
   const int y = EdgeYAbsPos;
   int& stage = Level2RouteStage;
-  if (x >= 860 && ScriptSlots[150] >= 0 && ScriptSlots[150] <= 30 && FindSprite(5089) >= 0) {
+  if (x >= 860 && ScriptSlots[kBoss] >= 0 && ScriptSlots[kBoss] <= 30 && FindSprite(5089) >= 0) {
     AutoScrollDirection = -99;
   } else if (x < 947 && stage == 0) {
     AutoScrollDirection = 1;
@@ -71,8 +71,8 @@ void Exit() {
     BlockReplaceCount = 0;
     TeleportHero(95244, 561, 281, 242, 8555, 26, 15, 76, 6, 9396);
     AutoScrollHalfSpeed = 0;
-    ScriptSlots[213] = -50;
-    ScriptSlots[214] = -50;
+    ScriptSlots[kHeliAShooting] = -50;
+    ScriptSlots[kHeliBShooting] = -50;
   } else if (StartDelay == -1) {
     StartDelay = 0;
   }
@@ -82,7 +82,7 @@ void Falls() {
   const int x = EdgeXAbsPos;
   const int y = EdgeYAbsPos;
   if (!((1000 < x && x < 1700 && 765 < y && y < 800) || (300 < x && x < 900 && 715 < y && y < 800) ||
-        ScriptSlots[1] > 0))
+        ScriptSlots[kPitFallFrames] > 0))
     return;
   if (ViewLocked == 0) {
     FrozenViewX = x;
@@ -92,7 +92,7 @@ void Falls() {
   ViewLocked = 1;
   SpriteViewLive = 0;
   DisplayOffset += 432;
-  ScriptSlots[1] += 1;
+  ScriptSlots[kPitFallFrames] += 1;
 }
 
 void CloseRouteEntrance() {
@@ -110,7 +110,7 @@ void CloseRouteEntrance() {
 }  // namespace
 
 bool Level2LostLife() {
-  if (!((HeroAlive == 0 && FindSprite(199) < 0) || ScriptSlots[1] >= 25)) return false;
+  if (!((HeroAlive == 0 && FindSprite(199) < 0) || ScriptSlots[kPitFallFrames] >= 25)) return false;
   FadeOut();
   RestartAfterDeath();
   ViewLocked = 0;
@@ -122,7 +122,7 @@ bool Level2LostLife() {
 void Level2RouteStart() {
   const int x = EdgeXAbsPos;
   const int y = EdgeYAbsPos;
-  int& started = ScriptSlots[81];
+  int& started = ScriptSlots[kForcedWalkStarted];
   if (started == 0 && x > 321 && y > 1400 && CameraLead != 0) {
     JoyX = StickRightEdge;
     JoyY = StickUpEdge;
@@ -133,16 +133,16 @@ void Level2RouteStart() {
     SwitchActiveCount = 19;
     started += 1;
     AutoScrollDirection = 1;
-    ScriptSlots[591] = 1;
+    ScriptSlots[kRouteAutoScroll] = 1;
   } else {
     SwitchActiveCount = 0;
   }
-  if (ScriptSlots[591] == 1) {
+  if (ScriptSlots[kRouteAutoScroll] == 1) {
     if (CameraMode != 0) {
       JoyX = StickRightEdge;
       JoyY = StickUpEdge;
     } else {
-      ScriptSlots[591] = 0;
+      ScriptSlots[kRouteAutoScroll] = 0;
     }
   }
   if (CameraMode == 0 && y < 1409) ChangeEnergy(-2500);
