@@ -9,11 +9,11 @@
 #include "engine/level_start.h"
 #include "engine/overlay.h"
 #include "engine/sprites.h"
+#include "levels/common/image_files.h"
+#include "levels/common/jump_profiles.h"
 #include "levels/level1/level1.h"
 #include "levels/level1/level1_images.h"
 #include "levels/level1/level1_private.h"
-#include "levels/level3/jump_profiles.h"
-#include "levels/level6/image_files.h"
 #include "machine/dos.h"
 #include "platform/arena.h"
 #include "platform/block_map.h"
@@ -320,7 +320,7 @@ void LoadLevel1() {
   vpc::DosChDir("l1_old");
   SpeechBuffer = MegaAlloc(kSpeechBufferBytes);
   for (const Level1ImageRun& run : kLevel1ImageRuns) LoadRun(run);
-  level6::CheckByteTable(kLevel1HoverTable);
+  CheckByteTable(kLevel1HoverTable);
   if (BlockMap.sheet_plane == nullptr || BlockMap.tile_plane == nullptr) LoadExtraImages();
   if (LoadMapNew("2tomb3.inc") == 0) StopFileNotFound("2tomb3.inc");
   Level1LoadMap("2tomb.inc");

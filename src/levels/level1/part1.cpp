@@ -12,9 +12,10 @@
 #include "engine/restart.h"
 #include "engine/shots.h"
 #include "engine/sprites.h"
+#include "levels/common/jump_profiles.h"
+#include "levels/common/slots.h"
 #include "levels/level1/level1.h"
 #include "levels/level1/level1_private.h"
-#include "levels/level3/jump_profiles.h"
 #include "platform/block_map.h"
 #include "platform/loaders.h"
 #include "platform/palette.h"
@@ -25,8 +26,6 @@
 namespace {
 
 constexpr int kTele1 = 2, kLaser0 = 9, kLift1 = 30;
-
-int& S(int slot) { return ScriptSlots[slot]; }
 
 // An extra of the kind at (x, y) unless one lies in the level already.
 void PlaceIfGone(int kind, int x, int y) {

@@ -15,6 +15,7 @@
 #include "engine/overlay.h"
 #include "engine/scroller.h"
 #include "engine/sprites.h"
+#include "levels/common/slots.h"
 #include "levels/level1/level1.h"
 #include "levels/level1/level1_images.h"
 #include "levels/level1/level1_private.h"
@@ -36,8 +37,6 @@ constexpr int kCandleSlot = 131;
 constexpr int kBossPartContacts[4] = {4120, 4123, 4125, 4127};
 constexpr const char* kLevel2Sheets[6] = {"back3.pcx",    "backrel1.pcx", "backunr2.pcx",
                                           "backunre.pcx", "back5.pcx",    "back6.pcx"};
-
-int& S(int slot) { return ScriptSlots[slot]; }
 
 void PlayUnlessPlaying(int id) {
   if (SampleChannel(id) == -1) PlayEffect(id, 0, 0, 64);

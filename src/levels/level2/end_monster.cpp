@@ -10,6 +10,7 @@
 #include "engine/game_state.h"
 #include "engine/sprites.h"
 #include "engine/trace.h"
+#include "levels/common/slots.h"
 #include "levels/level1/level1.h"
 #include "levels/level2/level2_private.h"
 #include "platform/arena.h"
@@ -17,8 +18,6 @@
 #include "platform/palette.h"
 
 namespace {
-
-int& S(int n) { return ScriptSlots[n]; }
 
 constexpr int kHead = 5616;
 constexpr int kBaseX = 3270, kBaseY = 860;

@@ -10,16 +10,13 @@
 #include "engine/level_start.h"
 #include "engine/lifts.h"
 #include "engine/sprites.h"
+#include "levels/common/slots.h"
 #include "levels/level4/level4_objects.h"
 #include "levels/level4/level4_private.h"
 #include "platform/controls.h"
 #include "platform/loaders.h"
 
 namespace {
-
-int& S(int slot) { return ScriptSlots[slot]; }
-bool Between(int v, int lo, int hi) { return v >= lo && v <= hi; }
-bool Exists(int key) { return FindSprite(key) >= 0; }
 
 constexpr int kBossState = 108, kDeathWave = 310, kNoSpit = 647;
 constexpr int kMachineFrames = 111, kMachineLift = 112, kLetDown = 114, kBurnt = 115, kCannon = 117;

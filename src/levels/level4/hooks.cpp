@@ -9,6 +9,7 @@
 #include "engine/level_start.h"
 #include "engine/render.h"
 #include "engine/sprites.h"
+#include "levels/common/slots.h"
 #include "levels/level4/level4.h"
 #include "levels/level4/level4_private.h"
 #include "platform/loaders.h"
@@ -98,8 +99,6 @@ void DrawBeetleLegs(int key, int v, int address, int page) {
     DrawPair(kBeetleBodyLeft - v, address + kLegsOffset, SpriteFineX[i], page);
 }
 
-bool Between(int low, int value, int high) { return low <= value && value <= high; }
-
 }  // namespace
 
 const Level4View kLevel4StartView = {609, 169, 162, 8499, 112, 15, 20, 6, 18360, 3};
@@ -123,17 +122,17 @@ void InitLevel4() {
 
 int Level4HeroFree() {
   const int y = EdgeYAbsPos;
-  if (LEVELPART == 1 && Between(3500, EdgeXAbsPos, 3651) && (Between(262, y, 290) || Between(565, y, 594)))
+  if (LEVELPART == 1 && Between(EdgeXAbsPos, 3500, 3651) && (Between(y, 262, 290) || Between(y, 565, 594)))
     return 0;
   return 1;
 }
 
 int Level4Part3HeroFree() {
-  return Between(1970, EdgeXAbsPos, 2129) && Between(234, EdgeYAbsPos, 308) ? 0 : 1;
+  return Between(EdgeXAbsPos, 1970, 2129) && Between(EdgeYAbsPos, 234, 308) ? 0 : 1;
 }
 
 int Level4UseExtra(int kind) {
-  if (kind == 41 && Between(4306, EdgeXAbsPos, 4329) && Between(143, EdgeYAbsPos, 150)) {
+  if (kind == 41 && Between(EdgeXAbsPos, 4306, 4329) && Between(EdgeYAbsPos, 143, 150)) {
     ScriptSlots[kLiftSwitchSlot] = 1;
     return 0;
   }

@@ -11,6 +11,7 @@
 #include "engine/marker_angel.h"
 #include "engine/scroller.h"
 #include "engine/sprites.h"
+#include "levels/common/slots.h"
 #include "levels/level4/level4_objects.h"
 #include "levels/level4/level4_private.h"
 #include "platform/controls.h"
@@ -18,13 +19,6 @@
 #include "platform/sprite_draw.h"
 
 namespace {
-
-int& S(int slot) { return ScriptSlots[slot]; }
-bool Between(int v, int lo, int hi) { return v >= lo && v <= hi; }
-bool Exists(int key) { return FindSprite(key) >= 0; }
-void KillAll(std::initializer_list<int> keys) {
-  for (int key : keys) KillSprite(key);
-}
 
 constexpr int kLiftImage = 36;
 constexpr int kTeleporterImage = 43;

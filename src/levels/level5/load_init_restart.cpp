@@ -7,11 +7,11 @@
 #include "engine/extras.h"
 #include "engine/game_state.h"
 #include "engine/level_start.h"
-#include "levels/level3/jump_profiles.h"
+#include "levels/common/image_files.h"
+#include "levels/common/jump_profiles.h"
 #include "levels/level5/images.h"
 #include "levels/level5/level5.h"
 #include "levels/level5/level5_private.h"
-#include "levels/level6/image_files.h"
 #include "platform/arena.h"
 #include "platform/block_map.h"
 #include "platform/checked_read.h"
@@ -75,8 +75,8 @@ void Place(const RestartRow& row) {
 }
 
 void LoadImages() {
-  level6::LoadImageFiles(level5::LevelImages());
-  for (const level5::ByteTable& t : level5::kByteTables) level6::CheckByteTable(t);
+  LoadImageFiles(level5::LevelImages());
+  for (const level5::ByteTable& t : level5::kByteTables) CheckByteTable(t);
   for (int i = 0; i < level5::kAngelSlots; ++i)
     ImageSlots[level5::kAngelFirstSlot + i] = CommonTable[kCommonAngel + i];
 }

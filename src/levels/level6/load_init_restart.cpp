@@ -5,8 +5,8 @@
 #include "engine/extras.h"
 #include "engine/game_state.h"
 #include "engine/level_start.h"
-#include "levels/level3/jump_profiles.h"
-#include "levels/level6/image_files.h"
+#include "levels/common/image_files.h"
+#include "levels/common/jump_profiles.h"
 #include "levels/level6/images.h"
 #include "levels/level6/level6.h"
 #include "platform/arena.h"
@@ -22,10 +22,10 @@ constexpr int kViewOrigin = 95244;
 constexpr int kDroppedAtRestart[] = {15, 16, 17, 8, 23};
 
 void LoadImages() {
-  level6::LoadImageFiles(level6::LevelImages());
-  level6::CheckByteTable(level6::kSin1);
-  level6::CheckByteTable(level6::kSin2);
-  level6::CheckByteTable(level6::kSin3);
+  LoadImageFiles(level6::LevelImages());
+  CheckByteTable(level6::kSin1);
+  CheckByteTable(level6::kSin2);
+  CheckByteTable(level6::kSin3);
 }
 
 void LoadExtras() {
