@@ -12,6 +12,7 @@
 #include "engine/sprites.h"
 #include "levels/common/jump_profiles.h"
 #include "levels/common/slots.h"
+#include "levels/common/view_place.h"
 #include "levels/level1/level1.h"
 #include "levels/level1/level1_private.h"
 #include "platform/block_map.h"
@@ -161,7 +162,7 @@ void BackToPart1() {
   Level1LoadMap("2tomb.inc");
   LEVELPART = 1;
   BlockReplaceCount = 0;
-  TeleportHero(95244, 500, 1188, 162, 9008, 112, 4, 532, 0, 18360);
+  TeleportHero(kViewOrigin, 500, 1188, 162, 9008, 112, 4, 532, 0, 18360);
   RemoveMusicIsr();
   FineX = 3;
   LEVELPART = 1;

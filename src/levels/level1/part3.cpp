@@ -16,6 +16,7 @@
 #include "engine/scroller.h"
 #include "engine/sprites.h"
 #include "levels/common/slots.h"
+#include "levels/common/view_place.h"
 #include "levels/level1/level1.h"
 #include "levels/level1/level1_images.h"
 #include "levels/level1/level1_private.h"
@@ -52,7 +53,7 @@ void EnterBossRoom() {
   Level1LoadMap("2tomb4.inc");
   BlockReplaceCount = 0;
   Level1LoadBossSheets();
-  TeleportHero(95244, 525, 302, 98, 8566, 48, 10, 88, 4, 11448);
+  TeleportHero(kViewOrigin, 525, 302, 98, 8566, 48, 10, 88, 4, 11448);
   ShowEnemyBar();
   if (ProtectionEnded == 0 && AngelAbsent == 0) ProtectionTimer = 5;
 }

@@ -8,6 +8,7 @@
 #include "engine/extras.h"
 #include "engine/game_state.h"
 #include "engine/level_start.h"
+#include "levels/common/view_place.h"
 #include "levels/level2/level2.h"
 #include "levels/level2/level2_private.h"
 #include "platform/arena.h"
@@ -264,9 +265,9 @@ void LoadLevel2() {
 }
 
 void InitLevel2() {
-  SetPosition(95244, 610, 155, 226, 8492, 11, 13, 16, 2, 7668, 3);
+  SetPosition({610, 155, 226, 8492, 11, 13, 16, 2, 7668, 3});
   if (StartPosition == 1) {
-    SetPosition(95244, 358, 1594, 1538, 9211, 19, 2, 736, 4, 8532, 2);
+    SetPosition({358, 1594, 1538, 9211, 19, 2, 736, 4, 8532, 2});
     Level2PlaceOneMarks();
     CameraMode = 0;
     Level2RouteStage = 4;
@@ -274,7 +275,7 @@ void InitLevel2() {
     AutoScrollHalfSpeed = 1;
   }
   if (StartPosition == 2) {
-    SetPosition(95244, 561, 281, 242, 8555, 26, 15, 76, 6, 9396, 3);
+    SetPosition({561, 281, 242, 8555, 26, 15, 76, 6, 9396, 3});
     Level2RouteStage = 4;
     AutoScrollHalfSpeed = 0;
     CameraMode = 0;
@@ -304,7 +305,7 @@ void RestartLevel2(int x, int y) {
   }
   struct Place {
     int checkpoint;
-    int v[10];
+    ViewPlace view;
   };
   static const Place kPlaces[] = {
       {0, {609, 169, 226, 8499, 10, 15, 20, 6, 7668, 3}},
@@ -321,8 +322,7 @@ void RestartLevel2(int x, int y) {
   const Place* place = &kArena;
   for (const Place& p : kPlaces)
     if (p.checkpoint == checkpoint) place = &p;
-  const int* v = place->v;
-  SetPosition(95244, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9]);
+  SetPosition(place->view);
   RestartMarksAt(place == &kArena ? 100 : checkpoint);
   CheckpointFlashTimer = 1;
 }

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int kViewOrigin = 95244;
 
 // Level4Formations: {drawn with Random(n), the most an override gives}.
 constexpr int kAnyPick = 1 << 30;
@@ -101,15 +100,10 @@ void DrawBeetleLegs(int key, int v, int address, int page) {
 
 }  // namespace
 
-const Level4View kLevel4StartView = {609, 169, 162, 8499, 112, 15, 20, 6, 18360, 3};
-
-void Level4Place(const Level4View& v) {
-  SetPosition(kViewOrigin, v.hero_x, v.edge_x, v.edge_y, v.display_offset, v.page_flip_counter,
-              v.hor_fine_step, v.hor_byte_offset, v.pel_panning, v.page_base, v.fine_x);
-}
+const ViewPlace kLevel4StartView = {609, 169, 162, 8499, 112, 15, 20, 6, 18360, 3};
 
 void InitLevel4() {
-  Level4Place(kLevel4StartView);
+  SetPosition(kLevel4StartView);
   SetCollisionColours();
   SeedRandom(static_cast<std::uint32_t>(RandomByClock(1000)));
   PickFormations();

@@ -12,6 +12,7 @@
 #include "engine/scroller.h"
 #include "engine/sprites.h"
 #include "levels/common/slots.h"
+#include "levels/common/view_place.h"
 #include "levels/level4/level4_objects.h"
 #include "levels/level4/level4_private.h"
 #include "platform/controls.h"
@@ -83,7 +84,7 @@ bool Touches(int key) { return SpriteMissesHero(key) == 0; }
 // Both teleporters lead to the ledge above the room.
 void Teleporter(int key) {
   if (Touches(key) && StartDelay == -2) {
-    TeleportHero(95244, -282, 3871, 162, 10350, 107, 11, 1872, 6, 18360);
+    TeleportHero(kViewOrigin, -282, 3871, 162, 10350, 107, 11, 1872, 6, 18360);
   } else if (Touches(key) && StartDelay == -1) {
     StartDelay = 0;  // the engine holds the controls first
   }

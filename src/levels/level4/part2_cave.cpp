@@ -12,6 +12,7 @@
 #include "engine/scroller.h"
 #include "engine/sprites.h"
 #include "levels/common/slots.h"
+#include "levels/common/view_place.h"
 #include "levels/level4/level4_objects.h"
 #include "levels/level4/level4_private.h"
 #include "platform/common_data.h"
@@ -385,7 +386,7 @@ void BackToPartOne() {
   Level4LoadMap("1wald.inc");
   LoadLevel4Part1Images();
   LevelVars[0] = 1;
-  TeleportHero(95244, -247, 4353, 146, 10591, 91, 0, 2116, 0, 16632);
+  TeleportHero(kViewOrigin, -247, 4353, 146, 10591, 91, 0, 2116, 0, 16632);
 }
 
 void ExtrasRowAndBiter() {

@@ -7,6 +7,7 @@
 #include "engine/restart.h"
 #include "engine/shots.h"
 #include "engine/sprites.h"
+#include "levels/common/falls.h"
 #include "levels/common/slots.h"
 #include "levels/level4/level4.h"
 #include "levels/level4/level4_private.h"
@@ -20,16 +21,7 @@ constexpr int kShortFall = 25;
 constexpr int kLongFall = 37;
 constexpr int kPart3Fall = 25;
 
-bool HeroExploded() { return HeroAlive == 0 && FindSprite(kHeroExplosionKey) < 0; }
-
-void LoseLife() {
-  FadeOut();
-  RestartAfterDeath();
-  ViewLocked = 0;
-  SpriteViewLive = 1;
-  ArenaViewFlag = 1;
-  RenderFlag = 0;
-}
+void LoseLife() { LoseLifeAndRestart({ViewRelease::kAfterRestart, AlsoReleased::kArenaView}); }
 
 bool FellTooLong() {
   const int x = EdgeXAbsPos / (SpeedFactor != 0 ? SpeedFactor : 1);
@@ -81,9 +73,7 @@ void Level4Part3() {
   Level4Part3East();
   // The pit at the east end: the picture slides up as the hero drops.
   if (EdgeYAbsPos >= 709 && EdgeXAbsPos > 2500) {
-    ViewLocked = 1;
-    SpriteViewLive = 0;
-    DisplayOffset += 432;
+    FreezeViewForFall(false, 432);
     S(kFallFramesSlot) += 1;
   }
   if (HeroExploded() || (EdgeYAbsPos >= 660 && S(kFallFramesSlot) >= kPart3Fall)) LoseLife();

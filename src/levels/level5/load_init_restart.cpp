@@ -9,6 +9,7 @@
 #include "engine/level_start.h"
 #include "levels/common/image_files.h"
 #include "levels/common/jump_profiles.h"
+#include "levels/common/view_place.h"
 #include "levels/level5/images.h"
 #include "levels/level5/level5.h"
 #include "levels/level5/level5_private.h"
@@ -26,7 +27,6 @@ void ResetLevel5State() { Level5WeaponsSet = 0; }
 
 namespace {
 
-constexpr int kViewOrigin = 95244;
 constexpr const char* kMainMap = "level5.inc";
 constexpr const char* kEndMap = "Level52.inc";
 
@@ -38,11 +38,11 @@ constexpr int kDroppedAtRestart[] = {15, 16, 17, 28, 30, 23, 8, 31, 34};
 constexpr int kSolidRanges[][2] = {{121, 148}, {163, 174}, {205, 205}, {210, 210}};
 constexpr std::uint8_t kSwitchable[] = {26, 55, 61, 66, 80, 81, 72, 83, 84, 86, 87, 88, 89, 90, 91};
 
-// A restart place: the ten view values after 95244, the part, the swim
+// A restart place: the view place, the part, the swim
 // value (-1 = unchanged) and what else the row sets.
 enum class After { kNothing, kDropAir, kWestSwim, kFishOver, kFishOverFollow, kFishOverFree, kPart4 };
 struct RestartRow {
-  int view[10];
+  ViewPlace view;
   int part;
   int swim;
   After after;
@@ -70,8 +70,7 @@ constexpr RestartRow kRestartRows[] = {
 constexpr int kPart4Row = 12;
 
 void Place(const RestartRow& row) {
-  const int* v = row.view;
-  SetPosition(kViewOrigin, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9]);
+  SetPosition(row.view);
 }
 
 void LoadImages() {

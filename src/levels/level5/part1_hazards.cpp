@@ -7,18 +7,13 @@
 #include "engine/level_start.h"
 #include "engine/sprites.h"
 #include "levels/common/sprite_keys.h"
+#include "levels/common/view_place.h"
 #include "levels/common/zone.h"
 #include "levels/level5/level5_part1.h"
 #include "levels/level5/object_kit.h"
 #include "platform/sprite_draw.h"
 
 using namespace level5kit;
-
-namespace {
-
-constexpr int kTeleOrigin = 95244;
-
-}  // namespace
 
 void PopUpCreature(int x1, int x2, int y1, int y2, int creature, int x, int y, int hit_slot, int state_slot,
                    int ignored, int pause, int wait, int burst1, int burst2) {
@@ -312,5 +307,5 @@ int Level5Teleporter(int key, int x, int y) {
 }
 
 void Level5TeleportJump(const int (&v)[9]) {
-  TeleportHero(kTeleOrigin, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]);
+  TeleportHero(kViewOrigin, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]);
 }

@@ -8,6 +8,7 @@
 #include "engine/extras.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
+#include "levels/common/falls.h"
 #include "levels/common/sprite_keys.h"
 #include "levels/common/zone.h"
 #include "levels/common/zone_extras.h"
@@ -163,9 +164,7 @@ void ScriptedSwim() {
     CameraRightLimit = EdgeXAbsPos + 80;
     SwimTopY = kArenaTopY;
     SwimFloorY = kArenaFloorY;
-    FrozenViewX = EdgeXAbsPos;
-    FrozenViewY = EdgeYAbsPos;
-    FrozenDisplayOffset = DisplayOffset;
+    SaveFrozenView();
     SwimNoSink = 0;
     S(925) = -10;
     Level5Part4Reached = 1;

@@ -7,6 +7,7 @@
 #include "engine/level_start.h"
 #include "levels/common/image_files.h"
 #include "levels/common/jump_profiles.h"
+#include "levels/common/view_place.h"
 #include "levels/level6/images.h"
 #include "levels/level6/level6.h"
 #include "platform/arena.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr int kViewOrigin = 95244;
 
 // Extras that a lost life takes out of the inventory, in this order.
 constexpr int kDroppedAtRestart[] = {15, 16, 17, 8, 23};
@@ -64,7 +64,7 @@ void LoadLevel6() {
 }
 
 void InitLevel6() {
-  SetPosition(kViewOrigin, 643, 1078, 274, 8954, 59, 8, 476, 0, 12852, 1);
+  SetPosition({643, 1078, 274, 8954, 59, 8, 476, 0, 12852, 1});
   LEVELPART = 2;
   SolidCount = 2;
   SolidLow[0] = 104;
@@ -84,5 +84,5 @@ void RestartLevel6(int x, int y) {
   for (int kind : kDroppedAtRestart)
     if (ExtraNotCarried(kind) == 0) RemoveExtra(kind);
   SetNormalJump();
-  SetPosition(kViewOrigin, 594, 132, 274, 8481, 59, 12, 16, 0, 12852, 1);
+  SetPosition({594, 132, 274, 8481, 59, 12, 16, 0, 12852, 1});
 }
