@@ -15,6 +15,7 @@
 #include "engine/overlay.h"
 #include "engine/scroller.h"
 #include "engine/sprites.h"
+#include "levels/common/bursts.h"
 #include "levels/common/slots.h"
 #include "levels/common/view_place.h"
 #include "levels/level1/level1.h"
