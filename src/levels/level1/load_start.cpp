@@ -9,6 +9,7 @@
 #include "engine/level_start.h"
 #include "engine/overlay.h"
 #include "engine/sprites.h"
+#include "levels/common/colour_ranges.h"
 #include "levels/common/image_files.h"
 #include "levels/common/jump_profiles.h"
 #include "levels/common/view_place.h"
@@ -109,22 +110,12 @@ void DrawFormations() {
   v[kLevel1FormationB] = v[kLevel1FormationC] = v[kLevel1FormationD] = f < 1 ? f : 1;
 }
 
-void SetColourRanges() {
-  SolidCount = 1;
-  SolidLow[0] = 128;
-  SolidHigh[0] = 141;
-  SpriteRangeCount = 2;
-  SpriteLow[0] = 49;
-  SpriteHigh[0] = 119;
-  SpriteLow[1] = 120;
-  SpriteHigh[1] = 128;
-  ShotOnlyLow[0] = 63;
-  ShotOnlyHigh[0] = 78;
-  ShotOnlyCount = 0;
-  for (int i = 0; i < 27; ++i) SwitchColours[i] = kSwitchableColours[i];
-  SwitchFullCount = 27;
-  SwitchActiveCount = 0;
-}
+// The shot-only range is written but not counted: the lower tombs count it
+// while the view is in their trial room.
+constexpr ColourRange kSolid[] = {{128, 141}};
+constexpr ColourRange kSpriteColours[] = {{49, 119}, {120, 128}};
+constexpr ColourRange kShotOnly[] = {{63, 78}};
+constexpr ColourRanges kColourRanges = {kSolid, kSpriteColours, kShotOnly, 0, kSwitchableColours, 27};
 
 // The father creature beaten, as the part scripts keep it.
 void FatherMarks() {
@@ -318,7 +309,7 @@ void LoadLevel1() {
 
 void InitLevel1() {
   SetPosition(kPart1Start);
-  SetColourRanges();
+  SetColourRanges(kColourRanges);
   const int p = StartPosition;
   if (LevelNumber == 1 && p >= 1 && p <= 11) {
     StartPosition = 0;  // used up by this start

@@ -8,6 +8,7 @@
 #include "engine/extras.h"
 #include "engine/game_state.h"
 #include "engine/level_start.h"
+#include "levels/common/colour_ranges.h"
 #include "levels/common/view_place.h"
 #include "levels/level2/level2.h"
 #include "levels/level2/level2_private.h"
@@ -122,27 +123,12 @@ void LoadLevel2Extras() {
   ExtraImages[kSharedLast] = ExtraImages[22];
 }
 
-void SetColours() {
-  SolidCount = 2;
-  SolidLow[0] = 121;
-  SolidHigh[0] = 176;
-  SolidLow[1] = 179;
-  SolidHigh[1] = 184;
-  SpriteRangeCount = 2;
-  SpriteLow[0] = 1;
-  SpriteHigh[0] = 120;
-  SpriteLow[1] = 175;
-  SpriteHigh[1] = 177;
-  ShotOnlyCount = 3;
-  ShotOnlyLow[0] = ShotOnlyHigh[0] = 34;
-  ShotOnlyLow[1] = ShotOnlyHigh[1] = 43;
-  ShotOnlyLow[2] = ShotOnlyHigh[2] = 80;
-  static const std::uint8_t kSwitchable[26] = {4,  4,  4,  4,  34, 35, 43, 44, 46, 48, 50, 52, 54,
-                                               56, 58, 60, 80, 80, 80, 36, 37, 38, 39, 40, 41, 42};
-  for (int i = 0; i < 26; ++i) SwitchColours[i] = kSwitchable[i];
-  SwitchFullCount = 26;
-  SwitchActiveCount = 0;
-}
+constexpr ColourRange kSolid[] = {{121, 176}, {179, 184}};
+constexpr ColourRange kSpriteColours[] = {{1, 120}, {175, 177}};
+constexpr ColourRange kShotOnly[] = {{34, 34}, {43, 43}, {80, 80}};
+constexpr std::uint8_t kSwitchable[26] = {4,  4,  4,  4,  34, 35, 43, 44, 46, 48, 50, 52, 54,
+                                          56, 58, 60, 80, 80, 80, 36, 37, 38, 39, 40, 41, 42};
+constexpr ColourRanges kColourRanges = {kSolid, kSpriteColours, kShotOnly, 3, kSwitchable, 26};
 
 void DrawFormations() {
   if (LevelVars[kLevel2FormationsDrawn] != 0) return;
@@ -281,7 +267,7 @@ void InitLevel2() {
     CameraMode = 0;
     LEVELPART = 2;
   }
-  SetColours();
+  SetColourRanges(kColourRanges);
   HeroShown = 1;
   HideEnemyBar();
   DrawFormations();

@@ -10,6 +10,7 @@
 #include "engine/game_state.h"
 #include "engine/level_start.h"
 #include "engine/shots.h"
+#include "levels/common/colour_ranges.h"
 #include "levels/common/jump_profiles.h"
 #include "levels/common/view_place.h"
 #include "levels/level3/archive_members.h"
@@ -81,13 +82,15 @@ constexpr int kSharedExtraImages[][2] = {
 constexpr int kDroppedAtRestart[] = {15, 16, 17, 28, 23, 8, 9, 10, 11, 31, 34};
 
 // Collision colours.
-constexpr int kSolidRanges[][2] = {{110, 123}, {129, 142}, {147, 147}, {86, 86},
+constexpr ColourRange kSolidRanges[] = {{110, 123}, {129, 142}, {147, 147}, {86, 86},
                                    {208, 208}, {213, 213}, {236, 236}, {239, 239}};
-constexpr int kSpriteRanges[][2] = {{1, 103}, {105, 108}};
+constexpr ColourRange kSpriteRanges[] = {{1, 103}, {105, 108}};
+constexpr ColourRange kShotOnlyRanges[] = {{44, 58}};
 constexpr std::uint8_t kSwitchable[] = {43, 49, 50, 51, 52, 53, 52, 52, 56, 57, 67, 68,
                                         72, 77, 86, 139, 208, 208, 208, 208, 208, 36,
                                         37, 38, 39, 40, 41, 42, 44, 47, 58, 76, 76, 208};
-constexpr int kSwitchFull = 21;
+constexpr int kSwitchFull = 21;  // the colours behind it are written but not switched
+constexpr ColourRanges kColourRanges = {kSolidRanges, kSpriteRanges, kShotOnlyRanges, 1, kSwitchable, kSwitchFull};
 
 std::int16_t ReadInt16(const std::uint8_t* p) {
   return static_cast<std::int16_t>(p[0] | (p[1] << 8));
@@ -111,24 +114,6 @@ void ReadLevelArchive() {
   for (const auto& shared : kSharedExtraImages) ExtraImages[shared[0]] = ExtraImages[shared[1]];
 }
 
-void SetCollisionColours() {
-  SolidCount = 8;
-  for (int i = 0; i < 8; ++i) {
-    SolidLow[i] = kSolidRanges[i][0];
-    SolidHigh[i] = kSolidRanges[i][1];
-  }
-  SpriteRangeCount = 2;
-  for (int i = 0; i < 2; ++i) {
-    SpriteLow[i] = kSpriteRanges[i][0];
-    SpriteHigh[i] = kSpriteRanges[i][1];
-  }
-  ShotOnlyCount = 1;
-  ShotOnlyLow[0] = 44;
-  ShotOnlyHigh[0] = 58;
-  for (std::size_t i = 0; i < sizeof kSwitchable; ++i) SwitchColours[i] = kSwitchable[i];
-  SwitchFullCount = kSwitchFull;
-  SwitchActiveCount = 0;
-}
 
 void PickFormations() {
   int* f = LevelVars + kFormationVar;
@@ -348,7 +333,7 @@ void InitLevel3() {
     for (int i = 0; i < 9; ++i) TakeWeapon(1);
     LEVELPART = 2;
   }
-  SetCollisionColours();
+  SetColourRanges(kColourRanges);
   HeroShown = 1;
   HideEnemyBar();
   SeedRandom(static_cast<std::uint32_t>(RandomByClock(1000)));

@@ -9,6 +9,7 @@
 #include "engine/level_start.h"
 #include "engine/render.h"
 #include "engine/sprites.h"
+#include "levels/common/colour_ranges.h"
 #include "levels/common/slots.h"
 #include "levels/level4/level4.h"
 #include "levels/level4/level4_private.h"
@@ -38,21 +39,10 @@ constexpr int kFlashKeys[] = {0, 4, 5, 6, 13, 14, 15, 141, 142};
 constexpr int kBeetleBodyLeft = 57;   // KAEF-L
 constexpr int kBeetleBodyRight = 74;  // KAEF-R
 
-void SetCollisionColours() {
-  SolidCount = 2;
-  SolidLow[0] = 128;
-  SolidHigh[0] = 153;
-  SolidLow[1] = 144;
-  SolidHigh[1] = 144;
-  SpriteRangeCount = 2;
-  SpriteLow[0] = 48;
-  SpriteHigh[0] = 120;
-  SpriteLow[1] = 194;
-  SpriteHigh[1] = 228;
-  ShotOnlyCount = 1;
-  ShotOnlyLow[0] = 120;
-  ShotOnlyHigh[0] = 127;
-}
+constexpr ColourRange kSolid[] = {{128, 153}, {144, 144}};
+constexpr ColourRange kSpriteColours[] = {{48, 120}, {194, 228}};
+constexpr ColourRange kShotOnly[] = {{120, 127}};
+constexpr ColourRanges kColourRanges = {kSolid, kSpriteColours, kShotOnly, 1, {}, 0};
 
 void PickFormations() {
   for (int i = 0; i < kFormationCount; ++i) {
@@ -104,11 +94,9 @@ const ViewPlace kLevel4StartView = {609, 169, 162, 8499, 112, 15, 20, 6, 18360, 
 
 void InitLevel4() {
   SetPosition(kLevel4StartView);
-  SetCollisionColours();
+  SetColourRanges(kColourRanges);
   SeedRandom(static_cast<std::uint32_t>(RandomByClock(1000)));
   PickFormations();
-  SwitchFullCount = 0;
-  SwitchActiveCount = 0;
   HeroShown = 1;
   ShotColourMode = 1;
   if (Level4CheckpointExists(StartPosition)) StartAtCheckpoint(StartPosition);

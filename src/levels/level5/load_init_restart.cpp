@@ -7,6 +7,7 @@
 #include "engine/extras.h"
 #include "engine/game_state.h"
 #include "engine/level_start.h"
+#include "levels/common/colour_ranges.h"
 #include "levels/common/image_files.h"
 #include "levels/common/jump_profiles.h"
 #include "levels/common/view_place.h"
@@ -35,8 +36,10 @@ constexpr int kDroppedAtRestart[] = {15, 16, 17, 28, 30, 23, 8, 31, 34};
 
 // The collision colours: walls, the colours that send a shot to the sprite
 // hook, and the switchable list the part scripts turn on and off.
-constexpr int kSolidRanges[][2] = {{121, 148}, {163, 174}, {205, 205}, {210, 210}};
+constexpr ColourRange kSolidRanges[] = {{121, 148}, {163, 174}, {205, 205}, {210, 210}};
 constexpr std::uint8_t kSwitchable[] = {26, 55, 61, 66, 80, 81, 72, 83, 84, 86, 87, 88, 89, 90, 91};
+constexpr ColourRange kSpriteRanges[] = {{0, 113}};
+constexpr ColourRanges kColourRanges = {kSolidRanges, kSpriteRanges, {}, 0, kSwitchable, std::size(kSwitchable)};
 
 // A restart place: the view place, the part, the swim
 // value (-1 = unchanged) and what else the row sets.
@@ -146,19 +149,7 @@ void LoadLevel5() {
 void InitLevel5() {
   Place(kRestartRows[0]);
   LEVELPART = 1;
-  SolidCount = 0;
-  for (const auto& r : kSolidRanges) {
-    SolidLow[SolidCount] = r[0];
-    SolidHigh[SolidCount] = r[1];
-    SolidCount += 1;
-  }
-  SpriteRangeCount = 1;
-  SpriteLow[0] = 0;
-  SpriteHigh[0] = 113;
-  ShotOnlyCount = 0;
-  SwitchFullCount = 0;
-  for (std::uint8_t c : kSwitchable) SwitchColours[SwitchFullCount++] = c;
-  SwitchActiveCount = 0;
+  SetColourRanges(kColourRanges);
   ShotColourMode = 1;
   ShotWallColourCount = 0;
   FullHeightSideTest = 0;

@@ -5,6 +5,7 @@
 #include "engine/extras.h"
 #include "engine/game_state.h"
 #include "engine/level_start.h"
+#include "levels/common/colour_ranges.h"
 #include "levels/common/image_files.h"
 #include "levels/common/jump_profiles.h"
 #include "levels/common/view_place.h"
@@ -63,19 +64,15 @@ void LoadLevel6() {
   LEVELPART = 2;
 }
 
+// The shot-only ranges stay as they are.
+constexpr ColourRange kSolid[] = {{104, 113}, {146, 148}};
+constexpr ColourRange kSpriteColours[] = {{36, 87}};
+constexpr ColourRanges kColourRanges = {kSolid, kSpriteColours, {}, kKeepCount, {}, 0};
+
 void InitLevel6() {
   SetPosition({643, 1078, 274, 8954, 59, 8, 476, 0, 12852, 1});
   LEVELPART = 2;
-  SolidCount = 2;
-  SolidLow[0] = 104;
-  SolidHigh[0] = 113;
-  SolidLow[1] = 146;
-  SolidHigh[1] = 148;
-  SpriteRangeCount = 1;
-  SpriteLow[0] = 36;
-  SpriteHigh[0] = 87;
-  SwitchActiveCount = 0;
-  SwitchFullCount = 0;
+  SetColourRanges(kColourRanges);
 }
 
 void RestartLevel6(int x, int y) {
