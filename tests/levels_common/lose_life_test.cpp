@@ -52,27 +52,32 @@ TEST_F(LoseLifeTest, EachLevelGivesBackItsViewFlagsAndRestarts) {
   }
 }
 
+// Level 3's order: the music handler back, the fade, the samples stopped,
+// the view given back, and with no life left the end of the level.
+constexpr LifeLoss kLevel3 = {.release = ViewRelease::kBeforeRestart,
+                              .also = AlsoReleased::kScrollFollows,
+                              .music_and_samples = true,
+                              .last_life_ends = true};
+
 TEST_F(LoseLifeTest, WithNoLifeLeftLevel3EndsTheLevelInsteadOfRestarting) {
-  const LifeLoss level3 = {.release = ViewRelease::kBeforeRestart,
-                           .also = AlsoReleased::kScrollFollows,
-                           .music_and_samples = true,
-                           .last_life_ends = true};
   Lives = 0;
-  LoseLifeAndRestart(level3);
+  LoseLifeAndRestart(kLevel3);
   EXPECT_EQ(LevelRunning, 0);
   EXPECT_EQ(ScriptSlots[5], 9);  // no restart
   EXPECT_EQ(RenderFlag, 1);
   EXPECT_EQ(ViewLocked, 0);  // the view is given back all the same
   EXPECT_EQ(SpriteViewLive, 1);
   EXPECT_EQ(ScrollFollows, 1);
+}
 
-  TearDown();
-  SetUp();
+TEST_F(LoseLifeTest, WithLivesLeftLevel3Restarts) {
   Lives = 2;
-  LoseLifeAndRestart(level3);
+  LoseLifeAndRestart(kLevel3);
   EXPECT_EQ(LevelRunning, 1);
   EXPECT_EQ(ScriptSlots[5], 0);
+  EXPECT_EQ(Lives, 1);
   EXPECT_EQ(RenderFlag, 0);
+  EXPECT_EQ(ScrollFollows, 1);
 }
 
 }  // namespace
