@@ -56,3 +56,30 @@ void AnimateSpriteBackward(int key, int ticks, int frames, int first_slot, int l
     }
   }
 }
+
+int StepSpriteIndexX(int entry, int direction, int count) {
+  if (!SpriteEntryValid(entry)) return count;
+  for (int n = 0; n < count; ++n) {
+    if (direction < 0) {
+      SpriteFineX[entry] -= 1;
+      if (SpriteFineX[entry] < 0) {
+        SpriteX[entry] -= 2;
+        SpriteFineX[entry] = 3;
+      }
+    } else {
+      SpriteFineX[entry] += 1;
+      if (SpriteFineX[entry] >= 4) {
+        SpriteX[entry] += 2;
+        SpriteFineX[entry] = 0;
+      }
+    }
+  }
+  return count;
+}
+
+int StepSpriteX(int key, int direction, int count) {
+  const int i = FindSprite(key);
+  if (i < 0) return -1;
+  StepSpriteIndexX(i, direction, count);
+  return i;
+}

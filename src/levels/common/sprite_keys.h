@@ -21,3 +21,10 @@ void ShowSlot(int key, int slot);
 
 // As AnimateSpriteSymmetric, but the frames run from the last to the first.
 void AnimateSpriteBackward(int key, int ticks, int frames, int first_slot, int loop, int dx, int dy);
+
+// `count` one-pixel steps of a sprite entry, left when direction < 0, else
+// right; returns count.
+int StepSpriteIndexX(int entry, int direction, int count);
+// The same for the sprite with the key. Returns the sprite's SpriteTable
+// entry, or -1 when no sprite has the key.
+int StepSpriteX(int key, int direction, int count);

@@ -7,7 +7,7 @@
 #include "engine/energy_score.h"
 #include "engine/extras.h"
 #include "engine/scroller.h"
-#include "levels/level2/level2.h"
+#include "levels/common/sprite_keys.h"
 #include "levels/level5/level5_private.h"
 #include "levels/level5/object_kit.h"
 #include "levels/level5/part2.h"
