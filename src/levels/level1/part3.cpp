@@ -16,6 +16,7 @@
 #include "engine/scroller.h"
 #include "engine/sprites.h"
 #include "levels/common/bursts.h"
+#include "levels/common/level_sheets.h"
 #include "levels/common/slots.h"
 #include "levels/common/view_place.h"
 #include "levels/level1/level1.h"
@@ -37,8 +38,6 @@ namespace {
 constexpr int kLiftImage = 30;
 constexpr int kCandleSlot = 131;
 constexpr int kBossPartContacts[4] = {4120, 4123, 4125, 4127};
-constexpr const char* kLevel2Sheets[6] = {"back3.pcx",    "backrel1.pcx", "backunr2.pcx",
-                                          "backunre.pcx", "back5.pcx",    "back6.pcx"};
 
 void PlayUnlessPlaying(int id) {
   if (SampleChannel(id) == -1) PlayEffect(id, 0, 0, 64);
@@ -322,7 +321,7 @@ void Level1HandOverToLevel2() {
   // A developer start position belongs to the level started with it.
   StartPosition = 0;
   InitLevel2();
-  for (int i = 0; i < 6; ++i) LoadTileSheet(i, kLevel2Sheets[i]);
+  LoadLevelSheets(2);
   LoadLevel2();
   StartLevelPart();
   IdleFrames = 0;
