@@ -80,7 +80,8 @@ struct ArrivalWatch {
 // From checkpoint 3 by the third route into the cabin, and from the arrival
 // east: out over the sill onto the shore to its end; down into the water
 // once the octopuses have passed, east along the balloons' ground bursting
-// four balloons with his shots before they fire (only two nuts hit him), up
+// four balloons with his shots before they fire (only the monkeys' nuts
+// hit him, twice), up
 // the step onto the teleporter's pad and up onto the crab shore; a jump
 // through extras 13 (energy) and 18 (the high jump) short of the first
 // crab's reach, so no crab bursts; the high jump ends at the shore's end;
@@ -103,7 +104,7 @@ TEST_F(Level5Program, PartTwoFromTheArrivalToCheckpointFour) {
   ASSERT_GT(w.teleported_at, w.water_at);
   EXPECT_EQ(w.landing_x, 1830);  // teleporter 7045's landing
   EXPECT_EQ(w.landing_y, 292);
-  EXPECT_EQ(w.energy_up, 3200 - 2 * 150);  // two nuts, no balloon shot, no octopus
+  EXPECT_EQ(w.energy_up, 3200 - 2 * 150);  // two nuts; no balloon shot, no octopus
   EXPECT_EQ(ScriptSlots[269], 1);          // extra 13 taken: energy to the maximum
   EXPECT_EQ(ScriptSlots[270], 1);          // extra 18 taken
   EXPECT_EQ(w.energy_changes, (std::vector<int>{-150, -150, 5000 - 2900}));
