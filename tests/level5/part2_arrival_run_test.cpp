@@ -81,12 +81,12 @@ struct ArrivalWatch {
 // east: out over the sill onto the shore to its end; down into the water
 // once the octopuses have passed, east along the balloons' ground bursting
 // four balloons with his shots before they fire (only the monkeys' nuts
-// hit him, twice), up
-// the step onto the teleporter's pad and up onto the crab shore; a jump
-// through extras 13 (energy) and 18 (the high jump) short of the first
-// crab's reach, so no crab bursts; the high jump ends at the shore's end;
-// under the girders to the end and onto the moving platform, which carries
-// him over the gap, and on east into checkpoint 4's box.
+// hit him, twice), up the step onto the teleporter's pad and up onto the
+// crab shore; a jump through extras 13 (energy) and 18 (the high jump)
+// short of the first crab's reach, so no crab bursts; the high jump ends at
+// the shore's end; under the girders to the end and onto the moving
+// platform, which carries him over the gap, and on east into checkpoint 4's
+// box.
 TEST_F(Level5Program, PartTwoFromTheArrivalToCheckpointFour) {
   ArrivalWatch w;
   rulestest::ScriptedRun run(fs::path(VELDO_SOURCE_DIR) / "tests/level5/scripts/checkpoint3_to_checkpoint4.txt",
