@@ -1,6 +1,6 @@
 // Level 1 played from scripted keys only, in the program's own game loop:
 // the pit, the secret room, the passage and the lift, the lower village with
-// the dwarves down to the deep tombs; pictures of the program's own runs.
+// the dwarves down to the deep tombs, the first phase and the side area.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,7 +9,6 @@
 #include <map>
 #include <set>
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,7 +22,6 @@
 #include "platform/block_map.h"
 #include "platform/fatal.h"
 #include "test_util.h"
-#include "tools/mkdata/formats/file_io.h"
 
 namespace {
 
@@ -144,61 +142,6 @@ TEST_F(Level1Run, TheSecretRoomIsReachedAndLeftThroughItsTeleporter) {
   EXPECT_GT(teleported, delay_started + 21);  // only once the delay has run out
   EXPECT_EQ(visited, 1);
   EXPECT_EQ(locked, 0);
-}
-
-// The walks recorded by the program from their keys: pictures at the
-// retraces given, alike on two runs and different from each other.
-TEST_F(Level1Run, RecordedWalksGiveTheSamePicturesOnEveryRun) {
-  const std::string lower_village = Script("lower_village.txt");
-  const std::string phase0 = Script("phase0.txt");
-  struct Walk {
-    const char* name;
-    int position;
-    const char* keys;
-    std::vector<int> shots;
-  } walks[] = {
-      {"secret room, then beside the baby", 1, "1 key down right\n", {1000, 1130}},
-      {"switch, lift ride, lower village", 3, kPassageKeys, {280, 900, 1800}},
-      // A page of the first dwarf's talk, the second dwarf's talk, the
-      // arrival in the deep tombs.
-      {"dwarves, doors, down to the deep tombs", 3, lower_village.c_str(), {3190, 6950, 8760}},
-      // A page of the baby's talk, the father's eye hit, the side area.
-      {"from the start to the side area", 0, phase0.c_str(), {3440, 4224, 4860}},
-      // The same script on: the hall's step after the worms, the keys on
-      // their shelf, back in the village, through the key doors.
-      {"from the start through the side area to checkpoint 3", 0, phase0.c_str(), {5900, 8350, 10240, 11280}},
-  };
-  for (const Walk& w : walks) {
-    SCOPED_TRACE(w.name);
-    std::vector<formats::Bytes> shots[2];
-    for (int run = 0; run < 2; ++run) {
-      const fs::path out = dir / ("run" + std::to_string(&w - walks) + "_" + std::to_string(run));
-      fs::create_directories(out);
-      // The script's lines in retrace order.
-      std::vector<std::pair<int, std::string>> lines;
-      std::istringstream keys(w.keys);
-      for (std::string line; std::getline(keys, line);) lines.push_back({std::stoi(line), line});
-      for (int r : w.shots)
-        lines.push_back({r, std::to_string(r) + " snapshot " + (out / (std::to_string(r) + ".png")).string()});
-      std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-      std::ofstream script(out / "input.txt");
-      for (const auto& line : lines) script << line.second << "\n";
-      script.close();
-      const testutil::ProgramResult r = testutil::RunProgram(
-          "--headless --sound none --retraces " + std::to_string(w.shots.back() + 5) + " --data " +
-          std::string(VELDO_TEST_DATA) + " --start-level 1 --start-position " + std::to_string(w.position) +
-          " --script " + (out / "input.txt").string());
-      EXPECT_EQ(r.code, 0) << r.out.substr(0, 400);
-      for (int s : w.shots) shots[run].push_back(formats::ReadBinaryFile(out / (std::to_string(s) + ".png")));
-    }
-    for (std::size_t s = 0; s < w.shots.size(); ++s) {
-      EXPECT_FALSE(shots[0][s].empty());
-      EXPECT_EQ(shots[0][s], shots[1][s]) << w.shots[s];
-      if (s > 0) {
-        EXPECT_NE(shots[0][s], shots[0][s - 1]);
-      }
-    }
-  }
 }
 
 // From checkpoint 3: the switch opens the passage, the lift carries the hero

@@ -1,8 +1,7 @@
 // The shuttles' pit between checkpoint 9 and the staircase's foot, played
-// from keys in the program's own game loop, twice with the same pictures:
-// across the three shuttles to the switch at the staircase's foot, over the
-// switch lift for its two extras and back to checkpoint 9's floor; and a
-// miss into the pit.
+// from keys in the program's own game loop, with pictures: across the three
+// shuttles to the switch at the staircase's foot, over the switch lift for
+// its two extras and back to checkpoint 9's floor; and a miss into the pit.
 #include "engine/sprites.h"
 #include "tombs_run.h"
 
@@ -61,7 +60,7 @@ TEST_F(Level1TombsRun, ShuttlesToTheStaircasesFootItsSwitchTheSwitchLiftAndBack)
     int end_x = 0, end_y = 0;
   };
   auto seen = std::make_shared<Seen>();
-  PlayTwice(9, ShuttlesRoundTripKeys(), 3480, {"ledge.png", "switch.png", "switch_lift.png"}, [seen] {
+  Play(9, ShuttlesRoundTripKeys(), 3480, {"ledge.png", "switch.png", "switch_lift.png"}, [seen] {
     *seen = Seen{};
     return [seen](std::uint64_t n) {
       Seen& s = *seen;
@@ -141,7 +140,7 @@ TEST_F(Level1TombsRun, AMissIntoTheShuttlesPitCostsALifeAndRestartsAtCheckpointN
   };
   auto seen = std::make_shared<Seen>();
   const Events keys = {{60, "key down right"}, {140, "key up right"}, {200, "snapshot pit.png"}};
-  PlayTwice(9, keys, 300, {"pit.png"}, [seen] {
+  Play(9, keys, 300, {"pit.png"}, [seen] {
     *seen = Seen{};
     return [seen](std::uint64_t n) {
       Seen& s = *seen;

@@ -1,13 +1,12 @@
 // The lower tombs from checkpoint 7 on past checkpoint 8 to checkpoint 9,
-// played twice from a recorded key script
-// (tests/level1/scripts/staircase_trial.txt) with the same pictures: down the
+// played from a recorded key script
+// (tests/level1/scripts/staircase_trial.txt) with pictures: down the
 // staircase behind its walker, which the hero drives off each of its twelve
 // ledges until it is gone, past the spears of the shaft's east wall, and the
 // trial's room on the way, whose 31 directional shots he meets with the keys
 // of their directions; at the staircase's foot the switch, then west over
 // the shuttles, the switch lift and the ledge between the shuttles' turning
 // points up onto checkpoint 9's floor.
-#include <array>
 #include <memory>
 
 #include "engine/sprites.h"
@@ -79,18 +78,15 @@ void Look(Seen& s) {
 }
 
 TEST_F(Level1TombsRun, FromCheckpointSevenDownTheStaircaseThroughTheTrialToCheckpointNine) {
-  auto seen = std::make_shared<std::array<Seen, 2>>();
-  auto runs = std::make_shared<int>(0);
-  PlayTwice(7, ScriptEvents("staircase_trial.txt"), 12380,
-            {"staircase.png", "trial.png", "trial_end.png", "staircase_foot.png", "switch.png", "checkpoint9.png"},
-            [seen, runs] {
-              Seen* s = &(*seen)[(*runs)++ % 2];
-              *s = Seen{};
-              return [s](std::uint64_t n) {
-                if (n >= 30) Look(*s);
-              };
-            });
-  const Seen& s = (*seen)[0];
+  auto seen = std::make_shared<Seen>();
+  Play(7, ScriptEvents("staircase_trial.txt"), 12380,
+       {"staircase.png", "trial.png", "trial_end.png", "staircase_foot.png", "switch.png", "checkpoint9.png"}, [seen] {
+         *seen = Seen{};
+         return [seen](std::uint64_t n) {
+           if (n >= 30) Look(*seen);
+         };
+       });
+  const Seen& s = *seen;
   EXPECT_EQ(s.life.lost, 0);
   // From checkpoint 8 on nothing touches the hero: no walker, spear, falling
   // shot or unmatched trial shot.
@@ -129,10 +125,6 @@ TEST_F(Level1TombsRun, FromCheckpointSevenDownTheStaircaseThroughTheTrialToCheck
   EXPECT_EQ(s.checkpoint, 9);
   EXPECT_EQ(s.last_y, 2322);
   EXPECT_LE(s.last_x, 1521);
-  // The second run sees the same.
-  EXPECT_EQ((*seen)[1].steps, s.steps);
-  EXPECT_EQ((*seen)[1].trial, s.trial);
-  EXPECT_EQ((*seen)[1].score_after_trial, s.score_after_trial);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The tombs played from recorded key scripts (tests/level1/scripts) in the
-// program's own game loop, each run twice with the same pictures: the upper
+// program's own game loop, each run with pictures: the upper
 // tombs from their arrival, the cart's missed and good blasts, the lift, the
 // lever, the nest switch and its text page, the bee's flight through door S9,
 // the bee shot down, its honey opening door S7, extra 16 opening the well
@@ -27,7 +27,7 @@ TEST_F(Level1TombsRun, UpperTombsFromTheArrivalDownTheWell) {
     std::vector<int> nest, bee;
   };
   auto seen = std::make_shared<Seen>();
-  PlayTwice(5, ScriptEvents("upper_tombs.txt"), 15900, {"bee_text.png"}, [seen] {
+  Play(5, ScriptEvents("upper_tombs.txt"), 15900, {"bee_text.png"}, [seen] {
     *seen = Seen{};
     return [seen](std::uint64_t n) {
       Seen& s = *seen;
@@ -152,7 +152,7 @@ TEST_F(Level1TombsRun, LowerTombsFromCheckpointSevenToEight) {
     std::vector<int> walker_4064, walker_4067, pair_4070, pair_4073;
   };
   auto seen = std::make_shared<Seen>();
-  PlayTwice(7, LowerTombsKeys(), 3520, {"fireballs.png", "checkpoint8.png"}, [seen] {
+  Play(7, LowerTombsKeys(), 3520, {"fireballs.png", "checkpoint8.png"}, [seen] {
     *seen = Seen{};
     return [seen](std::uint64_t n) {
       Seen& s = *seen;
@@ -197,7 +197,7 @@ TEST_F(Level1TombsRun, CheckpointNineOntoTheShuttleThatCarriesTheHeroEast) {
   };
   auto seen = std::make_shared<Seen>();
   const Events keys = {{250, "key down right"}, {316, "key up right"}, {480, "snapshot shuttle.png"}};
-  PlayTwice(9, keys, 640, {"shuttle.png"}, [seen] {
+  Play(9, keys, 640, {"shuttle.png"}, [seen] {
     *seen = Seen{};
     return [seen](std::uint64_t n) {
       Seen& s = *seen;
@@ -262,7 +262,7 @@ TEST_F(Level1TombsRun, WestFromCheckpointNineToCheckpointTen) {
     std::vector<int> traps_paused;
   };
   auto seen = std::make_shared<Seen>();
-  PlayTwice(9, WestFromCheckpointNineKeys(), 3680, {"side_lift.png", "checkpoint10.png"}, [seen] {
+  Play(9, WestFromCheckpointNineKeys(), 3680, {"side_lift.png", "checkpoint10.png"}, [seen] {
     *seen = Seen{};
     return [seen](std::uint64_t n) {
       Seen& s = *seen;

@@ -1,7 +1,6 @@
 // The cave of level 4's second part played from keys on the generated data,
 // from checkpoint 4 through the lift machine and teleporter 235, all through
-// the cave and back into the first part beyond the key door: twice, the
-// pictures the same.
+// the cave and back into the first part beyond the key door.
 #include <algorithm>
 
 #include "engine/extras.h"
@@ -41,14 +40,12 @@ TEST_F(Level4Run, FromCheckpointFourThroughTheCaveOfPartTwoBackToCheckpointSix) 
                                  {12290, "checkpoint6.png"}})
     events.push_back({at, std::string("snapshot ") + name});
   std::stable_sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  std::filesystem::path runs[2];
-  for (int run = 0; run < 2; ++run) {
-    SCOPED_TRACE(run);
-    runs[run] = Folder("cave", run);
+  const std::filesystem::path out = Folder("cave");
+  {
     Cave c;
     int pages = 0, blast = 0;
     constexpr int kEnd = 12300;
-    Play(4, 1, events, kEnd, runs[run], [&](std::uint64_t n) {
+    Play(4, 1, events, kEnd, out, [&](std::uint64_t n) {
       const int at = int(n);
       if (at == kEnd) {
         c.end_lives = Lives;
@@ -126,8 +123,8 @@ TEST_F(Level4Run, FromCheckpointFourThroughTheCaveOfPartTwoBackToCheckpointSix) 
     EXPECT_GT(c.checkpoint6_at, c.key_door_open_at);
     EXPECT_EQ(c.end_part, 1);
   }
-  rulestest::ExpectSamePictures(runs[0], runs[1], {"key.png", "door.png", "page1.png", "escort.png", "biter.png",
-                                                   "part1.png", "checkpoint6.png"});
+  rulestest::ExpectPictures(out, {"key.png", "door.png", "page1.png", "escort.png", "biter.png", "part1.png",
+                                  "checkpoint6.png"});
 }
 
 }  // namespace

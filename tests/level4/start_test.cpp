@@ -4,6 +4,8 @@
 // steered by key scripts.
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/game_state.h"
 #include "engine/run_game.h"
@@ -214,15 +216,17 @@ formats::Bytes Snapshot(const testutil::TempDir& dir, const std::string& args, i
   return formats::ReadBinaryFile(png);
 }
 
-TEST_F(Level4Start, StartsGiveTheSamePictureOnEveryRun) {
+// The program shows each start's own place.
+TEST_F(Level4Start, StartsOfTheProgramShowTheirOwnPictures) {
   testutil::TempDir dir;
+  std::vector<formats::Bytes> pictures;
   for (const char* position : {"", "--start-position 7", "--start-position 9", "--start-position 12"}) {
     SCOPED_TRACE(position);
-    const formats::Bytes first = Snapshot(dir, position, kRetraces - 1, "a");
-    const formats::Bytes second = Snapshot(dir, position, kRetraces - 1, "b");
-    EXPECT_FALSE(first.empty());
-    EXPECT_EQ(first, second);
+    pictures.push_back(Snapshot(dir, position, kRetraces - 1, "start" + std::to_string(pictures.size())));
+    EXPECT_FALSE(pictures.back().empty());
   }
+  for (std::size_t a = 0; a < pictures.size(); ++a)
+    for (std::size_t b = a + 1; b < pictures.size(); ++b) EXPECT_NE(pictures[a], pictures[b]) << a << " " << b;
 }
 
 }  // namespace

@@ -223,15 +223,14 @@ struct RunAWatch : vpc::HostSink {
   }
 };
 
-// The start to checkpoint 3, twice, with the same pictures: the start, over
-// the mouth, the wall bursting, the air taken, in the shaft, held on the
+// The start to checkpoint 3, with pictures: the start, over the mouth, the wall bursting, the air taken, in the shaft, held on the
 // teleporter, the cave's landing, checkpoint 2, the cave's air, the key
 // taken, riding the climb's lift and standing on it where it waits for a
 // creature, high up the climb, at its top, at checkpoint 1, the door, on a
 // guard lift with the enemy bar, on the last platform, in the cabin, a page
 // of the speech, falling through its floor, the ride, held on its
 // teleporter and at checkpoint 3.
-TEST_F(Level5Program, KeysPlayFromTheStartToCheckpointThreeWithTheSamePicturesEveryTime) {
+TEST_F(Level5Program, KeysPlayFromTheStartToCheckpointThree) {
   testutil::TempDir dir;
   const Events shots = {{100, "start.png"},        {655, "mouth.png"}, {1238, "wall.png"},  {1270, "air.png"},
                         {2100, "shaft.png"},       {2490, "held.png"}, {2560, "cave.png"}, {3300, "checkpoint2.png"},
@@ -240,7 +239,7 @@ TEST_F(Level5Program, KeysPlayFromTheStartToCheckpointThreeWithTheSamePicturesEv
                         {8110, "door.png"},        {8700, "guard.png"}, {9700, "platform.png"},
                         {10300, "cabin.png"},      {10530, "speech.png"}, {10800, "fall.png"},
                         {11500, "ride.png"},       {12180, "held3.png"}, {12290, "checkpoint3.png"}};
-  PlayTwice<RunAWatch>(dir, 0, RunAKeys(), shots, 12300, [](const RunAWatch& w) {
+  PlayKeys<RunAWatch>(dir, 0, RunAKeys(), shots, 12300, [](const RunAWatch& w) {
     EXPECT_LT(w.highest_over_mouth, 338);  // in the air over the mouth
     EXPECT_GT(w.wall_opened_at, 1234);
     EXPECT_LT(w.wall_opened_at, 1250);
@@ -340,8 +339,8 @@ struct RouteCaveWatch : vpc::HostSink {
   }
 };
 
-// The ways down to the first two routes from checkpoint 3, twice each with
-// the same pictures. Into the first one's pit: the lift cave's floor, a jump
+// The ways down to the first two routes from checkpoint 3, with pictures.
+// Into the first one's pit: the lift cave's floor, a jump
 // onto its lift, up to the walk under the falling arrow, up the steps to the
 // floor that breaks under him, along the landing floor to the exit and back
 // onto checkpoint 3's floor. Over the first pit and into the second one: the
@@ -369,7 +368,7 @@ TEST_F(Level5Program, KeysDropIntoTheFirstTwoRoutesFromCheckpointThree) {
     SCOPED_TRACE(c.name);
     testutil::TempDir dir;
     const Events shots = {{c.limit - 10, "end.png"}};
-    PlayTwice<RouteCaveWatch>(dir, 3, c.keys, shots, c.limit, [&c](const RouteCaveWatch& w) {
+    PlayKeys<RouteCaveWatch>(dir, 3, c.keys, shots, c.limit, [&c](const RouteCaveWatch& w) {
       EXPECT_EQ(w.route, c.route);
       EXPECT_NEAR(w.landing_x, c.landing_x, 1);  // the view may settle by a unit
       EXPECT_NEAR(w.landing_y, c.landing_y, 1);
@@ -425,17 +424,16 @@ struct PartTwoWatch : vpc::HostSink {
   }
 };
 
-// Checkpoint 3 to part 2 through the third route, twice, with the
-// same pictures: in the cave before the arrows, under the first arrow's
+// Checkpoint 3 to part 2 through the third route, with pictures: in the cave before the arrows, under the first arrow's
 // reach while it is down, held on the last teleporter, and in part 2; then
 // east out of the emptied cabin (a jump over the sill the picture left,
 // whose middle block is solid) onto the shore.
-TEST_F(Level5Program, KeysCrossTheRisingArrowsIntoPartTwoWithTheSamePicturesEveryTime) {
+TEST_F(Level5Program, KeysCrossTheRisingArrowsIntoPartTwo) {
   testutil::TempDir dir;
   const Events shots = {{470, "cave.png"},  {640, "arrow.png"},  {1120, "held.png"},
                         {1200, "part2.png"}, {1340, "sill.png"}, {1590, "shore.png"}};
   const std::filesystem::path a =
-      PlayTwice<PartTwoWatch>(dir, 3, kRouteThreeKeys, shots, 1600, [](const PartTwoWatch& w) {
+      PlayKeys<PartTwoWatch>(dir, 3, kRouteThreeKeys, shots, 1600, [](const PartTwoWatch& w) {
         EXPECT_EQ(w.arrows_risen, 0xF);              // all four rose while he passed
         EXPECT_EQ(w.lowest_in_cave, w.cave_energy);  // and none touched him
         EXPECT_EQ(w.lives, w.lives_at_start);

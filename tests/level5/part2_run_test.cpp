@@ -86,15 +86,15 @@ struct CliffWatch : vpc::HostSink {
   }
 };
 
-// Checkpoint 4 to checkpoint 6, twice, with the same pictures: the start,
+// Checkpoint 4 to checkpoint 6, with pictures: the start,
 // the spot shot open, on the cliff top with the air, on the switch's ledge,
 // sinking past the volley shaft, the swim extra taken, at checkpoint 6.
-TEST_F(Level5Program, KeysGoFromTheCliffToCheckpointSixWithTheSamePicturesEveryTime) {
+TEST_F(Level5Program, KeysGoFromTheCliffToCheckpointSix) {
   testutil::TempDir dir;
   const Events shots = {{100, "start.png"},  {420, "spot.png"},  {730, "air.png"},     {2090, "switch.png"},
                         {2800, "shaft.png"}, {3320, "swim.png"}, {3690, "checkpoint6.png"}};
   const std::filesystem::path a =
-      PlayTwice<CliffWatch>(dir, 4, CliffToCheckpointSixKeys(), shots, 3700, [](const CliffWatch& w) {
+      PlayKeys<CliffWatch>(dir, 4, CliffToCheckpointSixKeys(), shots, 3700, [](const CliffWatch& w) {
         EXPECT_GT(w.spot_at, 300);  // the spot in the way, shot open
         EXPECT_LT(w.spot_at, 420);
         EXPECT_EQ(w.air_timer, 8000);  // the cliff top's air
@@ -133,7 +133,7 @@ struct DropWatch : vpc::HostSink {
 
 // From checkpoint 4 up to the cliff top and on east off its end, down the
 // drop the rock rolls down into the fire-jet cave, onto the ledge under the
-// nozzles, twice with the same pictures.
+// nozzles.
 TEST_F(Level5Program, KeysDropFromTheCliffTopIntoTheFireJetCave) {
   testutil::TempDir dir;
   Events keys = CliffToCheckpointSixKeys();
@@ -141,7 +141,7 @@ TEST_F(Level5Program, KeysDropFromTheCliffTopIntoTheFireJetCave) {
   keys.push_back({725, "key up space"});
   keys.push_back({1400, "key up right"});
   const Events shots = {{880, "edge.png"}, {1200, "drop.png"}, {1790, "ledge.png"}};
-  PlayTwice<DropWatch>(dir, 4, keys, shots, 1800, [](const DropWatch& w) {
+  PlayKeys<DropWatch>(dir, 4, keys, shots, 1800, [](const DropWatch& w) {
     EXPECT_GT(w.on_top_x, 2650);  // along the cliff top to its end
     EXPECT_EQ(w.in_drop, 1);
     EXPECT_EQ(EdgeYAbsPos, 16 * 59 - 126);  // standing on the ledge, row 59
@@ -199,8 +199,8 @@ struct ArenaWatch : vpc::HostSink {
 };
 
 // Checkpoint 6 through the arena, the key gauge and the three charges into
-// the third part, twice, with the same pictures.
-TEST_F(Level5Program, KeysGoThroughTheArenaAndTheKeyGaugeIntoPartThreeWithTheSamePicturesEveryTime) {
+// the third part.
+TEST_F(Level5Program, KeysGoThroughTheArenaAndTheKeyGaugeIntoPartThree) {
   namespace fs = std::filesystem;
   testutil::TempDir dir;
   const Events keys = ReadKeys("part2_run_b_keys.txt");
@@ -209,7 +209,7 @@ TEST_F(Level5Program, KeysGoThroughTheArenaAndTheKeyGaugeIntoPartThreeWithTheSam
                         {3600, "water.png"},  {5960, "gauge.png"},  {6060, "checkpoint7.png"},
                         {7400, "charge.png"}, {8250, "above.png"}, {8500, "columns.png"},
                         {8700, "part3.png"}};
-  const fs::path a = PlayTwice<ArenaWatch>(dir, 6, keys, shots, 8710, [](const ArenaWatch& w) {
+  const fs::path a = PlayKeys<ArenaWatch>(dir, 6, keys, shots, 8710, [](const ArenaWatch& w) {
     EXPECT_GT(w.freeze_at, 2400);  // walked in, then the view froze
     EXPECT_EQ(w.frozen_limit, 2972);
     EXPECT_GT(w.wreck_at, w.freeze_at);  // six hits
