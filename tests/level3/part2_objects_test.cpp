@@ -88,34 +88,14 @@ class RisingPairTest : public Part2Test {
  protected:
   static constexpr int kKey1 = 6216, kKey2 = 6217;
   static void Left() {
-    RisingPairWalkLeft({.key1 = kKey1,
-                        .key2 = kKey2,
-                        .trigger_x = 3795,
-                        .trigger_y = 722,
-                        .x = 3906,
-                        .y = 788,
-                        .pause_slot = 262,
-                        .phase_slot = 263,
-                        .hit_slot = 264,
-                        .pause = 20,
-                        .stop_x = 3830,
-                        .burst_key = 200,
-                        .frame_slot = 610});
+    RisingPairWalkLeft({.key1 = kKey1, .key2 = kKey2, .trigger_x = 3795, .trigger_y = 722, .x = 3906, .y = 788,
+                        .pause_slot = 262, .phase_slot = 263, .hit_slot = 264, .pause = 20, .stop_x = 3830,
+                        .burst_key = 200, .frame_slot = 610});
   }
   static void Right() {
-    RisingPairWalkRight({.key1 = kKey1,
-                         .key2 = kKey2,
-                         .trigger_x = 3795,
-                         .trigger_y = 722,
-                         .x = 3806,
-                         .y = 788,
-                         .pause_slot = 262,
-                         .phase_slot = 263,
-                         .hit_slot = 264,
-                         .pause = 20,
-                         .stop_x = 3830,
-                         .burst_key = 200,
-                         .frame_slot = 610});
+    RisingPairWalkRight({.key1 = kKey1, .key2 = kKey2, .trigger_x = 3795, .trigger_y = 722, .x = 3806, .y = 788,
+                         .pause_slot = 262, .phase_slot = 263, .hit_slot = 264, .pause = 20, .stop_x = 3830,
+                         .burst_key = 200, .frame_slot = 610});
   }
   // Triggers the pair, lets it rise out of the floor (16 frames) and waits
   // out the one frame of pause before the walk.

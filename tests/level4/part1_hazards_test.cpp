@@ -37,7 +37,12 @@ TEST_F(Level4HazardsTest, FreeBoltShowsNFramesInACycleOfNPlus129) {
   for (int n : {65, 80}) {
     ScriptSlots[kLightningClockFirst] = 0;
     LevelVars[kLightningFormationVar] = 0;
-    auto trap = [n] { LightningTrap({.x1 = 0, .y1 = 0, .x2 = 1000, .y2 = 300, .key = 1037, .x = 296, .y = 230, .timer_slot = 441, .gate_slot = 446, .next_slot = 442, .last_slot = 445, .first = 0, .duration = n}); };
+    auto trap = [n] {
+      LightningTrap({.x1 = 0, .y1 = 0, .x2 = 1000, .y2 = 300, .key = 1037, .x = 296, .y = 230,
+                     .timer_slot = kLightningClockFirst, .gate_slot = kLightningGate,
+                     .next_slot = kLightningClockFirst + 1, .last_slot = kLightningClockFirst + 4, .first = 0,
+                     .duration = n});
+    };
     int on = 0;
     std::vector<int> lit;
     bool was = false;

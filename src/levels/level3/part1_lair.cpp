@@ -25,16 +25,8 @@ int& Phase() { return ScriptSlots[kWitchPhaseSlot]; }
 void Bolt() { WitchBolt(kBolt, kWitch, 45, 46, 47, 48, 44, 49); }
 void SlowBolt() { WitchSlowBolt(kBolt, kWitch, 45, 46, 47, 48, 44, 49); }
 void Drops() {
-  WitchDrops({.k1 = 6350,
-              .k2 = 6351,
-              .k3 = 6352,
-              .spare1 = 681,
-              .spare2 = 682,
-              .spare3 = 683,
-              .slot = 684,
-              .burst1 = 239,
-              .burst2 = 240,
-              .burst3 = 241});
+  WitchDrops({.k1 = 6350, .k2 = 6351, .k3 = 6352, .spare1 = 681, .spare2 = 682, .spare3 = 683, .slot = 684,
+              .burst1 = 239, .burst2 = 240, .burst3 = 241});
 }
 
 void FightColours() {

@@ -17,16 +17,12 @@ void RaiseBlockColumn3(int column, int row, int step);
 
 // ---- objects ----
 void HopPlacedExtra(int kind, int slot, int floor_y);
-struct RisingPairWalkLeftArgs {
+struct RisingPairArgs {
   int key1, key2, trigger_x, trigger_y, x, y, pause_slot, phase_slot, hit_slot, pause, stop_x, burst_key,
       frame_slot;
 };
-void RisingPairWalkLeft(const RisingPairWalkLeftArgs& a);
-struct RisingPairWalkRightArgs {
-  int key1, key2, trigger_x, trigger_y, x, y, pause_slot, phase_slot, hit_slot, pause, stop_x, burst_key,
-      frame_slot;
-};
-void RisingPairWalkRight(const RisingPairWalkRightArgs& a);
+void RisingPairWalkLeft(const RisingPairArgs& a);
+void RisingPairWalkRight(const RisingPairArgs& a);
 void DropFromSpot(int x1, int x2, int y1, int y2, int key, int slot, int pause, int armed, int spot);
 // 0 when a shot that has just struck something waits near the point, else 1.
 int ShotNearPoint(int x, int y);

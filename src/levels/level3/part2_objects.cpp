@@ -156,12 +156,12 @@ void HopPlacedExtra(int kind, int slot, int floor_y) {
   }
 }
 
-void RisingPairWalkLeft(const RisingPairWalkLeftArgs& a) {
+void RisingPairWalkLeft(const RisingPairArgs& a) {
   RisingPair({243, 250, -2}, a.key1, a.key2, a.trigger_x, a.trigger_y, a.x, a.y, a.pause_slot, a.phase_slot, a.hit_slot,
              a.pause, a.stop_x, a.burst_key, a.frame_slot);
 }
 
-void RisingPairWalkRight(const RisingPairWalkRightArgs& a) {
+void RisingPairWalkRight(const RisingPairArgs& a) {
   RisingPair({257, 264, 2}, a.key1, a.key2, a.trigger_x, a.trigger_y, a.x, a.y, a.pause_slot, a.phase_slot, a.hit_slot,
              a.pause, a.stop_x, a.burst_key, a.frame_slot);
 }

@@ -168,6 +168,13 @@ void RunBomber(const BomberArgs& a) {
   if (frame == kBombsIdle && S(a.bomb_slot) > 0) RunBomberBombs(a);
 }
 
+BomberArgs BomberOf(const DragonflyBomberArgs& a, int burst_x, bool from_left) {
+  return {a.left, a.top, a.right, a.bottom, a.body, a.tail, a.wings, a.base_y, a.crash_y, a.bomb_x, burst_x,
+          {a.bomb1, a.bomb2, a.bomb3}, {a.explosion1, a.explosion2, a.explosion3}, a.crash_explosion, a.hit_slot,
+          a.pass_slot, a.side_slot, a.base_slot, a.phase_slot, a.count_slot, a.state_slot, a.rotor_slot,
+          a.bomb_slot, from_left};
+}
+
 }  // namespace
 
 void DragonflyFlight(const DragonflyFlightArgs& a) {
@@ -240,59 +247,9 @@ void DragonflyBombsC(int body, int bomb1, int bomb2, int bomb3, int /*floor_y*/,
   DropBombs(body, {bomb1, bomb2, bomb3}, 0, kFloorPart3B, counter_slot, {explosion1, explosion2, explosion3}, -50);
 }
 
-void DragonflyBomber(const DragonflyBomberArgs& a) {
-  RunBomber({a.left,
-             a.top,
-             a.right,
-             a.bottom,
-             a.body,
-             a.tail,
-             a.wings,
-             a.base_y,
-             a.crash_y,
-             a.bomb_x,
-             0,
-             {a.bomb1, a.bomb2, a.bomb3},
-             {a.explosion1, a.explosion2, a.explosion3},
-             a.crash_explosion,
-             a.hit_slot,
-             a.pass_slot,
-             a.side_slot,
-             a.base_slot,
-             a.phase_slot,
-             a.count_slot,
-             a.state_slot,
-             a.rotor_slot,
-             a.bomb_slot,
-             false});
-}
+void DragonflyBomber(const DragonflyBomberArgs& a) { RunBomber(BomberOf(a, 0, false)); }
 
-void DragonflyBomberB(const DragonflyBomberBArgs& a) {
-  RunBomber({a.left,
-             a.top,
-             a.right,
-             a.bottom,
-             a.body,
-             a.tail,
-             a.wings,
-             a.base_y,
-             a.crash_y,
-             a.bomb_x,
-             a.burst_x,
-             {a.bomb1, a.bomb2, a.bomb3},
-             {a.explosion1, a.explosion2, a.explosion3},
-             a.crash_explosion,
-             a.hit_slot,
-             a.pass_slot,
-             a.side_slot,
-             a.base_slot,
-             a.phase_slot,
-             a.count_slot,
-             a.state_slot,
-             a.rotor_slot,
-             a.bomb_slot,
-             true});
-}
+void DragonflyBomberB(const DragonflyBomberArgs& a) { RunBomber(BomberOf(a, a.burst_x, true)); }
 
 void DragonflyGunner(const DragonflyGunnerArgs& a) {
   int& sh = S(a.shot_slot);

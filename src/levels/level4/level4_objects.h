@@ -57,18 +57,16 @@ void DragonflyBombsB(int body, int bomb1, int bomb2, int bomb3, int floor_y, int
                      int explosion1, int explosion2, int explosion3);
 void DragonflyBombsC(int body, int bomb1, int bomb2, int bomb3, int floor_y, int counter_slot,
                      int explosion1, int explosion2, int explosion3);
+// A dragonfly that bombs the floor in its zone; burst x is read by the
+// second kind (DragonflyBomberB) only.
 struct DragonflyBomberArgs {
-  int left, top, right, bottom, body, tail, wings, base_y, crash_y, bomb_x, bomb1, bomb2, bomb3, explosion1,
-      explosion2, explosion3, crash_explosion, hit_slot, pass_slot, side_slot, base_slot, phase_slot,
-      count_slot, state_slot, rotor_slot, bomb_slot;
+  int left, top, right, bottom, body, tail, wings, base_y, crash_y, bomb_x;
+  int burst_x = 0;
+  int bomb1, bomb2, bomb3, explosion1, explosion2, explosion3, crash_explosion, hit_slot, pass_slot, side_slot,
+      base_slot, phase_slot, count_slot, state_slot, rotor_slot, bomb_slot;
 };
 void DragonflyBomber(const DragonflyBomberArgs& a);
-struct DragonflyBomberBArgs {
-  int left, top, right, bottom, body, tail, wings, base_y, crash_y, bomb_x, burst_x, bomb1, bomb2, bomb3,
-      explosion1, explosion2, explosion3, crash_explosion, hit_slot, pass_slot, side_slot, base_slot,
-      phase_slot, count_slot, state_slot, rotor_slot, bomb_slot;
-};
-void DragonflyBomberB(const DragonflyBomberBArgs& a);
+void DragonflyBomberB(const DragonflyBomberArgs& a);
 struct DragonflyDropsExtraArgs {
   int left, top, right, bottom, body1, tail1, wings1, body2, tail2, wings2, body3, tail3, wings3, body4,
       tail4, wings4, ignored, base_y, drift, drift_left_x, drift_right_x, stagger, dx, end_x, hit_limit, hit1,
