@@ -5,6 +5,7 @@
 #include "engine/energy_score.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
+#include "levels/common/slots.h"
 #include "levels/level3/level3_private.h"
 #include "platform/loaders.h"
 #include "platform/random.h"
@@ -107,7 +108,7 @@ void VentShooter(const VentShooterArgs& a) {
   int& s = ScriptSlots[a.shot_state];
   const int X = EdgeXAbsPos;
   if (!(X > a.x1 && X < a.x2)) {
-    if ((X >= a.x1 && X <= a.x1 + 4) || (X >= a.x2 - 4 && X <= a.x2)) {
+    if (InBand(X, a.x1, a.x2)) {
       KillSprite(a.vent);
       KillSprite(a.shot);
       c = 0;

@@ -12,15 +12,13 @@
 #include "engine/game_state.h"
 #include "engine/scroller.h"
 #include "engine/sprites.h"
+#include "levels/common/slots.h"
 #include "levels/level4/level4_objects.h"
 #include "levels/level4/level4_private.h"
 #include "platform/loaders.h"
 
 namespace {
 
-int& S(int slot) { return ScriptSlots[slot]; }
-bool Between(int v, int lo, int hi) { return v >= lo && v <= hi; }
-bool Exists(int key) { return FindSprite(key) >= 0; }
 
 constexpr int kUpperArm = 98, kLowerArm = 99, kCaptive = 100, kCaptiveTop = 101, kLightning = 102, kButton = 103;
 constexpr int kFirstRope = 104, kCaptiveLeft = 108, kCaptiveRight = 109, kRemains = 232, kSpitBall = 1053;

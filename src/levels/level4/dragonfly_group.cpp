@@ -4,15 +4,13 @@
 #include "engine/extras.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
+#include "levels/common/slots.h"
 #include "levels/level4/level4_objects.h"
 #include "levels/level4/slots.h"
 #include "platform/common_data.h"
 #include "platform/loaders.h"
 
 namespace {
-
-int& S(int slot) { return ScriptSlots[slot]; }
-
 
 int ExtraKindOf(int kind_slot) { return S(kind_slot) == 1 ? 12 : 33; }
 
@@ -57,9 +55,9 @@ void DragonflyDropsExtra(const DragonflyDropsExtraArgs& a) {
     const int e = LyingExtraSprite(kind);
     if (e >= 0) ExtraFallToFloor(kind, a.extra_slot, FloorHeightPart3A(SpriteX[e]));
   }
-  const int zone = Level4Zone(a.left, a.top, a.right, a.bottom);
-  if (zone != kL4ZoneInside && S(a.phase1) < 1 && S(a.phase2) < 1 && S(a.phase3) < 1 && S(a.phase4) < 1) {
-    if (zone == kL4ZoneBand) {
+  const int zone = ZoneOf(a.left, a.right, a.top, a.bottom);
+  if (zone != kZoneActive && S(a.phase1) < 1 && S(a.phase2) < 1 && S(a.phase3) < 1 && S(a.phase4) < 1) {
+    if (zone == kZoneBand) {
       for (int i = 0; i < 4; ++i) {
         S(hits[i]) = S(phases[i]) = S(bases[i]) = 0;
         for (int key : keys[i]) KillSprite(key);

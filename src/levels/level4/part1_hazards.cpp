@@ -4,14 +4,13 @@
 #include "engine/energy_score.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
+#include "levels/common/slots.h"
 #include "levels/level4/level4_objects.h"
 #include "levels/level4/slots.h"
 #include "platform/common_data.h"
 #include "platform/loaders.h"
 
 namespace {
-
-int& S(int slot) { return ScriptSlots[slot]; }
 
 constexpr int kBoltImage = 11, kFireSourceIdle = 28, kFireSource = 29, kFireBall = 32;
 
@@ -68,14 +67,14 @@ bool ValidRow(int row) { return row >= 1 && row <= 3; }
 }  // namespace
 
 void LightningTrap(const LightningTrapArgs& a) {
-  const int zone = Level4Zone(a.x1, a.y1, a.x2, a.y2);
+  const int zone = ZoneOf(a.x1, a.x2, a.y1, a.y2);
   int& t = S(a.timer_slot);
-  if (zone == kL4ZoneBand) {
+  if (zone == kZoneBand) {
     t = 0;
     KillSprite(a.key);
     return;
   }
-  if (zone != kL4ZoneInside) return;
+  if (zone != kZoneActive) return;
   const bool chain = LevelVars[kLightningFormationVar] != 0;
   const int n = a.duration;
   if (FindSprite(a.key) < 0 && t <= 0) {

@@ -7,6 +7,7 @@
 #include "engine/energy_score.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
+#include "levels/common/slots.h"
 #include "levels/level4/level4_objects.h"
 #include "levels/level4/slots.h"
 #include "platform/arena.h"
@@ -14,10 +15,6 @@
 #include "platform/loaders.h"
 
 namespace {
-
-int& S(int slot) { return ScriptSlots[slot]; }
-bool Between(int v, int lo, int hi) { return v >= lo && v <= hi; }
-bool InBand(int v, int lo, int hi) { return Between(v, lo, lo + 4) || Between(v, hi - 4, hi); }
 
 constexpr int kPairOffset = kImageSlotsPerTable;
 constexpr int kSkullLeftImage = 90, kSkullRightImage = 91, kSin70 = 94, kSmallSkullImage = 95;
@@ -41,8 +38,8 @@ void Turn(int& direction, int x, int left_x, int right_x) {
 // start_x: where the pair is created; own_hover: -1 for the ordinary hover
 // over SIN70, else the slot of its own hover over SIN80.
 void SkullPairRun(const SkullPairArgs& a, int start_x, int own_hover) {
-  const int zone = Level4Zone(a.x1, a.y1, a.x2, a.y2);
-  if (zone == kL4ZoneBand) {
+  const int zone = ZoneOf(a.x1, a.x2, a.y1, a.y2);
+  if (zone == kZoneBand) {
     S(a.hover_slot) = 0;
     S(a.direction_slot) = 0;
     S(a.flash_slot) = 0;
@@ -50,7 +47,7 @@ void SkullPairRun(const SkullPairArgs& a, int start_x, int own_hover) {
     KillSprite(a.right_key);
     return;
   }
-  if (zone != kL4ZoneInside || S(a.hit_slot) < 0) return;
+  if (zone != kZoneActive || S(a.hit_slot) < 0) return;
   if (SpriteMissesHero(a.left_key) == 0 || SpriteMissesHero(a.right_key) == 0) ChangeEnergy(-40);
   if (FindSprite(a.left_key) < 0) {
     Level4CreatePair(kSkullLeftImage, a.left_key, 20, 40, start_x, a.base_y + 70, 1);
@@ -98,12 +95,6 @@ void SkullPairRun(const SkullPairArgs& a, int start_x, int own_hover) {
 
 }  // namespace
 
-int Level4Zone(int left, int top, int right, int bottom) {
-  const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
-  if (X >= left + 6 && X <= right - 6 && Y >= top + 6 && Y <= bottom - 6) return kL4ZoneInside;
-  return InBand(X, left, right) || InBand(Y, top, bottom) ? kL4ZoneBand : kL4ZoneOutside;
-}
-
 void Level4CreatePair(int slot, int key, int width, int height, int x, int y, int targetable) {
   CreateSprite(ImageSlots[slot], ImageSlots[slot + kPairOffset], key, width, height, x, y, targetable);
 }
@@ -126,15 +117,15 @@ void SkullPair(const SkullPairArgs& a) { SkullPairRun(a, a.left_x, -1); }
 void SkullPairAt(const SkullPairArgs& a, int start_x, int own_hover_slot) { SkullPairRun(a, start_x, own_hover_slot); }
 
 void SmallSkull(const SmallSkullArgs& a) {
-  const int zone = Level4Zone(a.x1, a.y1, a.x2, a.y2);
-  if (zone == kL4ZoneBand) {
+  const int zone = ZoneOf(a.x1, a.x2, a.y1, a.y2);
+  if (zone == kZoneBand) {
     S(a.hover_slot) = 0;
     S(a.direction_slot) = 0;
     S(a.flash_slot) = 0;
     KillSprite(a.key);
     return;
   }
-  if (zone != kL4ZoneInside || S(a.hit_slot) < 0) return;
+  if (zone != kZoneActive || S(a.hit_slot) < 0) return;
   if (SpriteMissesHero(a.key) == 0) ChangeEnergy(-15);
   if (FindSprite(a.key) < 0) {
     CreateSmallSkull(a.key, a.left_x, a.base_y + 70);
@@ -157,14 +148,14 @@ void SmallSkull(const SmallSkullArgs& a) {
 }
 
 void SpikyBall(int x1, int y1, int x2, int y2, int key, int x, int y, int counter_slot, int wait) {
-  const int zone = Level4Zone(x1, y1, x2, y2);
+  const int zone = ZoneOf(x1, x2, y1, y2);
   int& n = S(counter_slot);
-  if (zone == kL4ZoneBand) {
+  if (zone == kZoneBand) {
     n = 0;
     KillSprite(key);
     return;
   }
-  if (zone != kL4ZoneInside) return;
+  if (zone != kZoneActive) return;
   if (SpriteMissesHero(key) == 0) ChangeEnergy(-150);
   if (FindSprite(key) < 0) {
     n = 0;
@@ -179,8 +170,8 @@ void SpikyBall(int x1, int y1, int x2, int y2, int key, int x, int y, int counte
 }
 
 void ScissorPair(const ScissorPairArgs& a) {
-  const int zone = Level4Zone(a.x1, a.y1, a.x2, a.y2);
-  if (zone == kL4ZoneBand) {
+  const int zone = ZoneOf(a.x1, a.x2, a.y1, a.y2);
+  if (zone == kZoneBand) {
     S(a.state_a) = 0;
     S(a.state_b) = 0;
     S(a.flash_a) = 0;
@@ -189,7 +180,7 @@ void ScissorPair(const ScissorPairArgs& a) {
     KillSprite(a.key_b);
     return;
   }
-  if (zone != kL4ZoneInside) return;
+  if (zone != kZoneActive) return;
   if (FindSprite(a.key_a) < 0 && S(a.state_a) == 0) {
     S(a.state_a) = -1;
     Level4CreatePair(kScissorsFirst, a.key_a, 32, 32, a.start_x, a.y, 1);

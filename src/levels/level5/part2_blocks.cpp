@@ -7,7 +7,7 @@
 #include "engine/enemy_bar.h"
 #include "engine/energy_score.h"
 #include "engine/extras.h"
-#include "levels/level3/zone_extras.h"
+#include "levels/common/zone_extras.h"
 #include "levels/level5/level5_private.h"
 #include "levels/level5/object_kit.h"
 #include "levels/level5/part2.h"
@@ -16,7 +16,6 @@
 
 using level5p2::CreateSingle;
 using level5p2::Field;
-using level5p2::S;
 using level5p2::Show;
 using namespace level5kit;
 
@@ -37,12 +36,12 @@ void BottleMachine(int x1, int x2, int y1, int y2, int cycle_slot, int freeze_sl
   int& P = S(flight_slot);
   int& Q = S(toggle_slot);
   int& H = S(hit_slot);
-  const int zone = Level6ZoneOf(x1, x2, y1, y2);
-  if (zone == kInZoneBand) {
+  const int zone = ZoneOf(x1, x2, y1, y2);
+  if (zone == kZoneBand) {
     KillSprite(kBottle);
     return;
   }
-  if (zone != kInsideZone) return;
+  if (zone != kZoneActive) return;
   if (H > 5) {
     HideEnemyBar();
     Level5BlockSet(4);

@@ -9,15 +9,13 @@
 #include "engine/enemy_bar.h"
 #include "engine/energy_score.h"
 #include "engine/extras.h"
-#include "levels/level3/jump_profiles.h"
-#include "levels/level3/zone_extras.h"
+#include "levels/common/falls.h"
+#include "levels/common/jump_profiles.h"
+#include "levels/common/zone_extras.h"
 #include "levels/level5/level5_private.h"
 #include "levels/level5/object_kit.h"
 #include "levels/level5/part2.h"
 #include "platform/controls.h"
-
-using level5p2::S;
-using level6::Exists;
 
 namespace {
 
@@ -349,9 +347,7 @@ void Arena() {
         ViewLocked = 1;
         SpriteViewLive = 0;
         CameraLeftLimit = 2972;
-        FrozenViewX = EdgeXAbsPos;
-        FrozenViewY = EdgeYAbsPos;
-        FrozenDisplayOffset = DisplayOffset;
+        SaveFrozenView();
         ShowEnemyBar();
         A = -1;
       }

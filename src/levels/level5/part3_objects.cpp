@@ -7,16 +7,17 @@
 #include <cstdlib>
 
 #include "engine/blocks.h"
-#include "engine/energy_score.h"
 #include "engine/enemy_bar.h"
+#include "engine/energy_score.h"
 #include "engine/extras.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
+#include "levels/common/sprite_keys.h"
+#include "levels/common/zone.h"
 #include "levels/level5/images.h"
 #include "levels/level5/level5_part1.h"
 #include "levels/level5/level5_part3.h"
 #include "levels/level5/object_kit.h"
-#include "levels/level6/level6_private.h"
 #include "platform/loaders.h"
 #include "platform/palette.h"
 
@@ -43,9 +44,9 @@ void ShowPair(int key, const char* first, const char* second) {
 // The four sprites of a crusher: killed in the edge bands; false (the call
 // ends) while one of them is missing.
 bool CrusherReady(int zone, const int (&keys)[4]) {
-  if (zone == kInZoneBand)
+  if (zone == kZoneBand)
     for (int key : keys) KillSprite(key);
-  if (zone != kInsideZone) return false;
+  if (zone != kZoneActive) return false;
   for (int i = 1; i < 4; ++i)
     if (!Exists(keys[i])) return false;
   return true;
@@ -63,8 +64,8 @@ constexpr int kLevelColoursFrom = 48;
 
 void HorizontalCrusher(int x1, int x2, int y1, int y2, int left_jaw, int left_rest, int right_jaw, int right_rest,
                        int x, int y, int counter_slot, int wait) {
-  const int zone = Level6ZoneOf(x1, x2, y1, y2);
-  if (zone == kInsideZone && !Exists(left_jaw)) {
+  const int zone = ZoneOf(x1, x2, y1, y2);
+  if (zone == kZoneActive && !Exists(left_jaw)) {
     CreatePart("ST-RE", left_jaw, x, y, 32, 24);
     if (!Exists(left_rest)) CreatePart("ST-REST", left_rest, x - 16, y + 5, 32, 14);
     if (!Exists(right_jaw)) CreatePart("ST-LI", right_jaw, x + 64, y, 32, 24);
@@ -92,8 +93,8 @@ void HorizontalCrusher(int x1, int x2, int y1, int y2, int left_jaw, int left_re
 
 void VerticalCrusher(int x1, int x2, int y1, int y2, int upper_jaw, int upper_rest, int lower_jaw, int lower_rest,
                      int x, int y, int counter_slot, int wait) {
-  const int zone = Level6ZoneOf(x1, x2, y1, y2);
-  if (zone == kInsideZone && !Exists(upper_jaw)) {
+  const int zone = ZoneOf(x1, x2, y1, y2);
+  if (zone == kZoneActive && !Exists(upper_jaw)) {
     CreatePart("ST-OB", upper_jaw, x, y, 24, 32);
     if (!Exists(upper_rest)) {
       CreatePart("ST-MI", upper_rest, x, y - 32, 16, 32);
@@ -128,9 +129,9 @@ void VerticalCrusher(int x1, int x2, int y1, int y2, int upper_jaw, int upper_re
 void PatrollingPiranha(int x1, int x2, int y1, int y2, int key, int right_x, int y, int left_x, int lives_slot,
                        int dir_slot, int appear_slot, int hit_slot, int pause, int lives, int speed,
                        int hits_per_life, int explosion) {
-  const int zone = Level6ZoneOf(x1, x2, y1, y2);
-  if (zone == kInZoneBand) KillSprite(key);
-  if (zone != kInsideZone) return;
+  const int zone = ZoneOf(x1, x2, y1, y2);
+  if (zone == kZoneBand) KillSprite(key);
+  if (zone != kZoneActive) return;
   int& deaths = S(lives_slot);
   int& dir = S(dir_slot);
   int& appear = S(appear_slot);

@@ -4,15 +4,16 @@
 // swarm has shootable followers and drops four extras when it ends.
 #include <cstdint>
 
-#include "engine/energy_score.h"
 #include "engine/enemy_bar.h"
+#include "engine/energy_score.h"
 #include "engine/extras.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
+#include "levels/common/sprite_keys.h"
+#include "levels/common/zone.h"
 #include "levels/level5/level5_part1.h"
 #include "levels/level5/level5_part3.h"
 #include "levels/level5/object_kit.h"
-#include "levels/level6/level6_private.h"
 #include "platform/loaders.h"
 
 using namespace level5kit;
@@ -144,9 +145,9 @@ void FishSwarmBoss(int x1, int x2, int y1, int y2, int leader, int f1, int f2, i
                    int s1, int s2, int s3, int s4, int hit_slot, int x, int y, int pause, int e1, int e2, int e3,
                    int e4, int e5) {
   (void)hit_slot;  // always the arena counter
-  const int zone = Level6ZoneOf(x1, x2, y1, y2);
-  if (zone == kInZoneBand) KillSprite(leader);
-  if (zone != kInsideZone) return;
+  const int zone = ZoneOf(x1, x2, y1, y2);
+  if (zone == kZoneBand) KillSprite(leader);
+  if (zone != kZoneActive) return;
   int& hits = S(kArenaHits);
   if (hits <= -100) return;
   if (hits > 7) {
@@ -172,11 +173,11 @@ void BigFishSwarm(int x1, int x2, int y1, int y2, int leader, int f1, int f2, in
                   int leader_step, int s1, int s2, int s3, int s4, int s5, int s6, int hit_slot, int h1, int h2,
                   int h3, int h4, int h5, int h6, int x, int y, int pause, int e1, int e2, int e3, int e4, int e5,
                   int e6, int e7) {
-  const int zone = Level6ZoneOf(x1, x2, y1, y2);
-  if (zone == kInZoneBand) {
+  const int zone = ZoneOf(x1, x2, y1, y2);
+  if (zone == kZoneBand) {
     for (int key : {leader, f1, f2, f3, f4, f5, f6}) KillSprite(key);
   }
-  if (zone != kInsideZone) return;
+  if (zone != kZoneActive) return;
   int& hits = S(hit_slot);
   if (hits <= -100) return;
   if (Exists(leader) && hits > 7 && X(leader) > kPoolEndX) {

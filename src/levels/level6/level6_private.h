@@ -2,6 +2,8 @@
 // that nothing calls and the sliding block column of part 1. Only the files
 // of src/levels/level6 and their tests include this header.
 #pragma once
+#include "levels/common/sprite_keys.h"
+#include "levels/common/zone.h"
 
 // ScriptSlots of level 6 used by more than one routine.
 constexpr int kPitFramesSlot = 12;   // part 1: frames spent falling into the pit
@@ -19,35 +21,7 @@ void Level6SmartBomb();
 void Level6SlideBlockColumn(int column, int row, int step);
 
 // ==== part 1's western objects ====
-// Object zone of the routines below, given as left x, right x, top y,
-// bottom y: active while x1 + 6 <= EdgeXAbsPos <= x2 - 6 and
-// y1 + 6 <= EdgeYAbsPos <= y2 - 6; in an edge band when EdgeXAbsPos lies in
-// x1..x1+4 or x2-4..x2, or EdgeYAbsPos in y1..y1+4 or y2-4..y2 (each
-// coordinate on its own); elsewhere outside.
-enum Level6Zone { kOutsideZone = 0, kInsideZone = 1, kInZoneBand = 2 };
-int Level6ZoneOf(int x1, int x2, int y1, int y2);
-
-// Sprite helpers of the object routines, by key; an absent key reads 0 and
-// changes nothing.
-namespace level6 {
-int& Y(int key);
-int X(int key);
-bool Exists(int key);
-void Move(int key, int pixels);
-bool Touches(int key);  // the sprite touches the hero
-// A sprite with the image pair of a slot (the second image 350 slots on).
-void CreateFromSlot(int slot, int key, int width, int height, int x, int y, int targetable);
-// A small explosion at the sprite, which is killed.
-void Burst(int key, int burst_key);
-}  // namespace level6
-
-// The image pair of slot s (first image, second image 350 slots on) given
-// to a sprite entry; no entry, nothing.
-void ShowSlot(int key, int slot);
-
-// As AnimateSpriteSymmetric, but the frames run from the last to the first.
-void AnimateSpriteBackward(int key, int ticks, int frames, int first_slot, int loop, int dx, int dy);
-
+// Their zones are object zones (levels/common/zone.h).
 void RockThrowingIndian(int x1, int x2, int y1, int y2, int key, int arm_key, int x, int y, int rock_key,
                         int rock_x, int rock_y, int ground_y, int state_slot, int burst_slot, int rock_slot,
                         int hit_slot, int rock_burst_key, int explosion_key, int pause, int rock_damage,

@@ -4,8 +4,9 @@
 #include "engine/game_state.h"
 #include "engine/restart.h"
 #include "engine/sprites.h"
-#include "levels/level3/jump_profiles.h"
-#include "levels/level3/zone_extras.h"
+#include "levels/common/falls.h"
+#include "levels/common/jump_profiles.h"
+#include "levels/common/zone_extras.h"
 #include "levels/level6/level6.h"
 #include "levels/level6/level6_private.h"
 #include "platform/common_data.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr int kHeroExplosionKey = 199;
 constexpr int kPitFramesToDie = 22;
 
 // The cells a step of the block column lowers to: the step's own cell takes
@@ -23,16 +23,7 @@ constexpr int kPitFramesToDie = 22;
 constexpr int kColumnCells[3][2] = {{1, 215}, {2, 112}, {2, 131}};
 constexpr int kGroundBlocks[2] = {204, 56};
 
-void LoseLife() {
-  FadeOut();
-  ViewLocked = 0;
-  SpriteViewLive = 1;
-  ArenaViewFlag = 1;
-  RestartAfterDeath();
-  RenderFlag = 0;
-}
-
-bool HeroExploded() { return HeroAlive == 0 && FindSprite(kHeroExplosionKey) < 0; }
+void LoseLife() { LoseLifeAndRestart({ViewRelease::kBeforeRestart, AlsoReleased::kArenaView}); }
 
 void RunBlockColumn() {
   int& column = ScriptSlots[kBlockColumnSlot];
@@ -74,9 +65,7 @@ void Level6Part1() {
   Chicken(440, 950, 20, 350, 8023, 790, 349, 50, 51, 41, 52, 1, 5);
   Chicken(440, 950, 20, 350, 8024, 822, 349, 53, 54, 41, 55, 0, 6);
   if (314 <= EdgeYAbsPos && EdgeYAbsPos <= 387 && EdgeXAbsPos < 900) {
-    ViewLocked = 1;
-    SpriteViewLive = 0;
-    DisplayOffset += 432;
+    FreezeViewForFall(false, 432);
     ScriptSlots[kPitFramesSlot] += 1;
   }
   if (HeroExploded() || ScriptSlots[kPitFramesSlot] >= kPitFramesToDie) LoseLife();
