@@ -78,7 +78,7 @@ TEST_F(Level4Start, TheFormationOptionFixesThePicks) {
   Run(-1, 60);
   EXPECT_EQ(FormationOverride, 3);
   const int picks[9] = {1, 3, 3, 3, 3, 1, 1, 3, 1};
-  for (int i = 0; i < 9; ++i) EXPECT_EQ(LevelVars[6 + i], picks[i]) << i;
+  for (int i = 0; i < 9; ++i) EXPECT_EQ(LevelVars[kLightningFormationVar + i], picks[i]) << i;
 }
 
 TEST_F(Level4Start, DeveloperStartsAtCheckpoints) {
@@ -99,7 +99,7 @@ TEST_F(Level4Start, DeveloperStartsAtCheckpoints) {
     EXPECT_EQ(Level4Checkpoint, c.checkpoint);
     EXPECT_EQ(MaxShots, 5);
     if (c.part == 3) {
-      EXPECT_EQ(ScriptSlots[108], -1);  // marked as done before the checkpoint
+      EXPECT_EQ(ScriptSlots[kBossState], -1);  // marked as done before the checkpoint
     }
     vpc::SetHostSink(nullptr);
     RestoreKeyboardVector();
@@ -108,6 +108,7 @@ TEST_F(Level4Start, DeveloperStartsAtCheckpoints) {
 }
 
 TEST_F(Level4Start, ALostLifeRestartsAtTheStoredCheckpointAndSkipsTheFrame) {
+  constexpr int kSlotClearedAtRestart = 140;  // any slot of the level's 0..219
   struct Case {
     int position, part, x, y;
   } cases[] = {{3, 1, 2610, 162}, {8, 2, 924, 290}, {10, 3, 1437, 930}};
@@ -118,7 +119,7 @@ TEST_F(Level4Start, ALostLifeRestartsAtTheStoredCheckpointAndSkipsTheFrame) {
     const int lives = Lives;
     // The hero walked on and died there; his death explosion is gone.
     EdgeXAbsPos += 40;
-    ScriptSlots[140] = 9;
+    ScriptSlots[kSlotClearedAtRestart] = 9;
     HeroAlive = 0;
     RenderFlag = 1;
     ArenaViewFlag = 0;
@@ -132,7 +133,7 @@ TEST_F(Level4Start, ALostLifeRestartsAtTheStoredCheckpointAndSkipsTheFrame) {
     EXPECT_EQ(LEVELPART, c.part);
     EXPECT_EQ(EdgeXAbsPos, c.x);
     EXPECT_EQ(EdgeYAbsPos, c.y);
-    EXPECT_EQ(ScriptSlots[140], 0);
+    EXPECT_EQ(ScriptSlots[kSlotClearedAtRestart], 0);
     EXPECT_EQ(HeroAlive, 1);
     EXPECT_EQ(Lives, lives - 1);
     EXPECT_EQ(Level4Checkpoint, c.position);

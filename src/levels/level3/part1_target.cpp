@@ -23,7 +23,8 @@ constexpr int kTeleportSound = 38;
 void Door(int record_slot, int step_slot, int offset, int& result) {
   int& record = ScriptSlots[record_slot];
   if (!(record % 999 > 5 && ScriptSlots[step_slot] < 2)) return;
-  BreakDoorStep(record / 1000, ScriptSlots[step_slot], step_slot, 1, 31, 1, 32, 1, 51, 1, 52, offset);
+  BreakDoorStep({.half = record / 1000, .state = ScriptSlots[step_slot], .slot = step_slot, .s1 = 1, .t1 = 31, .s2 = 1,
+                 .t2 = 32, .s3 = 1, .t3 = 51, .s4 = 1, .t4 = 52, .offset = offset});
   result = ScriptSlots[step_slot];
   record = 0;
 }

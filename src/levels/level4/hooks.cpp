@@ -150,20 +150,20 @@ void Level4DrawHook(int sprite, int key, int address, int fine_x, int page) {
     if (mouth == 15) mouth = 1;
   }
   if (key >= 95 && key <= 97 && 4200 < EdgeXAbsPos && EdgeXAbsPos < 5000)
-    DrawBeetleLegs(key, ScriptSlots[94 + key - 95], address, page);
+    DrawBeetleLegs(key, ScriptSlots[kBeetleStateFirst + key - 95], address, page);
 }
 
 void Level4Part3DrawHook(int sprite, int key, int address, int fine_x, int page) {
   (void)sprite;
   (void)fine_x;
   if ((key == 95 || key == 96) && 720 < EdgeXAbsPos && EdgeXAbsPos < 1520)
-    DrawBeetleLegs(key, ScriptSlots[318 + key - 95], address, page);
+    DrawBeetleLegs(key, ScriptSlots[kCaveBeetleStateFirst + key - 95], address, page);
   bool shown = false;
-  if (key == 156) shown = ScriptSlots[335] >= -1 && ScriptSlots[336] >= -1;
-  if (key == 157) shown = ScriptSlots[333] >= -1;
+  if (key == 156) shown = ScriptSlots[kLamentSecond] >= -1 && ScriptSlots[kLamentSpikeRoom] >= -1;
+  if (key == 157) shown = ScriptSlots[kLamentThird] >= -1;
   if (key == 158) shown = true;
   if (!shown) return;
-  const int c = ScriptSlots[202 + key - 156];
+  const int c = ScriptSlots[kLeaderFrame + key - 156];
   const int i = FindSprite(key);
   if (c > 0 && i >= 0 && SpriteOffScreen(key) == 0)
     DrawPair(30 - c / 4, address + kBodyOverlayOffset, SpriteFineX[i], page);

@@ -8,20 +8,9 @@
 
 #include "engine/game_state.h"
 #include "levels/common/view_place.h"
+#include "levels/level4/slots.h"
 
-// LevelVars of level 4.
-inline int& Level4Checkpoint = LevelVars[4];  // last checkpoint reached, 0 = none
-constexpr int kFormationFirstVar = 6;         // Level4Formations: LevelVars[6..14]
-constexpr int kFormationCount = 9;
-
-// ScriptSlots that more than one routine of the level reads or writes.
-constexpr int kFallFramesSlot = 6;      // frames the hero has spent falling into a pit
-constexpr int kHitFlashFramesSlot = 7;  // frames left of the hit flash
-constexpr int kHitFlashMarkSlot = 8;    // which sprite the hit flash belongs to (1..8)
-constexpr int kGenieMouthSlot = 125;    // the genie's mouth counter (part 2)
-constexpr int kLiftSwitchSlot = 277;    // 1 = extra 41 used at the lift machine
-constexpr int kWeaponSetUpSlot = 649;   // 1 once the part-1 script gave the arms
-constexpr int kExplosionRotorSlot = 500;
+inline int& Level4Checkpoint = LevelVars[kCheckpointVar];  // last checkpoint reached, 0 = none
 
 // Sprite keys the level shares with the engine.
 constexpr int kHeroExplosionKey = 199;

@@ -16,8 +16,11 @@ void ThankfulCaptive(int column, int row, int timer_slot, int state_slot, int re
 // when it does not exist.
 int SpriteMissesHeroWide(int key);
 // One spore hopping between left x and right x on floor y.
-void SporeMushroom(int left, int top, int right, int bottom, int key, int pause_slot, int hop_slot,
-                   int explosion_slot, int direction_slot, int left_x, int right_x, int floor_y, int ignored);
+struct SporeMushroomArgs {
+  int left, top, right, bottom, key, pause_slot, hop_slot, explosion_slot, direction_slot, left_x, right_x,
+      floor_y, ignored;
+};
+void SporeMushroom(const SporeMushroomArgs& a);
 // The five crushers that rise and fall together.
 void StamperRow();
 // One crusher (type 1..5) with its own timer.

@@ -25,7 +25,6 @@ using namespace part3;
 
 namespace {
 
-constexpr int kEndCountSlot = 503;
 constexpr int kEndCountFrames = 40;
 constexpr int kLevel4Sheets = 9;
 constexpr int kLevel4SlotLast = 219;
