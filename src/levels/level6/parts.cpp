@@ -12,6 +12,8 @@
 #include "platform/controls.h"
 #include "platform/palette.h"
 
+using namespace level6;
+
 namespace {
 
 constexpr int kHeroExplosionKey = 199;
@@ -35,7 +37,7 @@ void LoseLife() {
 bool HeroExploded() { return HeroAlive == 0 && FindSprite(kHeroExplosionKey) < 0; }
 
 void RunBlockColumn() {
-  int& column = ScriptSlots[kBlockColumnSlot];
+  int& column = ScriptSlots[kBlockColumn];
   if (column == 0 && EdgeXAbsPos > 397) column = 1;
   if (column <= 0) return;
   if (column % 5 == 1) Level6SlideBlockColumn(42, 22, column / 5);
@@ -55,7 +57,7 @@ void Level6SlideBlockColumn(int column, int row, int step) {
 }
 
 void Level6Part1() {
-  PlaceExtraInZone(20, 250, 20, 350, 18, 184, 366, kExtra18Slot);
+  PlaceExtraInZone(20, 250, 20, 350, 18, 184, 366, kExtra18Taken);
   Cactus(20, 300, 20, 350, 8026, 8027, 8028, 8029, 246, 349, 56, 57, 58, 59);
   Bandit(20, 500, 20, 350, 8030, 8031, 8032, 332, 8033, 221, 286, 70, 100, 6, 1, 61, 62, 63, 213, 214, 215, 216);
   RunBlockColumn();
@@ -77,9 +79,9 @@ void Level6Part1() {
     ViewLocked = 1;
     SpriteViewLive = 0;
     DisplayOffset += 432;
-    ScriptSlots[kPitFramesSlot] += 1;
+    ScriptSlots[kPitFrames] += 1;
   }
-  if (HeroExploded() || ScriptSlots[kPitFramesSlot] >= kPitFramesToDie) LoseLife();
+  if (HeroExploded() || ScriptSlots[kPitFrames] >= kPitFramesToDie) LoseLife();
 }
 
 void Level6Part2() {
