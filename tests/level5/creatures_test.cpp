@@ -9,6 +9,9 @@
 namespace level5test {
 namespace {
 
+// The rise slot the respawn test gives its octopus.
+constexpr int kRiseSlot = 700;
+
 class CreatureTest : public ObjectTest {
  protected:
   static bool Shows(int key, const char* image) {
@@ -24,17 +27,17 @@ TEST_F(CreatureTest, CrabBurstsInItsContactWindowAndOnlyItsShellsHurt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy);
     ResetSpriteTable();
-    ScriptSlots[5] = 0;
-    ScriptSlots[6] = 1;  // no picture step this frame moves the crab
+    ScriptSlots[kShoreCrab1State] = 0;
+    ScriptSlots[kShoreCrab1Anim] = 1;  // no picture step this frame moves the crab
     AddSprite(7000, EdgeXAbsPos + c.dx, EdgeYAbsPos + c.dy);
     const int loss = Loss([] { CrabPart1(0, 800, 0, 800, 7000, 0, 0, 7007, 7008, 7009, -5, -1, 0, -5, 5, 2, 5, 6, 200); });
     EXPECT_EQ(loss, 0);  // the crab itself never hurts
-    EXPECT_EQ(ScriptSlots[5], c.bursts ? 2 : 0);
+    EXPECT_EQ(ScriptSlots[kShoreCrab1State], c.bursts ? 2 : 0);
     EXPECT_EQ(FindSprite(7008) >= 0, c.bursts);
   }
   // Flying shells: 150 once a frame whatever the number touching; gone -> -1.
   ResetSpriteTable();
-  ScriptSlots[5] = 2;
+  ScriptSlots[kShoreCrab1State] = 2;
   AddSprite(7007, HeroX(), HeroY(), 8, 5);
   AddSprite(7008, HeroX(), HeroY(), 8, 5);
   EXPECT_EQ(Loss([] { CrabPart1(0, 800, 0, 800, 7000, 0, 0, 7007, 7008, 7009, -5, -1, 0, -5, 5, 2, 5, 6, 200); }),
@@ -43,49 +46,49 @@ TEST_F(CreatureTest, CrabBurstsInItsContactWindowAndOnlyItsShellsHurt) {
   EXPECT_EQ(Yof(7007), HeroY() - 1);
   ResetSpriteTable();
   CrabPart1(0, 800, 0, 800, 7000, 0, 0, 7007, 7008, 7009, -5, -1, 0, -5, 5, 2, 5, 6, 200);
-  EXPECT_EQ(ScriptSlots[5], -1);
+  EXPECT_EQ(ScriptSlots[kShoreCrab1State], -1);
 }
 
 TEST_F(CreatureTest, ShellOfOneCrabBurstsAnotherFromStateZeroOnly) {
   AddSprite(7010, 100, 200, 8, 5);
   AddSprite(7000, 104, 178);  // x = shell x + 4, y = shell y - 22
   AddSprite(7001, 115, 178);  // x beyond shell x + 14
-  ScriptSlots[5] = 0;
-  ScriptSlots[7] = 0;
+  ScriptSlots[kShoreCrab1State] = 0;
+  ScriptSlots[kShoreCrab2State] = 0;
   ShellsHitCrabs(5, 7, 9);
-  EXPECT_EQ(ScriptSlots[5], 1);
-  EXPECT_EQ(ScriptSlots[7], 0);
-  ScriptSlots[5] = -1;
+  EXPECT_EQ(ScriptSlots[kShoreCrab1State], 1);
+  EXPECT_EQ(ScriptSlots[kShoreCrab2State], 0);
+  ScriptSlots[kShoreCrab1State] = -1;
   ShellsHitCrabs(5, 7, 9);
-  EXPECT_EQ(ScriptSlots[5], -1);
+  EXPECT_EQ(ScriptSlots[kShoreCrab1State], -1);
 }
 
 TEST_F(CreatureTest, MonkeyDiesAtTheSixthHit) {
   for (int hits : {5, 6}) {
     ResetSpriteTable();
     AddSprite(7019, 412, 340);
-    ScriptSlots[14] = hits;
+    ScriptSlots[kTreeMonkey1Hits] = hits;
     MonkeyInTree(50, 800, 0, 600, 7019, 412, 340, 10, 14, 200);
-    EXPECT_EQ(ScriptSlots[14], hits == 6 ? -1 : hits);
+    EXPECT_EQ(ScriptSlots[kTreeMonkey1Hits], hits == 6 ? -1 : hits);
     EXPECT_EQ(Alive(7019), hits == 5);
   }
   // The tree animation: pictures 1, 2, 1, 3 at 0, 10, 20, 30 of 40 frames.
   ResetSpriteTable();
-  ScriptSlots[14] = 0;
-  ScriptSlots[10] = 9;
+  ScriptSlots[kTreeMonkey1Hits] = 0;
+  ScriptSlots[kTreeMonkey1Anim] = 9;
   MonkeyInTree(50, 800, 0, 600, 7019, 412, 340, 10, 14, 200);
   EXPECT_TRUE(Shows(7019, "AFFE_2"));
-  ScriptSlots[10] = 29;
+  ScriptSlots[kTreeMonkey1Anim] = 29;
   MonkeyInTree(50, 800, 0, 600, 7019, 412, 340, 10, 14, 200);
   EXPECT_TRUE(Shows(7019, "AFFE_3"));
-  ScriptSlots[10] = 39;
+  ScriptSlots[kTreeMonkey1Anim] = 39;
   MonkeyInTree(50, 800, 0, 600, 7019, 412, 340, 10, 14, 200);
   EXPECT_TRUE(Shows(7019, "AFFE_1"));
-  EXPECT_EQ(ScriptSlots[10], 0);
+  EXPECT_EQ(ScriptSlots[kTreeMonkey1Anim], 0);
 }
 
 TEST_F(CreatureTest, BlinkingMonkeyShowsAndHidesOnItsSchedule) {
-  ScriptSlots[1022] = 0;
+  ScriptSlots[kGuardMonkey1Blink] = 0;
   std::vector<int> shown, hidden;
   for (int frame = 1; frame <= 130; ++frame) {
     const bool before = Alive(7106);
@@ -97,7 +100,7 @@ TEST_F(CreatureTest, BlinkingMonkeyShowsAndHidesOnItsSchedule) {
   }
   EXPECT_EQ(shown, (std::vector<int>{16, 32, 48, 60, 72, 84, 96, 102, 108, 114, 120, 126}));
   EXPECT_EQ(hidden, (std::vector<int>{24, 40, 54, 66, 78, 90, 99, 105, 111, 117, 123}));
-  EXPECT_EQ(ScriptSlots[1022], -1);
+  EXPECT_EQ(ScriptSlots[kGuardMonkey1Blink], -1);
 }
 
 TEST_F(CreatureTest, NutSeriesEndsOnAHitOnlyForTheFallingNut) {
@@ -110,9 +113,9 @@ TEST_F(CreatureTest, NutSeriesEndsOnAHitOnlyForTheFallingNut) {
     ResetSpriteTable();
     AddSprite(7019, 412, 200);
     AddSprite(7023, HeroX(), HeroY(), 16, 16);
-    ScriptSlots[14] = 0;
-    ScriptSlots[18] = 0;
-    ScriptSlots[19] = 1;
+    ScriptSlots[kTreeMonkey1Hits] = 0;
+    ScriptSlots[kFallingNut1Pause] = 0;
+    ScriptSlots[kFallingNut1Count] = 1;
     const int loss = Loss([&] {
       if (c.to_floor)
         FallingNutToFloor(7019, 7023, 18, 19, 60, 4, 480, 239);
@@ -120,22 +123,22 @@ TEST_F(CreatureTest, NutSeriesEndsOnAHitOnlyForTheFallingNut) {
         FallingNut(7019, 7023, 18, 19, 60, 4, 239);
     });
     EXPECT_EQ(loss, 150);
-    EXPECT_EQ(ScriptSlots[19], c.count_after);
-    EXPECT_EQ(ScriptSlots[18], c.pause_after);
+    EXPECT_EQ(ScriptSlots[kFallingNut1Count], c.count_after);
+    EXPECT_EQ(ScriptSlots[kFallingNut1Pause], c.pause_after);
   }
   // A nut reaching the floor: 5 frames' pause within a series, L after it.
   ResetSpriteTable();
   AddSprite(7019, 412, 200);
   AddSprite(7023, 100, 480, 16, 16);
-  ScriptSlots[18] = 0;
-  ScriptSlots[19] = 3;
+  ScriptSlots[kFallingNut1Pause] = 0;
+  ScriptSlots[kFallingNut1Count] = 3;
   FallingNut(7019, 7023, 18, 19, 60, 4, 239);
-  EXPECT_EQ(ScriptSlots[19], 0);
-  EXPECT_EQ(ScriptSlots[18], -60);
+  EXPECT_EQ(ScriptSlots[kFallingNut1Count], 0);
+  EXPECT_EQ(ScriptSlots[kFallingNut1Pause], -60);
   // A dead monkey (hit slot -1) starts no new nut.
   ResetSpriteTable();
   AddSprite(7019, 412, 200);
-  ScriptSlots[14] = -1;
+  ScriptSlots[kTreeMonkey1Hits] = -1;
   FallingNut(7019, 7023, 18, 19, 60, 4, 239);
   EXPECT_LT(FindSprite(7023), 0);
 }
@@ -143,14 +146,14 @@ TEST_F(CreatureTest, NutSeriesEndsOnAHitOnlyForTheFallingNut) {
 TEST_F(CreatureTest, PiranhaPeriodThirteenFlipsAtZeroAndSix) {
   AddSprite(7027, 600, 470, 16, 16);
   AddSprite(7028, 608, 470, 16, 16);
-  ScriptSlots[30] = 0;
-  ScriptSlots[31] = 0;
+  ScriptSlots[kShorePiranhaPair1Dir] = 0;
+  ScriptSlots[kShorePiranhaPair1Counter] = 0;
   std::vector<int> flips;
   const std::uint8_t* last = nullptr;
   for (int frame = 0; frame < 26; ++frame) {
     PiranhaPair(0, 800, 0, 800, 7027, 7028, 600, 470, 30, 31, 32, -25, 0, 9999, 13);
     const std::uint8_t* now = SpriteImage[FindSprite(7027)];
-    if (now != last) flips.push_back(ScriptSlots[31]);
+    if (now != last) flips.push_back(ScriptSlots[kShorePiranhaPair1Counter]);
     last = now;
   }
   EXPECT_EQ(flips, (std::vector<int>{6, 0, 6, 0}));
@@ -172,11 +175,11 @@ TEST_F(CreatureTest, WallCreatureStateTables) {
     AddSprite(7031, 524, 512);
     AddSprite(7032, 524, 511, 16, 16);
     if (c.third != 0) AddSprite(c.third, 524, 511, 16, 16);
-    ScriptSlots[42] = 0;
-    ScriptSlots[43] = c.from;
+    ScriptSlots[kShaftWall1Hits] = 0;
+    ScriptSlots[kShaftWall1State] = c.from;
     auto run = c.left ? WallCreatureLeft : WallCreatureRight;
     run(0, 800, 0, 800, 7031, 7032, c.third, 524, 512, 42, 43, 0, 30, 10, 229, 230);
-    EXPECT_EQ(ScriptSlots[43], c.to);
+    EXPECT_EQ(ScriptSlots[kShaftWall1State], c.to);
   }
 }
 
@@ -185,19 +188,19 @@ TEST_F(CreatureTest, WallCreatureComesBackWhereItStarted) {
     for (int third : {0, 7048}) {
       SCOPED_TRACE(testing::Message() << (left ? "left " : "right ") << third);
       ResetSpriteTable();
-      ScriptSlots[42] = 0;
-      ScriptSlots[43] = 0;
+      ScriptSlots[kShaftWall1Hits] = 0;
+      ScriptSlots[kShaftWall1State] = 0;
       auto run = left ? WallCreatureLeft : WallCreatureRight;
       int farthest = 524;
-      for (int f = 0; f < 200 && ScriptSlots[43] >= 0; ++f) {
+      for (int f = 0; f < 200 && ScriptSlots[kShaftWall1State] >= 0; ++f) {
         run(0, 800, 0, 800, 7031, 7032, third, 524, 512, 42, 43, 0, 30, 10, 229, 230);
         if (Alive(7031)) farthest = left ? std::min(farthest, Xof(7031)) : std::max(farthest, Xof(7031));
-        if (ScriptSlots[43] == 28 + 1) {
+        if (ScriptSlots[kShaftWall1State] == 28 + 1) {
           EXPECT_TRUE(Alive(7032));
         }
         Reap();
       }
-      EXPECT_EQ(ScriptSlots[43], -30);
+      EXPECT_EQ(ScriptSlots[kShaftWall1State], -30);
       EXPECT_NE(farthest, 524);  // it came out
       EXPECT_LT(FindSprite(7031), 0);
       EXPECT_LT(FindSprite(7032), 0);
@@ -209,37 +212,37 @@ TEST_F(CreatureTest, WallCreatureBandsAndHits) {
   // In the edge band: the left creature clears its hit slot, the right keeps it.
   for (bool left : {false, true}) {
     ResetSpriteTable();
-    ScriptSlots[42] = -1;
-    ScriptSlots[43] = 40;
+    ScriptSlots[kShaftWall1Hits] = -1;
+    ScriptSlots[kShaftWall1State] = 40;
     EdgeXAbsPos = 202;
     (left ? WallCreatureLeft : WallCreatureRight)(200, 700, 0, 1200, 7031, 7032, 0, 524, 512, 42, 43, 0, 30, 10,
                                                   229, 230);
-    EXPECT_EQ(ScriptSlots[43], 0);
-    EXPECT_EQ(ScriptSlots[42], left ? 0 : -1);
+    EXPECT_EQ(ScriptSlots[kShaftWall1State], 0);
+    EXPECT_EQ(ScriptSlots[kShaftWall1Hits], left ? 0 : -1);
   }
   // Four hits destroy it; touching costs 15 (right) or 150 (left).
   EdgeXAbsPos = 300;
   for (bool left : {false, true}) {
     ResetSpriteTable();
     AddSprite(7031, HeroX(), HeroY());
-    ScriptSlots[42] = 4;
-    ScriptSlots[43] = 30;
+    ScriptSlots[kShaftWall1Hits] = 4;
+    ScriptSlots[kShaftWall1State] = 30;
     const int loss = Loss([&] {
       (left ? WallCreatureLeft : WallCreatureRight)(0, 800, 0, 800, 7031, 7032, 0, 524, 512, 42, 43, 0, 30, 10, 229,
                                                     230);
     });
     EXPECT_EQ(loss, left ? 150 : 15);
-    EXPECT_EQ(ScriptSlots[42], -1);
+    EXPECT_EQ(ScriptSlots[kShaftWall1Hits], -1);
     EXPECT_FALSE(Alive(7031));
   }
 }
 
 TEST_F(CreatureTest, BoxOctopusBouncesAndDiesAtFourHits) {
-  ScriptSlots[150] = 0;
+  ScriptSlots[kBoxOctopus1XDir] = 0;
   BoxOctopus(0, 800, 0, 800, 7142, 100, 100, 90, 95, 110, 105, 150, 151, 152, 219, 2, 1, 0, 5);
   ASSERT_GE(FindSprite(7142), 0);
-  EXPECT_EQ(ScriptSlots[150], 1);  // w 0: left first
-  EXPECT_EQ(ScriptSlots[151], 0);  // a 5: down first
+  EXPECT_EQ(ScriptSlots[kBoxOctopus1XDir], 1);  // w 0: left first
+  EXPECT_EQ(ScriptSlots[kBoxOctopus1YDir], 0);  // a 5: down first
   std::vector<int> xs;
   for (int f = 0; f < 40; ++f) {
     BoxOctopus(0, 800, 0, 800, 7142, 100, 100, 90, 95, 110, 105, 150, 151, 152, 219, 2, 1, 0, 5);
@@ -250,9 +253,9 @@ TEST_F(CreatureTest, BoxOctopusBouncesAndDiesAtFourHits) {
   EXPECT_LT(*std::min_element(xs.begin(), xs.end()), 90);
   EXPECT_GT(*std::max_element(xs.begin(), xs.end()), 109);
   for (int hits : {3, 4}) {
-    ScriptSlots[152] = hits;
+    ScriptSlots[kBoxOctopus1Hits] = hits;
     BoxOctopus(0, 800, 0, 800, 7142, 100, 100, 90, 95, 110, 105, 150, 151, 152, 219, 2, 1, 0, 5);
-    EXPECT_EQ(ScriptSlots[152], hits == 4 ? -1 : 3);
+    EXPECT_EQ(ScriptSlots[kBoxOctopus1Hits], hits == 4 ? -1 : 3);
   }
   EXPECT_FALSE(Alive(7142));
 }
@@ -265,39 +268,39 @@ TEST_F(CreatureTest, SineOctopusHeightFollowsTheTableAndThePhaseWraps) {
     int phase_before, phase_after;
   } cases[] = {{0, 1}, {50, 51}, {98, 99}, {99, 0}, {100, 0}};
   for (const Case& c : cases) {
-    ScriptSlots[1010] = c.phase_before;
+    ScriptSlots[kSineOctopus1Phase] = c.phase_before;
     SineOctopus(0, 800, 0, 3000, 7887, 380, 1180, 380, 476, 1009, 1010, 1011, 229, 2, 1, 335, 100);
-    EXPECT_EQ(ScriptSlots[1010], c.phase_after);
+    EXPECT_EQ(ScriptSlots[kSineOctopus1Phase], c.phase_after);
     EXPECT_EQ(Yof(7887), 1180 + static_cast<std::int8_t>(table[c.phase_after]));
   }
 }
 
 TEST_F(CreatureTest, OctopusRespawnRisesOutOfTheFloor) {
-  ScriptSlots[152] = -1;
+  ScriptSlots[kBoxOctopus1Hits] = -1;
   OctopusRespawn(7142, 700, 150, 151, 152, 3, 100, 200, 1, 4);
-  EXPECT_EQ(ScriptSlots[152], -2);
-  EXPECT_EQ(ScriptSlots[700], -3);
+  EXPECT_EQ(ScriptSlots[kBoxOctopus1Hits], -2);
+  EXPECT_EQ(ScriptSlots[kRiseSlot], -3);
   int frames = 0;
-  while (ScriptSlots[152] == -2 && frames < 100) {
+  while (ScriptSlots[kBoxOctopus1Hits] == -2 && frames < 100) {
     OctopusRespawn(7142, 700, 150, 151, 152, 3, 100, 200, 1, 4);
     ++frames;
   }
   EXPECT_EQ(frames, 3 + 1 + 39);
-  EXPECT_EQ(ScriptSlots[152], 0);
+  EXPECT_EQ(ScriptSlots[kBoxOctopus1Hits], 0);
   EXPECT_EQ(Yof(7142), 200 + 25 - 39);
   EXPECT_EQ(SpriteClipRow[FindSprite(7142)][0], -1);
-  EXPECT_EQ(ScriptSlots[150], 0);  // w 1
-  EXPECT_EQ(ScriptSlots[151], 1);  // a not 5
+  EXPECT_EQ(ScriptSlots[kBoxOctopus1XDir], 0);  // w 1
+  EXPECT_EQ(ScriptSlots[kBoxOctopus1YDir], 1);  // a not 5
 }
 
 TEST_F(CreatureTest, RisingArrowHurtsDuringItsPause) {
   AddSprite(7179, HeroX(), HeroY(), 20, 40);
-  ScriptSlots[208] = -5;
+  ScriptSlots[kRisingArrow1] = -5;
   EXPECT_EQ(Loss([] { RisingArrow(7179, 1834, 1211, 1752, 1123, 208, 20, 40); }), 100);
-  EXPECT_EQ(ScriptSlots[208], -4);
+  EXPECT_EQ(ScriptSlots[kRisingArrow1], -4);
   // A full cycle: rises 20 lines, holds, sinks 21, then the pause.
   ResetSpriteTable();
-  ScriptSlots[208] = 0;
+  ScriptSlots[kRisingArrow1] = 0;
   EdgeXAbsPos = 1760;
   EdgeYAbsPos = 1123;
   RisingArrow(7179, 1834, 1211, 1752, 1123, 208, 20, 40);
@@ -308,7 +311,7 @@ TEST_F(CreatureTest, RisingArrowHurtsDuringItsPause) {
   for (int f = 0; f < 20 + 21; ++f) RisingArrow(7179, 1834, 1211, 1752, 1123, 208, 20, 40);
   EXPECT_EQ(Yof(7179), 1232);
   RisingArrow(7179, 1834, 1211, 1752, 1123, 208, 20, 40);
-  EXPECT_EQ(ScriptSlots[208], -40);
+  EXPECT_EQ(ScriptSlots[kRisingArrow1], -40);
 }
 
 }  // namespace

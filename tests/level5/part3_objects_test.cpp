@@ -13,6 +13,14 @@
 namespace level5test {
 namespace {
 
+// The slots these tests give their objects.
+enum : int {
+  kCrusherSlot = 760,
+  kHopSlot = 770,
+  kShortHopSlot = 771,
+  kHunterSlot = 845,
+};
+
 constexpr int kZone[4] = {0, 5000, 0, 5000};
 
 class Part3ObjectTest : public ObjectTest {};
@@ -30,7 +38,7 @@ TEST_F(Part3ObjectTest, CrushersHurtInTheirFourthAndFifthClosingFramesOnlyInThei
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.vertical << " " << c.hero_offset);
     ResetSpriteTable();
-    ScriptSlots[760] = 0;
+    ScriptSlots[kCrusherSlot] = 0;
     const int x = c.vertical ? EdgeXAbsPos + c.hero_offset : EdgeXAbsPos + 900;
     const int y = c.vertical ? EdgeYAbsPos + 900 : EdgeYAbsPos + c.hero_offset;
     auto call = [&] {
@@ -55,7 +63,7 @@ TEST_F(Part3ObjectTest, CrushersCloseFastOpenSlowlyAndStartAgain) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.vertical);
     ResetSpriteTable();
-    ScriptSlots[760] = 0;
+    ScriptSlots[kCrusherSlot] = 0;
     auto call = [&] {
       if (c.vertical)
         VerticalCrusher(kZone[0], kZone[1], kZone[2], kZone[3], 7740, 7741, 7742, 7743, 1200, 900, 760, 20);
@@ -73,7 +81,7 @@ TEST_F(Part3ObjectTest, CrushersCloseFastOpenSlowlyAndStartAgain) {
     for (int i = 0; i < c.opening_frames; ++i) call();
     EXPECT_EQ(gap(), open);
     int calls = 20 + 8 + c.opening_frames;
-    while (ScriptSlots[760] != 0 && calls < 500) {
+    while (ScriptSlots[kCrusherSlot] != 0 && calls < 500) {
       call();
       ++calls;
     }
@@ -97,30 +105,30 @@ TEST_F(Part3ObjectTest, PiranhaComesOutAtItsRightEndPatrolsAndDiesFourTimesWithT
   EXPECT_EQ(Xof(7628), 3700);
   EXPECT_EQ(SpriteHeight[FindSprite(7628)], 14);
   for (int i = 0; i < 8; ++i) Piranha();
-  EXPECT_EQ(ScriptSlots[824], -1);  // appeared (PI-L-2..PI-L-10 shown)
+  EXPECT_EQ(ScriptSlots[kPiranha1Appear], -1);  // appeared (PI-L-2..PI-L-10 shown)
   EXPECT_EQ(SpriteImage[FindSprite(7628)], ImageSlots[Level5Slot("PI-L-1") + 9]);
   // Patrol: left to the left x, then right again.
   int frames = 0;
-  while (ScriptSlots[823] == 0 && frames++ < 500) Piranha();
+  while (ScriptSlots[kPiranha1Dir] == 0 && frames++ < 500) Piranha();
   EXPECT_LE(Xof(7628), 3500);
-  while (ScriptSlots[823] == 1 && frames++ < 1000) Piranha();
+  while (ScriptSlots[kPiranha1Dir] == 1 && frames++ < 1000) Piranha();
   EXPECT_GE(Xof(7628), 3700);
   // Deaths: the fifth hit of a life; three comebacks, then dead for good.
   for (int death = 1; death <= 4; ++death) {
     SCOPED_TRACE(death);
-    ScriptSlots[825] = 4;
+    ScriptSlots[kPiranha1Hits] = 4;
     Piranha();
     EXPECT_TRUE(Alive(7628));
-    ScriptSlots[825] = 5;
+    ScriptSlots[kPiranha1Hits] = 5;
     Piranha();
     EXPECT_FALSE(Alive(7628));
     Reap();
     if (death == 4) {
-      EXPECT_EQ(ScriptSlots[822], -1);
+      EXPECT_EQ(ScriptSlots[kPiranha1Lives], -1);
       break;
     }
-    EXPECT_EQ(ScriptSlots[822], death);
-    EXPECT_EQ(ScriptSlots[823], -30);
+    EXPECT_EQ(ScriptSlots[kPiranha1Lives], death);
+    EXPECT_EQ(ScriptSlots[kPiranha1Dir], -30);
     for (int i = 0; i < 30; ++i) Piranha();
     EXPECT_FALSE(Alive(7628));  // the pause
     Piranha();
@@ -136,17 +144,17 @@ TEST_F(Part3ObjectTest, HunterNeedsExtra30AndKillsThePiranhasInItsOrder) {
   EdgeXAbsPos = 3300;
   EdgeYAbsPos = 2400;
   for (int s = 822; s < 842; ++s) ScriptSlots[s] = 0;
-  ScriptSlots[845] = 0;
+  ScriptSlots[kHunterSlot] = 0;
   InventoryCount = 0;
-  PiranhaHunter(3200, 7627, 845);
+  PiranhaHunter(3200, 7627, kHunterSlot);
   EXPECT_FALSE(Alive(7627));  // not carried
   InventoryCount = 1;
   Inventory[0] = InventorySlot{30, 0, 1};
-  PiranhaHunter(3400, 7627, 845);
+  PiranhaHunter(3400, 7627, kHunterSlot);
   EXPECT_FALSE(Alive(7627));  // the view left of the trigger
   const int keys[5] = {7628, 7629, 7630, 7631, 7632};
   for (int i = 0; i < 5; ++i) AddSprite(keys[i], 3500 + 20 * i, 2500);
-  PiranhaHunter(3200, 7627, 845);
+  PiranhaHunter(3200, 7627, kHunterSlot);
   ASSERT_TRUE(Alive(7627));
   EXPECT_EQ(Xof(7627), 3370);
   EXPECT_EQ(Yof(7627), 2380);
@@ -155,22 +163,22 @@ TEST_F(Part3ObjectTest, HunterNeedsExtra30AndKillsThePiranhasInItsOrder) {
   std::vector<int> order;
   for (int round = 0; round < 5; ++round) {
     int frames = 0;
-    while (ScriptSlots[845] == 0 && frames++ < 10) PiranhaHunter(3200, 7627, 845);
-    const int target = ScriptSlots[845];
+    while (ScriptSlots[kHunterSlot] == 0 && frames++ < 10) PiranhaHunter(3200, 7627, kHunterSlot);
+    const int target = ScriptSlots[kHunterSlot];
     ASSERT_GE(target, 7628);
     order.push_back(target);
-    while (ScriptSlots[845] != 0 && frames++ < 1000) PiranhaHunter(3200, 7627, 845);
-    EXPECT_EQ(ScriptSlots[825 + 4 * (target - 7628)], 10);
+    while (ScriptSlots[kHunterSlot] != 0 && frames++ < 1000) PiranhaHunter(3200, 7627, kHunterSlot);
+    EXPECT_EQ(ScriptSlots[kPiranha1Hits + 4 * (target - 7628)], 10);
     KillSprite(target);
     Reap();
   }
   EXPECT_EQ(order, (std::vector<int>{7630, 7629, 7631, 7628, 7632}));
   // All dead for good: it swims away and shows the enemy bar.
   HideEnemyBar();
-  for (int i = 0; i < 5; ++i) ScriptSlots[822 + 4 * i] = -1;
+  for (int i = 0; i < 5; ++i) ScriptSlots[kPiranha1Lives + 4 * i] = -1;
   int frames = 0;
-  while (ScriptSlots[845] == 0 && frames++ < 1000) PiranhaHunter(3200, 7627, 845);
-  EXPECT_EQ(ScriptSlots[845], -1);
+  while (ScriptSlots[kHunterSlot] == 0 && frames++ < 1000) PiranhaHunter(3200, 7627, kHunterSlot);
+  EXPECT_EQ(ScriptSlots[kHunterSlot], -1);
   EXPECT_NE(EnemyEnergy, -9999);
 }
 
@@ -241,11 +249,11 @@ TEST_F(Part3ObjectTest, ExtrasHopOutOntoTheirFloor) {
   const int sprite = PlacedExtras[FindPlacedExtra(12)].sprite;
   // The plain hop with drift 0: 4 up a frame for 4 frames, 6 down onto the
   // floor, a second hop of 2 up for 4 frames and 2 down onto the floor.
-  ScriptSlots[770] = 0;
+  ScriptSlots[kHopSlot] = 0;
   const std::vector<int> plain = Trace(12, 770, [] { ExtraHopOut(12, 410, 770, 0); }, 100);
   EXPECT_EQ(plain, (std::vector<int>{396, 392, 388, 384, 390, 396, 402, 408, 410, 408, 406, 404, 402, 404, 406, 408,
                                      410}));
-  EXPECT_EQ(ScriptSlots[770], -1);
+  EXPECT_EQ(ScriptSlots[kHopSlot], -1);
   EXPECT_EQ(SpriteX[sprite], 600);
   // Short and long hops: 2 up, 1 up, 1 down, then 2 down a frame to the floor.
   struct Case {
@@ -256,7 +264,7 @@ TEST_F(Part3ObjectTest, ExtrasHopOutOntoTheirFloor) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.long_hop);
     SpriteY[sprite] = 410;
-    ScriptSlots[771] = 0;
+    ScriptSlots[kShortHopSlot] = 0;
     const std::vector<int> ys = Trace(12, 771,
                                       [&] {
                                         if (c.long_hop)
@@ -270,7 +278,7 @@ TEST_F(Part3ObjectTest, ExtrasHopOutOntoTheirFloor) {
   // The drift moves it sideways in every frame in which it moves.
   SpriteY[sprite] = 410;
   const int x = SpriteX[sprite];
-  ScriptSlots[771] = 0;
+  ScriptSlots[kShortHopSlot] = 0;
   Trace(12, 771, [] { ExtraHopOutShort(12, 771, 410, 4); }, 100);
   EXPECT_EQ(SpriteX[sprite], x + 2 * 15);
 }

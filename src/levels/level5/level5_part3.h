@@ -11,7 +11,7 @@
 int FishWaveY(int y0, int step);
 
 // ---- fish swarms ----
-// The arena swarm; its hit counter is ScriptSlots[634] (the hit slot given).
+// The arena swarm; its hit counter is ScriptSlots[kArenaSwarmHits] (the hit slot given).
 void FishSwarmBoss(int x1, int x2, int y1, int y2, int leader, int f1, int f2, int f3, int f4, int leader_step,
                    int s1, int s2, int s3, int s4, int hit_slot, int x, int y, int pause, int e1, int e2, int e3,
                    int e4, int e5);

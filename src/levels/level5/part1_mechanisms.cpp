@@ -10,17 +10,18 @@
 #include "levels/level3/jump_profiles.h"
 #include "levels/level5/level5_part1.h"
 #include "levels/level5/object_kit.h"
+#include "levels/level5/slots.h"
 #include "levels/level6/level6_private.h"
 #include "platform/controls.h"
 #include "platform/loaders.h"
+
+using namespace level5;
 
 using namespace level5kit;
 
 namespace {
 
-constexpr int kClimbLiftCounter = 82;
-constexpr int kClimbStage = 83;
-constexpr int kClimbFirstHitSlot = 84;
+
 constexpr int kClimbLift = 7069;
 
 // The way out of the climb shaft, blasted when the last stage ends.
@@ -56,7 +57,7 @@ void ClimbSequence() {
   } else if (G >= 2 && G <= 13) {
     const int k = G;
     if (Y <= 1430 - 90 * (k - 2)) lift = 1;
-    if (S(kClimbFirstHitSlot + 2 * (k - 2)) < 0) {
+    if (S(kClimbWall1Hits + 2 * (k - 2)) < 0) {
       if (k == 13) {
         BlastClimbExit();
       } else {

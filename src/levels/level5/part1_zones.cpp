@@ -16,10 +16,13 @@
 #include "levels/level5/level5_part1.h"
 #include "levels/level5/object_kit.h"
 #include "levels/level5/level5_private.h"
+#include "levels/level5/slots.h"
 #include "levels/level6/level6_private.h"
 #include "platform/controls.h"
 #include "platform/random.h"
 #include "platform/sprite_draw.h"
+
+using namespace level5;
 
 using level5kit::Exists;
 using level5kit::S;
@@ -134,7 +137,7 @@ constexpr WallRow kClimbWalls[] = {
 // A nut of the script's check bursts at y 429 or more.
 void NutCheck(int nut, int key_base, int pause_slot) {
   if (!Exists(nut) || level6::Y(nut) <= 428) return;
-  int& k = S(950);
+  int& k = S(kScriptNutBurst);
   SpawnSmallExplosion(level6::X(nut), level6::Y(nut), key_base + k);
   KillSprite(nut);
   k += 1;
@@ -183,13 +186,13 @@ void Cave() {
   for (const WallRow& w : kCaveWalls) Wall(w);
   for (const CrabRow& c : kCaveCrabs) {
     Crab(c);
-    if (c.key == 7872 && (S(998) == -1 || FindPlacedExtra(9) >= 0)) ExtraHopOutBounce(9, 1468, 1020, 0, 0);
+    if (c.key == 7872 && (S(kCaveCrab4State) == -1 || FindPlacedExtra(9) >= 0)) ExtraHopOutBounce(9, 1468, 1020, 0, 0);
   }
   SineOctopus(0, 800, 1005, 3000, 7887, 380, 1180, 380, 476, 1009, 1010, 1011, 229, 2, 1, 335, 100);
   SineOctopus(0, 800, 1005, 3000, 7888, 356, 1292, 356, 468, 1012, 1013, 1014, 230, 2, 1, 335, 100);
   SineOctopus(0, 800, 1005, 3000, 7889, 284, 1452, 284, 460, 1015, 1016, 1017, 231, 2, 1, 335, 100);
-  if (S(73) == 0 && S(60) < 0) S(73) = 1;
-  if (S(73) == 1) {
+  if (S(kExtra0Released) == 0 && S(kCaveWall3Hits) < 0) S(kExtra0Released) = 1;
+  if (S(kExtra0Released) == 1) {
     PlaceExtraInZone(200, 700, 1000, 1800, 0, 360, 1342, 70);
     const int placed = FindPlacedExtra(0);
     if (placed >= 0) {
@@ -204,11 +207,11 @@ void Cave() {
   }
   PlaceExtraInZone(200, 700, 1000, 1800, 35, 322, 1598, 72);
   PlaceExtraInZone(200, 700, 1000, 1800, 13, 337, 1598, 76);
-  if (S(68) < 0) {
+  if (S(kCaveWall7Hits) < 0) {
     PlaceExtraInZone(200, 700, 1000, 1800, 12, 445, 1470, 74);
     ExtraHopOutBounce(12, 1470, 987, 0, 0);
   }
-  if (S(66) < 0) {
+  if (S(kCaveWall6Hits) < 0) {
     PlaceExtraInZone(200, 700, 1000, 1800, 14, 300, 1470, 75);
     ExtraHopOutBounce(14, 1470, 988, 0, 0);
   }
@@ -217,7 +220,7 @@ void Cave() {
 void PopUpsAndKey() {
   PopUpCreature(200, 700, 1000, 1800, 7067, 586, 1573, 78, 79, 203, 66, 30, 241, 242);
   PopUpCreature(200, 700, 1000, 1800, 7068, 636, 1573, 80, 81, 204, 80, 40, 243, 244);
-  if (S(80) < 0) {
+  if (S(kPopUp2Hits) < 0) {
     PlaceExtraInZone(200, 700, 1000, 1800, 15, 636, 1586, 77);
     ExtraHopOutBounce(15, 1596, 1018, 0, 0);
   }
@@ -246,19 +249,19 @@ void Climb() {
     return;
   }
   RunLift(400, 750, 7069, 7070, 654, 1613, 82, 1127, 80, 66, 67);
-  if (S(82) >= 1207) S(82) = 1207;
+  if (S(kClimbLiftCounter) >= 1207) S(kClimbLiftCounter) = 1207;
   ClimbSequence();
   for (const WallRow& w : kClimbWalls) Wall(w);
   if (X >= 588 && 1506 <= Y && Y <= 1508 && ExtraNotCarried(15) == 0) {
-    S(83) = 1;
+    S(kClimbStage) = 1;
     if (Level5Marker1Shown == 0) {
       Level5Marker1Shown = 1;
       for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c) ReplaceBlock(75 + c, 26 + r, 5, 20 * r + c);
-      S(1007) = 0;
+      S(kMarker1Blanked) = 0;
     }
   }
-  if (S(83) > 10 || Level5Marker1Shown == 1) {
+  if (S(kClimbStage) > 10 || Level5Marker1Shown == 1) {
     constexpr int kView[9] = {563, 595, 338, 8712, 123, 4, 236, 0, 19764};
     Teleporter(7104, 702, 465, kView, ClimbExitJump, ClimbExitLanded);
     Teleporter(7105, 608, 465, kView, ClimbExitJump, ClimbExitLanded);
@@ -266,7 +269,7 @@ void Climb() {
 }
 
 void Door() {
-  int& d = S(108);
+  int& d = S(kDoorAnimation);
   if (EdgeXAbsPos >= 700 && EdgeYAbsPos < 390 && d == 0 && ExtraNotCarried(15) == 0) {
     d = 1;
     RemoveExtra(15);
@@ -281,26 +284,26 @@ void Door() {
 
 // ---- Z12, Z13: the lift section ----
 void GuardLift(int monkey_hit, int left_x, int next_state) {
-  int& L = S(1021);
+  int& L = S(kLiftSection);
   RunLift(400, 1500, 7071, 7072, left_x, 429, 111, 66, 20, 70, 71);
   if (S(monkey_hit) >= 0) {
-    if (S(111) > 87) S(111) = 87;
-  } else if (S(111) < 20) {
+    if (S(kLiftCounter) > 87) S(kLiftCounter) = 87;
+  } else if (S(kLiftCounter) < 20) {
     L = next_state;
-    S(118) = 0;
-    S(119) = 0;
+    S(kPlatformDir) = 0;
+    S(kPlatformPause) = 0;
   }
 }
 
 void LiftSection() {
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
-  int& L = S(1021);
+  int& L = S(kLiftSection);
   if (600 <= X && X < 1200) {
-    if (S(115) == 0 && L > 0) BlinkingMonkey(500, 1500, 0, 600, 7106, 876, 340, 109, 110, 502, 1022);
-    if (S(110) < 0 && L == 1) HideEnemyBar();
+    if (S(kGuardMonkey1Face) == 0 && L > 0) BlinkingMonkey(500, 1500, 0, 600, 7106, 876, 340, 109, 110, 502, 1022);
+    if (S(kGuardMonkey1Hits) < 0 && L == 1) HideEnemyBar();
     if (L == 0) {
       MovingPlatform(400, 1500, 7071, 7072, 118, 119, 900, 429, 924);
-      if (X > 845 && Y < 325 && S(118) == 1 && S(119) > 0) {
+      if (X > 845 && Y < 325 && S(kPlatformDir) == 1 && S(kPlatformPause) > 0) {
         ShowEnemyBar();
         L = 1;
       }
@@ -308,22 +311,22 @@ void LiftSection() {
       GuardLift(110, 924, 2);
     } else if (L == 2) {
       MovingPlatform(400, 1500, 7071, 7072, 118, 119, 924, 429, 996);
-      if (X > 920 && Y < 325 && S(118) == 1 && S(119) > 0) {
+      if (X > 920 && Y < 325 && S(kPlatformDir) == 1 && S(kPlatformPause) > 0) {
         ShowEnemyBar();
         L = 3;
-        S(111) = 0;
+        S(kLiftCounter) = 0;
       }
     }
-    if ((Y <= 260 || Exists(7108)) && S(1022) < 0) SidewaysNutMonkey(7106, 7108, 112, 113, 114, 115, 30, 3, 1, 204);
+    if ((Y <= 260 || Exists(7108)) && S(kGuardMonkey1Blink) < 0) SidewaysNutMonkey(7106, 7108, 112, 113, 114, 115, 30, 3, 1, 204);
   }
   if (600 <= X && X < 1510) {
-    if (S(126) == 0 && L > 2) BlinkingMonkey(500, 1500, 0, 600, 7107, 1052, 340, 120, 121, 512, 1023);
-    if (S(121) < 0 && L == 3) HideEnemyBar();
+    if (S(kGuardMonkey2Face) == 0 && L > 2) BlinkingMonkey(500, 1500, 0, 600, 7107, 1052, 340, 120, 121, 512, 1023);
+    if (S(kGuardMonkey2Hits) < 0 && L == 3) HideEnemyBar();
     if (L == 3)
       GuardLift(121, 996, 4);
     else if (L == 4)
       MovingPlatform(400, 1500, 7071, 7072, 118, 119, 996, 429, 1124);
-    if ((Y <= 260 || Exists(7109)) && S(1023) < 0) SidewaysNutMonkey(7107, 7109, 123, 124, 125, 126, 30, 3, 0, 214);
+    if ((Y <= 260 || Exists(7109)) && S(kGuardMonkey2Blink) < 0) SidewaysNutMonkey(7107, 7109, 123, 124, 125, 126, 30, 3, 0, 214);
   }
 }
 
@@ -337,15 +340,15 @@ constexpr const char* kSpeech[5][3] = {
 };
 
 void Speech() {
-  int& P = S(140);
-  int& G = S(141);
+  int& P = S(kSpeechPacing);
+  int& G = S(kSpeechPage);
   if (P < 0) {
     P += 1;
   } else if (P > 1) {
     P -= 1;
   } else if ((P == 1 && JoyFire1 == 0) || TalkTimer300() == 0) {
     RefreshMapRect(141, 20, 15, 2);
-    S(1000) = 0;
+    S(kTalkCalls) = 0;
     P = -4;
   }
   if (G == 0 || (G >= 1 && G <= 4 && P == 0)) {
@@ -356,10 +359,10 @@ void Speech() {
   if (G == 5 && P == 0) {
     G = -1;
     P = -1;
-    S(137) = 4;
-    S(1000) = 0;
+    S(kCaptainScene) = 4;
+    S(kTalkCalls) = 0;
     for (int c = 143; c <= 146; ++c) ReplaceBlock(c, 27, 0, 0);
-    S(136) = 1;
+    S(kPictureFlash) = 1;
     SpawnExplosion(1298, 416, 209);
     SpawnExplosion(1306, 416, 210);
     SpawnExplosion(1314, 416, 211);
@@ -373,18 +376,18 @@ bool AnyTouches(std::initializer_list<int> keys) {
 }
 
 void Cabin() {
-  int& St = S(137);
+  int& St = S(kCaptainScene);
   PlaceExtraInZone(1000, 1500, 10, 650, 35, 1264, 382, 433);
-  if (S(131) == 0) S(131) = 1;
-  if (S(133) == 0) S(133) = 1;
+  if (S(kDoorPair1State) == 0) S(kDoorPair1State) = 1;
+  if (S(kDoorPair2State) == 0) S(kDoorPair2State) = 1;
   if (St == 1)
     RisingDoorPair(1000, 1500, 100, 550, 7110, 7111, 7112, 1240, 360, 7121, 7122, 7123, 7124, 1, 131, 132);
   RisingDoorPair(1000, 1500, 100, 550, 7113, 7114, 7115, 1332, 360, 7125, 7126, 7127, 7128, 0, 133, 134);
   if (AnyTouches({7123, 7124, 7127, 7128})) ChangeEnergy(-150);
   if (EdgeXAbsPos >= 1240 && St == 0) {
-    S(136) = 1;
+    S(kPictureFlash) = 1;
     St = 1;
-  } else if (St == 1 && S(131) >= 59) {
+  } else if (St == 1 && S(kDoorPair1State) >= 59) {
     if (AnyTouches({7122, 7123, 7124})) ChangeEnergy(-150);
     if (level6::X(7110) < 1290)
       PushCaptainGroup(FindSprite(7110));
@@ -430,9 +433,9 @@ void BelowCabin() {
   PopUpCreature(1000, 1500, 80, 1200, 7131, 1292, 504, 142, 143, 204, 80, 40, 243, 244);
   PopUpCreature(1000, 1500, 80, 1200, 7132, 1236, 552, 1030, 1031, 205, 70, 30, 246, 500);
   MorayFromFloor(1000, 1500, 80, 1200, 7134, 7135, 1260, 588, 506, 144, 145, 146, 4);
-  if (S(147) > 0 || S(145) == 1) {
+  if (S(kFloorMoray2Rise) > 0 || S(kFloorMoray1Leave) == 1) {
     MorayFromFloor(1000, 1500, 80, 1200, 7136, 7137, 1260, 588, 506, 147, 148, 149, 4);
-    if (S(147) < 0) S(147) = 0;
+    if (S(kFloorMoray2Rise) < 0) S(kFloorMoray2Rise) = 0;
   }
   for (const BoxRow& b : kUpperBox)
     BoxOctopus(1000, 1700, 80, 806, b.key, b.x, b.y, 1222, 660, 1508, 732, b.slot, b.slot + 1, b.slot + 2, b.burst,
@@ -447,22 +450,22 @@ void BelowCabin() {
   constexpr int kRoute3[9] = {347, 1750, 1123, 9290, 93, 9, 812, 2, 16524};
   Teleporter(7187, 1450, 946, kRoute1, Nothing, [] {
     FineX = 3;
-    S(200) = 1;
+    S(kCabinRoute) = 1;
   });
   Teleporter(7164, 1378, 946, kRoute2, Nothing, [] {
     FineX = 3;
-    S(200) = 2;
+    S(kCabinRoute) = 2;
   });
   Teleporter(7178, 1306, 946, kRoute3, Nothing, [] {
     FineX = 1;
-    S(200) = 3;
+    S(kCabinRoute) = 3;
   });
 }
 
 // ---- Z18, Z19: the shore walk ----
 void ShoreWalk() {
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
-  int& W = S(1032);
+  int& W = S(kShoreWalk);
   if (1100 < X && X < 1200 && 570 < Y && Y < 680 && W < 5) {
     if (W == 0) {
       if (Y < 657)
@@ -527,16 +530,16 @@ void FloorBreak(int done_slot, int x, int first_column, int block_a, int block_b
 
 void LiftCave() {
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
-  if (S(200) != 1) {
+  if (S(kCabinRoute) != 1) {
     if (1502 <= Y && Y <= 1504) KillSprite(7105);
     return;
   }
   RunLift(1000, 1500, 7160, 7161, 1284, 1213, 195, 81, 40, 84, 85);
   FallingArrow(7162, 1420, 1036, 1082, 196, 1344, 994, 239);
   PlaceExtraInZone(1200, 1700, 700, 1250, 34, 1570, 1068, 197);
-  if (1469 <= X && X < 1472 && 940 <= Y && Y <= 980 && S(198) == 0)
+  if (1469 <= X && X < 1472 && 940 <= Y && Y <= 980 && S(kLiftCaveBlast1Done) == 0)
     FloorBreak(198, BlockCentreX(174), 173, 86, 87);
-  if (1417 <= X && X < 1421 && 940 <= Y && Y <= 980 && S(199) == 0)
+  if (1417 <= X && X < 1421 && 940 <= Y && Y <= 980 && S(kLiftCaveBlast2Done) == 0)
     FloorBreak(199, BlockCentreX(168), 167, 106, 107);
   constexpr int kView[9] = {511, 1355, 836, 9092, 132, 2, 616, 4, 20736};
   Teleporter(
@@ -546,8 +549,8 @@ void LiftCave() {
         KillSprite(7161);
         RemovePlacedExtra(34);
         KillSprite(7105);
-        S(195) = 0;
-        S(196) = 0;
+        S(kCabinLiftCounter) = 0;
+        S(kFallingArrowState) = 0;
       },
       [] { FineX = 3; });
 }
@@ -556,13 +559,13 @@ const WhaleArgs kWhale{7166, 7167, 7168, 1764, 1058, 950, 923, 1664, 201, 202, 2
                        {7172, 7173, 7174, 7175, 7176}, 225, 10, 982, 1704, 7177, 230, 964, 1660};
 
 void WhaleCave() {
-  if (S(200) != 2) {
+  if (S(kCabinRoute) != 2) {
     if (1502 <= EdgeYAbsPos && EdgeYAbsPos <= 1504) KillSprite(7165);
     return;
   }
   Whale(kWhale);
-  if (S(203) >= 0) return;
-  int& rise = S(207);
+  if (S(kWhaleHits) >= 0) return;
+  int& rise = S(kWhaleTeleRise);
   if (!Exists(7165)) {
     level6::CreateFromSlot(2, 7165, 32, 32, 1750, 1003, 0);
     SpriteField(SpriteClipRow, FindSprite(7165), 0) = 1;
@@ -580,14 +583,14 @@ void WhaleCave() {
   constexpr int kView[9] = {498, 1282, 836, 9056, 132, 1, 580, 2, 20736};
   Teleporter(7165, 1750, 1003, kView, Nothing, [] {
     FineX = 1;
-    S(200) = 0;
+    S(kCabinRoute) = 0;
     KillSprite(7165);
     for (int s = 201; s <= 206; ++s) S(s) = 0;
   });
 }
 
 void RisingArrows() {
-  if (S(200) != 3) {
+  if (S(kCabinRoute) != 3) {
     if (1502 <= EdgeYAbsPos && EdgeYAbsPos <= 1504) KillSprite(7186);
     return;
   }
@@ -607,12 +610,12 @@ void RisingArrows() {
         HeroFigureB = 1;
         HeroFigureA = 1;
         UnderWater = 0;
-        S(212) = 1;
+        S(kWayToPart2Open) = 1;
         LEVELPART = 2;
       });
   if (r == kTeleStarted) {
     OpenWhalePassage();
-    S(212) = 1;
+    S(kWayToPart2Open) = 1;
   }
 }
 
@@ -620,7 +623,7 @@ void RisingArrows() {
 
 void Level5Part1Zones() {
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
-  if (X < 410 && Y < 610 && (S(5) >= 0 || S(7) >= 0 || S(9) >= 0))
+  if (X < 410 && Y < 610 && (S(kShoreCrab1State) >= 0 || S(kShoreCrab2State) >= 0 || S(kShoreCrab3State) >= 0))
     for (const CrabRow& c : kShoreCrabs) Crab(c);
   if (X < 810 && Y < 610)
     for (const CrabRow& c : kLagoonCrabs) Crab(c);
@@ -644,7 +647,7 @@ void Level5Part1Zones() {
   if (800 < X && X < 1500 && Y < 500)
     for (const CrabRow& c : kCabinCrabs) Crab(c);
   if (771 <= X && X <= 1120 && Y > 357) ChangeEnergy(-500);
-  if (1000 < X && X < 1500 && Y < 650 && S(212) == 0) Cabin();
+  if (1000 < X && X < 1500 && Y < 650 && S(kWayToPart2Open) == 0) Cabin();
   BelowCabin();
   ShoreWalk();
   LiftCave();

@@ -14,7 +14,10 @@
 #include "levels/level5/level5_private.h"
 #include "levels/level5/object_kit.h"
 #include "levels/level5/part2.h"
+#include "levels/level5/slots.h"
 #include "platform/controls.h"
+
+using namespace level5;
 
 using level5p2::S;
 using level6::Exists;
@@ -136,8 +139,8 @@ void CliffKrakens() {
   LeapingKraken(2000, 2600, 80, 600, 7142, 293, 294, 295, 1, 150, 4, 2312, 524, 472);
   LeapingKraken(2000, 2600, 80, 600, 7144, 299, 300, 301, 1, 120, 5, 2360, 557, 488);
   HiddenExtra(302, {2000, 2600, 80, 500, 12, 2370, 558, 303}, 304, 558, 1);
-  if (S(305) == 0 && EdgeXAbsPos > 2363 && EdgeYAbsPos > 410) S(305) = 1;
-  if (S(305) > 0) BlockColumnFlip(279, 36, 305);
+  if (S(kCliffColumn) == 0 && EdgeXAbsPos > 2363 && EdgeYAbsPos > 410) S(kCliffColumn) = 1;
+  if (S(kCliffColumn) > 0) BlockColumnFlip(279, 36, 305);
 }
 
 }  // namespace
@@ -227,8 +230,8 @@ void VolleyShaft() {
          {2100, 2500, 1150, 1400, 13, 2448, 1278, 408},
          {2100, 2500, 1150, 1400, 8, 2482, 1276, 409},
          {2100, 2500, 1150, 1400, 26, 2502, 1281, 410}});
-  if (S(415) == 0 && EdgeXAbsPos > 2100 && EdgeYAbsPos > 1630) S(415) = 1;
-  if (S(415) > 0) BlockRowFlip(267, 106, 415);
+  if (S(kSwitchRow) == 0 && EdgeXAbsPos > 2100 && EdgeYAbsPos > 1630) S(kSwitchRow) = 1;
+  if (S(kSwitchRow) > 0) BlockRowFlip(267, 106, 415);
 }
 
 // ---- darts, mines ----
@@ -334,7 +337,7 @@ void LowerCaves() {
 
 // ---- the arena of the bottle machine ----
 void Arena() {
-  int& A = S(542);
+  int& A = S(kArena);
   const int vx = EdgeXAbsPos;
   const bool calm = HeroShotCount == 0 && CameraLead == 0;
   if (A >= 0 && vx > 2900) {
@@ -357,7 +360,7 @@ void Arena() {
       }
     }
   }
-  if (A == -1 && vx > 2900 && S(541) == -1) {
+  if (A == -1 && vx > 2900 && S(kArenaKey) == -1) {
     JoyY = StickUpEdge;
     if (vx > FrozenViewX) {
       JoyX = StickLeftFull;
@@ -373,7 +376,7 @@ void Arena() {
     }
   }
   BottleMachine(2800, 3500, 1850, 2000, 536, 537, 538, 539, 540, 238, 239);
-  if (S(540) < 0) Place({2800, 3500, 1850, 2000, 15, 3148, 2081, 541});
+  if (S(kBottleHits) < 0) Place({2800, 3500, 1850, 2000, 15, 3148, 2081, 541});
 }
 
 // ---- the piranha water ----
@@ -414,7 +417,7 @@ void GroundCreatures() {
     LavaBall(1800, 2800, 1500, 2900, l.slot, l.x, l.y, l.key, l.pause, l.dx, l.burst, l.table);
   Place({1700, 2400, 1900, 2500, 14, 2020, 2271, 573});
   RsMonster(Level5RsCreatures[0]);
-  if (S(579) < 0) RsMonster(Level5RsCreatures[1]);
+  if (S(kRs1Hits) < 0) RsMonster(Level5RsCreatures[1]);
 }
 
 // ---- the crabs by the way into the third part ----
@@ -458,7 +461,7 @@ void Level5Part2Steps() {
   if (X > 2100 && 400 < Y && Y < 702)
     for (const GoblinTrioArgs& g : Level5Goblins) GoblinTrio(g);
   RollingRock(2400, 2800, 400, 800, 7266, 338, 339, 20, 2612);
-  if (S(340) == 1) {
+  if (S(kCaveSpot) == 1) {
     Place({2400, 2800, 400, 700, 0, 2752, 653, 341});
     ExtraHopArc(0, 342, 657, 1);
   }
@@ -466,12 +469,12 @@ void Level5Part2Steps() {
   if (2710 <= X && X <= 2900 && 967 <= Y && Y <= 1000) ChangeEnergy(-500);
   if (2400 <= X && X <= 3000 && 600 <= Y && Y <= 1000) FireJetCave();
   for (const JellyfishTrioArgs& j : Level5Jellyfish) JellyfishTrio(j);
-  if (S(399) == 1) {
+  if (S(kJellySpot1) == 1) {
     Place({2000, 2900, 700, 1100, 12, 2276, 990, 398});
     ExtraHopArc(12, 400, 1005, 1);
   }
   Place({2000, 2900, 700, 1100, 33, 2260, 940, 401});
-  if (S(402) == 1) {
+  if (S(kJellySpot2) == 1) {
     Place({2000, 2900, 700, 1100, 26, 2244, 925, 403});
     ExtraHopArc(26, 404, 940, 1);
   }

@@ -16,9 +16,12 @@
 #include "levels/level5/level5_part1.h"
 #include "levels/level5/level5_part3.h"
 #include "levels/level5/object_kit.h"
+#include "levels/level5/slots.h"
 #include "levels/level6/level6_private.h"
 #include "platform/loaders.h"
 #include "platform/palette.h"
+
+using namespace level5;
 
 using namespace level5kit;
 
@@ -53,8 +56,6 @@ bool CrusherReady(int zone, const int (&keys)[4]) {
 
 constexpr int kPiranhaKeys[5] = {7628, 7629, 7630, 7631, 7632};
 constexpr int kHunterOrder[5] = {7630, 7629, 7631, 7628, 7632};
-constexpr int kPiranhaLivesSlot = 822;  // + 4 per piranha
-constexpr int kPiranhaHitSlot = 825;    // + 4 per piranha
 constexpr int kHunterExtra = 30;
 
 constexpr int kLevelColoursFrom = 48;
@@ -196,7 +197,7 @@ void PiranhaHunter(int trigger_x, int key, int target_slot) {
   }
   AnimateSpriteSymmetric(key, 4, 5, level5::kAngelFirstSlot, 1, 0, 0);
   bool all_dead = true;
-  for (int i = 0; i < 5; ++i) all_dead = all_dead && S(kPiranhaLivesSlot + 4 * i) < 0;
+  for (int i = 0; i < 5; ++i) all_dead = all_dead && S(kPiranha1Lives + 4 * i) < 0;
   if (all_dead) {
     Move(key, -1);
     Y(key) -= 4;
@@ -218,7 +219,7 @@ void PiranhaHunter(int trigger_x, int key, int target_slot) {
   }
   const int hx = X(key), hy = Y(key), tx = X(target), ty = Y(target);
   if (std::abs(hx - tx) < 10 && std::abs(hy - ty) < 9) {
-    S(kPiranhaHitSlot + 4 * (target - kPiranhaKeys[0])) += 10;
+    S(kPiranha1Hits + 4 * (target - kPiranhaKeys[0])) += 10;
     target = 0;
     return;
   }

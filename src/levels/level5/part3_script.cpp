@@ -16,10 +16,13 @@
 #include "levels/level5/level5_private.h"
 #include "levels/level5/object_kit.h"
 #include "levels/level5/part2.h"
+#include "levels/level5/slots.h"
 #include "platform/block_map.h"
 #include "platform/checked_read.h"
 #include "platform/controls.h"
 #include "platform/palette.h"
+
+using namespace level5;
 
 using namespace level5kit;
 
@@ -129,7 +132,7 @@ void FishArena() {
   }
   if (FishArenaState != 1) return;
   FishSwarmBoss(1600, 2000, 2600, 2900, 7720, 7721, 7722, 7723, 7724, 629, 630, 631, 632, 633, 634, 1812, 2837, 50, 215, 216, 217, 218, 219);
-  if (S(634) > -100) return;
+  if (S(kArenaSwarmHits) > -100) return;
   // The swarm is beaten: the hero is steered back onto the arena's view.
   SwimNoSink = 1;
   JoyX = X < FrozenViewX ? StickRightFull : X > FrozenViewX ? StickLeftFull : StickRightEdge;
@@ -181,7 +184,7 @@ void Mines() {
 }
 
 void Dive() {
-  if (EdgeYAbsPos > 3200 && EdgeXAbsPos > 1760 && CameraMode == 1 && S(657) == 0) {
+  if (EdgeYAbsPos > 3200 && EdgeXAbsPos > 1760 && CameraMode == 1 && S(kDiveClosed) == 0) {
     JoyY = StickDownFull;
     if (EdgeXAbsPos < 1802) {
       JoyX = StickRightFull;
@@ -197,12 +200,12 @@ void Dive() {
       }
     }
   }
-  if (CameraMode == 0 && S(657) == 0) {
+  if (CameraMode == 0 && S(kDiveClosed) == 0) {
     constexpr int kClose[9][4] = {{214, 209, 1, 67},  {215, 209, 1, 151}, {216, 209, 1, 193},
                                   {214, 210, 1, 87},  {215, 210, 1, 132}, {216, 210, 1, 213},
                                   {214, 211, 1, 208}, {215, 211, 1, 211}, {216, 211, 2, 66}};
     for (const auto& b : kClose) ReplaceBlock(b[0], b[1], b[2], b[3]);
-    S(657) = 1;
+    S(kDiveClosed) = 1;
   }
 }
 
@@ -223,7 +226,7 @@ void MoraysAndXCreatures() {
     ChasingXCreature(1900, 2700, 3000, 3500, 7734, 7735, 2340, 3290, 7733, 686, 687, 688, 689, 690, 691, 209, 210, 211, 212, 213, 214);
     if (X > 2190) ChasingXCreature(1900, 2700, 3000, 3500, 7736, 7737, 2370, 3290, 7738, 692, 693, 694, 695, 696, 697, 215, 216, 217, 218, 219, 220);
     if (X > 2655) {
-      const bool alive = S(686) >= 0 || S(692) >= 0;
+      const bool alive = S(kChaser1State) >= 0 || S(kChaser2State) >= 0;
       if (alive && AutoScrollDirection != -99) AutoScrollDirection = -99;
       if (!alive && AutoScrollDirection == -99) AutoScrollDirection = 1;
     }
@@ -277,36 +280,36 @@ void EastLightningAndLava() {
 
 void GaugeRoom() {
   if (!(EdgeXAbsPos > 3300 && EdgeYAbsPos > 2400)) return;
-  if (S(792) > 0) {
-    S(792) -= 1;
-    if (S(792) == 0) S(793) = 1;
+  if (S(kGaugeTimer) > 0) {
+    S(kGaugeTimer) -= 1;
+    if (S(kGaugeTimer) == 0) S(kGaugeFill) = 1;
   }
-  if (S(794) > 0 && S(793) <= 0) {
-    S(794) += 1;
-    if (S(794) == 13) {
-      S(794) = 0;
-      S(792) = 350;
-    } else if (S(794) % 3 == 2) {
-      TileGaugeDrain(445, 186, (S(794) - 2) / 3);
+  if (S(kGaugeDrain) > 0 && S(kGaugeFill) <= 0) {
+    S(kGaugeDrain) += 1;
+    if (S(kGaugeDrain) == 13) {
+      S(kGaugeDrain) = 0;
+      S(kGaugeTimer) = 350;
+    } else if (S(kGaugeDrain) % 3 == 2) {
+      TileGaugeDrain(445, 186, (S(kGaugeDrain) - 2) / 3);
     }
-  } else if (S(793) > 0) {
-    S(793) += 1;
-    if (S(793) == 13)
-      S(793) = 0;
-    else if (S(793) % 3 == 2)
-      TileGauge(445, 186, (S(793) - 2) / 3, 1, 87, 1, 144, 1, 164);
+  } else if (S(kGaugeFill) > 0) {
+    S(kGaugeFill) += 1;
+    if (S(kGaugeFill) == 13)
+      S(kGaugeFill) = 0;
+    else if (S(kGaugeFill) % 3 == 2)
+      TileGauge(445, 186, (S(kGaugeFill) - 2) / 3, 1, 87, 1, 144, 1, 164);
   }
   const bool stop_step = Level5ScrollStep == 3 || Level5ScrollStep == 8;
-  if (EdgeYAbsPos >= 2912 && EdgeYAbsPos <= 2914 && stop_step && S(792) == 0 && S(794) == 0)
+  if (EdgeYAbsPos >= 2912 && EdgeYAbsPos <= 2914 && stop_step && S(kGaugeTimer) == 0 && S(kGaugeDrain) == 0)
     AutoScrollDirection = -99;
   if (AutoScrollDirection == -99 && stop_step) {
-    if (S(766) < 100) S(766) += 1;
+    if (S(kOctopusStop) < 100) S(kOctopusStop) += 1;
     EmergingOctopus(3400, 3800, 2600, 3100, 7142, 3716, 2975, 3654, 2814, 3700, 3067, 767, 768, 769, 224, 1, 3, 0, 5, 3716, 2975, 770);
-    if (S(766) > 10) EmergingOctopus(3400, 3800, 2600, 3100, 7143, 3716, 2975, 3654, 2814, 3700, 3067, 771, 772, 773, 225, 1, 3, 0, 4, 3716, 2975, 774);
-    if (S(766) > 20) EmergingOctopus(3400, 3800, 2600, 3100, 7144, 3716, 2975, 3654, 2814, 3700, 3067, 775, 776, 777, 226, 1, 2, 0, 4, 3716, 2975, 778);
-    if (S(766) > 30) EmergingOctopus(3400, 3800, 2600, 3100, 7145, 3716, 2975, 3654, 2814, 3700, 3067, 779, 780, 781, 227, 1, 2, 0, 5, 3716, 2975, 782);
-    if (S(766) > 40) EmergingOctopus(3400, 3800, 2600, 3100, 7146, 3716, 2975, 3654, 2814, 3700, 3067, 783, 784, 785, 228, 2, 2, 0, 4, 3716, 2975, 786);
-    if (S(766) > 50) EmergingOctopus(3400, 3800, 2600, 3100, 7147, 3716, 2975, 3654, 2814, 3700, 3067, 787, 788, 789, 229, 2, 3, 0, 5, 3716, 2975, 790);
+    if (S(kOctopusStop) > 10) EmergingOctopus(3400, 3800, 2600, 3100, 7143, 3716, 2975, 3654, 2814, 3700, 3067, 771, 772, 773, 225, 1, 3, 0, 4, 3716, 2975, 774);
+    if (S(kOctopusStop) > 20) EmergingOctopus(3400, 3800, 2600, 3100, 7144, 3716, 2975, 3654, 2814, 3700, 3067, 775, 776, 777, 226, 1, 2, 0, 4, 3716, 2975, 778);
+    if (S(kOctopusStop) > 30) EmergingOctopus(3400, 3800, 2600, 3100, 7145, 3716, 2975, 3654, 2814, 3700, 3067, 779, 780, 781, 227, 1, 2, 0, 5, 3716, 2975, 782);
+    if (S(kOctopusStop) > 40) EmergingOctopus(3400, 3800, 2600, 3100, 7146, 3716, 2975, 3654, 2814, 3700, 3067, 783, 784, 785, 228, 2, 2, 0, 4, 3716, 2975, 786);
+    if (S(kOctopusStop) > 50) EmergingOctopus(3400, 3800, 2600, 3100, 7147, 3716, 2975, 3654, 2814, 3700, 3067, 787, 788, 789, 229, 2, 3, 0, 5, 3716, 2975, 790);
     bool touched = false;
     for (int k = 7142; k <= 7147; ++k) touched = touched || Touches(k);
     if (touched) ChangeEnergy(-75);
@@ -324,24 +327,24 @@ void RmRoom() {
   }
   if (Level5ScrollStep < 6) PlaceExtraInZone(3000, 3800, 2500, 3200, 24, 3550, 2861, 800);
   if (!(X > 3000 && 2500 < Y && Y < 3200)) return;
-  if (Level5ScrollStep == 4 && X < 3362 && AutoScrollDirection != -100 && S(813) >= 0)
+  if (Level5ScrollStep == 4 && X < 3362 && AutoScrollDirection != -100 && S(kRmSecondHits) >= 0)
     AutoScrollDirection = -100;
-  else if (S(813) == -100 && AutoScrollDirection == -100)
+  else if (S(kRmSecondHits) == -100 && AutoScrollDirection == -100)
     AutoScrollDirection = 0;
   if (Level5ScrollStep == 4 && AutoScrollDirection == -100) {
-    if (S(806) > -100) {
+    if (S(kRmFirstHits) > -100) {
       SilentRmMonster({3000, 3800, 2500, 3200, 801, 802, 803, 804, 805, 806, 807, 3376, 2826, 7752, 30, {7682, 7683, 7684}, 2763, 3361, {209, 210, 211}, {212, 213, 214, 215, 216, 217, 218}, 6});
     } else {
-      if (S(815) < 100) S(815) += 1;
-      if (S(815) >= 100) RmMonster({3000, 3800, 2500, 3200, 808, 809, 810, 811, 812, 813, 814, 3376, 2826, 7752, 30, {7682, 7683, 7684}, 2763, 3361, {209, 210, 211}, {212, 213, 214, 215, 216, 217, 218}, 4});
+      if (S(kRmPause) < 100) S(kRmPause) += 1;
+      if (S(kRmPause) >= 100) RmMonster({3000, 3800, 2500, 3200, 808, 809, 810, 811, 812, 813, 814, 3376, 2826, 7752, 30, {7682, 7683, 7684}, 2763, 3361, {209, 210, 211}, {212, 213, 214, 215, 216, 217, 218}, 4});
     }
   }
-  if (S(813) == -100 && S(815) > 0) {
+  if (S(kRmSecondHits) == -100 && S(kRmPause) > 0) {
     if (OverlayOff == 1) {
       FadeOutLevelColours();
       for (int i = 144; i < kPaletteBytes; ++i) MasterPalette[i] = 0;
     }
-    S(815) = -1;
+    S(kRmPause) = -1;
   }
 }
 
@@ -357,29 +360,29 @@ void CrusherHallAndPool() {
     VerticalCrusher(3000, 3800, 2300, 3200, 7778, 7779, 7780, 7781, 3508, 2465, 820, 25);
     PlaceExtraInZone(3000, 3800, 2300, 3200, 30, 3484, 2540, 821);
   }
-  if (X > 3000 && Y > 2300 && S(850) > -100) {
+  if (X > 3000 && Y > 2300 && S(kPoolSwarmHits) > -100) {
     PatrollingPiranha(3000, 3800, 2300, 3200, 7628, 3766, 2566, 3632, 822, 823, 824, 825, 20, 3, 2, 5, 219);
     PatrollingPiranha(3000, 3800, 2300, 3200, 7629, 3766, 2534, 3540, 826, 827, 828, 829, 5, 3, 3, 5, 220);
     PatrollingPiranha(3000, 3800, 2300, 3200, 7630, 3766, 2502, 3540, 830, 831, 832, 833, 10, 3, 4, 5, 221);
     PatrollingPiranha(3000, 3800, 2300, 3200, 7631, 3766, 2470, 3540, 834, 835, 836, 837, 5, 3, 2, 5, 222);
     PatrollingPiranha(3000, 3800, 2300, 3200, 7632, 3766, 2438, 3632, 838, 839, 840, 841, 8, 3, 3, 5, 223);
     PiranhaHunter(3445, 7783, 842);
-    if (S(822) < 0 && S(826) < 0 && S(830) < 0 && S(834) < 0 && S(838) < 0) {
+    if (S(kPiranha1Lives) < 0 && S(kPiranha2Lives) < 0 && S(kPiranha3Lives) < 0 && S(kPiranha4Lives) < 0 && S(kPiranha5Lives) < 0) {
       BigFishSwarm(3000, 3800, 2300, 3200, 7784, 7785, 7786, 7787, 7788, 7789, 7790, 843, 844, 845, 846, 847, 848, 849, 850, 851, 852, 853, 854, 855, 856, 3774, 2501, 50, 215, 216, 217, 218, 219, 220, 221);
     }
-    if (X > 3630 && AutoScrollDirection != -99 && S(850) >= 0) AutoScrollDirection = -99;
+    if (X > 3630 && AutoScrollDirection != -99 && S(kPoolSwarmHits) >= 0) AutoScrollDirection = -99;
   }
 }
 
 void SwarmSpot() {
   if (!(EdgeXAbsPos > 3200 && EdgeYAbsPos < 2600)) return;
-  if (S(866) > 1) S(866) -= 1;
-  if (AutoScrollDirection != 0 && S(850) < 0 && S(866) == 1 && Level5ScrollStep == 6) AutoScrollDirection = 0;
+  if (S(kSwarmExtrasTimer) > 1) S(kSwarmExtrasTimer) -= 1;
+  if (AutoScrollDirection != 0 && S(kPoolSwarmHits) < 0 && S(kSwarmExtrasTimer) == 1 && Level5ScrollStep == 6) AutoScrollDirection = 0;
   constexpr int kSpot[4][4] = {{862, 16, 3774, 857}, {865, 12, 3782, 858}, {864, 0, 3790, 859}, {863, 41, 3798, 860}};
   for (const auto& e : kSpot)
     if (S(e[0]) < 0) PlaceExtraInZone(3000, 3800, 2300, 3200, e[1], e[2], 2540, e[3]);
-  if (S(863) < 0 && S(862) < 0 && S(857) != 0 && S(860) != 0 && S(866) == 0) S(866) = 100;
-  const int d = S(861);
+  if (S(kExtra41Hop) < 0 && S(kExtra16Hop) < 0 && S(kExtra16Taken) != 0 && S(kExtra41Taken) != 0 && S(kSwarmExtrasTimer) == 0) S(kSwarmExtrasTimer) = 100;
+  const int d = S(kSwarmExtraDrift);
   if (d != 0) {
     ExtraHopOut(16, 2572, 862, d);
     ExtraHopOut(41, 2573, 863, 0);
@@ -392,9 +395,9 @@ void RsCreaturesAndGate() {
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
   const int step = Level5ScrollStep;
   if (Y > 2757 && step == 7 && AutoScrollDirection != -99) AutoScrollDirection = -99;
-  if ((step == 6 || step == 7 || step == 8) && S(872) > -100) {
+  if ((step == 6 || step == 7 || step == 8) && S(kRsFirstState) > -100) {
     RsMonster({3000, 3800, 2200, 3200, 867, 868, 869, 870, 871, 872, 3376, 2826, 7752, 30, {7682, 7683, 7684}, 2763, 3290, {209, 210, 211}, {212, 213, 214, 215, 216, 217, 218}, 4});
-  } else if (S(872) == -100 && AutoScrollDirection != 1 && step == 7) {
+  } else if (S(kRsFirstState) == -100 && AutoScrollDirection != 1 && step == 7) {
     AutoScrollDirection = 1;
     DetachHeroOverlay();
     for (int s = 766; s <= 790; ++s) S(s) = 0;
@@ -402,26 +405,26 @@ void RsCreaturesAndGate() {
     for (int k = 7726; k <= 7729; ++k) KillSprite(k);
   }
   if (step == 10) {
-    if (Y > 3200 && S(873) == 0) {
-      S(873) = 1;
+    if (Y > 3200 && S(kGateCounter) == 0) {
+      S(kGateCounter) = 1;
       RemoveExtra(16);
     }
-    if (S(873) > 0) {
-      S(873) += 1;
-      if (S(873) == 16)
-        S(873) = -1;
-      else if (S(873) % 3 == 2)
-        BlockColumnGauge(425, 206, (S(873) - 2) / 3, {{1, 164}, {1, 142}, {1, 162}, {1, 145}});
+    if (S(kGateCounter) > 0) {
+      S(kGateCounter) += 1;
+      if (S(kGateCounter) == 16)
+        S(kGateCounter) = -1;
+      else if (S(kGateCounter) % 3 == 2)
+        BlockColumnGauge(425, 206, (S(kGateCounter) - 2) / 3, {{1, 164}, {1, 142}, {1, 162}, {1, 145}});
     }
-    if (X > 3565 && S(874) == 0) S(874) = 1;
-    if (S(874) > 0) BlockRowFlip(425, 206, 874);
+    if (X > 3565 && S(kGateRow) == 0) S(kGateRow) = 1;
+    if (S(kGateRow) > 0) BlockRowFlip(425, 206, 874);
   }
   if (step > 8) {
-    if (step == 11 && X > 3578 && AutoScrollDirection != -99 && S(880) > -100) {
+    if (step == 11 && X > 3578 && AutoScrollDirection != -99 && S(kRsSecondState) > -100) {
       AutoScrollDirection = -99;
-    } else if (S(880) > -100) {
+    } else if (S(kRsSecondState) > -100) {
     RsMonster({3000, 3900, 3000, 3800, 875, 876, 877, 878, 879, 880, 3670, 3293, 7793, 30, {7682, 7683, 7684}, 3230, 3640, {209, 210, 211}, {212, 213, 214, 215, 216, 217, 218}, 4});
-    } else if (step == 11 && X > 3578 && AutoScrollDirection != 1 && S(880) == -100) {
+    } else if (step == 11 && X > 3578 && AutoScrollDirection != 1 && S(kRsSecondState) == -100) {
       AutoScrollDirection = 1;
     }
     PlaceExtraInZone(3000, 3900, 2300, 3800, 1, 3720, 3329, 881);

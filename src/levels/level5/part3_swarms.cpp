@@ -12,16 +12,17 @@
 #include "levels/level5/level5_part1.h"
 #include "levels/level5/level5_part3.h"
 #include "levels/level5/object_kit.h"
+#include "levels/level5/slots.h"
 #include "levels/level6/level6_private.h"
 #include "platform/loaders.h"
+
+using namespace level5;
 
 using namespace level5kit;
 
 namespace {
 
 constexpr int kWaveSteps = 80;
-constexpr int kArenaHits = 634;    // the arena swarm's hit counter
-constexpr int kExtraDrift = 861;   // the drift of the pool swarm's extras
 constexpr int kPoolEndX = 3690;    // the pool swarm ends only right of this
 constexpr int kContactDamage = 25;
 
@@ -147,7 +148,7 @@ void FishSwarmBoss(int x1, int x2, int y1, int y2, int leader, int f1, int f2, i
   const int zone = Level6ZoneOf(x1, x2, y1, y2);
   if (zone == kInZoneBand) KillSprite(leader);
   if (zone != kInsideZone) return;
-  int& hits = S(kArenaHits);
+  int& hits = S(kArenaSwarmHits);
   if (hits <= -100) return;
   if (hits > 7) {
     hits = -1;
@@ -183,7 +184,7 @@ void BigFishSwarm(int x1, int x2, int y1, int y2, int leader, int f1, int f2, in
     hits = -1;
     HideEnemyBar();
     for (int kind : {12, 0, 41, 16}) PlaceExtra(ExtraImages[kind], kind, X(leader), Y(leader));
-    S(kExtraDrift) = -1;
+    S(kSwarmExtraDrift) = -1;
   }
   if (hits >= 0) {
     if (!Lead(leader, leader_step, x, y, pause, 162, 165, 1)) return;

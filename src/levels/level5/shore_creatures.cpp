@@ -12,9 +12,12 @@
 #include "levels/level5/images.h"
 #include "levels/level5/level5_part1.h"
 #include "levels/level5/object_kit.h"
+#include "levels/level5/slots.h"
 #include "levels/level6/level6_private.h"
 #include "platform/loaders.h"
 #include "platform/random.h"
+
+using namespace level5;
 
 using namespace level5kit;
 
@@ -356,7 +359,7 @@ void MonkeyInTree(int x1, int x2, int y1, int y2, int monkey, int x, int y, int 
   int& A = S(anim_slot);
   if (H < 0) return;
   if (H > 5 && Exists(monkey)) {
-    int& O = S(949);
+    int& O = S(kMonkeyBurst);
     const int mx = X(monkey), my = Y(monkey);
     SpawnExplosion(mx, my - 5, burst_key + O);
     SpawnExplosion(mx - 4, my + 3, burst_key + O + 1);
@@ -442,7 +445,7 @@ void SidewaysNutMonkey(int monkey, int nut, int pause_slot, int count_slot, int 
     const bool off = SpriteOffScreen(nut) == 1;
     if (off || Touches(nut)) {
       if (!off) {
-        int& k = S(950);
+        int& k = S(kScriptNutBurst);
         SpawnSmallExplosion(X(nut), Y(nut), 512 + k);
         k += 1;
         if (k > 10) k = 0;
