@@ -16,7 +16,9 @@ namespace {
 
 class Part2BlockTest : public Part2Test {
  protected:
-  static void Machine() { BottleMachine(2800, 3500, 1850, 2000, 536, 537, 538, 539, 540, 238, 239); }
+  static void Machine() { BottleMachine({.x1 = 2800, .x2 = 3500, .y1 = 1850, .y2 = 2000, .cycle_slot = kBottleCycle,
+      .freeze_slot = kBottleFreeze, .flight_slot = kBottleFlight, .toggle_slot = kBottleToggle,
+      .hit_slot = kBottleHits, .burst = 238, .ignored = 239}); }
   // A hero shot into the machine's face: the hook counts the hit.
   static void ShootTheMachine() {
     const int shot = AddShot(3150, 2060);

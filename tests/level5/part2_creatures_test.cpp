@@ -113,7 +113,8 @@ TEST_F(Part2CreatureTest, PiranhaSchoolFollowsItsPathAndDoesNotStartFarEast) {
   EXPECT_EQ(PiranhaPath[298].y, 2272);
   EXPECT_EQ(PiranhaPath[298].fine, 0);
   View(2500, 2300);
-  auto call = [] { PiranhaSchool(2000, 3200, 2000, 2800, 7027, 7028, 7029, 7030, 7622, 7623, 532, 80); };
+  auto call = [] { PiranhaSchool({.x1 = 2000, .x2 = 3200, .y1 = 2000, .y2 = 2800, .k1 = 7027, .k2 = 7028, .k3 = 7029,
+      .k4 = 7030, .k5 = 7622, .k6 = 7623, .counter_slot = kPiranhaSchoolCounter, .pause = 80}); };
   call();
   ASSERT_TRUE(Alive(7027));
   EXPECT_EQ(Xof(7027), 2926);
@@ -187,7 +188,9 @@ TEST_F(Part2CreatureTest, BodySegmentsSinkIntoTheGroundLine) {
 }
 
 TEST_F(Part2CreatureTest, CaptureCreatureRisesStaysSinksAndGrabs) {
-  auto call = [] { CaptureHero(1800, 2800, 1500, 2900, 561, 562, 563, 2100, 2654, 7638, 70, 2670); };
+  auto call = [] { CaptureHero({.x1 = 1800, .x2 = 2800, .y1 = 1500, .y2 = 2900, .phase_slot = kCapture1Phase,
+      .toggle_slot = 562, .captured_slot = kCapture1Captured, .x = 2100, .y = 2654, .k0 = 7638, .pause = 70,
+      .view_line = 2670}); };
   View(2300, 2600);
   struct Step {
     int call, phase, upper_y;
@@ -272,7 +275,9 @@ TEST_F(Part2CreatureTest, RsCreatureFiresVolleysOfThreeAndDiesInAChainOfExplosio
 TEST_F(Part2CreatureTest, SplintersBurstAtTheirOwnTimesS4First) {
   View(2300, 1800);
   auto call = [] {
-    SplinterMine(2100, 2700, 1550, 2100, 7329, 7330, 7331, 7332, 7333, 2324, 1744, 417, 229, 230, 231, 232, 233);
+    SplinterMine({.x1 = 2100, .x2 = 2700, .y1 = 1550, .y2 = 2100, .mine = 7329, .s1 = 7330, .s2 = 7331, .s3 = 7332,
+        .s4 = 7333, .x = 2324, .y = 1744, .state_slot = kSplinterMine1, .explosion = 229, .b1 = 230, .b2 = 231,
+        .b3 = 232, .b4 = 233});
   };
   call();
   ASSERT_TRUE(Alive(7329));
@@ -356,7 +361,8 @@ TEST_F(Part2CreatureTest, VolleysFireTwentyProjectilesThenPause) {
   int fired = 0;
   for (int i = 0; i < 320; ++i) {
     const bool a = Alive(7323), b = Alive(7324);
-    ProjectileVolley(2100, 2450, 1100, 1500, 7323, 7324, 2328, 1264, 2300, -2, 411, 10, 75, 200, 201);
+    ProjectileVolley({.x1 = 2100, .x2 = 2450, .y1 = 1100, .y2 = 1500, .k1 = 7323, .k2 = 7324, .x = 2328, .y = 1264,
+        .limit_x = 2300, .dx = -2, .slot = 411, .volleys = 10, .pause = 75, .b1 = 200, .b2 = 201});
     fired += (!a && Alive(7323)) + (!b && Alive(7324));
     Reap();
   }
@@ -367,8 +373,9 @@ TEST_F(Part2CreatureTest, VolleysFireTwentyProjectilesThenPause) {
 TEST_F(Part2CreatureTest, FanShooterFinishesItsVolleyAndRestartsOnlyWhenTheCreatureShows) {
   View(2700, 2200);
   auto call = [] {
-    FanShooter(2000, 3200, 2050, 2700, 534, 535, 2892, 2285, 7624, 7625, 7626, 2857, 2261, 2835, 2847, 2327, 220,
-               221, 222);
+    FanShooter({.x1 = 2000, .x2 = 3200, .y1 = 2050, .y2 = 2700, .watched_slot = kFanWatched, .own_slot = kFanShooter,
+        .x = 2892, .y = 2285, .f1 = 7624, .f2 = 7625, .f3 = 7626, .limit_x1 = 2857, .limit_y1 = 2261,
+        .limit_x2 = 2835, .limit_x3 = 2847, .limit_y3 = 2327, .b1 = 220, .b2 = 221, .b3 = 222});
   };
   ScriptSlots[kFanWatched] = 28;
   std::vector<std::pair<int, int>> made;
@@ -391,7 +398,8 @@ TEST_F(Part2CreatureTest, FanShooterFinishesItsVolleyAndRestartsOnlyWhenTheCreat
 
 TEST_F(Part2CreatureTest, CeilingArrowShowsWholeAtFirstAndComesDownLater) {
   View(2500, 1700);
-  auto call = [] { DescendingArrow(2100, 2900, 1550, 2100, 7181, 2728, 1704, 0, 1650, 426, 20, 40); };
+  auto call = [] { DescendingArrow({.x1 = 2100, .x2 = 2900, .y1 = 1550, .y2 = 2100, .arrow = 7181, .x = 2728,
+      .y = 1704, .trigger_x = 0, .trigger_y = 1650, .slot = 426, .hidden = 20, .out = 40}); };
   call();
   ASSERT_TRUE(Alive(7181));
   EXPECT_EQ(SpriteHeight[FindSprite(7181)], 20);

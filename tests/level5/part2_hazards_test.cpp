@@ -17,7 +17,9 @@ class Part2HazardTest : public Part2Test {};
 
 TEST_F(Part2HazardTest, BalloonRisesFiresAndRisesAgainEightyFramesAfterAHit) {
   View(1600, 400);
-  auto call = [] { BalloonShooter(1200, 1700, 80, 500, 7199, 1630, 519, 7208, 200, 234, 235, 236, 237, 5, 8); };
+  auto call = [] { BalloonShooter({.x1 = 1200, .x2 = 1700, .y1 = 80, .y2 = 500, .balloon = 7199, .x = 1630, .y = 519,
+      .shot = 7208, .ignored = 200, .state_slot = kBalloon1State, .rise_slot = kBalloon1Rise, .cleared_slot = 236,
+      .count_slot = 237, .pause = 5, .interval = 8}); };
   call();
   ASSERT_TRUE(Alive(7199));
   EXPECT_EQ(Yof(7199), 551);
@@ -77,7 +79,8 @@ TEST_F(Part2HazardTest, GirdersDropChunksAtTheirFourCounts) {
     KillSprite(7231);
     Reap();
     const int g1_before = Yof(7222);
-    GirderPair(1900, 2300, 0, 500, 7222, 7223, 7230, 7231, 2130, 295, 281, 30, 207, 208);
+    GirderPair({.x1 = 1900, .x2 = 2300, .y1 = 0, .y2 = 500, .g1 = 7222, .g2 = 7223, .p1 = 7230, .p2 = 7231, .x = 2130,
+        .y = 295, .counter_slot = kGirder1Counter, .rest = 30, .b1 = 207, .b2 = 208});
     k = ScriptSlots[kGirder1Counter];
     if (Alive(7230)) p1_drops.push_back(k);
     if (Alive(7231)) p2_drops.push_back(k);
@@ -107,9 +110,13 @@ TEST_F(Part2HazardTest, ABeamHitPushesTheViewOnlyWhileTheFirstFlagIsSet) {
     ScriptSlots[kBeamPush] = 0;
     ProtectionEnded = c.first;
     AngelAbsent = c.second;
-    FlyingBeam(2000, 2600, 80, 500, 7239, HeroX() + 3, HeroY(), 287, 288, 15, 7, 217);
+    FlyingBeam({.x1 = 2000, .x2 = 2600, .y1 = 80, .y2 = 500, .key = 7239, .x = HeroX() + 3, .y = HeroY(),
+        .state_slot = kBeam1State, .push_slot = kBeamPush, .pause = 15, .push_length = 7, .burst = 217});
     ASSERT_TRUE(Alive(7239));
-    const int loss = Loss([] { FlyingBeam(2000, 2600, 80, 500, 7239, HeroX() + 3, HeroY(), 287, 288, 15, 7, 217); });
+    const int loss = Loss([] {
+      FlyingBeam({.x1 = 2000, .x2 = 2600, .y1 = 80, .y2 = 500, .key = 7239, .x = HeroX() + 3, .y = HeroY(),
+          .state_slot = kBeam1State, .push_slot = kBeamPush, .pause = 15, .push_length = 7, .burst = 217});
+    });
     EXPECT_EQ(loss, c.loss);
     EXPECT_EQ(ScriptSlots[kBeamPush], c.push);
     EXPECT_EQ(ScriptSlots[kBeam1State], -15);
@@ -142,7 +149,9 @@ TEST_F(Part2HazardTest, KrakenComesOutOfTheWaterTopFirstAndVanishesUpward) {
   int call = 0;
   for (const Step& s : steps) {
     while (call < s.call) {
-      LeapingKraken(2000, 2600, 80, 600, 7142, 293, 294, 295, 1, 150, 4, 2312, 524, 472);
+      LeapingKraken({.x1 = 2000, .x2 = 2600, .y1 = 80, .y2 = 600, .key = 7142, .state_slot = kKraken1State,
+          .timer_slot = kKraken1Timer, .count_slot = kKraken1Count, .short_pause = 1, .long_pause = 150, .jumps = 4,
+          .x = 2312, .start_y = 524, .top_y = 472});
       ++call;
     }
     SCOPED_TRACE(testing::Message() << "call " << call);
@@ -151,7 +160,9 @@ TEST_F(Part2HazardTest, KrakenComesOutOfTheWaterTopFirstAndVanishesUpward) {
     EXPECT_EQ(Clip(7142, 1), s.clip2);
     EXPECT_EQ(Yof(7142), s.y);
   }
-  LeapingKraken(2000, 2600, 80, 600, 7142, 293, 294, 295, 1, 150, 4, 2312, 524, 472);
+  LeapingKraken({.x1 = 2000, .x2 = 2600, .y1 = 80, .y2 = 600, .key = 7142, .state_slot = kKraken1State,
+      .timer_slot = kKraken1Timer, .count_slot = kKraken1Count, .short_pause = 1, .long_pause = 150, .jumps = 4,
+      .x = 2312, .start_y = 524, .top_y = 472});
   EXPECT_EQ(ScriptSlots[kKraken1State], 0);
   EXPECT_FALSE(Alive(7142));
   EXPECT_EQ(ScriptSlots[kKraken1Count], 1) << "one jump of the series of four";
@@ -254,7 +265,8 @@ TEST_F(Part2HazardTest, LavaBallBurstsAfterItsTableRunsOut) {
     SCOPED_TRACE(testing::Message() << "table " << c.table);
     ResetSpriteTable();
     ScriptSlots[kLavaBall1] = 0;
-    auto call = [&] { LavaBall(1800, 2800, 1500, 2900, 570, 1948, 2277, 7668, 30, -2, 229, c.table); };
+    auto call = [&] { LavaBall({.x1 = 1800, .x2 = 2800, .y1 = 1500, .y2 = 2900, .counter_slot = kLavaBall1, .x = 1948,
+        .y = 2277, .key = 7668, .pause = 30, .dx = -2, .burst = 229, .table = c.table}); };
     call();
     ASSERT_TRUE(Alive(7668));
     const std::uint8_t* heights = ImageSlots[Level5Slot(c.table == 0 ? "LAV_FLUG" : "LAV_FL2")];
@@ -288,8 +300,10 @@ TEST_F(Part2HazardTest, HopArcCountsBeforeItsExtraExistsAndGoesOnFromThatCount) 
 TEST_F(Part2HazardTest, ThrowingCrabBurstsAgainstTheHeroIntoThreeShells) {
   View(1800, 2050);
   auto call = [] {
-    CrabThrowsShells(1600, 2800, 1800, 2500, 7001, 1822, 2118, 7010, 7011, 7012, -5, -1, 0, -5, 5, 2, 611, 612,
-                     613, 614, 201, 1822, 1954, 1844, 1904);
+    CrabThrowsShells({.x1 = 1600, .x2 = 2800, .y1 = 1800, .y2 = 2500, .crab = 7001, .x = 1822, .y = 2118,
+        .shell1 = 7010, .shell2 = 7011, .shell3 = 7012, .dx1 = -5, .dy1 = -1, .dx2 = 0, .dy2 = -5, .dx3 = 5, .dy3 = 2,
+        .state_slot = kPart3Crab2State, .step_slot = 612, .dir_slot = 613, .hop_slot = 614, .burst_key = 201,
+        .left_x = 1822, .right_x = 1954, .hop_right_x = 1844, .hop_left_x = 1904});
   };
   call();
   ASSERT_TRUE(Alive(7001));

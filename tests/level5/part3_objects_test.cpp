@@ -43,9 +43,13 @@ TEST_F(Part3ObjectTest, CrushersHurtInTheirFourthAndFifthClosingFramesOnlyInThei
     const int y = c.vertical ? EdgeYAbsPos + 900 : EdgeYAbsPos + c.hero_offset;
     auto call = [&] {
       if (c.vertical)
-        VerticalCrusher(kZone[0], kZone[1], kZone[2], kZone[3], 7740, 7741, 7742, 7743, x, y, 760, 20);
+        VerticalCrusher({.x1 = kZone[0], .x2 = kZone[1], .y1 = kZone[2], .y2 = kZone[3], .upper_jaw = 7740,
+            .upper_rest = 7741, .lower_jaw = 7742, .lower_rest = 7743, .x = x, .y = y, .counter_slot = kCrusherSlot,
+            .wait = 20});
       else
-        HorizontalCrusher(kZone[0], kZone[1], kZone[2], kZone[3], 7740, 7741, 7742, 7743, x, y, 760, 20);
+        HorizontalCrusher({.x1 = kZone[0], .x2 = kZone[1], .y1 = kZone[2], .y2 = kZone[3], .left_jaw = 7740,
+            .left_rest = 7741, .right_jaw = 7742, .right_rest = 7743, .x = x, .y = y, .counter_slot = kCrusherSlot,
+            .wait = 20});
     };
     call();  // the four parts
     ASSERT_TRUE(Alive(7740) && Alive(7741) && Alive(7742) && Alive(7743));
@@ -66,9 +70,13 @@ TEST_F(Part3ObjectTest, CrushersCloseFastOpenSlowlyAndStartAgain) {
     ScriptSlots[kCrusherSlot] = 0;
     auto call = [&] {
       if (c.vertical)
-        VerticalCrusher(kZone[0], kZone[1], kZone[2], kZone[3], 7740, 7741, 7742, 7743, 1200, 900, 760, 20);
+        VerticalCrusher({.x1 = kZone[0], .x2 = kZone[1], .y1 = kZone[2], .y2 = kZone[3], .upper_jaw = 7740,
+            .upper_rest = 7741, .lower_jaw = 7742, .lower_rest = 7743, .x = 1200, .y = 900,
+            .counter_slot = kCrusherSlot, .wait = 20});
       else
-        HorizontalCrusher(kZone[0], kZone[1], kZone[2], kZone[3], 7740, 7741, 7742, 7743, 1200, 900, 760, 20);
+        HorizontalCrusher({.x1 = kZone[0], .x2 = kZone[1], .y1 = kZone[2], .y2 = kZone[3], .left_jaw = 7740,
+            .left_rest = 7741, .right_jaw = 7742, .right_rest = 7743, .x = 1200, .y = 900,
+            .counter_slot = kCrusherSlot, .wait = 20});
     };
     call();
     auto gap = [&] { return c.vertical ? Yof(7742) - Yof(7740) : Xof(7742) - Xof(7740); };
@@ -94,8 +102,10 @@ TEST_F(Part3ObjectTest, CrushersCloseFastOpenSlowlyAndStartAgain) {
 // ---- piranhas: key 7628, slots 822..825 ----
 
 void Piranha(int lives = 3) {
-  PatrollingPiranha(kZone[0], kZone[1], kZone[2], kZone[3], 7628, 3700, 2500, 3500, 822, 823, 824, 825, 30, lives, 2,
-                    4, 250);
+  PatrollingPiranha({.x1 = kZone[0], .x2 = kZone[1], .y1 = kZone[2], .y2 = kZone[3], .key = 7628, .right_x = 3700,
+      .y = 2500, .left_x = 3500, .lives_slot = kPiranha1Lives, .dir_slot = kPiranha1Dir,
+      .appear_slot = kPiranha1Appear, .hit_slot = kPiranha1Hits, .pause = 30, .lives = lives, .speed = 2,
+      .hits_per_life = 4, .explosion = 250});
 }
 
 TEST_F(Part3ObjectTest, PiranhaComesOutAtItsRightEndPatrolsAndDiesFourTimesWithThreeLives) {

@@ -60,8 +60,9 @@ struct CrabRow {
   int x1, x2, y1, y2, key, x, y, shell, dx1, dy1, dx2, dy2, dx3, dy3, state, anim, burst, left, right, dir;
 };
 void Crab(const CrabRow& c) {
-  CrabPart1(c.x1, c.x2, c.y1, c.y2, c.key, c.x, c.y, c.shell, c.shell + 1, c.shell + 2, c.dx1, c.dy1, c.dx2, c.dy2,
-            c.dx3, c.dy3, c.state, c.anim, c.burst);
+  CrabPart1({.x1 = c.x1, .x2 = c.x2, .y1 = c.y1, .y2 = c.y2, .crab = c.key, .x = c.x, .y = c.y, .shell1 = c.shell,
+      .shell2 = c.shell + 1, .shell3 = c.shell + 2, .dx1 = c.dx1, .dy1 = c.dy1, .dx2 = c.dx2, .dy2 = c.dy2,
+      .dx3 = c.dx3, .dy3 = c.dy3, .state_slot = c.state, .anim_slot = c.anim, .burst_key = c.burst});
   CrabPatrol(c.key, c.left, c.right, c.dir);
 }
 constexpr CrabRow kShoreCrabs[] = {
@@ -97,8 +98,11 @@ struct WallRow {
   int x1, x2, y1, y2, body, head, third, x, y, hit, state, ignored, pause, wait, burst1, burst2;
 };
 void Wall(const WallRow& w) {
-  (w.left ? WallCreatureLeft : WallCreatureRight)(w.x1, w.x2, w.y1, w.y2, w.body, w.head, w.third, w.x, w.y, w.hit,
-                                                  w.state, w.ignored, w.pause, w.wait, w.burst1, w.burst2);
+  (w.left ? WallCreatureLeft : WallCreatureRight)({.x1 = w.x1, .x2 = w.x2, .y1 = w.y1, .y2 = w.y2, .body = w.body,
+                                                   .head = w.head, .third = w.third, .x = w.x, .y = w.y,
+                                                   .hit_slot = w.hit, .state_slot = w.state, .ignored = w.ignored,
+                                                   .pause = w.pause, .wait = w.wait, .burst1 = w.burst1,
+                                                   .burst2 = w.burst2});
 }
 constexpr WallRow kShaftWalls[] = {
     {false, 200, 700, 80, 1200, 7031, 7032, 0, 524, 512, 42, 43, 216, 80, 30, 229, 230},
@@ -148,16 +152,22 @@ void NutCheck(int nut, int key_base, int pause_slot) {
 void TreeMonkeys() {
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
   if (45 <= X && X <= 810 && Y <= 610) {
-    MonkeyInTree(50, 800, 0, 600, 7019, 412, 340, 10, 14, 200);
-    MonkeyInTree(50, 800, 0, 600, 7020, 484, 340, 11, 15, 209);
-    MonkeyInTree(50, 800, 0, 600, 7021, 580, 340, 12, 16, 219);
-    MonkeyInTree(50, 800, 0, 600, 7022, 700, 340, 13, 17, 229);
+    MonkeyInTree({.x1 = 50, .x2 = 800, .y1 = 0, .y2 = 600, .monkey = 7019, .x = 412, .y = 340, .anim_slot = 10,
+        .hit_slot = 14, .burst_key = 200});
+    MonkeyInTree({.x1 = 50, .x2 = 800, .y1 = 0, .y2 = 600, .monkey = 7020, .x = 484, .y = 340, .anim_slot = 11,
+        .hit_slot = 15, .burst_key = 209});
+    MonkeyInTree({.x1 = 50, .x2 = 800, .y1 = 0, .y2 = 600, .monkey = 7021, .x = 580, .y = 340, .anim_slot = 12,
+        .hit_slot = 16, .burst_key = 219});
+    MonkeyInTree({.x1 = 50, .x2 = 800, .y1 = 0, .y2 = 600, .monkey = 7022, .x = 700, .y = 340, .anim_slot = 13,
+        .hit_slot = 17, .burst_key = 229});
     FallingNut(7019, 7023, 18, 19, 60, 4, 239);
     NutCheck(7023, 512, 18);
     FallingNut(7020, 7024, 20, 21, 70, 5, 502);
-    NutThrowingMonkey(7021, 7025, 22, 23, 24, 25, 65, 5, 511, 512);
+    NutThrowingMonkey({.monkey = 7021, .nut = 7025, .pause_slot = 22, .count_slot = 23, .dir_slot = 24,
+        .face_slot = 25, .pause_len = 65, .per_series = 5, .split_x = 511, .burst_key = 512});
     NutCheck(7025, 522, 22);
-    NutThrowingMonkey(7022, 7026, 26, 27, 28, 29, 75, 6, 637, 522);
+    NutThrowingMonkey({.monkey = 7022, .nut = 7026, .pause_slot = 26, .count_slot = 27, .dir_slot = 28,
+        .face_slot = 29, .pause_len = 75, .per_series = 6, .split_x = 637, .burst_key = 522});
   } else if ((812 <= X && X <= 814) || (612 <= Y && Y <= 614)) {
     for (int k = 7023; k <= 7026; ++k) KillSprite(k);
   }
@@ -170,14 +180,22 @@ void Piranhas() {
       {7828, 7829, 460, 479, 957, 958, 959, 460, 588, 14},  {7830, 7831, 708, 466, 960, 961, 962, 708, 764, 13},
   };
   for (const auto& r : kRows)
-    PiranhaPair(100, 800, 100, 700, r[0], r[1], r[2], r[3], r[4], r[5], r[6], -25, r[7], r[8], r[9]);
+    PiranhaPair({.x1 = 100, .x2 = 800, .y1 = 100, .y2 = 700, .fish1 = r[0], .fish2 = r[1], .x = r[2], .y = r[3],
+        .dir_slot = r[4], .counter_slot = r[5], .hit_slot = r[6], .bite = -25, .left_x = r[7], .right_x = r[8],
+        .period = r[9]});
 }
 
 void HiddenWalls() {
-  HiddenExtraWall(400, 800, 50, 800, 35, 774, 428, 79, 28, 3, 67, 213, 36, 37, 776, 429, 2);
-  HiddenExtraWall(400, 800, 50, 800, 8, 770, 492, 78, 31, 1, 67, 214, 38, 39, 765, 471, 3);
+  HiddenExtraWall({.x1 = 400, .x2 = 800, .y1 = 50, .y2 = 800, .kind = 35, .extra_x = 774, .extra_y = 428,
+      .column = 79, .row = 28, .sheet = 3, .block = 67, .burst_key = 213, .state_slot = 36, .hit_slot = 37,
+      .spot_x = 776, .spot_y = 429, .hits_needed = 2});
+  HiddenExtraWall({.x1 = 400, .x2 = 800, .y1 = 50, .y2 = 800, .kind = 8, .extra_x = 770, .extra_y = 492, .column = 78,
+      .row = 31, .sheet = 1, .block = 67, .burst_key = 214, .state_slot = 38, .hit_slot = 39, .spot_x = 765,
+      .spot_y = 471, .hits_needed = 3});
   ExtraHopOutBounce(8, 511, 984, 0, 1);
-  HiddenExtraWall(400, 800, 50, 800, 12, 768, 480, 79, 32, 1, 127, 215, 40, 41, 773, 487, 3);
+  HiddenExtraWall({.x1 = 400, .x2 = 800, .y1 = 50, .y2 = 800, .kind = 12, .extra_x = 768, .extra_y = 480,
+      .column = 79, .row = 32, .sheet = 1, .block = 127, .burst_key = 215, .state_slot = 40, .hit_slot = 41,
+      .spot_x = 773, .spot_y = 487, .hits_needed = 3});
   ExtraHopOutBounce(12, 510, 985, 0, 1);
 }
 
@@ -188,9 +206,15 @@ void Cave() {
     Crab(c);
     if (c.key == 7872 && (S(kCaveCrab4State) == -1 || FindPlacedExtra(9) >= 0)) ExtraHopOutBounce(9, 1468, 1020, 0, 0);
   }
-  SineOctopus(0, 800, 1005, 3000, 7887, 380, 1180, 380, 476, 1009, 1010, 1011, 229, 2, 1, 335, 100);
-  SineOctopus(0, 800, 1005, 3000, 7888, 356, 1292, 356, 468, 1012, 1013, 1014, 230, 2, 1, 335, 100);
-  SineOctopus(0, 800, 1005, 3000, 7889, 284, 1452, 284, 460, 1015, 1016, 1017, 231, 2, 1, 335, 100);
+  SineOctopus({.x1 = 0, .x2 = 800, .y1 = 1005, .y2 = 3000, .octopus = 7887, .x = 380, .base_y = 1180, .left_x = 380,
+      .right_x = 476, .xdir_slot = 1009, .phase_slot = 1010, .hit_slot = 1011, .burst_key = 229, .dx = 2, .t = 1,
+      .table_slot = 335, .period = 100});
+  SineOctopus({.x1 = 0, .x2 = 800, .y1 = 1005, .y2 = 3000, .octopus = 7888, .x = 356, .base_y = 1292, .left_x = 356,
+      .right_x = 468, .xdir_slot = 1012, .phase_slot = 1013, .hit_slot = 1014, .burst_key = 230, .dx = 2, .t = 1,
+      .table_slot = 335, .period = 100});
+  SineOctopus({.x1 = 0, .x2 = 800, .y1 = 1005, .y2 = 3000, .octopus = 7889, .x = 284, .base_y = 1452, .left_x = 284,
+      .right_x = 460, .xdir_slot = 1015, .phase_slot = 1016, .hit_slot = 1017, .burst_key = 231, .dx = 2, .t = 1,
+      .table_slot = 335, .period = 100});
   if (S(kExtra0Released) == 0 && S(kCaveWall3Hits) < 0) S(kExtra0Released) = 1;
   if (S(kExtra0Released) == 1) {
     PlaceExtraInZone(200, 700, 1000, 1800, 0, 360, 1342, 70);
@@ -218,8 +242,10 @@ void Cave() {
 }
 
 void PopUpsAndKey() {
-  PopUpCreature(200, 700, 1000, 1800, 7067, 586, 1573, 78, 79, 203, 66, 30, 241, 242);
-  PopUpCreature(200, 700, 1000, 1800, 7068, 636, 1573, 80, 81, 204, 80, 40, 243, 244);
+  PopUpCreature({.x1 = 200, .x2 = 700, .y1 = 1000, .y2 = 1800, .creature = 7067, .x = 586, .y = 1573, .hit_slot = 78,
+      .state_slot = 79, .ignored = 203, .pause = 66, .wait = 30, .burst1 = 241, .burst2 = 242});
+  PopUpCreature({.x1 = 200, .x2 = 700, .y1 = 1000, .y2 = 1800, .creature = 7068, .x = 636, .y = 1573, .hit_slot = 80,
+      .state_slot = 81, .ignored = 204, .pause = 80, .wait = 40, .burst1 = 243, .burst2 = 244});
   if (S(kPopUp2Hits) < 0) {
     PlaceExtraInZone(200, 700, 1000, 1800, 15, 636, 1586, 77);
     ExtraHopOutBounce(15, 1596, 1018, 0, 0);
@@ -299,7 +325,8 @@ void LiftSection() {
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
   int& L = S(kLiftSection);
   if (600 <= X && X < 1200) {
-    if (S(kGuardMonkey1Face) == 0 && L > 0) BlinkingMonkey(500, 1500, 0, 600, 7106, 876, 340, 109, 110, 502, 1022);
+    if (S(kGuardMonkey1Face) == 0 && L > 0) BlinkingMonkey({.x1 = 500, .x2 = 1500, .y1 = 0, .y2 = 600, .monkey = 7106,
+        .x = 876, .y = 340, .anim_slot = 109, .hit_slot = 110, .burst_key = 502, .blink_slot = 1022});
     if (S(kGuardMonkey1Hits) < 0 && L == 1) HideEnemyBar();
     if (L == 0) {
       MovingPlatform(400, 1500, 7071, 7072, 118, 119, 900, 429, 924);
@@ -317,16 +344,21 @@ void LiftSection() {
         S(kLiftCounter) = 0;
       }
     }
-    if ((Y <= 260 || Exists(7108)) && S(kGuardMonkey1Blink) < 0) SidewaysNutMonkey(7106, 7108, 112, 113, 114, 115, 30, 3, 1, 204);
+    if ((Y <= 260 || Exists(7108)) && S(kGuardMonkey1Blink) < 0) SidewaysNutMonkey({.monkey = 7106, .nut = 7108,
+        .pause_slot = 112, .count_slot = 113, .dir_slot = 114, .face_slot = 115, .pause_len = 30, .per_series = 3,
+        .to_right = 1, .ignored = 204});
   }
   if (600 <= X && X < 1510) {
-    if (S(kGuardMonkey2Face) == 0 && L > 2) BlinkingMonkey(500, 1500, 0, 600, 7107, 1052, 340, 120, 121, 512, 1023);
+    if (S(kGuardMonkey2Face) == 0 && L > 2) BlinkingMonkey({.x1 = 500, .x2 = 1500, .y1 = 0, .y2 = 600, .monkey = 7107,
+        .x = 1052, .y = 340, .anim_slot = 120, .hit_slot = 121, .burst_key = 512, .blink_slot = 1023});
     if (S(kGuardMonkey2Hits) < 0 && L == 3) HideEnemyBar();
     if (L == 3)
       GuardLift(121, 996, 4);
     else if (L == 4)
       MovingPlatform(400, 1500, 7071, 7072, 118, 119, 996, 429, 1124);
-    if ((Y <= 260 || Exists(7109)) && S(kGuardMonkey2Blink) < 0) SidewaysNutMonkey(7107, 7109, 123, 124, 125, 126, 30, 3, 0, 214);
+    if ((Y <= 260 || Exists(7109)) && S(kGuardMonkey2Blink) < 0) SidewaysNutMonkey({.monkey = 7107, .nut = 7109,
+        .pause_slot = 123, .count_slot = 124, .dir_slot = 125, .face_slot = 126, .pause_len = 30, .per_series = 3,
+        .to_right = 0, .ignored = 214});
   }
 }
 
@@ -381,8 +413,12 @@ void Cabin() {
   if (S(kDoorPair1State) == 0) S(kDoorPair1State) = 1;
   if (S(kDoorPair2State) == 0) S(kDoorPair2State) = 1;
   if (St == 1)
-    RisingDoorPair(1000, 1500, 100, 550, 7110, 7111, 7112, 1240, 360, 7121, 7122, 7123, 7124, 1, 131, 132);
-  RisingDoorPair(1000, 1500, 100, 550, 7113, 7114, 7115, 1332, 360, 7125, 7126, 7127, 7128, 0, 133, 134);
+    RisingDoorPair({.x1 = 1000, .x2 = 1500, .y1 = 100, .y2 = 550, .door = 7110, .top1 = 7111, .top2 = 7112, .x = 1240,
+        .y = 360, .arrow1 = 7121, .arrow2 = 7122, .arrow3 = 7123, .arrow4 = 7124, .side = 1, .state_slot = 131,
+        .ignored = 132});
+  RisingDoorPair({.x1 = 1000, .x2 = 1500, .y1 = 100, .y2 = 550, .door = 7113, .top1 = 7114, .top2 = 7115, .x = 1332,
+      .y = 360, .arrow1 = 7125, .arrow2 = 7126, .arrow3 = 7127, .arrow4 = 7128, .side = 0, .state_slot = 133,
+      .ignored = 134});
   if (AnyTouches({7123, 7124, 7127, 7128})) ChangeEnergy(-150);
   if (EdgeXAbsPos >= 1240 && St == 0) {
     S(kPictureFlash) = 1;
@@ -430,19 +466,25 @@ void BelowCabin() {
     }
     return;
   }
-  PopUpCreature(1000, 1500, 80, 1200, 7131, 1292, 504, 142, 143, 204, 80, 40, 243, 244);
-  PopUpCreature(1000, 1500, 80, 1200, 7132, 1236, 552, 1030, 1031, 205, 70, 30, 246, 500);
-  MorayFromFloor(1000, 1500, 80, 1200, 7134, 7135, 1260, 588, 506, 144, 145, 146, 4);
+  PopUpCreature({.x1 = 1000, .x2 = 1500, .y1 = 80, .y2 = 1200, .creature = 7131, .x = 1292, .y = 504, .hit_slot = 142,
+      .state_slot = 143, .ignored = 204, .pause = 80, .wait = 40, .burst1 = 243, .burst2 = 244});
+  PopUpCreature({.x1 = 1000, .x2 = 1500, .y1 = 80, .y2 = 1200, .creature = 7132, .x = 1236, .y = 552,
+      .hit_slot = 1030, .state_slot = 1031, .ignored = 205, .pause = 70, .wait = 30, .burst1 = 246, .burst2 = 500});
+  MorayFromFloor({.x1 = 1000, .x2 = 1500, .y1 = 80, .y2 = 1200, .body = 7134, .head = 7135, .x = 1260, .y = 588,
+      .top_y = 506, .rise_slot = 144, .leave_slot = 145, .count_slot = 146, .per_series = 4});
   if (S(kFloorMoray2Rise) > 0 || S(kFloorMoray1Leave) == 1) {
-    MorayFromFloor(1000, 1500, 80, 1200, 7136, 7137, 1260, 588, 506, 147, 148, 149, 4);
+    MorayFromFloor({.x1 = 1000, .x2 = 1500, .y1 = 80, .y2 = 1200, .body = 7136, .head = 7137, .x = 1260, .y = 588,
+        .top_y = 506, .rise_slot = 147, .leave_slot = 148, .count_slot = 149, .per_series = 4});
     if (S(kFloorMoray2Rise) < 0) S(kFloorMoray2Rise) = 0;
   }
   for (const BoxRow& b : kUpperBox)
-    BoxOctopus(1000, 1700, 80, 806, b.key, b.x, b.y, 1222, 660, 1508, 732, b.slot, b.slot + 1, b.slot + 2, b.burst,
-               b.dx, b.dy, b.w, b.a);
+    BoxOctopus({.x1 = 1000, .x2 = 1700, .y1 = 80, .y2 = 806, .octopus = b.key, .x = b.x, .y = b.y, .box_left = 1222,
+        .box_top = 660, .box_right = 1508, .box_bottom = 732, .xdir_slot = b.slot, .ydir_slot = b.slot + 1,
+        .hit_slot = b.slot + 2, .burst_key = b.burst, .dx = b.dx, .dy = b.dy, .w = b.w, .a = b.a});
   for (const BoxRow& b : kLowerBox)
-    BoxOctopus(1000, 1700, 760, 900, b.key, b.x, b.y, 1296, 893, 1490, 916, b.slot, b.slot + 1, b.slot + 2, b.burst,
-               b.dx, b.dy, b.w, b.a);
+    BoxOctopus({.x1 = 1000, .x2 = 1700, .y1 = 760, .y2 = 900, .octopus = b.key, .x = b.x, .y = b.y, .box_left = 1296,
+        .box_top = 893, .box_right = 1490, .box_bottom = 916, .xdir_slot = b.slot, .ydir_slot = b.slot + 1,
+        .hit_slot = b.slot + 2, .burst_key = b.burst, .dx = b.dx, .dy = b.dy, .w = b.w, .a = b.a});
   if (Exists(7187) && Touches(7187) && StartDelay == -1)
     RunLift(10, 6500, 7160, 7161, 1284, 1213, 195, 81, 40, 84, 85);
   constexpr int kRoute1[9] = {524, 1261, 1123, 9045, 93, 7, 568, 6, 16524};

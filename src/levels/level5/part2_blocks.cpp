@@ -31,8 +31,8 @@ constexpr int kBottle = 7627;
 
 // ---------------------------------------------------------------- the bottle machine
 
-void BottleMachine(int x1, int x2, int y1, int y2, int cycle_slot, int freeze_slot, int flight_slot, int toggle_slot,
-                   int hit_slot, int burst, int ignored) {
+void BottleMachine(const BottleMachineArgs& args) {
+  auto [x1, x2, y1, y2, cycle_slot, freeze_slot, flight_slot, toggle_slot, hit_slot, burst, ignored] = args;
   (void)ignored;
   int& N = S(cycle_slot);
   int& F = S(freeze_slot);
@@ -235,8 +235,10 @@ void ChargeTrio() {
     if (S(c.spot_slot) == -1 && S(c.gauge_slot) == 0) S(c.gauge_slot) = 1;
   for (const Charge& c : kCharges) RunGauge(c.gauge_slot, c.column, 131, c.pairs);
   for (const ChargeOctopus& o : kChargeOctopuses)
-    BoxOctopus(1700, 2500, 1900, 2300, o.key, o.x, o.y, 2088, 2051, 2182, 2143, o.first_slot, o.first_slot + 1,
-               o.first_slot + 2, o.burst, o.dx, o.dy, o.w, o.a);
+    BoxOctopus({.x1 = 1700, .x2 = 2500, .y1 = 1900, .y2 = 2300, .octopus = o.key, .x = o.x, .y = o.y,
+        .box_left = 2088, .box_top = 2051, .box_right = 2182, .box_bottom = 2143, .xdir_slot = o.first_slot,
+        .ydir_slot = o.first_slot + 1, .hit_slot = o.first_slot + 2, .burst_key = o.burst, .dx = o.dx, .dy = o.dy,
+        .w = o.w, .a = o.a});
 }
 
 void Level5KeyGauge() {

@@ -62,8 +62,8 @@ constexpr int kLevelColoursFrom = 48;
 
 }  // namespace
 
-void HorizontalCrusher(int x1, int x2, int y1, int y2, int left_jaw, int left_rest, int right_jaw, int right_rest,
-                       int x, int y, int counter_slot, int wait) {
+void HorizontalCrusher(const HorizontalCrusherArgs& args) {
+  auto [x1, x2, y1, y2, left_jaw, left_rest, right_jaw, right_rest, x, y, counter_slot, wait] = args;
   const int zone = Level6ZoneOf(x1, x2, y1, y2);
   if (zone == kInsideZone && !Exists(left_jaw)) {
     CreatePart("ST-RE", left_jaw, x, y, 32, 24);
@@ -91,8 +91,8 @@ void HorizontalCrusher(int x1, int x2, int y1, int y2, int left_jaw, int left_re
   if (n > 2 * wait + 49) S(counter_slot) = 0;
 }
 
-void VerticalCrusher(int x1, int x2, int y1, int y2, int upper_jaw, int upper_rest, int lower_jaw, int lower_rest,
-                     int x, int y, int counter_slot, int wait) {
+void VerticalCrusher(const VerticalCrusherArgs& args) {
+  auto [x1, x2, y1, y2, upper_jaw, upper_rest, lower_jaw, lower_rest, x, y, counter_slot, wait] = args;
   const int zone = Level6ZoneOf(x1, x2, y1, y2);
   if (zone == kInsideZone && !Exists(upper_jaw)) {
     CreatePart("ST-OB", upper_jaw, x, y, 24, 32);
@@ -126,9 +126,9 @@ void VerticalCrusher(int x1, int x2, int y1, int y2, int upper_jaw, int upper_re
   if (n > 2 * wait + 29) S(counter_slot) = 0;
 }
 
-void PatrollingPiranha(int x1, int x2, int y1, int y2, int key, int right_x, int y, int left_x, int lives_slot,
-                       int dir_slot, int appear_slot, int hit_slot, int pause, int lives, int speed,
-                       int hits_per_life, int explosion) {
+void PatrollingPiranha(const PatrollingPiranhaArgs& args) {
+  auto [x1, x2, y1, y2, key, right_x, y, left_x, lives_slot, dir_slot, appear_slot, hit_slot, pause, lives, speed,
+        hits_per_life, explosion] = args;
   const int zone = Level6ZoneOf(x1, x2, y1, y2);
   if (zone == kInZoneBand) KillSprite(key);
   if (zone != kInsideZone) return;

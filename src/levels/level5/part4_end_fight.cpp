@@ -360,9 +360,15 @@ void ArrowRow(int a_slot, int a_timer, int b_slot, int b_timer, int count_slot) 
 }
 
 bool Level5EndFight() {
-  SplinterMine(10, 600, 50, 600, 7329, 7330, 7331, 7332, 7333, 222, 335, 884, 200, 201, 202, 203, 204);
-  SplinterMine(10, 600, 50, 600, 7334, 7335, 7336, 7337, 7338, 250, 288, 885, 205, 206, 207, 208, 209);
-  SplinterMine(10, 600, 50, 600, 7339, 7340, 7341, 7342, 7343, 274, 241, 886, 210, 211, 212, 213, 214);
+  SplinterMine({.x1 = 10, .x2 = 600, .y1 = 50, .y2 = 600, .mine = 7329, .s1 = 7330, .s2 = 7331, .s3 = 7332,
+      .s4 = 7333, .x = 222, .y = 335, .state_slot = 884, .explosion = 200, .b1 = 201, .b2 = 202, .b3 = 203,
+      .b4 = 204});
+  SplinterMine({.x1 = 10, .x2 = 600, .y1 = 50, .y2 = 600, .mine = 7334, .s1 = 7335, .s2 = 7336, .s3 = 7337,
+      .s4 = 7338, .x = 250, .y = 288, .state_slot = 885, .explosion = 205, .b1 = 206, .b2 = 207, .b3 = 208,
+      .b4 = 209});
+  SplinterMine({.x1 = 10, .x2 = 600, .y1 = 50, .y2 = 600, .mine = 7339, .s1 = 7340, .s2 = 7341, .s3 = 7342,
+      .s4 = 7343, .x = 274, .y = 241, .state_slot = 886, .explosion = 210, .b1 = 211, .b2 = 212, .b3 = 213,
+      .b4 = 214});
   PlaceExtraInZone(10, 400, 10, 600, 20, 226, 435, 887);
   if (S(kSpot12) > 0) {
     PlaceExtraInZone(10, 400, 10, 700, 12, 308, 298, 888);
@@ -387,8 +393,9 @@ bool Level5EndFight() {
       {7148, 300, 220, 292, 201, 318, 265, 915, 916, 917, 206, 2, 2, 1, 4},
       {7149, 300, 220, 292, 201, 318, 265, 918, 919, 920, 207, 2, 2, 1, 5}};
   for (const auto& o : kOctopuses)
-    BoxOctopus(10, 600, 10, 700, o[0], o[1], o[2], o[3], o[4], o[5], o[6], o[7], o[8], o[9], o[10], o[11], o[12],
-               o[13], o[14]);
+    BoxOctopus({.x1 = 10, .x2 = 600, .y1 = 10, .y2 = 700, .octopus = o[0], .x = o[1], .y = o[2], .box_left = o[3],
+        .box_top = o[4], .box_right = o[5], .box_bottom = o[6], .xdir_slot = o[7], .ydir_slot = o[8],
+        .hit_slot = o[9], .burst_key = o[10], .dx = o[11], .dy = o[12], .w = o[13], .a = o[14]});
   Bomb();
   ScriptedSwim();
   Arrows();

@@ -202,7 +202,6 @@ enum : int {
   kChaser2Hits = 694,
   kOctopusStop = 766,         // frames (0..100) since the octopus stop began
   kEmergingOctopus1Hits = 769,  // octopuses 7142..7147: hits, 4 slots each
-  kGaugeExtra = 791,
   kGaugeTimer = 792,          // 350 frames of open gauge
   kGaugeFill = 793,           // filling counter (steps at 2, 5, 8, 11)
   kGaugeDrain = 794,          // draining counter; a shot sets 1
@@ -222,7 +221,6 @@ enum : int {
   kPiranha3Lives = 830,
   kPiranha4Lives = 834,
   kPiranha5Lives = 838,
-  kPiranhaHunter = 845,
   kPoolSwarmHits = 850,       // -100 and below: finished
   kPoolFollower1Hits = 851,   // followers 7785..7790
   kPoolFollower2Hits = 852,
