@@ -7,6 +7,7 @@
 #include "engine/extras.h"
 #include "engine/sprites.h"
 #include "level1_fixture.h"
+#include "levels/common/bursts.h"
 #include "platform/loaders.h"
 #include "platform/random.h"
 

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/energy_score.h"
 #include "engine/enemy_bar.h"
+#include "engine/energy_score.h"
 #include "engine/extras.h"
 #include "engine/sprites.h"
 #include "level1_fixture.h"
-#include "levels/level3/jump_profiles.h"
+#include "levels/common/jump_profiles.h"
 #include "platform/loaders.h"
 
 namespace level1test {

@@ -3,8 +3,8 @@
 
 #include "engine/extras.h"
 #include "level3_fixture.h"
-#include "levels/level3/jump_profiles.h"
-#include "levels/level3/zone_extras.h"
+#include "levels/common/jump_profiles.h"
+#include "levels/common/zone_extras.h"
 #include "platform/controls.h"
 
 namespace level3test {
@@ -41,22 +41,6 @@ class ObjectsTest : public Level3Test {
     return HeroShotCount - 1;
   }
 };
-
-TEST_F(ObjectsTest, ZoneTestBandsAndTheGapBesideThem) {
-  const struct {
-    int x, y, xzone, rect;
-  } cases[] = {
-      {106, 500, kZoneActive, kZoneActive}, {105, 500, kZoneOutside, kZoneOutside}, {104, 500, kZoneBand, kZoneBand},
-      {100, 500, kZoneBand, kZoneBand},     {99, 500, kZoneOutside, kZoneOutside},  {196, 500, kZoneBand, kZoneBand},
-      {150, 404, kZoneActive, kZoneBand},   {150, 405, kZoneActive, kZoneOutside},  {150, 900, kZoneActive, kZoneOutside},
-      {102, 900, kZoneBand, kZoneBand},     {150, 600, kZoneActive, kZoneBand},
-  };
-  for (const auto& c : cases) {
-    View(c.x, c.y);
-    EXPECT_EQ(ZoneX(100, 200), c.xzone) << c.x << "," << c.y;
-    EXPECT_EQ(ZoneRect(100, 200, 400, 600), c.rect) << c.x << "," << c.y;
-  }
-}
 
 TEST_F(ObjectsTest, ZoneExtrasComeAndGoInTheBands) {
   View(150, 500);

@@ -36,18 +36,6 @@ void Skulls() {
   SkullPair(900, 0, 1100, 300, 30, 31, 10, 11, 12, 13, 700, 0, 760, 32, 40, 41, 42, 43, 20, 21, 22, 23, 24, 25, 26, 27);
 }
 
-TEST_F(Level4ObjectsTest, ZoneInsideBandsAndOutside) {
-  struct Case { int x, y, want; };
-  const Case cases[] = {{906, 100, kL4ZoneInside}, {1094, 294, kL4ZoneInside}, {905, 100, kL4ZoneOutside},
-                        {904, 100, kL4ZoneBand},   {900, 100, kL4ZoneBand},    {1096, 100, kL4ZoneBand},
-                        {1000, 4, kL4ZoneBand},    {1000, 296, kL4ZoneBand},   {899, 100, kL4ZoneOutside},
-                        {2000, 2, kL4ZoneBand}};
-  for (const Case& c : cases) {
-    View(c.x, c.y);
-    EXPECT_EQ(Level4Zone(900, 0, 1100, 300), c.want) << c.x << "," << c.y;
-  }
-}
-
 TEST_F(Level4ObjectsTest, SkullPairStartsRightHoversAndBurstsIntoFour) {
   Skulls();
   ASSERT_TRUE(Alive(30));

@@ -4,9 +4,10 @@
 // and 6.
 #include "engine/enemy_bar.h"
 #include "engine/extras.h"
-#include "levels/level6/level6.h"
-#include "levels/level6/level6_private.h"
 #include "level5/level5_fixture.h"
+#include "levels/common/sprite_keys.h"
+#include "levels/common/zone.h"
+#include "levels/level6/level6.h"
 #include "platform/palette.h"
 
 namespace level5test {

@@ -12,9 +12,12 @@
 #include "engine/restart.h"
 #include "engine/shots.h"
 #include "engine/sprites.h"
+#include "levels/common/falls.h"
+#include "levels/common/jump_profiles.h"
+#include "levels/common/slots.h"
+#include "levels/common/view_place.h"
 #include "levels/level1/level1.h"
 #include "levels/level1/level1_private.h"
-#include "levels/level3/jump_profiles.h"
 #include "platform/block_map.h"
 #include "platform/loaders.h"
 #include "platform/palette.h"
@@ -25,8 +28,6 @@
 namespace {
 
 constexpr int kTele1 = 2, kLaser0 = 9, kLift1 = 30;
-
-int& S(int slot) { return ScriptSlots[slot]; }
 
 // An extra of the kind at (x, y) unless one lies in the level already.
 void PlaceIfGone(int kind, int x, int y) {
@@ -124,7 +125,7 @@ void ExitToSideArea() {
   EmptyForNewMap();
   Level1LoadMap("2tomb2.inc");
   LEVELPART = 2;
-  TeleportHero(95244, 656, 410, 642, 8620, 101, 0, 144, 0, 17388);
+  TeleportHero(kViewOrigin, 656, 410, 642, 8620, 101, 0, 144, 0, 17388);
   EmptyForNewMap();
   LEVELPART = 2;
 }
@@ -309,7 +310,7 @@ void DownToPart3() {
   LEVELPART = 3;
   BlockReplaceCount = 0;
   Level1LoadPart3Sheets();
-  TeleportHero(95244, 554, 1240, 1202, 9035, 9, 13, 556, 2, 7452);
+  TeleportHero(kViewOrigin, 554, 1240, 1202, 9035, 9, 13, 556, 2, 7452);
 }
 
 // Phase 1: back from the side area. False when the script ends the frame.
@@ -374,12 +375,8 @@ bool Level1Teleporter(int key, int x, int y) {
 }
 
 bool Level1LostLife(bool fell) {
-  if (!((HeroAlive == 0 && FindSprite(199) < 0) || fell)) return false;
-  FadeOut();
-  ViewLocked = 0;
-  SpriteViewLive = 1;
-  RestartAfterDeath();
-  RenderFlag = 0;
+  if (!(HeroExploded() || fell)) return false;
+  LoseLifeAndRestart({ViewRelease::kBeforeRestart, AlsoReleased::kNothing});
   return true;
 }
 
@@ -397,7 +394,7 @@ void Level1Part1() {
       KillSprite(1006);
       KillSprite(1007);
       KillSprite(1008);
-      TeleportHero(95244, 567, 848, 162, 8838, 112, 13, 360, 2, 18360);
+      TeleportHero(kViewOrigin, 567, 848, 162, 8838, 112, 13, 360, 2, 18360);
       S(729) = 1;
     }
   }
@@ -412,14 +409,7 @@ void Level1Part1() {
   const int x = EdgeXAbsPos, y = EdgeYAbsPos;
   if (314 <= y && y <= 387 && x < 900 && S(83) == 0) {
     // The view stays where the fall began; sprites keep to it.
-    if (ViewLocked == 0) {
-      FrozenViewX = x;
-      FrozenViewY = y;
-      FrozenDisplayOffset = DisplayOffset;
-    }
-    ViewLocked = 1;
-    SpriteViewLive = 0;
-    DisplayOffset += 432;
+    FreezeViewForFall(ViewLocked == 0, 432);
     S(12) += 1;
   }
   Level1LostLife(S(12) >= 22);

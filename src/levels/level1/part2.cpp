@@ -10,9 +10,11 @@
 #include "engine/level_start.h"
 #include "engine/shots.h"
 #include "engine/sprites.h"
+#include "levels/common/jump_profiles.h"
+#include "levels/common/slots.h"
+#include "levels/common/view_place.h"
 #include "levels/level1/level1.h"
 #include "levels/level1/level1_private.h"
-#include "levels/level3/jump_profiles.h"
 #include "platform/block_map.h"
 #include "platform/loaders.h"
 #include "platform/random.h"
@@ -23,8 +25,6 @@ namespace {
 
 constexpr int kPlatf = 29;
 constexpr int kPlatformKey = 4011, kTeleporterKey = 4012;
-
-int& S(int slot) { return ScriptSlots[slot]; }
 
 constexpr Level1BlastRow kCreatureDeath[] = {
     {1, 22, {{340, 447, 205}}},
@@ -162,7 +162,7 @@ void BackToPart1() {
   Level1LoadMap("2tomb.inc");
   LEVELPART = 1;
   BlockReplaceCount = 0;
-  TeleportHero(95244, 500, 1188, 162, 9008, 112, 4, 532, 0, 18360);
+  TeleportHero(kViewOrigin, 500, 1188, 162, 9008, 112, 4, 532, 0, 18360);
   RemoveMusicIsr();
   FineX = 3;
   LEVELPART = 1;

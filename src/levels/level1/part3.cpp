@@ -15,6 +15,10 @@
 #include "engine/overlay.h"
 #include "engine/scroller.h"
 #include "engine/sprites.h"
+#include "levels/common/bursts.h"
+#include "levels/common/level_sheets.h"
+#include "levels/common/slots.h"
+#include "levels/common/view_place.h"
 #include "levels/level1/level1.h"
 #include "levels/level1/level1_images.h"
 #include "levels/level1/level1_private.h"
@@ -34,10 +38,6 @@ namespace {
 constexpr int kLiftImage = 30;
 constexpr int kCandleSlot = 131;
 constexpr int kBossPartContacts[4] = {4120, 4123, 4125, 4127};
-constexpr const char* kLevel2Sheets[6] = {"back3.pcx",    "backrel1.pcx", "backunr2.pcx",
-                                          "backunre.pcx", "back5.pcx",    "back6.pcx"};
-
-int& S(int slot) { return ScriptSlots[slot]; }
 
 void PlayUnlessPlaying(int id) {
   if (SampleChannel(id) == -1) PlayEffect(id, 0, 0, 64);
@@ -53,7 +53,7 @@ void EnterBossRoom() {
   Level1LoadMap("2tomb4.inc");
   BlockReplaceCount = 0;
   Level1LoadBossSheets();
-  TeleportHero(95244, 525, 302, 98, 8566, 48, 10, 88, 4, 11448);
+  TeleportHero(kViewOrigin, 525, 302, 98, 8566, 48, 10, 88, 4, 11448);
   ShowEnemyBar();
   if (ProtectionEnded == 0 && AngelAbsent == 0) ProtectionTimer = 5;
 }
@@ -321,7 +321,7 @@ void Level1HandOverToLevel2() {
   // A developer start position belongs to the level started with it.
   StartPosition = 0;
   InitLevel2();
-  for (int i = 0; i < 6; ++i) LoadTileSheet(i, kLevel2Sheets[i]);
+  LoadLevelSheets(2);
   LoadLevel2();
   StartLevelPart();
   IdleFrames = 0;

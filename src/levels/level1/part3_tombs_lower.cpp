@@ -10,6 +10,7 @@
 #include "engine/game_state.h"
 #include "engine/lifts.h"
 #include "engine/sprites.h"
+#include "levels/common/slots.h"
 #include "levels/level1/level1_private.h"
 #include "platform/common_data.h"
 #include "platform/controls.h"
@@ -20,8 +21,6 @@
 namespace {
 
 constexpr int kLiftImage = 30, kFireballImage = 101, kWalkerShotImage = 90;
-
-int& S(int slot) { return ScriptSlots[slot]; }
 
 void AllColours() { SwitchActiveCount = static_cast<unsigned>(SwitchFullCount); }
 
@@ -41,10 +40,6 @@ void Sink(std::initializer_list<int> keys, int dy) {
     const int e = FindSprite(key);
     if (e >= 0) SpriteY[e] += dy;
   }
-}
-
-void KillAll(std::initializer_list<int> keys) {
-  for (int key : keys) KillSprite(key);
 }
 
 // The shots of a walker: 2 units left a frame, removed off the screen,

@@ -11,6 +11,7 @@
 #include "engine/marker_angel.h"
 #include "engine/scroller.h"
 #include "engine/sprites.h"
+#include "levels/common/slots.h"
 #include "levels/level1/level1_private.h"
 #include "platform/controls.h"
 #include "platform/loaders.h"
@@ -21,8 +22,6 @@ namespace {
 constexpr int kLiftImage = 30;
 constexpr int kCartKey = 4027, kFuseKey = 4028, kFlameKey = 4029;
 constexpr int kBeeKey = 4049, kStingKey = 4050;
-
-int& S(int slot) { return ScriptSlots[slot]; }
 
 void AllColours() { SwitchActiveCount = static_cast<unsigned>(SwitchFullCount); }
 

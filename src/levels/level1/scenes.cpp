@@ -9,8 +9,9 @@
 #include "engine/game_state.h"
 #include "engine/shots.h"
 #include "engine/sprites.h"
+#include "levels/common/jump_profiles.h"
+#include "levels/common/slots.h"
 #include "levels/level1/level1_private.h"
-#include "levels/level3/jump_profiles.h"
 #include "platform/loaders.h"
 #include "sound/sound.h"
 
@@ -22,7 +23,6 @@ constexpr int kZwSp1 = 49, kZwSx1 = 52;
 constexpr int kBaby = 1009, kDwarf = 4025, kSecondDwarf = 4026;
 constexpr int kRowKey = 4178, kStoneKey = 129;
 
-int& S(int slot) { return ScriptSlots[slot]; }
 int& Progress3() { return LevelVars[3]; }
 
 // The father's death series by its count; 115 ends it.

@@ -5,6 +5,7 @@
 #include "engine/energy_score.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
+#include "levels/common/slots.h"
 #include "levels/level1/level1_private.h"
 #include "platform/controls.h"
 #include "platform/keyboard.h"
@@ -18,8 +19,6 @@ constexpr int kSignUpDown = 149, kSignLeftRight = 150, kSignLeftUp = 151, kSignR
 constexpr int kArrow1 = 170, kArrow7 = 176;
 constexpr int kSpear1 = 177, kSpear8 = 184;
 constexpr int kSignKey = 4087, kDuelShotKey = 4058;
-
-bool Exists(int key) { return FindSprite(key) >= 0; }
 
 // The shot of a counted cannon: a slot that counts while the view is on the
 // cannon's side, a shot made when the count reaches the cadence, flown off

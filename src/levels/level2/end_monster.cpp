@@ -10,15 +10,14 @@
 #include "engine/game_state.h"
 #include "engine/sprites.h"
 #include "engine/trace.h"
-#include "levels/level1/level1.h"
+#include "levels/common/bursts.h"
+#include "levels/common/slots.h"
 #include "levels/level2/level2_private.h"
 #include "platform/arena.h"
 #include "platform/loaders.h"
 #include "platform/palette.h"
 
 namespace {
-
-int& S(int n) { return ScriptSlots[n]; }
 
 constexpr int kHead = 5616;
 constexpr int kBaseX = 3270, kBaseY = 860;

@@ -6,12 +6,11 @@
 #include "engine/extras.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
+#include "levels/common/slots.h"
 #include "levels/level2/level2_private.h"
 #include "platform/loaders.h"
 
 namespace {
-
-int& S(int n) { return ScriptSlots[n]; }
 
 constexpr int kA = 5511, kB = 5514, kC = 5610, kD = 5613;
 constexpr int kHub6 = 198, kHubX = 199;

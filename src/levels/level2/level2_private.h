@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 
+#include "levels/common/sprite_keys.h"
 #include "levels/level2/level2.h"
 
 // ---- shared values ----
@@ -45,7 +46,6 @@ void Level2SmartBomb(int kind);
 
 // ---- sprite helpers and forced walks ----
 int ExtraSpriteIndex(int kind);
-int StepSpriteIndexX(int entry, int direction, int count);
 int ReplaceBySmallExplosion(int key, int ignored, int new_key);
 void ExplodeSprite(int key, int burst_key, int dx, int dy, int keep);
 void ExplodeSpriteInPlace(int key, int new_key, int dx, int dy, int beside);

@@ -8,6 +8,8 @@
 #include "engine/extras.h"
 #include "engine/game_state.h"
 #include "engine/level_start.h"
+#include "levels/common/colour_ranges.h"
+#include "levels/common/view_place.h"
 #include "levels/level2/level2.h"
 #include "levels/level2/level2_private.h"
 #include "platform/arena.h"
@@ -121,27 +123,12 @@ void LoadLevel2Extras() {
   ExtraImages[kSharedLast] = ExtraImages[22];
 }
 
-void SetColours() {
-  SolidCount = 2;
-  SolidLow[0] = 121;
-  SolidHigh[0] = 176;
-  SolidLow[1] = 179;
-  SolidHigh[1] = 184;
-  SpriteRangeCount = 2;
-  SpriteLow[0] = 1;
-  SpriteHigh[0] = 120;
-  SpriteLow[1] = 175;
-  SpriteHigh[1] = 177;
-  ShotOnlyCount = 3;
-  ShotOnlyLow[0] = ShotOnlyHigh[0] = 34;
-  ShotOnlyLow[1] = ShotOnlyHigh[1] = 43;
-  ShotOnlyLow[2] = ShotOnlyHigh[2] = 80;
-  static const std::uint8_t kSwitchable[26] = {4,  4,  4,  4,  34, 35, 43, 44, 46, 48, 50, 52, 54,
-                                               56, 58, 60, 80, 80, 80, 36, 37, 38, 39, 40, 41, 42};
-  for (int i = 0; i < 26; ++i) SwitchColours[i] = kSwitchable[i];
-  SwitchFullCount = 26;
-  SwitchActiveCount = 0;
-}
+constexpr ColourRange kSolid[] = {{121, 176}, {179, 184}};
+constexpr ColourRange kSpriteColours[] = {{1, 120}, {175, 177}};
+constexpr ColourRange kShotOnly[] = {{34, 34}, {43, 43}, {80, 80}};
+constexpr std::uint8_t kSwitchable[26] = {4,  4,  4,  4,  34, 35, 43, 44, 46, 48, 50, 52, 54,
+                                          56, 58, 60, 80, 80, 80, 36, 37, 38, 39, 40, 41, 42};
+constexpr ColourRanges kColourRanges = {kSolid, kSpriteColours, kShotOnly, 3, kSwitchable, 26};
 
 void DrawFormations() {
   if (LevelVars[kLevel2FormationsDrawn] != 0) return;
@@ -264,9 +251,9 @@ void LoadLevel2() {
 }
 
 void InitLevel2() {
-  SetPosition(95244, 610, 155, 226, 8492, 11, 13, 16, 2, 7668, 3);
+  SetPosition({610, 155, 226, 8492, 11, 13, 16, 2, 7668, 3});
   if (StartPosition == 1) {
-    SetPosition(95244, 358, 1594, 1538, 9211, 19, 2, 736, 4, 8532, 2);
+    SetPosition({358, 1594, 1538, 9211, 19, 2, 736, 4, 8532, 2});
     Level2PlaceOneMarks();
     CameraMode = 0;
     Level2RouteStage = 4;
@@ -274,13 +261,13 @@ void InitLevel2() {
     AutoScrollHalfSpeed = 1;
   }
   if (StartPosition == 2) {
-    SetPosition(95244, 561, 281, 242, 8555, 26, 15, 76, 6, 9396, 3);
+    SetPosition({561, 281, 242, 8555, 26, 15, 76, 6, 9396, 3});
     Level2RouteStage = 4;
     AutoScrollHalfSpeed = 0;
     CameraMode = 0;
     LEVELPART = 2;
   }
-  SetColours();
+  SetColourRanges(kColourRanges);
   HeroShown = 1;
   HideEnemyBar();
   DrawFormations();
@@ -304,7 +291,7 @@ void RestartLevel2(int x, int y) {
   }
   struct Place {
     int checkpoint;
-    int v[10];
+    ViewPlace view;
   };
   static const Place kPlaces[] = {
       {0, {609, 169, 226, 8499, 10, 15, 20, 6, 7668, 3}},
@@ -321,8 +308,7 @@ void RestartLevel2(int x, int y) {
   const Place* place = &kArena;
   for (const Place& p : kPlaces)
     if (p.checkpoint == checkpoint) place = &p;
-  const int* v = place->v;
-  SetPosition(95244, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9]);
+  SetPosition(place->view);
   RestartMarksAt(place == &kArena ? 100 : checkpoint);
   CheckpointFlashTimer = 1;
 }

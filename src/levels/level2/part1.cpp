@@ -11,6 +11,8 @@
 #include "engine/shots.h"
 #include "engine/sprites.h"
 #include "engine/trace.h"
+#include "levels/common/falls.h"
+#include "levels/common/view_place.h"
 #include "levels/level2/level2.h"
 #include "levels/level2/level2_private.h"
 #include "platform/block_map.h"
@@ -69,7 +71,7 @@ void Exit() {
     DriverStop80();
     LoadMap("Level3b.inc");
     BlockReplaceCount = 0;
-    TeleportHero(95244, 561, 281, 242, 8555, 26, 15, 76, 6, 9396);
+    TeleportHero(kViewOrigin, 561, 281, 242, 8555, 26, 15, 76, 6, 9396);
     AutoScrollHalfSpeed = 0;
     ScriptSlots[213] = -50;
     ScriptSlots[214] = -50;
@@ -84,14 +86,7 @@ void Falls() {
   if (!((1000 < x && x < 1700 && 765 < y && y < 800) || (300 < x && x < 900 && 715 < y && y < 800) ||
         ScriptSlots[1] > 0))
     return;
-  if (ViewLocked == 0) {
-    FrozenViewX = x;
-    FrozenViewY = y;
-    FrozenDisplayOffset = DisplayOffset;
-  }
-  ViewLocked = 1;
-  SpriteViewLive = 0;
-  DisplayOffset += 432;
+  FreezeViewForFall(ViewLocked == 0, 432);
   ScriptSlots[1] += 1;
 }
 
@@ -110,12 +105,8 @@ void CloseRouteEntrance() {
 }  // namespace
 
 bool Level2LostLife() {
-  if (!((HeroAlive == 0 && FindSprite(199) < 0) || ScriptSlots[1] >= 25)) return false;
-  FadeOut();
-  RestartAfterDeath();
-  ViewLocked = 0;
-  SpriteViewLive = 1;
-  RenderFlag = 0;
+  if (!(HeroExploded() || ScriptSlots[1] >= 25)) return false;
+  LoseLifeAndRestart({ViewRelease::kAfterRestart, AlsoReleased::kNothing});
   return true;
 }
 

@@ -5,20 +5,20 @@
 // monster in its three forms. Tested in this order every frame, after the
 // zones of the upper level.
 #include "engine/blocks.h"
-#include "engine/energy_score.h"
 #include "engine/enemy_bar.h"
+#include "engine/energy_score.h"
 #include "engine/extras.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
+#include "levels/common/slots.h"
+#include "levels/common/zone_extras.h"
 #include "levels/level2/level2_private.h"
-#include "levels/level3/zone_extras.h"
 #include "platform/controls.h"
 #include "platform/loaders.h"
 #include "platform/random.h"
 
 namespace {
 
-int& S(int n) { return ScriptSlots[n]; }
 int LV(int n) { return LevelVars[n]; }
 
 void KillRange(int first, int last) {

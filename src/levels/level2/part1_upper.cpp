@@ -10,14 +10,14 @@
 #include "engine/game_state.h"
 #include "engine/lifts.h"
 #include "engine/sprites.h"
+#include "levels/common/slots.h"
+#include "levels/common/zone_extras.h"
 #include "levels/level2/level2_private.h"
-#include "levels/level3/zone_extras.h"
 #include "platform/controls.h"
 #include "platform/loaders.h"
 
 namespace {
 
-int& S(int n) { return ScriptSlots[n]; }
 int LV(int n) { return LevelVars[n]; }
 
 void Full() { SwitchActiveCount = static_cast<unsigned>(SwitchFullCount); }

@@ -2,20 +2,21 @@
 // pair, fire emitters, wall targets, floor creatures, the second helicopter
 // pair, the arena with the end monster, the bonus count and the hand-over to
 // level 3.
-#include "engine/energy_score.h"
 #include "engine/enemy_bar.h"
+#include "engine/energy_score.h"
 #include "engine/extras.h"
 #include "engine/game_state.h"
 #include "engine/level_start.h"
 #include "engine/overlay.h"
-#include "engine/trace.h"
 #include "engine/restart.h"
 #include "engine/shots.h"
 #include "engine/sprites.h"
+#include "engine/trace.h"
+#include "levels/common/slots.h"
+#include "levels/common/zone_extras.h"
 #include "levels/level2/level2.h"
 #include "levels/level2/level2_private.h"
 #include "levels/level3/level3.h"
-#include "levels/level3/zone_extras.h"
 #include "machine/dos.h"
 #include "platform/arena.h"
 #include "platform/block_map.h"
@@ -28,10 +29,6 @@
 #include <cstring>
 
 namespace {
-
-int& S(int slot) { return ScriptSlots[slot]; }
-
-bool Exists(int key) { return FindSprite(key) >= 0; }
 
 // An extra that pops out of a helicopter once its hits pass a count: called
 // while the hits are above the count and its slot is not finished, or once it
@@ -264,7 +261,6 @@ void TableB() {
   }
   Level2BossFight();
 }
-
 
 // After the bonus count: level 3 starts in its first part. The six tile
 // sheets are heap blocks and go back; the map planes, the level's only

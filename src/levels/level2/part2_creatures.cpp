@@ -7,13 +7,12 @@
 #include "engine/extras.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
+#include "levels/common/slots.h"
 #include "levels/level2/level2_private.h"
 #include "platform/loaders.h"
 #include "platform/random.h"
 
 namespace {
-
-int& S(int n) { return ScriptSlots[n]; }
 
 constexpr int kSin68 = 206;
 constexpr int kSin164 = 207;

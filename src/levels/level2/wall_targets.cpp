@@ -4,11 +4,10 @@
 #include "engine/blocks.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
+#include "levels/common/slots.h"
 #include "levels/level2/level2_private.h"
 
 namespace {
-
-int& S(int n) { return ScriptSlots[n]; }
 
 constexpr int kChunkLow = 98;   // one block row high
 constexpr int kChunkTall = 99;  // two rows

@@ -5,14 +5,12 @@
 #include "engine/extras.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
+#include "levels/common/slots.h"
 #include "levels/level3/level3_private.h"
 #include "platform/loaders.h"
 #include "sound/channels.h"
 
 namespace {
-
-bool Between(int v, int lo, int hi) { return v >= lo && v <= hi; }
-bool InBand(int v, int lo, int hi) { return Between(v, lo, lo + 4) || Between(v, hi - 4, hi); }
 
 // The sprite entry of a lying extra of that kind, or -1.
 int ExtraSprite(int kind) {
@@ -43,18 +41,6 @@ int FallOnto(int e, int line) {
 
 }  // namespace
 
-int ZoneX(int x1, int x2) {
-  const int X = EdgeXAbsPos;
-  if (X >= x1 + 6 && X <= x2 - 6) return kZoneActive;
-  return InBand(X, x1, x2) ? kZoneBand : kZoneOutside;
-}
-
-int ZoneRect(int x1, int x2, int y1, int y2) {
-  const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
-  if (X >= x1 + 6 && X <= x2 - 6 && Y >= y1 + 6 && Y <= y2 - 6) return kZoneActive;
-  return InBand(X, x1, x2) || InBand(Y, y1, y2) ? kZoneBand : kZoneOutside;
-}
-
 void PlaceExtraInXRange(int x1, int x2, int kind, int x, int y, int slot) {
   const int zone = ZoneX(x1, x2);
   if (zone == kZoneActive && ScriptSlots[slot] == 0) Place(kind, x, y);
@@ -67,7 +53,7 @@ void PlaceLateExtraInXRange(int x1, int x2, int kind, int x, int y, int slot) {
 }
 
 void PlaceLateExtraInZone(int x1, int x2, int y1, int y2, int kind, int x, int y, int slot) {
-  const int zone = ZoneRect(x1, x2, y1, y2);
+  const int zone = ZoneOf(x1, x2, y1, y2);
   if (zone == kZoneActive && ScriptSlots[slot] == 0 && PlacedExtraGone(kind) != 0) {
     PlaceExtra(ExtraImages[kind], kind, x, y);
     ToFrontPass(kind);

@@ -4,7 +4,7 @@
 #include "engine/energy_score.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
-#include "levels/level3/jump_profiles.h"
+#include "levels/common/jump_profiles.h"
 #include "levels/level3/level3_private.h"
 #include "platform/controls.h"
 #include "platform/loaders.h"

@@ -23,7 +23,7 @@ void Show(int key, int slot) { SpriteField(SpriteImage, FindSprite(key)) = Image
 void GrowingHazard(int x1, int x2, int y1, int y2, int k1, int k2, int k3, int k4, int upper_x, int upper_y,
                    int lower_x, int lower_y, int phase_slot, int hold_slot, int pause, int hold_frames) {
   const int keys[4] = {k1, k2, k3, k4};
-  const int zone = ZoneRect(x1, x2, y1, y2);
+  const int zone = ZoneOf(x1, x2, y1, y2);
   int& phase = ScriptSlots[phase_slot];
   int& hold = ScriptSlots[hold_slot];
   if (zone == kZoneBand) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/game_state.h"
+#include "levels/common/zone.h"
 #include "platform/loaders.h"
 
 // ---- LevelVars of level 3 ----
@@ -79,12 +80,7 @@ void RunBomb();
 void ShowBomb();
 
 // ==== the object routines and the hooks' helpers ====
-// Zone test of the object routines: active inside (x1 + 6 .. x2 - 6), in an
-// edge band (x1 .. x1 + 4 or x2 - 4 .. x2, each coordinate tested alone in
-// the rectangle form), or anywhere else outside.
-enum ZoneTest { kZoneOutside = 0, kZoneActive = 1, kZoneBand = 2 };
-int ZoneX(int x1, int x2);
-int ZoneRect(int x1, int x2, int y1, int y2);
+// The object routines' zones are object zones (levels/common/zone.h).
 
 // ---- shot and extra hooks ----
 void Level3CountTargetHit(int shot, int slot);

@@ -5,6 +5,7 @@
 #include "engine/energy_score.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
+#include "levels/common/slots.h"
 #include "levels/level3/level3_private.h"
 #include "platform/loaders.h"
 #include "platform/random.h"
@@ -110,7 +111,7 @@ void VentShooter(int x1, int x2, int vent, int shot, int column, int row, int cy
   int& s = ScriptSlots[shot_state];
   const int X = EdgeXAbsPos;
   if (!(X > x1 && X < x2)) {
-    if ((X >= x1 && X <= x1 + 4) || (X >= x2 - 4 && X <= x2)) {
+    if (InBand(X, x1, x2)) {
       KillSprite(vent);
       KillSprite(shot);
       c = 0;

@@ -8,8 +8,8 @@
 #include "engine/extras.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
+#include "levels/common/jump_profiles.h"
 #include "levels/level3/house.h"
-#include "levels/level3/jump_profiles.h"
 #include "levels/level3/level3_private.h"
 #include "sound/channels.h"
 

@@ -10,7 +10,8 @@
 #include "engine/level_start.h"
 #include "engine/sprites.h"
 #include "engine/trace.h"
-#include "levels/level1/level1.h"
+#include "levels/common/bursts.h"
+#include "levels/common/view_place.h"
 #include "levels/level3/house.h"
 #include "levels/level3/level3_private.h"
 #include "levels/level3/part2.h"
@@ -346,7 +347,7 @@ void WayHome() {
     VampireRealm = 0;
     RestoreBrokenDoors();
     ScriptSlots[516] = 1;
-    TeleportHero(95244, 264, 2564, 1122, 9696, 92, 5, 1220, 2, 16416);
+    TeleportHero(kViewOrigin, 264, 2564, 1122, 9696, 92, 5, 1220, 2, 16416);
   } else if (StartDelay == -1) {
     StartDelay = 0;
     PlayEffect(38, 0, 0, 64);

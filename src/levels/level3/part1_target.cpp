@@ -6,9 +6,10 @@
 #include "engine/level_start.h"
 #include "engine/sprites.h"
 #include "engine/trace.h"
+#include "levels/common/view_place.h"
+#include "levels/common/zone_extras.h"
 #include "levels/level3/house.h"
 #include "levels/level3/level3_private.h"
-#include "levels/level3/zone_extras.h"
 #include "platform/loaders.h"
 #include "platform/sprite_draw.h"
 #include "sound/channels.h"
@@ -88,7 +89,7 @@ void EnterRealm() {
   BlockReplaceCount = 0;
   VampireRealm = 1;
   LevelVars[17] = 1;
-  TeleportHero(95244, 279, 2464, 834, 9646, 127, 15, 1168, 6, 20520);
+  TeleportHero(kViewOrigin, 279, 2464, 834, 9646, 127, 15, 1168, 6, 20520);
 }
 
 void Part1TargetRoom() {

@@ -15,6 +15,8 @@
 #include "engine/shots.h"
 #include "engine/sprites.h"
 #include "engine/trace.h"
+#include "levels/common/falls.h"
+#include "levels/common/view_place.h"
 #include "levels/level3/level3.h"
 #include "levels/level3/house.h"
 #include "levels/level3/level3_private.h"
@@ -187,9 +189,7 @@ void EnterRatRoom() {
   ViewLocked = 1;
   SpriteViewLive = 0;
   CameraLeftLimit = 3528;
-  FrozenViewX = EdgeXAbsPos;
-  FrozenViewY = EdgeYAbsPos;
-  FrozenDisplayOffset = DisplayOffset;
+  SaveFrozenView();
   DriverStop80();
   if (RatSetLoaded == 0) LoadRatSet();
   RatSetLoaded = 1;
@@ -240,7 +240,7 @@ void LowerRoom() {
   if (SpriteMissesHero(6126) == 0 && StartDelay == -2) {
     StartDelay = -1;
     DriverStop80();
-    TeleportHero(95244, -15, 3889, 1346, 10359, 153, 0, 1884, 0, 23004);
+    TeleportHero(kViewOrigin, -15, 3889, 1346, 10359, 153, 0, 1884, 0, 23004);
   } else if (SpriteMissesHero(6126) == 0 && StartDelay == -1) {
     StartDelay = 0;
     PlayEffect(38, 0, 0, 64);

@@ -170,7 +170,7 @@ void RisingPairWalkRight(int key1, int key2, int trigger_x, int trigger_y, int x
 }
 
 void DropFromSpot(int x1, int x2, int y1, int y2, int key, int slot, int pause, int armed, int spot) {
-  const int zone = ZoneRect(x1, x2, y1, y2);
+  const int zone = ZoneOf(x1, x2, y1, y2);
   int& v = ScriptSlots[slot];
   if (zone == kZoneBand) {
     KillSprite(key);

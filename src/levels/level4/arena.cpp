@@ -12,15 +12,12 @@
 #include "engine/game_state.h"
 #include "engine/scroller.h"
 #include "engine/sprites.h"
+#include "levels/common/slots.h"
 #include "levels/level4/level4_objects.h"
 #include "levels/level4/level4_private.h"
 #include "platform/loaders.h"
 
 namespace {
-
-int& S(int slot) { return ScriptSlots[slot]; }
-bool Between(int v, int lo, int hi) { return v >= lo && v <= hi; }
-bool Exists(int key) { return FindSprite(key) >= 0; }
 
 constexpr int kEntered = 97, kMouthStep = 98, kMouthCount = 99, kArmCycle = 100, kArmCycles = 261;
 constexpr int kFormationCycle = 384, kDepth = 102, kRope = 103, kStepTimer = 104, kInLightning = 105;

@@ -6,14 +6,13 @@
 #include "engine/energy_score.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
+#include "levels/common/slots.h"
 #include "levels/level4/level4_objects.h"
 #include "platform/common_data.h"
 #include "platform/loaders.h"
 #include "platform/random.h"
 
 namespace {
-
-int& S(int slot) { return ScriptSlots[slot]; }
 
 constexpr int kPairOffset = kImageSlotsPerTable;
 constexpr int kBodyLeft = 82, kTailLeft = 83, kWingsLeft = 84, kBullet = 87, kBomb = 89;
@@ -157,12 +156,12 @@ BomberFrame BomberActive(const BomberArgs& a) {
 }
 
 void RunBomber(const BomberArgs& a) {
-  const int zone = Level4Zone(a.left, a.top, a.right, a.bottom);
+  const int zone = ZoneOf(a.left, a.right, a.top, a.bottom);
   BomberFrame frame = kBombsIdle;
-  if (zone == kL4ZoneInside || S(a.pass) > 0) {
+  if (zone == kZoneActive || S(a.pass) > 0) {
     frame = BomberActive(a);
     if (frame == kFrameOver) return;
-  } else if (S(a.bomb_slot) <= 0 && zone == kL4ZoneBand) {
+  } else if (S(a.bomb_slot) <= 0 && zone == kZoneBand) {
     for (int slot : {a.hit, a.pass, a.side, a.bomb_slot, a.base, a.phase, a.count, a.state, a.rotor}) S(slot) = 0;
   }
   if (frame == kBombsIdle && S(a.bomb_slot) > 0) RunBomberBombs(a);
@@ -288,9 +287,9 @@ void DragonflyGunner(int left, int top, int right, int bottom, int body, int tai
       ro = 0;
     }
   }
-  const int zone = Level4Zone(left, top, right, bottom);
-  if (zone != kL4ZoneInside) {
-    if (zone == kL4ZoneBand) {
+  const int zone = ZoneOf(left, right, top, bottom);
+  if (zone != kZoneActive) {
+    if (zone == kZoneBand) {
       sh = 0;
       S(pattern_slot) = 0;
       ro = 0;

@@ -4,14 +4,12 @@
 #include "engine/extras.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
+#include "levels/common/slots.h"
 #include "levels/level4/level4_objects.h"
 #include "platform/common_data.h"
 #include "platform/loaders.h"
 
 namespace {
-
-int& S(int slot) { return ScriptSlots[slot]; }
-
 
 int ExtraKindOf(int kind_slot) { return S(kind_slot) == 1 ? 12 : 33; }
 
@@ -62,9 +60,9 @@ void DragonflyDropsExtra(int left, int top, int right, int bottom, int body1, in
     const int e = LyingExtraSprite(kind);
     if (e >= 0) ExtraFallToFloor(kind, extra_slot, FloorHeightPart3A(SpriteX[e]));
   }
-  const int zone = Level4Zone(left, top, right, bottom);
-  if (zone != kL4ZoneInside && S(phase1) < 1 && S(phase2) < 1 && S(phase3) < 1 && S(phase4) < 1) {
-    if (zone == kL4ZoneBand) {
+  const int zone = ZoneOf(left, right, top, bottom);
+  if (zone != kZoneActive && S(phase1) < 1 && S(phase2) < 1 && S(phase3) < 1 && S(phase4) < 1) {
+    if (zone == kZoneBand) {
       for (int i = 0; i < 4; ++i) {
         S(hits[i]) = S(phases[i]) = S(bases[i]) = 0;
         for (int key : keys[i]) KillSprite(key);

@@ -10,16 +10,15 @@
 #include "engine/level_start.h"
 #include "engine/lifts.h"
 #include "engine/sprites.h"
+#include "levels/common/falls.h"
+#include "levels/common/slots.h"
+#include "levels/common/view_place.h"
 #include "levels/level4/level4_objects.h"
 #include "levels/level4/level4_private.h"
 #include "platform/controls.h"
 #include "platform/loaders.h"
 
 namespace {
-
-int& S(int slot) { return ScriptSlots[slot]; }
-bool Between(int v, int lo, int hi) { return v >= lo && v <= hi; }
-bool Exists(int key) { return FindSprite(key) >= 0; }
 
 constexpr int kBossState = 108, kDeathWave = 310, kNoSpit = 647;
 constexpr int kMachineFrames = 111, kMachineLift = 112, kLetDown = 114, kBurnt = 115, kCannon = 117;
@@ -122,7 +121,7 @@ void WalkOut() {
   HeroAlive = 1;
   ResetViewFollow();
   EmptySpriteTables();
-  TeleportHero(95244, 634, 163, 1298, 8496, 105, 3, 20, 6, 17820);
+  TeleportHero(kViewOrigin, 634, 163, 1298, 8496, 105, 3, 20, 6, 17820);
 }
 
 // Returns 1 when the hero walked out (the script ends at once).
@@ -297,7 +296,7 @@ void TeleporterToPartTwo() {
     ReleaseImageSlots(11, 71);
     LoadLevel4Part2Images();
     LEVELPART = 2;
-    TeleportHero(95244, 590, 202, 306, 8516, 91, 1, 40, 2, 16308);
+    TeleportHero(kViewOrigin, 590, 202, 306, 8516, 91, 1, 40, 2, 16308);
   } else if (StartDelay == -1) {
     StartDelay = 0;
   }
@@ -311,14 +310,7 @@ void PitFall() {
                      (x > 3300 && x <= 3481 && Y >= 250) || (x > 3300 && x <= 3590 && SpriteViewLive == 0) ||
                      (x > 3481 && x <= 3590 && Y >= 792);
   if (!falls) return;
-  ViewLocked = 1;
-  SpriteViewLive = 0;
-  if (S(kFallFramesSlot) <= 1) {
-    FrozenViewX = EdgeXAbsPos;
-    FrozenViewY = Y;
-    FrozenDisplayOffset = DisplayOffset;
-  }
-  DisplayOffset += 216;
+  FreezeViewForFall(S(kFallFramesSlot) <= 1, 216);
   if (x >= 2750 || (Between(x, 260, 1900) && Y >= 200)) DisplayOffset += 324;
   S(kFallFramesSlot) += 1;
 }

@@ -5,12 +5,7 @@
 // src/levels/level4 and their tests include this header.
 #pragma once
 
-// The zone test of the object routines: a rectangle of view positions (left
-// x, top y, right x, bottom y). Inside means the view lies in the rectangle
-// shrunk by 6; a band is one of the 5-wide edge strips (each coordinate
-// tested alone); everything else is outside.
-enum Level4ZoneTest { kL4ZoneOutside = 0, kL4ZoneInside = 1, kL4ZoneBand = 2 };
-int Level4Zone(int left, int top, int right, int bottom);
+#include "levels/common/zone.h"
 
 // A signed byte of the table in an ImageSlots entry, 0 beyond its block.
 int Level4TableByte(int slot, int index);

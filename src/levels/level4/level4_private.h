@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/game_state.h"
+#include "levels/common/view_place.h"
 
 // LevelVars of level 4.
 inline int& Level4Checkpoint = LevelVars[4];  // last checkpoint reached, 0 = none
@@ -26,13 +27,7 @@ constexpr int kExplosionRotorSlot = 500;
 constexpr int kHeroExplosionKey = 199;
 constexpr int kMarkerSpriteKey = 1234;
 
-// The view values of SetPosition after ViewOrigin, in its order.
-struct Level4View {
-  int hero_x, edge_x, edge_y, display_offset, page_flip_counter, hor_fine_step, hor_byte_offset,
-      pel_panning, page_base, fine_x;
-};
-void Level4Place(const Level4View& view);
-extern const Level4View kLevel4StartView;
+extern const ViewPlace kLevel4StartView;
 
 // ---- images (load_images.cpp) ----
 // Frees the heap block of one ImageSlots entry (0..699), nulls the entry and

@@ -4,13 +4,12 @@
 #include "engine/energy_score.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
+#include "levels/common/slots.h"
 #include "levels/level4/level4_objects.h"
 #include "platform/common_data.h"
 #include "platform/loaders.h"
 
 namespace {
-
-int& S(int slot) { return ScriptSlots[slot]; }
 
 constexpr int kBoltImage = 11, kFireSourceIdle = 28, kFireSource = 29, kFireBall = 32;
 
@@ -68,14 +67,14 @@ bool ValidRow(int row) { return row >= 1 && row <= 3; }
 
 void LightningTrap(int x1, int y1, int x2, int y2, int key, int x, int y, int timer, int gate, int next, int last,
                    int first, int duration) {
-  const int zone = Level4Zone(x1, y1, x2, y2);
+  const int zone = ZoneOf(x1, x2, y1, y2);
   int& t = S(timer);
-  if (zone == kL4ZoneBand) {
+  if (zone == kZoneBand) {
     t = 0;
     KillSprite(key);
     return;
   }
-  if (zone != kL4ZoneInside) return;
+  if (zone != kZoneActive) return;
   const bool chain = LevelVars[6] != 0;
   const int n = duration;
   if (FindSprite(key) < 0 && t <= 0) {

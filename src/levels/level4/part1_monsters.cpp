@@ -5,15 +5,12 @@
 #include "engine/energy_score.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
+#include "levels/common/slots.h"
 #include "levels/level4/level4_objects.h"
 #include "platform/common_data.h"
 #include "platform/loaders.h"
 
 namespace {
-
-int& S(int slot) { return ScriptSlots[slot]; }
-bool Between(int v, int lo, int hi) { return v >= lo && v <= hi; }
-bool Exists(int key) { return FindSprite(key) >= 0; }
 
 constexpr int kRockImage = 0, kRunnerImage = 4, kPumpkinImage = 16, kSeedImage = 19, kMineLit = 22,
               kMineDark = 23, kStarImage = 35;
@@ -27,10 +24,6 @@ void ShowSingle(int key, int slot) {
 
 void Touch(int key, int cost) {
   if (SpriteMissesHero(key) == 0) ChangeEnergy(cost);
-}
-
-void KillAll(std::initializer_list<int> keys) {
-  for (int key : keys) KillSprite(key);
 }
 
 // ---- crumbling rocks ----

@@ -5,15 +5,12 @@
 #include "engine/energy_score.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
+#include "levels/common/slots.h"
 #include "levels/level4/level4_objects.h"
 #include "platform/common_data.h"
 #include "platform/loaders.h"
 
 namespace {
-
-int& S(int slot) { return ScriptSlots[slot]; }
-bool Between(int v, int lo, int hi) { return v >= lo && v <= hi; }
-bool Exists(int key) { return FindSprite(key) >= 0; }
 
 constexpr int kMushroomOpen = 37, kMushroom = 38, kSporeImage = 39, kLavaImage = 52, kBeetleLeft = 57,
               kSpikyImage = 72, kBeetleRight = 74, kBeetleRightStand = 79, kBeetleLeftStand = 80,

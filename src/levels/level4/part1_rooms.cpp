@@ -11,6 +11,8 @@
 #include "engine/marker_angel.h"
 #include "engine/scroller.h"
 #include "engine/sprites.h"
+#include "levels/common/slots.h"
+#include "levels/common/view_place.h"
 #include "levels/level4/level4_objects.h"
 #include "levels/level4/level4_private.h"
 #include "platform/controls.h"
@@ -18,13 +20,6 @@
 #include "platform/sprite_draw.h"
 
 namespace {
-
-int& S(int slot) { return ScriptSlots[slot]; }
-bool Between(int v, int lo, int hi) { return v >= lo && v <= hi; }
-bool Exists(int key) { return FindSprite(key) >= 0; }
-void KillAll(std::initializer_list<int> keys) {
-  for (int key : keys) KillSprite(key);
-}
 
 constexpr int kLiftImage = 36;
 constexpr int kTeleporterImage = 43;
@@ -89,7 +84,7 @@ bool Touches(int key) { return SpriteMissesHero(key) == 0; }
 // Both teleporters lead to the ledge above the room.
 void Teleporter(int key) {
   if (Touches(key) && StartDelay == -2) {
-    TeleportHero(95244, -282, 3871, 162, 10350, 107, 11, 1872, 6, 18360);
+    TeleportHero(kViewOrigin, -282, 3871, 162, 10350, 107, 11, 1872, 6, 18360);
   } else if (Touches(key) && StartDelay == -1) {
     StartDelay = 0;  // the engine holds the controls first
   }

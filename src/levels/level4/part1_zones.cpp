@@ -9,15 +9,13 @@
 #include "engine/game_state.h"
 #include "engine/lifts.h"
 #include "engine/sprites.h"
+#include "levels/common/slots.h"
 #include "levels/level4/level4_objects.h"
 #include "levels/level4/level4_private.h"
 #include "platform/controls.h"
 #include "platform/loaders.h"
 
 namespace {
-
-int& S(int slot) { return ScriptSlots[slot]; }
-bool Between(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 // Zone 2: five bolts over the steps to rock 3, free-running with their own
 // phases, or one chained wave when the formation says so.

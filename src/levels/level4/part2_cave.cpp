@@ -11,17 +11,16 @@
 #include "engine/marker_angel.h"
 #include "engine/scroller.h"
 #include "engine/sprites.h"
+#include "levels/common/slots.h"
+#include "levels/common/view_place.h"
 #include "levels/level4/level4_objects.h"
 #include "levels/level4/level4_private.h"
-#include "platform/controls.h"
 #include "platform/common_data.h"
+#include "platform/controls.h"
 #include "platform/loaders.h"
 
 namespace {
 
-int& S(int slot) { return ScriptSlots[slot]; }
-bool Between(int v, int lo, int hi) { return v >= lo && v <= hi; }
-bool Exists(int key) { return FindSprite(key) >= 0; }
 int YOf(int key) { return SpriteY[FindSprite(key)]; }
 int XOf(int key) { return SpriteX[FindSprite(key)]; }
 
@@ -387,7 +386,7 @@ void BackToPartOne() {
   Level4LoadMap("1wald.inc");
   LoadLevel4Part1Images();
   LevelVars[0] = 1;
-  TeleportHero(95244, -247, 4353, 146, 10591, 91, 0, 2116, 0, 16632);
+  TeleportHero(kViewOrigin, -247, 4353, 146, 10591, 91, 0, 2116, 0, 16632);
 }
 
 void ExtrasRowAndBiter() {

@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "engine/game_state.h"
+#include "levels/common/slots.h"
 
 // ---- object routines (part3_objects.cpp) ----
 // A freed prisoner's one-line thanks while ScriptSlots[request] is 1.
@@ -46,10 +47,6 @@ constexpr int kPairOffset = 350;  // second image of a pair
 constexpr int kBigExplosion = 105, kBigExplosion2 = 122;  // CommonTable entries of EXP-G
 constexpr int kInPlaceExplosionKey = 200;
 
-inline int& S(int slot) { return ScriptSlots[slot]; }
-inline bool Between(int v, int lo, int hi) { return v >= lo && v <= hi; }
-bool Exists(int key);
-void KillKeys(std::initializer_list<int> keys);
 // Places extra `kind` at (x, y) when it does not lie in the level already.
 void Offer(int kind, int x, int y);
 // Removes extra `kind` where it lies.

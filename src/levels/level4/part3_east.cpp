@@ -24,7 +24,7 @@ constexpr int kMineLit = 44, kMineDark = 45;       // MINE1, MINE2
 void Crushers() {
   const int X = EdgeXAbsPos;
   if (2850 < X && X < 3585) {
-    if (S(195) == 0 && Exists(156)) KillKeys({155, 156, 157, 158});
+    if (S(195) == 0 && Exists(156)) KillAll({155, 156, 157, 158});
     if (LevelVars[14] != 0) {
       Stamper(1, 632, 633, 3);
       Stamper(2, 634, 635, 3);
@@ -96,7 +96,7 @@ void ExitStage() {
 void SpikeRoom() {
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
   if (3550 < X && X < 3877) {
-    if (Exists(157)) KillKeys({157, 158});
+    if (Exists(157)) KillAll({157, 158});
     if (X > 3675 && S(212) == 0) {
       int& c = S(213);
       if (c == 0) ReplaceBlock(446, 48, 0, 24);
@@ -138,7 +138,7 @@ void SpikeRoom() {
   } else if ((3877 < X && X < 3880) || (3546 < X && X < 3550)) {
     for (int key = 173; key <= 182; ++key) KillSprite(key);
   }
-  if (3700 < X && X < 3810) KillKeys({157, 158});
+  if (3700 < X && X < 3810) KillAll({157, 158});
 }
 
 // ---- mushroom fields ----
@@ -266,7 +266,7 @@ void SecondField() {
 void Mines() {
   const int X = EdgeXAbsPos;
   if (!(4124 < X && X <= 4499) || (S(222) > 1 && S(225) == 0)) {
-    if ((4120 < X && X < 4124) || (4500 < X && X < 4505)) KillKeys({20, 21});
+    if ((4120 < X && X < 4124) || (4500 < X && X < 4505)) KillAll({20, 21});
     return;
   }
   if ((SpriteMissesHero(20) == 0 && S(223) == 0) || (SpriteMissesHero(21) == 0 && S(223) == 1)) ChangeEnergy(-500);

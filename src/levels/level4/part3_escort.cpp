@@ -381,7 +381,7 @@ void Level4Part3Escort() {
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
   if (!(1800 < X && X < 4000 && Y > 332 && S(327) != 0)) {
     if ((1950 < X && X < 1990) || (2610 < X && X < 2620)) {
-      KillKeys({kLeader, kSecond, kThird});
+      KillAll({kLeader, kSecond, kThird});
       TakeBack(15);
     }
     return;

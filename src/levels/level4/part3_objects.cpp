@@ -9,6 +9,7 @@
 #include "engine/marker_angel.h"
 #include "engine/scroller.h"
 #include "engine/sprites.h"
+#include "levels/common/slots.h"
 #include "levels/level4/level4_objects.h"
 #include "levels/level4/level4_private.h"
 #include "levels/level4/part3.h"
@@ -18,12 +19,6 @@
 #include "platform/random.h"
 
 namespace part3 {
-
-bool Exists(int key) { return FindSprite(key) >= 0; }
-
-void KillKeys(std::initializer_list<int> keys) {
-  for (int key : keys) KillSprite(key);
-}
 
 void Offer(int kind, int x, int y) {
   if (PlacedExtraGone(kind) == 1) PlaceExtra(ExtraImages[kind], kind, x, y);
@@ -189,7 +184,7 @@ void MakeCrusher(int type, int y) {
   if (!Exists(c.head)) CreateSingle(kCrusherHead, c.head, c.head_x, y, 0);
 }
 
-void KillCrusher(int type) { KillKeys({kCrushers[type].body, kCrushers[type].head}); }
+void KillCrusher(int type) { KillAll({kCrushers[type].body, kCrushers[type].head}); }
 
 void ShiftCrusher(int type, int dy) {
   MoveKey(kCrushers[type].body, 0, dy);
@@ -255,9 +250,9 @@ void SporeMushroom(int left, int top, int right, int bottom, int key, int pause_
   int& q = S(hop_slot);
   int& e = S(explosion_slot);
   int& d = S(direction_slot);
-  const int zone = Level4Zone(left, top, right, bottom);
-  if (zone != kL4ZoneInside) {
-    if (zone == kL4ZoneBand) {
+  const int zone = ZoneOf(left, right, top, bottom);
+  if (zone != kZoneActive) {
+    if (zone == kZoneBand) {
       p = q = e = d = 0;
       KillSprite(key);
     }

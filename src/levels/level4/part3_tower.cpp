@@ -138,7 +138,7 @@ void TowerFloor() {
     KillSprite(169);
   } else if ((1246 < X && X < 1249) || (1552 < X && X < 1557) || (896 < Y && Y < 899) || (1202 < Y && Y < 1206)) {
     if (X > 1500 && Y > 336) KillSprite(169);
-    KillKeys({170, 171});
+    KillAll({170, 171});
   }
 }
 

@@ -63,7 +63,7 @@ void UpperCave() {
     const int a = FindSprite(48), b = FindSprite(49);
     if (a >= 0 && b >= 0) SpriteY[a] = SpriteY[b];
   } else if ((1550 < X && X < 1556) || (432 < Y && Y < 437)) {
-    KillKeys({70, 71, 72, 48, 49});
+    KillAll({70, 71, 72, 48, 49});
   }
 }
 
@@ -134,7 +134,7 @@ void CaveBeetles() {
   if ((1700 < X && X < 1705) || (333 < Y && Y < 339)) {
     SetBlocks({{114, 19, 2, 0}, {115, 19, 2, 1}, {144, 19, 2, 0}, {145, 19, 2, 1}});
     S(318) = S(319) = S(320) = 0;
-    KillKeys({95, 96, 97});
+    KillAll({95, 96, 97});
   }
 }
 
@@ -296,7 +296,7 @@ void GuardFights() {
 void DragonflyGuard() {
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
   if (!((X > 1800 && Y > 400 && (S(327) != -1 || MaxShots > 3)) || S(328) != 0)) {
-    if (1894 < X && X < 1899) KillKeys({231, 228, 229, 230});
+    if (1894 < X && X < 1899) KillAll({231, 228, 229, 230});
     return;
   }
   if (MaxShots < 4) {

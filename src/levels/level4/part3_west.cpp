@@ -71,7 +71,7 @@ void StartAreaExtras() {
       ArenaViewFlag = 0;
       const int pots[3][2] = {{27, 31}, {26, 30}, {28, 32}};
       for (const auto& p : pots)
-        if (Exists(p[0])) KillKeys({p[0], p[1]});
+        if (Exists(p[0])) KillAll({p[0], p[1]});
     }
     if (S(311) == 1 && S(312) == 0) Offer(26, 230, 1392);
     if (S(311) == 1 && S(313) == 0) Offer(27, 210, 1392);
@@ -130,7 +130,7 @@ void FirePots() {
   } else if (246 < X && X < 446 && !Exists(28)) {
     Level4CreatePair(kPotImage, 28, 32, 32, 411, 1373, 0);
   }
-  if (417 < X && X < 474) KillKeys({26, 27});
+  if (417 < X && X < 474) KillAll({26, 27});
   if (X > 474) KillSprite(28);
   for (const FirePot& p : kPots) S(p.counter_slot) += 1;
   for (const FirePot& p : kPots) PotCycle(p);

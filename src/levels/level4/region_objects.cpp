@@ -7,16 +7,13 @@
 #include "engine/energy_score.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
+#include "levels/common/slots.h"
 #include "levels/level4/level4_objects.h"
 #include "platform/arena.h"
 #include "platform/common_data.h"
 #include "platform/loaders.h"
 
 namespace {
-
-int& S(int slot) { return ScriptSlots[slot]; }
-bool Between(int v, int lo, int hi) { return v >= lo && v <= hi; }
-bool InBand(int v, int lo, int hi) { return Between(v, lo, lo + 4) || Between(v, hi - 4, hi); }
 
 constexpr int kPairOffset = kImageSlotsPerTable;
 constexpr int kSkullLeftImage = 90, kSkullRightImage = 91, kSin70 = 94, kSmallSkullImage = 95;
@@ -46,8 +43,8 @@ struct SkullPairArgs {
 };
 
 void SkullPairRun(const SkullPairArgs& a) {
-  const int zone = Level4Zone(a.x1, a.y1, a.x2, a.y2);
-  if (zone == kL4ZoneBand) {
+  const int zone = ZoneOf(a.x1, a.x2, a.y1, a.y2);
+  if (zone == kZoneBand) {
     S(a.hover) = 0;
     S(a.direction) = 0;
     S(a.flash) = 0;
@@ -55,7 +52,7 @@ void SkullPairRun(const SkullPairArgs& a) {
     KillSprite(a.right_key);
     return;
   }
-  if (zone != kL4ZoneInside || S(a.hit) < 0) return;
+  if (zone != kZoneActive || S(a.hit) < 0) return;
   if (SpriteMissesHero(a.left_key) == 0 || SpriteMissesHero(a.right_key) == 0) ChangeEnergy(-40);
   if (FindSprite(a.left_key) < 0) {
     Level4CreatePair(kSkullLeftImage, a.left_key, 20, 40, a.start_x, a.base_y + 70, 1);
@@ -103,12 +100,6 @@ void SkullPairRun(const SkullPairArgs& a) {
 
 }  // namespace
 
-int Level4Zone(int left, int top, int right, int bottom) {
-  const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
-  if (X >= left + 6 && X <= right - 6 && Y >= top + 6 && Y <= bottom - 6) return kL4ZoneInside;
-  return InBand(X, left, right) || InBand(Y, top, bottom) ? kL4ZoneBand : kL4ZoneOutside;
-}
-
 void Level4CreatePair(int slot, int key, int width, int height, int x, int y, int targetable) {
   CreateSprite(ImageSlots[slot], ImageSlots[slot + kPairOffset], key, width, height, x, y, targetable);
 }
@@ -153,15 +144,15 @@ void SkullPairAt(int x1, int y1, int x2, int y2, int left_key, int right_key, in
 
 void SmallSkull(int x1, int y1, int x2, int y2, int key, int hit_slot, int hover_slot, int direction_slot,
                 int flash_slot, int left_x, int base_y, int right_x, int burst_key, int speed) {
-  const int zone = Level4Zone(x1, y1, x2, y2);
-  if (zone == kL4ZoneBand) {
+  const int zone = ZoneOf(x1, x2, y1, y2);
+  if (zone == kZoneBand) {
     S(hover_slot) = 0;
     S(direction_slot) = 0;
     S(flash_slot) = 0;
     KillSprite(key);
     return;
   }
-  if (zone != kL4ZoneInside || S(hit_slot) < 0) return;
+  if (zone != kZoneActive || S(hit_slot) < 0) return;
   if (SpriteMissesHero(key) == 0) ChangeEnergy(-15);
   if (FindSprite(key) < 0) {
     CreateSmallSkull(key, left_x, base_y + 70);
@@ -184,14 +175,14 @@ void SmallSkull(int x1, int y1, int x2, int y2, int key, int hit_slot, int hover
 }
 
 void SpikyBall(int x1, int y1, int x2, int y2, int key, int x, int y, int counter_slot, int wait) {
-  const int zone = Level4Zone(x1, y1, x2, y2);
+  const int zone = ZoneOf(x1, x2, y1, y2);
   int& n = S(counter_slot);
-  if (zone == kL4ZoneBand) {
+  if (zone == kZoneBand) {
     n = 0;
     KillSprite(key);
     return;
   }
-  if (zone != kL4ZoneInside) return;
+  if (zone != kZoneActive) return;
   if (SpriteMissesHero(key) == 0) ChangeEnergy(-150);
   if (FindSprite(key) < 0) {
     n = 0;
@@ -208,8 +199,8 @@ void SpikyBall(int x1, int y1, int x2, int y2, int key, int x, int y, int counte
 void ScissorPair(int x1, int y1, int x2, int y2, int key_a, int key_b, int start_x, int y, int stop_x,
                  int trigger_x, int state_a, int hit_a, int flash_a, int state_b, int hit_b, int flash_b,
                  int moving_a, int moving_b, int burst_key_a, int burst_key_b) {
-  const int zone = Level4Zone(x1, y1, x2, y2);
-  if (zone == kL4ZoneBand) {
+  const int zone = ZoneOf(x1, x2, y1, y2);
+  if (zone == kZoneBand) {
     S(state_a) = 0;
     S(state_b) = 0;
     S(flash_a) = 0;
@@ -218,7 +209,7 @@ void ScissorPair(int x1, int y1, int x2, int y2, int key_a, int key_b, int start
     KillSprite(key_b);
     return;
   }
-  if (zone != kL4ZoneInside) return;
+  if (zone != kZoneActive) return;
   if (FindSprite(key_a) < 0 && S(state_a) == 0) {
     S(state_a) = -1;
     Level4CreatePair(kScissorsFirst, key_a, 32, 32, start_x, y, 1);

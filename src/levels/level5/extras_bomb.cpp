@@ -10,7 +10,7 @@
 #include "engine/overlay.h"
 #include "engine/shots.h"
 #include "engine/sprites.h"
-#include "levels/level3/jump_profiles.h"
+#include "levels/common/jump_profiles.h"
 #include "levels/level5/images.h"
 #include "levels/level5/level5.h"
 #include "levels/level5/level5_private.h"

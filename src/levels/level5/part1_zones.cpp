@@ -11,21 +11,19 @@
 #include "engine/marker_angel.h"
 #include "engine/scroller.h"
 #include "engine/sprites.h"
-#include "levels/level3/jump_profiles.h"
-#include "levels/level3/zone_extras.h"
+#include "levels/common/jump_profiles.h"
+#include "levels/common/sprite_keys.h"
+#include "levels/common/zone.h"
+#include "levels/common/zone_extras.h"
 #include "levels/level5/level5_part1.h"
-#include "levels/level5/object_kit.h"
 #include "levels/level5/level5_private.h"
+#include "levels/level5/object_kit.h"
 #include "levels/level5/slots.h"
-#include "levels/level6/level6_private.h"
 #include "platform/controls.h"
 #include "platform/random.h"
 #include "platform/sprite_draw.h"
 
 using namespace level5;
-
-using level5kit::Exists;
-using level5kit::S;
 using level5kit::Touches;
 
 namespace {
@@ -140,9 +138,9 @@ constexpr WallRow kClimbWalls[] = {
 // ---- Z4: the tree monkeys and their nuts ----
 // A nut of the script's check bursts at y 429 or more.
 void NutCheck(int nut, int key_base, int pause_slot) {
-  if (!Exists(nut) || level6::Y(nut) <= 428) return;
+  if (!Exists(nut) || bykey::Y(nut) <= 428) return;
   int& k = S(kScriptNutBurst);
-  SpawnSmallExplosion(level6::X(nut), level6::Y(nut), key_base + k);
+  SpawnSmallExplosion(bykey::X(nut), bykey::Y(nut), key_base + k);
   KillSprite(nut);
   k += 1;
   if (k > 9) k = 0;
@@ -425,7 +423,7 @@ void Cabin() {
     St = 1;
   } else if (St == 1 && S(kDoorPair1State) >= 59) {
     if (AnyTouches({7122, 7123, 7124})) ChangeEnergy(-150);
-    if (level6::X(7110) < 1290)
+    if (bykey::X(7110) < 1290)
       PushCaptainGroup(FindSprite(7110));
     else if (!Exists(7123) && !Exists(7124))
       St = 2;
@@ -609,7 +607,7 @@ void WhaleCave() {
   if (S(kWhaleHits) >= 0) return;
   int& rise = S(kWhaleTeleRise);
   if (!Exists(7165)) {
-    level6::CreateFromSlot(2, 7165, 32, 32, 1750, 1003, 0);
+    bykey::CreateFromSlot(2, 7165, 32, 32, 1750, 1003, 0);
     SpriteField(SpriteClipRow, FindSprite(7165), 0) = 1;
     rise = 1;
     return;

@@ -11,8 +11,9 @@
 
 #include "engine/game_state.h"
 #include "engine/sprites.h"
+#include "levels/common/sprite_keys.h"
+#include "levels/common/zone.h"
 #include "levels/level5/level5_part1.h"
-#include "levels/level6/level6_private.h"
 
 // ---- hazards ----
 struct BalloonShooterArgs {
@@ -199,7 +200,6 @@ using level5kit::Clip;
 using level5kit::Create;
 using level5kit::CreateSingle;
 using level5kit::Field;
-using level5kit::S;
 using level5kit::Show;
 // The four splinters of a mine or a wall cell: pictures, start offsets from
 // the corner and their flight (units, lines per frame).

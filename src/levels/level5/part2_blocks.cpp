@@ -7,7 +7,7 @@
 #include "engine/enemy_bar.h"
 #include "engine/energy_score.h"
 #include "engine/extras.h"
-#include "levels/level3/zone_extras.h"
+#include "levels/common/zone_extras.h"
 #include "levels/level5/level5_private.h"
 #include "levels/level5/object_kit.h"
 #include "levels/level5/part2.h"
@@ -19,7 +19,6 @@ using namespace level5;
 
 using level5p2::CreateSingle;
 using level5p2::Field;
-using level5p2::S;
 using level5p2::Show;
 using namespace level5kit;
 
@@ -39,12 +38,12 @@ void BottleMachine(const BottleMachineArgs& args) {
   int& P = S(flight_slot);
   int& Q = S(toggle_slot);
   int& H = S(hit_slot);
-  const int zone = Level6ZoneOf(x1, x2, y1, y2);
-  if (zone == kInZoneBand) {
+  const int zone = ZoneOf(x1, x2, y1, y2);
+  if (zone == kZoneBand) {
     KillSprite(kBottle);
     return;
   }
-  if (zone != kInsideZone) return;
+  if (zone != kZoneActive) return;
   if (H > 5) {
     HideEnemyBar();
     Level5BlockSet(4);

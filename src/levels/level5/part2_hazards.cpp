@@ -7,7 +7,7 @@
 #include "engine/energy_score.h"
 #include "engine/extras.h"
 #include "engine/scroller.h"
-#include "levels/level2/level2.h"
+#include "levels/common/sprite_keys.h"
 #include "levels/level5/level5_private.h"
 #include "levels/level5/object_kit.h"
 #include "levels/level5/part2.h"
@@ -18,10 +18,8 @@ using level5p2::Clip;
 using level5p2::Create;
 using level5p2::Field;
 using level5p2::CreateSingle;
-using level5p2::S;
 using level5p2::Show;
 using namespace level5kit;
-
 
 namespace {
 
@@ -36,8 +34,6 @@ void BurstAt(int key, int dx, int dy, int burst) {
   SpawnSmallExplosion(X(key) + dx, Y(key) + dy, burst);
   KillSprite(key);
 }
-
-int ZoneOf(int x1, int x2, int y1, int y2) { return Level6ZoneOf(x1, x2, y1, y2); }
 
 }  // namespace
 
@@ -134,12 +130,12 @@ void GirderPair(const GirderPairArgs& args) {
   auto [x1, x2, y1, y2, g1, g2, p1, p2, x, y, counter_slot, rest, b1, b2] = args;
   int& K = S(counter_slot);
   const int zone = ZoneOf(x1, x2, y1, y2);
-  if (zone == kInZoneBand) {
+  if (zone == kZoneBand) {
     for (int k : {g1, g2, p1, p2}) KillSprite(k);
     K = 0;
     return;
   }
-  if (zone != kInsideZone) return;
+  if (zone != kZoneActive) return;
   if (!Exists(g1)) {
     Create("GE-BALK1", g1, 32, 32, x, y, 0);
     if (!Exists(g2)) Create("GE-BALK1", g2, 32, 32, x + 32, y - 72, 0);
@@ -180,13 +176,13 @@ void FlyingBeam(const FlyingBeamArgs& args) {
   auto [x1, x2, y1, y2, key, x, y, state_slot, push_slot, pause, push_length, burst] = args;
   int& St = S(state_slot);
   const int zone = ZoneOf(x1, x2, y1, y2);
-  if (zone == kInZoneBand) {
+  if (zone == kZoneBand) {
     KillSprite(key);
     St = 0;
     S(push_slot) = 0;
     return;
   }
-  if (zone != kInsideZone) return;
+  if (zone != kZoneActive) return;
   if (St < 0) {
     St += 1;
   } else if (!Exists(key)) {
@@ -229,12 +225,12 @@ void LeapingKraken(const LeapingKrakenArgs& args) {
   int& T = S(timer_slot);
   int& N = S(count_slot);
   const int zone = ZoneOf(x1, x2, y1, y2);
-  if (zone == kInZoneBand) {
+  if (zone == kZoneBand) {
     KillSprite(key);
     St = T = N = 0;
     return;
   }
-  if (zone != kInsideZone) return;
+  if (zone != kZoneActive) return;
   if (Touches(key)) ChangeEnergy(-150);
   auto animate = [&] { AnimateSpriteSymmetric(key, 5, 2, Level5Slot("KRAKE1"), 1, 0, 0); };
   if (St == 0) {
@@ -297,11 +293,11 @@ void RollingRock(int x1, int x2, int y1, int y2, int key, int state_slot, int st
   int& St = S(state_slot);
   int& step = S(step_slot);
   const int zone = ZoneOf(x1, x2, y1, y2);
-  if (zone == kInZoneBand) {
+  if (zone == kZoneBand) {
     KillSprite(key);
     return;
   }
-  if (zone != kInsideZone) return;
+  if (zone != kZoneActive) return;
   if (St < 0) {
     St += 1;
     return;
@@ -434,11 +430,11 @@ void LavaBall(const LavaBallArgs& args) {
   auto [x1, x2, y1, y2, counter_slot, x, y, key, pause, dx, burst, table] = args;
   int& K = S(counter_slot);
   const int zone = ZoneOf(x1, x2, y1, y2);
-  if (zone == kInZoneBand) {
+  if (zone == kZoneBand) {
     KillSprite(key);
     return;
   }
-  if (zone != kInsideZone) return;
+  if (zone != kZoneActive) return;
   if (K < 0) {
     K += 1;
     return;

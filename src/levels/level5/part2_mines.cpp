@@ -4,14 +4,13 @@
 // projectiles, a fan of three shots out of a wall creature's hole, and
 // arrows coming out of the floor or the ceiling.
 #include "engine/energy_score.h"
-#include "levels/level5/part2.h"
 #include "levels/level5/object_kit.h"
+#include "levels/level5/part2.h"
 
 using level5p2::Clip;
 using level5p2::Create;
 using level5p2::CreateSingle;
 using level5p2::Field;
-using level5p2::S;
 using namespace level5kit;
 
 namespace {
@@ -24,13 +23,13 @@ using level5p2::kSplinterStart;
 // frame's splinter step is not to run.
 bool MineFrame(int x1, int x2, int y1, int y2, int mine, const int (&s)[4], int x, int y, int& St, int explosion) {
   if (St < 0) return false;
-  const int zone = Level6ZoneOf(x1, x2, y1, y2);
-  if (zone == kInZoneBand) {
+  const int zone = ZoneOf(x1, x2, y1, y2);
+  if (zone == kZoneBand) {
     KillSprite(mine);
     for (int k : s) KillSprite(k);
     return false;
   }
-  if (zone != kInsideZone) return false;
+  if (zone != kZoneActive) return false;
   if (St == 0) {
     if (!Exists(mine)) Create("MINE1", mine, 32, 32, x, y, 1);
     if (HeroAtSprite(mine) == 0) ChangeEnergy(-30);
@@ -135,13 +134,13 @@ void MineChain() {
 void StraightDart(int x1, int x2, int y1, int y2, int key, int x0, int y0, int x1_end, int y1_end, int slot, int pause,
                   int burst) {
   int& T = S(slot);
-  const int zone = Level6ZoneOf(x1, x2, y1, y2);
-  if (zone == kInZoneBand) {
+  const int zone = ZoneOf(x1, x2, y1, y2);
+  if (zone == kZoneBand) {
     KillSprite(key);
     T = 0;
     return;
   }
-  if (zone != kInsideZone) return;
+  if (zone != kZoneActive) return;
   if (T < 0) {
     T += 1;
     return;
@@ -180,14 +179,14 @@ void StraightDart(int x1, int x2, int y1, int y2, int key, int x0, int y0, int x
 void ProjectileVolley(const ProjectileVolleyArgs& args) {
   auto [x1, x2, y1, y2, k1, k2, x, y, limit_x, dx, slot, volleys, pause, b1, b2] = args;
   int& V = S(slot);
-  const int zone = Level6ZoneOf(x1, x2, y1, y2);
-  if (zone == kInZoneBand) {
+  const int zone = ZoneOf(x1, x2, y1, y2);
+  if (zone == kZoneBand) {
     KillSprite(k1);
     KillSprite(k2);
     V = 0;
     return;
   }
-  if (zone != kInsideZone) return;
+  if (zone != kZoneActive) return;
   const int v = V + 1;
   V = v;
   const int r = v % 1000;
@@ -215,12 +214,12 @@ void FanShooter(const FanShooterArgs& args) {
   auto [x1, x2, y1, y2, watched_slot, own_slot, x, y, f1, f2, f3, limit_x1, limit_y1, limit_x2, limit_x3, limit_y3,
         b1, b2, b3] = args;
   int& O = S(own_slot);
-  const int zone = Level6ZoneOf(x1, x2, y1, y2);
-  if (zone == kInZoneBand) {
+  const int zone = ZoneOf(x1, x2, y1, y2);
+  if (zone == kZoneBand) {
     for (int k : {f1, f2, f3}) KillSprite(k);
     return;
   }
-  if (zone != kInsideZone) return;
+  if (zone != kZoneActive) return;
   if (O < 0) {
     O += 1;
     return;
@@ -257,10 +256,10 @@ void FanShooter(const FanShooterArgs& args) {
 
 void RisingArrowZone(const RisingArrowZoneArgs& args) {
   auto [x1, x2, y1, y2, arrow, x, y, trigger_x, trigger_y, slot, hold, pause] = args;
-  const int zone = Level6ZoneOf(x1, x2, y1, y2);
-  if (zone == kInsideZone) {
+  const int zone = ZoneOf(x1, x2, y1, y2);
+  if (zone == kZoneActive) {
     RisingArrow(arrow, x, y, trigger_x, trigger_y, slot, hold, pause);
-  } else if (zone == kInZoneBand) {
+  } else if (zone == kZoneBand) {
     KillSprite(arrow);
     S(slot) = 0;
   }
@@ -269,13 +268,13 @@ void RisingArrowZone(const RisingArrowZoneArgs& args) {
 void DescendingArrow(const DescendingArrowArgs& args) {
   auto [x1, x2, y1, y2, arrow, x, y, trigger_x, trigger_y, slot, hidden, out] = args;
   int& t = S(slot);
-  const int zone = Level6ZoneOf(x1, x2, y1, y2);
-  if (zone == kInZoneBand) {
+  const int zone = ZoneOf(x1, x2, y1, y2);
+  if (zone == kZoneBand) {
     KillSprite(arrow);
     t = 0;
     return;
   }
-  if (zone != kInsideZone) return;
+  if (zone != kZoneActive) return;
   if (Touches(arrow)) ChangeEnergy(-30);
   const int vx = EdgeXAbsPos, vy = EdgeYAbsPos;
   if (t < 0) {

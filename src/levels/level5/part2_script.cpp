@@ -9,8 +9,9 @@
 #include "engine/enemy_bar.h"
 #include "engine/energy_score.h"
 #include "engine/extras.h"
-#include "levels/level3/jump_profiles.h"
-#include "levels/level3/zone_extras.h"
+#include "levels/common/falls.h"
+#include "levels/common/jump_profiles.h"
+#include "levels/common/zone_extras.h"
 #include "levels/level5/level5_private.h"
 #include "levels/level5/object_kit.h"
 #include "levels/level5/part2.h"
@@ -18,10 +19,6 @@
 #include "platform/controls.h"
 
 using namespace level5;
-
-using level5p2::S;
-using level6::Exists;
-
 namespace {
 
 struct ZoneExtra {
@@ -380,9 +377,7 @@ void Arena() {
         ViewLocked = 1;
         SpriteViewLive = 0;
         CameraLeftLimit = 2972;
-        FrozenViewX = EdgeXAbsPos;
-        FrozenViewY = EdgeYAbsPos;
-        FrozenDisplayOffset = DisplayOffset;
+        SaveFrozenView();
         ShowEnemyBar();
         A = -1;
       }

@@ -6,10 +6,11 @@
 #include "engine/extras.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
+#include "levels/common/sprite_keys.h"
+#include "levels/common/zone.h"
 #include "levels/level5/level5_part1.h"
 #include "levels/level5/level5_part3.h"
 #include "levels/level5/object_kit.h"
-#include "levels/level6/level6_private.h"
 #include "platform/loaders.h"
 
 using namespace level5kit;
@@ -40,7 +41,6 @@ constexpr PathPoint kLeg3[35] = {
     {1790, 3157, 2}, {1792, 3158, 0}, {1792, 3159, 2}, {1794, 3160, 0}, {1794, 3161, 2}, {1796, 3162, 0},
     {1796, 3163, 2}, {1796, 3165, 2}, {1796, 3167, 2}, {1796, 3169, 2}, {1796, 3171, 2}};
 
-
 constexpr int kPathStartX = 1724, kPathStartY = 3087;
 constexpr int kPathSinkFrom = 115;
 
@@ -53,12 +53,12 @@ void BombDropperSwimmer(const BombDropperSwimmerArgs& args) {
         drop_x1, floor_y1, drop_x2, floor_y2, drop_x3, floor_y3] = args;
   const int bombs[3] = {bomb1, bomb2, bomb3}, bursts[3] = {burst1, burst2, burst3};
   const int drop_x[3] = {drop_x1, drop_x2, drop_x3}, floor_y[3] = {floor_y1, floor_y2, floor_y3};
-  const int zone = Level6ZoneOf(x1, x2, y1, y2);
-  if (zone == kInZoneBand) {
+  const int zone = ZoneOf(x1, x2, y1, y2);
+  if (zone == kZoneBand) {
     KillSprite(key);
     for (int b : bombs) KillSprite(b);
   }
-  if (zone != kInsideZone) return;
+  if (zone != kZoneActive) return;
   if (!Exists(key)) {
     CreateSingle("GE_NAKED", key, 16, 16, x, y);
     return;  // its place is known from the next frame on
@@ -90,7 +90,7 @@ void BombDropperSwimmer(const BombDropperSwimmerArgs& args) {
     Y(bombs[i]) += 2;
     const bool hit = Touches(bombs[i]);
     if (Y(bombs[i]) > floor_y[i] || hit) {
-      level6::Burst(bombs[i], bursts[i]);
+      bykey::Burst(bombs[i], bursts[i]);
       if (hit) ChangeEnergy(-500);
     }
   }
@@ -128,12 +128,12 @@ void EmergingOctopus(const EmergingOctopusArgs& args) {
 
 void RisingLightning(const RisingLightningArgs& args) {
   auto [x1, x2, y1, y2, a, b, x, y, top_y, state_slot, pause, burst_a, burst_b, gate_slot] = args;
-  const int zone = Level6ZoneOf(x1, x2, y1, y2);
-  if (zone == kInZoneBand) {
+  const int zone = ZoneOf(x1, x2, y1, y2);
+  if (zone == kZoneBand) {
     KillSprite(a);
     KillSprite(b);
   }
-  if (zone != kInsideZone) return;
+  if (zone != kZoneActive) return;
   int& state = S(state_slot);
   if (state < 0) {
     if (S(gate_slot) != -1) state += 1;
@@ -142,7 +142,7 @@ void RisingLightning(const RisingLightningArgs& args) {
   const int blitz = Level5Slot("BLITZ-1");
   auto make = [&](int key, int at_x, int fine) {
     if (Exists(key)) return;
-    level6::CreateFromSlot(blitz, key, 32, 32, at_x, y, 0);
+    bykey::CreateFromSlot(blitz, key, 32, 32, at_x, y, 0);
     const int e = FindSprite(key);
     SpriteField(SpriteWidth, e) = 24;
     SpriteField(SpriteHeight, e) = 21;

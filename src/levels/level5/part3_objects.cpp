@@ -7,17 +7,18 @@
 #include <cstdlib>
 
 #include "engine/blocks.h"
-#include "engine/energy_score.h"
 #include "engine/enemy_bar.h"
+#include "engine/energy_score.h"
 #include "engine/extras.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
+#include "levels/common/sprite_keys.h"
+#include "levels/common/zone.h"
 #include "levels/level5/images.h"
 #include "levels/level5/level5_part1.h"
 #include "levels/level5/level5_part3.h"
 #include "levels/level5/object_kit.h"
 #include "levels/level5/slots.h"
-#include "levels/level6/level6_private.h"
 #include "platform/loaders.h"
 #include "platform/palette.h"
 
@@ -46,9 +47,9 @@ void ShowPair(int key, const char* first, const char* second) {
 // The four sprites of a crusher: killed in the edge bands; false (the call
 // ends) while one of them is missing.
 bool CrusherReady(int zone, const int (&keys)[4]) {
-  if (zone == kInZoneBand)
+  if (zone == kZoneBand)
     for (int key : keys) KillSprite(key);
-  if (zone != kInsideZone) return false;
+  if (zone != kZoneActive) return false;
   for (int i = 1; i < 4; ++i)
     if (!Exists(keys[i])) return false;
   return true;
@@ -64,8 +65,8 @@ constexpr int kLevelColoursFrom = 48;
 
 void HorizontalCrusher(const HorizontalCrusherArgs& args) {
   auto [x1, x2, y1, y2, left_jaw, left_rest, right_jaw, right_rest, x, y, counter_slot, wait] = args;
-  const int zone = Level6ZoneOf(x1, x2, y1, y2);
-  if (zone == kInsideZone && !Exists(left_jaw)) {
+  const int zone = ZoneOf(x1, x2, y1, y2);
+  if (zone == kZoneActive && !Exists(left_jaw)) {
     CreatePart("ST-RE", left_jaw, x, y, 32, 24);
     if (!Exists(left_rest)) CreatePart("ST-REST", left_rest, x - 16, y + 5, 32, 14);
     if (!Exists(right_jaw)) CreatePart("ST-LI", right_jaw, x + 64, y, 32, 24);
@@ -93,8 +94,8 @@ void HorizontalCrusher(const HorizontalCrusherArgs& args) {
 
 void VerticalCrusher(const VerticalCrusherArgs& args) {
   auto [x1, x2, y1, y2, upper_jaw, upper_rest, lower_jaw, lower_rest, x, y, counter_slot, wait] = args;
-  const int zone = Level6ZoneOf(x1, x2, y1, y2);
-  if (zone == kInsideZone && !Exists(upper_jaw)) {
+  const int zone = ZoneOf(x1, x2, y1, y2);
+  if (zone == kZoneActive && !Exists(upper_jaw)) {
     CreatePart("ST-OB", upper_jaw, x, y, 24, 32);
     if (!Exists(upper_rest)) {
       CreatePart("ST-MI", upper_rest, x, y - 32, 16, 32);
@@ -129,9 +130,9 @@ void VerticalCrusher(const VerticalCrusherArgs& args) {
 void PatrollingPiranha(const PatrollingPiranhaArgs& args) {
   auto [x1, x2, y1, y2, key, right_x, y, left_x, lives_slot, dir_slot, appear_slot, hit_slot, pause, lives, speed,
         hits_per_life, explosion] = args;
-  const int zone = Level6ZoneOf(x1, x2, y1, y2);
-  if (zone == kInZoneBand) KillSprite(key);
-  if (zone != kInsideZone) return;
+  const int zone = ZoneOf(x1, x2, y1, y2);
+  if (zone == kZoneBand) KillSprite(key);
+  if (zone != kZoneActive) return;
   int& deaths = S(lives_slot);
   int& dir = S(dir_slot);
   int& appear = S(appear_slot);

@@ -4,13 +4,13 @@
 // lava groups, the gauge room, the RM room, the crusher hall and the piranha
 // pool, to the RS creatures, the gate and the teleporter to the end room.
 #include "engine/blocks.h"
-#include "engine/energy_score.h"
 #include "engine/enemy_bar.h"
+#include "engine/energy_score.h"
 #include "engine/extras.h"
 #include "engine/game_state.h"
 #include "engine/overlay.h"
 #include "engine/sprites.h"
-#include "levels/level3/zone_extras.h"
+#include "levels/common/zone_extras.h"
 #include "levels/level5/level5_part1.h"
 #include "levels/level5/level5_part3.h"
 #include "levels/level5/level5_private.h"

@@ -4,16 +4,17 @@
 // swarm has shootable followers and drops four extras when it ends.
 #include <cstdint>
 
-#include "engine/energy_score.h"
 #include "engine/enemy_bar.h"
+#include "engine/energy_score.h"
 #include "engine/extras.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
+#include "levels/common/sprite_keys.h"
+#include "levels/common/zone.h"
 #include "levels/level5/level5_part1.h"
 #include "levels/level5/level5_part3.h"
 #include "levels/level5/object_kit.h"
 #include "levels/level5/slots.h"
-#include "levels/level6/level6_private.h"
 #include "platform/loaders.h"
 
 using namespace level5;
@@ -145,9 +146,9 @@ void FishSwarmBoss(const FishSwarmBossArgs& args) {
   auto [x1, x2, y1, y2, leader, f1, f2, f3, f4, leader_step, s1, s2, s3, s4, hit_slot, x, y, pause, e1, e2, e3, e4,
         e5] = args;
   (void)hit_slot;  // always the arena counter
-  const int zone = Level6ZoneOf(x1, x2, y1, y2);
-  if (zone == kInZoneBand) KillSprite(leader);
-  if (zone != kInsideZone) return;
+  const int zone = ZoneOf(x1, x2, y1, y2);
+  if (zone == kZoneBand) KillSprite(leader);
+  if (zone != kZoneActive) return;
   int& hits = S(kArenaSwarmHits);
   if (hits <= -100) return;
   if (hits > 7) {
@@ -172,11 +173,11 @@ void FishSwarmBoss(const FishSwarmBossArgs& args) {
 void BigFishSwarm(const BigFishSwarmArgs& args) {
   auto [x1, x2, y1, y2, leader, f1, f2, f3, f4, f5, f6, leader_step, s1, s2, s3, s4, s5, s6, hit_slot, h1, h2, h3, h4,
         h5, h6, x, y, pause, e1, e2, e3, e4, e5, e6, e7] = args;
-  const int zone = Level6ZoneOf(x1, x2, y1, y2);
-  if (zone == kInZoneBand) {
+  const int zone = ZoneOf(x1, x2, y1, y2);
+  if (zone == kZoneBand) {
     for (int key : {leader, f1, f2, f3, f4, f5, f6}) KillSprite(key);
   }
-  if (zone != kInsideZone) return;
+  if (zone != kZoneActive) return;
   int& hits = S(hit_slot);
   if (hits <= -100) return;
   if (Exists(leader) && hits > 7 && X(leader) > kPoolEndX) {

@@ -9,10 +9,11 @@
 #include "engine/energy_score.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
+#include "levels/common/sprite_keys.h"
+#include "levels/common/zone.h"
 #include "levels/level5/level5_part1.h"
 #include "levels/level5/level5_part3.h"
 #include "levels/level5/object_kit.h"
-#include "levels/level6/level6_private.h"
 #include "platform/loaders.h"
 
 using namespace level5kit;
@@ -65,11 +66,11 @@ bool XShot(const XKind& k, int left, int x, int y, int shot, int state, int& sho
   if (shot_state == 1) Y(shot) -= 1;
   if (shot_state == 3) Y(shot) += 1;
   if (shot_state == kShotDownByHero) {
-    level6::Burst(shot, shot_burst);
+    bykey::Burst(shot, shot_burst);
     shot_state = -10;
   } else if (Touches(shot)) {
     ChangeEnergy(-kXShotDamage);
-    level6::Burst(shot, shot_burst);
+    bykey::Burst(shot, shot_burst);
     shot_state = -10;
   } else if (SpriteOffScreen(shot) != 0) {
     KillSprite(shot);
@@ -80,14 +81,14 @@ bool XShot(const XKind& k, int left, int x, int y, int shot, int state, int& sho
 
 void XFrame(const XKind& k, int x1, int x2, int y1, int y2, int left, int right, int x, int y, int shot,
             int state_slot, int shot_slot, int hit_slot, int shot_burst, const int (&bursts)[5]) {
-  const int zone = Level6ZoneOf(x1, x2, y1, y2);
-  if (zone == kInZoneBand) {
+  const int zone = ZoneOf(x1, x2, y1, y2);
+  if (zone == kZoneBand) {
     KillSprite(left);
     KillSprite(right);
     KillSprite(shot);
     return;
   }
-  if (zone != kInsideZone) return;
+  if (zone != kZoneActive) return;
   int& state = S(state_slot);
   if (!XShot(k, left, x, y, shot, state, S(shot_slot), shot_burst)) return;
   if (S(hit_slot) > kXHitsToDie) {
@@ -147,8 +148,8 @@ constexpr int kMorayHitsToDie = 5;  // a hit count above this kills
 bool MorayCommon(int x1, int x2, int y1, int y2, int lead, int head, int state_slot, int leave_slot, int cycle_slot,
                  int delay_slot, int hit_slot, int b1, int b2, int b3, int trigger_x) {
   int& state = S(state_slot);
-  const int zone = Level6ZoneOf(x1, x2, y1, y2);
-  if (zone == kInZoneBand) {
+  const int zone = ZoneOf(x1, x2, y1, y2);
+  if (zone == kZoneBand) {
     KillSprite(lead);
     KillSprite(head);
     state = -10;
@@ -156,7 +157,7 @@ bool MorayCommon(int x1, int x2, int y1, int y2, int lead, int head, int state_s
     S(cycle_slot) = 0;
     return false;
   }
-  if (zone != kInsideZone) return false;
+  if (zone != kZoneActive) return false;
   int& hits = S(hit_slot);
   if (hits < 0) return false;
   if (hits > kMorayHitsToDie) {

@@ -3,20 +3,22 @@
 // the arena that then locks, the row of arrows and the end octopus with its
 // aimed shots and its last bursts. Nothing follows the end octopus: the
 // part keeps running with the locked view until the player leaves.
-#include "engine/energy_score.h"
 #include "engine/enemy_bar.h"
+#include "engine/energy_score.h"
 #include "engine/extras.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
-#include "levels/level1/level1.h"
-#include "levels/level3/zone_extras.h"
+#include "levels/common/bursts.h"
+#include "levels/common/falls.h"
+#include "levels/common/sprite_keys.h"
+#include "levels/common/zone.h"
+#include "levels/common/zone_extras.h"
 #include "levels/level5/level5_part1.h"
 #include "levels/level5/level5_part3.h"
-#include "levels/level5/part2.h"
-#include "levels/level5/object_kit.h"
 #include "levels/level5/level5_private.h"
+#include "levels/level5/object_kit.h"
+#include "levels/level5/part2.h"
 #include "levels/level5/slots.h"
-#include "levels/level6/level6_private.h"
 #include "platform/controls.h"
 #include "platform/loaders.h"
 #include "platform/random.h"
@@ -159,9 +161,7 @@ void ScriptedSwim() {
     CameraRightLimit = EdgeXAbsPos + 80;
     SwimTopY = kArenaTopY;
     SwimFloorY = kArenaFloorY;
-    FrozenViewX = EdgeXAbsPos;
-    FrozenViewY = EdgeYAbsPos;
-    FrozenDisplayOffset = DisplayOffset;
+    SaveFrozenView();
     SwimNoSink = 0;
     S(kArrowATimer) = -10;
     Level5Part4Reached = 1;
@@ -231,7 +231,7 @@ bool OctopusShot() {
   if ((x >= S(kShotTargetX) && x <= S(kShotTargetX) + 2) || S(kShotVX) == 0) S(kShotMovesX) = 0;
   if (y == S(kShotTargetY) || S(kShotVY) == 0) S(kShotMovesY) = 0;
   if (S(kShotMovesX) == 0 && S(kShotMovesY) == 0) {
-    level6::Burst(kOctopusShot, 238);
+    bykey::Burst(kOctopusShot, 238);
     s = -19;
     return true;
   }
@@ -239,7 +239,7 @@ bool OctopusShot() {
   if (S(kShotMovesY) == 1) Y(kOctopusShot) += S(kShotVY);
   if (Touches(kOctopusShot)) {
     ChangeEnergy(-200);
-    level6::Burst(kOctopusShot, 238);
+    bykey::Burst(kOctopusShot, 238);
     s = -25;
   } else if (SpriteOffScreen(kOctopusShot) != 0) {
     KillSprite(kOctopusShot);

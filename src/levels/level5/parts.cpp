@@ -7,6 +7,7 @@
 #include "engine/restart.h"
 #include "engine/shots.h"
 #include "engine/sprites.h"
+#include "levels/common/falls.h"
 #include "levels/level5/level5.h"
 #include "levels/level5/level5_part1.h"
 #include "levels/level5/level5_part3.h"
@@ -20,20 +21,13 @@ using namespace level5;
 
 namespace {
 
-constexpr int kHeroExplosionKey = 199;
-
 void SwitchColoursOn() { SwitchActiveCount = static_cast<unsigned>(SwitchFullCount); }
 
 // The end of every part's frame: after the hero's death explosion (or when
 // the part says so) the restart at the last checkpoint.
 void DeathCheck(bool forced) {
-  if (!forced && !(HeroAlive == 0 && FindSprite(kHeroExplosionKey) < 0)) return;
-  FadeOut();
-  ViewLocked = 0;
-  SpriteViewLive = 1;
-  ScrollFollows = 1;
-  RestartAfterDeath();
-  RenderFlag = 0;
+  if (!forced && !HeroExploded()) return;
+  LoseLifeAndRestart({ViewRelease::kBeforeRestart, AlsoReleased::kScrollFollows});
 }
 
 // The first step of part 1: the marker of checkpoint 1 stays blank until the climb
@@ -68,14 +62,7 @@ void Pit() {
   int& frames = ScriptSlots[kPitFall];
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
   if (!(frames > 0 || (910 <= Y && Y <= 930 && 1652 < X && X < 1740))) return;
-  if (frames == 0) {
-    FrozenViewX = X;
-    FrozenViewY = Y;
-    FrozenDisplayOffset = DisplayOffset;
-  }
-  ViewLocked = 1;
-  SpriteViewLive = 0;
-  DisplayOffset += 432;
+  FreezeViewForFall(frames == 0, 432);
   SwitchActiveCount = 0;
   frames += 1;
 }
@@ -122,7 +109,7 @@ void Level5Part3() {
   if (CameraMode == 1) Level5WaterAndAir(3);
   if (EdgeXAbsPos > 1922 && EdgeYAbsPos < 2100) LEVELPART = 2;
   Level5Part3Steps();
-  if (HeroAlive == 0 && FindSprite(kHeroExplosionKey) < 0) ArenaViewFlag = 1;
+  if (HeroExploded()) ArenaViewFlag = 1;
   DeathCheck(false);
 }
 
@@ -130,7 +117,7 @@ void Level5Part4() {
   Level5CheckRestart();
   Level5AirOnly();
   if (!Level5EndFight()) return;
-  if (HeroAlive == 0 && FindSprite(kHeroExplosionKey) < 0) ArenaViewFlag = 1;
+  if (HeroExploded()) ArenaViewFlag = 1;
   DeathCheck(false);
 }
 

@@ -9,11 +9,13 @@
 #include "engine/energy_score.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
+#include "levels/common/image_files.h"
+#include "levels/common/sprite_keys.h"
+#include "levels/common/zone.h"
 #include "levels/level5/images.h"
 #include "levels/level5/level5_part1.h"
 #include "levels/level5/object_kit.h"
 #include "levels/level5/slots.h"
-#include "levels/level6/level6_private.h"
 #include "platform/loaders.h"
 #include "platform/random.h"
 
@@ -24,7 +26,7 @@ using namespace level5kit;
 int Level5Slot(const char* name) {
   static const std::unordered_map<std::string, int> slots = [] {
     std::unordered_map<std::string, int> m;
-    for (const level6::ImageFile& f : level5::LevelImages()) m.emplace(f.base, f.slot);
+    for (const ImageFile& f : level5::LevelImages()) m.emplace(f.base, f.slot);
     return m;
   }();
   const auto it = slots.find(name);
@@ -32,8 +34,6 @@ int Level5Slot(const char* name) {
 }
 
 namespace {
-
-
 
 // x direction 0 moves dx right until past right x, 1 moves dx left until
 // past left x (the octopuses).
@@ -131,8 +131,8 @@ void WallCreature(const WallSide& side, int x1, int x2, int y1, int y2, int body
   int& H = S(hit_slot);
   int& St = S(state_slot);
   const bool left = side.out < 0;
-  const int zone = Level6ZoneOf(x1, x2, y1, y2);
-  if (zone == kInZoneBand) {
+  const int zone = ZoneOf(x1, x2, y1, y2);
+  if (zone == kZoneBand) {
     KillSprite(body);
     KillSprite(head);
     if (third != 0) KillSprite(third);
@@ -140,7 +140,7 @@ void WallCreature(const WallSide& side, int x1, int x2, int y1, int y2, int body
     if (left) H = 0;
     return;
   }
-  if (zone != kInsideZone) return;
+  if (zone != kZoneActive) return;
   if (Touches(body) || Touches(head)) ChangeEnergy(side.damage);
   if (H > 3) {
     SpawnExplosion(x, y, burst1);
@@ -244,14 +244,14 @@ template <class Reset, class Make>
 bool OctopusFrame(const Zone& z, int octopus, int& H, int burst_key, int& XD, int dx, int left_x, int right_x,
                   Reset reset, Make make) {
   if (OctopusDead(octopus, H, burst_key)) return false;
-  const int zone = Level6ZoneOf(z.x1, z.x2, z.y1, z.y2);
-  if (zone == kInZoneBand) {
+  const int zone = ZoneOf(z.x1, z.x2, z.y1, z.y2);
+  if (zone == kZoneBand) {
     KillSprite(octopus);
     XD = 0;
     reset();
     return false;
   }
-  if (zone != kInsideZone) return false;
+  if (zone != kZoneActive) return false;
   if (!Exists(octopus)) {
     make();
     return false;
@@ -298,12 +298,12 @@ void CrabPart1(const CrabPart1Args& args) {
 
 bool CrabZone(int x1, int x2, int y1, int y2, int crab, const int (&shells)[3], int state) {
   if (state < 0) return false;
-  const int zone = Level6ZoneOf(x1, x2, y1, y2);
-  if (zone == kInZoneBand) {
+  const int zone = ZoneOf(x1, x2, y1, y2);
+  if (zone == kZoneBand) {
     KillSprite(crab);
     for (int k : shells) KillSprite(k);
   }
-  return zone == kInsideZone;
+  return zone == kZoneActive;
 }
 
 void CrabShells(int crab, const int (&shells)[3], const int (&dx)[3], const int (&dy)[3], int& state, int burst_key) {
@@ -371,12 +371,12 @@ void MonkeyInTree(const MonkeyInTreeArgs& args) {
     KillSprite(monkey);
     return;
   }
-  const int zone = Level6ZoneOf(x1, x2, y1, y2);
-  if (zone == kInZoneBand) {
+  const int zone = ZoneOf(x1, x2, y1, y2);
+  if (zone == kZoneBand) {
     KillSprite(monkey);
     return;
   }
-  if (zone != kInsideZone) return;
+  if (zone != kZoneActive) return;
   if (!Exists(monkey)) Create("AFFE_1", monkey, 32, 32, x, y, 1);
   A += 1;
   if (A > 39) A = 0;
@@ -487,13 +487,13 @@ void PiranhaPair(const PiranhaPairArgs& args) {
   int& D = S(dir_slot);
   int& Q = S(counter_slot);
   if (D < 0) return;
-  const int zone = Level6ZoneOf(x1, x2, y1, y2);
-  if (zone == kInZoneBand) {
+  const int zone = ZoneOf(x1, x2, y1, y2);
+  if (zone == kZoneBand) {
     KillSprite(fish1);
     KillSprite(fish2);
     return;
   }
-  if (zone != kInsideZone) return;
+  if (zone != kZoneActive) return;
   if (!Exists(fish1)) Create("PIRAN_1a", fish1, 16, 16, x, y, 1);
   if (!Exists(fish2)) {
     Create("PIRAN_1b", fish2, 16, 16, x + 8, y, 1);

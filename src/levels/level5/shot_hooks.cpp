@@ -6,7 +6,7 @@
 #include "engine/energy_score.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
-#include "levels/level3/zone_extras.h"
+#include "levels/common/zone_extras.h"
 #include "levels/level5/level5.h"
 #include "levels/level5/level5_private.h"
 #include "levels/level5/slots.h"

@@ -4,7 +4,7 @@
 #include "engine/energy_score.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
-#include "levels/level3/jump_profiles.h"
+#include "levels/common/jump_profiles.h"
 #include "levels/level6/level6.h"
 #include "levels/level6/level6_private.h"
 #include "platform/common_data.h"

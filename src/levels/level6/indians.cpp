@@ -4,11 +4,12 @@
 #include "engine/energy_score.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
+#include "levels/common/slots.h"
 #include "levels/level6/level6_private.h"
 #include "platform/loaders.h"
 #include "platform/random.h"
 
-using namespace level6;  // the sprite helpers of the object routines
+using namespace bykey;  // the sprite helpers of the object routines
 
 namespace {
 
@@ -36,9 +37,9 @@ int Mod(int v, int n) { return ((v % n) + n) % n; }
 // In the edge bands of the zone his two sprites go and a living one's state
 // becomes -10.
 bool IndianActs(int x1, int x2, int y1, int y2, int key1, int key2, int& state) {
-  const int zone = Level6ZoneOf(x1, x2, y1, y2);
-  if (zone == kInsideZone || state > 0) return true;
-  if (zone == kInZoneBand) {
+  const int zone = ZoneOf(x1, x2, y1, y2);
+  if (zone == kZoneActive || state > 0) return true;
+  if (zone == kZoneBand) {
     KillSprite(key1);
     KillSprite(key2);
     if (state > kDeadState) state = -10;

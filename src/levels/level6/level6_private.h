@@ -2,6 +2,8 @@
 // that nothing calls and the sliding block column of part 1. Only the files
 // of src/levels/level6 and their tests include this header.
 #pragma once
+#include "levels/common/sprite_keys.h"
+#include "levels/common/zone.h"
 #include "levels/level6/slots.h"
 
 
@@ -16,35 +18,7 @@ void Level6SmartBomb();
 void Level6SlideBlockColumn(int column, int row, int step);
 
 // ==== part 1's western objects ====
-// Object zone of the routines below, given as left x, right x, top y,
-// bottom y: active while x1 + 6 <= EdgeXAbsPos <= x2 - 6 and
-// y1 + 6 <= EdgeYAbsPos <= y2 - 6; in an edge band when EdgeXAbsPos lies in
-// x1..x1+4 or x2-4..x2, or EdgeYAbsPos in y1..y1+4 or y2-4..y2 (each
-// coordinate on its own); elsewhere outside.
-enum Level6Zone { kOutsideZone = 0, kInsideZone = 1, kInZoneBand = 2 };
-int Level6ZoneOf(int x1, int x2, int y1, int y2);
-
-// Sprite helpers of the object routines, by key; an absent key reads 0 and
-// changes nothing.
-namespace level6 {
-int& Y(int key);
-int X(int key);
-bool Exists(int key);
-void Move(int key, int pixels);
-bool Touches(int key);  // the sprite touches the hero
-// A sprite with the image pair of a slot (the second image 350 slots on).
-void CreateFromSlot(int slot, int key, int width, int height, int x, int y, int targetable);
-// A small explosion at the sprite, which is killed.
-void Burst(int key, int burst_key);
-}  // namespace level6
-
-// The image pair of slot s (first image, second image 350 slots on) given
-// to a sprite entry; no entry, nothing.
-void ShowSlot(int key, int slot);
-
-// As AnimateSpriteSymmetric, but the frames run from the last to the first.
-void AnimateSpriteBackward(int key, int ticks, int frames, int first_slot, int loop, int dx, int dy);
-
+// Their zones are object zones (levels/common/zone.h).
 struct RockThrowingIndianArgs {
   int x1, x2, y1, y2, key, arm_key, x, y, rock_key, rock_x, rock_y, ground_y, state_slot, burst_slot, rock_slot,
       hit_slot, rock_burst_key, explosion_key, pause, rock_damage, facing, hits;

@@ -4,8 +4,9 @@
 #include "engine/game_state.h"
 #include "engine/restart.h"
 #include "engine/sprites.h"
-#include "levels/level3/jump_profiles.h"
-#include "levels/level3/zone_extras.h"
+#include "levels/common/falls.h"
+#include "levels/common/jump_profiles.h"
+#include "levels/common/zone_extras.h"
 #include "levels/level6/level6.h"
 #include "levels/level6/level6_private.h"
 #include "platform/common_data.h"
@@ -16,7 +17,6 @@ using namespace level6;
 
 namespace {
 
-constexpr int kHeroExplosionKey = 199;
 constexpr int kPitFramesToDie = 22;
 
 // The cells a step of the block column lowers to: the step's own cell takes
@@ -25,16 +25,7 @@ constexpr int kPitFramesToDie = 22;
 constexpr int kColumnCells[3][2] = {{1, 215}, {2, 112}, {2, 131}};
 constexpr int kGroundBlocks[2] = {204, 56};
 
-void LoseLife() {
-  FadeOut();
-  ViewLocked = 0;
-  SpriteViewLive = 1;
-  ArenaViewFlag = 1;
-  RestartAfterDeath();
-  RenderFlag = 0;
-}
-
-bool HeroExploded() { return HeroAlive == 0 && FindSprite(kHeroExplosionKey) < 0; }
+void LoseLife() { LoseLifeAndRestart({ViewRelease::kBeforeRestart, AlsoReleased::kArenaView}); }
 
 void RunBlockColumn() {
   int& column = ScriptSlots[kBlockColumn];
@@ -101,9 +92,7 @@ void Level6Part1() {
       .flutter_slot = kChicken3Flutter, .off_slot = kChicken3Off, .alarm_slot = kKnifeState,
       .cycle_slot = kChicken3Cycle, .facing = 0, .phase_length = 6});
   if (314 <= EdgeYAbsPos && EdgeYAbsPos <= 387 && EdgeXAbsPos < 900) {
-    ViewLocked = 1;
-    SpriteViewLive = 0;
-    DisplayOffset += 432;
+    FreezeViewForFall(false, 432);
     ScriptSlots[kPitFrames] += 1;
   }
   if (HeroExploded() || ScriptSlots[kPitFrames] >= kPitFramesToDie) LoseLife();

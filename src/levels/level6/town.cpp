@@ -4,10 +4,11 @@
 #include "engine/energy_score.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
+#include "levels/common/slots.h"
 #include "levels/level6/level6_private.h"
 #include "platform/loaders.h"
 
-using namespace level6;  // the sprite helpers of the object routines
+using namespace bykey;  // the sprite helpers of the object routines
 
 namespace {
 
@@ -18,7 +19,6 @@ constexpr int kCactusA = 110, kCactusB = 121;  // KAK-nA at 110 + n, KAK-nB at 1
 constexpr int kSin3Slot = 133;
 constexpr int kBanditTop = 134, kBanditShot = 135, kLegsA = 136, kLegsB = 143;
 constexpr int kDeadState = -1000;
-
 
 // The knife thrower's pose n (1..4) on both halves.
 void Pose(int key_a, int key_b, int n) {
@@ -61,12 +61,6 @@ void FlyKnife(int knife_key, int& target_x, int target_y, int step_x, int step_y
   }
 }
 
-void KillAll(int a, int b, int c) {
-  KillSprite(a);
-  KillSprite(b);
-  KillSprite(c);
-}
-
 // The bandit's shot: flies 3 pixels left until it hits the hero or leaves
 // the screen; then the next one waits out the shot pause.
 bool FlyShot(int shot_key, int& shot, int shot_pause, int burst_key) {
@@ -103,9 +97,9 @@ void KnifeThrower(const KnifeThrowerArgs& args) {
   int& step_y = ScriptSlots[step_y_slot];
   FlyKnife(knife_key, target_x, target_y, step_x, step_y, burst_key, damage);
 
-  const int zone = Level6ZoneOf(x1, x2, y1, y2);
-  if (zone != kInsideZone) {
-    if (zone == kInZoneBand) {
+  const int zone = ZoneOf(x1, x2, y1, y2);
+  if (zone != kZoneActive) {
+    if (zone == kZoneBand) {
       KillSprite(key_a);
       KillSprite(key_b);
       if (state > 0) state = 1;
@@ -156,9 +150,9 @@ void KnifeThrower(const KnifeThrowerArgs& args) {
 
 void Chicken(const ChickenArgs& args) {
   auto [x1, x2, y1, y2, key, x, y, flutter_slot, off_slot, alarm_slot, cycle_slot, facing, phase_length] = args;
-  const int zone = Level6ZoneOf(x1, x2, y1, y2);
-  if (zone == kInZoneBand) KillSprite(key);
-  if (zone != kInsideZone || ScriptSlots[off_slot] < 0) return;
+  const int zone = ZoneOf(x1, x2, y1, y2);
+  if (zone == kZoneBand) KillSprite(key);
+  if (zone != kZoneActive || ScriptSlots[off_slot] < 0) return;
   int& flutter = ScriptSlots[flutter_slot];
   if (!Exists(key)) {
     CreateFromSlot(kChickenSlot[facing], key, 32, 32, x, y, 1);
@@ -188,9 +182,9 @@ void Cactus(const CactusArgs& args) {
   (void)unused1;
   (void)unused2;
   (void)unused3;
-  const int zone = Level6ZoneOf(x1, x2, y1, y2);
-  if (zone == kInZoneBand) KillSprite(key_a1);
-  if (zone != kInsideZone) return;
+  const int zone = ZoneOf(x1, x2, y1, y2);
+  if (zone == kZoneBand) KillSprite(key_a1);
+  if (zone != kZoneActive) return;
   int& counter = ScriptSlots[counter_slot];
   counter += 1;
   const bool short_pair = counter <= 15 || counter >= 95;
@@ -247,10 +241,10 @@ void Bandit(const BanditArgs& args) {
   int& shot = ScriptSlots[shot_slot];
   if (FlyShot(shot_key, shot, shot_pause, shot_burst_key)) return;
 
-  const int zone = Level6ZoneOf(x1, x2, y1, y2);
-  if (zone != kInsideZone) {
-    if (zone == kInZoneBand) {
-      KillAll(top_key, legs_a, legs_b);
+  const int zone = ZoneOf(x1, x2, y1, y2);
+  if (zone != kZoneActive) {
+    if (zone == kZoneBand) {
+      KillAll({top_key, legs_a, legs_b});
       state = -return_pause;
     }
     return;
@@ -263,14 +257,14 @@ void Bandit(const BanditArgs& args) {
       SpawnExplosion(X(legs_a), Y(legs_a), explosion2);
       SpawnExplosion(X(legs_b), Y(legs_b), explosion3);
     }
-    KillAll(top_key, legs_a, legs_b);
+    KillAll({top_key, legs_a, legs_b});
     state = kDeadState;
     return;
   }
   const int X0 = EdgeXAbsPos;
   if (state == 0 && trigger_x1 < X0 && X0 < trigger_x2) {
     if (Exists(top_key)) {
-      KillAll(top_key, legs_a, legs_b);
+      KillAll({top_key, legs_a, legs_b});
       return;
     }
     const int x = X0 + 200;
@@ -309,7 +303,7 @@ void Bandit(const BanditArgs& args) {
   }
   if (Touches(top_key) || Touches(legs_a) || Touches(legs_b)) ChangeEnergy(-200);
   if (SpriteOffScreen(top_key) == 1 && X(top_key) + 30 < X0) {
-    KillAll(top_key, legs_a, legs_b);
+    KillAll({top_key, legs_a, legs_b});
     state = -return_pause;
   }
 }
