@@ -64,12 +64,12 @@ struct CliffWatch : vpc::HostSink {
     player.OnRetrace(retrace);
     const int n = int(retrace);
     if (n == 20) lives_at_start = Lives;
-    if (ScriptSlots[284] == 1 && spot_at < 0) spot_at = n;
+    if (ScriptSlots[kCliffSpot] == 1 && spot_at < 0) spot_at = n;
     if (ExtraNotCarried(35) == 0 && air_at < 0) {
       air_at = n;
       air_timer = ExtraTimer;
     }
-    if (ScriptSlots[405] == 1 && switch_at < 0) {
+    if (ScriptSlots[kWallSwitch] == 1 && switch_at < 0) {
       switch_at = n;
       switch_x = EdgeXAbsPos;
       switch_y = EdgeYAbsPos;
@@ -164,13 +164,13 @@ struct ArenaWatch : vpc::HostSink {
     player.OnRetrace(retrace);
     const int n = int(retrace);
     if (n == 20) lives_at_start = Lives;
-    if (ScriptSlots[542] == -1 && freeze_at < 0) {
+    if (ScriptSlots[kArena] == -1 && freeze_at < 0) {
       freeze_at = n;
       frozen_limit = CameraLeftLimit;
     }
-    if (ScriptSlots[540] < 0 && wreck_at < 0) wreck_at = n;
-    if (ScriptSlots[541] == -1 && key_at < 0) key_at = n;
-    if (ScriptSlots[542] == -2 && release_at < 0) {
+    if (ScriptSlots[kBottleHits] < 0 && wreck_at < 0) wreck_at = n;
+    if (ScriptSlots[kArenaKey] == -1 && key_at < 0) key_at = n;
+    if (ScriptSlots[kArena] == -2 && release_at < 0) {
       release_at = n;
       released_limit = CameraLeftLimit;
     }
@@ -179,16 +179,16 @@ struct ArenaWatch : vpc::HostSink {
       water_x = EdgeXAbsPos;
       water_y = EdgeYAbsPos;
     }
-    if (ScriptSlots[558] > 0 && gauge_at < 0) gauge_at = n;
-    if (ScriptSlots[558] == -1 && gauge_done_at < 0) {
+    if (ScriptSlots[kKeyGaugeStep] > 0 && gauge_at < 0) gauge_at = n;
+    if (ScriptSlots[kKeyGaugeStep] == -1 && gauge_done_at < 0) {
       gauge_done_at = n;
       key_after_gauge = ExtraNotCarried(15) == 0;
     }
     if (Level5Checkpoint == 7 && checkpoint7_at < 0) checkpoint7_at = n;
     if (FindSprite(7682) >= 0 && checkpoint7_at > 0 && rs_shot_at < 0) rs_shot_at = n;
     for (int k = 0; k < 3; ++k)
-      if (ScriptSlots[589 + k] == -1 && charge_at[k] < 0) charge_at[k] = n;
-    if (ScriptSlots[592] == -1 && ScriptSlots[593] == -1 && ScriptSlots[594] == -1 && columns_at < 0) columns_at = n;
+      if (ScriptSlots[kCharge1 + k] == -1 && charge_at[k] < 0) charge_at[k] = n;
+    if (ScriptSlots[kChargeColumn1] == -1 && ScriptSlots[kChargeColumn1 + 1] == -1 && ScriptSlots[kChargeColumn1 + 2] == -1 && columns_at < 0) columns_at = n;
     if (LEVELPART == 3 && part3_at < 0) {
       part3_at = n;
       part3_y = EdgeYAbsPos;

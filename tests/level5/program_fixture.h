@@ -21,6 +21,8 @@
 
 namespace level5test {
 
+using namespace level5;
+
 class Level5Program : public ::testing::Test {
  protected:
   void SetUp() override {

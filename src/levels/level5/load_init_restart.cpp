@@ -14,6 +14,7 @@
 #include "levels/level5/images.h"
 #include "levels/level5/level5.h"
 #include "levels/level5/level5_private.h"
+#include "levels/level5/slots.h"
 #include "platform/arena.h"
 #include "platform/block_map.h"
 #include "platform/checked_read.h"
@@ -21,6 +22,8 @@
 #include "platform/fatal.h"
 #include "platform/loaders.h"
 #include "platform/palette.h"
+
+using namespace level5;
 
 int Level5WeaponsSet = 0;
 
@@ -209,18 +212,18 @@ void RestartLevel5(int x, int y) {
       break;
     case After::kPart4:
       FishArenaState = 2;
-      ScriptSlots[921] = -4;
+      ScriptSlots[kEndStage] = -4;
       CameraMode = 1;
       HeroOnLand = 0;
       ShowEnemyBar();
       break;
   }
   if (Level5DoorOpened == 1) {
-    ScriptSlots[108] = 1;
-    ScriptSlots[77] = -1;
+    ScriptSlots[kDoorAnimation] = 1;
+    ScriptSlots[kExtra15Taken] = -1;
   }
   if (Level5SwimExtraTaken == 1 && Level5Checkpoint > 5) {
-    ScriptSlots[414] = -1;
+    ScriptSlots[kSwimExtraSlot] = -1;
     if (CameraMode == 1) HeroOnLand = 0;
   }
   Level5Checkpoint = 0;

@@ -15,8 +15,8 @@
 
 using namespace level5kit;
 
-void PopUpCreature(int x1, int x2, int y1, int y2, int creature, int x, int y, int hit_slot, int state_slot,
-                   int ignored, int pause, int wait, int burst1, int burst2) {
+void PopUpCreature(const PopUpCreatureArgs& args) {
+  auto [x1, x2, y1, y2, creature, x, y, hit_slot, state_slot, ignored, pause, wait, burst1, burst2] = args;
   (void)ignored;
   int& H = S(hit_slot);
   int& St = S(state_slot);
@@ -60,8 +60,8 @@ void PopUpCreature(int x1, int x2, int y1, int y2, int creature, int x, int y, i
   }
 }
 
-void MorayFromFloor(int x1, int x2, int y1, int y2, int body, int head, int x, int y, int top_y, int rise_slot,
-                    int leave_slot, int count_slot, int per_series) {
+void MorayFromFloor(const MorayFromFloorArgs& args) {
+  auto [x1, x2, y1, y2, body, head, x, y, top_y, rise_slot, leave_slot, count_slot, per_series] = args;
   int& R = S(rise_slot);
   int& Q = S(leave_slot);
   int& N = S(count_slot);

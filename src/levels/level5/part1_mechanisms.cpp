@@ -12,16 +12,17 @@
 #include "levels/common/zone.h"
 #include "levels/level5/level5_part1.h"
 #include "levels/level5/object_kit.h"
+#include "levels/level5/slots.h"
 #include "platform/controls.h"
 #include "platform/loaders.h"
+
+using namespace level5;
 
 using namespace level5kit;
 
 namespace {
 
-constexpr int kClimbLiftCounter = 82;
-constexpr int kClimbStage = 83;
-constexpr int kClimbFirstHitSlot = 84;
+
 constexpr int kClimbLift = 7069;
 
 // The way out of the climb shaft, blasted when the last stage ends.
@@ -57,7 +58,7 @@ void ClimbSequence() {
   } else if (G >= 2 && G <= 13) {
     const int k = G;
     if (Y <= 1430 - 90 * (k - 2)) lift = 1;
-    if (S(kClimbFirstHitSlot + 2 * (k - 2)) < 0) {
+    if (S(kClimbWall1Hits + 2 * (k - 2)) < 0) {
       if (k == 13) {
         BlastClimbExit();
       } else {
@@ -120,8 +121,8 @@ void MovingPlatform(int x1, int x2, int key1, int key2, int dir_slot, int pause_
   }
 }
 
-void RisingDoorPair(int x1, int x2, int y1, int y2, int door, int top1, int top2, int x, int y, int arrow1,
-                    int arrow2, int arrow3, int arrow4, int side, int state_slot, int ignored) {
+void RisingDoorPair(const RisingDoorPairArgs& args) {
+  auto [x1, x2, y1, y2, door, top1, top2, x, y, arrow1, arrow2, arrow3, arrow4, side, state_slot, ignored] = args;
   (void)x1;
   (void)x2;
   (void)y1;
@@ -238,9 +239,9 @@ void OpenWhalePassage() {
   ReplaceBlock(146, 27, 0, 234);
 }
 
-void HiddenExtraWall(int x1, int x2, int y1, int y2, int kind, int extra_x, int extra_y, int column, int row,
-                     int sheet, int block, int burst_key, int state_slot, int hit_slot, int spot_x, int spot_y,
-                     int hits_needed) {
+void HiddenExtraWall(const HiddenExtraWallArgs& args) {
+  auto [x1, x2, y1, y2, kind, extra_x, extra_y, column, row, sheet, block, burst_key, state_slot, hit_slot, spot_x,
+        spot_y, hits_needed] = args;
   int& T = S(state_slot);
   int& H = S(hit_slot);
   if (T < 0) return;

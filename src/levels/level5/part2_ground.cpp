@@ -221,8 +221,8 @@ void RmMonster(const RmMonsterArgs& a) { RmFrame(a, true); }
 void SilentRmMonster(const RmMonsterArgs& a) { RmFrame(a, false); }
 void RsCreatureParts(int x, int y, int k0, int frame, int depth) { BodyParts(kRs, x, y, k0, frame, depth); }
 
-void CaptureHero(int x1, int x2, int y1, int y2, int phase_slot, int toggle_slot, int captured_slot, int x, int y,
-                 int k0, int pause, int view_line) {
+void CaptureHero(const CaptureHeroArgs& args) {
+  auto [x1, x2, y1, y2, phase_slot, toggle_slot, captured_slot, x, y, k0, pause, view_line] = args;
   int& P = S(phase_slot);
   int& Q = S(toggle_slot);
   int& G = S(captured_slot);

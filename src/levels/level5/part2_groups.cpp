@@ -304,8 +304,8 @@ void ShowPiranha(int key, const char* left, const char* right) {
 
 }  // namespace
 
-void PiranhaSchool(int x1, int x2, int y1, int y2, int k1, int k2, int k3, int k4, int k5, int k6, int counter_slot,
-                   int pause) {
+void PiranhaSchool(const PiranhaSchoolArgs& args) {
+  auto [x1, x2, y1, y2, k1, k2, k3, k4, k5, k6, counter_slot, pause] = args;
   int& K = S(counter_slot);
   if (K < 0) {
     K += 1;

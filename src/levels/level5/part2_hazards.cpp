@@ -39,8 +39,9 @@ void BurstAt(int key, int dx, int dy, int burst) {
 
 // ---------------------------------------------------------------- balloons
 
-void BalloonShooter(int x1, int x2, int y1, int y2, int balloon, int x, int y, int shot, int ignored, int state_slot,
-                    int rise_slot, int cleared_slot, int count_slot, int pause, int interval) {
+void BalloonShooter(const BalloonShooterArgs& args) {
+  auto [x1, x2, y1, y2, balloon, x, y, shot, ignored, state_slot, rise_slot, cleared_slot, count_slot, pause,
+        interval] = args;
   (void)x1, (void)x2, (void)y1, (void)y2, (void)ignored;
   int& St = S(state_slot);
   int& R = S(rise_slot);
@@ -125,8 +126,8 @@ void ShellHitTest(int s0, int s1, int s2, int s3, int s4) {
 
 // ---------------------------------------------------------------- girders
 
-void GirderPair(int x1, int x2, int y1, int y2, int g1, int g2, int p1, int p2, int x, int y, int counter_slot,
-                int rest, int b1, int b2) {
+void GirderPair(const GirderPairArgs& args) {
+  auto [x1, x2, y1, y2, g1, g2, p1, p2, x, y, counter_slot, rest, b1, b2] = args;
   int& K = S(counter_slot);
   const int zone = ZoneOf(x1, x2, y1, y2);
   if (zone == kZoneBand) {
@@ -171,8 +172,8 @@ void GirderPair(int x1, int x2, int y1, int y2, int g1, int g2, int p1, int p2, 
 
 // ---------------------------------------------------------------- beams
 
-void FlyingBeam(int x1, int x2, int y1, int y2, int key, int x, int y, int state_slot, int push_slot, int pause,
-                int push_length, int burst) {
+void FlyingBeam(const FlyingBeamArgs& args) {
+  auto [x1, x2, y1, y2, key, x, y, state_slot, push_slot, pause, push_length, burst] = args;
   int& St = S(state_slot);
   const int zone = ZoneOf(x1, x2, y1, y2);
   if (zone == kZoneBand) {
@@ -217,8 +218,9 @@ void ForcedScrollLeft(int push_slot, int steps) {
 
 // ---------------------------------------------------------------- krakens
 
-void LeapingKraken(int x1, int x2, int y1, int y2, int key, int state_slot, int timer_slot, int count_slot,
-                   int short_pause, int long_pause, int jumps, int x, int start_y, int top_y) {
+void LeapingKraken(const LeapingKrakenArgs& args) {
+  auto [x1, x2, y1, y2, key, state_slot, timer_slot, count_slot, short_pause, long_pause, jumps, x, start_y,
+        top_y] = args;
   int& St = S(state_slot);
   int& T = S(timer_slot);
   int& N = S(count_slot);
@@ -424,8 +426,8 @@ void FireJetRowLeft(int x1, int x2, int first_key, int column, int row, int coun
 
 // ---------------------------------------------------------------- lava balls
 
-void LavaBall(int x1, int x2, int y1, int y2, int counter_slot, int x, int y, int key, int pause, int dx, int burst,
-              int table) {
+void LavaBall(const LavaBallArgs& args) {
+  auto [x1, x2, y1, y2, counter_slot, x, y, key, pause, dx, burst, table] = args;
   int& K = S(counter_slot);
   const int zone = ZoneOf(x1, x2, y1, y2);
   if (zone == kZoneBand) {
@@ -485,10 +487,9 @@ void ExtraHopArc(int kind, int counter_slot, int floor_y, int dx) {
 
 // ---------------------------------------------------------------- the shell-throwing crab
 
-void CrabThrowsShells(int x1, int x2, int y1, int y2, int crab, int x, int y, int shell1, int shell2, int shell3,
-                      int dx1, int dy1, int dx2, int dy2, int dx3, int dy3, int state_slot, int step_slot,
-                      int dir_slot, int hop_slot, int burst_key, int left_x, int right_x, int hop_right_x,
-                      int hop_left_x) {
+void CrabThrowsShells(const CrabThrowsShellsArgs& args) {
+  auto [x1, x2, y1, y2, crab, x, y, shell1, shell2, shell3, dx1, dy1, dx2, dy2, dx3, dy3, state_slot, step_slot,
+        dir_slot, hop_slot, burst_key, left_x, right_x, hop_right_x, hop_left_x] = args;
   int& St = S(state_slot);
   const int shells[3] = {shell1, shell2, shell3};
   const int dx[3] = {dx1, dx2, dx3}, dy[3] = {dy1, dy2, dy3};

@@ -63,8 +63,8 @@ int HeroAtSprite(int key) {
   return vx + 47 <= x && x <= vx + 73 && vy + 49 <= y && y <= vy + 103 ? 0 : 1;
 }
 
-void SplinterMine(int x1, int x2, int y1, int y2, int mine, int s1, int s2, int s3, int s4, int x, int y,
-                  int state_slot, int explosion, int b1, int b2, int b3, int b4) {
+void SplinterMine(const SplinterMineArgs& args) {
+  auto [x1, x2, y1, y2, mine, s1, s2, s3, s4, x, y, state_slot, explosion, b1, b2, b3, b4] = args;
   int& St = S(state_slot);
   const int s[4] = {s1, s2, s3, s4};
   if (!MineFrame(x1, x2, y1, y2, mine, s, x, y, St, explosion)) return;
@@ -176,8 +176,8 @@ void StraightDart(int x1, int x2, int y1, int y2, int key, int x0, int y0, int x
   }
 }
 
-void ProjectileVolley(int x1, int x2, int y1, int y2, int k1, int k2, int x, int y, int limit_x, int dx, int slot,
-                      int volleys, int pause, int b1, int b2) {
+void ProjectileVolley(const ProjectileVolleyArgs& args) {
+  auto [x1, x2, y1, y2, k1, k2, x, y, limit_x, dx, slot, volleys, pause, b1, b2] = args;
   int& V = S(slot);
   const int zone = ZoneOf(x1, x2, y1, y2);
   if (zone == kZoneBand) {
@@ -210,8 +210,9 @@ void ProjectileVolley(int x1, int x2, int y1, int y2, int k1, int k2, int x, int
   }
 }
 
-void FanShooter(int x1, int x2, int y1, int y2, int watched_slot, int own_slot, int x, int y, int f1, int f2, int f3,
-                int limit_x1, int limit_y1, int limit_x2, int limit_x3, int limit_y3, int b1, int b2, int b3) {
+void FanShooter(const FanShooterArgs& args) {
+  auto [x1, x2, y1, y2, watched_slot, own_slot, x, y, f1, f2, f3, limit_x1, limit_y1, limit_x2, limit_x3, limit_y3,
+        b1, b2, b3] = args;
   int& O = S(own_slot);
   const int zone = ZoneOf(x1, x2, y1, y2);
   if (zone == kZoneBand) {
@@ -253,8 +254,8 @@ void FanShooter(int x1, int x2, int y1, int y2, int watched_slot, int own_slot, 
   if (O > 10 && !any) O = -20;
 }
 
-void RisingArrowZone(int x1, int x2, int y1, int y2, int arrow, int x, int y, int trigger_x, int trigger_y, int slot,
-                     int hold, int pause) {
+void RisingArrowZone(const RisingArrowZoneArgs& args) {
+  auto [x1, x2, y1, y2, arrow, x, y, trigger_x, trigger_y, slot, hold, pause] = args;
   const int zone = ZoneOf(x1, x2, y1, y2);
   if (zone == kZoneActive) {
     RisingArrow(arrow, x, y, trigger_x, trigger_y, slot, hold, pause);
@@ -264,8 +265,8 @@ void RisingArrowZone(int x1, int x2, int y1, int y2, int arrow, int x, int y, in
   }
 }
 
-void DescendingArrow(int x1, int x2, int y1, int y2, int arrow, int x, int y, int trigger_x, int trigger_y, int slot,
-                     int hidden, int out) {
+void DescendingArrow(const DescendingArrowArgs& args) {
+  auto [x1, x2, y1, y2, arrow, x, y, trigger_x, trigger_y, slot, hidden, out] = args;
   int& t = S(slot);
   const int zone = ZoneOf(x1, x2, y1, y2);
   if (zone == kZoneBand) {

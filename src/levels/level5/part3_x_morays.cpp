@@ -200,24 +200,25 @@ void MorayPassDone(int& state, int& cycle, int cycles) {
 
 }  // namespace
 
-void XCreature(int x1, int x2, int y1, int y2, int left, int right, int x, int y, int shot, int state_slot,
-               int shot_slot, int hit_slot, int aim_y, int shot_burst, int b1, int b2, int b3, int b4, int b5) {
+void XCreature(const XCreatureArgs& args) {
+  auto [x1, x2, y1, y2, left, right, x, y, shot, state_slot, shot_slot, hit_slot, aim_y, shot_burst, b1, b2, b3, b4,
+        b5] = args;
   const XKind k{false, aim_y, 0, 0, 0};
   XFrame(k, x1, x2, y1, y2, left, right, x, y, shot, state_slot, shot_slot, hit_slot, shot_burst,
          {b1, b2, b3, b4, b5});
 }
 
-void ChasingXCreature(int x1, int x2, int y1, int y2, int left, int right, int x, int y, int shot, int state_slot,
-                      int shot_slot, int hit_slot, int dir_slot, int wave_slot, int shot_dir_slot, int shot_burst,
-                      int b1, int b2, int b3, int b4, int b5) {
+void ChasingXCreature(const ChasingXCreatureArgs& args) {
+  auto [x1, x2, y1, y2, left, right, x, y, shot, state_slot, shot_slot, hit_slot, dir_slot, wave_slot, shot_dir_slot,
+        shot_burst, b1, b2, b3, b4, b5] = args;
   const XKind k{true, 0, dir_slot, wave_slot, shot_dir_slot};
   XFrame(k, x1, x2, y1, y2, left, right, x, y, shot, state_slot, shot_slot, hit_slot, shot_burst,
          {b1, b2, b3, b4, b5});
 }
 
-void MorayFromHole(int x1, int x2, int y1, int y2, int head, int tail, int x, int start_y, int top_y, int state_slot,
-                   int leave_slot, int cycle_slot, int delay_slot, int hit_slot, int cycles, int b1, int b2, int b3,
-                   int trigger_x) {
+void MorayFromHole(const MorayFromHoleArgs& args) {
+  auto [x1, x2, y1, y2, head, tail, x, start_y, top_y, state_slot, leave_slot, cycle_slot, delay_slot, hit_slot,
+        cycles, b1, b2, b3, trigger_x] = args;
   if (!MorayCommon(x1, x2, y1, y2, tail, head, state_slot, leave_slot, cycle_slot, delay_slot, hit_slot, b1, b2, b3,
                    trigger_x))
     return;
@@ -280,9 +281,9 @@ void MorayFromHole(int x1, int x2, int y1, int y2, int head, int tail, int x, in
   }
 }
 
-void MorayFromCeiling(int x1, int x2, int y1, int y2, int tail, int head, int x, int start_y, int bottom_y,
-                      int state_slot, int leave_slot, int cycle_slot, int delay_slot, int hit_slot, int cycles,
-                      int b1, int b2, int b3, int trigger_x) {
+void MorayFromCeiling(const MorayFromCeilingArgs& args) {
+  auto [x1, x2, y1, y2, tail, head, x, start_y, bottom_y, state_slot, leave_slot, cycle_slot, delay_slot, hit_slot,
+        cycles, b1, b2, b3, trigger_x] = args;
   if (!MorayCommon(x1, x2, y1, y2, tail, head, state_slot, leave_slot, cycle_slot, delay_slot, hit_slot, b1, b2, b3,
                    trigger_x))
     return;

@@ -13,8 +13,11 @@
 #include "levels/level5/level5_part3.h"
 #include "levels/level5/level5_private.h"
 #include "levels/level5/part2.h"
+#include "levels/level5/slots.h"
 #include "platform/common_data.h"
 #include "platform/palette.h"
+
+using namespace level5;
 
 namespace {
 
@@ -30,14 +33,14 @@ void DeathCheck(bool forced) {
 // The first step of part 1: the marker of checkpoint 1 stays blank until the climb
 // shows it; then the floor row under the climb's top is drawn once.
 void Checkpoint1Marker() {
-  if (Level5Marker1Shown == 0 && ScriptSlots[1007] == 0) {
+  if (Level5Marker1Shown == 0 && ScriptSlots[kMarker1Blanked] == 0) {
     for (int r = 26; r <= 28; ++r)
       for (int c = 75; c <= 77; ++c) ReplaceBlock(c, r, 0, 0);
     ReplaceBlock(77, 27, 3, 217);
-    ScriptSlots[1007] = 1;
+    ScriptSlots[kMarker1Blanked] = 1;
   }
-  if (Level5Marker1Shown == 1 && ScriptSlots[1008] == 0) {
-    ScriptSlots[1008] = 1;
+  if (Level5Marker1Shown == 1 && ScriptSlots[kMarker1FloorDrawn] == 0) {
+    ScriptSlots[kMarker1FloorDrawn] = 1;
     ReplaceBlock(46, 32, 0, 183);
     for (int c = 47; c <= 49; ++c) ReplaceBlock(c, 32, 0, 184);
     ReplaceBlock(50, 32, 0, 185);
@@ -56,7 +59,7 @@ void SetUpWeapons() {
 
 // The pit of part 1; the view stays and the picture sinks.
 void Pit() {
-  int& frames = ScriptSlots[kLevel5PitSlot];
+  int& frames = ScriptSlots[kPitFall];
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
   if (!(frames > 0 || (910 <= Y && Y <= 930 && 1652 < X && X < 1740))) return;
   FreezeViewForFall(frames == 0, 432);
@@ -70,8 +73,8 @@ void Level5Part1() {
   Checkpoint1Marker();
   Level5CheckRestart();
   SetUpWeapons();
-  if (ScriptSlots[1032] == 4 && EdgeXAbsPos > 1434) {
-    ScriptSlots[1032] = 5;
+  if (ScriptSlots[kShoreWalk] == 4 && EdgeXAbsPos > 1434) {
+    ScriptSlots[kShoreWalk] = 5;
     AutoScrollDirection = 5;
   }
   Level5WaterAndAir(1);
@@ -85,7 +88,7 @@ void Level5Part1() {
     SideWallColours = 1;
   }
   Pit();
-  DeathCheck(ScriptSlots[kLevel5PitSlot] >= kLevel5PitFrames);
+  DeathCheck(ScriptSlots[kPitFall] >= kLevel5PitFrames);
 }
 
 void Level5Part2() {

@@ -85,10 +85,10 @@ bool FlyShot(int shot_key, int& shot, int shot_pause, int burst_key) {
 
 }  // namespace
 
-void KnifeThrower(int x1, int x2, int y1, int y2, int key_a, int key_b, int x, int y, int knife_key,
-                  int state_slot, int target_x_slot, int target_y_slot, int hit_slot, int step_x_slot,
-                  int step_y_slot, int burst_key, int explosion_key, int delay, int damage, int hits, int box_x1,
-                  int box_y1, int box_x2, int box_y2) {
+void KnifeThrower(const KnifeThrowerArgs& args) {
+  auto [x1, x2, y1, y2, key_a, key_b, x, y, knife_key, state_slot, target_x_slot, target_y_slot, hit_slot,
+        step_x_slot, step_y_slot, burst_key, explosion_key, delay, damage, hits, box_x1, box_y1, box_x2,
+        box_y2] = args;
   int& state = ScriptSlots[state_slot];
   int& hit = ScriptSlots[hit_slot];
   int& target_x = ScriptSlots[target_x_slot];
@@ -148,8 +148,8 @@ void KnifeThrower(int x1, int x2, int y1, int y2, int key_a, int key_b, int x, i
   }
 }
 
-void Chicken(int x1, int x2, int y1, int y2, int key, int x, int y, int flutter_slot, int off_slot,
-             int alarm_slot, int cycle_slot, int facing, int phase_length) {
+void Chicken(const ChickenArgs& args) {
+  auto [x1, x2, y1, y2, key, x, y, flutter_slot, off_slot, alarm_slot, cycle_slot, facing, phase_length] = args;
   const int zone = ZoneOf(x1, x2, y1, y2);
   if (zone == kZoneBand) KillSprite(key);
   if (zone != kZoneActive || ScriptSlots[off_slot] < 0) return;
@@ -177,8 +177,8 @@ void Chicken(int x1, int x2, int y1, int y2, int key, int x, int y, int flutter_
   }
 }
 
-void Cactus(int x1, int x2, int y1, int y2, int key_a1, int key_b1, int key_a2, int key_b2, int x, int y,
-            int counter_slot, int unused1, int unused2, int unused3) {
+void Cactus(const CactusArgs& args) {
+  auto [x1, x2, y1, y2, key_a1, key_b1, key_a2, key_b2, x, y, counter_slot, unused1, unused2, unused3] = args;
   (void)unused1;
   (void)unused2;
   (void)unused3;
@@ -234,9 +234,9 @@ void Cactus(int x1, int x2, int y1, int y2, int key_a1, int key_b1, int key_a2, 
   }
 }
 
-void Bandit(int x1, int x2, int y1, int y2, int top_key, int legs_a, int legs_b, int y, int shot_key,
-            int trigger_x1, int trigger_x2, int return_pause, int shot_pause, int hits, int speed, int state_slot,
-            int hit_slot, int shot_slot, int explosion1, int explosion2, int explosion3, int shot_burst_key) {
+void Bandit(const BanditArgs& args) {
+  auto [x1, x2, y1, y2, top_key, legs_a, legs_b, y, shot_key, trigger_x1, trigger_x2, return_pause, shot_pause, hits,
+        speed, state_slot, hit_slot, shot_slot, explosion1, explosion2, explosion3, shot_burst_key] = args;
   int& state = ScriptSlots[state_slot];
   int& shot = ScriptSlots[shot_slot];
   if (FlyShot(shot_key, shot, shot_pause, shot_burst_key)) return;
