@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::ReadOneFile("l1_old", data, size, [](const std::string& file, fuzz::ReadBack& back) {
     ReadImages(file, back);
     if (fuzz::SameBase(file, kLevel1HoverTable.base)) {
-      level6::CheckByteTable(kLevel1HoverTable);
+      CheckByteTable(kLevel1HoverTable);
       if (BlockSpan(ImageSlots[kLevel1HoverTable.slot]).size() < std::size_t(kLevel1HoverTable.bytes)) {
         std::fprintf(stderr, "SIN-4 read with fewer than %d bytes\n", kLevel1HoverTable.bytes);
         std::abort();

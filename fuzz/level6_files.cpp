@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const level6::ByteTable kTables[] = {level6::kSin1, level6::kSin2, level6::kSin3};
+  static const ByteTable kTables[] = {level6::kSin1, level6::kSin2, level6::kSin3};
   fuzz::ReadOneFile("l6_dta", data, size, [](const std::string& file, fuzz::ReadBack& back) {
     fuzz::ReadTableFile(level6::LevelImages(), level6::LevelExtras(), kTables, file, back);
   });

@@ -21,7 +21,7 @@
 #include "draw_images.h"
 #include "engine/game_state.h"
 #include "fuzz_machine.h"
-#include "levels/level6/image_files.h"
+#include "levels/common/image_files.h"
 #include "levels/level6/images.h"
 #include "machine/dos.h"
 #include "pick_by_size.h"
@@ -162,18 +162,18 @@ inline void FreeKind(int kind) {
 // reads it, through the level's loaders, and the check of a byte table that
 // it is.
 template <class Tables>
-void ReadTableFile(const std::vector<level6::ImageFile>& images, const std::vector<level6::ExtraFile>& extras,
+void ReadTableFile(const std::vector<ImageFile>& images, const std::vector<ExtraFile>& extras,
                    const Tables& tables, const std::string& file, ReadBack& back) {
-  for (const level6::ImageFile& f : images) {
+  for (const ImageFile& f : images) {
     if (!SameBase(file, f.base)) continue;
     FreeSlot(f.slot);
     back.slots.push_back(f.slot);
     back.slots.push_back(f.slot + kImageSlotsPerTable);
-    level6::LoadImageFiles({f});
+    LoadImageFiles({f});
   }
-  for (const level6::ByteTable& t : tables)
-    if (SameBase(file, t.base)) level6::CheckByteTable(t);
-  for (const level6::ExtraFile& e : extras) {
+  for (const ByteTable& t : tables)
+    if (SameBase(file, t.base)) CheckByteTable(t);
+  for (const ExtraFile& e : extras) {
     if (e.shares >= 0 || !SameBase(file, e.base)) continue;
     FreeKind(e.kind);
     back.kinds.push_back(e.kind);

@@ -81,7 +81,7 @@ void MorayFromFloor(const MorayFromFloorArgs& args) {
   }
   if (Touches(body) || Touches(head)) ChangeEnergy(-15);
   const bool has_body = Exists(body), has_head = Exists(head);
-  auto up = [&](bool with_head) {
+  auto up = [&, body = body, head = head](bool with_head) {
     Y(body) -= 1;
     if (with_head) Y(head) -= 1;
   };

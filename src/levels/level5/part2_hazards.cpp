@@ -141,7 +141,7 @@ void GirderPair(const GirderPairArgs& args) {
     if (!Exists(g2)) Create("GE-BALK1", g2, 32, 32, x + 32, y - 72, 0);
   }
   K += 1;
-  auto apart = [&](int d) {  // d = -1: g1 up, g2 down
+  auto apart = [&, g1 = g1, g2 = g2](int d) {  // d = -1: g1 up, g2 down
     Y(g1) += d;
     Y(g2) -= d;
   };
@@ -232,7 +232,7 @@ void LeapingKraken(const LeapingKrakenArgs& args) {
   }
   if (zone != kZoneActive) return;
   if (Touches(key)) ChangeEnergy(-150);
-  auto animate = [&] { AnimateSpriteSymmetric(key, 5, 2, Level5Slot("KRAKE1"), 1, 0, 0); };
+  auto animate = [&, key = key] { AnimateSpriteSymmetric(key, 5, 2, Level5Slot("KRAKE1"), 1, 0, 0); };
   if (St == 0) {
     St = -2;
     if (N >= jumps) {

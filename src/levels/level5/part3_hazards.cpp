@@ -100,7 +100,7 @@ void EmergingOctopus(const EmergingOctopusArgs& args) {
   auto [x1, x2, y1, y2, key, x, y, left, top, right, bottom, xdir_slot, ydir_slot, hit_slot, burst, dx, dy,
         start_xdir, start_ydir, emerge_x, emerge_y, emerge_slot] = args;
   int& n = S(emerge_slot);
-  auto reset = [&] { S(xdir_slot) = S(ydir_slot) = S(hit_slot) = 0; };
+  auto reset = [&, xdir_slot = xdir_slot, ydir_slot = ydir_slot, hit_slot = hit_slot] { S(xdir_slot) = S(ydir_slot) = S(hit_slot) = 0; };
   if (S(hit_slot) < 0 && n >= 0) {
     reset();
     n = -10;
@@ -140,7 +140,7 @@ void RisingLightning(const RisingLightningArgs& args) {
     return;
   }
   const int blitz = Level5Slot("BLITZ-1");
-  auto make = [&](int key, int at_x, int fine) {
+  auto make = [&, y = y](int key, int at_x, int fine) {
     if (Exists(key)) return;
     bykey::CreateFromSlot(blitz, key, 32, 32, at_x, y, 0);
     const int e = FindSprite(key);

@@ -553,7 +553,7 @@ void BoxOctopus(const BoxOctopusArgs& args) {
   int& YD = S(ydir_slot);
   const bool swam = OctopusFrame(
       Zone{x1, x2, y1, y2}, octopus, S(hit_slot), burst_key, XD, dx, box_left, box_right, [&] { YD = 0; },
-      [&] {
+      [&, octopus = octopus, x = x, y = y, w = w, a = a] {
         CreateOctopus(octopus, x, y, XD, w);
         YD = a == 5 ? 0 : 1;
       });
@@ -574,7 +574,7 @@ void SineOctopus(const SineOctopusArgs& args) {
   int& Ph = S(phase_slot);
   const bool swam = OctopusFrame(
       Zone{x1, x2, y1, y2}, octopus, S(hit_slot), burst_key, XD, dx, left_x, right_x, [&] { Ph = 0; },
-      [&] {
+      [&, octopus = octopus, x = x, base_y = base_y, t = t, period = period] {
         CreateOctopus(octopus, x, base_y, XD, t);
         Ph = Random(period);
       });

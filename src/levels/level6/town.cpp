@@ -190,7 +190,7 @@ void Cactus(const CactusArgs& args) {
   const bool short_pair = counter <= 15 || counter >= 95;
   const int a = short_pair ? key_a1 : key_a2;
   const int b = short_pair ? key_b1 : key_b2;
-  auto create_short = [&] {
+  auto create_short = [&, key_a1 = key_a1, key_b1 = key_b1, x = x, y = y] {
     CreateFromSlot(kCactusA + 1, key_a1, 32, 32, x, y, 0);
     CreateFromSlot(kCactusB + 1, key_b1, 32, 32, x + 16, y, 0);
     counter = 0;
