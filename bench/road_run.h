@@ -128,7 +128,7 @@ inline bool WaitForFile(const std::filesystem::path& file, pid_t pid) {
   while (::stat(file.c_str(), &st) != 0) {
     int status = 0;
     if (::waitpid(pid, &status, WNOHANG) == pid) return false;
-    std::this_thread::sleep_for(std::chrono::microseconds(250));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   return true;
 }

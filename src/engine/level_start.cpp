@@ -7,6 +7,7 @@
 #include "engine/render.h"
 #include "engine/scroller.h"
 #include "engine/sprites.h"
+#include "levels/common/level_sheets.h"
 #include "machine/dos.h"
 #include "platform/arena.h"
 #include "platform/common_data.h"
@@ -89,15 +90,6 @@ void LoadSheets(const char* const* names, int count, bool mega) {
 void LoadLevelData(int level) {
   static const char* const kLevel1Mega[] = {"1rel1.pcx", "1rel22.pcx", "1rel32.pcx", "1rel4.pcx",
                                             "h5.pcx",    "h6.pcx",     "h7.pcx",     "h8.pcx"};
-  static const char* const kLevel2[] = {"back3.pcx",    "backrel1.pcx", "backunr2.pcx",
-                                        "backunre.pcx", "back5.pcx",    "back6.pcx"};
-  static const char* const kLevel4[] = {"1rel.pcx",   "1unr.pcx",   "2rel.pcx",
-                                        "unrel1.pcx", "unrel2.pcx", "unrel3.pcx",
-                                        "unrel4.pcx", "unrel5.pcx", "unrel6.pcx"};
-  static const char* const kLevel5[] = {"lev51.pcx", "lev521.pcx", "lev53.pcx",
-                                        "lev54.pcx", "lev55.pcx",  "lev56.pcx"};
-  static const char* const kLevel6[] = {"lev61.pcx", "lev62.pcx", "lev63.pcx", "lev64.pcx",
-                                        "lev65.pcx"};
   static const char* const kDirectories[] = {"",       "",       "l2_dta", "l3_dta",
                                              "l4_dta", "l5_dta", "l6_dta"};
   if (level >= 2 && level <= 6) {
@@ -110,15 +102,15 @@ void LoadLevelData(int level) {
       LoadSheets(kLevel1Mega, 8, true);
       LoadTileSheet(8, "h92.pcx");
       break;
-    case 2: LoadSheets(kLevel2, 6, false); break;
+    case 2: LoadLevelSheets(2); break;
     case 3:
       OpenArchive("pics.fil");
       for (int i = 0; i < 4; ++i) ReadArchiveMega(&TileSheets[i], kLevel3SheetBytes);
       CloseArchive();
       break;
-    case 4: LoadSheets(kLevel4, 9, false); break;
-    case 5: LoadSheets(kLevel5, 6, false); break;
-    case 6: LoadSheets(kLevel6, 5, false); break;
+    case 4:
+    case 5:
+    case 6: LoadLevelSheets(level); break;
     default: break;
   }
 }

@@ -75,8 +75,19 @@ constexpr int kMaxIncludeDepth = 8;
 // At most the first few characters of a word from the script, for messages.
 std::string Quote(const std::string& word) {
   constexpr std::size_t kShown = 40;
-  if (word.size() <= kShown) return "'" + word + "'";
-  return "'" + word.substr(0, kShown) + "...' (" + std::to_string(word.size()) + " characters)";
+  // Appended piece by piece: GCC 12 at -O3 takes "'" + word for an
+  // overlapping copy and stops a -Werror build.
+  std::string quoted = "'";
+  if (word.size() <= kShown) {
+    quoted.append(word);
+    quoted.push_back('\'');
+    return quoted;
+  }
+  quoted.append(word, 0, kShown);
+  quoted.append("...' (");
+  quoted.append(std::to_string(word.size()));
+  quoted.append(" characters)");
+  return quoted;
 }
 
 // Reads one line of at most kMaxLineLength characters (without its end).

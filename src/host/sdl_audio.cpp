@@ -64,6 +64,7 @@ struct AudioOut::Impl {
   // Counted by the device thread, read when it has stopped.
   AudioStats stats;
   std::atomic<std::uint64_t> dropped{0};  // bytes, by the main thread
+  double late_ms = 0;                     // by the main thread
 
   static void Callback(void* user, Uint8* out, int len) {
     Impl& a = *static_cast<Impl*>(user);
@@ -80,6 +81,8 @@ struct AudioOut::Impl {
     std::memset(out + n, a.have.silence, std::size_t(len) - n);
     a.tail.store(t + n, std::memory_order_release);
     if (a.stats.callbacks == 0 && n == 0) return;  // not started yet
+    a.stats.last_tick = SDL_GetPerformanceCounter();
+    if (a.stats.callbacks == 0) a.stats.first_tick = a.stats.last_tick;
     ++a.stats.callbacks;
     a.stats.fill_sum_ms += double(fill / a.frame_bytes) * 1000.0 / a.have.freq;
     a.stats.fill_min_ms = std::min(a.stats.fill_min_ms, double(fill / a.frame_bytes) * 1000.0 / a.have.freq);
@@ -146,7 +149,9 @@ AudioOut::~AudioOut() {
     std::cerr << "veldoranth: sound: ring level " << s.fill_min_ms << " / " << s.MeanFillMs() << " / "
               << s.fill_max_ms << " ms (least / mean / most) over " << s.callbacks << " device periods of "
               << impl_->have.samples << " frames, " << s.underruns << " underruns, " << s.gap_ms
-              << " ms of gaps, " << s.dropped_ms << " ms dropped, rate " << s.ratio << "\n";
+              << " ms of gaps, " << s.dropped_ms << " ms dropped, " << impl_->late_ms << " ms skipped as late, rate " << s.ratio << "; the device took "
+              << s.DeviceRate(impl_->have.samples, SDL_GetPerformanceFrequency()) << " frames a second (nominal "
+              << impl_->have.freq << ")\n";
   }
   if (impl_->stream) SDL_FreeAudioStream(impl_->stream);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -155,6 +160,17 @@ AudioOut::~AudioOut() {
 void AudioOut::Push(const std::uint8_t* data, std::size_t count, int channels, int rate) {
   Impl& a = *impl_;
   if (a.device == 0 || count == 0 || channels < 1 || channels > 2 || rate <= 0) return;
+  // A piece longer than the ring may hold (the silence before the machine's
+  // first sound comes in one piece) is mostly past when it arrives: only its
+  // newest part is played, so that the ring starts at its level, not full.
+  const std::size_t frame = std::size_t(channels);
+  const std::size_t longest = std::size_t(rate) * kMaxLatencyMs / 1000 * frame;
+  if (count > longest) {
+    const std::size_t keep = std::max<std::size_t>(frame, std::size_t(rate) * kTargetMs / 1000 * frame);
+    a.late_ms += double((count - keep) / frame) * 1000.0 / rate;
+    data += count - keep;
+    count = keep;
+  }
   if (!a.stream || channels != a.stream_channels || rate != a.stream_rate) {
     if (a.stream) SDL_FreeAudioStream(a.stream);
     a.stream = SDL_NewAudioStream(AUDIO_U8, Uint8(channels), rate, a.have.format, a.have.channels, a.have.freq);

@@ -17,6 +17,15 @@ struct AudioStats {
   double gap_ms = 0;            // silence played for want of sound, after the start
   double dropped_ms = 0;        // sound thrown away because the ring was full
   double ratio = 1.0;           // the rate follower's last ratio
+  // The device's clock: the wall-clock instants (SDL's performance counter)
+  // of the first and the last counted period.
+  std::uint64_t first_tick = 0, last_tick = 0;
+  // Frames the device took per wall-clock second between those periods.
+  double DeviceRate(std::uint64_t frames_per_period, std::uint64_t ticks_per_second) const {
+    if (callbacks < 2 || last_tick <= first_tick || ticks_per_second == 0) return 0.0;
+    return double(callbacks - 1) * double(frames_per_period) * double(ticks_per_second) /
+           double(last_tick - first_tick);
+  }
   double MeanFillMs() const { return callbacks ? fill_sum_ms / double(callbacks) : 0.0; }
 };
 

@@ -8,6 +8,7 @@
 #include <iostream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "host/sdl_audio.h"
 #include "host/sdl_input.h"
@@ -26,13 +27,6 @@ SDL_Rect PictureArea(int w, int h) {
   return area;
 }
 
-ScaleFactors WholeScale(int picture_w, int picture_h, int area_w, int area_h) {
-  ScaleFactors k;
-  if (picture_w > 0) k.x = std::max(1, area_w / picture_w);
-  if (picture_h > 0) k.y = std::max(1, area_h / picture_h);
-  return k;
-}
-
 struct Presenter::Impl {
   InputRecorder* recorder = nullptr;
   SDL_Window* window = nullptr;
@@ -42,7 +36,14 @@ struct Presenter::Impl {
   SDL_Texture* upscaled = nullptr;  // the picture at a whole multiple of its size
   int upscaled_width = 0, upscaled_height = 0;
   bool nearest = false;             // scale straight to the area, pixels repeated
+  // Without a graphics renderer the picture is scaled on the CPU straight
+  // into the window's surface, only the rows that changed.
+  bool on_surface = false;
+  SDL_Surface* surface = nullptr;        // the window's surface last drawn into
+  int surface_w = 0, surface_h = 0;
+  PictureScaler scaler;
   vpc::Frame frame, shown;               // the scan-out now and the one in the window
+  std::vector<std::uint8_t> changed;     // per row of `shown`: differs from the picture before
   std::uint64_t scanned_version = 0;     // the picture version `frame` was scanned at
   bool scanned = false;
   bool redraw = true;                    // the window needs drawing even if the picture is the same
@@ -111,9 +112,24 @@ struct Presenter::Impl {
     scanned = true;
     scanned_version = version;
     if (frame.width <= 0 || frame.height <= 0) return;
-    if (!redraw && frame.width == shown.width && frame.height == shown.height && frame.rgb == shown.rgb) return;
+    const bool same_size = frame.width == shown.width && frame.height == shown.height;
+    bool any = !same_size;
+    changed.assign(std::size_t(frame.height), 1);
+    if (same_size) {
+      const std::size_t w = std::size_t(frame.width);
+      for (std::size_t r = 0; r < changed.size(); ++r) {
+        changed[r] = std::memcmp(&frame.rgb[r * w], &shown.rgb[r * w], w * 4) != 0;
+        any = any || changed[r];
+      }
+    }
+    if (!redraw && !any) return;
+    const bool all = redraw || !same_size;
     redraw = false;
     std::swap(frame, shown);
+    if (on_surface) {
+      DrawOnSurface(all);
+      return;
+    }
     if (!texture || texture_width != shown.width || texture_height != shown.height) {
       if (texture) SDL_DestroyTexture(texture);
       texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, shown.width,
@@ -135,6 +151,35 @@ struct Presenter::Impl {
     }
     SDL_RenderCopy(renderer, Scaled(area), nullptr, &area);
     SDL_RenderPresent(renderer);
+    ++presents;
+  }
+
+  // Scales the picture into the window's surface: on the first picture, after
+  // the surface was made anew (resized, full screen) or when asked, the whole
+  // window; else only the rows that show changed picture rows.
+  void DrawOnSurface(bool all) {
+    SDL_Surface* s = SDL_GetWindowSurface(window);
+    if (s == nullptr || s->w <= 0 || s->h <= 0) return;
+    if (s != surface || s->w != surface_w || s->h != surface_h) {
+      surface = s;
+      surface_w = s->w;
+      surface_h = s->h;
+      all = true;
+    }
+    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return;
+    const SDL_Rect area = PictureArea(s->w, s->h);
+    if (all && (area.w != s->w || area.h != s->h)) SDL_FillRect(s, nullptr, 0);
+    std::uint8_t* at = static_cast<std::uint8_t*>(s->pixels) + std::ptrdiff_t(area.y) * s->pitch + area.x * 4;
+    const PictureScaler::Band band = scaler.Draw(shown, changed, all, nearest, area.w, area.h, at, s->pitch);
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    if (all) {
+      SDL_UpdateWindowSurface(window);
+    } else if (!band.Empty()) {
+      const SDL_Rect rows{area.x, area.y + band.first, area.w, band.end - band.first};
+      SDL_UpdateWindowSurfaceRects(window, &rows, 1);
+    } else {
+      return;
+    }
     ++presents;
   }
 
@@ -207,8 +252,14 @@ Presenter::Presenter(const Options& options, InputRecorder* recorder) : impl_(st
   SDL_SetWindowMinimumSize(m.window, 320, 240);
   SDL_ShowCursor(SDL_DISABLE);  // no pointer over the game
   m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_ACCELERATED);
-  if (!m.renderer) m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE);
-  if (!m.renderer) throw std::runtime_error(std::string("cannot draw into the window: ") + SDL_GetError());
+  if (!m.renderer) {
+    // No graphics renderer: a software one would scale every picture whole,
+    // twice over; the window's own surface takes only what changed.
+    SDL_Surface* s = SDL_GetWindowSurface(m.window);
+    m.on_surface = s != nullptr && s->format->format == SDL_PIXELFORMAT_RGB888;
+  }
+  if (!m.renderer && !m.on_surface) m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE);
+  if (!m.renderer && !m.on_surface) throw std::runtime_error(std::string("cannot draw into the window: ") + SDL_GetError());
   InputOpen();
   m.input_open = true;
   m.audio = std::make_unique<AudioOut>();

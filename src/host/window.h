@@ -10,6 +10,7 @@
 #include <string>
 
 #include "host/options.h"
+#include "host/picture_scaler.h"
 
 namespace host {
 
@@ -18,12 +19,6 @@ class InputRecorder;
 // The largest 4:3 area in the middle of a w x h window.
 SDL_Rect PictureArea(int w, int h);
 
-// The whole factors a picture is first enlarged by, across and down, before
-// it is scaled smoothly to the area: the largest that fit, at least 1.
-struct ScaleFactors {
-  int x = 1, y = 1;
-};
-ScaleFactors WholeScale(int picture_w, int picture_h, int area_w, int area_h);
 
 class Presenter {
  public:

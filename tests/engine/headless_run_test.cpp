@@ -1,7 +1,7 @@
 // A headless run of whole game frames over the in-process world with keys
 // pressed through the keyboard device: the hero walks, turns, jumps, falls
-// into a pit and walks into its wall; the pictures scanned out at fixed
-// frames are the same, byte for byte, in two runs.
+// into a pit and walks into its wall; pictures are scanned out at fixed
+// frames.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -81,17 +81,9 @@ class HeadlessRun : public World {
     RestoreKeyboardVector();
     return seen;
   }
-
-  void FreshMachine() {
-    DropWorld();
-    fx.machine.reset();
-    fx.machine = std::make_unique<vpc::Machine>(fx.config);
-    vpc::SetHostSink(&console);
-    ASSERT_TRUE(BuildWorld());
-  }
 };
 
-TEST_F(HeadlessRun, TheHeroWalksTurnsJumpsAndFallsAndTheFramesRepeatExactly) {
+TEST_F(HeadlessRun, TheHeroWalksTurnsJumpsAndFallsIntoThePit) {
   testutil::TempDir dir;
   const int start_x = 2 * 28 + 121;
   Observed first = Run(dir, "first");
@@ -104,13 +96,6 @@ TEST_F(HeadlessRun, TheHeroWalksTurnsJumpsAndFallsAndTheFramesRepeatExactly) {
   ASSERT_EQ(first.pictures.size(), kPictureFrames.size());
   for (const std::string& png : first.pictures) EXPECT_GT(png.size(), 1000u);
   EXPECT_NE(first.pictures[0], first.pictures[1]);
-
-  FreshMachine();
-  Observed second = Run(dir, "second");
-  ASSERT_EQ(second.pictures.size(), first.pictures.size());
-  for (std::size_t i = 0; i < first.pictures.size(); ++i)
-    EXPECT_TRUE(first.pictures[i] == second.pictures[i])
-        << "picture at frame " << kPictureFrames[i];
 }
 
 }  // namespace

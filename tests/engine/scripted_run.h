@@ -96,6 +96,11 @@ inline ScriptEvents LoadScriptFile(const std::filesystem::path& file) {
   return events;
 }
 
+// The folder holds the pictures of those names, none of them empty.
+inline void ExpectPictures(const std::filesystem::path& dir, const std::vector<std::string>& names) {
+  for (const std::string& name : names) EXPECT_FALSE(formats::ReadBinaryFile(dir / name).empty()) << name;
+}
+
 // Both folders hold the same, non-empty pictures of those names.
 inline void ExpectSamePictures(const std::filesystem::path& a, const std::filesystem::path& b,
                                const std::vector<std::string>& names) {

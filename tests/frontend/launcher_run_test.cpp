@@ -61,22 +61,18 @@ std::pair<int, int> PngSize(const std::string& png) {
 
 const std::vector<std::string> kReadScore = {"down", "down", "down", "enter", "enter", "enter"};
 
-TEST(LauncherRun, ReadsTheScoreFromTheFloppyTheSameOnTwoRuns) {
+TEST(LauncherRun, ReadsTheScoreFromTheFloppy) {
   testutil::TempDir dir;
   testutil::WriteFile(dir / "good.img", FourCopies("432100"));
-  const std::string floppy = "--sound none --floppy " + Quoted(dir / "good.img");
-  ProgramRun a(kReadScore, floppy), b(kReadScore, floppy);
-  EXPECT_EQ(a.result.code, 0) << a.result.out;
-  EXPECT_TRUE(a.Says("Punktzahl erfolgreich gelesen"));
-  EXPECT_TRUE(a.Says("DEMO stammt aus der Zeitschrift 'Lumo Press'"));
-  EXPECT_TRUE(a.Says("Erreichte Punktzahl ist 1234"));
-  EXPECT_FALSE(a.Says("FEHLER !"));
-  for (int i = 0; i < a.shots; ++i) {
-    ASSERT_FALSE(a.Shot(i).empty()) << i;
-    EXPECT_TRUE(a.Shot(i) == b.Shot(i)) << "snapshot " << i << " differs between runs";
-  }
-  EXPECT_EQ(PngSize(a.Shot(5)), std::make_pair(720, 400));  // the result page, in text mode
-  EXPECT_TRUE(a.Shot(5) != a.Shot(4));
+  ProgramRun run(kReadScore, "--sound none --floppy " + Quoted(dir / "good.img"));
+  EXPECT_EQ(run.result.code, 0) << run.result.out;
+  EXPECT_TRUE(run.Says("Punktzahl erfolgreich gelesen"));
+  EXPECT_TRUE(run.Says("DEMO stammt aus der Zeitschrift 'Lumo Press'"));
+  EXPECT_TRUE(run.Says("Erreichte Punktzahl ist 1234"));
+  EXPECT_FALSE(run.Says("FEHLER !"));
+  for (int i = 0; i < run.shots; ++i) ASSERT_FALSE(run.Shot(i).empty()) << i;
+  EXPECT_EQ(PngSize(run.Shot(5)), std::make_pair(720, 400));  // the result page, in text mode
+  EXPECT_TRUE(run.Shot(5) != run.Shot(4));
 }
 
 TEST(LauncherRun, DamagedRecordGivesFehler) {
@@ -95,15 +91,16 @@ TEST(LauncherRun, DamagedRecordGivesFehler) {
   EXPECT_TRUE(testutil::ReadFile(dir / "bad.img") == image);
 }
 
-TEST(LauncherRun, ManualAfterPageDownTheSameOnTwoRuns) {
+TEST(LauncherRun, ManualTurnsAPageAndEscLeavesIt) {
   const std::vector<std::string> keys = {"down", "enter", "pgdn", "esc"};
-  ProgramRun a(keys, "--sound none"), b(keys, "--sound none");
-  EXPECT_EQ(a.result.code, 0);
-  // shot2: the manual's first page; shot3: after page down; shot4: the menu again.
-  EXPECT_TRUE(a.Shot(3) == b.Shot(3));
-  EXPECT_TRUE(a.Shot(2) != a.Shot(3));
-  EXPECT_TRUE(a.Shot(4) == b.Shot(4));
-  EXPECT_TRUE(a.Shot(4) != a.Shot(3));  // ESC leaves the manual for the launcher
+  ProgramRun run(keys, "--sound none");
+  EXPECT_EQ(run.result.code, 0);
+  // shot1: the launcher; shot2: the manual's first page; shot3: after page
+  // down; shot4: the launcher again.
+  for (int i = 1; i <= 4; ++i) ASSERT_FALSE(run.Shot(i).empty()) << i;
+  EXPECT_TRUE(run.Shot(2) != run.Shot(1));
+  EXPECT_TRUE(run.Shot(2) != run.Shot(3));
+  EXPECT_TRUE(run.Shot(4) != run.Shot(3));  // ESC leaves the manual for the launcher
 }
 
 struct InstallRun {

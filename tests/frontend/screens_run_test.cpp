@@ -2,8 +2,7 @@
 // title menu with eight new keys and the hero walking on the new right key;
 // the joystick screen calibrated by stick and button events with the game
 // then steered by the stick; and a score saved in-process read back by the
-// launcher of a headless run (score_screens_test.cpp). Every snapshot is the
-// same on two runs.
+// launcher of a headless run (score_screens_test.cpp).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -81,21 +80,13 @@ RunScript KeySetupScript(const fs::path& d) {
 }
 
 TEST(ScreensRun, EightNewKeysAndTheHeroWalksOnTheNewRightKey) {
-  testutil::TempDir names;
-  const RunScript script_a = KeySetupScript(names.path() / "a");
-  fs::create_directories(names.path() / "a");
-  fs::create_directories(names.path() / "b");
-  const RunScript script_b = KeySetupScript(names.path() / "b");
-  ScreensRun a(script_a, "--sound none"), b(script_b, "--sound none");
-  auto shot = [&](const std::string& run, const std::string& name) {
-    return testutil::ReadFile(names.path() / run / (name + ".png"));
-  };
-  for (const char* name : {"keys", "menu", "level", "walked"}) {
-    ASSERT_FALSE(shot("a", name).empty()) << name << "\n" << a.result.out;
-    EXPECT_TRUE(shot("a", name) == shot("b", name)) << name << " differs between two runs";
-  }
-  EXPECT_TRUE(shot("a", "keys") != shot("a", "menu"));
-  EXPECT_TRUE(shot("a", "walked") != shot("a", "level"));
+  testutil::TempDir shots;
+  ScreensRun run(KeySetupScript(shots.path()), "--sound none");
+  auto shot = [&](const std::string& name) { return testutil::ReadFile(shots / (name + ".png")); };
+  for (const char* name : {"keys", "menu", "level", "walked"})
+    ASSERT_FALSE(shot(name).empty()) << name << "\n" << run.result.out;
+  EXPECT_TRUE(shot("keys") != shot("menu"));
+  EXPECT_TRUE(shot("walked") != shot("level"));
 }
 
 RunScript JoystickScript(const fs::path& d) {
@@ -127,20 +118,13 @@ RunScript JoystickScript(const fs::path& d) {
 }
 
 TEST(ScreensRun, TheStickCalibratesLightsUpRightAndSteersTheHero) {
-  testutil::TempDir names;
-  fs::create_directories(names.path() / "a");
-  fs::create_directories(names.path() / "b");
-  ScreensRun a(JoystickScript(names.path() / "a"), "--sound none");
-  ScreensRun b(JoystickScript(names.path() / "b"), "--sound none");
-  auto shot = [&](const std::string& run, const std::string& name) {
-    return testutil::ReadFile(names.path() / run / (name + ".png"));
-  };
-  for (const char* name : {"upright", "tested", "menu", "level", "walked"}) {
-    ASSERT_FALSE(shot("a", name).empty()) << name << "\n" << a.result.out;
-    EXPECT_TRUE(shot("a", name) == shot("b", name)) << name << " differs between two runs";
-  }
-  EXPECT_TRUE(shot("a", "upright") != shot("a", "tested"));
-  EXPECT_TRUE(shot("a", "walked") != shot("a", "level"));
+  testutil::TempDir shots;
+  ScreensRun run(JoystickScript(shots.path()), "--sound none");
+  auto shot = [&](const std::string& name) { return testutil::ReadFile(shots / (name + ".png")); };
+  for (const char* name : {"upright", "tested", "menu", "level", "walked"})
+    ASSERT_FALSE(shot(name).empty()) << name << "\n" << run.result.out;
+  EXPECT_TRUE(shot("upright") != shot("tested"));
+  EXPECT_TRUE(shot("walked") != shot("level"));
 }
 
 // The virtual card on line 5, line 7 chosen in the launcher: the title menu

@@ -13,11 +13,10 @@ namespace {
 using Result = testutil::ProgramResult;
 using testutil::RunProgram;
 
-TEST(CommandLine, HeadlessRunStopsCleanlyAndRepeats) {
-  Result a = RunProgram("--headless --start-level 3 --retraces 70 --data " VELDO_TEST_DATA);
-  Result b = RunProgram("--headless --start-level 3 --retraces 70 --data " VELDO_TEST_DATA);
-  EXPECT_EQ(a.code, 0) << a.out;
-  EXPECT_EQ(a.out, b.out);
+TEST(CommandLine, HeadlessRunStopsCleanlyAndSaysNothing) {
+  Result r = RunProgram("--headless --start-level 3 --retraces 70 --data " VELDO_TEST_DATA);
+  EXPECT_EQ(r.code, 0) << r.out;
+  EXPECT_EQ(r.out, "");
 }
 
 TEST(CommandLine, MissingDataStopsWithTheFileNamed) {

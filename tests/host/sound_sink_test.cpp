@@ -9,8 +9,10 @@
 #include <cstdlib>
 #include <deque>
 #include <numbers>
+#include <string>
 #include <vector>
 
+#include "host/sdl_audio.h"
 #include "host/sound_sink.h"
 
 namespace {
@@ -201,6 +203,35 @@ TEST(RateFollower, AtTheTargetLevelTheSoundPassesUnchanged) {
   EXPECT_EQ(follower.Ratio(), 1.0);
   // One frame later, sample for sample.
   for (std::size_t i = 2; i < out.size(); ++i) ASSERT_EQ(out[i], in[i - 2]) << i;
+}
+
+}  // namespace
+
+namespace {
+
+// The device's report (VELDO_AUDIO_STATS) after the pieces were pushed.
+std::string DeviceReport(const std::vector<std::vector<std::uint8_t>>& pieces) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  setenv("VELDO_AUDIO_STATS", "1", 1);
+  ::testing::internal::CaptureStderr();
+  {
+    host::AudioOut out;
+    for (const auto& piece : pieces) out.Push(piece.data(), piece.size(), 2, 10000);
+  }
+  unsetenv("VELDO_AUDIO_STATS");
+  return ::testing::internal::GetCapturedStderr();
+}
+
+// The silence before the machine's first sound reaches the device in one
+// piece of seconds: only its newest part is played, the rest is skipped as
+// past, and nothing after it is dropped for want of room.
+TEST(AudioOut, ALongFirstPieceIsSkippedToItsNewestPartNotDropped) {
+  const std::vector<std::uint8_t> owed(2 * 23500, 0x80);  // 2.35 s at 10 kHz stereo
+  const std::vector<std::uint8_t> tick(2 * 100, 0x80);    // 10 ms
+  const std::string report = DeviceReport({owed, tick, tick});
+  if (report.find("no sound device") != std::string::npos) GTEST_SKIP() << report;
+  EXPECT_NE(report.find(" 0 ms dropped"), std::string::npos) << report;
+  EXPECT_NE(report.find(" 2325 ms skipped as late"), std::string::npos) << report;
 }
 
 }  // namespace

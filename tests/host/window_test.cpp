@@ -1,14 +1,21 @@
-// The SDL window on SDL's dummy video driver: it shows frames of any mode at
-// 4:3, draws a picture only when it changed, keeps Alt+Enter to itself and
-// reports a closed window.
+// The SDL window on SDL's dummy video driver, drawn both ways: into the
+// window's surface (no graphics renderer, as the dummy driver has none) and
+// through SDL's software renderer (SDL_RENDER_DRIVER=software, the way a
+// renderer draws). It shows frames of any mode at 4:3, draws a picture only
+// when it changed, keeps Alt+Enter to itself and reports a closed window; the
+// two ways show the same picture.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "host/window.h"
 #include "machine/bios.h"
 #include "machine/clock.h"
+#include "machine/floppy.h"
 #include "machine/interrupts.h"
 #include "machine/memory.h"
 #include "machine/ports.h"
@@ -16,19 +23,39 @@
 
 namespace {
 
-struct WindowTest : ::testing::Test {
+// How the window is drawn: into its surface, or by a renderer.
+enum class Drawing { kSurface, kRenderer };
+
+// Opens the window on the dummy driver, drawn the given way; null (with the
+// reason) when SDL has no video here.
+std::unique_ptr<host::Presenter> OpenWindow(const vpc::MachineConfig& config, Drawing drawing, bool nearest,
+                                            std::string* why) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  if (drawing == Drawing::kRenderer) setenv("SDL_RENDER_DRIVER", "software", 1);
+  else unsetenv("SDL_RENDER_DRIVER");
+  host::Options options;
+  options.machine = config;
+  options.nearest_scaling = nearest;
+  try {
+    return std::make_unique<host::Presenter>(options, nullptr);
+  } catch (const std::exception& e) {
+    *why = e.what();
+    return nullptr;
+  }
+}
+
+struct WindowTest : ::testing::TestWithParam<Drawing> {
   testutil::MachineFixture fx;
   std::unique_ptr<host::Presenter> presenter;
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    host::Options options;
-    options.machine = fx.config;
-    try {
-      presenter = std::make_unique<host::Presenter>(options, nullptr);
-    } catch (const std::exception& e) {
-      GTEST_SKIP() << "no SDL video: " << e.what();
-    }
+    std::string why;
+    presenter = OpenWindow(fx.config, GetParam(), false, &why);
+    if (!presenter) GTEST_SKIP() << "no SDL video: " << why;
+  }
+  void TearDown() override {
+    presenter.reset();
+    unsetenv("SDL_RENDER_DRIVER");
   }
 };
 
@@ -48,14 +75,43 @@ SDL_Window* TheWindow() {
   return nullptr;
 }
 
+// The size of the window's drawing area.
+void ShownSize(int* w, int* h) {
+  *w = *h = 0;
+  if (SDL_Renderer* renderer = SDL_GetRenderer(TheWindow())) {
+    SDL_GetRendererOutputSize(renderer, w, h);
+  } else if (SDL_Surface* s = SDL_GetWindowSurface(TheWindow())) {
+    *w = s->w;
+    *h = s->h;
+  }
+}
+
+// What the window shows, as 0xRRGGBB row by row (empty when it cannot be
+// read).
+std::vector<std::uint32_t> Shown() {
+  int w = 0, h = 0;
+  ShownSize(&w, &h);
+  std::vector<std::uint32_t> pixels(std::size_t(w) * std::size_t(h));
+  if (pixels.empty()) return {};
+  if (SDL_Renderer* renderer = SDL_GetRenderer(TheWindow())) {
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB888, pixels.data(), w * 4) != 0) return {};
+  } else {
+    SDL_Surface* s = SDL_GetWindowSurface(TheWindow());
+    if (s == nullptr || SDL_ConvertPixels(w, h, s->format->format, s->pixels, s->pitch, SDL_PIXELFORMAT_RGB888,
+                                          pixels.data(), w * 4) != 0)
+      return {};
+  }
+  for (std::uint32_t& p : pixels) p &= 0xFFFFFFu;
+  return pixels;
+}
+
 // The colour shown at a pixel of the window's drawing area, as 0xRRGGBB.
 std::uint32_t ShownColour(int x, int y) {
-  SDL_Renderer* renderer = SDL_GetRenderer(TheWindow());
-  if (renderer == nullptr) return 0xFFFFFFFFu;
-  SDL_Rect at{x, y, 1, 1};
-  std::uint32_t pixel = 0;
-  if (SDL_RenderReadPixels(renderer, &at, SDL_PIXELFORMAT_RGB888, &pixel, 4) != 0) return 0xFFFFFFFFu;
-  return pixel & 0xFFFFFFu;
+  int w = 0, h = 0;
+  ShownSize(&w, &h);
+  const std::vector<std::uint32_t> pixels = Shown();
+  if (pixels.empty() || x < 0 || y < 0 || x >= w || y >= h) return 0xFFFFFFFFu;
+  return pixels[std::size_t(y) * std::size_t(w) + std::size_t(x)];
 }
 
 // Mode 13h with every pixel in one colour.
@@ -74,8 +130,10 @@ int BiosKeysWaiting() {
   return ((tail - head + 32) % 32) / 2;
 }
 
-TEST_F(WindowTest, ShowsEveryModeAndStopsWhenClosed) {
+TEST_P(WindowTest, ShowsEveryModeAndStopsWhenClosed) {
   ASSERT_NE(TheWindow(), nullptr);
+  // Each way is the one asked for.
+  EXPECT_EQ(SDL_GetRenderer(TheWindow()) != nullptr, GetParam() == Drawing::kRenderer);
   // The text screen, its first cell white on blue: the top-left corner of the
   // window shows the cell's blue, the rest the black of empty cells.
   for (std::uint32_t cell = 0; cell < 80 * 25; ++cell) vpc::PokeWord(0xB800, 2 * cell, 0x0720);
@@ -123,7 +181,7 @@ void PushWindowEvent(SDL_WindowEventID event) {
   SDL_PushEvent(&e);
 }
 
-TEST_F(WindowTest, DrawsAPictureOnlyWhenItChangedOrTheWindowAsks) {
+TEST_P(WindowTest, DrawsAPictureOnlyWhenItChangedOrTheWindowAsks) {
   ASSERT_NE(TheWindow(), nullptr);
   FillMode13(4);
   std::uint64_t n = 1;
@@ -159,14 +217,14 @@ TEST_F(WindowTest, DrawsAPictureOnlyWhenItChangedOrTheWindowAsks) {
   }
 }
 
-TEST_F(WindowTest, AWideWindowShowsThePictureAt4To3BetweenBlackBars) {
+TEST_P(WindowTest, AWideWindowShowsThePictureAt4To3BetweenBlackBars) {
   ASSERT_NE(TheWindow(), nullptr);
   FillMode13(4);
   ASSERT_TRUE(presenter->OnRetrace(1));
   SDL_SetWindowSize(TheWindow(), 1200, 720);
   ASSERT_TRUE(presenter->OnRetrace(2));
   int w = 0, h = 0;
-  SDL_GetRendererOutputSize(SDL_GetRenderer(TheWindow()), &w, &h);
+  ShownSize(&w, &h);
   ASSERT_EQ(w, 1200);
   ASSERT_EQ(h, 720);
   // 960 x 720 in the middle: 120 columns of black on either side.
@@ -174,6 +232,94 @@ TEST_F(WindowTest, AWideWindowShowsThePictureAt4To3BetweenBlackBars) {
   EXPECT_EQ(ShownColour(120, 360), 0xAA0000u);
   EXPECT_EQ(ShownColour(1079, 0), 0xAA0000u);
   EXPECT_EQ(ShownColour(1080, 719), 0x000000u);
+}
+
+// A disk image dropped onto the window goes into A:; F12 takes it out and
+// puts it back, and the game never sees the key. The title says what is in A:.
+TEST_P(WindowTest, ADroppedImageGoesIntoAAndF12EjectsAndReinsertsIt) {
+  ASSERT_NE(TheWindow(), nullptr);
+  const std::string image = fx.root.str() + "/dropped.img";
+  vpc::FloppyCreateBlank(image);
+  ASSERT_FALSE(vpc::FloppyPresent());
+  SDL_Event drop{};
+  drop.type = SDL_DROPFILE;
+  drop.drop.file = SDL_strdup(image.c_str());
+  drop.drop.windowID = SDL_GetWindowID(TheWindow());
+  SDL_PushEvent(&drop);
+  std::uint64_t n = 1;
+  ASSERT_TRUE(presenter->OnRetrace(n++));
+  EXPECT_TRUE(vpc::FloppyPresent());
+  EXPECT_EQ(std::string(SDL_GetWindowTitle(TheWindow())), "Veldoranth - A: dropped.img (F12 ejects)");
+  for (const bool present : {false, true}) {
+    PushKey(SDL_KEYDOWN, SDLK_F12, KMOD_NONE);
+    PushKey(SDL_KEYUP, SDLK_F12, KMOD_NONE);
+    ASSERT_TRUE(presenter->OnRetrace(n++));
+    EXPECT_EQ(vpc::FloppyPresent(), present);
+    EXPECT_EQ(BiosKeysWaiting(), 0);
+  }
+  PushKey(SDL_KEYDOWN, SDLK_F12, KMOD_NONE);
+  ASSERT_TRUE(presenter->OnRetrace(n++));
+  EXPECT_EQ(std::string(SDL_GetWindowTitle(TheWindow())), "Veldoranth - A: empty (F12 inserts dropped.img)");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, WindowTest, ::testing::Values(Drawing::kSurface, Drawing::kRenderer),
+                         [](const auto& info) { return info.param == Drawing::kSurface ? "Surface" : "Renderer"; });
+
+// Mode 13h with a picture of fine detail: every pixel a different colour
+// from its neighbours, stripes one pixel wide, edges in every direction.
+void DrawPattern() {
+  vpc::Regs r;
+  r.eax = 0x13;
+  vpc::Int86(0x10, r);
+  for (int i = 0; i < 256; ++i) SetColour(vpc::u8(i), vpc::u8(i & 63), vpc::u8((i * 7) & 63), vpc::u8((i * 13) & 63));
+  for (std::uint32_t y = 0; y < 200; ++y)
+    for (std::uint32_t x = 0; x < 320; ++x) vpc::PokeByte(0xA000, y * 320 + x, vpc::u8((x * 5 + y * 3 + x * y / 7) & 255));
+}
+
+// The picture drawn into the window's surface and by a renderer, at window
+// sizes with and without bars, whole and uneven factors, sharp and nearest,
+// and after a few rows of it changed (the surface takes only the rows that
+// show them): the same but for the last bit of a channel's rounding.
+TEST(WindowDrawing, TheSurfaceShowsWhatARendererShows) {
+  testutil::MachineFixture fx;
+  const struct {
+    int w, h;
+  } sizes[] = {{960, 720}, {1000, 750}, {1200, 720}, {700, 560}};
+  for (const bool nearest : {false, true}) {
+    std::vector<std::uint32_t> shown[2];
+    for (const Drawing way : {Drawing::kSurface, Drawing::kRenderer}) {
+      std::string why;
+      std::unique_ptr<host::Presenter> presenter = OpenWindow(fx.config, way, nearest, &why);
+      if (!presenter) GTEST_SKIP() << "no SDL video: " << why;
+      DrawPattern();
+      std::uint64_t n = 1;
+      for (const auto& size : sizes) {
+        SDL_SetWindowSize(TheWindow(), size.w, size.h);
+        ASSERT_TRUE(presenter->OnRetrace(n++));
+        const std::vector<std::uint32_t> pixels = Shown();
+        ASSERT_EQ(pixels.size(), std::size_t(size.w) * std::size_t(size.h));
+        shown[way == Drawing::kRenderer].insert(shown[way == Drawing::kRenderer].end(), pixels.begin(), pixels.end());
+      }
+      for (std::uint32_t y : {0u, 97u, 98u, 99u, 150u, 199u})
+        for (std::uint32_t x = 0; x < 320; x += 2) vpc::PokeByte(0xA000, y * 320 + x, vpc::u8(255 - x));
+      ASSERT_TRUE(presenter->OnRetrace(n++));
+      const std::vector<std::uint32_t> pixels = Shown();
+      shown[way == Drawing::kRenderer].insert(shown[way == Drawing::kRenderer].end(), pixels.begin(), pixels.end());
+      presenter.reset();
+      unsetenv("SDL_RENDER_DRIVER");
+    }
+    ASSERT_EQ(shown[0].size(), shown[1].size());
+    int most = 0;
+    std::size_t differ = 0;
+    for (std::size_t i = 0; i < shown[0].size(); ++i) {
+      int d = 0;
+      for (int shift : {0, 8, 16})
+        d = std::max(d, std::abs(int((shown[0][i] >> shift) & 255) - int((shown[1][i] >> shift) & 255)));
+      most = std::max(most, d);
+      differ += d != 0;
+    }
+    EXPECT_LE(most, 1) << (nearest ? "nearest" : "sharp") << ": " << differ << " pixels differ";
+  }
 }
 
 }  // namespace

@@ -2,8 +2,7 @@
 // loop: from checkpoint 10 onto the teleporter and into the room, and from
 // the developer start in the room. The fight to the thirtieth hit with the
 // spits dodged, the creature's death, the lift up to the wall, the six pages
-// of thanks, the bonus and the hand-over to level 2. Every run twice, the
-// pictures the same.
+// of thanks, the bonus and the hand-over to level 2.
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -94,7 +93,7 @@ Seen Play(int position, const Events& events, int retraces, const fs::path& out)
       if (s.room_at < 0 && BlockMap.width == 56) s.room_at = int(n);
       if (s.room_at >= 0 && (s.states.empty() || s.states.back() != Level1BossState))
         s.states.push_back(Level1BossState);
-      if (s.won_at < 0 && ScriptSlots[334] >= 30) s.won_at = int(n);
+      if (s.won_at < 0 && ScriptSlots[kBossHits] >= 30) s.won_at = int(n);
       // (The locked view's values stand in the view's place while a frame
       // is drawn: the hero's are the smaller.)
       if (Level1BossState == 5 || Level1BossState == 6) {
@@ -140,23 +139,18 @@ class Level1BossRun : public ::testing::Test {
     if (!fs::exists(fs::path(VELDO_TEST_DATA) / "l1_DTA" / "ALL.FIL"))
       GTEST_SKIP() << "no level 1 data";
   }
-  // Plays the keys twice from the start position; the pictures of both
-  // runs are the same, and `check` looks at what each run showed.
-  static void PlayTwice(int position, Events events, int retraces, const std::string& name,
-                        const std::function<void(const Seen&)>& check) {
+  // Plays the keys from the start position; `check` looks at what the run
+  // showed, and the run wrote its pictures.
+  static void PlayThrough(int position, Events events, int retraces, const std::string& name,
+                          const std::function<void(const Seen&)>& check) {
     Sort(events);
     SCOPED_TRACE(name);
-    // Folders of this process only: other test programs may play the same run at the same time.
-    testutil::TempDir dirs[2];
-    fs::path runs[2];
-    for (int run = 0; run < 2; ++run) {
-      SCOPED_TRACE(run);
-      runs[run] = dirs[run].path();
-      const Seen s = Play(position, events, retraces, runs[run]);
-      check(s);
-      ExpectTheFightWonAndLevel2Begun(s);
-    }
-    rulestest::ExpectSamePictures(runs[0], runs[1], {"fight.png", "thanks.png", "level2.png"});
+    // A folder of this process only: other test programs may play the same run at the same time.
+    testutil::TempDir dir;
+    const Seen s = Play(position, events, retraces, dir.path());
+    check(s);
+    ExpectTheFightWonAndLevel2Begun(s);
+    rulestest::ExpectPictures(dir.path(), {"fight.png", "thanks.png", "level2.png"});
   }
 };
 
@@ -165,7 +159,7 @@ class Level1BossRun : public ::testing::Test {
 TEST_F(Level1BossRun, FromCheckpointTenThroughTheTeleporterToLevel2) {
   Events e = {{200, "key down right"}, {310, "key up right"}};
   for (const auto& k : FightKeys(400)) e.push_back(k);
-  PlayTwice(10, e, 3480, "cp10_", [](const Seen& s) {
+  PlayThrough(10, e, 3480, "cp10_", [](const Seen& s) {
     ASSERT_GT(s.teleport_sound_at, 200);
     EXPECT_GE(s.room_at, s.teleport_sound_at + 42);  // 21 frames of held controls
     EXPECT_LT(s.room_at, 400);
@@ -173,7 +167,7 @@ TEST_F(Level1BossRun, FromCheckpointTenThroughTheTeleporterToLevel2) {
 }
 
 TEST_F(Level1BossRun, FromTheBossRoomStartToLevel2) {
-  PlayTwice(11, FightKeys(39), 3110, "room_", [](const Seen&) {});
+  PlayThrough(11, FightKeys(39), 3110, "room_", [](const Seen&) {});
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ class DropFormation2 : public Level1ObjectTest {
 };
 
 TEST_F(DropFormation2, Part1sBigDropsDrawTheirPeriods) {
-  ScriptSlots[57] = 1;  // part 1's second phase
+  ScriptSlots[kPart1Phase] = 1;  // part 1's second phase
   Check({"big drops", Level1Part1, 1000, 600, 709, 711, 76, 5, 41,
          {50, 57, 64, 53, 53},     // pick 0, the rising run
          {81, 81, 71, 64, 57}});   // pick 2, the falling run

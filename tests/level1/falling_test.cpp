@@ -10,6 +10,11 @@
 namespace level1test {
 namespace {
 
+// Slots this file's calls count in; the routines take any slot.
+constexpr int kDropSlot = 50;
+constexpr int kStoneSlot = 360;
+constexpr int kBounceSlot = 361;
+
 class Falling : public Level1ObjectTest {
  protected:
   void SetUp() override {
@@ -36,11 +41,11 @@ TEST_F(Falling, DropsFallSplashAndFormAgain) {
     int edge_y, key, slot, start_y, splash_slot;
     DropCycle cycle;
   } cases[] = {
-      {"Drop", [] { FallingDrop(50, 75, 600, 4300); }, 244, 4300, 50, 250, 28, {332, 43, 46, 47, 77}},
-      {"Lower", [] { FallingDropLower(50, 70, 600, 4300); }, 644, 4300, 50, 560, 28, {660, 52, 53, 54, 72}},
-      {"At", [] { FallingDropAt(50, 30, 600, 400, 10, 4300); }, 900, 4300, 50, 400, 28, {416, 10, 11, 12, 32}},
-      {"Big", [] { BigFallingDrop(50, 60, 600, 4300, 40); }, 501, 4300, 50, 698, 32, {774, 40, 44, 45, 62}},
-      {"BigAt", [] { BigFallingDropAt(50, 60, 600, 4300, 40, 300); }, 201, 4300, 50, 300, 32, {376, 40, 44, 45, 62}},
+      {"Drop", [] { FallingDrop(kDropSlot, 75, 600, 4300); }, 244, 4300, kDropSlot, 250, 28, {332, 43, 46, 47, 77}},
+      {"Lower", [] { FallingDropLower(kDropSlot, 70, 600, 4300); }, 644, 4300, kDropSlot, 560, 28, {660, 52, 53, 54, 72}},
+      {"At", [] { FallingDropAt(kDropSlot, 30, 600, 400, 10, 4300); }, 900, 4300, kDropSlot, 400, 28, {416, 10, 11, 12, 32}},
+      {"Big", [] { BigFallingDrop(kDropSlot, 60, 600, 4300, 40); }, 501, 4300, kDropSlot, 698, 32, {774, 40, 44, 45, 62}},
+      {"BigAt", [] { BigFallingDropAt(kDropSlot, 60, 600, 4300, 40, 300); }, 201, 4300, kDropSlot, 300, 32, {376, 40, 44, 45, 62}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -79,24 +84,24 @@ TEST_F(Falling, DropsStayOutsideTheirViewAndAShotDropWaitsForThePeriod) {
     std::function<void()> step;
     int edge_y;
   } idle[] = {
-      {"DropLow", [] { FallingDrop(50, 75, 600, 4300); }, 245},
-      {"LowerLow", [] { FallingDropLower(50, 75, 600, 4300); }, 645},
-      {"BigHigh", [] { BigFallingDrop(50, 60, 600, 4300, 40); }, 500},
-      {"BigAtHigh", [] { BigFallingDropAt(50, 60, 600, 4300, 40, 300); }, 200},
+      {"DropLow", [] { FallingDrop(kDropSlot, 75, 600, 4300); }, 245},
+      {"LowerLow", [] { FallingDropLower(kDropSlot, 75, 600, 4300); }, 645},
+      {"BigHigh", [] { BigFallingDrop(kDropSlot, 60, 600, 4300, 40); }, 500},
+      {"BigAtHigh", [] { BigFallingDropAt(kDropSlot, 60, 600, 4300, 40, 300); }, 200},
   };
   for (const Case& c : idle) {
     SCOPED_TRACE(c.name);
     EdgeYAbsPos = c.edge_y;
     c.step();
     EXPECT_FALSE(Present(4300));
-    EXPECT_EQ(ScriptSlots[50], 0);
+    EXPECT_EQ(ScriptSlots[kDropSlot], 0);
   }
   EdgeYAbsPos = 100;
-  for (int frame = 1; frame <= 20; ++frame) FallingDrop(50, 75, 600, 4300);
+  for (int frame = 1; frame <= 20; ++frame) FallingDrop(kDropSlot, 75, 600, 4300);
   RemoveSpriteAt(FindSprite(4300));  // shot down
   int frame = 20;
   while (!Present(4300) && frame < 200) {
-    FallingDrop(50, 75, 600, 4300);
+    FallingDrop(kDropSlot, 75, 600, 4300);
     ++frame;
   }
   EXPECT_EQ(frame, 77);
@@ -105,8 +110,8 @@ TEST_F(Falling, DropsStayOutsideTheirViewAndAShotDropWaitsForThePeriod) {
 TEST_F(Falling, DropsHurtOnTouch) {
   EdgeYAbsPos = 100;
   CreateSprite(ImageSlots[27], nullptr, 4300, 16, 16, EdgeXAbsPos + 66, EdgeYAbsPos + 90, 0);
-  ScriptSlots[50] = 5;
-  FallingDrop(50, 75, 600, 4300);
+  ScriptSlots[kDropSlot] = 5;
+  FallingDrop(kDropSlot, 75, 600, 4300);
   EXPECT_EQ(Energy, 100000 - 80);
 }
 
@@ -124,21 +129,21 @@ TEST_F(Falling, TumblingStonesBounceEightTimesThenShatter) {
     SCOPED_TRACE(c.parity);
     SpriteCount = 0;
     CreateSprite(ImageSlots[45], ImageSlots[45 + kImageSlotsPerTable], 4040, 32, 32, 600, 300, 1);
-    ScriptSlots[360] = 1;
-    ScriptSlots[361] = 0;
+    ScriptSlots[kStoneSlot] = 1;
+    ScriptSlots[kBounceSlot] = 0;
     std::vector<int> dx(8, 0);
     std::vector<int> frames(9, 0);
     int falling_y = 0;
     std::vector<int> landings, tops;
     for (int frame = 0; frame < 1000 && Present(4040); ++frame) {
-      const int b = ScriptSlots[361];
+      const int b = ScriptSlots[kBounceSlot];
       const int x = SpriteX[FindSprite(4040)];
       const int y = Y(4040);
-      TumblingStones(4040, 360, 361, c.parity);
+      TumblingStones(4040, kStoneSlot, kBounceSlot, c.parity);
       if (!Present(4040)) break;
-      if (ScriptSlots[360] == 52) falling_y = Y(4040);
-      if (ScriptSlots[360] == 53) landings.push_back(y);
-      if (ScriptSlots[360] == 58 && b < 8) tops.push_back(Y(4040));
+      if (ScriptSlots[kStoneSlot] == 52) falling_y = Y(4040);
+      if (ScriptSlots[kStoneSlot] == 53) landings.push_back(y);
+      if (ScriptSlots[kStoneSlot] == 58 && b < 8) tops.push_back(Y(4040));
       if (b < 8) {
         frames[b] += 1;
         const int step = SpriteX[FindSprite(4040)] - x;
@@ -149,7 +154,7 @@ TEST_F(Falling, TumblingStonesBounceEightTimesThenShatter) {
     }
     EXPECT_EQ(falling_y, 300 + 3 * 51);
     EXPECT_EQ(dx, c.dx);
-    EXPECT_EQ(ScriptSlots[361], 8);
+    EXPECT_EQ(ScriptSlots[kBounceSlot], 8);
     EXPECT_FALSE(Present(4040));
     EXPECT_EQ(frames[0], 51 + 18);        // falls at counts 2..52, bounces at 53..70
     EXPECT_EQ(frames[1], 16);             // 54..69, count 53 ran with the end of the last
@@ -167,10 +172,10 @@ TEST_F(Falling, TumblingStonesBounceEightTimesThenShatter) {
 
 TEST_F(Falling, TheStoneSpinsThroughItsFourImages) {
   CreateSprite(ImageSlots[45], nullptr, 4040, 32, 32, 600, 300, 1);
-  ScriptSlots[360] = 1;
+  ScriptSlots[kStoneSlot] = 1;
   const int expected[] = {45, 45, 46, 46, 46, 47, 47, 47, 48, 48, 48, 45, 45};
   for (int call = 1; call <= 13; ++call) {
-    TumblingStones(4040, 360, 361, 0);
+    TumblingStones(4040, kStoneSlot, kBounceSlot, 0);
     EXPECT_EQ(SpriteImage[FindSprite(4040)], ImageSlots[expected[call - 1]]) << call;
     EXPECT_EQ(SpriteImage2[FindSprite(4040)], ImageSlots[expected[call - 1] + kImageSlotsPerTable]);
   }
@@ -178,31 +183,31 @@ TEST_F(Falling, TheStoneSpinsThroughItsFourImages) {
 
 TEST_F(Falling, TheThrownStoneFliesAnArcAndShatters) {
   CreateSprite(ImageSlots[45], nullptr, 129, 32, 32, 800, 400, 1);
-  ScriptSlots[22] = 1;
+  ScriptSlots[kFatherStoneThrown] = 1;
   int top = 400, y73 = 0, frames = 0;
   while (Present(129) && frames < 200) {
     ThrownStone();
     ++frames;
     if (Present(129)) top = std::min(top, Y(129));
-    if (ScriptSlots[22] == 73) y73 = Y(129);
+    if (ScriptSlots[kFatherStoneThrown] == 73) y73 = Y(129);
     Reap();
   }
   EXPECT_EQ(top, 400 - 82);
   EXPECT_EQ(y73, 400 + 24);
-  EXPECT_GT(ScriptSlots[22], 74);
+  EXPECT_GT(ScriptSlots[kFatherStoneThrown], 74);
   ThrownStone();  // the stone is gone: idle again
-  EXPECT_EQ(ScriptSlots[22], 0);
+  EXPECT_EQ(ScriptSlots[kFatherStoneThrown], 0);
 }
 
 TEST_F(Falling, TheBouncingStoneArcsElevenTimesAndRearmsLate) {
   CreateSprite(ImageSlots[45], nullptr, 129, 32, 32, 800, 200, 1);
-  ScriptSlots[38] = 1;
+  ScriptSlots[kCreatureStone] = 1;
   std::vector<int> landings;  // y at the start of each arc
   int after_flight = 0, frames = 0;
   while (Present(129) && frames < 1000) {
     ThrownStoneBouncing();
     ++frames;
-    const int n = ScriptSlots[38];
+    const int n = ScriptSlots[kCreatureStone];
     if (n == 77) after_flight = Y(129);
     if (n >= 109 && n <= 429 && (n - 78) % 32 == 31) landings.push_back(Y(129));
     Reap();
@@ -210,14 +215,14 @@ TEST_F(Falling, TheBouncingStoneArcsElevenTimesAndRearmsLate) {
   EXPECT_EQ(after_flight, 200 + 82);
   ASSERT_EQ(landings.size(), 11u);
   for (std::size_t i = 0; i < landings.size(); ++i) EXPECT_EQ(landings[i], 200 + 82 + 32 * int(i + 1));
-  EXPECT_EQ(ScriptSlots[43], 350);
+  EXPECT_EQ(ScriptSlots[kStoneRearm], 350);
   int waited = 0;
-  while (ScriptSlots[38] > 0 && waited < 1000) {
+  while (ScriptSlots[kCreatureStone] > 0 && waited < 1000) {
     ThrownStoneBouncing();
     ++waited;
   }
   EXPECT_EQ(waited, 349);
-  EXPECT_EQ(ScriptSlots[43], 0);
+  EXPECT_EQ(ScriptSlots[kStoneRearm], 0);
 }
 
 TEST_F(Falling, BreakingBlocksCrumbleWhenTheViewStandsOnThem) {
@@ -232,16 +237,16 @@ TEST_F(Falling, BreakingBlocksCrumbleWhenTheViewStandsOnThem) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.edge_x - tx << " " << c.edge_y - ty);
     SpriteCount = 0;
-    ScriptSlots[385] = 0;
+    ScriptSlots[kBreakingBlockA] = 0;
     EdgeXAbsPos = c.edge_x;
     EdgeYAbsPos = c.edge_y;
     BreakingBlocks(4166, 900, 760, tx, ty, 385);
     EXPECT_TRUE(Present(4166));
-    EXPECT_EQ(ScriptSlots[385], c.triggers ? 2 : 0);
+    EXPECT_EQ(ScriptSlots[kBreakingBlockA], c.triggers ? 2 : 0);
   }
   // The crumbling: images at counts 2, 8 and 14, gone at 20 for good.
   SpriteCount = 0;
-  ScriptSlots[385] = 0;
+  ScriptSlots[kBreakingBlockA] = 0;
   EdgeXAbsPos = tx;
   EdgeYAbsPos = ty;
   struct Stage {
@@ -251,7 +256,7 @@ TEST_F(Falling, BreakingBlocksCrumbleWhenTheViewStandsOnThem) {
   for (const Stage& s : stages) {
     while (count < s.count) {
       BreakingBlocks(4166, 900, 760, tx, ty, 385);
-      count = ScriptSlots[385];
+      count = ScriptSlots[kBreakingBlockA];
     }
     EXPECT_EQ(SpriteImage[FindSprite(4166)], ImageSlots[s.image]) << s.count;
     EXPECT_EQ(SpriteImage2[FindSprite(4166)], ImageSlots[s.image + kImageSlotsPerTable]);
@@ -259,7 +264,7 @@ TEST_F(Falling, BreakingBlocksCrumbleWhenTheViewStandsOnThem) {
   }
   BreakingBlocks(4166, 900, 760, tx, ty, 385);
   EXPECT_FALSE(Present(4166));
-  EXPECT_EQ(ScriptSlots[385], -1);
+  EXPECT_EQ(ScriptSlots[kBreakingBlockA], -1);
   Reap();
   BreakingBlocks(4166, 900, 760, tx, ty, 385);
   EXPECT_EQ(FindSprite(4166), -1);

@@ -9,6 +9,11 @@
 namespace level1test {
 namespace {
 
+// Slots this file's calls count in; the routines take any slot.
+constexpr int kGuardSlot = 90;
+constexpr int kPopUpTimerSlot = 95;
+constexpr int kPopUpBombSlot = 96;
+
 class Guards : public Level1ObjectTest {
 };
 
@@ -23,24 +28,24 @@ TEST_F(Guards, ThePatrolLoopCloses) {
 }
 
 // x1 500, x2 700: the view stands at 600; the guard comes at (650, 400).
-void Guard() { ShootingGuard(500, 700, 90, 4110, 4111, 650, 400, 4112, 4113, 13); }
+void Guard() { ShootingGuard(500, 700, kGuardSlot, 4110, 4111, 650, 400, 4112, 4113, 13); }
 
 TEST_F(Guards, AFlyingGuardRisesLoopsAndBombs) {
   EdgeXAbsPos = 600;
   EdgeYAbsPos = 100;
   Guard();
   ASSERT_TRUE(Present(4110));
-  EXPECT_EQ(ScriptSlots[90], 0);
+  EXPECT_EQ(ScriptSlots[kGuardSlot], 0);
   for (int f = 0; f < 13; ++f) Guard();
   EXPECT_EQ(Y(4110), 400 - 91);
-  EXPECT_EQ(ScriptSlots[90], 1);
+  EXPECT_EQ(ScriptSlots[kGuardSlot], 1);
   int bomb_frame = 0;
   for (int f = 1; f <= 8 && bomb_frame == 0; ++f) {
     Guard();
     if (Present(4111)) bomb_frame = f;
   }
   EXPECT_EQ(bomb_frame, 8);  // rows 2..9
-  EXPECT_EQ(ScriptSlots[90], 9);
+  EXPECT_EQ(ScriptSlots[kGuardSlot], 9);
   EXPECT_EQ(X(4111), X(4110) + 6);
   EXPECT_EQ(Y(4111), Y(4110) + 23);
   // Back where the loop started after 44 steps (rows 10..44, 1..9).
@@ -54,7 +59,7 @@ TEST_F(Guards, ABombWaitsAtTheFloorForTheLastExplosion) {
   EdgeXAbsPos = 600;
   EdgeYAbsPos = 100;
   Guard();
-  ScriptSlots[90] = 20;  // flying, so no new bomb
+  ScriptSlots[kGuardSlot] = 20;  // flying, so no new bomb
   CreateSprite(ImageSlots[1], nullptr, 4111, 16, 16, 640, 262, 0);
   CreateSprite(ImageSlots[1], nullptr, 4113, 16, 16, 0, 0, 0);  // the last bomb's explosion
   Guard();
@@ -79,7 +84,7 @@ TEST_F(Guards, LeavingTheInnerRangeBlowsTheGuardUp) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.edge_x);
     SpriteCount = 0;
-    ScriptSlots[90] = 0;
+    ScriptSlots[kGuardSlot] = 0;
     EdgeXAbsPos = 600;
     Guard();
     for (int f = 0; f < 20; ++f) Guard();
@@ -88,12 +93,12 @@ TEST_F(Guards, LeavingTheInnerRangeBlowsTheGuardUp) {
     EXPECT_EQ(Present(4110), !c.blown);
     EXPECT_EQ(FindSprite(4112) >= 0, c.blown);
     if (c.blown) {
-      EXPECT_EQ(ScriptSlots[90], 0);
+      EXPECT_EQ(ScriptSlots[kGuardSlot], 0);
     }
   }
   // Outside the outer range nothing happens at all.
   SpriteCount = 0;
-  ScriptSlots[90] = 0;
+  ScriptSlots[kGuardSlot] = 0;
   EdgeXAbsPos = 730;
   Guard();
   EXPECT_EQ(SpriteCount, 0);
@@ -101,12 +106,14 @@ TEST_F(Guards, LeavingTheInnerRangeBlowsTheGuardUp) {
 
 TEST_F(Guards, APopUpGuardShowsThrowsAndVanishes) {
   const int column = 50, row = 12, vanish = 20;
-  auto call = [&] { PopUpGuard(4120, 4121, 4122, 95, 96, column, row, vanish); };
+  auto call = [&] {
+    PopUpGuard(4120, 4121, 4122, kPopUpTimerSlot, kPopUpBombSlot, column, row, vanish);
+  };
   EdgeXAbsPos = 8 * column + 148 - 66;
   EdgeYAbsPos = 16 * row - 20 - 200;
   int explode_frame = 0;
   for (int t = 0; t <= 80; ++t) {
-    ScriptSlots[95] = t;
+    ScriptSlots[kPopUpTimerSlot] = t;
     call();
     if (t == 10) {
       ASSERT_TRUE(Present(4120));
@@ -129,7 +136,7 @@ TEST_F(Guards, APopUpGuardShowsThrowsAndVanishes) {
     Reap();
   }
   EXPECT_EQ(explode_frame, 30 + 32);  // -1 .. -34 in 33 frames
-  EXPECT_EQ(ScriptSlots[96], 0);
+  EXPECT_EQ(ScriptSlots[kPopUpBombSlot], 0);
 }
 
 TEST_F(Guards, CannonsFireOnlyFromTheirZoneAndRearm) {

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/energy_score.h"
 #include "engine/enemy_bar.h"
+#include "engine/energy_score.h"
 #include "engine/extras.h"
 #include "engine/sprites.h"
 #include "level1_fixture.h"
-#include "levels/level3/jump_profiles.h"
+#include "levels/common/jump_profiles.h"
 #include "platform/loaders.h"
 
 namespace level1test {
@@ -80,7 +80,7 @@ TEST_F(Hooks, ShotsPassWhatIsNotTheLevelsAndStopAtShotProofKeys) {
   LEVELPART = 3;
   Target(4000);  // a part-1 and part-2 worm key, nothing in part 3
   EXPECT_EQ(Level1ShotHitSprite(ShotAt(4000), 100), 128);
-  EXPECT_EQ(ScriptSlots[31], 0);
+  EXPECT_EQ(ScriptSlots[kSideWormHitsFirst], 0);
   Target(4070, EdgeXAbsPos + 100, EdgeYAbsPos + 40);
   EXPECT_EQ(Level1ShotHitSprite(ShotAt(4070), 100), 1);
   EXPECT_FALSE(Killed(4070));
@@ -123,7 +123,7 @@ TEST_F(Hooks, ABombLeavesOffScreenTargetsAlone) {
   LEVELPART = 2;
   Target(4000, EdgeXAbsPos + 400, EdgeYAbsPos);
   Level1SmartBomb();
-  EXPECT_EQ(ScriptSlots[31], 0);
+  EXPECT_EQ(ScriptSlots[kSideWormHitsFirst], 0);
   EXPECT_FALSE(Killed(4000));
 }
 
@@ -136,8 +136,8 @@ class Bee : public Hooks {
     EdgeYAbsPos = 860;
     Target(4049, x, 900);
     CreateSprite(ImageSlots[77], nullptr, 4050, 16, 22, x + 16, 900, 1);
-    ScriptSlots[235] = 2;
-    ScriptSlots[238] = -8;
+    ScriptSlots[kBeeState] = 2;
+    ScriptSlots[kBeeDoor] = -8;
   }
 };
 
@@ -146,9 +146,9 @@ TEST_F(Bee, DiesAtOnceBetween842And1589) {
   const int score = Score;
   EXPECT_EQ(Level1ShotHitSprite(ShotAt(4049), 100), 128);  // the shot flies on
   EXPECT_EQ(Score - score, 5000);
-  EXPECT_EQ(ScriptSlots[235], 5);
-  EXPECT_EQ(LevelVars[6], 2);
-  EXPECT_EQ(LevelVars[11], 1);
+  EXPECT_EQ(ScriptSlots[kBeeState], 5);
+  EXPECT_EQ(LevelVars[kVarPart3Progress], 2);
+  EXPECT_EQ(LevelVars[kVarBeeShotDown], 1);
   EXPECT_TRUE(Killed(4049));
   EXPECT_TRUE(Killed(4050));
   EXPECT_GE(FindSprite(217), 0);
@@ -159,27 +159,28 @@ TEST_F(Bee, FarRightTakesFourSpacedHitsAndDiesAtTheFifth) {
   Place(1600);
   const int score = Score;
   int shots = 0;
-  while (ScriptSlots[235] == 2 && shots < 20) {
+  while (ScriptSlots[kBeeState] == 2 && shots < 20) {
     const int r = Level1ShotHitSprite(ShotAt(4049), 100);
     ++shots;
-    if (ScriptSlots[253] == 6 && r == 1) ScriptSlots[253] = 0;  // the script ends the hit pause
+    if (ScriptSlots[kBeeHitPause] == 6 && r == 1)
+      ScriptSlots[kBeeHitPause] = 0;  // the script ends the hit pause
   }
   EXPECT_EQ(shots, 5);
-  EXPECT_EQ(ScriptSlots[235], 6);
+  EXPECT_EQ(ScriptSlots[kBeeState], 6);
   EXPECT_EQ(Score - score, 500);
-  EXPECT_EQ(LevelVars[11], 1);
+  EXPECT_EQ(LevelVars[kVarBeeShotDown], 1);
   EXPECT_TRUE(Killed(4049));
 }
 
 TEST_F(Bee, IgnoresShotsInItsPauseLeftOf842AndWhileItFlies) {
   Place(1600);
-  ScriptSlots[253] = 3;  // a hit pause runs
+  ScriptSlots[kBeeHitPause] = 3;  // a hit pause runs
   EXPECT_EQ(Level1ShotHitSprite(ShotAt(4049), 100), 128);
-  EXPECT_EQ(ScriptSlots[252], 0);
-  ScriptSlots[253] = 0;
-  ScriptSlots[238] = -7;
+  EXPECT_EQ(ScriptSlots[kBeeHits], 0);
+  ScriptSlots[kBeeHitPause] = 0;
+  ScriptSlots[kBeeDoor] = -7;
   EXPECT_EQ(Level1ShotHitSprite(ShotAt(4050), 100), 128);
-  EXPECT_EQ(ScriptSlots[252], 0);
+  EXPECT_EQ(ScriptSlots[kBeeHits], 0);
   SpriteCount = 0;
   Place(800);
   EXPECT_EQ(Level1ShotHitSprite(ShotAt(4049), 100), 128);
@@ -189,8 +190,8 @@ TEST_F(Bee, IgnoresShotsInItsPauseLeftOf842AndWhileItFlies) {
 TEST_F(Bee, ASmartBombKillsItWithoutMarkingItShotDown) {
   Place(1000);
   Level1SmartBomb();
-  EXPECT_EQ(ScriptSlots[235], 5);
-  EXPECT_EQ(LevelVars[11], 0);
+  EXPECT_EQ(ScriptSlots[kBeeState], 5);
+  EXPECT_EQ(LevelVars[kVarBeeShotDown], 0);
   EXPECT_TRUE(Killed(4049));
 }
 
@@ -204,13 +205,13 @@ class Boss : public Hooks {
   }
   // Shots at part 4121 until `total` shots; the hits that counted.
   int Fire(int total) {
-    const int before = ScriptSlots[334];
+    const int before = ScriptSlots[kBossHits];
     for (int i = 0; i < total; ++i) {
       Level1ShotHitSprite(ShotAt(4121), 100);
       HeroShotCount = 0;
       SpriteCount = std::min(SpriteCount, 8);
     }
-    return ScriptSlots[334] - before;
+    return ScriptSlots[kBossHits] - before;
   }
 };
 
@@ -243,7 +244,7 @@ TEST_F(Boss, TheThirtiethHitEndsTheFightAndHidesTheBar) {
   Place();
   ShowEnemyBar();
   MaxShots = 0;
-  ScriptSlots[334] = 29;
+  ScriptSlots[kBossHits] = 29;
   EXPECT_EQ(Fire(1), 1);
   EXPECT_EQ(Level1BossState, 3);
   EXPECT_EQ(EnemyEnergy, -9999);
@@ -255,21 +256,21 @@ TEST_F(Boss, OnlyFlyingShotsCount) {
   Place();
   MaxShots = 0;
   EXPECT_EQ(Level1ShotHitSprite(Shot(SpriteX[FindSprite(4120)] + 2, SpriteY[FindSprite(4120)] + 4, 2), 100), 128);
-  EXPECT_EQ(ScriptSlots[334], 0);
+  EXPECT_EQ(ScriptSlots[kBossHits], 0);
 }
 
 TEST_F(Boss, ASmartBombAddsFifteenAndKeepsTheBar) {
   Place();
   ShowEnemyBar();
-  ScriptSlots[334] = 16;
+  ScriptSlots[kBossHits] = 16;
   Level1SmartBomb();
-  EXPECT_EQ(ScriptSlots[334], 31);
+  EXPECT_EQ(ScriptSlots[kBossHits], 31);
   EXPECT_EQ(Level1BossState, 3);
   EXPECT_NE(EnemyEnergy, -9999);
-  ScriptSlots[334] = 0;
+  ScriptSlots[kBossHits] = 0;
   Level1BossState = 2;
   Level1SmartBomb();
-  EXPECT_EQ(ScriptSlots[334], 15);
+  EXPECT_EQ(ScriptSlots[kBossHits], 15);
   EXPECT_EQ(Level1BossState, 2);
 }
 
@@ -344,7 +345,7 @@ TEST_F(Hooks, TakingExtrasActs) {
   EXPECT_EQ(FireNeedsCadence, 0);
   EdgeXAbsPos = 500;
   EdgeYAbsPos = 2400;
-  ScriptSlots[502] = 1;
+  ScriptSlots[kProtectionBox] = 1;
   ProtectionEnded = AngelAbsent = 1;
   EXPECT_EQ(Level1TakeExtra(19), 1);
   EXPECT_EQ(ProtectionEnded, 0);
@@ -352,7 +353,7 @@ TEST_F(Hooks, TakingExtrasActs) {
   EXPECT_EQ(ProtectionTimer, 1200);
   LEVELPART = 1;
   EdgeYAbsPos = 300;
-  ScriptSlots[104] = -1;
+  ScriptSlots[kSecondDwarfSpell] = -1;
   EXPECT_EQ(Level1TakeExtra(24), 1);
   EXPECT_EQ(OverlayOff, 0);
   EXPECT_EQ(OverlayFrames[0], ImageSlots[86]);
@@ -394,27 +395,27 @@ TEST_F(Hooks, UsingExtras) {
 TEST_F(Hooks, SideAreaWallSpotsGiveTheirExtrasOnce) {
   LEVELPART = 2;
   Level1ShotHitBlock(Shot(180, 450, 2));  // not the impact frame
-  EXPECT_EQ(ScriptSlots[44], 0);
+  EXPECT_EQ(ScriptSlots[kWallSpotA], 0);
   Level1ShotHitBlock(Shot(188, 450, 1));
-  EXPECT_EQ(ScriptSlots[44], -1);
+  EXPECT_EQ(ScriptSlots[kWallSpotA], -1);
   EXPECT_GE(FindSprite(209), 0);
   EXPECT_EQ(FindPlacedExtra(21) >= 0, true);
   const int sprites = SpriteCount;
   Level1ShotHitBlock(Shot(188, 450, 1));
   EXPECT_EQ(SpriteCount, sprites + 1);  // only the shot itself: the spot is closed
   EXPECT_EQ(Level1TakeExtra(21), 1);
-  EXPECT_EQ(ScriptSlots[44], -2);
+  EXPECT_EQ(ScriptSlots[kWallSpotA], -2);
 
   Level1ShotHitBlock(Shot(242, 434, 1));
-  EXPECT_EQ(ScriptSlots[45], -1);
+  EXPECT_EQ(ScriptSlots[kWallSpotB], -1);
   EXPECT_GE(FindSprite(208), 0);
   EXPECT_GE(FindPlacedExtra(19), 0);
   // Outside the spots, or in another part.
   Level1ShotHitBlock(Shot(241, 420, 1));
   LEVELPART = 1;
-  ScriptSlots[45] = 0;
+  ScriptSlots[kWallSpotB] = 0;
   Level1ShotHitBlock(Shot(250, 420, 1));
-  EXPECT_EQ(ScriptSlots[45], 0);
+  EXPECT_EQ(ScriptSlots[kWallSpotB], 0);
 }
 
 }  // namespace

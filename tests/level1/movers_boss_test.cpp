@@ -35,7 +35,7 @@ TEST_F(Movers, TheLiftCarriesTheViewOnlyInItsBandAndTurnsAfterAPause) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.feet);
     SpriteCount = 0;
-    ScriptSlots[324] = ScriptSlots[325] = 0;
+    ScriptSlots[kArrowLiftWait] = ScriptSlots[kArrowLiftDirection] = 0;
     Level1Lift(4116, 4117, 1370, 2340, 324, 325, 1340, 1374);
     EdgeXAbsPos = 1378 - 68;  // the lift's x within X + 58 .. X + 78
     EdgeYAbsPos = 2340 - c.feet;
@@ -46,12 +46,12 @@ TEST_F(Movers, TheLiftCarriesTheViewOnlyInItsBandAndTurnsAfterAPause) {
   // At the left end the lift turns and waits 20 frames.
   EdgeYAbsPos = 1000;
   int frames = 0;
-  while (ScriptSlots[325] == 0 && frames < 200) {
+  while (ScriptSlots[kArrowLiftDirection] == 0 && frames < 200) {
     Level1Lift(4116, 4117, 1370, 2340, 324, 325, 1340, 1374);
     ++frames;
   }
   EXPECT_LT(X(4116), 1340);
-  EXPECT_EQ(ScriptSlots[324], 20);
+  EXPECT_EQ(ScriptSlots[kArrowLiftWait], 20);
   const int x = X(4116);
   for (int f = 0; f < 20; ++f) Level1Lift(4116, 4117, 1370, 2340, 324, 325, 1340, 1374);
   EXPECT_EQ(X(4116), x);
@@ -66,7 +66,7 @@ TEST_F(Movers, TheStampingBlockRisesIn25FramesAndFallsIn26) {
   const int block = FindSprite(4097);
   auto frames_until_turn = [&](int direction) {
     int frames = 0;
-    while (ScriptSlots[320] == direction && frames < 100) {
+    while (ScriptSlots[kStampingBlockDirection] == direction && frames < 100) {
       StampingBlock(block);
       ++frames;
     }
@@ -79,7 +79,7 @@ TEST_F(Movers, TheStampingBlockRisesIn25FramesAndFallsIn26) {
   StampingBlock(-1);  // no block: nothing
   // The rising moves in order: 4 of 7, 5 of 5, 5 of 3, 6 of 2, 5 of 1.
   SpriteY[block] = 2378;
-  ScriptSlots[320] = 0;
+  ScriptSlots[kStampingBlockDirection] = 0;
   std::vector<int> steps;
   for (int f = 0; f < 25; ++f) {
     const int y = SpriteY[block];
@@ -94,7 +94,7 @@ TEST_F(Movers, TheStampingBlockRisesIn25FramesAndFallsIn26) {
 TEST_F(Movers, TheStairWalkerEndsItsStepOnTheTargetLine) {
   struct Case {
     Level1StairForm form;
-    int step;    // ScriptSlots[296]
+    int step;    // ScriptSlots[kStairStep]
     int target;  // the form's target line
     int above;   // lines above it at the start
     int frames;  // frames until the step ends
@@ -108,8 +108,8 @@ TEST_F(Movers, TheStairWalkerEndsItsStepOnTheTargetLine) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.above);
     SpriteCount = 0;
-    ScriptSlots[295] = 0;
-    ScriptSlots[296] = c.step;
+    ScriptSlots[kStairState] = 0;
+    ScriptSlots[kStairStep] = c.step;
     const int y = c.target - c.above;
     CreateSprite(ImageSlots[104], nullptr, 4084, 16, 16, 1990, y, 0);
     CreateSprite(ImageSlots[104], nullptr, 4085, 16, 16, 1998, y, 0);
@@ -118,11 +118,11 @@ TEST_F(Movers, TheStairWalkerEndsItsStepOnTheTargetLine) {
     while (frames < 40) {
       WalkerStepDown(FindSprite(4084), c.form);
       ++frames;
-      if (ScriptSlots[295] == 0) break;
-      EXPECT_EQ(ScriptSlots[295], 1);
+      if (ScriptSlots[kStairState] == 0) break;
+      EXPECT_EQ(ScriptSlots[kStairState], 1);
     }
     EXPECT_EQ(frames, c.frames);
-    EXPECT_EQ(ScriptSlots[296], c.step + 1);
+    EXPECT_EQ(ScriptSlots[kStairStep], c.step + 1);
     EXPECT_EQ(Y(4084), c.target);
     EXPECT_EQ(Y(4085), c.target);
     EXPECT_EQ(Y(4086), c.target + 24);
@@ -216,16 +216,16 @@ TEST_F(EndMonster, AnAttackFliesTwoProjectilesLeftAndEndsWhenTheSecondLeaves) {
   EXPECT_EQ(X(4109), 412);
   const int height = Y(4108);
   EXPECT_TRUE(height == 156 || height == 184);
-  EXPECT_EQ(ScriptSlots[333], 25);
+  EXPECT_EQ(ScriptSlots[kBossSpit], 25);
   int first = 0, second_made = 0, frames = 0;
-  while (frames < 200 && (frames == 0 || ScriptSlots[333] != 0)) {
+  while (frames < 200 && (frames == 0 || ScriptSlots[kBossSpit] != 0)) {
     Level1BossAttack(4108, 4109, 4110, 4111);
     ++frames;
     if (second_made == 0 && Present(4110)) {
       second_made = frames;
       EXPECT_EQ(Y(4110), height);
       EXPECT_EQ(X(4110), 404);
-      EXPECT_EQ(ScriptSlots[333], -1);
+      EXPECT_EQ(ScriptSlots[kBossSpit], -1);
     }
     if (first == 0 && !Present(4108)) first = frames;
     Reap();
@@ -243,7 +243,7 @@ TEST_F(EndMonster, AnAttackFliesTwoProjectilesLeftAndEndsWhenTheSecondLeaves) {
   EXPECT_EQ(X(4108), 328);
   // Without the anchor nothing is launched.
   SpriteCount = 0;
-  ScriptSlots[333] = 0;
+  ScriptSlots[kBossSpit] = 0;
   Level1BossAttack(4108, 4109, 4110, 4111);
   EXPECT_EQ(SpriteCount, 0);
 }
@@ -258,7 +258,7 @@ TEST_F(EndMonster, TheSpitHitsEightLinesLowerWhileTheHeroDucks) {
   for (const Case &c : cases) {
     SCOPED_TRACE(testing::Message() << c.movement << " " << c.y_from_view);
     SpriteCount = 0;
-    ScriptSlots[333] = 5;
+    ScriptSlots[kBossSpit] = 5;
     MovementState = c.movement;
     CreateSprite(ImageSlots[132], nullptr, 4108, 16, 16, 374, EdgeYAbsPos + c.y_from_view, 0);
     CreateSprite(ImageSlots[133], nullptr, 4109, 16, 16, 382, EdgeYAbsPos + c.y_from_view, 0);
@@ -274,7 +274,7 @@ TEST_F(EndMonster, TheAttackWindowLaunchesOnItsFirstFrameAndAlternatesThePoses) 
   EdgeYAbsPos = 300;
   std::vector<int> launched;
   for (int t = 75; t <= 114; ++t) {
-    ScriptSlots[332] = t;
+    ScriptSlots[kBossTimeline] = t;
     if (Level1BossAttackWindow(75) == 1) launched.push_back(t);
     if (t == 75 || t == 95) {
       EXPECT_TRUE(Frame(2)) << t;
@@ -290,7 +290,7 @@ TEST_F(EndMonster, TheAttackWindowLaunchesOnItsFirstFrameAndAlternatesThePoses) 
     }
   }
   EXPECT_EQ(launched, std::vector<int>{75});
-  ScriptSlots[332] = 10;
+  ScriptSlots[kBossTimeline] = 10;
   SetLevel1BossFrame(3);
   EXPECT_EQ(Level1BossAttackWindow(75), 0);
   EXPECT_TRUE(Frame(3));

@@ -42,7 +42,7 @@ TEST_F(Part3, TheBossRoomStartRebuildsTheArenaAndPlacesTheCreature) {
   EXPECT_EQ(ViewLocked, 1);
   EXPECT_EQ(FrozenViewX, 302);
   Level1Part3();
-  EXPECT_EQ(ScriptSlots[332], 1);
+  EXPECT_EQ(ScriptSlots[kBossTimeline], 1);
   EXPECT_EQ(BossFrame(), 0);
   EXPECT_EQ(SpriteCount, 8);
 }
@@ -66,14 +66,14 @@ TEST_F(Part3, TheFightTimelineRunsItsOpeningAndOneCycle) {
     const int overlay = OverlayFrames[0] == ImageSlots[131];
     Level1Part3();
     Reap();
-    const int t = ScriptSlots[332];
+    const int t = ScriptSlots[kBossTimeline];
     if (BossFrame() != frame) {
       frame = BossFrame();
       events.push_back({t, "frame " + std::to_string(frame)});
     }
     if (!overlay && OverlayFrames[0] == ImageSlots[131]) events.push_back({t, "candle"});
     const bool spit = FindSprite(4108) >= 0;
-    if (spit && !spitting && ScriptSlots[333] == 25) events.push_back({t, "spit"});
+    if (spit && !spitting && ScriptSlots[kBossSpit] == 25) events.push_back({t, "spit"});
     spitting = spit;
     if (ShakeCounter == 8) events.push_back({t, "shake"});
     const int nx = SpriteX[FindSprite(4124)];
@@ -140,22 +140,23 @@ TEST_F(Part3, TheCreatureDiesIntoTheLiftAndTheRoomOpensOnItsTop) {
 
 TEST_F(Part3, SixPagesOfThanksThenTheBonusCount) {
   Level1BossState = 7;
-  ScriptSlots[332] = 1;
+  ScriptSlots[kBossTimeline] = 1;
   std::vector<int> drawn_at;
   int frames = 0;
   while (Level1BossState == 7 && frames < 3000) {
     EdgeYAbsPos = 42;
-    const int page = ScriptSlots[337];
-    JoyFire1 = ScriptSlots[338] == 1 ? 0 : 1;  // fire closes each page
+    const int page = ScriptSlots[kThanksPage];
+    JoyFire1 = ScriptSlots[kThanksTimer] == 1 ? 0 : 1;  // fire closes each page
     BlockReplaceCount = 0;                     // the frame draws the queue
     Level1Part3();
-    if (ScriptSlots[337] != page && ScriptSlots[337] > 0) drawn_at.push_back(frames);
+    if (ScriptSlots[kThanksPage] != page && ScriptSlots[kThanksPage] > 0)
+      drawn_at.push_back(frames);
     ++frames;
   }
   EXPECT_EQ(drawn_at.size(), 6u);
   EXPECT_EQ(Level1BossState, 8);
   EXPECT_EQ(BonusCountState, 0);  // counting
-  EXPECT_EQ(ScriptSlots[337], -1);
+  EXPECT_EQ(ScriptSlots[kThanksPage], -1);
   // A page shows 5 frames before fire may close it, then 4 frames pass.
   for (std::size_t i = 1; i < drawn_at.size(); ++i) EXPECT_EQ(drawn_at[i] - drawn_at[i - 1], 9);
 }

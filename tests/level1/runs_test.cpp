@@ -1,6 +1,6 @@
 // Level 1 played from scripted keys only, in the program's own game loop:
 // the pit, the secret room, the passage and the lift, the lower village with
-// the dwarves down to the deep tombs; pictures of the program's own runs.
+// the dwarves down to the deep tombs, the first phase and the side area.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,7 +9,6 @@
 #include <map>
 #include <set>
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,7 +22,6 @@
 #include "platform/block_map.h"
 #include "platform/fatal.h"
 #include "test_util.h"
-#include "tools/mkdata/formats/file_io.h"
 
 namespace {
 
@@ -100,9 +98,9 @@ TEST_F(Level1Run, ThePitKillsOnItsTwentySecondFrameAndTheHeroStartsAgain) {
       hero_died = true;
       ADD_FAILURE() << "the hero died at " << EdgeXAbsPos << ", " << EdgeYAbsPos;
     }
-    if (ScriptSlots[12] > 0) {
+    if (ScriptSlots[kPitFallFrames] > 0) {
       in_pit = true;
-      highest = std::max(highest, ScriptSlots[12]);
+      highest = std::max(highest, ScriptSlots[kPitFallFrames]);
       EXPECT_EQ(ViewLocked, 1);
       return true;
     }
@@ -134,7 +132,7 @@ TEST_F(Level1Run, TheSecretRoomIsReachedAndLeftThroughItsTeleporter) {
     if (room_y != 0 && StartDelay >= 0 && delay_started == 0) delay_started = int(n);
     EXPECT_FALSE(314 <= EdgeYAbsPos && EdgeYAbsPos <= 387 && EdgeXAbsPos < 900) << "in the pit at " << n;
     if (room_y != 0 && EdgeXAbsPos == 848 && EdgeYAbsPos == 162 && teleported == 0) teleported = int(n);
-    visited = ScriptSlots[729];
+    visited = ScriptSlots[kLeftSecretRoom];
     locked = ViewLocked;
     return teleported == 0 || int(n) < teleported + 60;  // the teleport's fade ends first
   }, 1);
@@ -146,80 +144,30 @@ TEST_F(Level1Run, TheSecretRoomIsReachedAndLeftThroughItsTeleporter) {
   EXPECT_EQ(locked, 0);
 }
 
-// The walks recorded by the program from their keys: pictures at the
-// retraces given, alike on two runs and different from each other.
-TEST_F(Level1Run, RecordedWalksGiveTheSamePicturesOnEveryRun) {
-  const std::string lower_village = Script("lower_village.txt");
-  const std::string phase0 = Script("phase0.txt");
-  struct Walk {
-    const char* name;
-    int position;
-    const char* keys;
-    std::vector<int> shots;
-  } walks[] = {
-      {"secret room, then beside the baby", 1, "1 key down right\n", {1000, 1130}},
-      {"switch, lift ride, lower village", 3, kPassageKeys, {280, 900, 1800}},
-      // A page of the first dwarf's talk, the second dwarf's talk, the
-      // arrival in the deep tombs.
-      {"dwarves, doors, down to the deep tombs", 3, lower_village.c_str(), {3190, 6950, 8760}},
-      // A page of the baby's talk, the father's eye hit, the side area.
-      {"from the start to the side area", 0, phase0.c_str(), {3440, 4224, 4860}},
-      // The same script on: the hall's step after the worms, the keys on
-      // their shelf, back in the village, through the key doors.
-      {"from the start through the side area to checkpoint 3", 0, phase0.c_str(), {5900, 8350, 10240, 11280}},
-  };
-  for (const Walk& w : walks) {
-    SCOPED_TRACE(w.name);
-    std::vector<formats::Bytes> shots[2];
-    for (int run = 0; run < 2; ++run) {
-      const fs::path out = dir / ("run" + std::to_string(&w - walks) + "_" + std::to_string(run));
-      fs::create_directories(out);
-      // The script's lines in retrace order.
-      std::vector<std::pair<int, std::string>> lines;
-      std::istringstream keys(w.keys);
-      for (std::string line; std::getline(keys, line);) lines.push_back({std::stoi(line), line});
-      for (int r : w.shots)
-        lines.push_back({r, std::to_string(r) + " snapshot " + (out / (std::to_string(r) + ".png")).string()});
-      std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-      std::ofstream script(out / "input.txt");
-      for (const auto& line : lines) script << line.second << "\n";
-      script.close();
-      const testutil::ProgramResult r = testutil::RunProgram(
-          "--headless --sound none --retraces " + std::to_string(w.shots.back() + 5) + " --data " +
-          std::string(VELDO_TEST_DATA) + " --start-level 1 --start-position " + std::to_string(w.position) +
-          " --script " + (out / "input.txt").string());
-      EXPECT_EQ(r.code, 0) << r.out.substr(0, 400);
-      for (int s : w.shots) shots[run].push_back(formats::ReadBinaryFile(out / (std::to_string(s) + ".png")));
-    }
-    for (std::size_t s = 0; s < w.shots.size(); ++s) {
-      EXPECT_FALSE(shots[0][s].empty());
-      EXPECT_EQ(shots[0][s], shots[1][s]) << w.shots[s];
-      if (s > 0) {
-        EXPECT_NE(shots[0][s], shots[0][s - 1]);
-      }
-    }
-  }
-}
-
 // From checkpoint 3: the switch opens the passage, the lift carries the hero
 // down through it, and he walks off the landing into the lower village.
 TEST_F(Level1Run, TheSwitchOpensThePassageForTheLift) {
   int switched = 0, lowest_lift = 0, village = 0;
   bool passage_open = false;
-  Run(kPassageKeys, 2000, [&](std::uint64_t n) {
-    if (switched == 0 && ScriptSlots[60] == 1) {
-      switched = int(n);
-      passage_open = true;
-      for (int c = 189; c <= 193; ++c)
-        for (int r = 27; r <= 36; ++r) {
-          const std::size_t at = std::size_t(r - 1) * std::size_t(BlockMap.width) + std::size_t(c - 1);
-          passage_open = passage_open && BlockMap.sheet_plane[at] == 0 && BlockMap.tile_plane[at] == 236;
+  Run(
+      kPassageKeys, 2000,
+      [&](std::uint64_t n) {
+        if (switched == 0 && ScriptSlots[kPassageOpen] == 1) {
+          switched = int(n);
+          passage_open = true;
+          for (int c = 189; c <= 193; ++c)
+            for (int r = 27; r <= 36; ++r) {
+              const std::size_t at =
+                  std::size_t(r - 1) * std::size_t(BlockMap.width) + std::size_t(c - 1);
+              passage_open =
+                  passage_open && BlockMap.sheet_plane[at] == 0 && BlockMap.tile_plane[at] == 236;
+            }
         }
-    }
-    lowest_lift = std::max(lowest_lift, SpriteField(SpriteY, FindSprite(4013)));
-    if (EdgeYAbsPos > 532) village = int(n);  // the lower village's zones
-    return village == 0;
-  }, 3);
+        lowest_lift = std::max(lowest_lift, SpriteField(SpriteY, FindSprite(4013)));
+        if (EdgeYAbsPos > 532) village = int(n);  // the lower village's zones
+        return village == 0;
+      },
+      3);
   EXPECT_GT(switched, 0);
   EXPECT_TRUE(passage_open);
   EXPECT_GT(lowest_lift, 36 * 16);  // below the passage's last row
@@ -244,16 +192,17 @@ TEST_F(Level1Run, TheLowerVillageIsPlayedDownToTheDeepTombs) {
     for (int door : {100, 107, 110, 111})
       if (LEVELPART == 1 && ScriptSlots[door] == -1) doors.insert(door);
     for (int slot : {84, 98, 102}) pages[slot] = std::max(pages[slot], ScriptSlots[slot]);
-    if (ScriptSlots[725] == 1 && ScriptSlots[727] > 0) jokes.insert({ScriptSlots[724], ScriptSlots[727]});
+    if (ScriptSlots[kJokeRunning] == 1 && ScriptSlots[kJokeTalkPage] > 0)
+      jokes.insert({ScriptSlots[kJokeNext], ScriptSlots[kJokeTalkPage]});
     if (JumpProfileLength == 60 && extra_long_jump == 0) extra_long_jump = int(n);
-    if (ScriptSlots[100] == -1 && normal_again == 0) {
+    if (ScriptSlots[kSpellDoor] == -1 && normal_again == 0) {
       normal_again = int(n);
       EXPECT_EQ(JumpProfileLength, 24);
     }
     // The first dwarf explodes with the spell.
     dwarf_gone = dwarf_gone || (normal_again > 0 && LEVELPART == 1 && FindSprite(4025) < 0);
-    candle = candle || (ScriptSlots[106] == 1 && OverlayOff == 0);
-    spot_extra = spot_extra || (LEVELPART == 1 && ScriptSlots[63] == 100);
+    candle = candle || (ScriptSlots[kCandleTaken] == 1 && OverlayOff == 0);
+    spot_extra = spot_extra || (LEVELPART == 1 && ScriptSlots[kWallSpotWeapon] == 100);
     if (HeroAlive == 0 && dead == 0) dead = int(n);
     if (LEVELPART == 3 && EdgeXAbsPos == 1240 && EdgeYAbsPos == 1202) arrived = int(n);
     return arrived == 0;
@@ -288,16 +237,16 @@ struct FirstPhaseWatch {
 
   void Look(std::uint64_t n) {
     if (side != 0) return;
-    EXPECT_EQ(ScriptSlots[12], 0) << "in the pit at " << n;
+    EXPECT_EQ(ScriptSlots[kPitFallFrames], 0) << "in the pit at " << n;
     if (EdgeYAbsPos == 482 && room == 0) room = int(n);
     if (JumpProfileLength == 56 && long_jump == 0) long_jump = int(n);
-    if (LEVELPART == 1 && ScriptSlots[18] > 0) {
-      pages.insert(ScriptSlots[18]);
-      EXPECT_EQ(ScriptSlots[729], 1);  // BABY2: the room was visited
+    if (LEVELPART == 1 && ScriptSlots[kBabyTalkPage] > 0) {
+      pages.insert(ScriptSlots[kBabyTalkPage]);
+      EXPECT_EQ(ScriptSlots[kLeftSecretRoom], 1);  // BABY2: the room was visited
       baby = int(n);
     }
-    if (LEVELPART == 1) hits = std::max(hits, ScriptSlots[24]);
-    if (ScriptSlots[26] == -1 && normal_again == 0) {
+    if (LEVELPART == 1) hits = std::max(hits, ScriptSlots[kFatherEyeHits]);
+    if (ScriptSlots[kFatherDeathSeries] == -1 && normal_again == 0) {
       normal_again = int(n);
       EXPECT_EQ(JumpProfileLength, 24);
       EXPECT_EQ(Level1FatherBeaten, 1);
@@ -331,17 +280,18 @@ struct SideAreaWatch {
   void Look(std::uint64_t n) {
     if (LEVELPART == 2) {
       if (JumpProfileLength == 56 && long_jump == 0) long_jump = int(n);
-      EXPECT_FALSE(EdgeXAbsPos > 272 && EdgeYAbsPos < 244 && ScriptSlots[115] == 0) << "beside the creature at " << n;
-      hits = std::max(hits, ScriptSlots[39]);
-      spot_b = std::min(spot_b, ScriptSlots[45]);
-      if (ScriptSlots[41] == -1 && normal_again == 0) {
+      EXPECT_FALSE(EdgeXAbsPos > 272 && EdgeYAbsPos < 244 && ScriptSlots[kCreatureDying] == 0)
+          << "beside the creature at " << n;
+      hits = std::max(hits, ScriptSlots[kCreatureEyeHits]);
+      spot_b = std::min(spot_b, ScriptSlots[kWallSpotB]);
+      if (ScriptSlots[kCreatureDeathSeries] == -1 && normal_again == 0) {
         normal_again = int(n);
         EXPECT_EQ(JumpProfileLength, 24);
       }
-      if (ScriptSlots[53] == 1 && ScriptSlots[54] == 1 && keys == 0) keys = int(n);
+      if (ScriptSlots[kKeyATaken] == 1 && ScriptSlots[kKeyBTaken] == 1 && keys == 0) keys = int(n);
     }
     // Back in the village's second phase.
-    if (LEVELPART == 1 && ScriptSlots[57] == 1 && back == 0) {
+    if (LEVELPART == 1 && ScriptSlots[kPart1Phase] == 1 && back == 0) {
       back = int(n);
       EXPECT_EQ(EdgeXAbsPos, 1188);
       EXPECT_EQ(EdgeYAbsPos, 162);

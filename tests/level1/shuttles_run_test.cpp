@@ -1,8 +1,7 @@
 // The shuttles' pit between checkpoint 9 and the staircase's foot, played
-// from keys in the program's own game loop, twice with the same pictures:
-// across the three shuttles to the switch at the staircase's foot, over the
-// switch lift for its two extras and back to checkpoint 9's floor; and a
-// miss into the pit.
+// from keys in the program's own game loop, with pictures: across the three
+// shuttles to the switch at the staircase's foot, over the switch lift for
+// its two extras and back to checkpoint 9's floor; and a miss into the pit.
 #include "engine/sprites.h"
 #include "tombs_run.h"
 
@@ -61,7 +60,7 @@ TEST_F(Level1TombsRun, ShuttlesToTheStaircasesFootItsSwitchTheSwitchLiftAndBack)
     int end_x = 0, end_y = 0;
   };
   auto seen = std::make_shared<Seen>();
-  PlayTwice(9, ShuttlesRoundTripKeys(), 3480, {"ledge.png", "switch.png", "switch_lift.png"}, [seen] {
+  Play(9, ShuttlesRoundTripKeys(), 3480, {"ledge.png", "switch.png", "switch_lift.png"}, [seen] {
     *seen = Seen{};
     return [seen](std::uint64_t n) {
       Seen& s = *seen;
@@ -78,11 +77,11 @@ TEST_F(Level1TombsRun, ShuttlesToTheStaircasesFootItsSwitchTheSwitchLiftAndBack)
         }
       }
       if (y == 2346 && !on_shuttle && x >= 1660 && x <= 1710)
-        (ScriptSlots[316] == 0 ? s.ledge_east : s.ledge_west) += 1;
+        (ScriptSlots[kSwitchLiftOn] == 0 ? s.ledge_east : s.ledge_west) += 1;
       s.east_most = std::max(s.east_most, x);
       const int lift = FindSprite(kLiftKey);
       const int lift_y = SpriteField(SpriteY, lift);
-      if (ScriptSlots[316] == 0) {
+      if (ScriptSlots[kSwitchLiftOn] == 0) {
         s.switch_before = MapCell(235, 153);
         if (x >= 1949 && y == 2330) s.in_band_unpressed += 1;
         if (lift >= 0 && lift_y != 2481) s.lift_moved_before += 1;
@@ -96,8 +95,8 @@ TEST_F(Level1TombsRun, ShuttlesToTheStaircasesFootItsSwitchTheSwitchLiftAndBack)
         s.lift_bottom = std::max(s.lift_bottom, lift_y);
         if (HeroOnLift != 0 && lift_y == 2465) s.on_lift_at_top += 1;
       }
-      if (s.y_taking_8 < 0 && ScriptSlots[317] == 1) s.y_taking_8 = y;
-      if (s.y_taking_13 < 0 && ScriptSlots[319] == 1) s.y_taking_13 = y;
+      if (s.y_taking_8 < 0 && ScriptSlots[kSwitchLiftBombTaken] == 1) s.y_taking_8 = y;
+      if (s.y_taking_13 < 0 && ScriptSlots[kSwitchLiftEnergyTaken] == 1) s.y_taking_13 = y;
       s.end_x = x;
       s.end_y = y;
     };
@@ -141,7 +140,7 @@ TEST_F(Level1TombsRun, AMissIntoTheShuttlesPitCostsALifeAndRestartsAtCheckpointN
   };
   auto seen = std::make_shared<Seen>();
   const Events keys = {{60, "key down right"}, {140, "key up right"}, {200, "snapshot pit.png"}};
-  PlayTwice(9, keys, 300, {"pit.png"}, [seen] {
+  Play(9, keys, 300, {"pit.png"}, [seen] {
     *seen = Seen{};
     return [seen](std::uint64_t n) {
       Seen& s = *seen;

@@ -1,6 +1,6 @@
 // The upper tombs' side places played from a recorded key script
-// (tests/level1/scripts/side_places.txt) in the program's own game loop, twice
-// with the same pictures: from the nest switch's text page west up the stair
+// (tests/level1/scripts/side_places.txt) in the program's own game loop, with
+// pictures: from the nest switch's text page west up the stair
 // onto flicker row B's level, past the stones and each hazard of the row
 // while it is out, to the gallery's door.
 #include "engine/extras.h"
@@ -22,7 +22,7 @@ TEST_F(Level1TombsRun, SideWayUpToFlickerRowBPastTheStonesToTheGalleryDoor) {
     bool gallery_extras = false;
   };
   auto seen = std::make_shared<Seen>();
-  PlayTwice(5, ScriptEvents("side_places.txt"), 5820, {"side_level.png", "stones.png", "gallery_door.png"}, [seen] {
+  Play(5, ScriptEvents("side_places.txt"), 5820, {"side_level.png", "stones.png", "gallery_door.png"}, [seen] {
     *seen = Seen{};
     return [seen](std::uint64_t n) {
       Seen& s = *seen;
@@ -39,8 +39,8 @@ TEST_F(Level1TombsRun, SideWayUpToFlickerRowBPastTheStonesToTheGalleryDoor) {
       const int stone_y = stone >= 0 ? SpriteY[stone] : -1;
       if (stone_y >= 0 && (s.stone_y < 0 || stone_y < s.stone_y - 100)) s.stones_made += 1;
       s.stone_y = stone_y;
-      if (ScriptSlots[213] == 8 && s.bounces != 8) s.stones_shattered += 1;
-      s.bounces = ScriptSlots[213];
+      if (ScriptSlots[kStoneBounces] == 8 && s.bounces != 8) s.stones_shattered += 1;
+      s.bounces = ScriptSlots[kStoneBounces];
       if (EdgeYAbsPos < 800 && EdgeXAbsPos < 1000)
         for (int i = 0; i < 6; ++i) (FindSprite(kRowB[i]) >= 0 ? s.row_b_on : s.row_b_out)[i] = true;
       if (EdgeXAbsPos < 650 && EdgeYAbsPos < 680)

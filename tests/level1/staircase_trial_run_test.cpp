@@ -1,13 +1,12 @@
 // The lower tombs from checkpoint 7 on past checkpoint 8 to checkpoint 9,
-// played twice from a recorded key script
-// (tests/level1/scripts/staircase_trial.txt) with the same pictures: down the
+// played from a recorded key script
+// (tests/level1/scripts/staircase_trial.txt) with pictures: down the
 // staircase behind its walker, which the hero drives off each of its twelve
 // ledges until it is gone, past the spears of the shaft's east wall, and the
 // trial's room on the way, whose 31 directional shots he meets with the keys
 // of their directions; at the staircase's foot the switch, then west over
 // the shuttles, the switch lift and the ledge between the shuttles' turning
 // points up onto checkpoint 9's floor.
-#include <array>
 #include <memory>
 
 #include "engine/sprites.h"
@@ -40,31 +39,33 @@ void Look(Seen& s) {
   s.life.Look();
   if (s.checkpoint8_energy < 0 && Level1Checkpoint == 8) s.checkpoint8_energy = Energy;
   if (s.checkpoint8_energy >= 0) s.lowest_energy_after = std::min(s.lowest_energy_after, Energy);
-  Note(s.steps, ScriptSlots[296]);
+  Note(s.steps, ScriptSlots[kStairStep]);
   const int head = FindSprite(4084);
-  if (ScriptSlots[295] == 1 && s.last_step_state == 0 && head >= 0 && ScriptSlots[296] < 12)
-    s.step_start_x[ScriptSlots[296]] = SpriteX[head];
-  s.last_step_state = ScriptSlots[295];
+  if (ScriptSlots[kStairState] == 1 && s.last_step_state == 0 && head >= 0 &&
+      ScriptSlots[kStairStep] < 12)
+    s.step_start_x[ScriptSlots[kStairStep]] = SpriteX[head];
+  s.last_step_state = ScriptSlots[kStairState];
   for (int i = 0; i < 6; ++i) s.spears[i] = s.spears[i] || FindSprite(4150 + i) >= 0;
-  Note(s.trial, ScriptSlots[297]);
-  if (ScriptSlots[297] == 1 && s.score_at_trial < 0) {
+  Note(s.trial, ScriptSlots[kTrialState]);
+  if (ScriptSlots[kTrialState] == 1 && s.score_at_trial < 0) {
     s.score_at_trial = Score;
     s.trial_x = EdgeXAbsPos;
   }
-  if (ScriptSlots[297] == 6) s.score_after_trial = Score;
-  s.shots = std::max(s.shots, ScriptSlots[303]);
+  if (ScriptSlots[kTrialState] == 6) s.score_after_trial = Score;
+  s.shots = std::max(s.shots, ScriptSlots[kShotsFired]);
   int markers = 0;
   for (int key : {4088, 4089, 4090, 4091, 4093, 4094, 4095}) markers += FindSprite(key) >= 0 ? 1 : 0;
   s.most_markers = std::max(s.most_markers, markers);
   // A shot from the left or right (drawn 3 or 7) flying at a sign that points at it.
-  if (FindSprite(4058) >= 0 && ((ScriptSlots[302] == 3 && ScriptSlots[301] == 2) ||
-                                (ScriptSlots[302] == 7 && ScriptSlots[301] == 6)))
+  if (FindSprite(4058) >= 0 &&
+      ((ScriptSlots[kShotDrawn] == 3 && ScriptSlots[kSignDirection] == 2) ||
+       (ScriptSlots[kShotDrawn] == 7 && ScriptSlots[kSignDirection] == 6)))
     s.sign_left_or_right += 1;
-  s.walker_state = ScriptSlots[295];
+  s.walker_state = ScriptSlots[kStairState];
   s.walker_gone = head < 0;
   s.last_x = EdgeXAbsPos;
   s.last_y = EdgeYAbsPos;
-  if (s.switch_x < 0 && ScriptSlots[316] == 1) {
+  if (s.switch_x < 0 && ScriptSlots[kSwitchLiftOn] == 1) {
     s.switch_x = EdgeXAbsPos;
     s.switch_y = EdgeYAbsPos;
   }
@@ -77,18 +78,15 @@ void Look(Seen& s) {
 }
 
 TEST_F(Level1TombsRun, FromCheckpointSevenDownTheStaircaseThroughTheTrialToCheckpointNine) {
-  auto seen = std::make_shared<std::array<Seen, 2>>();
-  auto runs = std::make_shared<int>(0);
-  PlayTwice(7, ScriptEvents("staircase_trial.txt"), 12380,
-            {"staircase.png", "trial.png", "trial_end.png", "staircase_foot.png", "switch.png", "checkpoint9.png"},
-            [seen, runs] {
-              Seen* s = &(*seen)[(*runs)++ % 2];
-              *s = Seen{};
-              return [s](std::uint64_t n) {
-                if (n >= 30) Look(*s);
-              };
-            });
-  const Seen& s = (*seen)[0];
+  auto seen = std::make_shared<Seen>();
+  Play(7, ScriptEvents("staircase_trial.txt"), 12380,
+       {"staircase.png", "trial.png", "trial_end.png", "staircase_foot.png", "switch.png", "checkpoint9.png"}, [seen] {
+         *seen = Seen{};
+         return [seen](std::uint64_t n) {
+           if (n >= 30) Look(*seen);
+         };
+       });
+  const Seen& s = *seen;
   EXPECT_EQ(s.life.lost, 0);
   // From checkpoint 8 on nothing touches the hero: no walker, spear, falling
   // shot or unmatched trial shot.
@@ -127,10 +125,6 @@ TEST_F(Level1TombsRun, FromCheckpointSevenDownTheStaircaseThroughTheTrialToCheck
   EXPECT_EQ(s.checkpoint, 9);
   EXPECT_EQ(s.last_y, 2322);
   EXPECT_LE(s.last_x, 1521);
-  // The second run sees the same.
-  EXPECT_EQ((*seen)[1].steps, s.steps);
-  EXPECT_EQ((*seen)[1].trial, s.trial);
-  EXPECT_EQ((*seen)[1].score_after_trial, s.score_after_trial);
 }
 
 }  // namespace

@@ -131,12 +131,13 @@ TEST_F(Level1Test, FormationsAreDrawnOnceAndKeptInRange) {
     ResetArenas();
     FormationOverride = c.override_value;
     FixedRandomMode = c.fixed_random;
-    LevelVars[32] = c.drawn_before;
+    LevelVars[kLevel1FormationsDrawn] = c.drawn_before;
     for (int v : {29, 30, 31, 33}) LevelVars[v] = 7;
     LoadLevel1();
     ASSERT_TRUE(vpc::DosChDir("../l1_DTA"));
-    EXPECT_EQ(LevelVars[32], 1);
-    const int got[4] = {LevelVars[29], LevelVars[30], LevelVars[31], LevelVars[33]};
+    EXPECT_EQ(LevelVars[kLevel1FormationsDrawn], 1);
+    const int got[4] = {LevelVars[kLevel1FormationA], LevelVars[kLevel1FormationB],
+                        LevelVars[kLevel1FormationC], LevelVars[kLevel1FormationD]};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(got[i], c.expected[i]) << i;
   }
 }
@@ -154,7 +155,7 @@ TEST_F(Level1Test, HeroFreeOffOnlyInThePart1Boxes) {
     LEVELPART = c.part;
     EdgeXAbsPos = c.x;
     EdgeYAbsPos = c.y;
-    ScriptSlots[12] = c.fall;
+    ScriptSlots[kPitFallFrames] = c.fall;
     EXPECT_EQ(Level1HeroFree(), c.expected) << c.part << " " << c.x << " " << c.y << " " << c.fall;
   }
 }
@@ -213,10 +214,10 @@ TEST_F(Level1Test, RestartsPutTheHeroBackAtTheCheckpoint) {
     const char* name;
     int part;  // LEVELPART at the death
     int checkpoint;
-    int father;  // LevelVars[1]
-    int part3;   // LevelVars[6]
-    int bee;     // LevelVars[11]
-    int boss;    // LevelVars[8]
+    int father;  // LevelVars[kVarFatherBeaten]
+    int part3;   // LevelVars[kVarPart3Progress]
+    int bee;     // LevelVars[kVarBeeShotDown]
+    int boss;    // LevelVars[kVarBossState]
     int view_x, view_y;
     int part_after;
     int map_width;

@@ -13,6 +13,13 @@
 namespace level1test {
 namespace {
 
+// Slots this file's calls count in; the routines take any slot.
+constexpr int kHazardSlot = 40;
+constexpr int kSputterSlot = 42;
+constexpr int kHopCounterSlot = 60;
+constexpr int kHopDirectionSlot = 61;
+constexpr int kFlapSlot = 70;
+
 class Timelines : public Level1ObjectTest {
  protected:
   void SetUp() override {
@@ -128,11 +135,12 @@ TEST_F(Timelines, HazardsShowOnTheirCountsAndStartOver) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ScriptSlots[40] = 0;
+    ScriptSlots[kHazardSlot] = 0;
     SpriteCount = 0;
-    EXPECT_EQ(LitCounts(*this, c.sputter, c.on, c.off, 40), c.lit);
-    EXPECT_EQ(ScriptSlots[40], 0);  // the last count resets the slot
-    EXPECT_EQ(LitCounts(*this, c.sputter, c.on, c.off, 40), c.lit);  // and the cycle repeats
+    EXPECT_EQ(LitCounts(*this, c.sputter, c.on, c.off, kHazardSlot), c.lit);
+    EXPECT_EQ(ScriptSlots[kHazardSlot], 0);  // the last count resets the slot
+    EXPECT_EQ(LitCounts(*this, c.sputter, c.on, c.off, kHazardSlot),
+              c.lit);  // and the cycle repeats
   }
 }
 
@@ -169,11 +177,11 @@ TEST_F(Timelines, AHazardPairHurtsOncePerFrame) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SpriteCount = 0;
-    ScriptSlots[42] = 0;
+    ScriptSlots[kSputterSlot] = 0;
     Energy = 1000;
-    FlickerHazardSputter(4203, 4204, TouchX(), c.y1, c.y2, 10, 75, 42);
+    FlickerHazardSputter(4203, 4204, TouchX(), c.y1, c.y2, 10, 75, kSputterSlot);
     EXPECT_EQ(1000 - Energy, c.loss);
-    FlickerHazardSputter(4203, 4204, TouchX(), c.y1, c.y2, 10, 75, 42);
+    FlickerHazardSputter(4203, 4204, TouchX(), c.y1, c.y2, 10, 75, kSputterSlot);
     EXPECT_EQ(1000 - Energy, 2 * c.loss);
   }
 }
@@ -186,12 +194,12 @@ TEST_F(Timelines, DwarfHopsEndHigherByFourLinesAHeightStep) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.height);
     SpriteCount = 0;
-    ScriptSlots[60] = ScriptSlots[61] = 0;
+    ScriptSlots[kHopCounterSlot] = ScriptSlots[kHopDirectionSlot] = 0;
     CreateSprite(ImageSlots[33], nullptr, 4100, 32, 32, 600, 748, 0);
     const int x0 = 2 * SpriteX[0] + SpriteFineX[0];
     int calls = 0;
-    while (ScriptSlots[61] != -1 && calls < 100) {
-      DwarfHop(4100, c.height, 60, 61, c.dx);
+    while (ScriptSlots[kHopDirectionSlot] != -1 && calls < 100) {
+      DwarfHop(4100, c.height, kHopCounterSlot, kHopDirectionSlot, c.dx);
       ++calls;
       if (calls == c.height + 5) {
         EXPECT_EQ(SpriteY[0], 748 - 4 * c.height);
@@ -204,10 +212,10 @@ TEST_F(Timelines, DwarfHopsEndHigherByFourLinesAHeightStep) {
   }
   // No dwarf: the slots stay.
   SpriteCount = 0;
-  ScriptSlots[60] = 3;
-  ScriptSlots[61] = 0;
-  DwarfHop(4100, 4, 60, 61, 2);
-  EXPECT_EQ(ScriptSlots[60], 3);
+  ScriptSlots[kHopCounterSlot] = 3;
+  ScriptSlots[kHopDirectionSlot] = 0;
+  DwarfHop(4100, 4, kHopCounterSlot, kHopDirectionSlot, 2);
+  EXPECT_EQ(ScriptSlots[kHopCounterSlot], 3);
 }
 
 TEST_F(Timelines, BeeWingsFollowTheBeeState) {
@@ -220,17 +228,17 @@ TEST_F(Timelines, BeeWingsFollowTheBeeState) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.state << " " << c.calls);
     SpriteCount = 0;
-    ScriptSlots[70] = 0;
-    ScriptSlots[235] = c.state;
+    ScriptSlots[kFlapSlot] = 0;
+    ScriptSlots[kBeeState] = c.state;
     std::uint8_t marker = 0;
     CreateSprite(nullptr, nullptr, 4049, 32, 32, 900, 935, 1);
     CreateSprite(nullptr, &marker, 4050, 16, 32, 916, 935, 1);
-    for (int i = 0; i < c.calls; ++i) BeeFlap(4049, 4050, 70);
+    for (int i = 0; i < c.calls; ++i) BeeFlap(4049, 4050, kFlapSlot);
     EXPECT_EQ(SpriteImage[0], ImageSlots[c.a_slot]);
     EXPECT_EQ(SpriteImage2[0], ImageSlots[c.a_slot + kImageSlotsPerTable]);
     EXPECT_EQ(SpriteImage[1], ImageSlots[c.b_slot]);
     EXPECT_EQ(SpriteImage2[1], &marker);  // the wing's second image stays
-    EXPECT_EQ(ScriptSlots[70], c.calls % 12);
+    EXPECT_EQ(ScriptSlots[kFlapSlot], c.calls % 12);
   }
 }
 
@@ -238,13 +246,13 @@ TEST_F(Timelines, BeeHoversOnTheSineTable) {
   const std::uint8_t* sine = ImageSlots[189];
   ASSERT_NE(sine, nullptr);
   BeeHover();  // no bee: nothing counts
-  EXPECT_EQ(ScriptSlots[501], 0);
+  EXPECT_EQ(ScriptSlots[kBeeHover], 0);
   CreateSprite(nullptr, nullptr, 4049, 32, 32, 900, 0, 1);
   CreateSprite(nullptr, nullptr, 4050, 16, 32, 916, 0, 1);
   for (int call = 1; call <= 36; ++call) {
     BeeHover();
     const int index = call % 35;
-    EXPECT_EQ(ScriptSlots[501], index);
+    EXPECT_EQ(ScriptSlots[kBeeHover], index);
     EXPECT_EQ(SpriteY[0], 935 + static_cast<std::int8_t>(sine[index])) << call;
     EXPECT_EQ(SpriteY[1], SpriteY[0]);
   }

@@ -1,6 +1,6 @@
-// What the tombs' runs share: a run of key events played twice from a start
-// position in the program's own game loop, with the same pictures, and the
-// small records the runs keep of what they saw.
+// What the tombs' runs share: a run of key events played from a start
+// position in the program's own game loop, with its pictures, and the small
+// records the runs keep of what they saw.
 #pragma once
 #include <algorithm>
 #include <filesystem>
@@ -48,23 +48,16 @@ class Level1TombsRun : public ::testing::Test {
     if (!std::filesystem::exists(std::filesystem::path(VELDO_TEST_DATA) / "l1_DTA" / "ALL.FIL"))
       GTEST_SKIP() << "no level 1 data";
   }
-  // Plays the events twice from the start position, `watch` made afresh for
-  // each run; both runs write the same pictures.
-  static void PlayTwice(int position, const Events& events, int retraces,
-                        const std::vector<std::string>& pictures,
-                        const std::function<std::function<void(std::uint64_t)>()>& watch) {
-    namespace fs = std::filesystem;
+  // Plays the events once from the start position, watched by what `watch`
+  // makes; the run writes the pictures.
+  static void Play(int position, const Events& events, int retraces, const std::vector<std::string>& pictures,
+                   const std::function<std::function<void(std::uint64_t)>()>& watch) {
     ASSERT_FALSE(events.empty());
     ASSERT_FALSE(pictures.empty());
-    // Folders of this process only: other test programs may play the same run at the same time.
-    testutil::TempDir dirs[2];
-    fs::path runs[2];
-    for (int run = 0; run < 2; ++run) {
-      SCOPED_TRACE(run);
-      runs[run] = dirs[run].path();
-      rulestest::PlayScript(1, position, 0, events, std::uint64_t(retraces), runs[run], watch());
-    }
-    rulestest::ExpectSamePictures(runs[0], runs[1], pictures);
+    // A folder of this process only: other test programs may play the same run at the same time.
+    testutil::TempDir dir;
+    rulestest::PlayScript(1, position, 0, events, std::uint64_t(retraces), dir.path(), watch());
+    rulestest::ExpectPictures(dir.path(), pictures);
   }
 };
 

@@ -1,5 +1,5 @@
 // The tombs played from recorded key scripts (tests/level1/scripts) in the
-// program's own game loop, each run twice with the same pictures: the upper
+// program's own game loop, each run with pictures: the upper
 // tombs from their arrival, the cart's missed and good blasts, the lift, the
 // lever, the nest switch and its text page, the bee's flight through door S9,
 // the bee shot down, its honey opening door S7, extra 16 opening the well
@@ -27,7 +27,7 @@ TEST_F(Level1TombsRun, UpperTombsFromTheArrivalDownTheWell) {
     std::vector<int> nest, bee;
   };
   auto seen = std::make_shared<Seen>();
-  PlayTwice(5, ScriptEvents("upper_tombs.txt"), 15900, {"bee_text.png"}, [seen] {
+  Play(5, ScriptEvents("upper_tombs.txt"), 15900, {"bee_text.png"}, [seen] {
     *seen = Seen{};
     return [seen](std::uint64_t n) {
       Seen& s = *seen;
@@ -40,23 +40,27 @@ TEST_F(Level1TombsRun, UpperTombsFromTheArrivalDownTheWell) {
         if (s.cart_x >= 0 && SpriteX[cart] > s.cart_x + 50 && SpriteX[cart] >= 1268) s.cart_again_at_1270 += 1;
         s.cart_x = SpriteX[cart];
       }
-      if (s.fuse > 0 && ScriptSlots[202] == 0 && ScriptSlots[205] == 0) s.missed += 1;
-      s.fuse = ScriptSlots[202];
-      if (s.blasted_at < 0 && ScriptSlots[205] == 1) s.blasted_at = int(n);
+      if (s.fuse > 0 && ScriptSlots[kFuseStage] == 0 && ScriptSlots[kCartWallBlown] == 0)
+        s.missed += 1;
+      s.fuse = ScriptSlots[kFuseStage];
+      if (s.blasted_at < 0 && ScriptSlots[kCartWallBlown] == 1) s.blasted_at = int(n);
       if (EdgeXAbsPos > 1075 && EdgeXAbsPos <= 1101 && HeroOnLift != 0)
         s.highest_on_lift = std::min(s.highest_on_lift, EdgeYAbsPos);
-      if (s.lever_x < 0 && ScriptSlots[229] == 1) s.lever_x = EdgeXAbsPos;
+      if (s.lever_x < 0 && ScriptSlots[kLever] == 1) s.lever_x = EdgeXAbsPos;
       s.checkpoint = std::max(s.checkpoint, Level1Checkpoint);
-      Note(s.nest, ScriptSlots[232]);
-      if (ScriptSlots[232] == 2 && ScriptSlots[233] == 1) s.text_page = 1;
-      if (s.bee_y_at_nest < 0 && ScriptSlots[232] == 3) s.bee_y_at_nest = SpriteField(SpriteY, FindSprite(4049));
-      Note(s.bee, ScriptSlots[235]);
-      if (ScriptSlots[238] > 0) s.door_s9_open = std::max(s.door_s9_open, ScriptSlots[238]);
-      if (ScriptSlots[238] == -8 && s.door_s9_open > 0) s.door_s9_open = 100;  // opened, then closed
+      Note(s.nest, ScriptSlots[kNestSwitch]);
+      if (ScriptSlots[kNestSwitch] == 2 && ScriptSlots[kBeeTextPage] == 1) s.text_page = 1;
+      if (s.bee_y_at_nest < 0 && ScriptSlots[kNestSwitch] == 3)
+        s.bee_y_at_nest = SpriteField(SpriteY, FindSprite(4049));
+      Note(s.bee, ScriptSlots[kBeeState]);
+      if (ScriptSlots[kBeeDoor] > 0)
+        s.door_s9_open = std::max(s.door_s9_open, ScriptSlots[kBeeDoor]);
+      if (ScriptSlots[kBeeDoor] == -8 && s.door_s9_open > 0)
+        s.door_s9_open = 100;  // opened, then closed
       s.shot_down = Level1BeeShotDown;
-      s.honey_door = ScriptSlots[243];
-      if (ScriptSlots[243] == -1 && ExtraNotCarried(16) == 0) s.extra16_carried = true;
-      s.well_door = ScriptSlots[250];
+      s.honey_door = ScriptSlots[kHoneyDoor];
+      if (ScriptSlots[kHoneyDoor] == -1 && ExtraNotCarried(16) == 0) s.extra16_carried = true;
+      s.well_door = ScriptSlots[kWellDoor];
       s.lowest_y = std::max(s.lowest_y, EdgeYAbsPos);
     };
   });
@@ -148,18 +152,18 @@ TEST_F(Level1TombsRun, LowerTombsFromCheckpointSevenToEight) {
     std::vector<int> walker_4064, walker_4067, pair_4070, pair_4073;
   };
   auto seen = std::make_shared<Seen>();
-  PlayTwice(7, LowerTombsKeys(), 3520, {"fireballs.png", "checkpoint8.png"}, [seen] {
+  Play(7, LowerTombsKeys(), 3520, {"fireballs.png", "checkpoint8.png"}, [seen] {
     *seen = Seen{};
     return [seen](std::uint64_t n) {
       Seen& s = *seen;
       if (LevelNumber != 1 || n < 30) return;
       s.life.Look();
       s.checkpoint = std::max(s.checkpoint, Level1Checkpoint);
-      Note(s.walker_4064, ScriptSlots[282]);
-      Note(s.walker_4067, ScriptSlots[283]);
-      Note(s.pair_4070, ScriptSlots[287]);
-      Note(s.pair_4073, ScriptSlots[288]);
-      if (ScriptSlots[284] > 0) s.fireballs += 1;
+      Note(s.walker_4064, ScriptSlots[kWalkerBelowAGone]);
+      Note(s.walker_4067, ScriptSlots[kWalkerBelowBGone]);
+      Note(s.pair_4070, ScriptSlots[kPairADead]);
+      Note(s.pair_4073, ScriptSlots[kPairBDead]);
+      if (ScriptSlots[kFireballPhase] > 0) s.fireballs += 1;
       if (FindSprite(4082) >= 0) s.falling_shots += 1;
       const int chaser = FindSprite(4076);
       if (chaser >= 0) {
@@ -193,7 +197,7 @@ TEST_F(Level1TombsRun, CheckpointNineOntoTheShuttleThatCarriesTheHeroEast) {
   };
   auto seen = std::make_shared<Seen>();
   const Events keys = {{250, "key down right"}, {316, "key up right"}, {480, "snapshot shuttle.png"}};
-  PlayTwice(9, keys, 640, {"shuttle.png"}, [seen] {
+  Play(9, keys, 640, {"shuttle.png"}, [seen] {
     *seen = Seen{};
     return [seen](std::uint64_t n) {
       Seen& s = *seen;
@@ -258,7 +262,7 @@ TEST_F(Level1TombsRun, WestFromCheckpointNineToCheckpointTen) {
     std::vector<int> traps_paused;
   };
   auto seen = std::make_shared<Seen>();
-  PlayTwice(9, WestFromCheckpointNineKeys(), 3680, {"side_lift.png", "checkpoint10.png"}, [seen] {
+  Play(9, WestFromCheckpointNineKeys(), 3680, {"side_lift.png", "checkpoint10.png"}, [seen] {
     *seen = Seen{};
     return [seen](std::uint64_t n) {
       Seen& s = *seen;
@@ -276,13 +280,13 @@ TEST_F(Level1TombsRun, WestFromCheckpointNineToCheckpointTen) {
         s.on_lift_from = std::max(s.on_lift_from, SpriteX[lift]);
         s.on_lift_to = std::min(s.on_lift_to, SpriteX[lift]);
       }
-      Note(s.breaking, ScriptSlots[385]);
+      Note(s.breaking, ScriptSlots[kBreakingBlockA]);
       for (int slot : {323, 326, 327, 328})
         if (ScriptSlots[slot] < 0 && std::find(s.traps_paused.begin(), s.traps_paused.end(), slot) == s.traps_paused.end())
           s.traps_paused.push_back(slot);
       if (EdgeXAbsPos < 972) s.below_x972 += 1;
-      s.hidden_revealed = std::max(s.hidden_revealed, ScriptSlots[503]);
-      s.hidden_end = ScriptSlots[503];
+      s.hidden_revealed = std::max(s.hidden_revealed, ScriptSlots[kHiddenExtra]);
+      s.hidden_end = ScriptSlots[kHiddenExtra];
       s.lowest_y = std::max(s.lowest_y, EdgeYAbsPos);
     };
   });

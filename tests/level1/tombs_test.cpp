@@ -26,14 +26,14 @@ TEST_F(Tombs, ElevenFramesBesideTheCartLightItsFuseAndWalkingAwayStartsTheCountA
   // The cart is made at x 1270 and stops there 35 frames: the view at 1204
   // puts it between X + 60 and X + 72.
   for (int f = 0; f < 5; ++f) Upper(1204, 1202);
-  EXPECT_EQ(ScriptSlots[204], 5);
+  EXPECT_EQ(ScriptSlots[kFuseLighting], 5);
   Upper(900, 1202);  // away for one frame
-  EXPECT_EQ(ScriptSlots[204], 0);
+  EXPECT_EQ(ScriptSlots[kFuseLighting], 0);
   for (int f = 0; f < 10; ++f) Upper(1204, 1202);
-  EXPECT_EQ(ScriptSlots[202], 0);
+  EXPECT_EQ(ScriptSlots[kFuseStage], 0);
   EXPECT_FALSE(Present(4029));
   Upper(1204, 1202);  // the eleventh frame
-  EXPECT_EQ(ScriptSlots[202], 1);
+  EXPECT_EQ(ScriptSlots[kFuseStage], 1);
   EXPECT_TRUE(Present(4029));  // the flame
 }
 
@@ -57,18 +57,18 @@ TEST_F(Tombs, OnlyABlastBetween1140And1170OpensTheWall) {
       Upper(700, 1202);
       ++frames;
     }
-    while (frames < 800 && ScriptSlots[202] == 0) {
+    while (frames < 800 && ScriptSlots[kFuseStage] == 0) {
       Upper(c.view_x, 1202);
       ++frames;
     }
-    ASSERT_EQ(ScriptSlots[202], 1);
+    ASSERT_EQ(ScriptSlots[kFuseStage], 1);
     int blast_x = -1;
     for (int f = 0; f < 200 && Present(4027); ++f) {
       blast_x = CartX();
       Upper(700, 1202);
     }
     EXPECT_FALSE(Present(4027));
-    EXPECT_EQ(ScriptSlots[205], c.wall ? 1 : 0) << blast_x;
+    EXPECT_EQ(ScriptSlots[kCartWallBlown], c.wall ? 1 : 0) << blast_x;
     EXPECT_EQ(Level1Part3Progress, c.wall ? 1 : 0);
     EXPECT_EQ(blast_x >= 1140 && blast_x <= 1170, c.wall) << blast_x;
     if (!c.wall) {
@@ -87,28 +87,28 @@ TEST_F(Tombs, TheHoneyComesToRestWhereTheBeeDroppedIt) {
     PlacedExtraCount = 0;
     SpriteCount = 0;
     PlaceExtra(ExtraImages[17], 17, 1596, c.y0);
-    ScriptSlots[235] = c.state;
-    for (int f = 0; f < 100 && ScriptSlots[235] == c.state; ++f) Upper(1500, 1100);
-    EXPECT_EQ(ScriptSlots[235], 9);
+    ScriptSlots[kBeeState] = c.state;
+    for (int f = 0; f < 100 && ScriptSlots[kBeeState] == c.state; ++f) Upper(1500, 1100);
+    EXPECT_EQ(ScriptSlots[kBeeState], 9);
     EXPECT_EQ(SpriteField(SpriteY, PlacedExtras[FindPlacedExtra(17)].sprite), c.rest);
   }
 }
 
 TEST_F(Tombs, TheBeeTextIsOnePageAndClosingItDestroysTheNest) {
-  ScriptSlots[232] = 2;
+  ScriptSlots[kNestSwitch] = 2;
   Upper(1500, 762);
-  EXPECT_EQ(ScriptSlots[233], 1);
-  EXPECT_EQ(ScriptSlots[234], 5);
+  EXPECT_EQ(ScriptSlots[kBeeTextPage], 1);
+  EXPECT_EQ(ScriptSlots[kBeeTextTimer], 5);
   const int bee_y = SpriteField(SpriteY, FindSprite(4049));
   int frames = 0;
   JoyFire1 = 1;
-  while (ScriptSlots[232] == 2 && frames < 100) {
-    JoyFire1 = ScriptSlots[234] == 1 ? 0 : 1;  // fire on the page's last frame
+  while (ScriptSlots[kNestSwitch] == 2 && frames < 100) {
+    JoyFire1 = ScriptSlots[kBeeTextTimer] == 1 ? 0 : 1;  // fire on the page's last frame
     EdgeXAbsPos = 1500;
     EdgeYAbsPos = 762;
     Level1UpperTombs();
     ++frames;
-    if (ScriptSlots[232] == 3) {
+    if (ScriptSlots[kNestSwitch] == 3) {
       // The nest's 21 blocks and the door's three, queued this frame.
       int nest = 0;
       for (int i = 0; i < BlockReplaceCount; ++i) {
@@ -121,8 +121,8 @@ TEST_F(Tombs, TheBeeTextIsOnePageAndClosingItDestroysTheNest) {
     Reap();
     BlockReplaceCount = 0;
   }
-  EXPECT_EQ(ScriptSlots[232], 3);
-  EXPECT_EQ(ScriptSlots[233], -1);
+  EXPECT_EQ(ScriptSlots[kNestSwitch], 3);
+  EXPECT_EQ(ScriptSlots[kBeeTextPage], -1);
   EXPECT_EQ(frames, 4 + 4 + 1);  // the page, closed by fire, four frames of pause
   EXPECT_EQ(SpriteField(SpriteY, FindSprite(4049)), bee_y - 80);
 }
@@ -134,11 +134,11 @@ TEST_F(Tombs, TheFireballFormationFollowsItsPick) {
     SCOPED_TRACE(pick);
     SpriteCount = 0;
     for (int i = 284; i <= 285; ++i) ScriptSlots[i] = 0;
-    ScriptSlots[720] = ScriptSlots[721] = ScriptSlots[722] = 0;
-    LevelVars[33] = pick;
+    ScriptSlots[kFireballADone] = ScriptSlots[kFireballBDone] = ScriptSlots[kFireballCDone] = 0;
+    LevelVars[kLevel1FormationD] = pick;
     int made = 0, frames = 0;
     bool had[3] = {};
-    while (ScriptSlots[284] >= -6 && frames < 2000) {
+    while (ScriptSlots[kFireballPhase] >= -6 && frames < 2000) {
       Lower(1300, 1600);
       const int keys[3] = {4060, 4171, 4170};
       for (int i = 0; i < 3; ++i) {
@@ -148,8 +148,8 @@ TEST_F(Tombs, TheFireballFormationFollowsItsPick) {
       }
       ++frames;
     }
-    EXPECT_EQ(ScriptSlots[284], -40);
-    EXPECT_EQ(ScriptSlots[285], 0);
+    EXPECT_EQ(ScriptSlots[kFireballPhase], -40);
+    EXPECT_EQ(ScriptSlots[kFireballBursts], 0);
     EXPECT_EQ(made, pick == 0 ? 8 : 12);
   }
 }
@@ -159,13 +159,13 @@ TEST_F(Tombs, TheTrialLocksTheDoorsFires31ShotsAndLetsTheHeroGo) {
   int markers_max = 0, doors_raised = 0, doors_sunk = 0;
   int frames = 0;
   JoyX = JoyY = -300;
-  while (ScriptSlots[297] != 6 && frames < 5000) {
+  while (ScriptSlots[kTrialState] != 6 && frames < 5000) {
     EdgeXAbsPos = 1700;
     EdgeYAbsPos = 2042;
-    const int shots = ScriptSlots[303];
-    const int drawn = ScriptSlots[302];
+    const int shots = ScriptSlots[kShotsFired];
+    const int drawn = ScriptSlots[kShotDrawn];
     Level1LowerTombs();
-    if (ScriptSlots[303] > shots && drawn >= 1) directions.push_back(drawn);
+    if (ScriptSlots[kShotsFired] > shots && drawn >= 1) directions.push_back(drawn);
     int markers = 0;
     for (int key : {4088, 4089, 4090, 4091, 4093, 4094, 4095}) markers += Present(key) ? 1 : 0;
     markers_max = std::max(markers_max, markers);
@@ -178,15 +178,15 @@ TEST_F(Tombs, TheTrialLocksTheDoorsFires31ShotsAndLetsTheHeroGo) {
     BlockReplaceCount = 0;
     ++frames;
   }
-  EXPECT_EQ(ScriptSlots[297], 6);
+  EXPECT_EQ(ScriptSlots[kTrialState], 6);
   EXPECT_EQ(directions.size(), 31u);
   EXPECT_EQ(markers_max, 7);
   EXPECT_GE(doors_raised, 1);
   EXPECT_GE(doors_sunk, 1);
   for (int key : {4087, 4088, 4095}) EXPECT_FALSE(Present(key)) << key;
   Lower(1750, 2042);
-  EXPECT_EQ(ScriptSlots[297], 0);  // ready again
-  EXPECT_EQ(ScriptSlots[303], 0);
+  EXPECT_EQ(ScriptSlots[kTrialState], 0);  // ready again
+  EXPECT_EQ(ScriptSlots[kShotsFired], 0);
 }
 
 TEST_F(Tombs, TheShuttlesFirstFrameOnlyMakesThem) {

@@ -167,13 +167,13 @@ TEST_F(Walkers, TheDwarfRunsAheadAndHopsBackOverTheWalker) {
   for (int f = 0; f < 600 && ScriptSlots[slot] == 1; ++f) {
     call();
     top = std::min(top, Y(4025));
-    if (ScriptSlots[291] > 0) hop_seen = 1;
+    if (ScriptSlots[kDwarfHopOver] > 0) hop_seen = 1;
   }
   EXPECT_EQ(ScriptSlots[slot], 2);
   EXPECT_EQ(hop_seen, 1);
   EXPECT_GE(X(4025), 800 - 18 - 4 * 20);  // ran ahead up to the right end, then hopped back
   EXPECT_LT(top, 570);  // the hop went up
-  EXPECT_EQ(ScriptSlots[291], 0);  // the turn resets the hop
+  EXPECT_EQ(ScriptSlots[kDwarfHopOver], 0);  // the turn resets the hop
 }
 
 }  // namespace

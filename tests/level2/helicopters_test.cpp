@@ -24,14 +24,14 @@ TEST_F(Level2, AVolleyIsThreeShotsAndWaitsForTheLastToLeave) {
   EXPECT_EQ(SpriteY[FindSprite(5525)], 280 + 21);
   // While a shot stays, the counter runs on; once all are gone it restarts.
   for (int f = 0; f < 30; ++f) HeliShot();
-  EXPECT_GT(ScriptSlots[213], 20);
+  EXPECT_GT(ScriptSlots[kHeliAShooting], 20);
   ResetSpriteTable();
   Heli(5511, 1200, 280);
   HeliShot();
-  EXPECT_EQ(ScriptSlots[213], 0);
+  EXPECT_EQ(ScriptSlots[kHeliAShooting], 0);
   // A volley due from a helicopter that is gone fires nothing.
   ResetSpriteTable();
-  ScriptSlots[213] = 11;
+  ScriptSlots[kHeliAShooting] = 11;
   HeliShot();
   EXPECT_LT(FindSprite(5523), 0);
 }
@@ -41,10 +41,10 @@ TEST_F(Level2, AShotDownHelicopterFallsToItsLineAndExplodes) {
   Heli(5511, 1100, 300);
   ScriptSlots[215] = 20;
   int frames = 0;
-  while (ScriptSlots[217] != 1 && frames < 100) {
+  while (ScriptSlots[kHeliADown] != 1 && frames < 100) {
     HeliCrash();
     ++frames;
-    if (ScriptSlots[217] == -1) {
+    if (ScriptSlots[kHeliADown] == -1) {
       ASSERT_LE(SpriteY[FindSprite(5511)], 352 + 3);
     }
   }
@@ -54,10 +54,10 @@ TEST_F(Level2, AShotDownHelicopterFallsToItsLineAndExplodes) {
 }
 
 TEST_F(Level2, TheFirstPairCannotPass1134) {
-  LevelVars[13] = 1;
+  LevelVars[kPickHeliMode] = 1;
   Heli(5511, 1130, 280);
   SpriteFineX[FindSprite(5511)] = 1;
-  ScriptSlots[744] = 1200;
+  ScriptSlots[kHeliPathFrame] = 1200;
   MoveSpriteTrio(5511, 20, 0);  // to 1140 and a pixel
   ASSERT_EQ(SpriteX[FindSprite(5511)], 1140);
   Level2HeliClamp();
@@ -65,12 +65,12 @@ TEST_F(Level2, TheFirstPairCannotPass1134) {
     EXPECT_EQ(SpriteX[FindSprite(5511 + k)], 1134 + 16 * k) << k;
     EXPECT_EQ(SpriteFineX[FindSprite(5511 + k)], 0) << k;
   }
-  EXPECT_EQ(ScriptSlots[744], 152);  // the table path starts again
+  EXPECT_EQ(ScriptSlots[kHeliPathFrame], 152);  // the table path starts again
   // Standing on the bound is not beyond it: the path runs on.
-  ScriptSlots[744] = 1200;
+  ScriptSlots[kHeliPathFrame] = 1200;
   Level2HeliClamp();
   EXPECT_EQ(SpriteX[FindSprite(5511)], 1134);
-  EXPECT_EQ(ScriptSlots[744], 1200);
+  EXPECT_EQ(ScriptSlots[kHeliPathFrame], 1200);
 }
 
 TEST_F(Level2, TrioMovesOnlyWhole) {

@@ -138,7 +138,7 @@ TEST_F(Level2, CarrierPlatformTravelsRestsAndReturns) {
   const int start = SpriteX[FindSprite(5012)] * 4 + SpriteFineX[FindSprite(5012)];
   int far = start;
   int frames = 1;
-  while (ScriptSlots[27] != 0) {
+  while (ScriptSlots[kCarrierA] != 0) {
     CarrierPlatform(5012, 64, 20, 27, 110, 32);
     const int i = FindSprite(5012);
     far = std::max(far, SpriteX[i] * 4 + SpriteFineX[i]);
@@ -163,7 +163,7 @@ TEST_F(Level2, PistonFrames) {
   EXPECT_EQ(tiles[29], 90) << "still out at the 30th";
   EXPECT_EQ(tiles[30], 88) << "retracting from the 31st";
   EXPECT_EQ(tiles[43], 0) << "fully in at the 44th";
-  EXPECT_EQ(ScriptSlots[200], 0);
+  EXPECT_EQ(ScriptSlots[kBallState], 0);
   EXPECT_EQ(Cell(51, 23), std::make_pair(4, 61));
 }
 
@@ -289,13 +289,13 @@ TEST_F(Level2, FireballPairHitsTwiceInOneFrame) {
   SpriteY[b] = SpriteY[a];
   EdgeXAbsPos = SpriteX[a] + 2 - kTouchDx;
   EdgeYAbsPos = SpriteY[a] + 4 - kTouchDy;
-  ScriptSlots[202] = ScriptSlots[201];
+  ScriptSlots[kBallStepB] = ScriptSlots[kBallStepA];
   FireballPair(3);
   EXPECT_EQ(Energy, 3000);
   EXPECT_GE(FindSprite(200), 0);
   EXPECT_GE(FindSprite(202), 0);
-  EXPECT_EQ(ScriptSlots[200], -3);
-  EXPECT_EQ(ScriptSlots[727], 1);
+  EXPECT_EQ(ScriptSlots[kBallState], -3);
+  EXPECT_EQ(ScriptSlots[kFireballPasses], 1);
 }
 
 // ---- shots ----
@@ -349,7 +349,7 @@ TEST_F(Level2, BossBombDoesNotDoubleItself) {
   int bombs = 0;
   for (int i = 0; i < SpriteCount; ++i) bombs += SpriteKeys[i] == 5273;
   EXPECT_EQ(bombs, 1);
-  EXPECT_EQ(ScriptSlots[711], 1);
+  EXPECT_EQ(ScriptSlots[kBossBombFirst], 1);
 }
 
 // A shot or bomb that hits the hero is killed; while it stays listed until
@@ -370,7 +370,7 @@ TEST_F(Level2, AKilledShotOrBombHitsOnce) {
     Energy = 5000;
     DamagePercent = 100;
     Sprite(5089, 900, 1400, 32, 32);
-    ScriptSlots[600] = -5;  // the trio pauses; its shot flies on
+    ScriptSlots[kStartFlyerA] = -5;  // the trio pauses; its shot flies on
     const int s = Sprite(c.key, 600, 700);
     EdgeXAbsPos = SpriteX[s] - kTouchDx + 2;
     EdgeYAbsPos = SpriteY[s] - kTouchDy;
@@ -387,7 +387,7 @@ TEST_F(Level2, BomberSpawnsRelativeToTheView) {
   } cases[] = {{100, 290}, {200, 330}};
   for (const Case& c : cases) {
     ResetSpriteTable();
-    ScriptSlots[113] = 0;
+    ScriptSlots[kStartHeliGunner] = 0;
     EdgeXAbsPos = c.x;
     EdgeYAbsPos = 200;
     BomberTrio(5080, 0, 325, 113, 120);
@@ -399,11 +399,11 @@ TEST_F(Level2, BomberSpawnsRelativeToTheView) {
 TEST_F(Level2, AFlyingTrioWaitsForItsTrigger) {
   EdgeXAbsPos = 100;
   for (int n = 0; n < 10; ++n) FlyInTrio(5514, 5123, 182, 400, 255, 269, 600, 601, 200, 10);
-  EXPECT_EQ(ScriptSlots[600], 0);
+  EXPECT_EQ(ScriptSlots[kStartFlyerA], 0);
   EXPECT_LT(FindSprite(5514), 0);
   EdgeXAbsPos = 178;
   FlyInTrio(5514, 5123, 182, 400, 255, 269, 600, 601, 200, 10);
-  EXPECT_EQ(ScriptSlots[600], 1) << "flying in";
+  EXPECT_EQ(ScriptSlots[kStartFlyerA], 1) << "flying in";
   EXPECT_GE(FindSprite(5516), 0);
 }
 
@@ -426,23 +426,23 @@ TEST_F(Level2, AShotDownGunnerFallsAndExplodes) {
   EdgeYAbsPos = 600;
   Gunner(5046, 196, 38, 57, 384, 900);
   for (int k = 0; k < 3; ++k) SpriteY[FindSprite(5046 + k)] = 700;
-  ScriptSlots[57] = 20;
+  ScriptSlots[kGunnerA] = 20;
   int frames = 0;
-  while (ScriptSlots[57] != 999 && frames < 200) {
+  while (ScriptSlots[kGunnerA] != 999 && frames < 200) {
     Gunner(5046, 196, 38, 57, 384, 900);
     ++frames;
   }
-  EXPECT_EQ(ScriptSlots[57], 999);
+  EXPECT_EQ(ScriptSlots[kGunnerA], 999);
   for (int key : {200, 201, 202, 203, 219, 220, 221}) EXPECT_GE(FindSprite(key), 0) << key;
   EXPECT_GE(SpriteRemoval[FindSprite(5046)], 0);
 }
 
 TEST_F(Level2, HoverHeliTakes30Hits) {
   HoverHeli(5089, 102, 100, 150, 1400, 1600);
-  ScriptSlots[150] = 29;
+  ScriptSlots[kBoss] = 29;
   HoverHeli(5089, 102, 100, 150, 1400, 1600);
-  EXPECT_EQ(ScriptSlots[150], 29);
-  ScriptSlots[150] = 30;
+  EXPECT_EQ(ScriptSlots[kBoss], 29);
+  ScriptSlots[kBoss] = 30;
   for (int n = 0; n < 6; ++n) HoverHeli(5089, 102, 100, 150, 1400, 1600);
   EXPECT_LT(FindSprite(200), 0);
   EXPECT_GE(FindSprite(201), 0);
@@ -460,10 +460,10 @@ TEST_F(Level2, BigWalkerTurnsAtItsColumns) {
     if (ScriptSlots[641] == 1) turned_right_at = SpriteX[FindSprite(5241)];
   }
   EXPECT_EQ(turned_right_at, 8 * 135 + 148 + 2);
-  ScriptSlots[642] = 7;
+  ScriptSlots[kWalker] = 7;
   BigWalker(122, 51, 5241, 119, 135, 641, 642, 201, 202, 203, 204, 205, 5249, 5250, 5251, 5252, 644, 647, 650,
             653);
-  EXPECT_EQ(ScriptSlots[642], -1);
+  EXPECT_EQ(ScriptSlots[kWalker], -1);
   EXPECT_EQ(ScriptSlots[644], 75);
   EXPECT_EQ(ScriptSlots[647], 71);
   EXPECT_EQ(ScriptSlots[643], 1);
@@ -506,7 +506,7 @@ TEST_F(Level2, ADroppedExtraDriftsOnlyFromItsRanges) {
   for (const Case& c : cases) {
     ResetSpriteTable();
     PlacedExtraCount = 0;
-    ScriptSlots[742] = 0;
+    ScriptSlots[kFlyersLowExtra] = 0;
     ScriptSlots[738] = 3;
     Sprite(5293, c.x8 - 8, 1500);
     ExtraDrop(5293, 738, 4, 742, 743);

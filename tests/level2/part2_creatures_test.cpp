@@ -66,17 +66,17 @@ TEST_F(Level2, SineWalkersEndShotDownOrAtTheirLimit) {
     ResetSpriteTable();
     HeroAt(0, 0);
     ScriptSlots[750] = 0;
-    ScriptSlots[751] = 0;
+    ScriptSlots[kWalkerAState] = 0;
     SineWalker(5281, 750, 751, 229, 230);
     ASSERT_EQ(SpriteX[FindSprite(5281)], 2706);
     SpriteX[FindSprite(5281)] = c.x;
     ScriptSlots[750] = c.hits;
     SineWalker(5281, 750, 751, 229, 230);
     if (c.want == 0) {
-      EXPECT_EQ(ScriptSlots[751], 1) << c.x;  // walked on
+      EXPECT_EQ(ScriptSlots[kWalkerAState], 1) << c.x;  // walked on
       EXPECT_EQ(SpriteY[FindSprite(5282)], SpriteY[FindSprite(5281)] + 9);
     } else {
-      EXPECT_EQ(ScriptSlots[751], c.want) << c.x << "/" << c.hits;
+      EXPECT_EQ(ScriptSlots[kWalkerAState], c.want) << c.x << "/" << c.hits;
       EXPECT_TRUE(Killed(5281));
     }
   }
@@ -93,22 +93,22 @@ TEST_F(Level2, TheWalkersExtraSpringsBouncesAndRests) {
   EXPECT_EQ(SpriteY[ExtraSpriteIndex(4)], 822);
   EXPECT_EQ(ScriptSlots[761], 0);
   int top = 822, frames = 0, landed = 0;
-  while (ScriptSlots[760] < 1000 && frames < 500) {
+  while (ScriptSlots[kWalkerExtraDrop] < 1000 && frames < 500) {
     WalkerExtraDrop(5293, 758, 4, 760, 761);
     ++frames;
     top = std::min(top, SpriteY[ExtraSpriteIndex(4)]);
-    if (!landed && ScriptSlots[760] == 500) landed = frames;
+    if (!landed && ScriptSlots[kWalkerExtraDrop] == 500) landed = frames;
   }
-  EXPECT_EQ(ScriptSlots[760], 1000);
+  EXPECT_EQ(ScriptSlots[kWalkerExtraDrop], 1000);
   EXPECT_EQ(SpriteY[ExtraSpriteIndex(4)], 876);
   EXPECT_LT(top, 822 - 20);
   EXPECT_GT(landed, 0);
   // Walked off: no walker sprite when the extra is due.
   ResetSpriteTable();
   PlacedExtraCount = 0;
-  ScriptSlots[760] = 0;
+  ScriptSlots[kWalkerExtraDrop] = 0;
   WalkerExtraDrop(5293, 758, 4, 760, 761);
-  EXPECT_EQ(ScriptSlots[760], -1);
+  EXPECT_EQ(ScriptSlots[kWalkerExtraDrop], -1);
 }
 
 TEST_F(Level2, TheCircuitWalkerBreaksIntoPacingFragments) {
@@ -122,7 +122,7 @@ TEST_F(Level2, TheCircuitWalkerBreaksIntoPacingFragments) {
   std::vector<int> legs{0};
   for (int n = 0; n < 3000; ++n) {
     BigWalkerCircuit(5350, 557, 556, bursts, fragments, phases);
-    if (ScriptSlots[557] != legs.back()) legs.push_back(ScriptSlots[557]);
+    if (ScriptSlots[kQuartet] != legs.back()) legs.push_back(ScriptSlots[kQuartet]);
     if (legs.size() > 9) break;
   }
   EXPECT_EQ(legs, (std::vector<int>{0, 1, 2, 3, 4, 6, 7, 8, 0, 1}));
@@ -147,12 +147,12 @@ TEST_F(Level2, TheCircuitWalkerBreaksIntoPacingFragments) {
 }
 
 TEST_F(Level2, PartTwoTilesChangeEveryTenFrames) {
-  ScriptSlots[532] = 39;
+  ScriptSlots[kTargetCounter] = 39;
   std::vector<std::pair<int, int>> changed;
   for (int n = 0; n < 40; ++n) {
     const int before = BlockReplaceCount;
     Level2Part2AnimateTiles();
-    if (BlockReplaceCount != before) changed.push_back({n, ScriptSlots[532]});
+    if (BlockReplaceCount != before) changed.push_back({n, ScriptSlots[kTargetCounter]});
   }
   ASSERT_EQ(changed.size(), 20u);  // five places, four frames each
   EXPECT_EQ(changed.front(), std::make_pair(0, 0));

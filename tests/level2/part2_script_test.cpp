@@ -21,8 +21,8 @@ class Level2Part2Frame : public Level2 {
     SpriteViewLive = 1;
     HeroAlive = 1;
     BonusCountState = 1;
-    LevelVars[13] = 1;
-    ScriptSlots[231] = 1;  // no helicopter upkeep
+    LevelVars[kPickHeliMode] = 1;
+    ScriptSlots[kHelisAway] = 1;  // no helicopter upkeep
     HeroAt(0, 0);
   }
 };
@@ -58,8 +58,8 @@ TEST_F(Level2Part2Frame, TheRouteHoldsForTheFirstPairUntilBothAreGone) {
     Level2Part2();
     EXPECT_EQ(AutoScrollDirection, (x >= 1060 && x < 1100) ? -99 : 1) << x;
   }
-  ScriptSlots[217] = 1;
-  ScriptSlots[218] = 1;
+  ScriptSlots[kHeliADown] = 1;
+  ScriptSlots[kHeliBDown] = 1;
   EdgeXAbsPos = 1080;
   AutoScrollDirection = -99;
   Level2Part2();
@@ -81,9 +81,9 @@ TEST_F(Level2Part2Frame, OneWallTargetIsBlownAFrame) {
 TEST_F(Level2Part2Frame, TheEndCounterRunsTo51ThenTheBonusCountStarts) {
   EdgeXAbsPos = 3300;
   EdgeYAbsPos = 800;
-  ScriptSlots[517] = 1;
+  ScriptSlots[kBonusWait] = 1;
   for (int f = 0; f < 50; ++f) Level2Part2();
-  EXPECT_EQ(ScriptSlots[517], 51);
+  EXPECT_EQ(ScriptSlots[kBonusWait], 51);
   EXPECT_EQ(BonusCountState, 1);
   Level2Part2();
   EXPECT_EQ(BonusCountState, 0);
@@ -158,15 +158,15 @@ TEST_F(Level2Part2Frame, TheWalkersJoinByTheirTimer) {
       {2300, 100, 101, {5281, 5284}},
       {2300, 300, 301, {5281, 5284, 5287, 5290}},
   };
-  LevelVars[14] = 1;
+  LevelVars[kPickPart2Walkers] = 1;
   for (const Case& c : cases) {
     SpriteCount = 0;
     EdgeXAbsPos = c.x;
     EdgeYAbsPos = 700;
     Level2RouteStage = 6;
-    ScriptSlots[749] = c.timer;
+    ScriptSlots[kPart2Walkers] = c.timer;
     Level2Part2();
-    EXPECT_EQ(ScriptSlots[749], c.want_timer) << c.x << "," << c.timer;
+    EXPECT_EQ(ScriptSlots[kPart2Walkers], c.want_timer) << c.x << "," << c.timer;
     for (int key : {5281, 5284, 5287, 5290, 5293}) {
       const bool want = std::find(c.walkers.begin(), c.walkers.end(), key) != c.walkers.end();
       EXPECT_EQ(FindSprite(key) >= 0, want) << key << " at " << c.x << "," << c.timer;
@@ -177,20 +177,20 @@ TEST_F(Level2Part2Frame, TheWalkersJoinByTheirTimer) {
   PlacedExtraCount = 0;
   for (int slot : {751, 753, 755, 757}) ScriptSlots[slot] = -2;
   ScriptSlots[758] = 3;
-  ScriptSlots[760] = 0;
+  ScriptSlots[kWalkerExtraDrop] = 0;
   Sprite(5293, 2500, 828, 32, 32);
   EdgeXAbsPos = 2300;
-  ScriptSlots[749] = 401;
+  ScriptSlots[kPart2Walkers] = 401;
   Level2Part2();
   ASSERT_GE(FindPlacedExtra(4), 0);
-  EXPECT_EQ(ScriptSlots[760], 0);
+  EXPECT_EQ(ScriptSlots[kWalkerExtraDrop], 0);
   // The frame its drop starts runs it twice: once for the walkers, once
   // for a drop under way.
   Level2Part2();
-  EXPECT_EQ(ScriptSlots[760], 2);
+  EXPECT_EQ(ScriptSlots[kWalkerExtraDrop], 2);
   EdgeXAbsPos = 2200;
   Level2Part2();
-  EXPECT_GT(ScriptSlots[760], 2);
+  EXPECT_GT(ScriptSlots[kWalkerExtraDrop], 2);
 }
 
 }  // namespace

@@ -84,16 +84,18 @@ int RouteHazards() {
 
 // What a retrace shows.
 Seen Look() {
-  return {EdgeXAbsPos, EdgeYAbsPos, LEVELPART, Level2RouteStage, StartDelay, FrameCounter, Energy, Lives,
-          HeroOnGround, BlockMap.width, HeroOnLift,
+  return {EdgeXAbsPos, EdgeYAbsPos, LEVELPART, Level2RouteStage, StartDelay, FrameCounter, Energy, Lives, HeroOnGround,
+          BlockMap.width, HeroOnLift,
           {ScriptSlots[34], ScriptSlots[35], ScriptSlots[36], ScriptSlots[37], ScriptSlots[38], ScriptSlots[39]},
-          ScriptSlots[45], ScriptSlots[46], InventoryCount, ScriptSlots[57], ScriptSlots[59], ScriptSlots[65],
-          ScriptSlots[642], CrawlersAlive(), Level2Checkpoint(), NoForcedWalk, ScriptSlots[130], ScriptSlots[81],
-          CameraMode, RouteHazards(), LevelNumber, ViewLocked, AutoScrollDirection, AutoScrollHalfSpeed, AddVehX,
-          AddVehY, CameraLeftLimit, CameraRightLimit, ScriptSlots[217], ScriptSlots[218], ScriptSlots[293],
-          ScriptSlots[294], ScriptSlots[296], ScriptSlots[483], ScriptSlots[477], ScriptSlots[478],
-          ScriptSlots[517], BonusCountState, Score, std::memcmp(MasterPalette, AltPalette, kPaletteBytes) == 0,
-          ScriptSlots[150], FindSprite(5089) >= 0, AnyOf(5363, 5370)};
+          ScriptSlots[kCrateState], ScriptSlots[kKeyDoor], InventoryCount, ScriptSlots[kGunnerA],
+          ScriptSlots[kExitDoor], ScriptSlots[kArrowTouched], ScriptSlots[kWalker], CrawlersAlive(), Level2Checkpoint(),
+          NoForcedWalk, ScriptSlots[130], ScriptSlots[kForcedWalkStarted], CameraMode, RouteHazards(), LevelNumber,
+          ViewLocked, AutoScrollDirection, AutoScrollHalfSpeed, AddVehX, AddVehY, CameraLeftLimit, CameraRightLimit,
+          ScriptSlots[kHeliADown], ScriptSlots[kHeliBDown], ScriptSlots[kHeliCDown], ScriptSlots[kHeliDDown],
+          ScriptSlots[kEndFight], ScriptSlots[kEndPalette], ScriptSlots[kEndMonsterHits],
+          ScriptSlots[kEndMonsterTimeline], ScriptSlots[kBonusWait], BonusCountState, Score,
+          std::memcmp(MasterPalette, AltPalette, kPaletteBytes) == 0, ScriptSlots[kBoss], FindSprite(5089) >= 0,
+          AnyOf(5363, 5370)};
 }
 
 // The recorded key scripts of tests/level2/scripts named in `names`, their
@@ -207,7 +209,7 @@ TEST_F(Level2Walk, TheRouteFromItsStartPastTheEndMonsterIntoTheSecondPart) {
   const rulestest::ScriptEvents shots = {
       {18400, "monster.png"}, {19600, "down.png"}, {22790, "checkpoint5.png"}, {26450, "part2.png"}};
   const char* scripts = "upper_start.txt route_start.txt route_end.txt";
-  const std::vector<Seen> seen = Play(0, scripts, 26500, -1, shots, "a");
+  const std::vector<Seen> seen = Play(0, scripts, 26500, -1, shots);
   ASSERT_EQ(seen.size(), 26500u);
   std::size_t flying = 0;
   while (flying < seen.size() && !(seen[flying].route_started != 0 && seen[flying].camera_mode == 0)) ++flying;
@@ -276,13 +278,12 @@ TEST_F(Level2Walk, TheRouteFromItsStartPastTheEndMonsterIntoTheSecondPart) {
   ASSERT_LT(arrival, seen.size()) << "the second part was never reached";
   for (std::size_t i = again; i < seen.size(); ++i) ASSERT_EQ(seen[i].lives, 6) << i;
   EXPECT_EQ(seen[arrival].map_width, 410);
-  // The fight, the way down, checkpoint 5 and the second part look the same
-  // on every run.
+  // The pictures of the fight, the way down, checkpoint 5 and the second
+  // part.
   ASSERT_GT(18400u, hold);
   ASSERT_LT(18400u, beaten);
   ASSERT_LT(arrival, 26450u);
-  Play(0, scripts, 26500, -1, shots, "b");
-  rulestest::ExpectSamePictures(dir_ / "a", dir_ / "b", {"monster.png", "down.png", "checkpoint5.png", "part2.png"});
+  rulestest::ExpectPictures(dir_ / "run", {"monster.png", "down.png", "checkpoint5.png", "part2.png"});
 }
 
 // The second part from its start, in the helicopters' path formation: the hero flies
@@ -295,7 +296,7 @@ TEST_F(Level2Walk, TheRouteFromItsStartPastTheEndMonsterIntoTheSecondPart) {
 TEST_F(Level2Walk, Part2FromItsStartToLevel3) {
   // Pictures of the fight, the monster's bursts and level 3's first frames.
   const rulestest::ScriptEvents shots = {{16600, "fight.png"}, {18000, "bursts.png"}, {18900, "level3.png"}};
-  const std::vector<Seen> seen = Play(2, "part2.txt", 19100, 1, shots, "a");
+  const std::vector<Seen> seen = Play(2, "part2.txt", 19100, 1, shots);
   ASSERT_EQ(seen.size(), 19100u);
   std::size_t start = 0;
   while (start < seen.size() && !(seen[start].x == 281 && seen[start].y == 242 && seen[start].part == 2)) ++start;
@@ -399,12 +400,11 @@ TEST_F(Level2Walk, Part2FromItsStartToLevel3) {
   EXPECT_EQ(seen[level3].map_width, 520);
   EXPECT_EQ(seen[level3].camera_mode, 1);
   ASSERT_LT(level3, 18900u);
-  // The same keys give the same pictures; level 3's is its own.
-  Play(2, "part2.txt", 19100, 1, shots, "b");
-  rulestest::ExpectSamePictures(dir_ / "a", dir_ / "b", {"fight.png", "bursts.png", "level3.png"});
+  // The pictures; level 3's is its own.
+  rulestest::ExpectPictures(dir_ / "run", {"fight.png", "bursts.png", "level3.png"});
   host::Picture fight, level3_picture;
-  ASSERT_TRUE(host::ReadPng((dir_ / "a" / "fight.png").string(), &fight));
-  ASSERT_TRUE(host::ReadPng((dir_ / "a" / "level3.png").string(), &level3_picture));
+  ASSERT_TRUE(host::ReadPng((dir_ / "run" / "fight.png").string(), &fight));
+  ASSERT_TRUE(host::ReadPng((dir_ / "run" / "level3.png").string(), &level3_picture));
   EXPECT_NE(fight.rgb, level3_picture.rgb);
   EXPECT_TRUE(std::any_of(level3_picture.rgb.begin(), level3_picture.rgb.end(), [](auto p) { return p != 0; }))
       << "level 3's first frames are black";

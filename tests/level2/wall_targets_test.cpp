@@ -54,12 +54,12 @@ TEST_F(Level2, EachBlowOpensItsRowsAndStartsItsFall) {
     BlowWallBlocks(c.band, c.blown, 235, kPairs, 30);
     EXPECT_EQ(ScriptSlots[235], c.blown + 1);
     EXPECT_EQ(RowsWritten(), c.rows) << c.blown << "/" << c.band;
-    EXPECT_EQ(ScriptSlots[246], c.fall_count) << c.blown << "/" << c.band;
+    EXPECT_EQ(ScriptSlots[kBlockFall], c.fall_count) << c.blown << "/" << c.band;
     if (c.fall_count > 0) {
-      EXPECT_EQ(ScriptSlots[250], c.fall_rows);
-      EXPECT_EQ(ScriptSlots[251], 232);
-      EXPECT_EQ(ScriptSlots[252], c.fall_row);
-      EXPECT_EQ(ScriptSlots[515], 1);
+      EXPECT_EQ(ScriptSlots[kBlockFallRows], c.fall_rows);
+      EXPECT_EQ(ScriptSlots[kBlockFallColumn], 232);
+      EXPECT_EQ(ScriptSlots[kBlockFallRow], c.fall_row);
+      EXPECT_EQ(ScriptSlots[kBlockFallBusy], 1);
     }
     for (auto [key, y] : {std::pair{5571, c.y5571}, std::pair{5572, c.y5572}}) {
       const int i = FindSprite(key);
@@ -113,7 +113,7 @@ TEST_F(Level2, TheFallLandsInItsEighthFrame) {
       EXPECT_NE(Cell(202, 20), std::make_pair(0, 136));
     }
     RunBlockFall();
-    EXPECT_EQ(ScriptSlots[246], 0);
+    EXPECT_EQ(ScriptSlots[kBlockFall], 0);
     EXPECT_GE(SpriteRemoval[FindSprite(5571)], 0);
     for (int row = 20; row < 20 + rows; ++row) {
       EXPECT_EQ(Cell(202, row), std::make_pair(0, 136)) << rows;
@@ -121,7 +121,7 @@ TEST_F(Level2, TheFallLandsInItsEighthFrame) {
     }
     EXPECT_NE(Cell(202, 20 + rows), std::make_pair(0, 136));
     RunBlockFall();
-    EXPECT_EQ(ScriptSlots[515], 0);
+    EXPECT_EQ(ScriptSlots[kBlockFallBusy], 0);
     std::fill(tiles_.begin(), tiles_.end(), 0);
     std::fill(sheets_.begin(), sheets_.end(), 0);
   }

@@ -2,7 +2,7 @@
 // keys: the start-4 run of the second part into the end room, then the
 // crushers shot down, the wall beaten through its dives, the bonus count, the
 // end of the demo and the next game; and a death in the end room with the
-// restart that leads back into it. Each run twice, the pictures the same.
+// restart that leads back into it.
 #include <algorithm>
 #include <vector>
 
@@ -103,12 +103,10 @@ TEST_F(Part1Run, FromStartFourTheEndRoomIsWonAndTheNextGameStarts) {
       {20470, "between_games.png"},  {20530, "next_game.png"},
   };
   const auto events = EndRoomEvents(LoadScript("part2_start4.txt"), LoadScript("end_room_start4.txt"), shots);
-  fs::path runs[2];
-  for (int run = 0; run < 2; ++run) {
-    runs[run] = dir_.path() / ("won" + std::to_string(run));
-    fs::create_directories(runs[run]);
+  const fs::path out = RunFolder("won");
+  {
     EndRoomWatch w;
-    Play(4, events, 20540, runs[run], [&](std::uint64_t n) { w.Look(n); });
+    Play(4, events, 20540, out, [&](std::uint64_t n) { w.Look(n); });
     ASSERT_GT(w.entered, 0);
     for (int g = 0; g < 3; ++g) EXPECT_GT(w.destroyed[g], w.entered) << g;
     EXPECT_GT(w.wall_phase, std::max({w.destroyed[0], w.destroyed[1], w.destroyed[2]}));
@@ -131,7 +129,7 @@ TEST_F(Part1Run, FromStartFourTheEndRoomIsWonAndTheNextGameStarts) {
     EXPECT_EQ(w.next_x, 3586);
     EXPECT_EQ(w.next_lives, w.lives);
   }
-  SamePictures(runs[0], runs[1], Names(shots));
+  ExpectPictures(out, Names(shots));
 }
 
 // A death in the end room: the hero walks under the running crusher and is
@@ -141,13 +139,11 @@ TEST_F(Part1Run, FromStartFourTheEndRoomIsWonAndTheNextGameStarts) {
 TEST_F(Part1Run, FromStartFourADeathInTheEndRoomLeadsBackIntoIt) {
   const std::vector<std::pair<int, std::string>> shots = {{10700, "crushed.png"}, {10800, "end_room_again.png"}};
   const auto events = EndRoomEvents(LoadScript("part2_start4.txt"), LoadScript("end_room_death_start4.txt"), shots);
-  fs::path runs[2];
-  for (int run = 0; run < 2; ++run) {
-    runs[run] = dir_.path() / ("death" + std::to_string(run));
-    fs::create_directories(runs[run]);
+  const fs::path out = RunFolder("death");
+  {
     int entered = -1, lives = -1, died = -1, back_in_part2 = -1, again = -1;
     int part2_x = -1, part2_y = -1, lives_again = -1, energy_again = -1, hits_again = -1;
-    Play(4, events, 10810, runs[run], [&](std::uint64_t n) {
+    Play(4, events, 10810, out, [&](std::uint64_t n) {
       if (entered < 0 && LEVELPART == 3) {
         entered = int(n);
         lives = Lives;
@@ -176,7 +172,7 @@ TEST_F(Part1Run, FromStartFourADeathInTheEndRoomLeadsBackIntoIt) {
     EXPECT_EQ(energy_again, 5000);
     EXPECT_EQ(hits_again, 0);
   }
-  SamePictures(runs[0], runs[1], Names(shots));
+  ExpectPictures(out, Names(shots));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Rules of the upper house that the script applies by zone: the high jump
 // laid out again, the emitters' sound, the deadly store-room floor.
 #include "house_fixture.h"
-#include "levels/level3/jump_profiles.h"
+#include "levels/common/jump_profiles.h"
 #include "platform/sprite_draw.h"
 
 namespace level3test {

@@ -4,7 +4,7 @@
 #include "engine/extras.h"
 #include "engine/shots.h"
 #include "level3_fixture.h"
-#include "levels/level3/jump_profiles.h"
+#include "levels/common/jump_profiles.h"
 #include "platform/random.h"
 #include "tools/mkdata/formats/file_io.h"
 

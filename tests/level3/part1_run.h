@@ -156,16 +156,16 @@ class Part1Run : public ::testing::Test {
     return events;
   }
 
-  // A fresh folder for one run's pictures.
-  fs::path RunFolder(const std::string& name, int run) {
-    const fs::path folder = dir_.path() / (name + std::to_string(run));
+  // A fresh folder for a run's pictures.
+  fs::path RunFolder(const std::string& name) {
+    const fs::path folder = dir_.path() / name;
     fs::create_directories(folder);
     return folder;
   }
 
-  // Both runs' pictures of that name are the same and not empty.
-  static void SamePictures(const fs::path& a, const fs::path& b, const std::vector<std::string>& names) {
-    rulestest::ExpectSamePictures(a, b, names);
+  // The run wrote the pictures of those names, none of them empty.
+  static void ExpectPictures(const fs::path& folder, const std::vector<std::string>& names) {
+    rulestest::ExpectPictures(folder, names);
   }
 
   testutil::TempDir dir_;

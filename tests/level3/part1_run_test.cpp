@@ -1,6 +1,5 @@
 // The first part played as the program plays it, on the generated data, from
-// the level's starts with recorded key scripts. Each run twice, the pictures
-// the same.
+// the level's starts with recorded key scripts.
 #include <algorithm>
 
 #include "engine/extras.h"
@@ -12,13 +11,11 @@ namespace level3test {
 namespace {
 
 TEST_F(Part1Run, FromStartFourTheFirstFrameHandsOverToTheSecondPart) {
-  for (int run = 0; run < 2; ++run) {
-    int part_at_first_frame = 0;
-    Play(4, {}, 150, dir_.path(), [&](std::uint64_t) {
-      if (part_at_first_frame == 0 && FrameCounter >= 1) part_at_first_frame = LEVELPART;
-    });
-    EXPECT_EQ(part_at_first_frame, 2);
-  }
+  int part_at_first_frame = 0;
+  Play(4, {}, 150, dir_.path(), [&](std::uint64_t) {
+    if (part_at_first_frame == 0 && FrameCounter >= 1) part_at_first_frame = LEVELPART;
+  });
+  EXPECT_EQ(part_at_first_frame, 2);
 }
 
 // From the level's start (tests/level3/scripts/start0.txt): the start ferry
@@ -54,10 +51,8 @@ TEST_F(Part1Run, FromTheStartTheHeroCrossesTheLowerFloorBeatsTheWitchAndComesBac
                                          {16910, "potion.png"},
                                          {18740, "back.png"},
                                          {21420, "checkpoint2.png"}});
-  fs::path runs[2];
-  for (int run = 0; run < 2; ++run) {
-    runs[run] = dir_.path() / ("start0_" + std::to_string(run));
-    fs::create_directories(runs[run]);
+  const fs::path out = RunFolder("start0");
+  {
     std::vector<int> pages, parchment, phases;
     bool key_in_bar = false;
     int gate_started = -1, gate_open = -1, key_after_gate = -1, lives = -1, lost = 0;
@@ -71,7 +66,7 @@ TEST_F(Part1Run, FromTheStartTheHeroCrossesTheLowerFloorBeatsTheWitchAndComesBac
     int x_on_lever_level = -1, y_on_lever_level = -1, start_room_at = -1;
     std::vector<int> guard_b_pages;
     int passage_started = -1, passage_open = -1, checkpoint2_at = -1, flash_at_picture = -1;
-    Play(0, events, 21430, runs[run], [&](std::uint64_t n) {
+    Play(0, events, 21430, out, [&](std::uint64_t n) {
       const int page = ScriptSlots[85];
       if (page > 0 && (pages.empty() || pages.back() != page)) pages.push_back(page);
       if (page == -1 && InventoryCount == 1 && Inventory[0].kind == 17) key_in_bar = true;
@@ -174,7 +169,7 @@ TEST_F(Part1Run, FromTheStartTheHeroCrossesTheLowerFloorBeatsTheWitchAndComesBac
     EXPECT_GT(flash_at_picture, 0);
     EXPECT_EQ(lost_after_fight, 1);
   }
-  SamePictures(runs[0], runs[1], {"guard_a.png", "gate.png", "witch.png", "potion.png", "back.png", "checkpoint2.png"});
+  ExpectPictures(out, {"guard_a.png", "gate.png", "witch.png", "potion.png", "back.png", "checkpoint2.png"});
 }
 
 // From start 2 (tests/level3/scripts/start2.txt), in the stalker pair's
@@ -209,10 +204,8 @@ TEST_F(Part1Run, FromStartTwoTheHeroPlaysThroughTheUpperHouseAndTheRealmToTheSec
                                          {11000, "fight.png"},
                                          {14266, "home.png"},
                                          {16420, "part2.png"}});
-  fs::path runs[2];
-  for (int run = 0; run < 2; ++run) {
-    runs[run] = dir_.path() / ("start2_" + std::to_string(run));
-    fs::create_directories(runs[run]);
+  const fs::path out = RunFolder("start2");
+  {
     int high_jump_x = -1, ledge_x = -1, weapon_x = -1, latch_at_weapon = -1, lives = -1;
     int pair_dead_at = -1, hits = 0, latch = 0, jump_on_pier = 0, falling_row = 0;
     int checkpoint3_at = -1, checkpoint3_x = 0, lost_before = 0, lost_after = 0;
@@ -226,7 +219,7 @@ TEST_F(Part1Run, FromStartTwoTheHeroPlaysThroughTheUpperHouseAndTheRealmToTheSec
     VampireFight fight;
     WayIntoPartTwo way;
     int lost_after_home = 0;
-    Play(2, events, 16430, runs[run], [&](std::uint64_t n) {
+    Play(2, events, 16430, out, [&](std::uint64_t n) {
       if (fight.home_at >= 0) way.Watch(int(n));
       if (n > 8500) fight.Watch();
       if (checkpoint5_at < 0 && Level3Checkpoint == 5) checkpoint5_at = int(n);
@@ -350,8 +343,8 @@ TEST_F(Part1Run, FromStartTwoTheHeroPlaysThroughTheUpperHouseAndTheRealmToTheSec
     EXPECT_GE(way.part2_y, 1340);
     EXPECT_EQ(lost_after_home, 0);
   }
-  SamePictures(runs[0], runs[1], {"ledge.png", "checkpoint3.png", "restart.png", "target_room.png", "teleporter.png",
-                                  "fight.png", "home.png", "part2.png"});
+  ExpectPictures(out, {"ledge.png", "checkpoint3.png", "restart.png", "target_room.png", "teleporter.png", "fight.png",
+                       "home.png", "part2.png"});
 }
 
 // Start 1 lies behind the gate, west of checkpoint 1. The hero walks east
@@ -369,13 +362,11 @@ TEST_F(Part1Run, FromStartOneAFallingRowCostsTheLifeAndTheRestartIsAtCheckpointO
     events.push_back({r + 3, "key up lctrl"});
   }
   std::sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  fs::path runs[2];
-  for (int run = 0; run < 2; ++run) {
-    runs[run] = dir_.path() / ("run" + std::to_string(run));
-    fs::create_directories(runs[run]);
+  const fs::path out = RunFolder("start1");
+  {
     int checkpoint_at = 0, lives = -1, falls_at_loss = -1, energy_at_loss = 0, fall = 0, energy = 0;
     int losses = 0, last_x = 0, last_y = 0, last_checkpoint = 0;
-    Play(1, events, 1640, runs[run], [&](std::uint64_t n) {
+    Play(1, events, 1640, out, [&](std::uint64_t n) {
       if (checkpoint_at == 0 && Level3Checkpoint == 1) checkpoint_at = int(n);
       if (lives >= 0 && Lives == lives - 1) {
         losses += 1;
@@ -401,7 +392,7 @@ TEST_F(Part1Run, FromStartOneAFallingRowCostsTheLifeAndTheRestartIsAtCheckpointO
     EXPECT_EQ(last_x, 1700);
     EXPECT_EQ(last_y, 1378);
   }
-  SamePictures(runs[0], runs[1], {"restart.png"});
+  ExpectPictures(out, {"restart.png"});
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 // gate of kind 17, sound 26, the formation rules, the hanging extras and the
 // potion's flyer on the way back.
 #include "engine/enemy_bar.h"
-#include "levels/level3/jump_profiles.h"
+#include "levels/common/jump_profiles.h"
 #include "part1_fixture.h"
 
 namespace level3test {

@@ -26,7 +26,8 @@ TEST_F(Part2ObjectsTest, DoorColumnStepsWriteTheStepRowAndTheColumnBelowIt) {
   for (const Case& c : slides) {
     SCOPED_TRACE(testing::Message() << c.rows << " rows, step " << c.step);
     for (int r = 0; r < 5; ++r) ReplaceBlock(300, 40 + r, 1, 1);
-    if (c.rows == 5) SlideBlockColumn5(300, 40, c.step, 3, 100, 3, 101, 3, 102, 3, 103, 3, 104);
+    if (c.rows == 5) SlideBlockColumn5({.column = 300, .row = 40, .step = c.step, .s0 = 3, .t0 = 100, .s1 = 3,
+                                        .t1 = 101, .s2 = 3, .t2 = 102, .s3 = 3, .t3 = 103, .s4 = 3, .t4 = 104});
     else SlideBlockColumn3(300, 40, c.step, 3, 100, 3, 101, 3, 102);
     for (int r = 0; r < c.rows; ++r) {
       const auto want = c.cells[r].first < 0 ? std::pair{1, 1} : c.cells[r];
@@ -35,7 +36,8 @@ TEST_F(Part2ObjectsTest, DoorColumnStepsWriteTheStepRowAndTheColumnBelowIt) {
   }
   // A step past the last does nothing.
   ReplaceBlock(300, 40, 1, 1);
-  SlideBlockColumn5(300, 40, 5, 3, 100, 3, 101, 3, 102, 3, 103, 3, 104);
+  SlideBlockColumn5({.column = 300, .row = 40, .step = 5, .s0 = 3, .t0 = 100, .s1 = 3, .t1 = 101, .s2 = 3, .t2 = 102,
+                     .s3 = 3, .t3 = 103, .s4 = 3, .t4 = 104});
   SlideBlockColumn3(300, 40, 3, 3, 100, 3, 101, 3, 102);
   EXPECT_EQ(Cell(300, 40), std::pair(1, 1));
 }
@@ -85,8 +87,16 @@ TEST_F(Part2ObjectsTest, APlacedExtraHopsElevenFramesUpAndFallsOntoItsFloor) {
 class RisingPairTest : public Part2Test {
  protected:
   static constexpr int kKey1 = 6216, kKey2 = 6217;
-  static void Left() { RisingPairWalkLeft(kKey1, kKey2, 3795, 722, 3906, 788, 262, 263, 264, 20, 3830, 200, 610); }
-  static void Right() { RisingPairWalkRight(kKey1, kKey2, 3795, 722, 3806, 788, 262, 263, 264, 20, 3830, 200, 610); }
+  static void Left() {
+    RisingPairWalkLeft({.key1 = kKey1, .key2 = kKey2, .trigger_x = 3795, .trigger_y = 722, .x = 3906, .y = 788,
+                        .pause_slot = 262, .phase_slot = 263, .hit_slot = 264, .pause = 20, .stop_x = 3830,
+                        .burst_key = 200, .frame_slot = 610});
+  }
+  static void Right() {
+    RisingPairWalkRight({.key1 = kKey1, .key2 = kKey2, .trigger_x = 3795, .trigger_y = 722, .x = 3806, .y = 788,
+                         .pause_slot = 262, .phase_slot = 263, .hit_slot = 264, .pause = 20, .stop_x = 3830,
+                         .burst_key = 200, .frame_slot = 610});
+  }
   // Triggers the pair, lets it rise out of the floor (16 frames) and waits
   // out the one frame of pause before the walk.
   void Rise(void (*run)()) {
@@ -187,7 +197,9 @@ class GrowingHazardTest : public Part2Test {
  protected:
   // The first hazard of the middle floor.
   static void Run() {
-    GrowingHazard(3300, 3900, 500, 1300, 6240, 6250, 6241, 6251, 3620, 1132, 3622, 1164, 281, 282, 60, 25);
+    GrowingHazard({.x1 = 3300, .x2 = 3900, .y1 = 500, .y2 = 1300, .k1 = 6240, .k2 = 6250, .k3 = 6241, .k4 = 6251,
+                   .upper_x = 3620, .upper_y = 1132, .lower_x = 3622, .lower_y = 1164, .phase_slot = 281,
+                   .hold_slot = 282, .pause = 60, .hold_frames = 25});
   }
 };
 

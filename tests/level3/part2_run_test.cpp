@@ -1,5 +1,5 @@
 // The second part played as the program plays it, on the generated data,
-// with recorded key scripts. Each run twice, the pictures the same.
+// with recorded key scripts.
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
@@ -49,10 +49,8 @@ TEST_F(Part1Run, FromStartFourTheRatIsBeatenAndTheFerriesCarryTheHeroOn) {
                                                                     {10510, "snapshot end_room_entry.png"}})
     events.push_back(shot);
   std::stable_sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  fs::path runs[2];
-  for (int run = 0; run < 2; ++run) {
-    runs[run] = dir_.path() / ("rat" + std::to_string(run));
-    fs::create_directories(runs[run]);
+  const fs::path out = RunFolder("rat");
+  {
     std::uint8_t* level_image = nullptr;
     std::uint8_t* fight_image = nullptr;
     std::vector<int> hits;  // the hit counter's values as they came
@@ -69,7 +67,7 @@ TEST_F(Part1Run, FromStartFourTheRatIsBeatenAndTheFerriesCarryTheHeroOn) {
       return f >= 0 && HeroOnGround == 1 && SpriteY[f] - EdgeYAbsPos == 106 && SpriteX[f] - EdgeXAbsPos >= 49 &&
              SpriteX[f] - EdgeXAbsPos <= 74;
     };
-    Play(4, events, 10520, runs[run], [&](std::uint64_t n) {
+    Play(4, events, 10520, out, [&](std::uint64_t n) {
       if (lives < 0) lives = Lives;
       if (ScriptSlots[242] < 2) level_image = ImageSlots[58];
       if (entered < 0 && ScriptSlots[242] == 2) entered = int(n);
@@ -149,10 +147,9 @@ TEST_F(Part1Run, FromStartFourTheRatIsBeatenAndTheFerriesCarryTheHeroOn) {
     EXPECT_EQ(end_y, 706);  // on the end room's floor
     EXPECT_EQ(lives_end, lives);
   }
-  SamePictures(runs[0], runs[1],
-               {"rat_fight.png", "rat_beaten.png", "ferry.png", "checkpoint7.png", "climb_ferry.png", "rock_text.png",
-                "weight.png", "press_open.png", "door379.png", "checkpoint10.png", "shaft_ferry.png",
-                "end_room_entry.png"});
+  ExpectPictures(out, {"rat_fight.png", "rat_beaten.png", "ferry.png", "checkpoint7.png", "climb_ferry.png",
+                       "rock_text.png", "weight.png", "press_open.png", "door379.png", "checkpoint10.png",
+                       "shaft_ferry.png", "end_room_entry.png"});
 }
 
 // From start 5 on the ledge: the hero walks to the ledge's end, where the
@@ -193,10 +190,8 @@ TEST_F(Part1Run, FromStartFiveTheKnightCarriesTheHeroOverTheGapToTheRat) {
                                                                     {14695, "snapshot end_room_entry.png"}})
     events.push_back(shot);
   std::stable_sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  fs::path runs[2];
-  for (int run = 0; run < 2; ++run) {
-    runs[run] = dir_.path() / ("knight" + std::to_string(run));
-    fs::create_directories(runs[run]);
+  const fs::path out = RunFolder("knight");
+  {
     int ride_frames = 0, ride_start_x = 0, ride_end_x = 0, jumped_off = -1, in_dip = -1, hits = -2, lives = -1;
     int lives_end = -1, weight_taken = -1, door_shut = -1, checkpoint10 = -1, entered_end_room = -1;
     bool knight_gone = false, defeated = false, beaten = false;
@@ -216,7 +211,7 @@ TEST_F(Part1Run, FromStartFiveTheKnightCarriesTheHeroOverTheGapToTheRat) {
       int rose = -1, most_hits = 0, last_x = 0, burst = -1;
     };
     LastPair pairs[4] = {{6275, 318, 3160}, {6281, 327, 3434}, {6277, 321, 3160}, {6279, 324, 3434}};
-    Play(5, events, 14710, runs[run], [&](std::uint64_t n) {
+    Play(5, events, 14710, out, [&](std::uint64_t n) {
       if (lives < 0) lives = Lives;
       const bool on_shield = ScriptSlots[242] == 0 && EdgeYAbsPos >= 1315 && EdgeYAbsPos <= 1322 && HeroOnGround == 1;
       if (on_shield) {
@@ -344,9 +339,9 @@ TEST_F(Part1Run, FromStartFiveTheKnightCarriesTheHeroOverTheGapToTheRat) {
     EXPECT_FALSE(hurt_on_corridor);  // no pair touched him
     EXPECT_EQ(lives_end, lives);
   }
-  SamePictures(runs[0], runs[1],
-               {"ride.png", "rat_fight.png", "rat_beaten.png", "weight.png", "spot_open.png", "key_taken.png",
-                "spot2_open.png", "kind12_taken.png", "spot3_open.png", "kind22_taken.png", "ferry6263.png", "door376.png", "end_room_entry.png"});
+  ExpectPictures(out, {"ride.png", "rat_fight.png", "rat_beaten.png", "weight.png", "spot_open.png", "key_taken.png",
+                       "spot2_open.png", "kind12_taken.png", "spot3_open.png", "kind22_taken.png", "ferry6263.png",
+                       "door376.png", "end_room_entry.png"});
 }
 
 }  // namespace

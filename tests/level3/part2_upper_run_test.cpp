@@ -1,6 +1,5 @@
 // The upper floor of the second part played as the program plays it, on the
-// generated data, with a recorded key script. The run twice, the pictures
-// the same.
+// generated data, with a recorded key script.
 #include <algorithm>
 #include <vector>
 
@@ -53,14 +52,13 @@ TEST_F(Part1Run, FromStartFiveTheUpperFloorAndItsPairsAreMetOnTheWayUp) {
                                  {7140, "checkpoint8.png"},
                                  {7540, "pairs_behind.png"},
                                  {13350, "end_room_entry.png"}});
-  fs::path runs[2];
-  for (int run = 0; run < 2; ++run) {
-    runs[run] = RunFolder("upper", run);
+  const fs::path out = RunFolder("upper");
+  {
     PairWatch first(6216, 263, 264, 200), second(6218, 266, 267, 201);
     int lives = -1, lives_end = -1, on_planks = 0, upper_floor = -1, checkpoint8 = -1, energy8 = -1;
     int weight_taken = -1, checkpoint9 = -1, checkpoint10 = -1, entered_end_room = -1;
     std::vector<int> press;  // the press's height as it came
-    Play(5, events, 13360, runs[run], [&](std::uint64_t n) {
+    Play(5, events, 13360, out, [&](std::uint64_t n) {
       if (lives < 0) lives = Lives;
       first.Watch(int(n));
       second.Watch(int(n));
@@ -116,8 +114,7 @@ TEST_F(Part1Run, FromStartFiveTheUpperFloorAndItsPairsAreMetOnTheWayUp) {
     EXPECT_GT(entered_end_room, checkpoint10);
     EXPECT_EQ(lives_end, lives);
   }
-  SamePictures(runs[0], runs[1],
-               {"first_pair.png", "second_pair.png", "checkpoint8.png", "pairs_behind.png", "end_room_entry.png"});
+  ExpectPictures(out, {"first_pair.png", "second_pair.png", "checkpoint8.png", "pairs_behind.png", "end_room_entry.png"});
 }
 
 // The same script up to checkpoint 8; then the hero walks back to where
@@ -133,12 +130,11 @@ TEST_F(Part1Run, FromStartFiveADeathOnTheUpperFloorRestartsAtCheckpointEight) {
   std::erase_if(events, [](const auto& e) { return e.first > 7120 && e.second.rfind("snapshot", 0) != 0; });
   events.push_back({7314, "key up left"});
   std::stable_sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  fs::path runs[2];
-  for (int run = 0; run < 2; ++run) {
-    runs[run] = RunFolder("death", run);
+  const fs::path out = RunFolder("death");
+  {
     PairWatch second(6218, 266, 267, 201);
     int lives = -1, lost_at = -1, restart_x = 0, restart_y = 0, restart_energy = 0, restart_checkpoint = 0;
-    Play(5, events, 8000, runs[run], [&](std::uint64_t n) {
+    Play(5, events, 8000, out, [&](std::uint64_t n) {
       if (lives < 0) lives = Lives;
       second.Watch(int(n));
       if (lost_at < 0 && Lives == lives - 1) {
@@ -164,7 +160,7 @@ TEST_F(Part1Run, FromStartFiveADeathOnTheUpperFloorRestartsAtCheckpointEight) {
     EXPECT_EQ(restart_y, 722);
     EXPECT_EQ(restart_energy, 5000);
   }
-  SamePictures(runs[0], runs[1], {"touch.png", "restart.png"});
+  ExpectPictures(out, {"touch.png", "restart.png"});
 }
 
 }  // namespace

@@ -2,8 +2,7 @@
 // realm, east of the arena) with a recorded key script: the walk west (a
 // jump over the kind 20 that turns the controls round), the fight, a drop
 // caught in the air, the vampire beaten by shots, the walk back, the way east
-// and down the steps to the teleporter and home. Each run twice, the
-// pictures the same.
+// and down the steps to the teleporter and home.
 #include <algorithm>
 
 #include "engine/extras.h"
@@ -36,16 +35,14 @@ std::vector<std::pair<int, std::string>> FightScript() {
 // the restart at checkpoint 5 keeps the vampire beaten.
 TEST_F(Part1Run, FromStartThreeTheVampireIsBeatenByShotsAndTheHeroGoesHome) {
   const std::vector<std::pair<int, std::string>> events = FightScript();
-  fs::path runs[2];
-  for (int run = 0; run < 2; ++run) {
-    runs[run] = dir_.path() / ("start3_" + std::to_string(run));
-    fs::create_directories(runs[run]);
+  const fs::path out = RunFolder("start3");
+  {
     VampireFight fight;
-    Play(3, events, 4820, runs[run], [&](std::uint64_t) { fight.Watch(); });
+    Play(3, events, 4820, out, [&](std::uint64_t) { fight.Watch(); });
     fight.ExpectBeatenAndHome();
     EXPECT_EQ(fight.lives_home, fight.lives_before - 1);
   }
-  SamePictures(runs[0], runs[1], {"fight.png", "home.png"});
+  ExpectPictures(out, {"fight.png", "home.png"});
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "engine/enemy_bar.h"
 #include "engine/extras.h"
 #include "level3_fixture.h"
-#include "levels/level3/jump_profiles.h"
+#include "levels/common/jump_profiles.h"
 
 namespace level3test {
 namespace {

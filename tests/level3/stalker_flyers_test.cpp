@@ -172,7 +172,9 @@ class FlyerTest : public HouseTest {
     View(2000, 900);
   }
   void Trio(int side) {
-    SineFlyerTrio(6401, 6402, 6403, 6404, 6405, 6406, 762, side, 763, 764, 765, 766, 767, 768, 769, 770, 30);
+    SineFlyerTrio({.k1 = 6401, .k2 = 6402, .k3 = 6403, .k4 = 6404, .k5 = 6405, .k6 = 6406, .run = 762, .side = side,
+                   .state1 = 763, .state2 = 764, .state3 = 765, .look1 = 766, .look2 = 767, .look3 = 768, .phase = 769,
+                   .base_y = 770, .pause = 30});
   }
   std::uint8_t curve_[120];
 };
@@ -219,7 +221,9 @@ TEST_F(FlyerTest, AFlyerTakesFourHitsThenBurstsForFiftyPoints) {
   for (int hit = 1; hit <= 4; ++hit) {
     const int e = FindSprite(6403);
     const int s = ShotAt(SpriteX[e] + 2, SpriteY[e] + 10, 1, -1);
-    SineFlyerTrio(6401, 6402, 6403, 6404, 6405, 6406, 762, 0, 763, 764, 765, 766, 767, 768, 769, 770, 30);
+    SineFlyerTrio({.k1 = 6401, .k2 = 6402, .k3 = 6403, .k4 = 6404, .k5 = 6405, .k6 = 6406, .run = 762, .side = 0,
+                   .state1 = 763, .state2 = 764, .state3 = 765, .look1 = 766, .look2 = 767, .look3 = 768, .phase = 769,
+                   .base_y = 770, .pause = 30});
     EXPECT_EQ(HeroShots[s].active, 0) << hit;
     EXPECT_EQ(SpriteField(SpriteWidth, HeroShots[s].sprite), 16);
     EXPECT_EQ(ScriptSlots[764], hit < 4 ? hit : -1) << hit;
@@ -246,14 +250,17 @@ TEST_F(FlyerTest, ThePointTestOfAHalf) {
     ScriptSlots[763] = 0;
     HeroShotCount = 0;
     const int s = ShotAt(0, 0, 1, -1);
-    FlyerShotHit(0, 1, 763, 500, 501, 502, s, c.x, c.y, 6401, 6402);
+    FlyerShotHit({.front = 0, .back = 1, .state = 763, .burst1 = 500, .burst2 = 501, .burst3 = 502, .shot = s,
+                  .shot_x = c.x, .shot_y = c.y, .front_key = 6401, .back_key = 6402});
     EXPECT_EQ(ScriptSlots[763], c.hit ? 1 : 0) << c.x << "," << c.y;
   }
   HeroShotCount = 0;
   const int s = ShotAt(0, 0, 1, -1);
-  FlyerShotHit(-1, 1, 763, 500, 501, 502, s, 502, 310, 6401, 6402);
+  FlyerShotHit({.front = -1, .back = 1, .state = 763, .burst1 = 500, .burst2 = 501, .burst3 = 502, .shot = s,
+                .shot_x = 502, .shot_y = 310, .front_key = 6401, .back_key = 6402});
   ScriptSlots[763] = -1;
-  FlyerShotHit(0, 1, 763, 500, 501, 502, s, 502, 310, 6401, 6402);
+  FlyerShotHit({.front = 0, .back = 1, .state = 763, .burst1 = 500, .burst2 = 501, .burst3 = 502, .shot = s,
+                .shot_x = 502, .shot_y = 310, .front_key = 6401, .back_key = 6402});
   EXPECT_EQ(HeroShots[s].active, 1);
 }
 
@@ -312,8 +319,10 @@ TEST_F(FlyerTest, CrashBeyondItsXWithItsBurstAndSound) {
     Sprite(6403, c.front_x, 800);
     Sprite(6404, c.front_x + 10, 800);
     ScriptSlots[762] = 1;
-    SineFlyerTrioCrash(6401, 6402, 6403, 6404, 6405, 6406, c.side, 762, 763, 764, 765, 0, 0, 0, 0, 0, 0, 1876, 206,
-                       207, 208);
+    SineFlyerTrioCrash({.k1 = 6401, .k2 = 6402, .k3 = 6403, .k4 = 6404, .k5 = 6405, .k6 = 6406, .side = c.side,
+                        .run = 762, .state1 = 763, .state2 = 764, .state3 = 765, .unused1 = 0, .unused2 = 0,
+                        .unused3 = 0, .unused4 = 0, .unused5 = 0, .unused6 = 0, .crash_x = 1876, .burst1 = 206,
+                        .burst2 = 207, .burst3 = 208});
     EXPECT_EQ(ScriptSlots[764], c.crashes ? -1 : 0) << c.side << " " << c.front_x;
     EXPECT_EQ(FindSprite(207) >= 0, c.crashes);
     if (c.crashes) {
@@ -324,8 +333,10 @@ TEST_F(FlyerTest, CrashBeyondItsXWithItsBurstAndSound) {
   ScriptSlots[762] = 0;  // not running: nothing
   SpriteCount = 0;
   Sprite(6401, 100, 800);
-  SineFlyerTrioCrash(6401, 6402, 6403, 6404, 6405, 6406, 0, 762, 763, 764, 765, 0, 0, 0, 0, 0, 0, 1876, 206, 207,
-                     208);
+  SineFlyerTrioCrash({.k1 = 6401, .k2 = 6402, .k3 = 6403, .k4 = 6404, .k5 = 6405, .k6 = 6406, .side = 0, .run = 762,
+                      .state1 = 763, .state2 = 764, .state3 = 765, .unused1 = 0, .unused2 = 0, .unused3 = 0,
+                      .unused4 = 0, .unused5 = 0, .unused6 = 0, .crash_x = 1876, .burst1 = 206, .burst2 = 207,
+                      .burst3 = 208});
   EXPECT_TRUE(Alive(6401));
 }
 

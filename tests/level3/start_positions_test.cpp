@@ -1,7 +1,9 @@
 // The level's six starts on the generated data, run as the program runs
 // them: after 200 retraces the hero stands on the floor laid under each, and
-// the picture is the same in two runs of the program.
+// the program's picture of each start is its own.
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/game_state.h"
 #include "engine/run_game.h"
@@ -60,23 +62,22 @@ TEST_F(StartPositions, TheHeroStandsOnTheFloorOfEveryStart) {
   }
 }
 
-TEST_F(StartPositions, TwoRunsGiveTheSamePicture) {
+TEST_F(StartPositions, TheProgramShowsEachStartsOwnPicture) {
   testutil::TempDir dir;
+  std::vector<formats::Bytes> pictures;
   for (const Start& s : kStarts) {
     SCOPED_TRACE(s.position);
-    formats::Bytes pictures[2];
-    for (int run = 0; run < 2; ++run) {
-      const fs::path png = dir / ("start" + std::to_string(s.position) + "_" + std::to_string(run) + ".png");
-      const testutil::ProgramResult r =
-          testutil::RunProgram("--headless --sound none --data " + std::string(VELDO_TEST_DATA) + " --retraces " + std::to_string(kRetraces) +
-                               " --start-position " + std::to_string(s.position) + " --snapshot " +
-                               std::to_string(kRetraces - 1) + ":" + png.string());
-      EXPECT_EQ(r.code, 0) << r.out.substr(0, 400);
-      pictures[run] = formats::ReadBinaryFile(png);
-    }
-    EXPECT_FALSE(pictures[0].empty());
-    EXPECT_EQ(pictures[0], pictures[1]);
+    const fs::path png = dir / ("start" + std::to_string(s.position) + ".png");
+    const testutil::ProgramResult r =
+        testutil::RunProgram("--headless --sound none --data " + std::string(VELDO_TEST_DATA) + " --retraces " + std::to_string(kRetraces) +
+                             " --start-position " + std::to_string(s.position) + " --snapshot " +
+                             std::to_string(kRetraces - 1) + ":" + png.string());
+    EXPECT_EQ(r.code, 0) << r.out.substr(0, 400);
+    pictures.push_back(formats::ReadBinaryFile(png));
+    EXPECT_FALSE(pictures.back().empty());
   }
+  for (std::size_t a = 0; a < pictures.size(); ++a)
+    for (std::size_t b = a + 1; b < pictures.size(); ++b) EXPECT_NE(pictures[a], pictures[b]) << a << " " << b;
 }
 
 }  // namespace

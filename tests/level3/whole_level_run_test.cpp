@@ -3,8 +3,10 @@
 // checkpoint 2, then on east from there through the hall into the climbing
 // room, up to the stalker pair, over the ferries to checkpoint 3, down to
 // the target room, through its door 1 and spots and by the teleporter into
-// the realm, the vampire's fight, home and down into the second part. Each
-// run twice, the pictures the same.
+// the realm, the vampire's fight, home and down into the second part.
+//
+// This is the level runs' determinism test: the longest run, played twice,
+// gives the same pictures (the other runs play once).
 #include <algorithm>
 #include <vector>
 
@@ -145,7 +147,7 @@ TEST_F(Part1Run, FromTheFirstFrameTheHeroPlaysThroughTheUpperHouseAndTheRealmToT
   const auto events = ScriptWithSnapshots("whole_level.txt", shots);
   fs::path runs[2];
   for (int run = 0; run < 2; ++run) {
-    runs[run] = RunFolder("whole", run);
+    runs[run] = RunFolder("whole" + std::to_string(run));
     WholeLevelWatch w;
     Play(0, events, 43340, runs[run], [&](std::uint64_t n) { w.Look(n); });
     ASSERT_GT(w.checkpoint2_at, 0);
@@ -212,10 +214,10 @@ TEST_F(Part1Run, FromTheFirstFrameTheHeroPlaysThroughTheUpperHouseAndTheRealmToT
     EXPECT_EQ(w.lives, w.lives_at_checkpoint2 - 2);
     EXPECT_GT(w.lives, 0);
   }
-  SamePictures(runs[0], runs[1],
-               {"checkpoint2.png", "climbing_room.png", "pair_beaten.png", "checkpoint3_restart.png", "target_room.png",
-                "spots_broken.png", "realm_arrival.png", "vampire_fight.png", "vampire_beaten.png", "home.png",
-                "part2.png"});
+  rulestest::ExpectSamePictures(runs[0], runs[1],
+                                {"checkpoint2.png", "climbing_room.png", "pair_beaten.png", "checkpoint3_restart.png",
+                                 "target_room.png", "spots_broken.png", "realm_arrival.png", "vampire_fight.png",
+                                 "vampire_beaten.png", "home.png", "part2.png"});
 }
 
 }  // namespace

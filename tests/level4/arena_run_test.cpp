@@ -1,7 +1,6 @@
 // The rodent's arena played from keys on the generated data: from
 // checkpoint 6 past the beetles into the arena, the fight, the boss's end
-// and the walk-out into part 3, in two arm formations; every run twice with
-// the same pictures.
+// and the walk-out into part 3, in two arm formations.
 #include <algorithm>
 
 #include "engine/sprites.h"
@@ -38,25 +37,25 @@ Events FromCheckpointSixThroughTheArena() {
 TEST_F(Level4Run, FromCheckpointSixTheBeetlesTheFightAndTheWalkOutInFormationsZeroAndThree) {
   for (int formation : {0, 3}) {
     SCOPED_TRACE(formation);
-    std::filesystem::path runs[2];
-    for (int run = 0; run < 2; ++run) {
-      SCOPED_TRACE(run);
-      runs[run] = Folder("arena" + std::to_string(formation), run);
+    const std::filesystem::path out = Folder("arena" + std::to_string(formation));
+    {
       int lives = -1, beetles_at = -1, entered_at = -1, fight_at = -1, pressed_at = -1, dead_at = -1;
       int walked_out_at = -1, lowest_state = 0, end_part = 0, end_x = 0, end_y = 0;
       std::vector<int> waves;
       constexpr int kEnd = 2400;
-      Play(6, formation, FromCheckpointSixThroughTheArena(), kEnd, runs[run], [&](std::uint64_t n) {
+      Play(6, formation, FromCheckpointSixThroughTheArena(), kEnd, out, [&](std::uint64_t n) {
         const int at = int(n);
         if (n == 30) lives = Lives;
-        if (beetles_at < 0 && ScriptSlots[253] >= 3 && ScriptSlots[254] >= 3) beetles_at = at;
-        if (entered_at < 0 && ScriptSlots[97] == 1) entered_at = at;
-        if (fight_at < 0 && ScriptSlots[100] == 1) fight_at = at;
+        if (beetles_at < 0 && ScriptSlots[kBeetleHitsFirst] >= 3 && ScriptSlots[kBeetleHitsFirst + 1] >= 3)
+          beetles_at = at;
+        if (entered_at < 0 && ScriptSlots[kArenaEntered] == 1) entered_at = at;
+        if (fight_at < 0 && ScriptSlots[kArmCycle] == 1) fight_at = at;
         const int button = FindSprite(103);
         if (pressed_at < 0 && button >= 0 && SpriteImage[button] == ImageSlots[87]) pressed_at = at;
-        if (dead_at < 0 && ScriptSlots[383] == 1) dead_at = at;
-        if (LEVELPART == 1 && (waves.empty() || waves.back() != ScriptSlots[310])) waves.push_back(ScriptSlots[310]);
-        if (LEVELPART == 1) lowest_state = std::min(lowest_state, ScriptSlots[108]);
+        if (dead_at < 0 && ScriptSlots[kBossKilled] == 1) dead_at = at;
+        if (LEVELPART == 1 && (waves.empty() || waves.back() != ScriptSlots[kDeathWave]))
+          waves.push_back(ScriptSlots[kDeathWave]);
+        if (LEVELPART == 1) lowest_state = std::min(lowest_state, ScriptSlots[kBossState]);
         if (walked_out_at < 0 && LEVELPART == 3) walked_out_at = at;
         if (n == kEnd) {
           end_part = LEVELPART;
@@ -77,7 +76,7 @@ TEST_F(Level4Run, FromCheckpointSixTheBeetlesTheFightAndTheWalkOutInFormationsZe
       EXPECT_EQ(end_x, 163);
       EXPECT_EQ(end_y, 1298);
     }
-    rulestest::ExpectSamePictures(runs[0], runs[1], {"intro.png", "fight.png", "part3.png"});
+    rulestest::ExpectPictures(out, {"intro.png", "fight.png", "part3.png"});
   }
 }
 

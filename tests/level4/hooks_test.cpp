@@ -50,14 +50,14 @@ TEST_F(Level4Test, FormationPicksFollowTheOverrideOrTheGenerator) {
     SCOPED_TRACE(c.override_value);
     FormationOverride = c.override_value;
     InitLevel4();
-    for (int i = 0; i < 9; ++i) EXPECT_EQ(LevelVars[6 + i], c.picks[i]) << i;
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(LevelVars[kLightningFormationVar + i], c.picks[i]) << i;
   }
   // Drawn: with the fixed-random mode every Random(n) gives n / 2.
   FormationOverride = -1;
   FixedRandomMode = 1;
   InitLevel4();
   const int drawn[9] = {1, 2, 2, 2, 2, 1, 1, 2, 1};
-  for (int i = 0; i < 9; ++i) EXPECT_EQ(LevelVars[6 + i], drawn[i]) << i;
+  for (int i = 0; i < 9; ++i) EXPECT_EQ(LevelVars[kLightningFormationVar + i], drawn[i]) << i;
   // Drawn from the generator: the same seed gives the same picks, each in range.
   FixedRandomMode = 0;
   const int most[9] = {2, 5, 5, 5, 5, 2, 2, 4, 2};
@@ -65,11 +65,11 @@ TEST_F(Level4Test, FormationPicksFollowTheOverrideOrTheGenerator) {
   for (int run = 0; run < 2; ++run) {
     SeedRandom(7);
     for (int i = 0; i < 9; ++i) {
-      LevelVars[6 + i] = Random(most[i]);
-      if (run == 0) first[i] = LevelVars[6 + i];
-      EXPECT_EQ(LevelVars[6 + i], first[i]);
-      EXPECT_GE(LevelVars[6 + i], 0);
-      EXPECT_LE(LevelVars[6 + i], most[i]);
+      LevelVars[kLightningFormationVar + i] = Random(most[i]);
+      if (run == 0) first[i] = LevelVars[kLightningFormationVar + i];
+      EXPECT_EQ(LevelVars[kLightningFormationVar + i], first[i]);
+      EXPECT_GE(LevelVars[kLightningFormationVar + i], 0);
+      EXPECT_LE(LevelVars[kLightningFormationVar + i], most[i]);
     }
   }
 }
@@ -194,7 +194,7 @@ TEST_F(Level4DrawTest, BeetleLegsNeedTheBodyImageAndTheWindow) {
     SCOPED_TRACE(c.what);
     rulestest::FillVideo(0);
     EdgeXAbsPos = c.edge_x;
-    ScriptSlots[94] = c.v;
+    ScriptSlots[kBeetleStateFirst] = c.v;
     std::uint8_t* saved = ImageSlots[74];
     if (c.null_body) ImageSlots[74] = nullptr;
     SpriteImage[beetle] = c.body ? ImageSlots[74] : ImageSlots[28];

@@ -33,4 +33,11 @@ class Level4ObjectsFixture : public Level4Test {
   }
 };
 
+// A gunner on any free ScriptSlots (10..15).
+inline constexpr DragonflyGunnerArgs kGunner = {.left = 900, .top = 0, .right = 1100, .bottom = 300, .body = 80,
+                                                .tail = 81, .wings = 82, .bullet1 = 83, .bullet2 = 84,
+                                                .bullet_end_x = 900, .x = 1300, .base_y = 50, .hold_slot = 10,
+                                                .phase_slot = 11, .shot_slot = 12, .pattern_slot = 13,
+                                                .rotor_slot = 14, .hit_slot = 15};
+
 }  // namespace level4test

@@ -35,9 +35,14 @@ std::vector<int> LightFrames(F frame, int key, int frames, void (*reap)()) {
 
 TEST_F(Level4HazardsTest, FreeBoltShowsNFramesInACycleOfNPlus129) {
   for (int n : {65, 80}) {
-    ScriptSlots[441] = 0;
-    LevelVars[6] = 0;
-    auto trap = [n] { LightningTrap(0, 0, 1000, 300, 1037, 296, 230, 441, 446, 442, 445, 0, n); };
+    ScriptSlots[kLightningClockFirst] = 0;
+    LevelVars[kLightningFormationVar] = 0;
+    auto trap = [n] {
+      LightningTrap({.x1 = 0, .y1 = 0, .x2 = 1000, .y2 = 300, .key = 1037, .x = 296, .y = 230,
+                     .timer_slot = kLightningClockFirst, .gate_slot = kLightningGate,
+                     .next_slot = kLightningClockFirst + 1, .last_slot = kLightningClockFirst + 4, .first = 0,
+                     .duration = n});
+    };
     int on = 0;
     std::vector<int> lit;
     bool was = false;
@@ -54,17 +59,20 @@ TEST_F(Level4HazardsTest, FreeBoltShowsNFramesInACycleOfNPlus129) {
     EXPECT_EQ(on, n);
     View(2, 100);  // the band clears the clock
     trap();
-    EXPECT_EQ(ScriptSlots[441], 0);
+    EXPECT_EQ(ScriptSlots[kLightningClockFirst], 0);
     View(500, 100);
   }
 }
 
 TEST_F(Level4HazardsTest, ChainedBoltsRunAWaveAndTheGateHoldsTheLead) {
-  LevelVars[6] = 1;
+  LevelVars[kLightningFormationVar] = 1;
   auto row = [] {
-    LightningTrap(0, 0, 1000, 300, 1037, 296, 230, 441, 446, 442, 445, 0, 80);
-    LightningTrap(0, 0, 1000, 300, 1041, 400, 166, 445, 446, kNoNextBolt, 445, 1, 75);
-    LightningTrap(0, 0, 1000, 300, 1038, 328, 214, 442, 446, 445, 445, 1, 70);
+    LightningTrap({.x1 = 0, .y1 = 0, .x2 = 1000, .y2 = 300, .key = 1037, .x = 296, .y = 230, .timer_slot = 441,
+                   .gate_slot = 446, .next_slot = 442, .last_slot = 445, .first = 0, .duration = 80});
+    LightningTrap({.x1 = 0, .y1 = 0, .x2 = 1000, .y2 = 300, .key = 1041, .x = 400, .y = 166, .timer_slot = 445,
+                   .gate_slot = 446, .next_slot = kNoNextBolt, .last_slot = 445, .first = 1, .duration = 75});
+    LightningTrap({.x1 = 0, .y1 = 0, .x2 = 1000, .y2 = 300, .key = 1038, .x = 328, .y = 214, .timer_slot = 442,
+                   .gate_slot = 446, .next_slot = 445, .last_slot = 445, .first = 1, .duration = 70});
   };
   row();
   EXPECT_TRUE(Alive(1037));  // the lead starts at once
@@ -82,22 +90,22 @@ TEST_F(Level4HazardsTest, ChainedBoltsRunAWaveAndTheGateHoldsTheLead) {
   for (int s : {441, 442, 445}) ScriptSlots[s] = 0;
   for (int k : {1037, 1038, 1041}) KillSprite(k);
   Reap();
-  ScriptSlots[446] = 1;
+  ScriptSlots[kLightningGate] = 1;
   for (int f = 0; f < 20; ++f) row();
   EXPECT_FALSE(Alive(1037));
-  ScriptSlots[446] = 0;
+  ScriptSlots[kLightningGate] = 0;
   row();
   EXPECT_TRUE(Alive(1037));
 }
 
 TEST_F(Level4HazardsTest, BoltChainFreeCycleAndOffsets) {
-  LevelVars[6] = 0;
+  LevelVars[kLightningFormationVar] = 0;
   const auto l7 = LightFrames(LightningChain, 7, 500, Reap);
-  ScriptSlots[9] = ScriptSlots[10] = ScriptSlots[11] = 0;
+  ScriptSlots[kChainBoltClockFirst] = ScriptSlots[kChainBoltClockFirst + 1] = ScriptSlots[kChainBoltClockFirst + 2] = 0;
   for (int k = 7; k <= 12; ++k) KillSprite(k);
   Reap();
   const auto l8 = LightFrames(LightningChain, 8, 500, Reap);
-  for (int s = 9; s <= 14; ++s) ScriptSlots[s] = 0;
+  for (int s = kChainBoltClockFirst; s < kChainBoltClockFirst + kChainBoltClockCount; ++s) ScriptSlots[s] = 0;
   for (int k = 7; k <= 12; ++k) KillSprite(k);
   Reap();
   const auto l9 = LightFrames(LightningChain, 9, 500, Reap);
@@ -116,7 +124,7 @@ TEST_F(Level4HazardsTest, BoltChainFreeCycleAndOffsets) {
 }
 
 TEST_F(Level4HazardsTest, BoltChainModeRunsSevenEightNine) {
-  LevelVars[6] = 1;
+  LevelVars[kLightningFormationVar] = 1;
   std::vector<int> order;
   for (int f = 0; f < 400 && order.size() < 3; ++f) {
     LightningChain();
@@ -132,13 +140,13 @@ TEST_F(Level4HazardsTest, FireBallLives43FramesAndThrowsByBurst) {
   struct Case { int var11, burst, balls; };
   const Case cases[] = {{0, 3, 1}, {1, 2, 3}, {1, 0, 1}};
   for (const Case& c : cases) {
-    LevelVars[11] = c.var11;
-    ScriptSlots[46] = ScriptSlots[365] = 0;
+    LevelVars[kFireBurstFormationVar] = c.var11;
+    ScriptSlots[kFireRow1TimerFirst] = ScriptSlots[kFireRow1CountFirst] = 0;
     Sprite(26, 700, 252);
     int balls = 0, life = 0, top = 1000, last_y = 0;
     bool was = false;
     for (int f = 0; f < 200; ++f) {
-      ScriptSlots[46] += 1;
+      ScriptSlots[kFireRow1TimerFirst] += 1;
       FireSpitter(26, 30, 46, 365, 700, 238, 50, c.burst);
       const int e = FindSprite(30);
       if (e >= 0 && SpriteRemoval[e] == -1) {
@@ -149,7 +157,7 @@ TEST_F(Level4HazardsTest, FireBallLives43FramesAndThrowsByBurst) {
         was = false;
       }
       Reap();
-      if (ScriptSlots[46] == 0) break;
+      if (ScriptSlots[kFireRow1TimerFirst] == 0) break;
     }
     EXPECT_EQ(balls, c.balls) << c.var11 << "/" << c.burst;
     EXPECT_EQ(life, 43);
@@ -169,7 +177,7 @@ TEST_F(Level4HazardsTest, RowCreatesOneSourceAFrameInsideItsWindows) {
   EXPECT_GE(FindSprite(27), 0);
   FireSpitterRow(1);
   EXPECT_LT(FindSprite(28), 0);
-  EXPECT_EQ(ScriptSlots[48], 3);  // the timer of an uncreated source still runs
+  EXPECT_EQ(ScriptSlots[kFireRow1TimerFirst + 2], 3);  // the timer of an uncreated source still runs
   View(1547, 100);
   FireSpitterRowBands(1);
   Reap();
@@ -195,7 +203,7 @@ TEST_F(Level4HazardsTest, PostSevenIsDeadlyOnlyInItsWindow) {
 TEST_F(Level4HazardsTest, ClockedPostLitBelowItsLitLength) {
   int lit = 0;
   FlashPost(9, 700, 374, 274, 130, 80);  // created, clock stays 0
-  EXPECT_EQ(ScriptSlots[274], 0);
+  EXPECT_EQ(ScriptSlots[kTeleporterPostClockFirst], 0);
   for (int f = 0; f < 130; ++f) {
     FlashPost(9, 700, 374, 274, 130, 80);
     Reap();

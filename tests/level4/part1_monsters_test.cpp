@@ -38,10 +38,10 @@ TEST_F(Level4MonstersTest, RockThreeCrumblesIn20FramesAndBringsRowA) {
   }
   EXPECT_EQ(frames, 20);
   EXPECT_EQ(y_last, y0 + 8);  // two lines at each of its four steps
-  EXPECT_EQ(ScriptSlots[138], 1);
+  EXPECT_EQ(ScriptSlots[kRock3Crumbled], 1);
   EXPECT_EQ(X(4), 600);
   EXPECT_EQ(X(6), 680);
-  EXPECT_EQ(ScriptSlots[0], -1);
+  EXPECT_EQ(ScriptSlots[kRunnerA1State], -1);
   CrumblingRocks(kRock3);
   EXPECT_FALSE(Has(3));  // gone for good
 }
@@ -51,8 +51,8 @@ TEST_F(Level4MonstersTest, RunnersWalkInOrderAndFasterWithMoreShots) {
   for (const Case c : {Case{3, -4}, Case{5, -8}}) {  // units after four steps: 1 or 2 a step
     for (int k : {4, 5, 6}) KillSprite(k);
     Reap();
-    ScriptSlots[138] = 0;
-    ScriptSlots[0] = ScriptSlots[2] = ScriptSlots[3] = 0;
+    ScriptSlots[kRock3Crumbled] = 0;
+    ScriptSlots[kRunnerA1State] = ScriptSlots[kRunnerA2State] = ScriptSlots[kRunnerA3State] = 0;
     MaxShots = c.max_shots;
     View(370, 95);
     CrumblingRocks(kRock3);
@@ -60,7 +60,7 @@ TEST_F(Level4MonstersTest, RunnersWalkInOrderAndFasterWithMoreShots) {
     for (int i = 0; i < 12; ++i) ScissorRunners(kRunnerRowA);
     EXPECT_EQ(X(4), 600 + c.step) << c.max_shots;
     EXPECT_EQ(X(5), 640);  // waits for 4
-    ScriptSlots[0] = 1;
+    ScriptSlots[kRunnerA1State] = 1;
     KillSprite(4);
     Reap();
     for (int i = 0; i < 12; ++i) ScissorRunners(kRunnerRowA);
@@ -87,30 +87,30 @@ TEST_F(Level4MonstersTest, PumpkinSpitsAtFiftyAndTheSeedResetsOffScreen) {
   int spit = -1;
   for (int f = 0; f < 60 && spit < 0; ++f) {
     PumpkinSpitter();
-    if (Has(19)) spit = ScriptSlots[23];
+    if (Has(19)) spit = ScriptSlots[kPumpkinClock];
   }
   EXPECT_EQ(spit, 50);
   EXPECT_EQ(X(19), 1354);
-  EXPECT_EQ(ScriptSlots[25], 1);
+  EXPECT_EQ(ScriptSlots[kPumpkinMouthOpen], 1);
   // No second seed while one flies, even at timer 50 again.
-  ScriptSlots[23] = 49;
+  ScriptSlots[kPumpkinClock] = 49;
   PumpkinSpitter();
   EXPECT_EQ(SpriteCount, 2);
   SpriteX[FindSprite(19)] = 5000;  // off the screen
   PumpkinSpitter();
-  for (int s = 24; s <= 28; ++s) EXPECT_EQ(ScriptSlots[s], 0) << s;
-  EXPECT_EQ(ScriptSlots[23], 1);
+  for (int s = kSeedFlying; s <= kSeedRising; ++s) EXPECT_EQ(ScriptSlots[s], 0) << s;
+  EXPECT_EQ(ScriptSlots[kPumpkinClock], 1);
 }
 
 TEST_F(Level4MonstersTest, PumpkinSinksTwoLinesAFrame) {
   View(1250, 100);
   PumpkinSpitter();
-  ScriptSlots[31] = 16;
+  ScriptSlots[kPumpkinSinking] = 16;
   for (int i = 0; i < 8; ++i) PumpkinSpitter();
   EXPECT_EQ(Y(16), 176);
-  EXPECT_EQ(ScriptSlots[32], 16);
-  EXPECT_EQ(ScriptSlots[652], 176);
-  EXPECT_EQ(ScriptSlots[31], 0);
+  EXPECT_EQ(ScriptSlots[kPumpkinSunk], 16);
+  EXPECT_EQ(ScriptSlots[kPumpkinY], 176);
+  EXPECT_EQ(ScriptSlots[kPumpkinSinking], 0);
 }
 
 TEST_F(Level4MonstersTest, MinesLightFrom81To100AndRowsReturnAsTheyShould) {
@@ -122,8 +122,8 @@ TEST_F(Level4MonstersTest, MinesLightFrom81To100AndRowsReturnAsTheyShould) {
   for (int f = 2; f <= 110; ++f) {
     MineRows(kMineRowA);
     const bool lit = SpriteImage[e] == ImageSlots[22];
-    if (lit && first_lit < 0) first_lit = ScriptSlots[36];
-    if (lit) last_lit = ScriptSlots[36];
+    if (lit && first_lit < 0) first_lit = ScriptSlots[kMineRowATimer];
+    if (lit) last_lit = ScriptSlots[kMineRowATimer];
   }
   EXPECT_EQ(first_lit, 81);
   EXPECT_EQ(last_lit, 100);
@@ -155,13 +155,13 @@ TEST_F(Level4MonstersTest, MorningStarSwingsBackIn144Frames) {
   }
   EXPECT_EQ(X(34), 2100);
   EXPECT_EQ(Y(34), 217);
-  EXPECT_EQ(ScriptSlots[50], 0);
+  EXPECT_EQ(ScriptSlots[kStar1Phase], 0);
   EXPECT_EQ(min_x, 2100 - 72);
   EXPECT_EQ(max_x, 2100 + 72);
   EXPECT_EQ(min_y, 217 - 72);
 }
 
-// The clock values at which spores 44..47 come out, by LevelVars[12].
+// The clock values at which spores 44..47 come out, by LevelVars[kSporeFormationVar].
 TEST_F(Level4MonstersTest, MushroomReleasesSporesByItsClock) {
   struct Case { int var12, at[4]; };
   const Case cases[] = {{0, {148, 168, 188, 208}}, {1, {148, 208, 268, 328}}};
@@ -169,7 +169,7 @@ TEST_F(Level4MonstersTest, MushroomReleasesSporesByItsClock) {
     for (int k : {42, 44, 45, 46, 47}) KillSprite(k);
     Reap();
     for (int s : {55, 56, 57, 58, 59, 60, 139}) ScriptSlots[s] = 0;
-    LevelVars[12] = c.var12;
+    LevelVars[kSporeFormationVar] = c.var12;
     View(2400, 100);
     int seen[4] = {-1, -1, -1, -1};
     for (int f = 0; f < 400; ++f) {
@@ -177,7 +177,7 @@ TEST_F(Level4MonstersTest, MushroomReleasesSporesByItsClock) {
       for (int i = 0; i < 4; ++i) {
         const int e = FindSprite(44 + i);
         if (e >= 0) SpriteX[e] = 2590, SpriteY[e] = 244;  // keep them in
-        if (e >= 0 && seen[i] < 0) seen[i] = ScriptSlots[56];
+        if (e >= 0 && seen[i] < 0) seen[i] = ScriptSlots[kSporeClock];
       }
     }
     for (int i = 0; i < 4; ++i) EXPECT_EQ(seen[i], c.at[i]) << c.var12 << " spore " << 44 + i;
@@ -186,7 +186,7 @@ TEST_F(Level4MonstersTest, MushroomReleasesSporesByItsClock) {
 
 TEST_F(Level4MonstersTest, SporesDissolveOverEightFramesAndTheLastEndsTheScript) {
   View(2400, 200);  // below the ledge
-  LevelVars[12] = 0;
+  LevelVars[kSporeFormationVar] = 0;
   SporeSpitter();
   for (int k : {44, 45}) CreateSprite(ImageSlots[39], nullptr, k, 16, 16, 2590, 244, 0);
   const int e = FindSprite(44);
@@ -197,9 +197,9 @@ TEST_F(Level4MonstersTest, SporesDissolveOverEightFramesAndTheLastEndsTheScript)
   SporeSpitter();
   Reap();
   EXPECT_FALSE(Has(44) || Has(45));
-  ScriptSlots[57] = 6;
+  ScriptSlots[kMushroomHits] = 6;
   EXPECT_EQ(SporeSpitter(), 1);
-  EXPECT_EQ(ScriptSlots[55], 1);
+  EXPECT_EQ(ScriptSlots[kMushroomDone], 1);
 }
 
 TEST_F(Level4MonstersTest, BobbersComeOnlyInTheirWindows) {
@@ -238,11 +238,11 @@ TEST_F(Level4MonstersTest, BubblePausesAfterEveryFourthCycleAndLavaBlocksChange)
   EXPECT_EQ(cycle, 73);  // 19 .. 91 of the clock
   EXPECT_EQ(starts[4] - starts[3], cycle + 49);  // the fourth cycle waits from -29 up to 20
   // The block table, at clock values 2 and 12 of the lava.
-  ScriptSlots[84] = 1;
+  ScriptSlots[kLavaStepClock] = 1;
   LavaPit();
   EXPECT_EQ(TileAt(454, 56), 70);
   EXPECT_EQ(TileAt(459, 56), 73);
-  ScriptSlots[84] = 11;
+  ScriptSlots[kLavaStepClock] = 11;
   LavaPit();
   EXPECT_EQ(TileAt(454, 56), 71);
   EXPECT_EQ(TileAt(459, 56), 72);
@@ -254,21 +254,21 @@ TEST_F(Level4MonstersTest, BeetleTurnsStepsTheSameFrameThenShowsTheTurn) {
   View(4500, 100);
   Beetles();
   ASSERT_TRUE(Has(95));
-  EXPECT_EQ(ScriptSlots[94], 1);
+  EXPECT_EQ(ScriptSlots[kBeetleStateFirst], 1);
   EXPECT_EQ(SheetAt(550, 17), 1);
   EXPECT_EQ(TileAt(551, 17), 144);
   Beetles();
   EXPECT_EQ(X(95), 4542);
   View(4400, 100);  // the hero well to its left: bx - 98 > X
   Beetles();
-  EXPECT_EQ(ScriptSlots[94], -100);
+  EXPECT_EQ(ScriptSlots[kBeetleStateFirst], -100);
   EXPECT_EQ(X(95), 4540);  // the first step the new way
   Beetles();
-  EXPECT_EQ(ScriptSlots[94], -101);
+  EXPECT_EQ(ScriptSlots[kBeetleStateFirst], -101);
   EXPECT_EQ(X(95), 4540);
   EXPECT_EQ(SpriteImage[FindSprite(95)], ImageSlots[81]);
   Beetles();
-  EXPECT_EQ(ScriptSlots[94], -1);
+  EXPECT_EQ(ScriptSlots[kBeetleStateFirst], -1);
   EXPECT_EQ(X(95), 4538);
   // Hurts through its position only.
   View(4538 - 60, 150);
@@ -276,7 +276,7 @@ TEST_F(Level4MonstersTest, BeetleTurnsStepsTheSameFrameThenShowsTheTurn) {
   Beetles();
   EXPECT_EQ(20000 - Energy, 100);
   BeetlesLeave();
-  EXPECT_EQ(ScriptSlots[94], 0);
+  EXPECT_EQ(ScriptSlots[kBeetleStateFirst], 0);
   EXPECT_EQ(TileAt(550, 17), 180);
   EXPECT_EQ(TileAt(551, 17), 181);
 }

@@ -31,9 +31,9 @@ class Level4Run : public ::testing::Test {
                    const std::filesystem::path& out, std::function<void(std::uint64_t)> watch) {
     rulestest::PlayScript(4, start, formation, events, retraces, out, std::move(watch));
   }
-  // The folder of run `run` (0 or 1) of a test, made empty.
-  std::filesystem::path Folder(const std::string& name, int run) {
-    const std::filesystem::path folder = dir_.path() / (name + "_" + std::to_string(run));
+  // The folder of a test's run, made empty.
+  std::filesystem::path Folder(const std::string& name) {
+    const std::filesystem::path folder = dir_.path() / name;
     std::filesystem::create_directories(folder);
     return folder;
   }

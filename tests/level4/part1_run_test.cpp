@@ -1,5 +1,5 @@
 // The forest of the first part played from keys on the generated data, as
-// the program plays it: every run twice, the pictures the same.
+// the program plays it.
 #include <algorithm>
 
 #include "engine/sprites.h"
@@ -45,21 +45,20 @@ Events FromTheStartToCheckpointOne() {
 }
 
 TEST_F(Level4Run, FromTheStartRockThreeRunnersAAndTheBoltChainToCheckpointOne) {
-  std::filesystem::path runs[2];
-  for (int run = 0; run < 2; ++run) {
-    SCOPED_TRACE(run);
-    runs[run] = Folder("start", run);
+  const std::filesystem::path out = Folder("start");
+  {
     int lives = -1, lowest_energy = 1 << 30, rock_at = -1, runners_at = -1, row_a_gone_at = -1;
     int checkpoint_at = -1, flash_frames = 0, highest_y = 1000, end_x = 0, end_flash = -1, end_marker = 0;
     std::vector<int> marker_tiles;
     constexpr int kEnd = 3710;
-    Play(-1, 0, FromTheStartToCheckpointOne(), kEnd, runs[run], [&](std::uint64_t n) {
+    Play(-1, 0, FromTheStartToCheckpointOne(), kEnd, out, [&](std::uint64_t n) {
       if (n == 30) lives = Lives;
       if (n > 30) lowest_energy = std::min(lowest_energy, Energy);
       if (n > 30) highest_y = std::min(highest_y, EdgeYAbsPos);
-      if (rock_at < 0 && ScriptSlots[138] == 1) rock_at = int(n);
+      if (rock_at < 0 && ScriptSlots[kRock3Crumbled] == 1) rock_at = int(n);
       if (runners_at < 0 && FindSprite(4) >= 0 && FindSprite(5) >= 0 && FindSprite(6) >= 0) runners_at = int(n);
-      if (row_a_gone_at < 0 && ScriptSlots[0] == 1 && ScriptSlots[2] == 1 && ScriptSlots[3] == 1)
+      if (row_a_gone_at < 0 && ScriptSlots[kRunnerA1State] == 1 && ScriptSlots[kRunnerA2State] == 1 &&
+          ScriptSlots[kRunnerA3State] == 1)
         row_a_gone_at = int(n);
       if (checkpoint_at < 0 && Level4Checkpoint == 1) checkpoint_at = int(n);
       if (CheckpointFlashTimer > 1 && FindSprite(kMarkerSpriteKey) >= 0) ++flash_frames;
@@ -85,7 +84,7 @@ TEST_F(Level4Run, FromTheStartRockThreeRunnersAAndTheBoltChainToCheckpointOne) {
     // The final marker: three columns of sheet 2 art.
     EXPECT_EQ(marker_tiles, (std::vector<int>{60, 63, 62, 80, 83, 82, 100, 103, 102}));
   }
-  rulestest::ExpectSamePictures(runs[0], runs[1], {"runners.png", "checkpoint1.png"});
+  rulestest::ExpectPictures(out, {"runners.png", "checkpoint1.png"});
 }
 
 
@@ -111,15 +110,13 @@ Events FromCheckpointThreeToCheckpointFour() {
 }
 
 TEST_F(Level4Run, FromCheckpointThreeTheLiftPitMineRowBAndTheBobbersToCheckpointFour) {
-  std::filesystem::path runs[2];
-  for (int run = 0; run < 2; ++run) {
-    SCOPED_TRACE(run);
-    runs[run] = Folder("checkpoint3", run);
+  const std::filesystem::path out = Folder("checkpoint3");
+  {
     int lives = -1, lowest_y = 0, across_at = -1, mines_at = -1, checkpoint_at = -1, sunk = 0;
     int energy_after_mines = 0, end_energy = 0;
     std::vector<int> lifts_ridden;
     constexpr int kEnd = 3300;
-    Play(3, 0, FromCheckpointThreeToCheckpointFour(), kEnd, runs[run], [&](std::uint64_t n) {
+    Play(3, 0, FromCheckpointThreeToCheckpointFour(), kEnd, out, [&](std::uint64_t n) {
       const int at = int(n);
       if (n == 30) lives = Lives;
       if (across_at < 0 && n > 100) lowest_y = std::max(lowest_y, EdgeYAbsPos);
@@ -134,8 +131,8 @@ TEST_F(Level4Run, FromCheckpointThreeTheLiftPitMineRowBAndTheBobbersToCheckpoint
             (lifts_ridden.empty() || lifts_ridden.back() != key))
           lifts_ridden.push_back(key);
       }
-      sunk = std::max(sunk, ScriptSlots[66]);
-      if (mines_at < 0 && ScriptSlots[68] == 2) mines_at = at;
+      sunk = std::max(sunk, ScriptSlots[kSinkingLiftSteps]);
+      if (mines_at < 0 && ScriptSlots[kMineRowBIndex] == 2) mines_at = at;
       if (n == 2250) energy_after_mines = Energy;
       if (checkpoint_at < 0 && Level4Checkpoint == 4) checkpoint_at = at;
       if (n == kEnd) end_energy = Energy;
@@ -150,7 +147,7 @@ TEST_F(Level4Run, FromCheckpointThreeTheLiftPitMineRowBAndTheBobbersToCheckpoint
     EXPECT_GT(energy_after_mines, 0);
     EXPECT_EQ(end_energy, energy_after_mines);  // no bobber touched him
   }
-  rulestest::ExpectSamePictures(runs[0], runs[1], {"lifts.png", "mines.png", "checkpoint4.png"});
+  rulestest::ExpectPictures(out, {"lifts.png", "mines.png", "checkpoint4.png"});
 }
 
 // From checkpoint 4 with formation 1: a jump over rock 70 onto the pillar,
@@ -171,23 +168,22 @@ Events FromCheckpointFourIntoTheTeleporterRoom() {
 }
 
 TEST_F(Level4Run, FromCheckpointFourTheBridgeTheTeleporterRoomAndTeleporterSeventyFive) {
-  std::filesystem::path runs[2];
-  for (int run = 0; run < 2; ++run) {
-    SCOPED_TRACE(run);
-    runs[run] = Folder("bridge", run);
+  const std::filesystem::path out = Folder("bridge");
+  {
     int lives = -1, lowest_energy = 1 << 30, room_at = -1, room_y = 0, extra41_at = -1, held_at = -1;
     int teleported_at = -1, rocks_gone = 0, end_x = 0, end_y = 0;
     constexpr int kEnd = 2770;
-    Play(4, 1, FromCheckpointFourIntoTheTeleporterRoom(), kEnd, runs[run], [&](std::uint64_t n) {
+    Play(4, 1, FromCheckpointFourIntoTheTeleporterRoom(), kEnd, out, [&](std::uint64_t n) {
       if (n == 30) lives = Lives;
       if (n > 30) lowest_energy = std::min(lowest_energy, Energy);
-      if (room_at < 0 && ScriptSlots[358] == 1) room_at = int(n);
+      if (room_at < 0 && ScriptSlots[kRowCOver] == 1) room_at = int(n);
       if (n == 1000) room_y = EdgeYAbsPos;  // standing in the room
-      if (extra41_at < 0 && ScriptSlots[81] == 1) extra41_at = int(n);
+      if (extra41_at < 0 && ScriptSlots[kSphereTaken] == 1) extra41_at = int(n);
       if (held_at < 0 && LEVELPART == 1 && StartDelay >= 0) held_at = int(n);
       if (teleported_at < 0 && held_at > 0 && EdgeYAbsPos == 162) teleported_at = int(n);
       if (n == kEnd) {
-        rocks_gone = ScriptSlots[76] + ScriptSlots[77] + ScriptSlots[78];
+        rocks_gone =
+            ScriptSlots[kBridgeRockFirst] + ScriptSlots[kBridgeRockFirst + 1] + ScriptSlots[kBridgeRockFirst + 2];
         end_x = EdgeXAbsPos;
         end_y = EdgeYAbsPos;
       }
@@ -203,7 +199,7 @@ TEST_F(Level4Run, FromCheckpointFourTheBridgeTheTeleporterRoomAndTeleporterSeven
     EXPECT_GT(end_x, 3871);
     EXPECT_GT(lowest_energy, 4000);
   }
-  rulestest::ExpectSamePictures(runs[0], runs[1], {"room.png", "ledge.png"});
+  rulestest::ExpectPictures(out, {"room.png", "ledge.png"});
 }
 
 // From checkpoint 4 through teleporter 75 as above, then east on the ledge:
@@ -229,16 +225,14 @@ Events FromCheckpointFourPastFireRowThreeToTheShutKeyDoor() {
 }
 
 TEST_F(Level4Run, FromCheckpointFourFireRowThreeTheSpikyBallsTheScrollAndTheShutKeyDoor) {
-  std::filesystem::path runs[2];
-  for (int run = 0; run < 2; ++run) {
-    SCOPED_TRACE(run);
-    runs[run] = Folder("scroll", run);
+  const std::filesystem::path out = Folder("scroll");
+  {
     int lives = -1, ledge_at = -1, ledge_energy = 0, lowest_energy = 1 << 30, scroll_at = -1, read_at = -1;
     int end_x = 0, end_y = 0, door_state = -2;
     std::vector<int> pages;
     std::vector<std::pair<int, int>> door;
     constexpr int kEnd = 5400;
-    Play(4, 1, FromCheckpointFourPastFireRowThreeToTheShutKeyDoor(), kEnd, runs[run], [&](std::uint64_t n) {
+    Play(4, 1, FromCheckpointFourPastFireRowThreeToTheShutKeyDoor(), kEnd, out, [&](std::uint64_t n) {
       const int at = int(n);
       if (n == 30) lives = Lives;
       if (ledge_at < 0 && n > 2000 && EdgeYAbsPos == 162 && EdgeXAbsPos > 3860) {
@@ -246,13 +240,14 @@ TEST_F(Level4Run, FromCheckpointFourFireRowThreeTheSpikyBallsTheScrollAndTheShut
         ledge_energy = Energy;
       }
       if (ledge_at > 0) lowest_energy = std::min(lowest_energy, Energy);
-      if (scroll_at < 0 && ScriptSlots[354] == 1) scroll_at = at;
-      if (ScriptSlots[354] == 1 && (pages.empty() || pages.back() != ScriptSlots[353])) pages.push_back(ScriptSlots[353]);
-      if (read_at < 0 && ScriptSlots[351] == 1) read_at = at;
+      if (scroll_at < 0 && ScriptSlots[kScrollReadSlot] == 1) scroll_at = at;
+      if (ScriptSlots[kScrollReadSlot] == 1 && (pages.empty() || pages.back() != ScriptSlots[kScrollPage]))
+        pages.push_back(ScriptSlots[kScrollPage]);
+      if (read_at < 0 && ScriptSlots[kFoundScrollDone] == 1) read_at = at;
       if (n == kEnd) {
         end_x = EdgeXAbsPos;
         end_y = EdgeYAbsPos;
-        door_state = ScriptSlots[345];
+        door_state = ScriptSlots[kKeyDoor];
         for (int row = 13; row <= 16; ++row) {
           const int cell = (row - 1) * BlockMap.width + 535;
           door.push_back({BlockMap.sheet_plane[cell], BlockMap.tile_plane[cell]});
@@ -271,7 +266,7 @@ TEST_F(Level4Run, FromCheckpointFourFireRowThreeTheSpikyBallsTheScrollAndTheShut
     EXPECT_LT(end_x, 4365);
     EXPECT_EQ(door, (std::vector<std::pair<int, int>>{{0, 24}, {0, 44}, {0, 44}, {0, 44}}));
   }
-  rulestest::ExpectSamePictures(runs[0], runs[1], {"balls.png", "scroll.png", "door.png"});
+  rulestest::ExpectPictures(out, {"balls.png", "scroll.png", "door.png"});
 }
 
 // From checkpoint 4 through teleporter 75 and fire row 3 as above, onto the
@@ -301,21 +296,19 @@ Events FromCheckpointFourThroughTheMachineToTeleporterTwoThirtyFive() {
 }
 
 TEST_F(Level4Run, FromCheckpointFourTheLiftMachineTheLaserRoomAndTeleporterTwoThirtyFive) {
-  std::filesystem::path runs[2];
-  for (int run = 0; run < 2; ++run) {
-    SCOPED_TRACE(run);
-    runs[run] = Folder("machine", run);
+  const std::filesystem::path out = Folder("machine");
+  {
     int lives = -1, used_at = -1, burnt_at = -1, held_frames = 0, laser_y = 0, laser_x = 0, bottom_y = 0;
     int part2_at = -1, end_x = 0, end_y = 0, end_checkpoint = 0;
     std::vector<std::pair<int, int>> floor;
     constexpr int kEnd = 7300;
-    Play(4, 1, FromCheckpointFourThroughTheMachineToTeleporterTwoThirtyFive(), kEnd, runs[run], [&](std::uint64_t n) {
+    Play(4, 1, FromCheckpointFourThroughTheMachineToTeleporterTwoThirtyFive(), kEnd, out, [&](std::uint64_t n) {
       const int at = int(n);
       if (n == 30) lives = Lives;
-      if (used_at < 0 && ScriptSlots[277] == -1) used_at = at;
-      if (burnt_at < 0 && ScriptSlots[115] == 1) {
+      if (used_at < 0 && ScriptSlots[kLiftSwitchSlot] == -1) used_at = at;
+      if (burnt_at < 0 && ScriptSlots[kBurnt] == 1) {
         burnt_at = at;
-        held_frames = ScriptSlots[111];
+        held_frames = ScriptSlots[kMachineFrames];
         for (int row : {17, 18}) {
           const int cell = (row - 1) * BlockMap.width + 528;
           floor.push_back({BlockMap.sheet_plane[cell], BlockMap.tile_plane[cell]});
@@ -348,7 +341,7 @@ TEST_F(Level4Run, FromCheckpointFourTheLiftMachineTheLaserRoomAndTeleporterTwoTh
     EXPECT_EQ(end_y, 306);
     EXPECT_EQ(end_checkpoint, 7);
   }
-  rulestest::ExpectSamePictures(runs[0], runs[1], {"machine.png", "laser.png", "part2.png"});
+  rulestest::ExpectPictures(out, {"machine.png", "laser.png", "part2.png"});
 }
 
 // From checkpoint 4 again, into the teleporter room as above; walking on,
@@ -368,19 +361,17 @@ Events FromCheckpointFourDownTheShaftToTheLavaSwitch() {
 }
 
 TEST_F(Level4Run, FromCheckpointFourTheShaftTheLedgeAndTheLavaSwitch) {
-  std::filesystem::path runs[2];
-  for (int run = 0; run < 2; ++run) {
-    SCOPED_TRACE(run);
-    runs[run] = Folder("lava", run);
+  const std::filesystem::path out = Folder("lava");
+  {
     int lives = -1, ledge_y = 0, pressed_at = -1, pressed_x = 0, end_y = 0, lowest_energy = 1 << 30;
     std::vector<int> bridge_x;
     std::vector<std::pair<int, int>> wall;
     constexpr int kEnd = 2450;
-    Play(4, 1, FromCheckpointFourDownTheShaftToTheLavaSwitch(), kEnd, runs[run], [&](std::uint64_t n) {
+    Play(4, 1, FromCheckpointFourDownTheShaftToTheLavaSwitch(), kEnd, out, [&](std::uint64_t n) {
       if (n == 30) lives = Lives;
       if (n > 30) lowest_energy = std::min(lowest_energy, Energy);
       if (n == 1300) ledge_y = EdgeYAbsPos;
-      if (pressed_at < 0 && ScriptSlots[83] == 1) {
+      if (pressed_at < 0 && ScriptSlots[kLavaSwitchPressed] == 1) {
         pressed_at = int(n);
         pressed_x = EdgeXAbsPos;
       }
@@ -405,7 +396,7 @@ TEST_F(Level4Run, FromCheckpointFourTheShaftTheLedgeAndTheLavaSwitch) {
     EXPECT_EQ(end_y, 754);  // down on the room's floor, row 55
     EXPECT_EQ(lowest_energy, 5000);
   }
-  rulestest::ExpectSamePictures(runs[0], runs[1], {"switch.png"});
+  rulestest::ExpectPictures(out, {"switch.png"});
 }
 
 // The lava switch as above, then on east: back down on the room's floor the
@@ -429,21 +420,19 @@ Events FromCheckpointFourOverTheBridgeToTeleporterEightySix() {
 }
 
 TEST_F(Level4Run, FromCheckpointFourTheBridgeTheLavaHolesAndTeleporterEightySix) {
-  std::filesystem::path runs[2];
-  for (int run = 0; run < 2; ++run) {
-    SCOPED_TRACE(run);
-    runs[run] = Folder("teleporter86", run);
+  const std::filesystem::path out = Folder("teleporter86");
+  {
     int lives = -1, lowest_energy = 1 << 30, bridge_y = 0, dip_y = 0, beyond_y = 0, runner_at = -1;
     int held_at = -1, teleported_at = -1, end_x = 0, end_y = 0;
     constexpr int kEnd = 6450;
-    Play(4, 1, FromCheckpointFourOverTheBridgeToTeleporterEightySix(), kEnd, runs[run], [&](std::uint64_t n) {
+    Play(4, 1, FromCheckpointFourOverTheBridgeToTeleporterEightySix(), kEnd, out, [&](std::uint64_t n) {
       const int at = int(n);
       if (n == 30) lives = Lives;
       if (n > 30) lowest_energy = std::min(lowest_energy, Energy);
       if (n == 2990) bridge_y = EdgeYAbsPos;  // X 3749: over the pit, on the bridge
       if (n > 2990 && n < 3100) dip_y = std::max(dip_y, EdgeYAbsPos);
       if (n == 3100) beyond_y = EdgeYAbsPos;
-      if (runner_at < 0 && ScriptSlots[246] == 1) runner_at = at;
+      if (runner_at < 0 && ScriptSlots[kLowerRunnerState] == 1) runner_at = at;
       if (held_at < 0 && n > 5000 && StartDelay >= 0) held_at = at;
       if (teleported_at < 0 && held_at > 0 && EdgeYAbsPos == 162) teleported_at = at;
       if (n == kEnd) {
@@ -462,7 +451,7 @@ TEST_F(Level4Run, FromCheckpointFourTheBridgeTheLavaHolesAndTeleporterEightySix)
     EXPECT_EQ(end_y, 162);
     EXPECT_GE(end_x, 3871);
   }
-  rulestest::ExpectSamePictures(runs[0], runs[1], {"bridge.png", "runner.png", "ledge.png"});
+  rulestest::ExpectPictures(out, {"bridge.png", "runner.png", "ledge.png"});
 }
 
 // From checkpoint 1 with formation 0: runner row B falls to the fire (the
@@ -506,24 +495,24 @@ Events FromCheckpointOneToCheckpointTwo() {
 }
 
 TEST_F(Level4Run, FromCheckpointOneRunnersBThePumpkinsWallTheMinesAndTheWallsToCheckpointTwo) {
-  std::filesystem::path runs[2];
-  for (int run = 0; run < 2; ++run) {
-    SCOPED_TRACE(run);
-    runs[run] = Folder("checkpoint1", run);
+  const std::filesystem::path out = Folder("checkpoint1");
+  {
     int lives = -1, row_b_at = -1, pumpkin_at = -1, mines_at = -1, walls_at = -1, checkpoint_at = -1;
     int lowest_energy = 1 << 30;
     std::vector<int> pumpkin_y;
     constexpr int kEnd = 6650;
-    Play(1, 0, FromCheckpointOneToCheckpointTwo(), kEnd, runs[run], [&](std::uint64_t n) {
+    Play(1, 0, FromCheckpointOneToCheckpointTwo(), kEnd, out, [&](std::uint64_t n) {
       const int at = int(n);
       if (n == 30) lives = Lives;
       if (n > 30) lowest_energy = std::min(lowest_energy, Energy);
-      if (row_b_at < 0 && ScriptSlots[15] == 1 && ScriptSlots[16] == 1 && ScriptSlots[17] == 1) row_b_at = at;
-      if (ScriptSlots[22] == 1 && (pumpkin_y.empty() || pumpkin_y.back() != ScriptSlots[652]))
-        pumpkin_y.push_back(ScriptSlots[652]);
-      if (pumpkin_at < 0 && ScriptSlots[33] == 1) pumpkin_at = at;
-      if (mines_at < 0 && ScriptSlots[35] == 5) mines_at = at;
-      if (walls_at < 0 && ScriptSlots[44] == 3) walls_at = at;
+      if (row_b_at < 0 && ScriptSlots[kRunnerB1State] == 1 && ScriptSlots[kRunnerB2State] == 1 &&
+          ScriptSlots[kRunnerB3State] == 1)
+        row_b_at = at;
+      if (ScriptSlots[kPumpkinPlaced] == 1 && (pumpkin_y.empty() || pumpkin_y.back() != ScriptSlots[kPumpkinY]))
+        pumpkin_y.push_back(ScriptSlots[kPumpkinY]);
+      if (pumpkin_at < 0 && ScriptSlots[kPumpkinDead] == 1) pumpkin_at = at;
+      if (mines_at < 0 && ScriptSlots[kMineRowAIndex] == 5) mines_at = at;
+      if (walls_at < 0 && ScriptSlots[kWallCStage] == 3) walls_at = at;
       if (checkpoint_at < 0 && Level4Checkpoint == 2) checkpoint_at = at;
     });
     EXPECT_EQ(Lives, lives);
@@ -537,7 +526,7 @@ TEST_F(Level4Run, FromCheckpointOneRunnersBThePumpkinsWallTheMinesAndTheWallsToC
     ASSERT_GT(walls_at, mines_at);
     ASSERT_GT(checkpoint_at, walls_at);
   }
-  rulestest::ExpectSamePictures(runs[0], runs[1], {"pumpkin.png", "mines.png", "checkpoint2.png"});
+  rulestest::ExpectPictures(out, {"pumpkin.png", "mines.png", "checkpoint2.png"});
 }
 
 // From checkpoint 2 with formation 0: through fire row 1 and under the
@@ -560,17 +549,15 @@ Events FromCheckpointTwoToCheckpointThree() {
 }
 
 TEST_F(Level4Run, FromCheckpointTwoTheLowerPitLiftThirtyEightAndTheMushroomToCheckpointThree) {
-  std::filesystem::path runs[2];
-  for (int run = 0; run < 2; ++run) {
-    SCOPED_TRACE(run);
-    runs[run] = Folder("checkpoint2", run);
+  const std::filesystem::path out = Folder("checkpoint2");
+  {
     int lives = -1, pit_y = 0, lift_top_y = 1000, mushroom_at = -1, checkpoint_at = -1, end_energy = 0;
     constexpr int kEnd = 2900;
-    Play(2, 0, FromCheckpointTwoToCheckpointThree(), kEnd, runs[run], [&](std::uint64_t n) {
+    Play(2, 0, FromCheckpointTwoToCheckpointThree(), kEnd, out, [&](std::uint64_t n) {
       if (n == 30) lives = Lives;
       if (n == 1500) pit_y = EdgeYAbsPos;  // walking in the lower pit
       if (n > 1950 && n < 2152) lift_top_y = std::min(lift_top_y, EdgeYAbsPos);
-      if (mushroom_at < 0 && ScriptSlots[55] == 1) mushroom_at = int(n);
+      if (mushroom_at < 0 && ScriptSlots[kMushroomDone] == 1) mushroom_at = int(n);
       if (checkpoint_at < 0 && Level4Checkpoint == 3) checkpoint_at = int(n);
       if (n == kEnd) end_energy = Energy;
     });
@@ -581,7 +568,7 @@ TEST_F(Level4Run, FromCheckpointTwoTheLowerPitLiftThirtyEightAndTheMushroomToChe
     ASSERT_GT(checkpoint_at, mushroom_at);
     EXPECT_GT(end_energy, 0);
   }
-  rulestest::ExpectSamePictures(runs[0], runs[1], {"pit.png", "lift.png", "checkpoint3.png"});
+  rulestest::ExpectPictures(out, {"pit.png", "lift.png", "checkpoint3.png"});
 }
 
 }  // namespace

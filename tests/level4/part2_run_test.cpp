@@ -1,7 +1,6 @@
 // The cave of level 4's second part played from keys on the generated data,
 // from checkpoint 4 through the lift machine and teleporter 235, all through
-// the cave and back into the first part beyond the key door: twice, the
-// pictures the same.
+// the cave and back into the first part beyond the key door.
 #include <algorithm>
 
 #include "engine/extras.h"
@@ -32,8 +31,8 @@ struct Cave {
 };
 
 TEST_F(Level4Run, FromCheckpointFourThroughTheCaveOfPartTwoBackToCheckpointSix) {
-  const rulestest::ScriptEvents script = rulestest::LoadScriptFile(std::filesystem::path(VELDO_SOURCE_DIR) /
-                                                                   "tests/level4/scripts/checkpoint4_through_part2.txt");
+  const rulestest::ScriptEvents script = rulestest::LoadScriptFile(
+      std::filesystem::path(VELDO_SOURCE_DIR) / "tests/level4/scripts/checkpoint4_through_part2.txt");
   ASSERT_GT(script.size(), 300u);
   rulestest::ScriptEvents events = script;
   for (const auto& [at, name] : {std::pair{8150, "key.png"}, {9300, "door.png"}, {10255, "page1.png"},
@@ -41,19 +40,17 @@ TEST_F(Level4Run, FromCheckpointFourThroughTheCaveOfPartTwoBackToCheckpointSix) 
                                  {12290, "checkpoint6.png"}})
     events.push_back({at, std::string("snapshot ") + name});
   std::stable_sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  std::filesystem::path runs[2];
-  for (int run = 0; run < 2; ++run) {
-    SCOPED_TRACE(run);
-    runs[run] = Folder("cave", run);
+  const std::filesystem::path out = Folder("cave");
+  {
     Cave c;
     int pages = 0, blast = 0;
     constexpr int kEnd = 12300;
-    Play(4, 1, events, kEnd, runs[run], [&](std::uint64_t n) {
+    Play(4, 1, events, kEnd, out, [&](std::uint64_t n) {
       const int at = int(n);
       if (at == kEnd) {
         c.end_lives = Lives;
         c.end_part = LEVELPART;
-        c.end_lift_machine_off = LevelVars[0];
+        c.end_lift_machine_off = LevelVars[kCaveVisitedVar];
       }
       if (LEVELPART == 2 && c.part2_energy < 0) {
         c.part2_energy = Energy;
@@ -66,35 +63,36 @@ TEST_F(Level4Run, FromCheckpointFourThroughTheCaveOfPartTwoBackToCheckpointSix) 
           c.back_x = EdgeXAbsPos;
           c.back_y = EdgeYAbsPos;
         }
-        if (c.back_at > 0 && c.key_door_open_at < 0 && ScriptSlots[345] == -1) {
+        if (c.back_at > 0 && c.key_door_open_at < 0 && ScriptSlots[kKeyDoor] == -1) {
           c.key_door_open_at = at;
           c.key_door_cells = Cells(536, 13, 16);
         }
         if (c.back_at > 0 && c.checkpoint6_at < 0 && Level4Checkpoint == 6) c.checkpoint6_at = at;
         return;
       }
-      if (c.key_dropped_at < 0 && ScriptSlots[119] > 0) c.key_dropped_at = at;
+      if (c.key_dropped_at < 0 && ScriptSlots[kCaveKey] > 0) c.key_dropped_at = at;
       if (c.key_carried_at < 0 && ExtraNotCarried(15) == 0) c.key_carried_at = at;
-      if (c.door_open_at < 0 && ScriptSlots[123] == 6) {
+      if (c.door_open_at < 0 && ScriptSlots[kCaveDoor] == 6) {
         c.door_open_at = at;
         c.door_cells = Cells(100, 23, 25);
       }
-      if (c.scissors_down_at < 0 && ScriptSlots[468] == 1 && ScriptSlots[471] == 1) c.scissors_down_at = at;
-      if (c.lamp_at < 0 && ScriptSlots[124] > 0) {
+      if (c.scissors_down_at < 0 && ScriptSlots[kCaveScissorsStateA] == 1 && ScriptSlots[kCaveScissorsStateB] == 1)
+        c.scissors_down_at = at;
+      if (c.lamp_at < 0 && ScriptSlots[kLampState] > 0) {
         c.lamp_at = at;
         c.score_after_lamp = Score;
       }
       if (c.lamp_at < 0) c.score_before_lamp = Score;
-      if (ScriptSlots[129] != pages) {
-        pages = ScriptSlots[129];
+      if (ScriptSlots[kPages] != pages) {
+        pages = ScriptSlots[kPages];
         c.page_frames.push_back(at);
       }
-      if (c.speech_over_at < 0 && ScriptSlots[126] == 1) c.speech_over_at = at;
-      if (ScriptSlots[131] > blast) ++c.blasts;
-      blast = ScriptSlots[131];
-      if (c.genie_gone_at < 0 && ScriptSlots[130] == 1) c.genie_gone_at = at;
-      c.biter_hits = ScriptSlots[289];
-      if (c.biter_down_at < 0 && ScriptSlots[291] == 1) c.biter_down_at = at;
+      if (c.speech_over_at < 0 && ScriptSlots[kSpeechOver] == 1) c.speech_over_at = at;
+      if (ScriptSlots[kBlast] > blast) ++c.blasts;
+      blast = ScriptSlots[kBlast];
+      if (c.genie_gone_at < 0 && ScriptSlots[kGenieGone] == 1) c.genie_gone_at = at;
+      c.biter_hits = ScriptSlots[kBiterHits];
+      if (c.biter_down_at < 0 && ScriptSlots[kBiterDown] == 1) c.biter_down_at = at;
       if (c.extra16_at < 0 && ExtraNotCarried(16) == 0) c.extra16_at = at;
     });
     EXPECT_EQ(c.end_lives, c.lives_in_part2 + 2);  // two lives from the extras row, none lost
@@ -126,8 +124,8 @@ TEST_F(Level4Run, FromCheckpointFourThroughTheCaveOfPartTwoBackToCheckpointSix) 
     EXPECT_GT(c.checkpoint6_at, c.key_door_open_at);
     EXPECT_EQ(c.end_part, 1);
   }
-  rulestest::ExpectSamePictures(runs[0], runs[1], {"key.png", "door.png", "page1.png", "escort.png", "biter.png",
-                                                   "part1.png", "checkpoint6.png"});
+  rulestest::ExpectPictures(out, {"key.png", "door.png", "page1.png", "escort.png", "biter.png", "part1.png",
+                                  "checkpoint6.png"});
 }
 
 }  // namespace

@@ -16,8 +16,8 @@ class Level4EscortTest : public Level4Part3Test {
   void SetUp() override {
     Level4Part3Test::SetUp();
     if (IsSkipped()) return;
-    ScriptSlots[327] = -1;  // the guard is gone
-    ScriptSlots[198] = -1;  // the plea was heard
+    ScriptSlots[kGuardState] = -1;  // the guard is gone
+    ScriptSlots[kPleaPage] = -1;  // the plea was heard
   }
   static void Prisoner(int key, int x, int y = 732) { Level4CreatePair(kWalking, key, 32, 32, x, y, 1); }
   static bool Shows(int key, int slot) { return SpriteImage[FindSprite(key)] == ImageSlots[slot]; }
@@ -26,29 +26,29 @@ class Level4EscortTest : public Level4Part3Test {
 // The key frees the leader, who walks ahead of the hero by up to 100 and
 // frees the other two as he passes them.
 TEST_F(Level4EscortTest, TheKeyFreesTheLeaderWhoWalksAheadAndFreesTheOthers) {
-  ScriptSlots[201] = -1;
+  ScriptSlots[kPrisonKeyState] = -1;
   StoreExtra(15);
   View(2240, 658);
   Frame();
-  EXPECT_EQ(ScriptSlots[195], 1);
-  EXPECT_EQ(ScriptSlots[201], -2);
-  EXPECT_EQ(ScriptSlots[497], 1);
+  EXPECT_EQ(ScriptSlots[kLeaderFreed], 1);
+  EXPECT_EQ(ScriptSlots[kPrisonKeyState], -2);
+  EXPECT_EQ(ScriptSlots[kLeaderThanks], 1);
   EXPECT_EQ(ExtraNotCarried(15), 1);
   EXPECT_EQ(Y(156), 732);
   Frame();
   EXPECT_TRUE(Held()) << "the leader says thanks";
-  EXPECT_EQ(ScriptSlots[511], 1);
+  EXPECT_EQ(ScriptSlots[kCaptiveTalkFirst + 1], 1);
   Frames(79);
   EXPECT_EQ(X(156), 2340);
   EXPECT_TRUE(Shows(156, kStanding));
-  EXPECT_EQ(ScriptSlots[202], 0);
-  EXPECT_EQ(ScriptSlots[196], 0);
+  EXPECT_EQ(ScriptSlots[kLeaderFrame], 0);
+  EXPECT_EQ(ScriptSlots[kSecondFreed], 0);
   View(2430, 658);
   Frames(200);
-  EXPECT_EQ(ScriptSlots[196], 1);
-  EXPECT_EQ(ScriptSlots[498], 1);
+  EXPECT_EQ(ScriptSlots[kSecondFreed], 1);
+  EXPECT_EQ(ScriptSlots[kSecondThanks], 1);
   EXPECT_EQ(Y(157), 732);
-  EXPECT_EQ(ScriptSlots[197], 1);
+  EXPECT_EQ(ScriptSlots[kThirdFreed], 1);
   EXPECT_EQ(Y(158), 732);
   EXPECT_EQ(X(156), 2530) << "freed 158 on passing 2520, stopped at 100 ahead";
 }
@@ -56,10 +56,10 @@ TEST_F(Level4EscortTest, TheKeyFreesTheLeaderWhoWalksAheadAndFreesTheOthers) {
 // East of the open door 158 walks into the pit: it sinks 3 lines a frame
 // and is gone for good once off screen.
 TEST_F(Level4EscortTest, TheThirdPrisonerFallsIntoThePitBehindTheDoor) {
-  ScriptSlots[195] = 1;
-  ScriptSlots[197] = 1;
-  ScriptSlots[205] = 1;
-  ScriptSlots[206] = -1;
+  ScriptSlots[kLeaderFreed] = 1;
+  ScriptSlots[kThirdFreed] = 1;
+  ScriptSlots[kPrisonDoorOpen] = 1;
+  ScriptSlots[kPrisonDoor] = -1;
   Prisoner(158, 2596);
   View(2520, 658);
   Frame();
@@ -67,7 +67,7 @@ TEST_F(Level4EscortTest, TheThirdPrisonerFallsIntoThePitBehindTheDoor) {
   EXPECT_TRUE(Shows(158, kStanding));
   for (int i = 0; i < 200 && Has(158); ++i) Frame();
   EXPECT_FALSE(Has(158));
-  EXPECT_EQ(ScriptSlots[209], 1);
+  EXPECT_EQ(ScriptSlots[kThirdFell], 1);
   Frame();
   EXPECT_FALSE(Has(158)) << "not made again";
 }
@@ -85,13 +85,13 @@ TEST_F(Level4EscortTest, TheSecondPrisonerIsCrushedByFormationAndCrusherState) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.formation << " " << c.row_up << " " << c.crusher1_up << " " << c.x);
     ResetSpriteTable();
-    LevelVars[14] = c.formation;
-    ScriptSlots[195] = ScriptSlots[196] = ScriptSlots[205] = 1;
-    ScriptSlots[333] = ScriptSlots[335] = 2;
-    ScriptSlots[210] = c.row_up;
-    ScriptSlots[211] = 50;
-    ScriptSlots[632] = c.crusher1_up;
-    ScriptSlots[633] = c.timer;
+    LevelVars[kCrusherFormationVar] = c.formation;
+    ScriptSlots[kLeaderFreed] = ScriptSlots[kSecondFreed] = ScriptSlots[kPrisonDoorOpen] = 1;
+    ScriptSlots[kLamentThird] = ScriptSlots[kLamentSecond] = 2;
+    ScriptSlots[kCrusherRowUp] = c.row_up;
+    ScriptSlots[kCrusherRowTimer] = 50;
+    ScriptSlots[kStamper1State] = c.crusher1_up;
+    ScriptSlots[kStamper1Timer] = c.timer;
     Prisoner(156, 3100);
     Prisoner(157, c.x);
     View(2950, 658);
@@ -108,27 +108,27 @@ TEST_F(Level4EscortTest, TheSecondPrisonerIsCrushedByFormationAndCrusherState) {
 
 // The leader's lament for 157: turned to the hero, three pages, then on.
 TEST_F(Level4EscortTest, TheLeaderMournsTheSecondPrisonerOnThreePages) {
-  ScriptSlots[195] = ScriptSlots[205] = 1;
-  ScriptSlots[333] = 2;
+  ScriptSlots[kLeaderFreed] = ScriptSlots[kPrisonDoorOpen] = 1;
+  ScriptSlots[kLamentThird] = 2;
   Prisoner(156, 3050);
   View(2970, 658);
   Frame();
   EXPECT_TRUE(Shows(156, kTurned));
-  EXPECT_EQ(ScriptSlots[335], -3);
-  EXPECT_EQ(ScriptSlots[190], 5);
+  EXPECT_EQ(ScriptSlots[kLamentSecond], -3);
+  EXPECT_EQ(ScriptSlots[kTalkTimer], 5);
   Frame();
   EXPECT_TRUE(Held());
-  EXPECT_EQ(ScriptSlots[189], 1);
+  EXPECT_EQ(ScriptSlots[kTalkPage], 1);
   for (int page = 2; page <= 4; ++page) {
     Frames(4);
     Frame(true);
     Frames(4);
     if (page <= 3) {
-      EXPECT_EQ(ScriptSlots[189], page);
+      EXPECT_EQ(ScriptSlots[kTalkPage], page);
     }
   }
-  EXPECT_EQ(ScriptSlots[335], 2);
-  EXPECT_EQ(ScriptSlots[188], 1);
+  EXPECT_EQ(ScriptSlots[kLamentSecond], 2);
+  EXPECT_EQ(ScriptSlots[kTalkDone], 1);
   EXPECT_TRUE(Shows(156, kWalking));
   EXPECT_EQ(X(156), 3050);
 }
@@ -136,12 +136,12 @@ TEST_F(Level4EscortTest, TheLeaderMournsTheSecondPrisonerOnThreePages) {
 // With both laments done, spike 180 sinks a line a frame until it bursts
 // the floor open; the exit then opens in three stages, one each fourth frame.
 TEST_F(Level4EscortTest, TheSpikeRoomsSpikeBurstsTheFloorAndTheExitOpensInStages) {
-  ScriptSlots[195] = ScriptSlots[205] = 1;
-  ScriptSlots[335] = ScriptSlots[336] = 2;
-  ScriptSlots[212] = 1;
+  ScriptSlots[kLeaderFreed] = ScriptSlots[kPrisonDoorOpen] = 1;
+  ScriptSlots[kLamentSecond] = ScriptSlots[kLamentSpikeRoom] = 2;
+  ScriptSlots[kSpikeEntryShut] = 1;
   View(3700, 658);
   int frames = 0;
-  while (ScriptSlots[337] == 0 && frames < 200) {
+  while (ScriptSlots[kSpikeFell] == 0 && frames < 200) {
     Frame();
     ++frames;
   }
@@ -155,7 +155,7 @@ TEST_F(Level4EscortTest, TheSpikeRoomsSpikeBurstsTheFloorAndTheExitOpensInStages
   View(3795, 658);
   Frame(false, StickRightFull);
   EXPECT_EQ(JoyX, StickRightRest) << "the way east is barred";
-  ScriptSlots[217] = 1;
+  ScriptSlots[kSpikeExit] = 1;
   const int stage_cells[3][3] = {{466, 46, 41}, {466, 47, 2}, {466, 48, 22}};
   for (int stage = 0; stage < 3; ++stage) {
     Frames(3);
@@ -164,21 +164,21 @@ TEST_F(Level4EscortTest, TheSpikeRoomsSpikeBurstsTheFloorAndTheExitOpensInStages
     EXPECT_EQ(SheetAt(stage_cells[stage][0], stage_cells[stage][1]), 1);
     EXPECT_EQ(TileAt(stage_cells[stage][0], stage_cells[stage][1]), stage_cells[stage][2]);
   }
-  EXPECT_EQ(ScriptSlots[217], -1);
-  EXPECT_EQ(ScriptSlots[214], 1);
+  EXPECT_EQ(ScriptSlots[kSpikeExit], -1);
+  EXPECT_EQ(ScriptSlots[kSpikeExitOpen], 1);
 }
 
 // The leader waits at the first mushroom field; its west group counts only
 // then, and at 28 the spores kill him.
 TEST_F(Level4EscortTest, TheLeaderDiesByTheSporesAtCountTwentyEight) {
-  ScriptSlots[195] = ScriptSlots[205] = 1;
-  ScriptSlots[335] = ScriptSlots[336] = ScriptSlots[216] = 2;
-  ScriptSlots[357] = 27;
+  ScriptSlots[kLeaderFreed] = ScriptSlots[kPrisonDoorOpen] = 1;
+  ScriptSlots[kLamentSecond] = ScriptSlots[kLamentSpikeRoom] = ScriptSlots[kLeaderSank] = 2;
+  ScriptSlots[kLeaderSpores] = 27;
   Prisoner(156, 3990);
   View(3900, 658);
   Frame();
   EXPECT_TRUE(Has(156));
-  EXPECT_EQ(ScriptSlots[357], 28);
+  EXPECT_EQ(ScriptSlots[kLeaderSpores], 28);
   Frame();
   EXPECT_FALSE(Has(156));
   EXPECT_TRUE(Has(200));
@@ -197,16 +197,16 @@ TEST_F(Level4EscortTest, TheFirstFieldsWestGroupFollowsItsOwnRule) {
     SCOPED_TRACE(::testing::Message() << c.leader_x << " " << c.n);
     ResetSpriteTable();
     if (c.leader_x != 0) Prisoner(156, c.leader_x);
-    ScriptSlots[195] = 1;
-    ScriptSlots[336] = ScriptSlots[216] = 2;
-    ScriptSlots[357] = c.n;
-    ScriptSlots[219] = 60;
+    ScriptSlots[kLeaderFreed] = 1;
+    ScriptSlots[kLamentSpikeRoom] = ScriptSlots[kLeaderSank] = 2;
+    ScriptSlots[kLeaderSpores] = c.n;
+    ScriptSlots[kSporeGroupClockFirst] = 60;
     View(3900, 658);
     Frame();
-    EXPECT_EQ(ScriptSlots[357], c.after);
+    EXPECT_EQ(ScriptSlots[kLeaderSpores], c.after);
   }
   ResetSpriteTable();
-  ScriptSlots[357] = 31;
+  ScriptSlots[kLeaderSpores] = 31;
   Frame();
   ASSERT_TRUE(Has(185)) << "made at n/2 = 16";
   EXPECT_EQ(X(185), 4004 - 2) << "and moved at once: the count is even";
@@ -222,20 +222,20 @@ TEST_F(Level4EscortTest, TheFirstFieldsWestGroupFollowsItsOwnRule) {
 // the fourth it pauses.
 TEST_F(Level4EscortTest, ASporeGroupRestartsItsVolleysAndPausesAfterTheFourth) {
   View(4300, 658);
-  ScriptSlots[220] = 59;
-  ScriptSlots[342] = 0;
+  ScriptSlots[kSporeGroupClockFirst + 1] = 59;
+  ScriptSlots[kSporeVolleyFirst + 3] = 0;
   Frame();
-  EXPECT_EQ(ScriptSlots[220], 20);
-  EXPECT_EQ(ScriptSlots[342], 1);
+  EXPECT_EQ(ScriptSlots[kSporeGroupClockFirst + 1], 20);
+  EXPECT_EQ(ScriptSlots[kSporeVolleyFirst + 3], 1);
   EXPECT_TRUE(Has(190));
   EXPECT_FALSE(Has(191));
   Frames(4);
   EXPECT_TRUE(Has(191));
-  ScriptSlots[220] = 59;
-  ScriptSlots[342] = 4;
+  ScriptSlots[kSporeGroupClockFirst + 1] = 59;
+  ScriptSlots[kSporeVolleyFirst + 3] = 4;
   Frame();
-  EXPECT_EQ(ScriptSlots[220], -14);
-  EXPECT_EQ(ScriptSlots[342], 0);
+  EXPECT_EQ(ScriptSlots[kSporeGroupClockFirst + 1], -14);
+  EXPECT_EQ(ScriptSlots[kSporeVolleyFirst + 3], 0);
 }
 
 // The active mine blinks on its counter; once both are shot and the
@@ -245,24 +245,24 @@ TEST_F(Level4EscortTest, TheActiveMineBlinksAndTheMinesEndWithTheLastSplinters) 
   Frame();
   ASSERT_TRUE(Has(20));
   ASSERT_TRUE(Has(21));
-  EXPECT_EQ(ScriptSlots[222], 1);
-  ScriptSlots[224] = 79;
+  EXPECT_EQ(ScriptSlots[kEastMinesPlaced], 1);
+  ScriptSlots[kEastMineTimer] = 79;
   Frame();
   EXPECT_TRUE(Shows(20, 45));
   Frame();
   EXPECT_TRUE(Shows(20, 44));
   EXPECT_TRUE(Shows(21, 45));
-  ScriptSlots[224] = 100;
+  ScriptSlots[kEastMineTimer] = 100;
   Frame();
   EXPECT_TRUE(Shows(20, 45));
-  EXPECT_EQ(ScriptSlots[224], 0);
+  EXPECT_EQ(ScriptSlots[kEastMineTimer], 0);
   ResetSpriteTable();
-  ScriptSlots[225] = 1;
-  ScriptSlots[223] = 2;
+  ScriptSlots[kEastMineBurst] = 1;
+  ScriptSlots[kEastMineIndex] = 2;
   Frame();
-  EXPECT_EQ(ScriptSlots[226], 0);
-  EXPECT_EQ(ScriptSlots[225], 0);
-  EXPECT_EQ(ScriptSlots[222], 2);
+  EXPECT_EQ(ScriptSlots[kEastMinePieces], 0);
+  EXPECT_EQ(ScriptSlots[kEastMineBurst], 0);
+  EXPECT_EQ(ScriptSlots[kEastMinesPlaced], 2);
   Frame();
   EXPECT_FALSE(Has(20));
   EXPECT_FALSE(Has(21));
@@ -276,22 +276,22 @@ TEST_F(Level4EscortTest, TheFinalArenaShutsAndEndsWithTheLastSmallSkull) {
   Frame();
   EXPECT_EQ(TileAt(573, 48), 84);
   Frames(7);
-  EXPECT_EQ(ScriptSlots[227], 0);
+  EXPECT_EQ(ScriptSlots[kFinalArenaShut], 0);
   Frame();
-  EXPECT_EQ(ScriptSlots[227], 1);
+  EXPECT_EQ(ScriptSlots[kFinalArenaShut], 1);
   EXPECT_EQ(TileAt(573, 46), 84);
   EXPECT_EQ(TileAt(573, 48), 64);
-  EXPECT_EQ(ScriptSlots[557], 10);
-  EXPECT_EQ(ScriptSlots[658], 65);
+  EXPECT_EQ(ScriptSlots[kEndPair1Hover], 10);
+  EXPECT_EQ(ScriptSlots[kEndPair3OwnHover], 65);
   Frames(3);
-  EXPECT_EQ(ScriptSlots[503], 0) << "small skull 1088 is left";
-  ScriptSlots[612] = -1;
+  EXPECT_EQ(ScriptSlots[kEndCountSlot], 0) << "small skull 1088 is left";
+  ScriptSlots[kEndSmallSkullLastHits] = -1;
   KillSprite(1088);
   Reap();
   Frame();
-  EXPECT_EQ(ScriptSlots[503], 1);
+  EXPECT_EQ(ScriptSlots[kEndCountSlot], 1);
   Frame(false, StickLeftFull);
-  EXPECT_EQ(ScriptSlots[503], 2) << "the end count runs";
+  EXPECT_EQ(ScriptSlots[kEndCountSlot], 2) << "the end count runs";
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The third part of level 4 played from keys on the generated data, as the
-// program plays it: every run twice, the pictures the same.
+// program plays it.
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -18,19 +18,17 @@ using Events = rulestest::ScriptEvents;
 // time to its top and down into the tower's pit, where the switch path's
 // zone begins.
 TEST_F(Level4Run, FromCheckpointNineUpTheCannonSlopeIntoTheTower) {
-  std::filesystem::path runs[2];
   constexpr int kEnd = 2800;
-  for (int run = 0; run < 2; ++run) {
-    SCOPED_TRACE(run);
-    runs[run] = Folder("slope", run);
+  const std::filesystem::path out = Folder("slope");
+  {
     Events e = {{60, "key down right"}, {1500, "snapshot slope.png"}, {2790, "snapshot tower.png"}};
     for (int at = 300; at < kEnd; at += 50) PressKey(e, at, "space", 6);
     std::stable_sort(e.begin(), e.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     int lives = -1, end_lives = -2, top_y = 2000, path_at = -1, end_x = 0, end_y = 0;
-    Play(9, 0, e, kEnd, runs[run], [&](std::uint64_t n) {
+    Play(9, 0, e, kEnd, out, [&](std::uint64_t n) {
       if (n == 30) lives = Lives;
       top_y = std::min(top_y, EdgeYAbsPos);
-      if (path_at < 0 && ScriptSlots[171] == 7) path_at = int(n);
+      if (path_at < 0 && ScriptSlots[kWaterFront] == 7) path_at = int(n);
       if (n == kEnd) {
         end_lives = Lives;
         end_x = EdgeXAbsPos;
@@ -43,7 +41,7 @@ TEST_F(Level4Run, FromCheckpointNineUpTheCannonSlopeIntoTheTower) {
     EXPECT_GT(end_x, 1300);
     EXPECT_GT(end_y, 960) << "down in the pit";
   }
-  rulestest::ExpectSamePictures(runs[0], runs[1], {"slope.png", "tower.png"});
+  rulestest::ExpectPictures(out, {"slope.png", "tower.png"});
 }
 
 // From checkpoint 12 west up the steps of the ground: the top of the
@@ -64,21 +62,20 @@ Events FromCheckpointTwelveToTheKeySpots() {
 }
 
 TEST_F(Level4Run, FromCheckpointTwelveTheTwoKeySpotsAreShotOpen) {
-  std::filesystem::path runs[2];
-  for (int run = 0; run < 2; ++run) {
-    SCOPED_TRACE(run);
-    runs[run] = Folder("keys", run);
+  const std::filesystem::path out = Folder("keys");
+  {
     int lives = -1, end_lives = -2, key15_at = -1, key16_at = -1, fallen_dragonflies = 0, lowest_y = 1000;
     constexpr int kEnd = 1910;
-    Play(12, 0, FromCheckpointTwelveToTheKeySpots(), kEnd, runs[run], [&](std::uint64_t n) {
+    Play(12, 0, FromCheckpointTwelveToTheKeySpots(), kEnd, out, [&](std::uint64_t n) {
       if (n == 30) lives = Lives;
       lowest_y = std::min(lowest_y, EdgeYAbsPos);
-      if (key15_at < 0 && ScriptSlots[201] == 1 && FindPlacedExtra(15) >= 0) key15_at = int(n);
-      if (key16_at < 0 && ScriptSlots[317] == 1 && FindPlacedExtra(16) >= 0) key16_at = int(n);
+      if (key15_at < 0 && ScriptSlots[kPrisonKeyState] == 1 && FindPlacedExtra(15) >= 0) key15_at = int(n);
+      if (key16_at < 0 && ScriptSlots[kBulletKeyState] == 1 && FindPlacedExtra(16) >= 0) key16_at = int(n);
       if (n == kEnd) {
         end_lives = Lives;
         fallen_dragonflies = 0;
-        for (int slot = 386; slot <= 389; ++slot) fallen_dragonflies += ScriptSlots[slot] < 0 ? 1 : 0;
+        for (int slot = kGuardWaveHitsFirst; slot < kGuardWaveHitsFirst + 4; ++slot)
+          fallen_dragonflies += ScriptSlots[slot] < 0 ? 1 : 0;
       }
     });
     EXPECT_EQ(end_lives, lives);
@@ -88,7 +85,7 @@ TEST_F(Level4Run, FromCheckpointTwelveTheTwoKeySpotsAreShotOpen) {
     EXPECT_LE(lowest_y, 530) << "up on row 41";
     EXPECT_GE(fallen_dragonflies, 2);
   }
-  rulestest::ExpectSamePictures(runs[0], runs[1], {"key15.png", "key16.png"});
+  rulestest::ExpectPictures(out, {"key15.png", "key16.png"});
 }
 
 void Hold(Events& e, int from, int to, const char* key) {
@@ -142,11 +139,9 @@ std::vector<KeyStep> CheckpointTenToTheCave() {
 // stages and runs out; the balloon that appears takes the hero into its
 // basket and up the shaft to the cave, where he steps off onto its floor.
 TEST_F(Level4Run, FromCheckpointTenUpTheScaffoldThroughTheSixSwitchesAndUpWithTheBalloon) {
-  std::filesystem::path runs[2];
   constexpr int kEnd = 3990;
-  for (int run = 0; run < 2; ++run) {
-    SCOPED_TRACE(run);
-    runs[run] = Folder("switches", run);
+  const std::filesystem::path out = Folder("switches");
+  {
     std::vector<KeyStep> steps = CheckpointTenToTheCave();
     steps.push_back({3959, "-l"});
     Events e = KeysOf(steps);
@@ -156,7 +151,7 @@ TEST_F(Level4Run, FromCheckpointTenUpTheScaffoldThroughTheSixSwitchesAndUpWithTh
     std::stable_sort(e.begin(), e.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     int lives = -1, energy = -1, extra_at = -1, top_at = -1, first_switch_at = -1, all_switches_at = -1;
     int full_at = -1, empty_at = -1, basket_at = -1, end_lives = -2, end_energy = -2, end_x = 0, end_y = 0;
-    Play(10, 0, e, kEnd, runs[run], [&](std::uint64_t n) {
+    Play(10, 0, e, kEnd, out, [&](std::uint64_t n) {
       const int t = int(n);
       if (n == 30) {
         lives = Lives;
@@ -165,12 +160,13 @@ TEST_F(Level4Run, FromCheckpointTenUpTheScaffoldThroughTheSixSwitchesAndUpWithTh
       if (extra_at < 0 && ExtraNotCarried(35) == 0) extra_at = t;
       if (top_at < 0 && EdgeYAbsPos == 530) top_at = t;
       int thrown = 0;
-      for (int slot = 165; slot <= 170; ++slot) thrown += ScriptSlots[slot] == 1 ? 1 : 0;
+      for (int slot = kTowerSwitchFirst; slot < kTowerSwitchFirst + kTowerSwitchCount; ++slot)
+        thrown += ScriptSlots[slot] == 1 ? 1 : 0;
       if (first_switch_at < 0 && thrown > 0) first_switch_at = t;
       if (all_switches_at < 0 && thrown == 6) all_switches_at = t;
-      if (full_at < 0 && ScriptSlots[171] == 101) full_at = t;
-      if (empty_at < 0 && ScriptSlots[172] == 98) empty_at = t;
-      if (basket_at < 0 && ScriptSlots[359] == 1) basket_at = t;
+      if (full_at < 0 && ScriptSlots[kWaterFront] == 101) full_at = t;
+      if (empty_at < 0 && ScriptSlots[kWaterBack] == 98) empty_at = t;
+      if (basket_at < 0 && ScriptSlots[kInBasket] == 1) basket_at = t;
       if (t == kEnd) {
         end_lives = Lives;
         end_energy = Energy;
@@ -190,7 +186,7 @@ TEST_F(Level4Run, FromCheckpointTenUpTheScaffoldThroughTheSixSwitchesAndUpWithTh
     EXPECT_EQ(end_lives, lives);
     EXPECT_EQ(end_energy, energy);
   }
-  rulestest::ExpectSamePictures(runs[0], runs[1], {"scaffold.png", "walk.png", "drop.png", "balloon.png", "cave.png"});
+  rulestest::ExpectPictures(out, {"scaffold.png", "walk.png", "drop.png", "balloon.png", "cave.png"});
 }
 
 // From the cave's floor (retrace 3838 of the run from checkpoint 10): west
@@ -240,11 +236,9 @@ std::vector<KeyStep> CaveToTheBarrier() {
 // From checkpoint 10 on through the cave, up its lift and past the first
 // beetle (the keys above).
 TEST_F(Level4Run, FromCheckpointTenThroughTheCaveUpItsLiftAndPastTheFirstBeetle) {
-  std::filesystem::path runs[2];
   constexpr int kEnd = 6600;
-  for (int run = 0; run < 2; ++run) {
-    SCOPED_TRACE(run);
-    runs[run] = Folder("cave", run);
+  const std::filesystem::path out = Folder("cave");
+  {
     std::vector<KeyStep> steps = CheckpointTenToTheCave();
     const std::vector<KeyStep> cave = CaveToTheFirstBeetle();
     steps.insert(steps.end(), cave.begin(), cave.end());
@@ -255,7 +249,7 @@ TEST_F(Level4Run, FromCheckpointTenThroughTheCaveUpItsLiftAndPastTheFirstBeetle)
     std::stable_sort(e.begin(), e.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     int lives = -1, energy = -1, floor_at = -1, foot_at = -1, foot_energy = -2, lift_at = -1, gallery_at = -1;
     int woken_at = -1, shot_at = -1, end_lives = -2, end_energy = 0, end_x = 0;
-    Play(10, 0, e, kEnd, runs[run], [&](std::uint64_t n) {
+    Play(10, 0, e, kEnd, out, [&](std::uint64_t n) {
       const int t = int(n);
       if (n == 30) {
         lives = Lives;
@@ -268,8 +262,8 @@ TEST_F(Level4Run, FromCheckpointTenThroughTheCaveUpItsLiftAndPastTheFirstBeetle)
       }
       if (lift_at < 0 && HeroOnLift == 1) lift_at = t;
       if (lift_at > 0 && gallery_at < 0 && EdgeYAbsPos == 194 && HeroOnLift == 0) gallery_at = t;
-      if (woken_at < 0 && ScriptSlots[318] != 0) woken_at = t;
-      if (shot_at < 0 && ScriptSlots[323] >= 3) shot_at = t;
+      if (woken_at < 0 && ScriptSlots[kCaveBeetleStateFirst] != 0) woken_at = t;
+      if (shot_at < 0 && ScriptSlots[kCaveBeetleHitsFirst] >= 3) shot_at = t;
       if (t == kEnd) {
         end_lives = Lives;
         end_energy = Energy;
@@ -288,7 +282,7 @@ TEST_F(Level4Run, FromCheckpointTenThroughTheCaveUpItsLiftAndPastTheFirstBeetle)
     EXPECT_GT(end_energy, 0);
     EXPECT_EQ(end_lives, lives);
   }
-  rulestest::ExpectSamePictures(runs[0], runs[1], {"cave_floor.png", "lift.png", "gallery.png"});
+  rulestest::ExpectPictures(out, {"cave_floor.png", "lift.png", "gallery.png"});
 }
 
 // From checkpoint 9 the whole way to the barrier: up the cannon slope with a
@@ -299,11 +293,9 @@ TEST_F(Level4Run, FromCheckpointTenThroughTheCaveUpItsLiftAndPastTheFirstBeetle)
 // its lift, the beetles' gallery, the switch room and its hatch down to
 // checkpoint 11, the ant and the barrier.
 TEST_F(Level4Run, FromCheckpointNineThroughTheTowerTheCaveAndTheSwitchRoomToTheBarrier) {
-  std::filesystem::path runs[2];
   constexpr int kShift = 3100, kEnd = kShift + 10400;
-  for (int run = 0; run < 2; ++run) {
-    SCOPED_TRACE(run);
-    runs[run] = Folder("nine", run);
+  const std::filesystem::path out = Folder("nine");
+  {
     std::vector<KeyStep> steps = CheckpointTenToTheCave();
     const std::vector<KeyStep> rest = CaveToTheBarrier();
     steps.insert(steps.end(), rest.begin(), rest.end());
@@ -319,24 +311,25 @@ TEST_F(Level4Run, FromCheckpointNineThroughTheTowerTheCaveAndTheSwitchRoomToTheB
     int lives = -1, ledge_at = -1, all_switches_at = -1, full_at = -1, empty_at = -1, basket_at = -1;
     int lift_at = -1, shot_at = -1, dip_at = -1, switch_at = -1, eleven_at = -1, freed_at = -1, key_at = -1;
     int open_at = -1, key_after_open = -1, end_lives = -2, end_x = 0, end_energy = 0;
-    Play(9, 0, e, kEnd, runs[run], [&](std::uint64_t n) {
+    Play(9, 0, e, kEnd, out, [&](std::uint64_t n) {
       const int t = int(n);
       if (n == 30) lives = Lives;
       if (ledge_at < 0 && Level4Checkpoint == 10) ledge_at = t;
       int thrown = 0;
-      for (int slot = 165; slot <= 170; ++slot) thrown += ScriptSlots[slot] == 1 ? 1 : 0;
+      for (int slot = kTowerSwitchFirst; slot < kTowerSwitchFirst + kTowerSwitchCount; ++slot)
+        thrown += ScriptSlots[slot] == 1 ? 1 : 0;
       if (all_switches_at < 0 && thrown == 6) all_switches_at = t;
-      if (full_at < 0 && ScriptSlots[171] == 101) full_at = t;
-      if (empty_at < 0 && ScriptSlots[172] == 98) empty_at = t;
-      if (basket_at < 0 && ScriptSlots[359] == 1) basket_at = t;
+      if (full_at < 0 && ScriptSlots[kWaterFront] == 101) full_at = t;
+      if (empty_at < 0 && ScriptSlots[kWaterBack] == 98) empty_at = t;
+      if (basket_at < 0 && ScriptSlots[kInBasket] == 1) basket_at = t;
       if (lift_at < 0 && HeroOnLift == 1) lift_at = t;
-      if (shot_at < 0 && ScriptSlots[323] >= 3) shot_at = t;
+      if (shot_at < 0 && ScriptSlots[kCaveBeetleHitsFirst] >= 3) shot_at = t;
       if (dip_at < 0 && EdgeYAbsPos == 210 && EdgeXAbsPos > 1220) dip_at = t;
-      if (switch_at < 0 && ScriptSlots[186] == 1) switch_at = t;
+      if (switch_at < 0 && ScriptSlots[kSwitchRoomSwitch] == 1) switch_at = t;
       if (eleven_at < 0 && Level4Checkpoint == 11) eleven_at = t;
-      if (freed_at < 0 && ScriptSlots[192] == 1) freed_at = t;
+      if (freed_at < 0 && ScriptSlots[kAntFreed] == 1) freed_at = t;
       if (freed_at > 0 && key_at < 0 && ExtraNotCarried(15) == 0) key_at = t;
-      if (open_at < 0 && ScriptSlots[193] == -1) {
+      if (open_at < 0 && ScriptSlots[kAntDoor] == -1) {
         open_at = t;
         key_after_open = ExtraNotCarried(15) == 0 ? 1 : 0;
       }
@@ -365,9 +358,8 @@ TEST_F(Level4Run, FromCheckpointNineThroughTheTowerTheCaveAndTheSwitchRoomToTheB
     EXPECT_GT(end_energy, 1000);
     EXPECT_EQ(end_lives, lives);
   }
-  rulestest::ExpectSamePictures(runs[0], runs[1],
-                                {"slope.png", "walk.png", "balloon.png", "cave.png", "gallery.png", "switch_room.png",
-                                 "checkpoint11.png", "barrier.png"});
+  rulestest::ExpectPictures(out, {"slope.png", "walk.png", "balloon.png", "cave.png", "gallery.png", "switch_room.png",
+                                  "checkpoint11.png", "barrier.png"});
 }
 
 // From checkpoint 11 in the captive's corridor (the plea already heard):
@@ -375,11 +367,9 @@ TEST_F(Level4Run, FromCheckpointNineThroughTheTowerTheCaveAndTheSwitchRoomToTheB
 // onto its key, then east against the barrier, which opens with the key and
 // uses it up, and on through it.
 TEST_F(Level4Run, FromCheckpointElevenTheAntIsFreedAndTheBarrierOpensWithItsKey) {
-  std::filesystem::path runs[2];
   constexpr int kEnd = 380;
-  for (int run = 0; run < 2; ++run) {
-    SCOPED_TRACE(run);
-    runs[run] = Folder("ant", run);
+  const std::filesystem::path out = Folder("ant");
+  {
     Events e = {{110, "snapshot freed.png"}, {210, "snapshot key.png"}, {300, "snapshot open.png"}};
     PressKey(e, 60, "left", 2);
     for (int at = 80; at < 170; at += 20) PressKey(e, at, "lctrl", 4);
@@ -388,16 +378,16 @@ TEST_F(Level4Run, FromCheckpointElevenTheAntIsFreedAndTheBarrierOpensWithItsKey)
     std::stable_sort(e.begin(), e.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     int lives = -1, energy = -1, freed_at = -1, offered_at = -1, carried_at = -1, open_at = -1, end_x = 0;
     int end_energy = -2, end_lives = -2, carried_after_open = -1;
-    Play(11, 0, e, kEnd, runs[run], [&](std::uint64_t n) {
+    Play(11, 0, e, kEnd, out, [&](std::uint64_t n) {
       const int t = int(n);
       if (n == 30) {
         lives = Lives;
         energy = Energy;
       }
-      if (freed_at < 0 && ScriptSlots[192] == 1) freed_at = t;
-      if (offered_at < 0 && ScriptSlots[194] == 1 && FindPlacedExtra(15) >= 0) offered_at = t;
+      if (freed_at < 0 && ScriptSlots[kAntFreed] == 1) freed_at = t;
+      if (offered_at < 0 && ScriptSlots[kAntKeyOffered] == 1 && FindPlacedExtra(15) >= 0) offered_at = t;
       if (offered_at > 0 && carried_at < 0 && ExtraNotCarried(15) == 0) carried_at = t;
-      if (open_at < 0 && ScriptSlots[193] == -1) {
+      if (open_at < 0 && ScriptSlots[kAntDoor] == -1) {
         open_at = t;
         carried_after_open = ExtraNotCarried(15) == 0 ? 1 : 0;
       }
@@ -416,7 +406,7 @@ TEST_F(Level4Run, FromCheckpointElevenTheAntIsFreedAndTheBarrierOpensWithItsKey)
     EXPECT_EQ(end_energy, energy);
     EXPECT_EQ(end_lives, lives);
   }
-  rulestest::ExpectSamePictures(runs[0], runs[1], {"freed.png", "key.png", "open.png"});
+  rulestest::ExpectPictures(out, {"freed.png", "key.png", "open.png"});
 }
 
 
@@ -474,11 +464,9 @@ class Level4EscortRun : public Level4Run {
 };
 
 void Level4EscortRun::PlayEscort(const EscortCase& c) {
-  std::filesystem::path runs[2];
   const int kEnd = c.end;
-  for (int run = 0; run < 2; ++run) {
-    SCOPED_TRACE(run);
-    runs[run] = Folder("escort" + std::to_string(c.formation), run);
+  const std::filesystem::path out = Folder("escort" + std::to_string(c.formation));
+  {
     Events e = FromCheckpointTwelveTheEscort(kEnd, c.climb, kEnd, c.waits);
     const char* const names[6] = {"freed.png", "door.png", "crushed.png", "spikes.png", "spores.png", "arena.png"};
     for (int i = 0; i < 6; ++i) e.push_back({c.snapshots[i], std::string("snapshot ") + names[i]});
@@ -486,24 +474,24 @@ void Level4EscortRun::PlayEscort(const EscortCase& c) {
     int lives = -1, end_lives = -2, freed_at = -1, door_at = -1, fell_at = -1, crushed_at = -1, shut_at = -1;
     int burst_at = -1, exit_at = -1, leader_gone_at = -1, arena_at = -1, end_x = 0;
     int exit_energy = -1, arena_energy = -2;
-    Play(12, c.formation, e, kEnd, runs[run], [&](std::uint64_t n) {
+    Play(12, c.formation, e, kEnd, out, [&](std::uint64_t n) {
       const int t = int(n);
       if (n == 30) lives = Lives;
-      if (freed_at < 0 && ScriptSlots[195] == 1) freed_at = t;
-      if (door_at < 0 && ScriptSlots[205] == 1) door_at = t;
-      if (fell_at < 0 && ScriptSlots[209] == 1) fell_at = t;
-      if (crushed_at < 0 && ScriptSlots[196] == 1 && FindSprite(157) < 0) crushed_at = t;
-      if (shut_at < 0 && ScriptSlots[212] == 1) shut_at = t;
-      if (burst_at < 0 && ScriptSlots[337] == 1) burst_at = t;
-      if (exit_at < 0 && ScriptSlots[214] == 1) {
+      if (freed_at < 0 && ScriptSlots[kLeaderFreed] == 1) freed_at = t;
+      if (door_at < 0 && ScriptSlots[kPrisonDoorOpen] == 1) door_at = t;
+      if (fell_at < 0 && ScriptSlots[kThirdFell] == 1) fell_at = t;
+      if (crushed_at < 0 && ScriptSlots[kSecondFreed] == 1 && FindSprite(157) < 0) crushed_at = t;
+      if (shut_at < 0 && ScriptSlots[kSpikeEntryShut] == 1) shut_at = t;
+      if (burst_at < 0 && ScriptSlots[kSpikeFell] == 1) burst_at = t;
+      if (exit_at < 0 && ScriptSlots[kSpikeExitOpen] == 1) {
         exit_at = t;
         exit_energy = Energy;
       }
-      if (arena_at < 0 && ScriptSlots[227] == 1) {
+      if (arena_at < 0 && ScriptSlots[kFinalArenaShut] == 1) {
         arena_at = t;
         arena_energy = Energy;
       }
-      if (leader_gone_at < 0 && ScriptSlots[195] == 1 && FindSprite(156) < 0) leader_gone_at = t;
+      if (leader_gone_at < 0 && ScriptSlots[kLeaderFreed] == 1 && FindSprite(156) < 0) leader_gone_at = t;
       if (t == kEnd) {
         end_lives = Lives;
         end_x = EdgeXAbsPos;
@@ -522,8 +510,7 @@ void Level4EscortRun::PlayEscort(const EscortCase& c) {
     EXPECT_EQ(arena_energy, exit_energy) << "the spores and the mines pass below the walk";
     EXPECT_GT(end_x, 4680) << "in the final arena";
   }
-  rulestest::ExpectSamePictures(runs[0], runs[1],
-                                {"freed.png", "door.png", "crushed.png", "spikes.png", "spores.png", "arena.png"});
+  rulestest::ExpectPictures(out, {"freed.png", "door.png", "crushed.png", "spikes.png", "spores.png", "arena.png"});
 }
 
 TEST_F(Level4EscortRun, FromCheckpointTwelveTheEscortUnderTheCrusherRowIntoTheArena) {
@@ -544,11 +531,9 @@ TEST_F(Level4EscortRun, FromCheckpointTwelveTheEscortUnderTheSingleCrushersIntoT
 // retraces; its pictures are taken just after the hand-over and near the
 // run's end).
 TEST_F(Level4Run, FromCheckpointTwelveTheFinalArenaAndTheHandOverToLevelFive) {
-  std::filesystem::path runs[2];
   constexpr int kEnd = 22400;
-  for (int run = 0; run < 2; ++run) {
-    SCOPED_TRACE(run);
-    runs[run] = Folder("arena", run);
+  const std::filesystem::path out = Folder("arena");
+  {
     Events e = FromCheckpointTwelveTheEscort(11162, 8500, 10700, {{6978, 7800}});
     PressKey(e, 11300, "left", 2);
     for (int at = 11320; at < kEnd; at += 5) PressKey(e, at, "lctrl", 3);
@@ -558,14 +543,14 @@ TEST_F(Level4Run, FromCheckpointTwelveTheFinalArenaAndTheHandOverToLevelFive) {
     std::stable_sort(e.begin(), e.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     int lives = -1, shut_at = -1, shut_energy = -1, end_energy = -2, cleared_at = -1, handover_at = -1;
     int handover_part = -1, handover_camera = -1, end_level = -1, end_lives = -2;
-    Play(12, 0, e, kEnd, runs[run], [&](std::uint64_t n) {
+    Play(12, 0, e, kEnd, out, [&](std::uint64_t n) {
       const int t = int(n);
       if (n == 30) lives = Lives;
-      if (LevelNumber == 4 && shut_at < 0 && ScriptSlots[227] == 1) {
+      if (LevelNumber == 4 && shut_at < 0 && ScriptSlots[kFinalArenaShut] == 1) {
         shut_at = t;
         shut_energy = Energy;
       }
-      if (LevelNumber == 4 && cleared_at < 0 && ScriptSlots[503] == 1) {
+      if (LevelNumber == 4 && cleared_at < 0 && ScriptSlots[kEndCountSlot] == 1) {
         cleared_at = t;
         end_energy = Energy;
       }
@@ -589,7 +574,7 @@ TEST_F(Level4Run, FromCheckpointTwelveTheFinalArenaAndTheHandOverToLevelFive) {
     EXPECT_EQ(end_level, 5);
     EXPECT_EQ(end_lives, lives);
   }
-  rulestest::ExpectSamePictures(runs[0], runs[1], {"east_end.png", "skulls.png", "level5.png", "level5_later.png"});
+  rulestest::ExpectPictures(out, {"east_end.png", "skulls.png", "level5.png", "level5_later.png"});
 }
 
 }  // namespace

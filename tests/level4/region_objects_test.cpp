@@ -31,98 +31,93 @@ class Level4ObjectsTest : public Level4ObjectsFixture {
   static void Frame() { Reap(); }
 };
 
+// The routines keep their state in the slots they are given; any free
+// ScriptSlots do here.
 // SkullPair over the zone 900..1100 x 0..300, skulls beating between 700 and 760 at base y 0.
-void Skulls() {
-  SkullPair(900, 0, 1100, 300, 30, 31, 10, 11, 12, 13, 700, 0, 760, 32, 40, 41, 42, 43, 20, 21, 22, 23, 24, 25, 26, 27);
-}
-
-TEST_F(Level4ObjectsTest, ZoneInsideBandsAndOutside) {
-  struct Case { int x, y, want; };
-  const Case cases[] = {{906, 100, kL4ZoneInside}, {1094, 294, kL4ZoneInside}, {905, 100, kL4ZoneOutside},
-                        {904, 100, kL4ZoneBand},   {900, 100, kL4ZoneBand},    {1096, 100, kL4ZoneBand},
-                        {1000, 4, kL4ZoneBand},    {1000, 296, kL4ZoneBand},   {899, 100, kL4ZoneOutside},
-                        {2000, 2, kL4ZoneBand}};
-  for (const Case& c : cases) {
-    View(c.x, c.y);
-    EXPECT_EQ(Level4Zone(900, 0, 1100, 300), c.want) << c.x << "," << c.y;
-  }
-}
+constexpr SkullPairArgs kPair = {.x1 = 900, .y1 = 0, .x2 = 1100, .y2 = 300, .left_key = 30, .right_key = 31,
+                                 .hit_slot = 10, .hover_slot = 11, .direction_slot = 12, .flash_slot = 13,
+                                 .left_x = 700, .base_y = 0, .right_x = 760, .burst_key = 32,
+                                 .small_keys = {40, 41, 42, 43}, .small_slots = {20, 21, 22, 23, 24, 25, 26, 27}};
+void Skulls() { SkullPair(kPair); }
 
 TEST_F(Level4ObjectsTest, SkullPairStartsRightHoversAndBurstsIntoFour) {
   Skulls();
   ASSERT_TRUE(Alive(30));
   ASSERT_TRUE(Alive(31));
-  EXPECT_EQ(ScriptSlots[12], 0);  // created facing left, turned at once
+  EXPECT_EQ(ScriptSlots[kPair.direction_slot], 0);  // created facing left, turned at once
   EXPECT_EQ(X(30), 702);
   EXPECT_EQ(X(31), 712);
   EXPECT_EQ(Y(30), 70);  // SIN70[0]
-  EXPECT_EQ(ScriptSlots[11], 1);
+  EXPECT_EQ(ScriptSlots[kPair.hover_slot], 1);
   for (int i = 0; i < 40; ++i) Skulls();
-  EXPECT_EQ(ScriptSlots[12], 1);  // turned at right x
+  EXPECT_EQ(ScriptSlots[kPair.direction_slot], 1);  // turned at right x
   EXPECT_EQ(Energy, 20000);
 
   struct Case { int h, hovers[4]; };
   const Case cases[] = {{29, {29, 49, 39, 40}}, {30, {30, 30, 40, 40}}, {0, {0, 20, 10, 30}}, {45, {45, 30, 10, 40}}};
   for (const Case& c : cases) {
-    ScriptSlots[11] = c.h;
-    ScriptSlots[10] = 6;
+    ScriptSlots[kPair.hover_slot] = c.h;
+    ScriptSlots[kPair.hit_slot] = 6;
     Skulls();
-    EXPECT_EQ(ScriptSlots[10], -1);
+    EXPECT_EQ(ScriptSlots[kPair.hit_slot], -1);
     for (int i = 0; i < 4; ++i) {
-      EXPECT_EQ(ScriptSlots[20 + 2 * i], c.hovers[i]) << c.h << " skull " << i;
-      EXPECT_EQ(ScriptSlots[21 + 2 * i], i % 2);
+      EXPECT_EQ(ScriptSlots[kPair.small_slots[2 * i]], c.hovers[i]) << c.h << " skull " << i;
+      EXPECT_EQ(ScriptSlots[kPair.small_slots[2 * i + 1]], i % 2);
       EXPECT_TRUE(Alive(40 + i));
     }
     EXPECT_FALSE(Alive(30));
     Frame();
     Skulls();  // a burst pair never returns
     EXPECT_LT(FindSprite(30), 0);
-    ScriptSlots[10] = 0;
+    ScriptSlots[kPair.hit_slot] = 0;
     Skulls();
   }
 }
 
 TEST_F(Level4ObjectsTest, SkullPairAtStartsAtItsXAndHoversOnItsOwnSlot) {
-  ScriptSlots[50] = 49;
-  SkullPairAt(900, 0, 1100, 300, 30, 31, 10, 11, 12, 13, 700, 0, 760, 760, 32, 40, 41, 42, 43, 20, 21, 22, 23, 24,
-              25, 26, 27, 50);
-  EXPECT_EQ(ScriptSlots[12], 1);  // created at right x: moves left
+  constexpr int kOwnHover = 50;
+  ScriptSlots[kOwnHover] = 49;
+  SkullPairAt(kPair, 760, kOwnHover);
+  EXPECT_EQ(ScriptSlots[kPair.direction_slot], 1);  // created at right x: moves left
   EXPECT_EQ(X(30), 758);
-  EXPECT_EQ(ScriptSlots[50], 0);  // advanced first, wrapped
+  EXPECT_EQ(ScriptSlots[kOwnHover], 0);  // advanced first, wrapped
   EXPECT_EQ(Y(30), 70);
-  EXPECT_EQ(ScriptSlots[11], 0);
+  EXPECT_EQ(ScriptSlots[kPair.hover_slot], 0);
   View(902, 100);  // band: the own hover slot stays
-  SkullPairAt(900, 0, 1100, 300, 30, 31, 10, 11, 12, 13, 700, 0, 760, 760, 32, 40, 41, 42, 43, 20, 21, 22, 23, 24,
-              25, 26, 27, 50);
-  EXPECT_EQ(ScriptSlots[50], 0);
-  EXPECT_EQ(ScriptSlots[12], 0);
+  SkullPairAt(kPair, 760, kOwnHover);
+  EXPECT_EQ(ScriptSlots[kOwnHover], 0);
+  EXPECT_EQ(ScriptSlots[kPair.direction_slot], 0);
   EXPECT_FALSE(Alive(30));
 }
 
 TEST_F(Level4ObjectsTest, SmallSkullTakesFourHitsAndMovesBySpeed) {
   for (int speed : {1, 2}) {
-    ScriptSlots[10] = 0;
+    const SmallSkullArgs small = {.x1 = 900, .y1 = 0, .x2 = 1100, .y2 = 300, .key = 40, .hit_slot = 10,
+                                  .hover_slot = 11, .direction_slot = 12, .flash_slot = 13, .left_x = 700,
+                                  .base_y = 0, .right_x = 760, .burst_key = 32, .speed = speed};
+    ScriptSlots[small.hit_slot] = 0;
     Frame();
-    SmallSkull(900, 0, 1100, 300, 40, 10, 11, 12, 13, 700, 0, 760, 32, speed);
-    SmallSkull(900, 0, 1100, 300, 40, 10, 11, 12, 13, 700, 0, 760, 32, speed);
+    SmallSkull(small);
+    SmallSkull(small);
     EXPECT_EQ(X(40), 700 + 2 * speed);  // 2 x speed pixels a frame
-    ScriptSlots[10] = 3;
-    SmallSkull(900, 0, 1100, 300, 40, 10, 11, 12, 13, 700, 0, 760, 32, speed);
+    ScriptSlots[small.hit_slot] = 3;
+    SmallSkull(small);
     EXPECT_TRUE(Alive(40));
-    ScriptSlots[10] = 4;
-    SmallSkull(900, 0, 1100, 300, 40, 10, 11, 12, 13, 700, 0, 760, 32, speed);
-    EXPECT_EQ(ScriptSlots[10], -1);
+    ScriptSlots[small.hit_slot] = 4;
+    SmallSkull(small);
+    EXPECT_EQ(ScriptSlots[small.hit_slot], -1);
     EXPECT_FALSE(Alive(40));
   }
 }
 
 TEST_F(Level4ObjectsTest, SpikyBallCycleLastsWaitPlus71) {
   const int w = 10;
-  SpikyBall(900, 0, 1100, 300, 60, 700, 200, 10, w);
+  constexpr int kCounterSlot = 10;
+  SpikyBall(900, 0, 1100, 300, 60, 700, 200, kCounterSlot, w);
   const int y0 = Y(60);
   int top = y0, frames = 1;
-  while (ScriptSlots[10] != 0 && frames < 500) {
-    SpikyBall(900, 0, 1100, 300, 60, 700, 200, 10, w);
+  while (ScriptSlots[kCounterSlot] != 0 && frames < 500) {
+    SpikyBall(900, 0, 1100, 300, 60, 700, 200, kCounterSlot, w);
     top = std::min(top, Y(60));
     ++frames;
   }
@@ -131,31 +126,36 @@ TEST_F(Level4ObjectsTest, SpikyBallCycleLastsWaitPlus71) {
   EXPECT_EQ(Y(60), y0);
 }
 
+constexpr ScissorPairArgs kScissors = {.x1 = 900, .y1 = 0, .x2 = 1100, .y2 = 300, .key_a = 70, .key_b = 71,
+                                       .start_x = 1300, .y = 150, .stop_x = 1080, .trigger_x = 1010, .state_a = 10,
+                                       .hit_a = 11, .flash_a = 12, .state_b = 13, .hit_b = 14, .flash_b = 15,
+                                       .moving_a = 16, .moving_b = 17, .burst_key_a = 72, .burst_key_b = 73};
+
 TEST_F(Level4ObjectsTest, ScissorsAdvanceABeforeBAndLatchMoving) {
-  auto pair = [] { ScissorPair(900, 0, 1100, 300, 70, 71, 1300, 150, 1080, 1010, 10, 11, 12, 13, 14, 15, 16, 17, 72, 73); };
+  auto pair = [] { ScissorPair(kScissors); };
   MaxShots = 5;
   pair();
   EXPECT_EQ(X(70), 1300);
   EXPECT_EQ(X(71), 1340);
-  EXPECT_EQ(ScriptSlots[16], 0);  // view not past the trigger yet
+  EXPECT_EQ(ScriptSlots[kScissors.moving_a], 0);  // view not past the trigger yet
   View(1020, 100);
   for (int i = 0; i < 3; ++i) pair();
   EXPECT_LT(X(70), 1300);
-  EXPECT_EQ(ScriptSlots[16], 1);
+  EXPECT_EQ(ScriptSlots[kScissors.moving_a], 1);
   EXPECT_EQ(X(71), 1340);  // B waits
   View(1000, 100);  // stepped back west of the trigger: A keeps coming
   const int x = X(70);
   for (int i = 0; i < 3; ++i) pair();
   EXPECT_LT(X(70), x);
-  ScriptSlots[11] = 6;
+  ScriptSlots[kScissors.hit_a] = 6;
   pair();
-  EXPECT_EQ(ScriptSlots[10], 1);
-  EXPECT_EQ(ScriptSlots[11], -1);
+  EXPECT_EQ(ScriptSlots[kScissors.state_a], 1);
+  EXPECT_EQ(ScriptSlots[kScissors.hit_a], -1);
   Frame();
   View(1020, 100);
   for (int i = 0; i < 3; ++i) pair();
   EXPECT_LT(X(71), 1340);  // now B acts
-  EXPECT_EQ(ScriptSlots[17], 1);
+  EXPECT_EQ(ScriptSlots[kScissors.moving_b], 1);
 }
 
 TEST_F(Level4ObjectsTest, ScissorsAtTheHeroCost5000AndSnapping15) {
@@ -166,56 +166,67 @@ TEST_F(Level4ObjectsTest, ScissorsAtTheHeroCost5000AndSnapping15) {
     Reap();
     View(1000, 100);
     Energy = 20000;
-    ScissorPair(900, 0, 1100, 300, 70, 71, c.sx, 150, 2000, 5000, 10, 11, 12, 13, 14, 15, 16, 17, 72, 73);
+    ScissorPairArgs at = kScissors;
+    at.start_x = c.sx;
+    at.stop_x = 2000;
+    at.trigger_x = 5000;
+    ScissorPair(at);
     EXPECT_EQ(20000 - Energy, c.cost) << c.sx;
     View(902, 100);
-    ScissorPair(900, 0, 1100, 300, 70, 71, c.sx, 150, 2000, 5000, 10, 11, 12, 13, 14, 15, 16, 17, 72, 73);
+    ScissorPair(at);
   }
 }
 
 TEST_F(Level4ObjectsTest, DragonflyEntersOffScreenAndBurstsPastEndX) {
-  DragonflyFlight(80, 81, 82, 0, 50, -3, 10, 11, 12, 13, 14, 900);
+  constexpr DragonflyFlightArgs kWest = {.body = 80, .tail = 81, .wings = 82, .ignored = 0, .base_y = 50, .dx = -3,
+                                         .base_slot = 10, .phase_slot = 11, .count_slot = 12, .state_slot = 13,
+                                         .rotor_slot = 14, .end_x = 900};
+  constexpr DragonflyFlightArgs kEast = {.body = 90, .tail = 91, .wings = 92, .ignored = 0, .base_y = 50, .dx = 3,
+                                         .base_slot = 20, .phase_slot = 21, .count_slot = 22, .state_slot = 23,
+                                         .rotor_slot = 24, .end_x = 9999};
+  DragonflyFlight(kWest);
   EXPECT_EQ(X(80), 1160);
   EXPECT_EQ(X(81), 1176);
   EXPECT_EQ(Y(82), 46);
-  EXPECT_EQ(ScriptSlots[12], 1);
-  DragonflyFlight(90, 91, 92, 0, 50, 3, 20, 21, 22, 23, 24, 9999);
+  EXPECT_EQ(ScriptSlots[kWest.count_slot], 1);
+  DragonflyFlight(kEast);
   EXPECT_EQ(X(90), 910);
   EXPECT_EQ(SpriteHeight[FindSprite(91)], 5);
   EXPECT_EQ(Y(91), 82);
-  DragonflyFlight(80, 81, 82, 0, 50, -3, 10, 11, 12, 13, 14, 900);
-  EXPECT_EQ(ScriptSlots[11], 1);
+  DragonflyFlight(kWest);
+  EXPECT_EQ(ScriptSlots[kWest.phase_slot], 1);
   EXPECT_EQ(Y(80), 51);  // base + SIN12[1]
   EXPECT_EQ(Y(81), 63);
-  ScriptSlots[14] = 20;
+  ScriptSlots[kWest.rotor_slot] = 20;
   SpriteX[FindSprite(80)] = 899;
-  DragonflyFlight(80, 81, 82, 0, 50, -3, 10, 11, 12, 13, 14, 900);
-  EXPECT_EQ(ScriptSlots[13], -1);
+  DragonflyFlight(kWest);
+  EXPECT_EQ(ScriptSlots[kWest.state_slot], -1);
   EXPECT_FALSE(Alive(80));
-  EXPECT_EQ(ScriptSlots[14], 0);  // rotor 22 wraps
+  EXPECT_EQ(ScriptSlots[kWest.rotor_slot], 0);  // rotor 22 wraps
 }
 
 TEST_F(Level4ObjectsTest, BombsFallAtTheirFloorsAndPause) {
+  constexpr int kCounterSlot = 10;
   struct Case { int variant, floor_x, floor_y, pause; };
   const Case cases[] = {{0, 2000, 620, -10}, {1, 2000, 300, -50}, {2, 2000, 428, -50}, {2, 2100, 412, -50}};
   for (const Case& c : cases) {
     Frame();
-    ScriptSlots[10] = 0;
+    ScriptSlots[kCounterSlot] = 0;
     Sprite(80, c.floor_x - 4, 200);
     auto drop = [&] {
-      if (c.variant == 0) DragonflyBombsA(80, 81, 82, 83, 10, 300, 310, 320);
-      if (c.variant == 1) DragonflyBombsB(80, 81, 82, 83, c.floor_y, 10, 300, 310, 320);
-      if (c.variant == 2) DragonflyBombsC(80, 81, 82, 83, 999, 10, 300, 310, 320);
+      if (c.variant == 0) DragonflyBombsA(80, 81, 82, 83, kCounterSlot, 300, 310, 320);
+      if (c.variant == 1) DragonflyBombsB(80, 81, 82, 83, c.floor_y, kCounterSlot, 300, 310, 320);
+      if (c.variant == 2) DragonflyBombsC(80, 81, 82, 83, 999, kCounterSlot, 300, 310, 320);
     };
     drop();
     ASSERT_TRUE(Alive(81));
     int lowest = 0;
-    for (int i = 0; i < 400 && ScriptSlots[10] > 0; ++i) {
+    for (int i = 0; i < 400 && ScriptSlots[kCounterSlot] > 0; ++i) {
       if (FindSprite(81) >= 0) lowest = std::max(lowest, Y(81));
       Frame();
       drop();
     }
-    EXPECT_EQ(ScriptSlots[10], c.pause);
+    EXPECT_EQ(ScriptSlots[kCounterSlot], c.pause);
     EXPECT_GT(lowest, c.floor_y - 3);
     EXPECT_LE(lowest, c.floor_y + 3);
     KillSprite(80);
@@ -234,65 +245,74 @@ TEST_F(Level4ObjectsTest, FloorTables) {
 }
 
 TEST_F(Level4ObjectsTest, ExtraHopsFallsAndBouncesToTheFloor) {
+  constexpr int kFallSlot = 10;
   ExtraImages[12] = rulestest::Image(16, 16, 60);
   PlaceExtra(ExtraImages[12], 12, 2000, 500);
   const int e = PlacedExtras[FindPlacedExtra(12)].sprite;
-  ScriptSlots[10] = 1;
+  ScriptSlots[kFallSlot] = 1;
   int top = 500, frames = 0;
   bool landed = false;
-  while (ScriptSlots[10] > 0 && frames < 300) {
-    ExtraFallToFloor(12, 10, 604);
+  while (ScriptSlots[kFallSlot] > 0 && frames < 300) {
+    ExtraFallToFloor(12, kFallSlot, 604);
     top = std::min(top, SpriteY[e]);
-    if (ScriptSlots[10] == 1000) landed = true;
+    if (ScriptSlots[kFallSlot] == 1000) landed = true;
     ++frames;
   }
   EXPECT_EQ(top, 500 - 16 - 12 - 8 - 2);
   EXPECT_TRUE(landed);
-  EXPECT_EQ(ScriptSlots[10], -1);
+  EXPECT_EQ(ScriptSlots[kFallSlot], -1);
   EXPECT_EQ(SpriteY[e], 604);
 }
+
+constexpr DragonflyDropsExtraArgs kGroup = {
+    .left = 900, .top = 0, .right = 1100, .bottom = 300, .body1 = 80, .tail1 = 81, .wings1 = 82, .body2 = 83,
+    .tail2 = 84, .wings2 = 85, .body3 = 86, .tail3 = 87, .wings3 = 88, .body4 = 89, .tail4 = 90, .wings4 = 91,
+    .ignored = 0, .base_y = 50, .drift = 0, .drift_left_x = 0, .drift_right_x = 0, .stagger = 0, .dx = -3,
+    .end_x = 0, .hit_limit = 3, .hit1 = 10, .hit2 = 11, .hit3 = 12, .hit4 = 13, .phase1 = 14, .phase2 = 15,
+    .phase3 = 16, .phase4 = 17, .base1 = 18, .base2 = 19, .base3 = 20, .base4 = 21, .stagger_slot = 22,
+    .run_slot = 23, .rotor_slot = 24, .extra_slot = 25, .kind_slot = 26, .wave_slot = 27};
 
 TEST_F(Level4ObjectsTest, GroupOfFourLeavesTwelveThenThirtyThree) {
   ExtraImages[12] = rulestest::Image(16, 16, 60);
   ExtraImages[33] = rulestest::Image(16, 16, 61);
   auto group = [] {
-    DragonflyDropsExtra(900, 0, 1100, 300, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89, 90, 91, 0, 50, 0, 0, 0, 0, -3, 0,
-                        3, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27);
+    DragonflyDropsExtra(kGroup);
   };
   for (int want : {12, 33, 12}) {
-    ScriptSlots[23] = 1;
+    ScriptSlots[kGroup.run_slot] = 1;
     group();
-    for (int h : {10, 11, 12, 13}) ScriptSlots[h] = 4;
+    for (int h : {kGroup.hit1, kGroup.hit2, kGroup.hit3, kGroup.hit4}) ScriptSlots[h] = 4;
     group();
-    EXPECT_EQ(ScriptSlots[25], 1);
+    EXPECT_EQ(ScriptSlots[kGroup.extra_slot], 1);
     EXPECT_EQ(PlacedExtraGone(want), 0) << want;
-    EXPECT_EQ(ScriptSlots[23], 0);  // wave over
+    EXPECT_EQ(ScriptSlots[kGroup.run_slot], 0);  // wave over
     RemovePlacedExtra(want);
     Frame();
-    ScriptSlots[25] = 0;
-    ScriptSlots[27] = 0;
+    ScriptSlots[kGroup.extra_slot] = 0;
+    ScriptSlots[kGroup.wave_slot] = 0;
   }
 }
 
 TEST_F(Level4ObjectsTest, GroupMemberThatEscapesLeavesNoExtra) {
   ExtraImages[33] = rulestest::Image(16, 16, 61);
-  auto group = [] {
-    DragonflyDropsExtra(900, 0, 1100, 300, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89, 90, 91, 0, 50, 0, 0, 0, 0, -3,
-                        1150, 3, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27);
+  DragonflyDropsExtraArgs escaping = kGroup;
+  escaping.end_x = 1150;
+  auto group = [&] {
+    DragonflyDropsExtra(escaping);
   };
-  ScriptSlots[23] = 1;
+  ScriptSlots[kGroup.run_slot] = 1;
   group();
-  for (int h : {11, 12, 13}) ScriptSlots[h] = 4;  // three shot down
+  for (int h : {kGroup.hit2, kGroup.hit3, kGroup.hit4}) ScriptSlots[h] = 4;  // three shot down
   group();
-  EXPECT_EQ(ScriptSlots[11], -2);
-  for (int i = 0; i < 20 && ScriptSlots[27] == 0; ++i) group();  // the first flies past end x 1150
-  EXPECT_EQ(ScriptSlots[27], 1);
-  EXPECT_EQ(ScriptSlots[25], 0);
+  EXPECT_EQ(ScriptSlots[kGroup.hit2], -2);
+  for (int i = 0; i < 20 && ScriptSlots[kGroup.wave_slot] == 0; ++i) group();  // the first flies past end x 1150
+  EXPECT_EQ(ScriptSlots[kGroup.wave_slot], 1);
+  EXPECT_EQ(ScriptSlots[kGroup.extra_slot], 0);
   EXPECT_NE(PlacedExtraGone(33), 0);
 }
 
 TEST_F(Level4ObjectsTest, GunnerFiresAtPhase40AndAgainFiveFramesLater) {
-  auto gun = [] { DragonflyGunner(900, 0, 1100, 300, 80, 81, 82, 83, 84, 900, 1300, 50, 10, 11, 12, 13, 14, 15); };
+  auto gun = [] { DragonflyGunner(kGunner); };
   gun();  // created
   int first = -1, second = -1;
   for (int f = 1; f < 60 && second < 0; ++f) {
@@ -304,9 +324,9 @@ TEST_F(Level4ObjectsTest, GunnerFiresAtPhase40AndAgainFiveFramesLater) {
   EXPECT_EQ(second - first, 4);
   EXPECT_EQ(X(84), 1298);
   EXPECT_EQ(SpriteHeight[FindSprite(84)], 6);
-  ScriptSlots[15] = 9;
+  ScriptSlots[kGunner.hit_slot] = 9;
   gun();
-  EXPECT_EQ(ScriptSlots[15], -1);
+  EXPECT_EQ(ScriptSlots[kGunner.hit_slot], -1);
   EXPECT_FALSE(Alive(80));
 }
 

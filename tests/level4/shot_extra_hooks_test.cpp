@@ -35,7 +35,13 @@ TEST_F(Level4ShotTest, PumpkinWallSinksOneRowEveryTwelveHits) {
   struct Stage {
     int blocks[10][4];  // col, row, sheet, tile; sheet -1 ends
   } stages[5] = {
-      {{{150, 13, 1, 16}, {151, 13, 1, 16}, {150, 14, 0, 152}, {150, 17, 0, 212}, {151, 14, 0, 153}, {151, 17, 0, 213}, {0, 0, -1, 0}}},
+      {{{150, 13, 1, 16},
+        {151, 13, 1, 16},
+        {150, 14, 0, 152},
+        {150, 17, 0, 212},
+        {151, 14, 0, 153},
+        {151, 17, 0, 213},
+        {0, 0, -1, 0}}},
       {{{150, 14, 1, 16}, {151, 14, 1, 16}, {150, 15, 0, 152}, {150, 17, 0, 192}, {151, 17, 0, 193}, {0, 0, -1, 0}}},
       {{{150, 15, 1, 83}, {151, 15, 1, 101}, {150, 16, 0, 152}, {150, 17, 0, 172}, {151, 17, 0, 173}, {0, 0, -1, 0}}},
       {{{150, 16, 1, 146}, {151, 16, 1, 149}, {150, 17, 0, 152}, {151, 17, 0, 153}, {0, 0, -1, 0}}},
@@ -46,17 +52,17 @@ TEST_F(Level4ShotTest, PumpkinWallSinksOneRowEveryTwelveHits) {
     SCOPED_TRACE(stage);
     const int y = stage == 2 ? 310 : 200;
     for (int hit = 1; hit <= 11; ++hit) BlockHit(1340, y);
-    EXPECT_EQ(ScriptSlots[30], stage - 1);
-    EXPECT_EQ(ScriptSlots[29], 11);
+    EXPECT_EQ(ScriptSlots[kPumpkinWallStage], stage - 1);
+    EXPECT_EQ(ScriptSlots[kPumpkinHits], 11);
     HeroShots[0].impact_phase = 2;  // the same shot later in its impact: nothing
     Level4ShotHitBlock(0);
-    EXPECT_EQ(ScriptSlots[29], 11);
+    EXPECT_EQ(ScriptSlots[kPumpkinHits], 11);
     Sprite(16, 1330, 200);
     const int rotor = ScriptSlots[kExplosionRotorSlot];
     Level4ShotHitBlock(Shot(1340, y, 1));
-    EXPECT_EQ(ScriptSlots[30], stage);
-    EXPECT_EQ(ScriptSlots[29], 0);
-    EXPECT_EQ(ScriptSlots[31], 16);
+    EXPECT_EQ(ScriptSlots[kPumpkinWallStage], stage);
+    EXPECT_EQ(ScriptSlots[kPumpkinHits], 0);
+    EXPECT_EQ(ScriptSlots[kPumpkinSinking], 16);
     EXPECT_EQ(SpriteImage[FindSprite(16)], ImageSlots[18]);
     const int e = FindSprite(204 + rotor);
     ASSERT_GE(e, 0);
@@ -69,12 +75,12 @@ TEST_F(Level4ShotTest, PumpkinWallSinksOneRowEveryTwelveHits) {
     }
     // No hit counts while the cooldown runs.
     BlockHit(1340, y);
-    EXPECT_EQ(ScriptSlots[29], 0);
-    ScriptSlots[31] = 0;
+    EXPECT_EQ(ScriptSlots[kPumpkinHits], 0);
+    ScriptSlots[kPumpkinSinking] = 0;
   }
   EXPECT_EQ(Score, 5 * 475);
   BlockHit(1340, 200);  // stage 5: the wall is down
-  EXPECT_EQ(ScriptSlots[29], 0);
+  EXPECT_EQ(ScriptSlots[kPumpkinHits], 0);
 }
 
 TEST_F(Level4ShotTest, SmallWallsBreakInStagesAndRememberTheDeepBlocks) {
@@ -100,7 +106,7 @@ TEST_F(Level4ShotTest, SmallWallsBreakInStagesAndRememberTheDeepBlocks) {
     SCOPED_TRACE(testing::Message() << h.x << "," << h.y << " stage " << h.stage_after);
     const int score = Score;
     for (int i = 0; i < 3; ++i) {
-      ScriptSlots[45] = 0;
+      ScriptSlots[kWallCooldownSlot] = 0;
       BlockHit(h.x, h.y);
     }
     EXPECT_EQ(ScriptSlots[h.stage_slot], h.stage_after);
@@ -118,20 +124,20 @@ TEST_F(Level4ShotTest, SmallWallsBreakInStagesAndRememberTheDeepBlocks) {
     }
   }
   // Wall A keeps its counter; its second stage does not exist.
-  EXPECT_EQ(ScriptSlots[39], 3);
-  ScriptSlots[45] = 0;
+  EXPECT_EQ(ScriptSlots[kWallAHits], 3);
+  ScriptSlots[kWallCooldownSlot] = 0;
   BlockHit(1650, 240);
-  EXPECT_EQ(ScriptSlots[39], 3);
+  EXPECT_EQ(ScriptSlots[kWallAHits], 3);
   // B and C reset their counters and set the shared cooldown on each hit.
-  EXPECT_EQ(ScriptSlots[41], 0);
-  EXPECT_EQ(ScriptSlots[43], 0);
-  ScriptSlots[42] = 0;
-  ScriptSlots[45] = 0;
+  EXPECT_EQ(ScriptSlots[kWallBHits], 0);
+  EXPECT_EQ(ScriptSlots[kWallCHits], 0);
+  ScriptSlots[kWallBStage] = 0;
+  ScriptSlots[kWallCooldownSlot] = 0;
   BlockHit(1690, 230);
-  EXPECT_EQ(ScriptSlots[45], 15);
-  EXPECT_EQ(ScriptSlots[41], 1);
+  EXPECT_EQ(ScriptSlots[kWallCooldownSlot], 15);
+  EXPECT_EQ(ScriptSlots[kWallBHits], 1);
   BlockHit(1690, 230);  // cooldown: not counted
-  EXPECT_EQ(ScriptSlots[41], 1);
+  EXPECT_EQ(ScriptSlots[kWallBHits], 1);
 }
 
 TEST_F(Level4ShotTest, RodentBodyDiesAtTheTwentyFirstHit) {
@@ -139,23 +145,23 @@ TEST_F(Level4ShotTest, RodentBodyDiesAtTheTwentyFirstHit) {
   EnemyEnergy = 10000;
   for (int k : {98, 99, 102}) Sprite(k, 5000, 200);
   for (int hit = 1; hit <= 20; ++hit) EXPECT_EQ(Level4ShotHitSprite(Shot(5160, 250), 60), 1);
-  EXPECT_EQ(ScriptSlots[108], 20);
+  EXPECT_EQ(ScriptSlots[kBossState], 20);
   EXPECT_EQ(EnemyEnergy, 0);
-  EXPECT_EQ(ScriptSlots[383], 0);
+  EXPECT_EQ(ScriptSlots[kBossKilled], 0);
   BlockHit(5146, 250);  // the wall hook counts the body too
-  EXPECT_EQ(ScriptSlots[383], 1);
-  EXPECT_EQ(ScriptSlots[108], 21);
+  EXPECT_EQ(ScriptSlots[kBossKilled], 1);
+  EXPECT_EQ(ScriptSlots[kBossState], 21);
   EXPECT_EQ(Score, 21 * 25 + 4000);
   EXPECT_EQ(EnemyEnergy, -9999);
   EXPECT_EQ(Level4ShotHitSprite(Shot(5160, 250), 60), 0);
-  EXPECT_EQ(ScriptSlots[108], 21);
+  EXPECT_EQ(ScriptSlots[kBossState], 21);
   // Not in part 2, not west of the body.
-  ScriptSlots[383] = 0;
-  ScriptSlots[108] = 0;
+  ScriptSlots[kBossKilled] = 0;
+  ScriptSlots[kBossState] = 0;
   EXPECT_EQ(Level4ShotHitSprite(Shot(5150, 250), 60), 0);
   LEVELPART = 2;
   EXPECT_EQ(Level4ShotHitSprite(Shot(5160, 250), 60), 0);
-  EXPECT_EQ(ScriptSlots[108], 0);
+  EXPECT_EQ(ScriptSlots[kBossState], 0);
 }
 
 TEST_F(Level4ShotTest, ScissorRunnersCountOnlyInTheirUpperBand) {
@@ -163,7 +169,7 @@ TEST_F(Level4ShotTest, ScissorRunnersCountOnlyInTheirUpperBand) {
   const int runner = Sprite(15, 1100, 300);
   (void)runner;
   EXPECT_EQ(Level4ShotHitSprite(Shot(1105, 313), 60), 0);  // below the band
-  EXPECT_EQ(ScriptSlots[20], 0);
+  EXPECT_EQ(ScriptSlots[kRunnerB3Hits], 0);
   for (int hit = 1; hit <= 5; ++hit) {
     SpriteCount = 1;
     EXPECT_EQ(Level4ShotHitSprite(Shot(1105, 305), 60), 1);
@@ -172,7 +178,7 @@ TEST_F(Level4ShotTest, ScissorRunnersCountOnlyInTheirUpperBand) {
   EXPECT_EQ(ScriptSlots[kHitFlashFramesSlot], 10);
   SpriteCount = 1;
   Level4ShotHitSprite(Shot(1105, 305), 60);
-  EXPECT_EQ(ScriptSlots[17], 1);
+  EXPECT_EQ(ScriptSlots[kRunnerB3State], 1);
   EXPECT_EQ(ScriptSlots[kHitFlashFramesSlot], 0);
   EXPECT_NE(SpriteRemoval[0], -1);
   EXPECT_EQ(Score, 6 * 5 + 250);
@@ -182,20 +188,20 @@ TEST_F(Level4ShotTest, PartThreeWallSpots) {
   LEVELPART = 3;
   View(2000, 600);
   for (int hit = 1; hit <= 3; ++hit) Part3BlockHit(2180, 700);
-  EXPECT_EQ(ScriptSlots[200], 3);
+  EXPECT_EQ(ScriptSlots[kChainLockHits], 3);
   EXPECT_EQ(FindPlacedExtra(15), -1);
   Part3BlockHit(2180, 700);
-  EXPECT_EQ(ScriptSlots[201], 1);
+  EXPECT_EQ(ScriptSlots[kPrisonKeyState], 1);
   EXPECT_GE(FindPlacedExtra(15), 0);
   ExpectBlock(254, 45, 1, 22);
   EXPECT_EQ(Score, 4 * 75 + 300);
   Part3BlockHit(2180, 700);  // open: no more
-  EXPECT_EQ(ScriptSlots[200], 4);
+  EXPECT_EQ(ScriptSlots[kChainLockHits], 4);
 
   Score = 0;
   Part3BlockHit(1990, 620);  // the second spot opens at once
-  EXPECT_EQ(ScriptSlots[334], 4);
-  EXPECT_EQ(ScriptSlots[317], 1);
+  EXPECT_EQ(ScriptSlots[kBulletKeyHits], 4);
+  EXPECT_EQ(ScriptSlots[kBulletKeyState], 1);
   EXPECT_GE(FindPlacedExtra(16), 0);
   ExpectBlock(230, 40, 1, 22);
   EXPECT_EQ(Score, 375);
@@ -203,14 +209,14 @@ TEST_F(Level4ShotTest, PartThreeWallSpots) {
   Score = 0;
   View(901, 1100);  // outside spot 3's view zone
   Part3BlockHit(790, 1210);
-  EXPECT_EQ(ScriptSlots[361], 0);
+  EXPECT_EQ(ScriptSlots[kSlopeShotsTaken], 0);
   View(850, 1100);
   Part3BlockHit(790, 1210);
-  EXPECT_EQ(ScriptSlots[361], 1);
+  EXPECT_EQ(ScriptSlots[kSlopeShotsTaken], 1);
   EXPECT_GE(FindPlacedExtra(22), 0);
   ExpectBlock(80, 77, 1, 16);
   Part3BlockHit(945, 1130);
-  EXPECT_EQ(ScriptSlots[362], 1);
+  EXPECT_EQ(ScriptSlots[kSlopeRapidTaken], 1);
   EXPECT_GE(FindPlacedExtra(21), 0);
   ExpectBlock(100, 72, 1, 16);
   EXPECT_EQ(Score, 0);
@@ -238,12 +244,12 @@ TEST_F(Level4ShotTest, FifteenEndFightStepsLeaveTen) {
   }
   EXPECT_EQ(EnemyEnergy, 10);
   // A counter the script has made negative counts nothing and does not use the shot.
-  ScriptSlots[560] = -1;
+  ScriptSlots[kEndSmallSkull1Hits] = -1;
   SpriteCount = 0;
   Sprite(1077, 4800, 300);
   const int score = Score;
   EXPECT_EQ(Level4Part3ShotHitSprite(Shot(4805, 305), 60), 0);
-  EXPECT_EQ(ScriptSlots[560], -1);
+  EXPECT_EQ(ScriptSlots[kEndSmallSkull1Hits], -1);
   EXPECT_EQ(Score, score);
 }
 
@@ -253,7 +259,7 @@ TEST_F(Level4ShotTest, AntTurnsWithoutUsingTheShot) {
   EXPECT_EQ(Level4Part3ShotHitSprite(Shot(1605, 405), 60), 0);
   EXPECT_EQ(SpriteImage[ant], ImageSlots[33]);
   EXPECT_EQ(SpriteY[ant], 398);
-  EXPECT_EQ(ScriptSlots[192], 1);
+  EXPECT_EQ(ScriptSlots[kAntFreed], 1);
   EXPECT_EQ(Level4Part3ShotHitSprite(Shot(1605, 405), 60), 0);
   EXPECT_EQ(SpriteY[ant], 398);
 }

@@ -4,6 +4,8 @@
 // steered by key scripts.
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/game_state.h"
 #include "engine/run_game.h"
@@ -76,7 +78,7 @@ TEST_F(Level4Start, TheFormationOptionFixesThePicks) {
   Run(-1, 60);
   EXPECT_EQ(FormationOverride, 3);
   const int picks[9] = {1, 3, 3, 3, 3, 1, 1, 3, 1};
-  for (int i = 0; i < 9; ++i) EXPECT_EQ(LevelVars[6 + i], picks[i]) << i;
+  for (int i = 0; i < 9; ++i) EXPECT_EQ(LevelVars[kLightningFormationVar + i], picks[i]) << i;
 }
 
 TEST_F(Level4Start, DeveloperStartsAtCheckpoints) {
@@ -97,7 +99,7 @@ TEST_F(Level4Start, DeveloperStartsAtCheckpoints) {
     EXPECT_EQ(Level4Checkpoint, c.checkpoint);
     EXPECT_EQ(MaxShots, 5);
     if (c.part == 3) {
-      EXPECT_EQ(ScriptSlots[108], -1);  // marked as done before the checkpoint
+      EXPECT_EQ(ScriptSlots[kBossState], -1);  // marked as done before the checkpoint
     }
     vpc::SetHostSink(nullptr);
     RestoreKeyboardVector();
@@ -106,6 +108,7 @@ TEST_F(Level4Start, DeveloperStartsAtCheckpoints) {
 }
 
 TEST_F(Level4Start, ALostLifeRestartsAtTheStoredCheckpointAndSkipsTheFrame) {
+  constexpr int kSlotClearedAtRestart = 140;  // any slot of the level's 0..219
   struct Case {
     int position, part, x, y;
   } cases[] = {{3, 1, 2610, 162}, {8, 2, 924, 290}, {10, 3, 1437, 930}};
@@ -116,7 +119,7 @@ TEST_F(Level4Start, ALostLifeRestartsAtTheStoredCheckpointAndSkipsTheFrame) {
     const int lives = Lives;
     // The hero walked on and died there; his death explosion is gone.
     EdgeXAbsPos += 40;
-    ScriptSlots[140] = 9;
+    ScriptSlots[kSlotClearedAtRestart] = 9;
     HeroAlive = 0;
     RenderFlag = 1;
     ArenaViewFlag = 0;
@@ -130,7 +133,7 @@ TEST_F(Level4Start, ALostLifeRestartsAtTheStoredCheckpointAndSkipsTheFrame) {
     EXPECT_EQ(LEVELPART, c.part);
     EXPECT_EQ(EdgeXAbsPos, c.x);
     EXPECT_EQ(EdgeYAbsPos, c.y);
-    EXPECT_EQ(ScriptSlots[140], 0);
+    EXPECT_EQ(ScriptSlots[kSlotClearedAtRestart], 0);
     EXPECT_EQ(HeroAlive, 1);
     EXPECT_EQ(Lives, lives - 1);
     EXPECT_EQ(Level4Checkpoint, c.position);
@@ -214,15 +217,17 @@ formats::Bytes Snapshot(const testutil::TempDir& dir, const std::string& args, i
   return formats::ReadBinaryFile(png);
 }
 
-TEST_F(Level4Start, StartsGiveTheSamePictureOnEveryRun) {
+// The program shows each start's own place.
+TEST_F(Level4Start, StartsOfTheProgramShowTheirOwnPictures) {
   testutil::TempDir dir;
+  std::vector<formats::Bytes> pictures;
   for (const char* position : {"", "--start-position 7", "--start-position 9", "--start-position 12"}) {
     SCOPED_TRACE(position);
-    const formats::Bytes first = Snapshot(dir, position, kRetraces - 1, "a");
-    const formats::Bytes second = Snapshot(dir, position, kRetraces - 1, "b");
-    EXPECT_FALSE(first.empty());
-    EXPECT_EQ(first, second);
+    pictures.push_back(Snapshot(dir, position, kRetraces - 1, "start" + std::to_string(pictures.size())));
+    EXPECT_FALSE(pictures.back().empty());
   }
+  for (std::size_t a = 0; a < pictures.size(); ++a)
+    for (std::size_t b = a + 1; b < pictures.size(); ++b) EXPECT_NE(pictures[a], pictures[b]) << a << " " << b;
 }
 
 }  // namespace

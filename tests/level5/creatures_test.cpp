@@ -9,6 +9,9 @@
 namespace level5test {
 namespace {
 
+// The rise slot the respawn test gives its octopus.
+constexpr int kRiseSlot = 700;
+
 class CreatureTest : public ObjectTest {
  protected:
   static bool Shows(int key, const char* image) {
@@ -24,72 +27,83 @@ TEST_F(CreatureTest, CrabBurstsInItsContactWindowAndOnlyItsShellsHurt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy);
     ResetSpriteTable();
-    ScriptSlots[5] = 0;
-    ScriptSlots[6] = 1;  // no picture step this frame moves the crab
+    ScriptSlots[kShoreCrab1State] = 0;
+    ScriptSlots[kShoreCrab1Anim] = 1;  // no picture step this frame moves the crab
     AddSprite(7000, EdgeXAbsPos + c.dx, EdgeYAbsPos + c.dy);
-    const int loss = Loss([] { CrabPart1(0, 800, 0, 800, 7000, 0, 0, 7007, 7008, 7009, -5, -1, 0, -5, 5, 2, 5, 6, 200); });
+    const int loss = Loss([] { CrabPart1({.x1 = 0, .x2 = 800, .y1 = 0, .y2 = 800, .crab = 7000, .x = 0, .y = 0,
+        .shell1 = 7007, .shell2 = 7008, .shell3 = 7009, .dx1 = -5, .dy1 = -1, .dx2 = 0, .dy2 = -5, .dx3 = 5, .dy3 = 2,
+        .state_slot = kShoreCrab1State, .anim_slot = kShoreCrab1Anim, .burst_key = 200}); });
     EXPECT_EQ(loss, 0);  // the crab itself never hurts
-    EXPECT_EQ(ScriptSlots[5], c.bursts ? 2 : 0);
+    EXPECT_EQ(ScriptSlots[kShoreCrab1State], c.bursts ? 2 : 0);
     EXPECT_EQ(FindSprite(7008) >= 0, c.bursts);
   }
   // Flying shells: 150 once a frame whatever the number touching; gone -> -1.
   ResetSpriteTable();
-  ScriptSlots[5] = 2;
+  ScriptSlots[kShoreCrab1State] = 2;
   AddSprite(7007, HeroX(), HeroY(), 8, 5);
   AddSprite(7008, HeroX(), HeroY(), 8, 5);
-  EXPECT_EQ(Loss([] { CrabPart1(0, 800, 0, 800, 7000, 0, 0, 7007, 7008, 7009, -5, -1, 0, -5, 5, 2, 5, 6, 200); }),
+  EXPECT_EQ(Loss([] { CrabPart1({.x1 = 0, .x2 = 800, .y1 = 0, .y2 = 800, .crab = 7000, .x = 0, .y = 0, .shell1 = 7007,
+      .shell2 = 7008, .shell3 = 7009, .dx1 = -5, .dy1 = -1, .dx2 = 0, .dy2 = -5, .dx3 = 5, .dy3 = 2,
+      .state_slot = kShoreCrab1State, .anim_slot = kShoreCrab1Anim, .burst_key = 200}); }),
             150);
   EXPECT_LT(Xof(7007), HeroX());
   EXPECT_EQ(Yof(7007), HeroY() - 1);
   ResetSpriteTable();
-  CrabPart1(0, 800, 0, 800, 7000, 0, 0, 7007, 7008, 7009, -5, -1, 0, -5, 5, 2, 5, 6, 200);
-  EXPECT_EQ(ScriptSlots[5], -1);
+  CrabPart1({.x1 = 0, .x2 = 800, .y1 = 0, .y2 = 800, .crab = 7000, .x = 0, .y = 0, .shell1 = 7007, .shell2 = 7008,
+      .shell3 = 7009, .dx1 = -5, .dy1 = -1, .dx2 = 0, .dy2 = -5, .dx3 = 5, .dy3 = 2, .state_slot = kShoreCrab1State,
+      .anim_slot = kShoreCrab1Anim, .burst_key = 200});
+  EXPECT_EQ(ScriptSlots[kShoreCrab1State], -1);
 }
 
 TEST_F(CreatureTest, ShellOfOneCrabBurstsAnotherFromStateZeroOnly) {
   AddSprite(7010, 100, 200, 8, 5);
   AddSprite(7000, 104, 178);  // x = shell x + 4, y = shell y - 22
   AddSprite(7001, 115, 178);  // x beyond shell x + 14
-  ScriptSlots[5] = 0;
-  ScriptSlots[7] = 0;
+  ScriptSlots[kShoreCrab1State] = 0;
+  ScriptSlots[kShoreCrab2State] = 0;
   ShellsHitCrabs(5, 7, 9);
-  EXPECT_EQ(ScriptSlots[5], 1);
-  EXPECT_EQ(ScriptSlots[7], 0);
-  ScriptSlots[5] = -1;
+  EXPECT_EQ(ScriptSlots[kShoreCrab1State], 1);
+  EXPECT_EQ(ScriptSlots[kShoreCrab2State], 0);
+  ScriptSlots[kShoreCrab1State] = -1;
   ShellsHitCrabs(5, 7, 9);
-  EXPECT_EQ(ScriptSlots[5], -1);
+  EXPECT_EQ(ScriptSlots[kShoreCrab1State], -1);
 }
 
 TEST_F(CreatureTest, MonkeyDiesAtTheSixthHit) {
   for (int hits : {5, 6}) {
     ResetSpriteTable();
     AddSprite(7019, 412, 340);
-    ScriptSlots[14] = hits;
-    MonkeyInTree(50, 800, 0, 600, 7019, 412, 340, 10, 14, 200);
-    EXPECT_EQ(ScriptSlots[14], hits == 6 ? -1 : hits);
+    ScriptSlots[kTreeMonkey1Hits] = hits;
+    MonkeyInTree({.x1 = 50, .x2 = 800, .y1 = 0, .y2 = 600, .monkey = 7019, .x = 412, .y = 340,
+        .anim_slot = kTreeMonkey1Anim, .hit_slot = kTreeMonkey1Hits, .burst_key = 200});
+    EXPECT_EQ(ScriptSlots[kTreeMonkey1Hits], hits == 6 ? -1 : hits);
     EXPECT_EQ(Alive(7019), hits == 5);
   }
   // The tree animation: pictures 1, 2, 1, 3 at 0, 10, 20, 30 of 40 frames.
   ResetSpriteTable();
-  ScriptSlots[14] = 0;
-  ScriptSlots[10] = 9;
-  MonkeyInTree(50, 800, 0, 600, 7019, 412, 340, 10, 14, 200);
+  ScriptSlots[kTreeMonkey1Hits] = 0;
+  ScriptSlots[kTreeMonkey1Anim] = 9;
+  MonkeyInTree({.x1 = 50, .x2 = 800, .y1 = 0, .y2 = 600, .monkey = 7019, .x = 412, .y = 340,
+      .anim_slot = kTreeMonkey1Anim, .hit_slot = kTreeMonkey1Hits, .burst_key = 200});
   EXPECT_TRUE(Shows(7019, "AFFE_2"));
-  ScriptSlots[10] = 29;
-  MonkeyInTree(50, 800, 0, 600, 7019, 412, 340, 10, 14, 200);
+  ScriptSlots[kTreeMonkey1Anim] = 29;
+  MonkeyInTree({.x1 = 50, .x2 = 800, .y1 = 0, .y2 = 600, .monkey = 7019, .x = 412, .y = 340,
+      .anim_slot = kTreeMonkey1Anim, .hit_slot = kTreeMonkey1Hits, .burst_key = 200});
   EXPECT_TRUE(Shows(7019, "AFFE_3"));
-  ScriptSlots[10] = 39;
-  MonkeyInTree(50, 800, 0, 600, 7019, 412, 340, 10, 14, 200);
+  ScriptSlots[kTreeMonkey1Anim] = 39;
+  MonkeyInTree({.x1 = 50, .x2 = 800, .y1 = 0, .y2 = 600, .monkey = 7019, .x = 412, .y = 340,
+      .anim_slot = kTreeMonkey1Anim, .hit_slot = kTreeMonkey1Hits, .burst_key = 200});
   EXPECT_TRUE(Shows(7019, "AFFE_1"));
-  EXPECT_EQ(ScriptSlots[10], 0);
+  EXPECT_EQ(ScriptSlots[kTreeMonkey1Anim], 0);
 }
 
 TEST_F(CreatureTest, BlinkingMonkeyShowsAndHidesOnItsSchedule) {
-  ScriptSlots[1022] = 0;
+  ScriptSlots[kGuardMonkey1Blink] = 0;
   std::vector<int> shown, hidden;
   for (int frame = 1; frame <= 130; ++frame) {
     const bool before = Alive(7106);
-    BlinkingMonkey(0, 1500, 0, 600, 7106, 876, 340, 109, 110, 502, 1022);
+    BlinkingMonkey({.x1 = 0, .x2 = 1500, .y1 = 0, .y2 = 600, .monkey = 7106, .x = 876, .y = 340, .anim_slot = 109,
+        .hit_slot = kGuardMonkey1Hits, .burst_key = 502, .blink_slot = kGuardMonkey1Blink});
     Reap();
     const bool after = FindSprite(7106) >= 0;
     if (!before && after) shown.push_back(frame);
@@ -97,7 +111,7 @@ TEST_F(CreatureTest, BlinkingMonkeyShowsAndHidesOnItsSchedule) {
   }
   EXPECT_EQ(shown, (std::vector<int>{16, 32, 48, 60, 72, 84, 96, 102, 108, 114, 120, 126}));
   EXPECT_EQ(hidden, (std::vector<int>{24, 40, 54, 66, 78, 90, 99, 105, 111, 117, 123}));
-  EXPECT_EQ(ScriptSlots[1022], -1);
+  EXPECT_EQ(ScriptSlots[kGuardMonkey1Blink], -1);
 }
 
 TEST_F(CreatureTest, NutSeriesEndsOnAHitOnlyForTheFallingNut) {
@@ -110,9 +124,9 @@ TEST_F(CreatureTest, NutSeriesEndsOnAHitOnlyForTheFallingNut) {
     ResetSpriteTable();
     AddSprite(7019, 412, 200);
     AddSprite(7023, HeroX(), HeroY(), 16, 16);
-    ScriptSlots[14] = 0;
-    ScriptSlots[18] = 0;
-    ScriptSlots[19] = 1;
+    ScriptSlots[kTreeMonkey1Hits] = 0;
+    ScriptSlots[kFallingNut1Pause] = 0;
+    ScriptSlots[kFallingNut1Count] = 1;
     const int loss = Loss([&] {
       if (c.to_floor)
         FallingNutToFloor(7019, 7023, 18, 19, 60, 4, 480, 239);
@@ -120,22 +134,22 @@ TEST_F(CreatureTest, NutSeriesEndsOnAHitOnlyForTheFallingNut) {
         FallingNut(7019, 7023, 18, 19, 60, 4, 239);
     });
     EXPECT_EQ(loss, 150);
-    EXPECT_EQ(ScriptSlots[19], c.count_after);
-    EXPECT_EQ(ScriptSlots[18], c.pause_after);
+    EXPECT_EQ(ScriptSlots[kFallingNut1Count], c.count_after);
+    EXPECT_EQ(ScriptSlots[kFallingNut1Pause], c.pause_after);
   }
   // A nut reaching the floor: 5 frames' pause within a series, L after it.
   ResetSpriteTable();
   AddSprite(7019, 412, 200);
   AddSprite(7023, 100, 480, 16, 16);
-  ScriptSlots[18] = 0;
-  ScriptSlots[19] = 3;
+  ScriptSlots[kFallingNut1Pause] = 0;
+  ScriptSlots[kFallingNut1Count] = 3;
   FallingNut(7019, 7023, 18, 19, 60, 4, 239);
-  EXPECT_EQ(ScriptSlots[19], 0);
-  EXPECT_EQ(ScriptSlots[18], -60);
+  EXPECT_EQ(ScriptSlots[kFallingNut1Count], 0);
+  EXPECT_EQ(ScriptSlots[kFallingNut1Pause], -60);
   // A dead monkey (hit slot -1) starts no new nut.
   ResetSpriteTable();
   AddSprite(7019, 412, 200);
-  ScriptSlots[14] = -1;
+  ScriptSlots[kTreeMonkey1Hits] = -1;
   FallingNut(7019, 7023, 18, 19, 60, 4, 239);
   EXPECT_LT(FindSprite(7023), 0);
 }
@@ -143,14 +157,16 @@ TEST_F(CreatureTest, NutSeriesEndsOnAHitOnlyForTheFallingNut) {
 TEST_F(CreatureTest, PiranhaPeriodThirteenFlipsAtZeroAndSix) {
   AddSprite(7027, 600, 470, 16, 16);
   AddSprite(7028, 608, 470, 16, 16);
-  ScriptSlots[30] = 0;
-  ScriptSlots[31] = 0;
+  ScriptSlots[kShorePiranhaPair1Dir] = 0;
+  ScriptSlots[kShorePiranhaPair1Counter] = 0;
   std::vector<int> flips;
   const std::uint8_t* last = nullptr;
   for (int frame = 0; frame < 26; ++frame) {
-    PiranhaPair(0, 800, 0, 800, 7027, 7028, 600, 470, 30, 31, 32, -25, 0, 9999, 13);
+    PiranhaPair({.x1 = 0, .x2 = 800, .y1 = 0, .y2 = 800, .fish1 = 7027, .fish2 = 7028, .x = 600, .y = 470,
+        .dir_slot = kShorePiranhaPair1Dir, .counter_slot = kShorePiranhaPair1Counter,
+        .hit_slot = kShorePiranhaPair1Hits, .bite = -25, .left_x = 0, .right_x = 9999, .period = 13});
     const std::uint8_t* now = SpriteImage[FindSprite(7027)];
-    if (now != last) flips.push_back(ScriptSlots[31]);
+    if (now != last) flips.push_back(ScriptSlots[kShorePiranhaPair1Counter]);
     last = now;
   }
   EXPECT_EQ(flips, (std::vector<int>{6, 0, 6, 0}));
@@ -172,11 +188,13 @@ TEST_F(CreatureTest, WallCreatureStateTables) {
     AddSprite(7031, 524, 512);
     AddSprite(7032, 524, 511, 16, 16);
     if (c.third != 0) AddSprite(c.third, 524, 511, 16, 16);
-    ScriptSlots[42] = 0;
-    ScriptSlots[43] = c.from;
+    ScriptSlots[kShaftWall1Hits] = 0;
+    ScriptSlots[kShaftWall1State] = c.from;
     auto run = c.left ? WallCreatureLeft : WallCreatureRight;
-    run(0, 800, 0, 800, 7031, 7032, c.third, 524, 512, 42, 43, 0, 30, 10, 229, 230);
-    EXPECT_EQ(ScriptSlots[43], c.to);
+    run({.x1 = 0, .x2 = 800, .y1 = 0, .y2 = 800, .body = 7031, .head = 7032, .third = c.third, .x = 524, .y = 512,
+         .hit_slot = kShaftWall1Hits, .state_slot = kShaftWall1State, .ignored = 0, .pause = 30, .wait = 10,
+         .burst1 = 229, .burst2 = 230});
+    EXPECT_EQ(ScriptSlots[kShaftWall1State], c.to);
   }
 }
 
@@ -185,19 +203,21 @@ TEST_F(CreatureTest, WallCreatureComesBackWhereItStarted) {
     for (int third : {0, 7048}) {
       SCOPED_TRACE(testing::Message() << (left ? "left " : "right ") << third);
       ResetSpriteTable();
-      ScriptSlots[42] = 0;
-      ScriptSlots[43] = 0;
+      ScriptSlots[kShaftWall1Hits] = 0;
+      ScriptSlots[kShaftWall1State] = 0;
       auto run = left ? WallCreatureLeft : WallCreatureRight;
       int farthest = 524;
-      for (int f = 0; f < 200 && ScriptSlots[43] >= 0; ++f) {
-        run(0, 800, 0, 800, 7031, 7032, third, 524, 512, 42, 43, 0, 30, 10, 229, 230);
+      for (int f = 0; f < 200 && ScriptSlots[kShaftWall1State] >= 0; ++f) {
+        run({.x1 = 0, .x2 = 800, .y1 = 0, .y2 = 800, .body = 7031, .head = 7032, .third = third, .x = 524, .y = 512,
+             .hit_slot = kShaftWall1Hits, .state_slot = kShaftWall1State, .ignored = 0, .pause = 30, .wait = 10,
+             .burst1 = 229, .burst2 = 230});
         if (Alive(7031)) farthest = left ? std::min(farthest, Xof(7031)) : std::max(farthest, Xof(7031));
-        if (ScriptSlots[43] == 28 + 1) {
+        if (ScriptSlots[kShaftWall1State] == 28 + 1) {
           EXPECT_TRUE(Alive(7032));
         }
         Reap();
       }
-      EXPECT_EQ(ScriptSlots[43], -30);
+      EXPECT_EQ(ScriptSlots[kShaftWall1State], -30);
       EXPECT_NE(farthest, 524);  // it came out
       EXPECT_LT(FindSprite(7031), 0);
       EXPECT_LT(FindSprite(7032), 0);
@@ -209,40 +229,52 @@ TEST_F(CreatureTest, WallCreatureBandsAndHits) {
   // In the edge band: the left creature clears its hit slot, the right keeps it.
   for (bool left : {false, true}) {
     ResetSpriteTable();
-    ScriptSlots[42] = -1;
-    ScriptSlots[43] = 40;
+    ScriptSlots[kShaftWall1Hits] = -1;
+    ScriptSlots[kShaftWall1State] = 40;
     EdgeXAbsPos = 202;
-    (left ? WallCreatureLeft : WallCreatureRight)(200, 700, 0, 1200, 7031, 7032, 0, 524, 512, 42, 43, 0, 30, 10,
-                                                  229, 230);
-    EXPECT_EQ(ScriptSlots[43], 0);
-    EXPECT_EQ(ScriptSlots[42], left ? 0 : -1);
+    (left ? WallCreatureLeft : WallCreatureRight)({.x1 = 200, .x2 = 700, .y1 = 0, .y2 = 1200, .body = 7031,
+                                                   .head = 7032, .third = 0, .x = 524, .y = 512,
+                                                   .hit_slot = kShaftWall1Hits, .state_slot = kShaftWall1State,
+                                                   .ignored = 0, .pause = 30, .wait = 10, .burst1 = 229,
+                                                   .burst2 = 230});
+    EXPECT_EQ(ScriptSlots[kShaftWall1State], 0);
+    EXPECT_EQ(ScriptSlots[kShaftWall1Hits], left ? 0 : -1);
   }
   // Four hits destroy it; touching costs 15 (right) or 150 (left).
   EdgeXAbsPos = 300;
   for (bool left : {false, true}) {
     ResetSpriteTable();
     AddSprite(7031, HeroX(), HeroY());
-    ScriptSlots[42] = 4;
-    ScriptSlots[43] = 30;
+    ScriptSlots[kShaftWall1Hits] = 4;
+    ScriptSlots[kShaftWall1State] = 30;
     const int loss = Loss([&] {
-      (left ? WallCreatureLeft : WallCreatureRight)(0, 800, 0, 800, 7031, 7032, 0, 524, 512, 42, 43, 0, 30, 10, 229,
-                                                    230);
+      (left ? WallCreatureLeft : WallCreatureRight)({.x1 = 0, .x2 = 800, .y1 = 0, .y2 = 800, .body = 7031,
+                                                     .head = 7032, .third = 0, .x = 524, .y = 512,
+                                                     .hit_slot = kShaftWall1Hits, .state_slot = kShaftWall1State,
+                                                     .ignored = 0, .pause = 30, .wait = 10, .burst1 = 229,
+                                                     .burst2 = 230});
     });
     EXPECT_EQ(loss, left ? 150 : 15);
-    EXPECT_EQ(ScriptSlots[42], -1);
+    EXPECT_EQ(ScriptSlots[kShaftWall1Hits], -1);
     EXPECT_FALSE(Alive(7031));
   }
 }
 
 TEST_F(CreatureTest, BoxOctopusBouncesAndDiesAtFourHits) {
-  ScriptSlots[150] = 0;
-  BoxOctopus(0, 800, 0, 800, 7142, 100, 100, 90, 95, 110, 105, 150, 151, 152, 219, 2, 1, 0, 5);
+  ScriptSlots[kBoxOctopus1XDir] = 0;
+  BoxOctopus({.x1 = 0, .x2 = 800, .y1 = 0, .y2 = 800, .octopus = 7142, .x = 100, .y = 100, .box_left = 90,
+      .box_top = 95, .box_right = 110, .box_bottom = 105, .xdir_slot = kBoxOctopus1XDir,
+      .ydir_slot = kBoxOctopus1YDir, .hit_slot = kBoxOctopus1Hits, .burst_key = 219, .dx = 2, .dy = 1, .w = 0,
+      .a = 5});
   ASSERT_GE(FindSprite(7142), 0);
-  EXPECT_EQ(ScriptSlots[150], 1);  // w 0: left first
-  EXPECT_EQ(ScriptSlots[151], 0);  // a 5: down first
+  EXPECT_EQ(ScriptSlots[kBoxOctopus1XDir], 1);  // w 0: left first
+  EXPECT_EQ(ScriptSlots[kBoxOctopus1YDir], 0);  // a 5: down first
   std::vector<int> xs;
   for (int f = 0; f < 40; ++f) {
-    BoxOctopus(0, 800, 0, 800, 7142, 100, 100, 90, 95, 110, 105, 150, 151, 152, 219, 2, 1, 0, 5);
+    BoxOctopus({.x1 = 0, .x2 = 800, .y1 = 0, .y2 = 800, .octopus = 7142, .x = 100, .y = 100, .box_left = 90,
+        .box_top = 95, .box_right = 110, .box_bottom = 105, .xdir_slot = kBoxOctopus1XDir,
+        .ydir_slot = kBoxOctopus1YDir, .hit_slot = kBoxOctopus1Hits, .burst_key = 219, .dx = 2, .dy = 1, .w = 0,
+        .a = 5});
     xs.push_back(Xof(7142));
     EXPECT_GE(Yof(7142), 94);
     EXPECT_LE(Yof(7142), 106);
@@ -250,9 +282,12 @@ TEST_F(CreatureTest, BoxOctopusBouncesAndDiesAtFourHits) {
   EXPECT_LT(*std::min_element(xs.begin(), xs.end()), 90);
   EXPECT_GT(*std::max_element(xs.begin(), xs.end()), 109);
   for (int hits : {3, 4}) {
-    ScriptSlots[152] = hits;
-    BoxOctopus(0, 800, 0, 800, 7142, 100, 100, 90, 95, 110, 105, 150, 151, 152, 219, 2, 1, 0, 5);
-    EXPECT_EQ(ScriptSlots[152], hits == 4 ? -1 : 3);
+    ScriptSlots[kBoxOctopus1Hits] = hits;
+    BoxOctopus({.x1 = 0, .x2 = 800, .y1 = 0, .y2 = 800, .octopus = 7142, .x = 100, .y = 100, .box_left = 90,
+        .box_top = 95, .box_right = 110, .box_bottom = 105, .xdir_slot = kBoxOctopus1XDir,
+        .ydir_slot = kBoxOctopus1YDir, .hit_slot = kBoxOctopus1Hits, .burst_key = 219, .dx = 2, .dy = 1, .w = 0,
+        .a = 5});
+    EXPECT_EQ(ScriptSlots[kBoxOctopus1Hits], hits == 4 ? -1 : 3);
   }
   EXPECT_FALSE(Alive(7142));
 }
@@ -265,39 +300,43 @@ TEST_F(CreatureTest, SineOctopusHeightFollowsTheTableAndThePhaseWraps) {
     int phase_before, phase_after;
   } cases[] = {{0, 1}, {50, 51}, {98, 99}, {99, 0}, {100, 0}};
   for (const Case& c : cases) {
-    ScriptSlots[1010] = c.phase_before;
-    SineOctopus(0, 800, 0, 3000, 7887, 380, 1180, 380, 476, 1009, 1010, 1011, 229, 2, 1, 335, 100);
-    EXPECT_EQ(ScriptSlots[1010], c.phase_after);
+    ScriptSlots[kSineOctopus1Phase] = c.phase_before;
+    SineOctopus({.x1 = 0, .x2 = 800, .y1 = 0, .y2 = 3000, .octopus = 7887, .x = 380, .base_y = 1180, .left_x = 380,
+        .right_x = 476, .xdir_slot = 1009, .phase_slot = kSineOctopus1Phase, .hit_slot = kSineOctopus1Hits,
+        .burst_key = 229, .dx = 2, .t = 1, .table_slot = 335, .period = 100});
+    EXPECT_EQ(ScriptSlots[kSineOctopus1Phase], c.phase_after);
     EXPECT_EQ(Yof(7887), 1180 + static_cast<std::int8_t>(table[c.phase_after]));
   }
 }
 
 TEST_F(CreatureTest, OctopusRespawnRisesOutOfTheFloor) {
-  ScriptSlots[152] = -1;
-  OctopusRespawn(7142, 700, 150, 151, 152, 3, 100, 200, 1, 4);
-  EXPECT_EQ(ScriptSlots[152], -2);
-  EXPECT_EQ(ScriptSlots[700], -3);
+  ScriptSlots[kBoxOctopus1Hits] = -1;
+  OctopusRespawn({.octopus = 7142, .rise_slot = kRiseSlot, .xdir_slot = kBoxOctopus1XDir,
+      .ydir_slot = kBoxOctopus1YDir, .hit_slot = kBoxOctopus1Hits, .delay = 3, .x = 100, .y = 200, .w = 1, .a = 4});
+  EXPECT_EQ(ScriptSlots[kBoxOctopus1Hits], -2);
+  EXPECT_EQ(ScriptSlots[kRiseSlot], -3);
   int frames = 0;
-  while (ScriptSlots[152] == -2 && frames < 100) {
-    OctopusRespawn(7142, 700, 150, 151, 152, 3, 100, 200, 1, 4);
+  while (ScriptSlots[kBoxOctopus1Hits] == -2 && frames < 100) {
+    OctopusRespawn({.octopus = 7142, .rise_slot = kRiseSlot, .xdir_slot = kBoxOctopus1XDir,
+        .ydir_slot = kBoxOctopus1YDir, .hit_slot = kBoxOctopus1Hits, .delay = 3, .x = 100, .y = 200, .w = 1, .a = 4});
     ++frames;
   }
   EXPECT_EQ(frames, 3 + 1 + 39);
-  EXPECT_EQ(ScriptSlots[152], 0);
+  EXPECT_EQ(ScriptSlots[kBoxOctopus1Hits], 0);
   EXPECT_EQ(Yof(7142), 200 + 25 - 39);
   EXPECT_EQ(SpriteClipRow[FindSprite(7142)][0], -1);
-  EXPECT_EQ(ScriptSlots[150], 0);  // w 1
-  EXPECT_EQ(ScriptSlots[151], 1);  // a not 5
+  EXPECT_EQ(ScriptSlots[kBoxOctopus1XDir], 0);  // w 1
+  EXPECT_EQ(ScriptSlots[kBoxOctopus1YDir], 1);  // a not 5
 }
 
 TEST_F(CreatureTest, RisingArrowHurtsDuringItsPause) {
   AddSprite(7179, HeroX(), HeroY(), 20, 40);
-  ScriptSlots[208] = -5;
+  ScriptSlots[kRisingArrow1] = -5;
   EXPECT_EQ(Loss([] { RisingArrow(7179, 1834, 1211, 1752, 1123, 208, 20, 40); }), 100);
-  EXPECT_EQ(ScriptSlots[208], -4);
+  EXPECT_EQ(ScriptSlots[kRisingArrow1], -4);
   // A full cycle: rises 20 lines, holds, sinks 21, then the pause.
   ResetSpriteTable();
-  ScriptSlots[208] = 0;
+  ScriptSlots[kRisingArrow1] = 0;
   EdgeXAbsPos = 1760;
   EdgeYAbsPos = 1123;
   RisingArrow(7179, 1834, 1211, 1752, 1123, 208, 20, 40);
@@ -308,7 +347,7 @@ TEST_F(CreatureTest, RisingArrowHurtsDuringItsPause) {
   for (int f = 0; f < 20 + 21; ++f) RisingArrow(7179, 1834, 1211, 1752, 1123, 208, 20, 40);
   EXPECT_EQ(Yof(7179), 1232);
   RisingArrow(7179, 1834, 1211, 1752, 1123, 208, 20, 40);
-  EXPECT_EQ(ScriptSlots[208], -40);
+  EXPECT_EQ(ScriptSlots[kRisingArrow1], -40);
 }
 
 }  // namespace

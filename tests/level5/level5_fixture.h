@@ -15,6 +15,8 @@
 
 namespace level5test {
 
+using namespace level5;
+
 class Level5Test : public rulestest::RulesTest {
  protected:
   void SetUp() override {

@@ -135,7 +135,7 @@ TEST_F(LoadTest, EveryRestartRow) {
     Level5Marker1Shown = 1;
     Level5ScrollStep = 7;
     CameraMode = 1;
-    ScriptSlots[628] = 0;
+    ScriptSlots[kFishArena] = 0;
     HeroFigureA = HeroFigureB = 1;
     JumpProfileLength = kHighJumpLength;
     CameraLeftLimit = 500;
@@ -150,7 +150,7 @@ TEST_F(LoadTest, EveryRestartRow) {
     EXPECT_EQ(HeroFigureA, r.not_diving);
     EXPECT_EQ(HeroFigureB, r.not_diving);
     EXPECT_EQ(CameraMode, r.camera);
-    EXPECT_EQ(ScriptSlots[628], r.fish);
+    EXPECT_EQ(ScriptSlots[kFishArena], r.fish);
     EXPECT_EQ(Level5ScrollStep, r.scroll_step);
     EXPECT_EQ(BlockMap.width, r.map_width);
     EXPECT_EQ(Level5Checkpoint, r.stored);
@@ -158,7 +158,7 @@ TEST_F(LoadTest, EveryRestartRow) {
     EXPECT_EQ(CameraLeftLimit, 96);
     EXPECT_EQ(CameraRightLimit, 9999);
     EXPECT_EQ(PaletteChoice, 1);
-    EXPECT_EQ(ScriptSlots[921], r.part4 ? -4 : 0);
+    EXPECT_EQ(ScriptSlots[kEndStage], r.part4 ? -4 : 0);
     EXPECT_EQ(HeroOnLand, r.part4 ? 0 : 1);
     EXPECT_EQ(EnemyEnergy != -9999, r.part4 == 1);
     if (r.stored > 0) {
@@ -201,9 +201,9 @@ TEST_F(LoadTest, RestartDropsExtrasAndMarksWhatStaysGone) {
     CameraMode = c.camera;
     HeroOnLand = 1;
     RestartLevel5(0, 0);
-    EXPECT_EQ(ScriptSlots[108], c.slot108);
-    EXPECT_EQ(ScriptSlots[77], c.slot77);
-    EXPECT_EQ(ScriptSlots[414], c.slot414);
+    EXPECT_EQ(ScriptSlots[kDoorAnimation], c.slot108);
+    EXPECT_EQ(ScriptSlots[kExtra15Taken], c.slot77);
+    EXPECT_EQ(ScriptSlots[kSwimExtraSlot], c.slot414);
     EXPECT_EQ(HeroOnLand, c.on_land);
   }
 }

@@ -35,28 +35,28 @@ TEST_F(MechanismTest, ClimbStopsAtEachStageAndBlastsTheWayOut) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "stage " << c.stage << " y " << c.y);
-    ScriptSlots[82] = 50;
-    ScriptSlots[83] = c.stage;
+    ScriptSlots[kClimbLiftCounter] = 50;
+    ScriptSlots[kClimbStage] = c.stage;
     for (int s = 84; s <= 106; s += 2) ScriptSlots[s] = 0;
-    if (c.stage >= 2) ScriptSlots[84 + 2 * (c.stage - 2)] = c.hit;
+    if (c.stage >= 2) ScriptSlots[kClimbWall1Hits + 2 * (c.stage - 2)] = c.hit;
     EdgeYAbsPos = c.y;
     ClimbSequence();
-    EXPECT_EQ(ScriptSlots[82], c.counter_after);
-    EXPECT_EQ(ScriptSlots[83], c.stage_after);
+    EXPECT_EQ(ScriptSlots[kClimbLiftCounter], c.counter_after);
+    EXPECT_EQ(ScriptSlots[kClimbStage], c.stage_after);
   }
   // The key spot holds the stick.
-  ScriptSlots[83] = 1;
+  ScriptSlots[kClimbStage] = 1;
   JoyX = 0;
   JoyY = 0;
   ClimbSequence();
   EXPECT_EQ(JoyX, StickRightEdge);
   EXPECT_EQ(JoyY, StickUpEdge);
   // The last stage blasts twelve cells.
-  ScriptSlots[83] = 13;
-  ScriptSlots[106] = -1;
+  ScriptSlots[kClimbStage] = 13;
+  ScriptSlots[kClimbWall12Hits] = -1;
   ClimbSequence();
-  EXPECT_EQ(ScriptSlots[83], 14);
-  EXPECT_EQ(ScriptSlots[82], 90);
+  EXPECT_EQ(ScriptSlots[kClimbStage], 14);
+  EXPECT_EQ(ScriptSlots[kClimbLiftCounter], 90);
   const std::pair<int, int> top[6] = {{2, 141}, {0, 17}, {0, 137}, {1, 112}, {1, 105}, {2, 147}};
   for (int i = 0; i < 6; ++i) EXPECT_EQ(Cell(61 + i, 32), top[i]) << i;
   EXPECT_EQ(Cell(61, 34), std::make_pair(0, 183));
@@ -65,11 +65,11 @@ TEST_F(MechanismTest, ClimbStopsAtEachStageAndBlastsTheWayOut) {
   // Stage 14 parks the lift at its top.
   AddSprite(7069, 654, 487);
   ClimbSequence();
-  EXPECT_EQ(ScriptSlots[83], 14);
+  EXPECT_EQ(ScriptSlots[kClimbStage], 14);
   SpriteY[FindSprite(7069)] = 486;
   ClimbSequence();
-  EXPECT_EQ(ScriptSlots[83], 15);
-  EXPECT_EQ(ScriptSlots[82], 1208);
+  EXPECT_EQ(ScriptSlots[kClimbStage], 15);
+  EXPECT_EQ(ScriptSlots[kClimbLiftCounter], 1208);
 }
 
 TEST_F(MechanismTest, GateSinksOneRowPerStep) {
@@ -98,8 +98,8 @@ TEST_F(MechanismTest, PlatformCarriesTheViewOnlyUnderTheHero) {
     ResetSpriteTable();
     EdgeXAbsPos = 800;
     EdgeYAbsPos = 324;
-    ScriptSlots[118] = 0;
-    ScriptSlots[119] = 0;
+    ScriptSlots[kPlatformDir] = 0;
+    ScriptSlots[kPlatformPause] = 0;
     AddSprite(7071, EdgeXAbsPos + c.dx, EdgeYAbsPos + c.dy, 16, 16);
     AddSprite(7072, EdgeXAbsPos + c.dx + 8, EdgeYAbsPos + c.dy, 16, 16);
     const int before = EdgeXAbsPos;
@@ -112,28 +112,30 @@ TEST_F(MechanismTest, PlatformCarriesTheViewOnlyUnderTheHero) {
   EdgeXAbsPos = 800;
   AddSprite(7071, 1100, 429, 16, 16);
   AddSprite(7072, 1108, 429, 16, 16);
-  ScriptSlots[118] = 0;
-  ScriptSlots[119] = 0;
+  ScriptSlots[kPlatformDir] = 0;
+  ScriptSlots[kPlatformPause] = 0;
   MovingPlatform(400, 1500, 7071, 7072, 118, 119, 700, 429, 1100);
-  EXPECT_EQ(ScriptSlots[118], 1);
-  EXPECT_EQ(ScriptSlots[119], 30);
+  EXPECT_EQ(ScriptSlots[kPlatformDir], 1);
+  EXPECT_EQ(ScriptSlots[kPlatformPause], 30);
   for (int f = 0; f < 29; ++f) MovingPlatform(400, 1500, 7071, 7072, 118, 119, 700, 429, 1100);
   EXPECT_EQ(Xof(7071), 1100);
   MovingPlatform(400, 1500, 7071, 7072, 118, 119, 700, 429, 1100);
   EXPECT_LT(Xof(7071) * 4 + SpriteFineX[FindSprite(7071)], 1100 * 4);
   // A missing first sprite brings both back at the left end.
   ResetSpriteTable();
-  ScriptSlots[118] = 1;
+  ScriptSlots[kPlatformDir] = 1;
   MovingPlatform(400, 1500, 7071, 7072, 118, 119, 700, 429, 1100);
   EXPECT_EQ(Xof(7071), 700);
   EXPECT_EQ(Xof(7072), 708);
 }
 
 TEST_F(MechanismTest, DoorPairRisesInFiftyNineFrames) {
-  ScriptSlots[131] = 1;
+  ScriptSlots[kDoorPair1State] = 1;
   int frames = 0;
-  while (ScriptSlots[131] != 60 && frames < 100) {
-    RisingDoorPair(1000, 1500, 100, 550, 7110, 7111, 7112, 1240, 360, 7121, 7122, 7123, 7124, 1, 131, 132);
+  while (ScriptSlots[kDoorPair1State] != 60 && frames < 100) {
+    RisingDoorPair({.x1 = 1000, .x2 = 1500, .y1 = 100, .y2 = 550, .door = 7110, .top1 = 7111, .top2 = 7112, .x = 1240,
+        .y = 360, .arrow1 = 7121, .arrow2 = 7122, .arrow3 = 7123, .arrow4 = 7124, .side = 1,
+        .state_slot = kDoorPair1State, .ignored = 132});
     ++frames;
   }
   EXPECT_EQ(frames, 59);
@@ -145,20 +147,24 @@ TEST_F(MechanismTest, DoorPairRisesInFiftyNineFrames) {
     EXPECT_EQ(SpriteFineX[FindSprite(k)], 2);
   }
   const int y4 = Yof(7124);
-  RisingDoorPair(1000, 1500, 100, 550, 7110, 7111, 7112, 1240, 360, 7121, 7122, 7123, 7124, 1, 131, 132);
+  RisingDoorPair({.x1 = 1000, .x2 = 1500, .y1 = 100, .y2 = 550, .door = 7110, .top1 = 7111, .top2 = 7112, .x = 1240,
+      .y = 360, .arrow1 = 7121, .arrow2 = 7122, .arrow3 = 7123, .arrow4 = 7124, .side = 1,
+      .state_slot = kDoorPair1State, .ignored = 132});
   EXPECT_EQ(Yof(7124), y4);  // it stays at 60
   // The left pair puts its arrows 8 units left.
   ResetSpriteTable();
-  ScriptSlots[133] = 1;
-  RisingDoorPair(1000, 1500, 100, 550, 7113, 7114, 7115, 1332, 360, 7125, 7126, 7127, 7128, 0, 133, 134);
+  ScriptSlots[kDoorPair2State] = 1;
+  RisingDoorPair({.x1 = 1000, .x2 = 1500, .y1 = 100, .y2 = 550, .door = 7113, .top1 = 7114, .top2 = 7115, .x = 1332,
+      .y = 360, .arrow1 = 7125, .arrow2 = 7126, .arrow3 = 7127, .arrow4 = 7128, .side = 0,
+      .state_slot = kDoorPair2State, .ignored = 134});
   EXPECT_EQ(Xof(7125), 1324);
 }
 
 TEST_F(MechanismTest, PictureFlashesElevenFourFiveFrames) {
   EdgeXAbsPos = 1250;
   EdgeYAbsPos = 300;
-  ScriptSlots[135] = 10;
-  ScriptSlots[136] = 1;
+  ScriptSlots[kPictureCycle] = 10;
+  ScriptSlots[kPictureFlash] = 1;
   std::vector<int> bases;
   for (int f = 0; f < 21; ++f) {
     ReplaceBlock(151, 23, 0, 5);
@@ -174,7 +180,7 @@ TEST_F(MechanismTest, PictureFlashesElevenFourFiveFrames) {
   want.push_back(160);
   for (int i = 16; i < 21; ++i) want.push_back(-1);
   EXPECT_EQ(bases, want);
-  EXPECT_EQ(ScriptSlots[136], 0);
+  EXPECT_EQ(ScriptSlots[kPictureFlash], 0);
   // The 4x4 field: block base + i + 20 j.
   TileField4x4(151, 23, 4, 80);
   EXPECT_EQ(Cell(154, 26), std::make_pair(4, 80 + 3 + 60));
@@ -187,26 +193,36 @@ TEST_F(MechanismTest, PictureFlashesElevenFourFiveFrames) {
 TEST_F(MechanismTest, HiddenWallCountsAStoppedShotOnce) {
   EdgeXAbsPos = 500;
   EdgeYAbsPos = 300;
-  ScriptSlots[36] = 0;
-  ScriptSlots[37] = 0;
+  ScriptSlots[kHiddenWall1State] = 0;
+  ScriptSlots[kHiddenWall1Hits] = 0;
   const int shot = AddShot(776, 430);
   HeroShots[shot].impact_phase = -2;
-  HiddenExtraWall(400, 800, 50, 800, 35, 774, 428, 79, 28, 3, 67, 213, 36, 37, 776, 429, 2);
-  EXPECT_EQ(ScriptSlots[37], 1);
+  HiddenExtraWall({.x1 = 400, .x2 = 800, .y1 = 50, .y2 = 800, .kind = 35, .extra_x = 774, .extra_y = 428,
+      .column = 79, .row = 28, .sheet = 3, .block = 67, .burst_key = 213, .state_slot = kHiddenWall1State,
+      .hit_slot = kHiddenWall1Hits, .spot_x = 776, .spot_y = 429, .hits_needed = 2});
+  EXPECT_EQ(ScriptSlots[kHiddenWall1Hits], 1);
   HeroShots[shot].impact_phase = 0;  // the explosion of the same shot
-  HiddenExtraWall(400, 800, 50, 800, 35, 774, 428, 79, 28, 3, 67, 213, 36, 37, 776, 429, 2);
-  EXPECT_EQ(ScriptSlots[37], 1);
+  HiddenExtraWall({.x1 = 400, .x2 = 800, .y1 = 50, .y2 = 800, .kind = 35, .extra_x = 774, .extra_y = 428,
+      .column = 79, .row = 28, .sheet = 3, .block = 67, .burst_key = 213, .state_slot = kHiddenWall1State,
+      .hit_slot = kHiddenWall1Hits, .spot_x = 776, .spot_y = 429, .hits_needed = 2});
+  EXPECT_EQ(ScriptSlots[kHiddenWall1Hits], 1);
   const int far = AddShot(776 + 9, 430);
   HeroShots[far].impact_phase = -2;
-  HiddenExtraWall(400, 800, 50, 800, 35, 774, 428, 79, 28, 3, 67, 213, 36, 37, 776, 429, 2);
-  EXPECT_EQ(ScriptSlots[37], 1);
+  HiddenExtraWall({.x1 = 400, .x2 = 800, .y1 = 50, .y2 = 800, .kind = 35, .extra_x = 774, .extra_y = 428,
+      .column = 79, .row = 28, .sheet = 3, .block = 67, .burst_key = 213, .state_slot = kHiddenWall1State,
+      .hit_slot = kHiddenWall1Hits, .spot_x = 776, .spot_y = 429, .hits_needed = 2});
+  EXPECT_EQ(ScriptSlots[kHiddenWall1Hits], 1);
   const int second = AddShot(776 - 6, 429 + 12);
   HeroShots[second].impact_phase = -2;
-  HiddenExtraWall(400, 800, 50, 800, 35, 774, 428, 79, 28, 3, 67, 213, 36, 37, 776, 429, 2);
-  EXPECT_EQ(ScriptSlots[37], 2);
-  EXPECT_EQ(ScriptSlots[36], 1);
+  HiddenExtraWall({.x1 = 400, .x2 = 800, .y1 = 50, .y2 = 800, .kind = 35, .extra_x = 774, .extra_y = 428,
+      .column = 79, .row = 28, .sheet = 3, .block = 67, .burst_key = 213, .state_slot = kHiddenWall1State,
+      .hit_slot = kHiddenWall1Hits, .spot_x = 776, .spot_y = 429, .hits_needed = 2});
+  EXPECT_EQ(ScriptSlots[kHiddenWall1Hits], 2);
+  EXPECT_EQ(ScriptSlots[kHiddenWall1State], 1);
   EXPECT_EQ(Cell(79, 28), std::make_pair(3, 67));
-  HiddenExtraWall(400, 800, 50, 800, 35, 774, 428, 79, 28, 3, 67, 213, 36, 37, 776, 429, 2);
+  HiddenExtraWall({.x1 = 400, .x2 = 800, .y1 = 50, .y2 = 800, .kind = 35, .extra_x = 774, .extra_y = 428,
+      .column = 79, .row = 28, .sheet = 3, .block = 67, .burst_key = 213, .state_slot = kHiddenWall1State,
+      .hit_slot = kHiddenWall1Hits, .spot_x = 776, .spot_y = 429, .hits_needed = 2});
   EXPECT_GE(FindPlacedExtra(35), 0);
 }
 
@@ -225,7 +241,7 @@ TEST_F(MechanismTest, HopTables) {
     PlacedExtraCount = 0;
     ASSERT_EQ(PlaceExtra(ExtraImages[8], 8, 500, 900), 0);
     const int sprite = PlacedExtras[FindPlacedExtra(8)].sprite;
-    ScriptSlots[984] = 0;
+    ScriptSlots[kHopExtra8] = 0;
     for (std::size_t i = 0; i < c.dy.size(); ++i) {
       const int before = SpriteY[sprite];
       ExtraHopOutBounce(8, 2000, 984, 0, c.fall_only);
@@ -233,42 +249,46 @@ TEST_F(MechanismTest, HopTables) {
     }
   }
   // The landing and the bounce.
-  ScriptSlots[984] = 500;
+  ScriptSlots[kHopExtra8] = 500;
   const int sprite = PlacedExtras[FindPlacedExtra(8)].sprite;
   SpriteY[sprite] = 1998;
   ExtraHopOutBounce(8, 2000, 984, 0, 0);
   EXPECT_EQ(SpriteY[sprite], 2000);
-  EXPECT_EQ(ScriptSlots[984], 1000);
+  EXPECT_EQ(ScriptSlots[kHopExtra8], 1000);
   std::vector<int> dy;
-  while (ScriptSlots[984] > 0) {
+  while (ScriptSlots[kHopExtra8] > 0) {
     const int before = SpriteY[sprite];
     ExtraHopOutBounce(8, 2000, 984, 0, 0);
     dy.push_back(SpriteY[sprite] - before);
   }
   EXPECT_EQ(dy, (std::vector<int>{-3, -3, -3, -2, -2, -2, -1, -1, 0, 1, 2, 2, 3, 3, 3, 3}));
-  EXPECT_EQ(ScriptSlots[984], -1);
+  EXPECT_EQ(ScriptSlots[kHopExtra8], -1);
 }
 
 TEST_F(MechanismTest, PopUpCreatureHurtsEvenWhenDead) {
   AddSprite(7067, EdgeXAbsPos + 60, EdgeYAbsPos + 80, 20, 40);
-  ScriptSlots[78] = -1;
+  ScriptSlots[kPopUp1Hits] = -1;
   const int before = Energy;
-  PopUpCreature(200, 700, 100, 1800, 7067, 586, 1573, 78, 79, 203, 66, 30, 241, 242);
+  PopUpCreature({.x1 = 200, .x2 = 700, .y1 = 100, .y2 = 1800, .creature = 7067, .x = 586, .y = 1573,
+      .hit_slot = kPopUp1Hits, .state_slot = kPopUp1State, .ignored = 203, .pause = 66, .wait = 30, .burst1 = 241,
+      .burst2 = 242});
   EXPECT_EQ(before - Energy, 15);
   // A full cycle: rises 39, waits W, sinks, pauses P.
   ResetSpriteTable();
-  ScriptSlots[78] = 0;
-  ScriptSlots[79] = 0;
+  ScriptSlots[kPopUp1Hits] = 0;
+  ScriptSlots[kPopUp1State] = 0;
   int frames = 0;
   int top = 9999;
-  while (ScriptSlots[79] >= 0 && frames < 500) {
-    PopUpCreature(200, 700, 100, 1800, 7067, 586, 1573, 78, 79, 203, 66, 30, 241, 242);
+  while (ScriptSlots[kPopUp1State] >= 0 && frames < 500) {
+    PopUpCreature({.x1 = 200, .x2 = 700, .y1 = 100, .y2 = 1800, .creature = 7067, .x = 586, .y = 1573,
+        .hit_slot = kPopUp1Hits, .state_slot = kPopUp1State, .ignored = 203, .pause = 66, .wait = 30, .burst1 = 241,
+        .burst2 = 242});
     if (FindSprite(7067) >= 0) top = std::min(top, Yof(7067));
     ++frames;
   }
   EXPECT_EQ(top, 1573);
   EXPECT_EQ(frames, 1 + 39 + 31 + 40 + 1);
-  EXPECT_EQ(ScriptSlots[79], -66);
+  EXPECT_EQ(ScriptSlots[kPopUp1State], -66);
 }
 
 TEST_F(MechanismTest, MorayRisesOnlyWhileTheViewIsInItsBand) {
@@ -276,8 +296,10 @@ TEST_F(MechanismTest, MorayRisesOnlyWhileTheViewIsInItsBand) {
     ResetSpriteTable();
     EdgeXAbsPos = 1200;
     EdgeYAbsPos = y;
-    ScriptSlots[144] = 0;
-    MorayFromFloor(1000, 1500, 80, 1200, 7134, 7135, 1260, 588, 506, 144, 145, 146, 4);
+    ScriptSlots[kFloorMoray1Rise] = 0;
+    MorayFromFloor({.x1 = 1000, .x2 = 1500, .y1 = 80, .y2 = 1200, .body = 7134, .head = 7135, .x = 1260, .y = 588,
+        .top_y = 506, .rise_slot = kFloorMoray1Rise, .leave_slot = kFloorMoray1Leave, .count_slot = kFloorMoray1Count,
+        .per_series = 4});
     EXPECT_EQ(FindSprite(7134) >= 0, y > 400 && y < 512) << y;
   }
   // One whole rising: body up to the top line, through it, then the head.
@@ -285,13 +307,15 @@ TEST_F(MechanismTest, MorayRisesOnlyWhileTheViewIsInItsBand) {
   EdgeYAbsPos = 450;
   for (int s : {144, 145, 146}) ScriptSlots[s] = 0;
   int frames = 0;
-  while (ScriptSlots[144] >= 0 && frames < 500) {
-    MorayFromFloor(1000, 1500, 80, 1200, 7134, 7135, 1260, 588, 506, 144, 145, 146, 4);
+  while (ScriptSlots[kFloorMoray1Rise] >= 0 && frames < 500) {
+    MorayFromFloor({.x1 = 1000, .x2 = 1500, .y1 = 80, .y2 = 1200, .body = 7134, .head = 7135, .x = 1260, .y = 588,
+        .top_y = 506, .rise_slot = kFloorMoray1Rise, .leave_slot = kFloorMoray1Leave, .count_slot = kFloorMoray1Count,
+        .per_series = 4});
     Reap();
     ++frames;
   }
-  EXPECT_EQ(ScriptSlots[144], -20);
-  EXPECT_EQ(ScriptSlots[146], 1);
+  EXPECT_EQ(ScriptSlots[kFloorMoray1Rise], -20);
+  EXPECT_EQ(ScriptSlots[kFloorMoray1Count], 1);
   EXPECT_LT(FindSprite(7134), 0);
   EXPECT_LT(FindSprite(7135), 0);
 }
@@ -299,14 +323,14 @@ TEST_F(MechanismTest, MorayRisesOnlyWhileTheViewIsInItsBand) {
 TEST_F(MechanismTest, FallingArrowFallsOnce) {
   EdgeXAbsPos = 1344;
   EdgeYAbsPos = 994;
-  ScriptSlots[196] = 0;
+  ScriptSlots[kFallingArrowState] = 0;
   int frames = 0;
-  while (ScriptSlots[196] != 18 && frames < 200) {
+  while (ScriptSlots[kFallingArrowState] != 18 && frames < 200) {
     FallingArrow(7162, 1420, 1036, 1082, 196, 1344, 994, 239);
     Reap();
     ++frames;
   }
-  EXPECT_EQ(ScriptSlots[196], 18);
+  EXPECT_EQ(ScriptSlots[kFallingArrowState], 18);
   EXPECT_LT(FindSprite(7162), 0);
   for (int f = 0; f < 10; ++f) FallingArrow(7162, 1420, 1036, 1082, 196, 1344, 994, 239);
   EXPECT_LT(FindSprite(7162), 0);
@@ -314,7 +338,7 @@ TEST_F(MechanismTest, FallingArrowFallsOnce) {
   for (const auto& [x, y, made] : std::vector<std::tuple<int, int, bool>>{
            {1339, 964, true}, {1354, 1004, true}, {1338, 994, false}, {1355, 994, false}, {1344, 963, false}}) {
     ResetSpriteTable();
-    ScriptSlots[196] = 0;
+    ScriptSlots[kFallingArrowState] = 0;
     EdgeXAbsPos = x;
     EdgeYAbsPos = y;
     FallingArrow(7162, 1420, 1036, 1082, 196, 1344, 994, 239);
@@ -335,17 +359,17 @@ TEST_F(MechanismTest, WhaleDiesAtTheEleventhHitAndDropsFiveBombsAtMost) {
   Whale(w);
   ASSERT_GE(FindSprite(7166), 0);
   for (int hits : {10, 11}) {
-    ScriptSlots[203] = hits;
+    ScriptSlots[kWhaleHits] = hits;
     Whale(w);
-    EXPECT_EQ(ScriptSlots[203], hits == 11 ? -1 : 10);
+    EXPECT_EQ(ScriptSlots[kWhaleHits], hits == 11 ? -1 : 10);
   }
   // A bomb pass (cycle 1): bombs every 10 frames left of the drop limit, five at most.
   ResetSpriteTable();
   for (int s = 201; s <= 206; ++s) ScriptSlots[s] = 0;
-  ScriptSlots[201] = 1;
+  ScriptSlots[kWhaleCycle] = 1;
   Whale(w);
   int most = 0;
-  for (int f = 0; f < 400 && ScriptSlots[202] >= 0; ++f) {
+  for (int f = 0; f < 400 && ScriptSlots[kWhalePhase] >= 0; ++f) {
     Whale(w);
     int n = 0;
     for (int b : w.bombs) n += FindSprite(b) >= 0 ? 1 : 0;
@@ -354,9 +378,9 @@ TEST_F(MechanismTest, WhaleDiesAtTheEleventhHitAndDropsFiveBombsAtMost) {
     Reap();
   }
   EXPECT_GE(most, 1);
-  EXPECT_LE(ScriptSlots[206], 60);
-  EXPECT_EQ(ScriptSlots[201], 2);
-  EXPECT_EQ(ScriptSlots[202], -20);
+  EXPECT_LE(ScriptSlots[kWhaleTimer], 60);
+  EXPECT_EQ(ScriptSlots[kWhaleCycle], 2);
+  EXPECT_EQ(ScriptSlots[kWhalePhase], -20);
 }
 
 TEST_F(MechanismTest, TeleporterHoldsThenJumps) {

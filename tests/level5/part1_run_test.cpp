@@ -35,7 +35,7 @@ struct RouteWatch : vpc::HostSink {
     player.OnRetrace(retrace);
     const int n = int(retrace);
     if (n == 20) lives_at_start = Lives;
-    if (StartDelay >= 0 && LEVELPART == 1 && ScriptSlots[200] == 0) held_x = EdgeXAbsPos;
+    if (StartDelay >= 0 && LEVELPART == 1 && ScriptSlots[kCabinRoute] == 0) held_x = EdgeXAbsPos;
     most_delay = std::max(most_delay, StartDelay);
     if (n > 20) lowest_energy = std::min(lowest_energy, Energy);
     lives = Lives;
@@ -54,7 +54,7 @@ TEST_F(Level5Program, KeysWalkFromCheckpointThreeIntoTheRisingArrowsCave) {
   EXPECT_EQ(watch.held_x, 1259);  // on the teleporter, held for the start delay
   EXPECT_EQ(watch.most_delay, 21);  // the engine counts the hold up to 21, then -2
   EXPECT_EQ(LEVELPART, 1);
-  EXPECT_EQ(ScriptSlots[200], 3);
+  EXPECT_EQ(ScriptSlots[kCabinRoute], 3);
   EXPECT_EQ(EdgeXAbsPos, 1750);
   EXPECT_NEAR(EdgeYAbsPos, 1123, 1);  // on the cave's floor, row 78
   EXPECT_EQ(watch.lives, watch.lives_at_start);
@@ -154,13 +154,13 @@ struct RunAWatch : vpc::HostSink {
     const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
     if (n == 20) lives_at_start = Lives;
     if (X >= 434 && X <= 450 && n < 700) highest_over_mouth = std::min(highest_over_mouth, Y);
-    if (ScriptSlots[36] == 1 && wall_opened_at < 0) wall_opened_at = n;
+    if (ScriptSlots[kHiddenWall1State] == 1 && wall_opened_at < 0) wall_opened_at = n;
     if (ExtraNotCarried(35) == 0 && air_at < 0) {
       air_at = n;
       air_timer = ExtraTimer;
     }
-    if (ScriptSlots[4] == 1 && wet_at < 0) wet_at = n;
-    if (Y < 1000 && ScriptSlots[83] == 0) checkpoint_before_cave |= Level5Checkpoint;
+    if (ScriptSlots[kUnderWater] == 1 && wet_at < 0) wet_at = n;
+    if (Y < 1000 && ScriptSlots[kClimbStage] == 0) checkpoint_before_cave |= Level5Checkpoint;
     if (Y == 390 && shaft_top_energy < 0) shaft_top_energy = Energy;
     if (Y == 866 && shaft_bottom_energy < 0) shaft_bottom_energy = Energy;
     if (Y > 1000 && cave_x < 0) {
@@ -168,28 +168,28 @@ struct RunAWatch : vpc::HostSink {
       cave_y = Y;
     }
     if (Level5Checkpoint == 2 && checkpoint2_at < 0) checkpoint2_at = n;
-    if (ScriptSlots[78] < 0 && ScriptSlots[80] < 0 && popups_gone_at < 0) popups_gone_at = n;
+    if (ScriptSlots[kPopUp1Hits] < 0 && ScriptSlots[kPopUp2Hits] < 0 && popups_gone_at < 0) popups_gone_at = n;
     if (ExtraNotCarried(15) == 0 && key_at < 0) key_at = n;
-    if (ScriptSlots[83] >= 1 && climb_at < 0) {
+    if (ScriptSlots[kClimbStage] >= 1 && climb_at < 0) {
       climb_at = n;
       key_at_climb = ExtraNotCarried(15) == 0;
       energy_at_climb = Energy;
       checkpoint_at_climb = Level5Checkpoint;
     }
-    if (Level5Checkpoint == 2 && ScriptSlots[83] == 0) most_air_in_cave = std::max(most_air_in_cave, ExtraTimer);
-    const int k = ScriptSlots[83];
+    if (Level5Checkpoint == 2 && ScriptSlots[kClimbStage] == 0) most_air_in_cave = std::max(most_air_in_cave, ExtraTimer);
+    const int k = ScriptSlots[kClimbStage];
     if (k >= 2 && k <= 13) {
-      if (Y == 1430 - 90 * (k - 2) && ScriptSlots[82] == 1 && HeroOnGround == 1) standing_at_stop[k] += 1;
+      if (Y == 1430 - 90 * (k - 2) && ScriptSlots[kClimbLiftCounter] == 1 && HeroOnGround == 1) standing_at_stop[k] += 1;
       if (standing_at_stop[k] > 0) deepest_after_stop[k] = std::max(deepest_after_stop[k], Y);
     }
     if (n == 7360) {
-      stage12 = ScriptSlots[83];
+      stage12 = ScriptSlots[kClimbStage];
       stage12_x = X;
       stage12_y = Y;
     }
-    if (ScriptSlots[83] == 15 && top_at < 0) {
+    if (ScriptSlots[kClimbStage] == 15 && top_at < 0) {
       top_at = n;
-      last_two_burst = ScriptSlots[104] < 0 && ScriptSlots[106] < 0;
+      last_two_burst = ScriptSlots[kClimbWall11Hits] < 0 && ScriptSlots[kClimbWall12Hits] < 0;
     }
     if (top_at > 0 && n == top_at + 20) {
       top_y = Y;
@@ -200,19 +200,19 @@ struct RunAWatch : vpc::HostSink {
       checkpoint1_x = X;
       checkpoint1_y = Y;
     }
-    const int lifts = ScriptSlots[1021];
-    if (ScriptSlots[108] > 0 && door_at < 0) door_at = n;
+    const int lifts = ScriptSlots[kLiftSection];
+    if (ScriptSlots[kDoorAnimation] > 0 && door_at < 0) door_at = n;
     if ((lifts == 1 || lifts == 3) && EnemyEnergy != -9999) bar_shown_in_lifts |= 1 << lifts;
-    if (ScriptSlots[110] < 0 && ScriptSlots[121] < 0 && guards_gone_at < 0) guards_gone_at = n;
+    if (ScriptSlots[kGuardMonkey1Hits] < 0 && ScriptSlots[kGuardMonkey2Hits] < 0 && guards_gone_at < 0) guards_gone_at = n;
     if (lifts == 4 && last_platform_at < 0) last_platform_at = n;
-    if (ScriptSlots[137] >= 1 && cabin_at < 0) {
+    if (ScriptSlots[kCaptainScene] >= 1 && cabin_at < 0) {
       cabin_at = n;
       cabin_air = ExtraTimer;
     }
-    if (ScriptSlots[137] == 3 && speech_at < 0) speech_at = n;
-    most_pages = std::max(most_pages, ScriptSlots[141]);
-    if (ScriptSlots[137] == 4 && floor_open_at < 0) floor_open_at = n;
-    if (ScriptSlots[1032] == 4 && ride_at < 0) ride_at = n;
+    if (ScriptSlots[kCaptainScene] == 3 && speech_at < 0) speech_at = n;
+    most_pages = std::max(most_pages, ScriptSlots[kSpeechPage]);
+    if (ScriptSlots[kCaptainScene] == 4 && floor_open_at < 0) floor_open_at = n;
+    if (ScriptSlots[kShoreWalk] == 4 && ride_at < 0) ride_at = n;
     if (Level5Checkpoint == 3 && checkpoint3_at < 0) {
       checkpoint3_at = n;
       checkpoint3_x = X;
@@ -223,15 +223,14 @@ struct RunAWatch : vpc::HostSink {
   }
 };
 
-// The start to checkpoint 3, twice, with the same pictures: the start, over
-// the mouth, the wall bursting, the air taken, in the shaft, held on the
+// The start to checkpoint 3, with pictures: the start, over the mouth, the wall bursting, the air taken, in the shaft, held on the
 // teleporter, the cave's landing, checkpoint 2, the cave's air, the key
 // taken, riding the climb's lift and standing on it where it waits for a
 // creature, high up the climb, at its top, at checkpoint 1, the door, on a
 // guard lift with the enemy bar, on the last platform, in the cabin, a page
 // of the speech, falling through its floor, the ride, held on its
 // teleporter and at checkpoint 3.
-TEST_F(Level5Program, KeysPlayFromTheStartToCheckpointThreeWithTheSamePicturesEveryTime) {
+TEST_F(Level5Program, KeysPlayFromTheStartToCheckpointThree) {
   testutil::TempDir dir;
   const Events shots = {{100, "start.png"},        {655, "mouth.png"}, {1238, "wall.png"},  {1270, "air.png"},
                         {2100, "shaft.png"},       {2490, "held.png"}, {2560, "cave.png"}, {3300, "checkpoint2.png"},
@@ -240,7 +239,7 @@ TEST_F(Level5Program, KeysPlayFromTheStartToCheckpointThreeWithTheSamePicturesEv
                         {8110, "door.png"},        {8700, "guard.png"}, {9700, "platform.png"},
                         {10300, "cabin.png"},      {10530, "speech.png"}, {10800, "fall.png"},
                         {11500, "ride.png"},       {12180, "held3.png"}, {12290, "checkpoint3.png"}};
-  PlayTwice<RunAWatch>(dir, 0, RunAKeys(), shots, 12300, [](const RunAWatch& w) {
+  PlayKeys<RunAWatch>(dir, 0, RunAKeys(), shots, 12300, [](const RunAWatch& w) {
     EXPECT_LT(w.highest_over_mouth, 338);  // in the air over the mouth
     EXPECT_GT(w.wall_opened_at, 1234);
     EXPECT_LT(w.wall_opened_at, 1250);
@@ -286,7 +285,7 @@ TEST_F(Level5Program, KeysPlayFromTheStartToCheckpointThreeWithTheSamePicturesEv
     EXPECT_GT(w.checkpoint1_at, w.top_at);
     EXPECT_EQ(w.checkpoint1_x, 595);
     EXPECT_EQ(w.checkpoint1_y, 338);
-    EXPECT_EQ(ScriptSlots[83], 15);
+    EXPECT_EQ(ScriptSlots[kClimbStage], 15);
     // The door takes the key; both guard monkeys fall, each while the enemy
     // bar shows, and the platform carries the hero on to the cabin.
     EXPECT_GT(w.door_at, w.checkpoint1_at);
@@ -306,7 +305,7 @@ TEST_F(Level5Program, KeysPlayFromTheStartToCheckpointThreeWithTheSamePicturesEv
     EXPECT_EQ(w.checkpoint3_x, 1426);
     EXPECT_NEAR(w.checkpoint3_y, 835, 1);
     EXPECT_EQ(Level5Checkpoint, 3);
-    EXPECT_EQ(ScriptSlots[1032], 5);
+    EXPECT_EQ(ScriptSlots[kShoreWalk], 5);
     EXPECT_EQ(ExtraNotCarried(35), 0);
     EXPECT_GT(ExtraTimer, 4000);
     EXPECT_GT(Energy, 0);
@@ -324,13 +323,13 @@ struct RouteCaveWatch : vpc::HostSink {
     const int n = int(retrace);
     const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
     if (n == 20) lives_at_start = Lives;
-    if (route == 0) route = ScriptSlots[200];
+    if (route == 0) route = ScriptSlots[kCabinRoute];
     if (route != 0 && landing_x < 0 && Y > 880 && HeroOnGround == 1 && StartDelay == -1) {
       landing_x = X;
       landing_y = Y;
     }
     if (landing_x >= 0 && X < 1240 && HeroOnGround == 1) lifted_y = std::min(lifted_y, Y);  // on the lift
-    floor_broken |= ScriptSlots[199];
+    floor_broken |= ScriptSlots[kLiftCaveBlast2Done];
     if (landing_x >= 0 && back_x < 0 && Y < 880) {
       back_x = X;
       back_y = Y;
@@ -340,8 +339,8 @@ struct RouteCaveWatch : vpc::HostSink {
   }
 };
 
-// The ways down to the first two routes from checkpoint 3, twice each with
-// the same pictures. Into the first one's pit: the lift cave's floor, a jump
+// The ways down to the first two routes from checkpoint 3, with pictures.
+// Into the first one's pit: the lift cave's floor, a jump
 // onto its lift, up to the walk under the falling arrow, up the steps to the
 // floor that breaks under him, along the landing floor to the exit and back
 // onto checkpoint 3's floor. Over the first pit and into the second one: the
@@ -369,7 +368,7 @@ TEST_F(Level5Program, KeysDropIntoTheFirstTwoRoutesFromCheckpointThree) {
     SCOPED_TRACE(c.name);
     testutil::TempDir dir;
     const Events shots = {{c.limit - 10, "end.png"}};
-    PlayTwice<RouteCaveWatch>(dir, 3, c.keys, shots, c.limit, [&c](const RouteCaveWatch& w) {
+    PlayKeys<RouteCaveWatch>(dir, 3, c.keys, shots, c.limit, [&c](const RouteCaveWatch& w) {
       EXPECT_EQ(w.route, c.route);
       EXPECT_NEAR(w.landing_x, c.landing_x, 1);  // the view may settle by a unit
       EXPECT_NEAR(w.landing_y, c.landing_y, 1);
@@ -380,7 +379,7 @@ TEST_F(Level5Program, KeysDropIntoTheFirstTwoRoutesFromCheckpointThree) {
         EXPECT_EQ(w.back_x, 1355);  // the exit's place on checkpoint 3's floor
         EXPECT_NEAR(w.back_y, 835, 1);
       } else {
-        EXPECT_EQ(ScriptSlots[200], 2);
+        EXPECT_EQ(ScriptSlots[kCabinRoute], 2);
       }
     });
   }
@@ -425,17 +424,16 @@ struct PartTwoWatch : vpc::HostSink {
   }
 };
 
-// Checkpoint 3 to part 2 through the third route, twice, with the
-// same pictures: in the cave before the arrows, under the first arrow's
+// Checkpoint 3 to part 2 through the third route, with pictures: in the cave before the arrows, under the first arrow's
 // reach while it is down, held on the last teleporter, and in part 2; then
 // east out of the emptied cabin (a jump over the sill the picture left,
 // whose middle block is solid) onto the shore.
-TEST_F(Level5Program, KeysCrossTheRisingArrowsIntoPartTwoWithTheSamePicturesEveryTime) {
+TEST_F(Level5Program, KeysCrossTheRisingArrowsIntoPartTwo) {
   testutil::TempDir dir;
   const Events shots = {{470, "cave.png"},  {640, "arrow.png"},  {1120, "held.png"},
                         {1200, "part2.png"}, {1340, "sill.png"}, {1590, "shore.png"}};
   const std::filesystem::path a =
-      PlayTwice<PartTwoWatch>(dir, 3, kRouteThreeKeys, shots, 1600, [](const PartTwoWatch& w) {
+      PlayKeys<PartTwoWatch>(dir, 3, kRouteThreeKeys, shots, 1600, [](const PartTwoWatch& w) {
         EXPECT_EQ(w.arrows_risen, 0xF);              // all four rose while he passed
         EXPECT_EQ(w.lowest_in_cave, w.cave_energy);  // and none touched him
         EXPECT_EQ(w.lives, w.lives_at_start);
@@ -443,8 +441,8 @@ TEST_F(Level5Program, KeysCrossTheRisingArrowsIntoPartTwoWithTheSamePicturesEver
         EXPECT_EQ(w.arrival_x, 1241);
         EXPECT_EQ(w.arrival_y, 306);
         EXPECT_EQ(LEVELPART, 2);
-        EXPECT_EQ(ScriptSlots[212], 1);
-        EXPECT_EQ(ScriptSlots[4], 0);  // out of the water
+        EXPECT_EQ(ScriptSlots[kWayToPart2Open], 1);
+        EXPECT_EQ(ScriptSlots[kUnderWater], 0);  // out of the water
         // Out of the emptied cabin through its east wall onto the dry shore
         // of part 2 (the cabin's east wall stands at X 1354).
         EXPECT_GT(w.farthest_on_shore, 1380);

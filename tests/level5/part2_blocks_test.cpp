@@ -16,7 +16,9 @@ namespace {
 
 class Part2BlockTest : public Part2Test {
  protected:
-  static void Machine() { BottleMachine(2800, 3500, 1850, 2000, 536, 537, 538, 539, 540, 238, 239); }
+  static void Machine() { BottleMachine({.x1 = 2800, .x2 = 3500, .y1 = 1850, .y2 = 2000, .cycle_slot = kBottleCycle,
+      .freeze_slot = kBottleFreeze, .flight_slot = kBottleFlight, .toggle_slot = kBottleToggle,
+      .hit_slot = kBottleHits, .burst = 238, .ignored = 239}); }
   // A hero shot into the machine's face: the hook counts the hit.
   static void ShootTheMachine() {
     const int shot = AddShot(3150, 2060);
@@ -32,53 +34,53 @@ TEST_F(Part2BlockTest, BottleMachineIdlesUntilTheFightThenThrowsUpOrDown) {
   for (int i = 0; i < 30; ++i) Machine();
   EXPECT_EQ(Cell(373, 129), std::make_pair(4, 148)) << "face 0 at 30";
   for (int i = 0; i < 29; ++i) Machine();
-  EXPECT_EQ(ScriptSlots[536], -1) << "idle at 59 before the fight";
+  EXPECT_EQ(ScriptSlots[kBottleCycle], -1) << "idle at 59 before the fight";
   Machine();
   EXPECT_EQ(Cell(373, 129), std::make_pair(4, 152)) << "face 1 at 0";
-  ScriptSlots[542] = -1;
+  ScriptSlots[kArena] = -1;
   for (int i = 0; i < 60; ++i) Machine();
   ASSERT_TRUE(Alive(7627));
   EXPECT_EQ(Cell(373, 129), std::make_pair(4, 176)) << "face 2 while throwing";
-  EXPECT_EQ(ScriptSlots[538] > 0, ScriptSlots[539] == 0) << "up when the toggle is 0";
+  EXPECT_EQ(ScriptSlots[kBottleFlight] > 0, ScriptSlots[kBottleToggle] == 0) << "up when the toggle is 0";
   const int y = Yof(7627);
   Machine();
-  EXPECT_EQ(Yof(7627), ScriptSlots[538] > 0 ? y - 3 : y + 3);
+  EXPECT_EQ(Yof(7627), ScriptSlots[kBottleFlight] > 0 ? y - 3 : y + 3);
 }
 
 TEST_F(Part2BlockTest, AHitMakesTheMachineFlinchAndTheSixthDestroysIt) {
   View(3000, 1900);
-  ScriptSlots[542] = -1;
+  ScriptSlots[kArena] = -1;
   for (int i = 0; i < 10; ++i) Machine();
   ShootTheMachine();
-  EXPECT_EQ(ScriptSlots[540], 1);
+  EXPECT_EQ(ScriptSlots[kBottleHits], 1);
   EXPECT_EQ(Cell(373, 129), std::make_pair(4, 4)) << "face 3";
   for (int i = 0; i < 5; ++i) Machine();
-  EXPECT_EQ(ScriptSlots[536], 28) << "frozen for 5 frames";
+  EXPECT_EQ(ScriptSlots[kBottleCycle], 28) << "frozen for 5 frames";
   Machine();
   Machine();
-  EXPECT_EQ(ScriptSlots[536], 30);
+  EXPECT_EQ(ScriptSlots[kBottleCycle], 30);
   EXPECT_EQ(Cell(373, 129), std::make_pair(4, 148));
   for (int hit = 2; hit <= 5; ++hit) ShootTheMachine();
   Machine();
-  EXPECT_EQ(ScriptSlots[540], 5);
+  EXPECT_EQ(ScriptSlots[kBottleHits], 5);
   ShootTheMachine();
   Machine();
-  EXPECT_LT(ScriptSlots[540], 0);
+  EXPECT_LT(ScriptSlots[kBottleHits], 0);
   EXPECT_EQ(Cell(373, 129), std::make_pair(0, 164)) << "the wreck";
   EXPECT_EQ(Cell(376, 132), std::make_pair(3, 130));
   EXPECT_GE(FindSprite(200), 0);
   for (int i = 0; i < 120; ++i) Machine();
-  EXPECT_EQ(ScriptSlots[540], -100);
+  EXPECT_EQ(ScriptSlots[kBottleHits], -100);
 }
 
 TEST_F(Part2BlockTest, SmartBombCountsSixHitsInTheFrozenArena) {
   View(3000, 1900);
   ViewLocked = 1;
-  ScriptSlots[542] = -1;
+  ScriptSlots[kArena] = -1;
   Level5SmartBomb();
-  EXPECT_EQ(ScriptSlots[540], 6);
+  EXPECT_EQ(ScriptSlots[kBottleHits], 6);
   Machine();
-  EXPECT_LT(ScriptSlots[540], 0);
+  EXPECT_LT(ScriptSlots[kBottleHits], 0);
 }
 
 TEST_F(Part2BlockTest, GaugeWritesItsStepAndThePiecesBelowIt) {
@@ -103,13 +105,13 @@ TEST_F(Part2BlockTest, GaugeWritesItsStepAndThePiecesBelowIt) {
 }
 
 TEST_F(Part2BlockTest, FlipsBuildTheirCellsInTwelveCalls) {
-  ScriptSlots[415] = 0;
-  ScriptSlots[305] = 0;
+  ScriptSlots[kSwitchRow] = 0;
+  ScriptSlots[kCliffColumn] = 0;
   for (int i = 0; i < 12; ++i) {
     BlockRowFlip(267, 106, 415);
     BlockColumnFlip(279, 36, 305);
   }
-  EXPECT_EQ(ScriptSlots[415], 12);
+  EXPECT_EQ(ScriptSlots[kSwitchRow], 12);
   const std::pair<int, int> row[4] = {Cell(264, 106), Cell(265, 106), Cell(266, 106), Cell(267, 106)};
   EXPECT_EQ(row[0], std::make_pair(2, 27)) << "the newest cell shows 27";
   EXPECT_EQ(row[1], std::make_pair(2, 28));
@@ -132,12 +134,12 @@ TEST_F(Part2BlockTest, WallSwitchNeedsFireInsideItsSmallBox) {
     SCOPED_TRACE(testing::Message() << c.x << ", " << c.y << " fire " << c.fire);
     LoadTheMap();
     ResetSpriteTable();
-    ScriptSlots[405] = 0;
+    ScriptSlots[kWallSwitch] = 0;
     View(c.x, c.y);
     JoyFire1 = c.fire;
     WallSwitch();
     EXPECT_TRUE(Alive(7322));
-    EXPECT_EQ(ScriptSlots[405], c.pressed);
+    EXPECT_EQ(ScriptSlots[kWallSwitch], c.pressed);
     EXPECT_EQ(Cell(266, 65) == std::make_pair(1, 110), c.pressed == 1);
     EXPECT_EQ(Cell(268, 67) == std::make_pair(1, 68), c.pressed == 1);
   }
@@ -155,13 +157,13 @@ TEST_F(Part2BlockTest, WallFragmentsBreakOnlyIntactNeighbours) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "neighbour state " << c.neighbour_before);
     ResetSpriteTable();
-    for (int k = 0; k < kWallCellCount; ++k) ScriptSlots[kWallStateSlot + k] = -1;
-    ScriptSlots[kWallStateSlot + 0] = 2;
-    ScriptSlots[kWallStateSlot + 3] = c.neighbour_before;  // cell (273, 128)
+    for (int k = 0; k < kWallCellCount; ++k) ScriptSlots[kWallCellFirst + k] = -1;
+    ScriptSlots[kWallCellFirst + 0] = 2;
+    ScriptSlots[kWallCellFirst + 3] = c.neighbour_before;  // cell (273, 128)
     AddSprite(7420, 2340, 2040, 8, 5);                      // moves (-4, -2) into its window
     Level5WallStep();
     EXPECT_EQ(Xof(7420), 2336);
-    EXPECT_EQ(ScriptSlots[kWallStateSlot + 3], c.neighbour_after);
+    EXPECT_EQ(ScriptSlots[kWallCellFirst + 3], c.neighbour_after);
   }
 }
 
@@ -171,9 +173,9 @@ TEST_F(Part2BlockTest, ABrokenCellThrowsNoFragmentsAmongMoreThan85Sprites) {
     SCOPED_TRACE(testing::Message() << crowd << " sprites");
     ResetSpriteTable();
     for (int i = 0; i < crowd; ++i) AddSprite(100 + i, 0, 0);
-    ScriptSlots[kWallStateSlot] = 1;
+    ScriptSlots[kWallCellFirst] = 1;
     Level5WallStep();
-    EXPECT_EQ(ScriptSlots[kWallStateSlot], crowd > 85 ? -1 : 2);
+    EXPECT_EQ(ScriptSlots[kWallCellFirst], crowd > 85 ? -1 : 2);
     EXPECT_EQ(FindSprite(7420) >= 0, crowd <= 85);
   }
 }
@@ -183,19 +185,19 @@ TEST_F(Part2BlockTest, TheTwiceListedCellBreaksTwiceAndTheWallBurnsOnlyWhileInta
   // (298, 131): block (2532, 2076); both of its entries break in turn.
   const int first = AddShot(2535, 2080);
   EXPECT_EQ(Level5WallHit(first), 1);
-  EXPECT_EQ(ScriptSlots[kWallStateSlot + 41], 1);
-  EXPECT_EQ(ScriptSlots[kWallStateSlot + 45], 0);
+  EXPECT_EQ(ScriptSlots[kWallCellFirst + 41], 1);
+  EXPECT_EQ(ScriptSlots[kWallCellFirst + 45], 0);
   EXPECT_EQ(Cell(299, 132), std::make_pair(1, 190));
   const int second = AddShot(2535, 2080);
   EXPECT_EQ(Level5WallHit(second), 1);
-  EXPECT_EQ(ScriptSlots[kWallStateSlot + 45], 1);
+  EXPECT_EQ(ScriptSlots[kWallCellFirst + 45], 1);
   EXPECT_EQ(Level5WallHit(AddShot(2535, 2080)), 128);
   // Pressing against intact cell 0 (268, 124) costs 50 a frame.
   ResetSpriteTable();
   View(2230, 1890);
-  ScriptSlots[kWallStateSlot] = 0;
+  ScriptSlots[kWallCellFirst] = 0;
   EXPECT_EQ(Loss(Level5WallStep), 50);
-  ScriptSlots[kWallStateSlot] = -1;
+  ScriptSlots[kWallCellFirst] = -1;
   EXPECT_EQ(Loss(Level5WallStep), 0);
 }
 
@@ -226,17 +228,17 @@ TEST_F(Part2BlockTest, ArenaWalksTheHeroInFreezesAndReleasesAfterTheKey) {
   View(2995, 1900);
   Level5Part2();
   EXPECT_EQ(JoyX, StickRightFull) << "walked in";
-  EXPECT_EQ(ScriptSlots[542], 0);
+  EXPECT_EQ(ScriptSlots[kArena], 0);
   View(3029, 1900);
   HeroShotCount = 1;
   Level5Part2();
-  EXPECT_EQ(ScriptSlots[542], 1);
+  EXPECT_EQ(ScriptSlots[kArena], 1);
   Level5Part2();
-  EXPECT_EQ(ScriptSlots[542], 1) << "a shot still flies";
+  EXPECT_EQ(ScriptSlots[kArena], 1) << "a shot still flies";
   EXPECT_EQ(JoyX, StickRightEdge);
   HeroShotCount = 0;
   Level5Part2();
-  EXPECT_EQ(ScriptSlots[542], -1);
+  EXPECT_EQ(ScriptSlots[kArena], -1);
   EXPECT_EQ(ViewLocked, 1);
   EXPECT_EQ(SpriteViewLive, 0);
   EXPECT_EQ(CameraLeftLimit, 2972);
@@ -244,13 +246,13 @@ TEST_F(Part2BlockTest, ArenaWalksTheHeroInFreezesAndReleasesAfterTheKey) {
   // Without the key the view stays frozen; with it the hero walks back.
   View(3040, 1900);
   Level5Part2();
-  EXPECT_EQ(ScriptSlots[542], -1);
-  ScriptSlots[541] = -1;
+  EXPECT_EQ(ScriptSlots[kArena], -1);
+  ScriptSlots[kArenaKey] = -1;
   Level5Part2();
   EXPECT_EQ(JoyX, StickLeftFull);
   View(3029, 1900);
   Level5Part2();
-  EXPECT_EQ(ScriptSlots[542], -2);
+  EXPECT_EQ(ScriptSlots[kArena], -2);
   EXPECT_EQ(ViewLocked, 0);
   EXPECT_EQ(SpriteViewLive, 1);
   EXPECT_EQ(CameraLeftLimit, 96);
@@ -259,11 +261,11 @@ TEST_F(Part2BlockTest, ArenaWalksTheHeroInFreezesAndReleasesAfterTheKey) {
 TEST_F(Part2BlockTest, KeyGaugeUsesTheKeyAndWritesAtTwoFiveEightElevenFourteen) {
   View(2100, 2600);
   Level5Part2();
-  EXPECT_EQ(ScriptSlots[558], 0) << "nothing without the key";
+  EXPECT_EQ(ScriptSlots[kKeyGaugeStep], 0) << "nothing without the key";
   StoreExtra(15);
   ASSERT_EQ(ExtraNotCarried(15), 0);
   Level5Part2();
-  EXPECT_EQ(ScriptSlots[558], 1);
+  EXPECT_EQ(ScriptSlots[kKeyGaugeStep], 1);
   EXPECT_EQ(ExtraNotCarried(15), 1);
   std::vector<int> writes;
   auto column = Column(257, 166);
@@ -271,18 +273,18 @@ TEST_F(Part2BlockTest, KeyGaugeUsesTheKeyAndWritesAtTwoFiveEightElevenFourteen) 
     const int queued = BlockReplaceCount;
     Level5Part2();
     const auto now = Column(257, 166);
-    if (now != column || BlockReplaceCount != queued) writes.push_back(ScriptSlots[558]);
+    if (now != column || BlockReplaceCount != queued) writes.push_back(ScriptSlots[kKeyGaugeStep]);
     column = now;
   }
   EXPECT_EQ(writes, (std::vector<int>{2, 5, 8, 11}));
-  EXPECT_EQ(ScriptSlots[558], -1);
+  EXPECT_EQ(ScriptSlots[kKeyGaugeStep], -1);
   EXPECT_EQ(Cell(257, 169), std::make_pair(1, 91));
 }
 
 TEST_F(Part2BlockTest, OnceOneShoreCrabIsGoneAllTheOthersBurst) {
   View(1700, 300);
   for (int i = 0; i < 3; ++i) Level5Part2();
-  ScriptSlots[273] = -1;
+  ScriptSlots[kCrabShore2State] = -1;
   Level5Part2();
   for (int s : {271, 275, 277, 279}) EXPECT_EQ(ScriptSlots[s], 1) << "slot " << s;
   Level5Part2();

@@ -42,32 +42,32 @@ TEST_F(Part2CreatureTest, GoblinsBounceInTheirBoxAndFireAtTheHerosHeight) {
   SpriteX[FindSprite(7242)] = 2407;
   SpriteFineX[FindSprite(7242)] = 0;
   SpriteY[FindSprite(7242)] = 520;
-  ScriptSlots[307] = 0;
+  ScriptSlots[kGoblin1XDir] = 0;
   GoblinTrio(kGoblins);
   EXPECT_EQ(Pixel(7242), 2 * 2407 - 2);
   GoblinTrio(kGoblins);
-  EXPECT_EQ(ScriptSlots[307], 1) << "at the edge: turned, no move";
+  EXPECT_EQ(ScriptSlots[kGoblin1XDir], 1) << "at the edge: turned, no move";
   EXPECT_EQ(Pixel(7242), 2 * 2407 - 2);
   // Firing: body 52..54 lines below the view and its shot gone (the one of
   // the first frame, at y 493, is taken away).
   KillSprite(7251);
   Reap();
-  ScriptSlots[313] = 0;
-  ScriptSlots[308] = 1;  // moving down, 2 lines a frame
+  ScriptSlots[kGoblin1Cooldown] = 0;
+  ScriptSlots[kGoblin1YDir] = 1;  // moving down, 2 lines a frame
   SpriteY[FindSprite(7242)] = 440 + 48;
   GoblinTrio(kGoblins);
   EXPECT_FALSE(Alive(7251)) << "y 490 is not yet in the firing band";
   GoblinTrio(kGoblins);
   ASSERT_TRUE(Alive(7251));
-  EXPECT_EQ(ScriptSlots[313], -8);
-  EXPECT_EQ(ScriptSlots[316], 0) << "a goblin left of X + 70 fires right";
+  EXPECT_EQ(ScriptSlots[kGoblin1Cooldown], -8);
+  EXPECT_EQ(ScriptSlots[kGoblin1ShotDir], 0) << "a goblin left of X + 70 fires right";
   const int shot_x = Xof(7251);
   GoblinTrio(kGoblins);
   EXPECT_EQ(Xof(7251), shot_x + 2);
   // Six hits burst it for good.
-  ScriptSlots[319] = 6;
+  ScriptSlots[kGoblinTrio1Hits] = 6;
   GoblinTrio(kGoblins);
-  EXPECT_EQ(ScriptSlots[319], -1);
+  EXPECT_EQ(ScriptSlots[kGoblinTrio1Hits], -1);
   EXPECT_FALSE(Alive(7242));
 }
 
@@ -82,13 +82,13 @@ TEST_F(Part2CreatureTest, JellyfishDashAwayWhenShotAndOnlyTheOthersTurnWhileDash
   HeroFacing = 0;
   const int shot = AddShot(Xof(7295) + 4, Yof(7295) + 10);
   EXPECT_EQ(Level5ShotHitSprite(shot, 0), 1);
-  EXPECT_EQ(ScriptSlots[357], 25);
-  EXPECT_EQ(ScriptSlots[363], 1);
+  EXPECT_EQ(ScriptSlots[kJellyfish1Dash], 25);
+  EXPECT_EQ(ScriptSlots[kJellyfish1Hits], 1);
   const int x = Xof(7295);
   JellyfishTrio(kJellyfish);
   EXPECT_EQ(Xof(7295), x - 4);
   EXPECT_EQ(Xof(7296), x - 4 + 10);
-  EXPECT_EQ(ScriptSlots[357], 24);
+  EXPECT_EQ(ScriptSlots[kJellyfish1Dash], 24);
   // Turning toward the hero when left of X + 46.
   struct Case {
     int jellyfish, dash, xdir_after;
@@ -113,12 +113,13 @@ TEST_F(Part2CreatureTest, PiranhaSchoolFollowsItsPathAndDoesNotStartFarEast) {
   EXPECT_EQ(PiranhaPath[298].y, 2272);
   EXPECT_EQ(PiranhaPath[298].fine, 0);
   View(2500, 2300);
-  auto call = [] { PiranhaSchool(2000, 3200, 2000, 2800, 7027, 7028, 7029, 7030, 7622, 7623, 532, 80); };
+  auto call = [] { PiranhaSchool({.x1 = 2000, .x2 = 3200, .y1 = 2000, .y2 = 2800, .k1 = 7027, .k2 = 7028, .k3 = 7029,
+      .k4 = 7030, .k5 = 7622, .k6 = 7623, .counter_slot = kPiranhaSchoolCounter, .pause = 80}); };
   call();
   ASSERT_TRUE(Alive(7027));
   EXPECT_EQ(Xof(7027), 2926);
   EXPECT_EQ(SpriteField(SpriteHeight, FindSprite(7027)), 16);
-  EXPECT_EQ(ScriptSlots[532], -80) << "the first piranha waits out the pause";
+  EXPECT_EQ(ScriptSlots[kPiranhaSchoolCounter], -80) << "the first piranha waits out the pause";
   for (int i = 0; i < 80; ++i) call();
   EXPECT_EQ(Xof(7027), 2926);
   call();
@@ -132,13 +133,13 @@ TEST_F(Part2CreatureTest, PiranhaSchoolFollowsItsPathAndDoesNotStartFarEast) {
   EXPECT_EQ(Yof(7027), 2272);
   // With the view at X 2806 the school never starts: it keeps pausing.
   ResetSpriteTable();
-  ScriptSlots[532] = 0;
+  ScriptSlots[kPiranhaSchoolCounter] = 0;
   View(2806, 2300);
   for (int i = 0; i < 200; ++i) {
     call();
     ASSERT_FALSE(Alive(7027));
   }
-  EXPECT_LT(ScriptSlots[532], 0);
+  EXPECT_LT(ScriptSlots[kPiranhaSchoolCounter], 0);
 }
 
 TEST_F(Part2CreatureTest, BodySegmentsSinkIntoTheGroundLine) {
@@ -187,7 +188,9 @@ TEST_F(Part2CreatureTest, BodySegmentsSinkIntoTheGroundLine) {
 }
 
 TEST_F(Part2CreatureTest, CaptureCreatureRisesStaysSinksAndGrabs) {
-  auto call = [] { CaptureHero(1800, 2800, 1500, 2900, 561, 562, 563, 2100, 2654, 7638, 70, 2670); };
+  auto call = [] { CaptureHero({.x1 = 1800, .x2 = 2800, .y1 = 1500, .y2 = 2900, .phase_slot = kCapture1Phase,
+      .toggle_slot = 562, .captured_slot = kCapture1Captured, .x = 2100, .y = 2654, .k0 = 7638, .pause = 70,
+      .view_line = 2670}); };
   View(2300, 2600);
   struct Step {
     int call, phase, upper_y;
@@ -201,33 +204,33 @@ TEST_F(Part2CreatureTest, CaptureCreatureRisesStaysSinksAndGrabs) {
       ++n;
     }
     SCOPED_TRACE(testing::Message() << "call " << n);
-    EXPECT_EQ(ScriptSlots[561], s.phase);
+    EXPECT_EQ(ScriptSlots[kCapture1Phase], s.phase);
     EXPECT_EQ(Yof(7638), s.upper_y);
   }
   // A view below the line makes a risen creature sink at once, 2 a frame.
   ResetSpriteTable();
-  ScriptSlots[561] = 100;
+  ScriptSlots[kCapture1Phase] = 100;
   View(2300, 2671);
   call();
-  EXPECT_EQ(ScriptSlots[561], 181) << "101 becomes 180, then one more";
+  EXPECT_EQ(ScriptSlots[kCapture1Phase], 181) << "101 becomes 180, then one more";
   // The pause ends only with the view at or above the line.
-  ScriptSlots[561] = -1;
+  ScriptSlots[kCapture1Phase] = -1;
   call();
-  EXPECT_EQ(ScriptSlots[561], -1);
+  EXPECT_EQ(ScriptSlots[kCapture1Phase], -1);
   View(2300, 2670);
   call();
-  EXPECT_EQ(ScriptSlots[561], 0);
+  EXPECT_EQ(ScriptSlots[kCapture1Phase], 0);
   // Grab: the hero close in front of it and his feet between its top and ground line.
   ResetSpriteTable();
-  ScriptSlots[561] = 100;
+  ScriptSlots[kCapture1Phase] = 100;
   View(2060, 2560);
   call();
-  EXPECT_EQ(ScriptSlots[563], 1);
+  EXPECT_EQ(ScriptSlots[kCapture1Captured], 1);
   HeroShown = 1;
   const int loss = Loss(call);
   EXPECT_EQ(loss, 100);
   EXPECT_EQ(HeroShown, 0) << "no firing while held";
-  EXPECT_EQ(ScriptSlots[561], 101) << "the grip holds";
+  EXPECT_EQ(ScriptSlots[kCapture1Phase], 101) << "the grip holds";
   EXPECT_TRUE(Alive(7647));
 }
 
@@ -241,28 +244,28 @@ TEST_F(Part2CreatureTest, RsCreatureFiresVolleysOfThreeAndDiesInAChainOfExplosio
     RsMonster(kRs);
     for (int k : kRs.shots)
       if (Alive(k) && SpriteField(SpriteHeight, FindSprite(k)) == 14 && Xof(k) == 2086) fired.push_back(i + 1);
-    lowest = std::min(lowest, ScriptSlots[575]);
+    lowest = std::min(lowest, ScriptSlots[kRs1Shot]);
     Reap();
   }
   EXPECT_EQ(fired, (std::vector<int>{10, 20, 30}));
-  EXPECT_EQ(ScriptSlots[577], 2200);
+  EXPECT_EQ(ScriptSlots[kRs1SavedY], 2200);
   EXPECT_EQ(lowest, -29) << "paused once all three were gone, counting up in the same frame";
   // Dying: past the hits to survive, then 61 frames of sinking with explosions.
   ResetSpriteTable();
-  ScriptSlots[579] = 6;
+  ScriptSlots[kRs1Hits] = 6;
   RsMonster(kRs);
-  EXPECT_EQ(ScriptSlots[579], -1);
+  EXPECT_EQ(ScriptSlots[kRs1Hits], -1);
   std::vector<std::pair<int, int>> bursts;  // (H, explosion key) first seen
   std::vector<int> seen;
-  for (int i = 0; i < 70 && ScriptSlots[579] > -100; ++i) {
+  for (int i = 0; i < 70 && ScriptSlots[kRs1Hits] > -100; ++i) {
     RsMonster(kRs);
     for (int e = 212; e <= 218; ++e)
       if (FindSprite(e) >= 0 && std::find(seen.begin(), seen.end(), e) == seen.end()) {
         seen.push_back(e);
-        bursts.push_back({ScriptSlots[579], e});
+        bursts.push_back({ScriptSlots[kRs1Hits], e});
       }
   }
-  EXPECT_EQ(ScriptSlots[579], -100);
+  EXPECT_EQ(ScriptSlots[kRs1Hits], -100);
   // A key whose explosion still shows is not spawned again: E1 at -39, E2
   // at -42, E3 at -56, E4 and E5 at -58 find theirs alive (no draw passes here).
   EXPECT_EQ(bursts, (std::vector<std::pair<int, int>>{
@@ -272,16 +275,18 @@ TEST_F(Part2CreatureTest, RsCreatureFiresVolleysOfThreeAndDiesInAChainOfExplosio
 TEST_F(Part2CreatureTest, SplintersBurstAtTheirOwnTimesS4First) {
   View(2300, 1800);
   auto call = [] {
-    SplinterMine(2100, 2700, 1550, 2100, 7329, 7330, 7331, 7332, 7333, 2324, 1744, 417, 229, 230, 231, 232, 233);
+    SplinterMine({.x1 = 2100, .x2 = 2700, .y1 = 1550, .y2 = 2100, .mine = 7329, .s1 = 7330, .s2 = 7331, .s3 = 7332,
+        .s4 = 7333, .x = 2324, .y = 1744, .state_slot = kSplinterMine1, .explosion = 229, .b1 = 230, .b2 = 231,
+        .b3 = 232, .b4 = 233});
   };
   call();
   ASSERT_TRUE(Alive(7329));
-  ScriptSlots[417] = 1;
+  ScriptSlots[kSplinterMine1] = 1;
   call();
   EXPECT_FALSE(Alive(7329));
   std::vector<std::pair<int, int>> ends;  // (S at the call, splinter)
-  for (int i = 0; i < 30 && ScriptSlots[417] > 0; ++i) {
-    const int s = ScriptSlots[417];
+  for (int i = 0; i < 30 && ScriptSlots[kSplinterMine1] > 0; ++i) {
+    const int s = ScriptSlots[kSplinterMine1];
     call();
     for (int k = 7330; k <= 7333; ++k)
       if (FindSprite(k) >= 0 && !Alive(k)) {
@@ -290,11 +295,11 @@ TEST_F(Part2CreatureTest, SplintersBurstAtTheirOwnTimesS4First) {
       }
   }
   EXPECT_EQ(ends, (std::vector<std::pair<int, int>>{{8, 7333}, {9, 7330}, {12, 7331}, {13, 7332}}));
-  EXPECT_EQ(ScriptSlots[417], -1);
+  EXPECT_EQ(ScriptSlots[kSplinterMine1], -1);
   // Spent: not even the edge bands touch it.
   View(2102, 1800);
   call();
-  EXPECT_EQ(ScriptSlots[417], -1);
+  EXPECT_EQ(ScriptSlots[kSplinterMine1], -1);
 }
 
 TEST_F(Part2CreatureTest, ChainMinesSetOffOnlyTheirListedNeighbours) {
@@ -310,7 +315,7 @@ TEST_F(Part2CreatureTest, ChainMinesSetOffOnlyTheirListedNeighbours) {
     SCOPED_TRACE(testing::Message() << "mine " << c.bursting + 1 << " mask " << c.hit_mask);
     ResetSpriteTable();
     for (int m = 0; m < 4; ++m) {
-      ScriptSlots[438 + m] = m == c.bursting ? 2 : m == c.blocked ? -1 : 0;
+      ScriptSlots[kChainMine1 + m] = m == c.bursting ? 2 : m == c.blocked ? -1 : 0;
       AddSprite(mines[m], 2300 + 100 * m, 1800);
     }
     int splinter = mines[c.bursting] + 1;
@@ -320,7 +325,7 @@ TEST_F(Part2CreatureTest, ChainMinesSetOffOnlyTheirListedNeighbours) {
     for (int m = 0; m < 4; ++m) {
       if (m == c.bursting) continue;
       const int expect = m == c.expect_set ? 1 : m == c.blocked ? -1 : 0;
-      EXPECT_EQ(ScriptSlots[438 + m], expect) << "mine " << m + 1;
+      EXPECT_EQ(ScriptSlots[kChainMine1 + m], expect) << "mine " << m + 1;
     }
   }
 }
@@ -334,7 +339,7 @@ TEST_F(Part2CreatureTest, DartsFlyLeftTwiceAsFastAsRightAndAPointDartNeverEnds) 
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "dart from " << c.x0 << ", " << c.y0);
     ResetSpriteTable();
-    ScriptSlots[442] = 0;
+    ScriptSlots[kDart1] = 0;
     auto call = [&] { StraightDart(2100, 2800, 1650, 2100, 7323, c.x0, c.y0, c.x1, c.y1, 442, 80, 204); };
     call();
     ASSERT_TRUE(Alive(7323));
@@ -346,7 +351,7 @@ TEST_F(Part2CreatureTest, DartsFlyLeftTwiceAsFastAsRightAndAPointDartNeverEnds) 
     }
     EXPECT_EQ(frames, c.frames == 0 ? 100 : c.frames);
     if (c.frames != 0) {
-      EXPECT_EQ(ScriptSlots[442], -80);
+      EXPECT_EQ(ScriptSlots[kDart1], -80);
     }
   }
 }
@@ -356,47 +361,50 @@ TEST_F(Part2CreatureTest, VolleysFireTwentyProjectilesThenPause) {
   int fired = 0;
   for (int i = 0; i < 320; ++i) {
     const bool a = Alive(7323), b = Alive(7324);
-    ProjectileVolley(2100, 2450, 1100, 1500, 7323, 7324, 2328, 1264, 2300, -2, 411, 10, 75, 200, 201);
+    ProjectileVolley({.x1 = 2100, .x2 = 2450, .y1 = 1100, .y2 = 1500, .k1 = 7323, .k2 = 7324, .x = 2328, .y = 1264,
+        .limit_x = 2300, .dx = -2, .slot = 411, .volleys = 10, .pause = 75, .b1 = 200, .b2 = 201});
     fired += (!a && Alive(7323)) + (!b && Alive(7324));
     Reap();
   }
   EXPECT_EQ(fired, 20);
-  EXPECT_LT(ScriptSlots[411], 0);
+  EXPECT_LT(ScriptSlots[kVolleyCounter], 0);
 }
 
 TEST_F(Part2CreatureTest, FanShooterFinishesItsVolleyAndRestartsOnlyWhenTheCreatureShows) {
   View(2700, 2200);
   auto call = [] {
-    FanShooter(2000, 3200, 2050, 2700, 534, 535, 2892, 2285, 7624, 7625, 7626, 2857, 2261, 2835, 2847, 2327, 220,
-               221, 222);
+    FanShooter({.x1 = 2000, .x2 = 3200, .y1 = 2050, .y2 = 2700, .watched_slot = kFanWatched, .own_slot = kFanShooter,
+        .x = 2892, .y = 2285, .f1 = 7624, .f2 = 7625, .f3 = 7626, .limit_x1 = 2857, .limit_y1 = 2261,
+        .limit_x2 = 2835, .limit_x3 = 2847, .limit_y3 = 2327, .b1 = 220, .b2 = 221, .b3 = 222});
   };
-  ScriptSlots[534] = 28;
+  ScriptSlots[kFanWatched] = 28;
   std::vector<std::pair<int, int>> made;
-  for (int i = 1; i <= 60 && ScriptSlots[535] >= 0; ++i) {
-    if (i == 3) ScriptSlots[534] = 0;  // the creature withdraws: the volley goes on
+  for (int i = 1; i <= 60 && ScriptSlots[kFanShooter] >= 0; ++i) {
+    if (i == 3) ScriptSlots[kFanWatched] = 0;  // the creature withdraws: the volley goes on
     const bool had[3] = {Alive(7624), Alive(7625), Alive(7626)};
     call();
     for (int k = 0; k < 3; ++k)
-      if (!had[k] && Alive(7624 + k)) made.push_back({ScriptSlots[535], 7624 + k});
+      if (!had[k] && Alive(7624 + k)) made.push_back({ScriptSlots[kFanShooter], 7624 + k});
     Reap();
   }
   EXPECT_EQ(made, (std::vector<std::pair<int, int>>{{1, 7624}, {5, 7625}, {10, 7626}}));
-  EXPECT_EQ(ScriptSlots[535], -20);
+  EXPECT_EQ(ScriptSlots[kFanShooter], -20);
   for (int i = 0; i < 25; ++i) call();
-  EXPECT_EQ(ScriptSlots[535], 0) << "waits for the creature";
-  ScriptSlots[534] = 30;
+  EXPECT_EQ(ScriptSlots[kFanShooter], 0) << "waits for the creature";
+  ScriptSlots[kFanWatched] = 30;
   call();
-  EXPECT_EQ(ScriptSlots[535], 1);
+  EXPECT_EQ(ScriptSlots[kFanShooter], 1);
 }
 
 TEST_F(Part2CreatureTest, CeilingArrowShowsWholeAtFirstAndComesDownLater) {
   View(2500, 1700);
-  auto call = [] { DescendingArrow(2100, 2900, 1550, 2100, 7181, 2728, 1704, 0, 1650, 426, 20, 40); };
+  auto call = [] { DescendingArrow({.x1 = 2100, .x2 = 2900, .y1 = 1550, .y2 = 2100, .arrow = 7181, .x = 2728,
+      .y = 1704, .trigger_x = 0, .trigger_y = 1650, .slot = 426, .hidden = 20, .out = 40}); };
   call();
   ASSERT_TRUE(Alive(7181));
   EXPECT_EQ(SpriteHeight[FindSprite(7181)], 20);
   EXPECT_EQ(Clip(7181, 1), 40);
-  EXPECT_EQ(ScriptSlots[426], 0);
+  EXPECT_EQ(ScriptSlots[kCeilingArrow], 0);
   for (int i = 0; i < 20; ++i) call();
   EXPECT_EQ(Clip(7181, 1), 20);
   EXPECT_EQ(Yof(7181), 1684);
@@ -413,7 +421,7 @@ TEST_F(Part2CreatureTest, CeilingArrowShowsWholeAtFirstAndComesDownLater) {
   EXPECT_EQ(Clip(7181, 1), 40);
   EXPECT_EQ(Yof(7181), 1704);
   call();
-  EXPECT_EQ(ScriptSlots[426], -40);
+  EXPECT_EQ(ScriptSlots[kCeilingArrow], -40);
 }
 
 }  // namespace

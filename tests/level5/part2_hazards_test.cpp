@@ -17,7 +17,9 @@ class Part2HazardTest : public Part2Test {};
 
 TEST_F(Part2HazardTest, BalloonRisesFiresAndRisesAgainEightyFramesAfterAHit) {
   View(1600, 400);
-  auto call = [] { BalloonShooter(1200, 1700, 80, 500, 7199, 1630, 519, 7208, 200, 234, 235, 236, 237, 5, 8); };
+  auto call = [] { BalloonShooter({.x1 = 1200, .x2 = 1700, .y1 = 80, .y2 = 500, .balloon = 7199, .x = 1630, .y = 519,
+      .shot = 7208, .ignored = 200, .state_slot = kBalloon1State, .rise_slot = kBalloon1Rise, .cleared_slot = 236,
+      .count_slot = 237, .pause = 5, .interval = 8}); };
   call();
   ASSERT_TRUE(Alive(7199));
   EXPECT_EQ(Yof(7199), 551);
@@ -34,14 +36,14 @@ TEST_F(Part2HazardTest, BalloonRisesFiresAndRisesAgainEightyFramesAfterAHit) {
   ASSERT_TRUE(Alive(7208));
   EXPECT_EQ(Yof(7208), Yof(7199) + 22);
   EXPECT_EQ(SpriteField(SpriteHeight, FindSprite(7208)), 7);
-  EXPECT_EQ(ScriptSlots[235], 100);
+  EXPECT_EQ(ScriptSlots[kBalloon1Rise], 100);
   const int shot_x = Pixel(7208);
   call();
   EXPECT_EQ(Pixel(7208), shot_x - 3);
   // A hero shot into the balloon: the hook bursts it and starts an 80-frame pause.
   const int shot = AddShot(Xof(7199) + 4, Yof(7199) + 10);
   EXPECT_EQ(Level5ShotHitSprite(shot, 0), 1);
-  EXPECT_EQ(ScriptSlots[234], -80);
+  EXPECT_EQ(ScriptSlots[kBalloon1State], -80);
   Reap();
   for (int i = 0; i < 80; ++i) call();
   EXPECT_FALSE(Alive(7199));
@@ -61,10 +63,10 @@ TEST_F(Part2HazardTest, AShellBurstsOnlyAnUntouchedCrabInsideItsWindow) {
     for (int s = 271; s <= 279; s += 2) ScriptSlots[s] = 0;
     AddSprite(7220, 2000, 300, 8, 5);          // a shell of the fifth crab's set
     AddSprite(7004, 2000 + c.dx, 300 + c.dy);  // the fifth crab
-    ScriptSlots[279] = c.state;
+    ScriptSlots[kCrabShore5State] = c.state;
     ShellHitTest(271, 273, 275, 277, 279);
-    EXPECT_EQ(ScriptSlots[279], c.expect);
-    EXPECT_EQ(ScriptSlots[271], 0);
+    EXPECT_EQ(ScriptSlots[kCrabShore5State], c.expect);
+    EXPECT_EQ(ScriptSlots[kCrabShore1State], 0);
   }
 }
 
@@ -77,8 +79,9 @@ TEST_F(Part2HazardTest, GirdersDropChunksAtTheirFourCounts) {
     KillSprite(7231);
     Reap();
     const int g1_before = Yof(7222);
-    GirderPair(1900, 2300, 0, 500, 7222, 7223, 7230, 7231, 2130, 295, 281, 30, 207, 208);
-    k = ScriptSlots[281];
+    GirderPair({.x1 = 1900, .x2 = 2300, .y1 = 0, .y2 = 500, .g1 = 7222, .g2 = 7223, .p1 = 7230, .p2 = 7231, .x = 2130,
+        .y = 295, .counter_slot = kGirder1Counter, .rest = 30, .b1 = 207, .b2 = 208});
+    k = ScriptSlots[kGirder1Counter];
     if (Alive(7230)) p1_drops.push_back(k);
     if (Alive(7231)) p2_drops.push_back(k);
     if (k == 82) {
@@ -103,16 +106,20 @@ TEST_F(Part2HazardTest, ABeamHitPushesTheViewOnlyWhileTheFirstFlagIsSet) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "flags " << c.first << c.second);
     ResetSpriteTable();
-    ScriptSlots[287] = 0;
-    ScriptSlots[288] = 0;
+    ScriptSlots[kBeam1State] = 0;
+    ScriptSlots[kBeamPush] = 0;
     ProtectionEnded = c.first;
     AngelAbsent = c.second;
-    FlyingBeam(2000, 2600, 80, 500, 7239, HeroX() + 3, HeroY(), 287, 288, 15, 7, 217);
+    FlyingBeam({.x1 = 2000, .x2 = 2600, .y1 = 80, .y2 = 500, .key = 7239, .x = HeroX() + 3, .y = HeroY(),
+        .state_slot = kBeam1State, .push_slot = kBeamPush, .pause = 15, .push_length = 7, .burst = 217});
     ASSERT_TRUE(Alive(7239));
-    const int loss = Loss([] { FlyingBeam(2000, 2600, 80, 500, 7239, HeroX() + 3, HeroY(), 287, 288, 15, 7, 217); });
+    const int loss = Loss([] {
+      FlyingBeam({.x1 = 2000, .x2 = 2600, .y1 = 80, .y2 = 500, .key = 7239, .x = HeroX() + 3, .y = HeroY(),
+          .state_slot = kBeam1State, .push_slot = kBeamPush, .pause = 15, .push_length = 7, .burst = 217});
+    });
     EXPECT_EQ(loss, c.loss);
-    EXPECT_EQ(ScriptSlots[288], c.push);
-    EXPECT_EQ(ScriptSlots[287], -15);
+    EXPECT_EQ(ScriptSlots[kBeamPush], c.push);
+    EXPECT_EQ(ScriptSlots[kBeam1State], -15);
     EXPECT_FALSE(Alive(7239));
   }
 }
@@ -120,16 +127,16 @@ TEST_F(Part2HazardTest, ABeamHitPushesTheViewOnlyWhileTheFirstFlagIsSet) {
 TEST_F(Part2HazardTest, ForcedScrollPushesTwentyEightUnitsOverSevenFrames) {
   View(2300, 300);
   FineX = 1;
-  ScriptSlots[288] = 7;
+  ScriptSlots[kBeamPush] = 7;
   for (int i = 0; i < 7; ++i) ForcedScrollLeft(288, 4);
   EXPECT_EQ(EdgeXAbsPos, 2300 - 28);
   EXPECT_EQ(FineX, 1);
-  EXPECT_EQ(ScriptSlots[288], 0);
+  EXPECT_EQ(ScriptSlots[kBeamPush], 0);
   for (int slot : {0, -3}) {
-    ScriptSlots[288] = slot;
+    ScriptSlots[kBeamPush] = slot;
     ForcedScrollLeft(288, 4);
     EXPECT_EQ(EdgeXAbsPos, 2300 - 28);
-    EXPECT_EQ(ScriptSlots[288], slot);
+    EXPECT_EQ(ScriptSlots[kBeamPush], slot);
   }
 }
 
@@ -142,31 +149,35 @@ TEST_F(Part2HazardTest, KrakenComesOutOfTheWaterTopFirstAndVanishesUpward) {
   int call = 0;
   for (const Step& s : steps) {
     while (call < s.call) {
-      LeapingKraken(2000, 2600, 80, 600, 7142, 293, 294, 295, 1, 150, 4, 2312, 524, 472);
+      LeapingKraken({.x1 = 2000, .x2 = 2600, .y1 = 80, .y2 = 600, .key = 7142, .state_slot = kKraken1State,
+          .timer_slot = kKraken1Timer, .count_slot = kKraken1Count, .short_pause = 1, .long_pause = 150, .jumps = 4,
+          .x = 2312, .start_y = 524, .top_y = 472});
       ++call;
     }
     SCOPED_TRACE(testing::Message() << "call " << call);
-    EXPECT_EQ(ScriptSlots[293], s.state);
+    EXPECT_EQ(ScriptSlots[kKraken1State], s.state);
     EXPECT_EQ(Clip(7142, 0), s.clip1);
     EXPECT_EQ(Clip(7142, 1), s.clip2);
     EXPECT_EQ(Yof(7142), s.y);
   }
-  LeapingKraken(2000, 2600, 80, 600, 7142, 293, 294, 295, 1, 150, 4, 2312, 524, 472);
-  EXPECT_EQ(ScriptSlots[293], 0);
+  LeapingKraken({.x1 = 2000, .x2 = 2600, .y1 = 80, .y2 = 600, .key = 7142, .state_slot = kKraken1State,
+      .timer_slot = kKraken1Timer, .count_slot = kKraken1Count, .short_pause = 1, .long_pause = 150, .jumps = 4,
+      .x = 2312, .start_y = 524, .top_y = 472});
+  EXPECT_EQ(ScriptSlots[kKraken1State], 0);
   EXPECT_FALSE(Alive(7142));
-  EXPECT_EQ(ScriptSlots[295], 1) << "one jump of the series of four";
+  EXPECT_EQ(ScriptSlots[kKraken1Count], 1) << "one jump of the series of four";
 }
 
 TEST_F(Part2HazardTest, RockChangesStateAtExactlyItsThreeTurningPoints) {
   View(2650, 500);
   std::vector<std::pair<int, int>> turns;  // (state, x before the call) when the state changed
   int state = 0;
-  for (int i = 0; i < 200 && ScriptSlots[338] >= 0; ++i) {
+  for (int i = 0; i < 200 && ScriptSlots[kRollingRockState] >= 0; ++i) {
     const int x = Xof(7266);
     RollingRock(2400, 2800, 400, 800, 7266, 338, 339, 20, 2612);
     Reap();
-    if (ScriptSlots[338] != state) {
-      state = ScriptSlots[338];
+    if (ScriptSlots[kRollingRockState] != state) {
+      state = ScriptSlots[kRollingRockState];
       turns.push_back({state, x});
     }
   }
@@ -184,7 +195,7 @@ TEST_F(Part2HazardTest, RockHopsFollowTheirArcs) {
     SCOPED_TRACE(testing::Message() << "hop to " << c.x2);
     ResetSpriteTable();
     AddSprite(7266, c.x1, c.y1);
-    ScriptSlots[339] = 0;
+    ScriptSlots[kRollingRockStep] = 0;
     int lowest = c.y1;
     int steps = 0;
     while (Xof(7266) != c.x2 && steps < 50) {
@@ -225,18 +236,18 @@ TEST_F(Part2HazardTest, FireJetsDropOneAfterAnotherAndTheRowRests) {
   }
   EXPECT_EQ(created, (std::vector<int>{1, 5, 9, 13}));
   // Outside the active range with the counter at rest the jets go.
-  ScriptSlots[343] = 0;
+  ScriptSlots[kFireJet1Counter] = 0;
   View(2900, 700);
   FireJetRow(2400, 2900, 7267, 332, 49, 343, 23, 20);
   for (int i = 0; i < 4; ++i) EXPECT_FALSE(Alive(7267 + i));
   // The end of the rest starts the row again, nothing moving in that frame.
   View(2500, 700);
-  ScriptSlots[343] = 23 + 20 + 72;
+  ScriptSlots[kFireJet1Counter] = 23 + 20 + 72;
   FireJetRow(2400, 2900, 7267, 332, 49, 343, 23, 20);
-  EXPECT_EQ(ScriptSlots[343], 0);
+  EXPECT_EQ(ScriptSlots[kFireJet1Counter], 0);
   // The left-hand row drifts 2 pixels left a frame without falling.
   ResetSpriteTable();
-  ScriptSlots[349] = 0;
+  ScriptSlots[kFireJetLeftCounter] = 0;
   FireJetRowLeft(2400, 2900, 7291, 342, 46, 349, 60, 20);
   const int x0 = Pixel(7291), y0 = Yof(7291);
   EXPECT_EQ(y0, 16 * 46 - 20);
@@ -253,8 +264,9 @@ TEST_F(Part2HazardTest, LavaBallBurstsAfterItsTableRunsOut) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "table " << c.table);
     ResetSpriteTable();
-    ScriptSlots[570] = 0;
-    auto call = [&] { LavaBall(1800, 2800, 1500, 2900, 570, 1948, 2277, 7668, 30, -2, 229, c.table); };
+    ScriptSlots[kLavaBall1] = 0;
+    auto call = [&] { LavaBall({.x1 = 1800, .x2 = 2800, .y1 = 1500, .y2 = 2900, .counter_slot = kLavaBall1, .x = 1948,
+        .y = 2277, .key = 7668, .pause = 30, .dx = -2, .burst = 229, .table = c.table}); };
     call();
     ASSERT_TRUE(Alive(7668));
     const std::uint8_t* heights = ImageSlots[Level5Slot(c.table == 0 ? "LAV_FLUG" : "LAV_FL2")];
@@ -264,32 +276,34 @@ TEST_F(Part2HazardTest, LavaBallBurstsAfterItsTableRunsOut) {
     EXPECT_TRUE(Alive(7668));
     call();
     EXPECT_FALSE(Alive(7668));
-    EXPECT_EQ(ScriptSlots[570], -30);
+    EXPECT_EQ(ScriptSlots[kLavaBall1], -30);
   }
 }
 
 TEST_F(Part2HazardTest, HopArcCountsBeforeItsExtraExistsAndGoesOnFromThatCount) {
-  ScriptSlots[286] = 0;
+  ScriptSlots[kCliffSpotHop] = 0;
   for (int i = 0; i < 6; ++i) ExtraHopArc(19, 286, 400, -1);
-  EXPECT_EQ(ScriptSlots[286], 6);
+  EXPECT_EQ(ScriptSlots[kCliffSpotHop], 6);
   ASSERT_EQ(PlaceExtra(ExtraImages[19], 19, 2508, 380), 0);
   const int e = PlacedExtras[FindPlacedExtra(19)].sprite;
   std::vector<int> ys;
-  while (ScriptSlots[286] >= 0 && ys.size() < 40) {
+  while (ScriptSlots[kCliffSpotHop] >= 0 && ys.size() < 40) {
     ExtraHopArc(19, 286, 400, -1);
     ys.push_back(SpriteY[e]);
   }
   // K 7: -2; 8..10: -1; 11..13: +1; then +2 to the floor.
   EXPECT_EQ((std::vector<int>(ys.begin(), ys.begin() + 8)), (std::vector<int>{378, 377, 376, 375, 376, 377, 378, 380}));
   EXPECT_EQ(ys.back(), 400);
-  EXPECT_EQ(ScriptSlots[286], -1);
+  EXPECT_EQ(ScriptSlots[kCliffSpotHop], -1);
 }
 
 TEST_F(Part2HazardTest, ThrowingCrabBurstsAgainstTheHeroIntoThreeShells) {
   View(1800, 2050);
   auto call = [] {
-    CrabThrowsShells(1600, 2800, 1800, 2500, 7001, 1822, 2118, 7010, 7011, 7012, -5, -1, 0, -5, 5, 2, 611, 612,
-                     613, 614, 201, 1822, 1954, 1844, 1904);
+    CrabThrowsShells({.x1 = 1600, .x2 = 2800, .y1 = 1800, .y2 = 2500, .crab = 7001, .x = 1822, .y = 2118,
+        .shell1 = 7010, .shell2 = 7011, .shell3 = 7012, .dx1 = -5, .dy1 = -1, .dx2 = 0, .dy2 = -5, .dx3 = 5, .dy3 = 2,
+        .state_slot = kPart3Crab2State, .step_slot = 612, .dir_slot = 613, .hop_slot = 614, .burst_key = 201,
+        .left_x = 1822, .right_x = 1954, .hop_right_x = 1844, .hop_left_x = 1904});
   };
   call();
   ASSERT_TRUE(Alive(7001));
@@ -300,11 +314,11 @@ TEST_F(Part2HazardTest, ThrowingCrabBurstsAgainstTheHeroIntoThreeShells) {
   SpriteX[FindSprite(7001)] = HeroX();
   SpriteY[FindSprite(7001)] = EdgeYAbsPos + 89;
   call();
-  EXPECT_EQ(ScriptSlots[611], 2);
+  EXPECT_EQ(ScriptSlots[kPart3Crab2State], 2);
   for (int k : {7010, 7011, 7012}) EXPECT_TRUE(Alive(k));
   EXPECT_FALSE(Alive(7001));
   // A shot kill (state -1) leaves the crab alone for good.
-  ScriptSlots[611] = -1;
+  ScriptSlots[kPart3Crab2State] = -1;
   Reap();
   call();
   EXPECT_FALSE(Alive(7001));

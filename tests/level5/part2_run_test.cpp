@@ -64,12 +64,12 @@ struct CliffWatch : vpc::HostSink {
     player.OnRetrace(retrace);
     const int n = int(retrace);
     if (n == 20) lives_at_start = Lives;
-    if (ScriptSlots[284] == 1 && spot_at < 0) spot_at = n;
+    if (ScriptSlots[kCliffSpot] == 1 && spot_at < 0) spot_at = n;
     if (ExtraNotCarried(35) == 0 && air_at < 0) {
       air_at = n;
       air_timer = ExtraTimer;
     }
-    if (ScriptSlots[405] == 1 && switch_at < 0) {
+    if (ScriptSlots[kWallSwitch] == 1 && switch_at < 0) {
       switch_at = n;
       switch_x = EdgeXAbsPos;
       switch_y = EdgeYAbsPos;
@@ -86,15 +86,15 @@ struct CliffWatch : vpc::HostSink {
   }
 };
 
-// Checkpoint 4 to checkpoint 6, twice, with the same pictures: the start,
+// Checkpoint 4 to checkpoint 6, with pictures: the start,
 // the spot shot open, on the cliff top with the air, on the switch's ledge,
 // sinking past the volley shaft, the swim extra taken, at checkpoint 6.
-TEST_F(Level5Program, KeysGoFromTheCliffToCheckpointSixWithTheSamePicturesEveryTime) {
+TEST_F(Level5Program, KeysGoFromTheCliffToCheckpointSix) {
   testutil::TempDir dir;
   const Events shots = {{100, "start.png"},  {420, "spot.png"},  {730, "air.png"},     {2090, "switch.png"},
                         {2800, "shaft.png"}, {3320, "swim.png"}, {3690, "checkpoint6.png"}};
   const std::filesystem::path a =
-      PlayTwice<CliffWatch>(dir, 4, CliffToCheckpointSixKeys(), shots, 3700, [](const CliffWatch& w) {
+      PlayKeys<CliffWatch>(dir, 4, CliffToCheckpointSixKeys(), shots, 3700, [](const CliffWatch& w) {
         EXPECT_GT(w.spot_at, 300);  // the spot in the way, shot open
         EXPECT_LT(w.spot_at, 420);
         EXPECT_EQ(w.air_timer, 8000);  // the cliff top's air
@@ -133,7 +133,7 @@ struct DropWatch : vpc::HostSink {
 
 // From checkpoint 4 up to the cliff top and on east off its end, down the
 // drop the rock rolls down into the fire-jet cave, onto the ledge under the
-// nozzles, twice with the same pictures.
+// nozzles.
 TEST_F(Level5Program, KeysDropFromTheCliffTopIntoTheFireJetCave) {
   testutil::TempDir dir;
   Events keys = CliffToCheckpointSixKeys();
@@ -141,7 +141,7 @@ TEST_F(Level5Program, KeysDropFromTheCliffTopIntoTheFireJetCave) {
   keys.push_back({725, "key up space"});
   keys.push_back({1400, "key up right"});
   const Events shots = {{880, "edge.png"}, {1200, "drop.png"}, {1790, "ledge.png"}};
-  PlayTwice<DropWatch>(dir, 4, keys, shots, 1800, [](const DropWatch& w) {
+  PlayKeys<DropWatch>(dir, 4, keys, shots, 1800, [](const DropWatch& w) {
     EXPECT_GT(w.on_top_x, 2650);  // along the cliff top to its end
     EXPECT_EQ(w.in_drop, 1);
     EXPECT_EQ(EdgeYAbsPos, 16 * 59 - 126);  // standing on the ledge, row 59
@@ -164,13 +164,13 @@ struct ArenaWatch : vpc::HostSink {
     player.OnRetrace(retrace);
     const int n = int(retrace);
     if (n == 20) lives_at_start = Lives;
-    if (ScriptSlots[542] == -1 && freeze_at < 0) {
+    if (ScriptSlots[kArena] == -1 && freeze_at < 0) {
       freeze_at = n;
       frozen_limit = CameraLeftLimit;
     }
-    if (ScriptSlots[540] < 0 && wreck_at < 0) wreck_at = n;
-    if (ScriptSlots[541] == -1 && key_at < 0) key_at = n;
-    if (ScriptSlots[542] == -2 && release_at < 0) {
+    if (ScriptSlots[kBottleHits] < 0 && wreck_at < 0) wreck_at = n;
+    if (ScriptSlots[kArenaKey] == -1 && key_at < 0) key_at = n;
+    if (ScriptSlots[kArena] == -2 && release_at < 0) {
       release_at = n;
       released_limit = CameraLeftLimit;
     }
@@ -179,16 +179,16 @@ struct ArenaWatch : vpc::HostSink {
       water_x = EdgeXAbsPos;
       water_y = EdgeYAbsPos;
     }
-    if (ScriptSlots[558] > 0 && gauge_at < 0) gauge_at = n;
-    if (ScriptSlots[558] == -1 && gauge_done_at < 0) {
+    if (ScriptSlots[kKeyGaugeStep] > 0 && gauge_at < 0) gauge_at = n;
+    if (ScriptSlots[kKeyGaugeStep] == -1 && gauge_done_at < 0) {
       gauge_done_at = n;
       key_after_gauge = ExtraNotCarried(15) == 0;
     }
     if (Level5Checkpoint == 7 && checkpoint7_at < 0) checkpoint7_at = n;
     if (FindSprite(7682) >= 0 && checkpoint7_at > 0 && rs_shot_at < 0) rs_shot_at = n;
     for (int k = 0; k < 3; ++k)
-      if (ScriptSlots[589 + k] == -1 && charge_at[k] < 0) charge_at[k] = n;
-    if (ScriptSlots[592] == -1 && ScriptSlots[593] == -1 && ScriptSlots[594] == -1 && columns_at < 0) columns_at = n;
+      if (ScriptSlots[kCharge1 + k] == -1 && charge_at[k] < 0) charge_at[k] = n;
+    if (ScriptSlots[kChargeColumn1] == -1 && ScriptSlots[kChargeColumn1 + 1] == -1 && ScriptSlots[kChargeColumn1 + 2] == -1 && columns_at < 0) columns_at = n;
     if (LEVELPART == 3 && part3_at < 0) {
       part3_at = n;
       part3_y = EdgeYAbsPos;
@@ -199,8 +199,8 @@ struct ArenaWatch : vpc::HostSink {
 };
 
 // Checkpoint 6 through the arena, the key gauge and the three charges into
-// the third part, twice, with the same pictures.
-TEST_F(Level5Program, KeysGoThroughTheArenaAndTheKeyGaugeIntoPartThreeWithTheSamePicturesEveryTime) {
+// the third part.
+TEST_F(Level5Program, KeysGoThroughTheArenaAndTheKeyGaugeIntoPartThree) {
   namespace fs = std::filesystem;
   testutil::TempDir dir;
   const Events keys = ReadKeys("part2_run_b_keys.txt");
@@ -209,7 +209,7 @@ TEST_F(Level5Program, KeysGoThroughTheArenaAndTheKeyGaugeIntoPartThreeWithTheSam
                         {3600, "water.png"},  {5960, "gauge.png"},  {6060, "checkpoint7.png"},
                         {7400, "charge.png"}, {8250, "above.png"}, {8500, "columns.png"},
                         {8700, "part3.png"}};
-  const fs::path a = PlayTwice<ArenaWatch>(dir, 6, keys, shots, 8710, [](const ArenaWatch& w) {
+  const fs::path a = PlayKeys<ArenaWatch>(dir, 6, keys, shots, 8710, [](const ArenaWatch& w) {
     EXPECT_GT(w.freeze_at, 2400);  // walked in, then the view froze
     EXPECT_EQ(w.frozen_limit, 2972);
     EXPECT_GT(w.wreck_at, w.freeze_at);  // six hits

@@ -11,6 +11,24 @@
 namespace level5test {
 namespace {
 
+// The slots these tests give their objects: the swarms' steps, the X
+// creature's and the moray's.
+enum : int {
+  kLeaderStep = 700,
+  kFollower1Step = 701,
+  kXState = 710,
+  kXShot = 711,
+  kXHits = 712,
+  kXDir = 713,
+  kXWave = 714,
+  kXShotDir = 715,
+  kMorayState = 720,
+  kMorayLeave = 721,
+  kMorayCycle = 722,
+  kMorayDelay = 723,
+  kMorayHits = 724,
+};
+
 constexpr int kZone[4] = {0, 5000, 0, 5000};
 
 class Part3CreatureTest : public ObjectTest {
@@ -30,12 +48,14 @@ class Part3CreatureTest : public ObjectTest {
 // ---- fish swarms: leader 7720, followers 7721..7724, steps 700..704 ----
 
 void Arena(int x = 1000, int y = 1000, int pause = 50) {
-  FishSwarmBoss(kZone[0], kZone[1], kZone[2], kZone[3], 7720, 7721, 7722, 7723, 7724, 700, 701, 702, 703, 704, 634,
-                x, y, pause, 210, 211, 212, 213, 214);
+  FishSwarmBoss({.x1 = kZone[0], .x2 = kZone[1], .y1 = kZone[2], .y2 = kZone[3], .leader = 7720, .f1 = 7721,
+      .f2 = 7722, .f3 = 7723, .f4 = 7724, .leader_step = kLeaderStep, .s1 = 701, .s2 = 702, .s3 = 703, .s4 = 704,
+      .hit_slot = kArenaSwarmHits, .x = x, .y = y, .pause = pause, .e1 = 210, .e2 = 211, .e3 = 212, .e4 = 213,
+      .e5 = 214});
 }
 
 TEST_F(Part3CreatureTest, ArenaSwarmSwimsOutTurnsAtStep81AndPausesBehindItsStart) {
-  ScriptSlots[634] = 0;
+  ScriptSlots[kArenaSwarmHits] = 0;
   Arena();
   ASSERT_TRUE(Alive(7720));
   EXPECT_EQ(Yof(7720), 1000);
@@ -45,9 +65,9 @@ TEST_F(Part3CreatureTest, ArenaSwarmSwimsOutTurnsAtStep81AndPausesBehindItsStart
   for (int frame = 2; frame <= 80; ++frame) {
     Arena();
     xs.push_back(Xof(7720));
-    ASSERT_EQ(Yof(7720), FishWaveY(1000, ScriptSlots[700])) << frame;
-    if (ScriptSlots[700] == 10) {
-      EXPECT_EQ(ScriptSlots[701], 1) << "follower 1 starts at the leader's step 10";
+    ASSERT_EQ(Yof(7720), FishWaveY(1000, ScriptSlots[kLeaderStep])) << frame;
+    if (ScriptSlots[kLeaderStep] == 10) {
+      EXPECT_EQ(ScriptSlots[kFollower1Step], 1) << "follower 1 starts at the leader's step 10";
     }
   }
   EXPECT_LT(xs.back(), xs.front());
@@ -55,7 +75,7 @@ TEST_F(Part3CreatureTest, ArenaSwarmSwimsOutTurnsAtStep81AndPausesBehindItsStart
   EXPECT_EQ(SpriteHeight[FindSprite(7723)], 13);
   // Step 81: back to y0, the turned images, step 82 skipped.
   Arena();
-  EXPECT_EQ(ScriptSlots[700], 82);
+  EXPECT_EQ(ScriptSlots[kLeaderStep], 82);
   EXPECT_EQ(Yof(7720), 1000);
   EXPECT_TRUE(Shows(7720, "FISK-5"));
   const int turned = Xof(7720);
@@ -66,13 +86,13 @@ TEST_F(Part3CreatureTest, ArenaSwarmSwimsOutTurnsAtStep81AndPausesBehindItsStart
   EXPECT_GT(Xof(7720), turned);
   // Killed once back past its start, the step then minus the pause.
   int frames = 0;
-  while (ScriptSlots[700] > 0 && frames++ < 400) Arena();
-  EXPECT_EQ(ScriptSlots[700], -50);
+  while (ScriptSlots[kLeaderStep] > 0 && frames++ < 400) Arena();
+  EXPECT_EQ(ScriptSlots[kLeaderStep], -50);
   EXPECT_NE(SpriteRemoval[FindSprite(7720)], -1);
 }
 
 TEST_F(Part3CreatureTest, ArenaSwarmBurstsFromItsEighthHitAndHurtsOnlyWhileAlive) {
-  ScriptSlots[634] = 0;
+  ScriptSlots[kArenaSwarmHits] = 0;
   for (int i = 0; i < 30; ++i) Arena();
   ASSERT_TRUE(Alive(7721) && Alive(7722));
   // Contact: 25 once a frame, however many fish touch.
@@ -86,10 +106,10 @@ TEST_F(Part3CreatureTest, ArenaSwarmBurstsFromItsEighthHitAndHurtsOnlyWhileAlive
   EdgeYAbsPos = hy;
   // The eighth hit: the leader bursts in the same frame.
   ShowEnemyBar();
-  ScriptSlots[634] = 8;
+  ScriptSlots[kArenaSwarmHits] = 8;
   const int lx = Xof(7720), ly = Yof(7720);
   Arena();
-  EXPECT_EQ(ScriptSlots[634], -2);
+  EXPECT_EQ(ScriptSlots[kArenaSwarmHits], -2);
   EXPECT_EQ(EnemyEnergy, -9999);  // hidden
   ASSERT_TRUE(Alive(210));
   EXPECT_EQ(Xof(210), lx);
@@ -100,7 +120,7 @@ TEST_F(Part3CreatureTest, ArenaSwarmBurstsFromItsEighthHitAndHurtsOnlyWhileAlive
     int value, explosion, fish;
   } steps[] = {{-6, 211, 7721}, {-10, 212, 7722}, {-13, 213, 7723}, {-16, 214, 7724}};
   for (const Step& s : steps) {
-    while (ScriptSlots[634] > s.value) {
+    while (ScriptSlots[kArenaSwarmHits] > s.value) {
       EXPECT_FALSE(Alive(s.explosion)) << s.value;
       Arena();
     }
@@ -108,18 +128,21 @@ TEST_F(Part3CreatureTest, ArenaSwarmBurstsFromItsEighthHitAndHurtsOnlyWhileAlive
     EXPECT_FALSE(Alive(s.fish)) << s.value;
   }
   Arena();
-  EXPECT_EQ(ScriptSlots[634], -100);
+  EXPECT_EQ(ScriptSlots[kArenaSwarmHits], -100);
   Reap();
   AddSprite(7720, HeroX(), HeroY());  // even a fish at the hero does nothing now
   EXPECT_EQ(Loss([] { Arena(); }), 0);
-  EXPECT_EQ(ScriptSlots[634], -100);
+  EXPECT_EQ(ScriptSlots[kArenaSwarmHits], -100);
 }
 
 // ---- the pool's swarm: leader 7784, followers 7785..7790 ----
 
 void Pool(int x = 3800, int y = 2540) {
-  BigFishSwarm(kZone[0], kZone[1], kZone[2], kZone[3], 7784, 7785, 7786, 7787, 7788, 7789, 7790, 700, 701, 702,
-               703, 704, 705, 706, 850, 851, 852, 853, 854, 855, 856, x, y, 40, 215, 216, 217, 218, 219, 220, 221);
+  BigFishSwarm({.x1 = kZone[0], .x2 = kZone[1], .y1 = kZone[2], .y2 = kZone[3], .leader = 7784, .f1 = 7785,
+      .f2 = 7786, .f3 = 7787, .f4 = 7788, .f5 = 7789, .f6 = 7790, .leader_step = kLeaderStep, .s1 = 701, .s2 = 702,
+      .s3 = 703, .s4 = 704, .s5 = 705, .s6 = 706, .hit_slot = kPoolSwarmHits, .h1 = 851, .h2 = 852, .h3 = 853,
+      .h4 = 854, .h5 = 855, .h6 = 856, .x = x, .y = y, .pause = 40, .e1 = 215, .e2 = 216, .e3 = 217, .e4 = 218,
+      .e5 = 219, .e6 = 220, .e7 = 221});
 }
 
 TEST_F(Part3CreatureTest, PoolSwarmEndsOnlyRightOfItsLineAndLeavesFourExtras) {
@@ -134,18 +157,18 @@ TEST_F(Part3CreatureTest, PoolSwarmEndsOnlyRightOfItsLineAndLeavesFourExtras) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.x);
     SpriteX[FindSprite(7784)] = c.x;
-    ScriptSlots[850] = c.hits;
+    ScriptSlots[kPoolSwarmHits] = c.hits;
     PlacedExtraCount = 0;
-    ScriptSlots[861] = 0;
+    ScriptSlots[kSwarmExtraDrift] = 0;
     const int y = Yof(7784);
     Pool();
     if (!c.ends) {
-      EXPECT_EQ(ScriptSlots[850], c.hits);
+      EXPECT_EQ(ScriptSlots[kPoolSwarmHits], c.hits);
       EXPECT_EQ(PlacedExtraCount, 0);
       continue;
     }
-    EXPECT_EQ(ScriptSlots[850], -2);
-    EXPECT_EQ(ScriptSlots[861], -1);
+    EXPECT_EQ(ScriptSlots[kPoolSwarmHits], -2);
+    EXPECT_EQ(ScriptSlots[kSwarmExtraDrift], -1);
     ASSERT_EQ(PlacedExtraCount, 4);
     const int kinds[] = {12, 0, 41, 16};
     for (int i = 0; i < 4; ++i) {
@@ -155,23 +178,23 @@ TEST_F(Part3CreatureTest, PoolSwarmEndsOnlyRightOfItsLineAndLeavesFourExtras) {
     }
   }
   // Followers 5 and 6 burst too, with the last two keys.
-  while (ScriptSlots[850] > -16) Pool();
+  while (ScriptSlots[kPoolSwarmHits] > -16) Pool();
   EXPECT_TRUE(Alive(220));
   EXPECT_TRUE(Alive(221));
   EXPECT_FALSE(Alive(7789));
   EXPECT_FALSE(Alive(7790));
   Pool();
-  EXPECT_EQ(ScriptSlots[850], -100);
+  EXPECT_EQ(ScriptSlots[kPoolSwarmHits], -100);
 }
 
 TEST_F(Part3CreatureTest, PoolFollowerShotFourTimesBurstsAndStaysAway) {
   for (int s = 850; s <= 856; ++s) ScriptSlots[s] = 0;
   for (int i = 0; i < 20; ++i) Pool();
   ASSERT_TRUE(Alive(7786));
-  ScriptSlots[852] = 4;
+  ScriptSlots[kPoolFollower2Hits] = 4;
   const int x = Xof(7786), y = Yof(7786);
   Pool();
-  EXPECT_EQ(ScriptSlots[852], -1);
+  EXPECT_EQ(ScriptSlots[kPoolFollower2Hits], -1);
   ASSERT_TRUE(Alive(202 + 702 - 700));
   EXPECT_EQ(Xof(204), x);
   EXPECT_EQ(Yof(204), y);
@@ -180,14 +203,15 @@ TEST_F(Part3CreatureTest, PoolFollowerShotFourTimesBurstsAndStaysAway) {
   Reap();
   for (int i = 0; i < 600; ++i) Pool();
   EXPECT_FALSE(Alive(7786));
-  EXPECT_EQ(ScriptSlots[852], -1);
+  EXPECT_EQ(ScriptSlots[kPoolFollower2Hits], -1);
 }
 
 // ---- X creatures: halves 7700/7701, shot 7702, slots 710.. ----
 
 void Fixed(int aim_y = 1000) {
-  XCreature(kZone[0], kZone[1], kZone[2], kZone[3], 7700, 7701, 600, 320, 7702, 710, 711, 712, aim_y, 205, 230,
-            231, 232, 233, 234);
+  XCreature({.x1 = kZone[0], .x2 = kZone[1], .y1 = kZone[2], .y2 = kZone[3], .left = 7700, .right = 7701, .x = 600,
+      .y = 320, .shot = 7702, .state_slot = kXState, .shot_slot = kXShot, .hit_slot = kXHits, .aim_y = aim_y,
+      .shot_burst = 205, .b1 = 230, .b2 = 231, .b3 = 232, .b4 = 233, .b5 = 234});
 }
 
 TEST_F(Part3CreatureTest, XCreatureAimsItsShotByTheViewAndTheShotEndsThreeWays) {
@@ -202,11 +226,11 @@ TEST_F(Part3CreatureTest, XCreatureAimsItsShotByTheViewAndTheShotEndsThreeWays) 
     EdgeYAbsPos = a.y;
     Fixed();
     ASSERT_TRUE(Alive(7702));
-    EXPECT_EQ(ScriptSlots[711], a.direction);
+    EXPECT_EQ(ScriptSlots[kXShot], a.direction);
     EXPECT_EQ(Xof(7702), 602);
     EXPECT_EQ(Yof(7702), 330);
     EXPECT_FALSE(Alive(7700));  // the call ended with the shot
-    EXPECT_EQ(ScriptSlots[710], 0);
+    EXPECT_EQ(ScriptSlots[kXState], 0);
   }
   EdgeYAbsPos = 300;
   // Shot down by the hero, at the hero, off screen.
@@ -218,13 +242,13 @@ TEST_F(Part3CreatureTest, XCreatureAimsItsShotByTheViewAndTheShotEndsThreeWays) 
   for (const End& e : ends) {
     SCOPED_TRACE(e.direction * 10 + e.at_hero);
     ResetSpriteTable();
-    ScriptSlots[710] = 0;
-    ScriptSlots[711] = e.direction;
+    ScriptSlots[kXState] = 0;
+    ScriptSlots[kXShot] = e.direction;
     AddSprite(7700, 600, 320, 20, 40);
     AddSprite(7701, 610, 320, 20, 40);
     AddSprite(7702, e.at_hero ? HeroX() + 3 : e.on_screen ? EdgeXAbsPos + 150 : 5000, HeroY(), 16, 16);
     EXPECT_EQ(Loss([] { Fixed(); }), e.loss);
-    EXPECT_EQ(ScriptSlots[711], e.slot);
+    EXPECT_EQ(ScriptSlots[kXShot], e.slot);
     EXPECT_EQ(Alive(7702), e.slot > 0);
     EXPECT_EQ(Alive(205), e.slot == -10);
   }
@@ -241,15 +265,15 @@ TEST_F(Part3CreatureTest, XCreatureDiesInNineBurstsAfterItsFifthHit) {
     Fixed();  // the shot
     Fixed();  // the halves
     ASSERT_TRUE(Alive(7700) && Alive(7701));
-    ScriptSlots[712] = 5;
+    ScriptSlots[kXHits] = 5;
     if (in_flight) {
       SpriteX[FindSprite(7702)] = HeroX() + 40;  // on its way to the hero
       SpriteY[FindSprite(7702)] = HeroY();
-      ScriptSlots[711] = 2;  // level
+      ScriptSlots[kXShot] = 2;  // level
     } else {
       KillSprite(7702);
       Reap();
-      ScriptSlots[711] = -1;  // ready again in this frame
+      ScriptSlots[kXShot] = -1;  // ready again in this frame
     }
     std::vector<int> bursts;
     int shot_loss = 0;
@@ -271,8 +295,8 @@ TEST_F(Part3CreatureTest, XCreatureDiesInNineBurstsAfterItsFifthHit) {
     for (int key = 230; key <= 234; ++key)
       if (FindSprite(key) >= 0) bursts.push_back(key);
     EXPECT_EQ(bursts, (std::vector<int>{230, 231, 232, 233, 234, 230, 231, 232, 233}));
-    EXPECT_EQ(ScriptSlots[710], -1);
-    EXPECT_EQ(ScriptSlots[712], 0);
+    EXPECT_EQ(ScriptSlots[kXState], -1);
+    EXPECT_EQ(ScriptSlots[kXHits], 0);
     EXPECT_EQ(shot_loss, in_flight ? 400 : 0);
     // Dead for good: no new halves, no new shot.
     for (int i = 0; i < 20; ++i) Fixed();
@@ -283,7 +307,7 @@ TEST_F(Part3CreatureTest, XCreatureDiesInNineBurstsAfterItsFifthHit) {
 
 TEST_F(Part3CreatureTest, XCreaturePicturesChangeEveryFiveFramesAndItsTouchCosts30) {
   for (int s = 710; s <= 712; ++s) ScriptSlots[s] = 0;
-  ScriptSlots[711] = -1000;  // no shot in this test
+  ScriptSlots[kXShot] = -1000;  // no shot in this test
   Fixed();
   ASSERT_TRUE(Alive(7700) && Alive(7701));
   const char* left[] = {"X-1a", "X-2a", "X-3a", "X-4a"};
@@ -299,13 +323,15 @@ TEST_F(Part3CreatureTest, XCreaturePicturesChangeEveryFiveFramesAndItsTouchCosts
 }
 
 void Chaser() {
-  ChasingXCreature(kZone[0], kZone[1], kZone[2], kZone[3], 7700, 7701, 500, 340, 7702, 710, 711, 712, 713, 714, 715,
-                   205, 230, 231, 232, 233, 234);
+  ChasingXCreature({.x1 = kZone[0], .x2 = kZone[1], .y1 = kZone[2], .y2 = kZone[3], .left = 7700, .right = 7701,
+      .x = 500, .y = 340, .shot = 7702, .state_slot = kXState, .shot_slot = kXShot, .hit_slot = kXHits,
+      .dir_slot = kXDir, .wave_slot = kXWave, .shot_dir_slot = kXShotDir, .shot_burst = 205, .b1 = 230, .b2 = 231,
+      .b3 = 232, .b4 = 233, .b5 = 234});
 }
 
 TEST_F(Part3CreatureTest, ChasingXCreatureShootsFromWhereItIsAndSwimsToAndFroAroundTheView) {
   for (int s = 710; s <= 715; ++s) ScriptSlots[s] = 0;
-  ScriptSlots[713] = 1;
+  ScriptSlots[kXDir] = 1;
   Chaser();
   EXPECT_FALSE(Alive(7702));  // no shot before the halves exist
   ASSERT_TRUE(Alive(7700));
@@ -318,42 +344,44 @@ TEST_F(Part3CreatureTest, ChasingXCreatureShootsFromWhereItIsAndSwimsToAndFroAro
     SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy);
     KillSprite(7702);
     Reap();
-    ScriptSlots[711] = 0;
-    ScriptSlots[710] = 0;
+    ScriptSlots[kXShot] = 0;
+    ScriptSlots[kXState] = 0;
     SpriteX[FindSprite(7700)] = EdgeXAbsPos + c.dx;
     SpriteY[FindSprite(7700)] = EdgeYAbsPos + c.dy;
     Chaser();
     ASSERT_TRUE(Alive(7702));
-    EXPECT_EQ(ScriptSlots[715], c.horizontal);
-    EXPECT_EQ(ScriptSlots[711], c.vertical);
+    EXPECT_EQ(ScriptSlots[kXShotDir], c.horizontal);
+    EXPECT_EQ(ScriptSlots[kXShot], c.vertical);
     EXPECT_EQ(Xof(7702), EdgeXAbsPos + c.dx + 7);
     EXPECT_EQ(Yof(7702), EdgeYAbsPos + c.dy + 10);
   }
   // The turns: right until beyond X + 159, left until below X - 28.
-  ScriptSlots[711] = -1000;
-  ScriptSlots[713] = 1;
+  ScriptSlots[kXShot] = -1000;
+  ScriptSlots[kXDir] = 1;
   SpriteX[FindSprite(7700)] = EdgeXAbsPos + 150;
   int frames = 0;
-  while (ScriptSlots[713] == 1 && frames++ < 100) Chaser();
+  while (ScriptSlots[kXDir] == 1 && frames++ < 100) Chaser();
   EXPECT_GT(Xof(7700), EdgeXAbsPos + 159);
   EXPECT_LE(Xof(7700), EdgeXAbsPos + 159 + 3);
-  while (ScriptSlots[713] == 0 && frames++ < 300) Chaser();
+  while (ScriptSlots[kXDir] == 0 && frames++ < 300) Chaser();
   EXPECT_LT(Xof(7700), EdgeXAbsPos - 28);
   EXPECT_GE(Xof(7700), EdgeXAbsPos - 28 - 3);
-  EXPECT_EQ(Yof(7700), FishWaveY(340, ScriptSlots[714]));
+  EXPECT_EQ(Yof(7700), FishWaveY(340, ScriptSlots[kXWave]));
   EXPECT_EQ(Yof(7701), Yof(7700));
   // Touching the halves costs nothing.
   SpriteX[FindSprite(7700)] = HeroX();
   SpriteY[FindSprite(7700)] = HeroY();
-  ScriptSlots[713] = 2;  // standing still
+  ScriptSlots[kXDir] = 2;  // standing still
   EXPECT_EQ(Loss([] { Chaser(); }), 0);
 }
 
 // ---- morays: head 7760, tail 7761, slots 720..724 ----
 
 void Hole() {
-  MorayFromHole(kZone[0], kZone[1], kZone[2], kZone[3], 7760, 7761, 900, 1000, 900, 720, 721, 722, 723, 724, 5, 240,
-                241, 242, 700);
+  MorayFromHole({.x1 = kZone[0], .x2 = kZone[1], .y1 = kZone[2], .y2 = kZone[3], .head = 7760, .tail = 7761, .x = 900,
+      .start_y = 1000, .top_y = 900, .state_slot = kMorayState, .leave_slot = kMorayLeave, .cycle_slot = kMorayCycle,
+      .delay_slot = kMorayDelay, .hit_slot = kMorayHits, .cycles = 5, .b1 = 240, .b2 = 241, .b3 = 242,
+      .trigger_x = 700});
 }
 
 TEST_F(Part3CreatureTest, MorayFromHoleWaitsForTheHerosOwnXAndPassesFiveTimesBeforeItsLongPause) {
@@ -365,7 +393,7 @@ TEST_F(Part3CreatureTest, MorayFromHoleWaitsForTheHerosOwnXAndPassesFiveTimesBef
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.view_x << "+" << c.veh);
     ResetSpriteTable();
-    ScriptSlots[720] = 0;
+    ScriptSlots[kMorayState] = 0;
     EdgeXAbsPos = c.view_x;
     AddVehX = c.veh;
     Hole();
@@ -375,7 +403,7 @@ TEST_F(Part3CreatureTest, MorayFromHoleWaitsForTheHerosOwnXAndPassesFiveTimesBef
   EdgeXAbsPos = 700;
   EdgeYAbsPos = 300;
   ResetSpriteTable();
-  ScriptSlots[720] = 0;
+  ScriptSlots[kMorayState] = 0;
   Hole();
   ASSERT_TRUE(Alive(7760));
   EXPECT_EQ(Yof(7760), 1000);
@@ -383,20 +411,20 @@ TEST_F(Part3CreatureTest, MorayFromHoleWaitsForTheHerosOwnXAndPassesFiveTimesBef
   int frames = 0;
   while (!Alive(7761) && frames++ < 100) Hole();
   EXPECT_EQ(Yof(7761), 998);
-  EXPECT_EQ(ScriptSlots[720], 41);
-  while (ScriptSlots[721] == 0 && frames++ < 200) Hole();
+  EXPECT_EQ(ScriptSlots[kMorayState], 41);
+  while (ScriptSlots[kMorayLeave] == 0 && frames++ < 200) Hole();
   EXPECT_EQ(Yof(7760), 898);  // leaving from the top y
-  while (ScriptSlots[720] >= 0 && frames++ < 300) Hole();
-  EXPECT_EQ(ScriptSlots[720], -20);
-  EXPECT_EQ(ScriptSlots[722], 1);
+  while (ScriptSlots[kMorayState] >= 0 && frames++ < 300) Hole();
+  EXPECT_EQ(ScriptSlots[kMorayState], -20);
+  EXPECT_EQ(ScriptSlots[kMorayCycle], 1);
   // Four more passes (each waits for its pause), then the long pause.
   for (int pass = 2; pass <= 5; ++pass) {
     Reap();
-    while (ScriptSlots[720] < 0) Hole();
-    while (ScriptSlots[720] >= 0 && frames++ < 2000) Hole();
+    while (ScriptSlots[kMorayState] < 0) Hole();
+    while (ScriptSlots[kMorayState] >= 0 && frames++ < 2000) Hole();
   }
-  EXPECT_EQ(ScriptSlots[720], -150);
-  EXPECT_EQ(ScriptSlots[722], 0);
+  EXPECT_EQ(ScriptSlots[kMorayState], -150);
+  EXPECT_EQ(ScriptSlots[kMorayCycle], 0);
 }
 
 TEST_F(Part3CreatureTest, MorayDiesAtItsSixthHitForGoodAndTheBandsResetItsPause) {
@@ -404,26 +432,26 @@ TEST_F(Part3CreatureTest, MorayDiesAtItsSixthHitForGoodAndTheBandsResetItsPause)
   EdgeXAbsPos = 700;
   for (int i = 0; i < 30; ++i) Hole();
   ASSERT_TRUE(Alive(7760));
-  ScriptSlots[724] = 5;
+  ScriptSlots[kMorayHits] = 5;
   Hole();
-  EXPECT_EQ(ScriptSlots[724], 5);
-  ScriptSlots[724] = 6;
+  EXPECT_EQ(ScriptSlots[kMorayHits], 5);
+  ScriptSlots[kMorayHits] = 6;
   const int hx = Xof(7760), hy = Yof(7760);
   Hole();
-  EXPECT_EQ(ScriptSlots[724], -1);
+  EXPECT_EQ(ScriptSlots[kMorayHits], -1);
   EXPECT_FALSE(Alive(7760));
   ASSERT_TRUE(Alive(242));
   EXPECT_EQ(Xof(242), hx + 4);
   EXPECT_EQ(Yof(242), hy + 30);
   // Out through the bands and back: the pause and the count reset, the dead
   // moray stays dead.
-  ScriptSlots[722] = 3;
-  ScriptSlots[721] = 7;
+  ScriptSlots[kMorayCycle] = 3;
+  ScriptSlots[kMorayLeave] = 7;
   EdgeXAbsPos = 2;
   Hole();
-  EXPECT_EQ(ScriptSlots[720], -10);
-  EXPECT_EQ(ScriptSlots[721], 0);
-  EXPECT_EQ(ScriptSlots[722], 0);
+  EXPECT_EQ(ScriptSlots[kMorayState], -10);
+  EXPECT_EQ(ScriptSlots[kMorayLeave], 0);
+  EXPECT_EQ(ScriptSlots[kMorayCycle], 0);
   EdgeXAbsPos = 700;
   Reap();
   for (int i = 0; i < 40; ++i) Hole();
@@ -431,14 +459,16 @@ TEST_F(Part3CreatureTest, MorayDiesAtItsSixthHitForGoodAndTheBandsResetItsPause)
 }
 
 void Ceiling() {
-  MorayFromCeiling(kZone[0], kZone[1], kZone[2], kZone[3], 7761, 7760, 900, 500, 596, 720, 721, 722, 723, 724, 5, 240,
-                   241, 242, 700);
+  MorayFromCeiling({.x1 = kZone[0], .x2 = kZone[1], .y1 = kZone[2], .y2 = kZone[3], .tail = 7761, .head = 7760,
+      .x = 900, .start_y = 500, .bottom_y = 596, .state_slot = kMorayState, .leave_slot = kMorayLeave,
+      .cycle_slot = kMorayCycle, .delay_slot = kMorayDelay, .hit_slot = kMorayHits, .cycles = 5, .b1 = 240, .b2 = 241,
+      .b3 = 242, .trigger_x = 700});
 }
 
 TEST_F(Part3CreatureTest, MorayFromCeilingComesDownTailFirstAndLeavesAtTheBottom) {
   for (int s = 720; s <= 724; ++s) ScriptSlots[s] = 0;
   EdgeXAbsPos = 700;
-  ScriptSlots[723] = -3;  // the delay holds it after the trigger
+  ScriptSlots[kMorayDelay] = -3;  // the delay holds it after the trigger
   Ceiling();
   Ceiling();
   Ceiling();
@@ -450,11 +480,11 @@ TEST_F(Part3CreatureTest, MorayFromCeilingComesDownTailFirstAndLeavesAtTheBottom
   int frames = 0;
   while (!Alive(7760) && frames++ < 100) Ceiling();
   EXPECT_EQ(Yof(7760), 461 + 2);
-  while (ScriptSlots[721] == 0 && frames++ < 200) Ceiling();
+  while (ScriptSlots[kMorayLeave] == 0 && frames++ < 200) Ceiling();
   EXPECT_EQ(Yof(7761) + 15, 596 + 2);
   EXPECT_EQ(SpriteClipRow[FindSprite(7761)][0], 15);
-  while (ScriptSlots[720] >= 0 && frames++ < 300) Ceiling();
-  EXPECT_EQ(ScriptSlots[720], -20);
+  while (ScriptSlots[kMorayState] >= 0 && frames++ < 300) Ceiling();
+  EXPECT_EQ(ScriptSlots[kMorayState], -20);
   EXPECT_FALSE(Alive(7760));
   EXPECT_FALSE(Alive(7761));
 }

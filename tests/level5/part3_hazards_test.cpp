@@ -9,6 +9,23 @@
 namespace level5test {
 namespace {
 
+// The slots these tests give their objects.
+enum : int {
+  kSwimmerDir = 780,
+  kSwimmerPause = 781,
+  kGrowXDir = 769,
+  kGrowYDir = 770,
+  kGrowHits = 771,
+  kGrowEmerge = 772,
+  kLightningSlot = 782,
+  kGateSlot = 783,
+  kSplintersSlot = 790,
+  kMineASlot = 791,
+  kMineBSlot = 792,
+  kMineCSlot = 793,
+  kFollowerSlot = 794,
+};
+
 constexpr int kZone[4] = {0, 5000, 0, 5000};
 
 class Part3HazardTest : public ObjectTest {};
@@ -16,13 +33,15 @@ class Part3HazardTest : public ObjectTest {};
 // Swimmer 7770 between x 500 and 540 at y 400; bombs 7771..7773 drop at x
 // 510, 520, 530 and burst below y 600.
 void Swimmer() {
-  BombDropperSwimmer(kZone[0], kZone[1], kZone[2], kZone[3], 7770, 504, 400, 500, 540, 7771, 7772, 7773, 250, 251,
-                     252, 780, 781, 510, 600, 520, 600, 530, 600);
+  BombDropperSwimmer({.x1 = kZone[0], .x2 = kZone[1], .y1 = kZone[2], .y2 = kZone[3], .key = 7770, .x = 504, .y = 400,
+      .left = 500, .right = 540, .bomb1 = 7771, .bomb2 = 7772, .bomb3 = 7773, .burst1 = 250, .burst2 = 251,
+      .burst3 = 252, .dir_slot = kSwimmerDir, .pause_slot = kSwimmerPause, .drop_x1 = 510, .floor_y1 = 600,
+      .drop_x2 = 520, .floor_y2 = 600, .drop_x3 = 530, .floor_y3 = 600});
 }
 
 TEST_F(Part3HazardTest, SwimmerDropsABombAtEachDropXOnlyWhileThatBombIsGone) {
-  ScriptSlots[780] = 0;
-  ScriptSlots[781] = 0;
+  ScriptSlots[kSwimmerDir] = 0;
+  ScriptSlots[kSwimmerPause] = 0;
   Swimmer();
   ASSERT_TRUE(Alive(7770));
   EXPECT_EQ(Xof(7770), 504);  // nothing more in its first frame
@@ -34,7 +53,7 @@ TEST_F(Part3HazardTest, SwimmerDropsABombAtEachDropXOnlyWhileThatBombIsGone) {
       const bool alive = Alive(7771 + i);
       if (alive && !seen[i]) {
         drops.push_back(Xof(7770));
-        EXPECT_EQ(ScriptSlots[781], 12) << "the swimmer stands after a drop";
+        EXPECT_EQ(ScriptSlots[kSwimmerPause], 12) << "the swimmer stands after a drop";
       }
       seen[i] = alive;
     }
@@ -47,7 +66,7 @@ TEST_F(Part3HazardTest, SwimmerDropsABombAtEachDropXOnlyWhileThatBombIsGone) {
   ResetSpriteTable();
   AddSprite(7770, HeroX(), HeroY(), 16, 16);
   AddSprite(7772, HeroX(), HeroY(), 16, 16);
-  ScriptSlots[781] = 5;
+  ScriptSlots[kSwimmerPause] = 5;
   EXPECT_EQ(Loss([] { Swimmer(); }), 500);
   EXPECT_FALSE(Alive(7772));
   EXPECT_TRUE(Alive(251));
@@ -56,8 +75,10 @@ TEST_F(Part3HazardTest, SwimmerDropsABombAtEachDropXOnlyWhileThatBombIsGone) {
 // Octopus 7142 growing at (700, 500); slots 769 (x direction), 770 (y
 // direction), 771 (hits), 772 (emerge).
 void Octopus() {
-  EmergingOctopus(kZone[0], kZone[1], kZone[2], kZone[3], 7142, 700, 470, 650, 420, 760, 520, 769, 770, 771, 253, 2,
-                  1, 0, 0, 700, 500, 772);
+  EmergingOctopus({.x1 = kZone[0], .x2 = kZone[1], .y1 = kZone[2], .y2 = kZone[3], .key = 7142, .x = 700, .y = 470,
+      .left = 650, .top = 420, .right = 760, .bottom = 520, .xdir_slot = kGrowXDir, .ydir_slot = kGrowYDir,
+      .hit_slot = kGrowHits, .burst = 253, .dx = 2, .dy = 1, .start_xdir = 0, .start_ydir = 0, .emerge_x = 700,
+      .emerge_y = 500, .emerge_slot = kGrowEmerge});
 }
 
 TEST_F(Part3HazardTest, OctopusGrowsInSixFramesAndAgainTenFramesAfterItsDeath) {
@@ -74,29 +95,31 @@ TEST_F(Part3HazardTest, OctopusGrowsInSixFramesAndAgainTenFramesAfterItsDeath) {
     EXPECT_EQ(SpriteImage[FindSprite(7142)], ImageSlots[krak7 - n]) << n;
     EXPECT_EQ(Xof(7142), 700) << "it only grows";
   }
-  EXPECT_EQ(ScriptSlots[772], 7);
+  EXPECT_EQ(ScriptSlots[kGrowEmerge], 7);
   // Now a bouncing octopus; its death brings the regrowth ten frames on.
-  ScriptSlots[771] = -1;
+  ScriptSlots[kGrowHits] = -1;
   KillSprite(7142);
   Reap();
   Octopus();
-  EXPECT_EQ(ScriptSlots[772], -9);
-  EXPECT_EQ(ScriptSlots[771], 0);
+  EXPECT_EQ(ScriptSlots[kGrowEmerge], -9);
+  EXPECT_EQ(ScriptSlots[kGrowHits], 0);
   for (int i = 0; i < 9; ++i) Octopus();
   EXPECT_FALSE(Alive(7142));
   Octopus();
   EXPECT_TRUE(Alive(7142));
-  EXPECT_EQ(ScriptSlots[772], 1);
+  EXPECT_EQ(ScriptSlots[kGrowEmerge], 1);
 }
 
 // Lightning pair 7774/7775 rising from y 3300 to 3250; state 782, gate 783.
 void Lightning() {
-  RisingLightning(kZone[0], kZone[1], kZone[2], kZone[3], 7774, 7775, 1792, 3300, 3250, 782, 40, 254, 255, 783);
+  RisingLightning({.x1 = kZone[0], .x2 = kZone[1], .y1 = kZone[2], .y2 = kZone[3], .a = 7774, .b = 7775, .x = 1792,
+      .y = 3300, .top_y = 3250, .state_slot = kLightningSlot, .pause = 40, .burst_a = 254, .burst_b = 255,
+      .gate_slot = kGateSlot});
 }
 
 TEST_F(Part3HazardTest, LightningRisesBurstsAtItsTopAndAGateOfMinusOneKeepsItOff) {
-  ScriptSlots[782] = 0;
-  ScriptSlots[783] = 0;
+  ScriptSlots[kLightningSlot] = 0;
+  ScriptSlots[kGateSlot] = 0;
   Lightning();
   ASSERT_TRUE(Alive(7774) && Alive(7775));
   EXPECT_EQ(Yof(7774), 3299);
@@ -104,37 +127,37 @@ TEST_F(Part3HazardTest, LightningRisesBurstsAtItsTopAndAGateOfMinusOneKeepsItOff
   EXPECT_EQ(SpriteFineX[FindSprite(7775)], 2);
   EXPECT_EQ(SpriteWidth[FindSprite(7774)], 24);
   int frames = 1;
-  while (ScriptSlots[782] >= 0 && frames < 100) {
+  while (ScriptSlots[kLightningSlot] >= 0 && frames < 100) {
     Lightning();
     ++frames;
   }
   EXPECT_EQ(frames, 51);  // from 3300 to above 3250, a line a frame
-  EXPECT_EQ(ScriptSlots[782], -40);
+  EXPECT_EQ(ScriptSlots[kLightningSlot], -40);
   EXPECT_TRUE(Alive(254) && Alive(255));
   EXPECT_FALSE(Alive(7774));
   // The gate: a pausing pair stays off; a rising pair finishes its rise.
-  ScriptSlots[783] = -1;
+  ScriptSlots[kGateSlot] = -1;
   for (int i = 0; i < 100; ++i) Lightning();
-  EXPECT_EQ(ScriptSlots[782], -40);
-  ScriptSlots[783] = 0;
+  EXPECT_EQ(ScriptSlots[kLightningSlot], -40);
+  ScriptSlots[kGateSlot] = 0;
   Reap();
   for (int i = 0; i < 41; ++i) Lightning();
   EXPECT_TRUE(Alive(7774));
-  ScriptSlots[783] = -1;
+  ScriptSlots[kGateSlot] = -1;
   frames = 0;
-  while (ScriptSlots[782] >= 0 && frames++ < 100) Lightning();
-  EXPECT_EQ(ScriptSlots[782], -40);
+  while (ScriptSlots[kLightningSlot] >= 0 && frames++ < 100) Lightning();
+  EXPECT_EQ(ScriptSlots[kLightningSlot], -40);
 }
 
 TEST_F(Part3HazardTest, MineSplintersBurstFlyUpAndEnd) {
-  ScriptSlots[790] = 1;
+  ScriptSlots[kSplintersSlot] = 1;
   MineSplinters(7776, 7777, 7778, 7779, 1750, 3150, 256, 257, 790);
   ASSERT_TRUE(Alive(256));
   EXPECT_EQ(Xof(256), 1746);
   EXPECT_EQ(Yof(257), 3152);
-  ScriptSlots[790] = 2;  // the script's step after the blocks
+  ScriptSlots[kSplintersSlot] = 2;  // the script's step after the blocks
   MineSplinters(7776, 7777, 7778, 7779, 1750, 3150, 256, 257, 790);
-  EXPECT_EQ(ScriptSlots[790], 3);
+  EXPECT_EQ(ScriptSlots[kSplintersSlot], 3);
   const int at[4][2] = {{1746, 3146}, {1750, 3150}, {1752, 3153}, {1754, 3157}};
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(Xof(7776 + i), at[i][0]);
@@ -145,11 +168,11 @@ TEST_F(Part3HazardTest, MineSplintersBurstFlyUpAndEnd) {
   EXPECT_EQ(Loss([] { MineSplinters(7776, 7777, 7778, 7779, 1750, 3150, 256, 257, 790); }), 30);
   EXPECT_EQ(Yof(7776), 3141);
   int frames = 0;
-  while (ScriptSlots[790] == 3 && frames++ < 200) {
+  while (ScriptSlots[kSplintersSlot] == 3 && frames++ < 200) {
     MineSplinters(7776, 7777, 7778, 7779, 1750, 3150, 256, 257, 790);
     Reap();
   }
-  EXPECT_EQ(ScriptSlots[790], -1);
+  EXPECT_EQ(ScriptSlots[kSplintersSlot], -1);
 }
 
 TEST_F(Part3HazardTest, PathFollowerWaitsForEachMineInTurnAndWalksItsThreeLegs) {
@@ -161,38 +184,38 @@ TEST_F(Part3HazardTest, PathFollowerWaitsForEachMineInTurnAndWalksItsThreeLegs) 
   for (int s = 791; s <= 794; ++s) ScriptSlots[s] = 0;
   auto follow = [] { PathFollower(791, 792, 793, 7780, 0, 0, 794); };
   // Mines 2 and 3 going off first change nothing: it waits for mine 1.
-  ScriptSlots[792] = ScriptSlots[793] = 1;
+  ScriptSlots[kMineBSlot] = ScriptSlots[kMineCSlot] = 1;
   for (int i = 0; i < 5; ++i) follow();
   EXPECT_FALSE(Alive(7780));
-  ScriptSlots[792] = ScriptSlots[793] = 0;
-  ScriptSlots[791] = 1;
+  ScriptSlots[kMineBSlot] = ScriptSlots[kMineCSlot] = 0;
+  ScriptSlots[kMineASlot] = 1;
   std::vector<int> counters;
   for (int i = 0; i < 40; ++i) {
-    counters.push_back(ScriptSlots[794]);
+    counters.push_back(ScriptSlots[kFollowerSlot]);
     follow();
   }
   ASSERT_EQ(counters.size(), 40u);
   EXPECT_EQ(std::vector<int>(counters.begin(), counters.begin() + 3), (std::vector<int>{0, 2, 4}));
   EXPECT_EQ(counters[25], 49);
-  EXPECT_EQ(ScriptSlots[794], 51);  // waiting for mine 2
+  EXPECT_EQ(ScriptSlots[kFollowerSlot], 51);  // waiting for mine 2
   EXPECT_EQ(Xof(7780), 1748);
   EXPECT_EQ(Yof(7780), 3122);  // the last point of leg 1
-  ScriptSlots[792] = 1;
+  ScriptSlots[kMineBSlot] = 1;
   for (int i = 0; i < 40; ++i) follow();
-  EXPECT_EQ(ScriptSlots[794], 80);
+  EXPECT_EQ(ScriptSlots[kFollowerSlot], 80);
   EXPECT_EQ(Yof(7780), 3155);  // the last point of leg 2
-  ScriptSlots[793] = 1;
+  ScriptSlots[kMineCSlot] = 1;
   follow();
   EXPECT_EQ(Xof(7780), 1764);
   EXPECT_EQ(Yof(7780), 3154);
   EXPECT_EQ(SpriteFineX[FindSprite(7780)], 0);
   for (int i = 0; i < 34; ++i) follow();
-  EXPECT_EQ(ScriptSlots[794], 115);
+  EXPECT_EQ(ScriptSlots[kFollowerSlot], 115);
   EXPECT_EQ(Yof(7780), 3171);
   // Then it sinks out of sight and is done.
   int frames = 0;
-  while (ScriptSlots[794] >= 0 && frames++ < 500) follow();
-  EXPECT_EQ(ScriptSlots[794], -1);
+  while (ScriptSlots[kFollowerSlot] >= 0 && frames++ < 500) follow();
+  EXPECT_EQ(ScriptSlots[kFollowerSlot], -1);
   EXPECT_FALSE(Alive(7780));
 }
 

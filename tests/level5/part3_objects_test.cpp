@@ -13,6 +13,14 @@
 namespace level5test {
 namespace {
 
+// The slots these tests give their objects.
+enum : int {
+  kCrusherSlot = 760,
+  kHopSlot = 770,
+  kShortHopSlot = 771,
+  kHunterSlot = 845,
+};
+
 constexpr int kZone[4] = {0, 5000, 0, 5000};
 
 class Part3ObjectTest : public ObjectTest {};
@@ -30,14 +38,18 @@ TEST_F(Part3ObjectTest, CrushersHurtInTheirFourthAndFifthClosingFramesOnlyInThei
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.vertical << " " << c.hero_offset);
     ResetSpriteTable();
-    ScriptSlots[760] = 0;
+    ScriptSlots[kCrusherSlot] = 0;
     const int x = c.vertical ? EdgeXAbsPos + c.hero_offset : EdgeXAbsPos + 900;
     const int y = c.vertical ? EdgeYAbsPos + 900 : EdgeYAbsPos + c.hero_offset;
     auto call = [&] {
       if (c.vertical)
-        VerticalCrusher(kZone[0], kZone[1], kZone[2], kZone[3], 7740, 7741, 7742, 7743, x, y, 760, 20);
+        VerticalCrusher({.x1 = kZone[0], .x2 = kZone[1], .y1 = kZone[2], .y2 = kZone[3], .upper_jaw = 7740,
+            .upper_rest = 7741, .lower_jaw = 7742, .lower_rest = 7743, .x = x, .y = y, .counter_slot = kCrusherSlot,
+            .wait = 20});
       else
-        HorizontalCrusher(kZone[0], kZone[1], kZone[2], kZone[3], 7740, 7741, 7742, 7743, x, y, 760, 20);
+        HorizontalCrusher({.x1 = kZone[0], .x2 = kZone[1], .y1 = kZone[2], .y2 = kZone[3], .left_jaw = 7740,
+            .left_rest = 7741, .right_jaw = 7742, .right_rest = 7743, .x = x, .y = y, .counter_slot = kCrusherSlot,
+            .wait = 20});
     };
     call();  // the four parts
     ASSERT_TRUE(Alive(7740) && Alive(7741) && Alive(7742) && Alive(7743));
@@ -55,12 +67,16 @@ TEST_F(Part3ObjectTest, CrushersCloseFastOpenSlowlyAndStartAgain) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.vertical);
     ResetSpriteTable();
-    ScriptSlots[760] = 0;
+    ScriptSlots[kCrusherSlot] = 0;
     auto call = [&] {
       if (c.vertical)
-        VerticalCrusher(kZone[0], kZone[1], kZone[2], kZone[3], 7740, 7741, 7742, 7743, 1200, 900, 760, 20);
+        VerticalCrusher({.x1 = kZone[0], .x2 = kZone[1], .y1 = kZone[2], .y2 = kZone[3], .upper_jaw = 7740,
+            .upper_rest = 7741, .lower_jaw = 7742, .lower_rest = 7743, .x = 1200, .y = 900,
+            .counter_slot = kCrusherSlot, .wait = 20});
       else
-        HorizontalCrusher(kZone[0], kZone[1], kZone[2], kZone[3], 7740, 7741, 7742, 7743, 1200, 900, 760, 20);
+        HorizontalCrusher({.x1 = kZone[0], .x2 = kZone[1], .y1 = kZone[2], .y2 = kZone[3], .left_jaw = 7740,
+            .left_rest = 7741, .right_jaw = 7742, .right_rest = 7743, .x = 1200, .y = 900,
+            .counter_slot = kCrusherSlot, .wait = 20});
     };
     call();
     auto gap = [&] { return c.vertical ? Yof(7742) - Yof(7740) : Xof(7742) - Xof(7740); };
@@ -73,7 +89,7 @@ TEST_F(Part3ObjectTest, CrushersCloseFastOpenSlowlyAndStartAgain) {
     for (int i = 0; i < c.opening_frames; ++i) call();
     EXPECT_EQ(gap(), open);
     int calls = 20 + 8 + c.opening_frames;
-    while (ScriptSlots[760] != 0 && calls < 500) {
+    while (ScriptSlots[kCrusherSlot] != 0 && calls < 500) {
       call();
       ++calls;
     }
@@ -86,8 +102,10 @@ TEST_F(Part3ObjectTest, CrushersCloseFastOpenSlowlyAndStartAgain) {
 // ---- piranhas: key 7628, slots 822..825 ----
 
 void Piranha(int lives = 3) {
-  PatrollingPiranha(kZone[0], kZone[1], kZone[2], kZone[3], 7628, 3700, 2500, 3500, 822, 823, 824, 825, 30, lives, 2,
-                    4, 250);
+  PatrollingPiranha({.x1 = kZone[0], .x2 = kZone[1], .y1 = kZone[2], .y2 = kZone[3], .key = 7628, .right_x = 3700,
+      .y = 2500, .left_x = 3500, .lives_slot = kPiranha1Lives, .dir_slot = kPiranha1Dir,
+      .appear_slot = kPiranha1Appear, .hit_slot = kPiranha1Hits, .pause = 30, .lives = lives, .speed = 2,
+      .hits_per_life = 4, .explosion = 250});
 }
 
 TEST_F(Part3ObjectTest, PiranhaComesOutAtItsRightEndPatrolsAndDiesFourTimesWithThreeLives) {
@@ -97,30 +115,30 @@ TEST_F(Part3ObjectTest, PiranhaComesOutAtItsRightEndPatrolsAndDiesFourTimesWithT
   EXPECT_EQ(Xof(7628), 3700);
   EXPECT_EQ(SpriteHeight[FindSprite(7628)], 14);
   for (int i = 0; i < 8; ++i) Piranha();
-  EXPECT_EQ(ScriptSlots[824], -1);  // appeared (PI-L-2..PI-L-10 shown)
+  EXPECT_EQ(ScriptSlots[kPiranha1Appear], -1);  // appeared (PI-L-2..PI-L-10 shown)
   EXPECT_EQ(SpriteImage[FindSprite(7628)], ImageSlots[Level5Slot("PI-L-1") + 9]);
   // Patrol: left to the left x, then right again.
   int frames = 0;
-  while (ScriptSlots[823] == 0 && frames++ < 500) Piranha();
+  while (ScriptSlots[kPiranha1Dir] == 0 && frames++ < 500) Piranha();
   EXPECT_LE(Xof(7628), 3500);
-  while (ScriptSlots[823] == 1 && frames++ < 1000) Piranha();
+  while (ScriptSlots[kPiranha1Dir] == 1 && frames++ < 1000) Piranha();
   EXPECT_GE(Xof(7628), 3700);
   // Deaths: the fifth hit of a life; three comebacks, then dead for good.
   for (int death = 1; death <= 4; ++death) {
     SCOPED_TRACE(death);
-    ScriptSlots[825] = 4;
+    ScriptSlots[kPiranha1Hits] = 4;
     Piranha();
     EXPECT_TRUE(Alive(7628));
-    ScriptSlots[825] = 5;
+    ScriptSlots[kPiranha1Hits] = 5;
     Piranha();
     EXPECT_FALSE(Alive(7628));
     Reap();
     if (death == 4) {
-      EXPECT_EQ(ScriptSlots[822], -1);
+      EXPECT_EQ(ScriptSlots[kPiranha1Lives], -1);
       break;
     }
-    EXPECT_EQ(ScriptSlots[822], death);
-    EXPECT_EQ(ScriptSlots[823], -30);
+    EXPECT_EQ(ScriptSlots[kPiranha1Lives], death);
+    EXPECT_EQ(ScriptSlots[kPiranha1Dir], -30);
     for (int i = 0; i < 30; ++i) Piranha();
     EXPECT_FALSE(Alive(7628));  // the pause
     Piranha();
@@ -136,17 +154,17 @@ TEST_F(Part3ObjectTest, HunterNeedsExtra30AndKillsThePiranhasInItsOrder) {
   EdgeXAbsPos = 3300;
   EdgeYAbsPos = 2400;
   for (int s = 822; s < 842; ++s) ScriptSlots[s] = 0;
-  ScriptSlots[845] = 0;
+  ScriptSlots[kHunterSlot] = 0;
   InventoryCount = 0;
-  PiranhaHunter(3200, 7627, 845);
+  PiranhaHunter(3200, 7627, kHunterSlot);
   EXPECT_FALSE(Alive(7627));  // not carried
   InventoryCount = 1;
   Inventory[0] = InventorySlot{30, 0, 1};
-  PiranhaHunter(3400, 7627, 845);
+  PiranhaHunter(3400, 7627, kHunterSlot);
   EXPECT_FALSE(Alive(7627));  // the view left of the trigger
   const int keys[5] = {7628, 7629, 7630, 7631, 7632};
   for (int i = 0; i < 5; ++i) AddSprite(keys[i], 3500 + 20 * i, 2500);
-  PiranhaHunter(3200, 7627, 845);
+  PiranhaHunter(3200, 7627, kHunterSlot);
   ASSERT_TRUE(Alive(7627));
   EXPECT_EQ(Xof(7627), 3370);
   EXPECT_EQ(Yof(7627), 2380);
@@ -155,22 +173,22 @@ TEST_F(Part3ObjectTest, HunterNeedsExtra30AndKillsThePiranhasInItsOrder) {
   std::vector<int> order;
   for (int round = 0; round < 5; ++round) {
     int frames = 0;
-    while (ScriptSlots[845] == 0 && frames++ < 10) PiranhaHunter(3200, 7627, 845);
-    const int target = ScriptSlots[845];
+    while (ScriptSlots[kHunterSlot] == 0 && frames++ < 10) PiranhaHunter(3200, 7627, kHunterSlot);
+    const int target = ScriptSlots[kHunterSlot];
     ASSERT_GE(target, 7628);
     order.push_back(target);
-    while (ScriptSlots[845] != 0 && frames++ < 1000) PiranhaHunter(3200, 7627, 845);
-    EXPECT_EQ(ScriptSlots[825 + 4 * (target - 7628)], 10);
+    while (ScriptSlots[kHunterSlot] != 0 && frames++ < 1000) PiranhaHunter(3200, 7627, kHunterSlot);
+    EXPECT_EQ(ScriptSlots[kPiranha1Hits + 4 * (target - 7628)], 10);
     KillSprite(target);
     Reap();
   }
   EXPECT_EQ(order, (std::vector<int>{7630, 7629, 7631, 7628, 7632}));
   // All dead for good: it swims away and shows the enemy bar.
   HideEnemyBar();
-  for (int i = 0; i < 5; ++i) ScriptSlots[822 + 4 * i] = -1;
+  for (int i = 0; i < 5; ++i) ScriptSlots[kPiranha1Lives + 4 * i] = -1;
   int frames = 0;
-  while (ScriptSlots[845] == 0 && frames++ < 1000) PiranhaHunter(3200, 7627, 845);
-  EXPECT_EQ(ScriptSlots[845], -1);
+  while (ScriptSlots[kHunterSlot] == 0 && frames++ < 1000) PiranhaHunter(3200, 7627, kHunterSlot);
+  EXPECT_EQ(ScriptSlots[kHunterSlot], -1);
   EXPECT_NE(EnemyEnergy, -9999);
 }
 
@@ -241,11 +259,11 @@ TEST_F(Part3ObjectTest, ExtrasHopOutOntoTheirFloor) {
   const int sprite = PlacedExtras[FindPlacedExtra(12)].sprite;
   // The plain hop with drift 0: 4 up a frame for 4 frames, 6 down onto the
   // floor, a second hop of 2 up for 4 frames and 2 down onto the floor.
-  ScriptSlots[770] = 0;
+  ScriptSlots[kHopSlot] = 0;
   const std::vector<int> plain = Trace(12, 770, [] { ExtraHopOut(12, 410, 770, 0); }, 100);
   EXPECT_EQ(plain, (std::vector<int>{396, 392, 388, 384, 390, 396, 402, 408, 410, 408, 406, 404, 402, 404, 406, 408,
                                      410}));
-  EXPECT_EQ(ScriptSlots[770], -1);
+  EXPECT_EQ(ScriptSlots[kHopSlot], -1);
   EXPECT_EQ(SpriteX[sprite], 600);
   // Short and long hops: 2 up, 1 up, 1 down, then 2 down a frame to the floor.
   struct Case {
@@ -256,7 +274,7 @@ TEST_F(Part3ObjectTest, ExtrasHopOutOntoTheirFloor) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.long_hop);
     SpriteY[sprite] = 410;
-    ScriptSlots[771] = 0;
+    ScriptSlots[kShortHopSlot] = 0;
     const std::vector<int> ys = Trace(12, 771,
                                       [&] {
                                         if (c.long_hop)
@@ -270,7 +288,7 @@ TEST_F(Part3ObjectTest, ExtrasHopOutOntoTheirFloor) {
   // The drift moves it sideways in every frame in which it moves.
   SpriteY[sprite] = 410;
   const int x = SpriteX[sprite];
-  ScriptSlots[771] = 0;
+  ScriptSlots[kShortHopSlot] = 0;
   Trace(12, 771, [] { ExtraHopOutShort(12, 771, 410, 4); }, 100);
   EXPECT_EQ(SpriteX[sprite], x + 2 * 15);
 }

@@ -31,18 +31,18 @@ class RmTest : public ObjectTest {
 
 TEST_F(RmTest, RisesInSixtyFramesDoingNothingElse) {
   const RmMonsterArgs a = Args(6);
-  ScriptSlots[806] = 50;  // hits made now are not looked at
+  ScriptSlots[kRmFirstHits] = 50;  // hits made now are not looked at
   for (int i = 1; i < 60; ++i) {
     SilentRmMonster(a);
-    ASSERT_EQ(ScriptSlots[807], i);
+    ASSERT_EQ(ScriptSlots[kRmFirstRiseCount], i);
   }
   EXPECT_TRUE(Alive(7752));
-  EXPECT_EQ(ScriptSlots[802], 0);
-  EXPECT_EQ(ScriptSlots[806], 50);
+  EXPECT_EQ(ScriptSlots[kRmFirstRise], 0);
+  EXPECT_EQ(ScriptSlots[kRmFirstHits], 50);
   SilentRmMonster(a);
-  EXPECT_EQ(ScriptSlots[807], -1);
+  EXPECT_EQ(ScriptSlots[kRmFirstRiseCount], -1);
   SilentRmMonster(a);
-  EXPECT_EQ(ScriptSlots[806], -1);  // now the hits count: sinking starts
+  EXPECT_EQ(ScriptSlots[kRmFirstHits], -1);  // now the hits count: sinking starts
 }
 
 TEST_F(RmTest, SinksAfterMoreHitsThanItsLimit) {
@@ -56,9 +56,9 @@ TEST_F(RmTest, SinksAfterMoreHitsThanItsLimit) {
     for (int s = 801; s <= 807; ++s) ScriptSlots[s] = 0;
     const RmMonsterArgs a = Args(c.limit);
     Risen(a);
-    ScriptSlots[806] = c.hits;
+    ScriptSlots[kRmFirstHits] = c.hits;
     SilentRmMonster(a);
-    EXPECT_EQ(ScriptSlots[806] < 0, c.sinks);
+    EXPECT_EQ(ScriptSlots[kRmFirstHits] < 0, c.sinks);
   }
 }
 
@@ -69,13 +69,13 @@ TEST_F(RmTest, TheFirstShotOfACycleFixesTheTargetForAllThree) {
   for (int i = 0; i < 10; ++i) SilentRmMonster(a);
   ASSERT_TRUE(Alive(7682));
   EXPECT_EQ(Xof(7682), 3376 + 22);
-  EXPECT_EQ(ScriptSlots[805], 3360);
-  EXPECT_EQ(ScriptSlots[804], 2700);
+  EXPECT_EQ(ScriptSlots[kRmFirstTargetX], 3360);
+  EXPECT_EQ(ScriptSlots[kRmFirstTargetY], 2700);
   EdgeYAbsPos = 2650;  // the hero moves; the cycle keeps the first target
   for (int i = 0; i < 20; ++i) SilentRmMonster(a);
   ASSERT_TRUE(Alive(7684));
-  EXPECT_EQ(ScriptSlots[805], 3360);
-  EXPECT_EQ(ScriptSlots[804], 2700);
+  EXPECT_EQ(ScriptSlots[kRmFirstTargetX], 3360);
+  EXPECT_EQ(ScriptSlots[kRmFirstTargetY], 2700);
   // The shots drift toward the target's height, above the reference line
   // 2763: up 2 lines a frame while the view is not right of x 3361.
   const int y = Yof(7684);
@@ -93,7 +93,7 @@ TEST_F(RmTest, GrabDetachesTheOverlayAndHoldsTheHeroWhileItLives) {
   EdgeYAbsPos = 2750;  // 2826 < Y + 104 < 2886
   OverlayOff = 0;
   EXPECT_EQ(Loss([&] { SilentRmMonster(a); }), 100);
-  EXPECT_EQ(ScriptSlots[803], 1);
+  EXPECT_EQ(ScriptSlots[kRmFirstGrab], 1);
   EXPECT_EQ(OverlayOff, 1);
   EXPECT_EQ(HeroShown, 0);
   EXPECT_EQ(JoyX, StickRightEdge);
@@ -102,9 +102,9 @@ TEST_F(RmTest, GrabDetachesTheOverlayAndHoldsTheHeroWhileItLives) {
   for (int s = 801; s <= 807; ++s) ScriptSlots[s] = 0;
   ResetSpriteTable();
   Risen(a);
-  ScriptSlots[806] = -5;
+  ScriptSlots[kRmFirstHits] = -5;
   SilentRmMonster(a);
-  EXPECT_EQ(ScriptSlots[803], 0);
+  EXPECT_EQ(ScriptSlots[kRmFirstGrab], 0);
 }
 
 TEST_F(RmTest, OnlyTheSecondAppearanceBurstsWhileItSinks) {
@@ -114,10 +114,10 @@ TEST_F(RmTest, OnlyTheSecondAppearanceBurstsWhileItSinks) {
     for (int s = 801; s <= 807; ++s) ScriptSlots[s] = 0;
     const RmMonsterArgs a = Args(4);
     Risen(a);
-    ScriptSlots[806] = -1;
+    ScriptSlots[kRmFirstHits] = -1;
     std::vector<int> bursts;
     int frames = 0;
-    while (ScriptSlots[806] > -100 && frames++ < 100) {
+    while (ScriptSlots[kRmFirstHits] > -100 && frames++ < 100) {
       silent ? SilentRmMonster(a) : RmMonster(a);
       for (int key = 212; key <= 218; ++key) {
         const int e = FindSprite(key);
@@ -126,7 +126,7 @@ TEST_F(RmTest, OnlyTheSecondAppearanceBurstsWhileItSinks) {
         RemoveSpriteAt(e);
       }
     }
-    EXPECT_EQ(ScriptSlots[806], -100);
+    EXPECT_EQ(ScriptSlots[kRmFirstHits], -100);
     EXPECT_EQ(frames, 61);
     EXPECT_EQ(bursts.size(), silent ? 0u : 12u);
   }

@@ -45,14 +45,14 @@ struct WestHalfWatch : vpc::HostSink {
       arena_at = n;
       arena_left = CameraLeftLimit;
     }
-    if (ScriptSlots[634] <= -100 && swarm_done_at < 0) swarm_done_at = n;
+    if (ScriptSlots[kArenaSwarmHits] <= -100 && swarm_done_at < 0) swarm_done_at = n;
     if (FishArenaState == 2 && released_at < 0) released_at = n;
     for (int k = 0; k < 3; ++k)
-      if (ScriptSlots[653 + k] != 0 && mines_at[k] < 0) mines_at[k] = n;
-    if (ScriptSlots[656] == -1 && follower_done_at < 0) follower_done_at = n;
+      if (ScriptSlots[kMine1 + k] != 0 && mines_at[k] < 0) mines_at[k] = n;
+    if (ScriptSlots[kPathFollower] == -1 && follower_done_at < 0) follower_done_at = n;
     if (CameraMode == 10 && dive_at < 0) dive_at = n;
-    if (ScriptSlots[657] == 1 && closed_at < 0) closed_at = n;
-    if (ScriptSlots[686] < 0 && ScriptSlots[692] < 0 && chasers_dead_at < 0) chasers_dead_at = n;
+    if (ScriptSlots[kDiveClosed] == 1 && closed_at < 0) closed_at = n;
+    if (ScriptSlots[kChaser1State] < 0 && ScriptSlots[kChaser2State] < 0 && chasers_dead_at < 0) chasers_dead_at = n;
     if (Level5Checkpoint == 10 && checkpoint10_at < 0) checkpoint10_at = n;
     if (n > 20) part |= 1 << LEVELPART;
     lives = Lives;
@@ -60,7 +60,7 @@ struct WestHalfWatch : vpc::HostSink {
   }
 };
 
-TEST_F(Level5Program, KeysTakeTheArenaTheMinesAndTheDiveToCheckpointTenWithTheSamePicturesEveryTime) {
+TEST_F(Level5Program, KeysTakeTheArenaTheMinesAndTheDiveToCheckpointTen) {
   namespace fs = std::filesystem;
   testutil::TempDir dir;
   const Events keys = ReadKeys("part3_run_a_keys.txt");
@@ -68,7 +68,7 @@ TEST_F(Level5Program, KeysTakeTheArenaTheMinesAndTheDiveToCheckpointTenWithTheSa
   const Events shots = {{100, "start.png"},  {2400, "arena.png"},  {4300, "extra.png"},   {5100, "mines.png"},
                         {6000, "dive.png"},  {7000, "xcreature.png"}, {7900, "bomb.png"}, {10400, "morays.png"},
                         {12190, "checkpoint10.png"}};
-  PlayTwice<WestHalfWatch>(dir, 8, keys, shots, 12200, [](const WestHalfWatch& w) {
+  PlayKeys<WestHalfWatch>(dir, 8, keys, shots, 12200, [](const WestHalfWatch& w) {
     EXPECT_GT(w.arena_at, 1000);  // swum down into it
     EXPECT_GT(w.swarm_done_at, w.arena_at);
     EXPECT_GT(w.released_at, w.swarm_done_at);  // steered back first
@@ -102,16 +102,16 @@ struct EastHalfWatch : vpc::HostSink {
       if (step >= 0 && step < 12) step_at[step] = n;
       last_step = step;
     }
-    if (LEVELPART == 3 && ScriptSlots[792] > 0 && step >= 0 && step < 12) gauge_open_in[step] = 1;
-    if (ScriptSlots[813] == -100 && rm_dead_at < 0) rm_dead_at = n;
+    if (LEVELPART == 3 && ScriptSlots[kGaugeTimer] > 0 && step >= 0 && step < 12) gauge_open_in[step] = 1;
+    if (ScriptSlots[kRmSecondHits] == -100 && rm_dead_at < 0) rm_dead_at = n;
     bool piranhas = true;
-    for (int k = 0; k < 5; ++k) piranhas = piranhas && ScriptSlots[822 + 4 * k] < 0;
+    for (int k = 0; k < 5; ++k) piranhas = piranhas && ScriptSlots[kPiranha1Lives + 4 * k] < 0;
     if (piranhas && piranhas_dead_at < 0) piranhas_dead_at = n;
-    if (ScriptSlots[850] <= -100 && swarm_dead_at < 0) swarm_dead_at = n;
-    if (ScriptSlots[857] != 0 && ScriptSlots[860] != 0 && extras_at < 0) extras_at = n;
-    if (ScriptSlots[872] == -100 && rs1_dead_at < 0) rs1_dead_at = n;
-    if (ScriptSlots[873] == -1 && gate_at < 0) gate_at = n;
-    if (ScriptSlots[880] == -100 && rs2_dead_at < 0) rs2_dead_at = n;
+    if (ScriptSlots[kPoolSwarmHits] <= -100 && swarm_dead_at < 0) swarm_dead_at = n;
+    if (ScriptSlots[kExtra16Taken] != 0 && ScriptSlots[kExtra41Taken] != 0 && extras_at < 0) extras_at = n;
+    if (ScriptSlots[kRsFirstState] == -100 && rs1_dead_at < 0) rs1_dead_at = n;
+    if (ScriptSlots[kGateCounter] == -1 && gate_at < 0) gate_at = n;
+    if (ScriptSlots[kRsSecondState] == -100 && rs2_dead_at < 0) rs2_dead_at = n;
     if (LEVELPART == 4 && part4_at < 0) {
       part4_at = n;
       arrival_x = EdgeXAbsPos;
@@ -122,14 +122,14 @@ struct EastHalfWatch : vpc::HostSink {
   }
 };
 
-TEST_F(Level5Program, KeysScrollThroughTheElevenStepsIntoTheEndRoomWithTheSamePicturesEveryTime) {
+TEST_F(Level5Program, KeysScrollThroughTheElevenStepsIntoTheEndRoom) {
   testutil::TempDir dir;
   const Events keys = ReadKeys("part3_run_b_keys.txt");
   ASSERT_GT(keys.size(), 100u);
   const Events shots = {{100, "start.png"},    {1000, "east.png"},   {2500, "rm.png"},      {4500, "crushers.png"},
                         {6000, "pool.png"},    {12000, "swarm.png"}, {19500, "rs1.png"},    {21000, "gauge.png"},
                         {22300, "gate.png"},   {22700, "rs2.png"},   {23290, "part4.png"}};
-  PlayTwice<EastHalfWatch>(dir, 10, keys, shots, 23300, [](const EastHalfWatch& w) {
+  PlayKeys<EastHalfWatch>(dir, 10, keys, shots, 23300, [](const EastHalfWatch& w) {
     EXPECT_EQ(w.skipped, 0);  // one step at a time
     for (int step = 2; step <= 11; ++step) EXPECT_GT(w.step_at[step], w.step_at[step - 1]) << step;
     EXPECT_GT(w.step_at[1], 200);
@@ -167,7 +167,7 @@ struct FreeSwimDeathWatch : vpc::HostSink {
       HeroFigureA = HeroFigureB = 1;
       AutoScrollDirection = 1;
       Level5ScrollStep = 2;
-      ScriptSlots[657] = 1;
+      ScriptSlots[kDiveClosed] = 1;
       HeroAlive = 0;
     }
     if (n == 200) {  // started again

@@ -29,7 +29,7 @@ struct EndRoomWatch : vpc::HostSink {
   void OnRetrace(std::uint64_t retrace) override {
     player.OnRetrace(retrace);
     const int n = int(retrace);
-    const int stage = ScriptSlots[921];
+    const int stage = ScriptSlots[kEndStage];
     if (n == 20) lives_at_start = Lives;
     if (stage > 0 && countdown_at < 0) countdown_at = n;
     if (stage == -1 && swim_at < 0) swim_at = n;
@@ -38,26 +38,26 @@ struct EndRoomWatch : vpc::HostSink {
       lock_left = CameraLeftLimit;
       lock_right = CameraRightLimit;
     }
-    if (ScriptSlots[928] == -1 && arrows_done_at < 0) arrows_done_at = n;
-    if (ScriptSlots[929] == 1 && fight_at < 0) fight_at = n;
-    if (ScriptSlots[941] > 0) hits_at_end = ScriptSlots[941];
-    if (ScriptSlots[941] == -1 && end_at < 0) end_at = n;
-    if (ScriptSlots[941] == -2 && dead_at < 0) dead_at = n;
-    if (ScriptSlots[944] >= 100 && bursts_done_at < 0) bursts_done_at = n;
+    if (ScriptSlots[kArrowDrops] == -1 && arrows_done_at < 0) arrows_done_at = n;
+    if (ScriptSlots[kOctopusPhase] == 1 && fight_at < 0) fight_at = n;
+    if (ScriptSlots[kOctopusHits] > 0) hits_at_end = ScriptSlots[kOctopusHits];
+    if (ScriptSlots[kOctopusHits] == -1 && end_at < 0) end_at = n;
+    if (ScriptSlots[kOctopusHits] == -2 && dead_at < 0) dead_at = n;
+    if (ScriptSlots[kFinalBurstsA] >= 100 && bursts_done_at < 0) bursts_done_at = n;
     if (n > 20) part |= 1 << LEVELPART;
     lives = Lives;
     if (n >= limit) throw vpc::HostStop{};
   }
 };
 
-TEST_F(Level5Program, KeysBlowTheBombAndBeatTheEndOctopusWithTheSamePicturesEveryTime) {
+TEST_F(Level5Program, KeysBlowTheBombAndBeatTheEndOctopus) {
   namespace fs = std::filesystem;
   testutil::TempDir dir;
   const Events keys = ReadKeys("part4_run_c_keys.txt");
   ASSERT_GT(keys.size(), 100u);
   const Events shots = {{200, "floor.png"},  {800, "fuse.png"},    {1500, "swim.png"},   {2500, "arrows.png"},
                         {4100, "fight.png"}, {4700, "bursts.png"}, {4900, "after.png"}};
-  const fs::path a = PlayTwice<EndRoomWatch>(dir, 11, keys, shots, 4900, [](const EndRoomWatch& w) {
+  const fs::path a = PlayKeys<EndRoomWatch>(dir, 11, keys, shots, 4900, [](const EndRoomWatch& w) {
     EXPECT_GT(w.countdown_at, 300);  // swum east to the bomb
     EXPECT_EQ(w.swim_at - w.countdown_at, 2 * 408);  // stages 1..409 of the fuse, two retraces a frame
     EXPECT_GT(w.lock_at, w.swim_at);

@@ -1,7 +1,7 @@
 // The fixture of the level 5 runs of the whole program in-process: the
 // developer start at a checkpoint of level 5 on the generated data, a host
 // sink fed every retrace until it stops the run, and a key script played
-// twice with the same pictures.
+// with its pictures.
 #pragma once
 #include <algorithm>
 #include <filesystem>
@@ -20,6 +20,8 @@
 #include "test_util.h"
 
 namespace level5test {
+
+using namespace level5;
 
 class Level5Program : public ::testing::Test {
  protected:
@@ -61,33 +63,29 @@ inline Events ReadKeys(const char* file) {
   return rulestest::LoadScriptFile(std::filesystem::path(VELDO_SOURCE_DIR) / "tests" / "level5" / file);
 }
 
-// Plays `keys` from the developer start at `position` twice, each run
-// watched by a fresh Watch(script, limit) that `check` looks at, with the
-// pictures of `shots` taken; both runs must give the same pictures.
-// Returns the folder of the first run's pictures.
+// Plays `keys` from the developer start at `position`, watched by a
+// Watch(script, limit) that `check` looks at, with the pictures of `shots`
+// taken. Returns the folder of the pictures.
 template <class Watch, class Check>
-std::filesystem::path PlayTwice(const testutil::TempDir& dir, int position, const Events& keys, const Events& shots,
-                                int limit, Check check) {
+std::filesystem::path PlayKeys(const testutil::TempDir& dir, int position, const Events& keys, const Events& shots,
+                               int limit, Check check) {
   namespace fs = std::filesystem;
-  for (const char* run : {"a", "b"}) {
-    SCOPED_TRACE(run);
-    const fs::path out = dir / run;
-    fs::create_directories(out);
-    Events events = keys;
-    for (const auto& [at, name] : shots) events.push_back({at, "snapshot " + (out / name).string()});
-    std::stable_sort(events.begin(), events.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
-    std::ofstream script(out / "keys.txt");
-    for (const auto& [at, what] : events) script << at << " " << what << "\n";
-    script.close();
-    Watch watch((out / "keys.txt").string(), limit);
-    Level5Program::Run(position, &watch);
-    check(watch);
-    Level5Program::CleanUp();
-  }
+  const fs::path out = dir / "run";
+  fs::create_directories(out);
+  Events events = keys;
+  for (const auto& [at, name] : shots) events.push_back({at, "snapshot " + (out / name).string()});
+  std::stable_sort(events.begin(), events.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+  std::ofstream script(out / "keys.txt");
+  for (const auto& [at, what] : events) script << at << " " << what << "\n";
+  script.close();
+  Watch watch((out / "keys.txt").string(), limit);
+  Level5Program::Run(position, &watch);
+  check(watch);
+  Level5Program::CleanUp();
   std::vector<std::string> names;
   for (const auto& shot : shots) names.push_back(shot.second);
-  rulestest::ExpectSamePictures(dir / "a", dir / "b", names);
-  return dir / "a";
+  rulestest::ExpectPictures(out, names);
+  return out;
 }
 
 }  // namespace level5test

@@ -26,13 +26,13 @@ TEST_F(Level6Test, ExtraEighteenGivesTheHighJumpOnceInsideItsBox) {
     LEVELPART = c.part;
     EdgeXAbsPos = c.x;
     EdgeYAbsPos = c.y;
-    ScriptSlots[kExtra18Slot] = c.taken;
+    ScriptSlots[kExtra18Taken] = c.taken;
     Score = 0;
     JumpProfileLength = kNormalJumpLength;
     EXPECT_EQ(Level6TakeExtra(c.kind), 1);
     EXPECT_EQ(Score, c.rewarded ? 150 : 0);
     EXPECT_EQ(JumpProfileLength, c.rewarded ? kHighJumpLength : kNormalJumpLength);
-    EXPECT_EQ(ScriptSlots[kExtra18Slot], c.rewarded ? 1 : c.taken);
+    EXPECT_EQ(ScriptSlots[kExtra18Taken], c.rewarded ? 1 : c.taken);
   }
   EXPECT_EQ(Level6UseExtra(18), 1);
   EXPECT_EQ(Level6HeroFree(), 1);
@@ -43,10 +43,17 @@ TEST_F(Level6Test, ShotsCountHitsOnlyOnLivingPartOneEnemies) {
     int part, key, guard_slot, guard, counter_slot;
     int result;
   } cases[] = {
-      {1, 8000, 32, 0, 32, 1},       {1, 8000, 32, -1, 32, 128},  {1, 8006, 35, 2, 35, 1},
-      {1, 8008, 36, -999, 38, 1},    {1, 8008, 36, -1000, 38, 128}, {1, 8031, 61, 0, 62, 1},
-      {1, 8032, 61, -1000, 62, 128}, {1, 8019, 44, 0, 44, 1},     {1, 8001, 32, 0, 32, 128},
-      {2, 8000, 32, 0, 32, 128},     {1, 20001, 32, 0, 32, 128},
+      {1, 8000, kRockIndian1Hits, 0, kRockIndian1Hits, 1},
+      {1, 8000, kRockIndian1Hits, -1, kRockIndian1Hits, 128},
+      {1, 8006, kRockIndian4Hits, 2, kRockIndian4Hits, 1},
+      {1, 8008, kTomahawkState, -999, kTomahawkHits, 1},
+      {1, 8008, kTomahawkState, -1000, kTomahawkHits, 128},
+      {1, 8031, kBanditState, 0, kBanditHits, 1},
+      {1, 8032, kBanditState, -1000, kBanditHits, 128},
+      {1, 8019, kKnifeHits, 0, kKnifeHits, 1},
+      {1, 8001, kRockIndian1Hits, 0, kRockIndian1Hits, 128},
+      {2, 8000, kRockIndian1Hits, 0, kRockIndian1Hits, 128},
+      {1, 20001, kRockIndian1Hits, 0, kRockIndian1Hits, 128},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.part << " " << c.key);
@@ -70,7 +77,7 @@ TEST_F(Level6Test, ShotsCountHitsOnlyOnLivingPartOneEnemies) {
   }
   // A shot beside the target's box hits nothing.
   LEVELPART = 1;
-  ScriptSlots[32] = 0;
+  ScriptSlots[kRockIndian1Hits] = 0;
   SpriteKeys[0] = 8000;
   SpriteX[1] = 116;  // the box reaches x 100 + 32 / 2
   EXPECT_EQ(Level6ShotHitSprite(0, 0), 128);

@@ -12,6 +12,8 @@
 
 namespace level6test {
 
+using namespace level6;
+
 constexpr int kHighJumpLength = 38;
 constexpr int kNormalJumpLength = 24;
 

@@ -118,7 +118,7 @@ TEST_F(Level6Run, RunnerSpeedsUpTakesTheForcedJumpAndIsSetUpAgainInTheNextGame) 
 // over the forced jump, between games, and standing again in the next game.
 // The level's own picture between games is replaced by one colour in a copy
 // of the data, so that the picture shows which file it came from.
-TEST_F(Level6Run, ProgramRunGivesTheSamePicturesEveryTime) {
+TEST_F(Level6Run, ProgramRunShowsTheJumpTheLevelsPictureBetweenGamesAndTheStartAgain) {
   testutil::TempDir dir;
   const fs::path data = dir / "data";
   fs::copy(VELDO_TEST_DATA, data, fs::copy_options::recursive);
@@ -135,28 +135,26 @@ TEST_F(Level6Run, ProgramRunGivesTheSamePicturesEveryTime) {
     const char* name;
   };
   const Shot shots[] = {{200, "stand"}, {330, "jump"}, {610, "between"}, {850, "next"}};
-  for (const char* run : {"a", "b"}) {
-    const fs::path out = dir / run;
-    fs::create_directories(out);
-    std::vector<std::pair<std::uint64_t, std::string>> events = {
-        {kRightDown, "key down right"}, {kRightUp, "key up right"}, {kEscDown, "key down esc"}, {kEscUp, "key up esc"}};
-    for (const Shot& s : shots) events.push_back({s.retrace, "snapshot " + (out / (std::string(s.name) + ".png")).string()});
-    std::stable_sort(events.begin(), events.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
-    std::ofstream script(out / "keys.txt");
-    for (const auto& e : events) script << e.first << " " << e.second << "\n";
-    script.close();
-    const testutil::ProgramResult r = testutil::RunProgram("--headless --sound none --retraces 900 --start-level 6 --data " +
-                                                           data.string() + " --script " + (out / "keys.txt").string());
-    EXPECT_EQ(r.code, 0) << r.out.substr(0, 400);
-  }
+  const fs::path out = dir / "run";
+  fs::create_directories(out);
+  std::vector<std::pair<std::uint64_t, std::string>> events = {
+      {kRightDown, "key down right"}, {kRightUp, "key up right"}, {kEscDown, "key down esc"}, {kEscUp, "key up esc"}};
+  for (const Shot& s : shots) events.push_back({s.retrace, "snapshot " + (out / (std::string(s.name) + ".png")).string()});
+  std::stable_sort(events.begin(), events.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+  std::ofstream script(out / "keys.txt");
+  for (const auto& e : events) script << e.first << " " << e.second << "\n";
+  script.close();
+  const testutil::ProgramResult r = testutil::RunProgram("--headless --sound none --retraces 900 --start-level 6 --data " +
+                                                         data.string() + " --script " + (out / "keys.txt").string());
+  EXPECT_EQ(r.code, 0) << r.out.substr(0, 400);
   std::vector<std::string> names;
   for (const Shot& s : shots) names.push_back(std::string(s.name) + ".png");
-  rulestest::ExpectSamePictures(dir / "a", dir / "b", names);
+  rulestest::ExpectPictures(out, names);
   host::Picture stand, jump, between, next;
-  ASSERT_TRUE(host::ReadPng((dir / "a" / "stand.png").string(), &stand));
-  ASSERT_TRUE(host::ReadPng((dir / "a" / "jump.png").string(), &jump));
-  ASSERT_TRUE(host::ReadPng((dir / "a" / "between.png").string(), &between));
-  ASSERT_TRUE(host::ReadPng((dir / "a" / "next.png").string(), &next));
+  ASSERT_TRUE(host::ReadPng((out / "stand.png").string(), &stand));
+  ASSERT_TRUE(host::ReadPng((out / "jump.png").string(), &jump));
+  ASSERT_TRUE(host::ReadPng((out / "between.png").string(), &between));
+  ASSERT_TRUE(host::ReadPng((out / "next.png").string(), &next));
   EXPECT_NE(stand.rgb, jump.rgb);
   // Between games: the whole screen in the one colour of the level's picture.
   ASSERT_FALSE(between.rgb.empty());

@@ -1,12 +1,11 @@
 // Level 6 started on the generated data as the program starts it: the
-// runner figure lands on the floor of row 25 at the start view, and two
-// runs of the program give the same picture.
+// runner figure lands on the floor of row 25 at the start view (the
+// program's own picture of it: run_test.cpp).
 #include <filesystem>
 
 #include "engine/game_state.h"
 #include "engine/scripted_run.h"
 #include "test_util.h"
-#include "tools/mkdata/formats/file_io.h"
 
 namespace level6test {
 namespace {
@@ -33,22 +32,6 @@ TEST_F(Level6Start, TheRunnerStandsAtTheStartView) {
     EXPECT_EQ(EdgeYAbsPos, 274);
     EXPECT_EQ(HeroOnGround, 1);
   });
-}
-
-TEST_F(Level6Start, TwoRunsGiveTheSamePicture) {
-  testutil::TempDir dir;
-  formats::Bytes pictures[2];
-  for (int run = 0; run < 2; ++run) {
-    const fs::path png = dir / ("start_" + std::to_string(run) + ".png");
-    const testutil::ProgramResult r = testutil::RunProgram(
-        "--headless --sound none --data " + std::string(VELDO_TEST_DATA) + " --retraces " +
-        std::to_string(kRetraces) + " --start-level 6 --snapshot " + std::to_string(kRetraces - 1) + ":" +
-        png.string());
-    EXPECT_EQ(r.code, 0) << r.out.substr(0, 400);
-    pictures[run] = formats::ReadBinaryFile(png);
-  }
-  EXPECT_FALSE(pictures[0].empty());
-  EXPECT_EQ(pictures[0], pictures[1]);
 }
 
 }  // namespace

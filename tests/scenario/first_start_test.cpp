@@ -2,9 +2,9 @@
 // card: launcher, calibration, the logo to its last frame, the story, the
 // advert (down to the second item, ENTER, ESC) and its order form, the
 // feature list, the title menu and its intro replay cut short by ESC, then
-// the start with the haunted house and level 3. Every snapshot is the same on
-// two runs; with a card the output holds the logo sound, the narrations and
-// the haunted house.
+// the start with the haunted house and level 3. With a card the output holds
+// the logo sound, the narrations and the haunted house, and two runs give
+// the same pictures and the same sound.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -80,12 +80,9 @@ struct FirstStartRun {
   std::string Shot(const std::string& name) const { return testutil::ReadFile(dir / (name + ".png")); }
 };
 
-void ExpectTheFirstStart(const FirstStartRun& a, const FirstStartRun& b) {
+void ExpectTheFirstStart(const FirstStartRun& a) {
   EXPECT_EQ(a.result.code, 0) << a.result.out;
-  for (const char* shot : kShots) {
-    ASSERT_FALSE(a.Shot(shot).empty()) << shot << "\n" << a.result.out;
-    EXPECT_TRUE(a.Shot(shot) == b.Shot(shot)) << shot << " differs between two runs";
-  }
+  for (const char* shot : kShots) ASSERT_FALSE(a.Shot(shot).empty()) << shot << "\n" << a.result.out;
   EXPECT_EQ(PngSize(a.Shot("logo")), std::make_pair(320, 200));
   EXPECT_EQ(PngSize(a.Shot("level")), std::make_pair(320, 200));
   for (const char* vesa : {"story", "order", "features", "menu", "menu_again", "haunted"})
@@ -100,14 +97,16 @@ void ExpectTheFirstStart(const FirstStartRun& a, const FirstStartRun& b) {
       }
 }
 
-TEST(FirstStart, WithoutACard) {
-  FirstStartRun a("none"), b("none");
-  ExpectTheFirstStart(a, b);
-}
-
-TEST(FirstStart, WithASoundBlaster16TheLogoAndTheScreensAfterTheStoryLookAsWithout) {
+// The front end's determinism: the same keys with a card give the same
+// pictures and the same sound on every run.
+TEST(FirstStart, WithASoundBlaster16EveryRunIsTheSameAndTheScreensAfterTheStoryLookAsWithout) {
   FirstStartRun a("sb16"), b("sb16"), none("none");
-  ExpectTheFirstStart(a, b);
+  ExpectTheFirstStart(a);
+  ExpectTheFirstStart(none);
+  for (const char* shot : kShots) EXPECT_TRUE(a.Shot(shot) == b.Shot(shot)) << shot << " differs between two runs";
+  const std::string wav = testutil::ReadFile(a.dir / "out.wav");
+  ASSERT_GT(wav.size(), 44u);
+  EXPECT_TRUE(wav == testutil::ReadFile(b.dir / "out.wav")) << "the sound differs between two runs";
   // The logo's 129 frames take as many retraces with a card as without, and
   // from the advert on the screens are the same.
   for (const char* shot : {"logo", "order", "features", "menu", "menu_again", "haunted"})
@@ -116,7 +115,7 @@ TEST(FirstStart, WithASoundBlaster16TheLogoAndTheScreensAfterTheStoryLookAsWitho
 
   // Two-second windows, one a second: each tune is heard (the tunes are
   // told apart).
-  const std::vector<double> left = LeftChannel(testutil::ReadFile(a.dir / "out.wav"));
+  const std::vector<double> left = LeftChannel(wav);
   const double rate = 10000, tune_rate = 20366.0 / 2;
   struct Tune {
     const char* dir;

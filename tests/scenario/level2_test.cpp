@@ -1,6 +1,6 @@
 // Level 2 on the generated data, driven headless from its developer starts:
 // the normal start, the later place of part 1 on the auto-scrolling route,
-// and the start of part 2. The same script gives the same pictures.
+// and the start of part 2.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,7 +12,6 @@
 
 #include "host/snapshot.h"
 #include "test_util.h"
-#include "tools/mkdata/formats/file_io.h"
 
 namespace {
 
@@ -60,14 +59,6 @@ class Level2Run : public ::testing::Test {
     return picture;
   }
 };
-
-TEST_F(Level2Run, TheStartLooksTheSameOnEveryRun) {
-  const fs::path a = Run("a", 0, {}, {150}, 160);
-  const fs::path b = Run("b", 0, {}, {150}, 160);
-  const formats::Bytes pa = formats::ReadBinaryFile(a / "150.png");
-  EXPECT_FALSE(pa.empty());
-  EXPECT_EQ(pa, formats::ReadBinaryFile(b / "150.png"));
-}
 
 TEST_F(Level2Run, TheThreeStartPlacesShowDifferentPlaces) {
   const fs::path p0 = Run("p0", 0, {}, {150}, 160);

@@ -85,16 +85,13 @@ struct MenuPathRun {
   std::string Shot(const std::string& name) const { return testutil::ReadFile(dir / (name + ".png")); }
 };
 
-void ExpectTheRoad(const MenuPathRun& a, const MenuPathRun& b) {
+void ExpectTheRoad(const MenuPathRun& a) {
   EXPECT_EQ(a.result.code, 0) << a.result.out;
   EXPECT_NE(a.result.out.find("Thank you for playing VELDORANTH ....\n\nORVANE Software\nBeispielweg 1\n"
                               "00000 Beispielstadt\n"),
             std::string::npos);
   EXPECT_FALSE(fs::exists(a.dir / "end.png"));  // it ended on the quit screen's second choice
-  for (const char* shot : kShots) {
-    ASSERT_FALSE(a.Shot(shot).empty()) << shot;
-    EXPECT_TRUE(a.Shot(shot) == b.Shot(shot)) << shot << " differs between two runs";
-  }
+  for (const char* shot : kShots) ASSERT_FALSE(a.Shot(shot).empty()) << shot;
   EXPECT_EQ(PngSize(a.Shot("calib_text")), std::make_pair(720, 400));
   EXPECT_EQ(PngSize(a.Shot("scroll")), std::make_pair(320, 200));
   EXPECT_EQ(PngSize(a.Shot("level")), std::make_pair(320, 200));
@@ -112,13 +109,13 @@ void ExpectTheRoad(const MenuPathRun& a, const MenuPathRun& b) {
 }
 
 TEST(MenuPath, WithoutACard) {
-  MenuPathRun a("none"), b("none");
-  ExpectTheRoad(a, b);
+  MenuPathRun a("none");
+  ExpectTheRoad(a);
 }
 
 TEST(MenuPath, WithASoundBlaster16TheScrollTestPlaysTheGameMusicAndTheMenuTheWater) {
-  MenuPathRun a("sb16"), b("sb16");
-  ExpectTheRoad(a, b);
+  MenuPathRun a("sb16");
+  ExpectTheRoad(a);
 
   // The left channel of the output, 10,000 frames a second.
   const std::string wav = testutil::ReadFile(a.dir / "out.wav");

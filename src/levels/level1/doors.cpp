@@ -37,8 +37,8 @@ void Level1RebuildWall() {
 
 void Level1RebuildWallAndMarks() {
   Level1RebuildWall();
-  ScriptSlots[26] = -1;
-  ScriptSlots[22] = 0;
+  ScriptSlots[kFatherDeathSeries] = -1;
+  ScriptSlots[kFatherStoneThrown] = 0;
 }
 
 void Level1OpenPassage() {

@@ -12,8 +12,6 @@ constexpr int kStein2 = 12;
 constexpr int kTr1 = 27, kTr2 = 28, kTrGr1 = 31, kTrGr2 = 32;
 constexpr int kSteinA = 45;
 constexpr int kZerbr1 = 185;
-constexpr int kSpinSlot = 108;
-constexpr int kThrownSlot = 22, kBouncingSlot = 38, kRearmSlot = 43;
 constexpr int kThrownKey = 129;
 constexpr int kNoImage = 11;  // holds no image in this level
 
@@ -21,7 +19,7 @@ void MoveY(int key, int dy) { SpriteField(SpriteY, FindSprite(key)) += dy; }
 
 // The shared spin of every stone: 12 counts, a new image every third.
 void StoneSpin(int key) {
-  int& spin = ScriptSlots[kSpinSlot];
+  int& spin = ScriptSlots[kStoneSpin];
   spin += 1;
   if (spin >= 12) spin = 0;
   Level1ShowPair(key, kSteinA + spin / 3);
@@ -183,7 +181,7 @@ void StoneBounce(int key, int slot, int index, int bounce_slot, int dx) {
 
 void ThrownStone() {
   if (FindSprite(kThrownKey) >= 0) AnimateSprite(kThrownKey, 4, 1, kSteinA, 1, 0, 0);
-  int& s = ScriptSlots[kThrownSlot];
+  int& s = ScriptSlots[kFatherStoneThrown];
   if (s <= 0) return;
   if (FindSprite(kThrownKey) < 0) {
     s = 0;
@@ -201,8 +199,8 @@ void ThrownStone() {
 }
 
 void ThrownStoneBouncing() {
-  int& s = ScriptSlots[kBouncingSlot];
-  int& rearm = ScriptSlots[kRearmSlot];
+  int& s = ScriptSlots[kCreatureStone];
+  int& rearm = ScriptSlots[kStoneRearm];
   if (s <= 0) return;
   if (FindSprite(kThrownKey) < 0) {
     rearm -= 1;

@@ -2,6 +2,7 @@
 // and drops bombs, the guard that pops out of a wall, and the five cannons
 // that fire across the lower tombs.
 #include "engine/sprites.h"
+#include "levels/common/slots.h"
 #include "levels/level1/level1_private.h"
 #include "platform/common_data.h"
 #include "platform/loaders.h"
@@ -13,7 +14,6 @@ constexpr int kShot1 = 1, kWache = 10, kWachOff = 190;
 constexpr int kSchOb = 72, kSchObL = 101;
 constexpr int kBombFloor = 264;
 
-bool Exists(int key) { return FindSprite(key) >= 0; }
 int& X(int key) { return SpriteField(SpriteX, FindSprite(key)); }
 int& Y(int key) { return SpriteField(SpriteY, FindSprite(key)); }
 

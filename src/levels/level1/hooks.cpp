@@ -63,8 +63,8 @@ void DestroyTarget(int& counter, int entry, int points, int explosion_key) {
   KillSprite(key);
 }
 
-int& BeeState() { return ScriptSlots[235]; }
-int& BeeHits() { return ScriptSlots[252]; }
+int& BeeState() { return ScriptSlots[kBeeState]; }
+int& BeeHits() { return ScriptSlots[kBeeHits]; }
 
 // The bee's end at X >= 842: an explosion, extra 17 where it was.
 void BeeDies(int x, int y) {
@@ -179,11 +179,13 @@ bool PlaceHolds(Place p) {
     case Place::kP1Y442to532: return 442 < Y && Y < 532;
     case Place::kP1Y426to532: return 426 < Y && Y < 532;
     case Place::kP1Y532: return Y > 532;
-    case Place::kP1Kind23: return Y > 532 && s[104] >= 0 && s[90] != 1;
-    case Place::kP1Kind25: return 282 <= Y && Y <= 362 && s[104] < 0 && s[105] != 1;
-    case Place::kP1Kind24: return 250 <= Y && Y < 356 && s[104] < 0;
-    case Place::kBox1Slot502: return X < 1000 && Y > 2390 && s[502] > 0;
-    case Place::kBox1Slot503: return X < 1000 && Y > 2390 && s[503] > 0;
+    case Place::kP1Kind23:
+      return Y > 532 && s[kSecondDwarfSpell] >= 0 && s[kVillageKind23Taken] != 1;
+    case Place::kP1Kind25:
+      return 282 <= Y && Y <= 362 && s[kSecondDwarfSpell] < 0 && s[kVillageKind25Taken] != 1;
+    case Place::kP1Kind24: return 250 <= Y && Y < 356 && s[kSecondDwarfSpell] < 0;
+    case Place::kBox1Slot502: return X < 1000 && Y > 2390 && s[kProtectionBox] > 0;
+    case Place::kBox1Slot503: return X < 1000 && Y > 2390 && s[kHiddenExtra] > 0;
     case Place::kBossFight: return Level1BossState >= 2;
     case Place::kBox2: return 1800 <= X && X <= 1900 && 2200 <= Y && Y <= 2500;
     case Place::kBox3: return 1570 <= X && X <= 1770 && 1980 <= Y && Y <= 2080;
@@ -254,13 +256,13 @@ int Level1ShotHitSprite(int shot, int colour) {
 
   int result = 128;
   if (LEVELPART == 3 && (k == kBeeBody || k == kBeeSting) && BeeState() >= 2 && BeeState() <= 4 &&
-      ScriptSlots[238] <= -8) {
+      ScriptSlots[kBeeDoor] <= -8) {
     const int bee = FindSprite(kBeeBody);
     const int X = SpriteField(SpriteX, bee);
     if (842 <= X && X < 1590) {
       KillBeeForGood();
-    } else if (ScriptSlots[253] == 0 && BeeHits() < 4 && X >= 842) {
-      ScriptSlots[253] = 6;
+    } else if (ScriptSlots[kBeeHitPause] == 0 && BeeHits() < 4 && X >= 842) {
+      ScriptSlots[kBeeHitPause] = 6;
       BeeHits() += 1;
       result = 1;
     } else if (BeeHits() >= 4 && X >= 842) {
@@ -275,7 +277,7 @@ int Level1ShotHitSprite(int shot, int colour) {
       Level1BeeShotDown = 1;
     }
   } else if (LEVELPART == 3 && k >= kBossFirstKey && k <= kBossLastKey) {
-    int& hits = ScriptSlots[334];
+    int& hits = ScriptSlots[kBossHits];
     if (hits < kBossHitsToKill && hs.impact_phase == -1) {
       if (counts) {
         hits += 1;
@@ -322,7 +324,7 @@ void Level1SmartBomb() {
 
   for (int k = kBossFirstKey; k <= kBossLastKey; ++k) {
     if (ExplodeAtSpriteIfVisible(k) != 0) continue;
-    int& hits = ScriptSlots[334];
+    int& hits = ScriptSlots[kBossHits];
     if (hits < kBossHitsToKill) {
       hits += 15;
       if (EnemyEnergy > 0) EnemyEnergy -= 5000;
@@ -339,9 +341,9 @@ void Level1ShotHitBlock(int shot) {
   if (hs.impact_phase != 1 || LEVELPART != 2) return;
   const int x = SpriteField(SpriteX, hs.sprite);
   const int y = SpriteField(SpriteY, hs.sprite);
-  if (x <= 188 && 430 < y && y < 475 && ScriptSlots[44] >= 0) {
+  if (x <= 188 && 430 < y && y < 475 && ScriptSlots[kWallSpotA] >= 0) {
     WallSpot(44, 23, 209, 178, 433, 21, 194, 432);
-  } else if (x >= 242 && 400 < y && y < 435 && ScriptSlots[45] >= 0) {
+  } else if (x >= 242 && 400 < y && y < 435 && ScriptSlots[kWallSpotB] >= 0) {
     WallSpot(45, 24, 208, 251, 401, 19, 238, 401);
   }
 }
@@ -365,13 +367,13 @@ int Level1UseExtra(int kind) {
   }
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
   int* s = ScriptSlots;
-  if (LEVELPART == 1 && kind == 23 && s[100] == 0 && s[98] == -1 && s[104] >= 0 && X > 517 &&
-      320 <= Y && Y <= 360 && s[725] == 0) {
-    s[100] = 1;
+  if (LEVELPART == 1 && kind == 23 && s[kSpellDoor] == 0 && s[kMedicineTalkPage] == -1 &&
+      s[kSecondDwarfSpell] >= 0 && X > 517 && 320 <= Y && Y <= 360 && s[kJokeRunning] == 0) {
+    s[kSpellDoor] = 1;
     return 0;
   }
-  if (LEVELPART == 1 && kind == 25 && s[107] == 0 && s[104] < 0) {
-    s[107] = 1;
+  if (LEVELPART == 1 && kind == 25 && s[kLowerDoor] == 0 && s[kSecondDwarfSpell] < 0) {
+    s[kLowerDoor] = 1;
     return 0;
   }
   return 1;

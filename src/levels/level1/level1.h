@@ -25,8 +25,3 @@ void RestartLevel1(int x, int y);
 void Level1Part1();
 void Level1Part2();
 void Level1Part3();
-
-// Lent to the other levels: a burst of explosions scattered over the
-// rectangle (x .. x + range_x, y .. y + range_y), one every third call,
-// keyed key_base + 1, + 2, ... in turn; ScriptSlots[slot] counts the calls.
-void SpawnRandomBurst(int slot, int x, int y, int range_x, int range_y, int key_base);

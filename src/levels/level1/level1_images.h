@@ -7,7 +7,7 @@
 #pragma once
 #include <cstdio>
 
-#include "levels/level6/images.h"
+#include "levels/common/image_files.h"
 
 struct Level1ImageRun {
   int first_slot;
@@ -66,7 +66,7 @@ inline void Level1FatherStripName(int f, int s, char (&name)[32]) {
 
 // The in-level images of the extras, by kind.
 // The byte table the bee's hover reads by index, and the bytes it reads.
-inline constexpr level6::ByteTable kLevel1HoverTable = {189, "SIN-4", 35};
+inline constexpr ByteTable kLevel1HoverTable = {189, "SIN-4", 35};
 
 struct Level1ExtraImage {
   int kind;

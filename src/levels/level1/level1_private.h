@@ -5,20 +5,18 @@
 #pragma once
 
 #include "engine/game_state.h"
+#include "levels/level1/slots.h"
 
 // ---- progress values (LevelVars) ----
-inline int& Level1FatherBeaten = LevelVars[1];  // 1 once the father creature is beaten
-inline int& Level1Part1Progress = LevelVars[5];
-inline int& Level1Part3Progress = LevelVars[6];  // 1 or 2
-inline int& Level1BabyDone = LevelVars[7];
-inline int& Level1BossState = LevelVars[8];  // 0 tombs, -1 after a boss-room restart, 2.. fight
-inline int& Level1BeeShotDown = LevelVars[11];
-inline int& Level1Checkpoint = LevelVars[14];  // 0 none, else 1..10
-constexpr int kLevel1FormationA = 29;          // 0..2
-constexpr int kLevel1FormationB = 30;          // 0 or 1
-constexpr int kLevel1FormationC = 31;          // 0 or 1
-constexpr int kLevel1FormationsDrawn = 32;     // 1 once the formations are drawn
-constexpr int kLevel1FormationD = 33;          // 0 or 1
+// 1 once the father creature is beaten.
+inline int& Level1FatherBeaten = LevelVars[kVarFatherBeaten];
+inline int& Level1Part1Progress = LevelVars[kVarPart1Progress];
+inline int& Level1Part3Progress = LevelVars[kVarPart3Progress];  // 1 or 2
+inline int& Level1BabyDone = LevelVars[kVarBabyDone];
+// 0 tombs, -1 after a boss-room restart, 2.. the fight.
+inline int& Level1BossState = LevelVars[kVarBossState];
+inline int& Level1BeeShotDown = LevelVars[kVarBeeShotDown];
+inline int& Level1Checkpoint = LevelVars[kVarCheckpoint];  // 0 none, else 1..10
 
 // ---- module loading, start and restart ----
 // The long jump of extra 18: 56 steps.
@@ -211,7 +209,6 @@ inline constexpr Level1AnimVariant kLevel1AnimVariants[4] = {
     {{66, 106, 72, 106}, 3, 20, 23},
 };
 constexpr int kLevel1AnimSheet = 3;
-constexpr int kLevel1AnimCounterSlot = 510;
 
 // Draws frame 1..4 of the variant (0..3) at (column, row); any other frame or
 // variant draws nothing.
@@ -295,7 +292,7 @@ void CaveWalkerChase(int key_a, int key_b, int key_f, int x, int y, int left, in
 // ---- shots, traps and the direction sign ----
 // A shot from the left cannons (x 573) made each time the slot, counted
 // while the view is left of x 556, reaches the cadence; the counted form also
-// counts the shots that leave the screen in ScriptSlots[718] (y 732) or [719].
+// counts the shots that leave the screen in ScriptSlots[kGalleryShotsLeftA] (y 732) or [719].
 void HorizontalShot(int key, int slot, int y, int cadence);
 void HorizontalShotCounted(int key, int slot, int y, int cadence);
 // The bee's shot: from x 1596 to the left, counted while the view is right of
@@ -311,7 +308,7 @@ void ArrowTrap(int key1, int key2, int x, int y, int slot, int pause);
 // returns, then pauses.
 void SpearTrap(int key, int x, int y, int slot, int hold, int pause);
 // The compass sign (sprite 4087) at the direction the controls push;
-// ScriptSlots[301] := that direction (0 up .. 7 up-right), -1 at rest.
+// ScriptSlots[kSignDirection] := that direction (0 up .. 7 up-right), -1 at rest.
 void DirectionSign();
 // One frame of the shot from the direction (0, 1, 2, 3, 5, 6, 7) towards the
 // compass centre; its end rewards a sign that points at it.

@@ -80,7 +80,7 @@ void Level1Shuttle(int front, int rear, int rear_x, int y, int pause_slot, int d
 void StampingBlock(int index) {
   if (!SpriteEntryValid(index)) return;
   int &y = SpriteY[index];
-  int &direction = ScriptSlots[320];
+  int &direction = ScriptSlots[kStampingBlockDirection];
   if (direction == 0) {
     int step = 0;
     for (const Band &b : kRising)
@@ -109,11 +109,11 @@ void StampingBlock(int index) {
 
 void WalkerStepDown(int index, Level1StairForm form) {
   if (!SpriteEntryValid(index)) return;
-  const int s = ScriptSlots[296];
+  const int s = ScriptSlots[kStairStep];
   const int target = form == Level1StairForm::kA   ? 48 * (s + 1) + 1857
                      : form == Level1StairForm::kB ? 48 * (s + 1) + 1889
                                                    : 48 * s + 1915;
-  if (ScriptSlots[295] == 0) ScriptSlots[295] = 1;
+  if (ScriptSlots[kStairState] == 0) ScriptSlots[kStairState] = 1;
   const int head_b = FindSprite(kStairHeadB), legs = FindSprite(kStairLegs);
   int &y = SpriteY[index];
   if (y < target - 2) {
@@ -126,7 +126,7 @@ void WalkerStepDown(int index, Level1StairForm form) {
     if (legs >= 0) SpriteY[legs] = target + 24;
   }
   if (y >= target) {
-    ScriptSlots[295] = 0;
-    ScriptSlots[296] += 1;
+    ScriptSlots[kStairState] = 0;
+    ScriptSlots[kStairStep] += 1;
   }
 }

@@ -9,11 +9,13 @@
 #include "engine/level_start.h"
 #include "engine/overlay.h"
 #include "engine/sprites.h"
+#include "levels/common/colour_ranges.h"
+#include "levels/common/image_files.h"
+#include "levels/common/jump_profiles.h"
+#include "levels/common/view_place.h"
 #include "levels/level1/level1.h"
 #include "levels/level1/level1_images.h"
 #include "levels/level1/level1_private.h"
-#include "levels/level3/jump_profiles.h"
-#include "levels/level6/image_files.h"
 #include "machine/dos.h"
 #include "platform/arena.h"
 #include "platform/block_map.h"
@@ -25,36 +27,24 @@
 
 namespace {
 
-constexpr int kViewOrigin = 95244;
 constexpr int kFreedSlots = 200;
 
-// The ten view values after 95244 that SetPosition takes.
-struct View {
-  int hero_x, edge_x, edge_y, display_offset, page_flip_counter, hor_fine_step, hor_byte_offset,
-      pel_panning, page_base, fine_x;
-};
-
-void Place(const View& v) {
-  SetPosition(kViewOrigin, v.hero_x, v.edge_x, v.edge_y, v.display_offset, v.page_flip_counter,
-              v.hor_fine_step, v.hor_byte_offset, v.pel_panning, v.page_base, v.fine_x);
-}
-
-constexpr View kPart1Start = {609, 169, 162, 8499, 112, 15, 20, 6, 18360, 3};
-constexpr View kPart1And2Views[5] = {
+constexpr ViewPlace kPart1Start = {609, 169, 162, 8499, 112, 15, 20, 6, 18360, 3};
+constexpr ViewPlace kPart1And2Views[5] = {
     kPart1Start,
     {594, 834, 162, 8832, 112, 0, 356, 0, 18360, 1},
     {693, 187, 642, 8508, 101, 2, 32, 4, 17388, 3},
     {432, 1659, 162, 9244, 112, 1, 768, 2, 18360, 1},
     {717, 476, 674, 8652, 133, 4, 176, 0, 20844, 3},
 };
-constexpr View kCheckpoint7 = {583, 915, 1650, 8872, 131, 4, 396, 0, 20628, 2};
-constexpr View kCheckpoint8 = {93, 1867, 1762, 9348, 80, 3, 872, 6, 15120, 3};
-constexpr View kCheckpoint9 = {217, 1507, 2322, 9168, 148, 4, 692, 0, 22788, 3};
-constexpr View kCheckpoint10 = {298, 948, 2770, 8889, 110, 6, 412, 4, 18360, 1};
-constexpr View kCheckpoint6Alive = {498, 1507, 850, 9168, 143, 3, 692, 6, 22248, 1};
-constexpr View kCheckpoint6Beaten = {443, 1502, 850, 9166, 143, 10, 688, 4, 22248, 1};
-constexpr View kPart3Entry = {552, 1242, 1202, 9036, 8, 1, 560, 2, 7452, 0};
-constexpr View kBossRoom = {525, 302, 98, 8566, 48, 10, 88, 4, 11448, 1};
+constexpr ViewPlace kCheckpoint7 = {583, 915, 1650, 8872, 131, 4, 396, 0, 20628, 2};
+constexpr ViewPlace kCheckpoint8 = {93, 1867, 1762, 9348, 80, 3, 872, 6, 15120, 3};
+constexpr ViewPlace kCheckpoint9 = {217, 1507, 2322, 9168, 148, 4, 692, 0, 22788, 3};
+constexpr ViewPlace kCheckpoint10 = {298, 948, 2770, 8889, 110, 6, 412, 4, 18360, 1};
+constexpr ViewPlace kCheckpoint6Alive = {498, 1507, 850, 9168, 143, 3, 692, 6, 22248, 1};
+constexpr ViewPlace kCheckpoint6Beaten = {443, 1502, 850, 9166, 143, 10, 688, 4, 22248, 1};
+constexpr ViewPlace kPart3Entry = {552, 1242, 1202, 9036, 8, 1, 560, 2, 7452, 0};
+constexpr ViewPlace kBossRoom = {525, 302, 98, 8566, 48, 10, 88, 4, 11448, 1};
 
 // The colour ranges of the hero's and the shots' tests.
 constexpr std::uint8_t kSwitchableColours[27] = {46, 46, 50, 51, 52, 53, 63, 64, 65,
@@ -120,31 +110,21 @@ void DrawFormations() {
   v[kLevel1FormationB] = v[kLevel1FormationC] = v[kLevel1FormationD] = f < 1 ? f : 1;
 }
 
-void SetColourRanges() {
-  SolidCount = 1;
-  SolidLow[0] = 128;
-  SolidHigh[0] = 141;
-  SpriteRangeCount = 2;
-  SpriteLow[0] = 49;
-  SpriteHigh[0] = 119;
-  SpriteLow[1] = 120;
-  SpriteHigh[1] = 128;
-  ShotOnlyLow[0] = 63;
-  ShotOnlyHigh[0] = 78;
-  ShotOnlyCount = 0;
-  for (int i = 0; i < 27; ++i) SwitchColours[i] = kSwitchableColours[i];
-  SwitchFullCount = 27;
-  SwitchActiveCount = 0;
-}
+// The shot-only range is written but not counted: the lower tombs count it
+// while the view is in their trial room.
+constexpr ColourRange kSolid[] = {{128, 141}};
+constexpr ColourRange kSpriteColours[] = {{49, 119}, {120, 128}};
+constexpr ColourRange kShotOnly[] = {{63, 78}};
+constexpr ColourRanges kColourRanges = {kSolid, kSpriteColours, kShotOnly, 0, kSwitchableColours, 27};
 
 // The father creature beaten, as the part scripts keep it.
 void FatherMarks() {
-  ScriptSlots[26] = -1;
-  ScriptSlots[22] = 0;
-  ScriptSlots[23] = 1;
-  ScriptSlots[18] = -1;
-  ScriptSlots[19] = -1;
-  ScriptSlots[5] = 10;
+  ScriptSlots[kFatherDeathSeries] = -1;
+  ScriptSlots[kFatherStoneThrown] = 0;
+  ScriptSlots[kFatherStoneDone] = 1;
+  ScriptSlots[kBabyTalkPage] = -1;
+  ScriptSlots[kBabyTalkTimer] = -1;
+  ScriptSlots[kGuard4Timer] = 10;
 }
 
 // The father's place at checkpoint 1: columns 121..127, rows 12..17.
@@ -161,7 +141,7 @@ void RestartPart1Or2() {
   LEVELPART = 1;
   const int n = Level1Checkpoint;
   if (n < 0 || n > 4) return;
-  Place(kPart1And2Views[n]);
+  SetPosition(kPart1And2Views[n]);
   switch (n) {
     case 1:
       if (Level1FatherBeaten == 1) {
@@ -177,16 +157,16 @@ void RestartPart1Or2() {
     case 4:
       FatherMarks();
       Level1RebuildWall();
-      ScriptSlots[57] = 1;
-      ScriptSlots[58] = -100;
-      ScriptSlots[59] = -100;
+      ScriptSlots[kPart1Phase] = 1;
+      ScriptSlots[kKeyDoorA] = -100;
+      ScriptSlots[kKeyDoorB] = -100;
       if (n == 4) {
-        ScriptSlots[60] = 1;
-        ScriptSlots[84] = -1;
-        ScriptSlots[85] = -1;
-        ScriptSlots[83] = 1;
-        ScriptSlots[92] = -1;
-        ScriptSlots[93] = 4;
+        ScriptSlots[kPassageOpen] = 1;
+        ScriptSlots[kDwarfTalkPage] = -1;
+        ScriptSlots[kDwarfTalkTimer] = -1;
+        ScriptSlots[kDwarfTalkDone] = 1;
+        ScriptSlots[kDwarfHopDirection] = -1;
+        ScriptSlots[kDwarfWalkState] = 4;
         Level1Part1Progress = 1;
       }
       break;
@@ -199,7 +179,7 @@ void GateBlocks() {
   ReplaceBlock(125, 77, 0, 31);
   ReplaceBlock(126, 77, 0, 32);
   ReplaceBlock(127, 77, 0, 31);
-  ScriptSlots[205] = 1;
+  ScriptSlots[kCartWallBlown] = 1;
 }
 
 void WellBlocks() {
@@ -210,7 +190,7 @@ void WellBlocks() {
 }
 
 void RestartBossRoom() {
-  Place(kBossRoom);
+  SetPosition(kBossRoom);
   Level1BossState = -1;
   SpriteCount = 0;
   PlacedExtraCount = 0;
@@ -224,32 +204,32 @@ void RestartBossRoom() {
 void RestartPart3() {
   const int n = Level1Checkpoint;
   if (n >= 7 && n <= 10) {
-    Place(n == 7 ? kCheckpoint7 : n == 8 ? kCheckpoint8 : n == 9 ? kCheckpoint9 : kCheckpoint10);
+    SetPosition(n == 7 ? kCheckpoint7 : n == 8 ? kCheckpoint8 : n == 9 ? kCheckpoint9 : kCheckpoint10);
     GateBlocks();
     WellBlocks();
     if (n >= 8) {
-      ScriptSlots[282] = 1;
-      ScriptSlots[283] = 1;
-      ScriptSlots[287] = -1;
-      ScriptSlots[288] = -1;
+      ScriptSlots[kWalkerBelowAGone] = 1;
+      ScriptSlots[kWalkerBelowBGone] = 1;
+      ScriptSlots[kPairADead] = -1;
+      ScriptSlots[kPairBDead] = -1;
     }
-    if (n >= 9) ScriptSlots[295] = -1;
+    if (n >= 9) ScriptSlots[kStairState] = -1;
   } else if (n == 6 && Level1BeeShotDown == 1) {
-    Place(kCheckpoint6Beaten);
+    SetPosition(kCheckpoint6Beaten);
     GateBlocks();
-    ScriptSlots[235] = 9;
-    ScriptSlots[500] = 1;
-    ScriptSlots[229] = 1;
+    ScriptSlots[kBeeState] = 9;
+    ScriptSlots[kHoneyDrop] = 1;
+    ScriptSlots[kLever] = 1;
     ReplaceBlock(141, 64, 0, 206);
-    ScriptSlots[233] = -1;
-    ScriptSlots[234] = -1;
-    ScriptSlots[232] = 3;
+    ScriptSlots[kBeeTextPage] = -1;
+    ScriptSlots[kBeeTextTimer] = -1;
+    ScriptSlots[kNestSwitch] = 3;
     ReplaceBlock(176, 54, 0, 208);
   } else if (n == 6 && Level1Part3Progress <= 2) {
     GateBlocks();
-    Place(kCheckpoint6Alive);
+    SetPosition(kCheckpoint6Alive);
   } else {
-    Place(kPart3Entry);
+    SetPosition(kPart3Entry);
   }
   Level1CandleOverlay();
 }
@@ -320,7 +300,7 @@ void LoadLevel1() {
   vpc::DosChDir("l1_old");
   SpeechBuffer = MegaAlloc(kSpeechBufferBytes);
   for (const Level1ImageRun& run : kLevel1ImageRuns) LoadRun(run);
-  level6::CheckByteTable(kLevel1HoverTable);
+  CheckByteTable(kLevel1HoverTable);
   if (BlockMap.sheet_plane == nullptr || BlockMap.tile_plane == nullptr) LoadExtraImages();
   if (LoadMapNew("2tomb3.inc") == 0) StopFileNotFound("2tomb3.inc");
   Level1LoadMap("2tomb.inc");
@@ -328,8 +308,8 @@ void LoadLevel1() {
 }
 
 void InitLevel1() {
-  Place(kPart1Start);
-  SetColourRanges();
+  SetPosition(kPart1Start);
+  SetColourRanges(kColourRanges);
   const int p = StartPosition;
   if (LevelNumber == 1 && p >= 1 && p <= 11) {
     StartPosition = 0;  // used up by this start
@@ -366,7 +346,7 @@ void Level1DrawHook(int sprite, int key, int address, int fine_x, int page) {
 }
 
 int Level1HeroFree() {
-  if (ScriptSlots[12] > 0) return 1;
+  if (ScriptSlots[kPitFallFrames] > 0) return 1;
   const int x = EdgeXAbsPos, y = EdgeYAbsPos;
   if (LEVELPART == 1 && 868 <= x && x < 1150 && 246 <= y && y <= 306) return 0;
   if (LEVELPART == 1 && 1135 <= x && x < 1304 && 412 <= y && y <= 448) return 0;

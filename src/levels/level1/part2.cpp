@@ -10,9 +10,11 @@
 #include "engine/level_start.h"
 #include "engine/shots.h"
 #include "engine/sprites.h"
+#include "levels/common/jump_profiles.h"
+#include "levels/common/slots.h"
+#include "levels/common/view_place.h"
 #include "levels/level1/level1.h"
 #include "levels/level1/level1_private.h"
-#include "levels/level3/jump_profiles.h"
 #include "platform/block_map.h"
 #include "platform/loaders.h"
 #include "platform/random.h"
@@ -23,8 +25,6 @@ namespace {
 
 constexpr int kPlatf = 29;
 constexpr int kPlatformKey = 4011, kTeleporterKey = 4012;
-
-int& S(int slot) { return ScriptSlots[slot]; }
 
 constexpr Level1BlastRow kCreatureDeath[] = {
     {1, 22, {{340, 447, 205}}},
@@ -39,8 +39,8 @@ constexpr Level1BlastRow kCreatureDeath[] = {
 };
 
 void Creature(int x, int y) {
-  if (!(S(41) >= 0 && S(115) == 0)) {
-    if (S(38) > 0) ThrownStoneBouncing();
+  if (!(S(kCreatureDeathSeries) >= 0 && S(kCreatureDying) == 0)) {
+    if (S(kCreatureStone) > 0) ThrownStoneBouncing();
     return;
   }
   if (x > 272 && y < 244) {
@@ -49,17 +49,17 @@ void Creature(int x, int y) {
   }
   AddSpriteRow(191, 4178, 8, 330, 247, 101, 0);
   if (x > 1056) ChangeEnergy(-1000);
-  int& t = S(37);
+  int& t = S(kCreatureTimeline);
   t += 4;
-  if ((t > 600 && S(38) == 0) || (S(41) > 10 && t < 100)) t = 0;
-  Level1CreatureFrames(t, 38, 334, 299);
+  if ((t > 600 && S(kCreatureStone) == 0) || (S(kCreatureDeathSeries) > 10 && t < 100)) t = 0;
+  Level1CreatureFrames(t, kCreatureStone, 334, 299);
   ThrownStoneBouncing();
-  if (S(40) < 1000) S(40) += 1;
+  if (S(kCreatureZoneFrames) < 1000) S(kCreatureZoneFrames) += 1;
 }
 
 void LongJumpSpot() {
-  int& spot = S(42);
-  const bool both_keys = S(53) != 0 && S(54) != 0;
+  int& spot = S(kLongJumpSpot);
+  const bool both_keys = S(kKeyATaken) != 0 && S(kKeyBTaken) != 0;
   if (JumpProfileLength < 40 && spot != 0) {
     if (PlacedExtraGone(18) == 1 && !both_keys) spot = 0;
   } else if (spot == 0 && both_keys) {
@@ -102,8 +102,9 @@ void HopOut(int slot, int kind, int way) {
 struct Drop {
   int slot, x, key;
 };
-constexpr Drop kDrops[6] = {{46, 392, 4005}, {47, 422, 4006}, {48, 452, 4007},
-                            {49, 482, 4008}, {50, 512, 4009}, {51, 532, 4010}};
+constexpr Drop kDrops[6] = {{kDropFirst, 392, 4005},     {kDropFirst + 1, 422, 4006},
+                            {kDropFirst + 2, 452, 4007}, {kDropFirst + 3, 482, 4008},
+                            {kDropFirst + 4, 512, 4009}, {kDropFirst + 5, 532, 4010}};
 constexpr int kDropPeriods[6] = {75, 50, 65, 55, 60, 70};
 
 void DropField() {
@@ -114,24 +115,25 @@ void DropField() {
     return;
   }
   bool all_past = true;
-  for (int i = 0; i < 6; ++i) all_past = all_past && S(46 + i) > 48;
-  if (S(708) == 0 || (S(708) > 48 && all_past)) {
-    S(701) = RandomByClock(4);
+  for (int i = 0; i < 6; ++i) all_past = all_past && S(kDropFirst + i) > 48;
+  if (S(kDropTimer) == 0 || (S(kDropTimer) > 48 && all_past)) {
+    S(kDropGapStart) = RandomByClock(4);
     for (int i = 0; i < 6; ++i) {
-      S(702 + i) = RandomByClock(35) + 50;
-      S(46 + i) = 48;
+      S(kDropPeriodFirst + i) = RandomByClock(35) + 50;
+      S(kDropFirst + i) = 48;
     }
-    for (int i = 0; i < 3; ++i) S(702 + S(701) + i) = 50 + 7 * i;
-    S(708) = 1;
+    for (int i = 0; i < 3; ++i) S(kDropPeriodFirst + S(kDropGapStart) + i) = 50 + 7 * i;
+    S(kDropTimer) = 1;
   } else {
-    S(708) += 1;
+    S(kDropTimer) += 1;
   }
   for (int i = 0; i < 6; ++i)
-    if (S(46 + i) < 49 || S(708) < 48) FallingDrop(kDrops[i].slot, S(702 + i), kDrops[i].x, kDrops[i].key);
+    if (S(kDropFirst + i) < 49 || S(kDropTimer) < 48)
+      FallingDrop(kDrops[i].slot, S(kDropPeriodFirst + i), kDrops[i].x, kDrops[i].key);
 }
 
 void SinkingPlatform(int x, int y) {
-  int& p = S(52);
+  int& p = S(kSinkingPlatform);
   if (p < 0) return;
   if (y < 245 && p == 0) {
     if (FindSprite(kPlatformKey) < 0)
@@ -162,13 +164,13 @@ void BackToPart1() {
   Level1LoadMap("2tomb.inc");
   LEVELPART = 1;
   BlockReplaceCount = 0;
-  TeleportHero(95244, 500, 1188, 162, 9008, 112, 4, 532, 0, 18360);
+  TeleportHero(kViewOrigin, 500, 1188, 162, 9008, 112, 4, 532, 0, 18360);
   RemoveMusicIsr();
   FineX = 3;
   LEVELPART = 1;
-  S(57) = 1;
+  S(kPart1Phase) = 1;
   SetNormalJump();
-  for (int i = 74; i <= 82; ++i) S(i) = 0;
+  for (int i = kSideAreaClearFirst; i <= kSideAreaClearLast; ++i) S(i) = 0;
 }
 
 }  // namespace
@@ -176,39 +178,44 @@ void BackToPart1() {
 void Level1Part2() {
   Level1CheckRestart();
   Level1FlashRestart();
-  Worm(434, 717, 27, 50, 4000);
-  Worm(374, 717, 28, 20, 4001);
-  Worm(324, 717, 29, 10, 4002);
-  Worm(264, 717, 30, 20, 4003);
+  Worm(434, 717, kSideWormFirst, 50, 4000);
+  Worm(374, 717, kSideWormFirst + 1, 20, 4001);
+  Worm(324, 717, kSideWormFirst + 2, 10, 4002);
+  Worm(264, 717, kSideWormFirst + 3, 20, 4003);
   const int x = EdgeXAbsPos, y = EdgeYAbsPos;
   if (y >= 175 && (x < 185 || (x > 482 && y < 250)))
     SwitchActiveCount = static_cast<unsigned>(SwitchFullCount);
   else
     SwitchActiveCount = 0;
   Creature(x, y);
-  if (y < 244 && S(41) >= 0 && (S(37) < 136 || S(37) > 160)) Level1EyeHits(338, 356, 254, 268, 39);
-  if (S(39) >= 4 && S(41) >= 0) {
-    S(41) += 1;
-    S(115) = 1;
-    Level1DeathBlasts(kCreatureDeath, int(std::size(kCreatureDeath)), S(41));
-    if (S(41) >= 125) {
-      S(41) = -1;
+  if (y < 244 && S(kCreatureDeathSeries) >= 0 &&
+      (S(kCreatureTimeline) < 136 || S(kCreatureTimeline) > 160))
+    Level1EyeHits(338, 356, 254, 268, kCreatureEyeHits);
+  if (S(kCreatureEyeHits) >= 4 && S(kCreatureDeathSeries) >= 0) {
+    S(kCreatureDeathSeries) += 1;
+    S(kCreatureDying) = 1;
+    Level1DeathBlasts(kCreatureDeath, int(std::size(kCreatureDeath)), S(kCreatureDeathSeries));
+    if (S(kCreatureDeathSeries) >= 125) {
+      S(kCreatureDeathSeries) = -1;
       SetNormalJump();
     }
   }
   LongJumpSpot();
-  HopOut(45, 19, -1);
-  HopOut(44, 21, 1);
+  HopOut(kWallSpotB, 19, -1);
+  HopOut(kWallSpotA, 21, 1);
   if (y < 280) DropField();
   if (280 <= y && y <= 282)
     for (int k = 4005; k <= 4010; ++k) KillSprite(k);
   SinkingPlatform(x, y);
   constexpr struct {
     int kind, x, y, slot;
-  } kExtras[4] = {{16, 650, 268, 53}, {17, 660, 268, 54}, {50, 670, 278, 55}, {12, 640, 269, 56}};
+  } kExtras[4] = {{16, 650, 268, kKeyATaken},
+                  {17, 660, 268, kKeyBTaken},
+                  {50, 670, 278, kSideWeaponTaken},
+                  {12, 640, 269, kSideEnergyTaken}};
   for (const auto& e : kExtras)
     if (S(e.slot) == 0 && PlacedExtraGone(e.kind) == 1) PlaceExtra(ExtraImages[e.kind], e.kind, e.x, e.y);
-  if (S(53) != 0 && S(54) != 0 && (FindSprite(kTeleporterKey) >= 0 || y > 500) &&
+  if (S(kKeyATaken) != 0 && S(kKeyBTaken) != 0 && (FindSprite(kTeleporterKey) >= 0 || y > 500) &&
       Level1Teleporter(kTeleporterKey, 470, 720))
     BackToPart1();
   Level1LostLife(false);

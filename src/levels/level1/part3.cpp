@@ -15,6 +15,10 @@
 #include "engine/overlay.h"
 #include "engine/scroller.h"
 #include "engine/sprites.h"
+#include "levels/common/bursts.h"
+#include "levels/common/level_sheets.h"
+#include "levels/common/slots.h"
+#include "levels/common/view_place.h"
 #include "levels/level1/level1.h"
 #include "levels/level1/level1_images.h"
 #include "levels/level1/level1_private.h"
@@ -34,10 +38,6 @@ namespace {
 constexpr int kLiftImage = 30;
 constexpr int kCandleSlot = 131;
 constexpr int kBossPartContacts[4] = {4120, 4123, 4125, 4127};
-constexpr const char* kLevel2Sheets[6] = {"back3.pcx",    "backrel1.pcx", "backunr2.pcx",
-                                          "backunre.pcx", "back5.pcx",    "back6.pcx"};
-
-int& S(int slot) { return ScriptSlots[slot]; }
 
 void PlayUnlessPlaying(int id) {
   if (SampleChannel(id) == -1) PlayEffect(id, 0, 0, 64);
@@ -53,7 +53,7 @@ void EnterBossRoom() {
   Level1LoadMap("2tomb4.inc");
   BlockReplaceCount = 0;
   Level1LoadBossSheets();
-  TeleportHero(95244, 525, 302, 98, 8566, 48, 10, 88, 4, 11448);
+  TeleportHero(kViewOrigin, 525, 302, 98, 8566, 48, 10, 88, 4, 11448);
   ShowEnemyBar();
   if (ProtectionEnded == 0 && AngelAbsent == 0) ProtectionTimer = 5;
 }
@@ -70,14 +70,14 @@ void Shake() {
 
 void FightTimeline() {
   if (SampleChannel(64) == -1 && SampleChannel(65) == -1) {
-    S(740) += 1;
-    if (S(740) > 140) {
+    S(kBossRoar) += 1;
+    if (S(kBossRoar) > 140) {
       PlayEffect(64 + RandomByClock(2), 0, 0, 64);
-      S(740) = 0;
+      S(kBossRoar) = 0;
     }
   }
   for (int key : kBossPartContacts) Level1ContactDamage(key, 500);
-  int& t = S(332);
+  int& t = S(kBossTimeline);
   t += 1;
   int launched = 0;
   if (t > 500) {
@@ -108,7 +108,7 @@ void FightTimeline() {
     Level1BossJump(1, t - 460);
   }
   if (t == 499) Shake();
-  if (launched == 0 && S(333) != 0) Level1BossAttack(4108, 4109, 4110, 4111);
+  if (launched == 0 && S(kBossSpit) != 0) Level1BossAttack(4108, 4109, 4110, 4111);
   if (t >= 46 && t <= 55 && EdgeXAbsPos > 244) {
     ScrollLeft();
     ScrollLeft();
@@ -116,18 +116,18 @@ void FightTimeline() {
 }
 
 void BossDeath() {
-  if (S(333) != 0 || FindSprite(4108) >= 0 || FindSprite(4110) >= 0)
+  if (S(kBossSpit) != 0 || FindSprite(4108) >= 0 || FindSprite(4110) >= 0)
     Level1BossAttack(4108, 4109, 4110, 4111);
-  const int n = ++S(335);
+  const int n = ++S(kBossDeath);
   if (n == 5) {
     const int e = FindSprite(4120);
-    S(511) = SpriteField(SpriteX, e);
-    S(512) = SpriteField(SpriteY, e);
-    SpawnExplosion(S(511) + 10, S(512) + 30, 200);
+    S(kBossDeathX) = SpriteField(SpriteX, e);
+    S(kBossDeathY) = SpriteField(SpriteY, e);
+    SpawnExplosion(S(kBossDeathX) + 10, S(kBossDeathY) + 30, 200);
     for (int key = 4120; key <= 4127; ++key) KillSprite(key);
   } else if (n >= 6 && n <= 79) {
-    SpawnRandomBurst(513, S(511), S(512), 46, 70, 239);
-    SpawnRandomBurst(514, S(511), S(512), 46, 70, 339);
+    SpawnRandomBurst(kBossBurstA, S(kBossDeathX), S(kBossDeathY), 46, 70, 239);
+    SpawnRandomBurst(kBossBurstB, S(kBossDeathX), S(kBossDeathY), 46, 70, 339);
     if (n % 20 == 0) PlayEffect(24, 1, 0, 64);
     if (n % 20 == 10) PlayEffect(22, 1, 0, 64);
   } else if (n == 80) {
@@ -139,7 +139,7 @@ void BossDeath() {
       CreateSprite(ImageSlots[kLiftImage], nullptr, 4014, 16, 16, 372, 148, 0);
     if (FindSprite(4015) < 0)
       CreateSprite(ImageSlots[kLiftImage], nullptr, 4015, 16, 16, 380, 148, 0);
-    S(336) = 86;
+    S(kBossLift) = 86;
     ReplaceBlock(28, 10, 6, 51);
     ReplaceBlock(29, 10, 6, 52);
   }
@@ -170,8 +170,8 @@ constexpr const char* kThanks[6][3] = {
 // bonus count has been started (the frame ends there).
 bool ThankYouPages() {
   Level1FreezeControls();
-  int& page = S(337);
-  int& timer = S(338);
+  int& page = S(kThanksPage);
+  int& timer = S(kThanksTimer);
   if (timer < 0) {
     timer += 1;
   } else if (timer > 1) {
@@ -181,7 +181,7 @@ bool ThankYouPages() {
     if (by_fire || TalkTimer300() == 0) {
       if (by_fire && page == 6) StopSample(200);
       RefreshMapRect(28, 12, 12, 3);
-      S(1000) = 0;
+      TalkFrames = 0;
       timer = -4;
     }
   }
@@ -192,7 +192,7 @@ bool ThankYouPages() {
   } else if (page == 6 && timer == 0) {
     page = -1;
     timer = -1;
-    S(1000) = 0;
+    TalkFrames = 0;
     Level1BossState = 8;
     StartBonusCount(5000, 27, 11);
     return true;
@@ -208,9 +208,9 @@ bool FightStep() {
     Level1BossState = 2;
     return false;
   }
-  if (S(332) == 0) {
+  if (S(kBossTimeline) == 0) {
     PlaceLevel1Boss();
-    S(332) = 1;
+    S(kBossTimeline) = 1;
     return false;
   }
   switch (Level1BossState) {
@@ -221,7 +221,7 @@ bool FightStep() {
       BossDeath();
       break;
     case 4:
-      RunLift(0, 1400, 4014, 4015, 372, 204, 336, 56, 30, 30, 30);
+      RunLift(0, 1400, 4014, 4015, 372, 204, kBossLift, 56, 30, 30, 30);
       if (NotJumping == 1 && EdgeXAbsPos >= 290 && EdgeXAbsPos <= 322 && EdgeYAbsPos >= 41 &&
           EdgeYAbsPos <= 43)
         Level1BossState = 5;
@@ -230,7 +230,7 @@ bool FightStep() {
       OpenWall();
       break;
     case 6:
-      if (++S(339) == 20) {
+      if (++S(kWallOpenWait) == 20) {
         Level1BossState = 7;
         LoadRawSample("ZWERG7");
         PlayRawSample(200, 0, 0, 64);
@@ -321,7 +321,7 @@ void Level1HandOverToLevel2() {
   // A developer start position belongs to the level started with it.
   StartPosition = 0;
   InitLevel2();
-  for (int i = 0; i < 6; ++i) LoadTileSheet(i, kLevel2Sheets[i]);
+  LoadLevelSheets(2);
   LoadLevel2();
   StartLevelPart();
   IdleFrames = 0;

@@ -10,6 +10,7 @@
 #include "engine/game_state.h"
 #include "engine/lifts.h"
 #include "engine/sprites.h"
+#include "levels/common/slots.h"
 #include "levels/level1/level1_private.h"
 #include "platform/common_data.h"
 #include "platform/controls.h"
@@ -20,8 +21,6 @@
 namespace {
 
 constexpr int kLiftImage = 30, kFireballImage = 101, kWalkerShotImage = 90;
-
-int& S(int slot) { return ScriptSlots[slot]; }
 
 void AllColours() { SwitchActiveCount = static_cast<unsigned>(SwitchFullCount); }
 
@@ -41,10 +40,6 @@ void Sink(std::initializer_list<int> keys, int dy) {
     const int e = FindSprite(key);
     if (e >= 0) SpriteY[e] += dy;
   }
-}
-
-void KillAll(std::initializer_list<int> keys) {
-  for (int key : keys) KillSprite(key);
 }
 
 // The shots of a walker: 2 units left a frame, removed off the screen,
@@ -119,7 +114,7 @@ void WalkerBelow(const LeftWalker& w) {
 // ---- the fireballs ----
 
 void OneFireball() {
-  int& phase = S(284);
+  int& phase = S(kFireballPhase);
   if (phase < 0) {
     phase += 1;
     return;
@@ -146,9 +141,9 @@ void OneFireball() {
   SoundWhenVisible(22, 1, 4060);
   if (phase >= 10) {
     KillSprite(4060);
-    S(285) += 1;
-    if (S(285) >= 8) {
-      S(285) = 0;
+    S(kFireballBursts) += 1;
+    if (S(kFireballBursts) >= 8) {
+      S(kFireballBursts) = 0;
       phase = -40;
     } else {
       phase = 0;
@@ -185,23 +180,23 @@ bool FlyingLeftOf(int key, int x) {
 }
 
 void ThreeFireballs() {
-  int& phase = S(284);
+  int& phase = S(kFireballPhase);
   if (phase < 0) {
     phase += 1;
-    S(720) = S(721) = S(722) = 0;
+    S(kFireballADone) = S(kFireballBDone) = S(kFireballCDone) = 0;
     return;
   }
-  if (S(720) == 0 && FindSprite(4060) < 0) phase = 1;
-  Fireball(4060, 720, true, true, 200);
-  Fireball(4171, 721, FlyingLeftOf(4060, 1404), true, 201);
-  if (Fireball(4170, 722, FlyingLeftOf(4171, 1404), false, 202)) {
-    S(285) += 1;
-    if (S(285) >= 4) {
-      S(285) = 0;
+  if (S(kFireballADone) == 0 && FindSprite(4060) < 0) phase = 1;
+  Fireball(4060, kFireballADone, true, true, 200);
+  Fireball(4171, kFireballBDone, FlyingLeftOf(4060, 1404), true, 201);
+  if (Fireball(4170, kFireballCDone, FlyingLeftOf(4171, 1404), false, 202)) {
+    S(kFireballBursts) += 1;
+    if (S(kFireballBursts) >= 4) {
+      S(kFireballBursts) = 0;
       phase = -40;
     } else {
       phase = -6;
-      S(720) = S(721) = S(722) = 0;
+      S(kFireballADone) = S(kFireballBDone) = S(kFireballCDone) = 0;
     }
   }
 }
@@ -293,44 +288,45 @@ void FallingShot(int slot, int key, int x, int explosion_x, int explosion_key) {
 
 // The staircase creature's walk: made at (x, y), pacing from x to right.
 void StairPair(int x, int y, int right, int left_flee, int right_flee) {
-  CaveWalkerPair(4084, 4085, 4086, x, y, x, right, 294, left_flee, right_flee);
+  CaveWalkerPair(4084, 4085, 4086, x, y, x, right, kStairWalker, left_flee, right_flee);
 }
 
 void StaircaseCreature() {
-  const int s = S(296);
+  const int s = S(kStairStep);
   const int w = 1856 + 48 * s;
   const int e = FindSprite(4084);
   const int hx = SpriteField(SpriteX, e);
   if (s < 10 && s % 2 == 0) {
     // The nine-value calls take 1978 as their tenth value, the right flee
     // limit the other calls of the scene pass.
-    if (S(295) == 0) StairPair(1982, w, 2009, 2012, 1978);
-    if (e >= 0 && (hx >= 2012 || S(295) > 0)) WalkerStepDown(e, Level1StairForm::kA);
+    if (S(kStairState) == 0) StairPair(1982, w, 2009, 2012, 1978);
+    if (e >= 0 && (hx >= 2012 || S(kStairState) > 0)) WalkerStepDown(e, Level1StairForm::kA);
   } else if (s < 10) {
-    if (S(295) == 0) StairPair(1986, w, 2013, 2015, 1978);
-    if (e >= 0 && (hx <= 1980 || S(295) > 0)) {
+    if (S(kStairState) == 0) StairPair(1986, w, 2013, 2015, 1978);
+    if (e >= 0 && (hx <= 1980 || S(kStairState) > 0)) {
       WalkerStepDown(e, Level1StairForm::kA);
-      if (S(295) == 0 && S(296) % 2 == 0) StairPair(1982, 1856 + 48 * S(296), 2005, 2008, 1978);
+      if (S(kStairState) == 0 && S(kStairStep) % 2 == 0)
+        StairPair(1982, 1856 + 48 * S(kStairStep), 2005, 2008, 1978);
     }
   } else if (s == 10) {
-    if (S(295) == 0) StairPair(1982, w, 2009, 2012, 1978);
-    if (e >= 0 && (hx >= 2012 || S(295) > 0)) {
+    if (S(kStairState) == 0) StairPair(1982, w, 2009, 2012, 1978);
+    if (e >= 0 && (hx >= 2012 || S(kStairState) > 0)) {
       WalkerStepDown(e, Level1StairForm::kB);
-      if (S(295) == 0) StairPair(1978, 1888 + 48 * S(296), 2013, 2015, 1978);
+      if (S(kStairState) == 0) StairPair(1978, 1888 + 48 * S(kStairStep), 2013, 2015, 1978);
     }
   } else if (s == 11) {
-    if (S(295) == 0) StairPair(1972, 1888 + 48 * s, 2013, 2015, 1966);
-    if (e >= 0 && (hx <= 1967 || S(295) > 0)) {
+    if (S(kStairState) == 0) StairPair(1972, 1888 + 48 * s, 2013, 2015, 1966);
+    if (e >= 0 && (hx <= 1967 || S(kStairState) > 0)) {
       WalkerStepDown(e, Level1StairForm::kC);
-      if (S(295) == 0) {
+      if (S(kStairState) == 0) {
         if (Visible(4084)) PlayEffect(24, 1, 0, 64);
-        StairPair(1969, 1914 + 48 * (S(296) - 1), 2013, 2015, 1966);
+        StairPair(1969, 1914 + 48 * (S(kStairStep) - 1), 2013, 2015, 1966);
         const int a = FindSprite(4084);
         const int x = SpriteField(SpriteX, a), y = SpriteField(SpriteY, a);
         SpawnExplosion(x + 4, y + 7, 216);
         SpawnExplosion(x + 8, y + 14, 215);
         KillAll({4084, 4085, 4086});
-        S(295) = -1;
+        S(kStairState) = -1;
       }
     }
   }
@@ -356,7 +352,7 @@ constexpr int kShotDirections[9] = {0, 0, 1, 2, 3, 0, 5, 6, 7};
 constexpr int kMarkerRemoval[8] = {0, 4095, 4094, 4093, 4091, 4090, 4089, 4088};
 
 void TrialDoors(bool open) {
-  int& count = S(298);
+  int& count = S(kTrialDoor);
   if (count % 5 == 0 && count <= 10) {
     if (open) {
       RaiseBlockDoor(208, 134, count / 5, 6);
@@ -370,20 +366,20 @@ void TrialDoors(bool open) {
   count += 1;
   if (count == 15) {
     count = -1;
-    S(297) = open ? 2 : 6;
+    S(kTrialState) = open ? 2 : 6;
   }
 }
 
 void Trial() {
   const int x = EdgeXAbsPos;
-  switch (S(297)) {
+  switch (S(kTrialState)) {
     case 0:
       if (EdgeYAbsPos == 2042 && x <= 1730) {
         JoyY = StickUpEdge;
         if (x > 1708) {
           JoyX = StickLeftFull;
         } else {
-          S(297) = 1;
+          S(kTrialState) = 1;
           JoyX = StickLeftEdge;
         }
       }
@@ -394,42 +390,42 @@ void Trial() {
       break;
     case 2: {
       HoldStick();
-      const int n = ++S(299);
+      const int n = ++S(kTrialTicks);
       if (n % 4 == 0 && n >= 4 && n <= 28) {
         const Marker& m = kMarkers[n / 4 - 1];
         if (FindSprite(m.key) < 0)
           CreateSprite(ImageSlots[m.slot], nullptr, m.key, 16, 16, m.x, m.y, 0);
       }
-      if (n == 28) S(297) = 3;
+      if (n == 28) S(kTrialState) = 3;
       break;
     }
     case 3:
       DirectionSign();
       HoldStick();
-      if (S(378) > 0) S(378) -= 1;
-      if (S(302) == 0) {
-        S(302) = Random(7) + 1;
-        if (S(303) > 30) {
-          S(299) = 0;
-          S(297) = 4;
+      if (S(kTrialShotDelay) > 0) S(kTrialShotDelay) -= 1;
+      if (S(kShotDrawn) == 0) {
+        S(kShotDrawn) = Random(7) + 1;
+        if (S(kShotsFired) > 30) {
+          S(kTrialTicks) = 0;
+          S(kTrialState) = 4;
         }
-        S(378) = 4;
-      } else if (S(378) == 0) {
-        const int ticks = S(303) < 3 ? 4 : S(303) < 8 ? 3 : 2;
-        const int drawn = S(302);
+        S(kTrialShotDelay) = 4;
+      } else if (S(kTrialShotDelay) == 0) {
+        const int ticks = S(kShotsFired) < 3 ? 4 : S(kShotsFired) < 8 ? 3 : 2;
+        const int drawn = S(kShotDrawn);
         if (drawn >= 1 && drawn <= 8) DirectionalShot(ticks, kShotDirections[drawn]);
       }
       break;
     case 4:
       HoldStick();
-      if (++S(299) > 4) {
-        S(299) = 0;
-        const int n = ++S(304);
+      if (++S(kTrialTicks) > 4) {
+        S(kTrialTicks) = 0;
+        const int n = ++S(kMarkersRemoved);
         if (n >= 1 && n <= 7) KillSprite(kMarkerRemoval[n]);
         if (n == 1) KillSprite(4087);
         if (n == 7) {
-          S(297) = 5;
-          S(298) = 0;
+          S(kTrialState) = 5;
+          S(kTrialDoor) = 0;
         }
       }
       break;
@@ -439,7 +435,7 @@ void Trial() {
       break;
     case 6:
       if (x >= 1750)
-        for (int slot = 297; slot <= 304; ++slot) S(slot) = 0;
+        for (int slot = kTrialFirst; slot <= kTrialLast; ++slot) S(slot) = 0;
       break;
     default:
       break;
@@ -449,9 +445,11 @@ void Trial() {
 // ---- shuttles, the switch lift, the hidden extra ----
 
 void Shuttles() {
-  Level1Shuttle(4118, 4119, 1958, 2452, 313, 310, 1922, 1966);
-  Level1Shuttle(4016, 4051, 1888, 2452, 314, 311, 1782, 1874);
-  Level1Shuttle(4052, 4053, 1752, 2452, 315, 312, 1614, 1714);
+  Level1Shuttle(4118, 4119, 1958, 2452, kShuttlePauseFirst, kShuttleDirectionFirst, 1922, 1966);
+  Level1Shuttle(4016, 4051, 1888, 2452, kShuttlePauseFirst + 1, kShuttleDirectionFirst + 1, 1782,
+                1874);
+  Level1Shuttle(4052, 4053, 1752, 2452, kShuttlePauseFirst + 2, kShuttleDirectionFirst + 2, 1614,
+                1714);
 }
 
 void RideOnLift(int kind, int lift_key, int above) {
@@ -462,26 +460,26 @@ void RideOnLift(int kind, int lift_key, int above) {
 
 void SwitchLift() {
   const int x = EdgeXAbsPos, y = EdgeYAbsPos;
-  if (x >= 1949 && x <= 2050 && y >= 2320 && y <= 2347 && S(316) == 0 && JoyFire1 == 0) {
+  if (x >= 1949 && x <= 2050 && y >= 2320 && y <= 2347 && S(kSwitchLiftOn) == 0 && JoyFire1 == 0) {
     PlayEffect(48, 0, 0, 64);
-    S(316) = 1;
+    S(kSwitchLiftOn) = 1;
     ReplaceBlock(235, 153, 3, 157);
   }
   if (FindSprite(4054) < 0)
     CreateSprite(ImageSlots[kLiftImage], nullptr, 4054, 16, 16, 1916, 2481, 0);
   if (FindSprite(4096) < 0)
     CreateSprite(ImageSlots[kLiftImage], nullptr, 4096, 16, 16, 1908, 2481, 0);
-  if (S(319) == 0) PlaceIfGone(13, 1908, 2470);
-  if (S(317) == 0) PlaceIfGone(8, 1918, 2468);
-  if (S(316) == 1) {
-    RunLift(1700, 2200, 4096, 4054, 1908, 2481, 318, 17, 80, 30, 30);
+  if (S(kSwitchLiftEnergyTaken) == 0) PlaceIfGone(13, 1908, 2470);
+  if (S(kSwitchLiftBombTaken) == 0) PlaceIfGone(8, 1918, 2468);
+  if (S(kSwitchLiftOn) == 1) {
+    RunLift(1700, 2200, 4096, 4054, 1908, 2481, kSwitchLift, 17, 80, 30, 30);
     RideOnLift(13, 4054, 14);
     RideOnLift(8, 4054, 16);
   }
 }
 
 void HiddenExtra() {
-  int& state = S(503);
+  int& state = S(kHiddenExtra);
   if (state == 0 && HeroShotCount > 0) {
     for (int i = 0; i < HeroShotCount && i < kEngineListEntries; ++i) {
       const int e = HeroShots[i].sprite;
@@ -503,7 +501,7 @@ void HiddenExtra() {
     else if (state <= 12)
       AnimateExtra(51, 1, 1, 51, 1, 0, 2);
   }
-  ExtraBob(51, 2678, 508);
+  ExtraBob(51, 2678, kBobHiddenExtra);
 }
 
 struct DarkBox {
@@ -519,44 +517,44 @@ constexpr DarkBox kArrowDarkBoxes[4] = {{1324, 1345, 2205, 2226},
 void Level1LowerTombsBelow() {
   AllColours();
   WallCannons();
-  if (S(282) == 0 && EdgeYAbsPos > 1550) WalkerBelow(kWalker4064);
-  if (S(283) == 0) WalkerBelow(kWalker4067);
+  if (S(kWalkerBelowAGone) == 0 && EdgeYAbsPos > 1550) WalkerBelow(kWalker4064);
+  if (S(kWalkerBelowBGone) == 0) WalkerBelow(kWalker4067);
 }
 
 void Level1LowerTombs() {
   const int x = EdgeXAbsPos, y = EdgeYAbsPos;
   if (x >= 822 && x <= 1277 && y >= 1660 && y <= 1720) ChangeEnergy(-2500);
-  if ((x > 1268 && x < 1368) || S(284) > 0) {
+  if ((x > 1268 && x < 1368) || S(kFireballPhase) > 0) {
     if (LevelVars[kLevel1FormationD] == 0)
       OneFireball();
     else
       ThreeFireballs();
   }
   if (x >= 1641 && x <= 1853 && y >= 1778 && y <= 1840) ChangeEnergy(-2500);
-  if (S(287) != -1) WalkerPairWithShots(kPair4070);
-  if (S(288) != -1) WalkerPairWithShots(kPair4073);
+  if (S(kPairADead) != -1) WalkerPairWithShots(kPair4070);
+  if (S(kPairBDead) != -1) WalkerPairWithShots(kPair4073);
   for (int twice = 0; twice < 2; ++twice)
     CaveWalkerChase(4076, 4077, 4078, 1608, 1760, 1608, 1968, 290, 1608, 1968, 1640, 1764);
   if (y >= 1700 && y <= 2300) {
-    FallingShot(293, 4082, 1588, 1584, 217);
-    FallingShot(371, 4083, 1956, 1952, 218);
+    FallingShot(kFallingShotA, 4082, 1588, 1584, 217);
+    FallingShot(kFallingShotB, 4083, 1956, 1952, 218);
   }
   if (x > 1700 && y > 1550) {
-    SpearTrap(4150, 2030, 1879, 372, 20, 45);
-    SpearTrap(4151, 2030, 1979, 373, 18, 50);
-    SpearTrap(4152, 2030, 2070, 374, 16, 55);
-    SpearTrap(4153, 2030, 2171, 375, 14, 42);
-    SpearTrap(4154, 2030, 2265, 376, 20, 54);
-    SpearTrap(4155, 2030, 2362, 377, 18, 48);
+    SpearTrap(4150, 2030, 1879, kSpearFirst, 20, 45);
+    SpearTrap(4151, 2030, 1979, kSpearFirst + 1, 18, 50);
+    SpearTrap(4152, 2030, 2070, kSpearFirst + 2, 16, 55);
+    SpearTrap(4153, 2030, 2171, kSpearFirst + 3, 14, 42);
+    SpearTrap(4154, 2030, 2265, kSpearFirst + 4, 20, 54);
+    SpearTrap(4155, 2030, 2362, kSpearFirst + 5, 18, 48);
   }
-  if (x > 1800 && S(295) >= 0) StaircaseCreature();
+  if (x > 1800 && S(kStairState) >= 0) StaircaseCreature();
   if (y >= 1900 && y <= 2100 && x >= 1500) Trial();
   if (x < 1770 && y >= 1980 && y <= 2080) {
     ShotOnlyCount = 1;
-    if (S(305) == 0) PlaceIfGone(21, 1702, 2156);
-    if (S(306) == 0) PlaceIfGone(22, 1690, 2156);
-    if (S(307) == 0) PlaceIfGone(4, 1680, 2156);
-    if (S(308) == 0) PlaceIfGone(26, 1670, 2160);
+    if (S(kTrialRapidFireTaken) == 0) PlaceIfGone(21, 1702, 2156);
+    if (S(kTrialWeaponTaken) == 0) PlaceIfGone(22, 1690, 2156);
+    if (S(kTrialKind4Taken) == 0) PlaceIfGone(4, 1680, 2156);
+    if (S(kTrialLifeTaken) == 0) PlaceIfGone(26, 1670, 2160);
   } else if (y >= 2082 && y <= 2085) {
     ShotOnlyCount = 0;
     for (int kind : {21, 22, 4, 26, 27}) RemovePlacedExtra(kind);
@@ -579,11 +577,13 @@ void Level1LowerTombs() {
     StampingBlock(block);
     Level1ContactDamage(4097, 100);
   }
-  if (x < 1500 && y >= 2000 && (S(385) >= 0 || S(386) >= 0 || S(387) >= 0 || S(388) >= 0)) {
-    BreakingBlocks(4166, 1236, 2332, 1170, 2226, 385);
-    BreakingBlocks(4167, 1252, 2332, 1184, 2226, 386);
-    BreakingBlocks(4168, 1292, 2332, 1226, 2226, 387);
-    BreakingBlocks(4169, 1308, 2332, 1240, 2226, 388);
+  if (x < 1500 && y >= 2000 &&
+      (S(kBreakingBlockA) >= 0 || S(kBreakingBlockB) >= 0 || S(kBreakingBlockC) >= 0 ||
+       S(kBreakingBlockD) >= 0)) {
+    BreakingBlocks(4166, 1236, 2332, 1170, 2226, kBreakingBlockA);
+    BreakingBlocks(4167, 1252, 2332, 1184, 2226, kBreakingBlockB);
+    BreakingBlocks(4168, 1292, 2332, 1226, 2226, kBreakingBlockC);
+    BreakingBlocks(4169, 1308, 2332, 1240, 2226, kBreakingBlockD);
   }
   if (x > 1100 && x < 1700 && y > 2150) {
     CaveWalkerPair(4099, 4100, 4101, 1374, 2416, 1368, 1538, 321, 1572, 1366);
@@ -591,11 +591,11 @@ void Level1LowerTombs() {
   }
   if (x < 1450 && y > 2100) {
     if (x > 1120 && x < 1258 && y > 2226 && y < 2238) AllColours();
-    Level1Lift(4116, 4117, 1370, 2340, 324, 325, 1340, 1374);
-    ArrowTrap(4108, 4109, 1396, 2316, 323, 80);
-    ArrowTrap(4110, 4111, 1196, 2348, 326, 70);
-    ArrowTrap(4112, 4113, 1156, 2380, 327, 110);
-    ArrowTrap(4114, 4115, 1076, 2444, 328, 120);
+    Level1Lift(4116, 4117, 1370, 2340, kArrowLiftWait, kArrowLiftDirection, 1340, 1374);
+    ArrowTrap(4108, 4109, 1396, 2316, kArrowTrapA, 80);
+    ArrowTrap(4110, 4111, 1196, 2348, kArrowTrapB, 70);
+    ArrowTrap(4112, 4113, 1156, 2380, kArrowTrapC, 110);
+    ArrowTrap(4114, 4115, 1076, 2444, kArrowTrapD, 120);
     for (const DarkBox& b : kArrowDarkBoxes) {
       if (x > b.x0 && x < b.x1 && y > b.y0 && y < b.y1) {
         SwitchActiveCount = 0;
@@ -605,15 +605,15 @@ void Level1LowerTombs() {
   }
   if (x < 972) {
     AllColours();
-    SideShot(1, 4060, 956, 2529, 1016, 329, 205, 60);
-    SideShot(1, 4061, 956, 2769, 1016, 330, 206, 45);
-    SideShot(0, 4062, 1008, 2673, 948, 331, 207, 50);
+    SideShot(1, 4060, 956, 2529, 1016, kSideShotA, 205, 60);
+    SideShot(1, 4061, 956, 2769, 1016, kSideShotB, 206, 45);
+    SideShot(0, 4062, 1008, 2673, 948, kSideShotC, 207, 50);
   }
   HiddenExtra();
   if (x < 1200 && y > 2550) {
-    if (S(379) == 0) PlaceIfGone(52, 968, 2886);
-    if (S(380) == 0) PlaceIfGone(37, ExtraImages[22], 978, 2876);
-    if (S(381) == 0) PlaceIfGone(36, ExtraImages[22], 988, 2876);
+    if (S(kLastWeaponTaken) == 0) PlaceIfGone(52, 968, 2886);
+    if (S(kLastKind37Taken) == 0) PlaceIfGone(37, ExtraImages[22], 978, 2876);
+    if (S(kLastKind36Taken) == 0) PlaceIfGone(36, ExtraImages[22], 988, 2876);
   }
-  if (S(382) != -1) WalkerPairWithShots(kPair4159);
+  if (S(kLastPairDead) != -1) WalkerPairWithShots(kPair4159);
 }

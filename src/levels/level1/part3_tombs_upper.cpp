@@ -11,6 +11,7 @@
 #include "engine/marker_angel.h"
 #include "engine/scroller.h"
 #include "engine/sprites.h"
+#include "levels/common/slots.h"
 #include "levels/level1/level1_private.h"
 #include "platform/controls.h"
 #include "platform/loaders.h"
@@ -21,8 +22,6 @@ namespace {
 constexpr int kLiftImage = 30;
 constexpr int kCartKey = 4027, kFuseKey = 4028, kFlameKey = 4029;
 constexpr int kBeeKey = 4049, kStingKey = 4050;
-
-int& S(int slot) { return ScriptSlots[slot]; }
 
 void AllColours() { SwitchActiveCount = static_cast<unsigned>(SwitchFullCount); }
 
@@ -67,7 +66,7 @@ void CartBlast() {
     SpawnExplosion(x + 12, y - 20, 202);
     SpawnExplosion(x - 4, y - 10, 200);
     PlayEffect(24, 0, 0, 64);
-    S(205) = 1;
+    S(kCartWallBlown) = 1;
     Level1Part3Progress = 1;
   } else {
     SpawnExplosion(x - 4, y, 200);
@@ -75,68 +74,68 @@ void CartBlast() {
   }
   KillSprite(kFlameKey);
   KillSprite(kCartKey);
-  S(202) = 0;
-  S(204) = 0;
+  S(kFuseStage) = 0;
+  S(kFuseLighting) = 0;
 }
 
 void DynamiteCart() {
   if (FindSprite(kCartKey) < 0)
     CreateSprite(ImageSlots[55], Level1SecondImage(55), kCartKey, 32, 32, 1270, 1228, 0);
-  if (FindSprite(kFuseKey) < 0 && S(202) == 0)
+  if (FindSprite(kFuseKey) < 0 && S(kFuseStage) == 0)
     CreateSprite(ImageSlots[59], nullptr, kFuseKey, 16, 16, 1270, 1253, 0);
   const int cart = FindSprite(kCartKey);
   if (cart >= 0 && FindSprite(kFuseKey) >= 0) {
     const int x = SpriteX[cart];
-    if (S(201) > 0) {
-      S(201) -= 1;
+    if (S(kCartPause) > 0) {
+      S(kCartPause) -= 1;
     } else {
-      if ((x == 1270 && S(200) == 0) || x == 1222 || x == 1150 || x == 1076 ||
-          (x == 930 && S(200) == 1))
-        S(201) = 35;
-      if (S(200) == 0) {
+      if ((x == 1270 && S(kCartDirection) == 0) || x == 1222 || x == 1150 || x == 1076 ||
+          (x == 930 && S(kCartDirection) == 1))
+        S(kCartPause) = 35;
+      if (S(kCartDirection) == 0) {
         if (SpriteX[cart] > 930)
           MoveCart(-2);
         else
-          S(200) = 1;
+          S(kCartDirection) = 1;
       } else {
         if (SpriteX[cart] < 1270)
           MoveCart(2);
         else
-          S(200) = 0;
+          S(kCartDirection) = 0;
       }
     }
     const int cx = SpriteX[cart];
-    if (cx > EdgeXAbsPos + 60 && cx < EdgeXAbsPos + 72 && S(202) == 0) {
-      if (S(204) == 10) {
-        S(202) = 1;
-        S(203) = 8;
+    if (cx > EdgeXAbsPos + 60 && cx < EdgeXAbsPos + 72 && S(kFuseStage) == 0) {
+      if (S(kFuseLighting) == 10) {
+        S(kFuseStage) = 1;
+        S(kFuseTimer) = 8;
         CreateSprite(ImageSlots[56], nullptr, kFlameKey, 16, 16, cx + 2, 1264, 0);
       } else {
-        S(204) += 1;
+        S(kFuseLighting) += 1;
       }
-    } else if (S(202) > 0) {
+    } else if (S(kFuseStage) > 0) {
       AnimateSprite(kFlameKey, 2, 3, 56, 1, 0, 0);
-      if (S(203) > 0) {
-        S(203) -= 1;
+      if (S(kFuseTimer) > 0) {
+        S(kFuseTimer) -= 1;
       } else {
         const int flame = FindSprite(kFlameKey);
         if (flame >= 0) {
           SpriteY[flame] -= 2;
-          if (S(202) <= 7)
-            Level1ShowFirst(kFuseKey, 59 + S(202));
+          if (S(kFuseStage) <= 7)
+            Level1ShowFirst(kFuseKey, 59 + S(kFuseStage));
           else
             KillSprite(kFuseKey);
-          S(202) += 1;
-          S(203) = 8;
+          S(kFuseStage) += 1;
+          S(kFuseTimer) = 8;
         }
       }
     } else {
-      S(204) = 0;
+      S(kFuseLighting) = 0;
     }
   }
-  if (FindSprite(kFuseKey) < 0 && S(202) > 0) {
-    if (S(203) > 0)
-      S(203) -= 1;
+  if (FindSprite(kFuseKey) < 0 && S(kFuseStage) > 0) {
+    if (S(kFuseTimer) > 0)
+      S(kFuseTimer) -= 1;
     else
       CartBlast();
   }
@@ -160,11 +159,11 @@ void FlickerRowA() {
   };
   // The third pair's slot 20 is kept as the row has it: no other zone of
   // the part uses that slot.
-  constexpr Pair kRow[5] = {{4030, 4031, 1106, 997, 1022, 45, 75, 207},
-                            {4032, 4033, 1074, 997, 1022, 40, 80, 208},
-                            {4034, 4035, 1034, 997, 1022, 50, 90, 20},
-                            {4036, 4037, 1002, 997, 1022, 30, 60, 210},
-                            {4038, 4039, 962, 997, 1022, 45, 85, 211}};
+  constexpr Pair kRow[5] = {{4030, 4031, 1106, 997, 1022, 45, 75, kFlickerRowA1},
+                            {4032, 4033, 1074, 997, 1022, 40, 80, kFlickerRowA2},
+                            {4034, 4035, 1034, 997, 1022, 50, 90, kFlickerRowA3},
+                            {4036, 4037, 1002, 997, 1022, 30, 60, kFlickerRowA4},
+                            {4038, 4039, 962, 997, 1022, 45, 85, kFlickerRowA5}};
   for (const Pair& p : kRow) {
     if (LevelVars[kLevel1FormationB] == 0)
       FlickerHazard(p.k1, p.k2, p.x, p.y1, p.y2, p.off, p.on, p.slot);
@@ -178,9 +177,12 @@ void FlickerRowB() {
   struct Single {
     int key, x, y, off, on, slot;
   };
-  constexpr Single kRow[6] = {{4041, 818, 745, 40, 75, 215}, {4042, 786, 745, 35, 80, 216},
-                              {4043, 746, 745, 45, 90, 217}, {4044, 714, 745, 50, 85, 218},
-                              {4045, 674, 745, 38, 58, 219}, {4046, 642, 745, 40, 60, 220}};
+  constexpr Single kRow[6] = {{4041, 818, 745, 40, 75, kFlickerRowBFirst},
+                              {4042, 786, 745, 35, 80, kFlickerRowBFirst + 1},
+                              {4043, 746, 745, 45, 90, kFlickerRowBFirst + 2},
+                              {4044, 714, 745, 50, 85, kFlickerRowBFirst + 3},
+                              {4045, 674, 745, 38, 58, kFlickerRowBFirst + 4},
+                              {4046, 642, 745, 40, 60, kFlickerRowBFirst + 5}};
   for (const Single& s : kRow) {
     if (LevelVars[kLevel1FormationB] == 0)
       FlickerHazardSingle(s.key, s.x, s.y, s.off, s.on, s.slot);
@@ -203,22 +205,22 @@ void SideBoxAndStones() {
   }
   if (FindSprite(4040) < 0) {
     CreateSprite(ImageSlots[45], Level1SecondImage(45), 4040, 32, 32, 886, 643, 0);
-    S(212) = 1;
-    S(213) = 0;
-    S(214) = x % 2;
+    S(kStone) = 1;
+    S(kStoneBounces) = 0;
+    S(kStoneParity) = x % 2;
   } else {
-    TumblingStones(4040, 212, 213, S(214));
+    TumblingStones(4040, kStone, kStoneBounces, S(kStoneParity));
   }
 }
 
 void GalleryShotsIdle() {
-  if (FindSprite(4047) >= 0) HorizontalShot(4047, 221, 732, 190);
-  if (FindSprite(4048) >= 0) HorizontalShot(4048, 222, 773, 230);
+  if (FindSprite(4047) >= 0) HorizontalShot(4047, kGalleryShotA, 732, 190);
+  if (FindSprite(4048) >= 0) HorizontalShot(4048, kGalleryShotB, 773, 230);
 }
 
 void Gallery() {
-  int& phase = S(228);
-  int& door = S(227);
+  int& phase = S(kGalleryPhase);
+  int& door = S(kGalleryDoor);
   if (phase < 0 && EdgeXAbsPos < 575) {
     phase += 1;
     return;
@@ -234,20 +236,20 @@ void Gallery() {
       door = 0;
     }
     GalleryShotsIdle();
-  } else if (phase < 400 || (LevelVars[kLevel1FormationC] != 0 && S(719) < 3)) {
+  } else if (phase < 400 || (LevelVars[kLevel1FormationC] != 0 && S(kGalleryShotsLeftB) < 3)) {
     phase += 1;
     if (LevelVars[kLevel1FormationC] == 0) {
-      HorizontalShot(4047, 221, 732, 80);
-      HorizontalShot(4048, 222, 773, 125);
+      HorizontalShot(4047, kGalleryShotA, 732, 80);
+      HorizontalShot(4048, kGalleryShotB, 773, 125);
     } else {
-      if (S(728) == 0) {
-        S(728) = 1;
-        S(221) = -40;
+      if (S(kGalleryCounting) == 0) {
+        S(kGalleryCounting) = 1;
+        S(kGalleryShotA) = -40;
       }
-      if (S(718) < 3)
-        HorizontalShotCounted(4047, 221, 732, 8);
+      if (S(kGalleryShotsLeftA) < 3)
+        HorizontalShotCounted(4047, kGalleryShotA, 732, 8);
       else
-        HorizontalShotCounted(4048, 222, 773, 8);
+        HorizontalShotCounted(4048, kGalleryShotB, 773, 8);
     }
   } else {
     GalleryShotsIdle();
@@ -264,10 +266,10 @@ void Gallery() {
 }
 
 void GalleryExtras() {
-  if (S(223) == 0) PlaceIfGone(21, 625, 764);
-  if (S(224) == 0) PlaceIfGone(22, 613, 764);
-  if (S(225) == 0) PlaceIfGone(4, 599, 764);
-  if (S(226) == 0) PlaceIfGone(12, 585, 765);
+  if (S(kGalleryRapidFireTaken) == 0) PlaceIfGone(21, 625, 764);
+  if (S(kGalleryWeaponTaken) == 0) PlaceIfGone(22, 613, 764);
+  if (S(kGalleryKind4Taken) == 0) PlaceIfGone(4, 599, 764);
+  if (S(kGalleryEnergyTaken) == 0) PlaceIfGone(12, 585, 765);
 }
 
 // ---- the bee ----
@@ -319,10 +321,10 @@ void RaiseDoorAtCount(int count, int column, int row, int door) {
 
 void BeePath() {
   const int a = FindSprite(kBeeKey), b = FindSprite(kStingKey);
-  if (S(232) != 3 || a < 0 || b < 0) return;
+  if (S(kNestSwitch) != 3 || a < 0 || b < 0) return;
   const int x = EdgeXAbsPos, y = EdgeYAbsPos;
   const int ax = SpriteX[a], ay = SpriteY[a];
-  switch (S(235)) {
+  switch (S(kBeeState)) {
     case 0:
       if (ax >= x + 6 && ax >= 1138) {
         MoveBee(-2, 0, ay < 1010 && ax < 1300 ? 2 : 0);
@@ -330,20 +332,20 @@ void BeePath() {
         MoveBee(0, -4, 0);
       } else if (ax < 800) {
         MoveBee(0, -30, 74);
-        S(235) = 1;
+        S(kBeeState) = 1;
       }
       break;
     case 1:
-      if (ax == 766 && ay > 1011 && S(236) < 0 && x > 764 && x < 810 && y <= 910) {
+      if (ax == 766 && ay > 1011 && S(kBeeDoorTimer) < 0 && x > 764 && x < 810 && y <= 910) {
         MoveBee(0, 0, -1);
       } else if (ay <= 1011) {
-        S(235) = 2;
+        S(kBeeState) = 2;
         ReplaceBlock(171, 57, 2, 102);
         ReplaceBlock(123, 65, 8, 32);
       }
       break;
     case 2: {
-      int& door = S(238);
+      int& door = S(kBeeDoor);
       if (ax > 800 && door >= 0) {
         SinkDoorAtCount(door, 85, 64, 9);
         door += 1;
@@ -353,7 +355,7 @@ void BeePath() {
       if (y > 910 && (Visible(kBeeKey) || SpriteX[a] < 850)) {
         MoveBee(0, 2, 0);
       } else if (!Visible(kBeeKey) && SpriteX[a] > 850) {
-        S(235) = 3;
+        S(kBeeState) = 3;
         PlaceBee(kBeeKey, 1596, 935);
         PlaceBee(kStingKey, 1612, 935);
         ReplaceBlock(99, 65, 8, 33);
@@ -369,9 +371,9 @@ void BeePath() {
 void Bee() {
   BeeColourSwitches();
   const int x = EdgeXAbsPos, y = EdgeYAbsPos;
-  if (x >= 1201 && x <= 1212 && y >= 912 && y <= 915 && JoyFire1 == 0 && S(229) == 0) {
+  if (x >= 1201 && x <= 1212 && y >= 912 && y <= 915 && JoyFire1 == 0 && S(kLever) == 0) {
     PlayEffect(48, 0, 0, 64);
-    S(229) = 1;
+    S(kLever) = 1;
     ReplaceBlock(141, 64, 8, 223);
   }
   if (FindSprite(kBeeKey) < 0) {
@@ -379,18 +381,18 @@ void Bee() {
     if (FindSprite(kStingKey) < 0)
       CreateSprite(ImageSlots[77], nullptr, kStingKey, 16, 22, 1468, 981, 0);
   } else {
-    BeeFlap(kBeeKey, kStingKey, 231);
+    BeeFlap(kBeeKey, kStingKey, kBeeFlap);
   }
   BeePath();
-  int& timer = S(236);
-  if (S(232) == 3 && timer >= 0) {
+  int& timer = S(kBeeDoorTimer);
+  if (S(kNestSwitch) == 3 && timer >= 0) {
     timer += 1;
     if (timer > 1340 && x > 778) timer = -1;
   } else if (timer >= -7 && timer <= -1) {
     RaiseDoorAtCount(timer, 85, 64, 5);
     timer -= 1;
   }
-  int& door = S(238);
+  int& door = S(kBeeDoor);
   if (SpriteField(SpriteX, FindSprite(kBeeKey)) > 834 && door >= -7 && door <= -1) {
     RaiseDoorAtCount(door, 85, 64, 5);
     door -= 1;
@@ -400,69 +402,69 @@ void Bee() {
     ReplaceBlock(85, 66, 0, 170);
     door = -8;
   }
-  if (S(235) == 3) {
-    BeeShot(4055, 251, 945, 50);
+  if (S(kBeeState) == 3) {
+    BeeShot(4055, kBeeShot, 945, 50);
     BeeHover();
   }
-  if (S(253) > 0) S(253) -= 1;
+  if (S(kBeeHitPause) > 0) S(kBeeHitPause) -= 1;
 }
 
 void MarkersAndHoney() {
-  if (S(235) < 2 && S(253) >= 0 && S(232) == 3) {
-    Cycle(254, 20);
-    if (S(254) == 0) {
+  if (S(kBeeState) < 2 && S(kBeeHitPause) >= 0 && S(kNestSwitch) == 3) {
+    Cycle(kNestMarkerBlink, 20);
+    if (S(kNestMarkerBlink) == 0) {
       ReplaceBlock(171, 57, 7, 4);
       ReplaceBlock(123, 65, 7, 24);
-    } else if (S(254) == 11) {
+    } else if (S(kNestMarkerBlink) == 11) {
       ReplaceBlock(171, 57, 2, 102);
       ReplaceBlock(123, 65, 8, 32);
     }
   }
-  if (S(235) > 2 && S(243) == 0) {
-    Cycle(255, 20);
-    if (S(255) == 0) {
+  if (S(kBeeState) > 2 && S(kHoneyDoor) == 0) {
+    Cycle(kHoneyMarkerBlink, 20);
+    if (S(kHoneyMarkerBlink) == 0) {
       ReplaceBlock(99, 65, 7, 44);
       ReplaceBlock(129, 64, 7, 5);
-    } else if (S(255) == 11) {
+    } else if (S(kHoneyMarkerBlink) == 11) {
       ReplaceBlock(99, 65, 8, 33);
       ReplaceBlock(129, 64, 8, 13);
     }
   }
   const int honey = FindPlacedExtra(17);
-  if (honey >= 0 && (S(235) == 5 || S(235) == 6)) {
+  if (honey >= 0 && (S(kBeeState) == 5 || S(kBeeState) == 6)) {
     int& hy = SpriteField(SpriteY, PlacedExtras[honey].sprite);
-    if (S(235) == 5) {
+    if (S(kBeeState) == 5) {
       if (hy < 1035)
         hy += 2;
       else if (hy < 1036)
         hy += 1;
       else
-        S(235) = 9;
+        S(kBeeState) = 9;
     } else {
       if (hy < 940)
         hy += 2;
       else
-        S(235) = 9;
+        S(kBeeState) = 9;
     }
   }
-  if (ExtraNotCarried(17) == 0 && S(235) < 10) S(235) = 10;
-  ExtraBob(17, 1036, 505);
-  ExtraBob(17, 940, 506);
+  if (ExtraNotCarried(17) == 0 && S(kBeeState) < 10) S(kBeeState) = 10;
+  ExtraBob(17, 1036, kBobHoneyLow);
+  ExtraBob(17, 940, kBobHoneyHigh);
 }
 
 // ---- the lever lift, the nest switch and its text ----
 
 void BeeText() {
   Level1FreezeControls();
-  int& page = S(233);
-  int& timer = S(234);
+  int& page = S(kBeeTextPage);
+  int& timer = S(kBeeTextTimer);
   if (timer < 0) {
     timer += 1;
   } else if (timer > 1) {
     timer -= 1;
   } else if ((timer == 1 && Level1FirePressed()) || TalkTimer300() == 0) {
     RefreshMapRect(174, 49, 15, 3);
-    S(1000) = 0;
+    TalkFrames = 0;
     timer = -4;
   }
   if (page == 0) {
@@ -474,8 +476,8 @@ void BeeText() {
   } else if (page == 1 && timer == 0) {
     page = -1;
     timer = -1;
-    S(1000) = 0;
-    S(232) = 3;
+    TalkFrames = 0;
+    S(kNestSwitch) = 3;
     BeeNestPatch();
     ReplaceBlock(85, 64, 8, 152);
     ReplaceBlock(85, 65, 8, 34);
@@ -488,49 +490,49 @@ void BeeText() {
 }
 
 void LeverLiftAndNest() {
-  RunLift(1200, 1900, 4016, 4051, 1592, 948, 230, 84, 30, 30, 30);
-  if (S(238) <= -8 && S(235) <= 4) {
-    if (S(230) >= 114 && S(230) <= 144) S(230) = 118;
-  } else if (S(229) == 0) {
-    S(230) = 0;
+  RunLift(1200, 1900, 4016, 4051, 1592, 948, kLeverLift, 84, 30, 30, 30);
+  if (S(kBeeDoor) <= -8 && S(kBeeState) <= 4) {
+    if (S(kLeverLift) >= 114 && S(kLeverLift) <= 144) S(kLeverLift) = 118;
+  } else if (S(kLever) == 0) {
+    S(kLeverLift) = 0;
   }
   const int x = EdgeXAbsPos, y = EdgeYAbsPos;
   const bool at_switch = y >= 760 && y <= 765;
-  if (at_switch && x >= 1499 && x <= 1510 && S(232) < 3) Level1HoldJump();
-  if (at_switch && x >= 1479 && x <= 1510 && S(232) == 0 && JoyFire1 == 0) {
+  if (at_switch && x >= 1499 && x <= 1510 && S(kNestSwitch) < 3) Level1HoldJump();
+  if (at_switch && x >= 1479 && x <= 1510 && S(kNestSwitch) == 0 && JoyFire1 == 0) {
     PlayEffect(48, 0, 0, 64);
-    S(232) = 1;
+    S(kNestSwitch) = 1;
     ReplaceBlock(175, 54, 2, 114);
     ReplaceBlock(176, 54, 2, 115);
   }
-  if (JoyFire1 == 1 && S(232) == 1) S(232) = 2;
-  if (S(232) == 2) BeeText();
+  if (JoyFire1 == 1 && S(kNestSwitch) == 1) S(kNestSwitch) = 2;
+  if (S(kNestSwitch) == 2) BeeText();
 }
 
 void SwitchMarker() {
-  if (S(232) == 0) {
-    Cycle(292, 20);
-    if (S(292) == 1) ReplaceBlock(129, 61, 7, 25);
-    if (S(292) == 11) ReplaceBlock(129, 61, 6, 21);
-  } else if (S(292) < 12) {
+  if (S(kNestSwitch) == 0) {
+    Cycle(kSwitchMarkerBlink, 20);
+    if (S(kSwitchMarkerBlink) == 1) ReplaceBlock(129, 61, 7, 25);
+    if (S(kSwitchMarkerBlink) == 11) ReplaceBlock(129, 61, 6, 21);
+  } else if (S(kSwitchMarkerBlink) < 12) {
     ReplaceBlock(129, 61, 6, 21);
-    S(292) = 20;
+    S(kSwitchMarkerBlink) = 20;
   }
 }
 
 void UpperLiftAndDrops() {
-  RunLift(1300, 1700, 4053, 4054, 1594, 657, 240, 121, 30, 30, 30);
+  RunLift(1300, 1700, 4053, 4054, 1594, 657, kUpperLift, 121, 30, 30, 30);
   const int x = EdgeXAbsPos, y = EdgeYAbsPos;
   if (x > 1100 && x < 1436 && y < 460) {
     FullHeightSideTest = 1;
     AllColours();
   }
-  FallingDropLower(241, S(242) == 1 ? 100 : 5, 1568, 4005);
-  if (S(241) == 1) Cycle(242, 1);
-  FallingDropAt(244, 80, 1512, 472, 36, 4006);
-  FallingDropAt(245, 90, 1540, 472, 36, 4007);
-  FallingDropAt(246, 75, 1572, 472, 36, 4008);
-  int& honey_door = S(243);
+  FallingDropLower(kUpperDropA, S(kUpperDropToggle) == 1 ? 100 : 5, 1568, 4005);
+  if (S(kUpperDropA) == 1) Cycle(kUpperDropToggle, 1);
+  FallingDropAt(kUpperDropB, 80, 1512, 472, 36, 4006);
+  FallingDropAt(kUpperDropC, 90, 1540, 472, 36, 4007);
+  FallingDropAt(kUpperDropD, 75, 1572, 472, 36, 4008);
+  int& honey_door = S(kHoneyDoor);
   if (honey_door > 0) {
     SinkDoorAtCount(honey_door, 167, 33, 7);
     honey_door += 1;
@@ -538,15 +540,15 @@ void UpperLiftAndDrops() {
     ReplaceBlock(99, 65, 8, 33);
     ReplaceBlock(129, 64, 8, 13);
   }
-  if (S(247) == 0) PlaceIfGone(22, 1400, 540);
-  if (S(248) == 0) PlaceIfGone(16, 1384, 540);
-  if (S(249) == 0) PlaceIfGone(12, 1420, 541);
+  if (S(kUpperWeaponTaken) == 0) PlaceIfGone(22, 1400, 540);
+  if (S(kUpperKeyTaken) == 0) PlaceIfGone(16, 1384, 540);
+  if (S(kUpperEnergyTaken) == 0) PlaceIfGone(12, 1420, 541);
 }
 
 void WellDoor() {
   AllColours();
   FullHeightSideTest = 1;
-  int& count = S(250);
+  int& count = S(kWellDoor);
   if (count > 0) {
     SinkDoorAtCount(count, 98, 79, 10);
     count += 1;
@@ -562,9 +564,9 @@ void BeeNestPatch() {
 }
 
 void Level1TombsEveryFrame() {
-  if (S(500) == 1) {
+  if (S(kHoneyDrop) == 1) {
     PlaceIfGone(17, 1596, 941);
-    S(500) = 0;
+    S(kHoneyDrop) = 0;
   }
   if (Visible(kBeeKey) || Visible(kStingKey)) {
     if (SampleChannel(202) == -1) PlayEffect(202, 0, 1, 64);
@@ -576,15 +578,16 @@ void Level1TombsEveryFrame() {
 void Level1UpperTombs() {
   const int x = EdgeXAbsPos, y = EdgeYAbsPos;
   AllColours();
-  if (S(205) == 0) DynamiteCart();
+  if (S(kCartWallBlown) == 0) DynamiteCart();
   if (y <= 1203) {
     MakeLiftHalf(4014, 1148, 1300);
     MakeLiftHalf(4015, 1156, 1300);
-    if (S(205) == 1) RunLift(550, 1400, 4014, 4015, 1148, 1300, 206, 275, 30, 30, 30);
+    if (S(kCartWallBlown) == 1)
+      RunLift(550, 1400, 4014, 4015, 1148, 1300, kCartLift, 275, 30, 30, 30);
   }
   if (x >= 800 && x <= 1400 && y >= 1050 && y <= 1350) {
-    Worm(1092, 1277, 358, 40, 4132);
-    Worm(980, 1277, 359, 50, 4133);
+    Worm(1092, 1277, kTombWormFirst, 40, 4132);
+    Worm(980, 1277, kTombWormFirst + 1, 50, 4133);
   }
   if (x < 1150 && y > 750 && y < 1200) {
     FlickerRowA();
@@ -603,23 +606,23 @@ void Level1UpperTombs() {
   }
   if (x < 650 && y < 680) {
     FullHeightSideTest = 1;
-    if (S(226) != 0) Gallery();
+    if (S(kGalleryEnergyTaken) != 0) Gallery();
     GalleryExtras();
   } else if (y >= 681 && y <= 683 && x < 1000) {
     KillSprite(4047);
     KillSprite(4048);
     for (int kind : {21, 22, 4, 43}) RemovePlacedExtra(kind);
   }
-  if (y < 1000 && S(235) < 5) {
+  if (y < 1000 && S(kBeeState) < 5) {
     Bee();
   } else if (y < 1000) {
-    if (FindSprite(4055) >= 0) BeeShot(4055, 251, 945, 50);
+    if (FindSprite(4055) >= 0) BeeShot(4055, kBeeShot, 945, 50);
     BeeColourSwitches();
   }
   MarkersAndHoney();
   if (x < 1000 && y > 700 && y < 1000) {
-    if (S(237) == 0) PlaceIfGone(13, 812, 1037);
-    if (S(238) == 0) PlaceIfGone(26, 790, 1040);
+    if (S(kBeeKind13Taken) == 0) PlaceIfGone(13, 812, 1037);
+    if (S(kBeeDoor) == 0) PlaceIfGone(26, 790, 1040);
   } else if ((x >= 1003 && x <= 1005) || (y >= 1003 && y <= 1005)) {
     RemovePlacedExtra(13);
     RemovePlacedExtra(26);
@@ -627,7 +630,7 @@ void Level1UpperTombs() {
   if (x > 1250 && y < 1200) {
     LeverLiftAndNest();
   } else if ((x >= 1240 && x <= 1242) || (y >= 1203 && y <= 1205)) {
-    S(230) = 0;
+    S(kLeverLift) = 0;
     KillSprite(4016);
     KillSprite(4051);
   }
@@ -642,18 +645,19 @@ void Level1UpperTombs() {
     UpperLiftAndDrops();
   } else if ((x >= 1300 && x <= 1302) || (y >= 740 && y <= 742)) {
     for (int key : {4005, 4006, 4007, 4008}) KillSprite(key);
-    S(241) = S(244) = S(245) = S(246) = 0;
+    S(kUpperDropA) = S(kUpperDropB) = S(kUpperDropC) = S(kUpperDropD) = 0;
     for (int kind : {12, 16, 22}) RemovePlacedExtra(kind);
     KillSprite(4053);
     KillSprite(4054);
-    S(240) = 0;
+    S(kUpperLift) = 0;
   }
-  if (x >= 1400 && x <= 1436 && y <= 450 && S(243) == 0 && ExtraNotCarried(17) == 0) {
-    S(243) = 1;
+  if (x >= 1400 && x <= 1436 && y <= 450 && S(kHoneyDoor) == 0 && ExtraNotCarried(17) == 0) {
+    S(kHoneyDoor) = 1;
     RemoveExtra(17);
   }
-  if (x >= 850 && x <= 885 && y >= 1150 && y <= 1202 && S(250) == 0 && ExtraNotCarried(16) == 0) {
-    S(250) = 1;
+  if (x >= 850 && x <= 885 && y >= 1150 && y <= 1202 && S(kWellDoor) == 0 &&
+      ExtraNotCarried(16) == 0) {
+    S(kWellDoor) = 1;
     RemoveExtra(16);
   }
   if (x < 900 && y >= 1140 && y <= 1203) WellDoor();

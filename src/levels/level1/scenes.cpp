@@ -9,8 +9,9 @@
 #include "engine/game_state.h"
 #include "engine/shots.h"
 #include "engine/sprites.h"
+#include "levels/common/jump_profiles.h"
+#include "levels/common/slots.h"
 #include "levels/level1/level1_private.h"
-#include "levels/level3/jump_profiles.h"
 #include "platform/loaders.h"
 #include "sound/sound.h"
 
@@ -22,8 +23,7 @@ constexpr int kZwSp1 = 49, kZwSx1 = 52;
 constexpr int kBaby = 1009, kDwarf = 4025, kSecondDwarf = 4026;
 constexpr int kRowKey = 4178, kStoneKey = 129;
 
-int& S(int slot) { return ScriptSlots[slot]; }
-int& Progress3() { return LevelVars[3]; }
+int& Progress3() { return LevelVars[kVarDwarfTalks]; }
 
 // The father's death series by its count; 115 ends it.
 constexpr Level1BlastRow kFatherDeath[] = {
@@ -42,9 +42,10 @@ constexpr Level1BlastRow kFatherDeath[] = {
 };
 
 void Baby(int x, int y) {
-  int& page = S(18);
-  int& timer = S(19);
-  const bool zone = x > 800 && y < 163 && (S(5) < 8 || S(5) > 52) && Level1BabyDone == 0;
+  int& page = S(kBabyTalkPage);
+  int& timer = S(kBabyTalkTimer);
+  const bool zone =
+      x > 800 && y < 163 && (S(kGuard4Timer) < 8 || S(kGuard4Timer) > 52) && Level1BabyDone == 0;
   if (!zone) {
     if (Level1BabyDone == 1) page = timer = -1;
     return;
@@ -55,9 +56,9 @@ void Baby(int x, int y) {
   const bool standing = NotJumping == 1 || JumpStep == 0;
   if (!((918 < x && x <= 1200 && standing && page == 0) || page > 0)) return;
   AnimateSprite(kBaby, 6, 3, kBae1, 1, 0, 0);
-  if (!Level1TalkStep(kLevel1Talks[S(729) == 0 ? kTalkBaby1 : kTalkBaby2])) return;
+  if (!Level1TalkStep(kLevel1Talks[S(kLeftSecretRoom) == 0 ? kTalkBaby1 : kTalkBaby2])) return;
   page = timer = -1;
-  S(1000) = 0;
+  TalkFrames = 0;
   Level1BabyDone = 1;
   const int e = FindSprite(kBaby);
   const int bx = SpriteField(SpriteX, e), by = SpriteField(SpriteY, e);
@@ -66,30 +67,32 @@ void Baby(int x, int y) {
 }
 
 void Father(int x, int y) {
-  const bool zone = S(18) == -1 && 933 < x && x < 1200 && y < 163 && S(26) >= 0 && S(114) == 0;
+  const bool zone = S(kBabyTalkPage) == -1 && 933 < x && x < 1200 && y < 163 &&
+                    S(kFatherDeathSeries) >= 0 && S(kFatherDying) == 0;
   if (!zone) {
-    if (S(22) > 0) ThrownStone();
+    if (S(kFatherStoneThrown) > 0) ThrownStone();
     return;
   }
   AddSpriteRow(191, kRowKey, 8, 1114, 167, 101, 0);
   if (x > 1056) ChangeEnergy(-1000);
-  int& t = S(21);
+  int& t = S(kFatherTimeline);
   t += 4;
-  if ((t > 600 && S(22) == 0) || (S(26) > 10 && t < 100)) t = 0;
-  Level1CreatureFrames(t, 22, 1114, 224);
+  if ((t > 600 && S(kFatherStoneThrown) == 0) || (S(kFatherDeathSeries) > 10 && t < 100)) t = 0;
+  Level1CreatureFrames(t, kFatherStoneThrown, 1114, 224);
   ThrownStone();
 }
 
 void FatherEyeAndDeath(int x, int y) {
-  if (900 < x && x < 1200 && y < 163 && S(26) >= 0 && (S(21) < 136 || S(21) > 160))
-    Level1EyeHits(1126, 1136, 178, 186, 24);
-  if (S(24) >= 4 && S(26) >= 0) {
-    S(26) += 1;
-    S(114) = 1;
-    const int n = S(26);
+  if (900 < x && x < 1200 && y < 163 && S(kFatherDeathSeries) >= 0 &&
+      (S(kFatherTimeline) < 136 || S(kFatherTimeline) > 160))
+    Level1EyeHits(1126, 1136, 178, 186, kFatherEyeHits);
+  if (S(kFatherEyeHits) >= 4 && S(kFatherDeathSeries) >= 0) {
+    S(kFatherDeathSeries) += 1;
+    S(kFatherDying) = 1;
+    const int n = S(kFatherDeathSeries);
     Level1DeathBlasts(kFatherDeath, int(std::size(kFatherDeath)), n);
     if (n >= 115) {
-      S(26) = -1;
+      S(kFatherDeathSeries) = -1;
       Level1FatherBeaten = 1;
       SetNormalJump();
     }
@@ -98,9 +101,9 @@ void FatherEyeAndDeath(int x, int y) {
 
 // The first dwarf's walk and hops up to the medicine man's level.
 void DwarfWalk(int x, int y) {
-  if (!(x < 700 && FindSprite(kDwarf) >= 0 && S(83) == 1 && y > 202)) return;
+  if (!(x < 700 && FindSprite(kDwarf) >= 0 && S(kDwarfTalkDone) == 1 && y > 202)) return;
   const int e = FindSprite(kDwarf);
-  int& state = S(93);
+  int& state = S(kDwarfWalkState);
   struct Hop {
     int height, dx;
   };
@@ -108,24 +111,25 @@ void DwarfWalk(int x, int y) {
   if (state == 0) {
     if (SpriteX[e] > 518) {
       AnimateSprite(kDwarf, 3, 3, kZwerg2, 1, 0, 0);
-      if (S(95) % 3 == 0) {
+      if (S(kDwarfWalkSteps) % 3 == 0) {
         SpriteFineX[e] -= 3;
         if (SpriteFineX[e] < 0) {
           SpriteFineX[e] += 4;
           SpriteX[e] -= 2;
         }
       }
-      S(95) += 1;
+      S(kDwarfWalkSteps) += 1;
     } else if (x < 487) {
       state = 1;
     }
   } else if (state >= 1 && state <= 4) {
     const Hop& h = kHops[state - 1];
-    if (state < 4 || Level1Part1Progress == 0) DwarfHop(kDwarf, h.height, 91, 92, h.dx);
-    if (S(92) == -1) {
+    if (state < 4 || Level1Part1Progress == 0)
+      DwarfHop(kDwarf, h.height, kDwarfHopCounter, kDwarfHopDirection, h.dx);
+    if (S(kDwarfHopDirection) == -1) {
       state += 1;
-      S(91) = 0;
-      S(92) = 0;
+      S(kDwarfHopCounter) = 0;
+      S(kDwarfHopDirection) = 0;
       if (state == 5) {
         SpriteX[e] = 538;
         SpriteY[e] = 428;
@@ -143,28 +147,28 @@ void DwarfWalk(int x, int y) {
 }
 
 void Jokes(int x, int y) {
-  if (!((Progress3() == 2 && S(100) == 0) || S(725) == 1)) return;
-  if (518 < x && x < 570 && 300 < y && y < 360 && S(725) == 0) S(723) += 1;
-  const int waited = S(723), next = S(724);
-  if (x > 535 && NotJumping == 1 && S(725) == 0 &&
+  if (!((Progress3() == 2 && S(kSpellDoor) == 0) || S(kJokeRunning) == 1)) return;
+  if (518 < x && x < 570 && 300 < y && y < 360 && S(kJokeRunning) == 0) S(kJokeWait) += 1;
+  const int waited = S(kJokeWait), next = S(kJokeNext);
+  if (x > 535 && NotJumping == 1 && S(kJokeRunning) == 0 &&
       ((waited > 300 && next == 0) || (waited > 450 && next == 1) || (waited > 600 && next == 2)))
-    S(725) = 1;
-  if (S(725) != 1) return;
+    S(kJokeRunning) = 1;
+  if (S(kJokeRunning) != 1) return;
   AnimateSprite(kDwarf, 3, 3, kZwSx1, 1, 0, 0);
   if (!Level1TalkStep(kLevel1Talks[kTalkZwerg3 + next])) return;
-  S(725) = S(727) = S(726) = 0;
+  S(kJokeRunning) = S(kJokeTalkPage) = S(kJokeTalkTimer) = 0;
   if (next == 2) {
-    S(724) = 0;
-    S(723) = 0;
+    S(kJokeNext) = 0;
+    S(kJokeWait) = 0;
   } else {
-    S(724) += 1;
+    S(kJokeNext) += 1;
   }
-  S(1000) = 0;
+  TalkFrames = 0;
   Level1ShowPair(kDwarf, kZwSx1);
 }
 
 void SpellDoor() {
-  int& n = S(100);
+  int& n = S(kSpellDoor);
   if (n < 1) return;
   if (n % 5 == 1) {
     SinkBlockDoor(62, 26, (n - 1) / 5, 2);
@@ -176,7 +180,7 @@ void SpellDoor() {
     n = -1;
     const int e = FindSprite(kDwarf);
     if (e >= 0) SpriteExplosionTick[e] = 0;
-    S(93) = 7;
+    S(kDwarfWalkState) = 7;
     SetNormalJump();
   }
 }
@@ -220,7 +224,7 @@ void Level1CreatureFrames(int timeline, int stone_slot, int stone_x, int stone_y
     if (f.at != timeline) continue;
     SetSpriteRowImages(kRowKey, f.slot, 8);
     if (f.at == 100) {
-      int& toggle = S(731);
+      int& toggle = S(kCreatureSoundToggle);
       PlayEffect(toggle == 0 ? 49 : 50, 0, 0, 64);
       toggle = toggle == 0 ? 1 : 0;
     }
@@ -244,16 +248,16 @@ void Level1FirstDwarf() {
   if (x < 850 && Progress3() < 2 && y > 202) {
     if (FindSprite(kDwarf) < 0)
       CreateSprite(ImageSlots[kZwerg1], Level1SecondImage(kZwerg1), kDwarf, 32, 32, 714, 748, 0);
-    else if (S(84) == 0 && S(85) == 0)
+    else if (S(kDwarfTalkPage) == 0 && S(kDwarfTalkTimer) == 0)
       AnimateSprite(kDwarf, 3, 4, kZwh1, 1, 0, 0);
   }
-  if (x < 715 && S(84) >= 0 && y > 202) Level1HoldJump();
-  if (x < 675 && S(83) == 0 && S(84) >= 0 && y > 202) {
+  if (x < 715 && S(kDwarfTalkPage) >= 0 && y > 202) Level1HoldJump();
+  if (x < 675 && S(kDwarfTalkDone) == 0 && S(kDwarfTalkPage) >= 0 && y > 202) {
     AnimateSprite(kDwarf, 3, 3, kZwt1, 1, 0, 0);
     if (Level1TalkStep(kLevel1Talks[kTalkZwerg1])) {
-      S(84) = S(85) = -1;
-      S(83) = 1;
-      S(1000) = 0;
+      S(kDwarfTalkPage) = S(kDwarfTalkTimer) = -1;
+      S(kDwarfTalkDone) = 1;
+      TalkFrames = 0;
       Progress3() = 1;
     }
   }
@@ -262,12 +266,13 @@ void Level1FirstDwarf() {
 
 void Level1MedicineManTalks() {
   const int x = EdgeXAbsPos, y = EdgeYAbsPos;
-  if (464 < x && x < 1550 && 282 <= y && y <= 355 && S(98) >= 0) Level1HoldJump();
-  if (x > 535 && S(93) == 6 && S(98) >= 0 && 202 < y && y <= 355 && x < 1550) {
+  if (464 < x && x < 1550 && 282 <= y && y <= 355 && S(kMedicineTalkPage) >= 0) Level1HoldJump();
+  if (x > 535 && S(kDwarfWalkState) == 6 && S(kMedicineTalkPage) >= 0 && 202 < y && y <= 355 &&
+      x < 1550) {
     AnimateSprite(kDwarf, 3, 3, kZwSx1, 1, 0, 0);
     if (Level1TalkStep(kLevel1Talks[kTalkZwerg2])) {
-      S(98) = S(99) = -1;
-      S(1000) = 0;
+      S(kMedicineTalkPage) = S(kMedicineTalkTimer) = -1;
+      TalkFrames = 0;
       Progress3() = 2;
       Level1ShowPair(kDwarf, kZwSx1);
     }
@@ -278,31 +283,33 @@ void Level1MedicineManTalks() {
 
 void Level1SecondDwarf() {
   const int x = EdgeXAbsPos, y = EdgeYAbsPos;
-  if (y <= 354 && 500 < x && x < 800 && S(93) >= 3 && S(104) >= 0 && y > 202) {
+  if (y <= 354 && 500 < x && x < 800 && S(kDwarfWalkState) >= 3 && S(kSecondDwarfSpell) >= 0 &&
+      y > 202) {
     if (FindSprite(kSecondDwarf) < 0) {
       CreateSprite(ImageSlots[kZwerg6], Level1SecondImage(kZwerg6), kSecondDwarf, 32, 32, 730, 428, 0);
-    } else if (S(102) >= 0) {
+    } else if (S(kSecondDwarfTalkPage) >= 0) {
       if (600 < x && x < 1550 && 282 <= y && y <= 355) Level1HoldJump();
       if (x > 644 && y <= 355 && x < 1550) {
         AnimateSprite(kSecondDwarf, 3, 3, kZwSp1, 1, 0, 0);
         if (Level1TalkStep(kLevel1Talks[kTalkZwerg6])) {
-          S(102) = S(103) = -1;
-          S(1000) = 0;
+          S(kSecondDwarfTalkPage) = S(kSecondDwarfTalkTimer) = -1;
+          TalkFrames = 0;
         }
       }
-    } else if (S(104) <= 120) {
-      S(104) += 1;
+    } else if (S(kSecondDwarfSpell) <= 120) {
+      S(kSecondDwarfSpell) += 1;
       AnimateSprite(kSecondDwarf, 3, 2, kZwerg5, 1, 0, 0);
       Level1FreezeControls();
     } else {
-      S(104) = -1;
+      S(kSecondDwarfSpell) = -1;
       PlayEffect(23, 0, 0, 64);
       const int e = FindSprite(kSecondDwarf);
       if (e >= 0) SpriteExplosionTick[e] = 0;
     }
   }
-  if (S(104) == -1) {
-    if (S(105) == 0 && PlacedExtraGone(25) == 1) PlaceExtra(ExtraImages[25], 25, 690, 446);
-    if (S(106) == 0 && PlacedExtraGone(24) == 1) PlaceExtra(ExtraImages[24], 24, 674, 444);
+  if (S(kSecondDwarfSpell) == -1) {
+    if (S(kVillageKind25Taken) == 0 && PlacedExtraGone(25) == 1)
+      PlaceExtra(ExtraImages[25], 25, 690, 446);
+    if (S(kCandleTaken) == 0 && PlacedExtraGone(24) == 1) PlaceExtra(ExtraImages[24], 24, 674, 444);
   }
 }

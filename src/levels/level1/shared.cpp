@@ -1,5 +1,5 @@
 // Level 1's object conventions and the small routines several part scripts
-// share: bursts of explosions, a bobbing extra, rows of strips that form one
+// share: a bobbing extra, rows of strips that form one
 // big picture, and the longest jump.
 #include "engine/energy_score.h"
 #include "engine/extras.h"
@@ -41,16 +41,6 @@ void Level1CreateBigExplosion(int x, int y, int key) {
   if (CreateSprite(CommonTable[kCommonBigExplosion], CommonTable[kCommonBigExplosion2], key, 32, 32,
                    x, y, 0) == 0)
     SpriteExplosionTick[SpriteCount - 1] = 0;
-}
-
-void SpawnRandomBurst(int slot, int x, int y, int range_x, int range_y, int key_base) {
-  if (slot < 0 || slot >= kScriptSlotCount) return;
-  ScriptSlots[slot] += 1;
-  const int n = ScriptSlots[slot];
-  if (n % 3 != 0) return;
-  const int dx = Random(range_x);
-  const int dy = Random(range_y);
-  SpawnExplosion(x + dx, y + dy, key_base + n / 3);
 }
 
 void ExtraBob(int kind, int rest_y, int slot) {

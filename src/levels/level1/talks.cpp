@@ -117,7 +117,7 @@ bool Level1TalkStep(const Level1Talk& talk) {
     if (ends) {
       RefreshMapRect(talk.column, talk.row, talk.width, 3);
       if (by_fire && page == talk.stop_page && (!talk.baby || timer == 1)) StopSample(talk.speech_id);
-      ScriptSlots[1000] = 0;
+      TalkFrames = 0;
       timer = -4;
     }
   }

@@ -14,7 +14,7 @@ constexpr int kZwerg2 = 34;
 constexpr int kBl1 = 67, kBl2 = 68;
 constexpr int kBi1A = 74, kBi1B = 77, kBj1A = 80, kBj1B = 83;
 constexpr int kSin4 = 189;
-constexpr int kBeeStateSlot = 235, kBeeHoverSlot = 501;
+
 constexpr int kBeeKeyA = 4049, kBeeKeyB = 4050;
 constexpr int kBeeHoverRestY = 935;
 
@@ -136,7 +136,7 @@ void BeeFlap(int key_a, int key_b, int slot) {
   if (s >= 12) s = 0;
   if (s % 4 != 0) return;
   const int k = s / 4;
-  const int state = ScriptSlots[kBeeStateSlot];
+  const int state = ScriptSlots[kBeeState];
   const bool calm = state == 0 || state == 3;
   Level1ShowPair(key_a, (calm ? kBi1A : kBj1A) + k);
   Level1ShowFirst(key_b, (calm ? kBi1B : kBj1B) + k);
@@ -144,7 +144,7 @@ void BeeFlap(int key_a, int key_b, int slot) {
 
 void BeeHover() {
   if (FindSprite(kBeeKeyA) < 0 || FindSprite(kBeeKeyB) < 0) return;
-  int& s = ScriptSlots[kBeeHoverSlot];
+  int& s = ScriptSlots[kBeeHover];
   s += 1;
   if (s >= 35) s = 0;
   // A table file shorter than the 35 entries reads 0 past its end.

@@ -5,6 +5,7 @@
 #include "engine/energy_score.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
+#include "levels/common/slots.h"
 #include "levels/level1/level1_private.h"
 #include "platform/controls.h"
 #include "platform/keyboard.h"
@@ -18,8 +19,6 @@ constexpr int kSignUpDown = 149, kSignLeftRight = 150, kSignLeftUp = 151, kSignR
 constexpr int kArrow1 = 170, kArrow7 = 176;
 constexpr int kSpear1 = 177, kSpear8 = 184;
 constexpr int kSignKey = 4087, kDuelShotKey = 4058;
-
-bool Exists(int key) { return FindSprite(key) >= 0; }
 
 // The shot of a counted cannon: a slot that counts while the view is on the
 // cannon's side, a shot made when the count reaches the cadence, flown off
@@ -249,13 +248,13 @@ void DirectionSign() {
     KillSprite(kSignKey);
     if (FindSprite(kSignKey) == -1)
       CreateSprite(ImageSlots[c.image], nullptr, kSignKey, 16, 16, c.x, c.y, 0);
-    ScriptSlots[301] = c.direction;
+    ScriptSlots[kSignDirection] = c.direction;
     return;
   }
   if (StickRightEdge <= JoyX && JoyX <= StickLeftEdge && StickDownEdge <= JoyY &&
       JoyY <= StickUpEdge) {
     KillSprite(kSignKey);
-    ScriptSlots[301] = -1;
+    ScriptSlots[kSignDirection] = -1;
   }
 }
 
@@ -270,7 +269,7 @@ void DirectionalShot(int ticks, int direction) {
     Level1GuardedEffect(68, 0, kDuelShotKey);
     return;
   }
-  const bool matched = ScriptSlots[301] == direction;
+  const bool matched = ScriptSlots[kSignDirection] == direction;
   const int x_limit = matched ? shot->x_matched : shot->x_unmatched;
   const int y_limit = matched ? shot->y_matched : shot->y_unmatched;
   if (Short(SpriteX[e], shot->dx, x_limit) && Short(SpriteY[e], shot->dy, y_limit)) {
@@ -281,8 +280,8 @@ void DirectionalShot(int ticks, int direction) {
   if (SpriteOffScreen(kDuelShotKey) == 0)
     PlayEffect(matched ? shot->end_matched : shot->end_unmatched, 1, 0, 64);
   KillSprite(kDuelShotKey);
-  ScriptSlots[302] = 0;
-  ScriptSlots[303] += 1;
+  ScriptSlots[kShotDrawn] = 0;
+  ScriptSlots[kShotsFired] += 1;
   if (matched)
     AddScore(150);
   else

@@ -16,7 +16,6 @@ constexpr int kMlf1 = 106, kMlf0 = 115, kMrf1 = 116;
 constexpr int kOlNofe1 = 125, kOrNofe1 = 127;
 constexpr int kOlf1 = 129, kOlf0 = 138, kOrf1 = 139;
 constexpr int kDwarfKey = 4025;
-constexpr int kHopSlot = 291, kShoutSlot = 739;
 
 int& X(int key) { return SpriteField(SpriteX, FindSprite(key)); }
 int& Y(int key) { return SpriteField(SpriteY, FindSprite(key)); }
@@ -100,7 +99,7 @@ bool PairStep(int key_a, int key_b, int key_f, int x, int y, int left, int right
 
 // The dwarf's hop back over the walker: up for 30 counts, down for 30.
 void DwarfHopOver(int first_slot, int dx) {
-  int& hop = ScriptSlots[kHopSlot];
+  int& hop = ScriptSlots[kDwarfHopOver];
   Level1ShowPair(kDwarfKey, kZwerg2);
   if (hop <= 30)
     AnimateSpriteSymmetric(kDwarfKey, 3, 1, first_slot, 1, dx, -10);
@@ -167,14 +166,14 @@ void CaveWalkerChase(int key_a, int key_b, int key_f, int x, int y, int left, in
                      int left_flee, int right_flee, int dwarf_x, int dwarf_y) {
   if (!Level1SlotValid(slot)) return;
   if (PairStep(key_a, key_b, key_f, x, y, left, right, slot, left_flee, right_flee))
-    ScriptSlots[kHopSlot] = 0;
+    ScriptSlots[kDwarfHopOver] = 0;
   if (FindSprite(kDwarfKey) < 0) {
     CreateSprite(ImageSlots[kZwR1], Level1SecondImage(kZwR1), kDwarfKey, 32, 32, dwarf_x, dwarf_y, 0);
     return;
   }
   if (FindSprite(key_a) < 0) return;
   const int ax = X(key_a);
-  int& shout = ScriptSlots[kShoutSlot];
+  int& shout = ScriptSlots[kDwarfShout];
   if (ScriptSlots[slot] == 1) {
     if (ax < left + 10) {
       Level1ShowPair(kDwarfKey, kZwerg2);
@@ -182,7 +181,7 @@ void CaveWalkerChase(int key_a, int key_b, int key_f, int x, int y, int left, in
         PlayEffect(57, 1, 0, 64);
         shout = 1;
       }
-    } else if (X(kDwarfKey) < right - 18 && ScriptSlots[kHopSlot] == 0) {
+    } else if (X(kDwarfKey) < right - 18 && ScriptSlots[kDwarfHopOver] == 0) {
       AnimateSpriteSymmetric(kDwarfKey, 3, 3, kZwR1, 1, 2, 0);
     } else {
       DwarfHopOver(kZwR1, -4);
@@ -194,7 +193,7 @@ void CaveWalkerChase(int key_a, int key_b, int key_f, int x, int y, int left, in
         PlayEffect(57, 1, 0, 64);
         shout = 0;
       }
-    } else if (X(kDwarfKey) > left + 5 && ScriptSlots[kHopSlot] == 0) {
+    } else if (X(kDwarfKey) > left + 5 && ScriptSlots[kDwarfHopOver] == 0) {
       AnimateSpriteSymmetric(kDwarfKey, 3, 3, kZwerg2, 1, -2, 0);
     } else {
       DwarfHopOver(kZwerg2, 4);

@@ -104,7 +104,7 @@ void Level2FlashRestart() {
 }
 
 void Level2CountTargetHit(int shot, int value_slot) {
-  if (ScriptSlots[246] != 0) return;
+  if (ScriptSlots[kBlockFall] != 0) return;
   if (shot < 0 || shot >= HeroShotCount) return;
   int& value = ScriptSlots[value_slot];
   value = value % 999 + 1;
@@ -131,7 +131,7 @@ void Level2AnimTile2(int column, int row, int frame) {
 
 void Level2AnimateTiles() {
   if (EdgeYAbsPos > 1400 && EdgeXAbsPos > 1550) return;
-  int& counter = ScriptSlots[532];
+  int& counter = ScriptSlots[kTargetCounter];
   counter += 1;
   if (counter > 39) counter = 0;
   const int frame = counter / 10 + 1;

@@ -10,15 +10,14 @@
 #include "engine/game_state.h"
 #include "engine/sprites.h"
 #include "engine/trace.h"
-#include "levels/level1/level1.h"
+#include "levels/common/bursts.h"
+#include "levels/common/slots.h"
 #include "levels/level2/level2_private.h"
 #include "platform/arena.h"
 #include "platform/loaders.h"
 #include "platform/palette.h"
 
 namespace {
-
-int& S(int n) { return ScriptSlots[n]; }
 
 constexpr int kHead = 5616;
 constexpr int kBaseX = 3270, kBaseY = 860;
@@ -54,9 +53,9 @@ void FollowPath() {
     PlaceLevel2BossParts(0, 0, 0);
     return;
   }
-  S(762) += 2;
-  if (S(762) > 2 * n - 2) S(762) = 0;
-  const int i = S(762);
+  S(kEndMonsterPath) += 2;
+  if (S(kEndMonsterPath) > 2 * n - 2) S(kEndMonsterPath) = 0;
+  const int i = S(kEndMonsterPath);
   const int x = PathValue(i + 1);
   const int y = PathValue(i + 2);
   int dx = x / 2;
@@ -110,7 +109,7 @@ void LoadLevel2BossImages() {
 }
 
 void Level2BossFight() {
-  int& t = S(478);
+  int& t = S(kEndMonsterTimeline);
   if (t >= 0 && t < 1000) t += 1;
   if (t >= 1 && t <= 56) Appear(t);
   if (t > 59) {
@@ -122,22 +121,22 @@ void Level2BossFight() {
         break;
       }
     }
-    if (S(477) >= 15) t = -1;
+    if (S(kEndMonsterHits) >= 15) t = -1;
     Level2BossShotFan();
   } else if (t < 0) {
-    S(480) = -1;
+    S(kFanSwitch) = -1;
     Level2BossShotFan();
   }
   if (t != -1) return;
-  if (S(765) == 0) {
-    S(765) = 1;
+  if (S(kEndMonsterPartsGone) == 0) {
+    S(kEndMonsterPartsGone) = 1;
     for (int k = kHead; k <= 5622; ++k) KillIfPresent(k);
   }
-  S(479) += 1;
+  S(kEndMonsterDeath) += 1;
   SpawnRandomBurst(766, 3228, 700, 96, 160, 239);
   SpawnRandomBurst(767, 3228, 700, 96, 160, 339);
-  S(517) = 1;
-  if (S(479) > 65) t = -2;
+  S(kBonusWait) = 1;
+  if (S(kEndMonsterDeath) > 65) t = -2;
 }
 
 void PlaceLevel2BossParts(int dx, int dy, int fine) {
@@ -148,7 +147,7 @@ void PlaceLevel2BossParts(int dx, int dy, int fine) {
   SpriteX[head] = kBaseX + dx;
   SpriteY[head] = kBaseY + dy;
   SpriteFineX[head] = fine;
-  int& hold = S(763);
+  int& hold = S(kEndMonsterHeadHold);
   if (hold > 0) {
     hold -= 1;
   } else {
@@ -186,10 +185,10 @@ void PlaceLevel2BossParts(int dx, int dy, int fine) {
 }
 
 void Level2BossShotFan() {
-  int& cooldown = S(481);
+  int& cooldown = S(kFanCooldown);
   if (cooldown > 0) cooldown -= 1;
   const int head = FindSprite(kHead);
-  if (S(480) >= 0 && head >= 0) {
+  if (S(kFanSwitch) >= 0 && head >= 0) {
     const int x = SpriteX[head] - 2;
     const int y = SpriteY[head];
     auto shot = [](int key, int sx, int sy) {
@@ -220,8 +219,8 @@ void Level2BossShotFan() {
 void BossHistoryMover(int key, int phase_slot, int direction_slot) {
   for (int i = 387; i >= 311; --i) S(i + 1) = S(i);
   for (int i = 466; i >= 391; --i) S(i + 1) = S(i);
-  S(311) = 0;
-  S(391) = 0;
+  S(kEndMonsterDx) = 0;
+  S(kEndMonsterTurn) = 0;
   const int e = FindSprite(key);
   if (e < 0) return;
   int& phase = S(phase_slot);
@@ -232,21 +231,21 @@ void BossHistoryMover(int key, int phase_slot, int direction_slot) {
   const int old_fine = SpriteFineX[e];
   SpriteX[e] = 3280 + (t / 4) * 2;
   SpriteFineX[e] = ((t % 4) + 4) % 4;
-  S(311) = (SpriteX[e] - old_x) * 4 + SpriteFineX[e] - old_fine;
+  S(kEndMonsterDx) = (SpriteX[e] - old_x) * 4 + SpriteFineX[e] - old_fine;
   int& up = S(direction_slot);
   if (up == 1) {
     if (SpriteY[e] <= 712) {
       up = 0;
     } else {
       SpriteY[e] -= 1;
-      S(391) = -1;
+      S(kEndMonsterTurn) = -1;
     }
   } else {
     if (SpriteY[e] >= 855) {
       up = 1;
     } else {
       SpriteY[e] += 1;
-      S(391) = 1;
+      S(kEndMonsterTurn) = 1;
     }
   }
 }
@@ -265,7 +264,7 @@ void StepSpriteCoded(int dx, int dy, int key, int slot) {
 
 void Level2BossDeathRounds() {
   static const int kRounds[7] = {2, 10, 18, 27, 36, 45, 54};
-  const int n = S(479);
+  const int n = S(kEndMonsterDeath);
   for (int r = 0; r < 7; ++r) {
     if (n != kRounds[r]) continue;
     for (int k = 0; k < 7; ++k) {
@@ -276,6 +275,6 @@ void Level2BossDeathRounds() {
   }
   if (n > 56) {
     for (int k = kHead; k <= 5622; ++k) KillIfPresent(k);
-    S(478) = -2;
+    S(kEndMonsterTimeline) = -2;
   }
 }

@@ -10,8 +10,8 @@
 namespace {
 
 void AdvanceBurstCounter() {
-  ScriptSlots[1024] += 1;
-  if (ScriptSlots[1024] > 10) ScriptSlots[1024] = 0;
+  ScriptSlots[kShotTable] += 1;
+  if (ScriptSlots[kShotTable] > 10) ScriptSlots[kShotTable] = 0;
 }
 
 int CreateShot(int image, int key, int x, int y) {

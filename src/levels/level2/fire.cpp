@@ -150,15 +150,15 @@ void FireBurstArc(int zone_left, int zone_right, int key, int column, int row, i
 }
 
 void FireballPair(int pause) {
-  int& s = ScriptSlots[200];
+  int& s = ScriptSlots[kBallState];
   if (s < 0) {
     s += 1;
     return;
   }
   if (s == 0) {
     s = 1593;
-    ScriptSlots[201] = (1593 - 1532) / 15;
-    ScriptSlots[202] = (1593 - 1660) / 15;
+    ScriptSlots[kBallStepA] = (1593 - 1532) / 15;
+    ScriptSlots[kBallStepB] = (1593 - 1660) / 15;
     if (FindSprite(5500) < 0) CreateSprite(Level2Image(kBallImage), nullptr, 5500, 16, 16, 1708, 1532, 0);
     if (FindSprite(5501) < 0) CreateSprite(Level2Image(kBallImage), nullptr, 5501, 16, 16, 1708, 1660, 0);
     return;
@@ -189,6 +189,6 @@ void FireballPair(int pause) {
   }
   if (!any) {
     s = -pause;
-    ScriptSlots[727] += 1;
+    ScriptSlots[kFireballPasses] += 1;
   }
 }

@@ -5,6 +5,7 @@
 #include "engine/energy_score.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
+#include "levels/common/zone.h"
 #include "levels/level2/level2_private.h"
 #include "platform/random.h"
 
@@ -73,12 +74,9 @@ void UpDown(int left, int right, int key, int column, int row, int slot, int ste
 
 // Spike rectangle with edge bands; returns true while active.
 bool SpikeZone(int x1, int x2, int y1, int y2, int key, int slot, int delay) {
-  const int x = EdgeXAbsPos;
-  const int y = EdgeYAbsPos;
-  if (x >= x1 + 6 && x <= x2 - 6 && y >= y1 + 6 && y <= y2 - 6) return true;
-  const bool band = (x >= x1 && x <= x1 + 4) || (x >= x2 - 4 && x <= x2) || (y >= y1 && y <= y1 + 4) ||
-                    (y >= y2 - 4 && y <= y2);
-  if (band) {
+  const int zone = ZoneOf(x1, x2, y1, y2);
+  if (zone == kZoneActive) return true;
+  if (zone == kZoneBand) {
     KillIfPresent(key);
     ScriptSlots[slot] = -delay;
   }

@@ -6,12 +6,11 @@
 #include "engine/extras.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
+#include "levels/common/slots.h"
 #include "levels/level2/level2_private.h"
 #include "platform/loaders.h"
 
 namespace {
-
-int& S(int n) { return ScriptSlots[n]; }
 
 constexpr int kA = 5511, kB = 5514, kC = 5610, kD = 5613;
 constexpr int kHub6 = 198, kHubX = 199;
@@ -176,12 +175,12 @@ void HeliTrioPlace(int key, int line, int dx) {
 }
 
 void HeliPair() {
-  const int e = S(748) == 1 ? 26 : 0;
-  if (FindSprite(kA) < 0 && S(217) == 0)
+  const int e = S(kRestartedAtSix) == 1 ? 26 : 0;
+  if (FindSprite(kA) < 0 && S(kHeliADown) == 0)
     CreateHeli(kA, EdgeXAbsPos + 146 - e, 268);
   else
     MoveSpriteTrio(kA, 2, 0);
-  if (FindSprite(kB) < 0 && S(218) == 0)
+  if (FindSprite(kB) < 0 && S(kHeliBDown) == 0)
     CreateHeli(kB, EdgeXAbsPos + 146 - e, 297);
   else
     MoveSpriteTrio(kB, 2, 0);
@@ -204,10 +203,10 @@ void HeliCrashPair2() {
 }
 
 void Level2HeliPathMode() {
-  const bool both_done = (S(217) == 1 || S(217) == -1) && (S(218) == 1 || S(218) == -1);
-  if (S(231) != 0 || (EdgeXAbsPos >= 1162 && both_done)) return;
+  const bool both_done = (S(kHeliADown) == 1 || S(kHeliADown) == -1) && (S(kHeliBDown) == 1 || S(kHeliBDown) == -1);
+  if (S(kHelisAway) != 0 || (EdgeXAbsPos >= 1162 && both_done)) return;
   HeliPair();
-  const int p = ++S(744);
+  const int p = ++S(kHeliPathFrame);
   if (p < 70) {
     HeliTrioStep(kA, -2, 0);
     HeliTrioStep(kB, -2, 0);
@@ -218,18 +217,18 @@ void Level2HeliPathMode() {
     HeliTrioStep(kA, 2, 0);
     HeliTrioStep(kB, 2, 0);
   } else if (p == 153) {
-    S(745) = Y(kA) + 56;
-    S(746) = 0;
-    S(747) = 0;
+    S(kHeliPathBase) = Y(kA) + 56;
+    S(kHeliPathIndex) = 0;
+    S(kHeliPathLastX) = 0;
   } else if (p < 1154) {
-    S(746) += 1;
-    if (S(746) > 200) S(746) = 1;
-    const int i = S(746) - 1;
+    S(kHeliPathIndex) += 1;
+    if (S(kHeliPathIndex) > 200) S(kHeliPathIndex) = 1;
+    const int i = S(kHeliPathIndex) - 1;
     const int h = Level2TableByte(kHub6, i);
     const int w = Level2TableByte(kHubX, i);
-    HeliTrioPlace(kA, S(745) - h, w - S(747));
-    HeliTrioPlace(kB, S(745) + h + 14, S(747) - w);
-    S(747) = w;
+    HeliTrioPlace(kA, S(kHeliPathBase) - h, w - S(kHeliPathLastX));
+    HeliTrioPlace(kB, S(kHeliPathBase) + h + 14, S(kHeliPathLastX) - w);
+    S(kHeliPathLastX) = w;
   } else {
     // A missing helicopter reads as x 0, y 0 (and does not move).
     const int x = EdgeXAbsPos;
@@ -238,7 +237,7 @@ void Level2HeliPathMode() {
     else if (Y(kA) < 268)
       HeliTrioStep(kA, 0, 2);
     else if (Y(kB) <= 297)
-      S(744) = 0;
+      S(kHeliPathFrame) = 0;
     if (X(kB) < x + 130)
       HeliTrioStep(kB, 2, 0);
     else if (Y(kB) > 297)
@@ -247,20 +246,20 @@ void Level2HeliPathMode() {
 }
 
 void Level2HeliDiveMode() {
-  if (S(231) != 0 || (EdgeXAbsPos >= 1162 && S(217) == 1 && S(218) == 1)) return;
+  if (S(kHelisAway) != 0 || (EdgeXAbsPos >= 1162 && S(kHeliADown) == 1 && S(kHeliBDown) == 1)) return;
   const int x = EdgeXAbsPos;
   const int y = EdgeYAbsPos;
-  const int e = S(748) == 1 ? 16 : 0;
-  if (FindSprite(kA) < 0 && S(217) == 0)
+  const int e = S(kRestartedAtSix) == 1 ? 16 : 0;
+  if (FindSprite(kA) < 0 && S(kHeliADown) == 0)
     CreateHeli(kA, x + 146 - e, 262);
   else
     MoveSpriteTrio(kA, 2, 0);
-  if (FindSprite(kB) < 0 && S(218) == 0)
+  if (FindSprite(kB) < 0 && S(kHeliBDown) == 0)
     CreateHeli(kB, x + 146 - e, 351);
   else
     MoveSpriteTrio(kB, 2, 0);
   const int xa = X(kA), ya = Y(kA), xb = X(kB), yb = Y(kB);
-  int& stage = S(212);
+  int& stage = S(kHeliDiveStage);
   switch (stage) {
     case 0:
     case 3: {
@@ -272,15 +271,15 @@ void Level2HeliDiveMode() {
       break;
     }
     case 1:
-      if (S(213) == 0) S(213) = 1;
-      if (yb > 262 && S(218) == 0)
+      if (S(kHeliAShooting) == 0) S(kHeliAShooting) = 1;
+      if (yb > 262 && S(kHeliBDown) == 0)
         MoveSpriteTrio(kB, 0, -2);
       else
         stage = 2;
       break;
     case 4:
-      if (S(214) == 0) S(214) = 1;
-      if (ya > 262 && S(217) == 0)
+      if (S(kHeliBShooting) == 0) S(kHeliBShooting) = 1;
+      if (ya > 262 && S(kHeliADown) == 0)
         MoveSpriteTrio(kA, 0, -2);
       else
         stage = 5;
@@ -297,8 +296,8 @@ void Level2HeliDiveMode() {
     default: break;
   }
   if (x > 1040) {
-    if (S(217) != 1) MoveSpriteTrio(kA, -2, 0);
-    if (S(218) != 1) MoveSpriteTrio(kB, -2, 0);
+    if (S(kHeliADown) != 1) MoveSpriteTrio(kA, -2, 0);
+    if (S(kHeliBDown) != 1) MoveSpriteTrio(kB, -2, 0);
   }
 }
 
@@ -307,17 +306,17 @@ void Level2HeliClamp() {
     const int i = FindSprite(key);
     if (i < 0) continue;
     const bool beyond = SpriteX[i] > 1134 || (SpriteX[i] == 1134 && SpriteFineX[i] > 0);
-    if (beyond && LevelVars[13] == 1 && S(744) >= 1154 && S(state) == 0) S(744) = 152;
+    if (beyond && LevelVars[kPickHeliMode] == 1 && S(kHeliPathFrame) >= 1154 && S(state) == 0) S(kHeliPathFrame) = 152;
     ClampHeli(key, 1134);
   }
 }
 
 void Level2HeliUpkeep() {
-  if (S(217) != 1) AnimateHeli(kA);
-  if (S(218) != 1) AnimateHeli(kB);
+  if (S(kHeliADown) != 1) AnimateHeli(kA);
+  if (S(kHeliBDown) != 1) AnimateHeli(kB);
   if (TouchesHero(kA) || TouchesHero(kB)) ChangeEnergy(-1000);
-  if (S(213) != 0 || LevelVars[13] == 1) HeliShot();
-  if (S(214) != 0 || LevelVars[13] == 1) HeliShotB();
+  if (S(kHeliAShooting) != 0 || LevelVars[kPickHeliMode] == 1) HeliShot();
+  if (S(kHeliBShooting) != 0 || LevelVars[kPickHeliMode] == 1) HeliShotB();
   HeliCrash();
   if (EdgeXAbsPos > 1062) {
     ExplodeInPlace(kA, 217, 214);
@@ -326,16 +325,16 @@ void Level2HeliUpkeep() {
 }
 
 void Level2CreateSecondHelis() {
-  if (FindSprite(kC) < 0 && S(293) == 0) CreateHeli(kC, 2914, 780);
-  if (FindSprite(kD) < 0 && S(294) == 0) CreateHeli(kD, 2914, 861);
+  if (FindSprite(kC) < 0 && S(kHeliCDown) == 0) CreateHeli(kC, 2914, 780);
+  if (FindSprite(kD) < 0 && S(kHeliDDown) == 0) CreateHeli(kD, 2914, 861);
 }
 
 void Level2SecondHeliFight() {
-  if (S(293) == 1 && S(294) == 1 && FindSprite(kD) < 0) {
+  if (S(kHeliCDown) == 1 && S(kHeliDDown) == 1 && FindSprite(kD) < 0) {
     bool shots = false;
     for (int k = 5523; k <= 5528; ++k)
       if (FindSprite(k) >= 0) shots = true;
-    if (!shots) S(482) = 1;
+    if (!shots) S(kHelisCDDone) = 1;
   }
   Level2CreateSecondHelis();
   if (SpriteViewLive == 1 && EdgeXAbsPos > 2785) {
@@ -344,8 +343,8 @@ void Level2SecondHeliFight() {
   }
   Hover(kC, 293, 288, true);
   Hover(kD, 294, 295, false);
-  if (S(293) != 1) AnimateHeli(kC);
-  if (S(294) != 1) AnimateHeli(kD);
+  if (S(kHeliCDown) != 1) AnimateHeli(kC);
+  if (S(kHeliDDown) != 1) AnimateHeli(kD);
   if (TouchesHero(kC) || TouchesHero(kD)) ChangeEnergy(-1000);
   HeliShotC();
   HeliShotD();
@@ -359,7 +358,7 @@ void Level2SecondHeliFight() {
 }
 
 void Level2ClearSecondFightShots() {
-  if (S(293) == 1 && S(294) == 1 && S(296) == 0)
+  if (S(kHeliCDown) == 1 && S(kHeliDDown) == 1 && S(kEndFight) == 0)
     for (int k = 5523; k <= 5528; ++k) KillIfPresent(k);
 }
 

@@ -1,4 +1,4 @@
-// Level 2's sprite helpers: one-pixel steps, explosions that replace a
+// Level 2's sprite helpers: explosions that replace a
 // sprite, groups moved together, the sprite of a placed extra, forced walks
 // and the contact test every object routine uses.
 #include "engine/camera.h"
@@ -14,33 +14,6 @@ int ExtraSpriteIndex(int kind) {
   for (int i = 0; i < PlacedExtraCount; ++i)
     if (PlacedExtras[i].kind == kind) return PlacedExtras[i].sprite;
   return -1;
-}
-
-int StepSpriteIndexX(int entry, int direction, int count) {
-  if (!SpriteEntryValid(entry)) return count;
-  for (int n = 0; n < count; ++n) {
-    if (direction < 0) {
-      SpriteFineX[entry] -= 1;
-      if (SpriteFineX[entry] < 0) {
-        SpriteX[entry] -= 2;
-        SpriteFineX[entry] = 3;
-      }
-    } else {
-      SpriteFineX[entry] += 1;
-      if (SpriteFineX[entry] >= 4) {
-        SpriteX[entry] += 2;
-        SpriteFineX[entry] = 0;
-      }
-    }
-  }
-  return count;
-}
-
-int StepSpriteX(int key, int direction, int count) {
-  const int i = FindSprite(key);
-  if (i < 0) return -1;
-  StepSpriteIndexX(i, direction, count);
-  return i;
 }
 
 int ReplaceBySmallExplosion(int key, int ignored, int new_key) {

@@ -149,9 +149,9 @@ void ExplodeRowSprite(const HitRow& row, int key) {
 void BurstAtOnce(int key, int slot) {
   ScriptSlots[slot] = 999;
   AddScore(200);
-  ExplodeSprite(key, ScriptSlots[178] + 1, 0, 0, 0);
-  ScriptSlots[178] += 1;
-  if (ScriptSlots[178] > 208) ScriptSlots[178] = 199;
+  ExplodeSprite(key, ScriptSlots[kBurstKey] + 1, 0, 0, 0);
+  ScriptSlots[kBurstKey] += 1;
+  if (ScriptSlots[kBurstKey] > 208) ScriptSlots[kBurstKey] = 199;
 }
 
 void PlaceHitExtra(int key) {
@@ -174,7 +174,7 @@ bool ShotOnRow(const HitRow& row, int k, int counts) {
       const int a = FindSprite(5035);
       const int b = FindSprite(5036);
       if (a >= 0 && SpriteX[a] > 1564) {
-        ScriptSlots[55] += 1;
+        ScriptSlots[kLowerLiftZone] += 1;
         AddScore(10);
         MoveSpriteX(a, -2);
         MoveSpriteX(b, -2);
@@ -184,11 +184,11 @@ bool ShotOnRow(const HitRow& row, int k, int counts) {
     case Special::kEndMonster1:
       if (!GateHolds(row, ScriptSlots[slot])) return false;
       if (counts) {
-        ScriptSlots[150] += 1;
+        ScriptSlots[kBoss] += 1;
         if (EnemyEnergy > 0) EnemyEnergy -= 333;
       }
       AddScore(200);
-      if (ScriptSlots[150] >= 30) HideEnemyBar();
+      if (ScriptSlots[kBoss] >= 30) HideEnemyBar();
       return true;
     case Special::kBurstAtOnce:
       if (!GateHolds(row, ScriptSlots[slot])) return false;
@@ -224,14 +224,14 @@ int Part2ShotHit(int shot, int k, int counts) {
   bool used = false;
   for (const HitRow& row : kPart2) used = ShotOnRow(row, k, counts) || used;
   if (k == 5616) {
-    if (ScriptSlots[478] >= 0) {
+    if (ScriptSlots[kEndMonsterTimeline] >= 0) {
       if (counts) {
-        ScriptSlots[477] += 1;
+        ScriptSlots[kEndMonsterHits] += 1;
         if (EnemyEnergy > 0) EnemyEnergy -= 666;
       }
-      if (ScriptSlots[477] >= 15) HideEnemyBar();
+      if (ScriptSlots[kEndMonsterHits] >= 15) HideEnemyBar();
       const int i = FindSprite(5616);
-      if (i >= 0) SpawnExplosion(SpriteX[i] - 2, SpriteY[i] - 3, ScriptSlots[477] + 200);
+      if (i >= 0) SpawnExplosion(SpriteX[i] - 2, SpriteY[i] - 3, ScriptSlots[kEndMonsterHits] + 200);
       return 1;
     }
   }
@@ -246,7 +246,7 @@ bool Visible(int key) { return ExplodeAtSpriteIfVisible(key) == 0; }
 void BombEffect(const HitRow& row, int key, int slot) {
   switch (row.special) {
     case Special::kEndMonster1:
-      ScriptSlots[150] = 30;
+      ScriptSlots[kBoss] = 30;
       if (EnemyEnergy > 0) EnemyEnergy = 0;
       AddScore(200);
       HideEnemyBar();
@@ -288,7 +288,7 @@ void BombOnRow(const HitRow& row) {
 
 void BonusSprite(int x, int y) {
   CreateSprite(Level2Image(105), nullptr, 5212, 16, 16, x + 10, y + 6, 0);
-  if (ScriptSlots[489] == 0) ScriptSlots[489] = 1;
+  if (ScriptSlots[kBonusSprite] == 0) ScriptSlots[kBonusSprite] = 1;
 }
 
 void ExplodeTrioAt(int x, int y) {
@@ -345,11 +345,11 @@ void Part1Bomb() {
 
 void Part2Bomb() {
   for (const HitRow& row : kPart2) BombOnRow(row);
-  if (ScriptSlots[478] >= 0 && FindSprite(5616) >= 0 && Visible(5616)) {
-    ScriptSlots[477] += 7;
+  if (ScriptSlots[kEndMonsterTimeline] >= 0 && FindSprite(5616) >= 0 && Visible(5616)) {
+    ScriptSlots[kEndMonsterHits] += 7;
     if (EnemyEnergy > 0) EnemyEnergy -= 5666;
     const int i = FindSprite(5616);
-    SpawnExplosion(SpriteX[i] - 2, SpriteY[i] - 3, ScriptSlots[477] + 200);
+    SpawnExplosion(SpriteX[i] - 2, SpriteY[i] - 3, ScriptSlots[kEndMonsterHits] + 200);
     return;
   }
   for (int k = 5617; k <= 5625; ++k)
@@ -381,7 +381,7 @@ int Level2ShotHitSprite(int shot, int colour) {
       found = i;
   }
   if (found < 0) {
-    if (sx >= 1758 && sx <= 1778 && ScriptSlots[232] < 4) {
+    if (sx >= 1758 && sx <= 1778 && ScriptSlots[kWallTargetFirst] < 4) {
       Level2ShotHitBlock(shot);
       return 1;
     }
@@ -406,30 +406,30 @@ void Level2ShotHitBlock(int shot) {
   const int sx = SpriteField(SpriteX, s);
   const int sy = SpriteField(SpriteY, s);
   if (LEVELPART == 1) {
-    if (sx >= 1082 && sx <= 1098 && sy >= 762 && sy <= 784 && ScriptSlots[77] == 0) {
+    if (sx >= 1082 && sx <= 1098 && sy >= 762 && sy <= 784 && ScriptSlots[kWallBlocks] == 0) {
       ReplaceBlock(118, 50, 1, 146);
       ReplaceBlock(106, 51, 2, 25);
       ReplaceBlock(107, 51, 0, 80);
       ReplaceBlock(108, 51, 0, 80);
       ReplaceBlock(109, 51, 0, 80);
-      ScriptSlots[77] += 1;
+      ScriptSlots[kWallBlocks] += 1;
     }
     const HeroShot& h = HeroShots[shot];
     if (h.x >= 760 && h.x <= 789 && h.y >= 1411 && h.y <= 1499) {
-      ScriptSlots[82] += 1;
-      ScriptSlots[148] = h.x + 48;
-      ScriptSlots[149] = h.y + 56;
+      ScriptSlots[kWallHits] += 1;
+      ScriptSlots[kWallHitX] = h.x + 48;
+      ScriptSlots[kWallHitY] = h.y + 56;
     }
     return;
   }
   if (LEVELPART != 2) return;
-  if (HeroShots[shot].active != 1 || ScriptSlots[515] != 0 || ScriptSlots[246] > 0 ||
+  if (HeroShots[shot].active != 1 || ScriptSlots[kBlockFallBusy] != 0 || ScriptSlots[kBlockFall] > 0 ||
       FindSprite(5571) >= 0 || FindSprite(5572) >= 0)
     return;
   for (int w = 0; w < 7; ++w) {
     const int low = 1754 + 80 * w;
-    if (sx >= low && sx <= low + 24 && ScriptSlots[232 + w] < 4) {
-      Level2CountTargetHit(shot, 239 + w);
+    if (sx >= low && sx <= low + 24 && ScriptSlots[kWallTargetFirst + w] < 4) {
+      Level2CountTargetHit(shot, kWallTargetHitFirst + w);
       return;
     }
   }
@@ -442,13 +442,13 @@ int Level2TakeExtra(int kind) {
     if (kind == 67 && x > 800 && x < 1500 && y > 1300) {
       AddScore(100);
       FireNeedsCadence = 0;
-      ScriptSlots[1012] = -1;
+      ScriptSlots[kRapidFireKind67Taken] = -1;
       return 1;
     }
     if (kind == 66 && x > 260 && x < 1500 && y > 1200 && y < 1400) {
       AddScore(100);
       FireNeedsCadence = 0;
-      ScriptSlots[1011] = -1;
+      ScriptSlots[kRapidFireKind66Taken] = -1;
       return 1;
     }
     if (kind == 12 && x > 1200 && x < 1500 && y < 520) {
@@ -470,24 +470,24 @@ int Level2TakeExtra(int kind) {
     if (kind == 38 && x <= 1000 && y >= 1300) {
       AddScore(150);
       TakeWeapon(0);
-      ScriptSlots[688] = -1;
+      ScriptSlots[kFlyersUpExtra] = -1;
       return 1;
     }
-    if (x > 1730 && y > 1300 && ScriptSlots[742] > 0) {
+    if (x > 1730 && y > 1300 && ScriptSlots[kFlyersLowExtra] > 0) {
       AddScore(150);
       TakeWeapon(1);
-      ScriptSlots[742] = -1;
+      ScriptSlots[kFlyersLowExtra] = -1;
       return 1;
     }
     if ((kind == 7 || kind == 2) && x >= 1100 && x <= 1250 && y >= 700 && y <= 800) {
       AddScore(150);
       TakeWeapon(kind == 7 ? 1 : 2);
-      ScriptSlots[kind == 7 ? 518 : 519] = 1;
+      ScriptSlots[kind == 7 ? kMiddleKind7Taken : kMiddleKind2Taken] = 1;
       return 1;
     }
-    if (kind == 26 && ScriptSlots[489] > 1) {
+    if (kind == 26 && ScriptSlots[kBonusSprite] > 1) {
       ChangeEnergy(150);
-      ScriptSlots[489] = -1;
+      ScriptSlots[kBonusSprite] = -1;
       Lives += 2;
       DecrementLives();
       return 1;
@@ -504,8 +504,8 @@ int Level2TakeExtra(int kind) {
     }
     if (kind >= 8 && kind <= 11) {
       AddScore(150);
-      ScriptSlots[302] += 1;
-      return ScriptSlots[302] == 1 ? 0 : 1;
+      ScriptSlots[kBombsTaken] += 1;
+      return ScriptSlots[kBombsTaken] == 1 ? 0 : 1;
     }
     if (kind >= 12 && kind <= 14) {
       ChangeEnergy(2500);
@@ -527,15 +527,15 @@ int Level2TakeExtra(int kind) {
   if (LEVELPART == 2) {
     if (kind == 61 || kind == 62 || kind == 63 || kind == 65) {
       AddScore(250);
-      if (kind == 63) ScriptSlots[596] = -1;
-      if (kind == 65) ScriptSlots[597] = -1;
+      if (kind == 63) ScriptSlots[kCollectibleKind63Taken] = -1;
+      if (kind == 65) ScriptSlots[kCollectibleKind65Taken] = -1;
       AddCollectible();
       return 1;
     }
-    if (x > 2270 && y > 786 && ScriptSlots[760] > 0) {
+    if (x > 2270 && y > 786 && ScriptSlots[kWalkerExtraDrop] > 0) {
       AddScore(150);
       TakeWeapon(1);
-      ScriptSlots[760] = -1;
+      ScriptSlots[kWalkerExtraDrop] = -1;
       return 1;
     }
     if (kind == 0 || kind == 1) {

@@ -24,8 +24,3 @@ void RestartLevel2(int x, int y);
 // Part scripts, one call per frame.
 void Level2Part1();
 void Level2Part2();
-
-// Sprite helper that other levels borrow: `count` one-pixel steps of the
-// sprite with the key, left when direction < 0, else right. Returns the
-// sprite's SpriteTable entry, or -1 when no sprite has the key.
-int StepSpriteX(int key, int direction, int count);

@@ -5,19 +5,16 @@
 #pragma once
 #include <cstdint>
 
+#include "levels/common/sprite_keys.h"
 #include "levels/level2/level2.h"
+#include "levels/level2/slots.h"
 
 // ---- shared values ----
 // The recorded path a big monster follows (a count, then x, y pairs of
 // signed 16-bit values); the record lives with level 3's module, level 2
 // points it at its loaded path.
 extern std::uint8_t* PathTable;
-inline constexpr int kLevel2CheckpointVar = 4;  // LevelVars[4]
 int& Level2Checkpoint();
-// LevelVars[5..16]: the formations and the end monster's path.
-inline constexpr int kLevel2FormationsDrawn = 5;
-inline constexpr int kLevel2PathChoice = 15;
-inline constexpr int kLevel2PathLoaded = 16;
 // The marks that stand for everything before the later place of part 1.
 void Level2PlaceOneMarks();
 
@@ -45,7 +42,6 @@ void Level2SmartBomb(int kind);
 
 // ---- sprite helpers and forced walks ----
 int ExtraSpriteIndex(int kind);
-int StepSpriteIndexX(int entry, int direction, int count);
 int ReplaceBySmallExplosion(int key, int ignored, int new_key);
 void ExplodeSprite(int key, int burst_key, int dx, int dy, int keep);
 void ExplodeSpriteInPlace(int key, int new_key, int dx, int dy, int beside);

@@ -8,6 +8,8 @@
 #include "engine/extras.h"
 #include "engine/game_state.h"
 #include "engine/level_start.h"
+#include "levels/common/colour_ranges.h"
+#include "levels/common/view_place.h"
 #include "levels/level2/level2.h"
 #include "levels/level2/level2_private.h"
 #include "platform/arena.h"
@@ -121,43 +123,29 @@ void LoadLevel2Extras() {
   ExtraImages[kSharedLast] = ExtraImages[22];
 }
 
-void SetColours() {
-  SolidCount = 2;
-  SolidLow[0] = 121;
-  SolidHigh[0] = 176;
-  SolidLow[1] = 179;
-  SolidHigh[1] = 184;
-  SpriteRangeCount = 2;
-  SpriteLow[0] = 1;
-  SpriteHigh[0] = 120;
-  SpriteLow[1] = 175;
-  SpriteHigh[1] = 177;
-  ShotOnlyCount = 3;
-  ShotOnlyLow[0] = ShotOnlyHigh[0] = 34;
-  ShotOnlyLow[1] = ShotOnlyHigh[1] = 43;
-  ShotOnlyLow[2] = ShotOnlyHigh[2] = 80;
-  static const std::uint8_t kSwitchable[26] = {4,  4,  4,  4,  34, 35, 43, 44, 46, 48, 50, 52, 54,
-                                               56, 58, 60, 80, 80, 80, 36, 37, 38, 39, 40, 41, 42};
-  for (int i = 0; i < 26; ++i) SwitchColours[i] = kSwitchable[i];
-  SwitchFullCount = 26;
-  SwitchActiveCount = 0;
-}
+constexpr ColourRange kSolid[] = {{121, 176}, {179, 184}};
+constexpr ColourRange kSpriteColours[] = {{1, 120}, {175, 177}};
+constexpr ColourRange kShotOnly[] = {{34, 34}, {43, 43}, {80, 80}};
+constexpr std::uint8_t kSwitchable[26] = {4,  4,  4,  4,  34, 35, 43, 44, 46, 48, 50, 52, 54,
+                                          56, 58, 60, 80, 80, 80, 36, 37, 38, 39, 40, 41, 42};
+constexpr ColourRanges kColourRanges = {kSolid, kSpriteColours, kShotOnly, 3, kSwitchable, 26};
 
 void DrawFormations() {
   if (LevelVars[kLevel2FormationsDrawn] != 0) return;
   LevelVars[kLevel2FormationsDrawn] = 1;
   if (FormationOverride == -1) {
     SeedRandom(static_cast<std::uint32_t>(RandomByClock(1000)));
-    static const int kWays[9] = {2, 3, 2, 3, 2, 3, 3, 2, 2};
-    for (int i = 0; i < 9; ++i) LevelVars[6 + i] = Random(kWays[i]);
+    static const int kWays[kPickCount] = {2, 3, 2, 3, 2, 3, 3, 2, 2};
+    for (int i = 0; i < kPickCount; ++i) LevelVars[kPickFirst + i] = Random(kWays[i]);
     // A two-way pick of part 2 drawn as 2 would run no helicopter mode and
     // hold the route for ever: it counts as 1, as an override of 2 does.
-    if (LevelVars[13] == 2) LevelVars[13] = 1;
+    if (LevelVars[kPickHeliMode] == 2) LevelVars[kPickHeliMode] = 1;
     return;
   }
   const int v = FormationOverride;
-  for (int i : {6, 8, 10, 13, 14}) LevelVars[i] = v < 2 ? v : 1;
-  for (int i : {7, 9, 11, 12}) LevelVars[i] = v;
+  for (int i : {kPickStartArea, kPickGunners, kPickWalkerGroup, kPickHeliMode, kPickPart2Walkers})
+    LevelVars[i] = v < 2 ? v : 1;
+  for (int i : {kPickFireBursts, kPickArrowPlatforms, kPickBossSweep, kPickFireballs}) LevelVars[i] = v;
 }
 
 // The checkpoint marks of a restart: slots and modes.
@@ -167,11 +155,11 @@ void RestartMarksAt(int checkpoint) {
     case 1: break;
     case 3:
     case 4:
-      ScriptSlots[492] = 2;
-      ScriptSlots[57] = 1001;
-      ScriptSlots[111] = 1001;
-      ScriptSlots[59] = 52;
-      if (checkpoint == 4) ScriptSlots[516] = 1;
+      ScriptSlots[kGunnerLowerState] = 2;
+      ScriptSlots[kGunnerA] = 1001;
+      ScriptSlots[kGunnerB] = 1001;
+      ScriptSlots[kExitDoor] = 52;
+      if (checkpoint == 4) ScriptSlots[kRouteGunnerAway] = 1;
       break;
     case 5:
       Level2PlaceOneMarks();
@@ -181,16 +169,16 @@ void RestartMarksAt(int checkpoint) {
       AutoScrollHalfSpeed = 1;
       break;
     case 6:
-      ScriptSlots[213] = -50;
-      ScriptSlots[214] = -50;
-      ScriptSlots[748] = 1;
+      ScriptSlots[kHeliAShooting] = -50;
+      ScriptSlots[kHeliBShooting] = -50;
+      ScriptSlots[kRestartedAtSix] = 1;
       Level2RouteStage = 4;
       CameraMode = 0;
       break;
     case 7:
-      ScriptSlots[218] = 1;
-      ScriptSlots[217] = 1;
-      ScriptSlots[231] = 1;
+      ScriptSlots[kHeliBDown] = 1;
+      ScriptSlots[kHeliADown] = 1;
+      ScriptSlots[kHelisAway] = 1;
       Level2RouteStage = 4;
       CameraMode = 0;
       break;
@@ -199,8 +187,8 @@ void RestartMarksAt(int checkpoint) {
       Level2RouteStage = 6;
       break;
     default:
-      ScriptSlots[294] = 1;
-      ScriptSlots[293] = 1;
+      ScriptSlots[kHeliDDown] = 1;
+      ScriptSlots[kHeliCDown] = 1;
       CameraMode = 0;
       ShowEnemyBar();
       break;
@@ -212,12 +200,12 @@ void RestartMarksAt(int checkpoint) {
 int& Level2Checkpoint() { return LevelVars[kLevel2CheckpointVar]; }
 
 void Level2PlaceOneMarks() {
-  ScriptSlots[492] = 2;
-  ScriptSlots[57] = 1001;
-  ScriptSlots[111] = 1001;
-  ScriptSlots[59] = 52;
-  ScriptSlots[516] = 1;
-  ScriptSlots[150] = 1000;
+  ScriptSlots[kGunnerLowerState] = 2;
+  ScriptSlots[kGunnerA] = 1001;
+  ScriptSlots[kGunnerB] = 1001;
+  ScriptSlots[kExitDoor] = 52;
+  ScriptSlots[kRouteGunnerAway] = 1;
+  ScriptSlots[kBoss] = 1000;
   for (int slot : {731, 733, 735, 737, 739, 742, 993, 694, 995, 997, 999, 1013}) ScriptSlots[slot] = -2;
 }
 
@@ -264,9 +252,9 @@ void LoadLevel2() {
 }
 
 void InitLevel2() {
-  SetPosition(95244, 610, 155, 226, 8492, 11, 13, 16, 2, 7668, 3);
+  SetPosition({610, 155, 226, 8492, 11, 13, 16, 2, 7668, 3});
   if (StartPosition == 1) {
-    SetPosition(95244, 358, 1594, 1538, 9211, 19, 2, 736, 4, 8532, 2);
+    SetPosition({358, 1594, 1538, 9211, 19, 2, 736, 4, 8532, 2});
     Level2PlaceOneMarks();
     CameraMode = 0;
     Level2RouteStage = 4;
@@ -274,13 +262,13 @@ void InitLevel2() {
     AutoScrollHalfSpeed = 1;
   }
   if (StartPosition == 2) {
-    SetPosition(95244, 561, 281, 242, 8555, 26, 15, 76, 6, 9396, 3);
+    SetPosition({561, 281, 242, 8555, 26, 15, 76, 6, 9396, 3});
     Level2RouteStage = 4;
     AutoScrollHalfSpeed = 0;
     CameraMode = 0;
     LEVELPART = 2;
   }
-  SetColours();
+  SetColourRanges(kColourRanges);
   HeroShown = 1;
   HideEnemyBar();
   DrawFormations();
@@ -304,7 +292,7 @@ void RestartLevel2(int x, int y) {
   }
   struct Place {
     int checkpoint;
-    int v[10];
+    ViewPlace view;
   };
   static const Place kPlaces[] = {
       {0, {609, 169, 226, 8499, 10, 15, 20, 6, 7668, 3}},
@@ -321,8 +309,7 @@ void RestartLevel2(int x, int y) {
   const Place* place = &kArena;
   for (const Place& p : kPlaces)
     if (p.checkpoint == checkpoint) place = &p;
-  const int* v = place->v;
-  SetPosition(95244, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9]);
+  SetPosition(place->view);
   RestartMarksAt(place == &kArena ? 100 : checkpoint);
   CheckpointFlashTimer = 1;
 }

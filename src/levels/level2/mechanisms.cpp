@@ -48,7 +48,7 @@ void Level2Lift(int zone_left, int zone_right, int key, int column, int row, int
     phase += 1;
   else
     RunLift(zone_left, zone_right, key, key + 1, 8 * column + 148, 16 * row - 20, slot, 32, 50, 13, 14);
-  int& contact = ScriptSlots[17];
+  int& contact = ScriptSlots[kLiftContact];
   const int i = FindSprite(key);
   if (8 * column + 75 < x && x < 8 * column + 94 && i >= 0 && EdgeYAbsPos + 110 >= SpriteY[i]) {
     if (contact < 15) contact += 1;

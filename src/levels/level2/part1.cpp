@@ -11,6 +11,8 @@
 #include "engine/shots.h"
 #include "engine/sprites.h"
 #include "engine/trace.h"
+#include "levels/common/falls.h"
+#include "levels/common/view_place.h"
 #include "levels/level2/level2.h"
 #include "levels/level2/level2_private.h"
 #include "platform/block_map.h"
@@ -34,7 +36,7 @@ void Route() {
   const int x = EdgeXAbsPos;
   const int y = EdgeYAbsPos;
   int& stage = Level2RouteStage;
-  if (x >= 860 && ScriptSlots[150] >= 0 && ScriptSlots[150] <= 30 && FindSprite(5089) >= 0) {
+  if (x >= 860 && ScriptSlots[kBoss] >= 0 && ScriptSlots[kBoss] <= 30 && FindSprite(5089) >= 0) {
     AutoScrollDirection = -99;
   } else if (x < 947 && stage == 0) {
     AutoScrollDirection = 1;
@@ -69,10 +71,10 @@ void Exit() {
     DriverStop80();
     LoadMap("Level3b.inc");
     BlockReplaceCount = 0;
-    TeleportHero(95244, 561, 281, 242, 8555, 26, 15, 76, 6, 9396);
+    TeleportHero(kViewOrigin, 561, 281, 242, 8555, 26, 15, 76, 6, 9396);
     AutoScrollHalfSpeed = 0;
-    ScriptSlots[213] = -50;
-    ScriptSlots[214] = -50;
+    ScriptSlots[kHeliAShooting] = -50;
+    ScriptSlots[kHeliBShooting] = -50;
   } else if (StartDelay == -1) {
     StartDelay = 0;
   }
@@ -82,17 +84,10 @@ void Falls() {
   const int x = EdgeXAbsPos;
   const int y = EdgeYAbsPos;
   if (!((1000 < x && x < 1700 && 765 < y && y < 800) || (300 < x && x < 900 && 715 < y && y < 800) ||
-        ScriptSlots[1] > 0))
+        ScriptSlots[kPitFallFrames] > 0))
     return;
-  if (ViewLocked == 0) {
-    FrozenViewX = x;
-    FrozenViewY = y;
-    FrozenDisplayOffset = DisplayOffset;
-  }
-  ViewLocked = 1;
-  SpriteViewLive = 0;
-  DisplayOffset += 432;
-  ScriptSlots[1] += 1;
+  FreezeViewForFall(ViewLocked == 0, 432);
+  ScriptSlots[kPitFallFrames] += 1;
 }
 
 void CloseRouteEntrance() {
@@ -110,19 +105,15 @@ void CloseRouteEntrance() {
 }  // namespace
 
 bool Level2LostLife() {
-  if (!((HeroAlive == 0 && FindSprite(199) < 0) || ScriptSlots[1] >= 25)) return false;
-  FadeOut();
-  RestartAfterDeath();
-  ViewLocked = 0;
-  SpriteViewLive = 1;
-  RenderFlag = 0;
+  if (!(HeroExploded() || ScriptSlots[kPitFallFrames] >= 25)) return false;
+  LoseLifeAndRestart({ViewRelease::kAfterRestart, AlsoReleased::kNothing});
   return true;
 }
 
 void Level2RouteStart() {
   const int x = EdgeXAbsPos;
   const int y = EdgeYAbsPos;
-  int& started = ScriptSlots[81];
+  int& started = ScriptSlots[kForcedWalkStarted];
   if (started == 0 && x > 321 && y > 1400 && CameraLead != 0) {
     JoyX = StickRightEdge;
     JoyY = StickUpEdge;
@@ -133,16 +124,16 @@ void Level2RouteStart() {
     SwitchActiveCount = 19;
     started += 1;
     AutoScrollDirection = 1;
-    ScriptSlots[591] = 1;
+    ScriptSlots[kRouteAutoScroll] = 1;
   } else {
     SwitchActiveCount = 0;
   }
-  if (ScriptSlots[591] == 1) {
+  if (ScriptSlots[kRouteAutoScroll] == 1) {
     if (CameraMode != 0) {
       JoyX = StickRightEdge;
       JoyY = StickUpEdge;
     } else {
-      ScriptSlots[591] = 0;
+      ScriptSlots[kRouteAutoScroll] = 0;
     }
   }
   if (CameraMode == 0 && y < 1409) ChangeEnergy(-2500);

@@ -5,20 +5,20 @@
 // monster in its three forms. Tested in this order every frame, after the
 // zones of the upper level.
 #include "engine/blocks.h"
-#include "engine/energy_score.h"
 #include "engine/enemy_bar.h"
+#include "engine/energy_score.h"
 #include "engine/extras.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
+#include "levels/common/slots.h"
+#include "levels/common/zone_extras.h"
 #include "levels/level2/level2_private.h"
-#include "levels/level3/zone_extras.h"
 #include "platform/controls.h"
 #include "platform/loaders.h"
 #include "platform/random.h"
 
 namespace {
 
-int& S(int n) { return ScriptSlots[n]; }
 int LV(int n) { return LevelVars[n]; }
 
 void KillRange(int first, int last) {
@@ -43,11 +43,11 @@ void Shaft() {
     if (In(y, 802, 889) || In(y, 989, 1091) || In(y, 1196, 1284)) {
       ForceHeroRightScroll();
       JoyY = StickUpEdge;
-      S(502) = 3;
+      S(kSineFlyerPause) = 3;
     } else if (In(y, 718, 792) || In(y, 906, 987) || In(y, 1096, 1189) || In(y, 1287, 1372)) {
       ForceHeroLeftScroll();
       JoyY = StickUpEdge;
-      S(502) = 3;
+      S(kSineFlyerPause) = 3;
     } else {
       NoForcedWalk = 1;
     }
@@ -61,10 +61,10 @@ void Shaft() {
 void LedgeWalker() {
   PlaceExtraInZone(260, 1500, 1250, 1290, 66, 504, 1372, 1011);
   BigWalker(50, 84, 5299, 44, 50, 952, 953, 201, 202, 203, 204, 205, 5303, 5304, 5305, 5306, 955, 958, 961, 964);
-  if (S(953) >= 0) {
-    S(990) += 1;
-    if (S(990) > 40) S(990) = 1;
-    const int t = Level2TableByte(205, S(990) - 1);
+  if (S(kSineFlyersGo) >= 0) {
+    S(kSineCycle) += 1;
+    if (S(kSineCycle) > 40) S(kSineCycle) = 1;
+    const int t = Level2TableByte(205, S(kSineCycle) - 1);
     SpriteField(SpriteY, FindSprite(5299)) = 1332 - t;
     SpriteField(SpriteY, FindSprite(5300)) = 1332 - t;
     SpriteField(SpriteY, FindSprite(5301)) = 1332 - t + 32;
@@ -154,27 +154,27 @@ void LaterSpikes() {
 
 // Every 11 counted hits break one row of the two-column wall, five rows in all.
 void BreakableWall() {
-  if (!(S(82) > 10 && S(84) < 5)) return;
-  if (S(83) == 0) SpawnExplosion(S(148), S(149), 200);
-  if (S(83) == 8) SpawnExplosion(S(148) + 6, S(149), 201);
-  if (S(83) == 16) SpawnExplosion(S(148) + 4, S(149), 202);
-  S(83) += 1;
-  if (S(83) <= 24) return;
+  if (!(S(kWallHits) > 10 && S(kWallRowsBroken) < 5)) return;
+  if (S(kWallBlastStep) == 0) SpawnExplosion(S(kWallHitX), S(kWallHitY), 200);
+  if (S(kWallBlastStep) == 8) SpawnExplosion(S(kWallHitX) + 6, S(kWallHitY), 201);
+  if (S(kWallBlastStep) == 16) SpawnExplosion(S(kWallHitX) + 4, S(kWallHitY), 202);
+  S(kWallBlastStep) += 1;
+  if (S(kWallBlastStep) <= 24) return;
   static const int kRows[5][4] = {{0, 80, 2, 155}, {2, 48, 2, 49}, {2, 68, 2, 69}, {2, 88, 2, 89}, {2, 109, 2, 46}};
-  const int r = S(84);
+  const int r = S(kWallRowsBroken);
   ReplaceBlock(85, 94 + r, kRows[r][0], kRows[r][1]);
   ReplaceBlock(86, 94 + r, kRows[r][2], kRows[r][3]);
-  S(82) = 0;
-  S(83) = 0;
-  S(84) += 1;
+  S(kWallHits) = 0;
+  S(kWallBlastStep) = 0;
+  S(kWallRowsBroken) += 1;
 }
 
 void LowerFireEmitters() {
   const int y = EdgeYAbsPos;
-  if ((1470 < y && y < 1560) || S(152) > 0) FireBurstSideways(890, 990, 5145, 101, 104, 152, 25);
-  if ((1534 < y && y < 1624) || S(153) > 0) FireBurstSidewaysLeft(890, 990, 5149, 106, 105, 153, 25);
-  if ((1598 < y && y < 1688) || S(154) > 0) FireBurstSideways(890, 990, 5153, 101, 111, 154, 25);
-  if ((1662 < y && y < 1752) || S(155) > 0) FireBurstSideways(890, 940, 5157, 101, 113, 155, 25);
+  if ((1470 < y && y < 1560) || S(kFireBurstA) > 0) FireBurstSideways(890, 990, 5145, 101, 104, 152, 25);
+  if ((1534 < y && y < 1624) || S(kFireBurstB) > 0) FireBurstSidewaysLeft(890, 990, 5149, 106, 105, 153, 25);
+  if ((1598 < y && y < 1688) || S(kFireBurstC) > 0) FireBurstSideways(890, 990, 5153, 101, 111, 154, 25);
+  if ((1662 < y && y < 1752) || S(kFireBurstD) > 0) FireBurstSideways(890, 940, 5157, 101, 113, 155, 25);
   for (int i = 0; i < 4; ++i) FireBurstUp(940 + 40 * i, 1010 + 40 * i, 5161 + 4 * i, 111 + 5 * i, 116, 156 + i, 25);
 }
 
@@ -203,7 +203,7 @@ void DeathExplosions() {
   SpawnExplosion(x + 4, y + 5, 209);
   SpawnExplosion(x, y + 12, 213);
   SpawnExplosion(x + 12, y + 18, 214);
-  S(150) = 101;
+  S(kBoss) = 101;
 }
 
 void ClearSweepSlots() {
@@ -216,12 +216,12 @@ void ArmAndShoot(int slot, int shot, int burst, int dx, int dy) {
 }
 
 void FormATimeline() {
-  const int old = S(710);
+  const int old = S(kBossMove);
   int t = old + 1;
-  S(710) = t;
+  S(kBossMove) = t;
   if (old == 599) {
     t = 1;
-    S(710) = 1;
+    S(kBossMove) = 1;
     const int a = FindSprite(5089);
     const int b = FindSprite(5090);
     if (a >= 0 && b >= 0) {
@@ -233,13 +233,13 @@ void FormATimeline() {
   }
   if (t == 48 || t == 412) ClearSweepSlots();
   if (t <= 87) {
-    S(708) = 0;
+    S(kBossFacing) = 0;
     MoveGroup(5089, -2, 0, 0);
     if (t % 10 == 0) BossBomb(5273 + t / 10, 5089, 711 + t / 10, 101, 200 + t / 10);
   } else if (t <= 147) {
-    S(708) = 1;
+    S(kBossFacing) = 1;
   } else if (t <= 195) {
-    S(708) = 1;
+    S(kBossFacing) = 1;
     MoveGroup(5089, 0, 2, 1);
   } else if (t <= 283) {
     MoveGroup(5089, 2, 0, 1);
@@ -253,14 +253,14 @@ void FormATimeline() {
     if (t == 325) ArmAndShoot(723, 5268, 228, 8, 22);
   } else if (t <= 391) {
   } else if (t <= 475) {
-    S(708) = 0;
+    S(kBossFacing) = 0;
     MoveGroup(5089, -2, 0, 0);
     if (t == 397) BossBomb(5273, 5089, 711, 101, 200);
     if (t == 420) BossBomb(5275, 5089, 713, 101, 202);
     if (t == 440) BossBomb(5276, 5089, 714, 101, 203);
     if (t == 464) BossBomb(5274, 5089, 712, 101, 201);
   } else if (t <= 559) {
-    S(708) = 1;
+    S(kBossFacing) = 1;
     MoveGroup(5089, 2, 0, 1);
     if (t == 496) ArmAndShoot(724, 5269, 229, 8, 22);
     if (t == 516) ArmAndShoot(725, 5270, 230, 8, 22);
@@ -269,32 +269,32 @@ void FormATimeline() {
 }
 
 void FormA() {
-  MiniHeli(5089, 102, 95, 150, 709, S(708));
-  if (S(150) > 50)
+  MiniHeli(5089, 102, 95, 150, 709, S(kBossFacing));
+  if (S(kBoss) > 50)
     DeathExplosions();
-  else if (S(150) >= 0 && S(150) < 30)
+  else if (S(kBoss) >= 0 && S(kBoss) < 30)
     FormATimeline();
   for (int i = 0; i <= 5; ++i)
-    if (S(721 + i) > 0) ShotLeft(5089, 5266 + i, 721 + i, 4, 24, 85, 226 + i);
+    if (S(kBossShotFirst + i) > 0) ShotLeft(5089, 5266 + i, 721 + i, 4, 24, 85, 226 + i);
   for (int i = 0; i <= 8; ++i)
-    if (S(711 + i) > 0) BossBomb(5273 + i, 5089, 711 + i, 101, 200 + i);
+    if (S(kBossBombFirst + i) > 0) BossBomb(5273 + i, 5089, 711 + i, 101, 200 + i);
 }
 
 void FormBMove() {
-  const bool sweeping = LV(11) == 1;
-  if (S(520) == 122 && sweeping) {
+  const bool sweeping = LV(kPickBossSweep) == 1;
+  if (S(kBossSweep) == 122 && sweeping) {
     const int pick = RandomByClock(3);
-    S(700) = pick == 0 ? 1500 : (pick == 1 ? 1548 : 1580);
-    S(701) = 1;
+    S(kBossSweepLine) = pick == 0 ? 1500 : (pick == 1 ? 1548 : 1580);
+    S(kBossSweepState) = 1;
     ClearSweepSlots();
   }
   const int y = SpriteField(SpriteY, FindSprite(5089));
-  if (S(701) < 1 || !(y == S(700) - 1 || y == S(700))) {
-    S(520) += 1;
-    if (sweeping && S(520) > 281) S(520) = 120;
-    if (!sweeping && S(520) > 320) S(520) = 60;
-    if (S(150) >= 21) return;
-    const int w = S(520);
+  if (S(kBossSweepState) < 1 || !(y == S(kBossSweepLine) - 1 || y == S(kBossSweepLine))) {
+    S(kBossSweep) += 1;
+    if (sweeping && S(kBossSweep) > 281) S(kBossSweep) = 120;
+    if (!sweeping && S(kBossSweep) > 320) S(kBossSweep) = 60;
+    if (S(kBoss) >= 21) return;
+    const int w = S(kBossSweep);
     if (!sweeping) {
       if (In(w, 120, 160)) MoveGroup(5089, 0, -2, 0);
       if (In(w, 220, 260)) MoveGroup(5089, 0, 2, 0);
@@ -302,22 +302,22 @@ void FormBMove() {
       if (In(w, 120, 200)) MoveGroup(5089, 0, -1, 0);
       if (In(w, 201, 281)) MoveGroup(5089, 0, 1, 0);
     }
-  } else if (S(701) > 999) {
+  } else if (S(kBossSweepState) > 999) {
     MoveGroup(5089, 2, 0, 0);
     if (SpriteField(SpriteX, FindSprite(5089)) > 963) {
-      S(701) = 0;
-      S(520) += 1;
+      S(kBossSweepState) = 0;
+      S(kBossSweep) += 1;
     }
   } else {
     MoveGroup(5089, -2, 0, 0);
-    if (SpriteField(SpriteX, FindSprite(5089)) < 884) S(701) = 1000;
+    if (SpriteField(SpriteX, FindSprite(5089)) < 884) S(kBossSweepState) = 1000;
   }
 }
 
 void FormBShots() {
-  if (!(LV(8) == 2 || EdgeXAbsPos > 820)) return;
-  S(151) += 1;
-  const int c = S(151);
+  if (!(LV(kPickGunners) == 2 || EdgeXAbsPos > 820)) return;
+  S(kBossCycle) += 1;
+  const int c = S(kBossCycle);
   static const int kShots[5][3] = {{20, 166, 221}, {32, 167, 222}, {44, 168, 223}, {56, 169, 224}, {68, 170, 225}};
   for (int i = 0; i < 5; ++i) {
     const int at = kShots[i][0];
@@ -325,13 +325,13 @@ void FormBShots() {
     if (c == at && S(slot) < 11) S(slot) = 11;
     if (c > at) ShotLeft(5089, 5181 + i, slot, 4, 24, 84, kShots[i][2]);
   }
-  if (c > 100) S(151) = 0;
+  if (c > 100) S(kBossCycle) = 0;
 }
 
 void FormB() {
   HoverHeli(5089, 102, 100, 150, 1400, 1600);
   if (FindSprite(5089) < 0) return;
-  if (S(150) > 50)
+  if (S(kBoss) > 50)
     DeathExplosions();
   else
     FormBMove();
@@ -339,76 +339,76 @@ void FormB() {
 }
 
 void EndMonster() {
-  if (S(150) < 1000 && S(692) == 0) {
+  if (S(kBoss) < 1000 && S(kBossMusic) == 0) {
     ShowEnemyBar();
-    S(692) = 1;
+    S(kBossMusic) = 1;
   }
-  if (LV(11) == 2)
+  if (LV(kPickBossSweep) == 2)
     FormA();
-  else if (LV(11) == 0 || LV(11) == 1)
+  else if (LV(kPickBossSweep) == 0 || LV(kPickBossSweep) == 1)
     FormB();
 }
 
 void LowerLevel() {
   const int x = EdgeXAbsPos;
   const int y = EdgeYAbsPos;
-  if (S(397) < 10) {
-    S(397) += 1;
-    if (S(397) == 1)
+  if (S(kBossEntry) < 10) {
+    S(kBossEntry) += 1;
+    if (S(kBossEntry) == 1)
       for (int kind : {4, 0, 5, 1, 8, 12}) Drop(kind);
-    if (S(397) == 3) {
+    if (S(kBossEntry) == 3) {
       KillRange(5139, 5142);
       KillRange(5130, 5134);
     }
   }
-  if (CameraMode == 0 && S(679) >= 0 && x > 379) {
+  if (CameraMode == 0 && S(kFlyersUp) >= 0 && x > 379) {
     CountWave(679);
-    FirstFour(kWaveUp, S(679));
-    FifthFlyer(kWaveUp, S(679), 688, ExtraDropPathUp, 38);
+    FirstFour(kWaveUp, S(kFlyersUp));
+    FifthFlyer(kWaveUp, S(kFlyersUp), 688, ExtraDropPathUp, 38);
   }
-  if (S(688) > 0) ExtraDropPathUp(5332, 690, 38, 688, 689);
+  if (S(kFlyersUpExtra) > 0) ExtraDropPathUp(5332, 690, 38, 688, 689);
   PlaceExtraInZone(200, 1300, 1300, 1700, 59, 564, 1615, 594);
   Level2RouteStart();
-  if (x < 600 && S(516) == 0) {
-    Gunner(5117, 23, 98, 130, S(132) > 899 ? 1400 : 1532, 1600);
+  if (x < 600 && S(kRouteGunnerAway) == 0) {
+    Gunner(5117, 23, 98, 130, S(kGunnerLower) > 899 ? 1400 : 1532, 1600);
     ShotLeft(5119, 5143, 131, 0, 0, 15, 219);
     if (TouchesHero(5117)) ChangeEnergy(-500);
   }
-  if (460 < x && x < 750 && S(396) == 0) {
+  if (460 < x && x < 750 && S(kExtrasLaidShaft) == 0) {
     Place(12, 618, 1612);
     Place(4, 630, 1612);
     Place(0, 668, 1612);
-    S(396) = 1;
+    S(kExtrasLaidShaft) = 1;
   }
   FirstSpikes();
   BreakableWall();
-  if (x > 770 && S(396) == 1) {
+  if (x > 770 && S(kExtrasLaidShaft) == 1) {
     for (int kind : {12, 4, 0}) Drop(kind);
-    S(396) = 2;
+    S(kExtrasLaidShaft) = 2;
   }
   if (x > 775) EndMonster();
-  if (S(395) == 0 && x > 1000) {
+  if (S(kExtrasLaidLower) == 0 && x > 1000) {
     KillRange(5181, 5185);
-    S(395) = 1;
+    S(kExtrasLaidLower) = 1;
   }
   LowerFireEmitters();
   PlaceExtraInZone(800, 1500, 1300, 1900, 67, 1088, 1836, 1012);
-  if ((1480 < y && y < 1650) || S(160) > 0) FireBurstSidewaysLeft(1070, 1156, 5177, 135, 107, 160, 15);
-  if (x > 1070 && y < 1644 && S(171) == 0) S(171) = 1;
-  if (x > 1070 && y < 1610 && S(171) > 0 && S(172) == 0) S(172) = 1;
-  if (S(172) == 1) FallingRock(1110, 1160, 5187, 134, 98, 173, 51, 76);
-  if (S(178) == 0) S(178) = 199;
+  if ((1480 < y && y < 1650) || S(kFireBurstE) > 0) FireBurstSidewaysLeft(1070, 1156, 5177, 135, 107, 160, 15);
+  if (x > 1070 && y < 1644 && S(kRockZone) == 0) S(kRockZone) = 1;
+  if (x > 1070 && y < 1610 && S(kRockZone) > 0 && S(kRockFalling) == 0) S(kRockFalling) = 1;
+  if (S(kRockFalling) == 1) FallingRock(1110, 1160, 5187, 134, 98, 173, 51, 76);
+  if (S(kBurstKey) == 0) S(kBurstKey) = 199;
   LowerUpDownBlocks();
 }
 
 // The fireballs' rhythm: a random number of short passes, then long ones.
 void FireballRhythm() {
-  int& passes = S(727);
-  int& r = S(728);
-  const int short_passes = LV(12) <= 1 ? 3 : 1;
+  int& passes = S(kFireballPasses);
+  int& r = S(kFireballPause);
+  const int short_passes = LV(kPickFireballs) <= 1 ? 3 : 1;
   const int short_pause = 3;
-  const int long_pause = LV(12) <= 1 ? 100 : 80;
-  if (LV(12) > 2) return;
+  const int long_pause = LV(kPickFireballs) <= 1 ? 100 : 80;
+  if (LV(kPickFireballs) > 2) return;
   if (passes == 0) {
     r = RandomByClock(3);
     passes = 1;
@@ -427,35 +427,35 @@ void Level2Part1LowerZones() {
   const int x = EdgeXAbsPos;
   const int y = EdgeYAbsPos;
   if (x < 260 && 680 < y && y < 1410) Shaft();
-  if (S(502) > 0) {
+  if (S(kSineFlyerPause) > 0) {
     JoyY = StickUpEdge;
-    S(502) -= 1;
+    S(kSineFlyerPause) -= 1;
   }
   if (x > 260 && 1250 < y && y < 1290) LedgeWalker();
   if (y > 1400 && x < 5000) LowerLevel();
   if (y > 1300 && 1165 < x && x < 1700) {
     CountWave(991);
-    FirstFour(kWaveSine, S(991));
-    FifthFlyer(kWaveSine, S(991), 1013, ExtraDropSine, 21);
-    if (S(1013) > 0) ExtraDropSine(5347, 693, 21, 1013, 1014);
+    FirstFour(kWaveSine, S(kSineFlyers));
+    FifthFlyer(kWaveSine, S(kSineFlyers), 1013, ExtraDropSine, 21);
+    if (S(kSineFlyersExtra) > 0) ExtraDropSine(5347, 693, 21, 1013, 1014);
   }
   PlaceExtraInZone(1400, 2000, 1300, 1700, 60, 1812, 1663, 595);
   if (1499 < x && x < 1801 && 1299 < y && y < 1701) FireballRhythm();
-  if (1499 < x && x < 2201 && 1299 < y && y < 1701 && ((1599 < x && x < 2001) || S(203) > 0)) {
+  if (1499 < x && x < 2201 && 1299 < y && y < 1701 && ((1599 < x && x < 2001) || S(kShaftBursts) > 0)) {
     FireBurstUp(1605, 1795, 5502, 207, 105, 204, 40);
     FireBurstDown(1645, 1855, 5506, 215, 97, 205, 40);
   }
   if (1720 < x && x < 1723 && y > 1300) RemovePlacedExtra(4);
   if (x > 1730 && y > 1300) {
     CountWave(729);
-    FirstFour(kWaveLow, S(729));
-    FifthFlyer(kWaveLow, S(729), 742, ExtraDrop, 4);
+    FirstFour(kWaveLow, S(kFlyersLow));
+    FifthFlyer(kWaveLow, S(kFlyersLow), 742, ExtraDrop, 4);
   }
-  if (S(742) > 0) ExtraDrop(5293, 738, 4, 742, 743);
+  if (S(kFlyersLowExtra) > 0) ExtraDrop(5293, 738, 4, 742, 743);
   if (x > 1499 && 1299 < y && y < 1701) LaterSpikes();
   if (1600 < x && x < 2401 && y > 1300) {
-    S(206) += 1;
-    if (S(206) > 4) S(206) = 0;
+    S(kShaftCycle) += 1;
+    if (S(kShaftCycle) > 4) S(kShaftCycle) = 0;
     PistonBlocks(248, 100, 207, 30);
     PistonBlocks(255, 99, 208, 32);
     PistonBlocks(262, 100, 209, 38);

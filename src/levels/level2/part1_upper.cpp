@@ -10,14 +10,14 @@
 #include "engine/game_state.h"
 #include "engine/lifts.h"
 #include "engine/sprites.h"
+#include "levels/common/slots.h"
+#include "levels/common/zone_extras.h"
 #include "levels/level2/level2_private.h"
-#include "levels/level3/zone_extras.h"
 #include "platform/controls.h"
 #include "platform/loaders.h"
 
 namespace {
 
-int& S(int n) { return ScriptSlots[n]; }
 int LV(int n) { return LevelVars[n]; }
 
 void Full() { SwitchActiveCount = static_cast<unsigned>(SwitchFullCount); }
@@ -42,7 +42,7 @@ int Create(int slot, bool pair, int key, int size, int x, int y, int targetable)
 
 void BonusSpriteMove() {
   const int i = FindSprite(5212);
-  int& v = S(489);
+  int& v = S(kBonusSprite);
   v += 1;
   if (i < 0) return;
   int& y = SpriteY[i];
@@ -58,7 +58,7 @@ void BonusSpriteMove() {
     Place(26, SpriteX[i], 320);
     KillSprite(5212);
     v = 1000;
-    if (LV(6) != 0) {
+    if (LV(kPickStartArea) != 0) {
       KillIfPresent(5113);
       KillIfPresent(5123);
     }
@@ -83,29 +83,29 @@ void BonusSpriteMove() {
 void StartArea() {
   const int x = EdgeXAbsPos;
   const int y = EdgeYAbsPos;
-  if (S(398) == 0) {
+  if (S(kExtrasLaidStart) == 0) {
     Place(4, 172, 316);
     Place(0, 252, 316);
     Place(5, 204, 316);
-    S(398) = 1;
+    S(kExtrasLaidStart) = 1;
   }
-  if (S(489) <= 0) {
-    S(570) += 1;
-    if (LV(6) == 0 && S(113) >= 0) {
+  if (S(kBonusSprite) <= 0) {
+    S(kStartTimer) += 1;
+    if (LV(kPickStartArea) == 0 && S(kStartHeliGunner) >= 0) {
       BomberTrio(5080, 0, 325, 113, 120);
-    } else if (y < 280 && LV(6) != 0) {
-      if (S(570) == 50 && S(600) <= 0 && x < 340) S(600) = 9999;
-      if (S(570) == 200 && S(602) <= 0 && 231 < x && x < 290) S(602) = 9999;
-      if (S(570) > 200 || (x < 231 && S(570) > 80)) S(570) = 0;
+    } else if (y < 280 && LV(kPickStartArea) != 0) {
+      if (S(kStartTimer) == 50 && S(kStartFlyerA) <= 0 && x < 340) S(kStartFlyerA) = 9999;
+      if (S(kStartTimer) == 200 && S(kStartFlyerB) <= 0 && 231 < x && x < 290) S(kStartFlyerB) = 9999;
+      if (S(kStartTimer) > 200 || (x < 231 && S(kStartTimer) > 80)) S(kStartTimer) = 0;
       FlyInTrio(5514, 5123, 182, x + 190, 255, 269, 600, 601, 200, 10);
       FlyInTrioRight(5517, 5113, 247, 178, 255, 269, 602, 603, 201, 10);
     }
   }
-  if (S(489) > 0 && S(489) < 1000) {
-    if (y < 280 && LV(6) != 0) {
-      S(600) = -100;
+  if (S(kBonusSprite) > 0 && S(kBonusSprite) < 1000) {
+    if (y < 280 && LV(kPickStartArea) != 0) {
+      S(kStartFlyerA) = -100;
       FlyInTrio(5514, 5123, 182, 396, 255, 269, 600, 601, 200, 10);
-      S(602) = -100;
+      S(kStartFlyerB) = -100;
       FlyInTrioRight(5517, 5113, 247, 178, 255, 269, 602, 603, 201, 10);
     }
     BonusSpriteMove();
@@ -123,7 +123,7 @@ void StartArea() {
   if (x > 480) {
     if (FindSprite(5012) < 0) {
       Create(11, true, 5012, 32, 660, 316, 0);
-      S(27) = 0;
+      S(kCarrierA) = 0;
     }
     if (FindSprite(5013) < 0) Create(12, true, 5013, 32, 676, 316, 0);
   }
@@ -131,8 +131,8 @@ void StartArea() {
 }
 
 void LaterLifts() {
-  if (S(25) != 100) Level2Lift(428, 740, 5008, 55, 21, 25);
-  if (S(26) != 100) Level2Lift(468, 780, 5010, 60, 21, 26);
+  if (S(kStartLiftA) != 100) Level2Lift(428, 740, 5008, 55, 21, 25);
+  if (S(kStartLiftB) != 100) Level2Lift(468, 780, 5010, 60, 21, 26);
 }
 
 // ---- zone 5: the crate ----
@@ -143,7 +143,7 @@ int LiftY() { return SpriteField(SpriteY, FindSprite(5026)); }
 
 // Steps 4 to 6 of the crate; `second` is the variant outside its zone.
 void CrateFalls(bool second) {
-  int& s = S(45);
+  int& s = S(kCrateState);
   const int c = FindSprite(kCrate);
   if (c >= 0) {
     const int cx = SpriteX[c];
@@ -158,7 +158,7 @@ void CrateFalls(bool second) {
         if (second) {
           AnimateSpriteSymmetric(kCrate, 1, 1, 20, 1, s < 21 ? -2 : 0, 2);
         } else {
-          int& step = S(1010);
+          int& step = S(kCrateFall);
           step += 1;
           if (step < 3) {
             MoveSpriteX(c, -1);
@@ -175,12 +175,12 @@ void CrateFalls(bool second) {
         }
         if (SpriteY[c] >= lift - 16) {
           SpriteY[c] = lift - 16;
-          S(1010) = 0;
+          S(kCrateFall) = 0;
         }
-      } else if (s > 16 && S(490) == 0) {
+      } else if (s > 16 && S(kCrateRiding) == 0) {
         SpriteImage[c] = ExtraImages[25];
         SpriteY[c] -= 1;
-        S(490) = 1;
+        S(kCrateRiding) = 1;
       } else {
         s = 998;
       }
@@ -209,8 +209,8 @@ void CrateFalls(bool second) {
 }
 
 void Crate() {
-  int& s = S(45);
-  int& riding = S(490);
+  int& s = S(kCrateState);
+  int& riding = S(kCrateRiding);
   if (riding > 0 && riding < 10) {
     riding += 1;
     const int c = FindSprite(kCrate);
@@ -289,7 +289,7 @@ void SlidingDoorStep(int column, int top, int open_tile, int stage) {
 }
 
 void KeyDoor() {
-  int& d = S(46);
+  int& d = S(kKeyDoor);
   if (ExtraNotCarried(15) == 0 && d == 0) d = 1;
   if (d == 1 && EdgeYAbsPos > 195 && EdgeYAbsPos < 200) d = 2;
   if (d > 1 && d < 50) {
@@ -311,13 +311,13 @@ void CrateZone() {
   if (x < 1394) {
     if (251 < y && y < 271) NoForcedWalk = 1;
     CrateLifts();
-    S(950) = 1;
-    if (S(43) == 0) {
+    S(kCratesMade) = 1;
+    if (S(kCrateStage) == 0) {
       ReplaceBlock(136, 21, 2, 90);
       ReplaceBlock(137, 21, 2, 91);
       ReplaceBlock(138, 21, 2, 90);
       ReplaceBlock(139, 21, 2, 91);
-      S(43) = 1;
+      S(kCrateStage) = 1;
     }
     if (y < 228) {
       RisingStonePair(1100, 1550, 5077, 147, 15, 96, 239);
@@ -346,7 +346,7 @@ void LowerLiftZone() {
     None();
   else
     Full();
-  if (S(43) == 1 && x > 1200 && y > 209) {
+  if (S(kCrateStage) == 1 && x > 1200 && y > 209) {
     Place(12, 1424, 604);
     Place(6, 1430, 604);
     Place(8, 1436, 604);
@@ -356,21 +356,21 @@ void LowerLiftZone() {
     ReplaceBlock(152, 22, 2, 103);
     ReplaceBlock(153, 22, 2, 70);
     ReplaceBlock(154, 22, 2, 71);
-    S(43) = 2;
-    S(47) = 328;
-    S(48) = 328;
+    S(kCrateStage) = 2;
+    S(kCrateLiftA) = 328;
+    S(kCrateLiftB) = 328;
     Create(11, false, 5030, 16, 1356, 332, 0);
     Create(18, false, 5031, 16, 1364, 332, 0);
     Create(18, false, 5032, 16, 1372, 332, 0);
     Create(19, false, 5033, 16, 1380, 332, 0);
   }
-  if (S(43) > 1) {
+  if (S(kCrateStage) > 1) {
     RunLift(940, 1800, 5030, 5031, 1356, 588, 47, 272, 20, 11, 18);
     RunLift(940, 1800, 5032, 5033, 1372, 588, 48, 272, 20, 18, 19);
   }
-  ShotUp(5111, 151, 38, 101, 64, S(1024) + 227);
-  if (S(101) > 24 || S(102) > 0) ShotUp(5112, 154, 38, 102, 64, S(1024) + 238);
-  if (y > 480 || S(103) > 0) ShotLeftFast(5113, 167, 37, 103, 36, 4, -5, 209);
+  ShotUp(5111, 151, 38, 101, 64, S(kShotTable) + 227);
+  if (S(kShotUpA) > 24 || S(kShotUpB) > 0) ShotUp(5112, 154, 38, 102, 64, S(kShotTable) + 238);
+  if (y > 480 || S(kShotLeftFast) > 0) ShotLeftFast(5113, 167, 37, 103, 36, 4, -5, 209);
   if (x < 1280) {
     KillIfPresent(5111);
     KillIfPresent(5112);
@@ -393,22 +393,22 @@ void FireZone() {
       {1230, 1465, 5213, 161, 598, 20, 24, 616, 617, 618, 2},
   };
   for (const Emitter& e : kEmitters) {
-    switch (LV(7)) {
+    switch (LV(kPickFireBursts)) {
       case 0: FireBurstUp(e.left, e.right, e.key, e.column, 14, e.slot, e.length); break;
       case 1: FireBurstWaves(e.left, e.right, e.key, e.column, 14, e.slot, e.waves, e.s1, e.s2, e.s3); break;
       case 2: FireBurstArc(e.left, e.right, e.key, e.column, 14, e.slot, e.speed); break;
       default: break;
     }
   }
-  if (S(55) == 0) {
+  if (S(kLowerLiftZone) == 0) {
     if (FindSprite(5035) < 0) {
       Create(11, true, 5035, 32, 1612, 204, 1);
       Create(12, true, 5036, 32, 1628, 204, 1);
-      S(56) = 99;
+      S(kLowerLiftPause) = 99;
     }
-    S(55) = 1;
+    S(kLowerLiftZone) = 1;
   }
-  if (S(55) > 5) Full();
+  if (S(kLowerLiftZone) > 5) Full();
   if (EdgeXAbsPos < 1311) {
     KillRange(5049, 5051);
   } else {
@@ -424,24 +424,24 @@ void GunnerZone() {
   const int x = EdgeXAbsPos;
   const int y = EdgeYAbsPos;
   PlaceExtraInZone(1550, 2000, 303, 760, 64, 1636, 671, 593);
-  if (LV(8) != 0) {
+  if (LV(kPickGunners) != 0) {
     Gunner(5046, 196, 38, 57, 384, 900);
     ShotLeft(5048, 5052, 58, 0, 0, 184, 235);
-    if (S(57) == 999) {
+    if (S(kGunnerA) == 999) {
       Place(16, 1716, 844);
-      S(57) = 1000;
+      S(kGunnerA) = 1000;
     }
   } else {
-    Gunner(5046, 196, 38, 57, 384, S(111) > 899 ? 9999 : 900);
+    Gunner(5046, 196, 38, 57, 384, S(kGunnerB) > 899 ? 9999 : 900);
     ShotLeft(5048, 5052, 58, 0, 0, 184, 235);
-    Gunner(5114, 196, 47, 111, S(57) > 899 ? 400 : 630, 9999);
+    Gunner(5114, 196, 47, 111, S(kGunnerA) > 899 ? 400 : 630, 9999);
     ShotLeft(5116, 5124, 112, 0, 0, 184, 236);
-    if (S(57) == 999 && S(111) == 999) {
+    if (S(kGunnerA) == 999 && S(kGunnerB) == 999) {
       Place(16, 1716, 844);
-      S(111) = 1000;
+      S(kGunnerB) = 1000;
     }
   }
-  int& door = S(59);
+  int& door = S(kExitDoor);
   if (x < 1570 && y > 702 && ExtraNotCarried(16) == 0 && door < 51) door += 1;
   if (door > 0 && door < 50) {
     SlidingDoorStep(183, 51, 162, door);
@@ -459,7 +459,7 @@ void GunnerZone() {
 void WalkerZone() {
   BigWalker(122, 51, 5241, 119, 135, 641, 642, 201, 202, 203, 204, 205, 5249, 5250, 5251, 5252, 644, 647, 650,
             653);
-  if (S(642) >= 0) return;
+  if (S(kWalker) >= 0) return;
   MinikQuartet(5249, 5250, 5251, 5252, 643, 644, 645, 646, 647, 648, 649, 650, 651, 652, 653, 654, 119, 135,
                814, 206, 207, 208, 209, 5258, 5259, 5260, 5261, 5262, 5263, 5264, 5265);
   MinikPair(5258, 655, 656, 657, 5259, 658, 659, 660, 119, 135, 796, 210, 211);
@@ -471,7 +471,7 @@ void WalkerZone() {
 // ---- zone 17: the arrow platforms and their button ----
 
 void ArrowPlatforms() {
-  if (LV(9) == 2) {
+  if (LV(kPickArrowPlatforms) == 2) {
     GunnerMoLPatrol(5231, 169, 30, 634, 672, 976, 636, 637);
     ShotRight(5233, 5239, 635, 8, 28, 139, 221, 220);
     GunnerPatrol(5225, 160, 60, 627, 672, 976, 629);
@@ -490,9 +490,9 @@ void ArrowPlatforms() {
     None();
   else
     Full();
-  int& p = S(64);
+  int& p = S(kArrowPlatform);
   if (p == 0) p = 1;
-  if (p == 9999 && S(1) == 0) KillIfPresent(5059);
+  if (p == 9999 && S(kPitFallFrames) == 0) KillIfPresent(5059);
   if (!(p > 0 && p < 9999)) return;
   if (FindSprite(5057) < 0) {
     Create(43, true, 5057, 32, 1108, 796, 0);
@@ -506,12 +506,12 @@ void ArrowPlatforms() {
     Create(45, false, 5059, 16, 1572, 796, 0);
     return;
   }
-  if (SpriteMissesHero(5059) == 0 && S(65) == 0) {
+  if (SpriteMissesHero(5059) == 0 && S(kArrowTouched) == 0) {
     const int b = FindSprite(5059);
     SpriteImage[b] = Level2Image(46);
     AddScore(100);
     p = 9999;
-    S(65) = 1;
+    S(kArrowTouched) = 1;
     KillIfPresent(5057);
     KillIfPresent(5058);
   }
@@ -596,10 +596,10 @@ void RockCycle(int key, int counter, int flag, int rock, int limit) {
 }
 
 void Bobbers() {
-  S(77) = 4;
+  S(kWallBlocks) = 4;
   for (int slot : {119, 121, 123, 125}) {
     static const int kValues[4] = {5, 7, 3, 9};
-    if (S(slot) == kValues[(slot - 119) / 2]) S(118) += 1;
+    if (S(slot) == kValues[(slot - 119) / 2]) S(kBobberHits) += 1;
   }
   struct BobberExtra {
     int kind, key, hit_slot, flag, dy;
@@ -617,13 +617,13 @@ void Bobbers() {
   ExtraHop(57, 499, 703);
   ExtraHop(0, 500, 700);
   ExtraHop(1, 501, 700);
-  if (S(951) == 0) {
-    S(951) = 1;
-    S(484) = 20;
-    S(485) = 30;
-    S(486) = 40;
-    S(487) = 50;
-    S(488) = 10;
+  if (S(kBobberPhasesSet) == 0) {
+    S(kBobberPhasesSet) = 1;
+    S(kBobberPhaseFirst) = 20;
+    S(kBobberPhaseFirst + 1) = 30;
+    S(kBobberPhaseFirst + 2) = 40;
+    S(kBobberPhaseFirst + 3) = 50;
+    S(kBobberPhaseFirst + 4) = 10;
   }
   MiniBobber(5125, 200, 400, 650, 119, 484, 2, 402, 637, 450, 700);
   MiniBobber(5126, 201, 390, 690, 121, 485, 1, 402, 637, 450, 700);
@@ -643,7 +643,7 @@ void CreateWalkerGroup(int x, int y) {
 void WalkerGroup() {
   const int x = EdgeXAbsPos;
   const int y = EdgeYAbsPos;
-  int& w = S(74);
+  int& w = S(kWalkerGroup);
   if (x > 820 && w > 9000) w = 0;
   if (w > 0 && w < 9000) {
     if (x < 616) {
@@ -656,8 +656,8 @@ void WalkerGroup() {
       Full();
     }
   }
-  if (LV(10) != 0) {
-    if (764 < x && x < 768 && y > 610 && w == 0 && S(1) == 0) w = 1;
+  if (LV(kPickWalkerGroup) != 0) {
+    if (764 < x && x < 768 && y > 610 && w == 0 && S(kPitFallFrames) == 0) w = 1;
     if (!(w > 0 && w < 5000)) return;
     if (FindSprite(5071) < 0) {
       CreateWalkerGroup(840, 852);
@@ -696,8 +696,8 @@ void MiddleArea() {
   const int x = EdgeXAbsPos;
   const int y = EdgeYAbsPos;
   None();
-  if (S(77) > 0) {
-    if (S(77) == 2) S(77) = 3;
+  if (S(kWallBlocks) > 0) {
+    if (S(kWallBlocks) == 2) S(kWallBlocks) = 3;
     FallingStone(835, 1040, 5101, 117, 41, 78, 40, 229);
     RunLift(835, 1027, 5067, 5068, 996, 796, 72, 81, 10, 11, 18);
     RunLift(835, 1027, 5069, 5070, 1012, 796, 73, 81, 10, 18, 19);
@@ -707,7 +707,7 @@ void MiddleArea() {
   RunClimber(kClimber5062);
   RunClimber(kClimber5063);
   if (y < 711) {
-    if (S(77) > 0 && S(77) < 4) S(77) = 2;
+    if (S(kWallBlocks) > 0 && S(kWallBlocks) < 4) S(kWallBlocks) = 2;
     RunClimber(kClimber5064);
     RunClimber(kClimber5065);
     FallingRock(300, 920, 5075, 80, 36, 75, 30, 110);
@@ -744,9 +744,9 @@ void Level2Part1UpperZones() {
     KillIfPresent(5006);
     KillIfPresent(5007);
     LaterLifts();
-    if (S(399) == 0) {
-      if (x > 759 && (S(27) == 0 || S(27) > 200)) {
-        S(399) = 1;
+    if (S(kStartLiftsGone) == 0) {
+      if (x > 759 && (S(kCarrierA) == 0 || S(kCarrierA) > 200)) {
+        S(kStartLiftsGone) = 1;
         KillRange(5008, 5013);
       } else if (x > 584) {
         CarrierPlatform(5012, 64, 20, 27, 110, 32);
@@ -755,14 +755,14 @@ void Level2Part1UpperZones() {
     if (FindSprite(5014) < 0) {
       Create(11, true, 5014, 32, 820, 316, 0);
       Create(12, true, 5015, 32, 836, 316, 0);
-      S(32) = 0;
+      S(kCarrierB) = 0;
     }
     if (750 < x && x < 920) CarrierPlatform(5014, 84, 20, 32, 135, 32);
   }
   // 4: the swing doors.
   if (919 < x && x < 1400 && y < 260) {
     None();
-    if (S(32) > 10) {
+    if (S(kCarrierB) > 10) {
       CarrierPlatform(5014, 84, 20, 32, 135, 32);
     } else {
       KillIfPresent(5014);
@@ -779,7 +779,7 @@ void Level2Part1UpperZones() {
   // 5: the lift with the crate and the key door.
   if (1149 < x && x < 1380 && y < 260) {
     CrateZone();
-  } else if (S(950) == 1 && x < 1400 && y < 350) {
+  } else if (S(kCratesMade) == 1 && x < 1400 && y < 350) {
     CrateLifts();
     CrateFalls(true);
   }
@@ -795,7 +795,7 @@ void Level2Part1UpperZones() {
   if (y > 300 && x > 1319) {
     if (FindSprite(5035) >= 0) {
       KillSprite(5035);
-      S(55) = 0;
+      S(kLowerLiftZone) = 0;
     }
     KillIfPresent(5036);
     KillRange(5049, 5051);
@@ -805,32 +805,32 @@ void Level2Part1UpperZones() {
     if (PlacedExtraGone(22) == 1) Place(22, 1668, 380);
   }
   if (900 < x && x < 1300 && y > 700) {
-    if (S(518) == 0 && PlacedExtraGone(7) == 1) Place(7, 1250, 844);
-    if (S(519) == 0 && PlacedExtraGone(2) == 1) Place(2, 1240, 844);
+    if (S(kMiddleKind7Taken) == 0 && PlacedExtraGone(7) == 1) Place(7, 1250, 844);
+    if (S(kMiddleKind2Taken) == 0 && PlacedExtraGone(2) == 1) Place(2, 1240, 844);
   }
   // 13, 14, 15, 16, 17.
   if (1550 < x && x < 2000 && 303 < y && y < 760) GunnerZone();
-  if (LV(9) != 2) {
-    if (x < 1275 && y > 700 && S(492) == 0) {
-      S(492) = 1;
-    } else if (S(492) == 1) {
+  if (LV(kPickArrowPlatforms) != 2) {
+    if (x < 1275 && y > 700 && S(kGunnerLowerState) == 0) {
+      S(kGunnerLowerState) = 1;
+    } else if (S(kGunnerLowerState) == 1) {
       Gunner(5204, 160, 58, 494, 384, 900);
       ShotLeft(5206, 5210, 495, 0, 0, 139, 237);
-      if (S(494) > 20) {
+      if (S(kGunnerLowerTimer) > 20) {
         Gunner(5207, 169, 58, 533, 384, 900);
         ShotLeft(5209, 5211, 534, 0, 0, 148, 238);
       }
     }
   }
-  if (S(65) == 1 && y < 765 && LV(9) == 1) {
+  if (S(kArrowTouched) == 1 && y < 765 && LV(kPickArrowPlatforms) == 1) {
     GunnerMoL(5217, 160, 60, 620, 608, 928, 622);
     ShotRight(5219, 5223, 621, 8, 28, 139, 209, 220);
-    if (S(620) > 998) {
+    if (S(kGunnerWalkerTimer) > 998) {
       GunnerMoL(5220, 142, 60, 624, 608, 928, 626);
       ShotRight(5222, 5224, 625, 8, 28, 139, 210, 220);
     }
   }
-  if (y < 760 && 800 < x && x < 1500 && S(65) != 0) WalkerZone();
+  if (y < 760 && 800 < x && x < 1500 && S(kArrowTouched) != 0) WalkerZone();
   if (1000 < x && x < 2040 && 520 < y && y < 760) ArrowPlatforms();
   // 18, 19, 20: the middle area and the entry of the shaft.
   if (269 < x && x < 1039 && 400 < y && y < 820) {

@@ -2,20 +2,21 @@
 // pair, fire emitters, wall targets, floor creatures, the second helicopter
 // pair, the arena with the end monster, the bonus count and the hand-over to
 // level 3.
-#include "engine/energy_score.h"
 #include "engine/enemy_bar.h"
+#include "engine/energy_score.h"
 #include "engine/extras.h"
 #include "engine/game_state.h"
 #include "engine/level_start.h"
 #include "engine/overlay.h"
-#include "engine/trace.h"
 #include "engine/restart.h"
 #include "engine/shots.h"
 #include "engine/sprites.h"
+#include "engine/trace.h"
+#include "levels/common/slots.h"
+#include "levels/common/zone_extras.h"
 #include "levels/level2/level2.h"
 #include "levels/level2/level2_private.h"
 #include "levels/level3/level3.h"
-#include "levels/level3/zone_extras.h"
 #include "machine/dos.h"
 #include "platform/arena.h"
 #include "platform/block_map.h"
@@ -28,10 +29,6 @@
 #include <cstring>
 
 namespace {
-
-int& S(int slot) { return ScriptSlots[slot]; }
-
-bool Exists(int key) { return FindSprite(key) >= 0; }
 
 // An extra that pops out of a helicopter once its hits pass a count: called
 // while the hits are above the count and its slot is not finished, or once it
@@ -86,9 +83,9 @@ void WallTargets() {
       {2, 136, 2, 137, 2, 32, 2, 31, 2, 52, 2, 31, 2, 52, 2, 31},
       {2, 136, 2, 137, 2, 32, 2, 31, 2, 52, 2, 31, 2, 52, 2, 31}};
   for (int k = 0; k < 7; ++k) {
-    int& hit = S(239 + k);
-    if (hit % 999 > 5 && S(232 + k) < 4) {
-      BlowWallBlocks(hit / 1000, S(232 + k), 232 + k, kPairs[k], 10 * k);
+    int& hit = S(kWallTargetHitFirst + k);
+    if (hit % 999 > 5 && S(kWallTargetFirst + k) < 4) {
+      BlowWallBlocks(hit / 1000, S(kWallTargetFirst + k), kWallTargetFirst + k, kPairs[k], 10 * k);
       hit = 0;
       break;
     }
@@ -97,7 +94,7 @@ void WallTargets() {
 }
 
 void Walkers() {
-  int& t = S(749);
+  int& t = S(kPart2Walkers);
   if (EdgeXAbsPos > 2287) {
     if (t < 0) {
       t += 1;
@@ -108,13 +105,14 @@ void Walkers() {
       if (t > 200) SineWalker(5287, 754, 755, 233, 234);
       if (t > 300) SineWalker(5290, 756, 757, 235, 236);
       if (t > 400) {
-        if (S(751) == -2 && S(753) == -2 && S(755) == -2 && S(757) == -2 && S(760) == 0)
+        if (S(kWalkerAState) == -2 && S(kWalkerBState) == -2 && S(kWalkerCState) == -2 && S(kWalkerDState) == -2 &&
+            S(kWalkerExtraDrop) == 0)
           WalkerExtraDrop(5293, 758, 4, 760, 761);
         SineWalker(5293, 758, 759, 237, 238);
       }
     }
   }
-  if (S(760) > 0) WalkerExtraDrop(5293, 758, 4, 760, 761);
+  if (S(kWalkerExtraDrop) > 0) WalkerExtraDrop(5293, 758, 4, 760, 761);
 }
 
 void TableA() {
@@ -125,11 +123,11 @@ void TableA() {
                                           {216, 3, 6, 5514, 364, 541},  {216, 6, 1, 5514, 366, 542},
                                           {216, 10, 7, 5514, 364, 543}, {216, 15, 13, 5514, 365, 544}};
   PopOuts(kFirstPair);
-  if (LevelVars[13] == 1) Level2HeliPathMode();
-  if (LevelVars[13] == 0) Level2HeliDiveMode();
+  if (LevelVars[kPickHeliMode] == 1) Level2HeliPathMode();
+  if (LevelVars[kPickHeliMode] == 0) Level2HeliDiveMode();
   Level2HeliClamp();
-  if (1060 <= x && x < 1100) AutoScrollDirection = (S(217) == 1 && S(218) == 1) ? 1 : -99;
-  if (!(x >= 1162 && S(217) == 1 && S(218) == 1) && S(231) == 0) {
+  if (1060 <= x && x < 1100) AutoScrollDirection = (S(kHeliADown) == 1 && S(kHeliBDown) == 1) ? 1 : -99;
+  if (!(x >= 1162 && S(kHeliADown) == 1 && S(kHeliBDown) == 1) && S(kHelisAway) == 0) {
     Level2HeliUpkeep();
   }
   if (1223 <= x && x <= 1225 && y <= 280)
@@ -160,8 +158,8 @@ void TableA() {
   if (x > 1730) {
     if (Hoppers(5633, 2040, 310, 5634, 2020, 290, 1018, 1019)) HopperPair(5633, 5634, 2020, 284, 2068, 318, 1015, 1022, 1021, 301);
     HopperContact(5633, 5634);
-    if (S(1020) == 0) {
-      S(1020) = -1;
+    if (S(kPart2Extras) == 0) {
+      S(kPart2Extras) = -1;
       const int extras[3][3] = {{12, 2038, 333}, {0, 2032, 334}, {20, 2020, 332}};
       for (const auto& e : extras)
         if (PlacedExtraGone(e[0]) == 1) PlaceExtra(ExtraImages[e[0]], e[0], e[1], e[2]);
@@ -184,19 +182,19 @@ void TableA() {
     static const int kSputter[6][2] = {{40, 64}, {50, 74}, {45, 64}, {55, 78}, {50, 84}, {60, 54}};
     for (int i = 0; i < 6; ++i) {
       const int* h = kHazards[i];
-      if (LevelVars[14] == 0)
+      if (LevelVars[kPickPart2Walkers] == 0)
         Level2FlickerHazard(h[2], h[2] + 1, h[0], 815, 838, kSteady[i][0], kSteady[i][1], h[1]);
       else
         Level2FlickerHazardSputter(h[2], h[2] + 1, h[0], 815, 838, kSputter[i][0], kSputter[i][1], h[1]);
     }
-    if (LevelVars[14] == 1) Walkers();
-    if (LevelVars[14] == 0) {
+    if (LevelVars[kPickPart2Walkers] == 1) Walkers();
+    if (LevelVars[kPickPart2Walkers] == 0) {
       if (Hoppers(5064, 2520, 810, 5065, 2530, 850, 279, 280)) FloorHopperPair(5064, 5065, 2500, 780, 2532, 862, 281, 283, 553, 821);
       HopperContact(5064, 5065);
     }
     if (x > 2400) {
       BigWalkerCircuit(5350, 556, 557, {201, 202, 203, 204, 205}, {5354, 5355, 5356, 5357}, {559, 562, 565, 568});
-      if (S(557) < 0)
+      if (S(kQuartet) < 0)
         PacingQuartet({5354, 5355, 5356, 5357}, {558, 559, 560, 561, 562, 563, 564, 565, 566, 567, 568, 569}, 316,
                       330, 53, {206, 207, 208, 209});
     }
@@ -213,16 +211,16 @@ void TableB() {
                                              {292, 10, 62, 5613, 878, 551}, {292, 16, 13, 5613, 875, 552}};
     PopOuts(kSecondPair);
   }
-  if (x > 2700 && !(S(293) == 1 && S(294) == 1 && S(482) != 0))
+  if (x > 2700 && !(S(kHeliCDown) == 1 && S(kHeliDDown) == 1 && S(kHelisCDDone) != 0))
     Level2SecondHeliFight();
   else
     Level2ClearSecondFightShots();
   if (3170 < x && x < 3180) AutoScrollDirection = (!Exists(5610) && !Exists(5613)) ? 1 : -99;
   if (3180 < x && x < 3184) {
-    S(293) = 1;
-    S(294) = 1;
+    S(kHeliCDown) = 1;
+    S(kHeliDDown) = 1;
   }
-  if ((x > 3185 && ViewLocked == 0) || S(514) == 1) {
+  if ((x > 3185 && ViewLocked == 0) || S(kArenaLock) == 1) {
     JoyFire2 = 1;
     JoyFire1 = 1;
   }
@@ -234,28 +232,28 @@ void TableB() {
     FrozenViewX = x;
     FrozenViewY = EdgeYAbsPos;
     FrozenDisplayOffset = DisplayOffset;
-    S(514) = 1;
+    S(kArenaLock) = 1;
   }
-  if (ViewLocked != 1 || S(293) != 1 || S(294) != 1) return;
-  if (S(296) == 0) {
+  if (ViewLocked != 1 || S(kHeliCDown) != 1 || S(kHeliDDown) != 1) return;
+  if (S(kEndFight) == 0) {
     bool quiet = !Exists(5610) && !Exists(5613) && HeroShotCount == 0;
     for (int k = 5523; k <= 5528; ++k) quiet = quiet && !Exists(k);
     for (int k = 203; k <= 227; ++k) quiet = quiet && !Exists(k);
     if (quiet) {
-      S(514) = 2;
+      S(kArenaLock) = 2;
       ShowEnemyBar();
       LoadLevel2BossImages();
-      S(296) = 1;
+      S(kEndFight) = 1;
       for (int s = 311; s <= 469; ++s) S(s) = -100;
     }
     return;
   }
-  if (S(478) <= -2) return;
-  if (S(483) == 0) {
+  if (S(kEndMonsterTimeline) <= -2) return;
+  if (S(kEndPalette) == 0) {
     if (AddVehX > -30) {
       JoyX = StickLeftFull;
     } else if (HeroShotCount == 0) {
-      S(483) = 1;
+      S(kEndPalette) = 1;
       LevelVars[kLevel2CheckpointVar] = 100;
       ShowAltPalette();
       std::memcpy(MasterPalette, AltPalette, sizeof MasterPalette);
@@ -264,7 +262,6 @@ void TableB() {
   }
   Level2BossFight();
 }
-
 
 // After the bonus count: level 3 starts in its first part. The six tile
 // sheets are heap blocks and go back; the map planes, the level's only
@@ -309,16 +306,16 @@ void Level2Part2() {
     Level2FirstCallFlag = 1;
     for (int n = 0; n < 5; ++n) TakeWeapon(1);
   }
-  if (S(517) > 50 && BonusCountState == 1) {
+  if (S(kBonusWait) > 50 && BonusCountState == 1) {
     StartBonusCount(8000, 388, 52);
     return;
   }
   Level2CheckRestart();
   Level2Part2AnimateTiles();
   Level2FlashRestart();
-  if (1 <= S(517) && S(517) <= 50) {
-    S(517) += 1;
-  } else if (S(517) > 50) {
+  if (1 <= S(kBonusWait) && S(kBonusWait) <= 50) {
+    S(kBonusWait) += 1;
+  } else if (S(kBonusWait) > 50) {
     HandOverToLevel3();
     return;
   }

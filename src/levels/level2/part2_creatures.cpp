@@ -7,13 +7,12 @@
 #include "engine/extras.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
+#include "levels/common/slots.h"
 #include "levels/level2/level2_private.h"
 #include "platform/loaders.h"
 #include "platform/random.h"
 
 namespace {
-
-int& S(int n) { return ScriptSlots[n]; }
 
 constexpr int kSin68 = 206;
 constexpr int kSin164 = 207;
@@ -323,7 +322,7 @@ void PacingQuartet(const int (&keys)[4], const int (&slots)[12], int left_column
 }
 
 void Level2Part2AnimateTiles() {
-  int& t = S(532);
+  int& t = S(kTargetCounter);
   t += 1;
   if (t > 39) t = 0;
   static const int kColumns[5] = {160, 167, 173, 181, 200};
@@ -359,7 +358,7 @@ void BouncingPair(int a, int b, int left_x, int top_y, int right_x, int bottom_y
 void LoopPatrol() {
   const int i = FindSprite(5066);
   if (i < 0) return;
-  int& leg = S(285);
+  int& leg = S(kPart2CreatureLeg);
   int& x = SpriteX[i];
   int& y = SpriteY[i];
   switch (leg) {

@@ -4,11 +4,10 @@
 #include "engine/blocks.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
+#include "levels/common/slots.h"
 #include "levels/level2/level2_private.h"
 
 namespace {
-
-int& S(int n) { return ScriptSlots[n]; }
 
 constexpr int kChunkLow = 98;   // one block row high
 constexpr int kChunkTall = 99;  // two rows
@@ -26,7 +25,7 @@ void Chunk(int key, int image, int x, int y) {
 }  // namespace
 
 void BlowWallBlocks(int band, int blown, int counter_slot, const int (&pairs)[16], int offset) {
-  if (S(246) != 0) return;
+  if (S(kBlockFall) != 0) return;
   S(counter_slot) += 1;
   const int c = offset + 202;
   const int x = 8 * offset + 1764;
@@ -64,37 +63,37 @@ void BlowWallBlocks(int band, int blown, int counter_slot, const int (&pairs)[16
 }
 
 void StartBlockFall(int count, int key1, int key2, int rows, int column, int row) {
-  S(246) = count;
-  S(247) = 0;
-  S(248) = key1;
-  S(249) = key2;
-  S(250) = rows;
-  S(251) = column;
-  S(252) = row;
-  S(515) = 1;
+  S(kBlockFall) = count;
+  S(kBlockFallStep) = 0;
+  S(kBlockFallKeyA) = key1;
+  S(kBlockFallKeyB) = key2;
+  S(kBlockFallRows) = rows;
+  S(kBlockFallColumn) = column;
+  S(kBlockFallRow) = row;
+  S(kBlockFallBusy) = 1;
 }
 
 void RunBlockFall() {
-  if (S(246) <= 0) {
-    S(515) = 0;
+  if (S(kBlockFall) <= 0) {
+    S(kBlockFallBusy) = 0;
     return;
   }
-  S(515) = 1;
-  const int keys[2] = {S(248), S(249)};
-  S(247) += 1;
-  if (S(247) < 8) {
+  S(kBlockFallBusy) = 1;
+  const int keys[2] = {S(kBlockFallKeyA), S(kBlockFallKeyB)};
+  S(kBlockFallStep) += 1;
+  if (S(kBlockFallStep) < 8) {
     for (int key : keys)
       if (key != 0) SpriteField(SpriteY, FindSprite(key)) += 2;
     return;
   }
-  if (S(247) != 8) return;
+  if (S(kBlockFallStep) != 8) return;
   for (int key : keys)
     if (key != 0) KillIfPresent(key);
-  for (int i = 0; i < S(250); ++i) {
-    ReplaceBlock(S(251), S(252) + i, 0, 136);
-    ReplaceBlock(S(251) + 1, S(252) + i, 0, 137);
+  for (int i = 0; i < S(kBlockFallRows); ++i) {
+    ReplaceBlock(S(kBlockFallColumn), S(kBlockFallRow) + i, 0, 136);
+    ReplaceBlock(S(kBlockFallColumn) + 1, S(kBlockFallRow) + i, 0, 137);
   }
-  S(246) = 0;
+  S(kBlockFall) = 0;
 }
 
 void RisingBlockColumn(int column, int row, int n) {

@@ -12,7 +12,7 @@
 #include "engine/sprites.h"
 #include "engine/trace.h"
 #include "frontend/frontend.h"
-#include "levels/level1/level1.h"
+#include "levels/common/bursts.h"
 #include "levels/level3/end_room.h"
 #include "levels/level3/level3.h"
 #include "levels/level3/level3_private.h"

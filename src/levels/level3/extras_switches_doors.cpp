@@ -5,14 +5,12 @@
 #include "engine/extras.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
+#include "levels/common/slots.h"
 #include "levels/level3/level3_private.h"
 #include "platform/loaders.h"
 #include "sound/channels.h"
 
 namespace {
-
-bool Between(int v, int lo, int hi) { return v >= lo && v <= hi; }
-bool InBand(int v, int lo, int hi) { return Between(v, lo, lo + 4) || Between(v, hi - 4, hi); }
 
 // The sprite entry of a lying extra of that kind, or -1.
 int ExtraSprite(int kind) {
@@ -43,18 +41,6 @@ int FallOnto(int e, int line) {
 
 }  // namespace
 
-int ZoneX(int x1, int x2) {
-  const int X = EdgeXAbsPos;
-  if (X >= x1 + 6 && X <= x2 - 6) return kZoneActive;
-  return InBand(X, x1, x2) ? kZoneBand : kZoneOutside;
-}
-
-int ZoneRect(int x1, int x2, int y1, int y2) {
-  const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
-  if (X >= x1 + 6 && X <= x2 - 6 && Y >= y1 + 6 && Y <= y2 - 6) return kZoneActive;
-  return InBand(X, x1, x2) || InBand(Y, y1, y2) ? kZoneBand : kZoneOutside;
-}
-
 void PlaceExtraInXRange(int x1, int x2, int kind, int x, int y, int slot) {
   const int zone = ZoneX(x1, x2);
   if (zone == kZoneActive && ScriptSlots[slot] == 0) Place(kind, x, y);
@@ -67,7 +53,7 @@ void PlaceLateExtraInXRange(int x1, int x2, int kind, int x, int y, int slot) {
 }
 
 void PlaceLateExtraInZone(int x1, int x2, int y1, int y2, int kind, int x, int y, int slot) {
-  const int zone = ZoneRect(x1, x2, y1, y2);
+  const int zone = ZoneOf(x1, x2, y1, y2);
   if (zone == kZoneActive && ScriptSlots[slot] == 0 && PlacedExtraGone(kind) != 0) {
     PlaceExtra(ExtraImages[kind], kind, x, y);
     ToFrontPass(kind);
@@ -198,33 +184,32 @@ void ShotTargetSwitches() {
   }
 }
 
-void BreakDoorStep(int half, int state, int slot, int s1, int t1, int s2, int t2, int s3, int t3, int s4, int t4,
-                   int offset) {
+void BreakDoorStep(const BreakDoorStepArgs& a) {
   if (ScriptSlots[171] != 0) return;
-  // A break with no half named changes nothing, the step included: the door
+  // A break with no a.half named changes nothing, the step included: the door
   // would otherwise count a break that never showed.
-  if (state == 0 && half != 1 && half != 2) return;
-  const int c = offset + 318;
-  ScriptSlots[slot] += 1;
-  if (state == 0) {
-    ReplaceBlock(c, 76, s1, t1);
-    ReplaceBlock(c + 1, 76, s2, t2);
-    if (half == 2) {
-      ReplaceBlock(c, 77, s3, t3);
-      ReplaceBlock(c + 1, 77, s4, t4);
+  if (a.state == 0 && a.half != 1 && a.half != 2) return;
+  const int c = a.offset + 318;
+  ScriptSlots[a.slot] += 1;
+  if (a.state == 0) {
+    ReplaceBlock(c, 76, a.s1, a.t1);
+    ReplaceBlock(c + 1, 76, a.s2, a.t2);
+    if (a.half == 2) {
+      ReplaceBlock(c, 77, a.s3, a.t3);
+      ReplaceBlock(c + 1, 77, a.s4, a.t4);
       if (FindSprite(6125) < 0)
-        CreateSprite(ImageSlots[106], ImageSlots[106 + 350], 6125, 32, 32, 8 * offset + 2692, 1196, 0);
+        CreateSprite(ImageSlots[106], ImageSlots[106 + 350], 6125, 32, 32, 8 * a.offset + 2692, 1196, 0);
       StartFallingBlock(1, 6125, 0, 1, c, 77);
     }
-  } else if (state == 1) {
-    ReplaceBlock(c, 77, s3, t3);
-    ReplaceBlock(c + 1, 77, s4, t4);
+  } else if (a.state == 1) {
+    ReplaceBlock(c, 77, a.s3, a.t3);
+    ReplaceBlock(c + 1, 77, a.s4, a.t4);
   } else {
     return;
   }
-  SpawnExplosion(8 * offset + 2697, 16 * half + 1164, 200);
-  SpawnExplosion(8 * offset + 2693, 16 * half + 1169, 201);
-  SpawnExplosion(8 * offset + 2699, 16 * half + 1176, 202);
+  SpawnExplosion(8 * a.offset + 2697, 16 * a.half + 1164, 200);
+  SpawnExplosion(8 * a.offset + 2693, 16 * a.half + 1169, 201);
+  SpawnExplosion(8 * a.offset + 2699, 16 * a.half + 1176, 202);
   PlayEffect(23, 0, 0, 64);
 }
 

@@ -65,14 +65,12 @@ void Trio(bool rect, int x1, int x2, int k1, int k2, int k3, int x, int y, int s
 
 }  // namespace
 
-void FallingTrio(int x1, int x2, int k1, int k2, int k3, int x, int y, int s1, int s2, int s3, int trigger,
-                 int trigger_x) {
-  Trio(false, x1, x2, k1, k2, k3, x, y, s1, s2, s3, trigger, trigger_x, 0);
+void FallingTrio(const FallingTrioArgs& a) {
+  Trio(false, a.x1, a.x2, a.k1, a.k2, a.k3, a.x, a.y, a.s1, a.s2, a.s3, a.trigger, a.trigger_x, 0);
 }
 
-void FallingTrioRect(int x1, int x2, int k1, int k2, int k3, int x, int y, int s1, int s2, int s3, int trigger,
-                     int trigger_x, int trigger_y) {
-  Trio(true, x1, x2, k1, k2, k3, x, y, s1, s2, s3, trigger, trigger_x, trigger_y);
+void FallingTrioRect(const FallingTrioRectArgs& a) {
+  Trio(true, a.x1, a.x2, a.k1, a.k2, a.k3, a.x, a.y, a.s1, a.s2, a.s3, a.trigger, a.trigger_x, a.trigger_y);
 }
 
 void CreateVampire(int k1, int k2, int k3, int k4, int k5, int spare1, int spare2, int spare3, int tick, int frame,

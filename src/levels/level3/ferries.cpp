@@ -4,7 +4,7 @@
 #include "engine/energy_score.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
-#include "levels/level3/jump_profiles.h"
+#include "levels/common/jump_profiles.h"
 #include "levels/level3/level3_private.h"
 #include "platform/controls.h"
 #include "platform/loaders.h"
@@ -118,27 +118,27 @@ void CustomFerryPlatform(int x1, int x2, int key, int dir, int wait, int xa, int
   MoveFerry(key, dir, wait, xa, xb, slot, pause);
 }
 
-void StagedFerryPlatform(int x1, int x2, int key, int dir, int wait, int xa, int y, int xb, int stage, int side) {
-  const int zone = ZoneX(x1, x2);
-  if (zone == kZoneBand) KillSprite(key);
+void StagedFerryPlatform(const StagedFerryPlatformArgs& a) {
+  const int zone = ZoneX(a.x1, a.x2);
+  if (zone == kZoneBand) KillSprite(a.key);
   if (zone != kZoneActive) return;
-  const int look = StageLook(ScriptSlots[stage], side);
-  if (FindSprite(key) < 0) {
-    if (ScriptSlots[dir] >= 0 && ScriptSlots[stage] < 5)
-      CreateSprite(ImageSlots[look], ImageSlots[look + 350], key, 32, 32, xa, y, 0);
+  const int look = StageLook(ScriptSlots[a.stage], a.side);
+  if (FindSprite(a.key) < 0) {
+    if (ScriptSlots[a.dir] >= 0 && ScriptSlots[a.stage] < 5)
+      CreateSprite(ImageSlots[look], ImageSlots[look + 350], a.key, 32, 32, a.xa, a.y, 0);
     return;
   }
-  MoveFerry(key, dir, wait, xa, xb, look, 30);
+  MoveFerry(a.key, a.dir, a.wait, a.xa, a.xb, look, 30);
 }
 
-void RiseUnderFerry(int x1, int x2, int key, int x, int y, int top, int slot, int pause, int ferry_a, int ferry_b,
-                    int stage, int trigger, int ferry_dir) {
-  RiseUnder(false, x1, x2, key, x, y, top, slot, pause, ferry_a, ferry_b, stage, trigger, ferry_dir);
+void RiseUnderFerry(const RiseUnderFerryArgs& a) {
+  RiseUnder(false, a.x1, a.x2, a.key, a.x, a.y, a.top, a.slot, a.pause, a.ferry_a, a.ferry_b, a.stage, a.trigger,
+            a.ferry_dir);
 }
 
-void RiseUnderFerryBack(int x1, int x2, int key, int x, int y, int top, int slot, int pause, int ferry_a,
-                        int ferry_b, int stage, int trigger, int ferry_dir) {
-  RiseUnder(true, x1, x2, key, x, y, top, slot, pause, ferry_a, ferry_b, stage, trigger, ferry_dir);
+void RiseUnderFerryBack(const RiseUnderFerryArgs& a) {
+  RiseUnder(true, a.x1, a.x2, a.key, a.x, a.y, a.top, a.slot, a.pause, a.ferry_a, a.ferry_b, a.stage, a.trigger,
+            a.ferry_dir);
 }
 
 void SetBounceJump1() {

@@ -20,12 +20,11 @@ void Show(int key, int slot) { SpriteField(SpriteImage, FindSprite(key)) = Image
 
 }  // namespace
 
-void GrowingHazard(int x1, int x2, int y1, int y2, int k1, int k2, int k3, int k4, int upper_x, int upper_y,
-                   int lower_x, int lower_y, int phase_slot, int hold_slot, int pause, int hold_frames) {
-  const int keys[4] = {k1, k2, k3, k4};
-  const int zone = ZoneRect(x1, x2, y1, y2);
-  int& phase = ScriptSlots[phase_slot];
-  int& hold = ScriptSlots[hold_slot];
+void GrowingHazard(const GrowingHazardArgs& a) {
+  const int keys[4] = {a.k1, a.k2, a.k3, a.k4};
+  const int zone = ZoneOf(a.x1, a.x2, a.y1, a.y2);
+  int& phase = ScriptSlots[a.phase_slot];
+  int& hold = ScriptSlots[a.hold_slot];
   if (zone == kZoneBand) {
     for (int k : keys) KillSprite(k);
     phase = 0;
@@ -50,13 +49,13 @@ void GrowingHazard(int x1, int x2, int y1, int y2, int k1, int k2, int k3, int k
     return;
   }
   if (phase == 0) {
-    if (FindSprite(k3) < 0) CreateSprite(ImageSlots[164], nullptr, k3, 16, 16, lower_x, lower_y + 14, 0);
-    if (FindSprite(k4) < 0) CreateSprite(ImageSlots[165], nullptr, k4, 16, 16, lower_x + 8, lower_y + 14, 0);
-    Effect34(k3, k4);
-    SpriteField(SpriteClipRow, FindSprite(k3), 0) = 2;
-    SpriteField(SpriteClipRow, FindSprite(k4), 0) = 2;
-    if (FindSprite(k1) < 0) CreateSprite(ImageSlots[157], nullptr, k1, 16, 16, upper_x, upper_y, 0);
-    if (FindSprite(k2) < 0) CreateSprite(ImageSlots[163], nullptr, k2, 16, 16, upper_x + 8, upper_y, 0);
+    if (FindSprite(a.k3) < 0) CreateSprite(ImageSlots[164], nullptr, a.k3, 16, 16, a.lower_x, a.lower_y + 14, 0);
+    if (FindSprite(a.k4) < 0) CreateSprite(ImageSlots[165], nullptr, a.k4, 16, 16, a.lower_x + 8, a.lower_y + 14, 0);
+    Effect34(a.k3, a.k4);
+    SpriteField(SpriteClipRow, FindSprite(a.k3), 0) = 2;
+    SpriteField(SpriteClipRow, FindSprite(a.k4), 0) = 2;
+    if (FindSprite(a.k1) < 0) CreateSprite(ImageSlots[157], nullptr, a.k1, 16, 16, a.upper_x, a.upper_y, 0);
+    if (FindSprite(a.k2) < 0) CreateSprite(ImageSlots[163], nullptr, a.k2, 16, 16, a.upper_x + 8, a.upper_y, 0);
     for (int k : keys) {
       SpriteField(SpriteTargetable, FindSprite(k)) = 0;
       SpriteField(SpriteLayer, FindSprite(k)) = 0;
@@ -66,30 +65,30 @@ void GrowingHazard(int x1, int x2, int y1, int y2, int k1, int k2, int k3, int k
   }
   touch();
   const int n = ++phase;
-  if (n == 12) hold = hold_frames;
+  if (n == 12) hold = a.hold_frames;
   if (n > 24) {
-    phase = -pause;
+    phase = -a.pause;
     for (int k : keys) KillSprite(k);
     return;
   }
   if (n % 2 != 0) return;
   if (n <= 12) {
-    for (int k : {k3, k4}) {
+    for (int k : {a.k3, a.k4}) {
       const int e = FindSprite(k);
       SpriteField(SpriteClipRow, e, 0) += 2;
       SpriteField(SpriteY, e) -= 2;
     }
-    Show(k1, 158 - n / 2);
-    Show(k2, 164 - n / 2);
+    Show(a.k1, 158 - n / 2);
+    Show(a.k2, 164 - n / 2);
   } else {
-    if (n < 15) Effect34(k3, k4);
-    for (int k : {k3, k4}) {
+    if (n < 15) Effect34(a.k3, a.k4);
+    for (int k : {a.k3, a.k4}) {
       const int e = FindSprite(k);
       if (SpriteField(SpriteClipRow, e, 0) < 2) continue;
       SpriteField(SpriteClipRow, e, 0) -= 2;
       SpriteField(SpriteY, e) += 2;
     }
-    Show(k1, 145 + n / 2);
-    Show(k2, 151 + n / 2);
+    Show(a.k1, 145 + n / 2);
+    Show(a.k2, 151 + n / 2);
   }
 }

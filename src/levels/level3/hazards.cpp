@@ -137,7 +137,7 @@ void CeilingDrop(int slot, int period, int x, int key, int fall, int y) {
 }
 
 void AnimatedZoneTrap(int x1, int x2, int y1, int y2, int key, int x, int y, int pause, int slot) {
-  if (ZoneRect(x1, x2, y1, y2) != kZoneActive) return;
+  if (ZoneOf(x1, x2, y1, y2) != kZoneActive) return;
   int& v = ScriptSlots[slot];
   if (v < 0) {
     v += 1;

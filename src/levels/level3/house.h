@@ -29,13 +29,19 @@ void StalkerShot(int owner, int shot);
 void StalkerPairStep(int dx, int dy);
 
 // ---- sine flyers ----
-void SineFlyerTrio(int k1, int k2, int k3, int k4, int k5, int k6, int run, int side, int state1, int state2,
-                   int state3, int look1, int look2, int look3, int phase, int base_y, int pause);
-void FlyerShotHit(int front, int back, int state, int burst1, int burst2, int burst3, int shot, int shot_x,
-                  int shot_y, int front_key, int back_key);
-void SineFlyerTrioCrash(int k1, int k2, int k3, int k4, int k5, int k6, int side, int run, int state1, int state2,
-                        int state3, int spare1, int spare2, int spare3, int spare4, int spare5, int spare6,
-                        int crash_x, int burst1, int burst2, int burst3);
+struct SineFlyerTrioArgs {
+  int k1, k2, k3, k4, k5, k6, run, side, state1, state2, state3, look1, look2, look3, phase, base_y, pause;
+};
+void SineFlyerTrio(const SineFlyerTrioArgs& a);
+struct FlyerShotHitArgs {
+  int front, back, state, burst1, burst2, burst3, shot, shot_x, shot_y, front_key, back_key;
+};
+void FlyerShotHit(const FlyerShotHitArgs& a);
+struct SineFlyerTrioCrashArgs {
+  int k1, k2, k3, k4, k5, k6, side, run, state1, state2, state3, unused1, unused2, unused3, unused4, unused5,
+      unused6, crash_x, burst1, burst2, burst3;
+};
+void SineFlyerTrioCrash(const SineFlyerTrioCrashArgs& a);
 
 // ---- the first part's areas ----
 // While x1 <= EdgeXAbsPos <= x2: sound 3 of the emitters stops once every

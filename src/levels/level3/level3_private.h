@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/game_state.h"
+#include "levels/common/zone.h"
 #include "platform/loaders.h"
 
 // ---- LevelVars of level 3 ----
@@ -79,12 +80,7 @@ void RunBomb();
 void ShowBomb();
 
 // ==== the object routines and the hooks' helpers ====
-// Zone test of the object routines: active inside (x1 + 6 .. x2 - 6), in an
-// edge band (x1 .. x1 + 4 or x2 - 4 .. x2, each coordinate tested alone in
-// the rectangle form), or anywhere else outside.
-enum ZoneTest { kZoneOutside = 0, kZoneActive = 1, kZoneBand = 2 };
-int ZoneX(int x1, int x2);
-int ZoneRect(int x1, int x2, int y1, int y2);
+// The object routines' zones are object zones (levels/common/zone.h).
 
 // ---- shot and extra hooks ----
 void Level3CountTargetHit(int shot, int slot);
@@ -117,14 +113,17 @@ void AnimatedZoneTrap(int x1, int x2, int y1, int y2, int key, int x, int y, int
 int HeroNearSprite(int key);
 
 // ---- multi-sprite monsters ----
-void LoweredMonster(int key_a, int key_b, int view_x, int state_slot, int walk_slot, int hits_slot, int limit_x,
-                    int stop_x, int floor_y, int pause, int burst_key, int fragment1, int fragment2, int fragment3,
-                    int trigger_x);
-void HatchMonster(int x1, int x2, int k1, int k2, int k3, int k4, int x, int y, int dead, int look, int dir,
-                  int pause_slot, int hits, int column, int row, int down_sheet, int down_tile, int up_sheet,
-                  int up_tile, int wait, int burst1, int burst2, int burst3, int shot_left, int spare, int shot_right,
-                  int shot_bottom, int shot_x, int shot_y, int shot_slot, int clear_slot, int shot_key,
-                  int shot_burst_key);
+struct LoweredMonsterArgs {
+  int key_a, key_b, view_x, state_slot, walk_slot, hits_slot, limit_x, stop_x, floor_y, pause, burst_key,
+      fragment1, fragment2, fragment3, trigger_x;
+};
+void LoweredMonster(const LoweredMonsterArgs& a);
+struct HatchMonsterArgs {
+  int x1, x2, k1, k2, k3, k4, x, y, dead, look, dir, pause_slot, hits, column, row, down_sheet, down_tile,
+      up_sheet, up_tile, wait, burst1, burst2, burst3, shot_left, spare, shot_right, shot_bottom, shot_x,
+      shot_y, shot_slot, clear_slot, shot_key, shot_burst_key;
+};
+void HatchMonster(const HatchMonsterArgs& a);
 void HatchMonsterPlain(int x1, int x2, int k1, int k2, int k3, int k4, int x, int y, int dead, int look, int dir,
                        int pause_slot, int hits, int column, int row, int down_sheet, int down_tile, int up_sheet,
                        int up_tile, int wait, int burst1, int burst2, int burst3, int spare);
@@ -133,11 +132,15 @@ void FerryRiderShot();
 
 // ---- ferries, springboard and bounce profiles ----
 void FerryPlatform(int x1, int x2, int key, int dir, int wait, int xa, int y, int xb);
-void StagedFerryPlatform(int x1, int x2, int key, int dir, int wait, int xa, int y, int xb, int stage, int side);
-void RiseUnderFerry(int x1, int x2, int key, int x, int y, int top, int slot, int pause, int ferry_a, int ferry_b,
-                    int stage, int trigger, int ferry_dir);
-void RiseUnderFerryBack(int x1, int x2, int key, int x, int y, int top, int slot, int pause, int ferry_a,
-                        int ferry_b, int stage, int trigger, int ferry_dir);
+struct StagedFerryPlatformArgs {
+  int x1, x2, key, dir, wait, xa, y, xb, stage, side;
+};
+void StagedFerryPlatform(const StagedFerryPlatformArgs& a);
+struct RiseUnderFerryArgs {
+  int x1, x2, key, x, y, top, slot, pause, ferry_a, ferry_b, stage, trigger, ferry_dir;
+};
+void RiseUnderFerry(const RiseUnderFerryArgs& a);
+void RiseUnderFerryBack(const RiseUnderFerryArgs& a);
 void CustomFerryPlatform(int x1, int x2, int key, int dir, int wait, int xa, int y, int xb, int pause, int slot);
 void SpringBoard();
 void SetBounceJump1();
@@ -153,17 +156,23 @@ void DropExtraBounce(int kind, int floor_y, int slot);
 void ShotReleasesExtra(int shot, int x1, int y1, int x2, int y2, int burst_key, int slot, int kind, int x, int y);
 void ShotTargetSwitches();
 void OpenSwitchGate();
-void BreakDoorStep(int half, int state, int slot, int s1, int t1, int s2, int t2, int s3, int t3, int s4, int t4,
-                   int offset);
+struct BreakDoorStepArgs {
+  int half, state, slot, s1, t1, s2, t2, s3, t3, s4, t4, offset;
+};
+void BreakDoorStep(const BreakDoorStepArgs& a);
 void StartFallingBlock(int running, int key1, int key2, int rows, int column, int row);
 void RunFallingBlock(int sheet_a, int tile_a, int sheet_b, int tile_b);
 void RestoreBrokenDoors();
 
 // ---- falling groups and the vampire ----
-void FallingTrio(int x1, int x2, int k1, int k2, int k3, int x, int y, int s1, int s2, int s3, int trigger,
-                 int trigger_x);
-void FallingTrioRect(int x1, int x2, int k1, int k2, int k3, int x, int y, int s1, int s2, int s3, int trigger,
-                     int trigger_x, int trigger_y);
+struct FallingTrioArgs {
+  int x1, x2, k1, k2, k3, x, y, s1, s2, s3, trigger, trigger_x;
+};
+void FallingTrio(const FallingTrioArgs& a);
+struct FallingTrioRectArgs {
+  int x1, x2, k1, k2, k3, x, y, s1, s2, s3, trigger, trigger_x, trigger_y;
+};
+void FallingTrioRect(const FallingTrioRectArgs& a);
 void CreateVampire(int k1, int k2, int k3, int k4, int k5, int spare1, int spare2, int spare3, int tick, int frame,
                    int x, int y, int period);
 void PlaceVampire(int k1, int k2, int k3, int k4, int k5, int spare1, int spare2, int spare3, int x, int y,
@@ -176,14 +185,20 @@ void VampireStepTo(int key, int target_x, int target_y, int dx, int dy, int phas
 
 // ---- mechanisms and animated blocks ----
 void SetBlockPair(int column, int row, int sheet, int tile);
-void SlideBlockColumn4(int column, int row, int step, int s0, int t0, int s1, int t1, int s2, int t2, int s3,
-                       int t3);
+struct SlideBlockColumn4Args {
+  int column, row, step, s0, t0, s1, t1, s2, t2, s3, t3;
+};
+void SlideBlockColumn4(const SlideBlockColumn4Args& a);
 void RiseBlockColumn4(int column, int row, int step);
-void WitchDrops(int k1, int k2, int k3, int spare1, int spare2, int spare3, int slot, int burst1, int burst2,
-                int burst3);
+struct WitchDropsArgs {
+  int k1, k2, k3, spare1, spare2, spare3, slot, burst1, burst2, burst3;
+};
+void WitchDrops(const WitchDropsArgs& a);
 void FlyerDrops(int carrier, int k1, int k2, int k3, int slot, int burst1, int burst2, int burst3, int pause);
-void VentShooter(int x1, int x2, int vent, int shot, int column, int row, int cycle, int shot_state, int period,
-                 int burst_key);
+struct VentShooterArgs {
+  int x1, x2, vent, shot, column, row, cycle, shot_state, period, burst_key;
+};
+void VentShooter(const VentShooterArgs& a);
 void SetAnimBlockRow3(int column, int row, int frame);
 void SetAnimBlockRowLong(int column, int row, int frame);
 void AnimateBlockRows();
@@ -225,7 +240,7 @@ struct HallRiser {
   int key, x, slot, trigger;
 };
 constexpr int kHallRiserCount = 10;
-using RiserRoutine = void (*)(int, int, int, int, int, int, int, int, int, int, int, int, int);
+using RiserRoutine = void (*)(const RiseUnderFerryArgs&);
 void HallRisers(const HallRiser (&risers)[kHallRiserCount], RiserRoutine rise);
 // The formation rules of the lower floor: the growing hazards that rest only
 // every third time, and a creature that strikes limit + 1 times in a row
@@ -256,8 +271,11 @@ void WitchBolt(int bolt, int k, int state, int target_x, int target_y, int step,
 void WitchSlowBolt(int bolt, int k, int state, int target_x, int target_y, int step, int cast, int hits);
 
 // ---- the growing hazard ----
-void GrowingHazard(int x1, int x2, int y1, int y2, int k1, int k2, int k3, int k4, int upper_x, int upper_y,
-                   int lower_x, int lower_y, int phase_slot, int hold_slot, int pause, int hold_frames);
+struct GrowingHazardArgs {
+  int x1, x2, y1, y2, k1, k2, k3, k4, upper_x, upper_y, lower_x, lower_y, phase_slot, hold_slot, pause,
+      hold_frames;
+};
+void GrowingHazard(const GrowingHazardArgs& a);
 
 // ---- falls and lost lives of the part scripts ----
 // A fall into a deadly pit counts its frames in this slot; the life is lost

@@ -10,8 +10,10 @@
 #include "engine/game_state.h"
 #include "engine/level_start.h"
 #include "engine/shots.h"
+#include "levels/common/colour_ranges.h"
+#include "levels/common/jump_profiles.h"
+#include "levels/common/view_place.h"
 #include "levels/level3/archive_members.h"
-#include "levels/level3/jump_profiles.h"
 #include "levels/level3/level3.h"
 #include "levels/level3/level3_private.h"
 #include "platform/arena.h"
@@ -31,21 +33,8 @@ namespace {
 // 2 points PathTable at blocks of its own).
 std::uint8_t* LoadedPathBlock = nullptr;
 
-constexpr int kViewOrigin = 95244;
-
-// The ten SetPosition values after ViewOrigin, in its order.
-struct View {
-  int hero_x, edge_x, edge_y, display_offset, page_flip_counter, hor_fine_step, hor_byte_offset,
-      pel_panning, page_base, fine_x;
-};
-
-void Place(const View& v) {
-  SetPosition(kViewOrigin, v.hero_x, v.edge_x, v.edge_y, v.display_offset, v.page_flip_counter,
-              v.hor_fine_step, v.hor_byte_offset, v.pel_panning, v.page_base, v.fine_x);
-}
-
 // The alternative starts of InitLevel3 (StartPosition 0 is the normal one).
-constexpr View kStarts[6] = {
+constexpr ViewPlace kStarts[6] = {
     {626, 183, 1106, 8506, 76, 11, 28, 6, 14688, 3},
     {417, 1528, 1378, 9178, 22, 13, 700, 2, 8856, 3},
     {533, 1393, 1122, 9111, 89, 15, 632, 6, 16416, 1},
@@ -56,7 +45,7 @@ constexpr View kStarts[6] = {
 
 // Where a restart puts the view, by checkpoint (0..10), and after a death in
 // part 3.
-constexpr View kRestartViews[11] = {
+constexpr ViewPlace kRestartViews[11] = {
     {626, 183, 1106, 8506, 76, 11, 28, 6, 14688, 3},
     {424, 1700, 1378, 9265, 22, 5, 788, 2, 8856, 1},
     {510, 716, 1122, 8773, 89, 4, 296, 0, 16416, 1},
@@ -69,7 +58,7 @@ constexpr View kRestartViews[11] = {
     {127, 3651, 1074, 10239, 44, 3, 1764, 6, 11232, 3},
     {159, 3075, 1074, 9951, 44, 4, 1476, 0, 11232, 3},
 };
-constexpr View kPart3RestartView = {107, 3465, 706, 10147, 2, 0, 1672, 0, 6696, 1};
+constexpr ViewPlace kPart3RestartView = {107, 3465, 706, 10147, 2, 0, 1672, 0, 6696, 1};
 
 // The flight path files and their three path marks, by VampireVariant.
 struct PathVariant {
@@ -93,13 +82,15 @@ constexpr int kSharedExtraImages[][2] = {
 constexpr int kDroppedAtRestart[] = {15, 16, 17, 28, 23, 8, 9, 10, 11, 31, 34};
 
 // Collision colours.
-constexpr int kSolidRanges[][2] = {{110, 123}, {129, 142}, {147, 147}, {86, 86},
+constexpr ColourRange kSolidRanges[] = {{110, 123}, {129, 142}, {147, 147}, {86, 86},
                                    {208, 208}, {213, 213}, {236, 236}, {239, 239}};
-constexpr int kSpriteRanges[][2] = {{1, 103}, {105, 108}};
+constexpr ColourRange kSpriteRanges[] = {{1, 103}, {105, 108}};
+constexpr ColourRange kShotOnlyRanges[] = {{44, 58}};
 constexpr std::uint8_t kSwitchable[] = {43, 49, 50, 51, 52, 53, 52, 52, 56, 57, 67, 68,
                                         72, 77, 86, 139, 208, 208, 208, 208, 208, 36,
                                         37, 38, 39, 40, 41, 42, 44, 47, 58, 76, 76, 208};
-constexpr int kSwitchFull = 21;
+constexpr int kSwitchFull = 21;  // the colours behind it are written but not switched
+constexpr ColourRanges kColourRanges = {kSolidRanges, kSpriteRanges, kShotOnlyRanges, 1, kSwitchable, kSwitchFull};
 
 std::int16_t ReadInt16(const std::uint8_t* p) {
   return static_cast<std::int16_t>(p[0] | (p[1] << 8));
@@ -123,24 +114,6 @@ void ReadLevelArchive() {
   for (const auto& shared : kSharedExtraImages) ExtraImages[shared[0]] = ExtraImages[shared[1]];
 }
 
-void SetCollisionColours() {
-  SolidCount = 8;
-  for (int i = 0; i < 8; ++i) {
-    SolidLow[i] = kSolidRanges[i][0];
-    SolidHigh[i] = kSolidRanges[i][1];
-  }
-  SpriteRangeCount = 2;
-  for (int i = 0; i < 2; ++i) {
-    SpriteLow[i] = kSpriteRanges[i][0];
-    SpriteHigh[i] = kSpriteRanges[i][1];
-  }
-  ShotOnlyCount = 1;
-  ShotOnlyLow[0] = 44;
-  ShotOnlyHigh[0] = 58;
-  for (std::size_t i = 0; i < sizeof kSwitchable; ++i) SwitchColours[i] = kSwitchable[i];
-  SwitchFullCount = kSwitchFull;
-  SwitchActiveCount = 0;
-}
 
 void PickFormations() {
   int* f = LevelVars + kFormationVar;
@@ -329,28 +302,28 @@ void LoadLevel3() {
 }
 
 void InitLevel3() {
-  Place(kStarts[0]);
+  SetPosition(kStarts[0]);
   if (StartPosition == 1) {
-    Place(kStarts[1]);
+    SetPosition(kStarts[1]);
     // The start lies east of the gate of kind 17: the gate stands open, as
     // after a restart behind it (else no push to the right would move him).
     DoorColumn();
   } else if (StartPosition == 2) {
     ApplyGuardDeal();
-    Place(kStarts[2]);
+    SetPosition(kStarts[2]);
   } else if (StartPosition == 4) {
-    Place(kStarts[4]);
+    SetPosition(kStarts[4]);
     // The start lies in the second part, behind the witch's lair: it starts
     // there, as start 5 does (else the first part's first frame, east of the
     // lair, would start the witch's fight and swap her images in for the
     // rest of the game).
     LEVELPART = 2;
   } else if (StartPosition == 3) {
-    Place(kStarts[3]);
+    SetPosition(kStarts[3]);
     VampireRealm = 1;
     LevelVars[17] = 1;
   } else if (StartPosition == 5) {
-    Place(kStarts[5]);
+    SetPosition(kStarts[5]);
     ScriptSlots[236] = 1;
     ScriptSlots[239] = -20;
     ScriptSlots[654] = -2;
@@ -360,7 +333,7 @@ void InitLevel3() {
     for (int i = 0; i < 9; ++i) TakeWeapon(1);
     LEVELPART = 2;
   }
-  SetCollisionColours();
+  SetColourRanges(kColourRanges);
   HeroShown = 1;
   HideEnemyBar();
   SeedRandom(static_cast<std::uint32_t>(RandomByClock(1000)));
@@ -386,12 +359,12 @@ void RestartLevel3(int x, int y) {
   if (LEVELPART > 2) {
     LoadMap("Level4.inc");
     LEVELPART = 2;
-    Place(kPart3RestartView);
+    SetPosition(kPart3RestartView);
   } else {
     LoadMap("Level4.inc");
     LEVELPART = Level3Checkpoint > 5 ? 2 : 1;
     const int c = Level3Checkpoint >= 0 && Level3Checkpoint <= 10 ? Level3Checkpoint : 10;
-    Place(kRestartViews[c]);
+    SetPosition(kRestartViews[c]);
     ApplyRestartRow(c);
   }
   CheckpointFlashTimer = 1;

@@ -5,6 +5,7 @@
 #include "engine/energy_score.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
+#include "levels/common/slots.h"
 #include "levels/level3/level3_private.h"
 #include "platform/loaders.h"
 #include "platform/random.h"
@@ -51,13 +52,12 @@ void SetBlockPair(int column, int row, int sheet, int tile) {
   ReplaceBlock(column, row + 1, sheet, tile + 3);
 }
 
-void SlideBlockColumn4(int column, int row, int step, int s0, int t0, int s1, int t1, int s2, int t2, int s3,
-                       int t3) {
-  if (step < 0 || step >= 4) return;
-  const int sheets[4] = {s0, s1, s2, s3}, tiles[4] = {t0, t1, t2, t3};
-  ReplaceBlock(column, row + step, sheets[step], tiles[step]);
+void SlideBlockColumn4(const SlideBlockColumn4Args& a) {
+  if (a.step < 0 || a.step >= 4) return;
+  const int sheets[4] = {a.s0, a.s1, a.s2, a.s3}, tiles[4] = {a.t0, a.t1, a.t2, a.t3};
+  ReplaceBlock(a.column, a.row + a.step, sheets[a.step], tiles[a.step]);
   const int moving[3] = {17, 37, 57};
-  for (int r = row + step + 1, i = 0; r <= row + 3; ++r, ++i) ReplaceBlock(column, r, 0, moving[i]);
+  for (int r = a.row + a.step + 1, i = 0; r <= a.row + 3; ++r, ++i) ReplaceBlock(a.column, r, 0, moving[i]);
 }
 
 void RiseBlockColumn4(int column, int row, int step) {
@@ -66,23 +66,22 @@ void RiseBlockColumn4(int column, int row, int step) {
   for (int i = 0; i <= step; ++i) ReplaceBlock(column, row + 3 - step + i, 0, moving[i]);
 }
 
-void WitchDrops(int k1, int k2, int k3, int spare1, int spare2, int spare3, int slot, int burst1, int burst2,
-                int burst3) {
-  (void)spare1, (void)spare2, (void)spare3;
-  const int keys[3] = {k1, k2, k3};
-  const int bursts[3] = {burst1, burst2, burst3};
+void WitchDrops(const WitchDropsArgs& a) {
+  (void)a.spare1, (void)a.spare2, (void)a.spare3;
+  const int keys[3] = {a.k1, a.k2, a.k3};
+  const int bursts[3] = {a.burst1, a.burst2, a.burst3};
   const bool any = !AllGone(keys);
   if (any && IsSamplePlaying(27) == 0) PlayEffect(27, 1, 1, 64);
   if (!any && IsSamplePlaying(27) == 1) StopSample(27);
-  int& v = ScriptSlots[slot];
+  int& v = ScriptSlots[a.slot];
   if (v <= 0 && (ScriptSlots[39] >= 5 || ScriptSlots[49] >= 2)) return;
   const int w = FindSprite(6037);
   const bool in_place = w >= 0 && ScriptSlots[43] == 0 && SpriteX[w] > 1824 && SpriteX[w] < 1880;
   if (v < 0 || v > 2 || in_place) v += 1;
   if (v >= 1 && w >= 0) {
-    if (v == 2) CreateDrop(k1, SpriteX[w], 1414);
-    if (v == 12) CreateDrop(k2, SpriteX[w], 1414);
-    if (v == 22) CreateDrop(k3, SpriteX[w], 1414);
+    if (v == 2) CreateDrop(a.k1, SpriteX[w], 1414);
+    if (v == 12) CreateDrop(a.k2, SpriteX[w], 1414);
+    if (v == 22) CreateDrop(a.k3, SpriteX[w], 1414);
   }
   if (v > 30 && AllGone(keys)) v = -100 - RandomByClock(100);
   FallDrops(keys, bursts, 1469, 24, 23);
@@ -104,71 +103,70 @@ void FlyerDrops(int carrier, int k1, int k2, int k3, int slot, int burst1, int b
   FallDrops(keys, bursts, 700, 23, 24);
 }
 
-void VentShooter(int x1, int x2, int vent, int shot, int column, int row, int cycle, int shot_state, int period,
-                 int burst_key) {
-  int& c = ScriptSlots[cycle];
-  int& s = ScriptSlots[shot_state];
+void VentShooter(const VentShooterArgs& a) {
+  int& c = ScriptSlots[a.cycle];
+  int& s = ScriptSlots[a.shot_state];
   const int X = EdgeXAbsPos;
-  if (!(X > x1 && X < x2)) {
-    if ((X >= x1 && X <= x1 + 4) || (X >= x2 - 4 && X <= x2)) {
-      KillSprite(vent);
-      KillSprite(shot);
+  if (!(X > a.x1 && X < a.x2)) {
+    if (InBand(X, a.x1, a.x2)) {
+      KillSprite(a.vent);
+      KillSprite(a.shot);
       c = 0;
       s = 0;
     }
     return;
   }
   if (s > 0) {
-    const int e = FindSprite(shot);
+    const int e = FindSprite(a.shot);
     if (e < 0) {
       s = 0;
     } else {
       s = s >= 11 ? 1 : s + 1;
       SpriteImage[e] = ImageSlots[225 + s / 3];
-      if (SpriteMissesHero(shot) == 0) {
-        SpawnSmallExplosion(SpriteX[e] - 2, SpriteY[e] - 2, burst_key);
-        if (SpriteOffScreen(shot) == 0) PlayEffect(25, 0, 0, 64);
-        KillSprite(shot);
+      if (SpriteMissesHero(a.shot) == 0) {
+        SpawnSmallExplosion(SpriteX[e] - 2, SpriteY[e] - 2, a.burst_key);
+        if (SpriteOffScreen(a.shot) == 0) PlayEffect(25, 0, 0, 64);
+        KillSprite(a.shot);
         s = 0;
         ChangeEnergy(-500);
       } else {
         SpriteY[e] -= 3;
-        if (SpriteY[e] < 16 * row - 100) {
-          SpawnSmallExplosion(SpriteX[e] - 2, SpriteY[e] - 2, burst_key);
-          if (IsSamplePlaying(23) == 0 && SpriteOffScreen(shot) == 0) PlayEffect(23, 1, 0, 64);
-          KillSprite(shot);
+        if (SpriteY[e] < 16 * a.row - 100) {
+          SpawnSmallExplosion(SpriteX[e] - 2, SpriteY[e] - 2, a.burst_key);
+          if (IsSamplePlaying(23) == 0 && SpriteOffScreen(a.shot) == 0) PlayEffect(23, 1, 0, 64);
+          KillSprite(a.shot);
           s = 0;
         }
       }
     }
   }
   c += 1;
-  if (c < period) return;
-  if (c == period) {
-    ReplaceBlock(column, row, 3, 201);
-    ReplaceBlock(column, row + 1, 3, 201);
-    if (FindSprite(vent) < 0) {
-      CreateSprite(ImageSlots[221], ImageSlots[221 + 350], vent, 32, 32, 8 * column + 146, 16 * row - 18, 0);
-      const int e = FindSprite(vent);
+  if (c < a.period) return;
+  if (c == a.period) {
+    ReplaceBlock(a.column, a.row, 3, 201);
+    ReplaceBlock(a.column, a.row + 1, 3, 201);
+    if (FindSprite(a.vent) < 0) {
+      CreateSprite(ImageSlots[221], ImageSlots[221 + 350], a.vent, 32, 32, 8 * a.column + 146, 16 * a.row - 18, 0);
+      const int e = FindSprite(a.vent);
       SpriteField(SpriteWidth, e) = 20;
       SpriteField(SpriteFineX, e) = 1;
     }
-    if (FindSprite(shot) < 0) {
-      CreateSprite(ImageSlots[225], nullptr, shot, 16, 16, 8 * column + 148, 16 * row - 20, 0);
-      const int e = FindSprite(shot);
+    if (FindSprite(a.shot) < 0) {
+      CreateSprite(ImageSlots[225], nullptr, a.shot, 16, 16, 8 * a.column + 148, 16 * a.row - 20, 0);
+      const int e = FindSprite(a.shot);
       SpriteField(SpriteWidth, e) = 8;
       SpriteField(SpriteHeight, e) = 10;
     }
     s = 1;
-  } else if (c >= period + 12) {
+  } else if (c >= a.period + 12) {
     c = 0;
-    ReplaceBlock(column, row, 1, 133);
-    ReplaceBlock(column, row + 1, 1, 153);
-    KillSprite(vent);
+    ReplaceBlock(a.column, a.row, 1, 133);
+    ReplaceBlock(a.column, a.row + 1, 1, 153);
+    KillSprite(a.vent);
     return;
   }
-  const int e = FindSprite(vent);
-  if (e >= 0) ShowSlotImages(e, 221 + (c - period) / 3);
+  const int e = FindSprite(a.vent);
+  if (e >= 0) ShowSlotImages(e, 221 + (c - a.period) / 3);
 }
 
 void SetAnimBlockRow3(int column, int row, int frame) {

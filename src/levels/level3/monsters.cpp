@@ -110,30 +110,28 @@ void RunHatch(const Hatch& h, int shot_key, int shot_slot, int clear_slot, int t
 
 }  // namespace
 
-void LoweredMonster(int key_a, int key_b, int view_x, int state_slot, int walk_slot, int hits_slot, int limit_x,
-                    int stop_x, int floor_y, int pause, int burst_key, int fragment1, int fragment2, int fragment3,
-                    int trigger_x) {
-  const int floor = floor_y - 9;
-  int& state = ScriptSlots[state_slot];
-  int& walk = ScriptSlots[walk_slot];
-  int& hits = ScriptSlots[hits_slot];
-  if (state <= 0 && view_x < trigger_x) return;
+void LoweredMonster(const LoweredMonsterArgs& args) {
+  const int floor = args.floor_y - 9;
+  int& state = ScriptSlots[args.state_slot];
+  int& walk = ScriptSlots[args.walk_slot];
+  int& hits = ScriptSlots[args.hits_slot];
+  if (state <= 0 && args.view_x < args.trigger_x) return;
   if (state < 0) {
     state += 1;
     return;
   }
   if (state == 0) {
-    if (view_x >= limit_x) return;
-    CreateAt(63, key_a, 32, 32, view_x + 146, floor - 150, 1);
-    CreateAt(67, key_b, 32, 32, view_x + 162, floor - 150, 1);
-    const int a = FindSprite(key_a), b = FindSprite(key_b);
+    if (args.view_x >= args.limit_x) return;
+    CreateAt(63, args.key_a, 32, 32, args.view_x + 146, floor - 150, 1);
+    CreateAt(67, args.key_b, 32, 32, args.view_x + 162, floor - 150, 1);
+    const int a = FindSprite(args.key_a), b = FindSprite(args.key_b);
     SpriteField(SpriteHeight, a) = 36;
     SpriteField(SpriteHeight, b) = 36;
     SpriteField(SpriteWidth, b) = 22;
     state = 1;
     return;
   }
-  const int a = FindSprite(key_a), b = FindSprite(key_b);
+  const int a = FindSprite(args.key_a), b = FindSprite(args.key_b);
   if (state == 1) {
     if (SpriteField(SpriteY, a) == floor) {
       state = 2;
@@ -148,7 +146,7 @@ void LoweredMonster(int key_a, int key_b, int view_x, int state_slot, int walk_s
   }
   if (state == 2) {
     walk += 1;
-    if (walk % 5 == 0 && SpriteField(SpriteX, a) > stop_x) {
+    if (walk % 5 == 0 && SpriteField(SpriteX, a) > args.stop_x) {
       int n = walk / 5;
       if (n == 4) {
         walk = 0;
@@ -162,38 +160,38 @@ void LoweredMonster(int key_a, int key_b, int view_x, int state_slot, int walk_s
       }
     }
     const int ax = SpriteField(SpriteX, a), ay = SpriteField(SpriteY, a);
-    if (SpriteMissesHero(key_a) == 0 || SpriteMissesHero(key_b) == 0) {
+    if (SpriteMissesHero(args.key_a) == 0 || SpriteMissesHero(args.key_b) == 0) {
       ChangeEnergy(-1000);
-      SpawnExplosion(ax + 4, ay + 2, burst_key);
+      SpawnExplosion(ax + 4, ay + 2, args.burst_key);
       PlayEffect(23, 1, 0, 64);
-      KillSprite(key_a);
-      KillSprite(key_b);
+      KillSprite(args.key_a);
+      KillSprite(args.key_b);
       state = 3;
     }
     if (hits >= 4) {
-      if (FindSprite(burst_key) < 0) SpawnExplosion(ax + 4, ay + 2, burst_key);
+      if (FindSprite(args.burst_key) < 0) SpawnExplosion(ax + 4, ay + 2, args.burst_key);
       PlayEffect(24, 1, 0, 64);
-      KillSprite(key_a);
-      KillSprite(key_b);
+      KillSprite(args.key_a);
+      KillSprite(args.key_b);
       state = 3;
     }
     return;
   }
   if (state == 3) {
     const int x = SpriteField(SpriteX, a) + 8, y = SpriteField(SpriteY, a);
-    CreateAt(275, fragment1, 16, 16, x, y, 0);
-    const int f2 = FindSprite(fragment2) < 0 ? CreateAt(271, fragment2, 32, 32, x, y, 0) : -1;
+    CreateAt(275, args.fragment1, 16, 16, x, y, 0);
+    const int f2 = FindSprite(args.fragment2) < 0 ? CreateAt(271, args.fragment2, 32, 32, x, y, 0) : -1;
     if (f2 >= 0) {
       SpriteWidth[f2] = 20;
       SpriteHeight[f2] = 20;
     }
-    const int f3 = FindSprite(fragment3) < 0 ? CreateAt(279, fragment3, 16, 16, x, y, 0) : -1;
+    const int f3 = FindSprite(args.fragment3) < 0 ? CreateAt(279, args.fragment3, 16, 16, x, y, 0) : -1;
     if (f3 >= 0) SpriteWidth[f3] = 8;
     state = 4;
     return;
   }
   // State 4: the fragments fly off.
-  const int frags[3] = {fragment1, fragment2, fragment3};
+  const int frags[3] = {args.fragment1, args.fragment2, args.fragment3};
   const int first[3] = {275, 271, 279};
   const int moves[3][2] = {{-4, -2}, {0, -4}, {4, -2}};
   bool any = false;
@@ -202,10 +200,10 @@ void LoweredMonster(int key_a, int key_b, int view_x, int state_slot, int walk_s
     if (e >= 0 && SpriteRemoval[e] == -1) any = true;
   }
   if (!any) {
-    state = -pause;
+    state = -args.pause;
     walk = 0;
     hits = 0;
-    if (view_x >= limit_x) ScriptSlots[104] = 1;
+    if (args.view_x >= args.limit_x) ScriptSlots[104] = 1;
     return;
   }
   for (int i = 0; i < 3; ++i) {
@@ -222,36 +220,32 @@ void LoweredMonster(int key_a, int key_b, int view_x, int state_slot, int walk_s
   }
 }
 
-void HatchMonster(int x1, int x2, int k1, int k2, int k3, int k4, int x, int y, int dead, int look, int dir,
-                  int pause_slot, int hits, int column, int row, int down_sheet, int down_tile, int up_sheet,
-                  int up_tile, int wait, int burst1, int burst2, int burst3, int shot_left, int spare, int shot_right,
-                  int shot_bottom, int shot_x, int shot_y, int shot_slot, int clear_slot, int shot_key,
-                  int shot_burst_key) {
-  (void)spare;
-  int& shot = ScriptSlots[shot_slot];
+void HatchMonster(const HatchMonsterArgs& a) {
+  (void)a.spare;
+  int& shot = ScriptSlots[a.shot_slot];
   if (shot > 0) {
-    CreateAt(75, shot_key, 16, 16, shot_x, shot_y, 0);
+    CreateAt(75, a.shot_key, 16, 16, a.shot_x, a.shot_y, 0);
     shot = -shot;
   }
   if (shot < 0) {
-    const int e = FindSprite(shot_key);
+    const int e = FindSprite(a.shot_key);
     if (e >= 0) {
-      if (SpriteMissesHero(shot_key) == 0) ChangeEnergy(-75);
+      if (SpriteMissesHero(a.shot_key) == 0) ChangeEnergy(-75);
       SpriteY[e] += 3;
       if (shot == -1) MoveSpriteX(e, -1);
       if (shot == -2) MoveSpriteX(e, 1);
-      if (SpriteX[e] < shot_left || SpriteX[e] > shot_right || SpriteY[e] > shot_bottom) {
-        SpawnSmallExplosion(SpriteX[e], SpriteY[e], shot_burst_key);
+      if (SpriteX[e] < a.shot_left || SpriteX[e] > a.shot_right || SpriteY[e] > a.shot_bottom) {
+        SpawnSmallExplosion(SpriteX[e], SpriteY[e], a.shot_burst_key);
         shot = 0;
-        if (SpriteOffScreen(shot_key) == 0) PlayEffect(33, 1, 0, 64);
-        KillSprite(shot_key);
+        if (SpriteOffScreen(a.shot_key) == 0) PlayEffect(33, 1, 0, 64);
+        KillSprite(a.shot_key);
       }
     }
   }
-  const Hatch h{x1,        x2,       {k1, k2, k3, k4}, x,       y,       dead, look, dir,
-                pause_slot, hits,    column,           row,     down_sheet, down_tile, up_sheet, up_tile,
-                wait,      {burst1, burst2, burst3}};
-  RunHatch(h, shot_key, shot_slot, clear_slot, 150, true);
+  const Hatch h{a.x1, a.x2, {a.k1, a.k2, a.k3, a.k4}, a.x, a.y, a.dead, a.look, a.dir,
+                a.pause_slot, a.hits, a.column, a.row, a.down_sheet, a.down_tile, a.up_sheet, a.up_tile,
+                a.wait, {a.burst1, a.burst2, a.burst3}};
+  RunHatch(h, a.shot_key, a.shot_slot, a.clear_slot, 150, true);
 }
 
 void HatchMonsterPlain(int x1, int x2, int k1, int k2, int k3, int k4, int x, int y, int dead, int look, int dir,

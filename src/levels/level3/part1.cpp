@@ -8,6 +8,7 @@
 #include "engine/restart.h"
 #include "engine/shots.h"
 #include "engine/sprites.h"
+#include "levels/common/falls.h"
 #include "levels/level3/house.h"
 #include "levels/level3/level3.h"
 #include "levels/level3/level3_private.h"
@@ -39,10 +40,7 @@ void HoldView(bool save) {
   ViewLocked = 1;
   SpriteViewLive = 0;
   ScrollFollows = 0;
-  if (!save) return;
-  FrozenViewX = EdgeXAbsPos;
-  FrozenViewY = EdgeYAbsPos;
-  FrozenDisplayOffset = DisplayOffset;
+  if (save) SaveFrozenView();
 }
 
 void ReleaseView() {

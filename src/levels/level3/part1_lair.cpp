@@ -24,7 +24,10 @@ int& Phase() { return ScriptSlots[kWitchPhaseSlot]; }
 
 void Bolt() { WitchBolt(kBolt, kWitch, 45, 46, 47, 48, 44, 49); }
 void SlowBolt() { WitchSlowBolt(kBolt, kWitch, 45, 46, 47, 48, 44, 49); }
-void Drops() { WitchDrops(6350, 6351, 6352, 681, 682, 683, 684, 239, 240, 241); }
+void Drops() {
+  WitchDrops({.k1 = 6350, .k2 = 6351, .k3 = 6352, .spare1 = 681, .spare2 = 682, .spare3 = 683, .slot = 684,
+              .burst1 = 239, .burst2 = 240, .burst3 = 241});
+}
 
 void FightColours() {
   if (EdgeXAbsPos >= 1761 && EdgeXAbsPos <= 1805) ColoursOff();
@@ -254,7 +257,8 @@ void BackDoor() {
   int& n = ScriptSlots[77];
   n += 1;
   if (n % 5 == 1) {
-    SlideBlockColumn4(204, 90, (n - 1) / 5, 3, 183, 3, 75, 3, 76, 3, 96);
+    SlideBlockColumn4({.column = 204, .row = 90, .step = (n - 1) / 5, .s0 = 3, .t0 = 183, .s1 = 3, .t1 = 75, .s2 = 3,
+                       .t2 = 76, .s3 = 3, .t3 = 96});
     if (SampleChannel(40) == -1 && n < 12) PlayEffect(40, 1, 0, 64);
   }
   if (n == 22) {

@@ -27,7 +27,8 @@ void Gate() {
     int& n = ScriptSlots[889];
     n += 1;
     if (n % 5 == 1) {
-      SlideBlockColumn4(68, 90, (n - 1) / 5, 3, 184, 3, 76, 3, 21, 3, 20);
+      SlideBlockColumn4({.column = 68, .row = 90, .step = (n - 1) / 5, .s0 = 3, .t0 = 184, .s1 = 3, .t1 = 76, .s2 = 3,
+                         .t2 = 21, .s3 = 3, .t3 = 20});
       if (SampleChannel(40) == -1 && n < 12) PlayEffect(40, 1, 0, 64);
     }
     if (n == 22) {
@@ -150,8 +151,9 @@ constexpr Hazard kHazards[] = {
 
 void GrowingHazards() {
   for (const Hazard& h : kHazards)
-    GrowingHazard(10, 1680, 1226, 1700, h.k1, h.k2, h.k3, h.k4, h.ux, h.uy, h.lx, h.ly, h.phase, h.hold, h.pause,
-                  h.hold_frames);
+    GrowingHazard({.x1 = 10, .x2 = 1680, .y1 = 1226, .y2 = 1700, .k1 = h.k1, .k2 = h.k2, .k3 = h.k3, .k4 = h.k4,
+                   .upper_x = h.ux, .upper_y = h.uy, .lower_x = h.lx, .lower_y = h.ly, .phase_slot = h.phase,
+                   .hold_slot = h.hold, .pause = h.pause, .hold_frames = h.hold_frames});
   HazardRests();
 }
 
@@ -190,8 +192,10 @@ void FallingRows() {
   ColoursOn(7);
   const int a = LevelVars[29] >= 3 ? -8 : 8 * LevelVars[29];
   const int b = LevelVars[30] >= 2 ? -8 : 8 * LevelVars[30];
-  FallingTrio(1150, 1675, 6071, 6072, 6022, 1372 - a, 1484, 28, 29, 30, 31, 1296 - a);
-  FallingTrio(1150, 1675, 6023, 6024, 6025, 1420 - b, 1484, 32, 33, 34, 35, 1345 - b);
+  FallingTrio({.x1 = 1150, .x2 = 1675, .k1 = 6071, .k2 = 6072, .k3 = 6022, .x = 1372 - a, .y = 1484, .s1 = 28, .s2 = 29,
+               .s3 = 30, .trigger = 31, .trigger_x = 1296 - a});
+  FallingTrio({.x1 = 1150, .x2 = 1675, .k1 = 6023, .k2 = 6024, .k3 = 6025, .x = 1420 - b, .y = 1484, .s1 = 32, .s2 = 33,
+               .s3 = 34, .trigger = 35, .trigger_x = 1345 - b});
   if (ScriptSlots[31] < 0) {
     if (ScriptSlots[772] == 0) {
       ScriptSlots[771] = -50;
@@ -265,12 +269,16 @@ void ParchmentCorner() {
 
 void HallFerries(bool west_pair, bool east_pair) {
   if (west_pair) {
-    StagedFerryPlatform(500, 1390, 6012, 14, 15, 804, 1484, 886, 58, 0);
-    StagedFerryPlatform(500, 1390, 6013, 16, 17, 820, 1484, 902, 58, 1);
+    StagedFerryPlatform({.x1 = 500, .x2 = 1390, .key = 6012, .dir = 14, .wait = 15, .xa = 804, .y = 1484, .xb = 886,
+                         .stage = 58, .side = 0});
+    StagedFerryPlatform({.x1 = 500, .x2 = 1390, .key = 6013, .dir = 16, .wait = 17, .xa = 820, .y = 1484, .xb = 902,
+                         .stage = 58, .side = 1});
   }
   if (east_pair) {
-    StagedFerryPlatform(500, 1390, 6014, 18, 19, 944, 1484, 1132, 59, 0);
-    StagedFerryPlatform(500, 1390, 6015, 20, 21, 960, 1484, 1148, 59, 1);
+    StagedFerryPlatform({.x1 = 500, .x2 = 1390, .key = 6014, .dir = 18, .wait = 19, .xa = 944, .y = 1484, .xb = 1132,
+                         .stage = 59, .side = 0});
+    StagedFerryPlatform({.x1 = 500, .x2 = 1390, .key = 6015, .dir = 20, .wait = 21, .xa = 960, .y = 1484, .xb = 1148,
+                         .stage = 59, .side = 1});
   }
   FerryPlatform(500, 1390, 6016, 22, 23, 1186, 1484, 1220);
   FerryPlatform(500, 1390, 6017, 24, 25, 1202, 1484, 1236);
@@ -279,8 +287,9 @@ void HallFerries(bool west_pair, bool east_pair) {
 void HallRisers(const HallRiser (&risers)[kHallRiserCount], RiserRoutine rise) {
   for (const HallRiser& r : risers) {
     const bool west = r.key <= 6032;
-    rise(600, 1900, r.key, r.x, 1543, 1492, r.slot, 1, west ? 6012 : 6014, west ? 6013 : 6015, west ? 58 : 59,
-         r.trigger, west ? 14 : 18);
+    rise({.x1 = 600, .x2 = 1900, .key = r.key, .x = r.x, .y = 1543, .top = 1492, .slot = r.slot, .pause = 1,
+          .ferry_a = west ? 6012 : 6014, .ferry_b = west ? 6013 : 6015, .stage = west ? 58 : 59, .trigger = r.trigger,
+          .ferry_dir = west ? 14 : 18});
   }
 }
 
@@ -307,7 +316,8 @@ void Part1GateVentsSilence() {
   Gate();
   if (EdgeXAbsPos <= 1199)
     for (const Vent& v : kVents)
-      VentShooter(0, 1190, v.vent, v.shot, v.column, v.row, v.cycle, v.shot_state, v.period, v.burst);
+      VentShooter({.x1 = 0, .x2 = 1190, .vent = v.vent, .shot = v.shot, .column = v.column, .row = v.row,
+                   .cycle = v.cycle, .shot_state = v.shot_state, .period = v.period, .burst_key = v.burst});
   if (ScriptSlots[886] > 0) {
     StopSample(0);
     StopSample(45);

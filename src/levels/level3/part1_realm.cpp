@@ -10,7 +10,8 @@
 #include "engine/level_start.h"
 #include "engine/sprites.h"
 #include "engine/trace.h"
-#include "levels/level1/level1.h"
+#include "levels/common/bursts.h"
+#include "levels/common/view_place.h"
 #include "levels/level3/house.h"
 #include "levels/level3/level3_private.h"
 #include "levels/level3/part2.h"
@@ -85,33 +86,53 @@ void ColoursAndTraps() {
 
 void Flyers() {
   if (ViewIn(2388, 2490, 610, 644) && ScriptSlots[705] == 0) ScriptSlots[705] = 1;
-  SineFlyerTrio(6368, 6369, 6370, 6371, 6372, 6373, 705, 0, 706, 707, 708, 709, 710, 711, 712, 713, 22);
+  SineFlyerTrio({.k1 = 6368, .k2 = 6369, .k3 = 6370, .k4 = 6371, .k5 = 6372, .k6 = 6373, .run = 705, .side = 0,
+                 .state1 = 706, .state2 = 707, .state3 = 708, .look1 = 709, .look2 = 710, .look3 = 711, .phase = 712,
+                 .base_y = 713, .pause = 22});
   ScriptSlots[713] = 692;
-  SineFlyerTrioCrash(6368, 6369, 6370, 6371, 6372, 6373, 0, 705, 706, 707, 708, 709, 710, 711, 712, 713, 22, 2468,
-                     200, 201, 202);
+  SineFlyerTrioCrash({.k1 = 6368, .k2 = 6369, .k3 = 6370, .k4 = 6371, .k5 = 6372, .k6 = 6373, .side = 0, .run = 705,
+                      .state1 = 706, .state2 = 707, .state3 = 708, .unused1 = 709, .unused2 = 710, .unused3 = 711,
+                      .unused4 = 712, .unused5 = 713, .unused6 = 22, .crash_x = 2468, .burst1 = 200, .burst2 = 201,
+                      .burst3 = 202});
   if (ViewIn(2120, 2300, 400, 644) && ScriptSlots[714] == 0) ScriptSlots[714] = 1;
-  SineFlyerTrio(6374, 6375, 6376, 6377, 6378, 6379, 714, 1, 715, 716, 717, 718, 719, 720, 721, 722, 20);
+  SineFlyerTrio({.k1 = 6374, .k2 = 6375, .k3 = 6376, .k4 = 6377, .k5 = 6378, .k6 = 6379, .run = 714, .side = 1,
+                 .state1 = 715, .state2 = 716, .state3 = 717, .look1 = 718, .look2 = 719, .look3 = 720, .phase = 721,
+                 .base_y = 722, .pause = 20});
   ScriptSlots[722] = 684;
-  SineFlyerTrioCrash(6374, 6375, 6376, 6377, 6378, 6379, 1, 714, 715, 716, 717, 718, 719, 720, 721, 722, 20, 2332,
-                     203, 204, 205);
+  SineFlyerTrioCrash({.k1 = 6374, .k2 = 6375, .k3 = 6376, .k4 = 6377, .k5 = 6378, .k6 = 6379, .side = 1, .run = 714,
+                      .state1 = 715, .state2 = 716, .state3 = 717, .unused1 = 718, .unused2 = 719, .unused3 = 720,
+                      .unused4 = 721, .unused5 = 722, .unused6 = 20, .crash_x = 2332, .burst1 = 203, .burst2 = 204,
+                      .burst3 = 205});
   if (ViewIn(2120, 2402, 400, 644) && ScriptSlots[723] == 0) ScriptSlots[723] = 1;
-  SineFlyerTrio(6380, 6381, 6382, 6383, 6384, 6385, 723, 0, 724, 725, 726, 727, 728, 729, 730, 731, 35);
+  SineFlyerTrio({.k1 = 6380, .k2 = 6381, .k3 = 6382, .k4 = 6383, .k5 = 6384, .k6 = 6385, .run = 723, .side = 0,
+                 .state1 = 724, .state2 = 725, .state3 = 726, .look1 = 727, .look2 = 728, .look3 = 729, .phase = 730,
+                 .base_y = 731, .pause = 35});
   ScriptSlots[731] = 650;
   if (ViewIn(-kOpen, 2069, -kOpen, kOpen)) {
-    SineFlyerTrioCrash(6368, 6369, 6370, 6371, 6372, 6373, 0, 705, 706, 707, 708, 709, 710, 711, 712, 713, 22, 2468,
-                       200, 201, 202);
-    SineFlyerTrioCrash(6380, 6381, 6382, 6383, 6384, 6385, 0, 723, 724, 725, 726, 727, 728, 729, 730, 731, 35, 9999,
-                       203, 204, 205);
-    SineFlyerTrioCrash(6323, 6324, 6330, 6331, 6332, 6333, 0, 548, 549, 550, 551, 552, 553, 554, 637, 638, 10, 9999,
-                       206, 207, 208);
+    SineFlyerTrioCrash({.k1 = 6368, .k2 = 6369, .k3 = 6370, .k4 = 6371, .k5 = 6372, .k6 = 6373, .side = 0, .run = 705,
+                        .state1 = 706, .state2 = 707, .state3 = 708, .unused1 = 709, .unused2 = 710, .unused3 = 711,
+                        .unused4 = 712, .unused5 = 713, .unused6 = 22, .crash_x = 2468, .burst1 = 200, .burst2 = 201,
+                        .burst3 = 202});
+    SineFlyerTrioCrash({.k1 = 6380, .k2 = 6381, .k3 = 6382, .k4 = 6383, .k5 = 6384, .k6 = 6385, .side = 0, .run = 723,
+                        .state1 = 724, .state2 = 725, .state3 = 726, .unused1 = 727, .unused2 = 728, .unused3 = 729,
+                        .unused4 = 730, .unused5 = 731, .unused6 = 35, .crash_x = 9999, .burst1 = 203, .burst2 = 204,
+                        .burst3 = 205});
+    SineFlyerTrioCrash({.k1 = 6323, .k2 = 6324, .k3 = 6330, .k4 = 6331, .k5 = 6332, .k6 = 6333, .side = 0, .run = 548,
+                        .state1 = 549, .state2 = 550, .state3 = 551, .unused1 = 552, .unused2 = 553, .unused3 = 554,
+                        .unused4 = 637, .unused5 = 638, .unused6 = 10, .crash_x = 9999, .burst1 = 206, .burst2 = 207,
+                        .burst3 = 208});
   }
   if (LevelVars[23] == 0) {
     if (ViewIn(2220, 2444, -kOpen, 650) && ScriptSlots[548] == 0) ScriptSlots[548] = 1;
-    SineFlyerTrio(6323, 6324, 6330, 6331, 6332, 6333, 548, 0, 549, 550, 551, 552, 553, 554, 637, 638, 10);
+    SineFlyerTrio({.k1 = 6323, .k2 = 6324, .k3 = 6330, .k4 = 6331, .k5 = 6332, .k6 = 6333, .run = 548, .side = 0,
+                   .state1 = 549, .state2 = 550, .state3 = 551, .look1 = 552, .look2 = 553, .look3 = 554, .phase = 637,
+                   .base_y = 638, .pause = 10});
     ScriptSlots[638] = 650;
   } else if (LevelVars[23] == 1) {
     if (ViewIn(2121, 2419, -kOpen, 650) && ScriptSlots[548] == 0) ScriptSlots[548] = 1;
-    SineFlyerTrio(6323, 6324, 6330, 6331, 6332, 6333, 548, 1, 549, 550, 551, 552, 553, 554, 637, 638, 14);
+    SineFlyerTrio({.k1 = 6323, .k2 = 6324, .k3 = 6330, .k4 = 6331, .k5 = 6332, .k6 = 6333, .run = 548, .side = 1,
+                   .state1 = 549, .state2 = 550, .state3 = 551, .look1 = 552, .look2 = 553, .look3 = 554, .phase = 637,
+                   .base_y = 638, .pause = 14});
     ScriptSlots[638] = 634;
     FlyerDrops(6330, 6388, 6389, 6390, 732, 209, 210, 211, 40);
   }
@@ -346,7 +367,7 @@ void WayHome() {
     VampireRealm = 0;
     RestoreBrokenDoors();
     ScriptSlots[516] = 1;
-    TeleportHero(95244, 264, 2564, 1122, 9696, 92, 5, 1220, 2, 16416);
+    TeleportHero(kViewOrigin, 264, 2564, 1122, 9696, 92, 5, 1220, 2, 16416);
   } else if (StartDelay == -1) {
     StartDelay = 0;
     PlayEffect(38, 0, 0, 64);

@@ -6,9 +6,10 @@
 #include "engine/level_start.h"
 #include "engine/sprites.h"
 #include "engine/trace.h"
+#include "levels/common/view_place.h"
+#include "levels/common/zone_extras.h"
 #include "levels/level3/house.h"
 #include "levels/level3/level3_private.h"
-#include "levels/level3/zone_extras.h"
 #include "platform/loaders.h"
 #include "platform/sprite_draw.h"
 #include "sound/channels.h"
@@ -22,7 +23,8 @@ constexpr int kTeleportSound = 38;
 void Door(int record_slot, int step_slot, int offset, int& result) {
   int& record = ScriptSlots[record_slot];
   if (!(record % 999 > 5 && ScriptSlots[step_slot] < 2)) return;
-  BreakDoorStep(record / 1000, ScriptSlots[step_slot], step_slot, 1, 31, 1, 32, 1, 51, 1, 52, offset);
+  BreakDoorStep({.half = record / 1000, .state = ScriptSlots[step_slot], .slot = step_slot, .s1 = 1, .t1 = 31, .s2 = 1,
+                 .t2 = 32, .s3 = 1, .t3 = 51, .s4 = 1, .t4 = 52, .offset = offset});
   result = ScriptSlots[step_slot];
   record = 0;
 }
@@ -88,7 +90,7 @@ void EnterRealm() {
   BlockReplaceCount = 0;
   VampireRealm = 1;
   LevelVars[17] = 1;
-  TeleportHero(95244, 279, 2464, 834, 9646, 127, 15, 1168, 6, 20520);
+  TeleportHero(kViewOrigin, 279, 2464, 834, 9646, 127, 15, 1168, 6, 20520);
 }
 
 void Part1TargetRoom() {

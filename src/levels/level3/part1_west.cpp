@@ -45,7 +45,8 @@ void Passage() {
   if (!(ScriptSlots[84] == 1 && ScriptSlots[89] >= 0)) return;
   int& n = ScriptSlots[90];
   n += 1;
-  if (n % 5 == 1) SlideBlockColumn4(74, 74, (n - 1) / 5, 3, 0, 3, 20, 3, 0, 3, 20);
+  if (n % 5 == 1) SlideBlockColumn4({.column = 74, .row = 74, .step = (n - 1) / 5, .s0 = 3, .t0 = 0, .s1 = 3, .t1 = 20,
+                                     .s2 = 3, .t2 = 0, .s3 = 3, .t3 = 20});
   if (n == 22) {
     ScriptSlots[89] = -1;
     LevelVars[2] = 1;
@@ -91,5 +92,7 @@ void Part1GuardsHall() {
   PlaceExtraInXRange(500, 1000, 5, 840, 1212, 658);
   Passage();
   if (x >= 581 && ScriptSlots[104] == 0 && ScriptSlots[84] == 1)
-    LoweredMonster(6056, 6057, EdgeXAbsPos, 91, 92, 93, 1314, 780, 1201, 50, 200, 6068, 6069, 6070, 731);
+    LoweredMonster({.key_a = 6056, .key_b = 6057, .view_x = EdgeXAbsPos, .state_slot = 91, .walk_slot = 92,
+                    .hits_slot = 93, .limit_x = 1314, .stop_x = 780, .floor_y = 1201, .pause = 50, .burst_key = 200,
+                    .fragment1 = 6068, .fragment2 = 6069, .fragment3 = 6070, .trigger_x = 731});
 }

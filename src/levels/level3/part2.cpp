@@ -15,6 +15,8 @@
 #include "engine/shots.h"
 #include "engine/sprites.h"
 #include "engine/trace.h"
+#include "levels/common/falls.h"
+#include "levels/common/view_place.h"
 #include "levels/level3/level3.h"
 #include "levels/level3/house.h"
 #include "levels/level3/level3_private.h"
@@ -110,7 +112,8 @@ void ChamberDoor() {
   if (!(ExtraNotCarried(16) == 0 || Slot(778) == 1)) return;
   n += 1;
   if (n % 5 == 1) {
-    SlideBlockColumn5(361, 87, (n - 1) / 5, 3, 163, 3, 21, 3, 21, 3, 21, 3, 21);
+    SlideBlockColumn5({.column = 361, .row = 87, .step = (n - 1) / 5, .s0 = 3, .t0 = 163, .s1 = 3, .t1 = 21, .s2 = 3,
+                       .t2 = 21, .s3 = 3, .t3 = 21, .s4 = 3, .t4 = 21});
     if (EffectFree(40) && n < 12) PlayEffect(40, 1, 0, 64);
   }
   if (n > 27) {
@@ -122,12 +125,24 @@ void ChamberDoor() {
 
 void HatchMonsters() {
   if (!ViewIn(2800, 3550, 1301, kOpen) || Slot(236) != 0) return;
-  HatchMonster(2810, 3390, 6171, 6156, 6157, 6158, 3118, 1341, 217, 218, 219, 220, 221, 373, 85, 2, 120, 3, 185, 20,
-               200, 201, 202, 3108, 1350, 3152, 1444, 3134, 1358, 604, 605, 6328, 204);
-  HatchMonster(2810, 3490, 6159, 6160, 6161, 6162, 3214, 1341, 222, 223, 224, 225, 226, 385, 85, 2, 120, 3, 185, 20,
-               203, 204, 205, 3204, 1350, 3248, 1444, 3230, 1358, 606, 607, 6329, 205);
-  HatchMonster(2810, 3550, 6163, 6164, 6165, 6166, 3310, 1341, 227, 228, 229, 230, 231, 397, 85, 2, 120, 3, 185, 20,
-               206, 207, 208, 3300, 1350, 3344, 1444, 3324, 1358, 608, 609, 6343, 206);
+  HatchMonster({.x1 = 2810, .x2 = 3390, .k1 = 6171, .k2 = 6156, .k3 = 6157, .k4 = 6158, .x = 3118, .y = 1341,
+                .dead = 217, .look = 218, .dir = 219, .pause_slot = 220, .hits = 221, .column = 373, .row = 85,
+                .down_sheet = 2, .down_tile = 120, .up_sheet = 3, .up_tile = 185, .wait = 20, .burst1 = 200,
+                .burst2 = 201, .burst3 = 202, .shot_left = 3108, .spare = 1350, .shot_right = 3152, .shot_bottom = 1444,
+                .shot_x = 3134, .shot_y = 1358, .shot_slot = 604, .clear_slot = 605, .shot_key = 6328,
+                .shot_burst_key = 204});
+  HatchMonster({.x1 = 2810, .x2 = 3490, .k1 = 6159, .k2 = 6160, .k3 = 6161, .k4 = 6162, .x = 3214, .y = 1341,
+                .dead = 222, .look = 223, .dir = 224, .pause_slot = 225, .hits = 226, .column = 385, .row = 85,
+                .down_sheet = 2, .down_tile = 120, .up_sheet = 3, .up_tile = 185, .wait = 20, .burst1 = 203,
+                .burst2 = 204, .burst3 = 205, .shot_left = 3204, .spare = 1350, .shot_right = 3248, .shot_bottom = 1444,
+                .shot_x = 3230, .shot_y = 1358, .shot_slot = 606, .clear_slot = 607, .shot_key = 6329,
+                .shot_burst_key = 205});
+  HatchMonster({.x1 = 2810, .x2 = 3550, .k1 = 6163, .k2 = 6164, .k3 = 6165, .k4 = 6166, .x = 3310, .y = 1341,
+                .dead = 227, .look = 228, .dir = 229, .pause_slot = 230, .hits = 231, .column = 397, .row = 85,
+                .down_sheet = 2, .down_tile = 120, .up_sheet = 3, .up_tile = 185, .wait = 20, .burst1 = 206,
+                .burst2 = 207, .burst3 = 208, .shot_left = 3300, .spare = 1350, .shot_right = 3344, .shot_bottom = 1444,
+                .shot_x = 3324, .shot_y = 1358, .shot_slot = 608, .clear_slot = 609, .shot_key = 6343,
+                .shot_burst_key = 206});
   if (Slot(217) < 0 && Slot(222) < 0 && Slot(227) < 0) Slot(236) = 1;
 }
 
@@ -187,9 +202,7 @@ void EnterRatRoom() {
   ViewLocked = 1;
   SpriteViewLive = 0;
   CameraLeftLimit = 3528;
-  FrozenViewX = EdgeXAbsPos;
-  FrozenViewY = EdgeYAbsPos;
-  FrozenDisplayOffset = DisplayOffset;
+  SaveFrozenView();
   DriverStop80();
   if (RatSetLoaded == 0) LoadRatSet();
   RatSetLoaded = 1;
@@ -240,7 +253,7 @@ void LowerRoom() {
   if (SpriteMissesHero(6126) == 0 && StartDelay == -2) {
     StartDelay = -1;
     DriverStop80();
-    TeleportHero(95244, -15, 3889, 1346, 10359, 153, 0, 1884, 0, 23004);
+    TeleportHero(kViewOrigin, -15, 3889, 1346, 10359, 153, 0, 1884, 0, 23004);
   } else if (SpriteMissesHero(6126) == 0 && StartDelay == -1) {
     StartDelay = 0;
     PlayEffect(38, 0, 0, 64);
@@ -269,21 +282,37 @@ void EastOfTheRat() {
 void FlyerTrios() {
   const bool room = ViewIn(3691, 3854, 930, 1075) && Slot(576) < 0;
   if (room && Slot(525) == 0 && Slot(kWeight) == 0) Slot(525) = 1;
-  SineFlyerTrio(6083, 6084, 6313, 6314, 6315, 6316, 525, 0, 527, 528, 529, 530, 531, 532, 633, 634, 100);
-  SineFlyerTrioCrash(6083, 6084, 6313, 6314, 6315, 6316, 0, 525, 527, 528, 529, 530, 531, 532, 633, 634, 10, 3732,
-                     202, 203, 204);
+  SineFlyerTrio({.k1 = 6083, .k2 = 6084, .k3 = 6313, .k4 = 6314, .k5 = 6315, .k6 = 6316, .run = 525, .side = 0,
+                 .state1 = 527, .state2 = 528, .state3 = 529, .look1 = 530, .look2 = 531, .look3 = 532, .phase = 633,
+                 .base_y = 634, .pause = 100});
+  SineFlyerTrioCrash({.k1 = 6083, .k2 = 6084, .k3 = 6313, .k4 = 6314, .k5 = 6315, .k6 = 6316, .side = 0, .run = 525,
+                      .state1 = 527, .state2 = 528, .state3 = 529, .unused1 = 530, .unused2 = 531, .unused3 = 532,
+                      .unused4 = 633, .unused5 = 634, .unused6 = 10, .crash_x = 3732, .burst1 = 202, .burst2 = 203,
+                      .burst3 = 204});
   if (room && Slot(857) == 0) Slot(857) = 1;
-  SineFlyerTrio(6447, 6448, 6449, 6450, 6451, 6452, 857, 1, 858, 859, 860, 861, 862, 863, 864, 865, 30);
-  SineFlyerTrioCrash(6447, 6448, 6449, 6450, 6451, 6452, 1, 857, 858, 859, 860, 861, 862, 863, 864, 865, 12, 4132,
-                     212, 213, 214);
+  SineFlyerTrio({.k1 = 6447, .k2 = 6448, .k3 = 6449, .k4 = 6450, .k5 = 6451, .k6 = 6452, .run = 857, .side = 1,
+                 .state1 = 858, .state2 = 859, .state3 = 860, .look1 = 861, .look2 = 862, .look3 = 863, .phase = 864,
+                 .base_y = 865, .pause = 30});
+  SineFlyerTrioCrash({.k1 = 6447, .k2 = 6448, .k3 = 6449, .k4 = 6450, .k5 = 6451, .k6 = 6452, .side = 1, .run = 857,
+                      .state1 = 858, .state2 = 859, .state3 = 860, .unused1 = 861, .unused2 = 862, .unused3 = 863,
+                      .unused4 = 864, .unused5 = 865, .unused6 = 12, .crash_x = 4132, .burst1 = 212, .burst2 = 213,
+                      .burst3 = 214});
   if (MaxShots > 2 && room && Slot(839) == 0) Slot(839) = 1;
-  SineFlyerTrio(6435, 6436, 6437, 6438, 6439, 6440, 839, 0, 840, 841, 842, 843, 844, 845, 846, 847, 30);
-  SineFlyerTrioCrash(6435, 6436, 6437, 6438, 6439, 6440, 0, 839, 840, 841, 842, 843, 844, 845, 846, 847, 20, 3732,
-                     206, 207, 208);
+  SineFlyerTrio({.k1 = 6435, .k2 = 6436, .k3 = 6437, .k4 = 6438, .k5 = 6439, .k6 = 6440, .run = 839, .side = 0,
+                 .state1 = 840, .state2 = 841, .state3 = 842, .look1 = 843, .look2 = 844, .look3 = 845, .phase = 846,
+                 .base_y = 847, .pause = 30});
+  SineFlyerTrioCrash({.k1 = 6435, .k2 = 6436, .k3 = 6437, .k4 = 6438, .k5 = 6439, .k6 = 6440, .side = 0, .run = 839,
+                      .state1 = 840, .state2 = 841, .state3 = 842, .unused1 = 843, .unused2 = 844, .unused3 = 845,
+                      .unused4 = 846, .unused5 = 847, .unused6 = 20, .crash_x = 3732, .burst1 = 206, .burst2 = 207,
+                      .burst3 = 208});
   if (ViewIn(3781, 3879, 451, 500) && Slot(848) == 0) Slot(848) = 1;
-  SineFlyerTrio(6441, 6442, 6443, 6444, 6445, 6446, 848, 1, 849, 850, 851, 852, 853, 854, 855, 856, 40);
-  SineFlyerTrioCrash(6441, 6442, 6443, 6444, 6445, 6446, 1, 848, 849, 850, 851, 852, 853, 854, 855, 856, 10, 4044,
-                     200, 201, 202);
+  SineFlyerTrio({.k1 = 6441, .k2 = 6442, .k3 = 6443, .k4 = 6444, .k5 = 6445, .k6 = 6446, .run = 848, .side = 1,
+                 .state1 = 849, .state2 = 850, .state3 = 851, .look1 = 852, .look2 = 853, .look3 = 854, .phase = 855,
+                 .base_y = 856, .pause = 40});
+  SineFlyerTrioCrash({.k1 = 6441, .k2 = 6442, .k3 = 6443, .k4 = 6444, .k5 = 6445, .k6 = 6446, .side = 1, .run = 848,
+                      .state1 = 849, .state2 = 850, .state3 = 851, .unused1 = 852, .unused2 = 853, .unused3 = 854,
+                      .unused4 = 855, .unused5 = 856, .unused6 = 10, .crash_x = 4044, .burst1 = 200, .burst2 = 201,
+                      .burst3 = 202});
 }
 
 void HeavyRock() {
@@ -323,11 +352,19 @@ void UpperFloor() {
     return;
   }
   if (Slot(kWeight) == 0) {
-    RisingPairWalkLeft(6216, 6217, 3795, 722, 3906, 788, 262, 263, 264, 30, 3830, 200, 610);
-    RisingPairWalkLeft(6218, 6219, 3829, 722, 3956, 788, 265, 266, 267, 30, 3830, 201, 611);
+    RisingPairWalkLeft({.key1 = 6216, .key2 = 6217, .trigger_x = 3795, .trigger_y = 722, .x = 3906, .y = 788,
+                        .pause_slot = 262, .phase_slot = 263, .hit_slot = 264, .pause = 30, .stop_x = 3830,
+                        .burst_key = 200, .frame_slot = 610});
+    RisingPairWalkLeft({.key1 = 6218, .key2 = 6219, .trigger_x = 3829, .trigger_y = 722, .x = 3956, .y = 788,
+                        .pause_slot = 265, .phase_slot = 266, .hit_slot = 267, .pause = 30, .stop_x = 3830,
+                        .burst_key = 201, .frame_slot = 611});
   } else {
-    RisingPairWalkRight(6397, 6398, 3888, 722, 3884, 788, 746, 747, 748, 30, 4044, 200, 749);
-    RisingPairWalkRight(6399, 6400, 3847, 722, 3844, 788, 750, 751, 752, 30, 4044, 201, 753);
+    RisingPairWalkRight({.key1 = 6397, .key2 = 6398, .trigger_x = 3888, .trigger_y = 722, .x = 3884, .y = 788,
+                         .pause_slot = 746, .phase_slot = 747, .hit_slot = 748, .pause = 30, .stop_x = 4044,
+                         .burst_key = 200, .frame_slot = 749});
+    RisingPairWalkRight({.key1 = 6399, .key2 = 6400, .trigger_x = 3847, .trigger_y = 722, .x = 3844, .y = 788,
+                         .pause_slot = 750, .phase_slot = 751, .hit_slot = 752, .pause = 30, .stop_x = 4044,
+                         .burst_key = 201, .frame_slot = 753});
   }
   static const Pair kFirst[4] = {{6216, 6217, 263}, {6218, 6219, 266}, {6397, 6398, 747}, {6399, 6400, 751}};
   if (EffectFree(42) && PairWalksInView(kFirst, 4)) PlayEffect(42, 0, 1, 64);
@@ -335,12 +372,22 @@ void UpperFloor() {
   FireBurstDriftRight(3710, 4700, 6225, 479, 44, 268, 36, 1);
   FireBurstDriftRight(3710, 4700, 6229, 479, 40, 269, 36, 1);
   if (Slot(kWeight) != 0) {
-    RisingPairWalkLeft(6391, 6392, 3750, 498, 3893, 564, 734, 735, 736, 30, 3000, 202, 737);
-    RisingPairWalkLeft(6393, 6394, 3710, 498, 3834, 564, 738, 739, 740, 30, 3000, 203, 741);
-    RisingPairWalkLeft(6395, 6396, 3810, 498, 3940, 564, 742, 743, 744, 30, 3000, 204, 745);
+    RisingPairWalkLeft({.key1 = 6391, .key2 = 6392, .trigger_x = 3750, .trigger_y = 498, .x = 3893, .y = 564,
+                        .pause_slot = 734, .phase_slot = 735, .hit_slot = 736, .pause = 30, .stop_x = 3000,
+                        .burst_key = 202, .frame_slot = 737});
+    RisingPairWalkLeft({.key1 = 6393, .key2 = 6394, .trigger_x = 3710, .trigger_y = 498, .x = 3834, .y = 564,
+                        .pause_slot = 738, .phase_slot = 739, .hit_slot = 740, .pause = 30, .stop_x = 3000,
+                        .burst_key = 203, .frame_slot = 741});
+    RisingPairWalkLeft({.key1 = 6395, .key2 = 6396, .trigger_x = 3810, .trigger_y = 498, .x = 3940, .y = 564,
+                        .pause_slot = 742, .phase_slot = 743, .hit_slot = 744, .pause = 30, .stop_x = 3000,
+                        .burst_key = 204, .frame_slot = 745});
   } else {
-    RisingPairWalkRight(6220, 6221, 3897, 498, 3893, 564, 271, 272, 273, 30, 3968, 202, 615);
-    RisingPairWalkRight(6222, 6223, 3838, 498, 3834, 564, 274, 275, 276, 30, 3968, 203, 616);
+    RisingPairWalkRight({.key1 = 6220, .key2 = 6221, .trigger_x = 3897, .trigger_y = 498, .x = 3893, .y = 564,
+                         .pause_slot = 271, .phase_slot = 272, .hit_slot = 273, .pause = 30, .stop_x = 3968,
+                         .burst_key = 202, .frame_slot = 615});
+    RisingPairWalkRight({.key1 = 6222, .key2 = 6223, .trigger_x = 3838, .trigger_y = 498, .x = 3834, .y = 564,
+                         .pause_slot = 274, .phase_slot = 275, .hit_slot = 276, .pause = 30, .stop_x = 3968,
+                         .burst_key = 203, .frame_slot = 616});
   }
   static const Pair kSecond[5] = {
       {6220, 6221, 272}, {6222, 6223, 275}, {6391, 6392, 735}, {6393, 6394, 739}, {6395, 6396, 743}};
@@ -426,7 +473,9 @@ void GrowingHazards() {
       {6244, 6254, 6245, 6255, 3540, 3542, 285, 286, 55, 15}, {6246, 6256, 6247, 6257, 3500, 3502, 287, 288, 45, 20},
       {6248, 6258, 6249, 6259, 3460, 3462, 289, 290, 60, 10}};
   for (const auto& h : kHazards)
-    GrowingHazard(3300, 3900, 500, 1300, h[0], h[1], h[2], h[3], h[4], 1132, h[5], 1164, h[6], h[7], h[8], h[9]);
+    GrowingHazard({.x1 = 3300, .x2 = 3900, .y1 = 500, .y2 = 1300, .k1 = h[0], .k2 = h[1], .k3 = h[2], .k4 = h[3],
+                   .upper_x = h[4], .upper_y = 1132, .lower_x = h[5], .lower_y = 1164, .phase_slot = h[6],
+                   .hold_slot = h[7], .pause = h[8], .hold_frames = h[9]});
 }
 
 void FallingObjects() {
@@ -465,7 +514,8 @@ void MiddleDoor() {
   if (!ViewIn(2901, 3399, 600, 1100)) return;
   int& open = Slot(292);
   if (((XIn(3137, 3139) && open == 0) || open > 0) && DoorCounter(open, 13) && open % 4 == 1) {
-    SlideBlockColumn4(379, 71, (open - 1) / 4, 3, 163, 3, 22, 3, 22, 3, 22);
+    SlideBlockColumn4({.column = 379, .row = 71, .step = (open - 1) / 4, .s0 = 3, .t0 = 163, .s1 = 3, .t1 = 22, .s2 = 3,
+                       .t2 = 22, .s3 = 3, .t3 = 22});
     if (EffectFree(40) && open < 12) PlayEffect(40, 1, 0, 64);
   }
   int& close = Slot(293);
@@ -512,7 +562,8 @@ void CorridorDoorAndPairs() {
       RemoveExtra(15);
       open = 1;
     } else if (open > 0 && DoorCounter(open, 14) && open % 4 == 2) {
-      SlideBlockColumn4(376, 48, (open - 2) / 4, 3, 163, 3, 22, 3, 22, 3, 22);
+      SlideBlockColumn4({.column = 376, .row = 48, .step = (open - 2) / 4, .s0 = 3, .t0 = 163, .s1 = 3, .t1 = 22,
+                         .s2 = 3, .t2 = 22, .s3 = 3, .t3 = 22});
       if (EffectFree(40) && open < 12) PlayEffect(40, 1, 0, 64);
     }
   }
@@ -523,12 +574,24 @@ void CorridorDoorAndPairs() {
     if (EffectFree(39) && close < 12) PlayEffect(39, 1, 0, 64);
   }
   if (close != -1) return;
-  RisingPairWalkLeft(6273, 6274, 3128, 706, 3258, 772, 313, 314, 315, 30, 3160, 204, 612);
-  RisingPairWalkLeft(6275, 6276, 3212, 706, 3344, 772, 316, 317, 318, 30, 3160, 205, 613);
-  RisingPairWalkLeft(6277, 6278, 3295, 706, 3434, 772, 319, 320, 321, 30, 3160, 206, 614);
-  RisingPairWalkRight(6279, 6280, 3340, 706, 3332, 772, 322, 323, 324, 30, 3434, 207, 617);
-  RisingPairWalkRight(6281, 6282, 3267, 706, 3260, 772, 325, 326, 327, 30, 3434, 208, 618);
-  RisingPairWalkRight(6283, 6284, 3183, 706, 3178, 772, 328, 329, 330, 30, 3434, 209, 619);
+  RisingPairWalkLeft({.key1 = 6273, .key2 = 6274, .trigger_x = 3128, .trigger_y = 706, .x = 3258, .y = 772,
+                      .pause_slot = 313, .phase_slot = 314, .hit_slot = 315, .pause = 30, .stop_x = 3160,
+                      .burst_key = 204, .frame_slot = 612});
+  RisingPairWalkLeft({.key1 = 6275, .key2 = 6276, .trigger_x = 3212, .trigger_y = 706, .x = 3344, .y = 772,
+                      .pause_slot = 316, .phase_slot = 317, .hit_slot = 318, .pause = 30, .stop_x = 3160,
+                      .burst_key = 205, .frame_slot = 613});
+  RisingPairWalkLeft({.key1 = 6277, .key2 = 6278, .trigger_x = 3295, .trigger_y = 706, .x = 3434, .y = 772,
+                      .pause_slot = 319, .phase_slot = 320, .hit_slot = 321, .pause = 30, .stop_x = 3160,
+                      .burst_key = 206, .frame_slot = 614});
+  RisingPairWalkRight({.key1 = 6279, .key2 = 6280, .trigger_x = 3340, .trigger_y = 706, .x = 3332, .y = 772,
+                       .pause_slot = 322, .phase_slot = 323, .hit_slot = 324, .pause = 30, .stop_x = 3434,
+                       .burst_key = 207, .frame_slot = 617});
+  RisingPairWalkRight({.key1 = 6281, .key2 = 6282, .trigger_x = 3267, .trigger_y = 706, .x = 3260, .y = 772,
+                       .pause_slot = 325, .phase_slot = 326, .hit_slot = 327, .pause = 30, .stop_x = 3434,
+                       .burst_key = 208, .frame_slot = 618});
+  RisingPairWalkRight({.key1 = 6283, .key2 = 6284, .trigger_x = 3183, .trigger_y = 706, .x = 3178, .y = 772,
+                       .pause_slot = 328, .phase_slot = 329, .hit_slot = 330, .pause = 30, .stop_x = 3434,
+                       .burst_key = 209, .frame_slot = 619});
   static const Pair kLast[6] = {{6273, 6274, 314}, {6275, 6276, 317}, {6277, 6278, 320},
                                 {6279, 6280, 323}, {6281, 6282, 326}, {6283, 6284, 329}};
   if (EffectFree(42) && PairWalksInView(kLast, 6)) PlayEffect(42, 0, 1, 64);
@@ -600,7 +663,9 @@ void Level3Part2() {
   Press();
   Lever();
   if (ViewIn(3320, 3653, 1060, 1075) && Slot(533) == 0 && Slot(kWeight) == 2) Slot(533) = 1;
-  SineFlyerTrio(6317, 6318, 6319, 6320, 6321, 6322, 533, 1, 534, 535, 536, 537, 538, 539, 635, 636, 120);
+  SineFlyerTrio({.k1 = 6317, .k2 = 6318, .k3 = 6319, .k4 = 6320, .k5 = 6321, .k6 = 6322, .run = 533, .side = 1,
+                 .state1 = 534, .state2 = 535, .state3 = 536, .look1 = 537, .look2 = 538, .look3 = 539, .phase = 635,
+                 .base_y = 636, .pause = 120});
   Weight();
   GrowingHazards();
   FallingObjects();

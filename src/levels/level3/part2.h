@@ -6,8 +6,10 @@
 // ---- door columns ----
 // One step of a column of five (three) cells whose top slides down: the step
 // row gets its (sheet, tile) pair, the rows below it the moving column.
-void SlideBlockColumn5(int column, int row, int step, int s0, int t0, int s1, int t1, int s2, int t2, int s3, int t3,
-                       int s4, int t4);
+struct SlideBlockColumn5Args {
+  int column, row, step, s0, t0, s1, t1, s2, t2, s3, t3, s4, t4;
+};
+void SlideBlockColumn5(const SlideBlockColumn5Args& a);
 void SlideBlockColumn3(int column, int row, int step, int s0, int t0, int s1, int t1, int s2, int t2);
 // One step of a column of four (three) cells growing up out of the floor.
 void RaiseBlockColumn4(int column, int row, int step);
@@ -15,10 +17,12 @@ void RaiseBlockColumn3(int column, int row, int step);
 
 // ---- objects ----
 void HopPlacedExtra(int kind, int slot, int floor_y);
-void RisingPairWalkLeft(int key1, int key2, int trigger_x, int trigger_y, int x, int y, int pause_slot,
-                        int phase_slot, int hit_slot, int pause, int stop_x, int burst_key, int frame_slot);
-void RisingPairWalkRight(int key1, int key2, int trigger_x, int trigger_y, int x, int y, int pause_slot,
-                         int phase_slot, int hit_slot, int pause, int stop_x, int burst_key, int frame_slot);
+struct RisingPairArgs {
+  int key1, key2, trigger_x, trigger_y, x, y, pause_slot, phase_slot, hit_slot, pause, stop_x, burst_key,
+      frame_slot;
+};
+void RisingPairWalkLeft(const RisingPairArgs& a);
+void RisingPairWalkRight(const RisingPairArgs& a);
 void DropFromSpot(int x1, int x2, int y1, int y2, int key, int slot, int pause, int armed, int spot);
 // 0 when a shot that has just struck something waits near the point, else 1.
 int ShotNearPoint(int x, int y);

@@ -123,10 +123,9 @@ void SetRow(int column, int row, int width, int sheet, int block) {
 
 }  // namespace
 
-void SlideBlockColumn5(int column, int row, int step, int s0, int t0, int s1, int t1, int s2, int t2, int s3, int t3,
-                       int s4, int t4) {
-  const int sheets[5] = {s0, s1, s2, s3, s4}, tiles[5] = {t0, t1, t2, t3, t4};
-  SlideColumn(column, row, step, 5, sheets, tiles);
+void SlideBlockColumn5(const SlideBlockColumn5Args& a) {
+  const int sheets[5] = {a.s0, a.s1, a.s2, a.s3, a.s4}, tiles[5] = {a.t0, a.t1, a.t2, a.t3, a.t4};
+  SlideColumn(a.column, a.row, a.step, 5, sheets, tiles);
 }
 
 void SlideBlockColumn3(int column, int row, int step, int s0, int t0, int s1, int t1, int s2, int t2) {
@@ -157,20 +156,18 @@ void HopPlacedExtra(int kind, int slot, int floor_y) {
   }
 }
 
-void RisingPairWalkLeft(int key1, int key2, int trigger_x, int trigger_y, int x, int y, int pause_slot,
-                        int phase_slot, int hit_slot, int pause, int stop_x, int burst_key, int frame_slot) {
-  RisingPair({243, 250, -2}, key1, key2, trigger_x, trigger_y, x, y, pause_slot, phase_slot, hit_slot, pause, stop_x,
-             burst_key, frame_slot);
+void RisingPairWalkLeft(const RisingPairArgs& a) {
+  RisingPair({243, 250, -2}, a.key1, a.key2, a.trigger_x, a.trigger_y, a.x, a.y, a.pause_slot, a.phase_slot, a.hit_slot,
+             a.pause, a.stop_x, a.burst_key, a.frame_slot);
 }
 
-void RisingPairWalkRight(int key1, int key2, int trigger_x, int trigger_y, int x, int y, int pause_slot,
-                         int phase_slot, int hit_slot, int pause, int stop_x, int burst_key, int frame_slot) {
-  RisingPair({257, 264, 2}, key1, key2, trigger_x, trigger_y, x, y, pause_slot, phase_slot, hit_slot, pause, stop_x,
-             burst_key, frame_slot);
+void RisingPairWalkRight(const RisingPairArgs& a) {
+  RisingPair({257, 264, 2}, a.key1, a.key2, a.trigger_x, a.trigger_y, a.x, a.y, a.pause_slot, a.phase_slot, a.hit_slot,
+             a.pause, a.stop_x, a.burst_key, a.frame_slot);
 }
 
 void DropFromSpot(int x1, int x2, int y1, int y2, int key, int slot, int pause, int armed, int spot) {
-  const int zone = ZoneRect(x1, x2, y1, y2);
+  const int zone = ZoneOf(x1, x2, y1, y2);
   int& v = ScriptSlots[slot];
   if (zone == kZoneBand) {
     KillSprite(key);

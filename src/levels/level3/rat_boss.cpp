@@ -12,7 +12,7 @@
 #include "engine/game_state.h"
 #include "engine/sprites.h"
 #include "engine/trace.h"
-#include "levels/level1/level1.h"
+#include "levels/common/bursts.h"
 #include "levels/level3/level3_private.h"
 #include "levels/level3/part2.h"
 #include "platform/controls.h"

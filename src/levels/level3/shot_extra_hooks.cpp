@@ -9,7 +9,7 @@
 #include "engine/game_state.h"
 #include "engine/shots.h"
 #include "engine/sprites.h"
-#include "levels/level3/jump_profiles.h"
+#include "levels/common/jump_profiles.h"
 #include "levels/level3/level3.h"
 #include "levels/level3/level3_private.h"
 #include "platform/common_data.h"

@@ -6,6 +6,7 @@
 #include "engine/energy_score.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
+#include "levels/common/slots.h"
 #include "levels/level3/level3_private.h"
 #include "platform/palette.h"
 
@@ -24,9 +25,6 @@ int StrikeRange(int first, int last) {
   return 0;
 }
 
-void KillAll(std::initializer_list<int> keys) {
-  for (int k : keys) KillSprite(k);
-}
 void ClearSlots(int first, int last) {
   for (int s = first; s <= last; ++s) ScriptSlots[s] = 0;
 }

@@ -223,17 +223,16 @@ void StalkerPairStep(int dx, int dy) {
   EntryFlag() += 1;
 }
 
-void FlyerShotHit(int front, int back, int state, int burst1, int burst2, int burst3, int shot, int shot_x,
-                  int shot_y, int front_key, int back_key) {
-  if (front == -1 || back == -1) return;
+void FlyerShotHit(const FlyerShotHitArgs& a) {
+  if (a.front == -1 || a.back == -1) return;
   auto inside = [&](int e) {
-    return SpriteX[e] - 4 < shot_x && shot_x < SpriteX[e] + SpriteWidth[e] / 2 && SpriteY[e] - 4 < shot_y &&
-           shot_y < SpriteY[e] + SpriteHeight[e];
+    return SpriteX[e] - 4 < a.shot_x && a.shot_x < SpriteX[e] + SpriteWidth[e] / 2 && SpriteY[e] - 4 < a.shot_y &&
+           a.shot_y < SpriteY[e] + SpriteHeight[e];
   };
-  if (!SpriteEntryValid(front) || !SpriteEntryValid(back)) return;
-  if (!inside(front) && !inside(back)) return;
-  HeroShot& s = HeroShots[shot];
-  int& v = ScriptSlots[state];
+  if (!SpriteEntryValid(a.front) || !SpriteEntryValid(a.back)) return;
+  if (!inside(a.front) && !inside(a.back)) return;
+  HeroShot& s = HeroShots[a.shot];
+  int& v = ScriptSlots[a.state];
   if (!(s.active == 1 || s.impact_phase == -2) || v < 0) return;
   s.active = 0;
   SpriteField(SpriteWidth, s.sprite) = 16;
@@ -243,23 +242,22 @@ void FlyerShotHit(int front, int back, int state, int burst1, int burst2, int bu
   PlayEffect(23, 1, 0, 64);
   AddScore(50);
   v = -1;
-  const int x = SpriteX[front], y = SpriteY[front];
-  SpawnExplosion(x - 2, y - 6, burst1);
-  SpawnExplosion(x + 6, y + 6, burst2);
-  SpawnExplosion(x + 2, y, burst3);
-  KillSprite(front_key);
-  KillSprite(back_key);
+  const int x = SpriteX[a.front], y = SpriteY[a.front];
+  SpawnExplosion(x - 2, y - 6, a.burst1);
+  SpawnExplosion(x + 6, y + 6, a.burst2);
+  SpawnExplosion(x + 2, y, a.burst3);
+  KillSprite(a.front_key);
+  KillSprite(a.back_key);
 }
 
-void SineFlyerTrio(int k1, int k2, int k3, int k4, int k5, int k6, int run, int side, int state1, int state2,
-                   int state3, int look1, int look2, int look3, int phase, int base_y, int pause) {
-  int& r = ScriptSlots[run];
+void SineFlyerTrio(const SineFlyerTrioArgs& a) {
+  int& r = ScriptSlots[a.run];
   if (r == 0) return;
-  Flyer flyers[3] = {{k1, k2, ScriptSlots[state1], ScriptSlots[look1]},
-                     {k3, k4, ScriptSlots[state2], ScriptSlots[look2]},
-                     {k5, k6, ScriptSlots[state3], ScriptSlots[look3]}};
+  Flyer flyers[3] = {{a.k1, a.k2, ScriptSlots[a.state1], ScriptSlots[a.look1]},
+                     {a.k3, a.k4, ScriptSlots[a.state2], ScriptSlots[a.look2]},
+                     {a.k5, a.k6, ScriptSlots[a.state3], ScriptSlots[a.look3]}};
   if (r > 0 && flyers[0].state == -1 && flyers[1].state == -1 && flyers[2].state == -1) {
-    r = -pause;
+    r = -a.pause;
     for (Flyer& f : flyers) f.state = 0;
     return;
   }
@@ -267,7 +265,7 @@ void SineFlyerTrio(int k1, int k2, int k3, int k4, int k5, int k6, int run, int 
     r += 1;
     return;
   }
-  const int keys[6] = {k1, k2, k3, k4, k5, k6};
+  const int keys[6] = {a.k1, a.k2, a.k3, a.k4, a.k5, a.k6};
   bool shown = false;
   for (int key : keys) shown = shown || SpriteOffScreen(key) == 0;
   int& throttle = FlyerSoundThrottle();
@@ -275,8 +273,8 @@ void SineFlyerTrio(int k1, int k2, int k3, int k4, int k5, int k6, int run, int 
     PlayEffect(kFlyerSound, 1, 0, 64);
     throttle = -kFlyerSoundPause;
   }
-  const int s = side == 0 ? 79 : 176;
-  const int h = side == 1 ? 1 : -1;
+  const int s = a.side == 0 ? 79 : 176;
+  const int h = a.side == 1 ? 1 : -1;
   for (int k = 0; k < 3; ++k) {
     Flyer& f = flyers[k];
     if (f.state != 0 || FindSprite(f.front) >= 0) continue;
@@ -285,23 +283,23 @@ void SineFlyerTrio(int k1, int k2, int k3, int k4, int k5, int k6, int run, int 
       SpriteLayer[SpriteCount - 1] = 0;
     if (CreateSprite(ImageSlots[s + 5], ImageSlots[s + 5 + kImageSlotsPerTable], f.back, 20, 40, x + 10, y, 1) == 0)
       SpriteLayer[SpriteCount - 1] = 0;
-    ScriptSlots[base_y] = y;
+    ScriptSlots[a.base_y] = y;
   }
-  int& p = ScriptSlots[phase];
+  int& p = ScriptSlots[a.phase];
   p = p >= kCurveLength - 1 ? 0 : p + 1;
   for (int k = 0; k < 3; ++k) {
     Flyer& f = flyers[k];
     const int front = FindSprite(f.front);
     if (front < 0) continue;
     const int back = FindSprite(f.back);
-    const int y = CurveAt(p + 10 * k) + ScriptSlots[base_y];
+    const int y = CurveAt(p + 10 * k) + ScriptSlots[a.base_y];
     SpriteY[front] = y;
     MoveSpriteX(front, (k + 1) * h);
     if (back >= 0) {
       SpriteY[back] = y;
       MoveSpriteX(back, (k + 1) * h);
     }
-    const bool passed = side == 0 ? SpriteX[front] < EdgeXAbsPos + 70 : SpriteX[front] > EdgeXAbsPos + 70;
+    const bool passed = a.side == 0 ? SpriteX[front] < EdgeXAbsPos + 70 : SpriteX[front] > EdgeXAbsPos + 70;
     if (SpriteOffScreen(f.front) == 1 && SpriteOffScreen(f.back) == 1 && passed) {
       f.state = -1;
       KillSprite(f.front);
@@ -323,25 +321,25 @@ void SineFlyerTrio(int k1, int k2, int k3, int k4, int k5, int k6, int run, int 
   bool touched = false;
   for (int key : keys) touched = touched || SpriteMissesHero(key) == 0;
   if (touched) ChangeEnergy(-50);
-  const int states[3] = {state1, state2, state3};
+  const int states[3] = {a.state1, a.state2, a.state3};
   for (int i = 0; i < HeroShotCount; ++i) {
     const int e = 9 * RandomByClock(30);
     const int sx = SpriteField(SpriteX, HeroShots[i].sprite), sy = SpriteField(SpriteY, HeroShots[i].sprite);
     for (int k = 0; k < 3; ++k)
-      FlyerShotHit(FindSprite(flyers[k].front), FindSprite(flyers[k].back), states[k], 500 + 3 * k + e,
-                   501 + 3 * k + e, 502 + 3 * k + e, i, sx, sy, flyers[k].front, flyers[k].back);
+      FlyerShotHit({.front = FindSprite(flyers[k].front), .back = FindSprite(flyers[k].back), .state = states[k],
+                    .burst1 = 500 + 3 * k + e, .burst2 = 501 + 3 * k + e, .burst3 = 502 + 3 * k + e, .shot = i,
+                    .shot_x = sx, .shot_y = sy, .front_key = flyers[k].front, .back_key = flyers[k].back});
   }
 }
 
-void SineFlyerTrioCrash(int k1, int k2, int k3, int k4, int k5, int k6, int side, int run, int state1, int state2,
-                        int state3, int, int, int, int, int, int, int crash_x, int burst1, int burst2, int burst3) {
-  if (ScriptSlots[run] == 0) return;
-  const int fronts[3] = {k1, k3, k5}, backs[3] = {k2, k4, k6}, states[3] = {state1, state2, state3};
-  const int bursts[3] = {burst1, burst2, burst3}, sounds[3] = {23, 22, 24};
+void SineFlyerTrioCrash(const SineFlyerTrioCrashArgs& a) {
+  if (ScriptSlots[a.run] == 0) return;
+  const int fronts[3] = {a.k1, a.k3, a.k5}, backs[3] = {a.k2, a.k4, a.k6}, states[3] = {a.state1, a.state2, a.state3};
+  const int bursts[3] = {a.burst1, a.burst2, a.burst3}, sounds[3] = {23, 22, 24};
   for (int k = 0; k < 3; ++k) {
     const int e = FindSprite(fronts[k]);
     if (e < 0) continue;
-    if (!(side == 0 ? SpriteX[e] < crash_x : SpriteX[e] > crash_x)) continue;
+    if (!(a.side == 0 ? SpriteX[e] < a.crash_x : SpriteX[e] > a.crash_x)) continue;
     ScriptSlots[states[k]] = -1;
     SpawnExplosion(SpriteX[e] + 2, SpriteY[e] + 8, bursts[k]);
     PlayEffect(sounds[k], 0, 0, 64);

@@ -12,20 +12,13 @@
 #include "engine/game_state.h"
 #include "engine/scroller.h"
 #include "engine/sprites.h"
+#include "levels/common/slots.h"
 #include "levels/level4/level4_objects.h"
 #include "levels/level4/level4_private.h"
 #include "platform/loaders.h"
 
 namespace {
 
-int& S(int slot) { return ScriptSlots[slot]; }
-bool Between(int v, int lo, int hi) { return v >= lo && v <= hi; }
-bool Exists(int key) { return FindSprite(key) >= 0; }
-
-constexpr int kEntered = 97, kMouthStep = 98, kMouthCount = 99, kArmCycle = 100, kArmCycles = 261;
-constexpr int kFormationCycle = 384, kDepth = 102, kRope = 103, kStepTimer = 104, kInLightning = 105;
-constexpr int kCaptiveSwapped = 106, kCryTimer = 107, kBossState = 108, kBossKilled = 383;
-constexpr int kSpitPause = 476, kSpitStep = 477, kNoSpit = 647;
 
 constexpr int kUpperArm = 98, kLowerArm = 99, kCaptive = 100, kCaptiveTop = 101, kLightning = 102, kButton = 103;
 constexpr int kFirstRope = 104, kCaptiveLeft = 108, kCaptiveRight = 109, kRemains = 232, kSpitBall = 1053;
@@ -128,9 +121,9 @@ void ArmsFormationZero() {
 // the one before it ('u' the upper arm, 'l' the lower arm, in call order).
 void ArmsFormation(int formation) {
   const int wrap = formation == 1 ? 240 : 180;
-  int s = S(kFormationCycle) + 1;
+  int s = S(kArmFormationCycle) + 1;
   if (s > wrap) s = 0;
-  S(kFormationCycle) = s;
+  S(kArmFormationCycle) = s;
   const char* calls = formation == 1 ? "uuululll" : formation == 2 ? "uullul" : "uluull";
   for (int i = 0; calls[i] != '\0'; ++i) {
     if (calls[i] == 'u')
@@ -177,23 +170,23 @@ void MoveCaptive(int dy) {
 }
 
 void CaptiveSteps() {
-  if (!Exists(kCaptive) && !Exists(kCaptiveLeft) && S(kInLightning) < kCaptiveDead && EdgeYAbsPos >= 175)
+  if (!Exists(kCaptive) && !Exists(kCaptiveLeft) && S(kCaptiveInLightning) < kCaptiveDead && EdgeYAbsPos >= 175)
     CreateCaptive();
   S(kStepTimer) = S(kStepTimer) + 1 > 35 ? 0 : S(kStepTimer) + 1;
-  if (S(kStepTimer) != 0 && S(kDepth) < 32) {
+  if (S(kStepTimer) != 0 && S(kRopeDepth) < 32) {
     AnimateSprite(kCaptive, 3, 4, kCaptiveImage, 1, 0, 0);
-  } else if (S(kDepth) < 32) {
+  } else if (S(kRopeDepth) < 32) {
     if (EdgeYAbsPos < 171) return;
     S(kCaptiveSwapped) = 0;
     MoveCaptive(2);
-    S(kDepth) = S(kDepth) + 2 > 1000 ? 1000 : S(kDepth) + 2;
-    if (S(kDepth) % 8 == 2) {
-      S(kRope) += 1;
-      CreateSingle(kRopeImage, kFirstRope + S(kRope) - 1, 16, 16, 5058, 171 + 8 * (S(kRope) - 1));
+    S(kRopeDepth) = S(kRopeDepth) + 2 > 1000 ? 1000 : S(kRopeDepth) + 2;
+    if (S(kRopeDepth) % 8 == 2) {
+      S(kRopeSegments) += 1;
+      CreateSingle(kRopeImage, kFirstRope + S(kRopeSegments) - 1, 16, 16, 5058, 171 + 8 * (S(kRopeSegments) - 1));
     }
   } else {
-    S(kInLightning) += 1;
-    if (S(kInLightning) < kCaptiveDead) {
+    S(kCaptiveInLightning) += 1;
+    if (S(kCaptiveInLightning) < kCaptiveDead) {
       const int e = FindSprite(kCaptive);
       if (e >= 0 && S(kCaptiveSwapped) == 0) {
         const int y = SpriteY[e] - 9;
@@ -226,7 +219,7 @@ void ButtonStep() {
   const bool on_it = Between(X, 5001, 5017);
   if (JumpStep > 12 && Between(Y, 168, 169) && on_it) {
     ShowSingle(kButton, kButtonDown);
-    if (S(kDepth) <= 2) return;
+    if (S(kRopeDepth) <= 2) return;
     if (!Exists(kCaptive)) {
       if (const int left = FindSprite(kCaptiveLeft); left >= 0) {
         const int y = SpriteY[left];
@@ -237,16 +230,16 @@ void ButtonStep() {
         CreateSingle(kCaptiveTopImage, kCaptiveTop, 32, 32, 5057, y);
       }
     }
-    if (S(kDepth) > 6) {
+    if (S(kRopeDepth) > 6) {
       MoveCaptive(-4);
-      S(kDepth) -= 4;
+      S(kRopeDepth) -= 4;
     }
     constexpr int kSegments[3][2] = {{26, 3}, {18, 2}, {10, 1}};  // below depth, segments left
     for (const auto& [depth, left] : kSegments) {
       const int key = kFirstRope + left;
-      if (S(kDepth) < depth && Exists(key)) {
+      if (S(kRopeDepth) < depth && Exists(key)) {
         KillSprite(key);
-        S(kRope) = left;
+        S(kRopeSegments) = left;
       }
     }
   } else if (Y < 169 || !on_it) {
@@ -258,14 +251,14 @@ void Cries() {
   S(kCryTimer) = S(kCryTimer) + 1 > 330 ? 0 : S(kCryTimer) + 1;
   const int t = S(kCryTimer);
   const bool erase = t == 10 || t == 11 || t == 100 || t == 101 || t == 200 || t == 201 || t == 300 || t == 301;
-  if (erase || Between(S(kInLightning), 200, 205)) {
-    if (S(kInLightning) > 200) S(kInLightning) = 500;
+  if (erase || Between(S(kCaptiveInLightning), 200, 205)) {
+    if (S(kCaptiveInLightning) > 200) S(kCaptiveInLightning) = 500;
     EraseText();
     return;
   }
-  if (S(kInLightning) >= 200) return;
+  if (S(kCaptiveInLightning) >= 200) return;
   const char* text = nullptr;
-  if (S(kRope) == 4) {
+  if (S(kRopeSegments) == 4) {
     if (t == 14 || t == 104 || t == 204) text = "Aaaaaarg !!!";
   } else if (t == 14) {
     text = "Hilf mir !!!";
@@ -282,7 +275,7 @@ void FightFrame() {
   S(kArmCycle) = S(kArmCycle) + 1 > 80 ? 0 : S(kArmCycle) + 1;
   if (!Exists(kUpperArm)) CreateSingle(64, kUpperArm, 16, 16, 5086, 237);
   if (!Exists(kLowerArm)) CreateSingle(68, kLowerArm, 16, 16, 5094, 269);
-  const int formation = LevelVars[13];
+  const int formation = LevelVars[kArenaFormationVar];
   if (formation == 0)
     ArmsFormationZero();
   else
@@ -374,8 +367,8 @@ void RodentSpitBall() {
 
 int Level4ArenaEntry() {
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
-  if (!(X - CameraLead / 2 > 5032 && S(kEntered) == 0 && Y >= 175 && S(kBossState) >= 0)) return 0;
-  S(kEntered) = 1;
+  if (!(X - CameraLead / 2 > 5032 && S(kArenaEntered) == 0 && Y >= 175 && S(kBossState) >= 0)) return 0;
+  S(kArenaEntered) = 1;
   ViewLocked = 1;
   SpriteViewLive = 0;
   ArenaViewFlag = 0;
@@ -399,7 +392,7 @@ void Level4ArenaLimitsOff() {
 }
 
 void Level4ArenaFrame() {
-  if (S(kEntered) != 1 || S(kBossState) < 0) return;
+  if (S(kArenaEntered) != 1 || S(kBossState) < 0) return;
   const int state = S(kBossState);
   if (state > 25) {
     EraseText();

@@ -47,7 +47,7 @@ constexpr Checkpoint kCheckpoints[kCheckpointLast + 1] = {
 };
 
 // Where a restart at each checkpoint puts the view (0: no checkpoint yet).
-constexpr Level4View kRestartViews[kCheckpointLast + 1] = {
+constexpr ViewPlace kRestartViews[kCheckpointLast + 1] = {
     {609, 169, 162, 8499, 112, 15, 20, 6, 18360, 3},
     {473, 963, 162, 8896, 112, 3, 420, 6, 18360, 3},
     {140, 1699, 162, 9264, 112, 3, 788, 6, 18360, 3},
@@ -176,7 +176,7 @@ void Level4RestoreCheckpoint(int c) {
   const int part = c == 0 ? 1 : kCheckpoints[c].part;
   RestoreImagesAndMap(part);
   LEVELPART = part;
-  Level4Place(kRestartViews[c]);
+  SetPosition(kRestartViews[c]);
   for (const Mark& m : kMarks)
     if (m.first <= c && c <= m.last) ScriptSlots[m.slot] = m.value;
   for (const auto& b : kRestartBlocks)

@@ -6,21 +6,19 @@
 #include "engine/energy_score.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
+#include "levels/common/slots.h"
 #include "levels/level4/level4_objects.h"
+#include "levels/level4/slots.h"
 #include "platform/common_data.h"
 #include "platform/loaders.h"
 #include "platform/random.h"
 
 namespace {
 
-int& S(int slot) { return ScriptSlots[slot]; }
-
 constexpr int kPairOffset = kImageSlotsPerTable;
 constexpr int kBodyLeft = 82, kTailLeft = 83, kWingsLeft = 84, kBullet = 87, kBomb = 89;
 constexpr int kBodyRight = 120, kTailRight = 123, kWingsRight = 124;
 constexpr int kSin12 = 205, kSin2x80 = 206;
-constexpr int kScrollReadSlot = 354;  // the found scroll of part 1 is being read
-constexpr int kAntPleaSlot = 493;     // the captive ant pleads (part 3)
 
 int CreatePair(int slot, int key, int w, int h, int x, int y) {
   CreateSprite(ImageSlots[slot], ImageSlots[slot + kPairOffset], key, w, h, x, y, 1);
@@ -130,8 +128,9 @@ BomberFrame BomberActive(const BomberArgs& a) {
     s = a.from_left ? 3 : (Random(10) > 4 ? -3 : 3);
   }
   if (h >= 0 && h <= 5)
-    DragonflyFlight(a.body, a.tail, a.wings, 0, a.base_y, s, a.base, a.phase, a.count, a.state, a.rotor,
-                    s <= 0 ? 0 : 9999);
+    DragonflyFlight({.body = a.body, .tail = a.tail, .wings = a.wings, .ignored = 0, .base_y = a.base_y, .dx = s,
+                     .base_slot = a.base, .phase_slot = a.phase, .count_slot = a.count, .state_slot = a.state,
+                     .rotor_slot = a.rotor, .end_x = s <= 0 ? 0 : 9999});
   const int b = FindSprite(a.body);
   if (b < 0) return kBombsIdle;
   BomberFrame frame = kBombsIdle;
@@ -157,56 +156,62 @@ BomberFrame BomberActive(const BomberArgs& a) {
 }
 
 void RunBomber(const BomberArgs& a) {
-  const int zone = Level4Zone(a.left, a.top, a.right, a.bottom);
+  const int zone = ZoneOf(a.left, a.right, a.top, a.bottom);
   BomberFrame frame = kBombsIdle;
-  if (zone == kL4ZoneInside || S(a.pass) > 0) {
+  if (zone == kZoneActive || S(a.pass) > 0) {
     frame = BomberActive(a);
     if (frame == kFrameOver) return;
-  } else if (S(a.bomb_slot) <= 0 && zone == kL4ZoneBand) {
+  } else if (S(a.bomb_slot) <= 0 && zone == kZoneBand) {
     for (int slot : {a.hit, a.pass, a.side, a.bomb_slot, a.base, a.phase, a.count, a.state, a.rotor}) S(slot) = 0;
   }
   if (frame == kBombsIdle && S(a.bomb_slot) > 0) RunBomberBombs(a);
 }
 
+BomberArgs BomberOf(const DragonflyBomberArgs& a, int burst_x, bool from_left) {
+  return {a.left, a.top, a.right, a.bottom, a.body, a.tail, a.wings, a.base_y, a.crash_y, a.bomb_x, burst_x,
+          {a.bomb1, a.bomb2, a.bomb3}, {a.explosion1, a.explosion2, a.explosion3}, a.crash_explosion, a.hit_slot,
+          a.pass_slot, a.side_slot, a.base_slot, a.phase_slot, a.count_slot, a.state_slot, a.rotor_slot,
+          a.bomb_slot, from_left};
+}
+
 }  // namespace
 
-void DragonflyFlight(int body, int tail, int wings, int /*ignored*/, int base_y, int dx, int base_slot,
-                     int phase_slot, int count_slot, int state_slot, int rotor_slot, int end_x) {
-  if (FindSprite(body) < 0) {
-    if (dx < 0) {
-      CreateHoverer(body, tail, wings, EdgeXAbsPos + 160, base_y);
+void DragonflyFlight(const DragonflyFlightArgs& a) {
+  if (FindSprite(a.body) < 0) {
+    if (a.dx < 0) {
+      CreateHoverer(a.body, a.tail, a.wings, EdgeXAbsPos + 160, a.base_y);
     } else {
       const int x = EdgeXAbsPos - 90;
-      CreatePair(kBodyRight, body, 32, 32, x, base_y);
-      const int t = CreatePair(kTailRight, tail, 32, 32, x, base_y + 32);
+      CreatePair(kBodyRight, a.body, 32, 32, x, a.base_y);
+      const int t = CreatePair(kTailRight, a.tail, 32, 32, x, a.base_y + 32);
       if (t >= 0) SpriteHeight[t] = 5;
-      CreatePair(kWingsRight, wings, 20, 40, x + 16, base_y);
+      CreatePair(kWingsRight, a.wings, 20, 40, x + 16, a.base_y);
     }
-    S(base_slot) = base_y;
-    S(count_slot) += 1;
+    S(a.base_slot) = a.base_y;
+    S(a.count_slot) += 1;
     return;
   }
-  if (dx < 0)
-    AnimateSprite(wings, 3, 3, kWingsLeft, 1, 0, 0);
+  if (a.dx < 0)
+    AnimateSprite(a.wings, 3, 3, kWingsLeft, 1, 0, 0);
   else
-    AnimateSprite(body, 3, 3, kBodyRight, 1, 0, 0);
-  for (int key : {body, tail, wings}) MoveSpriteX(FindSprite(key), dx);
-  int& phase = S(phase_slot);
+    AnimateSprite(a.body, 3, 3, kBodyRight, 1, 0, 0);
+  for (int key : {a.body, a.tail, a.wings}) MoveSpriteX(FindSprite(key), a.dx);
+  int& phase = S(a.phase_slot);
   phase = phase + 1 == 50 ? 0 : phase + 1;
-  const int s = Level4TableByte(kSin12, phase), b = S(base_slot);
-  SetY(body, b + s);
-  if (dx < 0) {
-    SetY(tail, b + 12 + s);
-    SetY(wings, b - 4 + s);
+  const int s = Level4TableByte(kSin12, phase), b = S(a.base_slot);
+  SetY(a.body, b + s);
+  if (a.dx < 0) {
+    SetY(a.tail, b + 12 + s);
+    SetY(a.wings, b - 4 + s);
   } else {
-    SetY(tail, b + 32 + s);
-    SetY(wings, b + s);
+    SetY(a.tail, b + 32 + s);
+    SetY(a.wings, b + s);
   }
-  if (SpriteMissesHero(body) == 0) ChangeEnergy(-60);
-  const int e = FindSprite(body);
-  if (e >= 0 && ((dx < 0 && SpriteX[e] < end_x) || (dx > 0 && SpriteX[e] > end_x))) {
-    DragonflyBurst(body, tail, wings, rotor_slot);
-    S(state_slot) = -1;
+  if (SpriteMissesHero(a.body) == 0) ChangeEnergy(-60);
+  const int e = FindSprite(a.body);
+  if (e >= 0 && ((a.dx < 0 && SpriteX[e] < a.end_x) || (a.dx > 0 && SpriteX[e] > a.end_x))) {
+    DragonflyBurst(a.body, a.tail, a.wings, a.rotor_slot);
+    S(a.state_slot) = -1;
   }
 }
 
@@ -241,34 +246,16 @@ void DragonflyBombsC(int body, int bomb1, int bomb2, int bomb3, int /*floor_y*/,
   DropBombs(body, {bomb1, bomb2, bomb3}, 0, kFloorPart3B, counter_slot, {explosion1, explosion2, explosion3}, -50);
 }
 
-void DragonflyBomber(int left, int top, int right, int bottom, int body, int tail, int wings, int base_y,
-                     int crash_y, int bomb_x, int bomb1, int bomb2, int bomb3, int explosion1, int explosion2,
-                     int explosion3, int crash_explosion, int hit_slot, int pass_slot, int side_slot,
-                     int base_slot, int phase_slot, int count_slot, int state_slot, int rotor_slot,
-                     int bomb_slot) {
-  RunBomber({left, top, right, bottom, body, tail, wings, base_y, crash_y, bomb_x, 0, {bomb1, bomb2, bomb3},
-             {explosion1, explosion2, explosion3}, crash_explosion, hit_slot, pass_slot, side_slot, base_slot,
-             phase_slot, count_slot, state_slot, rotor_slot, bomb_slot, false});
-}
+void DragonflyBomber(const DragonflyBomberArgs& a) { RunBomber(BomberOf(a, 0, false)); }
 
-void DragonflyBomberB(int left, int top, int right, int bottom, int body, int tail, int wings, int base_y,
-                      int crash_y, int bomb_x, int burst_x, int bomb1, int bomb2, int bomb3, int explosion1,
-                      int explosion2, int explosion3, int crash_explosion, int hit_slot, int pass_slot,
-                      int side_slot, int base_slot, int phase_slot, int count_slot, int state_slot,
-                      int rotor_slot, int bomb_slot) {
-  RunBomber({left, top, right, bottom, body, tail, wings, base_y, crash_y, bomb_x, burst_x, {bomb1, bomb2, bomb3},
-             {explosion1, explosion2, explosion3}, crash_explosion, hit_slot, pass_slot, side_slot, base_slot,
-             phase_slot, count_slot, state_slot, rotor_slot, bomb_slot, true});
-}
+void DragonflyBomberB(const DragonflyBomberArgs& a) { RunBomber(BomberOf(a, a.burst_x, true)); }
 
-void DragonflyGunner(int left, int top, int right, int bottom, int body, int tail, int wings, int bullet1,
-                     int bullet2, int bullet_end_x, int x, int base_y, int hold_slot, int phase_slot,
-                     int shot_slot, int pattern_slot, int rotor_slot, int hit_slot) {
-  int& sh = S(shot_slot);
-  int& ro = S(rotor_slot);
+void DragonflyGunner(const DragonflyGunnerArgs& a) {
+  int& sh = S(a.shot_slot);
+  int& ro = S(a.rotor_slot);
   if (sh > 0) {
     if (sh < 1000) sh += 1;
-    const int bullets[2] = {bullet1, bullet2}, touch_keys[2] = {219, 239};
+    const int bullets[2] = {a.bullet1, a.bullet2}, touch_keys[2] = {219, 239};
     for (int i = 0; i < 2; ++i) {
       const int e = FindSprite(bullets[i]);
       if (e < 0) continue;
@@ -277,57 +264,57 @@ void DragonflyGunner(int left, int top, int right, int bottom, int body, int tai
         SpawnExplosion(SpriteX[e], SpriteY[e], AdvanceRotor(ro) + touch_keys[i]);
         ChangeEnergy(-250);
         KillSprite(bullets[i]);
-      } else if (SpriteX[e] < bullet_end_x) {
+      } else if (SpriteX[e] < a.bullet_end_x) {
         SpawnSmallExplosion(SpriteX[e], SpriteY[e], AdvanceRotor(ro) + 219);
         KillSprite(bullets[i]);
       }
     }
-    if (FindSprite(bullet1) < 0 && FindSprite(bullet2) < 0) {
+    if (FindSprite(a.bullet1) < 0 && FindSprite(a.bullet2) < 0) {
       sh = -30;
-      S(pattern_slot) = Random(10) >= 6 ? 1 : 0;
+      S(a.pattern_slot) = Random(10) >= 6 ? 1 : 0;
       ro = 0;
     }
   }
-  const int zone = Level4Zone(left, top, right, bottom);
-  if (zone != kL4ZoneInside) {
-    if (zone == kL4ZoneBand) {
+  const int zone = ZoneOf(a.left, a.right, a.top, a.bottom);
+  if (zone != kZoneActive) {
+    if (zone == kZoneBand) {
       sh = 0;
-      S(pattern_slot) = 0;
+      S(a.pattern_slot) = 0;
       ro = 0;
-      for (int key : {body, tail, wings, bullet1, bullet2}) KillSprite(key);
+      for (int key : {a.body, a.tail, a.wings, a.bullet1, a.bullet2}) KillSprite(key);
     }
     return;
   }
-  int& hi = S(hit_slot);
+  int& hi = S(a.hit_slot);
   if (hi < 0) return;
-  int& ph = S(phase_slot);
-  if (S(hold_slot) == 0 && FindSprite(body) < 0) {
-    CreateHoverer(body, tail, wings, x, base_y);
-  } else if (S(hold_slot) == 0) {
+  int& ph = S(a.phase_slot);
+  if (S(a.hold_slot) == 0 && FindSprite(a.body) < 0) {
+    CreateHoverer(a.body, a.tail, a.wings, a.x, a.base_y);
+  } else if (S(a.hold_slot) == 0) {
     ph = ph + 1 > 79 ? 0 : ph + 1;
     const int s = Level4TableByte(kSin2x80, ph);
-    for (const auto& [key, dy] : {std::pair{body, 0}, std::pair{tail, 12}, std::pair{wings, -4}}) {
+    for (const auto& [key, dy] : {std::pair{a.body, 0}, std::pair{a.tail, 12}, std::pair{a.wings, -4}}) {
       const int e = FindSprite(key);
-      if (e >= 0) SpriteY[e] = base_y + s + dy;
+      if (e >= 0) SpriteY[e] = a.base_y + s + dy;
     }
-    AnimateSprite(wings, 3, 3, kWingsLeft, 1, 0, 0);
+    AnimateSprite(a.wings, 3, 3, kWingsLeft, 1, 0, 0);
   }
-  if (SpriteMissesHero(body) == 0) ChangeEnergy(-250);
+  if (SpriteMissesHero(a.body) == 0) ChangeEnergy(-250);
   if (sh < 0) sh += 1;
   if (sh == 5) {
-    const int b1 = FindSprite(bullet1);
+    const int b1 = FindSprite(a.bullet1);
     if (b1 >= 0) {
       const int y = SpriteY[b1];
-      CreateSprite(ImageSlots[kBullet], nullptr, bullet2, 16, 16, x - 2, y, 0);
-      const int e = FindSprite(bullet2);
+      CreateSprite(ImageSlots[kBullet], nullptr, a.bullet2, 16, 16, a.x - 2, y, 0);
+      const int e = FindSprite(a.bullet2);
       SpriteWidth[e] = 12;
       SpriteHeight[e] = 6;
     }
   }
-  const int b = FindSprite(body);
-  if (sh == 0 && ph == (S(pattern_slot) == 1 ? 15 : 40) && b >= 0) {
-    CreateSprite(ImageSlots[kBullet], nullptr, bullet1, 16, 16, x - 2, SpriteY[b] + 28, 0);
-    const int e = FindSprite(bullet1);
+  const int b = FindSprite(a.body);
+  if (sh == 0 && ph == (S(a.pattern_slot) == 1 ? 15 : 40) && b >= 0) {
+    CreateSprite(ImageSlots[kBullet], nullptr, a.bullet1, 16, 16, a.x - 2, SpriteY[b] + 28, 0);
+    const int e = FindSprite(a.bullet1);
     SpriteWidth[e] = 12;
     SpriteHeight[e] = 6;
     sh = 1;
@@ -336,6 +323,6 @@ void DragonflyGunner(int left, int top, int right, int bottom, int body, int tai
     hi = -1;
     SpawnExplosion(SpriteX[b], SpriteY[b], AdvanceRotor(ro) + 219);
     SpawnExplosion(SpriteX[b] + 4, SpriteY[b] + 10, AdvanceRotor(ro) + 219);
-    for (int key : {body, tail, wings}) KillSprite(key);
+    for (int key : {a.body, a.tail, a.wings}) KillSprite(key);
   }
 }

@@ -4,14 +4,13 @@
 #include "engine/extras.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
+#include "levels/common/slots.h"
 #include "levels/level4/level4_objects.h"
+#include "levels/level4/slots.h"
 #include "platform/common_data.h"
 #include "platform/loaders.h"
 
 namespace {
-
-int& S(int slot) { return ScriptSlots[slot]; }
-
 
 int ExtraKindOf(int kind_slot) { return S(kind_slot) == 1 ? 12 : 33; }
 
@@ -46,54 +45,49 @@ int HopStep(int n) {
 
 }  // namespace
 
-void DragonflyDropsExtra(int left, int top, int right, int bottom, int body1, int tail1, int wings1, int body2,
-                         int tail2, int wings2, int body3, int tail3, int wings3, int body4, int tail4,
-                         int wings4, int /*ignored*/, int base_y, int drift, int drift_left_x, int drift_right_x,
-                         int stagger, int dx, int end_x, int hit_limit, int hit1, int hit2, int hit3, int hit4,
-                         int phase1, int phase2, int phase3, int phase4, int base1, int base2, int base3,
-                         int base4, int stagger_slot, int run_slot, int rotor_slot, int extra_slot,
-                         int kind_slot, int wave_slot) {
-  const int keys[4][3] = {{body1, tail1, wings1}, {body2, tail2, wings2}, {body3, tail3, wings3},
-                          {body4, tail4, wings4}};
-  const int hits[4] = {hit1, hit2, hit3, hit4}, phases[4] = {phase1, phase2, phase3, phase4},
-            bases[4] = {base1, base2, base3, base4};
-  if (S(extra_slot) >= 0) {
-    const int kind = ExtraKindOf(kind_slot);
+void DragonflyDropsExtra(const DragonflyDropsExtraArgs& a) {
+  const int keys[4][3] = {{a.body1, a.tail1, a.wings1}, {a.body2, a.tail2, a.wings2}, {a.body3, a.tail3, a.wings3},
+                          {a.body4, a.tail4, a.wings4}};
+  const int hits[4] = {a.hit1, a.hit2, a.hit3, a.hit4}, phases[4] = {a.phase1, a.phase2, a.phase3, a.phase4},
+            bases[4] = {a.base1, a.base2, a.base3, a.base4};
+  if (S(a.extra_slot) >= 0) {
+    const int kind = ExtraKindOf(a.kind_slot);
     const int e = LyingExtraSprite(kind);
-    if (e >= 0) ExtraFallToFloor(kind, extra_slot, FloorHeightPart3A(SpriteX[e]));
+    if (e >= 0) ExtraFallToFloor(kind, a.extra_slot, FloorHeightPart3A(SpriteX[e]));
   }
-  const int zone = Level4Zone(left, top, right, bottom);
-  if (zone != kL4ZoneInside && S(phase1) < 1 && S(phase2) < 1 && S(phase3) < 1 && S(phase4) < 1) {
-    if (zone == kL4ZoneBand) {
+  const int zone = ZoneOf(a.left, a.right, a.top, a.bottom);
+  if (zone != kZoneActive && S(a.phase1) < 1 && S(a.phase2) < 1 && S(a.phase3) < 1 && S(a.phase4) < 1) {
+    if (zone == kZoneBand) {
       for (int i = 0; i < 4; ++i) {
         S(hits[i]) = S(phases[i]) = S(bases[i]) = 0;
         for (int key : keys[i]) KillSprite(key);
       }
-      S(stagger_slot) = S(run_slot) = S(rotor_slot) = 0;
+      S(a.stagger_slot) = S(a.run_slot) = S(a.rotor_slot) = 0;
     }
     return;
   }
-  int& t = S(stagger_slot);
-  if (S(run_slot) > 0 && S(wave_slot) < 3) {
+  int& t = S(a.stagger_slot);
+  if (S(a.run_slot) > 0 && S(a.wave_slot) < 3) {
     t += 1;
     for (int i = 0; i < 4; ++i)
-      if (S(hits[i]) >= 0 && t > i * stagger)
-        DragonflyFlight(keys[i][0], keys[i][1], keys[i][2], 0, base_y, dx, bases[i], phases[i], run_slot, hits[i],
-                        rotor_slot, end_x);
+      if (S(hits[i]) >= 0 && t > i * a.stagger)
+        DragonflyFlight({.body = keys[i][0], .tail = keys[i][1], .wings = keys[i][2], .ignored = 0, .base_y = a.base_y,
+                         .dx = a.dx, .base_slot = bases[i], .phase_slot = phases[i], .count_slot = a.run_slot,
+                         .state_slot = hits[i], .rotor_slot = a.rotor_slot, .end_x = a.end_x});
   }
   if (t % 3 == 0) {
     for (int i = 0; i < 4; ++i) {
       const int b = FindSprite(keys[i][0]);
-      if (b >= 0 && SpriteX[b] >= drift_left_x && SpriteX[b] <= drift_right_x) S(bases[i]) += drift;
+      if (b >= 0 && SpriteX[b] >= a.drift_left_x && SpriteX[b] <= a.drift_right_x) S(bases[i]) += a.drift;
     }
   }
   int last_x = 0, last_y = 0;
   bool burst = false;
   for (int i = 0; i < 4; ++i) {
-    if (S(hits[i]) <= hit_limit) continue;
+    if (S(hits[i]) <= a.hit_limit) continue;
     const int b = FindSprite(keys[i][0]);
     if (b >= 0) last_x = SpriteX[b], last_y = SpriteY[b];
-    DragonflyBurst(keys[i][0], keys[i][1], keys[i][2], rotor_slot);
+    DragonflyBurst(keys[i][0], keys[i][1], keys[i][2], a.rotor_slot);
     S(hits[i]) = -2;
     burst = true;
   }
@@ -102,17 +96,17 @@ void DragonflyDropsExtra(int left, int top, int right, int bottom, int body1, in
     all_shot = all_shot && S(h) < -1;
     all_done = all_done && S(h) < 0;
   }
-  if (all_shot && burst && S(extra_slot) == 0) {
-    S(kind_slot) = S(kind_slot) == 0 ? 1 : 0;
-    const int kind = ExtraKindOf(kind_slot);
+  if (all_shot && burst && S(a.extra_slot) == 0) {
+    S(a.kind_slot) = S(a.kind_slot) == 0 ? 1 : 0;
+    const int kind = ExtraKindOf(a.kind_slot);
     PlaceExtra(ExtraImages[kind], kind, last_x + 4, last_y + 4);
-    S(extra_slot) = 1;
+    S(a.extra_slot) = 1;
   }
   if (all_done) {
-    S(wave_slot) += 1;
+    S(a.wave_slot) += 1;
     for (int i = 0; i < 4; ++i) S(hits[i]) = S(phases[i]) = S(bases[i]) = 0;
     t = 0;
-    S(run_slot) = S(rotor_slot) = 0;
+    S(a.run_slot) = S(a.rotor_slot) = 0;
   }
 }
 

@@ -10,6 +10,9 @@
 #include "engine/level_start.h"
 #include "engine/lifts.h"
 #include "engine/sprites.h"
+#include "levels/common/falls.h"
+#include "levels/common/slots.h"
+#include "levels/common/view_place.h"
 #include "levels/level4/level4_objects.h"
 #include "levels/level4/level4_private.h"
 #include "platform/controls.h"
@@ -17,13 +20,6 @@
 
 namespace {
 
-int& S(int slot) { return ScriptSlots[slot]; }
-bool Between(int v, int lo, int hi) { return v >= lo && v <= hi; }
-bool Exists(int key) { return FindSprite(key) >= 0; }
-
-constexpr int kBossState = 108, kDeathWave = 310, kNoSpit = 647;
-constexpr int kMachineFrames = 111, kMachineLift = 112, kLetDown = 114, kBurnt = 115, kCannon = 117;
-constexpr int kRoomExtraTaken = 118, kLaserCycle = 252, kSwitch = 277, kHeldHeight = 292;
 
 constexpr int kCaptive = 100, kCaptiveTop = 101, kCaptiveLeft = 108, kCaptiveRight = 109, kButton = 103;
 constexpr int kCaptiveImage = 69, kCaptiveTopImage = 81;
@@ -122,7 +118,7 @@ void WalkOut() {
   HeroAlive = 1;
   ResetViewFollow();
   EmptySpriteTables();
-  TeleportHero(95244, 634, 163, 1298, 8496, 105, 3, 20, 6, 17820);
+  TeleportHero(kViewOrigin, 634, 163, 1298, 8496, 105, 3, 20, 6, 17820);
 }
 
 // Returns 1 when the hero walked out (the script ends at once).
@@ -157,11 +153,11 @@ void MachineRoom() {
     RemovePlacedExtra(43);
   }
   if (X > 4200 && X < 4540 && !Exists(110)) {
-    if (S(kMachineFrames) == 0 && S(kSwitch) == 0 && LevelVars[0] == 0) {
+    if (S(kMachineFrames) == 0 && S(kLiftSwitchSlot) == 0 && LevelVars[kCaveVisitedVar] == 0) {
       CreateSprite(ImageSlots[kLift3Image], nullptr, 110, 16, 16, 4365, 252, 0);
       CreateSprite(ImageSlots[kLift3Image], nullptr, 111, 16, 16, 4405, 252, 0);
       CreateSprite(ExtraImages[3], nullptr, 201, 16, 16, 4385, 236, 0);
-    } else if (LevelVars[0] == 1) {
+    } else if (LevelVars[kCaveVisitedVar] == 1) {
       ReplaceBlock(527, 17, 0, 63);
       ReplaceBlock(532, 17, 0, 63);
     }
@@ -174,9 +170,9 @@ void MachineLifts(int x1, int x2, int y, int travel, int rest) {
 }
 
 void Machine() {
-  if (LevelVars[0] != 0 || (S(kSwitch) != 1 && S(kSwitch) != -1)) return;
-  if (S(kSwitch) == 1) {
-    S(kSwitch) = -1;
+  if (LevelVars[kCaveVisitedVar] != 0 || (S(kLiftSwitchSlot) != 1 && S(kLiftSwitchSlot) != -1)) return;
+  if (S(kLiftSwitchSlot) == 1) {
+    S(kLiftSwitchSlot) = -1;
     MachineLifts(4200, 4540, 282, 0, 0);
     CreateSprite(ImageSlots[kBallImage], nullptr, 112, 16, 16, 4365, 238, 0);
     CreateSprite(ImageSlots[kBallImage], nullptr, 113, 16, 16, 4405, 238, 0);
@@ -297,7 +293,7 @@ void TeleporterToPartTwo() {
     ReleaseImageSlots(11, 71);
     LoadLevel4Part2Images();
     LEVELPART = 2;
-    TeleportHero(95244, 590, 202, 306, 8516, 91, 1, 40, 2, 16308);
+    TeleportHero(kViewOrigin, 590, 202, 306, 8516, 91, 1, 40, 2, 16308);
   } else if (StartDelay == -1) {
     StartDelay = 0;
   }
@@ -311,14 +307,7 @@ void PitFall() {
                      (x > 3300 && x <= 3481 && Y >= 250) || (x > 3300 && x <= 3590 && SpriteViewLive == 0) ||
                      (x > 3481 && x <= 3590 && Y >= 792);
   if (!falls) return;
-  ViewLocked = 1;
-  SpriteViewLive = 0;
-  if (S(kFallFramesSlot) <= 1) {
-    FrozenViewX = EdgeXAbsPos;
-    FrozenViewY = Y;
-    FrozenDisplayOffset = DisplayOffset;
-  }
-  DisplayOffset += 216;
+  FreezeViewForFall(S(kFallFramesSlot) <= 1, 216);
   if (x >= 2750 || (Between(x, 260, 1900) && Y >= 200)) DisplayOffset += 324;
   S(kFallFramesSlot) += 1;
 }
@@ -339,7 +328,7 @@ void ColourZones() {
     n = full;
   } else if (X > 2370 && X < 2423 && Y < 300) {
     n = full;
-  } else if (X > 1320 && X < 1559 && Y < 180 && S(35) < 5) {
+  } else if (X > 1320 && X < 1559 && Y < 180 && S(kMineRowAIndex) < 5) {
     n = 0;
   } else if (((X > 1335 && X < 1339) || (X > 1557 && X < 1697)) && Y < 180) {
     n = full;

@@ -124,7 +124,7 @@ int Take(const Rule (&rules)[n], int kind) {
 int Level4TakeExtra(int kind) {
   if (LEVELPART == 1) {
     // The found scroll also marks itself as taken.
-    if (kind == 23) ScriptSlots[350] = 1;
+    if (kind == 23) ScriptSlots[kScrollTaken] = 1;
     return Take(kPart1Rules, kind);
   }
   if (LEVELPART == 2) return Take(kPart2Rules, kind);

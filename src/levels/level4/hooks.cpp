@@ -9,6 +9,8 @@
 #include "engine/level_start.h"
 #include "engine/render.h"
 #include "engine/sprites.h"
+#include "levels/common/colour_ranges.h"
+#include "levels/common/slots.h"
 #include "levels/level4/level4.h"
 #include "levels/level4/level4_private.h"
 #include "platform/loaders.h"
@@ -17,7 +19,6 @@
 
 namespace {
 
-constexpr int kViewOrigin = 95244;
 
 // Level4Formations: {drawn with Random(n), the most an override gives}.
 constexpr int kAnyPick = 1 << 30;
@@ -38,21 +39,10 @@ constexpr int kFlashKeys[] = {0, 4, 5, 6, 13, 14, 15, 141, 142};
 constexpr int kBeetleBodyLeft = 57;   // KAEF-L
 constexpr int kBeetleBodyRight = 74;  // KAEF-R
 
-void SetCollisionColours() {
-  SolidCount = 2;
-  SolidLow[0] = 128;
-  SolidHigh[0] = 153;
-  SolidLow[1] = 144;
-  SolidHigh[1] = 144;
-  SpriteRangeCount = 2;
-  SpriteLow[0] = 48;
-  SpriteHigh[0] = 120;
-  SpriteLow[1] = 194;
-  SpriteHigh[1] = 228;
-  ShotOnlyCount = 1;
-  ShotOnlyLow[0] = 120;
-  ShotOnlyHigh[0] = 127;
-}
+constexpr ColourRange kSolid[] = {{128, 153}, {144, 144}};
+constexpr ColourRange kSpriteColours[] = {{48, 120}, {194, 228}};
+constexpr ColourRange kShotOnly[] = {{120, 127}};
+constexpr ColourRanges kColourRanges = {kSolid, kSpriteColours, kShotOnly, 1, {}, 0};
 
 void PickFormations() {
   for (int i = 0; i < kFormationCount; ++i) {
@@ -98,24 +88,15 @@ void DrawBeetleLegs(int key, int v, int address, int page) {
     DrawPair(kBeetleBodyLeft - v, address + kLegsOffset, SpriteFineX[i], page);
 }
 
-bool Between(int low, int value, int high) { return low <= value && value <= high; }
-
 }  // namespace
 
-const Level4View kLevel4StartView = {609, 169, 162, 8499, 112, 15, 20, 6, 18360, 3};
-
-void Level4Place(const Level4View& v) {
-  SetPosition(kViewOrigin, v.hero_x, v.edge_x, v.edge_y, v.display_offset, v.page_flip_counter,
-              v.hor_fine_step, v.hor_byte_offset, v.pel_panning, v.page_base, v.fine_x);
-}
+const ViewPlace kLevel4StartView = {609, 169, 162, 8499, 112, 15, 20, 6, 18360, 3};
 
 void InitLevel4() {
-  Level4Place(kLevel4StartView);
-  SetCollisionColours();
+  SetPosition(kLevel4StartView);
+  SetColourRanges(kColourRanges);
   SeedRandom(static_cast<std::uint32_t>(RandomByClock(1000)));
   PickFormations();
-  SwitchFullCount = 0;
-  SwitchActiveCount = 0;
   HeroShown = 1;
   ShotColourMode = 1;
   if (Level4CheckpointExists(StartPosition)) StartAtCheckpoint(StartPosition);
@@ -123,17 +104,17 @@ void InitLevel4() {
 
 int Level4HeroFree() {
   const int y = EdgeYAbsPos;
-  if (LEVELPART == 1 && Between(3500, EdgeXAbsPos, 3651) && (Between(262, y, 290) || Between(565, y, 594)))
+  if (LEVELPART == 1 && Between(EdgeXAbsPos, 3500, 3651) && (Between(y, 262, 290) || Between(y, 565, 594)))
     return 0;
   return 1;
 }
 
 int Level4Part3HeroFree() {
-  return Between(1970, EdgeXAbsPos, 2129) && Between(234, EdgeYAbsPos, 308) ? 0 : 1;
+  return Between(EdgeXAbsPos, 1970, 2129) && Between(EdgeYAbsPos, 234, 308) ? 0 : 1;
 }
 
 int Level4UseExtra(int kind) {
-  if (kind == 41 && Between(4306, EdgeXAbsPos, 4329) && Between(143, EdgeYAbsPos, 150)) {
+  if (kind == 41 && Between(EdgeXAbsPos, 4306, 4329) && Between(EdgeYAbsPos, 143, 150)) {
     ScriptSlots[kLiftSwitchSlot] = 1;
     return 0;
   }
@@ -169,20 +150,20 @@ void Level4DrawHook(int sprite, int key, int address, int fine_x, int page) {
     if (mouth == 15) mouth = 1;
   }
   if (key >= 95 && key <= 97 && 4200 < EdgeXAbsPos && EdgeXAbsPos < 5000)
-    DrawBeetleLegs(key, ScriptSlots[94 + key - 95], address, page);
+    DrawBeetleLegs(key, ScriptSlots[kBeetleStateFirst + key - 95], address, page);
 }
 
 void Level4Part3DrawHook(int sprite, int key, int address, int fine_x, int page) {
   (void)sprite;
   (void)fine_x;
   if ((key == 95 || key == 96) && 720 < EdgeXAbsPos && EdgeXAbsPos < 1520)
-    DrawBeetleLegs(key, ScriptSlots[318 + key - 95], address, page);
+    DrawBeetleLegs(key, ScriptSlots[kCaveBeetleStateFirst + key - 95], address, page);
   bool shown = false;
-  if (key == 156) shown = ScriptSlots[335] >= -1 && ScriptSlots[336] >= -1;
-  if (key == 157) shown = ScriptSlots[333] >= -1;
+  if (key == 156) shown = ScriptSlots[kLamentSecond] >= -1 && ScriptSlots[kLamentSpikeRoom] >= -1;
+  if (key == 157) shown = ScriptSlots[kLamentThird] >= -1;
   if (key == 158) shown = true;
   if (!shown) return;
-  const int c = ScriptSlots[202 + key - 156];
+  const int c = ScriptSlots[kLeaderFrame + key - 156];
   const int i = FindSprite(key);
   if (c > 0 && i >= 0 && SpriteOffScreen(key) == 0)
     DrawPair(30 - c / 4, address + kBodyOverlayOffset, SpriteFineX[i], page);

@@ -5,12 +5,7 @@
 // src/levels/level4 and their tests include this header.
 #pragma once
 
-// The zone test of the object routines: a rectangle of view positions (left
-// x, top y, right x, bottom y). Inside means the view lies in the rectangle
-// shrunk by 6; a band is one of the 5-wide edge strips (each coordinate
-// tested alone); everything else is outside.
-enum Level4ZoneTest { kL4ZoneOutside = 0, kL4ZoneInside = 1, kL4ZoneBand = 2 };
-int Level4Zone(int left, int top, int right, int bottom);
+#include "levels/common/zone.h"
 
 // A signed byte of the table in an ImageSlots entry, 0 beyond its block.
 int Level4TableByte(int slot, int index);
@@ -20,27 +15,36 @@ void Level4CreatePair(int slot, int key, int width, int height, int x, int y, in
 void Level4ShowPair(int key, int slot);
 
 // ---- skulls, spiky balls and scissors (region_objects.cpp) ----
-void SkullPair(int x1, int y1, int x2, int y2, int left_key, int right_key, int hit_slot, int hover_slot,
-               int direction_slot, int flash_slot, int left_x, int base_y, int right_x, int burst_key,
-               int small_key1, int small_key2, int small_key3, int small_key4, int small_hover1,
-               int small_direction1, int small_hover2, int small_direction2, int small_hover3,
-               int small_direction3, int small_hover4, int small_direction4);
-void SkullPairAt(int x1, int y1, int x2, int y2, int left_key, int right_key, int hit_slot, int hover_slot,
-                 int direction_slot, int flash_slot, int left_x, int base_y, int right_x, int start_x,
-                 int burst_key, int small_key1, int small_key2, int small_key3, int small_key4,
-                 int small_hover1, int small_direction1, int small_hover2, int small_direction2,
-                 int small_hover3, int small_direction3, int small_hover4, int small_direction4,
-                 int own_hover_slot);
-void SmallSkull(int x1, int y1, int x2, int y2, int key, int hit_slot, int hover_slot, int direction_slot,
-                int flash_slot, int left_x, int base_y, int right_x, int burst_key, int speed);
+// Two skulls beating between left x and right x over base y in the zone
+// x1,y1..x2,y2; shot apart (more than five hits) they burst into four small
+// skulls, each with a hover and a direction slot.
+struct SkullPairArgs {
+  int x1, y1, x2, y2, left_key, right_key, hit_slot, hover_slot, direction_slot, flash_slot, left_x, base_y,
+      right_x, burst_key;
+  int small_keys[4];
+  int small_slots[8];  // hover 1, direction 1, ..., hover 4, direction 4
+};
+void SkullPair(const SkullPairArgs& a);
+// The pair created at start x, hovering on its own slot.
+void SkullPairAt(const SkullPairArgs& a, int start_x, int own_hover_slot);
+struct SmallSkullArgs {
+  int x1, y1, x2, y2, key, hit_slot, hover_slot, direction_slot, flash_slot, left_x, base_y, right_x,
+      burst_key, speed;
+};
+void SmallSkull(const SmallSkullArgs& a);
 void SpikyBall(int x1, int y1, int x2, int y2, int key, int x, int y, int counter_slot, int wait);
-void ScissorPair(int x1, int y1, int x2, int y2, int key_a, int key_b, int start_x, int y, int stop_x,
-                 int trigger_x, int state_a, int hit_a, int flash_a, int state_b, int hit_b, int flash_b,
-                 int moving_a, int moving_b, int burst_key_a, int burst_key_b);
+struct ScissorPairArgs {
+  int x1, y1, x2, y2, key_a, key_b, start_x, y, stop_x, trigger_x, state_a, hit_a, flash_a, state_b, hit_b,
+      flash_b, moving_a, moving_b, burst_key_a, burst_key_b;
+};
+void ScissorPair(const ScissorPairArgs& a);
 
 // ---- dragonflies (dragonflies.cpp) ----
-void DragonflyFlight(int body, int tail, int wings, int ignored, int base_y, int dx, int base_slot,
-                     int phase_slot, int count_slot, int state_slot, int rotor_slot, int end_x);
+struct DragonflyFlightArgs {
+  int body, tail, wings, ignored, base_y, dx, base_slot, phase_slot, count_slot, state_slot, rotor_slot,
+      end_x;
+};
+void DragonflyFlight(const DragonflyFlightArgs& a);
 void DragonflyBurst(int body, int tail, int wings, int rotor_slot);
 void DragonflyBombsA(int body, int bomb1, int bomb2, int bomb3, int counter_slot, int explosion1,
                      int explosion2, int explosion3);
@@ -48,35 +52,39 @@ void DragonflyBombsB(int body, int bomb1, int bomb2, int bomb3, int floor_y, int
                      int explosion1, int explosion2, int explosion3);
 void DragonflyBombsC(int body, int bomb1, int bomb2, int bomb3, int floor_y, int counter_slot,
                      int explosion1, int explosion2, int explosion3);
-void DragonflyBomber(int left, int top, int right, int bottom, int body, int tail, int wings, int base_y,
-                     int crash_y, int bomb_x, int bomb1, int bomb2, int bomb3, int explosion1, int explosion2,
-                     int explosion3, int crash_explosion, int hit_slot, int pass_slot, int side_slot,
-                     int base_slot, int phase_slot, int count_slot, int state_slot, int rotor_slot,
-                     int bomb_slot);
-void DragonflyBomberB(int left, int top, int right, int bottom, int body, int tail, int wings, int base_y,
-                      int crash_y, int bomb_x, int burst_x, int bomb1, int bomb2, int bomb3, int explosion1,
-                      int explosion2, int explosion3, int crash_explosion, int hit_slot, int pass_slot,
-                      int side_slot, int base_slot, int phase_slot, int count_slot, int state_slot,
-                      int rotor_slot, int bomb_slot);
-void DragonflyDropsExtra(int left, int top, int right, int bottom, int body1, int tail1, int wings1, int body2,
-                         int tail2, int wings2, int body3, int tail3, int wings3, int body4, int tail4,
-                         int wings4, int ignored, int base_y, int drift, int drift_left_x, int drift_right_x,
-                         int stagger, int dx, int end_x, int hit_limit, int hit1, int hit2, int hit3, int hit4,
-                         int phase1, int phase2, int phase3, int phase4, int base1, int base2, int base3,
-                         int base4, int stagger_slot, int run_slot, int rotor_slot, int extra_slot,
-                         int kind_slot, int wave_slot);
+// A dragonfly that bombs the floor in its zone; burst x is read by the
+// second kind (DragonflyBomberB) only.
+struct DragonflyBomberArgs {
+  int left, top, right, bottom, body, tail, wings, base_y, crash_y, bomb_x;
+  int burst_x = 0;
+  int bomb1, bomb2, bomb3, explosion1, explosion2, explosion3, crash_explosion, hit_slot, pass_slot, side_slot,
+      base_slot, phase_slot, count_slot, state_slot, rotor_slot, bomb_slot;
+};
+void DragonflyBomber(const DragonflyBomberArgs& a);
+void DragonflyBomberB(const DragonflyBomberArgs& a);
+struct DragonflyDropsExtraArgs {
+  int left, top, right, bottom, body1, tail1, wings1, body2, tail2, wings2, body3, tail3, wings3, body4,
+      tail4, wings4, ignored, base_y, drift, drift_left_x, drift_right_x, stagger, dx, end_x, hit_limit, hit1,
+      hit2, hit3, hit4, phase1, phase2, phase3, phase4, base1, base2, base3, base4, stagger_slot, run_slot,
+      rotor_slot, extra_slot, kind_slot, wave_slot;
+};
+void DragonflyDropsExtra(const DragonflyDropsExtraArgs& a);
 void ExtraFallToFloor(int kind, int slot, int floor_y);
 int FloorHeightPart3A(int x);
 int FloorHeightPart3B(int x);
-void DragonflyGunner(int left, int top, int right, int bottom, int body, int tail, int wings, int bullet1,
-                     int bullet2, int bullet_end_x, int x, int base_y, int hold_slot, int phase_slot,
-                     int shot_slot, int pattern_slot, int rotor_slot, int hit_slot);
+struct DragonflyGunnerArgs {
+  int left, top, right, bottom, body, tail, wings, bullet1, bullet2, bullet_end_x, x, base_y, hold_slot,
+      phase_slot, shot_slot, pattern_slot, rotor_slot, hit_slot;
+};
+void DragonflyGunner(const DragonflyGunnerArgs& a);
 void MoveThreeSprites(int key1, int key2, int key3, int dx, int dy);
 
 // ---- lightning, fire and flash posts of part 1 (part1_hazards.cpp) ----
 constexpr int kNoNextBolt = -1;  // LightningTrap's next slot for the last bolt of a row
-void LightningTrap(int x1, int y1, int x2, int y2, int key, int x, int y, int timer, int gate, int next, int last,
-                   int first, int duration);
+struct LightningTrapArgs {
+  int x1, y1, x2, y2, key, x, y, timer_slot, gate_slot, next_slot, last_slot, first, duration;
+};
+void LightningTrap(const LightningTrapArgs& a);
 void LightningChain();
 // The caller adds 1 to ScriptSlots[timer] before every call.
 void FireSpitter(int source, int ball, int timer, int count, int x, int y, int period, int burst);

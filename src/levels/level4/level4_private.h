@@ -7,32 +7,16 @@
 #include <vector>
 
 #include "engine/game_state.h"
+#include "levels/common/view_place.h"
+#include "levels/level4/slots.h"
 
-// LevelVars of level 4.
-inline int& Level4Checkpoint = LevelVars[4];  // last checkpoint reached, 0 = none
-constexpr int kFormationFirstVar = 6;         // Level4Formations: LevelVars[6..14]
-constexpr int kFormationCount = 9;
-
-// ScriptSlots that more than one routine of the level reads or writes.
-constexpr int kFallFramesSlot = 6;      // frames the hero has spent falling into a pit
-constexpr int kHitFlashFramesSlot = 7;  // frames left of the hit flash
-constexpr int kHitFlashMarkSlot = 8;    // which sprite the hit flash belongs to (1..8)
-constexpr int kGenieMouthSlot = 125;    // the genie's mouth counter (part 2)
-constexpr int kLiftSwitchSlot = 277;    // 1 = extra 41 used at the lift machine
-constexpr int kWeaponSetUpSlot = 649;   // 1 once the part-1 script gave the arms
-constexpr int kExplosionRotorSlot = 500;
+inline int& Level4Checkpoint = LevelVars[kCheckpointVar];  // last checkpoint reached, 0 = none
 
 // Sprite keys the level shares with the engine.
 constexpr int kHeroExplosionKey = 199;
 constexpr int kMarkerSpriteKey = 1234;
 
-// The view values of SetPosition after ViewOrigin, in its order.
-struct Level4View {
-  int hero_x, edge_x, edge_y, display_offset, page_flip_counter, hor_fine_step, hor_byte_offset,
-      pel_panning, page_base, fine_x;
-};
-void Level4Place(const Level4View& view);
-extern const Level4View kLevel4StartView;
+extern const ViewPlace kLevel4StartView;
 
 // ---- images (load_images.cpp) ----
 // Frees the heap block of one ImageSlots entry (0..699), nulls the entry and

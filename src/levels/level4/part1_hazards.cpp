@@ -4,13 +4,13 @@
 #include "engine/energy_score.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
+#include "levels/common/slots.h"
 #include "levels/level4/level4_objects.h"
+#include "levels/level4/slots.h"
 #include "platform/common_data.h"
 #include "platform/loaders.h"
 
 namespace {
-
-int& S(int slot) { return ScriptSlots[slot]; }
 
 constexpr int kBoltImage = 11, kFireSourceIdle = 28, kFireSource = 29, kFireBall = 32;
 
@@ -66,43 +66,42 @@ bool ValidRow(int row) { return row >= 1 && row <= 3; }
 
 }  // namespace
 
-void LightningTrap(int x1, int y1, int x2, int y2, int key, int x, int y, int timer, int gate, int next, int last,
-                   int first, int duration) {
-  const int zone = Level4Zone(x1, y1, x2, y2);
-  int& t = S(timer);
-  if (zone == kL4ZoneBand) {
+void LightningTrap(const LightningTrapArgs& a) {
+  const int zone = ZoneOf(a.x1, a.x2, a.y1, a.y2);
+  int& t = S(a.timer_slot);
+  if (zone == kZoneBand) {
     t = 0;
-    KillSprite(key);
+    KillSprite(a.key);
     return;
   }
-  if (zone != kL4ZoneInside) return;
-  const bool chain = LevelVars[6] != 0;
-  const int n = duration;
-  if (FindSprite(key) < 0 && t <= 0) {
-    if (!chain || (first == 0 && (S(gate) == 0 || timer == last))) {
-      CreateBolt(key, x, y);
+  if (zone != kZoneActive) return;
+  const bool chain = LevelVars[kLightningFormationVar] != 0;
+  const int n = a.duration;
+  if (FindSprite(a.key) < 0 && t <= 0) {
+    if (!chain || (a.first == 0 && (S(a.gate_slot) == 0 || a.timer_slot == a.last_slot))) {
+      CreateBolt(a.key, a.x, a.y);
       t = 2;
     }
     return;
   }
   if (t == 1) {
-    CreateBolt(key, x, y);
+    CreateBolt(a.key, a.x, a.y);
   } else if (t >= 2 && t <= n) {
-    AnimateBolt(key);
-    if (chain && t == n / 2 && next != kNoNextBolt && S(next) >= 0) S(next) = 1;
+    AnimateBolt(a.key);
+    if (chain && t == n / 2 && a.next_slot != kNoNextBolt && S(a.next_slot) >= 0) S(a.next_slot) = 1;
   } else if (t == n + 1) {
-    KillSprite(key);
-    if (chain) S(gate) = timer == last ? 0 : 1;
+    KillSprite(a.key);
+    if (chain) S(a.gate_slot) = a.timer_slot == a.last_slot ? 0 : 1;
   } else if (t >= n + 129) {
     t = chain ? -1 : 0;
   }
   t += 1;
-  BoltContact(key, -250);
+  BoltContact(a.key, -250);
 }
 
 void LightningChain() {
-  S(21) = 0;
-  const bool chain = LevelVars[6] != 0;
+  S(kChainBoltsOff) = 0;
+  const bool chain = LevelVars[kLightningFormationVar] != 0;
   for (const ChainBolt& b : kChain) {
     int& t = S(b.clock);
     const bool leader = b.free_start == 0;
@@ -151,7 +150,7 @@ void FireSpitter(int source, int ball, int timer, int count, int x, int y, int p
   } else {
     KillSprite(ball);
     S(count) += 1;
-    if (S(count) > burst || LevelVars[11] == 0) {
+    if (S(count) > burst || LevelVars[kFireBurstFormationVar] == 0) {
       t = 0;
       S(count) = 0;
     } else {

@@ -5,15 +5,13 @@
 #include "engine/energy_score.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
+#include "levels/common/slots.h"
 #include "levels/level4/level4_objects.h"
+#include "levels/level4/slots.h"
 #include "platform/common_data.h"
 #include "platform/loaders.h"
 
 namespace {
-
-int& S(int slot) { return ScriptSlots[slot]; }
-bool Between(int v, int lo, int hi) { return v >= lo && v <= hi; }
-bool Exists(int key) { return FindSprite(key) >= 0; }
 
 constexpr int kRockImage = 0, kRunnerImage = 4, kPumpkinImage = 16, kSeedImage = 19, kMineLit = 22,
               kMineDark = 23, kStarImage = 35;
@@ -27,10 +25,6 @@ void ShowSingle(int key, int slot) {
 
 void Touch(int key, int cost) {
   if (SpriteMissesHero(key) == 0) ChangeEnergy(cost);
-}
-
-void KillAll(std::initializer_list<int> keys) {
-  for (int key : keys) KillSprite(key);
 }
 
 // ---- crumbling rocks ----
@@ -56,10 +50,10 @@ void CreateRunner(int key, int x, int y, int slot) {
 }
 
 void Rock3() {
-  if (!Exists(3) && S(138) == 0) Level4CreatePair(kRockImage, 3, 32, 32, 444, 204, 0);
+  if (!Exists(3) && S(kRock3Crumbled) == 0) Level4CreatePair(kRockImage, 3, 32, 32, 444, 204, 0);
   const bool over = Between(EdgeXAbsPos, 368, 400) && Between(EdgeYAbsPos, 91, 100);
   if (!Crumble(3, over)) return;
-  S(138) = 1;
+  S(kRock3Crumbled) = 1;
   if (!Exists(4)) {
     CreateRunner(4, 600, 236, 0);
     CreateRunner(5, 640, 236, 2);
@@ -142,10 +136,10 @@ void RowB() {
 }
 
 bool RowCRuns() {
-  if (!Between(EdgeXAbsPos, 3631, 3999) || EdgeYAbsPos > 249 || S(358) != 0) return false;
+  if (!Between(EdgeXAbsPos, 3631, 3999) || EdgeYAbsPos > 249 || S(kRowCOver) != 0) return false;
   for (const BridgeRock& r : kBridge)
     if (S(r.slot) != 1) return false;
-  return !(S(305) == 1 && S(303) == 1 && S(301) == 1 && S(299) == 1);
+  return !(S(kRunnerC1State) == 1 && S(kRunnerC2State) == 1 && S(kRunnerC3State) == 1 && S(kRunnerC4State) == 1);
 }
 
 void RowC() {
@@ -154,7 +148,7 @@ void RowC() {
       KillAll({6, 13, 14, 15, 141, 142});
     return;
   }
-  S(307) = S(308) = 0;
+  S(kRunnerC1Struck) = S(kRunnerC3Struck) = 0;
   struct Runner {
     int key, slot, x;
   };
@@ -165,22 +159,22 @@ void RowC() {
     const int e = FindSprite(key);
     return e < 0 || SpriteX[e] < 3650 ? 0 : -2;
   };
-  if (Exists(13) && S(299) == -1 && RunnerAct(13, 3, 3, step(13), -45)) S(307) = 1;
-  const bool front_gone = S(305) == 1 && S(303) == 1;
-  if (Exists(14) && S(301) == -1) {
-    RunnerAct(14, 3, 3, step(14), S(307) == 0 ? -45 : 0, true, S(307) == 1);
-  } else if (Exists(15) && front_gone && S(301) == -1) {
-    if (RunnerAct(15, 3, 3, step(15), -45)) S(308) = 1;
+  if (Exists(13) && S(kRunnerC4State) == -1 && RunnerAct(13, 3, 3, step(13), -45)) S(kRunnerC1Struck) = 1;
+  const bool front_gone = S(kRunnerC1State) == 1 && S(kRunnerC2State) == 1;
+  if (Exists(14) && S(kRunnerC3State) == -1) {
+    RunnerAct(14, 3, 3, step(14), S(kRunnerC1Struck) == 0 ? -45 : 0, true, S(kRunnerC1Struck) == 1);
+  } else if (Exists(15) && front_gone && S(kRunnerC3State) == -1) {
+    if (RunnerAct(15, 3, 3, step(15), -45)) S(kRunnerC3Struck) = 1;
   }
-  if (Exists(141) && front_gone && S(299) == -1)
-    RunnerAct(141, 3, 3, step(141), S(308) == 0 ? -45 : 0, S(301) == 1, S(308) == 1);
+  if (Exists(141) && front_gone && S(kRunnerC4State) == -1)
+    RunnerAct(141, 3, 3, step(141), S(kRunnerC3Struck) == 0 ? -45 : 0, S(kRunnerC3State) == 1, S(kRunnerC3Struck) == 1);
 }
 
 void LowerRunner() {
-  if (!Exists(4) && Between(EdgeXAbsPos, 3001, 4999) && Between(EdgeYAbsPos, 711, 899) && S(246) < 1)
+  if (!Exists(4) && Between(EdgeXAbsPos, 3001, 4999) && Between(EdgeYAbsPos, 711, 899) && S(kLowerRunnerState) < 1)
     CreateRunner(4, 4204, 844, 246);
   const int e = FindSprite(4);
-  if (e < 0 || S(246) != -1) return;
+  if (e < 0 || S(kLowerRunnerState) != -1) return;
   const int x = SpriteX[e];
   if (x < EdgeXAbsPos + 58) ChangeEnergy(-5000);
   if (EdgeXAbsPos + 42 < x && x < EdgeXAbsPos + 77 && EdgeYAbsPos > 720) {
@@ -202,30 +196,30 @@ void FlySeed() {
   constexpr int kSeed = 19;
   const int e = FindSprite(kSeed);
   if (e < 0 || SpriteOffScreen(kSeed) == 1) {
-    for (int s = 23; s <= 28; ++s) S(s) = 0;
+    for (int s = kPumpkinClock; s <= kSeedRising; ++s) S(s) = 0;
     KillSprite(kSeed);
     return;
   }
   Touch(kSeed, -100);
-  const int s = ++S(26);
+  const int s = ++S(kSeedStep);
   const int x = SpriteX[e], y = SpriteY[e];
-  if (S(27) == 0) {
+  if (S(kSeedBounced) == 0) {
     if (y >= 259 && x > 1020) ShowSingle(kSeed, kSeedImage + 1);
     if (y >= 262) {
-      S(26) = 0;
-      S(27) = 1;
-      S(28) = 0;
+      S(kSeedStep) = 0;
+      S(kSeedBounced) = 1;
+      S(kSeedRising) = 0;
       ShowSingle(kSeed, kSeedImage + 2);
     } else {
       MoveSeed(e, s < 4 ? 5 : s < 7 ? 3 : s < 9 ? 2 : 1, 6);
     }
-    S(26) += 1;
+    S(kSeedStep) += 1;
     return;
   }
-  if (S(28) == 0 && x > 1020) {
+  if (S(kSeedRising) == 0 && x > 1020) {
     if (y <= 259) ShowSingle(kSeed, kSeedImage);
     MoveSeed(e, Between(s, 20, 24) ? 2 : 1, -6);
-    if (++S(26) > 22) S(28) = 1;
+    if (++S(kSeedStep) > 22) S(kSeedRising) = 1;
     return;
   }
   if (y >= 259 && x > 1020) ShowSingle(kSeed, kSeedImage + 1);
@@ -234,9 +228,9 @@ void FlySeed() {
   else
     SpriteX[e] -= s < 25 ? 4 : s < 27 ? 3 : s < 28 ? 2 : 1;
   SpriteY[e] += 6;
-  if (++S(26) > 46) {
-    S(26) = 0;
-    S(28) = 0;
+  if (++S(kSeedStep) > 46) {
+    S(kSeedStep) = 0;
+    S(kSeedRising) = 0;
   }
 }
 
@@ -329,44 +323,44 @@ void ScissorRunnersLeave(int row) {
 
 void PumpkinSpitter() {
   constexpr int kPumpkin = 16, kSeed = 19;
-  if (S(22) == 0) {
+  if (S(kPumpkinPlaced) == 0) {
     Level4CreatePair(kPumpkinImage, kPumpkin, 32, 32, 1348, 160, 1);
-    S(651) = 1348;
-    S(652) = 160;
-    S(22) = 1;
-  } else if (!Exists(kPumpkin) && S(33) == 0 && S(29) <= 4) {
-    Level4CreatePair(kPumpkinImage, kPumpkin, 32, 32, S(651), S(652), 1);
+    S(kPumpkinX) = 1348;
+    S(kPumpkinY) = 160;
+    S(kPumpkinPlaced) = 1;
+  } else if (!Exists(kPumpkin) && S(kPumpkinDead) == 0 && S(kPumpkinHits) <= 4) {
+    Level4CreatePair(kPumpkinImage, kPumpkin, 32, 32, S(kPumpkinX), S(kPumpkinY), 1);
   }
   Touch(kPumpkin, -150);
-  if (S(24) == 1) FlySeed();
-  S(23) += 1;
+  if (S(kSeedFlying) == 1) FlySeed();
+  S(kPumpkinClock) += 1;
   const int p = FindSprite(kPumpkin);
-  if (S(31) > 0) {
-    S(31) -= 2;
-    S(32) += 2;
+  if (S(kPumpkinSinking) > 0) {
+    S(kPumpkinSinking) -= 2;
+    S(kPumpkinSunk) += 2;
     if (p >= 0) {
       SpriteY[p] += 2;
-      S(652) = SpriteY[p];
+      S(kPumpkinY) = SpriteY[p];
     }
-    if (S(31) == 1 || S(31) == 2) Level4ShowPair(kPumpkin, kPumpkinImage);
+    if (S(kPumpkinSinking) == 1 || S(kPumpkinSinking) == 2) Level4ShowPair(kPumpkin, kPumpkinImage);
   }
-  if (S(23) == 50 && S(24) == 0 && p >= 0 && S(33) == 0) {
+  if (S(kPumpkinClock) == 50 && S(kSeedFlying) == 0 && p >= 0 && S(kPumpkinDead) == 0) {
     Level4ShowPair(kPumpkin, kPumpkinImage + 1);
-    S(24) = 1;
-    S(25) = 1;
-    CreateSprite(ImageSlots[kSeedImage], nullptr, kSeed, 16, 16, 1354, 178 + S(32), 0);
-  } else if (S(23) == 60 && S(25) == 1 && p >= 0) {
+    S(kSeedFlying) = 1;
+    S(kPumpkinMouthOpen) = 1;
+    CreateSprite(ImageSlots[kSeedImage], nullptr, kSeed, 16, 16, 1354, 178 + S(kPumpkinSunk), 0);
+  } else if (S(kPumpkinClock) == 60 && S(kPumpkinMouthOpen) == 1 && p >= 0) {
     Level4ShowPair(kPumpkin, kPumpkinImage);
-    S(25) = 0;
+    S(kPumpkinMouthOpen) = 0;
   }
-  if (S(23) > 100) S(23) = 0;
+  if (S(kPumpkinClock) > 100) S(kPumpkinClock) = 0;
 }
 
 void PumpkinSpitterLeave() {
   if (!Between(EdgeXAbsPos, 1172, 1173) && !Between(EdgeXAbsPos, 1553, 1555)) return;
   const int p = FindSprite(16);
   if (p < 0) return;
-  S(652) = SpriteY[p];
+  S(kPumpkinY) = SpriteY[p];
   KillSprite(16);
 }
 
@@ -379,8 +373,8 @@ void MineRows(int row) {
   if (active_key >= 0) Touch(active_key, -500);
   if (S(m.state_slot) == 0) {
     for (int i = 0; i < m.count; ++i) {
-      if (row_b && i == 0 && S(68) != 0) continue;
-      if (row_b && i == 1 && S(68) > 1) continue;
+      if (row_b && i == 0 && S(kMineRowBIndex) != 0) continue;
+      if (row_b && i == 1 && S(kMineRowBIndex) > 1) continue;
       Level4CreatePair(kMineDark, m.keys[i], 32, 32, m.xs[i], m.y, m.targetable);
     }
     S(m.state_slot) = 1;
@@ -404,7 +398,7 @@ void MineRowsLeave(int row) {
     KillAll({20, 21, 22, 40, 41});
   if (row == kMineRowB && (Between(EdgeXAbsPos, 2873, 2875) || Between(EdgeXAbsPos, 3201, 3204))) {
     KillAll({41, 233});
-    S(67) = 0;
+    S(kMineRowBState) = 0;
   }
 }
 
@@ -433,9 +427,9 @@ void MorningStars() {
 void MorningStarsRemoval() {
   if (Between(EdgeXAbsPos, 1901, 1979) || Between(EdgeXAbsPos, 2606, 2629)) {
     KillAll({38, 39, 7, 35, 36});
-    S(52) = S(51) = S(53) = 0;
+    S(kStarLiftClock) = S(kStar2Phase) = S(kStar3Phase) = 0;
   } else if (Between(EdgeXAbsPos, 2401, 2649)) {
     KillAll({34, 37});
-    S(50) = S(54) = 0;
+    S(kStar1Phase) = S(kStar4Phase) = 0;
   }
 }

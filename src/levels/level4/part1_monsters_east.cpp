@@ -5,15 +5,13 @@
 #include "engine/energy_score.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
+#include "levels/common/slots.h"
 #include "levels/level4/level4_objects.h"
+#include "levels/level4/slots.h"
 #include "platform/common_data.h"
 #include "platform/loaders.h"
 
 namespace {
-
-int& S(int slot) { return ScriptSlots[slot]; }
-bool Between(int v, int lo, int hi) { return v >= lo && v <= hi; }
-bool Exists(int key) { return FindSprite(key) >= 0; }
 
 constexpr int kMushroomOpen = 37, kMushroom = 38, kSporeImage = 39, kLavaImage = 52, kBeetleLeft = 57,
               kSpikyImage = 72, kBeetleRight = 74, kBeetleRightStand = 79, kBeetleLeftStand = 80,
@@ -62,16 +60,16 @@ void DriftSpores() {
 bool SporeHurts(int key) {
   const int e = FindSprite(key);
   if (e < 0 || SpriteMissesHero(key) != 0) return false;
-  if (LevelVars[12] == 0) return true;
-  if (LevelVars[12] != 1) return false;
+  if (LevelVars[kSporeFormationVar] == 0) return true;
+  if (LevelVars[kSporeFormationVar] != 1) return false;
   return (SpriteY[e] <= 226 && MovementState != 5) || SpriteY[e] > 229;
 }
 
 // Picks and creates the next spore by the release clock; returns whether one came.
 void ReleaseSpore() {
-  const bool long_clock = LevelVars[12] != 0;
+  const bool long_clock = LevelVars[kSporeFormationVar] != 0;
   const int wrap = long_clock ? 328 : 208;
-  int& clock = S(56);
+  int& clock = S(kSporeClock);
   if (clock > wrap) {
     clock = -200;
     return;
@@ -82,10 +80,10 @@ void ReleaseSpore() {
   const Rule rules[4] = {{47, long_clock ? 327 : 207}, {46, long_clock ? 267 : 187}, {45, long_clock ? 207 : 167},
                          {44, 147}};
   for (const Rule& r : rules) {
-    if (clock > r.above && !Exists(r.key) && S(57) <= 5) {
+    if (clock > r.above && !Exists(r.key) && S(kMushroomHits) <= 5) {
       CreateSprite(ImageSlots[kSporeImage], nullptr, r.key, 16, 16, 2590, 244, 0);
-      S(60) = -20;
-      S(59) = 1;
+      S(kMushroomMouth) = -20;
+      S(kSporesFlying) = 1;
       return;
     }
   }
@@ -177,10 +175,10 @@ void BeetleStep(const Beetle& b) {
 
 int SporeSpitter() {
   constexpr int kKey = 42;
-  if (!Exists(kKey) && S(57) < 5) Level4CreatePair(kMushroom, kKey, 32, 32, 2598, 236, 1);
-  if (LevelVars[12] == 1) DriftSpores();
+  if (!Exists(kKey) && S(kMushroomHits) < 5) Level4CreatePair(kMushroom, kKey, 32, 32, 2598, 236, 1);
+  if (LevelVars[kSporeFormationVar] == 1) DriftSpores();
   if (SpriteMissesHero(kKey) == 0) ChangeEnergy(-4000);
-  if (LevelVars[12] == 0) {
+  if (LevelVars[kSporeFormationVar] == 0) {
     bool any = false;
     for (int key : kSpores) any = any || SpriteMissesHero(key) == 0;
     if (any) ChangeEnergy(-150);
@@ -188,16 +186,16 @@ int SporeSpitter() {
     for (int key : kSpores)
       if (SporeHurts(key)) ChangeEnergy(-150);
   }
-  S(56) += 1;
-  if (S(58) < 16) S(58) += 1;
-  if (S(60) < 0) {
-    S(60) += 1;
-    if (S(60) <= -18)
+  S(kSporeClock) += 1;
+  if (S(kMushroomHitPause) < 16) S(kMushroomHitPause) += 1;
+  if (S(kMushroomMouth) < 0) {
+    S(kMushroomMouth) += 1;
+    if (S(kMushroomMouth) <= -18)
       Level4ShowPair(kKey, kMushroomOpen);
-    else if (S(60) >= -2)
+    else if (S(kMushroomMouth) >= -2)
       Level4ShowPair(kKey, kMushroom);
   }
-  int& dissolve = S(139);
+  int& dissolve = S(kSporeDissolve);
   if (Exists(44) && (EdgeYAbsPos > 192 || dissolve > 0)) {
     if (dissolve == 8) {
       for (int key : kSpores) KillSprite(key);
@@ -214,9 +212,9 @@ int SporeSpitter() {
     }
     if (any_missing) {
       dissolve = 0;
-      S(59) = 0;
-      if (S(57) > 5 && all_missing) {
-        S(55) = 1;
+      S(kSporesFlying) = 0;
+      if (S(kMushroomHits) > 5 && all_missing) {
+        S(kMushroomDone) = 1;
         return 1;
       }
       ReleaseSpore();
@@ -225,7 +223,7 @@ int SporeSpitter() {
   bool any = false;
   for (int key : kSpores) any = any || Exists(key);
   if (any && dissolve == 0) {
-    S(59) = 1;
+    S(kSporesFlying) = 1;
     for (int key : kSpores) {
       AnimateSprite(key, 2, 4, kSporeImage, 1, -5, 0);
       const int e = FindSprite(key);
@@ -236,11 +234,11 @@ int SporeSpitter() {
 }
 
 void SporeSpitterLeave() {
-  if (S(59) != 0) return;
+  if (S(kSporesFlying) != 0) return;
   if (!Between(EdgeXAbsPos, 2300, 2349) && !Between(EdgeXAbsPos, 2751, 2800)) return;
   KillSprite(42);
   for (int key : kSpores) KillSprite(key);
-  S(56) = 0;
+  S(kSporeClock) = 0;
 }
 
 void SpikyBobbers() {
@@ -303,7 +301,7 @@ void LavaPit() {
       c = b.after;
     }
   }
-  int& t = S(84);
+  int& t = S(kLavaStepClock);
   t += 1;
   if (t > 20) t = 0;
   for (const LavaStep& step : kLavaSteps)
@@ -312,7 +310,7 @@ void LavaPit() {
 }
 
 void Beetles() {
-  if (S(256) > 0) S(256) -= 1;
+  if (S(kBeetleHitPause) > 0) S(kBeetleHitPause) -= 1;
   for (const Beetle& b : kBeetles) {
     if (S(b.hits) >= 3) continue;
     if (S(b.state) == 0) {

@@ -11,6 +11,8 @@
 #include "engine/marker_angel.h"
 #include "engine/scroller.h"
 #include "engine/sprites.h"
+#include "levels/common/slots.h"
+#include "levels/common/view_place.h"
 #include "levels/level4/level4_objects.h"
 #include "levels/level4/level4_private.h"
 #include "platform/controls.h"
@@ -18,13 +20,6 @@
 #include "platform/sprite_draw.h"
 
 namespace {
-
-int& S(int slot) { return ScriptSlots[slot]; }
-bool Between(int v, int lo, int hi) { return v >= lo && v <= hi; }
-bool Exists(int key) { return FindSprite(key) >= 0; }
-void KillAll(std::initializer_list<int> keys) {
-  for (int key : keys) KillSprite(key);
-}
 
 constexpr int kLiftImage = 36;
 constexpr int kTeleporterImage = 43;
@@ -54,11 +49,11 @@ void TakeBack(int kind) {
 
 void SinkingLift(int X, int Y) {
   auto hold = [] {
-    S(63) = 0;
-    RunLift(2700, 3080, 52, 53, 2940, 233, 63, 500, 30, kLiftImage, kLiftImage);
+    S(kSinkingLiftClock) = 0;
+    RunLift(2700, 3080, 52, 53, 2940, 233, kSinkingLiftClock, 500, 30, kLiftImage, kLiftImage);
   };
-  S(63) = 0;
-  RunLift(2700, 3080, 52, 53, 2940, 278, 63, 70, 30, kLiftImage, kLiftImage);
+  S(kSinkingLiftClock) = 0;
+  RunLift(2700, 3080, 52, 53, 2940, 278, kSinkingLiftClock, 70, 30, kLiftImage, kLiftImage);
   const int e = FindSprite(52);
   if (S(kFallFramesSlot) > 0) {
     // The lift goes down with a falling hero until it has passed line 357.
@@ -67,15 +62,15 @@ void SinkingLift(int X, int Y) {
       const int e2 = FindSprite(53);
       if (e2 >= 0) SpriteY[e2] += 4;
     }
-  } else if (S(66) == 0 || X > 3050) {
+  } else if (S(kSinkingLiftSteps) == 0 || X > 3050) {
     hold();
-    S(66) = 1;
+    S(kSinkingLiftSteps) = 1;
   } else if (Between(X, 2867, 2882) && e >= 0 && Y + 104 < SpriteY[e] && SpriteY[e] < Y + 112) {
-    if (S(66) < 105) {
+    if (S(kSinkingLiftSteps) < 105) {
       // A counter of 141 lies in the downward phase: one line down.
-      S(63) = 140;
-      RunLift(2700, 3080, 52, 53, 2940, 278, 63, 70, 30, kLiftImage, kLiftImage);
-      S(66) += 1;
+      S(kSinkingLiftClock) = 140;
+      RunLift(2700, 3080, 52, 53, 2940, 278, kSinkingLiftClock, 70, 30, kLiftImage, kLiftImage);
+      S(kSinkingLiftSteps) += 1;
     }
   } else if (e >= 0) {
     hold();
@@ -89,7 +84,7 @@ bool Touches(int key) { return SpriteMissesHero(key) == 0; }
 // Both teleporters lead to the ledge above the room.
 void Teleporter(int key) {
   if (Touches(key) && StartDelay == -2) {
-    TeleportHero(95244, -282, 3871, 162, 10350, 107, 11, 1872, 6, 18360);
+    TeleportHero(kViewOrigin, -282, 3871, 162, 10350, 107, 11, 1872, 6, 18360);
   } else if (Touches(key) && StartDelay == -1) {
     StartDelay = 0;  // the engine holds the controls first
   }
@@ -112,8 +107,8 @@ constexpr int kScrollRow = 10;
 void ShowPage(int page) {
   for (int line = 0; line < 3; ++line)
     if (kPages[page][line][0] != '\0') DrawTextLine(kScrollColumn, kScrollRow, kPages[page][line], 12 * line);
-  S(353) += 1;
-  S(352) = 5;
+  S(kScrollPage) += 1;
+  S(kScrollPageTimer) = 5;
 }
 
 }  // namespace
@@ -130,22 +125,22 @@ void Level4Extras() {
     if (Between(X, s.lo - 5, s.lo - 2) || Between(X, s.hi + 2, s.hi + 5)) RemovePlacedExtra(s.kind);
   }
   const ExtraSpot& a = kArenaSpot;
-  if (Between(X, a.lo, a.hi) && S(97) == 0 && S(a.taken_slot) == 0) Offer(a.kind, a.x, a.y);
+  if (Between(X, a.lo, a.hi) && S(kArenaEntered) == 0 && S(a.taken_slot) == 0) Offer(a.kind, a.x, a.y);
   if (Between(X, a.lo - 5, a.lo - 2) || (X > a.hi + 1 && X < a.hi + 6)) RemovePlacedExtra(a.kind);
 }
 
 void Level4PitLifts() {
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
-  RunLift(2700, 3000, 48, 49, 2860, 290, 61, 110, 50, kLiftImage, kLiftImage);
-  RunLift(2700, 3000, 50, 51, 2900, 280, 62, 60, 10, kLiftImage, kLiftImage);
+  RunLift(2700, 3000, 48, 49, 2860, 290, kPitLiftClockFirst, 110, 50, kLiftImage, kLiftImage);
+  RunLift(2700, 3000, 50, 51, 2900, 280, kPitLiftClockFirst + 1, 60, 10, kLiftImage, kLiftImage);
   SinkingLift(X, Y);
-  RunLift(2700, 3080, 54, 55, 2980, 280, 64, 60, 30, kLiftImage, kLiftImage);
-  RunLift(2700, 3080, 56, 57, 3020, 290, 65, 70, 2, kLiftImage, kLiftImage);
+  RunLift(2700, 3080, 54, 55, 2980, 280, kPitLiftClockFirst + 3, 60, 30, kLiftImage, kLiftImage);
+  RunLift(2700, 3080, 56, 57, 3020, 290, kPitLiftClockFirst + 4, 70, 2, kLiftImage, kLiftImage);
 }
 
 void Level4TeleporterRoom() {
   const int X = EdgeXAbsPos;
-  S(358) = 1;
+  S(kRowCOver) = 1;
   if (Exists(13)) KillAll({13, 14, 15, 141});
   FlashPost(9, 3710, 374, 274, 130, 80);
   FlashPost(10, 3740, 374, 275, 120, 60);
@@ -154,8 +149,9 @@ void Level4TeleporterRoom() {
     Level4CreatePair(kTeleporterImage, 75, 32, 32, 3905, 368, 0);
   else
     Animate(75);
-  if (PlacedExtraGone(41) == 1 && S(81) == 0 && Extra41Offered == 1) PlaceExtra(ExtraImages[41], 41, 3860, 381);
-  if (S(82) == 0) Offer(43, 3840, 381);
+  if (PlacedExtraGone(41) == 1 && S(kSphereTaken) == 0 && Extra41Offered == 1)
+    PlaceExtra(ExtraImages[41], 41, 3860, 381);
+  if (S(kTeleporterEnergyTaken) == 0) Offer(43, 3840, 381);
   Teleporter(75);
 }
 
@@ -166,7 +162,7 @@ void Level4TeleporterRoomLeave() {
   TakeBack(41);
   TakeBack(43);
   KillAll({9, 10, 11});
-  S(274) = S(275) = S(276) = 0;
+  S(kTeleporterPostClockFirst) = S(kTeleporterPostClockFirst + 1) = S(kTeleporterPostClockFirst + 2) = 0;
 }
 
 void Level4LavaRoom() {
@@ -177,27 +173,27 @@ void Level4LavaRoom() {
   FlashPost(66, 3740, 678, 272, 120, 60);
   FlashPost(67, 3770, 678, 273, 120, 70);
   ScissorRunners(kLowerRunner);
-  if (Y > 772 && X > 3570 && S(83) == 0) ChangeEnergy(-1000);
+  if (Y > 772 && X > 3570 && S(kLavaSwitchPressed) == 0) ChangeEnergy(-1000);
   // The switch: fire while touching it opens the wall and lays the bridge.
   if (!Exists(76)) {
-    const bool pressed = S(83) != 0;
+    const bool pressed = S(kLavaSwitchPressed) != 0;
     CreateSprite(ImageSlots[pressed ? kSwitchDown : kSwitchUp], nullptr, 76, 16, 16, 3804, pressed ? 751 : 749, 0);
   }
-  if (Touches(76) && JoyFire1 == 0 && S(83) == 0) {
+  if (Touches(76) && JoyFire1 == 0 && S(kLavaSwitchPressed) == 0) {
     const int e = FindSprite(76);
     SpriteImage[e] = ImageSlots[kSwitchDown];
     SpriteImage2[e] = nullptr;
     SpriteY[e] += 2;
-    S(83) = 1;
+    S(kLavaSwitchPressed) = 1;
     ReplaceBlock(460, 52, 1, 21);
     ReplaceBlock(460, 53, 1, 41);
     ReplaceBlock(460, 54, 1, 2);
     ReplaceBlock(460, 55, 1, 22);
   }
-  if (S(83) == 1)
+  if (S(kLavaSwitchPressed) == 1)
     for (int i = 0; i < 4; ++i)
       if (!Exists(77 + i)) CreateSprite(ImageSlots[kLiftImage], nullptr, 77 + i, 16, 16, 3790 + 8 * i, 857, 0);
-  if (S(89) == 0) Offer(43, 4200, 861);
+  if (S(kLavaEnergyTaken) == 0) Offer(43, 4200, 861);
   if (!Exists(86))
     Level4CreatePair(kTeleporterImage, 86, 32, 32, 4240, 848, 0);
   else
@@ -213,14 +209,14 @@ void Level4LavaRoomLeave() {
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
   if (!Between(X, 3671, 3694) && !Between(X, 4301, 4329) && !Between(Y, 321, 349)) return;
   KillAll({76, 81, 82, 83, 84, 12, 66, 67});
-  S(271) = S(272) = S(273) = 0;
+  S(kLavaPostClockFirst) = S(kLavaPostClockFirst + 1) = S(kLavaPostClockFirst + 2) = 0;
 }
 
 void Level4LavaRoomRemovals() {
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
   if ((Between(X, 3671, 3694) || Between(X, 3601, 3964)) && Y > 370) {
     KillSprite(86);
-    if (S(89) == 0) TakeBack(43);
+    if (S(kLavaEnergyTaken) == 0) TakeBack(43);
   }
   if (Between(X, 3671, 3694) || Between(X, 3961, 4329)) KillAll({77, 78, 79, 80});
 }
@@ -242,7 +238,7 @@ void Level4HintBlock(int column, int row, int counter_slot, bool blinks, int hin
 }
 
 void Level4KeyDoor() {
-  int& door = S(345);
+  int& door = S(kKeyDoor);
   if (door > 0) {
     door += 1;
     constexpr int kColumn = 536;
@@ -272,8 +268,8 @@ void Level4KeyDoor() {
 
 void Level4FoundScroll() {
   Level4HoldHero();
-  if (S(351) != 0 || Exists(1025) || Exists(1031)) return;
-  int& timer = S(352);
+  if (S(kFoundScrollDone) != 0 || Exists(1025) || Exists(1031)) return;
+  int& timer = S(kScrollPageTimer);
   if (timer < 0) {
     timer += 1;
   } else if (timer > 1) {
@@ -283,15 +279,15 @@ void Level4FoundScroll() {
     TalkFrames = 0;
     timer = -4;
   }
-  int& page = S(353);
+  int& page = S(kScrollPage);
   if (page == 0) {
     ShowPage(0);
   } else if (timer == 0 && page <= 4) {
     ShowPage(page);
   } else if (timer == 0 && page == 5) {
-    S(351) = 1;
+    S(kFoundScrollDone) = 1;
     timer = -1;
-    S(354) = -1;
+    S(kScrollReadSlot) = -1;
     TalkFrames = 0;
   }
 }

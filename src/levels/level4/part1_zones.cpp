@@ -9,6 +9,7 @@
 #include "engine/game_state.h"
 #include "engine/lifts.h"
 #include "engine/sprites.h"
+#include "levels/common/slots.h"
 #include "levels/level4/level4_objects.h"
 #include "levels/level4/level4_private.h"
 #include "platform/controls.h"
@@ -16,48 +17,71 @@
 
 namespace {
 
-int& S(int slot) { return ScriptSlots[slot]; }
-bool Between(int v, int lo, int hi) { return v >= lo && v <= hi; }
+constexpr int kLiftImage = 36;
 
 // Zone 2: five bolts over the steps to rock 3, free-running with their own
 // phases, or one chained wave when the formation says so.
 void LightningRows() {
-  if (S(447) == 0 && LevelVars[6] == 0) {
-    S(441) = 130;
-    S(442) = 170;
-    S(443) = 180;
-    S(444) = 160;
-    S(445) = 190;
-    S(447) = 1;
+  if (S(kLightningSet) == 0 && LevelVars[kLightningFormationVar] == 0) {
+    S(kLightningClockFirst) = 130;
+    S(kLightningClockFirst + 1) = 170;
+    S(kLightningClockFirst + 2) = 180;
+    S(kLightningClockFirst + 3) = 160;
+    S(kLightningClockFirst + 4) = 190;
+    S(kLightningSet) = 1;
   }
-  const bool chained = LevelVars[6] != 0;
-  LightningTrap(0, 0, 1000, 300, 1037, 296, 230, 441, 446, 442, 445, 0, 80);
+  const bool chained = LevelVars[kLightningFormationVar] != 0;
+  LightningTrap({.x1 = 0, .y1 = 0, .x2 = 1000, .y2 = 300, .key = 1037, .x = 296, .y = 230, .timer_slot = 441,
+                 .gate_slot = 446, .next_slot = 442, .last_slot = 445, .first = 0, .duration = 80});
   if (chained) {
-    LightningTrap(0, 0, 1000, 300, 1038, 328, 214, 442, 446, 443, 445, 1, 70);
-    LightningTrap(0, 0, 1000, 300, 1039, 352, 198, 443, 446, 444, 445, 1, 60);
+    LightningTrap({.x1 = 0, .y1 = 0, .x2 = 1000, .y2 = 300, .key = 1038, .x = 328, .y = 214, .timer_slot = 442,
+                   .gate_slot = 446, .next_slot = 443, .last_slot = 445, .first = 1, .duration = 70});
+    LightningTrap({.x1 = 0, .y1 = 0, .x2 = 1000, .y2 = 300, .key = 1039, .x = 352, .y = 198, .timer_slot = 443,
+                   .gate_slot = 446, .next_slot = 444, .last_slot = 445, .first = 1, .duration = 60});
   } else {
-    LightningTrap(0, 0, 1000, 300, 1038, 328, 214, 442, 446, 444, 445, 1, 70);
+    LightningTrap({.x1 = 0, .y1 = 0, .x2 = 1000, .y2 = 300, .key = 1038, .x = 328, .y = 214, .timer_slot = 442,
+                   .gate_slot = 446, .next_slot = 444, .last_slot = 445, .first = 1, .duration = 70});
   }
-  LightningTrap(0, 0, 1000, 300, 1040, 376, 182, 444, 446, 445, 445, 1, 65);
-  LightningTrap(0, 0, 1000, 300, 1041, 400, 166, 445, 446, kNoNextBolt, 445, 1, 75);
+  LightningTrap({.x1 = 0, .y1 = 0, .x2 = 1000, .y2 = 300, .key = 1040, .x = 376, .y = 182, .timer_slot = 444,
+                 .gate_slot = 446, .next_slot = 445, .last_slot = 445, .first = 1, .duration = 65});
+  LightningTrap({.x1 = 0, .y1 = 0, .x2 = 1000, .y2 = 300, .key = 1041, .x = 400, .y = 166, .timer_slot = 445,
+                 .gate_slot = 446, .next_slot = kNoNextBolt, .last_slot = 445, .first = 1, .duration = 75});
 }
 
 void DragonfliesAndSkulls() {
-  DragonflyBomber(3490, 50, 3940, 370, 1025, 1026, 1027, 172, 252, 3652, 1028, 1029, 1030, 209, 210, 211, 212, 405,
-                  406, 407, 408, 409, 410, 411, 412, 413);
-  DragonflyBomber(4108, 50, 4208, 370, 1031, 1032, 1033, 172, 252, 0, 1034, 1035, 1036, 219, 220, 221, 222, 414, 415,
-                  416, 417, 418, 419, 420, 421, 422);
-  SkullPair(3608, 50, 4208, 400, 1042, 1043, 448, 449, 450, 451, 3804, 294, 3916, 229, 1044, 1045, 1046, 1047, 453,
-            454, 457, 458, 461, 462, 465, 466);
-  if (S(448) < 0) {
-    SmallSkull(3608, 50, 4208, 400, 1044, 452, 453, 454, 455, 3804, 310, 3924, 231, 2);
-    SmallSkull(3608, 50, 4208, 400, 1045, 456, 457, 458, 459, 3804, 310, 3924, 232, 2);
-    SmallSkull(3608, 50, 4208, 400, 1046, 460, 461, 462, 463, 3804, 310, 3924, 233, 1);
-    SmallSkull(3608, 50, 4208, 400, 1047, 464, 465, 466, 467, 3804, 310, 3924, 234, 1);
+  DragonflyBomber({.left = 3490, .top = 50, .right = 3940, .bottom = 370, .body = 1025, .tail = 1026, .wings = 1027,
+                   .base_y = 172, .crash_y = 252, .bomb_x = 3652, .bomb1 = 1028, .bomb2 = 1029, .bomb3 = 1030,
+                   .explosion1 = 209, .explosion2 = 210, .explosion3 = 211, .crash_explosion = 212, .hit_slot = 405,
+                   .pass_slot = 406, .side_slot = 407, .base_slot = 408, .phase_slot = 409, .count_slot = 410,
+                   .state_slot = 411, .rotor_slot = 412, .bomb_slot = 413});
+  DragonflyBomber({.left = 4108, .top = 50, .right = 4208, .bottom = 370, .body = 1031, .tail = 1032, .wings = 1033,
+                   .base_y = 172, .crash_y = 252, .bomb_x = 0, .bomb1 = 1034, .bomb2 = 1035, .bomb3 = 1036,
+                   .explosion1 = 219, .explosion2 = 220, .explosion3 = 221, .crash_explosion = 222, .hit_slot = 414,
+                   .pass_slot = 415, .side_slot = 416, .base_slot = 417, .phase_slot = 418, .count_slot = 419,
+                   .state_slot = 420, .rotor_slot = 421, .bomb_slot = 422});
+  SkullPair({.x1 = 3608, .y1 = 50, .x2 = 4208, .y2 = 400, .left_key = 1042, .right_key = 1043, .hit_slot = 448,
+             .hover_slot = 449, .direction_slot = 450, .flash_slot = 451, .left_x = 3804, .base_y = 294,
+             .right_x = 3916, .burst_key = 229, .small_keys = {1044, 1045, 1046, 1047},
+             .small_slots = {453, 454, 457, 458, 461, 462, 465, 466}});
+  if (S(kEastSkullPairHits) < 0) {
+    SmallSkull({.x1 = 3608, .y1 = 50, .x2 = 4208, .y2 = 400, .key = 1044, .hit_slot = 452, .hover_slot = 453,
+                .direction_slot = 454, .flash_slot = 455, .left_x = 3804, .base_y = 310, .right_x = 3924,
+                .burst_key = 231, .speed = 2});
+    SmallSkull({.x1 = 3608, .y1 = 50, .x2 = 4208, .y2 = 400, .key = 1045, .hit_slot = 456, .hover_slot = 457,
+                .direction_slot = 458, .flash_slot = 459, .left_x = 3804, .base_y = 310, .right_x = 3924,
+                .burst_key = 232, .speed = 2});
+    SmallSkull({.x1 = 3608, .y1 = 50, .x2 = 4208, .y2 = 400, .key = 1046, .hit_slot = 460, .hover_slot = 461,
+                .direction_slot = 462, .flash_slot = 463, .left_x = 3804, .base_y = 310, .right_x = 3924,
+                .burst_key = 233, .speed = 1});
+    SmallSkull({.x1 = 3608, .y1 = 50, .x2 = 4208, .y2 = 400, .key = 1047, .hit_slot = 464, .hover_slot = 465,
+                .direction_slot = 466, .flash_slot = 467, .left_x = 3804, .base_y = 310, .right_x = 3924,
+                .burst_key = 234, .speed = 1});
   }
 }
 
-bool BeetlesAwake() { return S(94) != 0 || S(95) != 0 || S(96) != 0; }
+bool BeetlesAwake() {
+  return S(kBeetleStateFirst) != 0 || S(kBeetleStateFirst + 1) != 0 || S(kBeetleStateFirst + 2) != 0;
+}
 
 }  // namespace
 
@@ -75,33 +99,34 @@ int Level4Part1Zones() {
   }
   if (Between(X, 621, 1029)) {
     LightningChain();
-  } else if (X > 1030 && S(21) != -1) {
-    S(21) = -1;
+  } else if (X > 1030 && S(kChainBoltsOff) != -1) {
+    S(kChainBoltsOff) = -1;
     for (int key = 7; key <= 12; ++key) KillSprite(key);
-    for (int slot = 9; slot <= 14; ++slot) S(slot) = 0;
+    for (int slot = kChainBoltClockFirst; slot < kChainBoltClockFirst + kChainBoltClockCount; ++slot) S(slot) = 0;
   }
   if (Between(X, 901, 1599))
     ScissorRunners(kRunnerRowB);
   else
     ScissorRunnersLeave(kRunnerRowB);
-  if (Between(X, 1200, 1550) || S(24) == 1)
+  if (Between(X, 1200, 1550) || S(kSeedFlying) == 1)
     PumpkinSpitter();
   else
     PumpkinSpitterLeave();
-  if (S(33) == 1 && S(34) < 5 && Between(X, 1201, 1699))
+  if (S(kPumpkinDead) == 1 && S(kMineRowAState) < 5 && Between(X, 1201, 1699))
     MineRows(kMineRowA);
   else
     MineRowsLeave(kMineRowA);
-  if (S(45) > 0) S(45) -= 1;
-  if (Between(X, 1501, 2149) && S(44) == 3 && S(45) == 0) FireSpitterRow(1);
+  if (S(kWallCooldownSlot) > 0) S(kWallCooldownSlot) -= 1;
+  if (Between(X, 1501, 2149) && S(kWallCStage) == 3 && S(kWallCooldownSlot) == 0) FireSpitterRow(1);
   FireSpitterRowBands(1);
   if (Between(X, 1861, 2599)) {
     FlashPost7();
     MorningStars();
   }
   MorningStarsRemoval();
-  if (Between(X, 2201, 2599)) RunLift(2200, 2600, 38, 39, 2458, 370, 52, 100, 30, 36, 36);
-  if ((Between(X, 2350, 2750) && S(55) == 0) || S(59) == 1) {
+  if (Between(X, 2201, 2599))
+    RunLift(2200, 2600, 38, 39, 2458, 370, kStarLiftClock, 100, 30, kLiftImage, kLiftImage);
+  if ((Between(X, 2350, 2750) && S(kMushroomDone) == 0) || S(kSporesFlying) == 1) {
     if (SporeSpitter() == 1) return 1;
   } else {
     SporeSpitterLeave();
@@ -111,7 +136,7 @@ int Level4Part1Zones() {
     FireSpitterRowBands(2);
   }
   if (Between(X, 2501, 3099)) Level4PitLifts();
-  if (S(67) < 2 && X > 2876 && X < 3200)
+  if (S(kMineRowBState) < 2 && X > 2876 && X < 3200)
     MineRows(kMineRowB);
   else
     MineRowsLeave(kMineRowB);
@@ -123,7 +148,7 @@ int Level4Part1Zones() {
     CrumblingRocks(kBridgeRocks);
   else
     CrumblingRocksLeave();
-  const bool no_sphere = LevelVars[0] == 0 && ExtraNotCarried(41) == 1 && S(277) == 0;
+  const bool no_sphere = LevelVars[kCaveVisitedVar] == 0 && ExtraNotCarried(41) == 1 && S(kLiftSwitchSlot) == 0;
   Level4HintBlock(434, 17, 363, Between(X, 3351, 4199) && no_sphere, 2, 22, 1, 144);
   DragonfliesAndSkulls();
   if (Between(X, 3482, 3999) && Between(Y, 251, 369))
@@ -143,15 +168,16 @@ int Level4Part1Zones() {
   SpikyBall(3000, 50, 4300, 300, 1048, 4180, 236, 468, 40);
   SpikyBall(3000, 50, 4300, 300, 1049, 4228, 236, 469, 70);
   SpikyBall(3000, 50, 4300, 300, 1050, 4276, 236, 470, 60);
-  if (S(350) == 0 && LevelVars[0] == 0 && Between(X, 3401, 4599) && PlacedExtraGone(23) == 1)
+  if (S(kScrollTaken) == 0 && LevelVars[kCaveVisitedVar] == 0 && Between(X, 3401, 4599) && PlacedExtraGone(23) == 1)
     PlaceExtra(ExtraImages[23], 23, 4339, 238);
-  if (S(354) > 0) Level4FoundScroll();
-  const bool door_shut = S(345) != -1 && ExtraNotCarried(41) == 1 && S(277) == 0 && S(111) == 0 && S(378) == 0;
+  if (S(kScrollReadSlot) > 0) Level4FoundScroll();
+  const bool door_shut = S(kKeyDoor) != -1 && ExtraNotCarried(41) == 1 && S(kLiftSwitchSlot) == 0 &&
+                         S(kMachineFrames) == 0 && S(kBackFromCave) == 0;
   Level4HintBlock(529, 14, 364, Between(X, 4201, 4499) && door_shut, 2, 2, 1, 168);
-  if ((Between(X, 4348, 4354) && S(345) != -1) || S(345) > 0) Level4KeyDoor();
-  if (Between(X, 4201, 4999) && Y < 200 && S(97) == 0)
+  if ((Between(X, 4348, 4354) && S(kKeyDoor) != -1) || S(kKeyDoor) > 0) Level4KeyDoor();
+  if (Between(X, 4201, 4999) && Y < 200 && S(kArenaEntered) == 0)
     Beetles();
-  else if (Between(X, 4181, 4199) || Between(X, 5001, 5019) || (S(97) != 0 && BeetlesAwake()))
+  else if (Between(X, 4181, 4199) || Between(X, 5001, 5019) || (S(kArenaEntered) != 0 && BeetlesAwake()))
     BeetlesLeave();
   if (X > 4972 && Y < 200 && SpriteViewLive == 1) {
     JoyX = StickRightFull;

@@ -11,23 +11,19 @@
 #include "engine/marker_angel.h"
 #include "engine/scroller.h"
 #include "engine/sprites.h"
+#include "levels/common/slots.h"
+#include "levels/common/view_place.h"
 #include "levels/level4/level4_objects.h"
 #include "levels/level4/level4_private.h"
-#include "platform/controls.h"
 #include "platform/common_data.h"
+#include "platform/controls.h"
 #include "platform/loaders.h"
 
 namespace {
 
-int& S(int slot) { return ScriptSlots[slot]; }
-bool Between(int v, int lo, int hi) { return v >= lo && v <= hi; }
-bool Exists(int key) { return FindSprite(key) >= 0; }
 int YOf(int key) { return SpriteY[FindSprite(key)]; }
 int XOf(int key) { return SpriteX[FindSprite(key)]; }
 
-constexpr int kKey = 119, kSkullCounterA = 120, kSkullCounterB = 648, kDoor = 123, kLamp = 124, kGenie = 125;
-constexpr int kSpeechOver = 126, kPageTimer = 128, kPages = 129, kGenieGone = 130, kBlast = 131;
-constexpr int kParked = 286, kBiterCool = 290, kBiterDown = 291, kHovering = 375, kHover = 376;
 
 constexpr int kBoltImage = 11, kTeleImage = 43, kSkullImage = 72, kSkullOpen = 74, kStoneImage = 76;
 constexpr int kLampImage = 80, kTail1Image = 81, kTail2Image = 89, kGenieImage = 100, kGenieBlastImage = 101;
@@ -54,7 +50,7 @@ void Hold() {
 
 // ---- 2: the falling key ----
 void FallingKey() {
-  int& k = S(kKey);
+  int& k = S(kCaveKey);
   if (k < 0) return;
   if (!((Between(EdgeXAbsPos, 339, 354) && EdgeYAbsPos <= 278) || k > 0)) return;
   if (k == 0) {
@@ -186,7 +182,7 @@ void Door() {
   const int X = EdgeXAbsPos;
   if (X > 856 && X < 920) {
     SwitchActiveCount = 0;
-    int& d = S(kDoor);
+    int& d = S(kCaveDoor);
     if (Between(d, 1, 5)) d += 1;
     if (X >= 862 && d == 0 && ExtraNotCarried(15) == 0) {
       RemoveExtra(15);
@@ -203,9 +199,11 @@ void Door() {
       ReplaceBlock(100, 25, 1, 41);
     }
   }
-  if (S(kDoor) > 0)
-    ScissorPair(50, 100, 1500, 600, 1051, 1052, 1060, 364, 588, 250, 468, 469, 470, 471, 472, 473, 474, 475, 219,
-                220);
+  if (S(kCaveDoor) > 0)
+    ScissorPair({.x1 = 50, .y1 = 100, .x2 = 1500, .y2 = 600, .key_a = 1051, .key_b = 1052, .start_x = 1060, .y = 364,
+                 .stop_x = 588, .trigger_x = 250, .state_a = 468, .hit_a = 469, .flash_a = 470, .state_b = 471,
+                 .hit_b = 472, .flash_b = 473, .moving_a = 474, .moving_b = 475, .burst_key_a = 219,
+                 .burst_key_b = 220});
 }
 
 // ---- 7: rolling stones ----
@@ -261,7 +259,7 @@ void Speech() {
   } else if (t == 0 && pages == 3) {
     S(kSpeechOver) = 1;
     t = -1;
-    S(kGenie) = -1;
+    S(kGenieMouthSlot) = -1;
     TalkFrames = 0;
   }
 }
@@ -311,7 +309,7 @@ void Escort() {
 }
 
 void LampAndGenie() {
-  int& n = S(kLamp);
+  int& n = S(kLampState);
   if (n < 1 || S(kGenieGone) != 0 || S(kParked) != 0) return;
   if (Exists(kGenieKey) && XOf(kGenieKey) >= 1668) {
     Explode(kGenieKey);
@@ -331,32 +329,32 @@ void LampAndGenie() {
     Level4CreatePair(kGenieImage, kGenieKey, 32, 32, 1160, 316, 0);
     CreateSprite(ImageSlots[kTail1Image], nullptr, kTail1, 16, 16, 1162, 341, 0);
     CreateSprite(ImageSlots[kTail2Image], nullptr, kTail2, 16, 16, 1170, 341, 0);
-    S(kGenie) = 1;
+    S(kGenieMouthSlot) = 1;
   } else {
     if (S(kSpeechOver) == 0) Speech();
     AnimateSprite(kTail1, 3, 8, kTail1Image, 1, 0, 0);
     AnimateSprite(kTail2, 3, 8, kTail2Image, 1, 0, 0);
-    if (S(kGenie) == -1) Escort();
+    if (S(kGenieMouthSlot) == -1) Escort();
   }
   if (n < 100) n += 1;
 }
 
 void ParkGenie() {
-  if (S(kLamp) == 0 || S(kGenie) == 0 || S(kParked) != 0 || EdgeXAbsPos >= 1000) return;
+  if (S(kLampState) == 0 || S(kGenieMouthSlot) == 0 || S(kParked) != 0 || EdgeXAbsPos >= 1000) return;
   if (Exists(kLampKey) && SpriteOffScreen(kLampKey) == 1) {
-    S(287) = XOf(kLampKey);
-    S(288) = YOf(kLampKey);
+    S(kLampX) = XOf(kLampKey);
+    S(kLampY) = YOf(kLampKey);
     KillSprite(kLampKey);
   }
   if (Exists(kGenieKey) && SpriteOffScreen(kGenieKey) == 1 && Exists(kBlastKey) && Exists(kTail1) &&
       Exists(kTail2)) {
     KillSprite(kStone);
-    S(278) = XOf(kGenieKey);
-    S(279) = YOf(kGenieKey);
-    S(282) = XOf(kTail1);
-    S(283) = YOf(kTail1);
-    S(284) = XOf(kTail2);
-    S(285) = YOf(kTail2);
+    S(kGenieX) = XOf(kGenieKey);
+    S(kGenieY) = YOf(kGenieKey);
+    S(kTail1X) = XOf(kTail1);
+    S(kTail1Y) = YOf(kTail1);
+    S(kTail2X) = XOf(kTail2);
+    S(kTail2Y) = YOf(kTail2);
     S(kParked) = 1;
     for (int key : {kGenieKey, kTail1, kTail2}) KillSprite(key);
   }
@@ -365,10 +363,10 @@ void ParkGenie() {
 void UnparkGenie() {
   if (EdgeXAbsPos <= 1005 || S(kParked) == 0) return;
   S(kParked) = 0;
-  if (!Exists(kLampKey)) Level4CreatePair(kLampImage, kLampKey, 32, 32, S(287), S(288), 0);
-  if (!Exists(kGenieKey)) Level4CreatePair(kGenieImage, kGenieKey, 32, 32, S(278), S(279), 0);
-  if (!Exists(kTail1)) CreateSprite(ImageSlots[kTail1Image], nullptr, kTail1, 16, 16, S(282), S(283), 0);
-  if (!Exists(kTail2)) CreateSprite(ImageSlots[kTail2Image], nullptr, kTail2, 16, 16, S(284), S(285), 0);
+  if (!Exists(kLampKey)) Level4CreatePair(kLampImage, kLampKey, 32, 32, S(kLampX), S(kLampY), 0);
+  if (!Exists(kGenieKey)) Level4CreatePair(kGenieImage, kGenieKey, 32, 32, S(kGenieX), S(kGenieY), 0);
+  if (!Exists(kTail1)) CreateSprite(ImageSlots[kTail1Image], nullptr, kTail1, 16, 16, S(kTail1X), S(kTail1Y), 0);
+  if (!Exists(kTail2)) CreateSprite(ImageSlots[kTail2Image], nullptr, kTail2, 16, 16, S(kTail2X), S(kTail2Y), 0);
 }
 
 // ---- 12: the extras row, teleporter 75 and the biter ----
@@ -382,12 +380,12 @@ void BackToPartOne() {
   LEVELPART = 1;
   for (int kind : {26, 27, 44, 43}) RemovePlacedExtra(kind);
   for (int key : {75, 135, 131, 132, 133, 201, 110, 111}) KillSprite(key);
-  for (int slot : {299, 301, 303, 305, 378}) S(slot) = 1;
+  for (int slot : {kRunnerC4State, kRunnerC3State, kRunnerC2State, kRunnerC1State, kBackFromCave}) S(slot) = 1;
   ReleaseImageSlots(0, 115);
   Level4LoadMap("1wald.inc");
   LoadLevel4Part1Images();
-  LevelVars[0] = 1;
-  TeleportHero(95244, -247, 4353, 146, 10591, 91, 0, 2116, 0, 16632);
+  LevelVars[kCaveVisitedVar] = 1;
+  TeleportHero(kViewOrigin, -247, 4353, 146, 10591, 91, 0, 2116, 0, 16632);
 }
 
 void ExtrasRowAndBiter() {
@@ -426,9 +424,9 @@ void Level4Part2Cave() {
   SkullPairs();
   Door();
   Stones();
-  if (Between(EdgeXAbsPos, 1049, 1074) && Between(EdgeYAbsPos, 260, 263) && S(kLamp) == 0) {
+  if (Between(EdgeXAbsPos, 1049, 1074) && Between(EdgeYAbsPos, 260, 263) && S(kLampState) == 0) {
     AddScore(1000);
-    S(kLamp) = 1;
+    S(kLampState) = 1;
   }
   UnparkGenie();
   LampAndGenie();

@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "engine/game_state.h"
+#include "levels/common/slots.h"
 
 // ---- object routines (part3_objects.cpp) ----
 // A freed prisoner's one-line thanks while ScriptSlots[request] is 1.
@@ -15,8 +16,11 @@ void ThankfulCaptive(int column, int row, int timer_slot, int state_slot, int re
 // when it does not exist.
 int SpriteMissesHeroWide(int key);
 // One spore hopping between left x and right x on floor y.
-void SporeMushroom(int left, int top, int right, int bottom, int key, int pause_slot, int hop_slot,
-                   int explosion_slot, int direction_slot, int left_x, int right_x, int floor_y, int ignored);
+struct SporeMushroomArgs {
+  int left, top, right, bottom, key, pause_slot, hop_slot, explosion_slot, direction_slot, left_x, right_x,
+      floor_y, ignored;
+};
+void SporeMushroom(const SporeMushroomArgs& a);
 // The five crushers that rise and fall together.
 void StamperRow();
 // One crusher (type 1..5) with its own timer.
@@ -46,10 +50,6 @@ constexpr int kPairOffset = 350;  // second image of a pair
 constexpr int kBigExplosion = 105, kBigExplosion2 = 122;  // CommonTable entries of EXP-G
 constexpr int kInPlaceExplosionKey = 200;
 
-inline int& S(int slot) { return ScriptSlots[slot]; }
-inline bool Between(int v, int lo, int hi) { return v >= lo && v <= hi; }
-bool Exists(int key);
-void KillKeys(std::initializer_list<int> keys);
 // Places extra `kind` at (x, y) when it does not lie in the level already.
 void Offer(int kind, int x, int y);
 // Removes extra `kind` where it lies.

@@ -24,8 +24,8 @@ constexpr int kMineLit = 44, kMineDark = 45;       // MINE1, MINE2
 void Crushers() {
   const int X = EdgeXAbsPos;
   if (2850 < X && X < 3585) {
-    if (S(195) == 0 && Exists(156)) KillKeys({155, 156, 157, 158});
-    if (LevelVars[14] != 0) {
+    if (S(kLeaderFreed) == 0 && Exists(156)) KillAll({155, 156, 157, 158});
+    if (LevelVars[kCrusherFormationVar] != 0) {
       Stamper(1, 632, 633, 3);
       Stamper(2, 634, 635, 3);
       Stamper(3, 636, 637, 4);
@@ -44,20 +44,25 @@ void SmallSkulls(int x1, int y1, int x2, int y2, int left_x, int base_y, int rig
   for (const auto& s : skulls) {
     const int* v = s.begin();  // key, hit slot, burst key, speed[, right x]
     const int h = v[1];
-    SmallSkull(x1, y1, x2, y2, v[0], h, h + 1, h + 2, h + 3, left_x, base_y, s.size() > 4 ? v[4] : right_x, v[2],
-               v[3]);
+    SmallSkull({.x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .key = v[0], .hit_slot = h, .hover_slot = h + 1,
+                .direction_slot = h + 2, .flash_slot = h + 3, .left_x = left_x, .base_y = base_y,
+                .right_x = s.size() > 4 ? v[4] : right_x, .burst_key = v[2], .speed = v[3]});
   }
 }
 
 void SkullPairs() {
-  SkullPair(3108, 50, 4208, 2400, 1065, 1066, 516, 517, 518, 519, 3596, 668, 3700, 229, 1067, 1068, 1069, 1070, 521,
-            522, 525, 526, 529, 530, 533, 534);
-  if (S(516) < 0)
+  SkullPair({.x1 = 3108, .y1 = 50, .x2 = 4208, .y2 = 2400, .left_key = 1065, .right_key = 1066, .hit_slot = 516,
+             .hover_slot = 517, .direction_slot = 518, .flash_slot = 519, .left_x = 3596, .base_y = 668,
+             .right_x = 3700, .burst_key = 229, .small_keys = {1067, 1068, 1069, 1070},
+             .small_slots = {521, 522, 525, 526, 529, 530, 533, 534}});
+  if (S(kSkullPair1Hits) < 0)
     SmallSkulls(3108, 50, 4208, 2400, 3596, 681, 3708,
                 {{1067, 520, 231, 2}, {1068, 524, 232, 2}, {1069, 528, 233, 1}, {1070, 532, 234, 1}});
-  SkullPair(3108, 50, 4208, 2400, 1071, 1072, 536, 537, 538, 539, 3428, 668, 3524, 239, 1073, 1074, 1075, 1076, 541,
-            542, 545, 546, 549, 550, 553, 554);
-  if (S(536) < 0)
+  SkullPair({.x1 = 3108, .y1 = 50, .x2 = 4208, .y2 = 2400, .left_key = 1071, .right_key = 1072, .hit_slot = 536,
+             .hover_slot = 537, .direction_slot = 538, .flash_slot = 539, .left_x = 3428, .base_y = 668,
+             .right_x = 3524, .burst_key = 239, .small_keys = {1073, 1074, 1075, 1076},
+             .small_slots = {541, 542, 545, 546, 549, 550, 553, 554}});
+  if (S(kSkullPair2Hits) < 0)
     SmallSkulls(3108, 50, 4208, 2400, 3428, 681, 3532,
                 {{1073, 540, 241, 2}, {1074, 544, 242, 2}, {1075, 548, 243, 1}, {1076, 552, 244, 1}});
 }
@@ -73,15 +78,15 @@ void SpikesAt(int first, std::initializer_list<int> xs) {
 }
 
 void ExitStage() {
-  int& c = S(217);
+  int& c = S(kSpikeExit);
   if (c <= 0) return;
   if (c != 4) {
     c += 1;
     return;
   }
   c = 1;
-  const int stage = S(218);
-  S(218) += 1;
+  const int stage = S(kSpikeExitStage);
+  S(kSpikeExitStage) += 1;
   if (stage == 0) {
     SetBlocks({{466, 46, 1, 41}, {466, 47, 0, 24}, {466, 48, 0, 44}});
   } else if (stage == 1) {
@@ -89,56 +94,57 @@ void ExitStage() {
   } else {
     ReplaceBlock(466, 48, 1, 22);
     c = -1;
-    S(214) = 1;
+    S(kSpikeExitOpen) = 1;
   }
 }
 
 void SpikeRoom() {
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
   if (3550 < X && X < 3877) {
-    if (Exists(157)) KillKeys({157, 158});
-    if (X > 3675 && S(212) == 0) {
-      int& c = S(213);
+    if (Exists(157)) KillAll({157, 158});
+    if (X > 3675 && S(kSpikeEntryShut) == 0) {
+      int& c = S(kSpikeEntryStep);
       if (c == 0) ReplaceBlock(446, 48, 0, 24);
       if (c == 4) SetBlocks({{446, 47, 0, 24}, {446, 48, 0, 44}});
       if (c == 8) {
         SetBlocks({{446, 46, 0, 24}, {446, 47, 0, 44}, {446, 48, 0, 64}});
-        S(212) = 1;
+        S(kSpikeEntryShut) = 1;
       }
       c += 1;
     }
-    if (S(212) == 1) BarLeft(3664);
-    if (S(214) == 0) BarRight(3792);
+    if (S(kSpikeEntryShut) == 1) BarLeft(3664);
+    if (S(kSpikeExitOpen) == 0) BarRight(3792);
     if (3592 < X) SpikesAt(173, {3738, 3752, 3766});
     if (3629 < X) {
       SpikesAt(176, {3780, 3794, 3808, 3822});
-      if (S(337) == 0 && !Exists(180)) CreateSingle(kSpike, 180, 3836, 654, 0);
+      if (S(kSpikeFell) == 0 && !Exists(180)) CreateSingle(kSpike, 180, 3836, 654, 0);
       SpikesAt(181, {3850, 3864});
     } else if (3596 < X && X < 3600) {
       for (int key = 176; key <= 182; ++key) KillSprite(key);
     }
-    S(215) += 1;
+    S(kSpikeClock) += 1;
     const int s173 = FindSprite(173);
     if (s173 >= 0 && SpriteY[s173] > Y + 57 && X < 3816) ChangeEnergy(-500);
-    const bool laments_done = S(335) > 1 && S(336) > 1;
-    if (Exists(180) && laments_done && S(212) == 1) MoveKey(180, 0, 1);
-    if (S(215) % 5 == 0 && X < 3806 && (S(336) > 1 || !Exists(156) || S(195) == 0) && S(212) == 1) {
+    const bool laments_done = S(kLamentSecond) > 1 && S(kLamentSpikeRoom) > 1;
+    if (Exists(180) && laments_done && S(kSpikeEntryShut) == 1) MoveKey(180, 0, 1);
+    if (S(kSpikeClock) % 5 == 0 && X < 3806 && (S(kLamentSpikeRoom) > 1 || !Exists(156) || S(kLeaderFreed) == 0) &&
+        S(kSpikeEntryShut) == 1) {
       for (int key : {173, 174, 175, 176, 177, 178, 179, 181, 182}) MoveKey(key, 0, 1);
-      if (S(335) < 2 || S(195) == 0) MoveKey(180, 0, 1);
+      if (S(kLamentSecond) < 2 || S(kLeaderFreed) == 0) MoveKey(180, 0, 1);
       const int e = FindSprite(180);
-      if (S(335) > 1 && e >= 0 && SpriteY[e] > 744) {
+      if (S(kLamentSecond) > 1 && e >= 0 && SpriteY[e] > 744) {
         const int x = SpriteX[e], y = SpriteY[e];
         KillSprite(180);
         Explosion(201, x, y - 10);
         SetBlocks({{461, 49, 1, 40}, {461, 50, 1, 118}, {462, 50, 0, 219}});
-        S(337) = 1;
+        S(kSpikeFell) = 1;
       }
     }
     ExitStage();
   } else if ((3877 < X && X < 3880) || (3546 < X && X < 3550)) {
     for (int key = 173; key <= 182; ++key) KillSprite(key);
   }
-  if (3700 < X && X < 3810) KillKeys({157, 158});
+  if (3700 < X && X < 3810) KillAll({157, 158});
 }
 
 // ---- mushroom fields ----
@@ -194,7 +200,7 @@ void SporeVolley(const SporeGroup& g) {
 
 // The first field's west group: it waits for the leader.
 void LeaderSporeGroup() {
-  int& n = S(357);
+  int& n = S(kLeaderSpores);
   const int e = FindSprite(156);
   if (e < 0 || SpriteX[e] >= 3988) n += 1;
   if (n >= 78) {
@@ -236,50 +242,60 @@ void FirstField() {
   else if (X < 4132)
     for (int key = 193; key <= 197; ++key) KillSprite(key);
   MakeMushroom({188, 4166, 189, 4200});
-  if ((3880 < X && X < 4040 && Exists(183)) || S(219) < 60) LeaderSporeGroup();
-  if ((X > 3880 && Exists(188)) || S(220) < 60) SporeVolley({220, 339, 190, 4204, 62, -12});
-  if ((X > 3880 && Exists(183)) || S(221) < 60) SporeVolley({221, 340, 195, 4104, 60, -14});
+  if ((3880 < X && X < 4040 && Exists(183)) || S(kSporeGroupClockFirst) < 60) LeaderSporeGroup();
+  if ((X > 3880 && Exists(188)) || S(kSporeGroupClockFirst + 1) < 60) SporeVolley({220, 339, 190, 4204, 62, -12});
+  if ((X > 3880 && Exists(183)) || S(kSporeGroupClockFirst + 2) < 60) SporeVolley({221, 340, 195, 4104, 60, -14});
   SporeContact();
 }
 
 void SecondField() {
   const int X = EdgeXAbsPos;
-  if (4261 <= X && X <= 5999 && S(227) == 0 && S(228) == 0) {
+  if (4261 <= X && X <= 5999 && S(kFinalArenaShut) == 0 && S(kFinalArenaDoor) == 0) {
     MakeMushroom({183, 4428, 184, 4462});
     MakeMushroom({193, 4528, 194, 4562});
     MakeMushroom({188, 4628, 189, 4662});
-    if ((4270 < X && X < 6000 && Exists(183)) || S(219) < 60) SporeVolley({219, 341, 185, 4466, 62, -11});
-    if ((X > 4270 && Exists(188)) || S(220) < 60) SporeVolley({220, 342, 190, 4666, 60, -14});
-    if ((X > 4270 && Exists(183)) || S(221) < 60) SporeVolley({221, 343, 195, 4566, 58, -15});
+    if ((4270 < X && X < 6000 && Exists(183)) || S(kSporeGroupClockFirst) < 60)
+      SporeVolley({219, 341, 185, 4466, 62, -11});
+    if ((X > 4270 && Exists(188)) || S(kSporeGroupClockFirst + 1) < 60) SporeVolley({220, 342, 190, 4666, 60, -14});
+    if ((X > 4270 && Exists(183)) || S(kSporeGroupClockFirst + 2) < 60) SporeVolley({221, 343, 195, 4566, 58, -15});
     SporeContact();
   } else if (4254 < X && X < 4260) {
     KillField();
   }
-  SporeMushroom(3260, 400, 6000, 800, 1096, 616, 617, 618, 619, 4008, 4106, 758, 209);
-  SporeMushroom(3260, 400, 6000, 800, 1097, 620, 621, 622, 623, 4106, 4208, 758, 219);
-  SporeMushroom(3260, 400, 6000, 800, 1098, 624, 625, 626, 627, 4470, 4570, 758, 229);
-  SporeMushroom(3260, 400, 6000, 800, 1099, 628, 629, 630, 631, 4570, 4670, 758, 239);
+  SporeMushroom({.left = 3260, .top = 400, .right = 6000, .bottom = 800, .key = 1096, .pause_slot = 616,
+                 .hop_slot = 617, .explosion_slot = 618, .direction_slot = 619, .left_x = 4008, .right_x = 4106,
+                 .floor_y = 758, .ignored = 209});
+  SporeMushroom({.left = 3260, .top = 400, .right = 6000, .bottom = 800, .key = 1097, .pause_slot = 620,
+                 .hop_slot = 621, .explosion_slot = 622, .direction_slot = 623, .left_x = 4106, .right_x = 4208,
+                 .floor_y = 758, .ignored = 219});
+  SporeMushroom({.left = 3260, .top = 400, .right = 6000, .bottom = 800, .key = 1098, .pause_slot = 624,
+                 .hop_slot = 625, .explosion_slot = 626, .direction_slot = 627, .left_x = 4470, .right_x = 4570,
+                 .floor_y = 758, .ignored = 229});
+  SporeMushroom({.left = 3260, .top = 400, .right = 6000, .bottom = 800, .key = 1099, .pause_slot = 628,
+                 .hop_slot = 629, .explosion_slot = 630, .direction_slot = 631, .left_x = 4570, .right_x = 4670,
+                 .floor_y = 758, .ignored = 239});
 }
 
 // ---- mines ----
 
 void Mines() {
   const int X = EdgeXAbsPos;
-  if (!(4124 < X && X <= 4499) || (S(222) > 1 && S(225) == 0)) {
-    if ((4120 < X && X < 4124) || (4500 < X && X < 4505)) KillKeys({20, 21});
+  if (!(4124 < X && X <= 4499) || (S(kEastMinesPlaced) > 1 && S(kEastMineBurst) == 0)) {
+    if ((4120 < X && X < 4124) || (4500 < X && X < 4505)) KillAll({20, 21});
     return;
   }
-  if ((SpriteMissesHero(20) == 0 && S(223) == 0) || (SpriteMissesHero(21) == 0 && S(223) == 1)) ChangeEnergy(-500);
-  if (S(222) == 0) {
+  if ((SpriteMissesHero(20) == 0 && S(kEastMineIndex) == 0) || (SpriteMissesHero(21) == 0 && S(kEastMineIndex) == 1))
+    ChangeEnergy(-500);
+  if (S(kEastMinesPlaced) == 0) {
     Level4CreatePair(kMineDark, 20, 32, 32, 4310, 716, 1);
     Level4CreatePair(kMineDark, 21, 32, 32, 4350, 716, 1);
-    S(222) = 1;
-  } else if (S(223) == 0 && !Exists(20)) {
+    S(kEastMinesPlaced) = 1;
+  } else if (S(kEastMineIndex) == 0 && !Exists(20)) {
     Level4CreatePair(kMineDark, 20, 32, 32, 4310, 716, 1);
-  } else if (S(223) == 1 && !Exists(21)) {
+  } else if (S(kEastMineIndex) == 1 && !Exists(21)) {
     Level4CreatePair(kMineDark, 21, 32, 32, 4350, 716, 1);
   }
-  if (S(225) == 1) {
+  if (S(kEastMineBurst) == 1) {
     if (SpriteMissesHero(23) == 0 || SpriteMissesHero(24) == 0) ChangeEnergy(-100);
     if (const int e = FindSprite(23); e >= 0) SpriteX[e] -= 3;
     if (const int e = FindSprite(24); e >= 0) SpriteX[e] += 3;
@@ -288,17 +304,17 @@ void Mines() {
     for (int i = 0; i < 3; ++i)
       if (SpriteOffScreen(23 + i) == 1) {
         KillSprite(23 + i);
-        S(226) |= bits[i];
+        S(kEastMinePieces) |= bits[i];
       }
-    if (S(226) == 7) {
-      S(226) = 0;
-      S(225) = 0;
-      if (S(223) == 2) S(222) = 2;
+    if (S(kEastMinePieces) == 7) {
+      S(kEastMinePieces) = 0;
+      S(kEastMineBurst) = 0;
+      if (S(kEastMineIndex) == 2) S(kEastMinesPlaced) = 2;
     }
     return;
   }
-  const int active = S(223) == 0 ? 20 : 21;
-  int& c = S(224);
+  const int active = S(kEastMineIndex) == 0 ? 20 : 21;
+  int& c = S(kEastMineTimer);
   c += 1;
   if (c == 81) Level4ShowPair(active, kMineLit);
   if (c == 101) {
@@ -312,8 +328,8 @@ void Mines() {
 void FinalArena() {
   const int X = EdgeXAbsPos;
   if (X <= 4660) return;
-  if (S(227) == 0 && (X > 4680 || S(228) > 0)) {
-    int& c = S(228);
+  if (S(kFinalArenaShut) == 0 && (X > 4680 || S(kFinalArenaDoor) > 0)) {
+    int& c = S(kFinalArenaDoor);
     if (c == 0) {
       KillField();
       ReplaceBlock(573, 48, 0, 84);
@@ -321,41 +337,47 @@ void FinalArena() {
     if (c == 4) SetBlocks({{573, 47, 0, 84}, {573, 48, 0, 44}});
     if (c == 8) {
       SetBlocks({{573, 46, 0, 84}, {573, 47, 0, 44}, {573, 48, 0, 64}});
-      S(227) = 1;
+      S(kFinalArenaShut) = 1;
       ShowEnemyBar();
     }
     c += 1;
   }
-  if (S(227) != 1) return;
+  if (S(kFinalArenaShut) != 1) return;
   BarLeft(4679);
-  SkullPairAt(3108, 50, 8208, 2400, 1090, 1091, 556, 557, 558, 559, 4748, 668, 5028, 4948, 239, 1077, 1078, 1079,
-              1080, 561, 562, 565, 566, 569, 570, 573, 574, 656);
-  if (S(556) < 0)
+  SkullPairAt({.x1 = 3108, .y1 = 50, .x2 = 8208, .y2 = 2400, .left_key = 1090, .right_key = 1091, .hit_slot = 556,
+               .hover_slot = 557, .direction_slot = 558, .flash_slot = 559, .left_x = 4748, .base_y = 668,
+               .right_x = 5028, .burst_key = 239, .small_keys = {1077, 1078, 1079, 1080},
+               .small_slots = {561, 562, 565, 566, 569, 570, 573, 574}}, 4948, 656);
+  if (S(kEndPair1Hits) < 0)
     SmallSkulls(3108, 50, 8208, 2400, 4748, 681, 5036,
                 {{1077, 560, 241, 2}, {1078, 564, 242, 2}, {1079, 568, 243, 1}, {1080, 572, 244, 1}});
-  SkullPairAt(3108, 50, 8208, 2400, 1092, 1093, 576, 577, 578, 579, 4748, 668, 5028, 5028, 219, 1081, 1082, 1083,
-              1084, 581, 582, 585, 586, 589, 590, 593, 594, 657);
-  if (S(576) < 0)
+  SkullPairAt({.x1 = 3108, .y1 = 50, .x2 = 8208, .y2 = 2400, .left_key = 1092, .right_key = 1093, .hit_slot = 576,
+               .hover_slot = 577, .direction_slot = 578, .flash_slot = 579, .left_x = 4748, .base_y = 668,
+               .right_x = 5028, .burst_key = 219, .small_keys = {1081, 1082, 1083, 1084},
+               .small_slots = {581, 582, 585, 586, 589, 590, 593, 594}}, 5028, 657);
+  if (S(kEndPair2Hits) < 0)
     SmallSkulls(3108, 50, 8208, 2400, 4748, 681, 5036,
                 {{1081, 580, 221, 2}, {1082, 584, 222, 2}, {1083, 588, 223, 1}, {1084, 592, 224, 1, 5028}});
-  SkullPairAt(3108, 50, 8208, 2400, 1094, 1095, 596, 597, 598, 599, 4748, 668, 5028, 4908, 229, 1085, 1086, 1087,
-              1088, 601, 602, 605, 606, 609, 610, 613, 614, 658);
-  if (S(596) < 0)
+  SkullPairAt({.x1 = 3108, .y1 = 50, .x2 = 8208, .y2 = 2400, .left_key = 1094, .right_key = 1095, .hit_slot = 596,
+               .hover_slot = 597, .direction_slot = 598, .flash_slot = 599, .left_x = 4748, .base_y = 668,
+               .right_x = 5028, .burst_key = 229, .small_keys = {1085, 1086, 1087, 1088},
+               .small_slots = {601, 602, 605, 606, 609, 610, 613, 614}}, 4908, 658);
+  if (S(kEndPair3Hits) < 0)
     SmallSkulls(3108, 50, 8208, 2400, 4748, 681, 5036,
                 {{1085, 600, 231, 2}, {1086, 604, 232, 2}, {1087, 608, 233, 1}, {1088, 612, 234, 1}});
-  if (S(659) == 0) {
-    S(659) = 1;
-    S(557) = 10;
-    S(577) = 25;
-    S(597) = 45;
-    S(656) = 10;
-    S(657) = 35;
-    S(658) = 65;
+  if (S(kEndArenaSet) == 0) {
+    S(kEndArenaSet) = 1;
+    S(kEndPair1Hover) = 10;
+    S(kEndPair2Hover) = 25;
+    S(kEndPair3Hover) = 45;
+    S(kEndPair1OwnHover) = 10;
+    S(kEndPair2OwnHover) = 35;
+    S(kEndPair3OwnHover) = 65;
   }
-  if (Exists(1090) || Exists(1092) || Exists(1094) || S(503) != 0) return;
+  if (Exists(1090) || Exists(1092) || Exists(1094) || S(kEndCountSlot) != 0) return;
   for (int slot : {560, 564, 568, 572, 580, 584, 588, 592, 600, 604, 608, 612})
     if (S(slot) >= 0) return;
-  S(503) = 1;
+  S(kEndCountSlot) = 1;
   HideEnemyBar();
 }
 

@@ -19,12 +19,10 @@ namespace {
 
 constexpr int kWalking = 24, kChained = 31, kStanding = 33, kJumping = 34, kTurned = 88;
 constexpr int kLeader = 156, kSecond = 157, kThird = 158;
-constexpr int kLeaderFrame = 202, kSecondFrame = 203, kThirdFrame = 204;
-constexpr int kLeaderJump = 207, kSecondJump = 208;
 constexpr int kJumpFrames = 25;
 
-int& Formation() { return LevelVars[14]; }
-bool DoorOpen() { return S(205) == 1; }
+int& Formation() { return LevelVars[kCrusherFormationVar]; }
+bool DoorOpen() { return S(kPrisonDoorOpen) == 1; }
 int KeyX(int key) { return SpriteField(SpriteX, FindSprite(key)); }
 
 void WalkStep(int key, int frame_slot) {
@@ -95,18 +93,18 @@ void RunLament(LamentKind kind) {
   if (!(s < -1 && CameraLead == 0)) return;
   if (s == -2) {
     if (kind == kForSecond && Exists(kSecond)) {
-      TalkPager(S(190), l.column, l.row);
+      TalkPager(S(kTalkTimer), l.column, l.row);
       return;
     }
-    S(190) = 5;
-    S(189) = 0;
+    S(kTalkTimer) = 5;
+    S(kTalkPage) = 0;
     if (kind == kSpikeRoom) TalkFrames = 0;
     s = -3;
     return;
   }
-  if (Dialogue(S(190), S(189), l.column, l.row, l.pages, l.page_count)) {
-    S(188) = 1;
-    S(189) = -1;
+  if (Dialogue(S(kTalkTimer), S(kTalkPage), l.column, l.row, l.pages, l.page_count)) {
+    S(kTalkDone) = 1;
+    S(kTalkPage) = -1;
     TalkFrames = 0;
     Level4ShowPair(l.speaker, kWalking);
     s = 2;
@@ -143,7 +141,8 @@ void LeaderWalkRule(int x) {
     Stand(kLeader, kLeaderFrame);
     return;
   }
-  if (OnStopPlace(x) && !(Formation() != 0 || S(217) != 0 || (S(210) == 1 && S(211) < 2))) {
+  if (OnStopPlace(x) &&
+      !(Formation() != 0 || S(kSpikeExit) != 0 || (S(kCrusherRowUp) == 1 && S(kCrusherRowTimer) < 2))) {
     Stand(kLeader, kLeaderFrame);
     return;
   }
@@ -162,22 +161,22 @@ void LeaderWalkRule(int x) {
 // Down into the floor that spike 180 opened, the exit's trigger at the
 // bottom, and back up.
 void LeaderSinks() {
-  if (S(337) <= 0) return;
+  if (S(kSpikeFell) <= 0) return;
   const int e = FindSprite(kLeader);
   if (e < 0) return;
   int& y = SpriteY[e];
-  if (y == 732 && S(216) == 0 && S(217) == 0) Stand(kLeader, kLeaderFrame);
-  if (y <= 763 && S(216) == 0 && S(217) == 0) {
+  if (y == 732 && S(kLeaderSank) == 0 && S(kSpikeExit) == 0) Stand(kLeader, kLeaderFrame);
+  if (y <= 763 && S(kLeaderSank) == 0 && S(kSpikeExit) == 0) {
     y += 2;
     if (y > 763) {
       ReplaceBlock(462, 50, 0, 179);
-      S(217) = 1;
+      S(kSpikeExit) = 1;
     }
   } else {
     y -= 2;
     if (y <= 732) {
       y = 732;
-      S(216) = 2;
+      S(kLeaderSank) = 2;
     }
   }
 }
@@ -189,7 +188,7 @@ void FreeFollower(int key, int freed_slot, int request_slot) {
 }
 
 void Leader() {
-  if (!(S(195) == 1 && Exists(kLeader))) return;
+  if (!(S(kLeaderFreed) == 1 && Exists(kLeader))) return;
   const int x = KeyX(kLeader);
   const int X = EdgeXAbsPos;
   if (S(kLeaderJump) >= 1) {
@@ -200,18 +199,18 @@ void Leader() {
     Stand(kLeader, kLeaderFrame);
     return;
   }
-  if (x > 2410 && S(196) == 0) FreeFollower(kSecond, 196, 498);
-  if (x > 2520 && S(197) == 0) FreeFollower(kThird, 197, 499);
+  if (x > 2410 && S(kSecondFreed) == 0) FreeFollower(kSecond, 196, 498);
+  if (x > 2520 && S(kThirdFreed) == 0) FreeFollower(kThird, 197, 499);
   if (AtJumpPlace(x) && DoorOpen()) {
     S(kLeaderJump) = 1;
   } else if (x >= 3988) {
     Stand(kLeader, kLeaderFrame);
-    if (S(357) == 28) ExplodeInPlace(kLeader);
-  } else if (X >= 3680 && S(336) <= 1) {
+    if (S(kLeaderSpores) == 28) ExplodeInPlace(kLeader);
+  } else if (X >= 3680 && S(kLamentSpikeRoom) <= 1) {
     RunLament(kSpikeRoom);
-  } else if (x >= 3835 && S(216) != 2) {
+  } else if (x >= 3835 && S(kLeaderSank) != 2) {
     LeaderSinks();
-  } else if (3019 < x && x < 3150 && S(335) < 2 && X > 2960) {
+  } else if (3019 < x && x < 3150 && S(kLamentSecond) < 2 && X > 2960) {
     RunLament(kForSecond);
   } else {
     LeaderWalkRule(x);
@@ -221,11 +220,11 @@ void Leader() {
 // ---- the followers ----
 
 bool SecondProceeds(int K) {
-  const bool up = S(210) == 1;
+  const bool up = S(kCrusherRowUp) == 1;
   if (Formation() == 0)
-    return K < 2980 || (Between(K, 2980, 2981) && up && S(211) < 2) || Between(K, 2982, 2994) ||
+    return K < 2980 || (Between(K, 2980, 2981) && up && S(kCrusherRowTimer) < 2) || Between(K, 2982, 2994) ||
            (K >= 2982 && !up);
-  if (Formation() == 1) return !(Between(K, 2980, 2981) && S(633) >= -20);
+  if (Formation() == 1) return !(Between(K, 2980, 2981) && S(kStamper1Timer) >= -20);
   return false;
 }
 
@@ -233,11 +232,11 @@ void Second() {
   const int X = EdgeXAbsPos;
   const bool exists = Exists(kSecond);
   const int K = KeyX(kSecond);
-  const bool freed = S(196) == 1;
+  const bool freed = S(kSecondFreed) == 1;
   const bool waits =
       K >= X + 100 || K > 3039 || !freed || !exists || K + 10 >= KeyX(kLeader);
-  const bool goes_anyway = S(kSecondJump) >= 1 || (Formation() == 1 && K > 2978 && S(633) < -20) ||
-                           (K >= 2982 && S(210) == 0);
+  const bool goes_anyway = S(kSecondJump) >= 1 || (Formation() == 1 && K > 2978 && S(kStamper1Timer) < -20) ||
+                           (K >= 2982 && S(kCrusherRowUp) == 0);
   if (!exists) return;
   if (waits && !goes_anyway) {
     if (freed) Stand(kSecond, kSecondFrame);
@@ -252,20 +251,20 @@ void Second() {
   if (!SecondProceeds(K)) return;
   const int f = Formation();
   const bool safe =
-      ((S(210) == 1 || f != 0 || K <= 2980) && (S(632) == 1 || f != 1)) || (K <= 2992 && f != 0);
+      ((S(kCrusherRowUp) == 1 || f != 0 || K <= 2980) && (S(kStamper1State) == 1 || f != 1)) || (K <= 2992 && f != 0);
   if (!safe) {
     ExplodeInPlace(kSecond);
     MoveKey(kInPlaceExplosionKey, 0, 30);
     return;
   }
-  if (K > 2618 && S(333) < 1) RunLament(kForThird);
-  if (Between(S(333), -3, -1)) return;
-  if (K < 2980 || (K < 2995 && S(633) < -25) || f == 0) WalkStep(kSecond, kSecondFrame);
+  if (K > 2618 && S(kLamentThird) < 1) RunLament(kForThird);
+  if (Between(S(kLamentThird), -3, -1)) return;
+  if (K < 2980 || (K < 2995 && S(kStamper1Timer) < -25) || f == 0) WalkStep(kSecond, kSecondFrame);
 }
 
 void Third() {
   const int X = EdgeXAbsPos;
-  const bool freed = S(197) == 1;
+  const bool freed = S(kThirdFreed) == 1;
   const int e = FindSprite(kThird);
   const int M = SpriteField(SpriteX, e);
   if (freed && e >= 0 && M < X + 100 && M < 3430) {
@@ -274,7 +273,7 @@ void Third() {
     } else if (M > 2594) {
       if (SpriteOffScreen(kThird) == 1) {
         KillSprite(kThird);
-        S(209) = 1;
+        S(kThirdFell) = 1;
       } else {
         Stand(kThird, kThirdFrame);
         SpriteY[e] += 3;
@@ -289,7 +288,7 @@ void Third() {
 
 void ChainedPrisoners() {
   const int X = EdgeXAbsPos;
-  if (S(195) != 0) return;
+  if (S(kLeaderFreed) != 0) return;
   if (!Exists(kLeader))
     Level4CreatePair(kChained, kLeader, 32, 32, 2298, 734, 1);
   else
@@ -298,7 +297,7 @@ void ChainedPrisoners() {
     Level4CreatePair(kChained, kSecond, 32, 32, 2398, 734, 1);
   else
     AnimateSprite(kSecond, 17, 2, kChained, 1, 0, 0);
-  if (!Exists(kThird) && S(209) == 0 && X < 3700)
+  if (!Exists(kThird) && S(kThirdFell) == 0 && X < 3700)
     Level4CreatePair(kChained, kThird, 32, 32, 2498, 734, 1);
   else
     AnimateSprite(kThird, 12, 2, kChained, 1, 0, 0);
@@ -310,36 +309,37 @@ constexpr Page kPlea[2] = {
 };
 
 void Plea() {
-  if (!((EdgeXAbsPos > 2244 && HeroStands() && S(198) == 0 && S(201) == 0) || S(198) > 0)) return;
+  if (!((EdgeXAbsPos > 2244 && HeroStands() && S(kPleaPage) == 0 && S(kPrisonKeyState) == 0) || S(kPleaPage) > 0))
+    return;
   HoldHeroRight();
-  if (Dialogue(S(199), S(198), 266, 43, kPlea, 2)) {
-    S(198) = -1;
-    S(199) = -1;
-    S(494) = 1;
+  if (Dialogue(S(kPleaTimer), S(kPleaPage), 266, 43, kPlea, 2)) {
+    S(kPleaPage) = -1;
+    S(kPleaTimer) = -1;
+    S(kKeyReminder) = 1;
     TalkFrames = 0;
   }
 }
 
 void Freeing() {
-  if (!(S(201) == -1 && S(195) == 0 && EdgeXAbsPos > 2229)) return;
-  S(201) = -2;
-  S(494) = 0;
-  S(497) = 1;
+  if (!(S(kPrisonKeyState) == -1 && S(kLeaderFreed) == 0 && EdgeXAbsPos > 2229)) return;
+  S(kPrisonKeyState) = -2;
+  S(kKeyReminder) = 0;
+  S(kLeaderThanks) = 1;
   RemoveExtra(15);
-  S(195) = 1;
+  S(kLeaderFreed) = 1;
   Level4ShowPair(kLeader, kWalking);
   MoveKey(kLeader, 0, -2);
 }
 
 void Door() {
-  if (S(205) == 0) BarRight(2488);
+  if (S(kPrisonDoorOpen) == 0) BarRight(2488);
   const int X = EdgeXAbsPos;
-  if (2476 < X && X < 2488 && S(206) == 0 && ExtraNotCarried(16) == 0) {
-    S(206) = 1;
-    S(317) = -2;
+  if (2476 < X && X < 2488 && S(kPrisonDoor) == 0 && ExtraNotCarried(16) == 0) {
+    S(kPrisonDoor) = 1;
+    S(kBulletKeyState) = -2;
     RemoveExtra(16);
   }
-  int& c = S(206);
+  int& c = S(kPrisonDoor);
   if (c <= 0) return;
   if (c == 7) SetBlocks({{303, 45, 1, 158}, {303, 46, 0, 84}, {303, 47, 0, 44}, {303, 48, 0, 44}});
   if (c == 11) SetBlocks({{303, 46, 1, 40}, {303, 47, 0, 84}, {303, 48, 0, 44}});
@@ -347,7 +347,7 @@ void Door() {
   if (c == 19) {
     ReplaceBlock(303, 48, 1, 21);
     c = -1;
-    S(205) = 1;
+    S(kPrisonDoorOpen) = 1;
   } else {
     c += 1;
   }
@@ -357,16 +357,16 @@ constexpr Page kReminder[1] = {{{"Geh und befreie meine", "Kollegen.", "Bitte !"
 
 void KeyReminder() {
   const int X = EdgeXAbsPos;
-  if (Between(S(494), 1, 299)) {
-    S(494) += 1;
+  if (Between(S(kKeyReminder), 1, 299)) {
+    S(kKeyReminder) += 1;
     return;
   }
-  if (!(S(494) > 0 && 2229 < X && X < 2246 && ExtraNotCarried(15) == 1)) return;
+  if (!(S(kKeyReminder) > 0 && 2229 < X && X < 2246 && ExtraNotCarried(15) == 1)) return;
   HoldHeroRight();
-  if (HeroStands() && Dialogue(S(495), S(496), 266, 43, kReminder, 1)) {
-    S(496) = -1;
-    S(495) = -1;
-    S(494) = -1;
+  if (HeroStands() && Dialogue(S(kReminderTimer), S(kReminderPage), 266, 43, kReminder, 1)) {
+    S(kReminderPage) = -1;
+    S(kReminderTimer) = -1;
+    S(kKeyReminder) = -1;
     TalkFrames = 0;
   }
 }
@@ -379,17 +379,17 @@ void Level4Part3Escort() {
   ThankfulCaptive(282, 44, 512, 513, 498);
   ThankfulCaptive(294, 44, 514, 515, 499);
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
-  if (!(1800 < X && X < 4000 && Y > 332 && S(327) != 0)) {
+  if (!(1800 < X && X < 4000 && Y > 332 && S(kGuardState) != 0)) {
     if ((1950 < X && X < 1990) || (2610 < X && X < 2620)) {
-      KillKeys({kLeader, kSecond, kThird});
+      KillAll({kLeader, kSecond, kThird});
       TakeBack(15);
     }
     return;
   }
   ChainedPrisoners();
   Plea();
-  if (S(201) == 1) Offer(15, 2186, 700);
-  if (S(317) == 1) Offer(16, 1994, 620);
+  if (S(kPrisonKeyState) == 1) Offer(15, 2186, 700);
+  if (S(kBulletKeyState) == 1) Offer(16, 1994, 620);
   Freeing();
   Leader();
   Second();

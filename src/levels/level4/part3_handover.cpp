@@ -6,6 +6,7 @@
 #include "engine/game_state.h"
 #include "engine/level_start.h"
 #include "engine/overlay.h"
+#include "levels/common/level_sheets.h"
 #include "levels/level4/images.h"
 #include "levels/level4/level4.h"
 #include "levels/level4/level4_private.h"
@@ -24,12 +25,9 @@ using namespace part3;
 
 namespace {
 
-constexpr int kEndCountSlot = 503;
 constexpr int kEndCountFrames = 40;
 constexpr int kLevel4Sheets = 9;
 constexpr int kLevel4SlotLast = 219;
-constexpr const char* kLevel5Sheets[] = {"lev51.pcx", "lev521.pcx", "lev53.pcx",
-                                         "lev54.pcx", "lev55.pcx", "lev56.pcx"};
 
 void ChangeDirectory(const char* name) {
   if (!vpc::DosChDir(name)) FatalStop("\n\rFile not found error: %s", name);
@@ -75,7 +73,7 @@ void Level4HandOverToLevel5() {
   ReleaseLevel4Images();
   InitLevel5();
   CameraMode = 1;
-  for (int s = 0; s < 6; ++s) LoadTileSheet(s, kLevel5Sheets[s]);
+  LoadLevelSheets(5);
   LoadLevel5();
   AddVehX = 0;
   AddVehY = 0;

@@ -9,6 +9,7 @@
 #include "engine/marker_angel.h"
 #include "engine/scroller.h"
 #include "engine/sprites.h"
+#include "levels/common/slots.h"
 #include "levels/level4/level4_objects.h"
 #include "levels/level4/level4_private.h"
 #include "levels/level4/part3.h"
@@ -18,12 +19,6 @@
 #include "platform/random.h"
 
 namespace part3 {
-
-bool Exists(int key) { return FindSprite(key) >= 0; }
-
-void KillKeys(std::initializer_list<int> keys) {
-  for (int key : keys) KillSprite(key);
-}
 
 void Offer(int kind, int x, int y) {
   if (PlacedExtraGone(kind) == 1) PlaceExtra(ExtraImages[kind], kind, x, y);
@@ -189,7 +184,7 @@ void MakeCrusher(int type, int y) {
   if (!Exists(c.head)) CreateSingle(kCrusherHead, c.head, c.head_x, y, 0);
 }
 
-void KillCrusher(int type) { KillKeys({kCrushers[type].body, kCrushers[type].head}); }
+void KillCrusher(int type) { KillAll({kCrushers[type].body, kCrushers[type].head}); }
 
 void ShiftCrusher(int type, int dy) {
   MoveKey(kCrushers[type].body, 0, dy);
@@ -248,18 +243,17 @@ int SpriteMissesHeroWide(int key) {
   return 1;
 }
 
-void SporeMushroom(int left, int top, int right, int bottom, int key, int pause_slot, int hop_slot,
-                   int explosion_slot, int direction_slot, int left_x, int right_x, int floor_y, int ignored) {
-  (void)ignored;
-  int& p = S(pause_slot);
-  int& q = S(hop_slot);
-  int& e = S(explosion_slot);
-  int& d = S(direction_slot);
-  const int zone = Level4Zone(left, top, right, bottom);
-  if (zone != kL4ZoneInside) {
-    if (zone == kL4ZoneBand) {
+void SporeMushroom(const SporeMushroomArgs& a) {
+  (void)a.ignored;
+  int& p = S(a.pause_slot);
+  int& q = S(a.hop_slot);
+  int& e = S(a.explosion_slot);
+  int& d = S(a.direction_slot);
+  const int zone = ZoneOf(a.left, a.right, a.top, a.bottom);
+  if (zone != kZoneActive) {
+    if (zone == kZoneBand) {
       p = q = e = d = 0;
-      KillSprite(key);
+      KillSprite(a.key);
     }
     return;
   }
@@ -267,24 +261,24 @@ void SporeMushroom(int left, int top, int right, int bottom, int key, int pause_
     p += 1;
     return;
   }
-  const int i = FindSprite(key);
+  const int i = FindSprite(a.key);
   if (i < 0) {
-    CreateSingle(kSporeImage, key, d <= 0 ? right_x : left_x, floor_y, 0);
+    CreateSingle(kSporeImage, a.key, d <= 0 ? a.right_x : a.left_x, a.floor_y, 0);
     q = 10;
     d = Random(10) < 6 ? 3 : -3;
     return;
   }
   MoveSpriteX(i, d);
   const int x = SpriteX[i], y = SpriteY[i];
-  if (SpriteMissesHeroWide(key) == 1) {
-    if (x >= right_x && d > 0) {
-      KillSprite(key);
+  if (SpriteMissesHeroWide(a.key) == 1) {
+    if (x >= a.right_x && d > 0) {
+      KillSprite(a.key);
       p = -Random(30) - 60;
-    } else if (x > left_x || d >= 0) {
+    } else if (x > a.left_x || d >= 0) {
       q = q + 1 >= 20 ? 0 : q + 1;
-      SpriteY[i] = floor_y - Level4TableByte(kSin20, q);
+      SpriteY[i] = a.floor_y - Level4TableByte(kSin20, q);
     } else {
-      KillSprite(key);
+      KillSprite(a.key);
       p = -Random(30) - 60;
     }
     return;
@@ -292,14 +286,14 @@ void SporeMushroom(int left, int top, int right, int bottom, int key, int pause_
   e = e + 1 > 10 ? 10 : e + 1;
   SpawnExplosion(x - 4, y - 6, e + 219);
   ChangeEnergy(kSporeDamage);
-  KillSprite(key);
+  KillSprite(a.key);
   p = -Random(30) - 60;
 }
 
 void StamperRow() {
   const int X = EdgeXAbsPos;
-  int& state = S(210);
-  int& timer = S(211);
+  int& state = S(kCrusherRowUp);
+  int& timer = S(kCrusherRowTimer);
   if (!Exists(kCrushers[1].body) && X < 3585) {
     for (int t = 1; t <= 4; ++t) MakeCrusher(t, kCrusherDownY);
     state = 0;

@@ -77,8 +77,8 @@ void TowerStage(int f) {
     ReplaceBlock(166, 66, 0, 198);
     TowerTop(36, 37);
   }
-  S(171) = f + 1;
-  S(385) = f - 97;
+  S(kWaterFront) = f + 1;
+  S(kTowerStage) = f - 97;
 }
 
 void SwitchPath() {
@@ -92,7 +92,7 @@ void SwitchPath() {
     }
     return;
   }
-  if (S(173) == 0) Offer(35, 1560, 732);
+  if (S(kTimerExtraTaken) == 0) Offer(35, 1560, 732);
   for (const Switch& s : kSwitches) {
     if (!Exists(s.key)) CreateSingle(S(s.slot) == 1 ? kSwitchDown : kSwitchUp, s.key, s.x, s.y, 0);
     if (Fire() && X > 1492 && Between(Y, s.y_lo, s.y_hi) && S(s.slot) == 0) {
@@ -102,22 +102,22 @@ void SwitchPath() {
       for (const auto& b : s.blocks) ReplaceBlock(b[0], b[1], 0, b[2]);
     }
   }
-  if (S(171) == 0) S(171) = 7;
-  const int f = S(171);
+  if (S(kWaterFront) == 0) S(kWaterFront) = 7;
+  const int f = S(kWaterFront);
   if (f <= 97) {
     if (GateThrown(f)) {
       const level4::PathRecord& r = level4::kPathRecords.r[f];
       ReplaceBlock(r.column, r.row, 0, r.filled);
-      S(171) = f + 1;
+      S(kWaterFront) = f + 1;
     }
   } else if (f <= 100) {
     TowerStage(f);
   } else {
-    const int e = S(172);
+    const int e = S(kWaterBack);
     if (e <= 97 && GateThrown(e)) {
       const level4::PathRecord& r = level4::kPathRecords.r[e];
       ReplaceBlock(r.column, r.row, 0, r.empty);
-      S(172) = e + 1;
+      S(kWaterBack) = e + 1;
     }
   }
 }
@@ -125,11 +125,11 @@ void SwitchPath() {
 void TowerFloor() {
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
   if (Between(X, 1250, 1550) && Between(Y, 900, 1200)) {
-    if (S(172) <= 97) {
+    if (S(kWaterBack) <= 97) {
       if (!Exists(169)) CreateSprite(ExtraImages[1], nullptr, 169, 16, 16, 1414, 1084, 0);
       if (!Exists(170)) CreateSprite(ExtraImages[4], nullptr, 170, 16, 16, 1414, 1100, 0);
       if (!Exists(171)) CreateSprite(ExtraImages[5], nullptr, 171, 16, 16, 1423, 1103, 0);
-    } else if (!Exists(169) && S(347) == 1) {
+    } else if (!Exists(169) && S(kBalloonState) == 1) {
       Level4CreatePair(kBalloon, 169, 32, 32, 1410, 426, 0);
     }
     return;
@@ -138,7 +138,7 @@ void TowerFloor() {
     KillSprite(169);
   } else if ((1246 < X && X < 1249) || (1552 < X && X < 1557) || (896 < Y && Y < 899) || (1202 < Y && Y < 1206)) {
     if (X > 1500 && Y > 336) KillSprite(169);
-    KillKeys({170, 171});
+    KillAll({170, 171});
   }
 }
 
@@ -146,7 +146,7 @@ void TowerFloor() {
 bool RidesBalloon(int e, int y_lo, int y_hi) {
   const int X = EdgeXAbsPos / (SpeedFactor != 0 ? SpeedFactor : 1), Y = EdgeYAbsPos;
   const int bx = SpriteX[e], by = SpriteY[e];
-  return X + 62 < bx + SpriteWidth[e] / 2 && bx < X + 80 && Y + y_lo <= by && by <= Y + y_hi && S(359) == 1;
+  return X + 62 < bx + SpriteWidth[e] / 2 && bx < X + 80 && Y + y_lo <= by && by <= Y + y_hi && S(kInBasket) == 1;
 }
 
 void Balloon() {
@@ -158,25 +158,25 @@ void Balloon() {
     SpriteKeys[e] = 201;
     RequestSpriteRemoval(e);
     Level4CreatePair(kBalloon, 169, 32, 32, 1410, 1084, 0);
-    S(347) = 1;
+    S(kBalloonState) = 1;
     return;
   }
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
   int& bx = SpriteX[e];
   int& by = SpriteY[e];
   const bool at_basket = X + 58 < bx && bx < X + 76 && Y + 97 <= by && by <= Y + 127;
-  if (at_basket && S(359) == 0) {
+  if (at_basket && S(kInBasket) == 0) {
     bx -= 4;
     Level4ShowPair(169, kBalloonHeld);
-    S(359) = 1;
-    S(360) = 3;
+    S(kInBasket) = 1;
+    S(kBasketHold) = 3;
   } else if (!at_basket) {
-    if (S(360) > 0) {
-      S(360) -= 1;
-    } else if (S(359) == 1 && !(X + 53 <= bx && bx <= X + 78 && Y + 95 <= by && by <= Y + 124)) {
+    if (S(kBasketHold) > 0) {
+      S(kBasketHold) -= 1;
+    } else if (S(kInBasket) == 1 && !(X + 53 <= bx && bx <= X + 78 && Y + 95 <= by && by <= Y + 124)) {
       bx += 4;
       Level4ShowPair(169, kBalloon);
-      S(359) = 0;
+      S(kInBasket) = 0;
     }
   }
   if (by < 427) {
@@ -199,7 +199,7 @@ void Balloon() {
 
 void FloodedFloor() {
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
-  if (!(S(172) > 97 && ((1099 < X && X < 1601) || X < 325))) return;
+  if (!(S(kWaterBack) > 97 && ((1099 < X && X < 1601) || X < 325))) return;
   HeroOnLift = 0;
   if (1260 < X && X < 1550 && Y > 930 && ExtraNotCarried(35) == 1) ChangeEnergy(-75);
   if ((896 < Y && Y < 899) || (1202 < Y && Y < 1206)) {
@@ -209,13 +209,13 @@ void FloodedFloor() {
     if (Exists(170)) {
       KillSprite(170);
       Offer(43, 1403, 1068);
-    } else if (S(331) == 0) {
+    } else if (S(kFloodEnergyTaken) == 0) {
       Offer(43, 1403, 1068);
     }
     if (Exists(171)) {
       KillSprite(171);
       Offer(26, 1422, 1072);
-    } else if (S(332) == 0) {
+    } else if (S(kFloodLifeTaken) == 0) {
       Offer(26, 1422, 1072);
     }
   }

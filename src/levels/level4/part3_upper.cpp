@@ -31,10 +31,16 @@ constexpr int kBulletBurst = 131;  // CommonTable entry of the burst's first ima
 int ViewXFine() { return EdgeXAbsPos / (SpeedFactor != 0 ? SpeedFactor : 1); }
 
 void Bombers() {
-  DragonflyBomber(829, 50, 1389, 470, 1031, 1032, 1033, 332, 412, 0, 1034, 1035, 1036, 219, 220, 221, 222, 423, 424,
-                  425, 426, 427, 428, 429, 430, 431);
-  DragonflyBomber(829, 0, 1389, 400, 1025, 1026, 1027, 204, 284, 0, 1022, 1023, 1024, 229, 230, 231, 232, 432, 433,
-                  434, 435, 436, 437, 438, 439, 440);
+  DragonflyBomber({.left = 829, .top = 50, .right = 1389, .bottom = 470, .body = 1031, .tail = 1032, .wings = 1033,
+                   .base_y = 332, .crash_y = 412, .bomb_x = 0, .bomb1 = 1034, .bomb2 = 1035, .bomb3 = 1036,
+                   .explosion1 = 219, .explosion2 = 220, .explosion3 = 221, .crash_explosion = 222, .hit_slot = 423,
+                   .pass_slot = 424, .side_slot = 425, .base_slot = 426, .phase_slot = 427, .count_slot = 428,
+                   .state_slot = 429, .rotor_slot = 430, .bomb_slot = 431});
+  DragonflyBomber({.left = 829, .top = 0, .right = 1389, .bottom = 400, .body = 1025, .tail = 1026, .wings = 1027,
+                   .base_y = 204, .crash_y = 284, .bomb_x = 0, .bomb1 = 1022, .bomb2 = 1023, .bomb3 = 1024,
+                   .explosion1 = 229, .explosion2 = 230, .explosion3 = 231, .crash_explosion = 232, .hit_slot = 432,
+                   .pass_slot = 433, .side_slot = 434, .base_slot = 435, .phase_slot = 436, .count_slot = 437,
+                   .state_slot = 438, .rotor_slot = 439, .bomb_slot = 440});
 }
 
 struct Rock {
@@ -63,7 +69,7 @@ void UpperCave() {
     const int a = FindSprite(48), b = FindSprite(49);
     if (a >= 0 && b >= 0) SpriteY[a] = SpriteY[b];
   } else if ((1550 < X && X < 1556) || (432 < Y && Y < 437)) {
-    KillKeys({70, 71, 72, 48, 49});
+    KillAll({70, 71, 72, 48, 49});
   }
 }
 
@@ -128,23 +134,23 @@ void BeetleStep(const Beetle& b) {
 void CaveBeetles() {
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
   if ((X < 1700 && Y < 274) || Exists(96)) {
-    if (S(325) > 0) S(325) -= 1;
+    if (S(kCaveBeetleHitPause) > 0) S(kCaveBeetleHitPause) -= 1;
     for (const Beetle& b : kBeetles) BeetleStep(b);
   }
   if ((1700 < X && X < 1705) || (333 < Y && Y < 339)) {
     SetBlocks({{114, 19, 2, 0}, {115, 19, 2, 1}, {144, 19, 2, 0}, {145, 19, 2, 1}});
-    S(318) = S(319) = S(320) = 0;
-    KillKeys({95, 96, 97});
+    S(kCaveBeetleStateFirst) = S(kCaveBeetleStateFirst + 1) = S(kCaveBeetleStateFirst + 2) = 0;
+    KillAll({95, 96, 97});
   }
 }
 
 void RouteExtras() {
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
   if (Y < 330 && X < 1700) {
-    if (S(179) == 0) Offer(43, 1041, 284);
-    if (S(180) == 0) Offer(33, 1111, 286);
-    if (S(181) == 0) Offer(22, 1181, 292);
-    if (S(182) == 0) Offer(26, 1251, 288);
+    if (S(kRouteExtraTakenFirst) == 0) Offer(43, 1041, 284);
+    if (S(kRouteExtraTakenFirst + 1) == 0) Offer(33, 1111, 286);
+    if (S(kRouteExtraTakenFirst + 2) == 0) Offer(22, 1181, 292);
+    if (S(kRouteExtraTakenFirst + 3) == 0) Offer(26, 1251, 288);
   } else if ((339 < Y && Y < 342) || (1702 < X && X < 1707)) {
     for (int kind : {26, 33, 43, 22}) TakeBack(kind);
   }
@@ -153,17 +159,17 @@ void RouteExtras() {
 void SwitchRoom() {
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
   if (1800 < X && X < 2300 && Y < 343) {
-    if (S(183) == 0) Offer(43, 2207, 428);
-    if (S(184) == 0) Offer(33, 2224, 429);
-    if (S(185) == 0) Offer(22, 2244, 437);
+    if (S(kSwitchRoomExtraTakenFirst) == 0) Offer(43, 2207, 428);
+    if (S(kSwitchRoomExtraTakenFirst + 1) == 0) Offer(33, 2224, 429);
+    if (S(kSwitchRoomExtraTakenFirst + 2) == 0) Offer(22, 2244, 437);
     if (!Exists(172)) {
-      if (S(186) == 1)
+      if (S(kSwitchRoomSwitch) == 1)
         CreateSingle(kSwitchDown, 172, 2052, 415, 0);
       else
         CreateSingle(kSwitchUp, 172, 2052, 412, 0);
     }
-    if (Fire() && 1971 < X && X < 1990 && Y < 337 && S(186) == 0) {
-      S(186) = 1;
+    if (Fire() && 1971 < X && X < 1990 && Y < 337 && S(kSwitchRoomSwitch) == 0) {
+      S(kSwitchRoomSwitch) = 1;
       MoveKey(172, 0, 3);
       ShowSingle(172, kSwitchDown);
       SetBlocks({{203, 28, 1, 159}, {204, 28, 1, 40}, {205, 28, 1, 41}});
@@ -175,10 +181,15 @@ void SwitchRoom() {
 }
 
 void GunnerAndBomber() {
-  DragonflyGunner(1600, 40, 3000, 500, 1054, 1055, 1056, 1057, 1058, 1908, 2012, 376, 478, 479, 480, 481, 482, 483);
-  if (S(483) < 0)
-    DragonflyBomberB(1849, 0, 1950, 400, 1059, 1060, 1061, 316, 428, 0, 2036, 1062, 1063, 1064, 200, 201, 202, 203,
-                     484, 485, 486, 487, 488, 489, 490, 491, 492);
+  DragonflyGunner({.left = 1600, .top = 40, .right = 3000, .bottom = 500, .body = 1054, .tail = 1055, .wings = 1056,
+                   .bullet1 = 1057, .bullet2 = 1058, .bullet_end_x = 1908, .x = 2012, .base_y = 376, .hold_slot = 478,
+                   .phase_slot = 479, .shot_slot = 480, .pattern_slot = 481, .rotor_slot = 482, .hit_slot = 483});
+  if (S(kGunnerHit) < 0)
+    DragonflyBomberB({.left = 1849, .top = 0, .right = 1950, .bottom = 400, .body = 1059, .tail = 1060, .wings = 1061,
+                      .base_y = 316, .crash_y = 428, .bomb_x = 0, .burst_x = 2036, .bomb1 = 1062, .bomb2 = 1063,
+                      .bomb3 = 1064, .explosion1 = 200, .explosion2 = 201, .explosion3 = 202, .crash_explosion = 203,
+                      .hit_slot = 484, .pass_slot = 485, .side_slot = 486, .base_slot = 487, .phase_slot = 488,
+                      .count_slot = 489, .state_slot = 490, .rotor_slot = 491, .bomb_slot = 492});
 }
 
 constexpr Page kPlea[2] = {
@@ -199,41 +210,41 @@ void CaptiveAnt() {
     }
     return;
   }
-  if (S(193) != -1 && X > 1765 && Y > 339 && PushedRight()) {
+  if (S(kAntDoor) != -1 && X > 1765 && Y > 339 && PushedRight()) {
     if (ExtraNotCarried(15) == 1)
       JoyX = StickRightRest;
-    else if (S(193) == 0)
-      S(193) = 1;
+    else if (S(kAntDoor) == 0)
+      S(kAntDoor) = 1;
   }
-  if (S(192) == 0) {
+  if (S(kAntFreed) == 0) {
     if (!Exists(155))
       Level4CreatePair(kChainedAnt, 155, 32, 32, 1775, 462, 1);
     else
       AnimateSprite(155, 15, 2, kChainedAnt, 1, 0, 0);
   }
-  if ((1725 <= X && X < 2200 && HeroStands() && S(189) == 0 && S(188) != 1) ||
-      (S(190) > 0 && S(192) == 0 && S(188) != 1)) {
+  if ((1725 <= X && X < 2200 && HeroStands() && S(kTalkPage) == 0 && S(kTalkDone) != 1) ||
+      (S(kTalkTimer) > 0 && S(kAntFreed) == 0 && S(kTalkDone) != 1)) {
     HoldHeroRight();
-    S(493) = 1;
-    if (S(188) == 0 && Dialogue(S(189), S(190), 203, 22, kPlea, 2)) {
-      S(189) = 0;
-      S(190) = 0;
-      S(188) = 1;
+    S(kAntPleaSlot) = 1;
+    if (S(kTalkDone) == 0 && Dialogue(S(kTalkPage), S(kTalkTimer), 203, 22, kPlea, 2)) {
+      S(kTalkPage) = 0;
+      S(kTalkTimer) = 0;
+      S(kTalkDone) = 1;
       TalkFrames = 0;
-      S(493) = 0;
+      S(kAntPleaSlot) = 0;
     }
   }
-  if (HeroStands() && S(192) == 1 && Y > 335) {
+  if (HeroStands() && S(kAntFreed) == 1 && Y > 335) {
     HoldHeroRight();
-    if (Dialogue(S(189), S(190), 201, 26, kThanks, 2)) {
-      S(194) = 1;
-      S(192) = -1;
-      S(189) = -1;
+    if (Dialogue(S(kTalkPage), S(kTalkTimer), 201, 26, kThanks, 2)) {
+      S(kAntKeyOffered) = 1;
+      S(kAntFreed) = -1;
+      S(kTalkPage) = -1;
       TalkFrames = 0;
     }
   }
-  if (S(194) == 1) Offer(15, 1820, 476);
-  int& c = S(193);
+  if (S(kAntKeyOffered) == 1) Offer(15, 1820, 476);
+  int& c = S(kAntDoor);
   if (c > 0) {
     if (c == 3) SetBlocks({{213, 29, 1, 118}, {213, 30, 0, 24}, {213, 31, 0, 44}});
     if (c == 7) SetBlocks({{213, 30, 1, 21}, {213, 31, 0, 24}});
@@ -249,23 +260,23 @@ void CaptiveAnt() {
 
 void GuardFights() {
   const int Y = EdgeYAbsPos;
-  if (S(327) == 0 && !Exists(228)) {
+  if (S(kGuardState) == 0 && !Exists(228)) {
     Level4CreatePair(kGuardBody, 228, 32, 32, 2150, 640, 1);
     CreateSprite(ImageSlots[kGuardTail], ImageSlots[433], 229, 20, 40, 2166, 652, 1);
     Level4CreatePair(kGuardWings, 230, 32, 32, 2158, 636, 1);
-  } else if (S(327) == 0) {
+  } else if (S(kGuardState) == 0) {
     const int y = SpriteField(SpriteY, FindSprite(228));
     const int d = y > Y + 68 ? -1 : y < Y + 68 ? 1 : 0;
     AnimateSprite(228, 3, 1, kGuardBody, 1, 0, d);
     AnimateSprite(229, 3, 1, kGuardTail, 1, 0, d);
     AnimateSprite(230, 3, 3, kGuardWings, 1, 0, d);
   }
-  if (S(330) > 0) S(330) -= 1;
-  if (S(346) > 0) S(346) -= 1;
+  if (S(kGuardHitPause) > 0) S(kGuardHitPause) -= 1;
+  if (S(kGuardBulletPause) > 0) S(kGuardBulletPause) -= 1;
   if (SpriteMissesHero(228) == 0) ChangeEnergy(-5000);
   const int y = SpriteField(SpriteY, FindSprite(228));
-  int& b = S(328);
-  if (!(b != 0 || (Y + 50 < y && y < Y + 110 && S(346) == 0))) return;
+  int& b = S(kGuardBulletState);
+  if (!(b != 0 || (Y + 50 < y && y < Y + 110 && S(kGuardBulletPause) == 0))) return;
   if (SpriteMissesHero(231) == 0) ChangeEnergy(-250);
   if (!Exists(231) && b == 0) {
     CreateSingle(kGuardBullet, 231, 2146, y + 28, 0);
@@ -275,7 +286,7 @@ void GuardFights() {
     b += 1;
     if (b > 21) {
       b = -1;
-      S(346) = 10;
+      S(kGuardBulletPause) = 10;
       if (const int e = FindSprite(231); e >= 0) {
         SpriteImage[e] = CommonTable[kBulletBurst];
         SpriteImage2[e] = nullptr;
@@ -288,27 +299,32 @@ void GuardFights() {
     if (b < -17) {
       KillSprite(202);
       b = 0;
-      if (S(327) == 1) S(327) = -1;
+      if (S(kGuardState) == 1) S(kGuardState) = -1;
     }
   }
 }
 
 void DragonflyGuard() {
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
-  if (!((X > 1800 && Y > 400 && (S(327) != -1 || MaxShots > 3)) || S(328) != 0)) {
-    if (1894 < X && X < 1899) KillKeys({231, 228, 229, 230});
+  if (!((X > 1800 && Y > 400 && (S(kGuardState) != -1 || MaxShots > 3)) || S(kGuardBulletState) != 0)) {
+    if (1894 < X && X < 1899) KillAll({231, 228, 229, 230});
     return;
   }
   if (MaxShots < 4) {
     GuardFights();
     return;
   }
-  if (2014 < X && X < 2041 && S(399) == 0) S(399) = 1;
-  DragonflyDropsExtra(1900, 400, 3000, 900, 1010, 1011, 1012, 1013, 1014, 1015, 1016, 1017, 1018, 1019, 1020, 1021,
-                      2284, 636, -1, 1988, 2132, 30, -2, 1940, 5, 386, 387, 388, 389, 390, 391, 392, 393, 394, 395, 396,
-                      397, 398, 399, 400, 401, 402, 403);
-  S(327) = -1;
-  if (S(403) > 1) DragonflyBombsA(1013, 1022, 1023, 1024, 404, 229, 239, 502);
+  if (2014 < X && X < 2041 && S(kGuardWaveStarted) == 0) S(kGuardWaveStarted) = 1;
+  DragonflyDropsExtra({.left = 1900, .top = 400, .right = 3000, .bottom = 900, .body1 = 1010, .tail1 = 1011,
+                       .wings1 = 1012, .body2 = 1013, .tail2 = 1014, .wings2 = 1015, .body3 = 1016, .tail3 = 1017,
+                       .wings3 = 1018, .body4 = 1019, .tail4 = 1020, .wings4 = 1021, .ignored = 2284, .base_y = 636,
+                       .drift = -1, .drift_left_x = 1988, .drift_right_x = 2132, .stagger = 30, .dx = -2, .end_x = 1940,
+                       .hit_limit = 5, .hit1 = 386, .hit2 = 387, .hit3 = 388, .hit4 = 389, .phase1 = 390, .phase2 = 391,
+                       .phase3 = 392, .phase4 = 393, .base1 = 394, .base2 = 395, .base3 = 396, .base4 = 397,
+                       .stagger_slot = 398, .run_slot = 399, .rotor_slot = 400, .extra_slot = 401, .kind_slot = 402,
+                       .wave_slot = 403});
+  S(kGuardState) = -1;
+  if (S(kGuardWaveLast) > 1) DragonflyBombsA(1013, 1022, 1023, 1024, 404, 229, 239, 502);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ constexpr int kFlameImage = 7;     // FEUER-B1..3
 
 // The first prisoner: the part-1 captive, thankful when it lived.
 void FirstPrisoner() {
-  if (!(S(105) < 200 && S(136) >= 0)) return;
+  if (!(S(kCaptiveInLightning) < 200 && S(kPrisonerTalk) >= 0)) return;
   if (!Exists(220)) {
     Level4CreatePair(kPrisonerImage, 220, 32, 32, 246, 1381, 0);
     DrawTextLine(10, 83, "Danke, Kollege !", 0);
@@ -33,14 +33,14 @@ void FirstPrisoner() {
   JoyX = HeroFacing == 1 ? StickRightRest : StickLeftRest;
   if (TalkTimer300() == 0) {
     TalkFrames = 0;
-    S(137) = 6;
+    S(kPrisonerTalkStep) = 6;
   }
-  int& s = S(137);
+  int& s = S(kPrisonerTalkStep);
   if ((s < 3 && JoyFire1 == 1) || (Between(s, 3, 5) && JoyFire1 == 0)) {
     s += 1;
   } else if (s == 6) {
     s = 7;
-    S(136) += 1;
+    S(kPrisonerTalk) += 1;
     RefreshMapRect(10, 83, 15, 2);
     TalkFrames = 0;
   } else if (s > 6 && s < 10) {
@@ -48,15 +48,15 @@ void FirstPrisoner() {
   }
   if (s < 10) return;
   int unused_timer = 0;
-  if (S(136) == 1) {
+  if (S(kPrisonerTalk) == 1) {
     DrawTalkPage(10, 83, {{"Diese stinkende Tomate", "hat mich beinahe", "gegrillt !      "}}, unused_timer);
-  } else if (S(136) == 2) {
+  } else if (S(kPrisonerTalk) == 2) {
     DrawTalkPage(10, 83, {{"Als Dank fuer die", "Rettung, gebe ich Dir", "2 Bonusleben."}}, unused_timer);
   } else {
-    S(136) = -1;
+    S(kPrisonerTalk) = -1;
     KillSprite(220);
     ChangeEnergy(5000);
-    S(311) = 1;
+    S(kPrisonerThanked) = 1;
     TalkFrames = 0;
   }
   s = 0;
@@ -71,12 +71,12 @@ void StartAreaExtras() {
       ArenaViewFlag = 0;
       const int pots[3][2] = {{27, 31}, {26, 30}, {28, 32}};
       for (const auto& p : pots)
-        if (Exists(p[0])) KillKeys({p[0], p[1]});
+        if (Exists(p[0])) KillAll({p[0], p[1]});
     }
-    if (S(311) == 1 && S(312) == 0) Offer(26, 230, 1392);
-    if (S(311) == 1 && S(313) == 0) Offer(27, 210, 1392);
-    if (S(314) == 0) Offer(43, 460, 1356);
-    if (S(316) == 0) Offer(19, 500, 1341);
+    if (S(kPrisonerThanked) == 1 && S(kStartExtraTakenFirst) == 0) Offer(26, 230, 1392);
+    if (S(kPrisonerThanked) == 1 && S(kStartExtraTakenFirst + 1) == 0) Offer(27, 210, 1392);
+    if (S(kStartExtraTakenFirst + 2) == 0) Offer(43, 460, 1356);
+    if (S(kProtectionTaken) == 0) Offer(19, 500, 1341);
   } else if (X > 605 && X < 609) {
     for (int kind : {19, 43, 26, 27}) RemovePlacedExtra(kind);
   }
@@ -130,7 +130,7 @@ void FirePots() {
   } else if (246 < X && X < 446 && !Exists(28)) {
     Level4CreatePair(kPotImage, 28, 32, 32, 411, 1373, 0);
   }
-  if (417 < X && X < 474) KillKeys({26, 27});
+  if (417 < X && X < 474) KillAll({26, 27});
   if (X > 474) KillSprite(28);
   for (const FirePot& p : kPots) S(p.counter_slot) += 1;
   for (const FirePot& p : kPots) PotCycle(p);
@@ -153,8 +153,8 @@ constexpr int kCannons[12][4] = {
 void SlopeExtras() {
   const int X = EdgeXAbsPos;
   if (500 < X && X < 960) {
-    if (S(361) == 1) Offer(22, 782, 1221);
-    if (S(362) == 1) Offer(21, 943, 1132);
+    if (S(kSlopeShotsTaken) == 1) Offer(22, 782, 1221);
+    if (S(kSlopeRapidTaken) == 1) Offer(21, 943, 1132);
   } else if ((493 < X && X < 599) || (960 <= X && X < 966)) {
     TakeBack(22);
     TakeBack(21);
@@ -165,7 +165,7 @@ void SlopeExtras() {
 
 void Level4Part3TimedExtra() {
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
-  if (!(S(385) > 0 && 1260 < X && X < 1424 && 930 < Y && Y < 980 && ExtraTimer > 0)) return;
+  if (!(S(kTowerStage) > 0 && 1260 < X && X < 1424 && 930 < Y && Y < 980 && ExtraTimer > 0)) return;
   ExtraTimer -= 1;
   if (ExtraTimer == 0)
     RemoveExtra(35);

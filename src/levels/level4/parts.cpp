@@ -7,6 +7,8 @@
 #include "engine/restart.h"
 #include "engine/shots.h"
 #include "engine/sprites.h"
+#include "levels/common/falls.h"
+#include "levels/common/slots.h"
 #include "levels/level4/level4.h"
 #include "levels/level4/level4_private.h"
 #include "levels/level4/part3.h"
@@ -14,27 +16,16 @@
 
 namespace {
 
-int* const S = ScriptSlots;
-
 // Frames in a pit that cost the life, by zone of part 1.
 constexpr int kShortFall = 25;
 constexpr int kLongFall = 37;
 constexpr int kPart3Fall = 25;
 
-bool HeroExploded() { return HeroAlive == 0 && FindSprite(kHeroExplosionKey) < 0; }
-
-void LoseLife() {
-  FadeOut();
-  RestartAfterDeath();
-  ViewLocked = 0;
-  SpriteViewLive = 1;
-  ArenaViewFlag = 1;
-  RenderFlag = 0;
-}
+void LoseLife() { LoseLifeAndRestart({ViewRelease::kAfterRestart, AlsoReleased::kArenaView}); }
 
 bool FellTooLong() {
   const int x = EdgeXAbsPos / (SpeedFactor != 0 ? SpeedFactor : 1);
-  const int frames = S[kFallFramesSlot];
+  const int frames = S(kFallFramesSlot);
   return (frames >= kShortFall && 260 <= x && x <= 1900) ||
          (frames >= kLongFall && 2750 <= x && x <= 3300) ||
          (frames >= kLongFall && 3300 < x && x <= 5000);
@@ -43,7 +34,7 @@ bool FellTooLong() {
 }  // namespace
 
 void Level4WeaponSetUp() {
-  S[kWeaponSetUpSlot] = 1;
+  S(kWeaponSetUpSlot) = 1;
   FireNeedsCadence = 0;
   HeroShotCount = 0;
   SpreadDirection = 0;
@@ -52,7 +43,7 @@ void Level4WeaponSetUp() {
 }
 
 void Level4Part1() {
-  if (S[kWeaponSetUpSlot] == 0) Level4WeaponSetUp();
+  if (S(kWeaponSetUpSlot) == 0) Level4WeaponSetUp();
   Level4CheckRestart();
   Level4FlashRestart();
   if (LEVELPART != 1) return;
@@ -82,10 +73,8 @@ void Level4Part3() {
   Level4Part3East();
   // The pit at the east end: the picture slides up as the hero drops.
   if (EdgeYAbsPos >= 709 && EdgeXAbsPos > 2500) {
-    ViewLocked = 1;
-    SpriteViewLive = 0;
-    DisplayOffset += 432;
-    S[kFallFramesSlot] += 1;
+    FreezeViewForFall(false, 432);
+    S(kFallFramesSlot) += 1;
   }
-  if (HeroExploded() || (EdgeYAbsPos >= 660 && S[kFallFramesSlot] >= kPart3Fall)) LoseLife();
+  if (HeroExploded() || (EdgeYAbsPos >= 660 && S(kFallFramesSlot) >= kPart3Fall)) LoseLife();
 }

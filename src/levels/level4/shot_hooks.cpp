@@ -123,17 +123,17 @@ const Runner* FindRunner(std::span<const Runner> runners, int key) {
 
 // The rodent's body, hit where it is drawn into the map.
 bool RodentBodyHit() {
-  if (LEVELPART != 1 || EdgeXAbsPos <= 4920 || S[108] < 0 || S[383] != 0) return false;
-  S[108] += 1;
+  if (LEVELPART != 1 || EdgeXAbsPos <= 4920 || S[kBossState] < 0 || S[kBossKilled] != 0) return false;
+  S[kBossState] += 1;
   if (EnemyEnergy > 0) EnemyEnergy -= 500;
   AddScore(25);
-  if (S[108] > 20 && S[383] == 0) {
-    S[383] = 1;
+  if (S[kBossState] > 20 && S[kBossKilled] == 0) {
+    S[kBossKilled] = 1;
     AddScore(2000);
     AddScore(2000);
     HideEnemyBar();
     for (int key : {98, 99, 102}) KillSprite(key);
-    S[108] = 21;
+    S[kBossState] = 21;
   }
   return true;
 }
@@ -181,21 +181,21 @@ void SinkPumpkinWall(int stage) {
 }
 
 void PumpkinWallHit(int sy) {
-  S[29] += 1;
-  if (S[29] != 12) return;
+  S[kPumpkinHits] += 1;
+  if (S[kPumpkinHits] != 12) return;
   AddScore(475);
-  S[29] = 0;
-  S[30] += 1;
-  S[31] = 16;
+  S[kPumpkinHits] = 0;
+  S[kPumpkinWallStage] += 1;
+  S[kPumpkinSinking] = 16;
   if (const int i = FindSprite(16); i >= 0) {
     SpriteImage[i] = ImageSlots[18];
     SpriteImage2[i] = ImageSlots[18 + kImageSlotsPerTable];
   }
-  const int ye = S[30] >= 3 ? 230 : sy > 300 ? 253 : 213;
+  const int ye = S[kPumpkinWallStage] >= 3 ? 230 : sy > 300 ? 253 : 213;
   SpawnExplosion(1344, ye, kRotorKeyBase + S[kExplosionRotorSlot]);
   SpawnExplosion(1354, ye, kRotorKeyBase + 1 + S[kExplosionRotorSlot]);
   AdvanceRotor(2);
-  SinkPumpkinWall(S[30]);
+  SinkPumpkinWall(S[kPumpkinWallStage]);
 }
 
 // One break of a small wall: the stage it needs, the lowest shot height
@@ -216,7 +216,6 @@ struct Wall {
   WallBreak breaks[3];
   int break_count;
 };
-constexpr int kWallCooldownSlot = 45;
 constexpr Wall kWalls[] = {
     {1636, 1660, 39, 40, -1, 1640, 187, false, {{0, 236, 200, 252, 237, 16, 146, 148, false}}, 1},
     {1676, 1700, 41, 42, 373, 1680, 192, true,
@@ -279,10 +278,10 @@ int Level4ShotHitSprite(int shot, int colour) {
   }
   if (key == 16) {
     used = true;
-    S[29] += 1;
-    if (S[29] > 4) {
+    S[kPumpkinHits] += 1;
+    if (S[kPumpkinHits] > 4) {
       AddScore(300);
-      S[33] = 1;
+      S[kPumpkinDead] = 1;
       ReplaceBlock(154, 18, 0, 160);
       ReplaceBlock(155, 18, 0, 161);
       RotorExplosion(x, y);
@@ -292,22 +291,23 @@ int Level4ShotHitSprite(int shot, int colour) {
   }
   constexpr int kMinesA[] = {20, 21, 22, 40, 41};
   constexpr int kMinesAX[] = {1440, 1480, 1520, 1560, 1600};
-  if (X < 1600 && S[37] == 0 && S[35] >= 0 && S[35] < 5 && S[36] >= 81 && key == kMinesA[S[35]]) {
+  if (X < 1600 && S[kMineRowABurst] == 0 && S[kMineRowAIndex] >= 0 && S[kMineRowAIndex] < 5 &&
+      S[kMineRowATimer] >= 81 && key == kMinesA[S[kMineRowAIndex]]) {
     AddScore(250);
     used = true;
-    S[37] = 1;
-    MinePieces(kMinesAX[S[35]], 257);
-    S[35] += 1;
+    S[kMineRowABurst] = 1;
+    MinePieces(kMinesAX[S[kMineRowAIndex]], 257);
+    S[kMineRowAIndex] += 1;
     RotorExplosion(x, y);
     KillSprite(key);
   }
   if (key == 42) {
     used = true;
-    if (S[55] == 0 && S[58] > 14) {
+    if (S[kMushroomDone] == 0 && S[kMushroomHitPause] > 14) {
       AddScore(5);
-      S[58] = 0;
-      S[57] += 1;
-      if (S[57] > 5) {
+      S[kMushroomHitPause] = 0;
+      S[kMushroomHits] += 1;
+      if (S[kMushroomHits] > 5) {
         RotorExplosion(x, y);
         KillSprite(42);
         AddScore(475);
@@ -329,14 +329,14 @@ int Level4ShotHitSprite(int shot, int colour) {
   }
   if (CountGroup(kPart1Groups, key, 15) >= 0) used = true;
   if (InRange(3600, X, 4200) && CountGroup(kPart1EastGroups, key, 25) >= 0) used = true;
-  if (InRange(2900, X, 3200) && S[70] == 0 && S[68] >= 0 && S[68] < 2 && S[69] >= 81 &&
-      key == (S[68] == 0 ? 41 : 233)) {
+  if (InRange(2900, X, 3200) && S[kMineRowBBurst] == 0 && S[kMineRowBIndex] >= 0 && S[kMineRowBIndex] < 2 &&
+      S[kMineRowBTimer] >= 81 && key == (S[kMineRowBIndex] == 0 ? 41 : 233)) {
     AddScore(240);
     used = true;
-    S[70] = 1;
-    S[69] = 0;
+    S[kMineRowBBurst] = 1;
+    S[kMineRowBTimer] = 0;
     MinePieces(key == 41 ? 3092 : 3132, 241);
-    S[68] = key == 41 ? 1 : 2;
+    S[kMineRowBIndex] = key == 41 ? 1 : 2;
     RotorExplosion(x, y);
     KillSprite(key);
   }
@@ -352,30 +352,30 @@ int Level4ShotHitSprite(int shot, int colour) {
         AddScore(first ? 25 : 35);
       }
     }
-    if (key == 135 && S[291] == 0 && S[290] == 0) {
+    if (key == 135 && S[kBiterDown] == 0 && S[kBiterCool] == 0) {
       used = true;
-      S[290] = 15;
-      S[289] += 1;
-      if (S[289] > 5) {
+      S[kBiterCool] = 15;
+      S[kBiterHits] += 1;
+      if (S[kBiterHits] > 5) {
         SpriteKeys[t] = 201;
         SpriteImage[t] = CommonTable[kCommonBigExplosion];
         SpriteImage2[t] = CommonTable[kCommonBigExplosion2];
         SpriteExplosionTick[t] = 0;
-        S[291] = 1;
+        S[kBiterDown] = 1;
       }
     }
   }
-  if (key >= 95 && key <= 97 && S[256] == 0) {
+  if (key >= 95 && key <= 97 && S[kBeetleHitPause] == 0) {
     AddScore(245);
     used = true;
-    int& hits = S[253 + key - 95];
+    int& hits = S[kBeetleHitsFirst + key - 95];
     hits += 1;
     if (hits >= 3) {
       RotorExplosion(x, y);
       KillSprite(key);
       AddScore(875);
     }
-    S[256] = 5;
+    S[kBeetleHitPause] = 5;
   }
   return used ? 1 : 0;
 }
@@ -384,7 +384,8 @@ void Level4ShotHitBlock(int shot) {
   if (shot < 0 || shot >= kEngineListEntries || HeroShots[shot].impact_phase != 1) return;
   const ShotPoint p = PointOf(shot);
   if (p.x >= 5146) RodentBodyHit();
-  if (InRange(1335, p.x, 1350) && InRange(100, p.y, 333) && S[30] < 5 && S[31] == 0 && LEVELPART == 1)
+  if (InRange(1335, p.x, 1350) && InRange(100, p.y, 333) && S[kPumpkinWallStage] < 5 && S[kPumpkinSinking] == 0 &&
+      LEVELPART == 1)
     PumpkinWallHit(p.y);
   if (!InRange(1636, p.x, 1740) || !InRange(188, p.y, 268)) return;
   for (const Wall& w : kWalls)
@@ -401,23 +402,23 @@ int Level4Part3ShotHitSprite(int shot, int colour) {
   bool used = false;
 
   if (CountGroup(kPart3Groups, key, 15) >= 0) used = true;
-  if (key == 155 && S[192] == 0) {
+  if (key == 155 && S[kAntFreed] == 0) {
     SpriteImage[t] = ImageSlots[33];
     SpriteImage2[t] = ImageSlots[33 + kImageSlotsPerTable];
     SpriteY[t] -= 2;
-    S[192] = 1;
-    S[190] = 0;
-    S[189] = 0;
+    S[kAntFreed] = 1;
+    S[kTalkTimer] = 0;
+    S[kTalkPage] = 0;
   }
-  if (key == 169 && S[174] == 0) {
+  if (key == 169 && S[kBalloonShot] == 0) {
     AddScore(175);
     used = true;
     KillSprite(169);
     ExplosionSprite(201, x, y - 10);
-    S[174] = 1;
-    S[347] = 2;
+    S[kBalloonShot] = 1;
+    S[kBalloonState] = 2;
   }
-  if (key >= 95 && key <= 97 && S[325] == 0) {
+  if (key >= 95 && key <= 97 && S[kCaveBeetleHitPause] == 0) {
     AddScore(245);
     used = true;
     constexpr int kCounters[] = {323, 324, 326};
@@ -428,28 +429,28 @@ int Level4Part3ShotHitSprite(int shot, int colour) {
       KillSprite(key);
       AddScore(875);
     }
-    S[325] = 5;
+    S[kCaveBeetleHitPause] = 5;
   }
-  if (key == 228 && InRange(1900, X, 4500) && S[327] == 0 && S[330] == 0) {
+  if (key == 228 && InRange(1900, X, 4500) && S[kGuardState] == 0 && S[kGuardHitPause] == 0) {
     AddScore(175);
     used = true;
-    S[330] = 5;
-    S[329] += 1;
-    if (S[329] > 5) {
+    S[kGuardHitPause] = 5;
+    S[kGuardHits] += 1;
+    if (S[kGuardHits] > 5) {
       for (int k : {228, 229, 230}) KillSprite(k);
-      S[327] = FindSprite(231) < 0 ? -1 : 1;
+      S[kGuardState] = FindSprite(231) < 0 ? -1 : 1;
       ExplosionSprite(201, 2154, 644);
     }
   }
   if (InRange(1000, X, 4500) && CountGroup(kPart3EastGroups, key, 25) >= 0) used = true;
-  if (InRange(3950, X, 4500) && S[225] == 0 && S[223] >= 0 && S[223] < 2 && S[224] >= 81 &&
-      key == (S[223] == 0 ? 20 : 21)) {
+  if (InRange(3950, X, 4500) && S[kEastMineBurst] == 0 && S[kEastMineIndex] >= 0 && S[kEastMineIndex] < 2 &&
+      S[kEastMineTimer] >= 81 && key == (S[kEastMineIndex] == 0 ? 20 : 21)) {
     AddScore(175);
     used = true;
-    S[225] = 1;
+    S[kEastMineBurst] = 1;
     AddScore(275);
     MinePieces(key == 20 ? 4310 : 4350, 737);
-    S[223] += 1;
+    S[kEastMineIndex] += 1;
     AddScore(275);
     SpawnExplosion(x, y + 3, key + 203);
     KillSprite(key);
@@ -468,34 +469,34 @@ int Level4Part3ShotHitSprite(int shot, int colour) {
 void Level4Part3ShotHitBlock(int shot) {
   const ShotPoint p = PointOf(shot);
   const int sx = p.x, sy = p.y, X = EdgeXAbsPos;
-  if (2176 <= sx && sx <= 2188 && 695 <= sy && sy <= 710 && S[200] < 4) {
+  if (2176 <= sx && sx <= 2188 && 695 <= sy && sy <= 710 && S[kChainLockHits] < 4) {
     AddScore(75);
-    S[200] += 1;
-    if (S[200] == 4) {
+    S[kChainLockHits] += 1;
+    if (S[kChainLockHits] == 4) {
       AddScore(300);
       PlaceExtra(ExtraImages[15], 15, 2184, 700);
       ExplosionSprite(200, 2180, 698);
       ReplaceBlock(254, 45, 1, 22);
-      S[201] = 1;
+      S[kPrisonKeyState] = 1;
     }
   }
-  if (1985 <= sx && sx <= 2000 && 616 <= sy && sy <= 630 && S[334] < 4) {
+  if (1985 <= sx && sx <= 2000 && 616 <= sy && sy <= 630 && S[kBulletKeyHits] < 4) {
     AddScore(75);
     AddScore(300);
-    S[334] = 4;
+    S[kBulletKeyHits] = 4;
     PlaceExtra(ExtraImages[16], 16, 1994, 622);
     ExplosionSprite(201, 1990, 616);
     ReplaceBlock(230, 40, 1, 22);
-    S[317] = 1;
+    S[kBulletKeyState] = 1;
   }
-  if (InRange(787, sx, 795) && InRange(1208, sy, 1220) && InRange(500, X, 900) && S[361] == 0) {
-    S[361] = 1;
+  if (InRange(787, sx, 795) && InRange(1208, sy, 1220) && InRange(500, X, 900) && S[kSlopeShotsTaken] == 0) {
+    S[kSlopeShotsTaken] = 1;
     ExplosionSprite(205, 777, 1204);
     if (PlacedExtraGone(22) != 0) PlaceExtra(ExtraImages[22], 22, 782, 1221);
     ReplaceBlock(80, 77, 1, 16);
   }
-  if (InRange(943, sx, 950) && InRange(1128, sy, 1140) && InRange(800, X, 960) && S[362] == 0) {
-    S[362] = 1;
+  if (InRange(943, sx, 950) && InRange(1128, sy, 1140) && InRange(800, X, 960) && S[kSlopeRapidTaken] == 0) {
+    S[kSlopeRapidTaken] = 1;
     ExplosionSprite(206, 936, 1124);
     if (PlacedExtraGone(21) != 0) PlaceExtra(ExtraImages[21], 21, 943, 1132);
     ReplaceBlock(100, 72, 1, 16);

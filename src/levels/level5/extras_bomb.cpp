@@ -10,13 +10,16 @@
 #include "engine/overlay.h"
 #include "engine/shots.h"
 #include "engine/sprites.h"
-#include "levels/level3/jump_profiles.h"
+#include "levels/common/jump_profiles.h"
 #include "levels/level5/images.h"
 #include "levels/level5/level5.h"
 #include "levels/level5/level5_private.h"
+#include "levels/level5/slots.h"
 #include "platform/loaders.h"
 #include "platform/palette.h"
 #include "platform/status_blit.h"
+
+using namespace level5;
 
 namespace {
 
@@ -204,8 +207,8 @@ void BombPart1() {
       break;
     }
   for (int k = 0; k < 4; ++k)
-    if (Visible(7019 + k) && Slot(14 + k) == 0) {
-      Slot(14 + k) = 10;
+    if (Visible(7019 + k) && Slot(kTreeMonkey1Hits + k) == 0) {
+      Slot(kTreeMonkey1Hits + k) = 10;
       AddScore(20);
     }
   bool last_pair_acted = false;
@@ -217,8 +220,8 @@ void BombPart1() {
     }
   if (!last_pair_acted)
     for (int k = 0; k < 3; ++k)
-      if (Visible(7887 + k) && Slot(1011 + 3 * k) >= 0) {
-        Slot(1011 + 3 * k) += 10;
+      if (Visible(7887 + k) && Slot(kSineOctopus1Hits + 3 * k) >= 0) {
+        Slot(kSineOctopus1Hits + 3 * k) += 10;
         break;
       }
   for (int key = 7031; key <= 7044; ++key)
@@ -231,14 +234,14 @@ void BombPart1() {
     if (Visible(kPopUpKeys[i])) AddIfAlive(kPopUpSlots[i], 5);
   for (int key = 7080; key <= 7103; ++key)
     if (Visible(key)) AddIfAlive(84 + 2 * ((key - 7080) / 2), 4);
-  if (Visible(7106) && Slot(110) >= 0) {
-    Slot(110) += 10;
+  if (Visible(7106) && Slot(kGuardMonkey1Hits) >= 0) {
+    Slot(kGuardMonkey1Hits) += 10;
     if (EnemyEnergy > 0) EnemyEnergy -= 10000;
-    if (Slot(110) > 10) Level5GuardMonkeyFalls(7106);
+    if (Slot(kGuardMonkey1Hits) > 10) Level5GuardMonkeyFalls(7106);
   }
-  if (Visible(7107) && Slot(121) >= 0) {
-    Slot(121) += 10;
-    if (Slot(121) > 10) Level5GuardMonkeyFalls(7107);
+  if (Visible(7107) && Slot(kGuardMonkey2Hits) >= 0) {
+    Slot(kGuardMonkey2Hits) += 10;
+    if (Slot(kGuardMonkey2Hits) > 10) Level5GuardMonkeyFalls(7107);
   }
   constexpr int kDoorKeys[] = {7110, 7111, 7112, 7121, 7122, 7123, 7124};
   bool door = false;
@@ -247,23 +250,23 @@ void BombPart1() {
     if (door) break;
   }
   if (door) {
-    Slot(138) += 10;
-    if (Slot(138) >= 3 && Slot(139) == 0) {
+    Slot(kCaptainDoorHits) += 10;
+    if (Slot(kCaptainDoorHits) >= 3 && Slot(kCaptainDoorsBurst) == 0) {
       Level5BurstAtSprite(7124, -4, -4, 200);
       KillSprite(7124);
-      Slot(139) += 1;
+      Slot(kCaptainDoorsBurst) += 1;
     }
     const int left_door = FindSprite(7110);
-    if (Slot(138) >= 6 && Slot(139) == 1 && left_door >= 0 && SpriteX[left_door] > 1272) {
+    if (Slot(kCaptainDoorHits) >= 6 && Slot(kCaptainDoorsBurst) == 1 && left_door >= 0 && SpriteX[left_door] > 1272) {
       Level5BurstAtSprite(7123, -4, -4, 201);
       KillSprite(7123);
-      Slot(139) += 1;
+      Slot(kCaptainDoorsBurst) += 1;
     }
   }
   if (EdgeYAbsPos < 2000)
     for (int key = 7142; key <= 7156; ++key)
       if (Visible(key)) AddIfAlive(152 + 3 * (key - 7142), 5);
-  if ((Visible(7166) || Visible(7167) || Visible(7168)) && Slot(203) >= 0) Slot(203) += 5;
+  if ((Visible(7166) || Visible(7167) || Visible(7168)) && Slot(kWhaleHits) >= 0) Slot(kWhaleHits) += 5;
 }
 
 void BombPart2() {
@@ -282,10 +285,10 @@ void BombPart2() {
   if (Y < 2000)
     for (int key = 7142; key <= 7144; ++key) {
       const int k = key - 7142;
-      if (Visible(key) && Slot(294 + 3 * k) >= 0) {
+      if (Visible(key) && Slot(kKraken1Timer + 3 * k) >= 0) {
         KillSprite(key);
         AddScore(50);
-        Slot(293 + 3 * k) = Slot(294 + 3 * k) = Slot(295 + 3 * k) = 0;
+        Slot(kKraken1State + 3 * k) = Slot(kKraken1Timer + 3 * k) = Slot(kKraken1Count + 3 * k) = 0;
       }
     }
   if (2000 < X && X < 2700 && Y < 500)
@@ -309,17 +312,17 @@ void BombPart2() {
   constexpr int kChainMines[] = {7349, 7354, 7359, 7364};
   if (2000 < X && X < 2700 && 1550 < Y && Y < 2100)
     for (int i = 0; i < 4; ++i)
-      if (Visible(kSplinterMines[i]) && Slot(417 + i) == 0) Slot(417 + i) = 1;
+      if (Visible(kSplinterMines[i]) && Slot(kSplinterMine1 + i) == 0) Slot(kSplinterMine1 + i) = 1;
   if (2000 < X && X < 2700 && 1550 < Y && Y < 2500)
     for (int i = 0; i < 4; ++i)
-      if (Visible(kChainMines[i]) && Slot(438 + i) == 0) Slot(438 + i) = 1;
+      if (Visible(kChainMines[i]) && Slot(kChainMine1 + i) == 0) Slot(kChainMine1 + i) = 1;
   if (Y > 2000)
     for (int key = 7142; key <= 7145; ++key) {
       const int k = key - 7142;
-      if (Visible(key) && Slot(496 + 3 * k) >= 0) {
+      if (Visible(key) && Slot(kLowKraken1Timer + 3 * k) >= 0) {
         KillSprite(key);
         AddScore(50);
-        Slot(495 + 3 * k) = Slot(496 + 3 * k) = Slot(497 + 3 * k) = 0;
+        Slot(kLowKraken1State + 3 * k) = Slot(kLowKraken1Timer + 3 * k) = Slot(kLowKraken1Count + 3 * k) = 0;
       }
     }
   if (Y > 2000 && X > 2400)
@@ -327,12 +330,12 @@ void BombPart2() {
       if (Visible(key)) AddIfAlive(515 + 3 * (key - 7146), 1);
   if (Y > 2000)
     for (int k = 0; k < 5; ++k)
-      if (EitherVisible(7628 + 2 * k, 7629 + 2 * k) && Slot(543 + 3 * k) >= 0) {
-        Slot(545 + 3 * k) += 5;
-        if (Slot(545 + 3 * k) >= 3) {
+      if (EitherVisible(7628 + 2 * k, 7629 + 2 * k) && Slot(kDeepPiranhaPair1State + 3 * k) >= 0) {
+        Slot(kDeepPiranhaPair1Hits + 3 * k) += 5;
+        if (Slot(kDeepPiranhaPair1Hits + 3 * k) >= 3) {
           KillSprite(7628 + 2 * k);
           KillSprite(7629 + 2 * k);
-          Slot(543 + 3 * k) = -1;
+          Slot(kDeepPiranhaPair1State + 3 * k) = -1;
         }
       }
   if (Y > 2000 && 1600 < X && X < 2500) {
@@ -369,15 +372,15 @@ void BombPart3() {
       if (Visible(key)) AddIfAlive(637 + 4 * (key - 7142), 5);
   }
   if (Y > 3000 && X < 2350) {
-    if (Visible(7732) && Slot(659) > 0) Slot(659) = 4;
-    if (Visible(7730) && Slot(658) >= 0) Slot(660) += 1;
+    if (Visible(7732) && Slot(kWestXShot) > 0) Slot(kWestXShot) = 4;
+    if (Visible(7730) && Slot(kWestXState) >= 0) Slot(kWestXHits) += 1;
   }
   if (Y > 2900 && X < 2600) BombMorays(7051, 5, 665);
   if (Y > 3000 && X > 1900) {
-    if (Visible(7733) && Slot(687) > 0) Slot(687) = 4;
-    if (Visible(7734) && Slot(686) >= 0) Slot(688) += 5;
-    if (Visible(7738) && Slot(693) > 0) Slot(693) = 4;
-    if (Visible(7736) && Slot(692) >= 0) Slot(694) += 5;
+    if (Visible(7733) && Slot(kChaser1Shot) > 0) Slot(kChaser1Shot) = 4;
+    if (Visible(7734) && Slot(kChaser1State) >= 0) Slot(kChaser1Hits) += 5;
+    if (Visible(7738) && Slot(kChaser2Shot) > 0) Slot(kChaser2Shot) = 4;
+    if (Visible(7736) && Slot(kChaser2State) >= 0) Slot(kChaser2Hits) += 5;
   }
   if (Y > 2900 && X > 2600) {
     BombMorays(7051, 5, 704);
@@ -392,12 +395,12 @@ void BombPart3() {
   }
   if (X > 3200 && Y > 2300) {
     for (int key = 7628; key <= 7632; ++key)
-      if (Visible(key) && Slot(823 + 4 * (key - 7628)) >= 0) Slot(825 + 4 * (key - 7628)) += 5;
+      if (Visible(key) && Slot(kPiranha1Dir + 4 * (key - 7628)) >= 0) Slot(kPiranha1Hits + 4 * (key - 7628)) += 5;
     for (int key = 7785; key <= 7790; ++key)
       if (Visible(key)) AddIfAlive(851 + key - 7785, 5);
     bool followers_dead = true;
     for (int s = 851; s <= 856; ++s) followers_dead = followers_dead && Slot(s) < 0;
-    if (Visible(7784) && Slot(850) >= 0 && followers_dead) Slot(850) += 5;
+    if (Visible(7784) && Slot(kPoolSwarmHits) >= 0 && followers_dead) Slot(kPoolSwarmHits) += 5;
   }
   if (Level5ScrollStep > 5 && BothVisible(7752, 7761)) AddIfAlive(872, 5);
   if (Level5ScrollStep > 8 && BothVisible(7793, 7802)) AddIfAlive(880, 5);
@@ -406,12 +409,12 @@ void BombPart3() {
 void BombPart4() {
   constexpr int kMines[] = {7329, 7334, 7339};
   for (int i = 0; i < 3; ++i)
-    if (Visible(kMines[i]) && Slot(884 + i) == 0) Slot(884 + i) = 1;
+    if (Visible(kMines[i]) && Slot(kEndMine1 + i) == 0) Slot(kEndMine1 + i) = 1;
   for (int key = 7142; key <= 7149; ++key)
     if (Visible(key)) AddIfAlive(899 + 3 * (key - 7142), 5);
-  if (Visible(7820) && Slot(941) >= 0 && Slot(940) == 0) {
-    Slot(940) = 10;
-    Slot(941) += 5;
+  if (Visible(7820) && Slot(kOctopusHits) >= 0 && Slot(kOctopusEyeFrames) == 0) {
+    Slot(kOctopusEyeFrames) = 10;
+    Slot(kOctopusHits) += 5;
   }
 }
 
@@ -449,9 +452,9 @@ int Level5UseExtra(int kind) {
 void Level5SmartBomb() {
   StartFlash();
   if (EdgeXAbsPos > 2900 && 1850 < EdgeYAbsPos && EdgeYAbsPos < 2000 && ViewLocked == 1) {
-    Slot(537) = 5;
-    Slot(536) = 28;
-    Slot(540) += 6;
+    Slot(kBottleFreeze) = 5;
+    Slot(kBottleCycle) = 28;
+    Slot(kBottleHits) += 6;
     Level5BlockSet(3);
   }
   switch (LEVELPART) {

@@ -5,19 +5,19 @@
 #include <string>
 #include <vector>
 
-#include "levels/level6/images.h"
+#include "levels/common/image_files.h"
 
 namespace level5 {
 
-// The table types are level 6's: kFixed, one file of a fixed size;
+// The table types are the levels' common ones: kFixed, one file of a fixed size;
 // kFixedPair, .dta and .dt2 of fixed sizes; kPair, .dta into the slot and
 // .dt2 into slot + 350; kSingle, .dta. An extra kind that shares the image
 // of another names that kind in `shares`, else -1. A byte table names the
 // bytes the level reads of it.
-using level6::ByteTable;
-using level6::ExtraFile;
-using level6::ImageFile;
-using level6::ImageKind;
+using ::ByteTable;
+using ::ExtraFile;
+using ::ImageFile;
+using ::ImageKind;
 
 constexpr ByteTable kByteTables[] = {
     {242, "LAV_FLUG", 80}, {247, "LAV_FL2", 40}, {273, "FISK-SIN", 80}, {335, "sin16", 100}};

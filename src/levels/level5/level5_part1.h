@@ -11,8 +11,11 @@
 int Level5Slot(const char* name);
 
 // ---- shore and sea creatures ----
-void CrabPart1(int x1, int x2, int y1, int y2, int crab, int x, int y, int shell1, int shell2, int shell3, int dx1,
-               int dy1, int dx2, int dy2, int dx3, int dy3, int state_slot, int anim_slot, int burst_key);
+struct CrabPart1Args {
+  int x1, x2, y1, y2, crab, x, y, shell1, shell2, shell3, dx1, dy1, dx2, dy2, dx3, dy3, state_slot, anim_slot,
+      burst_key;
+};
+void CrabPart1(const CrabPart1Args& args);
 void CrabPatrol(int crab, int left_x, int right_x, int dir_slot);
 // A crab's zone: false while its state is negative or the view is outside;
 // in the edge bands the crab and its shells are killed.
@@ -25,33 +28,52 @@ void CrabShells(int crab, const int (&shells)[3], const int (&dx)[3], const int 
 // state slot (given in that order) is 0 sets it to 1. The first part's copy uses the
 // states 5, 7, 9 and is called by no script.
 void ShellsHitCrabs(int state_a, int state_b, int state_c);
-void MonkeyInTree(int x1, int x2, int y1, int y2, int monkey, int x, int y, int anim_slot, int hit_slot,
-                  int burst_key);
-void BlinkingMonkey(int x1, int x2, int y1, int y2, int monkey, int x, int y, int anim_slot, int hit_slot,
-                    int burst_key, int blink_slot);
+struct MonkeyInTreeArgs {
+  int x1, x2, y1, y2, monkey, x, y, anim_slot, hit_slot, burst_key;
+};
+void MonkeyInTree(const MonkeyInTreeArgs& args);
+struct BlinkingMonkeyArgs {
+  int x1, x2, y1, y2, monkey, x, y, anim_slot, hit_slot, burst_key, blink_slot;
+};
+void BlinkingMonkey(const BlinkingMonkeyArgs& args);
 void FallingNut(int monkey, int nut, int pause_slot, int count_slot, int pause_len, int per_series, int burst_key);
 void FallingNutToFloor(int monkey, int nut, int pause_slot, int count_slot, int pause_len, int per_series,
                        int floor_y, int burst_key);
-void NutThrowingMonkey(int monkey, int nut, int pause_slot, int count_slot, int dir_slot, int face_slot,
-                       int pause_len, int per_series, int split_x, int burst_key);
-void NutThrowingMonkeyToFloor(int monkey, int nut, int pause_slot, int count_slot, int dir_slot, int face_slot,
-                              int pause_len, int per_series, int split_x, int floor_y, int burst_key);
-void SidewaysNutMonkey(int monkey, int nut, int pause_slot, int count_slot, int dir_slot, int face_slot,
-                       int pause_len, int per_series, int to_right, int ignored);
-void PiranhaPair(int x1, int x2, int y1, int y2, int fish1, int fish2, int x, int y, int dir_slot, int counter_slot,
-                 int hit_slot, int bite, int left_x, int right_x, int period);
-void WallCreatureRight(int x1, int x2, int y1, int y2, int body, int head, int third, int x, int y, int hit_slot,
-                       int state_slot, int ignored, int pause, int wait, int burst1, int burst2);
-void WallCreatureLeft(int x1, int x2, int y1, int y2, int body, int head, int third, int x, int y, int hit_slot,
-                      int state_slot, int ignored, int pause, int wait, int burst1, int burst2);
-void BoxOctopus(int x1, int x2, int y1, int y2, int octopus, int x, int y, int box_left, int box_top, int box_right,
-                int box_bottom, int xdir_slot, int ydir_slot, int hit_slot, int burst_key, int dx, int dy, int w,
-                int a);
-void SineOctopus(int x1, int x2, int y1, int y2, int octopus, int x, int base_y, int left_x, int right_x,
-                 int xdir_slot, int phase_slot, int hit_slot, int burst_key, int dx, int t, int table_slot,
-                 int period);
-void OctopusRespawn(int octopus, int rise_slot, int xdir_slot, int ydir_slot, int hit_slot, int delay, int x, int y,
-                    int w, int a);
+struct NutThrowingMonkeyArgs {
+  int monkey, nut, pause_slot, count_slot, dir_slot, face_slot, pause_len, per_series, split_x, burst_key;
+};
+void NutThrowingMonkey(const NutThrowingMonkeyArgs& args);
+struct NutThrowingMonkeyToFloorArgs {
+  int monkey, nut, pause_slot, count_slot, dir_slot, face_slot, pause_len, per_series, split_x, floor_y, burst_key;
+};
+void NutThrowingMonkeyToFloor(const NutThrowingMonkeyToFloorArgs& args);
+struct SidewaysNutMonkeyArgs {
+  int monkey, nut, pause_slot, count_slot, dir_slot, face_slot, pause_len, per_series, to_right, ignored;
+};
+void SidewaysNutMonkey(const SidewaysNutMonkeyArgs& args);
+struct PiranhaPairArgs {
+  int x1, x2, y1, y2, fish1, fish2, x, y, dir_slot, counter_slot, hit_slot, bite, left_x, right_x, period;
+};
+void PiranhaPair(const PiranhaPairArgs& args);
+struct WallCreatureArgs {
+  int x1, x2, y1, y2, body, head, third, x, y, hit_slot, state_slot, ignored, pause, wait, burst1, burst2;
+};
+void WallCreatureRight(const WallCreatureArgs& args);
+void WallCreatureLeft(const WallCreatureArgs& args);
+struct BoxOctopusArgs {
+  int x1, x2, y1, y2, octopus, x, y, box_left, box_top, box_right, box_bottom, xdir_slot, ydir_slot, hit_slot,
+      burst_key, dx, dy, w, a;
+};
+void BoxOctopus(const BoxOctopusArgs& args);
+struct SineOctopusArgs {
+  int x1, x2, y1, y2, octopus, x, base_y, left_x, right_x, xdir_slot, phase_slot, hit_slot, burst_key, dx, t,
+      table_slot, period;
+};
+void SineOctopus(const SineOctopusArgs& args);
+struct OctopusRespawnArgs {
+  int octopus, rise_slot, xdir_slot, ydir_slot, hit_slot, delay, x, y, w, a;
+};
+void OctopusRespawn(const OctopusRespawnArgs& args);
 void RisingArrow(int arrow, int x, int y, int trigger_x, int trigger_y, int slot, int hold, int pause);
 
 // ---- part-1 mechanisms ----
@@ -60,24 +82,32 @@ void SinkingGate(int column, int row, int step, int sheet0, int block0, int shee
                  int block2);
 void MovingPlatform(int x1, int x2, int key1, int key2, int dir_slot, int pause_slot, int left_x, int y,
                     int right_x);
-void RisingDoorPair(int x1, int x2, int y1, int y2, int door, int top1, int top2, int x, int y, int arrow1,
-                    int arrow2, int arrow3, int arrow4, int side, int state_slot, int ignored);
+struct RisingDoorPairArgs {
+  int x1, x2, y1, y2, door, top1, top2, x, y, arrow1, arrow2, arrow3, arrow4, side, state_slot, ignored;
+};
+void RisingDoorPair(const RisingDoorPairArgs& args);
 void TileField4x4(int column, int row, int sheet, int base);
 void BlinkingTileField(int x1, int x2, int y1, int y2, int column, int row, int cycle_slot, int flash_slot);
 void PushCaptainGroup(int door_index);
 void OpenWhalePassage();
 int BlockCentreX(int column);
 int BlockCentreY(int row);
-void HiddenExtraWall(int x1, int x2, int y1, int y2, int kind, int extra_x, int extra_y, int column, int row,
-                     int sheet, int block, int burst_key, int state_slot, int hit_slot, int spot_x, int spot_y,
-                     int hits_needed);
+struct HiddenExtraWallArgs {
+  int x1, x2, y1, y2, kind, extra_x, extra_y, column, row, sheet, block, burst_key, state_slot, hit_slot, spot_x,
+      spot_y, hits_needed;
+};
+void HiddenExtraWall(const HiddenExtraWallArgs& args);
 void ExtraHopOutBounce(int kind, int floor_y, int slot, int dx, int fall_only);
 
 // ---- part-1 hazards ----
-void PopUpCreature(int x1, int x2, int y1, int y2, int creature, int x, int y, int hit_slot, int state_slot,
-                   int ignored, int pause, int wait, int burst1, int burst2);
-void MorayFromFloor(int x1, int x2, int y1, int y2, int body, int head, int x, int y, int top_y, int rise_slot,
-                    int leave_slot, int count_slot, int per_series);
+struct PopUpCreatureArgs {
+  int x1, x2, y1, y2, creature, x, y, hit_slot, state_slot, ignored, pause, wait, burst1, burst2;
+};
+void PopUpCreature(const PopUpCreatureArgs& args);
+struct MorayFromFloorArgs {
+  int x1, x2, y1, y2, body, head, x, y, top_y, rise_slot, leave_slot, count_slot, per_series;
+};
+void MorayFromFloor(const MorayFromFloorArgs& args);
 void FallingArrow(int arrow, int x, int y, int floor_y, int state_slot, int trigger_x, int trigger_y, int burst_key);
 struct WhaleArgs {
   int front, middle, tail;

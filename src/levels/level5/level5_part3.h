@@ -11,47 +11,63 @@
 int FishWaveY(int y0, int step);
 
 // ---- fish swarms ----
-// The arena swarm; its hit counter is ScriptSlots[634] (the hit slot given).
-void FishSwarmBoss(int x1, int x2, int y1, int y2, int leader, int f1, int f2, int f3, int f4, int leader_step,
-                   int s1, int s2, int s3, int s4, int hit_slot, int x, int y, int pause, int e1, int e2, int e3,
-                   int e4, int e5);
+// The arena swarm; its hit counter is ScriptSlots[kArenaSwarmHits] (the hit slot given).
+struct FishSwarmBossArgs {
+  int x1, x2, y1, y2, leader, f1, f2, f3, f4, leader_step, s1, s2, s3, s4, hit_slot, x, y, pause, e1, e2, e3, e4, e5;
+};
+void FishSwarmBoss(const FishSwarmBossArgs& args);
 void SineFollower(int leader_step, int own_step, int key, int image, int image2, int width, int height,
                   int drawn_height, int pause, int x, int y, int start);
 // The piranha pool's swarm. The two values after the five explosion keys
 // are the keys of the bursts of followers 5 and 6.
-void BigFishSwarm(int x1, int x2, int y1, int y2, int leader, int f1, int f2, int f3, int f4, int f5, int f6,
-                  int leader_step, int s1, int s2, int s3, int s4, int s5, int s6, int hit_slot, int h1, int h2,
-                  int h3, int h4, int h5, int h6, int x, int y, int pause, int e1, int e2, int e3, int e4, int e5,
-                  int e6, int e7);
+struct BigFishSwarmArgs {
+  int x1, x2, y1, y2, leader, f1, f2, f3, f4, f5, f6, leader_step, s1, s2, s3, s4, s5, s6, hit_slot, h1, h2, h3, h4,
+      h5, h6, x, y, pause, e1, e2, e3, e4, e5, e6, e7;
+};
+void BigFishSwarm(const BigFishSwarmArgs& args);
 void SwarmFollower(int leader_step, int own_step, int key, int image, int image2, int width, int height,
                    int drawn_height, int pause, int x, int y, int start, int own_hit);
 
 // ---- X creatures ----
-void XCreature(int x1, int x2, int y1, int y2, int left, int right, int x, int y, int shot, int state_slot,
-               int shot_slot, int hit_slot, int aim_y, int shot_burst, int b1, int b2, int b3, int b4, int b5);
+struct XCreatureArgs {
+  int x1, x2, y1, y2, left, right, x, y, shot, state_slot, shot_slot, hit_slot, aim_y, shot_burst, b1, b2, b3, b4, b5;
+};
+void XCreature(const XCreatureArgs& args);
 // The shot direction slot holds 0 (flying left) or 1 (flying right).
-void ChasingXCreature(int x1, int x2, int y1, int y2, int left, int right, int x, int y, int shot, int state_slot,
-                      int shot_slot, int hit_slot, int dir_slot, int wave_slot, int shot_dir_slot, int shot_burst,
-                      int b1, int b2, int b3, int b4, int b5);
+struct ChasingXCreatureArgs {
+  int x1, x2, y1, y2, left, right, x, y, shot, state_slot, shot_slot, hit_slot, dir_slot, wave_slot, shot_dir_slot,
+      shot_burst, b1, b2, b3, b4, b5;
+};
+void ChasingXCreature(const ChasingXCreatureArgs& args);
 
 // ---- morays ----
-void MorayFromHole(int x1, int x2, int y1, int y2, int head, int tail, int x, int start_y, int top_y, int state_slot,
-                   int leave_slot, int cycle_slot, int delay_slot, int hit_slot, int cycles, int b1, int b2, int b3,
-                   int trigger_x);
+struct MorayFromHoleArgs {
+  int x1, x2, y1, y2, head, tail, x, start_y, top_y, state_slot, leave_slot, cycle_slot, delay_slot, hit_slot, cycles,
+      b1, b2, b3, trigger_x;
+};
+void MorayFromHole(const MorayFromHoleArgs& args);
 // The tail leads on the way down; start y is the upper end, bottom y the
 // lower one.
-void MorayFromCeiling(int x1, int x2, int y1, int y2, int tail, int head, int x, int start_y, int bottom_y,
-                      int state_slot, int leave_slot, int cycle_slot, int delay_slot, int hit_slot, int cycles,
-                      int b1, int b2, int b3, int trigger_x);
+struct MorayFromCeilingArgs {
+  int x1, x2, y1, y2, tail, head, x, start_y, bottom_y, state_slot, leave_slot, cycle_slot, delay_slot, hit_slot,
+      cycles, b1, b2, b3, trigger_x;
+};
+void MorayFromCeiling(const MorayFromCeilingArgs& args);
 
 // ---- crushers, piranhas, gauge column, colour fade, hopping extras ----
-void HorizontalCrusher(int x1, int x2, int y1, int y2, int left_jaw, int left_rest, int right_jaw, int right_rest,
-                       int x, int y, int counter_slot, int wait);
-void VerticalCrusher(int x1, int x2, int y1, int y2, int upper_jaw, int upper_rest, int lower_jaw, int lower_rest,
-                     int x, int y, int counter_slot, int wait);
-void PatrollingPiranha(int x1, int x2, int y1, int y2, int key, int right_x, int y, int left_x, int lives_slot,
-                       int dir_slot, int appear_slot, int hit_slot, int pause, int lives, int speed,
-                       int hits_per_life, int explosion);
+struct HorizontalCrusherArgs {
+  int x1, x2, y1, y2, left_jaw, left_rest, right_jaw, right_rest, x, y, counter_slot, wait;
+};
+void HorizontalCrusher(const HorizontalCrusherArgs& args);
+struct VerticalCrusherArgs {
+  int x1, x2, y1, y2, upper_jaw, upper_rest, lower_jaw, lower_rest, x, y, counter_slot, wait;
+};
+void VerticalCrusher(const VerticalCrusherArgs& args);
+struct PatrollingPiranhaArgs {
+  int x1, x2, y1, y2, key, right_x, y, left_x, lives_slot, dir_slot, appear_slot, hit_slot, pause, lives, speed,
+      hits_per_life, explosion;
+};
+void PatrollingPiranha(const PatrollingPiranhaArgs& args);
 // The hunter fish of extra 30 against the pool's piranhas 7628..7632.
 void PiranhaHunter(int trigger_x, int key, int target_slot);
 // Step 0..2 fills the three cells (column, row..row + 2) from the top;
@@ -70,16 +86,22 @@ void ExtraHopOutLong(int kind, int slot, int floor_y, int drift);
 // ---- small hazards ----
 // Bombs i = 1..3 drop where the swimmer's x is drop x i; each bursts below
 // its floor y or at the hero.
-void BombDropperSwimmer(int x1, int x2, int y1, int y2, int key, int x, int y, int left, int right, int bomb1,
-                        int bomb2, int bomb3, int burst1, int burst2, int burst3, int dir_slot, int pause_slot,
-                        int drop_x1, int floor_y1, int drop_x2, int floor_y2, int drop_x3, int floor_y3);
+struct BombDropperSwimmerArgs {
+  int x1, x2, y1, y2, key, x, y, left, right, bomb1, bomb2, bomb3, burst1, burst2, burst3, dir_slot, pause_slot,
+      drop_x1, floor_y1, drop_x2, floor_y2, drop_x3, floor_y3;
+};
+void BombDropperSwimmer(const BombDropperSwimmerArgs& args);
 // BoxOctopus's nineteen arguments, then where it grows out of the ground.
-void EmergingOctopus(int x1, int x2, int y1, int y2, int key, int x, int y, int left, int top, int right, int bottom,
-                     int xdir_slot, int ydir_slot, int hit_slot, int burst, int dx, int dy, int start_xdir,
-                     int start_ydir, int emerge_x, int emerge_y, int emerge_slot);
+struct EmergingOctopusArgs {
+  int x1, x2, y1, y2, key, x, y, left, top, right, bottom, xdir_slot, ydir_slot, hit_slot, burst, dx, dy, start_xdir,
+      start_ydir, emerge_x, emerge_y, emerge_slot;
+};
+void EmergingOctopus(const EmergingOctopusArgs& args);
 // A gate slot of -1 keeps a pausing pair off.
-void RisingLightning(int x1, int x2, int y1, int y2, int a, int b, int x, int y, int top_y, int state_slot, int pause,
-                     int burst_a, int burst_b, int gate_slot);
+struct RisingLightningArgs {
+  int x1, x2, y1, y2, a, b, x, y, top_y, state_slot, pause, burst_a, burst_b, gate_slot;
+};
+void RisingLightning(const RisingLightningArgs& args);
 // State 1 (set by the shot hook): the mine explodes; 2: the splinters fly.
 void MineSplinters(int s1, int s2, int s3, int s4, int x, int y, int burst1, int burst2, int state_slot);
 

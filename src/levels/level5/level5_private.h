@@ -4,23 +4,23 @@
 // Only the files of src/levels/level5 and their tests include this header.
 #pragma once
 #include "engine/game_state.h"
+#include "levels/level5/slots.h"
 #include "platform/common_data.h"
 
 // ---- LevelVars of level 5 (they survive a lost life) ----
-inline int& Level5ScrollStep = LevelVars[0];     // part 3's scroll step
-inline int& Level5Checkpoint = LevelVars[1];     // 0 none, 1..11
-inline int& Level5GaugeFull = LevelVars[2];      // the air gauge: full value,
-inline int& Level5GaugePerLine = LevelVars[3];   // value per line,
-inline int& Level5GaugeUsed = LevelVars[4];      // used amount
-inline int& Level5DoorOpened = LevelVars[5];
-inline int& Level5SwimExtraTaken = LevelVars[6];
-inline int& Level5Part4Reached = LevelVars[7];
-inline int& Level5Marker1Shown = LevelVars[8];
+inline int& Level5ScrollStep = LevelVars[level5::kScrollStepVar];
+inline int& Level5Checkpoint = LevelVars[level5::kCheckpointVar];
+inline int& Level5GaugeFull = LevelVars[level5::kGaugeFullVar];
+inline int& Level5GaugePerLine = LevelVars[level5::kGaugePerLineVar];
+inline int& Level5GaugeUsed = LevelVars[level5::kGaugeUsedVar];
+inline int& Level5DoorOpened = LevelVars[level5::kDoorOpenedVar];
+inline int& Level5SwimExtraTaken = LevelVars[level5::kSwimExtraTakenVar];
+inline int& Level5Part4Reached = LevelVars[level5::kPart4ReachedVar];
+inline int& Level5Marker1Shown = LevelVars[level5::kMarker1ShownVar];
 
 // ---- ScriptSlots that more than one routine reads ----
-inline int& UnderWater = ScriptSlots[4];      // 1 while the hero is under water
-inline int& FishArenaState = ScriptSlots[628];  // 0 not entered, 1 fight, 2 over
-constexpr int kLevel5PitSlot = 2;
+inline int& UnderWater = ScriptSlots[level5::kUnderWater];
+inline int& FishArenaState = ScriptSlots[level5::kFishArena];
 constexpr int kLevel5PitFrames = 22;
 
 // 1 once the part-1 script has set up the level's weapons; 0 at load and
@@ -56,7 +56,6 @@ struct WallCell {
   int column, row;
 };
 extern const WallCell Level5WallCells[kWallCellCount];
-constexpr int kWallStateSlot = 444;  // ScriptSlots[444 + k]: cell k
 // Face 0..3 of the bottle machine, 4 the wreck; other values write nothing.
 void Level5BlockSet(int type);
 // Breaks the first intact cell whose window holds the shot: 1, else 128.

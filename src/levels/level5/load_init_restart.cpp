@@ -7,11 +7,14 @@
 #include "engine/extras.h"
 #include "engine/game_state.h"
 #include "engine/level_start.h"
-#include "levels/level3/jump_profiles.h"
+#include "levels/common/colour_ranges.h"
+#include "levels/common/image_files.h"
+#include "levels/common/jump_profiles.h"
+#include "levels/common/view_place.h"
 #include "levels/level5/images.h"
 #include "levels/level5/level5.h"
 #include "levels/level5/level5_private.h"
-#include "levels/level6/image_files.h"
+#include "levels/level5/slots.h"
 #include "platform/arena.h"
 #include "platform/block_map.h"
 #include "platform/checked_read.h"
@@ -20,13 +23,14 @@
 #include "platform/loaders.h"
 #include "platform/palette.h"
 
+using namespace level5;
+
 int Level5WeaponsSet = 0;
 
 void ResetLevel5State() { Level5WeaponsSet = 0; }
 
 namespace {
 
-constexpr int kViewOrigin = 95244;
 constexpr const char* kMainMap = "level5.inc";
 constexpr const char* kEndMap = "Level52.inc";
 
@@ -35,14 +39,16 @@ constexpr int kDroppedAtRestart[] = {15, 16, 17, 28, 30, 23, 8, 31, 34};
 
 // The collision colours: walls, the colours that send a shot to the sprite
 // hook, and the switchable list the part scripts turn on and off.
-constexpr int kSolidRanges[][2] = {{121, 148}, {163, 174}, {205, 205}, {210, 210}};
+constexpr ColourRange kSolidRanges[] = {{121, 148}, {163, 174}, {205, 205}, {210, 210}};
 constexpr std::uint8_t kSwitchable[] = {26, 55, 61, 66, 80, 81, 72, 83, 84, 86, 87, 88, 89, 90, 91};
+constexpr ColourRange kSpriteRanges[] = {{0, 113}};
+constexpr ColourRanges kColourRanges = {kSolidRanges, kSpriteRanges, {}, 0, kSwitchable, std::size(kSwitchable)};
 
-// A restart place: the ten view values after 95244, the part, the swim
+// A restart place: the view place, the part, the swim
 // value (-1 = unchanged) and what else the row sets.
 enum class After { kNothing, kDropAir, kWestSwim, kFishOver, kFishOverFollow, kFishOverFree, kPart4 };
 struct RestartRow {
-  int view[10];
+  ViewPlace view;
   int part;
   int swim;
   After after;
@@ -70,13 +76,12 @@ constexpr RestartRow kRestartRows[] = {
 constexpr int kPart4Row = 12;
 
 void Place(const RestartRow& row) {
-  const int* v = row.view;
-  SetPosition(kViewOrigin, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9]);
+  SetPosition(row.view);
 }
 
 void LoadImages() {
-  level6::LoadImageFiles(level5::LevelImages());
-  for (const level5::ByteTable& t : level5::kByteTables) level6::CheckByteTable(t);
+  LoadImageFiles(level5::LevelImages());
+  for (const level5::ByteTable& t : level5::kByteTables) CheckByteTable(t);
   for (int i = 0; i < level5::kAngelSlots; ++i)
     ImageSlots[level5::kAngelFirstSlot + i] = CommonTable[kCommonAngel + i];
 }
@@ -147,19 +152,7 @@ void LoadLevel5() {
 void InitLevel5() {
   Place(kRestartRows[0]);
   LEVELPART = 1;
-  SolidCount = 0;
-  for (const auto& r : kSolidRanges) {
-    SolidLow[SolidCount] = r[0];
-    SolidHigh[SolidCount] = r[1];
-    SolidCount += 1;
-  }
-  SpriteRangeCount = 1;
-  SpriteLow[0] = 0;
-  SpriteHigh[0] = 113;
-  ShotOnlyCount = 0;
-  SwitchFullCount = 0;
-  for (std::uint8_t c : kSwitchable) SwitchColours[SwitchFullCount++] = c;
-  SwitchActiveCount = 0;
+  SetColourRanges(kColourRanges);
   ShotColourMode = 1;
   ShotWallColourCount = 0;
   FullHeightSideTest = 0;
@@ -219,18 +212,18 @@ void RestartLevel5(int x, int y) {
       break;
     case After::kPart4:
       FishArenaState = 2;
-      ScriptSlots[921] = -4;
+      ScriptSlots[kEndStage] = -4;
       CameraMode = 1;
       HeroOnLand = 0;
       ShowEnemyBar();
       break;
   }
   if (Level5DoorOpened == 1) {
-    ScriptSlots[108] = 1;
-    ScriptSlots[77] = -1;
+    ScriptSlots[kDoorAnimation] = 1;
+    ScriptSlots[kExtra15Taken] = -1;
   }
   if (Level5SwimExtraTaken == 1 && Level5Checkpoint > 5) {
-    ScriptSlots[414] = -1;
+    ScriptSlots[kSwimExtraSlot] = -1;
     if (CameraMode == 1) HeroOnLand = 0;
   }
   Level5Checkpoint = 0;

@@ -5,19 +5,19 @@
 #pragma once
 #include "engine/game_state.h"
 #include "engine/sprites.h"
+#include "levels/common/slots.h"
+#include "levels/common/sprite_keys.h"
+#include "levels/common/zone.h"
 #include "levels/level5/level5_part1.h"
-#include "levels/level6/level6_private.h"
 #include "platform/loaders.h"
 
 namespace level5kit {
 
-using level6::Exists;
-using level6::Move;
-using level6::Touches;
-using level6::X;
-using level6::Y;
+using bykey::Move;
+using bykey::Touches;
+using bykey::X;
+using bykey::Y;
 
-inline int& S(int slot) { return ScriptSlots[slot]; }
 // Clip row 0 (rows drawn from the top) or 1 (rows left from the other side).
 inline int& Clip(int key, int which = 0) { return SpriteField(SpriteClipRow, FindSprite(key), which); }
 inline int& Field(int (&field)[kSpriteEntries], int key) { return SpriteField(field, FindSprite(key)); }
@@ -25,7 +25,7 @@ inline int& Field(int (&field)[kSpriteEntries], int key) { return SpriteField(fi
 // unknown name makes none.
 inline void Create(const char* image, int key, int width, int height, int x, int y, int targetable = 0) {
   const int slot = Level5Slot(image);
-  if (slot >= 0) level6::CreateFromSlot(slot, key, width, height, x, y, targetable);
+  if (slot >= 0) bykey::CreateFromSlot(slot, key, width, height, x, y, targetable);
 }
 // The same without a second image.
 inline void CreateSingle(const char* image, int key, int width, int height, int x, int y, int targetable = 0) {

@@ -6,32 +6,27 @@
 #include "engine/game_state.h"
 #include "engine/level_start.h"
 #include "engine/sprites.h"
+#include "levels/common/sprite_keys.h"
+#include "levels/common/view_place.h"
+#include "levels/common/zone.h"
 #include "levels/level5/level5_part1.h"
 #include "levels/level5/object_kit.h"
-#include "levels/level6/level6_private.h"
 #include "platform/sprite_draw.h"
 
 using namespace level5kit;
 
-namespace {
-
-
-constexpr int kTeleOrigin = 95244;
-
-}  // namespace
-
-void PopUpCreature(int x1, int x2, int y1, int y2, int creature, int x, int y, int hit_slot, int state_slot,
-                   int ignored, int pause, int wait, int burst1, int burst2) {
+void PopUpCreature(const PopUpCreatureArgs& args) {
+  auto [x1, x2, y1, y2, creature, x, y, hit_slot, state_slot, ignored, pause, wait, burst1, burst2] = args;
   (void)ignored;
   int& H = S(hit_slot);
   int& St = S(state_slot);
-  const int zone = Level6ZoneOf(x1, x2, y1, y2);
-  if (zone == kInZoneBand) {
+  const int zone = ZoneOf(x1, x2, y1, y2);
+  if (zone == kZoneBand) {
     KillSprite(creature);
     St = 0;
     return;
   }
-  if (zone != kInsideZone) return;
+  if (zone != kZoneActive) return;
   if (Touches(creature)) ChangeEnergy(-15);
   if (H > 3) {
     SpawnExplosion(x, y, burst1);
@@ -65,13 +60,13 @@ void PopUpCreature(int x1, int x2, int y1, int y2, int creature, int x, int y, i
   }
 }
 
-void MorayFromFloor(int x1, int x2, int y1, int y2, int body, int head, int x, int y, int top_y, int rise_slot,
-                    int leave_slot, int count_slot, int per_series) {
+void MorayFromFloor(const MorayFromFloorArgs& args) {
+  auto [x1, x2, y1, y2, body, head, x, y, top_y, rise_slot, leave_slot, count_slot, per_series] = args;
   int& R = S(rise_slot);
   int& Q = S(leave_slot);
   int& N = S(count_slot);
-  const int zone = Level6ZoneOf(x1, x2, y1, y2);
-  if (zone == kInZoneBand) {
+  const int zone = ZoneOf(x1, x2, y1, y2);
+  if (zone == kZoneBand) {
     KillSprite(body);
     KillSprite(head);
     R = -10;
@@ -79,7 +74,7 @@ void MorayFromFloor(int x1, int x2, int y1, int y2, int body, int head, int x, i
     N = 0;
     return;
   }
-  if (zone != kInsideZone) return;
+  if (zone != kZoneActive) return;
   if (R < 0) {
     R += 1;
     return;
@@ -298,7 +293,7 @@ void Whale(const WhaleArgs& w) {
 
 int Level5Teleporter(int key, int x, int y) {
   if (!Exists(key)) {
-    level6::CreateFromSlot(2, key, 32, 32, x, y, 0);
+    bykey::CreateFromSlot(2, key, 32, 32, x, y, 0);
     return kTeleCreated;
   }
   AnimateSprite(key, 2, 7, 2, 1, 0, 0);
@@ -312,5 +307,5 @@ int Level5Teleporter(int key, int x, int y) {
 }
 
 void Level5TeleportJump(const int (&v)[9]) {
-  TeleportHero(kTeleOrigin, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]);
+  TeleportHero(kViewOrigin, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]);
 }

@@ -7,20 +7,22 @@
 #include "engine/extras.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
-#include "levels/level3/jump_profiles.h"
+#include "levels/common/jump_profiles.h"
+#include "levels/common/sprite_keys.h"
+#include "levels/common/zone.h"
 #include "levels/level5/level5_part1.h"
 #include "levels/level5/object_kit.h"
-#include "levels/level6/level6_private.h"
+#include "levels/level5/slots.h"
 #include "platform/controls.h"
 #include "platform/loaders.h"
+
+using namespace level5;
 
 using namespace level5kit;
 
 namespace {
 
-constexpr int kClimbLiftCounter = 82;
-constexpr int kClimbStage = 83;
-constexpr int kClimbFirstHitSlot = 84;
+
 constexpr int kClimbLift = 7069;
 
 // The way out of the climb shaft, blasted when the last stage ends.
@@ -56,7 +58,7 @@ void ClimbSequence() {
   } else if (G >= 2 && G <= 13) {
     const int k = G;
     if (Y <= 1430 - 90 * (k - 2)) lift = 1;
-    if (S(kClimbFirstHitSlot + 2 * (k - 2)) < 0) {
+    if (S(kClimbWall1Hits + 2 * (k - 2)) < 0) {
       if (k == 13) {
         BlastClimbExit();
       } else {
@@ -65,7 +67,7 @@ void ClimbSequence() {
       }
     }
   } else if (G == 14) {
-    if (Exists(kClimbLift) && level6::Y(kClimbLift) <= 486) {
+    if (Exists(kClimbLift) && bykey::Y(kClimbLift) <= 486) {
       lift = 1208;
       G = 15;
     }
@@ -87,13 +89,13 @@ void SinkingGate(int column, int row, int step, int sheet0, int block0, int shee
 
 void MovingPlatform(int x1, int x2, int key1, int key2, int dir_slot, int pause_slot, int left_x, int y,
                     int right_x) {
-  const int X0 = EdgeXAbsPos;
-  if ((X0 >= x1 && X0 <= x1 + 4) || (X0 >= x2 - 4 && X0 <= x2)) {
+  const int zone = ZoneX(x1, x2);
+  if (zone == kZoneBand) {
     KillSprite(key1);
     KillSprite(key2);
     return;
   }
-  if (X0 < x1 + 6 || X0 > x2 - 6) return;
+  if (zone != kZoneActive) return;
   if (!Exists(key1)) {
     Create("PLAT_3", key1, 16, 16, left_x, y, 0);
     Create("PLAT_4", key2, 16, 16, left_x + 8, y, 0);
@@ -119,8 +121,8 @@ void MovingPlatform(int x1, int x2, int key1, int key2, int dir_slot, int pause_
   }
 }
 
-void RisingDoorPair(int x1, int x2, int y1, int y2, int door, int top1, int top2, int x, int y, int arrow1,
-                    int arrow2, int arrow3, int arrow4, int side, int state_slot, int ignored) {
+void RisingDoorPair(const RisingDoorPairArgs& args) {
+  auto [x1, x2, y1, y2, door, top1, top2, x, y, arrow1, arrow2, arrow3, arrow4, side, state_slot, ignored] = args;
   (void)x1;
   (void)x2;
   (void)y1;
@@ -201,7 +203,7 @@ void TileField4x4(int column, int row, int sheet, int base) {
 }
 
 void BlinkingTileField(int x1, int x2, int y1, int y2, int column, int row, int cycle_slot, int flash_slot) {
-  if (Level6ZoneOf(x1, x2, y1, y2) != kInsideZone) return;
+  if (ZoneOf(x1, x2, y1, y2) != kZoneActive) return;
   int& K = S(cycle_slot);
   int& F = S(flash_slot);
   if (F < 0) F += 1;
@@ -237,18 +239,18 @@ void OpenWhalePassage() {
   ReplaceBlock(146, 27, 0, 234);
 }
 
-void HiddenExtraWall(int x1, int x2, int y1, int y2, int kind, int extra_x, int extra_y, int column, int row,
-                     int sheet, int block, int burst_key, int state_slot, int hit_slot, int spot_x, int spot_y,
-                     int hits_needed) {
+void HiddenExtraWall(const HiddenExtraWallArgs& args) {
+  auto [x1, x2, y1, y2, kind, extra_x, extra_y, column, row, sheet, block, burst_key, state_slot, hit_slot, spot_x,
+        spot_y, hits_needed] = args;
   int& T = S(state_slot);
   int& H = S(hit_slot);
   if (T < 0) return;
-  const int zone = Level6ZoneOf(x1, x2, y1, y2);
-  if (zone == kInZoneBand) {
+  const int zone = ZoneOf(x1, x2, y1, y2);
+  if (zone == kZoneBand) {
     RemovePlacedExtra(kind);
     return;
   }
-  if (zone != kInsideZone) return;
+  if (zone != kZoneActive) return;
   if (T == 1) {
     if (FindPlacedExtra(kind) == -1 && kind >= 0 && kind < kExtraImageKinds)
       PlaceExtra(ExtraImages[kind], kind, extra_x, extra_y);

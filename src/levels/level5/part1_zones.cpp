@@ -11,18 +11,19 @@
 #include "engine/marker_angel.h"
 #include "engine/scroller.h"
 #include "engine/sprites.h"
-#include "levels/level3/jump_profiles.h"
-#include "levels/level3/zone_extras.h"
+#include "levels/common/jump_profiles.h"
+#include "levels/common/sprite_keys.h"
+#include "levels/common/zone.h"
+#include "levels/common/zone_extras.h"
 #include "levels/level5/level5_part1.h"
-#include "levels/level5/object_kit.h"
 #include "levels/level5/level5_private.h"
-#include "levels/level6/level6_private.h"
+#include "levels/level5/object_kit.h"
+#include "levels/level5/slots.h"
 #include "platform/controls.h"
 #include "platform/random.h"
 #include "platform/sprite_draw.h"
 
-using level5kit::Exists;
-using level5kit::S;
+using namespace level5;
 using level5kit::Touches;
 
 namespace {
@@ -57,8 +58,9 @@ struct CrabRow {
   int x1, x2, y1, y2, key, x, y, shell, dx1, dy1, dx2, dy2, dx3, dy3, state, anim, burst, left, right, dir;
 };
 void Crab(const CrabRow& c) {
-  CrabPart1(c.x1, c.x2, c.y1, c.y2, c.key, c.x, c.y, c.shell, c.shell + 1, c.shell + 2, c.dx1, c.dy1, c.dx2, c.dy2,
-            c.dx3, c.dy3, c.state, c.anim, c.burst);
+  CrabPart1({.x1 = c.x1, .x2 = c.x2, .y1 = c.y1, .y2 = c.y2, .crab = c.key, .x = c.x, .y = c.y, .shell1 = c.shell,
+      .shell2 = c.shell + 1, .shell3 = c.shell + 2, .dx1 = c.dx1, .dy1 = c.dy1, .dx2 = c.dx2, .dy2 = c.dy2,
+      .dx3 = c.dx3, .dy3 = c.dy3, .state_slot = c.state, .anim_slot = c.anim, .burst_key = c.burst});
   CrabPatrol(c.key, c.left, c.right, c.dir);
 }
 constexpr CrabRow kShoreCrabs[] = {
@@ -94,8 +96,11 @@ struct WallRow {
   int x1, x2, y1, y2, body, head, third, x, y, hit, state, ignored, pause, wait, burst1, burst2;
 };
 void Wall(const WallRow& w) {
-  (w.left ? WallCreatureLeft : WallCreatureRight)(w.x1, w.x2, w.y1, w.y2, w.body, w.head, w.third, w.x, w.y, w.hit,
-                                                  w.state, w.ignored, w.pause, w.wait, w.burst1, w.burst2);
+  (w.left ? WallCreatureLeft : WallCreatureRight)({.x1 = w.x1, .x2 = w.x2, .y1 = w.y1, .y2 = w.y2, .body = w.body,
+                                                   .head = w.head, .third = w.third, .x = w.x, .y = w.y,
+                                                   .hit_slot = w.hit, .state_slot = w.state, .ignored = w.ignored,
+                                                   .pause = w.pause, .wait = w.wait, .burst1 = w.burst1,
+                                                   .burst2 = w.burst2});
 }
 constexpr WallRow kShaftWalls[] = {
     {false, 200, 700, 80, 1200, 7031, 7032, 0, 524, 512, 42, 43, 216, 80, 30, 229, 230},
@@ -133,9 +138,9 @@ constexpr WallRow kClimbWalls[] = {
 // ---- Z4: the tree monkeys and their nuts ----
 // A nut of the script's check bursts at y 429 or more.
 void NutCheck(int nut, int key_base, int pause_slot) {
-  if (!Exists(nut) || level6::Y(nut) <= 428) return;
-  int& k = S(950);
-  SpawnSmallExplosion(level6::X(nut), level6::Y(nut), key_base + k);
+  if (!Exists(nut) || bykey::Y(nut) <= 428) return;
+  int& k = S(kScriptNutBurst);
+  SpawnSmallExplosion(bykey::X(nut), bykey::Y(nut), key_base + k);
   KillSprite(nut);
   k += 1;
   if (k > 9) k = 0;
@@ -145,16 +150,22 @@ void NutCheck(int nut, int key_base, int pause_slot) {
 void TreeMonkeys() {
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
   if (45 <= X && X <= 810 && Y <= 610) {
-    MonkeyInTree(50, 800, 0, 600, 7019, 412, 340, 10, 14, 200);
-    MonkeyInTree(50, 800, 0, 600, 7020, 484, 340, 11, 15, 209);
-    MonkeyInTree(50, 800, 0, 600, 7021, 580, 340, 12, 16, 219);
-    MonkeyInTree(50, 800, 0, 600, 7022, 700, 340, 13, 17, 229);
+    MonkeyInTree({.x1 = 50, .x2 = 800, .y1 = 0, .y2 = 600, .monkey = 7019, .x = 412, .y = 340, .anim_slot = 10,
+        .hit_slot = 14, .burst_key = 200});
+    MonkeyInTree({.x1 = 50, .x2 = 800, .y1 = 0, .y2 = 600, .monkey = 7020, .x = 484, .y = 340, .anim_slot = 11,
+        .hit_slot = 15, .burst_key = 209});
+    MonkeyInTree({.x1 = 50, .x2 = 800, .y1 = 0, .y2 = 600, .monkey = 7021, .x = 580, .y = 340, .anim_slot = 12,
+        .hit_slot = 16, .burst_key = 219});
+    MonkeyInTree({.x1 = 50, .x2 = 800, .y1 = 0, .y2 = 600, .monkey = 7022, .x = 700, .y = 340, .anim_slot = 13,
+        .hit_slot = 17, .burst_key = 229});
     FallingNut(7019, 7023, 18, 19, 60, 4, 239);
     NutCheck(7023, 512, 18);
     FallingNut(7020, 7024, 20, 21, 70, 5, 502);
-    NutThrowingMonkey(7021, 7025, 22, 23, 24, 25, 65, 5, 511, 512);
+    NutThrowingMonkey({.monkey = 7021, .nut = 7025, .pause_slot = 22, .count_slot = 23, .dir_slot = 24,
+        .face_slot = 25, .pause_len = 65, .per_series = 5, .split_x = 511, .burst_key = 512});
     NutCheck(7025, 522, 22);
-    NutThrowingMonkey(7022, 7026, 26, 27, 28, 29, 75, 6, 637, 522);
+    NutThrowingMonkey({.monkey = 7022, .nut = 7026, .pause_slot = 26, .count_slot = 27, .dir_slot = 28,
+        .face_slot = 29, .pause_len = 75, .per_series = 6, .split_x = 637, .burst_key = 522});
   } else if ((812 <= X && X <= 814) || (612 <= Y && Y <= 614)) {
     for (int k = 7023; k <= 7026; ++k) KillSprite(k);
   }
@@ -167,14 +178,22 @@ void Piranhas() {
       {7828, 7829, 460, 479, 957, 958, 959, 460, 588, 14},  {7830, 7831, 708, 466, 960, 961, 962, 708, 764, 13},
   };
   for (const auto& r : kRows)
-    PiranhaPair(100, 800, 100, 700, r[0], r[1], r[2], r[3], r[4], r[5], r[6], -25, r[7], r[8], r[9]);
+    PiranhaPair({.x1 = 100, .x2 = 800, .y1 = 100, .y2 = 700, .fish1 = r[0], .fish2 = r[1], .x = r[2], .y = r[3],
+        .dir_slot = r[4], .counter_slot = r[5], .hit_slot = r[6], .bite = -25, .left_x = r[7], .right_x = r[8],
+        .period = r[9]});
 }
 
 void HiddenWalls() {
-  HiddenExtraWall(400, 800, 50, 800, 35, 774, 428, 79, 28, 3, 67, 213, 36, 37, 776, 429, 2);
-  HiddenExtraWall(400, 800, 50, 800, 8, 770, 492, 78, 31, 1, 67, 214, 38, 39, 765, 471, 3);
+  HiddenExtraWall({.x1 = 400, .x2 = 800, .y1 = 50, .y2 = 800, .kind = 35, .extra_x = 774, .extra_y = 428,
+      .column = 79, .row = 28, .sheet = 3, .block = 67, .burst_key = 213, .state_slot = 36, .hit_slot = 37,
+      .spot_x = 776, .spot_y = 429, .hits_needed = 2});
+  HiddenExtraWall({.x1 = 400, .x2 = 800, .y1 = 50, .y2 = 800, .kind = 8, .extra_x = 770, .extra_y = 492, .column = 78,
+      .row = 31, .sheet = 1, .block = 67, .burst_key = 214, .state_slot = 38, .hit_slot = 39, .spot_x = 765,
+      .spot_y = 471, .hits_needed = 3});
   ExtraHopOutBounce(8, 511, 984, 0, 1);
-  HiddenExtraWall(400, 800, 50, 800, 12, 768, 480, 79, 32, 1, 127, 215, 40, 41, 773, 487, 3);
+  HiddenExtraWall({.x1 = 400, .x2 = 800, .y1 = 50, .y2 = 800, .kind = 12, .extra_x = 768, .extra_y = 480,
+      .column = 79, .row = 32, .sheet = 1, .block = 127, .burst_key = 215, .state_slot = 40, .hit_slot = 41,
+      .spot_x = 773, .spot_y = 487, .hits_needed = 3});
   ExtraHopOutBounce(12, 510, 985, 0, 1);
 }
 
@@ -183,13 +202,19 @@ void Cave() {
   for (const WallRow& w : kCaveWalls) Wall(w);
   for (const CrabRow& c : kCaveCrabs) {
     Crab(c);
-    if (c.key == 7872 && (S(998) == -1 || FindPlacedExtra(9) >= 0)) ExtraHopOutBounce(9, 1468, 1020, 0, 0);
+    if (c.key == 7872 && (S(kCaveCrab4State) == -1 || FindPlacedExtra(9) >= 0)) ExtraHopOutBounce(9, 1468, 1020, 0, 0);
   }
-  SineOctopus(0, 800, 1005, 3000, 7887, 380, 1180, 380, 476, 1009, 1010, 1011, 229, 2, 1, 335, 100);
-  SineOctopus(0, 800, 1005, 3000, 7888, 356, 1292, 356, 468, 1012, 1013, 1014, 230, 2, 1, 335, 100);
-  SineOctopus(0, 800, 1005, 3000, 7889, 284, 1452, 284, 460, 1015, 1016, 1017, 231, 2, 1, 335, 100);
-  if (S(73) == 0 && S(60) < 0) S(73) = 1;
-  if (S(73) == 1) {
+  SineOctopus({.x1 = 0, .x2 = 800, .y1 = 1005, .y2 = 3000, .octopus = 7887, .x = 380, .base_y = 1180, .left_x = 380,
+      .right_x = 476, .xdir_slot = 1009, .phase_slot = 1010, .hit_slot = 1011, .burst_key = 229, .dx = 2, .t = 1,
+      .table_slot = 335, .period = 100});
+  SineOctopus({.x1 = 0, .x2 = 800, .y1 = 1005, .y2 = 3000, .octopus = 7888, .x = 356, .base_y = 1292, .left_x = 356,
+      .right_x = 468, .xdir_slot = 1012, .phase_slot = 1013, .hit_slot = 1014, .burst_key = 230, .dx = 2, .t = 1,
+      .table_slot = 335, .period = 100});
+  SineOctopus({.x1 = 0, .x2 = 800, .y1 = 1005, .y2 = 3000, .octopus = 7889, .x = 284, .base_y = 1452, .left_x = 284,
+      .right_x = 460, .xdir_slot = 1015, .phase_slot = 1016, .hit_slot = 1017, .burst_key = 231, .dx = 2, .t = 1,
+      .table_slot = 335, .period = 100});
+  if (S(kExtra0Released) == 0 && S(kCaveWall3Hits) < 0) S(kExtra0Released) = 1;
+  if (S(kExtra0Released) == 1) {
     PlaceExtraInZone(200, 700, 1000, 1800, 0, 360, 1342, 70);
     const int placed = FindPlacedExtra(0);
     if (placed >= 0) {
@@ -204,20 +229,22 @@ void Cave() {
   }
   PlaceExtraInZone(200, 700, 1000, 1800, 35, 322, 1598, 72);
   PlaceExtraInZone(200, 700, 1000, 1800, 13, 337, 1598, 76);
-  if (S(68) < 0) {
+  if (S(kCaveWall7Hits) < 0) {
     PlaceExtraInZone(200, 700, 1000, 1800, 12, 445, 1470, 74);
     ExtraHopOutBounce(12, 1470, 987, 0, 0);
   }
-  if (S(66) < 0) {
+  if (S(kCaveWall6Hits) < 0) {
     PlaceExtraInZone(200, 700, 1000, 1800, 14, 300, 1470, 75);
     ExtraHopOutBounce(14, 1470, 988, 0, 0);
   }
 }
 
 void PopUpsAndKey() {
-  PopUpCreature(200, 700, 1000, 1800, 7067, 586, 1573, 78, 79, 203, 66, 30, 241, 242);
-  PopUpCreature(200, 700, 1000, 1800, 7068, 636, 1573, 80, 81, 204, 80, 40, 243, 244);
-  if (S(80) < 0) {
+  PopUpCreature({.x1 = 200, .x2 = 700, .y1 = 1000, .y2 = 1800, .creature = 7067, .x = 586, .y = 1573, .hit_slot = 78,
+      .state_slot = 79, .ignored = 203, .pause = 66, .wait = 30, .burst1 = 241, .burst2 = 242});
+  PopUpCreature({.x1 = 200, .x2 = 700, .y1 = 1000, .y2 = 1800, .creature = 7068, .x = 636, .y = 1573, .hit_slot = 80,
+      .state_slot = 81, .ignored = 204, .pause = 80, .wait = 40, .burst1 = 243, .burst2 = 244});
+  if (S(kPopUp2Hits) < 0) {
     PlaceExtraInZone(200, 700, 1000, 1800, 15, 636, 1586, 77);
     ExtraHopOutBounce(15, 1596, 1018, 0, 0);
   }
@@ -246,19 +273,19 @@ void Climb() {
     return;
   }
   RunLift(400, 750, 7069, 7070, 654, 1613, 82, 1127, 80, 66, 67);
-  if (S(82) >= 1207) S(82) = 1207;
+  if (S(kClimbLiftCounter) >= 1207) S(kClimbLiftCounter) = 1207;
   ClimbSequence();
   for (const WallRow& w : kClimbWalls) Wall(w);
   if (X >= 588 && 1506 <= Y && Y <= 1508 && ExtraNotCarried(15) == 0) {
-    S(83) = 1;
+    S(kClimbStage) = 1;
     if (Level5Marker1Shown == 0) {
       Level5Marker1Shown = 1;
       for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c) ReplaceBlock(75 + c, 26 + r, 5, 20 * r + c);
-      S(1007) = 0;
+      S(kMarker1Blanked) = 0;
     }
   }
-  if (S(83) > 10 || Level5Marker1Shown == 1) {
+  if (S(kClimbStage) > 10 || Level5Marker1Shown == 1) {
     constexpr int kView[9] = {563, 595, 338, 8712, 123, 4, 236, 0, 19764};
     Teleporter(7104, 702, 465, kView, ClimbExitJump, ClimbExitLanded);
     Teleporter(7105, 608, 465, kView, ClimbExitJump, ClimbExitLanded);
@@ -266,7 +293,7 @@ void Climb() {
 }
 
 void Door() {
-  int& d = S(108);
+  int& d = S(kDoorAnimation);
   if (EdgeXAbsPos >= 700 && EdgeYAbsPos < 390 && d == 0 && ExtraNotCarried(15) == 0) {
     d = 1;
     RemoveExtra(15);
@@ -281,26 +308,27 @@ void Door() {
 
 // ---- Z12, Z13: the lift section ----
 void GuardLift(int monkey_hit, int left_x, int next_state) {
-  int& L = S(1021);
+  int& L = S(kLiftSection);
   RunLift(400, 1500, 7071, 7072, left_x, 429, 111, 66, 20, 70, 71);
   if (S(monkey_hit) >= 0) {
-    if (S(111) > 87) S(111) = 87;
-  } else if (S(111) < 20) {
+    if (S(kLiftCounter) > 87) S(kLiftCounter) = 87;
+  } else if (S(kLiftCounter) < 20) {
     L = next_state;
-    S(118) = 0;
-    S(119) = 0;
+    S(kPlatformDir) = 0;
+    S(kPlatformPause) = 0;
   }
 }
 
 void LiftSection() {
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
-  int& L = S(1021);
+  int& L = S(kLiftSection);
   if (600 <= X && X < 1200) {
-    if (S(115) == 0 && L > 0) BlinkingMonkey(500, 1500, 0, 600, 7106, 876, 340, 109, 110, 502, 1022);
-    if (S(110) < 0 && L == 1) HideEnemyBar();
+    if (S(kGuardMonkey1Face) == 0 && L > 0) BlinkingMonkey({.x1 = 500, .x2 = 1500, .y1 = 0, .y2 = 600, .monkey = 7106,
+        .x = 876, .y = 340, .anim_slot = 109, .hit_slot = 110, .burst_key = 502, .blink_slot = 1022});
+    if (S(kGuardMonkey1Hits) < 0 && L == 1) HideEnemyBar();
     if (L == 0) {
       MovingPlatform(400, 1500, 7071, 7072, 118, 119, 900, 429, 924);
-      if (X > 845 && Y < 325 && S(118) == 1 && S(119) > 0) {
+      if (X > 845 && Y < 325 && S(kPlatformDir) == 1 && S(kPlatformPause) > 0) {
         ShowEnemyBar();
         L = 1;
       }
@@ -308,22 +336,27 @@ void LiftSection() {
       GuardLift(110, 924, 2);
     } else if (L == 2) {
       MovingPlatform(400, 1500, 7071, 7072, 118, 119, 924, 429, 996);
-      if (X > 920 && Y < 325 && S(118) == 1 && S(119) > 0) {
+      if (X > 920 && Y < 325 && S(kPlatformDir) == 1 && S(kPlatformPause) > 0) {
         ShowEnemyBar();
         L = 3;
-        S(111) = 0;
+        S(kLiftCounter) = 0;
       }
     }
-    if ((Y <= 260 || Exists(7108)) && S(1022) < 0) SidewaysNutMonkey(7106, 7108, 112, 113, 114, 115, 30, 3, 1, 204);
+    if ((Y <= 260 || Exists(7108)) && S(kGuardMonkey1Blink) < 0) SidewaysNutMonkey({.monkey = 7106, .nut = 7108,
+        .pause_slot = 112, .count_slot = 113, .dir_slot = 114, .face_slot = 115, .pause_len = 30, .per_series = 3,
+        .to_right = 1, .ignored = 204});
   }
   if (600 <= X && X < 1510) {
-    if (S(126) == 0 && L > 2) BlinkingMonkey(500, 1500, 0, 600, 7107, 1052, 340, 120, 121, 512, 1023);
-    if (S(121) < 0 && L == 3) HideEnemyBar();
+    if (S(kGuardMonkey2Face) == 0 && L > 2) BlinkingMonkey({.x1 = 500, .x2 = 1500, .y1 = 0, .y2 = 600, .monkey = 7107,
+        .x = 1052, .y = 340, .anim_slot = 120, .hit_slot = 121, .burst_key = 512, .blink_slot = 1023});
+    if (S(kGuardMonkey2Hits) < 0 && L == 3) HideEnemyBar();
     if (L == 3)
       GuardLift(121, 996, 4);
     else if (L == 4)
       MovingPlatform(400, 1500, 7071, 7072, 118, 119, 996, 429, 1124);
-    if ((Y <= 260 || Exists(7109)) && S(1023) < 0) SidewaysNutMonkey(7107, 7109, 123, 124, 125, 126, 30, 3, 0, 214);
+    if ((Y <= 260 || Exists(7109)) && S(kGuardMonkey2Blink) < 0) SidewaysNutMonkey({.monkey = 7107, .nut = 7109,
+        .pause_slot = 123, .count_slot = 124, .dir_slot = 125, .face_slot = 126, .pause_len = 30, .per_series = 3,
+        .to_right = 0, .ignored = 214});
   }
 }
 
@@ -337,15 +370,15 @@ constexpr const char* kSpeech[5][3] = {
 };
 
 void Speech() {
-  int& P = S(140);
-  int& G = S(141);
+  int& P = S(kSpeechPacing);
+  int& G = S(kSpeechPage);
   if (P < 0) {
     P += 1;
   } else if (P > 1) {
     P -= 1;
   } else if ((P == 1 && JoyFire1 == 0) || TalkTimer300() == 0) {
     RefreshMapRect(141, 20, 15, 2);
-    S(1000) = 0;
+    S(kTalkCalls) = 0;
     P = -4;
   }
   if (G == 0 || (G >= 1 && G <= 4 && P == 0)) {
@@ -356,10 +389,10 @@ void Speech() {
   if (G == 5 && P == 0) {
     G = -1;
     P = -1;
-    S(137) = 4;
-    S(1000) = 0;
+    S(kCaptainScene) = 4;
+    S(kTalkCalls) = 0;
     for (int c = 143; c <= 146; ++c) ReplaceBlock(c, 27, 0, 0);
-    S(136) = 1;
+    S(kPictureFlash) = 1;
     SpawnExplosion(1298, 416, 209);
     SpawnExplosion(1306, 416, 210);
     SpawnExplosion(1314, 416, 211);
@@ -373,20 +406,24 @@ bool AnyTouches(std::initializer_list<int> keys) {
 }
 
 void Cabin() {
-  int& St = S(137);
+  int& St = S(kCaptainScene);
   PlaceExtraInZone(1000, 1500, 10, 650, 35, 1264, 382, 433);
-  if (S(131) == 0) S(131) = 1;
-  if (S(133) == 0) S(133) = 1;
+  if (S(kDoorPair1State) == 0) S(kDoorPair1State) = 1;
+  if (S(kDoorPair2State) == 0) S(kDoorPair2State) = 1;
   if (St == 1)
-    RisingDoorPair(1000, 1500, 100, 550, 7110, 7111, 7112, 1240, 360, 7121, 7122, 7123, 7124, 1, 131, 132);
-  RisingDoorPair(1000, 1500, 100, 550, 7113, 7114, 7115, 1332, 360, 7125, 7126, 7127, 7128, 0, 133, 134);
+    RisingDoorPair({.x1 = 1000, .x2 = 1500, .y1 = 100, .y2 = 550, .door = 7110, .top1 = 7111, .top2 = 7112, .x = 1240,
+        .y = 360, .arrow1 = 7121, .arrow2 = 7122, .arrow3 = 7123, .arrow4 = 7124, .side = 1, .state_slot = 131,
+        .ignored = 132});
+  RisingDoorPair({.x1 = 1000, .x2 = 1500, .y1 = 100, .y2 = 550, .door = 7113, .top1 = 7114, .top2 = 7115, .x = 1332,
+      .y = 360, .arrow1 = 7125, .arrow2 = 7126, .arrow3 = 7127, .arrow4 = 7128, .side = 0, .state_slot = 133,
+      .ignored = 134});
   if (AnyTouches({7123, 7124, 7127, 7128})) ChangeEnergy(-150);
   if (EdgeXAbsPos >= 1240 && St == 0) {
-    S(136) = 1;
+    S(kPictureFlash) = 1;
     St = 1;
-  } else if (St == 1 && S(131) >= 59) {
+  } else if (St == 1 && S(kDoorPair1State) >= 59) {
     if (AnyTouches({7122, 7123, 7124})) ChangeEnergy(-150);
-    if (level6::X(7110) < 1290)
+    if (bykey::X(7110) < 1290)
       PushCaptainGroup(FindSprite(7110));
     else if (!Exists(7123) && !Exists(7124))
       St = 2;
@@ -427,19 +464,25 @@ void BelowCabin() {
     }
     return;
   }
-  PopUpCreature(1000, 1500, 80, 1200, 7131, 1292, 504, 142, 143, 204, 80, 40, 243, 244);
-  PopUpCreature(1000, 1500, 80, 1200, 7132, 1236, 552, 1030, 1031, 205, 70, 30, 246, 500);
-  MorayFromFloor(1000, 1500, 80, 1200, 7134, 7135, 1260, 588, 506, 144, 145, 146, 4);
-  if (S(147) > 0 || S(145) == 1) {
-    MorayFromFloor(1000, 1500, 80, 1200, 7136, 7137, 1260, 588, 506, 147, 148, 149, 4);
-    if (S(147) < 0) S(147) = 0;
+  PopUpCreature({.x1 = 1000, .x2 = 1500, .y1 = 80, .y2 = 1200, .creature = 7131, .x = 1292, .y = 504, .hit_slot = 142,
+      .state_slot = 143, .ignored = 204, .pause = 80, .wait = 40, .burst1 = 243, .burst2 = 244});
+  PopUpCreature({.x1 = 1000, .x2 = 1500, .y1 = 80, .y2 = 1200, .creature = 7132, .x = 1236, .y = 552,
+      .hit_slot = 1030, .state_slot = 1031, .ignored = 205, .pause = 70, .wait = 30, .burst1 = 246, .burst2 = 500});
+  MorayFromFloor({.x1 = 1000, .x2 = 1500, .y1 = 80, .y2 = 1200, .body = 7134, .head = 7135, .x = 1260, .y = 588,
+      .top_y = 506, .rise_slot = 144, .leave_slot = 145, .count_slot = 146, .per_series = 4});
+  if (S(kFloorMoray2Rise) > 0 || S(kFloorMoray1Leave) == 1) {
+    MorayFromFloor({.x1 = 1000, .x2 = 1500, .y1 = 80, .y2 = 1200, .body = 7136, .head = 7137, .x = 1260, .y = 588,
+        .top_y = 506, .rise_slot = 147, .leave_slot = 148, .count_slot = 149, .per_series = 4});
+    if (S(kFloorMoray2Rise) < 0) S(kFloorMoray2Rise) = 0;
   }
   for (const BoxRow& b : kUpperBox)
-    BoxOctopus(1000, 1700, 80, 806, b.key, b.x, b.y, 1222, 660, 1508, 732, b.slot, b.slot + 1, b.slot + 2, b.burst,
-               b.dx, b.dy, b.w, b.a);
+    BoxOctopus({.x1 = 1000, .x2 = 1700, .y1 = 80, .y2 = 806, .octopus = b.key, .x = b.x, .y = b.y, .box_left = 1222,
+        .box_top = 660, .box_right = 1508, .box_bottom = 732, .xdir_slot = b.slot, .ydir_slot = b.slot + 1,
+        .hit_slot = b.slot + 2, .burst_key = b.burst, .dx = b.dx, .dy = b.dy, .w = b.w, .a = b.a});
   for (const BoxRow& b : kLowerBox)
-    BoxOctopus(1000, 1700, 760, 900, b.key, b.x, b.y, 1296, 893, 1490, 916, b.slot, b.slot + 1, b.slot + 2, b.burst,
-               b.dx, b.dy, b.w, b.a);
+    BoxOctopus({.x1 = 1000, .x2 = 1700, .y1 = 760, .y2 = 900, .octopus = b.key, .x = b.x, .y = b.y, .box_left = 1296,
+        .box_top = 893, .box_right = 1490, .box_bottom = 916, .xdir_slot = b.slot, .ydir_slot = b.slot + 1,
+        .hit_slot = b.slot + 2, .burst_key = b.burst, .dx = b.dx, .dy = b.dy, .w = b.w, .a = b.a});
   if (Exists(7187) && Touches(7187) && StartDelay == -1)
     RunLift(10, 6500, 7160, 7161, 1284, 1213, 195, 81, 40, 84, 85);
   constexpr int kRoute1[9] = {524, 1261, 1123, 9045, 93, 7, 568, 6, 16524};
@@ -447,22 +490,22 @@ void BelowCabin() {
   constexpr int kRoute3[9] = {347, 1750, 1123, 9290, 93, 9, 812, 2, 16524};
   Teleporter(7187, 1450, 946, kRoute1, Nothing, [] {
     FineX = 3;
-    S(200) = 1;
+    S(kCabinRoute) = 1;
   });
   Teleporter(7164, 1378, 946, kRoute2, Nothing, [] {
     FineX = 3;
-    S(200) = 2;
+    S(kCabinRoute) = 2;
   });
   Teleporter(7178, 1306, 946, kRoute3, Nothing, [] {
     FineX = 1;
-    S(200) = 3;
+    S(kCabinRoute) = 3;
   });
 }
 
 // ---- Z18, Z19: the shore walk ----
 void ShoreWalk() {
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
-  int& W = S(1032);
+  int& W = S(kShoreWalk);
   if (1100 < X && X < 1200 && 570 < Y && Y < 680 && W < 5) {
     if (W == 0) {
       if (Y < 657)
@@ -527,16 +570,16 @@ void FloorBreak(int done_slot, int x, int first_column, int block_a, int block_b
 
 void LiftCave() {
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
-  if (S(200) != 1) {
+  if (S(kCabinRoute) != 1) {
     if (1502 <= Y && Y <= 1504) KillSprite(7105);
     return;
   }
   RunLift(1000, 1500, 7160, 7161, 1284, 1213, 195, 81, 40, 84, 85);
   FallingArrow(7162, 1420, 1036, 1082, 196, 1344, 994, 239);
   PlaceExtraInZone(1200, 1700, 700, 1250, 34, 1570, 1068, 197);
-  if (1469 <= X && X < 1472 && 940 <= Y && Y <= 980 && S(198) == 0)
+  if (1469 <= X && X < 1472 && 940 <= Y && Y <= 980 && S(kLiftCaveBlast1Done) == 0)
     FloorBreak(198, BlockCentreX(174), 173, 86, 87);
-  if (1417 <= X && X < 1421 && 940 <= Y && Y <= 980 && S(199) == 0)
+  if (1417 <= X && X < 1421 && 940 <= Y && Y <= 980 && S(kLiftCaveBlast2Done) == 0)
     FloorBreak(199, BlockCentreX(168), 167, 106, 107);
   constexpr int kView[9] = {511, 1355, 836, 9092, 132, 2, 616, 4, 20736};
   Teleporter(
@@ -546,8 +589,8 @@ void LiftCave() {
         KillSprite(7161);
         RemovePlacedExtra(34);
         KillSprite(7105);
-        S(195) = 0;
-        S(196) = 0;
+        S(kCabinLiftCounter) = 0;
+        S(kFallingArrowState) = 0;
       },
       [] { FineX = 3; });
 }
@@ -556,15 +599,15 @@ const WhaleArgs kWhale{7166, 7167, 7168, 1764, 1058, 950, 923, 1664, 201, 202, 2
                        {7172, 7173, 7174, 7175, 7176}, 225, 10, 982, 1704, 7177, 230, 964, 1660};
 
 void WhaleCave() {
-  if (S(200) != 2) {
+  if (S(kCabinRoute) != 2) {
     if (1502 <= EdgeYAbsPos && EdgeYAbsPos <= 1504) KillSprite(7165);
     return;
   }
   Whale(kWhale);
-  if (S(203) >= 0) return;
-  int& rise = S(207);
+  if (S(kWhaleHits) >= 0) return;
+  int& rise = S(kWhaleTeleRise);
   if (!Exists(7165)) {
-    level6::CreateFromSlot(2, 7165, 32, 32, 1750, 1003, 0);
+    bykey::CreateFromSlot(2, 7165, 32, 32, 1750, 1003, 0);
     SpriteField(SpriteClipRow, FindSprite(7165), 0) = 1;
     rise = 1;
     return;
@@ -580,14 +623,14 @@ void WhaleCave() {
   constexpr int kView[9] = {498, 1282, 836, 9056, 132, 1, 580, 2, 20736};
   Teleporter(7165, 1750, 1003, kView, Nothing, [] {
     FineX = 1;
-    S(200) = 0;
+    S(kCabinRoute) = 0;
     KillSprite(7165);
     for (int s = 201; s <= 206; ++s) S(s) = 0;
   });
 }
 
 void RisingArrows() {
-  if (S(200) != 3) {
+  if (S(kCabinRoute) != 3) {
     if (1502 <= EdgeYAbsPos && EdgeYAbsPos <= 1504) KillSprite(7186);
     return;
   }
@@ -607,12 +650,12 @@ void RisingArrows() {
         HeroFigureB = 1;
         HeroFigureA = 1;
         UnderWater = 0;
-        S(212) = 1;
+        S(kWayToPart2Open) = 1;
         LEVELPART = 2;
       });
   if (r == kTeleStarted) {
     OpenWhalePassage();
-    S(212) = 1;
+    S(kWayToPart2Open) = 1;
   }
 }
 
@@ -620,7 +663,7 @@ void RisingArrows() {
 
 void Level5Part1Zones() {
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
-  if (X < 410 && Y < 610 && (S(5) >= 0 || S(7) >= 0 || S(9) >= 0))
+  if (X < 410 && Y < 610 && (S(kShoreCrab1State) >= 0 || S(kShoreCrab2State) >= 0 || S(kShoreCrab3State) >= 0))
     for (const CrabRow& c : kShoreCrabs) Crab(c);
   if (X < 810 && Y < 610)
     for (const CrabRow& c : kLagoonCrabs) Crab(c);
@@ -644,7 +687,7 @@ void Level5Part1Zones() {
   if (800 < X && X < 1500 && Y < 500)
     for (const CrabRow& c : kCabinCrabs) Crab(c);
   if (771 <= X && X <= 1120 && Y > 357) ChangeEnergy(-500);
-  if (1000 < X && X < 1500 && Y < 650 && S(212) == 0) Cabin();
+  if (1000 < X && X < 1500 && Y < 650 && S(kWayToPart2Open) == 0) Cabin();
   BelowCabin();
   ShoreWalk();
   LiftCave();

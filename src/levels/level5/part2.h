@@ -11,35 +11,47 @@
 
 #include "engine/game_state.h"
 #include "engine/sprites.h"
+#include "levels/common/sprite_keys.h"
+#include "levels/common/zone.h"
 #include "levels/level5/level5_part1.h"
-#include "levels/level6/level6_private.h"
 
 // ---- hazards ----
-void BalloonShooter(int x1, int x2, int y1, int y2, int balloon, int x, int y, int shot, int ignored, int state_slot,
-                    int rise_slot, int cleared_slot, int count_slot, int pause, int interval);
+struct BalloonShooterArgs {
+  int x1, x2, y1, y2, balloon, x, y, shot, ignored, state_slot, rise_slot, cleared_slot, count_slot, pause, interval;
+};
+void BalloonShooter(const BalloonShooterArgs& args);
 // The part-2 shells 7007..7018 and 7219..7221 meeting the crabs 7000..7004.
 void ShellHitTest(int s0, int s1, int s2, int s3, int s4);
-void GirderPair(int x1, int x2, int y1, int y2, int g1, int g2, int p1, int p2, int x, int y, int counter_slot,
-                int rest, int b1, int b2);
-void FlyingBeam(int x1, int x2, int y1, int y2, int key, int x, int y, int state_slot, int push_slot, int pause,
-                int push_length, int burst);
+struct GirderPairArgs {
+  int x1, x2, y1, y2, g1, g2, p1, p2, x, y, counter_slot, rest, b1, b2;
+};
+void GirderPair(const GirderPairArgs& args);
+struct FlyingBeamArgs {
+  int x1, x2, y1, y2, key, x, y, state_slot, push_slot, pause, push_length, burst;
+};
+void FlyingBeam(const FlyingBeamArgs& args);
 void ForcedScrollLeft(int push_slot, int steps);
-void LeapingKraken(int x1, int x2, int y1, int y2, int key, int state_slot, int timer_slot, int count_slot,
-                   int short_pause, int long_pause, int jumps, int x, int start_y, int top_y);
+struct LeapingKrakenArgs {
+  int x1, x2, y1, y2, key, state_slot, timer_slot, count_slot, short_pause, long_pause, jumps, x, start_y, top_y;
+};
+void LeapingKraken(const LeapingKrakenArgs& args);
 void RollingRock(int x1, int x2, int y1, int y2, int key, int state_slot, int step_slot, int pause, int start_x);
 void RockHop(int x1, int y1, int x2, int y2, int step_slot, int key);
 void FireJetRow(int x1, int x2, int first_key, int column, int row, int counter_slot, int burn, int rest);
 void FireJetRowLeft(int x1, int x2, int first_key, int column, int row, int counter_slot, int burn, int rest);
 // table 0 reads "LAV_FLUG" (80 steps), 1 "LAV_FL2" (40 steps).
-void LavaBall(int x1, int x2, int y1, int y2, int counter_slot, int x, int y, int key, int pause, int dx, int burst,
-              int table);
+struct LavaBallArgs {
+  int x1, x2, y1, y2, counter_slot, x, y, key, pause, dx, burst, table;
+};
+void LavaBall(const LavaBallArgs& args);
 void ExtraHopArc(int kind, int counter_slot, int floor_y, int dx);
 // The crab of the lower shore that throws its three shells when the hero
 // comes against it (state 0 walking, 1 burst, 2 shells flying, -1 done).
-void CrabThrowsShells(int x1, int x2, int y1, int y2, int crab, int x, int y, int shell1, int shell2, int shell3,
-                      int dx1, int dy1, int dx2, int dy2, int dx3, int dy3, int state_slot, int step_slot,
-                      int dir_slot, int hop_slot, int burst_key, int left_x, int right_x, int hop_right_x,
-                      int hop_left_x);
+struct CrabThrowsShellsArgs {
+  int x1, x2, y1, y2, crab, x, y, shell1, shell2, shell3, dx1, dy1, dx2, dy2, dx3, dy3, state_slot, step_slot,
+      dir_slot, hop_slot, burst_key, left_x, right_x, hop_right_x, hop_left_x;
+};
+void CrabThrowsShells(const CrabThrowsShellsArgs& args);
 
 // ---- creature groups ----
 struct GoblinTrioArgs {
@@ -85,14 +97,18 @@ struct PiranhaPathEntry {
 constexpr int kPiranhaPathLength = 299;
 // Built from its run-length form when the program is compiled.
 extern const std::array<PiranhaPathEntry, kPiranhaPathLength> PiranhaPath;
-void PiranhaSchool(int x1, int x2, int y1, int y2, int k1, int k2, int k3, int k4, int k5, int k6, int counter_slot,
-                   int pause);
+struct PiranhaSchoolArgs {
+  int x1, x2, y1, y2, k1, k2, k3, k4, k5, k6, counter_slot, pause;
+};
+void PiranhaSchool(const PiranhaSchoolArgs& args);
 
 // ---- ground creatures ----
 void RmCreatureParts(int x, int y, int k0, int frame, int depth);
 void RsCreatureParts(int x, int y, int k0, int frame, int depth);
-void CaptureHero(int x1, int x2, int y1, int y2, int phase_slot, int toggle_slot, int captured_slot, int x, int y,
-                 int k0, int pause, int view_line);
+struct CaptureHeroArgs {
+  int x1, x2, y1, y2, phase_slot, toggle_slot, captured_slot, x, y, k0, pause, view_line;
+};
+void CaptureHero(const CaptureHeroArgs& args);
 struct RsMonsterArgs {
   int x1, x2, y1, y2;
   int pause_slot, shot_slot, captured_slot, saved_y_slot, saved_x_slot, hit_slot;
@@ -124,26 +140,39 @@ extern const RsMonsterArgs Level5RsCreatures[2];
 
 // ---- mines and projectiles ----
 int HeroAtSprite(int key);
-void SplinterMine(int x1, int x2, int y1, int y2, int mine, int s1, int s2, int s3, int s4, int x, int y,
-                  int state_slot, int explosion, int b1, int b2, int b3, int b4);
+struct SplinterMineArgs {
+  int x1, x2, y1, y2, mine, s1, s2, s3, s4, x, y, state_slot, explosion, b1, b2, b3, b4;
+};
+void SplinterMine(const SplinterMineArgs& args);
 void ChainMine(int x1, int x2, int y1, int y2, int mine, int s1, int s2, int s3, int s4, int x, int y, int state_slot,
                int explosion);
 int SplinterHitsMine(int mine, int s1, int s2, int s3, int s4);
 void MineChain();
 void StraightDart(int x1, int x2, int y1, int y2, int key, int x0, int y0, int x1_end, int y1_end, int slot, int pause,
                   int burst);
-void ProjectileVolley(int x1, int x2, int y1, int y2, int k1, int k2, int x, int y, int limit_x, int dx, int slot,
-                      int volleys, int pause, int b1, int b2);
-void FanShooter(int x1, int x2, int y1, int y2, int watched_slot, int own_slot, int x, int y, int f1, int f2, int f3,
-                int limit_x1, int limit_y1, int limit_x2, int limit_x3, int limit_y3, int b1, int b2, int b3);
-void RisingArrowZone(int x1, int x2, int y1, int y2, int arrow, int x, int y, int trigger_x, int trigger_y, int slot,
-                     int hold, int pause);
-void DescendingArrow(int x1, int x2, int y1, int y2, int arrow, int x, int y, int trigger_x, int trigger_y, int slot,
-                     int hidden, int out);
+struct ProjectileVolleyArgs {
+  int x1, x2, y1, y2, k1, k2, x, y, limit_x, dx, slot, volleys, pause, b1, b2;
+};
+void ProjectileVolley(const ProjectileVolleyArgs& args);
+struct FanShooterArgs {
+  int x1, x2, y1, y2, watched_slot, own_slot, x, y, f1, f2, f3, limit_x1, limit_y1, limit_x2, limit_x3, limit_y3, b1,
+      b2, b3;
+};
+void FanShooter(const FanShooterArgs& args);
+struct RisingArrowZoneArgs {
+  int x1, x2, y1, y2, arrow, x, y, trigger_x, trigger_y, slot, hold, pause;
+};
+void RisingArrowZone(const RisingArrowZoneArgs& args);
+struct DescendingArrowArgs {
+  int x1, x2, y1, y2, arrow, x, y, trigger_x, trigger_y, slot, hidden, out;
+};
+void DescendingArrow(const DescendingArrowArgs& args);
 
 // ---- block mechanisms ----
-void BottleMachine(int x1, int x2, int y1, int y2, int cycle_slot, int freeze_slot, int flight_slot, int toggle_slot,
-                   int hit_slot, int burst, int ignored);
+struct BottleMachineArgs {
+  int x1, x2, y1, y2, cycle_slot, freeze_slot, flight_slot, toggle_slot, hit_slot, burst, ignored;
+};
+void BottleMachine(const BottleMachineArgs& args);
 struct BlockPair {
   int sheet, tile;
 };
@@ -171,7 +200,6 @@ using level5kit::Clip;
 using level5kit::Create;
 using level5kit::CreateSingle;
 using level5kit::Field;
-using level5kit::S;
 using level5kit::Show;
 // The four splinters of a mine or a wall cell: pictures, start offsets from
 // the corner and their flight (units, lines per frame).

@@ -7,42 +7,43 @@
 #include "engine/enemy_bar.h"
 #include "engine/energy_score.h"
 #include "engine/extras.h"
-#include "levels/level3/zone_extras.h"
+#include "levels/common/zone_extras.h"
 #include "levels/level5/level5_private.h"
 #include "levels/level5/object_kit.h"
 #include "levels/level5/part2.h"
+#include "levels/level5/slots.h"
 #include "platform/controls.h"
 #include "platform/loaders.h"
 
+using namespace level5;
+
 using level5p2::CreateSingle;
 using level5p2::Field;
-using level5p2::S;
 using level5p2::Show;
 using namespace level5kit;
 
 namespace {
 
 constexpr int kBottle = 7627;
-constexpr int kArenaSlot = 542;
 
 }  // namespace
 
 // ---------------------------------------------------------------- the bottle machine
 
-void BottleMachine(int x1, int x2, int y1, int y2, int cycle_slot, int freeze_slot, int flight_slot, int toggle_slot,
-                   int hit_slot, int burst, int ignored) {
+void BottleMachine(const BottleMachineArgs& args) {
+  auto [x1, x2, y1, y2, cycle_slot, freeze_slot, flight_slot, toggle_slot, hit_slot, burst, ignored] = args;
   (void)ignored;
   int& N = S(cycle_slot);
   int& F = S(freeze_slot);
   int& P = S(flight_slot);
   int& Q = S(toggle_slot);
   int& H = S(hit_slot);
-  const int zone = Level6ZoneOf(x1, x2, y1, y2);
-  if (zone == kInZoneBand) {
+  const int zone = ZoneOf(x1, x2, y1, y2);
+  if (zone == kZoneBand) {
     KillSprite(kBottle);
     return;
   }
-  if (zone != kInsideZone) return;
+  if (zone != kZoneActive) return;
   if (H > 5) {
     HideEnemyBar();
     Level5BlockSet(4);
@@ -73,7 +74,7 @@ void BottleMachine(int x1, int x2, int y1, int y2, int cycle_slot, int freeze_sl
     } else if (N == 30 || N == 65) {
       Level5BlockSet(0);
     } else if (N == 59) {
-      if (S(kArenaSlot) >= 0) N = -1;
+      if (S(kArena) >= 0) N = -1;
     } else if (N == 60 && !Exists(kBottle)) {
       Level5BlockSet(2);
       CreateSingle("BOTTLE-1", kBottle, 16, 16, 3128, 2069, 0);
@@ -144,7 +145,7 @@ void BlockColumnFlip(int column, int row, int slot) {
 
 void WallSwitch() {
   constexpr int kSwitch = 7322;
-  int& W = S(405);
+  int& W = S(kWallSwitch);
   const int vx = EdgeXAbsPos, vy = EdgeYAbsPos;
   if (!(2000 <= vx && vx <= 2500 && 780 < vy && vy < 1100)) {
     if ((2505 <= vx && vx <= 2507) || (1105 <= vy && vy <= 1107)) KillSprite(kSwitch);
@@ -233,13 +234,15 @@ void ChargeTrio() {
     if (S(c.spot_slot) == -1 && S(c.gauge_slot) == 0) S(c.gauge_slot) = 1;
   for (const Charge& c : kCharges) RunGauge(c.gauge_slot, c.column, 131, c.pairs);
   for (const ChargeOctopus& o : kChargeOctopuses)
-    BoxOctopus(1700, 2500, 1900, 2300, o.key, o.x, o.y, 2088, 2051, 2182, 2143, o.first_slot, o.first_slot + 1,
-               o.first_slot + 2, o.burst, o.dx, o.dy, o.w, o.a);
+    BoxOctopus({.x1 = 1700, .x2 = 2500, .y1 = 1900, .y2 = 2300, .octopus = o.key, .x = o.x, .y = o.y,
+        .box_left = 2088, .box_top = 2051, .box_right = 2182, .box_bottom = 2143, .xdir_slot = o.first_slot,
+        .ydir_slot = o.first_slot + 1, .hit_slot = o.first_slot + 2, .burst_key = o.burst, .dx = o.dx, .dy = o.dy,
+        .w = o.w, .a = o.a});
 }
 
 void Level5KeyGauge() {
   constexpr BlockPair kKeyGauge[4] = {{1, 109}, {1, 96}, {1, 71}, {1, 91}};
-  int& G = S(558);
+  int& G = S(kKeyGaugeStep);
   const int vx = EdgeXAbsPos, vy = EdgeYAbsPos;
   if (2000 < vx && vx < 2170 && 2530 < vy && vy < 2640 && G == 0) {
     if (ExtraNotCarried(15) != 0) return;
@@ -247,7 +250,7 @@ void Level5KeyGauge() {
     RemoveExtra(15);
     return;
   }
-  RunGauge(558, 257, 166, kKeyGauge);
+  RunGauge(kKeyGaugeStep, 257, 166, kKeyGauge);
 }
 
 // ---------------------------------------------------------------- the destructible wall
@@ -256,7 +259,7 @@ void Level5WallStep() {
   const int vx = EdgeXAbsPos, vy = EdgeYAbsPos;
   for (int k = 0; k < kWallCellCount; ++k) {
     const WallCell& c = Level5WallCells[k];
-    if (S(kWallStateSlot + k) == 0 && 8 * c.column + 78 <= vx && vx <= 8 * c.column + 94 && 16 * c.row - 119 <= vy &&
+    if (S(kWallCellFirst + k) == 0 && 8 * c.column + 78 <= vx && vx <= 8 * c.column + 94 && 16 * c.row - 119 <= vy &&
         vy <= 16 * c.row - 68)
       ChangeEnergy(-50);
   }
@@ -264,7 +267,7 @@ void Level5WallStep() {
   using level5p2::kSplinterMove;
   using level5p2::kSplinterStart;
   for (int k = 0; k < kWallCellCount; ++k) {
-    int& St = S(kWallStateSlot + k);
+    int& St = S(kWallCellFirst + k);
     const WallCell& c = Level5WallCells[k];
     const int first = 7420 + 4 * k;
     if (St == 1 && SpriteCount > 85) {
@@ -293,7 +296,7 @@ void Level5WallStep() {
     }
   }
   for (int k = 0; k < kWallCellCount; ++k) {
-    if (S(kWallStateSlot + k) != 2) continue;
+    if (S(kWallCellFirst + k) != 2) continue;
     for (int i = 0; i < 4; ++i) {
       const int fragment = FindSprite(7420 + 4 * k + i);
       for (int j = 0; j < kWallCellCount; ++j) {

@@ -6,13 +6,12 @@
 // (fully out) to 60 (gone) below its ground line y + 60.
 #include "engine/energy_score.h"
 #include "engine/overlay.h"
-#include "levels/level5/part2.h"
 #include "levels/level5/object_kit.h"
+#include "levels/level5/part2.h"
 #include "platform/controls.h"
 
 using level5p2::Clip;
 using level5p2::Create;
-using level5p2::S;
 using level5p2::Show;
 using namespace level5kit;
 
@@ -147,13 +146,13 @@ void GroundMonsterSinks(void (*parts)(int, int, int, int, int), int x, int y, in
 // The RM creature of the third part; `bursts` false for its silent first
 // appearance.
 void RmFrame(const RmMonsterArgs& a, bool bursts) {
-  const int zone = Level6ZoneOf(a.x1, a.x2, a.y1, a.y2);
-  if (zone == kInZoneBand) {
+  const int zone = ZoneOf(a.x1, a.x2, a.y1, a.y2);
+  if (zone == kZoneBand) {
     for (int k = a.k0; k <= a.k0 + 9; ++k) KillSprite(k);
     for (int k : a.shots) KillSprite(k);
     return;
   }
-  if (zone != kInsideZone) return;
+  if (zone != kZoneActive) return;
   int& C = S(a.shot_slot);
   int& G = S(a.grab_slot);
   int& H = S(a.hit_slot);
@@ -222,17 +221,17 @@ void RmMonster(const RmMonsterArgs& a) { RmFrame(a, true); }
 void SilentRmMonster(const RmMonsterArgs& a) { RmFrame(a, false); }
 void RsCreatureParts(int x, int y, int k0, int frame, int depth) { BodyParts(kRs, x, y, k0, frame, depth); }
 
-void CaptureHero(int x1, int x2, int y1, int y2, int phase_slot, int toggle_slot, int captured_slot, int x, int y,
-                 int k0, int pause, int view_line) {
+void CaptureHero(const CaptureHeroArgs& args) {
+  auto [x1, x2, y1, y2, phase_slot, toggle_slot, captured_slot, x, y, k0, pause, view_line] = args;
   int& P = S(phase_slot);
   int& Q = S(toggle_slot);
   int& G = S(captured_slot);
-  const int zone = Level6ZoneOf(x1, x2, y1, y2);
-  if (zone == kInZoneBand) {
+  const int zone = ZoneOf(x1, x2, y1, y2);
+  if (zone == kZoneBand) {
     for (int k = k0; k <= k0 + 9; ++k) KillSprite(k);
     return;
   }
-  if (zone != kInsideZone) return;
+  if (zone != kZoneActive) return;
   const int vx = EdgeXAbsPos, vy = EdgeYAbsPos;
   if (G == 1) {
     HoldTheHero();
@@ -277,13 +276,13 @@ void RsMonster(const RsMonsterArgs& a) {
   int& S_ = S(a.shot_slot);
   int& G = S(a.captured_slot);
   int& H = S(a.hit_slot);
-  const int zone = Level6ZoneOf(a.x1, a.x2, a.y1, a.y2);
-  if (zone == kInZoneBand) {
+  const int zone = ZoneOf(a.x1, a.x2, a.y1, a.y2);
+  if (zone == kZoneBand) {
     for (int k = a.k0; k <= a.k0 + 9; ++k) KillSprite(k);
     for (int k : a.shots) KillSprite(k);
     return;
   }
-  if (zone != kInsideZone) return;
+  if (zone != kZoneActive) return;
   const int vx = EdgeXAbsPos, vy = EdgeYAbsPos;
   if (vx + 23 < a.x && a.x < vx + 63 && a.y < vy + 104 && vy + 104 < a.y + 60 && G != 1 && H >= 0) G = 1;
   if (-100 < H && H < 0)

@@ -5,14 +5,13 @@
 #include <array>
 
 #include "engine/energy_score.h"
-#include "levels/level5/part2.h"
 #include "levels/level5/object_kit.h"
+#include "levels/level5/part2.h"
 #include "platform/loaders.h"
 
 using level5p2::Create;
 using level5p2::CreateSingle;
 using level5p2::Field;
-using level5p2::S;
 using level5p2::Show;
 using namespace level5kit;
 
@@ -50,7 +49,6 @@ constexpr std::array<PiranhaPathEntry, kPiranhaPathLength> BuildPath() {
 constexpr std::array<PiranhaPathEntry, kPiranhaPathLength> PiranhaPath = BuildPath();
 static_assert(PiranhaPath[0].x == 2924 && PiranhaPath[0].y == 2128 && PiranhaPath[0].fine == 2);
 static_assert(PiranhaPath[298].x == 2712 && PiranhaPath[298].y == 2272 && PiranhaPath[298].fine == 0);
-
 
 namespace {
 
@@ -149,14 +147,14 @@ void GoblinArm(int body, int hand, int arm, int tick, int x, int y) {
 }
 
 void GoblinTrio(const GoblinTrioArgs& a) {
-  const int zone = Level6ZoneOf(a.x1, a.x2, a.y1, a.y2);
-  if (zone == kInZoneBand) {
+  const int zone = ZoneOf(a.x1, a.x2, a.y1, a.y2);
+  if (zone == kZoneBand) {
     for (const auto& g : a.keys)
       for (int k : g) KillSprite(k);
     for (int k : a.shots) KillSprite(k);
     return;
   }
-  if (zone != kInsideZone) return;
+  if (zone != kZoneActive) return;
   int& T = S(a.tick_slot);
   T += 1;
   if (T > 23) T = 2;
@@ -218,14 +216,14 @@ void JellyfishHalves(int left, int right, int tick, int x, int y) {
 }
 
 void JellyfishTrio(const JellyfishTrioArgs& a) {
-  const int zone = Level6ZoneOf(a.x1, a.x2, a.y1, a.y2);
-  if (zone == kInZoneBand) {
+  const int zone = ZoneOf(a.x1, a.x2, a.y1, a.y2);
+  if (zone == kZoneBand) {
     for (const auto& j : a.keys)
       for (int k : j) KillSprite(k);
     for (int k : a.shots) KillSprite(k);
     return;
   }
-  if (zone != kInsideZone) return;
+  if (zone != kZoneActive) return;
   int& T = S(a.tick_slot);
   T += 1;
   if (T > 11) T = 2;
@@ -306,20 +304,20 @@ void ShowPiranha(int key, const char* left, const char* right) {
 
 }  // namespace
 
-void PiranhaSchool(int x1, int x2, int y1, int y2, int k1, int k2, int k3, int k4, int k5, int k6, int counter_slot,
-                   int pause) {
+void PiranhaSchool(const PiranhaSchoolArgs& args) {
+  auto [x1, x2, y1, y2, k1, k2, k3, k4, k5, k6, counter_slot, pause] = args;
   int& K = S(counter_slot);
   if (K < 0) {
     K += 1;
     return;
   }
   const int keys[6] = {k1, k2, k3, k4, k5, k6};
-  const int zone = Level6ZoneOf(x1, x2, y1, y2);
-  if (zone == kInZoneBand) {
+  const int zone = ZoneOf(x1, x2, y1, y2);
+  if (zone == kZoneBand) {
     for (int k : keys) KillSprite(k);
     return;
   }
-  if (zone != kInsideZone) return;
+  if (zone != kZoneActive) return;
   bool existed[6];
   bool any = false;
   for (int i = 0; i < 6; ++i) {

@@ -7,7 +7,7 @@
 #include "engine/energy_score.h"
 #include "engine/extras.h"
 #include "engine/scroller.h"
-#include "levels/level2/level2.h"
+#include "levels/common/sprite_keys.h"
 #include "levels/level5/level5_private.h"
 #include "levels/level5/object_kit.h"
 #include "levels/level5/part2.h"
@@ -18,10 +18,8 @@ using level5p2::Clip;
 using level5p2::Create;
 using level5p2::Field;
 using level5p2::CreateSingle;
-using level5p2::S;
 using level5p2::Show;
 using namespace level5kit;
-
 
 namespace {
 
@@ -37,14 +35,13 @@ void BurstAt(int key, int dx, int dy, int burst) {
   KillSprite(key);
 }
 
-int ZoneOf(int x1, int x2, int y1, int y2) { return Level6ZoneOf(x1, x2, y1, y2); }
-
 }  // namespace
 
 // ---------------------------------------------------------------- balloons
 
-void BalloonShooter(int x1, int x2, int y1, int y2, int balloon, int x, int y, int shot, int ignored, int state_slot,
-                    int rise_slot, int cleared_slot, int count_slot, int pause, int interval) {
+void BalloonShooter(const BalloonShooterArgs& args) {
+  auto [x1, x2, y1, y2, balloon, x, y, shot, ignored, state_slot, rise_slot, cleared_slot, count_slot, pause,
+        interval] = args;
   (void)x1, (void)x2, (void)y1, (void)y2, (void)ignored;
   int& St = S(state_slot);
   int& R = S(rise_slot);
@@ -129,16 +126,16 @@ void ShellHitTest(int s0, int s1, int s2, int s3, int s4) {
 
 // ---------------------------------------------------------------- girders
 
-void GirderPair(int x1, int x2, int y1, int y2, int g1, int g2, int p1, int p2, int x, int y, int counter_slot,
-                int rest, int b1, int b2) {
+void GirderPair(const GirderPairArgs& args) {
+  auto [x1, x2, y1, y2, g1, g2, p1, p2, x, y, counter_slot, rest, b1, b2] = args;
   int& K = S(counter_slot);
   const int zone = ZoneOf(x1, x2, y1, y2);
-  if (zone == kInZoneBand) {
+  if (zone == kZoneBand) {
     for (int k : {g1, g2, p1, p2}) KillSprite(k);
     K = 0;
     return;
   }
-  if (zone != kInsideZone) return;
+  if (zone != kZoneActive) return;
   if (!Exists(g1)) {
     Create("GE-BALK1", g1, 32, 32, x, y, 0);
     if (!Exists(g2)) Create("GE-BALK1", g2, 32, 32, x + 32, y - 72, 0);
@@ -175,17 +172,17 @@ void GirderPair(int x1, int x2, int y1, int y2, int g1, int g2, int p1, int p2, 
 
 // ---------------------------------------------------------------- beams
 
-void FlyingBeam(int x1, int x2, int y1, int y2, int key, int x, int y, int state_slot, int push_slot, int pause,
-                int push_length, int burst) {
+void FlyingBeam(const FlyingBeamArgs& args) {
+  auto [x1, x2, y1, y2, key, x, y, state_slot, push_slot, pause, push_length, burst] = args;
   int& St = S(state_slot);
   const int zone = ZoneOf(x1, x2, y1, y2);
-  if (zone == kInZoneBand) {
+  if (zone == kZoneBand) {
     KillSprite(key);
     St = 0;
     S(push_slot) = 0;
     return;
   }
-  if (zone != kInsideZone) return;
+  if (zone != kZoneActive) return;
   if (St < 0) {
     St += 1;
   } else if (!Exists(key)) {
@@ -221,18 +218,19 @@ void ForcedScrollLeft(int push_slot, int steps) {
 
 // ---------------------------------------------------------------- krakens
 
-void LeapingKraken(int x1, int x2, int y1, int y2, int key, int state_slot, int timer_slot, int count_slot,
-                   int short_pause, int long_pause, int jumps, int x, int start_y, int top_y) {
+void LeapingKraken(const LeapingKrakenArgs& args) {
+  auto [x1, x2, y1, y2, key, state_slot, timer_slot, count_slot, short_pause, long_pause, jumps, x, start_y,
+        top_y] = args;
   int& St = S(state_slot);
   int& T = S(timer_slot);
   int& N = S(count_slot);
   const int zone = ZoneOf(x1, x2, y1, y2);
-  if (zone == kInZoneBand) {
+  if (zone == kZoneBand) {
     KillSprite(key);
     St = T = N = 0;
     return;
   }
-  if (zone != kInsideZone) return;
+  if (zone != kZoneActive) return;
   if (Touches(key)) ChangeEnergy(-150);
   auto animate = [&] { AnimateSpriteSymmetric(key, 5, 2, Level5Slot("KRAKE1"), 1, 0, 0); };
   if (St == 0) {
@@ -295,11 +293,11 @@ void RollingRock(int x1, int x2, int y1, int y2, int key, int state_slot, int st
   int& St = S(state_slot);
   int& step = S(step_slot);
   const int zone = ZoneOf(x1, x2, y1, y2);
-  if (zone == kInZoneBand) {
+  if (zone == kZoneBand) {
     KillSprite(key);
     return;
   }
-  if (zone != kInsideZone) return;
+  if (zone != kZoneActive) return;
   if (St < 0) {
     St += 1;
     return;
@@ -428,15 +426,15 @@ void FireJetRowLeft(int x1, int x2, int first_key, int column, int row, int coun
 
 // ---------------------------------------------------------------- lava balls
 
-void LavaBall(int x1, int x2, int y1, int y2, int counter_slot, int x, int y, int key, int pause, int dx, int burst,
-              int table) {
+void LavaBall(const LavaBallArgs& args) {
+  auto [x1, x2, y1, y2, counter_slot, x, y, key, pause, dx, burst, table] = args;
   int& K = S(counter_slot);
   const int zone = ZoneOf(x1, x2, y1, y2);
-  if (zone == kInZoneBand) {
+  if (zone == kZoneBand) {
     KillSprite(key);
     return;
   }
-  if (zone != kInsideZone) return;
+  if (zone != kZoneActive) return;
   if (K < 0) {
     K += 1;
     return;
@@ -489,10 +487,9 @@ void ExtraHopArc(int kind, int counter_slot, int floor_y, int dx) {
 
 // ---------------------------------------------------------------- the shell-throwing crab
 
-void CrabThrowsShells(int x1, int x2, int y1, int y2, int crab, int x, int y, int shell1, int shell2, int shell3,
-                      int dx1, int dy1, int dx2, int dy2, int dx3, int dy3, int state_slot, int step_slot,
-                      int dir_slot, int hop_slot, int burst_key, int left_x, int right_x, int hop_right_x,
-                      int hop_left_x) {
+void CrabThrowsShells(const CrabThrowsShellsArgs& args) {
+  auto [x1, x2, y1, y2, crab, x, y, shell1, shell2, shell3, dx1, dy1, dx2, dy2, dx3, dy3, state_slot, step_slot,
+        dir_slot, hop_slot, burst_key, left_x, right_x, hop_right_x, hop_left_x] = args;
   int& St = S(state_slot);
   const int shells[3] = {shell1, shell2, shell3};
   const int dx[3] = {dx1, dx2, dx3}, dy[3] = {dy1, dy2, dy3};

@@ -4,14 +4,13 @@
 // projectiles, a fan of three shots out of a wall creature's hole, and
 // arrows coming out of the floor or the ceiling.
 #include "engine/energy_score.h"
-#include "levels/level5/part2.h"
 #include "levels/level5/object_kit.h"
+#include "levels/level5/part2.h"
 
 using level5p2::Clip;
 using level5p2::Create;
 using level5p2::CreateSingle;
 using level5p2::Field;
-using level5p2::S;
 using namespace level5kit;
 
 namespace {
@@ -24,13 +23,13 @@ using level5p2::kSplinterStart;
 // frame's splinter step is not to run.
 bool MineFrame(int x1, int x2, int y1, int y2, int mine, const int (&s)[4], int x, int y, int& St, int explosion) {
   if (St < 0) return false;
-  const int zone = Level6ZoneOf(x1, x2, y1, y2);
-  if (zone == kInZoneBand) {
+  const int zone = ZoneOf(x1, x2, y1, y2);
+  if (zone == kZoneBand) {
     KillSprite(mine);
     for (int k : s) KillSprite(k);
     return false;
   }
-  if (zone != kInsideZone) return false;
+  if (zone != kZoneActive) return false;
   if (St == 0) {
     if (!Exists(mine)) Create("MINE1", mine, 32, 32, x, y, 1);
     if (HeroAtSprite(mine) == 0) ChangeEnergy(-30);
@@ -64,8 +63,8 @@ int HeroAtSprite(int key) {
   return vx + 47 <= x && x <= vx + 73 && vy + 49 <= y && y <= vy + 103 ? 0 : 1;
 }
 
-void SplinterMine(int x1, int x2, int y1, int y2, int mine, int s1, int s2, int s3, int s4, int x, int y,
-                  int state_slot, int explosion, int b1, int b2, int b3, int b4) {
+void SplinterMine(const SplinterMineArgs& args) {
+  auto [x1, x2, y1, y2, mine, s1, s2, s3, s4, x, y, state_slot, explosion, b1, b2, b3, b4] = args;
   int& St = S(state_slot);
   const int s[4] = {s1, s2, s3, s4};
   if (!MineFrame(x1, x2, y1, y2, mine, s, x, y, St, explosion)) return;
@@ -135,13 +134,13 @@ void MineChain() {
 void StraightDart(int x1, int x2, int y1, int y2, int key, int x0, int y0, int x1_end, int y1_end, int slot, int pause,
                   int burst) {
   int& T = S(slot);
-  const int zone = Level6ZoneOf(x1, x2, y1, y2);
-  if (zone == kInZoneBand) {
+  const int zone = ZoneOf(x1, x2, y1, y2);
+  if (zone == kZoneBand) {
     KillSprite(key);
     T = 0;
     return;
   }
-  if (zone != kInsideZone) return;
+  if (zone != kZoneActive) return;
   if (T < 0) {
     T += 1;
     return;
@@ -177,17 +176,17 @@ void StraightDart(int x1, int x2, int y1, int y2, int key, int x0, int y0, int x
   }
 }
 
-void ProjectileVolley(int x1, int x2, int y1, int y2, int k1, int k2, int x, int y, int limit_x, int dx, int slot,
-                      int volleys, int pause, int b1, int b2) {
+void ProjectileVolley(const ProjectileVolleyArgs& args) {
+  auto [x1, x2, y1, y2, k1, k2, x, y, limit_x, dx, slot, volleys, pause, b1, b2] = args;
   int& V = S(slot);
-  const int zone = Level6ZoneOf(x1, x2, y1, y2);
-  if (zone == kInZoneBand) {
+  const int zone = ZoneOf(x1, x2, y1, y2);
+  if (zone == kZoneBand) {
     KillSprite(k1);
     KillSprite(k2);
     V = 0;
     return;
   }
-  if (zone != kInsideZone) return;
+  if (zone != kZoneActive) return;
   const int v = V + 1;
   V = v;
   const int r = v % 1000;
@@ -211,15 +210,16 @@ void ProjectileVolley(int x1, int x2, int y1, int y2, int k1, int k2, int x, int
   }
 }
 
-void FanShooter(int x1, int x2, int y1, int y2, int watched_slot, int own_slot, int x, int y, int f1, int f2, int f3,
-                int limit_x1, int limit_y1, int limit_x2, int limit_x3, int limit_y3, int b1, int b2, int b3) {
+void FanShooter(const FanShooterArgs& args) {
+  auto [x1, x2, y1, y2, watched_slot, own_slot, x, y, f1, f2, f3, limit_x1, limit_y1, limit_x2, limit_x3, limit_y3,
+        b1, b2, b3] = args;
   int& O = S(own_slot);
-  const int zone = Level6ZoneOf(x1, x2, y1, y2);
-  if (zone == kInZoneBand) {
+  const int zone = ZoneOf(x1, x2, y1, y2);
+  if (zone == kZoneBand) {
     for (int k : {f1, f2, f3}) KillSprite(k);
     return;
   }
-  if (zone != kInsideZone) return;
+  if (zone != kZoneActive) return;
   if (O < 0) {
     O += 1;
     return;
@@ -254,27 +254,27 @@ void FanShooter(int x1, int x2, int y1, int y2, int watched_slot, int own_slot, 
   if (O > 10 && !any) O = -20;
 }
 
-void RisingArrowZone(int x1, int x2, int y1, int y2, int arrow, int x, int y, int trigger_x, int trigger_y, int slot,
-                     int hold, int pause) {
-  const int zone = Level6ZoneOf(x1, x2, y1, y2);
-  if (zone == kInsideZone) {
+void RisingArrowZone(const RisingArrowZoneArgs& args) {
+  auto [x1, x2, y1, y2, arrow, x, y, trigger_x, trigger_y, slot, hold, pause] = args;
+  const int zone = ZoneOf(x1, x2, y1, y2);
+  if (zone == kZoneActive) {
     RisingArrow(arrow, x, y, trigger_x, trigger_y, slot, hold, pause);
-  } else if (zone == kInZoneBand) {
+  } else if (zone == kZoneBand) {
     KillSprite(arrow);
     S(slot) = 0;
   }
 }
 
-void DescendingArrow(int x1, int x2, int y1, int y2, int arrow, int x, int y, int trigger_x, int trigger_y, int slot,
-                     int hidden, int out) {
+void DescendingArrow(const DescendingArrowArgs& args) {
+  auto [x1, x2, y1, y2, arrow, x, y, trigger_x, trigger_y, slot, hidden, out] = args;
   int& t = S(slot);
-  const int zone = Level6ZoneOf(x1, x2, y1, y2);
-  if (zone == kInZoneBand) {
+  const int zone = ZoneOf(x1, x2, y1, y2);
+  if (zone == kZoneBand) {
     KillSprite(arrow);
     t = 0;
     return;
   }
-  if (zone != kInsideZone) return;
+  if (zone != kZoneActive) return;
   if (Touches(arrow)) ChangeEnergy(-30);
   const int vx = EdgeXAbsPos, vy = EdgeYAbsPos;
   if (t < 0) {

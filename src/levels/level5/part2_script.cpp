@@ -9,16 +9,16 @@
 #include "engine/enemy_bar.h"
 #include "engine/energy_score.h"
 #include "engine/extras.h"
-#include "levels/level3/jump_profiles.h"
-#include "levels/level3/zone_extras.h"
+#include "levels/common/falls.h"
+#include "levels/common/jump_profiles.h"
+#include "levels/common/zone_extras.h"
 #include "levels/level5/level5_private.h"
 #include "levels/level5/object_kit.h"
 #include "levels/level5/part2.h"
+#include "levels/level5/slots.h"
 #include "platform/controls.h"
 
-using level5p2::S;
-using level6::Exists;
-
+using namespace level5;
 namespace {
 
 struct ZoneExtra {
@@ -73,19 +73,27 @@ constexpr BalloonRow kBalloons[] = {{1700, 7199, 1630, 7208, 200, 234, 5, 8},
 
 void Shore() {
   for (const OctopusRow& o : kShoreOctopuses) {
-    BoxOctopus(1200, 1700, 80, 500, o.key, o.x, o.y, 1462, 429, 1604, 513, o.first_slot, o.first_slot + 1,
-               o.first_slot + 2, o.burst, o.dx, o.dy, o.w, o.a);
-    OctopusRespawn(o.key, o.rise_slot, o.first_slot, o.first_slot + 1, o.first_slot + 2, 50, o.x, o.respawn_y, o.w,
-                   o.a);
+    BoxOctopus({.x1 = 1200, .x2 = 1700, .y1 = 80, .y2 = 500, .octopus = o.key, .x = o.x, .y = o.y, .box_left = 1462,
+        .box_top = 429, .box_right = 1604, .box_bottom = 513, .xdir_slot = o.first_slot,
+        .ydir_slot = o.first_slot + 1, .hit_slot = o.first_slot + 2, .burst_key = o.burst, .dx = o.dx, .dy = o.dy,
+        .w = o.w, .a = o.a});
+    OctopusRespawn({.octopus = o.key, .rise_slot = o.rise_slot, .xdir_slot = o.first_slot,
+        .ydir_slot = o.first_slot + 1, .hit_slot = o.first_slot + 2, .delay = 50, .x = o.x, .y = o.respawn_y,
+        .w = o.w, .a = o.a});
   }
   for (const BalloonRow& b : kBalloons)
-    BalloonShooter(1200, b.x2, 80, 500, b.key, b.x, 519, b.shot, b.ignored, b.first_slot, b.first_slot + 1,
-                   b.first_slot + 2, b.first_slot + 3, b.pause, b.interval);
+    BalloonShooter({.x1 = 1200, .x2 = b.x2, .y1 = 80, .y2 = 500, .balloon = b.key, .x = b.x, .y = 519, .shot = b.shot,
+        .ignored = b.ignored, .state_slot = b.first_slot, .rise_slot = b.first_slot + 1,
+        .cleared_slot = b.first_slot + 2, .count_slot = b.first_slot + 3, .pause = b.pause, .interval = b.interval});
   Place({{1200, 1700, 80, 500, 4, 1560, 525, 254}, {1200, 1700, 80, 500, 5, 1570, 524, 255}});
-  MonkeyInTree(1200, 1900, 80, 500, 7215, 1708, 308, 264, 265, 209);
-  NutThrowingMonkeyToFloor(7215, 7216, 256, 257, 258, 259, 65, 5, 1638, 532, 229);
-  MonkeyInTree(1200, 1900, 80, 500, 7217, 1772, 324, 266, 267, 219);
-  NutThrowingMonkeyToFloor(7217, 7218, 260, 261, 262, 263, 75, 6, 1708, 532, 239);
+  MonkeyInTree({.x1 = 1200, .x2 = 1900, .y1 = 80, .y2 = 500, .monkey = 7215, .x = 1708, .y = 308, .anim_slot = 264,
+      .hit_slot = 265, .burst_key = 209});
+  NutThrowingMonkeyToFloor({.monkey = 7215, .nut = 7216, .pause_slot = 256, .count_slot = 257, .dir_slot = 258,
+      .face_slot = 259, .pause_len = 65, .per_series = 5, .split_x = 1638, .floor_y = 532, .burst_key = 229});
+  MonkeyInTree({.x1 = 1200, .x2 = 1900, .y1 = 80, .y2 = 500, .monkey = 7217, .x = 1772, .y = 324, .anim_slot = 266,
+      .hit_slot = 267, .burst_key = 219});
+  NutThrowingMonkeyToFloor({.monkey = 7217, .nut = 7218, .pause_slot = 260, .count_slot = 261, .dir_slot = 262,
+      .face_slot = 263, .pause_len = 75, .per_series = 6, .split_x = 1708, .floor_y = 532, .burst_key = 239});
   constexpr int kView[9] = {403, 1830, 292, 9330, 77, 9, 852, 2, 14796};
   Teleporter(7045, 1874, 481, kView, [] {
     TeleportPalette = 2;
@@ -107,8 +115,9 @@ constexpr CrabRow kShoreCrabs[] = {
 
 void CrabShore() {
   for (const CrabRow& c : kShoreCrabs)
-    CrabPart1(1650, 2200, 0, 600, c.key, c.x, c.y, c.shell, c.shell + 1, c.shell + 2, c.dx1, c.dy1, c.dx2, c.dy2,
-              c.dx3, c.dy3, c.state, c.state + 1, c.burst);
+    CrabPart1({.x1 = 1650, .x2 = 2200, .y1 = 0, .y2 = 600, .crab = c.key, .x = c.x, .y = c.y, .shell1 = c.shell,
+        .shell2 = c.shell + 1, .shell3 = c.shell + 2, .dx1 = c.dx1, .dy1 = c.dy1, .dx2 = c.dx2, .dy2 = c.dy2,
+        .dx3 = c.dx3, .dy3 = c.dy3, .state_slot = c.state, .anim_slot = c.state + 1, .burst_key = c.burst});
   bool untouched = false, gone = false;
   for (const CrabRow& c : kShoreCrabs) {
     untouched = untouched || S(c.state) == 0;
@@ -124,20 +133,25 @@ void CrabShore() {
 // ---- the cliff top ----
 void CliffTop() {
   HiddenExtra(284, {2000, 2600, 80, 500, 19, 2508, 400, 285}, 286, 400, -1);
-  FlyingBeam(2000, 2600, 80, 500, 7239, 2577, 352, 287, 288, 15, 7, 217);
-  FlyingBeam(2000, 2800, 80, 500, 7240, 2617, 320, 289, 288, 10, 7, 218);
-  FlyingBeam(2000, 2800, 80, 500, 7241, 2681, 288, 290, 288, 5, 7, 219);
+  FlyingBeam({.x1 = 2000, .x2 = 2600, .y1 = 80, .y2 = 500, .key = 7239, .x = 2577, .y = 352, .state_slot = 287,
+      .push_slot = 288, .pause = 15, .push_length = 7, .burst = 217});
+  FlyingBeam({.x1 = 2000, .x2 = 2800, .y1 = 80, .y2 = 500, .key = 7240, .x = 2617, .y = 320, .state_slot = 289,
+      .push_slot = 288, .pause = 10, .push_length = 7, .burst = 218});
+  FlyingBeam({.x1 = 2000, .x2 = 2800, .y1 = 80, .y2 = 500, .key = 7241, .x = 2681, .y = 288, .state_slot = 290,
+      .push_slot = 288, .pause = 5, .push_length = 7, .burst = 219});
   ForcedScrollLeft(288, 4);
   Place({2000, 2600, 80, 500, 35, 2658, 285, 291});
 }
 
 // ---- the krakens by the cliff ----
 void CliffKrakens() {
-  LeapingKraken(2000, 2600, 80, 600, 7142, 293, 294, 295, 1, 150, 4, 2312, 524, 472);
-  LeapingKraken(2000, 2600, 80, 600, 7144, 299, 300, 301, 1, 120, 5, 2360, 557, 488);
+  LeapingKraken({.x1 = 2000, .x2 = 2600, .y1 = 80, .y2 = 600, .key = 7142, .state_slot = 293, .timer_slot = 294,
+      .count_slot = 295, .short_pause = 1, .long_pause = 150, .jumps = 4, .x = 2312, .start_y = 524, .top_y = 472});
+  LeapingKraken({.x1 = 2000, .x2 = 2600, .y1 = 80, .y2 = 600, .key = 7144, .state_slot = 299, .timer_slot = 300,
+      .count_slot = 301, .short_pause = 1, .long_pause = 120, .jumps = 5, .x = 2360, .start_y = 557, .top_y = 488});
   HiddenExtra(302, {2000, 2600, 80, 500, 12, 2370, 558, 303}, 304, 558, 1);
-  if (S(305) == 0 && EdgeXAbsPos > 2363 && EdgeYAbsPos > 410) S(305) = 1;
-  if (S(305) > 0) BlockColumnFlip(279, 36, 305);
+  if (S(kCliffColumn) == 0 && EdgeXAbsPos > 2363 && EdgeYAbsPos > 410) S(kCliffColumn) = 1;
+  if (S(kCliffColumn) > 0) BlockColumnFlip(279, 36, 305);
 }
 
 }  // namespace
@@ -219,16 +233,19 @@ namespace {
 
 // ---- the volley shaft ----
 void VolleyShaft() {
-  ProjectileVolley(2100, 2450, 1100, 1500, 7323, 7324, 2328, 1264, 2260, -2, 411, 10, 75, 200, 201);
-  ProjectileVolley(2100, 2450, 1100, 1650, 7325, 7326, 2220, 1456, 2288, 2, 412, 14, 50, 202, 203);
-  ProjectileVolley(2100, 2450, 1100, 1800, 7327, 7328, 2328, 1616, 2260, -2, 413, 12, 60, 204, 205);
+  ProjectileVolley({.x1 = 2100, .x2 = 2450, .y1 = 1100, .y2 = 1500, .k1 = 7323, .k2 = 7324, .x = 2328, .y = 1264,
+      .limit_x = 2260, .dx = -2, .slot = 411, .volleys = 10, .pause = 75, .b1 = 200, .b2 = 201});
+  ProjectileVolley({.x1 = 2100, .x2 = 2450, .y1 = 1100, .y2 = 1650, .k1 = 7325, .k2 = 7326, .x = 2220, .y = 1456,
+      .limit_x = 2288, .dx = 2, .slot = 412, .volleys = 14, .pause = 50, .b1 = 202, .b2 = 203});
+  ProjectileVolley({.x1 = 2100, .x2 = 2450, .y1 = 1100, .y2 = 1800, .k1 = 7327, .k2 = 7328, .x = 2328, .y = 1616,
+      .limit_x = 2260, .dx = -2, .slot = 413, .volleys = 12, .pause = 60, .b1 = 204, .b2 = 205});
   Place({{2100, 2500, 1150, 1400, 33, 2428, 1276, 406},
          {2100, 2500, 1150, 1400, 12, 2464, 1278, 407},
          {2100, 2500, 1150, 1400, 13, 2448, 1278, 408},
          {2100, 2500, 1150, 1400, 8, 2482, 1276, 409},
          {2100, 2500, 1150, 1400, 26, 2502, 1281, 410}});
-  if (S(415) == 0 && EdgeXAbsPos > 2100 && EdgeYAbsPos > 1630) S(415) = 1;
-  if (S(415) > 0) BlockRowFlip(267, 106, 415);
+  if (S(kSwitchRow) == 0 && EdgeXAbsPos > 2100 && EdgeYAbsPos > 1630) S(kSwitchRow) = 1;
+  if (S(kSwitchRow) > 0) BlockRowFlip(267, 106, 415);
 }
 
 // ---- darts, mines ----
@@ -255,8 +272,9 @@ constexpr MineRow kChainMines[] = {{7349, 2322, 1849, 438, 204, 0},
 void MineCave() {
   Place({2100, 2500, 1550, 2000, 45, 2278, 1775, 414});
   for (const MineRow& m : kSplinterMines)
-    SplinterMine(2100, 2700, 1550, 2100, m.key, m.key + 1, m.key + 2, m.key + 3, m.key + 4, m.x, m.y, m.slot,
-                 m.explosion, m.first_burst, m.first_burst + 1, m.first_burst + 2, m.first_burst + 3);
+    SplinterMine({.x1 = 2100, .x2 = 2700, .y1 = 1550, .y2 = 2100, .mine = m.key, .s1 = m.key + 1, .s2 = m.key + 2,
+        .s3 = m.key + 3, .s4 = m.key + 4, .x = m.x, .y = m.y, .state_slot = m.slot, .explosion = m.explosion,
+        .b1 = m.first_burst, .b2 = m.first_burst + 1, .b3 = m.first_burst + 2, .b4 = m.first_burst + 3});
   Darts<4>({{2100, 2700, 1550, 2100, 7238, 2318, 1780, 2318, 1689, 434, 80, 200},
             {2100, 2700, 1550, 2100, 7239, 2358, 1780, 2358, 1688, 435, 90, 201},
             {2100, 2700, 1550, 2100, 7240, 2478, 1780, 2478, 1723, 436, 85, 202},
@@ -264,9 +282,12 @@ void MineCave() {
 }
 
 void Arrows() {
-  RisingArrowZone(2100, 2900, 1550, 2100, 7179, 2728, 1760, 0, 1650, 421, 20, 40);
-  RisingArrowZone(2100, 2900, 1550, 2100, 7180, 2698, 1760, 0, 1650, 422, 15, 30);
-  DescendingArrow(2100, 2900, 1550, 2100, 7181, 2728, 1704, 0, 1650, 426, 20, 40);
+  RisingArrowZone({.x1 = 2100, .x2 = 2900, .y1 = 1550, .y2 = 2100, .arrow = 7179, .x = 2728, .y = 1760,
+      .trigger_x = 0, .trigger_y = 1650, .slot = 421, .hold = 20, .pause = 40});
+  RisingArrowZone({.x1 = 2100, .x2 = 2900, .y1 = 1550, .y2 = 2100, .arrow = 7180, .x = 2698, .y = 1760,
+      .trigger_x = 0, .trigger_y = 1650, .slot = 422, .hold = 15, .pause = 30});
+  DescendingArrow({.x1 = 2100, .x2 = 2900, .y1 = 1550, .y2 = 2100, .arrow = 7181, .x = 2728, .y = 1704,
+      .trigger_x = 0, .trigger_y = 1650, .slot = 426, .hidden = 20, .out = 40});
   Place({{2100, 2900, 1550, 2000, 12, 2782, 1757, 423},
          {2100, 2900, 1550, 2000, 0, 2800, 1760, 424},
          {2100, 2900, 1550, 2000, 4, 2764, 1755, 425}});
@@ -293,8 +314,9 @@ void BelowTheWall() {
             {2100, 2700, 2250, 2900, 7327, 2464, 2577, 2418, 2577, 493, 75, 205},
             {2100, 2700, 2250, 2900, 7328, 2524, 2577, 2562, 2577, 494, 65, 206}});
   for (const KrakenRow& k : kLowKrakens)
-    LeapingKraken(2100, 2800, 2250, 2900, k.key, k.first_slot, k.first_slot + 1, k.first_slot + 2, 1, k.long_pause,
-                  k.jumps, k.x, 2737, 2586);
+    LeapingKraken({.x1 = 2100, .x2 = 2800, .y1 = 2250, .y2 = 2900, .key = k.key, .state_slot = k.first_slot,
+        .timer_slot = k.first_slot + 1, .count_slot = k.first_slot + 2, .short_pause = 1, .long_pause = k.long_pause,
+        .jumps = k.jumps, .x = k.x, .start_y = 2737, .top_y = 2586});
   Place({{2300, 2900, 2400, 2900, 33, 2576, 2718, 559}, {2300, 2900, 2400, 2900, 13, 2594, 2703, 560}});
 }
 
@@ -315,13 +337,19 @@ void LowerCaves() {
   HiddenExtra(507, {2200, 2900, 2050, 2500, 12, 2684, 2318, 508}, 509, 2318, -1);
   HiddenExtra(510, {2200, 2900, 2050, 2500, 4, 2722, 2300, 511}, 512, 2300, -1);
   for (const BoxRow& o : kLowOctopuses)
-    BoxOctopus(2100, 2800, 2150, 2700, o.key, o.x, o.y, o.left, o.top, o.right, o.bottom, o.first_slot,
-               o.first_slot + 1, o.first_slot + 2, o.burst, o.dx, o.dy, o.w, o.a);
+    BoxOctopus({.x1 = 2100, .x2 = 2800, .y1 = 2150, .y2 = 2700, .octopus = o.key, .x = o.x, .y = o.y,
+        .box_left = o.left, .box_top = o.top, .box_right = o.right, .box_bottom = o.bottom, .xdir_slot = o.first_slot,
+        .ydir_slot = o.first_slot + 1, .hit_slot = o.first_slot + 2, .burst_key = o.burst, .dx = o.dx, .dy = o.dy,
+        .w = o.w, .a = o.a});
   Place({2000, 2900, 2050, 2700, 20, 2734, 2285, 531});
-  PiranhaSchool(2000, 3200, 2000, 2800, 7027, 7028, 7029, 7030, 7622, 7623, 532, 80);
-  WallCreatureLeft(2000, 3200, 2050, 2700, 7033, 7034, 0, 2892, 2285, 533, 534, 217, 75, 20, 218, 219);
-  FanShooter(2000, 3200, 2050, 2700, 534, 535, 2892, 2285, 7624, 7625, 7626, 2857, 2261, 2835, 2847, 2327, 220, 221,
-             222);
+  PiranhaSchool({.x1 = 2000, .x2 = 3200, .y1 = 2000, .y2 = 2800, .k1 = 7027, .k2 = 7028, .k3 = 7029, .k4 = 7030,
+      .k5 = 7622, .k6 = 7623, .counter_slot = 532, .pause = 80});
+  WallCreatureLeft({.x1 = 2000, .x2 = 3200, .y1 = 2050, .y2 = 2700, .body = 7033, .head = 7034, .third = 0, .x = 2892,
+      .y = 2285, .hit_slot = 533, .state_slot = 534, .ignored = 217, .pause = 75, .wait = 20, .burst1 = 218,
+      .burst2 = 219});
+  FanShooter({.x1 = 2000, .x2 = 3200, .y1 = 2050, .y2 = 2700, .watched_slot = 534, .own_slot = 535, .x = 2892,
+      .y = 2285, .f1 = 7624, .f2 = 7625, .f3 = 7626, .limit_x1 = 2857, .limit_y1 = 2261, .limit_x2 = 2835,
+      .limit_x3 = 2847, .limit_y3 = 2327, .b1 = 220, .b2 = 221, .b3 = 222});
   constexpr int kToArena[9] = {80, 2915, 1989, 9872, 141, 7, 1396, 6, 22032};
   Teleporter(7045, 2882, 2240, kToArena, [] {
     HeroFigureA = 1;
@@ -334,7 +362,7 @@ void LowerCaves() {
 
 // ---- the arena of the bottle machine ----
 void Arena() {
-  int& A = S(542);
+  int& A = S(kArena);
   const int vx = EdgeXAbsPos;
   const bool calm = HeroShotCount == 0 && CameraLead == 0;
   if (A >= 0 && vx > 2900) {
@@ -349,15 +377,13 @@ void Arena() {
         ViewLocked = 1;
         SpriteViewLive = 0;
         CameraLeftLimit = 2972;
-        FrozenViewX = EdgeXAbsPos;
-        FrozenViewY = EdgeYAbsPos;
-        FrozenDisplayOffset = DisplayOffset;
+        SaveFrozenView();
         ShowEnemyBar();
         A = -1;
       }
     }
   }
-  if (A == -1 && vx > 2900 && S(541) == -1) {
+  if (A == -1 && vx > 2900 && S(kArenaKey) == -1) {
     JoyY = StickUpEdge;
     if (vx > FrozenViewX) {
       JoyX = StickLeftFull;
@@ -372,8 +398,9 @@ void Arena() {
       A = -2;
     }
   }
-  BottleMachine(2800, 3500, 1850, 2000, 536, 537, 538, 539, 540, 238, 239);
-  if (S(540) < 0) Place({2800, 3500, 1850, 2000, 15, 3148, 2081, 541});
+  BottleMachine({.x1 = 2800, .x2 = 3500, .y1 = 1850, .y2 = 2000, .cycle_slot = 536, .freeze_slot = 537,
+      .flight_slot = 538, .toggle_slot = 539, .hit_slot = 540, .burst = 238, .ignored = 239});
+  if (S(kBottleHits) < 0) Place({2800, 3500, 1850, 2000, 15, 3148, 2081, 541});
 }
 
 // ---- the piranha water ----
@@ -411,10 +438,11 @@ namespace {
 
 void GroundCreatures() {
   for (const LavaRow& l : kLavaBalls)
-    LavaBall(1800, 2800, 1500, 2900, l.slot, l.x, l.y, l.key, l.pause, l.dx, l.burst, l.table);
+    LavaBall({.x1 = 1800, .x2 = 2800, .y1 = 1500, .y2 = 2900, .counter_slot = l.slot, .x = l.x, .y = l.y,
+        .key = l.key, .pause = l.pause, .dx = l.dx, .burst = l.burst, .table = l.table});
   Place({1700, 2400, 1900, 2500, 14, 2020, 2271, 573});
   RsMonster(Level5RsCreatures[0]);
-  if (S(579) < 0) RsMonster(Level5RsCreatures[1]);
+  if (S(kRs1Hits) < 0) RsMonster(Level5RsCreatures[1]);
 }
 
 // ---- the crabs by the way into the third part ----
@@ -422,8 +450,10 @@ void LowerShoreCrabs() {
   for (int c = 0; c < 3; ++c) {
     constexpr int kX[3] = {1900, 1822, 1954};
     const int slot = 607 + 4 * c, shell = 7007 + 3 * c;
-    CrabThrowsShells(1600, 2800, 1800, 2500, 7000 + c, kX[c], 2118, shell, shell + 1, shell + 2, -5, -1, 0, -5, 5, 2,
-                     slot, slot + 1, slot + 2, slot + 3, 200 + c, 1822, 1954, 1844, 1904);
+    CrabThrowsShells({.x1 = 1600, .x2 = 2800, .y1 = 1800, .y2 = 2500, .crab = 7000 + c, .x = kX[c], .y = 2118,
+        .shell1 = shell, .shell2 = shell + 1, .shell3 = shell + 2, .dx1 = -5, .dy1 = -1, .dx2 = 0, .dy2 = -5,
+        .dx3 = 5, .dy3 = 2, .state_slot = slot, .step_slot = slot + 1, .dir_slot = slot + 2, .hop_slot = slot + 3,
+        .burst_key = 200 + c, .left_x = 1822, .right_x = 1954, .hop_right_x = 1844, .hop_left_x = 1904});
   }
   ShellsHitCrabs(607, 611, 615);
 }
@@ -450,7 +480,8 @@ void Level5Part2Steps() {
   Place({{1650, 2000, 80, 500, 13, 1896, 383, 269}, {1650, 2000, 80, 500, 18, 1908, 385, 270}});
   if (1640 <= X && X <= 2220) CrabShore();
   if (1650 < X && X <= 2300 && Y < 500)
-    GirderPair(1900, 2300, 0, 500, 7222, 7223, 7230, 7231, 2130, 295, 281, 30, 207, 208);
+    GirderPair({.x1 = 1900, .x2 = 2300, .y1 = 0, .y2 = 500, .g1 = 7222, .g2 = 7223, .p1 = 7230, .p2 = 7231, .x = 2130,
+        .y = 295, .counter_slot = 281, .rest = 30, .b1 = 207, .b2 = 208});
   MovingPlatform(2000, 2350, 7071, 7072, 282, 283, 2240, 399, 2300);
   if (X > 1995 && Y < 505) CliffTop();
   Place({2000, 2600, 80, 500, 20, 2270, 476, 292});
@@ -458,7 +489,7 @@ void Level5Part2Steps() {
   if (X > 2100 && 400 < Y && Y < 702)
     for (const GoblinTrioArgs& g : Level5Goblins) GoblinTrio(g);
   RollingRock(2400, 2800, 400, 800, 7266, 338, 339, 20, 2612);
-  if (S(340) == 1) {
+  if (S(kCaveSpot) == 1) {
     Place({2400, 2800, 400, 700, 0, 2752, 653, 341});
     ExtraHopArc(0, 342, 657, 1);
   }
@@ -466,12 +497,12 @@ void Level5Part2Steps() {
   if (2710 <= X && X <= 2900 && 967 <= Y && Y <= 1000) ChangeEnergy(-500);
   if (2400 <= X && X <= 3000 && 600 <= Y && Y <= 1000) FireJetCave();
   for (const JellyfishTrioArgs& j : Level5Jellyfish) JellyfishTrio(j);
-  if (S(399) == 1) {
+  if (S(kJellySpot1) == 1) {
     Place({2000, 2900, 700, 1100, 12, 2276, 990, 398});
     ExtraHopArc(12, 400, 1005, 1);
   }
   Place({2000, 2900, 700, 1100, 33, 2260, 940, 401});
-  if (S(402) == 1) {
+  if (S(kJellySpot2) == 1) {
     Place({2000, 2900, 700, 1100, 26, 2244, 925, 403});
     ExtraHopArc(26, 404, 940, 1);
   }
@@ -488,13 +519,15 @@ void Level5Part2Steps() {
   if (X > 2880 && 1850 < Y && Y < 2000) Arena();
   if (2050 < X && X < 2800 && 2250 < Y && Y < 2800)
     for (const PairRow& p : kPiranhaPairs)
-      PiranhaPair(2050, 2800, 2250, 2800, p.fish, p.fish + 1, p.x, p.y, p.first_slot, p.first_slot + 1,
-                  p.first_slot + 2, -10, 2262, p.right_x, p.period);
+      PiranhaPair({.x1 = 2050, .x2 = 2800, .y1 = 2250, .y2 = 2800, .fish1 = p.fish, .fish2 = p.fish + 1, .x = p.x,
+          .y = p.y, .dir_slot = p.first_slot, .counter_slot = p.first_slot + 1, .hit_slot = p.first_slot + 2,
+          .bite = -10, .left_x = 2262, .right_x = p.right_x, .period = p.period});
   Level5KeyGauge();
   if (1800 < X && X < 2800 && 1500 < Y && Y < 2900)
     for (const CaptureRow& c : kCaptures)
-      CaptureHero(1800, 2800, 1500, 2900, c.first_slot, c.first_slot + 1, c.first_slot + 2, c.x, c.y, c.key, c.pause,
-                  c.line);
+      CaptureHero({.x1 = 1800, .x2 = 2800, .y1 = 1500, .y2 = 2900, .phase_slot = c.first_slot,
+          .toggle_slot = c.first_slot + 1, .captured_slot = c.first_slot + 2, .x = c.x, .y = c.y, .k0 = c.key,
+          .pause = c.pause, .view_line = c.line});
   if (1800 < X && X < 2700 && 1500 < Y && Y < 2900) GroundCreatures();
   ChargeTrio();
   if (X < 1922 && 1800 < Y && Y < 2100) LEVELPART = 3;

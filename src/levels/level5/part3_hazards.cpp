@@ -6,10 +6,11 @@
 #include "engine/extras.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
+#include "levels/common/sprite_keys.h"
+#include "levels/common/zone.h"
 #include "levels/level5/level5_part1.h"
 #include "levels/level5/level5_part3.h"
 #include "levels/level5/object_kit.h"
-#include "levels/level6/level6_private.h"
 #include "platform/loaders.h"
 
 using namespace level5kit;
@@ -40,7 +41,6 @@ constexpr PathPoint kLeg3[35] = {
     {1790, 3157, 2}, {1792, 3158, 0}, {1792, 3159, 2}, {1794, 3160, 0}, {1794, 3161, 2}, {1796, 3162, 0},
     {1796, 3163, 2}, {1796, 3165, 2}, {1796, 3167, 2}, {1796, 3169, 2}, {1796, 3171, 2}};
 
-
 constexpr int kPathStartX = 1724, kPathStartY = 3087;
 constexpr int kPathSinkFrom = 115;
 
@@ -48,17 +48,17 @@ constexpr int kPathSinkFrom = 115;
 
 const Level5PathLeg Level5Part3Path[3] = {{kLeg1, 50}, {kLeg2, 30}, {kLeg3, 35}};
 
-void BombDropperSwimmer(int x1, int x2, int y1, int y2, int key, int x, int y, int left, int right, int bomb1,
-                        int bomb2, int bomb3, int burst1, int burst2, int burst3, int dir_slot, int pause_slot,
-                        int drop_x1, int floor_y1, int drop_x2, int floor_y2, int drop_x3, int floor_y3) {
+void BombDropperSwimmer(const BombDropperSwimmerArgs& args) {
+  auto [x1, x2, y1, y2, key, x, y, left, right, bomb1, bomb2, bomb3, burst1, burst2, burst3, dir_slot, pause_slot,
+        drop_x1, floor_y1, drop_x2, floor_y2, drop_x3, floor_y3] = args;
   const int bombs[3] = {bomb1, bomb2, bomb3}, bursts[3] = {burst1, burst2, burst3};
   const int drop_x[3] = {drop_x1, drop_x2, drop_x3}, floor_y[3] = {floor_y1, floor_y2, floor_y3};
-  const int zone = Level6ZoneOf(x1, x2, y1, y2);
-  if (zone == kInZoneBand) {
+  const int zone = ZoneOf(x1, x2, y1, y2);
+  if (zone == kZoneBand) {
     KillSprite(key);
     for (int b : bombs) KillSprite(b);
   }
-  if (zone != kInsideZone) return;
+  if (zone != kZoneActive) return;
   if (!Exists(key)) {
     CreateSingle("GE_NAKED", key, 16, 16, x, y);
     return;  // its place is known from the next frame on
@@ -90,15 +90,15 @@ void BombDropperSwimmer(int x1, int x2, int y1, int y2, int key, int x, int y, i
     Y(bombs[i]) += 2;
     const bool hit = Touches(bombs[i]);
     if (Y(bombs[i]) > floor_y[i] || hit) {
-      level6::Burst(bombs[i], bursts[i]);
+      bykey::Burst(bombs[i], bursts[i]);
       if (hit) ChangeEnergy(-500);
     }
   }
 }
 
-void EmergingOctopus(int x1, int x2, int y1, int y2, int key, int x, int y, int left, int top, int right, int bottom,
-                     int xdir_slot, int ydir_slot, int hit_slot, int burst, int dx, int dy, int start_xdir,
-                     int start_ydir, int emerge_x, int emerge_y, int emerge_slot) {
+void EmergingOctopus(const EmergingOctopusArgs& args) {
+  auto [x1, x2, y1, y2, key, x, y, left, top, right, bottom, xdir_slot, ydir_slot, hit_slot, burst, dx, dy,
+        start_xdir, start_ydir, emerge_x, emerge_y, emerge_slot] = args;
   int& n = S(emerge_slot);
   auto reset = [&] { S(xdir_slot) = S(ydir_slot) = S(hit_slot) = 0; };
   if (S(hit_slot) < 0 && n >= 0) {
@@ -110,8 +110,9 @@ void EmergingOctopus(int x1, int x2, int y1, int y2, int key, int x, int y, int 
     return;
   }
   if (n > 6) {
-    BoxOctopus(x1, x2, y1, y2, key, x, y, left, top, right, bottom, xdir_slot, ydir_slot, hit_slot, burst, dx, dy,
-               start_xdir, start_ydir);
+    BoxOctopus({.x1 = x1, .x2 = x2, .y1 = y1, .y2 = y2, .octopus = key, .x = x, .y = y, .box_left = left,
+        .box_top = top, .box_right = right, .box_bottom = bottom, .xdir_slot = xdir_slot, .ydir_slot = ydir_slot,
+        .hit_slot = hit_slot, .burst_key = burst, .dx = dx, .dy = dy, .w = start_xdir, .a = start_ydir});
     return;
   }
   if (!Exists(key)) {
@@ -125,14 +126,14 @@ void EmergingOctopus(int x1, int x2, int y1, int y2, int key, int x, int y, int 
   if (n == 7) reset();
 }
 
-void RisingLightning(int x1, int x2, int y1, int y2, int a, int b, int x, int y, int top_y, int state_slot, int pause,
-                     int burst_a, int burst_b, int gate_slot) {
-  const int zone = Level6ZoneOf(x1, x2, y1, y2);
-  if (zone == kInZoneBand) {
+void RisingLightning(const RisingLightningArgs& args) {
+  auto [x1, x2, y1, y2, a, b, x, y, top_y, state_slot, pause, burst_a, burst_b, gate_slot] = args;
+  const int zone = ZoneOf(x1, x2, y1, y2);
+  if (zone == kZoneBand) {
     KillSprite(a);
     KillSprite(b);
   }
-  if (zone != kInsideZone) return;
+  if (zone != kZoneActive) return;
   int& state = S(state_slot);
   if (state < 0) {
     if (S(gate_slot) != -1) state += 1;
@@ -141,7 +142,7 @@ void RisingLightning(int x1, int x2, int y1, int y2, int a, int b, int x, int y,
   const int blitz = Level5Slot("BLITZ-1");
   auto make = [&](int key, int at_x, int fine) {
     if (Exists(key)) return;
-    level6::CreateFromSlot(blitz, key, 32, 32, at_x, y, 0);
+    bykey::CreateFromSlot(blitz, key, 32, 32, at_x, y, 0);
     const int e = FindSprite(key);
     SpriteField(SpriteWidth, e) = 24;
     SpriteField(SpriteHeight, e) = 21;

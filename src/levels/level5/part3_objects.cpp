@@ -7,18 +7,22 @@
 #include <cstdlib>
 
 #include "engine/blocks.h"
-#include "engine/energy_score.h"
 #include "engine/enemy_bar.h"
+#include "engine/energy_score.h"
 #include "engine/extras.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
+#include "levels/common/sprite_keys.h"
+#include "levels/common/zone.h"
 #include "levels/level5/images.h"
 #include "levels/level5/level5_part1.h"
 #include "levels/level5/level5_part3.h"
 #include "levels/level5/object_kit.h"
-#include "levels/level6/level6_private.h"
+#include "levels/level5/slots.h"
 #include "platform/loaders.h"
 #include "platform/palette.h"
+
+using namespace level5;
 
 using namespace level5kit;
 
@@ -43,9 +47,9 @@ void ShowPair(int key, const char* first, const char* second) {
 // The four sprites of a crusher: killed in the edge bands; false (the call
 // ends) while one of them is missing.
 bool CrusherReady(int zone, const int (&keys)[4]) {
-  if (zone == kInZoneBand)
+  if (zone == kZoneBand)
     for (int key : keys) KillSprite(key);
-  if (zone != kInsideZone) return false;
+  if (zone != kZoneActive) return false;
   for (int i = 1; i < 4; ++i)
     if (!Exists(keys[i])) return false;
   return true;
@@ -53,18 +57,16 @@ bool CrusherReady(int zone, const int (&keys)[4]) {
 
 constexpr int kPiranhaKeys[5] = {7628, 7629, 7630, 7631, 7632};
 constexpr int kHunterOrder[5] = {7630, 7629, 7631, 7628, 7632};
-constexpr int kPiranhaLivesSlot = 822;  // + 4 per piranha
-constexpr int kPiranhaHitSlot = 825;    // + 4 per piranha
 constexpr int kHunterExtra = 30;
 
 constexpr int kLevelColoursFrom = 48;
 
 }  // namespace
 
-void HorizontalCrusher(int x1, int x2, int y1, int y2, int left_jaw, int left_rest, int right_jaw, int right_rest,
-                       int x, int y, int counter_slot, int wait) {
-  const int zone = Level6ZoneOf(x1, x2, y1, y2);
-  if (zone == kInsideZone && !Exists(left_jaw)) {
+void HorizontalCrusher(const HorizontalCrusherArgs& args) {
+  auto [x1, x2, y1, y2, left_jaw, left_rest, right_jaw, right_rest, x, y, counter_slot, wait] = args;
+  const int zone = ZoneOf(x1, x2, y1, y2);
+  if (zone == kZoneActive && !Exists(left_jaw)) {
     CreatePart("ST-RE", left_jaw, x, y, 32, 24);
     if (!Exists(left_rest)) CreatePart("ST-REST", left_rest, x - 16, y + 5, 32, 14);
     if (!Exists(right_jaw)) CreatePart("ST-LI", right_jaw, x + 64, y, 32, 24);
@@ -90,10 +92,10 @@ void HorizontalCrusher(int x1, int x2, int y1, int y2, int left_jaw, int left_re
   if (n > 2 * wait + 49) S(counter_slot) = 0;
 }
 
-void VerticalCrusher(int x1, int x2, int y1, int y2, int upper_jaw, int upper_rest, int lower_jaw, int lower_rest,
-                     int x, int y, int counter_slot, int wait) {
-  const int zone = Level6ZoneOf(x1, x2, y1, y2);
-  if (zone == kInsideZone && !Exists(upper_jaw)) {
+void VerticalCrusher(const VerticalCrusherArgs& args) {
+  auto [x1, x2, y1, y2, upper_jaw, upper_rest, lower_jaw, lower_rest, x, y, counter_slot, wait] = args;
+  const int zone = ZoneOf(x1, x2, y1, y2);
+  if (zone == kZoneActive && !Exists(upper_jaw)) {
     CreatePart("ST-OB", upper_jaw, x, y, 24, 32);
     if (!Exists(upper_rest)) {
       CreatePart("ST-MI", upper_rest, x, y - 32, 16, 32);
@@ -125,12 +127,12 @@ void VerticalCrusher(int x1, int x2, int y1, int y2, int upper_jaw, int upper_re
   if (n > 2 * wait + 29) S(counter_slot) = 0;
 }
 
-void PatrollingPiranha(int x1, int x2, int y1, int y2, int key, int right_x, int y, int left_x, int lives_slot,
-                       int dir_slot, int appear_slot, int hit_slot, int pause, int lives, int speed,
-                       int hits_per_life, int explosion) {
-  const int zone = Level6ZoneOf(x1, x2, y1, y2);
-  if (zone == kInZoneBand) KillSprite(key);
-  if (zone != kInsideZone) return;
+void PatrollingPiranha(const PatrollingPiranhaArgs& args) {
+  auto [x1, x2, y1, y2, key, right_x, y, left_x, lives_slot, dir_slot, appear_slot, hit_slot, pause, lives, speed,
+        hits_per_life, explosion] = args;
+  const int zone = ZoneOf(x1, x2, y1, y2);
+  if (zone == kZoneBand) KillSprite(key);
+  if (zone != kZoneActive) return;
   int& deaths = S(lives_slot);
   int& dir = S(dir_slot);
   int& appear = S(appear_slot);
@@ -196,7 +198,7 @@ void PiranhaHunter(int trigger_x, int key, int target_slot) {
   }
   AnimateSpriteSymmetric(key, 4, 5, level5::kAngelFirstSlot, 1, 0, 0);
   bool all_dead = true;
-  for (int i = 0; i < 5; ++i) all_dead = all_dead && S(kPiranhaLivesSlot + 4 * i) < 0;
+  for (int i = 0; i < 5; ++i) all_dead = all_dead && S(kPiranha1Lives + 4 * i) < 0;
   if (all_dead) {
     Move(key, -1);
     Y(key) -= 4;
@@ -218,7 +220,7 @@ void PiranhaHunter(int trigger_x, int key, int target_slot) {
   }
   const int hx = X(key), hy = Y(key), tx = X(target), ty = Y(target);
   if (std::abs(hx - tx) < 10 && std::abs(hy - ty) < 9) {
-    S(kPiranhaHitSlot + 4 * (target - kPiranhaKeys[0])) += 10;
+    S(kPiranha1Hits + 4 * (target - kPiranhaKeys[0])) += 10;
     target = 0;
     return;
   }

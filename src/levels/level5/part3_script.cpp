@@ -4,22 +4,25 @@
 // lava groups, the gauge room, the RM room, the crusher hall and the piranha
 // pool, to the RS creatures, the gate and the teleporter to the end room.
 #include "engine/blocks.h"
-#include "engine/energy_score.h"
 #include "engine/enemy_bar.h"
+#include "engine/energy_score.h"
 #include "engine/extras.h"
 #include "engine/game_state.h"
 #include "engine/overlay.h"
 #include "engine/sprites.h"
-#include "levels/level3/zone_extras.h"
+#include "levels/common/zone_extras.h"
 #include "levels/level5/level5_part1.h"
 #include "levels/level5/level5_part3.h"
 #include "levels/level5/level5_private.h"
 #include "levels/level5/object_kit.h"
 #include "levels/level5/part2.h"
+#include "levels/level5/slots.h"
 #include "platform/block_map.h"
 #include "platform/checked_read.h"
 #include "platform/controls.h"
 #include "platform/palette.h"
+
+using namespace level5;
 
 using namespace level5kit;
 
@@ -90,18 +93,39 @@ bool LightningTouches() { return Touches(7726) || Touches(7727) || Touches(7728)
 // ---- the west half ----
 void Crabs() {
   if (!(1600 < EdgeXAbsPos && EdgeXAbsPos < 2800 && 1800 < EdgeYAbsPos && EdgeYAbsPos < 2500)) return;
-  CrabThrowsShells(1600, 2800, 1800, 2500, 7000, 1900, 2118, 7007, 7008, 7009, -5, -1, 0, -5, 5, 2, 607, 608, 609, 610, 200, 1822, 1954, 1844, 1904);
-  CrabThrowsShells(1600, 2800, 1800, 2500, 7001, 1822, 2118, 7010, 7011, 7012, -5, -1, 0, -5, 5, 2, 611, 612, 613, 614, 201, 1822, 1954, 1844, 1904);
-  CrabThrowsShells(1600, 2800, 1800, 2500, 7002, 1954, 2118, 7013, 7014, 7015, -5, -1, 0, -5, 5, 2, 615, 616, 617, 618, 202, 1822, 1954, 1844, 1904);
+  CrabThrowsShells({.x1 = 1600, .x2 = 2800, .y1 = 1800, .y2 = 2500, .crab = 7000, .x = 1900, .y = 2118,
+      .shell1 = 7007, .shell2 = 7008, .shell3 = 7009, .dx1 = -5, .dy1 = -1, .dx2 = 0, .dy2 = -5, .dx3 = 5, .dy3 = 2,
+      .state_slot = 607, .step_slot = 608, .dir_slot = 609, .hop_slot = 610, .burst_key = 200, .left_x = 1822,
+      .right_x = 1954, .hop_right_x = 1844, .hop_left_x = 1904});
+  CrabThrowsShells({.x1 = 1600, .x2 = 2800, .y1 = 1800, .y2 = 2500, .crab = 7001, .x = 1822, .y = 2118,
+      .shell1 = 7010, .shell2 = 7011, .shell3 = 7012, .dx1 = -5, .dy1 = -1, .dx2 = 0, .dy2 = -5, .dx3 = 5, .dy3 = 2,
+      .state_slot = 611, .step_slot = 612, .dir_slot = 613, .hop_slot = 614, .burst_key = 201, .left_x = 1822,
+      .right_x = 1954, .hop_right_x = 1844, .hop_left_x = 1904});
+  CrabThrowsShells({.x1 = 1600, .x2 = 2800, .y1 = 1800, .y2 = 2500, .crab = 7002, .x = 1954, .y = 2118,
+      .shell1 = 7013, .shell2 = 7014, .shell3 = 7015, .dx1 = -5, .dy1 = -1, .dx2 = 0, .dy2 = -5, .dx3 = 5, .dy3 = 2,
+      .state_slot = 615, .step_slot = 616, .dir_slot = 617, .hop_slot = 618, .burst_key = 202, .left_x = 1822,
+      .right_x = 1954, .hop_right_x = 1844, .hop_left_x = 1904});
   ShellsHitCrabs(607, 611, 615);
 }
 
 void Swimmers() {
   if (!(1800 < EdgeYAbsPos && EdgeYAbsPos < 3000)) return;
-  BombDropperSwimmer(1600, 2500, 1800, 2500, 7238, 1708, 2188, 1708, 1782, 7705, 7706, 7707, 203, 204, 205, 619, 620, 1774, 2277, 1750, 2277, 1720, 2389);
-  BombDropperSwimmer(1600, 2500, 1800, 2500, 7239, 1780, 2300, 1740, 1814, 7708, 7709, 7710, 206, 207, 208, 621, 622, 1750, 2389, 1778, 2389, 1802, 2501);
-  BombDropperSwimmer(1600, 2800, 2000, 3000, 7240, 1750, 2412, 1708, 1782, 7711, 7712, 7713, 209, 210, 211, 623, 624, 1772, 2501, 1744, 2501, 1720, 2613);
-  BombDropperSwimmer(1600, 2800, 2000, 3000, 7241, 1750, 2524, 1740, 1814, 7714, 7715, 7716, 212, 213, 214, 625, 626, 1748, 2613, 1778, 2613, 1806, 2725);
+  BombDropperSwimmer({.x1 = 1600, .x2 = 2500, .y1 = 1800, .y2 = 2500, .key = 7238, .x = 1708, .y = 2188, .left = 1708,
+      .right = 1782, .bomb1 = 7705, .bomb2 = 7706, .bomb3 = 7707, .burst1 = 203, .burst2 = 204, .burst3 = 205,
+      .dir_slot = 619, .pause_slot = 620, .drop_x1 = 1774, .floor_y1 = 2277, .drop_x2 = 1750, .floor_y2 = 2277,
+      .drop_x3 = 1720, .floor_y3 = 2389});
+  BombDropperSwimmer({.x1 = 1600, .x2 = 2500, .y1 = 1800, .y2 = 2500, .key = 7239, .x = 1780, .y = 2300, .left = 1740,
+      .right = 1814, .bomb1 = 7708, .bomb2 = 7709, .bomb3 = 7710, .burst1 = 206, .burst2 = 207, .burst3 = 208,
+      .dir_slot = 621, .pause_slot = 622, .drop_x1 = 1750, .floor_y1 = 2389, .drop_x2 = 1778, .floor_y2 = 2389,
+      .drop_x3 = 1802, .floor_y3 = 2501});
+  BombDropperSwimmer({.x1 = 1600, .x2 = 2800, .y1 = 2000, .y2 = 3000, .key = 7240, .x = 1750, .y = 2412, .left = 1708,
+      .right = 1782, .bomb1 = 7711, .bomb2 = 7712, .bomb3 = 7713, .burst1 = 209, .burst2 = 210, .burst3 = 211,
+      .dir_slot = 623, .pause_slot = 624, .drop_x1 = 1772, .floor_y1 = 2501, .drop_x2 = 1744, .floor_y2 = 2501,
+      .drop_x3 = 1720, .floor_y3 = 2613});
+  BombDropperSwimmer({.x1 = 1600, .x2 = 2800, .y1 = 2000, .y2 = 3000, .key = 7241, .x = 1750, .y = 2524, .left = 1740,
+      .right = 1814, .bomb1 = 7714, .bomb2 = 7715, .bomb3 = 7716, .burst1 = 212, .burst2 = 213, .burst3 = 214,
+      .dir_slot = 625, .pause_slot = 626, .drop_x1 = 1748, .floor_y1 = 2613, .drop_x2 = 1778, .floor_y2 = 2613,
+      .drop_x3 = 1806, .floor_y3 = 2725});
   PlaceExtraInZone(1600, 2800, 2000, 3000, 12, 1754, 2717, 627);
 }
 
@@ -128,8 +152,10 @@ void FishArena() {
     }
   }
   if (FishArenaState != 1) return;
-  FishSwarmBoss(1600, 2000, 2600, 2900, 7720, 7721, 7722, 7723, 7724, 629, 630, 631, 632, 633, 634, 1812, 2837, 50, 215, 216, 217, 218, 219);
-  if (S(634) > -100) return;
+  FishSwarmBoss({.x1 = 1600, .x2 = 2000, .y1 = 2600, .y2 = 2900, .leader = 7720, .f1 = 7721, .f2 = 7722, .f3 = 7723,
+      .f4 = 7724, .leader_step = 629, .s1 = 630, .s2 = 631, .s3 = 632, .s4 = 633, .hit_slot = 634, .x = 1812,
+      .y = 2837, .pause = 50, .e1 = 215, .e2 = 216, .e3 = 217, .e4 = 218, .e5 = 219});
+  if (S(kArenaSwarmHits) > -100) return;
   // The swarm is beaten: the hero is steered back onto the arena's view.
   SwimNoSink = 1;
   JoyX = X < FrozenViewX ? StickRightFull : X > FrozenViewX ? StickLeftFull : StickRightEdge;
@@ -148,17 +174,27 @@ void FishArena() {
 
 void WestOctopuses() {
   if (!(FishArenaState == 2 && EdgeXAbsPos < 2000)) return;
-  EmergingOctopus(1600, 2000, 1800, 3500, 7142, 1750, 3000, 1708, 2879, 1810, 3035, 635, 636, 637, 220, 3, 1, 0, 5, 1812, 2911, 638);
-  EmergingOctopus(1600, 2000, 1800, 3500, 7143, 1750, 3000, 1708, 2879, 1810, 3035, 639, 640, 641, 221, 2, 3, 0, 4, 1812, 2941, 642);
-  EmergingOctopus(1600, 2000, 1800, 3500, 7144, 1750, 3000, 1708, 2879, 1810, 3035, 643, 644, 645, 222, 3, 3, 0, 4, 1812, 2974, 646);
-  EmergingOctopus(1600, 2000, 1800, 3500, 7145, 1750, 3000, 1708, 2879, 1810, 3035, 647, 648, 649, 223, 3, 2, 0, 5, 1812, 3005, 650);
+  EmergingOctopus({.x1 = 1600, .x2 = 2000, .y1 = 1800, .y2 = 3500, .key = 7142, .x = 1750, .y = 3000, .left = 1708,
+      .top = 2879, .right = 1810, .bottom = 3035, .xdir_slot = 635, .ydir_slot = 636, .hit_slot = 637, .burst = 220,
+      .dx = 3, .dy = 1, .start_xdir = 0, .start_ydir = 5, .emerge_x = 1812, .emerge_y = 2911, .emerge_slot = 638});
+  EmergingOctopus({.x1 = 1600, .x2 = 2000, .y1 = 1800, .y2 = 3500, .key = 7143, .x = 1750, .y = 3000, .left = 1708,
+      .top = 2879, .right = 1810, .bottom = 3035, .xdir_slot = 639, .ydir_slot = 640, .hit_slot = 641, .burst = 221,
+      .dx = 2, .dy = 3, .start_xdir = 0, .start_ydir = 4, .emerge_x = 1812, .emerge_y = 2941, .emerge_slot = 642});
+  EmergingOctopus({.x1 = 1600, .x2 = 2000, .y1 = 1800, .y2 = 3500, .key = 7144, .x = 1750, .y = 3000, .left = 1708,
+      .top = 2879, .right = 1810, .bottom = 3035, .xdir_slot = 643, .ydir_slot = 644, .hit_slot = 645, .burst = 222,
+      .dx = 3, .dy = 3, .start_xdir = 0, .start_ydir = 4, .emerge_x = 1812, .emerge_y = 2974, .emerge_slot = 646});
+  EmergingOctopus({.x1 = 1600, .x2 = 2000, .y1 = 1800, .y2 = 3500, .key = 7145, .x = 1750, .y = 3000, .left = 1708,
+      .top = 2879, .right = 1810, .bottom = 3035, .xdir_slot = 647, .ydir_slot = 648, .hit_slot = 649, .burst = 223,
+      .dx = 3, .dy = 2, .start_xdir = 0, .start_ydir = 5, .emerge_x = 1812, .emerge_y = 3005, .emerge_slot = 650});
 }
 
 void WestLightning() {
   if (!(EdgeXAbsPos < 2000 && EdgeYAbsPos > 2800)) return;
-  RisingLightning(1600, 2000, 2800, 3500, 7726, 7727, 1792, 3363, 3135, 651, 20, 224, 225, 656);
+  RisingLightning({.x1 = 1600, .x2 = 2000, .y1 = 2800, .y2 = 3500, .a = 7726, .b = 7727, .x = 1792, .y = 3363,
+      .top_y = 3135, .state_slot = 651, .pause = 20, .burst_a = 224, .burst_b = 225, .gate_slot = 656});
   ChainPairB(652, 3220);
-  RisingLightning(1600, 2000, 2800, 3500, 7728, 7729, 1792, 3363, 3135, 652, 20, 226, 227, 656);
+  RisingLightning({.x1 = 1600, .x2 = 2000, .y1 = 2800, .y2 = 3500, .a = 7728, .b = 7729, .x = 1792, .y = 3363,
+      .top_y = 3135, .state_slot = 652, .pause = 20, .burst_a = 226, .burst_b = 227, .gate_slot = 656});
   if (LightningTouches()) JoyY = StickUpFull;
 }
 
@@ -181,7 +217,7 @@ void Mines() {
 }
 
 void Dive() {
-  if (EdgeYAbsPos > 3200 && EdgeXAbsPos > 1760 && CameraMode == 1 && S(657) == 0) {
+  if (EdgeYAbsPos > 3200 && EdgeXAbsPos > 1760 && CameraMode == 1 && S(kDiveClosed) == 0) {
     JoyY = StickDownFull;
     if (EdgeXAbsPos < 1802) {
       JoyX = StickRightFull;
@@ -197,79 +233,129 @@ void Dive() {
       }
     }
   }
-  if (CameraMode == 0 && S(657) == 0) {
+  if (CameraMode == 0 && S(kDiveClosed) == 0) {
     constexpr int kClose[9][4] = {{214, 209, 1, 67},  {215, 209, 1, 151}, {216, 209, 1, 193},
                                   {214, 210, 1, 87},  {215, 210, 1, 132}, {216, 210, 1, 213},
                                   {214, 211, 1, 208}, {215, 211, 1, 211}, {216, 211, 2, 66}};
     for (const auto& b : kClose) ReplaceBlock(b[0], b[1], b[2], b[3]);
-    S(657) = 1;
+    S(kDiveClosed) = 1;
   }
 }
 
 // ---- the east half ----
 void MoraysAndXCreatures() {
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
-  XCreature(1600, 2300, 3000, 3500, 7730, 7731, 1984, 3300, 7732, 658, 659, 660, 3240, 234, 235, 236, 237, 238, 239);
+  XCreature({.x1 = 1600, .x2 = 2300, .y1 = 3000, .y2 = 3500, .left = 7730, .right = 7731, .x = 1984, .y = 3300,
+      .shot = 7732, .state_slot = 658, .shot_slot = 659, .hit_slot = 660, .aim_y = 3240, .shot_burst = 234, .b1 = 235,
+      .b2 = 236, .b3 = 237, .b4 = 238, .b5 = 239});
   if (Y > 3000 && X < 2300) {
-    MorayFromCeiling(1600, 2300, 3000, 3500, 7051, 7052, 2050, 3242, 3356, 661, 662, 663, 664, 665, 5, 240, 241, 242, 1992);
-    MorayFromHole(1600, 2300, 3000, 3500, 7053, 7054, 2100, 3356, 3242, 666, 667, 668, 669, 670, 5, 243, 244, 245, 2042);
-    MorayFromHole(1600, 2600, 3000, 3500, 7055, 7056, 2150, 3356, 3242, 671, 672, 673, 674, 675, 5, 200, 201, 202, 2092);
-    MorayFromHole(1600, 2600, 3000, 3500, 7057, 7058, 2200, 3356, 3242, 676, 677, 678, 679, 680, 5, 203, 204, 205, 2142);
-    MorayFromCeiling(1600, 2300, 3000, 3500, 7059, 7060, 2250, 3242, 3356, 681, 682, 683, 684, 685, 5, 206, 207, 208, 2192);
+    MorayFromCeiling({.x1 = 1600, .x2 = 2300, .y1 = 3000, .y2 = 3500, .tail = 7051, .head = 7052, .x = 2050,
+        .start_y = 3242, .bottom_y = 3356, .state_slot = 661, .leave_slot = 662, .cycle_slot = 663, .delay_slot = 664,
+        .hit_slot = 665, .cycles = 5, .b1 = 240, .b2 = 241, .b3 = 242, .trigger_x = 1992});
+    MorayFromHole({.x1 = 1600, .x2 = 2300, .y1 = 3000, .y2 = 3500, .head = 7053, .tail = 7054, .x = 2100,
+        .start_y = 3356, .top_y = 3242, .state_slot = 666, .leave_slot = 667, .cycle_slot = 668, .delay_slot = 669,
+        .hit_slot = 670, .cycles = 5, .b1 = 243, .b2 = 244, .b3 = 245, .trigger_x = 2042});
+    MorayFromHole({.x1 = 1600, .x2 = 2600, .y1 = 3000, .y2 = 3500, .head = 7055, .tail = 7056, .x = 2150,
+        .start_y = 3356, .top_y = 3242, .state_slot = 671, .leave_slot = 672, .cycle_slot = 673, .delay_slot = 674,
+        .hit_slot = 675, .cycles = 5, .b1 = 200, .b2 = 201, .b3 = 202, .trigger_x = 2092});
+    MorayFromHole({.x1 = 1600, .x2 = 2600, .y1 = 3000, .y2 = 3500, .head = 7057, .tail = 7058, .x = 2200,
+        .start_y = 3356, .top_y = 3242, .state_slot = 676, .leave_slot = 677, .cycle_slot = 678, .delay_slot = 679,
+        .hit_slot = 680, .cycles = 5, .b1 = 203, .b2 = 204, .b3 = 205, .trigger_x = 2142});
+    MorayFromCeiling({.x1 = 1600, .x2 = 2300, .y1 = 3000, .y2 = 3500, .tail = 7059, .head = 7060, .x = 2250,
+        .start_y = 3242, .bottom_y = 3356, .state_slot = 681, .leave_slot = 682, .cycle_slot = 683, .delay_slot = 684,
+        .hit_slot = 685, .cycles = 5, .b1 = 206, .b2 = 207, .b3 = 208, .trigger_x = 2192});
   }
   PlaceExtraInZone(1600, 2800, 3000, 3500, 12, 2298, 3341, 698);
   PlaceExtraInZone(1600, 2800, 3000, 3500, 8, 2316, 3340, 699);
   if (Y > 3000 && 2165 < X && X < 2700) {
-    ChasingXCreature(1900, 2700, 3000, 3500, 7734, 7735, 2340, 3290, 7733, 686, 687, 688, 689, 690, 691, 209, 210, 211, 212, 213, 214);
-    if (X > 2190) ChasingXCreature(1900, 2700, 3000, 3500, 7736, 7737, 2370, 3290, 7738, 692, 693, 694, 695, 696, 697, 215, 216, 217, 218, 219, 220);
+    ChasingXCreature({.x1 = 1900, .x2 = 2700, .y1 = 3000, .y2 = 3500, .left = 7734, .right = 7735, .x = 2340,
+        .y = 3290, .shot = 7733, .state_slot = 686, .shot_slot = 687, .hit_slot = 688, .dir_slot = 689,
+        .wave_slot = 690, .shot_dir_slot = 691, .shot_burst = 209, .b1 = 210, .b2 = 211, .b3 = 212, .b4 = 213,
+        .b5 = 214});
+    if (X > 2190) ChasingXCreature({.x1 = 1900, .x2 = 2700, .y1 = 3000, .y2 = 3500, .left = 7736, .right = 7737,
+        .x = 2370, .y = 3290, .shot = 7738, .state_slot = 692, .shot_slot = 693, .hit_slot = 694, .dir_slot = 695,
+        .wave_slot = 696, .shot_dir_slot = 697, .shot_burst = 215, .b1 = 216, .b2 = 217, .b3 = 218, .b4 = 219,
+        .b5 = 220});
     if (X > 2655) {
-      const bool alive = S(686) >= 0 || S(692) >= 0;
+      const bool alive = S(kChaser1State) >= 0 || S(kChaser2State) >= 0;
       if (alive && AutoScrollDirection != -99) AutoScrollDirection = -99;
       if (!alive && AutoScrollDirection == -99) AutoScrollDirection = 1;
     }
   }
   if (X > 2657) {
-    MorayFromCeiling(2400, 3400, 3000, 3500, 7051, 7052, 2832, 3258, 3340, 700, 701, 702, 703, 704, 5, 221, 222, 223, 2767);
-    MorayFromHole(2400, 3400, 3000, 3500, 7053, 7054, 2882, 3338, 3260, 705, 706, 707, 708, 709, 5, 224, 225, 226, 2817);
-    MorayFromCeiling(2400, 3400, 3000, 3500, 7055, 7056, 2932, 3258, 3340, 710, 711, 712, 713, 714, 5, 227, 228, 229, 2867);
-    MorayFromHole(2400, 3400, 3000, 3900, 7057, 7058, 3076, 3340, 3260, 715, 716, 717, 718, 719, 5, 230, 231, 232, 3011);
-    MorayFromHole(2400, 3400, 3000, 3900, 7059, 7060, 3236, 3340, 3260, 720, 721, 722, 723, 724, 5, 233, 234, 235, 3171);
+    MorayFromCeiling({.x1 = 2400, .x2 = 3400, .y1 = 3000, .y2 = 3500, .tail = 7051, .head = 7052, .x = 2832,
+        .start_y = 3258, .bottom_y = 3340, .state_slot = 700, .leave_slot = 701, .cycle_slot = 702, .delay_slot = 703,
+        .hit_slot = 704, .cycles = 5, .b1 = 221, .b2 = 222, .b3 = 223, .trigger_x = 2767});
+    MorayFromHole({.x1 = 2400, .x2 = 3400, .y1 = 3000, .y2 = 3500, .head = 7053, .tail = 7054, .x = 2882,
+        .start_y = 3338, .top_y = 3260, .state_slot = 705, .leave_slot = 706, .cycle_slot = 707, .delay_slot = 708,
+        .hit_slot = 709, .cycles = 5, .b1 = 224, .b2 = 225, .b3 = 226, .trigger_x = 2817});
+    MorayFromCeiling({.x1 = 2400, .x2 = 3400, .y1 = 3000, .y2 = 3500, .tail = 7055, .head = 7056, .x = 2932,
+        .start_y = 3258, .bottom_y = 3340, .state_slot = 710, .leave_slot = 711, .cycle_slot = 712, .delay_slot = 713,
+        .hit_slot = 714, .cycles = 5, .b1 = 227, .b2 = 228, .b3 = 229, .trigger_x = 2867});
+    MorayFromHole({.x1 = 2400, .x2 = 3400, .y1 = 3000, .y2 = 3900, .head = 7057, .tail = 7058, .x = 3076,
+        .start_y = 3340, .top_y = 3260, .state_slot = 715, .leave_slot = 716, .cycle_slot = 717, .delay_slot = 718,
+        .hit_slot = 719, .cycles = 5, .b1 = 230, .b2 = 231, .b3 = 232, .trigger_x = 3011});
+    MorayFromHole({.x1 = 2400, .x2 = 3400, .y1 = 3000, .y2 = 3900, .head = 7059, .tail = 7060, .x = 3236,
+        .start_y = 3340, .top_y = 3260, .state_slot = 720, .leave_slot = 721, .cycle_slot = 722, .delay_slot = 723,
+        .hit_slot = 724, .cycles = 5, .b1 = 233, .b2 = 234, .b3 = 235, .trigger_x = 3171});
   }
   if (Y > 3000 && 2550 < X && X < 3200) {
-    LavaBall(2550, 3200, 3000, 3500, 725, 3034, 3338, 7668, 30, -2, 236, 0);
-    LavaBall(2550, 3200, 3000, 3500, 726, 3038, 3338, 7669, 35, 2, 237, 1);
-    LavaBall(2550, 3200, 3000, 3500, 727, 3032, 3338, 7670, 40, -2, 238, 1);
-    LavaBall(2550, 3200, 3000, 3500, 728, 3040, 3338, 7671, 45, 2, 239, 0);
+    LavaBall({.x1 = 2550, .x2 = 3200, .y1 = 3000, .y2 = 3500, .counter_slot = 725, .x = 3034, .y = 3338, .key = 7668,
+        .pause = 30, .dx = -2, .burst = 236, .table = 0});
+    LavaBall({.x1 = 2550, .x2 = 3200, .y1 = 3000, .y2 = 3500, .counter_slot = 726, .x = 3038, .y = 3338, .key = 7669,
+        .pause = 35, .dx = 2, .burst = 237, .table = 1});
+    LavaBall({.x1 = 2550, .x2 = 3200, .y1 = 3000, .y2 = 3500, .counter_slot = 727, .x = 3032, .y = 3338, .key = 7670,
+        .pause = 40, .dx = -2, .burst = 238, .table = 1});
+    LavaBall({.x1 = 2550, .x2 = 3200, .y1 = 3000, .y2 = 3500, .counter_slot = 728, .x = 3040, .y = 3338, .key = 7671,
+        .pause = 45, .dx = 2, .burst = 239, .table = 0});
     LavaGroupRule(725, 729, 16, 90);
   }
   PlaceExtraInZone(2400, 3800, 3000, 3500, 26, 3338, 3329, 750);
   PlaceExtraInZone(2400, 3800, 3000, 3500, 4, 3400, 3325, 751);
   if (Y > 3000 && X > 2600) {
-    MorayFromHole(2600, 3800, 3000, 3900, 7061, 7062, 3316, 3340, 3260, 730, 731, 732, 733, 734, 5, 200, 201, 202, 3251);
-    MorayFromHole(2600, 3800, 3000, 3900, 7063, 7064, 3356, 3340, 3260, 735, 736, 737, 738, 739, 5, 203, 204, 205, 3291);
-    MorayFromCeiling(2600, 3800, 3000, 3900, 7065, 7066, 3396, 3258, 3342, 740, 741, 742, 743, 744, 5, 206, 207, 208, 3331);
-    MorayFromHole(2600, 3800, 3000, 3900, 7067, 7068, 3436, 3340, 3260, 745, 746, 747, 748, 749, 5, 209, 210, 211, 3371);
+    MorayFromHole({.x1 = 2600, .x2 = 3800, .y1 = 3000, .y2 = 3900, .head = 7061, .tail = 7062, .x = 3316,
+        .start_y = 3340, .top_y = 3260, .state_slot = 730, .leave_slot = 731, .cycle_slot = 732, .delay_slot = 733,
+        .hit_slot = 734, .cycles = 5, .b1 = 200, .b2 = 201, .b3 = 202, .trigger_x = 3251});
+    MorayFromHole({.x1 = 2600, .x2 = 3800, .y1 = 3000, .y2 = 3900, .head = 7063, .tail = 7064, .x = 3356,
+        .start_y = 3340, .top_y = 3260, .state_slot = 735, .leave_slot = 736, .cycle_slot = 737, .delay_slot = 738,
+        .hit_slot = 739, .cycles = 5, .b1 = 203, .b2 = 204, .b3 = 205, .trigger_x = 3291});
+    MorayFromCeiling({.x1 = 2600, .x2 = 3800, .y1 = 3000, .y2 = 3900, .tail = 7065, .head = 7066, .x = 3396,
+        .start_y = 3258, .bottom_y = 3342, .state_slot = 740, .leave_slot = 741, .cycle_slot = 742, .delay_slot = 743,
+        .hit_slot = 744, .cycles = 5, .b1 = 206, .b2 = 207, .b3 = 208, .trigger_x = 3331});
+    MorayFromHole({.x1 = 2600, .x2 = 3800, .y1 = 3000, .y2 = 3900, .head = 7067, .tail = 7068, .x = 3436,
+        .start_y = 3340, .top_y = 3260, .state_slot = 745, .leave_slot = 746, .cycle_slot = 747, .delay_slot = 748,
+        .hit_slot = 749, .cycles = 5, .b1 = 209, .b2 = 210, .b3 = 211, .trigger_x = 3371});
   }
 }
 
 void EastLightningAndLava() {
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
   if (X > 3200 && Y > 2800 && Level5ScrollStep < 6) {
-    RisingLightning(3200, 3800, 2800, 3500, 7726, 7727, 3496, 3347, 3091, 752, 20, 212, 213, 753);
+    RisingLightning({.x1 = 3200, .x2 = 3800, .y1 = 2800, .y2 = 3500, .a = 7726, .b = 7727, .x = 3496, .y = 3347,
+        .top_y = 3091, .state_slot = 752, .pause = 20, .burst_a = 212, .burst_b = 213, .gate_slot = 753});
     ChainPairB(754, 3219);
-    RisingLightning(3200, 3800, 2800, 3500, 7728, 7729, 3496, 3347, 3091, 754, 20, 214, 215, 755);
+    RisingLightning({.x1 = 3200, .x2 = 3800, .y1 = 2800, .y2 = 3500, .a = 7728, .b = 7729, .x = 3496, .y = 3347,
+        .top_y = 3091, .state_slot = 754, .pause = 20, .burst_a = 214, .burst_b = 215, .gate_slot = 755});
     if (LightningTouches()) JoyY = StickUpEdge;
   }
   if (Y > 2900 && 3000 < X && X < 3800) {
-    LavaBall(3000, 3800, 2900, 3500, 756, 3570, 3177, 7740, 30, -2, 216, 1);
-    LavaBall(3000, 3800, 2900, 3500, 757, 3560, 3175, 7741, 35, 2, 217, 1);
-    LavaBall(3000, 3800, 2900, 3500, 758, 3550, 3175, 7742, 40, 2, 218, 1);
-    LavaBall(3000, 3800, 2900, 3500, 759, 3555, 3175, 7743, 45, 2, 219, 0);
+    LavaBall({.x1 = 3000, .x2 = 3800, .y1 = 2900, .y2 = 3500, .counter_slot = 756, .x = 3570, .y = 3177, .key = 7740,
+        .pause = 30, .dx = -2, .burst = 216, .table = 1});
+    LavaBall({.x1 = 3000, .x2 = 3800, .y1 = 2900, .y2 = 3500, .counter_slot = 757, .x = 3560, .y = 3175, .key = 7741,
+        .pause = 35, .dx = 2, .burst = 217, .table = 1});
+    LavaBall({.x1 = 3000, .x2 = 3800, .y1 = 2900, .y2 = 3500, .counter_slot = 758, .x = 3550, .y = 3175, .key = 7742,
+        .pause = 40, .dx = 2, .burst = 218, .table = 1});
+    LavaBall({.x1 = 3000, .x2 = 3800, .y1 = 2900, .y2 = 3500, .counter_slot = 759, .x = 3555, .y = 3175, .key = 7743,
+        .pause = 45, .dx = 2, .burst = 219, .table = 0});
     LavaGroupRule(756, 760, 6, 170);
-    LavaBall(3000, 3800, 2900, 3500, 761, 3670, 3177, 7744, 30, -2, 220, 1);
-    LavaBall(3000, 3800, 2900, 3500, 762, 3684, 3175, 7745, 35, -2, 221, 0);
-    LavaBall(3000, 3800, 2900, 3500, 763, 3656, 3175, 7746, 40, 2, 222, 1);
-    LavaBall(3000, 3800, 2900, 3500, 764, 3675, 3175, 7747, 45, -2, 223, 1);
+    LavaBall({.x1 = 3000, .x2 = 3800, .y1 = 2900, .y2 = 3500, .counter_slot = 761, .x = 3670, .y = 3177, .key = 7744,
+        .pause = 30, .dx = -2, .burst = 220, .table = 1});
+    LavaBall({.x1 = 3000, .x2 = 3800, .y1 = 2900, .y2 = 3500, .counter_slot = 762, .x = 3684, .y = 3175, .key = 7745,
+        .pause = 35, .dx = -2, .burst = 221, .table = 0});
+    LavaBall({.x1 = 3000, .x2 = 3800, .y1 = 2900, .y2 = 3500, .counter_slot = 763, .x = 3656, .y = 3175, .key = 7746,
+        .pause = 40, .dx = 2, .burst = 222, .table = 1});
+    LavaBall({.x1 = 3000, .x2 = 3800, .y1 = 2900, .y2 = 3500, .counter_slot = 764, .x = 3675, .y = 3175, .key = 7747,
+        .pause = 45, .dx = -2, .burst = 223, .table = 1});
     LavaGroupRule(761, 765, 6, 170);
   }
   PlaceExtraInZone(3400, 3800, 2600, 3200, 13, 3670, 3166, 791);
@@ -277,36 +363,53 @@ void EastLightningAndLava() {
 
 void GaugeRoom() {
   if (!(EdgeXAbsPos > 3300 && EdgeYAbsPos > 2400)) return;
-  if (S(792) > 0) {
-    S(792) -= 1;
-    if (S(792) == 0) S(793) = 1;
+  if (S(kGaugeTimer) > 0) {
+    S(kGaugeTimer) -= 1;
+    if (S(kGaugeTimer) == 0) S(kGaugeFill) = 1;
   }
-  if (S(794) > 0 && S(793) <= 0) {
-    S(794) += 1;
-    if (S(794) == 13) {
-      S(794) = 0;
-      S(792) = 350;
-    } else if (S(794) % 3 == 2) {
-      TileGaugeDrain(445, 186, (S(794) - 2) / 3);
+  if (S(kGaugeDrain) > 0 && S(kGaugeFill) <= 0) {
+    S(kGaugeDrain) += 1;
+    if (S(kGaugeDrain) == 13) {
+      S(kGaugeDrain) = 0;
+      S(kGaugeTimer) = 350;
+    } else if (S(kGaugeDrain) % 3 == 2) {
+      TileGaugeDrain(445, 186, (S(kGaugeDrain) - 2) / 3);
     }
-  } else if (S(793) > 0) {
-    S(793) += 1;
-    if (S(793) == 13)
-      S(793) = 0;
-    else if (S(793) % 3 == 2)
-      TileGauge(445, 186, (S(793) - 2) / 3, 1, 87, 1, 144, 1, 164);
+  } else if (S(kGaugeFill) > 0) {
+    S(kGaugeFill) += 1;
+    if (S(kGaugeFill) == 13)
+      S(kGaugeFill) = 0;
+    else if (S(kGaugeFill) % 3 == 2)
+      TileGauge(445, 186, (S(kGaugeFill) - 2) / 3, 1, 87, 1, 144, 1, 164);
   }
   const bool stop_step = Level5ScrollStep == 3 || Level5ScrollStep == 8;
-  if (EdgeYAbsPos >= 2912 && EdgeYAbsPos <= 2914 && stop_step && S(792) == 0 && S(794) == 0)
+  if (EdgeYAbsPos >= 2912 && EdgeYAbsPos <= 2914 && stop_step && S(kGaugeTimer) == 0 && S(kGaugeDrain) == 0)
     AutoScrollDirection = -99;
   if (AutoScrollDirection == -99 && stop_step) {
-    if (S(766) < 100) S(766) += 1;
-    EmergingOctopus(3400, 3800, 2600, 3100, 7142, 3716, 2975, 3654, 2814, 3700, 3067, 767, 768, 769, 224, 1, 3, 0, 5, 3716, 2975, 770);
-    if (S(766) > 10) EmergingOctopus(3400, 3800, 2600, 3100, 7143, 3716, 2975, 3654, 2814, 3700, 3067, 771, 772, 773, 225, 1, 3, 0, 4, 3716, 2975, 774);
-    if (S(766) > 20) EmergingOctopus(3400, 3800, 2600, 3100, 7144, 3716, 2975, 3654, 2814, 3700, 3067, 775, 776, 777, 226, 1, 2, 0, 4, 3716, 2975, 778);
-    if (S(766) > 30) EmergingOctopus(3400, 3800, 2600, 3100, 7145, 3716, 2975, 3654, 2814, 3700, 3067, 779, 780, 781, 227, 1, 2, 0, 5, 3716, 2975, 782);
-    if (S(766) > 40) EmergingOctopus(3400, 3800, 2600, 3100, 7146, 3716, 2975, 3654, 2814, 3700, 3067, 783, 784, 785, 228, 2, 2, 0, 4, 3716, 2975, 786);
-    if (S(766) > 50) EmergingOctopus(3400, 3800, 2600, 3100, 7147, 3716, 2975, 3654, 2814, 3700, 3067, 787, 788, 789, 229, 2, 3, 0, 5, 3716, 2975, 790);
+    if (S(kOctopusStop) < 100) S(kOctopusStop) += 1;
+    EmergingOctopus({.x1 = 3400, .x2 = 3800, .y1 = 2600, .y2 = 3100, .key = 7142, .x = 3716, .y = 2975, .left = 3654,
+        .top = 2814, .right = 3700, .bottom = 3067, .xdir_slot = 767, .ydir_slot = 768, .hit_slot = 769, .burst = 224,
+        .dx = 1, .dy = 3, .start_xdir = 0, .start_ydir = 5, .emerge_x = 3716, .emerge_y = 2975, .emerge_slot = 770});
+    if (S(kOctopusStop) > 10) EmergingOctopus({.x1 = 3400, .x2 = 3800, .y1 = 2600, .y2 = 3100, .key = 7143, .x = 3716,
+        .y = 2975, .left = 3654, .top = 2814, .right = 3700, .bottom = 3067, .xdir_slot = 771, .ydir_slot = 772,
+        .hit_slot = 773, .burst = 225, .dx = 1, .dy = 3, .start_xdir = 0, .start_ydir = 4, .emerge_x = 3716,
+        .emerge_y = 2975, .emerge_slot = 774});
+    if (S(kOctopusStop) > 20) EmergingOctopus({.x1 = 3400, .x2 = 3800, .y1 = 2600, .y2 = 3100, .key = 7144, .x = 3716,
+        .y = 2975, .left = 3654, .top = 2814, .right = 3700, .bottom = 3067, .xdir_slot = 775, .ydir_slot = 776,
+        .hit_slot = 777, .burst = 226, .dx = 1, .dy = 2, .start_xdir = 0, .start_ydir = 4, .emerge_x = 3716,
+        .emerge_y = 2975, .emerge_slot = 778});
+    if (S(kOctopusStop) > 30) EmergingOctopus({.x1 = 3400, .x2 = 3800, .y1 = 2600, .y2 = 3100, .key = 7145, .x = 3716,
+        .y = 2975, .left = 3654, .top = 2814, .right = 3700, .bottom = 3067, .xdir_slot = 779, .ydir_slot = 780,
+        .hit_slot = 781, .burst = 227, .dx = 1, .dy = 2, .start_xdir = 0, .start_ydir = 5, .emerge_x = 3716,
+        .emerge_y = 2975, .emerge_slot = 782});
+    if (S(kOctopusStop) > 40) EmergingOctopus({.x1 = 3400, .x2 = 3800, .y1 = 2600, .y2 = 3100, .key = 7146, .x = 3716,
+        .y = 2975, .left = 3654, .top = 2814, .right = 3700, .bottom = 3067, .xdir_slot = 783, .ydir_slot = 784,
+        .hit_slot = 785, .burst = 228, .dx = 2, .dy = 2, .start_xdir = 0, .start_ydir = 4, .emerge_x = 3716,
+        .emerge_y = 2975, .emerge_slot = 786});
+    if (S(kOctopusStop) > 50) EmergingOctopus({.x1 = 3400, .x2 = 3800, .y1 = 2600, .y2 = 3100, .key = 7147, .x = 3716,
+        .y = 2975, .left = 3654, .top = 2814, .right = 3700, .bottom = 3067, .xdir_slot = 787, .ydir_slot = 788,
+        .hit_slot = 789, .burst = 229, .dx = 2, .dy = 3, .start_xdir = 0, .start_ydir = 5, .emerge_x = 3716,
+        .emerge_y = 2975, .emerge_slot = 790});
     bool touched = false;
     for (int k = 7142; k <= 7147; ++k) touched = touched || Touches(k);
     if (touched) ChangeEnergy(-75);
@@ -316,32 +419,36 @@ void GaugeRoom() {
 void RmRoom() {
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
   if (Y > 2500 && 3000 < X && X < 3800) {
-    LavaBall(3000, 3800, 2500, 3500, 795, 3602, 2874, 7748, 30, -2, 202, 1);
-    LavaBall(3000, 3800, 2500, 3500, 796, 3610, 2874, 7749, 35, -2, 203, 0);
-    LavaBall(3000, 3800, 2500, 3500, 797, 3594, 2874, 7750, 40, 2, 204, 1);
-    LavaBall(3000, 3800, 2500, 3500, 798, 3600, 2874, 7751, 45, 2, 205, 1);
+    LavaBall({.x1 = 3000, .x2 = 3800, .y1 = 2500, .y2 = 3500, .counter_slot = 795, .x = 3602, .y = 2874, .key = 7748,
+        .pause = 30, .dx = -2, .burst = 202, .table = 1});
+    LavaBall({.x1 = 3000, .x2 = 3800, .y1 = 2500, .y2 = 3500, .counter_slot = 796, .x = 3610, .y = 2874, .key = 7749,
+        .pause = 35, .dx = -2, .burst = 203, .table = 0});
+    LavaBall({.x1 = 3000, .x2 = 3800, .y1 = 2500, .y2 = 3500, .counter_slot = 797, .x = 3594, .y = 2874, .key = 7750,
+        .pause = 40, .dx = 2, .burst = 204, .table = 1});
+    LavaBall({.x1 = 3000, .x2 = 3800, .y1 = 2500, .y2 = 3500, .counter_slot = 798, .x = 3600, .y = 2874, .key = 7751,
+        .pause = 45, .dx = 2, .burst = 205, .table = 1});
     LavaGroupRule(795, 799, 6, 170);
   }
   if (Level5ScrollStep < 6) PlaceExtraInZone(3000, 3800, 2500, 3200, 24, 3550, 2861, 800);
   if (!(X > 3000 && 2500 < Y && Y < 3200)) return;
-  if (Level5ScrollStep == 4 && X < 3362 && AutoScrollDirection != -100 && S(813) >= 0)
+  if (Level5ScrollStep == 4 && X < 3362 && AutoScrollDirection != -100 && S(kRmSecondHits) >= 0)
     AutoScrollDirection = -100;
-  else if (S(813) == -100 && AutoScrollDirection == -100)
+  else if (S(kRmSecondHits) == -100 && AutoScrollDirection == -100)
     AutoScrollDirection = 0;
   if (Level5ScrollStep == 4 && AutoScrollDirection == -100) {
-    if (S(806) > -100) {
+    if (S(kRmFirstHits) > -100) {
       SilentRmMonster({3000, 3800, 2500, 3200, 801, 802, 803, 804, 805, 806, 807, 3376, 2826, 7752, 30, {7682, 7683, 7684}, 2763, 3361, {209, 210, 211}, {212, 213, 214, 215, 216, 217, 218}, 6});
     } else {
-      if (S(815) < 100) S(815) += 1;
-      if (S(815) >= 100) RmMonster({3000, 3800, 2500, 3200, 808, 809, 810, 811, 812, 813, 814, 3376, 2826, 7752, 30, {7682, 7683, 7684}, 2763, 3361, {209, 210, 211}, {212, 213, 214, 215, 216, 217, 218}, 4});
+      if (S(kRmPause) < 100) S(kRmPause) += 1;
+      if (S(kRmPause) >= 100) RmMonster({3000, 3800, 2500, 3200, 808, 809, 810, 811, 812, 813, 814, 3376, 2826, 7752, 30, {7682, 7683, 7684}, 2763, 3361, {209, 210, 211}, {212, 213, 214, 215, 216, 217, 218}, 4});
     }
   }
-  if (S(813) == -100 && S(815) > 0) {
+  if (S(kRmSecondHits) == -100 && S(kRmPause) > 0) {
     if (OverlayOff == 1) {
       FadeOutLevelColours();
       for (int i = 144; i < kPaletteBytes; ++i) MasterPalette[i] = 0;
     }
-    S(815) = -1;
+    S(kRmPause) = -1;
   }
 }
 
@@ -350,36 +457,55 @@ void CrusherHallAndPool() {
   if (X > 3000 && 2300 < Y && Y < 3200) {
     const bool on = Level5ScrollStep == 5 || Level5ScrollStep == 6;
     SwitchActiveCount = on ? static_cast<unsigned>(SwitchFullCount) : 0;
-    HorizontalCrusher(3000, 3800, 2300, 3200, 7762, 7763, 7764, 7765, 3304, 2724, 816, 30);
-    HorizontalCrusher(3000, 3800, 2300, 3200, 7766, 7767, 7768, 7769, 3304, 2628, 817, 25);
-    VerticalCrusher(3000, 3800, 2300, 3200, 7770, 7771, 7772, 7773, 3380, 2465, 818, 30);
-    VerticalCrusher(3000, 3800, 2300, 3200, 7774, 7775, 7776, 7777, 3444, 2465, 819, 27);
-    VerticalCrusher(3000, 3800, 2300, 3200, 7778, 7779, 7780, 7781, 3508, 2465, 820, 25);
+    HorizontalCrusher({.x1 = 3000, .x2 = 3800, .y1 = 2300, .y2 = 3200, .left_jaw = 7762, .left_rest = 7763,
+        .right_jaw = 7764, .right_rest = 7765, .x = 3304, .y = 2724, .counter_slot = 816, .wait = 30});
+    HorizontalCrusher({.x1 = 3000, .x2 = 3800, .y1 = 2300, .y2 = 3200, .left_jaw = 7766, .left_rest = 7767,
+        .right_jaw = 7768, .right_rest = 7769, .x = 3304, .y = 2628, .counter_slot = 817, .wait = 25});
+    VerticalCrusher({.x1 = 3000, .x2 = 3800, .y1 = 2300, .y2 = 3200, .upper_jaw = 7770, .upper_rest = 7771,
+        .lower_jaw = 7772, .lower_rest = 7773, .x = 3380, .y = 2465, .counter_slot = 818, .wait = 30});
+    VerticalCrusher({.x1 = 3000, .x2 = 3800, .y1 = 2300, .y2 = 3200, .upper_jaw = 7774, .upper_rest = 7775,
+        .lower_jaw = 7776, .lower_rest = 7777, .x = 3444, .y = 2465, .counter_slot = 819, .wait = 27});
+    VerticalCrusher({.x1 = 3000, .x2 = 3800, .y1 = 2300, .y2 = 3200, .upper_jaw = 7778, .upper_rest = 7779,
+        .lower_jaw = 7780, .lower_rest = 7781, .x = 3508, .y = 2465, .counter_slot = 820, .wait = 25});
     PlaceExtraInZone(3000, 3800, 2300, 3200, 30, 3484, 2540, 821);
   }
-  if (X > 3000 && Y > 2300 && S(850) > -100) {
-    PatrollingPiranha(3000, 3800, 2300, 3200, 7628, 3766, 2566, 3632, 822, 823, 824, 825, 20, 3, 2, 5, 219);
-    PatrollingPiranha(3000, 3800, 2300, 3200, 7629, 3766, 2534, 3540, 826, 827, 828, 829, 5, 3, 3, 5, 220);
-    PatrollingPiranha(3000, 3800, 2300, 3200, 7630, 3766, 2502, 3540, 830, 831, 832, 833, 10, 3, 4, 5, 221);
-    PatrollingPiranha(3000, 3800, 2300, 3200, 7631, 3766, 2470, 3540, 834, 835, 836, 837, 5, 3, 2, 5, 222);
-    PatrollingPiranha(3000, 3800, 2300, 3200, 7632, 3766, 2438, 3632, 838, 839, 840, 841, 8, 3, 3, 5, 223);
+  if (X > 3000 && Y > 2300 && S(kPoolSwarmHits) > -100) {
+    PatrollingPiranha({.x1 = 3000, .x2 = 3800, .y1 = 2300, .y2 = 3200, .key = 7628, .right_x = 3766, .y = 2566,
+        .left_x = 3632, .lives_slot = 822, .dir_slot = 823, .appear_slot = 824, .hit_slot = 825, .pause = 20,
+        .lives = 3, .speed = 2, .hits_per_life = 5, .explosion = 219});
+    PatrollingPiranha({.x1 = 3000, .x2 = 3800, .y1 = 2300, .y2 = 3200, .key = 7629, .right_x = 3766, .y = 2534,
+        .left_x = 3540, .lives_slot = 826, .dir_slot = 827, .appear_slot = 828, .hit_slot = 829, .pause = 5,
+        .lives = 3, .speed = 3, .hits_per_life = 5, .explosion = 220});
+    PatrollingPiranha({.x1 = 3000, .x2 = 3800, .y1 = 2300, .y2 = 3200, .key = 7630, .right_x = 3766, .y = 2502,
+        .left_x = 3540, .lives_slot = 830, .dir_slot = 831, .appear_slot = 832, .hit_slot = 833, .pause = 10,
+        .lives = 3, .speed = 4, .hits_per_life = 5, .explosion = 221});
+    PatrollingPiranha({.x1 = 3000, .x2 = 3800, .y1 = 2300, .y2 = 3200, .key = 7631, .right_x = 3766, .y = 2470,
+        .left_x = 3540, .lives_slot = 834, .dir_slot = 835, .appear_slot = 836, .hit_slot = 837, .pause = 5,
+        .lives = 3, .speed = 2, .hits_per_life = 5, .explosion = 222});
+    PatrollingPiranha({.x1 = 3000, .x2 = 3800, .y1 = 2300, .y2 = 3200, .key = 7632, .right_x = 3766, .y = 2438,
+        .left_x = 3632, .lives_slot = 838, .dir_slot = 839, .appear_slot = 840, .hit_slot = 841, .pause = 8,
+        .lives = 3, .speed = 3, .hits_per_life = 5, .explosion = 223});
     PiranhaHunter(3445, 7783, 842);
-    if (S(822) < 0 && S(826) < 0 && S(830) < 0 && S(834) < 0 && S(838) < 0) {
-      BigFishSwarm(3000, 3800, 2300, 3200, 7784, 7785, 7786, 7787, 7788, 7789, 7790, 843, 844, 845, 846, 847, 848, 849, 850, 851, 852, 853, 854, 855, 856, 3774, 2501, 50, 215, 216, 217, 218, 219, 220, 221);
+    if (S(kPiranha1Lives) < 0 && S(kPiranha2Lives) < 0 && S(kPiranha3Lives) < 0 && S(kPiranha4Lives) < 0 && S(kPiranha5Lives) < 0) {
+      BigFishSwarm({.x1 = 3000, .x2 = 3800, .y1 = 2300, .y2 = 3200, .leader = 7784, .f1 = 7785, .f2 = 7786,
+          .f3 = 7787, .f4 = 7788, .f5 = 7789, .f6 = 7790, .leader_step = 843, .s1 = 844, .s2 = 845, .s3 = 846,
+          .s4 = 847, .s5 = 848, .s6 = 849, .hit_slot = 850, .h1 = 851, .h2 = 852, .h3 = 853, .h4 = 854, .h5 = 855,
+          .h6 = 856, .x = 3774, .y = 2501, .pause = 50, .e1 = 215, .e2 = 216, .e3 = 217, .e4 = 218, .e5 = 219,
+          .e6 = 220, .e7 = 221});
     }
-    if (X > 3630 && AutoScrollDirection != -99 && S(850) >= 0) AutoScrollDirection = -99;
+    if (X > 3630 && AutoScrollDirection != -99 && S(kPoolSwarmHits) >= 0) AutoScrollDirection = -99;
   }
 }
 
 void SwarmSpot() {
   if (!(EdgeXAbsPos > 3200 && EdgeYAbsPos < 2600)) return;
-  if (S(866) > 1) S(866) -= 1;
-  if (AutoScrollDirection != 0 && S(850) < 0 && S(866) == 1 && Level5ScrollStep == 6) AutoScrollDirection = 0;
+  if (S(kSwarmExtrasTimer) > 1) S(kSwarmExtrasTimer) -= 1;
+  if (AutoScrollDirection != 0 && S(kPoolSwarmHits) < 0 && S(kSwarmExtrasTimer) == 1 && Level5ScrollStep == 6) AutoScrollDirection = 0;
   constexpr int kSpot[4][4] = {{862, 16, 3774, 857}, {865, 12, 3782, 858}, {864, 0, 3790, 859}, {863, 41, 3798, 860}};
   for (const auto& e : kSpot)
     if (S(e[0]) < 0) PlaceExtraInZone(3000, 3800, 2300, 3200, e[1], e[2], 2540, e[3]);
-  if (S(863) < 0 && S(862) < 0 && S(857) != 0 && S(860) != 0 && S(866) == 0) S(866) = 100;
-  const int d = S(861);
+  if (S(kExtra41Hop) < 0 && S(kExtra16Hop) < 0 && S(kExtra16Taken) != 0 && S(kExtra41Taken) != 0 && S(kSwarmExtrasTimer) == 0) S(kSwarmExtrasTimer) = 100;
+  const int d = S(kSwarmExtraDrift);
   if (d != 0) {
     ExtraHopOut(16, 2572, 862, d);
     ExtraHopOut(41, 2573, 863, 0);
@@ -392,9 +518,9 @@ void RsCreaturesAndGate() {
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
   const int step = Level5ScrollStep;
   if (Y > 2757 && step == 7 && AutoScrollDirection != -99) AutoScrollDirection = -99;
-  if ((step == 6 || step == 7 || step == 8) && S(872) > -100) {
+  if ((step == 6 || step == 7 || step == 8) && S(kRsFirstState) > -100) {
     RsMonster({3000, 3800, 2200, 3200, 867, 868, 869, 870, 871, 872, 3376, 2826, 7752, 30, {7682, 7683, 7684}, 2763, 3290, {209, 210, 211}, {212, 213, 214, 215, 216, 217, 218}, 4});
-  } else if (S(872) == -100 && AutoScrollDirection != 1 && step == 7) {
+  } else if (S(kRsFirstState) == -100 && AutoScrollDirection != 1 && step == 7) {
     AutoScrollDirection = 1;
     DetachHeroOverlay();
     for (int s = 766; s <= 790; ++s) S(s) = 0;
@@ -402,26 +528,26 @@ void RsCreaturesAndGate() {
     for (int k = 7726; k <= 7729; ++k) KillSprite(k);
   }
   if (step == 10) {
-    if (Y > 3200 && S(873) == 0) {
-      S(873) = 1;
+    if (Y > 3200 && S(kGateCounter) == 0) {
+      S(kGateCounter) = 1;
       RemoveExtra(16);
     }
-    if (S(873) > 0) {
-      S(873) += 1;
-      if (S(873) == 16)
-        S(873) = -1;
-      else if (S(873) % 3 == 2)
-        BlockColumnGauge(425, 206, (S(873) - 2) / 3, {{1, 164}, {1, 142}, {1, 162}, {1, 145}});
+    if (S(kGateCounter) > 0) {
+      S(kGateCounter) += 1;
+      if (S(kGateCounter) == 16)
+        S(kGateCounter) = -1;
+      else if (S(kGateCounter) % 3 == 2)
+        BlockColumnGauge(425, 206, (S(kGateCounter) - 2) / 3, {{1, 164}, {1, 142}, {1, 162}, {1, 145}});
     }
-    if (X > 3565 && S(874) == 0) S(874) = 1;
-    if (S(874) > 0) BlockRowFlip(425, 206, 874);
+    if (X > 3565 && S(kGateRow) == 0) S(kGateRow) = 1;
+    if (S(kGateRow) > 0) BlockRowFlip(425, 206, 874);
   }
   if (step > 8) {
-    if (step == 11 && X > 3578 && AutoScrollDirection != -99 && S(880) > -100) {
+    if (step == 11 && X > 3578 && AutoScrollDirection != -99 && S(kRsSecondState) > -100) {
       AutoScrollDirection = -99;
-    } else if (S(880) > -100) {
+    } else if (S(kRsSecondState) > -100) {
     RsMonster({3000, 3900, 3000, 3800, 875, 876, 877, 878, 879, 880, 3670, 3293, 7793, 30, {7682, 7683, 7684}, 3230, 3640, {209, 210, 211}, {212, 213, 214, 215, 216, 217, 218}, 4});
-    } else if (step == 11 && X > 3578 && AutoScrollDirection != 1 && S(880) == -100) {
+    } else if (step == 11 && X > 3578 && AutoScrollDirection != 1 && S(kRsSecondState) == -100) {
       AutoScrollDirection = 1;
     }
     PlaceExtraInZone(3000, 3900, 2300, 3800, 1, 3720, 3329, 881);

@@ -4,24 +4,26 @@
 // swarm has shootable followers and drops four extras when it ends.
 #include <cstdint>
 
-#include "engine/energy_score.h"
 #include "engine/enemy_bar.h"
+#include "engine/energy_score.h"
 #include "engine/extras.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
+#include "levels/common/sprite_keys.h"
+#include "levels/common/zone.h"
 #include "levels/level5/level5_part1.h"
 #include "levels/level5/level5_part3.h"
 #include "levels/level5/object_kit.h"
-#include "levels/level6/level6_private.h"
+#include "levels/level5/slots.h"
 #include "platform/loaders.h"
+
+using namespace level5;
 
 using namespace level5kit;
 
 namespace {
 
 constexpr int kWaveSteps = 80;
-constexpr int kArenaHits = 634;    // the arena swarm's hit counter
-constexpr int kExtraDrift = 861;   // the drift of the pool swarm's extras
 constexpr int kPoolEndX = 3690;    // the pool swarm ends only right of this
 constexpr int kContactDamage = 25;
 
@@ -140,14 +142,14 @@ void SwarmFollower(int leader_step, int own_step, int key, int image, int image2
   Follow(leader_step, own_step, key, image, image2, width, height, drawn_height, pause, x, y, start, 162, 1);
 }
 
-void FishSwarmBoss(int x1, int x2, int y1, int y2, int leader, int f1, int f2, int f3, int f4, int leader_step,
-                   int s1, int s2, int s3, int s4, int hit_slot, int x, int y, int pause, int e1, int e2, int e3,
-                   int e4, int e5) {
+void FishSwarmBoss(const FishSwarmBossArgs& args) {
+  auto [x1, x2, y1, y2, leader, f1, f2, f3, f4, leader_step, s1, s2, s3, s4, hit_slot, x, y, pause, e1, e2, e3, e4,
+        e5] = args;
   (void)hit_slot;  // always the arena counter
-  const int zone = Level6ZoneOf(x1, x2, y1, y2);
-  if (zone == kInZoneBand) KillSprite(leader);
-  if (zone != kInsideZone) return;
-  int& hits = S(kArenaHits);
+  const int zone = ZoneOf(x1, x2, y1, y2);
+  if (zone == kZoneBand) KillSprite(leader);
+  if (zone != kZoneActive) return;
+  int& hits = S(kArenaSwarmHits);
   if (hits <= -100) return;
   if (hits > 7) {
     hits = -1;
@@ -168,22 +170,21 @@ void FishSwarmBoss(int x1, int x2, int y1, int y2, int leader, int f1, int f2, i
   if (hits == -17) hits = -100;
 }
 
-void BigFishSwarm(int x1, int x2, int y1, int y2, int leader, int f1, int f2, int f3, int f4, int f5, int f6,
-                  int leader_step, int s1, int s2, int s3, int s4, int s5, int s6, int hit_slot, int h1, int h2,
-                  int h3, int h4, int h5, int h6, int x, int y, int pause, int e1, int e2, int e3, int e4, int e5,
-                  int e6, int e7) {
-  const int zone = Level6ZoneOf(x1, x2, y1, y2);
-  if (zone == kInZoneBand) {
+void BigFishSwarm(const BigFishSwarmArgs& args) {
+  auto [x1, x2, y1, y2, leader, f1, f2, f3, f4, f5, f6, leader_step, s1, s2, s3, s4, s5, s6, hit_slot, h1, h2, h3, h4,
+        h5, h6, x, y, pause, e1, e2, e3, e4, e5, e6, e7] = args;
+  const int zone = ZoneOf(x1, x2, y1, y2);
+  if (zone == kZoneBand) {
     for (int key : {leader, f1, f2, f3, f4, f5, f6}) KillSprite(key);
   }
-  if (zone != kInsideZone) return;
+  if (zone != kZoneActive) return;
   int& hits = S(hit_slot);
   if (hits <= -100) return;
   if (Exists(leader) && hits > 7 && X(leader) > kPoolEndX) {
     hits = -1;
     HideEnemyBar();
     for (int kind : {12, 0, 41, 16}) PlaceExtra(ExtraImages[kind], kind, X(leader), Y(leader));
-    S(kExtraDrift) = -1;
+    S(kSwarmExtraDrift) = -1;
   }
   if (hits >= 0) {
     if (!Lead(leader, leader_step, x, y, pause, 162, 165, 1)) return;

@@ -9,10 +9,11 @@
 #include "engine/energy_score.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
+#include "levels/common/sprite_keys.h"
+#include "levels/common/zone.h"
 #include "levels/level5/level5_part1.h"
 #include "levels/level5/level5_part3.h"
 #include "levels/level5/object_kit.h"
-#include "levels/level6/level6_private.h"
 #include "platform/loaders.h"
 
 using namespace level5kit;
@@ -65,11 +66,11 @@ bool XShot(const XKind& k, int left, int x, int y, int shot, int state, int& sho
   if (shot_state == 1) Y(shot) -= 1;
   if (shot_state == 3) Y(shot) += 1;
   if (shot_state == kShotDownByHero) {
-    level6::Burst(shot, shot_burst);
+    bykey::Burst(shot, shot_burst);
     shot_state = -10;
   } else if (Touches(shot)) {
     ChangeEnergy(-kXShotDamage);
-    level6::Burst(shot, shot_burst);
+    bykey::Burst(shot, shot_burst);
     shot_state = -10;
   } else if (SpriteOffScreen(shot) != 0) {
     KillSprite(shot);
@@ -80,14 +81,14 @@ bool XShot(const XKind& k, int left, int x, int y, int shot, int state, int& sho
 
 void XFrame(const XKind& k, int x1, int x2, int y1, int y2, int left, int right, int x, int y, int shot,
             int state_slot, int shot_slot, int hit_slot, int shot_burst, const int (&bursts)[5]) {
-  const int zone = Level6ZoneOf(x1, x2, y1, y2);
-  if (zone == kInZoneBand) {
+  const int zone = ZoneOf(x1, x2, y1, y2);
+  if (zone == kZoneBand) {
     KillSprite(left);
     KillSprite(right);
     KillSprite(shot);
     return;
   }
-  if (zone != kInsideZone) return;
+  if (zone != kZoneActive) return;
   int& state = S(state_slot);
   if (!XShot(k, left, x, y, shot, state, S(shot_slot), shot_burst)) return;
   if (S(hit_slot) > kXHitsToDie) {
@@ -147,8 +148,8 @@ constexpr int kMorayHitsToDie = 5;  // a hit count above this kills
 bool MorayCommon(int x1, int x2, int y1, int y2, int lead, int head, int state_slot, int leave_slot, int cycle_slot,
                  int delay_slot, int hit_slot, int b1, int b2, int b3, int trigger_x) {
   int& state = S(state_slot);
-  const int zone = Level6ZoneOf(x1, x2, y1, y2);
-  if (zone == kInZoneBand) {
+  const int zone = ZoneOf(x1, x2, y1, y2);
+  if (zone == kZoneBand) {
     KillSprite(lead);
     KillSprite(head);
     state = -10;
@@ -156,7 +157,7 @@ bool MorayCommon(int x1, int x2, int y1, int y2, int lead, int head, int state_s
     S(cycle_slot) = 0;
     return false;
   }
-  if (zone != kInsideZone) return false;
+  if (zone != kZoneActive) return false;
   int& hits = S(hit_slot);
   if (hits < 0) return false;
   if (hits > kMorayHitsToDie) {
@@ -199,24 +200,25 @@ void MorayPassDone(int& state, int& cycle, int cycles) {
 
 }  // namespace
 
-void XCreature(int x1, int x2, int y1, int y2, int left, int right, int x, int y, int shot, int state_slot,
-               int shot_slot, int hit_slot, int aim_y, int shot_burst, int b1, int b2, int b3, int b4, int b5) {
+void XCreature(const XCreatureArgs& args) {
+  auto [x1, x2, y1, y2, left, right, x, y, shot, state_slot, shot_slot, hit_slot, aim_y, shot_burst, b1, b2, b3, b4,
+        b5] = args;
   const XKind k{false, aim_y, 0, 0, 0};
   XFrame(k, x1, x2, y1, y2, left, right, x, y, shot, state_slot, shot_slot, hit_slot, shot_burst,
          {b1, b2, b3, b4, b5});
 }
 
-void ChasingXCreature(int x1, int x2, int y1, int y2, int left, int right, int x, int y, int shot, int state_slot,
-                      int shot_slot, int hit_slot, int dir_slot, int wave_slot, int shot_dir_slot, int shot_burst,
-                      int b1, int b2, int b3, int b4, int b5) {
+void ChasingXCreature(const ChasingXCreatureArgs& args) {
+  auto [x1, x2, y1, y2, left, right, x, y, shot, state_slot, shot_slot, hit_slot, dir_slot, wave_slot, shot_dir_slot,
+        shot_burst, b1, b2, b3, b4, b5] = args;
   const XKind k{true, 0, dir_slot, wave_slot, shot_dir_slot};
   XFrame(k, x1, x2, y1, y2, left, right, x, y, shot, state_slot, shot_slot, hit_slot, shot_burst,
          {b1, b2, b3, b4, b5});
 }
 
-void MorayFromHole(int x1, int x2, int y1, int y2, int head, int tail, int x, int start_y, int top_y, int state_slot,
-                   int leave_slot, int cycle_slot, int delay_slot, int hit_slot, int cycles, int b1, int b2, int b3,
-                   int trigger_x) {
+void MorayFromHole(const MorayFromHoleArgs& args) {
+  auto [x1, x2, y1, y2, head, tail, x, start_y, top_y, state_slot, leave_slot, cycle_slot, delay_slot, hit_slot,
+        cycles, b1, b2, b3, trigger_x] = args;
   if (!MorayCommon(x1, x2, y1, y2, tail, head, state_slot, leave_slot, cycle_slot, delay_slot, hit_slot, b1, b2, b3,
                    trigger_x))
     return;
@@ -279,9 +281,9 @@ void MorayFromHole(int x1, int x2, int y1, int y2, int head, int tail, int x, in
   }
 }
 
-void MorayFromCeiling(int x1, int x2, int y1, int y2, int tail, int head, int x, int start_y, int bottom_y,
-                      int state_slot, int leave_slot, int cycle_slot, int delay_slot, int hit_slot, int cycles,
-                      int b1, int b2, int b3, int trigger_x) {
+void MorayFromCeiling(const MorayFromCeilingArgs& args) {
+  auto [x1, x2, y1, y2, tail, head, x, start_y, bottom_y, state_slot, leave_slot, cycle_slot, delay_slot, hit_slot,
+        cycles, b1, b2, b3, trigger_x] = args;
   if (!MorayCommon(x1, x2, y1, y2, tail, head, state_slot, leave_slot, cycle_slot, delay_slot, hit_slot, b1, b2, b3,
                    trigger_x))
     return;

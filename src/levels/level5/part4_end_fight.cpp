@@ -3,32 +3,31 @@
 // the arena that then locks, the row of arrows and the end octopus with its
 // aimed shots and its last bursts. Nothing follows the end octopus: the
 // part keeps running with the locked view until the player leaves.
-#include "engine/energy_score.h"
 #include "engine/enemy_bar.h"
+#include "engine/energy_score.h"
 #include "engine/extras.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
-#include "levels/level1/level1.h"
-#include "levels/level3/zone_extras.h"
+#include "levels/common/bursts.h"
+#include "levels/common/falls.h"
+#include "levels/common/sprite_keys.h"
+#include "levels/common/zone.h"
+#include "levels/common/zone_extras.h"
 #include "levels/level5/level5_part1.h"
 #include "levels/level5/level5_part3.h"
-#include "levels/level5/part2.h"
-#include "levels/level5/object_kit.h"
 #include "levels/level5/level5_private.h"
-#include "levels/level6/level6_private.h"
+#include "levels/level5/object_kit.h"
+#include "levels/level5/part2.h"
+#include "levels/level5/slots.h"
 #include "platform/controls.h"
 #include "platform/loaders.h"
 #include "platform/random.h"
 
+using namespace level5;
+
 using namespace level5kit;
 
 namespace {
-
-constexpr int kStage = 921;
-constexpr int kArrowCount = 928;
-constexpr int kOctopusPhase = 929, kOctopusEntry = 930, kOctopusXDir = 931, kOctopusYDir = 932;
-constexpr int kShot = 933, kShotVX = 934, kShotVY = 935, kShotMovesX = 936, kShotMovesY = 937;
-constexpr int kShotTargetX = 938, kShotTargetY = 939, kEye = 940, kHits = 941, kLastX = 942, kLastY = 943;
 
 constexpr int kBomb = 7803, kFuse = 7804, kFirstArrow = 7805, kArrows = 15;
 constexpr int kOctopus = 7820, kOctopusShot = 7821, kOctopusEye = 7822;
@@ -96,7 +95,7 @@ void DropArrow(int arrow_slot, int timer_slot, int count_slot) {
 }
 
 void Bomb() {
-  int& stage = S(kStage);
+  int& stage = S(kEndStage);
   if (!Exists(kBomb) && stage >= 0 && stage <= 382) {
     Create("M-KUGEL", kBomb, 32, 32, 378, 203, 0);
   }
@@ -113,14 +112,14 @@ void Bomb() {
     if (stage == v) Y(kFuse) = 2000;
   for (int v : kShown)
     if (stage == v) Y(kFuse) = 209;
-  const int x = S(922), y = S(923);
+  const int x = S(kFuseX), y = S(kFuseY);
   if (stage == 403) {
-    S(922) = X(kFuse);
-    S(923) = Y(kFuse);
+    S(kFuseX) = X(kFuse);
+    S(kFuseY) = Y(kFuse);
     KillSprite(kBomb);
     KillSprite(kFuse);
-    SpawnExplosion(S(922), S(923), 209);
-    SpawnExplosion(S(922) - 4, S(923) - 8, 210);
+    SpawnExplosion(S(kFuseX), S(kFuseY), 209);
+    SpawnExplosion(S(kFuseX) - 4, S(kFuseY) - 8, 210);
   } else if (stage == 406) {
     SpawnExplosion(x + 4, y + 4, 211);
     SpawnExplosion(x + 7, y, 212);
@@ -132,7 +131,7 @@ void Bomb() {
 }
 
 void ScriptedSwim() {
-  int& stage = S(kStage);
+  int& stage = S(kEndStage);
   if (stage > -1 || stage < -99) return;
   SwimNoSink = 1;
   HoldHero();
@@ -162,21 +161,19 @@ void ScriptedSwim() {
     CameraRightLimit = EdgeXAbsPos + 80;
     SwimTopY = kArenaTopY;
     SwimFloorY = kArenaFloorY;
-    FrozenViewX = EdgeXAbsPos;
-    FrozenViewY = EdgeYAbsPos;
-    FrozenDisplayOffset = DisplayOffset;
+    SaveFrozenView();
     SwimNoSink = 0;
-    S(925) = -10;
+    S(kArrowATimer) = -10;
     Level5Part4Reached = 1;
   }
 }
 
 void Arrows() {
-  const bool locked = S(kStage) <= kArenaLocked;
-  int& count = S(kArrowCount);
+  const bool locked = S(kEndStage) <= kArenaLocked;
+  int& count = S(kArrowDrops);
   if (!Exists(kFirstArrow) && count == 0) CreateArrowRow();
   if (locked && count >= 0 && count <= 19) {
-    ArrowRow(924, 925, 926, 927, kArrowCount);
+    ArrowRow(924, 925, 926, 927, kArrowDrops);
   } else if (locked && count >= 20 && count <= 99) {
     for (int key = kFirstArrow; key < kFirstArrow + kArrows; ++key) {
       if (!Exists(key)) continue;
@@ -202,7 +199,7 @@ int SpeedFor(int value, int base, const Bound (&bounds)[N], int otherwise) {
 
 // The end octopus's shot; false when the frame ends.
 bool OctopusShot() {
-  int& s = S(kShot);
+  int& s = S(kOctopusShotState);
   if (s < 0) {
     s += 1;
     return true;
@@ -234,7 +231,7 @@ bool OctopusShot() {
   if ((x >= S(kShotTargetX) && x <= S(kShotTargetX) + 2) || S(kShotVX) == 0) S(kShotMovesX) = 0;
   if (y == S(kShotTargetY) || S(kShotVY) == 0) S(kShotMovesY) = 0;
   if (S(kShotMovesX) == 0 && S(kShotMovesY) == 0) {
-    level6::Burst(kOctopusShot, 238);
+    bykey::Burst(kOctopusShot, 238);
     s = -19;
     return true;
   }
@@ -242,7 +239,7 @@ bool OctopusShot() {
   if (S(kShotMovesY) == 1) Y(kOctopusShot) += S(kShotVY);
   if (Touches(kOctopusShot)) {
     ChangeEnergy(-200);
-    level6::Burst(kOctopusShot, 238);
+    bykey::Burst(kOctopusShot, 238);
     s = -25;
   } else if (SpriteOffScreen(kOctopusShot) != 0) {
     KillSprite(kOctopusShot);
@@ -253,12 +250,12 @@ bool OctopusShot() {
 
 // The end octopus while it lives; false when the frame ends.
 bool EndOctopus() {
-  if (S(kHits) > 8 && S(kShot) < 0) {
-    S(kHits) = -1;
+  if (S(kOctopusHits) > 8 && S(kOctopusShotState) < 0) {
+    S(kOctopusHits) = -1;
     HideEnemyBar();
     return false;
   }
-  int& eye = S(kEye);
+  int& eye = S(kOctopusEyeFrames);
   if (eye > 0) {
     eye -= 1;
     if (eye == 0) {
@@ -321,16 +318,16 @@ bool EndOctopus() {
 
 // After the last hit: the octopus's place kept, then 100 frames of bursts.
 bool OctopusEnd() {
-  if (S(kHits) == -1) {
+  if (S(kOctopusHits) == -1) {
     if (!Exists(kOctopus)) return false;
-    S(kLastX) = X(kOctopus);
-    S(kLastY) = Y(kOctopus);
-    S(kHits) = -2;
+    S(kOctopusLastX) = X(kOctopus);
+    S(kOctopusLastY) = Y(kOctopus);
+    S(kOctopusHits) = -2;
     KillSprite(kOctopus);
     KillSprite(kOctopusEye);
-  } else if (S(kHits) == -2 && S(944) < 100) {
-    SpawnRandomBurst(944, S(kLastX), S(kLastY), 70, 110, 239);
-    SpawnRandomBurst(945, S(kLastX), S(kLastY), 70, 110, 339);
+  } else if (S(kOctopusHits) == -2 && S(kFinalBurstsA) < 100) {
+    SpawnRandomBurst(944, S(kOctopusLastX), S(kOctopusLastY), 70, 110, 239);
+    SpawnRandomBurst(945, S(kOctopusLastX), S(kOctopusLastY), 70, 110, 339);
   }
   return true;
 }
@@ -363,19 +360,25 @@ void ArrowRow(int a_slot, int a_timer, int b_slot, int b_timer, int count_slot) 
 }
 
 bool Level5EndFight() {
-  SplinterMine(10, 600, 50, 600, 7329, 7330, 7331, 7332, 7333, 222, 335, 884, 200, 201, 202, 203, 204);
-  SplinterMine(10, 600, 50, 600, 7334, 7335, 7336, 7337, 7338, 250, 288, 885, 205, 206, 207, 208, 209);
-  SplinterMine(10, 600, 50, 600, 7339, 7340, 7341, 7342, 7343, 274, 241, 886, 210, 211, 212, 213, 214);
+  SplinterMine({.x1 = 10, .x2 = 600, .y1 = 50, .y2 = 600, .mine = 7329, .s1 = 7330, .s2 = 7331, .s3 = 7332,
+      .s4 = 7333, .x = 222, .y = 335, .state_slot = 884, .explosion = 200, .b1 = 201, .b2 = 202, .b3 = 203,
+      .b4 = 204});
+  SplinterMine({.x1 = 10, .x2 = 600, .y1 = 50, .y2 = 600, .mine = 7334, .s1 = 7335, .s2 = 7336, .s3 = 7337,
+      .s4 = 7338, .x = 250, .y = 288, .state_slot = 885, .explosion = 205, .b1 = 206, .b2 = 207, .b3 = 208,
+      .b4 = 209});
+  SplinterMine({.x1 = 10, .x2 = 600, .y1 = 50, .y2 = 600, .mine = 7339, .s1 = 7340, .s2 = 7341, .s3 = 7342,
+      .s4 = 7343, .x = 274, .y = 241, .state_slot = 886, .explosion = 210, .b1 = 211, .b2 = 212, .b3 = 213,
+      .b4 = 214});
   PlaceExtraInZone(10, 400, 10, 600, 20, 226, 435, 887);
-  if (S(891) > 0) {
+  if (S(kSpot12) > 0) {
     PlaceExtraInZone(10, 400, 10, 700, 12, 308, 298, 888);
     ExtraHopOutLong(12, 894, 307, -1);
   }
-  if (S(892) > 0) {
+  if (S(kSpot33) > 0) {
     PlaceExtraInZone(10, 400, 10, 700, 33, 288, 324, 889);
     ExtraHopOutShort(33, 895, 337, -1);
   }
-  if (S(893) > 0) {
+  if (S(kSpot26) > 0) {
     PlaceExtraInZone(10, 400, 10, 700, 26, 278, 355, 890);
     ExtraHopOutLong(26, 896, 370, -1);
   }
@@ -390,13 +393,14 @@ bool Level5EndFight() {
       {7148, 300, 220, 292, 201, 318, 265, 915, 916, 917, 206, 2, 2, 1, 4},
       {7149, 300, 220, 292, 201, 318, 265, 918, 919, 920, 207, 2, 2, 1, 5}};
   for (const auto& o : kOctopuses)
-    BoxOctopus(10, 600, 10, 700, o[0], o[1], o[2], o[3], o[4], o[5], o[6], o[7], o[8], o[9], o[10], o[11], o[12],
-               o[13], o[14]);
+    BoxOctopus({.x1 = 10, .x2 = 600, .y1 = 10, .y2 = 700, .octopus = o[0], .x = o[1], .y = o[2], .box_left = o[3],
+        .box_top = o[4], .box_right = o[5], .box_bottom = o[6], .xdir_slot = o[7], .ydir_slot = o[8],
+        .hit_slot = o[9], .burst_key = o[10], .dx = o[11], .dy = o[12], .w = o[13], .a = o[14]});
   Bomb();
   ScriptedSwim();
   Arrows();
-  const bool locked = S(kStage) <= kArenaLocked;
-  if (locked && S(kArrowCount) < 0 && S(kHits) >= 0 && !EndOctopus()) return false;
-  if (locked && S(kHits) < 0 && !OctopusEnd()) return false;
+  const bool locked = S(kEndStage) <= kArenaLocked;
+  if (locked && S(kArrowDrops) < 0 && S(kOctopusHits) >= 0 && !EndOctopus()) return false;
+  if (locked && S(kOctopusHits) < 0 && !OctopusEnd()) return false;
   return true;
 }

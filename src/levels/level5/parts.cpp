@@ -7,43 +7,40 @@
 #include "engine/restart.h"
 #include "engine/shots.h"
 #include "engine/sprites.h"
+#include "levels/common/falls.h"
 #include "levels/level5/level5.h"
 #include "levels/level5/level5_part1.h"
 #include "levels/level5/level5_part3.h"
 #include "levels/level5/level5_private.h"
 #include "levels/level5/part2.h"
+#include "levels/level5/slots.h"
 #include "platform/common_data.h"
 #include "platform/palette.h"
 
-namespace {
+using namespace level5;
 
-constexpr int kHeroExplosionKey = 199;
+namespace {
 
 void SwitchColoursOn() { SwitchActiveCount = static_cast<unsigned>(SwitchFullCount); }
 
 // The end of every part's frame: after the hero's death explosion (or when
 // the part says so) the restart at the last checkpoint.
 void DeathCheck(bool forced) {
-  if (!forced && !(HeroAlive == 0 && FindSprite(kHeroExplosionKey) < 0)) return;
-  FadeOut();
-  ViewLocked = 0;
-  SpriteViewLive = 1;
-  ScrollFollows = 1;
-  RestartAfterDeath();
-  RenderFlag = 0;
+  if (!forced && !HeroExploded()) return;
+  LoseLifeAndRestart({ViewRelease::kBeforeRestart, AlsoReleased::kScrollFollows});
 }
 
 // The first step of part 1: the marker of checkpoint 1 stays blank until the climb
 // shows it; then the floor row under the climb's top is drawn once.
 void Checkpoint1Marker() {
-  if (Level5Marker1Shown == 0 && ScriptSlots[1007] == 0) {
+  if (Level5Marker1Shown == 0 && ScriptSlots[kMarker1Blanked] == 0) {
     for (int r = 26; r <= 28; ++r)
       for (int c = 75; c <= 77; ++c) ReplaceBlock(c, r, 0, 0);
     ReplaceBlock(77, 27, 3, 217);
-    ScriptSlots[1007] = 1;
+    ScriptSlots[kMarker1Blanked] = 1;
   }
-  if (Level5Marker1Shown == 1 && ScriptSlots[1008] == 0) {
-    ScriptSlots[1008] = 1;
+  if (Level5Marker1Shown == 1 && ScriptSlots[kMarker1FloorDrawn] == 0) {
+    ScriptSlots[kMarker1FloorDrawn] = 1;
     ReplaceBlock(46, 32, 0, 183);
     for (int c = 47; c <= 49; ++c) ReplaceBlock(c, 32, 0, 184);
     ReplaceBlock(50, 32, 0, 185);
@@ -62,17 +59,10 @@ void SetUpWeapons() {
 
 // The pit of part 1; the view stays and the picture sinks.
 void Pit() {
-  int& frames = ScriptSlots[kLevel5PitSlot];
+  int& frames = ScriptSlots[kPitFall];
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
   if (!(frames > 0 || (910 <= Y && Y <= 930 && 1652 < X && X < 1740))) return;
-  if (frames == 0) {
-    FrozenViewX = X;
-    FrozenViewY = Y;
-    FrozenDisplayOffset = DisplayOffset;
-  }
-  ViewLocked = 1;
-  SpriteViewLive = 0;
-  DisplayOffset += 432;
+  FreezeViewForFall(frames == 0, 432);
   SwitchActiveCount = 0;
   frames += 1;
 }
@@ -83,8 +73,8 @@ void Level5Part1() {
   Checkpoint1Marker();
   Level5CheckRestart();
   SetUpWeapons();
-  if (ScriptSlots[1032] == 4 && EdgeXAbsPos > 1434) {
-    ScriptSlots[1032] = 5;
+  if (ScriptSlots[kShoreWalk] == 4 && EdgeXAbsPos > 1434) {
+    ScriptSlots[kShoreWalk] = 5;
     AutoScrollDirection = 5;
   }
   Level5WaterAndAir(1);
@@ -98,7 +88,7 @@ void Level5Part1() {
     SideWallColours = 1;
   }
   Pit();
-  DeathCheck(ScriptSlots[kLevel5PitSlot] >= kLevel5PitFrames);
+  DeathCheck(ScriptSlots[kPitFall] >= kLevel5PitFrames);
 }
 
 void Level5Part2() {
@@ -119,7 +109,7 @@ void Level5Part3() {
   if (CameraMode == 1) Level5WaterAndAir(3);
   if (EdgeXAbsPos > 1922 && EdgeYAbsPos < 2100) LEVELPART = 2;
   Level5Part3Steps();
-  if (HeroAlive == 0 && FindSprite(kHeroExplosionKey) < 0) ArenaViewFlag = 1;
+  if (HeroExploded()) ArenaViewFlag = 1;
   DeathCheck(false);
 }
 
@@ -127,7 +117,7 @@ void Level5Part4() {
   Level5CheckRestart();
   Level5AirOnly();
   if (!Level5EndFight()) return;
-  if (HeroAlive == 0 && FindSprite(kHeroExplosionKey) < 0) ArenaViewFlag = 1;
+  if (HeroExploded()) ArenaViewFlag = 1;
   DeathCheck(false);
 }
 

@@ -9,19 +9,24 @@
 #include "engine/energy_score.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
+#include "levels/common/image_files.h"
+#include "levels/common/sprite_keys.h"
+#include "levels/common/zone.h"
 #include "levels/level5/images.h"
 #include "levels/level5/level5_part1.h"
 #include "levels/level5/object_kit.h"
-#include "levels/level6/level6_private.h"
+#include "levels/level5/slots.h"
 #include "platform/loaders.h"
 #include "platform/random.h"
+
+using namespace level5;
 
 using namespace level5kit;
 
 int Level5Slot(const char* name) {
   static const std::unordered_map<std::string, int> slots = [] {
     std::unordered_map<std::string, int> m;
-    for (const level6::ImageFile& f : level5::LevelImages()) m.emplace(f.base, f.slot);
+    for (const ImageFile& f : level5::LevelImages()) m.emplace(f.base, f.slot);
     return m;
   }();
   const auto it = slots.find(name);
@@ -29,8 +34,6 @@ int Level5Slot(const char* name) {
 }
 
 namespace {
-
-
 
 // x direction 0 moves dx right until past right x, 1 moves dx left until
 // past left x (the octopuses).
@@ -128,8 +131,8 @@ void WallCreature(const WallSide& side, int x1, int x2, int y1, int y2, int body
   int& H = S(hit_slot);
   int& St = S(state_slot);
   const bool left = side.out < 0;
-  const int zone = Level6ZoneOf(x1, x2, y1, y2);
-  if (zone == kInZoneBand) {
+  const int zone = ZoneOf(x1, x2, y1, y2);
+  if (zone == kZoneBand) {
     KillSprite(body);
     KillSprite(head);
     if (third != 0) KillSprite(third);
@@ -137,7 +140,7 @@ void WallCreature(const WallSide& side, int x1, int x2, int y1, int y2, int body
     if (left) H = 0;
     return;
   }
-  if (zone != kInsideZone) return;
+  if (zone != kZoneActive) return;
   if (Touches(body) || Touches(head)) ChangeEnergy(side.damage);
   if (H > 3) {
     SpawnExplosion(x, y, burst1);
@@ -241,14 +244,14 @@ template <class Reset, class Make>
 bool OctopusFrame(const Zone& z, int octopus, int& H, int burst_key, int& XD, int dx, int left_x, int right_x,
                   Reset reset, Make make) {
   if (OctopusDead(octopus, H, burst_key)) return false;
-  const int zone = Level6ZoneOf(z.x1, z.x2, z.y1, z.y2);
-  if (zone == kInZoneBand) {
+  const int zone = ZoneOf(z.x1, z.x2, z.y1, z.y2);
+  if (zone == kZoneBand) {
     KillSprite(octopus);
     XD = 0;
     reset();
     return false;
   }
-  if (zone != kInsideZone) return false;
+  if (zone != kZoneActive) return false;
   if (!Exists(octopus)) {
     make();
     return false;
@@ -263,8 +266,9 @@ bool OctopusFrame(const Zone& z, int octopus, int& H, int burst_key, int& XD, in
 
 // ---------------------------------------------------------------- crabs
 
-void CrabPart1(int x1, int x2, int y1, int y2, int crab, int x, int y, int shell1, int shell2, int shell3, int dx1,
-               int dy1, int dx2, int dy2, int dx3, int dy3, int state_slot, int anim_slot, int burst_key) {
+void CrabPart1(const CrabPart1Args& args) {
+  auto [x1, x2, y1, y2, crab, x, y, shell1, shell2, shell3, dx1, dy1, dx2, dy2, dx3, dy3, state_slot, anim_slot,
+        burst_key] = args;
   int& St = S(state_slot);
   int& A = S(anim_slot);
   const int shells[3] = {shell1, shell2, shell3};
@@ -294,12 +298,12 @@ void CrabPart1(int x1, int x2, int y1, int y2, int crab, int x, int y, int shell
 
 bool CrabZone(int x1, int x2, int y1, int y2, int crab, const int (&shells)[3], int state) {
   if (state < 0) return false;
-  const int zone = Level6ZoneOf(x1, x2, y1, y2);
-  if (zone == kInZoneBand) {
+  const int zone = ZoneOf(x1, x2, y1, y2);
+  if (zone == kZoneBand) {
     KillSprite(crab);
     for (int k : shells) KillSprite(k);
   }
-  return zone == kInsideZone;
+  return zone == kZoneActive;
 }
 
 void CrabShells(int crab, const int (&shells)[3], const int (&dx)[3], const int (&dy)[3], int& state, int burst_key) {
@@ -350,13 +354,13 @@ void ShellsHitCrabs(int state_a, int state_b, int state_c) {
 
 // ---------------------------------------------------------------- monkeys
 
-void MonkeyInTree(int x1, int x2, int y1, int y2, int monkey, int x, int y, int anim_slot, int hit_slot,
-                  int burst_key) {
+void MonkeyInTree(const MonkeyInTreeArgs& args) {
+  auto [x1, x2, y1, y2, monkey, x, y, anim_slot, hit_slot, burst_key] = args;
   int& H = S(hit_slot);
   int& A = S(anim_slot);
   if (H < 0) return;
   if (H > 5 && Exists(monkey)) {
-    int& O = S(949);
+    int& O = S(kMonkeyBurst);
     const int mx = X(monkey), my = Y(monkey);
     SpawnExplosion(mx, my - 5, burst_key + O);
     SpawnExplosion(mx - 4, my + 3, burst_key + O + 1);
@@ -367,12 +371,12 @@ void MonkeyInTree(int x1, int x2, int y1, int y2, int monkey, int x, int y, int 
     KillSprite(monkey);
     return;
   }
-  const int zone = Level6ZoneOf(x1, x2, y1, y2);
-  if (zone == kInZoneBand) {
+  const int zone = ZoneOf(x1, x2, y1, y2);
+  if (zone == kZoneBand) {
     KillSprite(monkey);
     return;
   }
-  if (zone != kInsideZone) return;
+  if (zone != kZoneActive) return;
   if (!Exists(monkey)) Create("AFFE_1", monkey, 32, 32, x, y, 1);
   A += 1;
   if (A > 39) A = 0;
@@ -381,11 +385,12 @@ void MonkeyInTree(int x1, int x2, int y1, int y2, int monkey, int x, int y, int 
   if (A == 30) Show(monkey, "AFFE_3");
 }
 
-void BlinkingMonkey(int x1, int x2, int y1, int y2, int monkey, int x, int y, int anim_slot, int hit_slot,
-                    int burst_key, int blink_slot) {
+void BlinkingMonkey(const BlinkingMonkeyArgs& args) {
+  auto [x1, x2, y1, y2, monkey, x, y, anim_slot, hit_slot, burst_key, blink_slot] = args;
   int& K = S(blink_slot);
   if (K < 0) {
-    MonkeyInTree(x1, x2, y1, y2, monkey, x, y, anim_slot, hit_slot, burst_key);
+    MonkeyInTree({.x1 = x1, .x2 = x2, .y1 = y1, .y2 = y2, .monkey = monkey, .x = x, .y = y, .anim_slot = anim_slot,
+        .hit_slot = hit_slot, .burst_key = burst_key});
     return;
   }
   K += 1;
@@ -398,7 +403,8 @@ void BlinkingMonkey(int x1, int x2, int y1, int y2, int monkey, int x, int y, in
     KillSprite(monkey);
   } else if (K % period == 0) {
     S(anim_slot) = 0;
-    MonkeyInTree(x1, x2, y1, y2, monkey, x, y, anim_slot, hit_slot, burst_key);
+    MonkeyInTree({.x1 = x1, .x2 = x2, .y1 = y1, .y2 = y2, .monkey = monkey, .x = x, .y = y, .anim_slot = anim_slot,
+        .hit_slot = hit_slot, .burst_key = burst_key});
   }
 }
 
@@ -412,20 +418,21 @@ void FallingNutToFloor(int monkey, int nut, int pause_slot, int count_slot, int 
   FallingNutWith(monkey, nut, pause_slot, count_slot, pause_len, per_series, floor_y, 21, burst_key, false);
 }
 
-void NutThrowingMonkey(int monkey, int nut, int pause_slot, int count_slot, int dir_slot, int face_slot,
-                       int pause_len, int per_series, int split_x, int burst_key) {
+void NutThrowingMonkey(const NutThrowingMonkeyArgs& args) {
+  auto [monkey, nut, pause_slot, count_slot, dir_slot, face_slot, pause_len, per_series, split_x, burst_key] = args;
   FallingNut(monkey, nut, pause_slot, count_slot, pause_len, per_series, burst_key);
   ThrowSideways(monkey, nut, pause_slot, dir_slot, face_slot, split_x);
 }
 
-void NutThrowingMonkeyToFloor(int monkey, int nut, int pause_slot, int count_slot, int dir_slot, int face_slot,
-                              int pause_len, int per_series, int split_x, int floor_y, int burst_key) {
+void NutThrowingMonkeyToFloor(const NutThrowingMonkeyToFloorArgs& args) {
+  auto [monkey, nut, pause_slot, count_slot, dir_slot, face_slot, pause_len, per_series, split_x, floor_y,
+        burst_key] = args;
   FallingNutToFloor(monkey, nut, pause_slot, count_slot, pause_len, per_series, floor_y, burst_key);
   ThrowSideways(monkey, nut, pause_slot, dir_slot, face_slot, split_x);
 }
 
-void SidewaysNutMonkey(int monkey, int nut, int pause_slot, int count_slot, int dir_slot, int face_slot,
-                       int pause_len, int per_series, int to_right, int ignored) {
+void SidewaysNutMonkey(const SidewaysNutMonkeyArgs& args) {
+  auto [monkey, nut, pause_slot, count_slot, dir_slot, face_slot, pause_len, per_series, to_right, ignored] = args;
   (void)ignored;
   int& P = S(pause_slot);
   int& N = S(count_slot);
@@ -442,7 +449,7 @@ void SidewaysNutMonkey(int monkey, int nut, int pause_slot, int count_slot, int 
     const bool off = SpriteOffScreen(nut) == 1;
     if (off || Touches(nut)) {
       if (!off) {
-        int& k = S(950);
+        int& k = S(kScriptNutBurst);
         SpawnSmallExplosion(X(nut), Y(nut), 512 + k);
         k += 1;
         if (k > 10) k = 0;
@@ -473,20 +480,20 @@ void SidewaysNutMonkey(int monkey, int nut, int pause_slot, int count_slot, int 
 
 // ---------------------------------------------------------------- piranhas
 
-void PiranhaPair(int x1, int x2, int y1, int y2, int fish1, int fish2, int x, int y, int dir_slot, int counter_slot,
-                 int hit_slot, int bite, int left_x, int right_x, int period) {
+void PiranhaPair(const PiranhaPairArgs& args) {
+  auto [x1, x2, y1, y2, fish1, fish2, x, y, dir_slot, counter_slot, hit_slot, bite, left_x, right_x, period] = args;
   (void)hit_slot;
   (void)bite;
   int& D = S(dir_slot);
   int& Q = S(counter_slot);
   if (D < 0) return;
-  const int zone = Level6ZoneOf(x1, x2, y1, y2);
-  if (zone == kInZoneBand) {
+  const int zone = ZoneOf(x1, x2, y1, y2);
+  if (zone == kZoneBand) {
     KillSprite(fish1);
     KillSprite(fish2);
     return;
   }
-  if (zone != kInsideZone) return;
+  if (zone != kZoneActive) return;
   if (!Exists(fish1)) Create("PIRAN_1a", fish1, 16, 16, x, y, 1);
   if (!Exists(fish2)) {
     Create("PIRAN_1b", fish2, 16, 16, x + 8, y, 1);
@@ -523,15 +530,15 @@ void PiranhaPair(int x1, int x2, int y1, int y2, int fish1, int fish2, int x, in
 
 // ---------------------------------------------------------------- wall creatures
 
-void WallCreatureRight(int x1, int x2, int y1, int y2, int body, int head, int third, int x, int y, int hit_slot,
-                       int state_slot, int ignored, int pause, int wait, int burst1, int burst2) {
+void WallCreatureRight(const WallCreatureArgs& args) {
+  auto [x1, x2, y1, y2, body, head, third, x, y, hit_slot, state_slot, ignored, pause, wait, burst1, burst2] = args;
   (void)ignored;
   WallCreature(kRightSide, x1, x2, y1, y2, body, head, third, x, y, hit_slot, state_slot, pause, wait, burst1,
                burst2);
 }
 
-void WallCreatureLeft(int x1, int x2, int y1, int y2, int body, int head, int third, int x, int y, int hit_slot,
-                      int state_slot, int ignored, int pause, int wait, int burst1, int burst2) {
+void WallCreatureLeft(const WallCreatureArgs& args) {
+  auto [x1, x2, y1, y2, body, head, third, x, y, hit_slot, state_slot, ignored, pause, wait, burst1, burst2] = args;
   (void)ignored;
   WallCreature(kLeftSide, x1, x2, y1, y2, body, head, third, x, y, hit_slot, state_slot, pause, wait, burst1,
                burst2);
@@ -539,9 +546,9 @@ void WallCreatureLeft(int x1, int x2, int y1, int y2, int body, int head, int th
 
 // ---------------------------------------------------------------- octopuses
 
-void BoxOctopus(int x1, int x2, int y1, int y2, int octopus, int x, int y, int box_left, int box_top, int box_right,
-                int box_bottom, int xdir_slot, int ydir_slot, int hit_slot, int burst_key, int dx, int dy, int w,
-                int a) {
+void BoxOctopus(const BoxOctopusArgs& args) {
+  auto [x1, x2, y1, y2, octopus, x, y, box_left, box_top, box_right, box_bottom, xdir_slot, ydir_slot, hit_slot,
+        burst_key, dx, dy, w, a] = args;
   int& XD = S(xdir_slot);
   int& YD = S(ydir_slot);
   const bool swam = OctopusFrame(
@@ -560,9 +567,9 @@ void BoxOctopus(int x1, int x2, int y1, int y2, int octopus, int x, int y, int b
   }
 }
 
-void SineOctopus(int x1, int x2, int y1, int y2, int octopus, int x, int base_y, int left_x, int right_x,
-                 int xdir_slot, int phase_slot, int hit_slot, int burst_key, int dx, int t, int table_slot,
-                 int period) {
+void SineOctopus(const SineOctopusArgs& args) {
+  auto [x1, x2, y1, y2, octopus, x, base_y, left_x, right_x, xdir_slot, phase_slot, hit_slot, burst_key, dx, t,
+        table_slot, period] = args;
   int& XD = S(xdir_slot);
   int& Ph = S(phase_slot);
   const bool swam = OctopusFrame(
@@ -579,8 +586,8 @@ void SineOctopus(int x1, int x2, int y1, int y2, int octopus, int x, int base_y,
   Y(octopus) = base_y + offset;
 }
 
-void OctopusRespawn(int octopus, int rise_slot, int xdir_slot, int ydir_slot, int hit_slot, int delay, int x, int y,
-                    int w, int a) {
+void OctopusRespawn(const OctopusRespawnArgs& args) {
+  auto [octopus, rise_slot, xdir_slot, ydir_slot, hit_slot, delay, x, y, w, a] = args;
   int& R = S(rise_slot);
   int& H = S(hit_slot);
   if (H == -1) {

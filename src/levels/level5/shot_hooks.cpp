@@ -6,12 +6,15 @@
 #include "engine/energy_score.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
-#include "levels/level3/zone_extras.h"
+#include "levels/common/zone_extras.h"
 #include "levels/level5/level5.h"
 #include "levels/level5/level5_private.h"
+#include "levels/level5/slots.h"
 #include "machine/clock.h"
 #include "platform/common_data.h"
 #include "platform/logo_mode.h"
+
+using namespace level5;
 
 namespace {
 
@@ -70,7 +73,7 @@ int Part1(int key, int hit) {
     r = kUsed;
   }
   if (KeyIn(key, 7019, 7022)) {
-    int& s = Slot(14 + key - 7019);
+    int& s = Slot(kTreeMonkey1Hits + key - 7019);
     if (s >= 0) {
       s += 1;
       AddScore(20);
@@ -82,16 +85,16 @@ int Part1(int key, int hit) {
       TwoHitBurst(p.key_a, p.key_a + 1, p.slot, p.explosion);
       r = kUsed;
     }
-  if (KeyIn(key, 7887, 7889) && Slot(1011 + 3 * (key - 7887)) >= 0) {
-    Slot(1011 + 3 * (key - 7887)) += 1;
+  if (KeyIn(key, 7887, 7889) && Slot(kSineOctopus1Hits + 3 * (key - 7887)) >= 0) {
+    Slot(kSineOctopus1Hits + 3 * (key - 7887)) += 1;
     r = kUsed;
   }
-  if (KeyIn(key, 7031, 7044) && Slot(42 + 2 * ((key - 7031) / 2)) >= 0) {
-    Slot(42 + 2 * ((key - 7031) / 2)) += 1;
+  if (KeyIn(key, 7031, 7044) && Slot(kShaftWall1Hits + 2 * ((key - 7031) / 2)) >= 0) {
+    Slot(kShaftWall1Hits + 2 * ((key - 7031) / 2)) += 1;
     r = kUsed;
   }
-  if (KeyIn(key, 7046, 7066) && Slot(56 + 2 * ((key - 7046) / 3)) >= 0) {
-    Slot(56 + 2 * ((key - 7046) / 3)) += 1;
+  if (KeyIn(key, 7046, 7066) && Slot(kCaveWall1Hits + 2 * ((key - 7046) / 3)) >= 0) {
+    Slot(kCaveWall1Hits + 2 * ((key - 7046) / 3)) += 1;
     r = kUsed;
   }
   constexpr int kPopUpKeys[] = {7067, 7068, 7131, 7132};
@@ -101,8 +104,8 @@ int Part1(int key, int hit) {
       Slot(kPopUpSlots[i]) += 1;
       r = kUsed;
     }
-  if (KeyIn(key, 7080, 7103) && Slot(84 + 2 * ((key - 7080) / 2)) >= 0) {
-    Slot(84 + 2 * ((key - 7080) / 2)) += 4;
+  if (KeyIn(key, 7080, 7103) && Slot(kClimbWall1Hits + 2 * ((key - 7080) / 2)) >= 0) {
+    Slot(kClimbWall1Hits + 2 * ((key - 7080) / 2)) += 4;
     r = kUsed;
   }
   for (const GuardMonkey& g : kGuardMonkeys)
@@ -117,25 +120,25 @@ int Part1(int key, int hit) {
     }
   if (KeyIn(key, 7113, 7115) || KeyIn(key, 7125, 7128)) r = kUsed;
   if (KeyIn(key, 7110, 7112) || KeyIn(key, 7121, 7124)) {
-    Slot(138) += 1;
-    if (Slot(138) >= 3 && Slot(139) == 0) {
+    Slot(kCaptainDoorHits) += 1;
+    if (Slot(kCaptainDoorHits) >= 3 && Slot(kCaptainDoorsBurst) == 0) {
       Level5BurstAtSprite(7124, -4, -4, 200);
       KillSprite(7124);
-      Slot(139) += 1;
-    } else if (Slot(138) >= 6 && Slot(139) == 1 && FindSprite(7110) >= 0 && SpriteX[FindSprite(7110)] > 1270) {
+      Slot(kCaptainDoorsBurst) += 1;
+    } else if (Slot(kCaptainDoorHits) >= 6 && Slot(kCaptainDoorsBurst) == 1 && FindSprite(7110) >= 0 && SpriteX[FindSprite(7110)] > 1270) {
       Level5BurstAtSprite(7123, -4, -4, 201);
       KillSprite(7123);
-      Slot(139) += 1;
+      Slot(kCaptainDoorsBurst) += 1;
     }
     r = kUsed;
   }
   if (key == 7134 || key == 7135) r = kUsed;
-  if (KeyIn(key, 7142, 7156) && EdgeYAbsPos < 2000 && Slot(152 + 3 * (key - 7142)) >= 0) {
-    Slot(152 + 3 * (key - 7142)) += 1;
+  if (KeyIn(key, 7142, 7156) && EdgeYAbsPos < 2000 && Slot(kBoxOctopus1Hits + 3 * (key - 7142)) >= 0) {
+    Slot(kBoxOctopus1Hits + 3 * (key - 7142)) += 1;
     r = kUsed;
   }
-  if (KeyIn(key, 7166, 7168) && Slot(203) >= 0) {
-    Slot(203) += 1;
+  if (KeyIn(key, 7166, 7168) && Slot(kWhaleHits) >= 0) {
+    Slot(kWhaleHits) += 1;
     r = kUsed;
   }
   return r;
@@ -156,11 +159,11 @@ constexpr int kChainMineKeys[] = {7349, 7354, 7359, 7364};
 int Part2(int key, int hit) {
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
   int r = kMissed;
-  if (KeyIn(key, 7188, 7192) && Slot(215 + 3 * (key - 7188)) >= 0) {
-    Slot(215 + 3 * (key - 7188)) += 1;
+  if (KeyIn(key, 7188, 7192) && Slot(kShoreOctopus1Hits + 3 * (key - 7188)) >= 0) {
+    Slot(kShoreOctopus1Hits + 3 * (key - 7188)) += 1;
     r = kUsed;
   }
-  if (KeyIn(key, 7199, 7203) && Slot(234 + 4 * (key - 7199)) >= 0) {
+  if (KeyIn(key, 7199, 7203) && Slot(kBalloon1State + 4 * (key - 7199)) >= 0) {
     const int s = 234 + 4 * (key - 7199);
     SpawnExplosion(SpriteX[hit] - 2, SpriteY[hit] - 4, key - 6990);
     KillSprite(key);
@@ -169,24 +172,24 @@ int Part2(int key, int hit) {
     Slot(s + 2) = 0;
     return kUsed;
   }
-  if (KeyIn(key, 7142, 7144) && Y < 2000 && Slot(294 + 3 * (key - 7142)) >= 0) {
+  if (KeyIn(key, 7142, 7144) && Y < 2000 && Slot(kKraken1Timer + 3 * (key - 7142)) >= 0) {
     const int k = key - 7142;
     SpawnExplosion(SpriteX[hit], SpriteY[hit], key - 6928);
     KillSprite(key);
     AddScore(50);
-    Slot(293 + 3 * k) = Slot(294 + 3 * k) = Slot(295 + 3 * k) = 0;
+    Slot(kKraken1State + 3 * k) = Slot(kKraken1Timer + 3 * k) = Slot(kKraken1Count + 3 * k) = 0;
     return kUsed;
   }
   const bool goblins = 2000 < X && X < 2700 && Y < 500;
   for (int i = 0; i < 3; ++i) {
-    if (goblins && key == 7242 + 3 * i && Slot(319 + i) >= 0) {
-      Slot(319 + i) += 1;
+    if (goblins && key == 7242 + 3 * i && Slot(kGoblinTrio1Hits + i) >= 0) {
+      Slot(kGoblinTrio1Hits + i) += 1;
       return kUsed;
     }
   }
   for (int i = 0; i < 3; ++i) {
-    if (goblins && key == 7254 + 3 * i && Slot(335 + i) >= 0) {
-      Slot(335 + i) += 1;
+    if (goblins && key == 7254 + 3 * i && Slot(kGoblinTrio2Hits + i) >= 0) {
+      Slot(kGoblinTrio2Hits + i) += 1;
       return kUsed;
     }
   }
@@ -198,48 +201,48 @@ int Part2(int key, int hit) {
         return kUsed;
       }
   for (int i = 0; i < 4; ++i) {
-    if (2000 < X && X < 2700 && 1550 < Y && Y < 2100 && key == kSplinterMineKeys[i] && Slot(417 + i) == 0)
-      Slot(417 + i) = 1;
-    if (2000 < X && X < 2700 && 1550 < Y && Y < 2500 && key == kChainMineKeys[i] && Slot(438 + i) == 0)
-      Slot(438 + i) = 1;
+    if (2000 < X && X < 2700 && 1550 < Y && Y < 2100 && key == kSplinterMineKeys[i] && Slot(kSplinterMine1 + i) == 0)
+      Slot(kSplinterMine1 + i) = 1;
+    if (2000 < X && X < 2700 && 1550 < Y && Y < 2500 && key == kChainMineKeys[i] && Slot(kChainMine1 + i) == 0)
+      Slot(kChainMine1 + i) = 1;
   }
-  if (KeyIn(key, 7142, 7145) && Y > 2000 && Slot(496 + 3 * (key - 7142)) >= 0) {
+  if (KeyIn(key, 7142, 7145) && Y > 2000 && Slot(kLowKraken1Timer + 3 * (key - 7142)) >= 0) {
     const int k = key - 7142;
     SpawnExplosion(SpriteX[hit], SpriteY[hit], key - 6928);
     KillSprite(key);
     AddScore(50);
-    Slot(495 + 3 * k) = Slot(496 + 3 * k) = Slot(497 + 3 * k) = 0;
+    Slot(kLowKraken1State + 3 * k) = Slot(kLowKraken1Timer + 3 * k) = Slot(kLowKraken1Count + 3 * k) = 0;
     return kUsed;
   }
-  if (KeyIn(key, 7146, 7151) && Y > 2000 && X > 2400 && Slot(515 + 3 * (key - 7146)) >= 0) {
-    Slot(515 + 3 * (key - 7146)) += 1;
+  if (KeyIn(key, 7146, 7151) && Y > 2000 && X > 2400 && Slot(kLowOctopus1Hits + 3 * (key - 7146)) >= 0) {
+    Slot(kLowOctopus1Hits + 3 * (key - 7146)) += 1;
     r = kUsed;
   }
   if (KeyIn(key, 7628, 7637) && Y > 2000) {
     const int k = (key - 7628) / 2;
-    if (Slot(543 + 3 * k) >= 0) {
-      Slot(545 + 3 * k) += 1;
-      if (Slot(545 + 3 * k) >= 3) {
+    if (Slot(kDeepPiranhaPair1State + 3 * k) >= 0) {
+      Slot(kDeepPiranhaPair1Hits + 3 * k) += 1;
+      if (Slot(kDeepPiranhaPair1Hits + 3 * k) >= 3) {
         Level5BurstAtSprite(7628 + 2 * k, 0, -4, 211 + k);
         KillSprite(7628 + 2 * k);
         KillSprite(7629 + 2 * k);
-        Slot(543 + 3 * k) = -1;
+        Slot(kDeepPiranhaPair1State + 3 * k) = -1;
       }
       r = kUsed;
     }
   }
   const bool ground = Y > 2000 && 1600 < X && X < 2500;
   if (ground && KeyIn(key, 7638, 7667)) return kUsed;
-  if (ground && KeyIn(key, 7672, 7681) && Slot(579) >= 0) {
-    Slot(579) += 1;
+  if (ground && KeyIn(key, 7672, 7681) && Slot(kRs1Hits) >= 0) {
+    Slot(kRs1Hits) += 1;
     return kUsed;
   }
-  if (ground && KeyIn(key, 7692, 7701) && Slot(585) >= 0) {
-    Slot(585) += 1;
+  if (ground && KeyIn(key, 7692, 7701) && Slot(kRs2Hits) >= 0) {
+    Slot(kRs2Hits) += 1;
     return kUsed;
   }
-  if (KeyIn(key, 7195, 7198) && Y > 1900 && Slot(597 + 3 * (key - 7195)) >= 0) {
-    Slot(597 + 3 * (key - 7195)) += 1;
+  if (KeyIn(key, 7195, 7198) && Y > 1900 && Slot(kMachineOctopus1Hits + 3 * (key - 7195)) >= 0) {
+    Slot(kMachineOctopus1Hits + 3 * (key - 7195)) += 1;
     r = kUsed;
   }
   return r;
@@ -268,85 +271,85 @@ int Part3(int key) {
       Slot(kPart3CrabSlots[c]) = -1;
       return kUsed;
     }
-  if (key == 7720 && X < 2000 && Y > 2600 && Slot(634) >= 0) {
-    Slot(634) += 1;
+  if (key == 7720 && X < 2000 && Y > 2600 && Slot(kArenaSwarmHits) >= 0) {
+    Slot(kArenaSwarmHits) += 1;
     TakeEnemyEnergy(1428);
     return kUsed;
   }
-  if (KeyIn(key, 7142, 7145) && X < 2000 && Y > 2600 && Slot(637 + 4 * (key - 7142)) >= 0) {
-    Slot(637 + 4 * (key - 7142)) += 1;
+  if (KeyIn(key, 7142, 7145) && X < 2000 && Y > 2600 && Slot(kDeepKraken1Hits + 4 * (key - 7142)) >= 0) {
+    Slot(kDeepKraken1Hits + 4 * (key - 7142)) += 1;
     r = kUsed;
   }
   const bool west_x = Y > 3000 && X < 2350;
-  if (key == 7732 && west_x && Slot(659) > 0) {
-    Slot(659) = 4;
+  if (key == 7732 && west_x && Slot(kWestXShot) > 0) {
+    Slot(kWestXShot) = 4;
     return kUsed;
   }
-  if (key == 7730 && west_x && Slot(658) >= 0) {
-    Slot(660) += 1;
+  if (key == 7730 && west_x && Slot(kWestXState) >= 0) {
+    Slot(kWestXHits) += 1;
     return kUsed;
   }
   if (Y > 2900 && X < 2600 && MorayPair(key, 7051, 5, 665)) return kUsed;
   const bool chase = Y > 3000 && X > 1900;
-  if (chase && key == 7733 && Slot(687) > 0) {
-    Slot(687) = 4;
+  if (chase && key == 7733 && Slot(kChaser1Shot) > 0) {
+    Slot(kChaser1Shot) = 4;
     return kUsed;
   }
-  if (chase && key == 7734 && Slot(686) >= 0) {
-    Slot(688) += 1;
+  if (chase && key == 7734 && Slot(kChaser1State) >= 0) {
+    Slot(kChaser1Hits) += 1;
     return kUsed;
   }
-  if (chase && key == 7738 && Slot(693) > 0) {
-    Slot(693) = 4;
+  if (chase && key == 7738 && Slot(kChaser2Shot) > 0) {
+    Slot(kChaser2Shot) = 4;
     return kUsed;
   }
-  if (chase && key == 7736 && Slot(692) >= 0) {
-    Slot(694) += 1;
+  if (chase && key == 7736 && Slot(kChaser2State) >= 0) {
+    Slot(kChaser2Hits) += 1;
     return kUsed;
   }
   if (Y > 2900 && X > 2600 && (MorayPair(key, 7051, 5, 704) || MorayPair(key, 7061, 4, 734))) return kUsed;
-  if (KeyIn(key, 7142, 7147) && X > 3400 && Y > 2500 && Slot(769 + 4 * (key - 7142)) >= 0) {
-    Slot(769 + 4 * (key - 7142)) += 1;
+  if (KeyIn(key, 7142, 7147) && X > 3400 && Y > 2500 && Slot(kEmergingOctopus1Hits + 4 * (key - 7142)) >= 0) {
+    Slot(kEmergingOctopus1Hits + 4 * (key - 7142)) += 1;
     r = kUsed;
   }
   if (KeyIn(key, 7752, 7761) && Y > 2000 && X > 2600 && Level5ScrollStep < 6) {
-    if (Slot(806) >= 0) {
-      Slot(806) += 1;
+    if (Slot(kRmFirstHits) >= 0) {
+      Slot(kRmFirstHits) += 1;
       return kUsed;
     }
-    if (Slot(813) >= 0) {
-      Slot(813) += 1;
+    if (Slot(kRmSecondHits) >= 0) {
+      Slot(kRmSecondHits) += 1;
       return kUsed;
     }
   }
   const bool pool = X > 3200 && Y > 2300;
-  if (pool && KeyIn(key, 7628, 7632) && Slot(823 + 4 * (key - 7628)) >= 0) {
-    Slot(825 + 4 * (key - 7628)) += 1;
+  if (pool && KeyIn(key, 7628, 7632) && Slot(kPiranha1Dir + 4 * (key - 7628)) >= 0) {
+    Slot(kPiranha1Hits + 4 * (key - 7628)) += 1;
     return kUsed;
   }
-  if (pool && key == 7785 && Slot(851) >= 0) {
-    Slot(851) += 1;
+  if (pool && key == 7785 && Slot(kPoolFollower1Hits) >= 0) {
+    Slot(kPoolFollower1Hits) += 1;
     TakeEnemyEnergy(400);
     return kUsed;
   }
-  if (pool && KeyIn(key, 7786, 7790) && Slot(852 + key - 7786) >= 0) {
-    Slot(852 + key - 7786) += 1;
+  if (pool && KeyIn(key, 7786, 7790) && Slot(kPoolFollower2Hits + key - 7786) >= 0) {
+    Slot(kPoolFollower2Hits + key - 7786) += 1;
     return kUsed;
   }
-  if (pool && key == 7784 && Slot(850) >= 0) {
+  if (pool && key == 7784 && Slot(kPoolSwarmHits) >= 0) {
     bool followers_dead = true;
     for (int s = 851; s <= 856; ++s) followers_dead = followers_dead && Slot(s) < 0;
     if (followers_dead) {
-      Slot(850) += 1;
+      Slot(kPoolSwarmHits) += 1;
       return kUsed;
     }
   }
-  if (KeyIn(key, 7752, 7761) && Level5ScrollStep > 5 && Slot(872) >= 0) {
-    Slot(872) += 1;
+  if (KeyIn(key, 7752, 7761) && Level5ScrollStep > 5 && Slot(kRsFirstState) >= 0) {
+    Slot(kRsFirstState) += 1;
     return kUsed;
   }
-  if (KeyIn(key, 7793, 7802) && Level5ScrollStep > 8 && Slot(880) >= 0) {
-    Slot(880) += 1;
+  if (KeyIn(key, 7793, 7802) && Level5ScrollStep > 8 && Slot(kRsSecondState) >= 0) {
+    Slot(kRsSecondState) += 1;
     return kUsed;
   }
   return r;
@@ -357,17 +360,17 @@ int Part3(int key) {
 int Part4(int key, int hit, int x, int y) {
   int r = kMissed;
   for (int i = 0; i < 3; ++i)
-    if (key == kSplinterMineKeys[i] && Slot(884 + i) == 0) Slot(884 + i) = 1;
-  if (KeyIn(key, 7142, 7149) && Slot(899 + 3 * (key - 7142)) >= 0) {
-    Slot(899 + 3 * (key - 7142)) += 1;
+    if (key == kSplinterMineKeys[i] && Slot(kEndMine1 + i) == 0) Slot(kEndMine1 + i) = 1;
+  if (KeyIn(key, 7142, 7149) && Slot(kEndOctopus1Hits + 3 * (key - 7142)) >= 0) {
+    Slot(kEndOctopus1Hits + 3 * (key - 7142)) += 1;
     r = kUsed;
   }
   if (key == 7820) {
     const int sx = SpriteX[hit], sy = SpriteY[hit];
-    if (sx + 15 < x && x < sx + 55 && sy + 2 < y && y < sy + 62 && Slot(941) >= 0 && Slot(940) == 0) {
-      Slot(941) += 1;
+    if (sx + 15 < x && x < sx + 55 && sy + 2 < y && y < sy + 62 && Slot(kOctopusHits) >= 0 && Slot(kOctopusEyeFrames) == 0) {
+      Slot(kOctopusHits) += 1;
       TakeEnemyEnergy(1250);
-      Slot(940) = 10;
+      Slot(kOctopusEyeFrames) = 10;
     }
     return kUsed;
   }
@@ -379,14 +382,14 @@ int Part4(int key, int hit, int x, int y) {
 int WallSpots(int shot, int x, int y) {
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
   if (X < 2000 && Y > 2800) {
-    if (1710 < x && x < 1740 && 3080 < y && y < 3118 && Slot(653) == 0) Slot(653) = 1;
-    if (1740 < x && x < 1765 && 3125 < y && y < 3155 && Slot(654) == 0) Slot(654) = 1;
-    if (1755 < x && x < 1790 && 3165 < y && y < 3195 && Slot(655) == 0) Slot(655) = 1;
+    if (1710 < x && x < 1740 && 3080 < y && y < 3118 && Slot(kMine1) == 0) Slot(kMine1) = 1;
+    if (1740 < x && x < 1765 && 3125 < y && y < 3155 && Slot(kMine2) == 0) Slot(kMine2) = 1;
+    if (1755 < x && x < 1790 && 3165 < y && y < 3195 && Slot(kMine3) == 0) Slot(kMine3) = 1;
   }
   if (X > 2900 && 1850 < Y && Y < 2000 && 3130 < x && x < 3200 && 2050 < y && y < 2068) {
-    Slot(537) = 5;
-    Slot(536) = 28;
-    Slot(540) += 1;
+    Slot(kBottleFreeze) = 5;
+    Slot(kBottleCycle) = 28;
+    Slot(kBottleHits) += 1;
     TakeEnemyEnergy(1666);
     Level5BlockSet(3);
     return kUsed;
@@ -423,9 +426,9 @@ constexpr BlockSpot kBlockSpots[] = {
 // The gauge of part 3: two spots share the draining flag 794, and only while the
 // gauge neither runs (792) nor fills (793).
 bool GaugeSpot(int x, int y) {
-  if (Slot(794) != 0 || Slot(792) != 0 || Slot(793) != 0) return false;
+  if (Slot(kGaugeDrain) != 0 || Slot(kGaugeTimer) != 0 || Slot(kGaugeFill) != 0) return false;
   if (2684 <= x && x <= 3730 && 3070 <= y && y <= 3140) {
-    Slot(794) = 1;
+    Slot(kGaugeDrain) = 1;
     SpeakerTone(1000);
     vpc::delay(5);
     SpeakerOff();
@@ -433,7 +436,7 @@ bool GaugeSpot(int x, int y) {
     return true;
   }
   if (2683 < x && x < 3721 && 2829 < y && y < 2901) {
-    Slot(794) = 1;
+    Slot(kGaugeDrain) = 1;
     SpawnExplosion(3704, 2860, 201);
     return true;
   }

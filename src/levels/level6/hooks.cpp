@@ -4,11 +4,13 @@
 #include "engine/energy_score.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
-#include "levels/level3/jump_profiles.h"
+#include "levels/common/jump_profiles.h"
 #include "levels/level6/level6.h"
 #include "levels/level6/level6_private.h"
 #include "platform/common_data.h"
 #include "platform/palette.h"
+
+using namespace level6;
 
 namespace {
 
@@ -19,13 +21,13 @@ struct HitCounter {
   bool dead_at_minus_1000;
 };
 constexpr HitCounter kHitCounters[] = {
-    {8030, 8032, 61, 62, true},   // bandit
-    {8000, 8000, 32, 32, false},  // rock Indians
-    {8002, 8002, 33, 33, false},
-    {8004, 8004, 34, 34, false},
-    {8006, 8006, 35, 35, false},
-    {8008, 8008, 36, 38, true},   // tomahawk Indian
-    {8018, 8019, 44, 44, false},  // knife thrower
+    {8030, 8032, kBanditState, kBanditHits, true},
+    {8000, 8000, kRockIndian1Hits, kRockIndian1Hits, false},
+    {8002, 8002, kRockIndian2Hits, kRockIndian2Hits, false},
+    {8004, 8004, kRockIndian3Hits, kRockIndian3Hits, false},
+    {8006, 8006, kRockIndian4Hits, kRockIndian4Hits, false},
+    {8008, 8008, kTomahawkState, kTomahawkHits, true},
+    {8018, 8019, kKnifeHits, kKnifeHits, false},
 };
 
 // The first sprite with a key below the temporary keys whose box holds the
@@ -64,9 +66,9 @@ void Level6ShotHitBlock(int shot) { (void)shot; }
 
 int Level6TakeExtra(int kind) {
   if (LEVELPART == 1 && kind == 18 && EdgeYAbsPos < 350 && EdgeXAbsPos < 200 &&
-      ScriptSlots[kExtra18Slot] == 0) {
+      ScriptSlots[kExtra18Taken] == 0) {
     AddScore(150);
-    ScriptSlots[kExtra18Slot] = 1;
+    ScriptSlots[kExtra18Taken] = 1;
     SetHighJump();
   }
   return 1;

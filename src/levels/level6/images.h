@@ -4,32 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "levels/common/image_files.h"
+
 namespace level6 {
 
-enum class ImageKind { kFixed, kFixedPair, kPair, kSingle };
+// The table types are the levels' common ones.
+using ::ByteTable;
+using ::ExtraFile;
+using ::ImageFile;
+using ::ImageKind;
 
-struct ImageFile {
-  int slot;
-  std::string base;  // without extension
-  ImageKind kind;
-  int size1 = 0, size2 = 0;  // fixed sizes only
-};
-
-
-// The extra images by kind; kinds that share an image name the first kind
-// that loaded it in `shares`, else -1.
-struct ExtraFile {
-  int kind;
-  const char* base;
-  int shares;
-};
-
-// Byte tables and their least lengths.
-struct ByteTable {
-  int slot;
-  const char* base;
-  int bytes;
-};
 constexpr ByteTable kSin1 = {27, "SIN1", 50};
 constexpr ByteTable kSin2 = {28, "SIN2", 80};
 constexpr ByteTable kSin3 = {133, "SIN3", 80};

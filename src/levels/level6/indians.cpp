@@ -4,11 +4,12 @@
 #include "engine/energy_score.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
+#include "levels/common/slots.h"
 #include "levels/level6/level6_private.h"
 #include "platform/loaders.h"
 #include "platform/random.h"
 
-using namespace level6;  // the sprite helpers of the object routines
+using namespace bykey;  // the sprite helpers of the object routines
 
 namespace {
 
@@ -36,9 +37,9 @@ int Mod(int v, int n) { return ((v % n) + n) % n; }
 // In the edge bands of the zone his two sprites go and a living one's state
 // becomes -10.
 bool IndianActs(int x1, int x2, int y1, int y2, int key1, int key2, int& state) {
-  const int zone = Level6ZoneOf(x1, x2, y1, y2);
-  if (zone == kInsideZone || state > 0) return true;
-  if (zone == kInZoneBand) {
+  const int zone = ZoneOf(x1, x2, y1, y2);
+  if (zone == kZoneActive || state > 0) return true;
+  if (zone == kZoneBand) {
     KillSprite(key1);
     KillSprite(key2);
     if (state > kDeadState) state = -10;
@@ -96,10 +97,9 @@ bool FlyRock(int rock_key, int rock_y, int ground_y, int burst_slot, int& rock, 
 
 }  // namespace
 
-void RockThrowingIndian(int x1, int x2, int y1, int y2, int key, int arm_key, int x, int y, int rock_key,
-                        int rock_x, int rock_y, int ground_y, int state_slot, int burst_slot, int rock_slot,
-                        int hit_slot, int rock_burst_key, int explosion_key, int pause, int rock_damage,
-                        int facing, int hits) {
+void RockThrowingIndian(const RockThrowingIndianArgs& args) {
+  auto [x1, x2, y1, y2, key, arm_key, x, y, rock_key, rock_x, rock_y, ground_y, state_slot, burst_slot, rock_slot,
+        hit_slot, rock_burst_key, explosion_key, pause, rock_damage, facing, hits] = args;
   int& state = ScriptSlots[state_slot];
   int& rock = ScriptSlots[rock_slot];
   int& hit = ScriptSlots[hit_slot];
@@ -188,9 +188,9 @@ void RockThrowingIndian(int x1, int x2, int y1, int y2, int key, int arm_key, in
   }
 }
 
-void TomahawkIndian(int x1, int x2, int y1, int y2, int key_a, int key_b, int y, int tomahawk_key, int high_y,
-                    int low_y, int state_slot, int tomahawk_slot, int hit_slot, int walk_slot, int pick_slot,
-                    int burst_key, int explosion_key, int pause, int damage, int hits) {
+void TomahawkIndian(const TomahawkIndianArgs& args) {
+  auto [x1, x2, y1, y2, key_a, key_b, y, tomahawk_key, high_y, low_y, state_slot, tomahawk_slot, hit_slot, walk_slot,
+        pick_slot, burst_key, explosion_key, pause, damage, hits] = args;
   int& state = ScriptSlots[state_slot];
   int& tomahawk = ScriptSlots[tomahawk_slot];
   int& walk = ScriptSlots[walk_slot];

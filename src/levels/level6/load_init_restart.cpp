@@ -5,8 +5,10 @@
 #include "engine/extras.h"
 #include "engine/game_state.h"
 #include "engine/level_start.h"
-#include "levels/level3/jump_profiles.h"
-#include "levels/level6/image_files.h"
+#include "levels/common/colour_ranges.h"
+#include "levels/common/image_files.h"
+#include "levels/common/jump_profiles.h"
+#include "levels/common/view_place.h"
 #include "levels/level6/images.h"
 #include "levels/level6/level6.h"
 #include "platform/arena.h"
@@ -16,16 +18,15 @@
 
 namespace {
 
-constexpr int kViewOrigin = 95244;
 
 // Extras that a lost life takes out of the inventory, in this order.
 constexpr int kDroppedAtRestart[] = {15, 16, 17, 8, 23};
 
 void LoadImages() {
-  level6::LoadImageFiles(level6::LevelImages());
-  level6::CheckByteTable(level6::kSin1);
-  level6::CheckByteTable(level6::kSin2);
-  level6::CheckByteTable(level6::kSin3);
+  LoadImageFiles(level6::LevelImages());
+  CheckByteTable(level6::kSin1);
+  CheckByteTable(level6::kSin2);
+  CheckByteTable(level6::kSin3);
 }
 
 void LoadExtras() {
@@ -63,19 +64,15 @@ void LoadLevel6() {
   LEVELPART = 2;
 }
 
+// The shot-only ranges stay as they are.
+constexpr ColourRange kSolid[] = {{104, 113}, {146, 148}};
+constexpr ColourRange kSpriteColours[] = {{36, 87}};
+constexpr ColourRanges kColourRanges = {kSolid, kSpriteColours, {}, kKeepCount, {}, 0};
+
 void InitLevel6() {
-  SetPosition(kViewOrigin, 643, 1078, 274, 8954, 59, 8, 476, 0, 12852, 1);
+  SetPosition({643, 1078, 274, 8954, 59, 8, 476, 0, 12852, 1});
   LEVELPART = 2;
-  SolidCount = 2;
-  SolidLow[0] = 104;
-  SolidHigh[0] = 113;
-  SolidLow[1] = 146;
-  SolidHigh[1] = 148;
-  SpriteRangeCount = 1;
-  SpriteLow[0] = 36;
-  SpriteHigh[0] = 87;
-  SwitchActiveCount = 0;
-  SwitchFullCount = 0;
+  SetColourRanges(kColourRanges);
 }
 
 void RestartLevel6(int x, int y) {
@@ -84,5 +81,5 @@ void RestartLevel6(int x, int y) {
   for (int kind : kDroppedAtRestart)
     if (ExtraNotCarried(kind) == 0) RemoveExtra(kind);
   SetNormalJump();
-  SetPosition(kViewOrigin, 594, 132, 274, 8481, 59, 12, 16, 0, 12852, 1);
+  SetPosition({594, 132, 274, 8481, 59, 12, 16, 0, 12852, 1});
 }

@@ -4,10 +4,11 @@
 #include "engine/energy_score.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
+#include "levels/common/slots.h"
 #include "levels/level6/level6_private.h"
 #include "platform/loaders.h"
 
-using namespace level6;  // the sprite helpers of the object routines
+using namespace bykey;  // the sprite helpers of the object routines
 
 namespace {
 
@@ -18,7 +19,6 @@ constexpr int kCactusA = 110, kCactusB = 121;  // KAK-nA at 110 + n, KAK-nB at 1
 constexpr int kSin3Slot = 133;
 constexpr int kBanditTop = 134, kBanditShot = 135, kLegsA = 136, kLegsB = 143;
 constexpr int kDeadState = -1000;
-
 
 // The knife thrower's pose n (1..4) on both halves.
 void Pose(int key_a, int key_b, int n) {
@@ -61,12 +61,6 @@ void FlyKnife(int knife_key, int& target_x, int target_y, int step_x, int step_y
   }
 }
 
-void KillAll(int a, int b, int c) {
-  KillSprite(a);
-  KillSprite(b);
-  KillSprite(c);
-}
-
 // The bandit's shot: flies 3 pixels left until it hits the hero or leaves
 // the screen; then the next one waits out the shot pause.
 bool FlyShot(int shot_key, int& shot, int shot_pause, int burst_key) {
@@ -91,10 +85,10 @@ bool FlyShot(int shot_key, int& shot, int shot_pause, int burst_key) {
 
 }  // namespace
 
-void KnifeThrower(int x1, int x2, int y1, int y2, int key_a, int key_b, int x, int y, int knife_key,
-                  int state_slot, int target_x_slot, int target_y_slot, int hit_slot, int step_x_slot,
-                  int step_y_slot, int burst_key, int explosion_key, int delay, int damage, int hits, int box_x1,
-                  int box_y1, int box_x2, int box_y2) {
+void KnifeThrower(const KnifeThrowerArgs& args) {
+  auto [x1, x2, y1, y2, key_a, key_b, x, y, knife_key, state_slot, target_x_slot, target_y_slot, hit_slot,
+        step_x_slot, step_y_slot, burst_key, explosion_key, delay, damage, hits, box_x1, box_y1, box_x2,
+        box_y2] = args;
   int& state = ScriptSlots[state_slot];
   int& hit = ScriptSlots[hit_slot];
   int& target_x = ScriptSlots[target_x_slot];
@@ -103,9 +97,9 @@ void KnifeThrower(int x1, int x2, int y1, int y2, int key_a, int key_b, int x, i
   int& step_y = ScriptSlots[step_y_slot];
   FlyKnife(knife_key, target_x, target_y, step_x, step_y, burst_key, damage);
 
-  const int zone = Level6ZoneOf(x1, x2, y1, y2);
-  if (zone != kInsideZone) {
-    if (zone == kInZoneBand) {
+  const int zone = ZoneOf(x1, x2, y1, y2);
+  if (zone != kZoneActive) {
+    if (zone == kZoneBand) {
       KillSprite(key_a);
       KillSprite(key_b);
       if (state > 0) state = 1;
@@ -154,11 +148,11 @@ void KnifeThrower(int x1, int x2, int y1, int y2, int key_a, int key_b, int x, i
   }
 }
 
-void Chicken(int x1, int x2, int y1, int y2, int key, int x, int y, int flutter_slot, int off_slot,
-             int alarm_slot, int cycle_slot, int facing, int phase_length) {
-  const int zone = Level6ZoneOf(x1, x2, y1, y2);
-  if (zone == kInZoneBand) KillSprite(key);
-  if (zone != kInsideZone || ScriptSlots[off_slot] < 0) return;
+void Chicken(const ChickenArgs& args) {
+  auto [x1, x2, y1, y2, key, x, y, flutter_slot, off_slot, alarm_slot, cycle_slot, facing, phase_length] = args;
+  const int zone = ZoneOf(x1, x2, y1, y2);
+  if (zone == kZoneBand) KillSprite(key);
+  if (zone != kZoneActive || ScriptSlots[off_slot] < 0) return;
   int& flutter = ScriptSlots[flutter_slot];
   if (!Exists(key)) {
     CreateFromSlot(kChickenSlot[facing], key, 32, 32, x, y, 1);
@@ -183,14 +177,14 @@ void Chicken(int x1, int x2, int y1, int y2, int key, int x, int y, int flutter_
   }
 }
 
-void Cactus(int x1, int x2, int y1, int y2, int key_a1, int key_b1, int key_a2, int key_b2, int x, int y,
-            int counter_slot, int unused1, int unused2, int unused3) {
+void Cactus(const CactusArgs& args) {
+  auto [x1, x2, y1, y2, key_a1, key_b1, key_a2, key_b2, x, y, counter_slot, unused1, unused2, unused3] = args;
   (void)unused1;
   (void)unused2;
   (void)unused3;
-  const int zone = Level6ZoneOf(x1, x2, y1, y2);
-  if (zone == kInZoneBand) KillSprite(key_a1);
-  if (zone != kInsideZone) return;
+  const int zone = ZoneOf(x1, x2, y1, y2);
+  if (zone == kZoneBand) KillSprite(key_a1);
+  if (zone != kZoneActive) return;
   int& counter = ScriptSlots[counter_slot];
   counter += 1;
   const bool short_pair = counter <= 15 || counter >= 95;
@@ -240,17 +234,17 @@ void Cactus(int x1, int x2, int y1, int y2, int key_a1, int key_b1, int key_a2, 
   }
 }
 
-void Bandit(int x1, int x2, int y1, int y2, int top_key, int legs_a, int legs_b, int y, int shot_key,
-            int trigger_x1, int trigger_x2, int return_pause, int shot_pause, int hits, int speed, int state_slot,
-            int hit_slot, int shot_slot, int explosion1, int explosion2, int explosion3, int shot_burst_key) {
+void Bandit(const BanditArgs& args) {
+  auto [x1, x2, y1, y2, top_key, legs_a, legs_b, y, shot_key, trigger_x1, trigger_x2, return_pause, shot_pause, hits,
+        speed, state_slot, hit_slot, shot_slot, explosion1, explosion2, explosion3, shot_burst_key] = args;
   int& state = ScriptSlots[state_slot];
   int& shot = ScriptSlots[shot_slot];
   if (FlyShot(shot_key, shot, shot_pause, shot_burst_key)) return;
 
-  const int zone = Level6ZoneOf(x1, x2, y1, y2);
-  if (zone != kInsideZone) {
-    if (zone == kInZoneBand) {
-      KillAll(top_key, legs_a, legs_b);
+  const int zone = ZoneOf(x1, x2, y1, y2);
+  if (zone != kZoneActive) {
+    if (zone == kZoneBand) {
+      KillAll({top_key, legs_a, legs_b});
       state = -return_pause;
     }
     return;
@@ -263,14 +257,14 @@ void Bandit(int x1, int x2, int y1, int y2, int top_key, int legs_a, int legs_b,
       SpawnExplosion(X(legs_a), Y(legs_a), explosion2);
       SpawnExplosion(X(legs_b), Y(legs_b), explosion3);
     }
-    KillAll(top_key, legs_a, legs_b);
+    KillAll({top_key, legs_a, legs_b});
     state = kDeadState;
     return;
   }
   const int X0 = EdgeXAbsPos;
   if (state == 0 && trigger_x1 < X0 && X0 < trigger_x2) {
     if (Exists(top_key)) {
-      KillAll(top_key, legs_a, legs_b);
+      KillAll({top_key, legs_a, legs_b});
       return;
     }
     const int x = X0 + 200;
@@ -309,7 +303,7 @@ void Bandit(int x1, int x2, int y1, int y2, int top_key, int legs_a, int legs_b,
   }
   if (Touches(top_key) || Touches(legs_a) || Touches(legs_b)) ChangeEnergy(-200);
   if (SpriteOffScreen(top_key) == 1 && X(top_key) + 30 < X0) {
-    KillAll(top_key, legs_a, legs_b);
+    KillAll({top_key, legs_a, legs_b});
     state = -return_pause;
   }
 }

@@ -54,9 +54,12 @@ class Cells {
 void ShoreAndCliffs(Cells& m) {
   m.Floor(180, 215, 36);   // the balloons come out of the ground line y 552
   m.Floor(205, 222, 34);   // teleporter 7045's pad (1874, 481)
+  m.Floor(201, 204, 35);   // a step up to it from the balloons' ground: a jump rises 24 lines
   // The crab shore and the cliff to checkpoint 4 and on, with the gap down
-  // to the wall switch west of the girders' lift.
-  m.Floor(195, 255, 27);
+  // to the wall switch west of the girders' lift. The shore reaches far
+  // enough east for a jump onto the moving platform (x 2240..2300, y 399)
+  // that carries the hero over the gap.
+  m.Floor(195, 258, 27);
   m.Floor(266, 300, 27);
   // Steps up to the cliff top with the air (2658, 285), one row each.
   for (int i = 0; i < 6; ++i) m.Floor(301 + 2 * i, 302 + 2 * i, 26 - i);

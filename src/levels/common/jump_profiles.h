@@ -1,5 +1,5 @@
 // The hero's jump profiles that level code switches between: the normal jump
-// and the high jump of an extra. Other levels include this header too.
+// and the high jump of an extra.
 // Each setter writes its own entries of JumpProfile and the length, and
 // leaves the entries behind them as they are.
 #pragma once

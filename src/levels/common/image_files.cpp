@@ -1,6 +1,4 @@
-// Loading a level's image table and checking its byte tables; level 5 keeps
-// its images in the same table form and loads them through these too.
-#include "levels/level6/image_files.h"
+#include "levels/common/image_files.h"
 
 #include <cstddef>
 
@@ -8,8 +6,6 @@
 #include "platform/arena.h"
 #include "platform/fatal.h"
 #include "platform/loaders.h"
-
-namespace level6 {
 
 void CheckByteTable(const ByteTable& table) {
   if (BlockSpan(ImageSlots[table.slot]).size() < static_cast<std::size_t>(table.bytes))
@@ -34,5 +30,3 @@ void LoadImageFiles(const std::vector<ImageFile>& files) {
     }
   }
 }
-
-}  // namespace level6

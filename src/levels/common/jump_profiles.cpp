@@ -1,4 +1,4 @@
-#include "levels/level3/jump_profiles.h"
+#include "levels/common/jump_profiles.h"
 
 #include "engine/game_state.h"
 

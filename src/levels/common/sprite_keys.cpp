@@ -1,14 +1,10 @@
-// What the western objects of part 1 share: their zone test, the image
-// swap by slot and the backward animation of the rocks.
+#include "levels/common/sprite_keys.h"
+
 #include "engine/game_state.h"
 #include "engine/sprites.h"
-#include "levels/level6/level6_private.h"
 #include "platform/loaders.h"
 
 namespace {
-
-bool Between(int v, int lo, int hi) { return v >= lo && v <= hi; }
-bool InBand(int v, int lo, int hi) { return Between(v, lo, lo + 4) || Between(v, hi - 4, hi); }
 
 std::uint8_t* Slot(int slot) { return slot >= 0 && slot < kImageSlotCount ? ImageSlots[slot] : nullptr; }
 
@@ -19,11 +15,10 @@ void ShowEntrySlot(int entry, int slot) {
 
 }  // namespace
 
-namespace level6 {
+namespace bykey {
 
 int& Y(int key) { return SpriteField(SpriteY, FindSprite(key)); }
 int X(int key) { return SpriteField(SpriteX, FindSprite(key)); }
-bool Exists(int key) { return FindSprite(key) >= 0; }
 void Move(int key, int pixels) { MoveSpriteX(FindSprite(key), pixels); }
 bool Touches(int key) { return SpriteMissesHero(key) == 0; }
 void CreateFromSlot(int slot, int key, int width, int height, int x, int y, int targetable) {
@@ -34,13 +29,7 @@ void Burst(int key, int burst_key) {
   KillSprite(key);
 }
 
-}  // namespace level6
-
-int Level6ZoneOf(int x1, int x2, int y1, int y2) {
-  const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
-  if (Between(X, x1 + 6, x2 - 6) && Between(Y, y1 + 6, y2 - 6)) return kInsideZone;
-  return InBand(X, x1, x2) || InBand(Y, y1, y2) ? kInZoneBand : kOutsideZone;
-}
+}  // namespace bykey
 
 void ShowSlot(int key, int slot) {
   const int entry = FindSprite(key);
@@ -66,4 +55,31 @@ void AnimateSpriteBackward(int key, int ticks, int frames, int first_slot, int l
       RequestSpriteRemoval(i);
     }
   }
+}
+
+int StepSpriteIndexX(int entry, int direction, int count) {
+  if (!SpriteEntryValid(entry)) return count;
+  for (int n = 0; n < count; ++n) {
+    if (direction < 0) {
+      SpriteFineX[entry] -= 1;
+      if (SpriteFineX[entry] < 0) {
+        SpriteX[entry] -= 2;
+        SpriteFineX[entry] = 3;
+      }
+    } else {
+      SpriteFineX[entry] += 1;
+      if (SpriteFineX[entry] >= 4) {
+        SpriteX[entry] += 2;
+        SpriteFineX[entry] = 0;
+      }
+    }
+  }
+  return count;
+}
+
+int StepSpriteX(int key, int direction, int count) {
+  const int i = FindSprite(key);
+  if (i < 0) return -1;
+  StepSpriteIndexX(i, direction, count);
+  return i;
 }

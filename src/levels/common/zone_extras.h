@@ -1,5 +1,5 @@
 // Extras that a level lays out while the view is inside a zone and takes
-// away again when the view leaves it. Levels 2, 5 and 6 use them too.
+// away again when the view leaves it.
 #pragma once
 
 // While x1 + 6 <= EdgeXAbsPos <= x2 - 6 and y1 + 6 <= EdgeYAbsPos <= y2 - 6

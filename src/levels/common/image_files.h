@@ -1,0 +1,38 @@
+// A level's image files as a table: the file of each image slot, how it is
+// read, the extra images by kind and the byte tables the level reads. The
+// data generator writes the same files from these tables.
+#pragma once
+#include <string>
+#include <vector>
+
+// kFixed, one file of a fixed size; kFixedPair, .dta and .dt2 of fixed
+// sizes; kPair, .dta into the slot and .dt2 into slot + 350; kSingle, .dta.
+enum class ImageKind { kFixed, kFixedPair, kPair, kSingle };
+
+struct ImageFile {
+  int slot;
+  std::string base;  // without extension
+  ImageKind kind;
+  int size1 = 0, size2 = 0;  // fixed sizes only
+};
+
+// The extra images by kind; kinds that share an image name the first kind
+// that loaded it in `shares`, else -1.
+struct ExtraFile {
+  int kind;
+  const char* base;
+  int shares;
+};
+
+// Byte tables and their least lengths.
+struct ByteTable {
+  int slot;
+  const char* base;
+  int bytes;
+};
+
+// Loading an image table into its slots.
+void LoadImageFiles(const std::vector<ImageFile>& files);
+// A byte table shorter than the bytes the level reads of it stops the
+// program naming the file.
+void CheckByteTable(const ByteTable& table);
