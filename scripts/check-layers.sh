@@ -12,7 +12,8 @@
 # Level code is reached only through the engine's dispatchers, and only by a
 # level's public header (levels/levelN/levelN.h). Every other header of a
 # level folder is the level's own: other levels never include it, and of the
-# tests only tests/levelN do. levels/common/ is for every level.
+# tests only tests/levelN do. levels/common/ is the kit every level uses; it
+# includes no level's header.
 #
 #   scripts/check-layers.sh [ROOT]   prints every offending file and include
 set -euo pipefail
@@ -21,30 +22,29 @@ cd "${1:-$(dirname "$0")/..}"
 # The engine files that reach the levels (by their public headers only).
 dispatchers="src/engine/dispatch.cpp"
 
-# Known wrong-way includes that are being moved out right now: "FROM TARGET",
-# FROM a level folder (src/levels/FROM or tests/FROM), TARGET the included
-# header. This list must shrink to nothing; add nothing to it.
+# Known wrong-way includes, as "FILE TARGET" (TARGET the included header),
+# each with what it waits for. This list must shrink to nothing; add nothing
+# to it.
 known_exceptions="
-level5 levels/level6/level6_private.h
-level5 levels/level6/images.h
-level5 levels/level6/image_files.h
-level1 levels/level6/images.h
-level1 levels/level6/image_files.h
-level1 levels/level3/jump_profiles.h
-level2 levels/level3/zone_extras.h
-level5 levels/level3/jump_profiles.h
-level5 levels/level3/zone_extras.h
-level6 levels/level3/jump_profiles.h
-level6 levels/level3/zone_extras.h
+src/engine/level_start.cpp levels/common/level_sheets.h
+tests/formats/level4_data_test.cpp levels/level4/images.h
+tests/formats/level5_data_test.cpp levels/level5/images.h
+tests/formats/level6_data_test.cpp levels/level6/images.h
+tests/scenario/level3_data_test.cpp levels/level3/archive_members.h
 "
+# - level_start.cpp: the level start loads the plain-file tile sheets from the
+#   kit's one list per level (shared with the hand-overs) outside the
+#   dispatchers; it goes once the level's load goes through dispatch.cpp and
+#   levelN.h (or each level's load loads its own sheets).
+# - the data tests: they hold the generated data against the image and
+#   archive tables the level loads from; they go once those tables are
+#   reached through levelN.h, or the tests live in tests/levelN.
 
-# Every quoted include of the layers' sources and of the level tests, as
+# Every quoted include of the layers' sources and of the tests, as
 # "file:line:text".
 includes() {
-  local tests=()
-  for d in tests/level[0-9]*; do [[ -d "$d" ]] && tests+=("$d"); done
   grep -rHnE --include='*.cpp' --include='*.h' '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' \
-    src "${tests[@]}" || true
+    src tests || true
 }
 
 includes | LC_ALL=C sort | awk -v dispatchers="$dispatchers" -v known_list="$known_exceptions" '
@@ -64,11 +64,11 @@ BEGIN {
   failures = 0
 }
 function fail(file, target, why) {
-  printf "%s: includes \"%s\": %s\n", file, target, why
+  printf "%s:%s: includes \"%s\": %s\n", file, line, target, why
   ++failures
 }
-# A header of a level folder, included from the level folder `level` (empty
-# for a file outside the levels).
+# A header of a level folder, included from the level folder (or test
+# folder) `level`, empty for an engine file.
 function check_level_header(file, target, level,   parts, owner) {
   split(target, parts, "/")
   owner = parts[2]
@@ -77,15 +77,20 @@ function check_level_header(file, target, level,   parts, owner) {
     return
   }
   if (owner == level) return
+  if (level == "common") {
+    fail(file, target, "the level kit includes no level'"'"'s header")
+    return
+  }
   if (target == "levels/" owner "/" owner ".h") return
-  if ((level " " target) in known) return
   fail(file, target, "a private header of " owner)
 }
 {
   # file:line:text (file names hold no colon)
   file = $0; sub(/:.*/, "", file)
+  line = $0; sub(/^[^:]*:/, "", line); sub(/:.*/, "", line)
   target = $0; sub(/^[^"]*"/, "", target); sub(/".*/, "", target)
   if (index(target, "/") == 0) next  # beside the including file: its own layer
+  if ((file " " target) in known) next
   to = target; sub(/\/.*/, "", to)
   split(file, parts, "/")
   if (parts[1] == "tests") {
