@@ -22,6 +22,7 @@ std::vector<std::uint8_t> g_samples[4];
 
 void StartFourChannels(vpc::SoundCardType card) {
   ResetSoundState();
+  ConnectMixerFeed();
   SoundOff = 1;
   SetModTempo(6, 4);
   InitSoundBuffers();

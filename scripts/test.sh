@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs the dependencies, builds with AddressSanitizer and UndefinedBehaviorSanitizer
+# Installs the dependencies, checks that every include goes down the layers,
+# builds with AddressSanitizer and UndefinedBehaviorSanitizer
 # and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh --test
+bash scripts/check-layers.sh
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELDO_SANITIZE=ON >/dev/null
 cmake --build build/test
 cd build/test

@@ -1,11 +1,13 @@
 #include "engine/frame.h"
 
+#include "engine/dispatch.h"
 #include "engine/enemy_bar.h"
 #include "engine/energy_score.h"
 #include "engine/extras.h"
 #include "engine/game_state.h"
 #include "engine/marker_angel.h"
 #include "engine/movement.h"
+#include "engine/render.h"
 #include "engine/shots.h"
 #include "platform/keyboard.h"
 #include "platform/palette.h"

@@ -3,6 +3,7 @@
 #include "engine/dispatch.h"
 #include "engine/energy_score.h"
 #include "engine/game_state.h"
+#include "engine/level_fade.h"
 #include "engine/render.h"
 #include "engine/scroller.h"
 #include "engine/sprites.h"

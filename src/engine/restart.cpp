@@ -6,6 +6,7 @@
 #include "engine/energy_score.h"
 #include "engine/extras.h"
 #include "engine/game_state.h"
+#include "engine/level_fade.h"
 #include "engine/level_start.h"
 #include "engine/render.h"
 #include "engine/scroller.h"

@@ -6,6 +6,7 @@
 
 #include "engine/frame.h"
 #include "engine/game_state.h"
+#include "engine/level_fade.h"
 #include "engine/level_start.h"
 #include "frontend/frontend.h"
 #include "machine/clock.h"
@@ -78,6 +79,7 @@ void SetDeveloperFormation(int formation) { g_dev_formation = formation; }
 bool DeveloperStartSet() { return g_dev_level >= 1 || g_dev_position >= 0; }
 
 void RunGameStartUp() {
+  ConnectMixerFeed();
   SoundOff = 1;
   CrtcPort = PeekWord(0, 0x463);
   AllocDiskBuffer();

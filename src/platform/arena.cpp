@@ -12,7 +12,7 @@
 #include "platform/common_data.h"
 #include "platform/fatal.h"
 #include "platform/loaders.h"
-#include "sound/sound.h"
+#include "platform/sample_tables.h"
 
 std::uint8_t* MegaBuffer = nullptr;
 std::uint8_t* MegaBuffer2 = nullptr;

@@ -8,7 +8,7 @@
 #include "platform/checked_read.h"
 #include "platform/common_data.h"
 #include "platform/fatal.h"
-#include "sound/sound.h"
+#include "platform/sample_tables.h"
 
 static_assert(kLargestHeapFileBytes == kMegaBuffer2Bytes);
 
@@ -16,22 +16,6 @@ std::uint8_t* ImageSlots[kImageSlotCount] = {};
 std::uint8_t* ExtraImages[kExtraImageKinds] = {};
 
 namespace {
-
-// "base" + extension in a 20-byte name, as the loaders build it.
-struct FileName {
-  char text[20];
-};
-
-FileName WithExtension(const char* base, const char* extension) {
-  FileName name{};
-  if (!base) base = "";
-  int n = std::snprintf(name.text, sizeof name.text, "%s%s", base, extension);
-  if (n < 0 || n >= int(sizeof name.text)) {
-    FatalStop("\n\rFile name too long: %s%s (at most %d characters before the extension)\n\r", base,
-              extension, kBaseNameMax);
-  }
-  return name;
-}
 
 bool SlotInRange(int slot) { return slot >= 0 && slot < kImageSlotsPerTable; }
 bool KindInRange(int kind) { return kind >= 0 && kind < kExtraImageKinds; }
@@ -60,7 +44,7 @@ long WholeFileTo(Place where, const char* name, std::uint8_t*& dest) {
 
 // "base.raw" into a new block as the sound table entry; returns its size.
 int RawToEntry(SampleEntry& entry, const char* base, Place where) {
-  FileName name = WithExtension(base, ".raw");
+  LoaderFileName name = FileNameWithExtension(base, ".raw");
   entry.length = 0;
   long size = WholeFileTo(where, name.text, entry.data);
   entry.length = std::int32_t(size);
@@ -75,22 +59,22 @@ int MusicToArena(int slot, const char* base, bool first) {
 // "base.dta" into image slot `slot`.
 void DtaToSlot(int slot, const char* base, Place where) {
   if (!SlotInRange(slot)) return;
-  FileName name = WithExtension(base, ".dta");
+  LoaderFileName name = FileNameWithExtension(base, ".dta");
   WholeFileTo(where, name.text, ImageSlots[slot]);
 }
 
 // "base.dta" and "base.dt2" into image slot `slot` and its partner.
 void DtaDt2ToSlot(int slot, const char* base, Place where) {
   if (!SlotInRange(slot)) return;
-  FileName dta = WithExtension(base, ".dta");
-  FileName dt2 = WithExtension(base, ".dt2");
+  LoaderFileName dta = FileNameWithExtension(base, ".dta");
+  LoaderFileName dt2 = FileNameWithExtension(base, ".dt2");
   WholeFileTo(where, dta.text, ImageSlots[slot]);
   WholeFileTo(where, dt2.text, ImageSlots[slot + kImageSlotsPerTable]);
 }
 
 void DtaToExtra(int kind, const char* base, Place where) {
   if (!KindInRange(kind)) return;
-  FileName name = WithExtension(base, ".dta");
+  LoaderFileName name = FileNameWithExtension(base, ".dta");
   WholeFileTo(where, name.text, ExtraImages[kind]);
 }
 
@@ -124,6 +108,17 @@ std::uint8_t* ArenaBlockForFile(bool first, const char* name, long bytes, long e
 }
 
 }  // namespace
+
+LoaderFileName FileNameWithExtension(const char* base, const char* extension) {
+  LoaderFileName name{};
+  if (!base) base = "";
+  int n = std::snprintf(name.text, sizeof name.text, "%s%s", base, extension);
+  if (n < 0 || n >= int(sizeof name.text)) {
+    FatalStop("\n\rFile name too long: %s%s (at most %d characters before the extension)\n\r", base,
+              extension, kBaseNameMax);
+  }
+  return name;
+}
 
 std::uint8_t* HeapBlockForFile(const char* name, long bytes) {
   if (!name) name = "";
@@ -240,22 +235,6 @@ int LoadNamedInto(const char* name, std::uint8_t** pointer, int* size) {
   LoadFile(name, pointer ? *pointer : nullptr, length);
   if (size) *size = int(length);
   return int(length);
-}
-
-void LoadRawSample(const char* base) {
-  FileName name = WithExtension(base, ".raw");
-  long size = DirectoryFileSize(name.text);
-  if (!SpeechBuffer) FatalStop("\n\rNo speech buffer for %s\n\r", name.text);
-  std::span<std::uint8_t> room = BlockSpan(SpeechBuffer);
-  long capacity = room.empty() ? long(kSpeechBufferBytes) : long(room.size());
-  if (size > capacity) {
-    FatalStop("\n\rSpeech file %s holds %ld bytes, more than the %ld-byte speech buffer\n\r",
-              name.text, size, capacity);
-  }
-  InstallMusicIsr();
-  LoadFile(name.text, SpeechBuffer, size);
-  SpeechLength = std::int32_t(size);
-  RemoveMusicIsr();
 }
 
 // ---- loaders that nothing calls in this edition ----

@@ -1,5 +1,6 @@
-// Loaders of single named files: images into the image-slot tables, samples,
-// speech and other whole files, into heap blocks or arena blocks. Every
+// Loaders of single named files: images into the image-slot tables, samples
+// and music (platform/sample_tables.h) and other whole files, into heap
+// blocks or arena blocks (the speech loader is the sound subsystem's). Every
 // loader reads a whole file of known size with one read; the size comes from
 // the caller or from the file's directory entry (normal files only). Files
 // are looked up in the current directory.
@@ -82,10 +83,14 @@ int LoadNamedMegaSized(const char* name, std::uint8_t** pointer, int* size);
 int LoadNamedMega2Sized(const char* name, std::uint8_t** pointer, int* size);
 // The whole file into the memory *pointer already holds.
 int LoadNamedInto(const char* name, std::uint8_t** pointer, int* size);
-// base + ".raw" into SpeechBuffer, SpeechLength := its size. The music timer
-// handler runs during the read and is always removed afterwards. A file
-// larger than the speech buffer stops the program with a message.
-void LoadRawSample(const char* base);
+
+// "base" + extension as the loaders build a file name, in 20 bytes; a base
+// longer than kBaseNameMax characters stops the program with a message
+// naming the file.
+struct LoaderFileName {
+  char text[20];
+};
+LoaderFileName FileNameWithExtension(const char* base, const char* extension);
 
 // The size of a normal file from its directory entry; stops with the
 // file-not-found message when there is none.

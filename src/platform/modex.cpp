@@ -2,10 +2,10 @@
 
 #include "machine/idle_wait.h"
 
+#include "platform/mixer_feed.h"
 #include "platform/palette.h"
 #include "platform/realmode.h"
 #include "platform/vga_regs.h"
-#include "sound/sound.h"
 
 using namespace vgaregs;
 
@@ -40,11 +40,6 @@ std::uint16_t CrtcData() { return std::uint16_t(CrtcPort + 1); }
 std::uint16_t InputStatus() { return std::uint16_t(CrtcPort + 6); }
 
 bool InRetrace() { return (vpc::inp(InputStatus()) & kRetraceBit) != 0; }
-
-// One call of the mixer, made only while the sound output is on.
-void FeedMixer() {
-  if (SoundOff == 0) PollSound();
-}
 
 // Read, change and write back one register behind an index/data port pair.
 template <typename Change>
@@ -245,7 +240,7 @@ namespace {
 void SkipUnchangedPasses(std::uint64_t mark, bool feeds_mixer) {
   const std::uint64_t passes = vpc::UnchangedPasses(mark);
   if (passes == 0) return;
-  if (feeds_mixer && SoundOff == 0 && !SkipRestingPolls(passes)) return;
+  if (feeds_mixer && !SkipRestingFeeds(passes)) return;
   vpc::SkipBusCycles(passes);
 }
 

@@ -4,10 +4,10 @@
 
 #include "machine/clock.h"
 #include "platform/checked_read.h"
+#include "platform/mixer_feed.h"
 #include "platform/modex.h"
 #include "platform/realmode.h"
 #include "platform/vga_regs.h"
-#include "sound/sound.h"
 
 using namespace vgaregs;
 
@@ -58,13 +58,6 @@ void ShowPalette(const std::uint8_t* palette) {
 
 const std::uint8_t* FadeSource() { return PaletteChoice == 1 ? MasterPalette : AltPalette; }
 
-// One level frame and a render into each display page.
-void LevelFrameForFade() {
-  RunLevelPart();
-  RenderFrame();
-  RenderFrame();
-}
-
 // Step 3 of the level fade-ins: from WorkPalette up to the target, 3 per
 // component per step, each step uploaded first.
 void FadeUpTo(const std::uint8_t* target) {
@@ -90,7 +83,7 @@ void StepCurrentUp(bool feed_mixer) {
       int c = CurrentPalette[i], m = MasterPalette[i];
       if (c < m) CurrentPalette[i] = std::uint8_t(c > m - FadeStep ? m : c + FadeStep);
     }
-    if (feed_mixer && PlaybackPaused == 0) PollSound();
+    if (feed_mixer) FeedMixerInFade();
   }
 }
 
@@ -126,21 +119,14 @@ void FadeOut() {
   }
 }
 
-void FadeInLevel() {
-  LevelFrameForFade();
+void FadeUpFromBlack(bool screen_on) {
   std::uint8_t target[kPaletteBytes];
   std::memcpy(target, FadeSource(), kPaletteBytes);
   std::memset(WorkPalette, 0, kPaletteBytes);
-  FadeUpTo(target);
-}
-
-void FadeInFirst() {
-  LevelFrameForFade();
-  std::uint8_t target[kPaletteBytes];
-  std::memcpy(target, FadeSource(), kPaletteBytes);
-  std::memset(WorkPalette, 0, kPaletteBytes);
-  ShowWorkPalette();
-  ScreenOn();
+  if (screen_on) {
+    ShowWorkPalette();
+    ScreenOn();
+  }
   FadeUpTo(target);
 }
 

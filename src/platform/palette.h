@@ -39,8 +39,6 @@ void ShowCurrentPalette();
 void ShowWorkPalette();
 
 void FadeOut();         // playfield fade to black, 3 per component per step
-void FadeInLevel();     // one level frame and two renders, then the fade in from black
-void FadeInFirst();     // as FadeInLevel, switching the video refresh on after the first upload
 void FadeOutStep();     // CurrentPalette one FadeStep down, uploaded at once
 void FadeInStep();      // CurrentPalette one FadeStep up toward MasterPalette
 void FadeInStepSync();  // as FadeInStep, feeding the mixer, then a retrace wait
@@ -50,6 +48,8 @@ void FlashFadeStep();   // one step of the palette flash (every display update)
 // above the DAC's maximum, so the first upload shows 0), FlashState := 1.
 void StartFlash();
 
-// The level frame that the level fade-ins run before fading (the engine's).
-void RunLevelPart();
-void RenderFrame();
+// The palette part of the level fade-ins: WorkPalette from black up to the
+// chosen palette, 3 per component per step, each step uploaded first (22
+// uploads for a palette up to 63). With `screen_on`, black is uploaded once
+// before and the video refresh switched on after that first upload.
+void FadeUpFromBlack(bool screen_on);

@@ -7,11 +7,6 @@
 #include "sound/dsp.h"
 #include "sound/mixer.h"
 
-SampleEntry SampleTable[kSampleIds];
-SampleEntry MusicTable[kMusicSlots];
-std::uint8_t* SpeechBuffer = nullptr;
-std::int32_t SpeechLength = 0;
-
 MixChannel MixChannels[kMixChannelCount + 1];
 std::uint32_t SampleStep = 0x2095E;
 std::uint8_t SilenceBuffer[kSilenceBytes];
@@ -104,10 +99,7 @@ bool StartSampleOnChannel(int c, const std::uint8_t* data, std::int32_t length, 
 }
 
 void ResetChannelGlobals() {
-  for (SampleEntry& e : SampleTable) e = SampleEntry{};
-  for (SampleEntry& e : MusicTable) e = SampleEntry{};
-  SpeechBuffer = nullptr;
-  SpeechLength = 0;
+  ResetSampleTables();
   for (MixChannel& ch : MixChannels) IdleChannelAtLoad(ch);
   SampleStep = 0x2095E;
   std::memset(SilenceBuffer, 0, sizeof SilenceBuffer);

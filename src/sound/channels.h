@@ -1,26 +1,12 @@
 // The four mixing channels and the operations that put a sample on a channel,
 // take it off again and ask what is playing. Mixing itself is the mixer's.
 //
-// Sample data is 8-bit mono PCM read as two's complement (00h silence); the
-// mixer turns each byte into offset binary by adding 80h modulo 256.
+// The mixer turns each sample byte (two's complement) into offset binary by
+// adding 80h modulo 256.
 #pragma once
 #include <cstdint>
 
-// ---- sample tables (filled by the loaders) ----
-// Pointer to the sample bytes and the length in bytes. The loaders set both
-// fields together.
-struct SampleEntry {
-  std::uint8_t* data = nullptr;
-  std::int32_t length = 0;
-};
-constexpr int kSampleIds = 300;
-constexpr int kMusicSlots = 5;
-extern SampleEntry SampleTable[kSampleIds];
-extern SampleEntry MusicTable[kMusicSlots];  // slot 0: the in-game music
-// The speech block (taken from an arena by the level load hooks) and the
-// length of the sample last loaded into it.
-extern std::uint8_t* SpeechBuffer;
-extern std::int32_t SpeechLength;
+#include "platform/sample_tables.h"  // the sample tables the loaders fill
 
 // ---- the channels ----
 // A channel routine mixes the current block for one channel (1..4).

@@ -29,7 +29,28 @@ std::uint8_t g_mod_silence[1000];
 
 std::uint16_t SegmentOfToggle() { return DmaBufferSegment[BufferToggle == 1 ? 0 : 1]; }
 
+// The polls of the display's waits.
+void RetraceWaitPoll() {
+  if (SoundOff == 0) PollSound();
+}
+
+void FadeStepPoll() {
+  if (PlaybackPaused == 0) PollSound();
+}
+
+bool SkipRestingRetracePolls(std::uint64_t polls) {
+  return SoundOff != 0 || SkipRestingPolls(polls);
+}
+
 }  // namespace
+
+void ConnectMixerFeed() {
+  MixerFeed feed;
+  feed.retrace_poll = RetraceWaitPoll;
+  feed.fade_poll = FadeStepPoll;
+  feed.skip_resting_polls = SkipRestingRetracePolls;
+  SetMixerFeed(feed);
+}
 
 void ResetOutputGlobals() {
   SoundOff = 0;

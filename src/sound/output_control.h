@@ -2,7 +2,7 @@
 // pause and stop of the card's output, the release of the card at the quit,
 // and a new card configuration chosen on the set-up screen.
 //
-// Order of use: SetModTempo(6, 4) at start-up; InitSoundBuffers; detection;
+// Order of use: ConnectMixerFeed and SetModTempo(6, 4) at start-up; InitSoundBuffers; detection;
 // SoundStart and RestartSoundOutput (first start); then polls; at the quit
 // StopSoundOutput, RemoveMusicIsr, SoundShutdown. A poll before the first
 // output start does nothing.
@@ -17,6 +17,10 @@ extern std::int16_t FirstPlayback;
 extern std::int16_t CardMasterVolume;
 extern std::uint16_t MixRateKhz;     // 10, never changed
 
+// Lets the display's waits feed the mixer: the retrace waits poll while
+// SoundOff is 0, the synced fade step while PlaybackPaused is 0. Made once
+// at start-up, before the first output start.
+void ConnectMixerFeed();
 void InitSoundBuffers();
 void SoundStart();
 void RestartSoundOutput();

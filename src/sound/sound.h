@@ -9,4 +9,5 @@
 #include "sound/mixer.h"
 #include "sound/module.h"
 #include "sound/output_control.h"
+#include "sound/speech_file.h"
 #include "sound/timer_isr.h"

@@ -74,6 +74,7 @@ inline void ResetGame() {
   ResetKeyboardState();
   ResetControls();
   ResetSoundState();
+  ConnectMixerFeed();
   ResetTraceState();
   ResetGameFlags();
   ResetRandom();

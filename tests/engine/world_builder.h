@@ -93,6 +93,7 @@ inline void ResetEverything() {
   ResetLevel3State();
   ResetLevel4State();
   ResetSoundState();
+  ConnectMixerFeed();
   ResetGameFlags();
   ResetTraceState();
   ResetEngineLoadState();

@@ -70,6 +70,7 @@ class FrontEndTest : public ::testing::Test {
     ResetFrontEndState();
     ResetArenaState();
     ResetSoundState();
+    ConnectMixerFeed();
     ResetRandom();
     vpc::SetHostSink(&typist);
     SetTextMode();

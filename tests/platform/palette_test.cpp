@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "draw_fixture.h"
+#include "engine/level_fade.h"
 #include "machine/types.h"
 #include "machine/vga.h"
 #include "platform/modex.h"

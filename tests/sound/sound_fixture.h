@@ -24,6 +24,7 @@ class SoundFixture : public ::testing::Test {
   explicit SoundFixture(const vpc::MachineConfig& config)
       : machine_(std::make_unique<testutil::MachineFixture>(config)) {
     ResetSoundState();
+    ConnectMixerFeed();
     InitSoundBuffers();
   }
   ~SoundFixture() override { ResetSoundState(); }

@@ -16,6 +16,7 @@
 #include "platform/loaders.h"
 #include "sound/channels.h"
 #include "sound/dsp.h"
+#include "sound/speech_file.h"
 
 namespace {
 
