@@ -141,9 +141,8 @@ void RunLiftCycle(const Lift& lift) {
 
 }  // namespace
 
-void RunLift(int a, int b, int key1, int key2, int x, int y, int c, int p, int s, int image1,
-             int image2) {
-  RunLiftCycle(Lift{a, b, key1, key2, x, y, c, p, s, image1, image2, false});
+void RunLift(const RunLiftArgs& l) {
+  RunLiftCycle(Lift{l.a, l.b, l.key1, l.key2, l.x, l.y, l.c, l.p, l.s, l.image1, l.image2, false});
 }
 
 void RunLiftFixed(int a, int b, int key1, int key2, int x, int y, int c, int p, int s) {

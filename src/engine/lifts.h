@@ -6,8 +6,10 @@
 // Zone (a, b) of EdgeXAbsPos, the keys of the left and right sprite, the
 // bottom place (x, y) of the left sprite, the cycle counter ScriptSlots[c],
 // travel p frames, stop s frames, and the image slots of both sprites.
-void RunLift(int a, int b, int key1, int key2, int x, int y, int c, int p, int s, int image1,
-             int image2);
+struct RunLiftArgs {
+  int a, b, key1, key2, x, y, c, p, s, image1, image2;
+};
+void RunLift(const RunLiftArgs& l);
 // The same with ImageSlots[36] for both sprites and the three differences of
 // the fixed lift (hero window and retrace wait while rising, claim while sinking).
 void RunLiftFixed(int a, int b, int key1, int key2, int x, int y, int c, int p, int s);

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/level_start.h"
+#include "levels/common/view_place.h"
 #include "world_fixture.h"
 
 namespace {
@@ -228,9 +229,10 @@ TEST_F(World, ResetGameStateKeepsWhatANewGameKeeps) {
 }
 
 TEST_F(World, TalkFramesIsScriptSlot1000AndTheSlotsAreTheCommonTable) {
+  constexpr int kTalkSlot = 1000;
   TalkFrames = 77;
-  EXPECT_EQ(ScriptSlots[1000], 77);
-  EXPECT_EQ(CommonInts[kScriptSlotBase + 1000], 77);
+  EXPECT_EQ(ScriptSlots[kTalkSlot], 77);
+  EXPECT_EQ(CommonInts[kScriptSlotBase + kTalkSlot], 77);
   ResetGameState();
   EXPECT_EQ(TalkFrames, 0);
   // The engine integers of the common table below the slots are untouched.
@@ -305,7 +307,8 @@ TEST_F(World, SetPositionStoresTheElevenValuesAndDrawsNothing) {
   PlaceView();
   StartView();
   const std::uint8_t before = vpc::VgaPlaneByte(0, 6000 + 108 * 50 + 40);
-  SetPosition(95244, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10);
+  SetPosition({.hero_x = 1, .edge_x = 2, .edge_y = 3, .display_offset = 4, .page_flip_counter = 5, .hor_fine_step = 6,
+               .hor_byte_offset = 7, .pel_panning = 8, .page_base = 9, .fine_x = 10});
   EXPECT_EQ(ViewOrigin, 95244);
   EXPECT_EQ(HeroAbsX, 1);
   EXPECT_EQ(EdgeXAbsPos, 2);

@@ -84,7 +84,8 @@ TEST_F(LevelStart, StartLevelBuildsLevel3AndKeepsTheGameValues) {
     ASSERT_EQ(ScriptSlots[i], 0) << i;
   }
   for (int i = 0; i < 25; ++i) EXPECT_EQ(LevelVars[i], 0) << i;
-  EXPECT_EQ(LevelVars[28], 0);
+  constexpr int kBetweenMarksAndPicks = 28;
+  EXPECT_EQ(LevelVars[kBetweenMarksAndPicks], 0);
   for (int i = 38; i < kLevelVarCount; ++i) EXPECT_EQ(LevelVars[i], 9) << i;
   EXPECT_EQ(ImageSlots[17], nullptr);
   EXPECT_EQ(SpriteCount, 0);

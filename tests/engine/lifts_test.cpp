@@ -29,7 +29,8 @@ class LiftTest : public RulesTest {
     LiftContactFree = 1;
     VerticalStepFree = 1;
     SwitchActiveCount = 0;
-    RunLift(a, b, kKey1, kKey2, kX, kY, kSlot, kTravel, stop, 10, 11);
+    RunLift({.a = a, .b = b, .key1 = kKey1, .key2 = kKey2, .x = kX, .y = kY, .c = kSlot, .p = kTravel, .s = stop,
+             .image1 = 10, .image2 = 11});
   }
   int LiftY() { return SpriteField(SpriteY, FindSprite(kKey1)); }
 };
@@ -124,9 +125,11 @@ TEST_F(LiftTest, SecondLiftDoesNotTakeTheFirstOnesClaim) {
   HeroOnLift = 0;
   LiftContactFree = 1;
   VerticalStepFree = 1;
-  RunLift(100, 400, kKey1, kKey2, kX, kY, kSlot, kTravel, kStop, 10, 11);
+  RunLift({.a = 100, .b = 400, .key1 = kKey1, .key2 = kKey2, .x = kX, .y = kY, .c = kSlot, .p = kTravel, .s = kStop,
+           .image1 = 10, .image2 = 11});
   EXPECT_EQ(HeroOnLift, 1);
-  RunLift(100, 400, 6002, 6003, kX + 100, kY, kSlot + 1, kTravel, kStop, 10, 11);
+  RunLift({.a = 100, .b = 400, .key1 = 6002, .key2 = 6003, .x = kX + 100, .y = kY, .c = kSlot + 1, .p = kTravel,
+           .s = kStop, .image1 = 10, .image2 = 11});
   EXPECT_EQ(HeroOnLift, 1);
 }
 

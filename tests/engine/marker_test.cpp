@@ -22,22 +22,27 @@ class MarkerTest : public RulesTest {
     EdgeXAbsPos = 200;
     EdgeYAbsPos = 100;
   }
-  void Marker() { DrawCheckpointMarker(10, 5, 1, 11, 1, 12, 1, 13, 2, 21, 2, 22, 2, 23); }
+  // The marker's block, and the sheets of its upper and lower row of cells.
+  static constexpr int kColumn = 10, kRow = 5, kUpperSheet = 1, kLowerSheet = 2;
+  void Marker() {
+    DrawCheckpointMarker(kColumn, kRow, kUpperSheet, 11, kUpperSheet, 12, kUpperSheet, 13, kLowerSheet, 21, kLowerSheet,
+                         22, kLowerSheet, 23);
+  }
   int Cell(int column, int row) { return BlockMap.tile_plane[(row - 1) * 40 + column - 1]; }
 };
 
 TEST_F(MarkerTest, MarkerIsPlacedOnceAndThenAnimates) {
   Marker();
   EXPECT_EQ(BlockReplaceCount, 6);
-  EXPECT_EQ(Cell(10, 5), 11);
-  EXPECT_EQ(Cell(12, 5), 13);
-  EXPECT_EQ(Cell(10, 6), 21);
-  EXPECT_EQ(Cell(12, 6), 23);
-  EXPECT_EQ(BlockMap.sheet_plane[5 * 40 + 10], 2);
+  EXPECT_EQ(Cell(kColumn, kRow), 11);
+  EXPECT_EQ(Cell(kColumn + 2, kRow), 13);
+  EXPECT_EQ(Cell(kColumn, kRow + 1), 21);
+  EXPECT_EQ(Cell(kColumn + 2, kRow + 1), 23);
+  EXPECT_EQ(BlockMap.sheet_plane[kRow * 40 + kColumn], kLowerSheet);  // the lower row's middle cell
   const int s = FindSprite(1234);
   ASSERT_GE(s, 0);
-  EXPECT_EQ(SpriteX[s], 8 * 10 + 148);
-  EXPECT_EQ(SpriteY[s], 16 * 5 - 20);
+  EXPECT_EQ(SpriteX[s], 8 * kColumn + 148);
+  EXPECT_EQ(SpriteY[s], 16 * kRow - 20);
   EXPECT_EQ(SpriteWidth[s], 48);
   EXPECT_EQ(SpriteHeight[s], 48);
   EXPECT_EQ(SpriteImage[s], CommonTable[kCommonCheckpoint]);
@@ -134,7 +139,7 @@ TEST_F(MarkerTest, TalkTimers) {
   int calls = 1;
   while (TalkTimer300() == 1) ++calls;
   EXPECT_EQ(calls, 300);
-  EXPECT_EQ(ScriptSlots[1000], 0);
+  EXPECT_EQ(TalkFrames, 0);
 }
 
 }  // namespace

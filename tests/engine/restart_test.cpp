@@ -25,8 +25,9 @@ class RestartTest : public Level3KeyboardTest {
 TEST_F(RestartTest, SixteenStepsOfTheRestart) {
   // A game in progress at the moment of the death.
   for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = i + 1;
-  LevelVars[3] = 7;
-  LevelVars[40] = 9;
+  constexpr int kVarA = 3, kVarB = 40;  // two level variables, which the restart keeps
+  LevelVars[kVarA] = 7;
+  LevelVars[kVarB] = 9;
   Lives = 5;
   Score = 1234;
   Energy = -50;
@@ -67,8 +68,8 @@ TEST_F(RestartTest, SixteenStepsOfTheRestart) {
   RestartAfterDeath();
 
   for (int i = 0; i < kScriptSlotCount; ++i) ASSERT_EQ(ScriptSlots[i], 0) << i;
-  EXPECT_EQ(LevelVars[3], 7);
-  EXPECT_EQ(LevelVars[40], 9);
+  EXPECT_EQ(LevelVars[kVarA], 7);
+  EXPECT_EQ(LevelVars[kVarB], 9);
   EXPECT_EQ(EnemyEnergy, -9999);
   // Stacks lose their count, the slots stay.
   ASSERT_EQ(InventoryCount, 3);

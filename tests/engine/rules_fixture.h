@@ -17,6 +17,7 @@
 #include "engine/level_start.h"
 #include "engine/sprites.h"
 #include "engine/trace.h"
+#include "levels/common/view_place.h"
 #include "levels/level3/level3.h"
 #include "levels/level4/level4.h"
 #include "levels/level5/level5.h"
@@ -191,6 +192,9 @@ class Level3KeyboardTest : public RulesTest {
 };
 
 // The view at level 3's start position.
-inline void PlaceLevel3StartView() { SetPosition(95244, 626, 183, 1106, 8506, 76, 11, 28, 6, 14688, 3); }
+inline void PlaceLevel3StartView() {
+  SetPosition({.hero_x = 626, .edge_x = 183, .edge_y = 1106, .display_offset = 8506, .page_flip_counter = 76,
+               .hor_fine_step = 11, .hor_byte_offset = 28, .pel_panning = 6, .page_base = 14688, .fine_x = 3});
+}
 
 }  // namespace rulestest

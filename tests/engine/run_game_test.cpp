@@ -127,7 +127,8 @@ TEST_F(SilentRunGameTest, EscEndsTheGameAfterItsFrameWithAFadeThenTheNextGameSta
   EXPECT_FALSE(MusicIsrInstalled());
 
   Score = 4321;
-  ScriptSlots[7] = 3;
+  constexpr int kAnySlot = 7;
+  ScriptSlots[kAnySlot] = 3;
   const std::uint64_t before = retraces.count;
   ShowBetweenGames();
   const std::uint64_t esc_retraces = retraces.count - before;
@@ -150,7 +151,7 @@ TEST_F(SilentRunGameTest, EscEndsTheGameAfterItsFrameWithAFadeThenTheNextGameSta
 
   PrepareNextGame();
   EXPECT_EQ(Score, 0);
-  EXPECT_EQ(ScriptSlots[7], 0);
+  EXPECT_EQ(ScriptSlots[kAnySlot], 0);
   EXPECT_EQ(Lives, 7);
   EXPECT_EQ(StartLevelNumber, 3);
   EXPECT_EQ(CurrentDir(), "L3_DTA");

@@ -39,7 +39,7 @@ class TraceTest : public RulesTest {
 TEST_F(TraceTest, StatusGoesToThePrinterDeviceInItsFormat) {
   SetTraceDevice("LPT2");
   LEVELPART = 2;
-  SetPosition(95244, 626, 183, 1106, 8506, 76, 11, 28, 6, 14688, 3);
+  PlaceLevel3StartView();
   AktRecordStep = 4;
   TracedImage = 6000;
   CreateSprite(Image(16, 16, 30), nullptr, 6000, 16, 16, 300, 1200, 0);

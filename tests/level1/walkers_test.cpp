@@ -123,7 +123,10 @@ TEST_F(Walkers, OnlyTheFirstHeadHurts) {
 TEST_F(Walkers, APairPacesBetweenItsLimits) {
   EdgeYAbsPos = 2000;  // never level with the hero
   const int slot = 300;
-  const auto call = [&] { CaveWalkerPair(kA, kB, kF, 700, 560, 690, 760, slot, 0, 0); };
+  const auto call = [&] {
+    CaveWalkerPair({.key_a = kA, .key_b = kB, .key_f = kF, .x = 700, .y = 560, .left = 690, .right = 760, .slot = slot,
+                    .left_flee = 0, .right_flee = 0});
+  };
   call();
   EXPECT_EQ(ScriptSlots[slot], 1);  // 0 starts walking right
   int turned_right = 0, turned_left = 0;
@@ -156,7 +159,8 @@ TEST_F(Walkers, TheDwarfRunsAheadAndHopsBackOverTheWalker) {
   EdgeYAbsPos = 2000;
   const int slot = 301;
   const auto call = [&] {
-    CaveWalkerChase(kA, kB, kF, 600, 560, 600, 800, slot, 0, 0, 640, 570);
+    CaveWalkerChase({.key_a = kA, .key_b = kB, .key_f = kF, .x = 600, .y = 560, .left = 600, .right = 800, .slot = slot,
+                     .left_flee = 0, .right_flee = 0, .dwarf_x = 640, .dwarf_y = 570});
   };
   call();
   call();

@@ -44,11 +44,11 @@ TEST_F(Level2EndForms, FormAFliesItsTimelineAndStartsOverAt964Every599Frames) {
   bool old_parts_rekeyed = false;
   int x599 = 0;
   for (int f = 1; f <= 600; ++f) {
-    const int shape = ScriptSlots[709];
+    const int shape = ScriptSlots[kBossShape];
     Frame();
     for (int key = 5273; key <= 5281; ++key)
       if (FindSprite(key) >= 0 && bomb_at.count(key) == 0) bomb_at[key] = f;
-    if (shape_change == 0 && ScriptSlots[709] != shape) {
+    if (shape_change == 0 && ScriptSlots[kBossShape] != shape) {
       shape_change = f;
       old_parts_rekeyed = FindSprite(239) >= 0 && FindSprite(240) >= 0 && FindSprite(5091) >= 0;
     }

@@ -21,6 +21,7 @@ using FlyerRoutine = void (*)(int, int, int, int, int);
 // Never hit, each flyer of a leg path goes its legs, pauses one frame at the
 // path's length and then flies left until its lowest part leaves the screen.
 TEST_F(Level2, PathFlyersFlyTheirLegsAndLeaveOnTheLeft) {
+  constexpr int kHits = 730, kState = 731;  // the flyer's slots
   struct Leg {
     int frames, dx, dy;  // pixels and lines over the whole leg
   };
@@ -34,51 +35,52 @@ TEST_F(Level2, PathFlyersFlyTheirLegsAndLeaveOnTheLeft) {
   };
   for (const Case& c : cases) {
     ResetSpriteTable();
-    ScriptSlots[730] = ScriptSlots[731] = 0;
+    ScriptSlots[kHits] = ScriptSlots[kState] = 0;
     HeroAt(c.x - 600, 1000);  // far from the flyer, which starts on screen
-    c.fly(5281, 730, 731, 229, 230);
+    c.fly(5281, kHits, kState, 229, 230);
     ASSERT_EQ(SpriteX[FindSprite(5281)], c.x);
     ASSERT_EQ(SpriteX[FindSprite(5282)], c.x - 8);
     ASSERT_EQ(SpriteY[FindSprite(5283)], c.y + 26);
     int px = PixelX(5281), y = c.y, s = 0;
     for (const Leg& leg : c.legs) {
-      for (int n = 0; n < leg.frames; ++n) c.fly(5281, 730, 731, 229, 230);
+      for (int n = 0; n < leg.frames; ++n) c.fly(5281, kHits, kState, 229, 230);
       s += leg.frames;
       px += leg.dx;
       y += leg.dy;
-      EXPECT_EQ(ScriptSlots[731], s);
+      EXPECT_EQ(ScriptSlots[kState], s);
       EXPECT_EQ(PixelX(5281), px) << c.x << " after " << s;
       EXPECT_EQ(SpriteY[FindSprite(5281)], y) << c.x << " after " << s;
       EXPECT_EQ(PixelX(5283) - PixelX(5281), 4);  // the trio keeps its shape
     }
-    c.fly(5281, 730, 731, 229, 230);
+    c.fly(5281, kHits, kState, 229, 230);
     EXPECT_EQ(PixelX(5281), px - 2);
     int frames = 0;
-    while (ScriptSlots[731] > 0 && frames < 2000) {
-      c.fly(5281, 730, 731, 229, 230);
+    while (ScriptSlots[kState] > 0 && frames < 2000) {
+      c.fly(5281, kHits, kState, 229, 230);
       ++frames;
     }
-    EXPECT_EQ(ScriptSlots[731], -1);
+    EXPECT_EQ(ScriptSlots[kState], -1);
     for (int k = 5281; k <= 5283; ++k) EXPECT_TRUE(Killed(k));
-    c.fly(5281, 730, 731, 229, 230);  // a finished flyer stays away
+    c.fly(5281, kHits, kState, 229, 230);  // a finished flyer stays away
     EXPECT_TRUE(Killed(5281));
   }
 }
 
 TEST_F(Level2, ThreeHitsBringAFlyerDown) {
+  constexpr int kHits = 992, kState = 993;  // the flyer's slots
   for (FlyerRoutine fly : {FixedPathFlyer, FixedPathFlyerUp, SineFlyer}) {
     ResetSpriteTable();
-    ScriptSlots[992] = 0;
-    ScriptSlots[993] = 0;
+    ScriptSlots[kHits] = 0;
+    ScriptSlots[kState] = 0;
     HeroAt(0, 1000);
-    fly(5335, 992, 993, 231, 232);
-    fly(5335, 992, 993, 231, 232);
-    ScriptSlots[992] = 2;
-    fly(5335, 992, 993, 231, 232);
-    ASSERT_GT(ScriptSlots[993], 0);
-    ScriptSlots[992] = 3;
-    fly(5335, 992, 993, 231, 232);
-    EXPECT_EQ(ScriptSlots[993], -2);
+    fly(5335, kHits, kState, 231, 232);
+    fly(5335, kHits, kState, 231, 232);
+    ScriptSlots[kHits] = 2;
+    fly(5335, kHits, kState, 231, 232);
+    ASSERT_GT(ScriptSlots[kState], 0);
+    ScriptSlots[kHits] = 3;
+    fly(5335, kHits, kState, 231, 232);
+    EXPECT_EQ(ScriptSlots[kState], -2);
     for (int k = 5335; k <= 5337; ++k) EXPECT_TRUE(Killed(k));
     EXPECT_GE(FindSprite(231), 0);
     EXPECT_GE(FindSprite(232), 0);
@@ -87,15 +89,16 @@ TEST_F(Level2, ThreeHitsBringAFlyerDown) {
 
 // The bobbing flyer follows its table and explodes unhit at x 1186.
 TEST_F(Level2, SineFlyerBobsAndEndsAtItsLeftLimit) {
+  constexpr int kHits = 693, kState = 694;  // the flyer's slots
   HeroAt(0, 1000);
-  SineFlyer(5347, 693, 694, 237, 238);
+  SineFlyer(5347, kHits, kState, 237, 238);
   ASSERT_EQ(SpriteX[FindSprite(5347)], 1666);
   int frames = 0;
-  while (ScriptSlots[694] >= 0 && frames < 2000) {
-    SineFlyer(5347, 693, 694, 237, 238);
+  while (ScriptSlots[kState] >= 0 && frames < 2000) {
+    SineFlyer(5347, kHits, kState, 237, 238);
     ++frames;
-    if (ScriptSlots[694] > 0) {
-      const int p = ScriptSlots[694];
+    if (ScriptSlots[kState] > 0) {
+      const int p = ScriptSlots[kState];
       ASSERT_GE(p, 1);
       ASSERT_LE(p, 30);
       const int y = SpriteY[FindSprite(5347)];
@@ -104,7 +107,7 @@ TEST_F(Level2, SineFlyerBobsAndEndsAtItsLeftLimit) {
       ASSERT_EQ(SpriteY[FindSprite(5349)], y + 26);
     }
   }
-  EXPECT_EQ(ScriptSlots[694], -1);
+  EXPECT_EQ(ScriptSlots[kState], -1);
   // Two pixels a frame from 1666 to below 1186 units: 481 frames of flight.
   EXPECT_EQ(frames, 482);
   EXPECT_GE(FindSprite(237), 0);

@@ -39,7 +39,7 @@ TEST_F(Level2, AVolleyIsThreeShotsAndWaitsForTheLastToLeave) {
 TEST_F(Level2, AShotDownHelicopterFallsToItsLineAndExplodes) {
   HeroAt(0, 0);
   Heli(5511, 1100, 300);
-  ScriptSlots[215] = 20;
+  ScriptSlots[kHeliAHits] = 20;
   int frames = 0;
   while (ScriptSlots[kHeliADown] != 1 && frames < 100) {
     HeliCrash();
@@ -108,30 +108,31 @@ TEST_F(Level2, TheSecondPairHoversCrossing) {
 }
 
 TEST_F(Level2, AnExtraPopsOutJumpsAndRestsOnTheFloor) {
+  constexpr int kPop = 300, kEarlyPop = 301;
   HeroAt(0, 0);
   Heli(5610, 2900, 780);
-  ScriptSlots[300] = 0;
-  ExtraPopOut(4, 5610, 880, 300);
+  ScriptSlots[kPop] = 0;
+  ExtraPopOut(4, 5610, 880, kPop);
   const int p = FindPlacedExtra(4);
   ASSERT_GE(p, 0);
   const int e = PlacedExtras[p].sprite;
   EXPECT_EQ(SpriteY[e], 783);
   int top = 783, frames = 0;
-  while (ScriptSlots[300] > 0 && frames < 500) {
-    ExtraPopOut(4, 5610, 880, 300);
+  while (ScriptSlots[kPop] > 0 && frames < 500) {
+    ExtraPopOut(4, 5610, 880, kPop);
     top = std::min(top, SpriteY[e]);
     ++frames;
   }
-  EXPECT_EQ(ScriptSlots[300], -1);
+  EXPECT_EQ(ScriptSlots[kPop], -1);
   EXPECT_EQ(SpriteY[e], 880);
   EXPECT_EQ(top, 783 - 4 * 4 - 3 * 4 - 2 * 4 - 2);
   // Taken early (the level's list emptied): the pop-out ends.
-  ScriptSlots[301] = 0;
-  ExtraPopOut(5, 5610, 880, 301);
+  ScriptSlots[kEarlyPop] = 0;
+  ExtraPopOut(5, 5610, 880, kEarlyPop);
   ASSERT_GE(FindPlacedExtra(5), 0);
   PlacedExtraCount = 0;
-  ExtraPopOut(5, 5610, 880, 301);
-  EXPECT_EQ(ScriptSlots[301], -1);
+  ExtraPopOut(5, 5610, 880, kEarlyPop);
+  EXPECT_EQ(ScriptSlots[kEarlyPop], -1);
 }
 
 }  // namespace

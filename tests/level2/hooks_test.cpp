@@ -74,7 +74,7 @@ TEST_F(Level2, APlacedExtraInFrontShieldsTheEnemy) {
   const int shot = Shot(502, 304);
   NextHitCounts();
   EXPECT_EQ(Level2ShotHitSprite(shot, 70), 0);
-  EXPECT_EQ(ScriptSlots[109], 0);
+  EXPECT_EQ(ScriptSlots[kHeliGunnerHits], 0);
 }
 
 TEST_F(Level2, NothingUnderTheShotAsksTheFirstWallTargetOfPart2) {
@@ -110,9 +110,9 @@ TEST_F(Level2, TheThrottleCountsFewerHitsForMoreShots) {
     Score = 0;
     int counted = 0;
     for (int n = 0; n < 100; ++n) {
-      ScriptSlots[109] = 0;
+      ScriptSlots[kHeliGunnerHits] = 0;
       Level2ShotHitSprite(shot, 70);
-      counted += ScriptSlots[109];
+      counted += ScriptSlots[kHeliGunnerHits];
     }
     EXPECT_EQ(counted, c.counted);
     EXPECT_EQ(Score, 100 * 200) << "every hit scores";
@@ -174,20 +174,20 @@ TEST_F(Level2, TheEndMonsterOfPart1EmptiesTheEnemyBar) {
 
 TEST_F(Level2, PartTwoExplodesTargetsAboveFiveHits) {
   LEVELPART = 2;
-  ScriptSlots[258] = 5;
+  ScriptSlots[kHopperHitsFirst + 1] = 5;
   Sprite(5061, 500, 300);
   const int shot = Shot(502, 304);
   NextHitCounts();
   EXPECT_EQ(Level2ShotHitSprite(shot, 70), 1);
-  EXPECT_EQ(ScriptSlots[258], -1);
+  EXPECT_EQ(ScriptSlots[kHopperHitsFirst + 1], -1);
   EXPECT_GE(FindSprite(210), 0);
   // A shot that no longer flies is not a hit in part 2.
   HeroShots[shot].active = 0;
-  ScriptSlots[215] = 0;
+  ScriptSlots[kHeliAHits] = 0;
   Sprite(5511, 600, 300);
   SpriteX[HeroShots[shot].sprite] = 602;
   EXPECT_EQ(Level2ShotHitSprite(shot, 70), 0);
-  EXPECT_EQ(ScriptSlots[215], 0);
+  EXPECT_EQ(ScriptSlots[kHeliAHits], 0);
 }
 
 // ---- the smart bomb ----
@@ -200,13 +200,13 @@ TEST_F(Level2, TheSmartBombActsOnVisibleEnemiesByTheirRows) {
   Sprite(5250, 500, 260);  // crawler already dead
   Sprite(5131, 520, 260);  // bobber-like row that sets 900
   ScriptSlots[kArrowTouched] = 1;
-  ScriptSlots[648] = -1;
+  ScriptSlots[kArrowCrawlerHitsFirst + 3] = -1;
   Score = 0;
   EXPECT_EQ(Level2UseExtra(9), 0);
-  EXPECT_EQ(ScriptSlots[109], 20);
+  EXPECT_EQ(ScriptSlots[kHeliGunnerHits], 20);
   EXPECT_EQ(ScriptSlots[kArrowTouched], 2);
-  EXPECT_EQ(ScriptSlots[648], -1);
-  EXPECT_EQ(ScriptSlots[141], 900);
+  EXPECT_EQ(ScriptSlots[kArrowCrawlerHitsFirst + 3], -1);
+  EXPECT_EQ(ScriptSlots[kGroup5130HitsFirst + 2], 900);
   EXPECT_EQ(Score, 200 + 100 + 100);
   EXPECT_EQ(Level2UseExtra(12), 1) << "other kinds are kept";
 }
@@ -280,6 +280,7 @@ TEST_F(Level2, WallTargetWindowsOfPart2) {
 }
 
 TEST_F(Level2, TargetHitBandsByShotHeight) {
+  constexpr int kHit = kWallTargetHitFirst + 1;  // the second wall target's hit value
   struct Case {
     int y, value;
   } cases[] = {{309, 1001}, {310, 2001}, {324, 2001}, {325, 1}, {326, 3001}};
@@ -287,15 +288,15 @@ TEST_F(Level2, TargetHitBandsByShotHeight) {
     SCOPED_TRACE(c.y);
     ResetSpriteTable();
     HeroShotCount = 0;
-    ScriptSlots[240] = 0;
-    Level2CountTargetHit(Shot(1834, c.y), 240);
-    EXPECT_EQ(ScriptSlots[240], c.value);
+    ScriptSlots[kHit] = 0;
+    Level2CountTargetHit(Shot(1834, c.y), kHit);
+    EXPECT_EQ(ScriptSlots[kHit], c.value);
   }
-  ScriptSlots[240] = 0;
+  ScriptSlots[kHit] = 0;
   const int shot = Shot(1834, 315);
   for (int expected : {2001, 2004, 2007}) {
-    Level2CountTargetHit(shot, 240);
-    EXPECT_EQ(ScriptSlots[240], expected);
+    Level2CountTargetHit(shot, kHit);
+    EXPECT_EQ(ScriptSlots[kHit], expected);
   }
 }
 

@@ -86,22 +86,23 @@ TEST_F(Level2, ForcedWalksSetTheStickAndTheFlag) {
 // ---- lifts, doors, platforms, pistons ----
 
 TEST_F(Level2, SwingDoorCyclesLast94And95Frames) {
+  constexpr int kDoor = kSwingDoorFirst, kBusy = 491;  // the first door's cycle and timer
   struct Case {
     int x;  // view x beside the door at column 107
     int frames;
   } cases[] = {{8 * 107 + 90, 94}, {8 * 107 + 80, 95}};
   for (const Case& c : cases) {
-    ScriptSlots[34] = 0;
-    ScriptSlots[491] = 0;
+    ScriptSlots[kDoor] = 0;
+    ScriptSlots[kBusy] = 0;
     EdgeXAbsPos = c.x;
     EdgeYAbsPos = 226;
     HeroOnGround = 1;
-    SwingDoor(107, 21, 34, 491);
-    ASSERT_NE(ScriptSlots[34], 0);
+    SwingDoor(107, 21, kDoor, kBusy);
+    ASSERT_NE(ScriptSlots[kDoor], 0);
     int frames = 1;
     EdgeXAbsPos = 200;  // out of the door's reach: the cycle runs on by itself
-    while (ScriptSlots[34] != 0 && frames < 200) {
-      SwingDoor(107, 21, 34, 491);
+    while (ScriptSlots[kDoor] != 0 && frames < 200) {
+      SwingDoor(107, 21, kDoor, kBusy);
       ClearBlockQueue();
       ++frames;
     }
@@ -112,11 +113,12 @@ TEST_F(Level2, SwingDoorCyclesLast94And95Frames) {
 }
 
 TEST_F(Level2, ASwingDoorDoesNotOpenForAHeroInTheAir) {
+  constexpr int kDoor = kSwingDoorFirst, kBusy = 491;  // the first door's cycle and timer
   EdgeXAbsPos = 8 * 107 + 90;
   EdgeYAbsPos = 226;
   HeroOnGround = 0;
-  SwingDoor(107, 21, 34, 491);
-  EXPECT_EQ(ScriptSlots[34], 0);
+  SwingDoor(107, 21, kDoor, kBusy);
+  EXPECT_EQ(ScriptSlots[kDoor], 0);
 }
 
 TEST_F(Level2, SwingDoorFrames) {
@@ -168,13 +170,14 @@ TEST_F(Level2, PistonFrames) {
 }
 
 TEST_F(Level2, LiftBlocksChangeByPhase) {
+  constexpr int kPhase = 21;
   EdgeXAbsPos = 300;
   EdgeYAbsPos = 800;
   FixedRandomMode = 1;  // Random(8) = 4: skips 20 frames of its rests
-  for (int n = 0; n < 200 && ScriptSlots[21] != 48; ++n) Level2Lift(200, 480, 5000, 35, 21, 21);
+  for (int n = 0; n < 200 && ScriptSlots[kPhase] != 48; ++n) Level2Lift(200, 480, 5000, 35, 21, kPhase);
   EXPECT_EQ(Cell(35, 21), std::make_pair(1, 198));
   EXPECT_GE(FindSprite(5000), 0);
-  for (int n = 0; n < 400 && ScriptSlots[21] != 147; ++n) Level2Lift(200, 480, 5000, 35, 21, 21);
+  for (int n = 0; n < 400 && ScriptSlots[kPhase] != 147; ++n) Level2Lift(200, 480, 5000, 35, 21, kPhase);
   EXPECT_EQ(Cell(35, 20), std::make_pair(2, 90));
   EXPECT_EQ(Cell(35, 21), std::make_pair(1, 218)) << "the lower blocks keep 218 until phase 48";
 }
@@ -182,26 +185,27 @@ TEST_F(Level2, LiftBlocksChangeByPhase) {
 // ---- stones, blocks, climbers, rocks, spikes ----
 
 TEST_F(Level2, UpDownBlockRisesAndSinks207Lines) {
+  constexpr int kPhase = 162, kPausePhase = 60;
   EdgeXAbsPos = 1300;
-  UpDownBlock(1190, 1380, 5188, 151, 107, 162, 3);
+  UpDownBlock(1190, 1380, 5188, 151, 107, kPhase, 3);
   const int y0 = SpriteY[FindSprite(5188)];
   int top = y0;
   for (int n = 0; n < 140; ++n) {
-    UpDownBlock(1190, 1380, 5188, 151, 107, 162, 3);
+    UpDownBlock(1190, 1380, 5188, 151, 107, kPhase, 3);
     top = std::min(top, SpriteY[FindSprite(5188)]);
   }
   EXPECT_EQ(y0 - top, 207);
   EXPECT_EQ(SpriteY[FindSprite(5188)], y0);
-  EXPECT_EQ(ScriptSlots[162], 1);
+  EXPECT_EQ(ScriptSlots[kPhase], 1);
   // Outside its zone UpDownBlock starts over; the pausing kind keeps its phase.
-  ScriptSlots[60] = 0;
-  UpDownBlockPause(1030, 1620, 5053, 169, 58, 60, 3);
-  for (int n = 0; n < 10; ++n) UpDownBlockPause(1030, 1620, 5053, 169, 58, 60, 3);
+  ScriptSlots[kPausePhase] = 0;
+  UpDownBlockPause(1030, 1620, 5053, 169, 58, kPausePhase, 3);
+  for (int n = 0; n < 10; ++n) UpDownBlockPause(1030, 1620, 5053, 169, 58, kPausePhase, 3);
   EdgeXAbsPos = 2000;
-  UpDownBlock(1190, 1380, 5188, 151, 107, 162, 3);
-  UpDownBlockPause(1030, 1620, 5053, 169, 58, 60, 3);
-  EXPECT_EQ(ScriptSlots[162], 0);
-  EXPECT_EQ(ScriptSlots[60], 11);
+  UpDownBlock(1190, 1380, 5188, 151, 107, kPhase, 3);
+  UpDownBlockPause(1030, 1620, 5053, 169, 58, kPausePhase, 3);
+  EXPECT_EQ(ScriptSlots[kPhase], 0);
+  EXPECT_EQ(ScriptSlots[kPausePhase], 11);
 }
 
 TEST_F(Level2, FallingRockFalls28FramesThenCrumbles) {
@@ -214,26 +218,28 @@ TEST_F(Level2, FallingRockFalls28FramesThenCrumbles) {
 }
 
 TEST_F(Level2, AStoneCreatedOnTheHeroBurstsAtOnce) {
+  constexpr int kStone = 96;
   EdgeXAbsPos = 8 * 147 + 152 - kTouchDx;
   EdgeYAbsPos = 16 * 15 - 20 - kTouchDy;
   Energy = 5000;
-  RisingStonePair(1000, 1550, 5077, 147, 15, 96, 239);
-  EXPECT_EQ(ScriptSlots[96], 10020);
+  RisingStonePair(1000, 1550, 5077, 147, 15, kStone, 239);
+  EXPECT_EQ(ScriptSlots[kStone], 10020);
   EXPECT_GE(FindSprite(239), 0);
   EXPECT_EQ(Energy, 5000);
 }
 
 TEST_F(Level2, FloorSpikeTiming) {
+  constexpr int kSpike = 571;
   EdgeXAbsPos = 500;
   EdgeYAbsPos = 2000;
-  ScriptSlots[571] = -5;
+  ScriptSlots[kSpike] = -5;
   std::vector<int> heights;
   int created_at = -1, gone_at = -1;
   for (int frame = 1; frame <= 60; ++frame) {
-    FloorSpike(300, 900, 1000, 5000, 548, 1600, 5363, 571, 5);
+    FloorSpike(300, 900, 1000, 5000, 548, 1600, 5363, kSpike, 5);
     const int i = FindSprite(5363);
     if (i >= 0 && created_at < 0) created_at = frame;
-    if (created_at > 0 && gone_at < 0 && ScriptSlots[571] < 0) gone_at = frame;
+    if (created_at > 0 && gone_at < 0 && ScriptSlots[kSpike] < 0) gone_at = frame;
     if (i >= 0) heights.push_back(SpriteClipRow[i][0]);
   }
   EXPECT_EQ(created_at, 5);
@@ -242,35 +248,37 @@ TEST_F(Level2, FloorSpikeTiming) {
 }
 
 TEST_F(Level2, LeavingASpikeRectangleThroughABandResetsIt) {
+  constexpr int kSpike = 571;
   EdgeXAbsPos = 500;
   EdgeYAbsPos = 2000;
-  for (int n = 0; n < 5; ++n) FloorSpike(300, 900, 1000, 5000, 548, 1600, 5363, 571, 5);
+  for (int n = 0; n < 5; ++n) FloorSpike(300, 900, 1000, 5000, 548, 1600, 5363, kSpike, 5);
   EdgeXAbsPos = 897;
-  FloorSpike(300, 900, 1000, 5000, 548, 1600, 5363, 571, 5);
-  EXPECT_EQ(ScriptSlots[571], -5);
-  ScriptSlots[571] = 7;
+  FloorSpike(300, 900, 1000, 5000, 548, 1600, 5363, kSpike, 5);
+  EXPECT_EQ(ScriptSlots[kSpike], -5);
+  ScriptSlots[kSpike] = 7;
   EdgeXAbsPos = 895;  // between the band and the active range
-  FloorSpike(300, 900, 1000, 5000, 548, 1600, 5363, 571, 5);
-  EXPECT_EQ(ScriptSlots[571], 7);
+  FloorSpike(300, 900, 1000, 5000, 548, 1600, 5363, kSpike, 5);
+  EXPECT_EQ(ScriptSlots[kSpike], 7);
 }
 
 // ---- fire ----
 
 TEST_F(Level2, FireBurstBallsStartInTurn) {
+  constexpr int kBurst = 99;
   EdgeXAbsPos = 1350;
   FixedRandomMode = 1;
   std::vector<int> created(4, -1), finals(4, -1);
   for (int frame = 1; frame <= 50; ++frame) {
-    FireBurstUp(1300, 1440, 5041, 165, 14, 99, 30);
+    FireBurstUp(1300, 1440, 5041, 165, 14, kBurst, 30);
     for (int b = 0; b < 4; ++b)
-      if (created[b] < 0 && FindSprite(5041 + b) >= 0) created[b] = ScriptSlots[99];
+      if (created[b] < 0 && FindSprite(5041 + b) >= 0) created[b] = ScriptSlots[kBurst];
   }
   EXPECT_EQ(created[0], 1);
   EXPECT_EQ(created[3], 13);
   // Leaving the zone with the burst over kills what is left.
-  ScriptSlots[99] = 0;
+  ScriptSlots[kBurst] = 0;
   EdgeXAbsPos = 2000;
-  FireBurstUp(1300, 1440, 5041, 165, 14, 99, 30);
+  FireBurstUp(1300, 1440, 5041, 165, 14, kBurst, 30);
   for (int b = 0; b < 4; ++b) {
     const int i = FindSprite(5041 + b);
     if (i >= 0) {
@@ -301,45 +309,47 @@ TEST_F(Level2, FireballPairHitsTwiceInOneFrame) {
 // ---- shots ----
 
 TEST_F(Level2, CannonShotRises17FramesAndFiresAgain) {
+  constexpr int kShot = 49;
   EdgeXAbsPos = 0;
   EdgeYAbsPos = 0;
-  CannonShotUp(5049, 179, 15, 49, 18, 240);
+  CannonShotUp(5049, 179, 15, kShot, 18, 240);
   const int y0 = SpriteY[FindSprite(5049)];
   int top = y0;
   for (int n = 0; n < 17; ++n) {
-    CannonShotUp(5049, 179, 15, 49, 18, 240);
+    CannonShotUp(5049, 179, 15, kShot, 18, 240);
     top = std::min(top, SpriteY[FindSprite(5049)]);
   }
   EXPECT_EQ(y0 - top, 51);
   int frames = 0;
-  while (ScriptSlots[49] >= 0 && frames < 40) {
-    CannonShotUp(5049, 179, 15, 49, 18, 240);
+  while (ScriptSlots[kShot] >= 0 && frames < 40) {
+    CannonShotUp(5049, 179, 15, kShot, 18, 240);
     ReapKilledSprites();
     ++frames;
   }
-  EXPECT_EQ(ScriptSlots[49], -8);
+  EXPECT_EQ(ScriptSlots[kShot], -8);
 }
 
 TEST_F(Level2, MonsterShotHittingTheHeroRearmsThirteenFramesLater) {
+  constexpr int kShot = 58;
   Sprite(5048, 1500, 700);
-  ScriptSlots[58] = 11;
-  ShotLeft(5048, 5052, 58, 0, 0, 100, 235);
+  ScriptSlots[kShot] = 11;
+  ShotLeft(5048, 5052, kShot, 0, 0, 100, 235);
   const int s = FindSprite(5052);
   ASSERT_GE(s, 0);
   EdgeXAbsPos = SpriteX[s] - kTouchDx + 2;
   EdgeYAbsPos = SpriteY[s] - kTouchDy;
-  ShotLeft(5048, 5052, 58, 0, 0, 100, 235);
-  EXPECT_EQ(ScriptSlots[58], 1000);
+  ShotLeft(5048, 5052, kShot, 0, 0, 100, 235);
+  EXPECT_EQ(ScriptSlots[kShot], 1000);
   int frames = 0;
   EdgeXAbsPos = 0;
-  while (ScriptSlots[58] != 0 && frames < 40) {
-    ShotLeft(5048, 5052, 58, 0, 0, 100, 235);
+  while (ScriptSlots[kShot] != 0 && frames < 40) {
+    ShotLeft(5048, 5052, kShot, 0, 0, 100, 235);
     ++frames;
   }
   EXPECT_EQ(frames, 13);
   // Disarmed: nothing flies until the gunner arms it again.
-  ShotLeft(5048, 5052, 58, 0, 0, 100, 235);
-  EXPECT_EQ(ScriptSlots[58], 0);
+  ShotLeft(5048, 5052, kShot, 0, 0, 100, 235);
+  EXPECT_EQ(ScriptSlots[kShot], 0);
 }
 
 TEST_F(Level2, BossBombDoesNotDoubleItself) {
@@ -352,6 +362,11 @@ TEST_F(Level2, BossBombDoesNotDoubleItself) {
   EXPECT_EQ(ScriptSlots[kBossBombFirst], 1);
 }
 
+// The start area's first flying trio, with its shot 5123.
+constexpr FlyInTrioArgs kStartTrio{.key = 5514, .shot_key = 5123, .trigger_x = 182, .start_x = 400, .start_y = 255,
+                                   .low_y = 269, .state_slot = kStartFlyerA, .target_slot = 601, .burst_key = 200,
+                                   .pause = 10};
+
 // A shot or bomb that hits the hero is killed; while it stays listed until
 // both pages are clean it must not hit again on the following frames.
 TEST_F(Level2, AKilledShotOrBombHitsOnce) {
@@ -360,7 +375,7 @@ TEST_F(Level2, AKilledShotOrBombHitsOnce) {
     int key, cost;
     void (*frame)();
   } cases[] = {
-      {"trio shot", 5123, 750, [] { FlyInTrio(5514, 5123, 182, 400, 255, 269, 600, 601, 200, 10); }},
+      {"trio shot", 5123, 750, [] { FlyInTrio(kStartTrio); }},
       {"boss bomb", 5273, 2000, [] { BossBomb(5273, 5089, 711, 101, 200); }},
   };
   for (const Case& c : cases) {
@@ -398,26 +413,26 @@ TEST_F(Level2, BomberSpawnsRelativeToTheView) {
 
 TEST_F(Level2, AFlyingTrioWaitsForItsTrigger) {
   EdgeXAbsPos = 100;
-  for (int n = 0; n < 10; ++n) FlyInTrio(5514, 5123, 182, 400, 255, 269, 600, 601, 200, 10);
+  for (int n = 0; n < 10; ++n) FlyInTrio(kStartTrio);
   EXPECT_EQ(ScriptSlots[kStartFlyerA], 0);
   EXPECT_LT(FindSprite(5514), 0);
   EdgeXAbsPos = 178;
-  FlyInTrio(5514, 5123, 182, 400, 255, 269, 600, 601, 200, 10);
+  FlyInTrio(kStartTrio);
   EXPECT_EQ(ScriptSlots[kStartFlyerA], 1) << "flying in";
   EXPECT_GE(FindSprite(5516), 0);
 }
 
 TEST_F(Level2, AGunnerLevelWithTheHeroArmsItsShot) {
   EdgeYAbsPos = 600;
-  Gunner(5046, 196, 38, 57, 384, 900);  // created
+  Gunner(5046, 196, 38, kGunnerA, 384, 900);  // created
   const int body = FindSprite(5046);
   for (int k = 0; k < 3; ++k) SpriteY[FindSprite(5046 + k)] = 672;
-  for (int n = 0; n < 11; ++n) Gunner(5046, 196, 38, 57, 384, 900);
+  for (int n = 0; n < 11; ++n) Gunner(5046, 196, 38, kGunnerA, 384, 900);
   EXPECT_EQ(SpriteY[body], 672) << "level with the hero: it stays";
-  EXPECT_EQ(ScriptSlots[58], 11);
+  EXPECT_EQ(ScriptSlots[kGunnerA + 1], 11);  // its shot's slot follows its hits
   // Far below the hero it climbs, never above its top.
   EdgeYAbsPos = 0;
-  for (int n = 0; n < 400; ++n) Gunner(5046, 196, 38, 57, 384, 900);
+  for (int n = 0; n < 400; ++n) Gunner(5046, 196, 38, kGunnerA, 384, 900);
   EXPECT_EQ(SpriteY[body], 384);
   EXPECT_EQ(SpriteY[FindSprite(5048)], 384 + 26);
 }
@@ -451,55 +466,64 @@ TEST_F(Level2, HoverHeliTakes30Hits) {
 // ---- walkers ----
 
 TEST_F(Level2, BigWalkerTurnsAtItsColumns) {
-  BigWalker(122, 51, 5241, 119, 135, 641, 642, 201, 202, 203, 204, 205, 5249, 5250, 5251, 5252, 644, 647, 650,
-            653);
+  constexpr BigWalkerArgs kArrowWalker{.column = 122, .row = 51, .key = 5241, .left_column = 119, .right_column = 135,
+                                       .direction_slot = 641, .hit_slot = kWalker, .b1 = 201, .b2 = 202, .b3 = 203,
+                                       .b4 = 204, .b5 = 205, .k1 = 5249, .k2 = 5250, .k3 = 5251, .k4 = 5252,
+                                       .s1 = 644, .s2 = 647, .s3 = 650, .s4 = 653};
+  BigWalker(kArrowWalker);
   int turned_right_at = -1;
   for (int n = 0; n < 2000 && turned_right_at < 0; ++n) {
-    BigWalker(122, 51, 5241, 119, 135, 641, 642, 201, 202, 203, 204, 205, 5249, 5250, 5251, 5252, 644, 647,
-              650, 653);
-    if (ScriptSlots[641] == 1) turned_right_at = SpriteX[FindSprite(5241)];
+    BigWalker(kArrowWalker);
+    if (ScriptSlots[kArrowWalker.direction_slot] == 1) turned_right_at = SpriteX[FindSprite(5241)];
   }
   EXPECT_EQ(turned_right_at, 8 * 135 + 148 + 2);
   ScriptSlots[kWalker] = 7;
-  BigWalker(122, 51, 5241, 119, 135, 641, 642, 201, 202, 203, 204, 205, 5249, 5250, 5251, 5252, 644, 647, 650,
-            653);
+  BigWalker(kArrowWalker);
   EXPECT_EQ(ScriptSlots[kWalker], -1);
-  EXPECT_EQ(ScriptSlots[644], 75);
-  EXPECT_EQ(ScriptSlots[647], 71);
-  EXPECT_EQ(ScriptSlots[643], 1);
+  // Each fragment's phase slot with its direction slot just before it.
+  EXPECT_EQ(ScriptSlots[kArrowWalker.s1], 75);
+  EXPECT_EQ(ScriptSlots[kArrowWalker.s2], 71);
+  EXPECT_EQ(ScriptSlots[kArrowWalker.s1 - 1], 1);
   for (int k = 5249; k <= 5252; ++k) EXPECT_GE(FindSprite(k), 0);
 }
 
 TEST_F(Level2, MiniBobberAtAnOddXStartsOneUnitRight) {
-  MiniBobber(5126, 201, 391, 690, 121, 485, 1, 402, 637, 450, 700);
+  constexpr MiniBobberArgs kBobber{.key = 5126, .burst_key = 201, .x = 391, .y = 690, .direction_slot = 121,
+                                   .phase_slot = 485, .speed = 1, .left_x = 402, .ignored1 = 637, .right_x = 450,
+                                   .ignored2 = 700};
+  // The bobber's hits follow its direction slot.
+  constexpr int kHits = kBobber.direction_slot + 1;
+  MiniBobber(kBobber);
   EXPECT_EQ(SpriteX[FindSprite(5126)], 392);
-  ScriptSlots[122] = 5;
-  MiniBobber(5126, 201, 391, 690, 121, 485, 1, 402, 637, 450, 700);
-  EXPECT_EQ(ScriptSlots[122], 999);
+  ScriptSlots[kHits] = 5;
+  MiniBobber(kBobber);
+  EXPECT_EQ(ScriptSlots[kHits], 999);
   EXPECT_GE(FindSprite(201), 0);
 }
 
 // ---- extras that hop and drop ----
 
 TEST_F(Level2, ExtraHopRisesFallsAndBouncesToRest) {
+  constexpr int kHop = 498;
   PlaceExtra(ExtraImages[4], 4, 400, 650);
-  ScriptSlots[498] = 1;
+  ScriptSlots[kHop] = 1;
   const int e = ExtraSpriteIndex(4);
   int top = 650, bounce_top = 10000;
   bool landed = false;
-  for (int n = 0; n < 200 && ScriptSlots[498] > 0; ++n) {
-    ExtraHop(4, 498, 700);
-    if (ScriptSlots[498] >= 1000) landed = true;
+  for (int n = 0; n < 200 && ScriptSlots[kHop] > 0; ++n) {
+    ExtraHop(4, kHop, 700);
+    if (ScriptSlots[kHop] >= 1000) landed = true;
     if (!landed) top = std::min(top, SpriteY[e]);
     if (landed) bounce_top = std::min(bounce_top, SpriteY[e]);
   }
   EXPECT_EQ(650 - top, 38);
   EXPECT_EQ(700 - bounce_top, 17);
   EXPECT_EQ(SpriteY[e], 700);
-  EXPECT_EQ(ScriptSlots[498], -1);
+  EXPECT_EQ(ScriptSlots[kHop], -1);
 }
 
 TEST_F(Level2, ADroppedExtraDriftsOnlyFromItsRanges) {
+  constexpr int kHits = 738, kDrift = 743;  // the flyer's hits, the extra's drift
   struct Case {
     int x8, drift;
   } cases[] = {{1904, 1}, {1905, 0}};
@@ -507,16 +531,16 @@ TEST_F(Level2, ADroppedExtraDriftsOnlyFromItsRanges) {
     ResetSpriteTable();
     PlacedExtraCount = 0;
     ScriptSlots[kFlyersLowExtra] = 0;
-    ScriptSlots[738] = 3;
+    ScriptSlots[kHits] = 3;
     Sprite(5293, c.x8 - 8, 1500);
-    ExtraDrop(5293, 738, 4, 742, 743);
-    EXPECT_EQ(ScriptSlots[743], c.drift) << c.x8;
+    ExtraDrop(5293, kHits, 4, kFlyersLowExtra, kDrift);
+    EXPECT_EQ(ScriptSlots[kDrift], c.drift) << c.x8;
     EXPECT_GE(FindPlacedExtra(4), 0);
   }
   // A monster with fewer than three hits releases nothing.
   PlacedExtraCount = 0;
-  ScriptSlots[738] = 2;
-  ExtraDrop(5293, 738, 4, 742, 743);
+  ScriptSlots[kHits] = 2;
+  ExtraDrop(5293, kHits, 4, kFlyersLowExtra, kDrift);
   EXPECT_LT(FindPlacedExtra(4), 0);
 }
 

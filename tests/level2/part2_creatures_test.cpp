@@ -18,10 +18,11 @@ void DropKilled() {
 }
 
 TEST_F(Level2, ASputteringHazardShowsInBursts) {
+  constexpr int kCycle = 300;
   HeroAt(0, 0);
   std::vector<int> shown;
   for (int n = 1; n <= 83; ++n) {
-    Level2FlickerHazardSputter(5400, 5401, 500, 700, 730, 40, 44, 300);
+    Level2FlickerHazardSputter(5400, 5401, 500, 700, 730, 40, 44, kCycle);
     if (!Killed(5400) && !Killed(5401)) shown.push_back(n);
     DropKilled();
   }
@@ -29,16 +30,17 @@ TEST_F(Level2, ASputteringHazardShowsInBursts) {
   for (int n : {1, 2, 11, 12, 13, 19, 20, 21, 26, 27, 28}) want.push_back(n);
   for (int n = 38; n <= 43; ++n) want.push_back(n);
   EXPECT_EQ(shown, want);
-  Level2FlickerHazardSputter(5400, 5401, 500, 700, 730, 40, 44, 300);
-  EXPECT_EQ(ScriptSlots[300], 0);  // the cycle starts again
+  Level2FlickerHazardSputter(5400, 5401, 500, 700, 730, 40, 44, kCycle);
+  EXPECT_EQ(ScriptSlots[kCycle], 0);  // the cycle starts again
 }
 
 TEST_F(Level2, ASteadyHazardShows43FramesAndHides40) {
+  constexpr int kCycle = 300;
   HeroAt(0, 0);
   int shown = 0, hidden = 0;
   for (int n = 1; n <= 84; ++n) {
-    Level2FlickerHazard(5400, 5401, 500, 700, 730, 40, 44, 300);
-    if (ScriptSlots[300] == 0) continue;
+    Level2FlickerHazard(5400, 5401, 500, 700, 730, 40, 44, kCycle);
+    if (ScriptSlots[kCycle] == 0) continue;
     (Killed(5400) ? hidden : shown) += 1;
   }
   EXPECT_EQ(shown, 43);
@@ -48,12 +50,13 @@ TEST_F(Level2, ASteadyHazardShows43FramesAndHides40) {
 
 // Each sprite of a hazard pair costs 30 on its own.
 TEST_F(Level2, EitherSpriteOfAHazardHurts) {
+  constexpr int kCycle = 300;
   for (int y : {700, 800}) {
     ResetSpriteTable();
-    ScriptSlots[300] = 0;
+    ScriptSlots[kCycle] = 0;
     Energy = 5000;
     HeroAt(500 - 66, y - 80);  // the hero's box over the sprite at (500, y)
-    Level2FlickerHazard(5400, 5401, 500, 700, 800, 40, 44, 300);
+    Level2FlickerHazard(5400, 5401, 500, 700, 800, 40, 44, kCycle);
     EXPECT_EQ(Energy, 4970) << y;
   }
 }
@@ -65,13 +68,13 @@ TEST_F(Level2, SineWalkersEndShotDownOrAtTheirLimit) {
   for (const Case& c : cases) {
     ResetSpriteTable();
     HeroAt(0, 0);
-    ScriptSlots[750] = 0;
+    ScriptSlots[kWalkerAHits] = 0;
     ScriptSlots[kWalkerAState] = 0;
-    SineWalker(5281, 750, 751, 229, 230);
+    SineWalker(5281, kWalkerAHits, kWalkerAState, 229, 230);
     ASSERT_EQ(SpriteX[FindSprite(5281)], 2706);
     SpriteX[FindSprite(5281)] = c.x;
-    ScriptSlots[750] = c.hits;
-    SineWalker(5281, 750, 751, 229, 230);
+    ScriptSlots[kWalkerAHits] = c.hits;
+    SineWalker(5281, kWalkerAHits, kWalkerAState, 229, 230);
     if (c.want == 0) {
       EXPECT_EQ(ScriptSlots[kWalkerAState], 1) << c.x;  // walked on
       EXPECT_EQ(SpriteY[FindSprite(5282)], SpriteY[FindSprite(5281)] + 9);
@@ -87,14 +90,14 @@ TEST_F(Level2, SineWalkersEndShotDownOrAtTheirLimit) {
 TEST_F(Level2, TheWalkersExtraSpringsBouncesAndRests) {
   HeroAt(0, 0);
   Sprite(5293, 2450, 820, 32, 32);
-  ScriptSlots[758] = 3;
-  WalkerExtraDrop(5293, 758, 4, 760, 761);
+  ScriptSlots[kWalkerEHits] = 3;
+  WalkerExtraDrop(5293, kWalkerEHits, 4, kWalkerExtraDrop, kWalkerExtraSide);
   ASSERT_GE(ExtraSpriteIndex(4), 0);
   EXPECT_EQ(SpriteY[ExtraSpriteIndex(4)], 822);
-  EXPECT_EQ(ScriptSlots[761], 0);
+  EXPECT_EQ(ScriptSlots[kWalkerExtraSide], 0);
   int top = 822, frames = 0, landed = 0;
   while (ScriptSlots[kWalkerExtraDrop] < 1000 && frames < 500) {
-    WalkerExtraDrop(5293, 758, 4, 760, 761);
+    WalkerExtraDrop(5293, kWalkerEHits, 4, kWalkerExtraDrop, kWalkerExtraSide);
     ++frames;
     top = std::min(top, SpriteY[ExtraSpriteIndex(4)]);
     if (!landed && ScriptSlots[kWalkerExtraDrop] == 500) landed = frames;
@@ -107,7 +110,7 @@ TEST_F(Level2, TheWalkersExtraSpringsBouncesAndRests) {
   ResetSpriteTable();
   PlacedExtraCount = 0;
   ScriptSlots[kWalkerExtraDrop] = 0;
-  WalkerExtraDrop(5293, 758, 4, 760, 761);
+  WalkerExtraDrop(5293, kWalkerEHits, 4, kWalkerExtraDrop, kWalkerExtraSide);
   EXPECT_EQ(ScriptSlots[kWalkerExtraDrop], -1);
 }
 
@@ -115,33 +118,35 @@ TEST_F(Level2, TheCircuitWalkerBreaksIntoPacingFragments) {
   HeroAt(0, 0);
   const int bursts[5] = {201, 202, 203, 204, 205};
   const int fragments[4] = {5354, 5355, 5356, 5357};
-  const int phases[4] = {559, 562, 565, 568};
-  BigWalkerCircuit(5350, 557, 556, bursts, fragments, phases);
+  // The fragments' (direction, phase, hits) slots, the phase slots apart.
+  const int slots[12] = {558, 559, 560, 561, 562, 563, 564, 565, 566, 567, 568, 569};
+  const int phases[4] = {slots[1], slots[4], slots[7], slots[10]};
+  constexpr int kLegs = 557, kHits = 556;  // the walker's
+  BigWalkerCircuit(5350, kLegs, kHits, bursts, fragments, phases);
   ASSERT_EQ(SpriteX[FindSprite(5350)], 2672);
   // It walks its legs: right, down and up, right, left, down and up, left.
   std::vector<int> legs{0};
   for (int n = 0; n < 3000; ++n) {
-    BigWalkerCircuit(5350, 557, 556, bursts, fragments, phases);
-    if (ScriptSlots[kQuartet] != legs.back()) legs.push_back(ScriptSlots[kQuartet]);
+    BigWalkerCircuit(5350, kLegs, kHits, bursts, fragments, phases);
+    if (ScriptSlots[kLegs] != legs.back()) legs.push_back(ScriptSlots[kLegs]);
     if (legs.size() > 9) break;
   }
   EXPECT_EQ(legs, (std::vector<int>{0, 1, 2, 3, 4, 6, 7, 8, 0, 1}));
-  ScriptSlots[556] = 7;
-  BigWalkerCircuit(5350, 557, 556, bursts, fragments, phases);
-  EXPECT_EQ(ScriptSlots[556], -1);
-  EXPECT_EQ(ScriptSlots[559], 75);
-  EXPECT_EQ(ScriptSlots[562], 71);
-  EXPECT_EQ(ScriptSlots[558], 1);
-  EXPECT_EQ(ScriptSlots[561], 0);
+  ScriptSlots[kHits] = 7;
+  BigWalkerCircuit(5350, kLegs, kHits, bursts, fragments, phases);
+  EXPECT_EQ(ScriptSlots[kHits], -1);
+  EXPECT_EQ(ScriptSlots[slots[1]], 75);
+  EXPECT_EQ(ScriptSlots[slots[4]], 71);
+  EXPECT_EQ(ScriptSlots[slots[0]], 1);
+  EXPECT_EQ(ScriptSlots[slots[3]], 0);
   for (int k : fragments) EXPECT_GE(FindSprite(k), 0);
-  const int slots[12] = {558, 559, 560, 561, 562, 563, 564, 565, 566, 567, 568, 569};
   const int frag_bursts[4] = {206, 207, 208, 209};
   PacingQuartet(fragments, slots, 316, 330, 53, frag_bursts);
-  EXPECT_EQ(ScriptSlots[559], 0);  // past 49: back to the table's start
-  EXPECT_EQ(ScriptSlots[562], 0);
-  ScriptSlots[560] = 4;
+  EXPECT_EQ(ScriptSlots[slots[1]], 0);  // past 49: back to the table's start
+  EXPECT_EQ(ScriptSlots[slots[4]], 0);
+  ScriptSlots[slots[2]] = 4;
   PacingQuartet(fragments, slots, 316, 330, 53, frag_bursts);
-  EXPECT_EQ(ScriptSlots[560], -1);
+  EXPECT_EQ(ScriptSlots[slots[2]], -1);
   EXPECT_TRUE(Killed(5354));
   EXPECT_GE(FindSprite(206), 0);
 }

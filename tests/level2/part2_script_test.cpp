@@ -70,12 +70,12 @@ TEST_F(Level2Part2Frame, OneWallTargetIsBlownAFrame) {
   EdgeXAbsPos = 1900;
   EdgeYAbsPos = 242;
   Level2RouteStage = 4;
-  ScriptSlots[240] = 1006;  // wall 1, band 1
-  ScriptSlots[241] = 2006;  // wall 2, band 2
+  ScriptSlots[kWallTargetHitFirst + 1] = 1006;  // wall 1, band 1
+  ScriptSlots[kWallTargetHitFirst + 2] = 2006;  // wall 2, band 2
   Level2Part2();
-  EXPECT_EQ(ScriptSlots[240], 0);
-  EXPECT_EQ(ScriptSlots[241], 2006);
-  EXPECT_GT(ScriptSlots[233], 0);
+  EXPECT_EQ(ScriptSlots[kWallTargetHitFirst + 1], 0);
+  EXPECT_EQ(ScriptSlots[kWallTargetHitFirst + 2], 2006);
+  EXPECT_GT(ScriptSlots[kWallTargetFirst + 1], 0);
 }
 
 TEST_F(Level2Part2Frame, TheEndCounterRunsTo51ThenTheBonusCountStarts) {
@@ -108,11 +108,11 @@ TEST_F(Level2Part2Frame, AnExtraPopsOutPastItsCountOrOnceStarted) {
     EdgeXAbsPos = 900;
     EdgeYAbsPos = 242;
     Level2RouteStage = 4;
-    ScriptSlots[215] = c.hits;
-    ScriptSlots[537] = c.slot;
+    ScriptSlots[kHeliAHits] = c.hits;
+    ScriptSlots[kPopOutFirst] = c.slot;
     if (c.slot > 0) PlaceExtra(ExtraImages[4], 4, 1006, 303);
     Level2Part2();
-    EXPECT_EQ(ScriptSlots[537], c.want_slot) << c.hits << "," << c.slot;
+    EXPECT_EQ(ScriptSlots[kPopOutFirst], c.want_slot) << c.hits << "," << c.slot;
     EXPECT_EQ(FindPlacedExtra(4) >= 0, c.want_slot > 0) << c.hits << "," << c.slot;
   }
 }
@@ -126,7 +126,7 @@ TEST_F(Level2Part2Frame, TheHopperMoverWaitsWhileTheSecondHopperIsCreated) {
   const Case cases[] = {{false, false, false}, {true, false, false}, {false, true, true}, {true, true, true}};
   for (const Case& c : cases) {
     SpriteCount = 0;
-    ScriptSlots[554] = 0;
+    ScriptSlots[kHoppersAMoved] = 0;
     if (c.a_there) Sprite(5060, 1880, 310, 32, 32);
     if (c.b_there) Sprite(5061, 1860, 290, 32, 32);
     EdgeXAbsPos = 1660;
@@ -135,7 +135,7 @@ TEST_F(Level2Part2Frame, TheHopperMoverWaitsWhileTheSecondHopperIsCreated) {
     Level2Part2();
     ASSERT_GE(FindSprite(5060), 0);
     ASSERT_GE(FindSprite(5061), 0);
-    EXPECT_EQ(ScriptSlots[554], c.mover_runs ? 1 : 0) << c.a_there << c.b_there;
+    EXPECT_EQ(ScriptSlots[kHoppersAMoved], c.mover_runs ? 1 : 0) << c.a_there << c.b_there;
     if (!c.mover_runs) {
       EXPECT_EQ(SpriteY[FindSprite(5061)], 290);
       EXPECT_EQ(SpriteX[FindSprite(5061)], 1860);
@@ -176,7 +176,7 @@ TEST_F(Level2Part2Frame, TheWalkersJoinByTheirTimer) {
   SpriteCount = 0;
   PlacedExtraCount = 0;
   for (int slot : {751, 753, 755, 757}) ScriptSlots[slot] = -2;
-  ScriptSlots[758] = 3;
+  ScriptSlots[kWalkerEHits] = 3;
   ScriptSlots[kWalkerExtraDrop] = 0;
   Sprite(5293, 2500, 828, 32, 32);
   EdgeXAbsPos = 2300;

@@ -24,30 +24,33 @@ TEST_F(Level2, ExplodeSpriteInPlaceTurnsTheSpriteIntoAnExplosion) {
 }
 
 TEST_F(Level2, SkullHopperHopsAndDiesAfterFiveHits) {
-  SkullHopper(5400, 220, 30, 20, 300, 1);
+  constexpr int kHop = 300;  // its hits follow
+  SkullHopper(5400, 220, 30, 20, kHop, 1);
   const int i = FindSprite(5400);
   ASSERT_GE(i, 0);
   const int y0 = SpriteY[i];
-  for (int n = 0; n < 16; ++n) SkullHopper(5400, 220, 30, 20, 300, 1);
+  for (int n = 0; n < 16; ++n) SkullHopper(5400, 220, 30, 20, kHop, 1);
   EXPECT_EQ(SpriteY[i], y0 - 32) << "up 2 lines a frame for 16 frames";
-  ScriptSlots[301] = 5;
-  SkullHopper(5400, 220, 30, 20, 300, 1);
-  EXPECT_EQ(ScriptSlots[301], 999);
+  ScriptSlots[kHop + 1] = 5;
+  SkullHopper(5400, 220, 30, 20, kHop, 1);
+  EXPECT_EQ(ScriptSlots[kHop + 1], 999);
   EXPECT_GE(FindSprite(220), 0);
 }
 
 TEST_F(Level2, SkullBouncerTurnsAtItsRectangle) {
-  SkullBouncer(5400, 220, 100, 100, 310, 311, 2, 90, 90, 104, 120);
+  constexpr SkullBouncerArgs kBouncer{.key = 5400, .burst_key = 220, .x = 100, .y = 100, .h_slot = 310, .v_slot = 311,
+                                      .step = 2, .left_x = 90, .top_y = 90, .right_x = 104, .bottom_y = 120};
+  SkullBouncer(kBouncer);
   const int i = FindSprite(5400);
   ASSERT_GE(i, 0);
   for (int n = 0; n < 40; ++n) {
-    SkullBouncer(5400, 220, 100, 100, 310, 311, 2, 90, 90, 104, 120);
+    SkullBouncer(kBouncer);
     EXPECT_GE(SpriteX[i], 88);
     EXPECT_LE(SpriteX[i], 106);
     EXPECT_GE(SpriteY[i], 88);
     EXPECT_LE(SpriteY[i], 122);
   }
-  EXPECT_EQ(ScriptSlots[310], 1) << "it has turned at its right edge";
+  EXPECT_EQ(ScriptSlots[kBouncer.h_slot], 1) << "it has turned at its right edge";
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ struct Seen {
   int button, walker;      // the arrows' button pressed; the big walker's hits (-1 broken)
   int crawlers;            // crawlers and splinters of the broken walker still alive
   int checkpoint;
-  int forced_walk, ledge_gunner, route_started, camera_mode;  // NoForcedWalk, [130], [81]
+  int forced_walk, ledge_gunner, route_started, camera_mode;  // NoForcedWalk, [kLedgeGunner], [kForcedWalkStarted]
   int hazards;  // RouteHazards()
   // The second part and the hand-over.
   int level, locked, direction, half_speed, add_x, add_y, left_limit, right_limit;
@@ -78,7 +78,7 @@ int RouteHazards() {
   const int keys[] = {5500, 5502, 5506, 5371, 5378};
   for (int b = 0; b < 5; ++b)
     if (FindSprite(keys[b]) >= 0) bits |= 1 << b;
-  if (ScriptSlots[207] > 0) bits |= 1 << 5;
+  if (ScriptSlots[kPistonClock] > 0) bits |= 1 << 5;
   return bits;
 }
 
@@ -86,11 +86,13 @@ int RouteHazards() {
 Seen Look() {
   return {EdgeXAbsPos, EdgeYAbsPos, LEVELPART, Level2RouteStage, StartDelay, FrameCounter, Energy, Lives, HeroOnGround,
           BlockMap.width, HeroOnLift,
-          {ScriptSlots[34], ScriptSlots[35], ScriptSlots[36], ScriptSlots[37], ScriptSlots[38], ScriptSlots[39]},
+          {ScriptSlots[kSwingDoorFirst], ScriptSlots[kSwingDoorFirst + 1], ScriptSlots[kSwingDoorFirst + 2],
+           ScriptSlots[kSwingDoorFirst + 3], ScriptSlots[kSwingDoorFirst + 4], ScriptSlots[kSwingDoorFirst + 5]},
           ScriptSlots[kCrateState], ScriptSlots[kKeyDoor], InventoryCount, ScriptSlots[kGunnerA],
           ScriptSlots[kExitDoor], ScriptSlots[kArrowTouched], ScriptSlots[kWalker], CrawlersAlive(), Level2Checkpoint(),
-          NoForcedWalk, ScriptSlots[130], ScriptSlots[kForcedWalkStarted], CameraMode, RouteHazards(), LevelNumber,
-          ViewLocked, AutoScrollDirection, AutoScrollHalfSpeed, AddVehX, AddVehY, CameraLeftLimit, CameraRightLimit,
+          NoForcedWalk, ScriptSlots[kLedgeGunner], ScriptSlots[kForcedWalkStarted], CameraMode, RouteHazards(),
+          LevelNumber, ViewLocked, AutoScrollDirection, AutoScrollHalfSpeed, AddVehX, AddVehY, CameraLeftLimit,
+          CameraRightLimit,
           ScriptSlots[kHeliADown], ScriptSlots[kHeliBDown], ScriptSlots[kHeliCDown], ScriptSlots[kHeliDDown],
           ScriptSlots[kEndFight], ScriptSlots[kEndPalette], ScriptSlots[kEndMonsterHits],
           ScriptSlots[kEndMonsterTimeline], ScriptSlots[kBonusWait], BonusCountState, Score,

@@ -9,6 +9,9 @@ namespace {
 // right column = (2, 10 r + 1).
 constexpr int kPairs[16] = {1, 190, 2, 191, 1, 200, 2, 201, 1, 210, 2, 211, 1, 220, 2, 221};
 
+// Wall 3's blow counter (its blows take offset 30).
+constexpr int kWall3Counter = kWallTargetFirst + 3;
+
 std::pair<int, int> MapCell(int column, int row) {
   const int at = (row - 1) * BlockMap.width + (column - 1);
   return {BlockMap.sheet_plane[at], BlockMap.tile_plane[at]};
@@ -49,10 +52,10 @@ TEST_F(Level2, EachBlowOpensItsRowsAndStartsItsFall) {
     std::fill(tiles_.begin(), tiles_.end(), 0);
     ClearBlockQueue();
     ResetSpriteTable();
-    for (int n = 232; n <= 252; ++n) ScriptSlots[n] = 0;
-    ScriptSlots[235] = c.blown;
-    BlowWallBlocks(c.band, c.blown, 235, kPairs, 30);
-    EXPECT_EQ(ScriptSlots[235], c.blown + 1);
+    for (int n = kWallTargetFirst; n <= kBlockFallRow; ++n) ScriptSlots[n] = 0;
+    ScriptSlots[kWall3Counter] = c.blown;
+    BlowWallBlocks(c.band, c.blown, kWall3Counter, kPairs, 30);
+    EXPECT_EQ(ScriptSlots[kWall3Counter], c.blown + 1);
     EXPECT_EQ(RowsWritten(), c.rows) << c.blown << "/" << c.band;
     EXPECT_EQ(ScriptSlots[kBlockFall], c.fall_count) << c.blown << "/" << c.band;
     if (c.fall_count > 0) {
@@ -77,7 +80,7 @@ TEST_F(Level2, EachBlowOpensItsRowsAndStartsItsFall) {
 }
 
 TEST_F(Level2, ASecondBlowInTheUpperBandExplodesThere) {
-  BlowWallBlocks(1, 1, 232, kPairs, 0);
+  BlowWallBlocks(1, 1, kWallTargetFirst, kPairs, 0);
   const int want_y[3] = {277, 282, 289};
   const int want_x[3] = {1765, 1761, 1767};
   for (int k = 0; k < 3; ++k) {
@@ -91,8 +94,8 @@ TEST_F(Level2, ASecondBlowInTheUpperBandExplodesThere) {
 
 TEST_F(Level2, NoBlowWhileAChunkFalls) {
   StartBlockFall(1, 5571, 0, 1, 232, 20);
-  BlowWallBlocks(3, 0, 235, kPairs, 30);
-  EXPECT_EQ(ScriptSlots[235], 0);
+  BlowWallBlocks(3, 0, kWall3Counter, kPairs, 30);
+  EXPECT_EQ(ScriptSlots[kWall3Counter], 0);
   EXPECT_TRUE(RowsWritten().empty());
   EXPECT_LT(FindSprite(200), 0);
 }

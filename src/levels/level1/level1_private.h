@@ -282,12 +282,16 @@ void CaveWalkerRight(int key_a, int key_b, int key_f, int x, int y, int left, in
                      int hold);
 // A walker pacing between the limits at height y; the slot holds its
 // direction (1 right, 2 left; 0 starts right).
-void CaveWalkerPair(int key_a, int key_b, int key_f, int x, int y, int left, int right, int slot,
-                    int left_flee, int right_flee);
+struct CaveWalkerPairArgs {
+  int key_a, key_b, key_f, x, y, left, right, slot, left_flee, right_flee;
+};
+void CaveWalkerPair(const CaveWalkerPairArgs& a);
 // The pacing walker with the dwarf (key 4025) running ahead of it and hopping
 // back over it at each end.
-void CaveWalkerChase(int key_a, int key_b, int key_f, int x, int y, int left, int right, int slot,
-                     int left_flee, int right_flee, int dwarf_x, int dwarf_y);
+struct CaveWalkerChaseArgs {
+  int key_a, key_b, key_f, x, y, left, right, slot, left_flee, right_flee, dwarf_x, dwarf_y;
+};
+void CaveWalkerChase(const CaveWalkerChaseArgs& a);
 
 // ---- shots, traps and the direction sign ----
 // A shot from the left cannons (x 573) made each time the slot, counted

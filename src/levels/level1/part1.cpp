@@ -193,8 +193,10 @@ void UpperPassage(int x, int y) {
   }
   const int lift_y = SpriteField(SpriteY, FindSprite(4013));
   if (1597 <= x && x <= 1626 && lift_y - 108 <= y && y <= lift_y - 106) {
-    RunLift(1300, 1900, 4013, 4014, 1665, 268, kUpperLiftA, 361, 20, 30, 30);
-    RunLift(1300, 1900, 4015, 4016, 1681, 268, kUpperLiftB, 361, 20, 30, 30);
+    RunLift({.a = 1300, .b = 1900, .key1 = 4013, .key2 = 4014, .x = 1665, .y = 268, .c = kUpperLiftA, .p = 361, .s = 20,
+             .image1 = 30, .image2 = 30});
+    RunLift({.a = 1300, .b = 1900, .key1 = 4015, .key2 = 4016, .x = 1681, .y = 268, .c = kUpperLiftB, .p = 361, .s = 20,
+             .image1 = 30, .image2 = 30});
   }
   if (y > 323 && S(kPassageOpen) == 0 && x > 1570) {
     ChangeEnergy(-75);

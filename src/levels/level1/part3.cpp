@@ -221,7 +221,8 @@ bool FightStep() {
       BossDeath();
       break;
     case 4:
-      RunLift(0, 1400, 4014, 4015, 372, 204, kBossLift, 56, 30, 30, 30);
+      RunLift({.a = 0, .b = 1400, .key1 = 4014, .key2 = 4015, .x = 372, .y = 204, .c = kBossLift, .p = 56, .s = 30,
+               .image1 = 30, .image2 = 30});
       if (NotJumping == 1 && EdgeXAbsPos >= 290 && EdgeXAbsPos <= 322 && EdgeYAbsPos >= 41 &&
           EdgeYAbsPos <= 43)
         Level1BossState = 5;

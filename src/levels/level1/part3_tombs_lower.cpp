@@ -225,8 +225,8 @@ void WalkerPairWithShots(const PairWalker& w) {
   int& state = S(w.state_slot);
   int& timer = S(w.timer_slot);
   if (state == 0)
-    CaveWalkerPair(w.a, w.b, w.f, w.x, w.y, w.left, w.right, w.phase_slot, w.left_flee,
-                   w.right_flee);
+    CaveWalkerPair({.key_a = w.a, .key_b = w.b, .key_f = w.f, .x = w.x, .y = w.y, .left = w.left, .right = w.right,
+                    .slot = w.phase_slot, .left_flee = w.left_flee, .right_flee = w.right_flee});
   const bool hurt = w.hurt_anywhere || (MovementState != 5 && EdgeYAbsPos >= 1710);
   if (MoveWalkerShots(w.shot1, w.shot2, hurt)) {
     if (timer > 100) timer = 0;
@@ -288,7 +288,8 @@ void FallingShot(int slot, int key, int x, int explosion_x, int explosion_key) {
 
 // The staircase creature's walk: made at (x, y), pacing from x to right.
 void StairPair(int x, int y, int right, int left_flee, int right_flee) {
-  CaveWalkerPair(4084, 4085, 4086, x, y, x, right, kStairWalker, left_flee, right_flee);
+  CaveWalkerPair({.key_a = 4084, .key_b = 4085, .key_f = 4086, .x = x, .y = y, .left = x, .right = right,
+                  .slot = kStairWalker, .left_flee = left_flee, .right_flee = right_flee});
 }
 
 void StaircaseCreature() {
@@ -472,7 +473,8 @@ void SwitchLift() {
   if (S(kSwitchLiftEnergyTaken) == 0) PlaceIfGone(13, 1908, 2470);
   if (S(kSwitchLiftBombTaken) == 0) PlaceIfGone(8, 1918, 2468);
   if (S(kSwitchLiftOn) == 1) {
-    RunLift(1700, 2200, 4096, 4054, 1908, 2481, kSwitchLift, 17, 80, 30, 30);
+    RunLift({.a = 1700, .b = 2200, .key1 = 4096, .key2 = 4054, .x = 1908, .y = 2481, .c = kSwitchLift, .p = 17, .s = 80,
+             .image1 = 30, .image2 = 30});
     RideOnLift(13, 4054, 14);
     RideOnLift(8, 4054, 16);
   }
@@ -534,7 +536,8 @@ void Level1LowerTombs() {
   if (S(kPairADead) != -1) WalkerPairWithShots(kPair4070);
   if (S(kPairBDead) != -1) WalkerPairWithShots(kPair4073);
   for (int twice = 0; twice < 2; ++twice)
-    CaveWalkerChase(4076, 4077, 4078, 1608, 1760, 1608, 1968, 290, 1608, 1968, 1640, 1764);
+    CaveWalkerChase({.key_a = 4076, .key_b = 4077, .key_f = 4078, .x = 1608, .y = 1760, .left = 1608, .right = 1968,
+                     .slot = 290, .left_flee = 1608, .right_flee = 1968, .dwarf_x = 1640, .dwarf_y = 1764});
   if (y >= 1700 && y <= 2300) {
     FallingShot(kFallingShotA, 4082, 1588, 1584, 217);
     FallingShot(kFallingShotB, 4083, 1956, 1952, 218);
@@ -586,8 +589,10 @@ void Level1LowerTombs() {
     BreakingBlocks(4169, 1308, 2332, 1240, 2226, kBreakingBlockD);
   }
   if (x > 1100 && x < 1700 && y > 2150) {
-    CaveWalkerPair(4099, 4100, 4101, 1374, 2416, 1368, 1538, 321, 1572, 1366);
-    CaveWalkerPair(4102, 4103, 4104, 1530, 2416, 1368, 1538, 322, 1572, 1366);
+    CaveWalkerPair({.key_a = 4099, .key_b = 4100, .key_f = 4101, .x = 1374, .y = 2416, .left = 1368, .right = 1538,
+                    .slot = 321, .left_flee = 1572, .right_flee = 1366});
+    CaveWalkerPair({.key_a = 4102, .key_b = 4103, .key_f = 4104, .x = 1530, .y = 2416, .left = 1368, .right = 1538,
+                    .slot = 322, .left_flee = 1572, .right_flee = 1366});
   }
   if (x < 1450 && y > 2100) {
     if (x > 1120 && x < 1258 && y > 2226 && y < 2238) AllColours();

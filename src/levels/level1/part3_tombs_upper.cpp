@@ -490,7 +490,8 @@ void BeeText() {
 }
 
 void LeverLiftAndNest() {
-  RunLift(1200, 1900, 4016, 4051, 1592, 948, kLeverLift, 84, 30, 30, 30);
+  RunLift({.a = 1200, .b = 1900, .key1 = 4016, .key2 = 4051, .x = 1592, .y = 948, .c = kLeverLift, .p = 84, .s = 30,
+           .image1 = 30, .image2 = 30});
   if (S(kBeeDoor) <= -8 && S(kBeeState) <= 4) {
     if (S(kLeverLift) >= 114 && S(kLeverLift) <= 144) S(kLeverLift) = 118;
   } else if (S(kLever) == 0) {
@@ -521,7 +522,8 @@ void SwitchMarker() {
 }
 
 void UpperLiftAndDrops() {
-  RunLift(1300, 1700, 4053, 4054, 1594, 657, kUpperLift, 121, 30, 30, 30);
+  RunLift({.a = 1300, .b = 1700, .key1 = 4053, .key2 = 4054, .x = 1594, .y = 657, .c = kUpperLift, .p = 121, .s = 30,
+           .image1 = 30, .image2 = 30});
   const int x = EdgeXAbsPos, y = EdgeYAbsPos;
   if (x > 1100 && x < 1436 && y < 460) {
     FullHeightSideTest = 1;
@@ -583,7 +585,8 @@ void Level1UpperTombs() {
     MakeLiftHalf(4014, 1148, 1300);
     MakeLiftHalf(4015, 1156, 1300);
     if (S(kCartWallBlown) == 1)
-      RunLift(550, 1400, 4014, 4015, 1148, 1300, kCartLift, 275, 30, 30, 30);
+      RunLift({.a = 550, .b = 1400, .key1 = 4014, .key2 = 4015, .x = 1148, .y = 1300, .c = kCartLift, .p = 275, .s = 30,
+               .image1 = 30, .image2 = 30});
   }
   if (x >= 800 && x <= 1400 && y >= 1050 && y <= 1350) {
     Worm(1092, 1277, kTombWormFirst, 40, 4132);

@@ -156,44 +156,42 @@ void CaveWalkerRight(int key_a, int key_b, int key_f, int x, int y, int left, in
   }
 }
 
-void CaveWalkerPair(int key_a, int key_b, int key_f, int x, int y, int left, int right, int slot,
-                    int left_flee, int right_flee) {
-  if (!Level1SlotValid(slot)) return;
-  PairStep(key_a, key_b, key_f, x, y, left, right, slot, left_flee, right_flee);
+void CaveWalkerPair(const CaveWalkerPairArgs& a) {
+  if (!Level1SlotValid(a.slot)) return;
+  PairStep(a.key_a, a.key_b, a.key_f, a.x, a.y, a.left, a.right, a.slot, a.left_flee, a.right_flee);
 }
 
-void CaveWalkerChase(int key_a, int key_b, int key_f, int x, int y, int left, int right, int slot,
-                     int left_flee, int right_flee, int dwarf_x, int dwarf_y) {
-  if (!Level1SlotValid(slot)) return;
-  if (PairStep(key_a, key_b, key_f, x, y, left, right, slot, left_flee, right_flee))
+void CaveWalkerChase(const CaveWalkerChaseArgs& a) {
+  if (!Level1SlotValid(a.slot)) return;
+  if (PairStep(a.key_a, a.key_b, a.key_f, a.x, a.y, a.left, a.right, a.slot, a.left_flee, a.right_flee))
     ScriptSlots[kDwarfHopOver] = 0;
   if (FindSprite(kDwarfKey) < 0) {
-    CreateSprite(ImageSlots[kZwR1], Level1SecondImage(kZwR1), kDwarfKey, 32, 32, dwarf_x, dwarf_y, 0);
+    CreateSprite(ImageSlots[kZwR1], Level1SecondImage(kZwR1), kDwarfKey, 32, 32, a.dwarf_x, a.dwarf_y, 0);
     return;
   }
-  if (FindSprite(key_a) < 0) return;
-  const int ax = X(key_a);
+  if (FindSprite(a.key_a) < 0) return;
+  const int ax = X(a.key_a);
   int& shout = ScriptSlots[kDwarfShout];
-  if (ScriptSlots[slot] == 1) {
-    if (ax < left + 10) {
+  if (ScriptSlots[a.slot] == 1) {
+    if (ax < a.left + 10) {
       Level1ShowPair(kDwarfKey, kZwerg2);
       if (SpriteOffScreen(kDwarfKey) == 0 && shout == 0) {
         PlayEffect(57, 1, 0, 64);
         shout = 1;
       }
-    } else if (X(kDwarfKey) < right - 18 && ScriptSlots[kDwarfHopOver] == 0) {
+    } else if (X(kDwarfKey) < a.right - 18 && ScriptSlots[kDwarfHopOver] == 0) {
       AnimateSpriteSymmetric(kDwarfKey, 3, 3, kZwR1, 1, 2, 0);
     } else {
       DwarfHopOver(kZwR1, -4);
     }
   } else {
-    if (ax > right - 42) {
+    if (ax > a.right - 42) {
       Level1ShowPair(kDwarfKey, kZwerg2);
       if (SpriteOffScreen(kDwarfKey) == 0 && shout == 1) {
         PlayEffect(57, 1, 0, 64);
         shout = 0;
       }
-    } else if (X(kDwarfKey) > left + 5 && ScriptSlots[kDwarfHopOver] == 0) {
+    } else if (X(kDwarfKey) > a.left + 5 && ScriptSlots[kDwarfHopOver] == 0) {
       AnimateSpriteSymmetric(kDwarfKey, 3, 3, kZwerg2, 1, -2, 0);
     } else {
       DwarfHopOver(kZwerg2, 4);

@@ -196,14 +196,14 @@ void BomberTrio(int key, int zone_left, int zone_right, int slot, int stay) {
   for (int b = 0; b < 4; ++b) BomberBombFall(kBombs[b], 200 + b, slot + 1 + b, 16);
 }
 
-void FlyInTrio(int key, int shot_key, int trigger_x, int start_x, int start_y, int low_y, int state_slot,
-               int target_slot, int burst_key, int pause) {
-  Trio(false, key, shot_key, trigger_x, start_x, start_y, low_y, state_slot, target_slot, burst_key, pause);
+void FlyInTrio(const FlyInTrioArgs& a) {
+  Trio(false, a.key, a.shot_key, a.trigger_x, a.start_x, a.start_y, a.low_y, a.state_slot, a.target_slot, a.burst_key,
+       a.pause);
 }
 
-void FlyInTrioRight(int key, int shot_key, int trigger_x, int start_x, int start_y, int low_y, int state_slot,
-                    int target_slot, int burst_key, int pause) {
-  Trio(true, key, shot_key, trigger_x, start_x, start_y, low_y, state_slot, target_slot, burst_key, pause);
+void FlyInTrioRight(const FlyInTrioArgs& a) {
+  Trio(true, a.key, a.shot_key, a.trigger_x, a.start_x, a.start_y, a.low_y, a.state_slot, a.target_slot, a.burst_key,
+       a.pause);
 }
 
 void MiniHeli(int key, int column, int row, int hit_slot, int shape_slot, int shape) {

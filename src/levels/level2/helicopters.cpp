@@ -193,13 +193,13 @@ void HeliShotD() { FireVolley({kD, 290, 5526, {25, 23, 21}, 20}); }
 void HeliShotE(int base) { FireVolley({5520, 266, 5523, {14, 13, 12}, base + 20}); }
 
 void HeliCrash() {
-  CrashHeli({kA, 215, 217, 352, 350, 203});
-  CrashHeli({kB, 216, 218, 350, 350, 208});
+  CrashHeli({kA, kHeliAHits, kHeliADown, 352, 350, 203});
+  CrashHeli({kB, kHeliBHits, kHeliBDown, 350, 350, 208});
 }
 
 void HeliCrashPair2() {
-  CrashHeli({kC, 291, 293, 870, 884, 203});
-  CrashHeli({kD, 292, 294, 870, 884, 208});
+  CrashHeli({kC, kHeliCHits, kHeliCDown, 870, 884, 203});
+  CrashHeli({kD, kHeliDHits, kHeliDDown, 870, 884, 208});
 }
 
 void Level2HeliPathMode() {

@@ -65,7 +65,7 @@ constexpr HitRow Flyers(int first, int slot) { return Group(first, first + 2, sl
 
 // Part 1 entries up to the 5188-5195 rows.
 const HitRow kPart1Early[] = {
-    Gunners(5086, 109),
+    Gunners(5086, kHeliGunnerHits),
     {5035, 5036, {55}, 1, Gate::kNone, 0, 10, BombOrder::kVisibleFirst, BombOp::kNone, 0, 0,
      Special::kPushedPair, {}},
     Gunners(5046, 57), Gunners(5114, 111), Gunners(5204, 494), Gunners(5207, 533), Gunners(5217, 620),
@@ -88,7 +88,7 @@ const HitRow kPart1Early[] = {
      Special::kNone, {}},
     {5125, 5129, {120, 122, 124, 126, 128}, 5, Gate::kBelow, 900, 100, BombOrder::kVisibleFirst,
      BombOp::kSet, 5, 100, Special::kNone, {}},
-    Gunners(5117, 130), Gunners(5204, 132), Group(5139, 5142, 136, 20, 200, 20),
+    Gunners(5117, kLedgeGunner), Gunners(5204, 132), Group(5139, 5142, 136, 20, 200, 20),
     {5130, 5134, {139, 141, 143, 145, 147}, 5, Gate::kBelow, 900, 100, BombOrder::kVisibleFirst,
      BombOp::kSet, 900, 100, Special::kNone, {}},
     {5089, 5091, {150}, 1, Gate::kBelow, 30, 200, BombOrder::kVisibleFirst, BombOp::kSet, 30, 200,
@@ -116,14 +116,14 @@ const HitRow kPart2[] = {
     {5354, 5357, {560, 563, 566, 569}, 4, Gate::kNotNegative, 0, 40, BombOrder::kGateFirst,
      BombOp::kSet, 4, 40, Special::kNone, {}},
     Flyers(5281, 750), Flyers(5284, 752), Flyers(5287, 754), Flyers(5290, 756), Flyers(5293, 758),
-    AddRow(5511, 5513, 215), AddRow(5514, 5516, 216),
+    AddRow(5511, 5513, kHeliAHits), AddRow(5514, 5516, kHeliBHits),
     {5060, 5063, {257, 258, 259, 260}, 4, Gate::kNotNegative, 0, 0, BombOrder::kVisibleFirst,
      BombOp::kSet, 6, 0, Special::kExplodeAbove5, {209, 210, 211, 213}},
     {5633, 5634, {1018, 1019}, 2, Gate::kNotNegative, 0, 0, BombOrder::kVisibleFirst, BombOp::kSet, 6,
      0, Special::kExplodeAbove5, {211, 213}},
     {5064, 5065, {279, 280}, 2, Gate::kNotNegative, 0, 0, BombOrder::kVisibleFirst, BombOp::kSet, 6, 0,
      Special::kExplodeAbove5, {221, 222}},
-    AddRow(5520, 5522, 267), AddRow(5610, 5612, 291), AddRow(5613, 5615, 292),
+    AddRow(5520, 5522, 267), AddRow(5610, 5612, kHeliCHits), AddRow(5613, 5615, kHeliDHits),
 };
 
 // The hit throttle: 1 when this hit counts.

@@ -103,10 +103,11 @@ void BossBomb(int bomb, int boss, int slot, int floor_row, int burst_key);
 void BomberTrio(int key, int zone_left, int zone_right, int slot, int stay);
 void BomberDropBomb(int bomb, int x, int y, int bomb_slot);
 void BomberBombFall(int bomb, int burst_key, int bomb_slot, int fall);
-void FlyInTrio(int key, int shot_key, int trigger_x, int start_x, int start_y, int low_y, int state_slot,
-               int target_slot, int burst_key, int pause);
-void FlyInTrioRight(int key, int shot_key, int trigger_x, int start_x, int start_y, int low_y,
-                    int state_slot, int target_slot, int burst_key, int pause);
+struct FlyInTrioArgs {
+  int key, shot_key, trigger_x, start_x, start_y, low_y, state_slot, target_slot, burst_key, pause;
+};
+void FlyInTrio(const FlyInTrioArgs& a);
+void FlyInTrioRight(const FlyInTrioArgs& a);
 void MiniHeli(int key, int column, int row, int hit_slot, int shape_slot, int shape);
 
 // ---- gunners ----
@@ -165,10 +166,11 @@ void StepSpriteCoded(int dx, int dy, int key, int slot);
 void Level2BossDeathRounds();
 
 // ---- part 2's creatures, hazards and tile animation ----
-void HopperPair(int a, int b, int left_x, int ignored1, int right_x, int ignored2, int slot_a, int slot_b,
-                int flag_slot, int base_y);
-void FloorHopperPair(int a, int b, int left_x, int ignored1, int right_x, int ignored2, int slot_a, int slot_b,
-                     int flag_slot, int base_y);
+struct HopperPairArgs {
+  int a, b, left_x, ignored1, right_x, ignored2, slot_a, slot_b, flag_slot, base_y;
+};
+void HopperPair(const HopperPairArgs& h);
+void FloorHopperPair(const HopperPairArgs& h);
 void Level2FlickerHazard(int a, int b, int x, int y_a, int y_b, int off, int on, int slot);
 void Level2FlickerHazardSputter(int a, int b, int x, int y_a, int y_b, int off, int on, int slot);
 void SineWalker(int key, int hit_slot, int phase_slot, int burst1, int burst2);
@@ -194,24 +196,39 @@ void FixedPathFlyerUp(int key, int hit_slot, int state_slot, int burst1, int bur
 void SineFlyer(int key, int hit_slot, int state_slot, int burst1, int burst2);
 
 // ---- walkers, crawlers, bobbers ----
-void BigWalker(int column, int row, int key, int left_column, int right_column, int direction_slot,
-               int hit_slot, int b1, int b2, int b3, int b4, int b5, int k1, int k2, int k3, int k4,
-               int s1, int s2, int s3, int s4);
+struct BigWalkerArgs {
+  int column, row, key, left_column, right_column, direction_slot, hit_slot, b1, b2, b3, b4, b5, k1, k2, k3, k4, s1, s2,
+      s3, s4;
+};
+void BigWalker(const BigWalkerArgs& a);
 void BigWalkerStep(int key, int move);
 void BigWalkerStepFast(int key, int move);
 void MinikFragment(int key, int direction_slot, int phase_slot, int hit_slot, int left_column,
                    int right_column, int base_y, int speed, int burst_key, int k1, int k2);
-void MinikQuartet(int key1, int key2, int key3, int key4, int d1, int p1, int h1, int d2, int p2, int h2,
-                  int d3, int p3, int h3, int d4, int p4, int h4, int left_column, int right_column,
-                  int base_y, int b1, int b2, int b3, int b4, int s1, int s2, int s3, int s4, int s5,
-                  int s6, int s7, int s8);
-void MinikPair(int key1, int d1, int p1, int h1, int key2, int d2, int p2, int h2, int left_column,
-               int right_column, int base_y, int b1, int b2);
-void MiniBobber(int key, int burst_key, int x, int y, int direction_slot, int phase_slot, int speed,
-                int left_x, int ignored1, int right_x, int ignored2);
+struct MinikQuartetArgs {
+  int key1, key2, key3, key4, d1, p1, h1, d2, p2, h2, d3, p3, h3, d4, p4, h4, left_column, right_column, base_y, b1, b2,
+      b3, b4, s1, s2, s3, s4, s5, s6, s7, s8;
+};
+void MinikQuartet(const MinikQuartetArgs& a);
+struct MinikPairArgs {
+  int key1, d1, p1, h1, key2, d2, p2, h2, left_column, right_column, base_y, b1, b2;
+};
+void MinikPair(const MinikPairArgs& a);
+// What a broken big walker leaves: four crawlers (keys crawler..crawler + 3,
+// their direction, phase and hit slots from first_slot on) and the eight
+// splinters they break into (keys splinter..splinter + 7, their slots after
+// the crawlers'), all between the two columns.
+void WalkerCrawlersAndSplinters(int crawler, int splinter, int first_slot, int left_column, int right_column,
+                                int base_y);
+struct MiniBobberArgs {
+  int key, burst_key, x, y, direction_slot, phase_slot, speed, left_x, ignored1, right_x, ignored2;
+};
+void MiniBobber(const MiniBobberArgs& a);
 void SkullHopper(int key, int burst_key, int column, int row, int slot, int step);
-void SkullBouncer(int key, int burst_key, int x, int y, int h_slot, int v_slot, int step, int left_x,
-                  int top_y, int right_x, int bottom_y);
+struct SkullBouncerArgs {
+  int key, burst_key, x, y, h_slot, v_slot, step, left_x, top_y, right_x, bottom_y;
+};
+void SkullBouncer(const SkullBouncerArgs& a);
 
 // ---- extras that hop and drop ----
 void ExtraHop(int kind, int slot, int floor_y);

@@ -47,7 +47,8 @@ void Level2Lift(int zone_left, int zone_right, int key, int column, int row, int
   if (phase < 0)
     phase += 1;
   else
-    RunLift(zone_left, zone_right, key, key + 1, 8 * column + 148, 16 * row - 20, slot, 32, 50, 13, 14);
+    RunLift({.a = zone_left, .b = zone_right, .key1 = key, .key2 = key + 1, .x = 8 * column + 148, .y = 16 * row - 20,
+             .c = slot, .p = 32, .s = 50, .image1 = 13, .image2 = 14});
   int& contact = ScriptSlots[kLiftContact];
   const int i = FindSprite(key);
   if (8 * column + 75 < x && x < 8 * column + 94 && i >= 0 && EdgeYAbsPos + 110 >= SpriteY[i]) {

@@ -60,7 +60,9 @@ void Shaft() {
 
 void LedgeWalker() {
   PlaceExtraInZone(260, 1500, 1250, 1290, 66, 504, 1372, 1011);
-  BigWalker(50, 84, 5299, 44, 50, 952, 953, 201, 202, 203, 204, 205, 5303, 5304, 5305, 5306, 955, 958, 961, 964);
+  BigWalker({.column = 50, .row = 84, .key = 5299, .left_column = 44, .right_column = 50, .direction_slot = 952,
+             .hit_slot = 953, .b1 = 201, .b2 = 202, .b3 = 203, .b4 = 204, .b5 = 205, .k1 = 5303, .k2 = 5304, .k3 = 5305,
+             .k4 = 5306, .s1 = 955, .s2 = 958, .s3 = 961, .s4 = 964});
   if (S(kSineFlyersGo) >= 0) {
     S(kSineCycle) += 1;
     if (S(kSineCycle) > 40) S(kSineCycle) = 1;
@@ -71,12 +73,7 @@ void LedgeWalker() {
     SpriteField(SpriteY, FindSprite(5302)) = 1332 - t + 32;
     return;
   }
-  MinikQuartet(5303, 5304, 5305, 5306, 954, 955, 956, 957, 958, 959, 960, 961, 962, 963, 964, 965, 44, 52, 1343,
-               206, 207, 208, 209, 5312, 5313, 5314, 5315, 5316, 5317, 5318, 5319);
-  MinikPair(5312, 966, 967, 968, 5313, 969, 970, 971, 44, 52, 1325, 210, 211);
-  MinikPair(5314, 972, 973, 974, 5315, 975, 976, 977, 44, 52, 1325, 212, 213);
-  MinikPair(5316, 978, 979, 980, 5317, 981, 982, 983, 44, 52, 1325, 214, 215);
-  MinikPair(5318, 984, 985, 986, 5319, 987, 988, 989, 44, 52, 1325, 216, 217);
+  WalkerCrawlersAndSplinters(5303, 5312, 954, 44, 52, 1343);
   static const int kHops[5][2] = {{4, 508}, {5, 509}, {58, 510}, {1, 511}, {8, 512}};
   for (const auto& h : kHops)
     if (S(h[1]) > 0) ExtraHop(h[0], h[1], 1372);
@@ -269,7 +266,7 @@ void FormATimeline() {
 }
 
 void FormA() {
-  MiniHeli(5089, 102, 95, 150, 709, S(kBossFacing));
+  MiniHeli(5089, 102, 95, kBoss, kBossShape, S(kBossFacing));
   if (S(kBoss) > 50)
     DeathExplosions();
   else if (S(kBoss) >= 0 && S(kBoss) < 30)
@@ -370,7 +367,7 @@ void LowerLevel() {
   PlaceExtraInZone(200, 1300, 1300, 1700, 59, 564, 1615, 594);
   Level2RouteStart();
   if (x < 600 && S(kRouteGunnerAway) == 0) {
-    Gunner(5117, 23, 98, 130, S(kGunnerLower) > 899 ? 1400 : 1532, 1600);
+    Gunner(5117, 23, 98, kLedgeGunner, S(kGunnerLower) > 899 ? 1400 : 1532, 1600);
     ShotLeft(5119, 5143, 131, 0, 0, 15, 219);
     if (TouchesHero(5117)) ChangeEnergy(-500);
   }
@@ -456,7 +453,7 @@ void Level2Part1LowerZones() {
   if (1600 < x && x < 2401 && y > 1300) {
     S(kShaftCycle) += 1;
     if (S(kShaftCycle) > 4) S(kShaftCycle) = 0;
-    PistonBlocks(248, 100, 207, 30);
+    PistonBlocks(248, 100, kPistonClock, 30);
     PistonBlocks(255, 99, 208, 32);
     PistonBlocks(262, 100, 209, 38);
     PistonBlocks(271, 101, 211, 36);

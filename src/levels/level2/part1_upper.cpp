@@ -97,16 +97,20 @@ void StartArea() {
       if (S(kStartTimer) == 50 && S(kStartFlyerA) <= 0 && x < 340) S(kStartFlyerA) = 9999;
       if (S(kStartTimer) == 200 && S(kStartFlyerB) <= 0 && 231 < x && x < 290) S(kStartFlyerB) = 9999;
       if (S(kStartTimer) > 200 || (x < 231 && S(kStartTimer) > 80)) S(kStartTimer) = 0;
-      FlyInTrio(5514, 5123, 182, x + 190, 255, 269, 600, 601, 200, 10);
-      FlyInTrioRight(5517, 5113, 247, 178, 255, 269, 602, 603, 201, 10);
+      FlyInTrio({.key = 5514, .shot_key = 5123, .trigger_x = 182, .start_x = x + 190, .start_y = 255, .low_y = 269,
+                 .state_slot = kStartFlyerA, .target_slot = 601, .burst_key = 200, .pause = 10});
+      FlyInTrioRight({.key = 5517, .shot_key = 5113, .trigger_x = 247, .start_x = 178, .start_y = 255, .low_y = 269,
+                      .state_slot = kStartFlyerB, .target_slot = 603, .burst_key = 201, .pause = 10});
     }
   }
   if (S(kBonusSprite) > 0 && S(kBonusSprite) < 1000) {
     if (y < 280 && LV(kPickStartArea) != 0) {
       S(kStartFlyerA) = -100;
-      FlyInTrio(5514, 5123, 182, 396, 255, 269, 600, 601, 200, 10);
+      FlyInTrio({.key = 5514, .shot_key = 5123, .trigger_x = 182, .start_x = 396, .start_y = 255, .low_y = 269,
+                 .state_slot = kStartFlyerA, .target_slot = 601, .burst_key = 200, .pause = 10});
       S(kStartFlyerB) = -100;
-      FlyInTrioRight(5517, 5113, 247, 178, 255, 269, 602, 603, 201, 10);
+      FlyInTrioRight({.key = 5517, .shot_key = 5113, .trigger_x = 247, .start_x = 178, .start_y = 255, .low_y = 269,
+                      .state_slot = kStartFlyerB, .target_slot = 603, .burst_key = 201, .pause = 10});
     }
     BonusSpriteMove();
   }
@@ -117,7 +121,7 @@ void StartArea() {
   Level2Lift(416, 640, 5008, 55, 21, 25);
   Level2Lift(468, 680, 5010, 60, 21, 26);
   if (x < 1000) {
-    HeliGunner(5086, 49, 10, 109, 50, 250);
+    HeliGunner(5086, 49, 10, kHeliGunnerHits, 50, 250);
     ShotLeft(5086, 5123, 110, 4, 24, 45, 234);
   }
   if (x > 480) {
@@ -300,8 +304,10 @@ void KeyDoor() {
 }
 
 void CrateLifts() {
-  RunLift(940, 1400, 5026, 5027, 1236, 316, 41, 96, 30, 11, 18);
-  RunLift(940, 1400, 5028, 5029, 1252, 316, 42, 96, 30, 18, 19);
+  RunLift({.a = 940, .b = 1400, .key1 = 5026, .key2 = 5027, .x = 1236, .y = 316, .c = 41, .p = 96, .s = 30,
+           .image1 = 11, .image2 = 18});
+  RunLift({.a = 940, .b = 1400, .key1 = 5028, .key2 = 5029, .x = 1252, .y = 316, .c = 42, .p = 96, .s = 30,
+           .image1 = 18, .image2 = 19});
 }
 
 void CrateZone() {
@@ -365,8 +371,10 @@ void LowerLiftZone() {
     Create(19, false, 5033, 16, 1380, 332, 0);
   }
   if (S(kCrateStage) > 1) {
-    RunLift(940, 1800, 5030, 5031, 1356, 588, 47, 272, 20, 11, 18);
-    RunLift(940, 1800, 5032, 5033, 1372, 588, 48, 272, 20, 18, 19);
+    RunLift({.a = 940, .b = 1800, .key1 = 5030, .key2 = 5031, .x = 1356, .y = 588, .c = 47, .p = 272, .s = 20,
+             .image1 = 11, .image2 = 18});
+    RunLift({.a = 940, .b = 1800, .key1 = 5032, .key2 = 5033, .x = 1372, .y = 588, .c = 48, .p = 272, .s = 20,
+             .image1 = 18, .image2 = 19});
   }
   ShotUp(5111, 151, 38, 101, 64, S(kShotTable) + 227);
   if (S(kShotUpA) > 24 || S(kShotUpB) > 0) ShotUp(5112, 154, 38, 102, 64, S(kShotTable) + 238);
@@ -457,15 +465,11 @@ void GunnerZone() {
 // ---- zone 16: the big walker of the arrow platforms ----
 
 void WalkerZone() {
-  BigWalker(122, 51, 5241, 119, 135, 641, 642, 201, 202, 203, 204, 205, 5249, 5250, 5251, 5252, 644, 647, 650,
-            653);
+  BigWalker({.column = 122, .row = 51, .key = 5241, .left_column = 119, .right_column = 135, .direction_slot = 641,
+             .hit_slot = kWalker, .b1 = 201, .b2 = 202, .b3 = 203, .b4 = 204, .b5 = 205, .k1 = 5249, .k2 = 5250,
+             .k3 = 5251, .k4 = 5252, .s1 = 644, .s2 = 647, .s3 = 650, .s4 = 653});
   if (S(kWalker) >= 0) return;
-  MinikQuartet(5249, 5250, 5251, 5252, 643, 644, 645, 646, 647, 648, 649, 650, 651, 652, 653, 654, 119, 135,
-               814, 206, 207, 208, 209, 5258, 5259, 5260, 5261, 5262, 5263, 5264, 5265);
-  MinikPair(5258, 655, 656, 657, 5259, 658, 659, 660, 119, 135, 796, 210, 211);
-  MinikPair(5260, 661, 662, 663, 5261, 664, 665, 666, 119, 135, 796, 212, 213);
-  MinikPair(5262, 667, 668, 669, 5263, 670, 671, 672, 119, 135, 796, 214, 215);
-  MinikPair(5264, 673, 674, 675, 5265, 676, 677, 678, 119, 135, 796, 216, 217);
+  WalkerCrawlersAndSplinters(5249, 5258, 643, 119, 135, 814);
 }
 
 // ---- zone 17: the arrow platforms and their button ----
@@ -625,11 +629,16 @@ void Bobbers() {
     S(kBobberPhaseFirst + 3) = 50;
     S(kBobberPhaseFirst + 4) = 10;
   }
-  MiniBobber(5125, 200, 400, 650, 119, 484, 2, 402, 637, 450, 700);
-  MiniBobber(5126, 201, 390, 690, 121, 485, 1, 402, 637, 450, 700);
-  MiniBobber(5127, 202, 410, 680, 123, 486, 2, 402, 637, 450, 700);
-  MiniBobber(5128, 203, 420, 690, 125, 487, 1, 402, 637, 450, 700);
-  MiniBobber(5129, 204, 386, 700, 127, 488, 2, 402, 637, 450, 700);
+  // Key, burst, start place and speed of the five bobbers.
+  static const int kBobbers[5][5] = {
+      {5125, 200, 400, 650, 2}, {5126, 201, 390, 690, 1}, {5127, 202, 410, 680, 2}, {5128, 203, 420, 690, 1},
+      {5129, 204, 386, 700, 2}};
+  for (int i = 0; i < 5; ++i) {
+    const int* b = kBobbers[i];
+    MiniBobber({.key = b[0], .burst_key = b[1], .x = b[2], .y = b[3], .direction_slot = kBobberDirectionFirst + 2 * i,
+                .phase_slot = kBobberPhaseFirst + i, .speed = b[4], .left_x = 402, .ignored1 = 637, .right_x = 450,
+                .ignored2 = 700});
+  }
 }
 
 void CreateWalkerGroup(int x, int y) {
@@ -699,8 +708,10 @@ void MiddleArea() {
   if (S(kWallBlocks) > 0) {
     if (S(kWallBlocks) == 2) S(kWallBlocks) = 3;
     FallingStone(835, 1040, 5101, 117, 41, 78, 40, 229);
-    RunLift(835, 1027, 5067, 5068, 996, 796, 72, 81, 10, 11, 18);
-    RunLift(835, 1027, 5069, 5070, 1012, 796, 73, 81, 10, 18, 19);
+    RunLift({.a = 835, .b = 1027, .key1 = 5067, .key2 = 5068, .x = 996, .y = 796, .c = 72, .p = 81, .s = 10,
+             .image1 = 11, .image2 = 18});
+    RunLift({.a = 835, .b = 1027, .key1 = 5069, .key2 = 5070, .x = 1012, .y = 796, .c = 73, .p = 81, .s = 10,
+             .image1 = 18, .image2 = 19});
   }
   RunClimber(kClimber5060);
   RunClimber(kClimber5061);
@@ -768,12 +779,7 @@ void Level2Part1UpperZones() {
       KillIfPresent(5014);
       KillIfPresent(5015);
     }
-    SwingDoor(107, 21, 34, 491);
-    SwingDoor(111, 21, 35, 492);
-    SwingDoor(115, 21, 36, 493);
-    SwingDoor(119, 21, 37, 494);
-    SwingDoor(123, 21, 38, 495);
-    SwingDoor(127, 21, 39, 496);
+    for (int d = 0; d < 6; ++d) SwingDoor(107 + 4 * d, 21, kSwingDoorFirst + d, 491 + d);
     if (251 < y && y < 271) NoForcedWalk = 1;
   }
   // 5: the lift with the crate and the key door.

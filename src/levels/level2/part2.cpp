@@ -100,28 +100,29 @@ void Walkers() {
       t += 1;
     } else {
       if (t < 10000) t += 1;
-      if (t > 0) SineWalker(5281, 750, 751, 229, 230);
+      if (t > 0) SineWalker(5281, kWalkerAHits, kWalkerAState, 229, 230);
       if (t > 100) SineWalker(5284, 752, 753, 231, 232);
       if (t > 200) SineWalker(5287, 754, 755, 233, 234);
       if (t > 300) SineWalker(5290, 756, 757, 235, 236);
       if (t > 400) {
         if (S(kWalkerAState) == -2 && S(kWalkerBState) == -2 && S(kWalkerCState) == -2 && S(kWalkerDState) == -2 &&
             S(kWalkerExtraDrop) == 0)
-          WalkerExtraDrop(5293, 758, 4, 760, 761);
-        SineWalker(5293, 758, 759, 237, 238);
+          WalkerExtraDrop(5293, kWalkerEHits, 4, kWalkerExtraDrop, kWalkerExtraSide);
+        SineWalker(5293, kWalkerEHits, kWalkerEState, 237, 238);
       }
     }
   }
-  if (S(kWalkerExtraDrop) > 0) WalkerExtraDrop(5293, 758, 4, 760, 761);
+  if (S(kWalkerExtraDrop) > 0) WalkerExtraDrop(5293, kWalkerEHits, 4, kWalkerExtraDrop, kWalkerExtraSide);
 }
 
 void TableA() {
   const int x = EdgeXAbsPos;
   const int y = EdgeYAbsPos;
-  static const PopOutRule kFirstPair[] = {{215, 3, 4, 5511, 364, 537},  {215, 6, 0, 5511, 366, 538},
-                                          {215, 9, 61, 5511, 367, 539}, {215, 16, 12, 5511, 365, 540},
-                                          {216, 3, 6, 5514, 364, 541},  {216, 6, 1, 5514, 366, 542},
-                                          {216, 10, 7, 5514, 364, 543}, {216, 15, 13, 5514, 365, 544}};
+  static const PopOutRule kFirstPair[] = {
+      {kHeliAHits, 3, 4, 5511, 364, kPopOutFirst},       {kHeliAHits, 6, 0, 5511, 366, kPopOutFirst + 1},
+      {kHeliAHits, 9, 61, 5511, 367, kPopOutFirst + 2},  {kHeliAHits, 16, 12, 5511, 365, kPopOutFirst + 3},
+      {kHeliBHits, 3, 6, 5514, 364, kPopOutFirst + 4},   {kHeliBHits, 6, 1, 5514, 366, kPopOutFirst + 5},
+      {kHeliBHits, 10, 7, 5514, 364, kPopOutFirst + 6},  {kHeliBHits, 15, 13, 5514, 365, kPopOutFirst + 7}};
   PopOuts(kFirstPair);
   if (LevelVars[kPickHeliMode] == 1) Level2HeliPathMode();
   if (LevelVars[kPickHeliMode] == 0) Level2HeliDiveMode();
@@ -148,15 +149,21 @@ void TableA() {
   }
   if (x > 1600) WallTargets();
   if (x > 1650) {
-    if (Hoppers(5060, 1880, 310, 5061, 1860, 290, 257, 258)) HopperPair(5060, 5061, 1860, 284, 1908, 318, 253, 255, 554, 301);
+    if (Hoppers(5060, 1880, 310, 5061, 1860, 290, kHopperHitsFirst, kHopperHitsFirst + 1))
+      HopperPair({.a = 5060, .b = 5061, .left_x = 1860, .ignored1 = 284, .right_x = 1908, .ignored2 = 318,
+                  .slot_a = 253, .slot_b = 255, .flag_slot = kHoppersAMoved, .base_y = 301});
     HopperContact(5060, 5061);
   }
   if (x > 1700) {
-    if (Hoppers(5062, 1960, 310, 5063, 1940, 290, 259, 260)) HopperPair(5062, 5063, 1940, 284, 1988, 318, 261, 263, 555, 301);
+    if (Hoppers(5062, 1960, 310, 5063, 1940, 290, kHopperHitsFirst + 2, kHopperHitsFirst + 3))
+      HopperPair({.a = 5062, .b = 5063, .left_x = 1940, .ignored1 = 284, .right_x = 1988, .ignored2 = 318,
+                  .slot_a = 261, .slot_b = 263, .flag_slot = kHoppersBMoved, .base_y = 301});
     HopperContact(5062, 5063);
   }
   if (x > 1730) {
-    if (Hoppers(5633, 2040, 310, 5634, 2020, 290, 1018, 1019)) HopperPair(5633, 5634, 2020, 284, 2068, 318, 1015, 1022, 1021, 301);
+    if (Hoppers(5633, 2040, 310, 5634, 2020, 290, 1018, 1019))
+      HopperPair({.a = 5633, .b = 5634, .left_x = 2020, .ignored1 = 284, .right_x = 2068, .ignored2 = 318,
+                  .slot_a = 1015, .slot_b = 1022, .flag_slot = 1021, .base_y = 301});
     HopperContact(5633, 5634);
     if (S(kPart2Extras) == 0) {
       S(kPart2Extras) = -1;
@@ -189,7 +196,9 @@ void TableA() {
     }
     if (LevelVars[kPickPart2Walkers] == 1) Walkers();
     if (LevelVars[kPickPart2Walkers] == 0) {
-      if (Hoppers(5064, 2520, 810, 5065, 2530, 850, 279, 280)) FloorHopperPair(5064, 5065, 2500, 780, 2532, 862, 281, 283, 553, 821);
+      if (Hoppers(5064, 2520, 810, 5065, 2530, 850, 279, 280))
+        FloorHopperPair({.a = 5064, .b = 5065, .left_x = 2500, .ignored1 = 780, .right_x = 2532, .ignored2 = 862,
+                         .slot_a = 281, .slot_b = 283, .flag_slot = kFloorHoppersMoved, .base_y = 821});
       HopperContact(5064, 5065);
     }
     if (x > 2400) {

@@ -93,18 +93,12 @@ bool InAny(int v, const int (&ranges)[6][2]) {
 
 }  // namespace
 
-void HopperPair(int a, int b, int left_x, int ignored1, int right_x, int ignored2, int slot_a, int slot_b,
-                int flag_slot, int base_y) {
-  (void)ignored1;
-  (void)ignored2;
-  Hoppers({kSin68, 50, 19, 20, 10}, a, b, left_x, right_x, slot_a, slot_b, flag_slot, base_y);
+void HopperPair(const HopperPairArgs& h) {
+  Hoppers({kSin68, 50, 19, 20, 10}, h.a, h.b, h.left_x, h.right_x, h.slot_a, h.slot_b, h.flag_slot, h.base_y);
 }
 
-void FloorHopperPair(int a, int b, int left_x, int ignored1, int right_x, int ignored2, int slot_a, int slot_b,
-                     int flag_slot, int base_y) {
-  (void)ignored1;
-  (void)ignored2;
-  Hoppers({kSin164, 40, 43, 40, 20}, a, b, left_x, right_x, slot_a, slot_b, flag_slot, base_y);
+void FloorHopperPair(const HopperPairArgs& h) {
+  Hoppers({kSin164, 40, 43, 40, 20}, h.a, h.b, h.left_x, h.right_x, h.slot_a, h.slot_b, h.flag_slot, h.base_y);
 }
 
 void Level2FlickerHazard(int a, int b, int x, int y_a, int y_b, int off, int on, int slot) {

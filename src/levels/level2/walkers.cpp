@@ -61,19 +61,17 @@ void Splinter(int key, int direction, int& d, int& p, int& h, int left, int righ
 
 }  // namespace
 
-void BigWalker(int column, int row, int key, int left_column, int right_column, int direction_slot,
-               int hit_slot, int b1, int b2, int b3, int b4, int b5, int k1, int k2, int k3, int k4, int s1,
-               int s2, int s3, int s4) {
-  int& h = ScriptSlots[hit_slot];
-  int& d = ScriptSlots[direction_slot];
+void BigWalker(const BigWalkerArgs& a) {
+  int& h = ScriptSlots[a.hit_slot];
+  int& d = ScriptSlots[a.direction_slot];
   if (h < 0) return;
   if (h > 6) {
     h = -1;
-    const int first = FindSprite(key);
+    const int first = FindSprite(a.key);
     const int x = SpriteField(SpriteX, first);
     const int y = SpriteField(SpriteY, first);
-    const int keys[4] = {k1, k2, k3, k4};
-    const int slots[4] = {s1, s2, s3, s4};
+    const int keys[4] = {a.k1, a.k2, a.k3, a.k4};
+    const int slots[4] = {a.s1, a.s2, a.s3, a.s4};
     const int dx[4] = {0, 20, 5, 33};
     const int dy[4] = {0, 3, 17, 25};
     const int dirs[4] = {1, 0, 1, 0};
@@ -83,33 +81,33 @@ void BigWalker(int column, int row, int key, int left_column, int right_column, 
       ScriptSlots[slots[i] - 1] = dirs[i];
       ScriptSlots[slots[i]] = phases[i];
     }
-    SpawnExplosion(x, y + 10, b1);
-    SpawnExplosion(x + 12, y, b2);
-    SpawnExplosion(x + 25, y + 30, b3);
-    SpawnExplosion(x + 5, y + 40, b4);
-    SpawnExplosion(x + 28, y + 60, b5);
-    for (int i = 0; i < 4; ++i) KillSprite(key + i);
+    SpawnExplosion(x, y + 10, a.b1);
+    SpawnExplosion(x + 12, y, a.b2);
+    SpawnExplosion(x + 25, y + 30, a.b3);
+    SpawnExplosion(x + 5, y + 40, a.b4);
+    SpawnExplosion(x + 28, y + 60, a.b5);
+    for (int i = 0; i < 4; ++i) KillSprite(a.key + i);
     return;
   }
-  if (FindSprite(key) < 0) {
-    const int x = 8 * column + 144;
-    const int y = 16 * row - 12;
-    CreateFront(56, key, 32, 32, x, y);
-    CreateFront(60, key + 1, 32, 32, x + 16, y);
-    CreateFront(64, key + 2, 32, 32, x, y + 32);
-    CreateFront(68, key + 3, 32, 32, x + 16, y + 32);
+  if (FindSprite(a.key) < 0) {
+    const int x = 8 * a.column + 144;
+    const int y = 16 * a.row - 12;
+    CreateFront(56, a.key, 32, 32, x, y);
+    CreateFront(60, a.key + 1, 32, 32, x + 16, y);
+    CreateFront(64, a.key + 2, 32, 32, x, y + 32);
+    CreateFront(68, a.key + 3, 32, 32, x + 16, y + 32);
     return;
   }
   if (d == 0) {
-    WalkerStepX(key, 1, 1);
-    WalkerFrames(key, true);
-    if (SpriteField(SpriteX, FindSprite(key)) > 8 * right_column + 148) d = 1;
+    WalkerStepX(a.key, 1, 1);
+    WalkerFrames(a.key, true);
+    if (SpriteField(SpriteX, FindSprite(a.key)) > 8 * a.right_column + 148) d = 1;
   } else {
-    WalkerStepX(key, -1, 1);
-    WalkerFrames(key, false);
-    if (SpriteField(SpriteX, FindSprite(key)) < 8 * left_column + 148) d = 0;
+    WalkerStepX(a.key, -1, 1);
+    WalkerFrames(a.key, false);
+    if (SpriteField(SpriteX, FindSprite(a.key)) < 8 * a.left_column + 148) d = 0;
   }
-  WalkerContact(key);
+  WalkerContact(a.key);
 }
 
 void BigWalkerStep(int key, int move) {
@@ -185,52 +183,62 @@ void MinikFragment(int key, int direction_slot, int phase_slot, int hit_slot, in
   }
 }
 
-void MinikQuartet(int key1, int key2, int key3, int key4, int d1, int p1, int h1, int d2, int p2, int h2, int d3,
-                  int p3, int h3, int d4, int p4, int h4, int left_column, int right_column, int base_y, int b1,
-                  int b2, int b3, int b4, int s1, int s2, int s3, int s4, int s5, int s6, int s7, int s8) {
-  MinikFragment(key1, d1, p1, h1, left_column, right_column, base_y - 20, 2, b1, s1, s2);
-  MinikFragment(key2, d2, p2, h2, left_column, right_column, base_y - 20, 3, b2, s3, s4);
-  MinikFragment(key3, d3, p3, h3, left_column, right_column, base_y - 20, 3, b3, s5, s6);
-  MinikFragment(key4, d4, p4, h4, left_column, right_column, base_y - 20, 4, b4, s7, s8);
+void MinikQuartet(const MinikQuartetArgs& a) {
+  MinikFragment(a.key1, a.d1, a.p1, a.h1, a.left_column, a.right_column, a.base_y - 20, 2, a.b1, a.s1, a.s2);
+  MinikFragment(a.key2, a.d2, a.p2, a.h2, a.left_column, a.right_column, a.base_y - 20, 3, a.b2, a.s3, a.s4);
+  MinikFragment(a.key3, a.d3, a.p3, a.h3, a.left_column, a.right_column, a.base_y - 20, 3, a.b3, a.s5, a.s6);
+  MinikFragment(a.key4, a.d4, a.p4, a.h4, a.left_column, a.right_column, a.base_y - 20, 4, a.b4, a.s7, a.s8);
 }
 
-void MinikPair(int key1, int d1, int p1, int h1, int key2, int d2, int p2, int h2, int left_column,
-               int right_column, int base_y, int b1, int b2) {
-  Splinter(key1, ScriptSlots[d1] == 0 ? 0 : 1, ScriptSlots[d1], ScriptSlots[p1], ScriptSlots[h1], left_column,
-           right_column, base_y, b1);
+void MinikPair(const MinikPairArgs& a) {
+  Splinter(a.key1, ScriptSlots[a.d1] == 0 ? 0 : 1, ScriptSlots[a.d1], ScriptSlots[a.p1], ScriptSlots[a.h1],
+           a.left_column, a.right_column, a.base_y, a.b1);
   // The second splinter reads its direction the other way round.
-  Splinter(key2, ScriptSlots[d2] == 1 ? 0 : 1, ScriptSlots[d2], ScriptSlots[p2], ScriptSlots[h2], left_column,
-           right_column, base_y, b2);
+  Splinter(a.key2, ScriptSlots[a.d2] == 1 ? 0 : 1, ScriptSlots[a.d2], ScriptSlots[a.p2], ScriptSlots[a.h2],
+           a.left_column, a.right_column, a.base_y, a.b2);
 }
 
-void MiniBobber(int key, int burst_key, int x, int y, int direction_slot, int phase_slot, int speed, int left_x,
-                int ignored1, int right_x, int ignored2) {
-  (void)ignored1;
-  (void)ignored2;
-  int& d = ScriptSlots[direction_slot];
-  int& h = ScriptSlots[direction_slot + 1];
-  int& p = ScriptSlots[phase_slot];
+void WalkerCrawlersAndSplinters(int crawler, int splinter, int first_slot, int left_column, int right_column,
+                                int base_y) {
+  const int c = first_slot;
+  MinikQuartet({.key1 = crawler, .key2 = crawler + 1, .key3 = crawler + 2, .key4 = crawler + 3, .d1 = c, .p1 = c + 1,
+                .h1 = c + 2, .d2 = c + 3, .p2 = c + 4, .h2 = c + 5, .d3 = c + 6, .p3 = c + 7, .h3 = c + 8, .d4 = c + 9,
+                .p4 = c + 10, .h4 = c + 11, .left_column = left_column, .right_column = right_column, .base_y = base_y,
+                .b1 = 206, .b2 = 207, .b3 = 208, .b4 = 209, .s1 = splinter, .s2 = splinter + 1, .s3 = splinter + 2,
+                .s4 = splinter + 3, .s5 = splinter + 4, .s6 = splinter + 5, .s7 = splinter + 6, .s8 = splinter + 7});
+  for (int i = 0; i < 4; ++i) {
+    const int s = c + 12 + 6 * i;
+    MinikPair({.key1 = splinter + 2 * i, .d1 = s, .p1 = s + 1, .h1 = s + 2, .key2 = splinter + 2 * i + 1, .d2 = s + 3,
+               .p2 = s + 4, .h2 = s + 5, .left_column = left_column, .right_column = right_column,
+               .base_y = base_y - 18, .b1 = 210 + 2 * i, .b2 = 211 + 2 * i});
+  }
+}
+
+void MiniBobber(const MiniBobberArgs& a) {
+  int& d = ScriptSlots[a.direction_slot];
+  int& h = ScriptSlots[a.direction_slot + 1];
+  int& p = ScriptSlots[a.phase_slot];
   if (h >= 999) return;
-  int i = FindSprite(key);
+  int i = FindSprite(a.key);
   if (i < 0) {
-    if (h == 0) CreateFront(167, key, 16, 16, x % 2 != 0 ? x + 1 : x, y);
+    if (h == 0) CreateFront(167, a.key, 16, 16, a.x % 2 != 0 ? a.x + 1 : a.x, a.y);
     return;
   }
-  HurtOnContact(key, 100);
+  HurtOnContact(a.key, 100);
   if (h >= 5 && h <= 19) {
-    ExplodeSprite(key, burst_key, 0, 0, 0);
+    ExplodeSprite(a.key, a.burst_key, 0, 0, 0);
     h = 999;
     return;
   }
-  if (d == 0 && SpriteX[i] >= right_x)
+  if (d == 0 && SpriteX[i] >= a.right_x)
     d = 1;
-  else if (d == 1 && SpriteX[i] <= left_x)
+  else if (d == 1 && SpriteX[i] <= a.left_x)
     d = 0;
-  MoveSpriteX(i, d == 0 ? speed : -speed);
+  MoveSpriteX(i, d == 0 ? a.speed : -a.speed);
   p += 1;
   if (p > 40) p = 1;
   SpriteY[i] = 702 - Level2TableByte(205, p - 1);
-  AnimateSpriteSymmetric(key, 1, 4, 167, 1, 0, 0);
+  AnimateSpriteSymmetric(a.key, 1, 4, 167, 1, 0, 0);
 }
 
 void SkullHopper(int key, int burst_key, int column, int row, int slot, int step) {
@@ -265,25 +273,24 @@ void SkullHopper(int key, int burst_key, int column, int row, int slot, int step
   if (s > 72) s = 0;
 }
 
-void SkullBouncer(int key, int burst_key, int x, int y, int h_slot, int v_slot, int step, int left_x, int top_y,
-                  int right_x, int bottom_y) {
-  int& hd = ScriptSlots[h_slot];
-  int& vd = ScriptSlots[v_slot];
-  int& hits = ScriptSlots[h_slot + 1];
-  int i = FindSprite(key);
+void SkullBouncer(const SkullBouncerArgs& a) {
+  int& hd = ScriptSlots[a.h_slot];
+  int& vd = ScriptSlots[a.v_slot];
+  int& hits = ScriptSlots[a.h_slot + 1];
+  int i = FindSprite(a.key);
   if (i < 0) {
-    if (hits == 0) CreateSprite(Level2Image(96), nullptr, key, 16, 16, x, y, 1);
+    if (hits == 0) CreateSprite(Level2Image(96), nullptr, a.key, 16, 16, a.x, a.y, 1);
     return;
   }
-  HurtOnContact(key, 100);
+  HurtOnContact(a.key, 100);
   if (hits >= 5 && hits <= 19) {
-    ExplodeSprite(key, burst_key, 0, 0, 0);
+    ExplodeSprite(a.key, a.burst_key, 0, 0, 0);
     hits = 999;
     return;
   }
-  if (hd == 0 && SpriteX[i] >= right_x) hd = 1;
-  if (hd == 1 && SpriteX[i] <= left_x) hd = 0;
-  if (vd == 0 && SpriteY[i] >= bottom_y) vd = 1;
-  if (vd == 1 && SpriteY[i] <= top_y) vd = 0;
-  AnimateSpriteSymmetric(key, 1, 1, 96, 1, hd == 0 ? step : -step, vd == 0 ? step : -step);
+  if (hd == 0 && SpriteX[i] >= a.right_x) hd = 1;
+  if (hd == 1 && SpriteX[i] <= a.left_x) hd = 0;
+  if (vd == 0 && SpriteY[i] >= a.bottom_y) vd = 1;
+  if (vd == 1 && SpriteY[i] <= a.top_y) vd = 0;
+  AnimateSpriteSymmetric(a.key, 1, 1, 96, 1, hd == 0 ? a.step : -a.step, vd == 0 ? a.step : -a.step);
 }

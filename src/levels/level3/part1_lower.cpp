@@ -72,7 +72,8 @@ void Lift() {
   }
   if (ScriptSlots[12] != 1) return;
   if (ViewIn(304, 360, 1260, 1380)) ColoursOn(0);
-  RunLift(0, 1250, 6010, 6011, 392, 1412, 13, 64, 20, 14, 15);
+  RunLift({.a = 0, .b = 1250, .key1 = 6010, .key2 = 6011, .x = 392, .y = 1412, .c = 13, .p = 64, .s = 20, .image1 = 14,
+           .image2 = 15});
   const int e = LyingExtraEntry(38);
   if (e >= 0) SpriteY[e] = SpriteField(SpriteY, FindSprite(6010)) - 6;
 }

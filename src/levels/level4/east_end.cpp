@@ -165,8 +165,10 @@ void MachineRoom() {
 }
 
 void MachineLifts(int x1, int x2, int y, int travel, int rest) {
-  RunLift(x1, x2, 116, 117, 4372, y, kMachineLift, travel, rest, kLiftImage, kLiftImage);
-  RunLift(x1, x2, 118, 119, 4388, y, kMachineLift, travel, rest, kLiftImage, kLiftImage);
+  RunLift({.a = x1, .b = x2, .key1 = 116, .key2 = 117, .x = 4372, .y = y, .c = kMachineLift, .p = travel, .s = rest,
+           .image1 = kLiftImage, .image2 = kLiftImage});
+  RunLift({.a = x1, .b = x2, .key1 = 118, .key2 = 119, .x = 4388, .y = y, .c = kMachineLift, .p = travel, .s = rest,
+           .image1 = kLiftImage, .image2 = kLiftImage});
 }
 
 void Machine() {

@@ -50,10 +50,12 @@ void TakeBack(int kind) {
 void SinkingLift(int X, int Y) {
   auto hold = [] {
     S(kSinkingLiftClock) = 0;
-    RunLift(2700, 3080, 52, 53, 2940, 233, kSinkingLiftClock, 500, 30, kLiftImage, kLiftImage);
+    RunLift({.a = 2700, .b = 3080, .key1 = 52, .key2 = 53, .x = 2940, .y = 233, .c = kSinkingLiftClock, .p = 500,
+             .s = 30, .image1 = kLiftImage, .image2 = kLiftImage});
   };
   S(kSinkingLiftClock) = 0;
-  RunLift(2700, 3080, 52, 53, 2940, 278, kSinkingLiftClock, 70, 30, kLiftImage, kLiftImage);
+  RunLift({.a = 2700, .b = 3080, .key1 = 52, .key2 = 53, .x = 2940, .y = 278, .c = kSinkingLiftClock, .p = 70, .s = 30,
+           .image1 = kLiftImage, .image2 = kLiftImage});
   const int e = FindSprite(52);
   if (S(kFallFramesSlot) > 0) {
     // The lift goes down with a falling hero until it has passed line 357.
@@ -69,7 +71,8 @@ void SinkingLift(int X, int Y) {
     if (S(kSinkingLiftSteps) < 105) {
       // A counter of 141 lies in the downward phase: one line down.
       S(kSinkingLiftClock) = 140;
-      RunLift(2700, 3080, 52, 53, 2940, 278, kSinkingLiftClock, 70, 30, kLiftImage, kLiftImage);
+      RunLift({.a = 2700, .b = 3080, .key1 = 52, .key2 = 53, .x = 2940, .y = 278, .c = kSinkingLiftClock, .p = 70,
+               .s = 30, .image1 = kLiftImage, .image2 = kLiftImage});
       S(kSinkingLiftSteps) += 1;
     }
   } else if (e >= 0) {
@@ -131,11 +134,15 @@ void Level4Extras() {
 
 void Level4PitLifts() {
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
-  RunLift(2700, 3000, 48, 49, 2860, 290, kPitLiftClockFirst, 110, 50, kLiftImage, kLiftImage);
-  RunLift(2700, 3000, 50, 51, 2900, 280, kPitLiftClockFirst + 1, 60, 10, kLiftImage, kLiftImage);
+  RunLift({.a = 2700, .b = 3000, .key1 = 48, .key2 = 49, .x = 2860, .y = 290, .c = kPitLiftClockFirst, .p = 110,
+           .s = 50, .image1 = kLiftImage, .image2 = kLiftImage});
+  RunLift({.a = 2700, .b = 3000, .key1 = 50, .key2 = 51, .x = 2900, .y = 280, .c = kPitLiftClockFirst + 1, .p = 60,
+           .s = 10, .image1 = kLiftImage, .image2 = kLiftImage});
   SinkingLift(X, Y);
-  RunLift(2700, 3080, 54, 55, 2980, 280, kPitLiftClockFirst + 3, 60, 30, kLiftImage, kLiftImage);
-  RunLift(2700, 3080, 56, 57, 3020, 290, kPitLiftClockFirst + 4, 70, 2, kLiftImage, kLiftImage);
+  RunLift({.a = 2700, .b = 3080, .key1 = 54, .key2 = 55, .x = 2980, .y = 280, .c = kPitLiftClockFirst + 3, .p = 60,
+           .s = 30, .image1 = kLiftImage, .image2 = kLiftImage});
+  RunLift({.a = 2700, .b = 3080, .key1 = 56, .key2 = 57, .x = 3020, .y = 290, .c = kPitLiftClockFirst + 4, .p = 70,
+           .s = 2, .image1 = kLiftImage, .image2 = kLiftImage});
 }
 
 void Level4TeleporterRoom() {

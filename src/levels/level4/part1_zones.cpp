@@ -125,7 +125,8 @@ int Level4Part1Zones() {
   }
   MorningStarsRemoval();
   if (Between(X, 2201, 2599))
-    RunLift(2200, 2600, 38, 39, 2458, 370, kStarLiftClock, 100, 30, kLiftImage, kLiftImage);
+    RunLift({.a = 2200, .b = 2600, .key1 = 38, .key2 = 39, .x = 2458, .y = 370, .c = kStarLiftClock, .p = 100, .s = 30,
+             .image1 = kLiftImage, .image2 = kLiftImage});
   if ((Between(X, 2350, 2750) && S(kMushroomDone) == 0) || S(kSporesFlying) == 1) {
     if (SporeSpitter() == 1) return 1;
   } else {

@@ -272,7 +272,8 @@ void Climb() {
     }
     return;
   }
-  RunLift(400, 750, 7069, 7070, 654, 1613, 82, 1127, 80, 66, 67);
+  RunLift({.a = 400, .b = 750, .key1 = 7069, .key2 = 7070, .x = 654, .y = 1613, .c = 82, .p = 1127, .s = 80,
+           .image1 = 66, .image2 = 67});
   if (S(kClimbLiftCounter) >= 1207) S(kClimbLiftCounter) = 1207;
   ClimbSequence();
   for (const WallRow& w : kClimbWalls) Wall(w);
@@ -309,7 +310,8 @@ void Door() {
 // ---- Z12, Z13: the lift section ----
 void GuardLift(int monkey_hit, int left_x, int next_state) {
   int& L = S(kLiftSection);
-  RunLift(400, 1500, 7071, 7072, left_x, 429, 111, 66, 20, 70, 71);
+  RunLift({.a = 400, .b = 1500, .key1 = 7071, .key2 = 7072, .x = left_x, .y = 429, .c = 111, .p = 66, .s = 20,
+           .image1 = 70, .image2 = 71});
   if (S(monkey_hit) >= 0) {
     if (S(kLiftCounter) > 87) S(kLiftCounter) = 87;
   } else if (S(kLiftCounter) < 20) {
@@ -484,7 +486,8 @@ void BelowCabin() {
         .box_top = 893, .box_right = 1490, .box_bottom = 916, .xdir_slot = b.slot, .ydir_slot = b.slot + 1,
         .hit_slot = b.slot + 2, .burst_key = b.burst, .dx = b.dx, .dy = b.dy, .w = b.w, .a = b.a});
   if (Exists(7187) && Touches(7187) && StartDelay == -1)
-    RunLift(10, 6500, 7160, 7161, 1284, 1213, 195, 81, 40, 84, 85);
+    RunLift({.a = 10, .b = 6500, .key1 = 7160, .key2 = 7161, .x = 1284, .y = 1213, .c = 195, .p = 81, .s = 40,
+             .image1 = 84, .image2 = 85});
   constexpr int kRoute1[9] = {524, 1261, 1123, 9045, 93, 7, 568, 6, 16524};
   constexpr int kRoute2[9] = {417, 1603, 899, 9216, 29, 3, 740, 6, 9936};
   constexpr int kRoute3[9] = {347, 1750, 1123, 9290, 93, 9, 812, 2, 16524};
@@ -574,7 +577,8 @@ void LiftCave() {
     if (1502 <= Y && Y <= 1504) KillSprite(7105);
     return;
   }
-  RunLift(1000, 1500, 7160, 7161, 1284, 1213, 195, 81, 40, 84, 85);
+  RunLift({.a = 1000, .b = 1500, .key1 = 7160, .key2 = 7161, .x = 1284, .y = 1213, .c = 195, .p = 81, .s = 40,
+           .image1 = 84, .image2 = 85});
   FallingArrow(7162, 1420, 1036, 1082, 196, 1344, 994, 239);
   PlaceExtraInZone(1200, 1700, 700, 1250, 34, 1570, 1068, 197);
   if (1469 <= X && X < 1472 && 940 <= Y && Y <= 980 && S(kLiftCaveBlast1Done) == 0)
