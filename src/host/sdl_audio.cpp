@@ -41,15 +41,14 @@ void QuietSoundLibrary() {
 }
 
 // The machine's sound is converted to the device's format on the main thread
-// (an SDL audio stream used there only), passes the level guard and the rate
-// follower and is handed to the device's thread through a single-producer
-// single-consumer ring of bytes.
+// as it comes, passes the level guard and the rate follower and is handed to
+// the device's thread through a single-producer single-consumer ring of
+// bytes.
 struct AudioOut::Impl {
   SDL_AudioDeviceID device = 0;
   SDL_AudioSpec have{};
-  SDL_AudioStream* stream = nullptr;  // main thread only
-  int stream_channels = 0, stream_rate = 0;
   std::vector<std::int16_t> converted, followed;  // main thread only
+  std::unique_ptr<Resampler> resampler;           // main thread only
   std::unique_ptr<LevelGuard> guard;              // main thread only
   std::unique_ptr<RateFollower> follower;         // main thread only
   std::size_t frame_bytes = 4;
@@ -60,6 +59,7 @@ struct AudioOut::Impl {
   std::vector<std::uint8_t> ring = std::vector<std::uint8_t>(kRingBytes);
   std::atomic<std::size_t> head{0};  // bytes written, by the main thread
   std::atomic<std::size_t> tail{0};  // bytes read, by the device thread
+  std::atomic<std::size_t> seen{0};  // bytes in the ring at the last period, by the device thread
 
   // Counted by the device thread, read when it has stopped.
   AudioStats stats;
@@ -71,6 +71,7 @@ struct AudioOut::Impl {
     std::size_t t = a.tail.load(std::memory_order_relaxed);
     std::size_t h = a.head.load(std::memory_order_acquire);
     const std::size_t fill = h - t;
+    a.seen.store(fill, std::memory_order_relaxed);
     // After a start or a run dry, wait until a little sound is buffered, so
     // that the machine's chunks never arrive just too late.
     const bool was_playing = a.playing;
@@ -104,9 +105,10 @@ struct AudioOut::Impl {
     head.store(h + n, std::memory_order_release);
   }
 
-  double FillFrames() const {
-    return double((head.load(std::memory_order_relaxed) - tail.load(std::memory_order_acquire)) / frame_bytes);
-  }
+  // The ring's level as the device last found it, before it took its
+  // period: the sound that plays before what is pushed now. Measured where
+  // it is taken, it does not depend on how the pushes fall between periods.
+  double SeenFrames() const { return double(seen.load(std::memory_order_relaxed) / frame_bytes); }
 };
 
 AudioOut::AudioOut() : impl_(std::make_unique<Impl>()) {
@@ -134,6 +136,7 @@ AudioOut::AudioOut() : impl_(std::make_unique<Impl>()) {
   const std::size_t frames_per_ms = std::size_t(a.have.freq) / 1000;
   a.max_fill = std::min(kRingBytes, frames_per_ms * kMaxLatencyMs * a.frame_bytes);
   a.start_fill = std::min(a.max_fill / 2, frames_per_ms * kTargetMs * a.frame_bytes);
+  a.resampler = std::make_unique<Resampler>(a.have.channels, a.have.freq);
   a.guard = std::make_unique<LevelGuard>(a.have.channels, a.have.freq);
   a.follower = std::make_unique<RateFollower>(a.have.channels, a.have.freq, double(frames_per_ms * kTargetMs));
   SDL_PauseAudioDevice(a.device, 0);
@@ -153,7 +156,6 @@ AudioOut::~AudioOut() {
               << s.DeviceRate(impl_->have.samples, SDL_GetPerformanceFrequency()) << " frames a second (nominal "
               << impl_->have.freq << ")\n";
   }
-  if (impl_->stream) SDL_FreeAudioStream(impl_->stream);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -171,23 +173,13 @@ void AudioOut::Push(const std::uint8_t* data, std::size_t count, int channels, i
     data += count - keep;
     count = keep;
   }
-  if (!a.stream || channels != a.stream_channels || rate != a.stream_rate) {
-    if (a.stream) SDL_FreeAudioStream(a.stream);
-    a.stream = SDL_NewAudioStream(AUDIO_U8, Uint8(channels), rate, a.have.format, a.have.channels, a.have.freq);
-    a.stream_channels = channels;
-    a.stream_rate = rate;
-    if (!a.stream) return;
-  }
-  if (SDL_AudioStreamPut(a.stream, data, int(count)) != 0) return;
-  int available = SDL_AudioStreamAvailable(a.stream);
-  if (available <= 0) return;
-  a.converted.resize((std::size_t(available) + 1) / 2);
-  int got = SDL_AudioStreamGet(a.stream, a.converted.data(), available & ~1);
-  if (got <= 0) return;
-  const std::size_t samples = std::size_t(got) / 2;
+  a.converted.clear();
+  a.resampler->Process(data, count, channels, rate, &a.converted);
+  const std::size_t samples = a.converted.size();
+  if (samples == 0) return;
   a.guard->Process(a.converted.data(), samples);
   a.followed.clear();
-  a.follower->Process(a.converted.data(), samples, a.FillFrames(), &a.followed);
+  a.follower->Process(a.converted.data(), samples, a.SeenFrames(), &a.followed);
   a.Produce(reinterpret_cast<const std::uint8_t*>(a.followed.data()), a.followed.size() * 2);
 }
 
