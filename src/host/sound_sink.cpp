@@ -215,7 +215,8 @@ void RateFollower::Process(const std::int16_t* samples, std::size_t count, doubl
   const double error = (smooth_fill_ - target_) / target_;
   // Proportional and integral: a device off by a constant fraction settles
   // at the target level, not beside it.
-  integral_ = std::clamp(integral_ + error * dt * kIntegralGain, -kMaxAdjust, kMaxAdjust);
+  if (std::abs(error) <= kIntegrateWithin)
+    integral_ = std::clamp(integral_ + error * dt * kIntegralGain, -kMaxAdjust, kMaxAdjust);
   ratio_ = 1.0 - std::clamp(error * kProportionalGain + integral_, -kMaxAdjust, kMaxAdjust);
 
   if (!primed_) {

@@ -125,6 +125,11 @@ class RateFollower {
   // that change a second for as long as it lasts.
   static constexpr double kProportionalGain = 0.05;
   static constexpr double kIntegralGain = 0.02;
+  // A level further than this from the target is a stall of the device or
+  // of the machine (the ring filled up or ran dry), not the clocks drifting
+  // apart: it is steered back but not added to the integral, which would
+  // otherwise keep the rate off for seconds after and run the ring dry.
+  static constexpr double kIntegrateWithin = 1.0;
 
  private:
   int channels_;

@@ -134,7 +134,10 @@ struct DeviceRun {
   double ratio = 0;
 };
 
-DeviceRun RunDevice(double off, double seconds) {
+// With stall_every > 0 the device takes nothing for 100 ms that often (the
+// system was busy), from 5 s on; the ring fills up meanwhile.
+DeviceRun RunDevice(double off, double seconds, double stall_every = 0) {
+  constexpr double kStall = 0.1;
   constexpr double kTarget = kRate * 0.025;    // frames
   constexpr double kMaxFill = kRate * 0.150;   // frames; more is dropped
   constexpr int kPeriod = 512;
@@ -149,6 +152,7 @@ DeviceRun RunDevice(double off, double seconds) {
   const double pull_every = kPeriod / (kRate * (1 + off));
   const double push_every = 2 * 0.005;
   int pushed_pieces = 0;
+  double next_stall = 5;
   while (next_push < seconds) {
     if (next_push <= next_pull) {
       for (int k = 0; k < 2; ++k) {
@@ -161,6 +165,11 @@ DeviceRun RunDevice(double off, double seconds) {
       }
       next_push += push_every;
     } else {
+      if (stall_every > 0 && next_pull > next_stall) {
+        next_pull += kStall;
+        next_stall += stall_every;
+        continue;
+      }
       if (!playing && fill >= kTarget) playing = true;
       if (playing) {
         if (next_pull > 5) {  // settled
@@ -191,6 +200,17 @@ TEST(RateFollower, ADeviceALittleOffPlaysWithNoGapAndNothingDropped) {
     // finds a little more when it comes.
     EXPECT_NEAR(r.mean_fill_ms, 30, 6);
     EXPECT_NEAR(r.ratio, 1 + off, 0.002) << "the rate follows the device";
+  }
+}
+
+// After a stall the ring holds a lot too much; steering it back must not
+// wind the rate off, so that it overshoots and runs the ring dry for seconds.
+TEST(RateFollower, AfterAStallOfTheDeviceTheRingDoesNotRunDry) {
+  for (double off : {-0.005, 0.0, 0.005, 0.039}) {
+    SCOPED_TRACE(off);
+    const DeviceRun r = RunDevice(off, 120, 10);
+    EXPECT_LT(r.gap_frames, 512 * 3) << "11 stalls; the ring least " << r.min_fill_ms << " ms, gaps " << r.gap_frames;
+    EXPECT_NEAR(r.ratio, 1 + off, 0.004) << "the rate still follows the device";
   }
 }
 
