@@ -18,7 +18,14 @@ namespace {
 constexpr int kDeviceRate = 44100;
 constexpr int kDeviceFrames = 512;            // the device's own buffer: 11.6 ms
 constexpr std::size_t kRingBytes = 1u << 18;  // about 1.5 s of 16-bit stereo
-constexpr int kTargetMs = 25;    // the ring's level the rate follower steers to
+// The ring's level as the device finds it that the rate follower steers to:
+// with the device's period on top, the sound plays about 37 ms after the
+// machine made it.
+constexpr int kTargetMs = 25;
+// The level the device waits for after a start or a run dry: below the
+// target, so that after running dry the follower finds the ring short and
+// speeds up, never refilled to a level that hides how short the sound fell.
+constexpr int kStartMs = 15;
 constexpr int kMaxLatencyMs = 150;  // newer sound is dropped beyond this
 
 extern "C" void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
@@ -53,13 +60,12 @@ struct AudioOut::Impl {
   std::unique_ptr<RateFollower> follower;         // main thread only
   std::size_t frame_bytes = 4;
   std::size_t max_fill = 0;
-  std::size_t start_fill = 0;
-  bool playing = false;  // device thread only
+  std::unique_ptr<DeviceGate> gate;  // device thread only
 
   std::vector<std::uint8_t> ring = std::vector<std::uint8_t>(kRingBytes);
   std::atomic<std::size_t> head{0};  // bytes written, by the main thread
   std::atomic<std::size_t> tail{0};  // bytes read, by the device thread
-  std::atomic<std::size_t> seen{0};  // bytes in the ring at the last period, by the device thread
+  std::atomic<std::size_t> seen{0};  // the gate's level at the last period, by the device thread
 
   // Counted by the device thread, read when it has stopped.
   AudioStats stats;
@@ -71,13 +77,9 @@ struct AudioOut::Impl {
     std::size_t t = a.tail.load(std::memory_order_relaxed);
     std::size_t h = a.head.load(std::memory_order_acquire);
     const std::size_t fill = h - t;
-    a.seen.store(fill, std::memory_order_relaxed);
-    // After a start or a run dry, wait until a little sound is buffered, so
-    // that the machine's chunks never arrive just too late.
-    const bool was_playing = a.playing;
-    if (!a.playing && fill >= a.start_fill) a.playing = true;
-    std::size_t n = a.playing ? std::min(fill, std::size_t(len)) : 0;
-    if (n < std::size_t(len)) a.playing = false;
+    const bool was_playing = a.gate->Playing();
+    const std::size_t n = a.gate->Take(fill, std::size_t(len));
+    a.seen.store(a.gate->Seen(), std::memory_order_relaxed);
     for (std::size_t i = 0; i < n; ++i) out[i] = a.ring[(t + i) & (kRingBytes - 1)];
     std::memset(out + n, a.have.silence, std::size_t(len) - n);
     a.tail.store(t + n, std::memory_order_release);
@@ -106,8 +108,9 @@ struct AudioOut::Impl {
   }
 
   // The ring's level as the device last found it, before it took its
-  // period: the sound that plays before what is pushed now. Measured where
-  // it is taken, it does not depend on how the pushes fall between periods.
+  // period (none while it waits for sound): the sound that plays before what
+  // is pushed now. Measured where it is taken, it does not depend on how the
+  // pushes fall between periods.
   double SeenFrames() const { return double(seen.load(std::memory_order_relaxed) / frame_bytes); }
 };
 
@@ -135,7 +138,7 @@ AudioOut::AudioOut() : impl_(std::make_unique<Impl>()) {
   a.frame_bytes = std::size_t(a.have.channels) * 2;
   const std::size_t frames_per_ms = std::size_t(a.have.freq) / 1000;
   a.max_fill = std::min(kRingBytes, frames_per_ms * kMaxLatencyMs * a.frame_bytes);
-  a.start_fill = std::min(a.max_fill / 2, frames_per_ms * kTargetMs * a.frame_bytes);
+  a.gate = std::make_unique<DeviceGate>(std::min(a.max_fill / 2, frames_per_ms * kStartMs * a.frame_bytes));
   a.resampler = std::make_unique<Resampler>(a.have.channels, a.have.freq);
   a.guard = std::make_unique<LevelGuard>(a.have.channels, a.have.freq);
   a.follower = std::make_unique<RateFollower>(a.have.channels, a.have.freq, double(frames_per_ms * kTargetMs));

@@ -198,6 +198,14 @@ void LevelGuard::Frame(std::int16_t* frame) {
   }
 }
 
+std::size_t DeviceGate::Take(std::size_t fill, std::size_t want) {
+  if (!playing_ && fill >= start_) playing_ = true;
+  const std::size_t n = playing_ ? std::min(fill, want) : 0;
+  if (n < want) playing_ = false;
+  seen_ = playing_ ? fill : 0;
+  return n;
+}
+
 RateFollower::RateFollower(int channels, int rate, double target_fill)
     : channels_(std::max(channels, 1)), rate_(std::max(rate, 1)), target_(std::max(target_fill, 1.0)),
       prev_(std::size_t(channels_)) {}

@@ -109,6 +109,27 @@ class LevelGuard {
   int steps_ = 0;
 };
 
+// How the device takes the ring: after a start or a run dry it waits until
+// `start` is buffered, so that the machine's pieces never arrive just too
+// late, then takes whole periods while they are there. The level it reports
+// for the rate follower is the ring's, but none while it waits for sound:
+// refilled to the start level after every run dry, the ring would otherwise
+// look right to the follower however short the sound falls.
+class DeviceGate {
+ public:
+  explicit DeviceGate(std::size_t start) : start_(start) {}
+  // The ring holds `fill`, the device wants `want`: what it takes (all of
+  // `want` or nothing, unless the ring runs dry now).
+  std::size_t Take(std::size_t fill, std::size_t want);
+  bool Playing() const { return playing_; }
+  std::size_t Seen() const { return seen_; }
+
+ private:
+  std::size_t start_;
+  bool playing_ = false;
+  std::size_t seen_ = 0;
+};
+
 class RateFollower {
  public:
   // target_fill: the fill level (in frames) to steer to.

@@ -214,6 +214,20 @@ TEST(RateFollower, AfterAStallOfTheDeviceTheRingDoesNotRunDry) {
   }
 }
 
+TEST(DeviceGate, WaitsForTheStartLevelAndTakesWholePeriods) {
+  host::DeviceGate gate(1000);
+  EXPECT_EQ(gate.Take(999, 512), 0u) << "not yet started";
+  EXPECT_EQ(gate.Seen(), 0u);
+  EXPECT_EQ(gate.Take(1000, 512), 512u);
+  EXPECT_EQ(gate.Seen(), 1000u);
+  EXPECT_EQ(gate.Take(600, 512), 512u);
+  EXPECT_EQ(gate.Take(300, 512), 300u) << "runs dry: what is there";
+  EXPECT_FALSE(gate.Playing());
+  EXPECT_EQ(gate.Seen(), 0u);
+  EXPECT_EQ(gate.Take(800, 512), 0u) << "waits for the start level again";
+  EXPECT_EQ(gate.Take(1200, 512), 512u);
+}
+
 TEST(RateFollower, AtTheTargetLevelTheSoundPassesUnchanged) {
   host::RateFollower follower(2, kRate, 882);
   std::vector<std::int16_t> in = Stereo(4000, [](int i) { return Tone(i, 1000, 20000); });
