@@ -2,37 +2,32 @@
 #include "engine/blocks.h"
 #include "engine/energy_score.h"
 #include "engine/marker_angel.h"
-#include "rules_fixture.h"
+#include "blank_map_fixture.h"
 
 namespace rulestest {
 namespace {
 
-class MarkerTest : public RulesTest {
+class MarkerTest : public BlankMapTest {
  protected:
   void SetUp() override {
-    RulesTest::SetUp();
-    // A 40 x 20 block map in the arena.
-    BlockMap.width = 40;
-    BlockMap.height = 20;
-    BlockMap.plane_bytes = 800;
-    BlockMap.sheet_plane = MegaAlloc(800);
-    BlockMap.tile_plane = MegaAlloc(800);
-    std::memset(BlockMap.sheet_plane, 0, 800);
-    std::memset(BlockMap.tile_plane, 0, 800);
+    BlankMapTest::SetUp();
     EdgeXAbsPos = 200;
     EdgeYAbsPos = 100;
   }
-  void Marker() { DrawCheckpointMarker(10, 5, 1, 11, 1, 12, 1, 13, 2, 21, 2, 22, 2, 23); }
-  int Cell(int column, int row) { return BlockMap.tile_plane[(row - 1) * 40 + column - 1]; }
+  void Marker() {
+    const MarkerCells cells = {.top = {{1, 11}, {1, 12}, {1, 13}}, .bottom = {{2, 21}, {2, 22}, {2, 23}}};
+    DrawCheckpointMarker(10, 5, cells);
+  }
+  int Block(int column, int row) { return Cell(column, row).second; }
 };
 
 TEST_F(MarkerTest, MarkerIsPlacedOnceAndThenAnimates) {
   Marker();
   EXPECT_EQ(BlockReplaceCount, 6);
-  EXPECT_EQ(Cell(10, 5), 11);
-  EXPECT_EQ(Cell(12, 5), 13);
-  EXPECT_EQ(Cell(10, 6), 21);
-  EXPECT_EQ(Cell(12, 6), 23);
+  EXPECT_EQ(Block(10, 5), 11);
+  EXPECT_EQ(Block(12, 5), 13);
+  EXPECT_EQ(Block(10, 6), 21);
+  EXPECT_EQ(Block(12, 6), 23);
   EXPECT_EQ(BlockMap.sheet_plane[5 * 40 + 10], 2);
   const int s = FindSprite(1234);
   ASSERT_GE(s, 0);
@@ -134,7 +129,7 @@ TEST_F(MarkerTest, TalkTimers) {
   int calls = 1;
   while (TalkTimer300() == 1) ++calls;
   EXPECT_EQ(calls, 300);
-  EXPECT_EQ(ScriptSlots[1000], 0);
+  EXPECT_EQ(TalkFrames, 0);
 }
 
 }  // namespace
