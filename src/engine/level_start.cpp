@@ -7,8 +7,7 @@
 #include "engine/render.h"
 #include "engine/scroller.h"
 #include "engine/sprites.h"
-#include "levels/common/level_sheets.h"
-#include "machine/dos.h"
+#include "levels/common/enter_level.h"
 #include "platform/arena.h"
 #include "platform/common_data.h"
 #include "platform/controls.h"
@@ -21,8 +20,6 @@
 #include "sound/sound.h"
 
 namespace {
-
-constexpr int kLevel3SheetBytes = 64000;
 
 void ClearPartState() {
   for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
@@ -77,44 +74,6 @@ void RedrawLivesDigit() {
   DecrementLives();
 }
 
-void LoadSheets(const char* const* names, int count, bool mega) {
-  for (int i = 0; i < count; ++i) {
-    if (mega) {
-      LoadTileSheetMega(i, names[i]);
-    } else {
-      LoadTileSheet(i, names[i]);
-    }
-  }
-}
-
-void LoadLevelData(int level) {
-  static const char* const kLevel1Mega[] = {"1rel1.pcx", "1rel22.pcx", "1rel32.pcx", "1rel4.pcx",
-                                            "h5.pcx",    "h6.pcx",     "h7.pcx",     "h8.pcx"};
-  static const char* const kDirectories[] = {"",       "",       "l2_dta", "l3_dta",
-                                             "l4_dta", "l5_dta", "l6_dta"};
-  if (level >= 2 && level <= 6) {
-    vpc::DosChDir("..");
-    vpc::DosChDir(kDirectories[level]);
-  }
-  LoadLevel();
-  switch (level) {
-    case 1:
-      LoadSheets(kLevel1Mega, 8, true);
-      LoadTileSheet(8, "h92.pcx");
-      break;
-    case 2: LoadLevelSheets(2); break;
-    case 3:
-      OpenArchive("pics.fil");
-      for (int i = 0; i < 4; ++i) ReadArchiveMega(&TileSheets[i], kLevel3SheetBytes);
-      CloseArchive();
-      break;
-    case 4:
-    case 5:
-    case 6: LoadLevelSheets(level); break;
-    default: break;
-  }
-}
-
 }  // namespace
 
 void ResetViewFollow() {
@@ -167,7 +126,7 @@ void StartLevel() {
   LoadCommonData();
   // A level hand-over gives the arena back down to here.
   CommonDataFill = MegaFill;
-  LoadLevelData(StartLevelNumber);
+  EnterLevel({.level = StartLevelNumber});
   vgaregs::SetMapMask(0x0F);
   LoadPcxToScreen("LEISTE.dtx");
   MapColumnBase = 20;

@@ -16,15 +16,10 @@ constexpr int kAngelFrames = 20;  // AngelFrame runs 0..19
 
 }  // namespace
 
-void DrawCheckpointMarker(int column, int row, int s1, int t1, int s2, int t2, int s3, int t3,
-                          int s4, int t4, int s5, int t5, int s6, int t6) {
+void DrawCheckpointMarker(int column, int row, const MarkerCells& cells) {
   if (MarkerNew == 1 || FindSprite(kMarkerKey) == -1) {
-    ReplaceBlock(column, row, s1, t1);
-    ReplaceBlock(column + 1, row, s2, t2);
-    ReplaceBlock(column + 2, row, s3, t3);
-    ReplaceBlock(column, row + 1, s4, t4);
-    ReplaceBlock(column + 1, row + 1, s5, t5);
-    ReplaceBlock(column + 2, row + 1, s6, t6);
+    for (int i = 0; i < 3; ++i) ReplaceBlock(column + i, row, cells.top[i].sheet, cells.top[i].block);
+    for (int i = 0; i < 3; ++i) ReplaceBlock(column + i, row + 1, cells.bottom[i].sheet, cells.bottom[i].block);
     CreateSprite(CommonTable[kCommonCheckpoint], nullptr, kMarkerKey, 16, 16, 8 * column + 148,
                  16 * row - 20, 0);
     const int marker = FindSprite(kMarkerKey);

@@ -2,47 +2,37 @@
 #include "engine/blocks.h"
 #include "engine/energy_score.h"
 #include "engine/marker_angel.h"
-#include "rules_fixture.h"
+#include "blank_map_fixture.h"
 
 namespace rulestest {
 namespace {
 
-class MarkerTest : public RulesTest {
+class MarkerTest : public BlankMapTest {
  protected:
   void SetUp() override {
-    RulesTest::SetUp();
-    // A 40 x 20 block map in the arena.
-    BlockMap.width = 40;
-    BlockMap.height = 20;
-    BlockMap.plane_bytes = 800;
-    BlockMap.sheet_plane = MegaAlloc(800);
-    BlockMap.tile_plane = MegaAlloc(800);
-    std::memset(BlockMap.sheet_plane, 0, 800);
-    std::memset(BlockMap.tile_plane, 0, 800);
+    BlankMapTest::SetUp();
     EdgeXAbsPos = 200;
     EdgeYAbsPos = 100;
   }
-  // The marker's block, and the sheets of its upper and lower row of cells.
-  static constexpr int kColumn = 10, kRow = 5, kUpperSheet = 1, kLowerSheet = 2;
   void Marker() {
-    DrawCheckpointMarker(kColumn, kRow, kUpperSheet, 11, kUpperSheet, 12, kUpperSheet, 13, kLowerSheet, 21, kLowerSheet,
-                         22, kLowerSheet, 23);
+    const MarkerCells cells = {.top = {{1, 11}, {1, 12}, {1, 13}}, .bottom = {{2, 21}, {2, 22}, {2, 23}}};
+    DrawCheckpointMarker(10, 5, cells);
   }
-  int Cell(int column, int row) { return BlockMap.tile_plane[(row - 1) * 40 + column - 1]; }
+  int Block(int column, int row) { return Cell(column, row).second; }
 };
 
 TEST_F(MarkerTest, MarkerIsPlacedOnceAndThenAnimates) {
   Marker();
   EXPECT_EQ(BlockReplaceCount, 6);
-  EXPECT_EQ(Cell(kColumn, kRow), 11);
-  EXPECT_EQ(Cell(kColumn + 2, kRow), 13);
-  EXPECT_EQ(Cell(kColumn, kRow + 1), 21);
-  EXPECT_EQ(Cell(kColumn + 2, kRow + 1), 23);
-  EXPECT_EQ(BlockMap.sheet_plane[kRow * 40 + kColumn], kLowerSheet);  // the lower row's middle cell
+  EXPECT_EQ(Block(10, 5), 11);
+  EXPECT_EQ(Block(12, 5), 13);
+  EXPECT_EQ(Block(10, 6), 21);
+  EXPECT_EQ(Block(12, 6), 23);
+  EXPECT_EQ(BlockMap.sheet_plane[5 * 40 + 10], 2);
   const int s = FindSprite(1234);
   ASSERT_GE(s, 0);
-  EXPECT_EQ(SpriteX[s], 8 * kColumn + 148);
-  EXPECT_EQ(SpriteY[s], 16 * kRow - 20);
+  EXPECT_EQ(SpriteX[s], 8 * 10 + 148);
+  EXPECT_EQ(SpriteY[s], 16 * 5 - 20);
   EXPECT_EQ(SpriteWidth[s], 48);
   EXPECT_EQ(SpriteHeight[s], 48);
   EXPECT_EQ(SpriteImage[s], CommonTable[kCommonCheckpoint]);

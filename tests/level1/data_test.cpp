@@ -83,10 +83,11 @@ std::vector<Written> WrittenBlocks(bool part3) {
     const Level1CheckpointSpot& c = kLevel1Checkpoints[n];
     if ((c.part == 3) != part3) continue;
     const std::string what = "checkpoint " + std::to_string(n);
-    look(c.idle, what);
-    look(c.touched, what);
-    look(c.final_look, what);
-    for (int i = 0; i < 6; ++i) w.push_back({c.flash[2 * i], c.flash[2 * i + 1], Kind::kOpen, what + " flash"});
+    look(c.art.idle, what);
+    look(c.art.touched, what);
+    look(c.art.final_look, what);
+    for (const MarkerCell* line : {c.flash.top, c.flash.bottom})
+      for (int i = 0; i < 3; ++i) w.push_back({line[i].sheet, line[i].block, Kind::kOpen, what + " flash"});
   }
   // Doors nothing places, in either set.
   for (int door : {5, 8, 12}) sink(door);
@@ -302,9 +303,9 @@ TEST(Level1Data, MapsHoldTheDoorsAndMarkersAtTheirCells) {
     const Level1CheckpointSpot& c = kLevel1Checkpoints[n];
     if (n == 2) continue;  // the side area's map
     const formats::BlockMap& m = c.part == 3 ? part3 : part1;
-    const int base = c.idle.block + 20 * c.idle.block_row;
+    const int base = c.art.idle.block + 20 * c.art.idle.block_row;
     for (int i = 0; i < 3; ++i)
-      EXPECT_EQ(cell(m, c.column + 1, c.row + i), (std::array<int, 2>{c.idle.sheet, base + 1 + 20 * i})) << n;
+      EXPECT_EQ(cell(m, c.column + 1, c.row + i), (std::array<int, 2>{c.art.idle.sheet, base + 1 + 20 * i})) << n;
   }
 }
 

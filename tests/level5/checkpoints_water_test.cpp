@@ -10,11 +10,11 @@ using CheckpointTest = Level5Test;
 
 std::pair<int, int> Touched(int n) {
   const Level5CheckpointBox& b = Level5CheckpointRow(n);
-  return {5, b.tcol + 20 * b.trow + 3};
+  return {5, b.art.tile + 20 * b.art.tile_row + 3};
 }
 std::pair<int, int> Idle(int n) {
   const Level5CheckpointBox& b = Level5CheckpointRow(n);
-  return {5, b.tcol + 20 * b.trow + 1};
+  return {5, b.art.tile + 20 * b.art.tile_row + 1};
 }
 
 TEST_F(CheckpointTest, BoxBoundsAreStrict) {
@@ -55,8 +55,8 @@ TEST_F(CheckpointTest, MarkersTurnTouchedAndBackToIdle) {
   Level5CheckRestart();
   ASSERT_EQ(Level5Checkpoint, 2);
   const Level5CheckpointBox& b2 = Level5CheckpointRow(2);
-  EXPECT_EQ(Cell(b2.mcol + 1, b2.mrow), Touched(2));
-  EXPECT_EQ(Cell(b2.mcol + 1, b2.mrow + 2), (std::pair<int, int>{5, Touched(2).second + 40}));
+  EXPECT_EQ(Cell(b2.column + 1, b2.row), Touched(2));
+  EXPECT_EQ(Cell(b2.column + 1, b2.row + 2), (std::pair<int, int>{5, Touched(2).second + 40}));
   // Standing on: nothing more is queued.
   const int queued = BlockReplaceCount;
   Level5CheckRestart();
@@ -67,14 +67,14 @@ TEST_F(CheckpointTest, MarkersTurnTouchedAndBackToIdle) {
   Level5CheckRestart();
   EXPECT_EQ(Level5Checkpoint, 3);
   const Level5CheckpointBox& b3 = Level5CheckpointRow(3);
-  EXPECT_EQ(Cell(b2.mcol + 1, b2.mrow), Idle(2));
-  EXPECT_EQ(Cell(b3.mcol + 1, b3.mrow + 1), (std::pair<int, int>{5, Touched(3).second + 20}));
+  EXPECT_EQ(Cell(b2.column + 1, b2.row), Idle(2));
+  EXPECT_EQ(Cell(b3.column + 1, b3.row + 1), (std::pair<int, int>{5, Touched(3).second + 20}));
   EdgeXAbsPos = 380;
   EdgeYAbsPos = 1500;
   Level5CheckRestart();
   EXPECT_EQ(Level5Checkpoint, 2);
-  EXPECT_EQ(Cell(b2.mcol + 1, b2.mrow), Touched(2));
-  EXPECT_EQ(Cell(b3.mcol + 1, b3.mrow), Idle(3));
+  EXPECT_EQ(Cell(b2.column + 1, b2.row), Touched(2));
+  EXPECT_EQ(Cell(b3.column + 1, b3.row), Idle(3));
   // A reset of checkpoint 0 or 12 writes nothing.
   const int before = BlockReplaceCount;
   for (int n : {0, 12}) {

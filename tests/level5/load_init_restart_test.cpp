@@ -163,7 +163,7 @@ TEST_F(LoadTest, EveryRestartRow) {
     EXPECT_EQ(EnemyEnergy != -9999, r.part4 == 1);
     if (r.stored > 0) {
       const Level5CheckpointBox& b = Level5CheckpointRow(r.stored);
-      EXPECT_EQ(Cell(b.mcol + 1, b.mrow), (std::pair<int, int>{5, b.tcol + 20 * b.trow + 3}));
+      EXPECT_EQ(Cell(b.column + 1, b.row), (std::pair<int, int>{5, b.art.tile + 20 * b.art.tile_row + 3}));
     }
   }
 }
@@ -267,7 +267,7 @@ TEST_F(LoadTest, DeveloperStartAtEveryCheckpoint) {
     if (r.stored > 0) {
       const Level5CheckpointBox& b = Level5CheckpointRow(r.stored);
       for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(Cell(b.mcol + 1, b.mrow + i), (std::pair<int, int>{5, b.tcol + 20 * b.trow + 3 + 20 * i}));
+        EXPECT_EQ(Cell(b.column + 1, b.row + i), (std::pair<int, int>{5, b.art.tile + 20 * b.art.tile_row + 3 + 20 * i}));
     }
   }
   // Only a start of level 5 itself takes the position (not level 4's hand-over).

@@ -1,28 +1,54 @@
 #include "levels/common/level_sheets.h"
 
+#include "platform/arena.h"
+#include "platform/common_data.h"
 #include "platform/pictures.h"
 
 namespace {
 
-constexpr const char* kLevel2[] = {"back3.pcx", "backrel1.pcx", "backunr2.pcx", "backunre.pcx", "back5.pcx", "back6.pcx"};
-constexpr const char* kLevel4[] = {"1rel.pcx",   "1unr.pcx",   "2rel.pcx",   "unrel1.pcx", "unrel2.pcx",
-                                   "unrel3.pcx", "unrel4.pcx", "unrel5.pcx", "unrel6.pcx"};
-constexpr const char* kLevel5[] = {"lev51.pcx", "lev521.pcx", "lev53.pcx", "lev54.pcx", "lev55.pcx", "lev56.pcx"};
-constexpr const char* kLevel6[] = {"lev61.pcx", "lev62.pcx", "lev63.pcx", "lev64.pcx", "lev65.pcx"};
+// Level 1's sheets before this one go into the asset arena.
+constexpr int kLevel1ArenaSheets = 8;
+
+// Level 3's archive of ready sheets, read at the level start.
+constexpr const char* kLevel3Archive = "pics.fil";
+constexpr int kLevel3SheetBytes = 64000;
 
 }  // namespace
 
 std::span<const char* const> LevelSheetFiles(int level) {
   switch (level) {
-    case 2: return kLevel2;
-    case 4: return kLevel4;
-    case 5: return kLevel5;
-    case 6: return kLevel6;
+    case 1: return kLevel1SheetFiles;
+    case 2: return kLevel2SheetFiles;
+    case 3: return kLevel3SheetFiles;
+    case 4: return kLevel4SheetFiles;
+    case 5: return kLevel5SheetFiles;
+    case 6: return kLevel6SheetFiles;
     default: return {};
   }
 }
 
-void LoadLevelSheets(int level) {
+void LoadLevelSheets(int level, SheetLoad load) {
+  const std::span<const char* const> files = LevelSheetFiles(level);
+  if (level == 3 && load == SheetLoad::kLevelStart) {
+    OpenArchive(kLevel3Archive);
+    for (std::size_t i = 0; i < files.size(); ++i) ReadArchiveMega(&TileSheets[i], kLevel3SheetBytes);
+    CloseArchive();
+    return;
+  }
   int sheet = 0;
-  for (const char* name : LevelSheetFiles(level)) LoadTileSheet(sheet++, name);
+  for (const char* name : files) {
+    if (level == 1 && sheet < kLevel1ArenaSheets) {
+      LoadTileSheetMega(sheet, name);
+    } else {
+      LoadTileSheet(sheet, name);
+    }
+    ++sheet;
+  }
+}
+
+void FreeLevelSheets(int level) {
+  for (std::size_t s = 0; s < LevelSheetFiles(level).size(); ++s) {
+    FreeHeapBlock(TileSheets[s]);
+    TileSheets[s] = nullptr;
+  }
 }

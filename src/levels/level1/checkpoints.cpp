@@ -18,12 +18,7 @@ constexpr int kPart1Order[] = {1, 3, 4};
 constexpr int kPart2Order[] = {2};
 constexpr int kPart3Order[] = {5, 6, 7, 8, 9, 10};
 
-int Base(int block, int block_row) { return block + 20 * block_row; }
-
-bool Inside(const Level1CheckpointSpot& c) {
-  return c.x_low < EdgeXAbsPos && EdgeXAbsPos < c.x_high && c.y_low < EdgeYAbsPos &&
-         EdgeYAbsPos < c.y_high;
-}
+int Base(int block, int block_row) { return MarkerArtBlock({block, block_row}); }
 
 void PatchCheckpoint3(int n) {
   if (n == 3)
@@ -33,10 +28,10 @@ void PatchCheckpoint3(int n) {
 
 bool Touch(int n) {
   const Level1CheckpointSpot& c = kLevel1Checkpoints[n];
-  if (n == Level1Checkpoint || !Inside(c)) return false;
+  if (n == Level1Checkpoint || !Arrived(c.box)) return false;
   Level1ResetMarker();
   Level1Checkpoint = n;
-  Level1MarkerTouched(c.column, c.row, c.touched.block, c.touched.block_row, c.touched.sheet);
+  Level1MarkerTouched(c.column, c.row, c.art.touched.block, c.art.touched.block_row, c.art.touched.sheet);
   PatchCheckpoint3(n);
   CheckpointFlashTimer = kFlashFrames;
   return true;
@@ -45,25 +40,19 @@ bool Touch(int n) {
 }  // namespace
 
 void Level1MarkerIdle(int column, int row, int block, int block_row, int sheet) {
-  const int base = Base(block, block_row);
-  for (int i = 0; i < 3; ++i) ReplaceBlock(column + 1, row + i, sheet, base + 1 + 20 * i);
+  WriteMarkerMiddle(column, row, sheet, Base(block, block_row), kMarkerIdle);
 }
 
 void Level1MarkerTouched(int column, int row, int block, int block_row, int sheet) {
   const int base = Base(block, block_row);
   PlayEffect(13, 0, 0, 64);
-  for (int i = 0; i < 3; ++i) ReplaceBlock(column + 1, row + i, sheet, base + 3 + 20 * i);
+  WriteMarkerMiddle(column, row, sheet, base, kMarkerTouched);
   for (int i = 0; i < 3; ++i) ReplaceBlock(column, row + i, sheet, base + 20 * i);
   for (int i = 0; i < 3; ++i) ReplaceBlock(column + 2, row + i, sheet, base + 2 + 20 * i);
 }
 
 void Level1MarkerFinal(int column, int row, int block, int block_row, int sheet) {
-  const int base = Base(block, block_row);
-  for (int i = 0; i < 3; ++i) {
-    ReplaceBlock(column, row + i, sheet, base + 20 * i);
-    ReplaceBlock(column + 1, row + i, sheet, base + 3 + 20 * i);
-    ReplaceBlock(column + 2, row + i, sheet, base + 2 + 20 * i);
-  }
+  WriteMarkerFinal(column, row, sheet, Base(block, block_row));
 }
 
 void Level1ResetMarker() {
@@ -71,7 +60,7 @@ void Level1ResetMarker() {
   if (n < 1 || n > 10) return;
   const Level1CheckpointSpot& c = kLevel1Checkpoints[n];
   if (LEVELPART != c.part) return;
-  Level1MarkerIdle(c.column, c.row, c.idle.block, c.idle.block_row, c.idle.sheet);
+  Level1MarkerIdle(c.column, c.row, c.art.idle.block, c.art.idle.block_row, c.art.idle.sheet);
 }
 
 void Level1CheckRestart() {
@@ -95,15 +84,13 @@ void Level1FlashRestart() {
   if (CheckpointFlashTimer >= 1) {
     if (!known) return;
     const Level1CheckpointSpot& c = kLevel1Checkpoints[n];
-    const int* f = c.flash;
-    DrawCheckpointMarker(c.column, c.row, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9],
-                         f[10], f[11]);
+    DrawCheckpointMarker(c.column, c.row, c.flash);
     return;
   }
   KillSprite(kMarkerSpriteKey);
   if (!known) return;
   const Level1CheckpointSpot& c = kLevel1Checkpoints[n];
   if (LEVELPART != c.part) return;
-  Level1MarkerFinal(c.column, c.row, c.final_look.block, c.final_look.block_row, c.final_look.sheet);
+  Level1MarkerFinal(c.column, c.row, c.art.final_look.block, c.art.final_look.block_row, c.art.final_look.sheet);
   PatchCheckpoint3(n);
 }

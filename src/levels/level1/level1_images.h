@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "levels/common/image_files.h"
+#include "levels/common/level_sheets.h"
 
 struct Level1ImageRun {
   int first_slot;
@@ -98,9 +99,7 @@ inline void Level1BossPartName(int f, int p, char (&name)[32]) {
 inline constexpr const char* kLevel1BossSingles[3] = {"KERZE_L", "ENDSP_L", "ENDSP_R"};
 
 // The level's maps, its tile sheets in each set and its speech samples.
-inline constexpr const char* kLevel1StartSheets[9] = {"1rel1.pcx", "1rel22.pcx", "1rel32.pcx",
-                                                      "1rel4.pcx", "h5.pcx",     "h6.pcx",
-                                                      "h7.pcx",    "h8.pcx",     "h92.pcx"};
+inline constexpr const auto& kLevel1StartSheets = kLevel1SheetFiles;
 inline constexpr const char* kLevel1Part3Sheets[9] = {"1rel.pcx", "1rel2.pcx", "1rel3.pcx",
                                                       "1rel4.pcx", "h5.pcx",   "h6.pcx",
                                                       "h71.pcx",  "h8.pcx",    "h9.pcx"};

@@ -4,6 +4,7 @@
 #include "engine/camera.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
+#include "levels/common/carrier.h"
 #include "levels/level1/level1_private.h"
 #include "platform/loaders.h"
 #include "sound/sound.h"
@@ -60,9 +61,7 @@ void Shuttle(int key1, int key2, int x, int y, int wait_slot, int direction_slot
   if (a < 0 || b < 0) return;
   SpriteX[b] = SpriteX[a] - 8;
   SpriteFineX[b] = SpriteFineX[a];
-  if (EdgeXAbsPos + band_low <= SpriteX[a] && SpriteX[a] <= EdgeXAbsPos + band_high &&
-      EdgeYAbsPos + 106 <= SpriteY[a] && SpriteY[a] <= EdgeYAbsPos + 107)
-    CameraStepX(left ? 0 : 1);
+  if (HeroOnCarrier(SpriteX[a], SpriteY[a], {band_low, band_high, 106, 107})) CameraStepX(left ? 0 : 1);
 }
 
 }  // namespace

@@ -16,14 +16,12 @@
 #include "engine/scroller.h"
 #include "engine/sprites.h"
 #include "levels/common/bursts.h"
-#include "levels/common/level_sheets.h"
+#include "levels/common/enter_level.h"
 #include "levels/common/slots.h"
 #include "levels/common/view_place.h"
 #include "levels/level1/level1.h"
 #include "levels/level1/level1_images.h"
 #include "levels/level1/level1_private.h"
-#include "levels/level2/level2.h"
-#include "machine/dos.h"
 #include "platform/arena.h"
 #include "platform/block_map.h"
 #include "platform/common_data.h"
@@ -315,18 +313,10 @@ void Level1HandOverToLevel2() {
   FadeOut();
   ReleaseLevel1Memory();
   DetachHeroOverlay();
-  vpc::DosChDir("..");
-  vpc::DosChDir("l2_dta");
-  LevelNumber = 2;
-  LEVELPART = 1;
-  // A developer start position belongs to the level started with it.
-  StartPosition = 0;
-  InitLevel2();
-  LoadLevelSheets(2);
-  LoadLevel2();
-  StartLevelPart();
-  IdleFrames = 0;
-  LEVELPART = 1;
+  EnterLevel({.level = 2,
+              .hand_over = true,
+              .start_position_cleared = true,
+              .idle = IdleReset::kAfterPartStart});
 }
 
 void Level1Part3() {

@@ -4,33 +4,29 @@
 #include "engine/game_state.h"
 #include "engine/marker_angel.h"
 #include "engine/sprites.h"
+#include "levels/common/checkpoint_table.h"
 #include "levels/level2/level2_private.h"
 
 namespace {
 
-struct Checkpoint {
-  int number;
-  int part;
-  int x1, x2, y1, y2;  // arrival box, exclusive bounds
-  bool hero;           // the hero's place on the route, else the view
-  int column, row, tile, tile_row;
-  int flash[12];  // six (sheet, block) pairs
+// By number; 0 and 2 are none. Checkpoints 5 to 8 are reached by the hero's
+// place on the route, the others by the view.
+constexpr CheckpointRow<> kCheckpoints[] = {
+    {},
+    {1, {1213, 1240, 100, 120}, 142, 12, {0, 0}, {{{2, 32}, {2, 27}, {2, 51}}, {{2, 52}, {2, 27}, {2, 51}}}},
+    {},
+    {1, {309, 336, 680, 710}, 29, 49, {8, 0}, {{{3, 165}, {3, 166}, {2, 70}}, {{3, 185}, {3, 186}, {2, 90}}}},
+    {1, {284, 315, 1510, 1530}, 26, 100, {12, 0}, {{{2, 45}, {2, 46}, {2, 60}}, {{2, 65}, {2, 45}, {2, 46}}}},
+    {1, {1581, 1612, 1509, 1540, true}, 188, 101, {4, 3}, {{{2, 85}, {2, 87}, {2, 83}}, {{2, 49}, {2, 108}, {2, 109}}}},
+    {2, {370, 402, 240, 280, true}, 37, 22, {8, 3}, {{{2, 87}, {2, 83}, {2, 84}}, {{2, 108}, {2, 109}, {2, 104}}}},
+    {2, {1141, 1166, 220, 250, true}, 133, 20, {16, 0}, {{{2, 68}, {2, 126}, {2, 192}}, {{2, 51}, {0, 80}, {2, 213}}}},
+    {2, {2696, 2722, 752, 790, true}, 327, 54, {0, 3}, {{{2, 90}, {2, 70}, {3, 20}}, {{2, 70}, {2, 70}, {3, 60}}}},
 };
+constexpr int kCheckpointLast = 8;
 
-const Checkpoint kCheckpoints[] = {
-    {1, 1, 1213, 1240, 100, 120, false, 142, 12, 0, 0, {2, 32, 2, 27, 2, 51, 2, 52, 2, 27, 2, 51}},
-    {3, 1, 309, 336, 680, 710, false, 29, 49, 8, 0, {3, 165, 3, 166, 2, 70, 3, 185, 3, 186, 2, 90}},
-    {4, 1, 284, 315, 1510, 1530, false, 26, 100, 12, 0, {2, 45, 2, 46, 2, 60, 2, 65, 2, 45, 2, 46}},
-    {5, 1, 1581, 1612, 1509, 1540, true, 188, 101, 4, 3, {2, 85, 2, 87, 2, 83, 2, 49, 2, 108, 2, 109}},
-    {6, 2, 370, 402, 240, 280, true, 37, 22, 8, 3, {2, 87, 2, 83, 2, 84, 2, 108, 2, 109, 2, 104}},
-    {7, 2, 1141, 1166, 220, 250, true, 133, 20, 16, 0, {2, 68, 2, 126, 2, 192, 2, 51, 0, 80, 2, 213}},
-    {8, 2, 2696, 2722, 752, 790, true, 327, 54, 0, 3, {2, 90, 2, 70, 3, 20, 2, 70, 2, 70, 3, 60}},
-};
-
-const Checkpoint* Find(int number) {
-  for (const Checkpoint& c : kCheckpoints)
-    if (c.number == number) return &c;
-  return nullptr;
+const CheckpointRow<>* Find(int number) {
+  if (number < 1 || number > kCheckpointLast || kCheckpoints[number].part == kNoCheckpoint) return nullptr;
+  return &kCheckpoints[number];
 }
 
 constexpr int kMarkerSheet = 5;
@@ -38,40 +34,32 @@ constexpr int kMarkerSheet = 5;
 }  // namespace
 
 void Level2MarkerIdle(int column, int row, int tile, int tile_row) {
-  const int base = tile + 20 * tile_row;
-  for (int i = 0; i < 3; ++i) ReplaceBlock(column + 1, row + i, kMarkerSheet, base + 1 + 20 * i);
+  WriteMarkerMiddle(column, row, kMarkerSheet, MarkerArtBlock({tile, tile_row}), kMarkerIdle);
 }
 
 void Level2MarkerTouched(int column, int row, int tile, int tile_row) {
-  const int base = tile + 20 * tile_row;
-  for (int i = 0; i < 3; ++i) ReplaceBlock(column + 1, row + i, kMarkerSheet, base + 3 + 20 * i);
+  WriteMarkerMiddle(column, row, kMarkerSheet, MarkerArtBlock({tile, tile_row}), kMarkerTouched);
 }
 
 void Level2MarkerFinal(int column, int row, int tile, int tile_row) {
-  const int base = tile + 20 * tile_row;
-  for (int i = 0; i < 3; ++i) {
-    ReplaceBlock(column, row + i, kMarkerSheet, base + 20 * i);
-    ReplaceBlock(column + 1, row + i, kMarkerSheet, base + 3 + 20 * i);
-    ReplaceBlock(column + 2, row + i, kMarkerSheet, base + 2 + 20 * i);
-  }
+  WriteMarkerFinal(column, row, kMarkerSheet, MarkerArtBlock({tile, tile_row}));
 }
 
 void Level2ResetMarker() {
-  const Checkpoint* c = Find(Level2Checkpoint());
+  const CheckpointRow<>* c = Find(Level2Checkpoint());
   if (c == nullptr || c->part != LEVELPART) return;
-  Level2MarkerIdle(c->column, c->row, c->tile, c->tile_row);
+  Level2MarkerIdle(c->column, c->row, c->art.tile, c->art.tile_row);
 }
 
 void Level2CheckRestart() {
-  for (const Checkpoint& c : kCheckpoints) {
-    if (c.part != LEVELPART) continue;
-    const int x = c.hero ? EdgeXAbsPos + AddVehX : EdgeXAbsPos;
-    const int y = c.hero ? EdgeYAbsPos + AddVehY : EdgeYAbsPos;
-    if (!(c.x1 < x && x < c.x2 && c.y1 < y && y < c.y2)) continue;
-    if (c.number == Level2Checkpoint()) continue;
+  for (int n = 1; n <= kCheckpointLast; ++n) {
+    const CheckpointRow<>& c = kCheckpoints[n];
+    if (c.part == kNoCheckpoint || c.part != LEVELPART) continue;
+    if (!Arrived(c.box)) continue;
+    if (n == Level2Checkpoint()) continue;
     Level2ResetMarker();
-    Level2Checkpoint() = c.number;
-    Level2MarkerTouched(c.column, c.row, c.tile, c.tile_row);
+    Level2Checkpoint() = n;
+    Level2MarkerTouched(c.column, c.row, c.art.tile, c.art.tile_row);
     CheckpointFlashTimer = 100;
     return;
   }
@@ -80,17 +68,13 @@ void Level2CheckRestart() {
 void Level2FlashRestart() {
   if (CheckpointFlashTimer < 1) return;
   CheckpointFlashTimer -= 1;
-  const Checkpoint* c = Find(Level2Checkpoint());
+  const CheckpointRow<>* c = Find(Level2Checkpoint());
   if (CheckpointFlashTimer == 0) {
     KillSprite(1234);
-    if (c != nullptr) Level2MarkerFinal(c->column, c->row, c->tile, c->tile_row);
+    if (c != nullptr) Level2MarkerFinal(c->column, c->row, c->art.tile, c->art.tile_row);
     return;
   }
-  if (c != nullptr) {
-    const int* f = c->flash;
-    DrawCheckpointMarker(c->column, c->row, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9],
-                         f[10], f[11]);
-  }
+  if (c != nullptr) DrawCheckpointMarker(c->column, c->row, c->flash);
   if (CheckpointFlashTimer == 99) {
     const int i = FindSprite(5034);
     if (i >= 0) {

@@ -12,12 +12,12 @@
 #include "engine/shots.h"
 #include "engine/sprites.h"
 #include "engine/trace.h"
+#include "levels/common/enter_level.h"
+#include "levels/common/level_sheets.h"
 #include "levels/common/slots.h"
 #include "levels/common/zone_extras.h"
 #include "levels/level2/level2.h"
 #include "levels/level2/level2_private.h"
-#include "levels/level3/level3.h"
-#include "machine/dos.h"
 #include "platform/arena.h"
 #include "platform/block_map.h"
 #include "platform/common_data.h"
@@ -280,32 +280,17 @@ void HandOverToLevel3() {
   BonusCountState = 1;
   DriverStop80();
   FadeOut();
-  for (int s = 0; s < 6; ++s) {
-    FreeHeapBlock(TileSheets[s]);
-    TileSheets[s] = nullptr;
-  }
+  FreeLevelSheets(2);
   BlockMap.sheet_plane = nullptr;
   BlockMap.tile_plane = nullptr;
   MegaReleaseTo(CommonDataFill);
   DetachHeroOverlay();
-  vpc::DosChDir("..");
-  vpc::DosChDir("l3_dta");
-  LevelNumber = 3;
-  LEVELPART = 1;
-  // A developer start position belongs to the level it was given for.
-  StartPosition = 0;
-  InitLevel3();
-  CameraMode = 1;
-  LoadTileSheet(0, "lev4.pcx");
-  LoadTileSheet(1, "lev42.pcx");
-  LoadTileSheet(2, "lev43blo.pcx");
-  LoadTileSheet(3, "lev43.pcx");
-  LoadLevel3();
-  AddVehX = 0;
-  AddVehY = 0;
-  IdleFrames = 0;
-  StartLevelPart();
-  LEVELPART = 1;
+  EnterLevel({.level = 3,
+              .hand_over = true,
+              .start_position_cleared = true,
+              .camera_mode_set = true,
+              .vehicle_stopped = true,
+              .idle = IdleReset::kBeforePartStart});
 }
 
 }  // namespace

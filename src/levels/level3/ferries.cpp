@@ -4,6 +4,7 @@
 #include "engine/energy_score.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
+#include "levels/common/carrier.h"
 #include "levels/common/jump_profiles.h"
 #include "levels/level3/level3_private.h"
 #include "platform/controls.h"
@@ -13,11 +14,6 @@
 namespace {
 
 constexpr int kCarryFlag = 501;
-
-bool HeroOnFerry(int e) {
-  const int dy = SpriteY[e] - EdgeYAbsPos, dx = SpriteX[e] - EdgeXAbsPos;
-  return (dy == 105 || dy == 106) && dx >= 49 && dx <= 74;
-}
 
 // One frame of a ferry's movement (the sprite exists): waits, turns at the
 // ends, and carries the hero by one camera step per frame at most.
@@ -32,7 +28,7 @@ void MoveFerry(int key, int dir_slot, int wait_slot, int xa, int xb, int look, i
   if (right ? SpriteX[e] < xb : SpriteX[e] > xa) {
     AnimateSpriteSymmetric(key, 1, 1, look, 1, right ? 2 : -2, 0);
     const int m = FindSprite(key);
-    if (HeroOnFerry(m) && ScriptSlots[kCarryFlag] == 0) {
+    if (HeroOnCarrier(SpriteX[m], SpriteY[m], kPlatformReach) && ScriptSlots[kCarryFlag] == 0) {
       CameraStepX(right ? 1 : 0);
       ScriptSlots[kCarryFlag] += 1;
     }

@@ -10,6 +10,7 @@
 #include "engine/level_start.h"
 #include "engine/marker_angel.h"
 #include "engine/sprites.h"
+#include "levels/common/checkpoint_table.h"
 #include "levels/level4/level4.h"
 #include "levels/level4/level4_objects.h"
 #include "levels/level4/level4_private.h"
@@ -17,33 +18,35 @@
 namespace {
 
 constexpr int kMarkerSheet = 2;
-constexpr int kTilesPerRow = 20;
 constexpr int kFlashFrames = 100;
 constexpr int kFlashSheet = 1;
 constexpr int kCheckpointLast = 12;
 
-struct Checkpoint {
-  int part;
-  int x_low, x_high, y_low, y_high;  // the arrival box, bounds excluded
-  int col, row, tile, tile_row;      // the marker's cell and its art on sheet 2
-  int flash[6];                      // sheet-1 blocks under the flashing marker
-};
+// The marker flashes over blocks of sheet 1.
+constexpr MarkerCells OnFlashSheet(const int (&top)[3], const int (&bottom)[3]) {
+  MarkerCells cells{};
+  for (int i = 0; i < 3; ++i) {
+    cells.top[i] = {kFlashSheet, top[i]};
+    cells.bottom[i] = {kFlashSheet, bottom[i]};
+  }
+  return cells;
+}
 
-// By number; entry 5 is unused (part 0 matches no part).
-constexpr Checkpoint kCheckpoints[kCheckpointLast + 1] = {
-    {0, 0, 0, 0, 0, 0, 0, 0, 0, {}},
-    {1, 950, 975, 145, 170, 109, 15, 0, 3, {218, 219, 81, 236, 237, 146}},
-    {1, 1685, 1714, 145, 170, 201, 15, 4, 3, {168, 168, 106, 148, 199, 50}},
-    {1, 2594, 2625, 145, 170, 315, 15, 8, 3, {168, 168, 168, 146, 148, 146}},
-    {1, 3355, 3386, 145, 170, 410, 15, 12, 3, {103, 102, 239, 146, 149, 199}},
-    {0, 0, 0, 0, 0, 0, 0, 0, 0, {}},
-    {1, 4390, 4417, 140, 170, 539, 15, 0, 6, {129, 130, 131, 144, 150, 151}},
-    {2, 194, 226, 280, 310, 15, 24, 4, 6, {20, 21, 22, 40, 41, 42}},
-    {2, 906, 939, 280, 310, 104, 23, 8, 6, {2, 0, 1, 22, 20, 21}},
-    {3, 149, 179, 1280, 1310, 9, 86, 12, 6, {147, 148, 124, 144, 144, 144}},
-    {3, 1422, 1452, 910, 940, 168, 63, 16, 6, {168, 168, 168, 199, 179, 149}},
-    {3, 1742, 1771, 365, 390, 208, 29, 0, 9, {119, 117, 118, 22, 20, 21}},
-    {3, 2436, 2466, 640, 665, 295, 46, 4, 9, {41, 42, 40, 2, 0, 1}},
+// By number; entry 5 is unused.
+constexpr CheckpointRow<> kCheckpoints[kCheckpointLast + 1] = {
+    {},
+    {1, {950, 975, 145, 170}, 109, 15, {0, 3}, OnFlashSheet({218, 219, 81}, {236, 237, 146})},
+    {1, {1685, 1714, 145, 170}, 201, 15, {4, 3}, OnFlashSheet({168, 168, 106}, {148, 199, 50})},
+    {1, {2594, 2625, 145, 170}, 315, 15, {8, 3}, OnFlashSheet({168, 168, 168}, {146, 148, 146})},
+    {1, {3355, 3386, 145, 170}, 410, 15, {12, 3}, OnFlashSheet({103, 102, 239}, {146, 149, 199})},
+    {},
+    {1, {4390, 4417, 140, 170}, 539, 15, {0, 6}, OnFlashSheet({129, 130, 131}, {144, 150, 151})},
+    {2, {194, 226, 280, 310}, 15, 24, {4, 6}, OnFlashSheet({20, 21, 22}, {40, 41, 42})},
+    {2, {906, 939, 280, 310}, 104, 23, {8, 6}, OnFlashSheet({2, 0, 1}, {22, 20, 21})},
+    {3, {149, 179, 1280, 1310}, 9, 86, {12, 6}, OnFlashSheet({147, 148, 124}, {144, 144, 144})},
+    {3, {1422, 1452, 910, 940}, 168, 63, {16, 6}, OnFlashSheet({168, 168, 168}, {199, 179, 149})},
+    {3, {1742, 1771, 365, 390}, 208, 29, {0, 9}, OnFlashSheet({119, 117, 118}, {22, 20, 21})},
+    {3, {2436, 2466, 640, 665}, 295, 46, {4, 9}, OnFlashSheet({41, 42, 40}, {2, 0, 1})},
 };
 
 // Where a restart at each checkpoint puts the view (0: no checkpoint yet).
@@ -87,16 +90,11 @@ constexpr int kRestartBlocks[][4] = {
     {11, 203, 28, 159}, {11, 204, 28, 40},  {11, 205, 28, 41},
 };
 
-int ArtBlock(int tile, int tile_row) { return tile + kTilesPerRow * tile_row; }
+int ArtBlock(int tile, int tile_row) { return MarkerArtBlock({tile, tile_row}); }
 
-const Checkpoint* Stored() {
+const CheckpointRow<>* Stored() {
   if (!Level4CheckpointExists(Level4Checkpoint)) return nullptr;
   return &kCheckpoints[Level4Checkpoint];
-}
-
-bool Inside(const Checkpoint& c) {
-  return c.x_low < EdgeXAbsPos && EdgeXAbsPos < c.x_high && c.y_low < EdgeYAbsPos &&
-         EdgeYAbsPos < c.y_high;
 }
 
 void RestoreImagesAndMap(int part) {
@@ -116,41 +114,33 @@ void RestoreImagesAndMap(int part) {
 }  // namespace
 
 bool Level4CheckpointExists(int c) {
-  return c >= 1 && c <= kCheckpointLast && kCheckpoints[c].part != 0;
+  return c >= 1 && c <= kCheckpointLast && kCheckpoints[c].part != kNoCheckpoint;
 }
 
 void Level4MarkerIdle(int col, int row, int tile, int tile_row) {
-  const int t = ArtBlock(tile, tile_row);
-  for (int i = 0; i < 3; ++i) ReplaceBlock(col + 1, row + i, kMarkerSheet, t + 1 + kTilesPerRow * i);
+  WriteMarkerMiddle(col, row, kMarkerSheet, ArtBlock(tile, tile_row), kMarkerIdle);
 }
 
 void Level4MarkerTouched(int col, int row, int tile, int tile_row) {
-  const int t = ArtBlock(tile, tile_row);
-  for (int i = 0; i < 3; ++i) ReplaceBlock(col + 1, row + i, kMarkerSheet, t + 3 + kTilesPerRow * i);
+  WriteMarkerMiddle(col, row, kMarkerSheet, ArtBlock(tile, tile_row), kMarkerTouched);
 }
 
 void Level4MarkerFinal(int col, int row, int tile, int tile_row) {
-  const int t = ArtBlock(tile, tile_row);
-  for (int i = 0; i < 3; ++i) {
-    const int line = t + kTilesPerRow * i;
-    ReplaceBlock(col, row + i, kMarkerSheet, line);
-    ReplaceBlock(col + 1, row + i, kMarkerSheet, line + 3);
-    ReplaceBlock(col + 2, row + i, kMarkerSheet, line + 2);
-  }
+  WriteMarkerFinal(col, row, kMarkerSheet, ArtBlock(tile, tile_row));
 }
 
 void Level4ResetMarker() {
-  const Checkpoint* c = Stored();
-  if (c && c->part == LEVELPART) Level4MarkerIdle(c->col, c->row, c->tile, c->tile_row);
+  const CheckpointRow<>* c = Stored();
+  if (c && c->part == LEVELPART) Level4MarkerIdle(c->column, c->row, c->art.tile, c->art.tile_row);
 }
 
 void Level4CheckRestart() {
   for (int n = 1; n <= kCheckpointLast; ++n) {
-    const Checkpoint& c = kCheckpoints[n];
-    if (c.part != LEVELPART || n == Level4Checkpoint || !Inside(c)) continue;
+    const CheckpointRow<>& c = kCheckpoints[n];
+    if (c.part == kNoCheckpoint || c.part != LEVELPART || n == Level4Checkpoint || !Arrived(c.box)) continue;
     Level4ResetMarker();
     Level4Checkpoint = n;
-    Level4MarkerTouched(c.col, c.row, c.tile, c.tile_row);
+    Level4MarkerTouched(c.column, c.row, c.art.tile, c.art.tile_row);
     CheckpointFlashTimer = kFlashFrames;
     return;
   }
@@ -159,16 +149,14 @@ void Level4CheckRestart() {
 void Level4FlashRestart() {
   if (CheckpointFlashTimer < 1) return;
   CheckpointFlashTimer -= 1;
-  const Checkpoint* c = Stored();
+  const CheckpointRow<>* c = Stored();
   if (!c) return;
   if (CheckpointFlashTimer > 0) {
-    const int* f = c->flash;
-    DrawCheckpointMarker(c->col, c->row, kFlashSheet, f[0], kFlashSheet, f[1], kFlashSheet, f[2],
-                         kFlashSheet, f[3], kFlashSheet, f[4], kFlashSheet, f[5]);
+    DrawCheckpointMarker(c->column, c->row, c->flash);
     return;
   }
   KillSprite(kMarkerSpriteKey);
-  Level4MarkerFinal(c->col, c->row, c->tile, c->tile_row);
+  Level4MarkerFinal(c->column, c->row, c->art.tile, c->art.tile_row);
 }
 
 void Level4RestoreCheckpoint(int c) {

@@ -6,17 +6,15 @@
 #include "engine/game_state.h"
 #include "engine/level_start.h"
 #include "engine/overlay.h"
+#include "levels/common/enter_level.h"
 #include "levels/common/level_sheets.h"
 #include "levels/level4/images.h"
 #include "levels/level4/level4.h"
 #include "levels/level4/level4_private.h"
 #include "levels/level4/part3.h"
-#include "levels/level5/level5.h"
-#include "machine/dos.h"
 #include "platform/arena.h"
 #include "platform/block_map.h"
 #include "platform/common_data.h"
-#include "platform/fatal.h"
 #include "platform/loaders.h"
 #include "platform/palette.h"
 #include "platform/pictures.h"
@@ -26,12 +24,7 @@ using namespace part3;
 namespace {
 
 constexpr int kEndCountFrames = 40;
-constexpr int kLevel4Sheets = 9;
 constexpr int kLevel4SlotLast = 219;
-
-void ChangeDirectory(const char* name) {
-  if (!vpc::DosChDir(name)) FatalStop("\n\rFile not found error: %s", name);
-}
 
 // The level's images go back to the heap before the next level loads its
 // own: slots 0..219 of both tables and the extra images, each block once.
@@ -59,24 +52,14 @@ int Level4Part3EndCount() {
 
 void Level4HandOverToLevel5() {
   FadeOut();
-  for (int s = 0; s < kLevel4Sheets; ++s) {
-    FreeHeapBlock(TileSheets[s]);
-    TileSheets[s] = nullptr;
-  }
+  FreeLevelSheets(4);
   BlockMap.sheet_plane = nullptr;
   BlockMap.tile_plane = nullptr;
   DetachHeroOverlay();
-  ChangeDirectory("..");
-  ChangeDirectory("l5_dta");
-  LevelNumber = 5;
-  LEVELPART = 1;
   ReleaseLevel4Images();
-  InitLevel5();
-  CameraMode = 1;
-  LoadLevelSheets(5);
-  LoadLevel5();
-  AddVehX = 0;
-  AddVehY = 0;
-  StartLevelPart();
-  LEVELPART = 1;
+  EnterLevel({.level = 5,
+              .hand_over = true,
+              .folder_must_exist = true,
+              .camera_mode_set = true,
+              .vehicle_stopped = true});
 }

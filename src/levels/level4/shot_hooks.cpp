@@ -11,14 +11,13 @@
 #include "engine/extras.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
+#include "levels/common/slots.h"
 #include "levels/level4/level4.h"
 #include "levels/level4/level4_private.h"
 #include "platform/common_data.h"
 #include "platform/loaders.h"
 
 namespace {
-
-int* const S = ScriptSlots;
 
 constexpr int kRotorWrap = 40;
 constexpr int kRotorKeyBase = 204;
@@ -36,17 +35,17 @@ ShotPoint PointOf(int shot) {
 }
 
 void HitFlash(int marker) {
-  S[kHitFlashFramesSlot] = kFlashFrames * SpeedFactor;
-  S[kHitFlashMarkSlot] = marker;
+  S(kHitFlashFramesSlot) = kFlashFrames * SpeedFactor;
+  S(kHitFlashMarkSlot) = marker;
 }
 
 void AdvanceRotor(int steps) {
-  int& rotor = S[kExplosionRotorSlot];
+  int& rotor = S(kExplosionRotorSlot);
   rotor = ((rotor + steps) % kRotorWrap + kRotorWrap) % kRotorWrap;
 }
 
 void RotorExplosion(int x, int y) {
-  SpawnExplosion(x, y, kRotorKeyBase + S[kExplosionRotorSlot]);
+  SpawnExplosion(x, y, kRotorKeyBase + S(kExplosionRotorSlot));
   AdvanceRotor(1);
 }
 
@@ -97,10 +96,10 @@ constexpr int kEndFightDrain = 666;
 // One counted hit on the group of the key; the counter, or -1 when none counted.
 int CountGroup(std::span<const Group> groups, int key, int points) {
   for (const Group& g : groups) {
-    if (key < g.first || key > g.last || S[g.slot] < 0) continue;
-    S[g.slot] += 1;
+    if (key < g.first || key > g.last || S(g.slot) < 0) continue;
+    S(g.slot) += 1;
     AddScore(points);
-    return S[g.slot];
+    return S(g.slot);
   }
   return -1;
 }
@@ -123,17 +122,17 @@ const Runner* FindRunner(std::span<const Runner> runners, int key) {
 
 // The rodent's body, hit where it is drawn into the map.
 bool RodentBodyHit() {
-  if (LEVELPART != 1 || EdgeXAbsPos <= 4920 || S[kBossState] < 0 || S[kBossKilled] != 0) return false;
-  S[kBossState] += 1;
+  if (LEVELPART != 1 || EdgeXAbsPos <= 4920 || S(kBossState) < 0 || S(kBossKilled) != 0) return false;
+  S(kBossState) += 1;
   if (EnemyEnergy > 0) EnemyEnergy -= 500;
   AddScore(25);
-  if (S[kBossState] > 20 && S[kBossKilled] == 0) {
-    S[kBossKilled] = 1;
+  if (S(kBossState) > 20 && S(kBossKilled) == 0) {
+    S(kBossKilled) = 1;
     AddScore(2000);
     AddScore(2000);
     HideEnemyBar();
     for (int key : {98, 99, 102}) KillSprite(key);
-    S[kBossState] = 21;
+    S(kBossState) = 21;
   }
   return true;
 }
@@ -181,21 +180,21 @@ void SinkPumpkinWall(int stage) {
 }
 
 void PumpkinWallHit(int sy) {
-  S[kPumpkinHits] += 1;
-  if (S[kPumpkinHits] != 12) return;
+  S(kPumpkinHits) += 1;
+  if (S(kPumpkinHits) != 12) return;
   AddScore(475);
-  S[kPumpkinHits] = 0;
-  S[kPumpkinWallStage] += 1;
-  S[kPumpkinSinking] = 16;
+  S(kPumpkinHits) = 0;
+  S(kPumpkinWallStage) += 1;
+  S(kPumpkinSinking) = 16;
   if (const int i = FindSprite(16); i >= 0) {
     SpriteImage[i] = ImageSlots[18];
     SpriteImage2[i] = ImageSlots[18 + kImageSlotsPerTable];
   }
-  const int ye = S[kPumpkinWallStage] >= 3 ? 230 : sy > 300 ? 253 : 213;
-  SpawnExplosion(1344, ye, kRotorKeyBase + S[kExplosionRotorSlot]);
-  SpawnExplosion(1354, ye, kRotorKeyBase + 1 + S[kExplosionRotorSlot]);
+  const int ye = S(kPumpkinWallStage) >= 3 ? 230 : sy > 300 ? 253 : 213;
+  SpawnExplosion(1344, ye, kRotorKeyBase + S(kExplosionRotorSlot));
+  SpawnExplosion(1354, ye, kRotorKeyBase + 1 + S(kExplosionRotorSlot));
   AdvanceRotor(2);
-  SinkPumpkinWall(S[kPumpkinWallStage]);
+  SinkPumpkinWall(S(kPumpkinWallStage));
 }
 
 // One break of a small wall: the stage it needs, the lowest shot height
@@ -230,11 +229,11 @@ constexpr Wall kWalls[] = {
 void SmallWallHit(const Wall& w, int sy) {
   const WallBreak* b = nullptr;
   for (int i = 0; i < w.break_count; ++i)
-    if (w.breaks[i].stage == S[w.stage]) b = &w.breaks[i];
-  if (!b || S[kWallCooldownSlot] != 0 || sy <= b->min_y) return;
-  S[w.counter] += 1;
-  if (w.cooldown_on_hit) S[kWallCooldownSlot] = 15;
-  if (S[w.counter] != 3) return;
+    if (w.breaks[i].stage == S(w.stage)) b = &w.breaks[i];
+  if (!b || S(kWallCooldownSlot) != 0 || sy <= b->min_y) return;
+  S(w.counter) += 1;
+  if (w.cooldown_on_hit) S(kWallCooldownSlot) = 15;
+  if (S(w.counter) != 3) return;
   AddScore(100);
   const bool high = sy < b->limit;
   const int blast_y = high ? b->blast_y : sy;
@@ -242,13 +241,13 @@ void SmallWallHit(const Wall& w, int sy) {
   ExplosionSprite(b->key1 + 1, w.x1 + 10, blast_y);
   ReplaceBlock(w.col, b->top_row, 1, b->top1);
   ReplaceBlock(w.col + 1, b->top_row, 1, b->top2);
-  const bool remembered = w.memory >= 0 && S[w.memory] == 1;
-  if (high && b->remembers) S[w.memory] = 1;
+  const bool remembered = w.memory >= 0 && S(w.memory) == 1;
+  if (high && b->remembers) S(w.memory) = 1;
   const bool deep = high || remembered;
   ReplaceBlock(w.col, b->top_row + 1, 0, deep ? 210 : 190);
   ReplaceBlock(w.col + 1, b->top_row + 1, 0, deep ? 211 : 191);
-  if (w.cooldown_on_hit) S[w.counter] = 0;
-  S[w.stage] += 1;
+  if (w.cooldown_on_hit) S(w.counter) = 0;
+  S(w.stage) += 1;
 }
 
 }  // namespace
@@ -265,12 +264,12 @@ int Level4ShotHitSprite(int shot, int colour) {
 
   if (const Runner* r = FindRunner(kRunnersAB, key); r && upper && X < 2000) {
     HitFlash(r->marker);
-    S[r->counter] += 1;
+    S(r->counter) += 1;
     AddScore(5);
     used = true;
-    if (S[r->counter] > 5) {
-      S[r->flag] = 1;
-      S[kHitFlashFramesSlot] = 0;
+    if (S(r->counter) > 5) {
+      S(r->flag) = 1;
+      S(kHitFlashFramesSlot) = 0;
       SpawnExplosion(x, y + 3, 200);
       KillSprite(key);
       AddScore(250);
@@ -278,10 +277,10 @@ int Level4ShotHitSprite(int shot, int colour) {
   }
   if (key == 16) {
     used = true;
-    S[kPumpkinHits] += 1;
-    if (S[kPumpkinHits] > 4) {
+    S(kPumpkinHits) += 1;
+    if (S(kPumpkinHits) > 4) {
       AddScore(300);
-      S[kPumpkinDead] = 1;
+      S(kPumpkinDead) = 1;
       ReplaceBlock(154, 18, 0, 160);
       ReplaceBlock(155, 18, 0, 161);
       RotorExplosion(x, y);
@@ -291,23 +290,23 @@ int Level4ShotHitSprite(int shot, int colour) {
   }
   constexpr int kMinesA[] = {20, 21, 22, 40, 41};
   constexpr int kMinesAX[] = {1440, 1480, 1520, 1560, 1600};
-  if (X < 1600 && S[kMineRowABurst] == 0 && S[kMineRowAIndex] >= 0 && S[kMineRowAIndex] < 5 &&
-      S[kMineRowATimer] >= 81 && key == kMinesA[S[kMineRowAIndex]]) {
+  if (X < 1600 && S(kMineRowABurst) == 0 && S(kMineRowAIndex) >= 0 && S(kMineRowAIndex) < 5 &&
+      S(kMineRowATimer) >= 81 && key == kMinesA[S(kMineRowAIndex)]) {
     AddScore(250);
     used = true;
-    S[kMineRowABurst] = 1;
-    MinePieces(kMinesAX[S[kMineRowAIndex]], 257);
-    S[kMineRowAIndex] += 1;
+    S(kMineRowABurst) = 1;
+    MinePieces(kMinesAX[S(kMineRowAIndex)], 257);
+    S(kMineRowAIndex) += 1;
     RotorExplosion(x, y);
     KillSprite(key);
   }
   if (key == 42) {
     used = true;
-    if (S[kMushroomDone] == 0 && S[kMushroomHitPause] > 14) {
+    if (S(kMushroomDone) == 0 && S(kMushroomHitPause) > 14) {
       AddScore(5);
-      S[kMushroomHitPause] = 0;
-      S[kMushroomHits] += 1;
-      if (S[kMushroomHits] > 5) {
+      S(kMushroomHitPause) = 0;
+      S(kMushroomHits) += 1;
+      if (S(kMushroomHits) > 5) {
         RotorExplosion(x, y);
         KillSprite(42);
         AddScore(475);
@@ -318,25 +317,25 @@ int Level4ShotHitSprite(int shot, int colour) {
   if (const Runner* r = FindRunner(kRunnersC, key); r && upper && 3000 < X && X < 5000) {
     AddScore(200);
     HitFlash(r->marker);
-    S[r->counter] += 1;
+    S(r->counter) += 1;
     used = true;
-    if (S[r->counter] > 5) {
-      S[r->flag] = 1;
-      S[kHitFlashFramesSlot] = 0;
+    if (S(r->counter) > 5) {
+      S(r->flag) = 1;
+      S(kHitFlashFramesSlot) = 0;
       RotorExplosion(x, y);
       KillSprite(key);
     }
   }
   if (CountGroup(kPart1Groups, key, 15) >= 0) used = true;
   if (InRange(3600, X, 4200) && CountGroup(kPart1EastGroups, key, 25) >= 0) used = true;
-  if (InRange(2900, X, 3200) && S[kMineRowBBurst] == 0 && S[kMineRowBIndex] >= 0 && S[kMineRowBIndex] < 2 &&
-      S[kMineRowBTimer] >= 81 && key == (S[kMineRowBIndex] == 0 ? 41 : 233)) {
+  if (InRange(2900, X, 3200) && S(kMineRowBBurst) == 0 && S(kMineRowBIndex) >= 0 && S(kMineRowBIndex) < 2 &&
+      S(kMineRowBTimer) >= 81 && key == (S(kMineRowBIndex) == 0 ? 41 : 233)) {
     AddScore(240);
     used = true;
-    S[kMineRowBBurst] = 1;
-    S[kMineRowBTimer] = 0;
+    S(kMineRowBBurst) = 1;
+    S(kMineRowBTimer) = 0;
     MinePieces(key == 41 ? 3092 : 3132, 241);
-    S[kMineRowBIndex] = key == 41 ? 1 : 2;
+    S(kMineRowBIndex) = key == 41 ? 1 : 2;
     RotorExplosion(x, y);
     KillSprite(key);
   }
@@ -345,37 +344,37 @@ int Level4ShotHitSprite(int shot, int colour) {
     if ((key == 1051 || key == 1052) && upper) {
       used = true;
       const bool first = key == 1051;
-      int& hits = S[first ? 469 : 472];
+      int& hits = S(first ? 469 : 472);
       if (hits >= 0) {
         hits += 1;
-        S[first ? 470 : 473] = first ? 10 : 2;
+        S(first ? 470 : 473) = first ? 10 : 2;
         AddScore(first ? 25 : 35);
       }
     }
-    if (key == 135 && S[kBiterDown] == 0 && S[kBiterCool] == 0) {
+    if (key == 135 && S(kBiterDown) == 0 && S(kBiterCool) == 0) {
       used = true;
-      S[kBiterCool] = 15;
-      S[kBiterHits] += 1;
-      if (S[kBiterHits] > 5) {
+      S(kBiterCool) = 15;
+      S(kBiterHits) += 1;
+      if (S(kBiterHits) > 5) {
         SpriteKeys[t] = 201;
         SpriteImage[t] = CommonTable[kCommonBigExplosion];
         SpriteImage2[t] = CommonTable[kCommonBigExplosion2];
         SpriteExplosionTick[t] = 0;
-        S[kBiterDown] = 1;
+        S(kBiterDown) = 1;
       }
     }
   }
-  if (key >= 95 && key <= 97 && S[kBeetleHitPause] == 0) {
+  if (key >= 95 && key <= 97 && S(kBeetleHitPause) == 0) {
     AddScore(245);
     used = true;
-    int& hits = S[kBeetleHitsFirst + key - 95];
+    int& hits = S(kBeetleHitsFirst + key - 95);
     hits += 1;
     if (hits >= 3) {
       RotorExplosion(x, y);
       KillSprite(key);
       AddScore(875);
     }
-    S[kBeetleHitPause] = 5;
+    S(kBeetleHitPause) = 5;
   }
   return used ? 1 : 0;
 }
@@ -384,7 +383,7 @@ void Level4ShotHitBlock(int shot) {
   if (shot < 0 || shot >= kEngineListEntries || HeroShots[shot].impact_phase != 1) return;
   const ShotPoint p = PointOf(shot);
   if (p.x >= 5146) RodentBodyHit();
-  if (InRange(1335, p.x, 1350) && InRange(100, p.y, 333) && S[kPumpkinWallStage] < 5 && S[kPumpkinSinking] == 0 &&
+  if (InRange(1335, p.x, 1350) && InRange(100, p.y, 333) && S(kPumpkinWallStage) < 5 && S(kPumpkinSinking) == 0 &&
       LEVELPART == 1)
     PumpkinWallHit(p.y);
   if (!InRange(1636, p.x, 1740) || !InRange(188, p.y, 268)) return;
@@ -402,65 +401,65 @@ int Level4Part3ShotHitSprite(int shot, int colour) {
   bool used = false;
 
   if (CountGroup(kPart3Groups, key, 15) >= 0) used = true;
-  if (key == 155 && S[kAntFreed] == 0) {
+  if (key == 155 && S(kAntFreed) == 0) {
     SpriteImage[t] = ImageSlots[33];
     SpriteImage2[t] = ImageSlots[33 + kImageSlotsPerTable];
     SpriteY[t] -= 2;
-    S[kAntFreed] = 1;
-    S[kTalkTimer] = 0;
-    S[kTalkPage] = 0;
+    S(kAntFreed) = 1;
+    S(kTalkTimer) = 0;
+    S(kTalkPage) = 0;
   }
-  if (key == 169 && S[kBalloonShot] == 0) {
+  if (key == 169 && S(kBalloonShot) == 0) {
     AddScore(175);
     used = true;
     KillSprite(169);
     ExplosionSprite(201, x, y - 10);
-    S[kBalloonShot] = 1;
-    S[kBalloonState] = 2;
+    S(kBalloonShot) = 1;
+    S(kBalloonState) = 2;
   }
-  if (key >= 95 && key <= 97 && S[kCaveBeetleHitPause] == 0) {
+  if (key >= 95 && key <= 97 && S(kCaveBeetleHitPause) == 0) {
     AddScore(245);
     used = true;
     constexpr int kCounters[] = {323, 324, 326};
-    int& hits = S[kCounters[key - 95]];
+    int& hits = S(kCounters[key - 95]);
     hits += 1;
     if (hits >= 3) {
       SpawnExplosion(x, y + 3, 219 + key - 95);
       KillSprite(key);
       AddScore(875);
     }
-    S[kCaveBeetleHitPause] = 5;
+    S(kCaveBeetleHitPause) = 5;
   }
-  if (key == 228 && InRange(1900, X, 4500) && S[kGuardState] == 0 && S[kGuardHitPause] == 0) {
+  if (key == 228 && InRange(1900, X, 4500) && S(kGuardState) == 0 && S(kGuardHitPause) == 0) {
     AddScore(175);
     used = true;
-    S[kGuardHitPause] = 5;
-    S[kGuardHits] += 1;
-    if (S[kGuardHits] > 5) {
+    S(kGuardHitPause) = 5;
+    S(kGuardHits) += 1;
+    if (S(kGuardHits) > 5) {
       for (int k : {228, 229, 230}) KillSprite(k);
-      S[kGuardState] = FindSprite(231) < 0 ? -1 : 1;
+      S(kGuardState) = FindSprite(231) < 0 ? -1 : 1;
       ExplosionSprite(201, 2154, 644);
     }
   }
   if (InRange(1000, X, 4500) && CountGroup(kPart3EastGroups, key, 25) >= 0) used = true;
-  if (InRange(3950, X, 4500) && S[kEastMineBurst] == 0 && S[kEastMineIndex] >= 0 && S[kEastMineIndex] < 2 &&
-      S[kEastMineTimer] >= 81 && key == (S[kEastMineIndex] == 0 ? 20 : 21)) {
+  if (InRange(3950, X, 4500) && S(kEastMineBurst) == 0 && S(kEastMineIndex) >= 0 && S(kEastMineIndex) < 2 &&
+      S(kEastMineTimer) >= 81 && key == (S(kEastMineIndex) == 0 ? 20 : 21)) {
     AddScore(175);
     used = true;
-    S[kEastMineBurst] = 1;
+    S(kEastMineBurst) = 1;
     AddScore(275);
     MinePieces(key == 20 ? 4310 : 4350, 737);
-    S[kEastMineIndex] += 1;
+    S(kEastMineIndex) += 1;
     AddScore(275);
     SpawnExplosion(x, y + 3, key + 203);
     KillSprite(key);
   }
   for (const EndFightGroup& g : kEndFight) {
-    if (key < g.first || key > g.last || S[g.slot] < 0) continue;
-    S[g.slot] += 1;
+    if (key < g.first || key > g.last || S(g.slot) < 0) continue;
+    S(g.slot) += 1;
     AddScore(25);
     used = true;
-    if (S[g.slot] == g.step && EnemyEnergy > 0)
+    if (S(g.slot) == g.step && EnemyEnergy > 0)
       EnemyEnergy = EnemyEnergy > kEndFightDrain ? EnemyEnergy - kEndFightDrain : 0;
   }
   return used ? 1 : 0;
@@ -469,34 +468,34 @@ int Level4Part3ShotHitSprite(int shot, int colour) {
 void Level4Part3ShotHitBlock(int shot) {
   const ShotPoint p = PointOf(shot);
   const int sx = p.x, sy = p.y, X = EdgeXAbsPos;
-  if (2176 <= sx && sx <= 2188 && 695 <= sy && sy <= 710 && S[kChainLockHits] < 4) {
+  if (2176 <= sx && sx <= 2188 && 695 <= sy && sy <= 710 && S(kChainLockHits) < 4) {
     AddScore(75);
-    S[kChainLockHits] += 1;
-    if (S[kChainLockHits] == 4) {
+    S(kChainLockHits) += 1;
+    if (S(kChainLockHits) == 4) {
       AddScore(300);
       PlaceExtra(ExtraImages[15], 15, 2184, 700);
       ExplosionSprite(200, 2180, 698);
       ReplaceBlock(254, 45, 1, 22);
-      S[kPrisonKeyState] = 1;
+      S(kPrisonKeyState) = 1;
     }
   }
-  if (1985 <= sx && sx <= 2000 && 616 <= sy && sy <= 630 && S[kBulletKeyHits] < 4) {
+  if (1985 <= sx && sx <= 2000 && 616 <= sy && sy <= 630 && S(kBulletKeyHits) < 4) {
     AddScore(75);
     AddScore(300);
-    S[kBulletKeyHits] = 4;
+    S(kBulletKeyHits) = 4;
     PlaceExtra(ExtraImages[16], 16, 1994, 622);
     ExplosionSprite(201, 1990, 616);
     ReplaceBlock(230, 40, 1, 22);
-    S[kBulletKeyState] = 1;
+    S(kBulletKeyState) = 1;
   }
-  if (InRange(787, sx, 795) && InRange(1208, sy, 1220) && InRange(500, X, 900) && S[kSlopeShotsTaken] == 0) {
-    S[kSlopeShotsTaken] = 1;
+  if (InRange(787, sx, 795) && InRange(1208, sy, 1220) && InRange(500, X, 900) && S(kSlopeShotsTaken) == 0) {
+    S(kSlopeShotsTaken) = 1;
     ExplosionSprite(205, 777, 1204);
     if (PlacedExtraGone(22) != 0) PlaceExtra(ExtraImages[22], 22, 782, 1221);
     ReplaceBlock(80, 77, 1, 16);
   }
-  if (InRange(943, sx, 950) && InRange(1128, sy, 1140) && InRange(800, X, 960) && S[kSlopeRapidTaken] == 0) {
-    S[kSlopeRapidTaken] = 1;
+  if (InRange(943, sx, 950) && InRange(1128, sy, 1140) && InRange(800, X, 960) && S(kSlopeRapidTaken) == 0) {
+    S(kSlopeRapidTaken) = 1;
     ExplosionSprite(206, 936, 1124);
     if (PlacedExtraGone(21) != 0) PlaceExtra(ExtraImages[21], 21, 943, 1132);
     ReplaceBlock(100, 72, 1, 16);

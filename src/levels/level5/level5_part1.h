@@ -2,8 +2,8 @@
 // arguments: the shore and sea creatures (also used by parts 2 to 4), the
 // part-1 mechanisms and hazards, and the teleporter step. Every routine keeps
 // its state in the ScriptSlots whose numbers it is given. Zones are given as
-// left x, right x, top y, bottom y (the object zone rule of level 6's
-// Level6ZoneOf). Only the files of src/levels/level5 and their tests include
+// left x, right x, top y, bottom y (the object zone rule of ZoneOf in
+// levels/common/zone.h). Only the files of src/levels/level5 and their tests include
 // this header.
 #pragma once
 

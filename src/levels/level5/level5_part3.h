@@ -2,7 +2,7 @@
 // literal arguments: the fish swarms, the X creatures and the morays. Every
 // routine keeps its state in the ScriptSlots whose numbers it is given; the
 // zones are given as left x, right x, top y, bottom y (the object zone rule
-// of Level6ZoneOf). Image arguments are level-5 image slots (their second
+// of ZoneOf). Image arguments are level-5 image slots (their second
 // images 350 slots on); -1 as a second image means none. Only the files of
 // src/levels/level5 and their tests include this header.
 #pragma once

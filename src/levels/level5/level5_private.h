@@ -4,6 +4,7 @@
 // Only the files of src/levels/level5 and their tests include this header.
 #pragma once
 #include "engine/game_state.h"
+#include "levels/common/checkpoint_table.h"
 #include "levels/level5/slots.h"
 #include "platform/common_data.h"
 
@@ -36,12 +37,8 @@ void Level5CheckRestart();
 void Level5ResetMarker();
 void Level5MarkerIdle(int mcol, int mrow, int tcol, int trow);
 void Level5MarkerTouched(int mcol, int mrow, int tcol, int trow);
-// The box of checkpoint n (1..11): strict bounds of the view position.
-struct Level5CheckpointBox {
-  int part;
-  int x_above, x_below, y_above, y_below;
-  int mcol, mrow, tcol, trow;
-};
+// The row of checkpoint n (1..11): its arrival box and marker.
+using Level5CheckpointBox = CheckpointRow<>;
 const Level5CheckpointBox& Level5CheckpointRow(int n);
 
 // ---- water and air ----

@@ -7,6 +7,7 @@
 #include "engine/extras.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
+#include "levels/common/carrier.h"
 #include "levels/common/jump_profiles.h"
 #include "levels/common/sprite_keys.h"
 #include "levels/common/zone.h"
@@ -112,9 +113,7 @@ void MovingPlatform(int x1, int x2, int key1, int key2, int dir_slot, int pause_
     const int first = FindSprite(key1), second = FindSprite(key2);
     SpriteField(SpriteX, second) = SpriteField(SpriteX, first) + 8;
     SpriteField(SpriteFineX, second) = SpriteField(SpriteFineX, first);
-    const int py = Y(key1), px = X(key1);
-    if ((py == EdgeYAbsPos + 105 || py == EdgeYAbsPos + 106) && px >= EdgeXAbsPos + 49 && px <= EdgeXAbsPos + 74)
-      CameraStepX(right ? 1 : 0);
+    if (HeroOnCarrier(X(key1), Y(key1), kPlatformReach)) CameraStepX(right ? 1 : 0);
   } else {
     Q = 30;
     D = right ? 1 : 0;

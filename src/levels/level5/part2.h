@@ -2,7 +2,7 @@
 // caves, the destructible wall, the bottle machine and the ground
 // creatures) and the per-frame steps of its script. Every routine keeps its
 // state in the ScriptSlots whose numbers it is given; zones are given as
-// left x, right x, top y, bottom y (the object zone rule of Level6ZoneOf).
+// left x, right x, top y, bottom y (the object zone rule of ZoneOf).
 // Only the files of src/levels/level5 and their tests include this header.
 #pragma once
 #include "levels/level5/object_kit.h"
