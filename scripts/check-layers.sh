@@ -10,7 +10,9 @@
 #   engine, frontend, levels (the game's upper layers, one library): machine,
 #              platform, sound, engine, frontend, levels; never host
 # Level code is reached only through the engine's dispatchers, and only by a
-# level's public header (levels/levelN/levelN.h). Every other header of a
+# level's public header (levels/levelN/levelN.h); the engine's level start
+# enters a level through the kit's levels/common/enter_level.h, as the
+# hand-overs do. Every other header of a
 # level folder is the level's own: other levels never include it, and of the
 # tests only tests/levelN do. levels/common/ is the kit every level uses; it
 # includes no level's header.
@@ -26,16 +28,11 @@ dispatchers="src/engine/dispatch.cpp"
 # each with what it waits for. This list must shrink to nothing; add nothing
 # to it.
 known_exceptions="
-src/engine/level_start.cpp levels/common/level_sheets.h
 tests/formats/level4_data_test.cpp levels/level4/images.h
 tests/formats/level5_data_test.cpp levels/level5/images.h
 tests/formats/level6_data_test.cpp levels/level6/images.h
 tests/scenario/level3_data_test.cpp levels/level3/archive_members.h
 "
-# - level_start.cpp: the level start loads the plain-file tile sheets from the
-#   kit's one list per level (shared with the hand-overs) outside the
-#   dispatchers; it goes once the level's load goes through dispatch.cpp and
-#   levelN.h (or each level's load loads its own sheets).
 # - the data tests: they hold the generated data against the image and
 #   archive tables the level loads from; they go once those tables are
 #   reached through levelN.h, or the tests live in tests/levelN.
@@ -109,6 +106,9 @@ function check_level_header(file, target, level,   parts, owner) {
   }
   if (to != "levels") next
   if (layer != "levels") {
+    # The one way into a level, shared by the level start of the engine and the
+    # hand-overs from one level to the next.
+    if (layer == "engine" && target == "levels/common/enter_level.h") next
     if (!(file in dispatcher)) {
       fail(file, target, "the levels are reached only through the engine'"'"'s dispatchers")
       next
