@@ -89,15 +89,15 @@ TEST_F(ObjectsTest, TrapStaysInTheBandsAndRunsItsCycle) {
 TEST_F(ObjectsTest, RiseAndStrikeAndTheCeilingDrop) {
   View(1500, 1400);
   std::vector<int> ys;
-  for (int f = 0; f < 40 && ScriptSlots[kCreature1Slot] >= 0; ++f) {
+  for (int f = 0; f < 40 && ScriptSlots[kCreature1State] >= 0; ++f) {
     RiseAndStrike(1310, 1710, 6007, 1566, 1478, 1420, 36, 40);
-    if (ScriptSlots[kCreature1Slot] == 1) {
+    if (ScriptSlots[kCreature1State] == 1) {
       EXPECT_EQ(X(6007), 1564);  // the strike images are wider
     }
     ys.push_back(Y(6007));
   }
   EXPECT_EQ(ys[0], 1476);
-  EXPECT_EQ(ScriptSlots[kCreature1Slot], -40);
+  EXPECT_EQ(ScriptSlots[kCreature1State], -40);
   EXPECT_FALSE(Alive(6007));
 
   // fall 21, period 60: 19 frames of 2 lines, then 14 at once.
@@ -162,7 +162,7 @@ TEST_F(ObjectsTest, StagedPairWearsDownInFiveStrikes) {
   std::vector<Look> looks;
   for (int strike = 0; strike < 6; ++strike) {
     ScriptSlots[kHallRiser1Trigger] = 0;
-    ScriptSlots[kHallRiser1Slot] = 0;
+    ScriptSlots[kHallRiser1State] = 0;
     for (int f = 0; f < 200 && ScriptSlots[kHallRiser1Trigger] >= 0; ++f) {
       View(1000, 1000);
       RiseUnderFerry({.x1 = 600, .x2 = 1900, .key = 6005, .x = 1000, .y = 1300, .top = 1280, .slot = 26, .pause = 30,
@@ -183,7 +183,7 @@ TEST_F(ObjectsTest, StagedPairWearsDownInFiveStrikes) {
   StagedFerryPlatform({.x1 = 600, .x2 = 1900, .key = 6013, .dir = 16, .wait = 17, .xa = 1140, .y = 1212, .xb = 1240,
                        .stage = 58, .side = 1});
   ScriptSlots[kHallRiser1Trigger] = 0;
-  ScriptSlots[kHallRiser1Slot] = 0;
+  ScriptSlots[kHallRiser1State] = 0;
   for (int f = 0; f < 200 && ScriptSlots[kHallRiser1Trigger] >= 0; ++f) RiseUnderFerry({.x1 = 600, .x2 = 1900, .key = 6005, .x = 1000,
                                                                         .y = 1300, .top = 1280, .slot = 26, .pause = 30,
                                                                         .ferry_a = 6012, .ferry_b = 6013, .stage = 58,

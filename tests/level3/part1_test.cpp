@@ -207,17 +207,17 @@ TEST_F(ScriptTest, BurstRulesCutPausesByTheFormation) {
     ScriptSlots[kCreatureCounterFirst] = 0;
     int cut = 0;
     for (int pause = 0; pause <= limit; ++pause) {
-      ScriptSlots[kCreature1Slot] = -40;
+      ScriptSlots[kCreature1State] = -40;
       StrikeBurstRule(36, -40, 675, limit);
-      if (ScriptSlots[kCreature1Slot] == -1) cut += 1;
+      if (ScriptSlots[kCreature1State] == -1) cut += 1;
     }
     EXPECT_EQ(cut, limit);
-    EXPECT_EQ(ScriptSlots[kCreature1Slot], -40);
+    EXPECT_EQ(ScriptSlots[kCreature1State], -40);
     EXPECT_EQ(ScriptSlots[kCreatureCounterFirst], 0);
   }
-  ScriptSlots[kCreature1Slot] = -39;
+  ScriptSlots[kCreature1State] = -39;
   StrikeBurstRule(36, -40, 675, 5);
-  EXPECT_EQ(ScriptSlots[kCreature1Slot], -39);
+  EXPECT_EQ(ScriptSlots[kCreature1State], -39);
 
   // The growing hazards of formation 1 rest only every third time.
   LevelVars[kHazardRestsPickVar] = 1;

@@ -259,24 +259,24 @@ class DropFromSpotTest : public Part2Test {
 TEST_F(DropFromSpotTest, UnarmedItWaitsTenFramesArmedItFallsAndShatters) {
   View(3300, 1000);
   Run(0);
-  EXPECT_EQ(ScriptSlots[kDrop1Slot], -10);
+  EXPECT_EQ(ScriptSlots[kDrop1State], -10);
   for (int i = 0; i < 10; ++i) Run(1);
-  EXPECT_EQ(ScriptSlots[kDrop1Slot], 0);
+  EXPECT_EQ(ScriptSlots[kDrop1State], 0);
   Run(1);
   EXPECT_EQ(X(6260), 3356);
   EXPECT_EQ(Y(6260), 1106);
   int frames = 0;
-  while (ScriptSlots[kDrop1Slot] == 1 && frames < 100) {
+  while (ScriptSlots[kDrop1State] == 1 && frames < 100) {
     Run(1);
     ++frames;
   }
   EXPECT_EQ(Y(6260), 1157);
-  EXPECT_EQ(ScriptSlots[kDrop1Slot], 2);
-  for (int i = 0; i < 30 && ScriptSlots[kDrop1Slot] == 2; ++i) {
+  EXPECT_EQ(ScriptSlots[kDrop1State], 2);
+  for (int i = 0; i < 30 && ScriptSlots[kDrop1State] == 2; ++i) {
     Run(1);
     Reap();
   }
-  EXPECT_EQ(ScriptSlots[kDrop1Slot], -6);
+  EXPECT_EQ(ScriptSlots[kDrop1State], -6);
 }
 
 TEST_F(DropFromSpotTest, SpotsGiveTheirStartsAndAPendingKeyIsKilledInstead) {
@@ -285,16 +285,16 @@ TEST_F(DropFromSpotTest, SpotsGiveTheirStartsAndAPendingKeyIsKilledInstead) {
   View(3300, 1000);
   for (const auto& s : starts) {
     SpriteCount = 0;
-    ScriptSlots[kDrop1Slot] = 0;
+    ScriptSlots[kDrop1State] = 0;
     Run(1, s[0]);
     EXPECT_EQ(X(6260), s[1]) << s[0];
     EXPECT_EQ(Y(6260), s[2]) << s[0];
   }
   // The key still waits for its removal: it is killed, and nothing falls.
   KillSprite(6260);
-  ScriptSlots[kDrop1Slot] = 0;
+  ScriptSlots[kDrop1State] = 0;
   Run(1);
-  EXPECT_EQ(ScriptSlots[kDrop1Slot], 1);
+  EXPECT_EQ(ScriptSlots[kDrop1State], 1);
   EXPECT_FALSE(Alive(6260));
   Reap();
   Run(1);
@@ -302,7 +302,7 @@ TEST_F(DropFromSpotTest, SpotsGiveTheirStartsAndAPendingKeyIsKilledInstead) {
   // The band resets it.
   View(2802, 1000);
   Run(1);
-  EXPECT_EQ(ScriptSlots[kDrop1Slot], 0);
+  EXPECT_EQ(ScriptSlots[kDrop1State], 0);
 }
 
 TEST_F(DropFromSpotTest, ItHurtsWhileFalling) {

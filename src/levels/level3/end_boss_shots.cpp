@@ -39,7 +39,7 @@ struct Side {
 constexpr Side kLeft{-1, 3552, 3464, 3464, 3534, {23, 23, 23, 23}, 23};
 constexpr Side kRight{1, 3516, 3604, 3600, 3528, {23, 22, 23, 23}, 24};
 
-int FormationPick() { return LevelVars[kFormationVar + 8]; }
+int FormationPick() { return LevelVars[kEndBossPickVar]; }
 
 Kind KindNow() {
   const int pick = FormationPick();

@@ -3,8 +3,8 @@
 // the end room), so a slot mostly keeps one role; where a part gives a slot
 // another role, each role has its own name. A slot handed to an object
 // routine is named after the object and its role there. Ranges are
-// first/count pairs. Only the files of src/levels/level3 and their tests
-// include this header.
+// first/count pairs. Only the files of src/levels/level3 and the tests of
+// level 3's behaviour include this header.
 #pragma once
 
 // ---- LevelVars (they survive a lost life) ----
@@ -28,7 +28,7 @@ enum : int {
   kTargetDoorBVar = 20,
   kWallSpots23BrokenVar = 21,
   kVampireBeatenVar = 23,
-  kLevel3CheckpointVar = 24,      // 0 none, 1..10 the last one reached
+  kLevel3CheckpointVar = 24, // 0 none, 1..10 the last one reached
   kPathMarkVar = 25,        // the vampire's path marks (25..27):
   kPathMarkCount = 3,
   kDropPathMarkVar = 25,    // the drops fall only before this path position
@@ -98,7 +98,7 @@ enum : int {
   kHallFerrySlotCount = 8,
   kWestPairStage = 58,
   kEastPairStage = 59,
-  kHallRiser1Slot = 26,   // the creature rising under the first ferry, and its trigger
+  kHallRiser1State = 26,   // the creature rising under the first ferry, and its trigger
   kHallRiser1Trigger = 60,
   kFallingRowA1 = 28,     // the falling rows: one state per object, then the trigger (-1 fallen)
   kFallingRowA2 = 29,
@@ -110,7 +110,7 @@ enum : int {
   kRiserAStarted = 772,
   kRiserBStarted = 773,
   kRiserBPause = 774,
-  kCreature1Slot = 36,    // the rising creatures (36..38)
+  kCreature1State = 36,    // the rising creatures (36..38)
   kCreatureCounterFirst = 675,  // 675..677
   kFormationBlocksSet = 674,
   kParchmentCornerTaken = 503,  // extra 38 of the parchment's corner
@@ -336,7 +336,7 @@ enum : int {
   kPressLook = 280,
   kLeverHazardPhase = 281,
   kLeverHazardHold = 282,
-  kDrop1Slot = 291,
+  kDrop1State = 291,
   kMiddleDoorOpen = 292,
   kMiddleDoorClose = 293,
   kShaftFireBurst2 = 301,
