@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "levels/level3/slots.h"
 #include "machine/dos.h"
 #include "tools/mkdata/formats/block_map.h"
 #include "tools/mkdata/formats/file_io.h"
@@ -77,15 +78,15 @@ TEST_F(LevelStart, StartLevelBuildsLevel3AndKeepsTheGameValues) {
   EXPECT_EQ(Score, 1234);
   EXPECT_EQ(CurrentWeapon, 1);
   // Cleared by the level start, apart from what level 3's load and init hooks
-  // write afterwards: the flight path's variant (ScriptSlots[641]) and marks
+  // write afterwards: the flight path's variant (kVampireVariant) and marks
   // (LevelVars 25..27) and the formation picks (LevelVars 29..37).
   for (int i = 0; i < kScriptSlotCount; ++i) {
-    if (i == 641) continue;
+    if (i == kVampireVariant) continue;
     ASSERT_EQ(ScriptSlots[i], 0) << i;
   }
-  for (int i = 0; i < 25; ++i) EXPECT_EQ(LevelVars[i], 0) << i;
-  EXPECT_EQ(LevelVars[28], 0);
-  for (int i = 38; i < kLevelVarCount; ++i) EXPECT_EQ(LevelVars[i], 9) << i;
+  for (int i = 0; i < kPathMarkVar; ++i) EXPECT_EQ(LevelVars[i], 0) << i;
+  EXPECT_EQ(LevelVars[kRunesReadVar], 0);
+  for (int i = kFormationVar + kFormationCount; i < kLevelVarCount; ++i) EXPECT_EQ(LevelVars[i], 9) << i;
   EXPECT_EQ(ImageSlots[17], nullptr);
   EXPECT_EQ(SpriteCount, 0);
   EXPECT_EQ(HeroFrameTicks, 5);

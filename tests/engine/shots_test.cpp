@@ -1,5 +1,6 @@
 // The hero's shots and weapons.
 #include "engine/shots.h"
+#include "levels/level3/slots.h"
 #include "rules_fixture.h"
 
 namespace rulestest {
@@ -108,8 +109,8 @@ TEST_F(ShotsTest, FiringIsBlockedByTurnsHiddenHeroLimitAndTheUseGesture) {
   EXPECT_TRUE(fires([] { MovementState = 5; }));
   // The limit: power 0 lets one shot fly.
   EXPECT_FALSE(fires([] { HeroShotCount = 1; }));
-  EXPECT_FALSE(fires([] { ScriptSlots[505] = 1; LevelNumber = 3; }));
-  EXPECT_TRUE(fires([] { ScriptSlots[505] = 1; LevelNumber = 2; }));
+  EXPECT_FALSE(fires([] { ScriptSlots[kParchmentPage] = 1; LevelNumber = 3; }));
+  EXPECT_TRUE(fires([] { ScriptSlots[kParchmentPage] = 1; LevelNumber = 2; }));
 }
 
 TEST_F(ShotsTest, ShotPlacement) {
