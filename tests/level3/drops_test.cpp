@@ -26,7 +26,7 @@ class DropsTest : public Part1Test {
     // The witch in her fight, facing left between her turning points.
     ScriptSlots[kWitchPhaseSlot] = 3;
     ScriptSlots[kWitchFacingSlot] = 0;
-    ScriptSlots[49] = 0;
+    ScriptSlots[kWitchBoltHits] = 0;
   }
 
   static std::vector<Dropper> Droppers() {

@@ -90,7 +90,7 @@ TEST_F(LoadTest, DrawnAtRandomEveryPickStaysInItsRange) {
   EXPECT_GE(VampireVariant, 0);
   EXPECT_LE(VampireVariant, 6);
   const int expected_file_marks[7] = {200, 800, 250, 250, 260, 260, 420};
-  EXPECT_EQ(LevelVars[25], expected_file_marks[VampireVariant]);
+  EXPECT_EQ(LevelVars[kPathMarkVar], expected_file_marks[VampireVariant]);
   const int high[9] = {4, 3, 3, 5, 5, 5, 2, 2, 4};  // Random(n) may give n itself
   for (int round = 0; round < 20; ++round) {
     InitLevel3();
@@ -174,10 +174,10 @@ TEST_F(LoadTest, StartPositions) {
     EXPECT_EQ(EdgeXAbsPos, c.x);
     EXPECT_EQ(EdgeYAbsPos, c.y);
     EXPECT_EQ(LEVELPART, c.part);
-    EXPECT_EQ(ScriptSlots[84], c.start == 2 ? 1 : 0);
+    EXPECT_EQ(ScriptSlots[kGuardsDeal], c.start == 2 ? 1 : 0);
     EXPECT_EQ(VampireRealm, c.start == 3 ? 1 : 0);
-    EXPECT_EQ(LevelVars[17], c.start == 3 ? 1 : 0);
-    EXPECT_EQ(ScriptSlots[239], c.start == 5 ? -20 : 0);
+    EXPECT_EQ(LevelVars[kRealmVisitedVar], c.start == 3 ? 1 : 0);
+    EXPECT_EQ(ScriptSlots[kKnightPause], c.start == 5 ? -20 : 0);
     EXPECT_EQ(HeroShown, 1);
     EXPECT_EQ(EnemyEnergy, -9999);
   }
@@ -233,9 +233,9 @@ TEST_F(LoadTest, GuardDealEditsTheHallAndTakesThePass) {
   Inventory[0] = InventorySlot{29, 0, 1};
   Inventory[1] = InventorySlot{30, 1, 1};
   ApplyGuardDeal();
-  EXPECT_EQ(ScriptSlots[84], 1);
-  EXPECT_EQ(ScriptSlots[87], -1);
-  EXPECT_EQ(ScriptSlots[88], -1);
+  EXPECT_EQ(ScriptSlots[kGuardsDeal], 1);
+  EXPECT_EQ(ScriptSlots[kGuardBPage], -1);
+  EXPECT_EQ(ScriptSlots[kGuardBPause], -1);
   EXPECT_EQ(ExtraNotCarried(29), 1);
   EXPECT_EQ(ExtraNotCarried(30), 0);
   for (int i = 0; i < 4; ++i) {
@@ -269,7 +269,7 @@ struct RestartRow {
   const char* name;
   int checkpoint;
   int part_before;
-  int story1;  // LevelVars[1]
+  int story1;  // LevelVars[kLairDoneVar]
   int x, y, part;
   std::vector<std::pair<int, int>> slots;  // (slot, value)
   bool door_column, bridge, guard_deal, press_cell;
@@ -302,7 +302,7 @@ TEST_F(RestartTest, EveryRowPutsViewPartSlotsAndCellsBack) {
   for (const RestartRow& row : RestartRows()) {
     SCOPED_TRACE(row.name);
     Level3Checkpoint = row.checkpoint;
-    LevelVars[1] = row.story1;
+    LevelVars[kLairDoneVar] = row.story1;
     LEVELPART = row.part_before;
     Restart();
     EXPECT_EQ(EdgeXAbsPos, row.x);
@@ -313,7 +313,7 @@ TEST_F(RestartTest, EveryRowPutsViewPartSlotsAndCellsBack) {
     EXPECT_EQ(Cell(68, 90), row.door_column ? std::make_pair(3, 184) : door0);
     if (row.door_column) {
       EXPECT_EQ(Cell(68, 93), std::make_pair(3, 20));
-      EXPECT_EQ(ScriptSlots[888], -1);
+      EXPECT_EQ(ScriptSlots[kGateState], -1);
     }
     EXPECT_EQ(Cell(213, 93), row.bridge ? std::make_pair(3, 153) : bridge0);
     if (row.bridge) { EXPECT_EQ(Cell(214, 93), std::make_pair(3, 154)); }
@@ -327,27 +327,27 @@ TEST_F(RestartTest, EveryRowPutsViewPartSlotsAndCellsBack) {
 TEST_F(RestartTest, FlagsThatChooseWithinARow) {
   // Checkpoint 0 writes the door column once the gate has opened.
   Level3Checkpoint = 0;
-  LevelVars[38] = 1;
+  LevelVars[kGateOpenVar] = 1;
   Restart();
   EXPECT_EQ(Cell(68, 90), std::make_pair(3, 184));
-  EXPECT_EQ(ScriptSlots[888], -1);
+  EXPECT_EQ(ScriptSlots[kGateState], -1);
   // Checkpoint 1 after the back door leaves the rune slot alone while the
   // hero carries extra 30.
   Level3Checkpoint = 1;
-  LevelVars[1] = 1;
+  LevelVars[kLairDoneVar] = 1;
   InventoryCount = 1;
   Inventory[0] = InventorySlot{30, 0, 1};
   Restart();
-  EXPECT_EQ(ScriptSlots[512], 0);
+  EXPECT_EQ(ScriptSlots[kPlatformsReset], 0);
   // Checkpoints 4 and 5 after the vampire's defeat, with the realm flag.
   for (int checkpoint : {4, 5}) {
     Level3Checkpoint = checkpoint;
-    LevelVars[23] = 1;
+    LevelVars[kVampireBeatenVar] = 1;
     VampireRealm = 0;
-    ScriptSlots[199] = 5;
+    ScriptSlots[kVampireFight] = 5;
     Restart();
-    EXPECT_EQ(ScriptSlots[205], 3);
-    EXPECT_EQ(ScriptSlots[199], 0);
+    EXPECT_EQ(ScriptSlots[kVampireBeaten], 3);
+    EXPECT_EQ(ScriptSlots[kVampireFight], 0);
     EXPECT_EQ(VampireRealm, 1);
   }
   // Checkpoint 6 sends the hero back to the rat boss.
@@ -382,7 +382,7 @@ TEST_F(RestartTest, TheSuperWeaponIsUndoneJumpAndLimitsReset) {
   SavedShotImage = own_shot;
   HeroShotImage = super_shot;
   SuperWeaponOn = 1;
-  LevelVars[13] = 1, LevelVars[14] = 4, LevelVars[15] = 9, LevelVars[16] = 1;
+  LevelVars[kSavedWeaponVar] = 1, LevelVars[kSavedShotsVar] = 4, LevelVars[kSavedRangeVar] = 9, LevelVars[kSavedCadenceVar] = 1;
   CurrentWeapon = 2, MaxShots = 10, ShotRange = 20, FireNeedsCadence = 0;
   JumpProfileLength = 38;
   CameraLeftLimit = 500;

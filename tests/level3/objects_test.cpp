@@ -58,7 +58,7 @@ TEST_F(ObjectsTest, ZoneExtrasComeAndGoInTheBands) {
   EXPECT_EQ(PlacedExtraGone(9), 0);
   RemovePlacedExtra(9);
   Reap();
-  ScriptSlots[301] = -1;
+  ScriptSlots[kShaftFireBurst2] = -1;
   View(150, 500);
   PlaceExtraInXRange(100, 200, 9, 160, 550, 301);
   EXPECT_EQ(PlacedExtraGone(9), 1);
@@ -79,25 +79,25 @@ TEST_F(ObjectsTest, TrapStaysInTheBandsAndRunsItsCycle) {
       EXPECT_TRUE(Alive(6127));
       View(150, 500);
     }
-    if (e >= 0 && SpriteRemoval[e] == -1) shown.push_back(ScriptSlots[187]);
+    if (e >= 0 && SpriteRemoval[e] == -1) shown.push_back(ScriptSlots[kRealmTrapPauseFirst]);
   }
   EXPECT_EQ(shown.front(), 1);
   EXPECT_EQ(shown.back(), 41);
-  EXPECT_EQ(ScriptSlots[187], -50);
+  EXPECT_EQ(ScriptSlots[kRealmTrapPauseFirst], -50);
 }
 
 TEST_F(ObjectsTest, RiseAndStrikeAndTheCeilingDrop) {
   View(1500, 1400);
   std::vector<int> ys;
-  for (int f = 0; f < 40 && ScriptSlots[36] >= 0; ++f) {
+  for (int f = 0; f < 40 && ScriptSlots[kCreature1State] >= 0; ++f) {
     RiseAndStrike(1310, 1710, 6007, 1566, 1478, 1420, 36, 40);
-    if (ScriptSlots[36] == 1) {
+    if (ScriptSlots[kCreature1State] == 1) {
       EXPECT_EQ(X(6007), 1564);  // the strike images are wider
     }
     ys.push_back(Y(6007));
   }
   EXPECT_EQ(ys[0], 1476);
-  EXPECT_EQ(ScriptSlots[36], -40);
+  EXPECT_EQ(ScriptSlots[kCreature1State], -40);
   EXPECT_FALSE(Alive(6007));
 
   // fall 21, period 60: 19 frames of 2 lines, then 14 at once.
@@ -123,7 +123,7 @@ TEST_F(ObjectsTest, TwoFerriesCarryingStepTheCameraOnce) {
   FerryPlatform(900, 1200, 6000, 5, 6, 1000, 1105, 1200);
   FerryPlatform(900, 1200, 6001, 7, 8, 1000, 1105, 1200);
   EXPECT_EQ(EdgeXAbsPos, 1001);
-  EXPECT_EQ(ScriptSlots[501], 1);
+  EXPECT_EQ(ScriptSlots[kUnusedFrameSlot], 1);
 }
 
 TEST_F(ObjectsTest, FerryWaitsThirtyFramesAtEachEndAndComesBackAtXa) {
@@ -155,40 +155,40 @@ TEST_F(ObjectsTest, StagedPairWearsDownInFiveStrikes) {
                        .stage = 58, .side = 0});
   StagedFerryPlatform({.x1 = 600, .x2 = 1900, .key = 6013, .dir = 16, .wait = 17, .xa = 1140, .y = 1212, .xb = 1240,
                        .stage = 58, .side = 1});
-  ScriptSlots[14] = 0;
+  ScriptSlots[kWestFerryADir] = 0;
   struct Look {
     int stage, a, b;
   };
   std::vector<Look> looks;
   for (int strike = 0; strike < 6; ++strike) {
-    ScriptSlots[60] = 0;
-    ScriptSlots[26] = 0;
-    for (int f = 0; f < 200 && ScriptSlots[60] >= 0; ++f) {
+    ScriptSlots[kHallRiser1Trigger] = 0;
+    ScriptSlots[kHallRiser1State] = 0;
+    for (int f = 0; f < 200 && ScriptSlots[kHallRiser1Trigger] >= 0; ++f) {
       View(1000, 1000);
       RiseUnderFerry({.x1 = 600, .x2 = 1900, .key = 6005, .x = 1000, .y = 1300, .top = 1280, .slot = 26, .pause = 30,
                       .ferry_a = 6012, .ferry_b = 6013, .stage = 58, .trigger = 60, .ferry_dir = 14});
     }
     Reap();
     const int a = FindSprite(6012), b = FindSprite(6013);
-    looks.push_back({ScriptSlots[58], a >= 0 ? int(SpriteImage[a] - ImageSlots[0]) : -1,
+    looks.push_back({ScriptSlots[kWestPairStage], a >= 0 ? int(SpriteImage[a] - ImageSlots[0]) : -1,
                      b >= 0 ? int(SpriteImage[b] - ImageSlots[0]) : -1});
   }
   const int expected_stage[6] = {1, 2, 3, 4, 5, 5};
   for (int i = 0; i < 6; ++i) EXPECT_EQ(looks[i].stage, expected_stage[i]) << i;
   EXPECT_EQ(FindSprite(6012), -1);
   // Stage 4: the sides differ (slots 52 and 51).
-  ScriptSlots[58] = 3;
+  ScriptSlots[kWestPairStage] = 3;
   StagedFerryPlatform({.x1 = 600, .x2 = 1900, .key = 6012, .dir = 14, .wait = 15, .xa = 1100, .y = 1212, .xb = 1200,
                        .stage = 58, .side = 0});
   StagedFerryPlatform({.x1 = 600, .x2 = 1900, .key = 6013, .dir = 16, .wait = 17, .xa = 1140, .y = 1212, .xb = 1240,
                        .stage = 58, .side = 1});
-  ScriptSlots[60] = 0;
-  ScriptSlots[26] = 0;
-  for (int f = 0; f < 200 && ScriptSlots[60] >= 0; ++f) RiseUnderFerry({.x1 = 600, .x2 = 1900, .key = 6005, .x = 1000,
+  ScriptSlots[kHallRiser1Trigger] = 0;
+  ScriptSlots[kHallRiser1State] = 0;
+  for (int f = 0; f < 200 && ScriptSlots[kHallRiser1Trigger] >= 0; ++f) RiseUnderFerry({.x1 = 600, .x2 = 1900, .key = 6005, .x = 1000,
                                                                         .y = 1300, .top = 1280, .slot = 26, .pause = 30,
                                                                         .ferry_a = 6012, .ferry_b = 6013, .stage = 58,
                                                                         .trigger = 60, .ferry_dir = 14});
-  EXPECT_EQ(ScriptSlots[58], 4);
+  EXPECT_EQ(ScriptSlots[kWestPairStage], 4);
   EXPECT_EQ(SpriteImage[FindSprite(6012)], ImageSlots[52]);
   EXPECT_EQ(SpriteImage[FindSprite(6013)], ImageSlots[51]);
 }
@@ -224,13 +224,13 @@ TEST_F(ObjectsTest, SpringBoardPushDropFerryAndBounces) {
   EXPECT_LT(X(6115), 2322);  // pushed left
   // Pushed left past 2158 it drops into place.
   SpriteX[FindSprite(6115)] = 2150;
-  for (int f = 0; f < 30 && ScriptSlots[156] == 0; ++f) SpringBoard();
-  EXPECT_EQ(ScriptSlots[156], 1);
-  EXPECT_EQ(ScriptSlots[157], -30);
+  for (int f = 0; f < 30 && ScriptSlots[kSpringboardDropped] == 0; ++f) SpringBoard();
+  EXPECT_EQ(ScriptSlots[kSpringboardDropped], 1);
+  EXPECT_EQ(ScriptSlots[kSpringboardPause], -30);
   // Bounces: the jump ends two steps before its length, three profiles.
   const int e = FindSprite(6115);
   View(SpriteX[e] - 60, SpriteY[e] - 106);
-  ScriptSlots[157] = 0;
+  ScriptSlots[kSpringboardPause] = 0;
   std::vector<int> lengths;
   for (int b = 0; b < 4; ++b) {
     NotJumping = 0;
@@ -248,26 +248,26 @@ TEST_F(ObjectsTest, SpringBoardPushDropFerryAndBounces) {
   }
   SpringBoard();
   EXPECT_EQ(JumpProfileLength, 24);
-  EXPECT_EQ(ScriptSlots[161], 0);
+  EXPECT_EQ(ScriptSlots[kSpringboardBounces], 0);
 }
 
 TEST_F(ObjectsTest, LoweredMonsterTouchedAndShotInOneFrameBurstsOnce) {
   View(800, 1100);
-  for (int f = 0; f < 40 && ScriptSlots[91] != 2; ++f)
+  for (int f = 0; f < 40 && ScriptSlots[kLoweredMonsterState] != 2; ++f)
     LoweredMonster({.key_a = 6056, .key_b = 6057, .view_x = EdgeXAbsPos, .state_slot = 91, .walk_slot = 92,
                     .hits_slot = 93, .limit_x = 1314, .stop_x = 780, .floor_y = 1201, .pause = 50, .burst_key = 200,
                     .fragment1 = 6068, .fragment2 = 6069, .fragment3 = 6070, .trigger_x = 731});
-  ASSERT_EQ(ScriptSlots[91], 2);
+  ASSERT_EQ(ScriptSlots[kLoweredMonsterState], 2);
   EXPECT_EQ(Y(6056), 1192);
   // Bring the hero onto it and count the fourth hit.
   const int a = FindSprite(6056);
   View(SpriteX[a] - 62, SpriteY[a] - 80);
-  ScriptSlots[93] = 4;
+  ScriptSlots[kLoweredMonsterHits] = 4;
   const int explosions_before = SpriteCount;
   LoweredMonster({.key_a = 6056, .key_b = 6057, .view_x = EdgeXAbsPos, .state_slot = 91, .walk_slot = 92,
                   .hits_slot = 93, .limit_x = 1314, .stop_x = 780, .floor_y = 1201, .pause = 50, .burst_key = 200,
                   .fragment1 = 6068, .fragment2 = 6069, .fragment3 = 6070, .trigger_x = 731});
-  EXPECT_EQ(ScriptSlots[91], 3);
+  EXPECT_EQ(ScriptSlots[kLoweredMonsterState], 3);
   EXPECT_EQ(SpriteCount, explosions_before + 1);
   EXPECT_EQ(Energy, 9000);
 }
@@ -287,9 +287,9 @@ TEST_F(ObjectsTest, HatchMonsterResetByABandDeadOneIncluded) {
   EXPECT_EQ(Cell(240, 53), std::make_pair(2, 101));
   EXPECT_EQ(Cell(240, 51), std::make_pair(2, 101));
   EXPECT_TRUE(Alive(6094));
-  ScriptSlots[149] = 10;  // a smart bomb
+  ScriptSlots[kHatch1Hits] = 10;  // a smart bomb
   run();
-  EXPECT_EQ(ScriptSlots[137], 1);
+  EXPECT_EQ(ScriptSlots[kHatch1Dead], 1);
   EXPECT_FALSE(Alive(6091));
   Reap();
   run();
@@ -306,38 +306,38 @@ TEST_F(ObjectsTest, FallingRowsTimingAndTheRectKillingOneAFrame) {
   View(1400, 1400);
   FallingTrio({.x1 = 1150, .x2 = 1675, .k1 = 6071, .k2 = 6072, .k3 = 6022, .x = 1450, .y = 1484, .s1 = 28, .s2 = 29,
                .s3 = 30, .trigger = 31, .trigger_x = 1420});
-  EXPECT_EQ(ScriptSlots[31], 0);
+  EXPECT_EQ(ScriptSlots[kFallingRowATrigger], 0);
   View(1420, 1400);
   const int y0 = Y(6071);
   for (int f = 0; f < 6; ++f) FallingTrio({.x1 = 1150, .x2 = 1675, .k1 = 6071, .k2 = 6072, .k3 = 6022, .x = 1450,
                                            .y = 1484, .s1 = 28, .s2 = 29, .s3 = 30, .trigger = 31, .trigger_x = 1420});
-  EXPECT_EQ(ScriptSlots[28], 1);
-  EXPECT_EQ(ScriptSlots[29], 0);
+  EXPECT_EQ(ScriptSlots[kFallingRowA1], 1);
+  EXPECT_EQ(ScriptSlots[kFallingRowA2], 0);
   EXPECT_EQ(Y(6071), y0 + 6);  // the trigger's frame counts 2: 6 frames of 1 line
   EXPECT_EQ(Y(6072), 1484);
   for (int f = 0; f < 2; ++f) FallingTrio({.x1 = 1150, .x2 = 1675, .k1 = 6071, .k2 = 6072, .k3 = 6022, .x = 1450,
                                            .y = 1484, .s1 = 28, .s2 = 29, .s3 = 30, .trigger = 31, .trigger_x = 1420});
   EXPECT_EQ(Y(6071), y0 + 10);
   EXPECT_EQ(Y(6072), 1486);
-  EXPECT_EQ(ScriptSlots[29], 1);
-  EXPECT_EQ(ScriptSlots[30], 0);
+  EXPECT_EQ(ScriptSlots[kFallingRowA2], 1);
+  EXPECT_EQ(ScriptSlots[kFallingRowA3], 0);
 
   // The rect form kills at most one object a frame.
   Reap();
   View(1525, 834);
   for (int k : {6080, 6081, 6082}) Sprite(k, 1604, 3000);
-  ScriptSlots[125] = 20;
+  ScriptSlots[kClimbRowTrigger] = 20;
   FallingTrioRect({.x1 = 1312, .x2 = 1748, .k1 = 6080, .k2 = 6081, .k3 = 6082, .x = 1604, .y = 940, .s1 = 122,
                    .s2 = 123, .s3 = 124, .trigger = 125, .trigger_x = 1525, .trigger_y = 834});
-  EXPECT_EQ(ScriptSlots[122], -1);
-  EXPECT_EQ(ScriptSlots[123], 1);
+  EXPECT_EQ(ScriptSlots[kClimbRow1], -1);
+  EXPECT_EQ(ScriptSlots[kClimbRow2], 1);
   FallingTrioRect({.x1 = 1312, .x2 = 1748, .k1 = 6080, .k2 = 6081, .k3 = 6082, .x = 1604, .y = 940, .s1 = 122,
                    .s2 = 123, .s3 = 124, .trigger = 125, .trigger_x = 1525, .trigger_y = 834});
-  EXPECT_EQ(ScriptSlots[123], -1);
-  EXPECT_EQ(ScriptSlots[124], 1);
+  EXPECT_EQ(ScriptSlots[kClimbRow2], -1);
+  EXPECT_EQ(ScriptSlots[kClimbRow3], 1);
   FallingTrioRect({.x1 = 1312, .x2 = 1748, .k1 = 6080, .k2 = 6081, .k3 = 6082, .x = 1604, .y = 940, .s1 = 122,
                    .s2 = 123, .s3 = 124, .trigger = 125, .trigger_x = 1525, .trigger_y = 834});
-  EXPECT_EQ(ScriptSlots[125], -1);
+  EXPECT_EQ(ScriptSlots[kClimbRowTrigger], -1);
 }
 
 TEST_F(ObjectsTest, VampireBombs) {
@@ -405,19 +405,19 @@ TEST_F(ObjectsTest, DoorBreaksAndTheFallingBlock) {
   for (const auto& c : cases) {
     LoadTheMap();
     ResetSpriteTable();
-    ScriptSlots[182] = 0;
-    ScriptSlots[172] = 0;
+    ScriptSlots[kDoorAStep] = 0;
+    ScriptSlots[kFallingBlockRunning] = 0;
     const auto up = Cell(318, 76), low = Cell(318, 77);
     BreakDoorStep({.half = c.half, .state = c.state, .slot = 182, .s1 = 1, .t1 = 31, .s2 = 1, .t2 = 32, .s3 = 1,
                    .t3 = 51, .s4 = 1, .t4 = 52, .offset = 0});
-    EXPECT_EQ(ScriptSlots[182], c.slot_after) << c.half << c.state;
+    EXPECT_EQ(ScriptSlots[kDoorAStep], c.slot_after) << c.half << c.state;
     EXPECT_EQ(Cell(318, 76), c.upper.first < 0 ? up : c.upper) << c.half << c.state;
     EXPECT_EQ(Cell(318, 77), c.lower.first < 0 ? low : c.lower) << c.half << c.state;
-    EXPECT_EQ(ScriptSlots[172] == 1, c.block);
+    EXPECT_EQ(ScriptSlots[kFallingBlockRunning] == 1, c.block);
     EXPECT_EQ(FindSprite(200) >= 0, c.half != 0);
   }
   // The falling block: 7 frames of 2 lines, then cells.
-  ASSERT_EQ(ScriptSlots[172], 0);
+  ASSERT_EQ(ScriptSlots[kFallingBlockRunning], 0);
   BreakDoorStep({.half = 2, .state = 0, .slot = 182, .s1 = 1, .t1 = 31, .s2 = 1, .t2 = 32, .s3 = 1, .t3 = 51, .s4 = 1,
                  .t4 = 52, .offset = 0});
   const int y = Y(6125);
@@ -427,7 +427,7 @@ TEST_F(ObjectsTest, DoorBreaksAndTheFallingBlock) {
   EXPECT_FALSE(Alive(6125));
   EXPECT_EQ(Cell(318, 77), std::make_pair(0, 108));
   EXPECT_EQ(Cell(319, 77), std::make_pair(0, 109));
-  EXPECT_EQ(ScriptSlots[172], 0);
+  EXPECT_EQ(ScriptSlots[kFallingBlockRunning], 0);
 }
 
 TEST_F(ObjectsTest, SwitchesCountAShotOncePerFrameAndOpenTheGate) {
@@ -435,10 +435,10 @@ TEST_F(ObjectsTest, SwitchesCountAShotOncePerFrameAndOpenTheGate) {
   View(2950, 1250);
   ShotAt(3030, 1330, 0, -2);
   ShotTargetSwitches();
-  EXPECT_EQ(ScriptSlots[215], 1);
+  EXPECT_EQ(ScriptSlots[kSwitch2], 1);
   ShotTargetSwitches();
   ShotTargetSwitches();
-  EXPECT_EQ(ScriptSlots[215], -1);
+  EXPECT_EQ(ScriptSlots[kSwitch2], -1);
   EXPECT_EQ(PlacedExtraGone(16), 0);
   EXPECT_EQ(Cell(356, 86), std::make_pair(3, 166));
   EXPECT_EQ(Cell(360, 86), std::make_pair(3, 20));
@@ -446,7 +446,7 @@ TEST_F(ObjectsTest, SwitchesCountAShotOncePerFrameAndOpenTheGate) {
   // A shot not in its -2 phase does not count.
   ShotAt(3030, 1270, 1, -1);
   ShotTargetSwitches();
-  EXPECT_EQ(ScriptSlots[214], 0);
+  EXPECT_EQ(ScriptSlots[kSwitch1], 0);
 }
 
 TEST_F(ObjectsTest, VentShooterCycle) {
@@ -460,17 +460,17 @@ TEST_F(ObjectsTest, VentShooterCycle) {
   EXPECT_EQ(Cell(28, 81), std::make_pair(3, 201));
   EXPECT_EQ(X(6422), 8 * 28 + 146);
   EXPECT_EQ(Y(6428), 16 * 81 - 20);
-  EXPECT_EQ(ScriptSlots[825], 1);
+  EXPECT_EQ(ScriptSlots[kVent1ShotState], 1);
   VentShooter({.x1 = 0, .x2 = 1190, .vent = 6422, .shot = 6428, .column = 28, .row = 81, .cycle = 824,
                .shot_state = 825, .period = 50, .burst_key = 209});
   EXPECT_EQ(Y(6428), 16 * 81 - 23);
   for (int f = 0; f < 10; ++f) VentShooter({.x1 = 0, .x2 = 1190, .vent = 6422, .shot = 6428, .column = 28, .row = 81,
                                             .cycle = 824, .shot_state = 825, .period = 50, .burst_key = 209});
-  EXPECT_EQ(ScriptSlots[824], 61);
+  EXPECT_EQ(ScriptSlots[kVent1Cycle], 61);
   EXPECT_TRUE(Alive(6422));
   VentShooter({.x1 = 0, .x2 = 1190, .vent = 6422, .shot = 6428, .column = 28, .row = 81, .cycle = 824,
                .shot_state = 825, .period = 50, .burst_key = 209});
-  EXPECT_EQ(ScriptSlots[824], 0);
+  EXPECT_EQ(ScriptSlots[kVent1Cycle], 0);
   EXPECT_EQ(Cell(28, 81), std::make_pair(1, 133));
   EXPECT_EQ(Cell(28, 82), std::make_pair(1, 153));
   EXPECT_FALSE(Alive(6422));
@@ -479,7 +479,7 @@ TEST_F(ObjectsTest, VentShooterCycle) {
                                                            .column = 28, .row = 81, .cycle = 824, .shot_state = 825,
                                                            .period = 50, .burst_key = 209});
   EXPECT_FALSE(Alive(6428));
-  EXPECT_EQ(ScriptSlots[825], 0);
+  EXPECT_EQ(ScriptSlots[kVent1ShotState], 0);
 }
 
 }  // namespace

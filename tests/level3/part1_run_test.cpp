@@ -67,15 +67,15 @@ TEST_F(Part1Run, FromTheStartTheHeroCrossesTheLowerFloorBeatsTheWitchAndComesBac
     std::vector<int> guard_b_pages;
     int passage_started = -1, passage_open = -1, checkpoint2_at = -1, flash_at_picture = -1;
     Play(0, events, 21430, out, [&](std::uint64_t n) {
-      const int page = ScriptSlots[85];
+      const int page = ScriptSlots[kGuardAPage];
       if (page > 0 && (pages.empty() || pages.back() != page)) pages.push_back(page);
       if (page == -1 && InventoryCount == 1 && Inventory[0].kind == 17) key_in_bar = true;
-      if (gate_started < 0 && ScriptSlots[888] == 1) gate_started = FrameCounter;
-      if (gate_open < 0 && LevelVars[38] == 1) {
+      if (gate_started < 0 && ScriptSlots[kGateState] == 1) gate_started = FrameCounter;
+      if (gate_open < 0 && LevelVars[kGateOpenVar] == 1) {
         gate_open = FrameCounter;
         key_after_gate = ExtraNotCarried(17);
       }
-      const bool fight_over = LevelVars[1] == 1 || ScriptSlots[kWitchPhaseSlot] == 11;
+      const bool fight_over = LevelVars[kLairDoneVar] == 1 || ScriptSlots[kWitchPhaseSlot] == 11;
       if (lives >= 0 && Lives < lives) {
         if (fight_over) lost_after_fight += 1;
         else lost += 1;
@@ -85,9 +85,9 @@ TEST_F(Part1Run, FromTheStartTheHeroCrossesTheLowerFloorBeatsTheWitchAndComesBac
         carried_after_restart = ExtraNotCarried(29) == 0 && ExtraNotCarried(30) == 0;
       }
       lives = Lives;
-      if (potion_used_at_x < 0 && ScriptSlots[82] == 1) potion_used_at_x = EdgeXAbsPos;
-      east_rebuilt = std::max(east_rebuilt, ScriptSlots[79]);
-      west_rebuilt = std::max(west_rebuilt, ScriptSlots[78]);
+      if (potion_used_at_x < 0 && ScriptSlots[kPotionPoured] == 1) potion_used_at_x = EdgeXAbsPos;
+      east_rebuilt = std::max(east_rebuilt, ScriptSlots[kEastPairRebuilt]);
+      west_rebuilt = std::max(west_rebuilt, ScriptSlots[kWestPairRebuilt]);
       if (n == 18800) energy_at_steps = Energy;
       if (n == 19260) {
         x_on_lever_level = EdgeXAbsPos;
@@ -97,10 +97,10 @@ TEST_F(Part1Run, FromTheStartTheHeroCrossesTheLowerFloorBeatsTheWitchAndComesBac
       // Up the ledges: the start room's floor west of the gap.
       if (n > 19260 && start_room_at < 0 && EdgeYAbsPos == 1106 && HeroOnGround == 1 && EdgeXAbsPos < 282)
         start_room_at = int(n);
-      const int b_page = ScriptSlots[87];
+      const int b_page = ScriptSlots[kGuardBPage];
       if (b_page > 0 && (guard_b_pages.empty() || guard_b_pages.back() != b_page)) guard_b_pages.push_back(b_page);
-      if (passage_started < 0 && ScriptSlots[90] > 0) passage_started = FrameCounter;
-      if (passage_open < 0 && LevelVars[2] == 1) passage_open = FrameCounter;
+      if (passage_started < 0 && ScriptSlots[kPassageCounter] > 0) passage_started = FrameCounter;
+      if (passage_open < 0 && LevelVars[kGuardPassageOpenVar] == 1) passage_open = FrameCounter;
       if (checkpoint2_at < 0 && Level3Checkpoint == 2) checkpoint2_at = int(n);
       if (n == 21420) flash_at_picture = CheckpointFlashTimer;
       // The hero stands on a ferry pair: its top under his feet, he within
@@ -110,20 +110,20 @@ TEST_F(Part1Run, FromTheStartTheHeroCrossesTheLowerFloorBeatsTheWitchAndComesBac
         if (e < 0 || HeroOnGround != 1) continue;
         const int dy = SpriteY[e] - EdgeYAbsPos, dx = SpriteX[e] - EdgeXAbsPos;
         if (!((dy == 105 || dy == 106) && dx >= 30 && dx <= 74)) continue;
-        std::vector<int>& seen = ScriptSlots[82] == 1 ? pairs_back : pairs_stood_on;
+        std::vector<int>& seen = ScriptSlots[kPotionPoured] == 1 ? pairs_back : pairs_stood_on;
         if (std::find(seen.begin(), seen.end(), key) == seen.end()) seen.push_back(key);
       }
-      const int sheet = ScriptSlots[505];
+      const int sheet = ScriptSlots[kParchmentPage];
       if (sheet > 0 && (parchment.empty() || parchment.back() != sheet)) parchment.push_back(sheet);
       if (checkpoint_at < 0 && Level3Checkpoint == 1) checkpoint_at = int(n);
       const int phase = ScriptSlots[kWitchPhaseSlot];
       if (lost_after_fight == 0 && (phases.empty() || phases.back() != phase)) phases.push_back(phase);
-      reflected = std::max(reflected, ScriptSlots[49]);
-      shot = std::max(shot, ScriptSlots[71]);
+      reflected = std::max(reflected, ScriptSlots[kWitchBoltHits]);
+      shot = std::max(shot, ScriptSlots[kWitchHits]);
       if (lost_after_fight == 0) {
         diamond = ExtraNotCarried(29) == 0;
         potion = ExtraNotCarried(30) == 0;
-        back_door = LevelVars[1] == 1;
+        back_door = LevelVars[kLairDoneVar] == 1;
       }
       if (n == 13700) {
         phase_at_picture = phase;
@@ -228,11 +228,11 @@ TEST_F(Part1Run, FromStartTwoTheHeroPlaysThroughTheUpperHouseAndTheRealmToTheSec
         for (int k = 6356; k <= 6361; ++k) any = any || FindSprite(k) >= 0;
         if (!any) trio_gone_at = int(n);
       }
-      NoteStep(door1_steps, ScriptSlots[182]);
+      NoteStep(door1_steps, ScriptSlots[kDoorAStep]);
       NoteSpotsBroken(broken);
       if (VampireRealm == 0 && StartDelay >= 0 && StartDelay <= 20) {
         ++hold_frames;  // set off by the touch with sound 38
-        door1_var = LevelVars[19];
+        door1_var = LevelVars[kTargetDoorAVar];
       }
       // The teleport starts the frame count again.
       if (realm_at < 0 && VampireRealm == 1 && FrameCounter < 20) {
@@ -243,20 +243,20 @@ TEST_F(Part1Run, FromStartTwoTheHeroPlaysThroughTheUpperHouseAndTheRealmToTheSec
       if (checkpoint4_at < 0 && Level3Checkpoint == 4) checkpoint4_at = int(n);
       if (high_jump_x < 0 && JumpProfileLength == 38) high_jump_x = EdgeXAbsPos;
       if (ledge_x < 0 && EdgeYAbsPos == 850 && HeroOnGround == 1) ledge_x = EdgeXAbsPos;
-      if (weapon_x < 0 && ScriptSlots[108] == 1) {
+      if (weapon_x < 0 && ScriptSlots[kStalkerFight] == 1) {
         weapon_x = EdgeXAbsPos;
-        latch_at_weapon = ScriptSlots[522];
+        latch_at_weapon = ScriptSlots[kStalkerChaseLatch];
       }
-      if (pair_dead_at < 0 && ScriptSlots[99] == 1) {
+      if (pair_dead_at < 0 && ScriptSlots[kStalkersGone] == 1) {
         pair_dead_at = int(n);
-        hits = ScriptSlots[109];
+        hits = ScriptSlots[kStalkerHits];
       }
-      latch = std::max(latch, ScriptSlots[522]);
+      latch = std::max(latch, ScriptSlots[kStalkerChaseLatch]);
       // On the pier, east of the falling row's gap.
       if (jump_on_pier == 0 && EdgeYAbsPos == 834 && HeroOnGround == 1 && EdgeXAbsPos > 1560 &&
           EdgeXAbsPos < 1600) {
         jump_on_pier = JumpProfileLength;
-        falling_row = ScriptSlots[125];
+        falling_row = ScriptSlots[kClimbRowTrigger];
       }
       NoteFerriesStoodOn(ferries);
       if (checkpoint3_at < 0 && Level3Checkpoint == 3) {
@@ -278,7 +278,7 @@ TEST_F(Part1Run, FromStartTwoTheHeroPlaysThroughTheUpperHouseAndTheRealmToTheSec
       if (n == 5280) {
         restart_x = EdgeXAbsPos;
         restart_y = EdgeYAbsPos;
-        pair_after_restart = ScriptSlots[99];
+        pair_after_restart = ScriptSlots[kStalkersGone];
       }
       if (n == 6560) energy_at_edge = Energy;  // at the upper storey's east end
       if (n == 7005) {
@@ -375,8 +375,8 @@ TEST_F(Part1Run, FromStartOneAFallingRowCostsTheLifeAndTheRestartIsAtCheckpointO
         fall = 0;
       }
       lives = Lives;
-      if (ScriptSlots[2] > fall) {
-        fall = ScriptSlots[2];  // the fall's longest count since the last loss
+      if (ScriptSlots[kLevel3FallSlot] > fall) {
+        fall = ScriptSlots[kLevel3FallSlot];  // the fall's longest count since the last loss
         energy = Energy;
       }
       last_x = EdgeXAbsPos;

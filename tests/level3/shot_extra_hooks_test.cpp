@@ -47,7 +47,7 @@ TEST_F(HooksTest, ThrottleRhythmByWeaponStrength) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.max_shots);
-    ScriptSlots[93] = 0;
+    ScriptSlots[kLoweredMonsterHits] = 0;
     HitThrottleCount = 0;
     HitThrottleLast = 0;
     MaxShots = c.max_shots;
@@ -57,7 +57,7 @@ TEST_F(HooksTest, ThrottleRhythmByWeaponStrength) {
     const int shot = Shot();
     for (int expected : c.counted) {
       EXPECT_EQ(Hit(shot), 1);
-      EXPECT_EQ(ScriptSlots[93], expected);
+      EXPECT_EQ(ScriptSlots[kLoweredMonsterHits], expected);
     }
   }
 }
@@ -69,9 +69,9 @@ TEST_F(HooksTest, WrapHitNeverCountsAndStoppedShotsAdvanceTheThrottle) {
   HitThrottleLast = 100;
   EXPECT_EQ(Hit(shot), 1);
   EXPECT_EQ(HitThrottleCount, 0);
-  EXPECT_EQ(ScriptSlots[93], 0);
+  EXPECT_EQ(ScriptSlots[kLoweredMonsterHits], 0);
   EXPECT_EQ(Hit(shot), 1);
-  EXPECT_EQ(ScriptSlots[93], 1);
+  EXPECT_EQ(ScriptSlots[kLoweredMonsterHits], 1);
 
   HeroShots[shot].active = 0;
   EXPECT_EQ(Hit(shot), 128);
@@ -87,13 +87,13 @@ TEST_F(HooksTest, PartOneRows) {
   // The witch counts only from phase 6 and below 30 hits.
   Monster(6039);
   EXPECT_EQ(Hit(shot), 128);
-  ScriptSlots[39] = 6;
+  ScriptSlots[kWitchPhaseSlot] = 6;
   EnemyEnergy = 10000;
   EXPECT_EQ(Hit(shot), 1);
-  EXPECT_EQ(ScriptSlots[71], 1);
-  EXPECT_EQ(ScriptSlots[822], 8);
+  EXPECT_EQ(ScriptSlots[kWitchHits], 1);
+  EXPECT_EQ(ScriptSlots[kWitchHitFlashSlot], 8);
   EXPECT_EQ(EnemyEnergy, 10000 - 333);
-  ScriptSlots[71] = 30;
+  ScriptSlots[kWitchHits] = 30;
   EXPECT_EQ(Hit(shot), 128);
   ResetSpriteTable();
   HeroShotCount = 0;
@@ -102,15 +102,15 @@ TEST_F(HooksTest, PartOneRows) {
   const int s2 = Shot();
   Monster(6028);
   EXPECT_EQ(Hit(s2), 128);
-  ScriptSlots[108] = 1;
-  ScriptSlots[517] = 1, ScriptSlots[518] = 3, ScriptSlots[519] = 9, ScriptSlots[520] = 1;
+  ScriptSlots[kStalkerFight] = 1;
+  ScriptSlots[kSavedWeaponSlot] = 1, ScriptSlots[kSavedShotsSlot] = 3, ScriptSlots[kSavedRangeSlot] = 9, ScriptSlots[kSavedCadenceSlot] = 1;
   SuperWeaponOn = 1;
-  ScriptSlots[521] = 1;
+  ScriptSlots[kWeaponCycle] = 1;
   for (int i = 0; i < 5; ++i) EXPECT_EQ(Hit(s2), 1);
-  EXPECT_EQ(ScriptSlots[109], 5);
-  EXPECT_EQ(ScriptSlots[99], 1);
+  EXPECT_EQ(ScriptSlots[kStalkerHits], 5);
+  EXPECT_EQ(ScriptSlots[kStalkersGone], 1);
   EXPECT_EQ(SuperWeaponOn, 0);
-  EXPECT_EQ(ScriptSlots[521], 0);
+  EXPECT_EQ(ScriptSlots[kWeaponCycle], 0);
   EXPECT_EQ(MaxShots, 3);
   EXPECT_EQ(ShotRange, 9);
   EXPECT_EQ(Hit(s2), 128);
@@ -132,22 +132,22 @@ TEST_F(HooksTest, VampireHitsStepTheDropsAndEndAtForty) {
   std::vector<int> kinds;
   for (int i = 1; i <= 40; ++i) {
     EXPECT_EQ(Hit(shot), 1);
-    if (ScriptSlots[209] == 1) {
-      kinds.push_back(ScriptSlots[555]);
-      ScriptSlots[209] = 0;
+    if (ScriptSlots[kVampireDropDue] == 1) {
+      kinds.push_back(ScriptSlots[kVampireDropKind]);
+      ScriptSlots[kVampireDropDue] = 0;
     }
     if (i == 23) {
-      EXPECT_EQ(ScriptSlots[816], 1);
+      EXPECT_EQ(ScriptSlots[kVampireLook], 1);
     }
     if (i == 32) {
-      EXPECT_EQ(ScriptSlots[816], 2);
+      EXPECT_EQ(ScriptSlots[kVampireLook], 2);
     }
     if (i < 40) {
-      EXPECT_EQ(ScriptSlots[205], 0);
+      EXPECT_EQ(ScriptSlots[kVampireBeaten], 0);
     }
   }
   EXPECT_EQ(kinds, (std::vector<int>{22, 14, 40, 22}));
-  EXPECT_EQ(ScriptSlots[205], 1);
+  EXPECT_EQ(ScriptSlots[kVampireBeaten], 1);
   EXPECT_EQ(EnemyEnergy, -9999);
 }
 
@@ -158,12 +158,12 @@ TEST_F(HooksTest, PartTwoCountersAndOneOffExtras) {
   Monster(6279, 1200, 1100);
   const int shot = Shot();
   EXPECT_EQ(Hit(shot), 1);
-  EXPECT_EQ(ScriptSlots[324], 1);
-  EXPECT_EQ(ScriptSlots[585], 1);
+  EXPECT_EQ(ScriptSlots[kPairWithExtra5Hits], 1);
+  EXPECT_EQ(ScriptSlots[kPairExtra5Mark], 1);
   EXPECT_GE(FindPlacedExtra(5), 0);
   EXPECT_EQ(Hit(shot), 1);
   EXPECT_EQ(PlacedExtraCount, 1);
-  EXPECT_EQ(ScriptSlots[324], 2);
+  EXPECT_EQ(ScriptSlots[kPairWithExtra5Hits], 2);
 }
 
 TEST_F(HooksTest, PartThreeCrusherAndDrops) {
@@ -173,10 +173,10 @@ TEST_F(HooksTest, PartThreeCrusherAndDrops) {
   Monster(6290, 1100, 1000);
   const int shot = Shot();
   for (int i = 1; i <= 25; ++i) EXPECT_EQ(Hit(shot), 1);
-  EXPECT_EQ(ScriptSlots[348], 25);
+  EXPECT_EQ(ScriptSlots[kCrusher2Hits], 25);
   EXPECT_EQ(SpriteRemoval[FindSprite(6096)], -1);
   EXPECT_EQ(Hit(shot), 1);
-  EXPECT_EQ(ScriptSlots[348], -1);
+  EXPECT_EQ(ScriptSlots[kCrusher2Hits], -1);
   EXPECT_NE(SpriteRemoval[FindSprite(6096)], -1);
   EXPECT_EQ(FindSprite(6290), -1);
   EXPECT_GE(FindSprite(6462), 0);  // re-keyed by 172 and killed
@@ -206,11 +206,11 @@ TEST_F(HooksTest, TargetCountsAndBlockSpots) {
     std::vector<int> values;
   } cases[] = {{1160, {1001, 1003, 1005}}, {1220, {2001, 2004}}, {1300, {1, 2}}};
   for (const auto& c : cases) {
-    ScriptSlots[179] = 0;
+    ScriptSlots[kDoorARecord] = 0;
     const int shot = Shot(1052, c.y);
     for (int v : c.values) {
       Level3CountTargetHit(shot, 179);
-      EXPECT_EQ(ScriptSlots[179], v) << c.y;
+      EXPECT_EQ(ScriptSlots[kDoorARecord], v) << c.y;
     }
   }
   // The wall spots: only at impact phase 1, first spot that applies.
@@ -227,19 +227,19 @@ TEST_F(HooksTest, TargetCountsAndBlockSpots) {
     Level3ShotHitBlock(shot);
     EXPECT_NE(ScriptSlots[s.slot], before) << s.slot;
   }
-  ScriptSlots[186] = 101;
-  ScriptSlots[800] = 0;
+  ScriptSlots[kWallSpot2Hits] = 101;
+  ScriptSlots[kWallSpot3Hits] = 0;
   const int late = Shot(2730, 1230);
   HeroShots[late].impact_phase = 1;
   Level3ShotHitBlock(late);
-  EXPECT_EQ(ScriptSlots[800], 1);
+  EXPECT_EQ(ScriptSlots[kWallSpot3Hits], 1);
   // The falling block's job shields the first spots.
-  ScriptSlots[172] = 1;
+  ScriptSlots[kFallingBlockRunning] = 1;
   const int shielded = Shot(2650, 1210);
   HeroShots[shielded].impact_phase = 1;
-  const int before = ScriptSlots[185];
+  const int before = ScriptSlots[kWallSpot1Hits];
   Level3ShotHitBlock(shielded);
-  EXPECT_EQ(ScriptSlots[185], before);
+  EXPECT_EQ(ScriptSlots[kWallSpot1Hits], before);
 }
 
 TEST_F(HooksTest, TakeExtraRows) {
@@ -281,24 +281,24 @@ TEST_F(HooksTest, ExtraThirtyThreeLimitsAndTheSuperWeapon) {
   std::uint8_t* shot_image = HeroShotImage;
   EXPECT_EQ(Level3TakeExtra(32), 1);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(ScriptSlots[517 + i], LevelVars[13 + i]);
-  EXPECT_EQ(ScriptSlots[518], 3);
+  EXPECT_EQ(ScriptSlots[kSavedShotsSlot], 3);
   EXPECT_EQ(SavedShotImage, shot_image);
   EXPECT_EQ(HeroShotImage, ImageSlots[75]);
   EXPECT_EQ(MaxShots, 10);
   EXPECT_EQ(CurrentWeapon, 2);
   EXPECT_EQ(SuperWeaponOn, 1);
-  EXPECT_EQ(ScriptSlots[108], 1);
+  EXPECT_EQ(ScriptSlots[kStalkerFight], 1);
 }
 
 TEST_F(HooksTest, UseExtra) {
   EdgeXAbsPos = 1000;
   EdgeYAbsPos = 1000;
   EXPECT_EQ(Level3UseExtra(31), 0);  // wasted
-  EXPECT_EQ(ScriptSlots[659], 0);
+  EXPECT_EQ(ScriptSlots[kKind31Signal], 0);
   EdgeXAbsPos = 1200;
   EdgeYAbsPos = 600;
   EXPECT_EQ(Level3UseExtra(31), 0);
-  EXPECT_EQ(ScriptSlots[659], 1);
+  EXPECT_EQ(ScriptSlots[kKind31Signal], 1);
 
   EdgeXAbsPos = 2500;
   EdgeYAbsPos = 1100;
@@ -317,8 +317,8 @@ TEST_F(HooksTest, UseExtra) {
     EdgeXAbsPos = r.x;
     EdgeYAbsPos = r.y;
     VampireRealm = r.realm;
-    ScriptSlots[199] = r.s199;
-    ScriptSlots[242] = r.s242;
+    ScriptSlots[kVampireFight] = r.s199;
+    ScriptSlots[kRatWay] = r.s242;
     EXPECT_EQ(Level3UseExtra(34), 1) << r.part;
     EXPECT_EQ(BombFuse, 0);
   }
@@ -326,7 +326,7 @@ TEST_F(HooksTest, UseExtra) {
   LEVELPART = 1;
   EdgeXAbsPos = 1000;
   EXPECT_EQ(Level3UseExtra(30), 0);
-  EXPECT_EQ(LevelVars[11], 1);
+  EXPECT_EQ(LevelVars[kPotionSignalVar], 1);
   EXPECT_EQ(Level3UseExtra(30), 1);
   EXPECT_EQ(Level3UseExtra(7), 1);
 }
@@ -342,10 +342,10 @@ TEST_F(HooksTest, StopNonSpeechSamplesByMusicChannels) {
     MixChannels[1].sampleId = 201;
     MixChannels[2].sampleId = 40;
     MixChannels[3].sampleId = 41;
-    ScriptSlots[85] = 0;
+    ScriptSlots[kGuardAPage] = 0;
     StopNonSpeechSamples();
     EXPECT_EQ(MixChannels[2].sampleId, 40);  // no scene
-    ScriptSlots[85] = 1;
+    ScriptSlots[kGuardAPage] = 1;
     StopNonSpeechSamples();
     EXPECT_EQ(MixChannels[1].sampleId, 201);
     EXPECT_NE(MixChannels[2].sampleId, 40);
@@ -359,14 +359,14 @@ TEST_F(SmartBombTest, GroupsOnScreenAreStruckOnce) {
   for (int k = 6356; k <= 6361; ++k) Monster(k, 3000, 3000);  // off the screen
   Monster(6364, 3000, 3000);
   Monster(6366);  // one of six on the screen
-  ScriptSlots[685] = 5;
-  ScriptSlots[696] = 5;
+  ScriptSlots[kSpringTrioARun] = 5;
+  ScriptSlots[kSpringTrioBRun] = 5;
   const int before = SpriteCount;
   Level3SmartBomb();
   EXPECT_EQ(FlashState, 1);
-  EXPECT_EQ(ScriptSlots[685], 5);
+  EXPECT_EQ(ScriptSlots[kSpringTrioARun], 5);
   EXPECT_EQ(SpriteRemoval[FindSprite(6356)], -1);
-  EXPECT_EQ(ScriptSlots[696], 0);
+  EXPECT_EQ(ScriptSlots[kSpringTrioBRun], 0);
   EXPECT_NE(SpriteRemoval[FindSprite(6364)], -1);
   EXPECT_EQ(SpriteCount, before + 1);  // one explosion
 }
@@ -374,32 +374,32 @@ TEST_F(SmartBombTest, GroupsOnScreenAreStruckOnce) {
 TEST_F(SmartBombTest, BossCounters) {
   // The witch: +15 from phase 6 on.
   Monster(6040);
-  ScriptSlots[39] = 6;
+  ScriptSlots[kWitchPhaseSlot] = 6;
   Level3SmartBomb();
-  EXPECT_EQ(ScriptSlots[71], 15);
-  EXPECT_EQ(ScriptSlots[72], 1);
+  EXPECT_EQ(ScriptSlots[kWitchHits], 15);
+  EXPECT_EQ(ScriptSlots[kWitchDropEnergy], 1);
   ResetSpriteTable();
 
   // The vampire: two bombs to 40.
   Monster(6140);
   Level3SmartBomb();
-  EXPECT_EQ(ScriptSlots[210], 20);
-  EXPECT_EQ(ScriptSlots[205], 0);
+  EXPECT_EQ(ScriptSlots[kVampireHits], 20);
+  EXPECT_EQ(ScriptSlots[kVampireBeaten], 0);
   Level3SmartBomb();
-  EXPECT_EQ(ScriptSlots[210], 40);
-  EXPECT_EQ(ScriptSlots[205], 1);
+  EXPECT_EQ(ScriptSlots[kVampireHits], 40);
+  EXPECT_EQ(ScriptSlots[kVampireBeaten], 1);
   ResetSpriteTable();
 
   // The rat: 9 + 9.
   LEVELPART = 2;
   Monster(6199);
   Level3SmartBomb();
-  EXPECT_EQ(ScriptSlots[245], 9);
-  EXPECT_EQ(ScriptSlots[836], 30);
+  EXPECT_EQ(ScriptSlots[kRatHits], 9);
+  EXPECT_EQ(ScriptSlots[kRatFlash], 30);
   Level3SmartBomb();
-  EXPECT_EQ(ScriptSlots[245], -1);
-  EXPECT_EQ(ScriptSlots[242], 2);
-  EXPECT_EQ(ScriptSlots[836], 9999);
+  EXPECT_EQ(ScriptSlots[kRatHits], -1);
+  EXPECT_EQ(ScriptSlots[kRatWay], 2);
+  EXPECT_EQ(ScriptSlots[kRatFlash], 9999);
   ResetSpriteTable();
 
   // The wall: 24, 48, then down; the explosion key follows the counter.
@@ -410,7 +410,7 @@ TEST_F(SmartBombTest, BossCounters) {
   } wall[] = {{24, 219}, {48, 219}, {-1, 218}};
   for (const auto& w : wall) {
     Level3SmartBomb();
-    EXPECT_EQ(ScriptSlots[353], w.counter);
+    EXPECT_EQ(ScriptSlots[kEndWallHits], w.counter);
     EXPECT_GE(FindSprite(w.key), 0);
   }
 }
@@ -420,19 +420,19 @@ TEST_F(SmartBombTest, FreshCrusherNeedsOneCountedHitMore) {
   Monster(6092);
   Monster(6091, 1060, 1020);
   Level3SmartBomb();
-  EXPECT_EQ(ScriptSlots[347], 25);
+  EXPECT_EQ(ScriptSlots[kCrusher1Hits], 25);
   EXPECT_EQ(SpriteRemoval[FindSprite(6091)], -1);
   const int shot = Shot();
   EXPECT_EQ(Hit(shot), 1);
-  EXPECT_EQ(ScriptSlots[347], -1);
+  EXPECT_EQ(ScriptSlots[kCrusher1Hits], -1);
 
   // A crusher with one counted hit falls to one bomb.
-  ScriptSlots[348] = 1;
-  ScriptSlots[337] = 5;
+  ScriptSlots[kCrusher2Hits] = 1;
+  ScriptSlots[kCrusherRunning] = 5;
   Monster(6097);
   Level3SmartBomb();
-  EXPECT_EQ(ScriptSlots[348], -1);
-  EXPECT_EQ(ScriptSlots[337], 0);
+  EXPECT_EQ(ScriptSlots[kCrusher2Hits], -1);
+  EXPECT_EQ(ScriptSlots[kCrusherRunning], 0);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ TEST_F(Part1Test, TheWitchDiesInHerTableOfBursts) {
   bool body_gone_at_88 = false;
   for (int count = 1; count <= 91; ++count) {
     Part1Lair();
-    ASSERT_EQ(ScriptSlots[76], count);
+    ASSERT_EQ(ScriptSlots[kWitchDeathCount], count);
     for (int i = SpriteCount - 1; i >= 0; --i) {
       const int key = SpriteKeys[i];
       if (key < 200 || key > 219) continue;

@@ -54,7 +54,7 @@ TEST_F(WitchTest, TurningShowsTheTurnLookForFiveFramesAndHoldsHerStill) {
     EXPECT_EQ(Look(6039), Second(310));
     EXPECT_EQ(Y(6037), 1360);  // no move while the turn look runs
   }
-  EXPECT_EQ(ScriptSlots[823], 0);
+  EXPECT_EQ(ScriptSlots[kWitchTurnLook], 0);
   WitchMoveBy(6037, 4, 2, 44);
   EXPECT_EQ(Y(6037), 1362);
   EXPECT_EQ(Look(6037), First(58 + 5));  // walk frame 1, facing right: first images
@@ -75,20 +75,20 @@ TEST_F(WitchTest, FramesFollowFlashFacingAndDamage) {
     SCOPED_TRACE(::testing::Message() << c.phase << "/" << c.facing << "/" << c.flash);
     ScriptSlots[kWitchPhaseSlot] = c.phase;
     ScriptSlots[kWitchFacingSlot] = c.facing;
-    ScriptSlots[822] = c.flash;
-    ScriptSlots[823] = 0;
+    ScriptSlots[kWitchHitFlashSlot] = c.flash;
+    ScriptSlots[kWitchTurnLook] = 0;
     WitchFrames(6037, c.n);
     EXPECT_EQ(Look(6037), c.second ? Second(c.slot) : First(c.slot));
     EXPECT_EQ(Look(6041), c.second ? Second(c.slot + 4) : First(c.slot + 4));
-    EXPECT_EQ(ScriptSlots[822], c.flash > 0 ? c.flash - 1 : 0);
+    EXPECT_EQ(ScriptSlots[kWitchHitFlashSlot], c.flash > 0 ? c.flash - 1 : 0);
   }
   // From phase 5 on the turn countdown no longer shows the turn look.
   ScriptSlots[kWitchPhaseSlot] = 5;
-  ScriptSlots[823] = 3;
+  ScriptSlots[kWitchTurnLook] = 3;
   ScriptSlots[kWitchFacingSlot] = 1;
   WitchFrames(6037, 0);
   EXPECT_EQ(Look(6037), First(258));
-  EXPECT_EQ(ScriptSlots[823], 3);
+  EXPECT_EQ(ScriptSlots[kWitchTurnLook], 3);
 }
 
 TEST_F(WitchTest, AMissingBodySpriteStopsTheMovingRoutines) {
@@ -101,7 +101,7 @@ TEST_F(WitchTest, AMissingBodySpriteStopsTheMovingRoutines) {
   WitchMoveBy(6037, 4, 4, 44);
   EXPECT_EQ(X(6037), 1800);
   EXPECT_EQ(Y(6037), 1360);
-  EXPECT_EQ(ScriptSlots[820], 0);
+  EXPECT_EQ(ScriptSlots[kWitchWalk], 0);
 }
 
 TEST_F(WitchTest, BoltsLaunchOnlyFacingRightAimedByPhaseAndKind) {
@@ -114,7 +114,7 @@ TEST_F(WitchTest, BoltsLaunchOnlyFacingRightAimedByPhaseAndKind) {
     SCOPED_TRACE(::testing::Message() << c.slow << "/" << c.phase);
     SpriteCount = 0;
     for (int s = 44; s <= 49; ++s) ScriptSlots[s] = 0;
-    ScriptSlots[509] = 7;
+    ScriptSlots[kWitchBoltCounter] = 7;
     Body(1800, 1360);
     ScriptSlots[kWitchPhaseSlot] = c.phase;
     ScriptSlots[kWitchFacingSlot] = 0;
@@ -125,12 +125,12 @@ TEST_F(WitchTest, BoltsLaunchOnlyFacingRightAimedByPhaseAndKind) {
     ASSERT_GE(FindSprite(6042), 0);
     EXPECT_EQ(X(6042), 1832);
     EXPECT_EQ(Y(6042), 1380);
-    EXPECT_EQ(ScriptSlots[46], 2000 + 64);
-    EXPECT_EQ(ScriptSlots[47], 1330 + 96);
-    EXPECT_EQ(ScriptSlots[48], (2064 - 1836) / c.divisor);
-    EXPECT_EQ(ScriptSlots[45], 1);
-    EXPECT_EQ(ScriptSlots[44], 10);
-    EXPECT_EQ(ScriptSlots[509], c.slow ? 0 : 7);
+    EXPECT_EQ(ScriptSlots[kWitchBoltTargetX], 2000 + 64);
+    EXPECT_EQ(ScriptSlots[kWitchBoltTargetY], 1330 + 96);
+    EXPECT_EQ(ScriptSlots[kWitchBoltStep], (2064 - 1836) / c.divisor);
+    EXPECT_EQ(ScriptSlots[kWitchBoltState], 1);
+    EXPECT_EQ(ScriptSlots[kWitchCast], 10);
+    EXPECT_EQ(ScriptSlots[kWitchBoltCounter], c.slow ? 0 : 7);
   }
 }
 
@@ -141,17 +141,17 @@ TEST_F(WitchTest, TheMirrorTurnsABoltBackOnlyBeforePhaseSix) {
     Body(1700, 1415);
     ScriptSlots[kWitchPhaseSlot] = phase;
     CreateSprite(First(32), nullptr, 6042, 16, 16, 1850, 1459, 0);
-    ScriptSlots[45] = 1;
-    ScriptSlots[48] = 0;
+    ScriptSlots[kWitchBoltState] = 1;
+    ScriptSlots[kWitchBoltStep] = 0;
     Bolt(false);
     if (phase == 5) {
-      EXPECT_EQ(ScriptSlots[45], 2);
+      EXPECT_EQ(ScriptSlots[kWitchBoltState], 2);
       EXPECT_EQ(Look(6042), First(313));
       EXPECT_EQ(Y(6042), 1459 + 3 - 3);  // fell, then rose in the same frame
       EXPECT_EQ(X(6042), 1850);
       EXPECT_EQ(SpriteFineX[FindSprite(6042)], 2);
     } else {
-      EXPECT_EQ(ScriptSlots[45], 1);
+      EXPECT_EQ(ScriptSlots[kWitchBoltState], 1);
       EXPECT_EQ(Y(6042), 1462);
     }
   }
@@ -173,16 +173,16 @@ TEST_F(WitchTest, ATurnedBoltHitsHerOrBurstsAtTheEdges) {
     SpriteCount = 0;
     Body(c.witch_x, 1360);
     ScriptSlots[kWitchPhaseSlot] = 4;
-    ScriptSlots[49] = 0;
-    ScriptSlots[822] = 0;
+    ScriptSlots[kWitchBoltHits] = 0;
+    ScriptSlots[kWitchHitFlashSlot] = 0;
     Score = 0;
     CreateSprite(First(313), nullptr, 6042, 16, 16, c.bolt_x, c.bolt_y, 0);
-    ScriptSlots[45] = 2;
+    ScriptSlots[kWitchBoltState] = 2;
     Bolt(false);
-    EXPECT_EQ(ScriptSlots[49], c.hit ? 1 : 0);
-    EXPECT_EQ(ScriptSlots[822], c.hit ? 8 : 0);
+    EXPECT_EQ(ScriptSlots[kWitchBoltHits], c.hit ? 1 : 0);
+    EXPECT_EQ(ScriptSlots[kWitchHitFlashSlot], c.hit ? 8 : 0);
     EXPECT_EQ(Score, c.hit ? 150 : 0);
-    EXPECT_EQ(ScriptSlots[45], c.hit || c.burst ? -20 : 2);
+    EXPECT_EQ(ScriptSlots[kWitchBoltState], c.hit || c.burst ? -20 : 2);
     EXPECT_EQ(Alive(6042), !(c.hit || c.burst));
   }
 }
@@ -194,12 +194,12 @@ TEST_F(WitchTest, ABoltAtTheFloorBurstsAndPausesByItsKind) {
     Body(1700, 1360);
     ScriptSlots[kWitchPhaseSlot] = 6;
     CreateSprite(First(32), nullptr, 6042, 16, 16, 1700, 1477, 0);
-    ScriptSlots[45] = 1;
+    ScriptSlots[kWitchBoltState] = 1;
     Bolt(slow);
     EXPECT_FALSE(Alive(6042));
-    EXPECT_EQ(ScriptSlots[45], slow ? -100 : -20);
+    EXPECT_EQ(ScriptSlots[kWitchBoltState], slow ? -100 : -20);
     Bolt(slow);
-    EXPECT_EQ(ScriptSlots[45], slow ? -99 : -19);
+    EXPECT_EQ(ScriptSlots[kWitchBoltState], slow ? -99 : -19);
   }
 }
 
@@ -207,8 +207,8 @@ TEST_F(WitchTest, SlowBoltsFallOneLineAFrame) {
   Body(1700, 1360);
   ScriptSlots[kWitchPhaseSlot] = 6;
   CreateSprite(First(32), nullptr, 6042, 16, 16, 1700, 1400, 0);
-  ScriptSlots[45] = 1;
-  ScriptSlots[48] = 2;
+  ScriptSlots[kWitchBoltState] = 1;
+  ScriptSlots[kWitchBoltStep] = 2;
   WitchSlowBolt(6042, 6037, 45, 46, 47, 48, 44, 49);
   EXPECT_EQ(Y(6042), 1401);
   WitchBolt(6042, 6037, 45, 46, 47, 48, 44, 49);
@@ -225,7 +225,7 @@ TEST_F(WitchTest, AHopRisesForRiseMinusTwoFramesAndLandsOnTheFloor) {
     PlacedExtraCount = 0;
     Body(1790, 1415);
     ScriptSlots[kWitchFacingSlot] = c.facing;
-    ScriptSlots[72] = 1;
+    ScriptSlots[kWitchDropEnergy] = 1;
     ExtraHopFromSprite(6037, 72, 1469, 12, c.rise, c.glide);
     const int e = LyingExtraEntry(12);
     ASSERT_GE(e, 0);
@@ -235,7 +235,7 @@ TEST_F(WitchTest, AHopRisesForRiseMinusTwoFramesAndLandsOnTheFloor) {
     const int first_y = c.facing == 0 ? 1373 : 1418;
     EXPECT_EQ(SpriteY[e], first_y - 4);
     int rising = 1, y = SpriteY[e], frames = 1;
-    while (ScriptSlots[72] < 1000 && frames < 200) {
+    while (ScriptSlots[kWitchDropEnergy] < 1000 && frames < 200) {
       ExtraHopFromSprite(6037, 72, 1469, 12, c.rise, c.glide);
       const int now = SpriteY[LyingExtraEntry(12)];
       if (now == y - 4 && rising == frames) rising += 1;
@@ -244,21 +244,21 @@ TEST_F(WitchTest, AHopRisesForRiseMinusTwoFramesAndLandsOnTheFloor) {
     }
     EXPECT_EQ(rising, c.rise - 2);
     EXPECT_EQ(y, 1469);
-    EXPECT_EQ(ScriptSlots[72], 1000);
+    EXPECT_EQ(ScriptSlots[kWitchDropEnergy], 1000);
   }
 }
 
 TEST_F(WitchTest, AHopEndsWhenItsExtraIsTakenOrItsSourceIsGone) {
   Body(1790, 1415);
-  ScriptSlots[73] = 1;
+  ScriptSlots[kWitchDropRapidFire] = 1;
   ExtraHopFromSprite(6037, 73, 1469, 21, 14, 4);
   ASSERT_GE(LyingExtraEntry(21), 0);
   RemovePlacedExtra(21);
   ExtraHopFromSprite(6037, 73, 1469, 21, 14, 4);
-  EXPECT_EQ(ScriptSlots[73], 1000);
-  ScriptSlots[74] = 5;
+  EXPECT_EQ(ScriptSlots[kWitchDropRapidFire], 1000);
+  ScriptSlots[kWitchDropPotion] = 5;
   ExtraHopFromSprite(6099, 74, 1469, 30, 24, 10);  // no such sprite
-  EXPECT_EQ(ScriptSlots[74], 5);
+  EXPECT_EQ(ScriptSlots[kWitchDropPotion], 5);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/game_state.h"
 #include "engine/sprites.h"
 #include "levels/level3/end_room.h"
+#include "levels/level3/slots.h"
 #include "platform/loaders.h"
 #include "platform/random.h"
 #include "sound/channels.h"
@@ -52,7 +53,7 @@ void CrusherFrames(int frame_slot, int index1, int index2, int index3, int index
 
 void Crusher(int key1, int key2, int key3, int key4, int phase_slot, int frame_slot, int depth_slot, int link_slot,
              int x) {
-  const int v = ScriptSlots[333];
+  const int v = ScriptSlots[kCrusherSpeed];
   int& phase = ScriptSlots[phase_slot];
   int& depth = ScriptSlots[depth_slot];
   int& links = ScriptSlots[link_slot];
@@ -127,7 +128,7 @@ void EndRoomDrop(int key, int timer_slot, int hit_slot, int delay, int burst_key
   if (timer < delay) return;
   int e = FindSprite(key);
   if (e < 0) {
-    if (ScriptSlots[755] < 100) CreateSprite(ImageSlots[322], nullptr, key, 16, 16, 3444 + 2 * Random(78), 636, 1);
+    if (ScriptSlots[kDiveStage] < 100) CreateSprite(ImageSlots[322], nullptr, key, 16, 16, 3444 + 2 * Random(78), 636, 1);
     return;
   }
   AnimateSprite(key, 4, 2, 322, 1, 0, 0);

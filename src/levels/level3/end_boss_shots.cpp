@@ -21,10 +21,10 @@ constexpr int kLowY = 799;
 constexpr int kLostY = 812;
 constexpr int kFlatPause = 3;
 
-int& Launched() { return ScriptSlots[754]; }
-int& HeightPick() { return ScriptSlots[779]; }
-int& KindPick() { return ScriptSlots[780]; }
-int& Turn() { return ScriptSlots[781]; }
+int& Launched() { return ScriptSlots[kBossShotsLaunched]; }
+int& HeightPick() { return ScriptSlots[kBossHeightPick]; }
+int& KindPick() { return ScriptSlots[kBossKindPick]; }
+int& Turn() { return ScriptSlots[kBossTurn]; }
 
 // What differs between the two facings; dir is -1 to the left, +1 right.
 struct Side {
@@ -39,7 +39,7 @@ struct Side {
 constexpr Side kLeft{-1, 3552, 3464, 3464, 3534, {23, 23, 23, 23}, 23};
 constexpr Side kRight{1, 3516, 3604, 3600, 3528, {23, 22, 23, 23}, 24};
 
-int FormationPick() { return LevelVars[kFormationVar + 8]; }
+int FormationPick() { return LevelVars[kEndBossPickVar]; }
 
 Kind KindNow() {
   const int pick = FormationPick();

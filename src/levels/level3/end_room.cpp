@@ -36,19 +36,19 @@ constexpr int kLastHit = 48;
 constexpr int kBossSound = 134;
 
 int& Slot(int n) { return ScriptSlots[n]; }
-int& CrusherSpeed() { return Slot(333); }
-int& CrusherRunning() { return Slot(337); }
-int& CrushersChosen() { return Slot(346); }
-int& BossPhase() { return Slot(350); }
-int& WallTick() { return Slot(351); }
-int& WallFights() { return Slot(352); }
-int& WallHits() { return Slot(353); }
-int& DeathCount() { return Slot(354); }
-int& WallLook() { return Slot(819); }
-int& DiveStage() { return Slot(755); }
-int& Facing() { return Slot(803); }
-int& FacingToggle() { return Slot(882); }
-int& SoundPause() { return Slot(884); }
+int& CrusherSpeed() { return Slot(kCrusherSpeed); }
+int& CrusherRunning() { return Slot(kCrusherRunning); }
+int& CrushersChosen() { return Slot(kCrushersChosen); }
+int& BossPhase() { return Slot(kBossPhase); }
+int& WallTick() { return Slot(kWallTick); }
+int& WallFights() { return Slot(kWallFights); }
+int& WallHits() { return Slot(kEndWallHits); }
+int& DeathCount() { return Slot(kBossDeathCount); }
+int& WallLook() { return Slot(kWallLook); }
+int& DiveStage() { return Slot(kDiveStage); }
+int& Facing() { return Slot(kEndBossFacing); }
+int& FacingToggle() { return Slot(kBossFacingToggle); }
+int& SoundPause() { return Slot(kBossSoundPause); }
 
 struct CrusherSet {
   int key1;
@@ -200,7 +200,7 @@ void CrusherPhase() {
 }
 
 void Dive() {
-  if (Slot(355) < 0) Slot(355) = -10;
+  if (Slot(kProjectileAimX) < 0) Slot(kProjectileAimX) = -10;
   if (DiveStage() <= 1) {
     DiveStage() = 1;
     const int y = WallY();
@@ -227,7 +227,7 @@ void Dive() {
     WallDownStep();
   } else {
     DiveStage() = 0;
-    Slot(754) = 0;
+    Slot(kBossShotsLaunched) = 0;
   }
 }
 
@@ -262,7 +262,7 @@ void BossPhaseFrame() {
       WallLook() = (WallLook() + 1) % 4;
       ShowWallLook();
     }
-    if (WallFights() == 1 && (Slot(754) > 4 || DiveStage() != 0)) Dive();
+    if (WallFights() == 1 && (Slot(kBossShotsLaunched) > 4 || DiveStage() != 0)) Dive();
   }
   if (WallFights() == 0) {
     if (WallY() < kWallDownY) {
@@ -287,10 +287,10 @@ void BossPhaseFrame() {
 void BossDeath() {
   const int e = FindSprite(kWall);
   if (e >= 0) {
-    Slot(663) = SpriteX[e];
-    Slot(664) = SpriteY[e];
+    Slot(kEndBossDeathX) = SpriteX[e];
+    Slot(kEndBossDeathY) = SpriteY[e];
   }
-  const int x = Slot(663), y = Slot(664);
+  const int x = Slot(kEndBossDeathX), y = Slot(kEndBossDeathY);
   const int n = ++DeathCount();
   if (n == 1) {
     SpawnExplosion(x, y + 70, 200);

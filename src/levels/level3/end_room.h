@@ -5,7 +5,7 @@
 
 // ---- crushers and drops ----
 // One frame of one crusher (its four sprites, the shared hook 6294 and the
-// chain links 6285..6288); the speed is ScriptSlots[333] lines per frame.
+// chain links 6285..6288); the speed is ScriptSlots[kCrusherSpeed] lines per frame.
 void Crusher(int key1, int key2, int key3, int key4, int phase_slot, int frame_slot, int depth_slot, int link_slot,
              int x);
 // The crusher's two looks, five frames each; the indexes are table entries.

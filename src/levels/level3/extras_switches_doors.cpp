@@ -115,8 +115,8 @@ void OpenSwitchGate() {
 }
 
 void ShotTargetSwitches() {
-  int& one = ScriptSlots[214];
-  int& two = ScriptSlots[215];
+  int& one = ScriptSlots[kSwitch1];
+  int& two = ScriptSlots[kSwitch2];
   for (int i = 0; i < HeroShotCount; ++i) {
     const HeroShot& s = HeroShots[i];
     if (s.impact_phase != -2) continue;
@@ -148,7 +148,7 @@ void ShotTargetSwitches() {
   // Extra 22 falls onto the floor below, or onto the ledge while switch 2
   // still closes the way.
   const int e22 = ExtraSprite(22);
-  if (ScriptSlots[644] == 0 && e22 >= 0) {
+  if (ScriptSlots[kSwitchExtra22Held] == 0 && e22 >= 0) {
     const bool low = two < 0;
     const int line = low ? 1436 : 1340;
     const int fallen = low ? 645 : 647, bounce = low ? 646 : 648;
@@ -179,13 +179,13 @@ void ShotTargetSwitches() {
         two = -2;
       }
     }
-  } else if (ScriptSlots[649] >= 0) {
+  } else if (ScriptSlots[kSwitchExtra16Bounce] >= 0) {
     DropExtraBounce(16, 1436, 649);
   }
 }
 
 void BreakDoorStep(const BreakDoorStepArgs& a) {
-  if (ScriptSlots[171] != 0) return;
+  if (ScriptSlots[kFallingBlockBusy] != 0) return;
   // A break with no a.half named changes nothing, the step included: the door
   // would otherwise count a break that never showed.
   if (a.state == 0 && a.half != 1 && a.half != 2) return;
@@ -214,19 +214,19 @@ void BreakDoorStep(const BreakDoorStepArgs& a) {
 }
 
 void StartFallingBlock(int running, int key1, int key2, int rows, int column, int row) {
-  ScriptSlots[172] = running;
-  ScriptSlots[173] = 0;
-  ScriptSlots[174] = key1;
-  ScriptSlots[175] = key2;
-  ScriptSlots[176] = rows;
-  ScriptSlots[177] = column;
-  ScriptSlots[178] = row;
+  ScriptSlots[kFallingBlockRunning] = running;
+  ScriptSlots[kFallingBlockFrame] = 0;
+  ScriptSlots[kFallingBlockKey1] = key1;
+  ScriptSlots[kFallingBlockKey2] = key2;
+  ScriptSlots[kFallingBlockRows] = rows;
+  ScriptSlots[kFallingBlockColumn] = column;
+  ScriptSlots[kFallingBlockRow] = row;
 }
 
 void RunFallingBlock(int sheet_a, int tile_a, int sheet_b, int tile_b) {
-  if (ScriptSlots[172] <= 0) return;
-  const int frame = ++ScriptSlots[173];
-  for (int k : {ScriptSlots[174], ScriptSlots[175]}) {
+  if (ScriptSlots[kFallingBlockRunning] <= 0) return;
+  const int frame = ++ScriptSlots[kFallingBlockFrame];
+  for (int k : {ScriptSlots[kFallingBlockKey1], ScriptSlots[kFallingBlockKey2]}) {
     if (k == 0) continue;
     if (frame <= 7) {
       const int e = FindSprite(k);
@@ -236,16 +236,16 @@ void RunFallingBlock(int sheet_a, int tile_a, int sheet_b, int tile_b) {
     }
   }
   if (frame < 8) return;
-  for (int i = 0; i < ScriptSlots[176]; ++i) {
-    ReplaceBlock(ScriptSlots[177], ScriptSlots[178] + i, sheet_a, tile_a);
-    ReplaceBlock(ScriptSlots[177] + 1, ScriptSlots[178] + i, sheet_b, tile_b);
+  for (int i = 0; i < ScriptSlots[kFallingBlockRows]; ++i) {
+    ReplaceBlock(ScriptSlots[kFallingBlockColumn], ScriptSlots[kFallingBlockRow] + i, sheet_a, tile_a);
+    ReplaceBlock(ScriptSlots[kFallingBlockColumn] + 1, ScriptSlots[kFallingBlockRow] + i, sheet_b, tile_b);
   }
-  ScriptSlots[172] = 0;
+  ScriptSlots[kFallingBlockRunning] = 0;
 }
 
 void RestoreBrokenDoors() {
-  if (LevelVars[18] > 0) {
-    ScriptSlots[185] = 110;
+  if (LevelVars[kWallSpot1BrokenVar] > 0) {
+    ScriptSlots[kWallSpot1Hits] = 110;
     ReplaceBlock(313, 77, 1, 52);
     ReplaceBlock(314, 77, 1, 53);
   }
@@ -261,9 +261,9 @@ void RestoreBrokenDoors() {
       ReplaceBlock(d[2] + 1, 77, 1, 52);
     }
   }
-  ScriptSlots[186] = 110;
-  ScriptSlots[195] = 1010;
-  ScriptSlots[800] = 110;
+  ScriptSlots[kWallSpot2Hits] = 110;
+  ScriptSlots[kBombFuse] = 1010;
+  ScriptSlots[kWallSpot3Hits] = 110;
   ReplaceBlock(323, 76, 1, 32);
   ReplaceBlock(324, 76, 1, 33);
   ReplaceBlock(323, 77, 1, 53);

@@ -93,7 +93,7 @@ void CreateVampire(int k1, int k2, int k3, int k4, int k5, int spare1, int spare
   t = 0;
   int& f = ScriptSlots[frame];
   f = f >= 6 ? 0 : f + 1;
-  const int b = ScriptSlots[816] <= 0 ? 9 : ScriptSlots[816] == 1 ? 123 : 273;
+  const int b = ScriptSlots[kVampireLook] <= 0 ? 9 : ScriptSlots[kVampireLook] == 1 ? 123 : 273;
   for (int i = 0; i < 5; ++i) {
     const int e = FindSprite(keys[i]);
     if (e >= 0) SpriteImage[e] = ImageSlots[b + 5 * f + i];
@@ -129,7 +129,7 @@ void VampireBombs() {
     const int key = 6144 + i;
     const int e = FindSprite(key);
     if (e < 0) continue;
-    int& look = ScriptSlots[806 + i];
+    int& look = ScriptSlots[kVampireBombLookFirst + i];
     look = look >= 23 ? 0 : look + 1;
     SpriteImage[e] = ImageSlots[163 + look / 3];
     SpriteY[e] += 2;

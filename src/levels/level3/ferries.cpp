@@ -147,11 +147,11 @@ void SetBounceJump3() { WriteRuns({{23, 400}, {4, 300}, {2, 0}, {4, -300}, {22, 
 
 void SpringBoard() {
   constexpr int kKey = 6115;
-  int& gone = ScriptSlots[155];
-  int& dropped = ScriptSlots[156];
-  int& pause = ScriptSlots[157];
-  int& off_frames = ScriptSlots[160];
-  int& bounces = ScriptSlots[161];
+  int& gone = ScriptSlots[kSpringboardGone];
+  int& dropped = ScriptSlots[kSpringboardDropped];
+  int& pause = ScriptSlots[kSpringboardPause];
+  int& off_frames = ScriptSlots[kSpringboardOffFrames];
+  int& bounces = ScriptSlots[kSpringboardBounces];
   if (FindSprite(kKey) < 0 && gone == 0) {
     CreateSprite(ImageSlots[106], ImageSlots[106 + 350], kKey, 32, 32, 2322, 1212, 0);
     SpriteFineX[FindSprite(kKey)] = 1;

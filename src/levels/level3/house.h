@@ -25,7 +25,7 @@ constexpr int kStalkerShot = 6073;
 void HeroStalkerPair();
 void StalkerShot(int owner, int shot);
 // Moves both stalkers by (dx units, dy lines) and counts the step in
-// ScriptSlots[94].
+// ScriptSlots[kStalkerSteps].
 void StalkerPairStep(int dx, int dy);
 
 // ---- sine flyers ----

@@ -115,8 +115,8 @@ bool OnShield() {
 }
 
 void Free() {
-  ScriptSlots[838] = 1;
-  ScriptSlots[237] = 1;
+  ScriptSlots[kKnightFreeing] = 1;
+  ScriptSlots[kKnightFreed] = 1;
   for (const auto& [key, spare] : {std::pair{kKnight, 199}, std::pair{kShield, 200}}) {
     const int e = FindSprite(key);
     if (e < 0) continue;
@@ -127,19 +127,19 @@ void Free() {
   Create(kShield, 336, true, 20, 40, 3400, 1422);
   SpriteField(SpriteHeight, FindSprite(kKnight)) = 32;
   SpriteField(SpriteHeight, FindSprite(kShield)) = 32;
-  ScriptSlots[239] = kTalkPause;
-  ScriptSlots[241] = 1;
+  ScriptSlots[kKnightPause] = kTalkPause;
+  ScriptSlots[kKnightWaits] = 1;
   RemoveExtra(28);
-  ScriptSlots[653] = -2;
-  ScriptSlots[654] = 1;
+  ScriptSlots[kCurseBreakerState] = -2;
+  ScriptSlots[kKnightTalk] = 1;
 }
 
 // One frame of the walk in a direction (0 right, 1 left).
 void Walk(int direction) {
   if (SampleChannel(42) == -1 && (SpriteOffScreen(kKnight) == 0 || SpriteOffScreen(kShield) == 0))
     PlayEffect(42, 0, 1, 64);
-  if (direction == 0) ScriptSlots[241] = 0;
-  int& count = ScriptSlots[240];
+  if (direction == 0) ScriptSlots[kKnightWaits] = 0;
+  int& count = ScriptSlots[kKnightWalkCount];
   if (++count == 21) count = 0;
   const int knight_first = direction == 0 ? 295 : 309;
   const int shield_first = direction == 0 ? 302 : 316;
@@ -165,8 +165,8 @@ void Walk(int direction) {
   MoveSpriteX(FindSprite(kShield), step);
   const int x = SpriteField(SpriteX, FindSprite(kKnight));
   if (direction == 0 ? x <= kRightEnd : x >= kLeftEnd) return;
-  ScriptSlots[238] = 1 - direction;
-  ScriptSlots[239] = kTurnPause;
+  ScriptSlots[kKnightDirection] = 1 - direction;
+  ScriptSlots[kKnightPause] = kTurnPause;
   StopSample(42);
   Show(kKnight, direction == 0 ? 309 : 295);
   Show(kShield, direction == 0 ? 316 : 302);
@@ -175,7 +175,7 @@ void Walk(int direction) {
 }  // namespace
 
 void KnightCarriesHero() {
-  const bool freed = ScriptSlots[237] != 0;
+  const bool freed = ScriptSlots[kKnightFreed] != 0;
   if (FindSprite(kKnight) < 0) {
     if (freed) {
       Create(kKnight, 130, true, 32, 32, 3394, 1423);
@@ -190,23 +190,23 @@ void KnightCarriesHero() {
     SideWallColours = EdgeYAbsPos <= 1418 ? 1 : 0;
   }
   if (!freed && EdgeXAbsPos > 3290 && ExtraNotCarried(28) == 0) Free();
-  if (ScriptSlots[237] == 0) return;
-  int& pause = ScriptSlots[239];
-  if (pause == 0 && ScriptSlots[241] == 0) pause = 1;
-  if (pause < 0 || (pause == 0 && ScriptSlots[241] == 1)) {
+  if (ScriptSlots[kKnightFreed] == 0) return;
+  int& pause = ScriptSlots[kKnightPause];
+  if (pause == 0 && ScriptSlots[kKnightWaits] == 0) pause = 1;
+  if (pause < 0 || (pause == 0 && ScriptSlots[kKnightWaits] == 1)) {
     pause += 1;
     return;
   }
-  Walk(ScriptSlots[238] == 0 ? 0 : 1);
+  Walk(ScriptSlots[kKnightDirection] == 0 ? 0 : 1);
 }
 
 void TalkKnight() {
   JoyX = StickRightRest;
   JoyY = StickUpEdge;
-  int& freeing = ScriptSlots[838];
+  int& freeing = ScriptSlots[kKnightFreeing];
   if (freeing > 0) {
     freeing += 1;
-    ScriptSlots[239] = kTalkPause;
+    ScriptSlots[kKnightPause] = kTalkPause;
     if (freeing < kFreeingFrames) {
       Show(kKnight, 323 + freeing / 5);
       Show(kShield, 336 + freeing / 5);
@@ -217,8 +217,8 @@ void TalkKnight() {
     }
     return;
   }
-  ScriptSlots[239] = kTalkPause;
-  if (RunText(kKnightText)) ScriptSlots[654] = -2;
+  ScriptSlots[kKnightPause] = kTalkPause;
+  if (RunText(kKnightText)) ScriptSlots[kKnightTalk] = -2;
 }
 
 void ShowRockText() { RunText(kRockText); }

@@ -7,29 +7,21 @@
 
 #include "engine/game_state.h"
 #include "levels/common/zone.h"
+#include "levels/level3/slots.h"
 #include "platform/loaders.h"
 
-// ---- LevelVars of level 3 ----
-inline int& VampireRealm = LevelVars[0];     // 1 while the hero is in the vampire's area
-inline int& RatBossDefeated = LevelVars[3];  // 1 after the rat boss died
-inline int& RatSetLoaded = LevelVars[6];     // the rat image set is swapped in
-inline int& SuperWeaponOn = LevelVars[12];   // extra 32's weapon is in force
-inline int& Level3Checkpoint = LevelVars[24];  // 0 none, 1..10 the last one reached
-// LevelVars[13..16]: the weapon state from before the super weapon;
-// LevelVars[25..27]: the vampire's path marks; LevelVars[29..37]: the
-// formation picks.
-constexpr int kSavedWeaponVar = 13;
-constexpr int kPathMarkVar = 25;
-constexpr int kFormationVar = 29;
-constexpr int kFormationCount = 9;
-
-// ---- ScriptSlots of level 3 ----
-inline int& VampireVariant = ScriptSlots[641];  // the flight path picked at load, 0..6
-inline int& BombFuse = ScriptSlots[195];
-inline int& BombX = ScriptSlots[801];  // the bomb's place, 2-pixel units
-inline int& BombY = ScriptSlots[802];
-inline int& VampireSetRead = ScriptSlots[196];  // the vampire set was read since the last restart
-inline int& RatSetRead = ScriptSlots[243];      // the rat set was read since the last restart
+// The level's own state: the slots by name (levels/level3/slots.h).
+inline int& VampireRealm = LevelVars[kVampireRealmVar];     // 1 while the hero is in the vampire's area
+inline int& RatBossDefeated = LevelVars[kRatBossDefeatedVar];  // 1 after the rat boss died
+inline int& RatSetLoaded = LevelVars[kRatSetLoadedVar];     // the rat image set is swapped in
+inline int& SuperWeaponOn = LevelVars[kSuperWeaponOnVar];   // extra 32's weapon is in force
+inline int& Level3Checkpoint = LevelVars[kLevel3CheckpointVar];  // 0 none, 1..10 the last one reached
+inline int& VampireVariant = ScriptSlots[kVampireVariant];  // the flight path picked at load, 0..6
+inline int& BombFuse = ScriptSlots[kBombFuse];
+inline int& BombX = ScriptSlots[kBombX];  // the bomb's place, 2-pixel units
+inline int& BombY = ScriptSlots[kBombY];
+inline int& VampireSetRead = ScriptSlots[kVampireSetRead];  // the vampire set was read since the last restart
+inline int& RatSetRead = ScriptSlots[kRatSetRead];          // the rat set was read since the last restart
 
 // ---- images ----
 constexpr int kPathSlot = 212;        // the vampire's flight path (a heap block)
@@ -206,9 +198,6 @@ void AnimateLevel3Blocks();
 
 // ==== the first part's script ====
 constexpr int kOpen = 1 << 20;  // an open end of a zone range
-constexpr int kWitchPhaseSlot = 39;
-constexpr int kWitchFacingSlot = 43;
-constexpr int kWitchHitFlashSlot = 822;
 
 // Steering, colours and the view, as the part scripts set them.
 void Stand();     // rest on both axes
@@ -278,9 +267,8 @@ struct GrowingHazardArgs {
 void GrowingHazard(const GrowingHazardArgs& a);
 
 // ---- falls and lost lives of the part scripts ----
-// A fall into a deadly pit counts its frames in this slot; the life is lost
-// on the last.
-constexpr int kLevel3FallSlot = 2;
+// A fall into a deadly pit counts its frames in kLevel3FallSlot; the life is
+// lost on the last.
 constexpr int kLevel3FallFrames = 22;
 // One frame of a fall: the view frozen where it began and the picture
 // dropping away (`ground_drop` lines more while the hero still stands).

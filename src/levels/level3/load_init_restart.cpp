@@ -141,7 +141,7 @@ void PickFormations() {
 // ---- pieces of the restart rows ----
 
 void DoorColumn() {
-  ScriptSlots[888] = -1;
+  ScriptSlots[kGateState] = -1;
   ReplaceBlock(68, 90, 3, 184);
   ReplaceBlock(68, 91, 3, 76);
   ReplaceBlock(68, 92, 3, 21);
@@ -154,82 +154,82 @@ void BridgeCells() {
 }
 
 void PartTwoMarks() {
-  for (int slot : {104, 99, 135, 136, 236, 246}) ScriptSlots[slot] = 1;
+  for (int slot : {kLoweredMonsterDone, kStalkersGone, kRestartMarkA, kRestartMarkB, kChamberHatchesDone, kRatDone}) ScriptSlots[slot] = 1;
 }
 
 void WestDoorsOpen() {
-  ScriptSlots[31] = -1;
-  ScriptSlots[35] = -1;
+  ScriptSlots[kFallingRowATrigger] = -1;
+  ScriptSlots[kFallingRowBTrigger] = -1;
 }
 
 void VampireBeatenSlots() {
-  if (LevelVars[23] == 1) {
-    ScriptSlots[205] = 3;
-    ScriptSlots[199] = 0;
+  if (LevelVars[kVampireBeatenVar] == 1) {
+    ScriptSlots[kVampireBeaten] = 3;
+    ScriptSlots[kVampireFight] = 0;
   }
 }
 
 void PressDropped() {
-  ScriptSlots[277] = 2;
-  ScriptSlots[279] = 38;
+  ScriptSlots[kWeight] = 2;
+  ScriptSlots[kPress] = 38;
 }
 
 // The restart row of the checkpoint, after the view has been placed.
 void ApplyRestartRow(int checkpoint) {
   switch (checkpoint) {
     case 0:
-      if (LevelVars[38] == 1) DoorColumn();
+      if (LevelVars[kGateOpenVar] == 1) DoorColumn();
       break;
     case 1:
       WestDoorsOpen();
-      if (LevelVars[1] == 1) {
-        ScriptSlots[39] = 11;
-        ScriptSlots[42] = -1;
-        ScriptSlots[33] = 11;
-        ScriptSlots[77] = 22;
+      if (LevelVars[kLairDoneVar] == 1) {
+        ScriptSlots[kWitchPhaseSlot] = 11;
+        ScriptSlots[kFrontDoorCounter] = -1;
+        ScriptSlots[kFallingRowB2] = 11;
+        ScriptSlots[kBackDoorCounter] = 22;
         BridgeCells();
-        if (ExtraNotCarried(30)) ScriptSlots[512] = 1;
+        if (ExtraNotCarried(30)) ScriptSlots[kPlatformsReset] = 1;
       }
       DoorColumn();
       break;
     case 2:
       ApplyGuardDeal();
-      ScriptSlots[39] = 11;
+      ScriptSlots[kWitchPhaseSlot] = 11;
       BridgeCells();
       WestDoorsOpen();
       DoorColumn();
       break;
     case 3:
       ApplyGuardDeal();
-      ScriptSlots[39] = 11;
+      ScriptSlots[kWitchPhaseSlot] = 11;
       BridgeCells();
       WestDoorsOpen();
-      ScriptSlots[104] = 1;
-      ScriptSlots[99] = 1;
-      ScriptSlots[516] = -1;
+      ScriptSlots[kLoweredMonsterDone] = 1;
+      ScriptSlots[kStalkersGone] = 1;
+      ScriptSlots[kStalkersEntered] = -1;
       DoorColumn();
       break;
     case 4:
-      ScriptSlots[39] = 11;
-      ScriptSlots[99] = 1;
-      ScriptSlots[104] = 1;
+      ScriptSlots[kWitchPhaseSlot] = 11;
+      ScriptSlots[kStalkersGone] = 1;
+      ScriptSlots[kLoweredMonsterDone] = 1;
       VampireBeatenSlots();
       VampireRealm = 1;
       DoorColumn();
       break;
     case 5:
       VampireRealm = 1;
-      ScriptSlots[39] = 11;
+      ScriptSlots[kWitchPhaseSlot] = 11;
       VampireBeatenSlots();
-      ScriptSlots[99] = 1;
-      ScriptSlots[104] = 1;
+      ScriptSlots[kStalkersGone] = 1;
+      ScriptSlots[kLoweredMonsterDone] = 1;
       DoorColumn();
       break;
     case 6:
       ApplyGuardDeal();
       RatBossDefeated = 0;
-      for (int slot : {104, 99, 135, 136}) ScriptSlots[slot] = 1;
-      ScriptSlots[778] = 1;
+      for (int slot : {kLoweredMonsterDone, kStalkersGone, kRestartMarkA, kRestartMarkB}) ScriptSlots[slot] = 1;
+      ScriptSlots[kChamberDoorOpens] = 1;
       break;
     case 7:
       ApplyGuardDeal();
@@ -238,8 +238,8 @@ void ApplyRestartRow(int checkpoint) {
     case 8:
       ApplyGuardDeal();
       PartTwoMarks();
-      ScriptSlots[576] = -1;
-      ScriptSlots[575] = -1;
+      ScriptSlots[kRockTextPage] = -1;
+      ScriptSlots[kRockExtraTaken] = -1;
       break;
     case 9:
       ApplyGuardDeal();
@@ -251,8 +251,8 @@ void ApplyRestartRow(int checkpoint) {
       ApplyGuardDeal();
       PartTwoMarks();
       PressDropped();
-      ScriptSlots[293] = -1;
-      ScriptSlots[292] = -1;
+      ScriptSlots[kMiddleDoorClose] = -1;
+      ScriptSlots[kMiddleDoorOpen] = -1;
       ReplaceBlock(449, 72, 3, 83);
       break;
   }
@@ -321,14 +321,14 @@ void InitLevel3() {
   } else if (StartPosition == 3) {
     SetPosition(kStarts[3]);
     VampireRealm = 1;
-    LevelVars[17] = 1;
+    LevelVars[kRealmVisitedVar] = 1;
   } else if (StartPosition == 5) {
     SetPosition(kStarts[5]);
-    ScriptSlots[236] = 1;
-    ScriptSlots[239] = -20;
-    ScriptSlots[654] = -2;
-    ScriptSlots[655] = -1;
-    ScriptSlots[656] = -1;
+    ScriptSlots[kChamberHatchesDone] = 1;
+    ScriptSlots[kKnightPause] = -20;
+    ScriptSlots[kKnightTalk] = -2;
+    ScriptSlots[kKnightTextCount] = -1;
+    ScriptSlots[kKnightTextPage] = -1;
     TalkFrames = 0;
     for (int i = 0; i < 9; ++i) TakeWeapon(1);
     LEVELPART = 2;
@@ -371,10 +371,10 @@ void RestartLevel3(int x, int y) {
 }
 
 void ApplyGuardDeal() {
-  ScriptSlots[84] = 1;
+  ScriptSlots[kGuardsDeal] = 1;
   RemoveExtra(29);
-  ScriptSlots[87] = -1;
-  ScriptSlots[88] = -1;
+  ScriptSlots[kGuardBPage] = -1;
+  ScriptSlots[kGuardBPause] = -1;
   for (int i = 0; i < 4; ++i) ReplaceBlock(65 + i, 76, 2, 176 + i);
   for (int i = 0; i < 4; ++i) ReplaceBlock(65 + i, 77, 2, 196 + i);
   ReplaceBlock(66, 75, 2, 157);

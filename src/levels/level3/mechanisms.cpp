@@ -74,9 +74,9 @@ void WitchDrops(const WitchDropsArgs& a) {
   if (any && IsSamplePlaying(27) == 0) PlayEffect(27, 1, 1, 64);
   if (!any && IsSamplePlaying(27) == 1) StopSample(27);
   int& v = ScriptSlots[a.slot];
-  if (v <= 0 && (ScriptSlots[39] >= 5 || ScriptSlots[49] >= 2)) return;
+  if (v <= 0 && (ScriptSlots[kWitchPhaseSlot] >= 5 || ScriptSlots[kWitchBoltHits] >= 2)) return;
   const int w = FindSprite(6037);
-  const bool in_place = w >= 0 && ScriptSlots[43] == 0 && SpriteX[w] > 1824 && SpriteX[w] < 1880;
+  const bool in_place = w >= 0 && ScriptSlots[kWitchFacingSlot] == 0 && SpriteX[w] > 1824 && SpriteX[w] < 1880;
   if (v < 0 || v > 2 || in_place) v += 1;
   if (v >= 1 && w >= 0) {
     if (v == 2) CreateDrop(a.k1, SpriteX[w], 1414);
@@ -185,7 +185,7 @@ void SetAnimBlockRowLong(int column, int row, int frame) {
 }
 
 void AnimateBlockRows() {
-  int& counter = ScriptSlots[632];
+  int& counter = ScriptSlots[kSceneryCycle];
   counter = counter >= 24 ? 0 : counter + 1;
   const int n = counter / 5 + 1;
   switch (counter % 5) {
@@ -204,7 +204,7 @@ void AnimateLevel3Blocks() {
   RunBomb();
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
   if ((X > 1340 && X < 1855 && Y > 1200) || (Y > 1000 && Y < 1350 && X > 1400 && X < 2184)) AnimateBlockRows();
-  int& counter = ScriptSlots[546];
+  int& counter = ScriptSlots[kTorchCycle];
   counter = counter >= 11 ? 0 : counter + 1;
   const int n = counter / 4, m = 4 * n, torch = 223 + n;
   auto water = [m](int first_column) {

@@ -203,7 +203,7 @@ void LoweredMonster(const LoweredMonsterArgs& args) {
     state = -args.pause;
     walk = 0;
     hits = 0;
-    if (args.view_x >= args.limit_x) ScriptSlots[104] = 1;
+    if (args.view_x >= args.limit_x) ScriptSlots[kLoweredMonsterDone] = 1;
     return;
   }
   for (int i = 0; i < 3; ++i) {
@@ -274,21 +274,21 @@ void FerryRiderPair() {
       SpriteFineX[e] = SpriteFineX[ferry];
     }
   }
-  int& cycle = ScriptSlots[132];
+  int& cycle = ScriptSlots[kFerryRiderCycle];
   cycle = cycle >= 49 ? 0 : cycle + 1;
   if (cycle % 5 == 0) {
     const int n = (cycle / 5) % 5;
     for (int i = 0; i < 2; ++i) ShowSlotImages(FindSprite(keys[i]), slots[i] + n);
   }
-  if (IsSamplePlaying(46) == 0 && ScriptSlots[885] >= 0 &&
+  if (IsSamplePlaying(46) == 0 && ScriptSlots[kFlyerSoundThrottle] >= 0 &&
       (SpriteOffScreen(keys[0]) == 0 || SpriteOffScreen(keys[1]) == 0)) {
     PlayEffect(46, 1, 0, 64);
-    ScriptSlots[885] = -130;
+    ScriptSlots[kFlyerSoundThrottle] = -130;
   }
   for (int k : keys)
     if (SpriteMissesHero(k) == 0) ChangeEnergy(-500);
   // The hero's shots: each one that meets a rider stops and counts.
-  int& hits = ScriptSlots[133];
+  int& hits = ScriptSlots[kFerryRiderHits];
   for (int s = 0; s < HeroShotCount; ++s) {
     HeroShot& shot = HeroShots[s];
     if (shot.active != 1 && shot.impact_phase != -2) continue;
@@ -320,7 +320,7 @@ void FerryRiderPair() {
 
 void FerryRiderShot() {
   constexpr int kKey = 6085;
-  int& pause = ScriptSlots[134];
+  int& pause = ScriptSlots[kFerryRiderShotPause];
   if (pause < 0) {
     pause += 1;
     return;

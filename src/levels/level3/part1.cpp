@@ -74,8 +74,8 @@ void GiveStartWeapons() {
 }
 
 void FireLock() {
-  if (ScriptSlots[887] == 1 && JoyFire1 == 0) JoyFire1 = 1;
-  else ScriptSlots[887] = 0;
+  if (ScriptSlots[kFireLock] == 1 && JoyFire1 == 0) JoyFire1 = 1;
+  else ScriptSlots[kFireLock] = 0;
 }
 
 void HouseZones() {
@@ -109,8 +109,8 @@ void ExitCorridor() {
 }
 
 void Runes() {
-  if (LevelVars[28] != 0) return;
-  int& runes = ScriptSlots[650];
+  if (LevelVars[kRunesReadVar] != 0) return;
+  int& runes = ScriptSlots[kRunesState];
   if (runes == 0) {
     PlaceExtraInXRange(2500, 3200, 23, 2936, 1214, 650);
     const int e = LyingExtraEntry(23);
@@ -147,9 +147,9 @@ void Level3Part1() {
   AnimateLevel3Blocks();
   Level3CheckRestart();
   Level3FlashRestart();
-  if (ScriptSlots[885] < 0 && SampleChannel(46) == -1) ScriptSlots[885] += 1;
+  if (ScriptSlots[kFlyerSoundThrottle] < 0 && SampleChannel(46) == -1) ScriptSlots[kFlyerSoundThrottle] += 1;
   FireLock();
-  ScriptSlots[501] = 0;
+  ScriptSlots[kUnusedFrameSlot] = 0;
   if (VampireRealm == 0) HouseZones();
   if (VampireRealm == 1) {
     Part1Realm();

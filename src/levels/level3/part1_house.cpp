@@ -16,12 +16,12 @@
 namespace {
 
 void StalkerAndWeapon() {
-  if (ViewIn(1353, kOpen, 1001, 1129) && ScriptSlots[516] == 0) {
-    ScriptSlots[516] = 1;
+  if (ViewIn(1353, kOpen, 1001, 1129) && ScriptSlots[kStalkersEntered] == 0) {
+    ScriptSlots[kStalkersEntered] = 1;
     PlayEffect(16, 0, 0, 64);
   }
-  if (ScriptSlots[99] == 0 && ScriptSlots[516] == 1) HeroStalkerPair();
-  int& cycle = ScriptSlots[521];
+  if (ScriptSlots[kStalkersGone] == 0 && ScriptSlots[kStalkersEntered] == 1) HeroStalkerPair();
+  int& cycle = ScriptSlots[kWeaponCycle];
   if (cycle > 0) {
     cycle = cycle >= 15 ? 1 : cycle + 1;
     if (cycle == 1) CurrentWeapon = 2;
@@ -31,7 +31,7 @@ void StalkerAndWeapon() {
 }
 
 void SignalOfKind31() {
-  int& signal = ScriptSlots[659];
+  int& signal = ScriptSlots[kKind31Signal];
   if (signal <= 0) return;
   signal += 1;
   if (signal < 40) {
@@ -58,8 +58,8 @@ void TopRoom() {
 }
 
 void TopRoomFlyers() {
-  if (ViewIn(1521, 1849, -kOpen, 710) && ScriptSlots[762] == 0) ScriptSlots[762] = 1;
-  ScriptSlots[770] = 764;
+  if (ViewIn(1521, 1849, -kOpen, 710) && ScriptSlots[kTopTrioARun] == 0) ScriptSlots[kTopTrioARun] = 1;
+  ScriptSlots[kTopTrioABaseY] = 764;
   SineFlyerTrio({.k1 = 6401, .k2 = 6402, .k3 = 6403, .k4 = 6404, .k5 = 6405, .k6 = 6406, .run = 762, .side = 1,
                  .state1 = 763, .state2 = 764, .state3 = 765, .look1 = 766, .look2 = 767, .look3 = 768, .phase = 769,
                  .base_y = 770, .pause = 30});
@@ -67,8 +67,8 @@ void TopRoomFlyers() {
                       .state1 = 763, .state2 = 764, .state3 = 765, .unused1 = 766, .unused2 = 767, .unused3 = 768,
                       .unused4 = 769, .unused5 = 770, .unused6 = 10, .crash_x = 1876, .burst1 = 206, .burst2 = 207,
                       .burst3 = 208});
-  if (ViewIn(1521, 1699, -kOpen, 710) && ScriptSlots[782] == 0) ScriptSlots[782] = 1;
-  ScriptSlots[790] = 764;
+  if (ViewIn(1521, 1699, -kOpen, 710) && ScriptSlots[kTopTrioBRun] == 0) ScriptSlots[kTopTrioBRun] = 1;
+  ScriptSlots[kTopTrioBBaseY] = 764;
   SineFlyerTrio({.k1 = 6409, .k2 = 6410, .k3 = 6411, .k4 = 6412, .k5 = 6413, .k6 = 6414, .run = 782, .side = 0,
                  .state1 = 783, .state2 = 784, .state3 = 785, .look1 = 786, .look2 = 787, .look3 = 788, .phase = 789,
                  .base_y = 790, .pause = 30});
@@ -87,13 +87,13 @@ void DrippingCeiling() {
 }
 
 void ClimbingRoom() {
-  if (!(ViewIn(1300, 1750, 700, 1220) || ScriptSlots[125] > 0)) return;
+  if (!(ViewIn(1300, 1750, 700, 1220) || ScriptSlots[kClimbRowTrigger] > 0)) return;
   if (ViewIn(1525, 1527, 770, 840)) SetNormalJump();
   if (ViewIn(1510, 1650, 800, 850)) {
     ColoursOn(7);
     SideWallColours = 1;
   }
-  if ((EdgeYAbsPos >= 611 && EdgeYAbsPos <= 1149) || ScriptSlots[125] > 0)
+  if ((EdgeYAbsPos >= 611 && EdgeYAbsPos <= 1149) || ScriptSlots[kClimbRowTrigger] > 0)
     FallingTrioRect({.x1 = 1312, .x2 = 1748, .k1 = 6080, .k2 = 6081, .k3 = 6082, .x = 1604, .y = 940, .s1 = 122,
                      .s2 = 123, .s3 = 124, .trigger = 125, .trigger_x = 1525, .trigger_y = 834});
 }
@@ -103,8 +103,8 @@ void Ferries() {
   FerryPlatform(1300, 2000, 6018, 126, 127, 1656, 948, 1744);
   FerryPlatform(1300, 2000, 6019, 128, 129, 1786, 948, 1856);
   FerryPlatform(1300, 2100, 6086, 130, 131, 1896, 948, 1920);
-  if (ViewIn(1541, 1890, 711, 849) && ScriptSlots[525] == 0) ScriptSlots[525] = 1;
-  if (ViewIn(1541, 1877, 711, 849) && ScriptSlots[791] == 0) ScriptSlots[791] = 1;
+  if (ViewIn(1541, 1890, 711, 849) && ScriptSlots[kRiderTrioRun] == 0) ScriptSlots[kRiderTrioRun] = 1;
+  if (ViewIn(1541, 1877, 711, 849) && ScriptSlots[kCeilingTrioRun] == 0) ScriptSlots[kCeilingTrioRun] = 1;
 }
 
 void Sound26() {
@@ -141,20 +141,20 @@ void HatchMonsters() {
 }
 
 void SpringboardFlyers() {
-  if (ViewIn(2120, 2460, 1090, 1130) && ScriptSlots[685] == 0) ScriptSlots[685] = 1;
+  if (ViewIn(2120, 2460, 1090, 1130) && ScriptSlots[kSpringTrioARun] == 0) ScriptSlots[kSpringTrioARun] = 1;
   SineFlyerTrio({.k1 = 6356, .k2 = 6357, .k3 = 6358, .k4 = 6359, .k5 = 6360, .k6 = 6361, .run = 685, .side = 1,
                  .state1 = 686, .state2 = 687, .state3 = 688, .look1 = 689, .look2 = 690, .look3 = 691, .phase = 692,
                  .base_y = 693, .pause = 40});
-  ScriptSlots[693] = 1188;
-  if (ScriptSlots[694] == 0) {
-    ScriptSlots[694] = 1;
-    ScriptSlots[696] = -20;
+  ScriptSlots[kSpringTrioABaseY] = 1188;
+  if (ScriptSlots[kSpringTrioBSet] == 0) {
+    ScriptSlots[kSpringTrioBSet] = 1;
+    ScriptSlots[kSpringTrioBRun] = -20;
   }
-  if (ViewIn(2120, 2400, 1090, 1130) && ScriptSlots[696] == 0) ScriptSlots[696] = 1;
+  if (ViewIn(2120, 2400, 1090, 1130) && ScriptSlots[kSpringTrioBRun] == 0) ScriptSlots[kSpringTrioBRun] = 1;
   SineFlyerTrio({.k1 = 6362, .k2 = 6363, .k3 = 6364, .k4 = 6365, .k5 = 6366, .k6 = 6367, .run = 696, .side = 0,
                  .state1 = 697, .state2 = 698, .state3 = 699, .look1 = 700, .look2 = 701, .look3 = 702, .phase = 703,
                  .base_y = 704, .pause = 32});
-  ScriptSlots[704] = 1188;
+  ScriptSlots[kSpringTrioBBaseY] = 1188;
 }
 
 void StoreRoom() {
@@ -182,26 +182,26 @@ void Part1UpperHouse() {
     const int e = LyingExtraEntry(18);
     if (e >= 0) SpriteLayer[e] = 0;
   }
-  if (EdgeYAbsPos <= 1099 && ScriptSlots[99] == 0) PlaceExtraInXRange(1200, 1750, 32, 1552, 941, 107);
+  if (EdgeYAbsPos <= 1099 && ScriptSlots[kStalkersGone] == 0) PlaceExtraInXRange(1200, 1750, 32, 1552, 941, 107);
   TopRoom();
   TopRoomFlyers();
   DrippingCeiling();
   ClimbingRoom();
   if (ViewIn(1300, 1669, 1034, kOpen) && JumpProfileLength == 24 && LyingExtraEntry(18) < 0) {
-    ScriptSlots[106] = 0;
+    ScriptSlots[kHighJumpTaken] = 0;
     PlaceExtraInXRange(1200, 1750, 18, 1600, 1215, 106);
   }
   Ferries();
-  ScriptSlots[634] = 894;
+  ScriptSlots[kRiderTrioBaseY] = 894;
   SineFlyerTrio({.k1 = 6083, .k2 = 6084, .k3 = 6313, .k4 = 6314, .k5 = 6315, .k6 = 6316, .run = 525, .side = 1,
                  .state1 = 527, .state2 = 528, .state3 = 529, .look1 = 530, .look2 = 531, .look3 = 532, .phase = 633,
                  .base_y = 634, .pause = 100});
-  ScriptSlots[799] = 894;
+  ScriptSlots[kCeilingTrioBaseY] = 894;
   SineFlyerTrio({.k1 = 6415, .k2 = 6416, .k3 = 6417, .k4 = 6418, .k5 = 6419, .k6 = 6420, .run = 791, .side = 0,
                  .state1 = 792, .state2 = 793, .state3 = 794, .look1 = 795, .look2 = 796, .look3 = 797, .phase = 798,
                  .base_y = 799, .pause = 40});
   Sound26();
-  if (ViewIn(1670, 1800, 1100, kOpen) && ScriptSlots[533] == 0) ScriptSlots[533] = 1;
+  if (ViewIn(1670, 1800, 1100, kOpen) && ScriptSlots[kStoreTrioRun] == 0) ScriptSlots[kStoreTrioRun] = 1;
   SineFlyerTrio({.k1 = 6317, .k2 = 6318, .k3 = 6319, .k4 = 6320, .k5 = 6321, .k6 = 6322, .run = 533, .side = 1,
                  .state1 = 534, .state2 = 535, .state3 = 536, .look1 = 537, .look2 = 538, .look3 = 539, .phase = 635,
                  .base_y = 636, .pause = 120});

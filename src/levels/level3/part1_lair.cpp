@@ -63,15 +63,15 @@ void Start() {
   EmptySpritesAtOnce();
   HoldView(true);
   DriverStop80();
-  if (LevelVars[5] != 1) LoadWitchSet();
+  if (LevelVars[kWitchSetLoadedVar] != 1) LoadWitchSet();
   ShowEnemyBar();
-  LevelVars[5] = 1;
+  LevelVars[kWitchSetLoadedVar] = 1;
   Phase() = 1;
   PlayEffect(2, 0, 0, 64);
 }
 
 void DoorCloses() {
-  int& n = ScriptSlots[42];
+  int& n = ScriptSlots[kFrontDoorCounter];
   n += 1;
   if (n > 22) {
     n = -1;
@@ -83,7 +83,7 @@ void DoorCloses() {
 
 void Smoke() {
   const int w = FindSprite(kWitch);
-  const int n = ++ScriptSlots[70];
+  const int n = ++ScriptSlots[kWitchSmoke];
   const int x = SpriteField(SpriteX, w), y = SpriteField(SpriteY, w);
   const int facing = ScriptSlots[kWitchFacingSlot];
   if (n % 8 == 0 && facing == 1) {
@@ -103,17 +103,17 @@ void Patrol() {
   FightColours();
   WitchPatrol(kWitch, 1788, 1882, kWitchFacingSlot, 44, 1360);
   Bolt();
-  if (ScriptSlots[49] > 2) Phase() = 4;
+  if (ScriptSlots[kWitchBoltHits] > 2) Phase() = 4;
   if (Phase() == 4) Smoke();
-  if (LevelVars[35] == 1) Drops();
+  if (LevelVars[kWitchDropsPickVar] == 1) Drops();
 }
 
 void FloorBreaks() {
-  if (LevelVars[35] == 1) Drops();
+  if (LevelVars[kWitchDropsPickVar] == 1) Drops();
   else StopSound27WithoutDrops();
   FightColours();
-  if (ScriptSlots[508] == 0) {
-    ScriptSlots[508] = 1;
+  if (ScriptSlots[kLairFloorBroken] == 0) {
+    ScriptSlots[kLairFloorBroken] = 1;
     ReplaceBlock(213, 93, 3, 153);
     ReplaceBlock(214, 93, 3, 154);
     SpawnExplosion(1855, 1472, 227);
@@ -126,25 +126,26 @@ void FloorBreaks() {
 }
 
 // The extras that hop out of her at these hit counts.
-constexpr int kHopAt[4][2] = {{4, 72}, {10, 73}, {16, 74}, {22, 75}};
+constexpr int kHopAt[4][2] = {
+    {4, kWitchDropEnergy}, {10, kWitchDropRapidFire}, {16, kWitchDropPotion}, {22, kWitchDropDiamond}};
 
 void Shootable() {
   StopSound27WithoutDrops();
   FightColours();
   WitchWalkIn(kWitch, 1788, 1794, kWitchFacingSlot, 44, 1415);
-  if (ScriptSlots[510] == 0) {
+  if (ScriptSlots[kWitchFastBoltDone] == 0) {
     Bolt();
-    if (FindSprite(kBolt) < 0) ScriptSlots[510] = 1;
+    if (FindSprite(kBolt) < 0) ScriptSlots[kWitchFastBoltDone] = 1;
   } else {
     SlowBolt();
   }
-  int& bob = ScriptSlots[507];
+  int& bob = ScriptSlots[kWitchBob];
   bob += 1;
   if (bob >= 10 && bob <= 19) {
-    const int cast = ScriptSlots[44];
-    ScriptSlots[44] = -1;
+    const int cast = ScriptSlots[kWitchCast];
+    ScriptSlots[kWitchCast] = -1;
     WitchMoveBy(kWitch, 0, bob <= 14 ? -1 : 1, 44);
-    ScriptSlots[44] = cast;
+    ScriptSlots[kWitchCast] = cast;
   } else if (bob == 20) {
     bob = 7;
   }
@@ -154,7 +155,7 @@ void Shootable() {
       break;
     }
   }
-  const int hits = ScriptSlots[71];
+  const int hits = ScriptSlots[kWitchHits];
   bool matched = false;
   for (const auto& h : kHopAt) {
     if (hits >= h[0] && ScriptSlots[h[1]] == 0) {
@@ -200,7 +201,7 @@ constexpr DeathStep kDeath[] = {
 void Dies() {
   Hops();
   FightColours();
-  int& n = ScriptSlots[76];
+  int& n = ScriptSlots[kWitchDeathCount];
   if (n < 91) {
     n += 1;
     const int X = SpriteField(SpriteX, FindSprite(kWitch));
@@ -248,13 +249,13 @@ void WalkBack() {
     RestoreWitchSet();
     KillSprite(kBolt);
     Phase() = 10;
-    LevelVars[5] = 0;
+    LevelVars[kWitchSetLoadedVar] = 0;
   }
 }
 
 void BackDoor() {
   Hops();
-  int& n = ScriptSlots[77];
+  int& n = ScriptSlots[kBackDoorCounter];
   n += 1;
   if (n % 5 == 1) {
     SlideBlockColumn4({.column = 204, .row = 90, .step = (n - 1) / 5, .s0 = 3, .t0 = 183, .s1 = 3, .t1 = 75, .s2 = 3,
@@ -262,8 +263,8 @@ void BackDoor() {
     if (SampleChannel(40) == -1 && n < 12) PlayEffect(40, 1, 0, 64);
   }
   if (n == 22) {
-    ScriptSlots[33] = 11;
-    LevelVars[1] = 1;
+    ScriptSlots[kFallingRowB2] = 11;
+    LevelVars[kLairDoneVar] = 1;
     KillSprite(kBolt);
   }
 }
@@ -277,7 +278,7 @@ void Lair() {
     NoFire();
   } else if (phase == 0 && x >= 1780) {
     Start();
-  } else if (phase == 1 && ScriptSlots[42] >= 0) {
+  } else if (phase == 1 && ScriptSlots[kFrontDoorCounter] >= 0) {
     DoorCloses();
   } else if (phase == 1) {
     CreateWitchBody(6037, 6038, 6039, 6040, 6041, 1850, 1260);
@@ -313,37 +314,37 @@ void NewFerry(int key, int x) {
 }
 
 void ClearFerrySlots() {
-  for (int s = 14; s <= 21; ++s) ScriptSlots[s] = 0;
-  ScriptSlots[59] = 0;
+  for (int s = kWestFerryADir; s < kWestFerryADir + kHallFerrySlotCount; ++s) ScriptSlots[s] = 0;
+  ScriptSlots[kEastPairStage] = 0;
 }
 
 void Flyer() {
   const int x = EdgeXAbsPos, y = EdgeYAbsPos;
-  int& phase = ScriptSlots[80];
-  int& pause = ScriptSlots[81];
-  if (!((ScriptSlots[82] == 1 && x <= 1119 && y >= 1301 && phase >= 0) || phase >= 1)) return;
+  int& phase = ScriptSlots[kPotionFlyerPhase];
+  int& pause = ScriptSlots[kPotionFlyerPause];
+  if (!((ScriptSlots[kPotionPoured] == 1 && x <= 1119 && y >= 1301 && phase >= 0) || phase >= 1)) return;
   int f = FindSprite(kFlyer);
   if (f < 0) {
     CreateSprite(ImageSlots[53], ImageSlots[53 + kImageSlotsPerTable], kFlyer, 16, 16, x + 67, y + 162, 0);
     phase = 1;
-    ScriptSlots[804] = y + 162;
-    ScriptSlots[805] = 0;
+    ScriptSlots[kPotionFlyerBaseY] = y + 162;
+    ScriptSlots[kPotionFlyerBob] = 0;
     return;
   }
   AnimateSpriteSymmetric(kFlyer, 3, 5, 53, 1, 0, 0);
   f = FindSprite(kFlyer);
-  if (ScriptSlots[804] > 0) {
-    int& bob = ScriptSlots[805];
+  if (ScriptSlots[kPotionFlyerBaseY] > 0) {
+    int& bob = ScriptSlots[kPotionFlyerBob];
     bob = bob >= 19 ? 0 : bob + 1;
     const std::uint8_t* table = ImageSlots[220];
-    SpriteY[f] = ScriptSlots[804] + (table != nullptr ? static_cast<std::int8_t>(table[bob]) : 0);
+    SpriteY[f] = ScriptSlots[kPotionFlyerBaseY] + (table != nullptr ? static_cast<std::int8_t>(table[bob]) : 0);
   }
   switch (phase) {
     case 1:
       if (SpriteX[f] > 1120) SpriteX[f] -= 2;
       if (SpriteY[f] > 1469) {
         SpriteY[f] -= 3;
-        ScriptSlots[804] = SpriteY[f];
+        ScriptSlots[kPotionFlyerBaseY] = SpriteY[f];
       }
       if (SpriteX[f] <= 1120 && SpriteY[f] <= 1469) {
         phase = 2;
@@ -354,33 +355,33 @@ void Flyer() {
     case 4:
       if (pause == -25) {
         if (phase == 2) {
-          ScriptSlots[79] = 1;
+          ScriptSlots[kEastPairRebuilt] = 1;
           NewFerry(6014, 1120);
           NewFerry(6015, 1136);
           ClearFerrySlots();
         } else {
-          ScriptSlots[78] = 1;
+          ScriptSlots[kWestPairRebuilt] = 1;
           NewFerry(6012, 804);
           SpriteX[SpriteCount - 1] = 886;
           NewFerry(6013, 820);
           SpriteX[SpriteCount - 1] = 902;
-          ScriptSlots[58] = 0;
+          ScriptSlots[kWestPairStage] = 0;
         }
         pause = -24;
       } else if (pause < 0) {
         pause += 1;
       } else if (phase == 2) {
-        ScriptSlots[511] = x;
+        ScriptSlots[kPotionFlyerLastX] = x;
         phase = 3;
       } else {
         phase = 5;
       }
       break;
     case 3:
-      if (x < ScriptSlots[511]) {
+      if (x < ScriptSlots[kPotionFlyerLastX]) {
         SpriteX[f] = x + 14 - x % 2;
         SpriteFineX[f] = 2 * (x % 2);
-        ScriptSlots[511] = x;
+        ScriptSlots[kPotionFlyerLastX] = x;
       }
       if (SpriteX[f] <= 906) {
         phase = 4;
@@ -411,7 +412,7 @@ void WayBack() {
     ColoursOn(0);
     SideWallColours = 0;
   }
-  HallFerries(ScriptSlots[78] == 1, ScriptSlots[79] == 1);
+  HallFerries(ScriptSlots[kWestPairRebuilt] == 1, ScriptSlots[kEastPairRebuilt] == 1);
   if (ViewIn(759, 835, 1200, 1375)) ChangeEnergy(-150);
   if (ViewIn(893, 1073, 1200, 1375)) ChangeEnergy(-150);
   HallRisers(kBackRisers, RiseUnderFerryBack);
@@ -421,28 +422,28 @@ void WayBack() {
 
 void Part1Lair() {
   const int x = EdgeXAbsPos;
-  if (x >= 1701 && EdgeYAbsPos >= 1251 && LevelVars[2] == 0) Lair();
+  if (x >= 1701 && EdgeYAbsPos >= 1251 && LevelVars[kGuardPassageOpenVar] == 0) Lair();
   else if (x >= 1697) KillSprite(kBolt);
   if (x >= 501 && x <= 1399 && (Phase() == 10 || Phase() == 11)) WayBack();
 }
 
 void Part1PlatformResetAndPotionSignal() {
-  if (ScriptSlots[512] == 1) {
-    ScriptSlots[78] = 1;
-    ScriptSlots[79] = 1;
+  if (ScriptSlots[kPlatformsReset] == 1) {
+    ScriptSlots[kWestPairRebuilt] = 1;
+    ScriptSlots[kEastPairRebuilt] = 1;
     for (int k = 6012; k <= 6015; ++k) KillSprite(k);
     const int xs[4] = {804, 820, 1120, 1136};
     for (int i = 0; i < 4; ++i)
       CreateSprite(ImageSlots[kFerryImage], ImageSlots[kFerryImage + kImageSlotsPerTable], 6012 + i, 32, 32, xs[i],
                    1484, 0);
     ClearFerrySlots();
-    ScriptSlots[58] = 0;
-    ScriptSlots[81] = -1;
+    ScriptSlots[kWestPairStage] = 0;
+    ScriptSlots[kPotionFlyerPause] = -1;
     Phase() = 10;
-    ScriptSlots[512] = 0;
+    ScriptSlots[kPlatformsReset] = 0;
   }
-  if (LevelVars[11] == 1 && EdgeYAbsPos >= 1201) {
-    int& n = ScriptSlots[513];
+  if (LevelVars[kPotionSignalVar] == 1 && EdgeYAbsPos >= 1201) {
+    int& n = ScriptSlots[kPotionSignalCycle];
     n += 1;
     if (n > 30) n = 0;
     if (n == 0) ReplaceBlock(55, 91, 3, 21);

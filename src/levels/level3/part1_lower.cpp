@@ -18,13 +18,13 @@ namespace {
 
 void Gate() {
   const int x = EdgeXAbsPos, y = EdgeYAbsPos;
-  int& gate = ScriptSlots[888];
+  int& gate = ScriptSlots[kGateState];
   if (x >= 610 && y >= 1341 && gate == 0 && JoyX < StickRightEdge && ExtraNotCarried(17) == 1)
     JoyX = StickRightRest;
   if (gate == 0 && ExtraNotCarried(17) == 0 && x >= 594 && y >= 1351) {
     gate = 1;
   } else if (gate > 0) {
-    int& n = ScriptSlots[889];
+    int& n = ScriptSlots[kGateCounter];
     n += 1;
     if (n % 5 == 1) {
       SlideBlockColumn4({.column = 68, .row = 90, .step = (n - 1) / 5, .s0 = 3, .t0 = 184, .s1 = 3, .t1 = 76, .s2 = 3,
@@ -32,7 +32,7 @@ void Gate() {
       if (SampleChannel(40) == -1 && n < 12) PlayEffect(40, 1, 0, 64);
     }
     if (n == 22) {
-      LevelVars[38] = 1;
+      LevelVars[kGateOpenVar] = 1;
       gate = -1;
       RemoveExtra(17);
     }
@@ -47,13 +47,13 @@ constexpr Vent kVents[] = {{6422, 6428, 28, 81, 824, 825, 50, 209}, {6423, 6429,
                            {6426, 6432, 36, 77, 832, 833, 60, 213}};
 
 void Lever() {
-  if (!(ViewIn(466, 510, 1285, 1294) && JoyFire1 == 0 && ScriptSlots[12] == 0)) return;
+  if (!(ViewIn(466, 510, 1285, 1294) && JoyFire1 == 0 && ScriptSlots[kLeverPulled] == 0)) return;
   StopSample(0);
   StopSample(45);
-  ScriptSlots[886] = 10;
+  ScriptSlots[kLeverSilence] = 10;
   PlayEffect(48, 0, 0, 64);
   ReplaceBlock(51, 87, 0, 222);
-  ScriptSlots[12] = 1;
+  ScriptSlots[kLeverPulled] = 1;
 }
 
 void Lift() {
@@ -64,13 +64,13 @@ void Lift() {
   }
   if (x >= 301 && x <= 350 && y >= 1281) SideWallColours = 0;
   else if (x >= 352 && x <= 354 && y >= 1281) SideWallColours = 1;
-  if (ScriptSlots[11] == 0 && PlacedExtraGone(38) == 1) PlaceExtra(ExtraImages[38], 38, 392, 1406);
+  if (ScriptSlots[kLiftExtraTaken] == 0 && PlacedExtraGone(38) == 1) PlaceExtra(ExtraImages[38], 38, 392, 1406);
   if (FindSprite(6010) < 0) CreateSprite(ImageSlots[14], nullptr, 6010, 16, 16, 388, 1412, 0);
   if (FindSprite(6011) < 0) {
     CreateSprite(ImageSlots[15], nullptr, 6011, 16, 16, 396, 1412, 0);
-    ScriptSlots[13] = 85;
+    ScriptSlots[kLiftCounter] = 85;
   }
-  if (ScriptSlots[12] != 1) return;
+  if (ScriptSlots[kLeverPulled] != 1) return;
   if (ViewIn(304, 360, 1260, 1380)) ColoursOn(0);
   RunLift({.a = 0, .b = 1250, .key1 = 6010, .key2 = 6011, .x = 392, .y = 1412, .c = 13, .p = 64, .s = 20, .image1 = 14,
            .image2 = 15});
@@ -176,10 +176,10 @@ void PlatformHall() {
 }
 
 void FormationBlocks() {
-  if (ScriptSlots[674] != 0) return;
-  ScriptSlots[674] = 1;
-  const int c = LevelVars[29] < 3 ? 153 - LevelVars[29] : 154;
-  const int d = LevelVars[30] < 2 ? 159 - LevelVars[30] : 160;
+  if (ScriptSlots[kFormationBlocksSet] != 0) return;
+  ScriptSlots[kFormationBlocksSet] = 1;
+  const int c = LevelVars[kFallingRowAPickVar] < 3 ? 153 - LevelVars[kFallingRowAPickVar] : 154;
+  const int d = LevelVars[kFallingRowBPickVar] < 2 ? 159 - LevelVars[kFallingRowBPickVar] : 160;
   for (int start : {c, d}) {
     ReplaceBlock(start, 94, 3, 95);
     ReplaceBlock(start + 1, 94, 3, 96);
@@ -191,23 +191,23 @@ void FallingRows() {
   if (!ViewIn(1151, 1679, 1300, 1500)) return;
   SideWallColours = 1;
   ColoursOn(7);
-  const int a = LevelVars[29] >= 3 ? -8 : 8 * LevelVars[29];
-  const int b = LevelVars[30] >= 2 ? -8 : 8 * LevelVars[30];
+  const int a = LevelVars[kFallingRowAPickVar] >= 3 ? -8 : 8 * LevelVars[kFallingRowAPickVar];
+  const int b = LevelVars[kFallingRowBPickVar] >= 2 ? -8 : 8 * LevelVars[kFallingRowBPickVar];
   FallingTrio({.x1 = 1150, .x2 = 1675, .k1 = 6071, .k2 = 6072, .k3 = 6022, .x = 1372 - a, .y = 1484, .s1 = 28, .s2 = 29,
                .s3 = 30, .trigger = 31, .trigger_x = 1296 - a});
   FallingTrio({.x1 = 1150, .x2 = 1675, .k1 = 6023, .k2 = 6024, .k3 = 6025, .x = 1420 - b, .y = 1484, .s1 = 32, .s2 = 33,
                .s3 = 34, .trigger = 35, .trigger_x = 1345 - b});
-  if (ScriptSlots[31] < 0) {
-    if (ScriptSlots[772] == 0) {
-      ScriptSlots[771] = -50;
-      ScriptSlots[772] = 1;
+  if (ScriptSlots[kFallingRowATrigger] < 0) {
+    if (ScriptSlots[kRiserAStarted] == 0) {
+      ScriptSlots[kRiserAPause] = -50;
+      ScriptSlots[kRiserAStarted] = 1;
     }
     RiseAndStrike(1150, 1675, 6407, 1380 - a, 1638, 1420, 771, 100);
   }
-  if (ScriptSlots[35] < 0) {
-    if (ScriptSlots[773] == 0) {
-      ScriptSlots[774] = -60;
-      ScriptSlots[773] = 1;
+  if (ScriptSlots[kFallingRowBTrigger] < 0) {
+    if (ScriptSlots[kRiserBStarted] == 0) {
+      ScriptSlots[kRiserBPause] = -60;
+      ScriptSlots[kRiserBStarted] = 1;
     }
     RiseAndStrike(1150, 1675, 6408, 1430 - b, 1638, 1420, 774, 90);
   }
@@ -221,7 +221,7 @@ constexpr Creature kCreatures[3] = {{6007, 1566, 36, 40, 675, 32}, {6008, 1622, 
 
 void RisingCreatures() {
   if (!ViewIn(1301, 1709, 1331, kOpen)) return;
-  const int formation = LevelVars[31];
+  const int formation = LevelVars[kRisingCreaturesPickVar];
   if (formation <= 1) {
     for (const Creature& c : kCreatures) {
       RiseAndStrike(1310, 1710, c.key, c.x, 1478, 1420, c.slot, c.pause);
@@ -240,7 +240,7 @@ void RisingCreatures() {
 void Sound26() {
   const int x = EdgeXAbsPos, y = EdgeYAbsPos;
   const int phase = ScriptSlots[kWitchPhaseSlot];
-  const int parchment = ScriptSlots[505];
+  const int parchment = ScriptSlots[kParchmentPage];
   const bool playing = IsSamplePlaying(26) == 1;
   if (x >= 1191 && x <= 1999 && y >= 1301) {
     if (!playing && (parchment == 0 || parchment == -1) && (phase <= 1 || phase >= 10) && x >= 1379 && x <= 1699)
@@ -254,13 +254,13 @@ void Sound26() {
 
 void ParchmentCorner() {
   if (!ViewIn(1400, kOpen, 1301, kOpen)) return;
-  if (ScriptSlots[503] == 0 && PlacedExtraGone(38) == 1) PlaceExtra(ExtraImages[38], 38, 1740, 1478);
+  if (ScriptSlots[kParchmentCornerTaken] == 0 && PlacedExtraGone(38) == 1) PlaceExtra(ExtraImages[38], 38, 1740, 1478);
   const bool lies = PlacedExtraGone(23) == 0;
-  if (ScriptSlots[504] == 0 && !lies && LevelVars[10] == 0) {
+  if (ScriptSlots[kParchmentTaken] == 0 && !lies && LevelVars[kParchmentReadVar] == 0) {
     PlaceExtra(ExtraImages[23], 23, 1730, 1470);
-  } else if (lies && EdgeXAbsPos >= 1636 && LevelVars[10] == 0) {
+  } else if (lies && EdgeXAbsPos >= 1636 && LevelVars[kParchmentReadVar] == 0) {
     JoyY = StickUpEdge;
-  } else if (ScriptSlots[504] == 1 && LevelVars[10] == 0) {
+  } else if (ScriptSlots[kParchmentTaken] == 1 && LevelVars[kParchmentReadVar] == 0) {
     JoyY = StickUpEdge;
     ShowParchmentText();
   }
@@ -295,7 +295,7 @@ void HallRisers(const HallRiser (&risers)[kHallRiserCount], RiserRoutine rise) {
 }
 
 void HazardRests() {
-  if (LevelVars[36] != 1) return;
+  if (LevelVars[kHazardRestsPickVar] != 1) return;
   for (const Hazard& h : kHazards) {
     if (ScriptSlots[h.phase] != h.rest_value) continue;
     int& n = ScriptSlots[h.counter];
@@ -319,10 +319,10 @@ void Part1GateVentsSilence() {
     for (const Vent& v : kVents)
       VentShooter({.x1 = 0, .x2 = 1190, .vent = v.vent, .shot = v.shot, .column = v.column, .row = v.row,
                    .cycle = v.cycle, .shot_state = v.shot_state, .period = v.period, .burst_key = v.burst});
-  if (ScriptSlots[886] > 0) {
+  if (ScriptSlots[kLeverSilence] > 0) {
     StopSample(0);
     StopSample(45);
-    ScriptSlots[886] -= 1;
+    ScriptSlots[kLeverSilence] -= 1;
   }
 }
 

@@ -27,15 +27,15 @@ constexpr int kHitFlash = 6421;
 constexpr int kHomeTeleporter = 6154;
 constexpr int kDropFloor = 718;
 
-int& PathPosition() { return ScriptSlots[643]; }
-int& Following() { return ScriptSlots[202]; }
-int& Laps() { return ScriptSlots[204]; }
-int& Fight() { return ScriptSlots[199]; }
-int& Beaten() { return ScriptSlots[205]; }
-int& DeathCount() { return ScriptSlots[207]; }
-int& WalkStage() { return ScriptSlots[208]; }
-int& DropDue() { return ScriptSlots[209]; }
-int& BombTimer() { return ScriptSlots[1101]; }
+int& PathPosition() { return ScriptSlots[kVampirePathPosition]; }
+int& Following() { return ScriptSlots[kVampireFollowing]; }
+int& Laps() { return ScriptSlots[kVampireLaps]; }
+int& Fight() { return ScriptSlots[kVampireFight]; }
+int& Beaten() { return ScriptSlots[kVampireBeaten]; }
+int& DeathCount() { return ScriptSlots[kVampireDeathCount]; }
+int& WalkStage() { return ScriptSlots[kVampireWalkStage]; }
+int& DropDue() { return ScriptSlots[kVampireDropDue]; }
+int& BombTimer() { return ScriptSlots[kVampireBombTimer]; }
 
 void WalkLeft() {
   JoyY = StickUpEdge;
@@ -85,29 +85,29 @@ void ColoursAndTraps() {
 }
 
 void Flyers() {
-  if (ViewIn(2388, 2490, 610, 644) && ScriptSlots[705] == 0) ScriptSlots[705] = 1;
+  if (ViewIn(2388, 2490, 610, 644) && ScriptSlots[kRealmTrioARun] == 0) ScriptSlots[kRealmTrioARun] = 1;
   SineFlyerTrio({.k1 = 6368, .k2 = 6369, .k3 = 6370, .k4 = 6371, .k5 = 6372, .k6 = 6373, .run = 705, .side = 0,
                  .state1 = 706, .state2 = 707, .state3 = 708, .look1 = 709, .look2 = 710, .look3 = 711, .phase = 712,
                  .base_y = 713, .pause = 22});
-  ScriptSlots[713] = 692;
+  ScriptSlots[kRealmTrioABaseY] = 692;
   SineFlyerTrioCrash({.k1 = 6368, .k2 = 6369, .k3 = 6370, .k4 = 6371, .k5 = 6372, .k6 = 6373, .side = 0, .run = 705,
                       .state1 = 706, .state2 = 707, .state3 = 708, .unused1 = 709, .unused2 = 710, .unused3 = 711,
                       .unused4 = 712, .unused5 = 713, .unused6 = 22, .crash_x = 2468, .burst1 = 200, .burst2 = 201,
                       .burst3 = 202});
-  if (ViewIn(2120, 2300, 400, 644) && ScriptSlots[714] == 0) ScriptSlots[714] = 1;
+  if (ViewIn(2120, 2300, 400, 644) && ScriptSlots[kRealmTrioBRun] == 0) ScriptSlots[kRealmTrioBRun] = 1;
   SineFlyerTrio({.k1 = 6374, .k2 = 6375, .k3 = 6376, .k4 = 6377, .k5 = 6378, .k6 = 6379, .run = 714, .side = 1,
                  .state1 = 715, .state2 = 716, .state3 = 717, .look1 = 718, .look2 = 719, .look3 = 720, .phase = 721,
                  .base_y = 722, .pause = 20});
-  ScriptSlots[722] = 684;
+  ScriptSlots[kRealmTrioBBaseY] = 684;
   SineFlyerTrioCrash({.k1 = 6374, .k2 = 6375, .k3 = 6376, .k4 = 6377, .k5 = 6378, .k6 = 6379, .side = 1, .run = 714,
                       .state1 = 715, .state2 = 716, .state3 = 717, .unused1 = 718, .unused2 = 719, .unused3 = 720,
                       .unused4 = 721, .unused5 = 722, .unused6 = 20, .crash_x = 2332, .burst1 = 203, .burst2 = 204,
                       .burst3 = 205});
-  if (ViewIn(2120, 2402, 400, 644) && ScriptSlots[723] == 0) ScriptSlots[723] = 1;
+  if (ViewIn(2120, 2402, 400, 644) && ScriptSlots[kRealmTrioCRun] == 0) ScriptSlots[kRealmTrioCRun] = 1;
   SineFlyerTrio({.k1 = 6380, .k2 = 6381, .k3 = 6382, .k4 = 6383, .k5 = 6384, .k6 = 6385, .run = 723, .side = 0,
                  .state1 = 724, .state2 = 725, .state3 = 726, .look1 = 727, .look2 = 728, .look3 = 729, .phase = 730,
                  .base_y = 731, .pause = 35});
-  ScriptSlots[731] = 650;
+  ScriptSlots[kRealmTrioCBaseY] = 650;
   if (ViewIn(-kOpen, 2069, -kOpen, kOpen)) {
     SineFlyerTrioCrash({.k1 = 6368, .k2 = 6369, .k3 = 6370, .k4 = 6371, .k5 = 6372, .k6 = 6373, .side = 0, .run = 705,
                         .state1 = 706, .state2 = 707, .state3 = 708, .unused1 = 709, .unused2 = 710, .unused3 = 711,
@@ -122,24 +122,24 @@ void Flyers() {
                         .unused4 = 637, .unused5 = 638, .unused6 = 10, .crash_x = 9999, .burst1 = 206, .burst2 = 207,
                         .burst3 = 208});
   }
-  if (LevelVars[23] == 0) {
-    if (ViewIn(2220, 2444, -kOpen, 650) && ScriptSlots[548] == 0) ScriptSlots[548] = 1;
+  if (LevelVars[kVampireBeatenVar] == 0) {
+    if (ViewIn(2220, 2444, -kOpen, 650) && ScriptSlots[kRealmTrioRun] == 0) ScriptSlots[kRealmTrioRun] = 1;
     SineFlyerTrio({.k1 = 6323, .k2 = 6324, .k3 = 6330, .k4 = 6331, .k5 = 6332, .k6 = 6333, .run = 548, .side = 0,
                    .state1 = 549, .state2 = 550, .state3 = 551, .look1 = 552, .look2 = 553, .look3 = 554, .phase = 637,
                    .base_y = 638, .pause = 10});
-    ScriptSlots[638] = 650;
-  } else if (LevelVars[23] == 1) {
-    if (ViewIn(2121, 2419, -kOpen, 650) && ScriptSlots[548] == 0) ScriptSlots[548] = 1;
+    ScriptSlots[kRealmTrioBaseY] = 650;
+  } else if (LevelVars[kVampireBeatenVar] == 1) {
+    if (ViewIn(2121, 2419, -kOpen, 650) && ScriptSlots[kRealmTrioRun] == 0) ScriptSlots[kRealmTrioRun] = 1;
     SineFlyerTrio({.k1 = 6323, .k2 = 6324, .k3 = 6330, .k4 = 6331, .k5 = 6332, .k6 = 6333, .run = 548, .side = 1,
                    .state1 = 549, .state2 = 550, .state3 = 551, .look1 = 552, .look2 = 553, .look3 = 554, .phase = 637,
                    .base_y = 638, .pause = 14});
-    ScriptSlots[638] = 634;
+    ScriptSlots[kRealmTrioBaseY] = 634;
     FlyerDrops(6330, 6388, 6389, 6390, 732, 209, 210, 211, 40);
   }
 }
 
 void SignalBlocks() {
-  if (LevelVars[23] != 1) return;
+  if (LevelVars[kVampireBeatenVar] != 1) return;
   const int cells[2][4] = {{639, 241, 42, 43}, {640, 297, 44, 44}};
   for (const auto& c : cells) {
     int& count = ScriptSlots[c[0]];
@@ -190,7 +190,7 @@ void DropFalls(int kind) {
 
 void Drops() {
   if (DropDue() != 1) return;
-  const int kind = ScriptSlots[555];
+  const int kind = ScriptSlots[kVampireDropKind];
   if (kind < 0 || kind >= kExtraImageKinds) return;
   const int v = FindSprite(kVampire);
   if (LyingExtraEntry(kind) < 0) {
@@ -216,7 +216,7 @@ void Bombs() {
 }
 
 void HitFlash() {
-  int& flash = ScriptSlots[817];
+  int& flash = ScriptSlots[kVampireHitFlash];
   const int v = FindSprite(kVampire);
   if (!(flash > 0 && v >= 0)) return;
   flash -= 1;
@@ -266,7 +266,7 @@ void FightFrame() {
 }
 
 void Death() {
-  const int kind = ScriptSlots[555];
+  const int kind = ScriptSlots[kVampireDropKind];
   if (DropDue() == 1 && kind >= 0 && kind < kExtraImageKinds) DropFalls(kind);
   const int n = ++DeathCount();
   const int v = FindSprite(kVampire);
@@ -293,10 +293,10 @@ void Death() {
   } else if (n == 200) {
     Beaten() = 2;
     for (int key = kVampire; key <= kVampire + 7; ++key) KillSprite(key);
-    LevelVars[17] = 1;
+    LevelVars[kRealmVisitedVar] = 1;
     for (int key : {6323, 6324, 6330, 6331, 6332, 6333}) KillSprite(key);
-    for (int s = 548; s <= 554; ++s) ScriptSlots[s] = 0;
-    LevelVars[23] = 1;
+    for (int s = kRealmTrioRun; s <= kRealmTrioLast; ++s) ScriptSlots[s] = 0;
+    LevelVars[kVampireBeatenVar] = 1;
     PlayEffect(24, 0, 0, 64);
     PlayEffect(22, 0, 0, 64);
   }
@@ -349,7 +349,7 @@ void WalkBack() {
 }
 
 void WayHome() {
-  if (!(Beaten() >= 3 && ScriptSlots[211] == 0)) return;
+  if (!(Beaten() >= 3 && ScriptSlots[kWayHomeTaken] == 0)) return;
   if (FindSprite(kHomeTeleporter) < 0)
     CreateSprite(ImageSlots[2], ImageSlots[2 + kImageSlotsPerTable], kHomeTeleporter, 32, 32, 2644, 912, 0);
   else
@@ -357,7 +357,7 @@ void WayHome() {
   if (SpriteMissesHero(kHomeTeleporter) != 0) return;
   if (StartDelay == -2) {
     StartDelay = -1;
-    ScriptSlots[211] = 1;
+    ScriptSlots[kWayHomeTaken] = 1;
     DriverStop80();
     RestoreVampireSet();
     for (int key = 6127; key <= 6133; ++key) KillSprite(key);
@@ -366,7 +366,7 @@ void WayHome() {
     SideWallColours = 1;
     VampireRealm = 0;
     RestoreBrokenDoors();
-    ScriptSlots[516] = 1;
+    ScriptSlots[kStalkersEntered] = 1;
     TeleportHero(kViewOrigin, 264, 2564, 1122, 9696, 92, 5, 1220, 2, 16416);
   } else if (StartDelay == -1) {
     StartDelay = 0;

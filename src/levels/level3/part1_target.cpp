@@ -54,7 +54,7 @@ void Spots() {
   for (const Spot& s : kSpots) {
     if (!BreakNow(s.slot)) continue;
     // The third spot uncovers the teleporter (not after the way home).
-    if (s.slot == 800 && FindSprite(kTeleporterKey) < 0 && ScriptSlots[211] == 0) CreateTeleporter(2732, 1200);
+    if (s.slot == 800 && FindSprite(kTeleporterKey) < 0 && ScriptSlots[kWayHomeTaken] == 0) CreateTeleporter(2732, 1200);
     Burst(s.x, s.y);
     const int column = s.slot == 185 ? 313 : 323;
     ReplaceBlock(column, s.row, 1, s.tile_a);
@@ -65,10 +65,10 @@ void Spots() {
 }
 
 void Teleporter() {
-  if (!(ScriptSlots[800] > 100 && LevelVars[23] != 1)) return;
-  if (FindSprite(kTeleporterKey) < 0 && ScriptSlots[211] == 0)
+  if (!(ScriptSlots[kWallSpot3Hits] > 100 && LevelVars[kVampireBeatenVar] != 1)) return;
+  if (FindSprite(kTeleporterKey) < 0 && ScriptSlots[kWayHomeTaken] == 0)
     CreateTeleporter(2736, 1180);
-  else if (ScriptSlots[211] == 0)
+  else if (ScriptSlots[kWayHomeTaken] == 0)
     AnimateSprite(kTeleporterKey, 2, 7, kTeleporterLook, 1, 0, 0);
   if (SpriteMissesHero(kTeleporterKey) != 0) return;
   if (StartDelay == -2) {
@@ -82,14 +82,14 @@ void Teleporter() {
 }  // namespace
 
 void EnterRealm() {
-  const int pauses[7] = {-20, -2, -25, -35, -45, -55, -65};
-  for (int i = 0; i < 7; ++i) ScriptSlots[187 + i] = pauses[i];
+  const int pauses[kRealmTrapCount] = {-20, -2, -25, -35, -45, -55, -65};
+  for (int i = 0; i < kRealmTrapCount; ++i) ScriptSlots[kRealmTrapPauseFirst + i] = pauses[i];
   StartDelay = -1;
   DriverStop80();
   LoadVampireSet();
   BlockReplaceCount = 0;
   VampireRealm = 1;
-  LevelVars[17] = 1;
+  LevelVars[kRealmVisitedVar] = 1;
   TeleportHero(kViewOrigin, 279, 2464, 834, 9646, 127, 15, 1168, 6, 20520);
 }
 
@@ -99,8 +99,8 @@ void Part1TargetRoom() {
   FireBurstRise(2200, 2900, 6120, 326, 76, 170, 30, 1);
   QuietFireBursts(2201, 2899);
   if (ViewIn(2546, 2752, 1000, 1150)) {
-    Door(179, 182, 0, LevelVars[19]);
-    Door(181, 184, 10, LevelVars[20]);
+    Door(179, 182, 0, LevelVars[kTargetDoorAVar]);
+    Door(181, 184, 10, LevelVars[kTargetDoorBVar]);
     Spots();
     Teleporter();
     RunFallingBlock(0, 108, 0, 109);

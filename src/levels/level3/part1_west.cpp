@@ -19,22 +19,22 @@ constexpr JumpEntry kLowJump[] = {{2, 324, 216}, {3, 324, 216}, {20, -324, -216}
 
 void SetLowJump(bool lowered) {
   for (const JumpEntry& j : kLowJump) JumpProfile[j.index] = lowered ? j.lowered : j.normal;
-  ScriptSlots[500] = lowered ? 1 : 0;
+  ScriptSlots[kLowJumpOn] = lowered ? 1 : 0;
 }
 
 void LowCeilingJump() {
   const int x = EdgeXAbsPos, y = EdgeYAbsPos;
   const bool normal_jump = JumpProfileLength == kDefaultJumpProfileLength;
-  if (ScriptSlots[500] == 0) {
+  if (ScriptSlots[kLowJumpOn] == 0) {
     if (x >= 480 && x <= 570 && y >= 1115 && y <= 1355 && normal_jump) SetLowJump(true);
-  } else if (ScriptSlots[500] == 1) {
+  } else if (ScriptSlots[kLowJumpOn] == 1) {
     if (x <= 479 || x >= 571 || y >= 1356 || (y <= 1113 && normal_jump)) SetLowJump(false);
   }
 }
 
 void SignalBlock() {
-  int& n = ScriptSlots[502];
-  if (!(LevelVars[1] == 0 || n > 0)) return;
+  int& n = ScriptSlots[kWestSignalCycle];
+  if (!(LevelVars[kLairDoneVar] == 0 || n > 0)) return;
   n += 1;
   if (n > 30) n = 0;
   if (n == 0) ReplaceBlock(22, 71, 3, 201);
@@ -42,14 +42,14 @@ void SignalBlock() {
 }
 
 void Passage() {
-  if (!(ScriptSlots[84] == 1 && ScriptSlots[89] >= 0)) return;
-  int& n = ScriptSlots[90];
+  if (!(ScriptSlots[kGuardsDeal] == 1 && ScriptSlots[kPassageState] >= 0)) return;
+  int& n = ScriptSlots[kPassageCounter];
   n += 1;
   if (n % 5 == 1) SlideBlockColumn4({.column = 74, .row = 74, .step = (n - 1) / 5, .s0 = 3, .t0 = 0, .s1 = 3, .t1 = 20,
                                      .s2 = 3, .t2 = 0, .s3 = 3, .t3 = 20});
   if (n == 22) {
-    ScriptSlots[89] = -1;
-    LevelVars[2] = 1;
+    ScriptSlots[kPassageState] = -1;
+    LevelVars[kGuardPassageOpenVar] = 1;
   }
 }
 
@@ -81,17 +81,17 @@ void Part1HallSideFlags() {
 
 void Part1GuardsHall() {
   const int x = EdgeXAbsPos, y = EdgeYAbsPos;
-  if (x >= 577 && x <= 629 && y <= 1199 && ScriptSlots[84] == 0) {
+  if (x >= 577 && x <= 629 && y <= 1199 && ScriptSlots[kGuardsDeal] == 0) {
     if (x >= 583 && JoyX < StickRightEdge) StandLow();
     ColoursOff();
     SideWallColours = 1;
-    if (ExtraNotCarried(29) == 1 && ScriptSlots[85] >= 0 && LevelVars[38] == 0) TalkGuardA();
-    else if (ExtraNotCarried(29) == 0 && ScriptSlots[87] >= 0) TalkGuardB();
+    if (ExtraNotCarried(29) == 1 && ScriptSlots[kGuardAPage] >= 0 && LevelVars[kGateOpenVar] == 0) TalkGuardA();
+    else if (ExtraNotCarried(29) == 0 && ScriptSlots[kGuardBPage] >= 0) TalkGuardB();
   }
   PlaceExtraInXRange(500, 1000, 7, 828, 1212, 657);
   PlaceExtraInXRange(500, 1000, 5, 840, 1212, 658);
   Passage();
-  if (x >= 581 && ScriptSlots[104] == 0 && ScriptSlots[84] == 1)
+  if (x >= 581 && ScriptSlots[kLoweredMonsterDone] == 0 && ScriptSlots[kGuardsDeal] == 1)
     LoweredMonster({.key_a = 6056, .key_b = 6057, .view_x = EdgeXAbsPos, .state_slot = 91, .walk_slot = 92,
                     .hits_slot = 93, .limit_x = 1314, .stop_x = 780, .floor_y = 1201, .pause = 50, .burst_key = 200,
                     .fragment1 = 6068, .fragment2 = 6069, .fragment3 = 6070, .trigger_x = 731});

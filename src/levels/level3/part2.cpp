@@ -33,10 +33,6 @@ namespace {
 
 constexpr int kKnight = 6188;
 constexpr int kShield = 6189;
-constexpr int kRatWay = 242;  // 0 before, 1 walked in, 2 the fight runs
-constexpr int kRatDone = 246;
-constexpr int kWeight = 277;  // 0 lying, 1 carried, 2 dropped
-constexpr int kPress = 279;
 
 int& Slot(int n) { return ScriptSlots[n]; }
 
@@ -80,8 +76,8 @@ void RatImagesAfterRestart() {
 
 // The item that breaks the knight's curse, knocked out of the marked wall.
 void CurseBreaker() {
-  int& state = Slot(775);
-  int& slide = Slot(776);
+  int& state = Slot(kCurseBreakerSpot);
+  int& slide = Slot(kCurseBreakerSlide);
   if (state <= 0) return;
   if (state == 1) {
     PlaceExtra(ExtraImages[28], 28, 2996, 1404);
@@ -99,7 +95,7 @@ void CurseBreaker() {
       SpriteY[e] = 1436;
       slide = 100;
     }
-  } else if (Slot(777) >= 0) {
+  } else if (Slot(kCurseBreakerBounce) >= 0) {
     DropExtraBounce(28, 1436, 777);
   } else {
     PlaceExtraInXRange(2800, 3550, 28, 3012, 1436, 653);
@@ -107,9 +103,9 @@ void CurseBreaker() {
 }
 
 void ChamberDoor() {
-  int& n = Slot(216);
-  if (!(n >= 0 && (ViewIn(2956, 3002, 1330, kOpen) || n > 0 || Slot(778) == 1))) return;
-  if (!(ExtraNotCarried(16) == 0 || Slot(778) == 1)) return;
+  int& n = Slot(kChamberDoorCounter);
+  if (!(n >= 0 && (ViewIn(2956, 3002, 1330, kOpen) || n > 0 || Slot(kChamberDoorOpens) == 1))) return;
+  if (!(ExtraNotCarried(16) == 0 || Slot(kChamberDoorOpens) == 1)) return;
   n += 1;
   if (n % 5 == 1) {
     SlideBlockColumn5({.column = 361, .row = 87, .step = (n - 1) / 5, .s0 = 3, .t0 = 163, .s1 = 3, .t1 = 21, .s2 = 3,
@@ -118,13 +114,13 @@ void ChamberDoor() {
   }
   if (n > 27) {
     n = -1;
-    Slot(778) = -1;
+    Slot(kChamberDoorOpens) = -1;
     RemoveExtra(16);
   }
 }
 
 void HatchMonsters() {
-  if (!ViewIn(2800, 3550, 1301, kOpen) || Slot(236) != 0) return;
+  if (!ViewIn(2800, 3550, 1301, kOpen) || Slot(kChamberHatchesDone) != 0) return;
   HatchMonster({.x1 = 2810, .x2 = 3390, .k1 = 6171, .k2 = 6156, .k3 = 6157, .k4 = 6158, .x = 3118, .y = 1341,
                 .dead = 217, .look = 218, .dir = 219, .pause_slot = 220, .hits = 221, .column = 373, .row = 85,
                 .down_sheet = 2, .down_tile = 120, .up_sheet = 3, .up_tile = 185, .wait = 20, .burst1 = 200,
@@ -143,13 +139,13 @@ void HatchMonsters() {
                 .burst2 = 207, .burst3 = 208, .shot_left = 3300, .spare = 1350, .shot_right = 3344, .shot_bottom = 1444,
                 .shot_x = 3324, .shot_y = 1358, .shot_slot = 608, .clear_slot = 609, .shot_key = 6343,
                 .shot_burst_key = 206});
-  if (Slot(217) < 0 && Slot(222) < 0 && Slot(227) < 0) Slot(236) = 1;
+  if (Slot(kChamberHatch1Dead) < 0 && Slot(kChamberHatch2Dead) < 0 && Slot(kChamberHatch3Dead) < 0) Slot(kChamberHatchesDone) = 1;
 }
 
 void EmittersBeforeTheRat() {
   if (Slot(kRatWay) == 2 && Slot(kRatDone) != 1) return;
-  if (Slot(733) == 1)
-    for (int s = 232; s <= 235; ++s)
+  if (Slot(kRatRoomEntered) == 1)
+    for (int s = kEmitter1; s <= kEmitter4; ++s)
       if (Slot(s) > 60) Slot(s) = 61;
   FireBurstDriftRight(2800, 3700, 6172, 409, 91, 232, 46, 2);
   FireBurstDriftRight(2800, 3700, 6176, 422, 91, 233, 46, 2);
@@ -189,10 +185,10 @@ void WalkIn() {
 void EnterRatRoom() {
   if (EdgeXAbsPos < 3586) {
     WalkRight();
-    Slot(733) = 1;
+    Slot(kRatRoomEntered) = 1;
     return;
   }
-  const bool burnt_out = Slot(232) > 60 && Slot(233) > 60 && Slot(234) > 60 && Slot(235) > 60;
+  const bool burnt_out = Slot(kEmitter1) > 60 && Slot(kEmitter2) > 60 && Slot(kEmitter3) > 60 && Slot(kEmitter4) > 60;
   if (!(CameraLead == 0 && HeroOnGround == 1 && NotJumping == 1 && EdgeYAbsPos >= 1344 && HeroShotCount == 0 &&
         burnt_out)) {
     Stand();
@@ -218,8 +214,8 @@ void RatRoom() {
   if (Slot(kRatWay) == 1 && Slot(kRatDone) == 0) EnterRatRoom();
   if (Slot(kRatWay) == 2 && Slot(kRatDone) == 0) RatBoss();
   if (ViewIn(3401, 3799, 1251, kOpen)) {
-    if (PlacedExtraGone(4) != 0 && Slot(565) > 0) PlaceExtra(ExtraImages[4], 4, 3664, 1437);
-    if (PlacedExtraGone(5) != 0 && Slot(566) > 0) PlaceExtra(ExtraImages[5], 5, 3682, 1437);
+    if (PlacedExtraGone(4) != 0 && Slot(kRatExtra4) > 0) PlaceExtra(ExtraImages[4], 4, 3664, 1437);
+    if (PlacedExtraGone(5) != 0 && Slot(kRatExtra5) > 0) PlaceExtra(ExtraImages[5], 5, 3682, 1437);
   } else if (ViewIn(-kOpen, kOpen, 1248, 1250)) {
     RemovePlacedExtra(4);
     RemovePlacedExtra(5);
@@ -280,8 +276,8 @@ void EastOfTheRat() {
 }
 
 void FlyerTrios() {
-  const bool room = ViewIn(3691, 3854, 930, 1075) && Slot(576) < 0;
-  if (room && Slot(525) == 0 && Slot(kWeight) == 0) Slot(525) = 1;
+  const bool room = ViewIn(3691, 3854, 930, 1075) && Slot(kRockTextPage) < 0;
+  if (room && Slot(kRiderTrioRun) == 0 && Slot(kWeight) == 0) Slot(kRiderTrioRun) = 1;
   SineFlyerTrio({.k1 = 6083, .k2 = 6084, .k3 = 6313, .k4 = 6314, .k5 = 6315, .k6 = 6316, .run = 525, .side = 0,
                  .state1 = 527, .state2 = 528, .state3 = 529, .look1 = 530, .look2 = 531, .look3 = 532, .phase = 633,
                  .base_y = 634, .pause = 100});
@@ -289,7 +285,7 @@ void FlyerTrios() {
                       .state1 = 527, .state2 = 528, .state3 = 529, .unused1 = 530, .unused2 = 531, .unused3 = 532,
                       .unused4 = 633, .unused5 = 634, .unused6 = 10, .crash_x = 3732, .burst1 = 202, .burst2 = 203,
                       .burst3 = 204});
-  if (room && Slot(857) == 0) Slot(857) = 1;
+  if (room && Slot(kLowerTrio3Run) == 0) Slot(kLowerTrio3Run) = 1;
   SineFlyerTrio({.k1 = 6447, .k2 = 6448, .k3 = 6449, .k4 = 6450, .k5 = 6451, .k6 = 6452, .run = 857, .side = 1,
                  .state1 = 858, .state2 = 859, .state3 = 860, .look1 = 861, .look2 = 862, .look3 = 863, .phase = 864,
                  .base_y = 865, .pause = 30});
@@ -297,7 +293,7 @@ void FlyerTrios() {
                       .state1 = 858, .state2 = 859, .state3 = 860, .unused1 = 861, .unused2 = 862, .unused3 = 863,
                       .unused4 = 864, .unused5 = 865, .unused6 = 12, .crash_x = 4132, .burst1 = 212, .burst2 = 213,
                       .burst3 = 214});
-  if (MaxShots > 2 && room && Slot(839) == 0) Slot(839) = 1;
+  if (MaxShots > 2 && room && Slot(kLowerTrio1Run) == 0) Slot(kLowerTrio1Run) = 1;
   SineFlyerTrio({.k1 = 6435, .k2 = 6436, .k3 = 6437, .k4 = 6438, .k5 = 6439, .k6 = 6440, .run = 839, .side = 0,
                  .state1 = 840, .state2 = 841, .state3 = 842, .look1 = 843, .look2 = 844, .look3 = 845, .phase = 846,
                  .base_y = 847, .pause = 30});
@@ -305,7 +301,7 @@ void FlyerTrios() {
                       .state1 = 840, .state2 = 841, .state3 = 842, .unused1 = 843, .unused2 = 844, .unused3 = 845,
                       .unused4 = 846, .unused5 = 847, .unused6 = 20, .crash_x = 3732, .burst1 = 206, .burst2 = 207,
                       .burst3 = 208});
-  if (ViewIn(3781, 3879, 451, 500) && Slot(848) == 0) Slot(848) = 1;
+  if (ViewIn(3781, 3879, 451, 500) && Slot(kLowerTrio2Run) == 0) Slot(kLowerTrio2Run) = 1;
   SineFlyerTrio({.k1 = 6441, .k2 = 6442, .k3 = 6443, .k4 = 6444, .k5 = 6445, .k6 = 6446, .run = 848, .side = 1,
                  .state1 = 849, .state2 = 850, .state3 = 851, .look1 = 852, .look2 = 853, .look3 = 854, .phase = 855,
                  .base_y = 856, .pause = 40});
@@ -317,17 +313,17 @@ void FlyerTrios() {
 
 void HeavyRock() {
   PlaceExtraInXRange(3600, 4000, 23, 3962, 1166, 575);
-  if (Slot(575) == 0 && LyingExtraEntry(23) >= 0) {
+  if (Slot(kRockExtraTaken) == 0 && LyingExtraEntry(23) >= 0) {
     SpriteLayer[LyingExtraEntry(23)] = 0;
     TalkFrames = 70;
   }
-  if (Slot(575) == 1 && Slot(576) >= 0) {
+  if (Slot(kRockExtraTaken) == 1 && Slot(kRockTextPage) >= 0) {
     ShowRockText();
-  } else if (Slot(576) < 0 && Slot(kWeight) == 0) {
+  } else if (Slot(kRockTextPage) < 0 && Slot(kWeight) == 0) {
     BlinkTrapBlock();
-  } else if (Slot(578) > 0) {
+  } else if (Slot(kTrapBlockCycle) > 0) {
     ReplaceBlock(460, 70, 3, 0);
-    Slot(578) = 0;
+    Slot(kTrapBlockCycle) = 0;
   }
 }
 
@@ -348,7 +344,7 @@ bool UpperPairsOffScreen() { return AllOffScreen(6216, 6223) && AllOffScreen(639
 
 void UpperFloor() {
   if (!ViewIn(3600, kOpen, -kOpen, 850)) {
-    if (UpperPairsOffScreen() && Slot(312) != -1) StopSample(42);
+    if (UpperPairsOffScreen() && Slot(kCorridorDoorClose) != -1) StopSample(42);
     return;
   }
   if (Slot(kWeight) == 0) {
@@ -410,7 +406,7 @@ void Lever() {
   }
   SideWallColours = 1;
   ColoursOn(13);
-  int& on = Slot(278);
+  int& on = Slot(kPedalDown);
   if (ViewIn(3744, 3754, 1060, 1062) && on == 0 && Slot(kPress) < 38 && NotJumping == 0 &&
       JumpStep > JumpProfileLength / 2 && Slot(kWeight) == 1) {
     PlayEffect(47, 0, 0, 64);
@@ -419,7 +415,7 @@ void Lever() {
     Slot(kPress) += 3;
     for (int k : {6238, 6239}) SpriteField(SpriteY, FindSprite(k)) = 1144 - Slot(kPress);
     if (Slot(kPress) == 18) ReplaceBlock(449, 72, 3, 83);
-    int& look = Slot(280);
+    int& look = Slot(kPressLook);
     if (++look == 8) look = 0;
     static const int kLooks[4][4] = {{3, 68, 3, 73}, {2, 124, 2, 143}, {2, 123, 2, 142}, {2, 122, 2, 141}};
     const int* l = kLooks[look / 2];
@@ -480,18 +476,18 @@ void GrowingHazards() {
 
 void FallingObjects() {
   if (ViewIn(2801, 3423, 601, 1099)) {
-    int& n = Slot(579);
+    int& n = Slot(kFallingObjectsCycle);
     n += 1;
-    if (n == 1) Slot(580) = 1;
-    if (n == 300) Slot(580) = 0;
+    if (n == 1) Slot(kFallingObjectsArmed) = 1;
+    if (n == 300) Slot(kFallingObjectsArmed) = 0;
     if (n >= 470) {
       n = 1;
-      Slot(580) = 1;
+      Slot(kFallingObjectsArmed) = 1;
     }
   }
   static const int kDrops[5][4] = {{6260, 291, 6, 1}, {6261, 581, 10, 2}, {6337, 582, 2, 3}, {6338, 583, 12, 4},
                                    {6339, 584, 14, 5}};
-  for (const auto& d : kDrops) DropFromSpot(2800, 3424, 600, 1100, d[0], d[1], d[2], Slot(580), d[3]);
+  for (const auto& d : kDrops) DropFromSpot(2800, 3424, 600, 1100, d[0], d[1], d[2], Slot(kFallingObjectsArmed), d[3]);
   if (!ViewIn(2801, 3423, 601, 1099)) return;
   if (ViewIn(3133, 3325, 1021, 1099)) {
     ColoursOff();
@@ -512,13 +508,13 @@ bool DoorCounter(int& n, int last) {
 
 void MiddleDoor() {
   if (!ViewIn(2901, 3399, 600, 1100)) return;
-  int& open = Slot(292);
+  int& open = Slot(kMiddleDoorOpen);
   if (((XIn(3137, 3139) && open == 0) || open > 0) && DoorCounter(open, 13) && open % 4 == 1) {
     SlideBlockColumn4({.column = 379, .row = 71, .step = (open - 1) / 4, .s0 = 3, .t0 = 163, .s1 = 3, .t1 = 22, .s2 = 3,
                        .t2 = 22, .s3 = 3, .t3 = 22});
     if (EffectFree(40) && open < 12) PlayEffect(40, 1, 0, 64);
   }
-  int& close = Slot(293);
+  int& close = Slot(kMiddleDoorClose);
   if (((XIn(3089, 3091) && close == 0) || close > 0) && DoorCounter(close, 13) && close % 4 == 1) {
     RaiseBlockColumn4(379, 71, (close - 1) / 4);
     if (EffectFree(39) && close < 12) PlayEffect(39, 1, 0, 64);
@@ -552,7 +548,7 @@ void ShaftAndSpots() {
 }
 
 void CorridorDoorAndPairs() {
-  int& open = Slot(311);
+  int& open = Slot(kCorridorDoorOpen);
   if ((XIn(2800, 3200) && open == 0) || open > 0) {
     if (ViewIn(3074, 3090, -kOpen, 708) && open >= 0) {
       ColoursOn(0);
@@ -567,7 +563,7 @@ void CorridorDoorAndPairs() {
       if (EffectFree(40) && open < 12) PlayEffect(40, 1, 0, 64);
     }
   }
-  int& close = Slot(312);
+  int& close = Slot(kCorridorDoorClose);
   if (((ViewIn(3107, kOpen, -kOpen, 708) && open == -1 && close == 0) || close > 0) && DoorCounter(close, 14) &&
       close % 4 == 1) {
     RaiseBlockColumn4(376, 48, (close - 1) / 4);
@@ -599,14 +595,14 @@ void CorridorDoorAndPairs() {
 }
 
 void DroppedExtras() {
-  if (Slot(585) > 0) HopPlacedExtra(5, 586, 796);
-  if (Slot(587) > 0) HopPlacedExtra(12, 588, 797);
+  if (Slot(kPairExtra5Mark) > 0) HopPlacedExtra(5, 586, 796);
+  if (Slot(kPairExtra12Mark) > 0) HopPlacedExtra(12, 588, 797);
   DropExtraBounce(5, 796, 601);
   DropExtraBounce(12, 797, 602);
 }
 
 void EndRoomEntry() {
-  if (!ViewIn(3403, 3550, 650, 710) || Slot(331) != 0) return;
+  if (!ViewIn(3403, 3550, 650, 710) || Slot(kEndRoomEntered) != 0) return;
   if (EdgeXAbsPos <= 3464) {
     WalkRight();
   } else if (CameraLead != 0 || HeroShotCount > 0) {
@@ -616,7 +612,7 @@ void EndRoomEntry() {
     CameraLeftLimit = 3406;
     HoldView(true);
     LoadEndRoomSet();
-    Slot(331) = 1;
+    Slot(kEndRoomEntered) = 1;
     LEVELPART = 3;
   }
 }
@@ -633,7 +629,7 @@ void FirstRunWeapons() {
   HeroShotCount = 0;
   SpreadDirection = 0;
   for (int i = 0; i < 9; ++i) TakeWeapon(1);
-  Slot(237) = 1;
+  Slot(kKnightFreed) = 1;
 }
 
 }  // namespace
@@ -644,7 +640,7 @@ void Level3Part2() {
   RunBomb();
   Level3CheckRestart();
   Level3FlashRestart();
-  Slot(501) = 0;
+  Slot(kUnusedFrameSlot) = 0;
   if (ViewIn(2800, 3200, 1101, kOpen)) ShotTargetSwitches();
   if (ViewIn(2850, kOpen, 1138, kOpen)) {
     ColoursOn(0);
@@ -654,7 +650,7 @@ void Level3Part2() {
   ChamberDoor();
   HatchMonsters();
   if (ViewIn(3258, 3294, 1291, kOpen) && ExtraNotCarried(28) == 0) JoyY = StickUpEdge;
-  if (Slot(654) > 0) TalkKnight();
+  if (Slot(kKnightTalk) > 0) TalkKnight();
   RatRoom();
   EastOfTheRat();
   FlyerTrios();
@@ -662,7 +658,7 @@ void Level3Part2() {
   UpperFloor();
   Press();
   Lever();
-  if (ViewIn(3320, 3653, 1060, 1075) && Slot(533) == 0 && Slot(kWeight) == 2) Slot(533) = 1;
+  if (ViewIn(3320, 3653, 1060, 1075) && Slot(kStoreTrioRun) == 0 && Slot(kWeight) == 2) Slot(kStoreTrioRun) = 1;
   SineFlyerTrio({.k1 = 6317, .k2 = 6318, .k3 = 6319, .k4 = 6320, .k5 = 6321, .k6 = 6322, .run = 533, .side = 1,
                  .state1 = 534, .state2 = 535, .state3 = 536, .look1 = 537, .look2 = 538, .look3 = 539, .phase = 635,
                  .base_y = 636, .pause = 120});

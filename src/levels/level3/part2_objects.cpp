@@ -227,7 +227,7 @@ void SetAnimBlockRow7(int column, int row, int frame) {
 }
 
 void AnimatePart2Scenery() {
-  int& n = ScriptSlots[632];
+  int& n = ScriptSlots[kSceneryCycle];
   n += 1;
   if (n > 24) n = 0;
   const int f = n / 5 + 1;
@@ -240,7 +240,7 @@ void AnimatePart2Scenery() {
 }
 
 void AnimatePart1Scenery() {
-  int& n = ScriptSlots[632];
+  int& n = ScriptSlots[kSceneryCycle];
   n += 1;
   if (n > 29) n = 0;
   SetAnimBlockRow3(226 + 5 * (n % 6), 46, n / 6 + 1);
@@ -258,7 +258,7 @@ void AnimatePart2Blocks() {
       {{{491, 81}, {481, 78}, {476, 71}, {464, 69}, {460, 36}}, 5, 464, 64},
       {{{452, 53}, {466, 51}, {487, 46}, {484, 36}, {478, 36}}, 5, 0, 0},
   };
-  int& n = ScriptSlots[547];
+  int& n = ScriptSlots[kPart2BlockCycle];
   n += 1;
   if (n >= 12) n = 0;
   const int q = n / 4;
@@ -272,7 +272,7 @@ void AnimatePart2Blocks() {
 }
 
 void BlinkTrapBlock() {
-  int& n = ScriptSlots[578];
+  int& n = ScriptSlots[kTrapBlockCycle];
   n += 1;
   if (n > 30) n = 0;
   if (n == 0) ReplaceBlock(460, 70, 3, 0);

@@ -29,13 +29,13 @@ constexpr int kUp = 4;
 constexpr int kDown = 5;
 constexpr int kLastHit = 18;  // the count after which a hit kills
 
-int& Phase() { return ScriptSlots[244]; }
-int& Hits() { return ScriptSlots[245]; }
-int& Cycle() { return ScriptSlots[251]; }
-int& DeathCount() { return ScriptSlots[252]; }
-int& WalkCount() { return ScriptSlots[818]; }
-int& Flash() { return ScriptSlots[836]; }
-int& Lifted() { return ScriptSlots[837]; }
+int& Phase() { return ScriptSlots[kRatPhase]; }
+int& Hits() { return ScriptSlots[kRatHits]; }
+int& Cycle() { return ScriptSlots[kRatCycle]; }
+int& DeathCount() { return ScriptSlots[kRatDeathCount]; }
+int& WalkCount() { return ScriptSlots[kRatWalk]; }
+int& Flash() { return ScriptSlots[kRatFlash]; }
+int& Lifted() { return ScriptSlots[kRatLifted]; }
 
 void StripsBy(int dy) {
   for (int i = 0; i < kStrips; ++i) SpriteField(SpriteY, FindSprite(kFirstStrip + i)) += dy;
@@ -81,8 +81,8 @@ void Projectiles() {
 }
 
 void WeaponExtras() {
-  if (ScriptSlots[565] >= 0 && ScriptSlots[565] <= 99) HopExtraFromRat(4, 565, 3664, 1437, -3);
-  if (ScriptSlots[566] >= 0 && ScriptSlots[566] <= 99) HopExtraFromRat(5, 566, 3682, 1437, -2);
+  if (ScriptSlots[kRatExtra4] >= 0 && ScriptSlots[kRatExtra4] <= 99) HopExtraFromRat(4, 565, 3664, 1437, -3);
+  if (ScriptSlots[kRatExtra5] >= 0 && ScriptSlots[kRatExtra5] <= 99) HopExtraFromRat(5, 566, 3682, 1437, -2);
   DropExtraBounce(4, 1437, 590);
   DropExtraBounce(5, 1437, 591);
   for (const auto& [kind, slot] : {std::pair{4, 590}, std::pair{5, 591}}) {
@@ -118,7 +118,7 @@ void Fight() {
   Contact();
   Cycle() += 1;
   if (Cycle() > 200)
-    for (int slot : {247, 249})
+    for (int slot : {kRatShot1AimX, kRatShot2AimX})
       if (ScriptSlots[slot] < 0) ScriptSlots[slot] -= 1;
   Projectiles();
   WeaponExtras();
@@ -164,11 +164,11 @@ void LeaveRoom() {
   DriverStop80();
   for (int i = 0; i < kStrips; ++i) KillSprite(kFirstStrip + i);
   RestoreRatSet();
-  ScriptSlots[246] = 1;
+  ScriptSlots[kRatDone] = 1;
   RatBossDefeated = 1;
   RatSetLoaded = 0;
   SwitchActiveCount = static_cast<unsigned>(SwitchFullCount);
-  ScriptSlots[733] = 0;
+  ScriptSlots[kRatRoomEntered] = 0;
 }
 
 void WalkOut() {
@@ -180,9 +180,9 @@ void WalkOut() {
 }
 
 void Dying() {
-  if (Hits() == -1 && (ScriptSlots[247] >= 0 || ScriptSlots[249] >= 0)) {
-    if (ScriptSlots[247] >= 0) RatBossShots(6204, 247, 248, 30);
-    if (ScriptSlots[249] >= 0) RatBossShots(6205, 249, 250, 36);
+  if (Hits() == -1 && (ScriptSlots[kRatShot1AimX] >= 0 || ScriptSlots[kRatShot2AimX] >= 0)) {
+    if (ScriptSlots[kRatShot1AimX] >= 0) RatBossShots(6204, 247, 248, 30);
+    if (ScriptSlots[kRatShot2AimX] >= 0) RatBossShots(6205, 249, 250, 36);
     return;
   }
   if (Hits() == -1 && DeathCount() >= 0) Bursts();

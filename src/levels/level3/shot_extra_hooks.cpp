@@ -54,50 +54,50 @@ void Narration(const char* base, int id) {
 
 void VampireHit() {
   Effect(22);
-  ScriptSlots[817] = 10;
-  int& count = ScriptSlots[210];
+  ScriptSlots[kVampireHitFlash] = 10;
+  int& count = ScriptSlots[kVampireHits];
   count += 1;
   const int v = FindSprite(6136);
   if (count == 23) {
-    ScriptSlots[816] = 1;
+    ScriptSlots[kVampireLook] = 1;
     if (v >= 0) SpawnExplosion(SpriteX[v] + 10, SpriteY[v] + 30, 219);
   }
   if (count == 32) {
-    ScriptSlots[816] = 2;
+    ScriptSlots[kVampireLook] = 2;
     if (v >= 0) SpawnExplosion(SpriteX[v] + 10, SpriteY[v] + 55, 219);
   }
   if (EnemyEnergy > 0) EnemyEnergy -= 250;
-  if (count % 10 == 0 && ScriptSlots[209] == 0) {
-    ScriptSlots[209] = 1;
-    int& kind = ScriptSlots[555];
+  if (count % 10 == 0 && ScriptSlots[kVampireDropDue] == 0) {
+    ScriptSlots[kVampireDropDue] = 1;
+    int& kind = ScriptSlots[kVampireDropKind];
     kind = (kind == 0 || kind == 40) ? 22 : kind == 22 ? 14 : 40;
   }
   if (count >= 40) {
-    ScriptSlots[205] = 1;
+    ScriptSlots[kVampireBeaten] = 1;
     HideEnemyBar();
     KillSprite(6421);
   }
 }
 
 int Part1Hit(int key, bool counted) {
-  if (KeyIn(key, 6037, 6041) && ScriptSlots[39] >= 6 && ScriptSlots[71] < 30) {
+  if (KeyIn(key, 6037, 6041) && ScriptSlots[kWitchPhaseSlot] >= 6 && ScriptSlots[kWitchHits] < 30) {
     AddScore(20);
     if (counted) {
-      ScriptSlots[822] = 8;
+      ScriptSlots[kWitchHitFlashSlot] = 8;
       if (EnemyEnergy > 0) EnemyEnergy -= 333;
-      ScriptSlots[71] += 1;
+      ScriptSlots[kWitchHits] += 1;
     }
     return 1;
   }
   if (key == 6056 || key == 6057) {
     AddScore(100);
-    if (counted) ScriptSlots[93] += 1;
+    if (counted) ScriptSlots[kLoweredMonsterHits] += 1;
     return 1;
   }
-  if ((key == 6027 || key == 6028) && ScriptSlots[108] == 1 && ScriptSlots[109] <= 4) {
-    if (counted) ScriptSlots[109] += 1;
+  if ((key == 6027 || key == 6028) && ScriptSlots[kStalkerFight] == 1 && ScriptSlots[kStalkerHits] <= 4) {
+    if (counted) ScriptSlots[kStalkerHits] += 1;
     AddScore(400);
-    if (ScriptSlots[109] > 4) StalkerPairDies();
+    if (ScriptSlots[kStalkerHits] > 4) StalkerPairDies();
     return 1;
   }
   if (KeyIn(key, 6091, 6102)) return 1;
@@ -162,9 +162,9 @@ int Part3Hit(int key, bool counted) {
 }
 
 bool SceneRuns() {
-  for (int slot : {85, 505, 87, 576, 652, 656})
+  for (int slot : {kGuardAPage, kParchmentPage, kGuardBPage, kRockTextPage, kRunesPage, kKnightTextPage})
     if (ScriptSlots[slot] > 0) return true;
-  return ScriptSlots[654] > 0 && ScriptSlots[838] == -1;
+  return ScriptSlots[kKnightTalk] > 0 && ScriptSlots[kKnightFreeing] == -1;
 }
 
 }  // namespace
@@ -194,13 +194,13 @@ void StalkerPairDies() {
   }
   KillSprite(6027);
   KillSprite(6028);
-  ScriptSlots[99] = 1;
+  ScriptSlots[kStalkersGone] = 1;
   HeroShotImage = SavedShotImage;
-  CurrentWeapon = ScriptSlots[517];
-  MaxShots = ScriptSlots[518];
-  ShotRange = ScriptSlots[519];
-  FireNeedsCadence = ScriptSlots[520];
-  ScriptSlots[521] = 0;
+  CurrentWeapon = ScriptSlots[kSavedWeaponSlot];
+  MaxShots = ScriptSlots[kSavedShotsSlot];
+  ShotRange = ScriptSlots[kSavedRangeSlot];
+  FireNeedsCadence = ScriptSlots[kSavedCadenceSlot];
+  ScriptSlots[kWeaponCycle] = 0;
   SuperWeaponOn = 0;
 }
 
@@ -257,21 +257,21 @@ void Level3CountTargetHit(int shot, int slot) {
 void Level3ShotHitBlock(int shot) {
   if (HeroShots[shot].impact_phase != 1) return;
   const int sx = ShotX(shot), sy = ShotY(shot);
-  const bool door_spot = sx >= 2976 && sx <= 3001 && sy >= 1384 && sy <= 1454 && ScriptSlots[775] == 0;
+  const bool door_spot = sx >= 2976 && sx <= 3001 && sy >= 1384 && sy <= 1454 && ScriptSlots[kCurseBreakerSpot] == 0;
   if (LEVELPART == 1) {
-    if (ScriptSlots[172] > 0 && sx >= 2640 && sx <= 2716 && sy >= 1150 && sy <= 1240) return;
-    if (sx >= 2640 && sx <= 2676 && sy >= 1200 && sy <= 1240 && ScriptSlots[185] < 4) ScriptSlots[185] += 1;
-    else if (sx >= 2720 && sx <= 2756 && sy >= 1184 && sy <= 1224 && ScriptSlots[186] < 4) ScriptSlots[186] += 1;
-    else if (sx >= 2720 && sx <= 2756 && sy >= 1200 && sy <= 1240 && ScriptSlots[800] < 4 && ScriptSlots[186] > 100)
-      ScriptSlots[800] += 1;
-    else if (sx >= 2674 && sx <= 2716 && ScriptSlots[182] < 2) Level3CountTargetHit(shot, 179);
-    else if (sx >= 2754 && sx <= 2796 && ScriptSlots[184] < 2) Level3CountTargetHit(shot, 181);
+    if (ScriptSlots[kFallingBlockRunning] > 0 && sx >= 2640 && sx <= 2716 && sy >= 1150 && sy <= 1240) return;
+    if (sx >= 2640 && sx <= 2676 && sy >= 1200 && sy <= 1240 && ScriptSlots[kWallSpot1Hits] < 4) ScriptSlots[kWallSpot1Hits] += 1;
+    else if (sx >= 2720 && sx <= 2756 && sy >= 1184 && sy <= 1224 && ScriptSlots[kWallSpot2Hits] < 4) ScriptSlots[kWallSpot2Hits] += 1;
+    else if (sx >= 2720 && sx <= 2756 && sy >= 1200 && sy <= 1240 && ScriptSlots[kWallSpot3Hits] < 4 && ScriptSlots[kWallSpot2Hits] > 100)
+      ScriptSlots[kWallSpot3Hits] += 1;
+    else if (sx >= 2674 && sx <= 2716 && ScriptSlots[kDoorAStep] < 2) Level3CountTargetHit(shot, 179);
+    else if (sx >= 2754 && sx <= 2796 && ScriptSlots[kDoorBStep] < 2) Level3CountTargetHit(shot, 181);
     if (door_spot) {
-      ScriptSlots[775] = 1;
+      ScriptSlots[kCurseBreakerSpot] = 1;
       PlayEffect(25, 1, 0, 64);
     }
   } else if (LEVELPART == 2 && door_spot) {
-    ScriptSlots[775] = 1;
+    ScriptSlots[kCurseBreakerSpot] = 1;
     PlayEffect(24, 1, 0, 64);
   }
 }
@@ -283,10 +283,10 @@ void StartSuperWeapon() {
   HeroShotImage = ImageSlots[kSuperShotSlot];
   const int state[4] = {CurrentWeapon, MaxShots, ShotRange, FireNeedsCadence};
   for (int i = 0; i < 4; ++i) {
-    ScriptSlots[517 + i] = state[i];
+    ScriptSlots[kSavedWeaponSlot + i] = state[i];
     LevelVars[kSavedWeaponVar + i] = state[i];
   }
-  ScriptSlots[521] = 1;
+  ScriptSlots[kWeaponCycle] = 1;
   SuperWeaponOn = 1;
   FireNeedsCadence = 0;
   ShotRange = 20;
@@ -298,14 +298,14 @@ void StartSuperWeapon() {
 int TakeSwitchExtra(int kind) {
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
   const bool switch_room = X >= 2700 && X <= 3200 && Y > 1200;
-  if (kind == 22 && ScriptSlots[214] < 0 && switch_room) {
-    ScriptSlots[214] = -3;
+  if (kind == 22 && ScriptSlots[kSwitch1] < 0 && switch_room) {
+    ScriptSlots[kSwitch1] = -3;
     AddScore(150);
     Weapon1();
     return 1;
   }
-  if (kind == 16 && ScriptSlots[215] < 0 && switch_room) {
-    ScriptSlots[215] = -3;
+  if (kind == 16 && ScriptSlots[kSwitch2] < 0 && switch_room) {
+    ScriptSlots[kSwitch2] = -3;
     AddScore(150);
     Effect(126);
     return 0;
@@ -316,67 +316,67 @@ int TakeSwitchExtra(int kind) {
 int TakePart1(int kind) {
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
   const bool realm = VampireRealm == 1;
-  const bool drop = ScriptSlots[209] != 0;
+  const bool drop = ScriptSlots[kVampireDropDue] != 0;
   const bool place_a = X >= 1630 && X <= 2000 && Y >= 1080 && Y < 1140;
   const bool place_b = X >= 1350 && X <= 1800 && Y >= 500 && Y <= 750;
   const bool place_c = X >= 1704 && Y >= 1300;
   if ((kind == 5 || kind == 7) && X > 500 && X < 800 && Y > 1000 && Y < 1200) {
     AddScore(150);
-    ScriptSlots[kind == 5 ? 658 : 657] = -1;
+    ScriptSlots[kind == 5 ? kGuardExtra5Taken : kGuardExtra7Taken] = -1;
     Weapon1();
     return 1;
   }
-  if (kind == 23 && X > 2700 && Y < 1190 && ScriptSlots[650] == 0) {
+  if (kind == 23 && X > 2700 && Y < 1190 && ScriptSlots[kRunesState] == 0) {
     AddScore(150);
-    ScriptSlots[650] = -1;
+    ScriptSlots[kRunesState] = -1;
     Narration("ERZ_HL5", 204);
     return 1;
   }
   if (kind == 39 && X <= 1200 && Y > 1200) {
     Weapon0();
     AddScore(100);
-    ScriptSlots[514] = -1;
+    ScriptSlots[kHangingExtra39] = -1;
     return 1;
   }
   if (kind == 6 && X < 1200 && Y > 1200) {
     AddScore(150);
-    ScriptSlots[515] = -1;
+    ScriptSlots[kHangingExtra6] = -1;
     Weapon1();
     return 1;
   }
   if (kind == 38 && X <= 400 && Y >= 1260 && Y <= 1380) {
     Weapon0();
     AddScore(100);
-    ScriptSlots[11] = 1;
+    ScriptSlots[kLiftExtraTaken] = 1;
     return 1;
   }
-  if (kind == 38 && ScriptSlots[503] == 0 && Y > 1200) {
-    ScriptSlots[503] = 1;
+  if (kind == 38 && ScriptSlots[kParchmentCornerTaken] == 0 && Y > 1200) {
+    ScriptSlots[kParchmentCornerTaken] = 1;
     AddScore(150);
     Weapon0();
     return 1;
   }
-  if (kind == 23 && ScriptSlots[504] == 0 && Y > 1200) {
-    ScriptSlots[504] = 1;
+  if (kind == 23 && ScriptSlots[kParchmentTaken] == 0 && Y > 1200) {
+    ScriptSlots[kParchmentTaken] = 1;
     AddScore(150);
     Narration("ERZ_HL4", 200);
     return 1;
   }
   if (realm) {
     switch (kind) {
-      case 4: case 5: ScriptSlots[kind == 4 ? 560 : 561] = -1; Weapon1(); AddScore(150); return 1;
-      case 38: ScriptSlots[562] = -1; Weapon0(); AddScore(150); return 1;
-      case 49: Weapon0(); AddScore(100); ScriptSlots[559] = -1; return 1;
-      case 39: ScriptSlots[563] = -1; Weapon0(); AddScore(150); return 1;
-      case 20: ScriptSlots[564] = -1; ReversedControls = 150; AddScore(150); Effect(128); return 1;
-      case 9: ScriptSlots[556] = -1; AddScore(150); Effect(123); return 0;
-      case 21: ScriptSlots[557] = -1; Effect(119); FireNeedsCadence = 0; AddScore(150); return 1;
-      case 26: ScriptSlots[558] = -1; ALife(); AddScore(150); Effect(121); return 1;
+      case 4: case 5: ScriptSlots[kind == 4 ? kRealmExtra4 : kRealmExtra5] = -1; Weapon1(); AddScore(150); return 1;
+      case 38: ScriptSlots[kRealmExtra38] = -1; Weapon0(); AddScore(150); return 1;
+      case 49: Weapon0(); AddScore(100); ScriptSlots[kRealmBoxExtra49] = -1; return 1;
+      case 39: ScriptSlots[kRealmExtra39] = -1; Weapon0(); AddScore(150); return 1;
+      case 20: ScriptSlots[kRealmExtra20] = -1; ReversedControls = 150; AddScore(150); Effect(128); return 1;
+      case 9: ScriptSlots[kRealmBoxExtra9] = -1; AddScore(150); Effect(123); return 0;
+      case 21: ScriptSlots[kRealmBoxExtra21] = -1; Effect(119); FireNeedsCadence = 0; AddScore(150); return 1;
+      case 26: ScriptSlots[kRealmBoxExtra26] = -1; ALife(); AddScore(150); Effect(121); return 1;
       default: break;
     }
   }
   if (drop && (kind == 22 || kind == 14 || kind == 40)) {
-    ScriptSlots[209] = 0;
+    ScriptSlots[kVampireDropDue] = 0;
     AddScore(150);
     if (kind == 22) Weapon1();
     if (kind == 14) {
@@ -390,33 +390,33 @@ int TakePart1(int kind) {
     return 1;
   }
   if (kind == 34 && X >= 2000 && X <= 3000 && Y > 1000 && Y < 1300) {
-    ScriptSlots[194] = 1;
+    ScriptSlots[kBombExtraTaken] = 1;
     Effect(122);
     return 0;
   }
   if (place_a) {
     switch (kind) {
-      case 26: case 27: ScriptSlots[kind == 26 ? 162 : 163] = 1; ChangeEnergy(150); ALife(); Effect(121); return 1;
-      case 21: AddScore(150); FireNeedsCadence = 0; ScriptSlots[164] = -1; Effect(119); return 1;
-      case 20: AddScore(150); ReversedControls = 450; ScriptSlots[165] = 1; Effect(128); return 1;
-      case 8: AddScore(150); ScriptSlots[166] = 1; Effect(123); return 0;
-      case 4: AddScore(150); ScriptSlots[167] = 1; Weapon1(); return 1;
-      case 12: AddScore(150); ScriptSlots[168] = 1; ChangeEnergy(6000); Effect(107); return 1;
+      case 26: case 27: ScriptSlots[kind == 26 ? kStoreLife26Taken : kStoreLife27Taken] = 1; ChangeEnergy(150); ALife(); Effect(121); return 1;
+      case 21: AddScore(150); FireNeedsCadence = 0; ScriptSlots[kStoreRapidFireTaken] = -1; Effect(119); return 1;
+      case 20: AddScore(150); ReversedControls = 450; ScriptSlots[kStoreReverseTaken] = 1; Effect(128); return 1;
+      case 8: AddScore(150); ScriptSlots[kStoreBombTaken] = 1; Effect(123); return 0;
+      case 4: AddScore(150); ScriptSlots[kStoreWeaponTaken] = 1; Weapon1(); return 1;
+      case 12: AddScore(150); ScriptSlots[kStoreEnergyTaken] = 1; ChangeEnergy(6000); Effect(107); return 1;
       default: break;
     }
   }
   if (place_b) {
     switch (kind) {
-      case 12: ScriptSlots[110] = 1; ChangeEnergy(6000); AddScore(100); ScriptSlots[72] = -1; Effect(107); return 1;
-      case 26: ScriptSlots[111] = 1; ChangeEnergy(150); ALife(); Effect(121); return 1;
+      case 12: ScriptSlots[kTopRoomEnergyTaken] = 1; ChangeEnergy(6000); AddScore(100); ScriptSlots[kWitchDropEnergy] = -1; Effect(107); return 1;
+      case 26: ScriptSlots[kTopRoomLifeTaken] = 1; ChangeEnergy(150); ALife(); Effect(121); return 1;
       case 22: case 4: case 5:
-        ScriptSlots[kind == 22 ? 112 : kind == 4 ? 113 : 114] = 1;
+        ScriptSlots[kind == 22 ? kTopRoomWeapon22Taken : kind == 4 ? kTopRoomWeapon4Taken : kTopRoomWeapon5Taken] = 1;
         AddScore(150);
         Weapon1();
         return 1;
-      case 0: ScriptSlots[115] = 1; TakeWeapon(2); Effect(118); return 1;
+      case 0: ScriptSlots[kTopRoomWeapon0Taken] = 1; TakeWeapon(2); Effect(118); return 1;
       case 33:
-        ScriptSlots[116] = 1;
+        ScriptSlots[kTopRoomEnergyCapTaken] = 1;
         AddScore(150);
         MaxEnergy += 1500;
         if (MaxEnergy > 9000) MaxEnergy = 9000;
@@ -428,21 +428,21 @@ int TakePart1(int kind) {
   switch (kind) {
     case 32:
       AddScore(200);
-      ScriptSlots[107] = 1;
-      ScriptSlots[108] = 1;
+      ScriptSlots[kSuperWeaponTaken] = 1;
+      ScriptSlots[kStalkerFight] = 1;
       StartSuperWeapon();
       Effect(120);
       return 1;
-    case 31: AddScore(200); ScriptSlots[105] = 1; Effect(129); return 0;
-    case 18: AddScore(150); SetHighJump(); ScriptSlots[106] = 1; Effect(114); return 1;
+    case 31: AddScore(200); ScriptSlots[kSignalExtraTaken] = 1; Effect(129); return 0;
+    case 18: AddScore(150); SetHighJump(); ScriptSlots[kHighJumpTaken] = 1; Effect(114); return 1;
     default: break;
   }
   if (place_c) {
     switch (kind) {
-      case 12: ChangeEnergy(6000); AddScore(100); ScriptSlots[72] = -1; Effect(107); return 1;
-      case 21: AddScore(150); FireNeedsCadence = 0; ScriptSlots[73] = -1; Effect(119); return 1;
-      case 29: AddScore(150); ScriptSlots[75] = -1; Effect(109); return 0;
-      case 30: AddScore(150); ScriptSlots[74] = -1; Effect(108); return 0;
+      case 12: ChangeEnergy(6000); AddScore(100); ScriptSlots[kWitchDropEnergy] = -1; Effect(107); return 1;
+      case 21: AddScore(150); FireNeedsCadence = 0; ScriptSlots[kWitchDropRapidFire] = -1; Effect(119); return 1;
+      case 29: AddScore(150); ScriptSlots[kWitchDropDiamond] = -1; Effect(109); return 0;
+      case 30: AddScore(150); ScriptSlots[kWitchDropPotion] = -1; Effect(108); return 0;
       default: break;
     }
   }
@@ -456,42 +456,42 @@ int TakePart2(int kind) {
   const bool rat_room = RatSetLoaded == 1 || (X > 3580 && X < 3646 && Y > 1300);
   if (kind == 28 && X < 3300 && Y > 1290) {
     AddScore(250);
-    ScriptSlots[653] = -1;
+    ScriptSlots[kCurseBreakerState] = -1;
     Effect(127);
     return 0;
   }
   if (kind == 5 && X > 2900 && Y < 720) {
     AddScore(250);
     Weapon1();
-    ScriptSlots[586] = -1;
-    ScriptSlots[585] = -1;
+    ScriptSlots[kPairExtra5Hop] = -1;
+    ScriptSlots[kPairExtra5Mark] = -1;
     return 1;
   }
   if (kind == 12 && X > 2900 && Y < 720) {
     AddScore(250);
     ChangeEnergy(8000);
-    ScriptSlots[587] = -1;
-    ScriptSlots[588] = -1;
+    ScriptSlots[kPairExtra12Mark] = -1;
+    ScriptSlots[kPairExtra12Hop] = -1;
     Effect(107);
     return 1;
   }
   if (kind == 23 && X > 3800 && Y < 1090) {
-    ScriptSlots[575] = 1;
+    ScriptSlots[kRockExtraTaken] = 1;
     AddScore(250);
     Narration("ERZ_HL6", 205);
     return 1;
   }
   if (place_d) {
     switch (kind) {
-      case 33: MaxEnergy += 3000; AddScore(250); ScriptSlots[567] = 1; Effect(124); return 1;
-      case 13: ChangeEnergy(8000); AddScore(250); ScriptSlots[568] = 1; Effect(107); return 1;
-      case 6: AddScore(250); Weapon1(); ScriptSlots[569] = 1; return 1;
+      case 33: MaxEnergy += 3000; AddScore(250); ScriptSlots[kLowerRoomCapTaken] = 1; Effect(124); return 1;
+      case 13: ChangeEnergy(8000); AddScore(250); ScriptSlots[kLowerRoomEnergyTaken] = 1; Effect(107); return 1;
+      case 6: AddScore(250); Weapon1(); ScriptSlots[kLowerRoomWeaponTaken] = 1; return 1;
       case 19:
         AddScore(250);
         ProtectionEnded = 0;
         AngelAbsent = 0;
         ProtectionTimer = 500;
-        ScriptSlots[570] = 1;
+        ScriptSlots[kLowerRoomGuardTaken] = 1;
         Effect(125);
         return 1;
       default: break;
@@ -499,29 +499,29 @@ int TakePart2(int kind) {
   }
   if (kind == 15 && place_e) {
     AddScore(250);
-    ScriptSlots[303] = -1;
-    ScriptSlots[302] = -1;
+    ScriptSlots[kShaftSpot1Place] = -1;
+    ScriptSlots[kShaftSpot1Open] = -1;
     Effect(126);
     return 0;
   }
   if ((kind == 4 || kind == 5) && rat_room) {
-    ScriptSlots[kind == 4 ? 565 : 566] = -1;
+    ScriptSlots[kind == 4 ? kRatExtra4 : kRatExtra5] = -1;
     AddScore(150);
     Weapon1();
     return 1;
   }
   if (kind == 12 && place_e) {
     AddScore(150);
-    ScriptSlots[305] = -1;
-    ScriptSlots[304] = -1;
+    ScriptSlots[kShaftSpot2Place] = -1;
+    ScriptSlots[kShaftSpot2Open] = -1;
     ChangeEnergy(6000);
     Effect(107);
     return 1;
   }
   if (kind == 22 && place_e) {
     AddScore(150);
-    ScriptSlots[307] = -1;
-    ScriptSlots[306] = -1;
+    ScriptSlots[kShaftSpot3Place] = -1;
+    ScriptSlots[kShaftSpot3Open] = -1;
     Weapon1();
     return 1;
   }
@@ -543,21 +543,21 @@ int Level3UseExtra(int kind) {
     Level3SmartBomb();
     return 0;
   }
-  if (kind == 30 && LEVELPART == 1 && ScriptSlots[82] == 0 && X < 1120) {
-    ScriptSlots[82] = 1;
-    LevelVars[11] = 1;
+  if (kind == 30 && LEVELPART == 1 && ScriptSlots[kPotionPoured] == 0 && X < 1120) {
+    ScriptSlots[kPotionPoured] = 1;
+    LevelVars[kPotionSignalVar] = 1;
     return 0;
   }
   if (kind == 31) {
     if (LEVELPART == 1 && X >= 1200 && X <= 1500 && Y >= 600 && Y <= 870) {
-      ScriptSlots[659] = 1;
+      ScriptSlots[kKind31Signal] = 1;
       Effect(137);
     }
     return 0;
   }
   if (kind == 34 && BombFuse == 0) {
-    if (X <= 1961 && Y <= 611 && ScriptSlots[199] == 0 && VampireRealm == 1) return 1;
-    if ((ScriptSlots[242] == 1 || ScriptSlots[242] == 2) && ScriptSlots[246] == 0 && LEVELPART == 2 && X < 3700 &&
+    if (X <= 1961 && Y <= 611 && ScriptSlots[kVampireFight] == 0 && VampireRealm == 1) return 1;
+    if ((ScriptSlots[kRatWay] == 1 || ScriptSlots[kRatWay] == 2) && ScriptSlots[kRatDone] == 0 && LEVELPART == 2 && X < 3700 &&
         Y > 1150)
       return 1;
     if (LEVELPART == 3) return 1;

@@ -66,11 +66,11 @@ void Part1() {
   StrikeSix(Run6(6380, 723, 729));
   StrikeSix(Run6(6401, 762, 768));
   StrikeSix(Run6(6409, 782, 788));
-  if (StrikeRange(6037, 6041) != 0 && ScriptSlots[39] >= 6 && ScriptSlots[71] < 30) {
-    ScriptSlots[822] = 8;
+  if (StrikeRange(6037, 6041) != 0 && ScriptSlots[kWitchPhaseSlot] >= 6 && ScriptSlots[kWitchHits] < 30) {
+    ScriptSlots[kWitchHitFlashSlot] = 8;
     Lower(EnemyEnergy, 5000);
-    ScriptSlots[71] += 15;
-    for (int s = 72; s <= 75; ++s)
+    ScriptSlots[kWitchHits] += 15;
+    for (int s = kWitchDropEnergy; s <= kWitchDropDiamond; ++s)
       if (ScriptSlots[s] == 0) ScriptSlots[s] = 1;
     ExtraHopFromSprite(6037, 72, 1469, 12, 18, 8);
     ExtraHopFromSprite(6037, 73, 1469, 21, 14, 4);
@@ -79,11 +79,11 @@ void Part1() {
   }
   if (StrikeGroup({6056}) != 0) {
     AddScore(100);
-    ScriptSlots[93] += 10;
+    ScriptSlots[kLoweredMonsterHits] += 10;
   }
-  if (ScriptSlots[108] == 1 && StrikeGroup({6027, 6028}) != 0 && ScriptSlots[109] <= 4) {
+  if (ScriptSlots[kStalkerFight] == 1 && StrikeGroup({6027, 6028}) != 0 && ScriptSlots[kStalkerHits] <= 4) {
     AddScore(400);
-    ScriptSlots[109] = 5;
+    ScriptSlots[kStalkerHits] = 5;
     StalkerPairDies();
   }
   const int crushers[3][2] = {{6091, 149}, {6095, 150}, {6099, 151}};
@@ -93,40 +93,40 @@ void Part1() {
       ScriptSlots[c[1]] += 10;
     }
   if (StrikeRange(6136, 6143) != 0) {
-    int& count = ScriptSlots[210];
+    int& count = ScriptSlots[kVampireHits];
     count += 20;
-    if (count % 10 == 0 && ScriptSlots[209] == 0) ScriptSlots[209] = 1;
+    if (count % 10 == 0 && ScriptSlots[kVampireDropDue] == 0) ScriptSlots[kVampireDropDue] = 1;
     Lower(EnemyEnergy, 5000);
-    if (count >= 40) ScriptSlots[205] = 1;
+    if (count >= 40) ScriptSlots[kVampireBeaten] = 1;
   }
 }
 
 void Part2() {
   if (StrikeGroup({6171, 6156, 6157, 6158}) != 0) {
     AddScore(150);
-    ScriptSlots[221] += 10;
+    ScriptSlots[kChamberHatch1Hits] += 10;
   }
   if (StrikeRange(6159, 6162) != 0) {
     AddScore(150);
-    ScriptSlots[226] += 10;
+    ScriptSlots[kChamberHatch2Hits] += 10;
   }
   if (StrikeGroup({6192, 6196, 6199, 6202}) != 0) {
     AddScore(150);
-    ScriptSlots[245] += 9;
+    ScriptSlots[kRatHits] += 9;
     Lower(EnemyEnergy, 5000);
-    ScriptSlots[836] = 30;
-    if (ScriptSlots[245] >= 18) {
+    ScriptSlots[kRatFlash] = 30;
+    if (ScriptSlots[kRatHits] >= 18) {
       HideEnemyBar();
-      ScriptSlots[244] = 2;
-      ScriptSlots[245] = -1;
-      ScriptSlots[242] = 2;
-      ScriptSlots[246] = 0;
-      ScriptSlots[836] = 9999;
+      ScriptSlots[kRatPhase] = 2;
+      ScriptSlots[kRatHits] = -1;
+      ScriptSlots[kRatWay] = 2;
+      ScriptSlots[kRatDone] = 0;
+      ScriptSlots[kRatFlash] = 9999;
     }
   }
   if (StrikeRange(6163, 6166) != 0) {
     AddScore(150);
-    ScriptSlots[231] += 10;
+    ScriptSlots[kChamberHatch3Hits] += 10;
   }
   const int pairs[15][2] = {{6216, 264}, {6218, 267}, {6220, 273}, {6222, 276}, {6273, 315},
                             {6275, 318}, {6277, 321}, {6279, 324}, {6281, 327}, {6283, 330},
@@ -146,7 +146,7 @@ void Part3() {
   const int wall = StrikeGroup({6295, 6299, 6303, 6306});
   if (wall != 0) {
     Lower(EnemyEnergy, 5000);
-    int& counter = ScriptSlots[353];
+    int& counter = ScriptSlots[kEndWallHits];
     counter += 24;
     if (counter > 48) {
       counter = -1;
@@ -157,12 +157,12 @@ void Part3() {
   }
   const int crushers[3] = {6091, 6095, 6099};
   for (int g = 0; g < 3; ++g) {
-    int& counter = ScriptSlots[347 + g];
+    int& counter = ScriptSlots[kCrusher1Hits + g];
     if (counter < 0 || StrikeRange(crushers[g], crushers[g] + 3) == 0) continue;
     counter += 25;
     if (counter > 25) {
       DestroyCrusher(g);
-      ScriptSlots[337] = 0;
+      ScriptSlots[kCrusherRunning] = 0;
     }
   }
 }

@@ -21,14 +21,14 @@ constexpr int kStalkerPathSlot = 186;  // 250 (dx, dy) signed byte pairs
 constexpr int kStalkerPathLength = 250;
 constexpr int kPairGap = 10;  // B stands 10 units right of A
 
-int& EntryFlag() { return ScriptSlots[94]; }
-int& LastViewY() { return ScriptSlots[98]; }
-int& ShotState() { return ScriptSlots[100]; }
-int& ChaseLatch() { return ScriptSlots[522]; }
-int& ChaseTimerX() { return ScriptSlots[523]; }
-int& ChaseTimerY() { return ScriptSlots[524]; }
-int& PathIndex() { return ScriptSlots[567]; }
-int& LookCounter() { return ScriptSlots[835]; }
+int& EntryFlag() { return ScriptSlots[kStalkerSteps]; }
+int& LastViewY() { return ScriptSlots[kStalkerLastViewY]; }
+int& ShotState() { return ScriptSlots[kStalkerShotState]; }
+int& ChaseLatch() { return ScriptSlots[kStalkerChaseLatch]; }
+int& ChaseTimerX() { return ScriptSlots[kStalkerChaseTimerX]; }
+int& ChaseTimerY() { return ScriptSlots[kStalkerChaseTimerY]; }
+int& PathIndex() { return ScriptSlots[kStalkerPathIndex]; }
+int& LookCounter() { return ScriptSlots[kStalkerLook]; }
 
 void PathEntry(int index, int* dx, int* dy) {
   const std::uint8_t* path = ImageSlots[kStalkerPathSlot];
@@ -99,7 +99,7 @@ constexpr int kCurveSlot = 211;  // 120 signed bytes
 constexpr int kCurveLength = 120;
 constexpr int kFlyerSound = 46;
 constexpr int kFlyerSoundPause = 130;
-int& FlyerSoundThrottle() { return ScriptSlots[885]; }
+int& FlyerSoundThrottle() { return ScriptSlots[kFlyerSoundThrottle]; }
 
 struct Flyer {
   int front, back;  // keys
@@ -117,8 +117,8 @@ int CurveAt(int i) {
 
 void StalkerShot(int owner, int shot) {
   int& state = ShotState();
-  int& tx = ScriptSlots[101];
-  int& ty = ScriptSlots[102];
+  int& tx = ScriptSlots[kStalkerShotTargetX];
+  int& ty = ScriptSlots[kStalkerShotTargetY];
   if (state < 0) {
     state += 1;
     return;

@@ -118,7 +118,7 @@ bool RunScene(const Scene& s) {
       if (by_fire && page == s.pages) StopSample(s.sound);
       pause = kClosedPause;
       if (s.fire_lock) {
-        ScriptSlots[887] = 1;
+        ScriptSlots[kFireLock] = 1;
         JoyFire1 = 1;
       }
     }
@@ -154,7 +154,7 @@ void TalkGuardA() {
 
 void TalkGuardB() {
   if (!RunScene(kGuardBScene)) return;
-  ScriptSlots[84] = 1;
+  ScriptSlots[kGuardsDeal] = 1;
   RemoveExtra(29);
   KillSprite(kSpeakerKey);
   for (int i = 0; i < 4; ++i) {
@@ -165,13 +165,13 @@ void TalkGuardB() {
 }
 
 void ShowParchmentText() {
-  if (RunScene(kParchmentScene)) LevelVars[10] = 1;
+  if (RunScene(kParchmentScene)) LevelVars[kParchmentReadVar] = 1;
 }
 
 void ShowRunesText() {
   if (!RunScene(kRunesScene)) return;
-  ScriptSlots[650] = -2;
-  LevelVars[28] = 1;
+  ScriptSlots[kRunesState] = -2;
+  LevelVars[kRunesReadVar] = 1;
 }
 
 const char* SceneLine(int scene, int page, int line) {

@@ -16,9 +16,9 @@ constexpr int kBoltSize = 16;
 
 int& Phase() { return ScriptSlots[kWitchPhaseSlot]; }
 int& Facing() { return ScriptSlots[kWitchFacingSlot]; }
-int& WalkCounter() { return ScriptSlots[820]; }
+int& WalkCounter() { return ScriptSlots[kWitchWalk]; }
 int& HitFlash() { return ScriptSlots[kWitchHitFlashSlot]; }
-int& TurnLook() { return ScriptSlots[823]; }
+int& TurnLook() { return ScriptSlots[kWitchTurnLook]; }
 
 bool BodyComplete(int k) {
   for (int i = 0; i < kBodyParts; ++i)
@@ -71,7 +71,7 @@ struct BoltKind {
   int divisor_early, divisor_late;  // of the sideways step, before and from phase 6
   int fall;                         // lines per frame toward the hero
   int pause;                        // after a burst
-  bool resets_counter;              // the launch sets ScriptSlots[509] := 0
+  bool resets_counter;              // the launch sets ScriptSlots[kWitchBoltCounter] := 0
 };
 constexpr BoltKind kFastBolt = {11, 5, 3, -20, false};
 constexpr BoltKind kSlowBolt = {168, 15, 1, -100, true};
@@ -92,7 +92,7 @@ void RunBolt(const BoltKind& kind, int bolt, int k, int state_slot, int target_x
     ScriptSlots[target_y_slot] = EdgeYAbsPos + 96;
     ScriptSlots[step_slot] = (ScriptSlots[target_x_slot] - (wx + 36)) / (Phase() < 6 ? kind.divisor_early
                                                                                        : kind.divisor_late);
-    if (kind.resets_counter) ScriptSlots[509] = 0;
+    if (kind.resets_counter) ScriptSlots[kWitchBoltCounter] = 0;
     state = 1;
     ScriptSlots[cast_slot] = 10;
     return;
