@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "engine/scripted_run.h"
+#include "levels/level5/slots.h"
 #include "level5/program_fixture.h"
 #include "platform/palette.h"
 
@@ -46,7 +47,7 @@ TEST_F(Level5Program, TheLightOfExtraTwentyFourKeepsTheColoursThroughTheRmRoom) 
         }
         if (n < 20) return;
         lowest_energy = std::min(lowest_energy, Energy);
-        if (taken_at < 0 && ScriptSlots[800] == 1) {
+        if (taken_at < 0 && ScriptSlots[level5::kExtra24Taken] == 1) {
           taken_at = n;
           taken_x = EdgeXAbsPos;
           taken_y = EdgeYAbsPos;
@@ -54,17 +55,17 @@ TEST_F(Level5Program, TheLightOfExtraTwentyFourKeepsTheColoursThroughTheRmRoom) 
           score_taken = Score;
         }
         if (taken_at >= 0 && light_lost_at < 0 && OverlayOff == 1) light_lost_at = n;
-        if (grabbed_at < 0 && (ScriptSlots[803] == 1 || ScriptSlots[810] == 1)) grabbed_at = n;
-        if (first_dead_at < 0 && ScriptSlots[806] == -100) first_dead_at = n;
-        if (second_dead_at < 0 && ScriptSlots[813] == -100) second_dead_at = n;
-        if (check_at < 0 && ScriptSlots[815] == -1) {
+        if (grabbed_at < 0 && (ScriptSlots[level5::kRmFirstGrab] == 1 || ScriptSlots[level5::kRmSecondGrab] == 1)) grabbed_at = n;
+        if (first_dead_at < 0 && ScriptSlots[level5::kRmFirstHits] == -100) first_dead_at = n;
+        if (second_dead_at < 0 && ScriptSlots[level5::kRmSecondHits] == -100) second_dead_at = n;
+        if (check_at < 0 && ScriptSlots[level5::kRmPause] == -1) {
           check_at = n;
           light_at_check = OverlayOff == 0;
         }
         if (check_at >= 0 && n == check_at + 100) colours_at_check = TakeLevelColours();
         if (step5_at < 0 && Level5ScrollStep == 5) step5_at = n;
         if (step6_at < 0 && Level5ScrollStep == 6) step6_at = n;
-        if (extra30_at < 0 && ScriptSlots[821] == 1) extra30_at = n;
+        if (extra30_at < 0 && ScriptSlots[level5::kExtra30Taken] == 1) extra30_at = n;
       });
   Run(10, &run);
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/scripted_run.h"
+#include "levels/level5/slots.h"
 #include "level5/program_fixture.h"
 
 namespace level5test {
@@ -105,8 +106,8 @@ TEST_F(Level5Program, PartTwoFromTheArrivalToCheckpointFour) {
   EXPECT_EQ(w.landing_x, 1830);  // teleporter 7045's landing
   EXPECT_EQ(w.landing_y, 292);
   EXPECT_EQ(w.energy_up, 3200 - 2 * 150);  // two nuts; no balloon shot, no octopus
-  EXPECT_EQ(ScriptSlots[269], 1);          // extra 13 taken: energy to the maximum
-  EXPECT_EQ(ScriptSlots[270], 1);          // extra 18 taken
+  EXPECT_EQ(ScriptSlots[level5::kExtra13Taken], 1);          // extra 13 taken: energy to the maximum
+  EXPECT_EQ(ScriptSlots[level5::kExtra18Taken], 1);          // extra 18 taken
   EXPECT_EQ(w.energy_changes, (std::vector<int>{-150, -150, 5000 - 2900}));
   EXPECT_GT(w.high_jump_at, w.teleported_at);
   EXPECT_GT(w.high_jump_length, 24);

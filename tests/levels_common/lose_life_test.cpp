@@ -7,6 +7,9 @@
 namespace rulestest {
 namespace {
 
+// A slot of the running part, cleared by a restart.
+constexpr int kPartSlot = 5;
+
 class LoseLifeTest : public Level3KeyboardTest {
  protected:
   void SetUp() override {
@@ -21,7 +24,7 @@ class LoseLifeTest : public Level3KeyboardTest {
     ArenaViewFlag = 0;
     RenderFlag = 1;
     LevelRunning = 1;
-    ScriptSlots[5] = 9;
+    ScriptSlots[kPartSlot] = 9;
   }
 };
 
@@ -41,7 +44,7 @@ TEST_F(LoseLifeTest, EachLevelGivesBackItsViewFlagsAndRestarts) {
     SetUp();
     Lives = 3;
     LoseLifeAndRestart(c.how);
-    EXPECT_EQ(ScriptSlots[5], 0);  // restarted
+    EXPECT_EQ(ScriptSlots[kPartSlot], 0);  // restarted
     EXPECT_EQ(Lives, 2);
     EXPECT_EQ(RenderFlag, 0);
     EXPECT_EQ(ViewLocked, 0);
@@ -63,7 +66,7 @@ TEST_F(LoseLifeTest, WithNoLifeLeftLevel3EndsTheLevelInsteadOfRestarting) {
   Lives = 0;
   LoseLifeAndRestart(kLevel3);
   EXPECT_EQ(LevelRunning, 0);
-  EXPECT_EQ(ScriptSlots[5], 9);  // no restart
+  EXPECT_EQ(ScriptSlots[kPartSlot], 9);  // no restart
   EXPECT_EQ(RenderFlag, 1);
   EXPECT_EQ(ViewLocked, 0);  // the view is given back all the same
   EXPECT_EQ(SpriteViewLive, 1);
@@ -74,7 +77,7 @@ TEST_F(LoseLifeTest, WithLivesLeftLevel3Restarts) {
   Lives = 2;
   LoseLifeAndRestart(kLevel3);
   EXPECT_EQ(LevelRunning, 1);
-  EXPECT_EQ(ScriptSlots[5], 0);
+  EXPECT_EQ(ScriptSlots[kPartSlot], 0);
   EXPECT_EQ(Lives, 1);
   EXPECT_EQ(RenderFlag, 0);
   EXPECT_EQ(ScrollFollows, 1);

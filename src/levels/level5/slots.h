@@ -116,6 +116,8 @@ enum : int {
   kShoreOctopus1Hits = 215,   // octopuses 7188..7192: hits, 3 slots each
   kBalloon1State = 234,       // balloons 7199..7203: state, rise; 4 slots each
   kBalloon1Rise = 235,
+  kExtra13Taken = 269,        // the shore's extras 13 and 18: 1 once taken
+  kExtra18Taken = 270,
   kCrabShore1State = 271,     // crabs 7000..7004 of the crab shore: 2 slots each
   kCrabShore2State = 273,
   kCrabShore5State = 279,
@@ -205,14 +207,17 @@ enum : int {
   kGaugeTimer = 792,          // 350 frames of open gauge
   kGaugeFill = 793,           // filling counter (steps at 2, 5, 8, 11)
   kGaugeDrain = 794,          // draining counter; a shot sets 1
+  kExtra24Taken = 800,        // the light of the RM room's corridor
   kRmFirstRise = 802,         // the RM creature's first appearance
   kRmFirstGrab = 803,
   kRmFirstTargetY = 804,
   kRmFirstTargetX = 805,
   kRmFirstHits = 806,         // -100 = dead
   kRmFirstRiseCount = 807,
+  kRmSecondGrab = 810,
   kRmSecondHits = 813,        // -100 = dead
   kRmPause = 815,             // frames between the appearances
+  kExtra30Taken = 821,        // 1 once taken
   kPiranha1Lives = 822,       // piranhas 7628..7632: lives, dir, appear, hits; 4 slots each
   kPiranha1Dir = 823,
   kPiranha1Appear = 824,
