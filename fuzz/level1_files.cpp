@@ -7,8 +7,8 @@
 #include <cstring>
 
 #include "level_files.h"
+#include "levels/level1/images.h"
 #include "levels/level1/level1.h"
-#include "levels/level1/level1_images.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "levels/level1/level1_images.h"
+#include "levels/level1/images.h"
 #include "levels/level1/level1_private.h"
 #include "tools/mkdata/formats/block_map.h"
 #include "tools/mkdata/formats/file_io.h"

@@ -5,8 +5,8 @@
 #include "engine/energy_score.h"
 #include "engine/extras.h"
 #include "engine/shots.h"
+#include "levels/level3/level3_private.h"
 #include "part1_fixture.h"
-#include "levels/level3/house.h"
 #include "platform/random.h"
 
 namespace level3test {

@@ -5,9 +5,9 @@
 #include <filesystem>
 
 #include "engine/blocks.h"
-#include "engine/sprites.h"
 #include "engine/rules_fixture.h"
-#include "levels/level3/archive_members.h"
+#include "engine/sprites.h"
+#include "levels/level3/images.h"
 #include "levels/level3/level3.h"
 #include "levels/level3/level3_private.h"
 #include "machine/dos.h"

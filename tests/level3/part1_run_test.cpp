@@ -4,7 +4,7 @@
 
 #include "engine/extras.h"
 #include "engine/sprites.h"
-#include "levels/level3/house.h"
+#include "levels/level3/level3_private.h"
 #include "part1_run.h"
 
 namespace level3test {

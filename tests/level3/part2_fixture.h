@@ -2,7 +2,7 @@
 // second part running, samples for the effects it plays, the speech buffer
 // and the playfield font, and helpers to fire shots and place the hero.
 #pragma once
-#include "levels/level3/part2.h"
+#include "levels/level3/level3_private.h"
 #include "part1_fixture.h"
 #include "platform/arena.h"
 #include "platform/common_data.h"

@@ -1,78 +1,13 @@
-// Level 4's init hook and its small hooks: collision colours, formation
-// picks, the boxes where the hero passes through or may use extra 41, the
-// overlays of the draw hooks and the part-3 cannon.
+// Level 4's small hooks: the boxes where the hero passes through or may use
+// extra 41, the overlays of the draw hooks and the part-3 cannon.
+#include "engine/enemy_bar.h"
+#include "engine/extras.h"
 #include "level4_fixture.h"
 #include "platform/common_data.h"
 #include "platform/random.h"
 
 namespace level4test {
 namespace {
-
-TEST_F(Level4Test, InitSetsTheStartViewAndTheCollisionColours) {
-  StartPosition = 0;
-  InitLevel4();
-  EXPECT_EQ(EdgeXAbsPos, 169);
-  EXPECT_EQ(EdgeYAbsPos, 162);
-  EXPECT_EQ(HeroAbsX, 609);
-  EXPECT_EQ(FineX, 3);
-  EXPECT_EQ(SolidCount, 2);
-  EXPECT_EQ(SolidLow[0], 128);
-  EXPECT_EQ(SolidHigh[0], 153);
-  EXPECT_EQ(SolidLow[1], 144);
-  EXPECT_EQ(SolidHigh[1], 144);
-  EXPECT_EQ(SpriteRangeCount, 2);
-  EXPECT_EQ(SpriteLow[0], 48);
-  EXPECT_EQ(SpriteHigh[0], 120);
-  EXPECT_EQ(SpriteLow[1], 194);
-  EXPECT_EQ(SpriteHigh[1], 228);
-  EXPECT_EQ(ShotOnlyCount, 1);
-  EXPECT_EQ(ShotOnlyLow[0], 120);
-  EXPECT_EQ(ShotOnlyHigh[0], 127);
-  EXPECT_EQ(SwitchFullCount, 0);
-  EXPECT_EQ(SwitchActiveCount, 0u);
-  EXPECT_EQ(ShotColourMode, 1);
-  EXPECT_EQ(HeroShown, 1);
-  EXPECT_EQ(LEVELPART, 1);
-  EXPECT_EQ(Level4Checkpoint, 0);
-}
-
-TEST_F(Level4Test, FormationPicksFollowTheOverrideOrTheGenerator) {
-  struct Case {
-    int override_value;
-    int picks[9];
-  } cases[] = {
-      {0, {0, 0, 0, 0, 0, 0, 0, 0, 0}},
-      {1, {1, 1, 1, 1, 1, 1, 1, 1, 1}},
-      {3, {1, 3, 3, 3, 3, 1, 1, 3, 1}},
-      {9, {1, 9, 9, 9, 9, 1, 1, 3, 1}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.override_value);
-    FormationOverride = c.override_value;
-    InitLevel4();
-    for (int i = 0; i < 9; ++i) EXPECT_EQ(LevelVars[kLightningFormationVar + i], c.picks[i]) << i;
-  }
-  // Drawn: with the fixed-random mode every Random(n) gives n / 2.
-  FormationOverride = -1;
-  FixedRandomMode = 1;
-  InitLevel4();
-  const int drawn[9] = {1, 2, 2, 2, 2, 1, 1, 2, 1};
-  for (int i = 0; i < 9; ++i) EXPECT_EQ(LevelVars[kLightningFormationVar + i], drawn[i]) << i;
-  // Drawn from the generator: the same seed gives the same picks, each in range.
-  FixedRandomMode = 0;
-  const int most[9] = {2, 5, 5, 5, 5, 2, 2, 4, 2};
-  int first[9];
-  for (int run = 0; run < 2; ++run) {
-    SeedRandom(7);
-    for (int i = 0; i < 9; ++i) {
-      LevelVars[kLightningFormationVar + i] = Random(most[i]);
-      if (run == 0) first[i] = LevelVars[kLightningFormationVar + i];
-      EXPECT_EQ(LevelVars[kLightningFormationVar + i], first[i]);
-      EXPECT_GE(LevelVars[kLightningFormationVar + i], 0);
-      EXPECT_LE(LevelVars[kLightningFormationVar + i], most[i]);
-    }
-  }
-}
 
 TEST_F(Level4Test, HeroPassesThroughOnlyInsideTheBoxes) {
   struct Case {
@@ -257,6 +192,357 @@ TEST_F(Level4Test, CannonShotHurtsTheHeroItTouches) {
   Level4CannonShot(x, y, kSlot, kKey);
   EXPECT_EQ(Energy, 700);
   EXPECT_EQ(HeroPoseTimer, 5);
+}
+
+}  // namespace
+}  // namespace level4test
+
+// Level 4's shot hooks (targets, walls, the rodent's body, the part-3 wall
+// spots, the end fight) and take-extra hooks (first matching rule).
+namespace level4test {
+namespace {
+
+class Level4ShotTest : public Level4Test {
+ protected:
+  void SetUp() override {
+    Level4Test::SetUp();
+    if (IsSkipped()) return;
+    LoadLevel4();
+    Score = 0;
+  }
+  // One wall hit at (x, y) in the frame of the shot's first impact.
+  static void BlockHit(int x, int y) {
+    SpriteCount = 0;
+    Level4ShotHitBlock(Shot(x, y, 1));
+  }
+  static void Part3BlockHit(int x, int y) {
+    SpriteCount = 0;
+    Level4Part3ShotHitBlock(Shot(x, y, -1));
+  }
+  static void ExpectBlock(int col, int row, int sheet, int tile) {
+    EXPECT_EQ(SheetAt(col, row), sheet) << col << "," << row;
+    EXPECT_EQ(TileAt(col, row), tile) << col << "," << row;
+  }
+};
+
+TEST_F(Level4ShotTest, PumpkinWallSinksOneRowEveryTwelveHits) {
+  struct Stage {
+    int blocks[10][4];  // col, row, sheet, tile; sheet -1 ends
+  } stages[5] = {
+      {{{150, 13, 1, 16},
+        {151, 13, 1, 16},
+        {150, 14, 0, 152},
+        {150, 17, 0, 212},
+        {151, 14, 0, 153},
+        {151, 17, 0, 213},
+        {0, 0, -1, 0}}},
+      {{{150, 14, 1, 16}, {151, 14, 1, 16}, {150, 15, 0, 152}, {150, 17, 0, 192}, {151, 17, 0, 193}, {0, 0, -1, 0}}},
+      {{{150, 15, 1, 83}, {151, 15, 1, 101}, {150, 16, 0, 152}, {150, 17, 0, 172}, {151, 17, 0, 173}, {0, 0, -1, 0}}},
+      {{{150, 16, 1, 146}, {151, 16, 1, 149}, {150, 17, 0, 152}, {151, 17, 0, 153}, {0, 0, -1, 0}}},
+      {{{150, 17, 1, 144}, {151, 17, 1, 144}, {0, 0, -1, 0}}},
+  };
+  const int ye[5] = {213, 253, 230, 230, 230};
+  for (int stage = 1; stage <= 5; ++stage) {
+    SCOPED_TRACE(stage);
+    const int y = stage == 2 ? 310 : 200;
+    for (int hit = 1; hit <= 11; ++hit) BlockHit(1340, y);
+    EXPECT_EQ(ScriptSlots[kPumpkinWallStage], stage - 1);
+    EXPECT_EQ(ScriptSlots[kPumpkinHits], 11);
+    HeroShots[0].impact_phase = 2;  // the same shot later in its impact: nothing
+    Level4ShotHitBlock(0);
+    EXPECT_EQ(ScriptSlots[kPumpkinHits], 11);
+    Sprite(16, 1330, 200);
+    const int rotor = ScriptSlots[kExplosionRotorSlot];
+    Level4ShotHitBlock(Shot(1340, y, 1));
+    EXPECT_EQ(ScriptSlots[kPumpkinWallStage], stage);
+    EXPECT_EQ(ScriptSlots[kPumpkinHits], 0);
+    EXPECT_EQ(ScriptSlots[kPumpkinSinking], 16);
+    EXPECT_EQ(SpriteImage[FindSprite(16)], ImageSlots[18]);
+    const int e = FindSprite(204 + rotor);
+    ASSERT_GE(e, 0);
+    EXPECT_EQ(SpriteY[e], ye[stage - 1]);
+    EXPECT_GE(FindSprite(205 + rotor), 0);
+    EXPECT_EQ(ScriptSlots[kExplosionRotorSlot], (rotor + 2) % 40);
+    for (const auto& b : stages[stage - 1].blocks) {
+      if (b[2] < 0) break;
+      ExpectBlock(b[0], b[1], b[2], b[3]);
+    }
+    // No hit counts while the cooldown runs.
+    BlockHit(1340, y);
+    EXPECT_EQ(ScriptSlots[kPumpkinHits], 0);
+    ScriptSlots[kPumpkinSinking] = 0;
+  }
+  EXPECT_EQ(Score, 5 * 475);
+  BlockHit(1340, 200);  // stage 5: the wall is down
+  EXPECT_EQ(ScriptSlots[kPumpkinHits], 0);
+}
+
+TEST_F(Level4ShotTest, SmallWallsBreakInStagesAndRememberTheDeepBlocks) {
+  struct Hit {
+    int x, y;
+    int stage_slot, stage_after;
+    int top_col, top_row, top1, top2;
+    int lower;  // 210 or 190
+    int blast_key, blast_y;
+    int memory_slot, memory_after;
+  } hits[] = {
+      // wall A: high then (no second stage) nothing more
+      {1650, 240, 40, 1, 187, 16, 146, 148, 210, 200, 237, -1, 0},
+      // wall B: a high first break sets the memory; a low second break keeps the deep pair
+      {1690, 230, 42, 1, 192, 15, 101, 61, 210, 200, 220, 373, 1},
+      {1690, 260, 42, 2, 192, 16, 147, 148, 210, 200, 260, 373, 1},
+      // wall C: low first break, low second, high third (which sets no memory)
+      {1730, 225, 44, 1, 197, 14, 87, 81, 190, 200, 225, 374, 0},
+      {1730, 240, 44, 2, 197, 15, 107, 101, 190, 202, 240, 374, 0},
+      {1730, 240, 44, 3, 197, 16, 127, 148, 210, 204, 236, 374, 0},
+  };
+  for (const Hit& h : hits) {
+    SCOPED_TRACE(testing::Message() << h.x << "," << h.y << " stage " << h.stage_after);
+    const int score = Score;
+    for (int i = 0; i < 3; ++i) {
+      ScriptSlots[kWallCooldownSlot] = 0;
+      BlockHit(h.x, h.y);
+    }
+    EXPECT_EQ(ScriptSlots[h.stage_slot], h.stage_after);
+    EXPECT_EQ(Score - score, 100);
+    ExpectBlock(h.top_col, h.top_row, 1, h.top1);
+    ExpectBlock(h.top_col + 1, h.top_row, 1, h.top2);
+    ExpectBlock(h.top_col, h.top_row + 1, 0, h.lower);
+    ExpectBlock(h.top_col + 1, h.top_row + 1, 0, h.lower + 1);
+    const int e = FindSprite(h.blast_key);
+    ASSERT_GE(e, 0);
+    EXPECT_EQ(SpriteY[e], h.blast_y);
+    EXPECT_GE(FindSprite(h.blast_key + 1), 0);
+    if (h.memory_slot >= 0) {
+      EXPECT_EQ(ScriptSlots[h.memory_slot], h.memory_after);
+    }
+  }
+  // Wall A keeps its counter; its second stage does not exist.
+  EXPECT_EQ(ScriptSlots[kWallAHits], 3);
+  ScriptSlots[kWallCooldownSlot] = 0;
+  BlockHit(1650, 240);
+  EXPECT_EQ(ScriptSlots[kWallAHits], 3);
+  // B and C reset their counters and set the shared cooldown on each hit.
+  EXPECT_EQ(ScriptSlots[kWallBHits], 0);
+  EXPECT_EQ(ScriptSlots[kWallCHits], 0);
+  ScriptSlots[kWallBStage] = 0;
+  ScriptSlots[kWallCooldownSlot] = 0;
+  BlockHit(1690, 230);
+  EXPECT_EQ(ScriptSlots[kWallCooldownSlot], 15);
+  EXPECT_EQ(ScriptSlots[kWallBHits], 1);
+  BlockHit(1690, 230);  // cooldown: not counted
+  EXPECT_EQ(ScriptSlots[kWallBHits], 1);
+}
+
+TEST_F(Level4ShotTest, RodentBodyDiesAtTheTwentyFirstHit) {
+  View(4950, 200);
+  EnemyEnergy = 10000;
+  for (int k : {98, 99, 102}) Sprite(k, 5000, 200);
+  for (int hit = 1; hit <= 20; ++hit) EXPECT_EQ(Level4ShotHitSprite(Shot(5160, 250), 60), 1);
+  EXPECT_EQ(ScriptSlots[kBossState], 20);
+  EXPECT_EQ(EnemyEnergy, 0);
+  EXPECT_EQ(ScriptSlots[kBossKilled], 0);
+  BlockHit(5146, 250);  // the wall hook counts the body too
+  EXPECT_EQ(ScriptSlots[kBossKilled], 1);
+  EXPECT_EQ(ScriptSlots[kBossState], 21);
+  EXPECT_EQ(Score, 21 * 25 + 4000);
+  EXPECT_EQ(EnemyEnergy, -9999);
+  EXPECT_EQ(Level4ShotHitSprite(Shot(5160, 250), 60), 0);
+  EXPECT_EQ(ScriptSlots[kBossState], 21);
+  // Not in part 2, not west of the body.
+  ScriptSlots[kBossKilled] = 0;
+  ScriptSlots[kBossState] = 0;
+  EXPECT_EQ(Level4ShotHitSprite(Shot(5150, 250), 60), 0);
+  LEVELPART = 2;
+  EXPECT_EQ(Level4ShotHitSprite(Shot(5160, 250), 60), 0);
+  EXPECT_EQ(ScriptSlots[kBossState], 0);
+}
+
+TEST_F(Level4ShotTest, ScissorRunnersCountOnlyInTheirUpperBand) {
+  View(1000, 200);
+  const int runner = Sprite(15, 1100, 300);
+  (void)runner;
+  EXPECT_EQ(Level4ShotHitSprite(Shot(1105, 313), 60), 0);  // below the band
+  EXPECT_EQ(ScriptSlots[kRunnerB3Hits], 0);
+  for (int hit = 1; hit <= 5; ++hit) {
+    SpriteCount = 1;
+    EXPECT_EQ(Level4ShotHitSprite(Shot(1105, 305), 60), 1);
+  }
+  EXPECT_EQ(ScriptSlots[kHitFlashMarkSlot], 6);
+  EXPECT_EQ(ScriptSlots[kHitFlashFramesSlot], 10);
+  SpriteCount = 1;
+  Level4ShotHitSprite(Shot(1105, 305), 60);
+  EXPECT_EQ(ScriptSlots[kRunnerB3State], 1);
+  EXPECT_EQ(ScriptSlots[kHitFlashFramesSlot], 0);
+  EXPECT_NE(SpriteRemoval[0], -1);
+  EXPECT_EQ(Score, 6 * 5 + 250);
+}
+
+TEST_F(Level4ShotTest, PartThreeWallSpots) {
+  LEVELPART = 3;
+  View(2000, 600);
+  for (int hit = 1; hit <= 3; ++hit) Part3BlockHit(2180, 700);
+  EXPECT_EQ(ScriptSlots[kChainLockHits], 3);
+  EXPECT_EQ(FindPlacedExtra(15), -1);
+  Part3BlockHit(2180, 700);
+  EXPECT_EQ(ScriptSlots[kPrisonKeyState], 1);
+  EXPECT_GE(FindPlacedExtra(15), 0);
+  ExpectBlock(254, 45, 1, 22);
+  EXPECT_EQ(Score, 4 * 75 + 300);
+  Part3BlockHit(2180, 700);  // open: no more
+  EXPECT_EQ(ScriptSlots[kChainLockHits], 4);
+
+  Score = 0;
+  Part3BlockHit(1990, 620);  // the second spot opens at once
+  EXPECT_EQ(ScriptSlots[kBulletKeyHits], 4);
+  EXPECT_EQ(ScriptSlots[kBulletKeyState], 1);
+  EXPECT_GE(FindPlacedExtra(16), 0);
+  ExpectBlock(230, 40, 1, 22);
+  EXPECT_EQ(Score, 375);
+
+  Score = 0;
+  View(901, 1100);  // outside spot 3's view zone
+  Part3BlockHit(790, 1210);
+  EXPECT_EQ(ScriptSlots[kSlopeShotsTaken], 0);
+  View(850, 1100);
+  Part3BlockHit(790, 1210);
+  EXPECT_EQ(ScriptSlots[kSlopeShotsTaken], 1);
+  EXPECT_GE(FindPlacedExtra(22), 0);
+  ExpectBlock(80, 77, 1, 16);
+  Part3BlockHit(945, 1130);
+  EXPECT_EQ(ScriptSlots[kSlopeRapidTaken], 1);
+  EXPECT_GE(FindPlacedExtra(21), 0);
+  ExpectBlock(100, 72, 1, 16);
+  EXPECT_EQ(Score, 0);
+}
+
+TEST_F(Level4ShotTest, FifteenEndFightStepsLeaveTen) {
+  LEVELPART = 3;
+  View(4700, 300);
+  EnemyEnergy = 10000;
+  struct Group {
+    int key, slot, step;
+  } groups[] = {{1090, 556, 6}, {1077, 560, 4}, {1078, 564, 4}, {1079, 568, 4}, {1080, 572, 4},
+                {1093, 576, 6}, {1081, 580, 4}, {1082, 584, 4}, {1083, 588, 4}, {1084, 592, 4},
+                {1094, 596, 6}, {1085, 600, 4}, {1086, 604, 4}, {1087, 608, 4}, {1088, 612, 4}};
+  int expected = 10000;
+  for (const Group& g : groups) {
+    SCOPED_TRACE(g.key);
+    for (int hit = 1; hit <= g.step + 1; ++hit) {
+      SpriteCount = 0;
+      Sprite(g.key, 4800, 300);
+      EXPECT_EQ(Level4Part3ShotHitSprite(Shot(4805, 305), 60), 1);
+      if (hit == g.step) expected -= 666;
+      EXPECT_EQ(EnemyEnergy, expected);
+    }
+  }
+  EXPECT_EQ(EnemyEnergy, 10);
+  // A counter the script has made negative counts nothing and does not use the shot.
+  ScriptSlots[kEndSmallSkull1Hits] = -1;
+  SpriteCount = 0;
+  Sprite(1077, 4800, 300);
+  const int score = Score;
+  EXPECT_EQ(Level4Part3ShotHitSprite(Shot(4805, 305), 60), 0);
+  EXPECT_EQ(ScriptSlots[kEndSmallSkull1Hits], -1);
+  EXPECT_EQ(Score, score);
+}
+
+TEST_F(Level4ShotTest, AntTurnsWithoutUsingTheShot) {
+  LEVELPART = 3;
+  const int ant = Sprite(155, 1600, 400);
+  EXPECT_EQ(Level4Part3ShotHitSprite(Shot(1605, 405), 60), 0);
+  EXPECT_EQ(SpriteImage[ant], ImageSlots[33]);
+  EXPECT_EQ(SpriteY[ant], 398);
+  EXPECT_EQ(ScriptSlots[kAntFreed], 1);
+  EXPECT_EQ(Level4Part3ShotHitSprite(Shot(1605, 405), 60), 0);
+  EXPECT_EQ(SpriteY[ant], 398);
+}
+
+// ---- take-extra hooks ----
+
+TEST_F(Level4Test, TakeExtraAppliesTheFirstMatchingRule) {
+  struct Case {
+    int part, kind, x, y;
+    int result, points, flag, value;
+    int energy, max_energy, max_shots, range, lives, cadence;
+  } cases[] = {
+      // part 1
+      {1, 23, 100, 100, 1, 150, 354, 1, 3000, 5000, 3, 10, 3, 1},
+      {1, 43, 351, 300, 1, 150, 263, 1, 5000, 5000, 3, 10, 3, 1},
+      {1, 43, 650, 300, 1, 150, 82, 1, 5000, 5000, 3, 10, 3, 1},   // beyond the first box: Y < 700 rule
+      {1, 43, 3000, 700, 1, 0, -1, 0, 3000, 5000, 3, 10, 3, 1},    // no rule at Y 700
+      {1, 43, 4401, 449, 1, 150, 118, 1, 5000, 5000, 3, 10, 3, 1},
+      {1, 43, 4400, 449, 1, 150, 82, 1, 5000, 5000, 3, 10, 3, 1},
+      {1, 43, 3000, 701, 1, 150, 89, 1, 5000, 5000, 3, 10, 3, 1},
+      {1, 21, 1601, 300, 1, 150, 265, 1, 3000, 5000, 3, 10, 3, 0},
+      {1, 21, 1600, 300, 1, 0, -1, 0, 3000, 5000, 3, 10, 3, 1},
+      {1, 33, 2001, 300, 1, 150, 266, 1, 3000, 6500, 3, 10, 3, 1},
+      {1, 22, 2399, 300, 1, 150, 267, 1, 3000, 5000, 4, 14, 3, 1},
+      {1, 41, 100, 100, 0, 150, 81, 1, 3000, 5000, 3, 10, 3, 1},
+      {1, 8, 100, 100, 1, 0, -1, 0, 3000, 5000, 3, 10, 3, 1},
+      // part 2
+      {2, 16, 100, 100, 0, 150, 344, 1, 3000, 5000, 3, 10, 3, 1},
+      {2, 15, 100, 100, 0, 150, -1, 0, 3000, 5000, 3, 10, 3, 1},
+      {2, 43, 100, 100, 1, 150, 134, 1, 5000, 5000, 3, 10, 3, 1},
+      {2, 44, 100, 100, 1, 150, 298, 1, 3000, 5000, 3, 10, 4, 1},
+      // part 3
+      {3, 33, 1781, 371, 1, 150, 401, 0, 3000, 6500, 3, 10, 3, 1},
+      {3, 33, 1781, 370, 1, 0, -1, 0, 3000, 5000, 3, 10, 3, 1},
+      {3, 19, 599, 100, 1, 0, 316, -1, 3150, 5000, 3, 10, 3, 1},
+      {3, 15, 1799, 300, 0, 150, 194, -1, 3000, 5000, 3, 10, 3, 1},
+      {3, 15, 1800, 300, 0, 150, 201, -1, 3000, 5000, 3, 10, 3, 1},
+      {3, 22, 1801, 339, 1, 150, 185, 1, 3000, 5000, 4, 14, 3, 1},
+      {3, 22, 2300, 249, 1, 150, 181, 1, 3000, 5000, 4, 14, 3, 1},
+      {3, 26, 1301, 300, 1, 150, 332, 1, 3000, 5000, 3, 10, 4, 1},
+      {3, 26, 399, 300, 1, 150, 312, 1, 3000, 5000, 3, 10, 4, 1},
+      {3, 35, 5000, 900, 0, 150, 173, 1, 3000, 5000, 3, 10, 3, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "part " << c.part << " kind " << c.kind << " at " << c.x << "," << c.y);
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    LEVELPART = c.part;
+    View(c.x, c.y);
+    Score = 0;
+    Energy = 3000;
+    MaxEnergy = 5000;
+    MaxShots = 3;
+    ShotRange = 10;
+    Lives = 3;
+    FireNeedsCadence = 1;
+    ProtectionEnded = AngelAbsent = 1;
+    const int result = c.part == 3 ? Level4Part3TakeExtra(c.kind) : Level4TakeExtra(c.kind);
+    EXPECT_EQ(result, c.result);
+    EXPECT_EQ(Score, c.points);
+    if (c.flag >= 0) {
+      EXPECT_EQ(ScriptSlots[c.flag], c.value);
+    }
+    EXPECT_EQ(Energy, c.energy);
+    EXPECT_EQ(MaxEnergy, c.max_energy);
+    EXPECT_EQ(MaxShots, c.max_shots);
+    EXPECT_EQ(ShotRange, c.range);
+    EXPECT_EQ(Lives, c.lives);
+    EXPECT_EQ(FireNeedsCadence, c.cadence);
+  }
+  // The protection of extra 19 and the timer of extra 35.
+  EXPECT_EQ(ExtraTimer, 900);
+  LEVELPART = 3;
+  View(100, 100);
+  ProtectionEnded = AngelAbsent = 1;
+  Level4Part3TakeExtra(19);
+  EXPECT_EQ(ProtectionEnded, 0);
+  EXPECT_EQ(AngelAbsent, 0);
+  EXPECT_EQ(ProtectionTimer, 1300);
+  // More shots stop at 5; the range still grows; capacity stops at 9000.
+  LEVELPART = 1;
+  View(2100, 300);
+  MaxShots = 5;
+  ShotRange = 10;
+  MaxEnergy = 8000;
+  Level4TakeExtra(22);
+  Level4TakeExtra(33);
+  EXPECT_EQ(MaxShots, 5);
+  EXPECT_EQ(ShotRange, 14);
+  EXPECT_EQ(MaxEnergy, 9000);
 }
 
 }  // namespace

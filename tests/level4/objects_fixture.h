@@ -5,7 +5,7 @@
 #pragma once
 #include "engine/blocks.h"
 #include "level4_fixture.h"
-#include "levels/level4/level4_objects.h"
+#include "levels/level4/level4_private.h"
 
 namespace level4test {
 

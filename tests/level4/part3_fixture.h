@@ -2,7 +2,8 @@
 // map and images, the keyboard's stick limits, and one frame of the script
 // as the engine runs it.
 #pragma once
-#include "levels/level4/part3.h"
+#include "levels/common/slots.h"
+#include "levels/level4/level4_private.h"
 #include "objects_fixture.h"
 #include "platform/controls.h"
 

@@ -4,7 +4,7 @@
 #pragma once
 #include "engine/energy_score.h"
 #include "level5/level5_fixture.h"
-#include "levels/level5/level5_part1.h"
+#include "levels/level5/level5_private.h"
 #include "platform/loaders.h"
 
 namespace level5test {

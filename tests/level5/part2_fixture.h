@@ -3,7 +3,7 @@
 // a few sprite readings.
 #pragma once
 #include "level5/objects_fixture.h"
-#include "levels/level5/part2.h"
+#include "levels/level5/level5_private.h"
 
 namespace level5test {
 

@@ -6,7 +6,7 @@
 #include "engine/enemy_bar.h"
 #include "engine/extras.h"
 #include "level5/objects_fixture.h"
-#include "levels/level5/level5_part3.h"
+#include "levels/level5/level5_private.h"
 
 namespace level5test {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "level5/objects_fixture.h"
-#include "levels/level5/level5_part3.h"
+#include "levels/level5/level5_private.h"
 
 namespace level5test {
 namespace {

@@ -5,7 +5,7 @@
 // room.
 #include "engine/extras.h"
 #include "level5/objects_fixture.h"
-#include "levels/level5/level5_part3.h"
+#include "levels/level5/level5_private.h"
 #include "platform/controls.h"
 #include "platform/palette.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/enemy_bar.h"
 #include "level5/objects_fixture.h"
-#include "levels/level5/level5_part3.h"
+#include "levels/level5/level5_private.h"
 #include "platform/controls.h"
 #include "platform/random.h"
 

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <set>
 
-#include "levels/level3/archive_members.h"
+#include "levels/level3/images.h"
 #include "tools/mkdata/formats/archive.h"
 #include "tools/mkdata/formats/block_map.h"
 #include "tools/mkdata/formats/file_io.h"

@@ -1,5 +1,6 @@
 // Level 1's answers to the engine: what a hero shot hits (a sprite or a
-// wall), what the smart bomb destroys, and what a taken or used extra does.
+// wall), what the smart bomb destroys, what a taken or used extra does, the
+// draw hook and the boxes where the hero passes through the background.
 #include "engine/energy_score.h"
 #include "engine/enemy_bar.h"
 #include "engine/extras.h"
@@ -376,5 +377,21 @@ int Level1UseExtra(int kind) {
     s[kLowerDoor] = 1;
     return 0;
   }
+  return 1;
+}
+
+void Level1DrawHook(int sprite, int key, int address, int fine_x, int page) {
+  (void)sprite;
+  (void)key;
+  (void)address;
+  (void)fine_x;
+  (void)page;
+}
+
+int Level1HeroFree() {
+  if (ScriptSlots[kPitFallFrames] > 0) return 1;
+  const int x = EdgeXAbsPos, y = EdgeYAbsPos;
+  if (LEVELPART == 1 && 868 <= x && x < 1150 && 246 <= y && y <= 306) return 0;
+  if (LEVELPART == 1 && 1135 <= x && x < 1304 && 412 <= y && y <= 448) return 0;
   return 1;
 }

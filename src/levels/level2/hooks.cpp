@@ -1,6 +1,7 @@
 // Level 2's shot and extra hooks: which sprite a hero shot hit and how the
-// hit counts, the smart bomb, the wall spots that shots open or count, and
-// what a taken or used extra does.
+// hit counts, the smart bomb, the wall spots that shots open or count, what
+// a taken or used extra does, the draw hook and the box where the hero
+// passes through the background.
 #include "engine/blocks.h"
 #include "engine/enemy_bar.h"
 #include "engine/energy_score.h"
@@ -568,5 +569,20 @@ int Level2UseExtra(int kind) {
     Level2SmartBomb(kind);
     return 0;
   }
+  return 1;
+}
+
+void Level2DrawHook(int sprite, int key, int address, int fine_x, int page) {
+  (void)sprite;
+  (void)key;
+  (void)address;
+  (void)fine_x;
+  (void)page;
+}
+
+int Level2HeroFree() {
+  if (LEVELPART == 1 && EdgeXAbsPos >= 240 && EdgeXAbsPos <= 400 && EdgeYAbsPos >= 1230 &&
+      EdgeYAbsPos <= 1282)
+    return 0;
   return 1;
 }

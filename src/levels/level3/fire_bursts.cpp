@@ -4,7 +4,6 @@
 #include "engine/energy_score.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
-#include "levels/level3/house.h"
 #include "levels/level3/level3_private.h"
 #include "platform/loaders.h"
 #include "platform/random.h"

@@ -2,7 +2,7 @@
 // beside the level's own images, so a scene swaps a range of slots for a set
 // read from an archive of its own on top of MegaBuffer, and the restore puts
 // the slot pointers and both arenas' fills back. One set at a time.
-#include "levels/level3/archive_members.h"
+#include "levels/level3/images.h"
 #include "levels/level3/level3_private.h"
 #include "platform/arena.h"
 #include "sound/timer_isr.h"

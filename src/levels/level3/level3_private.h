@@ -276,3 +276,104 @@ void Level3FallFrame(int ground_drop);
 // The end of a life (dead and gone, or the fall over): music, fade, the
 // restart at the last checkpoint, or the end of the level with no lives left.
 void Level3LostLife();
+
+// The first part's upper house, target room and vampire realm, and the
+// objects that live there and further on: fire-burst emitters, the stalker
+// pair and the sine-flyer trios. Only the files of src/levels/level3 include
+// this header.
+// ---- fire bursts ----
+// Four fireballs (keys c .. c + 3) leave the map cell one after another,
+// burn for `life` frames and start again after a random pause; ScriptSlots[slot]
+// counts the cycle. The emitter runs while x1 < EdgeXAbsPos < x2 or while a
+// cycle is under way.
+void FireBurstRise(int x1, int x2, int c, int column, int row, int slot, int life, int spare);
+void FireBurstDriftRight(int x1, int x2, int c, int column, int row, int slot, int life, int drift);
+void FireBurstDriftLeft(int x1, int x2, int c, int column, int row, int slot, int life, int drift);
+// `count` times adds (dir >= 0) or subtracts `pixels` to the sprite's fine x;
+// a carry moves x by 2 units and drops the remainder.
+void DriftSpriteX(int key, int dir, int count, int pixels);
+// 1 when every sprite of the keys first .. last is off screen or absent.
+int KeysOffScreen(int first, int last);
+
+// ---- the stalker pair ----
+constexpr int kStalkerA = 6027;
+constexpr int kStalkerB = 6028;
+constexpr int kStalkerShot = 6073;
+void HeroStalkerPair();
+void StalkerShot(int owner, int shot);
+// Moves both stalkers by (dx units, dy lines) and counts the step in
+// ScriptSlots[kStalkerSteps].
+void StalkerPairStep(int dx, int dy);
+
+// ---- sine flyers ----
+struct SineFlyerTrioArgs {
+  int k1, k2, k3, k4, k5, k6, run, side, state1, state2, state3, look1, look2, look3, phase, base_y, pause;
+};
+void SineFlyerTrio(const SineFlyerTrioArgs& a);
+struct FlyerShotHitArgs {
+  int front, back, state, burst1, burst2, burst3, shot, shot_x, shot_y, front_key, back_key;
+};
+void FlyerShotHit(const FlyerShotHitArgs& a);
+struct SineFlyerTrioCrashArgs {
+  int k1, k2, k3, k4, k5, k6, side, run, state1, state2, state3, unused1, unused2, unused3, unused4, unused5,
+      unused6, crash_x, burst1, burst2, burst3;
+};
+void SineFlyerTrioCrash(const SineFlyerTrioCrashArgs& a);
+
+// ---- the first part's areas ----
+// While x1 <= EdgeXAbsPos <= x2: sound 3 of the emitters stops once every
+// ball of the house's five emitters is out of sight.
+void QuietFireBursts(int x1, int x2);
+void Part1UpperHouse();
+void Part1TargetRoom();
+void Part1Realm();
+// The way into the realm through the target room's teleporter.
+void EnterRealm();
+
+// The routines of the house's second part: its script, the object routines
+// it calls with literal arguments, the rat boss and the knight. Only the
+// files of src/levels/level3 include this header.
+// ---- door columns ----
+// One step of a column of five (three) cells whose top slides down: the step
+// row gets its (sheet, tile) pair, the rows below it the moving column.
+struct SlideBlockColumn5Args {
+  int column, row, step, s0, t0, s1, t1, s2, t2, s3, t3, s4, t4;
+};
+void SlideBlockColumn5(const SlideBlockColumn5Args& a);
+void SlideBlockColumn3(int column, int row, int step, int s0, int t0, int s1, int t1, int s2, int t2);
+// One step of a column of four (three) cells growing up out of the floor.
+void RaiseBlockColumn4(int column, int row, int step);
+void RaiseBlockColumn3(int column, int row, int step);
+
+// ---- objects ----
+void HopPlacedExtra(int kind, int slot, int floor_y);
+struct RisingPairArgs {
+  int key1, key2, trigger_x, trigger_y, x, y, pause_slot, phase_slot, hit_slot, pause, stop_x, burst_key,
+      frame_slot;
+};
+void RisingPairWalkLeft(const RisingPairArgs& a);
+void RisingPairWalkRight(const RisingPairArgs& a);
+void DropFromSpot(int x1, int x2, int y1, int y2, int key, int slot, int pause, int armed, int spot);
+// 0 when a shot that has just struck something waits near the point, else 1.
+int ShotNearPoint(int x, int y);
+
+// ---- scenery ----
+void SetAnimBlockRow7(int column, int row, int frame);
+void AnimatePart2Scenery();
+void AnimatePart1Scenery();
+void AnimatePart2Blocks();
+void BlinkTrapBlock();
+
+// ---- the rat boss ----
+void RatBoss();
+void CreateRatBoss();
+void RatBossBob(int direction, int slot, int value);
+void RatBossShots(int key, int aim_slot, int aim_y_slot, int pause);
+void HopExtraFromRat(int kind, int slot, int target_x, int floor_y, int dx);
+
+// ---- the knight and the rock ----
+void KnightCarriesHero();
+void TalkKnight();
+void ShowRockText();
+// A line of the two texts' pages (text 0 the knight, 1 the rock), or null.
+const char* Part2TextLine(int text, int page, int line);

@@ -13,7 +13,7 @@
 #include "levels/common/colour_ranges.h"
 #include "levels/common/jump_profiles.h"
 #include "levels/common/view_place.h"
-#include "levels/level3/archive_members.h"
+#include "levels/level3/images.h"
 #include "levels/level3/level3.h"
 #include "levels/level3/level3_private.h"
 #include "platform/arena.h"

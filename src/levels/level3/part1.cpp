@@ -9,7 +9,6 @@
 #include "engine/shots.h"
 #include "engine/sprites.h"
 #include "levels/common/falls.h"
-#include "levels/level3/house.h"
 #include "levels/level3/level3.h"
 #include "levels/level3/level3_private.h"
 #include "platform/controls.h"

@@ -9,7 +9,6 @@
 #include "engine/game_state.h"
 #include "engine/sprites.h"
 #include "levels/common/jump_profiles.h"
-#include "levels/level3/house.h"
 #include "levels/level3/level3_private.h"
 #include "sound/channels.h"
 

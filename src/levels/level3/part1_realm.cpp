@@ -3,8 +3,8 @@
 // entry and flight path, the drops to catch, the bombs, the hit flash and his
 // death), the walk back to where the fight began and the teleporter home.
 #include "engine/blocks.h"
-#include "engine/energy_score.h"
 #include "engine/enemy_bar.h"
+#include "engine/energy_score.h"
 #include "engine/extras.h"
 #include "engine/game_state.h"
 #include "engine/level_start.h"
@@ -12,9 +12,7 @@
 #include "engine/trace.h"
 #include "levels/common/bursts.h"
 #include "levels/common/view_place.h"
-#include "levels/level3/house.h"
 #include "levels/level3/level3_private.h"
-#include "levels/level3/part2.h"
 #include "platform/controls.h"
 #include "platform/loaders.h"
 #include "platform/sprite_draw.h"

@@ -8,7 +8,6 @@
 #include "engine/trace.h"
 #include "levels/common/view_place.h"
 #include "levels/common/zone_extras.h"
-#include "levels/level3/house.h"
 #include "levels/level3/level3_private.h"
 #include "platform/loaders.h"
 #include "platform/sprite_draw.h"

@@ -8,7 +8,6 @@
 #include "engine/game_state.h"
 #include "engine/sprites.h"
 #include "levels/level3/level3_private.h"
-#include "levels/level3/part2.h"
 #include "platform/loaders.h"
 #include "sound/channels.h"
 

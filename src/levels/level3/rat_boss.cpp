@@ -14,7 +14,6 @@
 #include "engine/trace.h"
 #include "levels/common/bursts.h"
 #include "levels/level3/level3_private.h"
-#include "levels/level3/part2.h"
 #include "platform/controls.h"
 #include "platform/loaders.h"
 #include "sound/channels.h"

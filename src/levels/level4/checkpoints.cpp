@@ -1,9 +1,9 @@
 // Level 4's eleven restart checkpoints (1..4 and 6..12; there is no 5):
 // markers of three blocks in the map that take a touched look when the hero
 // reaches them, flash with the engine's marker sprite for 100 frames and then
-// stay in a final three-by-three look; and the restart hook, which puts the
-// hero back at the last one with its map, images and part, and marks what
-// lies before it as done.
+// stay in a final three-by-three look; and the way back to a checkpoint, which
+// puts the hero back at it with its map, images and part, and marks what lies
+// before it as done.
 #include "engine/blocks.h"
 #include "engine/extras.h"
 #include "engine/game_state.h"
@@ -12,7 +12,6 @@
 #include "engine/sprites.h"
 #include "levels/common/checkpoint_table.h"
 #include "levels/level4/level4.h"
-#include "levels/level4/level4_objects.h"
 #include "levels/level4/level4_private.h"
 
 namespace {
@@ -65,9 +64,6 @@ constexpr ViewPlace kRestartViews[kCheckpointLast + 1] = {
     {443, 1757, 386, 9293, 8, 5, 816, 2, 7344, 1},
     {299, 2451, 658, 9640, 117, 2, 1164, 4, 19116, 1},
 };
-
-// Carried extras that a lost life takes away, in this order.
-constexpr int kDroppedAtRestart[] = {15, 16, 17, 35, 41};
 
 // The restart marks: ScriptSlots set for the checkpoints first..last.
 struct Mark {
@@ -170,15 +166,4 @@ void Level4RestoreCheckpoint(int c) {
   for (const auto& b : kRestartBlocks)
     if (b[0] == c) ReplaceBlock(b[1], b[2], kFlashSheet, b[3]);
   CheckpointFlashTimer = 1;
-}
-
-void RestartLevel4(int x, int y) {
-  (void)x;
-  (void)y;
-  for (int kind : kDroppedAtRestart)
-    if (ExtraNotCarried(kind) == 0) RemoveExtra(kind);
-  // A death in the rodent's arena leaves its limits set, and every restart
-  // place lies outside the arena.
-  Level4ArenaLimitsOff();
-  Level4RestoreCheckpoint(Level4Checkpoint);
 }

@@ -7,7 +7,7 @@
 #include "engine/game_state.h"
 #include "engine/sprites.h"
 #include "levels/common/slots.h"
-#include "levels/level4/level4_objects.h"
+#include "levels/level4/level4_private.h"
 #include "levels/level4/slots.h"
 #include "platform/common_data.h"
 #include "platform/loaders.h"

@@ -10,7 +10,6 @@
 #include "engine/lifts.h"
 #include "engine/sprites.h"
 #include "levels/common/slots.h"
-#include "levels/level4/level4_objects.h"
 #include "levels/level4/level4_private.h"
 #include "platform/controls.h"
 #include "platform/loaders.h"

@@ -8,9 +8,8 @@
 #include "engine/extras.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
-#include "levels/level4/level4_objects.h"
+#include "levels/common/slots.h"
 #include "levels/level4/level4_private.h"
-#include "levels/level4/part3.h"
 #include "levels/level4/part3_path.h"
 #include "platform/loaders.h"
 

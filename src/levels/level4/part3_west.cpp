@@ -7,9 +7,8 @@
 #include "engine/marker_angel.h"
 #include "engine/scroller.h"
 #include "engine/sprites.h"
-#include "levels/level4/level4_objects.h"
+#include "levels/common/slots.h"
 #include "levels/level4/level4_private.h"
-#include "levels/level4/part3.h"
 #include "platform/controls.h"
 #include "platform/loaders.h"
 

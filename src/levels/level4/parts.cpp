@@ -11,7 +11,6 @@
 #include "levels/common/slots.h"
 #include "levels/level4/level4.h"
 #include "levels/level4/level4_private.h"
-#include "levels/level4/part3.h"
 #include "platform/palette.h"
 
 namespace {

@@ -9,8 +9,7 @@
 #include "levels/common/sprite_keys.h"
 #include "levels/common/view_place.h"
 #include "levels/common/zone.h"
-#include "levels/level5/level5_part1.h"
-#include "levels/level5/object_kit.h"
+#include "levels/level5/level5_private.h"
 #include "platform/sprite_draw.h"
 
 using namespace level5kit;

@@ -9,8 +9,6 @@
 #include "engine/extras.h"
 #include "levels/common/zone_extras.h"
 #include "levels/level5/level5_private.h"
-#include "levels/level5/object_kit.h"
-#include "levels/level5/part2.h"
 #include "levels/level5/slots.h"
 #include "platform/controls.h"
 #include "platform/loaders.h"

@@ -6,8 +6,7 @@
 // (fully out) to 60 (gone) below its ground line y + 60.
 #include "engine/energy_score.h"
 #include "engine/overlay.h"
-#include "levels/level5/object_kit.h"
-#include "levels/level5/part2.h"
+#include "levels/level5/level5_private.h"
 #include "platform/controls.h"
 
 using level5p2::Clip;

@@ -5,8 +5,7 @@
 #include <array>
 
 #include "engine/energy_score.h"
-#include "levels/level5/object_kit.h"
-#include "levels/level5/part2.h"
+#include "levels/level5/level5_private.h"
 #include "platform/loaders.h"
 
 using level5p2::Create;

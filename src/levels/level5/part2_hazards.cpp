@@ -9,8 +9,6 @@
 #include "engine/scroller.h"
 #include "levels/common/sprite_keys.h"
 #include "levels/level5/level5_private.h"
-#include "levels/level5/object_kit.h"
-#include "levels/level5/part2.h"
 #include "platform/loaders.h"
 #include "platform/random.h"
 

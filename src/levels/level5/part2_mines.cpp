@@ -4,8 +4,7 @@
 // projectiles, a fan of three shots out of a wall creature's hole, and
 // arrows coming out of the floor or the ceiling.
 #include "engine/energy_score.h"
-#include "levels/level5/object_kit.h"
-#include "levels/level5/part2.h"
+#include "levels/level5/level5_private.h"
 
 using level5p2::Clip;
 using level5p2::Create;

@@ -13,8 +13,6 @@
 #include "levels/common/jump_profiles.h"
 #include "levels/common/zone_extras.h"
 #include "levels/level5/level5_private.h"
-#include "levels/level5/object_kit.h"
-#include "levels/level5/part2.h"
 #include "levels/level5/slots.h"
 #include "platform/controls.h"
 

@@ -8,9 +8,7 @@
 #include "engine/sprites.h"
 #include "levels/common/sprite_keys.h"
 #include "levels/common/zone.h"
-#include "levels/level5/level5_part1.h"
-#include "levels/level5/level5_part3.h"
-#include "levels/level5/object_kit.h"
+#include "levels/level5/level5_private.h"
 #include "platform/loaders.h"
 
 using namespace level5kit;

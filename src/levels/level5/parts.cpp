@@ -1,7 +1,6 @@
 // The per-frame scripts of level 5's four parts: the checkpoints, the
 // water and air rule, the part changes by view position, the pit of part 1
-// and the death check that ends every frame; and the renderer's two
-// queries, the draw hook and the hero-free boxes.
+// and the death check that ends every frame.
 #include "engine/blocks.h"
 #include "engine/game_state.h"
 #include "engine/restart.h"
@@ -9,10 +8,7 @@
 #include "engine/sprites.h"
 #include "levels/common/falls.h"
 #include "levels/level5/level5.h"
-#include "levels/level5/level5_part1.h"
-#include "levels/level5/level5_part3.h"
 #include "levels/level5/level5_private.h"
-#include "levels/level5/part2.h"
 #include "levels/level5/slots.h"
 #include "platform/common_data.h"
 #include "platform/palette.h"
@@ -119,20 +115,4 @@ void Level5Part4() {
   if (!Level5EndFight()) return;
   if (HeroExploded()) ArenaViewFlag = 1;
   DeathCheck(false);
-}
-
-void Level5DrawHook(int sprite, int key, int address, int fine_x, int page) {
-  (void)sprite;
-  (void)key;
-  (void)address;
-  (void)fine_x;
-  (void)page;
-}
-
-int Level5HeroFree() {
-  const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
-  if (LEVELPART == 1 && 380 <= X && X <= 524 && 1485 <= Y && Y <= 1508) return 0;
-  if (LEVELPART == 2 && 2253 <= X && X <= 2363 && 1160 <= Y && Y <= 1189) return 0;
-  if (LEVELPART == 2 && 2525 <= X && X <= 2626 && 1633 <= Y && Y <= 1661) return 0;
-  return 1;
 }

@@ -22,7 +22,7 @@
 #include "gen/sprite_fit.h"
 #include "gen/status_bar.h"
 #include "gen/synth.h"
-#include "levels/level1/level1_images.h"
+#include "levels/level1/images.h"
 #include "tools/mkdata/formats/block_map.h"
 #include "tools/mkdata/formats/pcx.h"
 #include "tools/mkdata/formats/sample.h"

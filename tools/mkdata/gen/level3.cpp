@@ -9,7 +9,7 @@
 #include "gen/pen.h"
 #include "gen/sprite_fit.h"
 #include "gen/synth.h"
-#include "levels/level3/archive_members.h"
+#include "levels/level3/images.h"
 #include "tools/mkdata/formats/archive.h"
 #include "tools/mkdata/formats/planar_bitmap.h"
 

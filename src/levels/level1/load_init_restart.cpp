@@ -1,5 +1,4 @@
-// Level 1's load hook, its start values, its restart after a lost life and
-// its two small hooks.
+// Level 1's load hook, its start values and its restart after a lost life.
 #include <cstring>
 
 #include "engine/blocks.h"
@@ -13,8 +12,8 @@
 #include "levels/common/image_files.h"
 #include "levels/common/jump_profiles.h"
 #include "levels/common/view_place.h"
+#include "levels/level1/images.h"
 #include "levels/level1/level1.h"
-#include "levels/level1/level1_images.h"
 #include "levels/level1/level1_private.h"
 #include "machine/dos.h"
 #include "platform/arena.h"
@@ -335,20 +334,4 @@ void RestartLevel1(int x, int y) {
     RestartPart3();
   }
   CheckpointFlashTimer = 1;
-}
-
-void Level1DrawHook(int sprite, int key, int address, int fine_x, int page) {
-  (void)sprite;
-  (void)key;
-  (void)address;
-  (void)fine_x;
-  (void)page;
-}
-
-int Level1HeroFree() {
-  if (ScriptSlots[kPitFallFrames] > 0) return 1;
-  const int x = EdgeXAbsPos, y = EdgeYAbsPos;
-  if (LEVELPART == 1 && 868 <= x && x < 1150 && 246 <= y && y <= 306) return 0;
-  if (LEVELPART == 1 && 1135 <= x && x < 1304 && 412 <= y && y <= 448) return 0;
-  return 1;
 }

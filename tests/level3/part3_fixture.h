@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "levels/level3/end_room.h"
+#include "levels/level3/level3_private.h"
+#include "levels/level3/part3.h"
 #include "part2_fixture.h"
 
 namespace level3test {

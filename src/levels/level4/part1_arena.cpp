@@ -13,7 +13,6 @@
 #include "engine/scroller.h"
 #include "engine/sprites.h"
 #include "levels/common/slots.h"
-#include "levels/level4/level4_objects.h"
 #include "levels/level4/level4_private.h"
 #include "platform/loaders.h"
 

@@ -1,9 +1,11 @@
-// Level 4's image sets, checkpoints and restart, on the generated data.
+// Level 4's image sets, init (start view, collision colours, formation
+// picks), checkpoints and restart, on the generated data.
 #include "engine/extras.h"
 #include "level4_fixture.h"
 #include "levels/level4/images.h"
 #include "platform/arena.h"
 #include "platform/common_data.h"
+#include "platform/random.h"
 #include "test_util.h"
 
 namespace level4test {
@@ -323,6 +325,73 @@ TEST_F(Level4CheckpointTest, AnUnknownCheckpointRestartsAtTheStart) {
     EXPECT_EQ(EdgeYAbsPos, 162);
   }
 }
+
+TEST_F(Level4Test, InitSetsTheStartViewAndTheCollisionColours) {
+  StartPosition = 0;
+  InitLevel4();
+  EXPECT_EQ(EdgeXAbsPos, 169);
+  EXPECT_EQ(EdgeYAbsPos, 162);
+  EXPECT_EQ(HeroAbsX, 609);
+  EXPECT_EQ(FineX, 3);
+  EXPECT_EQ(SolidCount, 2);
+  EXPECT_EQ(SolidLow[0], 128);
+  EXPECT_EQ(SolidHigh[0], 153);
+  EXPECT_EQ(SolidLow[1], 144);
+  EXPECT_EQ(SolidHigh[1], 144);
+  EXPECT_EQ(SpriteRangeCount, 2);
+  EXPECT_EQ(SpriteLow[0], 48);
+  EXPECT_EQ(SpriteHigh[0], 120);
+  EXPECT_EQ(SpriteLow[1], 194);
+  EXPECT_EQ(SpriteHigh[1], 228);
+  EXPECT_EQ(ShotOnlyCount, 1);
+  EXPECT_EQ(ShotOnlyLow[0], 120);
+  EXPECT_EQ(ShotOnlyHigh[0], 127);
+  EXPECT_EQ(SwitchFullCount, 0);
+  EXPECT_EQ(SwitchActiveCount, 0u);
+  EXPECT_EQ(ShotColourMode, 1);
+  EXPECT_EQ(HeroShown, 1);
+  EXPECT_EQ(LEVELPART, 1);
+  EXPECT_EQ(Level4Checkpoint, 0);
+}
+
+TEST_F(Level4Test, FormationPicksFollowTheOverrideOrTheGenerator) {
+  struct Case {
+    int override_value;
+    int picks[9];
+  } cases[] = {
+      {0, {0, 0, 0, 0, 0, 0, 0, 0, 0}},
+      {1, {1, 1, 1, 1, 1, 1, 1, 1, 1}},
+      {3, {1, 3, 3, 3, 3, 1, 1, 3, 1}},
+      {9, {1, 9, 9, 9, 9, 1, 1, 3, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.override_value);
+    FormationOverride = c.override_value;
+    InitLevel4();
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(LevelVars[kLightningFormationVar + i], c.picks[i]) << i;
+  }
+  // Drawn: with the fixed-random mode every Random(n) gives n / 2.
+  FormationOverride = -1;
+  FixedRandomMode = 1;
+  InitLevel4();
+  const int drawn[9] = {1, 2, 2, 2, 2, 1, 1, 2, 1};
+  for (int i = 0; i < 9; ++i) EXPECT_EQ(LevelVars[kLightningFormationVar + i], drawn[i]) << i;
+  // Drawn from the generator: the same seed gives the same picks, each in range.
+  FixedRandomMode = 0;
+  const int most[9] = {2, 5, 5, 5, 5, 2, 2, 4, 2};
+  int first[9];
+  for (int run = 0; run < 2; ++run) {
+    SeedRandom(7);
+    for (int i = 0; i < 9; ++i) {
+      LevelVars[kLightningFormationVar + i] = Random(most[i]);
+      if (run == 0) first[i] = LevelVars[kLightningFormationVar + i];
+      EXPECT_EQ(LevelVars[kLightningFormationVar + i], first[i]);
+      EXPECT_GE(LevelVars[kLightningFormationVar + i], 0);
+      EXPECT_LE(LevelVars[kLightningFormationVar + i], most[i]);
+    }
+  }
+}
+
 
 }  // namespace
 }  // namespace level4test

@@ -3,7 +3,7 @@
 // among the crushers still standing, and the drops of the wall's dives.
 #include <set>
 
-#include "end_fixture.h"
+#include "part3_fixture.h"
 #include "platform/random.h"
 
 namespace level3test {

@@ -1,4 +1,4 @@
-// Level 2's load, init and restart hooks and its two trivial hooks: the
+// Level 2's load, init and restart hooks: the
 // images of both parts, the extra images, the end monster's path, the maps,
 // the start places, the background colours and the formations.
 #include <string>
@@ -312,19 +312,4 @@ void RestartLevel2(int x, int y) {
   SetPosition(place->view);
   RestartMarksAt(place == &kArena ? 100 : checkpoint);
   CheckpointFlashTimer = 1;
-}
-
-void Level2DrawHook(int sprite, int key, int address, int fine_x, int page) {
-  (void)sprite;
-  (void)key;
-  (void)address;
-  (void)fine_x;
-  (void)page;
-}
-
-int Level2HeroFree() {
-  if (LEVELPART == 1 && EdgeXAbsPos >= 240 && EdgeXAbsPos <= 400 && EdgeYAbsPos >= 1230 &&
-      EdgeYAbsPos <= 1282)
-    return 0;
-  return 1;
 }

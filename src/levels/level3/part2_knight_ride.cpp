@@ -12,7 +12,6 @@
 #include "engine/scroller.h"
 #include "engine/sprites.h"
 #include "levels/level3/level3_private.h"
-#include "levels/level3/part2.h"
 #include "platform/controls.h"
 #include "platform/loaders.h"
 #include "platform/modex.h"

@@ -3,7 +3,7 @@
 // (declined here with Esc) and stops the game loop from the menu's directory.
 #include <filesystem>
 
-#include "end_fixture.h"
+#include "part3_fixture.h"
 #include "machine/bios.h"
 #include "machine/machine.h"
 #include "platform/block_map.h"

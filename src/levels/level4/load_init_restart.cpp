@@ -2,10 +2,17 @@
 // and the block map, and the loaders of the part changes. Every image is a
 // heap block of its slot; a slot is released (block freed, entry and the
 // sprites that showed it emptied) before anything is loaded into it.
+// The init hook (the start view, the colour ranges, the formations and
+// the developer start at a checkpoint) and the restart hook follow.
 #include <string>
 #include <vector>
 
+#include "engine/extras.h"
+#include "engine/game_state.h"
+#include "engine/level_start.h"
 #include "engine/sprites.h"
+#include "levels/common/colour_ranges.h"
+#include "levels/common/view_place.h"
 #include "levels/level4/images.h"
 #include "levels/level4/level4.h"
 #include "levels/level4/level4_private.h"
@@ -13,6 +20,7 @@
 #include "platform/block_map.h"
 #include "platform/fatal.h"
 #include "platform/loaders.h"
+#include "platform/random.h"
 
 namespace {
 
@@ -141,4 +149,67 @@ std::vector<int> Level4LoadImageFile(const char* base) {
         slots.push_back(slot + kImageSlotsPerTable);
     });
   return slots;
+}
+
+namespace {
+
+// Level4Formations: {drawn with Random(n), the most an override gives}.
+constexpr int kAnyPick = 1 << 30;
+constexpr int kFormationPicks[kFormationCount][2] = {
+    {2, 1}, {5, kAnyPick}, {5, kAnyPick}, {5, kAnyPick}, {5, kAnyPick}, {2, 1}, {2, 1}, {4, 3}, {2, 1},
+};
+
+constexpr ColourRange kSolid[] = {{128, 153}, {144, 144}};
+constexpr ColourRange kSpriteColours[] = {{48, 120}, {194, 228}};
+constexpr ColourRange kShotOnly[] = {{120, 127}};
+constexpr ColourRanges kColourRanges = {kSolid, kSpriteColours, kShotOnly, 1, {}, 0};
+
+void PickFormations() {
+  for (int i = 0; i < kFormationCount; ++i) {
+    const int o = FormationOverride;
+    const int* pick = kFormationPicks[i];
+    LevelVars[kFormationFirstVar + i] = o == -1 ? Random(pick[0]) : (o < pick[1] ? o : pick[1]);
+  }
+}
+
+// The developer start at a checkpoint, as a restart there would put it.
+void StartAtCheckpoint(int c) {
+  Level4Checkpoint = c;
+  Level4RestoreCheckpoint(c);
+  if (LEVELPART == 3) {
+    LoadLevel4Part3();
+    Level4WeaponSetUp();
+  }
+}
+
+}  // namespace
+
+const ViewPlace kLevel4StartView = {609, 169, 162, 8499, 112, 15, 20, 6, 18360, 3};
+
+void InitLevel4() {
+  SetPosition(kLevel4StartView);
+  SetColourRanges(kColourRanges);
+  SeedRandom(static_cast<std::uint32_t>(RandomByClock(1000)));
+  PickFormations();
+  HeroShown = 1;
+  ShotColourMode = 1;
+  if (Level4CheckpointExists(StartPosition)) StartAtCheckpoint(StartPosition);
+}
+
+namespace {
+
+// Carried extras that a lost life takes away, in this order.
+constexpr int kDroppedAtRestart[] = {15, 16, 17, 35, 41};
+
+}  // namespace
+
+void RestartLevel4(int x, int y) {
+  (void)x;
+  (void)y;
+  for (int kind : kDroppedAtRestart)
+    if (ExtraNotCarried(kind) == 0) RemoveExtra(kind);
+  // A death in the rodent's arena leaves its limits set, and every restart
+  // place lies outside the arena.
+  Level4ArenaLimitsOff();
+  Level4RestoreCheckpoint(Level4Checkpoint);
 }

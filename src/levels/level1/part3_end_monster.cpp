@@ -4,7 +4,7 @@
 #include "engine/energy_score.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
-#include "levels/level1/level1_images.h"
+#include "levels/level1/images.h"
 #include "levels/level1/level1_private.h"
 #include "platform/loaders.h"
 #include "platform/random.h"

@@ -12,7 +12,7 @@
 #include "engine/extras.h"
 #include "engine/restart.h"
 #include "level1_fixture.h"
-#include "levels/level1/level1_images.h"
+#include "levels/level1/images.h"
 #include "machine/dos.h"
 #include "platform/arena.h"
 #include "platform/loaders.h"

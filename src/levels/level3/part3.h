@@ -1,6 +1,7 @@
-// The routines of the house's end room: the crushers that come down on their
-// chains, the drops of the wall's dives and the wall's projectiles. Only the
-// files of src/levels/level3 include this header.
+// The routines of part 3, the house's end room: the crushers that come down
+// on their chains, the drops of the wall's dives and the wall's projectiles.
+// Only the part-3 files of src/levels/level3 and their tests include this
+// header (hooks.cpp keeps a crusher table of its own under the same name).
 #pragma once
 
 // ---- crushers and drops ----

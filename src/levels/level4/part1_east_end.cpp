@@ -13,7 +13,6 @@
 #include "levels/common/falls.h"
 #include "levels/common/slots.h"
 #include "levels/common/view_place.h"
-#include "levels/level4/level4_objects.h"
 #include "levels/level4/level4_private.h"
 #include "platform/controls.h"
 #include "platform/loaders.h"

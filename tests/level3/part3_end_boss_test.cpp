@@ -3,7 +3,7 @@
 // and the change of facing, the sound's pause, the death, the bonus count.
 #include <algorithm>
 
-#include "end_fixture.h"
+#include "part3_fixture.h"
 #include "engine/enemy_bar.h"
 #include "platform/random.h"
 
