@@ -18,14 +18,7 @@ namespace {
 constexpr int kDeviceRate = 44100;
 constexpr int kDeviceFrames = 512;            // the device's own buffer: 11.6 ms
 constexpr std::size_t kRingBytes = 1u << 18;  // about 1.5 s of 16-bit stereo
-// The ring's level as the device finds it that the rate follower steers to:
-// with the device's period on top, the sound plays about 37 ms after the
-// machine made it.
-constexpr int kTargetMs = 25;
-// The level the device waits for after a start or a run dry: below the
-// target, so that after running dry the follower finds the ring short and
-// speeds up, never refilled to a level that hides how short the sound fell.
-constexpr int kStartMs = 15;
+constexpr int kTargetMs = 25;    // the ring's level the rate follower steers to
 constexpr int kMaxLatencyMs = 150;  // newer sound is dropped beyond this
 
 extern "C" void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
@@ -48,24 +41,25 @@ void QuietSoundLibrary() {
 }
 
 // The machine's sound is converted to the device's format on the main thread
-// as it comes, passes the level guard and the rate follower and is handed to
-// the device's thread through a single-producer single-consumer ring of
-// bytes.
+// (an SDL audio stream used there only), passes the level guard and the rate
+// follower and is handed to the device's thread through a single-producer
+// single-consumer ring of bytes.
 struct AudioOut::Impl {
   SDL_AudioDeviceID device = 0;
   SDL_AudioSpec have{};
+  SDL_AudioStream* stream = nullptr;  // main thread only
+  int stream_channels = 0, stream_rate = 0;
   std::vector<std::int16_t> converted, followed;  // main thread only
-  std::unique_ptr<Resampler> resampler;           // main thread only
   std::unique_ptr<LevelGuard> guard;              // main thread only
   std::unique_ptr<RateFollower> follower;         // main thread only
   std::size_t frame_bytes = 4;
   std::size_t max_fill = 0;
-  std::unique_ptr<DeviceGate> gate;  // device thread only
+  std::size_t start_fill = 0;
+  bool playing = false;  // device thread only
 
   std::vector<std::uint8_t> ring = std::vector<std::uint8_t>(kRingBytes);
   std::atomic<std::size_t> head{0};  // bytes written, by the main thread
   std::atomic<std::size_t> tail{0};  // bytes read, by the device thread
-  std::atomic<std::size_t> seen{0};  // the gate's level at the last period, by the device thread
 
   // Counted by the device thread, read when it has stopped.
   AudioStats stats;
@@ -77,9 +71,12 @@ struct AudioOut::Impl {
     std::size_t t = a.tail.load(std::memory_order_relaxed);
     std::size_t h = a.head.load(std::memory_order_acquire);
     const std::size_t fill = h - t;
-    const bool was_playing = a.gate->Playing();
-    const std::size_t n = a.gate->Take(fill, std::size_t(len));
-    a.seen.store(a.gate->Seen(), std::memory_order_relaxed);
+    // After a start or a run dry, wait until a little sound is buffered, so
+    // that the machine's chunks never arrive just too late.
+    const bool was_playing = a.playing;
+    if (!a.playing && fill >= a.start_fill) a.playing = true;
+    std::size_t n = a.playing ? std::min(fill, std::size_t(len)) : 0;
+    if (n < std::size_t(len)) a.playing = false;
     for (std::size_t i = 0; i < n; ++i) out[i] = a.ring[(t + i) & (kRingBytes - 1)];
     std::memset(out + n, a.have.silence, std::size_t(len) - n);
     a.tail.store(t + n, std::memory_order_release);
@@ -107,11 +104,9 @@ struct AudioOut::Impl {
     head.store(h + n, std::memory_order_release);
   }
 
-  // The ring's level as the device last found it, before it took its
-  // period (none while it waits for sound): the sound that plays before what
-  // is pushed now. Measured where it is taken, it does not depend on how the
-  // pushes fall between periods.
-  double SeenFrames() const { return double(seen.load(std::memory_order_relaxed) / frame_bytes); }
+  double FillFrames() const {
+    return double((head.load(std::memory_order_relaxed) - tail.load(std::memory_order_acquire)) / frame_bytes);
+  }
 };
 
 AudioOut::AudioOut() : impl_(std::make_unique<Impl>()) {
@@ -138,8 +133,7 @@ AudioOut::AudioOut() : impl_(std::make_unique<Impl>()) {
   a.frame_bytes = std::size_t(a.have.channels) * 2;
   const std::size_t frames_per_ms = std::size_t(a.have.freq) / 1000;
   a.max_fill = std::min(kRingBytes, frames_per_ms * kMaxLatencyMs * a.frame_bytes);
-  a.gate = std::make_unique<DeviceGate>(std::min(a.max_fill / 2, frames_per_ms * kStartMs * a.frame_bytes));
-  a.resampler = std::make_unique<Resampler>(a.have.channels, a.have.freq);
+  a.start_fill = std::min(a.max_fill / 2, frames_per_ms * kTargetMs * a.frame_bytes);
   a.guard = std::make_unique<LevelGuard>(a.have.channels, a.have.freq);
   a.follower = std::make_unique<RateFollower>(a.have.channels, a.have.freq, double(frames_per_ms * kTargetMs));
   SDL_PauseAudioDevice(a.device, 0);
@@ -159,6 +153,7 @@ AudioOut::~AudioOut() {
               << s.DeviceRate(impl_->have.samples, SDL_GetPerformanceFrequency()) << " frames a second (nominal "
               << impl_->have.freq << ")\n";
   }
+  if (impl_->stream) SDL_FreeAudioStream(impl_->stream);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -176,13 +171,23 @@ void AudioOut::Push(const std::uint8_t* data, std::size_t count, int channels, i
     data += count - keep;
     count = keep;
   }
-  a.converted.clear();
-  a.resampler->Process(data, count, channels, rate, &a.converted);
-  const std::size_t samples = a.converted.size();
-  if (samples == 0) return;
+  if (!a.stream || channels != a.stream_channels || rate != a.stream_rate) {
+    if (a.stream) SDL_FreeAudioStream(a.stream);
+    a.stream = SDL_NewAudioStream(AUDIO_U8, Uint8(channels), rate, a.have.format, a.have.channels, a.have.freq);
+    a.stream_channels = channels;
+    a.stream_rate = rate;
+    if (!a.stream) return;
+  }
+  if (SDL_AudioStreamPut(a.stream, data, int(count)) != 0) return;
+  int available = SDL_AudioStreamAvailable(a.stream);
+  if (available <= 0) return;
+  a.converted.resize((std::size_t(available) + 1) / 2);
+  int got = SDL_AudioStreamGet(a.stream, a.converted.data(), available & ~1);
+  if (got <= 0) return;
+  const std::size_t samples = std::size_t(got) / 2;
   a.guard->Process(a.converted.data(), samples);
   a.followed.clear();
-  a.follower->Process(a.converted.data(), samples, a.SeenFrames(), &a.followed);
+  a.follower->Process(a.converted.data(), samples, a.FillFrames(), &a.followed);
   a.Produce(reinterpret_cast<const std::uint8_t*>(a.followed.data()), a.followed.size() * 2);
 }
 

@@ -38,8 +38,7 @@ class AudioOut {
  public:
   // Opens the default device; without one the game runs silent (a note on
   // standard error) and Push does nothing. What the device plays passes a
-  // Resampler, a LevelGuard and a RateFollower; the machine's own bytes are
-  // not changed.
+  // LevelGuard and a RateFollower; the machine's own bytes are not changed.
   // With VELDO_AUDIO_STATS set in the environment the statistics are
   // written to standard error when the device is closed.
   AudioOut();

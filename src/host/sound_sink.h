@@ -1,12 +1,5 @@
-// What the sound goes through between the machine and the audio device.
-//
-// Resampler turns the machine's unsigned 8-bit sound, at the card's rate and
-// channel count, into signed 16-bit interleaved frames at the device's. It
-// interpolates band-limited (a windowed sinc) and hands out the sound of every
-// piece as soon as it has the few frames after it that the interpolation
-// needs, so that it adds well under a millisecond and no burstiness.
-//
-// The rest works on signed 16-bit interleaved frames at the device's rate:
+// What the sound goes through between the machine and the audio device, on
+// signed 16-bit interleaved frames at the device's rate:
 //
 // LevelGuard takes the constant part off the sound as a sound card's output
 // capacitor does (a slow high-pass), and keeps a sudden change of that part
@@ -27,40 +20,6 @@
 #include <vector>
 
 namespace host {
-
-class Resampler {
- public:
-  // The device's channel count and rate.
-  Resampler(int channels, int rate);
-  // Converts count bytes of the machine's sound (whole frames of `channels`
-  // unsigned 8-bit samples at `rate`), appending to out. A change of format
-  // first hands out what is held of the old one.
-  void Process(const std::uint8_t* data, std::size_t count, int channels, int rate, std::vector<std::int16_t>* out);
-
-  // Input frames on each side of an output frame that it is made from, when
-  // the input's band is the narrower (more when the device's is).
-  static constexpr int kHalfTaps = 16;
-  // Of the narrower Nyquist frequency: the band passed.
-  static constexpr double kPassBand = 0.9;
-
- private:
-  void Start(int channels, int rate);
-  void Run(std::vector<std::int16_t>* out);
-  double Weight(double x) const;  // x: input frames from the output frame
-  void Emit(const double* frame, std::vector<std::int16_t>* out) const;  // one frame per input channel
-
-  static constexpr int kTableSteps = 256;  // per input frame
-
-  int out_channels_, out_rate_;
-  int in_channels_ = 0, in_rate_ = 0;
-  double step_ = 1.0;     // input frames per output frame
-  double cutoff_ = 1.0;   // of the input's Nyquist frequency
-  int half_ = 0;          // input frames on each side
-  std::vector<float> table_;  // the weight at every 1/kTableSteps input frame from 0 to half_
-  std::vector<float> in_;     // held input frames, interleaved
-  double pos_ = 0.0;          // of the next output frame, in frames of in_
-  std::vector<double> acc_;   // per input channel
-};
 
 class LevelGuard {
  public:
@@ -109,27 +68,6 @@ class LevelGuard {
   int steps_ = 0;
 };
 
-// How the device takes the ring: after a start or a run dry it waits until
-// `start` is buffered, so that the machine's pieces never arrive just too
-// late, then takes whole periods while they are there. The level it reports
-// for the rate follower is the ring's, but none while it waits for sound:
-// refilled to the start level after every run dry, the ring would otherwise
-// look right to the follower however short the sound falls.
-class DeviceGate {
- public:
-  explicit DeviceGate(std::size_t start) : start_(start) {}
-  // The ring holds `fill`, the device wants `want`: what it takes (all of
-  // `want` or nothing, unless the ring runs dry now).
-  std::size_t Take(std::size_t fill, std::size_t want);
-  bool Playing() const { return playing_; }
-  std::size_t Seen() const { return seen_; }
-
- private:
-  std::size_t start_;
-  bool playing_ = false;
-  std::size_t seen_ = 0;
-};
-
 class RateFollower {
  public:
   // target_fill: the fill level (in frames) to steer to.
@@ -146,11 +84,6 @@ class RateFollower {
   // that change a second for as long as it lasts.
   static constexpr double kProportionalGain = 0.05;
   static constexpr double kIntegralGain = 0.02;
-  // A level further than this from the target is a stall of the device or
-  // of the machine (the ring filled up or ran dry), not the clocks drifting
-  // apart: it is steered back but not added to the integral, which would
-  // otherwise keep the rate off for seconds after and run the ring dry.
-  static constexpr double kIntegrateWithin = 1.0;
 
  private:
   int channels_;

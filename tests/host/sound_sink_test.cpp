@@ -134,10 +134,7 @@ struct DeviceRun {
   double ratio = 0;
 };
 
-// With stall_every > 0 the device takes nothing for 100 ms that often (the
-// system was busy), from 5 s on; the ring fills up meanwhile.
-DeviceRun RunDevice(double off, double seconds, double stall_every = 0) {
-  constexpr double kStall = 0.1;
+DeviceRun RunDevice(double off, double seconds) {
   constexpr double kTarget = kRate * 0.025;    // frames
   constexpr double kMaxFill = kRate * 0.150;   // frames; more is dropped
   constexpr int kPeriod = 512;
@@ -152,7 +149,6 @@ DeviceRun RunDevice(double off, double seconds, double stall_every = 0) {
   const double pull_every = kPeriod / (kRate * (1 + off));
   const double push_every = 2 * 0.005;
   int pushed_pieces = 0;
-  double next_stall = 5;
   while (next_push < seconds) {
     if (next_push <= next_pull) {
       for (int k = 0; k < 2; ++k) {
@@ -165,11 +161,6 @@ DeviceRun RunDevice(double off, double seconds, double stall_every = 0) {
       }
       next_push += push_every;
     } else {
-      if (stall_every > 0 && next_pull > next_stall) {
-        next_pull += kStall;
-        next_stall += stall_every;
-        continue;
-      }
       if (!playing && fill >= kTarget) playing = true;
       if (playing) {
         if (next_pull > 5) {  // settled
@@ -203,31 +194,6 @@ TEST(RateFollower, ADeviceALittleOffPlaysWithNoGapAndNothingDropped) {
   }
 }
 
-// After a stall the ring holds a lot too much; steering it back must not
-// wind the rate off, so that it overshoots and runs the ring dry for seconds.
-TEST(RateFollower, AfterAStallOfTheDeviceTheRingDoesNotRunDry) {
-  for (double off : {-0.005, 0.0, 0.005, 0.039}) {
-    SCOPED_TRACE(off);
-    const DeviceRun r = RunDevice(off, 120, 10);
-    EXPECT_LT(r.gap_frames, 512 * 3) << "11 stalls; the ring least " << r.min_fill_ms << " ms, gaps " << r.gap_frames;
-    EXPECT_NEAR(r.ratio, 1 + off, 0.004) << "the rate still follows the device";
-  }
-}
-
-TEST(DeviceGate, WaitsForTheStartLevelAndTakesWholePeriods) {
-  host::DeviceGate gate(1000);
-  EXPECT_EQ(gate.Take(999, 512), 0u) << "not yet started";
-  EXPECT_EQ(gate.Seen(), 0u);
-  EXPECT_EQ(gate.Take(1000, 512), 512u);
-  EXPECT_EQ(gate.Seen(), 1000u);
-  EXPECT_EQ(gate.Take(600, 512), 512u);
-  EXPECT_EQ(gate.Take(300, 512), 300u) << "runs dry: what is there";
-  EXPECT_FALSE(gate.Playing());
-  EXPECT_EQ(gate.Seen(), 0u);
-  EXPECT_EQ(gate.Take(800, 512), 0u) << "waits for the start level again";
-  EXPECT_EQ(gate.Take(1200, 512), 512u);
-}
-
 TEST(RateFollower, AtTheTargetLevelTheSoundPassesUnchanged) {
   host::RateFollower follower(2, kRate, 882);
   std::vector<std::int16_t> in = Stereo(4000, [](int i) { return Tone(i, 1000, 20000); });
@@ -237,116 +203,6 @@ TEST(RateFollower, AtTheTargetLevelTheSoundPassesUnchanged) {
   EXPECT_EQ(follower.Ratio(), 1.0);
   // One frame later, sample for sample.
   for (std::size_t i = 2; i < out.size(); ++i) ASSERT_EQ(out[i], in[i - 2]) << i;
-}
-
-// The machine's sound in the pieces it hands over (5 ms of virtual time),
-// through the resampler to a device of `out_rate`; `after` gets the output
-// frames so far and the input frames so far after each piece.
-template <class After>
-std::vector<std::int16_t> Resampled(const std::vector<std::uint8_t>& in, int channels, int rate, int out_channels,
-                                    int out_rate, After after) {
-  host::Resampler resampler(out_channels, out_rate);
-  std::vector<std::int16_t> out;
-  const std::size_t frames = in.size() / std::size_t(channels);
-  std::size_t at = 0;
-  for (int k = 1; at < frames; ++k) {
-    const std::size_t end = std::min(frames, std::size_t(std::int64_t(rate) * k / 200));  // by the virtual clock
-    resampler.Process(in.data() + at * std::size_t(channels), (end - at) * std::size_t(channels), channels, rate, &out);
-    at = end;
-    after(out.size() / std::size_t(out_channels), at);
-  }
-  return out;
-}
-
-std::vector<std::uint8_t> Bytes(int frames, int channels, int rate, double hz, double amplitude, double level = 128) {
-  std::vector<std::uint8_t> v;
-  for (int i = 0; i < frames; ++i)
-    for (int c = 0; c < channels; ++c)
-      v.push_back(std::uint8_t(std::lround(level + amplitude * std::sin(2 * std::numbers::pi * hz * i / rate))));
-  return v;
-}
-
-// Every piece comes out at the device's rate as soon as it is in, all but
-// the few frames the interpolation looks ahead: the ring in front of the
-// device sees the sound as evenly as the machine makes it, not in bursts.
-TEST(Resampler, EveryPieceComesOutAtOnceAtTheDevicesRate) {
-  const struct {
-    int channels, rate, out_channels, out_rate;
-  } cases[] = {
-      {1, 22050, 2, 44100}, {2, 22050, 2, 44100}, {1, 11025, 2, 44100}, {1, 8000, 2, 48000},
-      {1, 44100, 2, 44100}, {2, 44100, 1, 22050}, {1, 22222, 2, 44100},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.channels << "x" << c.rate << " to " << c.out_channels << "x" << c.out_rate);
-    const double scale = double(c.out_rate) / c.rate;
-    const double held = (c.rate > c.out_rate ? host::Resampler::kHalfTaps * c.rate / c.out_rate
-                                             : host::Resampler::kHalfTaps) + 1;  // input frames
-    std::size_t pieces = 0, late = 0, early = 0;  // pieces after which too little or too much came out
-    const std::vector<std::int16_t> out =
-        Resampled(Bytes(c.rate / 2, c.channels, c.rate, 440, 60), c.channels, c.rate, c.out_channels, c.out_rate,
-                  [&](std::size_t out_frames, std::size_t in_frames) {
-                    ++pieces;
-                    late += double(out_frames) < (double(in_frames) - held) * scale;
-                    early += double(out_frames) > double(in_frames) * scale + 1;
-                  });
-    EXPECT_EQ(pieces, 100u);
-    EXPECT_EQ(late, 0u);
-    EXPECT_EQ(early, 0u);
-    EXPECT_EQ(out.size() % std::size_t(c.out_channels), 0u);
-  }
-}
-
-// A steady level (the card idling anywhere in its range) comes out exactly
-// that level, and a tone keeps its pitch and loudness on both channels.
-TEST(Resampler, LevelsComeOutExactAndTonesKeepPitchAndLoudness) {
-  for (int byte : {0x00, 0x80, 0xC3, 0xFF}) {
-    SCOPED_TRACE(byte);
-    const std::vector<std::int16_t> out = Resampled(std::vector<std::uint8_t>(11025, std::uint8_t(byte)), 1, 22050,
-                                                    2, 44100, [](std::size_t, std::size_t) {});
-    ASSERT_FALSE(out.empty());
-    for (std::int16_t s : out) ASSERT_EQ(s, std::clamp((byte - 128) * 256, -32768, 32767));
-  }
-  const struct {
-    int channels, rate, out_rate;
-    double hz;
-  } tones[] = {{1, 22050, 44100, 1000}, {2, 11025, 44100, 3000}, {1, 22050, 48000, 6000}, {1, 44100, 22050, 5000}};
-  for (const auto& t : tones) {
-    SCOPED_TRACE(::testing::Message() << t.hz << " Hz at " << t.rate << " to " << t.out_rate);
-    const std::vector<std::int16_t> out =
-        Resampled(Bytes(t.rate, t.channels, t.rate, t.hz, 100), t.channels, t.rate, 2, t.out_rate,
-                  [](std::size_t, std::size_t) {});
-    // The last half second: peak and rising zero crossings of each channel.
-    const std::size_t from = out.size() / 2 - out.size() / 2 % 2;
-    for (std::size_t c = 0; c < 2; ++c) {
-      int peak = 0, rising = 0;
-      for (std::size_t i = from + c; i + 2 < out.size(); i += 2) {
-        peak = std::max(peak, std::abs(int(out[i])));
-        rising += out[i] < 0 && out[i + 2] >= 0;
-      }
-      EXPECT_NEAR(peak, 100 * 256, 100 * 256 / 50) << "channel " << c;
-      EXPECT_NEAR(rising, t.hz / 2, 2) << "channel " << c;
-    }
-  }
-  // Above the device's band: kept out, not folded down into it.
-  const std::vector<std::int16_t> high =
-      Resampled(Bytes(44100, 1, 44100, 18000, 100), 1, 44100, 2, 22050, [](std::size_t, std::size_t) {});
-  int peak = 0;
-  for (std::size_t i = high.size() / 2; i < high.size(); ++i) peak = std::max(peak, std::abs(int(high[i])));
-  EXPECT_LT(peak, 100 * 256 / 100);
-}
-
-// A new format first hands out all that is held of the old one; the level
-// carries across with no jump.
-TEST(Resampler, AChangeOfFormatHandsOutWhatIsHeld) {
-  host::Resampler resampler(2, 44100);
-  std::vector<std::int16_t> out;
-  const std::vector<std::uint8_t> speaker(2205, 0x90);     // 100 ms mono at 22050 Hz
-  const std::vector<std::uint8_t> card(2 * 1103, 0x90);   // 100 ms stereo at 11025 Hz
-  resampler.Process(speaker.data(), speaker.size(), 1, 22050, &out);
-  resampler.Process(card.data(), 2, 2, 11025, &out);
-  EXPECT_EQ(out.size(), 2u * 4410) << "the speaker's 100 ms whole";
-  resampler.Process(card.data() + 2, card.size() - 2, 2, 11025, &out);
-  for (std::int16_t s : out) ASSERT_EQ(s, 16 * 256);
 }
 
 }  // namespace
