@@ -16,6 +16,7 @@
 #include "engine/sprites.h"
 #include "engine/trace.h"
 #include "levels/common/falls.h"
+#include "levels/common/slots.h"
 #include "levels/common/view_place.h"
 #include "levels/level3/level3.h"
 #include "levels/level3/level3_private.h"
@@ -32,7 +33,6 @@ namespace {
 constexpr int kKnight = 6188;
 constexpr int kShield = 6189;
 
-int& Slot(int n) { return ScriptSlots[n]; }
 
 bool XIn(int x1, int x2) { return EdgeXAbsPos >= x1 && EdgeXAbsPos <= x2; }
 
@@ -66,7 +66,7 @@ bool ShieldAt(int from, int to) {
 }
 
 void RatImagesAfterRestart() {
-  if (RatSetRead == 0 && RatSetLoaded == 1 && Slot(kRatWay) == 0) {
+  if (RatSetRead == 0 && RatSetLoaded == 1 && S(kRatWay) == 0) {
     RestoreRatSet();
     RatSetLoaded = 0;
   }
@@ -74,8 +74,8 @@ void RatImagesAfterRestart() {
 
 // The item that breaks the knight's curse, knocked out of the marked wall.
 void CurseBreaker() {
-  int& state = Slot(kCurseBreakerSpot);
-  int& slide = Slot(kCurseBreakerSlide);
+  int& state = S(kCurseBreakerSpot);
+  int& slide = S(kCurseBreakerSlide);
   if (state <= 0) return;
   if (state == 1) {
     PlaceExtra(ExtraImages[28], 28, 2996, 1404);
@@ -93,7 +93,7 @@ void CurseBreaker() {
       SpriteY[e] = 1436;
       slide = 100;
     }
-  } else if (Slot(kCurseBreakerBounce) >= 0) {
+  } else if (S(kCurseBreakerBounce) >= 0) {
     DropExtraBounce(28, 1436, 777);
   } else {
     PlaceExtraInXRange(2800, 3550, 28, 3012, 1436, 653);
@@ -101,9 +101,9 @@ void CurseBreaker() {
 }
 
 void ChamberDoor() {
-  int& n = Slot(kChamberDoorCounter);
-  if (!(n >= 0 && (ViewIn(2956, 3002, 1330, kOpen) || n > 0 || Slot(kChamberDoorOpens) == 1))) return;
-  if (!(ExtraNotCarried(16) == 0 || Slot(kChamberDoorOpens) == 1)) return;
+  int& n = S(kChamberDoorCounter);
+  if (!(n >= 0 && (ViewIn(2956, 3002, 1330, kOpen) || n > 0 || S(kChamberDoorOpens) == 1))) return;
+  if (!(ExtraNotCarried(16) == 0 || S(kChamberDoorOpens) == 1)) return;
   n += 1;
   if (n % 5 == 1) {
     SlideBlockColumn5({.column = 361, .row = 87, .step = (n - 1) / 5, .s0 = 3, .t0 = 163, .s1 = 3, .t1 = 21, .s2 = 3,
@@ -112,13 +112,13 @@ void ChamberDoor() {
   }
   if (n > 27) {
     n = -1;
-    Slot(kChamberDoorOpens) = -1;
+    S(kChamberDoorOpens) = -1;
     RemoveExtra(16);
   }
 }
 
 void HatchMonsters() {
-  if (!ViewIn(2800, 3550, 1301, kOpen) || Slot(kChamberHatchesDone) != 0) return;
+  if (!ViewIn(2800, 3550, 1301, kOpen) || S(kChamberHatchesDone) != 0) return;
   HatchMonster({.x1 = 2810, .x2 = 3390, .k1 = 6171, .k2 = 6156, .k3 = 6157, .k4 = 6158, .x = 3118, .y = 1341,
                 .dead = 217, .look = 218, .dir = 219, .pause_slot = 220, .hits = 221, .column = 373, .row = 85,
                 .down_sheet = 2, .down_tile = 120, .up_sheet = 3, .up_tile = 185, .wait = 20, .burst1 = 200,
@@ -137,14 +137,14 @@ void HatchMonsters() {
                 .burst2 = 207, .burst3 = 208, .shot_left = 3300, .spare = 1350, .shot_right = 3344, .shot_bottom = 1444,
                 .shot_x = 3324, .shot_y = 1358, .shot_slot = 608, .clear_slot = 609, .shot_key = 6343,
                 .shot_burst_key = 206});
-  if (Slot(kChamberHatch1Dead) < 0 && Slot(kChamberHatch2Dead) < 0 && Slot(kChamberHatch3Dead) < 0) Slot(kChamberHatchesDone) = 1;
+  if (S(kChamberHatch1Dead) < 0 && S(kChamberHatch2Dead) < 0 && S(kChamberHatch3Dead) < 0) S(kChamberHatchesDone) = 1;
 }
 
 void EmittersBeforeTheRat() {
-  if (Slot(kRatWay) == 2 && Slot(kRatDone) != 1) return;
-  if (Slot(kRatRoomEntered) == 1)
+  if (S(kRatWay) == 2 && S(kRatDone) != 1) return;
+  if (S(kRatRoomEntered) == 1)
     for (int s = kEmitter1; s <= kEmitter4; ++s)
-      if (Slot(s) > 60) Slot(s) = 61;
+      if (S(s) > 60) S(s) = 61;
   FireBurstDriftRight(2800, 3700, 6172, 409, 91, 232, 46, 2);
   FireBurstDriftRight(2800, 3700, 6176, 422, 91, 233, 46, 2);
   FireBurstDriftLeft(2800, 3700, 6180, 422, 91, 234, 46, 2);
@@ -155,15 +155,15 @@ void EmittersBeforeTheRat() {
 
 void EndOfTheRide() {
   const int k = FindSprite(kKnight);
-  if (!(Slot(kRatWay) == 0 && ViewIn(3200, kOpen, 1201, kOpen) && Slot(kRatDone) == 0 &&
+  if (!(S(kRatWay) == 0 && ViewIn(3200, kOpen, 1201, kOpen) && S(kRatDone) == 0 &&
         ViewIn(-kOpen, kOpen, 1315, 1322) && ShieldAt(38, 76) && k >= 0 && SpriteX[k] > 3596))
     return;
   const int kx = SpriteX[k], ky = SpriteY[k];
   if (EdgeYAbsPos <= 1319 && kx <= 3635) {
     Stand();
-  } else if (kx <= 3839 && Slot(kRatWay) == 0) {
+  } else if (kx <= 3839 && S(kRatWay) == 0) {
     JumpRight();
-    Slot(kRatWay) = 1;
+    S(kRatWay) = 1;
     SpawnExplosion(kx + 4, ky + 4, 201);
     SpawnExplosion(kx + 10, ky + 2, 202);
     KillSprite(kKnight);
@@ -174,25 +174,25 @@ void EndOfTheRide() {
 }
 
 void WalkIn() {
-  if (!XIn(3570, 3700) || Slot(kRatWay) != 0 || Slot(kRatDone) != 0) return;
+  if (!XIn(3570, 3700) || S(kRatWay) != 0 || S(kRatDone) != 0) return;
   if (FindSprite(kKnight) >= 0 && ViewIn(-kOpen, kOpen, 1318, 1319) && ShieldAt(48, 66)) return;
   if (EdgeXAbsPos < 3586) WalkRight();
-  else Slot(kRatWay) = 1;
+  else S(kRatWay) = 1;
 }
 
 void EnterRatRoom() {
   if (EdgeXAbsPos < 3586) {
     WalkRight();
-    Slot(kRatRoomEntered) = 1;
+    S(kRatRoomEntered) = 1;
     return;
   }
-  const bool burnt_out = Slot(kEmitter1) > 60 && Slot(kEmitter2) > 60 && Slot(kEmitter3) > 60 && Slot(kEmitter4) > 60;
+  const bool burnt_out = S(kEmitter1) > 60 && S(kEmitter2) > 60 && S(kEmitter3) > 60 && S(kEmitter4) > 60;
   if (!(CameraLead == 0 && HeroOnGround == 1 && NotJumping == 1 && EdgeYAbsPos >= 1344 && HeroShotCount == 0 &&
         burnt_out)) {
     Stand();
     return;
   }
-  Slot(kRatWay) = 2;
+  S(kRatWay) = 2;
   ViewLocked = 1;
   SpriteViewLive = 0;
   CameraLeftLimit = 3528;
@@ -206,19 +206,19 @@ void EnterRatRoom() {
 
 void RatRoom() {
   EmittersBeforeTheRat();
-  if (ViewIn(3200, 3780, 1201, kOpen) && Slot(kRatWay) == 0 && Slot(kRatDone) == 0) KnightCarriesHero();
+  if (ViewIn(3200, 3780, 1201, kOpen) && S(kRatWay) == 0 && S(kRatDone) == 0) KnightCarriesHero();
   EndOfTheRide();
   WalkIn();
-  if (Slot(kRatWay) == 1 && Slot(kRatDone) == 0) EnterRatRoom();
-  if (Slot(kRatWay) == 2 && Slot(kRatDone) == 0) RatBoss();
+  if (S(kRatWay) == 1 && S(kRatDone) == 0) EnterRatRoom();
+  if (S(kRatWay) == 2 && S(kRatDone) == 0) RatBoss();
   if (ViewIn(3401, 3799, 1251, kOpen)) {
-    if (PlacedExtraGone(4) != 0 && Slot(kRatExtra4) > 0) PlaceExtra(ExtraImages[4], 4, 3664, 1437);
-    if (PlacedExtraGone(5) != 0 && Slot(kRatExtra5) > 0) PlaceExtra(ExtraImages[5], 5, 3682, 1437);
+    if (PlacedExtraGone(4) != 0 && S(kRatExtra4) > 0) PlaceExtra(ExtraImages[4], 4, 3664, 1437);
+    if (PlacedExtraGone(5) != 0 && S(kRatExtra5) > 0) PlaceExtra(ExtraImages[5], 5, 3682, 1437);
   } else if (ViewIn(-kOpen, kOpen, 1248, 1250)) {
     RemovePlacedExtra(4);
     RemovePlacedExtra(5);
   }
-  if (ViewIn(3300, 3900, 1201, kOpen) && Slot(kRatDone) == 1 && RatSetLoaded == 0) {
+  if (ViewIn(3300, 3900, 1201, kOpen) && S(kRatDone) == 1 && RatSetLoaded == 0) {
     if (FindSprite(6209) < 0) CreateSprite(ImageSlots[9], ImageSlots[9 + 350], 6209, 32, 32, 3740, 1452, 0);
     FerryPlatform(3310, 3890, 6209, 253, 254, 3698, 1452, 3740);
   }
@@ -274,8 +274,8 @@ void EastOfTheRat() {
 }
 
 void FlyerTrios() {
-  const bool room = ViewIn(3691, 3854, 930, 1075) && Slot(kRockTextPage) < 0;
-  if (room && Slot(kRiderTrioRun) == 0 && Slot(kWeight) == 0) Slot(kRiderTrioRun) = 1;
+  const bool room = ViewIn(3691, 3854, 930, 1075) && S(kRockTextPage) < 0;
+  if (room && S(kRiderTrioRun) == 0 && S(kWeight) == 0) S(kRiderTrioRun) = 1;
   SineFlyerTrio({.k1 = 6083, .k2 = 6084, .k3 = 6313, .k4 = 6314, .k5 = 6315, .k6 = 6316, .run = 525, .side = 0,
                  .state1 = 527, .state2 = 528, .state3 = 529, .look1 = 530, .look2 = 531, .look3 = 532, .phase = 633,
                  .base_y = 634, .pause = 100});
@@ -283,7 +283,7 @@ void FlyerTrios() {
                       .state1 = 527, .state2 = 528, .state3 = 529, .unused1 = 530, .unused2 = 531, .unused3 = 532,
                       .unused4 = 633, .unused5 = 634, .unused6 = 10, .crash_x = 3732, .burst1 = 202, .burst2 = 203,
                       .burst3 = 204});
-  if (room && Slot(kLowerTrio3Run) == 0) Slot(kLowerTrio3Run) = 1;
+  if (room && S(kLowerTrio3Run) == 0) S(kLowerTrio3Run) = 1;
   SineFlyerTrio({.k1 = 6447, .k2 = 6448, .k3 = 6449, .k4 = 6450, .k5 = 6451, .k6 = 6452, .run = 857, .side = 1,
                  .state1 = 858, .state2 = 859, .state3 = 860, .look1 = 861, .look2 = 862, .look3 = 863, .phase = 864,
                  .base_y = 865, .pause = 30});
@@ -291,7 +291,7 @@ void FlyerTrios() {
                       .state1 = 858, .state2 = 859, .state3 = 860, .unused1 = 861, .unused2 = 862, .unused3 = 863,
                       .unused4 = 864, .unused5 = 865, .unused6 = 12, .crash_x = 4132, .burst1 = 212, .burst2 = 213,
                       .burst3 = 214});
-  if (MaxShots > 2 && room && Slot(kLowerTrio1Run) == 0) Slot(kLowerTrio1Run) = 1;
+  if (MaxShots > 2 && room && S(kLowerTrio1Run) == 0) S(kLowerTrio1Run) = 1;
   SineFlyerTrio({.k1 = 6435, .k2 = 6436, .k3 = 6437, .k4 = 6438, .k5 = 6439, .k6 = 6440, .run = 839, .side = 0,
                  .state1 = 840, .state2 = 841, .state3 = 842, .look1 = 843, .look2 = 844, .look3 = 845, .phase = 846,
                  .base_y = 847, .pause = 30});
@@ -299,7 +299,7 @@ void FlyerTrios() {
                       .state1 = 840, .state2 = 841, .state3 = 842, .unused1 = 843, .unused2 = 844, .unused3 = 845,
                       .unused4 = 846, .unused5 = 847, .unused6 = 20, .crash_x = 3732, .burst1 = 206, .burst2 = 207,
                       .burst3 = 208});
-  if (ViewIn(3781, 3879, 451, 500) && Slot(kLowerTrio2Run) == 0) Slot(kLowerTrio2Run) = 1;
+  if (ViewIn(3781, 3879, 451, 500) && S(kLowerTrio2Run) == 0) S(kLowerTrio2Run) = 1;
   SineFlyerTrio({.k1 = 6441, .k2 = 6442, .k3 = 6443, .k4 = 6444, .k5 = 6445, .k6 = 6446, .run = 848, .side = 1,
                  .state1 = 849, .state2 = 850, .state3 = 851, .look1 = 852, .look2 = 853, .look3 = 854, .phase = 855,
                  .base_y = 856, .pause = 40});
@@ -311,17 +311,17 @@ void FlyerTrios() {
 
 void HeavyRock() {
   PlaceExtraInXRange(3600, 4000, 23, 3962, 1166, 575);
-  if (Slot(kRockExtraTaken) == 0 && LyingExtraEntry(23) >= 0) {
+  if (S(kRockExtraTaken) == 0 && LyingExtraEntry(23) >= 0) {
     SpriteLayer[LyingExtraEntry(23)] = 0;
     TalkFrames = 70;
   }
-  if (Slot(kRockExtraTaken) == 1 && Slot(kRockTextPage) >= 0) {
+  if (S(kRockExtraTaken) == 1 && S(kRockTextPage) >= 0) {
     ShowRockText();
-  } else if (Slot(kRockTextPage) < 0 && Slot(kWeight) == 0) {
+  } else if (S(kRockTextPage) < 0 && S(kWeight) == 0) {
     BlinkTrapBlock();
-  } else if (Slot(kTrapBlockCycle) > 0) {
+  } else if (S(kTrapBlockCycle) > 0) {
     ReplaceBlock(460, 70, 3, 0);
-    Slot(kTrapBlockCycle) = 0;
+    S(kTrapBlockCycle) = 0;
   }
 }
 
@@ -332,7 +332,7 @@ struct Pair {
 // The walking sound of monster pairs: on while one walks on screen.
 bool PairWalksInView(const Pair* pairs, int count) {
   for (int i = 0; i < count; ++i)
-    if (Slot(pairs[i].phase_slot) == 3 &&
+    if (S(pairs[i].phase_slot) == 3 &&
         (SpriteOffScreen(pairs[i].key1) == 0 || SpriteOffScreen(pairs[i].key2) == 0))
       return true;
   return false;
@@ -342,10 +342,10 @@ bool UpperPairsOffScreen() { return AllOffScreen(6216, 6223) && AllOffScreen(639
 
 void UpperFloor() {
   if (!ViewIn(3600, kOpen, -kOpen, 850)) {
-    if (UpperPairsOffScreen() && Slot(kCorridorDoorClose) != -1) StopSample(42);
+    if (UpperPairsOffScreen() && S(kCorridorDoorClose) != -1) StopSample(42);
     return;
   }
-  if (Slot(kWeight) == 0) {
+  if (S(kWeight) == 0) {
     RisingPairWalkLeft({.key1 = 6216, .key2 = 6217, .trigger_x = 3795, .trigger_y = 722, .x = 3906, .y = 788,
                         .pause_slot = 262, .phase_slot = 263, .hit_slot = 264, .pause = 30, .stop_x = 3830,
                         .burst_key = 200, .frame_slot = 610});
@@ -365,7 +365,7 @@ void UpperFloor() {
   else if (UpperPairsOffScreen()) StopSample(42);
   FireBurstDriftRight(3710, 4700, 6225, 479, 44, 268, 36, 1);
   FireBurstDriftRight(3710, 4700, 6229, 479, 40, 269, 36, 1);
-  if (Slot(kWeight) != 0) {
+  if (S(kWeight) != 0) {
     RisingPairWalkLeft({.key1 = 6391, .key2 = 6392, .trigger_x = 3750, .trigger_y = 498, .x = 3893, .y = 564,
                         .pause_slot = 734, .phase_slot = 735, .hit_slot = 736, .pause = 30, .stop_x = 3000,
                         .burst_key = 202, .frame_slot = 737});
@@ -390,8 +390,8 @@ void UpperFloor() {
 
 void Press() {
   if (!ViewIn(3500, kOpen, 601, 1400)) return;
-  if (FindSprite(6238) < 0) CreateSprite(ImageSlots[150], ImageSlots[150 + 350], 6238, 20, 40, 3732, 1144 - Slot(kPress), 0);
-  if (FindSprite(6239) < 0) CreateSprite(ImageSlots[151], ImageSlots[151 + 350], 6239, 20, 40, 3742, 1144 - Slot(kPress), 0);
+  if (FindSprite(6238) < 0) CreateSprite(ImageSlots[150], ImageSlots[150 + 350], 6238, 20, 40, 3732, 1144 - S(kPress), 0);
+  if (FindSprite(6239) < 0) CreateSprite(ImageSlots[151], ImageSlots[151 + 350], 6239, 20, 40, 3742, 1144 - S(kPress), 0);
 }
 
 void Lever() {
@@ -404,16 +404,16 @@ void Lever() {
   }
   SideWallColours = 1;
   ColoursOn(13);
-  int& on = Slot(kPedalDown);
-  if (ViewIn(3744, 3754, 1060, 1062) && on == 0 && Slot(kPress) < 38 && NotJumping == 0 &&
-      JumpStep > JumpProfileLength / 2 && Slot(kWeight) == 1) {
+  int& on = S(kPedalDown);
+  if (ViewIn(3744, 3754, 1060, 1062) && on == 0 && S(kPress) < 38 && NotJumping == 0 &&
+      JumpStep > JumpProfileLength / 2 && S(kWeight) == 1) {
     PlayEffect(47, 0, 0, 64);
     on = 1;
     ReplaceBlock(458, 74, 2, 103);
-    Slot(kPress) += 3;
-    for (int k : {6238, 6239}) SpriteField(SpriteY, FindSprite(k)) = 1144 - Slot(kPress);
-    if (Slot(kPress) == 18) ReplaceBlock(449, 72, 3, 83);
-    int& look = Slot(kPressLook);
+    S(kPress) += 3;
+    for (int k : {6238, 6239}) SpriteField(SpriteY, FindSprite(k)) = 1144 - S(kPress);
+    if (S(kPress) == 18) ReplaceBlock(449, 72, 3, 83);
+    int& look = S(kPressLook);
     if (++look == 8) look = 0;
     static const int kLooks[4][4] = {{3, 68, 3, 73}, {2, 124, 2, 143}, {2, 123, 2, 142}, {2, 122, 2, 141}};
     const int* l = kLooks[look / 2];
@@ -426,7 +426,7 @@ void Lever() {
 }
 
 void Weight() {
-  if (Slot(kWeight) == 0 && ViewIn(-kOpen, 3761, -kOpen, 500)) {
+  if (S(kWeight) == 0 && ViewIn(-kOpen, 3761, -kOpen, 500)) {
     if (EdgeXAbsPos >= 3686) {
       WalkLeft();
     } else {
@@ -444,15 +444,15 @@ void Weight() {
         KillSprite(6237);
         OverlayFrames[0] = ImageSlots[349];
         AttachHeroOverlaySized(1, 2, 28, 24);
-        Slot(kWeight) = 1;
+        S(kWeight) = 1;
       }
     }
   }
   if (ViewIn(-kOpen, 3665, -kOpen, 1079)) {
-    if (EdgeXAbsPos <= 3659 && Slot(kWeight) == 1 && ViewIn(-kOpen, kOpen, 901, 1079)) {
+    if (EdgeXAbsPos <= 3659 && S(kWeight) == 1 && ViewIn(-kOpen, kOpen, 901, 1079)) {
       SpawnExplosion(3720, 1122, 204);
       PlayEffect(25, 0, 0, 64);
-      Slot(kWeight) = 2;
+      S(kWeight) = 2;
       DetachHeroOverlay();
     }
     ColoursOff();
@@ -461,7 +461,7 @@ void Weight() {
 }
 
 void GrowingHazards() {
-  if (!(EdgeXAbsPos <= 3699 && Slot(kWeight) >= 1)) return;
+  if (!(EdgeXAbsPos <= 3699 && S(kWeight) >= 1)) return;
   static const int kHazards[5][10] = {
       {6240, 6250, 6241, 6251, 3620, 3622, 281, 282, 60, 25}, {6242, 6252, 6243, 6253, 3580, 3582, 283, 284, 50, 35},
       {6244, 6254, 6245, 6255, 3540, 3542, 285, 286, 55, 15}, {6246, 6256, 6247, 6257, 3500, 3502, 287, 288, 45, 20},
@@ -474,18 +474,18 @@ void GrowingHazards() {
 
 void FallingObjects() {
   if (ViewIn(2801, 3423, 601, 1099)) {
-    int& n = Slot(kFallingObjectsCycle);
+    int& n = S(kFallingObjectsCycle);
     n += 1;
-    if (n == 1) Slot(kFallingObjectsArmed) = 1;
-    if (n == 300) Slot(kFallingObjectsArmed) = 0;
+    if (n == 1) S(kFallingObjectsArmed) = 1;
+    if (n == 300) S(kFallingObjectsArmed) = 0;
     if (n >= 470) {
       n = 1;
-      Slot(kFallingObjectsArmed) = 1;
+      S(kFallingObjectsArmed) = 1;
     }
   }
   static const int kDrops[5][4] = {{6260, 291, 6, 1}, {6261, 581, 10, 2}, {6337, 582, 2, 3}, {6338, 583, 12, 4},
                                    {6339, 584, 14, 5}};
-  for (const auto& d : kDrops) DropFromSpot(2800, 3424, 600, 1100, d[0], d[1], d[2], Slot(kFallingObjectsArmed), d[3]);
+  for (const auto& d : kDrops) DropFromSpot(2800, 3424, 600, 1100, d[0], d[1], d[2], S(kFallingObjectsArmed), d[3]);
   if (!ViewIn(2801, 3423, 601, 1099)) return;
   if (ViewIn(3133, 3325, 1021, 1099)) {
     ColoursOff();
@@ -506,13 +506,13 @@ bool DoorCounter(int& n, int last) {
 
 void MiddleDoor() {
   if (!ViewIn(2901, 3399, 600, 1100)) return;
-  int& open = Slot(kMiddleDoorOpen);
+  int& open = S(kMiddleDoorOpen);
   if (((XIn(3137, 3139) && open == 0) || open > 0) && DoorCounter(open, 13) && open % 4 == 1) {
     SlideBlockColumn4({.column = 379, .row = 71, .step = (open - 1) / 4, .s0 = 3, .t0 = 163, .s1 = 3, .t1 = 22, .s2 = 3,
                        .t2 = 22, .s3 = 3, .t3 = 22});
     if (EffectFree(40) && open < 12) PlayEffect(40, 1, 0, 64);
   }
-  int& close = Slot(kMiddleDoorClose);
+  int& close = S(kMiddleDoorClose);
   if (((XIn(3089, 3091) && close == 0) || close > 0) && DoorCounter(close, 13) && close % 4 == 1) {
     RaiseBlockColumn4(379, 71, (close - 1) / 4);
     if (EffectFree(39) && close < 12) PlayEffect(39, 1, 0, 64);
@@ -536,17 +536,17 @@ void ShaftAndSpots() {
                                  {3083, 937, 309, 304, 3082, 941, 220, 12, 305},
                                  {3131, 834, 310, 306, 3128, 838, 221, 22, 307}};
   for (const Spot& s : kSpots) {
-    if (Slot(s.open) > 0) {
+    if (S(s.open) > 0) {
       PlaceExtraInXRange(2800, 3300, s.kind, s.bx, s.by, s.place);
-    } else if (ShotNearPoint(s.px, s.py) == 0 && ++Slot(s.counter) > 3) {
+    } else if (ShotNearPoint(s.px, s.py) == 0 && ++S(s.counter) > 3) {
       SpawnExplosion(s.bx, s.by, s.burst_key);
-      Slot(s.open) = 1;
+      S(s.open) = 1;
     }
   }
 }
 
 void CorridorDoorAndPairs() {
-  int& open = Slot(kCorridorDoorOpen);
+  int& open = S(kCorridorDoorOpen);
   if ((XIn(2800, 3200) && open == 0) || open > 0) {
     if (ViewIn(3074, 3090, -kOpen, 708) && open >= 0) {
       ColoursOn(0);
@@ -561,7 +561,7 @@ void CorridorDoorAndPairs() {
       if (EffectFree(40) && open < 12) PlayEffect(40, 1, 0, 64);
     }
   }
-  int& close = Slot(kCorridorDoorClose);
+  int& close = S(kCorridorDoorClose);
   if (((ViewIn(3107, kOpen, -kOpen, 708) && open == -1 && close == 0) || close > 0) && DoorCounter(close, 14) &&
       close % 4 == 1) {
     RaiseBlockColumn4(376, 48, (close - 1) / 4);
@@ -593,14 +593,14 @@ void CorridorDoorAndPairs() {
 }
 
 void DroppedExtras() {
-  if (Slot(kPairExtra5Mark) > 0) HopPlacedExtra(5, 586, 796);
-  if (Slot(kPairExtra12Mark) > 0) HopPlacedExtra(12, 588, 797);
+  if (S(kPairExtra5Mark) > 0) HopPlacedExtra(5, 586, 796);
+  if (S(kPairExtra12Mark) > 0) HopPlacedExtra(12, 588, 797);
   DropExtraBounce(5, 796, 601);
   DropExtraBounce(12, 797, 602);
 }
 
 void EndRoomEntry() {
-  if (!ViewIn(3403, 3550, 650, 710) || Slot(kEndRoomEntered) != 0) return;
+  if (!ViewIn(3403, 3550, 650, 710) || S(kEndRoomEntered) != 0) return;
   if (EdgeXAbsPos <= 3464) {
     WalkRight();
   } else if (CameraLead != 0 || HeroShotCount > 0) {
@@ -610,13 +610,13 @@ void EndRoomEntry() {
     CameraLeftLimit = 3406;
     HoldView(true);
     LoadEndRoomSet();
-    Slot(kEndRoomEntered) = 1;
+    S(kEndRoomEntered) = 1;
     LEVELPART = 3;
   }
 }
 
 void Pit() {
-  if (!(Slot(kLevel3FallSlot) > 0 || ViewIn(3601, 3749, 1356, 1750))) return;
+  if (!(S(kLevel3FallSlot) > 0 || ViewIn(3601, 3749, 1356, 1750))) return;
   Level3FallFrame(0);
 }
 
@@ -627,7 +627,7 @@ void FirstRunWeapons() {
   HeroShotCount = 0;
   SpreadDirection = 0;
   for (int i = 0; i < 9; ++i) TakeWeapon(1);
-  Slot(kKnightFreed) = 1;
+  S(kKnightFreed) = 1;
 }
 
 }  // namespace
@@ -638,7 +638,7 @@ void Level3Part2() {
   RunBomb();
   Level3CheckRestart();
   Level3FlashRestart();
-  Slot(kUnusedFrameSlot) = 0;
+  S(kUnusedFrameSlot) = 0;
   if (ViewIn(2800, 3200, 1101, kOpen)) ShotTargetSwitches();
   if (ViewIn(2850, kOpen, 1138, kOpen)) {
     ColoursOn(0);
@@ -648,7 +648,7 @@ void Level3Part2() {
   ChamberDoor();
   HatchMonsters();
   if (ViewIn(3258, 3294, 1291, kOpen) && ExtraNotCarried(28) == 0) JoyY = StickUpEdge;
-  if (Slot(kKnightTalk) > 0) TalkKnight();
+  if (S(kKnightTalk) > 0) TalkKnight();
   RatRoom();
   EastOfTheRat();
   FlyerTrios();
@@ -656,7 +656,7 @@ void Level3Part2() {
   UpperFloor();
   Press();
   Lever();
-  if (ViewIn(3320, 3653, 1060, 1075) && Slot(kStoreTrioRun) == 0 && Slot(kWeight) == 2) Slot(kStoreTrioRun) = 1;
+  if (ViewIn(3320, 3653, 1060, 1075) && S(kStoreTrioRun) == 0 && S(kWeight) == 2) S(kStoreTrioRun) = 1;
   SineFlyerTrio({.k1 = 6317, .k2 = 6318, .k3 = 6319, .k4 = 6320, .k5 = 6321, .k6 = 6322, .run = 533, .side = 1,
                  .state1 = 534, .state2 = 535, .state3 = 536, .look1 = 537, .look2 = 538, .look3 = 539, .phase = 635,
                  .base_y = 636, .pause = 120});

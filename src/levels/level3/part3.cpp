@@ -13,6 +13,7 @@
 #include "engine/trace.h"
 #include "frontend/frontend.h"
 #include "levels/common/bursts.h"
+#include "levels/common/slots.h"
 #include "levels/level3/level3.h"
 #include "levels/level3/level3_private.h"
 #include "levels/level3/part3.h"
@@ -35,20 +36,19 @@ constexpr int kWallDownY = 689;
 constexpr int kLastHit = 48;
 constexpr int kBossSound = 134;
 
-int& Slot(int n) { return ScriptSlots[n]; }
-int& CrusherSpeed() { return Slot(kCrusherSpeed); }
-int& CrusherRunning() { return Slot(kCrusherRunning); }
-int& CrushersChosen() { return Slot(kCrushersChosen); }
-int& BossPhase() { return Slot(kBossPhase); }
-int& WallTick() { return Slot(kWallTick); }
-int& WallFights() { return Slot(kWallFights); }
-int& WallHits() { return Slot(kEndWallHits); }
-int& DeathCount() { return Slot(kBossDeathCount); }
-int& WallLook() { return Slot(kWallLook); }
-int& DiveStage() { return Slot(kDiveStage); }
-int& Facing() { return Slot(kEndBossFacing); }
-int& FacingToggle() { return Slot(kBossFacingToggle); }
-int& SoundPause() { return Slot(kBossSoundPause); }
+int& CrusherSpeed() { return S(kCrusherSpeed); }
+int& CrusherRunning() { return S(kCrusherRunning); }
+int& CrushersChosen() { return S(kCrushersChosen); }
+int& BossPhase() { return S(kBossPhase); }
+int& WallTick() { return S(kWallTick); }
+int& WallFights() { return S(kWallFights); }
+int& WallHits() { return S(kEndWallHits); }
+int& DeathCount() { return S(kBossDeathCount); }
+int& WallLook() { return S(kWallLook); }
+int& DiveStage() { return S(kDiveStage); }
+int& Facing() { return S(kEndBossFacing); }
+int& FacingToggle() { return S(kBossFacingToggle); }
+int& SoundPause() { return S(kBossSoundPause); }
 
 struct CrusherSet {
   int key1;
@@ -154,8 +154,8 @@ void EndOfDemo() {
 
 void CrusherBursts() {
   for (const CrusherSet& c : kCrusherSets) {
-    int& burst = Slot(c.burst_slot);
-    if (Slot(c.hit_slot) < 0 && burst == 0) burst = 1;
+    int& burst = S(c.burst_slot);
+    if (S(c.hit_slot) < 0 && burst == 0) burst = 1;
     if (burst <= 0) continue;
     burst += 1;
     if (burst > 60) {
@@ -175,14 +175,14 @@ void RunCrusher(int n) {
   // Crusher 1 keeps its frame, depth and link slots apart from its phase.
   const int frame = n == 0 ? 334 : p + 1, depth = n == 0 ? 335 : p + 2, link = n == 0 ? 336 : p + 3;
   Crusher(c.key1, c.key1 + 1, c.key1 + 2, c.key1 + 3, p, frame, depth, link, c.x);
-  if (Slot(p) == 0) CrusherRunning() = 0;
+  if (S(p) == 0) CrusherRunning() = 0;
 }
 
 void ChooseCrusher() {
   int live[3];
   int count = 0;
   for (int n = 0; n < 3; ++n)
-    if (Slot(kCrusherSets[n].hit_slot) >= 0) live[count++] = n + 1;
+    if (S(kCrusherSets[n].hit_slot) >= 0) live[count++] = n + 1;
   if (count == 3) CrusherRunning() = RandomByClock(3) + 1;
   else if (count == 2) CrusherRunning() = RandomByClock(2) == 0 ? live[0] : live[1];
   else if (count == 1) CrusherRunning() = live[0];
@@ -200,7 +200,7 @@ void CrusherPhase() {
 }
 
 void Dive() {
-  if (Slot(kProjectileAimX) < 0) Slot(kProjectileAimX) = -10;
+  if (S(kProjectileAimX) < 0) S(kProjectileAimX) = -10;
   if (DiveStage() <= 1) {
     DiveStage() = 1;
     const int y = WallY();
@@ -227,7 +227,7 @@ void Dive() {
     WallDownStep();
   } else {
     DiveStage() = 0;
-    Slot(kBossShotsLaunched) = 0;
+    S(kBossShotsLaunched) = 0;
   }
 }
 
@@ -262,7 +262,7 @@ void BossPhaseFrame() {
       WallLook() = (WallLook() + 1) % 4;
       ShowWallLook();
     }
-    if (WallFights() == 1 && (Slot(kBossShotsLaunched) > 4 || DiveStage() != 0)) Dive();
+    if (WallFights() == 1 && (S(kBossShotsLaunched) > 4 || DiveStage() != 0)) Dive();
   }
   if (WallFights() == 0) {
     if (WallY() < kWallDownY) {
@@ -287,10 +287,10 @@ void BossPhaseFrame() {
 void BossDeath() {
   const int e = FindSprite(kWall);
   if (e >= 0) {
-    Slot(kEndBossDeathX) = SpriteX[e];
-    Slot(kEndBossDeathY) = SpriteY[e];
+    S(kEndBossDeathX) = SpriteX[e];
+    S(kEndBossDeathY) = SpriteY[e];
   }
-  const int x = Slot(kEndBossDeathX), y = Slot(kEndBossDeathY);
+  const int x = S(kEndBossDeathX), y = S(kEndBossDeathY);
   const int n = ++DeathCount();
   if (n == 1) {
     SpawnExplosion(x, y + 70, 200);

@@ -16,6 +16,7 @@
 #include "engine/shots.h"
 #include "engine/sprites.h"
 #include "levels/common/jump_profiles.h"
+#include "levels/common/slots.h"
 #include "levels/common/zone_extras.h"
 #include "levels/level5/images.h"
 #include "levels/level5/level5.h"
@@ -35,7 +36,6 @@ namespace {
 constexpr int kMissed = 128;
 constexpr int kUsed = 1;
 
-int& Slot(int n) { return ScriptSlots[n]; }
 bool KeyIn(int key, int first, int last) { return key >= first && key <= last; }
 
 void TakeEnemyEnergy(int amount) {
@@ -77,17 +77,17 @@ constexpr PiranhaPairHit kPart1Pairs[] = {{7027, 30, 211}, {7029, 33, 213}, {782
 int Part1(int key, int hit) {
   int r = kMissed;
   for (int c = 0; c < 3; ++c)
-    if (key == kCrabKeys[c] && Slot(kCrabSlots[c]) == 0) {
-      Slot(kCrabSlots[c]) = 1;
+    if (key == kCrabKeys[c] && S(kCrabSlots[c]) == 0) {
+      S(kCrabSlots[c]) = 1;
       r = kUsed;
     }
-  if (KeyIn(key, 7862, 7876) && Slot(kShoreCrabSlots[key - 7862]) == 0) {
-    Slot(kShoreCrabSlots[key - 7862]) = 1;
+  if (KeyIn(key, 7862, 7876) && S(kShoreCrabSlots[key - 7862]) == 0) {
+    S(kShoreCrabSlots[key - 7862]) = 1;
     if (key == kCrabDroppingExtra) PlaceExtraInZone(200, 700, 1000, 1800, 9, SpriteX[hit], SpriteY[hit] - 3, 1019);
     r = kUsed;
   }
   if (KeyIn(key, 7019, 7022)) {
-    int& s = Slot(kTreeMonkey1Hits + key - 7019);
+    int& s = S(kTreeMonkey1Hits + key - 7019);
     if (s >= 0) {
       s += 1;
       AddScore(20);
@@ -95,38 +95,38 @@ int Part1(int key, int hit) {
     return kUsed;
   }
   for (const PiranhaPairHit& p : kPart1Pairs)
-    if ((key == p.key_a || key == p.key_a + 1) && Slot(p.slot) >= 0) {
+    if ((key == p.key_a || key == p.key_a + 1) && S(p.slot) >= 0) {
       TwoHitBurst(p.key_a, p.key_a + 1, p.slot, p.explosion);
       r = kUsed;
     }
-  if (KeyIn(key, 7887, 7889) && Slot(kSineOctopus1Hits + 3 * (key - 7887)) >= 0) {
-    Slot(kSineOctopus1Hits + 3 * (key - 7887)) += 1;
+  if (KeyIn(key, 7887, 7889) && S(kSineOctopus1Hits + 3 * (key - 7887)) >= 0) {
+    S(kSineOctopus1Hits + 3 * (key - 7887)) += 1;
     r = kUsed;
   }
-  if (KeyIn(key, 7031, 7044) && Slot(kShaftWall1Hits + 2 * ((key - 7031) / 2)) >= 0) {
-    Slot(kShaftWall1Hits + 2 * ((key - 7031) / 2)) += 1;
+  if (KeyIn(key, 7031, 7044) && S(kShaftWall1Hits + 2 * ((key - 7031) / 2)) >= 0) {
+    S(kShaftWall1Hits + 2 * ((key - 7031) / 2)) += 1;
     r = kUsed;
   }
-  if (KeyIn(key, 7046, 7066) && Slot(kCaveWall1Hits + 2 * ((key - 7046) / 3)) >= 0) {
-    Slot(kCaveWall1Hits + 2 * ((key - 7046) / 3)) += 1;
+  if (KeyIn(key, 7046, 7066) && S(kCaveWall1Hits + 2 * ((key - 7046) / 3)) >= 0) {
+    S(kCaveWall1Hits + 2 * ((key - 7046) / 3)) += 1;
     r = kUsed;
   }
   constexpr int kPopUpKeys[] = {7067, 7068, 7131, 7132};
   constexpr int kPopUpSlots[] = {78, 80, 142, 1030};
   for (int i = 0; i < 4; ++i)
-    if (key == kPopUpKeys[i] && Slot(kPopUpSlots[i]) >= 0) {
-      Slot(kPopUpSlots[i]) += 1;
+    if (key == kPopUpKeys[i] && S(kPopUpSlots[i]) >= 0) {
+      S(kPopUpSlots[i]) += 1;
       r = kUsed;
     }
-  if (KeyIn(key, 7080, 7103) && Slot(kClimbWall1Hits + 2 * ((key - 7080) / 2)) >= 0) {
-    Slot(kClimbWall1Hits + 2 * ((key - 7080) / 2)) += 4;
+  if (KeyIn(key, 7080, 7103) && S(kClimbWall1Hits + 2 * ((key - 7080) / 2)) >= 0) {
+    S(kClimbWall1Hits + 2 * ((key - 7080) / 2)) += 4;
     r = kUsed;
   }
   for (const GuardMonkey& g : kGuardMonkeys)
-    if (key == g.key && Slot(g.hits) >= 0 && Slot(g.blink) < 0) {
-      Slot(g.hits) += 1;
+    if (key == g.key && S(g.hits) >= 0 && S(g.blink) < 0) {
+      S(g.hits) += 1;
       TakeEnemyEnergy(2000);
-      if (Slot(g.hits) > 10) {
+      if (S(g.hits) > 10) {
         if (g.key == 7106) TakeEnemyEnergy(10000);
         Level5GuardMonkeyFalls(g.key);
       }
@@ -134,25 +134,25 @@ int Part1(int key, int hit) {
     }
   if (KeyIn(key, 7113, 7115) || KeyIn(key, 7125, 7128)) r = kUsed;
   if (KeyIn(key, 7110, 7112) || KeyIn(key, 7121, 7124)) {
-    Slot(kCaptainDoorHits) += 1;
-    if (Slot(kCaptainDoorHits) >= 3 && Slot(kCaptainDoorsBurst) == 0) {
+    S(kCaptainDoorHits) += 1;
+    if (S(kCaptainDoorHits) >= 3 && S(kCaptainDoorsBurst) == 0) {
       Level5BurstAtSprite(7124, -4, -4, 200);
       KillSprite(7124);
-      Slot(kCaptainDoorsBurst) += 1;
-    } else if (Slot(kCaptainDoorHits) >= 6 && Slot(kCaptainDoorsBurst) == 1 && FindSprite(7110) >= 0 && SpriteX[FindSprite(7110)] > 1270) {
+      S(kCaptainDoorsBurst) += 1;
+    } else if (S(kCaptainDoorHits) >= 6 && S(kCaptainDoorsBurst) == 1 && FindSprite(7110) >= 0 && SpriteX[FindSprite(7110)] > 1270) {
       Level5BurstAtSprite(7123, -4, -4, 201);
       KillSprite(7123);
-      Slot(kCaptainDoorsBurst) += 1;
+      S(kCaptainDoorsBurst) += 1;
     }
     r = kUsed;
   }
   if (key == 7134 || key == 7135) r = kUsed;
-  if (KeyIn(key, 7142, 7156) && EdgeYAbsPos < 2000 && Slot(kBoxOctopus1Hits + 3 * (key - 7142)) >= 0) {
-    Slot(kBoxOctopus1Hits + 3 * (key - 7142)) += 1;
+  if (KeyIn(key, 7142, 7156) && EdgeYAbsPos < 2000 && S(kBoxOctopus1Hits + 3 * (key - 7142)) >= 0) {
+    S(kBoxOctopus1Hits + 3 * (key - 7142)) += 1;
     r = kUsed;
   }
-  if (KeyIn(key, 7166, 7168) && Slot(kWhaleHits) >= 0) {
-    Slot(kWhaleHits) += 1;
+  if (KeyIn(key, 7166, 7168) && S(kWhaleHits) >= 0) {
+    S(kWhaleHits) += 1;
     r = kUsed;
   }
   return r;
@@ -173,90 +173,90 @@ constexpr int kChainMineKeys[] = {7349, 7354, 7359, 7364};
 int Part2(int key, int hit) {
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
   int r = kMissed;
-  if (KeyIn(key, 7188, 7192) && Slot(kShoreOctopus1Hits + 3 * (key - 7188)) >= 0) {
-    Slot(kShoreOctopus1Hits + 3 * (key - 7188)) += 1;
+  if (KeyIn(key, 7188, 7192) && S(kShoreOctopus1Hits + 3 * (key - 7188)) >= 0) {
+    S(kShoreOctopus1Hits + 3 * (key - 7188)) += 1;
     r = kUsed;
   }
-  if (KeyIn(key, 7199, 7203) && Slot(kBalloon1State + 4 * (key - 7199)) >= 0) {
+  if (KeyIn(key, 7199, 7203) && S(kBalloon1State + 4 * (key - 7199)) >= 0) {
     const int s = 234 + 4 * (key - 7199);
     SpawnExplosion(SpriteX[hit] - 2, SpriteY[hit] - 4, key - 6990);
     KillSprite(key);
-    Slot(s) = -80;
-    Slot(s + 1) = 0;
-    Slot(s + 2) = 0;
+    S(s) = -80;
+    S(s + 1) = 0;
+    S(s + 2) = 0;
     return kUsed;
   }
-  if (KeyIn(key, 7142, 7144) && Y < 2000 && Slot(kKraken1Timer + 3 * (key - 7142)) >= 0) {
+  if (KeyIn(key, 7142, 7144) && Y < 2000 && S(kKraken1Timer + 3 * (key - 7142)) >= 0) {
     const int k = key - 7142;
     SpawnExplosion(SpriteX[hit], SpriteY[hit], key - 6928);
     KillSprite(key);
     AddScore(50);
-    Slot(kKraken1State + 3 * k) = Slot(kKraken1Timer + 3 * k) = Slot(kKraken1Count + 3 * k) = 0;
+    S(kKraken1State + 3 * k) = S(kKraken1Timer + 3 * k) = S(kKraken1Count + 3 * k) = 0;
     return kUsed;
   }
   const bool goblins = 2000 < X && X < 2700 && Y < 500;
   for (int i = 0; i < 3; ++i) {
-    if (goblins && key == 7242 + 3 * i && Slot(kGoblinTrio1Hits + i) >= 0) {
-      Slot(kGoblinTrio1Hits + i) += 1;
+    if (goblins && key == 7242 + 3 * i && S(kGoblinTrio1Hits + i) >= 0) {
+      S(kGoblinTrio1Hits + i) += 1;
       return kUsed;
     }
   }
   for (int i = 0; i < 3; ++i) {
-    if (goblins && key == 7254 + 3 * i && Slot(kGoblinTrio2Hits + i) >= 0) {
-      Slot(kGoblinTrio2Hits + i) += 1;
+    if (goblins && key == 7254 + 3 * i && S(kGoblinTrio2Hits + i) >= 0) {
+      S(kGoblinTrio2Hits + i) += 1;
       return kUsed;
     }
   }
   if (2000 < X && X < 2700 && 800 < Y && Y < 1000)
     for (const Jellyfish& j : kJellyfish)
-      if ((key == j.key_a || key == j.key_a + 1) && Slot(j.hit) >= 0) {
-        Slot(j.hit) += 1;
-        Slot(j.push) = HeroFacing == 1 ? -25 : 25;
+      if ((key == j.key_a || key == j.key_a + 1) && S(j.hit) >= 0) {
+        S(j.hit) += 1;
+        S(j.push) = HeroFacing == 1 ? -25 : 25;
         return kUsed;
       }
   for (int i = 0; i < 4; ++i) {
-    if (2000 < X && X < 2700 && 1550 < Y && Y < 2100 && key == kSplinterMineKeys[i] && Slot(kSplinterMine1 + i) == 0)
-      Slot(kSplinterMine1 + i) = 1;
-    if (2000 < X && X < 2700 && 1550 < Y && Y < 2500 && key == kChainMineKeys[i] && Slot(kChainMine1 + i) == 0)
-      Slot(kChainMine1 + i) = 1;
+    if (2000 < X && X < 2700 && 1550 < Y && Y < 2100 && key == kSplinterMineKeys[i] && S(kSplinterMine1 + i) == 0)
+      S(kSplinterMine1 + i) = 1;
+    if (2000 < X && X < 2700 && 1550 < Y && Y < 2500 && key == kChainMineKeys[i] && S(kChainMine1 + i) == 0)
+      S(kChainMine1 + i) = 1;
   }
-  if (KeyIn(key, 7142, 7145) && Y > 2000 && Slot(kLowKraken1Timer + 3 * (key - 7142)) >= 0) {
+  if (KeyIn(key, 7142, 7145) && Y > 2000 && S(kLowKraken1Timer + 3 * (key - 7142)) >= 0) {
     const int k = key - 7142;
     SpawnExplosion(SpriteX[hit], SpriteY[hit], key - 6928);
     KillSprite(key);
     AddScore(50);
-    Slot(kLowKraken1State + 3 * k) = Slot(kLowKraken1Timer + 3 * k) = Slot(kLowKraken1Count + 3 * k) = 0;
+    S(kLowKraken1State + 3 * k) = S(kLowKraken1Timer + 3 * k) = S(kLowKraken1Count + 3 * k) = 0;
     return kUsed;
   }
-  if (KeyIn(key, 7146, 7151) && Y > 2000 && X > 2400 && Slot(kLowOctopus1Hits + 3 * (key - 7146)) >= 0) {
-    Slot(kLowOctopus1Hits + 3 * (key - 7146)) += 1;
+  if (KeyIn(key, 7146, 7151) && Y > 2000 && X > 2400 && S(kLowOctopus1Hits + 3 * (key - 7146)) >= 0) {
+    S(kLowOctopus1Hits + 3 * (key - 7146)) += 1;
     r = kUsed;
   }
   if (KeyIn(key, 7628, 7637) && Y > 2000) {
     const int k = (key - 7628) / 2;
-    if (Slot(kDeepPiranhaPair1State + 3 * k) >= 0) {
-      Slot(kDeepPiranhaPair1Hits + 3 * k) += 1;
-      if (Slot(kDeepPiranhaPair1Hits + 3 * k) >= 3) {
+    if (S(kDeepPiranhaPair1State + 3 * k) >= 0) {
+      S(kDeepPiranhaPair1Hits + 3 * k) += 1;
+      if (S(kDeepPiranhaPair1Hits + 3 * k) >= 3) {
         Level5BurstAtSprite(7628 + 2 * k, 0, -4, 211 + k);
         KillSprite(7628 + 2 * k);
         KillSprite(7629 + 2 * k);
-        Slot(kDeepPiranhaPair1State + 3 * k) = -1;
+        S(kDeepPiranhaPair1State + 3 * k) = -1;
       }
       r = kUsed;
     }
   }
   const bool ground = Y > 2000 && 1600 < X && X < 2500;
   if (ground && KeyIn(key, 7638, 7667)) return kUsed;
-  if (ground && KeyIn(key, 7672, 7681) && Slot(kRs1Hits) >= 0) {
-    Slot(kRs1Hits) += 1;
+  if (ground && KeyIn(key, 7672, 7681) && S(kRs1Hits) >= 0) {
+    S(kRs1Hits) += 1;
     return kUsed;
   }
-  if (ground && KeyIn(key, 7692, 7701) && Slot(kRs2Hits) >= 0) {
-    Slot(kRs2Hits) += 1;
+  if (ground && KeyIn(key, 7692, 7701) && S(kRs2Hits) >= 0) {
+    S(kRs2Hits) += 1;
     return kUsed;
   }
-  if (KeyIn(key, 7195, 7198) && Y > 1900 && Slot(kMachineOctopus1Hits + 3 * (key - 7195)) >= 0) {
-    Slot(kMachineOctopus1Hits + 3 * (key - 7195)) += 1;
+  if (KeyIn(key, 7195, 7198) && Y > 1900 && S(kMachineOctopus1Hits + 3 * (key - 7195)) >= 0) {
+    S(kMachineOctopus1Hits + 3 * (key - 7195)) += 1;
     r = kUsed;
   }
   return r;
@@ -268,9 +268,9 @@ int Part2(int key, int hit) {
 bool MorayPair(int key, int first_key, int pairs, int first_slot) {
   if (!KeyIn(key, first_key, first_key + 2 * pairs - 1)) return false;
   const int k = (key - first_key) / 2;
-  if (Slot(first_slot + 5 * k) < 0) return false;
-  Slot(first_slot + 5 * k) += 1;
-  Slot(first_slot - 1 + 5 * k) = -10;
+  if (S(first_slot + 5 * k) < 0) return false;
+  S(first_slot + 5 * k) += 1;
+  S(first_slot - 1 + 5 * k) = -10;
   return true;
 }
 
@@ -279,91 +279,91 @@ int Part3(int key) {
   int r = kMissed;
   constexpr int kPart3CrabSlots[] = {607, 611, 615};
   for (int c = 0; c < 3; ++c)
-    if (key == kCrabKeys[c] && Slot(kPart3CrabSlots[c]) == 0) {
+    if (key == kCrabKeys[c] && S(kPart3CrabSlots[c]) == 0) {
       Level5BurstAtSprite(key, 0, 0, key - 6761);
       KillSprite(key);
-      Slot(kPart3CrabSlots[c]) = -1;
+      S(kPart3CrabSlots[c]) = -1;
       return kUsed;
     }
-  if (key == 7720 && X < 2000 && Y > 2600 && Slot(kArenaSwarmHits) >= 0) {
-    Slot(kArenaSwarmHits) += 1;
+  if (key == 7720 && X < 2000 && Y > 2600 && S(kArenaSwarmHits) >= 0) {
+    S(kArenaSwarmHits) += 1;
     TakeEnemyEnergy(1428);
     return kUsed;
   }
-  if (KeyIn(key, 7142, 7145) && X < 2000 && Y > 2600 && Slot(kDeepKraken1Hits + 4 * (key - 7142)) >= 0) {
-    Slot(kDeepKraken1Hits + 4 * (key - 7142)) += 1;
+  if (KeyIn(key, 7142, 7145) && X < 2000 && Y > 2600 && S(kDeepKraken1Hits + 4 * (key - 7142)) >= 0) {
+    S(kDeepKraken1Hits + 4 * (key - 7142)) += 1;
     r = kUsed;
   }
   const bool west_x = Y > 3000 && X < 2350;
-  if (key == 7732 && west_x && Slot(kWestXShot) > 0) {
-    Slot(kWestXShot) = 4;
+  if (key == 7732 && west_x && S(kWestXShot) > 0) {
+    S(kWestXShot) = 4;
     return kUsed;
   }
-  if (key == 7730 && west_x && Slot(kWestXState) >= 0) {
-    Slot(kWestXHits) += 1;
+  if (key == 7730 && west_x && S(kWestXState) >= 0) {
+    S(kWestXHits) += 1;
     return kUsed;
   }
   if (Y > 2900 && X < 2600 && MorayPair(key, 7051, 5, 665)) return kUsed;
   const bool chase = Y > 3000 && X > 1900;
-  if (chase && key == 7733 && Slot(kChaser1Shot) > 0) {
-    Slot(kChaser1Shot) = 4;
+  if (chase && key == 7733 && S(kChaser1Shot) > 0) {
+    S(kChaser1Shot) = 4;
     return kUsed;
   }
-  if (chase && key == 7734 && Slot(kChaser1State) >= 0) {
-    Slot(kChaser1Hits) += 1;
+  if (chase && key == 7734 && S(kChaser1State) >= 0) {
+    S(kChaser1Hits) += 1;
     return kUsed;
   }
-  if (chase && key == 7738 && Slot(kChaser2Shot) > 0) {
-    Slot(kChaser2Shot) = 4;
+  if (chase && key == 7738 && S(kChaser2Shot) > 0) {
+    S(kChaser2Shot) = 4;
     return kUsed;
   }
-  if (chase && key == 7736 && Slot(kChaser2State) >= 0) {
-    Slot(kChaser2Hits) += 1;
+  if (chase && key == 7736 && S(kChaser2State) >= 0) {
+    S(kChaser2Hits) += 1;
     return kUsed;
   }
   if (Y > 2900 && X > 2600 && (MorayPair(key, 7051, 5, 704) || MorayPair(key, 7061, 4, 734))) return kUsed;
-  if (KeyIn(key, 7142, 7147) && X > 3400 && Y > 2500 && Slot(kEmergingOctopus1Hits + 4 * (key - 7142)) >= 0) {
-    Slot(kEmergingOctopus1Hits + 4 * (key - 7142)) += 1;
+  if (KeyIn(key, 7142, 7147) && X > 3400 && Y > 2500 && S(kEmergingOctopus1Hits + 4 * (key - 7142)) >= 0) {
+    S(kEmergingOctopus1Hits + 4 * (key - 7142)) += 1;
     r = kUsed;
   }
   if (KeyIn(key, 7752, 7761) && Y > 2000 && X > 2600 && Level5ScrollStep < 6) {
-    if (Slot(kRmFirstHits) >= 0) {
-      Slot(kRmFirstHits) += 1;
+    if (S(kRmFirstHits) >= 0) {
+      S(kRmFirstHits) += 1;
       return kUsed;
     }
-    if (Slot(kRmSecondHits) >= 0) {
-      Slot(kRmSecondHits) += 1;
+    if (S(kRmSecondHits) >= 0) {
+      S(kRmSecondHits) += 1;
       return kUsed;
     }
   }
   const bool pool = X > 3200 && Y > 2300;
-  if (pool && KeyIn(key, 7628, 7632) && Slot(kPiranha1Dir + 4 * (key - 7628)) >= 0) {
-    Slot(kPiranha1Hits + 4 * (key - 7628)) += 1;
+  if (pool && KeyIn(key, 7628, 7632) && S(kPiranha1Dir + 4 * (key - 7628)) >= 0) {
+    S(kPiranha1Hits + 4 * (key - 7628)) += 1;
     return kUsed;
   }
-  if (pool && key == 7785 && Slot(kPoolFollower1Hits) >= 0) {
-    Slot(kPoolFollower1Hits) += 1;
+  if (pool && key == 7785 && S(kPoolFollower1Hits) >= 0) {
+    S(kPoolFollower1Hits) += 1;
     TakeEnemyEnergy(400);
     return kUsed;
   }
-  if (pool && KeyIn(key, 7786, 7790) && Slot(kPoolFollower2Hits + key - 7786) >= 0) {
-    Slot(kPoolFollower2Hits + key - 7786) += 1;
+  if (pool && KeyIn(key, 7786, 7790) && S(kPoolFollower2Hits + key - 7786) >= 0) {
+    S(kPoolFollower2Hits + key - 7786) += 1;
     return kUsed;
   }
-  if (pool && key == 7784 && Slot(kPoolSwarmHits) >= 0) {
+  if (pool && key == 7784 && S(kPoolSwarmHits) >= 0) {
     bool followers_dead = true;
-    for (int s = 851; s <= 856; ++s) followers_dead = followers_dead && Slot(s) < 0;
+    for (int s = 851; s <= 856; ++s) followers_dead = followers_dead && S(s) < 0;
     if (followers_dead) {
-      Slot(kPoolSwarmHits) += 1;
+      S(kPoolSwarmHits) += 1;
       return kUsed;
     }
   }
-  if (KeyIn(key, 7752, 7761) && Level5ScrollStep > 5 && Slot(kRsFirstState) >= 0) {
-    Slot(kRsFirstState) += 1;
+  if (KeyIn(key, 7752, 7761) && Level5ScrollStep > 5 && S(kRsFirstState) >= 0) {
+    S(kRsFirstState) += 1;
     return kUsed;
   }
-  if (KeyIn(key, 7793, 7802) && Level5ScrollStep > 8 && Slot(kRsSecondState) >= 0) {
-    Slot(kRsSecondState) += 1;
+  if (KeyIn(key, 7793, 7802) && Level5ScrollStep > 8 && S(kRsSecondState) >= 0) {
+    S(kRsSecondState) += 1;
     return kUsed;
   }
   return r;
@@ -374,17 +374,17 @@ int Part3(int key) {
 int Part4(int key, int hit, int x, int y) {
   int r = kMissed;
   for (int i = 0; i < 3; ++i)
-    if (key == kSplinterMineKeys[i] && Slot(kEndMine1 + i) == 0) Slot(kEndMine1 + i) = 1;
-  if (KeyIn(key, 7142, 7149) && Slot(kEndOctopus1Hits + 3 * (key - 7142)) >= 0) {
-    Slot(kEndOctopus1Hits + 3 * (key - 7142)) += 1;
+    if (key == kSplinterMineKeys[i] && S(kEndMine1 + i) == 0) S(kEndMine1 + i) = 1;
+  if (KeyIn(key, 7142, 7149) && S(kEndOctopus1Hits + 3 * (key - 7142)) >= 0) {
+    S(kEndOctopus1Hits + 3 * (key - 7142)) += 1;
     r = kUsed;
   }
   if (key == 7820) {
     const int sx = SpriteX[hit], sy = SpriteY[hit];
-    if (sx + 15 < x && x < sx + 55 && sy + 2 < y && y < sy + 62 && Slot(kOctopusHits) >= 0 && Slot(kOctopusEyeFrames) == 0) {
-      Slot(kOctopusHits) += 1;
+    if (sx + 15 < x && x < sx + 55 && sy + 2 < y && y < sy + 62 && S(kOctopusHits) >= 0 && S(kOctopusEyeFrames) == 0) {
+      S(kOctopusHits) += 1;
       TakeEnemyEnergy(1250);
-      Slot(kOctopusEyeFrames) = 10;
+      S(kOctopusEyeFrames) = 10;
     }
     return kUsed;
   }
@@ -396,14 +396,14 @@ int Part4(int key, int hit, int x, int y) {
 int WallSpots(int shot, int x, int y) {
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
   if (X < 2000 && Y > 2800) {
-    if (1710 < x && x < 1740 && 3080 < y && y < 3118 && Slot(kMine1) == 0) Slot(kMine1) = 1;
-    if (1740 < x && x < 1765 && 3125 < y && y < 3155 && Slot(kMine2) == 0) Slot(kMine2) = 1;
-    if (1755 < x && x < 1790 && 3165 < y && y < 3195 && Slot(kMine3) == 0) Slot(kMine3) = 1;
+    if (1710 < x && x < 1740 && 3080 < y && y < 3118 && S(kMine1) == 0) S(kMine1) = 1;
+    if (1740 < x && x < 1765 && 3125 < y && y < 3155 && S(kMine2) == 0) S(kMine2) = 1;
+    if (1755 < x && x < 1790 && 3165 < y && y < 3195 && S(kMine3) == 0) S(kMine3) = 1;
   }
   if (X > 2900 && 1850 < Y && Y < 2000 && 3130 < x && x < 3200 && 2050 < y && y < 2068) {
-    Slot(kBottleFreeze) = 5;
-    Slot(kBottleCycle) = 28;
-    Slot(kBottleHits) += 1;
+    S(kBottleFreeze) = 5;
+    S(kBottleCycle) = 28;
+    S(kBottleHits) += 1;
     TakeEnemyEnergy(1666);
     Level5BlockSet(3);
     return kUsed;
@@ -440,9 +440,9 @@ constexpr BlockSpot kBlockSpots[] = {
 // The gauge of part 3: two spots share the draining flag 794, and only while the
 // gauge neither runs (792) nor fills (793).
 bool GaugeSpot(int x, int y) {
-  if (Slot(kGaugeDrain) != 0 || Slot(kGaugeTimer) != 0 || Slot(kGaugeFill) != 0) return false;
+  if (S(kGaugeDrain) != 0 || S(kGaugeTimer) != 0 || S(kGaugeFill) != 0) return false;
   if (2684 <= x && x <= 3730 && 3070 <= y && y <= 3140) {
-    Slot(kGaugeDrain) = 1;
+    S(kGaugeDrain) = 1;
     SpeakerTone(1000);
     vpc::delay(5);
     SpeakerOff();
@@ -450,7 +450,7 @@ bool GaugeSpot(int x, int y) {
     return true;
   }
   if (2683 < x && x < 3721 && 2829 < y && y < 2901) {
-    Slot(kGaugeDrain) = 1;
+    S(kGaugeDrain) = 1;
     SpawnExplosion(3704, 2860, 201);
     return true;
   }
@@ -467,22 +467,22 @@ void Level5BurstAtSprite(int key, int dx, int dy, int explosion) {
 void Level5GuardMonkeyFalls(int key) {
   for (const GuardMonkey& g : kGuardMonkeys) {
     if (key != g.key) continue;
-    Slot(g.hits) = -1;
-    Slot(g.state) = 2;
+    S(g.hits) = -1;
+    S(g.state) = 2;
     Level5BurstAtSprite(g.key, 0, 0, g.explosion);
     KillSprite(g.key);
-    if (Slot(g.nut_slot) < 0) KillSprite(g.nut);
+    if (S(g.nut_slot) < 0) KillSprite(g.nut);
   }
 }
 
 void TwoHitBurst(int key_a, int key_b, int slot, int explosion_key) {
-  Slot(slot + 2) += 1;
+  S(slot + 2) += 1;
   const int a = FindSprite(key_a);
-  if (Slot(slot + 2) >= 3 && a >= 0) {
+  if (S(slot + 2) >= 3 && a >= 0) {
     SpawnExplosion(SpriteX[a], SpriteY[a] - 4, explosion_key);
     KillSprite(key_a);
     KillSprite(key_b);
-    Slot(slot) = -1;
+    S(slot) = -1;
   }
 }
 
@@ -515,9 +515,9 @@ void Level5ShotHitBlock(int shot) {
     return;
   }
   for (const BlockSpot& b : kBlockSpots) {
-    if (b.part != LEVELPART || x < b.x_low || x > b.x_high || y < b.y_low || y > b.y_high || Slot(b.flag) != 0)
+    if (b.part != LEVELPART || x < b.x_low || x > b.x_high || y < b.y_low || y > b.y_high || S(b.flag) != 0)
       continue;
-    Slot(b.flag) = 1;
+    S(b.flag) = 1;
     SpawnExplosion(b.ex1, b.ey1, b.explosion1);
     ReplaceBlock(b.column1, b.row1, b.sheet1, b.tile1);
     if (b.explosion2 != 0) {
@@ -643,8 +643,8 @@ bool RowApplies(const TakeRow& r, int kind) {
   if (!Inside(EdgeXAbsPos, r.x_above, r.x_below) || !Inside(EdgeYAbsPos, r.y_above, r.y_below)) return false;
   switch (r.test) {
     case Test::kNone: return true;
-    case Test::kSlotZero: return Slot(r.test_slot) == 0;
-    case Test::kSlotOne: return Slot(r.test_slot) == 1;
+    case Test::kSlotZero: return S(r.test_slot) == 0;
+    case Test::kSlotOne: return S(r.test_slot) == 1;
     case Test::kLateScroll: return Level5ScrollStep > 7;
   }
   return false;
@@ -697,7 +697,7 @@ bool BothVisible(int a, int b) {
 }
 
 void AddIfAlive(int slot, int amount) {
-  if (Slot(slot) >= 0) Slot(slot) += amount;
+  if (S(slot) >= 0) S(slot) += amount;
 }
 
 constexpr int kBombCrabKeys[] = {7000, 7001, 7002, 7862, 7863, 7864, 7865, 7866, 7867, 7868,
@@ -712,26 +712,26 @@ constexpr BombPair kBombPairs[] = {{7027, 30, 211},  {7029, 33, 212},  {7824, 95
 
 void BombPart1() {
   for (int c = 0; c < 18; ++c)
-    if (Visible(kBombCrabKeys[c]) && Slot(kBombCrabSlots[c]) == 0) {
-      Slot(kBombCrabSlots[c]) = 1;
+    if (Visible(kBombCrabKeys[c]) && S(kBombCrabSlots[c]) == 0) {
+      S(kBombCrabSlots[c]) = 1;
       break;
     }
   for (int k = 0; k < 4; ++k)
-    if (Visible(7019 + k) && Slot(kTreeMonkey1Hits + k) == 0) {
-      Slot(kTreeMonkey1Hits + k) = 10;
+    if (Visible(7019 + k) && S(kTreeMonkey1Hits + k) == 0) {
+      S(kTreeMonkey1Hits + k) = 10;
       AddScore(20);
     }
   bool last_pair_acted = false;
   for (const BombPair& p : kBombPairs)
-    if (EitherVisible(p.key_a, p.key_a + 1) && Slot(p.slot) >= 0) {
-      Slot(p.slot + 2) += 3;
+    if (EitherVisible(p.key_a, p.key_a + 1) && S(p.slot) >= 0) {
+      S(p.slot + 2) += 3;
       TwoHitBurst(p.key_a, p.key_a + 1, p.slot, p.explosion);
       last_pair_acted = p.key_a == 7830;
     }
   if (!last_pair_acted)
     for (int k = 0; k < 3; ++k)
-      if (Visible(7887 + k) && Slot(kSineOctopus1Hits + 3 * k) >= 0) {
-        Slot(kSineOctopus1Hits + 3 * k) += 10;
+      if (Visible(7887 + k) && S(kSineOctopus1Hits + 3 * k) >= 0) {
+        S(kSineOctopus1Hits + 3 * k) += 10;
         break;
       }
   for (int key = 7031; key <= 7044; ++key)
@@ -744,14 +744,14 @@ void BombPart1() {
     if (Visible(kPopUpKeys[i])) AddIfAlive(kPopUpSlots[i], 5);
   for (int key = 7080; key <= 7103; ++key)
     if (Visible(key)) AddIfAlive(84 + 2 * ((key - 7080) / 2), 4);
-  if (Visible(7106) && Slot(kGuardMonkey1Hits) >= 0) {
-    Slot(kGuardMonkey1Hits) += 10;
+  if (Visible(7106) && S(kGuardMonkey1Hits) >= 0) {
+    S(kGuardMonkey1Hits) += 10;
     if (EnemyEnergy > 0) EnemyEnergy -= 10000;
-    if (Slot(kGuardMonkey1Hits) > 10) Level5GuardMonkeyFalls(7106);
+    if (S(kGuardMonkey1Hits) > 10) Level5GuardMonkeyFalls(7106);
   }
-  if (Visible(7107) && Slot(kGuardMonkey2Hits) >= 0) {
-    Slot(kGuardMonkey2Hits) += 10;
-    if (Slot(kGuardMonkey2Hits) > 10) Level5GuardMonkeyFalls(7107);
+  if (Visible(7107) && S(kGuardMonkey2Hits) >= 0) {
+    S(kGuardMonkey2Hits) += 10;
+    if (S(kGuardMonkey2Hits) > 10) Level5GuardMonkeyFalls(7107);
   }
   constexpr int kDoorKeys[] = {7110, 7111, 7112, 7121, 7122, 7123, 7124};
   bool door = false;
@@ -760,23 +760,23 @@ void BombPart1() {
     if (door) break;
   }
   if (door) {
-    Slot(kCaptainDoorHits) += 10;
-    if (Slot(kCaptainDoorHits) >= 3 && Slot(kCaptainDoorsBurst) == 0) {
+    S(kCaptainDoorHits) += 10;
+    if (S(kCaptainDoorHits) >= 3 && S(kCaptainDoorsBurst) == 0) {
       Level5BurstAtSprite(7124, -4, -4, 200);
       KillSprite(7124);
-      Slot(kCaptainDoorsBurst) += 1;
+      S(kCaptainDoorsBurst) += 1;
     }
     const int left_door = FindSprite(7110);
-    if (Slot(kCaptainDoorHits) >= 6 && Slot(kCaptainDoorsBurst) == 1 && left_door >= 0 && SpriteX[left_door] > 1272) {
+    if (S(kCaptainDoorHits) >= 6 && S(kCaptainDoorsBurst) == 1 && left_door >= 0 && SpriteX[left_door] > 1272) {
       Level5BurstAtSprite(7123, -4, -4, 201);
       KillSprite(7123);
-      Slot(kCaptainDoorsBurst) += 1;
+      S(kCaptainDoorsBurst) += 1;
     }
   }
   if (EdgeYAbsPos < 2000)
     for (int key = 7142; key <= 7156; ++key)
       if (Visible(key)) AddIfAlive(152 + 3 * (key - 7142), 5);
-  if ((Visible(7166) || Visible(7167) || Visible(7168)) && Slot(kWhaleHits) >= 0) Slot(kWhaleHits) += 5;
+  if ((Visible(7166) || Visible(7167) || Visible(7168)) && S(kWhaleHits) >= 0) S(kWhaleHits) += 5;
 }
 
 void BombPart2() {
@@ -785,20 +785,20 @@ void BombPart2() {
     if (Visible(key)) AddIfAlive(215 + 3 * (key - 7188), 5);
   for (int key = 7199; key <= 7203; ++key) {
     const int s = 234 + 4 * (key - 7199);
-    if (Visible(key) && Slot(s) >= 0) {
+    if (Visible(key) && S(s) >= 0) {
       KillSprite(key);
-      Slot(s) = -80;
-      Slot(s + 1) = 0;
-      Slot(s + 2) = 0;
+      S(s) = -80;
+      S(s + 1) = 0;
+      S(s + 2) = 0;
     }
   }
   if (Y < 2000)
     for (int key = 7142; key <= 7144; ++key) {
       const int k = key - 7142;
-      if (Visible(key) && Slot(kKraken1Timer + 3 * k) >= 0) {
+      if (Visible(key) && S(kKraken1Timer + 3 * k) >= 0) {
         KillSprite(key);
         AddScore(50);
-        Slot(kKraken1State + 3 * k) = Slot(kKraken1Timer + 3 * k) = Slot(kKraken1Count + 3 * k) = 0;
+        S(kKraken1State + 3 * k) = S(kKraken1Timer + 3 * k) = S(kKraken1Count + 3 * k) = 0;
       }
     }
   if (2000 < X && X < 2700 && Y < 500)
@@ -814,25 +814,25 @@ void BombPart2() {
   constexpr int kJellyPush[] = {357, 358, 359, 373, 374, 375, 389, 390, 391};
   if (2000 < X && X < 2700 && 800 < Y && Y < 1000)
     for (int i = 0; i < 9; ++i)
-      if (EitherVisible(kJellyKeys[i], kJellyKeys[i] + 1) && Slot(kJellyHits[i]) >= 0) {
-        Slot(kJellyHits[i]) += 5;
-        Slot(kJellyPush[i]) = HeroFacing == 1 ? -25 : 25;
+      if (EitherVisible(kJellyKeys[i], kJellyKeys[i] + 1) && S(kJellyHits[i]) >= 0) {
+        S(kJellyHits[i]) += 5;
+        S(kJellyPush[i]) = HeroFacing == 1 ? -25 : 25;
       }
   constexpr int kSplinterMines[] = {7329, 7334, 7339, 7344};
   constexpr int kChainMines[] = {7349, 7354, 7359, 7364};
   if (2000 < X && X < 2700 && 1550 < Y && Y < 2100)
     for (int i = 0; i < 4; ++i)
-      if (Visible(kSplinterMines[i]) && Slot(kSplinterMine1 + i) == 0) Slot(kSplinterMine1 + i) = 1;
+      if (Visible(kSplinterMines[i]) && S(kSplinterMine1 + i) == 0) S(kSplinterMine1 + i) = 1;
   if (2000 < X && X < 2700 && 1550 < Y && Y < 2500)
     for (int i = 0; i < 4; ++i)
-      if (Visible(kChainMines[i]) && Slot(kChainMine1 + i) == 0) Slot(kChainMine1 + i) = 1;
+      if (Visible(kChainMines[i]) && S(kChainMine1 + i) == 0) S(kChainMine1 + i) = 1;
   if (Y > 2000)
     for (int key = 7142; key <= 7145; ++key) {
       const int k = key - 7142;
-      if (Visible(key) && Slot(kLowKraken1Timer + 3 * k) >= 0) {
+      if (Visible(key) && S(kLowKraken1Timer + 3 * k) >= 0) {
         KillSprite(key);
         AddScore(50);
-        Slot(kLowKraken1State + 3 * k) = Slot(kLowKraken1Timer + 3 * k) = Slot(kLowKraken1Count + 3 * k) = 0;
+        S(kLowKraken1State + 3 * k) = S(kLowKraken1Timer + 3 * k) = S(kLowKraken1Count + 3 * k) = 0;
       }
     }
   if (Y > 2000 && X > 2400)
@@ -840,12 +840,12 @@ void BombPart2() {
       if (Visible(key)) AddIfAlive(515 + 3 * (key - 7146), 1);
   if (Y > 2000)
     for (int k = 0; k < 5; ++k)
-      if (EitherVisible(7628 + 2 * k, 7629 + 2 * k) && Slot(kDeepPiranhaPair1State + 3 * k) >= 0) {
-        Slot(kDeepPiranhaPair1Hits + 3 * k) += 5;
-        if (Slot(kDeepPiranhaPair1Hits + 3 * k) >= 3) {
+      if (EitherVisible(7628 + 2 * k, 7629 + 2 * k) && S(kDeepPiranhaPair1State + 3 * k) >= 0) {
+        S(kDeepPiranhaPair1Hits + 3 * k) += 5;
+        if (S(kDeepPiranhaPair1Hits + 3 * k) >= 3) {
           KillSprite(7628 + 2 * k);
           KillSprite(7629 + 2 * k);
-          Slot(kDeepPiranhaPair1State + 3 * k) = -1;
+          S(kDeepPiranhaPair1State + 3 * k) = -1;
         }
       }
   if (Y > 2000 && 1600 < X && X < 2500) {
@@ -859,9 +859,9 @@ void BombPart2() {
 
 void BombMorays(int first_key, int pairs, int first_slot) {
   for (int k = 0; k < pairs; ++k)
-    if (EitherVisible(first_key + 2 * k, first_key + 1 + 2 * k) && Slot(first_slot + 5 * k) >= 0) {
-      Slot(first_slot + 5 * k) += 5;
-      Slot(first_slot - 1 + 5 * k) = -10;
+    if (EitherVisible(first_key + 2 * k, first_key + 1 + 2 * k) && S(first_slot + 5 * k) >= 0) {
+      S(first_slot + 5 * k) += 5;
+      S(first_slot - 1 + 5 * k) = -10;
     }
 }
 
@@ -870,10 +870,10 @@ void BombPart3() {
   constexpr int kCrabSlots[] = {607, 611, 615};
   for (int c = 0; c < 3; ++c) {
     const int key = 7000 + c;
-    if (Visible(key) && Slot(kCrabSlots[c]) == 0) {
+    if (Visible(key) && S(kCrabSlots[c]) == 0) {
       Level5BurstAtSprite(key, 0, 0, key - 6761);
       KillSprite(key);
-      Slot(kCrabSlots[c]) = -1;
+      S(kCrabSlots[c]) = -1;
     }
   }
   if (X < 2000 && Y > 2600) {
@@ -882,15 +882,15 @@ void BombPart3() {
       if (Visible(key)) AddIfAlive(637 + 4 * (key - 7142), 5);
   }
   if (Y > 3000 && X < 2350) {
-    if (Visible(7732) && Slot(kWestXShot) > 0) Slot(kWestXShot) = 4;
-    if (Visible(7730) && Slot(kWestXState) >= 0) Slot(kWestXHits) += 1;
+    if (Visible(7732) && S(kWestXShot) > 0) S(kWestXShot) = 4;
+    if (Visible(7730) && S(kWestXState) >= 0) S(kWestXHits) += 1;
   }
   if (Y > 2900 && X < 2600) BombMorays(7051, 5, 665);
   if (Y > 3000 && X > 1900) {
-    if (Visible(7733) && Slot(kChaser1Shot) > 0) Slot(kChaser1Shot) = 4;
-    if (Visible(7734) && Slot(kChaser1State) >= 0) Slot(kChaser1Hits) += 5;
-    if (Visible(7738) && Slot(kChaser2Shot) > 0) Slot(kChaser2Shot) = 4;
-    if (Visible(7736) && Slot(kChaser2State) >= 0) Slot(kChaser2Hits) += 5;
+    if (Visible(7733) && S(kChaser1Shot) > 0) S(kChaser1Shot) = 4;
+    if (Visible(7734) && S(kChaser1State) >= 0) S(kChaser1Hits) += 5;
+    if (Visible(7738) && S(kChaser2Shot) > 0) S(kChaser2Shot) = 4;
+    if (Visible(7736) && S(kChaser2State) >= 0) S(kChaser2Hits) += 5;
   }
   if (Y > 2900 && X > 2600) {
     BombMorays(7051, 5, 704);
@@ -905,12 +905,12 @@ void BombPart3() {
   }
   if (X > 3200 && Y > 2300) {
     for (int key = 7628; key <= 7632; ++key)
-      if (Visible(key) && Slot(kPiranha1Dir + 4 * (key - 7628)) >= 0) Slot(kPiranha1Hits + 4 * (key - 7628)) += 5;
+      if (Visible(key) && S(kPiranha1Dir + 4 * (key - 7628)) >= 0) S(kPiranha1Hits + 4 * (key - 7628)) += 5;
     for (int key = 7785; key <= 7790; ++key)
       if (Visible(key)) AddIfAlive(851 + key - 7785, 5);
     bool followers_dead = true;
-    for (int s = 851; s <= 856; ++s) followers_dead = followers_dead && Slot(s) < 0;
-    if (Visible(7784) && Slot(kPoolSwarmHits) >= 0 && followers_dead) Slot(kPoolSwarmHits) += 5;
+    for (int s = 851; s <= 856; ++s) followers_dead = followers_dead && S(s) < 0;
+    if (Visible(7784) && S(kPoolSwarmHits) >= 0 && followers_dead) S(kPoolSwarmHits) += 5;
   }
   if (Level5ScrollStep > 5 && BothVisible(7752, 7761)) AddIfAlive(872, 5);
   if (Level5ScrollStep > 8 && BothVisible(7793, 7802)) AddIfAlive(880, 5);
@@ -919,12 +919,12 @@ void BombPart3() {
 void BombPart4() {
   constexpr int kMines[] = {7329, 7334, 7339};
   for (int i = 0; i < 3; ++i)
-    if (Visible(kMines[i]) && Slot(kEndMine1 + i) == 0) Slot(kEndMine1 + i) = 1;
+    if (Visible(kMines[i]) && S(kEndMine1 + i) == 0) S(kEndMine1 + i) = 1;
   for (int key = 7142; key <= 7149; ++key)
     if (Visible(key)) AddIfAlive(899 + 3 * (key - 7142), 5);
-  if (Visible(7820) && Slot(kOctopusHits) >= 0 && Slot(kOctopusEyeFrames) == 0) {
-    Slot(kOctopusEyeFrames) = 10;
-    Slot(kOctopusHits) += 5;
+  if (Visible(7820) && S(kOctopusHits) >= 0 && S(kOctopusEyeFrames) == 0) {
+    S(kOctopusEyeFrames) = 10;
+    S(kOctopusHits) += 5;
   }
 }
 
@@ -943,8 +943,8 @@ int Level5TakeExtra(int kind) {
     if (!RowApplies(r, kind)) continue;
     if (r.points != 0) AddScore(r.points);
     if (r.energy != 0) ChangeEnergy(r.energy);
-    Slot(r.slot) = r.value;
-    if (r.slot2 != 0) Slot(r.slot2) = r.value2;
+    S(r.slot) = r.value;
+    if (r.slot2 != 0) S(r.slot2) = r.value2;
     Give(r.gift, r.gift_value);
     return r.result == kAirResult ? air : r.result;
   }
@@ -962,9 +962,9 @@ int Level5UseExtra(int kind) {
 void Level5SmartBomb() {
   StartFlash();
   if (EdgeXAbsPos > 2900 && 1850 < EdgeYAbsPos && EdgeYAbsPos < 2000 && ViewLocked == 1) {
-    Slot(kBottleFreeze) = 5;
-    Slot(kBottleCycle) = 28;
-    Slot(kBottleHits) += 6;
+    S(kBottleFreeze) = 5;
+    S(kBottleCycle) = 28;
+    S(kBottleHits) += 6;
     Level5BlockSet(3);
   }
   switch (LEVELPART) {
