@@ -25,6 +25,13 @@ void BlendRows(const std::uint32_t* a, const std::uint32_t* b, std::uint32_t f, 
   for (std::size_t i = 0; i < n * 4; ++i) out[i] = std::uint8_t((pa[i] * wa + pb[i] * wb) >> 7);
 }
 
+// Each of n pixels k times.
+template <int K>
+void Repeat(const std::uint32_t* in, int n, std::uint32_t* out) {
+  for (int p = 0; p < n; ++p, out += K)
+    for (int j = 0; j < K; ++j) out[j] = in[p];
+}
+
 }  // namespace
 
 ScaleFactors WholeScale(int picture_w, int picture_h, int area_w, int area_h) {
@@ -72,6 +79,19 @@ std::vector<PictureScaler::Tap> PictureScaler::NearestTaps(int picture, int area
   return taps;
 }
 
+void PictureScaler::Across(const std::uint32_t* in, int pw, std::uint32_t* out) const {
+  switch (repeat_) {
+    case 2: Repeat<2>(in, pw, out); return;
+    case 3: Repeat<3>(in, pw, out); return;
+    case 4: Repeat<4>(in, pw, out); return;
+    case 5: Repeat<5>(in, pw, out); return;
+    case 6: Repeat<6>(in, pw, out); return;
+    default: break;
+  }
+  for (std::size_t x = 0; x < from_.size(); ++x) out[x] = in[from_[x]];
+  for (const Mix& m : mixes_) out[m.x] = Blend(in[m.tap.a], in[m.tap.b], std::uint32_t(m.tap.f));
+}
+
 PictureScaler::Band PictureScaler::Draw(const vpc::Frame& picture, const std::vector<std::uint8_t>& changed, bool all,
                                         bool nearest, int area_w, int area_h, std::uint8_t* out, int pitch) {
   Band band;
@@ -94,38 +114,51 @@ PictureScaler::Band PictureScaler::Draw(const vpc::Frame& picture, const std::ve
       across = LinearTaps(pw, k.x, area_w);
       down_ = LinearTaps(ph, k.y, area_h);
     }
-    across_.clear();
-    for (const Tap& t : across) {
-      if (!across_.empty() && across_.back().tap.a == t.a && across_.back().tap.b == t.b && across_.back().tap.f == t.f)
-        ++across_.back().count;
-      else
-        across_.push_back({t, 1});
+    from_.resize(across.size());
+    mixes_.clear();
+    for (std::size_t x = 0; x < across.size(); ++x) {
+      from_[x] = across[x].a;
+      if (across[x].f != 0) mixes_.push_back({int(x), across[x]});
     }
-    rows_.assign(std::size_t(ph) * std::size_t(area_w), 0);
+    // A width a whole multiple of the picture's with no pixel mixed: each
+    // picture pixel repeated that many times.
+    repeat_ = 0;
+    if (mixes_.empty() && area_w % pw == 0) {
+      const int k = area_w / pw;
+      bool plain = true;
+      for (int x = 0; x < area_w && plain; ++x) plain = from_[std::size_t(x)] == x / k;
+      if (plain) repeat_ = k;
+    }
     all = true;
   }
   if (changed.size() < std::size_t(ph)) all = true;
 
+  // The picture rows scaled across, made when an output row first needs
+  // them: output rows go down the picture, so two at a time suffice.
   const std::size_t w = std::size_t(area_w);
-  for (int r = 0; r < ph; ++r) {
-    if (!all && !changed[std::size_t(r)]) continue;
-    const std::uint32_t* in = &picture.rgb[std::size_t(r) * std::size_t(pw)];
-    std::uint32_t* row = &rows_[std::size_t(r) * w];
-    for (const Run& run : across_) {
-      const Tap& t = run.tap;
-      const std::uint32_t v = t.f == 0 ? in[t.a] : Blend(in[t.a], in[t.b], std::uint32_t(t.f));
-      for (int i = 0; i < run.count; ++i) *row++ = v;
-    }
+  for (auto& line : lines_) {
+    line.row = -1;
+    line.pixels.resize(w);
   }
+  auto picture_row = [&](int r) { return &picture.rgb[std::size_t(r) * std::size_t(pw)]; };
+  auto scaled = [&](int r) -> const std::uint32_t* {
+    for (Line& line : lines_)
+      if (line.row == r) return line.pixels.data();
+    Line& line = lines_[0].row < lines_[1].row ? lines_[0] : lines_[1];
+    line.row = r;
+    Across(picture_row(r), pw, line.pixels.data());
+    return line.pixels.data();
+  };
   for (int y = 0; y < area_h; ++y) {
     const Tap& t = down_[std::size_t(y)];
     if (!all && !changed[std::size_t(t.a)] && !changed[std::size_t(t.b)]) continue;
     std::uint32_t* dst = reinterpret_cast<std::uint32_t*>(out + std::ptrdiff_t(y) * pitch);
-    const std::uint32_t* a = &rows_[std::size_t(t.a) * w];
     if (t.f == 0) {
-      std::memcpy(dst, a, w * 4);
+      std::memcpy(dst, scaled(t.a), w * 4);
     } else {
-      BlendRows(a, &rows_[std::size_t(t.b) * w], std::uint32_t(t.f), dst, w);
+      const std::uint32_t* b = scaled(t.b);
+      const std::uint32_t* a = scaled(t.a);  // still made: only two rows are ever asked for at once
+      BlendRows(a, b, std::uint32_t(t.f), dst, w);
     }
     if (band.Empty()) band.first = y;
     band.end = y + 1;

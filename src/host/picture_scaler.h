@@ -2,8 +2,8 @@
 // a window drawn without a graphics renderer: by the largest whole factors
 // with pixels repeated, then linearly to the area (the two steps in one pass,
 // weighted as SDL's software scaler weighs them), or straight to the area
-// with pixels repeated (nearest). Keeps the picture's rows scaled across, so
-// that only the area's rows that show a changed picture row are drawn again.
+// with pixels repeated (nearest). Only the area's rows that show a changed
+// picture row are drawn again.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -46,15 +46,24 @@ class PictureScaler {
 
   int picture_w_ = 0, picture_h_ = 0, area_w_ = 0, area_h_ = 0;
   bool nearest_ = false;
-  // The taps across, consecutive equal ones taken together (a picture pixel
-  // repeated gives one run).
-  struct Run {
+  // Across: the picture pixel each output pixel shows, and the few output
+  // pixels that mix two.
+  std::vector<int> from_;
+  struct Mix {
+    int x = 0;
     Tap tap;
-    int count = 0;
   };
-  std::vector<Run> across_;
+  std::vector<Mix> mixes_;
+  int repeat_ = 0;  // each picture pixel shown this many times across (0: as from_ says)
+  // One picture row (pw pixels) scaled across into out.
+  void Across(const std::uint32_t* in, int pw, std::uint32_t* out) const;
   std::vector<Tap> down_;
-  std::vector<std::uint32_t> rows_;  // each picture row scaled across: picture_h_ x area_w_
+  // Picture rows scaled across (area_w_ pixels each), the two made last.
+  struct Line {
+    int row = -1;
+    std::vector<std::uint32_t> pixels;
+  };
+  Line lines_[2];
 };
 
 }  // namespace host

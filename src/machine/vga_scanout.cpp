@@ -101,6 +101,16 @@ void Render256(State& s, const Layout& l, const u32* pal, u32* out) {
       int x = 0;
       u32 c = counter + u32(shift / 4);
       int plane = shift & 3;
+      const u32 cells = (u32(plane) + u32(l.width) + 3) / 4;
+      if (addressing == 0 && (c & 0xFFFF) + cells <= 0x10000) {
+        // Byte addressing with no wrap on the row: its cells lie one after
+        // the other in memory, planes interleaved, so the row is a run.
+        const u32 first = (c & 0xFFFF) * 4;
+        const u32 last = first + cells * 4 - 1;
+        for (u32 b = first / kPictureBlock; b <= last / kPictureBlock; ++b) s.scanned_blocks[b] = 1;
+        const u8* run = vram + first + u32(plane);
+        for (; x < l.width; ++x) row[x] = pal[run[x]];
+      }
       while (x < l.width) {
         const u32 address = MemAddress(c, addressing, wrap_bit) * 4;
         MarkScanned(s, address);
