@@ -289,8 +289,8 @@ double RateFollower::Update(double frames, std::size_t fill, double device) {
   // Proportional and integral: what the device's clock leaves over settles
   // at the target level, not beside it.
   if (std::abs(error) <= kIntegrateWithin)
-    integral_ = std::clamp(integral_ + error * dt * kIntegralGain, -kMaxSteer, kMaxSteer);
-  ratio_ = device - std::clamp(error * kProportionalGain + integral_, -kMaxSteer, kMaxSteer);
+    integral_ = std::clamp(integral_ + error * dt * kIntegralGain, -kMaxIntegral, kMaxIntegral);
+  ratio_ = device - std::clamp(error * kProportionalGain + integral_, -kMaxFill, kMaxDrain);
   return ratio_;
 }
 

@@ -186,20 +186,26 @@ class RateFollower {
   double Ratio() const { return ratio_; }
 
   static constexpr double kMaxAdjust = 0.05;  // the device's clock: at most 5% fast or slow
-  // The steering on top: at most 1%, so that a level far off (after a stall)
-  // comes back slowly enough for the averaged level to keep up, and does not
-  // overshoot and run the buffer dry.
-  static constexpr double kMaxSteer = 0.01;
+  // The steering on top: at most 1% slower, so that a level far above the
+  // target (after a stall) comes down slowly enough for the averaged level to
+  // keep up, and does not overshoot and run the buffer dry; up to 2% faster,
+  // as a level below the target is the danger.
+  static constexpr double kMaxDrain = 0.01;
+  static constexpr double kMaxFill = 0.02;
   static constexpr double kSmoothSeconds = 0.5;  // the fill level is averaged over about this
   // Of the relative distance from the target: the rate's change for it, and
   // that change a second for as long as it lasts.
   static constexpr double kProportionalGain = 0.05;
   static constexpr double kIntegralGain = 0.02;
-  // A level further than this from the target is a stall of the device or
-  // of the machine (the buffer filled up or ran dry), not the clocks drifting
-  // apart: it is steered back but not added to the integral, which would
-  // otherwise keep the rate off for seconds after and run the buffer dry.
-  static constexpr double kIntegrateWithin = 1.0;
+  // The integral takes what the device's clock leaves over: the machine's
+  // sound a little short or long of its time, the clock's error. A level
+  // further than kIntegrateWithin from the target is a stall of the device
+  // or of the machine (the buffer filled up or ran dry), not the clocks
+  // drifting apart: it is steered back but not added to the integral, which
+  // would otherwise keep the rate off for seconds after and run the buffer
+  // dry.
+  static constexpr double kMaxIntegral = 0.005;
+  static constexpr double kIntegrateWithin = 0.3;
 
  private:
   int rate_;
