@@ -21,7 +21,7 @@ constexpr std::size_t kRingBytes = 1u << 18;  // about 1.5 s of 16-bit stereo
 // The ring's level as the device finds it that the rate follower steers to:
 // with the device's period on top, the sound plays this much plus 11.6 ms
 // after the machine made it.
-constexpr int kTargetMs = 27;
+constexpr int kTargetMs = 26;
 // The level the device waits for after running dry: below the target, so
 // that the follower, finding the ring short, fills it up again.
 constexpr int kStartMs = 15;

@@ -192,7 +192,7 @@ class RateFollower {
   // as a level below the target is the danger.
   static constexpr double kMaxDrain = 0.01;
   static constexpr double kMaxFill = 0.02;
-  static constexpr double kSmoothSeconds = 0.5;  // the fill level is averaged over about this
+  static constexpr double kSmoothSeconds = 0.3;  // the fill level is averaged over about this
   // Of the relative distance from the target: the rate's change for it, and
   // that change a second for as long as it lasts.
   static constexpr double kProportionalGain = 0.05;

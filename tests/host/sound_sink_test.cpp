@@ -140,9 +140,9 @@ struct DeviceRun {
 };
 
 DeviceRun RunDevice(double off, double seconds, double stall_every = 0) {
-  constexpr std::size_t kTarget = kRate * 27 / 1000;  // frames
+  constexpr std::size_t kTarget = kRate * 26 / 1000;  // frames
   constexpr std::size_t kStart = kRate * 15 / 1000;
-  constexpr std::size_t kFirst = kRate * 37 / 1000;
+  constexpr std::size_t kFirst = kRate * 36 / 1000;
   constexpr std::size_t kMaxFill = kRate * 150 / 1000;  // more is dropped
   constexpr std::size_t kPeriod = 512;
   constexpr double kSoundFrom = 1.0, kStall = 0.1;
@@ -203,7 +203,7 @@ TEST(RateFollower, ADeviceALittleOffPlaysWithNoGapAndNothingDropped) {
     EXPECT_EQ(r.gap_frames, 0) << r.min_fill_ms << " " << r.mean_fill_ms;
     EXPECT_EQ(r.dropped_frames, 0);
     // Steered to the target level as the device finds it.
-    EXPECT_NEAR(r.mean_fill_ms, 27, 2);
+    EXPECT_NEAR(r.mean_fill_ms, 26, 2);
     EXPECT_NEAR(r.ratio, 1 + off, 0.002) << "the rate follows the device";
   }
 }
@@ -283,7 +283,7 @@ TEST(AudioOut, ALongFirstPieceIsSkippedToItsNewestPartNotDropped) {
   const std::string report = DeviceReport({owed, tick, tick});
   if (report.find("no sound device") != std::string::npos) GTEST_SKIP() << report;
   EXPECT_NE(report.find(" 0 ms dropped"), std::string::npos) << report;
-  EXPECT_NE(report.find(" 2323 ms skipped as late"), std::string::npos) << report;
+  EXPECT_NE(report.find(" 2324 ms skipped as late"), std::string::npos) << report;
 }
 
 }  // namespace
