@@ -19,9 +19,10 @@
 // steady level passes unchanged apart from the delay.
 //
 // RateFollower chooses the ratio by which the resampler stretches or squeezes
-// the sound (a fraction of a percent) so that the device, whose clock never
-// runs exactly at the machine's, takes what the machine makes: it steers the
-// fill level of the buffer in front of the device to a target.
+// the sound so that the device, whose clock never runs exactly at the
+// machine's, takes what the machine makes: the device's clock as DeviceClock
+// measures it, and a fraction of a percent on top that steers the level of
+// the buffer in front of the device, as DeviceGate finds it, to a target.
 #pragma once
 #include <algorithm>
 #include <cstddef>
