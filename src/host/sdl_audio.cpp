@@ -18,7 +18,17 @@ namespace {
 constexpr int kDeviceRate = 44100;
 constexpr int kDeviceFrames = 512;            // the device's own buffer: 11.6 ms
 constexpr std::size_t kRingBytes = 1u << 18;  // about 1.5 s of 16-bit stereo
-constexpr int kTargetMs = 25;    // the ring's level the rate follower steers to
+// The ring's level as the device finds it that the rate follower steers to:
+// with the device's period on top, the sound plays this much plus 11.6 ms
+// after the machine made it.
+constexpr int kTargetMs = 26;
+// The level the device waits for after running dry: below the target, so
+// that the follower, finding the ring short, fills it up again.
+constexpr int kStartMs = 15;
+// What the device keeps of the machine's first pieces, which come in a rush
+// and then no sooner than the machine's steady pace: the target and the most
+// the level moves below it as the pieces and the periods fall.
+constexpr int kFirstMs = kTargetMs + 10;
 constexpr int kMaxLatencyMs = 150;  // newer sound is dropped beyond this
 
 extern "C" void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
@@ -41,47 +51,55 @@ void QuietSoundLibrary() {
 }
 
 // The machine's sound is converted to the device's format on the main thread
-// (an SDL audio stream used there only), passes the level guard and the rate
-// follower and is handed to the device's thread through a single-producer
-// single-consumer ring of bytes.
+// as it comes, at the rate follower's ratio, passes the level guard and is
+// handed to the device's thread through a single-producer single-consumer
+// ring of bytes.
 struct AudioOut::Impl {
   SDL_AudioDeviceID device = 0;
   SDL_AudioSpec have{};
-  SDL_AudioStream* stream = nullptr;  // main thread only
-  int stream_channels = 0, stream_rate = 0;
-  std::vector<std::int16_t> converted, followed;  // main thread only
+  std::vector<std::int16_t> converted;            // main thread only
+  std::unique_ptr<Resampler> resampler;           // main thread only
   std::unique_ptr<LevelGuard> guard;              // main thread only
   std::unique_ptr<RateFollower> follower;         // main thread only
   std::size_t frame_bytes = 4;
   std::size_t max_fill = 0;
-  std::size_t start_fill = 0;
-  bool playing = false;  // device thread only
+  std::unique_ptr<DeviceGate> gate;    // device thread only
+  std::unique_ptr<DeviceClock> clock;  // device thread only
 
   std::vector<std::uint8_t> ring = std::vector<std::uint8_t>(kRingBytes);
   std::atomic<std::size_t> head{0};  // bytes written, by the main thread
   std::atomic<std::size_t> tail{0};  // bytes read, by the device thread
+  // The gate's level and the device's clock at the last period, by the
+  // device thread.
+  std::atomic<std::size_t> seen{DeviceGate::kNotYet};
+  std::atomic<double> device_ratio{1.0};
 
   // Counted by the device thread, read when it has stopped.
   AudioStats stats;
   std::atomic<std::uint64_t> dropped{0};  // bytes, by the main thread
   double late_ms = 0;                     // by the main thread
+  std::size_t skipped = 0;                // bytes, by the device thread
 
   static void Callback(void* user, Uint8* out, int len) {
     Impl& a = *static_cast<Impl*>(user);
     std::size_t t = a.tail.load(std::memory_order_relaxed);
     std::size_t h = a.head.load(std::memory_order_acquire);
-    const std::size_t fill = h - t;
-    // After a start or a run dry, wait until a little sound is buffered, so
-    // that the machine's chunks never arrive just too late.
-    const bool was_playing = a.playing;
-    if (!a.playing && fill >= a.start_fill) a.playing = true;
-    std::size_t n = a.playing ? std::min(fill, std::size_t(len)) : 0;
-    if (n < std::size_t(len)) a.playing = false;
+    std::size_t fill = h - t;
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    a.clock->Period(now, std::size_t(len) / a.frame_bytes);
+    a.device_ratio.store(a.clock->Ratio(), std::memory_order_relaxed);
+    const bool was_playing = a.gate->Playing();
+    const DeviceGate::Turn turn = a.gate->Take(fill, std::size_t(len));
+    a.seen.store(a.gate->Seen(), std::memory_order_relaxed);
+    t += turn.skip;
+    fill -= turn.skip;
+    a.skipped += turn.skip;
+    const std::size_t n = turn.take;
     for (std::size_t i = 0; i < n; ++i) out[i] = a.ring[(t + i) & (kRingBytes - 1)];
     std::memset(out + n, a.have.silence, std::size_t(len) - n);
     a.tail.store(t + n, std::memory_order_release);
     if (a.stats.callbacks == 0 && n == 0) return;  // not started yet
-    a.stats.last_tick = SDL_GetPerformanceCounter();
+    a.stats.last_tick = now;
     if (a.stats.callbacks == 0) a.stats.first_tick = a.stats.last_tick;
     ++a.stats.callbacks;
     a.stats.fill_sum_ms += double(fill / a.frame_bytes) * 1000.0 / a.have.freq;
@@ -104,8 +122,12 @@ struct AudioOut::Impl {
     head.store(h + n, std::memory_order_release);
   }
 
-  double FillFrames() const {
-    return double((head.load(std::memory_order_relaxed) - tail.load(std::memory_order_acquire)) / frame_bytes);
+  // The ring's level as the device last found it, before it took its
+  // period: the sound that plays before what is pushed now. Measured where it
+  // is taken, it does not depend on how the pushes fall between periods.
+  std::size_t SeenFrames() const {
+    const std::size_t s = seen.load(std::memory_order_relaxed);
+    return s == DeviceGate::kNotYet ? s : s / frame_bytes;
   }
 };
 
@@ -133,9 +155,12 @@ AudioOut::AudioOut() : impl_(std::make_unique<Impl>()) {
   a.frame_bytes = std::size_t(a.have.channels) * 2;
   const std::size_t frames_per_ms = std::size_t(a.have.freq) / 1000;
   a.max_fill = std::min(kRingBytes, frames_per_ms * kMaxLatencyMs * a.frame_bytes);
-  a.start_fill = std::min(a.max_fill / 2, frames_per_ms * kTargetMs * a.frame_bytes);
+  a.gate = std::make_unique<DeviceGate>(std::min(a.max_fill / 2, frames_per_ms * kStartMs * a.frame_bytes),
+                                        std::min(a.max_fill / 2, frames_per_ms * kFirstMs * a.frame_bytes));
+  a.clock = std::make_unique<DeviceClock>(a.have.freq, SDL_GetPerformanceFrequency());
   a.guard = std::make_unique<LevelGuard>(a.have.channels, a.have.freq);
-  a.follower = std::make_unique<RateFollower>(a.have.channels, a.have.freq, double(frames_per_ms * kTargetMs));
+  a.resampler = std::make_unique<Resampler>(a.have.channels, a.have.freq);
+  a.follower = std::make_unique<RateFollower>(a.have.freq, double(frames_per_ms * kTargetMs));
   SDL_PauseAudioDevice(a.device, 0);
 }
 
@@ -145,15 +170,16 @@ AudioOut::~AudioOut() {
   if (const char* want = std::getenv("VELDO_AUDIO_STATS"); want != nullptr && *want != '\0') {
     AudioStats s = impl_->stats;
     s.dropped_ms = double(impl_->dropped.load() / impl_->frame_bytes) * 1000.0 / impl_->have.freq;
+    const double late_ms =
+        impl_->late_ms + double(impl_->skipped / impl_->frame_bytes) * 1000.0 / impl_->have.freq;
     s.ratio = impl_->follower->Ratio();
     std::cerr << "veldoranth: sound: ring level " << s.fill_min_ms << " / " << s.MeanFillMs() << " / "
               << s.fill_max_ms << " ms (least / mean / most) over " << s.callbacks << " device periods of "
               << impl_->have.samples << " frames, " << s.underruns << " underruns, " << s.gap_ms
-              << " ms of gaps, " << s.dropped_ms << " ms dropped, " << impl_->late_ms << " ms skipped as late, rate " << s.ratio << "; the device took "
+              << " ms of gaps, " << s.dropped_ms << " ms dropped, " << late_ms << " ms skipped as late, rate " << s.ratio << "; the device took "
               << s.DeviceRate(impl_->have.samples, SDL_GetPerformanceFrequency()) << " frames a second (nominal "
               << impl_->have.freq << ")\n";
   }
-  if (impl_->stream) SDL_FreeAudioStream(impl_->stream);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -171,24 +197,14 @@ void AudioOut::Push(const std::uint8_t* data, std::size_t count, int channels, i
     data += count - keep;
     count = keep;
   }
-  if (!a.stream || channels != a.stream_channels || rate != a.stream_rate) {
-    if (a.stream) SDL_FreeAudioStream(a.stream);
-    a.stream = SDL_NewAudioStream(AUDIO_U8, Uint8(channels), rate, a.have.format, a.have.channels, a.have.freq);
-    a.stream_channels = channels;
-    a.stream_rate = rate;
-    if (!a.stream) return;
-  }
-  if (SDL_AudioStreamPut(a.stream, data, int(count)) != 0) return;
-  int available = SDL_AudioStreamAvailable(a.stream);
-  if (available <= 0) return;
-  a.converted.resize((std::size_t(available) + 1) / 2);
-  int got = SDL_AudioStreamGet(a.stream, a.converted.data(), available & ~1);
-  if (got <= 0) return;
-  const std::size_t samples = std::size_t(got) / 2;
-  a.guard->Process(a.converted.data(), samples);
-  a.followed.clear();
-  a.follower->Process(a.converted.data(), samples, a.FillFrames(), &a.followed);
-  a.Produce(reinterpret_cast<const std::uint8_t*>(a.followed.data()), a.followed.size() * 2);
+  const double frames = double(count / frame) * a.have.freq / rate;
+  const double ratio =
+      a.follower->Update(frames, a.SeenFrames(), a.device_ratio.load(std::memory_order_relaxed));
+  a.converted.clear();
+  a.resampler->Process(data, count, channels, rate, ratio, &a.converted);
+  if (a.converted.empty()) return;
+  a.guard->Process(a.converted.data(), a.converted.size());
+  a.Produce(reinterpret_cast<const std::uint8_t*>(a.converted.data()), a.converted.size() * 2);
 }
 
 }  // namespace host

@@ -38,7 +38,8 @@ class AudioOut {
  public:
   // Opens the default device; without one the game runs silent (a note on
   // standard error) and Push does nothing. What the device plays passes a
-  // LevelGuard and a RateFollower; the machine's own bytes are not changed.
+  // Resampler, at the RateFollower's ratio, and a LevelGuard; the machine's
+  // own bytes are not changed.
   // With VELDO_AUDIO_STATS set in the environment the statistics are
   // written to standard error when the device is closed.
   AudioOut();

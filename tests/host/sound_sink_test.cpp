@@ -126,55 +126,70 @@ TEST(LevelGuard, ChannelsAreKeptApart) {
   EXPECT_LT(WorstMean(v), kFullScale / 10);
 }
 
-// A device whose clock runs `off` fast (negative: slow) takes 512 frames a
-// period; the machine hands over 5 ms pieces, two at a time. Runs `seconds` of sound and tells what the device met.
+// The machine hands over 5 ms pieces, two at a time every 10 ms, through the
+// resampler at the follower's ratio; a device whose clock runs `off` fast
+// (negative: slow) takes 512 frames a period through the gate, from a second
+// before the sound begins (the silence before the first sound comes in one
+// piece that is mostly skipped). With stall_every > 0 the device takes
+// nothing for 100 ms that often (the system was busy), from 5 s on; the ring
+// fills up meanwhile. Tells what the device met once it played.
 struct DeviceRun {
   double mean_fill_ms = 0, min_fill_ms = 1e9;
   double gap_frames = 0, dropped_frames = 0;
   double ratio = 0;
 };
 
-DeviceRun RunDevice(double off, double seconds) {
-  constexpr double kTarget = kRate * 0.025;    // frames
-  constexpr double kMaxFill = kRate * 0.150;   // frames; more is dropped
-  constexpr int kPeriod = 512;
-  host::RateFollower follower(1, kRate, kTarget);
+DeviceRun RunDevice(double off, double seconds, double stall_every = 0) {
+  constexpr std::size_t kTarget = kRate * 26 / 1000;  // frames
+  constexpr std::size_t kStart = kRate * 15 / 1000;
+  constexpr std::size_t kFirst = kRate * 36 / 1000;
+  constexpr std::size_t kMaxFill = kRate * 150 / 1000;  // more is dropped
+  constexpr std::size_t kPeriod = 512;
+  constexpr double kSoundFrom = 1.0, kStall = 0.1;
+  host::Resampler resampler(1, kRate);
+  host::RateFollower follower(kRate, double(kTarget));
+  host::DeviceGate gate(kStart, kFirst);
+  host::DeviceClock clock(kRate, 1'000'000'000);
   DeviceRun r;
-  double fill = 0;
-  bool playing = false;
+  std::size_t fill = 0;
   std::vector<std::int16_t> out;
-  std::vector<std::int16_t> piece(220);
-  double next_push = 0, next_pull = 0;
+  std::vector<std::uint8_t> piece;
+  double next_push = kSoundFrom, next_pull = 0, next_stall = 5;
   double pulls = 0, fill_sum = 0;
   const double pull_every = kPeriod / (kRate * (1 + off));
-  const double push_every = 2 * 0.005;
   int pushed_pieces = 0;
   while (next_push < seconds) {
     if (next_push <= next_pull) {
       for (int k = 0; k < 2; ++k) {
-        piece.resize(pushed_pieces++ % 2 ? 221 : 220);  // 220.5 frames each on average
+        // 220.5 frames each on average, the first one long.
+        piece.assign(pushed_pieces == 0 ? kTarget : pushed_pieces % 2 ? 221 : 220, 0x80);
+        ++pushed_pieces;
+        const double ratio = follower.Update(double(piece.size()), gate.Seen(), clock.Ratio());
         out.clear();
-        follower.Process(piece.data(), piece.size(), fill, &out);
-        const double room = std::max(0.0, kMaxFill - fill);
-        r.dropped_frames += std::max(0.0, double(out.size()) - room);
-        fill += std::min(double(out.size()), room);
+        resampler.Process(piece.data(), piece.size(), 1, kRate, ratio, &out);
+        const std::size_t room = fill < kMaxFill ? kMaxFill - fill : 0;
+        r.dropped_frames += double(out.size() - std::min(out.size(), room));
+        fill += std::min(out.size(), room);
       }
-      next_push += push_every;
-    } else {
-      if (!playing && fill >= kTarget) playing = true;
-      if (playing) {
-        if (next_pull > 5) {  // settled
-          fill_sum += fill;
-          ++pulls;
-          r.min_fill_ms = std::min(r.min_fill_ms, fill * 1000 / kRate);
-        }
-        const double took = std::min(fill, double(kPeriod));
-        if (next_pull > 5) r.gap_frames += kPeriod - took;
-        fill -= took;
-        if (took < kPeriod) playing = false;
-      }
-      next_pull += pull_every;
+      next_push += 0.010;
+      continue;
     }
+    if (stall_every > 0 && next_pull > next_stall) {
+      next_pull += kStall;
+      next_stall += stall_every;
+      continue;
+    }
+    clock.Period(std::uint64_t(next_pull * 1e9), kPeriod);
+    const bool started = gate.Seen() != host::DeviceGate::kNotYet;
+    const host::DeviceGate::Turn turn = gate.Take(fill, kPeriod);
+    fill -= turn.skip + turn.take;
+    if (started) {
+      fill_sum += double(turn.take ? gate.Seen() : 0);
+      ++pulls;
+      r.min_fill_ms = std::min(r.min_fill_ms, double(gate.Seen()) * 1000 / kRate);
+      r.gap_frames += double(kPeriod - turn.take);
+    }
+    next_pull += pull_every;
   }
   r.mean_fill_ms = pulls ? fill_sum / pulls * 1000 / kRate : 0;
   r.ratio = follower.Ratio();
@@ -182,27 +197,64 @@ DeviceRun RunDevice(double off, double seconds) {
 }
 
 TEST(RateFollower, ADeviceALittleOffPlaysWithNoGapAndNothingDropped) {
-  for (double off : {-0.005, -0.002, 0.0, 0.002, 0.005, -0.03, 0.03}) {
+  for (double off : {-0.005, -0.002, 0.0, 0.002, 0.005, -0.04, 0.04}) {
     SCOPED_TRACE(off);
     const DeviceRun r = RunDevice(off, 120);
     EXPECT_EQ(r.gap_frames, 0) << r.min_fill_ms << " " << r.mean_fill_ms;
     EXPECT_EQ(r.dropped_frames, 0);
-    // Steered to the target level as the machine's pieces arrive; the device
-    // finds a little more when it comes.
-    EXPECT_NEAR(r.mean_fill_ms, 30, 6);
+    // Steered to the target level as the device finds it.
+    EXPECT_NEAR(r.mean_fill_ms, 26, 2);
     EXPECT_NEAR(r.ratio, 1 + off, 0.002) << "the rate follows the device";
   }
 }
 
-TEST(RateFollower, AtTheTargetLevelTheSoundPassesUnchanged) {
-  host::RateFollower follower(2, kRate, 882);
-  std::vector<std::int16_t> in = Stereo(4000, [](int i) { return Tone(i, 1000, 20000); });
-  std::vector<std::int16_t> out;
-  for (std::size_t at = 0; at < in.size(); at += 440) follower.Process(in.data() + at, std::min<std::size_t>(440, in.size() - at), 882, &out);
-  ASSERT_EQ(out.size(), in.size());
-  EXPECT_EQ(follower.Ratio(), 1.0);
-  // One frame later, sample for sample.
-  for (std::size_t i = 2; i < out.size(); ++i) ASSERT_EQ(out[i], in[i - 2]) << i;
+// After a stall the ring holds a lot too much; steering it back must not
+// overshoot and run the ring dry.
+TEST(RateFollower, AfterAStallOfTheDeviceTheRingDoesNotRunDry) {
+  for (double off : {-0.005, 0.0, 0.005, 0.04}) {
+    SCOPED_TRACE(off);
+    const DeviceRun r = RunDevice(off, 125, 15);  // the last stall 15 s before the end
+    EXPECT_EQ(r.gap_frames, 0) << "the ring least " << r.min_fill_ms;
+    EXPECT_EQ(r.dropped_frames, 0);
+    EXPECT_NEAR(r.ratio, 1 + off, 0.004) << "the rate still follows the device";
+  }
+}
+
+TEST(DeviceGate, WaitsForTheStartLevelAndTakesWholePeriods) {
+  host::DeviceGate gate(1000, 1500);
+  EXPECT_EQ(gate.Take(999, 512).take, 0u) << "not yet started";
+  EXPECT_EQ(gate.Seen(), host::DeviceGate::kNotYet);
+  // The first start keeps only the newest 1500.
+  host::DeviceGate::Turn turn = gate.Take(4000, 512);
+  EXPECT_EQ(turn.skip, 2500u);
+  EXPECT_EQ(turn.take, 512u);
+  EXPECT_EQ(gate.Seen(), 1500u);
+  EXPECT_EQ(gate.Take(600, 512).take, 512u);
+  turn = gate.Take(300, 512);
+  EXPECT_EQ(turn.take, 300u) << "runs dry: what is there";
+  EXPECT_FALSE(gate.Playing());
+  EXPECT_EQ(gate.Seen(), 0u);
+  EXPECT_EQ(gate.Take(800, 512).take, 0u) << "waits for the start level again";
+  turn = gate.Take(3000, 512);
+  EXPECT_EQ(turn.skip, 0u) << "later starts skip nothing";
+  EXPECT_EQ(turn.take, 512u);
+  EXPECT_EQ(gate.Seen(), 3000u);
+}
+
+// The device's clock, from periods that start in a rush (the device fills
+// its own buffer) and then come with a jitter of a few milliseconds.
+TEST(DeviceClock, MeasuresTheDevicesRateDespiteARushAndJitter) {
+  for (double off : {-0.005, 0.0, 0.04}) {
+    SCOPED_TRACE(off);
+    host::DeviceClock clock(kRate, 1'000'000'000);
+    const double period = 512 / (kRate * (1 + off));
+    for (int k = 0; k < 4; ++k) clock.Period(std::uint64_t(k * 1e6), 512);
+    EXPECT_EQ(clock.Ratio(), 1.0) << "not measured yet";
+    double t = 0.01;
+    for (int k = 0; k < 600; ++k, t += period)
+      clock.Period(std::uint64_t((t + 0.003 * std::sin(k * 1.7)) * 1e9), 512);
+    EXPECT_NEAR(clock.Ratio(), 1 + off, 0.001);
+  }
 }
 
 }  // namespace
@@ -231,7 +283,7 @@ TEST(AudioOut, ALongFirstPieceIsSkippedToItsNewestPartNotDropped) {
   const std::string report = DeviceReport({owed, tick, tick});
   if (report.find("no sound device") != std::string::npos) GTEST_SKIP() << report;
   EXPECT_NE(report.find(" 0 ms dropped"), std::string::npos) << report;
-  EXPECT_NE(report.find(" 2325 ms skipped as late"), std::string::npos) << report;
+  EXPECT_NE(report.find(" 2324 ms skipped as late"), std::string::npos) << report;
 }
 
 }  // namespace
