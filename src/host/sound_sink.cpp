@@ -9,13 +9,10 @@ namespace {
 
 // To the nearest 16-bit sample, clipped, with no library call: the sum is
 // positive, so truncation rounds down.
-inline std::int16_t ToSample(float v) {
-  const float s = std::clamp(v, -32768.0f, 32767.0f);
-  return std::int16_t(int(s + 32768.5f) - 32768);
-}
-inline std::int16_t ToSample(double v) {
-  const double s = std::clamp(v, -32768.0, 32767.0);
-  return std::int16_t(int(s + 32768.5) - 32768);
+template <typename Real>
+inline std::int16_t ToSample(Real v) {
+  const Real s = std::clamp(v, Real(-32768), Real(32767));
+  return std::int16_t(int(s + Real(32768.5)) - 32768);
 }
 
 // The zeroth modified Bessel function of the first kind, for the window.
@@ -45,7 +42,7 @@ void Resampler::Start(int channels, int rate) {
   constexpr double kBeta = 5.0;
   const double window_scale = 1.0 / BesselI0(kBeta);
   table_.assign(std::size_t(kPhases) * std::size_t(taps), 0.0f);
-  std::vector<double> w = std::vector<double>(std::size_t(taps));
+  std::vector<double> w(static_cast<std::size_t>(taps));
   for (int p = 0; p < kPhases; ++p) {
     float* row = &table_[std::size_t(p) * std::size_t(taps)];
     double sum = 0;
