@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 
 #include "frontend/score_disk.h"
@@ -53,24 +54,48 @@ inline std::string Fat12(std::size_t size) {
   return std::string(b.begin(), b.end());
 }
 
-// A FAT12 disk whose allocation table marks one cluster of the places used.
-inline std::string Fat12WithUsedCluster(std::size_t size, long lba) {
-  std::string image = Fat12(size);
+// The cluster of a formatted disk of the size that holds sector `lba`.
+inline long ClusterOf(std::size_t size, long lba) {
   const long spc = size == k144 ? 1 : 2;
   const long data_start = size == k144 ? 33 : size == k720 ? 14 : 12;
-  const long cluster = (lba - data_start) / spc + 2;
+  return (lba - data_start) / spc + 2;
+}
+
+// A cluster's entry in the allocation tables and the value it holds.
+struct FatEntryValue {
+  long cluster;
+  int value;
+};
+
+// A FAT12 disk whose two allocation tables give the clusters their entries,
+// twelve bits each, packed two to three bytes: an even cluster's entry is the
+// low byte and the low half of the next byte, an odd one's the high half of
+// its first byte and the whole second byte.
+inline std::string Fat12WithEntries(std::size_t size,
+                                    std::initializer_list<FatEntryValue> entries) {
+  std::string image = Fat12(size);
+  const long fat_sectors = size == k144 ? 9 : size == k720 ? 3 : 2;
   for (long fat = 0; fat < 2; ++fat) {
-    const long fat_sectors = size == k144 ? 9 : size == k720 ? 3 : 2;
-    const std::size_t at = std::size_t(512 * (1 + fat * fat_sectors) + cluster * 3 / 2);
-    if (cluster & 1) {
-      image[at] = static_cast<char>(image[at] | 0xF0);
-      image[at + 1] = '\xFF';
-    } else {
-      image[at] = '\xFF';
-      image[at + 1] = static_cast<char>(image[at + 1] | 0x0F);
+    for (const FatEntryValue& e : entries) {
+      const std::size_t at = std::size_t(512 * (1 + fat * fat_sectors) + e.cluster * 3 / 2);
+      const auto low = static_cast<unsigned char>(image[at]),
+                 high = static_cast<unsigned char>(image[at + 1]);
+      if (e.cluster & 1) {
+        image[at] = static_cast<char>((low & 0x0F) | (e.value & 0x0F) << 4);
+        image[at + 1] = static_cast<char>(e.value >> 4);
+      } else {
+        image[at] = static_cast<char>(e.value & 0xFF);
+        image[at + 1] = static_cast<char>((high & 0xF0) | e.value >> 8);
+      }
     }
   }
   return image;
+}
+
+// A FAT12 disk whose allocation table marks one cluster of the places used
+// (the last of a file).
+inline std::string Fat12WithUsedCluster(std::size_t size, long lba) {
+  return Fat12WithEntries(size, {{ClusterOf(size, lba), 0xFFF}});
 }
 
 }  // namespace fetest

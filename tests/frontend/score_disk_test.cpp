@@ -186,6 +186,18 @@ TEST(ScoreRecord, DisksThatAreRefusedStayByteForByte) {
       {"last target sector in a used cluster", Fat12WithUsedCluster(k144, 293), false},
       {"first target sector in a used cluster (360 KB)", Fat12WithUsedCluster(k360, 8 * 2 * 9 + 1), false},
       {"copy 2's cluster used (720 KB)", Fat12WithUsedCluster(k720, 6 * 2 * 9 + 2), false},
+      // Places told used only by the right twelve bits of a pair of entries.
+      // Copy 1's second sector is an odd cluster in a file's chain through
+      // clusters 512 and 768: entries with a zero low byte, the cluster
+      // before it free.
+      {"a chain through copy 1's odd cluster",
+       Fat12WithEntries(k144,
+                        {{ClusterOf(k144, 8 * 2 * 18 + 2), 0x200}, {512, 0x300}, {768, 0xFFF}}),
+       false},
+      // Copy 4's second sector is an even cluster whose file goes on in
+      // cluster 3, the cluster after it free.
+      {"a chain through copy 4's even cluster",
+       Fat12WithEntries(k144, {{ClusterOf(k144, 8 * 2 * 18 + 5), 3}, {3, 0xFFF}}), false},
   };
   for (const RefuseCase& c : cases) {
     SCOPED_TRACE(c.what);

@@ -1,15 +1,18 @@
 // The start sequences, the calibration, the title menu, the quit screen, the
 // credits and the code entry in-process on the generated data, driven by
 // keys typed into the BIOS keyboard buffer.
+#include <algorithm>
 #include <filesystem>
 
+#include "first_start.h"
 #include "frontend/credits.h"
 #include "frontend/scroll_calibration.h"
 #include "frontend/title_menu.h"
 #include "machine/interrupts.h"
 #include "machine/pit.h"
-#include "first_start.h"
+#include "machine/vga.h"
 #include "menu_fixture.h"
+#include "platform/palette.h"
 
 namespace fetest {
 namespace {
@@ -105,6 +108,40 @@ TEST_F(SoundMenuTest, JoystickChosenInTheMenuGivesKeyboardMode0AndTheSecondSeque
   for (int i = 0; i < kGameKeys; ++i) EXPECT_EQ(KeyCodes[i], expected[i]) << i;
   EXPECT_EQ(CurrentDir(), "L1_DTA");
   EXPECT_EQ(SbIrq, 5);  // the machine's, unchanged
+}
+
+// DAC entry 5's red at every retrace, the keys typed as usual.
+struct DacWatcher : MenuTypist {
+  std::vector<int> red;
+  void OnRetrace(std::uint64_t now) override {
+    MenuTypist::OnRetrace(now);
+    red.push_back(vpc::VgaDacEntry(5).r);
+  }
+};
+
+// After a game the picture still on screen fades out in 35 frames, one step
+// a frame, before the title menu comes.
+TEST_F(MenuTest, TheBetweenGamesPictureFadesOutInThirtyFiveFramesBeforeTheMenu) {
+  DacWatcher dac;
+  vpc::SetHostSink(&dac);
+  dac.keys = {kEnter};
+  FadeStep = 1;  // steps of one, so that all 35 show before black
+  std::fill(std::begin(CurrentPalette), std::end(CurrentPalette), std::uint8_t(63));
+  ShowCurrentPalette();
+  StartFromMenu();
+  vpc::SetHostSink(&typist);
+  // From the first step on the picture darkens by one a frame; the first
+  // step may stay up for a second frame, no later one does.
+  const auto first = std::find(dac.red.begin(), dac.red.end(), 62);
+  ASSERT_NE(first, dac.red.end());
+  auto last = first;
+  while (last + 1 != dac.red.end() &&
+         (*(last + 1) == *last - 1 || (last == first && *(last + 1) == *last)))
+    ++last;
+  EXPECT_EQ(*last, 63 - 35);
+  EXPECT_GE(last - first + 1, 35);
+  EXPECT_LE(last - first + 1, 36);
+  EXPECT_EQ(CurrentDir(), "L1_DTA");
 }
 
 TEST_F(MenuTest, LoadMenuAssetsFillsTheSlotsAndBothArenas) {

@@ -1,7 +1,10 @@
 // The lost life of the level scripts: the view flags each level gives back,
-// and level 3's end of the level when no life is left.
+// before or after a restart that may lock the view again, and level 3's end
+// of the level when no life is left.
 #include "engine/restart.h"
 #include "engine/rules_fixture.h"
+#include "engine/sprites.h"
+#include "level1/level1_fixture.h"
 #include "levels/common/falls.h"
 
 namespace rulestest {
@@ -55,6 +58,59 @@ TEST_F(LoseLifeTest, EachLevelGivesBackItsViewFlagsAndRestarts) {
   }
 }
 
+// Level 1's boss room is a restart that locks the view again on the arena
+// (the restart itself and the level frame of its fade-in). The view given
+// back before the restart leaves the lock to it; given back after it, the
+// lock is undone.
+class LoseLifeInTheBossRoom : public level1test::BossRoomTest {};
+
+TEST_F(LoseLifeInTheBossRoom, TheViewGivenBackBeforeTheRestartLeavesTheRestartsLock) {
+  const struct {
+    ViewRelease release;
+    int view_locked, sprite_view_live;
+  } cases[] = {
+      {ViewRelease::kBeforeRestart, 1, 0},
+      {ViewRelease::kAfterRestart, 0, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.view_locked);
+    Level1BossState = 2;  // in the fight, the hero moved on
+    EdgeXAbsPos = 340;
+    EdgeYAbsPos = 90;
+    ViewLocked = 1;
+    SpriteViewLive = 0;
+    LoseLifeAndRestart({c.release, AlsoReleased::kNothing});
+    EXPECT_EQ(EdgeXAbsPos, 302);  // back in the boss room
+    EXPECT_EQ(EdgeYAbsPos, 98);
+    EXPECT_EQ(ViewLocked, c.view_locked);
+    EXPECT_EQ(SpriteViewLive, c.sprite_view_live);
+  }
+}
+
+// The player's way: the hero dies in the fight and level 1's script loses the
+// life; the restart's arena lock holds.
+TEST_F(LoseLifeInTheBossRoom, ADeathInTheFightRestartsInTheRoomWithTheViewLocked) {
+  Level1Part3();  // the arena
+  Level1Part3();  // the creature placed
+  ASSERT_EQ(Level1BossState, 2);
+  const int lives = Lives;
+  HeroAlive = 0;                  // the hero is dead
+  ASSERT_LT(FindSprite(199), 0);  // and no death explosion
+  Level1Part3();
+  EXPECT_EQ(HeroAlive, 1);
+  EXPECT_EQ(Lives, lives - 1);
+  EXPECT_EQ(RenderFlag, 0);
+  // The fade-in's level frame has rebuilt the arena; the fight starts anew.
+  EXPECT_EQ(Level1BossState, 2);
+  EXPECT_EQ(ScriptSlots[kBossTimeline], 0);
+  EXPECT_EQ(EdgeXAbsPos, 302);
+  EXPECT_EQ(EdgeYAbsPos, 98);
+  EXPECT_EQ(ViewLocked, 1);
+  EXPECT_EQ(SpriteViewLive, 0);
+  EXPECT_EQ(FrozenViewX, 302);
+  EXPECT_EQ(FrozenViewY, 98);
+}
+
 // Level 3's order: the music handler back, the fade, the samples stopped,
 // the view given back, and with no life left the end of the level.
 constexpr LifeLoss kLevel3 = {.release = ViewRelease::kBeforeRestart,
@@ -73,14 +129,21 @@ TEST_F(LoseLifeTest, WithNoLifeLeftLevel3EndsTheLevelInsteadOfRestarting) {
   EXPECT_EQ(ScrollFollows, 1);
 }
 
+// The last life is a life: with one left the level restarts and goes on
+// with none.
 TEST_F(LoseLifeTest, WithLivesLeftLevel3Restarts) {
-  Lives = 2;
-  LoseLifeAndRestart(kLevel3);
-  EXPECT_EQ(LevelRunning, 1);
-  EXPECT_EQ(ScriptSlots[kPartSlot], 0);
-  EXPECT_EQ(Lives, 1);
-  EXPECT_EQ(RenderFlag, 0);
-  EXPECT_EQ(ScrollFollows, 1);
+  for (const int lives : {2, 1}) {
+    SCOPED_TRACE(lives);
+    TearDown();
+    SetUp();
+    Lives = lives;
+    LoseLifeAndRestart(kLevel3);
+    EXPECT_EQ(LevelRunning, 1);
+    EXPECT_EQ(ScriptSlots[kPartSlot], 0);
+    EXPECT_EQ(Lives, lives - 1);
+    EXPECT_EQ(RenderFlag, 0);
+    EXPECT_EQ(ScrollFollows, 1);
+  }
 }
 
 }  // namespace
