@@ -53,8 +53,7 @@ struct Presenter::Impl {
   bool video_subsystem = false;
   bool controller_subsystem = false;
   bool audio_subsystem = false;
-  bool swallow_return_up = false;  // the Enter of Alt+Enter stays with the window
-  bool swallow_disk_up = false;    // so does the release of the disk key
+  bool swallow_disk_up = false;    // the release of the disk key stays with the window
   std::string disk;                // the image that goes into A: (none: "")
   bool disk_readonly = false;
 
@@ -298,20 +297,15 @@ bool Presenter::OnRetrace(std::uint64_t n) {
           m.swallow_disk_up = true;
           break;
         }
-        if (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)) {
-          if (!e.key.repeat) m.ToggleFullscreen();
-          m.swallow_return_up = true;
-          break;
-        }
+        // Alt+Enter: the input keeps it from the game, its Enter and the Alt
+        // held for it, press and release.
+        if (e.key.keysym.scancode == SDL_SCANCODE_RETURN && (e.key.keysym.mod & KMOD_ALT) && !e.key.repeat)
+          m.ToggleFullscreen();
         InputHandleEvent(e, m.recorder, n);
         break;
       case SDL_KEYUP:
         if (e.key.keysym.scancode == SDL_SCANCODE_F12 && m.swallow_disk_up) {
           m.swallow_disk_up = false;
-          break;
-        }
-        if (e.key.keysym.sym == SDLK_RETURN && m.swallow_return_up) {
-          m.swallow_return_up = false;
           break;
         }
         InputHandleEvent(e, m.recorder, n);
