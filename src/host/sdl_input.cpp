@@ -246,6 +246,7 @@ PadMapping PadButtonMapping(int button) {
 }
 
 void InputOpen() {
+  InputClose();  // nothing fed before, a held Alt or a tap's release, carries over
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return;
   g_input.subsystem = true;
   OpenNextPad(-1);

@@ -12,7 +12,8 @@ class InputRecorder;
 // controller SDL knows (SDL_GAMECONTROLLERCONFIG adds mappings) is read by
 // its buttons' names; any other joystick by its first two axes, first two
 // buttons and first hat. When the pad is pulled the next connected one is
-// taken.
+// taken. Input fed before (an Alt held back, a tapped Alt's release still
+// due) is forgotten.
 void InputOpen();
 void InputClose();
 // Handles one SDL event if it is input (keys, pads); returns true when it

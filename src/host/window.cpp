@@ -1,6 +1,7 @@
 #include "host/window.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 
 #include <algorithm>
 #include <cstring>
@@ -26,6 +27,27 @@ SDL_Rect PictureArea(int w, int h) {
   area.y = (h - area.h) / 2;
   return area;
 }
+
+namespace {
+
+// Whether the renderer is OpenGL drawn by a rasteriser in software, as Mesa
+// draws where there is no graphics driver (a virtual machine, a remote
+// desktop): such a renderer calls itself accelerated.
+bool SoftwareOpenGl(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr) return false;
+  if (std::strncmp(info.name, "opengl", 6) != 0 || SDL_GL_GetCurrentContext() == nullptr) return false;
+  using GetString = const GLubyte*(APIENTRY*)(GLenum);
+  const auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const GLubyte* name = get_string != nullptr ? get_string(GL_RENDERER) : nullptr;
+  if (name == nullptr) return false;
+  const std::string gl_renderer(reinterpret_cast<const char*>(name));
+  for (const char* software : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+    if (gl_renderer.find(software) != std::string::npos) return true;
+  return false;
+}
+
+}  // namespace
 
 struct Presenter::Impl {
   InputRecorder* recorder = nullptr;
@@ -53,8 +75,7 @@ struct Presenter::Impl {
   bool video_subsystem = false;
   bool controller_subsystem = false;
   bool audio_subsystem = false;
-  bool swallow_return_up = false;  // the Enter of Alt+Enter stays with the window
-  bool swallow_disk_up = false;    // so does the release of the disk key
+  bool swallow_disk_up = false;    // the release of the disk key stays with the window
   std::string disk;                // the image that goes into A: (none: "")
   bool disk_readonly = false;
 
@@ -252,6 +273,14 @@ Presenter::Presenter(const Options& options, InputRecorder* recorder) : impl_(st
   SDL_SetWindowMinimumSize(m.window, 320, 240);
   SDL_ShowCursor(SDL_DISABLE);  // no pointer over the game
   m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_ACCELERATED);
+  if (m.renderer && SoftwareOpenGl(m.renderer)) {
+    // OpenGL drawn on the CPU is no graphics renderer either. The window's
+    // surface must then be the window system's own, not a texture that such
+    // a renderer draws again.
+    SDL_DestroyRenderer(m.renderer);
+    m.renderer = nullptr;
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
   if (!m.renderer) {
     // No graphics renderer: a software one would scale every picture whole,
     // twice over; the window's own surface takes only what changed.
@@ -298,20 +327,15 @@ bool Presenter::OnRetrace(std::uint64_t n) {
           m.swallow_disk_up = true;
           break;
         }
-        if (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)) {
-          if (!e.key.repeat) m.ToggleFullscreen();
-          m.swallow_return_up = true;
-          break;
-        }
+        // Alt+Enter: the input keeps it from the game, its Enter and the Alt
+        // held for it, press and release.
+        if (e.key.keysym.scancode == SDL_SCANCODE_RETURN && (e.key.keysym.mod & KMOD_ALT) && !e.key.repeat)
+          m.ToggleFullscreen();
         InputHandleEvent(e, m.recorder, n);
         break;
       case SDL_KEYUP:
         if (e.key.keysym.scancode == SDL_SCANCODE_F12 && m.swallow_disk_up) {
           m.swallow_disk_up = false;
-          break;
-        }
-        if (e.key.keysym.sym == SDLK_RETURN && m.swallow_return_up) {
-          m.swallow_return_up = false;
           break;
         }
         InputHandleEvent(e, m.recorder, n);

@@ -9,9 +9,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "host/script.h"
+#include "host/sdl_input.h"
 #include "host/window.h"
 #include "machine/bios.h"
 #include "machine/clock.h"
@@ -29,7 +32,7 @@ enum class Drawing { kSurface, kRenderer };
 // Opens the window on the dummy driver, drawn the given way; null (with the
 // reason) when SDL has no video here.
 std::unique_ptr<host::Presenter> OpenWindow(const vpc::MachineConfig& config, Drawing drawing, bool nearest,
-                                            std::string* why) {
+                                            std::string* why, host::InputRecorder* recorder = nullptr) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   if (drawing == Drawing::kRenderer) setenv("SDL_RENDER_DRIVER", "software", 1);
@@ -38,7 +41,7 @@ std::unique_ptr<host::Presenter> OpenWindow(const vpc::MachineConfig& config, Dr
   options.machine = config;
   options.nearest_scaling = nearest;
   try {
-    return std::make_unique<host::Presenter>(options, nullptr);
+    return std::make_unique<host::Presenter>(options, recorder);
   } catch (const std::exception& e) {
     *why = e.what();
     return nullptr;
@@ -260,6 +263,52 @@ TEST_P(WindowTest, ADroppedImageGoesIntoAAndF12EjectsAndReinsertsIt) {
   PushKey(SDL_KEYDOWN, SDLK_F12, KMOD_NONE);
   ASSERT_TRUE(presenter->OnRetrace(n++));
   EXPECT_EQ(std::string(SDL_GetWindowTitle(TheWindow())), "Veldoranth - A: empty (F12 inserts dropped.img)");
+}
+
+// The Alt held for Alt+Enter stays with the window as the Enter does: the
+// recording of the keys fed to the game has no Alt (it would reach the game
+// as a tap); an Alt tapped alone still reaches it, held for a moment.
+TEST(WindowKeys, TheAltOfAltEnterNeverReachesTheGameALoneAltDoes) {
+  testutil::MachineFixture fx;
+  const std::string path = fx.root.str() + "/keys.txt";
+  host::InputRecorder recorder(path);
+  std::string why;
+  std::unique_ptr<host::Presenter> presenter = OpenWindow(fx.config, Drawing::kSurface, false, &why, &recorder);
+  if (!presenter) GTEST_SKIP() << "no SDL video: " << why;
+  const struct {
+    std::uint64_t retrace;
+    Uint32 type;
+    SDL_Keycode key;
+    Uint16 mod;
+  } keys[] = {
+      // Alt+Enter, the keys let go in the order pressed, then all in one
+      // retrace and the other way round.
+      {2, SDL_KEYDOWN, SDLK_LALT, KMOD_NONE},
+      {3, SDL_KEYDOWN, SDLK_RETURN, KMOD_LALT},
+      {4, SDL_KEYUP, SDLK_RETURN, KMOD_LALT},
+      {5, SDL_KEYUP, SDLK_LALT, KMOD_NONE},
+      {30, SDL_KEYDOWN, SDLK_LALT, KMOD_NONE},
+      {30, SDL_KEYDOWN, SDLK_RETURN, KMOD_LALT},
+      {30, SDL_KEYUP, SDLK_LALT, KMOD_NONE},
+      {30, SDL_KEYUP, SDLK_RETURN, KMOD_NONE},
+      // Alt alone.
+      {60, SDL_KEYDOWN, SDLK_LALT, KMOD_NONE},
+      {62, SDL_KEYUP, SDLK_LALT, KMOD_NONE},
+  };
+  for (std::uint64_t n = 1; n <= 90; ++n) {
+    for (const auto& k : keys)
+      if (k.retrace == n) PushKey(k.type, k.key, k.mod);
+    ASSERT_TRUE(presenter->OnRetrace(n));
+  }
+  // Both Alt+Enters switched the window, to the full screen and back.
+  EXPECT_EQ(SDL_GetWindowFlags(TheWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
+  EXPECT_EQ(BiosKeysWaiting(), 0);
+  recorder.Flush();
+  std::ifstream in(path);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  EXPECT_EQ(lines, std::vector<std::string>(
+                       {"62 key down lalt", std::to_string(62 + host::kAltTapRetraces) + " key up lalt"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, WindowTest, ::testing::Values(Drawing::kSurface, Drawing::kRenderer),
