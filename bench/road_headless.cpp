@@ -3,6 +3,8 @@
 // retraces (about 200 s of virtual time) by default, on level 3 unless a
 // level is given. Prints virtual seconds per CPU second of the process
 // (start-up included) and game frames (two retraces each) per CPU second.
+// A run counts only when it reached its last retrace (the script's snapshot
+// there was written).
 //
 //   bench_road_headless [RETRACES [LEVEL]] [more program options]
 #include <algorithm>
@@ -27,12 +29,17 @@ int main(int argc, char** argv) {
   }
   roadbench::WorkDir dir;
   std::vector<std::string> args = {"--headless", "--retraces", std::to_string(retraces), "--script",
-                                   roadbench::WriteScript(dir, retraces, {})};
+                                   roadbench::WriteScript(dir, retraces, {retraces})};
   for (const std::string& a : roadbench::RoadStart(level)) args.push_back(a);
   for (int i = first_option; i < argc; ++i) args.push_back(argv[i]);
   const roadbench::Finished f = roadbench::Wait(roadbench::Start(args, {}));
   if (f.code != 0 || f.cpu_seconds <= 0) {
     std::fprintf(stderr, "road_headless: the program ended with code %d\n", f.code);
+    return 1;
+  }
+  std::error_code ec;
+  if (!std::filesystem::exists(roadbench::MarkFile(dir, retraces), ec)) {
+    std::fprintf(stderr, "road_headless: the program ended before retrace %ld\n", retraces);
     return 1;
   }
   const double virtual_seconds = double(retraces) * roadbench::kRetraceSeconds;

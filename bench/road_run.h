@@ -52,8 +52,14 @@ class WorkDir {
   std::filesystem::path path_;
 };
 
+// The snapshot the script writes at retrace n: it exists only when the run
+// reached that retrace (a program that printed its help and ended did not).
+inline std::filesystem::path MarkFile(const WorkDir& dir, long n) {
+  return dir / ("mark_" + std::to_string(n) + ".png");
+}
+
 // Walks right and left (the camera scrolls both ways) until `until`, and
-// writes a snapshot at each retrace of `marks` into dir/mark_<n>.png.
+// writes a snapshot at each retrace of `marks` (MarkFile).
 inline std::string WriteScript(const WorkDir& dir, long until, const std::vector<long>& marks) {
   std::vector<std::pair<long, std::string>> events;
   for (long r = 200; r < until; r += 620) {
@@ -62,7 +68,7 @@ inline std::string WriteScript(const WorkDir& dir, long until, const std::vector
     events.push_back({r + 310, "key down left"});
     events.push_back({r + 600, "key up left"});
   }
-  for (long m : marks) events.push_back({m, "snapshot " + (dir / ("mark_" + std::to_string(m) + ".png")).string()});
+  for (long m : marks) events.push_back({m, "snapshot " + MarkFile(dir, m).string()});
   std::stable_sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   const std::string file = (dir / "walk.txt").string();
   std::ofstream out(file);

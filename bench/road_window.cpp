@@ -32,13 +32,13 @@ int main(int argc, char** argv) {
   const pid_t pid =
       roadbench::Start(args, {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}});
   using Clock = std::chrono::steady_clock;
-  if (!roadbench::WaitForFile(dir / ("mark_" + std::to_string(start_mark) + ".png"), pid)) {
+  if (!roadbench::WaitForFile(roadbench::MarkFile(dir, start_mark), pid)) {
     std::fprintf(stderr, "road_window: the program ended before retrace %ld (no window?)\n", start_mark);
     return 1;
   }
   const Clock::time_point wall_start = Clock::now();
   const double cpu_start = roadbench::ChildCpuSeconds(pid);
-  if (!roadbench::WaitForFile(dir / ("mark_" + std::to_string(end_mark) + ".png"), pid)) {
+  if (!roadbench::WaitForFile(roadbench::MarkFile(dir, end_mark), pid)) {
     std::fprintf(stderr, "road_window: the program ended before retrace %ld\n", end_mark);
     return 1;
   }

@@ -4,12 +4,13 @@
 // (pick_by_size.h); the generated file is put back after the input.
 //
 // A load of the whole level opens some 500 files through the virtual DOS, so
-// where the level keeps its files in tables (levels 1, 5 and 6) the level is
-// loaded once from the generated files, and each input is read the way the
-// level's load reads that one file: by the level's own table entry, through
-// its loader, into its slots or kinds, with the level's check of a byte
-// table. What the input took of the arena is given back afterwards. Every
-// image it gave is drawn as the playfield draws sprites.
+// the level is loaded once from the generated files, and each input is read
+// the way the level's load reads that one file: by the level's own table
+// entry where it keeps its files in tables (levels 1, 5 and 6; level 2 by
+// what a watched load read where), through its loader, into its slots or
+// kinds, with the level's check of a byte table. What the input took of the
+// arena is given back afterwards. Every image it gave is drawn as the
+// playfield draws sprites.
 #pragma once
 #include <algorithm>
 #include <cctype>
@@ -71,6 +72,11 @@ inline const LevelFolder& CopyLevelFolder(const std::string& name) {
   return copied.back();
 }
 
+// The generated file put back in the data root.
+inline void PutBackGenerated(const std::string& relative) {
+  fs::copy_file(GeneratedData() / relative, DataRoot() / relative, fs::copy_options::overwrite_existing);
+}
+
 // Runs read(file) in the level's folder with the input in place of the file.
 template <class Read>
 void ReadInputAs(const std::string& folder_name, const std::uint8_t* data, std::size_t size, Read read) {
@@ -81,34 +87,13 @@ void ReadInputAs(const std::string& folder_name, const std::uint8_t* data, std::
   if (!vpc::DosChDir(("\\" + folder_name).c_str())) std::abort();
   read(file);
   vpc::DosChDir("\\");
-  fs::copy_file(GeneratedData() / relative, DataRoot() / relative, fs::copy_options::overwrite_existing);
+  PutBackGenerated(relative);
 }
 
-// The whole level read by its load hook with the input in place of one file.
-// `prepare` puts the level's own state to its program-start values; `check`
-// runs after a load that did not stop.
-template <class Prepare, class Load, class Check>
-void LoadLevelWithInput(const std::string& folder_name, const std::uint8_t* data, std::size_t size, Prepare prepare,
-                        Load load, Check check) {
-  ReadInputAs(folder_name, data, size, [&](const std::string&) {
-    ResetFiles();
-    ResetGameState();
-    FormationOverride = 0;  // no draw by the clock: an input always loads the same way
-    prepare();
-    if (!RunGameCode(load)) return;
-    RunGameCode([] {
-      DrawAll(ImageSlots, kImageSlotCount);
-      DrawAll(ExtraImages, kExtraImageKinds);
-    });
-    check();
-  });
-}
-
-// The level loaded once from the generated files, as a level start loads it.
+// The level loaded from the files its folder holds now, as a level start
+// loads it; a load that stops ends the run.
 template <class Prepare, class Load>
-void LoadLevelOnce(const std::string& folder_name, Prepare prepare, Load load) {
-  static std::vector<std::string> loaded;
-  if (std::find(loaded.begin(), loaded.end(), folder_name) != loaded.end()) return;
+void RunLevelLoad(const std::string& folder_name, Prepare prepare, Load load) {
   CopyLevelFolder(folder_name);
   ResetFiles();
   ResetGameState();
@@ -117,6 +102,14 @@ void LoadLevelOnce(const std::string& folder_name, Prepare prepare, Load load) {
   if (!vpc::DosChDir(("\\" + folder_name).c_str())) std::abort();
   if (!RunGameCode(load)) std::abort();
   vpc::DosChDir("\\");
+}
+
+// The level loaded once from the generated files.
+template <class Prepare, class Load>
+void LoadLevelOnce(const std::string& folder_name, Prepare prepare, Load load) {
+  static std::vector<std::string> loaded;
+  if (std::find(loaded.begin(), loaded.end(), folder_name) != loaded.end()) return;
+  RunLevelLoad(folder_name, prepare, load);
   loaded.push_back(folder_name);
 }
 

@@ -7,7 +7,8 @@
 // no path (`..`, an absolute host path, a symbolic link) can leave a drive's
 // folder. The printer devices LPT1/LPT2 (and PRN, NUL) never touch host files.
 // A drive mapped read-only refuses to create, write or delete files and to
-// make directories (error 5).
+// make directories (error 5). A name the host has not the memory to look up
+// throws MachineError naming it: no DOS error code would tell the truth.
 #pragma once
 #include <cstdarg>
 #include <cstddef>

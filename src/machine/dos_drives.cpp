@@ -195,7 +195,9 @@ void DosReset() {
   ResetConsole();
 }
 
-bool DosChDir(const char* path) {
+namespace {
+
+bool ChDir(const char* path) {
   DosName n;
   int e = ParseName(path, &n);
   if (e != kErrNone) {
@@ -216,7 +218,7 @@ bool DosChDir(const char* path) {
   return true;
 }
 
-bool DosMkDir(const char* path) {
+bool MkDir(const char* path) {
   DosName n;
   int e = ParseName(path, &n);
   if (e == kErrNone && n.names_directory) e = n.dirs.empty() ? kErrAccessDenied : kErrPathNotFound;
@@ -237,6 +239,16 @@ bool DosMkDir(const char* path) {
   }
   SetError(e);
   return e == kErrNone;
+}
+
+}  // namespace
+
+bool DosChDir(const char* path) {
+  return LookUpName(path ? path : "", [&] { return ChDir(path); });
+}
+
+bool DosMkDir(const char* path) {
+  return LookUpName(path ? path : "", [&] { return MkDir(path); });
 }
 
 int DosGetDrive() { return g_current; }

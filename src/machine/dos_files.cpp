@@ -16,6 +16,8 @@
 #include <cerrno>
 #include <cstring>
 #include <limits>
+#include <new>
+#include <system_error>
 
 #include "machine/dos.h"
 #include "machine/dos_internal.h"
@@ -95,8 +97,7 @@ struct Target {
   bool read_only = false;  // the drive's
 };
 
-int Locate(const char* path, Target* t) {
-  if (!path || !*path) return kErrPathNotFound;
+int LocateName(const char* path, Target* t) {
   t->device = BareDevice(path);
   if (t->device != Device::kNone) return kErrNone;
   DosName n;
@@ -115,6 +116,11 @@ int Locate(const char* path, Target* t) {
     return e;
   }
   return kErrNone;
+}
+
+int Locate(const char* path, Target* t) {
+  if (!path || !*path) return kErrPathNotFound;
+  return LookUpName(path, [&] { return LocateName(path, t); });
 }
 
 int OpenFlags(int mode) {
@@ -151,13 +157,23 @@ bool Valid83Char(char c) {
   return std::strchr("!#$%&'()-@^_`{}~", c) != nullptr && c != '\0';
 }
 
+// A host call of a lookup that failed for want of memory: the lookup has no
+// answer, and "not found" would be false.
+[[noreturn]] void StopOutOfMemory(std::string_view name) { throw LookupOutOfMemory(name); }
+
+void StopIfOutOfMemory(const std::error_code& ec, std::string_view name) {
+  if (ec == std::errc::not_enough_memory) StopOutOfMemory(name);
+}
+
 // Reads what a host path is, keeping it inside the drive.
 int Inspect(const fs::path& root, const fs::path& path, const std::string& spelling, Entry* out) {
   std::error_code ec;
   fs::path real = fs::canonical(path, ec);
+  StopIfOutOfMemory(ec, spelling);
   if (ec) return kErrAccessDenied;  // a dangling link or an unreadable entry
   if (!InsideRoot(root, real)) return kErrAccessDenied;
   fs::file_status st = fs::status(real, ec);
+  StopIfOutOfMemory(ec, spelling);
   if (ec) return kErrAccessDenied;
   out->name = spelling;
   out->host = real;
@@ -174,6 +190,9 @@ int Inspect(const fs::path& root, const fs::path& path, const std::string& spell
 }  // namespace
 
 void SetError(int code) { g_error = code; }
+
+LookupOutOfMemory::LookupOutOfMemory(std::string_view name)
+    : MachineError(std::string(name) + ": not enough memory on the host to look the name up") {}
 
 std::string ToUpper(std::string_view s) {
   std::string r(s);
@@ -243,10 +262,15 @@ bool InsideRoot(const fs::path& root, const fs::path& inner) {
 int LookupEntry(const fs::path& root, const fs::path& dir, std::string_view name, Entry* out) {
   std::vector<std::string> hits;
   std::error_code ec;
-  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    std::string n = it->path().filename().string();
-    if (EqualNoCase(n, name)) hits.push_back(std::move(n));
+  try {
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+      std::string n = it->path().filename().string();
+      if (EqualNoCase(n, name)) hits.push_back(std::move(n));
+    }
+  } catch (const std::bad_alloc&) {
+    StopOutOfMemory(name);
   }
+  StopIfOutOfMemory(ec, name);
   if (hits.empty()) return kErrFileNotFound;
   std::sort(hits.begin(), hits.end());
   return Inspect(root, dir / hits.front(), hits.front(), out);
@@ -255,10 +279,15 @@ int LookupEntry(const fs::path& root, const fs::path& dir, std::string_view name
 std::vector<Entry> ListMatches(const fs::path& root, const fs::path& dir, std::string_view pattern) {
   std::vector<std::string> names;
   std::error_code ec;
-  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    std::string n = it->path().filename().string();
-    if (IsValid83(n) && Match83(pattern, n)) names.push_back(std::move(n));
+  try {
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+      std::string n = it->path().filename().string();
+      if (IsValid83(n) && Match83(pattern, n)) names.push_back(std::move(n));
+    }
+  } catch (const std::bad_alloc&) {
+    StopOutOfMemory(pattern);
   }
+  StopIfOutOfMemory(ec, pattern);
   // Sorted by the DOS name; of names that differ only by case the first in
   // host order stands for all of them, as a lookup by name would find it.
   std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
@@ -430,7 +459,9 @@ long DosFileLength(int handle) {
 
 int DosError() { return g_error; }
 
-bool DosFindFirst(const char* pattern, DosFindData* out) {
+namespace {
+
+bool FindFirst(const char* pattern, DosFindData* out) {
   if (!pattern || !*pattern || !out) {
     g_error = kErrFileNotFound;
     return false;
@@ -466,6 +497,12 @@ bool DosFindFirst(const char* pattern, DosFindData* out) {
   out->directory = found.directory;
   g_error = kErrNone;
   return true;
+}
+
+}  // namespace
+
+bool DosFindFirst(const char* pattern, DosFindData* out) {
+  return LookUpName(pattern ? pattern : "", [&] { return FindFirst(pattern, out); });
 }
 
 const std::string& DosPrinterLog() { return g_printer_log; }

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "machine/types.h"
+
 namespace vpc::dos {
 
 namespace fs = std::filesystem;
@@ -75,13 +77,34 @@ int WalkDirs(const Drive& drive, const std::vector<std::string>& dirs, fs::path*
 // Looks a name up in a host directory of a drive, ignoring case (of several
 // spellings the first in sorted order wins). Returns 0, kErrFileNotFound, or
 // kErrAccessDenied for an entry that leads outside the drive (a symbolic link)
-// or cannot be examined.
+// or cannot be examined. A lookup the host has not the memory for throws
+// LookupOutOfMemory naming `name` (a lack of memory is not a missing file).
 int LookupEntry(const fs::path& root, const fs::path& dir, std::string_view name, Entry* out);
 
 // Every entry of a host directory whose name is a valid 8.3 name matching the
 // pattern, sorted by their DOS (upper-case) names. Entries leading outside the
 // drive and entries that are neither files nor directories are left out.
+// Throws LookupOutOfMemory as LookupEntry does.
 std::vector<Entry> ListMatches(const fs::path& root, const fs::path& dir, std::string_view pattern);
+
+// A lookup the host had not the memory for (a folder it could not read):
+// "NAME: not enough memory on the host to look the name up". The run stops
+// as a fault of the host; no DOS error code would tell the truth.
+struct LookupOutOfMemory : MachineError {
+  explicit LookupOutOfMemory(std::string_view name);
+};
+
+// Runs `lookup` of the DOS name `name` as the program gave it; a lookup out
+// of memory on the way names that name rather than the part of it that was
+// being looked up.
+template <class Lookup>
+auto LookUpName(std::string_view name, Lookup lookup) {
+  try {
+    return lookup();
+  } catch (const LookupOutOfMemory&) {
+    throw LookupOutOfMemory(name);
+  }
+}
 
 // True when `inner` (canonical) is `root` (canonical) or lies below it.
 bool InsideRoot(const fs::path& root, const fs::path& inner);
