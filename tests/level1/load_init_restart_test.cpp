@@ -187,16 +187,14 @@ TEST_F(Level1Test, LongJumpsMirrorTheirAscentAndTheRestartUndoesThem) {
 
   Start();
   SetExtraLongJump();
-  StoreExtra(15);
-  StoreExtra(8);
+  // The six kinds a lost life takes go, in any order they were taken.
+  const int lost[] = {15, 16, 17, 8, 34, 23};
+  for (int kind : lost) StoreExtra(kind);
   StoreExtra(28);
-  StoreExtra(23);
   RestartAfterDeath();
   EXPECT_EQ(JumpProfileLength, 24);
   EXPECT_EQ(JumpProfile[0], 324);
-  EXPECT_EQ(ExtraNotCarried(15), 1);
-  EXPECT_EQ(ExtraNotCarried(8), 1);
-  EXPECT_EQ(ExtraNotCarried(23), 1);
+  for (int kind : lost) EXPECT_EQ(ExtraNotCarried(kind), 1) << kind;
   EXPECT_EQ(ExtraNotCarried(28), 0);  // not one the restart takes
 }
 

@@ -308,13 +308,17 @@ struct TakeRow {
   int slot, before;  // a slot set before the call (-1 none)
   int answer, points;
   int check_slot, check_value;  // -1 none
+  int energy = 0;               // the energy gained
 };
 
 TEST_F(Level2, TakeExtraRows) {
   const TakeRow rows[] = {
       {"rapid fire below", 1, 67, 900, 1400, -1, 0, 1, 100, 1012, -1},
       {"rapid fire below, too high", 1, 67, 900, 1300, -1, 0, 1, 0, 1012, 0},
-      {"energy at the crate", 1, 12, 1300, 500, -1, 0, 1, 100, -1, 0},
+      {"energy at the crate", 1, 12, 1300, 500, -1, 0, 1, 100, -1, 0, 150},
+      {"energy 12 elsewhere", 1, 12, 1200, 500, -1, 0, 1, 0, -1, 0, 2500},
+      {"energy 13", 1, 13, 1300, 500, -1, 0, 1, 0, -1, 0, 2500},
+      {"energy 14", 1, 14, 100, 100, -1, 0, 1, 0, -1, 0, 2500},
       {"collectible 55", 1, 55, 100, 100, -1, 0, 1, 250, 592, -1},
       {"collectible 58", 1, 58, 100, 100, -1, 0, 1, 250, -1, 0},
       {"weapon 0 below", 1, 38, 1000, 1300, -1, 0, 1, 150, 688, -1},
@@ -322,7 +326,7 @@ TEST_F(Level2, TakeExtraRows) {
       {"weapon extra 7 in the middle", 1, 7, 1250, 800, -1, 0, 1, 150, 518, 1},
       {"weapon extra 2 in the middle", 1, 2, 1100, 700, -1, 0, 1, 150, 519, 1},
       {"extra life only after the bonus sprite", 1, 26, 100, 100, 489, 1, 1, 0, 489, 1},
-      {"extra life", 1, 26, 100, 100, 489, 1000, 1, 0, 489, -1},
+      {"extra life", 1, 26, 100, 100, 489, 1000, 1, 0, 489, -1, 150},
       {"key into the inventory", 1, 15, 100, 100, -1, 0, 0, 150, -1, 0},
       {"first smart bomb", 1, 9, 100, 100, 302, 0, 0, 150, 302, 1},
       {"second smart bomb used at once", 1, 9, 100, 100, 302, 1, 1, 150, 302, 2},
@@ -341,8 +345,11 @@ TEST_F(Level2, TakeExtraRows) {
     EdgeYAbsPos = r.y;
     if (r.slot >= 0) ScriptSlots[r.slot] = r.before;
     Score = 0;
+    MaxEnergy = 9000;
+    Energy = 1000;
     EXPECT_EQ(Level2TakeExtra(r.kind), r.answer);
     EXPECT_EQ(Score, r.points);
+    EXPECT_EQ(Energy - 1000, r.energy);
     if (r.check_slot >= 0) {
       EXPECT_EQ(ScriptSlots[r.check_slot], r.check_value);
     }

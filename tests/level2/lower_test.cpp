@@ -1,10 +1,30 @@
-// Level 2 part 1 below the middle area in the level fixture: the shaft's
-// forced walks by band and the breakable wall of the lower level.
+// Level 2 part 1's zones in the level fixture: the burning spot beside the
+// crate's lift, and below the middle area the shaft's forced walks by band
+// and the breakable wall of the lower level.
 #include "level2_fixture.h"
 #include "platform/controls.h"
 
 namespace level2test {
 namespace {
+
+// The spot 1246 < X < 1274, 117 < Y < 133 of the crate's zone burns 100
+// energy a frame; a step onto its edge costs nothing.
+TEST_F(Level2, TheBurningSpotBesideTheCratesLiftCosts100AFrame) {
+  const struct {
+    int x, y;
+    bool inside;
+  } rows[] = {{1247, 118, true},  {1273, 132, true},  {1260, 125, true}, {1246, 125, false},
+              {1274, 125, false}, {1260, 117, false}, {1260, 133, false}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(testing::Message() << r.x << "," << r.y);
+    ResetSpriteTable();
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    MaxEnergy = Energy = 5000;
+    HeroAt(r.x, r.y);
+    Level2Part1UpperZones();
+    EXPECT_EQ(5000 - Energy, r.inside ? 100 : 0);
+  }
+}
 
 // On ground in the shaft the hero is walked left or right by the band of the
 // view's Y; between the bands, off the ground or beyond X 250 he is left alone.

@@ -113,14 +113,19 @@ TEST_F(Level2, RestartRows) {
 }
 
 TEST_F(Level2, RestartTakesOnlyKeysAndSmartBombsAway) {
-  StoreExtra(15);
-  StoreExtra(9);
-  StoreExtra(28);
-  Level2Checkpoint() = 0;
-  RestartLevel2(0, 0);
-  EXPECT_EQ(ExtraNotCarried(15), 1);
-  EXPECT_EQ(ExtraNotCarried(9), 1);
-  EXPECT_EQ(ExtraNotCarried(28), 0);
+  // Keys 15..17 and smart bombs 8..11, each alone: the bombs share one
+  // inventory slot, which keeps the kind taken first.
+  for (int kind : {15, 16, 17, 8, 9, 10, 11}) {
+    SCOPED_TRACE(kind);
+    InventoryCount = 0;
+    StoreExtra(kind);
+    StoreExtra(28);
+    ASSERT_EQ(ExtraNotCarried(kind), 0);
+    Level2Checkpoint() = 0;
+    RestartLevel2(0, 0);
+    EXPECT_EQ(ExtraNotCarried(kind), 1);
+    EXPECT_EQ(ExtraNotCarried(28), 0);
+  }
 }
 
 TEST_F(Level2, HeroFreeBounds) {

@@ -244,22 +244,30 @@ TEST_F(HooksTest, TargetCountsAndBlockSpots) {
 }
 
 TEST_F(HooksTest, TakeExtraRows) {
+  // weapon: the weapon held after the take; the hero holds 2 before, which
+  // no row here gives.
   const struct {
-    int part, x, y, kind, result, slot, value;
+    int part, x, y, kind, result, slot, value, weapon;
   } cases[] = {
-      {1, 501, 1001, 5, 1, 658, -1},  {1, 500, 1001, 5, 1, 658, 0},   {1, 1200, 1201, 39, 1, 514, -1},
-      {1, 1000, 1201, 38, 1, 503, 1}, {1, 400, 1260, 38, 1, 11, 1},    {1, 2000, 1001, 34, 0, 194, 1},
-      {1, 1999, 1001, 34, 1, 194, 0}, {1, 1630, 1139, 8, 0, 166, 1},   {1, 1630, 1140, 8, 1, 166, 0},
-      {1, 1704, 1300, 29, 0, 75, -1}, {1, 500, 500, 31, 0, 105, 1},    {2, 3299, 1291, 28, 0, 653, -1},
-      {2, 3751, 1441, 19, 1, 570, 1}, {2, 2800, 1099, 15, 0, 302, -1}, {3, 3751, 1441, 19, 1, 570, 0},
+      {1, 501, 1001, 5, 1, 658, -1, 1},   {1, 500, 1001, 5, 1, 658, 0, 2},
+      {1, 1200, 1201, 39, 1, 514, -1, 0}, {1, 1199, 1201, 6, 1, 515, -1, 1},
+      {1, 1000, 1201, 38, 1, 503, 1, 0},  {1, 400, 1260, 38, 1, 11, 1, 0},
+      {1, 2000, 1001, 34, 0, 194, 1, 2},  {1, 1999, 1001, 34, 1, 194, 0, 2},
+      {1, 1630, 1139, 8, 0, 166, 1, 2},   {1, 1630, 1140, 8, 1, 166, 0, 2},
+      {1, 1704, 1300, 29, 0, 75, -1, 2},  {1, 500, 500, 31, 0, 105, 1, 2},
+      {2, 3299, 1291, 28, 0, 653, -1, 2}, {2, 3751, 1441, 19, 1, 570, 1, 2},
+      {2, 2800, 1099, 15, 0, 302, -1, 2}, {3, 3751, 1441, 19, 1, 570, 0, 2},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.kind << " at " << c.x << "," << c.y);
     std::fill(ScriptSlots, ScriptSlots + 1000, 0);
     LEVELPART = c.part;
     EdgeXAbsPos = c.x;
     EdgeYAbsPos = c.y;
-    EXPECT_EQ(Level3TakeExtra(c.kind), c.result) << c.kind << " at " << c.x << "," << c.y;
-    EXPECT_EQ(ScriptSlots[c.slot], c.value) << c.kind << " at " << c.x << "," << c.y;
+    CurrentWeapon = 2;
+    EXPECT_EQ(Level3TakeExtra(c.kind), c.result);
+    EXPECT_EQ(ScriptSlots[c.slot], c.value);
+    EXPECT_EQ(CurrentWeapon, c.weapon);
   }
 }
 

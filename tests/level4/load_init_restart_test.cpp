@@ -1,5 +1,7 @@
 // Level 4's image sets, init (start view, collision colours, formation
 // picks), checkpoints and restart, on the generated data.
+#include <array>
+
 #include "engine/extras.h"
 #include "level4_fixture.h"
 #include "levels/level4/images.h"
@@ -229,25 +231,45 @@ TEST_F(Level4CheckpointTest, ArrivalResetsTheOldMarkerOfThePartOnly) {
 
 // ---- restart ----
 
+// The view a restart puts, in SetPosition's order after the view origin:
+// HeroAbsX, EdgeXAbsPos, EdgeYAbsPos, DisplayOffset, PageFlipCounter,
+// HorFineStep, HorByteOffset, PelPanning, PageBase, FineX.
 struct RestartRow {
-  int checkpoint, part, edge_x, edge_y, hero_x;
+  int checkpoint, part;
+  std::array<int, 10> view;
 };
 constexpr RestartRow kRestarts[] = {
-    {0, 1, 169, 162, 609},   {1, 1, 963, 162, 473},   {2, 1, 1699, 162, 140},  {3, 1, 2610, 162, 84},
-    {4, 1, 3370, 162, -137}, {6, 1, 4404, 162, -281}, {7, 2, 212, 306, 589},   {8, 2, 924, 290, 504},
-    {9, 3, 165, 1298, 639},  {10, 3, 1437, 930, 511}, {11, 3, 1757, 386, 443}, {12, 3, 2451, 658, 299},
+    {0, 1, {609, 169, 162, 8499, 112, 15, 20, 6, 18360, 3}},
+    {1, 1, {473, 963, 162, 8896, 112, 3, 420, 6, 18360, 3}},
+    {2, 1, {140, 1699, 162, 9264, 112, 3, 788, 6, 18360, 3}},
+    {3, 1, {84, 2610, 162, 9720, 112, 1, 1244, 2, 18360, 1}},
+    {4, 1, {-137, 3370, 162, 10100, 112, 1, 1624, 2, 18360, 1}},
+    {6, 1, {-281, 4404, 162, 10616, 107, 5, 2140, 2, 18360, 3}},
+    {7, 2, {589, 212, 306, 8521, 91, 5, 44, 2, 16308, 1}},
+    {8, 2, {504, 924, 290, 8877, 75, 5, 400, 2, 14580, 1}},
+    {9, 3, {639, 165, 1298, 8497, 105, 5, 20, 2, 17820, 1}},
+    {10, 3, {511, 1437, 930, 9133, 60, 6, 656, 4, 13284, 1}},
+    {11, 3, {443, 1757, 386, 9293, 8, 5, 816, 2, 7344, 1}},
+    {12, 3, {299, 2451, 658, 9640, 117, 2, 1164, 4, 19116, 1}},
 };
+
+std::array<int, 10> ViewNow() {
+  return {HeroAbsX,    EdgeXAbsPos,   EdgeYAbsPos, DisplayOffset, PageFlipCounter,
+          HorFineStep, HorByteOffset, PelPanning,  PageBase,      FineX};
+}
 
 // ScriptSlots a restart sets, by checkpoint.
 int Mark(int c, int slot) {
   struct M {
     int first, last, slot, value;
   } marks[] = {
-      {1, 12, 138, 1}, {1, 12, 0, 1},   {1, 12, 2, 1},    {1, 12, 3, 1},    {2, 12, 15, 1},  {2, 12, 16, 1},
-      {2, 12, 17, 1},  {2, 12, 33, 1},  {2, 12, 34, 2},   {2, 12, 35, 5},   {2, 2, 44, 3},   {3, 12, 55, 1},
-      {4, 6, 299, 1},  {4, 6, 301, 1},  {4, 6, 303, 1},   {4, 6, 305, 1},   {6, 12, 67, 2},  {6, 12, 68, 2},
-      {6, 12, 76, 1},  {6, 12, 80, 1},  {8, 8, 257, 1},   {8, 8, 259, 1},   {8, 8, 123, 6},  {9, 12, 108, -1},
-      {9, 12, 136, -1}, {11, 11, 188, 1}, {12, 12, 327, -1}, {12, 12, 188, 1}, {12, 12, 198, -1}, {12, 12, 199, -1},
+      {1, 12, 138, 1},  {1, 12, 0, 1},     {1, 12, 2, 1},    {1, 12, 3, 1},     {2, 12, 15, 1},
+      {2, 12, 16, 1},   {2, 12, 17, 1},    {2, 12, 33, 1},   {2, 12, 34, 2},    {2, 12, 35, 5},
+      {2, 2, 44, 3},    {3, 12, 55, 1},    {4, 6, 299, 1},   {4, 6, 301, 1},    {4, 6, 303, 1},
+      {4, 6, 305, 1},   {6, 12, 67, 2},    {6, 12, 68, 2},   {6, 12, 76, 1},    {6, 12, 77, 1},
+      {6, 12, 78, 1},   {6, 12, 79, 1},    {6, 12, 80, 1},   {8, 8, 257, 1},    {8, 8, 259, 1},
+      {8, 8, 123, 6},   {9, 12, 108, -1},  {9, 12, 136, -1}, {11, 12, 189, 0},  {11, 12, 190, 0},
+      {11, 11, 188, 1}, {12, 12, 327, -1}, {12, 12, 188, 1}, {12, 12, 198, -1}, {12, 12, 199, -1},
   };
   for (const M& m : marks)
     if (m.slot == slot && m.first <= c && c <= m.last) return m.value;
@@ -255,8 +277,9 @@ int Mark(int c, int slot) {
 }
 
 TEST_F(Level4CheckpointTest, RestartPutsBackMapPartImagesViewAndMarks) {
-  const int checked[] = {138, 0, 2, 3, 15, 16, 17, 33, 34, 35, 44, 55, 299, 301, 303, 305,
-                         67, 68, 76, 80, 257, 259, 123, 108, 136, 188, 327, 198, 199};
+  const int checked[] = {138, 0,   2,   3,   15,  16,  17,  33,  34,  35, 44, 55,
+                         299, 301, 303, 305, 67,  68,  76,  77,  78,  79, 80, 257,
+                         259, 123, 108, 136, 189, 190, 188, 327, 198, 199};
   for (const RestartRow& r : kRestarts) {
     SCOPED_TRACE(r.checkpoint);
     LEVELPART = 3;
@@ -267,15 +290,14 @@ TEST_F(Level4CheckpointTest, RestartPutsBackMapPartImagesViewAndMarks) {
     CheckpointFlashTimer = 0;
     RestartLevel4(4000, 400);
     EXPECT_EQ(LEVELPART, r.part);
-    EXPECT_EQ(EdgeXAbsPos, r.edge_x);
-    EXPECT_EQ(EdgeYAbsPos, r.edge_y);
-    EXPECT_EQ(HeroAbsX, r.hero_x);
+    EXPECT_EQ(ViewOrigin, 95244);
+    EXPECT_EQ(ViewNow(), r.view);
     EXPECT_EQ(Level4Checkpoint, r.checkpoint);
     EXPECT_EQ(CheckpointFlashTimer, 1);
     for (int slot : checked) EXPECT_EQ(ScriptSlots[slot], Mark(r.checkpoint, slot)) << "slot " << slot;
     // The map of the part: its floor under the view.
-    const int floor_row = (r.edge_y + 126) / 16;
-    const int column = (r.edge_x - 80) / 8;
+    const int floor_row = (r.view[2] + 126) / 16;
+    const int column = (r.view[1] - 80) / 8;
     EXPECT_EQ(SheetAt(column, floor_row), 0) << column << "," << floor_row;
     EXPECT_TRUE(TileAt(column, floor_row) == 160 || TileAt(column, floor_row) == 161);
     // The images of the part.
@@ -301,7 +323,10 @@ TEST_F(Level4CheckpointTest, RestartPutsBackMapPartImagesViewAndMarks) {
     }
     if (r.checkpoint == 11) {
       const int blocks[] = {159, 40, 41};
-      for (int i = 0; i < 3; ++i) EXPECT_EQ(TileAt(203 + i, 28), blocks[i]);
+      for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(SheetAt(203 + i, 28), 1);
+        EXPECT_EQ(TileAt(203 + i, 28), blocks[i]);
+      }
     }
     // The next flash frame draws the final marker and removes the marker sprite.
     Level4FlashRestart();

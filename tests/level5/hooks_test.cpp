@@ -346,10 +346,29 @@ TEST_F(HookTest, TakeExtraRows) {
   EXPECT_EQ(Level5TakeExtra(26), 1);
   EXPECT_EQ(Lives, 9);
   EXPECT_EQ(ScriptSlots[kSpot26], -1);
-  // More maximum energy stops at 9000.
+  // More maximum energy: 1500 more, stopping at 9000.
+  MaxEnergy = 6000;
+  Level5TakeExtra(33);
+  EXPECT_EQ(MaxEnergy, 7500);
   MaxEnergy = 8000;
   Level5TakeExtra(33);
   EXPECT_EQ(MaxEnergy, 9000);
+
+  // The shot-up extra of part 1 (kind 0 west of X 500 below Y 1000): one
+  // shot more up to 5, and weapon 2.
+  LEVELPART = 1;
+  EdgeXAbsPos = 400;
+  EdgeYAbsPos = 1100;
+  const int shots[][2] = {{3, 4}, {4, 5}, {5, 5}, {7, 7}};
+  for (const auto& c : shots) {
+    SCOPED_TRACE(c[0]);
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    MaxShots = c[0];
+    CurrentWeapon = 1;
+    EXPECT_EQ(Level5TakeExtra(0), 1);
+    EXPECT_EQ(MaxShots, c[1]);
+    EXPECT_EQ(CurrentWeapon, 2);
+  }
 }
 
 TEST_F(HookTest, HeroFreeBoxes) {

@@ -1,5 +1,6 @@
 // Level 5's load, init and restart hooks and the developer start, called
 // in-process on the generated data.
+#include <array>
 #include <fstream>
 
 #include "engine/extras.h"
@@ -107,24 +108,30 @@ TEST_F(LoadTest, InitPlacesTheStartAndSetsTheCollisionColours) {
 // Every restart row: the place, the part, the swim flags and what else the
 // row sets, and the checkpoint stored again at once.
 TEST_F(LoadTest, EveryRestartRow) {
+  // A value no row writes: the swim flags and the camera mode keep it where
+  // the row leaves them alone.
+  constexpr int kKept = -7;
+  // view: SetPosition's values after the view origin (HeroAbsX, EdgeXAbsPos,
+  // EdgeYAbsPos, DisplayOffset, PageFlipCounter, HorFineStep, HorByteOffset,
+  // PelPanning, PageBase, FineX).
   struct Row {
     int checkpoint, part4;
-    int hero_x, x, y, offset, page_base;
+    std::array<int, 10> view;
     int part, not_diving, camera, fish, scroll_step, map_width, stored;
   } rows[] = {
-      {0, 0, 584, 126, 226, 8478, 7668, 1, 1, 1, 0, 7, 500, 0},
-      {1, 0, 593, 689, 338, 8759, 19764, 1, 1, 1, 0, 7, 500, 1},
-      {2, 0, 573, 377, 1507, 8603, 22788, 1, 0, 1, 0, 7, 500, 2},
-      {3, 0, 503, 1426, 835, 9128, 20628, 1, 0, 1, 0, 7, 500, 3},
-      {4, 0, 327, 2306, 308, 9568, 16524, 2, 1, 1, 0, 7, 500, 4},
-      {5, 0, 245, 2244, 914, 9537, 11556, 2, 0, 1, 0, 7, 500, 5},
-      {6, 0, 279, 2364, 1805, 9597, 19764, 2, 0, 1, 0, 7, 500, 6},
-      {7, 0, 391, 2115, 2573, 9472, 14688, 2, 0, 1, 0, 7, 500, 7},
-      {8, 0, 572, 1699, 2061, 9264, 12204, 3, 0, 1, 0, 0, 500, 8},
-      {9, 0, 435, 1769, 3250, 9299, 17388, 3, 0, 1, 2, 0, 500, 9},
-      {10, 0, 463, 3393, 3235, 10111, 15768, 3, 1, 0, 2, 0, 500, 10},
-      {11, 0, 589, 131, 365, 8480, 22680, 4, 1, 1, 2, 7, 80, 11},
-      {7, 1, 522, 394, 141, 8828, 15876, 4, 1, 1, 2, 7, 80, 0},
+      {0, 0, {584, 126, 226, 8478, 11, 13, 16, 2, 7668, 1}, 1, kKept, kKept, 0, 7, 500, 0},
+      {1, 0, {593, 689, 338, 8759, 123, 15, 280, 6, 19764, 3}, 1, kKept, kKept, 0, 7, 500, 1},
+      {2, 0, {573, 377, 1507, 8603, 151, 14, 124, 4, 22788, 3}, 1, 0, kKept, 0, 7, 500, 2},
+      {3, 0, {503, 1426, 835, 9128, 131, 1, 652, 2, 20628, 1}, 1, 0, kKept, 0, 7, 500, 3},
+      {4, 0, {327, 2306, 308, 9568, 93, 1, 1092, 2, 16524, 1}, 2, 1, kKept, 0, 7, 500, 4},
+      {5, 0, {245, 2244, 914, 9537, 47, 6, 1060, 4, 11556, 1}, 2, 0, kKept, 0, 7, 500, 5},
+      {6, 0, {279, 2364, 1805, 9597, 123, 8, 1120, 0, 19764, 1}, 2, 0, kKept, 0, 7, 500, 6},
+      {7, 0, {391, 2115, 2573, 9472, 76, 3, 996, 6, 14688, 3}, 2, 0, kKept, 0, 7, 500, 7},
+      {8, 0, {572, 1699, 2061, 9264, 53, 3, 788, 6, 12204, 1}, 3, 0, 1, 0, 0, 500, 8},
+      {9, 0, {435, 1769, 3250, 9299, 101, 14, 820, 4, 17388, 1}, 3, 0, 1, 2, 0, 500, 9},
+      {10, 0, {463, 3393, 3235, 10111, 86, 15, 1632, 6, 15768, 3}, 3, 1, 0, 2, 0, 500, 10},
+      {11, 0, {589, 131, 365, 8480, 150, 13, 16, 2, 22680, 3}, 4, 1, 1, 2, 7, 80, 11},
+      {7, 1, {522, 394, 141, 8828, 84, 1, 136, 2, 15876, 1}, 4, 1, 1, 2, 7, 80, 0},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << "checkpoint " << r.checkpoint << " part4 " << r.part4);
@@ -134,18 +141,19 @@ TEST_F(LoadTest, EveryRestartRow) {
     Level5Part4Reached = r.part4;
     Level5Marker1Shown = 1;
     Level5ScrollStep = 7;
-    CameraMode = 1;
+    CameraMode = kKept;
     ScriptSlots[kFishArena] = 0;
-    HeroFigureA = HeroFigureB = 1;
+    HeroFigureA = HeroFigureB = kKept;
     JumpProfileLength = kHighJumpLength;
     CameraLeftLimit = 500;
+    CameraRightLimit = 600;
     PaletteChoice = 2;
     RestartLevel5(1, 2);
-    EXPECT_EQ(HeroAbsX, r.hero_x);
-    EXPECT_EQ(EdgeXAbsPos, r.x);
-    EXPECT_EQ(EdgeYAbsPos, r.y);
-    EXPECT_EQ(DisplayOffset, r.offset);
-    EXPECT_EQ(PageBase, r.page_base);
+    EXPECT_EQ(ViewOrigin, 95244);
+    EXPECT_EQ(
+        (std::array<int, 10>{HeroAbsX, EdgeXAbsPos, EdgeYAbsPos, DisplayOffset, PageFlipCounter,
+                             HorFineStep, HorByteOffset, PelPanning, PageBase, FineX}),
+        r.view);
     EXPECT_EQ(LEVELPART, r.part);
     EXPECT_EQ(HeroFigureA, r.not_diving);
     EXPECT_EQ(HeroFigureB, r.not_diving);
