@@ -6,6 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh --test
 bash scripts/check-layers.sh
+bash scripts/check-slots.sh
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELDO_SANITIZE=ON >/dev/null
 cmake --build build/test
 cd build/test

@@ -289,7 +289,7 @@ TEST_F(HooksTest, ExtraThirtyThreeLimitsAndTheSuperWeapon) {
   CurrentWeapon = 1, MaxShots = 3, ShotRange = 9, FireNeedsCadence = 1;
   std::uint8_t* shot_image = HeroShotImage;
   EXPECT_EQ(Level3TakeExtra(32), 1);
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(ScriptSlots[517 + i], LevelVars[13 + i]);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(ScriptSlots[kSavedWeaponSlot + i], LevelVars[kSavedWeaponVar + i]);
   EXPECT_EQ(ScriptSlots[kSavedShotsSlot], 3);
   EXPECT_EQ(SavedShotImage, shot_image);
   EXPECT_EQ(HeroShotImage, ImageSlots[75]);

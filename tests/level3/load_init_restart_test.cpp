@@ -69,13 +69,13 @@ TEST_F(LoadTest, VariantMarksAndFormationPicksByOverride) {
     LoadLevel3();
     InitLevel3();
     EXPECT_EQ(VampireVariant, c.variant);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(LevelVars[25 + i], c.marks[i]) << i;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(LevelVars[kPathMarkVar + i], c.marks[i]) << i;
     for (int i = 0; i < 9; ++i) {
       if (c.picks[i] == -1) {
-        EXPECT_GE(LevelVars[29 + i], 1) << i;
-        EXPECT_LE(LevelVars[29 + i], 4) << i;
+        EXPECT_GE(LevelVars[kFormationVar + i], 1) << i;
+        EXPECT_LE(LevelVars[kFormationVar + i], 4) << i;
       } else {
-        EXPECT_EQ(LevelVars[29 + i], c.picks[i]) << i;
+        EXPECT_EQ(LevelVars[kFormationVar + i], c.picks[i]) << i;
       }
     }
     ResetArenas();
@@ -95,8 +95,8 @@ TEST_F(LoadTest, DrawnAtRandomEveryPickStaysInItsRange) {
   for (int round = 0; round < 20; ++round) {
     InitLevel3();
     for (int i = 0; i < 9; ++i) {
-      EXPECT_GE(LevelVars[29 + i], i >= 3 && i <= 5 ? 1 : 0) << i;
-      EXPECT_LE(LevelVars[29 + i], high[i]) << i;
+      EXPECT_GE(LevelVars[kFormationVar + i], i >= 3 && i <= 5 ? 1 : 0) << i;
+      EXPECT_LE(LevelVars[kFormationVar + i], high[i]) << i;
     }
   }
 }

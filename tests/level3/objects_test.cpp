@@ -254,9 +254,10 @@ TEST_F(ObjectsTest, SpringBoardPushDropFerryAndBounces) {
 TEST_F(ObjectsTest, LoweredMonsterTouchedAndShotInOneFrameBurstsOnce) {
   View(800, 1100);
   for (int f = 0; f < 40 && ScriptSlots[kLoweredMonsterState] != 2; ++f)
-    LoweredMonster({.key_a = 6056, .key_b = 6057, .view_x = EdgeXAbsPos, .state_slot = 91, .walk_slot = 92,
-                    .hits_slot = 93, .limit_x = 1314, .stop_x = 780, .floor_y = 1201, .pause = 50, .burst_key = 200,
-                    .fragment1 = 6068, .fragment2 = 6069, .fragment3 = 6070, .trigger_x = 731});
+    LoweredMonster({.key_a = 6056, .key_b = 6057, .view_x = EdgeXAbsPos, .state_slot = kLoweredMonsterState,
+                    .walk_slot = kLoweredMonsterWalk, .hits_slot = kLoweredMonsterHits, .limit_x = 1314, .stop_x = 780,
+                    .floor_y = 1201, .pause = 50, .burst_key = 200, .fragment1 = 6068, .fragment2 = 6069,
+                    .fragment3 = 6070, .trigger_x = 731});
   ASSERT_EQ(ScriptSlots[kLoweredMonsterState], 2);
   EXPECT_EQ(Y(6056), 1192);
   // Bring the hero onto it and count the fourth hit.
@@ -264,9 +265,10 @@ TEST_F(ObjectsTest, LoweredMonsterTouchedAndShotInOneFrameBurstsOnce) {
   View(SpriteX[a] - 62, SpriteY[a] - 80);
   ScriptSlots[kLoweredMonsterHits] = 4;
   const int explosions_before = SpriteCount;
-  LoweredMonster({.key_a = 6056, .key_b = 6057, .view_x = EdgeXAbsPos, .state_slot = 91, .walk_slot = 92,
-                  .hits_slot = 93, .limit_x = 1314, .stop_x = 780, .floor_y = 1201, .pause = 50, .burst_key = 200,
-                  .fragment1 = 6068, .fragment2 = 6069, .fragment3 = 6070, .trigger_x = 731});
+  LoweredMonster({.key_a = 6056, .key_b = 6057, .view_x = EdgeXAbsPos, .state_slot = kLoweredMonsterState,
+                  .walk_slot = kLoweredMonsterWalk, .hits_slot = kLoweredMonsterHits, .limit_x = 1314, .stop_x = 780,
+                  .floor_y = 1201, .pause = 50, .burst_key = 200, .fragment1 = 6068, .fragment2 = 6069,
+                  .fragment3 = 6070, .trigger_x = 731});
   EXPECT_EQ(ScriptSlots[kLoweredMonsterState], 3);
   EXPECT_EQ(SpriteCount, explosions_before + 1);
   EXPECT_EQ(Energy, 9000);
@@ -275,11 +277,12 @@ TEST_F(ObjectsTest, LoweredMonsterTouchedAndShotInOneFrameBurstsOnce) {
 TEST_F(ObjectsTest, HatchMonsterResetByABandDeadOneIncluded) {
   auto run = [] {
     HatchMonster({.x1 = 1810, .x2 = 2390, .k1 = 6091, .k2 = 6092, .k3 = 6093, .k4 = 6094, .x = 2054, .y = 827,
-                  .dead = 137, .look = 138, .dir = 139, .pause_slot = 140, .hits = 149, .column = 240, .row = 53,
+                  .dead = kHatch1Dead, .look = kHatch1Look, .dir = kHatch1Dir,
+                  .pause_slot = kHatch1Pause, .hits = kHatch1Hits, .column = 240, .row = 53,
                   .down_sheet = 2, .down_tile = 101, .up_sheet = 3, .up_tile = 201, .wait = 20, .burst1 = 219,
                   .burst2 = 220, .burst3 = 221, .shot_left = 2044, .spare = 834, .shot_right = 2088, .shot_bottom = 932,
-                  .shot_x = 2068, .shot_y = 840, .shot_slot = 540, .clear_slot = 541, .shot_key = 6325,
-                  .shot_burst_key = 200});
+                  .shot_x = 2068, .shot_y = 840, .shot_slot = kHatch1Shot, .clear_slot = kHatch1ShotClear,
+                  .shot_key = 6325, .shot_burst_key = 200});
   };
   LoadTheMap();
   View(2000, 800);

@@ -89,13 +89,13 @@ class RisingPairTest : public Part2Test {
   static constexpr int kKey1 = 6216, kKey2 = 6217;
   static void Left() {
     RisingPairWalkLeft({.key1 = kKey1, .key2 = kKey2, .trigger_x = 3795, .trigger_y = 722, .x = 3906, .y = 788,
-                        .pause_slot = 262, .phase_slot = 263, .hit_slot = 264, .pause = 20, .stop_x = 3830,
-                        .burst_key = 200, .frame_slot = 610});
+                        .pause_slot = kPair1Pause, .phase_slot = kPair1Phase, .hit_slot = kPair1Hits, .pause = 20,
+                        .stop_x = 3830, .burst_key = 200, .frame_slot = kPair1Frame});
   }
   static void Right() {
     RisingPairWalkRight({.key1 = kKey1, .key2 = kKey2, .trigger_x = 3795, .trigger_y = 722, .x = 3806, .y = 788,
-                         .pause_slot = 262, .phase_slot = 263, .hit_slot = 264, .pause = 20, .stop_x = 3830,
-                         .burst_key = 200, .frame_slot = 610});
+                         .pause_slot = kPair1Pause, .phase_slot = kPair1Phase, .hit_slot = kPair1Hits, .pause = 20,
+                         .stop_x = 3830, .burst_key = 200, .frame_slot = kPair1Frame});
   }
   // Triggers the pair, lets it rise out of the floor (16 frames) and waits
   // out the one frame of pause before the walk.
@@ -198,8 +198,8 @@ class GrowingHazardTest : public Part2Test {
   // The first hazard of the middle floor.
   static void Run() {
     GrowingHazard({.x1 = 3300, .x2 = 3900, .y1 = 500, .y2 = 1300, .k1 = 6240, .k2 = 6250, .k3 = 6241, .k4 = 6251,
-                   .upper_x = 3620, .upper_y = 1132, .lower_x = 3622, .lower_y = 1164, .phase_slot = 281,
-                   .hold_slot = 282, .pause = 60, .hold_frames = 25});
+                   .upper_x = 3620, .upper_y = 1132, .lower_x = 3622, .lower_y = 1164, .phase_slot = kLeverHazardPhase,
+                   .hold_slot = kLeverHazardHold, .pause = 60, .hold_frames = 25});
   }
 };
 

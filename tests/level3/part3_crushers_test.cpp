@@ -140,7 +140,7 @@ TEST_F(CrusherChoiceTest, OnlyCrushersStillStandingAreChosenAndTheLastEndsThePha
       ScriptSlots[kCrusherRunning] = 0;
       ScriptSlots[kCrushersChosen] = 1;
       ScriptSlots[kBossPhase] = 0;
-      for (int n = 0; n < 3; ++n) ScriptSlots[347 + n] = c.hits[n];
+      for (int n = 0; n < 3; ++n) ScriptSlots[kCrusher1Hits + n] = c.hits[n];
       for (int s = 665; s <= 667; ++s) ScriptSlots[s] = -1;  // no bursts
       Level3Part3();
       if (ScriptSlots[kBossPhase] == 1) seen.insert(0);

@@ -66,7 +66,7 @@ struct EndRoomWatch {
     }
     lowest_energy = std::min(lowest_energy, Energy);
     for (int g = 0; g < 3; ++g)
-      if (destroyed[g] < 0 && ScriptSlots[347 + g] == -1) destroyed[g] = int(n);
+      if (destroyed[g] < 0 && ScriptSlots[kCrusher1Hits + g] == -1) destroyed[g] = int(n);
     if (wall_phase < 0 && ScriptSlots[kBossPhase] == 1) wall_phase = int(n);
     const int hits = ScriptSlots[kEndWallHits];
     if (wall_phase >= 0 && hits >= 0) {

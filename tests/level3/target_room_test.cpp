@@ -134,7 +134,7 @@ TEST_F(TargetRoomTest, TheTeleporterSoundsHoldsTwentyOneFramesThenCarriesTheHero
   EXPECT_EQ(EdgeYAbsPos, 834);
   const int pauses[7] = {-20, -2, -25, -35, -45, -55, -65};
   // (the realm's traps may have counted one frame of the teleport's own)
-  for (int i = 0; i < 7; ++i) EXPECT_NEAR(ScriptSlots[187 + i], pauses[i], 1) << i;
+  for (int i = 0; i < 7; ++i) EXPECT_NEAR(ScriptSlots[kRealmTrapPauseFirst + i], pauses[i], 1) << i;
 }
 
 TEST_F(TargetRoomTest, RestoreBrokenDoorsFromLevelVars) {

@@ -33,11 +33,16 @@ class Level4ObjectsFixture : public Level4Test {
   }
 };
 
-// A gunner on any free ScriptSlots (10..15).
+// Free ScriptSlots for the routines under test, ten of each.
+inline constexpr int kFreeSlots = 10;
+inline constexpr int kMoreFreeSlots = 20;
+
+// A gunner on any free ScriptSlots.
 inline constexpr DragonflyGunnerArgs kGunner = {.left = 900, .top = 0, .right = 1100, .bottom = 300, .body = 80,
                                                 .tail = 81, .wings = 82, .bullet1 = 83, .bullet2 = 84,
-                                                .bullet_end_x = 900, .x = 1300, .base_y = 50, .hold_slot = 10,
-                                                .phase_slot = 11, .shot_slot = 12, .pattern_slot = 13,
-                                                .rotor_slot = 14, .hit_slot = 15};
+                                                .bullet_end_x = 900, .x = 1300, .base_y = 50, .hold_slot = kFreeSlots,
+                                                .phase_slot = kFreeSlots + 1, .shot_slot = kFreeSlots + 2,
+                                                .pattern_slot = kFreeSlots + 3, .rotor_slot = kFreeSlots + 4,
+                                                .hit_slot = kFreeSlots + 5};
 
 }  // namespace level4test

@@ -67,12 +67,17 @@ TEST_F(Level4HazardsTest, FreeBoltShowsNFramesInACycleOfNPlus129) {
 TEST_F(Level4HazardsTest, ChainedBoltsRunAWaveAndTheGateHoldsTheLead) {
   LevelVars[kLightningFormationVar] = 1;
   auto row = [] {
-    LightningTrap({.x1 = 0, .y1 = 0, .x2 = 1000, .y2 = 300, .key = 1037, .x = 296, .y = 230, .timer_slot = 441,
-                   .gate_slot = 446, .next_slot = 442, .last_slot = 445, .first = 0, .duration = 80});
-    LightningTrap({.x1 = 0, .y1 = 0, .x2 = 1000, .y2 = 300, .key = 1041, .x = 400, .y = 166, .timer_slot = 445,
-                   .gate_slot = 446, .next_slot = kNoNextBolt, .last_slot = 445, .first = 1, .duration = 75});
-    LightningTrap({.x1 = 0, .y1 = 0, .x2 = 1000, .y2 = 300, .key = 1038, .x = 328, .y = 214, .timer_slot = 442,
-                   .gate_slot = 446, .next_slot = 445, .last_slot = 445, .first = 1, .duration = 70});
+    LightningTrap({.x1 = 0, .y1 = 0, .x2 = 1000, .y2 = 300, .key = 1037, .x = 296, .y = 230,
+                   .timer_slot = kLightningClockFirst, .gate_slot = kLightningGate,
+                   .next_slot = kLightningClockFirst + 1, .last_slot = kLightningClockFirst + 4, .first = 0,
+                   .duration = 80});
+    LightningTrap({.x1 = 0, .y1 = 0, .x2 = 1000, .y2 = 300, .key = 1041, .x = 400, .y = 166,
+                   .timer_slot = kLightningClockFirst + 4, .gate_slot = kLightningGate, .next_slot = kNoNextBolt,
+                   .last_slot = kLightningClockFirst + 4, .first = 1, .duration = 75});
+    LightningTrap({.x1 = 0, .y1 = 0, .x2 = 1000, .y2 = 300, .key = 1038, .x = 328, .y = 214,
+                   .timer_slot = kLightningClockFirst + 1, .gate_slot = kLightningGate,
+                   .next_slot = kLightningClockFirst + 4, .last_slot = kLightningClockFirst + 4, .first = 1,
+                   .duration = 70});
   };
   row();
   EXPECT_TRUE(Alive(1037));  // the lead starts at once

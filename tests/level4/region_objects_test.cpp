@@ -35,9 +35,12 @@ class Level4ObjectsTest : public Level4ObjectsFixture {
 // ScriptSlots do here.
 // SkullPair over the zone 900..1100 x 0..300, skulls beating between 700 and 760 at base y 0.
 constexpr SkullPairArgs kPair = {.x1 = 900, .y1 = 0, .x2 = 1100, .y2 = 300, .left_key = 30, .right_key = 31,
-                                 .hit_slot = 10, .hover_slot = 11, .direction_slot = 12, .flash_slot = 13,
-                                 .left_x = 700, .base_y = 0, .right_x = 760, .burst_key = 32,
-                                 .small_keys = {40, 41, 42, 43}, .small_slots = {20, 21, 22, 23, 24, 25, 26, 27}};
+                                 .hit_slot = kFreeSlots, .hover_slot = kFreeSlots + 1, .direction_slot = kFreeSlots + 2,
+                                 .flash_slot = kFreeSlots + 3, .left_x = 700, .base_y = 0, .right_x = 760,
+                                 .burst_key = 32, .small_keys = {40, 41, 42, 43},
+                                 .small_slots = {kMoreFreeSlots, kMoreFreeSlots + 1, kMoreFreeSlots + 2,
+                                                 kMoreFreeSlots + 3, kMoreFreeSlots + 4, kMoreFreeSlots + 5,
+                                                 kMoreFreeSlots + 6, kMoreFreeSlots + 7}};
 void Skulls() { SkullPair(kPair); }
 
 TEST_F(Level4ObjectsTest, SkullPairStartsRightHoversAndBurstsIntoFour) {
@@ -92,9 +95,10 @@ TEST_F(Level4ObjectsTest, SkullPairAtStartsAtItsXAndHoversOnItsOwnSlot) {
 
 TEST_F(Level4ObjectsTest, SmallSkullTakesFourHitsAndMovesBySpeed) {
   for (int speed : {1, 2}) {
-    const SmallSkullArgs small = {.x1 = 900, .y1 = 0, .x2 = 1100, .y2 = 300, .key = 40, .hit_slot = 10,
-                                  .hover_slot = 11, .direction_slot = 12, .flash_slot = 13, .left_x = 700,
-                                  .base_y = 0, .right_x = 760, .burst_key = 32, .speed = speed};
+    const SmallSkullArgs small = {.x1 = 900, .y1 = 0, .x2 = 1100, .y2 = 300, .key = 40, .hit_slot = kFreeSlots,
+                                  .hover_slot = kFreeSlots + 1, .direction_slot = kFreeSlots + 2,
+                                  .flash_slot = kFreeSlots + 3, .left_x = 700, .base_y = 0, .right_x = 760,
+                                  .burst_key = 32, .speed = speed};
     ScriptSlots[small.hit_slot] = 0;
     Frame();
     SmallSkull(small);
@@ -179,11 +183,13 @@ TEST_F(Level4ObjectsTest, ScissorsAtTheHeroCost5000AndSnapping15) {
 
 TEST_F(Level4ObjectsTest, DragonflyEntersOffScreenAndBurstsPastEndX) {
   constexpr DragonflyFlightArgs kWest = {.body = 80, .tail = 81, .wings = 82, .ignored = 0, .base_y = 50, .dx = -3,
-                                         .base_slot = 10, .phase_slot = 11, .count_slot = 12, .state_slot = 13,
-                                         .rotor_slot = 14, .end_x = 900};
+                                         .base_slot = kFreeSlots, .phase_slot = kFreeSlots + 1,
+                                         .count_slot = kFreeSlots + 2, .state_slot = kFreeSlots + 3,
+                                         .rotor_slot = kFreeSlots + 4, .end_x = 900};
   constexpr DragonflyFlightArgs kEast = {.body = 90, .tail = 91, .wings = 92, .ignored = 0, .base_y = 50, .dx = 3,
-                                         .base_slot = 20, .phase_slot = 21, .count_slot = 22, .state_slot = 23,
-                                         .rotor_slot = 24, .end_x = 9999};
+                                         .base_slot = kMoreFreeSlots, .phase_slot = kMoreFreeSlots + 1,
+                                         .count_slot = kMoreFreeSlots + 2, .state_slot = kMoreFreeSlots + 3,
+                                         .rotor_slot = kMoreFreeSlots + 4, .end_x = 9999};
   DragonflyFlight(kWest);
   EXPECT_EQ(X(80), 1160);
   EXPECT_EQ(X(81), 1176);
@@ -268,9 +274,12 @@ constexpr DragonflyDropsExtraArgs kGroup = {
     .left = 900, .top = 0, .right = 1100, .bottom = 300, .body1 = 80, .tail1 = 81, .wings1 = 82, .body2 = 83,
     .tail2 = 84, .wings2 = 85, .body3 = 86, .tail3 = 87, .wings3 = 88, .body4 = 89, .tail4 = 90, .wings4 = 91,
     .ignored = 0, .base_y = 50, .drift = 0, .drift_left_x = 0, .drift_right_x = 0, .stagger = 0, .dx = -3,
-    .end_x = 0, .hit_limit = 3, .hit1 = 10, .hit2 = 11, .hit3 = 12, .hit4 = 13, .phase1 = 14, .phase2 = 15,
-    .phase3 = 16, .phase4 = 17, .base1 = 18, .base2 = 19, .base3 = 20, .base4 = 21, .stagger_slot = 22,
-    .run_slot = 23, .rotor_slot = 24, .extra_slot = 25, .kind_slot = 26, .wave_slot = 27};
+    .end_x = 0, .hit_limit = 3, .hit1 = kFreeSlots, .hit2 = kFreeSlots + 1, .hit3 = kFreeSlots + 2,
+    .hit4 = kFreeSlots + 3, .phase1 = kFreeSlots + 4, .phase2 = kFreeSlots + 5, .phase3 = kFreeSlots + 6,
+    .phase4 = kFreeSlots + 7, .base1 = kFreeSlots + 8, .base2 = kFreeSlots + 9, .base3 = kMoreFreeSlots,
+    .base4 = kMoreFreeSlots + 1, .stagger_slot = kMoreFreeSlots + 2, .run_slot = kMoreFreeSlots + 3,
+    .rotor_slot = kMoreFreeSlots + 4, .extra_slot = kMoreFreeSlots + 5, .kind_slot = kMoreFreeSlots + 6,
+    .wave_slot = kMoreFreeSlots + 7};
 
 TEST_F(Level4ObjectsTest, GroupOfFourLeavesTwelveThenThirtyThree) {
   ExtraImages[12] = rulestest::Image(16, 16, 60);

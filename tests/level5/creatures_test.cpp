@@ -102,8 +102,9 @@ TEST_F(CreatureTest, BlinkingMonkeyShowsAndHidesOnItsSchedule) {
   std::vector<int> shown, hidden;
   for (int frame = 1; frame <= 130; ++frame) {
     const bool before = Alive(7106);
-    BlinkingMonkey({.x1 = 0, .x2 = 1500, .y1 = 0, .y2 = 600, .monkey = 7106, .x = 876, .y = 340, .anim_slot = 109,
-        .hit_slot = kGuardMonkey1Hits, .burst_key = 502, .blink_slot = kGuardMonkey1Blink});
+    BlinkingMonkey({.x1 = 0, .x2 = 1500, .y1 = 0, .y2 = 600, .monkey = 7106, .x = 876, .y = 340,
+        .anim_slot = kGuardMonkey1Anim, .hit_slot = kGuardMonkey1Hits, .burst_key = 502,
+        .blink_slot = kGuardMonkey1Blink});
     Reap();
     const bool after = FindSprite(7106) >= 0;
     if (!before && after) shown.push_back(frame);
@@ -302,8 +303,8 @@ TEST_F(CreatureTest, SineOctopusHeightFollowsTheTableAndThePhaseWraps) {
   for (const Case& c : cases) {
     ScriptSlots[kSineOctopus1Phase] = c.phase_before;
     SineOctopus({.x1 = 0, .x2 = 800, .y1 = 0, .y2 = 3000, .octopus = 7887, .x = 380, .base_y = 1180, .left_x = 380,
-        .right_x = 476, .xdir_slot = 1009, .phase_slot = kSineOctopus1Phase, .hit_slot = kSineOctopus1Hits,
-        .burst_key = 229, .dx = 2, .t = 1, .table_slot = 335, .period = 100});
+        .right_x = 476, .xdir_slot = kSineOctopus1XDir, .phase_slot = kSineOctopus1Phase, .hit_slot = kSineOctopus1Hits,
+        .burst_key = 229, .dx = 2, .t = 1, .table_slot = kSineTableImage, .period = 100});
     EXPECT_EQ(ScriptSlots[kSineOctopus1Phase], c.phase_after);
     EXPECT_EQ(Yof(7887), 1180 + static_cast<std::int8_t>(table[c.phase_after]));
   }

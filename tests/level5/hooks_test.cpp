@@ -200,10 +200,10 @@ TEST_F(HookTest, WallSpotsWhereNoSpriteIs) {
   ClearBlockQueue();
   const int bx2 = 8 * 298 + 148, by2 = 16 * 131 - 20;
   EXPECT_EQ(Level5ShotHitSprite(AddShot(bx2, by2), 0), kUsed);
-  EXPECT_EQ(ScriptSlots[kWallCellFirst + 41], 1);
+  EXPECT_EQ(ScriptSlots[kWallCellTwiceA], 1);
   EXPECT_EQ(Cell(299, 132), (std::pair<int, int>{1, 190}));
   EXPECT_EQ(Level5ShotHitSprite(AddShot(bx2, by2), 0), kUsed);
-  EXPECT_EQ(ScriptSlots[kWallCellFirst + 45], 1);
+  EXPECT_EQ(ScriptSlots[kWallCellTwiceB], 1);
   // A fragment breaks only the cell it is tested against.
   SpriteCount = HeroShotCount = 0;
   const int fragment = AddSprite(7420, 8 * 273 + 150, 16 * 128 - 10, 8, 5);

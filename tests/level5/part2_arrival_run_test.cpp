@@ -44,7 +44,7 @@ struct ArrivalWatch {
     if (Energy != last_energy) energy_changes.push_back(Energy - last_energy);
     last_energy = Energy;
     for (int b = 0; b < 5; ++b) {  // a shot sets the balloon's state to -80
-      const int s = ScriptSlots[234 + 4 * b];
+      const int s = ScriptSlots[kBalloon1State + 4 * b];
       if (s == -80 && balloon_state[b] != -80) balloons_shot.push_back(7199 + b);
       balloon_state[b] = s;
     }

@@ -185,12 +185,12 @@ TEST_F(Part2BlockTest, TheTwiceListedCellBreaksTwiceAndTheWallBurnsOnlyWhileInta
   // (298, 131): block (2532, 2076); both of its entries break in turn.
   const int first = AddShot(2535, 2080);
   EXPECT_EQ(Level5WallHit(first), 1);
-  EXPECT_EQ(ScriptSlots[kWallCellFirst + 41], 1);
-  EXPECT_EQ(ScriptSlots[kWallCellFirst + 45], 0);
+  EXPECT_EQ(ScriptSlots[kWallCellTwiceA], 1);
+  EXPECT_EQ(ScriptSlots[kWallCellTwiceB], 0);
   EXPECT_EQ(Cell(299, 132), std::make_pair(1, 190));
   const int second = AddShot(2535, 2080);
   EXPECT_EQ(Level5WallHit(second), 1);
-  EXPECT_EQ(ScriptSlots[kWallCellFirst + 45], 1);
+  EXPECT_EQ(ScriptSlots[kWallCellTwiceB], 1);
   EXPECT_EQ(Level5WallHit(AddShot(2535, 2080)), 128);
   // Pressing against intact cell 0 (268, 124) costs 50 a frame.
   ResetSpriteTable();

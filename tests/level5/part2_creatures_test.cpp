@@ -189,7 +189,7 @@ TEST_F(Part2CreatureTest, BodySegmentsSinkIntoTheGroundLine) {
 
 TEST_F(Part2CreatureTest, CaptureCreatureRisesStaysSinksAndGrabs) {
   auto call = [] { CaptureHero({.x1 = 1800, .x2 = 2800, .y1 = 1500, .y2 = 2900, .phase_slot = kCapture1Phase,
-      .toggle_slot = 562, .captured_slot = kCapture1Captured, .x = 2100, .y = 2654, .k0 = 7638, .pause = 70,
+      .toggle_slot = kCapture1Toggle, .captured_slot = kCapture1Captured, .x = 2100, .y = 2654, .k0 = 7638, .pause = 70,
       .view_line = 2670}); };
   View(2300, 2600);
   struct Step {

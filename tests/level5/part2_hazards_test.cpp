@@ -18,8 +18,8 @@ class Part2HazardTest : public Part2Test {};
 TEST_F(Part2HazardTest, BalloonRisesFiresAndRisesAgainEightyFramesAfterAHit) {
   View(1600, 400);
   auto call = [] { BalloonShooter({.x1 = 1200, .x2 = 1700, .y1 = 80, .y2 = 500, .balloon = 7199, .x = 1630, .y = 519,
-      .shot = 7208, .ignored = 200, .state_slot = kBalloon1State, .rise_slot = kBalloon1Rise, .cleared_slot = 236,
-      .count_slot = 237, .pause = 5, .interval = 8}); };
+      .shot = 7208, .ignored = 200, .state_slot = kBalloon1State, .rise_slot = kBalloon1Rise,
+      .cleared_slot = kBalloon1Cleared, .count_slot = kBalloon1Count, .pause = 5, .interval = 8}); };
   call();
   ASSERT_TRUE(Alive(7199));
   EXPECT_EQ(Yof(7199), 551);
@@ -302,8 +302,9 @@ TEST_F(Part2HazardTest, ThrowingCrabBurstsAgainstTheHeroIntoThreeShells) {
   auto call = [] {
     CrabThrowsShells({.x1 = 1600, .x2 = 2800, .y1 = 1800, .y2 = 2500, .crab = 7001, .x = 1822, .y = 2118,
         .shell1 = 7010, .shell2 = 7011, .shell3 = 7012, .dx1 = -5, .dy1 = -1, .dx2 = 0, .dy2 = -5, .dx3 = 5, .dy3 = 2,
-        .state_slot = kPart3Crab2State, .step_slot = 612, .dir_slot = 613, .hop_slot = 614, .burst_key = 201,
-        .left_x = 1822, .right_x = 1954, .hop_right_x = 1844, .hop_left_x = 1904});
+        .state_slot = kPart3Crab2State, .step_slot = kPart3Crab2Step, .dir_slot = kPart3Crab2Dir,
+        .hop_slot = kPart3Crab2Hop, .burst_key = 201, .left_x = 1822, .right_x = 1954, .hop_right_x = 1844,
+        .hop_left_x = 1904});
   };
   call();
   ASSERT_TRUE(Alive(7001));

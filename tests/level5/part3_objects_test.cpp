@@ -178,7 +178,7 @@ TEST_F(Part3ObjectTest, HunterNeedsExtra30AndKillsThePiranhasInItsOrder) {
     ASSERT_GE(target, 7628);
     order.push_back(target);
     while (ScriptSlots[kHunterSlot] != 0 && frames++ < 1000) PiranhaHunter(3200, 7627, kHunterSlot);
-    EXPECT_EQ(ScriptSlots[kPiranha1Hits + 4 * (target - 7628)], 10);
+    EXPECT_EQ(ScriptSlots[kPiranha1Hits + 4 * (target - kPiranha1Key)], 10);
     KillSprite(target);
     Reap();
   }

@@ -141,7 +141,8 @@ void HorizontalShot(int key, int slot, int y, int cadence) {
 }
 
 void HorizontalShotCounted(int key, int slot, int y, int cadence) {
-  if (FixedShot(LeftCannon(y), key, slot, y, cadence)) ScriptSlots[y == 732 ? 718 : 719] += 1;
+  const int shots_left = y == 732 ? kGalleryShotsLeftA : kGalleryShotsLeftB;
+  if (FixedShot(LeftCannon(y), key, slot, y, cadence)) ScriptSlots[shots_left] += 1;
 }
 
 void BeeShot(int key, int slot, int y, int cadence) {

@@ -60,9 +60,10 @@ void Shaft() {
 
 void LedgeWalker() {
   PlaceExtraInZone(260, 1500, 1250, 1290, 66, 504, 1372, 1011);
-  BigWalker({.column = 50, .row = 84, .key = 5299, .left_column = 44, .right_column = 50, .direction_slot = 952,
-             .hit_slot = 953, .b1 = 201, .b2 = 202, .b3 = 203, .b4 = 204, .b5 = 205, .k1 = 5303, .k2 = 5304, .k3 = 5305,
-             .k4 = 5306, .s1 = 955, .s2 = 958, .s3 = 961, .s4 = 964});
+  BigWalker({.column = 50, .row = 84, .key = 5299, .left_column = 44, .right_column = 50,
+             .direction_slot = kLedgeWalkerDirection, .hit_slot = kLedgeWalkerHits, .b1 = 201, .b2 = 202, .b3 = 203,
+             .b4 = 204, .b5 = 205, .k1 = 5303, .k2 = 5304, .k3 = 5305, .k4 = 5306, .s1 = 955, .s2 = 958, .s3 = 961,
+             .s4 = 964});
   if (S(kSineFlyersGo) >= 0) {
     S(kSineCycle) += 1;
     if (S(kSineCycle) > 40) S(kSineCycle) = 1;

@@ -98,19 +98,19 @@ void StartArea() {
       if (S(kStartTimer) == 200 && S(kStartFlyerB) <= 0 && 231 < x && x < 290) S(kStartFlyerB) = 9999;
       if (S(kStartTimer) > 200 || (x < 231 && S(kStartTimer) > 80)) S(kStartTimer) = 0;
       FlyInTrio({.key = 5514, .shot_key = 5123, .trigger_x = 182, .start_x = x + 190, .start_y = 255, .low_y = 269,
-                 .state_slot = kStartFlyerA, .target_slot = 601, .burst_key = 200, .pause = 10});
+                 .state_slot = kStartFlyerA, .target_slot = kStartFlyerATarget, .burst_key = 200, .pause = 10});
       FlyInTrioRight({.key = 5517, .shot_key = 5113, .trigger_x = 247, .start_x = 178, .start_y = 255, .low_y = 269,
-                      .state_slot = kStartFlyerB, .target_slot = 603, .burst_key = 201, .pause = 10});
+                      .state_slot = kStartFlyerB, .target_slot = kStartFlyerBTarget, .burst_key = 201, .pause = 10});
     }
   }
   if (S(kBonusSprite) > 0 && S(kBonusSprite) < 1000) {
     if (y < 280 && LV(kPickStartArea) != 0) {
       S(kStartFlyerA) = -100;
       FlyInTrio({.key = 5514, .shot_key = 5123, .trigger_x = 182, .start_x = 396, .start_y = 255, .low_y = 269,
-                 .state_slot = kStartFlyerA, .target_slot = 601, .burst_key = 200, .pause = 10});
+                 .state_slot = kStartFlyerA, .target_slot = kStartFlyerATarget, .burst_key = 200, .pause = 10});
       S(kStartFlyerB) = -100;
       FlyInTrioRight({.key = 5517, .shot_key = 5113, .trigger_x = 247, .start_x = 178, .start_y = 255, .low_y = 269,
-                      .state_slot = kStartFlyerB, .target_slot = 603, .burst_key = 201, .pause = 10});
+                      .state_slot = kStartFlyerB, .target_slot = kStartFlyerBTarget, .burst_key = 201, .pause = 10});
     }
     BonusSpriteMove();
   }
@@ -465,9 +465,9 @@ void GunnerZone() {
 // ---- zone 16: the big walker of the arrow platforms ----
 
 void WalkerZone() {
-  BigWalker({.column = 122, .row = 51, .key = 5241, .left_column = 119, .right_column = 135, .direction_slot = 641,
-             .hit_slot = kWalker, .b1 = 201, .b2 = 202, .b3 = 203, .b4 = 204, .b5 = 205, .k1 = 5249, .k2 = 5250,
-             .k3 = 5251, .k4 = 5252, .s1 = 644, .s2 = 647, .s3 = 650, .s4 = 653});
+  BigWalker({.column = 122, .row = 51, .key = 5241, .left_column = 119, .right_column = 135,
+             .direction_slot = kWalkerDirection, .hit_slot = kWalker, .b1 = 201, .b2 = 202, .b3 = 203, .b4 = 204,
+             .b5 = 205, .k1 = 5249, .k2 = 5250, .k3 = 5251, .k4 = 5252, .s1 = 644, .s2 = 647, .s3 = 650, .s4 = 653});
   if (S(kWalker) >= 0) return;
   WalkerCrawlersAndSplinters(5249, 5258, 643, 119, 135, 814);
 }

@@ -161,9 +161,10 @@ void TableA() {
     HopperContact(5062, 5063);
   }
   if (x > 1730) {
-    if (Hoppers(5633, 2040, 310, 5634, 2020, 290, 1018, 1019))
+    if (Hoppers(5633, 2040, 310, 5634, 2020, 290, kHoppersCHitsFirst, kHoppersCHitsFirst + 1))
       HopperPair({.a = 5633, .b = 5634, .left_x = 2020, .ignored1 = 284, .right_x = 2068, .ignored2 = 318,
-                  .slot_a = 1015, .slot_b = 1022, .flag_slot = 1021, .base_y = 301});
+                  .slot_a = kHopperC1Direction, .slot_b = kHopperC2Direction, .flag_slot = kHoppersCMoved,
+                  .base_y = 301});
     HopperContact(5633, 5634);
     if (S(kPart2Extras) == 0) {
       S(kPart2Extras) = -1;

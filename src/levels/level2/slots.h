@@ -1,6 +1,6 @@
 // The ScriptSlots entries and LevelVars flags of level 2, by what they hold.
-// The object routines also take many slots as arguments; those stay with
-// their calls.
+// A slot handed to an object routine is named after the object and its role
+// there.
 #pragma once
 
 // ---- LevelVars (kept across lives) ----
@@ -94,8 +94,11 @@ enum : int {
   kBossSweep = 520,
   kStartTimer = 570,
   kStartFlyerA = 600,
+  kStartFlyerATarget = 601,  // the height the trio flies to
   kStartFlyerB = 602,
+  kStartFlyerBTarget = 603,
   kGunnerWalkerTimer = 620,
+  kWalkerDirection = 641,  // the big walker of the arrow platforms
   kWalker = 642,  // below 0 once it broke
   kArrowCrawlerHitsFirst = 645,  // the broken walker's crawlers 5249..5252: hits every third slot
   kFlyersUp = 679,
@@ -119,6 +122,8 @@ enum : int {
   kSineCycle = 990,
   kSineFlyers = 991,
   kSineFlyersGo = 953,
+  kLedgeWalkerDirection = 952,  // the big walker on the ledge above the route
+  kLedgeWalkerHits = 953,       // below 0 once it broke; the sine flyers go while it stands
   kSineFlyersExtra = 1013,  // the dropped extra: > 0 falling, -1 taken
   kCrateFall = 1010,
   kShotTable = 1024,  // 0..10, an offset into the shots' tables
@@ -144,6 +149,10 @@ enum : int {
   kBlockFallColumn = 251,
   kBlockFallRow = 252,
   kHopperHitsFirst = 257,  // hoppers 5060..5063
+  kHoppersCHitsFirst = 1018,  // hoppers 5633, 5634
+  kHopperC1Direction = 1015,  // their directions, each with its phase one on
+  kHopperC2Direction = 1022,
+  kHoppersCMoved = 1021,
   kPart2CreatureLeg = 285,
   kHeliCHits = 291,
   kHeliDHits = 292,

@@ -400,7 +400,8 @@ int TakePart1(int kind) {
   }
   if (place_a) {
     switch (kind) {
-      case 26: case 27: ScriptSlots[kind == 26 ? kStoreLife26Taken : kStoreLife27Taken] = 1; ChangeEnergy(150); ALife(); Effect(121); return 1;
+      case 26: ScriptSlots[kStoreLife26Taken] = 1; ChangeEnergy(150); ALife(); Effect(121); return 1;
+      case 27: ScriptSlots[kStoreLife27Taken] = 1; ChangeEnergy(150); ALife(); Effect(121); return 1;
       case 21: AddScore(150); FireNeedsCadence = 0; ScriptSlots[kStoreRapidFireTaken] = -1; Effect(119); return 1;
       case 20: AddScore(150); ReversedControls = 450; ScriptSlots[kStoreReverseTaken] = 1; Effect(128); return 1;
       case 8: AddScore(150); ScriptSlots[kStoreBombTaken] = 1; Effect(123); return 0;
@@ -413,11 +414,13 @@ int TakePart1(int kind) {
     switch (kind) {
       case 12: ScriptSlots[kTopRoomEnergyTaken] = 1; ChangeEnergy(6000); AddScore(100); ScriptSlots[kWitchDropEnergy] = -1; Effect(107); return 1;
       case 26: ScriptSlots[kTopRoomLifeTaken] = 1; ChangeEnergy(150); ALife(); Effect(121); return 1;
-      case 22: case 4: case 5:
-        ScriptSlots[kind == 22 ? kTopRoomWeapon22Taken : kind == 4 ? kTopRoomWeapon4Taken : kTopRoomWeapon5Taken] = 1;
+      case 22: case 4: case 5: {
+        const int taken = kind == 22 ? kTopRoomWeapon22Taken : kind == 4 ? kTopRoomWeapon4Taken : kTopRoomWeapon5Taken;
+        ScriptSlots[taken] = 1;
         AddScore(150);
         Weapon1();
         return 1;
+      }
       case 0: ScriptSlots[kTopRoomWeapon0Taken] = 1; TakeWeapon(2); Effect(118); return 1;
       case 33:
         ScriptSlots[kTopRoomEnergyCapTaken] = 1;

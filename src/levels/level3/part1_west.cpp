@@ -92,7 +92,8 @@ void Part1GuardsHall() {
   PlaceExtraInXRange(500, 1000, 5, 840, 1212, 658);
   Passage();
   if (x >= 581 && ScriptSlots[kLoweredMonsterDone] == 0 && ScriptSlots[kGuardsDeal] == 1)
-    LoweredMonster({.key_a = 6056, .key_b = 6057, .view_x = EdgeXAbsPos, .state_slot = 91, .walk_slot = 92,
-                    .hits_slot = 93, .limit_x = 1314, .stop_x = 780, .floor_y = 1201, .pause = 50, .burst_key = 200,
-                    .fragment1 = 6068, .fragment2 = 6069, .fragment3 = 6070, .trigger_x = 731});
+    LoweredMonster({.key_a = 6056, .key_b = 6057, .view_x = EdgeXAbsPos, .state_slot = kLoweredMonsterState,
+                    .walk_slot = kLoweredMonsterWalk, .hits_slot = kLoweredMonsterHits, .limit_x = 1314, .stop_x = 780,
+                    .floor_y = 1201, .pause = 50, .burst_key = 200, .fragment1 = 6068, .fragment2 = 6069,
+                    .fragment3 = 6070, .trigger_x = 731});
 }

@@ -120,23 +120,26 @@ void ChamberDoor() {
 void HatchMonsters() {
   if (!ViewIn(2800, 3550, 1301, kOpen) || S(kChamberHatchesDone) != 0) return;
   HatchMonster({.x1 = 2810, .x2 = 3390, .k1 = 6171, .k2 = 6156, .k3 = 6157, .k4 = 6158, .x = 3118, .y = 1341,
-                .dead = 217, .look = 218, .dir = 219, .pause_slot = 220, .hits = 221, .column = 373, .row = 85,
+                .dead = kChamberHatch1Dead, .look = kChamberHatch1Look, .dir = kChamberHatch1Dir,
+                .pause_slot = kChamberHatch1Pause, .hits = kChamberHatch1Hits, .column = 373, .row = 85,
                 .down_sheet = 2, .down_tile = 120, .up_sheet = 3, .up_tile = 185, .wait = 20, .burst1 = 200,
                 .burst2 = 201, .burst3 = 202, .shot_left = 3108, .spare = 1350, .shot_right = 3152, .shot_bottom = 1444,
-                .shot_x = 3134, .shot_y = 1358, .shot_slot = 604, .clear_slot = 605, .shot_key = 6328,
-                .shot_burst_key = 204});
+                .shot_x = 3134, .shot_y = 1358, .shot_slot = kChamberHatch1Shot, .clear_slot = kChamberHatch1ShotClear,
+                .shot_key = 6328, .shot_burst_key = 204});
   HatchMonster({.x1 = 2810, .x2 = 3490, .k1 = 6159, .k2 = 6160, .k3 = 6161, .k4 = 6162, .x = 3214, .y = 1341,
-                .dead = 222, .look = 223, .dir = 224, .pause_slot = 225, .hits = 226, .column = 385, .row = 85,
+                .dead = kChamberHatch2Dead, .look = kChamberHatch2Look, .dir = kChamberHatch2Dir,
+                .pause_slot = kChamberHatch2Pause, .hits = kChamberHatch2Hits, .column = 385, .row = 85,
                 .down_sheet = 2, .down_tile = 120, .up_sheet = 3, .up_tile = 185, .wait = 20, .burst1 = 203,
                 .burst2 = 204, .burst3 = 205, .shot_left = 3204, .spare = 1350, .shot_right = 3248, .shot_bottom = 1444,
-                .shot_x = 3230, .shot_y = 1358, .shot_slot = 606, .clear_slot = 607, .shot_key = 6329,
-                .shot_burst_key = 205});
+                .shot_x = 3230, .shot_y = 1358, .shot_slot = kChamberHatch2Shot, .clear_slot = kChamberHatch2ShotClear,
+                .shot_key = 6329, .shot_burst_key = 205});
   HatchMonster({.x1 = 2810, .x2 = 3550, .k1 = 6163, .k2 = 6164, .k3 = 6165, .k4 = 6166, .x = 3310, .y = 1341,
-                .dead = 227, .look = 228, .dir = 229, .pause_slot = 230, .hits = 231, .column = 397, .row = 85,
+                .dead = kChamberHatch3Dead, .look = kChamberHatch3Look, .dir = kChamberHatch3Dir,
+                .pause_slot = kChamberHatch3Pause, .hits = kChamberHatch3Hits, .column = 397, .row = 85,
                 .down_sheet = 2, .down_tile = 120, .up_sheet = 3, .up_tile = 185, .wait = 20, .burst1 = 206,
                 .burst2 = 207, .burst3 = 208, .shot_left = 3300, .spare = 1350, .shot_right = 3344, .shot_bottom = 1444,
-                .shot_x = 3324, .shot_y = 1358, .shot_slot = 608, .clear_slot = 609, .shot_key = 6343,
-                .shot_burst_key = 206});
+                .shot_x = 3324, .shot_y = 1358, .shot_slot = kChamberHatch3Shot, .clear_slot = kChamberHatch3ShotClear,
+                .shot_key = 6343, .shot_burst_key = 206});
   if (S(kChamberHatch1Dead) < 0 && S(kChamberHatch2Dead) < 0 && S(kChamberHatch3Dead) < 0) S(kChamberHatchesDone) = 1;
 }
 
@@ -347,44 +350,46 @@ void UpperFloor() {
   }
   if (S(kWeight) == 0) {
     RisingPairWalkLeft({.key1 = 6216, .key2 = 6217, .trigger_x = 3795, .trigger_y = 722, .x = 3906, .y = 788,
-                        .pause_slot = 262, .phase_slot = 263, .hit_slot = 264, .pause = 30, .stop_x = 3830,
-                        .burst_key = 200, .frame_slot = 610});
+                        .pause_slot = kPair1Pause, .phase_slot = kPair1Phase, .hit_slot = kPair1Hits, .pause = 30,
+                        .stop_x = 3830, .burst_key = 200, .frame_slot = kPair1Frame});
     RisingPairWalkLeft({.key1 = 6218, .key2 = 6219, .trigger_x = 3829, .trigger_y = 722, .x = 3956, .y = 788,
-                        .pause_slot = 265, .phase_slot = 266, .hit_slot = 267, .pause = 30, .stop_x = 3830,
-                        .burst_key = 201, .frame_slot = 611});
+                        .pause_slot = kPair2Pause, .phase_slot = kPair2Phase, .hit_slot = kPair2Hits, .pause = 30,
+                        .stop_x = 3830, .burst_key = 201, .frame_slot = kPair2Frame});
   } else {
     RisingPairWalkRight({.key1 = 6397, .key2 = 6398, .trigger_x = 3888, .trigger_y = 722, .x = 3884, .y = 788,
-                         .pause_slot = 746, .phase_slot = 747, .hit_slot = 748, .pause = 30, .stop_x = 4044,
-                         .burst_key = 200, .frame_slot = 749});
+                         .pause_slot = kPair3Pause, .phase_slot = kPair3Phase, .hit_slot = kPair3Hits, .pause = 30,
+                         .stop_x = 4044, .burst_key = 200, .frame_slot = kPair3Frame});
     RisingPairWalkRight({.key1 = 6399, .key2 = 6400, .trigger_x = 3847, .trigger_y = 722, .x = 3844, .y = 788,
-                         .pause_slot = 750, .phase_slot = 751, .hit_slot = 752, .pause = 30, .stop_x = 4044,
-                         .burst_key = 201, .frame_slot = 753});
+                         .pause_slot = kPair4Pause, .phase_slot = kPair4Phase, .hit_slot = kPair4Hits, .pause = 30,
+                         .stop_x = 4044, .burst_key = 201, .frame_slot = kPair4Frame});
   }
-  static const Pair kFirst[4] = {{6216, 6217, 263}, {6218, 6219, 266}, {6397, 6398, 747}, {6399, 6400, 751}};
+  static const Pair kFirst[4] = {
+      {6216, 6217, kPair1Phase}, {6218, 6219, kPair2Phase}, {6397, 6398, kPair3Phase}, {6399, 6400, kPair4Phase}};
   if (EffectFree(42) && PairWalksInView(kFirst, 4)) PlayEffect(42, 0, 1, 64);
   else if (UpperPairsOffScreen()) StopSample(42);
   FireBurstDriftRight(3710, 4700, 6225, 479, 44, 268, 36, 1);
   FireBurstDriftRight(3710, 4700, 6229, 479, 40, 269, 36, 1);
   if (S(kWeight) != 0) {
     RisingPairWalkLeft({.key1 = 6391, .key2 = 6392, .trigger_x = 3750, .trigger_y = 498, .x = 3893, .y = 564,
-                        .pause_slot = 734, .phase_slot = 735, .hit_slot = 736, .pause = 30, .stop_x = 3000,
-                        .burst_key = 202, .frame_slot = 737});
+                        .pause_slot = kPair5Pause, .phase_slot = kPair5Phase, .hit_slot = kPair5Hits, .pause = 30,
+                        .stop_x = 3000, .burst_key = 202, .frame_slot = kPair5Frame});
     RisingPairWalkLeft({.key1 = 6393, .key2 = 6394, .trigger_x = 3710, .trigger_y = 498, .x = 3834, .y = 564,
-                        .pause_slot = 738, .phase_slot = 739, .hit_slot = 740, .pause = 30, .stop_x = 3000,
-                        .burst_key = 203, .frame_slot = 741});
+                        .pause_slot = kPair6Pause, .phase_slot = kPair6Phase, .hit_slot = kPair6Hits, .pause = 30,
+                        .stop_x = 3000, .burst_key = 203, .frame_slot = kPair6Frame});
     RisingPairWalkLeft({.key1 = 6395, .key2 = 6396, .trigger_x = 3810, .trigger_y = 498, .x = 3940, .y = 564,
-                        .pause_slot = 742, .phase_slot = 743, .hit_slot = 744, .pause = 30, .stop_x = 3000,
-                        .burst_key = 204, .frame_slot = 745});
+                        .pause_slot = kPair7Pause, .phase_slot = kPair7Phase, .hit_slot = kPair7Hits, .pause = 30,
+                        .stop_x = 3000, .burst_key = 204, .frame_slot = kPair7Frame});
   } else {
     RisingPairWalkRight({.key1 = 6220, .key2 = 6221, .trigger_x = 3897, .trigger_y = 498, .x = 3893, .y = 564,
-                         .pause_slot = 271, .phase_slot = 272, .hit_slot = 273, .pause = 30, .stop_x = 3968,
-                         .burst_key = 202, .frame_slot = 615});
+                         .pause_slot = kPair8Pause, .phase_slot = kPair8Phase, .hit_slot = kPair8Hits, .pause = 30,
+                         .stop_x = 3968, .burst_key = 202, .frame_slot = kPair8Frame});
     RisingPairWalkRight({.key1 = 6222, .key2 = 6223, .trigger_x = 3838, .trigger_y = 498, .x = 3834, .y = 564,
-                         .pause_slot = 274, .phase_slot = 275, .hit_slot = 276, .pause = 30, .stop_x = 3968,
-                         .burst_key = 203, .frame_slot = 616});
+                         .pause_slot = kPair9Pause, .phase_slot = kPair9Phase, .hit_slot = kPair9Hits, .pause = 30,
+                         .stop_x = 3968, .burst_key = 203, .frame_slot = kPair9Frame});
   }
   static const Pair kSecond[5] = {
-      {6220, 6221, 272}, {6222, 6223, 275}, {6391, 6392, 735}, {6393, 6394, 739}, {6395, 6396, 743}};
+      {6220, 6221, kPair8Phase}, {6222, 6223, kPair9Phase}, {6391, 6392, kPair5Phase}, {6393, 6394, kPair6Phase},
+      {6395, 6396, kPair7Phase}};
   if (EffectFree(42) && PairWalksInView(kSecond, 5)) PlayEffect(42, 0, 1, 64);
 }
 
@@ -569,25 +574,25 @@ void CorridorDoorAndPairs() {
   }
   if (close != -1) return;
   RisingPairWalkLeft({.key1 = 6273, .key2 = 6274, .trigger_x = 3128, .trigger_y = 706, .x = 3258, .y = 772,
-                      .pause_slot = 313, .phase_slot = 314, .hit_slot = 315, .pause = 30, .stop_x = 3160,
-                      .burst_key = 204, .frame_slot = 612});
+                      .pause_slot = kPair10Pause, .phase_slot = kPair10Phase, .hit_slot = kPair10Hits, .pause = 30,
+                      .stop_x = 3160, .burst_key = 204, .frame_slot = kPair10Frame});
   RisingPairWalkLeft({.key1 = 6275, .key2 = 6276, .trigger_x = 3212, .trigger_y = 706, .x = 3344, .y = 772,
-                      .pause_slot = 316, .phase_slot = 317, .hit_slot = 318, .pause = 30, .stop_x = 3160,
-                      .burst_key = 205, .frame_slot = 613});
+                      .pause_slot = kPair11Pause, .phase_slot = kPair11Phase, .hit_slot = kPair11Hits, .pause = 30,
+                      .stop_x = 3160, .burst_key = 205, .frame_slot = kPair11Frame});
   RisingPairWalkLeft({.key1 = 6277, .key2 = 6278, .trigger_x = 3295, .trigger_y = 706, .x = 3434, .y = 772,
-                      .pause_slot = 319, .phase_slot = 320, .hit_slot = 321, .pause = 30, .stop_x = 3160,
-                      .burst_key = 206, .frame_slot = 614});
+                      .pause_slot = kPair12Pause, .phase_slot = kPair12Phase, .hit_slot = kPair12Hits, .pause = 30,
+                      .stop_x = 3160, .burst_key = 206, .frame_slot = kPair12Frame});
   RisingPairWalkRight({.key1 = 6279, .key2 = 6280, .trigger_x = 3340, .trigger_y = 706, .x = 3332, .y = 772,
-                       .pause_slot = 322, .phase_slot = 323, .hit_slot = 324, .pause = 30, .stop_x = 3434,
-                       .burst_key = 207, .frame_slot = 617});
+                       .pause_slot = kPair13Pause, .phase_slot = kPair13Phase, .hit_slot = kPair13Hits, .pause = 30,
+                       .stop_x = 3434, .burst_key = 207, .frame_slot = kPair13Frame});
   RisingPairWalkRight({.key1 = 6281, .key2 = 6282, .trigger_x = 3267, .trigger_y = 706, .x = 3260, .y = 772,
-                       .pause_slot = 325, .phase_slot = 326, .hit_slot = 327, .pause = 30, .stop_x = 3434,
-                       .burst_key = 208, .frame_slot = 618});
+                       .pause_slot = kPair14Pause, .phase_slot = kPair14Phase, .hit_slot = kPair14Hits, .pause = 30,
+                       .stop_x = 3434, .burst_key = 208, .frame_slot = kPair14Frame});
   RisingPairWalkRight({.key1 = 6283, .key2 = 6284, .trigger_x = 3183, .trigger_y = 706, .x = 3178, .y = 772,
-                       .pause_slot = 328, .phase_slot = 329, .hit_slot = 330, .pause = 30, .stop_x = 3434,
-                       .burst_key = 209, .frame_slot = 619});
-  static const Pair kLast[6] = {{6273, 6274, 314}, {6275, 6276, 317}, {6277, 6278, 320},
-                                {6279, 6280, 323}, {6281, 6282, 326}, {6283, 6284, 329}};
+                       .pause_slot = kPair15Pause, .phase_slot = kPair15Phase, .hit_slot = kPair15Hits, .pause = 30,
+                       .stop_x = 3434, .burst_key = 209, .frame_slot = kPair15Frame});
+  static const Pair kLast[6] = {{6273, 6274, kPair10Phase}, {6275, 6276, kPair11Phase}, {6277, 6278, kPair12Phase},
+                                {6279, 6280, kPair13Phase}, {6281, 6282, kPair14Phase}, {6283, 6284, kPair15Phase}};
   if (EffectFree(42) && PairWalksInView(kLast, 6)) PlayEffect(42, 0, 1, 64);
   else if (AllOffScreen(6273, 6284)) StopSample(42);
 }

@@ -71,14 +71,16 @@ struct Mark {
   int slot, value;
 };
 constexpr Mark kMarks[] = {
-    {1, 12, 138, 1},  {1, 12, 0, 1},    {1, 12, 2, 1},    {1, 12, 3, 1},    {2, 12, 15, 1},
-    {2, 12, 16, 1},   {2, 12, 17, 1},   {2, 12, 33, 1},   {2, 12, 34, 2},   {2, 12, 35, 5},
-    {2, 2, 44, 3},    {3, 12, 55, 1},   {4, 6, 299, 1},   {4, 6, 301, 1},   {4, 6, 303, 1},
-    {4, 6, 305, 1},   {6, 12, 67, 2},   {6, 12, 68, 2},   {6, 12, 76, 1},   {6, 12, 77, 1},
-    {6, 12, 78, 1},   {6, 12, 79, 1},   {6, 12, 80, 1},   {8, 8, 257, 1},   {8, 8, 259, 1},
-    {8, 8, 123, 6},   {9, 12, 108, -1}, {9, 12, 136, -1}, {11, 11, 189, 0}, {11, 11, 190, 0},
-    {11, 11, 188, 1}, {12, 12, 327, -1}, {12, 12, 189, 0}, {12, 12, 190, 0}, {12, 12, 188, 1},
-    {12, 12, 198, -1}, {12, 12, 199, -1},
+    {1, 12, kRock3Crumbled, 1}, {1, 12, kRunnerA1State, 1}, {1, 12, kRunnerA2State, 1}, {1, 12, kRunnerA3State, 1},
+    {2, 12, kRunnerB1State, 1}, {2, 12, kRunnerB2State, 1}, {2, 12, kRunnerB3State, 1}, {2, 12, kPumpkinDead, 1},
+    {2, 12, kMineRowAState, 2}, {2, 12, kMineRowAIndex, 5}, {2, 2, kWallCStage, 3}, {3, 12, kMushroomDone, 1},
+    {4, 6, kRunnerC4State, 1}, {4, 6, kRunnerC3State, 1}, {4, 6, kRunnerC2State, 1}, {4, 6, kRunnerC1State, 1},
+    {6, 12, kMineRowBState, 2}, {6, 12, kMineRowBIndex, 2}, {6, 12, kBridgeRockFirst, 1},
+    {6, 12, kBridgeRockFirst + 1, 1}, {6, 12, kBridgeRockFirst + 2, 1}, {6, 12, kBridgeRockFirst + 3, 1},
+    {6, 12, kBridgeRockFirst + 4, 1}, {8, 8, kCaveRestartMarkA, 1}, {8, 8, kCaveRestartMarkB, 1}, {8, 8, kCaveDoor, 6},
+    {9, 12, kBossState, -1}, {9, 12, kPrisonerTalk, -1}, {11, 11, kTalkPage, 0}, {11, 11, kTalkTimer, 0},
+    {11, 11, kTalkDone, 1}, {12, 12, kGuardState, -1}, {12, 12, kTalkPage, 0}, {12, 12, kTalkTimer, 0},
+    {12, 12, kTalkDone, 1}, {12, 12, kPleaPage, -1}, {12, 12, kPleaTimer, -1},
 };
 // Blocks of sheet 1 that a restart puts back: {checkpoint, column, row, block}.
 constexpr int kRestartBlocks[][4] = {

@@ -38,6 +38,8 @@ constexpr int kFlashKeys[] = {0, 4, 5, 6, 13, 14, 15, 141, 142};
 
 constexpr int kBeetleBodyLeft = 57;   // KAEF-L
 constexpr int kBeetleBodyRight = 74;  // KAEF-R
+constexpr int kBeetleKeyFirst = 95;   // the beetles 95..97
+constexpr int kLeaderKey = 156;       // the prisoners 156..158, their leader first
 
 void Draw(const std::uint8_t* image, int address, int fine_x, int page) {
   if (image) BlitSpriteNoClip(ImageBytes(image), address, fine_x, page);
@@ -100,7 +102,7 @@ void Level4DrawHook(int sprite, int key, int address, int fine_x, int page) {
     ScriptSlots[kHitFlashFramesSlot] -= 1;
     Draw(flash, address + kFlashOffset, fine_x, page);
   }
-  for (const auto& [flash_key, slot] : {std::pair{1051, 470}, std::pair{1052, 473}}) {
+  for (const auto& [flash_key, slot] : {std::pair{1051, kCaveScissorsFlashA}, std::pair{1052, kCaveScissorsFlashB}}) {
     if (key == flash_key && ScriptSlots[slot] > 0) {
       ScriptSlots[slot] -= 1;
       Draw(flash, address + kFlashOffset, fine_x, page);
@@ -116,20 +118,20 @@ void Level4DrawHook(int sprite, int key, int address, int fine_x, int page) {
     if (mouth == 15) mouth = 1;
   }
   if (key >= 95 && key <= 97 && 4200 < EdgeXAbsPos && EdgeXAbsPos < 5000)
-    DrawBeetleLegs(key, ScriptSlots[kBeetleStateFirst + key - 95], address, page);
+    DrawBeetleLegs(key, ScriptSlots[kBeetleStateFirst + key - kBeetleKeyFirst], address, page);
 }
 
 void Level4Part3DrawHook(int sprite, int key, int address, int fine_x, int page) {
   (void)sprite;
   (void)fine_x;
   if ((key == 95 || key == 96) && 720 < EdgeXAbsPos && EdgeXAbsPos < 1520)
-    DrawBeetleLegs(key, ScriptSlots[kCaveBeetleStateFirst + key - 95], address, page);
+    DrawBeetleLegs(key, ScriptSlots[kCaveBeetleStateFirst + key - kBeetleKeyFirst], address, page);
   bool shown = false;
   if (key == 156) shown = ScriptSlots[kLamentSecond] >= -1 && ScriptSlots[kLamentSpikeRoom] >= -1;
   if (key == 157) shown = ScriptSlots[kLamentThird] >= -1;
   if (key == 158) shown = true;
   if (!shown) return;
-  const int c = ScriptSlots[kLeaderFrame + key - 156];
+  const int c = ScriptSlots[kLeaderFrame + key - kLeaderKey];
   const int i = FindSprite(key);
   if (c > 0 && i >= 0 && SpriteOffScreen(key) == 0)
     DrawPair(30 - c / 4, address + kBodyOverlayOffset, SpriteFineX[i], page);
@@ -614,10 +616,10 @@ int Level4ShotHitSprite(int shot, int colour) {
     if ((key == 1051 || key == 1052) && upper) {
       used = true;
       const bool first = key == 1051;
-      int& hits = S(first ? 469 : 472);
+      int& hits = S(first ? kCaveScissorsHitA : kCaveScissorsHitB);
       if (hits >= 0) {
         hits += 1;
-        S(first ? 470 : 473) = first ? 10 : 2;
+        S(first ? kCaveScissorsFlashA : kCaveScissorsFlashB) = first ? 10 : 2;
         AddScore(first ? 25 : 35);
       }
     }
@@ -637,7 +639,7 @@ int Level4ShotHitSprite(int shot, int colour) {
   if (key >= 95 && key <= 97 && S(kBeetleHitPause) == 0) {
     AddScore(245);
     used = true;
-    int& hits = S(kBeetleHitsFirst + key - 95);
+    int& hits = S(kBeetleHitsFirst + key - kBeetleKeyFirst);
     hits += 1;
     if (hits >= 3) {
       RotorExplosion(x, y);
@@ -690,8 +692,8 @@ int Level4Part3ShotHitSprite(int shot, int colour) {
   if (key >= 95 && key <= 97 && S(kCaveBeetleHitPause) == 0) {
     AddScore(245);
     used = true;
-    constexpr int kCounters[] = {323, 324, 326};
-    int& hits = S(kCounters[key - 95]);
+    constexpr int kCounters[] = {kCaveBeetleHitsFirst, kCaveBeetleHitsFirst + 1, kCaveBeetle3Hits};
+    int& hits = S(kCounters[key - kBeetleKeyFirst]);
     hits += 1;
     if (hits >= 3) {
       SpawnExplosion(x, y + 3, 219 + key - 95);

@@ -30,50 +30,69 @@ void LightningRows() {
     S(kLightningSet) = 1;
   }
   const bool chained = LevelVars[kLightningFormationVar] != 0;
-  LightningTrap({.x1 = 0, .y1 = 0, .x2 = 1000, .y2 = 300, .key = 1037, .x = 296, .y = 230, .timer_slot = 441,
-                 .gate_slot = 446, .next_slot = 442, .last_slot = 445, .first = 0, .duration = 80});
+  LightningTrap({.x1 = 0, .y1 = 0, .x2 = 1000, .y2 = 300, .key = 1037, .x = 296, .y = 230,
+                 .timer_slot = kLightningClockFirst, .gate_slot = kLightningGate, .next_slot = kLightningClockFirst + 1,
+                 .last_slot = kLightningClockFirst + 4, .first = 0, .duration = 80});
   if (chained) {
-    LightningTrap({.x1 = 0, .y1 = 0, .x2 = 1000, .y2 = 300, .key = 1038, .x = 328, .y = 214, .timer_slot = 442,
-                   .gate_slot = 446, .next_slot = 443, .last_slot = 445, .first = 1, .duration = 70});
-    LightningTrap({.x1 = 0, .y1 = 0, .x2 = 1000, .y2 = 300, .key = 1039, .x = 352, .y = 198, .timer_slot = 443,
-                   .gate_slot = 446, .next_slot = 444, .last_slot = 445, .first = 1, .duration = 60});
+    LightningTrap({.x1 = 0, .y1 = 0, .x2 = 1000, .y2 = 300, .key = 1038, .x = 328, .y = 214,
+                   .timer_slot = kLightningClockFirst + 1, .gate_slot = kLightningGate,
+                   .next_slot = kLightningClockFirst + 2, .last_slot = kLightningClockFirst + 4, .first = 1,
+                   .duration = 70});
+    LightningTrap({.x1 = 0, .y1 = 0, .x2 = 1000, .y2 = 300, .key = 1039, .x = 352, .y = 198,
+                   .timer_slot = kLightningClockFirst + 2, .gate_slot = kLightningGate,
+                   .next_slot = kLightningClockFirst + 3, .last_slot = kLightningClockFirst + 4, .first = 1,
+                   .duration = 60});
   } else {
-    LightningTrap({.x1 = 0, .y1 = 0, .x2 = 1000, .y2 = 300, .key = 1038, .x = 328, .y = 214, .timer_slot = 442,
-                   .gate_slot = 446, .next_slot = 444, .last_slot = 445, .first = 1, .duration = 70});
+    LightningTrap({.x1 = 0, .y1 = 0, .x2 = 1000, .y2 = 300, .key = 1038, .x = 328, .y = 214,
+                   .timer_slot = kLightningClockFirst + 1, .gate_slot = kLightningGate,
+                   .next_slot = kLightningClockFirst + 3, .last_slot = kLightningClockFirst + 4, .first = 1,
+                   .duration = 70});
   }
-  LightningTrap({.x1 = 0, .y1 = 0, .x2 = 1000, .y2 = 300, .key = 1040, .x = 376, .y = 182, .timer_slot = 444,
-                 .gate_slot = 446, .next_slot = 445, .last_slot = 445, .first = 1, .duration = 65});
-  LightningTrap({.x1 = 0, .y1 = 0, .x2 = 1000, .y2 = 300, .key = 1041, .x = 400, .y = 166, .timer_slot = 445,
-                 .gate_slot = 446, .next_slot = kNoNextBolt, .last_slot = 445, .first = 1, .duration = 75});
+  LightningTrap({.x1 = 0, .y1 = 0, .x2 = 1000, .y2 = 300, .key = 1040, .x = 376, .y = 182,
+                 .timer_slot = kLightningClockFirst + 3, .gate_slot = kLightningGate,
+                 .next_slot = kLightningClockFirst + 4, .last_slot = kLightningClockFirst + 4, .first = 1,
+                 .duration = 65});
+  LightningTrap({.x1 = 0, .y1 = 0, .x2 = 1000, .y2 = 300, .key = 1041, .x = 400, .y = 166,
+                 .timer_slot = kLightningClockFirst + 4, .gate_slot = kLightningGate, .next_slot = kNoNextBolt,
+                 .last_slot = kLightningClockFirst + 4, .first = 1, .duration = 75});
 }
 
 void DragonfliesAndSkulls() {
   DragonflyBomber({.left = 3490, .top = 50, .right = 3940, .bottom = 370, .body = 1025, .tail = 1026, .wings = 1027,
                    .base_y = 172, .crash_y = 252, .bomb_x = 3652, .bomb1 = 1028, .bomb2 = 1029, .bomb3 = 1030,
-                   .explosion1 = 209, .explosion2 = 210, .explosion3 = 211, .crash_explosion = 212, .hit_slot = 405,
-                   .pass_slot = 406, .side_slot = 407, .base_slot = 408, .phase_slot = 409, .count_slot = 410,
-                   .state_slot = 411, .rotor_slot = 412, .bomb_slot = 413});
+                   .explosion1 = 209, .explosion2 = 210, .explosion3 = 211, .crash_explosion = 212,
+                   .hit_slot = kBomberAFirst, .pass_slot = kBomberAFirst + 1, .side_slot = kBomberAFirst + 2,
+                   .base_slot = kBomberAFirst + 3, .phase_slot = kBomberAFirst + 4, .count_slot = kBomberAFirst + 5,
+                   .state_slot = kBomberAFirst + 6, .rotor_slot = kBomberAFirst + 7, .bomb_slot = kBomberAFirst + 8});
   DragonflyBomber({.left = 4108, .top = 50, .right = 4208, .bottom = 370, .body = 1031, .tail = 1032, .wings = 1033,
                    .base_y = 172, .crash_y = 252, .bomb_x = 0, .bomb1 = 1034, .bomb2 = 1035, .bomb3 = 1036,
-                   .explosion1 = 219, .explosion2 = 220, .explosion3 = 221, .crash_explosion = 222, .hit_slot = 414,
-                   .pass_slot = 415, .side_slot = 416, .base_slot = 417, .phase_slot = 418, .count_slot = 419,
-                   .state_slot = 420, .rotor_slot = 421, .bomb_slot = 422});
-  SkullPair({.x1 = 3608, .y1 = 50, .x2 = 4208, .y2 = 400, .left_key = 1042, .right_key = 1043, .hit_slot = 448,
-             .hover_slot = 449, .direction_slot = 450, .flash_slot = 451, .left_x = 3804, .base_y = 294,
-             .right_x = 3916, .burst_key = 229, .small_keys = {1044, 1045, 1046, 1047},
-             .small_slots = {453, 454, 457, 458, 461, 462, 465, 466}});
+                   .explosion1 = 219, .explosion2 = 220, .explosion3 = 221, .crash_explosion = 222,
+                   .hit_slot = kBomberBFirst, .pass_slot = kBomberBFirst + 1, .side_slot = kBomberBFirst + 2,
+                   .base_slot = kBomberBFirst + 3, .phase_slot = kBomberBFirst + 4, .count_slot = kBomberBFirst + 5,
+                   .state_slot = kBomberBFirst + 6, .rotor_slot = kBomberBFirst + 7, .bomb_slot = kBomberBFirst + 8});
+  SkullPair({.x1 = 3608, .y1 = 50, .x2 = 4208, .y2 = 400, .left_key = 1042, .right_key = 1043,
+             .hit_slot = kEastSkullPairHits, .hover_slot = kEastSkullPairHits + 1,
+             .direction_slot = kEastSkullPairHits + 2, .flash_slot = kEastSkullPairHits + 3, .left_x = 3804,
+             .base_y = 294, .right_x = 3916, .burst_key = 229, .small_keys = {1044, 1045, 1046, 1047},
+             .small_slots = {kEastSmallSkull1Hits + 1, kEastSmallSkull1Hits + 2, kEastSmallSkull2Hits + 1,
+                             kEastSmallSkull2Hits + 2, kEastSmallSkull3Hits + 1, kEastSmallSkull3Hits + 2,
+                             kEastSmallSkull4Hits + 1, kEastSmallSkull4Hits + 2}});
   if (S(kEastSkullPairHits) < 0) {
-    SmallSkull({.x1 = 3608, .y1 = 50, .x2 = 4208, .y2 = 400, .key = 1044, .hit_slot = 452, .hover_slot = 453,
-                .direction_slot = 454, .flash_slot = 455, .left_x = 3804, .base_y = 310, .right_x = 3924,
+    SmallSkull({.x1 = 3608, .y1 = 50, .x2 = 4208, .y2 = 400, .key = 1044, .hit_slot = kEastSmallSkull1Hits,
+                .hover_slot = kEastSmallSkull1Hits + 1, .direction_slot = kEastSmallSkull1Hits + 2,
+                .flash_slot = kEastSmallSkull1Hits + 3, .left_x = 3804, .base_y = 310, .right_x = 3924,
                 .burst_key = 231, .speed = 2});
-    SmallSkull({.x1 = 3608, .y1 = 50, .x2 = 4208, .y2 = 400, .key = 1045, .hit_slot = 456, .hover_slot = 457,
-                .direction_slot = 458, .flash_slot = 459, .left_x = 3804, .base_y = 310, .right_x = 3924,
+    SmallSkull({.x1 = 3608, .y1 = 50, .x2 = 4208, .y2 = 400, .key = 1045, .hit_slot = kEastSmallSkull2Hits,
+                .hover_slot = kEastSmallSkull2Hits + 1, .direction_slot = kEastSmallSkull2Hits + 2,
+                .flash_slot = kEastSmallSkull2Hits + 3, .left_x = 3804, .base_y = 310, .right_x = 3924,
                 .burst_key = 232, .speed = 2});
-    SmallSkull({.x1 = 3608, .y1 = 50, .x2 = 4208, .y2 = 400, .key = 1046, .hit_slot = 460, .hover_slot = 461,
-                .direction_slot = 462, .flash_slot = 463, .left_x = 3804, .base_y = 310, .right_x = 3924,
+    SmallSkull({.x1 = 3608, .y1 = 50, .x2 = 4208, .y2 = 400, .key = 1046, .hit_slot = kEastSmallSkull3Hits,
+                .hover_slot = kEastSmallSkull3Hits + 1, .direction_slot = kEastSmallSkull3Hits + 2,
+                .flash_slot = kEastSmallSkull3Hits + 3, .left_x = 3804, .base_y = 310, .right_x = 3924,
                 .burst_key = 233, .speed = 1});
-    SmallSkull({.x1 = 3608, .y1 = 50, .x2 = 4208, .y2 = 400, .key = 1047, .hit_slot = 464, .hover_slot = 465,
-                .direction_slot = 466, .flash_slot = 467, .left_x = 3804, .base_y = 310, .right_x = 3924,
+    SmallSkull({.x1 = 3608, .y1 = 50, .x2 = 4208, .y2 = 400, .key = 1047, .hit_slot = kEastSmallSkull4Hits,
+                .hover_slot = kEastSmallSkull4Hits + 1, .direction_slot = kEastSmallSkull4Hits + 2,
+                .flash_slot = kEastSmallSkull4Hits + 3, .left_x = 3804, .base_y = 310, .right_x = 3924,
                 .burst_key = 234, .speed = 1});
   }
 }

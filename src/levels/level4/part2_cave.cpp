@@ -200,9 +200,10 @@ void Door() {
   }
   if (S(kCaveDoor) > 0)
     ScissorPair({.x1 = 50, .y1 = 100, .x2 = 1500, .y2 = 600, .key_a = 1051, .key_b = 1052, .start_x = 1060, .y = 364,
-                 .stop_x = 588, .trigger_x = 250, .state_a = 468, .hit_a = 469, .flash_a = 470, .state_b = 471,
-                 .hit_b = 472, .flash_b = 473, .moving_a = 474, .moving_b = 475, .burst_key_a = 219,
-                 .burst_key_b = 220});
+                 .stop_x = 588, .trigger_x = 250, .state_a = kCaveScissorsStateA, .hit_a = kCaveScissorsHitA,
+                 .flash_a = kCaveScissorsFlashA, .state_b = kCaveScissorsStateB, .hit_b = kCaveScissorsHitB,
+                 .flash_b = kCaveScissorsFlashB, .moving_a = kCaveScissorsMovingA, .moving_b = kCaveScissorsMovingB,
+                 .burst_key_a = 219, .burst_key_b = 220});
 }
 
 // ---- 7: rolling stones ----

@@ -32,14 +32,20 @@ int ViewXFine() { return EdgeXAbsPos / (SpeedFactor != 0 ? SpeedFactor : 1); }
 void Bombers() {
   DragonflyBomber({.left = 829, .top = 50, .right = 1389, .bottom = 470, .body = 1031, .tail = 1032, .wings = 1033,
                    .base_y = 332, .crash_y = 412, .bomb_x = 0, .bomb1 = 1034, .bomb2 = 1035, .bomb3 = 1036,
-                   .explosion1 = 219, .explosion2 = 220, .explosion3 = 221, .crash_explosion = 222, .hit_slot = 423,
-                   .pass_slot = 424, .side_slot = 425, .base_slot = 426, .phase_slot = 427, .count_slot = 428,
-                   .state_slot = 429, .rotor_slot = 430, .bomb_slot = 431});
+                   .explosion1 = 219, .explosion2 = 220, .explosion3 = 221, .crash_explosion = 222,
+                   .hit_slot = kTowerBomberAFirst, .pass_slot = kTowerBomberAFirst + 1,
+                   .side_slot = kTowerBomberAFirst + 2, .base_slot = kTowerBomberAFirst + 3,
+                   .phase_slot = kTowerBomberAFirst + 4, .count_slot = kTowerBomberAFirst + 5,
+                   .state_slot = kTowerBomberAFirst + 6, .rotor_slot = kTowerBomberAFirst + 7,
+                   .bomb_slot = kTowerBomberAFirst + 8});
   DragonflyBomber({.left = 829, .top = 0, .right = 1389, .bottom = 400, .body = 1025, .tail = 1026, .wings = 1027,
                    .base_y = 204, .crash_y = 284, .bomb_x = 0, .bomb1 = 1022, .bomb2 = 1023, .bomb3 = 1024,
-                   .explosion1 = 229, .explosion2 = 230, .explosion3 = 231, .crash_explosion = 232, .hit_slot = 432,
-                   .pass_slot = 433, .side_slot = 434, .base_slot = 435, .phase_slot = 436, .count_slot = 437,
-                   .state_slot = 438, .rotor_slot = 439, .bomb_slot = 440});
+                   .explosion1 = 229, .explosion2 = 230, .explosion3 = 231, .crash_explosion = 232,
+                   .hit_slot = kTowerBomberBFirst, .pass_slot = kTowerBomberBFirst + 1,
+                   .side_slot = kTowerBomberBFirst + 2, .base_slot = kTowerBomberBFirst + 3,
+                   .phase_slot = kTowerBomberBFirst + 4, .count_slot = kTowerBomberBFirst + 5,
+                   .state_slot = kTowerBomberBFirst + 6, .rotor_slot = kTowerBomberBFirst + 7,
+                   .bomb_slot = kTowerBomberBFirst + 8});
 }
 
 struct Rock {
@@ -181,14 +187,18 @@ void SwitchRoom() {
 
 void GunnerAndBomber() {
   DragonflyGunner({.left = 1600, .top = 40, .right = 3000, .bottom = 500, .body = 1054, .tail = 1055, .wings = 1056,
-                   .bullet1 = 1057, .bullet2 = 1058, .bullet_end_x = 1908, .x = 2012, .base_y = 376, .hold_slot = 478,
-                   .phase_slot = 479, .shot_slot = 480, .pattern_slot = 481, .rotor_slot = 482, .hit_slot = 483});
+                   .bullet1 = 1057, .bullet2 = 1058, .bullet_end_x = 1908, .x = 2012, .base_y = 376,
+                   .hold_slot = kGunnerHold, .phase_slot = kGunnerPhase, .shot_slot = kGunnerShot,
+                   .pattern_slot = kGunnerPattern, .rotor_slot = kGunnerRotor, .hit_slot = kGunnerHit});
   if (S(kGunnerHit) < 0)
     DragonflyBomberB({.left = 1849, .top = 0, .right = 1950, .bottom = 400, .body = 1059, .tail = 1060, .wings = 1061,
                       .base_y = 316, .crash_y = 428, .bomb_x = 0, .burst_x = 2036, .bomb1 = 1062, .bomb2 = 1063,
                       .bomb3 = 1064, .explosion1 = 200, .explosion2 = 201, .explosion3 = 202, .crash_explosion = 203,
-                      .hit_slot = 484, .pass_slot = 485, .side_slot = 486, .base_slot = 487, .phase_slot = 488,
-                      .count_slot = 489, .state_slot = 490, .rotor_slot = 491, .bomb_slot = 492});
+                      .hit_slot = kTowerBomberCFirst, .pass_slot = kTowerBomberCFirst + 1,
+                      .side_slot = kTowerBomberCFirst + 2, .base_slot = kTowerBomberCFirst + 3,
+                      .phase_slot = kTowerBomberCFirst + 4, .count_slot = kTowerBomberCFirst + 5,
+                      .state_slot = kTowerBomberCFirst + 6, .rotor_slot = kTowerBomberCFirst + 7,
+                      .bomb_slot = kTowerBomberCFirst + 8});
 }
 
 constexpr Page kPlea[2] = {
@@ -318,10 +328,14 @@ void DragonflyGuard() {
                        .wings1 = 1012, .body2 = 1013, .tail2 = 1014, .wings2 = 1015, .body3 = 1016, .tail3 = 1017,
                        .wings3 = 1018, .body4 = 1019, .tail4 = 1020, .wings4 = 1021, .ignored = 2284, .base_y = 636,
                        .drift = -1, .drift_left_x = 1988, .drift_right_x = 2132, .stagger = 30, .dx = -2, .end_x = 1940,
-                       .hit_limit = 5, .hit1 = 386, .hit2 = 387, .hit3 = 388, .hit4 = 389, .phase1 = 390, .phase2 = 391,
-                       .phase3 = 392, .phase4 = 393, .base1 = 394, .base2 = 395, .base3 = 396, .base4 = 397,
-                       .stagger_slot = 398, .run_slot = 399, .rotor_slot = 400, .extra_slot = 401, .kind_slot = 402,
-                       .wave_slot = 403});
+                       .hit_limit = 5, .hit1 = kGuardWaveHitsFirst, .hit2 = kGuardWaveHitsFirst + 1,
+                       .hit3 = kGuardWaveHitsFirst + 2, .hit4 = kGuardWaveHitsFirst + 3, .phase1 = kGuardWavePhaseFirst,
+                       .phase2 = kGuardWavePhaseFirst + 1, .phase3 = kGuardWavePhaseFirst + 2,
+                       .phase4 = kGuardWavePhaseFirst + 3, .base1 = kGuardWaveBaseFirst,
+                       .base2 = kGuardWaveBaseFirst + 1, .base3 = kGuardWaveBaseFirst + 2,
+                       .base4 = kGuardWaveBaseFirst + 3, .stagger_slot = kGuardWaveStagger,
+                       .run_slot = kGuardWaveStarted, .rotor_slot = kGuardWaveRotor, .extra_slot = kGuardWaveExtra,
+                       .kind_slot = kGuardWaveExtraKind, .wave_slot = kGuardWaveLast});
   S(kGuardState) = -1;
   if (S(kGuardWaveLast) > 1) DragonflyBombsA(1013, 1022, 1023, 1024, 404, 229, 239, 502);
 }

@@ -151,9 +151,13 @@ enum : int {
   kLightningGate = 446,        // chained: 1 while the wave runs
   kLightningSet = 447,         // 1 once the free-running clocks got their phases
   // The dragonfly bombers and the skulls of the east half.
-  kBomberAFirst = 405,  // 405..413
+  kBomberAFirst = 405,  // 405..413: hits, pass, side, base, phase, count, state, rotor, bomb
   kBomberBFirst = 414,  // 414..422
-  kEastSkullPairHits = 448,
+  kEastSkullPairHits = 448,    // the skull pair: hits, hover, direction, flash (448..451)
+  kEastSmallSkull1Hits = 452,  // the small skulls 1044..1047, four slots each as the pair's
+  kEastSmallSkull2Hits = 456,
+  kEastSmallSkull3Hits = 460,
+  kEastSmallSkull4Hits = 464,
   kSpikyBallClockFirst = 468,  // 468..470
   // The rodent's arena.
   kArenaEntered = 97,
@@ -186,6 +190,8 @@ enum : int {
 
   // ---- part 2: the cave ----
   kCaveKey = 119,
+  kCaveRestartMarkA = 257,  // set by the restart at checkpoint 8; nothing reads them
+  kCaveRestartMarkB = 259,
   kSkullCounterA = 120,
   kSkullCounterB = 648,
   kCaveDoor = 123,
@@ -221,6 +227,10 @@ enum : int {
   kCaveScissorsHitA = 469,
   kCaveScissorsFlashA = 470,
   kCaveScissorsStateB = 471,
+  kCaveScissorsHitB = 472,
+  kCaveScissorsFlashB = 473,
+  kCaveScissorsMovingA = 474,
+  kCaveScissorsMovingB = 475,
 
   // ---- part 3: the tower and the prisoners ----
   kPrisonerTalk = 136,     // the first prisoner's pages, -1 done
@@ -279,6 +289,7 @@ enum : int {
   kBulletKeyState = 317,  // 1 offered, -2 used
   kCaveBeetleStateFirst = 318,  // 318..320
   kCaveBeetleHitsFirst = 323,   // 323..324
+  kCaveBeetle3Hits = 326,       // the third beetle's, apart
   kCaveBeetleHitPause = 325,
   kPrisonerThanked = 311,
   kGuardState = 327,     // 0 fights, 1 shot down, -1 gone
@@ -303,7 +314,21 @@ enum : int {
   kGuardWaveHitsFirst = 386,  // the guard's extra wave 386..403, first the four hit counters
   kGuardWaveStarted = 399,
   kGuardWaveLast = 403,
+  kGuardWavePhaseFirst = 390,  // then the four phases and the four base heights
+  kGuardWaveBaseFirst = 394,
+  kGuardWaveStagger = 398,     // and its stagger clock, its rotor, its dropped extra and that extra's kind
+  kGuardWaveRotor = 400,
+  kGuardWaveExtra = 401,
+  kGuardWaveExtraKind = 402,
+  kTowerBomberAFirst = 423,  // the tower's dragonfly bombers, nine slots each as bomber A of part 1
+  kTowerBomberBFirst = 432,
+  kTowerBomberCFirst = 484,
   kGuardBombs = 404,
+  kGunnerHold = 478,  // the dragonfly gunner: hold, phase, shot, pattern, rotor, hits
+  kGunnerPhase = 479,
+  kGunnerShot = 480,
+  kGunnerPattern = 481,
+  kGunnerRotor = 482,
   kGunnerHit = 483,
   kAntPleaSlot = 493,    // the captive ant pleads
   kKeyReminder = 494,    // 1..299 waiting, -1 given
@@ -314,7 +339,7 @@ enum : int {
   kThirdThanks = 499,
   kCaptiveTalkFirst = 510,  // 510..515: timer and state per prisoner
   kEndCountSlot = 503,
-  kSkullPair1Hits = 516,
+  kSkullPair1Hits = 516,  // the skull pairs: hits, hover, direction, flash
   kSkullPair2Hits = 536,
   kEndPair1Hits = 556,
   kEndPair1Hover = 557,
@@ -325,6 +350,10 @@ enum : int {
   kEndPair3Hover = 597,
   kEndSmallSkullLastHits = 612,
   kSporeMushroomFirst = 616,  // 616..631
+  kSporeMushroom1Pause = 616,  // the four spore mushrooms: pause, hop, explosion, direction
+  kSporeMushroom2Pause = 620,
+  kSporeMushroom3Pause = 624,
+  kSporeMushroom4Pause = 628,
   kStamperFirst = 632,        // state and timer of crushers 1..5 (632..641)
   kStamper1State = 632,
   kStamper1Timer = 633,

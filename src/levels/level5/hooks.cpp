@@ -65,8 +65,11 @@ constexpr GuardMonkey kGuardMonkeys[] = {{7106, 110, 1022, 116, 239, 7108, 112},
                                          {7107, 121, 1023, 127, 240, 7109, 123}};
 
 constexpr int kCrabKeys[] = {7000, 7001, 7002};
-constexpr int kCrabSlots[] = {5, 7, 9};
-constexpr int kShoreCrabSlots[] = {963, 966, 969, 972, 975, 978, 981, 989, 992, 995, 998, 1001, 1004, 1024, 1027};
+constexpr int kCrabSlots[] = {kShoreCrab1State, kShoreCrab2State, kShoreCrab3State};
+constexpr int kShoreCrabSlots[] = {kLagoonCrab1State, kLagoonCrab2State, kLagoonCrab3State, kLagoonCrab4State,
+                                   kLagoonCrab5State, kLagoonCrab6State, kLagoonCrab7State, kCaveCrab1State,
+                                   kCaveCrab2State,   kCaveCrab3State,   kCaveCrab4State,   kCaveCrab5State,
+                                   kCaveCrab6State,   kCabinCrab1State,  kCabinCrab2State};
 constexpr int kCrabDroppingExtra = 7872;
 struct PiranhaPairHit {
   int key_a, slot, explosion;
@@ -81,13 +84,13 @@ int Part1(int key, int hit) {
       S(kCrabSlots[c]) = 1;
       r = kUsed;
     }
-  if (KeyIn(key, 7862, 7876) && S(kShoreCrabSlots[key - 7862]) == 0) {
-    S(kShoreCrabSlots[key - 7862]) = 1;
+  if (KeyIn(key, 7862, 7876) && S(kShoreCrabSlots[key - kLagoonCrab1Key]) == 0) {
+    S(kShoreCrabSlots[key - kLagoonCrab1Key]) = 1;
     if (key == kCrabDroppingExtra) PlaceExtraInZone(200, 700, 1000, 1800, 9, SpriteX[hit], SpriteY[hit] - 3, 1019);
     r = kUsed;
   }
   if (KeyIn(key, 7019, 7022)) {
-    int& s = S(kTreeMonkey1Hits + key - 7019);
+    int& s = S(kTreeMonkey1Hits + key - kTreeMonkey1Key);
     if (s >= 0) {
       s += 1;
       AddScore(20);
@@ -99,27 +102,27 @@ int Part1(int key, int hit) {
       TwoHitBurst(p.key_a, p.key_a + 1, p.slot, p.explosion);
       r = kUsed;
     }
-  if (KeyIn(key, 7887, 7889) && S(kSineOctopus1Hits + 3 * (key - 7887)) >= 0) {
-    S(kSineOctopus1Hits + 3 * (key - 7887)) += 1;
+  if (KeyIn(key, 7887, 7889) && S(kSineOctopus1Hits + 3 * (key - kSineOctopus1Key)) >= 0) {
+    S(kSineOctopus1Hits + 3 * (key - kSineOctopus1Key)) += 1;
     r = kUsed;
   }
-  if (KeyIn(key, 7031, 7044) && S(kShaftWall1Hits + 2 * ((key - 7031) / 2)) >= 0) {
-    S(kShaftWall1Hits + 2 * ((key - 7031) / 2)) += 1;
+  if (KeyIn(key, 7031, 7044) && S(kShaftWall1Hits + 2 * ((key - kShaftWall1Key) / 2)) >= 0) {
+    S(kShaftWall1Hits + 2 * ((key - kShaftWall1Key) / 2)) += 1;
     r = kUsed;
   }
-  if (KeyIn(key, 7046, 7066) && S(kCaveWall1Hits + 2 * ((key - 7046) / 3)) >= 0) {
-    S(kCaveWall1Hits + 2 * ((key - 7046) / 3)) += 1;
+  if (KeyIn(key, 7046, 7066) && S(kCaveWall1Hits + 2 * ((key - kCaveWall1Key) / 3)) >= 0) {
+    S(kCaveWall1Hits + 2 * ((key - kCaveWall1Key) / 3)) += 1;
     r = kUsed;
   }
   constexpr int kPopUpKeys[] = {7067, 7068, 7131, 7132};
-  constexpr int kPopUpSlots[] = {78, 80, 142, 1030};
+  constexpr int kPopUpSlots[] = {kPopUp1Hits, kPopUp2Hits, kPopUp3Hits, kPopUp4Hits};
   for (int i = 0; i < 4; ++i)
     if (key == kPopUpKeys[i] && S(kPopUpSlots[i]) >= 0) {
       S(kPopUpSlots[i]) += 1;
       r = kUsed;
     }
-  if (KeyIn(key, 7080, 7103) && S(kClimbWall1Hits + 2 * ((key - 7080) / 2)) >= 0) {
-    S(kClimbWall1Hits + 2 * ((key - 7080) / 2)) += 4;
+  if (KeyIn(key, 7080, 7103) && S(kClimbWall1Hits + 2 * ((key - kClimbWall1Key) / 2)) >= 0) {
+    S(kClimbWall1Hits + 2 * ((key - kClimbWall1Key) / 2)) += 4;
     r = kUsed;
   }
   for (const GuardMonkey& g : kGuardMonkeys)
@@ -147,8 +150,8 @@ int Part1(int key, int hit) {
     r = kUsed;
   }
   if (key == 7134 || key == 7135) r = kUsed;
-  if (KeyIn(key, 7142, 7156) && EdgeYAbsPos < 2000 && S(kBoxOctopus1Hits + 3 * (key - 7142)) >= 0) {
-    S(kBoxOctopus1Hits + 3 * (key - 7142)) += 1;
+  if (KeyIn(key, 7142, 7156) && EdgeYAbsPos < 2000 && S(kBoxOctopus1Hits + 3 * (key - kFirstOctopusKey)) >= 0) {
+    S(kBoxOctopus1Hits + 3 * (key - kFirstOctopusKey)) += 1;
     r = kUsed;
   }
   if (KeyIn(key, 7166, 7168) && S(kWhaleHits) >= 0) {
@@ -173,11 +176,11 @@ constexpr int kChainMineKeys[] = {7349, 7354, 7359, 7364};
 int Part2(int key, int hit) {
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
   int r = kMissed;
-  if (KeyIn(key, 7188, 7192) && S(kShoreOctopus1Hits + 3 * (key - 7188)) >= 0) {
-    S(kShoreOctopus1Hits + 3 * (key - 7188)) += 1;
+  if (KeyIn(key, 7188, 7192) && S(kShoreOctopus1Hits + 3 * (key - kShoreOctopus1Key)) >= 0) {
+    S(kShoreOctopus1Hits + 3 * (key - kShoreOctopus1Key)) += 1;
     r = kUsed;
   }
-  if (KeyIn(key, 7199, 7203) && S(kBalloon1State + 4 * (key - 7199)) >= 0) {
+  if (KeyIn(key, 7199, 7203) && S(kBalloon1State + 4 * (key - kBalloon1Key)) >= 0) {
     const int s = 234 + 4 * (key - 7199);
     SpawnExplosion(SpriteX[hit] - 2, SpriteY[hit] - 4, key - 6990);
     KillSprite(key);
@@ -186,7 +189,7 @@ int Part2(int key, int hit) {
     S(s + 2) = 0;
     return kUsed;
   }
-  if (KeyIn(key, 7142, 7144) && Y < 2000 && S(kKraken1Timer + 3 * (key - 7142)) >= 0) {
+  if (KeyIn(key, 7142, 7144) && Y < 2000 && S(kKraken1Timer + 3 * (key - kFirstOctopusKey)) >= 0) {
     const int k = key - 7142;
     SpawnExplosion(SpriteX[hit], SpriteY[hit], key - 6928);
     KillSprite(key);
@@ -220,7 +223,7 @@ int Part2(int key, int hit) {
     if (2000 < X && X < 2700 && 1550 < Y && Y < 2500 && key == kChainMineKeys[i] && S(kChainMine1 + i) == 0)
       S(kChainMine1 + i) = 1;
   }
-  if (KeyIn(key, 7142, 7145) && Y > 2000 && S(kLowKraken1Timer + 3 * (key - 7142)) >= 0) {
+  if (KeyIn(key, 7142, 7145) && Y > 2000 && S(kLowKraken1Timer + 3 * (key - kFirstOctopusKey)) >= 0) {
     const int k = key - 7142;
     SpawnExplosion(SpriteX[hit], SpriteY[hit], key - 6928);
     KillSprite(key);
@@ -228,8 +231,8 @@ int Part2(int key, int hit) {
     S(kLowKraken1State + 3 * k) = S(kLowKraken1Timer + 3 * k) = S(kLowKraken1Count + 3 * k) = 0;
     return kUsed;
   }
-  if (KeyIn(key, 7146, 7151) && Y > 2000 && X > 2400 && S(kLowOctopus1Hits + 3 * (key - 7146)) >= 0) {
-    S(kLowOctopus1Hits + 3 * (key - 7146)) += 1;
+  if (KeyIn(key, 7146, 7151) && Y > 2000 && X > 2400 && S(kLowOctopus1Hits + 3 * (key - kLowOctopus1Key)) >= 0) {
+    S(kLowOctopus1Hits + 3 * (key - kLowOctopus1Key)) += 1;
     r = kUsed;
   }
   if (KeyIn(key, 7628, 7637) && Y > 2000) {
@@ -255,8 +258,8 @@ int Part2(int key, int hit) {
     S(kRs2Hits) += 1;
     return kUsed;
   }
-  if (KeyIn(key, 7195, 7198) && Y > 1900 && S(kMachineOctopus1Hits + 3 * (key - 7195)) >= 0) {
-    S(kMachineOctopus1Hits + 3 * (key - 7195)) += 1;
+  if (KeyIn(key, 7195, 7198) && Y > 1900 && S(kMachineOctopus1Hits + 3 * (key - kMachineOctopus1Key)) >= 0) {
+    S(kMachineOctopus1Hits + 3 * (key - kMachineOctopus1Key)) += 1;
     r = kUsed;
   }
   return r;
@@ -277,7 +280,7 @@ bool MorayPair(int key, int first_key, int pairs, int first_slot) {
 int Part3(int key) {
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
   int r = kMissed;
-  constexpr int kPart3CrabSlots[] = {607, 611, 615};
+  constexpr int kPart3CrabSlots[] = {kPart3Crab1State, kPart3Crab2State, kPart3Crab3State};
   for (int c = 0; c < 3; ++c)
     if (key == kCrabKeys[c] && S(kPart3CrabSlots[c]) == 0) {
       Level5BurstAtSprite(key, 0, 0, key - 6761);
@@ -290,8 +293,8 @@ int Part3(int key) {
     TakeEnemyEnergy(1428);
     return kUsed;
   }
-  if (KeyIn(key, 7142, 7145) && X < 2000 && Y > 2600 && S(kDeepKraken1Hits + 4 * (key - 7142)) >= 0) {
-    S(kDeepKraken1Hits + 4 * (key - 7142)) += 1;
+  if (KeyIn(key, 7142, 7145) && X < 2000 && Y > 2600 && S(kDeepKraken1Hits + 4 * (key - kFirstOctopusKey)) >= 0) {
+    S(kDeepKraken1Hits + 4 * (key - kFirstOctopusKey)) += 1;
     r = kUsed;
   }
   const bool west_x = Y > 3000 && X < 2350;
@@ -322,8 +325,8 @@ int Part3(int key) {
     return kUsed;
   }
   if (Y > 2900 && X > 2600 && (MorayPair(key, 7051, 5, 704) || MorayPair(key, 7061, 4, 734))) return kUsed;
-  if (KeyIn(key, 7142, 7147) && X > 3400 && Y > 2500 && S(kEmergingOctopus1Hits + 4 * (key - 7142)) >= 0) {
-    S(kEmergingOctopus1Hits + 4 * (key - 7142)) += 1;
+  if (KeyIn(key, 7142, 7147) && X > 3400 && Y > 2500 && S(kEmergingOctopus1Hits + 4 * (key - kFirstOctopusKey)) >= 0) {
+    S(kEmergingOctopus1Hits + 4 * (key - kFirstOctopusKey)) += 1;
     r = kUsed;
   }
   if (KeyIn(key, 7752, 7761) && Y > 2000 && X > 2600 && Level5ScrollStep < 6) {
@@ -337,8 +340,8 @@ int Part3(int key) {
     }
   }
   const bool pool = X > 3200 && Y > 2300;
-  if (pool && KeyIn(key, 7628, 7632) && S(kPiranha1Dir + 4 * (key - 7628)) >= 0) {
-    S(kPiranha1Hits + 4 * (key - 7628)) += 1;
+  if (pool && KeyIn(key, 7628, 7632) && S(kPiranha1Dir + 4 * (key - kPiranha1Key)) >= 0) {
+    S(kPiranha1Hits + 4 * (key - kPiranha1Key)) += 1;
     return kUsed;
   }
   if (pool && key == 7785 && S(kPoolFollower1Hits) >= 0) {
@@ -346,8 +349,8 @@ int Part3(int key) {
     TakeEnemyEnergy(400);
     return kUsed;
   }
-  if (pool && KeyIn(key, 7786, 7790) && S(kPoolFollower2Hits + key - 7786) >= 0) {
-    S(kPoolFollower2Hits + key - 7786) += 1;
+  if (pool && KeyIn(key, 7786, 7790) && S(kPoolFollower2Hits + key - kPoolFollower2Key) >= 0) {
+    S(kPoolFollower2Hits + key - kPoolFollower2Key) += 1;
     return kUsed;
   }
   if (pool && key == 7784 && S(kPoolSwarmHits) >= 0) {
@@ -375,8 +378,8 @@ int Part4(int key, int hit, int x, int y) {
   int r = kMissed;
   for (int i = 0; i < 3; ++i)
     if (key == kSplinterMineKeys[i] && S(kEndMine1 + i) == 0) S(kEndMine1 + i) = 1;
-  if (KeyIn(key, 7142, 7149) && S(kEndOctopus1Hits + 3 * (key - 7142)) >= 0) {
-    S(kEndOctopus1Hits + 3 * (key - 7142)) += 1;
+  if (KeyIn(key, 7142, 7149) && S(kEndOctopus1Hits + 3 * (key - kFirstOctopusKey)) >= 0) {
+    S(kEndOctopus1Hits + 3 * (key - kFirstOctopusKey)) += 1;
     r = kUsed;
   }
   if (key == 7820) {
@@ -702,8 +705,11 @@ void AddIfAlive(int slot, int amount) {
 
 constexpr int kBombCrabKeys[] = {7000, 7001, 7002, 7862, 7863, 7864, 7865, 7866, 7867, 7868,
                                  7869, 7870, 7871, 7872, 7873, 7874, 7875, 7876};
-constexpr int kBombCrabSlots[] = {5,   7,   9,   963, 966, 969, 972, 975,  978,
-                                  981, 989, 992, 995, 998, 1001, 1004, 1024, 1027};
+constexpr int kBombCrabSlots[] = {kShoreCrab1State,  kShoreCrab2State,  kShoreCrab3State,  kLagoonCrab1State,
+                                  kLagoonCrab2State, kLagoonCrab3State, kLagoonCrab4State, kLagoonCrab5State,
+                                  kLagoonCrab6State, kLagoonCrab7State, kCaveCrab1State,   kCaveCrab2State,
+                                  kCaveCrab3State,   kCaveCrab4State,   kCaveCrab5State,   kCaveCrab6State,
+                                  kCabinCrab1State,  kCabinCrab2State};
 struct BombPair {
   int key_a, slot, explosion;
 };
@@ -739,7 +745,7 @@ void BombPart1() {
   for (int key = 7046; key <= 7066; ++key)
     if (Visible(key)) AddIfAlive(56 + 2 * ((key - 7046) / 3), 5);
   constexpr int kPopUpKeys[] = {7067, 7068, 7131, 7132};
-  constexpr int kPopUpSlots[] = {78, 80, 142, 1030};
+  constexpr int kPopUpSlots[] = {kPopUp1Hits, kPopUp2Hits, kPopUp3Hits, kPopUp4Hits};
   for (int i = 0; i < 4; ++i)
     if (Visible(kPopUpKeys[i])) AddIfAlive(kPopUpSlots[i], 5);
   for (int key = 7080; key <= 7103; ++key)
@@ -775,7 +781,7 @@ void BombPart1() {
   }
   if (EdgeYAbsPos < 2000)
     for (int key = 7142; key <= 7156; ++key)
-      if (Visible(key)) AddIfAlive(152 + 3 * (key - 7142), 5);
+      if (Visible(key)) AddIfAlive(kBoxOctopus1Hits + 3 * (key - kFirstOctopusKey), 5);
   if ((Visible(7166) || Visible(7167) || Visible(7168)) && S(kWhaleHits) >= 0) S(kWhaleHits) += 5;
 }
 
@@ -867,13 +873,13 @@ void BombMorays(int first_key, int pairs, int first_slot) {
 
 void BombPart3() {
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
-  constexpr int kCrabSlots[] = {607, 611, 615};
+  constexpr int kPart3CrabSlots[] = {kPart3Crab1State, kPart3Crab2State, kPart3Crab3State};
   for (int c = 0; c < 3; ++c) {
     const int key = 7000 + c;
-    if (Visible(key) && S(kCrabSlots[c]) == 0) {
+    if (Visible(key) && S(kPart3CrabSlots[c]) == 0) {
       Level5BurstAtSprite(key, 0, 0, key - 6761);
       KillSprite(key);
-      S(kCrabSlots[c]) = -1;
+      S(kPart3CrabSlots[c]) = -1;
     }
   }
   if (X < 2000 && Y > 2600) {
@@ -905,7 +911,8 @@ void BombPart3() {
   }
   if (X > 3200 && Y > 2300) {
     for (int key = 7628; key <= 7632; ++key)
-      if (Visible(key) && S(kPiranha1Dir + 4 * (key - 7628)) >= 0) S(kPiranha1Hits + 4 * (key - 7628)) += 5;
+      if (Visible(key) && S(kPiranha1Dir + 4 * (key - kPiranha1Key)) >= 0)
+        S(kPiranha1Hits + 4 * (key - kPiranha1Key)) += 5;
     for (int key = 7785; key <= 7790; ++key)
       if (Visible(key)) AddIfAlive(851 + key - 7785, 5);
     bool followers_dead = true;

@@ -36,6 +36,25 @@ constexpr int kLevel5PitFrames = 22;
 // never reset (the set-up happens once per program run).
 extern int Level5WeaponsSet;
 
+// ---- the first sprite keys of the families whose slots follow by key ----
+// A family member's slots lie at its first member's names plus the stride
+// times its key's distance from the first key.
+constexpr int kTreeMonkey1Key = 7019;   // any nut monkey's hits: kTreeMonkey1Hits + the distance
+constexpr int kShaftWall1Key = 7031;    // wall creatures, two keys a pair
+constexpr int kCaveWall1Key = 7046;     // wall creatures, three keys a trio
+constexpr int kClimbWall1Key = 7080;    // wall creatures, two keys a pair
+constexpr int kFirstOctopusKey = 7142;  // the first octopus or kraken of each stretch that counts from 7142
+constexpr int kLowOctopus1Key = 7146;
+constexpr int kShoreOctopus1Key = 7188;
+constexpr int kMachineOctopus1Key = 7195;
+constexpr int kBalloon1Key = 7199;
+constexpr int kPiranha1Key = 7628;
+constexpr int kPoolFollower2Key = 7786;
+constexpr int kLagoonCrab1Key = 7862;
+constexpr int kSineOctopus1Key = 7887;
+// The image slot that holds the sine octopuses' swim table.
+constexpr int kSineTableImage = 335;
+
 // ---- checkpoints ----
 constexpr int kLevel5Checkpoints = 11;
 // Tests the current part's boxes; the first box holding the view whose

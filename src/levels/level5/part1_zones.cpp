@@ -148,22 +148,24 @@ void NutCheck(int nut, int key_base, int pause_slot) {
 void TreeMonkeys() {
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
   if (45 <= X && X <= 810 && Y <= 610) {
-    MonkeyInTree({.x1 = 50, .x2 = 800, .y1 = 0, .y2 = 600, .monkey = 7019, .x = 412, .y = 340, .anim_slot = 10,
-        .hit_slot = 14, .burst_key = 200});
-    MonkeyInTree({.x1 = 50, .x2 = 800, .y1 = 0, .y2 = 600, .monkey = 7020, .x = 484, .y = 340, .anim_slot = 11,
-        .hit_slot = 15, .burst_key = 209});
-    MonkeyInTree({.x1 = 50, .x2 = 800, .y1 = 0, .y2 = 600, .monkey = 7021, .x = 580, .y = 340, .anim_slot = 12,
-        .hit_slot = 16, .burst_key = 219});
-    MonkeyInTree({.x1 = 50, .x2 = 800, .y1 = 0, .y2 = 600, .monkey = 7022, .x = 700, .y = 340, .anim_slot = 13,
-        .hit_slot = 17, .burst_key = 229});
+    MonkeyInTree({.x1 = 50, .x2 = 800, .y1 = 0, .y2 = 600, .monkey = 7019, .x = 412, .y = 340,
+        .anim_slot = kTreeMonkey1Anim, .hit_slot = kTreeMonkey1Hits, .burst_key = 200});
+    MonkeyInTree({.x1 = 50, .x2 = 800, .y1 = 0, .y2 = 600, .monkey = 7020, .x = 484, .y = 340,
+        .anim_slot = kTreeMonkey2Anim, .hit_slot = kTreeMonkey2Hits, .burst_key = 209});
+    MonkeyInTree({.x1 = 50, .x2 = 800, .y1 = 0, .y2 = 600, .monkey = 7021, .x = 580, .y = 340,
+        .anim_slot = kTreeMonkey3Anim, .hit_slot = kTreeMonkey3Hits, .burst_key = 219});
+    MonkeyInTree({.x1 = 50, .x2 = 800, .y1 = 0, .y2 = 600, .monkey = 7022, .x = 700, .y = 340,
+        .anim_slot = kTreeMonkey4Anim, .hit_slot = kTreeMonkey4Hits, .burst_key = 229});
     FallingNut(7019, 7023, 18, 19, 60, 4, 239);
     NutCheck(7023, 512, 18);
     FallingNut(7020, 7024, 20, 21, 70, 5, 502);
-    NutThrowingMonkey({.monkey = 7021, .nut = 7025, .pause_slot = 22, .count_slot = 23, .dir_slot = 24,
-        .face_slot = 25, .pause_len = 65, .per_series = 5, .split_x = 511, .burst_key = 512});
+    NutThrowingMonkey({.monkey = 7021, .nut = 7025, .pause_slot = kNutMonkey1Pause, .count_slot = kNutMonkey1Count,
+        .dir_slot = kNutMonkey1Dir, .face_slot = kNutMonkey1Face, .pause_len = 65, .per_series = 5, .split_x = 511,
+        .burst_key = 512});
     NutCheck(7025, 522, 22);
-    NutThrowingMonkey({.monkey = 7022, .nut = 7026, .pause_slot = 26, .count_slot = 27, .dir_slot = 28,
-        .face_slot = 29, .pause_len = 75, .per_series = 6, .split_x = 637, .burst_key = 522});
+    NutThrowingMonkey({.monkey = 7022, .nut = 7026, .pause_slot = kNutMonkey2Pause, .count_slot = kNutMonkey2Count,
+        .dir_slot = kNutMonkey2Dir, .face_slot = kNutMonkey2Face, .pause_len = 75, .per_series = 6, .split_x = 637,
+        .burst_key = 522});
   } else if ((812 <= X && X <= 814) || (612 <= Y && Y <= 614)) {
     for (int k = 7023; k <= 7026; ++k) KillSprite(k);
   }
@@ -183,15 +185,15 @@ void Piranhas() {
 
 void HiddenWalls() {
   HiddenExtraWall({.x1 = 400, .x2 = 800, .y1 = 50, .y2 = 800, .kind = 35, .extra_x = 774, .extra_y = 428,
-      .column = 79, .row = 28, .sheet = 3, .block = 67, .burst_key = 213, .state_slot = 36, .hit_slot = 37,
-      .spot_x = 776, .spot_y = 429, .hits_needed = 2});
+      .column = 79, .row = 28, .sheet = 3, .block = 67, .burst_key = 213, .state_slot = kHiddenWall1State,
+      .hit_slot = kHiddenWall1Hits, .spot_x = 776, .spot_y = 429, .hits_needed = 2});
   HiddenExtraWall({.x1 = 400, .x2 = 800, .y1 = 50, .y2 = 800, .kind = 8, .extra_x = 770, .extra_y = 492, .column = 78,
-      .row = 31, .sheet = 1, .block = 67, .burst_key = 214, .state_slot = 38, .hit_slot = 39, .spot_x = 765,
-      .spot_y = 471, .hits_needed = 3});
+      .row = 31, .sheet = 1, .block = 67, .burst_key = 214, .state_slot = kHiddenWall2State,
+      .hit_slot = kHiddenWall2Hits, .spot_x = 765, .spot_y = 471, .hits_needed = 3});
   ExtraHopOutBounce(8, 511, 984, 0, 1);
   HiddenExtraWall({.x1 = 400, .x2 = 800, .y1 = 50, .y2 = 800, .kind = 12, .extra_x = 768, .extra_y = 480,
-      .column = 79, .row = 32, .sheet = 1, .block = 127, .burst_key = 215, .state_slot = 40, .hit_slot = 41,
-      .spot_x = 773, .spot_y = 487, .hits_needed = 3});
+      .column = 79, .row = 32, .sheet = 1, .block = 127, .burst_key = 215, .state_slot = kHiddenWall3State,
+      .hit_slot = kHiddenWall3Hits, .spot_x = 773, .spot_y = 487, .hits_needed = 3});
   ExtraHopOutBounce(12, 510, 985, 0, 1);
 }
 
@@ -203,14 +205,14 @@ void Cave() {
     if (c.key == 7872 && (S(kCaveCrab4State) == -1 || FindPlacedExtra(9) >= 0)) ExtraHopOutBounce(9, 1468, 1020, 0, 0);
   }
   SineOctopus({.x1 = 0, .x2 = 800, .y1 = 1005, .y2 = 3000, .octopus = 7887, .x = 380, .base_y = 1180, .left_x = 380,
-      .right_x = 476, .xdir_slot = 1009, .phase_slot = 1010, .hit_slot = 1011, .burst_key = 229, .dx = 2, .t = 1,
-      .table_slot = 335, .period = 100});
+      .right_x = 476, .xdir_slot = kSineOctopus1XDir, .phase_slot = kSineOctopus1Phase, .hit_slot = kSineOctopus1Hits,
+      .burst_key = 229, .dx = 2, .t = 1, .table_slot = kSineTableImage, .period = 100});
   SineOctopus({.x1 = 0, .x2 = 800, .y1 = 1005, .y2 = 3000, .octopus = 7888, .x = 356, .base_y = 1292, .left_x = 356,
-      .right_x = 468, .xdir_slot = 1012, .phase_slot = 1013, .hit_slot = 1014, .burst_key = 230, .dx = 2, .t = 1,
-      .table_slot = 335, .period = 100});
+      .right_x = 468, .xdir_slot = kSineOctopus2XDir, .phase_slot = kSineOctopus2Phase, .hit_slot = kSineOctopus2Hits,
+      .burst_key = 230, .dx = 2, .t = 1, .table_slot = kSineTableImage, .period = 100});
   SineOctopus({.x1 = 0, .x2 = 800, .y1 = 1005, .y2 = 3000, .octopus = 7889, .x = 284, .base_y = 1452, .left_x = 284,
-      .right_x = 460, .xdir_slot = 1015, .phase_slot = 1016, .hit_slot = 1017, .burst_key = 231, .dx = 2, .t = 1,
-      .table_slot = 335, .period = 100});
+      .right_x = 460, .xdir_slot = kSineOctopus3XDir, .phase_slot = kSineOctopus3Phase, .hit_slot = kSineOctopus3Hits,
+      .burst_key = 231, .dx = 2, .t = 1, .table_slot = kSineTableImage, .period = 100});
   if (S(kExtra0Released) == 0 && S(kCaveWall3Hits) < 0) S(kExtra0Released) = 1;
   if (S(kExtra0Released) == 1) {
     PlaceExtraInZone(200, 700, 1000, 1800, 0, 360, 1342, 70);
@@ -238,10 +240,12 @@ void Cave() {
 }
 
 void PopUpsAndKey() {
-  PopUpCreature({.x1 = 200, .x2 = 700, .y1 = 1000, .y2 = 1800, .creature = 7067, .x = 586, .y = 1573, .hit_slot = 78,
-      .state_slot = 79, .ignored = 203, .pause = 66, .wait = 30, .burst1 = 241, .burst2 = 242});
-  PopUpCreature({.x1 = 200, .x2 = 700, .y1 = 1000, .y2 = 1800, .creature = 7068, .x = 636, .y = 1573, .hit_slot = 80,
-      .state_slot = 81, .ignored = 204, .pause = 80, .wait = 40, .burst1 = 243, .burst2 = 244});
+  PopUpCreature({.x1 = 200, .x2 = 700, .y1 = 1000, .y2 = 1800, .creature = 7067, .x = 586, .y = 1573,
+      .hit_slot = kPopUp1Hits, .state_slot = kPopUp1State, .ignored = 203, .pause = 66, .wait = 30, .burst1 = 241,
+      .burst2 = 242});
+  PopUpCreature({.x1 = 200, .x2 = 700, .y1 = 1000, .y2 = 1800, .creature = 7068, .x = 636, .y = 1573,
+      .hit_slot = kPopUp2Hits, .state_slot = kPopUp2State, .ignored = 204, .pause = 80, .wait = 40, .burst1 = 243,
+      .burst2 = 244});
   if (S(kPopUp2Hits) < 0) {
     PlaceExtraInZone(200, 700, 1000, 1800, 15, 636, 1586, 77);
     ExtraHopOutBounce(15, 1596, 1018, 0, 0);
@@ -324,10 +328,11 @@ void LiftSection() {
   int& L = S(kLiftSection);
   if (600 <= X && X < 1200) {
     if (S(kGuardMonkey1Face) == 0 && L > 0) BlinkingMonkey({.x1 = 500, .x2 = 1500, .y1 = 0, .y2 = 600, .monkey = 7106,
-        .x = 876, .y = 340, .anim_slot = 109, .hit_slot = 110, .burst_key = 502, .blink_slot = 1022});
+        .x = 876, .y = 340, .anim_slot = kGuardMonkey1Anim, .hit_slot = kGuardMonkey1Hits, .burst_key = 502,
+        .blink_slot = kGuardMonkey1Blink});
     if (S(kGuardMonkey1Hits) < 0 && L == 1) HideEnemyBar();
     if (L == 0) {
-      MovingPlatform(400, 1500, 7071, 7072, 118, 119, 900, 429, 924);
+      MovingPlatform(400, 1500, 7071, 7072, kPlatformDir, kPlatformPause, 900, 429, 924);
       if (X > 845 && Y < 325 && S(kPlatformDir) == 1 && S(kPlatformPause) > 0) {
         ShowEnemyBar();
         L = 1;
@@ -335,7 +340,7 @@ void LiftSection() {
     } else if (L == 1) {
       GuardLift(110, 924, 2);
     } else if (L == 2) {
-      MovingPlatform(400, 1500, 7071, 7072, 118, 119, 924, 429, 996);
+      MovingPlatform(400, 1500, 7071, 7072, kPlatformDir, kPlatformPause, 924, 429, 996);
       if (X > 920 && Y < 325 && S(kPlatformDir) == 1 && S(kPlatformPause) > 0) {
         ShowEnemyBar();
         L = 3;
@@ -343,20 +348,21 @@ void LiftSection() {
       }
     }
     if ((Y <= 260 || Exists(7108)) && S(kGuardMonkey1Blink) < 0) SidewaysNutMonkey({.monkey = 7106, .nut = 7108,
-        .pause_slot = 112, .count_slot = 113, .dir_slot = 114, .face_slot = 115, .pause_len = 30, .per_series = 3,
-        .to_right = 1, .ignored = 204});
+        .pause_slot = kGuardMonkey1Pause, .count_slot = kGuardMonkey1Count, .dir_slot = kGuardMonkey1Dir,
+        .face_slot = kGuardMonkey1Face, .pause_len = 30, .per_series = 3, .to_right = 1, .ignored = 204});
   }
   if (600 <= X && X < 1510) {
     if (S(kGuardMonkey2Face) == 0 && L > 2) BlinkingMonkey({.x1 = 500, .x2 = 1500, .y1 = 0, .y2 = 600, .monkey = 7107,
-        .x = 1052, .y = 340, .anim_slot = 120, .hit_slot = 121, .burst_key = 512, .blink_slot = 1023});
+        .x = 1052, .y = 340, .anim_slot = kGuardMonkey2Anim, .hit_slot = kGuardMonkey2Hits, .burst_key = 512,
+        .blink_slot = kGuardMonkey2Blink});
     if (S(kGuardMonkey2Hits) < 0 && L == 3) HideEnemyBar();
     if (L == 3)
       GuardLift(121, 996, 4);
     else if (L == 4)
-      MovingPlatform(400, 1500, 7071, 7072, 118, 119, 996, 429, 1124);
+      MovingPlatform(400, 1500, 7071, 7072, kPlatformDir, kPlatformPause, 996, 429, 1124);
     if ((Y <= 260 || Exists(7109)) && S(kGuardMonkey2Blink) < 0) SidewaysNutMonkey({.monkey = 7107, .nut = 7109,
-        .pause_slot = 123, .count_slot = 124, .dir_slot = 125, .face_slot = 126, .pause_len = 30, .per_series = 3,
-        .to_right = 0, .ignored = 214});
+        .pause_slot = kGuardMonkey2Pause, .count_slot = kGuardMonkey2Count, .dir_slot = kGuardMonkey2Dir,
+        .face_slot = kGuardMonkey2Face, .pause_len = 30, .per_series = 3, .to_right = 0, .ignored = 214});
   }
 }
 
@@ -412,11 +418,11 @@ void Cabin() {
   if (S(kDoorPair2State) == 0) S(kDoorPair2State) = 1;
   if (St == 1)
     RisingDoorPair({.x1 = 1000, .x2 = 1500, .y1 = 100, .y2 = 550, .door = 7110, .top1 = 7111, .top2 = 7112, .x = 1240,
-        .y = 360, .arrow1 = 7121, .arrow2 = 7122, .arrow3 = 7123, .arrow4 = 7124, .side = 1, .state_slot = 131,
-        .ignored = 132});
+        .y = 360, .arrow1 = 7121, .arrow2 = 7122, .arrow3 = 7123, .arrow4 = 7124, .side = 1,
+        .state_slot = kDoorPair1State, .ignored = 132});
   RisingDoorPair({.x1 = 1000, .x2 = 1500, .y1 = 100, .y2 = 550, .door = 7113, .top1 = 7114, .top2 = 7115, .x = 1332,
-      .y = 360, .arrow1 = 7125, .arrow2 = 7126, .arrow3 = 7127, .arrow4 = 7128, .side = 0, .state_slot = 133,
-      .ignored = 134});
+      .y = 360, .arrow1 = 7125, .arrow2 = 7126, .arrow3 = 7127, .arrow4 = 7128, .side = 0,
+      .state_slot = kDoorPair2State, .ignored = 134});
   if (AnyTouches({7123, 7124, 7127, 7128})) ChangeEnergy(-150);
   if (EdgeXAbsPos >= 1240 && St == 0) {
     S(kPictureFlash) = 1;
@@ -464,15 +470,19 @@ void BelowCabin() {
     }
     return;
   }
-  PopUpCreature({.x1 = 1000, .x2 = 1500, .y1 = 80, .y2 = 1200, .creature = 7131, .x = 1292, .y = 504, .hit_slot = 142,
-      .state_slot = 143, .ignored = 204, .pause = 80, .wait = 40, .burst1 = 243, .burst2 = 244});
+  PopUpCreature({.x1 = 1000, .x2 = 1500, .y1 = 80, .y2 = 1200, .creature = 7131, .x = 1292, .y = 504,
+      .hit_slot = kPopUp3Hits, .state_slot = kPopUp3State, .ignored = 204, .pause = 80, .wait = 40, .burst1 = 243,
+      .burst2 = 244});
   PopUpCreature({.x1 = 1000, .x2 = 1500, .y1 = 80, .y2 = 1200, .creature = 7132, .x = 1236, .y = 552,
-      .hit_slot = 1030, .state_slot = 1031, .ignored = 205, .pause = 70, .wait = 30, .burst1 = 246, .burst2 = 500});
+      .hit_slot = kPopUp4Hits, .state_slot = kPopUp4State, .ignored = 205, .pause = 70, .wait = 30, .burst1 = 246,
+      .burst2 = 500});
   MorayFromFloor({.x1 = 1000, .x2 = 1500, .y1 = 80, .y2 = 1200, .body = 7134, .head = 7135, .x = 1260, .y = 588,
-      .top_y = 506, .rise_slot = 144, .leave_slot = 145, .count_slot = 146, .per_series = 4});
+      .top_y = 506, .rise_slot = kFloorMoray1Rise, .leave_slot = kFloorMoray1Leave, .count_slot = kFloorMoray1Count,
+      .per_series = 4});
   if (S(kFloorMoray2Rise) > 0 || S(kFloorMoray1Leave) == 1) {
     MorayFromFloor({.x1 = 1000, .x2 = 1500, .y1 = 80, .y2 = 1200, .body = 7136, .head = 7137, .x = 1260, .y = 588,
-        .top_y = 506, .rise_slot = 147, .leave_slot = 148, .count_slot = 149, .per_series = 4});
+        .top_y = 506, .rise_slot = kFloorMoray2Rise, .leave_slot = kFloorMoray2Leave, .count_slot = kFloorMoray2Count,
+        .per_series = 4});
     if (S(kFloorMoray2Rise) < 0) S(kFloorMoray2Rise) = 0;
   }
   for (const BoxRow& b : kUpperBox)

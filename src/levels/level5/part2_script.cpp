@@ -84,14 +84,16 @@ void Shore() {
         .ignored = b.ignored, .state_slot = b.first_slot, .rise_slot = b.first_slot + 1,
         .cleared_slot = b.first_slot + 2, .count_slot = b.first_slot + 3, .pause = b.pause, .interval = b.interval});
   Place({{1200, 1700, 80, 500, 4, 1560, 525, 254}, {1200, 1700, 80, 500, 5, 1570, 524, 255}});
-  MonkeyInTree({.x1 = 1200, .x2 = 1900, .y1 = 80, .y2 = 500, .monkey = 7215, .x = 1708, .y = 308, .anim_slot = 264,
-      .hit_slot = 265, .burst_key = 209});
-  NutThrowingMonkeyToFloor({.monkey = 7215, .nut = 7216, .pause_slot = 256, .count_slot = 257, .dir_slot = 258,
-      .face_slot = 259, .pause_len = 65, .per_series = 5, .split_x = 1638, .floor_y = 532, .burst_key = 229});
-  MonkeyInTree({.x1 = 1200, .x2 = 1900, .y1 = 80, .y2 = 500, .monkey = 7217, .x = 1772, .y = 324, .anim_slot = 266,
-      .hit_slot = 267, .burst_key = 219});
-  NutThrowingMonkeyToFloor({.monkey = 7217, .nut = 7218, .pause_slot = 260, .count_slot = 261, .dir_slot = 262,
-      .face_slot = 263, .pause_len = 75, .per_series = 6, .split_x = 1708, .floor_y = 532, .burst_key = 239});
+  MonkeyInTree({.x1 = 1200, .x2 = 1900, .y1 = 80, .y2 = 500, .monkey = 7215, .x = 1708, .y = 308,
+      .anim_slot = kCliffMonkey1Anim, .hit_slot = kCliffMonkey1Hits, .burst_key = 209});
+  NutThrowingMonkeyToFloor({.monkey = 7215, .nut = 7216, .pause_slot = kCliffNutMonkey1Pause,
+      .count_slot = kCliffNutMonkey1Count, .dir_slot = kCliffNutMonkey1Dir, .face_slot = kCliffNutMonkey1Face,
+      .pause_len = 65, .per_series = 5, .split_x = 1638, .floor_y = 532, .burst_key = 229});
+  MonkeyInTree({.x1 = 1200, .x2 = 1900, .y1 = 80, .y2 = 500, .monkey = 7217, .x = 1772, .y = 324,
+      .anim_slot = kCliffMonkey2Anim, .hit_slot = kCliffMonkey2Hits, .burst_key = 219});
+  NutThrowingMonkeyToFloor({.monkey = 7217, .nut = 7218, .pause_slot = kCliffNutMonkey2Pause,
+      .count_slot = kCliffNutMonkey2Count, .dir_slot = kCliffNutMonkey2Dir, .face_slot = kCliffNutMonkey2Face,
+      .pause_len = 75, .per_series = 6, .split_x = 1708, .floor_y = 532, .burst_key = 239});
   constexpr int kView[9] = {403, 1830, 292, 9330, 77, 9, 852, 2, 14796};
   Teleporter(7045, 1874, 481, kView, [] {
     TeleportPalette = 2;
@@ -131,22 +133,24 @@ void CrabShore() {
 // ---- the cliff top ----
 void CliffTop() {
   HiddenExtra(284, {2000, 2600, 80, 500, 19, 2508, 400, 285}, 286, 400, -1);
-  FlyingBeam({.x1 = 2000, .x2 = 2600, .y1 = 80, .y2 = 500, .key = 7239, .x = 2577, .y = 352, .state_slot = 287,
-      .push_slot = 288, .pause = 15, .push_length = 7, .burst = 217});
-  FlyingBeam({.x1 = 2000, .x2 = 2800, .y1 = 80, .y2 = 500, .key = 7240, .x = 2617, .y = 320, .state_slot = 289,
-      .push_slot = 288, .pause = 10, .push_length = 7, .burst = 218});
-  FlyingBeam({.x1 = 2000, .x2 = 2800, .y1 = 80, .y2 = 500, .key = 7241, .x = 2681, .y = 288, .state_slot = 290,
-      .push_slot = 288, .pause = 5, .push_length = 7, .burst = 219});
+  FlyingBeam({.x1 = 2000, .x2 = 2600, .y1 = 80, .y2 = 500, .key = 7239, .x = 2577, .y = 352, .state_slot = kBeam1State,
+      .push_slot = kBeamPush, .pause = 15, .push_length = 7, .burst = 217});
+  FlyingBeam({.x1 = 2000, .x2 = 2800, .y1 = 80, .y2 = 500, .key = 7240, .x = 2617, .y = 320, .state_slot = kBeam2State,
+      .push_slot = kBeamPush, .pause = 10, .push_length = 7, .burst = 218});
+  FlyingBeam({.x1 = 2000, .x2 = 2800, .y1 = 80, .y2 = 500, .key = 7241, .x = 2681, .y = 288, .state_slot = kBeam3State,
+      .push_slot = kBeamPush, .pause = 5, .push_length = 7, .burst = 219});
   ForcedScrollLeft(288, 4);
   Place({2000, 2600, 80, 500, 35, 2658, 285, 291});
 }
 
 // ---- the krakens by the cliff ----
 void CliffKrakens() {
-  LeapingKraken({.x1 = 2000, .x2 = 2600, .y1 = 80, .y2 = 600, .key = 7142, .state_slot = 293, .timer_slot = 294,
-      .count_slot = 295, .short_pause = 1, .long_pause = 150, .jumps = 4, .x = 2312, .start_y = 524, .top_y = 472});
-  LeapingKraken({.x1 = 2000, .x2 = 2600, .y1 = 80, .y2 = 600, .key = 7144, .state_slot = 299, .timer_slot = 300,
-      .count_slot = 301, .short_pause = 1, .long_pause = 120, .jumps = 5, .x = 2360, .start_y = 557, .top_y = 488});
+  LeapingKraken({.x1 = 2000, .x2 = 2600, .y1 = 80, .y2 = 600, .key = 7142, .state_slot = kKraken1State,
+      .timer_slot = kKraken1Timer, .count_slot = kKraken1Count, .short_pause = 1, .long_pause = 150, .jumps = 4,
+      .x = 2312, .start_y = 524, .top_y = 472});
+  LeapingKraken({.x1 = 2000, .x2 = 2600, .y1 = 80, .y2 = 600, .key = 7144, .state_slot = kKraken2State,
+      .timer_slot = kKraken2Timer, .count_slot = kKraken2Count, .short_pause = 1, .long_pause = 120, .jumps = 5,
+      .x = 2360, .start_y = 557, .top_y = 488});
   HiddenExtra(302, {2000, 2600, 80, 500, 12, 2370, 558, 303}, 304, 558, 1);
   if (S(kCliffColumn) == 0 && EdgeXAbsPos > 2363 && EdgeYAbsPos > 410) S(kCliffColumn) = 1;
   if (S(kCliffColumn) > 0) BlockColumnFlip(279, 36, 305);
@@ -341,12 +345,12 @@ void LowerCaves() {
         .w = o.w, .a = o.a});
   Place({2000, 2900, 2050, 2700, 20, 2734, 2285, 531});
   PiranhaSchool({.x1 = 2000, .x2 = 3200, .y1 = 2000, .y2 = 2800, .k1 = 7027, .k2 = 7028, .k3 = 7029, .k4 = 7030,
-      .k5 = 7622, .k6 = 7623, .counter_slot = 532, .pause = 80});
+      .k5 = 7622, .k6 = 7623, .counter_slot = kPiranhaSchoolCounter, .pause = 80});
   WallCreatureLeft({.x1 = 2000, .x2 = 3200, .y1 = 2050, .y2 = 2700, .body = 7033, .head = 7034, .third = 0, .x = 2892,
-      .y = 2285, .hit_slot = 533, .state_slot = 534, .ignored = 217, .pause = 75, .wait = 20, .burst1 = 218,
-      .burst2 = 219});
-  FanShooter({.x1 = 2000, .x2 = 3200, .y1 = 2050, .y2 = 2700, .watched_slot = 534, .own_slot = 535, .x = 2892,
-      .y = 2285, .f1 = 7624, .f2 = 7625, .f3 = 7626, .limit_x1 = 2857, .limit_y1 = 2261, .limit_x2 = 2835,
+      .y = 2285, .hit_slot = kFanWall1Hits, .state_slot = kFanWatched, .ignored = 217, .pause = 75, .wait = 20,
+      .burst1 = 218, .burst2 = 219});
+  FanShooter({.x1 = 2000, .x2 = 3200, .y1 = 2050, .y2 = 2700, .watched_slot = kFanWatched, .own_slot = kFanShooter,
+      .x = 2892, .y = 2285, .f1 = 7624, .f2 = 7625, .f3 = 7626, .limit_x1 = 2857, .limit_y1 = 2261, .limit_x2 = 2835,
       .limit_x3 = 2847, .limit_y3 = 2327, .b1 = 220, .b2 = 221, .b3 = 222});
   constexpr int kToArena[9] = {80, 2915, 1989, 9872, 141, 7, 1396, 6, 22032};
   Teleporter(7045, 2882, 2240, kToArena, [] {
@@ -396,8 +400,9 @@ void Arena() {
       A = -2;
     }
   }
-  BottleMachine({.x1 = 2800, .x2 = 3500, .y1 = 1850, .y2 = 2000, .cycle_slot = 536, .freeze_slot = 537,
-      .flight_slot = 538, .toggle_slot = 539, .hit_slot = 540, .burst = 238, .ignored = 239});
+  BottleMachine({.x1 = 2800, .x2 = 3500, .y1 = 1850, .y2 = 2000, .cycle_slot = kBottleCycle,
+      .freeze_slot = kBottleFreeze, .flight_slot = kBottleFlight, .toggle_slot = kBottleToggle, .hit_slot = kBottleHits,
+      .burst = 238, .ignored = 239});
   if (S(kBottleHits) < 0) Place({2800, 3500, 1850, 2000, 15, 3148, 2081, 541});
 }
 
@@ -447,13 +452,13 @@ void GroundCreatures() {
 void LowerShoreCrabs() {
   for (int c = 0; c < 3; ++c) {
     constexpr int kX[3] = {1900, 1822, 1954};
-    const int slot = 607 + 4 * c, shell = 7007 + 3 * c;
+    const int slot = kPart3Crab1State + 4 * c, shell = 7007 + 3 * c;
     CrabThrowsShells({.x1 = 1600, .x2 = 2800, .y1 = 1800, .y2 = 2500, .crab = 7000 + c, .x = kX[c], .y = 2118,
         .shell1 = shell, .shell2 = shell + 1, .shell3 = shell + 2, .dx1 = -5, .dy1 = -1, .dx2 = 0, .dy2 = -5,
         .dx3 = 5, .dy3 = 2, .state_slot = slot, .step_slot = slot + 1, .dir_slot = slot + 2, .hop_slot = slot + 3,
         .burst_key = 200 + c, .left_x = 1822, .right_x = 1954, .hop_right_x = 1844, .hop_left_x = 1904});
   }
-  ShellsHitCrabs(607, 611, 615);
+  ShellsHitCrabs(kPart3Crab1State, kPart3Crab2State, kPart3Crab3State);
 }
 
 // The teleporters' removal bands, for the frames in which their steps do not run.
@@ -479,7 +484,7 @@ void Level5Part2Steps() {
   if (1640 <= X && X <= 2220) CrabShore();
   if (1650 < X && X <= 2300 && Y < 500)
     GirderPair({.x1 = 1900, .x2 = 2300, .y1 = 0, .y2 = 500, .g1 = 7222, .g2 = 7223, .p1 = 7230, .p2 = 7231, .x = 2130,
-        .y = 295, .counter_slot = 281, .rest = 30, .b1 = 207, .b2 = 208});
+        .y = 295, .counter_slot = kGirder1Counter, .rest = 30, .b1 = 207, .b2 = 208});
   MovingPlatform(2000, 2350, 7071, 7072, 282, 283, 2240, 399, 2300);
   if (X > 1995 && Y < 505) CliffTop();
   Place({2000, 2600, 80, 500, 20, 2270, 476, 292});

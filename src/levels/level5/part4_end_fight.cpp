@@ -357,13 +357,13 @@ void ArrowRow(int a_slot, int a_timer, int b_slot, int b_timer, int count_slot) 
 
 bool Level5EndFight() {
   SplinterMine({.x1 = 10, .x2 = 600, .y1 = 50, .y2 = 600, .mine = 7329, .s1 = 7330, .s2 = 7331, .s3 = 7332,
-      .s4 = 7333, .x = 222, .y = 335, .state_slot = 884, .explosion = 200, .b1 = 201, .b2 = 202, .b3 = 203,
+      .s4 = 7333, .x = 222, .y = 335, .state_slot = kEndMine1, .explosion = 200, .b1 = 201, .b2 = 202, .b3 = 203,
       .b4 = 204});
   SplinterMine({.x1 = 10, .x2 = 600, .y1 = 50, .y2 = 600, .mine = 7334, .s1 = 7335, .s2 = 7336, .s3 = 7337,
-      .s4 = 7338, .x = 250, .y = 288, .state_slot = 885, .explosion = 205, .b1 = 206, .b2 = 207, .b3 = 208,
+      .s4 = 7338, .x = 250, .y = 288, .state_slot = kEndMine2, .explosion = 205, .b1 = 206, .b2 = 207, .b3 = 208,
       .b4 = 209});
   SplinterMine({.x1 = 10, .x2 = 600, .y1 = 50, .y2 = 600, .mine = 7339, .s1 = 7340, .s2 = 7341, .s3 = 7342,
-      .s4 = 7343, .x = 274, .y = 241, .state_slot = 886, .explosion = 210, .b1 = 211, .b2 = 212, .b3 = 213,
+      .s4 = 7343, .x = 274, .y = 241, .state_slot = kEndMine3, .explosion = 210, .b1 = 211, .b2 = 212, .b3 = 213,
       .b4 = 214});
   PlaceExtraInZone(10, 400, 10, 600, 20, 226, 435, 887);
   if (S(kSpot12) > 0) {

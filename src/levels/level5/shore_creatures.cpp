@@ -62,7 +62,7 @@ void FallingNutWith(int monkey, int nut, int pause_slot, int count_slot, int pau
   int& P = S(pause_slot);
   int& N = S(count_slot);
   const bool monkey_there = Exists(monkey);
-  if ((S(monkey - 7005) == -1 || !monkey_there) && !Exists(nut)) return;
+  if ((S(kTreeMonkey1Hits + monkey - kTreeMonkey1Key) == -1 || !monkey_there) && !Exists(nut)) return;
   if (!monkey_there && P < 0) P = 0;
   if (!Exists(nut)) {
     Create("KNUSS", nut, 16, 16, X(monkey) + 8, Y(monkey) + drop, 0);
