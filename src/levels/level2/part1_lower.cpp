@@ -21,10 +21,6 @@ namespace {
 
 int LV(int n) { return LevelVars[n]; }
 
-void KillRange(int first, int last) {
-  for (int k = first; k <= last; ++k) KillIfPresent(k);
-}
-
 void Drop(int kind) {
   if (PlacedExtraGone(kind) == 0) RemovePlacedExtra(kind);
 }

@@ -23,10 +23,6 @@ int LV(int n) { return LevelVars[n]; }
 void Full() { SwitchActiveCount = static_cast<unsigned>(SwitchFullCount); }
 void None() { SwitchActiveCount = 0; }
 
-void KillRange(int first, int last) {
-  for (int k = first; k <= last; ++k) KillIfPresent(k);
-}
-
 void Drop(int kind) {
   if (PlacedExtraGone(kind) == 0) RemovePlacedExtra(kind);
 }

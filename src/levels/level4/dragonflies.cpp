@@ -25,12 +25,6 @@ int CreatePair(int slot, int key, int w, int h, int x, int y) {
   return FindSprite(key);
 }
 
-void Kill3(int a, int b, int c) {
-  KillSprite(a);
-  KillSprite(b);
-  KillSprite(c);
-}
-
 int AdvanceRotor(int& rotor) {
   const int r = rotor;
   rotor = rotor + 1 > 20 ? 0 : rotor + 1;
@@ -104,7 +98,7 @@ void CrashBomber(const BomberArgs& a, int b) {
   SpawnExplosion(SpriteX[b] + 4, SpriteY[b] + 10, a.crash_explosion);
   S(a.hit) = 0;
   S(a.pass) = -30;
-  Kill3(a.body, a.tail, a.wings);
+  KillAll({a.body, a.tail, a.wings});
 }
 
 enum BomberFrame { kBombsIdle, kBombsRan, kFrameOver };
@@ -142,7 +136,7 @@ BomberFrame BomberActive(const BomberArgs& a) {
     const bool gone = SpriteOffScreen(a.body) && SpriteOffScreen(a.tail) && SpriteOffScreen(a.wings);
     const bool far_side = (s < 0 && SpriteX[b] < EdgeXAbsPos + 80) || (s > 0 && SpriteX[b] > EdgeXAbsPos + 110);
     if (gone && far_side) {
-      Kill3(a.body, a.tail, a.wings);
+      KillAll({a.body, a.tail, a.wings});
       p = -30;
     }
   } else if (SpriteY[b] >= a.crash_y - 16) {
@@ -227,7 +221,7 @@ void DragonflyBurst(int body, int tail, int wings, int rotor_slot) {
   SpawnExplosion(SpriteX[b] + 10 + x2, SpriteY[b] - 12 + y2, r + 205);
   r += 2;
   if (r > 20) r = 0;
-  Kill3(body, tail, wings);
+  KillAll({body, tail, wings});
 }
 
 void DragonflyBombsA(int body, int bomb1, int bomb2, int bomb3, int counter_slot, int explosion1,
