@@ -7,6 +7,7 @@
 #include "engine/game_state.h"
 #include "engine/sprites.h"
 #include "levels/common/slots.h"
+#include "levels/common/sprite_keys.h"
 #include "levels/level4/level4_private.h"
 #include "levels/level4/slots.h"
 #include "platform/common_data.h"
@@ -36,10 +37,7 @@ void SetY(int key, int y) {
   if (e >= 0) SpriteY[e] = y;
 }
 
-void MoveY(int key, int dy) {
-  const int e = FindSprite(key);
-  if (e >= 0) SpriteY[e] += dy;
-}
+using bykey::MoveY;
 
 // The dragonfly the family flies from the left: body, tail and wings.
 void CreateHoverer(int body, int tail, int wings, int x, int base_y) {
