@@ -19,14 +19,6 @@
 
 namespace {
 
-int LV(int n) { return LevelVars[n]; }
-
-void Drop(int kind) {
-  if (PlacedExtraGone(kind) == 0) RemovePlacedExtra(kind);
-}
-
-void Place(int kind, int x, int y) { PlaceExtra(ExtraImages[kind], kind, x, y); }
-
 // ---- zones 1 and 2: the shaft ----
 
 void Shaft() {
