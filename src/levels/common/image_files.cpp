@@ -4,6 +4,8 @@
 
 #include "engine/game_state.h"
 #include "platform/arena.h"
+#include "platform/block_map.h"
+#include "platform/checked_read.h"
 #include "platform/fatal.h"
 #include "platform/loaders.h"
 
@@ -29,4 +31,31 @@ void LoadImageFiles(const std::vector<ImageFile>& files) {
         break;
     }
   }
+}
+
+void LoadExtraFiles(const std::vector<ExtraFile>& extras) {
+  for (const ExtraFile& e : extras) FreeExtraImage(e.kind);
+  for (const ExtraFile& e : extras) {
+    if (e.shares < 0)
+      LoadExtraImage(e.kind, e.base);
+    else
+      ExtraImages[e.kind] = ExtraImages[e.shares];
+  }
+}
+
+void LoadLevelMap(const char* name, bool new_planes) {
+  const int rows = new_planes ? LoadMapNew(name) : LoadMap(name);
+  if (rows == 0) StopFileNotFound(name);
+}
+
+bool LoadLevelFiles(void (*load_images)(), const std::vector<ExtraFile>& extras, const char* first_map) {
+  for (int slot = 0; slot < kImageSlotCount; ++slot) {
+    FreeHeapBlock(ImageSlots[slot]);
+    ImageSlots[slot] = nullptr;
+  }
+  load_images();
+  if (BlockMap.sheet_plane != nullptr && BlockMap.tile_plane != nullptr) return false;
+  LoadExtraFiles(extras);
+  LoadLevelMap(first_map, true);
+  return true;
 }

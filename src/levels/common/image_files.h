@@ -36,3 +36,16 @@ void LoadImageFiles(const std::vector<ImageFile>& files);
 // A byte table shorter than the bytes the level reads of it stops the
 // program naming the file.
 void CheckByteTable(const ByteTable& table);
+
+// The extra images of a table, each file read whole; the blocks an earlier
+// start of the level left in these kinds go back to the heap first.
+void LoadExtraFiles(const std::vector<ExtraFile>& extras);
+// A map of the level read into new planes, or into the planes there are; a
+// missing file stops the program naming it.
+void LoadLevelMap(const char* name, bool new_planes);
+// The first steps of a load hook: every image slot's block goes back to the
+// heap (the common images, which FreeHeapBlock leaves alone, stay), the
+// level's images are loaded by `load_images`, and at the first start (no
+// map planes yet) the extras and `first_map` into new planes. True at the
+// first start.
+bool LoadLevelFiles(void (*load_images)(), const std::vector<ExtraFile>& extras, const char* first_map);
