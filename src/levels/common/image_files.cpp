@@ -9,28 +9,33 @@
 #include "platform/fatal.h"
 #include "platform/loaders.h"
 
-void CheckByteTable(const ByteTable& table) {
-  if (BlockSpan(ImageSlots[table.slot]).size() < static_cast<std::size_t>(table.bytes))
+void CheckByteTable(const ByteTable& table) { CheckByteTable(table, table.slot); }
+
+void CheckByteTable(const ByteTable& table, int slot) {
+  if (BlockSpan(ImageSlots[slot]).size() < static_cast<std::size_t>(table.bytes))
     FatalStop("\n\r%s.dta: shorter than %d bytes\n\r", table.base, table.bytes);
 }
 
-void LoadImageFiles(const std::vector<ImageFile>& files) {
-  for (const ImageFile& f : files) {
-    switch (f.kind) {
-      case ImageKind::kFixed:
-        LoadImageSlot(f.slot, f.size1, (f.base + ".dta").c_str());
-        break;
-      case ImageKind::kFixedPair:
-        LoadImagePair(f.slot, f.size1, f.size2, (f.base + ".dta").c_str(), (f.base + ".dt2").c_str());
-        break;
-      case ImageKind::kPair:
-        LoadDtaDt2Slot(f.slot, f.base.c_str());
-        break;
-      case ImageKind::kSingle:
-        LoadDtaSlot(f.slot, f.base.c_str());
-        break;
-    }
+void LoadImageFile(int slot, const char* base, ImageKind kind, int size1, int size2) {
+  const std::string name(base);
+  switch (kind) {
+    case ImageKind::kFixed:
+      LoadImageSlot(slot, size1, (name + ".dta").c_str());
+      break;
+    case ImageKind::kFixedPair:
+      LoadImagePair(slot, size1, size2, (name + ".dta").c_str(), (name + ".dt2").c_str());
+      break;
+    case ImageKind::kPair:
+      LoadDtaDt2Slot(slot, base);
+      break;
+    case ImageKind::kSingle:
+      LoadDtaSlot(slot, base);
+      break;
   }
+}
+
+void LoadImageFiles(const std::vector<ImageFile>& files) {
+  for (const ImageFile& f : files) LoadImageFile(f.slot, f.base.c_str(), f.kind, f.size1, f.size2);
 }
 
 void LoadExtraFiles(const std::vector<ExtraFile>& extras) {
