@@ -51,19 +51,19 @@ TEST(Level4Data, EveryFileTheLevelReadsAtItsSize) {
   EXPECT_EQ(dta, 196);
   EXPECT_EQ(dt2, 101);
   for (std::span<const level4::Group> set : level4::kAllSets)
-    level4::ForEachImage(set, [&files](int, const level4::ImageFile& f) {
+    level4::ForEachImage(set, [&files](int, const level4::GroupFile& f) {
       SCOPED_TRACE(f.base);
       const std::string base = f.base;
       ASSERT_TRUE(files.count(base + ".dta"));
-      using level4::Load;
-      const bool pair = f.load == Load::kWholePair || f.load == Load::kSizedPair;
+      using level4::ImageKind;
+      const bool pair = f.kind == ImageKind::kPair || f.kind == ImageKind::kFixedPair;
       EXPECT_EQ(files.count(base + ".dt2"), pair ? 1u : 0u);
-      const bool sized = f.load == Load::kSized || f.load == Load::kSizedPair;
+      const bool sized = f.kind == ImageKind::kFixed || f.kind == ImageKind::kFixedPair;
       // GESCHUE is read at 556 bytes in part 1 and 236 in part 3.
       if (sized && base != "GESCHUE") {
         EXPECT_EQ(files.at(base + ".dta").size(), std::size_t(f.size1));
       }
-      if (f.load == Load::kSizedPair) {
+      if (f.kind == ImageKind::kFixedPair) {
         EXPECT_EQ(files.at(base + ".dt2").size(), std::size_t(f.size2));
       }
     });
@@ -74,9 +74,10 @@ TEST(Level4Data, EveryFileTheLevelReadsAtItsSize) {
   EXPECT_EQ(files.at("SCHERHIT.dta").size(), 332u);
   EXPECT_EQ(files.at("BLITZ3.dta").size(), 383u);
   EXPECT_EQ(files.at("M-SPLIT3.dta").size(), 85u);
-  for (const level4::ExtraRow& e : level4::kExtraImages) {
-    ASSERT_TRUE(files.count(e.file)) << e.file;
-    EXPECT_EQ(files.at(e.file).size(), std::size_t(e.bytes)) << e.file;
+  for (const level4::ExtraFile& e : level4::kExtraImages) {
+    const std::string file = std::string(e.base) + ".dta";
+    ASSERT_TRUE(files.count(file)) << file;
+    EXPECT_EQ(files.at(file).size(), std::size_t(e.bytes)) << file;
   }
 }
 

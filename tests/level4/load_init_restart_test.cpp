@@ -23,13 +23,13 @@ bool Empty(int first, int last) {
 
 TEST_F(Level4Test, LoadFillsThePartOneSetTheExtrasAndTheMap) {
   LoadLevel4();
-  level4::ForEachImage(level4::kPart1Set, [](int slot, const level4::ImageFile& f) {
+  level4::ForEachImage(level4::kPart1Set, [](int slot, const level4::GroupFile& f) {
     SCOPED_TRACE(f.base);
     ASSERT_NE(ImageSlots[slot], nullptr);
-    if (f.load == level4::Load::kSized || f.load == level4::Load::kSizedPair) {
+    if (f.kind == ImageKind::kFixed || f.kind == ImageKind::kFixedPair) {
       EXPECT_EQ(Bytes(slot), std::size_t(f.size1));
     }
-    if (f.load == level4::Load::kSizedPair) {
+    if (f.kind == ImageKind::kFixedPair) {
       EXPECT_EQ(Bytes(slot + kSecond), std::size_t(f.size2));
     }
   });

@@ -26,7 +26,7 @@ class Level4EastEndTest : public Level4ObjectsFixture {
     NotJumping = 1;
   }
   static int Frame() {
-    const int r = Level4Part2East();
+    const int r = Level4Part1EastEnd();
     Reap();
     return r;
   }

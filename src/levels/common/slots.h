@@ -23,3 +23,8 @@ inline bool Exists(int key) { return FindSprite(key) >= 0; }
 inline void KillAll(std::initializer_list<int> keys) {
   for (int key : keys) KillSprite(key);
 }
+
+// Every sprite of the keys first .. last removed, in order.
+inline void KillRange(int first, int last) {
+  for (int key = first; key <= last; ++key) KillSprite(key);
+}

@@ -18,8 +18,9 @@ void ShowEntrySlot(int entry, int slot) {
 namespace bykey {
 
 int& Y(int key) { return SpriteField(SpriteY, FindSprite(key)); }
-int X(int key) { return SpriteField(SpriteX, FindSprite(key)); }
+int& X(int key) { return SpriteField(SpriteX, FindSprite(key)); }
 void Move(int key, int pixels) { MoveSpriteX(FindSprite(key), pixels); }
+void MoveY(int key, int dy) { Y(key) += dy; }
 bool Touches(int key) { return SpriteMissesHero(key) == 0; }
 void CreateFromSlot(int slot, int key, int width, int height, int x, int y, int targetable) {
   CreateSprite(ImageSlots[slot], ImageSlots[slot + kImageSlotsPerTable], key, width, height, x, y, targetable);

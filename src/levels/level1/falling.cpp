@@ -2,6 +2,7 @@
 // big stone that tumbles down a slope, the stone the father creature throws
 // and the floor blocks that crumble under the hero.
 #include "engine/sprites.h"
+#include "levels/common/sprite_keys.h"
 #include "levels/level1/level1_private.h"
 #include "platform/common_data.h"
 #include "platform/loaders.h"
@@ -15,7 +16,7 @@ constexpr int kZerbr1 = 185;
 constexpr int kThrownKey = 129;
 constexpr int kNoImage = 11;  // holds no image in this level
 
-void MoveY(int key, int dy) { SpriteField(SpriteY, FindSprite(key)) += dy; }
+using bykey::MoveY;
 
 // The shared spin of every stone: 12 counts, a new image every third.
 void StoneSpin(int key) {

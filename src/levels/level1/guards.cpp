@@ -3,6 +3,7 @@
 // that fire across the lower tombs.
 #include "engine/sprites.h"
 #include "levels/common/slots.h"
+#include "levels/common/sprite_keys.h"
 #include "levels/level1/level1_private.h"
 #include "platform/common_data.h"
 #include "platform/loaders.h"
@@ -14,8 +15,8 @@ constexpr int kShot1 = 1, kWache = 10, kWachOff = 190;
 constexpr int kSchOb = 72, kSchObL = 101;
 constexpr int kBombFloor = 264;
 
-int& X(int key) { return SpriteField(SpriteX, FindSprite(key)); }
-int& Y(int key) { return SpriteField(SpriteY, FindSprite(key)); }
+using bykey::X;
+using bykey::Y;
 
 // The explosion at the bomb and the bomb gone; the sample only when the
 // explosion can be seen.

@@ -8,6 +8,7 @@
 #include "engine/level_start.h"
 #include "engine/overlay.h"
 #include "engine/sprites.h"
+#include "levels/common/arena_view.h"
 #include "levels/common/colour_ranges.h"
 #include "levels/common/image_files.h"
 #include "levels/common/jump_profiles.h"
@@ -271,15 +272,7 @@ void Level1LoadBossSheets() {
   RemoveMusicIsr();
 }
 
-void Level1ArenaView() {
-  ViewLocked = 1;
-  SpriteViewLive = 0;
-  CameraLeftLimit = 243;
-  CameraRightLimit = 383;
-  FrozenViewX = 302;
-  FrozenViewY = 98;
-  FrozenDisplayOffset = 8566;
-}
+void Level1ArenaView() { LockArenaViewAt(243, 383, 302, 98, 8566); }
 
 void Level1CandleOverlay() {
   for (int i = 0; i < 4; ++i) OverlayFrames[i] = ImageSlots[86 + i];

@@ -3,6 +3,7 @@
 // them from close by, and the pacing walker that chases the dwarf to and fro.
 #include "engine/game_state.h"
 #include "engine/sprites.h"
+#include "levels/common/sprite_keys.h"
 #include "levels/level1/level1_private.h"
 #include "platform/loaders.h"
 #include "platform/random.h"
@@ -17,8 +18,8 @@ constexpr int kOlNofe1 = 125, kOrNofe1 = 127;
 constexpr int kOlf1 = 129, kOlf0 = 138, kOrf1 = 139;
 constexpr int kDwarfKey = 4025;
 
-int& X(int key) { return SpriteField(SpriteX, FindSprite(key)); }
-int& Y(int key) { return SpriteField(SpriteY, FindSprite(key)); }
+using bykey::X;
+using bykey::Y;
 
 // Creates the missing parts with the standing images; true when one had to be
 // made (the walker then does nothing more in this frame).

@@ -3,12 +3,14 @@
 // and the contact test every object routine uses.
 #include "engine/camera.h"
 #include "engine/energy_score.h"
+#include "engine/extras.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
 #include "levels/level2/level2.h"
 #include "levels/level2/level2_private.h"
 #include "platform/common_data.h"
 #include "platform/controls.h"
+#include "platform/loaders.h"
 
 int ExtraSpriteIndex(int kind) {
   for (int i = 0; i < PlacedExtraCount; ++i)
@@ -102,6 +104,14 @@ void MoveTrio(int first_key, int dx, int dy) { MoveGroup(first_key, dx, dy, 0); 
 void KillIfPresent(int key) {
   if (FindSprite(key) >= 0) KillSprite(key);
 }
+
+int LV(int n) { return LevelVars[n]; }
+
+void Drop(int kind) {
+  if (PlacedExtraGone(kind) == 0) RemovePlacedExtra(kind);
+}
+
+void Place(int kind, int x, int y) { PlaceExtra(ExtraImages[kind], kind, x, y); }
 
 int TouchesHero(int key) {
   // A killed sprite stays listed until it is erased from both pages; it

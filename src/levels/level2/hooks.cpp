@@ -298,10 +298,6 @@ void ExplodeTrioAt(int x, int y) {
   SpawnExplosion(x + 20, y + 2, 221);
 }
 
-void KillKeys(int first, int last) {
-  for (int k = first; k <= last; ++k) KillSprite(k);
-}
-
 // A flying trio: keys first..first+2; the other trio's keys and state slots.
 void BombTrio(int first, int other, int own_slot, int own_value, int other_slot) {
   const bool acts = Visible(first) || Visible(first + 1) ||
@@ -313,11 +309,11 @@ void BombTrio(int first, int other, int own_slot, int own_value, int other_slot)
     ExplodeTrioAt(SpriteX[lead], SpriteY[lead]);
     if (PlacedExtraGone(26) == 1 && FindSprite(5212) < 0) {
       BonusSprite(SpriteX[lead], SpriteY[lead]);
-      KillKeys(other, other + 2);
+      KillRange(other, other + 2);
       ScriptSlots[other_slot] = -100;
     }
   }
-  KillKeys(first, first + 2);
+  KillRange(first, first + 2);
   ScriptSlots[own_slot] = own_value;
 }
 
@@ -332,9 +328,9 @@ void Part1Bomb() {
       const int e = FindSprite(kBombs[i]);
       if (e >= 0) SpawnExplosion(SpriteX[e] - 4, SpriteY[e] - 4, 222 + i);
     }
-    KillKeys(5095, 5098);
+    KillRange(5095, 5098);
     if (PlacedExtraGone(26) == 1) BonusSprite(SpriteX[b], SpriteY[b]);
-    KillKeys(5080, 5082);
+    KillRange(5080, 5082);
   }
   bool started = false;
   for (const HitRow& row : kPart1Early) {

@@ -53,6 +53,12 @@ void MoveGroup(int first_key, int dx, int dy, int pair);
 void MoveTrio(int first_key, int dx, int dy);
 // Kills the sprite when one has the key.
 void KillIfPresent(int key);
+// LevelVars[n], the formations the level start picked.
+int LV(int n);
+// The placed extra of that kind taken away while it lies in the level.
+void Drop(int kind);
+// An extra of that kind laid out at (x, y).
+void Place(int kind, int x, int y);
 // 1 when the sprite with the key touches the hero; a killed sprite that is
 // still listed touches nothing.
 int TouchesHero(int key);

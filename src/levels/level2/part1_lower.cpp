@@ -19,20 +19,6 @@
 
 namespace {
 
-int LV(int n) { return LevelVars[n]; }
-
-void KillRange(int first, int last) {
-  for (int k = first; k <= last; ++k) KillIfPresent(k);
-}
-
-void Drop(int kind) {
-  if (PlacedExtraGone(kind) == 0) RemovePlacedExtra(kind);
-}
-
-void Place(int kind, int x, int y) { PlaceExtra(ExtraImages[kind], kind, x, y); }
-
-bool In(int v, int low, int high) { return low <= v && v <= high; }
-
 // ---- zones 1 and 2: the shaft ----
 
 void Shaft() {
@@ -40,11 +26,11 @@ void Shaft() {
   const int y = EdgeYAbsPos;
   if (765 < y && y < 770) KillRange(5107, 5110);
   if (x < 250 && GroundBelow1 == 1) {
-    if (In(y, 802, 889) || In(y, 989, 1091) || In(y, 1196, 1284)) {
+    if (Between(y, 802, 889) || Between(y, 989, 1091) || Between(y, 1196, 1284)) {
       ForceHeroRightScroll();
       JoyY = StickUpEdge;
       S(kSineFlyerPause) = 3;
-    } else if (In(y, 718, 792) || In(y, 906, 987) || In(y, 1096, 1189) || In(y, 1287, 1372)) {
+    } else if (Between(y, 718, 792) || Between(y, 906, 987) || Between(y, 1096, 1189) || Between(y, 1287, 1372)) {
       ForceHeroLeftScroll();
       JoyY = StickUpEdge;
       S(kSineFlyerPause) = 3;
@@ -294,11 +280,11 @@ void FormBMove() {
     if (S(kBoss) >= 21) return;
     const int w = S(kBossSweep);
     if (!sweeping) {
-      if (In(w, 120, 160)) MoveGroup(5089, 0, -2, 0);
-      if (In(w, 220, 260)) MoveGroup(5089, 0, 2, 0);
+      if (Between(w, 120, 160)) MoveGroup(5089, 0, -2, 0);
+      if (Between(w, 220, 260)) MoveGroup(5089, 0, 2, 0);
     } else {
-      if (In(w, 120, 200)) MoveGroup(5089, 0, -1, 0);
-      if (In(w, 201, 281)) MoveGroup(5089, 0, 1, 0);
+      if (Between(w, 120, 200)) MoveGroup(5089, 0, -1, 0);
+      if (Between(w, 201, 281)) MoveGroup(5089, 0, 1, 0);
     }
   } else if (S(kBossSweepState) > 999) {
     MoveGroup(5089, 2, 0, 0);

@@ -18,20 +18,8 @@
 
 namespace {
 
-int LV(int n) { return LevelVars[n]; }
-
 void Full() { SwitchActiveCount = static_cast<unsigned>(SwitchFullCount); }
 void None() { SwitchActiveCount = 0; }
-
-void KillRange(int first, int last) {
-  for (int k = first; k <= last; ++k) KillIfPresent(k);
-}
-
-void Drop(int kind) {
-  if (PlacedExtraGone(kind) == 0) RemovePlacedExtra(kind);
-}
-
-void Place(int kind, int x, int y) { PlaceExtra(ExtraImages[kind], kind, x, y); }
 
 int Create(int slot, bool pair, int key, int size, int x, int y, int targetable) {
   return CreateSprite(Level2Image(slot), pair ? Level2Image(slot + 350) : nullptr, key, size, size, x, y,

@@ -12,6 +12,7 @@
 #include "engine/shots.h"
 #include "engine/sprites.h"
 #include "engine/trace.h"
+#include "levels/common/arena_view.h"
 #include "levels/common/enter_level.h"
 #include "levels/common/level_sheets.h"
 #include "levels/common/slots.h"
@@ -235,13 +236,7 @@ void TableB() {
     JoyFire1 = 1;
   }
   if (x >= 3191 && SpriteViewLive == 1) {
-    ViewLocked = 1;
-    SpriteViewLive = 0;
-    CameraLeftLimit = 3141;
-    CameraRightLimit = 4000;
-    FrozenViewX = x;
-    FrozenViewY = EdgeYAbsPos;
-    FrozenDisplayOffset = DisplayOffset;
+    LockArenaView(3141, 4000);
     S(kArenaLock) = 1;
   }
   if (ViewLocked != 1 || S(kHeliCDown) != 1 || S(kHeliDDown) != 1) return;

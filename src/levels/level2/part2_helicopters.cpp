@@ -29,8 +29,8 @@ void KillHeli(int key) {
   for (int k = 0; k < 3; ++k) KillIfPresent(key + k);
 }
 
-int X(int key) { return SpriteField(SpriteX, FindSprite(key)); }
-int Y(int key) { return SpriteField(SpriteY, FindSprite(key)); }
+using bykey::X;
+using bykey::Y;
 
 struct Volley {
   int source, firing_slot, first_shot, offsets[3], reset;

@@ -15,7 +15,7 @@
 #include "engine/shots.h"
 #include "engine/sprites.h"
 #include "engine/trace.h"
-#include "levels/common/falls.h"
+#include "levels/common/arena_view.h"
 #include "levels/common/slots.h"
 #include "levels/common/view_place.h"
 #include "levels/level3/level3.h"
@@ -196,10 +196,7 @@ void EnterRatRoom() {
     return;
   }
   S(kRatWay) = 2;
-  ViewLocked = 1;
-  SpriteViewLive = 0;
-  CameraLeftLimit = 3528;
-  SaveFrozenView();
+  LockArenaView(3528);
   DriverStop80();
   if (RatSetLoaded == 0) LoadRatSet();
   RatSetLoaded = 1;

@@ -7,6 +7,7 @@
 #include "engine/game_state.h"
 #include "engine/sprites.h"
 #include "levels/common/slots.h"
+#include "levels/common/sprite_keys.h"
 #include "levels/level4/level4_private.h"
 #include "levels/level4/slots.h"
 #include "platform/common_data.h"
@@ -25,12 +26,6 @@ int CreatePair(int slot, int key, int w, int h, int x, int y) {
   return FindSprite(key);
 }
 
-void Kill3(int a, int b, int c) {
-  KillSprite(a);
-  KillSprite(b);
-  KillSprite(c);
-}
-
 int AdvanceRotor(int& rotor) {
   const int r = rotor;
   rotor = rotor + 1 > 20 ? 0 : rotor + 1;
@@ -42,10 +37,7 @@ void SetY(int key, int y) {
   if (e >= 0) SpriteY[e] = y;
 }
 
-void MoveY(int key, int dy) {
-  const int e = FindSprite(key);
-  if (e >= 0) SpriteY[e] += dy;
-}
+using bykey::MoveY;
 
 // The dragonfly the family flies from the left: body, tail and wings.
 void CreateHoverer(int body, int tail, int wings, int x, int base_y) {
@@ -104,7 +96,7 @@ void CrashBomber(const BomberArgs& a, int b) {
   SpawnExplosion(SpriteX[b] + 4, SpriteY[b] + 10, a.crash_explosion);
   S(a.hit) = 0;
   S(a.pass) = -30;
-  Kill3(a.body, a.tail, a.wings);
+  KillAll({a.body, a.tail, a.wings});
 }
 
 enum BomberFrame { kBombsIdle, kBombsRan, kFrameOver };
@@ -142,7 +134,7 @@ BomberFrame BomberActive(const BomberArgs& a) {
     const bool gone = SpriteOffScreen(a.body) && SpriteOffScreen(a.tail) && SpriteOffScreen(a.wings);
     const bool far_side = (s < 0 && SpriteX[b] < EdgeXAbsPos + 80) || (s > 0 && SpriteX[b] > EdgeXAbsPos + 110);
     if (gone && far_side) {
-      Kill3(a.body, a.tail, a.wings);
+      KillAll({a.body, a.tail, a.wings});
       p = -30;
     }
   } else if (SpriteY[b] >= a.crash_y - 16) {
@@ -227,7 +219,7 @@ void DragonflyBurst(int body, int tail, int wings, int rotor_slot) {
   SpawnExplosion(SpriteX[b] + 10 + x2, SpriteY[b] - 12 + y2, r + 205);
   r += 2;
   if (r > 20) r = 0;
-  Kill3(body, tail, wings);
+  KillAll({body, tail, wings});
 }
 
 void DragonflyBombsA(int body, int bomb1, int bomb2, int bomb3, int counter_slot, int explosion1,

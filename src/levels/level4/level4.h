@@ -37,7 +37,11 @@ void InitLevel4();
 // The view position at the death.
 void RestartLevel4(int x, int y);
 
-// Part scripts, one call per frame.
+// Part scripts, one call per frame. Their numbers are not the map's parts:
+// Level4Part1 and then Level4Part2 both run in every frame of map parts 1
+// (the forest) and 2 (the cave), Level4Part3 in map part 3. What
+// Level4Part2 does in map part 1 lives in part1_east_end.cpp, what it does in
+// map part 2 in part2_cave.cpp.
 void Level4Part1();
 void Level4Part2();
 void Level4Part3();

@@ -68,7 +68,7 @@ int Level4Part1Zones();
 // rodent's end and the walk-out, the lift machine, the laser room, the
 // teleporter into part 2, the pit falls and the colour zones. Returns 1
 // when the hero walked out into part 3 (the script ends at once).
-int Level4Part2East();
+int Level4Part1EastEnd();
 // The script of the second part (the cave), once per frame in part 2,
 // before its death check.
 void Level4Part2Cave();

@@ -12,6 +12,7 @@
 #include "engine/level_start.h"
 #include "engine/sprites.h"
 #include "levels/common/colour_ranges.h"
+#include "levels/common/image_files.h"
 #include "levels/common/view_place.h"
 #include "levels/level4/images.h"
 #include "levels/level4/level4.h"
@@ -29,32 +30,16 @@ constexpr int kLevelSlotLast = 219;
 // The distinct extra-image blocks of the last LoadLevel4.
 std::vector<std::uint8_t*> ExtraBlocks;
 
-std::string WithExtension(const char* base, const char* extension) {
-  return std::string(base) + extension;
-}
-
-void LoadFileInto(int slot, const level4::ImageFile& f) {
-  using level4::Load;
-  const bool pair = f.load == Load::kWholePair || f.load == Load::kSizedPair;
+void LoadFileInto(int slot, const level4::GroupFile& f) {
   ReleaseImageSlot(slot);
-  if (pair) ReleaseImageSlot(slot + kImageSlotsPerTable);
-  switch (f.load) {
-    case Load::kWhole: LoadDtaSlot(slot, f.base); break;
-    case Load::kWholePair: LoadDtaDt2Slot(slot, f.base); break;
-    case Load::kSized: LoadImageSlot(slot, f.size1, WithExtension(f.base, ".dta").c_str()); break;
-    case Load::kSizedPair:
-      LoadImagePair(slot, f.size1, f.size2, WithExtension(f.base, ".dta").c_str(),
-                    WithExtension(f.base, ".dt2").c_str());
-      break;
-  }
+  if (IsPair(f.kind)) ReleaseImageSlot(slot + kImageSlotsPerTable);
+  LoadImageFile(slot, f.base, f.kind, f.size1, f.size2);
 }
 
 // A byte table that the objects index must hold its whole length.
-void CheckTable(int slot, const level4::ImageFile& f) {
+void CheckTable(int slot, const level4::GroupFile& f) {
   for (const level4::ByteTable& table : level4::kByteTables)
-    if (std::string(f.base) == table.base &&
-        BlockSpan(ImageSlots[slot]).size() < static_cast<std::size_t>(table.bytes))
-      FatalStop("\n\r%s.dta: shorter than %d bytes\n\r", table.base, table.bytes);
+    if (std::string(f.base) == table.base) CheckByteTable(table, slot);
 }
 
 void LoadSet(std::span<const level4::Group> set) {
@@ -80,14 +65,14 @@ void LoadPart1Set() {
 
 void Level4LoadExtraImages() {
   ReleaseExtraImages();
-  for (const level4::ExtraRow& row : level4::kExtraImages) {
+  for (const level4::ExtraFile& row : level4::kExtraImages) {
     if (row.shares >= 0) {
       ExtraImages[row.kind] = ExtraImages[row.shares];
       continue;
     }
     // The block is in the table before its file is read, so that a stop
     // during the read leaves nothing behind.
-    LoadSizedExtraImage(row.kind, row.bytes, row.file);
+    LoadSizedExtraImage(row.kind, row.bytes, (std::string(row.base) + ".dta").c_str());
     ExtraBlocks.push_back(ExtraImages[row.kind]);
   }
 }
@@ -140,12 +125,12 @@ void ResetLevel4State() { ExtraBlocks.clear(); }
 std::vector<int> Level4LoadImageFile(const char* base) {
   std::vector<int> slots;
   for (std::span<const level4::Group> set : level4::kAllSets)
-    level4::ForEachImage(set, [&](int slot, const level4::ImageFile& f) {
+    level4::ForEachImage(set, [&](int slot, const level4::GroupFile& f) {
       if (std::string(f.base) != base) return;
       LoadFileInto(slot, f);
       CheckTable(slot, f);
       slots.push_back(slot);
-      if (f.load == level4::Load::kWholePair || f.load == level4::Load::kSizedPair)
+      if (IsPair(f.kind))
         slots.push_back(slot + kImageSlotsPerTable);
     });
   return slots;

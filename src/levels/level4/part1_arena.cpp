@@ -12,6 +12,7 @@
 #include "engine/game_state.h"
 #include "engine/scroller.h"
 #include "engine/sprites.h"
+#include "levels/common/arena_view.h"
 #include "levels/common/slots.h"
 #include "levels/level4/level4_private.h"
 #include "platform/loaders.h"
@@ -368,13 +369,8 @@ int Level4ArenaEntry() {
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
   if (!(X - CameraLead / 2 > 5032 && S(kArenaEntered) == 0 && Y >= 175 && S(kBossState) >= 0)) return 0;
   S(kArenaEntered) = 1;
-  ViewLocked = 1;
-  SpriteViewLive = 0;
+  LockArenaView(4973);
   ArenaViewFlag = 0;
-  CameraLeftLimit = 4973;
-  FrozenViewX = X;
-  FrozenViewY = Y;
-  FrozenDisplayOffset = DisplayOffset;
   for (int p = 0; p < PlacedExtraCount && p < kEngineListEntries; ++p) RemovePlacedExtra(PlacedExtras[p].kind);
   ReleaseImageSlots(0, 219);
   KillSprite(135);

@@ -350,7 +350,7 @@ void ColourZones() {
 
 }  // namespace
 
-int Level4Part2East() {
+int Level4Part1EastEnd() {
   const int boss = S(kBossState);
   if (Between(boss, -99, -1) && S(kDeathWave) <= 0) {
     DeathWaves();

@@ -31,7 +31,7 @@ constexpr int kLevel4SlotLast = 219;
 void ReleaseLevel4Images() {
   ReleaseImageSlots(0, kLevel4SlotLast);
   std::set<std::uint8_t*> freed;
-  for (const level4::ExtraRow& row : level4::kExtraImages) {
+  for (const level4::ExtraFile& row : level4::kExtraImages) {
     std::uint8_t*& image = ExtraImages[row.kind];
     if (image != nullptr && freed.insert(image).second) FreeHeapBlock(image);
     image = nullptr;

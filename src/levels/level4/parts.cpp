@@ -51,7 +51,7 @@ void Level4Part1() {
 
 void Level4Part2() {
   if (LEVELPART == 1) {
-    if (Level4Part2East() == 1) return;
+    if (Level4Part1EastEnd() == 1) return;
     if (FellTooLong() || HeroExploded()) LoseLife();
   } else if (LEVELPART == 2) {
     Level4Part2Cave();

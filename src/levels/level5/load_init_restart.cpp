@@ -15,11 +15,7 @@
 #include "levels/level5/level5.h"
 #include "levels/level5/level5_private.h"
 #include "levels/level5/slots.h"
-#include "platform/arena.h"
-#include "platform/block_map.h"
-#include "platform/checked_read.h"
 #include "platform/common_data.h"
-#include "platform/fatal.h"
 #include "platform/loaders.h"
 #include "platform/palette.h"
 
@@ -86,23 +82,6 @@ void LoadImages() {
     ImageSlots[level5::kAngelFirstSlot + i] = CommonTable[kCommonAngel + i];
 }
 
-void LoadExtras() {
-  // Images an earlier start of the level left in these kinds go back to the
-  // heap first.
-  for (const level5::ExtraFile& e : level5::LevelExtras()) FreeExtraImage(e.kind);
-  for (const level5::ExtraFile& e : level5::LevelExtras()) {
-    if (e.shares < 0)
-      LoadExtraImage(e.kind, e.base);
-    else
-      ExtraImages[e.kind] = ExtraImages[e.shares];
-  }
-}
-
-void LoadLevelMap(const char* name, bool new_planes) {
-  const int rows = new_planes ? LoadMapNew(name) : LoadMap(name);
-  if (rows == 0) StopFileNotFound(name);
-}
-
 // The air the cabin hands out: a player reaches checkpoint 3, under water,
 // only through the cabin, where the hero stands for the captain's speech
 // beside it.
@@ -134,19 +113,9 @@ void DeveloperStart(int p) {
 }  // namespace
 
 void LoadLevel5() {
-  // Every image block of the level goes back to the heap; the angel slots
-  // hold the common images, which FreeHeapBlock leaves alone.
-  for (int slot = 0; slot < kImageSlotCount; ++slot) {
-    FreeHeapBlock(ImageSlots[slot]);
-    ImageSlots[slot] = nullptr;
-  }
-  LoadImages();
-  if (BlockMap.sheet_plane == nullptr || BlockMap.tile_plane == nullptr) {
-    LoadExtras();
-    LoadLevelMap(kMainMap, true);
-  } else {
+  // The angel slots hold common images, which the freeing of the slots leaves alone.
+  if (!LoadLevelFiles(LoadImages, level5::LevelExtras(), kMainMap))
     LoadLevelMap(LEVELPART >= 4 ? kEndMap : kMainMap, false);
-  }
 }
 
 void InitLevel5() {

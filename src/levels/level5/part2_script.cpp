@@ -9,7 +9,7 @@
 #include "engine/enemy_bar.h"
 #include "engine/energy_score.h"
 #include "engine/extras.h"
-#include "levels/common/falls.h"
+#include "levels/common/arena_view.h"
 #include "levels/common/jump_profiles.h"
 #include "levels/common/zone_extras.h"
 #include "levels/level5/level5_private.h"
@@ -376,10 +376,7 @@ void Arena() {
       if (!calm) {
         CentreStick();
       } else {
-        ViewLocked = 1;
-        SpriteViewLive = 0;
-        CameraLeftLimit = 2972;
-        SaveFrozenView();
+        LockArenaView(2972);
         ShowEnemyBar();
         A = -1;
       }

@@ -10,6 +10,7 @@
 #include "engine/game_state.h"
 #include "engine/overlay.h"
 #include "engine/sprites.h"
+#include "levels/common/arena_view.h"
 #include "levels/common/zone_extras.h"
 #include "levels/level5/level5_private.h"
 #include "levels/level5/slots.h"
@@ -136,15 +137,9 @@ void FishArena() {
       HoldHero();
       SwimNoSink = 1;
     } else {
-      ViewLocked = 1;
-      SpriteViewLive = 0;
-      CameraLeftLimit = X - 59;
-      CameraRightLimit = X + 80;
+      LockArenaView(X - 59, X + 80);
       SwimTopY = 2696;
       SwimFloorY = 2809;
-      FrozenViewX = X;
-      FrozenViewY = Y;
-      FrozenDisplayOffset = DisplayOffset;
       FishArenaState = 1;
       SwimNoSink = 0;
       ShowEnemyBar();

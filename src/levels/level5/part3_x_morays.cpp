@@ -196,6 +196,97 @@ void MorayPassDone(int& state, int& cycle, int cycles) {
   }
 }
 
+// A moray out of the floor comes up head first, one out of the ceiling comes
+// down tail first. The lead is the segment that comes out first, the rear the
+// one after it.
+struct MorayWay {
+  bool up;
+  int lead, rear;
+  int x, lead_y, rear_y;  // where the segments are made
+  int turn_y;             // the lead's y where the moray turns back
+  int out;                // the state at which it is all out
+  int state_slot, leave_slot, cycle_slot, cycles;
+};
+
+constexpr int kHeadRows = 40;
+constexpr int kTailRows = 16;
+constexpr int kMorayGone = 57;  // the leave count at which the rear is all in again
+
+void MakeSegment(bool head, int key, int x, int y) {
+  if (head)
+    Create("MUR_Y1", key, 20, 40, x, y, 0);
+  else
+    CreateSingle("MUR_Y2", key, 16, 16, x, y, 0);
+}
+
+// A pass after the common steps: the lead and then the rear grow out of the
+// hole, move on to the turn, and shrink back in lead first.
+void MorayOut(const MorayWay& m) {
+  int& state = S(m.state_slot);
+  int& q = S(m.leave_slot);
+  const int lead_rows = m.up ? kHeadRows : kTailRows;
+  const int rear_rows = m.up ? kTailRows : kHeadRows;
+  // The clip side that grows as a segment comes out; the other shrinks.
+  const int grow = m.up ? 0 : 1, shrink = 1 - grow;
+  const int dy = m.up ? -2 : 2;
+  auto step = [dy](int key) { Y(key) += dy; };
+  if (q > 0) {
+    if (q < lead_rows) {
+      q = std::min(q + 2, lead_rows);
+      Clip(m.lead, shrink) = lead_rows - q;
+      step(m.lead);
+      step(m.rear);
+    } else if (q == lead_rows) {
+      q = lead_rows + 2;
+      KillSprite(m.lead);
+      Clip(m.rear, shrink) = rear_rows - 1;
+      if (m.up) Clip(m.rear, grow) = -1;
+      step(m.rear);
+    } else if (q < kMorayGone) {
+      q = std::min(q + 2, kMorayGone);
+      Clip(m.rear, shrink) = kMorayGone - q;
+      step(m.rear);
+    } else {
+      q = 0;
+      KillSprite(m.rear);
+      MorayPassDone(state, S(m.cycle_slot), m.cycles);
+    }
+  } else if (state >= m.out) {
+    const int y = Y(m.lead);
+    if (m.up ? y > m.turn_y : y < m.turn_y) {
+      step(m.lead);
+      step(m.rear);
+    } else if (y == m.turn_y) {
+      Clip(m.lead, shrink) = lead_rows - 1;
+      Clip(m.lead, grow) = -1;
+      q = 1;
+      step(m.lead);
+      step(m.rear);
+    }
+  } else if (state == 0) {
+    if (!Exists(m.lead)) {
+      MakeSegment(m.up, m.lead, m.x, m.lead_y);
+      Clip(m.lead, grow) = 1;
+      state = 1;
+    }
+  } else if (state < lead_rows) {
+    state = std::min(state + 2, lead_rows);
+    Clip(m.lead, grow) = state;
+    step(m.lead);
+  } else if (state == lead_rows) {
+    MakeSegment(!m.up, m.rear, m.x, m.rear_y);
+    Clip(m.rear, grow) = 1;
+    state = lead_rows + 1;
+    step(m.lead);
+    if (!m.up) step(m.rear);
+  } else {
+    state = std::min(state + 2, m.out);
+    Clip(m.rear, grow) = state - (lead_rows - 1);
+    step(m.lead);
+    step(m.rear);
+  }
+}
+
 }  // namespace
 
 void XCreature(const XCreatureArgs& args) {
@@ -215,130 +306,19 @@ void ChasingXCreature(const ChasingXCreatureArgs& args) {
 }
 
 void MorayFromHole(const MorayFromHoleArgs& args) {
-  auto [x1, x2, y1, y2, head, tail, x, start_y, top_y, state_slot, leave_slot, cycle_slot, delay_slot, hit_slot,
-        cycles, b1, b2, b3, trigger_x] = args;
-  if (!MorayCommon(x1, x2, y1, y2, tail, head, state_slot, leave_slot, cycle_slot, delay_slot, hit_slot, b1, b2, b3,
-                   trigger_x))
+  if (!MorayCommon(args.x1, args.x2, args.y1, args.y2, args.tail, args.head, args.state_slot, args.leave_slot,
+                   args.cycle_slot, args.delay_slot, args.hit_slot, args.b1, args.b2, args.b3, args.trigger_x))
     return;
-  int& state = S(state_slot);
-  int& q = S(leave_slot);
-  auto up = [](int key) { Y(key) -= 2; };
-  if (q > 0) {
-    if (q < 40) {
-      q = std::min(q + 2, 40);
-      Clip(head, 1) = 40 - q;
-      up(head);
-      up(tail);
-    } else if (q == 40) {
-      q = 42;
-      KillSprite(head);
-      Clip(tail, 1) = 15;
-      Clip(tail, 0) = -1;
-      up(tail);
-    } else if (q < 57) {
-      q = std::min(q + 2, 57);
-      Clip(tail, 1) = 57 - q;
-      up(tail);
-    } else {
-      q = 0;
-      KillSprite(head);
-      KillSprite(tail);
-      MorayPassDone(state, S(cycle_slot), cycles);
-    }
-  } else if (state >= 50) {
-    if (Y(head) > top_y) {
-      up(head);
-      up(tail);
-    } else if (Y(head) == top_y) {
-      Clip(head, 1) = 39;
-      Clip(head, 0) = -1;
-      q = 1;
-      up(head);
-      up(tail);
-    }
-  } else if (state == 0) {
-    if (!Exists(head)) {
-      Create("MUR_Y1", head, 20, 40, x, start_y, 0);
-      Clip(head, 0) = 1;
-      state = 1;
-    }
-  } else if (state < 40) {
-    state = std::min(state + 2, 40);
-    Clip(head, 0) = state;
-    up(head);
-  } else if (state == 40) {
-    CreateSingle("MUR_Y2", tail, 16, 16, x, start_y - 2, 0);
-    Clip(tail, 0) = 1;
-    state = 41;
-    up(head);
-  } else {
-    state = std::min(state + 2, 50);
-    up(head);
-    Clip(tail, 0) = state - 39;
-    up(tail);
-  }
+  MorayOut({.up = true, .lead = args.head, .rear = args.tail, .x = args.x, .lead_y = args.start_y,
+            .rear_y = args.start_y - 2, .turn_y = args.top_y, .out = 50, .state_slot = args.state_slot,
+            .leave_slot = args.leave_slot, .cycle_slot = args.cycle_slot, .cycles = args.cycles});
 }
 
 void MorayFromCeiling(const MorayFromCeilingArgs& args) {
-  auto [x1, x2, y1, y2, tail, head, x, start_y, bottom_y, state_slot, leave_slot, cycle_slot, delay_slot, hit_slot,
-        cycles, b1, b2, b3, trigger_x] = args;
-  if (!MorayCommon(x1, x2, y1, y2, tail, head, state_slot, leave_slot, cycle_slot, delay_slot, hit_slot, b1, b2, b3,
-                   trigger_x))
+  if (!MorayCommon(args.x1, args.x2, args.y1, args.y2, args.tail, args.head, args.state_slot, args.leave_slot,
+                   args.cycle_slot, args.delay_slot, args.hit_slot, args.b1, args.b2, args.b3, args.trigger_x))
     return;
-  int& state = S(state_slot);
-  int& q = S(leave_slot);
-  auto down = [](int key) { Y(key) += 2; };
-  if (q > 0) {
-    if (q < 16) {
-      q = std::min(q + 2, 16);
-      Clip(tail, 0) = 16 - q;
-      down(tail);
-      down(head);
-    } else if (q == 16) {
-      q = 18;
-      KillSprite(tail);
-      Clip(head, 0) = 39;
-      down(head);
-    } else if (q < 57) {
-      q = std::min(q + 2, 57);
-      Clip(head, 0) = 57 - q;
-      down(head);
-    } else {
-      q = 0;
-      KillSprite(head);
-      MorayPassDone(state, S(cycle_slot), cycles);
-    }
-  } else if (state >= 56) {
-    if (Y(tail) < bottom_y - 15) {
-      down(tail);
-      down(head);
-    } else if (Y(tail) + 15 == bottom_y) {
-      Clip(tail, 0) = 15;
-      Clip(tail, 1) = -1;
-      q = 1;
-      down(tail);
-      down(head);
-    }
-  } else if (state == 0) {
-    if (!Exists(tail)) {
-      CreateSingle("MUR_Y2", tail, 16, 16, x, start_y - 17, 0);
-      Clip(tail, 1) = 1;
-      state = 1;
-    }
-  } else if (state < 16) {
-    state = std::min(state + 2, 16);
-    Clip(tail, 1) = state;
-    down(tail);
-  } else if (state == 16) {
-    Create("MUR_Y1", head, 20, 40, x, start_y - 39, 0);
-    Clip(head, 1) = 1;
-    state = 17;
-    down(tail);
-    down(head);
-  } else {
-    state = std::min(state + 2, 56);
-    Clip(head, 1) = state - 15;
-    down(tail);
-    down(head);
-  }
+  MorayOut({.up = false, .lead = args.tail, .rear = args.head, .x = args.x, .lead_y = args.start_y - 17,
+            .rear_y = args.start_y - 39, .turn_y = args.bottom_y - 15, .out = 56, .state_slot = args.state_slot,
+            .leave_slot = args.leave_slot, .cycle_slot = args.cycle_slot, .cycles = args.cycles});
 }

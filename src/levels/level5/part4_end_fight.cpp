@@ -8,8 +8,8 @@
 #include "engine/extras.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
+#include "levels/common/arena_view.h"
 #include "levels/common/bursts.h"
-#include "levels/common/falls.h"
 #include "levels/common/sprite_keys.h"
 #include "levels/common/zone.h"
 #include "levels/common/zone_extras.h"
@@ -151,13 +151,9 @@ void ScriptedSwim() {
   }
   if (stage == -4 && CameraLead == 0 && HeroShotCount == 0) {
     stage = kArenaLocked;
-    ViewLocked = 1;
-    SpriteViewLive = 0;
-    CameraLeftLimit = EdgeXAbsPos - 59;
-    CameraRightLimit = EdgeXAbsPos + 80;
+    LockArenaView(EdgeXAbsPos - 59, EdgeXAbsPos + 80);
     SwimTopY = kArenaTopY;
     SwimFloorY = kArenaFloorY;
-    SaveFrozenView();
     SwimNoSink = 0;
     S(kArrowATimer) = -10;
     Level5Part4Reached = 1;

@@ -11,9 +11,6 @@
 #include "levels/common/view_place.h"
 #include "levels/level6/images.h"
 #include "levels/level6/level6.h"
-#include "platform/arena.h"
-#include "platform/block_map.h"
-#include "platform/fatal.h"
 #include "platform/loaders.h"
 
 namespace {
@@ -29,37 +26,10 @@ void LoadImages() {
   CheckByteTable(level6::kSin3);
 }
 
-void LoadExtras() {
-  // Images an earlier start of the level left in these kinds are given back.
-  for (const level6::ExtraFile& e : level6::LevelExtras()) {
-    FreeHeapBlock(ExtraImages[e.kind]);
-    ExtraImages[e.kind] = nullptr;
-  }
-  for (const level6::ExtraFile& e : level6::LevelExtras()) {
-    if (e.shares < 0)
-      LoadExtraImage(e.kind, e.base);
-    else
-      ExtraImages[e.kind] = ExtraImages[e.shares];
-  }
-}
-
-void LoadLevelMap(const char* name, bool new_planes) {
-  const int rows = new_planes ? LoadMapNew(name) : LoadMap(name);
-  if (rows == 0) FatalStop("\n\rFile not found error: %s", name);
-}
-
 }  // namespace
 
 void LoadLevel6() {
-  for (int slot = 0; slot < kImageSlotCount; ++slot) {
-    FreeHeapBlock(ImageSlots[slot]);
-    ImageSlots[slot] = nullptr;
-  }
-  LoadImages();
-  if (BlockMap.sheet_plane == nullptr || BlockMap.tile_plane == nullptr) {
-    LoadExtras();
-    LoadLevelMap("level6.inc", true);
-  }
+  LoadLevelFiles(LoadImages, level6::LevelExtras(), "level6.inc");
   LoadLevelMap("level62.inc", false);
   LEVELPART = 2;
 }

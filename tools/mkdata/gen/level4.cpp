@@ -76,12 +76,11 @@ struct FileNeed {
 std::map<std::string, FileNeed> ImageNeeds() {
   std::map<std::string, FileNeed> needs;
   for (std::span<const level4::Group> set : level4::kAllSets)
-    level4::ForEachImage(set, [&needs](int, const level4::ImageFile& f) {
+    level4::ForEachImage(set, [&needs](int, const level4::GroupFile& f) {
       FileNeed& n = needs[f.base];
-      using level4::Load;
-      n.pair = n.pair || f.load == Load::kWholePair || f.load == Load::kSizedPair;
-      if (f.load == Load::kSized || f.load == Load::kSizedPair) n.sizes1.insert(f.size1);
-      if (f.load == Load::kSizedPair) n.sizes2.insert(f.size2);
+      n.pair = n.pair || IsPair(f.kind);
+      if (f.kind == ImageKind::kFixed || f.kind == ImageKind::kFixedPair) n.sizes1.insert(f.size1);
+      if (f.kind == ImageKind::kFixedPair) n.sizes2.insert(f.size2);
     });
   return needs;
 }
@@ -182,10 +181,10 @@ std::vector<Level4File> Level4ImageFiles() {
     out.push_back({base + ".dt2", PadTo(parts[1], need.sizes2)});
   }
   std::set<std::string> written;
-  for (const level4::ExtraRow& e : level4::kExtraImages) {
-    if (e.shares >= 0 || !written.insert(e.file).second) continue;
-    const std::string base(e.file, std::string(e.file).find('.'));
-    out.push_back({e.file, FitSprite(16, 16, std::size_t(e.bytes), BoxPainter(base, ++seed), base)});
+  for (const level4::ExtraFile& e : level4::kExtraImages) {
+    const std::string base = e.base;
+    if (e.shares >= 0 || !written.insert(base + ".dta").second) continue;
+    out.push_back({base + ".dta", FitSprite(16, 16, std::size_t(e.bytes), BoxPainter(base, ++seed), base)});
   }
   return out;
 }
