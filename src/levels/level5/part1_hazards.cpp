@@ -15,11 +15,10 @@
 using namespace level5kit;
 
 void PopUpCreature(const PopUpCreatureArgs& args) {
-  auto [x1, x2, y1, y2, creature, x, y, hit_slot, state_slot, ignored, pause, wait, burst1, burst2] = args;
-  (void)ignored;
-  int& H = S(hit_slot);
-  int& St = S(state_slot);
-  const int zone = ZoneOf(x1, x2, y1, y2);
+  const int creature = args.creature, x = args.x, y = args.y;
+  int& H = S(args.hit_slot);
+  int& St = S(args.state_slot);
+  const int zone = ZoneOf(args.x1, args.x2, args.y1, args.y2);
   if (zone == kZoneBand) {
     KillSprite(creature);
     St = 0;
@@ -28,8 +27,8 @@ void PopUpCreature(const PopUpCreatureArgs& args) {
   if (zone != kZoneActive) return;
   if (Touches(creature)) ChangeEnergy(-15);
   if (H > 3) {
-    SpawnExplosion(x, y, burst1);
-    SpawnExplosion(x + 8, y - 2, burst2);
+    SpawnExplosion(x, y, args.burst1);
+    SpawnExplosion(x + 8, y - 2, args.burst2);
     KillSprite(creature);
     H = -1;
   } else if (H < 0) {
@@ -45,9 +44,9 @@ void PopUpCreature(const PopUpCreatureArgs& args) {
       Clip(creature) += 1;
       Y(creature) -= 1;
     }
-  } else if (St <= wait + 40) {
+  } else if (St <= args.wait + 40) {
     St += 1;
-  } else if (St <= wait + 80) {
+  } else if (St <= args.wait + 80) {
     St += 1;
     if (Clip(creature) > 0) {
       Clip(creature) -= 1;
@@ -55,16 +54,16 @@ void PopUpCreature(const PopUpCreatureArgs& args) {
     }
   } else {
     KillSprite(creature);
-    St = -pause;
+    St = -args.pause;
   }
 }
 
 void MorayFromFloor(const MorayFromFloorArgs& args) {
-  auto [x1, x2, y1, y2, body, head, x, y, top_y, rise_slot, leave_slot, count_slot, per_series] = args;
-  int& R = S(rise_slot);
-  int& Q = S(leave_slot);
-  int& N = S(count_slot);
-  const int zone = ZoneOf(x1, x2, y1, y2);
+  const int body = args.body, head = args.head;
+  int& R = S(args.rise_slot);
+  int& Q = S(args.leave_slot);
+  int& N = S(args.count_slot);
+  const int zone = ZoneOf(args.x1, args.x2, args.y1, args.y2);
   if (zone == kZoneBand) {
     KillSprite(body);
     KillSprite(head);
@@ -80,12 +79,12 @@ void MorayFromFloor(const MorayFromFloorArgs& args) {
   }
   if (Touches(body) || Touches(head)) ChangeEnergy(-15);
   const bool has_body = Exists(body), has_head = Exists(head);
-  auto up = [&, body = body, head = head](bool with_head) {
+  auto up = [&](bool with_head) {
     Y(body) -= 1;
     if (with_head) Y(head) -= 1;
   };
   if (!has_body && R == 0 && EdgeYAbsPos > 400 && EdgeYAbsPos < 512) {
-    Create("MUR_Y1", body, 20, 40, x, y, 0);
+    Create("MUR_Y1", body, 20, 40, args.x, args.y, 0);
     Clip(body) = 1;
     R = 1;
   } else if (has_body && R > 0 && R < 40) {
@@ -93,7 +92,7 @@ void MorayFromFloor(const MorayFromFloorArgs& args) {
     Clip(body) = R;
     up(false);
   } else if (has_body && R == 40) {
-    Create("MUR_Y2", head, 16, 16, x, y, 0);
+    Create("MUR_Y2", head, 16, 16, args.x, args.y, 0);
     Clip(head) = 1;
     R = 41;
     up(false);
@@ -103,9 +102,9 @@ void MorayFromFloor(const MorayFromFloorArgs& args) {
     up(false);
     Clip(head) = R - 39;
     Y(head) -= 1;
-  } else if (has_body && R > 0 && Y(body) > top_y) {
+  } else if (has_body && R > 0 && Y(body) > args.top_y) {
     up(true);
-  } else if (has_body && R > 0 && Y(body) == top_y) {
+  } else if (has_body && R > 0 && Y(body) == args.top_y) {
     Clip(body, 1) = 39;
     Clip(body, 0) = -1;
     Q = 1;
@@ -129,7 +128,7 @@ void MorayFromFloor(const MorayFromFloorArgs& args) {
     KillSprite(body);
     KillSprite(head);
     N += 1;
-    if (N >= per_series) {
+    if (N >= args.per_series) {
       N = 0;
       R = -150;
     } else {

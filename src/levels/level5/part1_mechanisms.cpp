@@ -120,15 +120,11 @@ void MovingPlatform(int x1, int x2, int key1, int key2, int dir_slot, int pause_
 }
 
 void RisingDoorPair(const RisingDoorPairArgs& args) {
-  auto [x1, x2, y1, y2, door, top1, top2, x, y, arrow1, arrow2, arrow3, arrow4, side, state_slot, ignored] = args;
-  (void)x1;
-  (void)x2;
-  (void)y1;
-  (void)y2;
-  (void)ignored;
-  int& St = S(state_slot);
+  const int door = args.door, top1 = args.top1, top2 = args.top2, x = args.x, y = args.y;
+  const int arrow1 = args.arrow1, arrow2 = args.arrow2, arrow3 = args.arrow3, arrow4 = args.arrow4;
+  int& St = S(args.state_slot);
   if (St < 1) return;
-  const bool right = side == 1;
+  const bool right = args.side == 1;
   const char* const door_image = right ? "TUER_R_1" : "TUER_L_1";
   const char* const top1_image = right ? "TUER_R_2" : "TUER_L_2";
   const char* const top2_image = right ? "TUER_R_3" : "TUER_L_3";
@@ -238,12 +234,11 @@ void OpenWhalePassage() {
 }
 
 void HiddenExtraWall(const HiddenExtraWallArgs& args) {
-  auto [x1, x2, y1, y2, kind, extra_x, extra_y, column, row, sheet, block, burst_key, state_slot, hit_slot, spot_x,
-        spot_y, hits_needed] = args;
-  int& T = S(state_slot);
-  int& H = S(hit_slot);
+  const int kind = args.kind, spot_x = args.spot_x, spot_y = args.spot_y;
+  int& T = S(args.state_slot);
+  int& H = S(args.hit_slot);
   if (T < 0) return;
-  const int zone = ZoneOf(x1, x2, y1, y2);
+  const int zone = ZoneOf(args.x1, args.x2, args.y1, args.y2);
   if (zone == kZoneBand) {
     RemovePlacedExtra(kind);
     return;
@@ -251,7 +246,7 @@ void HiddenExtraWall(const HiddenExtraWallArgs& args) {
   if (zone != kZoneActive) return;
   if (T == 1) {
     if (FindPlacedExtra(kind) == -1 && kind >= 0 && kind < kExtraImageKinds)
-      PlaceExtra(ExtraImages[kind], kind, extra_x, extra_y);
+      PlaceExtra(ExtraImages[kind], kind, args.extra_x, args.extra_y);
     return;
   }
   if (T != 0) return;
@@ -261,9 +256,9 @@ void HiddenExtraWall(const HiddenExtraWallArgs& args) {
     const int sx = SpriteX[shot.sprite], sy = SpriteY[shot.sprite];
     if (sx < spot_x - 6 || sx > spot_x + 8 || sy < spot_y - 4 || sy > spot_y + 12) continue;
     H += 1;
-    if (H >= hits_needed) {
-      SpawnExplosion(spot_x, spot_y, burst_key);
-      ReplaceBlock(column, row, sheet, block);
+    if (H >= args.hits_needed) {
+      SpawnExplosion(spot_x, spot_y, args.burst_key);
+      ReplaceBlock(args.column, args.row, args.sheet, args.block);
       T = 1;
       return;
     }

@@ -29,14 +29,12 @@ constexpr int kBottle = 7627;
 // ---------------------------------------------------------------- the bottle machine
 
 void BottleMachine(const BottleMachineArgs& args) {
-  auto [x1, x2, y1, y2, cycle_slot, freeze_slot, flight_slot, toggle_slot, hit_slot, burst, ignored] = args;
-  (void)ignored;
-  int& N = S(cycle_slot);
-  int& F = S(freeze_slot);
-  int& P = S(flight_slot);
-  int& Q = S(toggle_slot);
-  int& H = S(hit_slot);
-  const int zone = ZoneOf(x1, x2, y1, y2);
+  int& N = S(args.cycle_slot);
+  int& F = S(args.freeze_slot);
+  int& P = S(args.flight_slot);
+  int& Q = S(args.toggle_slot);
+  int& H = S(args.hit_slot);
+  const int zone = ZoneOf(args.x1, args.x2, args.y1, args.y2);
   if (zone == kZoneBand) {
     KillSprite(kBottle);
     return;
@@ -88,7 +86,7 @@ void BottleMachine(const BottleMachineArgs& args) {
   if (Touches(kBottle)) {
     ChangeEnergy(-600);
     N = -1;
-    SpawnSmallExplosion(X(kBottle), Y(kBottle), burst);
+    SpawnSmallExplosion(X(kBottle), Y(kBottle), args.burst);
     KillSprite(kBottle);
   }
   if (P <= 0) {

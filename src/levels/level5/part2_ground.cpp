@@ -221,11 +221,11 @@ void SilentRmMonster(const RmMonsterArgs& a) { RmFrame(a, false); }
 void RsCreatureParts(int x, int y, int k0, int frame, int depth) { BodyParts(kRs, x, y, k0, frame, depth); }
 
 void CaptureHero(const CaptureHeroArgs& args) {
-  auto [x1, x2, y1, y2, phase_slot, toggle_slot, captured_slot, x, y, k0, pause, view_line] = args;
-  int& P = S(phase_slot);
-  int& Q = S(toggle_slot);
-  int& G = S(captured_slot);
-  const int zone = ZoneOf(x1, x2, y1, y2);
+  const int x = args.x, y = args.y, k0 = args.k0;
+  int& P = S(args.phase_slot);
+  int& Q = S(args.toggle_slot);
+  int& G = S(args.captured_slot);
+  const int zone = ZoneOf(args.x1, args.x2, args.y1, args.y2);
   if (zone == kZoneBand) {
     for (int k = k0; k <= k0 + 9; ++k) KillSprite(k);
     return;
@@ -239,14 +239,14 @@ void CaptureHero(const CaptureHeroArgs& args) {
   }
   if (P < 0) {
     P += 1;
-    if (P == 0 && vy > view_line) P = -1;
+    if (P == 0 && vy > args.view_line) P = -1;
     return;
   }
   Q += 1;
   if (Q >= 30) Q = 0;
   const int f = Q < 15 ? 0 : 1;
   P += 1;
-  if (vy > view_line) {
+  if (vy > args.view_line) {
     if (P < 61)
       P = 240 - P;
     else if (P < 180)
@@ -265,7 +265,7 @@ void CaptureHero(const CaptureHeroArgs& args) {
     top = y + P - 180;
   } else {
     RmCreatureParts(x, y, k0, 1, 999);
-    P = -pause;
+    P = -args.pause;
     return;
   }
   if (vx + 23 < x && x < vx + 60 && top < vy + 104 && vy + 104 < y + 60) G = 1;

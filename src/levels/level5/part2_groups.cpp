@@ -304,14 +304,13 @@ void ShowPiranha(int key, const char* left, const char* right) {
 }  // namespace
 
 void PiranhaSchool(const PiranhaSchoolArgs& args) {
-  auto [x1, x2, y1, y2, k1, k2, k3, k4, k5, k6, counter_slot, pause] = args;
-  int& K = S(counter_slot);
+  int& K = S(args.counter_slot);
   if (K < 0) {
     K += 1;
     return;
   }
-  const int keys[6] = {k1, k2, k3, k4, k5, k6};
-  const int zone = ZoneOf(x1, x2, y1, y2);
+  const int keys[6] = {args.k1, args.k2, args.k3, args.k4, args.k5, args.k6};
+  const int zone = ZoneOf(args.x1, args.x2, args.y1, args.y2);
   if (zone == kZoneBand) {
     for (int k : keys) KillSprite(k);
     return;
@@ -348,5 +347,5 @@ void PiranhaSchool(const PiranhaSchoolArgs& args) {
       if (SpriteOffScreen(key) == 1 && X(key) < vx + 50) KillSprite(key);
     }
   }
-  if (!any) K = -pause;
+  if (!any) K = -args.pause;
 }

@@ -38,12 +38,10 @@ void BurstAt(int key, int dx, int dy, int burst) {
 // ---------------------------------------------------------------- balloons
 
 void BalloonShooter(const BalloonShooterArgs& args) {
-  auto [x1, x2, y1, y2, balloon, x, y, shot, ignored, state_slot, rise_slot, cleared_slot, count_slot, pause,
-        interval] = args;
-  (void)x1, (void)x2, (void)y1, (void)y2, (void)ignored;
-  int& St = S(state_slot);
-  int& R = S(rise_slot);
-  int& C = S(count_slot);
+  const int balloon = args.balloon, shot = args.shot;
+  int& St = S(args.state_slot);
+  int& R = S(args.rise_slot);
+  int& C = S(args.count_slot);
   if (Exists(shot)) {
     if (SpriteOffScreen(shot) == 1) {
       KillSprite(shot);
@@ -63,7 +61,7 @@ void BalloonShooter(const BalloonShooterArgs& args) {
     return;
   }
   if (St == 0) {
-    if (!Exists(balloon)) Create("BALLON_1", balloon, 32, 32, x, y + 32, 1);
+    if (!Exists(balloon)) Create("BALLON_1", balloon, 32, 32, args.x, args.y + 32, 1);
     Clip(balloon) = 1;
     St = 1;
     return;
@@ -82,8 +80,8 @@ void BalloonShooter(const BalloonShooterArgs& args) {
   if (SpriteOffScreen(balloon) == 1) {
     KillSprite(balloon);
     R = 0;
-    St = -pause;
-    S(cleared_slot) = 0;
+    St = -args.pause;
+    S(args.cleared_slot) = 0;
     return;
   }
   if (R >= 100) {
@@ -95,7 +93,7 @@ void BalloonShooter(const BalloonShooterArgs& args) {
   }
   if (!Exists(shot)) {
     C += 1;
-    if (C > interval) {
+    if (C > args.interval) {
       CreateSingle("WAL_SCH", shot, 16, 16, X(balloon), Y(balloon) + 22, 0);
       Field(SpriteHeight, shot) = 7;
       R = 100;
@@ -125,9 +123,9 @@ void ShellHitTest(int s0, int s1, int s2, int s3, int s4) {
 // ---------------------------------------------------------------- girders
 
 void GirderPair(const GirderPairArgs& args) {
-  auto [x1, x2, y1, y2, g1, g2, p1, p2, x, y, counter_slot, rest, b1, b2] = args;
-  int& K = S(counter_slot);
-  const int zone = ZoneOf(x1, x2, y1, y2);
+  const int g1 = args.g1, g2 = args.g2, p1 = args.p1, p2 = args.p2, y = args.y;
+  int& K = S(args.counter_slot);
+  const int zone = ZoneOf(args.x1, args.x2, args.y1, args.y2);
   if (zone == kZoneBand) {
     for (int k : {g1, g2, p1, p2}) KillSprite(k);
     K = 0;
@@ -135,11 +133,11 @@ void GirderPair(const GirderPairArgs& args) {
   }
   if (zone != kZoneActive) return;
   if (!Exists(g1)) {
-    Create("GE-BALK1", g1, 32, 32, x, y, 0);
-    if (!Exists(g2)) Create("GE-BALK1", g2, 32, 32, x + 32, y - 72, 0);
+    Create("GE-BALK1", g1, 32, 32, args.x, y, 0);
+    if (!Exists(g2)) Create("GE-BALK1", g2, 32, 32, args.x + 32, y - 72, 0);
   }
   K += 1;
-  auto apart = [&, g1 = g1, g2 = g2](int d) {  // d = -1: g1 up, g2 down
+  auto apart = [&](int d) {  // d = -1: g1 up, g2 down
     Y(g1) += d;
     Y(g2) -= d;
   };
@@ -153,11 +151,11 @@ void GirderPair(const GirderPairArgs& args) {
   } else if (149 <= K && K < 210) {
     if (Y(g1) < y) apart(1);
     if (Y(g1) >= y) K = 210;
-  } else if (K > rest + 210) {
+  } else if (K > args.rest + 210) {
     K = 0;
   }
   if (Touches(p1) || Touches(p2)) ChangeEnergy(-150);
-  const int chunks[2][2] = {{p1, b1}, {p2, b2}};
+  const int chunks[2][2] = {{p1, args.b1}, {p2, args.b2}};
   for (const auto& c : chunks) {
     if (!Exists(c[0])) continue;
     Move(c[0], -3);
@@ -171,30 +169,30 @@ void GirderPair(const GirderPairArgs& args) {
 // ---------------------------------------------------------------- beams
 
 void FlyingBeam(const FlyingBeamArgs& args) {
-  auto [x1, x2, y1, y2, key, x, y, state_slot, push_slot, pause, push_length, burst] = args;
-  int& St = S(state_slot);
-  const int zone = ZoneOf(x1, x2, y1, y2);
+  const int key = args.key;
+  int& St = S(args.state_slot);
+  const int zone = ZoneOf(args.x1, args.x2, args.y1, args.y2);
   if (zone == kZoneBand) {
     KillSprite(key);
     St = 0;
-    S(push_slot) = 0;
+    S(args.push_slot) = 0;
     return;
   }
   if (zone != kZoneActive) return;
   if (St < 0) {
     St += 1;
   } else if (!Exists(key)) {
-    CreateSingle("GE-BALK2", key, 16, 16, x, y, 0);
+    CreateSingle("GE-BALK2", key, 16, 16, args.x, args.y, 0);
   } else if (SpriteOffScreen(key) == 1) {
-    St = -pause;
+    St = -args.pause;
     KillSprite(key);
   } else {
     Move(key, -6);
     if (!Touches(key)) return;
-    BurstAt(key, -2, -2, burst);
-    St = -pause;
+    BurstAt(key, -2, -2, args.burst);
+    St = -args.pause;
     ChangeEnergy(-750);
-    if (S(push_slot) == 0 && ProtectionEnded == 1) S(push_slot) = push_length;
+    if (S(args.push_slot) == 0 && ProtectionEnded == 1) S(args.push_slot) = args.push_length;
   }
 }
 
@@ -217,12 +215,11 @@ void ForcedScrollLeft(int push_slot, int steps) {
 // ---------------------------------------------------------------- krakens
 
 void LeapingKraken(const LeapingKrakenArgs& args) {
-  auto [x1, x2, y1, y2, key, state_slot, timer_slot, count_slot, short_pause, long_pause, jumps, x, start_y,
-        top_y] = args;
-  int& St = S(state_slot);
-  int& T = S(timer_slot);
-  int& N = S(count_slot);
-  const int zone = ZoneOf(x1, x2, y1, y2);
+  const int key = args.key;
+  int& St = S(args.state_slot);
+  int& T = S(args.timer_slot);
+  int& N = S(args.count_slot);
+  const int zone = ZoneOf(args.x1, args.x2, args.y1, args.y2);
   if (zone == kZoneBand) {
     KillSprite(key);
     St = T = N = 0;
@@ -230,21 +227,21 @@ void LeapingKraken(const LeapingKrakenArgs& args) {
   }
   if (zone != kZoneActive) return;
   if (Touches(key)) ChangeEnergy(-150);
-  auto animate = [&, key = key] { AnimateSpriteSymmetric(key, 5, 2, Level5Slot("KRAKE1"), 1, 0, 0); };
+  auto animate = [&] { AnimateSpriteSymmetric(key, 5, 2, Level5Slot("KRAKE1"), 1, 0, 0); };
   if (St == 0) {
     St = -2;
-    if (N >= jumps) {
+    if (N >= args.jumps) {
       N = 0;
-      T = -long_pause;
+      T = -args.long_pause;
     } else {
-      T = -short_pause;
+      T = -args.short_pause;
       N += 1;
     }
   } else if (St == -2) {
     if (T < 0) {
       T += 1;
     } else if (T == 0) {
-      if (!Exists(key)) Create("KRAKE1", key, 20, 40, x, start_y, 1);
+      if (!Exists(key)) Create("KRAKE1", key, 20, 40, args.x, args.start_y, 1);
       Clip(key) = 1;
       T = 1;
     } else {
@@ -261,13 +258,13 @@ void LeapingKraken(const LeapingKrakenArgs& args) {
   } else if (St == -3) {
     animate();
     Y(key) -= 2;
-    if (Y(key) <= top_y) {
+    if (Y(key) <= args.top_y) {
       St = -4;
       Clip(key, 1) = 38;
     }
   } else if (St == -4) {
     animate();
-    if (Y(key) <= top_y) {
+    if (Y(key) <= args.top_y) {
       Y(key) -= 2;
       int& rows = Clip(key, 1);
       if (rows > 0) rows -= 2;
@@ -425,9 +422,9 @@ void FireJetRowLeft(int x1, int x2, int first_key, int column, int row, int coun
 // ---------------------------------------------------------------- lava balls
 
 void LavaBall(const LavaBallArgs& args) {
-  auto [x1, x2, y1, y2, counter_slot, x, y, key, pause, dx, burst, table] = args;
-  int& K = S(counter_slot);
-  const int zone = ZoneOf(x1, x2, y1, y2);
+  const int key = args.key;
+  int& K = S(args.counter_slot);
+  const int zone = ZoneOf(args.x1, args.x2, args.y1, args.y2);
   if (zone == kZoneBand) {
     KillSprite(key);
     return;
@@ -438,17 +435,17 @@ void LavaBall(const LavaBallArgs& args) {
     return;
   }
   if (!Exists(key)) {
-    CreateSingle("LAVA-1", key, 16, 16, x, y, 0);
+    CreateSingle("LAVA-1", key, 16, 16, args.x, args.y, 0);
     return;
   }
-  Y(key) = y - (table == 1 ? Height("LAV_FL2", 40, K) : Height("LAV_FLUG", 80, K));
-  Move(key, dx);
+  Y(key) = args.y - (args.table == 1 ? Height("LAV_FL2", 40, K) : Height("LAV_FLUG", 80, K));
+  Move(key, args.dx);
   AnimateSpriteSymmetric(key, 5, 4, Level5Slot("LAVA-1"), 1, 0, 0);
   if (Touches(key)) ChangeEnergy(-50);
   K += 1;
-  if (K >= 80 || (K >= 40 && table == 1)) {
-    BurstAt(key, 0, 0, burst);
-    K = -pause;
+  if (K >= 80 || (K >= 40 && args.table == 1)) {
+    BurstAt(key, 0, 0, args.burst);
+    K = -args.pause;
   }
 }
 
@@ -486,28 +483,27 @@ void ExtraHopArc(int kind, int counter_slot, int floor_y, int dx) {
 // ---------------------------------------------------------------- the shell-throwing crab
 
 void CrabThrowsShells(const CrabThrowsShellsArgs& args) {
-  auto [x1, x2, y1, y2, crab, x, y, shell1, shell2, shell3, dx1, dy1, dx2, dy2, dx3, dy3, state_slot, step_slot,
-        dir_slot, hop_slot, burst_key, left_x, right_x, hop_right_x, hop_left_x] = args;
-  int& St = S(state_slot);
-  const int shells[3] = {shell1, shell2, shell3};
-  const int dx[3] = {dx1, dx2, dx3}, dy[3] = {dy1, dy2, dy3};
-  if (!CrabZone(x1, x2, y1, y2, crab, shells, St)) return;
+  const int crab = args.crab, y = args.y;
+  int& St = S(args.state_slot);
+  const int shells[3] = {args.shell1, args.shell2, args.shell3};
+  const int dx[3] = {args.dx1, args.dx2, args.dx3}, dy[3] = {args.dy1, args.dy2, args.dy3};
+  if (!CrabZone(args.x1, args.x2, args.y1, args.y2, crab, shells, St)) return;
   if (St == 0) {
     if (!Exists(crab)) {
-      Create("KREBS_1", crab, 32, 32, x, y, 0);
+      Create("KREBS_1", crab, 32, 32, args.x, y, 0);
       return;
     }
-    int& D = S(dir_slot);
-    int& H = S(hop_slot);
-    int& step = S(step_slot);
+    int& D = S(args.dir_slot);
+    int& H = S(args.hop_slot);
+    int& step = S(args.step_slot);
     if (D == 0) {
       Move(crab, 2);
-      if (X(crab) > right_x) D = 1;
-      if (X(crab) == hop_right_x && H == 0) H = 1;
+      if (X(crab) > args.right_x) D = 1;
+      if (X(crab) == args.hop_right_x && H == 0) H = 1;
     } else {
       Move(crab, -2);
-      if (X(crab) < left_x) D = 0;
-      if (X(crab) == hop_left_x && H == 0) H = 1;
+      if (X(crab) < args.left_x) D = 0;
+      if (X(crab) == args.hop_left_x && H == 0) H = 1;
     }
     if (H > 0) {
       Y(crab) = y - Height("LAV_FL2", 40, H - 1);
@@ -531,5 +527,5 @@ void CrabThrowsShells(const CrabThrowsShellsArgs& args) {
       }
     }
   }
-  CrabShells(crab, shells, dx, dy, St, burst_key);
+  CrabShells(crab, shells, dx, dy, St, args.burst_key);
 }

@@ -63,11 +63,10 @@ int HeroAtSprite(int key) {
 }
 
 void SplinterMine(const SplinterMineArgs& args) {
-  auto [x1, x2, y1, y2, mine, s1, s2, s3, s4, x, y, state_slot, explosion, b1, b2, b3, b4] = args;
-  int& St = S(state_slot);
-  const int s[4] = {s1, s2, s3, s4};
-  if (!MineFrame(x1, x2, y1, y2, mine, s, x, y, St, explosion)) return;
-  const int bursts[4] = {b1, b2, b3, b4};
+  int& St = S(args.state_slot);
+  const int s[4] = {args.s1, args.s2, args.s3, args.s4};
+  if (!MineFrame(args.x1, args.x2, args.y1, args.y2, args.mine, s, args.x, args.y, St, args.explosion)) return;
+  const int bursts[4] = {args.b1, args.b2, args.b3, args.b4};
   constexpr int kBurstAt[4] = {9, 12, 13, 8};
   for (int i = 0; i < 4; ++i) {
     if (!Exists(s[i])) continue;
@@ -176,9 +175,9 @@ void StraightDart(int x1, int x2, int y1, int y2, int key, int x0, int y0, int x
 }
 
 void ProjectileVolley(const ProjectileVolleyArgs& args) {
-  auto [x1, x2, y1, y2, k1, k2, x, y, limit_x, dx, slot, volleys, pause, b1, b2] = args;
-  int& V = S(slot);
-  const int zone = ZoneOf(x1, x2, y1, y2);
+  const int k1 = args.k1, k2 = args.k2, dx = args.dx;
+  int& V = S(args.slot);
+  const int zone = ZoneOf(args.x1, args.x2, args.y1, args.y2);
   if (zone == kZoneBand) {
     KillSprite(k1);
     KillSprite(k2);
@@ -189,18 +188,18 @@ void ProjectileVolley(const ProjectileVolleyArgs& args) {
   const int v = V + 1;
   V = v;
   const int r = v % 1000;
-  if (r == 3 && !Exists(k1)) CreateSingle("UNT-GE", k1, 16, 16, x, y, 0);
-  if (r == 27 && !Exists(k2)) CreateSingle("UNT-GE", k2, 16, 16, x, y, 0);
+  if (r == 3 && !Exists(k1)) CreateSingle("UNT-GE", k1, 16, 16, args.x, args.y, 0);
+  if (r == 27 && !Exists(k2)) CreateSingle("UNT-GE", k2, 16, 16, args.x, args.y, 0);
   if (r == 30) {
     V = v - 30 + 1000;
-    if (V >= volleys * 1000) V = -pause;
+    if (V >= args.volleys * 1000) V = -args.pause;
   }
-  const int shots[2][2] = {{k1, b1}, {k2, b2}};
+  const int shots[2][2] = {{k1, args.b1}, {k2, args.b2}};
   for (const auto& p : shots) {
     if (!Exists(p[0])) continue;
     Field(SpriteX, p[0]) += dx;
     const int px = X(p[0]);
-    const bool past = (dx < 0 && px < limit_x) || (dx > 0 && px > limit_x);
+    const bool past = (dx < 0 && px < args.limit_x) || (dx > 0 && px > args.limit_x);
     const bool touch = Touches(p[0]);
     if (!past && !touch) continue;
     SpawnSmallExplosion(px + dx, Y(p[0]), p[1]);
@@ -210,12 +209,10 @@ void ProjectileVolley(const ProjectileVolleyArgs& args) {
 }
 
 void FanShooter(const FanShooterArgs& args) {
-  auto [x1, x2, y1, y2, watched_slot, own_slot, x, y, f1, f2, f3, limit_x1, limit_y1, limit_x2, limit_x3, limit_y3,
-        b1, b2, b3] = args;
-  int& O = S(own_slot);
-  const int zone = ZoneOf(x1, x2, y1, y2);
+  int& O = S(args.own_slot);
+  const int zone = ZoneOf(args.x1, args.x2, args.y1, args.y2);
   if (zone == kZoneBand) {
-    for (int k : {f1, f2, f3}) KillSprite(k);
+    for (int k : {args.f1, args.f2, args.f3}) KillSprite(k);
     return;
   }
   if (zone != kZoneActive) return;
@@ -223,17 +220,17 @@ void FanShooter(const FanShooterArgs& args) {
     O += 1;
     return;
   }
-  if (!(S(watched_slot) >= 28 || O >= 1)) return;
+  if (!(S(args.watched_slot) >= 28 || O >= 1)) return;
   O += 1;
-  const int keys[3] = {f1, f2, f3};
+  const int keys[3] = {args.f1, args.f2, args.f3};
   constexpr int kAt[3] = {1, 5, 10};
   for (int i = 0; i < 3; ++i)
     if (O == kAt[i] && !Exists(keys[i])) {
-      CreateSingle("UNT-GE", keys[i], 16, 16, x - 15, y, 1);
+      CreateSingle("UNT-GE", keys[i], 16, 16, args.x - 15, args.y, 1);
       Field(SpriteWidth, keys[i]) = 12;
       Field(SpriteHeight, keys[i]) = 12;
     }
-  const int bursts[3] = {b1, b2, b3};
+  const int bursts[3] = {args.b1, args.b2, args.b3};
   constexpr int kDy[3] = {-2, 0, 2};
   bool any = false;
   for (int i = 0; i < 3; ++i) {
@@ -243,7 +240,9 @@ void FanShooter(const FanShooterArgs& args) {
     Move(k, -3);
     Y(k) += kDy[i];
     const int kx = X(k), ky = Y(k);
-    bool end = i == 0 ? (kx < limit_x1 || ky < limit_y1) : i == 1 ? kx < limit_x2 : (kx < limit_x3 || ky > limit_y3);
+    bool end = i == 0   ? (kx < args.limit_x1 || ky < args.limit_y1)
+               : i == 1 ? kx < args.limit_x2
+                        : (kx < args.limit_x3 || ky > args.limit_y3);
     const bool touch = Touches(k);
     if (!end && !touch) continue;
     SpawnSmallExplosion(kx, ky, bursts[i]);
@@ -254,20 +253,19 @@ void FanShooter(const FanShooterArgs& args) {
 }
 
 void RisingArrowZone(const RisingArrowZoneArgs& args) {
-  auto [x1, x2, y1, y2, arrow, x, y, trigger_x, trigger_y, slot, hold, pause] = args;
-  const int zone = ZoneOf(x1, x2, y1, y2);
+  const int zone = ZoneOf(args.x1, args.x2, args.y1, args.y2);
   if (zone == kZoneActive) {
-    RisingArrow(arrow, x, y, trigger_x, trigger_y, slot, hold, pause);
+    RisingArrow(args.arrow, args.x, args.y, args.trigger_x, args.trigger_y, args.slot, args.hold, args.pause);
   } else if (zone == kZoneBand) {
-    KillSprite(arrow);
-    S(slot) = 0;
+    KillSprite(args.arrow);
+    S(args.slot) = 0;
   }
 }
 
 void DescendingArrow(const DescendingArrowArgs& args) {
-  auto [x1, x2, y1, y2, arrow, x, y, trigger_x, trigger_y, slot, hidden, out] = args;
-  int& t = S(slot);
-  const int zone = ZoneOf(x1, x2, y1, y2);
+  const int arrow = args.arrow;
+  int& t = S(args.slot);
+  const int zone = ZoneOf(args.x1, args.x2, args.y1, args.y2);
   if (zone == kZoneBand) {
     KillSprite(arrow);
     t = 0;
@@ -278,8 +276,9 @@ void DescendingArrow(const DescendingArrowArgs& args) {
   const int vx = EdgeXAbsPos, vy = EdgeYAbsPos;
   if (t < 0) {
     t += 1;
-  } else if (!Exists(arrow) && vx > trigger_x && trigger_y - 150 < vy && vy < trigger_y + 150 && t < 20) {
-    Create("PFEIL-UN", arrow, 20, 40, x, y, 0);
+  } else if (!Exists(arrow) && vx > args.trigger_x && args.trigger_y - 150 < vy && vy < args.trigger_y + 150 &&
+             t < 20) {
+    Create("PFEIL-UN", arrow, 20, 40, args.x, args.y, 0);
     Field(SpriteHeight, arrow) = 20;
     Clip(arrow, 1) = 40;
   } else if (t < 20) {
@@ -291,11 +290,11 @@ void DescendingArrow(const DescendingArrowArgs& args) {
   } else if (t == 20) {
     KillSprite(arrow);
     t += 1;
-  } else if (t < hidden + 20) {
+  } else if (t < args.hidden + 20) {
     t += 1;
-  } else if (t < hidden + 41) {
+  } else if (t < args.hidden + 41) {
     if (!Exists(arrow)) {
-      Create("PFEIL-UN", arrow, 20, 40, x, y - 20, 0);
+      Create("PFEIL-UN", arrow, 20, 40, args.x, args.y - 20, 0);
       Field(SpriteHeight, arrow) = 40;
       Clip(arrow, 1) = 20;
     }
@@ -305,6 +304,6 @@ void DescendingArrow(const DescendingArrowArgs& args) {
     }
     t += 1;
   } else {
-    t = -out;
+    t = -args.out;
   }
 }

@@ -47,36 +47,36 @@ constexpr int kPathSinkFrom = 115;
 const Level5PathLeg Level5Part3Path[3] = {{kLeg1, 50}, {kLeg2, 30}, {kLeg3, 35}};
 
 void BombDropperSwimmer(const BombDropperSwimmerArgs& args) {
-  auto [x1, x2, y1, y2, key, x, y, left, right, bomb1, bomb2, bomb3, burst1, burst2, burst3, dir_slot, pause_slot,
-        drop_x1, floor_y1, drop_x2, floor_y2, drop_x3, floor_y3] = args;
-  const int bombs[3] = {bomb1, bomb2, bomb3}, bursts[3] = {burst1, burst2, burst3};
-  const int drop_x[3] = {drop_x1, drop_x2, drop_x3}, floor_y[3] = {floor_y1, floor_y2, floor_y3};
-  const int zone = ZoneOf(x1, x2, y1, y2);
+  const int key = args.key;
+  const int bombs[3] = {args.bomb1, args.bomb2, args.bomb3}, bursts[3] = {args.burst1, args.burst2, args.burst3};
+  const int drop_x[3] = {args.drop_x1, args.drop_x2, args.drop_x3};
+  const int floor_y[3] = {args.floor_y1, args.floor_y2, args.floor_y3};
+  const int zone = ZoneOf(args.x1, args.x2, args.y1, args.y2);
   if (zone == kZoneBand) {
     KillSprite(key);
     for (int b : bombs) KillSprite(b);
   }
   if (zone != kZoneActive) return;
   if (!Exists(key)) {
-    CreateSingle("GE_NAKED", key, 16, 16, x, y);
+    CreateSingle("GE_NAKED", key, 16, 16, args.x, args.y);
     return;  // its place is known from the next frame on
   }
-  int& dir = S(dir_slot);
-  int& pause = S(pause_slot);
+  int& dir = S(args.dir_slot);
+  int& pause = S(args.pause_slot);
   if (pause > 0) {
     pause -= 1;
   } else {
     if (dir == 1) {
       Move(key, -1);
-      if (X(key) < left) dir = 0;
+      if (X(key) < args.left) dir = 0;
     } else if (dir == 0) {
       Move(key, 1);
-      if (X(key) > right) dir = 1;
+      if (X(key) > args.right) dir = 1;
     }
     const int e = FindSprite(key);
     for (int i = 0; i < 3; ++i) {
       if (drop_x[i] != SpriteX[e] || SpriteFineX[e] != 0 || Exists(bombs[i])) continue;
-      CreateSingle("UNT-GE", bombs[i], 16, 16, SpriteX[e], y + 16);
+      CreateSingle("UNT-GE", bombs[i], 16, 16, SpriteX[e], args.y + 16);
       SpriteField(SpriteFineX, FindSprite(bombs[i])) = SpriteFineX[e];
       Move(bombs[i], 1);
       pause = 12;
@@ -95,10 +95,10 @@ void BombDropperSwimmer(const BombDropperSwimmerArgs& args) {
 }
 
 void EmergingOctopus(const EmergingOctopusArgs& args) {
-  auto [x1, x2, y1, y2, key, x, y, left, top, right, bottom, xdir_slot, ydir_slot, hit_slot, burst, dx, dy,
-        start_xdir, start_ydir, emerge_x, emerge_y, emerge_slot] = args;
-  int& n = S(emerge_slot);
-  auto reset = [&, xdir_slot = xdir_slot, ydir_slot = ydir_slot, hit_slot = hit_slot] { S(xdir_slot) = S(ydir_slot) = S(hit_slot) = 0; };
+  const int key = args.key;
+  const int xdir_slot = args.xdir_slot, ydir_slot = args.ydir_slot, hit_slot = args.hit_slot;
+  int& n = S(args.emerge_slot);
+  auto reset = [&] { S(xdir_slot) = S(ydir_slot) = S(hit_slot) = 0; };
   if (S(hit_slot) < 0 && n >= 0) {
     reset();
     n = -10;
@@ -108,13 +108,14 @@ void EmergingOctopus(const EmergingOctopusArgs& args) {
     return;
   }
   if (n > 6) {
-    BoxOctopus({.x1 = x1, .x2 = x2, .y1 = y1, .y2 = y2, .octopus = key, .x = x, .y = y, .box_left = left,
-        .box_top = top, .box_right = right, .box_bottom = bottom, .xdir_slot = xdir_slot, .ydir_slot = ydir_slot,
-        .hit_slot = hit_slot, .burst_key = burst, .dx = dx, .dy = dy, .w = start_xdir, .a = start_ydir});
+    BoxOctopus({.x1 = args.x1, .x2 = args.x2, .y1 = args.y1, .y2 = args.y2, .octopus = key, .x = args.x, .y = args.y,
+        .box_left = args.left, .box_top = args.top, .box_right = args.right, .box_bottom = args.bottom,
+        .xdir_slot = xdir_slot, .ydir_slot = ydir_slot, .hit_slot = hit_slot, .burst_key = args.burst, .dx = args.dx,
+        .dy = args.dy, .w = args.start_xdir, .a = args.start_ydir});
     return;
   }
   if (!Exists(key)) {
-    Create("KRAK-S-7", key, 20, 40, emerge_x, emerge_y, 0);
+    Create("KRAK-S-7", key, 20, 40, args.emerge_x, args.emerge_y, 0);
     SpriteField(SpriteHeight, FindSprite(key)) = 32;
     n = 1;
     return;
@@ -125,20 +126,20 @@ void EmergingOctopus(const EmergingOctopusArgs& args) {
 }
 
 void RisingLightning(const RisingLightningArgs& args) {
-  auto [x1, x2, y1, y2, a, b, x, y, top_y, state_slot, pause, burst_a, burst_b, gate_slot] = args;
-  const int zone = ZoneOf(x1, x2, y1, y2);
+  const int a = args.a, b = args.b, y = args.y;
+  const int zone = ZoneOf(args.x1, args.x2, args.y1, args.y2);
   if (zone == kZoneBand) {
     KillSprite(a);
     KillSprite(b);
   }
   if (zone != kZoneActive) return;
-  int& state = S(state_slot);
+  int& state = S(args.state_slot);
   if (state < 0) {
-    if (S(gate_slot) != -1) state += 1;
+    if (S(args.gate_slot) != -1) state += 1;
     return;
   }
   const int blitz = Level5Slot("BLITZ-1");
-  auto make = [&, y = y](int key, int at_x, int fine) {
+  auto make = [&](int key, int at_x, int fine) {
     if (Exists(key)) return;
     bykey::CreateFromSlot(blitz, key, 32, 32, at_x, y, 0);
     const int e = FindSprite(key);
@@ -146,18 +147,18 @@ void RisingLightning(const RisingLightningArgs& args) {
     SpriteField(SpriteHeight, e) = 21;
     SpriteField(SpriteFineX, e) = fine;
   };
-  make(a, x, 0);
-  make(b, x + 10, 2);
+  make(a, args.x, 0);
+  make(b, args.x + 10, 2);
   for (int key : {a, b}) {
     AnimateSpriteSymmetric(key, 5, 4, blitz, 1, 0, 0);
     Y(key) -= 1;
   }
-  if (Y(a) < top_y) {
-    SpawnExplosion(X(a), Y(a) - 4, burst_a);
-    SpawnExplosion(X(a) + 10, Y(a), burst_b);
+  if (Y(a) < args.top_y) {
+    SpawnExplosion(X(a), Y(a) - 4, args.burst_a);
+    SpawnExplosion(X(a) + 10, Y(a), args.burst_b);
     KillSprite(a);
     KillSprite(b);
-    state = -pause;
+    state = -args.pause;
   }
 }
 

@@ -62,8 +62,10 @@ constexpr int kLevelColoursFrom = 48;
 }  // namespace
 
 void HorizontalCrusher(const HorizontalCrusherArgs& args) {
-  auto [x1, x2, y1, y2, left_jaw, left_rest, right_jaw, right_rest, x, y, counter_slot, wait] = args;
-  const int zone = ZoneOf(x1, x2, y1, y2);
+  const int left_jaw = args.left_jaw, left_rest = args.left_rest;
+  const int right_jaw = args.right_jaw, right_rest = args.right_rest;
+  const int x = args.x, y = args.y, wait = args.wait;
+  const int zone = ZoneOf(args.x1, args.x2, args.y1, args.y2);
   if (zone == kZoneActive && !Exists(left_jaw)) {
     CreatePart("ST-RE", left_jaw, x, y, 32, 24);
     if (!Exists(left_rest)) CreatePart("ST-REST", left_rest, x - 16, y + 5, 32, 14);
@@ -72,7 +74,7 @@ void HorizontalCrusher(const HorizontalCrusherArgs& args) {
     return;
   }
   if (!CrusherReady(zone, {left_jaw, left_rest, right_jaw, right_rest})) return;
-  const int n = ++S(counter_slot);
+  const int n = ++S(args.counter_slot);
   if (n >= 1 && n <= 5) {
     SpriteField(SpriteX, FindSprite(left_jaw)) += 4;
     SpriteField(SpriteX, FindSprite(left_rest)) += 4;
@@ -87,12 +89,14 @@ void HorizontalCrusher(const HorizontalCrusherArgs& args) {
     Move(right_jaw, 1);
     Move(right_rest, 1);
   }
-  if (n > 2 * wait + 49) S(counter_slot) = 0;
+  if (n > 2 * wait + 49) S(args.counter_slot) = 0;
 }
 
 void VerticalCrusher(const VerticalCrusherArgs& args) {
-  auto [x1, x2, y1, y2, upper_jaw, upper_rest, lower_jaw, lower_rest, x, y, counter_slot, wait] = args;
-  const int zone = ZoneOf(x1, x2, y1, y2);
+  const int upper_jaw = args.upper_jaw, upper_rest = args.upper_rest;
+  const int lower_jaw = args.lower_jaw, lower_rest = args.lower_rest;
+  const int x = args.x, y = args.y, wait = args.wait;
+  const int zone = ZoneOf(args.x1, args.x2, args.y1, args.y2);
   if (zone == kZoneActive && !Exists(upper_jaw)) {
     CreatePart("ST-OB", upper_jaw, x, y, 24, 32);
     if (!Exists(upper_rest)) {
@@ -107,7 +111,7 @@ void VerticalCrusher(const VerticalCrusherArgs& args) {
     return;
   }
   if (!CrusherReady(zone, {upper_jaw, upper_rest, lower_jaw, lower_rest})) return;
-  const int n = ++S(counter_slot);
+  const int n = ++S(args.counter_slot);
   if (n >= 1 && n <= 5) {
     Y(upper_jaw) += 4;
     Y(upper_rest) += 4;
@@ -122,32 +126,31 @@ void VerticalCrusher(const VerticalCrusherArgs& args) {
     Y(lower_jaw) += 1;
     Y(lower_rest) += 1;
   }
-  if (n > 2 * wait + 29) S(counter_slot) = 0;
+  if (n > 2 * wait + 29) S(args.counter_slot) = 0;
 }
 
 void PatrollingPiranha(const PatrollingPiranhaArgs& args) {
-  auto [x1, x2, y1, y2, key, right_x, y, left_x, lives_slot, dir_slot, appear_slot, hit_slot, pause, lives, speed,
-        hits_per_life, explosion] = args;
-  const int zone = ZoneOf(x1, x2, y1, y2);
+  const int key = args.key;
+  const int zone = ZoneOf(args.x1, args.x2, args.y1, args.y2);
   if (zone == kZoneBand) KillSprite(key);
   if (zone != kZoneActive) return;
-  int& deaths = S(lives_slot);
-  int& dir = S(dir_slot);
-  int& appear = S(appear_slot);
-  int& hits = S(hit_slot);
+  int& deaths = S(args.lives_slot);
+  int& dir = S(args.dir_slot);
+  int& appear = S(args.appear_slot);
+  int& hits = S(args.hit_slot);
   if (deaths < 0) return;
   if (dir < 0) {
     dir += 1;
     return;
   }
-  if (hits > hits_per_life) {
-    SpawnExplosion(X(key), Y(key), explosion);
+  if (hits > args.hits_per_life) {
+    SpawnExplosion(X(key), Y(key), args.explosion);
     KillSprite(key);
     deaths += 1;
-    if (deaths <= lives) {
+    if (deaths <= args.lives) {
       hits = 0;
       appear = 0;
-      dir = -pause;
+      dir = -args.pause;
     } else {
       deaths = -1;
     }
@@ -159,7 +162,7 @@ void PatrollingPiranha(const PatrollingPiranhaArgs& args) {
       ShowSlot(key, Level5Slot("PI-L-1") + appear);
       if (appear == 9) appear = -1;
     } else {
-      Create("PI-L-1", key, 32, 32, right_x, y, 0);
+      Create("PI-L-1", key, 32, 32, args.right_x, args.y, 0);
       SpriteField(SpriteHeight, FindSprite(key)) = 14;
     }
     return;
@@ -173,13 +176,13 @@ void PatrollingPiranha(const PatrollingPiranhaArgs& args) {
     ShowPair(key, p[0], p[1]);
   }
   if (dir == 1) {
-    if (X(key) < right_x)
-      Move(key, speed);
+    if (X(key) < args.right_x)
+      Move(key, args.speed);
     else
       dir = 0;
   } else if (dir == 0) {
-    if (X(key) > left_x)
-      Move(key, -speed);
+    if (X(key) > args.left_x)
+      Move(key, -args.speed);
     else
       dir = 1;
   }

@@ -141,10 +141,11 @@ void SwarmFollower(int leader_step, int own_step, int key, int image, int image2
 }
 
 void FishSwarmBoss(const FishSwarmBossArgs& args) {
-  auto [x1, x2, y1, y2, leader, f1, f2, f3, f4, leader_step, s1, s2, s3, s4, hit_slot, x, y, pause, e1, e2, e3, e4,
-        e5] = args;
-  (void)hit_slot;  // always the arena counter
-  const int zone = ZoneOf(x1, x2, y1, y2);
+  const int leader = args.leader, leader_step = args.leader_step;
+  const int f1 = args.f1, f2 = args.f2, f3 = args.f3, f4 = args.f4;
+  const int x = args.x, y = args.y, pause = args.pause;
+  // args.hit_slot goes unread: the hits are always the arena counter.
+  const int zone = ZoneOf(args.x1, args.x2, args.y1, args.y2);
   if (zone == kZoneBand) KillSprite(leader);
   if (zone != kZoneActive) return;
   int& hits = S(kArenaSwarmHits);
@@ -156,27 +157,28 @@ void FishSwarmBoss(const FishSwarmBossArgs& args) {
   if (hits >= 0) {
     if (!Lead(leader, leader_step, x, y, pause, 81, 81, 0)) return;
     const int two = Level5Slot("FISK-2");
-    SineFollower(leader_step, s1, f1, two, two + kImageSlotsPerTable, 20, 40, 17, pause, x, y, 10);
-    SineFollower(leader_step, s2, f2, two, two + kImageSlotsPerTable, 20, 40, 17, pause, x, y, 15);
-    SineFollower(leader_step, s3, f3, Level5Slot("FISK-3"), -1, 16, 16, 13, pause, x, y, 20);
-    SineFollower(leader_step, s4, f4, Level5Slot("FISK-4"), -1, 16, 16, 9, pause, x, y, 24);
+    SineFollower(leader_step, args.s1, f1, two, two + kImageSlotsPerTable, 20, 40, 17, pause, x, y, 10);
+    SineFollower(leader_step, args.s2, f2, two, two + kImageSlotsPerTable, 20, 40, 17, pause, x, y, 15);
+    SineFollower(leader_step, args.s3, f3, Level5Slot("FISK-3"), -1, 16, 16, 13, pause, x, y, 20);
+    SineFollower(leader_step, args.s4, f4, Level5Slot("FISK-4"), -1, 16, 16, 9, pause, x, y, 24);
     if (Touches(leader) || Touches(f1) || Touches(f2) || Touches(f3) || Touches(f4)) ChangeEnergy(-kContactDamage);
     return;
   }
   hits -= 1;
-  Burst(hits, leader, {f1, f2, f3, f4}, {e1, e2, e3, e4, e5});
+  Burst(hits, leader, {f1, f2, f3, f4}, {args.e1, args.e2, args.e3, args.e4, args.e5});
   if (hits == -17) hits = -100;
 }
 
 void BigFishSwarm(const BigFishSwarmArgs& args) {
-  auto [x1, x2, y1, y2, leader, f1, f2, f3, f4, f5, f6, leader_step, s1, s2, s3, s4, s5, s6, hit_slot, h1, h2, h3, h4,
-        h5, h6, x, y, pause, e1, e2, e3, e4, e5, e6, e7] = args;
-  const int zone = ZoneOf(x1, x2, y1, y2);
+  const int leader = args.leader, leader_step = args.leader_step;
+  const int f1 = args.f1, f2 = args.f2, f3 = args.f3, f4 = args.f4, f5 = args.f5, f6 = args.f6;
+  const int x = args.x, y = args.y, pause = args.pause;
+  const int zone = ZoneOf(args.x1, args.x2, args.y1, args.y2);
   if (zone == kZoneBand) {
     for (int key : {leader, f1, f2, f3, f4, f5, f6}) KillSprite(key);
   }
   if (zone != kZoneActive) return;
-  int& hits = S(hit_slot);
+  int& hits = S(args.hit_slot);
   if (hits <= -100) return;
   if (Exists(leader) && hits > 7 && X(leader) > kPoolEndX) {
     hits = -1;
@@ -188,22 +190,22 @@ void BigFishSwarm(const BigFishSwarmArgs& args) {
     if (!Lead(leader, leader_step, x, y, pause, 162, 165, 1)) return;
     const int two = Level5Slot("FISK-2"), three = Level5Slot("FISK-3"), four = Level5Slot("FISK-4");
     const int two2 = two + kImageSlotsPerTable;
-    SwarmFollower(leader_step, s1, f1, two, two2, 20, 40, 17, pause, x, y, 10, h1);
-    SwarmFollower(leader_step, s2, f2, two, two2, 20, 40, 17, pause, x, y, 15, h2);
-    SwarmFollower(leader_step, s3, f3, two, two2, 20, 40, 17, pause, x, y, 20, h3);
-    SwarmFollower(leader_step, s4, f4, three, -1, 16, 16, 13, pause, x, y, 24, h4);
-    SwarmFollower(leader_step, s5, f5, four, -1, 16, 16, 9, pause, x, y, 28, h5);
-    SwarmFollower(leader_step, s6, f6, four, -1, 16, 16, 9, pause, x, y, 32, h6);
+    SwarmFollower(leader_step, args.s1, f1, two, two2, 20, 40, 17, pause, x, y, 10, args.h1);
+    SwarmFollower(leader_step, args.s2, f2, two, two2, 20, 40, 17, pause, x, y, 15, args.h2);
+    SwarmFollower(leader_step, args.s3, f3, two, two2, 20, 40, 17, pause, x, y, 20, args.h3);
+    SwarmFollower(leader_step, args.s4, f4, three, -1, 16, 16, 13, pause, x, y, 24, args.h4);
+    SwarmFollower(leader_step, args.s5, f5, four, -1, 16, 16, 9, pause, x, y, 28, args.h5);
+    SwarmFollower(leader_step, args.s6, f6, four, -1, 16, 16, 9, pause, x, y, 32, args.h6);
     bool touched = false;
     for (int key : {leader, f1, f2, f3, f4, f5, f6}) touched = touched || Touches(key);
     if (touched) ChangeEnergy(-kContactDamage);
     return;
   }
   hits -= 1;
-  Burst(hits, leader, {f1, f2, f3, f4}, {e1, e2, e3, e4, e5});
+  Burst(hits, leader, {f1, f2, f3, f4}, {args.e1, args.e2, args.e3, args.e4, args.e5});
   if (hits == -16) {
     // Followers 5 and 6 burst with the last two keys of the call.
-    for (auto [key, explosion] : {std::pair{f5, e6}, std::pair{f6, e7}}) {
+    for (auto [key, explosion] : {std::pair{f5, args.e6}, std::pair{f6, args.e7}}) {
       if (Exists(key)) SpawnExplosion(X(key), Y(key), explosion);
       KillSprite(key);
     }

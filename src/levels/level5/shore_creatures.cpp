@@ -266,16 +266,15 @@ bool OctopusFrame(const Zone& z, int octopus, int& H, int burst_key, int& XD, in
 // ---------------------------------------------------------------- crabs
 
 void CrabPart1(const CrabPart1Args& args) {
-  auto [x1, x2, y1, y2, crab, x, y, shell1, shell2, shell3, dx1, dy1, dx2, dy2, dx3, dy3, state_slot, anim_slot,
-        burst_key] = args;
-  int& St = S(state_slot);
-  int& A = S(anim_slot);
-  const int shells[3] = {shell1, shell2, shell3};
-  const int dx[3] = {dx1, dx2, dx3}, dy[3] = {dy1, dy2, dy3};
-  if (!CrabZone(x1, x2, y1, y2, crab, shells, St)) return;
+  const int crab = args.crab;
+  int& St = S(args.state_slot);
+  int& A = S(args.anim_slot);
+  const int shells[3] = {args.shell1, args.shell2, args.shell3};
+  const int dx[3] = {args.dx1, args.dx2, args.dx3}, dy[3] = {args.dy1, args.dy2, args.dy3};
+  if (!CrabZone(args.x1, args.x2, args.y1, args.y2, crab, shells, St)) return;
   if (St == 0) {
     if (!Exists(crab)) {
-      Create("KREBS_1", crab, 32, 32, x, y, 0);
+      Create("KREBS_1", crab, 32, 32, args.x, args.y, 0);
       return;
     }
     const int cx = X(crab), cy = Y(crab);
@@ -292,7 +291,7 @@ void CrabPart1(const CrabPart1Args& args) {
       Move(crab, -1);
     }
   }
-  CrabShells(crab, shells, dx, dy, St, burst_key);
+  CrabShells(crab, shells, dx, dy, St, args.burst_key);
 }
 
 bool CrabZone(int x1, int x2, int y1, int y2, int crab, const int (&shells)[3], int state) {
@@ -354,9 +353,9 @@ void ShellsHitCrabs(int state_a, int state_b, int state_c) {
 // ---------------------------------------------------------------- monkeys
 
 void MonkeyInTree(const MonkeyInTreeArgs& args) {
-  auto [x1, x2, y1, y2, monkey, x, y, anim_slot, hit_slot, burst_key] = args;
-  int& H = S(hit_slot);
-  int& A = S(anim_slot);
+  const int monkey = args.monkey, burst_key = args.burst_key;
+  int& H = S(args.hit_slot);
+  int& A = S(args.anim_slot);
   if (H < 0) return;
   if (H > 5 && Exists(monkey)) {
     int& O = S(kMonkeyBurst);
@@ -370,13 +369,13 @@ void MonkeyInTree(const MonkeyInTreeArgs& args) {
     KillSprite(monkey);
     return;
   }
-  const int zone = ZoneOf(x1, x2, y1, y2);
+  const int zone = ZoneOf(args.x1, args.x2, args.y1, args.y2);
   if (zone == kZoneBand) {
     KillSprite(monkey);
     return;
   }
   if (zone != kZoneActive) return;
-  if (!Exists(monkey)) Create("AFFE_1", monkey, 32, 32, x, y, 1);
+  if (!Exists(monkey)) Create("AFFE_1", monkey, 32, 32, args.x, args.y, 1);
   A += 1;
   if (A > 39) A = 0;
   if (A == 0 || A == 20) Show(monkey, "AFFE_1");
@@ -385,11 +384,10 @@ void MonkeyInTree(const MonkeyInTreeArgs& args) {
 }
 
 void BlinkingMonkey(const BlinkingMonkeyArgs& args) {
-  auto [x1, x2, y1, y2, monkey, x, y, anim_slot, hit_slot, burst_key, blink_slot] = args;
-  int& K = S(blink_slot);
+  int& K = S(args.blink_slot);
   if (K < 0) {
-    MonkeyInTree({.x1 = x1, .x2 = x2, .y1 = y1, .y2 = y2, .monkey = monkey, .x = x, .y = y, .anim_slot = anim_slot,
-        .hit_slot = hit_slot, .burst_key = burst_key});
+    MonkeyInTree({.x1 = args.x1, .x2 = args.x2, .y1 = args.y1, .y2 = args.y2, .monkey = args.monkey, .x = args.x,
+        .y = args.y, .anim_slot = args.anim_slot, .hit_slot = args.hit_slot, .burst_key = args.burst_key});
     return;
   }
   K += 1;
@@ -399,11 +397,11 @@ void BlinkingMonkey(const BlinkingMonkeyArgs& args) {
   }
   const int period = K <= 48 ? 16 : K <= 95 ? 12 : 6;
   if (K % period == period / 2) {
-    KillSprite(monkey);
+    KillSprite(args.monkey);
   } else if (K % period == 0) {
-    S(anim_slot) = 0;
-    MonkeyInTree({.x1 = x1, .x2 = x2, .y1 = y1, .y2 = y2, .monkey = monkey, .x = x, .y = y, .anim_slot = anim_slot,
-        .hit_slot = hit_slot, .burst_key = burst_key});
+    S(args.anim_slot) = 0;
+    MonkeyInTree({.x1 = args.x1, .x2 = args.x2, .y1 = args.y1, .y2 = args.y2, .monkey = args.monkey, .x = args.x,
+        .y = args.y, .anim_slot = args.anim_slot, .hit_slot = args.hit_slot, .burst_key = args.burst_key});
   }
 }
 
@@ -418,25 +416,22 @@ void FallingNutToFloor(int monkey, int nut, int pause_slot, int count_slot, int 
 }
 
 void NutThrowingMonkey(const NutThrowingMonkeyArgs& args) {
-  auto [monkey, nut, pause_slot, count_slot, dir_slot, face_slot, pause_len, per_series, split_x, burst_key] = args;
-  FallingNut(monkey, nut, pause_slot, count_slot, pause_len, per_series, burst_key);
-  ThrowSideways(monkey, nut, pause_slot, dir_slot, face_slot, split_x);
+  FallingNut(args.monkey, args.nut, args.pause_slot, args.count_slot, args.pause_len, args.per_series, args.burst_key);
+  ThrowSideways(args.monkey, args.nut, args.pause_slot, args.dir_slot, args.face_slot, args.split_x);
 }
 
 void NutThrowingMonkeyToFloor(const NutThrowingMonkeyToFloorArgs& args) {
-  auto [monkey, nut, pause_slot, count_slot, dir_slot, face_slot, pause_len, per_series, split_x, floor_y,
-        burst_key] = args;
-  FallingNutToFloor(monkey, nut, pause_slot, count_slot, pause_len, per_series, floor_y, burst_key);
-  ThrowSideways(monkey, nut, pause_slot, dir_slot, face_slot, split_x);
+  FallingNutToFloor(args.monkey, args.nut, args.pause_slot, args.count_slot, args.pause_len, args.per_series,
+                    args.floor_y, args.burst_key);
+  ThrowSideways(args.monkey, args.nut, args.pause_slot, args.dir_slot, args.face_slot, args.split_x);
 }
 
 void SidewaysNutMonkey(const SidewaysNutMonkeyArgs& args) {
-  auto [monkey, nut, pause_slot, count_slot, dir_slot, face_slot, pause_len, per_series, to_right, ignored] = args;
-  (void)ignored;
-  int& P = S(pause_slot);
-  int& N = S(count_slot);
-  int& D = S(dir_slot);
-  int& F = S(face_slot);
+  const int monkey = args.monkey, nut = args.nut;
+  int& P = S(args.pause_slot);
+  int& N = S(args.count_slot);
+  int& D = S(args.dir_slot);
+  int& F = S(args.face_slot);
   const bool monkey_there = Exists(monkey);
   if (!monkey_there && !Exists(nut)) return;
   if (!monkey_there && P < 0) P = 0;
@@ -455,14 +450,14 @@ void SidewaysNutMonkey(const SidewaysNutMonkeyArgs& args) {
       }
       KillSprite(nut);
       D = 0;
-      EndNut(N, P, per_series, 3 * pause_len, pause_len, false);
+      EndNut(N, P, args.per_series, 3 * args.pause_len, args.pause_len, false);
       if (!off) ChangeEnergy(-25);
       return;
     }
     if (D == 0) {
       Y(nut) -= 10;
-      D = to_right != 0 ? 2 : -2;
-      F = to_right != 0 ? 10 : -10;
+      D = args.to_right != 0 ? 2 : -2;
+      F = args.to_right != 0 ? 10 : -10;
     } else {
       Move(nut, 2 * D);
     }
@@ -480,44 +475,42 @@ void SidewaysNutMonkey(const SidewaysNutMonkeyArgs& args) {
 // ---------------------------------------------------------------- piranhas
 
 void PiranhaPair(const PiranhaPairArgs& args) {
-  auto [x1, x2, y1, y2, fish1, fish2, x, y, dir_slot, counter_slot, hit_slot, bite, left_x, right_x, period] = args;
-  (void)hit_slot;
-  (void)bite;
-  int& D = S(dir_slot);
-  int& Q = S(counter_slot);
+  const int fish1 = args.fish1, fish2 = args.fish2;
+  int& D = S(args.dir_slot);
+  int& Q = S(args.counter_slot);
   if (D < 0) return;
-  const int zone = ZoneOf(x1, x2, y1, y2);
+  const int zone = ZoneOf(args.x1, args.x2, args.y1, args.y2);
   if (zone == kZoneBand) {
     KillSprite(fish1);
     KillSprite(fish2);
     return;
   }
   if (zone != kZoneActive) return;
-  if (!Exists(fish1)) Create("PIRAN_1a", fish1, 16, 16, x, y, 1);
+  if (!Exists(fish1)) Create("PIRAN_1a", fish1, 16, 16, args.x, args.y, 1);
   if (!Exists(fish2)) {
-    Create("PIRAN_1b", fish2, 16, 16, x + 8, y, 1);
+    Create("PIRAN_1b", fish2, 16, 16, args.x + 8, args.y, 1);
     return;
   }
   Q += 1;
-  if (Q >= period) Q = 0;
+  if (Q >= args.period) Q = 0;
   // Pictures by direction: at 0 and at half the period.
   static const char* const kPictures[2][2][2] = {{{"PIRAN_2a", "PIRAN_2b"}, {"PIRAN_1a", "PIRAN_1b"}},
                                                  {{"PIRAN_3a", "PIRAN_3b"}, {"PIRAN_4a", "PIRAN_4b"}}};
   const int dir = D == 0 ? 0 : 1;
-  const int phase = Q == 0 ? 0 : Q == period / 2 ? 1 : -1;
+  const int phase = Q == 0 ? 0 : Q == args.period / 2 ? 1 : -1;
   if (phase >= 0) {
     SpriteField(SpriteImage, FindSprite(fish1)) = ImageSlots[Level5Slot(kPictures[dir][phase][0])];
     SpriteField(SpriteImage, FindSprite(fish2)) = ImageSlots[Level5Slot(kPictures[dir][phase][1])];
   }
   if (D == 0) {
-    if (X(fish1) > left_x) {
+    if (X(fish1) > args.left_x) {
       Move(fish1, -1);
       Move(fish2, -1);
     } else {
       D = 1;
     }
   } else {
-    if (X(fish2) < right_x) {
+    if (X(fish2) < args.right_x) {
       Move(fish1, 1);
       Move(fish2, 1);
     } else {
@@ -530,76 +523,73 @@ void PiranhaPair(const PiranhaPairArgs& args) {
 // ---------------------------------------------------------------- wall creatures
 
 void WallCreatureRight(const WallCreatureArgs& args) {
-  auto [x1, x2, y1, y2, body, head, third, x, y, hit_slot, state_slot, ignored, pause, wait, burst1, burst2] = args;
-  (void)ignored;
-  WallCreature(kRightSide, x1, x2, y1, y2, body, head, third, x, y, hit_slot, state_slot, pause, wait, burst1,
-               burst2);
+  WallCreature(kRightSide, args.x1, args.x2, args.y1, args.y2, args.body, args.head, args.third, args.x, args.y,
+               args.hit_slot, args.state_slot, args.pause, args.wait, args.burst1, args.burst2);
 }
 
 void WallCreatureLeft(const WallCreatureArgs& args) {
-  auto [x1, x2, y1, y2, body, head, third, x, y, hit_slot, state_slot, ignored, pause, wait, burst1, burst2] = args;
-  (void)ignored;
-  WallCreature(kLeftSide, x1, x2, y1, y2, body, head, third, x, y, hit_slot, state_slot, pause, wait, burst1,
-               burst2);
+  WallCreature(kLeftSide, args.x1, args.x2, args.y1, args.y2, args.body, args.head, args.third, args.x, args.y,
+               args.hit_slot, args.state_slot, args.pause, args.wait, args.burst1, args.burst2);
 }
 
 // ---------------------------------------------------------------- octopuses
 
 void BoxOctopus(const BoxOctopusArgs& args) {
-  auto [x1, x2, y1, y2, octopus, x, y, box_left, box_top, box_right, box_bottom, xdir_slot, ydir_slot, hit_slot,
-        burst_key, dx, dy, w, a] = args;
-  int& XD = S(xdir_slot);
-  int& YD = S(ydir_slot);
+  const int octopus = args.octopus;
+  int& XD = S(args.xdir_slot);
+  int& YD = S(args.ydir_slot);
   const bool swam = OctopusFrame(
-      Zone{x1, x2, y1, y2}, octopus, S(hit_slot), burst_key, XD, dx, box_left, box_right, [&] { YD = 0; },
-      [&, octopus = octopus, x = x, y = y, w = w, a = a] {
-        CreateOctopus(octopus, x, y, XD, w);
-        YD = a == 5 ? 0 : 1;
+      Zone{args.x1, args.x2, args.y1, args.y2}, octopus, S(args.hit_slot), args.burst_key, XD, args.dx,
+      args.box_left, args.box_right, [&] { YD = 0; },
+      [&] {
+        CreateOctopus(octopus, args.x, args.y, XD, args.w);
+        YD = args.a == 5 ? 0 : 1;
       });
   if (!swam) return;
   if (YD == 0) {
-    Y(octopus) += dy;
-    if (Y(octopus) > box_bottom) YD = 1;
+    Y(octopus) += args.dy;
+    if (Y(octopus) > args.box_bottom) YD = 1;
   } else {
-    Y(octopus) -= dy;
-    if (Y(octopus) < box_top) YD = 0;
+    Y(octopus) -= args.dy;
+    if (Y(octopus) < args.box_top) YD = 0;
   }
 }
 
 void SineOctopus(const SineOctopusArgs& args) {
-  auto [x1, x2, y1, y2, octopus, x, base_y, left_x, right_x, xdir_slot, phase_slot, hit_slot, burst_key, dx, t,
-        table_slot, period] = args;
-  int& XD = S(xdir_slot);
-  int& Ph = S(phase_slot);
+  const int octopus = args.octopus;
+  int& XD = S(args.xdir_slot);
+  int& Ph = S(args.phase_slot);
   const bool swam = OctopusFrame(
-      Zone{x1, x2, y1, y2}, octopus, S(hit_slot), burst_key, XD, dx, left_x, right_x, [&] { Ph = 0; },
-      [&, octopus = octopus, x = x, base_y = base_y, t = t, period = period] {
-        CreateOctopus(octopus, x, base_y, XD, t);
-        Ph = Random(period);
+      Zone{args.x1, args.x2, args.y1, args.y2}, octopus, S(args.hit_slot), args.burst_key, XD, args.dx,
+      args.left_x, args.right_x, [&] { Ph = 0; },
+      [&] {
+        CreateOctopus(octopus, args.x, args.base_y, XD, args.t);
+        Ph = Random(args.period);
       });
   if (!swam) return;
   Ph += 1;
-  if (Ph >= period) Ph = 0;
-  const std::uint8_t* table = table_slot >= 0 && table_slot < kImageSlotCount ? ImageSlots[table_slot] : nullptr;
+  if (Ph >= args.period) Ph = 0;
+  const std::uint8_t* table =
+      args.table_slot >= 0 && args.table_slot < kImageSlotCount ? ImageSlots[args.table_slot] : nullptr;
   const int offset = table != nullptr ? static_cast<std::int8_t>(table[Ph]) : 0;
-  Y(octopus) = base_y + offset;
+  Y(octopus) = args.base_y + offset;
 }
 
 void OctopusRespawn(const OctopusRespawnArgs& args) {
-  auto [octopus, rise_slot, xdir_slot, ydir_slot, hit_slot, delay, x, y, w, a] = args;
-  int& R = S(rise_slot);
-  int& H = S(hit_slot);
+  const int octopus = args.octopus;
+  int& R = S(args.rise_slot);
+  int& H = S(args.hit_slot);
   if (H == -1) {
     H = -2;
-    R = -delay;
+    R = -args.delay;
     return;
   }
   if (H != -2) return;
   if (R < 0) {
     R += 1;
   } else if (R == 0) {
-    CreateOctopus(octopus, x, y + 25, S(xdir_slot), w);
-    S(ydir_slot) = a == 5 ? 0 : 1;
+    CreateOctopus(octopus, args.x, args.y + 25, S(args.xdir_slot), args.w);
+    S(args.ydir_slot) = args.a == 5 ? 0 : 1;
     Clip(octopus) = 1;
     R = 1;
   } else {

@@ -98,17 +98,20 @@ bool FlyRock(int rock_key, int rock_y, int ground_y, int burst_slot, int& rock, 
 }  // namespace
 
 void RockThrowingIndian(const RockThrowingIndianArgs& args) {
-  auto [x1, x2, y1, y2, key, arm_key, x, y, rock_key, rock_x, rock_y, ground_y, state_slot, burst_slot, rock_slot,
-        hit_slot, rock_burst_key, explosion_key, pause, rock_damage, facing, hits] = args;
-  int& state = ScriptSlots[state_slot];
-  int& rock = ScriptSlots[rock_slot];
-  int& hit = ScriptSlots[hit_slot];
-  if (FlyRock(rock_key, rock_y, ground_y, burst_slot, rock, rock_burst_key, rock_damage, facing)) return;
+  const int key = args.key, arm_key = args.arm_key, rock_key = args.rock_key, facing = args.facing;
+  const int x = args.x, y = args.y;
+  int& state = ScriptSlots[args.state_slot];
+  int& rock = ScriptSlots[args.rock_slot];
+  int& hit = ScriptSlots[args.hit_slot];
+  if (FlyRock(rock_key, args.rock_y, args.ground_y, args.burst_slot, rock, args.rock_burst_key, args.rock_damage,
+              facing)) {
+    return;
+  }
 
-  if (!IndianActs(x1, x2, y1, y2, key, arm_key, state)) return;
+  if (!IndianActs(args.x1, args.x2, args.y1, args.y2, key, arm_key, state)) return;
 
   const int frame_slot = kIndianFrames + 5 * facing;
-  if (hit >= hits) {
+  if (hit >= args.hits) {
     hit = -1;
     KillSprite(arm_key);
     if (!Exists(key)) {
@@ -130,11 +133,11 @@ void RockThrowingIndian(const RockThrowingIndianArgs& args) {
     return;
   }
   if (hit <= -2 && hit >= -99) {
-    if (Y(key) < ground_y - 16) {
+    if (Y(key) < args.ground_y - 16) {
       Y(key) += 3;
       AnimateSpriteSymmetric(key, 3, 8, kFallSlot[facing], 1, 0, 0);
     } else {
-      SpawnExplosion(X(key), Y(key), explosion_key);
+      SpawnExplosion(X(key), Y(key), args.explosion_key);
       KillSprite(key);
       AddScore(500);
       state = kDeadState;
@@ -158,7 +161,7 @@ void RockThrowingIndian(const RockThrowingIndianArgs& args) {
   } else if (state == 25) {
     ShowSlot(key, frame_slot + 1);
   } else if (state == 30) {
-    if (!Exists(rock_key)) CreateFromSlot(kRockSlot, rock_key, 16, 16, rock_x, rock_y + 14, 0);
+    if (!Exists(rock_key)) CreateFromSlot(kRockSlot, rock_key, 16, 16, args.rock_x, args.rock_y + 14, 0);
     ClipRow(rock_key) = 2;
   } else if (state >= 31 && state <= 37) {
     Y(rock_key) -= 2;
@@ -171,7 +174,7 @@ void RockThrowingIndian(const RockThrowingIndianArgs& args) {
   } else if (state == 60) {
     ShowSlot(key, frame_slot + 4);
     ShowSlot(arm_key, kArmSlot + 1 + 2 * facing);
-    ScriptSlots[burst_slot] = Random(3);
+    ScriptSlots[args.burst_slot] = Random(3);
     rock = 1;
   } else if (state == 68) {
     ShowSlot(key, frame_slot + 2);
@@ -184,23 +187,22 @@ void RockThrowingIndian(const RockThrowingIndianArgs& args) {
     ClipRow(key) -= 2;
   } else if (state == 92) {
     KillSprite(key);
-    state = -pause;
+    state = -args.pause;
   }
 }
 
 void TomahawkIndian(const TomahawkIndianArgs& args) {
-  auto [x1, x2, y1, y2, key_a, key_b, y, tomahawk_key, high_y, low_y, state_slot, tomahawk_slot, hit_slot, walk_slot,
-        pick_slot, burst_key, explosion_key, pause, damage, hits] = args;
-  int& state = ScriptSlots[state_slot];
-  int& tomahawk = ScriptSlots[tomahawk_slot];
-  int& walk = ScriptSlots[walk_slot];
+  const int key_a = args.key_a, key_b = args.key_b, tomahawk_key = args.tomahawk_key;
+  int& state = ScriptSlots[args.state_slot];
+  int& tomahawk = ScriptSlots[args.tomahawk_slot];
+  int& walk = ScriptSlots[args.walk_slot];
   const int view_x = EdgeXAbsPos;
 
   if (tomahawk > 0) {
     if (Touches(tomahawk_key)) {
-      Burst(tomahawk_key, burst_key);
+      Burst(tomahawk_key, args.burst_key);
       tomahawk = -1;
-      ChangeEnergy(damage);
+      ChangeEnergy(args.damage);
     } else if (!Exists(tomahawk_key)) {
       tomahawk = 0;
       return;
@@ -216,18 +218,18 @@ void TomahawkIndian(const TomahawkIndianArgs& args) {
       Move(tomahawk_key, 3);
       AnimateSpriteSymmetric(tomahawk_key, 3, 4, kTomahawkRight, 1, 0, 0);
       if (X(tomahawk_key) > view_x + 100) {
-        Burst(tomahawk_key, burst_key);
+        Burst(tomahawk_key, args.burst_key);
         tomahawk = -1;
       }
     }
   }
 
-  if (!IndianActs(x1, x2, y1, y2, key_a, key_b, state)) return;
+  if (!IndianActs(args.x1, args.x2, args.y1, args.y2, key_a, key_b, state)) return;
 
   // Once dead he stays dead: the points are paid on the frame he dies only.
-  if (ScriptSlots[hit_slot] > hits && state > kDeadState) {
+  if (ScriptSlots[args.hit_slot] > args.hits && state > kDeadState) {
     state = kDeadState;
-    if (Exists(key_a)) SpawnExplosion(X(key_a) + 4, Y(key_a) + 4, explosion_key);
+    if (Exists(key_a)) SpawnExplosion(X(key_a) + 4, Y(key_a) + 4, args.explosion_key);
     KillSprite(key_a);
     KillSprite(key_b);
     AddScore(1000);
@@ -241,8 +243,8 @@ void TomahawkIndian(const TomahawkIndianArgs& args) {
     KillSprite(key_a);
     KillSprite(key_b);
     KillSprite(tomahawk_key);
-    CreateFromSlot(kWalkInA + 2, key_a, 20, 40, view_x + 180, y, 1);
-    CreateFromSlot(kWalkInB + 2, key_b, 20, 40, view_x + 190, y, 1);
+    CreateFromSlot(kWalkInA + 2, key_a, 20, 40, view_x + 180, args.y, 1);
+    CreateFromSlot(kWalkInB + 2, key_b, 20, 40, view_x + 190, args.y, 1);
   } else if (state == 1) {
     if (X(key_a) > view_x + 104 || (walk + 1) / 3 != 2) {
       walk += 1;
@@ -254,8 +256,9 @@ void TomahawkIndian(const TomahawkIndianArgs& args) {
     } else {
       ShowSlot(key_a, kThrowA);
       ShowSlot(key_b, kThrowB);
-      ScriptSlots[pick_slot] = Random(3);
-      CreateFromSlot(kTomahawkLeft, tomahawk_key, 16, 16, X(key_a), ScriptSlots[pick_slot] == 2 ? low_y : high_y, 0);
+      ScriptSlots[args.pick_slot] = Random(3);
+      CreateFromSlot(kTomahawkLeft, tomahawk_key, 16, 16, X(key_a),
+                     ScriptSlots[args.pick_slot] == 2 ? args.low_y : args.high_y, 0);
       tomahawk = 1;
       state = 2;
     }
@@ -274,6 +277,6 @@ void TomahawkIndian(const TomahawkIndianArgs& args) {
       state = 11;
     }
   } else if (tomahawk < 0) {
-    state = -pause;
+    state = -args.pause;
   }
 }

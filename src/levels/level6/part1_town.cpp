@@ -86,18 +86,17 @@ bool FlyShot(int shot_key, int& shot, int shot_pause, int burst_key) {
 }  // namespace
 
 void KnifeThrower(const KnifeThrowerArgs& args) {
-  auto [x1, x2, y1, y2, key_a, key_b, x, y, knife_key, state_slot, target_x_slot, target_y_slot, hit_slot,
-        step_x_slot, step_y_slot, burst_key, explosion_key, delay, damage, hits, box_x1, box_y1, box_x2,
-        box_y2] = args;
-  int& state = ScriptSlots[state_slot];
-  int& hit = ScriptSlots[hit_slot];
-  int& target_x = ScriptSlots[target_x_slot];
-  int& target_y = ScriptSlots[target_y_slot];
-  int& step_x = ScriptSlots[step_x_slot];
-  int& step_y = ScriptSlots[step_y_slot];
-  FlyKnife(knife_key, target_x, target_y, step_x, step_y, burst_key, damage);
+  const int key_a = args.key_a, key_b = args.key_b, knife_key = args.knife_key;
+  const int x = args.x, y = args.y, delay = args.delay;
+  int& state = ScriptSlots[args.state_slot];
+  int& hit = ScriptSlots[args.hit_slot];
+  int& target_x = ScriptSlots[args.target_x_slot];
+  int& target_y = ScriptSlots[args.target_y_slot];
+  int& step_x = ScriptSlots[args.step_x_slot];
+  int& step_y = ScriptSlots[args.step_y_slot];
+  FlyKnife(knife_key, target_x, target_y, step_x, step_y, args.burst_key, args.damage);
 
-  const int zone = ZoneOf(x1, x2, y1, y2);
+  const int zone = ZoneOf(args.x1, args.x2, args.y1, args.y2);
   if (zone != kZoneActive) {
     if (zone == kZoneBand) {
       KillSprite(key_a);
@@ -107,9 +106,9 @@ void KnifeThrower(const KnifeThrowerArgs& args) {
     return;
   }
   if (hit < 0) return;
-  if (hit > hits) {
+  if (hit > args.hits) {
     if (Exists(key_a)) {
-      SpawnExplosion(X(key_a) + 4, Y(key_a) + 6, explosion_key);
+      SpawnExplosion(X(key_a) + 4, Y(key_a) + 6, args.explosion_key);
       KillSprite(key_a);
     }
     KillSprite(key_b);
@@ -126,7 +125,7 @@ void KnifeThrower(const KnifeThrowerArgs& args) {
   }
   if (state < 0) return;
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
-  if (box_x1 < X && X < box_x2 && box_y1 < Y && Y < box_y2)
+  if (args.box_x1 < X && X < args.box_x2 && args.box_y1 < Y && Y < args.box_y2)
     state += 1;
   else
     state = 2;
@@ -149,24 +148,24 @@ void KnifeThrower(const KnifeThrowerArgs& args) {
 }
 
 void Chicken(const ChickenArgs& args) {
-  auto [x1, x2, y1, y2, key, x, y, flutter_slot, off_slot, alarm_slot, cycle_slot, facing, phase_length] = args;
-  const int zone = ZoneOf(x1, x2, y1, y2);
+  const int key = args.key, facing = args.facing;
+  const int zone = ZoneOf(args.x1, args.x2, args.y1, args.y2);
   if (zone == kZoneBand) KillSprite(key);
-  if (zone != kZoneActive || ScriptSlots[off_slot] < 0) return;
-  int& flutter = ScriptSlots[flutter_slot];
+  if (zone != kZoneActive || ScriptSlots[args.off_slot] < 0) return;
+  int& flutter = ScriptSlots[args.flutter_slot];
   if (!Exists(key)) {
-    CreateFromSlot(kChickenSlot[facing], key, 32, 32, x, y, 1);
+    CreateFromSlot(kChickenSlot[facing], key, 32, 32, args.x, args.y, 1);
     flutter = 0;
     return;
   }
   if (Touches(key)) {
     flutter = 20;
-    if (ScriptSlots[alarm_slot] == 0) ScriptSlots[alarm_slot] = 1;
+    if (ScriptSlots[args.alarm_slot] == 0) ScriptSlots[args.alarm_slot] = 1;
   }
-  int& cycle = ScriptSlots[cycle_slot];
+  int& cycle = ScriptSlots[args.cycle_slot];
   cycle += 1;
-  if (cycle > 4 * phase_length - 1) cycle = 0;
-  const int phase = cycle / phase_length;
+  if (cycle > 4 * args.phase_length - 1) cycle = 0;
+  const int phase = cycle / args.phase_length;
   static constexpr int kCalmFrames[4] = {1, 2, 3, 2};
   if (flutter == 0) {
     ShowSlot(key, kChickenSlot[facing] + kCalmFrames[phase] - 1);
@@ -178,19 +177,17 @@ void Chicken(const ChickenArgs& args) {
 }
 
 void Cactus(const CactusArgs& args) {
-  auto [x1, x2, y1, y2, key_a1, key_b1, key_a2, key_b2, x, y, counter_slot, unused1, unused2, unused3] = args;
-  (void)unused1;
-  (void)unused2;
-  (void)unused3;
-  const int zone = ZoneOf(x1, x2, y1, y2);
+  const int key_a1 = args.key_a1, key_b1 = args.key_b1, key_a2 = args.key_a2, key_b2 = args.key_b2;
+  const int x = args.x, y = args.y;
+  const int zone = ZoneOf(args.x1, args.x2, args.y1, args.y2);
   if (zone == kZoneBand) KillSprite(key_a1);
   if (zone != kZoneActive) return;
-  int& counter = ScriptSlots[counter_slot];
+  int& counter = ScriptSlots[args.counter_slot];
   counter += 1;
   const bool short_pair = counter <= 15 || counter >= 95;
   const int a = short_pair ? key_a1 : key_a2;
   const int b = short_pair ? key_b1 : key_b2;
-  auto create_short = [&, key_a1 = key_a1, key_b1 = key_b1, x = x, y = y] {
+  auto create_short = [&] {
     CreateFromSlot(kCactusA + 1, key_a1, 32, 32, x, y, 0);
     CreateFromSlot(kCactusB + 1, key_b1, 32, 32, x + 16, y, 0);
     counter = 0;
@@ -235,34 +232,34 @@ void Cactus(const CactusArgs& args) {
 }
 
 void Bandit(const BanditArgs& args) {
-  auto [x1, x2, y1, y2, top_key, legs_a, legs_b, y, shot_key, trigger_x1, trigger_x2, return_pause, shot_pause, hits,
-        speed, state_slot, hit_slot, shot_slot, explosion1, explosion2, explosion3, shot_burst_key] = args;
-  int& state = ScriptSlots[state_slot];
-  int& shot = ScriptSlots[shot_slot];
-  if (FlyShot(shot_key, shot, shot_pause, shot_burst_key)) return;
+  const int top_key = args.top_key, legs_a = args.legs_a, legs_b = args.legs_b, shot_key = args.shot_key;
+  const int y = args.y, speed = args.speed, shot_pause = args.shot_pause;
+  int& state = ScriptSlots[args.state_slot];
+  int& shot = ScriptSlots[args.shot_slot];
+  if (FlyShot(shot_key, shot, shot_pause, args.shot_burst_key)) return;
 
-  const int zone = ZoneOf(x1, x2, y1, y2);
+  const int zone = ZoneOf(args.x1, args.x2, args.y1, args.y2);
   if (zone != kZoneActive) {
     if (zone == kZoneBand) {
       KillAll({top_key, legs_a, legs_b});
-      state = -return_pause;
+      state = -args.return_pause;
     }
     return;
   }
   if (state <= kDeadState) return;
   if (state < 0) state += 1;
-  if (ScriptSlots[hit_slot] > hits) {
+  if (ScriptSlots[args.hit_slot] > args.hits) {
     if (Exists(top_key)) {
-      SpawnExplosion(X(top_key), Y(top_key), explosion1);
-      SpawnExplosion(X(legs_a), Y(legs_a), explosion2);
-      SpawnExplosion(X(legs_b), Y(legs_b), explosion3);
+      SpawnExplosion(X(top_key), Y(top_key), args.explosion1);
+      SpawnExplosion(X(legs_a), Y(legs_a), args.explosion2);
+      SpawnExplosion(X(legs_b), Y(legs_b), args.explosion3);
     }
     KillAll({top_key, legs_a, legs_b});
     state = kDeadState;
     return;
   }
   const int X0 = EdgeXAbsPos;
-  if (state == 0 && trigger_x1 < X0 && X0 < trigger_x2) {
+  if (state == 0 && args.trigger_x1 < X0 && X0 < args.trigger_x2) {
     if (Exists(top_key)) {
       KillAll({top_key, legs_a, legs_b});
       return;
@@ -304,6 +301,6 @@ void Bandit(const BanditArgs& args) {
   if (Touches(top_key) || Touches(legs_a) || Touches(legs_b)) ChangeEnergy(-200);
   if (SpriteOffScreen(top_key) == 1 && X(top_key) + 30 < X0) {
     KillAll({top_key, legs_a, legs_b});
-    state = -return_pause;
+    state = -args.return_pause;
   }
 }
