@@ -5,18 +5,13 @@
 
 #include "engine/game_state.h"
 #include "level3_fixture.h"
+#include "levels_common/view_row.h"
 
 namespace level3test {
 namespace {
 
-// HeroAbsX, EdgeXAbsPos, EdgeYAbsPos, DisplayOffset, PageFlipCounter,
-// HorFineStep, HorByteOffset, PelPanning, PageBase, FineX.
-using ViewRow = std::array<int, 10>;
-
-ViewRow ViewNow() {
-  return {HeroAbsX, EdgeXAbsPos, EdgeYAbsPos, DisplayOffset, PageFlipCounter,
-          HorFineStep, HorByteOffset, PelPanning, PageBase, FineX};
-}
+using levelstest::ViewNow;
+using levelstest::ViewRow;
 
 class Level3ViewRows : public Level3Test {
  protected:

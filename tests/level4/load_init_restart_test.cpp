@@ -4,6 +4,7 @@
 
 #include "engine/extras.h"
 #include "level4_fixture.h"
+#include "levels_common/view_row.h"
 #include "levels/level4/images.h"
 #include "platform/arena.h"
 #include "platform/common_data.h"
@@ -232,11 +233,9 @@ TEST_F(Level4CheckpointTest, ArrivalResetsTheOldMarkerOfThePartOnly) {
 // ---- restart ----
 
 // The view a restart puts, in SetPosition's order after the view origin:
-// HeroAbsX, EdgeXAbsPos, EdgeYAbsPos, DisplayOffset, PageFlipCounter,
-// HorFineStep, HorByteOffset, PelPanning, PageBase, FineX.
 struct RestartRow {
   int checkpoint, part;
-  std::array<int, 10> view;
+  levelstest::ViewRow view;
 };
 constexpr RestartRow kRestarts[] = {
     {0, 1, {609, 169, 162, 8499, 112, 15, 20, 6, 18360, 3}},
@@ -253,10 +252,7 @@ constexpr RestartRow kRestarts[] = {
     {12, 3, {299, 2451, 658, 9640, 117, 2, 1164, 4, 19116, 1}},
 };
 
-std::array<int, 10> ViewNow() {
-  return {HeroAbsX,    EdgeXAbsPos,   EdgeYAbsPos, DisplayOffset, PageFlipCounter,
-          HorFineStep, HorByteOffset, PelPanning,  PageBase,      FineX};
-}
+using levelstest::ViewNow;
 
 // ScriptSlots a restart sets, by checkpoint.
 int Mark(int c, int slot) {

@@ -6,6 +6,7 @@
 #include "engine/extras.h"
 #include "levels/level5/images.h"
 #include "level5/level5_fixture.h"
+#include "levels_common/view_row.h"
 #include "platform/controls.h"
 #include "platform/loaders.h"
 #include "platform/palette.h"
@@ -116,7 +117,7 @@ TEST_F(LoadTest, EveryRestartRow) {
   // PelPanning, PageBase, FineX).
   struct Row {
     int checkpoint, part4;
-    std::array<int, 10> view;
+    levelstest::ViewRow view;
     int part, not_diving, camera, fish, scroll_step, map_width, stored;
   } rows[] = {
       {0, 0, {584, 126, 226, 8478, 11, 13, 16, 2, 7668, 1}, 1, kKept, kKept, 0, 7, 500, 0},
@@ -150,10 +151,7 @@ TEST_F(LoadTest, EveryRestartRow) {
     PaletteChoice = 2;
     RestartLevel5(1, 2);
     EXPECT_EQ(ViewOrigin, 95244);
-    EXPECT_EQ(
-        (std::array<int, 10>{HeroAbsX, EdgeXAbsPos, EdgeYAbsPos, DisplayOffset, PageFlipCounter,
-                             HorFineStep, HorByteOffset, PelPanning, PageBase, FineX}),
-        r.view);
+    EXPECT_EQ(levelstest::ViewNow(), r.view);
     EXPECT_EQ(LEVELPART, r.part);
     EXPECT_EQ(HeroFigureA, r.not_diving);
     EXPECT_EQ(HeroFigureB, r.not_diving);

@@ -290,19 +290,15 @@ void MorayOut(const MorayWay& m) {
 }  // namespace
 
 void XCreature(const XCreatureArgs& args) {
-  auto [x1, x2, y1, y2, left, right, x, y, shot, state_slot, shot_slot, hit_slot, aim_y, shot_burst, b1, b2, b3, b4,
-        b5] = args;
-  const XKind k{false, aim_y, 0, 0, 0};
-  XFrame(k, x1, x2, y1, y2, left, right, x, y, shot, state_slot, shot_slot, hit_slot, shot_burst,
-         {b1, b2, b3, b4, b5});
+  const XKind k{false, args.aim_y, 0, 0, 0};
+  XFrame(k, args.x1, args.x2, args.y1, args.y2, args.left, args.right, args.x, args.y, args.shot, args.state_slot,
+         args.shot_slot, args.hit_slot, args.shot_burst, {args.b1, args.b2, args.b3, args.b4, args.b5});
 }
 
 void ChasingXCreature(const ChasingXCreatureArgs& args) {
-  auto [x1, x2, y1, y2, left, right, x, y, shot, state_slot, shot_slot, hit_slot, dir_slot, wave_slot, shot_dir_slot,
-        shot_burst, b1, b2, b3, b4, b5] = args;
-  const XKind k{true, 0, dir_slot, wave_slot, shot_dir_slot};
-  XFrame(k, x1, x2, y1, y2, left, right, x, y, shot, state_slot, shot_slot, hit_slot, shot_burst,
-         {b1, b2, b3, b4, b5});
+  const XKind k{true, 0, args.dir_slot, args.wave_slot, args.shot_dir_slot};
+  XFrame(k, args.x1, args.x2, args.y1, args.y2, args.left, args.right, args.x, args.y, args.shot, args.state_slot,
+         args.shot_slot, args.hit_slot, args.shot_burst, {args.b1, args.b2, args.b3, args.b4, args.b5});
 }
 
 void MorayFromHole(const MorayFromHoleArgs& args) {
