@@ -138,8 +138,8 @@ struct BlinkingMonkeyArgs {
 };
 void BlinkingMonkey(const BlinkingMonkeyArgs& args);
 void FallingNut(int monkey, int nut, int pause_slot, int count_slot, int pause_len, int per_series, int burst_key);
-void FallingNutToFloor(int monkey, int nut, int pause_slot, int count_slot, int pause_len, int per_series,
-                       int floor_y, int burst_key);
+void FallingNutToFloor(int monkey, int nut, int pause_slot, int count_slot, int pause_len, int per_series, int floor_y,
+                       int burst_key);
 struct NutThrowingMonkeyArgs {
   int monkey, nut, pause_slot, count_slot, dir_slot, face_slot, pause_len, per_series, split_x, burst_key;
 };
@@ -179,10 +179,8 @@ void RisingArrow(int arrow, int x, int y, int trigger_x, int trigger_y, int slot
 
 // ---- part-1 mechanisms ----
 void ClimbSequence();
-void SinkingGate(int column, int row, int step, int sheet0, int block0, int sheet1, int block1, int sheet2,
-                 int block2);
-void MovingPlatform(int x1, int x2, int key1, int key2, int dir_slot, int pause_slot, int left_x, int y,
-                    int right_x);
+void SinkingGate(int column, int row, int step, int sheet0, int block0, int sheet1, int block1, int sheet2, int block2);
+void MovingPlatform(int x1, int x2, int key1, int key2, int dir_slot, int pause_slot, int left_x, int y, int right_x);
 struct RisingDoorPairArgs {
   int x1, x2, y1, y2, door, top1, top2, x, y, arrow1, arrow2, arrow3, arrow4, side, state_slot, ignored;
 };
@@ -309,8 +307,8 @@ void ExtraHopArc(int kind, int counter_slot, int floor_y, int dx);
 // The crab of the lower shore that throws its three shells when the hero
 // comes against it (state 0 walking, 1 burst, 2 shells flying, -1 done).
 struct CrabThrowsShellsArgs {
-  int x1, x2, y1, y2, crab, x, y, shell1, shell2, shell3, dx1, dy1, dx2, dy2, dx3, dy3, state_slot, step_slot,
-      dir_slot, hop_slot, burst_key, left_x, right_x, hop_right_x, hop_left_x;
+  int x1, x2, y1, y2, crab, x, y, shell1, shell2, shell3, dx1, dy1, dx2, dy2, dx3, dy3, state_slot, step_slot, dir_slot,
+      hop_slot, burst_key, left_x, right_x, hop_right_x, hop_left_x;
 };
 void CrabThrowsShells(const CrabThrowsShellsArgs& args);
 
@@ -490,8 +488,8 @@ void SineFollower(int leader_step, int own_step, int key, int image, int image2,
 // The piranha pool's swarm. The two values after the five explosion keys
 // are the keys of the bursts of followers 5 and 6.
 struct BigFishSwarmArgs {
-  int x1, x2, y1, y2, leader, f1, f2, f3, f4, f5, f6, leader_step, s1, s2, s3, s4, s5, s6, hit_slot, h1, h2, h3, h4,
-      h5, h6, x, y, pause, e1, e2, e3, e4, e5, e6, e7;
+  int x1, x2, y1, y2, leader, f1, f2, f3, f4, f5, f6, leader_step, s1, s2, s3, s4, s5, s6, hit_slot, h1, h2, h3, h4, h5,
+      h6, x, y, pause, e1, e2, e3, e4, e5, e6, e7;
 };
 void BigFishSwarm(const BigFishSwarmArgs& args);
 void SwarmFollower(int leader_step, int own_step, int key, int image, int image2, int width, int height,
@@ -541,8 +539,7 @@ void PatrollingPiranha(const PatrollingPiranhaArgs& args);
 void PiranhaHunter(int trigger_x, int key, int target_slot);
 // Step 0..2 fills the three cells (column, row..row + 2) from the top;
 // the drain empties them from the bottom. Other steps change nothing.
-void TileGauge(int column, int row, int step, int sheet0, int block0, int sheet1, int block1, int sheet2,
-               int block2);
+void TileGauge(int column, int row, int step, int sheet0, int block0, int sheet1, int block1, int sheet2, int block2);
 void TileGaugeDrain(int column, int row, int step);
 // Fades palette entries 48..255 to black within the call, one shown step a
 // retrace.
@@ -600,3 +597,11 @@ bool Level5EndFight();
 // The part's frame after its water rule and the way back to part 2: the
 // scroll steps, the charges and the zones, in order.
 void Level5Part3Steps();
+// Zones of the third part's east end (part3_rooms.cpp), run by its script.
+namespace level5p3 {
+void GaugeRoom();
+void CrusherHallAndPool();
+void SwarmSpot();
+void RsCreaturesAndGate();
+void TeleporterToTheEndRoom();
+}  // namespace level5p3
