@@ -56,8 +56,7 @@ int main() {
       int line = 10 + (s * 37 + f) % 130;  // wholly inside the window
       int byte = 4 + (s * 13) % 76;
       BlitSprite16(PlanarSprite(sprite.data(), sprite.size()),
-                   PageBase + PlayfieldPages.page_bytes * page + 108 * line + byte, s & 3, page, -1,
-                   -1, 16);
+                   PageBase + PlayfieldPages.page_bytes * page + 108 * line + byte, s & 3, page, -1, -1, 16);
     }
   });
   Measure("one block column (11 tiles)", frames, [&](int f) {

@@ -58,10 +58,9 @@ int main(int argc, char** argv) {
       const auto end = std::chrono::steady_clock::now();
       const double us = std::chrono::duration<double, std::micro>(end - start).count();
       const double per_frame = us / frames;
-      std::printf("engine_bench: %d frames, %.1f us per frame, %.1f frames per second\n", frames,
-                  per_frame, 1e6 / per_frame);
-      std::printf("engine_bench: budget of the original 28500 us per frame; view at %d,%d\n",
-                  EdgeXAbsPos, EdgeYAbsPos);
+      std::printf("engine_bench: %d frames, %.1f us per frame, %.1f frames per second\n", frames, per_frame,
+                  1e6 / per_frame);
+      std::printf("engine_bench: budget of the original 28500 us per frame; view at %d,%d\n", EdgeXAbsPos, EdgeYAbsPos);
       enginetest::WorldBuilder::DropWorld();
     }
   }

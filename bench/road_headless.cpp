@@ -43,8 +43,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   const double virtual_seconds = double(retraces) * roadbench::kRetraceSeconds;
-  std::printf("road_headless: level %d, %ld retraces, %.1f s of virtual time in %.2f s of CPU\n", level,
-              retraces, virtual_seconds, f.cpu_seconds);
+  std::printf("road_headless: level %d, %ld retraces, %.1f s of virtual time in %.2f s of CPU\n", level, retraces,
+              virtual_seconds, f.cpu_seconds);
   std::printf("road_headless: %.1f virtual seconds per CPU second, %.0f game frames per CPU second\n",
               virtual_seconds / f.cpu_seconds, double(retraces) / 2 / f.cpu_seconds);
   return 0;

@@ -29,8 +29,7 @@ int main(int argc, char** argv) {
                                    roadbench::WriteScript(dir, end_mark + 1, {start_mark, end_mark})};
   for (const std::string& a : roadbench::RoadStart()) args.push_back(a);
   for (int i = first_option; i < argc; ++i) args.push_back(argv[i]);
-  const pid_t pid =
-      roadbench::Start(args, {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}});
+  const pid_t pid = roadbench::Start(args, {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}});
   using Clock = std::chrono::steady_clock;
   if (!roadbench::WaitForFile(roadbench::MarkFile(dir, start_mark), pid)) {
     std::fprintf(stderr, "road_window: the program ended before retrace %ld (no window?)\n", start_mark);
@@ -50,9 +49,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   const double virtual_seconds = double(end_mark - start_mark) * roadbench::kRetraceSeconds;
-  std::printf("road_window: %.2f s of virtual time in %.2f s of wall time, %.2f s of CPU\n", virtual_seconds,
-              wall, cpu);
-  std::printf("road_window: virtual/wall %.4f, CPU %.1f%% of one core\n", virtual_seconds / wall,
-              100 * cpu / wall);
+  std::printf("road_window: %.2f s of virtual time in %.2f s of wall time, %.2f s of CPU\n", virtual_seconds, wall,
+              cpu);
+  std::printf("road_window: virtual/wall %.4f, CPU %.1f%% of one core\n", virtual_seconds / wall, 100 * cpu / wall);
   return 0;
 }

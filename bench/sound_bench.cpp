@@ -75,9 +75,8 @@ void Measure(const char* name, vpc::SoundCardType card) {
   const double check = Run(true);
   const double blocks = double(vpc::IrqCount(5) - blocks_before) / kVirtualSeconds;
   const double poll_cost = (with_poll - ports_only) / kVirtualSeconds;
-  std::printf("%-22s poll+mix %6.3f of real time  (loop %6.3f, ports alone %6.3f, %4.1f blocks/s, check %6.3f)\n",
-              name, poll_cost, with_poll / kVirtualSeconds, ports_only / kVirtualSeconds, blocks,
-              check / kVirtualSeconds);
+  std::printf("%-22s poll+mix %6.3f of real time  (loop %6.3f, ports alone %6.3f, %4.1f blocks/s, check %6.3f)\n", name,
+              poll_cost, with_poll / kVirtualSeconds, ports_only / kVirtualSeconds, blocks, check / kVirtualSeconds);
   StopSoundOutput();
   SoundShutdown();
   ResetSoundState();

@@ -13,8 +13,8 @@ namespace {
 void PutIntro() {
   static bool copied = false;
   if (copied) return;
-  for (const char* name : {"POSTER.pc", "CD-FULL1.pc", "CD-FULL2.pc", "WERBUNG1.pc", "WERBUNG2.pc", "BESTELL.pc",
-                           "TURN-CD.dta"})
+  for (const char* name :
+       {"POSTER.pc", "CD-FULL1.pc", "CD-FULL2.pc", "WERBUNG1.pc", "WERBUNG2.pc", "BESTELL.pc", "TURN-CD.dta"})
     fuzz::PutGenerated(std::string("intro/") + name, std::string("intro/") + name);
   copied = true;
 }

@@ -55,7 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (k + 1 < size) count |= data[++k];
     buffer.assign(std::size_t(count), 0);
     const bool read = fuzz::RunGameCode([&] { ReadDataBytes(file, buffer.data(), count, "a count"); });
-    if (read != (count <= length - position)) Fail(read ? "a read beyond the end returned" : "a read that fits stopped", position);
+    if (read != (count <= length - position))
+      Fail(read ? "a read beyond the end returned" : "a read that fits stopped", position);
     if (!read) {
       if (console.text_.find(kName) == std::string::npos) Fail("the stop does not name the file", position);
       if (DataFileOpen(file)) Fail("the file is still open after the stop", position);

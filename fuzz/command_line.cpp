@@ -26,7 +26,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (o.help) return 0;
     if (!fuzz::fs::is_directory(o.machine.data_root)) std::abort();
     if (o.machine.sb_port < 0x210 || o.machine.sb_port > 0x280) std::abort();
-  } catch (const host::UsageError&) {
-  }
+  } catch (const host::UsageError&) {}
   return 0;
 }

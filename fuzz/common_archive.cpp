@@ -2,8 +2,8 @@
 // fixed sizes back to back. Every image it holds is then drawn as the
 // playfield draws sprites, so run counts and lengths from the file are
 // followed as far as the drawer goes.
-#include "fuzz_machine.h"
 #include "draw_images.h"
+#include "fuzz_machine.h"
 
 using fuzz::DrawAll;
 

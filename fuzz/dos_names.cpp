@@ -36,23 +36,15 @@ void Request(char service, const std::string& name) {
       vpc::DosFindFirst(name.c_str(), &found);
       break;
     }
-    case 3:
-      vpc::DosChDir(name.c_str());
-      break;
-    case 4:
-      vpc::DosMkDir(name.c_str());
-      break;
-    case 5:
-      vpc::DosSystem(name.c_str());
-      break;
+    case 3: vpc::DosChDir(name.c_str()); break;
+    case 4: vpc::DosMkDir(name.c_str()); break;
+    case 5: vpc::DosSystem(name.c_str()); break;
     case 6: {
       std::string dir;
       vpc::DosGetCurDir(name.empty() ? 0 : static_cast<unsigned char>(name[0]) % 8, &dir);
       break;
     }
-    case 7:
-      vpc::DosSetDrive(name.empty() ? 2 : static_cast<unsigned char>(name[0]) % 8);
-      break;
+    case 7: vpc::DosSetDrive(name.empty() ? 2 : static_cast<unsigned char>(name[0]) % 8); break;
   }
 }
 

@@ -10,6 +10,7 @@
 // other exception, because it is left uncaught. Sanitizer reports, hangs
 // (libFuzzer's -timeout) and memory beyond -rss_limit_mb end the run as well.
 #pragma once
+#include <unistd.h>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -17,7 +18,6 @@
 #include <fstream>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "machine/machine.h"
 #include "machine/types.h"

@@ -20,8 +20,7 @@ const fuzz::TempFolder& ScriptFolder() {
     const std::string part = "0 key down space\n4 key up space\n6 include nested.txt\n9 stick 0.5 -0.5\n";
     const std::string nested = "1 button 1 down\n3 button 1 up\n";
     fuzz::WriteBytes(folder.path() / "part.txt", reinterpret_cast<const std::uint8_t*>(part.data()), part.size());
-    fuzz::WriteBytes(folder.path() / "nested.txt", reinterpret_cast<const std::uint8_t*>(nested.data()),
-                     nested.size());
+    fuzz::WriteBytes(folder.path() / "nested.txt", reinterpret_cast<const std::uint8_t*>(nested.data()), nested.size());
     return true;
   }();
   (void)written;
@@ -54,8 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   for (const auto& [retrace, event] : player->Lines())
     if (event.starts_with("snapshot") || event.starts_with("floppy")) return 0;
-  for (std::uint64_t n = 0; n < 64 && player->OnRetrace(n); ++n) {
-  }
+  for (std::uint64_t n = 0; n < 64 && player->OnRetrace(n); ++n) {}
   player->OnRetrace(UINT64_MAX);
   return 0;
 }

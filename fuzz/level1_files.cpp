@@ -55,7 +55,8 @@ void ReadImages(const std::string& file, fuzz::ReadBack& back) {
 // The level as a level start loads it, before the first input (a load of
 // some 500 files is slower than libFuzzer lets one input take).
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::LoadLevelOnce("l1_old", [] {}, LoadLevel1);
+  fuzz::LoadLevelOnce(
+      "l1_old", [] {}, LoadLevel1);
   return 0;
 }
 

@@ -59,7 +59,8 @@ void WatchLoad(const fuzz::LevelFolder& folder) {
     bytes.push_back(0);
     fuzz::PutFile(relative, bytes.data(), bytes.size());
   }
-  fuzz::RunLevelLoad(folder.name, [] {}, LoadLevel2);
+  fuzz::RunLevelLoad(
+      folder.name, [] {}, LoadLevel2);
   for (int slot = 0; slot < kImageSlotsPerTable; ++slot) {
     slot_reads[slot] = {ReadOfBlock(ImageSlots[slot], folder),
                         ReadOfBlock(ImageSlots[slot + kImageSlotsPerTable], folder)};
@@ -124,7 +125,8 @@ void ReadExtra(const fuzz::LevelFolder& folder, int kind) {
 // one input take).
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   WatchLoad(fuzz::CopyLevelFolder("l2_dta"));
-  fuzz::LoadLevelOnce("l2_dta", [] {}, LoadLevel2);
+  fuzz::LoadLevelOnce(
+      "l2_dta", [] {}, LoadLevel2);
   // Every block of the load came from a file the watch saw.
   for (int slot = 0; slot < kImageSlotsPerTable; ++slot)
     if ((ImageSlots[slot] != nullptr && slot_reads[slot].first.file < 0) ||

@@ -1,10 +1,10 @@
 // dta_1.fil, level 3's archive: members of fixed sizes back to back, read by
 // the level's load hook together with a flight path and the block map. Every
 // image it holds is then drawn as the playfield draws sprites.
-#include "fuzz_machine.h"
-#include "engine/game_state.h"
-#include "levels/level3/level3.h"
 #include "draw_images.h"
+#include "engine/game_state.h"
+#include "fuzz_machine.h"
+#include "levels/level3/level3.h"
 
 using fuzz::DrawAll;
 

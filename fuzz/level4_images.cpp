@@ -22,10 +22,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kFiles[] = {"SIN80.dta",   "SIN70.dta",   "SIN12.dta",    "SIN-5.dta",   "SIN2x80.dta",
-                              "SIN20.dta",   "FELS1.dta",   "FELS1.dt2",    "SCHERE1.dta", "SCHERE1.dt2",
-                              "GESCHUE.dta", "SPUCK1.dta",  "LIB-L-1A.dt2", "EXTRA6.dta",  "T-KLEIN.dta",
-                              "1wald.inc",   "1wald3.inc",  "KAEF-R2.dt2"};
+const char* const kFiles[] = {"SIN80.dta",    "SIN70.dta",  "SIN12.dta",   "SIN-5.dta",   "SIN2x80.dta", "SIN20.dta",
+                              "FELS1.dta",    "FELS1.dt2",  "SCHERE1.dta", "SCHERE1.dt2", "GESCHUE.dta", "SPUCK1.dta",
+                              "LIB-L-1A.dt2", "EXTRA6.dta", "T-KLEIN.dta", "1wald.inc",   "1wald3.inc",  "KAEF-R2.dt2"};
 constexpr int kFileCount = sizeof kFiles / sizeof kFiles[0];
 
 void PutLevelData() {
@@ -37,8 +36,7 @@ void PutLevelData() {
 }
 
 void Restore(const char* name) {
-  fs::copy_file(fuzz::GeneratedData() / "l4_dta" / name, fuzz::DataRoot() / name,
-                fs::copy_options::overwrite_existing);
+  fs::copy_file(fuzz::GeneratedData() / "l4_dta" / name, fuzz::DataRoot() / name, fs::copy_options::overwrite_existing);
 }
 
 bool EndsWith(const std::string& s, const char* tail) {

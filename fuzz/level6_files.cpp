@@ -9,7 +9,8 @@
 // The level as a level start loads it, before the first input (a load of
 // some 500 files is slower than libFuzzer lets one input take).
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::LoadLevelOnce("l6_dta", [] {}, LoadLevel6);
+  fuzz::LoadLevelOnce(
+      "l6_dta", [] {}, LoadLevel6);
   return 0;
 }
 

@@ -33,8 +33,8 @@
 namespace fuzz {
 
 struct LevelFolder {
-  std::string name;                 // as the level spells it, e.g. "l1_old"
-  std::vector<std::string> files;   // the images, tables and maps, in name order
+  std::string name;                // as the level spells it, e.g. "l1_old"
+  std::vector<std::string> files;  // the images, tables and maps, in name order
   std::vector<std::uintmax_t> sizes;
 };
 
@@ -155,8 +155,8 @@ inline void FreeKind(int kind) {
 // reads it, through the level's loaders, and the check of a byte table that
 // it is.
 template <class Tables>
-void ReadTableFile(const std::vector<ImageFile>& images, const std::vector<ExtraFile>& extras,
-                   const Tables& tables, const std::string& file, ReadBack& back) {
+void ReadTableFile(const std::vector<ImageFile>& images, const std::vector<ExtraFile>& extras, const Tables& tables,
+                   const std::string& file, ReadBack& back) {
   for (const ImageFile& f : images) {
     if (!SameBase(file, f.base)) continue;
     FreeSlot(f.slot);

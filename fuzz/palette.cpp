@@ -1,6 +1,6 @@
 // The level palettes Pal.dta and Pal2.dta, then uploaded to the DAC.
-#include "fuzz_machine.h"
 #include "platform/palette.h"
+#include "fuzz_machine.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::PutFile("Pal.dta", data, size);

@@ -3,10 +3,10 @@
 // l1_dta's ALL.FIL. The input is both files; the screens are walked as a
 // player who declines: the question with the score in the font, the yes
 // blinking, RIGHT, the no blinking, ESC. Both images are then drawn again.
+#include "frontend/score_screens.h"
 #include "draw_images.h"
 #include "frontend/frontend.h"
 #include "frontend/menu_assets.h"
-#include "frontend/score_screens.h"
 #include "fuzz_machine.h"
 #include "key_feeder.h"
 #include "machine/dos.h"

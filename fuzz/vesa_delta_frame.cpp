@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const long length = VesaDeltaFrameLength(p, static_cast<long>(size));
   if (length > static_cast<long>(size)) std::abort();
   for (int first_bank : {0, 5}) {
-    const bool drawn = fuzz::RunGameCode([&] { DrawVesaDeltaFrame(first_bank, &p, static_cast<long>(size), "HORR_I.dta", 0); });
+    const bool drawn =
+        fuzz::RunGameCode([&] { DrawVesaDeltaFrame(first_bank, &p, static_cast<long>(size), "HORR_I.dta", 0); });
     if (drawn != (length >= 0)) std::abort();
   }
   return 0;

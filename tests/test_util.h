@@ -2,6 +2,7 @@
 #pragma once
 #include <sys/wait.h>
 
+#include <unistd.h>
 #include <array>
 #include <atomic>
 #include <cstddef>
@@ -10,7 +11,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "machine/machine.h"
 

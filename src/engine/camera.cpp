@@ -65,8 +65,8 @@ void NormaliseFineX() { AddFineX(0); }
 
 // The turn tests of the walk. A turn to the right: he faces left and may turn.
 bool MayTurn(int foot_wall, int step_wall) {
-  return (foot_wall == 0 && HeroOnGround == 1 && (NotJumping == 1 || FootGapBelow == 0)) ||
-         LevelHeroFree() == 0 || step_wall == 0;
+  return (foot_wall == 0 && HeroOnGround == 1 && (NotJumping == 1 || FootGapBelow == 0)) || LevelHeroFree() == 0 ||
+         step_wall == 0;
 }
 
 void StartTurn(int turn, int facing) {
@@ -290,15 +290,13 @@ void UpdateHeroWalk() {
 
   if (CameraLead <= 30 && ScrollSpeed == 2 && HeroSpeedX == 0) ScrollSpeed = 1;
 
-  if ((NoForcedWalk == 0 && HeroFacing == 1) ||
-      (HeroSpeedX > 0 && CameraLead >= 0 && RightBlocked == 0)) {
+  if ((NoForcedWalk == 0 && HeroFacing == 1) || (HeroSpeedX > 0 && CameraLead >= 0 && RightBlocked == 0)) {
     TryTurnRight();
     HeroWalkFrozen = 0;
     if (RightBlocked == 0 && HeroFacing == 1) ScrollRight();
     AdvanceTurnRight();
   } else if ((NoForcedWalk == 0 && HeroFacing == 0) ||
-             (HeroSpeedX < 0 && EdgeXAbsPos > CameraLeftLimit && LeftBlocked == 0 &&
-              CameraLead <= 0)) {
+             (HeroSpeedX < 0 && EdgeXAbsPos > CameraLeftLimit && LeftBlocked == 0 && CameraLead <= 0)) {
     TryTurnLeft();
     HeroWalkFrozen = 0;
     if (LeftBlocked == 0 && HeroFacing == 0) ScrollLeft();
@@ -349,11 +347,10 @@ void UpdateHeroJump() {
     if (!OnLiftState(0) && !OnLiftState(3)) HeroOnGround = 0;
 
     const int half = JumpProfileLength / 2;
-    const bool figure_lands = HeroOwnFigure == 0 && FigureJumpState == 1 &&
-                              EdgeYAbsPos >= FigureLandingY - 1 &&
+    const bool figure_lands = HeroOwnFigure == 0 && FigureJumpState == 1 && EdgeYAbsPos >= FigureLandingY - 1 &&
                               EdgeYAbsPos <= FigureLandingY + 2 && JumpStep > half;
-    if (JumpStep > JumpProfileLength || (MovementState == 5 && JoyY > StickDownEdge) ||
-        figure_lands || (HeroOnGround == 1 && HeroOnLift == 0 && JumpStep >= half)) {
+    if (JumpStep > JumpProfileLength || (MovementState == 5 && JoyY > StickDownEdge) || figure_lands ||
+        (HeroOnGround == 1 && HeroOnLift == 0 && JumpStep >= half)) {
       JumpEnds();
     } else {
       if (MovementState != 5) {
@@ -402,12 +399,11 @@ void UpdateHeroJump() {
   if (!(HeroOwnFigure == 1 || FigureLandingCount == 0)) return;
   const bool normal = CameraMode == 1;
   const bool land = HeroOnLand == 1;
-  const bool start =
-      (HeroFacing == 1 && MovementState == 3 && EdgeXAbsPos <= kRightmostJumpX && land) ||
-      (HeroFacing == 0 && MovementState == 3 && EdgeXAbsPos > CameraLeftLimit && land) ||
-      (MovementState == 4 && StickUp() && normal && land) ||
-      (MovementState == 5 && StickDown() && normal && land) ||
-      (CameraMode == 0 && (StickDown() || StickUp()));
+  const bool start = (HeroFacing == 1 && MovementState == 3 && EdgeXAbsPos <= kRightmostJumpX && land) ||
+                     (HeroFacing == 0 && MovementState == 3 && EdgeXAbsPos > CameraLeftLimit && land) ||
+                     (MovementState == 4 && StickUp() && normal && land) ||
+                     (MovementState == 5 && StickDown() && normal && land) ||
+                     (CameraMode == 0 && (StickDown() || StickUp()));
   if (!start) return;
   NotJumping = 0;
   if (StickUp()) MovementState = 4;
@@ -565,8 +561,8 @@ void VerticalFollow() {
     } else if (ViewLocked != 1) {
       ViewLineUp();
     }
-  } else if (HeroOnLand == 1 && HeroOnGround == 0 && HeroOnLift == 0 &&
-             (GroundBelow4 == 0 || CameraMode == 1) && (NotJumping == 1 || MovementState == 5)) {
+  } else if (HeroOnLand == 1 && HeroOnGround == 0 && HeroOnLift == 0 && (GroundBelow4 == 0 || CameraMode == 1) &&
+             (NotJumping == 1 || MovementState == 5)) {
     // One call works off a target of one line, so each line of the fall
     // sets its own: two lines per frame, one where ground lies two lines down.
     VerticalTarget = 4;

@@ -71,12 +71,8 @@ struct OffsetShift {
   ~OffsetShift() { DisplayOffset = saved; }
 };
 
-bool Solid(int dx, int dy, bool vehicle) {
-  return IsPassableForHero(HeroProbe(dx, dy, vehicle)) == 0;
-}
-bool Blocked(int dx, int dy, bool vehicle) {
-  return IsPassableColour(HeroProbe(dx, dy, vehicle)) == 0;
-}
+bool Solid(int dx, int dy, bool vehicle) { return IsPassableForHero(HeroProbe(dx, dy, vehicle)) == 0; }
+bool Blocked(int dx, int dy, bool vehicle) { return IsPassableColour(HeroProbe(dx, dy, vehicle)) == 0; }
 
 void FigureBlockedRight() {
   if (HeroOwnFigure != 0) return;

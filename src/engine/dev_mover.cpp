@@ -49,9 +49,8 @@ void MoveEntry(int entry, Step step) {
 void AppendRecord(int entry) {
   const int handle = CommonInts[kCommonRecStream];
   if (handle <= 0) return;
-  std::string text = std::to_string(SpriteField(SpriteX, entry)) + ", " +
-                     std::to_string(SpriteField(SpriteY, entry)) + ", " +
-                     std::to_string(SpriteField(SpriteFineX, entry)) + ", ";
+  std::string text = std::to_string(SpriteField(SpriteX, entry)) + ", " + std::to_string(SpriteField(SpriteY, entry)) +
+                     ", " + std::to_string(SpriteField(SpriteFineX, entry)) + ", ";
   RecordCounter += 1;
   if (RecordCounter % 4 == 0) text += "\n\r";
   vpc::DosWrite(handle, text.data(), static_cast<long>(text.size()));
@@ -80,8 +79,7 @@ void DeveloperMover() {
   const int flags = PeekByte(vpc::kBiosSeg, static_cast<std::uint16_t>(vpc::kBdaShiftFlags));
   if (flags & kAltFlag) {
     if (TracedImage >= 0 && RecordImage == -1) {
-      MoveEntry(FindSprite(TracedImage),
-                StepOf(ExtendedKey(), kAltUp, kAltDown, kAltLeft, kAltRight));
+      MoveEntry(FindSprite(TracedImage), StepOf(ExtendedKey(), kAltUp, kAltDown, kAltLeft, kAltRight));
     } else if (RecordImage > 0) {
       RecordMove();
     }
@@ -89,7 +87,6 @@ void DeveloperMover() {
   if ((flags & kCtrlFlag) && TracedExtra >= 0) {
     const int placed = FindPlacedExtra(TracedExtra);
     if (placed >= 0)
-      MoveEntry(PlacedExtras[placed].sprite,
-                StepOf(ExtendedKey(), kCtrlUp, kCtrlDown, kCtrlLeft, kCtrlRight));
+      MoveEntry(PlacedExtras[placed].sprite, StepOf(ExtendedKey(), kCtrlUp, kCtrlDown, kCtrlLeft, kCtrlRight));
   }
 }

@@ -71,10 +71,7 @@ int LevelShotHitSprite(int shot, int colour) {
     case 1: r = Level1ShotHitSprite(shot, colour); break;
     case 2: r = Level2ShotHitSprite(shot, colour); break;
     case 3: r = Level3ShotHitSprite(shot, colour); break;
-    case 4:
-      r = Level4Part3Set() ? Level4Part3ShotHitSprite(shot, colour)
-                           : Level4ShotHitSprite(shot, colour);
-      break;
+    case 4: r = Level4Part3Set() ? Level4Part3ShotHitSprite(shot, colour) : Level4ShotHitSprite(shot, colour); break;
     case 5: r = Level5ShotHitSprite(shot, colour); break;
     case 6: r = Level6ShotHitSprite(shot, colour); break;
     default: r = 128; break;  // no module: nothing of a level there
@@ -155,26 +152,18 @@ namespace {
 void RunPartScript() {
   switch (LevelNumber) {
     case 1:
-      if (LEVELPART == 1)
-        Level1Part1();
-      else if (LEVELPART == 2)
-        Level1Part2();
-      else if (LEVELPART == 3)
-        Level1Part3();
+      if (LEVELPART == 1) Level1Part1();
+      else if (LEVELPART == 2) Level1Part2();
+      else if (LEVELPART == 3) Level1Part3();
       break;
     case 2:
-      if (LEVELPART == 1)
-        Level2Part1();
-      else if (LEVELPART == 2)
-        Level2Part2();
+      if (LEVELPART == 1) Level2Part1();
+      else if (LEVELPART == 2) Level2Part2();
       break;
     case 3:
-      if (LEVELPART == 1)
-        Level3Part1();
-      else if (LEVELPART == 2)
-        Level3Part2();
-      else if (LEVELPART == 3)
-        Level3Part3();
+      if (LEVELPART == 1) Level3Part1();
+      else if (LEVELPART == 2) Level3Part2();
+      else if (LEVELPART == 3) Level3Part3();
       break;
     case 4:
       if (LEVELPART == 1 || LEVELPART == 2) {
@@ -185,22 +174,15 @@ void RunPartScript() {
       }
       break;
     case 5:
-      if (LEVELPART == 1)
-        Level5Part1();
-      else if (LEVELPART == 2)
-        Level5Part2();
-      else if (LEVELPART == 3)
-        Level5Part3();
-      else if (LEVELPART == 4)
-        Level5Part4();
+      if (LEVELPART == 1) Level5Part1();
+      else if (LEVELPART == 2) Level5Part2();
+      else if (LEVELPART == 3) Level5Part3();
+      else if (LEVELPART == 4) Level5Part4();
       break;
     case 6:
-      if (LEVELPART == 1)
-        Level6Part1();
-      else if (LEVELPART == 2)
-        Level6Part2();
-      else if (LEVELPART == 3)
-        Level6Part3();
+      if (LEVELPART == 1) Level6Part1();
+      else if (LEVELPART == 2) Level6Part2();
+      else if (LEVELPART == 3) Level6Part3();
       break;
     default: break;
   }

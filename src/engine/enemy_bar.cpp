@@ -112,8 +112,7 @@ void StepBonusCount() {
     CreateSprite(ExtraImages[90 + BonusDigit(BonusLeft, k)], nullptr, kBonusFirstKey + k, 16, 16,
                  8 * BonusColumn + 148 + 8 * k, 16 * BonusRow - 20, 0);
   }
-  if (IsSamplePlaying(kBonusSample) == 0 && BonusPause >= kBonusPauseFrames)
-    PlayEffect(kBonusSample, 0, 0, 64);
+  if (IsSamplePlaying(kBonusSample) == 0 && BonusPause >= kBonusPauseFrames) PlayEffect(kBonusSample, 0, 0, 64);
   if (BonusPause < kBonusPauseFrames) {
     BonusPause += 1;
     return;

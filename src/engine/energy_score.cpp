@@ -92,10 +92,8 @@ void AddScore(int points) {
 
 void ChangeEnergy(int delta) {
   const int d = static_cast<int>(static_cast<long long>(delta) * DamagePercent / 100);
-  if (d > 0)
-    Energy += d;
-  else if (d < 0 && AngelAbsent == 1 && ProtectionEnded == 1)
-    Energy += d;
+  if (d > 0) Energy += d;
+  else if (d < 0 && AngelAbsent == 1 && ProtectionEnded == 1) Energy += d;
   if (Energy > MaxEnergy) Energy = MaxEnergy;
   if (Invincible == 1 && Energy <= 0) Energy = 5000;
   if (Energy > 0 || HeroAlive != 1) return;
@@ -110,8 +108,8 @@ void ChangeEnergy(int delta) {
       x += AddVehX;
       y += AddVehY;
     }
-    CreateSprite(CommonTable[kCommonBigExplosion], CommonTable[kCommonBigExplosion2],
-                 kDeathExplosionKey, 32, 32, x, y, 0);
+    CreateSprite(CommonTable[kCommonBigExplosion], CommonTable[kCommonBigExplosion2], kDeathExplosionKey, 32, 32, x, y,
+                 0);
     PlayEffect(25, 0, 0, 64);
     if (SampleChannel(25) == -1) {
       StopSample(MixChannels[1].sampleId);

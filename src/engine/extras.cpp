@@ -118,8 +118,7 @@ void SelectionWalk() {
     }
   }
   // The selected icon blinks: erased when the timer first reaches the period.
-  if (SelectedExtra != kNone && before < SelectionPeriod && SelectionTimer >= SelectionPeriod)
-    EraseIcon(SelectedExtra);
+  if (SelectedExtra != kNone && before < SelectionPeriod && SelectionTimer >= SelectionPeriod) EraseIcon(SelectedExtra);
 }
 
 void UseSelectedExtra() {
@@ -158,10 +157,8 @@ void StoreExtra(int kind) {
 void UseUpExtra(int slot) {
   if (!SlotValid(slot)) return;
   EraseAllIcons();
-  if (Inventory[slot].quantity <= 1)
-    DropSlot(slot);
-  else
-    Inventory[slot].quantity -= 1;
+  if (Inventory[slot].quantity <= 1) DropSlot(slot);
+  else Inventory[slot].quantity -= 1;
   DrawInventory();
   SelectedExtra = kNone;
 }
@@ -241,7 +238,10 @@ void EndExtraSelection() {
 
 int ExtraIconIndex(int kind) {
   switch (kind) {
-    case 15: case 46: case 47: case 48: return 0;
+    case 15:
+    case 46:
+    case 47:
+    case 48: return 0;
     case 16: return 1;
     case 17: return 2;
     case 28: return 3;
@@ -250,8 +250,12 @@ int ExtraIconIndex(int kind) {
     case 34: return 6;
     case 35: return 7;
     case 41: return 8;
-    case 8: case 9: case 10: case 11: return 9;
-    case 23: case 25: return 10;
+    case 8:
+    case 9:
+    case 10:
+    case 11: return 9;
+    case 23:
+    case 25: return 10;
     case 31: return 11;
     default: return -1;
   }
@@ -289,8 +293,7 @@ int FirstFreeIconPosition() {
 }
 
 void UpdateExtras() {
-  const bool run = ((Fire2Button == 0 || SelectedExtra != kNone) && MovementState == 5 &&
-                    JoyX < StickRightEdge) ||
+  const bool run = ((Fire2Button == 0 || SelectedExtra != kNone) && MovementState == 5 && JoyX < StickRightEdge) ||
                    FindExtraAtHero() != kNone || SelectPress == 0 || SelectionIdle == 0;
   if (run) {
     const int r = FindExtraAtHero();
@@ -306,8 +309,7 @@ void UpdateExtras() {
   // Use: the duck-and-fire gesture (or, for the other control types, any
   // movement state but ducking).
   if (SelectedExtra != kNone &&
-      ((MovementState == 5 && JoyX < StickRightEdge && Fire1Button == 0) ||
-       (ControlType != 4 && MovementState != 5)))
+      ((MovementState == 5 && JoyX < StickRightEdge && Fire1Button == 0) || (ControlType != 4 && MovementState != 5)))
     UseSelectedExtra();
 
   if (ControlType == 4) {

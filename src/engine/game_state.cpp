@@ -149,9 +149,8 @@ int HeroFacing = 1;
 int HeroTurn = 255;
 int NotJumping = 1;
 int JumpStep = 0;
-int JumpProfile[kJumpProfileEntries] = {324,  324,  324,  324,  216,  216,  216,  216,
-                                        216,  108,  108,  0,    0,    -108, -108, -216,
-                                        -216, -216, -216, -216, -324, -324, -324, -324};
+int JumpProfile[kJumpProfileEntries] = {324, 324,  324,  324,  216,  216,  216,  216,  216,  108,  108,  0,
+                                        0,   -108, -108, -216, -216, -216, -216, -216, -324, -324, -324, -324};
 int JumpProfileLength = kDefaultJumpProfileLength;
 int HeroOnGround = 1;
 int GroundBelow1 = 1, GroundBelow2 = 1, GroundBelow4 = 1, GroundAbove1 = 1;
@@ -278,11 +277,10 @@ PlacedExtra& AppendPlacedExtra(int kind, int sprite, int lying) {
 }
 
 void SetDefaultJumpProfile() {
-  static constexpr int kSteps[kDefaultJumpProfileLength] = {
-      324, 324,  324,  324,  216,  216,  216,  216,  216,  108,  108,  0,
-      0,   -108, -108, -216, -216, -216, -216, -216, -324, -324, -324, -324};
-  for (int k = 0; k < kJumpProfileEntries; ++k)
-    JumpProfile[k] = k < kDefaultJumpProfileLength ? kSteps[k] : 0;
+  static constexpr int kSteps[kDefaultJumpProfileLength] = {324,  324,  324,  324,  216,  216,  216,  216,
+                                                            216,  108,  108,  0,    0,    -108, -108, -216,
+                                                            -216, -216, -216, -216, -324, -324, -324, -324};
+  for (int k = 0; k < kJumpProfileEntries; ++k) JumpProfile[k] = k < kDefaultJumpProfileLength ? kSteps[k] : 0;
   JumpProfileLength = kDefaultJumpProfileLength;
 }
 

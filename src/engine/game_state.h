@@ -301,9 +301,7 @@ struct HeroEraseRecord {
 };
 extern HeroEraseRecord HeroEraseRect[2];
 // HeroEraseAddress of page 0 is CommonTable entry 146, of page 1 entry 144.
-inline int& HeroEraseAddress(int page) {
-  return CommonInts[page == 1 ? kCommonHeroErasePage1 : kCommonHeroErasePage0];
-}
+inline int& HeroEraseAddress(int page) { return CommonInts[page == 1 ? kCommonHeroErasePage1 : kCommonHeroErasePage0]; }
 extern int IdleChoice;
 extern int SwimCounter;
 extern int VehicleAnim;

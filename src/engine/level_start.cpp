@@ -90,9 +90,8 @@ void EmptySpriteTables() {
   HeroShotCount = 0;
 }
 
-void SetPosition(int view_origin, int hero_x, int edge_x, int edge_y, int display_offset,
-                 int page_flip_counter, int hor_fine_step, int hor_byte_offset, int pel_panning,
-                 int page_base, int fine_x) {
+void SetPosition(int view_origin, int hero_x, int edge_x, int edge_y, int display_offset, int page_flip_counter,
+                 int hor_fine_step, int hor_byte_offset, int pel_panning, int page_base, int fine_x) {
   ViewOrigin = view_origin;
   HeroAbsX = hero_x;
   EdgeXAbsPos = edge_x;
@@ -168,9 +167,8 @@ void StartLevelPart() {
   FadeInLevel();
 }
 
-void TeleportHero(int view_origin, int hero_x, int edge_x, int edge_y, int display_offset,
-                  int page_flip_counter, int hor_fine_step, int hor_byte_offset, int pel_panning,
-                  int page_base) {
+void TeleportHero(int view_origin, int hero_x, int edge_x, int edge_y, int display_offset, int page_flip_counter,
+                  int hor_fine_step, int hor_byte_offset, int pel_panning, int page_base) {
   InstallMusicIsr();
   FadeOut();
   StartDelay = -1;
@@ -181,8 +179,8 @@ void TeleportHero(int view_origin, int hero_x, int edge_x, int edge_y, int displ
   AddVehX = 0;
   AddVehY = 0;
   KillSprite(7823);
-  SetPosition(view_origin, hero_x, edge_x, edge_y, display_offset, page_flip_counter, hor_fine_step,
-              hor_byte_offset, pel_panning, page_base, FineX);
+  SetPosition(view_origin, hero_x, edge_x, edge_y, display_offset, page_flip_counter, hor_fine_step, hor_byte_offset,
+              pel_panning, page_base, FineX);
   HeroDefaults();
   HeroAlive = 1;
   FineX = 1;

@@ -12,13 +12,11 @@ void StartLevelPart();
 // The eleven view values in order: ViewOrigin (95244 in every call),
 // HeroAbsX, EdgeXAbsPos, EdgeYAbsPos, DisplayOffset, PageFlipCounter,
 // HorFineStep, HorByteOffset, PelPanning, PageBase, FineX. Nothing is drawn.
-void SetPosition(int view_origin, int hero_x, int edge_x, int edge_y, int display_offset,
-                 int page_flip_counter, int hor_fine_step, int hor_byte_offset, int pel_panning,
-                 int page_base, int fine_x);
+void SetPosition(int view_origin, int hero_x, int edge_x, int edge_y, int display_offset, int page_flip_counter,
+                 int hor_fine_step, int hor_byte_offset, int pel_panning, int page_base, int fine_x);
 // The first ten of those values (FineX becomes 1).
-void TeleportHero(int view_origin, int hero_x, int edge_x, int edge_y, int display_offset,
-                  int page_flip_counter, int hor_fine_step, int hor_byte_offset, int pel_panning,
-                  int page_base);
+void TeleportHero(int view_origin, int hero_x, int edge_x, int edge_y, int display_offset, int page_flip_counter,
+                  int hor_fine_step, int hor_byte_offset, int pel_panning, int page_base);
 
 // Shared steps of the level start, the part start, the teleport and the
 // restart after a death.

@@ -10,9 +10,7 @@ namespace {
 
 constexpr int kFixedLiftImage = 36;
 
-std::uint8_t* SlotImage(int slot) {
-  return slot >= 0 && slot < kImageSlotCount ? ImageSlots[slot] : nullptr;
-}
+std::uint8_t* SlotImage(int slot) { return slot >= 0 && slot < kImageSlotCount ? ImageSlots[slot] : nullptr; }
 
 // The first three steps of a jump that is not a duck: the camera does not
 // step down then.
@@ -63,10 +61,8 @@ void AtRest(int ly) {
 
 void RidingUp(const Lift& lift, int ly) {
   EndLateJump();
-  if (GroundBelow4 == 1)
-    Claim(1);
-  else
-    HeroOnLift = 0;
+  if (GroundBelow4 == 1) Claim(1);
+  else HeroOnLift = 0;
   const int saved = VerticalTarget;
   const int most = HeroOnGround == 0 ? 4 : 3;
   for (int steps = 0; steps < most && ly + 2 <= EdgeYAbsPos + 108; ++steps) {
@@ -83,10 +79,8 @@ void RidingUp(const Lift& lift, int ly) {
 
 void RidingDown(const Lift& lift, int ly) {
   EndLateJump();
-  if (GroundBelow4 == 1 && (lift.fixed || ly < EdgeYAbsPos + 106))
-    Claim(2);
-  else
-    HeroOnLift = 0;
+  if (GroundBelow4 == 1 && (lift.fixed || ly < EdgeYAbsPos + 106)) Claim(2);
+  else HeroOnLift = 0;
   const int saved = VerticalTarget;
   const int most = GroundBelow1 == 0 ? 1 : 2;
   for (int steps = 0; steps < most && ly + 2 >= EdgeYAbsPos + 108 && !EarlyJump(); ++steps) {

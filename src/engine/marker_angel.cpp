@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kMarkerKey = 1234;
 constexpr int kMarkerSize = 48;
-constexpr int kMarkerTicks = 9;   // three frames of three frames each
+constexpr int kMarkerTicks = 9;  // three frames of three frames each
 constexpr int kRisingAngelKey = 1235;
 constexpr int kAngelFrames = 20;  // AngelFrame runs 0..19
 
@@ -20,8 +20,7 @@ void DrawCheckpointMarker(int column, int row, const MarkerCells& cells) {
   if (MarkerNew == 1 || FindSprite(kMarkerKey) == -1) {
     for (int i = 0; i < 3; ++i) ReplaceBlock(column + i, row, cells.top[i].sheet, cells.top[i].block);
     for (int i = 0; i < 3; ++i) ReplaceBlock(column + i, row + 1, cells.bottom[i].sheet, cells.bottom[i].block);
-    CreateSprite(CommonTable[kCommonCheckpoint], nullptr, kMarkerKey, 16, 16, 8 * column + 148,
-                 16 * row - 20, 0);
+    CreateSprite(CommonTable[kCommonCheckpoint], nullptr, kMarkerKey, 16, 16, 8 * column + 148, 16 * row - 20, 0);
     const int marker = FindSprite(kMarkerKey);
     SpriteField(SpriteWidth, marker) = kMarkerSize;
     SpriteField(SpriteHeight, marker) = kMarkerSize;
@@ -60,11 +59,10 @@ void UpdateAngelSprite() {
     AngelFrame = 1;
     HeroBlinkPhase = 0;
     if (AngelAbsent == 0) {
-      CreateSprite(CommonTable[kCommonAngel + 1], nullptr, kRisingAngelKey, 16, 16,
-                   EdgeXAbsPos + 63 + CameraLead / 2, EdgeYAbsPos + 38, 0);
+      CreateSprite(CommonTable[kCommonAngel + 1], nullptr, kRisingAngelKey, 16, 16, EdgeXAbsPos + 63 + CameraLead / 2,
+                   EdgeYAbsPos + 38, 0);
       for (int page = 0; page < 2; ++page)
-        if (AngelErasedPage[page] == 0)
-          RestoreBackgroundRect(AngelDrawnAt[page], page == 0 ? 2 : 3, 16, 16);
+        if (AngelErasedPage[page] == 0) RestoreBackgroundRect(AngelDrawnAt[page], page == 0 ? 2 : 3, 16, 16);
     }
     ProtectionEnded = 1;
     AngelAbsent = 1;

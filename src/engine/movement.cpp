@@ -81,8 +81,7 @@ void UpdateMovementState() {
   if (PushedUp() && HeroOnLand == 1) {
     MovementState = 4;
     JoyFire1 = 0;
-  } else if (PushedDown() && (NotJumping == 1 || MovementState == 5) && HeroOnLand == 1 &&
-             GroundBelow1 == 1) {
+  } else if (PushedDown() && (NotJumping == 1 || MovementState == 5) && HeroOnLand == 1 && GroundBelow1 == 1) {
     MovementState = 5;
     JoyFire1 = 0;
   }

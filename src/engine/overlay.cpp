@@ -35,8 +35,7 @@ void DetachHeroOverlay() {
 }
 
 int OverlayPosition(int page) {
-  int a = PageBase + DisplayOffset - 1744 + kPage1 * page - (OverlayWidth - 16) / 4 -
-          kLine * (OverlayHeight - 16);
+  int a = PageBase + DisplayOffset - 1744 + kPage1 * page - (OverlayWidth - 16) / 4 - kLine * (OverlayHeight - 16);
   if (CameraMode == 0) {
     a += kLine * AddVehY;
   } else if (CameraMode == 1) {

@@ -32,13 +32,11 @@ struct OrbitStep {
   int byte, line, pixel;
 };
 constexpr OrbitStep kAngelOrbit[40] = {
-    {0, 0, 0},    {0, 0, -1},    {0, 0, -2},    {0, -1, -3},   {-1, -2, 0},  {-1, -3, -1},
-    {-1, -4, -2}, {-1, -5, -3},  {-2, -6, 0},   {-2, -7, -1},  {-2, -8, -2}, {-2, -9, -1},
-    {-2, -10, 0}, {-1, -11, -3}, {-1, -12, -2}, {-1, -13, -1}, {-1, -14, 0}, {0, -15, -3},
-    {0, -16, -2}, {0, -17, -1},  {0, -18, 0},   {0, -17, 1},   {0, -16, 2},  {0, -15, 3},
-    {1, -14, 0},  {1, -13, 1},   {1, -12, 2},   {1, -11, 3},   {2, -10, 0},  {2, -9, 1},
-    {2, -8, 2},   {2, -7, 1},    {2, -6, 0},    {1, -5, 3},    {1, -4, 2},   {1, -3, 1},
-    {1, -2, 0},   {0, -1, 3},    {0, 0, 2},     {0, 0, 1}};
+    {0, 0, 0},    {0, 0, -1},   {0, 0, -2},   {0, -1, -3},  {-1, -2, 0},  {-1, -3, -1},  {-1, -4, -2},  {-1, -5, -3},
+    {-2, -6, 0},  {-2, -7, -1}, {-2, -8, -2}, {-2, -9, -1}, {-2, -10, 0}, {-1, -11, -3}, {-1, -12, -2}, {-1, -13, -1},
+    {-1, -14, 0}, {0, -15, -3}, {0, -16, -2}, {0, -17, -1}, {0, -18, 0},  {0, -17, 1},   {0, -16, 2},   {0, -15, 3},
+    {1, -14, 0},  {1, -13, 1},  {1, -12, 2},  {1, -11, 3},  {2, -10, 0},  {2, -9, 1},    {2, -8, 2},    {2, -7, 1},
+    {2, -6, 0},   {1, -5, 3},   {1, -4, 2},   {1, -3, 1},   {1, -2, 0},   {0, -1, 3},    {0, 0, 2},     {0, 0, 1}};
 
 // The idle animations by facing and choice.
 struct IdleAnimation {
@@ -75,8 +73,7 @@ std::uint8_t* FromTable(std::uint8_t* const (&table)[N], int index) {
 struct SpritePassView {
   int x, y, offset;
   bool active;
-  SpritePassView()
-      : x(EdgeXAbsPos), y(EdgeYAbsPos), offset(DisplayOffset), active(SpriteViewLive == 0) {
+  SpritePassView() : x(EdgeXAbsPos), y(EdgeYAbsPos), offset(DisplayOffset), active(SpriteViewLive == 0) {
     if (active) {
       EdgeXAbsPos = FrozenViewX;
       EdgeYAbsPos = FrozenViewY;
@@ -93,8 +90,7 @@ struct SpritePassView {
 };
 
 bool Drawable(int i) {
-  return (SpriteIndexOffScreen(i) == 0 || SpriteSizeClass[i] == kSize32x32) &&
-         SpriteRemoval[i] == -1;
+  return (SpriteIndexOffScreen(i) == 0 || SpriteSizeClass[i] == kSize32x32) && SpriteRemoval[i] == -1;
 }
 
 void SkipEntry(int i, int p) {
@@ -102,15 +98,12 @@ void SkipEntry(int i, int p) {
   if (SpriteRemoval[i] != -1) SpriteRemoval[i] += 1;
 }
 
-bool ExplosionRuns(int i) {
-  return SpriteExplosionTick[i] != -1 || SpriteSmallExplosionTick[i] != -1;
-}
+bool ExplosionRuns(int i) { return SpriteExplosionTick[i] != -1 || SpriteSmallExplosionTick[i] != -1; }
 
 // Computes and records the entry's offset on page p (making x even first).
 int PlaceEntry(int i, int p) {
   SpriteX[i] -= SpriteX[i] % 2;
-  int offset =
-      PageBase + kPage1 * p + kLine * (SpriteY[i] - EdgeYAbsPos + 7) + (SpriteX[i] - 116) / 2;
+  int offset = PageBase + kPage1 * p + kLine * (SpriteY[i] - EdgeYAbsPos + 7) + (SpriteX[i] - 116) / 2;
   SpriteDrawnAt[i][p] = offset;
   SpritePageFlags[i][p] = 0;
   return offset;
@@ -205,8 +198,7 @@ void DrawAngel(int p) {
     AngelLastOffset = byte + kLine * line;
     AngelDrawnAt[p] = PageBase + DisplayOffset - 2716 + kPage1 * p + AngelLastOffset;
     AngelErasedPage[p] = 0;
-    std::uint8_t* image =
-        AngelFrame < 0 ? CommonImage(kCommonAngel + 1) : CommonImage(kCommonAngel + AngelFrame / 4);
+    std::uint8_t* image = AngelFrame < 0 ? CommonImage(kCommonAngel + 1) : CommonImage(kCommonAngel + AngelFrame / 4);
     BlitAngelSprite(ImageBytes(image), AngelDrawnAt[p], pixel, p, -1, -1);
   } else {
     AngelErasedPage[p] = 1;
@@ -313,9 +305,7 @@ PlanarSprite ImageBytes(const std::uint8_t* image) {
 
 int HeroDrawAddress(int page) { return PageBase + DisplayOffset - 20 + kPage1 * page; }
 
-int PageDisplayPosition(int page) {
-  return 8 * PageBase + PelPanning + (page == 1 ? 140846 : 14) + ScrollHalfStep;
-}
+int PageDisplayPosition(int page) { return 8 * PageBase + PelPanning + (page == 1 ? 140846 : 14) + ScrollHalfStep; }
 
 void SetStartHeroEraseAddresses() {
   int a0 = PageBase + DisplayOffset + 15120;
@@ -396,8 +386,7 @@ void DrawShotsOnPage(int page) {
     if (SpriteSizeClass[i] == kSize8x5) {
       BlitSprite8x5(image, offset, SpriteFineX[i], p, SpriteClipRow[i][0], SpriteClipRow[i][1]);
     } else {
-      BlitSprite16(image, offset, SpriteFineX[i], p, SpriteClipRow[i][0], SpriteClipRow[i][1],
-                   SpriteHeight[i]);
+      BlitSprite16(image, offset, SpriteFineX[i], p, SpriteClipRow[i][0], SpriteClipRow[i][1], SpriteHeight[i]);
     }
   }
 }
@@ -407,14 +396,13 @@ void DrawHero(int a, int page) {
   const int left = HeroFacing == 0 ? 1 : 0;
 
   bool idle_ran = false;
-  if (IdleFrames > kIdleStart && CameraMode == 1 && HeroOnLand == 1 && HeroFigureA == 1 &&
-      HeroFigureB == 1 && HeroShown != 0 && HeroOwnFigure == 1) {
+  if (IdleFrames > kIdleStart && CameraMode == 1 && HeroOnLand == 1 && HeroFigureA == 1 && HeroFigureB == 1 &&
+      HeroShown != 0 && HeroOwnFigure == 1) {
     if (IdleFrames == kIdleStart + 1) IdleChoice = Random(10) > 5 ? 1 : 0;
     const IdleAnimation& anim = kIdle[HeroFacing == 0 ? 0 : 1][IdleChoice == 1 ? 1 : 0];
     const int h = (IdleFrames - kIdleStart) / 6;
     if (h <= anim.last_h) {
-      if (h == anim.sample_h && (IdleFrames - kIdleStart) % 6 == 0)
-        PlayEffect(anim.sample, 0, 0, 64);
+      if (h == anim.sample_h && (IdleFrames - kIdleStart) % 6 == 0) PlayEffect(anim.sample, 0, 0, 64);
       Blit(FromTable(HeroIdleFrames, anim.first_frame + h), a + anim.place, p);
       HeroEraseRect[p] = anim.erase;
       return;
@@ -494,12 +482,10 @@ void DrawHero(int a, int page) {
 
 void EraseSpritesOnPage(int page) {
   const int p = page == 1 ? 1 : 0;
-  if (OverlayOff == 0 && OverlayErasedPage[p] == 0)
-    RestoreRect(OverlayDrawnAt[p], p, OverlayWidth, OverlayHeight);
+  if (OverlayOff == 0 && OverlayErasedPage[p] == 0) RestoreRect(OverlayDrawnAt[p], p, OverlayWidth, OverlayHeight);
   if (AngelErasedPage[p] == 0) RestoreRect(AngelDrawnAt[p], p, 16, 16);
   for (int i = 0; i < SpriteCount; ++i) {
-    if (SpritePageFlags[i][p] == 0)
-      RestoreRect(SpriteDrawnAt[i][p], p, SpriteWidth[i], SpriteHeight[i]);
+    if (SpritePageFlags[i][p] == 0) RestoreRect(SpriteDrawnAt[i][p], p, SpriteWidth[i], SpriteHeight[i]);
   }
   const int marker = FindSprite(kMarkerKey);
   if (marker >= 0) RestoreRect(SpriteDrawnAt[marker][p], p, 48, 25);

@@ -15,7 +15,7 @@
 // fade-ins run it).
 void RenderFrame();
 
-void DrawSpritesOnPage(int page);  // back pass, display update half-way, temporary sprites dropped
+void DrawSpritesOnPage(int page);    // back pass, display update half-way, temporary sprites dropped
 void DrawAngelAndSprites(int page);  // guardian angel, hero overlay, front pass
 void DrawShotsOnPage(int page);      // hero shots
 void DrawHero(int address, int page);

@@ -98,8 +98,7 @@ void RestartAfterDeath() {
   AngelErasedPage[0] = AngelErasedPage[1] = 1;
 
   // 9: the extras lying in the level count as gone while the level rebuilds.
-  for (int p = 0; p < PlacedExtraCount && p < kEngineListEntries; ++p)
-    RemovePlacedExtra(PlacedExtras[p].kind);
+  for (int p = 0; p < PlacedExtraCount && p < kEngineListEntries; ++p) RemovePlacedExtra(PlacedExtras[p].kind);
 
   // 10: the level puts the view at its last checkpoint.
   RestartLevel(EdgeXAbsPos, EdgeYAbsPos);

@@ -46,9 +46,7 @@ ViewRows CurrentViewRows() {
 }
 
 // Wrap line of the background copy in window lines.
-int WrapLine() {
-  return PageFlipCounter == kNoPageFlip ? kViewLines : kViewLines - PageFlipCounter;
-}
+int WrapLine() { return PageFlipCounter == kNoPageFlip ? kViewLines : kViewLines - PageFlipCounter; }
 
 // Rows to wrap for a tile whose row 0 lies at window line t.
 int RowsToWrap(int t) {
@@ -102,15 +100,14 @@ void DrawMapLine(int map_row, int tile_row, int d_line, int copy_line, int unwra
 // 0 after the downward flip (the region shown keeps its drawings).
 void FlipRecordsDown() {
   for (int i = 0; i < SpriteCount; ++i) {
-    SpriteDrawnAt[i][1] =
-        PageBase + kPage1 + kLine * (SpriteY[i] - EdgeYAbsPos + 7) + (SpriteX[i] - 116) / 2;
+    SpriteDrawnAt[i][1] = PageBase + kPage1 + kLine * (SpriteY[i] - EdgeYAbsPos + 7) + (SpriteX[i] - 116) / 2;
     SpritePageFlags[i][1] = SpritePageFlags[i][0];
   }
   HeroEraseAddress(1) = HeroEraseAddress(0);
   AngelDrawnAt[1] = PageBase + DisplayOffset + kAngelBase + kPage1 + AngelLastOffset;
   AngelErasedPage[1] = AngelErasedPage[0];
-  OverlayDrawnAt[1] = PageBase + DisplayOffset + kOverlayBase + kPage1 - (OverlayWidth - 16) / 4 -
-                      kLine * (OverlayHeight - 16);
+  OverlayDrawnAt[1] =
+      PageBase + DisplayOffset + kOverlayBase + kPage1 - (OverlayWidth - 16) / 4 - kLine * (OverlayHeight - 16);
   OverlayErasedPage[1] = OverlayErasedPage[0];
 }
 
@@ -276,8 +273,7 @@ void VScrollDrawRow(int direction) {
     // The top line of the view into the background copy.
     int top = EdgeYAbsPos - 3;
     if (top >= 0) {
-      ForEachLineQuad(top / 16, top % 16,
-                      [](int byte, TileBytes quad) { CopyQuad(PageBase + kCopy + byte, quad); });
+      ForEachLineQuad(top / 16, top % 16, [](int byte, TileBytes quad) { CopyQuad(PageBase + kCopy + byte, quad); });
     }
   }
 }
@@ -330,8 +326,7 @@ void HScrollDrawColumn(int direction) {
     }
   }
   if (ColumnRowCursor >= vr.rows || IncomingColumnFlag == 0) ColumnRowCursor = 0;
-  int end =
-      (was_right || IncomingColumnFlag == 0) ? vr.rows : std::min(ColumnRowCursor + 3, vr.rows);
+  int end = (was_right || IncomingColumnFlag == 0) ? vr.rows : std::min(ColumnRowCursor + 3, vr.rows);
   DrawColumnRows(ColumnRowCursor, end, HorByteOffset / 4 - 7, PageBase + HorByteOffset - 8, vr);
   ColumnRowCursor += 3;
   if (ColumnRowCursor >= vr.rows) ColumnRowCursor = 0;
@@ -348,8 +343,7 @@ void DrawMapBlock(int column, int row, int sheet, int tile, int page) {
   if (t.empty()) return;
   const int b = row - vr.g;
   const int top = 16 * b - vr.v;
-  const int d =
-      PageBase + (HorByteOffset % 4) + kPage1 * page + 4 * column + 1728 * b - kLine * vr.v + 16;
+  const int d = PageBase + (HorByteOffset % 4) + kPage1 * page + 4 * column + 1728 * b - kLine * vr.v + 16;
   const int choice = page == 1 ? 1 : 0;
   auto write = [&](int k) {
     if (b == 0 && vr.v > 0) {
@@ -386,8 +380,7 @@ void RestoreBackgroundRect(int offset, int page_code, int width, int height) {
   }
   if (count <= 0) return;
   long s = n + (page1 ? kPage1 : kCopy);
-  const long wrap =
-      PageFlipCounter == kNoPageFlip ? 65535 : base + kCopyLine160 - long(kLine) * PageFlipCounter;
+  const long wrap = PageFlipCounter == kNoPageFlip ? 65535 : base + kCopyLine160 - long(kLine) * PageFlipCounter;
   if (PageFlipCounter != kNoPageFlip && s > wrap + kLine) s -= kRing;
   // The row (counted from 0) from which on the rectangle lies in the wrapped
   // part; -1 = none. The wrap line itself is read at its unwrapped place,
@@ -423,8 +416,7 @@ void RestoreBackgroundRect(int offset, int page_code, int width, int height) {
 }
 
 int MapCellScreenOffset(int column, int row) {
-  return PageBase + (HorByteOffset % 4) + 4 * column + 16 +
-         kLine * (16 * (row - 1) - (EdgeYAbsPos - 3));
+  return PageBase + (HorByteOffset % 4) + 4 * column + 16 + kLine * (16 * (row - 1) - (EdgeYAbsPos - 3));
 }
 
 void RefreshMapCell(int column, int row) {

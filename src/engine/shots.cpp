@@ -153,10 +153,8 @@ void SteerHoming(int i, int t, bool fast) {
       MoveShot(i, 0, 2);
       shot.slow_steps += 1;
     }
-    if (ty < gy())
-      shot.steer_y += 1;
-    else
-      shot.steer_y = -5;
+    if (ty < gy()) shot.steer_y += 1;
+    else shot.steer_y = -5;
   } else {
     if (ty < gy()) {
       MoveShot(i, 0, -4);
@@ -164,10 +162,8 @@ void SteerHoming(int i, int t, bool fast) {
       MoveShot(i, 0, -2);
       shot.slow_steps += 1;
     }
-    if (ty < gy())
-      shot.steer_y = 5;
-    else
-      shot.steer_y -= 1;
+    if (ty < gy()) shot.steer_y = 5;
+    else shot.steer_y -= 1;
   }
 }
 
@@ -184,10 +180,8 @@ void TakeWeapon(int w) {
       ShotRange += 4;
     }
   }
-  if (w == 1 && MaxShots < 2)
-    MaxShots = 2;
-  else if (MaxShots < 12)
-    MaxShots += 1;
+  if (w == 1 && MaxShots < 2) MaxShots = 2;
+  else if (MaxShots < 12) MaxShots += 1;
   CurrentWeapon = w;
   ShotRange += 4;
   WeaponShots[w] = MaxShots;
@@ -202,8 +196,8 @@ void UpdateShots() {
   if (JoyFire1 == 1 && FireCadence < 200) FireCadence += 2 / SpeedFactor;
 
   const bool use_gesture = MovementState == 5 && JoyX < StickRightEdge && CameraMode != 0;
-  if (JoyFire1 == 0 && HeroTurn == 255 && HeroShotCount <= MaxShots && ShotSpacing == 0 &&
-      FirePermit != 0 && (FireCadence >= 6 || FireNeedsCadence == 0) && !use_gesture) {
+  if (JoyFire1 == 0 && HeroTurn == 255 && HeroShotCount <= MaxShots && ShotSpacing == 0 && FirePermit != 0 &&
+      (FireCadence >= 6 || FireNeedsCadence == 0) && !use_gesture) {
     FireCadence = 0;
     if (HeroShown == 1) FireWeapon();
   }
@@ -224,12 +218,9 @@ void UpdateShots() {
         shot.impact_phase = 0;
       }
     } else if (shot.impact_phase == -1 && SpriteOffScreen(SpriteKeys[s]) == 1) {
-      if (shot.off_screen == 255)
-        shot.off_screen = 0;
-      else if (shot.off_screen == 0)
-        shot.off_screen = 1;
-      else
-        RequestSpriteRemoval(s);
+      if (shot.off_screen == 255) shot.off_screen = 0;
+      else if (shot.off_screen == 0) shot.off_screen = 1;
+      else RequestSpriteRemoval(s);
     }
   }
 }
@@ -244,8 +235,7 @@ int FireWeapon() {
 
   if (IsSamplePlaying(0) == 0 && IsSamplePlaying(45) == 0) {
     const int id = FireNeedsCadence == 1 ? 0 : 45;
-    PlaySample(static_cast<const std::uint8_t*>(SampleTable[id].data), SampleTable[id].length, 2, 0,
-               id, 20);
+    PlaySample(static_cast<const std::uint8_t*>(SampleTable[id].data), SampleTable[id].length, 2, 0, id, 20);
   }
 
   if (CurrentWeapon == kHoming) {
@@ -275,12 +265,9 @@ int SpawnHeroShot() {
     shot_x = EdgeXAbsPos + CameraLead / 2 + (right ? 21 : 0);
     shot_y = EdgeYAbsPos + (MovementState == 5 ? 32 : 22);
     sprite_x = EdgeXAbsPos + (right ? 75 : 58);
-    if (MovementState == 5)
-      sprite_y = EdgeYAbsPos + 96;
-    else if (NotJumping == 0 && MovementState == 3)
-      sprite_y = EdgeYAbsPos + 84;
-    else
-      sprite_y = EdgeYAbsPos + 91;
+    if (MovementState == 5) sprite_y = EdgeYAbsPos + 96;
+    else if (NotJumping == 0 && MovementState == 3) sprite_y = EdgeYAbsPos + 84;
+    else sprite_y = EdgeYAbsPos + 91;
   } else {
     right = AutoScrollDirection != 0 && AutoScrollDirection != -100;
     shot_x = EdgeXAbsPos + CameraLead / 2 + AddVehX + 23 - (right ? 0 : 11);
@@ -288,10 +275,8 @@ int SpawnHeroShot() {
     sprite_x = EdgeXAbsPos + AddVehX + (right ? 77 : 66);
     sprite_y = EdgeYAbsPos + AddVehY + 100;
     int aim = 0;
-    if (KeyFlags[kKeyJump] == 0)
-      aim = -7;
-    else if (KeyFlags[kKeyDown] == 0)
-      aim = 7;
+    if (KeyFlags[kKeyJump] == 0) aim = -7;
+    else if (KeyFlags[kKeyDown] == 0) aim = 7;
     shot_y += aim;
     sprite_y += aim;
   }
@@ -369,12 +354,9 @@ void MoveHeroShots(int page) {
         continue;
       }
       const int step = 2 * shot.dx * (fast ? 2 : 1);
-      if (shot.direction == 0)
-        MoveShot(i, step, -2);
-      else if (shot.direction == 2)
-        MoveShot(i, step, 2);
-      else
-        MoveShot(i, step, 0);
+      if (shot.direction == 0) MoveShot(i, step, -2);
+      else if (shot.direction == 2) MoveShot(i, step, 2);
+      else MoveShot(i, step, 0);
     } else {
       MoveShot(i, 2 * shot.dx * (fast ? 2 : 1), shot.age > ShotRange ? 4 : 0);
     }
@@ -414,10 +396,8 @@ int ShotVsBackground(int shot_index, int page) {
   }
 
   const unsigned saved = SwitchActiveCount;
-  if (answered)
-    SwitchActiveCount = 0;
-  else if (SideWallColours == 0)
-    SwitchActiveCount = static_cast<unsigned>(SwitchFullCount);
+  if (answered) SwitchActiveCount = 0;
+  else if (SideWallColours == 0) SwitchActiveCount = static_cast<unsigned>(SwitchFullCount);
   int result = 0;
   for (int colour : colours) {
     if (IsShotPassableColour(colour) == 0) {

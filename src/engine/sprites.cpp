@@ -152,8 +152,7 @@ std::uint8_t* ImageSlot(int slot) {
 
 bool SlotPairInRange(int slot) { return slot >= 0 && slot < kImageSlotsPerTable; }
 
-void AnimateEntries(int key, int ticks, int frames, int first_slot, int loop, int dx, int dy,
-                    bool symmetric) {
+void AnimateEntries(int key, int ticks, int frames, int first_slot, int loop, int dx, int dy, bool symmetric) {
   int t = ticks < 1 ? 1 : ticks;
   for (int i = 0; i < SpriteCount; ++i) {
     if (SpriteKeys[i] != key) continue;
@@ -209,8 +208,8 @@ void SpriteLimitStop() {
   FatalStop("%s", text.c_str());
 }
 
-int AppendSprite(std::uint8_t* image, std::uint8_t* image2, int key, int width, int height, int x,
-                 int y, int targetable, std::uint8_t size_class) {
+int AppendSprite(std::uint8_t* image, std::uint8_t* image2, int key, int width, int height, int x, int y,
+                 int targetable, std::uint8_t size_class) {
   if (SpriteCount < 0 || SpriteCount >= kSpriteEntries) SpriteLimitStop();
   int n = SpriteCount++;
   SpriteSizeClass[n] = size_class;
@@ -236,12 +235,11 @@ int AppendSprite(std::uint8_t* image, std::uint8_t* image2, int key, int width, 
   return n;
 }
 
-int CreateSprite(std::uint8_t* image, std::uint8_t* image2, int key, int width, int height, int x,
-                 int y, int targetable) {
+int CreateSprite(std::uint8_t* image, std::uint8_t* image2, int key, int width, int height, int x, int y,
+                 int targetable) {
   if (SpriteCount >= kCreateSpriteLimit) SpriteLimitStop();
   if (long(width) * long(height) > 1024) return 1;
-  AppendSprite(image, image2, key, width, height, x, y, targetable,
-               SpriteSizeClassFor(width, height));
+  AppendSprite(image, image2, key, width, height, x, y, targetable, SpriteSizeClassFor(width, height));
   return 0;
 }
 
@@ -283,8 +281,7 @@ int SpriteOffScreen(int key) {
 
 int SpriteIndexOffScreen(int entry) {
   if (!SpriteEntryValid(entry)) return 1;
-  Window w{SpriteViewLive == 0 ? FrozenViewX : EdgeXAbsPos,
-           SpriteViewLive == 0 ? FrozenViewY : EdgeYAbsPos};
+  Window w{SpriteViewLive == 0 ? FrozenViewX : EdgeXAbsPos, SpriteViewLive == 0 ? FrozenViewY : EdgeYAbsPos};
   if (w.cx < CameraLeftLimit + 59) w.cx = CameraLeftLimit + 61;
   return InsideWindow(entry, w, 20) ? 0 : 1;
 }
@@ -292,13 +289,12 @@ int SpriteIndexOffScreen(int entry) {
 int ExplodeAtSpriteIfVisible(int key) {
   int i = FindSprite(key);
   if (i < 0) return 1;
-  Window w{SpriteViewLive == 0 ? FrozenViewX : EdgeXAbsPos,
-           SpriteViewLive == 0 ? FrozenViewY : EdgeYAbsPos};
+  Window w{SpriteViewLive == 0 ? FrozenViewX : EdgeXAbsPos, SpriteViewLive == 0 ? FrozenViewY : EdgeYAbsPos};
   if (!InsideWindow(i, w, 17)) return 1;
   int k = kBombKeyBase + BombExplosionCounter;
   if (FindSprite(k) < 0) {
-    if (CreateSprite(CommonTable[kBigExplosionSlot], CommonTable[kBigExplosionSlot2], k, 32, 32,
-                     SpriteX[i] - 4, SpriteY[i] - 4, 0) == 0)
+    if (CreateSprite(CommonTable[kBigExplosionSlot], CommonTable[kBigExplosionSlot2], k, 32, 32, SpriteX[i] - 4,
+                     SpriteY[i] - 4, 0) == 0)
       SpriteExplosionTick[SpriteCount - 1] = 0;
   }
   BombExplosionCounter += 1;
@@ -314,8 +310,7 @@ int SpriteMissesHero(int key) {
   int hy = EdgeYAbsPos + AddVehY;
   int s = ((AutoScrollDirection == 0 || AutoScrollDirection == -100) && CameraMode == 0) ? 8 : 0;
   int d = MovementState == 5 ? 6 : 0;
-  bool touches =
-      x + width / 2 > hx + 62 - s && x < hx + 75 - s && y + height >= hy + 72 + d && y <= hy + 107;
+  bool touches = x + width / 2 > hx + 62 - s && x < hx + 75 - s && y + height >= hy + 72 + d && y <= hy + 107;
   return touches ? 0 : 1;
 }
 
@@ -329,8 +324,7 @@ void AnimateSprite(int key, int ticks, int frames, int first_slot, int loop, int
   AnimateEntries(key, ticks, frames, first_slot, loop, dx, dy, false);
 }
 
-void AnimateSpriteSymmetric(int key, int ticks, int frames, int first_slot, int loop, int dx,
-                            int dy) {
+void AnimateSpriteSymmetric(int key, int ticks, int frames, int first_slot, int loop, int dx, int dy) {
   AnimateEntries(key, ticks, frames, first_slot, loop, dx, dy, true);
 }
 
@@ -374,8 +368,7 @@ void MoveSpriteX(int entry, int pixels) {
 
 void SpawnExplosion(int x, int y, int key) {
   if (FindSprite(key) >= 0) return;
-  if (CreateSprite(CommonTable[kBigExplosionSlot], CommonTable[kBigExplosionSlot2], key, 32, 32, x,
-                   y, 0) == 0)
+  if (CreateSprite(CommonTable[kBigExplosionSlot], CommonTable[kBigExplosionSlot2], key, 32, 32, x, y, 0) == 0)
     SpriteExplosionTick[SpriteCount - 1] = 0;
 }
 
@@ -390,8 +383,7 @@ void EraseSpriteBothPages(int entry) {
   for (int p = 0; p < 2; ++p) {
     if (SpritePageFlags[entry][p] != 0) continue;
     SpritePageFlags[entry][p] = 1;
-    RestoreBackgroundRect(SpriteDrawnAt[entry][p], p == 0 ? 2 : 3, SpriteWidth[entry],
-                          SpriteHeight[entry]);
+    RestoreBackgroundRect(SpriteDrawnAt[entry][p], p == 0 ? 2 : 3, SpriteWidth[entry], SpriteHeight[entry]);
   }
 }
 
@@ -414,9 +406,7 @@ void ReapKilledSprites() {
   }
 }
 
-bool SpriteEntryValid(int entry) {
-  return entry >= 0 && entry < SpriteCount && entry < kSpriteEntries;
-}
+bool SpriteEntryValid(int entry) { return entry >= 0 && entry < SpriteCount && entry < kSpriteEntries; }
 
 int& SpriteField(int (&field)[kSpriteEntries], int entry) {
   if (SpriteEntryValid(entry)) return field[entry];

@@ -31,10 +31,10 @@ extern std::uint8_t* SpriteImage[kSpriteEntries];
 extern std::uint8_t* SpriteImage2[kSpriteEntries];  // drawn 16 pixels right; null = none
 extern std::uint8_t SpriteSizeClass[kSpriteEntries];
 extern int SpriteTick[kSpriteEntries];
-extern int SpriteRemoval[kSpriteEntries];  // -1 alive; 0 requested; counts draw passes; 2 = done
+extern int SpriteRemoval[kSpriteEntries];             // -1 alive; 0 requested; counts draw passes; 2 = done
 extern int SpriteExplosionTick[kSpriteEntries];       // -1 or the 32x32 explosion's tick
 extern int SpriteSmallExplosionTick[kSpriteEntries];  // -1 or the 16x16 explosion's tick
-extern int SpriteLayer[kSpriteEntries];  // 1 back pass (acts as wall/floor), 0 front pass
+extern int SpriteLayer[kSpriteEntries];               // 1 back pass (acts as wall/floor), 0 front pass
 extern int SpriteTargetable[kSpriteEntries];
 extern int SpriteClipRow[kSpriteEntries][2];             // -1 = none
 extern int SpriteDrawnAt[kSpriteEntries][2];             // video offset of the last draw per page
@@ -55,18 +55,18 @@ std::uint8_t SpriteSizeClassFor(int width, int height);
 // ---- services ----
 // 0 = created, 1 = refused (width x height above 1024). With 100 entries in
 // use the program stops ("Too many Sprites.").
-int CreateSprite(std::uint8_t* image, std::uint8_t* image2, int key, int width, int height, int x,
-                 int y, int targetable);
+int CreateSprite(std::uint8_t* image, std::uint8_t* image2, int key, int width, int height, int x, int y,
+                 int targetable);
 // Appends an entry as CreateSprite fills it, without the 100 test and the
 // area test (placed extras, hero shots, explosions of destroyed sprites), but
 // never beyond the table: the 121st entry takes the same fatal stop.
 // Returns the new entry number.
-int AppendSprite(std::uint8_t* image, std::uint8_t* image2, int key, int width, int height, int x,
-                 int y, int targetable, std::uint8_t size_class);
+int AppendSprite(std::uint8_t* image, std::uint8_t* image2, int key, int width, int height, int x, int y,
+                 int targetable, std::uint8_t size_class);
 // The fatal stop of the table's limit.
 [[noreturn]] void SpriteLimitStop();
 
-int FindSprite(int key);       // first entry with the key, or -1
+int FindSprite(int key);  // first entry with the key, or -1
 // The first entry below the temporary keys whose box holds the shot point
 // (x in 2-pixel units, y in lines; the shot counts 4 wide and 4 high), or -1.
 int SpriteAtShotPoint(int x, int y);
@@ -78,8 +78,7 @@ int SpriteMissesHero(int key);          // 0 touches the hero, 1 does not or is 
 int IsNotHeroShot(int entry);
 int SpriteAliveOrAbsent(int key);
 void AnimateSprite(int key, int ticks, int frames, int first_slot, int loop, int dx, int dy);
-void AnimateSpriteSymmetric(int key, int ticks, int frames, int first_slot, int loop, int dx,
-                            int dy);
+void AnimateSpriteSymmetric(int key, int ticks, int frames, int first_slot, int loop, int dx, int dy);
 void AnimateExtra(int kind, int ticks, int frames, int first_image, int loop, int dx, int dy);
 void MoveSpriteX(int entry, int pixels);  // -1 (or any entry not in use) changes nothing
 void SpawnExplosion(int x, int y, int key);

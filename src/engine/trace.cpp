@@ -47,10 +47,8 @@ void SetTraceDevice(const char* name) {
 
 void TraceWrite(const char* text) {
   if (text == nullptr) return;
-  if (std::strcmp(TraceDevice, "LPT2") == 0)
-    WriteToDevice("LPT2", text);
-  else
-    WriteToStream(text);
+  if (std::strcmp(TraceDevice, "LPT2") == 0) WriteToDevice("LPT2", text);
+  else WriteToStream(text);
 }
 
 void TraceStatus() {
@@ -66,26 +64,21 @@ void TraceStatus() {
   write("\n\rAktRecordStep : " + Number(AktRecordStep));
   if (TracedImage >= 0) {
     const int s = FindSprite(TracedImage);
-    if (s < 0)
-      write("\n\rTraced Image not defined.\n\r");
+    if (s < 0) write("\n\rTraced Image not defined.\n\r");
     else
-      write("\n\rTraced Image: [" + Number(TracedImage) + "], X: " + Number(SpriteX[s]) +
-            ", Y: " + Number(SpriteY[s]));
+      write("\n\rTraced Image: [" + Number(TracedImage) + "], X: " + Number(SpriteX[s]) + ", Y: " + Number(SpriteY[s]));
   }
   if (TracedExtra >= 0) {
     const int p = FindPlacedExtra(TracedExtra);
     const int s = p < 0 ? -1 : PlacedExtras[p].sprite;
-    if (!SpriteEntryValid(s))
-      write("\n\rTraced Extra not defined.\n\r");
+    if (!SpriteEntryValid(s)) write("\n\rTraced Extra not defined.\n\r");
     else
-      write("\n\rTraced Extra: [" + Number(TracedExtra) + "], X: " + Number(SpriteX[s]) +
-            ", Y: " + Number(SpriteY[s]));
+      write("\n\rTraced Extra: [" + Number(TracedExtra) + "], X: " + Number(SpriteX[s]) + ", Y: " + Number(SpriteY[s]));
   }
   char line[200];
-  std::snprintf(line, sizeof line,
-                "\n\rSetPosition( 95244, %d, %d, %d, %d, %d, %d, %d, %d, %d, %d );", HeroAbsX,
-                EdgeXAbsPos, EdgeYAbsPos, DisplayOffset, PageFlipCounter, HorFineStep,
-                HorByteOffset, PelPanning, PageBase, FineX);
+  std::snprintf(line, sizeof line, "\n\rSetPosition( 95244, %d, %d, %d, %d, %d, %d, %d, %d, %d, %d );", HeroAbsX,
+                EdgeXAbsPos, EdgeYAbsPos, DisplayOffset, PageFlipCounter, HorFineStep, HorByteOffset, PelPanning,
+                PageBase, FineX);
   write(line);
   write("\n\r\n\r\n\r");
 }

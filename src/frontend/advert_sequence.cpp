@@ -125,20 +125,16 @@ void AdvertNarrationWait(int slot) {
   const vpc::Nanos end = SampleDeadline(MusicTable[slot].length);
   PollSound();
   for (;;) {
-    if (FadeCount < kItemFade)
-      FadeInStepSync();
-    else
-      WaitRetraceStart();
+    if (FadeCount < kItemFade) FadeInStepSync();
+    else WaitRetraceStart();
     PollSound();
     ++counter;
     AdvertKeyCheck();
     if (AdvertTimer >= kIdlePasses) break;
     if (CardPresent() ? NarrationOver() || vpc::Now() >= end : counter >= kIdlePasses) break;
   }
-  if (!CardPresent() && counter >= kIdlePasses)
-    AdvertTimer = kEndedInItem;
-  else if (AdvertTimer < kIdlePasses)
-    AdvertTimer = 0;
+  if (!CardPresent() && counter >= kIdlePasses) AdvertTimer = kEndedInItem;
+  else if (AdvertTimer < kIdlePasses) AdvertTimer = 0;
   SequenceSoundFadeOut();
   for (int i = 0; i < 50; ++i) {
     WaitRetraceStart();
@@ -179,10 +175,8 @@ void TurnCdLoop() {
     }
   }
   AdvertKeyCheck();
-  if (!CardPresent() && FadeCount >= kIdlePasses)
-    AdvertTimer = kEndedInItem;
-  else if (AdvertTimer < kIdlePasses)
-    AdvertTimer = 0;
+  if (!CardPresent() && FadeCount >= kIdlePasses) AdvertTimer = kEndedInItem;
+  else if (AdvertTimer < kIdlePasses) AdvertTimer = 0;
   ReadPendingKeys();
 }
 
@@ -306,15 +300,10 @@ void OrderForm() {
 
 int AdvertItemY() {
   switch (AdvertSelection) {
-    case 0:
-      return 287;
-    case 2:
-      return 309;
-    case 3:
-      return 331;
-    default:
-      AdvertSelection = 4;
-      return 331;
+    case 0: return 287;
+    case 2: return 309;
+    case 3: return 331;
+    default: AdvertSelection = 4; return 331;
   }
 }
 

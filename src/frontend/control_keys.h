@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-constexpr int kControlCount = 8;     // jump, down, left, right, fire, select, special, eighth
+constexpr int kControlCount = 8;  // jump, down, left, right, fire, select, special, eighth
 constexpr int kControlNameBytes = 8;
 
 // Three parallel arrays: the names shown in the key set-up's list, the scan

@@ -37,8 +37,7 @@ void TicksWithFade(int until) {
 
 }  // namespace
 
-void HorrorShowPictures(const std::uint8_t* first, const std::uint8_t* second, const std::uint8_t* palette,
-                        int order) {
+void HorrorShowPictures(const std::uint8_t* first, const std::uint8_t* second, const std::uint8_t* palette, int order) {
   std::memcpy(CurrentPalette, palette, kPaletteBytes);
   const int first_bank = order == 0 ? 0 : 5;
   const int second_bank = order == 0 ? 5 : 0;

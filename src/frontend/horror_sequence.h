@@ -11,8 +11,7 @@ void HorrorSequence();
 
 // Shows the first picture on page 0 and the second on page 1 (order 0; any
 // other order the reverse), each with five ticks of fade-in.
-void HorrorShowPictures(const std::uint8_t* first, const std::uint8_t* second, const std::uint8_t* palette,
-                        int order);
+void HorrorShowPictures(const std::uint8_t* first, const std::uint8_t* second, const std::uint8_t* palette, int order);
 // Reads the next frame of `size` bytes into the buffer, draws it into the
 // page at `line` (0 or 512) after five ticks, and shows that page once
 // twelve ticks have passed. `index` names the frame in messages.

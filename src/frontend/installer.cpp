@@ -20,7 +20,9 @@ constexpr std::uint64_t kNeededMegabytes = 40;
 constexpr int kNameMaximum = 51;
 
 // Texts in code page 437: \x81 is u umlaut, \x84 a umlaut.
-constexpr const char* kBackToMenu = "Zur\x81" "ck zum Hauptmen\x81";
+constexpr const char* kBackToMenu =
+    "Zur\x81"
+    "ck zum Hauptmen\x81";
 constexpr const char* kAborted = "INSTALLATION ABGEBROCHEN !";
 constexpr const char* kBadName = "Ung\x81ltiger Verzeichnisname.";
 constexpr const char* kCopyFailed = "Kopieren fehlgeschlagen.";
@@ -85,10 +87,8 @@ struct Installation {
     if (!SetDrive(target)) return false;
     for (const char* dir : {"L1_DTA", "L3_DTA", "menu_dta", "intro"})
       if (!MakeDir(dir)) return false;
-    return CopyDirectory("L1_DTA", 15, "***#################") &&
-           CopyDirectory("L3_DTA", 45, "*********###########") &&
-           CopyDirectory("intro", 70, "***************#####") &&
-           CopyDirectory("menu_dta", 100, "********************");
+    return CopyDirectory("L1_DTA", 15, "***#################") && CopyDirectory("L3_DTA", 45, "*********###########") &&
+           CopyDirectory("intro", 70, "***************#####") && CopyDirectory("menu_dta", 100, "********************");
   }
 };
 
@@ -112,8 +112,8 @@ void FindInstallDrives(int source_drive) {
   for (int drive = 3; drive <= 7; ++drive) {
     vpc::DosDiskFree info;
     if (!vpc::DosGetDiskFree(drive, &info)) break;
-    const std::uint64_t megabytes = std::uint64_t(info.available_clusters) * info.sectors_per_cluster *
-                                    info.bytes_per_sector / 1048576;
+    const std::uint64_t megabytes =
+        std::uint64_t(info.available_clusters) * info.sectors_per_cluster * info.bytes_per_sector / 1048576;
     if (megabytes >= kNeededMegabytes && drive != source_drive && InstallDriveCount < kMaxInstallDrives)
       InstallDrives[InstallDriveCount++] = {drive, megabytes};
   }
@@ -121,8 +121,7 @@ void FindInstallDrives(int source_drive) {
 
 int CopyFiles(int source_drive, int target_drive, const char* pattern) {
   char command[64];
-  std::snprintf(command, sizeof command, "copy %c:%s %c: >NUL", Letter(source_drive), pattern,
-                Letter(target_drive));
+  std::snprintf(command, sizeof command, "copy %c:%s %c: >NUL", Letter(source_drive), pattern, Letter(target_drive));
   return vpc::DosSystem(command);
 }
 

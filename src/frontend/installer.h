@@ -8,7 +8,7 @@
 #include <cstdint>
 
 struct InstallDrive {
-  int drive;                      // DOS number: 3 = C:
+  int drive;  // DOS number: 3 = C:
   std::uint64_t free_megabytes;
 };
 constexpr int kMaxInstallDrives = 5;

@@ -95,7 +95,9 @@ JoyRect JoyDirectionRect(int direction) {
   return direction >= 1 && direction <= 8 ? kDirectionRects[direction - 1] : JoyRect{0, 0, -1, -1};
 }
 
-JoyRect JoyButtonRect(int button) { return button == 1 || button == 2 ? kButtonRects[button - 1] : JoyRect{0, 0, -1, -1}; }
+JoyRect JoyButtonRect(int button) {
+  return button == 1 || button == 2 ? kButtonRects[button - 1] : JoyRect{0, 0, -1, -1};
+}
 
 int JoyDirectionFor(int x, int y, int lit) {
   const bool left = x > StickLeftEdge;
@@ -104,8 +106,8 @@ int JoyDirectionFor(int x, int y, int lit) {
   const bool up = y > StickUpEdge;
   const bool down = y < StickDownEdge;
   const bool middle_y = y > StickDownEdge && y < StickUpEdge;
-  const bool holds[9] = {middle_x && middle_y, middle_x && up, right && up,    right && middle_y, right && down,
-                         middle_x && down,     left && down,  left && middle_y, left && up};
+  const bool holds[9] = {middle_x && middle_y, middle_x && up, right && up,      right && middle_y, right && down,
+                         middle_x && down,     left && down,   left && middle_y, left && up};
   for (int d = 1; d <= 8; ++d)
     if (d != lit && holds[d]) return d;
   if (holds[0]) return 0;

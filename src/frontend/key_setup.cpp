@@ -25,11 +25,11 @@ constexpr int kShiftBits = 0x0F;
 struct Rect {
   int x1, y1, x2, y2;
 };
-constexpr Rect kRows[11] = {{2, 10, 205, 47},    {2, 47, 205, 92},     {2, 103, 187, 145}, {2, 149, 217, 190},
-                            {2, 196, 211, 235},  {2, 244, 276, 286},   {2, 291, 311, 328}, {2, 339, 286, 377},
+constexpr Rect kRows[11] = {{2, 10, 205, 47},     {2, 47, 205, 92},     {2, 103, 187, 145},  {2, 149, 217, 190},
+                            {2, 196, 211, 235},   {2, 244, 276, 286},   {2, 291, 311, 328},  {2, 339, 286, 377},
                             {527, 361, 637, 394}, {538, 399, 632, 431}, {552, 435, 606, 465}};
 constexpr int kNameY[8] = {10, 57, 104, 151, 198, 245, 292, 339};
-constexpr int kListMarker[8][2] = {{202, 10}, {206, 56}, {188, 104}, {218, 152},
+constexpr int kListMarker[8][2] = {{202, 10},  {206, 56},  {188, 104}, {218, 152},
                                    {215, 198}, {280, 245}, {312, 292}, {289, 339}};
 
 void Restore(int x, int y, int width, int height) {
@@ -136,7 +136,7 @@ void RedrawKeySetup() {
 void DefineKey(int control) {
   const int c = control - 1;
   KeyRowHighlight(control, control == 1 ? 2 : control - 1);
-  for (int t = 0;; ) {
+  for (int t = 0;;) {
     if (t == 0) KeyMarker(control, ControlKeys.keyIds[c], true);
     if (t == 25) KeyMarker(control, ControlKeys.keyIds[c], false);
     if (++t > 51) t = 0;

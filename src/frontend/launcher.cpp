@@ -32,7 +32,10 @@ const char* const kMainMenu[] = {
 };
 enum { kStart, kManual, kInstall, kReadScore, kSoundCard, kQuit };
 
-constexpr const char* kBackToMenu = "Dr\x81" "cke ENTER, um ins Hauptmen\x81 zur\x81" "ckzukehren";
+constexpr const char* kBackToMenu =
+    "Dr\x81"
+    "cke ENTER, um ins Hauptmen\x81 zur\x81"
+    "ckzukehren";
 constexpr int kNameBytes = 40;
 
 void ClearWork(int top) { ClearTextRect(kWhite, kBlue, 2, top, 78, 22); }
@@ -76,7 +79,10 @@ constexpr NoteLine kNotesPage1[] = {
 
 constexpr NoteLine kNotesPage2[] = {
     {4, -1, "Wettbewerbsrichtlinien"},
-    {6, -1, "ORVANE \x81" "bernimmt keine Verantwortung f\x81r Einsendungen, die besch\x84" "digt"},
+    {6, -1,
+     "ORVANE \x81"
+     "bernimmt keine Verantwortung f\x81r Einsendungen, die besch\x84"
+     "digt"},
     {7, -1, "ankommen. Die Einsendungen m\x81ssen bis zum 15.07.1996 bei"},
     {8, -1, "Lumo Press eingegangen sein."},
     {10, -1, "Die Gewinner werden von ORVANE bekanntgegeben."},
@@ -118,7 +124,9 @@ void PrintClosingLines() {
 void ReadScoreDialogue() {
   PrintCentered(12, "Bitte lege diejenige Diskette in Laufwerk A: ein, von");
   PrintCentered(13, "welcher die erreichte Punktzahl gelesen werden soll");
-  PrintCentered(14, "und dr\x81" "cke ENTER");
+  PrintCentered(14,
+                "und dr\x81"
+                "cke ENTER");
   OneEntryMenu("Score lesen", 26, 17);
   ClearWork(8);
   std::int32_t selector = -1;

@@ -21,12 +21,13 @@ void DrawViewerFrame() {
   vpc::DosPrint(std::string(80, '\xCD').c_str());
   // Text in code page 437: \x81 is u umlaut.
   PrintCentered(23, "Zeilenweise scrollen: Pfeil hoch/runter, Bildschirmweise: PageUp/Down");
-  PrintCentered(24, "Zur\x81" "ck mit ESCAPE");
+  PrintCentered(24,
+                "Zur\x81"
+                "ck mit ESCAPE");
 }
 
 void WaitForEsc() {
-  while (vpc::DosGetch() != kEsc) {
-  }
+  while (vpc::DosGetch() != kEsc) {}
 }
 
 }  // namespace

@@ -228,10 +228,8 @@ void NarratedTextPage() {
   const vpc::Nanos end = SampleDeadline(MusicTable[0].length);
   const auto music_on = [&] { return CardPresent() && !NarrationOver() && vpc::Now() < end; };
   const auto fade_or_wait = [] {
-    if (FadeCount < kTypingFade)
-      FadeInStepSync();
-    else
-      WaitRetraceStart();
+    if (FadeCount < kTypingFade) FadeInStepSync();
+    else WaitRetraceStart();
   };
   PollSound();
   while (!TextTyped(text) && (!CardPresent() || music_on()) && !vpc::DosKbhit()) {

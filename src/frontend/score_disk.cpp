@@ -177,8 +177,8 @@ int ReadScoreFromDisk(std::int32_t* selector, int cylinder, int sector) {
 
 bool ScorePlacesFree() {
   Geometry g;
-  if (!ProbeGeometry(&g)) return true;     // no disk: the writes will tell
-  if (!HasFatBootBlock()) return true;     // no file system to keep
+  if (!ProbeGeometry(&g)) return true;  // no disk: the writes will tell
+  if (!HasFatBootBlock()) return true;  // no file system to keep
   BootFields b;
   if (!ReadBootFields(&b)) return false;
   const long root_sectors = (long(b.root_entries) * 32 + kSectorBytes - 1) / kSectorBytes;

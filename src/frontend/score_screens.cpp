@@ -83,7 +83,8 @@ void DrawModeXText(const char* text, int line) {
     bool wide = false;
     const int entry = PlayfieldGlyph(text[i], &wide);
     if (entry < 0) continue;
-    if (CommonTable[entry]) DrawPlanarSprite(BlockSpan(CommonTable[entry]), line * kLineBytes + start + 2 * i + extra, 0);
+    if (CommonTable[entry])
+      DrawPlanarSprite(BlockSpan(CommonTable[entry]), line * kLineBytes + start + 2 * i + extra, 0);
     if (wide) ++extra;
   }
 }

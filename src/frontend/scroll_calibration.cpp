@@ -31,11 +31,15 @@ constexpr TextLine kExplanation[] = {
     {11, "Technische Gr\x81nde verlangen eine individuelle Anpassung des"},
     {12, "Scrollings an Ihr System."},
     {13, "Im folgenden werden Sie ein Bild sehen, welches sich in horizontaler"},
-    {14, "Richtung bewegt. Dr\x81" "cken Sie solgange die LEERTASTE (Space), bis kein"},
+    {14,
+     "Richtung bewegt. Dr\x81"
+     "cken Sie solgange die LEERTASTE (Space), bis kein"},
     {15, "Zucken mehr erkennbar ist. Danach best\x84tigen Sie mit ENTER."},
     {16, "Insgesamt gibt es 16 verschiedene Einstellm\x94glichkeiten, danach beginnt"},
     {17, "alles wieder von vorne."},
-    {19, "Dr\x81" "cken Sie ENTER f\x81r den Scroll-Test"},
+    {19,
+     "Dr\x81"
+     "cken Sie ENTER f\x81r den Scroll-Test"},
 };
 
 void ShowExplanation() {

@@ -96,7 +96,8 @@ std::uint8_t* ArenaPlace(std::uint8_t* arena, long offset, long bytes) {
 
 long LoadWholeAt(const char* name, std::uint8_t* dest, long room) {
   const long length = DirectoryFileSize(name);
-  if (length > room) FatalStop("\n\r%s holds %ld bytes, more than the %ld bytes of room for it\n\r", name, length, room);
+  if (length > room)
+    FatalStop("\n\r%s holds %ld bytes, more than the %ld bytes of room for it\n\r", name, length, room);
   LoadFile(name, dest, length);
   return length;
 }
@@ -134,16 +135,11 @@ int TypedGlyph(char c) {
   if (c >= '0' && c <= '9') return 51 + (c - '0');
   switch (c) {
     case '.':
-    case '-':
-      return kDotGlyph;
-    case ',':
-      return 62;
-    case '!':
-      return 63;
-    case '?':
-      return 64;
-    default:
-      return -1;
+    case '-': return kDotGlyph;
+    case ',': return 62;
+    case '!': return 63;
+    case '?': return 64;
+    default: return -1;
   }
 }
 
@@ -230,8 +226,7 @@ long VesaDeltaFrameLength(const std::uint8_t* frame, long size) {
 
 void DrawVesaDeltaFrame(int first_bank, std::uint8_t** frame, long size, const char* file, int index) {
   const std::uint8_t* p = *frame;
-  if (VesaDeltaFrameLength(p, size) < 0)
-    FatalStop("\n\r%s: animation frame %d is damaged\n\r", file, index);
+  if (VesaDeltaFrameLength(p, size) < 0) FatalStop("\n\r%s: animation frame %d is damaged\n\r", file, index);
   for (int k = 0; k < 5; ++k) {
     const long length = Get24(p);
     p += 3;

@@ -127,7 +127,12 @@ void ShowPortValue(int port) {
 
 void ShowIrqValue(int line) {
   Restore(kValueX, 350, 80, 30);
-  const char* text = line == 2 ? "2" : line == 3 ? "3" : line == 5 ? "5" : line == 7 ? "7" : line == 16 ? "10" : nullptr;
+  const char* text = line == 2    ? "2"
+                     : line == 3  ? "3"
+                     : line == 5  ? "5"
+                     : line == 7  ? "7"
+                     : line == 16 ? "10"
+                                  : nullptr;
   if (text) DrawVesaText(text, kValueX, 350);
 }
 
@@ -226,8 +231,7 @@ void SoundSetupScreen() {
     }
   }
 
-  while (PlaySampleOnce(kSayBye) == -1 && SoundCard != 3) {
-  }
+  while (PlaySampleOnce(kSayBye) == -1 && SoundCard != 3) {}
   WaitSampleEnd(kSayBye);
   if (unchanged == 0) {
     ApplySoundSettings(card, port, irq, dma);

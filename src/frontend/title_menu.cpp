@@ -55,9 +55,7 @@ void OpenItem(int item) {
   DropKeys();
   SlideOut();
   switch (item) {
-    case 2:
-      ControlSetupScreen();
-      break;
+    case 2: ControlSetupScreen(); break;
     case 3:
       Say(kSayCredits);
       CreditsScreens();
@@ -66,12 +64,8 @@ void OpenItem(int item) {
       Say(kSaySound);
       SoundSetupScreen();
       break;
-    case 5:
-      IntroSequence();
-      break;
-    case 6:
-      QuitScreen();
-      break;
+    case 5: IntroSequence(); break;
+    case 6: QuitScreen(); break;
   }
   if (item >= 3) HighlightMenuItem(1, 1);
   HighlightMenuItem(2, item);

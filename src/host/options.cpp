@@ -16,15 +16,14 @@ std::string InBase(std::int64_t v, int base) {
   return std::string(text, end);
 }
 
-std::int64_t ParseInt(const std::string& option, const std::string& text, std::int64_t lo,
-                      std::int64_t hi, int base = 10) {
+std::int64_t ParseInt(const std::string& option, const std::string& text, std::int64_t lo, std::int64_t hi,
+                      int base = 10) {
   std::int64_t v = 0;
   const char* b = text.data();
   const char* e = b + text.size();
   if (base == 16 && text.size() > 2 && (text.rfind("0x", 0) == 0 || text.rfind("0X", 0) == 0)) b += 2;
   auto [p, ec] = std::from_chars(b, e, v, base);
-  if (ec != std::errc() || p != e || b == e)
-    throw UsageError(option + ": '" + text + "' is not a number");
+  if (ec != std::errc() || p != e || b == e) throw UsageError(option + ": '" + text + "' is not a number");
   if (v < lo || v > hi)
     throw UsageError(option + ": " + text + " is out of range (" + InBase(lo, base) + ".." + InBase(hi, base) + ")");
   return v;
@@ -138,8 +137,7 @@ Options ParseOptions(int argc, const char* const* argv, const std::string& progr
       o.machine.sb_port = vpc::u16(p);
     } else if (a == "--sb-irq") {
       std::int64_t q = ParseInt(a, need(i, a), 2, 10);
-      if (q != 2 && q != 3 && q != 5 && q != 7 && q != 10)
-        throw UsageError("--sb-irq: must be 2, 3, 5, 7 or 10");
+      if (q != 2 && q != 3 && q != 5 && q != 7 && q != 10) throw UsageError("--sb-irq: must be 2, 3, 5, 7 or 10");
       o.machine.sb_irq = int(q);
     } else if (a == "--sb-dma") {
       std::int64_t d = ParseInt(a, need(i, a), 0, 3);
@@ -165,8 +163,7 @@ Options ParseOptions(int argc, const char* const* argv, const std::string& progr
         rest = rest.substr(0, colon);
       }
       std::error_code ec;
-      if (rest.empty() || !fs::is_directory(rest, ec))
-        throw UsageError("--drive: '" + rest + "' is not a folder");
+      if (rest.empty() || !fs::is_directory(rest, ec)) throw UsageError("--drive: '" + rest + "' is not a folder");
       drive.folder = fs::absolute(rest).string();
       o.machine.extra_drives[letter] = drive;
     } else if (a == "--text-font") {
@@ -190,8 +187,9 @@ Options ParseOptions(int argc, const char* const* argv, const std::string& progr
     throw UsageError("data root '" + o.machine.data_root + "' is not a folder" +
                      (o.data_given ? "" : " (build the project to generate the data set, or give --data DIR)"));
   if (!IsDataRoot(o.machine.data_root))
-    throw UsageError("data root '" + o.machine.data_root +
-                     "' holds no l1_DTA folder: give the folder that holds the game's l1_DTA, l3_dta, menu_dta, ... folders");
+    throw UsageError(
+        "data root '" + o.machine.data_root +
+        "' holds no l1_DTA folder: give the folder that holds the game's l1_DTA, l3_dta, menu_dta, ... folders");
   o.machine.data_root = fs::absolute(o.machine.data_root).string();
   return o;
 }

@@ -15,14 +15,14 @@ struct Options {
   bool data_given = false;
   bool headless = false;
   bool nearest_scaling = false;  // the window repeats pixels instead of scaling smoothly
-  std::int64_t retraces = -1;  // stop after this many retraces; -1 = never
+  std::int64_t retraces = -1;    // stop after this many retraces; -1 = never
   std::vector<std::pair<std::uint64_t, std::string>> snapshots;  // retrace, PNG file
-  std::string script;  // input script to replay
-  std::string record;  // file to record the player's input into
-  std::string wav;     // file to write the sound output into
-  int start_level = -1;     // developer: replaces the start level
-  int start_position = -1;  // developer: replaces the start position
-  int formation = -1;       // developer: fixed formation pick instead of drawn ones
+  std::string script;                                            // input script to replay
+  std::string record;                                            // file to record the player's input into
+  std::string wav;                                               // file to write the sound output into
+  int start_level = -1;                                          // developer: replaces the start level
+  int start_position = -1;                                       // developer: replaces the start position
+  int formation = -1;  // developer: fixed formation pick instead of drawn ones
   bool help = false;
 };
 

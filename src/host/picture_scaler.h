@@ -32,8 +32,8 @@ class PictureScaler {
   // in `changed` (one entry per picture row) are drawn, unless `all` is set,
   // the sizes or the manner changed since the last call, or `changed` does
   // not cover the picture. Returns the rows drawn.
-  Band Draw(const vpc::Frame& picture, const std::vector<std::uint8_t>& changed, bool all, bool nearest,
-            int area_w, int area_h, std::uint8_t* out, int pitch);
+  Band Draw(const vpc::Frame& picture, const std::vector<std::uint8_t>& changed, bool all, bool nearest, int area_w,
+            int area_h, std::uint8_t* out, int pitch);
 
  private:
   // Where an output pixel takes its colour: picture pixel a, blended with

@@ -155,8 +155,7 @@ struct ScriptPlayer::Impl {
     std::uint64_t previous = 0;  // the file's own retrace of the line above
     while (ReadLine(in, src.path, &line, &too_long)) {
       ++number;
-      if (too_long)
-        Fail(src.path, number, "the line is longer than " + std::to_string(kMaxLineLength) + " characters");
+      if (too_long) Fail(src.path, number, "the line is longer than " + std::to_string(kMaxLineLength) + " characters");
       if (!line.empty() && line.back() == '\r') line.pop_back();
       if (line.find('\0') != std::string::npos) Fail(src.path, number, "the script is not text");
       Parse(src, line, number, &previous, chain);
@@ -201,8 +200,7 @@ struct ScriptPlayer::Impl {
     std::uint64_t place = own, from = 0, to = 0;
     if (what == "include" && w.size() == 4 && ParseRange(w[3], &from, &to)) place = own + from;
     if (place < own) Fail(src.path, number, "retrace " + w[0] + " is out of range");
-    if (place < *previous)
-      Fail(src.path, number, "retrace " + w[0] + " comes before the retrace of the line above");
+    if (place < *previous) Fail(src.path, number, "retrace " + w[0] + " comes before the retrace of the line above");
     *previous = place;
     if (own < src.from || own > src.to) return;
     if (own + src.offset < own) Fail(src.path, number, "retrace " + w[0] + " is out of range");
@@ -257,9 +255,7 @@ struct ScriptPlayer::Impl {
 
   void Apply(const Event& e) {
     switch (e.kind) {
-      case Kind::kKey:
-        vpc::KeyEvent(e.key, e.down);
-        break;
+      case Kind::kKey: vpc::KeyEvent(e.key, e.down); break;
       case Kind::kStick:
         vpc::StickAttached(true);
         vpc::SetStick(e.x, e.y);
@@ -268,16 +264,13 @@ struct ScriptPlayer::Impl {
         vpc::StickAttached(true);
         vpc::SetButton(e.button, e.down);
         break;
-      case Kind::kFloppy:
-        vpc::FloppyChange(e.file, e.readonly);
-        break;
+      case Kind::kFloppy: vpc::FloppyChange(e.file, e.readonly); break;
       case Kind::kSnapshot:
         if (!WritePng(e.file, CaptureScreen()))
-          throw vpc::MachineError(e.source + ":" + std::to_string(e.line) + ": cannot write the snapshot '" + e.file + "'");
+          throw vpc::MachineError(e.source + ":" + std::to_string(e.line) + ": cannot write the snapshot '" + e.file +
+                                  "'");
         break;
-      case Kind::kQuit:
-        quit = true;
-        break;
+      case Kind::kQuit: quit = true; break;
     }
   }
 };

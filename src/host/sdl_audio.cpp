@@ -57,10 +57,10 @@ void QuietSoundLibrary() {
 struct AudioOut::Impl {
   SDL_AudioDeviceID device = 0;
   SDL_AudioSpec have{};
-  std::vector<std::int16_t> converted;            // main thread only
-  std::unique_ptr<Resampler> resampler;           // main thread only
-  std::unique_ptr<LevelGuard> guard;              // main thread only
-  std::unique_ptr<RateFollower> follower;         // main thread only
+  std::vector<std::int16_t> converted;     // main thread only
+  std::unique_ptr<Resampler> resampler;    // main thread only
+  std::unique_ptr<LevelGuard> guard;       // main thread only
+  std::unique_ptr<RateFollower> follower;  // main thread only
   std::size_t frame_bytes = 4;
   std::size_t max_fill = 0;
   std::unique_ptr<DeviceGate> gate;    // device thread only
@@ -170,13 +170,12 @@ AudioOut::~AudioOut() {
   if (const char* want = std::getenv("VELDO_AUDIO_STATS"); want != nullptr && *want != '\0') {
     AudioStats s = impl_->stats;
     s.dropped_ms = double(impl_->dropped.load() / impl_->frame_bytes) * 1000.0 / impl_->have.freq;
-    const double late_ms =
-        impl_->late_ms + double(impl_->skipped / impl_->frame_bytes) * 1000.0 / impl_->have.freq;
+    const double late_ms = impl_->late_ms + double(impl_->skipped / impl_->frame_bytes) * 1000.0 / impl_->have.freq;
     s.ratio = impl_->follower->Ratio();
-    std::cerr << "veldoranth: sound: ring level " << s.fill_min_ms << " / " << s.MeanFillMs() << " / "
-              << s.fill_max_ms << " ms (least / mean / most) over " << s.callbacks << " device periods of "
-              << impl_->have.samples << " frames, " << s.underruns << " underruns, " << s.gap_ms
-              << " ms of gaps, " << s.dropped_ms << " ms dropped, " << late_ms << " ms skipped as late, rate " << s.ratio << "; the device took "
+    std::cerr << "veldoranth: sound: ring level " << s.fill_min_ms << " / " << s.MeanFillMs() << " / " << s.fill_max_ms
+              << " ms (least / mean / most) over " << s.callbacks << " device periods of " << impl_->have.samples
+              << " frames, " << s.underruns << " underruns, " << s.gap_ms << " ms of gaps, " << s.dropped_ms
+              << " ms dropped, " << late_ms << " ms skipped as late, rate " << s.ratio << "; the device took "
               << s.DeviceRate(impl_->have.samples, SDL_GetPerformanceFrequency()) << " frames a second (nominal "
               << impl_->have.freq << ")\n";
   }
@@ -198,8 +197,7 @@ void AudioOut::Push(const std::uint8_t* data, std::size_t count, int channels, i
     count = keep;
   }
   const double frames = double(count / frame) * a.have.freq / rate;
-  const double ratio =
-      a.follower->Update(frames, a.SeenFrames(), a.device_ratio.load(std::memory_order_relaxed));
+  const double ratio = a.follower->Update(frames, a.SeenFrames(), a.device_ratio.load(std::memory_order_relaxed));
   a.converted.clear();
   a.resampler->Process(data, count, channels, rate, ratio, &a.converted);
   if (a.converted.empty()) return;

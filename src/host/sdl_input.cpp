@@ -103,7 +103,7 @@ struct InputState {
   // sees it.
   SDL_Scancode held_alt = SDL_SCANCODE_UNKNOWN;
   std::uint64_t held_since = 0;
-  std::set<int> swallowed_alts;  // their release stays away too
+  std::set<int> swallowed_alts;                                   // their release stays away too
   std::vector<std::pair<std::uint64_t, std::uint16_t>> releases;  // due retrace, key
 };
 InputState g_input;
@@ -308,9 +308,7 @@ bool InputHandleEvent(const SDL_Event& e, InputRecorder* recorder, std::uint64_t
       FeedKey(code, down, recorder, retrace);
       return true;
     }
-    case SDL_JOYDEVICEADDED:
-      OpenPad(e.jdevice.which);
-      return true;
+    case SDL_JOYDEVICEADDED: OpenPad(e.jdevice.which); return true;
     case SDL_JOYDEVICEREMOVED:
       if (g_input.pad.open() && e.jdevice.which == g_input.pad.id) {
         ClosePad(recorder, retrace);
@@ -346,10 +344,8 @@ bool InputHandleEvent(const SDL_Event& e, InputRecorder* recorder, std::uint64_t
     case SDL_CONTROLLERDEVICEADDED:
     case SDL_CONTROLLERDEVICEREMOVED:
     case SDL_CONTROLLERDEVICEREMAPPED:
-    case SDL_JOYBALLMOTION:
-      return true;  // pads come and go through the joystick events
-    default:
-      return false;
+    case SDL_JOYBALLMOTION: return true;  // pads come and go through the joystick events
+    default: return false;
   }
 }
 

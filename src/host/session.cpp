@@ -41,7 +41,8 @@ class StopSignals {
   }
 
  private:
-  struct sigaction old_int_ {}, old_term_ {};
+  struct sigaction old_int_ {
+  }, old_term_{};
 };
 
 }  // namespace
@@ -66,8 +67,7 @@ Session::Session(const Options& options) : impl_(std::make_unique<Impl>(options)
 Session::~Session() {
   try {
     Finish();
-  } catch (...) {
-  }
+  } catch (...) {}
 }
 
 void Session::Finish() {

@@ -188,7 +188,7 @@ void LevelGuard::Frame(std::int16_t* frame) {
     steady_out_ = 0;
     std::copy(oldest, oldest + ch, steady_level_.begin());
   }
-  double away = 0;         // how far the coming level is from the followed one
+  double away = 0;  // how far the coming level is from the followed one
   for (std::size_t c = 0; c < ch; ++c) {
     const double out = oldest[c];
     sums_[c] += double(frame[c]) - out;

@@ -58,10 +58,10 @@ class Resampler {
 
   int out_channels_, out_rate_;
   int in_channels_ = 0, in_rate_ = 0;
-  int half_ = 0;               // input frames on each side
-  std::vector<float> table_;   // kPhases rows of 2 * half_ weights, each row adding up to one
-  std::vector<float> in_;      // held input frames, interleaved, less 128
-  std::uint64_t pos_ = 0;      // of the next output frame, in frames of in_ (32.32 fixed point)
+  int half_ = 0;              // input frames on each side
+  std::vector<float> table_;  // kPhases rows of 2 * half_ weights, each row adding up to one
+  std::vector<float> in_;     // held input frames, interleaved, less 128
+  std::uint64_t pos_ = 0;     // of the next output frame, in frames of in_ (32.32 fixed point)
 };
 
 class LevelGuard {
@@ -98,11 +98,11 @@ class LevelGuard {
   int steady_need_;     // frames
   int steady_out_ = 0;  // frames the sound at the output has stayed at one level
   double pole_, level_pole_;
-  std::vector<std::int16_t> delay_;  // lookahead_ frames, a ring
-  std::size_t at_ = 0;               // the oldest frame in delay_
-  std::vector<double> sums_;         // per channel, of the frames in delay_
-  std::vector<double> reference_;    // the level taken off, per channel
-  std::vector<double> level_;        // the slower level steps are measured from
+  std::vector<std::int16_t> delay_;   // lookahead_ frames, a ring
+  std::size_t at_ = 0;                // the oldest frame in delay_
+  std::vector<double> sums_;          // per channel, of the frames in delay_
+  std::vector<double> reference_;     // the level taken off, per channel
+  std::vector<double> level_;         // the slower level steps are measured from
   std::vector<double> steady_level_;  // the level the output has stayed near
   bool primed_ = false;
   State state_ = State::kOpen;
@@ -163,12 +163,12 @@ class DeviceClock {
   int rate_;
   std::uint64_t ticks_per_second_;
   bool begun_ = false;
-  std::uint64_t last_ = 0;    // the tick of the last period
-  int left_out_ = 0;          // periods left out since the start or the last stall
-  std::uint64_t origin_ = 0;  // the tick the stretch counted now begins at
-  double frames_ = 0;         // in that stretch before the last period
-  double pending_ = 0;        // ... and with it
-  double seconds_ = 0;        // that stretch's time up to the last period
+  std::uint64_t last_ = 0;                     // the tick of the last period
+  int left_out_ = 0;                           // periods left out since the start or the last stall
+  std::uint64_t origin_ = 0;                   // the tick the stretch counted now begins at
+  double frames_ = 0;                          // in that stretch before the last period
+  double pending_ = 0;                         // ... and with it
+  double seconds_ = 0;                         // that stretch's time up to the last period
   double done_frames_ = 0, done_seconds_ = 0;  // in the stretches before stalls
   double ratio_ = 1.0;
 };

@@ -33,8 +33,8 @@ std::string TextScreenText() {
 }
 
 bool ShowErrorBox(const std::string& utf8, void* window) {
-  return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Veldoranth", utf8.c_str(),
-                                  static_cast<SDL_Window*>(window)) == 0;
+  return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Veldoranth", utf8.c_str(), static_cast<SDL_Window*>(window)) ==
+         0;
 }
 
 }  // namespace host

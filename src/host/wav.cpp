@@ -56,8 +56,7 @@ WavWriter::WavWriter(const std::string& path) : path_(path) {
 WavWriter::~WavWriter() {
   try {
     Close();
-  } catch (const std::exception&) {
-  }
+  } catch (const std::exception&) {}
   g_resample_pos.erase(this);
 }
 
@@ -89,7 +88,8 @@ void WavWriter::Write(const std::uint8_t* data, std::size_t count, int channels,
     count = in_frames * std::size_t(channels);
   }
   std::uint64_t written = frames_ * std::uint64_t(channels_);
-  if (written + count > kMaxData) count = std::size_t((kMaxData - written) / std::uint64_t(channels_) * std::uint64_t(channels_));
+  if (written + count > kMaxData)
+    count = std::size_t((kMaxData - written) / std::uint64_t(channels_) * std::uint64_t(channels_));
   if (count == 0) return;
   if (std::fwrite(data, 1, count, file_) != count) throw std::runtime_error(path_ + ": cannot write the sound file");
   frames_ += count / std::size_t(channels_);

@@ -57,26 +57,26 @@ struct Presenter::Impl {
   int texture_width = 0, texture_height = 0;
   SDL_Texture* upscaled = nullptr;  // the picture at a whole multiple of its size
   int upscaled_width = 0, upscaled_height = 0;
-  bool nearest = false;             // scale straight to the area, pixels repeated
+  bool nearest = false;  // scale straight to the area, pixels repeated
   // Without a graphics renderer the picture is scaled on the CPU straight
   // into the window's surface, only the rows that changed.
   bool on_surface = false;
-  SDL_Surface* surface = nullptr;        // the window's surface last drawn into
+  SDL_Surface* surface = nullptr;  // the window's surface last drawn into
   int surface_w = 0, surface_h = 0;
   PictureScaler scaler;
-  vpc::Frame frame, shown;               // the scan-out now and the one in the window
-  std::vector<std::uint8_t> changed;     // per row of `shown`: differs from the picture before
-  std::uint64_t scanned_version = 0;     // the picture version `frame` was scanned at
+  vpc::Frame frame, shown;            // the scan-out now and the one in the window
+  std::vector<std::uint8_t> changed;  // per row of `shown`: differs from the picture before
+  std::uint64_t scanned_version = 0;  // the picture version `frame` was scanned at
   bool scanned = false;
-  bool redraw = true;                    // the window needs drawing even if the picture is the same
+  bool redraw = true;  // the window needs drawing even if the picture is the same
   std::uint64_t presents = 0;
   std::unique_ptr<AudioOut> audio;
   bool input_open = false;
   bool video_subsystem = false;
   bool controller_subsystem = false;
   bool audio_subsystem = false;
-  bool swallow_disk_up = false;    // the release of the disk key stays with the window
-  std::string disk;                // the image that goes into A: (none: "")
+  bool swallow_disk_up = false;  // the release of the disk key stays with the window
+  std::string disk;              // the image that goes into A: (none: "")
   bool disk_readonly = false;
 
   ~Impl() {
@@ -95,8 +95,7 @@ struct Presenter::Impl {
   // The window's title tells what is in drive A:.
   void ShowDisk() {
     std::string title = "Veldoranth";
-    if (vpc::FloppyPresent())
-      title += " - A: " + std::filesystem::path(disk).filename().string() + " (F12 ejects)";
+    if (vpc::FloppyPresent()) title += " - A: " + std::filesystem::path(disk).filename().string() + " (F12 ejects)";
     else if (!disk.empty())
       title += " - A: empty (F12 inserts " + std::filesystem::path(disk).filename().string() + ")";
     SDL_SetWindowTitle(window, title.c_str());
@@ -114,7 +113,9 @@ struct Presenter::Impl {
   void ToggleDisk() {
     if (vpc::FloppyPresent()) vpc::FloppyChange("", false);
     else if (!disk.empty()) InsertDisk(disk, disk_readonly);
-    else std::cerr << "veldoranth: no disk image for A: (start with --floppy FILE, or drop an image file onto the window)\n";
+    else
+      std::cerr
+          << "veldoranth: no disk image for A: (start with --floppy FILE, or drop an image file onto the window)\n";
     ShowDisk();
   }
 
@@ -153,8 +154,8 @@ struct Presenter::Impl {
     }
     if (!texture || texture_width != shown.width || texture_height != shown.height) {
       if (texture) SDL_DestroyTexture(texture);
-      texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, shown.width,
-                                  shown.height);
+      texture =
+          SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, shown.width, shown.height);
       if (!texture) throw std::runtime_error(std::string("cannot create the screen texture: ") + SDL_GetError());
       SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
       texture_width = shown.width;
@@ -259,15 +260,17 @@ Presenter::Presenter(const Options& options, InputRecorder* recorder) : impl_(st
   // the player chose that, the game would run unseen.
   const char* driver = SDL_GetCurrentVideoDriver();
   const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
-  const bool invisible = driver != nullptr && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+  const bool invisible =
+      driver != nullptr && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
   if (invisible && (chosen == nullptr || *chosen == '\0'))
-    throw std::runtime_error("no display: there is no screen to open a window on; use --headless to run without a window");
+    throw std::runtime_error(
+        "no display: there is no screen to open a window on; use --headless to run without a window");
   m.controller_subsystem = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
   QuietSoundLibrary();
   m.audio_subsystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-  m.window = SDL_CreateWindow("Veldoranth", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960, 720,
-                              SDL_WINDOW_RESIZABLE);
+  m.window =
+      SDL_CreateWindow("Veldoranth", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960, 720, SDL_WINDOW_RESIZABLE);
   if (!m.window)
     throw std::runtime_error(std::string("cannot open a window (") + SDL_GetError() + "); run with --headless");
   SDL_SetWindowMinimumSize(m.window, 320, 240);
@@ -288,7 +291,8 @@ Presenter::Presenter(const Options& options, InputRecorder* recorder) : impl_(st
     m.on_surface = s != nullptr && s->format->format == SDL_PIXELFORMAT_RGB888;
   }
   if (!m.renderer && !m.on_surface) m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE);
-  if (!m.renderer && !m.on_surface) throw std::runtime_error(std::string("cannot draw into the window: ") + SDL_GetError());
+  if (!m.renderer && !m.on_surface)
+    throw std::runtime_error(std::string("cannot draw into the window: ") + SDL_GetError());
   InputOpen();
   m.input_open = true;
   m.audio = std::make_unique<AudioOut>();

@@ -19,7 +19,6 @@ class InputRecorder;
 // The largest 4:3 area in the middle of a w x h window.
 SDL_Rect PictureArea(int w, int h);
 
-
 class Presenter {
  public:
   // Throws std::runtime_error when no window can be opened.

@@ -21,8 +21,7 @@ using clockdetail::g_hot;
 class SteadyWall : public WallClock {
  public:
   Nanos Elapsed() override {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
   }
   void Sleep(Nanos ns) override { std::this_thread::sleep_for(std::chrono::nanoseconds(ns)); }

@@ -61,12 +61,9 @@ void BiosDiskServices(Regs& r) {
       Finish(r, r.dl() == 0 ? kOk : kNotReady, al);
       return;
     }
-    case 0x02:
-      return Transfer(r, false);
-    case 0x03:
-      return Transfer(r, true);
-    default:
-      return Finish(r, kBadCommand, 0);
+    case 0x02: return Transfer(r, false);
+    case 0x03: return Transfer(r, true);
+    default: return Finish(r, kBadCommand, 0);
   }
 }
 

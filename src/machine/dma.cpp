@@ -64,9 +64,7 @@ class Dma : public PortDevice {
         ch[v & 3].mode = v;
         Changed(v & 3);
         return;
-      case 0x0C:
-        flip_flop = false;
-        return;
+      case 0x0C: flip_flop = false; return;
       case 0x0D:
         flip_flop = false;
         status = 0;
@@ -84,8 +82,7 @@ class Dma : public PortDevice {
           Changed(i);
         }
         return;
-      default:
-        break;
+      default: break;
     }
     for (int i = 0; i < 4; ++i)
       if (port == kPagePorts[i]) {

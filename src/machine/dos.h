@@ -50,10 +50,10 @@ struct DosFindData {
 bool DosFindFirst(const char* pattern, DosFindData* out);
 
 // ---- directories and drives (21h 0Eh/19h/36h/39h/3Bh/47h) ----
-bool DosChDir(const char* path);   // relative, "..", "\\", with or without drive
+bool DosChDir(const char* path);  // relative, "..", "\\", with or without drive
 bool DosMkDir(const char* path);
-int DosGetDrive();                 // 0 = A:
-void DosSetDrive(int drive);       // ignored for a drive that does not exist
+int DosGetDrive();            // 0 = A:
+void DosSetDrive(int drive);  // ignored for a drive that does not exist
 bool DosDriveExists(int drive);
 // Current directory of a drive without drive letter or leading backslash
 // ("" at the root, "L1_DTA" inside it), as 47h gives it.

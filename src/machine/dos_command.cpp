@@ -94,8 +94,7 @@ bool ParseCopy(const char* command, CopyCommand* out) {
   const std::string& dst = words[2];
   if (!DriveForm(src, false) || !DriveForm(dst, true)) return false;
   std::size_t cut = src.find_last_of("\\/:");
-  std::string_view pattern = cut == std::string::npos ? std::string_view(src)
-                                                      : std::string_view(src).substr(cut + 1);
+  std::string_view pattern = cut == std::string::npos ? std::string_view(src) : std::string_view(src).substr(cut + 1);
   if (!IsPattern83(pattern)) return false;
   out->source = src;
   out->target = dst;

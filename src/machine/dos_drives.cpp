@@ -39,8 +39,8 @@ int DriveIndex(char letter) {
 }
 
 Drive MakeDrive(char letter, const std::string& folder, std::uint64_t size_mb, bool read_only) {
-  std::string what = std::string("drive ") + char(std::toupper(static_cast<unsigned char>(letter))) +
-                     ": folder '" + folder + "'";
+  std::string what =
+      std::string("drive ") + char(std::toupper(static_cast<unsigned char>(letter))) + ": folder '" + folder + "'";
   if (folder.empty()) throw MachineError(std::string("drive ") + letter + ": has no folder");
   std::error_code ec;
   fs::file_status st = fs::status(folder, ec);
@@ -181,13 +181,11 @@ void DosReset() {
   int program = DriveIndex(cfg.program_drive);
   if (program < 1)
     throw MachineError(std::string("program drive '") + cfg.program_drive + ":' is not a hard disk letter");
-  if (!cfg.data_root.empty())
-    g_drives[std::size_t(program)] = MakeDrive(cfg.program_drive, cfg.data_root, 0, false);
+  if (!cfg.data_root.empty()) g_drives[std::size_t(program)] = MakeDrive(cfg.program_drive, cfg.data_root, 0, false);
   for (const auto& [letter, drive] : cfg.extra_drives) {
     int n = DriveIndex(letter);
     if (n < 1) throw MachineError(std::string("drive '") + letter + ":' cannot be mapped to a folder");
-    if (n == program)
-      throw MachineError(std::string("drive ") + letter + ": is the program's drive (the data root)");
+    if (n == program) throw MachineError(std::string("drive ") + letter + ": is the program's drive (the data root)");
     g_drives[std::size_t(n)] = MakeDrive(letter, drive.folder, drive.size_mb, drive.read_only);
   }
   g_current = program;

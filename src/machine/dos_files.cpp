@@ -203,9 +203,7 @@ std::string ToUpper(std::string_view s) {
 bool EqualNoCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
   return true;
 }
 
@@ -347,8 +345,7 @@ int DosCreate(const char* path) {
   } else {
     if (!IsValidNewName(t.leaf)) return Fail(kErrPathNotFound);
     // A new name: never follow a link that might have appeared meanwhile.
-    fd = ::open((t.dir / t.leaf).c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                0644);
+    fd = ::open((t.dir / t.leaf).c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   }
   if (fd < 0) return Fail(ErrnoToDos(errno));
   return Occupy(slot, Device::kNone, fd, kDosReadWrite);

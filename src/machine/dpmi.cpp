@@ -103,12 +103,12 @@ void DpmiFreeMemoryInfo(u8 info[48]) {
   u32 largest = 64u * 1024 * 1024;  // plenty of extended memory
   u32 pages = largest / 4096;
   std::memcpy(info, &largest, 4);
-  std::memcpy(info + 4, &pages, 4);      // max unlocked page allocation
-  std::memcpy(info + 8, &pages, 4);      // max locked page allocation
-  std::memcpy(info + 0x0C, &pages, 4);   // linear address space in pages
-  std::memcpy(info + 0x10, &pages, 4);   // total unlocked pages
-  std::memcpy(info + 0x14, &pages, 4);   // free pages
-  std::memcpy(info + 0x18, &pages, 4);   // total physical pages
+  std::memcpy(info + 4, &pages, 4);     // max unlocked page allocation
+  std::memcpy(info + 8, &pages, 4);     // max locked page allocation
+  std::memcpy(info + 0x0C, &pages, 4);  // linear address space in pages
+  std::memcpy(info + 0x10, &pages, 4);  // total unlocked pages
+  std::memcpy(info + 0x14, &pages, 4);  // free pages
+  std::memcpy(info + 0x18, &pages, 4);  // total physical pages
 }
 
 }  // namespace vpc

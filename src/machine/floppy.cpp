@@ -26,9 +26,7 @@ std::uint32_t TotalSectors() {
   return std::uint32_t(g.cylinders * g.heads * g.sectors);
 }
 
-bool Seek(std::uint32_t lba) {
-  return std::fseek(g_floppy.file, long(lba) * long(kSectorBytes), SEEK_SET) == 0;
-}
+bool Seek(std::uint32_t lba) { return std::fseek(g_floppy.file, long(lba) * long(kSectorBytes), SEEK_SET) == 0; }
 
 }  // namespace
 
@@ -64,8 +62,9 @@ void FloppyChange(const std::string& path, bool read_only) {
   else if (size == 368640) g = {40, 2, 9};
   if (g.cylinders == 0) {
     std::fclose(f);
-    throw MachineError("floppy image '" + path + "': " + (size < 0 ? std::string("cannot tell its size") :
-                       "size " + std::to_string(size) + " bytes is not a 1.44 MB, 720 KB or 360 KB disk"));
+    throw MachineError("floppy image '" + path + "': " +
+                       (size < 0 ? std::string("cannot tell its size")
+                                 : "size " + std::to_string(size) + " bytes is not a 1.44 MB, 720 KB or 360 KB disk"));
   }
   g_floppy.file = f;
   g_floppy.read_only = read_only;
@@ -76,22 +75,22 @@ void FloppyCreateBlank(const std::string& path) {
   // A DOS 1.44 MB disk: boot sector, two file allocation tables of 9
   // sectors, a root directory of 224 entries and 2847 free clusters.
   std::vector<u8> image(1474560, 0);
-  const u8 boot[62] = {0xEB, 0x3C, 0x90, 'V', 'E', 'L', 'D', 'O', 'R', 'A', 'N',  // jump, maker
-                       0x00, 0x02,   // bytes a sector
-                       0x01,         // sectors a cluster
-                       0x01, 0x00,   // reserved sectors
-                       0x02,         // FATs
-                       0xE0, 0x00,   // root entries
-                       0x40, 0x0B,   // sectors: 2880
-                       0xF0,         // media
-                       0x09, 0x00,   // sectors a FAT
-                       0x12, 0x00,   // sectors a track
-                       0x02, 0x00,   // heads
-                       0, 0, 0, 0,   // hidden sectors
-                       0, 0, 0, 0,   // sectors (32-bit)
-                       0x00, 0x00, 0x29, 0x19, 0x94, 0x03, 0x12,  // drive, -, signature, serial
-                       'N', 'O', ' ', 'N', 'A', 'M', 'E', ' ', ' ', ' ', ' ',
-                       'F', 'A', 'T', '1', '2', ' ', ' ', ' '};
+  const u8 boot[62] = {0xEB, 0x3C, 0x90, 'V',  'E',  'L',  'D',  'O', 'R', 'A', 'N',  // jump, maker
+                       0x00, 0x02,                                                    // bytes a sector
+                       0x01,                                                          // sectors a cluster
+                       0x01, 0x00,                                                    // reserved sectors
+                       0x02,                                                          // FATs
+                       0xE0, 0x00,                                                    // root entries
+                       0x40, 0x0B,                                                    // sectors: 2880
+                       0xF0,                                                          // media
+                       0x09, 0x00,                                                    // sectors a FAT
+                       0x12, 0x00,                                                    // sectors a track
+                       0x02, 0x00,                                                    // heads
+                       0,    0,    0,    0,                                           // hidden sectors
+                       0,    0,    0,    0,                                           // sectors (32-bit)
+                       0x00, 0x00, 0x29, 0x19, 0x94, 0x03, 0x12,                      // drive, -, signature, serial
+                       'N',  'O',  ' ',  'N',  'A',  'M',  'E',  ' ', ' ', ' ', ' ',
+                       'F',  'A',  'T',  '1',  '2',  ' ',  ' ',  ' '};
   std::memcpy(image.data(), boot, sizeof boot);
   image[510] = 0x55;
   image[511] = 0xAA;

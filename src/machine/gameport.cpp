@@ -49,8 +49,8 @@ GamePort* g_port = nullptr;
 Nanos GamePortAxisTime(double p) {
   if (!(p >= -1.0)) p = -1.0;  // also catches NaN
   if (p > 1.0) p = 1.0;
-  double us = p <= 0 ? kCentreMicros + p * (kCentreMicros - kMinMicros)
-                     : kCentreMicros + p * (kMaxMicros - kCentreMicros);
+  double us =
+      p <= 0 ? kCentreMicros + p * (kCentreMicros - kMinMicros) : kCentreMicros + p * (kMaxMicros - kCentreMicros);
   return Nanos(std::llround(us * double(kMicro)));
 }
 

@@ -120,9 +120,9 @@ bool Modifier(u8 code, bool extended, bool release) {
     case 0x38:
       if (extended) SetBits(kBdaKbdStatus, kRightAltHeld, down);
       else SetBits(kBdaShiftFlags2, kLeftAltHeld, down);
-      SetBits(kBdaShiftFlags, kAlt,
-              (PeekByte(kBiosSeg, kBdaKbdStatus) & kRightAltHeld) ||
-                  (PeekByte(kBiosSeg, kBdaShiftFlags2) & kLeftAltHeld));
+      SetBits(
+          kBdaShiftFlags, kAlt,
+          (PeekByte(kBiosSeg, kBdaKbdStatus) & kRightAltHeld) || (PeekByte(kBiosSeg, kBdaShiftFlags2) & kLeftAltHeld));
       return true;
     case 0x3A:
       if (!extended) lock(kCapsLock);
@@ -133,8 +133,7 @@ bool Modifier(u8 code, bool extended, bool release) {
     case 0x46:
       if (!extended) lock(kScrollLock);
       return !extended;
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -312,14 +311,11 @@ void BiosKeyboardServices(Regs& r) {
       }
       break;
     }
-    case 0x02:
-      r.set_al(Flags());
-      break;
+    case 0x02: r.set_al(Flags()); break;
     case 0x03:
       if (r.al() == 0x05) KeyboardSetTypematic(r.bh() & 3, r.bl() & 0x1F);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -65,7 +65,10 @@ class HostSink {
   virtual void OnRetrace(std::uint64_t n) { (void)n; }
   // Sound output: unsigned 8-bit samples, interleaved when stereo.
   virtual void OnAudio(const u8* data, std::size_t count, int channels, int rate) {
-    (void)data; (void)count; (void)channels; (void)rate;
+    (void)data;
+    (void)count;
+    (void)channels;
+    (void)rate;
   }
   // The program wrote to the console (text also lands on the text screen).
   virtual void OnConsole(const std::string& text) { (void)text; }

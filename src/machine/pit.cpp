@@ -13,11 +13,11 @@ class Pit : public PortDevice, public TimedDevice {
  public:
   struct Channel {
     std::uint32_t divisor = 65536;
-    u8 access = 3;       // 1 low, 2 high, 3 low then high
+    u8 access = 3;  // 1 low, 2 high, 3 low then high
     bool high_next = false;
     u16 pending_low = 0;
     u8 mode = 3;
-    Nanos start = 0;     // when the current divisor was loaded
+    Nanos start = 0;  // when the current divisor was loaded
     bool latched = false;
     u16 latch = 0;
     bool latch_high_next = false;

@@ -9,8 +9,8 @@ namespace vpc {
 
 // Frame period and the length of the retrace pulse.
 void SetRefresh(Nanos frame_period, Nanos retrace_length);
-constexpr Nanos kFrame70Hz = 14268155;  // 1 / 70.086 Hz
-constexpr Nanos kFrame60Hz = 16683350;  // 1 / 59.94 Hz
+constexpr Nanos kFrame70Hz = 14268155;       // 1 / 70.086 Hz
+constexpr Nanos kFrame60Hz = 16683350;       // 1 / 59.94 Hz
 constexpr Nanos kRetraceTwoLines70 = 63555;  // two scan lines at 31.469 kHz
 
 namespace retracedetail {

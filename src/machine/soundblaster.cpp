@@ -48,7 +48,7 @@ class SoundBlaster : public PortDevice, public TimedDevice, public DmaClient {
   Nanos byte_period = kMicro;
   Nanos last = 0;  // bytes are played up to here
   int channels = 1;
-  int rate = 0;    // frames a second, as the host is told
+  int rate = 0;  // frames a second, as the host is told
   bool is_signed = false;
   std::vector<u8> chunk;
   std::vector<u8> frames;
@@ -73,17 +73,13 @@ class SoundBlaster : public PortDevice, public TimedDevice, public DmaClient {
           read_queue.pop_front();
         }
         return last_read;
-      case 0x0C:
-        return Busy() ? 0xFF : 0x7F;
+      case 0x0C: return Busy() ? 0xFF : 0x7F;
       case 0x0E:
         if (irq_high) LowerIrq();
         return read_queue.empty() ? 0x7F : 0xFF;
-      case 0x04:
-        return HasMixer() ? mixer_index : 0xFF;
-      case 0x05:
-        return HasMixer() ? MixerRead(mixer_index) : 0xFF;
-      default:
-        return 0xFF;
+      case 0x04: return HasMixer() ? mixer_index : 0xFF;
+      case 0x05: return HasMixer() ? MixerRead(mixer_index) : 0xFF;
+      default: return 0xFF;
     }
   }
 
@@ -108,8 +104,7 @@ class SoundBlaster : public PortDevice, public TimedDevice, public DmaClient {
       case 0x05:
         if (HasMixer()) MixerWrite(mixer_index, v);
         return;
-      default:
-        return;
+      default: return;
     }
   }
 
@@ -134,15 +129,23 @@ class SoundBlaster : public PortDevice, public TimedDevice, public DmaClient {
   // ---- DSP commands ----
   static int ParamCount(u8 c, bool sb16) {
     switch (c) {
-      case 0x10: case 0x40: case 0xE0: case 0xE4:
-        return 1;
-      case 0x14: case 0x16: case 0x17: case 0x24: case 0x48: case 0x74: case 0x75:
-      case 0x76: case 0x77: case 0x80:
-        return 2;
-      case 0x41: case 0x42:
-        return sb16 ? 2 : 0;
-      default:
-        return (sb16 && c >= 0xB0 && c <= 0xCF) ? 3 : 0;
+      case 0x10:
+      case 0x40:
+      case 0xE0:
+      case 0xE4: return 1;
+      case 0x14:
+      case 0x16:
+      case 0x17:
+      case 0x24:
+      case 0x48:
+      case 0x74:
+      case 0x75:
+      case 0x76:
+      case 0x77:
+      case 0x80: return 2;
+      case 0x41:
+      case 0x42: return sb16 ? 2 : 0;
+      default: return (sb16 && c >= 0xB0 && c <= 0xCF) ? 3 : 0;
     }
   }
 
@@ -160,24 +163,16 @@ class SoundBlaster : public PortDevice, public TimedDevice, public DmaClient {
 
   void Execute() {
     u8 c = command;
-    auto len16 = [this](int i) { return std::uint32_t(params[std::size_t(i)] | (params[std::size_t(i) + 1] << 8)) + 1; };
+    auto len16 = [this](int i) {
+      return std::uint32_t(params[std::size_t(i)] | (params[std::size_t(i) + 1] << 8)) + 1;
+    };
     switch (c) {
-      case 0x40:
-        time_constant = params[0];
-        return;
-      case 0x14:
-        StartLegacy(len16(0), false);
-        return;
-      case 0x48:
-        block_size = len16(0);
-        return;
+      case 0x40: time_constant = params[0]; return;
+      case 0x14: StartLegacy(len16(0), false); return;
+      case 0x48: block_size = len16(0); return;
       case 0x1C:
-      case 0x90:
-        StartLegacy(block_size, true);
-        return;
-      case 0x91:
-        StartLegacy(block_size, false);
-        return;
+      case 0x90: StartLegacy(block_size, true); return;
+      case 0x91: StartLegacy(block_size, false); return;
       case 0x45:
       case 0xD4:
         if ((c == 0xD4 || IsSb16()) && active && paused) {
@@ -193,24 +188,15 @@ class SoundBlaster : public PortDevice, public TimedDevice, public DmaClient {
           Reschedule();
         }
         return;
-      case 0xDA:
-        auto_init = false;
-        return;
-      case 0xD1:
-        speaker = true;
-        return;
-      case 0xD3:
-        speaker = false;
-        return;
-      case 0xD8:
-        read_queue.push_back(speaker ? 0xFF : 0x00);
-        return;
+      case 0xDA: auto_init = false; return;
+      case 0xD1: speaker = true; return;
+      case 0xD3: speaker = false; return;
+      case 0xD8: read_queue.push_back(speaker ? 0xFF : 0x00); return;
       case 0xE1:
         read_queue.push_back(IsSb16() ? 4 : type == SoundCardType::kSbPro ? 3 : 2);
         read_queue.push_back(IsSb16() ? 5 : type == SoundCardType::kSbPro ? 2 : 1);
         return;
-      default:
-        break;
+      default: break;
     }
     if (IsSb16() && c >= 0xC0 && c <= 0xC7) {  // 8-bit output, mode byte first
       u8 mode = params[0];

@@ -44,10 +44,10 @@ void ControllerInfo(Regs& r) {
   WriteLinear(a + 1, 'E');
   WriteLinear(a + 2, 'S');
   WriteLinear(a + 3, 'A');
-  Put16(a + 4, 0x0102);        // version 1.2
-  Put16(a + 6, kRomOem);       // OEM string, far pointer
+  Put16(a + 4, 0x0102);   // version 1.2
+  Put16(a + 6, kRomOem);  // OEM string, far pointer
   Put16(a + 8, kRomSeg);
-  Put16(a + 14, kRomModes);    // mode list, far pointer
+  Put16(a + 14, kRomModes);  // mode list, far pointer
   Put16(a + 16, kRomSeg);
   Put16(a + 18, u16(kVramSize >> 16));  // memory in 64 KB blocks
   r.set_ax(kOk);
@@ -58,7 +58,7 @@ void ModeInfo(Regs& r) {
   u32 a;
   if ((r.cx() & 0x1FF) != kModeVesa || !BufferOk(r, &a)) return r.set_ax(kFailed);
   Fill(a, 0, kInfoSize);
-  Put16(a + 0, 0x001B);  // supported, extended information, colour, graphics
+  Put16(a + 0, 0x001B);      // supported, extended information, colour, graphics
   WriteLinear(a + 2, 0x07);  // window A: present, readable, writable
   WriteLinear(a + 3, 0x00);  // no window B
   Put16(a + 4, 64);          // granularity in KB
@@ -68,13 +68,13 @@ void ModeInfo(Regs& r) {
   Put16(a + 16, 640);        // bytes per scan line
   Put16(a + 18, 640);
   Put16(a + 20, 480);
-  WriteLinear(a + 22, 8);    // character cell
+  WriteLinear(a + 22, 8);  // character cell
   WriteLinear(a + 23, 16);
-  WriteLinear(a + 24, 1);    // planes
-  WriteLinear(a + 25, 8);    // bits per pixel
-  WriteLinear(a + 26, 1);    // banks
-  WriteLinear(a + 27, 4);    // packed pixel
-  WriteLinear(a + 28, 0);    // bank size
+  WriteLinear(a + 24, 1);                                // planes
+  WriteLinear(a + 25, 8);                                // bits per pixel
+  WriteLinear(a + 26, 1);                                // banks
+  WriteLinear(a + 27, 4);                                // packed pixel
+  WriteLinear(a + 28, 0);                                // bank size
   WriteLinear(a + 29, u8(kVramSize / (640 * 480) - 1));  // further image pages
   WriteLinear(a + 30, 1);
   r.set_ax(kOk);
@@ -137,10 +137,8 @@ void DisplayStart(Regs& r) {
   if (r.bl() == 0x00 || r.bl() == 0x80) {
     u32 start = u32(r.dx()) * s.vesa_bpl + r.cx();
     if (r.bl() == 0x80) {
-      while (inp(0x3DA) & 0x08) {
-      }
-      while (!(inp(0x3DA) & 0x08)) {
-      }
+      while (inp(0x3DA) & 0x08) {}
+      while (!(inp(0x3DA) & 0x08)) {}
       s.vesa_start = start;
       s.shown_vesa_start = start;  // taken within this retrace
     } else {

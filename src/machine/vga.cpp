@@ -265,8 +265,7 @@ void UpdateWritePath() {
 void LatchDisplay() {
   State& s = g_vga.s;
   const u16 start = u16((s.crtc[0x0C] << 8) | s.crtc[0x0D]);
-  if (start != s.shown_start || s.attr[0x13] != s.shown_pel || s.vesa_start != s.shown_vesa_start)
-    ++s.picture_version;
+  if (start != s.shown_start || s.attr[0x13] != s.shown_pel || s.vesa_start != s.shown_vesa_start) ++s.picture_version;
   s.shown_start = start;
   s.shown_pel = s.attr[0x13];
   s.shown_vesa_start = s.vesa_start;

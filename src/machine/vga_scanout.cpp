@@ -16,8 +16,8 @@ enum class Kind { kText, kGraphics256, kVesa };
 struct Layout {
   Kind kind = Kind::kText;
   int width = 0, height = 0;
-  int lines = 0;          // scan lines displayed
-  int line_step = 1;      // scan lines per output row
+  int lines = 0;                                   // scan lines displayed
+  int line_step = 1;                               // scan lines per output row
   int cols = 0, char_height = 16, char_width = 9;  // text
 };
 
@@ -35,9 +35,7 @@ int DisplayedLines(const State& s) {
   return std::clamp(vde + 1, 1, 1024);
 }
 
-int LineCompare(const State& s) {
-  return s.crtc[0x18] | ((s.crtc[7] & 0x10) << 4) | ((s.crtc[9] & 0x40) << 3);
-}
+int LineCompare(const State& s) { return s.crtc[0x18] | ((s.crtc[7] & 0x10) << 4) | ((s.crtc[9] & 0x40) << 3); }
 
 Layout Measure(const State& s) {
   Layout l;

@@ -105,9 +105,7 @@ void LoadDefault256(State& s) {
 // at two thirds, bits 3..5 at one third.
 void LoadDefault64(State& s) {
   for (int i = 0; i < 64; ++i) {
-    auto level = [i](int hi_bit, int lo_bit) {
-      return u8(((i >> hi_bit) & 1) * 42 + ((i >> lo_bit) & 1) * 21);
-    };
+    auto level = [i](int hi_bit, int lo_bit) { return u8(((i >> hi_bit) & 1) * 42 + ((i >> lo_bit) & 1) * 21); };
     s.dac[i] = {level(2, 5), level(1, 4), level(0, 3)};
   }
 }
@@ -134,9 +132,7 @@ void SetCursor(int page, int row, int col) {
   }
 }
 
-u32 CellOffset(int page, int row, int col) {
-  return u32(page) * kTextPageSize + (u32(row) * Columns() + u32(col)) * 2;
-}
+u32 CellOffset(int page, int row, int col) { return u32(page) * kTextPageSize + (u32(row) * Columns() + u32(col)) * 2; }
 
 // Moves the rectangle's rows up by `lines` (0 or more than its height
 // clears it) and fills the rows that come free with blanks of `attr`.
@@ -264,8 +260,7 @@ void VideoBiosCall(Regs& r) {
       return;
     }
     case 0x06:
-      if (TextMode())
-        ScrollUp(PeekByte(kBiosSeg, kBdaActivePage) & 7, r.al(), r.bh(), r.ch(), r.cl(), r.dh(), r.dl());
+      if (TextMode()) ScrollUp(PeekByte(kBiosSeg, kBdaActivePage) & 7, r.al(), r.bh(), r.ch(), r.cl(), r.dh(), r.dl());
       return;
     case 0x09: {
       if (!TextMode()) return;
@@ -273,8 +268,7 @@ void VideoBiosCall(Regs& r) {
       GetCursor(page, &row, &col);
       u32 cell = u32(row) * Columns() + u32(col);
       u32 end = std::min<u32>(cell + r.cx(), u32(kTextRows) * Columns());
-      for (; cell < end; ++cell)
-        PokeWord(kTextSeg, u32(page) * kTextPageSize + cell * 2, u16(r.al() | (r.bl() << 8)));
+      for (; cell < end; ++cell) PokeWord(kTextSeg, u32(page) * kTextPageSize + cell * 2, u16(r.al() | (r.bl() << 8)));
       return;
     }
     case 0x0E: Teletype(page, r.al()); return;

@@ -47,15 +47,13 @@ void TrimRecords(std::vector<BlockRecord>& records, std::int32_t fill) {
   if (!records.empty() && records.back().end > fill) records.back().end = fill;
 }
 
-std::uint8_t* ArenaTake(std::uint8_t* arena, std::int32_t& fill, std::vector<BlockRecord>& records,
-                        std::int64_t n, bool first) {
+std::uint8_t* ArenaTake(std::uint8_t* arena, std::int32_t& fill, std::vector<BlockRecord>& records, std::int64_t n,
+                        bool first) {
   if (!arena) {
-    FatalStop(first ? "\n\rMegaBuffer is not allocated\n\r"
-                    : "\n\rMegaBuffer2 is not allocated\n\r");
+    FatalStop(first ? "\n\rMegaBuffer is not allocated\n\r" : "\n\rMegaBuffer2 is not allocated\n\r");
   }
   if (n < 0) {
-    FatalStop("\n\rBad block size %lld for %s\n\r", static_cast<long long>(n),
-              first ? "MegaBuffer" : "MegaBuffer2");
+    FatalStop("\n\rBad block size %lld for %s\n\r", static_cast<long long>(n), first ? "MegaBuffer" : "MegaBuffer2");
   }
   std::int64_t new_fill = std::int64_t(fill) + n;
   bool overflow = first ? (new_fill >= kMegaBufferBytes) : (new_fill > kMegaBuffer2Bytes);
@@ -69,8 +67,8 @@ std::uint8_t* ArenaTake(std::uint8_t* arena, std::int32_t& fill, std::vector<Blo
   return arena + start;
 }
 
-std::span<std::uint8_t> ArenaSpan(std::uint8_t* arena, std::int32_t fill,
-                                  const std::vector<BlockRecord>& records, std::int64_t offset) {
+std::span<std::uint8_t> ArenaSpan(std::uint8_t* arena, std::int32_t fill, const std::vector<BlockRecord>& records,
+                                  std::int64_t offset) {
   if (offset >= fill) return {};
   // The last block that starts at or before the offset; zero-sized blocks
   // that share a start with a later block come before it in the list.
@@ -198,9 +196,7 @@ void FreeArenas() {
 
 std::uint8_t* MegaAlloc(int n) { return ArenaTake(MegaBuffer, MegaFill, g_mega_blocks, n, true); }
 
-std::uint8_t* Mega2Alloc(int n) {
-  return ArenaTake(MegaBuffer2, Mega2Fill, g_mega2_blocks, n, false);
-}
+std::uint8_t* Mega2Alloc(int n) { return ArenaTake(MegaBuffer2, Mega2Fill, g_mega2_blocks, n, false); }
 
 namespace {
 // Both arenas empty, their marks unset and no block of them known.
@@ -266,9 +262,7 @@ void FreeHeapBlock(void* block) {
   std::free(block);
 }
 
-bool IsHeapBlock(const void* block) {
-  return g_heap_blocks.count(static_cast<const std::uint8_t*>(block)) != 0;
-}
+bool IsHeapBlock(const void* block) { return g_heap_blocks.count(static_cast<const std::uint8_t*>(block)) != 0; }
 
 void FreeAllHeapBlocks() {
   for (auto& [block, size] : g_heap_blocks) std::free(const_cast<std::uint8_t*>(block));
@@ -310,8 +304,8 @@ bool BlockHasRoom(const void* buffer, long size) {
 
 void CheckBlockRoom(const void* buffer, long size, const char* name) {
   if (BlockHasRoom(buffer, size)) return;
-  FatalStop("\n\rNo room for %s: %ld bytes into a block with %ld bytes left\n\r", name ? name : "",
-            size, long(BlockSpan(buffer).size()));
+  FatalStop("\n\rNo room for %s: %ld bytes into a block with %ld bytes left\n\r", name ? name : "", size,
+            long(BlockSpan(buffer).size()));
 }
 
 void CheckReadTarget(DataFile& file, const void* buffer, long size, const char* name) {
@@ -373,9 +367,7 @@ void ReadStreamInto(std::uint8_t** pointer, int size, DataFile* stream) {
   ReadDataBytes(*stream, *pointer, size, "a stream read");
 }
 
-void ReadStreamMega(std::uint8_t** pointer, int size, DataFile* stream) {
-  StreamToArena(pointer, size, stream, true);
-}
+void ReadStreamMega(std::uint8_t** pointer, int size, DataFile* stream) { StreamToArena(pointer, size, stream, true); }
 
 void ReadStreamMega2(std::uint8_t** pointer, int size, DataFile* stream) {
   StreamToArena(pointer, size, stream, false);

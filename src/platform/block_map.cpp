@@ -81,8 +81,7 @@ int LoadMap(const char* name) {
   long room = PlaneRoom();
   if (header.blocks > room) {
     CloseDataFile(file);
-    FatalStop("\n\rMap %s too large: %d x %d blocks, the planes hold %ld\n\r", name, header.width,
-              header.height, room);
+    FatalStop("\n\rMap %s too large: %d x %d blocks, the planes hold %ld\n\r", name, header.width, header.height, room);
   }
   BlockMap.width = header.width;
   BlockMap.height = header.height;

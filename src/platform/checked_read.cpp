@@ -8,9 +8,7 @@
 
 namespace {
 
-void KeepName(DataFile& file, const char* name) {
-  std::snprintf(file.name, sizeof file.name, "%s", name ? name : "");
-}
+void KeepName(DataFile& file, const char* name) { std::snprintf(file.name, sizeof file.name, "%s", name ? name : ""); }
 
 }  // namespace
 
@@ -103,7 +101,6 @@ void StopFileTooShort(DataFile& file, long needed, const char* what) {
   char name[kDataFileNameBytes];
   std::snprintf(name, sizeof name, "%s", file.name);
   CloseDataFile(file);
-  FatalStop(
-      "\n\rFile too short: %s ends at byte %ld; %s needs %ld bytes at offset %ld, %ld left\n\r",
-      name, position + left, what && *what ? what : "the read", needed, position, left);
+  FatalStop("\n\rFile too short: %s ends at byte %ld; %s needs %ld bytes at offset %ld, %ld left\n\r", name,
+            position + left, what && *what ? what : "the read", needed, position, left);
 }

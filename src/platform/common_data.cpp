@@ -67,16 +67,8 @@ constexpr MemberRun kAllFilRuns[] = {
     {kExtra, 106, 1, 4, {1502, 1476, 1411, 1385}},
     {kStand, 0, 1, 6, {1515, 1505, 1480, 1494, 1384, 1398}},
     {kCommon, 119, 1, 3, {1402, 1323, 1462}},
-    {kWalk,
-     0,
-     2,
-     14,
-     {1473, 1432, 1462, 1523, 1506, 1483, 1479, 1489, 1450, 1424, 1487, 1485, 1408, 1259}},
-    {kWalk,
-     1,
-     2,
-     14,
-     {1487, 1458, 1468, 1499, 1492, 1457, 1467, 1515, 1506, 1440, 1421, 1419, 1421, 1259}},
+    {kWalk, 0, 2, 14, {1473, 1432, 1462, 1523, 1506, 1483, 1479, 1489, 1450, 1424, 1487, 1485, 1408, 1259}},
+    {kWalk, 1, 2, 14, {1487, 1458, 1468, 1499, 1492, 1457, 1467, 1515, 1506, 1440, 1421, 1419, 1421, 1259}},
     {kPose, 0, 1, 2, {1330, 1390}},
     {kCommon, 93, 1, 5, {408, 408, 272, 272, 272}},
     {kCommon, 88, 1, 3, {1668, 1668, 1668}},
@@ -97,14 +89,12 @@ constexpr MemberRun kAllFilRuns[] = {
     {kIcons, 15, 1, 1, {314}},
     {kIdle, 0, 1, 21, {1558, 1561, 1642, 1640, 1643, 1642, 1640, 1643, 1594, 1691, 1741,
                        1783, 1901, 1982, 1981, 1869, 1777, 1769, 1717, 1598, 1560}},
-    {kIdle, 50, 1, 38, {1647, 1695, 1675, 1698, 1747, 1754, 1730, 1741, 1680, 1701,
-                        1728, 1724, 1715, 1712, 1735, 1713, 1717, 1711, 1724, 1715,
-                        1718, 1718, 1735, 1749, 1818, 1844, 1844, 1938, 2191, 2199,
-                        2199, 2449, 2560, 1992, 1932, 1779, 1719, 1630}},
-    {kIdle, 100, 1, 38, {1589, 1637, 1617, 1640, 1689, 1696, 1672, 1683, 1622, 1643,
-                         1670, 1666, 1657, 1654, 1677, 1655, 1659, 1653, 1666, 1657,
-                         1660, 1660, 1677, 1691, 1760, 1786, 1786, 1880, 2133, 2141,
-                         2141, 2415, 2600, 1934, 1874, 1721, 1661, 1572}},
+    {kIdle, 50, 1, 38, {1647, 1695, 1675, 1698, 1747, 1754, 1730, 1741, 1680, 1701, 1728, 1724, 1715,
+                        1712, 1735, 1713, 1717, 1711, 1724, 1715, 1718, 1718, 1735, 1749, 1818, 1844,
+                        1844, 1938, 2191, 2199, 2199, 2449, 2560, 1992, 1932, 1779, 1719, 1630}},
+    {kIdle, 100, 1, 38, {1589, 1637, 1617, 1640, 1689, 1696, 1672, 1683, 1622, 1643, 1670, 1666, 1657,
+                         1654, 1677, 1655, 1659, 1653, 1666, 1657, 1660, 1660, 1677, 1691, 1760, 1786,
+                         1786, 1880, 2133, 2141, 2141, 2415, 2600, 1934, 1874, 1721, 1661, 1572}},
     {kIdle, 150, 1, 34, {1493, 1385, 1398, 1378, 1417, 1337, 1255, 1250, 1250, 1240, 1222, 1222,
                          1240, 1250, 1302, 1302, 1240, 1219, 1224, 1271, 1308, 1348, 1333, 1343,
                          1306, 1273, 1243, 1313, 1282, 1315, 1353, 1422, 1409, 1493}},
@@ -120,17 +110,14 @@ struct SampleMember {
 // SAMPLES.fil in file order. Id 24 occurs twice: the later member replaces
 // the earlier one in SampleTable; both stay in the arena.
 constexpr SampleMember kSamplesFil[] = {
-    {0, 6024},     {1, 71768},   {2, 42231},   {3, 38711},   {5, 94007},   {106, 21094},
-    {107, 26900},  {108, 11807}, {109, 29105}, {24, 32791},  {11, 18251},  {13, 44033},
-    {114, 22392},  {115, 19494}, {16, 34809},  {117, 41472}, {118, 27352}, {119, 29366},
-    {120, 30787},  {121, 24119}, {22, 32791},  {23, 9157},   {24, 11957},  {25, 22857},
-    {26, 53376},   {27, 38440},  {28, 21564},  {122, 13763}, {123, 20453}, {124, 43292},
-    {125, 23099},  {126, 17192}, {127, 15719}, {128, 23838}, {129, 20763}, {29, 11199},
-    {30, 22857},   {31, 14151},  {32, 8480},   {33, 13936},  {34, 49553},  {35, 26539},
-    {36, 6914},    {37, 41280},  {38, 65344},  {39, 23606},  {40, 25013},  {42, 13293},
-    {43, 11957},   {206, 22907}, {207, 40896}, {45, 14194},  {46, 99610},  {130, 17249},
-    {131, 111960}, {132, 31831}, {47, 20372},  {134, 24459}, {48, 12352},  {136, 15476},
-    {137, 39478},
+    {0, 6024},    {1, 71768},   {2, 42231},   {3, 38711},   {5, 94007},   {106, 21094}, {107, 26900},  {108, 11807},
+    {109, 29105}, {24, 32791},  {11, 18251},  {13, 44033},  {114, 22392}, {115, 19494}, {16, 34809},   {117, 41472},
+    {118, 27352}, {119, 29366}, {120, 30787}, {121, 24119}, {22, 32791},  {23, 9157},   {24, 11957},   {25, 22857},
+    {26, 53376},  {27, 38440},  {28, 21564},  {122, 13763}, {123, 20453}, {124, 43292}, {125, 23099},  {126, 17192},
+    {127, 15719}, {128, 23838}, {129, 20763}, {29, 11199},  {30, 22857},  {31, 14151},  {32, 8480},    {33, 13936},
+    {34, 49553},  {35, 26539},  {36, 6914},   {37, 41280},  {38, 65344},  {39, 23606},  {40, 25013},   {42, 13293},
+    {43, 11957},  {206, 22907}, {207, 40896}, {45, 14194},  {46, 99610},  {130, 17249}, {131, 111960}, {132, 31831},
+    {47, 20372},  {134, 24459}, {48, 12352},  {136, 15476}, {137, 39478},
 };
 
 constexpr int CountMembers() {
@@ -166,34 +153,20 @@ std::uint8_t** Entry(std::uint8_t* (&table)[N], int index) {
 
 std::uint8_t** EntryFor(Destination destination, int index) {
   switch (destination) {
-    case kFont:
-      return nullptr;  // read through ReadArchiveCommon
-    case kCommon:
-      return Entry(CommonTable, index);
-    case kExtra:
-      return Entry(ExtraImages, index);
-    case kStand:
-      return Entry(HeroStandFrames, index);
-    case kWalk:
-      return Entry(HeroWalkFrames, index);
-    case kIdle:
-      return Entry(HeroIdleFrames, index);
-    case kPose:
-      return Entry(HeroPoseFrames, index);
-    case kVehicleUp:
-      return Entry(VehicleUpFrames, index);
-    case kVehicleLevel:
-      return Entry(VehicleLevelFrames, index);
-    case kVehicleDown:
-      return Entry(VehicleDownFrames, index);
-    case kIcons:
-      return Entry(ExtraIcons, index);
-    case kShot:
-      return index == 0 ? &HeroShotImage : nullptr;
-    case kPanels:
-      return Entry(EnemyBarPanels, index);
-    case kMarks:
-      return Entry(EnemyBarMarks, index);
+    case kFont: return nullptr;  // read through ReadArchiveCommon
+    case kCommon: return Entry(CommonTable, index);
+    case kExtra: return Entry(ExtraImages, index);
+    case kStand: return Entry(HeroStandFrames, index);
+    case kWalk: return Entry(HeroWalkFrames, index);
+    case kIdle: return Entry(HeroIdleFrames, index);
+    case kPose: return Entry(HeroPoseFrames, index);
+    case kVehicleUp: return Entry(VehicleUpFrames, index);
+    case kVehicleLevel: return Entry(VehicleLevelFrames, index);
+    case kVehicleDown: return Entry(VehicleDownFrames, index);
+    case kIcons: return Entry(ExtraIcons, index);
+    case kShot: return index == 0 ? &HeroShotImage : nullptr;
+    case kPanels: return Entry(EnemyBarPanels, index);
+    case kMarks: return Entry(EnemyBarMarks, index);
   }
   return nullptr;
 }

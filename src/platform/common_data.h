@@ -36,21 +36,21 @@ enum CommonEntry : int {
   kCommonCollectibleFirst = 32,   // the picture the collectible counter draws first
   kCommonBarDigits = 33,          // 33..42: status-bar digits 0..9
   kCommonLetters = 45,            // 45..70: playfield font A..Z
-  kCommonGlyphs = 71,           // 71..77: "A2", "E2", "M2", "FONT-K", "FONT-P", "FONT-A", "FONT-F"
-  kCommonFontDigits = 78,       // 78..87: "F-0" .. "F-9"
-  kCommonFaces = 88,            // 88..90: hero faces "Dachs-G1" .. "Dachs-G3"
-  kCommonPcxHead = 91,          // a 128-byte PCX header
-  kCommonLife = 93,             // 93..97: "LIFE", "NOLIFE", "MLIFE1" .. "MLIFE3"
-  kCommonCheckpoint = 99,       // 99..101: checkpoint marker frames
-  kCommonHeart2 = 102,          // "HERZ2"
-  kCommonHeart1 = 103,          // "HERZ1"
-  kCommonNoHeart = 104,         // "NOHERZ"
-  kCommonBigExplosion = 105,    // 105..112: first images of the 32x32 explosion
-  kCommonAngel = 114,           // 114..118: guardian angel "ENGEL1" .. "ENGEL5"
-  kCommonHeroTurn = 119,        // 119..121: hero images picked by an index below 255
-  kCommonBigExplosion2 = 122,   // 122..129: second images of the 32x32 explosion
-  kCommonSmallExplosion = 131,  // 131..139: "EXP-K-1" .. "EXP-K-9"
-  kCommonNoExtra = 140,         // "NOEXTRA"
+  kCommonGlyphs = 71,             // 71..77: "A2", "E2", "M2", "FONT-K", "FONT-P", "FONT-A", "FONT-F"
+  kCommonFontDigits = 78,         // 78..87: "F-0" .. "F-9"
+  kCommonFaces = 88,              // 88..90: hero faces "Dachs-G1" .. "Dachs-G3"
+  kCommonPcxHead = 91,            // a 128-byte PCX header
+  kCommonLife = 93,               // 93..97: "LIFE", "NOLIFE", "MLIFE1" .. "MLIFE3"
+  kCommonCheckpoint = 99,         // 99..101: checkpoint marker frames
+  kCommonHeart2 = 102,            // "HERZ2"
+  kCommonHeart1 = 103,            // "HERZ1"
+  kCommonNoHeart = 104,           // "NOHERZ"
+  kCommonBigExplosion = 105,      // 105..112: first images of the 32x32 explosion
+  kCommonAngel = 114,             // 114..118: guardian angel "ENGEL1" .. "ENGEL5"
+  kCommonHeroTurn = 119,          // 119..121: hero images picked by an index below 255
+  kCommonBigExplosion2 = 122,     // 122..129: second images of the 32x32 explosion
+  kCommonSmallExplosion = 131,    // 131..139: "EXP-K-1" .. "EXP-K-9"
+  kCommonNoExtra = 140,           // "NOEXTRA"
 };
 
 // Fixed pointer tables filled from ALL.FIL.

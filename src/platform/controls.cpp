@@ -65,19 +65,13 @@ bool Held(int key) { return KeyFlags[key] == 0; }
 // Keyboard flags to VirtualStick (right wins over left, jump over down; the
 // special key is right, down and fire at once).
 void MapKeyFlags() {
-  if (Held(kKeyRight))
-    JoyX = StickRightFull;
-  else if (Held(kKeyLeft))
-    JoyX = StickLeftFull;
-  else
-    JoyX = StickLeftRest;
+  if (Held(kKeyRight)) JoyX = StickRightFull;
+  else if (Held(kKeyLeft)) JoyX = StickLeftFull;
+  else JoyX = StickLeftRest;
 
-  if (Held(kKeyJump))
-    JoyY = StickUpFull;
-  else if (Held(kKeyDown))
-    JoyY = StickDownFull;
-  else
-    JoyY = StickUpEdge;
+  if (Held(kKeyJump)) JoyY = StickUpFull;
+  else if (Held(kKeyDown)) JoyY = StickDownFull;
+  else JoyY = StickUpEdge;
 
   if (SelectRepeat > 0) {
     --SelectRepeat;
@@ -122,10 +116,8 @@ void ReplayStep() {
   ++AktRecordStep;
   if (AktRecordStep > RecordLength) LevelRunning = 0;
   MapKeyFlags();
-  if (SelectRepeat > 0)
-    --SelectRepeat;
-  else
-    SelectPress = 1;
+  if (SelectRepeat > 0) --SelectRepeat;
+  else SelectPress = 1;
 }
 
 void KeyboardStep() {
@@ -153,16 +145,12 @@ void CountAxes(bool hold_interrupts) {
   for (int reads = 0; (x_runs || y_runs) && reads < kAxisReadLimit; ++reads) {
     const std::uint8_t v = ReadPortQuiet(hold_interrupts);
     if (x_runs) {
-      if (v & 0x01)
-        --x;
-      else
-        x_runs = false;
+      if (v & 0x01) --x;
+      else x_runs = false;
     }
     if (y_runs) {
-      if (v & 0x02)
-        --y;
-      else
-        y_runs = false;
+      if (v & 0x02) --y;
+      else y_runs = false;
     }
   }
   JoyX = x;
@@ -211,12 +199,9 @@ void JoystickStep() {
 }  // namespace
 
 int ReadControls() {
-  if (ReplaySwitch == 0)
-    ReplayStep();
-  else if (KeyboardMode == 1)
-    KeyboardStep();
-  else
-    JoystickStep();
+  if (ReplaySwitch == 0) ReplayStep();
+  else if (KeyboardMode == 1) KeyboardStep();
+  else JoystickStep();
   return 0;
 }
 
@@ -337,9 +322,7 @@ void MouseMotion(int* dx, int* dy) {
   *dy = static_cast<std::int16_t>(r.dx());
 }
 
-void MouseSetPosition(int x, int y) {
-  MouseCall(0x0004, static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y));
-}
+void MouseSetPosition(int x, int y) { MouseCall(0x0004, static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y)); }
 
 void MouseSetRange(int x_min, int x_max, int y_min, int y_max) {
   MouseCall(0x0007, static_cast<std::uint16_t>(x_min), static_cast<std::uint16_t>(x_max));
@@ -420,10 +403,8 @@ void BiosJoystickMonitor() {
     int ax = 0, ay = 0, bx = 0, by = 0;
     const bool ok = BiosJoystickPosition(&ax, &ay, &bx, &by);
     const int buttons = BiosJoystickButtons();
-    if (ok)
-      vpc::DosPrintf("\rX1: %4d Y1: %4d X2: %4d Y2: %4d Buttons: %X ", ax, ay, bx, by, buttons & 0x0F);
-    else
-      vpc::DosPrint("\rNo BIOS joystick service ");
+    if (ok) vpc::DosPrintf("\rX1: %4d Y1: %4d X2: %4d Y2: %4d Buttons: %X ", ax, ay, bx, by, buttons & 0x0F);
+    else vpc::DosPrint("\rNo BIOS joystick service ");
     vpc::delay(55);
   }
 }

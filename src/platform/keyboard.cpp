@@ -40,10 +40,8 @@ void KeyboardInterrupt(vpc::Regs& r) {
   }
   vpc::Sti();
   KeyboardArmed = 1;
-  if (OldKeyboardVector)
-    OldKeyboardVector(r);  // acknowledges the interrupt and buffers the key
-  else
-    vpc::outp(0x20, 0x20);  // called without a saved handler: acknowledge here
+  if (OldKeyboardVector) OldKeyboardVector(r);  // acknowledges the interrupt and buffers the key
+  else vpc::outp(0x20, 0x20);                   // called without a saved handler: acknowledge here
 }
 
 void InstallKeyboardInterrupt() {

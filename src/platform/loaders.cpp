@@ -114,8 +114,8 @@ LoaderFileName FileNameWithExtension(const char* base, const char* extension) {
   if (!base) base = "";
   int n = std::snprintf(name.text, sizeof name.text, "%s%s", base, extension);
   if (n < 0 || n >= int(sizeof name.text)) {
-    FatalStop("\n\rFile name too long: %s%s (at most %d characters before the extension)\n\r", base,
-              extension, kBaseNameMax);
+    FatalStop("\n\rFile name too long: %s%s (at most %d characters before the extension)\n\r", base, extension,
+              kBaseNameMax);
   }
   return name;
 }
@@ -123,8 +123,7 @@ LoaderFileName FileNameWithExtension(const char* base, const char* extension) {
 std::uint8_t* HeapBlockForFile(const char* name, long bytes) {
   if (!name) name = "";
   if (bytes > kLargestHeapFileBytes) {
-    FatalStop("\n\r%s: %ld bytes, larger than the %ld bytes the game can hold\n\r", name, bytes,
-              kLargestHeapFileBytes);
+    FatalStop("\n\r%s: %ld bytes, larger than the %ld bytes the game can hold\n\r", name, bytes, kLargestHeapFileBytes);
   }
   std::uint8_t* block = HeapBlockAlloc(bytes);
   if (!block) FatalStop("\n\r%s: not enough memory for %ld bytes\n\r", name, bytes);
@@ -135,9 +134,7 @@ std::uint8_t* MegaBlockForFile(const char* name, long bytes, long extra) {
   return ArenaBlockForFile(true, name, bytes, extra);
 }
 
-std::uint8_t* Mega2BlockForFile(const char* name, long bytes) {
-  return ArenaBlockForFile(false, name, bytes, 0);
-}
+std::uint8_t* Mega2BlockForFile(const char* name, long bytes) { return ArenaBlockForFile(false, name, bytes, 0); }
 
 void ResetImageTables() {
   for (auto& slot : ImageSlots) slot = nullptr;
@@ -205,13 +202,9 @@ void FreeExtraImage(int kind) {
 
 void LoadDtaSlotMega(int slot, const char* base) { DtaToSlot(slot, base, Place::kMegaBuffer); }
 
-void LoadDtaDt2SlotMega(int slot, const char* base) {
-  DtaDt2ToSlot(slot, base, Place::kMegaBuffer);
-}
+void LoadDtaDt2SlotMega(int slot, const char* base) { DtaDt2ToSlot(slot, base, Place::kMegaBuffer); }
 
-void LoadExtraImageMega(int kind, const char* base) {
-  DtaToExtra(kind, base, Place::kMegaBuffer);
-}
+void LoadExtraImageMega(int kind, const char* base) { DtaToExtra(kind, base, Place::kMegaBuffer); }
 
 int LoadMusicRawMega(int slot, const char* base) { return MusicToArena(slot, base, true); }
 

@@ -14,6 +14,4 @@ void FeedMixerInFade() {
   if (g_feed.fade_poll) g_feed.fade_poll();
 }
 
-bool SkipRestingFeeds(std::uint64_t polls) {
-  return !g_feed.skip_resting_polls || g_feed.skip_resting_polls(polls);
-}
+bool SkipRestingFeeds(std::uint64_t polls) { return !g_feed.skip_resting_polls || g_feed.skip_resting_polls(polls); }

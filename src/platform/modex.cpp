@@ -43,8 +43,7 @@ bool InRetrace() { return (vpc::inp(InputStatus()) & kRetraceBit) != 0; }
 
 // Read, change and write back one register behind an index/data port pair.
 template <typename Change>
-void ModifyRegister(std::uint16_t index_port, std::uint16_t data_port, std::uint8_t index,
-                    Change change) {
+void ModifyRegister(std::uint16_t index_port, std::uint16_t data_port, std::uint8_t index, Change change) {
   vpc::outp(index_port, index);
   std::uint8_t value = vpc::inp(data_port);
   vpc::outp(data_port, change(value));
@@ -69,12 +68,9 @@ int ShiftDivisor() { return HorShiftDiv ? HorShiftDiv : 1; }
 void UnchainedMode() {
   VideoBios(0x0013);
   ScreenOff();
-  ModifyRegister(kSeqIndex, kSeqData, 0x04,
-                 [](std::uint8_t v) { return std::uint8_t((v & ~0x08) | 0x04); });
-  ModifyRegister(kCrtcFixedIndex, kCrtcFixedData, 0x14,
-                 [](std::uint8_t v) { return std::uint8_t(v & ~0x40); });
-  ModifyRegister(kCrtcFixedIndex, kCrtcFixedData, 0x17,
-                 [](std::uint8_t v) { return std::uint8_t(v | 0x40); });
+  ModifyRegister(kSeqIndex, kSeqData, 0x04, [](std::uint8_t v) { return std::uint8_t((v & ~0x08) | 0x04); });
+  ModifyRegister(kCrtcFixedIndex, kCrtcFixedData, 0x14, [](std::uint8_t v) { return std::uint8_t(v & ~0x40); });
+  ModifyRegister(kCrtcFixedIndex, kCrtcFixedData, 0x17, [](std::uint8_t v) { return std::uint8_t(v | 0x40); });
   SetMapMask(0x0F);
 }
 
@@ -102,8 +98,7 @@ void InitModeXFullReset() {
   InitModeX();
   ModifyRegister(kGcIndex, kGcData, 0x05, [](std::uint8_t v) { return std::uint8_t(v & ~0x10); });
   ModifyRegister(kGcIndex, kGcData, 0x06, [](std::uint8_t v) { return std::uint8_t(v & ~0x02); });
-  for (std::uint8_t index : {std::uint8_t(0x00), std::uint8_t(0x01), std::uint8_t(0x03),
-                             std::uint8_t(0x07)}) {
+  for (std::uint8_t index : {std::uint8_t(0x00), std::uint8_t(0x01), std::uint8_t(0x03), std::uint8_t(0x07)}) {
     vpc::outp(kGcIndex, index);
     vpc::outp(kGcData, 0x00);
   }
@@ -135,12 +130,10 @@ void SetStartAddress(int offset) {
 void SetSplitScreen(int line) {
   vpc::outp(CrtcIndex(), 0x18);
   vpc::outp(CrtcData(), std::uint8_t(line & 0xFF));
-  ModifyRegister(CrtcIndex(), CrtcData(), 0x07, [line](std::uint8_t v) {
-    return std::uint8_t((v & ~0x10) | (((line >> 8) & 1) << 4));
-  });
-  ModifyRegister(CrtcIndex(), CrtcData(), 0x09, [line](std::uint8_t v) {
-    return std::uint8_t((v & ~0x40) | (((line >> 9) & 1) << 6));
-  });
+  ModifyRegister(CrtcIndex(), CrtcData(), 0x07,
+                 [line](std::uint8_t v) { return std::uint8_t((v & ~0x10) | (((line >> 8) & 1) << 4)); });
+  ModifyRegister(CrtcIndex(), CrtcData(), 0x09,
+                 [line](std::uint8_t v) { return std::uint8_t((v & ~0x40) | (((line >> 9) & 1) << 6)); });
   WaitRetraceEnd();  // its status read also resets the attribute flip-flop
   vpc::outp(kAttrIndex, 0x10);
   std::uint8_t mode = vpc::inp(kAttrRead);

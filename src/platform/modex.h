@@ -21,12 +21,12 @@ struct PlayfieldLayout {
 constexpr PlayfieldLayout PlayfieldPages{108, 40, 17604, 35208, 52812, 53485, 319};
 
 // ---- globals of the mode and the scrolling ----
-extern int CrtcPort;               // CRTC index port (BIOS word 0040:0063); data +1, status +6
-extern int ScrollArt;              // 2: pel panning with the start address; 1: at the end
-extern std::uint8_t HorShiftDiv;   // 1 or 2: divisor of the pel-panning value
-extern std::uint8_t HorArt;        // 1..4: where the retrace wait stands
-extern int RetraceWaitOn;          // 0: WaitFrame returns at once
-extern int ShakeCounter;           // display updates of screen shake still to come
+extern int CrtcPort;              // CRTC index port (BIOS word 0040:0063); data +1, status +6
+extern int ScrollArt;             // 2: pel panning with the start address; 1: at the end
+extern std::uint8_t HorShiftDiv;  // 1 or 2: divisor of the pel-panning value
+extern std::uint8_t HorArt;       // 1..4: where the retrace wait stands
+extern int RetraceWaitOn;         // 0: WaitFrame returns at once
+extern int ShakeCounter;          // display updates of screen shake still to come
 
 // The engine's view values that enter the display start (their meaning is
 // the camera's; this is their one home).
@@ -39,13 +39,13 @@ extern int PelPanning;     // 0, 2, 4, 6
 void ResetModeXState();
 
 // ---- mode set-up ----
-void InitModeX();        // playfield mode; screen left off
-void InitModeXBlack();   // the same, then an all-black palette; screen left off
+void InitModeX();                       // playfield mode; screen left off
+void InitModeXBlack();                  // the same, then an all-black palette; screen left off
 void SetLineWidth(std::uint8_t width);  // CRTC offset := width / 2
 void SetStartAddress(int offset);       // CRTC 0Ch/0Dh, no retrace wait
 void SetSplitScreen(int line);          // line compare, pel panning off below it
 void SetPelPanning(std::uint8_t value);
-void SetTextMode();                     // BIOS mode 3
+void SetTextMode();  // BIOS mode 3
 // Older set-ups that nothing calls: the first also clears the graphics
 // controller's chaining, set/reset, rotate and colour-don't-care registers,
 // sets its bit mask to FFh, shows position 0 and uploads a black palette; the

@@ -23,8 +23,7 @@ namespace {
 constexpr std::uint8_t kRunFlags = 0xC0;
 constexpr std::uint8_t kRunCount = 0x3F;
 constexpr int kPaletteMarker = 12;
-constexpr const char* kNoMemory =
-    "\n\r\n\rNicht genug Speicher vorhanden !!!! - Abbruch !!\n\r\n\r";
+constexpr const char* kNoMemory = "\n\r\n\rNicht genug Speicher vorhanden !!!! - Abbruch !!\n\r\n\r";
 
 // Every picture loader stops the same way on a missing file: the video
 // refresh back on first, then the shared not-found stop.
@@ -92,9 +91,8 @@ long DecodeRuns(DataFile& file, long pixels, PutRun put) {
 
 // Decodes `pixels` pixels into the buffer, stopping when the data ends early.
 void DecodePcxPixels(DataFile& file, std::uint8_t* out, long pixels) {
-  long done = DecodeRuns(file, pixels, [out](long first, std::uint8_t value, long n) {
-    std::memset(out + first, value, std::size_t(n));
-  });
+  long done = DecodeRuns(
+      file, pixels, [out](long first, std::uint8_t value, long n) { std::memset(out + first, value, std::size_t(n)); });
   if (done < pixels) StopPictureEnded(file, "pixel data", done, pixels);
 }
 
@@ -283,14 +281,12 @@ void LoadPcModeXOffset(const char* name) { LoadPcToModeX(name, true); }
 
 void PutPixelXOffset(int x, int y, std::uint8_t colour) {
   vgaregs::SetMapMask(std::uint8_t(1 << (x & 3)));
-  vpc::PokeByte(vgaregs::kVideoSegment, std::uint32_t(std::int64_t(y) * 108 + x / 4 + 12) & 0xFFFF,
-                colour);
+  vpc::PokeByte(vgaregs::kVideoSegment, std::uint32_t(std::int64_t(y) * 108 + x / 4 + 12) & 0xFFFF, colour);
 }
 
 // ---- readers and writers that nothing calls in this edition ----
 
-void LoadPcxToBuffer(const char* name, std::uint8_t* buffer, int width, int height,
-                     std::uint8_t* palette) {
+void LoadPcxToBuffer(const char* name, std::uint8_t* buffer, int width, int height, std::uint8_t* palette) {
   long pixels = long(width) * long(height);
   if (pixels < 0) pixels = 0;
   if (!buffer || !palette) FatalStopSilent();
@@ -298,13 +294,9 @@ void LoadPcxToBuffer(const char* name, std::uint8_t* buffer, int width, int heig
   DecodePcxPicture(name, pixels, palette, [&](long i, std::uint8_t v) { buffer[i] = v; });
 }
 
-void LoadPcx640(const char* name, std::uint8_t* buffer) {
-  LoadPcxToBuffer(name, buffer, 640, 480, MasterPalette);
-}
+void LoadPcx640(const char* name, std::uint8_t* buffer) { LoadPcxToBuffer(name, buffer, 640, 480, MasterPalette); }
 
-void LoadPcx320(const char* name, std::uint8_t* buffer) {
-  LoadPcxToBuffer(name, buffer, 320, 200, AltPalette);
-}
+void LoadPcx320(const char* name, std::uint8_t* buffer) { LoadPcxToBuffer(name, buffer, 320, 200, AltPalette); }
 
 void LoadPcx640ToVesa(const char* name) {
   DecodePcxPicture(name, kPc640Pixels, MasterPalette,
@@ -326,11 +318,9 @@ int SaveModeXScreenshot(int display_offset, const char* header_file) {
 }
 
 int SaveVesaScreenshot(const char* header_file) {
-  return SaveScreenshot(640, 480, header_file,
-                        [](int x, int y) { return std::uint8_t(GetVesaPixel(x, y)); });
+  return SaveScreenshot(640, 480, header_file, [](int x, int y) { return std::uint8_t(GetVesaPixel(x, y)); });
 }
 
 int SaveVesa1024Screenshot(const char* header_file) {
-  return SaveScreenshot(640, 480, header_file,
-                        [](int x, int y) { return std::uint8_t(GetVesaPixel1024(x, y)); });
+  return SaveScreenshot(640, 480, header_file, [](int x, int y) { return std::uint8_t(GetVesaPixel1024(x, y)); });
 }

@@ -59,8 +59,7 @@ void PutPixelXOffset(int x, int y, std::uint8_t colour);
 // ---- readers and writers that nothing calls in this edition ----
 // PCX pictures of width x height pixels; the palette (divided by 4) is taken
 // from behind the first marker byte 12 that follows the pixels.
-void LoadPcxToBuffer(const char* name, std::uint8_t* buffer, int width, int height,
-                     std::uint8_t* palette);
+void LoadPcxToBuffer(const char* name, std::uint8_t* buffer, int width, int height, std::uint8_t* palette);
 void LoadPcx640(const char* name, std::uint8_t* buffer);  // palette into MasterPalette
 void LoadPcx320(const char* name, std::uint8_t* buffer);  // palette into AltPalette
 // The same onto the VESA screen, pixel by pixel; palette into MasterPalette.

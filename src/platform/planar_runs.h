@@ -44,9 +44,7 @@ inline void WriteRun(std::int64_t start, const std::uint8_t* pixels, unsigned le
 
 struct AllRuns {
   void Plane() {}
-  void Run(std::int64_t start, const std::uint8_t* pixels, unsigned length) {
-    WriteRun(start, pixels, length);
-  }
+  void Run(std::int64_t start, const std::uint8_t* pixels, unsigned length) { WriteRun(start, pixels, length); }
 };
 
 }  // namespace planar

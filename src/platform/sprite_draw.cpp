@@ -84,22 +84,17 @@ struct SingleClass {
 };
 
 void DrawThinning(PlanarSprite image, int offset, int plane) {
-  if (StartDelay < 0)
-    DrawPlanarSprite(image, offset, plane);
-  else
-    DrawPlanarSpriteSparse(image, offset, plane, 10 - StartDelay / 2);
+  if (StartDelay < 0) DrawPlanarSprite(image, offset, plane);
+  else DrawPlanarSpriteSparse(image, offset, plane, 10 - StartDelay / 2);
 }
 
-void BlitSingle(const SingleClass& c, PlanarSprite image, int offset, int plane, int page,
-                int clip_low, int clip_up) {
+void BlitSingle(const SingleClass& c, PlanarSprite image, int offset, int plane, int page, int clip_low, int clip_up) {
   int rows = c.rows;
   if (!Reasonable(offset, rows)) return;
   int r = ClipSpriteRows(offset, rows, page, clip_low, clip_up);
   if (r == 0) {
-    if (c.whole == WholeRule::kAlwaysSparse)
-      DrawThinning(image, offset, plane);
-    else if (clip_low == -1 || clip_low >= rows)
-      DrawPlanarSprite(image, offset, plane);
+    if (c.whole == WholeRule::kAlwaysSparse) DrawThinning(image, offset, plane);
+    else if (clip_low == -1 || clip_low >= rows) DrawPlanarSprite(image, offset, plane);
     return;
   }
   if (r >= rows || r <= -rows) return;
@@ -168,8 +163,8 @@ int ClipSpriteRows(int offset, int rows, int page, int clip_low, int clip_up) {
   const i64 before_page = page == 0 ? 0 : std::min<i64>(0, i64(offset) - PlayfieldPages.page_bytes);
 
   if (before_page < 0 || o < top - line) {
-    const std::uint64_t above = before_page < 0 ? std::uint64_t(top - line) + std::uint64_t(-before_page)
-                                                : std::uint64_t(top - line - o);
+    const std::uint64_t above =
+        before_page < 0 ? std::uint64_t(top - line) + std::uint64_t(-before_page) : std::uint64_t(top - line - o);
     i64 k = i64((above + line - 1) / line);
     k = std::max<i64>(k, 1);
     if (k >= n) return 9999;
@@ -196,14 +191,12 @@ void BlitSprite8x5(PlanarSprite image, int offset, int plane, int page, int clip
   BlitSingle(kClass, image, offset, plane, page, clip_low, clip_up);
 }
 
-void BlitSprite16x22(PlanarSprite image, int offset, int plane, int page, int clip_low,
-                     int clip_up) {
+void BlitSprite16x22(PlanarSprite image, int offset, int plane, int page, int clip_low, int clip_up) {
   static constexpr SingleClass kClass{22, WholeRule::kUnlessLowClip, 47, 5000, 65335};
   BlitSingle(kClass, image, offset, plane, page, clip_low, clip_up);
 }
 
-void BlitSprite16(PlanarSprite image, int offset, int plane, int page, int clip_low, int clip_up,
-                  int rows) {
+void BlitSprite16(PlanarSprite image, int offset, int plane, int page, int clip_low, int clip_up, int rows) {
   SingleClass c{rows, WholeRule::kUnlessLowClip, 50, 0, 0};
   BlitSingle(c, image, offset, plane, page, clip_low, clip_up);
 }
@@ -213,20 +206,18 @@ void BlitSprite48(PlanarSprite image, int offset, int plane, int page, int clip_
   BlitSingle(kClass, image, offset, plane, page, clip_low, clip_up);
 }
 
-void BlitTallSprite(PlanarSprite image, int offset, int plane, int page, int clip_low,
-                    int clip_up) {
+void BlitTallSprite(PlanarSprite image, int offset, int plane, int page, int clip_low, int clip_up) {
   static constexpr SingleClass kClass{35, WholeRule::kAlwaysSparse, 47, 5400, 65319};
   BlitSingle(kClass, image, offset, plane, page, clip_low, clip_up);
 }
 
-void BlitAngelSprite(PlanarSprite image, int offset, int plane, int page, int clip_low,
-                     int clip_up) {
+void BlitAngelSprite(PlanarSprite image, int offset, int plane, int page, int clip_low, int clip_up) {
   static constexpr SingleClass kClass{16, WholeRule::kAlwaysSparse, 47, 5000, 65335};
   BlitSingle(kClass, image, offset, plane, page, clip_low, clip_up);
 }
 
-void BlitSprite20x40(PlanarSprite left, PlanarSprite right, int offset, int plane, int page,
-                     int sprite, int clip_low, int clip_up) {
+void BlitSprite20x40(PlanarSprite left, PlanarSprite right, int offset, int plane, int page, int sprite, int clip_low,
+                     int clip_up) {
   constexpr int kRows = 40;
   if (clip_low >= kRows) clip_low = -1;
   if (clip_up >= kRows) clip_up = -1;
@@ -254,8 +245,8 @@ void BlitSprite20x40(PlanarSprite left, PlanarSprite right, int offset, int plan
   if (show_right) DrawPlanarSpriteClipBottom(right, offset + 4, plane, b + 4);
 }
 
-void BlitSprite32(PlanarSprite left, PlanarSprite right, int offset, int plane, int page,
-                  int sprite, int clip_low, int clip_up) {
+void BlitSprite32(PlanarSprite left, PlanarSprite right, int offset, int plane, int page, int sprite, int clip_low,
+                  int clip_up) {
   constexpr int kRows = 32;
   if (!Reasonable(offset)) return;
   const bool show_left = !HalfHidden(sprite, page, 0);
@@ -271,8 +262,8 @@ void BlitSprite32(PlanarSprite left, PlanarSprite right, int offset, int plane, 
   if (r > 0) {
     int top = offset + kLine * r + 50;
     if (clip_low != -1 && clip_low < kRows) {
-      int bottom = int(std::clamp<std::int64_t>(std::int64_t(offset) + std::int64_t(kLine) * clip_low + 90,
-                                                INT32_MIN, INT32_MAX));
+      int bottom = int(
+          std::clamp<std::int64_t>(std::int64_t(offset) + std::int64_t(kLine) * clip_low + 90, INT32_MIN, INT32_MAX));
       if (show_left) DrawPlanarSpriteClipBand(left, offset, plane, top, bottom);
       if (show_right) DrawPlanarSpriteClipBand(right, offset + 4, plane, top, bottom);
     } else {

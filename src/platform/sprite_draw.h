@@ -51,19 +51,15 @@ int ClipSpriteRows(int offset, int rows, int page, int clip_low, int clip_up);
 // O: video offset of the sprite's top-left byte on the page; p: start plane;
 // page 0 or 1; L and U: the sprite's clip rows.
 void BlitSprite8x5(PlanarSprite image, int offset, int plane, int page, int clip_low, int clip_up);
-void BlitSprite16x22(PlanarSprite image, int offset, int plane, int page, int clip_low,
-                     int clip_up);
-void BlitSprite16(PlanarSprite image, int offset, int plane, int page, int clip_low, int clip_up,
-                  int rows);
+void BlitSprite16x22(PlanarSprite image, int offset, int plane, int page, int clip_low, int clip_up);
+void BlitSprite16(PlanarSprite image, int offset, int plane, int page, int clip_low, int clip_up, int rows);
 void BlitSprite48(PlanarSprite image, int offset, int plane, int page, int clip_low, int clip_up);
-void BlitTallSprite(PlanarSprite image, int offset, int plane, int page, int clip_low,
-                    int clip_up);
-void BlitAngelSprite(PlanarSprite image, int offset, int plane, int page, int clip_low,
-                     int clip_up);
+void BlitTallSprite(PlanarSprite image, int offset, int plane, int page, int clip_low, int clip_up);
+void BlitAngelSprite(PlanarSprite image, int offset, int plane, int page, int clip_low, int clip_up);
 // Two-image sprites: the right image (may be empty) 4 bytes right of the left.
-void BlitSprite20x40(PlanarSprite left, PlanarSprite right, int offset, int plane, int page,
-                     int sprite, int clip_low, int clip_up);
-void BlitSprite32(PlanarSprite left, PlanarSprite right, int offset, int plane, int page,
-                  int sprite, int clip_low, int clip_up);
+void BlitSprite20x40(PlanarSprite left, PlanarSprite right, int offset, int plane, int page, int sprite, int clip_low,
+                     int clip_up);
+void BlitSprite32(PlanarSprite left, PlanarSprite right, int offset, int plane, int page, int sprite, int clip_low,
+                  int clip_up);
 // DrawPlanarSprite(image, O, p); the fourth value is not used.
 void BlitSpriteNoClip(PlanarSprite image, int offset, int plane, int unused);

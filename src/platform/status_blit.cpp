@@ -64,6 +64,4 @@ void PutBarBlock12x10(int d, std::span<const std::uint8_t> data) { PutBlock(d, d
 void PutBarBlock20x17(int d, std::span<const std::uint8_t> data) { PutBlock(d, data, 5, 17, 0); }
 void PutBarBlock16x17(int d, std::span<const std::uint8_t> data) { PutBlock(d, data, 4, 17, 0); }
 void PutBarBlock24x17(int d, std::span<const std::uint8_t> data) { PutBlock(d, data, 6, 17, 0); }
-void PutBarBlock8x8(int d, std::span<const std::uint8_t> data, int plane) {
-  PutBlock(d, data, 2, 8, plane);
-}
+void PutBarBlock8x8(int d, std::span<const std::uint8_t> data, int plane) { PutBlock(d, data, 2, 8, plane); }

@@ -7,23 +7,21 @@ using namespace vgaregs;
 
 namespace {
 
-constexpr int kLine = PlayfieldPages.line_bytes;       // 108
-constexpr int kPage1 = PlayfieldPages.page_bytes;      // 17604
+constexpr int kLine = PlayfieldPages.line_bytes;         // 108
+constexpr int kPage1 = PlayfieldPages.page_bytes;        // 17604
 constexpr int kCopy = PlayfieldPages.background_offset;  // 35208
-constexpr int kRing = PlayfieldPages.ring_bytes;       // 52812
+constexpr int kRing = PlayfieldPages.ring_bytes;         // 52812
 constexpr int kSheetLine = 320;
 
 // Four bytes of the source from `at` to the video offset; bytes beyond the
 // source's end are not written.
 void Write4(std::int64_t offset, TileBytes source, std::size_t at) {
-  for (std::size_t i = 0; i < 4 && at + i < source.size(); ++i)
-    PokeVideo(offset + std::int64_t(i), source[at + i]);
+  for (std::size_t i = 0; i < 4 && at + i < source.size(); ++i) PokeVideo(offset + std::int64_t(i), source[at + i]);
 }
 
 // The tile writers' common loop. Rows first..last-1 go to d and to the wrapped
 // copy at d + copy_offset (and to page 1 when three copies are written).
-void WriteTile(std::int64_t d, int k, TileBytes tile, bool three_copies, int copy_offset,
-               int first, int last) {
+void WriteTile(std::int64_t d, int k, TileBytes tile, bool three_copies, int copy_offset, int first, int last) {
   const bool wraps = k != kNoWrap;
   for (int q = 0; q < 4; ++q) {
     SetMapMask(std::uint8_t(1 << q));
@@ -104,18 +102,14 @@ void CopyQuad(int d, TileBytes source) { Write4(d, source, 0); }
 
 void CopyToVideo(TileBytes source, int d, std::uint16_t count) {
   if (d <= 4320 || d > 0xFFFF) return;
-  for (std::size_t i = 0; i < count && i < source.size(); ++i)
-    PokeVideo(std::int64_t(d) + std::int64_t(i), source[i]);
+  for (std::size_t i = 0; i < count && i < source.size(); ++i) PokeVideo(std::int64_t(d) + std::int64_t(i), source[i]);
 }
 
-void BlitSheetTile3(TileBytes sheet, int n, int d) {
-  WriteTile(d, kNoWrap, TileOfSheet(sheet, n), true, kCopy, 0, 16);
-}
+void BlitSheetTile3(TileBytes sheet, int n, int d) { WriteTile(d, kNoWrap, TileOfSheet(sheet, n), true, kCopy, 0, 16); }
 
 void BlitTile80(int d, TileBytes tile) {
   for (int q = 0; q < 4; ++q) {
     SetMapMask(std::uint8_t(1 << q));
-    for (int r = 0; r < 16; ++r)
-      Write4(std::int64_t(d) + 80 * r, tile, std::size_t(kSheetLine * r + 4 * q));
+    for (int r = 0; r < 16; ++r) Write4(std::int64_t(d) + 80 * r, tile, std::size_t(kSheetLine * r + 4 * q));
   }
 }

@@ -24,9 +24,9 @@ TileBytes TileOfSheet(TileBytes sheet, int n);
 constexpr int kNoWrap = 9999;
 
 // Three copies: page 0 (d), page 1 (d + 17604), background copy (d + 35208).
-void BlitTile3(int d, int k, TileBytes tile);                 // rows 0..15
-void BlitTileTop3(int d, int k, TileBytes tile, int n);       // rows 0..n-1
-void BlitTileBottom3(int d, int k, TileBytes tile, int n);    // rows n..15, d = row 0's place
+void BlitTile3(int d, int k, TileBytes tile);               // rows 0..15
+void BlitTileTop3(int d, int k, TileBytes tile, int n);     // rows 0..n-1
+void BlitTileBottom3(int d, int k, TileBytes tile, int n);  // rows n..15, d = row 0's place
 // Two copies: d and d + 17604 (choice 1) or d + 35208 (any other choice).
 void BlitTile2(int d, int k, TileBytes tile, int choice);
 void BlitTileTop2(int d, int k, TileBytes tile, int n_and_choice);     // n + 256 * choice

@@ -54,10 +54,8 @@ inline void WriteVideo(std::uint32_t offset, std::uint8_t value) {
 // Selects the bank for reading: the read window is positioned when it is not
 // the write window.
 void SelectReadBank(int bank) {
-  if (VesaReadWindow != VesaWriteWindow)
-    PositionWindow(VesaReadWindow, bank);
-  else
-    SetVesaBank(bank);
+  if (VesaReadWindow != VesaWriteWindow) PositionWindow(VesaReadWindow, bank);
+  else SetVesaBank(bank);
 }
 
 std::uint16_t FirstSkip(std::uint16_t s) {
@@ -290,8 +288,7 @@ void ClearVesa() {
 
 long VesaSpriteLength(const std::uint8_t* sprite, long size) {
   // Rows of 3 header bytes; a length byte of 0 stands for 256.
-  return RecordListLength(sprite, size, 3,
-                          [](const std::uint8_t* row) { return row[2] != 0 ? long(row[2]) : 256L; });
+  return RecordListLength(sprite, size, 3, [](const std::uint8_t* row) { return row[2] != 0 ? long(row[2]) : 256L; });
 }
 
 long VesaRunListLength(const std::uint8_t* runs, long size) {
@@ -353,7 +350,8 @@ void ShowPicture1024(const std::uint8_t* picture, int first_bank) {
       SetVesaBank(VesaBank);
     }
     const std::uint32_t base = static_cast<std::uint32_t>(line % 64) * 1024u;
-    for (int x = 0; x < kVesaWidth; ++x) WriteVideo(base + static_cast<std::uint32_t>(x), picture[line * kVesaWidth + x]);
+    for (int x = 0; x < kVesaWidth; ++x)
+      WriteVideo(base + static_cast<std::uint32_t>(x), picture[line * kVesaWidth + x]);
   }
 }
 
@@ -366,7 +364,8 @@ void CopyBlock1024(const std::uint8_t* picture, int first_line) {
       SetVesaBank(bank);
     }
     const std::uint32_t base = static_cast<std::uint32_t>(line % 64) * 1024u;
-    for (int x = 0; x < kVesaWidth; ++x) WriteVideo(base + static_cast<std::uint32_t>(x), picture[line * kVesaWidth + x]);
+    for (int x = 0; x < kVesaWidth; ++x)
+      WriteVideo(base + static_cast<std::uint32_t>(x), picture[line * kVesaWidth + x]);
   }
 }
 

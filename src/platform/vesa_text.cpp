@@ -12,23 +12,21 @@
 #include "platform/modex.h"
 #include "platform/vesa.h"
 
-const int FontGlyphSizes[kFontGlyphCount] = {
-    223, 234, 194, 238, 210, 188, 237, 254, 160, 186, 236, 197, 250,  // A..M
-    253, 226, 215, 230, 197, 224, 182, 253, 222, 245, 232, 194, 228,  // N..Z
-    232, 228, 256,                                                    // a, e, unused
-    171, 221, 227, 178, 238, 219, 181, 226, 219,                      // 1..9
-    235,                                                              // 0
-    81,  76,  174, 199};                                              // . , ! ?
+const int FontGlyphSizes[kFontGlyphCount] = {223, 234, 194, 238, 210, 188, 237, 254, 160, 186, 236, 197, 250,  // A..M
+                                             253, 226, 215, 230, 197, 224, 182, 253, 222, 245, 232, 194, 228,  // N..Z
+                                             232, 228, 256,                                // a, e, unused
+                                             171, 221, 227, 178, 238, 219, 181, 226, 219,  // 1..9
+                                             235,                                          // 0
+                                             81,  76,  174, 199};                          // . , ! ?
 
-const int FontGlyphIndexes[kFontGlyphCount] = {
-    22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43,
-    44, 45, 46, 47, 48, 49, 50, 52, 53, 54, 55, 56, 57, 58, 59, 60, 51, 61, 62, 63, 64};
+const int FontGlyphIndexes[kFontGlyphCount] = {22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36,
+                                               37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 52,
+                                               53, 54, 55, 56, 57, 58, 59, 60, 51, 61, 62, 63, 64};
 
 std::uint8_t* FontGlyphs[kFontTableSize] = {};
 
-const std::uint16_t MenuGlyphWidths[36] = {
-    18, 21, 20, 21, 19, 16, 19, 18, 13, 13, 19, 9, 31, 18, 23, 20, 20, 12, 18, 15, 18, 19, 30, 17, 19, 19,
-    19, 12, 18, 18, 20, 18, 19, 19, 17, 18};
+const std::uint16_t MenuGlyphWidths[36] = {18, 21, 20, 21, 19, 16, 19, 18, 13, 13, 19, 9,  31, 18, 23, 20, 20, 12,
+                                           18, 15, 18, 19, 30, 17, 19, 19, 19, 12, 18, 18, 20, 18, 19, 19, 17, 18};
 
 namespace {
 
@@ -42,10 +40,8 @@ void LoadFontInto(bool second_arena) {
   OpenDataFileOrStop(file, kFontFile);
   for (int i = 0; i < kFontGlyphCount; ++i) {
     std::uint8_t*& glyph = FontGlyphs[FontGlyphIndexes[i]];
-    if (second_arena)
-      ReadStreamMega2(&glyph, FontGlyphSizes[i], &file);
-    else
-      ReadStreamMega(&glyph, FontGlyphSizes[i], &file);
+    if (second_arena) ReadStreamMega2(&glyph, FontGlyphSizes[i], &file);
+    else ReadStreamMega(&glyph, FontGlyphSizes[i], &file);
     if (VesaSpriteLength(glyph, FontGlyphSizes[i]) < 0) {
       CloseDataFile(file);
       FatalStop("\n\r%s: glyph %d is corrupt: its runs need more than its %d bytes.\n\r", kFontFile, i + 1,
@@ -148,7 +144,9 @@ void ChangeColor(int x1, int y1, int x2, int y2, int from_colour, int to_colour)
       if (bank != VesaBank) SelectBankIn(VesaReadWindow, bank);
       if (vpc::PeekByte(0xA000, window_offset(x, y)) != static_cast<std::uint8_t>(from_colour)) continue;
       if (count + 1 >= kChangeColorTable)
-        FatalStop("\n\rMax. Rechteckgr\x94\xE1" "e = 5000 bei 'ChangeColor' !!! ");  // code page 437
+        FatalStop(
+            "\n\rMax. Rechteckgr\x94\xE1"
+            "e = 5000 bei 'ChangeColor' !!! ");  // code page 437
       g_matches[count++] = {x, y};
     }
   }

@@ -24,8 +24,8 @@ extern const int FontGlyphIndexes[kFontGlyphCount];
 extern std::uint8_t* FontGlyphs[kFontTableSize];
 
 // Widths in pixels of the menu font: A..Z, then 0..9. A blank is as wide as A.
-constexpr int kMenuLetterSlot = 204;  // A..Z in ImageSlots 204..229
-constexpr int kMenuDigitSlot = 230;   // 0..9 in ImageSlots 230..239
+constexpr int kMenuLetterSlot = 204;   // A..Z in ImageSlots 204..229
+constexpr int kMenuDigitSlot = 230;    // 0..9 in ImageSlots 230..239
 constexpr int kMenuPictureSlot = 203;  // the menu picture (768 palette bytes, then pixels)
 extern const std::uint16_t MenuGlyphWidths[36];
 

@@ -23,9 +23,7 @@ constexpr int kMusicSampleId = 99;
 
 // A sample that was never loaded or is too short to reach the mixer's
 // freeze point plays nothing, so the mixer never reads outside a sample.
-bool SampleUsable(const std::uint8_t* data, std::int32_t length) {
-  return data != nullptr && length >= 40;
-}
+bool SampleUsable(const std::uint8_t* data, std::int32_t length) { return data != nullptr && length >= 40; }
 
 std::uint32_t ClampLength(std::int32_t length) {
   return std::uint32_t(length) > kMaxSampleLength ? kMaxSampleLength : std::uint32_t(length);
@@ -82,8 +80,8 @@ void IdleChannelAtLoad(MixChannel& ch) {
   ch.mixRoutine = MixMonoAdd;
 }
 
-void StartChannel(int c, const std::uint8_t* data, std::uint32_t length, int id, int loop,
-                  int replaceable, int volume) {
+void StartChannel(int c, const std::uint8_t* data, std::uint32_t length, int id, int loop, int replaceable,
+                  int volume) {
   StartChannelFields(c, data, length, id, volume);
   MixChannels[c].loop = loop;
   MixChannels[c].replaceable = replaceable;
@@ -91,8 +89,8 @@ void StartChannel(int c, const std::uint8_t* data, std::uint32_t length, int id,
 
 }  // namespace
 
-bool StartSampleOnChannel(int c, const std::uint8_t* data, std::int32_t length, int id, int loop,
-                          int replaceable, int volume) {
+bool StartSampleOnChannel(int c, const std::uint8_t* data, std::int32_t length, int id, int loop, int replaceable,
+                          int volume) {
   if (c < 1 || c > kMixChannelCount || !SampleUsable(data, length)) return false;
   StartChannel(c, data, ClampLength(length), id, loop, replaceable, volume);
   return true;

@@ -49,9 +49,7 @@ std::uint8_t MaskBitOf(int line) { return line >= 0 && line < 8 ? std::uint8_t(1
 std::uint16_t SbReg(int offset) { return std::uint16_t(SbPort + offset); }
 
 // Lets the master PIC pass (unmask) or hold back (mask) the lines in `bits`.
-void UnmaskIrqBits(std::uint8_t bits) {
-  vpc::outp(kPicMask, std::uint8_t(vpc::inp(kPicMask) & ~bits));
-}
+void UnmaskIrqBits(std::uint8_t bits) { vpc::outp(kPicMask, std::uint8_t(vpc::inp(kPicMask) & ~bits)); }
 void MaskIrqBits(std::uint8_t bits) { vpc::outp(kPicMask, std::uint8_t(vpc::inp(kPicMask) | bits)); }
 
 // Gives the card's line its old vector back and masks it.
@@ -116,7 +114,7 @@ void SetMixRate(int khz) {
     int rate_index;
   };
   static constexpr Rate kRates[] = {
-      {8, 131, 8000, 15, 1}, {10, 156, 10000, 19, 5}, {13, 181, 13333, 25, 10},
+      {8, 131, 8000, 15, 1},    {10, 156, 10000, 19, 5},  {13, 181, 13333, 25, 10},
       {16, 196, 16666, 32, 14}, {22, 211, 22222, 44, 19},
   };
   for (const Rate& r : kRates) {

@@ -204,8 +204,7 @@ std::uint8_t ResetDspWait() {
   std::uint8_t v = 0;
   for (int attempt = 0; attempt < 101; ++attempt) {
     const vpc::Nanos start = vpc::Now();
-    while ((vpc::inp(Reg(kDspReadStatus)) & 0x80) == 0 && !TimedOut(start)) {
-    }
+    while ((vpc::inp(Reg(kDspReadStatus)) & 0x80) == 0 && !TimedOut(start)) {}
     v = vpc::inp(Reg(kDspReadData));
     if (v == 0xAA) break;
   }

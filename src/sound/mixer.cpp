@@ -169,8 +169,7 @@ void MixStereoAll() {
   MixChannel& c2 = MixChannels[2];
   for (int f = 0; f < g_frames; ++f) out[2 * f + 1] = std::uint8_t(NextContribution(c2));
   MixChannel& c3 = MixChannels[3];
-  for (int f = 0; f < g_frames; ++f)
-    out[2 * f] = std::uint8_t(R64(R2(out[2 * f] + NextContribution(c3)) * master));
+  for (int f = 0; f < g_frames; ++f) out[2 * f] = std::uint8_t(R64(R2(out[2 * f] + NextContribution(c3)) * master));
   MixChannel& c4 = MixChannels[4];
   for (int f = 0; f < g_frames; ++f)
     out[2 * f + 1] = std::uint8_t(R64(R2(out[2 * f + 1] + NextContribution(c4)) * master));

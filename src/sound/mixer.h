@@ -4,21 +4,21 @@
 #pragma once
 #include <cstdint>
 
-extern int PollBusy;                 // non-zero while PollSound runs
-extern std::uint8_t MixBusy;         // non-zero while MixTick runs
-extern int BlockPending;             // a block is mixed and waits for the card to start it
-extern int BlockDone;                // set by the card's handler when it started the next block
-extern int BufferToggle;             // 1: next block into the first DMA buffer, 0: the second
-extern std::uint8_t ModTickCounter;  // acknowledged blocks modulo TimerMultiplier
-extern int MasterVolume;             // 0..64, factor of the output stage
+extern int PollBusy;                    // non-zero while PollSound runs
+extern std::uint8_t MixBusy;            // non-zero while MixTick runs
+extern int BlockPending;                // a block is mixed and waits for the card to start it
+extern int BlockDone;                   // set by the card's handler when it started the next block
+extern int BufferToggle;                // 1: next block into the first DMA buffer, 0: the second
+extern std::uint8_t ModTickCounter;     // acknowledged blocks modulo TimerMultiplier
+extern int MasterVolume;                // 0..64, factor of the output stage
 extern std::int16_t MasterFadeRequest;  // 1: MasterVolume down by one per acknowledged block
-extern int FadeOutRequest;           // 1: every channel's volume down step by step to 0
-extern int FadeInRequest;            // 1: starts at volume 0, raised step by step to the targets
-extern int FadeInterval;             // polls between two fade steps
+extern int FadeOutRequest;              // 1: every channel's volume down step by step to 0
+extern int FadeInRequest;               // 1: starts at volume 0, raised step by step to the targets
+extern int FadeInterval;                // polls between two fade steps
 extern int FadeCounter;
-extern int MusicPlayOnce;            // 1: the music stops at its end instead of restarting
-extern int MusicRestartPause;        // -1 none; 0..100 polls spent in the restart pause
-extern int MixMode;                  // 0 all four channels; 1 channel 4 only
+extern int MusicPlayOnce;      // 1: the music stops at its end instead of restarting
+extern int MusicRestartPause;  // -1 none; 0..100 polls spent in the restart pause
+extern int MixMode;            // 0 all four channels; 1 channel 4 only
 
 constexpr int kMaxBlockFrames = 4000;
 extern std::uint16_t MixBuffer[kMaxBlockFrames];  // mono accumulators, one per frame

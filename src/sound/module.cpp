@@ -45,21 +45,20 @@ struct ModInstrument {
 std::uint8_t g_pattern[kPatternBytes];
 std::uint8_t g_orders[kOrderBytes];
 ModInstrument g_instruments[kInstruments];
-std::uint8_t g_effect_memory[64];   // effect memories of the player
-std::uint8_t g_block36[36];         // a 36-byte block cleared with them
-char g_own_name[kModNameBytes];     // the name as the player keeps it
+std::uint8_t g_effect_memory[64];  // effect memories of the player
+std::uint8_t g_block36[36];        // a 36-byte block cleared with them
+char g_own_name[kModNameBytes];    // the name as the player keeps it
 char g_title[21];
 char g_signatures[3][5];
 int g_speed_word = 6;
 int g_tempo_word = 125;
 int g_row = 0;
 int g_pattern_index = 0;
-int g_channel_index_word = 0;       // selects the channel PrepareMod clears
-int g_output_active = 0;            // set by StartMod for the card's handler
+int g_channel_index_word = 0;  // selects the channel PrepareMod clears
+int g_output_active = 0;       // set by StartMod for the card's handler
 
 void FillStepTable() {
-  for (int i = 0; i < kModPeriods; ++i)
-    ModStepTable[i] = std::uint32_t(std::lround(16384.0 * std::pow(2.0, i / 12.0)));
+  for (int i = 0; i < kModPeriods; ++i) ModStepTable[i] = std::uint32_t(std::lround(16384.0 * std::pow(2.0, i / 12.0)));
 }
 
 struct StepTableAtLoad {
@@ -162,7 +161,7 @@ int StartMod(const char* name, int speed, int tempo, int khz) {
 void LoadModOrStop(const char* name) {
   const int result = StartMod(name, 9999, 9999, MixRateKhz);
   if (result == 0) return;
-  const char* reason = result == -1 ? "Datei nicht gefunden !"
+  const char* reason = result == -1   ? "Datei nicht gefunden !"
                        : result == -2 ? "Nicht gen\x81gend Speicher verf\x81gbar !"
                                       : "";
   FatalStop("\n\r\n\rFehler beim Laden der MOD-Datei ! %s", reason);

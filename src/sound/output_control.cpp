@@ -38,9 +38,7 @@ void FadeStepPoll() {
   if (PlaybackPaused == 0) PollSound();
 }
 
-bool SkipRestingRetracePolls(std::uint64_t polls) {
-  return SoundOff != 0 || SkipRestingPolls(polls);
-}
+bool SkipRestingRetracePolls(std::uint64_t polls) { return SoundOff != 0 || SkipRestingPolls(polls); }
 
 }  // namespace
 

@@ -9,13 +9,13 @@
 #pragma once
 #include <cstdint>
 
-extern std::uint8_t SoundOff;        // 1 = no sound output at all
+extern std::uint8_t SoundOff;  // 1 = no sound output at all
 extern std::uint8_t OutputWanted;
 extern std::uint8_t OutputRunning;
 extern std::int16_t PlaybackPaused;  // non-zero: no further output blocks
 extern std::int16_t FirstPlayback;
 extern std::int16_t CardMasterVolume;
-extern std::uint16_t MixRateKhz;     // 10, never changed
+extern std::uint16_t MixRateKhz;  // 10, never changed
 
 // Lets the display's waits feed the mixer: the retrace waits poll while
 // SoundOff is 0, the synced fade step while PlaybackPaused is 0. Made once

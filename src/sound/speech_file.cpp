@@ -15,8 +15,8 @@ void LoadRawSample(const char* base) {
   std::span<std::uint8_t> room = BlockSpan(SpeechBuffer);
   long capacity = room.empty() ? long(kSpeechBufferBytes) : long(room.size());
   if (size > capacity) {
-    FatalStop("\n\rSpeech file %s holds %ld bytes, more than the %ld-byte speech buffer\n\r",
-              name.text, size, capacity);
+    FatalStop("\n\rSpeech file %s holds %ld bytes, more than the %ld-byte speech buffer\n\r", name.text, size,
+              capacity);
   }
   InstallMusicIsr();
   LoadFile(name.text, SpeechBuffer, size);

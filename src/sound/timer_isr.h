@@ -7,13 +7,13 @@
 
 #include "machine/interrupts.h"
 
-extern int TickCount;                   // both handlers count every tick
-extern std::uint16_t TimerMultiplier;   // timer rate = 50 x this per second
+extern int TickCount;                  // both handlers count every tick
+extern std::uint16_t TimerMultiplier;  // timer rate = 50 x this per second
 extern std::uint16_t ModSpeed;
 extern std::uint16_t ModBpm;
 extern int TickFactor;
 extern int BlockFactor;
-extern int BlockLength;                 // frames per mixed block, 40..4000
+extern int BlockLength;  // frames per mixed block, 40..4000
 extern std::uint8_t PlaybackTimerSet;
 
 constexpr std::uint32_t kPitInputHz = 1193180;

@@ -71,8 +71,7 @@ TEST_F(Blocks, ACellReplacedTwiceShowsTheLaterTile) {
 }
 
 TEST_F(Blocks, TheTwoHundredAndFirstQueuedBlockStopsTheProgram) {
-  for (int i = 0; i < kBlockQueueEntries; ++i)
-    ReplaceBlock(1 + i % kMapWidth, 1 + i / kMapWidth, 0, 5);
+  for (int i = 0; i < kBlockQueueEntries; ++i) ReplaceBlock(1 + i % kMapWidth, 1 + i / kMapWidth, 0, 5);
   console.text.clear();
   try {
     ReplaceBlock(1, 1, 0, 5);
@@ -80,8 +79,7 @@ TEST_F(Blocks, TheTwoHundredAndFirstQueuedBlockStopsTheProgram) {
   } catch (const vpc::ProgramExit& exit) {
     EXPECT_EQ(exit.code, 1);
   }
-  EXPECT_NE(console.text.find("\n\r\n\rFatal Error: Too many blocks to replace !"),
-            std::string::npos);
+  EXPECT_NE(console.text.find("\n\r\n\rFatal Error: Too many blocks to replace !"), std::string::npos);
 }
 
 TEST_F(Blocks, RefreshMapRectQueuesEveryCellWithItsOwnContents) {

@@ -19,9 +19,7 @@ class Camera : public World {
     StartView();
   }
   // Pixels the display has panned since the start.
-  static int Panned(int byte0, int fine0) {
-    return 4 * (HorByteOffset - byte0) + (HorFineStep - fine0);
-  }
+  static int Panned(int byte0, int fine0) { return 4 * (HorByteOffset - byte0) + (HorFineStep - fine0); }
 };
 
 TEST_F(Camera, WalkingRightFromRestMovesTheHeroFirstThenTheView) {
@@ -99,8 +97,8 @@ TEST_F(Camera, VerticalFollowMovesTheViewByTheGroundProbes) {
   struct Case {
     const char* name;
     int on_land, above1, below1, below2, below4, on_ground, not_jumping, movement, lift, view_locked, request;
-    int lines;         // EdgeYAbsPos change, positive down
-    int page_lines;    // PageBase change in lines (the map scrolled)
+    int lines;       // EdgeYAbsPos change, positive down
+    int page_lines;  // PageBase change in lines (the map scrolled)
   };
   const Case cases[] = {
       {"rise on land", 1, 1, 0, 0, 0, 0, 1, 3, 0, 0, 0, -1, -1},
@@ -225,8 +223,7 @@ TEST_F(Camera, TheDefaultJumpRisesAndFallsByItsProfile) {
     UpdateHeroJump();
     moved.push_back(EdgeYAbsPos - y);
   }
-  const std::vector<int> want = {-3, -3, -3, -3, -2, -2, -2, -2, -2, -1, -1, 0, 0,
-                                 1,  1,  2,  2,  2,  2,  2,  3,  3,  3,  3,  0};
+  const std::vector<int> want = {-3, -3, -3, -3, -2, -2, -2, -2, -2, -1, -1, 0, 0, 1, 1, 2, 2, 2, 2, 2, 3, 3, 3, 3, 0};
   EXPECT_EQ(moved, want);
   EXPECT_EQ(NotJumping, 1);
 }

@@ -67,7 +67,7 @@ TEST_F(Colours, ColourClasses) {
       {50, 0, 1, 0},                                   // shot-only: stops shots, not the hero
       {60, 0, 1, 1},                                   // list switched off
       {60, 3, 0, 0},  {62, 3, 0, 0},  {63, 3, 1, 1},   // behind the active count
-      {64, 5, 0, 0},  // an active count above the full count makes later entries solid
+      {64, 5, 0, 0},                                   // an active count above the full count makes later entries solid
   };
   for (const Case& c : cases) {
     SwitchActiveCount = c.active;

@@ -152,9 +152,9 @@ TEST_F(DevMover, RecorderMovesTheRecordedSpriteAndWritesItsPositions) {
   auto record = [](int rx, int ry, int fine) {
     return std::to_string(rx) + ", " + std::to_string(ry) + ", " + std::to_string(fine) + ", ";
   };
-  EXPECT_EQ(testutil::ReadFile(fx.root.path() / "Rec"),
-            record(x, y + 1, 2) + record(x + 2, y + 1, 0) + record(x + 2, y, 0) + record(x, y, 2) +
-                "\n\r" + record(x + 2, y, 0));
+  EXPECT_EQ(testutil::ReadFile(fx.root.path() / "Rec"), record(x, y + 1, 2) + record(x + 2, y + 1, 0) +
+                                                            record(x + 2, y, 0) + record(x, y, 2) + "\n\r" +
+                                                            record(x + 2, y, 0));
   EXPECT_EQ(RecordCounter, 5);
 }
 

@@ -124,15 +124,17 @@ TEST_F(EnemyBarTest, PlayfieldTextUsesTheFontAndWidensAfterMAndW) {
   const int x = 8, y = 10;
   DrawPlayfieldText(x, y, "mA 1e?b");
   const int base = x / 4 + 108 * y;
-  auto at = [&](int byte_offset, int page) { return VideoPixel(base + byte_offset + (page == 0 ? 40 : 17388) + 108, 0); };
+  auto at = [&](int byte_offset, int page) {
+    return VideoPixel(base + byte_offset + (page == 0 ? 40 : 17388) + 108, 0);
+  };
   for (int page = 0; page < 2; ++page) {
     SCOPED_TRACE(page);
-    EXPECT_EQ(at(0, page), 40 + 2);        // m
-    EXPECT_EQ(at(2 + 1, page), 10);        // A, one byte further after the m
+    EXPECT_EQ(at(0, page), 40 + 2);                    // m
+    EXPECT_EQ(at(2 + 1, page), 10);                    // A, one byte further after the m
     EXPECT_EQ(at(6 + 1, page), kFontDigitColour + 1);  // the blank only advanced
-    EXPECT_EQ(at(8 + 1, page), 40 + 1);    // e
-    EXPECT_EQ(at(10 + 1, page), 40 + 6);   // ?
-    EXPECT_EQ(at(12 + 1, page), 10 + 1);   // b as B
+    EXPECT_EQ(at(8 + 1, page), 40 + 1);                // e
+    EXPECT_EQ(at(10 + 1, page), 40 + 6);               // ?
+    EXPECT_EQ(at(12 + 1, page), 10 + 1);               // b as B
   }
 }
 

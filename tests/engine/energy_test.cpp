@@ -130,9 +130,7 @@ TEST_F(EnergyTest, AddScoreStopsAt999999) {
 }
 
 TEST_F(EnergyTest, LivesStayWithinZeroToNineAndTheDigitIsRedrawn) {
-  const struct {
-    int before, after;
-  } cases[] = {{0, 0}, {1, 0}, {5, 4}, {7, 6}, {9, 8}, {10, 9}, {11, 9}};
+  const struct { int before, after; } cases[] = {{0, 0}, {1, 0}, {5, 4}, {7, 6}, {9, 8}, {10, 9}, {11, 9}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.before);
     FillVideo(1);
@@ -144,9 +142,7 @@ TEST_F(EnergyTest, LivesStayWithinZeroToNineAndTheDigitIsRedrawn) {
 }
 
 TEST_F(EnergyTest, FaceFollowsTheEnergyWhenTheBarMoves) {
-  const struct {
-    int energy, face;
-  } cases[] = {{5001, 2}, {5000, 1}, {1501, 1}, {1500, 0}, {0, 0}};
+  const struct { int energy, face; } cases[] = {{5001, 2}, {5000, 1}, {1501, 1}, {1500, 0}, {0, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.energy);
     MaxEnergy = 10000;
@@ -179,8 +175,7 @@ TEST_F(EnergyTest, EnergyBarRisesAndFallsSegmentBySegment) {
   ShownEnergy = 0;
   UpdateEnergyBar();
   EXPECT_EQ(ShownEnergy, 5000);
-  for (int s = 0; s < 10; ++s)
-    EXPECT_EQ(SegmentPixel(s), s % 2 == 0 ? kHeart1Colour : kHeart2Colour) << s;
+  for (int s = 0; s < 10; ++s) EXPECT_EQ(SegmentPixel(s), s % 2 == 0 ? kHeart1Colour : kHeart2Colour) << s;
   EXPECT_EQ(SegmentPixel(10), kBarColour);
 
   Energy = 3000;
@@ -225,9 +220,7 @@ TEST_F(EnergyTest, LowerBarRowRedrawsTheCollectibleCounterItTouches) {
 }
 
 TEST_F(EnergyTest, CollectibleCounterShowsItsStageAndDigits) {
-  const struct {
-    int count, stage, units;
-  } cases[] = {{0, 0, 0}, {4, 0, 4}, {12, 2, 2}, {49, 9, 4}, {77, 9, 2}};
+  const struct { int count, stage, units; } cases[] = {{0, 0, 0}, {4, 0, 4}, {12, 2, 2}, {49, 9, 4}, {77, 9, 2}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.count);
     FillVideo(1);

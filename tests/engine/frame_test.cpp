@@ -39,10 +39,9 @@ class FrameTest : public Level3KeyboardTest {
 };
 
 const std::vector<std::string> kFullFrame = {
-    "PollSound",     "FlushBiosKeyBuffer", "UpdateEnemyBar",     "ProcessControls",
-    "UpdateExtras",  "PollSound",          "UpdateShots",        "UpdateEnergyBar",
-    "RunLevelPart",  "UpdateAngelSprite",  "PollSound",          "UpdateEffects",
-    "FlushBiosKeyBuffer", "UpdateMovementState", "PollSound",    "RenderFrame"};
+    "PollSound",          "FlushBiosKeyBuffer",  "UpdateEnemyBar", "ProcessControls",   "UpdateExtras", "PollSound",
+    "UpdateShots",        "UpdateEnergyBar",     "RunLevelPart",   "UpdateAngelSprite", "PollSound",    "UpdateEffects",
+    "FlushBiosKeyBuffer", "UpdateMovementState", "PollSound",      "RenderFrame"};
 
 TEST_F(FrameTest, StepsRunInTheirOrder) {
   RunFrame();

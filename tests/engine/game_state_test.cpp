@@ -289,8 +289,7 @@ TEST_F(World, TeleportKeepsSlotsLevelVarsAndTheQueueButEmptiesTheTables) {
   StartView();
   Marks().Set();
   const int queued = BlockReplaceCount;
-  TeleportHero(kViewOriginDefault, 300, 2 * 40 + 121, kStartEdgeY, 8424 + 40 + 54, kNoPageFlip, 0,
-               40, 0, 6000);
+  TeleportHero(kViewOriginDefault, 300, 2 * 40 + 121, kStartEdgeY, 8424 + 40 + 54, kNoPageFlip, 0, 40, 0, 6000);
   for (int i = 0; i < kScriptSlotCount; ++i) ASSERT_EQ(ScriptSlots[i], 5) << i;
   for (int i = 0; i < kLevelVarCount; ++i) EXPECT_EQ(LevelVars[i], 6) << i;
   EXPECT_EQ(SpriteCount, 0);
@@ -307,8 +306,16 @@ TEST_F(World, SetPositionStoresTheElevenValuesAndDrawsNothing) {
   PlaceView();
   StartView();
   const std::uint8_t before = vpc::VgaPlaneByte(0, 6000 + 108 * 50 + 40);
-  SetPosition({.hero_x = 1, .edge_x = 2, .edge_y = 3, .display_offset = 4, .page_flip_counter = 5, .hor_fine_step = 6,
-               .hor_byte_offset = 7, .pel_panning = 8, .page_base = 9, .fine_x = 10});
+  SetPosition({.hero_x = 1,
+               .edge_x = 2,
+               .edge_y = 3,
+               .display_offset = 4,
+               .page_flip_counter = 5,
+               .hor_fine_step = 6,
+               .hor_byte_offset = 7,
+               .pel_panning = 8,
+               .page_base = 9,
+               .fine_x = 10});
   EXPECT_EQ(ViewOrigin, 95244);
   EXPECT_EQ(HeroAbsX, 1);
   EXPECT_EQ(EdgeXAbsPos, 2);

@@ -11,7 +11,6 @@
 #include "tools/mkdata/formats/file_io.h"
 #include "world_fixture.h"
 
-
 namespace {
 
 using enginetest::World;
@@ -107,8 +106,7 @@ TEST_F(LevelStart, StartLevelBuildsLevel3AndKeepsTheGameValues) {
   EXPECT_LE(EdgeYAbsPos, 1108);
   const int column = 10, row = 75;
   int page = vpc::VgaPlaneByte(0, std::uint32_t(MapCellScreenOffset(column, row)));
-  EXPECT_EQ(page,
-            enginetest::TilePixel(enginetest::CellTile(column - 1, ShiftedRow(row - 1)), 0, 0));
+  EXPECT_EQ(page, enginetest::TilePixel(enginetest::CellTile(column - 1, ShiftedRow(row - 1)), 0, 0));
 }
 
 TEST_F(LevelStart, AMissingTileArchiveStopsTheProgramNamingIt) {

@@ -29,8 +29,17 @@ class LiftTest : public RulesTest {
     LiftContactFree = 1;
     VerticalStepFree = 1;
     SwitchActiveCount = 0;
-    RunLift({.a = a, .b = b, .key1 = kKey1, .key2 = kKey2, .x = kX, .y = kY, .c = kSlot, .p = kTravel, .s = stop,
-             .image1 = 10, .image2 = 11});
+    RunLift({.a = a,
+             .b = b,
+             .key1 = kKey1,
+             .key2 = kKey2,
+             .x = kX,
+             .y = kY,
+             .c = kSlot,
+             .p = kTravel,
+             .s = stop,
+             .image1 = 10,
+             .image2 = 11});
   }
   int LiftY() { return SpriteField(SpriteY, FindSprite(kKey1)); }
 };
@@ -60,8 +69,8 @@ TEST_F(LiftTest, FullCycleCarriesTheHeroUpAndDown) {
   // frames down. Going down the view steps with the platform; the claim of a
   // sinking lift needs the hero a little lower in its window (the fall of the
   // hero brings him there in the game), see the next test.
-  EXPECT_EQ(phases, std::string(kStop, '0') + std::string(kTravel - 1, '1') +
-                        std::string(kStop + 1, '0') + std::string(kTravel - 1, '0') + "0");
+  EXPECT_EQ(phases, std::string(kStop, '0') + std::string(kTravel - 1, '1') + std::string(kStop + 1, '0') +
+                        std::string(kTravel - 1, '0') + "0");
   EXPECT_EQ(LiftY(), kY);
   EXPECT_EQ(EdgeYAbsPos, settled_y);
   EXPECT_EQ(ScriptSlots[kSlot], 0);
@@ -125,11 +134,29 @@ TEST_F(LiftTest, SecondLiftDoesNotTakeTheFirstOnesClaim) {
   HeroOnLift = 0;
   LiftContactFree = 1;
   VerticalStepFree = 1;
-  RunLift({.a = 100, .b = 400, .key1 = kKey1, .key2 = kKey2, .x = kX, .y = kY, .c = kSlot, .p = kTravel, .s = kStop,
-           .image1 = 10, .image2 = 11});
+  RunLift({.a = 100,
+           .b = 400,
+           .key1 = kKey1,
+           .key2 = kKey2,
+           .x = kX,
+           .y = kY,
+           .c = kSlot,
+           .p = kTravel,
+           .s = kStop,
+           .image1 = 10,
+           .image2 = 11});
   EXPECT_EQ(HeroOnLift, 1);
-  RunLift({.a = 100, .b = 400, .key1 = 6002, .key2 = 6003, .x = kX + 100, .y = kY, .c = kSlot + 1, .p = kTravel,
-           .s = kStop, .image1 = 10, .image2 = 11});
+  RunLift({.a = 100,
+           .b = 400,
+           .key1 = 6002,
+           .key2 = 6003,
+           .x = kX + 100,
+           .y = kY,
+           .c = kSlot + 1,
+           .p = kTravel,
+           .s = kStop,
+           .image1 = 10,
+           .image2 = 11});
   EXPECT_EQ(HeroOnLift, 1);
 }
 

@@ -1,8 +1,8 @@
 // The checkpoint marker, the end of a protection and the talk timers.
+#include "blank_map_fixture.h"
 #include "engine/blocks.h"
 #include "engine/energy_score.h"
 #include "engine/marker_angel.h"
-#include "blank_map_fixture.h"
 
 namespace rulestest {
 namespace {

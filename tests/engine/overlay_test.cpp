@@ -27,14 +27,10 @@ TEST_F(Overlay, PositionCases) {
     int shift;  // bytes from the 16 x 16 overlay's place of the plain case
   };
   const Case cases[] = {
-      {"plain", 16, 16, 1, 3, 0, 1, 0, 0},
-      {"24x32 grows up and left", 24, 32, 1, 3, 0, 1, 0, -2 - 16 * 108},
-      {"facing left", 16, 16, 0, 3, 0, 1, 0, -1},
-      {"ducking", 16, 16, 1, 5, 0, 1, 0, 540},
-      {"walk frame 5", 16, 16, 1, 3, 5, 1, 0, 108},
-      {"walk frame 7", 16, 16, 1, 3, 7, 1, 0, 216},
-      {"walk frame 9", 16, 16, 1, 3, 9, 1, 0, 108},
-      {"free mode", 16, 16, 0, 5, 7, 0, 12, 12 * 108},
+      {"plain", 16, 16, 1, 3, 0, 1, 0, 0},          {"24x32 grows up and left", 24, 32, 1, 3, 0, 1, 0, -2 - 16 * 108},
+      {"facing left", 16, 16, 0, 3, 0, 1, 0, -1},   {"ducking", 16, 16, 1, 5, 0, 1, 0, 540},
+      {"walk frame 5", 16, 16, 1, 3, 5, 1, 0, 108}, {"walk frame 7", 16, 16, 1, 3, 7, 1, 0, 216},
+      {"walk frame 9", 16, 16, 1, 3, 9, 1, 0, 108}, {"free mode", 16, 16, 0, 5, 7, 0, 12, 12 * 108},
   };
   FineX = 1;  // fine pixel 3: no carry
   const int plain = PageBase + DisplayOffset - 1744;

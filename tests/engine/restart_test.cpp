@@ -1,10 +1,10 @@
 // The restart after a lost life.
+#include "engine/restart.h"
 #include "engine/blocks.h"
+#include "engine/energy_score.h"
 #include "engine/extras.h"
 #include "engine/level_start.h"
-#include "engine/restart.h"
 #include "engine/shots.h"
-#include "engine/energy_score.h"
 #include "rules_fixture.h"
 
 namespace rulestest {
@@ -185,8 +185,8 @@ TEST_F(RestartTest, CollectibleStackKeepsItsCountAndNeedsNoIcon) {
   EXPECT_EQ(Inventory[1].quantity, 4);
   EXPECT_EQ(Collectibles, 4);
   EXPECT_EQ(BarPixel(4 * 40 + 1, 8 + 3), kFontDigitColour + 4);  // the count, drawn again
-  EXPECT_EQ(BarPixel(4 * 39 + 15, 3 + 15), kBarColour);         // the slot's place cleared
-  EXPECT_EQ(BarPixel(4 * 35 + 1, 8 + 3), kIconColour + 4);        // the other icon, no digit
+  EXPECT_EQ(BarPixel(4 * 39 + 15, 3 + 15), kBarColour);          // the slot's place cleared
+  EXPECT_EQ(BarPixel(4 * 35 + 1, 8 + 3), kIconColour + 4);       // the other icon, no digit
 }
 
 }  // namespace

@@ -101,7 +101,8 @@ inline void FillVideo(int colour) {
   for (int plane = 0; plane < 4; ++plane) {
     vpc::outp(0x3C4, 2);
     vpc::outp(0x3C5, static_cast<std::uint8_t>(1 << plane));
-    for (std::uint32_t o = 0; o < 0x10000; ++o) vpc::PokeByte(0xA000, static_cast<std::uint16_t>(o), static_cast<std::uint8_t>(colour));
+    for (std::uint32_t o = 0; o < 0x10000; ++o)
+      vpc::PokeByte(0xA000, static_cast<std::uint16_t>(o), static_cast<std::uint8_t>(colour));
   }
 }
 
@@ -193,8 +194,16 @@ class Level3KeyboardTest : public RulesTest {
 
 // The view at level 3's start position.
 inline void PlaceLevel3StartView() {
-  SetPosition({.hero_x = 626, .edge_x = 183, .edge_y = 1106, .display_offset = 8506, .page_flip_counter = 76,
-               .hor_fine_step = 11, .hor_byte_offset = 28, .pel_panning = 6, .page_base = 14688, .fine_x = 3});
+  SetPosition({.hero_x = 626,
+               .edge_x = 183,
+               .edge_y = 1106,
+               .display_offset = 8506,
+               .page_flip_counter = 76,
+               .hor_fine_step = 11,
+               .hor_byte_offset = 28,
+               .pel_panning = 6,
+               .page_base = 14688,
+               .fine_x = 3});
 }
 
 }  // namespace rulestest

@@ -16,7 +16,7 @@ namespace {
 
 std::vector<std::string>* g_steps = nullptr;
 int g_frames = 0;
-int g_esc_frame = -1;       // Esc arrives during this frame
+int g_esc_frame = -1;        // Esc arrives during this frame
 int g_game_over_frame = -1;  // the level ends the game in this frame
 
 void Observe(const char* step) {
@@ -138,8 +138,7 @@ TEST_F(SilentRunGameTest, EscEndsTheGameAfterItsFrameWithAFadeThenTheNextGameSta
   EXPECT_EQ(SilenceBuffer[0], 128);
 
   // The between-games picture, faded in.
-  const formats::Bytes wait =
-      formats::ReadBinaryFile(std::filesystem::path(VELDO_TEST_DATA) / "l3_dta" / "WAIT.PC");
+  const formats::Bytes wait = formats::ReadBinaryFile(std::filesystem::path(VELDO_TEST_DATA) / "l3_dta" / "WAIT.PC");
   ASSERT_EQ(wait.size(), 768u + 64000u);
   for (int y = 0; y < 200; y += 37)
     for (int x = 0; x < 320; x += 29)

@@ -57,8 +57,7 @@ inline void RunDeveloperStart(int level, int start, int formation, vpc::HostSink
   SetDeveloperFormation(formation);
   try {
     RunGame();
-  } catch (const vpc::HostStop&) {
-  }
+  } catch (const vpc::HostStop&) {}
   vpc::SetHostSink(nullptr);
   if (look) look();
   RestoreKeyboardVector();

@@ -62,8 +62,7 @@ TEST_F(Scroller, DownAndUpThroughTheRingAndBothFlipsLeaveNoGarbage) {
     if (PageBase < base) ++flips_down;
     if (PageFlipCounter != kNoPageFlip) ring_seen = true;
     if (HasFailure()) return;
-    if (step % 11 == 0 || PageBase < base || NearRingEvent())
-      ExpectAllCopiesMatch("down step " + std::to_string(step));
+    if (step % 11 == 0 || PageBase < base || NearRingEvent()) ExpectAllCopiesMatch("down step " + std::to_string(step));
   }
   EXPECT_TRUE(ring_seen);
   EXPECT_GE(flips_down, 2);
@@ -179,18 +178,15 @@ TEST_F(Scroller, RestoreBackgroundRectCopiesFromTheCopyAndClipsAtLineMinusOne) {
   RestoreBackgroundRect(int(page + 108 * -10 + 44), 2, 32, 40);
   for (int line = -1; line < 30; ++line)
     for (int q = 0; q < 4; ++q) {
-      int want = line >= 0 ? ExpectedPixel(line, 50, q)
-                           : vpc::VgaPlaneByte(q, std::uint32_t(page + 35208 - 108 + 50));
-      ASSERT_EQ(vpc::VgaPlaneByte(q, std::uint32_t(page + 108 * line + 50)), want)
-          << "line " << line;
+      int want = line >= 0 ? ExpectedPixel(line, 50, q) : vpc::VgaPlaneByte(q, std::uint32_t(page + 35208 - 108 + 50));
+      ASSERT_EQ(vpc::VgaPlaneByte(q, std::uint32_t(page + 108 * line + 50)), want) << "line " << line;
     }
   // Line -2 (and above) is not touched.
   EXPECT_EQ(vpc::VgaPlaneByte(0, std::uint32_t(page - 216 + 50)), 0);
 }
 
 TEST_F(Scroller, MapCellOffsetsAndTextGlyphSpacing) {
-  EXPECT_EQ(MapCellScreenOffset(5, 14),
-            PageBase + 4 * 5 + 16 + 108 * (16 * 13 - (kStartEdgeY - 3)));
+  EXPECT_EQ(MapCellScreenOffset(5, 14), PageBase + 4 * 5 + 16 + 108 * (16 * 13 - (kStartEdgeY - 3)));
   // "am": the second glyph 2 bytes after the first, anything after the m 3 bytes further.
   CommonTable[71] = SpriteImageOf(4, 4, 60);  // "a"
   CommonTable[73] = SpriteImageOf(4, 4, 61);  // "m"
@@ -237,15 +233,13 @@ TEST_F(Scroller, RestoresInsideTheRingReadTheWrappedCopy) {
       vpc::outp(0x3C4, 2);
       vpc::outp(0x3C5, 0x0F);
       for (int line = c.first_line - 1; line < c.first_line + c.height; ++line)
-        for (int b = 40; b < 60; ++b)
-          vpc::PokeByte(0xA000, std::uint32_t(start + 108 * line + b), 0xEE);
+        for (int b = 40; b < 60; ++b) vpc::PokeByte(0xA000, std::uint32_t(start + 108 * line + b), 0xEE);
       RestoreBackgroundRect(int(start + 108 * c.first_line + 44), page == 0 ? 2 : 3, 32, c.height);
       for (int line = c.first_line - 1; line < c.first_line + c.height; ++line)
         for (int q = 0; q < 4; ++q)
-          ASSERT_EQ(vpc::VgaPlaneByte(q, std::uint32_t(start + 108 * line + 50)),
-                    ExpectedPixel(line, 50, q))
-              << "page " << page << " rectangle from line " << c.first_line << ", line " << line
-              << " (wrap line " << wrap << ")";
+          ASSERT_EQ(vpc::VgaPlaneByte(q, std::uint32_t(start + 108 * line + 50)), ExpectedPixel(line, 50, q))
+              << "page " << page << " rectangle from line " << c.first_line << ", line " << line << " (wrap line "
+              << wrap << ")";
     }
   }
 }

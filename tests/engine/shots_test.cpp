@@ -104,14 +104,23 @@ TEST_F(ShotsTest, FiringIsBlockedByTurnsHiddenHeroLimitAndTheUseGesture) {
   EXPECT_FALSE(fires([] { HeroShown = 0; }));
   EXPECT_FALSE(fires([] { FirePermit = 0; }));
   EXPECT_FALSE(fires([] { ShotSpacing = 2; }));
-  EXPECT_FALSE(fires([] { MovementState = 5; JoyX = StickRightFull; }));
+  EXPECT_FALSE(fires([] {
+    MovementState = 5;
+    JoyX = StickRightFull;
+  }));
   EXPECT_TRUE(fires([] { MovementState = 5; }));
   // The limit: power 0 lets one shot fly.
   EXPECT_FALSE(fires([] { HeroShotCount = 1; }));
   // One of the slots that hold level 3's fire back, and only level 3's.
   constexpr int kLevel3FireHold = 505;
-  EXPECT_FALSE(fires([] { ScriptSlots[kLevel3FireHold] = 1; LevelNumber = 3; }));
-  EXPECT_TRUE(fires([] { ScriptSlots[kLevel3FireHold] = 1; LevelNumber = 2; }));
+  EXPECT_FALSE(fires([] {
+    ScriptSlots[kLevel3FireHold] = 1;
+    LevelNumber = 3;
+  }));
+  EXPECT_TRUE(fires([] {
+    ScriptSlots[kLevel3FireHold] = 1;
+    LevelNumber = 2;
+  }));
 }
 
 TEST_F(ShotsTest, ShotPlacement) {
@@ -220,12 +229,12 @@ TEST_F(ShotsTest, StraightShotFallsAfterItsRange) {
 TEST_F(ShotsTest, HomingPicksTheNearestThreeTimesThenTheNextInTurn) {
   TakeWeapon(2);
   MaxShots = 12;
-  Target(100, 1090, 470);     // nearest to the shot
+  Target(100, 1090, 470);  // nearest to the shot
   Target(101, 1120, 470);
   Target(102, 1091, 470, 0);  // not targetable
   Target(103, 1130, 470);
   Target(104, 1091, 470);
-  SpriteKeys[4] = 20500;      // a temporary key never counts
+  SpriteKeys[4] = 20500;  // a temporary key never counts
   std::vector<int> targets;
   for (int n = 0; n < 4; ++n) {
     FireWeapon();

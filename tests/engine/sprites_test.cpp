@@ -40,12 +40,10 @@ class Sprites : public World {
 };
 
 TEST_F(Sprites, CreateSpriteStopsAtOneHundredInUseEvenAfterAppendedExtras) {
-  for (int i = 0; i < 99; ++i)
-    ASSERT_EQ(CreateSprite(nullptr, nullptr, 4000 + i, 16, 16, 0, 0, 0), 0);
+  for (int i = 0; i < 99; ++i) ASSERT_EQ(CreateSprite(nullptr, nullptr, 4000 + i, 16, 16, 0, 0, 0), 0);
   AppendSprite(nullptr, nullptr, 1, 16, 16, 0, 0, 0, kSize16x16);  // a placed extra
   EXPECT_EQ(SpriteCount, 100);
-  std::string text =
-      ExpectStop(console, [] { CreateSprite(nullptr, nullptr, 5, 16, 16, 0, 0, 0); });
+  std::string text = ExpectStop(console, [] { CreateSprite(nullptr, nullptr, 5, 16, 16, 0, 0, 0); });
   EXPECT_NE(text.find("\n\r\n\rFatal Error: Too many Sprites."), std::string::npos) << text;
   EXPECT_NE(text.find("\n\rAnzahl Sprites: 100"), std::string::npos) << text;
   EXPECT_NE(text.find("4000 -4001 -"), std::string::npos) << text;
@@ -53,17 +51,13 @@ TEST_F(Sprites, CreateSpriteStopsAtOneHundredInUseEvenAfterAppendedExtras) {
 }
 
 TEST_F(Sprites, AppendsBeyondTheTableTakeTheSameStop) {
-  for (int i = 0; i < kSpriteEntries; ++i)
-    AppendSprite(nullptr, nullptr, 20000 + i, 16, 16, 0, 0, 0, 1);
-  std::string text =
-      ExpectStop(console, [] { AppendSprite(nullptr, nullptr, 1, 16, 16, 0, 0, 0, kSize16x16); });
+  for (int i = 0; i < kSpriteEntries; ++i) AppendSprite(nullptr, nullptr, 20000 + i, 16, 16, 0, 0, 0, 1);
+  std::string text = ExpectStop(console, [] { AppendSprite(nullptr, nullptr, 1, 16, 16, 0, 0, 0, kSize16x16); });
   EXPECT_NE(text.find("Too many Sprites."), std::string::npos);
   for (int i = 0; i < kEngineListEntries; ++i) AppendHeroShot();
-  EXPECT_NE(ExpectStop(console, [] { AppendHeroShot(); }).find("Too many Sprites."),
-            std::string::npos);
+  EXPECT_NE(ExpectStop(console, [] { AppendHeroShot(); }).find("Too many Sprites."), std::string::npos);
   for (int i = 0; i < kEngineListEntries; ++i) AppendShotHit(i, 0);
-  EXPECT_NE(ExpectStop(console, [] { AppendShotHit(0, 0); }).find("Too many Sprites."),
-            std::string::npos);
+  EXPECT_NE(ExpectStop(console, [] { AppendShotHit(0, 0); }).find("Too many Sprites."), std::string::npos);
   EXPECT_EQ(ShotHitCount, kEngineListEntries);
 }
 
@@ -71,11 +65,9 @@ TEST_F(Sprites, ImagesAboveTenTwentyFourPixelsAreRefused) {
   struct Case {
     int width, height, result;
   };
-  for (Case c :
-       {Case{32, 32, 0}, Case{33, 32, 1}, Case{32, 33, 1}, Case{1024, 1, 0}, Case{1, 1025, 1}}) {
+  for (Case c : {Case{32, 32, 0}, Case{33, 32, 1}, Case{32, 33, 1}, Case{1024, 1, 0}, Case{1, 1025, 1}}) {
     const int before = SpriteCount;
-    EXPECT_EQ(CreateSprite(nullptr, nullptr, 7, c.width, c.height, 0, 0, 0), c.result)
-        << c.width << "x" << c.height;
+    EXPECT_EQ(CreateSprite(nullptr, nullptr, 7, c.width, c.height, 0, 0, 0), c.result) << c.width << "x" << c.height;
     EXPECT_EQ(SpriteCount, before + (c.result == 0 ? 1 : 0));
   }
 }
@@ -143,8 +135,7 @@ TEST_F(Sprites, AnimationStepsAndHorizontalMoves) {
     } else {
       AnimateSprite(6000, 1, 5, 10, 1, c.dx, 2);
     }
-    EXPECT_EQ(2 * (SpriteX[0] - 400) + SpriteFineX[0], c.pixels)
-        << c.dx << (c.symmetric ? " sym" : "");
+    EXPECT_EQ(2 * (SpriteX[0] - 400) + SpriteFineX[0], c.pixels) << c.dx << (c.symmetric ? " sym" : "");
     EXPECT_GE(SpriteFineX[0], 0);
     EXPECT_LE(SpriteFineX[0], 3);
     EXPECT_EQ(SpriteY[0], 302);
@@ -201,8 +192,7 @@ TEST_F(Sprites, SpawnExplosionLeavesAnExistingKeyAlone) {
 }
 
 TEST_F(Sprites, SmartBombExplosionsCycleThroughKeys700To720) {
-  for (int i = 0; i < 22; ++i)
-    CreateSprite(nullptr, nullptr, 6000 + i, 16, 16, OnScreenX(), OnScreenY(), 1);
+  for (int i = 0; i < 22; ++i) CreateSprite(nullptr, nullptr, 6000 + i, 16, 16, OnScreenX(), OnScreenY(), 1);
   for (int i = 0; i < 22; ++i) EXPECT_EQ(ExplodeAtSpriteIfVisible(6000 + i), 0);
   for (int k = 700; k <= 720; ++k) EXPECT_GE(FindSprite(k), 0) << k;
   EXPECT_EQ(SpriteCount, 22 + 21);  // the 22nd found key 700 still running
@@ -214,9 +204,8 @@ TEST_F(Sprites, VisibilityWindowAroundTheCamera) {
   struct Case {
     int dx, dy, height, off_screen;
   };
-  const Case cases[] = {{-20, 0, 16, 1},  {-19, 0, 16, 0}, {160, 0, 16, 0},
-                        {161, 0, 16, 1},  {0, -80, 16, 0}, {0, -81, 16, 1},
-                        {0, -100, 36, 0}, {0, 159, 16, 0}, {0, 160, 16, 1}};
+  const Case cases[] = {{-20, 0, 16, 1}, {-19, 0, 16, 0},  {160, 0, 16, 0}, {161, 0, 16, 1}, {0, -80, 16, 0},
+                        {0, -81, 16, 1}, {0, -100, 36, 0}, {0, 159, 16, 0}, {0, 160, 16, 1}};
   for (const Case& c : cases) {
     ResetSpriteTable();
     CreateSprite(nullptr, nullptr, 6000, 16, c.height, EdgeXAbsPos + c.dx, EdgeYAbsPos + c.dy, 0);
@@ -249,17 +238,15 @@ TEST_F(Sprites, HeroContactBox) {
     int dx, dy, width, height, duck, misses;
   };
   const Case cases[] = {
-      {63, 90, 16, 16, 0, 0},  {74, 90, 16, 16, 0, 0},  {75, 90, 16, 16, 0, 1},
-      {54, 90, 16, 16, 0, 1},  {55, 90, 16, 16, 0, 0},  {52, 90, 20, 16, 0, 1},
-      {53, 90, 20, 16, 0, 0},  {63, 56, 16, 16, 0, 0},  {63, 55, 16, 16, 0, 1},
-      {63, 107, 16, 16, 0, 0}, {63, 108, 16, 16, 0, 1}, {63, 56, 16, 16, 1, 1},
+      {63, 90, 16, 16, 0, 0}, {74, 90, 16, 16, 0, 0},  {75, 90, 16, 16, 0, 1},  {54, 90, 16, 16, 0, 1},
+      {55, 90, 16, 16, 0, 0}, {52, 90, 20, 16, 0, 1},  {53, 90, 20, 16, 0, 0},  {63, 56, 16, 16, 0, 0},
+      {63, 55, 16, 16, 0, 1}, {63, 107, 16, 16, 0, 0}, {63, 108, 16, 16, 0, 1}, {63, 56, 16, 16, 1, 1},
       {63, 62, 16, 16, 1, 0},
   };
   for (const Case& c : cases) {
     ResetSpriteTable();
     MovementState = c.duck ? 5 : 3;
-    CreateSprite(nullptr, nullptr, 6000, c.width, c.height, EdgeXAbsPos + c.dx, EdgeYAbsPos + c.dy,
-                 0);
+    CreateSprite(nullptr, nullptr, 6000, c.width, c.height, EdgeXAbsPos + c.dx, EdgeYAbsPos + c.dy, 0);
     EXPECT_EQ(SpriteMissesHero(6000), c.misses) << c.dx << "," << c.dy << " duck " << c.duck;
   }
 }
@@ -288,8 +275,7 @@ TEST_F(Sprites, KillSpriteRemovesOnlyAfterBothPagesAreClean) {
 }
 
 TEST_F(Sprites, RemovalRenumbersPlacedExtrasAndHeroShots) {
-  for (int i = 0; i < 4; ++i)
-    CreateSprite(nullptr, nullptr, 6000 + i, 16, 16, OnScreenX(), OnScreenY(), 0);
+  for (int i = 0; i < 4; ++i) CreateSprite(nullptr, nullptr, 6000 + i, 16, 16, OnScreenX(), OnScreenY(), 0);
   const int shot0 = AppendSprite(nullptr, nullptr, 20000, 16, 16, OnScreenX(), OnScreenY(), 0, 1);
   const int shot1 = AppendSprite(nullptr, nullptr, 20001, 16, 16, OnScreenX(), OnScreenY(), 0, 1);
   AppendHeroShot().sprite = shot0;
@@ -350,8 +336,7 @@ TEST_F(Sprites, OddXBecomesEvenTowardZero) {
 }
 
 TEST_F(Sprites, WideSpriteAtTheEdgeKeepsItsPageFlagWhileOneHalfShows) {
-  CreateSprite(SpriteImageOf(16, 32, 60), SpriteImageOf(16, 32, 70), 6000, 32, 32, 0, OnScreenY(),
-               0);
+  CreateSprite(SpriteImageOf(16, 32, 60), SpriteImageOf(16, 32, 70), 6000, 32, 32, 0, OnScreenY(), 0);
   // Its left image just left the window, its right image is still in it.
   const int left_edge = EdgeXAbsPos - 20;
   SpriteX[0] = left_edge - 2;

@@ -66,8 +66,7 @@ inline bool SolidCell(int column, int row) {
 
 // Tile numbers: sky 0..99, solid 100..199.
 inline int CellTile(int column, int row) {
-  return SolidCell(column, row) ? 100 + (column * 7 + row * 3) % 100
-                                : (column * 3 + row * 11) % 100;
+  return SolidCell(column, row) ? 100 + (column * 7 + row * 3) % 100 : (column * 3 + row * 11) % 100;
 }
 
 inline std::uint8_t TilePixel(int tile, int x, int y) {
@@ -141,8 +140,7 @@ struct WorldBuilder {
   // A planar sprite image: a filled rectangle of one colour with a border.
   static std::uint8_t* SpriteImageOf(int width, int height, std::uint8_t colour) {
     formats::Image image(width, height, colour);
-    for (int x = 0; x < width; ++x)
-      image.At(x, 0) = image.At(x, height - 1) = std::uint8_t(colour + 1);
+    for (int x = 0; x < width; ++x) image.At(x, 0) = image.At(x, height - 1) = std::uint8_t(colour + 1);
     return Keep(formats::EncodePlanarSprite(image));
   }
 
@@ -150,8 +148,7 @@ struct WorldBuilder {
     formats::Image sheet(320, 200);
     for (int tile = 0; tile < 240; ++tile)
       for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x)
-          sheet.At((tile % 20) * 16 + x, (tile / 20) * 16 + y) = TilePixel(tile, x, y);
+        for (int x = 0; x < 16; ++x) sheet.At((tile % 20) * 16 + x, (tile / 20) * 16 + y) = TilePixel(tile, x, y);
     formats::Bytes bytes = formats::EncodeTileSheet(sheet);
     bytes.resize(kTileSheetBytes, 0);
     TileSheets[0] = Keep(bytes);
@@ -177,16 +174,13 @@ struct WorldBuilder {
     for (int i = 0; i < 28; ++i) HeroWalkFrames[i] = SpriteImageOf(16, 35, std::uint8_t(150 + i));
     for (int i = 0; i < 6; ++i) HeroStandFrames[i] = SpriteImageOf(16, 35, std::uint8_t(140 + i));
     for (int i = 0; i < 2; ++i) HeroPoseFrames[i] = SpriteImageOf(16, 35, std::uint8_t(146 + i));
-    for (int i = 0; i < 3; ++i)
-      CommonTable[kCommonHeroTurn + i] = SpriteImageOf(16, 35, std::uint8_t(180 + i));
-    for (int i = 0; i < 5; ++i)
-      CommonTable[kCommonAngel + i] = SpriteImageOf(16, 16, std::uint8_t(190 + i));
+    for (int i = 0; i < 3; ++i) CommonTable[kCommonHeroTurn + i] = SpriteImageOf(16, 35, std::uint8_t(180 + i));
+    for (int i = 0; i < 5; ++i) CommonTable[kCommonAngel + i] = SpriteImageOf(16, 16, std::uint8_t(190 + i));
     for (int i = 0; i < 8; ++i) {
       CommonTable[kCommonBigExplosion + i] = SpriteImageOf(16, 32, std::uint8_t(100 + i));
       CommonTable[kCommonBigExplosion2 + i] = SpriteImageOf(16, 32, std::uint8_t(110 + i));
     }
-    for (int i = 0; i < 9; ++i)
-      CommonTable[kCommonSmallExplosion + i] = SpriteImageOf(16, 16, std::uint8_t(120 + i));
+    for (int i = 0; i < 9; ++i) CommonTable[kCommonSmallExplosion + i] = SpriteImageOf(16, 16, std::uint8_t(120 + i));
     HeroShotImage = SpriteImageOf(8, 5, 130);
   }
 
@@ -213,8 +207,8 @@ struct WorldBuilder {
   // floor: window line 113 (his feet) shows map line 320.
   static constexpr int kStartEdgeY = 16 * kFloorRow - 110;  // 210
   static void PlaceView(int hor_byte_offset = 28, int page_base = 6000, int edge_y = kStartEdgeY) {
-    SetPosition(kViewOriginDefault, 200, 2 * hor_byte_offset + 121, edge_y,
-                8424 + hor_byte_offset + 54, kNoPageFlip, 0, hor_byte_offset, 0, page_base, 1);
+    SetPosition(kViewOriginDefault, 200, 2 * hor_byte_offset + 121, edge_y, 8424 + hor_byte_offset + 54, kNoPageFlip, 0,
+                hor_byte_offset, 0, page_base, 1);
   }
 
   // The level start's steps from the hero defaults to the first frame,
@@ -260,9 +254,8 @@ struct WorldBuilder {
           int got = vpc::VgaPlaneByte(q, std::uint32_t(page_start + 108L * line + b));
           if (got != want) {
             if (wrong == 0 && first)
-              *first = "line " + std::to_string(line) + " byte " + std::to_string(b) + " plane " +
-                       std::to_string(q) + ": " + std::to_string(got) +
-                       " != " + std::to_string(want);
+              *first = "line " + std::to_string(line) + " byte " + std::to_string(b) + " plane " + std::to_string(q) +
+                       ": " + std::to_string(got) + " != " + std::to_string(want);
             ++wrong;
           }
         }
@@ -285,9 +278,8 @@ struct WorldBuilder {
           int got = vpc::VgaPlaneByte(q, std::uint32_t(start + b));
           if (got != want) {
             if (wrong == 0 && first)
-              *first = "copy line " + std::to_string(line) + " byte " + std::to_string(b) +
-                       " plane " + std::to_string(q) + ": " + std::to_string(got) +
-                       " != " + std::to_string(want);
+              *first = "copy line " + std::to_string(line) + " byte " + std::to_string(b) + " plane " +
+                       std::to_string(q) + ": " + std::to_string(got) + " != " + std::to_string(want);
             ++wrong;
           }
         }

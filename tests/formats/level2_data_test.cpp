@@ -14,27 +14,52 @@ TEST(Level2Tiles, WhatTheScriptsWriteKeepsItsMeaning) {
   } cases[] = {
       // Solid: the key door's and the extra-16 door's panels, the closed
       // swing door, every piston frame.
-      {0, 29, Level2Tile::kSolid}, {0, 49, Level2Tile::kSolid}, {0, 69, Level2Tile::kSolid},
-      {0, 136, Level2Tile::kSolid}, {0, 137, Level2Tile::kSolid}, {1, 140, Level2Tile::kSolid},
-      {1, 141, Level2Tile::kSolid}, {1, 180, Level2Tile::kSolid}, {1, 181, Level2Tile::kSolid},
-      {3, 112, Level2Tile::kSolid}, {3, 171, Level2Tile::kSolid}, {4, 0, Level2Tile::kSolid},
-      {4, 90, Level2Tile::kSolid}, {4, 235, Level2Tile::kSolid},
+      {0, 29, Level2Tile::kSolid},
+      {0, 49, Level2Tile::kSolid},
+      {0, 69, Level2Tile::kSolid},
+      {0, 136, Level2Tile::kSolid},
+      {0, 137, Level2Tile::kSolid},
+      {1, 140, Level2Tile::kSolid},
+      {1, 141, Level2Tile::kSolid},
+      {1, 180, Level2Tile::kSolid},
+      {1, 181, Level2Tile::kSolid},
+      {3, 112, Level2Tile::kSolid},
+      {3, 171, Level2Tile::kSolid},
+      {4, 0, Level2Tile::kSolid},
+      {4, 90, Level2Tile::kSolid},
+      {4, 235, Level2Tile::kSolid},
       // The swinging door's middle row, in the floor: both directions, all
       // three frames.
-      {1, 203, Level2Tile::kSolid}, {1, 200, Level2Tile::kSolid}, {1, 118, Level2Tile::kSolid},
-      {2, 203, Level2Tile::kSolid}, {2, 207, Level2Tile::kSolid}, {2, 211, Level2Tile::kSolid},
+      {1, 203, Level2Tile::kSolid},
+      {1, 200, Level2Tile::kSolid},
+      {1, 118, Level2Tile::kSolid},
+      {2, 203, Level2Tile::kSolid},
+      {2, 207, Level2Tile::kSolid},
+      {2, 211, Level2Tile::kSolid},
       // Passable: opened doors, blown walls, shaft looks, climber trails,
       // markers and animated tiles.
-      {0, 80, Level2Tile::kPassable}, {2, 90, Level2Tile::kPassable}, {2, 91, Level2Tile::kPassable},
-      {2, 70, Level2Tile::kPassable}, {2, 181, Level2Tile::kPassable}, {2, 162, Level2Tile::kPassable},
-      {2, 189, Level2Tile::kPassable}, {2, 230, Level2Tile::kPassable}, {1, 96, Level2Tile::kPassable},
-      {1, 137, Level2Tile::kPassable}, {1, 146, Level2Tile::kPassable}, {1, 198, Level2Tile::kPassable},
-      {1, 219, Level2Tile::kPassable}, {2, 25, Level2Tile::kPassable}, {2, 103, Level2Tile::kPassable},
-      {3, 190, Level2Tile::kPassable}, {3, 34, Level2Tile::kPassable}, {5, 73, Level2Tile::kPassable},
-      {5, 94, Level2Tile::kPassable}, {5, 64, Level2Tile::kPassable},
+      {0, 80, Level2Tile::kPassable},
+      {2, 90, Level2Tile::kPassable},
+      {2, 91, Level2Tile::kPassable},
+      {2, 70, Level2Tile::kPassable},
+      {2, 181, Level2Tile::kPassable},
+      {2, 162, Level2Tile::kPassable},
+      {2, 189, Level2Tile::kPassable},
+      {2, 230, Level2Tile::kPassable},
+      {1, 96, Level2Tile::kPassable},
+      {1, 137, Level2Tile::kPassable},
+      {1, 146, Level2Tile::kPassable},
+      {1, 198, Level2Tile::kPassable},
+      {1, 219, Level2Tile::kPassable},
+      {2, 25, Level2Tile::kPassable},
+      {2, 103, Level2Tile::kPassable},
+      {3, 190, Level2Tile::kPassable},
+      {3, 34, Level2Tile::kPassable},
+      {5, 73, Level2Tile::kPassable},
+      {5, 94, Level2Tile::kPassable},
+      {5, 64, Level2Tile::kPassable},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(mkdata::Level2TileClass(c.sheet, c.tile), c.kind) << c.sheet << "/" << c.tile;
+  for (const Case& c : cases) EXPECT_EQ(mkdata::Level2TileClass(c.sheet, c.tile), c.kind) << c.sheet << "/" << c.tile;
 }
 
 TEST(Level2Maps, PlacesTheLevelNeeds) {
@@ -47,8 +72,12 @@ TEST(Level2Maps, PlacesTheLevelNeeds) {
   struct Stand {
     const char* what;
     int view_x, floor_row;
-  } stands[] = {{"start", 155, 22}, {"checkpoint 1", 1227, 15}, {"checkpoint 3", 321, 52},
-                {"the corridor at the button", 1510, 55}, {"the long lift's chamber", 1368, 40}, {"checkpoint 4", 299, 103},
+  } stands[] = {{"start", 155, 22},
+                {"checkpoint 1", 1227, 15},
+                {"checkpoint 3", 321, 52},
+                {"the corridor at the button", 1510, 55},
+                {"the long lift's chamber", 1368, 40},
+                {"checkpoint 4", 299, 103},
                 {"the ledge above the route", 300, 88}};
   for (const Stand& s : stands) {
     const int column = (s.view_x - 80) / 8;

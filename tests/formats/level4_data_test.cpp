@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <tuple>
 #include <map>
 #include <numbers>
+#include <tuple>
 
 #include "gen/level4.h"
 #include "levels/level4/images.h"
@@ -91,8 +91,7 @@ TEST(Level4Data, SpritesParseAtTheirBoxesInShotColours) {
     const bool second = name.ends_with(".dt2");
     const int width = second ? size.width - 16 : std::min(size.width, 16);
     // GESCHUE's image lies within the 236 bytes that part 3 reads.
-    const formats::Bytes image =
-        base == "GESCHUE" ? formats::Bytes(bytes.begin(), bytes.begin() + 236) : bytes;
+    const formats::Bytes image = base == "GESCHUE" ? formats::Bytes(bytes.begin(), bytes.begin() + 236) : bytes;
     formats::Image decoded;
     ASSERT_NO_THROW(decoded = formats::DecodePlanarSprite(image, width, size.height, name));
     int drawn = 0;
@@ -152,14 +151,11 @@ TEST(Level4Data, TileSheetsKeepSolidAndPassableColoursApart) {
       for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x) {
           const int c = image.At((tile % 20) * 16 + x, (tile / 20) * 16 + y);
-          if (shot_only)
-            ASSERT_TRUE(InRanges(c, {{55, 77}})) << tile;
+          if (shot_only) ASSERT_TRUE(InRanges(c, {{55, 77}})) << tile;
           else if (plank && (y == plank_line || y == plank_line + 1))
             ASSERT_TRUE(InRanges(c, {{128, 153}})) << tile << " " << y;
-          else if (solid)
-            ASSERT_TRUE(InRanges(c, {{128, 153}})) << tile;
-          else
-            ASSERT_TRUE(InRanges(c, {{1, 47}, {154, 193}, {229, 239}})) << tile << " " << c;
+          else if (solid) ASSERT_TRUE(InRanges(c, {{128, 153}})) << tile;
+          else ASSERT_TRUE(InRanges(c, {{1, 47}, {154, 193}, {229, 239}})) << tile << " " << c;
         }
     }
   }
@@ -212,28 +208,28 @@ TEST(Level4Data, MapsHoldTheFrameFloorsAndMarkers) {
   struct Cell {
     int c, r, sheet, tile;
   } cells[] = {
-      {150, 13, 0, 152}, {151, 17, 0, 213},                    // the pumpkin's wall
-      {536, 13, 0, 24},  {536, 16, 0, 44},                     // the key door
-      {434, 17, 1, 144}, {529, 14, 1, 168},                    // hint cells
-      {550, 17, 0, 180}, {594, 17, 0, 181},                    // beetle cells
-      {455, 56, 0, 71},  {483, 56, 0, 72},                     // lava
+      {150, 13, 0, 152}, {151, 17, 0, 213},  // the pumpkin's wall
+      {536, 13, 0, 24},  {536, 16, 0, 44},   // the key door
+      {434, 17, 1, 144}, {529, 14, 1, 168},  // hint cells
+      {550, 17, 0, 180}, {594, 17, 0, 181},  // beetle cells
+      {455, 56, 0, 71},  {483, 56, 0, 72},   // lava
   };
   for (const Cell& k : cells) EXPECT_EQ(tile(one, k.c, k.r), std::make_pair(k.sheet, k.tile)) << k.c << "," << k.r;
   struct Ground {
     int c, r;
     bool solid;
   } ground[] = {
-      {23, 17, true},   {35, 14, true},   {37, 14, false}, {37, 17, false},  // the steps, open under the rock
-      {129, 99, false}, {187, 16, true},  {193, 15, true}, {198, 14, true},  // pit, walls A-C
-      {270, 25, true},  {291, 19, true},  {350, 99, false},                  // lower pit and its wall, lift pit
-      {418, 99, false}, {427, 25, false}, {440, 28, true}, {431, 30, false},  // bridge holes, teleporter room
-      {445, 49, true},  {430, 49, false}, {440, 55, true}, {460, 52, true},   // lava room ledge, floor, wall
-      {424, 50, true},  {423, 55, false},                                     // its west wall
-      {612, 18, true},  {620, 18, false}, {620, 19, true}, {641, 15, true},   // the arena's step and wall
-      {529, 18, true},  {529, 30, false}, {527, 30, true}, {532, 20, true},   // the machine's shaft
-      {532, 30, false}, {550, 33, true},  {551, 30, false}, {540, 48, true},  // laser room, teleporter 235's room
-      {532, 44, false},                                                       // open from the shaft
-      {457, 55, false}, {470, 55, true},  {467, 55, false}, {530, 17, true},  // pit, holes, east ledge
+      {23, 17, true},   {35, 14, true},   {37, 14, false},  {37, 17, false},   // the steps, open under the rock
+      {129, 99, false}, {187, 16, true},  {193, 15, true},  {198, 14, true},   // pit, walls A-C
+      {270, 25, true},  {291, 19, true},  {350, 99, false},                    // lower pit and its wall, lift pit
+      {418, 99, false}, {427, 25, false}, {440, 28, true},  {431, 30, false},  // bridge holes, teleporter room
+      {445, 49, true},  {430, 49, false}, {440, 55, true},  {460, 52, true},   // lava room ledge, floor, wall
+      {424, 50, true},  {423, 55, false},                                      // its west wall
+      {612, 18, true},  {620, 18, false}, {620, 19, true},  {641, 15, true},   // the arena's step and wall
+      {529, 18, true},  {529, 30, false}, {527, 30, true},  {532, 20, true},   // the machine's shaft
+      {532, 30, false}, {550, 33, true},  {551, 30, false}, {540, 48, true},   // laser room, teleporter 235's room
+      {532, 44, false},                                                        // open from the shaft
+      {457, 55, false}, {470, 55, true},  {467, 55, false}, {530, 17, true},   // pit, holes, east ledge
   };
   for (const Ground& g : ground) EXPECT_EQ(solid(one, g.c, g.r), g.solid) << g.c << "," << g.r;
   EXPECT_FALSE(solid(one, 100, 17));
@@ -258,12 +254,12 @@ TEST(Level4Data, MapsHoldTheFrameFloorsAndMarkers) {
       {99, 72, false},  {100, 72, true},  {146, 66, true},  {146, 65, false}, {152, 69, true},  // wall, top, pit
       {158, 70, false}, {158, 71, true},  {157, 40, false}, {170, 66, true},  {177, 66, true},  // recess, shaft, ledges
       {172, 66, true},  {181, 45, false}, {120, 28, true},  {114, 28, false}, {130, 20, true},  // ledge, path, cave
-      {150, 20, false}, {150, 21, true},  {165, 20, true},  {165, 19, false},                    // the gallery's dip
+      {150, 20, false}, {150, 21, true},  {165, 20, true},  {165, 19, false},                   // the gallery's dip
       {204, 28, true},  {225, 29, true},  {225, 28, false}, {205, 32, true},  {213, 30, true},  // hatch, dip, barrier
       {230, 40, true},  {231, 40, false}, {254, 45, true},  {255, 45, false}, {300, 49, true},  // shot steps, row 49
-      {308, 49, false}, {309, 90, false}, {303, 46, true},  {360, 42, true},  {357, 42, false}, // pit, door, ceiling
-      {450, 41, true},  {466, 47, true},  {573, 47, false}, {623, 40, true},                    // spike room, arena
-      {470, 48, true},  {470, 47, false}, {481, 45, true},  {482, 44, true},  {572, 44, true},  // walk over the fields
+      {308, 49, false}, {309, 90, false}, {303, 46, true},  {360, 42, true},  {357, 42, false},  // pit, door, ceiling
+      {450, 41, true},  {466, 47, true},  {573, 47, false}, {623, 40, true},                     // spike room, arena
+      {470, 48, true},  {470, 47, false}, {481, 45, true},  {482, 44, true},  {572, 44, true},   // walk over the fields
       {573, 44, false}, {520, 45, false}, {520, 49, true},
   };
   for (const Ground& g : part3) EXPECT_EQ(solid(three, g.c, g.r), g.solid) << g.c << "," << g.r;
@@ -272,9 +268,18 @@ TEST(Level4Data, MapsHoldTheFrameFloorsAndMarkers) {
   // lines down on the turns; the extra's plank on row 48; the plank over the
   // balloon's recess; the drop column east of the walk on row 41 and the
   // floor it ends on.
-  for (const auto& [c, r, t] : std::initializer_list<std::tuple<int, int, int>>{
-           {167, 65, 228}, {164, 64, 225}, {161, 63, 225}, {163, 62, 228}, {175, 58, 225}, {173, 57, 228},
-           {176, 48, 225}, {163, 42, 228}, {166, 41, 225}, {176, 41, 225}, {157, 69, 225}, {160, 69, 225}})
+  for (const auto& [c, r, t] : std::initializer_list<std::tuple<int, int, int>>{{167, 65, 228},
+                                                                                {164, 64, 225},
+                                                                                {161, 63, 225},
+                                                                                {163, 62, 228},
+                                                                                {175, 58, 225},
+                                                                                {173, 57, 228},
+                                                                                {176, 48, 225},
+                                                                                {163, 42, 228},
+                                                                                {166, 41, 225},
+                                                                                {176, 41, 225},
+                                                                                {157, 69, 225},
+                                                                                {160, 69, 225}})
     EXPECT_EQ(tile(three, c, r), std::make_pair(0, t)) << c << "," << r;
   for (int r = 41; r <= 65; ++r)
     for (int c : {177, 178}) {

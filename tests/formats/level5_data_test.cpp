@@ -50,10 +50,9 @@ TEST(Level5Data, EveryImageTheLevelLoadsAtItsFixedSize) {
   struct Fixed {
     const char* name;
     std::size_t size;
-  } fixed[] = {{"SHOT-1.dta", 128}, {"TELE1.dta", 530}, {"TELE1.dt2", 624}, {"TELE2.dta", 498},
-               {"TELE2.dt2", 574},  {"TELE3.dta", 494}, {"TELE3.dt2", 595}, {"TELE4.dta", 518},
-               {"TELE4.dt2", 604},  {"TELE5.dta", 559}, {"TELE5.dt2", 668}, {"TELE6.dta", 539},
-               {"TELE6.dt2", 640},  {"TELE7.dta", 532}, {"TELE7.dt2", 640}};
+  } fixed[] = {{"SHOT-1.dta", 128}, {"TELE1.dta", 530}, {"TELE1.dt2", 624}, {"TELE2.dta", 498}, {"TELE2.dt2", 574},
+               {"TELE3.dta", 494},  {"TELE3.dt2", 595}, {"TELE4.dta", 518}, {"TELE4.dt2", 604}, {"TELE5.dta", 559},
+               {"TELE5.dt2", 668},  {"TELE6.dta", 539}, {"TELE6.dt2", 640}, {"TELE7.dta", 532}, {"TELE7.dt2", 640}};
   for (const Fixed& f : fixed) {
     ASSERT_TRUE(files.count(f.name)) << f.name;
     EXPECT_EQ(files.at(f.name).size(), f.size) << f.name;
@@ -106,7 +105,9 @@ TEST(Level5Data, ByteTables) {
     const char* name;
     std::size_t bytes;
     int highest, lowest;
-  } tables[] = {{"sin16.dta", 100, 10, -10}, {"FISK-SIN.dta", 80, 16, -16}, {"LAV_FLUG.dta", 80, 48, 0},
+  } tables[] = {{"sin16.dta", 100, 10, -10},
+                {"FISK-SIN.dta", 80, 16, -16},
+                {"LAV_FLUG.dta", 80, 48, 0},
                 {"LAV_FL2.dta", 40, 24, 0}};
   for (const Table& t : tables) {
     SCOPED_TRACE(t.name);
@@ -132,16 +133,14 @@ TEST(Level5Data, TileClassesMatchTheirColours) {
     int sheet, tile;
     TileClass c;
   } listed[] = {
-      {0, 183, TileClass::kSolid},    {0, 184, TileClass::kSolid},    {0, 185, TileClass::kSolid},
-      {0, 212, TileClass::kSolid},    {0, 213, TileClass::kSolid},    {0, 232, TileClass::kSolid},
-      {0, 234, TileClass::kSolid},    {0, 0, TileClass::kPassable},   {1, 190, TileClass::kPassable},
-      {0, 200, TileClass::kSpriteColoured}, {1, 200, TileClass::kPassable},
-      {4, 148, TileClass::kSpriteColoured}, {4, 195, TileClass::kSpriteColoured}, {4, 47, TileClass::kSpriteColoured},
-      {4, 0, TileClass::kPassable},   {5, 1, TileClass::kPassable},   {5, 43, TileClass::kPassable},
-      {0, 186, TileClass::kLedge},
+      {0, 183, TileClass::kSolid},          {0, 184, TileClass::kSolid},         {0, 185, TileClass::kSolid},
+      {0, 212, TileClass::kSolid},          {0, 213, TileClass::kSolid},         {0, 232, TileClass::kSolid},
+      {0, 234, TileClass::kSolid},          {0, 0, TileClass::kPassable},        {1, 190, TileClass::kPassable},
+      {0, 200, TileClass::kSpriteColoured}, {1, 200, TileClass::kPassable},      {4, 148, TileClass::kSpriteColoured},
+      {4, 195, TileClass::kSpriteColoured}, {4, 47, TileClass::kSpriteColoured}, {4, 0, TileClass::kPassable},
+      {5, 1, TileClass::kPassable},         {5, 43, TileClass::kPassable},       {0, 186, TileClass::kLedge},
   };
-  for (const Listed& l : listed)
-    EXPECT_EQ(mkdata::Level5TileClass(l.sheet, l.tile), l.c) << l.sheet << " " << l.tile;
+  for (const Listed& l : listed) EXPECT_EQ(mkdata::Level5TileClass(l.sheet, l.tile), l.c) << l.sheet << " " << l.tile;
   // Every pixel of every tile lies in its class's colours; a ledge is solid
   // in its top rows and passable below them.
   for (int sheet = 0; sheet < mkdata::kLevel5Sheets; ++sheet) {
@@ -152,11 +151,11 @@ TEST(Level5Data, TileClassesMatchTheirColours) {
       const TileClass c = mkdata::Level5TileClass(sheet, tile);
       int wrong = 0;
       for (int y = 0; y < 16; ++y) {
-        const TileClass row_class =
-            c != TileClass::kLedge ? c : y < mkdata::kLevel5LedgeSolidRows ? TileClass::kSolid : TileClass::kPassable;
+        const TileClass row_class = c != TileClass::kLedge              ? c
+                                    : y < mkdata::kLevel5LedgeSolidRows ? TileClass::kSolid
+                                                                        : TileClass::kPassable;
         for (int x = 0; x < 16; ++x)
-          if (!mkdata::Level5ColourInClass(image.At((tile % 20) * 16 + x, (tile / 20) * 16 + y), row_class))
-            wrong += 1;
+          if (!mkdata::Level5ColourInClass(image.At((tile % 20) * 16 + x, (tile / 20) * 16 + y), row_class)) wrong += 1;
       }
       EXPECT_EQ(wrong, 0) << "sheet " << sheet << " tile " << tile;
     }
@@ -183,10 +182,9 @@ TEST(Level5Data, MapsCarryTheHeroAtEveryStartAndMarkEveryCheckpoint) {
   struct Place {
     const formats::BlockMap* map;
     int x, y, row;
-  } places[] = {{&main, 126, 226, 22},   {&main, 689, 338, 29},   {&main, 377, 1507, 102},
-                {&main, 1426, 835, 60},  {&main, 2306, 308, 27},  {&main, 2244, 914, 65},
-                {&main, 2364, 1805, 121}, {&main, 2115, 2573, 169}, {&main, 1699, 2061, 137},
-                {&main, 1769, 3250, 211}, {&end, 131, 365, 31}};
+  } places[] = {{&main, 126, 226, 22},    {&main, 689, 338, 29},    {&main, 377, 1507, 102},  {&main, 1426, 835, 60},
+                {&main, 2306, 308, 27},   {&main, 2244, 914, 65},   {&main, 2364, 1805, 121}, {&main, 2115, 2573, 169},
+                {&main, 1699, 2061, 137}, {&main, 1769, 3250, 211}, {&end, 131, 365, 31}};
   for (const Place& p : places) {
     SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
     EXPECT_NEAR(16 * p.row - 126, p.y, 5);

@@ -113,7 +113,8 @@ TEST(Level5Part3Map, TheEndRoomHoldsTheSwimTheBombAndTheOctopussRange) {
   // The octopus (140 x 112 from x 390..480, y 134..159) and its shots: open
   // but for the ledge of the bomb (32 x 32 at (378, 203)), gone by then.
   const int ledge_row = (203 + 32 + 20) / 16 + 1;
-  for (int c = (390 - 148) / 8; c <= (378 + 32 - 148) / 8; ++c) EXPECT_EQ(Class(m, c, ledge_row), TileClass::kSolid) << c;
+  for (int c = (390 - 148) / 8; c <= (378 + 32 - 148) / 8; ++c)
+    EXPECT_EQ(Class(m, c, ledge_row), TileClass::kSolid) << c;
   for (int c = (390 - 148) / 8; c <= (480 + 140 - 148) / 8; ++c)
     for (int r = (134 + 20) / 16; r <= (159 + 112 + 20) / 16; ++r)
       if (r != ledge_row || c > (378 + 32 - 148) / 8) {

@@ -50,11 +50,12 @@ testutil::TempDir* GeneratedData::dir_ = nullptr;
 
 TEST_F(GeneratedData, FilesLieWhereTheGameLooksForThem) {
   const std::pair<const char*, const char*> files[] = {
-      {"l1_DTA", "ALL.FIL"},     {"l1_DTA", "SAMPLES.fil"}, {"l1_DTA", "ZAVAVUDU.raw"},
-      {"menu_dta", "ZAVAVUDU.raw"}, {"l3_dta", "LEISTE.dtx"}, {"l3_dta", "Pal.dta"},
-      {"l3_dta", "Pal2.dta"},    {"l3_dta", "WAIT.PC"},     {"menu_dta", "WAIT.PC"},
+      {"l1_DTA", "ALL.FIL"},        {"l1_DTA", "SAMPLES.fil"}, {"l1_DTA", "ZAVAVUDU.raw"},
+      {"menu_dta", "ZAVAVUDU.raw"}, {"l3_dta", "LEISTE.dtx"},  {"l3_dta", "Pal.dta"},
+      {"l3_dta", "Pal2.dta"},       {"l3_dta", "WAIT.PC"},     {"menu_dta", "WAIT.PC"},
   };
-  for (const auto& [dir, name] : files) EXPECT_TRUE(fs::is_regular_file(dir_->path() / dir / name)) << dir << "/" << name;
+  for (const auto& [dir, name] : files)
+    EXPECT_TRUE(fs::is_regular_file(dir_->path() / dir / name)) << dir << "/" << name;
 }
 
 TEST_F(GeneratedData, AllFilHasEveryMemberAtItsSize) {

@@ -19,12 +19,12 @@ formats::Palette TestPalette() {
 TEST(Pcx, RoundTripWithLongRunsAndHighBytes) {
   Image img(320, 6);
   for (int x = 0; x < 320; ++x) {
-    img.At(x, 0) = 0xC5;                                    // a run far longer than 63 of a high byte
-    img.At(x, 1) = static_cast<std::uint8_t>(x);            // every value once, C0h..FFh included
+    img.At(x, 0) = 0xC5;                          // a run far longer than 63 of a high byte
+    img.At(x, 1) = static_cast<std::uint8_t>(x);  // every value once, C0h..FFh included
     img.At(x, 2) = static_cast<std::uint8_t>(x < 100 ? 3 : 0xFF);
     img.At(x, 3) = static_cast<std::uint8_t>(0xC0 + x % 2);  // alternating high bytes
     img.At(x, 4) = 0;
-    img.At(x, 5) = static_cast<std::uint8_t>(x / 64);        // runs of exactly 64
+    img.At(x, 5) = static_cast<std::uint8_t>(x / 64);  // runs of exactly 64
   }
   const Bytes file = formats::WritePcx(img, TestPalette());
   const formats::PcxPicture back = formats::ReadPcx(file, "test.pcx");

@@ -60,8 +60,7 @@ TEST(PlanarSprite, LogoLayoutRoundTripWithExactSkips) {
     if (c.image.width > 320) continue;
     SCOPED_TRACE(c.name);
     const Bytes data = formats::EncodePlanarSprite(c.image, formats::kLogoLayout);
-    EXPECT_EQ(formats::DecodePlanarSprite(data, c.image.width, c.image.height, c.name, formats::kLogoLayout),
-              c.image);
+    EXPECT_EQ(formats::DecodePlanarSprite(data, c.image.width, c.image.height, c.name, formats::kLogoLayout), c.image);
   }
 }
 
@@ -72,14 +71,14 @@ TEST(PlanarSprite, LayoutOfCountsAndRuns) {
   img.At(4, 0) = 2;
   img.At(3, 1) = 3;
   const Bytes expected = {
-      1, 0,  // count[0]: plane drawn fourth
-      1, 0,  // count[1]
-      1, 0,  // count[2]
-      1, 0,  // count[3]: plane drawn first
-      0, 2, 1, 2,  // plane 0: skip 0, two pixels
-      0, 0,        // plane 1: empty run
-      0, 0,        // plane 2: empty run
-      100, 1, 3,   // plane 3: 108 bytes on (one line), written as 100
+      1,   0,        // count[0]: plane drawn fourth
+      1,   0,        // count[1]
+      1,   0,        // count[2]
+      1,   0,        // count[3]: plane drawn first
+      0,   2, 1, 2,  // plane 0: skip 0, two pixels
+      0,   0,        // plane 1: empty run
+      0,   0,        // plane 2: empty run
+      100, 1, 3,     // plane 3: 108 bytes on (one line), written as 100
   };
   EXPECT_EQ(formats::EncodePlanarSprite(img), expected);
 }

@@ -12,8 +12,7 @@ TEST(VesaSprite, SkipConversionToTheScreenLayout) {
     unsigned skip, first, later;
   };
   const Case cases[] = {
-      {0, 0, 0},       {384, 384, 384},  {385, 1, 1},       {1023, 639, 639},
-      {1024, 640, 256}, {1500, 1116, 732}, {2048, 1280, 896},
+      {0, 0, 0}, {384, 384, 384}, {385, 1, 1}, {1023, 639, 639}, {1024, 640, 256}, {1500, 1116, 732}, {2048, 1280, 896},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(formats::VesaFirstSkipDistance(c.skip), c.first) << c.skip;
@@ -35,9 +34,9 @@ TEST(VesaSprite, RoundTrip) {
   cases.push_back({"ring with holes", shape});
   cases.push_back({"wide rows need several runs", Image(600, 3, 9)});
   Image far(640, 50);
-  far.At(500, 0) = 1;  // first pixel beyond 384 on the first line
-  far.At(2, 1) = 2;    // next line, left of the previous run
-  far.At(639, 40) = 3; // many lines further on
+  far.At(500, 0) = 1;   // first pixel beyond 384 on the first line
+  far.At(2, 1) = 2;     // next line, left of the previous run
+  far.At(639, 40) = 3;  // many lines further on
   cases.push_back({"far apart", far});
   Image low(20, 64);
   low.At(7, 63) = 4;  // the lowest first pixel one skip can reach

@@ -39,11 +39,8 @@ TEST_F(AdvertMenuTest, CursorKeysSkipTheEmptyItemAndStopAtTheEnds) {
     int expect;
   };
   const Case cases[] = {
-      {"down from 0 gives 2", 0, kDown, 2},
-      {"up from 2 gives 0", 2, kUp, 0},
-      {"down from 2 gives 3", 2, kDown, 3},
-      {"up at 0 stays", 0, kUp, 0},
-      {"down at 3 stays", 3, kDown, 3},
+      {"down from 0 gives 2", 0, kDown, 2}, {"up from 2 gives 0", 2, kUp, 0}, {"down from 2 gives 3", 2, kDown, 3},
+      {"up at 0 stays", 0, kUp, 0},         {"down at 3 stays", 3, kDown, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

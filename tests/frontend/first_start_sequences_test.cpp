@@ -11,9 +11,9 @@
 #include "frontend/narrated_screens.h"
 #include "frontend/sequence_screens.h"
 #include "machine/vga.h"
+#include "menu_fixture.h"
 #include "platform/arena.h"
 #include "platform/vesa.h"
-#include "menu_fixture.h"
 #include "sound/channels.h"
 #include "sound/mixer.h"
 
@@ -127,15 +127,14 @@ TEST_F(SoundMenuTest, FeatureListWithACardFinishesTheTextAfterTheMusic) {
   vpc::DosChDir("..");
 }
 
-
 // The advert's items by keys: the poster and the turning CD (which shows both
 // pages in turn). Without a card an item ends the menu when its 340 passes
 // are over; with one the narration ends it and ESC ends the menu.
 struct AdvertCase {
   const char* what;
   std::vector<Key> keys;
-  int timer;           // AdvertTimer at the end
-  bool turned;         // the CD's page 1 was shown
+  int timer;    // AdvertTimer at the end
+  bool turned;  // the CD's page 1 was shown
 };
 
 void RunAdvert(StartWatcher& w, const AdvertCase& c) {

@@ -71,15 +71,13 @@ struct FatEntryValue {
 // twelve bits each, packed two to three bytes: an even cluster's entry is the
 // low byte and the low half of the next byte, an odd one's the high half of
 // its first byte and the whole second byte.
-inline std::string Fat12WithEntries(std::size_t size,
-                                    std::initializer_list<FatEntryValue> entries) {
+inline std::string Fat12WithEntries(std::size_t size, std::initializer_list<FatEntryValue> entries) {
   std::string image = Fat12(size);
   const long fat_sectors = size == k144 ? 9 : size == k720 ? 3 : 2;
   for (long fat = 0; fat < 2; ++fat) {
     for (const FatEntryValue& e : entries) {
       const std::size_t at = std::size_t(512 * (1 + fat * fat_sectors) + e.cluster * 3 / 2);
-      const auto low = static_cast<unsigned char>(image[at]),
-                 high = static_cast<unsigned char>(image[at + 1]);
+      const auto low = static_cast<unsigned char>(image[at]), high = static_cast<unsigned char>(image[at + 1]);
       if (e.cluster & 1) {
         image[at] = static_cast<char>((low & 0x0F) | (e.value & 0x0F) << 4);
         image[at + 1] = static_cast<char>(e.value >> 4);

@@ -22,8 +22,8 @@ inline void WriteInstallerDataRoot(const std::filesystem::path& root) {
 
 // The files the installer must leave in the target directory.
 inline const char* const kInstalledFiles[] = {
-    "GAME.EXE",        "L1_DTA/ALL.FIL", "L1_DTA/SAMPLES.FIL",    "L3_DTA/PICS.FIL",
-    "L3_DTA/LEVEL4.INC", "INTRO/LOGO.PC", "MENU_DTA/ANLEITUN.TXT", "MENU_DTA/MENUE.FIL",
+    "GAME.EXE",          "L1_DTA/ALL.FIL", "L1_DTA/SAMPLES.FIL",    "L3_DTA/PICS.FIL",
+    "L3_DTA/LEVEL4.INC", "INTRO/LOGO.PC",  "MENU_DTA/ANLEITUN.TXT", "MENU_DTA/MENUE.FIL",
 };
 
 }  // namespace fetest

@@ -119,7 +119,9 @@ TEST_F(InstallerTest, BadNamesAreRefusedAndMakeNothing) {
     const std::string& page = typist.screens.back();
     EXPECT_EQ(ScreenRow(page, 15), "Ung\x81ltiger Verzeichnisname.");
     EXPECT_EQ(ScreenRow(page, 16), "INSTALLATION ABGEBROCHEN !");
-    EXPECT_EQ(ScreenRow(page, 18), "Zur\x81" "ck zum Hauptmen\x81");
+    EXPECT_EQ(ScreenRow(page, 18),
+              "Zur\x81"
+              "ck zum Hauptmen\x81");
     EXPECT_EQ(CountFiles(drives.d.path()), 0);
     EXPECT_TRUE(fs::is_empty(drives.d.path()));
   }
@@ -130,9 +132,9 @@ TEST(InstallerName, EightDotThree) {
     const char* name;
     bool valid;
   } cases[] = {
-      {"VELDDEMO", true}, {"A", true},       {"TEST1", true},    {"GAME.1", true},  {"12345678.ABC", true},
-      {"", false},        {".", false},      {"..", false},      {"...", false},    {"123456789", false},
-      {"A.", false},      {".A", false},     {"A.ABCD", false},  {"A.B.C", false},  {"A-B", false},
+      {"VELDDEMO", true}, {"A", true},   {"TEST1", true},   {"GAME.1", true}, {"12345678.ABC", true},
+      {"", false},        {".", false},  {"..", false},     {"...", false},   {"123456789", false},
+      {"A.", false},      {".A", false}, {"A.ABCD", false}, {"A.B.C", false}, {"A-B", false},
   };
   for (const NameCase& c : cases) EXPECT_EQ(ValidDirectoryName(c.name), c.valid) << c.name;
 }

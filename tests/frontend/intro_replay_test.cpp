@@ -36,8 +36,8 @@ struct ReplayTypist : MenuTypist {
         for (const char* name : kVesaPictures) d.push_back(FileDigest(name));
         return d;
       }();
-      const auto digest = formats::Fnv1a(
-          formats::Bytes(ImageSlots[kPictureSlot], ImageSlots[kPictureSlot] + kPcPictureBytes));
+      const auto digest =
+          formats::Fnv1a(formats::Bytes(ImageSlots[kPictureSlot], ImageSlots[kPictureSlot] + kPcPictureBytes));
       for (std::size_t i = 0; i < files.size(); ++i)
         if (digest == files[i]) shown.insert(kVesaPictures[i]);
       if (!escaped && shown.count(escape_on)) {

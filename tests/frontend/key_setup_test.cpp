@@ -19,10 +19,10 @@ TEST(KeyTableLookup, PositionsAndNamesOfTheListedKeys) {
     const char* name;
     int x, y;
   } cases[] = {
-      {-83, "Del", 500, 121}, {-81, "Prnter", 532, 121}, {-80, "runter", 516, 181}, {-72, "hoch", 516, 161},
-      {-59, "F1", 284, 76},   {13, "Enter", 473, 121},   {32, "Space", 356, 181},   {35, "Gatter", 459, 141},
-      {42, "plus", 453, 121}, {43, "plus", 604, 132},    {97, "a", 283, 141},       {121, "Y", 289, 161},
-      {225, "SSS", 429, 101}, {1001, "RShft", 450, 161}, {1002, "LShft", 252, 161}, {1004, "Strg", 252, 181},
+      {-83, "Del", 500, 121},  {-81, "Prnter", 532, 121}, {-80, "runter", 516, 181}, {-72, "hoch", 516, 161},
+      {-59, "F1", 284, 76},    {13, "Enter", 473, 121},   {32, "Space", 356, 181},   {35, "Gatter", 459, 141},
+      {42, "plus", 453, 121},  {43, "plus", 604, 132},    {97, "a", 283, 141},       {121, "Y", 289, 161},
+      {225, "SSS", 429, 101},  {1001, "RShft", 450, 161}, {1002, "LShft", 252, 161}, {1004, "Strg", 252, 181},
       {1008, "Alt", 290, 181},
   };
   for (const Case& c : cases) {
@@ -108,20 +108,20 @@ class KeySetupTest : public MenuTest {
   }
   // The eight keys of the first pass, two refused and an ESC ignored.
   void AssignEight() {
-    Type({kEsc});                // cannot end a definition
-    Hold({0x2A}, true);          // 1: left Shift
+    Type({kEsc});        // cannot end a definition
+    Hold({0x2A}, true);  // 1: left Shift
     Hold({0x2A}, false);
-    Hold({0x2A}, true);          // 2: left Shift is control 1's: refused ...
-    Hold({0x36}, true);          // ... both Shifts
+    Hold({0x2A}, true);  // 2: left Shift is control 1's: refused ...
+    Hold({0x36}, true);  // ... both Shifts
     Hold({0x2A, 0x36}, false);
-    Tap(0x10);                   // 3: q, the controller's last byte its break code
-    Tap(0x30);                   // 4: b is control 8's: refused
-    Tap(0x12);                   // 4: e
-    Tap(0x3B);                   // 5: F1
-    Hold({0x1D}, true);          // 6: Ctrl alone (fire has left it)
+    Tap(0x10);           // 3: q, the controller's last byte its break code
+    Tap(0x30);           // 4: b is control 8's: refused
+    Tap(0x12);           // 4: e
+    Tap(0x3B);           // 5: F1
+    Hold({0x1D}, true);  // 6: Ctrl alone (fire has left it)
     Hold({0x1D}, false);
-    Tap(0xE04D);                 // 7: right arrow
-    Tap(0x39);                   // 8: space
+    Tap(0xE04D);  // 7: right arrow
+    Tap(0x39);    // 8: space
   }
   void ExpectKeys(const Assigned (&expected)[8], const char* when) {
     for (int c = 0; c < 8; ++c) {
@@ -130,9 +130,9 @@ class KeySetupTest : public MenuTest {
       EXPECT_EQ(ControlKeys.scanCodes[c], expected[c].scan) << when << " control " << c + 1;
     }
   }
-  static constexpr Assigned kAfterPass[8] = {{1002, "LShft", 0x2A}, {1003, " ", 0x36},    {113, "q", 0x10},
-                                             {101, "e", 0x12},       {-59, "F1", 0x3B},    {1004, "Strg", 0x1D},
-                                             {-77, "rchts", 0x4D},   {32, "Space", 0x39}};
+  static constexpr Assigned kAfterPass[8] = {{1002, "LShft", 0x2A}, {1003, " ", 0x36},  {113, "q", 0x10},
+                                             {101, "e", 0x12},      {-59, "F1", 0x3B},  {1004, "Strg", 0x1D},
+                                             {-77, "rchts", 0x4D},  {32, "Space", 0x39}};
 };
 
 TEST_F(KeySetupTest, EightKeysOnEntryThenEscKeepsThem) {
@@ -179,7 +179,7 @@ TEST_F(KeySetupTest, DefaultsAndTheEntryStateComeBackWithTheirMarkers) {
 TEST_F(KeySetupTest, EnterOnAControlRowDefinesItAgain) {
   AssignEight();
   Type({kUp, kUp, kUp, kUp, kUp, kUp, kUp, kEnter});  // row 1
-  Tap(0x13);  // r
+  Tap(0x13);                                          // r
   Type({kEsc});
   KeySetupScreen();
   EXPECT_EQ(ControlKeys.keyIds[0], 114);

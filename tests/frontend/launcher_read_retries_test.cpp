@@ -50,8 +50,7 @@ TEST(LauncherReadRetries, ThreeTriesForABadRecordOneForAGoodOne) {
     vpc::SetVect(0x13, CountingDiskService);
     try {
       LauncherMenu();
-    } catch (const vpc::HostStop&) {
-    }
+    } catch (const vpc::HostStop&) {}
     vpc::SetVect(0x13, g_bios_disk);
     vpc::SetHostSink(nullptr);
     EXPECT_EQ(g_sector_reads, c.reads);

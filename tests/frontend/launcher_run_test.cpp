@@ -30,16 +30,18 @@ struct ProgramRun {
   int shots = 0;
 
   ProgramRun(const std::vector<std::string>& keys, const std::string& extra, const std::string& data = VELDO_TEST_DATA,
-      int tail = 200) {
+             int tail = 200) {
     std::string script;
     int t = kFirstKey;
     for (const std::string& k : keys) {
-      script += std::to_string(t - 1) + " snapshot " + (dir / ("shot" + std::to_string(shots++) + ".png")).string() + "\n";
+      script +=
+          std::to_string(t - 1) + " snapshot " + (dir / ("shot" + std::to_string(shots++) + ".png")).string() + "\n";
       script += std::to_string(t) + " key down " + k + "\n" + std::to_string(t + 2) + " key up " + k + "\n";
       t += kGap;
     }
     const int end = t + tail;
-    script += std::to_string(end - 1) + " snapshot " + (dir / ("shot" + std::to_string(shots++) + ".png")).string() + "\n";
+    script +=
+        std::to_string(end - 1) + " snapshot " + (dir / ("shot" + std::to_string(shots++) + ".png")).string() + "\n";
     testutil::WriteFile(dir / "keys.txt", script);
     result = testutil::RunProgram("--headless --retraces " + std::to_string(end) + " --data " + Quoted(data) +
                                   " --script " + Quoted(dir / "keys.txt") + " " + extra);
@@ -106,9 +108,7 @@ TEST(LauncherRun, ManualTurnsAPageAndEscLeavesIt) {
 struct InstallRun {
   testutil::TempDir root, d, e;
   InstallRun() { WriteInstallerDataRoot(root.path()); }
-  std::string Args() const {
-    return "--sound none --drive D=" + d.str() + ":100 --drive E=" + e.str() + ":39";
-  }
+  std::string Args() const { return "--sound none --drive D=" + d.str() + ":100 --drive E=" + e.str() + ":39"; }
 };
 
 std::vector<std::string> InstallKeys(const std::string& name) {
@@ -147,8 +147,7 @@ TEST(LauncherRun, InstallerRefusesDotDot) {
 
 TEST(LauncherRun, StartShowsThreeNotePagesThenTheCalibrationAndTheMenuThenLevel3) {
   // The notes, the calibration's text and its scroll test, the title menu's start item.
-  ProgramRun run({"enter", "space", "enter", "enter", "enter", "enter", "enter"}, "--sound none", VELDO_TEST_DATA,
-                 600);
+  ProgramRun run({"enter", "space", "enter", "enter", "enter", "enter", "enter"}, "--sound none", VELDO_TEST_DATA, 600);
   EXPECT_EQ(run.result.code, 0) << run.result.out;
   const std::string& out = run.result.out;
   const auto page1 = out.find("Hinweise zum Preisausschreiben");

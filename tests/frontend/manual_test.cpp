@@ -50,15 +50,19 @@ TEST_F(ManualTest, KeysMoveTheTopLine) {
     std::initializer_list<Key> keys;
     int top;
   } cases[] = {
-      {"down stops at the last line", 12,
-       {kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown}, 11},
+      {"down stops at the last line",
+       12,
+       {kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown},
+       11},
       {"up stops at 0", 30, {kDown, kUp, kUp, kUp}, 0},
       {"page down by 20", 100, {kPageDown}, 20},
       {"page down stops ten before the end", 35, {kPageDown, kPageDown}, 25},
-      {"page down beyond that moves back", 35, {kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown,
-                                                kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown,
-                                                kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown,
-                                                kDown, kDown, kDown, kPageDown}, 25},
+      {"page down beyond that moves back",
+       35,
+       {kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown,    kDown, kDown,
+        kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown,    kDown, kDown,
+        kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kPageDown},
+       25},
       {"page up from 5 goes to 0", 100, {kDown, kDown, kDown, kDown, kDown, kPageUp}, 0},
       {"page up by 20", 100, {kPageDown, kPageDown, kPageUp}, 20},
       {"fewer than 10 lines: page down stays at 0", 6, {kPageDown}, 0},
@@ -94,15 +98,17 @@ TEST_F(ManualTest, WindowCutsLongLinesAndFollowsTabsAndCarriageReturns) {
   Type({kEsc});
   ShowTextFile("anleitun.txt");
   ASSERT_EQ(rows.size(), 25u);
-  EXPECT_EQ(rows[0], " " + std::string(78, 'a') + "b");  // text column 79 on is dropped
+  EXPECT_EQ(rows[0], " " + std::string(78, 'a') + "b");     // text column 79 on is dropped
   EXPECT_EQ(rows[1], " " + std::string(75, 'x') + "    ");  // the TAB jumps to column 83
-  EXPECT_EQ(rows[2].substr(0, 12), " A        B ");  // TAB: from column 1 to 9
+  EXPECT_EQ(rows[2].substr(0, 12), " A        B ");         // TAB: from column 1 to 9
   EXPECT_EQ(rows[3].substr(0, 4), " CD ");
   EXPECT_EQ(rows[4].substr(0, 6), " last ");
   EXPECT_EQ(rows[5], std::string(80, ' '));
   EXPECT_EQ(rows[22], std::string(80, '\xCD'));
   EXPECT_NE(rows[23].find("Zeilenweise scrollen: Pfeil hoch/runter, Bildschirmweise: PageUp/Down"), std::string::npos);
-  EXPECT_NE(rows[24].find("Zur\x81" "ck mit ESCAPE"), std::string::npos);
+  EXPECT_NE(rows[24].find("Zur\x81"
+                          "ck mit ESCAPE"),
+            std::string::npos);
   // Closing clears the whole screen.
   for (int row = 0; row < 25; ++row) EXPECT_EQ(Row(row), std::string(80, ' ')) << row;
 }
@@ -146,8 +152,8 @@ TEST_F(ManualTest, MissingFileIsSaidUntilEsc) {
 TEST_F(ManualTest, ManualTooLargeForTheArenaStopsNamingTheFile) {
   WriteManual("");
   const long room = MegaRoom() - 2;
-  for (std::uintmax_t size : {std::uintmax_t(room) + 1, std::uintmax_t(3000000), std::uintmax_t(2147483648u),
-                              std::uintmax_t(4294967296u)}) {
+  for (std::uintmax_t size :
+       {std::uintmax_t(room) + 1, std::uintmax_t(3000000), std::uintmax_t(2147483648u), std::uintmax_t(4294967296u)}) {
     std::filesystem::resize_file(fx.root / "menu_dta" / "anleitun.txt", size);
     const std::int32_t fill = MegaFill;
     typist.console.clear();
@@ -158,9 +164,8 @@ TEST_F(ManualTest, ManualTooLargeForTheArenaStopsNamingTheFile) {
       EXPECT_EQ(exit.code, 1);
     }
     const std::string shown = std::to_string(std::min<std::uintmax_t>(size, 4294967295u));
-    EXPECT_NE(typist.console.find("MegaBuffer OVERFLOW !\n\r\n\ranleitun.txt: " + shown +
-                                  " bytes, larger than the " + std::to_string(room) +
-                                  " bytes the game can hold"),
+    EXPECT_NE(typist.console.find("MegaBuffer OVERFLOW !\n\r\n\ranleitun.txt: " + shown + " bytes, larger than the " +
+                                  std::to_string(room) + " bytes the game can hold"),
               std::string::npos)
         << typist.console;
     EXPECT_EQ(MegaFill, fill);

@@ -40,11 +40,11 @@ constexpr Key kAct{-2, 0};
 
 // The screen as it stood before a key was typed.
 struct Look {
-  int item = 0;         // the one highlighted title-menu item (0: none or several)
-  int quit_choice = 0;  // the one highlighted quit-screen choice
-  int device = 0;       // ControlDevice
-  std::uint64_t page = 0;  // digest of page 0
-  std::uint32_t start = 0;  // display start shown (0: slid in)
+  int item = 0;               // the one highlighted title-menu item (0: none or several)
+  int quit_choice = 0;        // the one highlighted quit-screen choice
+  int device = 0;             // ControlDevice
+  std::uint64_t page = 0;     // digest of page 0
+  std::uint32_t start = 0;    // display start shown (0: slid in)
   std::uint64_t credits = 0;  // digest of the credits slot (202)
 };
 
@@ -95,7 +95,7 @@ inline Look LookNow() {
 struct MenuTypist : vpc::HostSink {
   std::deque<Key> keys;
   std::deque<std::function<void()>> acts;
-  std::vector<Look> looks;  // before each key, and once more when asked
+  std::vector<Look> looks;      // before each key, and once more when asked
   std::array<bool, 20> said{};  // menu speech heard while typing
   std::string console;
   std::uint64_t retraces = 0;

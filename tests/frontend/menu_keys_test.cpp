@@ -33,9 +33,9 @@ TEST_F(SoundMenuTest, ArrowsStopAtTheEndsLeftAndRightSwitchOnlyOnItem2EscDoesNot
   for (const Look& l : typist.looks) devices.push_back(l.device);
   EXPECT_EQ(devices, (std::vector<int>{1, 1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
   for (const Look& l : typist.looks) EXPECT_EQ(l.start, 0u);  // the menu stayed in view
-  EXPECT_TRUE(typist.said[1]);   // welcome
-  EXPECT_TRUE(typist.said[15]);  // joystick
-  EXPECT_TRUE(typist.said[16]);  // keyboard
+  EXPECT_TRUE(typist.said[1]);                                // welcome
+  EXPECT_TRUE(typist.said[15]);                               // joystick
+  EXPECT_TRUE(typist.said[16]);                               // keyboard
   EXPECT_EQ(KeyboardMode, 1);
 }
 
@@ -84,8 +84,8 @@ TEST_F(MenuTest, CreditsEscOnTheFirstSkipsTheRestAndTheNextVisitStartsAtTheFirst
   const std::vector<Look>& l = typist.looks;
   ASSERT_EQ(l.size(), 10u);
   const std::string first = MenuFile("1c_tovin.dta"), second = MenuFile("2c_rulde.dta");
-  EXPECT_EQ(l[3].page, PictureDigest(first));   // ESC pressed on the first picture
-  EXPECT_EQ(l[4].item, 3);                      // straight back to the menu
+  EXPECT_EQ(l[3].page, PictureDigest(first));  // ESC pressed on the first picture
+  EXPECT_EQ(l[4].item, 3);                     // straight back to the menu
   EXPECT_EQ(l[4].credits, formats::Fnv1a(formats::Bytes(first.begin(), first.end())));  // reloaded
   EXPECT_EQ(l[5].page, PictureDigest(first));   // the second visit starts at the first
   EXPECT_EQ(l[6].page, PictureDigest(second));  // ENTER went on to the second

@@ -54,7 +54,9 @@ TEST(Requirements, MissingMemoryStopsWithItsMessageFramed) {
     long heap;
     std::vector<Row> rows;
   } cases[] = {
-      {"no memory for either arena and no VESA (message 1)", false, 1000000,
+      {"no memory for either arena and no VESA (message 1)",
+       false,
+       1000000,
        {{10, "Die VELDORANTH-DEMO ben\x94tigt 8 MB Hauptspeicher (wovon min. 5.0 MB"},
         {11, "frei sein m\x81ssen) sowie eine VESA-Graphikkarte."},
         {12, ""},
@@ -63,7 +65,9 @@ TEST(Requirements, MissingMemoryStopsWithItsMessageFramed) {
         {16, "Entfernen Sie bitte alle speicherresidenten Programme und Speichermanager"},
         {17, "(z.B. EMM386, QUEMM, ...) aus der CONFIG.SYS, bzw. AUTOEXEC.BAT-Datei."},
         {19, "INSTALLATION ABGEBROCHEN !"}}},
-      {"memory for one arena only, VESA present (message 3)", true, 4000000,
+      {"memory for one arena only, VESA present (message 3)",
+       true,
+       4000000,
        {{10, "Die VELDORANTH-DEMO ben\x94tigt 8 MB Hauptspeicher (wovon min. 5.0 MB"},
         {11, "frei sein m\x81ssen) sowie eine VESA-Graphikkarte (ist vorhanden)."},
         {13, "Erstere Bedingung ist hier leider nicht erf\x81llt."},
@@ -72,7 +76,9 @@ TEST(Requirements, MissingMemoryStopsWithItsMessageFramed) {
         {16, "(z.B. EMM386, QUEMM, ...) aus der CONFIG.SYS, bzw. AUTOEXEC.BAT-Datei."},
         {18, "INSTALLATION ABGEBROCHEN !"},
         {19, ""}}},
-      {"enough memory, no VESA (message 2)", false, -1,
+      {"enough memory, no VESA (message 2)",
+       false,
+       -1,
        {{10, "Die VELDORANTH-DEMO ben\x94tigt 8 MB Hauptspeicher (ist ausreichend"},
         {11, "vorhanden) sowie eine VESA-Graphikkarte."},
         {13, "Letztere Bedingung ist hier leider nicht erf\x81llt."},
@@ -101,8 +107,8 @@ TEST(Requirements, EnoughMemoryAndVesaReturnWithTheArenas) {
 }
 
 TEST(Requirements, ProgramWithoutVesaPrintsMessage2AndExits1) {
-  const testutil::ProgramResult r = testutil::RunProgram("--headless --sound none --retraces 200 --no-vesa --data " +
-                                                         std::string(VELDO_TEST_DATA));
+  const testutil::ProgramResult r =
+      testutil::RunProgram("--headless --sound none --retraces 200 --no-vesa --data " + std::string(VELDO_TEST_DATA));
   EXPECT_EQ(r.code, 1) << r.out;
   EXPECT_NE(r.out.find("Letztere Bedingung ist hier leider nicht erf\x81llt."), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("INSTALLATION ABGEBROCHEN !"), std::string::npos);

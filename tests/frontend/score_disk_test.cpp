@@ -58,8 +58,8 @@ TEST(ScoreRecord, SavedScoreHoldsItsDigitsUnderKeyBAndReadsBack) {
   const int key_b = static_cast<unsigned char>(r[144]);
   ASSERT_NE(key_b, 0);
   EXPECT_NE(r[120], 0);
-  EXPECT_EQ(r.substr(145, 6), std::string({char('4' ^ key_b), char('3' ^ key_b), char('2' ^ key_b),
-                                           char('1' ^ key_b), char('0' ^ key_b), char('0' ^ key_b)}));
+  EXPECT_EQ(r.substr(145, 6), std::string({char('4' ^ key_b), char('3' ^ key_b), char('2' ^ key_b), char('1' ^ key_b),
+                                           char('0' ^ key_b), char('0' ^ key_b)}));
   EXPECT_EQ(r.substr(0, 11), std::string("Lumo Press\0", 11));
   EXPECT_EQ(r.substr(11, 9), std::string(9, '\0'));
   EXPECT_EQ(r.substr(1000, 24), std::string(24, '\0'));
@@ -115,11 +115,12 @@ TEST(ScoreRecord, HandWrittenRecordsRead) {
     SCOPED_TRACE(c.what);
     Floppy floppy(c.image);
     EXPECT_EQ(floppy.Read(), c.score);
-    EXPECT_EQ(Digits(), c.score == -1 ? "999999" : [&] {
-      std::string d;
-      for (int s = c.score, i = 0; i < 6; ++i, s /= 10) d += char('0' + s % 10);
-      return d;
-    }());
+    EXPECT_EQ(
+        Digits(), c.score == -1 ? "999999" : [&] {
+          std::string d;
+          for (int s = c.score, i = 0; i < 6; ++i, s /= 10) d += char('0' + s % 10);
+          return d;
+        }());
   }
 }
 
@@ -151,12 +152,9 @@ TEST(ScoreRecord, DisksThatTakeTheFourCopies) {
     const char* what;
     std::string image;
   } cases[] = {
-      {"blank 1.44 MB", std::string(k144, '\0')},
-      {"formatted 1.44 MB", Fat12(k144)},
-      {"formatted 720 KB", Fat12(k720)},
-      {"formatted 360 KB", Fat12(k360)},
-      {"blank 720 KB", std::string(k720, '\0')},
-      {"blank 360 KB", std::string(k360, '\0')},
+      {"blank 1.44 MB", std::string(k144, '\0')}, {"formatted 1.44 MB", Fat12(k144)},
+      {"formatted 720 KB", Fat12(k720)},          {"formatted 360 KB", Fat12(k360)},
+      {"blank 720 KB", std::string(k720, '\0')},  {"blank 360 KB", std::string(k360, '\0')},
   };
   for (const SaveCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -191,9 +189,7 @@ TEST(ScoreRecord, DisksThatAreRefusedStayByteForByte) {
       // clusters 512 and 768: entries with a zero low byte, the cluster
       // before it free.
       {"a chain through copy 1's odd cluster",
-       Fat12WithEntries(k144,
-                        {{ClusterOf(k144, 8 * 2 * 18 + 2), 0x200}, {512, 0x300}, {768, 0xFFF}}),
-       false},
+       Fat12WithEntries(k144, {{ClusterOf(k144, 8 * 2 * 18 + 2), 0x200}, {512, 0x300}, {768, 0xFFF}}), false},
       // Copy 4's second sector is an even cluster whose file goes on in
       // cluster 3, the cluster after it free.
       {"a chain through copy 4's even cluster",
@@ -296,7 +292,7 @@ std::string FileOnDisk(const fs::path& image, const fs::path& dir, const char* n
 
 TEST(ScoreRecord, DisksFormattedByMtoolsKeepTheirFiles) {
   if (!HaveMtools()) GTEST_SKIP() << "mtools (mformat, mcopy) not installed: run scripts/install-deps.sh";
-  const DiskFile small{"SMALL.TXT", Payload(3000, 1)};  // lies before the record's places
+  const DiskFile small{"SMALL.TXT", Payload(3000, 1)};    // lies before the record's places
   const DiskFile big{"BIG.BIN", Payload(200 * 1024, 2)};  // covers them
   struct Case {
     const char* what;

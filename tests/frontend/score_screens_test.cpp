@@ -31,9 +31,7 @@ std::string VideoLines(int first, int last) {
   return out;
 }
 
-void ClearVideo() {
-  ClearModeXRect(0, 0, 432, 200);
-}
+void ClearVideo() { ClearModeXRect(0, 0, 432, 200); }
 
 // Whether any pixel of the rectangle is not colour 0.
 bool AreaShown(int x, int y, int width, int height) {
@@ -220,8 +218,7 @@ struct RetryCase {
 
 class ScoreRetryTest : public ScoreScreenTest, public ::testing::WithParamInterface<RetryCase> {
  protected:
-  ScoreRetryTest()
-      : ScoreScreenTest(Disk(), GetParam().read_only, GetParam().disk_in_drive) {}
+  ScoreRetryTest() : ScoreScreenTest(Disk(), GetParam().read_only, GetParam().disk_in_drive) {}
   static std::string Disk() {
     return GetParam().file_at_the_places ? Fat12WithUsedCluster(k144, 217) : std::string(k144, '\0');
   }

@@ -67,8 +67,10 @@ TEST_F(SequenceTest, TypewriterPlacesGlyphsCentresLinesAndSwallowsTheCharacterAf
       {"38 letters not shifted", line38, 0, {{12, 8, 23}, {12 + 16 * 37, 8, 23}}},
       {"39 letters wrap at cell 38", line39, 0, {{12, 8, 22}, {12 + 16 * 37, 8, 22}, {12, 23, 47}}},
       {"line feed after 38 leaves a row empty", line38 + "\nC", 1, {{12, 8, 23}, {12, 38, 24}}},
-      {"mapping", "ae0,!?9x", 1, {{12, 8, 48}, {28, 8, 49}, {44, 8, 51}, {60, 8, 62}, {76, 8, 63}, {92, 8, 64},
-                                  {108, 8, 60}, {124, 8, 45}}},
+      {"mapping",
+       "ae0,!?9x",
+       1,
+       {{12, 8, 48}, {28, 8, 49}, {44, 8, 51}, {60, 8, 62}, {76, 8, 63}, {92, 8, 64}, {108, 8, 60}, {124, 8, 45}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

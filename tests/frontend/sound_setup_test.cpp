@@ -47,7 +47,7 @@ class SoundSetupTest : public SoundMenuTest {
     typist.gap = 8;
     typist.limit = 20000;
     card = SoundCard;  // as the launcher found the card
-    MixMode = 1;  // ApplySoundSettings sets 0: the sign of a restart
+    MixMode = 1;       // ApplySoundSettings sets 0: the sign of a restart
   }
   int card = 0;
   void Repeat(Key key, int n) {

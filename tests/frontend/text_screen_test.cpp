@@ -13,9 +13,8 @@ TEST_F(TextScreenTest, FrameFillsTheScreenWithoutScrolling) {
   struct CellCase {
     int column, row, character;
   } cells[] = {
-      {0, 0, 201},  {79, 0, 187}, {40, 0, 205}, {0, 1, 186},   {79, 1, 186},  {0, 2, 204},
-      {79, 2, 185}, {5, 2, 205},  {0, 23, 186}, {79, 23, 186}, {0, 24, 200}, {78, 24, 205},
-      {79, 24, 188}, {40, 12, ' '},
+      {0, 0, 201}, {79, 0, 187}, {40, 0, 205},  {0, 1, 186},  {79, 1, 186},  {0, 2, 204},   {79, 2, 185},
+      {5, 2, 205}, {0, 23, 186}, {79, 23, 186}, {0, 24, 200}, {78, 24, 205}, {79, 24, 188}, {40, 12, ' '},
   };
   for (const CellCase& c : cells) EXPECT_EQ(Cell(c.column, c.row), c.character) << c.column << "," << c.row;
   // The corner is the last cell of the screen (B800:0F9E); nothing scrolled,

@@ -135,9 +135,7 @@ TEST_F(MenuTest, TheBetweenGamesPictureFadesOutInThirtyFiveFramesBeforeTheMenu) 
   const auto first = std::find(dac.red.begin(), dac.red.end(), 62);
   ASSERT_NE(first, dac.red.end());
   auto last = first;
-  while (last + 1 != dac.red.end() &&
-         (*(last + 1) == *last - 1 || (last == first && *(last + 1) == *last)))
-    ++last;
+  while (last + 1 != dac.red.end() && (*(last + 1) == *last - 1 || (last == first && *(last + 1) == *last))) ++last;
   EXPECT_EQ(*last, 63 - 35);
   EXPECT_GE(last - first + 1, 35);
   EXPECT_LE(last - first + 1, 36);

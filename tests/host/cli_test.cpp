@@ -61,8 +61,8 @@ TEST(CommandLine, BadInputGivesAClearErrorAndExitCode2) {
 TEST(CommandLine, HelpListsTheOptions) {
   Result r = RunProgram("--help");
   EXPECT_EQ(r.code, 0);
-  for (const char* opt : {"--data", "--headless", "--retraces", "--script", "--record", "--snapshot",
-                          "--wav", "--sound", "--floppy", "--drive", "--start-level", "--formation"})
+  for (const char* opt : {"--data", "--headless", "--retraces", "--script", "--record", "--snapshot", "--wav",
+                          "--sound", "--floppy", "--drive", "--start-level", "--formation"})
     EXPECT_NE(r.out.find(opt), std::string::npos) << opt;
 }
 

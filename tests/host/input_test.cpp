@@ -51,7 +51,9 @@ TEST(SdlInput, TheAltOfAltEnterNeverReachesTheGame) {
     std::uint64_t retrace;
     SDL_Event event;  // type 0: only the retrace passes
   } none{};
-  auto key = [](std::uint64_t n, SDL_Scancode s, bool down, Uint16 mod = KMOD_NONE) { return Step{n, Key(s, down, mod)}; };
+  auto key = [](std::uint64_t n, SDL_Scancode s, bool down, Uint16 mod = KMOD_NONE) {
+    return Step{n, Key(s, down, mod)};
+  };
   auto retrace = [](std::uint64_t n) { return Step{n, SDL_Event{}}; };
   (void)none;
   const struct {
@@ -59,12 +61,21 @@ TEST(SdlInput, TheAltOfAltEnterNeverReachesTheGame) {
     std::vector<Step> steps;
     std::vector<u8> bytes;
   } cases[] = {
-      {"Alt+Enter", {key(1, alt, true), key(2, ret, true, KMOD_LALT), key(3, ret, false, KMOD_LALT), key(4, alt, false)}, {}},
-      {"Alt+Enter, then Enter", {key(1, SDL_SCANCODE_RALT, true), key(2, ret, true, KMOD_RALT), key(3, SDL_SCANCODE_RALT, false),
-        key(4, ret, false), key(5, ret, true)}, {0x1C}},
-      {"Alt tapped alone", {key(1, alt, true), key(3, alt, false), retrace(4), retrace(3 + host::kAltTapRetraces)}, {0x38, 0xB8}},
-      {"Alt held alone", {key(1, alt, true), retrace(1 + host::kAltHoldRetraces - 1), retrace(1 + host::kAltHoldRetraces)}, {0x38}},
-      {"Alt with another key", {key(1, alt, true), key(2, space, true), key(3, space, false), key(4, alt, false)},
+      {"Alt+Enter",
+       {key(1, alt, true), key(2, ret, true, KMOD_LALT), key(3, ret, false, KMOD_LALT), key(4, alt, false)},
+       {}},
+      {"Alt+Enter, then Enter",
+       {key(1, SDL_SCANCODE_RALT, true), key(2, ret, true, KMOD_RALT), key(3, SDL_SCANCODE_RALT, false),
+        key(4, ret, false), key(5, ret, true)},
+       {0x1C}},
+      {"Alt tapped alone",
+       {key(1, alt, true), key(3, alt, false), retrace(4), retrace(3 + host::kAltTapRetraces)},
+       {0x38, 0xB8}},
+      {"Alt held alone",
+       {key(1, alt, true), retrace(1 + host::kAltHoldRetraces - 1), retrace(1 + host::kAltHoldRetraces)},
+       {0x38}},
+      {"Alt with another key",
+       {key(1, alt, true), key(2, space, true), key(3, space, false), key(4, alt, false)},
        {0x38, 0x39, 0xB9, 0xB8}},
   };
   for (const auto& c : cases) {
@@ -92,11 +103,16 @@ TEST(SdlInput, PadButtonsAreTheStickTheButtonsAndTheMenuKeys) {
     std::uint16_t key;
     int dx, dy;
   } cases[] = {
-      {SDL_CONTROLLER_BUTTON_DPAD_UP, 0, 0xE048, 0, -1},   {SDL_CONTROLLER_BUTTON_DPAD_DOWN, 0, 0xE050, 0, 1},
-      {SDL_CONTROLLER_BUTTON_DPAD_LEFT, 0, 0xE04B, -1, 0}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 0, 0xE04D, 1, 0},
-      {SDL_CONTROLLER_BUTTON_A, 1, 0x1C, 0, 0},            {SDL_CONTROLLER_BUTTON_B, 2, 0, 0, 0},
-      {SDL_CONTROLLER_BUTTON_START, 0, 0x1C, 0, 0},        {SDL_CONTROLLER_BUTTON_BACK, 0, 0x01, 0, 0},
-      {SDL_CONTROLLER_BUTTON_X, 0, 0, 0, 0},               {SDL_CONTROLLER_BUTTON_GUIDE, 0, 0, 0, 0},
+      {SDL_CONTROLLER_BUTTON_DPAD_UP, 0, 0xE048, 0, -1},
+      {SDL_CONTROLLER_BUTTON_DPAD_DOWN, 0, 0xE050, 0, 1},
+      {SDL_CONTROLLER_BUTTON_DPAD_LEFT, 0, 0xE04B, -1, 0},
+      {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 0, 0xE04D, 1, 0},
+      {SDL_CONTROLLER_BUTTON_A, 1, 0x1C, 0, 0},
+      {SDL_CONTROLLER_BUTTON_B, 2, 0, 0, 0},
+      {SDL_CONTROLLER_BUTTON_START, 0, 0x1C, 0, 0},
+      {SDL_CONTROLLER_BUTTON_BACK, 0, 0x01, 0, 0},
+      {SDL_CONTROLLER_BUTTON_X, 0, 0, 0, 0},
+      {SDL_CONTROLLER_BUTTON_GUIDE, 0, 0, 0, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(SDL_GameControllerGetStringForButton(c.button));
@@ -164,9 +180,9 @@ TEST(SdlInput, APadMovesTheStickPressesKeysAndTheNextPadTakesOver) {
   }
   EXPECT_EQ(testutil::ReadFile(path),
             "2 stick 1.0000 0.0000\n2 key down right\n"  // the D-pad: the stick all the way and the arrow key
-            "3 button 1 down\n3 key down enter\n"      // A: the first button and Enter
+            "3 button 1 down\n3 key down enter\n"        // A: the first button and Enter
             "3 stick 0.0000 0.0000\n3 key up right\n"
-            "4 button 1 up\n4 key up enter\n"          // pulled: let go
+            "4 button 1 up\n4 key up enter\n"             // pulled: let go
             "5 stick 0.0000 -1.0000\n5 key down esc\n");  // the second pad: its stick moves, Back is Esc
   EXPECT_EQ(k.Delivered(), (std::vector<u8>{0xE0, 0x4D, 0x1C, 0xE0, 0xCD, 0x9C, 0x01}));
 }

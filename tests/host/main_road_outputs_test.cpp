@@ -57,10 +57,9 @@ struct Expected {
 // shoot, walk left, duck, Esc, the between-games picture,
 // the next game and a walk in it; the card plays the music throughout.
 const Expected kOutputs[] = {
-    {120, "6468a8960f4cf22e"},  {330, "825be5edae7aaa2c"},  {570, "94d421f2a3d48599"},
-    {705, "0adcf4ca323f80b1"},  {728, "8a39298c8614a0ba"},  {880, "df4137051ca8fab6"},
-    {1030, "fdd06b3ef1ee8a13"}, {1380, "45e7c4f32824efa3"}, {1650, "061bebee16b587c6"},
-    {1850, "6b9e49a45a5e4ac0"}, {0, "06aeafa8781c7286"},
+    {120, "6468a8960f4cf22e"},  {330, "825be5edae7aaa2c"},  {570, "94d421f2a3d48599"},  {705, "0adcf4ca323f80b1"},
+    {728, "8a39298c8614a0ba"},  {880, "df4137051ca8fab6"},  {1030, "fdd06b3ef1ee8a13"}, {1380, "45e7c4f32824efa3"},
+    {1650, "061bebee16b587c6"}, {1850, "6b9e49a45a5e4ac0"}, {0, "06aeafa8781c7286"},
 };
 
 TEST(MainRoadOutputs, PicturesAndSoundAreTheSameAsBeforeTheSpeedWork) {
@@ -76,8 +75,7 @@ TEST(MainRoadOutputs, PicturesAndSoundAreTheSameAsBeforeTheSpeedWork) {
   for (const Expected& e : kOutputs)
     if (e.retrace > 0)
       events.push_back({e.retrace, "snapshot " + (dir / (std::to_string(e.retrace) + ".png")).string()});
-  std::stable_sort(events.begin(), events.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::stable_sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   const fs::path script = dir / "input.txt";
   {
     std::ofstream out(script);
@@ -85,16 +83,15 @@ TEST(MainRoadOutputs, PicturesAndSoundAreTheSameAsBeforeTheSpeedWork) {
   }
   const fs::path wav = dir / "road.wav";
   const testutil::ProgramResult r =
-      testutil::RunProgram("--headless --start-level 3 --start-position 2 --sound sb16 --retraces 1900 --data " + std::string(VELDO_TEST_DATA) +
-                           " --script " + script.string() + " --wav " + wav.string());
+      testutil::RunProgram("--headless --start-level 3 --start-position 2 --sound sb16 --retraces 1900 --data " +
+                           std::string(VELDO_TEST_DATA) + " --script " + script.string() + " --wav " + wav.string());
   ASSERT_EQ(r.code, 0) << r.out.substr(0, 400);
 
   std::ostringstream actual_table;
   for (const Expected& e : kOutputs) {
-    const std::string actual =
-        e.retrace > 0 ? PictureHash(dir / (std::to_string(e.retrace) + ".png")) : FileHash(wav);
+    const std::string actual = e.retrace > 0 ? PictureHash(dir / (std::to_string(e.retrace) + ".png")) : FileHash(wav);
     EXPECT_EQ(actual, e.hash) << (e.retrace > 0 ? "picture of retrace " + std::to_string(e.retrace)
-                                                 : std::string("sound file"));
+                                                : std::string("sound file"));
     actual_table << "{" << e.retrace << ", \"" << actual << "\"}, ";
   }
   if (HasFailure()) ADD_FAILURE() << "outputs of this run: " << actual_table.str();

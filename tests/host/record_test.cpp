@@ -102,13 +102,13 @@ TEST(RecordReplay, SameInputSameFramesAndSound) {
     RunSink sink;
     sink.recorder = &recorder;
     sink.plan = {
-        {5, Key(SDL_SCANCODE_LSHIFT, true)},  {6, Key(SDL_SCANCODE_A, true)},
-        {7, Key(SDL_SCANCODE_A, false)},      {7, Key(SDL_SCANCODE_LSHIFT, false)},
+        {5, Key(SDL_SCANCODE_LSHIFT, true)},      {6, Key(SDL_SCANCODE_A, true)},
+        {7, Key(SDL_SCANCODE_A, false)},          {7, Key(SDL_SCANCODE_LSHIFT, false)},
         {9, Key(SDL_SCANCODE_A, true, 0, true)},  // the host's own repeat is not fed
-        {12, Key(SDL_SCANCODE_Y, true)},      {13, Key(SDL_SCANCODE_Y, false)},
-        {20, Key(SDL_SCANCODE_RALT, true)},   {21, Key(SDL_SCANCODE_Q, true)},
-        {22, Key(SDL_SCANCODE_Q, false)},     {22, Key(SDL_SCANCODE_RALT, false)},
-        {30, Key(SDL_SCANCODE_UP, true)},     {31, Key(SDL_SCANCODE_UP, false)},
+        {12, Key(SDL_SCANCODE_Y, true)},          {13, Key(SDL_SCANCODE_Y, false)},
+        {20, Key(SDL_SCANCODE_RALT, true)},       {21, Key(SDL_SCANCODE_Q, true)},
+        {22, Key(SDL_SCANCODE_Q, false)},         {22, Key(SDL_SCANCODE_RALT, false)},
+        {30, Key(SDL_SCANCODE_UP, true)},         {31, Key(SDL_SCANCODE_UP, false)},
         {40, Key(SDL_SCANCODE_SEMICOLON, true)},  // held: the virtual keyboard repeats it
         {90, Key(SDL_SCANCODE_SEMICOLON, false)}, {95, Key(SDL_SCANCODE_ESCAPE, true)},
         {96, Key(SDL_SCANCODE_ESCAPE, false)},

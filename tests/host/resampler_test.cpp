@@ -25,8 +25,8 @@ std::vector<std::int16_t> Resampled(const std::vector<std::uint8_t>& in, int cha
   std::size_t at = 0;
   for (int k = 1; at < frames; ++k) {
     const std::size_t end = std::min(frames, std::size_t(std::int64_t(rate) * k / 200));  // by the virtual clock
-    resampler.Process(in.data() + at * std::size_t(channels), (end - at) * std::size_t(channels), channels, rate,
-                      ratio, &out);
+    resampler.Process(in.data() + at * std::size_t(channels), (end - at) * std::size_t(channels), channels, rate, ratio,
+                      &out);
     at = end;
     after(out.size() / std::size_t(out_channels), at);
   }
@@ -59,8 +59,9 @@ TEST(Resampler, EveryPieceComesOutAtOnceAtTheDevicesRate) {
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.channels << "x" << c.rate << " to " << c.out_channels << "x" << c.out_rate);
     const double scale = double(c.out_rate) / c.rate;
-    const double held = (c.rate > c.out_rate ? host::Resampler::kHalfTaps * c.rate / c.out_rate
-                                             : host::Resampler::kHalfTaps) + 1;  // input frames
+    const double held =
+        (c.rate > c.out_rate ? host::Resampler::kHalfTaps * c.rate / c.out_rate : host::Resampler::kHalfTaps) +
+        1;                                        // input frames
     std::size_t pieces = 0, late = 0, early = 0;  // pieces after which too little or too much came out
     const std::vector<std::int16_t> out =
         Resampled(Bytes(c.rate / 2, c.channels, c.rate, 440, 60), c.channels, c.rate, c.out_channels, c.out_rate,
@@ -83,9 +84,9 @@ TEST(Resampler, LevelsComeOutExactAndTonesKeepPitchAndLoudness) {
   for (int byte : {0x00, 0x80, 0xC3, 0xFF}) {
     for (double ratio : {1.0, 0.99, 1.0123}) {
       SCOPED_TRACE(::testing::Message() << byte << " at " << ratio);
-      const std::vector<std::int16_t> out =
-          Resampled(std::vector<std::uint8_t>(11025, std::uint8_t(byte)), 1, 22050, 2, 44100,
-                    [](std::size_t, std::size_t) {}, ratio);
+      const std::vector<std::int16_t> out = Resampled(
+          std::vector<std::uint8_t>(11025, std::uint8_t(byte)), 1, 22050, 2, 44100, [](std::size_t, std::size_t) {},
+          ratio);
       ASSERT_FALSE(out.empty());
       for (std::int16_t s : out) ASSERT_EQ(s, std::clamp((byte - 128) * 256, -32768, 32767));
     }
@@ -96,8 +97,8 @@ TEST(Resampler, LevelsComeOutExactAndTonesKeepPitchAndLoudness) {
   } tones[] = {{1, 22050, 44100, 1000}, {2, 11025, 44100, 3000}, {1, 22050, 48000, 6000}, {1, 44100, 22050, 5000}};
   for (const auto& t : tones) {
     SCOPED_TRACE(::testing::Message() << t.hz << " Hz at " << t.rate << " to " << t.out_rate);
-    const std::vector<std::int16_t> out = Resampled(Bytes(t.rate, t.channels, t.rate, t.hz, 100), t.channels, t.rate,
-                                                    2, t.out_rate);
+    const std::vector<std::int16_t> out =
+        Resampled(Bytes(t.rate, t.channels, t.rate, t.hz, 100), t.channels, t.rate, 2, t.out_rate);
     // The last half second: peak and rising zero crossings of each channel.
     const std::size_t from = out.size() / 2 - out.size() / 2 % 2;
     for (std::size_t c = 0; c < 2; ++c) {
@@ -151,7 +152,7 @@ TEST(Resampler, PiecesOfAnySizeGiveTheSameSoundAsOne) {
 TEST(Resampler, AChangeOfFormatHandsOutWhatIsHeld) {
   host::Resampler resampler(2, 44100);
   std::vector<std::int16_t> out;
-  const std::vector<std::uint8_t> speaker(2205, 0x90);  // 100 ms mono at 22050 Hz
+  const std::vector<std::uint8_t> speaker(2205, 0x90);   // 100 ms mono at 22050 Hz
   const std::vector<std::uint8_t> card(2 * 1103, 0x90);  // 100 ms stereo at 11025 Hz
   resampler.Process(speaker.data(), speaker.size(), 1, 22050, 1.0, &out);
   resampler.Process(card.data(), 2, 2, 11025, 1.0, &out);

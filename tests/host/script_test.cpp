@@ -202,8 +202,8 @@ TEST_F(ScriptTest, BadIncludesNameTheFileAndLine) {
 TEST_F(ScriptTest, EndlessLinesAndLongWordsAreRefusedWithAShortMessage) {
   const std::string endless = "1 key down " + std::string(300000, 'x') + "\n";
   const std::string long_word = std::string(3000, '7') + "x key down a\n";
-  for (const std::string& path : {Script(endless, "endless.txt"), Script(long_word, "word.txt"),
-                                  std::string("/dev/zero")}) {
+  for (const std::string& path :
+       {Script(endless, "endless.txt"), Script(long_word, "word.txt"), std::string("/dev/zero")}) {
     const std::string m = Refusal(path);
     EXPECT_EQ(m.find(path + ":1:"), 0u) << m.substr(0, 200);
     EXPECT_LT(m.size(), path.size() + 120) << m.substr(0, 200);
@@ -215,15 +215,15 @@ TEST(KeyNames, EveryNameIsOneKey) {
     const char* name;
     std::uint16_t code;
   };
-  const Case cases[] = {{"esc", 0x01},    {"1", 0x02},      {"0", 0x0B},    {"-", 0x0C},     {"=", 0x0D},
-                        {"backspace", 0x0E}, {"tab", 0x0F}, {"q", 0x10},    {"[", 0x1A},     {"]", 0x1B},
-                        {"enter", 0x1C},  {"lctrl", 0x1D},  {"a", 0x1E},    {";", 0x27},     {"'", 0x28},
-                        {"`", 0x29},      {"lshift", 0x2A}, {"\\", 0x2B},   {"z", 0x2C},     {",", 0x33},
-                        {".", 0x34},      {"/", 0x35},      {"rshift", 0x36}, {"lalt", 0x38}, {"space", 0x39},
-                        {"f1", 0x3B},     {"f10", 0x44},    {"f11", 0x57},  {"f12", 0x58},   {"up", 0xE048},
-                        {"down", 0xE050}, {"left", 0xE04B}, {"right", 0xE04D}, {"pgup", 0xE049}, {"pgdn", 0xE051},
-                        {"home", 0xE047}, {"end", 0xE04F},  {"ins", 0xE052}, {"del", 0xE053}, {"rctrl", 0xE01D},
-                        {"ralt", 0xE038}, {"kpenter", 0xE01C}, {"kp8", 0x48}, {"oem102", 0x56}};
+  const Case cases[] = {
+      {"esc", 0x01},    {"1", 0x02},      {"0", 0x0B},       {"-", 0x0C},       {"=", 0x0D},      {"backspace", 0x0E},
+      {"tab", 0x0F},    {"q", 0x10},      {"[", 0x1A},       {"]", 0x1B},       {"enter", 0x1C},  {"lctrl", 0x1D},
+      {"a", 0x1E},      {";", 0x27},      {"'", 0x28},       {"`", 0x29},       {"lshift", 0x2A}, {"\\", 0x2B},
+      {"z", 0x2C},      {",", 0x33},      {".", 0x34},       {"/", 0x35},       {"rshift", 0x36}, {"lalt", 0x38},
+      {"space", 0x39},  {"f1", 0x3B},     {"f10", 0x44},     {"f11", 0x57},     {"f12", 0x58},    {"up", 0xE048},
+      {"down", 0xE050}, {"left", 0xE04B}, {"right", 0xE04D}, {"pgup", 0xE049},  {"pgdn", 0xE051}, {"home", 0xE047},
+      {"end", 0xE04F},  {"ins", 0xE052},  {"del", 0xE053},   {"rctrl", 0xE01D}, {"ralt", 0xE038}, {"kpenter", 0xE01C},
+      {"kp8", 0x48},    {"oem102", 0x56}};
   for (const Case& c : cases) {
     EXPECT_EQ(host::KeyCodeOf(c.name), c.code) << c.name;
     EXPECT_EQ(host::KeyNameOf(c.code), c.name);

@@ -53,7 +53,8 @@ int Clipped(const std::vector<std::int16_t>& v) {
 // Through the guard in the pieces the machine hands over (5 ms).
 std::vector<std::int16_t> Guarded(std::vector<std::int16_t> v, int* steps = nullptr) {
   host::LevelGuard guard(2, kRate);
-  for (std::size_t at = 0; at < v.size(); at += 2 * 220) guard.Process(v.data() + at, std::min<std::size_t>(2 * 220, v.size() - at));
+  for (std::size_t at = 0; at < v.size(); at += 2 * 220)
+    guard.Process(v.data() + at, std::min<std::size_t>(2 * 220, v.size() - at));
   if (steps) *steps = guard.Steps();
   return v;
 }
@@ -251,8 +252,7 @@ TEST(DeviceClock, MeasuresTheDevicesRateDespiteARushAndJitter) {
     for (int k = 0; k < 4; ++k) clock.Period(std::uint64_t(k * 1e6), 512);
     EXPECT_EQ(clock.Ratio(), 1.0) << "not measured yet";
     double t = 0.01;
-    for (int k = 0; k < 600; ++k, t += period)
-      clock.Period(std::uint64_t((t + 0.003 * std::sin(k * 1.7)) * 1e9), 512);
+    for (int k = 0; k < 600; ++k, t += period) clock.Period(std::uint64_t((t + 0.003 * std::sin(k * 1.7)) * 1e9), 512);
     EXPECT_NEAR(clock.Ratio(), 1 + off, 0.001);
   }
 }

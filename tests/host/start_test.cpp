@@ -57,16 +57,16 @@ TEST(BlankFloppy, IsAnEmptyDos144MbDiskTheDriveTakes) {
   ASSERT_EQ(image.size(), 1474560u);
   auto byte = [&](std::size_t at) { return int(std::uint8_t(image[at])); };
   auto word = [&](std::size_t at) { return byte(at) | byte(at + 1) << 8; };
-  EXPECT_EQ(word(11), 512);    // bytes a sector
-  EXPECT_EQ(byte(13), 1);      // sectors a cluster
-  EXPECT_EQ(word(14), 1);      // reserved
-  EXPECT_EQ(byte(16), 2);      // FATs
-  EXPECT_EQ(word(17), 224);    // root entries
-  EXPECT_EQ(word(19), 2880);   // sectors
-  EXPECT_EQ(byte(21), 0xF0);   // media
-  EXPECT_EQ(word(22), 9);      // sectors a FAT
-  EXPECT_EQ(word(24), 18);     // sectors a track
-  EXPECT_EQ(word(26), 2);      // heads
+  EXPECT_EQ(word(11), 512);   // bytes a sector
+  EXPECT_EQ(byte(13), 1);     // sectors a cluster
+  EXPECT_EQ(word(14), 1);     // reserved
+  EXPECT_EQ(byte(16), 2);     // FATs
+  EXPECT_EQ(word(17), 224);   // root entries
+  EXPECT_EQ(word(19), 2880);  // sectors
+  EXPECT_EQ(byte(21), 0xF0);  // media
+  EXPECT_EQ(word(22), 9);     // sectors a FAT
+  EXPECT_EQ(word(24), 18);    // sectors a track
+  EXPECT_EQ(word(26), 2);     // heads
   EXPECT_EQ(word(510), 0xAA55);
   for (std::size_t fat : {512u, 512u * 10}) {
     EXPECT_EQ(byte(fat), 0xF0);
@@ -110,8 +110,14 @@ TEST(StopMessage, TheTextScreenIsDecodedToUtf8Lines) {
   r.eax = 0x03;
   vpc::Int86(0x10, r);
   // As a fatal stop prints it: a line break first, code page 437 umlauts.
-  vpc::DosPrint("\n\rFile not found error: Z\x9A" "CK.PC\n\r\n\rGr\x81\xE1" "e \xDB");
-  EXPECT_EQ(host::TextScreenText(), "File not found error: Z\xC3\x9C" "CK.PC\n\nGr\xC3\xBC\xC3\x9F" "e \xE2\x96\x88");
+  vpc::DosPrint(
+      "\n\rFile not found error: Z\x9A"
+      "CK.PC\n\r\n\rGr\x81\xE1"
+      "e \xDB");
+  EXPECT_EQ(host::TextScreenText(),
+            "File not found error: Z\xC3\x9C"
+            "CK.PC\n\nGr\xC3\xBC\xC3\x9F"
+            "e \xE2\x96\x88");
   r.eax = 0x13;
   vpc::Int86(0x10, r);
   EXPECT_EQ(host::TextScreenText(), "") << "a picture holds no text";
@@ -120,8 +126,9 @@ TEST(StopMessage, TheTextScreenIsDecodedToUtf8Lines) {
 TEST(StopMessage, AFatalStopGoesToStandardErrorWithTheProgramsName) {
   testutil::TempDir dir;
   fs::create_directories(dir / "l1_DTA");
-  const std::string cmd = std::string(VELDO_BINARY) + " --headless --start-level 3 --retraces 1000 --sound none --data " +
-                          dir.str() + " 2>&1 >/dev/null";
+  const std::string cmd = std::string(VELDO_BINARY) +
+                          " --headless --start-level 3 --retraces 1000 --sound none --data " + dir.str() +
+                          " 2>&1 >/dev/null";
   testutil::ProgramResult r;
   FILE* p = popen(cmd.c_str(), "r");
   ASSERT_NE(p, nullptr);

@@ -136,8 +136,7 @@ constexpr std::uint32_t kBlock = 8000;
 int g_blocks = 0;
 
 void Dsp(vpc::u8 v) {
-  while (vpc::inp(kBase + 0x0C) & 0x80) {
-  }
+  while (vpc::inp(kBase + 0x0C) & 0x80) {}
   vpc::outp(kBase + 0x0C, v);
 }
 
@@ -181,15 +180,17 @@ TEST(WavFromTheCard, HoldsExactlyTheBytesTheDmaDelivered) {
     vpc::SetVect(13, ChainHandler);
     vpc::outp(kBase + 6, 1);
     vpc::outp(kBase + 6, 0);
-    while (!(vpc::inp(kBase + 0x0E) & 0x80)) {
-    }
+    while (!(vpc::inp(kBase + 0x0E) & 0x80)) {}
     ASSERT_EQ(vpc::inp(kBase + 0x0A), 0xAA);
     Dsp(0xD1);
     for (std::uint32_t i = 0; i < kBlock; ++i) vpc::WriteLinear(kBuffer + i, vpc::u8(i * 3));
     StartBlock();
     vpc::Nanos start = vpc::Now();
     while (vpc::Now() - start < 3 * vpc::kSecond) vpc::Idle();
-    vpc::SetVect(13, [](vpc::Regs&) { vpc::inp(kBase + 0x0E); vpc::outp(0x20, 0x20); });
+    vpc::SetVect(13, [](vpc::Regs&) {
+      vpc::inp(kBase + 0x0E);
+      vpc::outp(0x20, 0x20);
+    });
     while (vpc::SbPlaying()) vpc::Idle();
     vpc::AudioOutFlush();
     vpc::SetHostSink(nullptr);

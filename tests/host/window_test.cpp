@@ -322,7 +322,8 @@ void DrawPattern() {
   vpc::Int86(0x10, r);
   for (int i = 0; i < 256; ++i) SetColour(vpc::u8(i), vpc::u8(i & 63), vpc::u8((i * 7) & 63), vpc::u8((i * 13) & 63));
   for (std::uint32_t y = 0; y < 200; ++y)
-    for (std::uint32_t x = 0; x < 320; ++x) vpc::PokeByte(0xA000, y * 320 + x, vpc::u8((x * 5 + y * 3 + x * y / 7) & 255));
+    for (std::uint32_t x = 0; x < 320; ++x)
+      vpc::PokeByte(0xA000, y * 320 + x, vpc::u8((x * 5 + y * 3 + x * y / 7) & 255));
 }
 
 // The picture drawn into the window's surface and by a renderer, at window
@@ -331,9 +332,7 @@ void DrawPattern() {
 // show them): the same but for the last bit of a channel's rounding.
 TEST(WindowDrawing, TheSurfaceShowsWhatARendererShows) {
   testutil::MachineFixture fx;
-  const struct {
-    int w, h;
-  } sizes[] = {{960, 720}, {1000, 750}, {1200, 720}, {700, 560}};
+  const struct { int w, h; } sizes[] = {{960, 720}, {1000, 750}, {1200, 720}, {700, 560}};
   for (const bool nearest : {false, true}) {
     std::vector<std::uint32_t> shown[2];
     for (const Drawing way : {Drawing::kSurface, Drawing::kRenderer}) {
@@ -380,12 +379,12 @@ TEST(WindowScaling, WholeFactorsFirstThenSmoothlyToTheArea) {
     int picture_w, picture_h, area_w, area_h;
     int x, y;
   } cases[] = {
-      {320, 200, 960, 720, 3, 3},     // mode 13h in the first window: 3.0 across, 3.6 down
-      {720, 400, 960, 720, 1, 1},     // the text screen: 1.33 and 1.8
-      {640, 480, 1920, 1440, 3, 3},   // exact
-      {320, 240, 1440, 1080, 4, 4},   // full HD: 4.5 both ways
-      {320, 200, 300, 225, 1, 1},     // smaller than the picture: never 0
-      {0, 0, 960, 720, 1, 1},         // no picture yet
+      {320, 200, 960, 720, 3, 3},    // mode 13h in the first window: 3.0 across, 3.6 down
+      {720, 400, 960, 720, 1, 1},    // the text screen: 1.33 and 1.8
+      {640, 480, 1920, 1440, 3, 3},  // exact
+      {320, 240, 1440, 1080, 4, 4},  // full HD: 4.5 both ways
+      {320, 200, 300, 225, 1, 1},    // smaller than the picture: never 0
+      {0, 0, 960, 720, 1, 1},        // no picture yet
   };
   for (const auto& c : cases) {
     const host::ScaleFactors k = host::WholeScale(c.picture_w, c.picture_h, c.area_w, c.area_h);

@@ -48,10 +48,8 @@ Events FightKeys(int first) {
       // The first pair meets him walking in under the wall, which a jump
       // would run into: he takes those hits.
       if (f < 110) continue;
-      if (s.y == 184)
-        Press(e, at(f - 3), "space", 6);
-      else
-        Press(e, at(f - 1), "down", 16);
+      if (s.y == 184) Press(e, at(f - 3), "space", 6);
+      else Press(e, at(f - 1), "down", 16);
     }
   for (int r = at(60); r < at(980); r += 10) Press(e, r, "lctrl", 3);
   // The creature gone: back under the lift, which carries him up.
@@ -65,8 +63,7 @@ Events FightKeys(int first) {
 }
 
 void Sort(Events& e) {
-  std::stable_sort(e.begin(), e.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::stable_sort(e.begin(), e.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 }
 
 // What a run showed.
@@ -136,8 +133,7 @@ void ExpectTheFightWonAndLevel2Begun(const Seen& s) {
 class Level1BossRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!fs::exists(fs::path(VELDO_TEST_DATA) / "l1_DTA" / "ALL.FIL"))
-      GTEST_SKIP() << "no level 1 data";
+    if (!fs::exists(fs::path(VELDO_TEST_DATA) / "l1_DTA" / "ALL.FIL")) GTEST_SKIP() << "no level 1 data";
   }
   // Plays the keys from the start position; `check` looks at what the run
   // showed, and the run wrote its pictures.

@@ -30,22 +30,23 @@ TEST_F(Checkpoints, ArrivalStoresTheCheckpointInsideItsRectangle) {
     int stored_before;
     int expected;  // the checkpoint stored afterwards
     bool touched;
-  } cases[] = {{"Cp1", 1, 820, 101, 0, 1, true},
-                      {"Cp1LeftBound", 1, 819, 150, 0, 0, false},
-                      {"Cp1RightBound", 1, 848, 150, 0, 0, false},
-                      {"Cp1TopBound", 1, 830, 100, 0, 0, false},
-                      {"Cp1InOtherPart", 3, 830, 150, 0, 0, false},
-                      {"Cp1AlreadyStored", 1, 830, 150, 1, 1, false},
-                      {"Cp3", 1, 1673, 169, 1, 3, true},
-                      {"Cp4", 1, 462, 679, 3, 4, true},
-                      {"Cp2", 2, 190, 600, 1, 2, true},
-                      {"Cp5", 3, 1230, 1150, 4, 5, true},
-                      {"Cp6", 3, 1500, 800, 5, 6, true},
-                      {"Cp7", 3, 900, 1600, 6, 7, true},
-                      {"Cp8", 3, 1853, 1700, 7, 8, true},
-                      {"Cp9", 3, 1500, 2300, 8, 9, true},
-                      {"Cp10", 3, 950, 2800, 9, 10, true},
-                      {"Cp10BottomBound", 3, 950, 2814, 9, 9, false},
+  } cases[] = {
+      {"Cp1", 1, 820, 101, 0, 1, true},
+      {"Cp1LeftBound", 1, 819, 150, 0, 0, false},
+      {"Cp1RightBound", 1, 848, 150, 0, 0, false},
+      {"Cp1TopBound", 1, 830, 100, 0, 0, false},
+      {"Cp1InOtherPart", 3, 830, 150, 0, 0, false},
+      {"Cp1AlreadyStored", 1, 830, 150, 1, 1, false},
+      {"Cp3", 1, 1673, 169, 1, 3, true},
+      {"Cp4", 1, 462, 679, 3, 4, true},
+      {"Cp2", 2, 190, 600, 1, 2, true},
+      {"Cp5", 3, 1230, 1150, 4, 5, true},
+      {"Cp6", 3, 1500, 800, 5, 6, true},
+      {"Cp7", 3, 900, 1600, 6, 7, true},
+      {"Cp8", 3, 1853, 1700, 7, 8, true},
+      {"Cp9", 3, 1500, 2300, 8, 9, true},
+      {"Cp10", 3, 950, 2800, 9, 10, true},
+      {"Cp10BottomBound", 3, 950, 2814, 9, 9, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -109,10 +110,10 @@ TEST_F(Checkpoints, TheFlashRuns99FramesThenTheFinalLook) {
     int checkpoint, part;
     std::vector<std::array<int, 4>> final_cells;  // column, row, sheet, tile
   } cases[] = {
-        {"Cp1", 1, 1, {{93, 15, 4, 164}, {94, 15, 4, 167}, {95, 17, 4, 206}}},
-        {"Cp3WithItsPatch", 3, 1, {{196, 15, 3, 112}, {196, 16, 3, 132}, {196, 17, 6, 77}}},
-        {"Cp9", 9, 3, {{177, 150, 0, 7}, {178, 151, 0, 30}, {179, 152, 0, 49}}},
-        {"Cp10", 10, 3, {{107, 178, 3, 4}, {108, 178, 3, 7}, {109, 180, 3, 46}}},
+      {"Cp1", 1, 1, {{93, 15, 4, 164}, {94, 15, 4, 167}, {95, 17, 4, 206}}},
+      {"Cp3WithItsPatch", 3, 1, {{196, 15, 3, 112}, {196, 16, 3, 132}, {196, 17, 6, 77}}},
+      {"Cp9", 9, 3, {{177, 150, 0, 7}, {178, 151, 0, 30}, {179, 152, 0, 49}}},
+      {"Cp10", 10, 3, {{107, 178, 3, 4}, {108, 178, 3, 7}, {109, 180, 3, 46}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -30,8 +30,8 @@ const char* const kBossRoomSheets[9] = {"1rel.pcx", "1rel22.pcx", "1rel3.pcx", "
 bool SolidColour(int c) { return c >= 129 && c <= 141; }
 // The colours the level's zones make solid or open.
 bool SwitchColour(int c) {
-  return c == 46 || (c >= 50 && c <= 53) || (c >= 63 && c <= 69) || (c >= 72 && c <= 79) || c == 213 ||
-         c == 216 || (c >= 236 && c <= 238);
+  return c == 46 || (c >= 50 && c <= 53) || (c >= 63 && c <= 69) || (c >= 72 && c <= 79) || c == 213 || c == 216 ||
+         (c >= 236 && c <= 238);
 }
 // Colours that no collision test of level 1 reads.
 bool OpenColour(int c) { return (c >= 1 && c <= 45) || (c >= 142 && c <= 212); }
@@ -68,8 +68,10 @@ std::vector<Written> WrittenBlocks(bool part3) {
   std::vector<Written> w;
   auto sink = [&](int door) {
     const Level1SinkDoor& d = kLevel1SinkDoors[door];
-    for (int i = 0; i < d.rows; ++i) w.push_back({d.uncovered_sheet, d.uncovered[i], Kind::kOpen, "S" + std::to_string(door) + " uncovered"});
-    for (int i = 0; i + 1 < d.rows; ++i) w.push_back({d.door_sheet, d.door[i], Kind::kSolid, "S" + std::to_string(door)});
+    for (int i = 0; i < d.rows; ++i)
+      w.push_back({d.uncovered_sheet, d.uncovered[i], Kind::kOpen, "S" + std::to_string(door) + " uncovered"});
+    for (int i = 0; i + 1 < d.rows; ++i)
+      w.push_back({d.door_sheet, d.door[i], Kind::kSolid, "S" + std::to_string(door)});
   };
   auto raise = [&](int door) {
     const Level1RaiseDoor& d = kLevel1RaiseDoors[door];
@@ -168,11 +170,11 @@ int CellKind(const formats::BlockMap& m, const char* const* sheets, int column, 
 
 TEST(Level1Data, MapsHaveFloorsUnderEveryStartAndRestartView) {
   const MapView views[] = {
-      {"2tomb.inc", kLevel1StartSheets, 169, 162},  {"2tomb.inc", kLevel1StartSheets, 834, 162},
-      {"2tomb.inc", kLevel1StartSheets, 1659, 162}, {"2tomb.inc", kLevel1StartSheets, 476, 674},
-      {"2tomb2.inc", kLevel1StartSheets, 187, 642}, {"2tomb3.inc", kLevel1Part3Sheets, 1242, 1202},
-      {"2tomb3.inc", kLevel1Part3Sheets, 1507, 850}, {"2tomb3.inc", kLevel1Part3Sheets, 1502, 850},
-      {"2tomb3.inc", kLevel1Part3Sheets, 915, 1650}, {"2tomb3.inc", kLevel1Part3Sheets, 1867, 1762},
+      {"2tomb.inc", kLevel1StartSheets, 169, 162},    {"2tomb.inc", kLevel1StartSheets, 834, 162},
+      {"2tomb.inc", kLevel1StartSheets, 1659, 162},   {"2tomb.inc", kLevel1StartSheets, 476, 674},
+      {"2tomb2.inc", kLevel1StartSheets, 187, 642},   {"2tomb3.inc", kLevel1Part3Sheets, 1242, 1202},
+      {"2tomb3.inc", kLevel1Part3Sheets, 1507, 850},  {"2tomb3.inc", kLevel1Part3Sheets, 1502, 850},
+      {"2tomb3.inc", kLevel1Part3Sheets, 915, 1650},  {"2tomb3.inc", kLevel1Part3Sheets, 1867, 1762},
       {"2tomb3.inc", kLevel1Part3Sheets, 1507, 2322}, {"2tomb3.inc", kLevel1Part3Sheets, 948, 2770},
       {"2tomb4.inc", kBossRoomSheets, 302, 98},
   };
@@ -260,10 +262,8 @@ TEST(Level1Data, MapsAreSealedAndMadeOfSolidOrOpenBlocks) {
       for (int c = 1; c <= m.width; ++c) {
         const int kind = CellKind(m, sheets, c, r);
         const bool edge = r == 1 || c == 1 || r == m.height || c == m.width;
-        if (edge)
-          EXPECT_EQ(kind, 1) << name << " edge " << c << "," << r;
-        else
-          ASSERT_NE(kind, -1) << name << " cell " << c << "," << r;
+        if (edge) EXPECT_EQ(kind, 1) << name << " edge " << c << "," << r;
+        else ASSERT_NE(kind, -1) << name << " cell " << c << "," << r;
       }
   }
   // 2tomb3 is the largest: the planes of every map are taken with its size.
@@ -283,14 +283,18 @@ TEST(Level1Data, MapsHoldTheDoorsAndMarkersAtTheirCells) {
     int column, row, sheet;
     std::vector<int> blocks;
   } doors[] = {
-      {&part1, 157, 13, 3, {212, 232, 172, 172, 193}}, {&part1, 165, 13, 3, {212, 232, 172, 172, 193}},
-      {&part1, 62, 26, 5, {177, 197, 217}},             {&part1, 22, 46, 5, {176, 196, 216}},
+      {&part1, 157, 13, 3, {212, 232, 172, 172, 193}},
+      {&part1, 165, 13, 3, {212, 232, 172, 172, 193}},
+      {&part1, 62, 26, 5, {177, 197, 217}},
+      {&part1, 22, 46, 5, {176, 196, 216}},
       {&part3, 59, 47, 6, {37, 57, 77}},
-      {&part3, 167, 33, 0, {129, 149}},                 {&part3, 85, 64, 0, {130, 150, 170}},
+      {&part3, 167, 33, 0, {129, 149}},
+      {&part3, 85, 64, 0, {130, 150, 170}},
       {&part3, 98, 79, 0, {111, 151, 171}},
       // The trial's doors stand open (door S11's uncovered blocks) until the
       // trial closes them.
-      {&part3, 198, 134, 8, {70, 12, 32}},              {&part3, 208, 134, 8, {70, 12, 32}},
+      {&part3, 198, 134, 8, {70, 12, 32}},
+      {&part3, 208, 134, 8, {70, 12, 32}},
   };
   for (const Placed& d : doors)
     for (std::size_t i = 0; i < d.blocks.size(); ++i)
@@ -315,9 +319,9 @@ TEST(Level1Data, ImagesKeepTheirColours) {
     int width, height;
     int low, high;  // every pixel in low..high
   } cases[] = {
-      {"WURM1.dta", 16, 32, 80, 127},    {"WACHE.dt2", 16, 32, 80, 127},  {"BI-1A.dta", 16, 32, 80, 127},
+      {"WURM1.dta", 16, 32, 80, 127},    {"WACHE.dt2", 16, 32, 80, 127},   {"BI-1A.dta", 16, 32, 80, 127},
       {"ML_NOFE1.dta", 16, 40, 80, 127}, {"STEIN-A.dta", 16, 32, 80, 127}, {"ENDM_3_5.dta", 16, 40, 80, 127},
-      {"ZWERG1.dta", 16, 32, 1, 45},     {"TELE3.dt2", 16, 32, 1, 45},    {"EXTRA07.dta", 16, 16, 1, 45},
+      {"ZWERG1.dta", 16, 32, 1, 45},     {"TELE3.dt2", 16, 32, 1, 45},     {"EXTRA07.dta", 16, 16, 1, 45},
       {"T-MON10c.dta", 16, 101, 1, 45},  {"LANZ_4.dta", 16, 22, 1, 45},
   };
   for (const Case& c : cases) {

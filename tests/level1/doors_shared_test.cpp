@@ -44,28 +44,32 @@ TEST_F(Blocks, DoorsStepOneRowPerStage) {
     int door, stage;
     CellList cells;
   } cases[] = {
-        {"S1Stage0", true, 1, 0,
-                 {{157, 13, 6, 115}, {157, 14, 3, 212}, {157, 15, 3, 232}, {157, 16, 3, 172}, {157, 17, 3, 172}}},
-        {"S1Stage2", true, 1, 2, {{157, 15, 6, 115}, {157, 16, 3, 212}, {157, 17, 3, 232}}},
-        {"S1Stage4", true, 1, 4, {{157, 17, 6, 115}}},
-        {"S1Stage5", true, 1, 5, {}},
-        {"S10Stage1", true, 10, 1, {{157, 14, 8, 34}, {157, 15, 0, 111}, {157, 16, 0, 151}}},
-        {"R1Stage0", false, 1, 0, {{157, 17, 3, 212}}},
-        {"R1Stage1", false, 1, 1, {{157, 17, 3, 232}, {157, 16, 3, 212}}},
-        {"R1Stage4", false, 1, 4,
-                 {{157, 17, 3, 193}, {157, 16, 3, 172}, {157, 15, 3, 172}, {157, 14, 3, 232}, {157, 13, 3, 212}}},
-        {"R1Stage5", false, 1, 5, {}},
-        {"R3Stage2", false, 3, 2, {{157, 15, 1, 106}, {157, 14, 1, 46}, {157, 13, 1, 66}}},
-        {"NoSuchDoor", true, 13, 0, {}},
-        {"NegativeStage", false, 2, -1, {}},
+      {"S1Stage0",
+       true,
+       1,
+       0,
+       {{157, 13, 6, 115}, {157, 14, 3, 212}, {157, 15, 3, 232}, {157, 16, 3, 172}, {157, 17, 3, 172}}},
+      {"S1Stage2", true, 1, 2, {{157, 15, 6, 115}, {157, 16, 3, 212}, {157, 17, 3, 232}}},
+      {"S1Stage4", true, 1, 4, {{157, 17, 6, 115}}},
+      {"S1Stage5", true, 1, 5, {}},
+      {"S10Stage1", true, 10, 1, {{157, 14, 8, 34}, {157, 15, 0, 111}, {157, 16, 0, 151}}},
+      {"R1Stage0", false, 1, 0, {{157, 17, 3, 212}}},
+      {"R1Stage1", false, 1, 1, {{157, 17, 3, 232}, {157, 16, 3, 212}}},
+      {"R1Stage4",
+       false,
+       1,
+       4,
+       {{157, 17, 3, 193}, {157, 16, 3, 172}, {157, 15, 3, 172}, {157, 14, 3, 232}, {157, 13, 3, 212}}},
+      {"R1Stage5", false, 1, 5, {}},
+      {"R3Stage2", false, 3, 2, {{157, 15, 1, 106}, {157, 14, 1, 46}, {157, 13, 1, 66}}},
+      {"NoSuchDoor", true, 13, 0, {}},
+      {"NegativeStage", false, 2, -1, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ClearBlockQueue();
-    if (c.sink)
-      SinkBlockDoor(157, 13, c.stage, c.door);
-    else
-      RaiseBlockDoor(157, 13, c.stage, c.door);
+    if (c.sink) SinkBlockDoor(157, 13, c.stage, c.door);
+    else RaiseBlockDoor(157, 13, c.stage, c.door);
     EXPECT_EQ(Cells(), c.cells);
   }
 }

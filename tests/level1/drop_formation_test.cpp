@@ -24,7 +24,7 @@ struct Field {
   void (*script)();
   int x, y;
   int frames_slot, periods_slot, first_drop, drops;
-  int fallen;  // a drop's counter must be above this for a new draw
+  int fallen;                                     // a drop's counter must be above this for a new draw
   std::vector<int> periods_at_10, periods_at_90;  // drawn at those hundredths
 };
 
@@ -73,16 +73,32 @@ class DropFormation2 : public Level1ObjectTest {
 
 TEST_F(DropFormation2, Part1sBigDropsDrawTheirPeriods) {
   ScriptSlots[kPart1Phase] = 1;  // part 1's second phase
-  Check({"big drops", Level1Part1, 1000, 600, 709, 711, 76, 5, 41,
-         {50, 57, 64, 53, 53},     // pick 0, the rising run
-         {81, 81, 71, 64, 57}});   // pick 2, the falling run
+  Check({"big drops",
+         Level1Part1,
+         1000,
+         600,
+         709,
+         711,
+         76,
+         5,
+         41,
+         {50, 57, 64, 53, 53},    // pick 0, the rising run
+         {81, 81, 71, 64, 57}});  // pick 2, the falling run
 }
 
 TEST_F(DropFormation2, TheSideAreasDropFieldDrawsItsPeriods) {
   LEVELPART = 2;
   UseMapOf(2);
-  Check({"side area", Level1Part2, 450, 200, 708, 702, 46, 6, 48,
-         {50, 57, 64, 53, 53, 53},   // pick 0
+  Check({"side area",
+         Level1Part2,
+         450,
+         200,
+         708,
+         702,
+         46,
+         6,
+         48,
+         {50, 57, 64, 53, 53, 53},    // pick 0
          {81, 81, 81, 50, 57, 64}});  // pick 3
 }
 

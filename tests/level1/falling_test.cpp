@@ -27,11 +27,11 @@ class Falling : public Level1ObjectTest {
 
 // One cycle of a drop as the counts show it.
 struct DropCycle {
-  int lowest_y = 0;       // where the drop stops falling
-  int first_splash = 0;   // first and last count showing the splash image
+  int lowest_y = 0;      // where the drop stops falling
+  int first_splash = 0;  // first and last count showing the splash image
   int last_splash = 0;
-  int removed = 0;        // the count at which it goes
-  int formed_again = 0;   // the frame of the next drop
+  int removed = 0;       // the count at which it goes
+  int formed_again = 0;  // the frame of the next drop
 };
 
 TEST_F(Falling, DropsFallSplashAndFormAgain) {
@@ -42,10 +42,38 @@ TEST_F(Falling, DropsFallSplashAndFormAgain) {
     DropCycle cycle;
   } cases[] = {
       {"Drop", [] { FallingDrop(kDropSlot, 75, 600, 4300); }, 244, 4300, kDropSlot, 250, 28, {332, 43, 46, 47, 77}},
-      {"Lower", [] { FallingDropLower(kDropSlot, 70, 600, 4300); }, 644, 4300, kDropSlot, 560, 28, {660, 52, 53, 54, 72}},
-      {"At", [] { FallingDropAt(kDropSlot, 30, 600, 400, 10, 4300); }, 900, 4300, kDropSlot, 400, 28, {416, 10, 11, 12, 32}},
-      {"Big", [] { BigFallingDrop(kDropSlot, 60, 600, 4300, 40); }, 501, 4300, kDropSlot, 698, 32, {774, 40, 44, 45, 62}},
-      {"BigAt", [] { BigFallingDropAt(kDropSlot, 60, 600, 4300, 40, 300); }, 201, 4300, kDropSlot, 300, 32, {376, 40, 44, 45, 62}},
+      {"Lower",
+       [] { FallingDropLower(kDropSlot, 70, 600, 4300); },
+       644,
+       4300,
+       kDropSlot,
+       560,
+       28,
+       {660, 52, 53, 54, 72}},
+      {"At",
+       [] { FallingDropAt(kDropSlot, 30, 600, 400, 10, 4300); },
+       900,
+       4300,
+       kDropSlot,
+       400,
+       28,
+       {416, 10, 11, 12, 32}},
+      {"Big",
+       [] { BigFallingDrop(kDropSlot, 60, 600, 4300, 40); },
+       501,
+       4300,
+       kDropSlot,
+       698,
+       32,
+       {774, 40, 44, 45, 62}},
+      {"BigAt",
+       [] { BigFallingDropAt(kDropSlot, 60, 600, 4300, 40, 300); },
+       201,
+       4300,
+       kDropSlot,
+       300,
+       32,
+       {376, 40, 44, 45, 62}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -231,8 +259,8 @@ TEST_F(Falling, BreakingBlocksCrumbleWhenTheViewStandsOnThem) {
     int edge_x, edge_y;
     bool triggers;
   } cases[] = {
-      {tx - 3, ty, false}, {tx - 2, ty, true},     {tx + 14, ty + 4, true},
-      {tx + 15, ty, false}, {tx, ty - 1, false},   {tx, ty + 5, false},
+      {tx - 3, ty, false},  {tx - 2, ty, true},  {tx + 14, ty + 4, true},
+      {tx + 15, ty, false}, {tx, ty - 1, false}, {tx, ty + 5, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.edge_x - tx << " " << c.edge_y - ty);

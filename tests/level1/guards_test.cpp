@@ -14,8 +14,7 @@ constexpr int kGuardSlot = 90;
 constexpr int kPopUpTimerSlot = 95;
 constexpr int kPopUpBombSlot = 96;
 
-class Guards : public Level1ObjectTest {
-};
+class Guards : public Level1ObjectTest {};
 
 TEST_F(Guards, ThePatrolLoopCloses) {
   int dx = 0, dy = 0;
@@ -106,9 +105,7 @@ TEST_F(Guards, LeavingTheInnerRangeBlowsTheGuardUp) {
 
 TEST_F(Guards, APopUpGuardShowsThrowsAndVanishes) {
   const int column = 50, row = 12, vanish = 20;
-  auto call = [&] {
-    PopUpGuard(4120, 4121, 4122, kPopUpTimerSlot, kPopUpBombSlot, column, row, vanish);
-  };
+  auto call = [&] { PopUpGuard(4120, 4121, 4122, kPopUpTimerSlot, kPopUpBombSlot, column, row, vanish); };
   EdgeXAbsPos = 8 * column + 148 - 66;
   EdgeYAbsPos = 16 * row - 20 - 200;
   int explode_frame = 0;

@@ -56,7 +56,7 @@ struct Start {
 
 TEST(Level1Headless, StartsShowTheirOwnPlacesUnderOneStatusBar) {
   const Start starts[] = {
-      {"village", "", 160, 175},               // leaf green of the village sheets
+      {"village", "", 160, 175},                        // leaf green of the village sheets
       {"checkpoint3", "--start-position 3", 176, 191},  // the tombs' wood
       {"checkpoint9", "--start-position 9", 176, 191},
   };
@@ -65,10 +65,10 @@ TEST(Level1Headless, StartsShowTheirOwnPlacesUnderOneStatusBar) {
   std::vector<host::Picture> pictures;
   for (const Start& s : starts) {
     const fs::path file = dir / (std::string(s.name) + ".png");
-    const testutil::ProgramResult r = testutil::RunProgram(
-        "--headless --sound none --start-level 1 " + std::string(s.options) + " --retraces " +
-        std::to_string(kShotRetrace + 2) + " --snapshot " + std::to_string(kShotRetrace) + ":" + file.string() +
-        " --data " + std::string(VELDO_TEST_DATA));
+    const testutil::ProgramResult r =
+        testutil::RunProgram("--headless --sound none --start-level 1 " + std::string(s.options) + " --retraces " +
+                             std::to_string(kShotRetrace + 2) + " --snapshot " + std::to_string(kShotRetrace) + ":" +
+                             file.string() + " --data " + std::string(VELDO_TEST_DATA));
     EXPECT_EQ(r.code, 0) << s.name << ": " << r.out.substr(0, 400);
     ASSERT_FALSE(formats::ReadBinaryFile(file).empty()) << s.name;
     host::Picture p;

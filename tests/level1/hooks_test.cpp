@@ -24,8 +24,8 @@ class Hooks : public Level1Test {
 
   // A target sprite of 32 x 32 on screen, at (x, y) when given.
   int Target(int key, int x = -1, int y = -1) {
-    CreateSprite(ImageSlots[18], ImageSlots[18 + kImageSlotsPerTable], key, 32, 32,
-                 x >= 0 ? x : EdgeXAbsPos + 40, y >= 0 ? y : EdgeYAbsPos + 40, 1);
+    CreateSprite(ImageSlots[18], ImageSlots[18 + kImageSlotsPerTable], key, 32, 32, x >= 0 ? x : EdgeXAbsPos + 40,
+                 y >= 0 ? y : EdgeYAbsPos + 40, 1);
     return FindSprite(key);
   }
   // A flying hero shot whose sprite lies at (x, y).
@@ -58,8 +58,8 @@ TEST_F(Hooks, WormsCountShotsUntilTheirHitCount) {
     const char* name;
     int part, key, slot, shots, counter_after, points, explosion_key;
   } cases[] = {
-      {"part 2", 2, 4000, 31, 3, -1, 50, 241},      {"part 2, one short", 2, 4003, 34, 2, 2, 0, 244},
-      {"part 1 big", 1, 4004, 73, 6, -1, 60, 245},  {"part 1 big, one short", 1, 4000, 69, 5, 5, 0, 241},
+      {"part 2", 2, 4000, 31, 3, -1, 50, 241},        {"part 2, one short", 2, 4003, 34, 2, 2, 0, 244},
+      {"part 1 big", 1, 4004, 73, 6, -1, 60, 245},    {"part 1 big, one short", 1, 4000, 69, 5, 5, 0, 241},
       {"part 1 small", 1, 4131, 357, 3, -1, 70, 244}, {"part 3", 3, 4133, 362, 3, -1, 60, 242},
   };
   for (const Case& c : cases) {
@@ -100,9 +100,12 @@ TEST_F(Hooks, SmartBombsAddFiveHitsToWorms) {
     const char* name;
     int part, key, slot, hits_before, counter_after, points, explosion_key;
   } cases[] = {
-      {"part 2", 2, 4001, 32, 0, -1, 80, 201},           {"part 1 big, fresh", 1, 4002, 71, 0, 5, 0, 202},
-      {"part 1 big, hit once", 1, 4002, 71, 1, -1, 70, 202}, {"part 1 small", 1, 4128, 354, 0, -1, 60, 200},
-      {"part 3", 3, 4132, 361, 0, -1, 70, 200},          {"destroyed before", 3, 4132, 361, -1, -1, 0, 200},
+      {"part 2", 2, 4001, 32, 0, -1, 80, 201},
+      {"part 1 big, fresh", 1, 4002, 71, 0, 5, 0, 202},
+      {"part 1 big, hit once", 1, 4002, 71, 1, -1, 70, 202},
+      {"part 1 small", 1, 4128, 354, 0, -1, 60, 200},
+      {"part 3", 3, 4132, 361, 0, -1, 70, 200},
+      {"destroyed before", 3, 4132, 361, -1, -1, 0, 200},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -162,8 +165,7 @@ TEST_F(Bee, FarRightTakesFourSpacedHitsAndDiesAtTheFifth) {
   while (ScriptSlots[kBeeState] == 2 && shots < 20) {
     const int r = Level1ShotHitSprite(ShotAt(4049), 100);
     ++shots;
-    if (ScriptSlots[kBeeHitPause] == 6 && r == 1)
-      ScriptSlots[kBeeHitPause] = 0;  // the script ends the hit pause
+    if (ScriptSlots[kBeeHitPause] == 6 && r == 1) ScriptSlots[kBeeHitPause] = 0;  // the script ends the hit pause
   }
   EXPECT_EQ(shots, 5);
   EXPECT_EQ(ScriptSlots[kBeeState], 6);
@@ -285,29 +287,29 @@ TEST_F(Hooks, TakingAnExtraGivesByPartKindAndPlace) {
     int slot, slot_value;  // -1: no slot
     int jump_length;       // 0: not checked
   } cases[] = {
-        {"RapidFire", 1, 21, 500, 443, {}, 1, 150, 13, 1, 0},
-        {"RapidFireTooHigh", 1, 21, 500, 442, {}, 1, 0, 13, 0, 0},
-        {"LongJump", 1, 18, 500, 427, {}, 1, 150, 113, 1, 56},
-        {"LongJumpAt426", 1, 18, 500, 426, {}, 1, 0, 113, 0, 24},
-        {"JumpAtExactly532", 1, 18, 500, 532, {}, 1, 0, 86, 0, 24},
-        {"ExtraLongJump", 1, 18, 500, 533, {}, 1, 150, 86, 1, 60},
-        {"Weapon1", 1, 22, 500, 600, {}, 1, 150, 63, -1, 0},
-        {"Kind23IntoInventory", 1, 23, 500, 600, {}, 0, 150, 90, 1, 0},
-        {"Kind23Twice", 1, 23, 500, 600, {{90, 1}}, 1, 0, 90, 1, 0},
-        {"Kind25", 1, 25, 500, 300, {{104, -1}}, 0, 150, 105, 1, 0},
-        {"Candle", 1, 24, 500, 250, {{104, -1}}, 1, 150, 106, 1, 0},
-        {"SideRapidFire", 2, 21, 100, 100, {}, 1, 150, 44, -2, 0},
-        {"SideKind16", 2, 16, 100, 100, {}, 0, 200, 53, 1, 0},
-        {"SideEnergy", 2, 12, 100, 100, {}, 1, 150, 56, 1, 0},
-        {"Box1Angel", 3, 19, 999, 2391, {{502, 1}}, 1, 0, 502, -1, 0},
-        {"Box1AngelTaken", 3, 19, 999, 2391, {{502, -1}}, 1, 0, 502, -1, 0},
-        {"BossKind34", 3, 34, 300, 98, {}, 1, 0, -1, 0, 0},
-        {"Box3Life", 3, 26, 1570, 1980, {}, 1, 0, 308, 1, 0},
-        {"Box3Edge", 3, 26, 1771, 1980, {}, 1, 0, 308, 0, 0},
-        {"Box6Life", 3, 26, 999, 701, {}, 1, 0, 238, 1, 0},
-        {"Kind17Anywhere", 3, 17, 100, 100, {}, 0, 200, -1, 0, 0},
-        {"Box7Weapon", 3, 52, 100, 2401, {}, 1, 150, 379, 1, 0},
-        {"NoRow", 3, 52, 100, 2400, {}, 1, 0, 379, 0, 0},
+      {"RapidFire", 1, 21, 500, 443, {}, 1, 150, 13, 1, 0},
+      {"RapidFireTooHigh", 1, 21, 500, 442, {}, 1, 0, 13, 0, 0},
+      {"LongJump", 1, 18, 500, 427, {}, 1, 150, 113, 1, 56},
+      {"LongJumpAt426", 1, 18, 500, 426, {}, 1, 0, 113, 0, 24},
+      {"JumpAtExactly532", 1, 18, 500, 532, {}, 1, 0, 86, 0, 24},
+      {"ExtraLongJump", 1, 18, 500, 533, {}, 1, 150, 86, 1, 60},
+      {"Weapon1", 1, 22, 500, 600, {}, 1, 150, 63, -1, 0},
+      {"Kind23IntoInventory", 1, 23, 500, 600, {}, 0, 150, 90, 1, 0},
+      {"Kind23Twice", 1, 23, 500, 600, {{90, 1}}, 1, 0, 90, 1, 0},
+      {"Kind25", 1, 25, 500, 300, {{104, -1}}, 0, 150, 105, 1, 0},
+      {"Candle", 1, 24, 500, 250, {{104, -1}}, 1, 150, 106, 1, 0},
+      {"SideRapidFire", 2, 21, 100, 100, {}, 1, 150, 44, -2, 0},
+      {"SideKind16", 2, 16, 100, 100, {}, 0, 200, 53, 1, 0},
+      {"SideEnergy", 2, 12, 100, 100, {}, 1, 150, 56, 1, 0},
+      {"Box1Angel", 3, 19, 999, 2391, {{502, 1}}, 1, 0, 502, -1, 0},
+      {"Box1AngelTaken", 3, 19, 999, 2391, {{502, -1}}, 1, 0, 502, -1, 0},
+      {"BossKind34", 3, 34, 300, 98, {}, 1, 0, -1, 0, 0},
+      {"Box3Life", 3, 26, 1570, 1980, {}, 1, 0, 308, 1, 0},
+      {"Box3Edge", 3, 26, 1771, 1980, {}, 1, 0, 308, 0, 0},
+      {"Box6Life", 3, 26, 999, 701, {}, 1, 0, 238, 1, 0},
+      {"Kind17Anywhere", 3, 17, 100, 100, {}, 0, 200, -1, 0, 0},
+      {"Box7Weapon", 3, 52, 100, 2401, {}, 1, 150, 379, 1, 0},
+      {"NoRow", 3, 52, 100, 2400, {}, 1, 0, 379, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -366,18 +368,12 @@ TEST_F(Hooks, UsingExtras) {
     std::vector<std::pair<int, int>> slots;
     int result, slot, value;
   } cases[] = {
-      {1, 23, 518, 320, {{98, -1}}, 0, 100, 1},
-      {1, 23, 517, 320, {{98, -1}}, 1, 100, 0},
-      {1, 23, 518, 361, {{98, -1}}, 1, 100, 0},
-      {1, 23, 518, 340, {{98, -1}, {725, 1}}, 1, 100, 0},
-      {1, 23, 518, 340, {{98, 0}}, 1, 100, 0},
-      {1, 23, 518, 340, {{98, -1}, {104, -1}}, 1, 100, 0},
-      {2, 23, 518, 340, {{98, -1}}, 1, 100, 0},
-      {1, 25, 100, 100, {{104, -1}}, 0, 107, 1},
-      {1, 25, 100, 100, {{104, 0}}, 1, 107, 0},
-      {1, 25, 100, 100, {{104, -1}, {107, 1}}, 1, 107, 1},
-      {1, 16, 100, 100, {}, 1, 107, 0},
-      {3, 9, 100, 100, {}, 0, 107, 0},
+      {1, 23, 518, 320, {{98, -1}}, 0, 100, 1}, {1, 23, 517, 320, {{98, -1}}, 1, 100, 0},
+      {1, 23, 518, 361, {{98, -1}}, 1, 100, 0}, {1, 23, 518, 340, {{98, -1}, {725, 1}}, 1, 100, 0},
+      {1, 23, 518, 340, {{98, 0}}, 1, 100, 0},  {1, 23, 518, 340, {{98, -1}, {104, -1}}, 1, 100, 0},
+      {2, 23, 518, 340, {{98, -1}}, 1, 100, 0}, {1, 25, 100, 100, {{104, -1}}, 0, 107, 1},
+      {1, 25, 100, 100, {{104, 0}}, 1, 107, 0}, {1, 25, 100, 100, {{104, -1}, {107, 1}}, 1, 107, 1},
+      {1, 16, 100, 100, {}, 1, 107, 0},         {3, 9, 100, 100, {}, 0, 107, 0},
   };
   for (const Case& c : cases) {
     for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;

@@ -8,9 +8,7 @@ namespace {
 
 TEST_F(Level1ObjectTest, KeyDoor1ClosesFromX1355) {
   JoyFire1 = 1;
-  const struct {
-    int x, after;
-  } rows[] = {{1354, -1}, {1355, -2}};
+  const struct { int x, after; } rows[] = {{1354, -1}, {1355, -2}};
   for (const auto& r : rows) {
     SCOPED_TRACE(r.x);
     ScriptSlots[kPart1Phase] = 1;  // back from the side area

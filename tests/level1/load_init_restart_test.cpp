@@ -45,7 +45,7 @@ TEST_F(Level1Test, StartLoadsTheLevelAndLeavesRoomInTheArena) {
     EXPECT_TRUE(IsHeapBlock(ImageSlots[slot + kImageSlotsPerTable])) << slot;
   }
   EXPECT_EQ(ImageSlots[1 + kImageSlotsPerTable], nullptr);  // a single image has no second half
-  EXPECT_EQ(BlockSpan(ImageSlots[189]).size(), 40u);       // SIN-4
+  EXPECT_EQ(BlockSpan(ImageSlots[189]).size(), 40u);        // SIN-4
   EXPECT_EQ(BlockSpan(SpeechBuffer).size() >= std::size_t(kSpeechBufferBytes), true);
 
   // The extra images, shared where kinds look alike.
@@ -120,11 +120,10 @@ TEST_F(Level1Test, FormationsAreDrawnOnceAndKeptInRange) {
     int fixed_random;
     int drawn_before;
     int expected[4];  // LevelVars 29, 30, 31, 33
-  } cases[] = {{"Override5", 5, 0, 0, {2, 1, 1, 1}},
-                      {"Override1", 1, 0, 0, {1, 1, 1, 1}},
-                      {"Override0", 0, 0, 0, {0, 0, 0, 0}},
-                      {"RandomFixedMode", -1, 1, 0, {1, 1, 1, 1}},
-                      {"AlreadyDrawn", 5, 0, 1, {7, 7, 7, 7}},
+  } cases[] = {
+      {"Override5", 5, 0, 0, {2, 1, 1, 1}},    {"Override1", 1, 0, 0, {1, 1, 1, 1}},
+      {"Override0", 0, 0, 0, {0, 0, 0, 0}},    {"RandomFixedMode", -1, 1, 0, {1, 1, 1, 1}},
+      {"AlreadyDrawn", 5, 0, 1, {7, 7, 7, 7}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -136,8 +135,8 @@ TEST_F(Level1Test, FormationsAreDrawnOnceAndKeptInRange) {
     LoadLevel1();
     ASSERT_TRUE(vpc::DosChDir("../l1_DTA"));
     EXPECT_EQ(LevelVars[kLevel1FormationsDrawn], 1);
-    const int got[4] = {LevelVars[kLevel1FormationA], LevelVars[kLevel1FormationB],
-                        LevelVars[kLevel1FormationC], LevelVars[kLevel1FormationD]};
+    const int got[4] = {LevelVars[kLevel1FormationA], LevelVars[kLevel1FormationB], LevelVars[kLevel1FormationC],
+                        LevelVars[kLevel1FormationD]};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(got[i], c.expected[i]) << i;
   }
 }
@@ -222,31 +221,60 @@ TEST_F(Level1Test, RestartsPutTheHeroBackAtTheCheckpoint) {
     std::vector<std::pair<int, int>> slots;  // slot, value
     std::vector<std::array<int, 4>> cells;   // column, row, sheet, tile
   } cases[] = {
-        {"Start", 1, 0, 0, 0, 0, 0, 169, 162, 1, 230, {{26, 0}}, {}},
-        {"Cp1FatherBeaten", 1, 1, 1, 0, 0, 0, 834, 162, 1, 230,
-                    {{26, -1}, {22, 0}, {23, 1}, {18, -1}, {19, -1}, {5, 11}}, kFatherPlace},
-        {"Cp1FatherAlive", 1, 1, 0, 0, 0, 0, 834, 162, 1, 230, {{26, 0}, {5, 1}}, {}},
-        {"Cp2SideArea", 2, 2, 1, 0, 0, 0, 187, 642, 2, 96, {{26, -1}, {5, 10}}, {}},
-        {"Cp3", 1, 3, 0, 0, 0, 0, 1659, 162, 1, 230, {{26, -1}, {57, 1}, {58, -100}, {59, -100}},
-                    kRebuiltWall},
-        {"Cp4", 1, 4, 0, 0, 0, 0, 476, 674, 1, 230,
-                    // the first frame ends the dwarf's skipped last hop (92 -1, 93 4)
-                    {{60, 1}, {84, -1}, {85, -1}, {83, 1}, {92, 0}, {93, 5}, {57, 1}}, kRebuiltWall},
-        {"Part3BeforeCp5", 3, 4, 1, 0, 0, 0, 1242, 1202, 3, 260, {{205, 0}}, {}},
-        {"Cp5", 3, 5, 1, 1, 0, 0, 1242, 1202, 3, 260, {{205, 0}}, {}},
-        {"Cp6BeeAlive", 3, 6, 1, 1, 0, 0, 1507, 850, 3, 260, {{205, 1}, {235, 0}},
-                    {{124, 77, 0, 70}}},
-        {"Cp6BeeShotDown", 3, 6, 1, 2, 1, 0, 1502, 850, 3, 260,
-                    // [500] set by the restart: the frame has placed the honey again
-                    {{205, 1}, {235, 9}, {500, 0}, {229, 1}, {233, -1}, {234, -1}, {232, 3}},
-                    {{141, 64, 0, 206}, {176, 54, 0, 208}, {124, 77, 0, 70}}},
-        {"Cp6Later", 3, 6, 1, 3, 0, 0, 1242, 1202, 3, 260, {{205, 0}}, {}},
-        {"Cp7", 3, 7, 1, 2, 0, 0, 915, 1650, 3, 260, {{205, 1}, {282, 0}}, kGateAndWell},
-        {"Cp8", 3, 8, 1, 2, 0, 0, 1867, 1762, 3, 260,
-                    {{282, 1}, {283, 1}, {287, -1}, {288, -1}, {295, 0}}, kGateAndWell},
-        {"Cp9", 3, 9, 1, 2, 0, 0, 1507, 2322, 3, 260, {{287, -1}, {295, -1}}, kGateAndWell},
-        {"Cp10", 3, 10, 1, 2, 0, 0, 948, 2770, 3, 260, {{287, -1}, {295, -1}}, kGateAndWell},
-        {"BossRoom", 3, 10, 1, 2, 0, 2, 302, 98, 3, 56, {{295, 0}}, {}},
+      {"Start", 1, 0, 0, 0, 0, 0, 169, 162, 1, 230, {{26, 0}}, {}},
+      {"Cp1FatherBeaten",
+       1,
+       1,
+       1,
+       0,
+       0,
+       0,
+       834,
+       162,
+       1,
+       230,
+       {{26, -1}, {22, 0}, {23, 1}, {18, -1}, {19, -1}, {5, 11}},
+       kFatherPlace},
+      {"Cp1FatherAlive", 1, 1, 0, 0, 0, 0, 834, 162, 1, 230, {{26, 0}, {5, 1}}, {}},
+      {"Cp2SideArea", 2, 2, 1, 0, 0, 0, 187, 642, 2, 96, {{26, -1}, {5, 10}}, {}},
+      {"Cp3", 1, 3, 0, 0, 0, 0, 1659, 162, 1, 230, {{26, -1}, {57, 1}, {58, -100}, {59, -100}}, kRebuiltWall},
+      {"Cp4",
+       1,
+       4,
+       0,
+       0,
+       0,
+       0,
+       476,
+       674,
+       1,
+       230,
+       // the first frame ends the dwarf's skipped last hop (92 -1, 93 4)
+       {{60, 1}, {84, -1}, {85, -1}, {83, 1}, {92, 0}, {93, 5}, {57, 1}},
+       kRebuiltWall},
+      {"Part3BeforeCp5", 3, 4, 1, 0, 0, 0, 1242, 1202, 3, 260, {{205, 0}}, {}},
+      {"Cp5", 3, 5, 1, 1, 0, 0, 1242, 1202, 3, 260, {{205, 0}}, {}},
+      {"Cp6BeeAlive", 3, 6, 1, 1, 0, 0, 1507, 850, 3, 260, {{205, 1}, {235, 0}}, {{124, 77, 0, 70}}},
+      {"Cp6BeeShotDown",
+       3,
+       6,
+       1,
+       2,
+       1,
+       0,
+       1502,
+       850,
+       3,
+       260,
+       // [500] set by the restart: the frame has placed the honey again
+       {{205, 1}, {235, 9}, {500, 0}, {229, 1}, {233, -1}, {234, -1}, {232, 3}},
+       {{141, 64, 0, 206}, {176, 54, 0, 208}, {124, 77, 0, 70}}},
+      {"Cp6Later", 3, 6, 1, 3, 0, 0, 1242, 1202, 3, 260, {{205, 0}}, {}},
+      {"Cp7", 3, 7, 1, 2, 0, 0, 915, 1650, 3, 260, {{205, 1}, {282, 0}}, kGateAndWell},
+      {"Cp8", 3, 8, 1, 2, 0, 0, 1867, 1762, 3, 260, {{282, 1}, {283, 1}, {287, -1}, {288, -1}, {295, 0}}, kGateAndWell},
+      {"Cp9", 3, 9, 1, 2, 0, 0, 1507, 2322, 3, 260, {{287, -1}, {295, -1}}, kGateAndWell},
+      {"Cp10", 3, 10, 1, 2, 0, 0, 948, 2770, 3, 260, {{287, -1}, {295, -1}}, kGateAndWell},
+      {"BossRoom", 3, 10, 1, 2, 0, 2, 302, 98, 3, 56, {{295, 0}}, {}},
   };
   Start();
   for (const Case& c : cases) {
@@ -314,10 +342,9 @@ TEST_F(Level1Test, DeveloperStartsPutTheHeroOnTheFloorOfTheCheckpoint) {
     int position;
     int view_x, view_y, part;
     bool part3_sheets;
-  } cases[] = {{"Normal", 0, 169, 162, 1, false},
-      {"Checkpoint2", 2, 187, 642, 2, false},
-      {"Checkpoint3", 3, 1659, 162, 1, false},
-      {"Checkpoint9", 9, 1507, 2322, 3, true},
+  } cases[] = {
+      {"Normal", 0, 169, 162, 1, false},        {"Checkpoint2", 2, 187, 642, 2, false},
+      {"Checkpoint3", 3, 1659, 162, 1, false},  {"Checkpoint9", 9, 1507, 2322, 3, true},
       {"Checkpoint10", 10, 948, 2770, 3, true},
   };
   bool first = true;

@@ -32,7 +32,7 @@ TEST_F(Movers, TheLiftCarriesTheViewOnlyInItsBandAndTurnsAfterAPause) {
     int feet;  // the lift's y - EdgeYAbsPos
     bool carried;
   } cases[] = {{105, false}, {106, true}, {107, true}, {108, false}};
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.feet);
     SpriteCount = 0;
     ScriptSlots[kArrowLiftWait] = ScriptSlots[kArrowLiftDirection] = 0;
@@ -86,8 +86,7 @@ TEST_F(Movers, TheStampingBlockRisesIn25FramesAndFallsIn26) {
     StampingBlock(block);
     steps.push_back(y - SpriteY[block]);
   }
-  const std::vector<int> expected = {7, 7, 7, 7, 5, 5, 5, 5, 5, 3, 3, 3, 3,
-                                     3, 2, 2, 2, 2, 2, 2, 1, 1, 1, 1, 1};
+  const std::vector<int> expected = {7, 7, 7, 7, 5, 5, 5, 5, 5, 3, 3, 3, 3, 3, 2, 2, 2, 2, 2, 2, 1, 1, 1, 1, 1};
   EXPECT_EQ(steps, expected);
 }
 
@@ -105,7 +104,7 @@ TEST_F(Movers, TheStairWalkerEndsItsStepOnTheTargetLine) {
       {Level1StairForm::kC, 11, 48 * 11 + 1915, 30, 10},
   };
   EdgeXAbsPos = 1900;
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.above);
     SpriteCount = 0;
     ScriptSlots[kStairState] = 0;
@@ -255,7 +254,7 @@ TEST_F(EndMonster, TheSpitHitsEightLinesLowerWhileTheHeroDucks) {
     bool hit;
   } cases[] = {{0, 55, false}, {0, 56, true}, {0, 99, true},  {0, 100, false},
                {5, 63, false}, {5, 64, true}, {5, 107, true}, {5, 108, false}};
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.movement << " " << c.y_from_view);
     SpriteCount = 0;
     ScriptSlots[kBossSpit] = 5;

@@ -77,8 +77,7 @@ TEST_F(Part3, TheFightTimelineRunsItsOpeningAndOneCycle) {
     spitting = spit;
     if (ShakeCounter == 8) events.push_back({t, "shake"});
     const int nx = SpriteX[FindSprite(4124)];
-    if (nx != x && (t == 360 || t == 397 || t == 460 || t == 497))
-      events.push_back({t, "x " + std::to_string(nx)});
+    if (nx != x && (t == 360 || t == 397 || t == 460 || t == 497)) events.push_back({t, "x " + std::to_string(nx)});
     x = nx;
     if (t == 71 && n > 100) {
       events.push_back({t, "wrapped"});
@@ -86,14 +85,13 @@ TEST_F(Part3, TheFightTimelineRunsItsOpeningAndOneCycle) {
     }
   }
   const std::vector<Event> expected = {
-      {30, "frame 1"},  {50, "frame 2"},  {50, "candle"},   {70, "frame 0"},  {75, "frame 2"},
-      {75, "spit"},     {83, "frame 0"},  {95, "frame 2"},  {105, "frame 0"}, {170, "frame 2"},
-      {170, "spit"},    {178, "frame 0"}, {190, "frame 2"}, {200, "frame 0"}, {270, "frame 2"},
-      {270, "spit"},    {278, "frame 0"}, {290, "frame 2"}, {300, "frame 0"}, {360, "frame 3"},
-      {360, "x 418"},   {363, "frame 4"}, {397, "frame 0"}, {397, "x 344"},   {399, "shake"},
-      {410, "frame 2"}, {410, "spit"},    {418, "frame 0"}, {430, "frame 2"}, {440, "frame 0"},
-      {460, "frame 3"}, {460, "x 346"},   {463, "frame 4"}, {497, "frame 0"}, {497, "x 420"},
-      {499, "shake"},   {71, "wrapped"},
+      {30, "frame 1"},  {50, "frame 2"},  {50, "candle"},   {70, "frame 0"},  {75, "frame 2"},  {75, "spit"},
+      {83, "frame 0"},  {95, "frame 2"},  {105, "frame 0"}, {170, "frame 2"}, {170, "spit"},    {178, "frame 0"},
+      {190, "frame 2"}, {200, "frame 0"}, {270, "frame 2"}, {270, "spit"},    {278, "frame 0"}, {290, "frame 2"},
+      {300, "frame 0"}, {360, "frame 3"}, {360, "x 418"},   {363, "frame 4"}, {397, "frame 0"}, {397, "x 344"},
+      {399, "shake"},   {410, "frame 2"}, {410, "spit"},    {418, "frame 0"}, {430, "frame 2"}, {440, "frame 0"},
+      {460, "frame 3"}, {460, "x 346"},   {463, "frame 4"}, {497, "frame 0"}, {497, "x 420"},   {499, "shake"},
+      {71, "wrapped"},
   };
   ASSERT_EQ(events.size(), expected.size());
   for (std::size_t i = 0; i < events.size(); ++i) {
@@ -147,10 +145,9 @@ TEST_F(Part3, SixPagesOfThanksThenTheBonusCount) {
     EdgeYAbsPos = 42;
     const int page = ScriptSlots[kThanksPage];
     JoyFire1 = ScriptSlots[kThanksTimer] == 1 ? 0 : 1;  // fire closes each page
-    BlockReplaceCount = 0;                     // the frame draws the queue
+    BlockReplaceCount = 0;                              // the frame draws the queue
     Level1Part3();
-    if (ScriptSlots[kThanksPage] != page && ScriptSlots[kThanksPage] > 0)
-      drawn_at.push_back(frames);
+    if (ScriptSlots[kThanksPage] != page && ScriptSlots[kThanksPage] > 0) drawn_at.push_back(frames);
     ++frames;
   }
   EXPECT_EQ(drawn_at.size(), 6u);
@@ -179,10 +176,8 @@ TEST_F(Part3, TheHandOverStartsLevel2WithLevel1sMemoryGivenBack) {
   for (int i = 0; i < 6; ++i) EXPECT_TRUE(IsHeapBlock(TileSheets[i])) << i;
   EXPECT_EQ(TileSheets[8], nullptr);
   EXPECT_EQ(SpeechBuffer, nullptr);
-  for (std::uint8_t* image : ImageSlots)
-    EXPECT_FALSE(InArena(image) && image >= MegaBuffer + recorded);
-  for (std::uint8_t* image : ExtraImages)
-    EXPECT_FALSE(InArena(image) && image >= MegaBuffer + recorded);
+  for (std::uint8_t* image : ImageSlots) EXPECT_FALSE(InArena(image) && image >= MegaBuffer + recorded);
+  for (std::uint8_t* image : ExtraImages) EXPECT_FALSE(InArena(image) && image >= MegaBuffer + recorded);
   std::string dir;
   ASSERT_TRUE(vpc::DosGetCurDir(vpc::DosGetDrive(), &dir));
   EXPECT_EQ(dir, "L2_DTA");

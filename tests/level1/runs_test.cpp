@@ -3,19 +3,19 @@
 // the dwarves down to the deep tombs, the first phase and the side area.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <set>
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/game_state.h"
-#include "engine/sprites.h"
 #include "engine/rules_fixture.h"
 #include "engine/run_game.h"
+#include "engine/sprites.h"
 #include "host/script.h"
 #include "levels/level1/level1_private.h"
 #include "machine/machine.h"
@@ -63,8 +63,7 @@ class Level1Run : public ::testing::Test {
   }
 
   // Runs level 1 from the start place with the script's lines.
-  void Run(const std::string& lines, std::uint64_t limit, std::function<bool(std::uint64_t)> look,
-           int position = 0) {
+  void Run(const std::string& lines, std::uint64_t limit, std::function<bool(std::uint64_t)> look, int position = 0) {
     const fs::path script = dir / "input.txt";
     std::ofstream(script) << lines;
     vpc::MachineConfig config;
@@ -78,8 +77,7 @@ class Level1Run : public ::testing::Test {
     SetDeveloperStart(1, position);
     try {
       RunGame();
-    } catch (const vpc::HostStop&) {
-    }
+    } catch (const vpc::HostStop&) {}
     vpc::SetHostSink(nullptr);
     RestoreKeyboardVector();
     SetDeveloperStart(-1, -1);
@@ -89,8 +87,8 @@ class Level1Run : public ::testing::Test {
 };
 
 TEST_F(Level1Run, ThePitKillsOnItsTwentySecondFrameAndTheHeroStartsAgain) {
-  int highest = 0;       // the highest fall count seen
-  bool in_pit = false;   // the view was held by the pit
+  int highest = 0;      // the highest fall count seen
+  bool in_pit = false;  // the view was held by the pit
   bool restarted = false;
   bool hero_died = false;
   Run("1 key down right\n", 3000, [&](std::uint64_t) {
@@ -126,16 +124,19 @@ TEST_F(Level1Run, ThePitKillsOnItsTwentySecondFrameAndTheHeroStartsAgain) {
 // beside the baby, the room marked as visited.
 TEST_F(Level1Run, TheSecretRoomIsReachedAndLeftThroughItsTeleporter) {
   int lowest_in_corridor = 0, room_y = 0, delay_started = 0, teleported = 0, visited = 0, locked = 0;
-  Run("1 key down right\n", 1400, [&](std::uint64_t n) {
-    if (EdgeYAbsPos == 242) lowest_in_corridor = 242;
-    if (EdgeYAbsPos == 482) room_y = 482;
-    if (room_y != 0 && StartDelay >= 0 && delay_started == 0) delay_started = int(n);
-    EXPECT_FALSE(314 <= EdgeYAbsPos && EdgeYAbsPos <= 387 && EdgeXAbsPos < 900) << "in the pit at " << n;
-    if (room_y != 0 && EdgeXAbsPos == 848 && EdgeYAbsPos == 162 && teleported == 0) teleported = int(n);
-    visited = ScriptSlots[kLeftSecretRoom];
-    locked = ViewLocked;
-    return teleported == 0 || int(n) < teleported + 60;  // the teleport's fade ends first
-  }, 1);
+  Run(
+      "1 key down right\n", 1400,
+      [&](std::uint64_t n) {
+        if (EdgeYAbsPos == 242) lowest_in_corridor = 242;
+        if (EdgeYAbsPos == 482) room_y = 482;
+        if (room_y != 0 && StartDelay >= 0 && delay_started == 0) delay_started = int(n);
+        EXPECT_FALSE(314 <= EdgeYAbsPos && EdgeYAbsPos <= 387 && EdgeXAbsPos < 900) << "in the pit at " << n;
+        if (room_y != 0 && EdgeXAbsPos == 848 && EdgeYAbsPos == 162 && teleported == 0) teleported = int(n);
+        visited = ScriptSlots[kLeftSecretRoom];
+        locked = ViewLocked;
+        return teleported == 0 || int(n) < teleported + 60;  // the teleport's fade ends first
+      },
+      1);
   EXPECT_EQ(lowest_in_corridor, 242);
   EXPECT_EQ(room_y, 482);
   EXPECT_GT(delay_started, 0);
@@ -157,10 +158,8 @@ TEST_F(Level1Run, TheSwitchOpensThePassageForTheLift) {
           passage_open = true;
           for (int c = 189; c <= 193; ++c)
             for (int r = 27; r <= 36; ++r) {
-              const std::size_t at =
-                  std::size_t(r - 1) * std::size_t(BlockMap.width) + std::size_t(c - 1);
-              passage_open =
-                  passage_open && BlockMap.sheet_plane[at] == 0 && BlockMap.tile_plane[at] == 236;
+              const std::size_t at = std::size_t(r - 1) * std::size_t(BlockMap.width) + std::size_t(c - 1);
+              passage_open = passage_open && BlockMap.sheet_plane[at] == 0 && BlockMap.tile_plane[at] == 236;
             }
         }
         lowest_lift = std::max(lowest_lift, SpriteField(SpriteY, FindSprite(4013)));
@@ -183,30 +182,33 @@ TEST_F(Level1Run, TheSwitchOpensThePassageForTheLift) {
 // and the candle opening door S6, down again, the spell opening door S3 and
 // the teleporter down into the deep tombs.
 TEST_F(Level1Run, TheLowerVillageIsPlayedDownToTheDeepTombs) {
-  std::map<int, int> pages;  // talk slot -> highest page drawn
+  std::map<int, int> pages;             // talk slot -> highest page drawn
   std::set<std::pair<int, int>> jokes;  // (joke, page) seen
   int extra_long_jump = 0, normal_again = 0, dead = 0, arrived = 0;
   bool candle = false, dwarf_gone = false, spot_extra = false;
   std::set<int> doors;  // door counters seen at their end (-1)
-  Run(Script("lower_village.txt"), 9000, [&](std::uint64_t n) {
-    for (int door : {100, 107, 110, 111})
-      if (LEVELPART == 1 && ScriptSlots[door] == -1) doors.insert(door);
-    for (int slot : {84, 98, 102}) pages[slot] = std::max(pages[slot], ScriptSlots[slot]);
-    if (ScriptSlots[kJokeRunning] == 1 && ScriptSlots[kJokeTalkPage] > 0)
-      jokes.insert({ScriptSlots[kJokeNext], ScriptSlots[kJokeTalkPage]});
-    if (JumpProfileLength == 60 && extra_long_jump == 0) extra_long_jump = int(n);
-    if (ScriptSlots[kSpellDoor] == -1 && normal_again == 0) {
-      normal_again = int(n);
-      EXPECT_EQ(JumpProfileLength, 24);
-    }
-    // The first dwarf explodes with the spell.
-    dwarf_gone = dwarf_gone || (normal_again > 0 && LEVELPART == 1 && FindSprite(4025) < 0);
-    candle = candle || (ScriptSlots[kCandleTaken] == 1 && OverlayOff == 0);
-    spot_extra = spot_extra || (LEVELPART == 1 && ScriptSlots[kWallSpotWeapon] == 100);
-    if (HeroAlive == 0 && dead == 0) dead = int(n);
-    if (LEVELPART == 3 && EdgeXAbsPos == 1240 && EdgeYAbsPos == 1202) arrived = int(n);
-    return arrived == 0;
-  }, 3);
+  Run(
+      Script("lower_village.txt"), 9000,
+      [&](std::uint64_t n) {
+        for (int door : {100, 107, 110, 111})
+          if (LEVELPART == 1 && ScriptSlots[door] == -1) doors.insert(door);
+        for (int slot : {84, 98, 102}) pages[slot] = std::max(pages[slot], ScriptSlots[slot]);
+        if (ScriptSlots[kJokeRunning] == 1 && ScriptSlots[kJokeTalkPage] > 0)
+          jokes.insert({ScriptSlots[kJokeNext], ScriptSlots[kJokeTalkPage]});
+        if (JumpProfileLength == 60 && extra_long_jump == 0) extra_long_jump = int(n);
+        if (ScriptSlots[kSpellDoor] == -1 && normal_again == 0) {
+          normal_again = int(n);
+          EXPECT_EQ(JumpProfileLength, 24);
+        }
+        // The first dwarf explodes with the spell.
+        dwarf_gone = dwarf_gone || (normal_again > 0 && LEVELPART == 1 && FindSprite(4025) < 0);
+        candle = candle || (ScriptSlots[kCandleTaken] == 1 && OverlayOff == 0);
+        spot_extra = spot_extra || (LEVELPART == 1 && ScriptSlots[kWallSpotWeapon] == 100);
+        if (HeroAlive == 0 && dead == 0) dead = int(n);
+        if (LEVELPART == 3 && EdgeXAbsPos == 1240 && EdgeYAbsPos == 1202) arrived = int(n);
+        return arrived == 0;
+      },
+      3);
   EXPECT_EQ(dead, 0);
   EXPECT_EQ(pages[84], 3);
   EXPECT_EQ(pages[98], 4);
@@ -322,11 +324,14 @@ struct SideAreaWatch {
 TEST_F(Level1Run, TheSideAreaIsPlayedBackToTheKeyDoorsAndCheckpointThree) {
   SideAreaWatch side;
   int dead = 0;
-  Run(Script("side_area.txt"), 5800, [&](std::uint64_t n) {
-    if (HeroAlive == 0 && dead == 0) dead = int(n);
-    side.Look(n);
-    return !side.Done();
-  }, 2);
+  Run(
+      Script("side_area.txt"), 5800,
+      [&](std::uint64_t n) {
+        if (HeroAlive == 0 && dead == 0) dead = int(n);
+        side.Look(n);
+        return !side.Done();
+      },
+      2);
   EXPECT_EQ(dead, 0);
   side.Check();
 }

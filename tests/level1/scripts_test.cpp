@@ -290,8 +290,7 @@ TEST_F(Scripts, TheJokesComeByTurnsAfterTheirWaits) {
     NotJumping = 1;
     const int before = ScriptSlots[kJokeRunning];
     Frame(Level1Part1);
-    if (before == 0 && ScriptSlots[kJokeRunning] == 1)
-      starts.push_back({f, ScriptSlots[kJokeNext]});
+    if (before == 0 && ScriptSlots[kJokeRunning] == 1) starts.push_back({f, ScriptSlots[kJokeNext]});
   }
   ASSERT_GE(starts.size(), 4u);
   EXPECT_EQ(starts[0], (std::pair<int, int>{301, 0}));

@@ -32,10 +32,10 @@ Events ShuttlesRoundTripKeys() {
   press(1390, "right", 112);
   press(1432, "space", 4);  // from the middle shuttle's end to the east one
   press(1600, "right", 160);
-  press(1610, "space", 4);  // up onto the staircase's last ledge
-  press(1770, "lctrl", 8);  // the switch
+  press(1610, "space", 4);   // up onto the staircase's last ledge
+  press(1770, "lctrl", 8);   // the switch
   press(1790, "left", 150);  // down onto the east shuttle
-  press(2320, "left", 16);  // off its west end onto the rising lift
+  press(2320, "left", 16);   // off its west end onto the rising lift
   press(2354, "left", 52);
   press(2356, "space", 4);  // from the lift to the middle shuttle
   press(2600, "left", 80);  // onto the ledge

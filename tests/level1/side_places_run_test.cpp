@@ -44,8 +44,8 @@ TEST_F(Level1TombsRun, SideWayUpToFlickerRowBPastTheStonesToTheGalleryDoor) {
       if (EdgeYAbsPos < 800 && EdgeXAbsPos < 1000)
         for (int i = 0; i < 6; ++i) (FindSprite(kRowB[i]) >= 0 ? s.row_b_on : s.row_b_out)[i] = true;
       if (EdgeXAbsPos < 650 && EdgeYAbsPos < 680)
-        s.gallery_extras = FindPlacedExtra(21) >= 0 && FindPlacedExtra(22) >= 0 && FindPlacedExtra(4) >= 0 &&
-                           FindPlacedExtra(12) >= 0;
+        s.gallery_extras =
+            FindPlacedExtra(21) >= 0 && FindPlacedExtra(22) >= 0 && FindPlacedExtra(4) >= 0 && FindPlacedExtra(12) >= 0;
     };
   });
   const Seen& s = *seen;

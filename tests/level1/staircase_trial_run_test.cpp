@@ -21,7 +21,7 @@ struct Seen {
   std::vector<int> steps;     // the walker's step count [296]
   int step_start_x[12] = {};  // head x as each step down begins
   bool spears[6] = {};
-  std::vector<int> trial;     // the trial's phases [297]
+  std::vector<int> trial;  // the trial's phases [297]
   int score_at_trial = -1, score_after_trial = -1, shots = 0, most_markers = 0;
   int sign_left_or_right = 0;  // shots from the sides met by a side key alone
   int trial_x = -1, last_x = 0, last_y = 0, walker_state = 0;
@@ -41,8 +41,7 @@ void Look(Seen& s) {
   if (s.checkpoint8_energy >= 0) s.lowest_energy_after = std::min(s.lowest_energy_after, Energy);
   Note(s.steps, ScriptSlots[kStairStep]);
   const int head = FindSprite(4084);
-  if (ScriptSlots[kStairState] == 1 && s.last_step_state == 0 && head >= 0 &&
-      ScriptSlots[kStairStep] < 12)
+  if (ScriptSlots[kStairState] == 1 && s.last_step_state == 0 && head >= 0 && ScriptSlots[kStairStep] < 12)
     s.step_start_x[ScriptSlots[kStairStep]] = SpriteX[head];
   s.last_step_state = ScriptSlots[kStairState];
   for (int i = 0; i < 6; ++i) s.spears[i] = s.spears[i] || FindSprite(4150 + i) >= 0;
@@ -57,9 +56,8 @@ void Look(Seen& s) {
   for (int key : {4088, 4089, 4090, 4091, 4093, 4094, 4095}) markers += FindSprite(key) >= 0 ? 1 : 0;
   s.most_markers = std::max(s.most_markers, markers);
   // A shot from the left or right (drawn 3 or 7) flying at a sign that points at it.
-  if (FindSprite(4058) >= 0 &&
-      ((ScriptSlots[kShotDrawn] == 3 && ScriptSlots[kSignDirection] == 2) ||
-       (ScriptSlots[kShotDrawn] == 7 && ScriptSlots[kSignDirection] == 6)))
+  if (FindSprite(4058) >= 0 && ((ScriptSlots[kShotDrawn] == 3 && ScriptSlots[kSignDirection] == 2) ||
+                                (ScriptSlots[kShotDrawn] == 7 && ScriptSlots[kSignDirection] == 6)))
     s.sign_left_or_right += 1;
   s.walker_state = ScriptSlots[kStairState];
   s.walker_gone = head < 0;
@@ -99,10 +97,8 @@ TEST_F(Level1TombsRun, FromCheckpointSevenDownTheStaircaseThroughTheTrialToCheck
   EXPECT_EQ(s.steps, steps);
   for (int i = 0; i < 12; ++i) {
     SCOPED_TRACE(i);
-    if (i % 2 == 0)
-      EXPECT_GE(s.step_start_x[i], 2012);
-    else
-      EXPECT_LE(s.step_start_x[i], i == 11 ? 1967 : 1980);
+    if (i % 2 == 0) EXPECT_GE(s.step_start_x[i], 2012);
+    else EXPECT_LE(s.step_start_x[i], i == 11 ? 1967 : 1980);
   }
   EXPECT_EQ(s.walker_state, -1);
   EXPECT_TRUE(s.walker_gone);

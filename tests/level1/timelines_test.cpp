@@ -56,8 +56,8 @@ TEST_F(Timelines, WormRisesBitesAndSinksOnItsTimeline) {
   EXPECT_EQ(ScriptSlots[slot], -20);
   struct Case {
     int phase, slot;
-  } cases[] = {{0, 18},  {3, 18},  {4, 19},  {27, 24}, {28, 22}, {31, 22}, {32, 25}, {35, 25}, {36, 26},
-               {43, 26}, {44, 22}, {47, 22}, {48, 22}, {52, 21}, {64, 18}, {67, 18}};
+  } cases[] = {{0, 18},  {3, 18},  {4, 19},  {27, 24}, {28, 22}, {31, 22}, {32, 25}, {35, 25},
+               {36, 26}, {43, 26}, {44, 22}, {47, 22}, {48, 22}, {52, 21}, {64, 18}, {67, 18}};
   for (const Case& c : cases) EXPECT_EQ(image_by_phase[c.phase], c.slot) << "phase " << c.phase;
 }
 
@@ -103,10 +103,8 @@ TEST_F(Timelines, WormWaitsAgainAfterACycleAndCountsOnlyInView) {
 std::set<int> LitCounts(Timelines& t, bool sputter, int on, int off, int slot) {
   std::set<int> lit;
   for (int n = 1; n <= on + off; ++n) {
-    if (sputter)
-      FlickerHazardSingleSputter(4200, 500, 700, off, on, slot);
-    else
-      FlickerHazardSingle(4200, 500, 700, off, on, slot);
+    if (sputter) FlickerHazardSingleSputter(4200, 500, 700, off, on, slot);
+    else FlickerHazardSingle(4200, 500, 700, off, on, slot);
     const int e = FindSprite(4200);
     if (e >= 0 && SpriteRemoval[e] == -1) lit.insert(n);
     for (int i = SpriteCount - 1; i >= 0; --i)
@@ -222,8 +220,7 @@ TEST_F(Timelines, BeeWingsFollowTheBeeState) {
   struct Case {
     int state, calls, a_slot, b_slot;
   } cases[] = {
-      {0, 4, 75, 78}, {0, 8, 76, 79}, {0, 12, 74, 77}, {3, 4, 75, 78},
-      {1, 4, 81, 84}, {2, 8, 82, 85}, {5, 12, 80, 83},
+      {0, 4, 75, 78}, {0, 8, 76, 79}, {0, 12, 74, 77}, {3, 4, 75, 78}, {1, 4, 81, 84}, {2, 8, 82, 85}, {5, 12, 80, 83},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.state << " " << c.calls);

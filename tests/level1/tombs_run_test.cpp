@@ -9,9 +9,9 @@
 // carries the hero east over the pit, and west from checkpoint 9 past the
 // stamping block, the walker pair, the arrow traps, the side lift and the
 // breaking floors down to checkpoint 10.
+#include "tombs_run.h"
 #include "engine/extras.h"
 #include "engine/sprites.h"
-#include "tombs_run.h"
 
 namespace level1test {
 namespace {
@@ -40,8 +40,7 @@ TEST_F(Level1TombsRun, UpperTombsFromTheArrivalDownTheWell) {
         if (s.cart_x >= 0 && SpriteX[cart] > s.cart_x + 50 && SpriteX[cart] >= 1268) s.cart_again_at_1270 += 1;
         s.cart_x = SpriteX[cart];
       }
-      if (s.fuse > 0 && ScriptSlots[kFuseStage] == 0 && ScriptSlots[kCartWallBlown] == 0)
-        s.missed += 1;
+      if (s.fuse > 0 && ScriptSlots[kFuseStage] == 0 && ScriptSlots[kCartWallBlown] == 0) s.missed += 1;
       s.fuse = ScriptSlots[kFuseStage];
       if (s.blasted_at < 0 && ScriptSlots[kCartWallBlown] == 1) s.blasted_at = int(n);
       if (EdgeXAbsPos > 1075 && EdgeXAbsPos <= 1101 && HeroOnLift != 0)
@@ -53,10 +52,8 @@ TEST_F(Level1TombsRun, UpperTombsFromTheArrivalDownTheWell) {
       if (s.bee_y_at_nest < 0 && ScriptSlots[kNestSwitch] == 3)
         s.bee_y_at_nest = SpriteField(SpriteY, FindSprite(4049));
       Note(s.bee, ScriptSlots[kBeeState]);
-      if (ScriptSlots[kBeeDoor] > 0)
-        s.door_s9_open = std::max(s.door_s9_open, ScriptSlots[kBeeDoor]);
-      if (ScriptSlots[kBeeDoor] == -8 && s.door_s9_open > 0)
-        s.door_s9_open = 100;  // opened, then closed
+      if (ScriptSlots[kBeeDoor] > 0) s.door_s9_open = std::max(s.door_s9_open, ScriptSlots[kBeeDoor]);
+      if (ScriptSlots[kBeeDoor] == -8 && s.door_s9_open > 0) s.door_s9_open = 100;  // opened, then closed
       s.shot_down = Level1BeeShotDown;
       s.honey_door = ScriptSlots[kHoneyDoor];
       if (ScriptSlots[kHoneyDoor] == -1 && ExtraNotCarried(16) == 0) s.extra16_carried = true;
@@ -238,8 +235,8 @@ Events WestFromCheckpointNineKeys() {
   press(90, "left", 440);
   for (int jump : {120, 300, 360, 420, 480}) press(jump, "space", 4);
   press(1066, "left", 414);
-  press(1066, "space", 4);  // onto the trap's step as its pause begins
-  press(1244, "space", 4);  // off the lift onto the breaking floors
+  press(1066, "space", 4);   // onto the trap's step as its pause begins
+  press(1244, "space", 4);   // off the lift onto the breaking floors
   press(1934, "left", 396);  // stops over the shaft's ledge
   press(2560, "left", 112);  // to its west end, where a shot reveals the hidden extra
   press(2680, "lctrl", 4);
@@ -282,7 +279,8 @@ TEST_F(Level1TombsRun, WestFromCheckpointNineToCheckpointTen) {
       }
       Note(s.breaking, ScriptSlots[kBreakingBlockA]);
       for (int slot : {323, 326, 327, 328})
-        if (ScriptSlots[slot] < 0 && std::find(s.traps_paused.begin(), s.traps_paused.end(), slot) == s.traps_paused.end())
+        if (ScriptSlots[slot] < 0 &&
+            std::find(s.traps_paused.begin(), s.traps_paused.end(), slot) == s.traps_paused.end())
           s.traps_paused.push_back(slot);
       if (EdgeXAbsPos < 972) s.below_x972 += 1;
       s.hidden_revealed = std::max(s.hidden_revealed, ScriptSlots[kHiddenExtra]);

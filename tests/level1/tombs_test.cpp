@@ -113,8 +113,7 @@ TEST_F(Tombs, TheBeeTextIsOnePageAndClosingItDestroysTheNest) {
       int nest = 0;
       for (int i = 0; i < BlockReplaceCount; ++i) {
         const BlockReplacement& b = BlockReplaceQueue[i];
-        if (b.column >= 160 && b.column <= 166 && b.row >= 59 && b.row <= 61 && b.tile == 96)
-          ++nest;
+        if (b.column >= 160 && b.column <= 166 && b.row >= 59 && b.row <= 61 && b.tile == 96) ++nest;
       }
       EXPECT_EQ(nest, 21);
     }
@@ -195,8 +194,7 @@ TEST_F(Tombs, TheShuttlesFirstFrameOnlyMakesThem) {
   EXPECT_EQ(SpriteField(SpriteX, FindSprite(4118)), 1966);
   EXPECT_EQ(SpriteField(SpriteX, FindSprite(4119)), 1958);
   Lower(1700, 2100);
-  EXPECT_LT(2 * SpriteField(SpriteX, FindSprite(4118)) + SpriteField(SpriteFineX, FindSprite(4118)),
-            2 * 1966);
+  EXPECT_LT(2 * SpriteField(SpriteX, FindSprite(4118)) + SpriteField(SpriteFineX, FindSprite(4118)), 2 * 1966);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ class Traps : public Level1ObjectTest {
     // up above -100 (y).
     StickRightEdge = StickDownEdge = -500;
     StickLeftEdge = StickUpEdge = -100;
-    for (int &k : KeyFlags) k = 1;
+    for (int& k : KeyFlags) k = 1;
   }
   static bool Shows(int key, int slot) { return SpriteImage[FindSprite(key)] == ImageSlots[slot]; }
 };
@@ -55,7 +55,7 @@ TEST_F(Traps, TheCannonShotCountsOnlyLeftOfTheGateButFliesAnywhere) {
 
 TEST_F(Traps, CountedShotsAndTheBeeShotCountTheirSideAndLeave) {
   struct Case {
-    const char *name;
+    const char* name;
     int view_x, y;
     bool bee;
     int x0, dx, counter;  // counter slot of shots that left, 0 none
@@ -64,7 +64,7 @@ TEST_F(Traps, CountedShotsAndTheBeeShotCountTheirSideAndLeave) {
       {"lower gallery shot", 500, 773, false, 573, 2, 719},
       {"bee shot", 1450, 945, true, 1596, -2, 0},
   };
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SpriteCount = 0;
     ScriptSlots[kBeeShot] = 0;
@@ -72,10 +72,8 @@ TEST_F(Traps, CountedShotsAndTheBeeShotCountTheirSideAndLeave) {
     EdgeXAbsPos = c.view_x;
     EdgeYAbsPos = c.y - 300;  // the hero far above
     auto call = [&] {
-      if (c.bee)
-        BeeShot(4055, 251, c.y, 8);
-      else
-        HorizontalShotCounted(4048, 251, c.y, 8);
+      if (c.bee) BeeShot(4055, 251, c.y, 8);
+      else HorizontalShotCounted(4048, 251, c.y, 8);
     };
     const int key = c.bee ? 4055 : 4048;
     for (int f = 0; f < 8; ++f) call();
@@ -93,8 +91,7 @@ TEST_F(Traps, CountedShotsAndTheBeeShotCountTheirSideAndLeave) {
     if (c.counter != 0) {
       EXPECT_EQ(ScriptSlots[c.counter], 1);
     }
-    EXPECT_EQ(ScriptSlots[kGalleryShotsLeftA] + ScriptSlots[kGalleryShotsLeftB],
-              c.counter != 0 ? 1 : 0);
+    EXPECT_EQ(ScriptSlots[kGalleryShotsLeftA] + ScriptSlots[kGalleryShotsLeftB], c.counter != 0 ? 1 : 0);
   }
 }
 
@@ -104,15 +101,14 @@ TEST_F(Traps, SideShotsFlyToTheirEndBurstAndPause) {
   struct Case {
     int direction, x, end_x, frames_to_end;  // moving frames before the burst
   } cases[] = {{1, 956, 1016, 15}, {0, 1008, 948, 15}, {1, 956, 958, 1}};
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.direction);
     SpriteCount = 0;
     ScriptSlots[kSideShotA] = 0;
     SideShot(c.direction, 4060, c.x, 2529, c.end_x, 329, 205, 60);
     ASSERT_TRUE(Present(4060));
     EXPECT_TRUE(Shows(4060, c.direction == 1 ? 73 : 90));
-    for (int f = 0; f < c.frames_to_end; ++f)
-      SideShot(c.direction, 4060, c.x, 2529, c.end_x, 329, 205, 60);
+    for (int f = 0; f < c.frames_to_end; ++f) SideShot(c.direction, 4060, c.x, 2529, c.end_x, 329, 205, 60);
     EXPECT_TRUE(Present(4060));
     SideShot(c.direction, 4060, c.x, 2529, c.end_x, 329, 205, 60);
     EXPECT_FALSE(Present(4060));
@@ -168,11 +164,11 @@ TEST_F(Traps, TheSpearIsDangerousFromItsSecondToItsFiftyFirstCallThenRests) {
   EXPECT_FALSE(hurt[0]);
   for (int call = 2; call <= 51; ++call) EXPECT_TRUE(hurt[call - 1]) << call;
   for (int call = 52; call <= 97; ++call) EXPECT_FALSE(hurt[call - 1]) << call;
-  EXPECT_EQ(xs[0], 2 * 2030 + 10);  // made 10 pixels right of x
-  EXPECT_EQ(xs[14], xs[0] - 14);    // thrust 14 pixels left
-  EXPECT_EQ(xs[35], xs[0] - 14);    // held
-  EXPECT_EQ(xs[50], xs[0]);         // and back
-  EXPECT_EQ(xs[51], -1);            // call 52 removes it
+  EXPECT_EQ(xs[0], 2 * 2030 + 10);         // made 10 pixels right of x
+  EXPECT_EQ(xs[14], xs[0] - 14);           // thrust 14 pixels left
+  EXPECT_EQ(xs[35], xs[0] - 14);           // held
+  EXPECT_EQ(xs[50], xs[0]);                // and back
+  EXPECT_EQ(xs[51], -1);                   // call 52 removes it
   EXPECT_EQ(ScriptSlots[kSpearFirst], 0);  // 45 calls of rest
   SpearTrap(4150, 2030, 1879, 372, 20, 45);
   EXPECT_TRUE(Present(4150));
@@ -181,7 +177,7 @@ TEST_F(Traps, TheSpearIsDangerousFromItsSecondToItsFiftyFirstCallThenRests) {
 TEST_F(Traps, TheSignShowsTheDirectionPushed) {
   constexpr int L = 0, R = -900, M = -300, U = 0, D = -900;
   struct Case {
-    const char *name;
+    const char* name;
     int joy_x, joy_y;
     bool jump, left, right;  // keys held
     int x, y, slot, direction;
@@ -203,7 +199,7 @@ TEST_F(Traps, TheSignShowsTheDirectionPushed) {
   };
   EdgeXAbsPos = 1700;
   EdgeYAbsPos = 2042;
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SpriteCount = 0;
     ScriptSlots[kSignDirection] = 99;
@@ -221,7 +217,7 @@ TEST_F(Traps, TheSignShowsTheDirectionPushed) {
   }
   // At rest the sign goes and no direction is shown; a stick on an edge on
   // one axis and pushed on the other matches nothing.
-  for (int &k : KeyFlags) k = 1;
+  for (int& k : KeyFlags) k = 1;
   JoyX = M;
   JoyY = M;
   DirectionSign();
@@ -243,7 +239,7 @@ TEST_F(Traps, ASignAlreadyInPlaceLetsTheNextCaseDecide) {
   KeyFlags[kKeyRight] = 0;  // jump with the right key: case 5 holds as well
   DirectionSign();
   EXPECT_EQ(ScriptSlots[kSignDirection], 1);  // case 4 first
-  DirectionSign();                 // case 4's sign stands: case 5 decides
+  DirectionSign();                            // case 4's sign stands: case 5 decides
   EXPECT_EQ(ScriptSlots[kSignDirection], 7);
   // The old sign is killed but still found, so no new sign is made yet.
   EXPECT_EQ(X(4087), 1764);
@@ -253,13 +249,12 @@ TEST_F(Traps, DirectionalShotsEndShortOfTheCentreWhenTheSignPointsAtThem) {
   struct Case {
     int direction;
     int matched_frames, unmatched_frames;  // moving frames before the end
-  } cases[] = {{0, 9, 15}, {1, 8, 10}, {2, 12, 18}, {3, 12, 14},
-               {5, 9, 15}, {6, 9, 15}, {7, 5, 11}};
+  } cases[] = {{0, 9, 15}, {1, 8, 10}, {2, 12, 18}, {3, 12, 14}, {5, 9, 15}, {6, 9, 15}, {7, 5, 11}};
   // +2 pixels moves x by 2 every second frame; -1 (doubled) moves it by 2
   // on the first frame and every second one after.
   EdgeXAbsPos = 1700;
   EdgeYAbsPos = 2042;
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     for (bool matched : {true, false}) {
       SCOPED_TRACE(testing::Message() << c.direction << (matched ? " matched" : " unmatched"));
       SpriteCount = 0;

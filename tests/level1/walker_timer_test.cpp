@@ -18,9 +18,7 @@ TEST_F(WalkerTimer, Walker4064RestartsItsTimerFrom1185WhileBelow100) {
   Frame();  // makes the walker
   const int a = FindSprite(4064);
   ASSERT_GE(a, 0);
-  const struct {
-    int x, before, after;
-  } rows[] = {{1184, 50, 51}, {1185, 50, 0}, {1205, 99, 0}, {1184, 99, 100}};
+  const struct { int x, before, after; } rows[] = {{1184, 50, 51}, {1185, 50, 0}, {1205, 99, 0}, {1184, 99, 100}};
   for (const auto& r : rows) {
     SCOPED_TRACE(testing::Message() << "x " << r.x << " timer " << r.before);
     const int dx = r.x - SpriteX[FindSprite(4064)];

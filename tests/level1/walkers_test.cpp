@@ -88,10 +88,8 @@ TEST_F(Walkers, TheRightWalkerFleesFromTheFleeLimitOn) {
     int way;
     int head_slot;
   } cases[] = {
-      {"faced, past the flee limit", 1050, 1000, 0, -1, 125},
-      {"faced, short of the flee limit", 1050, 1060, 0, 0, 125},
-      {"faced from 90 units left", 910, 800, 0, -1, 125},
-      {"hero facing away", 1050, 1000, 1, 1, 127},
+      {"faced, past the flee limit", 1050, 1000, 0, -1, 125}, {"faced, short of the flee limit", 1050, 1060, 0, 0, 125},
+      {"faced from 90 units left", 910, 800, 0, -1, 125},     {"hero facing away", 1050, 1000, 1, 1, 127},
       {"faced but beyond 70 units", 1072, 1000, 0, 1, 127},
   };
   for (const Case& c : cases) {
@@ -124,8 +122,16 @@ TEST_F(Walkers, APairPacesBetweenItsLimits) {
   EdgeYAbsPos = 2000;  // never level with the hero
   const int slot = 300;
   const auto call = [&] {
-    CaveWalkerPair({.key_a = kA, .key_b = kB, .key_f = kF, .x = 700, .y = 560, .left = 690, .right = 760, .slot = slot,
-                    .left_flee = 0, .right_flee = 0});
+    CaveWalkerPair({.key_a = kA,
+                    .key_b = kB,
+                    .key_f = kF,
+                    .x = 700,
+                    .y = 560,
+                    .left = 690,
+                    .right = 760,
+                    .slot = slot,
+                    .left_flee = 0,
+                    .right_flee = 0});
   };
   call();
   EXPECT_EQ(ScriptSlots[slot], 1);  // 0 starts walking right
@@ -159,8 +165,18 @@ TEST_F(Walkers, TheDwarfRunsAheadAndHopsBackOverTheWalker) {
   EdgeYAbsPos = 2000;
   const int slot = 301;
   const auto call = [&] {
-    CaveWalkerChase({.key_a = kA, .key_b = kB, .key_f = kF, .x = 600, .y = 560, .left = 600, .right = 800, .slot = slot,
-                     .left_flee = 0, .right_flee = 0, .dwarf_x = 640, .dwarf_y = 570});
+    CaveWalkerChase({.key_a = kA,
+                     .key_b = kB,
+                     .key_f = kF,
+                     .x = 600,
+                     .y = 560,
+                     .left = 600,
+                     .right = 800,
+                     .slot = slot,
+                     .left_flee = 0,
+                     .right_flee = 0,
+                     .dwarf_x = 640,
+                     .dwarf_y = 570});
   };
   call();
   call();
@@ -175,8 +191,8 @@ TEST_F(Walkers, TheDwarfRunsAheadAndHopsBackOverTheWalker) {
   }
   EXPECT_EQ(ScriptSlots[slot], 2);
   EXPECT_EQ(hop_seen, 1);
-  EXPECT_GE(X(4025), 800 - 18 - 4 * 20);  // ran ahead up to the right end, then hopped back
-  EXPECT_LT(top, 570);  // the hop went up
+  EXPECT_GE(X(4025), 800 - 18 - 4 * 20);     // ran ahead up to the right end, then hopped back
+  EXPECT_LT(top, 570);                       // the hop went up
   EXPECT_EQ(ScriptSlots[kDwarfHopOver], 0);  // the turn resets the hop
 }
 

@@ -27,8 +27,9 @@ struct Seen {
 };
 
 Seen Look() {
-  Seen s{LevelNumber, LEVELPART, BonusCountState, ScriptSlots[kBonusWait], BlockMap.width, CameraMode,
-         EdgeXAbsPos, EdgeYAbsPos, AddVehX, AddVehY, StartPosition, MegaFill, CommonDataFill, {}, {}};
+  Seen s{LevelNumber, LEVELPART, BonusCountState, ScriptSlots[kBonusWait], BlockMap.width, CameraMode,     EdgeXAbsPos,
+         EdgeYAbsPos, AddVehX,   AddVehY,         StartPosition,           MegaFill,       CommonDataFill, {},
+         {}};
   for (int i = 0; i < 6; ++i) {
     s.sheets[i] = TileSheets[i] != nullptr;
     s.heap_sheets[i] = IsHeapBlock(TileSheets[i]);

@@ -261,8 +261,7 @@ TEST_F(Level2, TheLowerWallSpotRecordsItsHits) {
 TEST_F(Level2, WallTargetWindowsOfPart2) {
   struct Case {
     int x, value_slot;
-  } cases[] = {{1754, 239}, {1834, 240}, {1914, 241}, {2018, 242}, {2074, 243}, {2178, 244}, {2258, 245},
-               {1800, -1}};
+  } cases[] = {{1754, 239}, {1834, 240}, {1914, 241}, {2018, 242}, {2074, 243}, {2178, 244}, {2258, 245}, {1800, -1}};
   LEVELPART = 2;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.x);

@@ -13,7 +13,7 @@ TEST_F(Level2, QuarterStepsMoveOnePixelEach) {
   struct Case {
     int x, fine, direction, count, want_x, want_fine;
   } cases[] = {
-      {100, 0, -1, 1, 98, 3}, {98, 3, -1, 1, 98, 2}, {100, 0, 1, 4, 102, 0},
+      {100, 0, -1, 1, 98, 3}, {98, 3, -1, 1, 98, 2},  {100, 0, 1, 4, 102, 0},
       {100, 3, 1, 1, 102, 0}, {100, 1, -1, 6, 96, 3}, {100, 2, 1, 0, 100, 2},
   };
   for (const Case& c : cases) {
@@ -363,9 +363,16 @@ TEST_F(Level2, BossBombDoesNotDoubleItself) {
 }
 
 // The start area's first flying trio, with its shot 5123.
-constexpr FlyInTrioArgs kStartTrio{.key = 5514, .shot_key = 5123, .trigger_x = 182, .start_x = 400, .start_y = 255,
-                                   .low_y = 269, .state_slot = kStartFlyerA, .target_slot = kStartFlyerATarget,
-                                   .burst_key = 200, .pause = 10};
+constexpr FlyInTrioArgs kStartTrio{.key = 5514,
+                                   .shot_key = 5123,
+                                   .trigger_x = 182,
+                                   .start_x = 400,
+                                   .start_y = 255,
+                                   .low_y = 269,
+                                   .state_slot = kStartFlyerA,
+                                   .target_slot = kStartFlyerATarget,
+                                   .burst_key = 200,
+                                   .pause = 10};
 
 // A shot or bomb that hits the hero is killed; while it stays listed until
 // both pages are clean it must not hit again on the following frames.
@@ -466,10 +473,26 @@ TEST_F(Level2, HoverHeliTakes30Hits) {
 // ---- walkers ----
 
 TEST_F(Level2, BigWalkerTurnsAtItsColumns) {
-  constexpr BigWalkerArgs kArrowWalker{.column = 122, .row = 51, .key = 5241, .left_column = 119, .right_column = 135,
-                                       .direction_slot = kWalkerDirection, .hit_slot = kWalker, .b1 = 201, .b2 = 202,
-                                       .b3 = 203, .b4 = 204, .b5 = 205, .k1 = 5249, .k2 = 5250, .k3 = 5251, .k4 = 5252,
-                                       .s1 = 644, .s2 = 647, .s3 = 650, .s4 = 653};
+  constexpr BigWalkerArgs kArrowWalker{.column = 122,
+                                       .row = 51,
+                                       .key = 5241,
+                                       .left_column = 119,
+                                       .right_column = 135,
+                                       .direction_slot = kWalkerDirection,
+                                       .hit_slot = kWalker,
+                                       .b1 = 201,
+                                       .b2 = 202,
+                                       .b3 = 203,
+                                       .b4 = 204,
+                                       .b5 = 205,
+                                       .k1 = 5249,
+                                       .k2 = 5250,
+                                       .k3 = 5251,
+                                       .k4 = 5252,
+                                       .s1 = 644,
+                                       .s2 = 647,
+                                       .s3 = 650,
+                                       .s4 = 653};
   BigWalker(kArrowWalker);
   int turned_right_at = -1;
   for (int n = 0; n < 2000 && turned_right_at < 0; ++n) {
@@ -488,9 +511,17 @@ TEST_F(Level2, BigWalkerTurnsAtItsColumns) {
 }
 
 TEST_F(Level2, MiniBobberAtAnOddXStartsOneUnitRight) {
-  constexpr MiniBobberArgs kBobber{.key = 5126, .burst_key = 201, .x = 391, .y = 690,
-                                   .direction_slot = kBobberDirectionFirst + 2, .phase_slot = kBobberPhaseFirst + 1,
-                                   .speed = 1, .left_x = 402, .ignored1 = 637, .right_x = 450, .ignored2 = 700};
+  constexpr MiniBobberArgs kBobber{.key = 5126,
+                                   .burst_key = 201,
+                                   .x = 391,
+                                   .y = 690,
+                                   .direction_slot = kBobberDirectionFirst + 2,
+                                   .phase_slot = kBobberPhaseFirst + 1,
+                                   .speed = 1,
+                                   .left_x = 402,
+                                   .ignored1 = 637,
+                                   .right_x = 450,
+                                   .ignored2 = 700};
   // The bobber's hits follow its direction slot.
   constexpr int kHits = kBobber.direction_slot + 1;
   MiniBobber(kBobber);

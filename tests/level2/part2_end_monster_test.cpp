@@ -79,8 +79,7 @@ TEST_F(Level2Boss, TheHeadKeepsAnImageTwoFramesAndUpLeftKeepsIt) {
       {-2, 24, 58},  // no motion: stays, no hold
       {-4, 20, 58},  // up and left: stays
       {-6, 12, 58},  // stays, however long
-      {-8, 4, 58},
-      {-10, -4, 58},
+      {-8, 4, 58},  {-10, -4, 58},
   };
   for (const Step& s : steps) {
     PlaceLevel2BossParts(s.dx, s.dy, 0);

@@ -40,8 +40,16 @@ TEST_F(Level2, SkullHopperHopsAndDiesAfterFiveHits) {
 TEST_F(Level2, SkullBouncerTurnsAtItsRectangle) {
   // No zone of the level has a skull bouncer: any two slots serve.
   constexpr int kBouncerH = 310, kBouncerV = 311;
-  constexpr SkullBouncerArgs kBouncer{.key = 5400, .burst_key = 220, .x = 100, .y = 100, .h_slot = kBouncerH,
-                                      .v_slot = kBouncerV, .step = 2, .left_x = 90, .top_y = 90, .right_x = 104,
+  constexpr SkullBouncerArgs kBouncer{.key = 5400,
+                                      .burst_key = 220,
+                                      .x = 100,
+                                      .y = 100,
+                                      .h_slot = kBouncerH,
+                                      .v_slot = kBouncerV,
+                                      .step = 2,
+                                      .left_x = 90,
+                                      .top_y = 90,
+                                      .right_x = 104,
                                       .bottom_y = 120};
   SkullBouncer(kBouncer);
   const int i = FindSprite(5400);

@@ -14,8 +14,8 @@
 
 #include "engine/extras.h"
 #include "engine/game_state.h"
-#include "engine/run_game.h"
 #include "engine/rules_fixture.h"
+#include "engine/run_game.h"
 #include "engine/scripted_run.h"
 #include "engine/sprites.h"
 #include "host/script.h"
@@ -43,16 +43,16 @@ struct Seen {
   int crawlers;            // crawlers and splinters of the broken walker still alive
   int checkpoint;
   int forced_walk, ledge_gunner, route_started, camera_mode;  // NoForcedWalk, [kLedgeGunner], [kForcedWalkStarted]
-  int hazards;  // RouteHazards()
+  int hazards;                                                // RouteHazards()
   // The second part and the hand-over.
   int level, locked, direction, half_speed, add_x, add_y, left_limit, right_limit;
   int heli_a, heli_b, heli_c, heli_d;  // states: 0 flying, -1 falling, 1 gone
   int set_up, walked_in, hits, timeline, end_counter, bonus, score;
   bool alt_palette;
   // The first part's route from its start.
-  int monster_hits;    // [150]
-  bool monster;        // sprite 5089 there
-  bool first_spikes;   // any of the spikes at 548..692 there
+  int monster_hits;   // [150]
+  bool monster;       // sprite 5089 there
+  bool first_spikes;  // any of the spikes at 548..692 there
 };
 
 bool AnyOf(int first, int last) {
@@ -84,19 +84,55 @@ int RouteHazards() {
 
 // What a retrace shows.
 Seen Look() {
-  return {EdgeXAbsPos, EdgeYAbsPos, LEVELPART, Level2RouteStage, StartDelay, FrameCounter, Energy, Lives, HeroOnGround,
-          BlockMap.width, HeroOnLift,
+  return {EdgeXAbsPos,
+          EdgeYAbsPos,
+          LEVELPART,
+          Level2RouteStage,
+          StartDelay,
+          FrameCounter,
+          Energy,
+          Lives,
+          HeroOnGround,
+          BlockMap.width,
+          HeroOnLift,
           {ScriptSlots[kSwingDoorFirst], ScriptSlots[kSwingDoorFirst + 1], ScriptSlots[kSwingDoorFirst + 2],
            ScriptSlots[kSwingDoorFirst + 3], ScriptSlots[kSwingDoorFirst + 4], ScriptSlots[kSwingDoorFirst + 5]},
-          ScriptSlots[kCrateState], ScriptSlots[kKeyDoor], InventoryCount, ScriptSlots[kGunnerA],
-          ScriptSlots[kExitDoor], ScriptSlots[kArrowTouched], ScriptSlots[kWalker], CrawlersAlive(), Level2Checkpoint(),
-          NoForcedWalk, ScriptSlots[kLedgeGunner], ScriptSlots[kForcedWalkStarted], CameraMode, RouteHazards(),
-          LevelNumber, ViewLocked, AutoScrollDirection, AutoScrollHalfSpeed, AddVehX, AddVehY, CameraLeftLimit,
+          ScriptSlots[kCrateState],
+          ScriptSlots[kKeyDoor],
+          InventoryCount,
+          ScriptSlots[kGunnerA],
+          ScriptSlots[kExitDoor],
+          ScriptSlots[kArrowTouched],
+          ScriptSlots[kWalker],
+          CrawlersAlive(),
+          Level2Checkpoint(),
+          NoForcedWalk,
+          ScriptSlots[kLedgeGunner],
+          ScriptSlots[kForcedWalkStarted],
+          CameraMode,
+          RouteHazards(),
+          LevelNumber,
+          ViewLocked,
+          AutoScrollDirection,
+          AutoScrollHalfSpeed,
+          AddVehX,
+          AddVehY,
+          CameraLeftLimit,
           CameraRightLimit,
-          ScriptSlots[kHeliADown], ScriptSlots[kHeliBDown], ScriptSlots[kHeliCDown], ScriptSlots[kHeliDDown],
-          ScriptSlots[kEndFight], ScriptSlots[kEndPalette], ScriptSlots[kEndMonsterHits],
-          ScriptSlots[kEndMonsterTimeline], ScriptSlots[kBonusWait], BonusCountState, Score,
-          std::memcmp(MasterPalette, AltPalette, kPaletteBytes) == 0, ScriptSlots[kBoss], FindSprite(5089) >= 0,
+          ScriptSlots[kHeliADown],
+          ScriptSlots[kHeliBDown],
+          ScriptSlots[kHeliCDown],
+          ScriptSlots[kHeliDDown],
+          ScriptSlots[kEndFight],
+          ScriptSlots[kEndPalette],
+          ScriptSlots[kEndMonsterHits],
+          ScriptSlots[kEndMonsterTimeline],
+          ScriptSlots[kBonusWait],
+          BonusCountState,
+          Score,
+          std::memcmp(MasterPalette, AltPalette, kPaletteBytes) == 0,
+          ScriptSlots[kBoss],
+          FindSprite(5089) >= 0,
           AnyOf(5363, 5370)};
 }
 
@@ -269,8 +305,8 @@ TEST_F(Level2Walk, TheRouteFromItsStartPastTheEndMonsterIntoTheSecondPart) {
   // second part with the one life less.
   ASSERT_GT(lost, checkpoint5);
   std::size_t again = lost;
-  while (again < seen.size() && !(seen[again].x >= 1594 && seen[again].x <= 1596 && seen[again].y == 1538 &&
-                                   seen[again].lives == 6))
+  while (again < seen.size() &&
+         !(seen[again].x >= 1594 && seen[again].x <= 1596 && seen[again].y == 1538 && seen[again].lives == 6))
     ++again;
   ASSERT_LT(again, seen.size()) << "no new start at checkpoint 5's place";
   EXPECT_EQ(seen[again].stage, 4);

@@ -11,9 +11,9 @@ struct Dropper {
   const char* name;
   int carrier, carrier_x, carrier_y;
   int keys[3], bursts[3];
-  int drop_x, floor_y;               // where a drop falls, and where it lands
+  int drop_x, floor_y;  // where a drop falls, and where it lands
   int floor_sound, contact_sound;
-  std::function<void()> frame;       // one frame of the dropper
+  std::function<void()> frame;  // one frame of the dropper
 };
 
 class DropsTest : public Part1Test {
@@ -31,12 +31,38 @@ class DropsTest : public Part1Test {
 
   static std::vector<Dropper> Droppers() {
     return {
-        {"witch", 6037, 1850, 1360, {6350, 6351, 6352}, {239, 240, 241}, 1850, 1469, 23, 24,
+        {"witch",
+         6037,
+         1850,
+         1360,
+         {6350, 6351, 6352},
+         {239, 240, 241},
+         1850,
+         1469,
+         23,
+         24,
          [] {
-           WitchDrops({.k1 = 6350, .k2 = 6351, .k3 = 6352, .spare1 = 681, .spare2 = 682, .spare3 = 683, .slot = 684,
-                       .burst1 = 239, .burst2 = 240, .burst3 = 241});
+           WitchDrops({.k1 = 6350,
+                       .k2 = 6351,
+                       .k3 = 6352,
+                       .spare1 = 681,
+                       .spare2 = 682,
+                       .spare3 = 683,
+                       .slot = 684,
+                       .burst1 = 239,
+                       .burst2 = 240,
+                       .burst3 = 241});
          }},
-        {"flyer", 6330, 2200, 600, {6388, 6389, 6390}, {209, 210, 211}, 2210, 700, 24, 23,
+        {"flyer",
+         6330,
+         2200,
+         600,
+         {6388, 6389, 6390},
+         {209, 210, 211},
+         2210,
+         700,
+         24,
+         23,
          [] { FlyerDrops(6330, 6388, 6389, 6390, 732, 209, 210, 211, 40); }},
     };
   }

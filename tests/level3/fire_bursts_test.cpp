@@ -114,8 +114,7 @@ TEST_F(FireBurstTest, DriftOneMovesTwoPixelsAFrameAndDriftTwoFour) {
   for (int dir : {1, -1}) {
     SpriteCount = 0;
     ScriptSlots[kFireBurst1] = 0;
-    for (int f = 0; f < 41; ++f)
-      dir > 0 ? Right(40, 2) : FireBurstDriftLeft(1600, 2500, 6103, 271, 62, 152, 40, 2);
+    for (int f = 0; f < 41; ++f) dir > 0 ? Right(40, 2) : FireBurstDriftLeft(1600, 2500, 6103, 271, 62, 152, 40, 2);
     const int at = Pixels(6103);
     dir > 0 ? Right(40, 2) : FireBurstDriftLeft(1600, 2500, 6103, 271, 62, 152, 40, 2);
     EXPECT_EQ(Pixels(6103) - at, 2 * dir);
@@ -148,8 +147,8 @@ TEST_F(FireBurstTest, DriftSpriteXCarriesAndDropsTheRemainder) {
     int fine, dir, count, pixels;
     int dx, fine_after;
   } cases[] = {
-      {3, 1, 1, 1, 2, 0},   {0, -1, 1, 1, -2, 3}, {2, 1, 1, 3, 2, 0},  {0, 1, 2, 2, 2, 0},
-      {0, 1, 3, 1, 0, 3},   {1, -1, 2, 2, -2, 1}, {0, 0, 1, 1, 0, 1},  {0, 1, 4, 1, 2, 0},
+      {3, 1, 1, 1, 2, 0}, {0, -1, 1, 1, -2, 3}, {2, 1, 1, 3, 2, 0}, {0, 1, 2, 2, 2, 0},
+      {0, 1, 3, 1, 0, 3}, {1, -1, 2, 2, -2, 1}, {0, 0, 1, 1, 0, 1}, {0, 1, 4, 1, 2, 0},
   };
   for (const auto& c : cases) {
     SpriteCount = 0;

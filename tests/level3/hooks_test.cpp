@@ -24,7 +24,9 @@ class HooksTest : public Level3Test {
     for (int s = 200; s <= 230; ++s) ImageSlots[s] = ImageSlots[s] ? ImageSlots[s] : rulestest::Image(16, 16, 40);
   }
   // A 32 x 32 sprite with that key at (x, y).
-  void Monster(int key, int x = 1050, int y = 1050) { CreateSprite(rulestest::Image(32, 32, 50), nullptr, key, 32, 32, x, y, 1); }
+  void Monster(int key, int x = 1050, int y = 1050) {
+    CreateSprite(rulestest::Image(32, 32, 50), nullptr, key, 32, 32, x, y, 1);
+  }
   // A flying shot whose sprite is at (x, y); answers its HeroShots entry.
   int Shot(int x = 1052, int y = 1060, int active = 1) {
     CreateSprite(rulestest::Image(16, 16, 60), nullptr, 20000 + HeroShotCount, 16, 16, x, y, 0);
@@ -104,7 +106,8 @@ TEST_F(HooksTest, PartOneRows) {
   Monster(6028);
   EXPECT_EQ(Hit(s2), 128);
   ScriptSlots[kStalkerFight] = 1;
-  ScriptSlots[kSavedWeaponSlot] = 1, ScriptSlots[kSavedShotsSlot] = 3, ScriptSlots[kSavedRangeSlot] = 9, ScriptSlots[kSavedCadenceSlot] = 1;
+  ScriptSlots[kSavedWeaponSlot] = 1, ScriptSlots[kSavedShotsSlot] = 3, ScriptSlots[kSavedRangeSlot] = 9,
+  ScriptSlots[kSavedCadenceSlot] = 1;
   SuperWeaponOn = 1;
   ScriptSlots[kWeaponCycle] = 1;
   for (int i = 0; i < 5; ++i) EXPECT_EQ(Hit(s2), 1);
@@ -188,9 +191,7 @@ TEST_F(HooksTest, PartThreeCrusherAndDrops) {
   ResetSpriteTable();
   HeroShotCount = 0;
   const int s2 = Shot();
-  const struct {
-    int key, flag;
-  } drops[] = {{6467, 871}, {6470, 877}, {6461, 879}, {6462, 881}};
+  const struct { int key, flag; } drops[] = {{6467, 871}, {6470, 877}, {6461, 879}, {6462, 881}};
   for (const auto& d : drops) {
     Monster(d.key);
     EXPECT_EQ(Hit(s2), 1);
@@ -249,14 +250,12 @@ TEST_F(HooksTest, TakeExtraRows) {
   const struct {
     int part, x, y, kind, result, slot, value, weapon;
   } cases[] = {
-      {1, 501, 1001, 5, 1, 658, -1, 1},   {1, 500, 1001, 5, 1, 658, 0, 2},
-      {1, 1200, 1201, 39, 1, 514, -1, 0}, {1, 1199, 1201, 6, 1, 515, -1, 1},
-      {1, 1000, 1201, 38, 1, 503, 1, 0},  {1, 400, 1260, 38, 1, 11, 1, 0},
-      {1, 2000, 1001, 34, 0, 194, 1, 2},  {1, 1999, 1001, 34, 1, 194, 0, 2},
-      {1, 1630, 1139, 8, 0, 166, 1, 2},   {1, 1630, 1140, 8, 1, 166, 0, 2},
-      {1, 1704, 1300, 29, 0, 75, -1, 2},  {1, 500, 500, 31, 0, 105, 1, 2},
-      {2, 3299, 1291, 28, 0, 653, -1, 2}, {2, 3751, 1441, 19, 1, 570, 1, 2},
-      {2, 2800, 1099, 15, 0, 302, -1, 2}, {3, 3751, 1441, 19, 1, 570, 0, 2},
+      {1, 501, 1001, 5, 1, 658, -1, 1},   {1, 500, 1001, 5, 1, 658, 0, 2},   {1, 1200, 1201, 39, 1, 514, -1, 0},
+      {1, 1199, 1201, 6, 1, 515, -1, 1},  {1, 1000, 1201, 38, 1, 503, 1, 0}, {1, 400, 1260, 38, 1, 11, 1, 0},
+      {1, 2000, 1001, 34, 0, 194, 1, 2},  {1, 1999, 1001, 34, 1, 194, 0, 2}, {1, 1630, 1139, 8, 0, 166, 1, 2},
+      {1, 1630, 1140, 8, 1, 166, 0, 2},   {1, 1704, 1300, 29, 0, 75, -1, 2}, {1, 500, 500, 31, 0, 105, 1, 2},
+      {2, 3299, 1291, 28, 0, 653, -1, 2}, {2, 3751, 1441, 19, 1, 570, 1, 2}, {2, 2800, 1099, 15, 0, 302, -1, 2},
+      {3, 3751, 1441, 19, 1, 570, 0, 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.kind << " at " << c.x << "," << c.y);
@@ -414,9 +413,7 @@ TEST_F(SmartBombTest, BossCounters) {
   // The wall: 24, 48, then down; the explosion key follows the counter.
   LEVELPART = 3;
   Monster(6303);
-  const struct {
-    int counter, key;
-  } wall[] = {{24, 219}, {48, 219}, {-1, 218}};
+  const struct { int counter, key; } wall[] = {{24, 219}, {48, 219}, {-1, 218}};
   for (const auto& w : wall) {
     Level3SmartBomb();
     EXPECT_EQ(ScriptSlots[kEndWallHits], w.counter);

@@ -38,7 +38,8 @@ struct SetCase {
 
 std::vector<SetCase> Sets() {
   return {
-      {"rat", LoadRatSet, RestoreRatSet, 21, 235, level3::kRatSetMembers, std::size(level3::kRatSetMembers), 73662, &RatSetRead},
+      {"rat", LoadRatSet, RestoreRatSet, 21, 235, level3::kRatSetMembers, std::size(level3::kRatSetMembers), 73662,
+       &RatSetRead},
       {"vampire", LoadVampireSet, RestoreVampireSet, 9, 312, level3::kVampireSetMembers,
        std::size(level3::kVampireSetMembers), 165435, &VampireSetRead},
       {"witch", LoadWitchSet, RestoreWitchSet, 17, 313, level3::kWitchSetMembers, std::size(level3::kWitchSetMembers),

@@ -29,7 +29,9 @@ TEST_F(LoadTest, FillsTheSlotsExtraImagesSharedCopiesSpeechAndMap) {
     }
   }
   for (int slot = 0; slot < kImageSlotsPerTable; ++slot)
-    if (!loaded[slot] && slot != 212) { EXPECT_EQ(ImageSlots[slot], nullptr) << slot; }
+    if (!loaded[slot] && slot != 212) {
+      EXPECT_EQ(ImageSlots[slot], nullptr) << slot;
+    }
   // Members are read back to back: slot 2's pair follows slot 1's 128 bytes.
   EXPECT_EQ(ImageSlots[2], ImageSlots[1] + 128);
   // The flight path is a heap block of its own.
@@ -37,9 +39,8 @@ TEST_F(LoadTest, FillsTheSlotsExtraImagesSharedCopiesSpeechAndMap) {
   EXPECT_TRUE(IsHeapBlock(PathTable));
 
   for (const level3::ExtraMember& e : level3::kLevelExtraMembers) EXPECT_NE(ExtraImages[e.kind], nullptr) << e.kind;
-  const int shared[][2] = {{1, 0},   {2, 0},   {3, 0},   {5, 4},   {6, 4},   {7, 4},
-                           {9, 8},   {10, 8},  {11, 8},  {13, 12}, {14, 12}, {25, 23},
-                           {27, 26}, {39, 38}, {49, 38}, {40, 20}};
+  const int shared[][2] = {{1, 0},  {2, 0},   {3, 0},   {5, 4},   {6, 4},   {7, 4},   {9, 8},   {10, 8},
+                           {11, 8}, {13, 12}, {14, 12}, {25, 23}, {27, 26}, {39, 38}, {49, 38}, {40, 20}};
   for (const auto& s : shared) EXPECT_EQ(ExtraImages[s[0]], ExtraImages[s[1]]) << s[0];
 
   // 252,077 bytes of images, the speech buffer, two planes of 520 x 120.
@@ -162,7 +163,7 @@ TEST_F(LoadTest, StartPositions) {
   const struct {
     int start;
     int x, y, part;
-  } cases[] = {{0, 183, 1106, 1}, {1, 1528, 1378, 1}, {2, 1393, 1122, 1}, {3, 2152, 610, 1},
+  } cases[] = {{0, 183, 1106, 1},  {1, 1528, 1378, 1}, {2, 1393, 1122, 1}, {3, 2152, 610, 1},
                {4, 3586, 1346, 2}, {5, 3312, 1330, 2}, {7, 183, 1106, 1},  {-1, 183, 1106, 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.start);
@@ -205,8 +206,7 @@ TEST_F(LoadTest, StartFiveTakesTheSpreadWeaponNineTimesAndMarksPartTwo) {
 TEST_F(LoadTest, CollisionColours) {
   SwitchActiveCount = 9;
   InitLevel3();
-  const int solid[][2] = {{110, 123}, {129, 142}, {147, 147}, {86, 86},
-                          {208, 208}, {213, 213}, {236, 236}, {239, 239}};
+  const int solid[][2] = {{110, 123}, {129, 142}, {147, 147}, {86, 86}, {208, 208}, {213, 213}, {236, 236}, {239, 239}};
   ASSERT_EQ(SolidCount, 8);
   for (int i = 0; i < 8; ++i) {
     EXPECT_EQ(SolidLow[i], solid[i][0]);
@@ -278,15 +278,58 @@ struct RestartRow {
 const std::vector<RestartRow>& RestartRows() {
   static const std::vector<RestartRow> rows = {
       {"none", 0, 1, 0, 183, 1106, 1, {{888, 0}}, false, false, false, false},
-      {"1 before the back door", 1, 1, 0, 1700, 1378, 1, {{31, -1}, {35, -1}, {39, 0}, {888, -1}}, true, false, false, false},
-      {"1 after the back door", 1, 1, 1, 1700, 1378, 1,
-       {{31, -1}, {35, -1}, {39, 11}, {42, -1}, {33, 11}, {77, 22}, {512, 1}}, true, true, false, false},
+      {"1 before the back door",
+       1,
+       1,
+       0,
+       1700,
+       1378,
+       1,
+       {{31, -1}, {35, -1}, {39, 0}, {888, -1}},
+       true,
+       false,
+       false,
+       false},
+      {"1 after the back door",
+       1,
+       1,
+       1,
+       1700,
+       1378,
+       1,
+       {{31, -1}, {35, -1}, {39, 11}, {42, -1}, {33, 11}, {77, 22}, {512, 1}},
+       true,
+       true,
+       false,
+       false},
       {"2", 2, 1, 0, 716, 1122, 1, {{39, 11}, {31, -1}, {35, -1}, {84, 1}}, true, true, true, false},
       {"3", 3, 1, 0, 1937, 834, 1, {{104, 1}, {99, 1}, {516, -1}}, true, true, true, false},
       {"4", 4, 1, 0, 2468, 834, 1, {{39, 11}, {99, 1}, {104, 1}, {205, 0}}, true, false, false, false},
       {"5", 5, 1, 0, 2162, 610, 1, {{39, 11}, {99, 1}, {104, 1}}, true, false, false, false},
-      {"6", 6, 1, 0, 3004, 1346, 2, {{104, 1}, {99, 1}, {135, 1}, {136, 1}, {236, 0}, {778, 1}}, false, false, true, false},
-      {"7", 7, 2, 0, 4006, 1346, 2, {{104, 1}, {99, 1}, {135, 1}, {136, 1}, {236, 1}, {246, 1}}, false, false, true, false},
+      {"6",
+       6,
+       1,
+       0,
+       3004,
+       1346,
+       2,
+       {{104, 1}, {99, 1}, {135, 1}, {136, 1}, {236, 0}, {778, 1}},
+       false,
+       false,
+       true,
+       false},
+      {"7",
+       7,
+       2,
+       0,
+       4006,
+       1346,
+       2,
+       {{104, 1}, {99, 1}, {135, 1}, {136, 1}, {236, 1}, {246, 1}},
+       false,
+       false,
+       true,
+       false},
       {"8", 8, 2, 0, 3893, 722, 2, {{246, 1}, {576, -1}, {575, -1}}, false, false, true, false},
       {"9", 9, 2, 0, 3651, 1074, 2, {{246, 1}, {277, 2}, {279, 38}, {293, 0}}, false, false, true, true},
       {"10", 10, 2, 0, 3075, 1074, 2, {{246, 1}, {277, 2}, {279, 38}, {293, -1}, {292, -1}}, false, false, true, true},
@@ -297,8 +340,7 @@ const std::vector<RestartRow>& RestartRows() {
 }
 
 TEST_F(RestartTest, EveryRowPutsViewPartSlotsAndCellsBack) {
-  const std::pair<int, int> door0 = Cell(68, 90), bridge0 = Cell(213, 93), hall0 = Cell(65, 76),
-                            press0 = Cell(449, 72);
+  const std::pair<int, int> door0 = Cell(68, 90), bridge0 = Cell(213, 93), hall0 = Cell(65, 76), press0 = Cell(449, 72);
   for (const RestartRow& row : RestartRows()) {
     SCOPED_TRACE(row.name);
     Level3Checkpoint = row.checkpoint;
@@ -316,7 +358,9 @@ TEST_F(RestartTest, EveryRowPutsViewPartSlotsAndCellsBack) {
       EXPECT_EQ(ScriptSlots[kGateState], -1);
     }
     EXPECT_EQ(Cell(213, 93), row.bridge ? std::make_pair(3, 153) : bridge0);
-    if (row.bridge) { EXPECT_EQ(Cell(214, 93), std::make_pair(3, 154)); }
+    if (row.bridge) {
+      EXPECT_EQ(Cell(214, 93), std::make_pair(3, 154));
+    }
     EXPECT_EQ(Cell(65, 76), row.guard_deal ? std::make_pair(2, 176) : hall0);
     EXPECT_EQ(Cell(449, 72), row.press_cell ? std::make_pair(3, 83) : press0);
     EXPECT_EQ(CheckpointFlashTimer, 1);
@@ -382,7 +426,8 @@ TEST_F(RestartTest, TheSuperWeaponIsUndoneJumpAndLimitsReset) {
   SavedShotImage = own_shot;
   HeroShotImage = super_shot;
   SuperWeaponOn = 1;
-  LevelVars[kSavedWeaponVar] = 1, LevelVars[kSavedShotsVar] = 4, LevelVars[kSavedRangeVar] = 9, LevelVars[kSavedCadenceVar] = 1;
+  LevelVars[kSavedWeaponVar] = 1, LevelVars[kSavedShotsVar] = 4, LevelVars[kSavedRangeVar] = 9,
+  LevelVars[kSavedCadenceVar] = 1;
   CurrentWeapon = 2, MaxShots = 10, ShotRange = 20, FireNeedsCadence = 0;
   JumpProfileLength = 38;
   CameraLeftLimit = 500;
@@ -419,7 +464,7 @@ TEST(JumpProfiles, EachSetterWritesItsRunsAndLengthOnly) {
   EXPECT_EQ(JumpProfile[37], -400);
   EXPECT_EQ(JumpProfile[38], 7777);
   SetNormalJump();
-  const int normal[24] = {324, 324, 324, 324, 216, 216, 216, 216, 216, 108, 108, 0,
+  const int normal[24] = {324, 324,  324,  324,  216,  216,  216,  216,  216,  108,  108,  0,
                           0,   -108, -108, -216, -216, -216, -216, -216, -324, -324, -324, -324};
   EXPECT_EQ(JumpProfileLength, 24);
   for (int k = 0; k < 24; ++k) EXPECT_EQ(JumpProfile[k], normal[k]) << k;

@@ -151,10 +151,26 @@ TEST_F(ObjectsTest, FerryWaitsThirtyFramesAtEachEndAndComesBackAtXa) {
 
 TEST_F(ObjectsTest, StagedPairWearsDownInFiveStrikes) {
   View(1000, 1000);
-  StagedFerryPlatform({.x1 = 600, .x2 = 1900, .key = 6012, .dir = 14, .wait = 15, .xa = 1100, .y = 1212, .xb = 1200,
-                       .stage = 58, .side = 0});
-  StagedFerryPlatform({.x1 = 600, .x2 = 1900, .key = 6013, .dir = 16, .wait = 17, .xa = 1140, .y = 1212, .xb = 1240,
-                       .stage = 58, .side = 1});
+  StagedFerryPlatform({.x1 = 600,
+                       .x2 = 1900,
+                       .key = 6012,
+                       .dir = 14,
+                       .wait = 15,
+                       .xa = 1100,
+                       .y = 1212,
+                       .xb = 1200,
+                       .stage = 58,
+                       .side = 0});
+  StagedFerryPlatform({.x1 = 600,
+                       .x2 = 1900,
+                       .key = 6013,
+                       .dir = 16,
+                       .wait = 17,
+                       .xa = 1140,
+                       .y = 1212,
+                       .xb = 1240,
+                       .stage = 58,
+                       .side = 1});
   ScriptSlots[kWestFerryADir] = 0;
   struct Look {
     int stage, a, b;
@@ -165,8 +181,19 @@ TEST_F(ObjectsTest, StagedPairWearsDownInFiveStrikes) {
     ScriptSlots[kHallRiser1State] = 0;
     for (int f = 0; f < 200 && ScriptSlots[kHallRiser1Trigger] >= 0; ++f) {
       View(1000, 1000);
-      RiseUnderFerry({.x1 = 600, .x2 = 1900, .key = 6005, .x = 1000, .y = 1300, .top = 1280, .slot = 26, .pause = 30,
-                      .ferry_a = 6012, .ferry_b = 6013, .stage = 58, .trigger = 60, .ferry_dir = 14});
+      RiseUnderFerry({.x1 = 600,
+                      .x2 = 1900,
+                      .key = 6005,
+                      .x = 1000,
+                      .y = 1300,
+                      .top = 1280,
+                      .slot = 26,
+                      .pause = 30,
+                      .ferry_a = 6012,
+                      .ferry_b = 6013,
+                      .stage = 58,
+                      .trigger = 60,
+                      .ferry_dir = 14});
     }
     Reap();
     const int a = FindSprite(6012), b = FindSprite(6013);
@@ -178,16 +205,42 @@ TEST_F(ObjectsTest, StagedPairWearsDownInFiveStrikes) {
   EXPECT_EQ(FindSprite(6012), -1);
   // Stage 4: the sides differ (slots 52 and 51).
   ScriptSlots[kWestPairStage] = 3;
-  StagedFerryPlatform({.x1 = 600, .x2 = 1900, .key = 6012, .dir = 14, .wait = 15, .xa = 1100, .y = 1212, .xb = 1200,
-                       .stage = 58, .side = 0});
-  StagedFerryPlatform({.x1 = 600, .x2 = 1900, .key = 6013, .dir = 16, .wait = 17, .xa = 1140, .y = 1212, .xb = 1240,
-                       .stage = 58, .side = 1});
+  StagedFerryPlatform({.x1 = 600,
+                       .x2 = 1900,
+                       .key = 6012,
+                       .dir = 14,
+                       .wait = 15,
+                       .xa = 1100,
+                       .y = 1212,
+                       .xb = 1200,
+                       .stage = 58,
+                       .side = 0});
+  StagedFerryPlatform({.x1 = 600,
+                       .x2 = 1900,
+                       .key = 6013,
+                       .dir = 16,
+                       .wait = 17,
+                       .xa = 1140,
+                       .y = 1212,
+                       .xb = 1240,
+                       .stage = 58,
+                       .side = 1});
   ScriptSlots[kHallRiser1Trigger] = 0;
   ScriptSlots[kHallRiser1State] = 0;
-  for (int f = 0; f < 200 && ScriptSlots[kHallRiser1Trigger] >= 0; ++f) RiseUnderFerry({.x1 = 600, .x2 = 1900, .key = 6005, .x = 1000,
-                                                                        .y = 1300, .top = 1280, .slot = 26, .pause = 30,
-                                                                        .ferry_a = 6012, .ferry_b = 6013, .stage = 58,
-                                                                        .trigger = 60, .ferry_dir = 14});
+  for (int f = 0; f < 200 && ScriptSlots[kHallRiser1Trigger] >= 0; ++f)
+    RiseUnderFerry({.x1 = 600,
+                    .x2 = 1900,
+                    .key = 6005,
+                    .x = 1000,
+                    .y = 1300,
+                    .top = 1280,
+                    .slot = 26,
+                    .pause = 30,
+                    .ferry_a = 6012,
+                    .ferry_b = 6013,
+                    .stage = 58,
+                    .trigger = 60,
+                    .ferry_dir = 14});
   EXPECT_EQ(ScriptSlots[kWestPairStage], 4);
   EXPECT_EQ(SpriteImage[FindSprite(6012)], ImageSlots[52]);
   EXPECT_EQ(SpriteImage[FindSprite(6013)], ImageSlots[51]);
@@ -254,10 +307,21 @@ TEST_F(ObjectsTest, SpringBoardPushDropFerryAndBounces) {
 TEST_F(ObjectsTest, LoweredMonsterTouchedAndShotInOneFrameBurstsOnce) {
   View(800, 1100);
   for (int f = 0; f < 40 && ScriptSlots[kLoweredMonsterState] != 2; ++f)
-    LoweredMonster({.key_a = 6056, .key_b = 6057, .view_x = EdgeXAbsPos, .state_slot = kLoweredMonsterState,
-                    .walk_slot = kLoweredMonsterWalk, .hits_slot = kLoweredMonsterHits, .limit_x = 1314, .stop_x = 780,
-                    .floor_y = 1201, .pause = 50, .burst_key = 200, .fragment1 = 6068, .fragment2 = 6069,
-                    .fragment3 = 6070, .trigger_x = 731});
+    LoweredMonster({.key_a = 6056,
+                    .key_b = 6057,
+                    .view_x = EdgeXAbsPos,
+                    .state_slot = kLoweredMonsterState,
+                    .walk_slot = kLoweredMonsterWalk,
+                    .hits_slot = kLoweredMonsterHits,
+                    .limit_x = 1314,
+                    .stop_x = 780,
+                    .floor_y = 1201,
+                    .pause = 50,
+                    .burst_key = 200,
+                    .fragment1 = 6068,
+                    .fragment2 = 6069,
+                    .fragment3 = 6070,
+                    .trigger_x = 731});
   ASSERT_EQ(ScriptSlots[kLoweredMonsterState], 2);
   EXPECT_EQ(Y(6056), 1192);
   // Bring the hero onto it and count the fourth hit.
@@ -265,10 +329,21 @@ TEST_F(ObjectsTest, LoweredMonsterTouchedAndShotInOneFrameBurstsOnce) {
   View(SpriteX[a] - 62, SpriteY[a] - 80);
   ScriptSlots[kLoweredMonsterHits] = 4;
   const int explosions_before = SpriteCount;
-  LoweredMonster({.key_a = 6056, .key_b = 6057, .view_x = EdgeXAbsPos, .state_slot = kLoweredMonsterState,
-                  .walk_slot = kLoweredMonsterWalk, .hits_slot = kLoweredMonsterHits, .limit_x = 1314, .stop_x = 780,
-                  .floor_y = 1201, .pause = 50, .burst_key = 200, .fragment1 = 6068, .fragment2 = 6069,
-                  .fragment3 = 6070, .trigger_x = 731});
+  LoweredMonster({.key_a = 6056,
+                  .key_b = 6057,
+                  .view_x = EdgeXAbsPos,
+                  .state_slot = kLoweredMonsterState,
+                  .walk_slot = kLoweredMonsterWalk,
+                  .hits_slot = kLoweredMonsterHits,
+                  .limit_x = 1314,
+                  .stop_x = 780,
+                  .floor_y = 1201,
+                  .pause = 50,
+                  .burst_key = 200,
+                  .fragment1 = 6068,
+                  .fragment2 = 6069,
+                  .fragment3 = 6070,
+                  .trigger_x = 731});
   EXPECT_EQ(ScriptSlots[kLoweredMonsterState], 3);
   EXPECT_EQ(SpriteCount, explosions_before + 1);
   EXPECT_EQ(Energy, 9000);
@@ -276,13 +351,39 @@ TEST_F(ObjectsTest, LoweredMonsterTouchedAndShotInOneFrameBurstsOnce) {
 
 TEST_F(ObjectsTest, HatchMonsterResetByABandDeadOneIncluded) {
   auto run = [] {
-    HatchMonster({.x1 = 1810, .x2 = 2390, .k1 = 6091, .k2 = 6092, .k3 = 6093, .k4 = 6094, .x = 2054, .y = 827,
-                  .dead = kHatch1Dead, .look = kHatch1Look, .dir = kHatch1Dir,
-                  .pause_slot = kHatch1Pause, .hits = kHatch1Hits, .column = 240, .row = 53,
-                  .down_sheet = 2, .down_tile = 101, .up_sheet = 3, .up_tile = 201, .wait = 20, .burst1 = 219,
-                  .burst2 = 220, .burst3 = 221, .shot_left = 2044, .spare = 834, .shot_right = 2088, .shot_bottom = 932,
-                  .shot_x = 2068, .shot_y = 840, .shot_slot = kHatch1Shot, .clear_slot = kHatch1ShotClear,
-                  .shot_key = 6325, .shot_burst_key = 200});
+    HatchMonster({.x1 = 1810,
+                  .x2 = 2390,
+                  .k1 = 6091,
+                  .k2 = 6092,
+                  .k3 = 6093,
+                  .k4 = 6094,
+                  .x = 2054,
+                  .y = 827,
+                  .dead = kHatch1Dead,
+                  .look = kHatch1Look,
+                  .dir = kHatch1Dir,
+                  .pause_slot = kHatch1Pause,
+                  .hits = kHatch1Hits,
+                  .column = 240,
+                  .row = 53,
+                  .down_sheet = 2,
+                  .down_tile = 101,
+                  .up_sheet = 3,
+                  .up_tile = 201,
+                  .wait = 20,
+                  .burst1 = 219,
+                  .burst2 = 220,
+                  .burst3 = 221,
+                  .shot_left = 2044,
+                  .spare = 834,
+                  .shot_right = 2088,
+                  .shot_bottom = 932,
+                  .shot_x = 2068,
+                  .shot_y = 840,
+                  .shot_slot = kHatch1Shot,
+                  .clear_slot = kHatch1ShotClear,
+                  .shot_key = 6325,
+                  .shot_burst_key = 200});
   };
   LoadTheMap();
   View(2000, 800);
@@ -307,19 +408,51 @@ TEST_F(ObjectsTest, HatchMonsterResetByABandDeadOneIncluded) {
 
 TEST_F(ObjectsTest, FallingRowsTimingAndTheRectKillingOneAFrame) {
   View(1400, 1400);
-  FallingTrio({.x1 = 1150, .x2 = 1675, .k1 = 6071, .k2 = 6072, .k3 = 6022, .x = 1450, .y = 1484, .s1 = 28, .s2 = 29,
-               .s3 = 30, .trigger = 31, .trigger_x = 1420});
+  FallingTrio({.x1 = 1150,
+               .x2 = 1675,
+               .k1 = 6071,
+               .k2 = 6072,
+               .k3 = 6022,
+               .x = 1450,
+               .y = 1484,
+               .s1 = 28,
+               .s2 = 29,
+               .s3 = 30,
+               .trigger = 31,
+               .trigger_x = 1420});
   EXPECT_EQ(ScriptSlots[kFallingRowATrigger], 0);
   View(1420, 1400);
   const int y0 = Y(6071);
-  for (int f = 0; f < 6; ++f) FallingTrio({.x1 = 1150, .x2 = 1675, .k1 = 6071, .k2 = 6072, .k3 = 6022, .x = 1450,
-                                           .y = 1484, .s1 = 28, .s2 = 29, .s3 = 30, .trigger = 31, .trigger_x = 1420});
+  for (int f = 0; f < 6; ++f)
+    FallingTrio({.x1 = 1150,
+                 .x2 = 1675,
+                 .k1 = 6071,
+                 .k2 = 6072,
+                 .k3 = 6022,
+                 .x = 1450,
+                 .y = 1484,
+                 .s1 = 28,
+                 .s2 = 29,
+                 .s3 = 30,
+                 .trigger = 31,
+                 .trigger_x = 1420});
   EXPECT_EQ(ScriptSlots[kFallingRowA1], 1);
   EXPECT_EQ(ScriptSlots[kFallingRowA2], 0);
   EXPECT_EQ(Y(6071), y0 + 6);  // the trigger's frame counts 2: 6 frames of 1 line
   EXPECT_EQ(Y(6072), 1484);
-  for (int f = 0; f < 2; ++f) FallingTrio({.x1 = 1150, .x2 = 1675, .k1 = 6071, .k2 = 6072, .k3 = 6022, .x = 1450,
-                                           .y = 1484, .s1 = 28, .s2 = 29, .s3 = 30, .trigger = 31, .trigger_x = 1420});
+  for (int f = 0; f < 2; ++f)
+    FallingTrio({.x1 = 1150,
+                 .x2 = 1675,
+                 .k1 = 6071,
+                 .k2 = 6072,
+                 .k3 = 6022,
+                 .x = 1450,
+                 .y = 1484,
+                 .s1 = 28,
+                 .s2 = 29,
+                 .s3 = 30,
+                 .trigger = 31,
+                 .trigger_x = 1420});
   EXPECT_EQ(Y(6071), y0 + 10);
   EXPECT_EQ(Y(6072), 1486);
   EXPECT_EQ(ScriptSlots[kFallingRowA2], 1);
@@ -330,16 +463,49 @@ TEST_F(ObjectsTest, FallingRowsTimingAndTheRectKillingOneAFrame) {
   View(1525, 834);
   for (int k : {6080, 6081, 6082}) Sprite(k, 1604, 3000);
   ScriptSlots[kClimbRowTrigger] = 20;
-  FallingTrioRect({.x1 = 1312, .x2 = 1748, .k1 = 6080, .k2 = 6081, .k3 = 6082, .x = 1604, .y = 940, .s1 = 122,
-                   .s2 = 123, .s3 = 124, .trigger = 125, .trigger_x = 1525, .trigger_y = 834});
+  FallingTrioRect({.x1 = 1312,
+                   .x2 = 1748,
+                   .k1 = 6080,
+                   .k2 = 6081,
+                   .k3 = 6082,
+                   .x = 1604,
+                   .y = 940,
+                   .s1 = 122,
+                   .s2 = 123,
+                   .s3 = 124,
+                   .trigger = 125,
+                   .trigger_x = 1525,
+                   .trigger_y = 834});
   EXPECT_EQ(ScriptSlots[kClimbRow1], -1);
   EXPECT_EQ(ScriptSlots[kClimbRow2], 1);
-  FallingTrioRect({.x1 = 1312, .x2 = 1748, .k1 = 6080, .k2 = 6081, .k3 = 6082, .x = 1604, .y = 940, .s1 = 122,
-                   .s2 = 123, .s3 = 124, .trigger = 125, .trigger_x = 1525, .trigger_y = 834});
+  FallingTrioRect({.x1 = 1312,
+                   .x2 = 1748,
+                   .k1 = 6080,
+                   .k2 = 6081,
+                   .k3 = 6082,
+                   .x = 1604,
+                   .y = 940,
+                   .s1 = 122,
+                   .s2 = 123,
+                   .s3 = 124,
+                   .trigger = 125,
+                   .trigger_x = 1525,
+                   .trigger_y = 834});
   EXPECT_EQ(ScriptSlots[kClimbRow2], -1);
   EXPECT_EQ(ScriptSlots[kClimbRow3], 1);
-  FallingTrioRect({.x1 = 1312, .x2 = 1748, .k1 = 6080, .k2 = 6081, .k3 = 6082, .x = 1604, .y = 940, .s1 = 122,
-                   .s2 = 123, .s3 = 124, .trigger = 125, .trigger_x = 1525, .trigger_y = 834});
+  FallingTrioRect({.x1 = 1312,
+                   .x2 = 1748,
+                   .k1 = 6080,
+                   .k2 = 6081,
+                   .k3 = 6082,
+                   .x = 1604,
+                   .y = 940,
+                   .s1 = 122,
+                   .s2 = 123,
+                   .s3 = 124,
+                   .trigger = 125,
+                   .trigger_x = 1525,
+                   .trigger_y = 834});
   EXPECT_EQ(ScriptSlots[kClimbRowTrigger], -1);
 }
 
@@ -365,8 +531,17 @@ TEST_F(ObjectsTest, VampireBombs) {
 TEST_F(ObjectsTest, BlockColumnsPairsAndRows) {
   LoadTheMap();
   ClearBlockQueue();
-  SlideBlockColumn4({.column = 10, .row = 20, .step = 1, .s0 = 3, .t0 = 184, .s1 = 3, .t1 = 76, .s2 = 3, .t2 = 21,
-                     .s3 = 3, .t3 = 20});
+  SlideBlockColumn4({.column = 10,
+                     .row = 20,
+                     .step = 1,
+                     .s0 = 3,
+                     .t0 = 184,
+                     .s1 = 3,
+                     .t1 = 76,
+                     .s2 = 3,
+                     .t2 = 21,
+                     .s3 = 3,
+                     .t3 = 20});
   EXPECT_EQ(Cell(10, 21), std::make_pair(3, 76));
   EXPECT_EQ(Cell(10, 22), std::make_pair(0, 17));
   EXPECT_EQ(Cell(10, 23), std::make_pair(0, 37));
@@ -374,8 +549,17 @@ TEST_F(ObjectsTest, BlockColumnsPairsAndRows) {
   EXPECT_EQ(Cell(12, 21), std::make_pair(0, 17));
   EXPECT_EQ(Cell(12, 23), std::make_pair(0, 57));
   const int queued = BlockReplaceCount;
-  SlideBlockColumn4({.column = 10, .row = 20, .step = 4, .s0 = 3, .t0 = 184, .s1 = 3, .t1 = 76, .s2 = 3, .t2 = 21,
-                     .s3 = 3, .t3 = 20});
+  SlideBlockColumn4({.column = 10,
+                     .row = 20,
+                     .step = 4,
+                     .s0 = 3,
+                     .t0 = 184,
+                     .s1 = 3,
+                     .t1 = 76,
+                     .s2 = 3,
+                     .t2 = 21,
+                     .s3 = 3,
+                     .t3 = 20});
   RiseBlockColumn4(12, 20, 4);
   EXPECT_EQ(BlockReplaceCount, queued);
   SetBlockPair(30, 30, 0, 224);
@@ -411,8 +595,18 @@ TEST_F(ObjectsTest, DoorBreaksAndTheFallingBlock) {
     ScriptSlots[kDoorAStep] = 0;
     ScriptSlots[kFallingBlockRunning] = 0;
     const auto up = Cell(318, 76), low = Cell(318, 77);
-    BreakDoorStep({.half = c.half, .state = c.state, .slot = 182, .s1 = 1, .t1 = 31, .s2 = 1, .t2 = 32, .s3 = 1,
-                   .t3 = 51, .s4 = 1, .t4 = 52, .offset = 0});
+    BreakDoorStep({.half = c.half,
+                   .state = c.state,
+                   .slot = 182,
+                   .s1 = 1,
+                   .t1 = 31,
+                   .s2 = 1,
+                   .t2 = 32,
+                   .s3 = 1,
+                   .t3 = 51,
+                   .s4 = 1,
+                   .t4 = 52,
+                   .offset = 0});
     EXPECT_EQ(ScriptSlots[kDoorAStep], c.slot_after) << c.half << c.state;
     EXPECT_EQ(Cell(318, 76), c.upper.first < 0 ? up : c.upper) << c.half << c.state;
     EXPECT_EQ(Cell(318, 77), c.lower.first < 0 ? low : c.lower) << c.half << c.state;
@@ -421,8 +615,18 @@ TEST_F(ObjectsTest, DoorBreaksAndTheFallingBlock) {
   }
   // The falling block: 7 frames of 2 lines, then cells.
   ASSERT_EQ(ScriptSlots[kFallingBlockRunning], 0);
-  BreakDoorStep({.half = 2, .state = 0, .slot = 182, .s1 = 1, .t1 = 31, .s2 = 1, .t2 = 32, .s3 = 1, .t3 = 51, .s4 = 1,
-                 .t4 = 52, .offset = 0});
+  BreakDoorStep({.half = 2,
+                 .state = 0,
+                 .slot = 182,
+                 .s1 = 1,
+                 .t1 = 31,
+                 .s2 = 1,
+                 .t2 = 32,
+                 .s3 = 1,
+                 .t3 = 51,
+                 .s4 = 1,
+                 .t4 = 52,
+                 .offset = 0});
   const int y = Y(6125);
   for (int f = 0; f < 7; ++f) RunFallingBlock(0, 108, 0, 109);
   EXPECT_EQ(Y(6125), y + 14);
@@ -455,32 +659,82 @@ TEST_F(ObjectsTest, SwitchesCountAShotOncePerFrameAndOpenTheGate) {
 TEST_F(ObjectsTest, VentShooterCycle) {
   LoadTheMap();
   View(500, 1200);
-  for (int f = 1; f < 50; ++f) VentShooter({.x1 = 0, .x2 = 1190, .vent = 6422, .shot = 6428, .column = 28, .row = 81,
-                                            .cycle = 824, .shot_state = 825, .period = 50, .burst_key = 209});
+  for (int f = 1; f < 50; ++f)
+    VentShooter({.x1 = 0,
+                 .x2 = 1190,
+                 .vent = 6422,
+                 .shot = 6428,
+                 .column = 28,
+                 .row = 81,
+                 .cycle = 824,
+                 .shot_state = 825,
+                 .period = 50,
+                 .burst_key = 209});
   EXPECT_EQ(FindSprite(6422), -1);
-  VentShooter({.x1 = 0, .x2 = 1190, .vent = 6422, .shot = 6428, .column = 28, .row = 81, .cycle = 824,
-               .shot_state = 825, .period = 50, .burst_key = 209});
+  VentShooter({.x1 = 0,
+               .x2 = 1190,
+               .vent = 6422,
+               .shot = 6428,
+               .column = 28,
+               .row = 81,
+               .cycle = 824,
+               .shot_state = 825,
+               .period = 50,
+               .burst_key = 209});
   EXPECT_EQ(Cell(28, 81), std::make_pair(3, 201));
   EXPECT_EQ(X(6422), 8 * 28 + 146);
   EXPECT_EQ(Y(6428), 16 * 81 - 20);
   EXPECT_EQ(ScriptSlots[kVent1ShotState], 1);
-  VentShooter({.x1 = 0, .x2 = 1190, .vent = 6422, .shot = 6428, .column = 28, .row = 81, .cycle = 824,
-               .shot_state = 825, .period = 50, .burst_key = 209});
+  VentShooter({.x1 = 0,
+               .x2 = 1190,
+               .vent = 6422,
+               .shot = 6428,
+               .column = 28,
+               .row = 81,
+               .cycle = 824,
+               .shot_state = 825,
+               .period = 50,
+               .burst_key = 209});
   EXPECT_EQ(Y(6428), 16 * 81 - 23);
-  for (int f = 0; f < 10; ++f) VentShooter({.x1 = 0, .x2 = 1190, .vent = 6422, .shot = 6428, .column = 28, .row = 81,
-                                            .cycle = 824, .shot_state = 825, .period = 50, .burst_key = 209});
+  for (int f = 0; f < 10; ++f)
+    VentShooter({.x1 = 0,
+                 .x2 = 1190,
+                 .vent = 6422,
+                 .shot = 6428,
+                 .column = 28,
+                 .row = 81,
+                 .cycle = 824,
+                 .shot_state = 825,
+                 .period = 50,
+                 .burst_key = 209});
   EXPECT_EQ(ScriptSlots[kVent1Cycle], 61);
   EXPECT_TRUE(Alive(6422));
-  VentShooter({.x1 = 0, .x2 = 1190, .vent = 6422, .shot = 6428, .column = 28, .row = 81, .cycle = 824,
-               .shot_state = 825, .period = 50, .burst_key = 209});
+  VentShooter({.x1 = 0,
+               .x2 = 1190,
+               .vent = 6422,
+               .shot = 6428,
+               .column = 28,
+               .row = 81,
+               .cycle = 824,
+               .shot_state = 825,
+               .period = 50,
+               .burst_key = 209});
   EXPECT_EQ(ScriptSlots[kVent1Cycle], 0);
   EXPECT_EQ(Cell(28, 81), std::make_pair(1, 133));
   EXPECT_EQ(Cell(28, 82), std::make_pair(1, 153));
   EXPECT_FALSE(Alive(6422));
   // The projectile bursts above 16 * row - 100.
-  for (int f = 0; f < 40 && Alive(6428); ++f) VentShooter({.x1 = 0, .x2 = 1190, .vent = 6422, .shot = 6428,
-                                                           .column = 28, .row = 81, .cycle = 824, .shot_state = 825,
-                                                           .period = 50, .burst_key = 209});
+  for (int f = 0; f < 40 && Alive(6428); ++f)
+    VentShooter({.x1 = 0,
+                 .x2 = 1190,
+                 .vent = 6422,
+                 .shot = 6428,
+                 .column = 28,
+                 .row = 81,
+                 .cycle = 824,
+                 .shot_state = 825,
+                 .period = 50,
+                 .burst_key = 209});
   EXPECT_FALSE(Alive(6428));
   EXPECT_EQ(ScriptSlots[kVent1ShotState], 0);
 }

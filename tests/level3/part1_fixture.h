@@ -23,8 +23,7 @@ class Part1Test : public Level3Test {
       if (ImageSlots[s] == nullptr) ImageSlots[s] = rulestest::Image(16, 16, 140 - s % 100);
     for (int k = 0; k < 70; ++k)
       if (ExtraImages[k] == nullptr) ExtraImages[k] = rulestest::Image(16, 16, 90);
-    for (int id : {1, 22, 23, 24, 26, 27, 39, 40, 48})
-      SampleTable[id] = {effect_, std::int32_t(sizeof effect_)};
+    for (int id : {1, 22, 23, 24, 26, 27, 39, 40, 48}) SampleTable[id] = {effect_, std::int32_t(sizeof effect_)};
     Energy = 10000;
     MaxEnergy = 10000;
     DamagePercent = 100;

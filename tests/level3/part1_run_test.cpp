@@ -195,15 +195,14 @@ TEST_F(Part1Run, FromTheStartTheHeroCrossesTheLowerFloorBeatsTheWitchAndComesBac
 // ledges open the gate, and the fall through it hands over to the second
 // part.
 TEST_F(Part1Run, FromStartTwoTheHeroPlaysThroughTheUpperHouseAndTheRealmToTheSecondPart) {
-  const std::vector<std::pair<int, std::string>> events =
-      ScriptWithSnapshots("start2.txt", {{2060, "ledge.png"},
-                                         {5040, "checkpoint3.png"},
-                                         {5290, "restart.png"},
-                                         {7010, "target_room.png"},
-                                         {8450, "teleporter.png"},
-                                         {11000, "fight.png"},
-                                         {14266, "home.png"},
-                                         {16420, "part2.png"}});
+  const std::vector<std::pair<int, std::string>> events = ScriptWithSnapshots("start2.txt", {{2060, "ledge.png"},
+                                                                                             {5040, "checkpoint3.png"},
+                                                                                             {5290, "restart.png"},
+                                                                                             {7010, "target_room.png"},
+                                                                                             {8450, "teleporter.png"},
+                                                                                             {11000, "fight.png"},
+                                                                                             {14266, "home.png"},
+                                                                                             {16420, "part2.png"}});
   const fs::path out = RunFolder("start2");
   {
     int high_jump_x = -1, ledge_x = -1, weapon_x = -1, latch_at_weapon = -1, lives = -1;
@@ -253,8 +252,7 @@ TEST_F(Part1Run, FromStartTwoTheHeroPlaysThroughTheUpperHouseAndTheRealmToTheSec
       }
       latch = std::max(latch, ScriptSlots[kStalkerChaseLatch]);
       // On the pier, east of the falling row's gap.
-      if (jump_on_pier == 0 && EdgeYAbsPos == 834 && HeroOnGround == 1 && EdgeXAbsPos > 1560 &&
-          EdgeXAbsPos < 1600) {
+      if (jump_on_pier == 0 && EdgeYAbsPos == 834 && HeroOnGround == 1 && EdgeXAbsPos > 1560 && EdgeXAbsPos < 1600) {
         jump_on_pier = JumpProfileLength;
         falling_row = ScriptSlots[kClimbRowTrigger];
       }
@@ -295,9 +293,9 @@ TEST_F(Part1Run, FromStartTwoTheHeroPlaysThroughTheUpperHouseAndTheRealmToTheSec
     EXPECT_EQ(latch_at_weapon, 0);
     ASSERT_GT(pair_dead_at, 0);
     EXPECT_EQ(hits, 5);
-    EXPECT_EQ(latch, 0);  // the chase never latched
-    EXPECT_EQ(jump_on_pier, 24);   // the step took the high jump
-    EXPECT_NE(falling_row, 0);     // the falling row dropped
+    EXPECT_EQ(latch, 0);          // the chase never latched
+    EXPECT_EQ(jump_on_pier, 24);  // the step took the high jump
+    EXPECT_NE(falling_row, 0);    // the falling row dropped
     EXPECT_EQ(ferries, (std::vector<int>{6018, 6019, 6086}));
     ASSERT_GT(checkpoint3_at, 0);
     EXPECT_GE(checkpoint3_x, 1900);
@@ -354,8 +352,10 @@ TEST_F(Part1Run, FromStartTwoTheHeroPlaysThroughTheUpperHouseAndTheRealmToTheSec
 // row's hole: 21 frames of the fall, the life lost on the 22nd with energy
 // left, and the restart at checkpoint 1 again.
 TEST_F(Part1Run, FromStartOneAFallingRowCostsTheLifeAndTheRestartIsAtCheckpointOne) {
-  std::vector<std::pair<int, std::string>> events = {{60, "key down right"}, {496, "key up right"},
-                                                     {520, "key down left"},  {1500, "key up left"},
+  std::vector<std::pair<int, std::string>> events = {{60, "key down right"},
+                                                     {496, "key up right"},
+                                                     {520, "key down left"},
+                                                     {1500, "key up left"},
                                                      {1630, "snapshot restart.png"}};
   for (int r = 330; r <= 440; r += 12) {
     events.push_back({r, "key down lctrl"});

@@ -71,9 +71,7 @@ TEST_F(ScriptTest, AFallGoesOnOutsideItsZoneAndTheTwentySecondFrameEndsTheGame) 
 }
 
 TEST_F(ScriptTest, TheExitCorridorOnlyNeedsTheViewAtItsCorner) {
-  const struct {
-    int x, y, part;
-  } cases[] = {{2850, 1340, 2}, {3100, 1500, 2}, {2849, 1400, 1}, {2900, 1339, 1}};
+  const struct { int x, y, part; } cases[] = {{2850, 1340, 2}, {3100, 1500, 2}, {2849, 1400, 1}, {2900, 1339, 1}};
   for (const auto& c : cases) {
     LEVELPART = 1;
     View(c.x, c.y);
@@ -83,18 +81,17 @@ TEST_F(ScriptTest, TheExitCorridorOnlyNeedsTheViewAtItsCorner) {
 }
 
 TEST_F(ScriptTest, TheLowPassageLowersTheNormalJumpAndRestoresIt) {
-  const int normal[24] = {324, 324, 324, 324, 216, 216, 216, 216, 216, 108, 108, 0,
-                          0, -108, -108, -216, -216, -216, -216, -216, -324, -324, -324, -324};
-  const int lowered[24] = {324, 324, 216, 216, 216, 216, 216, 216, 108, 108, 108, 0,
-                           0, -108, -108, -108, -216, -216, -216, -216, -216, -216, -324, -324};
+  const int normal[24] = {324, 324,  324,  324,  216,  216,  216,  216,  216,  108,  108,  0,
+                          0,   -108, -108, -216, -216, -216, -216, -216, -324, -324, -324, -324};
+  const int lowered[24] = {324, 324,  216,  216,  216,  216,  216,  216,  108,  108,  108,  0,
+                           0,   -108, -108, -108, -216, -216, -216, -216, -216, -216, -324, -324};
   const struct {
     int x, y;
     bool high_jump;
     int slot;  // ScriptSlots[kLowJumpOn] afterwards
   } steps[] = {
-      {470, 1200, false, 0}, {480, 1200, false, 1}, {520, 1355, false, 1}, {520, 1114, false, 1},
-      {520, 1113, false, 0}, {570, 1115, false, 1}, {571, 1115, false, 0}, {500, 1300, false, 1},
-      {500, 1356, false, 0}, {500, 1300, true, 0},
+      {470, 1200, false, 0}, {480, 1200, false, 1}, {520, 1355, false, 1}, {520, 1114, false, 1}, {520, 1113, false, 0},
+      {570, 1115, false, 1}, {571, 1115, false, 0}, {500, 1300, false, 1}, {500, 1356, false, 0}, {500, 1300, true, 0},
   };
   for (const auto& s : steps) {
     SCOPED_TRACE(::testing::Message() << s.x << "," << s.y);
@@ -150,10 +147,10 @@ TEST_F(ScriptTest, Sound26StartsAndStopsByPlaceAndScene) {
     int parchment, phase;
     bool after;
   } cases[] = {
-      {1378, 1350, false, 0, 0, false}, {1378, 1350, true, 0, 0, true},   {1700, 1350, false, 0, 0, false},
-      {1700, 1350, true, 0, 0, true},   {1379, 1350, false, 0, 0, true},  {1699, 1350, false, -1, 1, true},
-      {1377, 1350, true, 0, 0, false},  {1701, 1350, true, 0, 0, false},  {1500, 1350, true, 2, 0, false},
-      {1500, 1350, false, 2, 0, false}, {1500, 1350, true, 0, 5, false},  {1500, 1350, false, 0, 11, true},
+      {1378, 1350, false, 0, 0, false}, {1378, 1350, true, 0, 0, true},  {1700, 1350, false, 0, 0, false},
+      {1700, 1350, true, 0, 0, true},   {1379, 1350, false, 0, 0, true}, {1699, 1350, false, -1, 1, true},
+      {1377, 1350, true, 0, 0, false},  {1701, 1350, true, 0, 0, false}, {1500, 1350, true, 2, 0, false},
+      {1500, 1350, false, 2, 0, false}, {1500, 1350, true, 0, 5, false}, {1500, 1350, false, 0, 11, true},
       {1000, 1250, true, 0, 0, false},  {1000, 1210, true, 0, 0, true},
   };
   for (const auto& c : cases) {

@@ -26,8 +26,20 @@ TEST_F(Part2ObjectsTest, DoorColumnStepsWriteTheStepRowAndTheColumnBelowIt) {
   for (const Case& c : slides) {
     SCOPED_TRACE(testing::Message() << c.rows << " rows, step " << c.step);
     for (int r = 0; r < 5; ++r) ReplaceBlock(300, 40 + r, 1, 1);
-    if (c.rows == 5) SlideBlockColumn5({.column = 300, .row = 40, .step = c.step, .s0 = 3, .t0 = 100, .s1 = 3,
-                                        .t1 = 101, .s2 = 3, .t2 = 102, .s3 = 3, .t3 = 103, .s4 = 3, .t4 = 104});
+    if (c.rows == 5)
+      SlideBlockColumn5({.column = 300,
+                         .row = 40,
+                         .step = c.step,
+                         .s0 = 3,
+                         .t0 = 100,
+                         .s1 = 3,
+                         .t1 = 101,
+                         .s2 = 3,
+                         .t2 = 102,
+                         .s3 = 3,
+                         .t3 = 103,
+                         .s4 = 3,
+                         .t4 = 104});
     else SlideBlockColumn3(300, 40, c.step, 3, 100, 3, 101, 3, 102);
     for (int r = 0; r < c.rows; ++r) {
       const auto want = c.cells[r].first < 0 ? std::pair{1, 1} : c.cells[r];
@@ -36,8 +48,19 @@ TEST_F(Part2ObjectsTest, DoorColumnStepsWriteTheStepRowAndTheColumnBelowIt) {
   }
   // A step past the last does nothing.
   ReplaceBlock(300, 40, 1, 1);
-  SlideBlockColumn5({.column = 300, .row = 40, .step = 5, .s0 = 3, .t0 = 100, .s1 = 3, .t1 = 101, .s2 = 3, .t2 = 102,
-                     .s3 = 3, .t3 = 103, .s4 = 3, .t4 = 104});
+  SlideBlockColumn5({.column = 300,
+                     .row = 40,
+                     .step = 5,
+                     .s0 = 3,
+                     .t0 = 100,
+                     .s1 = 3,
+                     .t1 = 101,
+                     .s2 = 3,
+                     .t2 = 102,
+                     .s3 = 3,
+                     .t3 = 103,
+                     .s4 = 3,
+                     .t4 = 104});
   SlideBlockColumn3(300, 40, 3, 3, 100, 3, 101, 3, 102);
   EXPECT_EQ(Cell(300, 40), std::pair(1, 1));
 }
@@ -88,14 +111,34 @@ class RisingPairTest : public Part2Test {
  protected:
   static constexpr int kKey1 = 6216, kKey2 = 6217;
   static void Left() {
-    RisingPairWalkLeft({.key1 = kKey1, .key2 = kKey2, .trigger_x = 3795, .trigger_y = 722, .x = 3906, .y = 788,
-                        .pause_slot = kPair1Pause, .phase_slot = kPair1Phase, .hit_slot = kPair1Hits, .pause = 20,
-                        .stop_x = 3830, .burst_key = 200, .frame_slot = kPair1Frame});
+    RisingPairWalkLeft({.key1 = kKey1,
+                        .key2 = kKey2,
+                        .trigger_x = 3795,
+                        .trigger_y = 722,
+                        .x = 3906,
+                        .y = 788,
+                        .pause_slot = kPair1Pause,
+                        .phase_slot = kPair1Phase,
+                        .hit_slot = kPair1Hits,
+                        .pause = 20,
+                        .stop_x = 3830,
+                        .burst_key = 200,
+                        .frame_slot = kPair1Frame});
   }
   static void Right() {
-    RisingPairWalkRight({.key1 = kKey1, .key2 = kKey2, .trigger_x = 3795, .trigger_y = 722, .x = 3806, .y = 788,
-                         .pause_slot = kPair1Pause, .phase_slot = kPair1Phase, .hit_slot = kPair1Hits, .pause = 20,
-                         .stop_x = 3830, .burst_key = 200, .frame_slot = kPair1Frame});
+    RisingPairWalkRight({.key1 = kKey1,
+                         .key2 = kKey2,
+                         .trigger_x = 3795,
+                         .trigger_y = 722,
+                         .x = 3806,
+                         .y = 788,
+                         .pause_slot = kPair1Pause,
+                         .phase_slot = kPair1Phase,
+                         .hit_slot = kPair1Hits,
+                         .pause = 20,
+                         .stop_x = 3830,
+                         .burst_key = 200,
+                         .frame_slot = kPair1Frame});
   }
   // Triggers the pair, lets it rise out of the floor (16 frames) and waits
   // out the one frame of pause before the walk.
@@ -111,8 +154,8 @@ TEST_F(RisingPairTest, OnlyTheViewWithinTwoUnitsOfTheTriggerStartsIt) {
   const struct {
     int x, y;
     bool starts;
-  } cases[] = {{3793, 722, true},  {3797, 722, true},  {3792, 722, false}, {3798, 722, false},
-               {3795, 662, true},  {3795, 732, true},  {3795, 661, false}, {3795, 733, false}};
+  } cases[] = {{3793, 722, true}, {3797, 722, true}, {3792, 722, false}, {3798, 722, false},
+               {3795, 662, true}, {3795, 732, true}, {3795, 661, false}, {3795, 733, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
     for (int s = 262; s <= 264; ++s) ScriptSlots[s] = 0;
@@ -134,7 +177,9 @@ TEST_F(RisingPairTest, ItRisesTwoRowsAFrameUnclippedThenWalksInSevenLooks) {
   Left();  // phase 1 -> 2
   for (int i = 1; i <= 15; ++i) {
     Left();
-    if (i < 15) { EXPECT_EQ(SpriteClipRow[FindSprite(kKey1)][0], 2 * i); }
+    if (i < 15) {
+      EXPECT_EQ(SpriteClipRow[FindSprite(kKey1)][0], 2 * i);
+    }
   }
   EXPECT_EQ(ScriptSlots[kPair1Phase], 3);
   EXPECT_EQ(SpriteClipRow[FindSprite(kKey1)][0], -1);
@@ -197,9 +242,22 @@ class GrowingHazardTest : public Part2Test {
  protected:
   // The first hazard of the middle floor.
   static void Run() {
-    GrowingHazard({.x1 = 3300, .x2 = 3900, .y1 = 500, .y2 = 1300, .k1 = 6240, .k2 = 6250, .k3 = 6241, .k4 = 6251,
-                   .upper_x = 3620, .upper_y = 1132, .lower_x = 3622, .lower_y = 1164, .phase_slot = kLeverHazardPhase,
-                   .hold_slot = kLeverHazardHold, .pause = 60, .hold_frames = 25});
+    GrowingHazard({.x1 = 3300,
+                   .x2 = 3900,
+                   .y1 = 500,
+                   .y2 = 1300,
+                   .k1 = 6240,
+                   .k2 = 6250,
+                   .k3 = 6241,
+                   .k4 = 6251,
+                   .upper_x = 3620,
+                   .upper_y = 1132,
+                   .lower_x = 3622,
+                   .lower_y = 1164,
+                   .phase_slot = kLeverHazardPhase,
+                   .hold_slot = kLeverHazardHold,
+                   .pause = 60,
+                   .hold_frames = 25});
   }
 };
 

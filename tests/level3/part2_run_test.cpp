@@ -36,17 +36,17 @@ namespace {
 TEST_F(Part1Run, FromStartFourTheRatIsBeatenAndTheFerriesCarryTheHeroOn) {
   std::vector<std::pair<int, std::string>> events = LoadScript("part2_start4.txt");
   for (const auto& shot : std::vector<std::pair<int, std::string>>{{400, "snapshot rat_fight.png"},
-                                                                    {1040, "snapshot rat_beaten.png"},
-                                                                    {1200, "snapshot ferry.png"},
-                                                                    {1910, "snapshot checkpoint7.png"},
-                                                                    {2850, "snapshot climb_ferry.png"},
-                                                                    {3725, "snapshot rock_text.png"},
-                                                                    {5410, "snapshot weight.png"},
-                                                                    {6480, "snapshot press_open.png"},
-                                                                    {8185, "snapshot door379.png"},
-                                                                    {8300, "snapshot checkpoint10.png"},
-                                                                    {8880, "snapshot shaft_ferry.png"},
-                                                                    {10510, "snapshot end_room_entry.png"}})
+                                                                   {1040, "snapshot rat_beaten.png"},
+                                                                   {1200, "snapshot ferry.png"},
+                                                                   {1910, "snapshot checkpoint7.png"},
+                                                                   {2850, "snapshot climb_ferry.png"},
+                                                                   {3725, "snapshot rock_text.png"},
+                                                                   {5410, "snapshot weight.png"},
+                                                                   {6480, "snapshot press_open.png"},
+                                                                   {8185, "snapshot door379.png"},
+                                                                   {8300, "snapshot checkpoint10.png"},
+                                                                   {8880, "snapshot shaft_ferry.png"},
+                                                                   {10510, "snapshot end_room_entry.png"}})
     events.push_back(shot);
   std::stable_sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   const fs::path out = RunFolder("rat");
@@ -75,7 +75,8 @@ TEST_F(Part1Run, FromStartFourTheRatIsBeatenAndTheFerriesCarryTheHeroOn) {
         fight_image = ImageSlots[58];
         locked_in_fight = locked_in_fight && ViewLocked == 1 && SpriteViewLive == 0;
       }
-      if (ScriptSlots[kRatWay] == 2 && (hits.empty() || hits.back() != ScriptSlots[kRatHits])) hits.push_back(ScriptSlots[kRatHits]);
+      if (ScriptSlots[kRatWay] == 2 && (hits.empty() || hits.back() != ScriptSlots[kRatHits]))
+        hits.push_back(ScriptSlots[kRatHits]);
       if (left < 0 && ScriptSlots[kRatDone] == 1) {
         left = int(n);
         EXPECT_EQ(ImageSlots[58], level_image);
@@ -176,18 +177,18 @@ TEST_F(Part1Run, FromStartFourTheRatIsBeatenAndTheFerriesCarryTheHeroOn) {
 TEST_F(Part1Run, FromStartFiveTheKnightCarriesTheHeroOverTheGapToTheRat) {
   std::vector<std::pair<int, std::string>> events = LoadScript("part2_start5.txt");
   for (const auto& shot : std::vector<std::pair<int, std::string>>{{1400, "snapshot ride.png"},
-                                                                    {1960, "snapshot rat_fight.png"},
-                                                                    {2620, "snapshot rat_beaten.png"},
-                                                                    {7010, "snapshot weight.png"},
-                                                                    {10476, "snapshot spot_open.png"},
-                                                                    {10690, "snapshot key_taken.png"},
-                                                                    {12024, "snapshot spot2_open.png"},
-                                                                    {12044, "snapshot kind12_taken.png"},
-                                                                    {12630, "snapshot spot3_open.png"},
-                                                                    {12640, "snapshot kind22_taken.png"},
-                                                                    {12920, "snapshot ferry6263.png"},
-                                                                    {13556, "snapshot door376.png"},
-                                                                    {14695, "snapshot end_room_entry.png"}})
+                                                                   {1960, "snapshot rat_fight.png"},
+                                                                   {2620, "snapshot rat_beaten.png"},
+                                                                   {7010, "snapshot weight.png"},
+                                                                   {10476, "snapshot spot_open.png"},
+                                                                   {10690, "snapshot key_taken.png"},
+                                                                   {12024, "snapshot spot2_open.png"},
+                                                                   {12044, "snapshot kind12_taken.png"},
+                                                                   {12630, "snapshot spot3_open.png"},
+                                                                   {12640, "snapshot kind22_taken.png"},
+                                                                   {12920, "snapshot ferry6263.png"},
+                                                                   {13556, "snapshot door376.png"},
+                                                                   {14695, "snapshot end_room_entry.png"}})
     events.push_back(shot);
   std::stable_sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   const fs::path out = RunFolder("knight");
@@ -213,7 +214,8 @@ TEST_F(Part1Run, FromStartFiveTheKnightCarriesTheHeroOverTheGapToTheRat) {
     LastPair pairs[4] = {{6275, 318, 3160}, {6281, 327, 3434}, {6277, 321, 3160}, {6279, 324, 3434}};
     Play(5, events, 14710, out, [&](std::uint64_t n) {
       if (lives < 0) lives = Lives;
-      const bool on_shield = ScriptSlots[kRatWay] == 0 && EdgeYAbsPos >= 1315 && EdgeYAbsPos <= 1322 && HeroOnGround == 1;
+      const bool on_shield =
+          ScriptSlots[kRatWay] == 0 && EdgeYAbsPos >= 1315 && EdgeYAbsPos <= 1322 && HeroOnGround == 1;
       if (on_shield) {
         if (ride_frames == 0) ride_start_x = EdgeXAbsPos;
         ride_end_x = EdgeXAbsPos;
@@ -276,7 +278,8 @@ TEST_F(Part1Run, FromStartFiveTheKnightCarriesTheHeroOverTheGapToTheRat) {
         key_at_door = key_taken >= 0;
       }
       if (corridor_door_opened >= 0) key_after_door = key_after_door && ExtraNotCarried(15) == 1;
-      if (corridor_door_opened >= 0 && corridor_door_done < 0 && ScriptSlots[kCorridorDoorOpen] == -1) corridor_door_done = int(n);
+      if (corridor_door_opened >= 0 && corridor_door_done < 0 && ScriptSlots[kCorridorDoorOpen] == -1)
+        corridor_door_done = int(n);
       if (corridor_door_shut < 0 && ScriptSlots[kCorridorDoorClose] == -1) {
         corridor_door_shut = int(n);
         corridor_door_shut_x = EdgeXAbsPos;
@@ -311,12 +314,12 @@ TEST_F(Part1Run, FromStartFiveTheKnightCarriesTheHeroOverTheGapToTheRat) {
     ASSERT_GT(spot_open, checkpoint10);
     EXPECT_GT(key_taken, spot_open);
     EXPECT_GT(spot2_open, key_taken);
-    EXPECT_EQ(spot2_y, 850);  // shot from the step on row 61
+    EXPECT_EQ(spot2_y, 850);   // shot from the step on row 61
     EXPECT_GE(rode_west, 18);  // the whole way, 38 pixels two at a time
     EXPECT_GE(rode_east, 18);
     EXPECT_GT(kind12_taken, spot2_open);
     EXPECT_GT(energy_after_kind12, energy_before_kind12);  // its energy
-    EXPECT_GE(rode_upper_east, 3);  // onto the step at its east end
+    EXPECT_GE(rode_upper_east, 3);                         // onto the step at its east end
     ASSERT_GT(spot3_open, kind12_taken);
     EXPECT_GT(kind22_taken, spot3_open);
     EXPECT_GT(range_after_kind22, range_before_kind22);  // it lengthens the shots
@@ -329,7 +332,7 @@ TEST_F(Part1Run, FromStartFiveTheKnightCarriesTheHeroOverTheGapToTheRat) {
     EXPECT_GE(corridor_door_shut_x, 3107);  // behind him
     int last = corridor_door_shut;
     for (const LastPair& p : pairs) {
-      EXPECT_GT(p.rose, last) << p.key;  // in this order
+      EXPECT_GT(p.rose, last) << p.key;    // in this order
       EXPECT_GE(p.most_hits, 2) << p.key;  // the third hit bursts it
       EXPECT_GT(p.burst, p.rose) << p.key;
       EXPECT_GT(std::abs(p.last_x - p.stop_x), 40) << p.key;  // far from its stop x

@@ -58,8 +58,8 @@ TEST_F(Part2ScriptTest, TheRatFightWaitsForAQuietHeroOnTheGroundAndBurntOutEmitt
     int y, on_ground, not_jumping, lead, shots, emitter;
     bool starts;
   } cases[] = {
-      {"ready", 1378, 1, 1, 0, 0, 61, true},       {"a shot out", 1378, 1, 1, 0, 1, 61, false},
-      {"jumping", 1378, 1, 0, 0, 0, 61, false},   {"off the ground", 1378, 0, 1, 0, 0, 61, false},
+      {"ready", 1378, 1, 1, 0, 0, 61, true},         {"a shot out", 1378, 1, 1, 0, 1, 61, false},
+      {"jumping", 1378, 1, 0, 0, 0, 61, false},      {"off the ground", 1378, 0, 1, 0, 0, 61, false},
       {"camera leads", 1378, 1, 1, 3, 0, 61, false}, {"an emitter burns", 1378, 1, 1, 0, 0, 30, false},
       {"too high", 1343, 1, 1, 0, 0, 61, false},
   };
@@ -128,7 +128,9 @@ TEST_F(Part2ScriptTest, TheWeightFallsOnTheHeroAndDropsNearTheHazards) {
   while (ScriptSlots[kWeight] == 0 && frames < 100) {
     Frame();
     ++frames;
-    if (ScriptSlots[kWeight] == 0) { EXPECT_EQ(JoyX, StickLeftRest); }
+    if (ScriptSlots[kWeight] == 0) {
+      EXPECT_EQ(JoyX, StickLeftRest);
+    }
   }
   EXPECT_EQ(frames, 29);  // 27 falls of 3 lines and one to 546, then it hangs on him
   EXPECT_EQ(OverlayOff, 0);
@@ -170,7 +172,9 @@ TEST_F(Part2ScriptTest, SixLandingsWithTheWeightOnTheLeverOpenThePressCell) {
     EXPECT_EQ(ScriptSlots[kPress], 3 * i);
     EXPECT_EQ(Cell(458, 74), std::pair(2, 103));
     EXPECT_EQ(Y(6238), 1144 - 3 * i);
-    if (i < 6) { EXPECT_EQ(Cell(449, 72), press_cell); }
+    if (i < 6) {
+      EXPECT_EQ(Cell(449, 72), press_cell);
+    }
     land();  // standing on it does not press again
     EXPECT_EQ(ScriptSlots[kPress], 3 * i);
     step_off();

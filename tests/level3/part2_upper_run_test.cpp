@@ -25,8 +25,7 @@ struct PairWatch {
 
   void Watch(int n) {
     const int now = ScriptSlots[phase_slot];
-    if (phase == 3 && now == 0)
-      bursts.push_back({n, hits, x, energy - Energy, FindSprite(burst_key) >= 0});
+    if (phase == 3 && now == 0) bursts.push_back({n, hits, x, energy - Energy, FindSprite(burst_key) >= 0});
     phase = now;
     hits = ScriptSlots[hit_slot];
     const int e = FindSprite(key);
@@ -46,12 +45,12 @@ struct PairWatch {
 // route goes on: the weight at the flight's top, six landings on the lever,
 // checkpoints 9 and 10 and the end room, no life lost on the way.
 TEST_F(Part1Run, FromStartFiveTheUpperFloorAndItsPairsAreMetOnTheWayUp) {
-  const std::vector<std::pair<int, std::string>> events = ScriptWithSnapshots(
-      "part2_upper_start5.txt", {{6740, "first_pair.png"},
-                                 {6940, "second_pair.png"},
-                                 {7140, "checkpoint8.png"},
-                                 {7540, "pairs_behind.png"},
-                                 {13350, "end_room_entry.png"}});
+  const std::vector<std::pair<int, std::string>> events =
+      ScriptWithSnapshots("part2_upper_start5.txt", {{6740, "first_pair.png"},
+                                                     {6940, "second_pair.png"},
+                                                     {7140, "checkpoint8.png"},
+                                                     {7540, "pairs_behind.png"},
+                                                     {13350, "end_room_entry.png"}});
   const fs::path out = RunFolder("upper");
   {
     PairWatch first(6216, 263, 264, 200), second(6218, 266, 267, 201);
@@ -114,7 +113,8 @@ TEST_F(Part1Run, FromStartFiveTheUpperFloorAndItsPairsAreMetOnTheWayUp) {
     EXPECT_GT(entered_end_room, checkpoint10);
     EXPECT_EQ(lives_end, lives);
   }
-  ExpectPictures(out, {"first_pair.png", "second_pair.png", "checkpoint8.png", "pairs_behind.png", "end_room_entry.png"});
+  ExpectPictures(out,
+                 {"first_pair.png", "second_pair.png", "checkpoint8.png", "pairs_behind.png", "end_room_entry.png"});
 }
 
 // The same script up to checkpoint 8; then the hero walks back to where
@@ -123,8 +123,8 @@ TEST_F(Part1Run, FromStartFiveTheUpperFloorAndItsPairsAreMetOnTheWayUp) {
 // third takes his last energy and a life. He starts again at checkpoint 8
 // with full energy.
 TEST_F(Part1Run, FromStartFiveADeathOnTheUpperFloorRestartsAtCheckpointEight) {
-  std::vector<std::pair<int, std::string>> events = ScriptWithSnapshots(
-      "part2_upper_start5.txt", {{7440, "touch.png"}, {7990, "restart.png"}});
+  std::vector<std::pair<int, std::string>> events =
+      ScriptWithSnapshots("part2_upper_start5.txt", {{7440, "touch.png"}, {7990, "restart.png"}});
   // The script's keys after 7120 (where he sets off west from checkpoint 8)
   // are left out: he stops on the second pair's spot.
   std::erase_if(events, [](const auto& e) { return e.first > 7120 && e.second.rfind("snapshot", 0) != 0; });

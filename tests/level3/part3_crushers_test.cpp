@@ -20,9 +20,7 @@ class CrusherTest : public EndRoomTest {
 };
 
 TEST_F(CrusherTest, APassComesDownHoldsTwentyEightFramesAndGoesUpByTheSpeed) {
-  const struct {
-    int speed, down_frames, up_frames;
-  } cases[] = {{1, 109, 110}, {2, 55, 55}, {3, 37, 37}, {4, 28, 28}};
+  const struct { int speed, down_frames, up_frames; } cases[] = {{1, 109, 110}, {2, 55, 55}, {3, 37, 37}, {4, 28, 28}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "speed " << c.speed);
     SpriteCount = 0;
@@ -40,7 +38,9 @@ TEST_F(CrusherTest, APassComesDownHoldsTwentyEightFramesAndGoesUpByTheSpeed) {
     while (ScriptSlots[kCrusher1Phase] == 1 && frames < 200) {
       Step();
       ++frames;
-      if (ScriptSlots[kCrusher1Phase] == 1) { EXPECT_EQ(Y(6294), Y(6091) - 7); }
+      if (ScriptSlots[kCrusher1Phase] == 1) {
+        EXPECT_EQ(Y(6294), Y(6091) - 7);
+      }
     }
     EXPECT_EQ(frames, c.down_frames);
     EXPECT_EQ(Y(6091), 744);
@@ -118,8 +118,7 @@ TEST_F(CrusherTest, TheLooksChangeEveryFiveFrames) {
     Step();
     looks.push_back(SpriteImage[FindSprite(6093)]);
   }
-  for (int i = 0; i < 12; ++i)
-    EXPECT_EQ(looks[std::size_t(i)], ImageSlots[(i / 5) % 2 == 0 ? 93 : 97]) << i;
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(looks[std::size_t(i)], ImageSlots[(i / 5) % 2 == 0 ? 93 : 97]) << i;
 }
 
 class CrusherChoiceTest : public EndRoomTest {};
@@ -153,7 +152,9 @@ TEST_F(CrusherChoiceTest, OnlyCrushersStillStandingAreChosenAndTheLastEndsThePha
       EXPECT_EQ(seen, std::set<int>{0});
     } else {
       for (int n : seen) EXPECT_TRUE(c.allowed.count(n)) << n;
-      if (c.allowed.size() == 1) { EXPECT_EQ(seen, c.allowed); }
+      if (c.allowed.size() == 1) {
+        EXPECT_EQ(seen, c.allowed);
+      }
     }
   }
 }

@@ -3,9 +3,9 @@
 // (declined here with Esc) and stops the game loop from the menu's directory.
 #include <filesystem>
 
-#include "part3_fixture.h"
 #include "machine/bios.h"
 #include "machine/machine.h"
+#include "part3_fixture.h"
 #include "platform/block_map.h"
 #include "platform/common_data.h"
 

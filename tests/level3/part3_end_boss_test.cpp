@@ -3,8 +3,8 @@
 // and the change of facing, the sound's pause, the death, the bonus count.
 #include <algorithm>
 
-#include "part3_fixture.h"
 #include "engine/enemy_bar.h"
+#include "part3_fixture.h"
 #include "platform/random.h"
 
 namespace level3test {
@@ -68,8 +68,8 @@ TEST_F(EndShotTest, TheKindFollowsTheFormationPickAndTheKindPick) {
     int pick, kind_pick;
     Kind kind;
   } cases[] = {
-      {0, 2, kAimed},     {0, 7, kAimed},  {1, 2, kStraight}, {1, 7, kBoomerang},
-      {2, 2, kStraight},  {2, 7, kAimed},  {3, 2, kBoomerang}, {3, 7, kAimed},
+      {0, 2, kAimed},    {0, 7, kAimed}, {1, 2, kStraight},  {1, 7, kBoomerang},
+      {2, 2, kStraight}, {2, 7, kAimed}, {3, 2, kBoomerang}, {3, 7, kAimed},
   };
   for (bool right : {false, true}) {
     for (const auto& c : cases) {
@@ -239,8 +239,8 @@ TEST_F(WallTest, OnlyFlyingShotsInTheBoxOfTheFacingCountWhileTheWallFights) {
       {1, 0, 1, 3484, 780, -1, 1}, {1, 0, 1, 3524, 780, -1, 1}, {1, 0, 1, 3544, 780, -1, 0},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "fights " << c.fights << " dive " << c.dive << " facing " << c.facing
-                                    << " shot " << c.x << "," << c.y);
+    SCOPED_TRACE(testing::Message() << "fights " << c.fights << " dive " << c.dive << " facing " << c.facing << " shot "
+                                    << c.x << "," << c.y);
     SpriteCount = 0;
     HeroShotCount = 0;
     ShotHitCount = 0;
@@ -286,7 +286,9 @@ TEST_F(WallTest, TheDiveRisesRainsDropsTurnsAndComesBackDown) {
       Tick();
       ++frames;
       for (int k : {6461, 6462, 6467, 6468, 6469, 6470}) drops = drops || Alive(k);
-      if (ScriptSlots[kDiveStage] < 100) { EXPECT_LT(ScriptSlots[kProjectileAimX], 0); }
+      if (ScriptSlots[kDiveStage] < 100) {
+        EXPECT_LT(ScriptSlots[kProjectileAimX], 0);
+      }
     }
     EXPECT_TRUE(drops);
     EXPECT_EQ(ScriptSlots[kDiveStage], 101);

@@ -22,8 +22,7 @@ class EndRoomTest : public Part2Test {
     HeroAway();
     // Images of their own for the crushers, the chain, the projectile, the
     // wall (both facings) and the drops, so that the looks can be told apart.
-    for (int slot : {49, 173, 322, 323})
-      ImageSlots[slot] = rulestest::Image(16, 16, slot % 200 + 1);
+    for (int slot : {49, 173, 322, 323}) ImageSlots[slot] = rulestest::Image(16, 16, slot % 200 + 1);
     for (int slot = 91; slot <= 98; ++slot) {
       ImageSlots[slot] = rulestest::Image(16, 32, slot);
       ImageSlots[slot + kImageSlotsPerTable] = rulestest::Image(16, 32, slot + 100);

@@ -98,9 +98,9 @@ struct EndRoomWatch {
 // same start.
 TEST_F(Part1Run, FromStartFourTheEndRoomIsWonAndTheNextGameStarts) {
   const std::vector<std::pair<int, std::string>> shots = {
-      {12500, "crushers.png"},       {16350, "crushers_down.png"}, {17400, "wall_dive.png"},
-      {19450, "wall_beaten.png"},    {19800, "bonus_count.png"},   {20340, "score_offer.png"},
-      {20470, "between_games.png"},  {20530, "next_game.png"},
+      {12500, "crushers.png"},      {16350, "crushers_down.png"}, {17400, "wall_dive.png"},
+      {19450, "wall_beaten.png"},   {19800, "bonus_count.png"},   {20340, "score_offer.png"},
+      {20470, "between_games.png"}, {20530, "next_game.png"},
   };
   const auto events = EndRoomEvents(LoadScript("part2_start4.txt"), LoadScript("end_room_start4.txt"), shots);
   const fs::path out = RunFolder("won");

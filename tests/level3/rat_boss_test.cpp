@@ -69,7 +69,9 @@ TEST_F(RatTest, TheCycleSinksAndRaisesTheRatEvery281Frames) {
   for (int t = 1; t <= 281; ++t) {
     RatBoss();
     y[std::size_t(t)] = StripY();
-    if (t <= 280) { EXPECT_EQ(ScriptSlots[kRatCycle], t); }
+    if (t <= 280) {
+      EXPECT_EQ(ScriptSlots[kRatCycle], t);
+    }
   }
   EXPECT_EQ(ScriptSlots[kRatCycle], 0);
   EXPECT_EQ(y[200], 1432);
@@ -88,16 +90,11 @@ TEST_F(RatTest, OnlyFlyingShotsInTheBoxBeforeTheBobCountAndTwoInAFrameBothCount)
     int phase;  // impact phase of the shots
     int hits;
   } cases[] = {
-      {10, {{3708, 1452}}, -1, 1},
-      {10, {{3726, 1470}}, -1, 1},
-      {10, {{3707, 1460}}, -1, 0},
-      {10, {{3727, 1460}}, -1, 0},
-      {10, {{3716, 1451}}, -1, 0},
-      {10, {{3716, 1471}}, -1, 0},
-      {10, {{3716, 1460}}, -2, 0},
-      {198, {{3716, 1460}}, -1, 1},
-      {199, {{3716, 1460}}, -1, 0},
-      {10, {{3710, 1460}, {3720, 1460}}, -1, 2},
+      {10, {{3708, 1452}}, -1, 1},  {10, {{3726, 1470}}, -1, 1},
+      {10, {{3707, 1460}}, -1, 0},  {10, {{3727, 1460}}, -1, 0},
+      {10, {{3716, 1451}}, -1, 0},  {10, {{3716, 1471}}, -1, 0},
+      {10, {{3716, 1460}}, -2, 0},  {198, {{3716, 1460}}, -1, 1},
+      {199, {{3716, 1460}}, -1, 0}, {10, {{3710, 1460}, {3720, 1460}}, -1, 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "cycle " << c.cycle << ", shot at " << c.shots[0].first << ","

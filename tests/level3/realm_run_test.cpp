@@ -15,12 +15,21 @@ namespace {
 
 std::vector<std::pair<int, std::string>> FightScript() {
   std::vector<std::pair<int, std::string>> events = {
-      {60, "key down left"},     {92, "key down space"},    {98, "key up space"},      {462, "key up left"},
+      {60, "key down left"},
+      {92, "key down space"},
+      {98, "key up space"},
+      {462, "key up left"},
       {2000, "snapshot fight.png"},
       // The drop of the second lap falls at x 2046: stand under it.
-      {2560, "key down right"},  {2612, "key up right"},    {2660, "key down left"},   {2712, "key up left"},
+      {2560, "key down right"},
+      {2612, "key up right"},
+      {2660, "key down left"},
+      {2712, "key up left"},
       // Home: east along the floor, over kind 20, down the steps.
-      {3200, "key down right"},  {3504, "key down space"},  {3510, "key up space"},    {4800, "snapshot home.png"},
+      {3200, "key down right"},
+      {3504, "key down space"},
+      {3510, "key up space"},
+      {4800, "snapshot home.png"},
   };
   for (int r = 700; r <= 3000; r += 8) {
     events.push_back({r, "key down lctrl"});

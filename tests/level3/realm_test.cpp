@@ -72,10 +72,10 @@ TEST_F(RealmTest, TheFirstLapStartsAtPositionTwoLaterLapsAtZero) {
 }
 
 TEST_F(RealmTest, ADropFallsOnlyAtX2030BelowTheMarkAndBurstsAtLine718) {
-  Path({0, 144, 0, 144});  // x 2030 at positions 2 and 6
-  LevelVars[kDropPathMarkVar] = 5;       // the position after the step must lie below it
+  Path({0, 144, 0, 144});           // x 2030 at positions 2 and 6
+  LevelVars[kDropPathMarkVar] = 5;  // the position after the step must lie below it
   LevelVars[kBombPathMarkVar] = -1;
-  Enter();                 // placed position 2 (then 4): a drop would have been made
+  Enter();  // placed position 2 (then 4): a drop would have been made
   ScriptSlots[kVampireDropDue] = 1;
   ScriptSlots[kVampireDropKind] = 22;
   std::vector<int> made_at;
@@ -119,7 +119,7 @@ TEST_F(RealmTest, ACaughtDropNeverBurstsAndTheNextWaitsForTheHook) {
 
 TEST_F(RealmTest, BombsAtTheFirstLapsMarkAndOnTheTimer) {
   Path(std::vector<int>(120, 0));
-  LevelVars[kBombPathMarkVar] = 200;        // beyond the entry's positions
+  LevelVars[kBombPathMarkVar] = 200;       // beyond the entry's positions
   ScriptSlots[kVampireBombTimer] = -1000;  // keep the timer out of it
   Enter();
   std::vector<int> bomb_at;
@@ -178,11 +178,10 @@ TEST_F(RealmTest, TheWalkBackSteersToTheSavedView) {
   const struct {
     int x, not_jumping, want;
   } cases[] = {
-      {1900, 1, kWalkRight}, {1928, 1, kWalkRight}, {1929, 1, kJumpRight}, {1936, 1, kJumpRight},
-      {1936, 0, kNone},      {1937, 1, kNone},      {1950, 1, kNone},      {1951, 1, kWalkRight},
-      {1960, 0, kWalkRight}, {1962, 1, kWalkLeft},  {1979, 1, kWalkLeft},  {1980, 1, kJumpLeft},
-      {1996, 0, kJumpLeft},  {1997, 1, kWalkLeft},  {2025, 1, kWalkLeft},  {2026, 1, kJumpLeft},
-      {2035, 0, kWalkLeft},  {2036, 1, kWalkLeft},
+      {1900, 1, kWalkRight}, {1928, 1, kWalkRight}, {1929, 1, kJumpRight}, {1936, 1, kJumpRight}, {1936, 0, kNone},
+      {1937, 1, kNone},      {1950, 1, kNone},      {1951, 1, kWalkRight}, {1960, 0, kWalkRight}, {1962, 1, kWalkLeft},
+      {1979, 1, kWalkLeft},  {1980, 1, kJumpLeft},  {1996, 0, kJumpLeft},  {1997, 1, kWalkLeft},  {2025, 1, kWalkLeft},
+      {2026, 1, kJumpLeft},  {2035, 0, kWalkLeft},  {2036, 1, kWalkLeft},
   };
   for (const auto& c : cases) {
     View(c.x, 610);
@@ -232,7 +231,7 @@ TEST_F(RealmTest, TheTeleporterHomeSoundsThenCarriesTheHeroBack) {
   EXPECT_EQ(ScriptSlots[kWayHomeTaken], 1);
   EXPECT_EQ(ScriptSlots[kStalkersEntered], 1);
   EXPECT_EQ(EdgeXAbsPos, 2564);
-  EXPECT_NEAR(EdgeYAbsPos, 1122, 8);  // the teleport's first frame may move the view
+  EXPECT_NEAR(EdgeYAbsPos, 1122, 8);            // the teleport's first frame may move the view
   EXPECT_EQ(ScriptSlots[kWallSpot3Hits], 110);  // the target room put back
   // Once home, no teleporter is made again.
   SpriteCount = 0;

@@ -77,7 +77,7 @@ TEST_F(StalkerTest, InPlaceItRidesThePathBesideTheView) {
 TEST_F(StalkerTest, TheChaseTurnsBackOnlyTenFramesAfterAMove) {
   Enter();
   ScriptSlots[kStalkerShotState] = -1000;  // keep the shot out of it
-  View(1600, 900);           // latches the chase
+  View(1600, 900);                         // latches the chase
   const int a = FindSprite(kStalkerA);
   SpriteX[a] = 1600;  // left of the goal 1662, and below the goal y 970
   SpriteFineX[a] = 0;
@@ -172,9 +172,23 @@ class FlyerTest : public HouseTest {
     View(2000, 900);
   }
   void Trio(int side) {
-    SineFlyerTrio({.k1 = 6401, .k2 = 6402, .k3 = 6403, .k4 = 6404, .k5 = 6405, .k6 = 6406, .run = 762, .side = side,
-                   .state1 = 763, .state2 = 764, .state3 = 765, .look1 = 766, .look2 = 767, .look3 = 768, .phase = 769,
-                   .base_y = 770, .pause = 30});
+    SineFlyerTrio({.k1 = 6401,
+                   .k2 = 6402,
+                   .k3 = 6403,
+                   .k4 = 6404,
+                   .k5 = 6405,
+                   .k6 = 6406,
+                   .run = 762,
+                   .side = side,
+                   .state1 = 763,
+                   .state2 = 764,
+                   .state3 = 765,
+                   .look1 = 766,
+                   .look2 = 767,
+                   .look3 = 768,
+                   .phase = 769,
+                   .base_y = 770,
+                   .pause = 30});
   }
   std::uint8_t curve_[120];
 };
@@ -221,9 +235,23 @@ TEST_F(FlyerTest, AFlyerTakesFourHitsThenBurstsForFiftyPoints) {
   for (int hit = 1; hit <= 4; ++hit) {
     const int e = FindSprite(6403);
     const int s = ShotAt(SpriteX[e] + 2, SpriteY[e] + 10, 1, -1);
-    SineFlyerTrio({.k1 = 6401, .k2 = 6402, .k3 = 6403, .k4 = 6404, .k5 = 6405, .k6 = 6406, .run = 762, .side = 0,
-                   .state1 = 763, .state2 = 764, .state3 = 765, .look1 = 766, .look2 = 767, .look3 = 768, .phase = 769,
-                   .base_y = 770, .pause = 30});
+    SineFlyerTrio({.k1 = 6401,
+                   .k2 = 6402,
+                   .k3 = 6403,
+                   .k4 = 6404,
+                   .k5 = 6405,
+                   .k6 = 6406,
+                   .run = 762,
+                   .side = 0,
+                   .state1 = 763,
+                   .state2 = 764,
+                   .state3 = 765,
+                   .look1 = 766,
+                   .look2 = 767,
+                   .look3 = 768,
+                   .phase = 769,
+                   .base_y = 770,
+                   .pause = 30});
     EXPECT_EQ(HeroShots[s].active, 0) << hit;
     EXPECT_EQ(SpriteField(SpriteWidth, HeroShots[s].sprite), 16);
     EXPECT_EQ(ScriptSlots[kTopTrioAState2], hit < 4 ? hit : -1) << hit;
@@ -250,17 +278,44 @@ TEST_F(FlyerTest, ThePointTestOfAHalf) {
     ScriptSlots[kTopTrioAState1] = 0;
     HeroShotCount = 0;
     const int s = ShotAt(0, 0, 1, -1);
-    FlyerShotHit({.front = 0, .back = 1, .state = 763, .burst1 = 500, .burst2 = 501, .burst3 = 502, .shot = s,
-                  .shot_x = c.x, .shot_y = c.y, .front_key = 6401, .back_key = 6402});
+    FlyerShotHit({.front = 0,
+                  .back = 1,
+                  .state = 763,
+                  .burst1 = 500,
+                  .burst2 = 501,
+                  .burst3 = 502,
+                  .shot = s,
+                  .shot_x = c.x,
+                  .shot_y = c.y,
+                  .front_key = 6401,
+                  .back_key = 6402});
     EXPECT_EQ(ScriptSlots[kTopTrioAState1], c.hit ? 1 : 0) << c.x << "," << c.y;
   }
   HeroShotCount = 0;
   const int s = ShotAt(0, 0, 1, -1);
-  FlyerShotHit({.front = -1, .back = 1, .state = 763, .burst1 = 500, .burst2 = 501, .burst3 = 502, .shot = s,
-                .shot_x = 502, .shot_y = 310, .front_key = 6401, .back_key = 6402});
+  FlyerShotHit({.front = -1,
+                .back = 1,
+                .state = 763,
+                .burst1 = 500,
+                .burst2 = 501,
+                .burst3 = 502,
+                .shot = s,
+                .shot_x = 502,
+                .shot_y = 310,
+                .front_key = 6401,
+                .back_key = 6402});
   ScriptSlots[kTopTrioAState1] = -1;
-  FlyerShotHit({.front = 0, .back = 1, .state = 763, .burst1 = 500, .burst2 = 501, .burst3 = 502, .shot = s,
-                .shot_x = 502, .shot_y = 310, .front_key = 6401, .back_key = 6402});
+  FlyerShotHit({.front = 0,
+                .back = 1,
+                .state = 763,
+                .burst1 = 500,
+                .burst2 = 501,
+                .burst3 = 502,
+                .shot = s,
+                .shot_x = 502,
+                .shot_y = 310,
+                .front_key = 6401,
+                .back_key = 6402});
   EXPECT_EQ(HeroShots[s].active, 1);
 }
 
@@ -319,10 +374,27 @@ TEST_F(FlyerTest, CrashBeyondItsXWithItsBurstAndSound) {
     Sprite(6403, c.front_x, 800);
     Sprite(6404, c.front_x + 10, 800);
     ScriptSlots[kTopTrioARun] = 1;
-    SineFlyerTrioCrash({.k1 = 6401, .k2 = 6402, .k3 = 6403, .k4 = 6404, .k5 = 6405, .k6 = 6406, .side = c.side,
-                        .run = 762, .state1 = 763, .state2 = 764, .state3 = 765, .unused1 = 0, .unused2 = 0,
-                        .unused3 = 0, .unused4 = 0, .unused5 = 0, .unused6 = 0, .crash_x = 1876, .burst1 = 206,
-                        .burst2 = 207, .burst3 = 208});
+    SineFlyerTrioCrash({.k1 = 6401,
+                        .k2 = 6402,
+                        .k3 = 6403,
+                        .k4 = 6404,
+                        .k5 = 6405,
+                        .k6 = 6406,
+                        .side = c.side,
+                        .run = 762,
+                        .state1 = 763,
+                        .state2 = 764,
+                        .state3 = 765,
+                        .unused1 = 0,
+                        .unused2 = 0,
+                        .unused3 = 0,
+                        .unused4 = 0,
+                        .unused5 = 0,
+                        .unused6 = 0,
+                        .crash_x = 1876,
+                        .burst1 = 206,
+                        .burst2 = 207,
+                        .burst3 = 208});
     EXPECT_EQ(ScriptSlots[kTopTrioAState2], c.crashes ? -1 : 0) << c.side << " " << c.front_x;
     EXPECT_EQ(FindSprite(207) >= 0, c.crashes);
     if (c.crashes) {
@@ -333,9 +405,26 @@ TEST_F(FlyerTest, CrashBeyondItsXWithItsBurstAndSound) {
   ScriptSlots[kTopTrioARun] = 0;  // not running: nothing
   SpriteCount = 0;
   Sprite(6401, 100, 800);
-  SineFlyerTrioCrash({.k1 = 6401, .k2 = 6402, .k3 = 6403, .k4 = 6404, .k5 = 6405, .k6 = 6406, .side = 0, .run = 762,
-                      .state1 = 763, .state2 = 764, .state3 = 765, .unused1 = 0, .unused2 = 0, .unused3 = 0,
-                      .unused4 = 0, .unused5 = 0, .unused6 = 0, .crash_x = 1876, .burst1 = 206, .burst2 = 207,
+  SineFlyerTrioCrash({.k1 = 6401,
+                      .k2 = 6402,
+                      .k3 = 6403,
+                      .k4 = 6404,
+                      .k5 = 6405,
+                      .k6 = 6406,
+                      .side = 0,
+                      .run = 762,
+                      .state1 = 763,
+                      .state2 = 764,
+                      .state3 = 765,
+                      .unused1 = 0,
+                      .unused2 = 0,
+                      .unused3 = 0,
+                      .unused4 = 0,
+                      .unused5 = 0,
+                      .unused6 = 0,
+                      .crash_x = 1876,
+                      .burst1 = 206,
+                      .burst2 = 207,
                       .burst3 = 208});
   EXPECT_TRUE(Alive(6401));
 }

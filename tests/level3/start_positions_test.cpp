@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/game_state.h"
+#include "engine/rules_fixture.h"
 #include "engine/run_game.h"
 #include "machine/machine.h"
 #include "platform/fatal.h"
-#include "engine/rules_fixture.h"
 #include "test_util.h"
 #include "tools/mkdata/formats/file_io.h"
 
@@ -22,10 +22,9 @@ struct Start {
   int position;
   int x, y;  // where the hero stands
 };
-constexpr Start kStarts[] = {{0, 183, 1106},  {1, 1528, 1378}, {2, 1393, 1122},
-                             {3, 2152, 610},  {4, 3586, 1354}, {5, 3312, 1330}};
+constexpr Start kStarts[] = {{0, 183, 1106}, {1, 1528, 1378}, {2, 1393, 1122},
+                             {3, 2152, 610}, {4, 3586, 1354}, {5, 3312, 1330}};
 constexpr int kRetraces = 200;
-
 
 class StartPositions : public ::testing::Test {
  protected:
@@ -47,8 +46,7 @@ TEST_F(StartPositions, TheHeroStandsOnTheFloorOfEveryStart) {
     SetDeveloperStart(3, s.position);
     try {
       RunGame();
-    } catch (const vpc::HostStop&) {
-    }
+    } catch (const vpc::HostStop&) {}
     vpc::SetHostSink(nullptr);
     EXPECT_EQ(LevelNumber, 3);
     EXPECT_EQ(EdgeXAbsPos, s.x);
@@ -69,9 +67,9 @@ TEST_F(StartPositions, TheProgramShowsEachStartsOwnPicture) {
     SCOPED_TRACE(s.position);
     const fs::path png = dir / ("start" + std::to_string(s.position) + ".png");
     const testutil::ProgramResult r =
-        testutil::RunProgram("--headless --sound none --data " + std::string(VELDO_TEST_DATA) + " --retraces " + std::to_string(kRetraces) +
-                             " --start-position " + std::to_string(s.position) + " --snapshot " +
-                             std::to_string(kRetraces - 1) + ":" + png.string());
+        testutil::RunProgram("--headless --sound none --data " + std::string(VELDO_TEST_DATA) + " --retraces " +
+                             std::to_string(kRetraces) + " --start-position " + std::to_string(s.position) +
+                             " --snapshot " + std::to_string(kRetraces - 1) + ":" + png.string());
     EXPECT_EQ(r.code, 0) << r.out.substr(0, 400);
     pictures.push_back(formats::ReadBinaryFile(png));
     EXPECT_FALSE(pictures.back().empty());

@@ -29,9 +29,9 @@ TEST_F(TargetRoomTest, ADoorStepAfterTwoStandingOrThreeJumpingHitsAndNoneFromZon
     int y, hits;
     int step, record_after;  // ScriptSlots[kDoorAStep], ScriptSlots[kDoorARecord] after the frame
   } cases[] = {
-      {1213, 1, 0, 2001}, {1213, 2, 1, 0},     // standing: zone 2
-      {1190, 2, 0, 1003}, {1190, 3, 1, 0},     // jumping: zone 1
-      {1300, 5, 0, 5},    {1300, 6, 0, 0},     // zone 0: cleared, nothing broken
+      {1213, 1, 0, 2001}, {1213, 2, 1, 0},  // standing: zone 2
+      {1190, 2, 0, 1003}, {1190, 3, 1, 0},  // jumping: zone 1
+      {1300, 5, 0, 5},    {1300, 6, 0, 0},  // zone 0: cleared, nothing broken
   };
   for (const auto& c : cases) {
     ScriptSlots[kDoorARecord] = ScriptSlots[kDoorAStep] = 0;
@@ -66,9 +66,7 @@ TEST_F(TargetRoomTest, ADoorAtStepTwoIgnoresItsRecordAndKeepsIt) {
 }
 
 TEST_F(TargetRoomTest, SpotsBreakOnceAndTheThirdMakesTheTeleporterOnlyBeforeComingHome) {
-  const struct {
-    int slot, var;
-  } spots[] = {{185, 18}, {186, 21}, {800, 21}};
+  const struct { int slot, var; } spots[] = {{185, 18}, {186, 21}, {800, 21}};
   for (const auto& s : spots) {
     LevelVars[s.var] = 0;
     ScriptSlots[s.slot] = 3;

@@ -49,7 +49,7 @@ TEST_F(BombTest, FuseBlinkBurstAndFlight) {
   }
   EXPECT_EQ(seen, expected);
   EXPECT_EQ(seen.substr(0, 14), std::string(14, '#'));  // 119 .. 106
-  EXPECT_EQ(seen[14], '.');                              // 105
+  EXPECT_EQ(seen[14], '.');                             // 105
 
   // The burst: nine fragments around the bomb, its sound, the bomb gone.
   for (int i = 1; i <= kMixChannelCount; ++i) MixChannels[i].sampleId = -1;

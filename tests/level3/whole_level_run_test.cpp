@@ -133,17 +133,13 @@ struct WholeLevelWatch {
 // door 2 opened by standing shots, the runes' five pages, switch 2 shot from
 // the lower ledge, and down through the gate into the second part.
 TEST_F(Part1Run, FromTheFirstFrameTheHeroPlaysThroughTheUpperHouseAndTheRealmToTheSecondPart) {
-  const std::vector<std::pair<int, std::string>> shots = {{21420, "checkpoint2.png"},
-                                                          {25400, "climbing_room.png"},
-                                                          {28400, "pair_beaten.png"},
-                                                          {33470, "checkpoint3_restart.png"},
-                                                          {35266, "target_room.png"},
-                                                          {36160, "spots_broken.png"},
-                                                          {36400, "realm_arrival.png"},
-                                                          {38600, "vampire_fight.png"},
-                                                          {39700, "vampire_beaten.png"},
-                                                          {42400, "home.png"},
-                                                          {43330, "part2.png"}};
+  const std::vector<std::pair<int, std::string>> shots = {
+      {21420, "checkpoint2.png"},    {25400, "climbing_room.png"},
+      {28400, "pair_beaten.png"},    {33470, "checkpoint3_restart.png"},
+      {35266, "target_room.png"},    {36160, "spots_broken.png"},
+      {36400, "realm_arrival.png"},  {38600, "vampire_fight.png"},
+      {39700, "vampire_beaten.png"}, {42400, "home.png"},
+      {43330, "part2.png"}};
   const auto events = ScriptWithSnapshots("whole_level.txt", shots);
   fs::path runs[2];
   for (int run = 0; run < 2; ++run) {
@@ -163,7 +159,7 @@ TEST_F(Part1Run, FromTheFirstFrameTheHeroPlaysThroughTheUpperHouseAndTheRealmToT
     EXPECT_GT(w.weapon_at, w.energy_taken_at);
     ASSERT_GT(w.pair_dead_at, w.weapon_at);
     EXPECT_EQ(w.pair_hits, 5);
-    EXPECT_EQ(w.latch, 0);  // the chase never latched
+    EXPECT_EQ(w.latch, 0);          // the chase never latched
     EXPECT_EQ(w.pair_dead_y, 850);  // on the ledge of row 61
     EXPECT_EQ(w.lost_after_checkpoint2, 0);
     // The ferries, checkpoint 3 and the restart there.
@@ -214,10 +210,10 @@ TEST_F(Part1Run, FromTheFirstFrameTheHeroPlaysThroughTheUpperHouseAndTheRealmToT
     EXPECT_EQ(w.lives, w.lives_at_checkpoint2 - 2);
     EXPECT_GT(w.lives, 0);
   }
-  rulestest::ExpectSamePictures(runs[0], runs[1],
-                                {"checkpoint2.png", "climbing_room.png", "pair_beaten.png", "checkpoint3_restart.png",
-                                 "target_room.png", "spots_broken.png", "realm_arrival.png", "vampire_fight.png",
-                                 "vampire_beaten.png", "home.png", "part2.png"});
+  rulestest::ExpectSamePictures(
+      runs[0], runs[1],
+      {"checkpoint2.png", "climbing_room.png", "pair_beaten.png", "checkpoint3_restart.png", "target_room.png",
+       "spots_broken.png", "realm_arrival.png", "vampire_fight.png", "vampire_beaten.png", "home.png", "part2.png"});
 }
 
 }  // namespace

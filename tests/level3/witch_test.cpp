@@ -67,8 +67,8 @@ TEST_F(WitchTest, FramesFollowFlashFacingAndDamage) {
     int slot;
     bool second;
   } cases[] = {
-      {3, 1, 0, 2, 58 + 10, false}, {3, 0, 0, 2, 58 + 10, true},  {5, 1, 0, 7, 258 + 35, false},
-      {6, 0, 0, 0, 258, true},      {3, 1, 8, 2, 298, true},       {3, 0, 8, 2, 298, false},
+      {3, 1, 0, 2, 58 + 10, false}, {3, 0, 0, 2, 58 + 10, true}, {5, 1, 0, 7, 258 + 35, false},
+      {6, 0, 0, 0, 258, true},      {3, 1, 8, 2, 298, true},     {3, 0, 8, 2, 298, false},
       {6, 1, 3, 2, 303, true},      {6, 0, 1, 2, 303, false},
   };
   for (const auto& c : cases) {
@@ -216,9 +216,7 @@ TEST_F(WitchTest, SlowBoltsFallOneLineAFrame) {
 }
 
 TEST_F(WitchTest, AHopRisesForRiseMinusTwoFramesAndLandsOnTheFloor) {
-  const struct {
-    int facing, rise, glide;
-  } cases[] = {{0, 18, 8}, {1, 30, 15}, {0, 14, 4}};
+  const struct { int facing, rise, glide; } cases[] = {{0, 18, 8}, {1, 30, 15}, {0, 14, 4}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.rise);
     SpriteCount = 0;

@@ -26,8 +26,8 @@ TEST_F(Level4GunnerPattern, TheFirstBulletComesAtPhase40OrAt15AfterPattern1) {
     SCOPED_TRACE(c.pattern);
     for (int key : {80, 81, 82, 83, 84}) KillSprite(key);
     Reap();
-    for (int slot : {kGunner.hold_slot, kGunner.phase_slot, kGunner.shot_slot, kGunner.pattern_slot,
-                     kGunner.rotor_slot, kGunner.hit_slot})
+    for (int slot : {kGunner.hold_slot, kGunner.phase_slot, kGunner.shot_slot, kGunner.pattern_slot, kGunner.rotor_slot,
+                     kGunner.hit_slot})
       ScriptSlots[slot] = 0;
     auto gun = [] { DragonflyGunner(kGunner); };
     gun();  // created

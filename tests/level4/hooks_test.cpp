@@ -13,9 +13,8 @@ TEST_F(Level4Test, HeroPassesThroughOnlyInsideTheBoxes) {
   struct Case {
     int part, x, y, free;
   } cases[] = {
-      {1, 3500, 262, 0}, {1, 3651, 290, 0}, {1, 3499, 270, 1}, {1, 3652, 270, 1}, {1, 3600, 261, 1},
-      {1, 3600, 291, 1}, {1, 3600, 565, 0}, {1, 3600, 594, 0}, {1, 3600, 564, 1}, {1, 3600, 595, 1},
-      {2, 3600, 270, 1}, {2, 3600, 580, 1},
+      {1, 3500, 262, 0}, {1, 3651, 290, 0}, {1, 3499, 270, 1}, {1, 3652, 270, 1}, {1, 3600, 261, 1}, {1, 3600, 291, 1},
+      {1, 3600, 565, 0}, {1, 3600, 594, 0}, {1, 3600, 564, 1}, {1, 3600, 595, 1}, {2, 3600, 270, 1}, {2, 3600, 580, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.part << " " << c.x << "," << c.y);
@@ -121,9 +120,12 @@ TEST_F(Level4DrawTest, BeetleLegsNeedTheBodyImageAndTheWindow) {
     bool body, null_body;
     int slot;  // drawn leg slot, -1 none
   } cases[] = {
-      {"right legs", 4500, 2, true, false, 76},   {"left legs", 4500, -2, true, false, 59},
-      {"no legs", 4500, 0, true, false, -1},      {"exploding", 4500, 2, false, false, -1},
-      {"outside the window", 5000, 2, true, false, -1}, {"null body", 4500, 2, true, true, -1},
+      {"right legs", 4500, 2, true, false, 76},
+      {"left legs", 4500, -2, true, false, 59},
+      {"no legs", 4500, 0, true, false, -1},
+      {"exploding", 4500, 2, false, false, -1},
+      {"outside the window", 5000, 2, true, false, -1},
+      {"null body", 4500, 2, true, true, -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -469,8 +471,8 @@ TEST_F(Level4Test, TakeExtraAppliesTheFirstMatchingRule) {
       // part 1
       {1, 23, 100, 100, 1, 150, 354, 1, 3000, 5000, 3, 10, 3, 1},
       {1, 43, 351, 300, 1, 150, 263, 1, 5000, 5000, 3, 10, 3, 1},
-      {1, 43, 650, 300, 1, 150, 82, 1, 5000, 5000, 3, 10, 3, 1},   // beyond the first box: Y < 700 rule
-      {1, 43, 3000, 700, 1, 0, -1, 0, 3000, 5000, 3, 10, 3, 1},    // no rule at Y 700
+      {1, 43, 650, 300, 1, 150, 82, 1, 5000, 5000, 3, 10, 3, 1},  // beyond the first box: Y < 700 rule
+      {1, 43, 3000, 700, 1, 0, -1, 0, 3000, 5000, 3, 10, 3, 1},   // no rule at Y 700
       {1, 43, 4401, 449, 1, 150, 118, 1, 5000, 5000, 3, 10, 3, 1},
       {1, 43, 4400, 449, 1, 150, 82, 1, 5000, 5000, 3, 10, 3, 1},
       {1, 43, 3000, 701, 1, 150, 89, 1, 5000, 5000, 3, 10, 3, 1},

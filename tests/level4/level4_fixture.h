@@ -59,12 +59,8 @@ class Level4Test : public rulestest::RulesTest {
     return 0;
   }
 
-  static int SheetAt(int column, int row) {
-    return BlockMap.sheet_plane[(row - 1) * BlockMap.width + (column - 1)];
-  }
-  static int TileAt(int column, int row) {
-    return BlockMap.tile_plane[(row - 1) * BlockMap.width + (column - 1)];
-  }
+  static int SheetAt(int column, int row) { return BlockMap.sheet_plane[(row - 1) * BlockMap.width + (column - 1)]; }
+  static int TileAt(int column, int row) { return BlockMap.tile_plane[(row - 1) * BlockMap.width + (column - 1)]; }
   static std::size_t Bytes(int entry) { return BlockSpan(ImageSlots[entry]).size(); }
 
   // A released block's address starts no block any more, unless the heap

@@ -38,11 +38,23 @@ inline constexpr int kFreeSlots = 10;
 inline constexpr int kMoreFreeSlots = 20;
 
 // A gunner on any free ScriptSlots.
-inline constexpr DragonflyGunnerArgs kGunner = {.left = 900, .top = 0, .right = 1100, .bottom = 300, .body = 80,
-                                                .tail = 81, .wings = 82, .bullet1 = 83, .bullet2 = 84,
-                                                .bullet_end_x = 900, .x = 1300, .base_y = 50, .hold_slot = kFreeSlots,
-                                                .phase_slot = kFreeSlots + 1, .shot_slot = kFreeSlots + 2,
-                                                .pattern_slot = kFreeSlots + 3, .rotor_slot = kFreeSlots + 4,
+inline constexpr DragonflyGunnerArgs kGunner = {.left = 900,
+                                                .top = 0,
+                                                .right = 1100,
+                                                .bottom = 300,
+                                                .body = 80,
+                                                .tail = 81,
+                                                .wings = 82,
+                                                .bullet1 = 83,
+                                                .bullet2 = 84,
+                                                .bullet_end_x = 900,
+                                                .x = 1300,
+                                                .base_y = 50,
+                                                .hold_slot = kFreeSlots,
+                                                .phase_slot = kFreeSlots + 1,
+                                                .shot_slot = kFreeSlots + 2,
+                                                .pattern_slot = kFreeSlots + 3,
+                                                .rotor_slot = kFreeSlots + 4,
                                                 .hit_slot = kFreeSlots + 5};
 
 }  // namespace level4test

@@ -72,8 +72,8 @@ TEST_F(Level4ArenaTest, TheEntryLocksTheViewSwapsTheImagesAndShowsTheBar) {
   struct Loaded {
     int slot;
     std::size_t bytes;
-  } loaded[] = {{62, 1146}, {68, 664}, {69, 575}, {350 + 69, 599}, {74, 819}, {80, 144}, {81, 213}, {79, 280},
-                {87, 232},  {88, 314}};
+  } loaded[] = {{62, 1146}, {68, 664}, {69, 575}, {350 + 69, 599}, {74, 819},
+                {80, 144},  {81, 213}, {79, 280}, {87, 232},       {88, 314}};
   for (const Loaded& l : loaded) EXPECT_EQ(Bytes(l.slot), l.bytes) << l.slot;
   EXPECT_NE(ImageSlots[19], nullptr);
   EXPECT_NE(ImageSlots[206], nullptr);
@@ -96,7 +96,6 @@ TEST_F(Level4ArenaTest, TheEntryLocksTheViewSwapsTheImagesAndShowsTheBar) {
     CameraLead = c.lead;
     EXPECT_EQ(Level4ArenaEntry(), c.enters ? 1 : 0);
   }
-
 }
 
 // The mouth opens and shuts every 7 frames, ends open, and the arms come in
@@ -132,22 +131,22 @@ TEST_F(Level4ArenaTest, FormationZeroArmsStrikeByCycleFrame) {
     int upper, lower;  // image slots shown (0: unchanged from 1)
     int cost;
   } cases[] = {
-      {2, 0, 5030, 178, 3, 62, 0, 100},      // upper arm out, hero east of 5017
-      {2, 0, 5030, 178, 5, 62, 0, 0},        // ducking: spared
-      {2, 0, 5010, 178, 3, 62, 0, 0},        // out of reach
-      {7, 0, 5050, 178, 3, 63, 0, 100},      // the second reach needs X above 5047
-      {7, 0, 5040, 178, 3, 63, 0, 0},        //
-      {15, 0, 5040, 178, 3, 64, 0, 0},       // drawn back
-      {42, 0, 5030, 178, 3, 0, 65, 100},     // lower arm: X above 5024
-      {42, 0, 5030, 170, 3, 0, 65, 0},       // a hero above Y 175 is spared
-      {42, 0, 5025, 178, 3, 0, 65, 100},     //
-      {42, 0, 5024, 178, 3, 0, 65, 0},       //
-      {45, 0, 5023, 178, 3, 0, 66, 100},     // X above 5022
-      {48, 0, 5050, 178, 3, 0, 67, 0},       // X above 5054 only
-      {48, 0, 5060, 178, 3, 0, 67, 100},     //
-      {52, 0, 5070, 178, 3, 0, 68, 0},       // never hurts
-      {3, 7, 5030, 178, 5, 62, 65, 100},     // the eighth cycle: the lower arm early
-      {12, 7, 5060, 178, 5, 64, 67, 100},    //
+      {2, 0, 5030, 178, 3, 62, 0, 100},    // upper arm out, hero east of 5017
+      {2, 0, 5030, 178, 5, 62, 0, 0},      // ducking: spared
+      {2, 0, 5010, 178, 3, 62, 0, 0},      // out of reach
+      {7, 0, 5050, 178, 3, 63, 0, 100},    // the second reach needs X above 5047
+      {7, 0, 5040, 178, 3, 63, 0, 0},      //
+      {15, 0, 5040, 178, 3, 64, 0, 0},     // drawn back
+      {42, 0, 5030, 178, 3, 0, 65, 100},   // lower arm: X above 5024
+      {42, 0, 5030, 170, 3, 0, 65, 0},     // a hero above Y 175 is spared
+      {42, 0, 5025, 178, 3, 0, 65, 100},   //
+      {42, 0, 5024, 178, 3, 0, 65, 0},     //
+      {45, 0, 5023, 178, 3, 0, 66, 100},   // X above 5022
+      {48, 0, 5050, 178, 3, 0, 67, 0},     // X above 5054 only
+      {48, 0, 5060, 178, 3, 0, 67, 100},   //
+      {52, 0, 5070, 178, 3, 0, 68, 0},     // never hurts
+      {3, 7, 5030, 178, 5, 62, 65, 100},   // the eighth cycle: the lower arm early
+      {12, 7, 5060, 178, 5, 64, 67, 100},  //
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.t * 100 + c.n);
@@ -172,13 +171,13 @@ TEST_F(Level4ArenaTest, FormationsOneToThreeStrikeInTheirOrder) {
     int formation, s;  // cycle value after the step
     int upper, lower;
   } cases[] = {
-      {1, 92, 1, 65},    // lower s-90 at phase 2; the upper calls beyond 22 keep theirs
-      {1, 122, 62, 1},   // upper s-120 at 2
-      {1, 212, 1, 65},   // lower s-210 at 2
-      {2, 62, 1, 65},    // lower s-60
-      {2, 122, 62, 1},   // upper s-120
-      {3, 32, 1, 65},    // lower s-30
-      {3, 97, 63, 1},    // upper s-90 at phase 7
+      {1, 92, 1, 65},   // lower s-90 at phase 2; the upper calls beyond 22 keep theirs
+      {1, 122, 62, 1},  // upper s-120 at 2
+      {1, 212, 1, 65},  // lower s-210 at 2
+      {2, 62, 1, 65},   // lower s-60
+      {2, 122, 62, 1},  // upper s-120
+      {3, 32, 1, 65},   // lower s-30
+      {3, 97, 63, 1},   // upper s-90 at phase 7
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.formation * 1000 + c.s);
@@ -283,7 +282,7 @@ TEST_F(Level4ArenaTest, TheSpitBallThatMeetsTheHeroCostsTwoHundredFifty) {
 TEST_F(Level4ArenaTest, TheCaptiveSinksIntoTheLightningAndDiesAfterTwoHundredFrames) {
   Fighting();
   View(5010, 178);
-  std::vector<int> depths_at;  // frame of each step down
+  std::vector<int> depths_at;             // frame of each step down
   std::vector<std::pair<int, int>> rope;  // depth, segments
   for (int f = 1; f <= 36 * 16 + 2; ++f) {
     const int depth = ScriptSlots[kRopeDepth];
@@ -347,14 +346,12 @@ TEST_F(Level4ArenaTest, LandingsOnTheButtonPullTheCaptiveUp) {
     int depth, segments;
     int button;  // image slot of sprite 103
   } cases[] = {
-      {0, 5010, 168, 20, 3, 79},   // standing there: nothing
-      {13, 5000, 168, 20, 3, 79},  // beside it
-      {13, 5010, 170, 20, 3, 79},  // below the landing height: the image is kept
-      {13, 5010, 169, 16, 2, 87},  // landing: 4 lines up, segment 3 goes
-      {13, 5017, 168, 12, 2, 87},
-      {13, 5001, 168, 8, 1, 87},   // below 10: segment 2 goes
-      {13, 5001, 168, 4, 1, 87},
-      {13, 5001, 168, 4, 1, 87},   // at 6 and less no more pulling
+      {0, 5010, 168, 20, 3, 79},                              // standing there: nothing
+      {13, 5000, 168, 20, 3, 79},                             // beside it
+      {13, 5010, 170, 20, 3, 79},                             // below the landing height: the image is kept
+      {13, 5010, 169, 16, 2, 87},                             // landing: 4 lines up, segment 3 goes
+      {13, 5017, 168, 12, 2, 87}, {13, 5001, 168, 8, 1, 87},  // below 10: segment 2 goes
+      {13, 5001, 168, 4, 1, 87},  {13, 5001, 168, 4, 1, 87},  // at 6 and less no more pulling
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.depth * 100 + c.jump_step);

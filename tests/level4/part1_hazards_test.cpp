@@ -38,9 +38,18 @@ TEST_F(Level4HazardsTest, FreeBoltShowsNFramesInACycleOfNPlus129) {
     ScriptSlots[kLightningClockFirst] = 0;
     LevelVars[kLightningFormationVar] = 0;
     auto trap = [n] {
-      LightningTrap({.x1 = 0, .y1 = 0, .x2 = 1000, .y2 = 300, .key = 1037, .x = 296, .y = 230,
-                     .timer_slot = kLightningClockFirst, .gate_slot = kLightningGate,
-                     .next_slot = kLightningClockFirst + 1, .last_slot = kLightningClockFirst + 4, .first = 0,
+      LightningTrap({.x1 = 0,
+                     .y1 = 0,
+                     .x2 = 1000,
+                     .y2 = 300,
+                     .key = 1037,
+                     .x = 296,
+                     .y = 230,
+                     .timer_slot = kLightningClockFirst,
+                     .gate_slot = kLightningGate,
+                     .next_slot = kLightningClockFirst + 1,
+                     .last_slot = kLightningClockFirst + 4,
+                     .first = 0,
                      .duration = n});
     };
     int on = 0;
@@ -67,16 +76,44 @@ TEST_F(Level4HazardsTest, FreeBoltShowsNFramesInACycleOfNPlus129) {
 TEST_F(Level4HazardsTest, ChainedBoltsRunAWaveAndTheGateHoldsTheLead) {
   LevelVars[kLightningFormationVar] = 1;
   auto row = [] {
-    LightningTrap({.x1 = 0, .y1 = 0, .x2 = 1000, .y2 = 300, .key = 1037, .x = 296, .y = 230,
-                   .timer_slot = kLightningClockFirst, .gate_slot = kLightningGate,
-                   .next_slot = kLightningClockFirst + 1, .last_slot = kLightningClockFirst + 4, .first = 0,
+    LightningTrap({.x1 = 0,
+                   .y1 = 0,
+                   .x2 = 1000,
+                   .y2 = 300,
+                   .key = 1037,
+                   .x = 296,
+                   .y = 230,
+                   .timer_slot = kLightningClockFirst,
+                   .gate_slot = kLightningGate,
+                   .next_slot = kLightningClockFirst + 1,
+                   .last_slot = kLightningClockFirst + 4,
+                   .first = 0,
                    .duration = 80});
-    LightningTrap({.x1 = 0, .y1 = 0, .x2 = 1000, .y2 = 300, .key = 1041, .x = 400, .y = 166,
-                   .timer_slot = kLightningClockFirst + 4, .gate_slot = kLightningGate, .next_slot = kNoNextBolt,
-                   .last_slot = kLightningClockFirst + 4, .first = 1, .duration = 75});
-    LightningTrap({.x1 = 0, .y1 = 0, .x2 = 1000, .y2 = 300, .key = 1038, .x = 328, .y = 214,
-                   .timer_slot = kLightningClockFirst + 1, .gate_slot = kLightningGate,
-                   .next_slot = kLightningClockFirst + 4, .last_slot = kLightningClockFirst + 4, .first = 1,
+    LightningTrap({.x1 = 0,
+                   .y1 = 0,
+                   .x2 = 1000,
+                   .y2 = 300,
+                   .key = 1041,
+                   .x = 400,
+                   .y = 166,
+                   .timer_slot = kLightningClockFirst + 4,
+                   .gate_slot = kLightningGate,
+                   .next_slot = kNoNextBolt,
+                   .last_slot = kLightningClockFirst + 4,
+                   .first = 1,
+                   .duration = 75});
+    LightningTrap({.x1 = 0,
+                   .y1 = 0,
+                   .x2 = 1000,
+                   .y2 = 300,
+                   .key = 1038,
+                   .x = 328,
+                   .y = 214,
+                   .timer_slot = kLightningClockFirst + 1,
+                   .gate_slot = kLightningGate,
+                   .next_slot = kLightningClockFirst + 4,
+                   .last_slot = kLightningClockFirst + 4,
+                   .first = 1,
                    .duration = 70});
   };
   row();
@@ -142,7 +179,9 @@ TEST_F(Level4HazardsTest, BoltChainModeRunsSevenEightNine) {
 }
 
 TEST_F(Level4HazardsTest, FireBallLives43FramesAndThrowsByBurst) {
-  struct Case { int var11, burst, balls; };
+  struct Case {
+    int var11, burst, balls;
+  };
   const Case cases[] = {{0, 3, 1}, {1, 2, 3}, {1, 0, 1}};
   for (const Case& c : cases) {
     LevelVars[kFireBurstFormationVar] = c.var11;
@@ -190,7 +229,10 @@ TEST_F(Level4HazardsTest, RowCreatesOneSourceAFrameInsideItsWindows) {
 }
 
 TEST_F(Level4HazardsTest, PostSevenIsDeadlyOnlyInItsWindow) {
-  struct Case { int x, energy; bool lit; };
+  struct Case {
+    int x, energy;
+    bool lit;
+  };
   const Case cases[] = {{2075, 5000, false}, {2076, 1000, true}, {2129, 1000, true}, {2130, 5000, false}};
   for (const Case& c : cases) {
     Energy = 5000;

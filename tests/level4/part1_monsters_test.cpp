@@ -47,7 +47,9 @@ TEST_F(Level4MonstersTest, RockThreeCrumblesIn20FramesAndBringsRowA) {
 }
 
 TEST_F(Level4MonstersTest, RunnersWalkInOrderAndFasterWithMoreShots) {
-  struct Case { int max_shots, step; };
+  struct Case {
+    int max_shots, step;
+  };
   for (const Case c : {Case{3, -4}, Case{5, -8}}) {  // units after four steps: 1 or 2 a step
     for (int k : {4, 5, 6}) KillSprite(k);
     Reap();
@@ -163,7 +165,9 @@ TEST_F(Level4MonstersTest, MorningStarSwingsBackIn144Frames) {
 
 // The clock values at which spores 44..47 come out, by LevelVars[kSporeFormationVar].
 TEST_F(Level4MonstersTest, MushroomReleasesSporesByItsClock) {
-  struct Case { int var12, at[4]; };
+  struct Case {
+    int var12, at[4];
+  };
   const Case cases[] = {{0, {148, 168, 188, 208}}, {1, {148, 208, 268, 328}}};
   for (const Case& c : cases) {
     for (int k : {42, 44, 45, 46, 47}) KillSprite(k);
@@ -235,7 +239,7 @@ TEST_F(Level4MonstersTest, BubblePausesAfterEveryFourthCycleAndLavaBlocksChange)
   }
   ASSERT_GE(starts.size(), 5u);
   const int cycle = starts[2] - starts[1];
-  EXPECT_EQ(cycle, 73);  // 19 .. 91 of the clock
+  EXPECT_EQ(cycle, 73);                          // 19 .. 91 of the clock
   EXPECT_EQ(starts[4] - starts[3], cycle + 49);  // the fourth cycle waits from -29 up to 20
   // The block table, at clock values 2 and 12 of the lava.
   ScriptSlots[kLavaStepClock] = 1;

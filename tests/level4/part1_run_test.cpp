@@ -26,8 +26,8 @@ void Sorted(Events& e) {
 // hero stepping back between bursts; then through the bolt chain in its dark
 // gaps (a wait between bolts 9 and 10) to checkpoint 1.
 Events FromTheStartToCheckpointOne() {
-  Events e = {{60, "key down right"}, {552, "key up right"}, {552, "key down lctrl"}, {840, "key up lctrl"},
-              {840, "key down right"}, {900, "key up right"}};
+  Events e = {{60, "key down right"}, {552, "key up right"},   {552, "key down lctrl"},
+              {840, "key up lctrl"},  {840, "key down right"}, {900, "key up right"}};
   for (int at : {215, 260, 305, 352}) Press(e, at, "space", 6);
   for (int at = 900; at < 2080; at += 86) {
     Press(e, at, "lctrl", 50);
@@ -87,7 +87,6 @@ TEST_F(Level4Run, FromTheStartRockThreeRunnersAAndTheBoltChainToCheckpointOne) {
   rulestest::ExpectPictures(out, {"runners.png", "checkpoint1.png"});
 }
 
-
 // From checkpoint 3 with formation 0: to the lift pit's edge, a jump onto
 // the first lift at the bottom of its rest, a ride up and a jump to the
 // second at its bottom, on to the sinking lift (a step off its sinking
@@ -96,9 +95,20 @@ TEST_F(Level4Run, FromTheStartRockThreeRunnersAAndTheBoltChainToCheckpointOne) {
 // bobbers passed under while each is up, and checkpoint 4.
 Events FromCheckpointThreeToCheckpointFour() {
   Events e = {{1700, "key down lctrl"}, {1900, "key up lctrl"}, {1978, "key down lctrl"}, {2200, "key up lctrl"}};
-  for (const auto& [from, to] : {std::pair{60, 391}, {861, 911}, {949, 959}, {1073, 1143}, {1154, 1235}, {1270, 1287},
-                                 {1313, 1379}, {1387, 1467}, {1549, 1629}, {1902, 1976}, {2202, 2439}, {2607, 2727},
-                                 {2869, 2989}, {3045, 3235}})
+  for (const auto& [from, to] : {std::pair{60, 391},
+                                 {861, 911},
+                                 {949, 959},
+                                 {1073, 1143},
+                                 {1154, 1235},
+                                 {1270, 1287},
+                                 {1313, 1379},
+                                 {1387, 1467},
+                                 {1549, 1629},
+                                 {1902, 1976},
+                                 {2202, 2439},
+                                 {2607, 2727},
+                                 {2869, 2989},
+                                 {3045, 3235}})
     Press(e, from, "right", to - from);
   // The six jumps: to the five lifts and off the last.
   for (int at : {861, 1073, 1171, 1313, 1403, 1559}) Press(e, at, "space", 6);
@@ -157,9 +167,9 @@ TEST_F(Level4Run, FromCheckpointThreeTheLiftPitMineRowBAndTheBobbersToCheckpoint
 // and teleporter 75 holds him for the start delay and takes him up to the
 // ledge at (3871, 162).
 Events FromCheckpointFourIntoTheTeleporterRoom() {
-  Events e = {{60, "key down right"},  {200, "key up right"},  {230, "key down right"}, {330, "key up right"},
-              {620, "key down right"}, {630, "key up right"},  {840, "key down right"}, {1104, "key up right"},
-              {2200, "key down right"}};
+  Events e = {{60, "key down right"},  {200, "key up right"},   {230, "key down right"},
+              {330, "key up right"},   {620, "key down right"}, {630, "key up right"},
+              {840, "key down right"}, {1104, "key up right"},  {2200, "key down right"}};
   for (int at : {126, 230, 886, 2503}) Press(e, at, "space", 6);
   e.push_back({1000, "snapshot room.png"});
   e.push_back({2760, "snapshot ledge.png"});
@@ -209,11 +219,17 @@ TEST_F(Level4Run, FromCheckpointFourTheBridgeTheTeleporterRoomAndTeleporterSeven
 // fire button, jumps onto the ledge and walks up to the key door, which
 // stays shut (no key).
 Events FromCheckpointFourPastFireRowThreeToTheShutKeyDoor() {
-  Events e = {{60, "key down right"}, {200, "key up right"},  {230, "key down right"}, {330, "key up right"},
+  Events e = {{60, "key down right"},  {200, "key up right"}, {230, "key down right"}, {330, "key up right"},
               {620, "key down right"}, {630, "key up right"}, {840, "key down right"}, {1104, "key up right"}};
   for (int at : {126, 230, 886, 2503, 4700, 5080}) Press(e, at, "space", 6);
-  for (const auto& [from, to] : {std::pair{2200, 2886}, {2966, 3046}, {3264, 3344}, {3562, 3642}, {3660, 3804},
-                                 {4008, 4104}, {4170, 4600}, {5000, 5400}})
+  for (const auto& [from, to] : {std::pair{2200, 2886},
+                                 {2966, 3046},
+                                 {3264, 3344},
+                                 {3562, 3642},
+                                 {3660, 3804},
+                                 {4008, 4104},
+                                 {4170, 4600},
+                                 {5000, 5400}})
     Press(e, from, "right", to - from);
   Press(e, 4620, "left", 66);
   for (int at = 4780; at <= 4960; at += 30) Press(e, at, "lctrl", 4);
@@ -276,11 +292,20 @@ TEST_F(Level4Run, FromCheckpointFourFireRowThreeTheSpikyBallsTheScrollAndTheShut
 // room, he walks in and back, the lift takes him on down to teleporter
 // 235, which holds him and takes him into part 2 at (202, 306).
 Events FromCheckpointFourThroughTheMachineToTeleporterTwoThirtyFive() {
-  Events e = {{60, "key down right"}, {200, "key up right"},  {230, "key down right"}, {330, "key up right"},
+  Events e = {{60, "key down right"},  {200, "key up right"}, {230, "key down right"}, {330, "key up right"},
               {620, "key down right"}, {630, "key up right"}, {840, "key down right"}, {1104, "key up right"}};
   for (int at : {126, 230, 886, 2503, 4700}) Press(e, at, "space", 6);
-  for (const auto& [from, to] : {std::pair{2200, 2886}, {2966, 3046}, {3264, 3344}, {3562, 3642}, {3660, 3804},
-                                 {4008, 4104}, {4170, 4600}, {4700, 4774}, {5380, 5434}, {5800, 6070}, {7000, 7140}})
+  for (const auto& [from, to] : {std::pair{2200, 2886},
+                                 {2966, 3046},
+                                 {3264, 3344},
+                                 {3562, 3642},
+                                 {3660, 3804},
+                                 {4008, 4104},
+                                 {4170, 4600},
+                                 {4700, 4774},
+                                 {5380, 5434},
+                                 {5800, 6070},
+                                 {7000, 7140}})
     Press(e, from, "right", to - from);
   // Select the extra, then duck, right and fire at once: it is used.
   Press(e, 4800, "lalt", 28);
@@ -330,11 +355,11 @@ TEST_F(Level4Run, FromCheckpointFourTheLiftMachineTheLaserRoomAndTeleporterTwoTh
     EXPECT_EQ(Lives, lives);
     ASSERT_GT(used_at, 4840);
     ASSERT_GT(burnt_at, used_at);
-    EXPECT_EQ(held_frames, 96);  // the second blast burns the lower row
+    EXPECT_EQ(held_frames, 96);                                             // the second blast burns the lower row
     EXPECT_EQ(floor, (std::vector<std::pair<int, int>>{{1, 2}, {1, 22}}));  // (529, 17-18) burnt through
-    EXPECT_EQ(laser_y, 402);  // the laser room's floor height
-    EXPECT_GT(laser_x, 4400);  // walked into the room
-    EXPECT_EQ(bottom_y, 635);  // on the lift at the shaft's bottom
+    EXPECT_EQ(laser_y, 402);                                                // the laser room's floor height
+    EXPECT_GT(laser_x, 4400);                                               // walked into the room
+    EXPECT_EQ(bottom_y, 635);                                               // on the lift at the shaft's bottom
     ASSERT_GT(part2_at, 7000);
     EXPECT_GE(end_x, 202);  // arrived at 202, then a step of the landing
     EXPECT_LE(end_x, 204);
@@ -350,8 +375,8 @@ TEST_F(Level4Run, FromCheckpointFourTheLiftMachineTheLaserRoomAndTeleporterTwoTh
 // bridge lies over the pit, and the lava no longer burns. Back west he
 // drops off the ledge to the room's floor.
 Events FromCheckpointFourDownTheShaftToTheLavaSwitch() {
-  Events e = {{60, "key down right"},  {200, "key up right"},   {230, "key down right"}, {330, "key up right"},
-              {620, "key down right"}, {630, "key up right"},   {840, "key down right"}, {910, "key up right"},
+  Events e = {{60, "key down right"},   {200, "key up right"},  {230, "key down right"}, {330, "key up right"},
+              {620, "key down right"},  {630, "key up right"},  {840, "key down right"}, {910, "key up right"},
               {1300, "key down right"}, {1730, "key up right"}, {1780, "key down left"}, {2400, "key up left"}};
   for (int at : {126, 230}) Press(e, at, "space", 6);
   Press(e, 1740, "lctrl", 20);
@@ -518,9 +543,9 @@ TEST_F(Level4Run, FromCheckpointOneRunnersBThePumpkinsWallTheMinesAndTheWallsToC
     EXPECT_EQ(Lives, lives);
     EXPECT_GT(lowest_energy, 1000);
     ASSERT_GT(row_b_at, 0);
-    EXPECT_EQ(pumpkin_y, (std::vector<int>{160, 162, 164, 166, 168, 170, 172, 174, 176, 178, 180, 182, 184, 186, 188,
-                                           190, 192, 194, 196, 198, 200, 202, 204, 206, 208, 210, 212, 214, 216, 218,
-                                           220, 222, 224, 226, 228, 230, 232, 234, 236, 238, 240}));
+    EXPECT_EQ(pumpkin_y, (std::vector<int>{160, 162, 164, 166, 168, 170, 172, 174, 176, 178, 180, 182, 184, 186,
+                                           188, 190, 192, 194, 196, 198, 200, 202, 204, 206, 208, 210, 212, 214,
+                                           216, 218, 220, 222, 224, 226, 228, 230, 232, 234, 236, 238, 240}));
     ASSERT_GT(pumpkin_at, row_b_at);
     ASSERT_GT(mines_at, pumpkin_at);
     ASSERT_GT(walls_at, mines_at);
@@ -536,9 +561,9 @@ TEST_F(Level4Run, FromCheckpointOneRunnersBThePumpkinsWallTheMinesAndTheWallsToC
 // at the bottom of its cycle, the ride up, a jump off onto the floor, the
 // mushroom shot five times before its first spore, and checkpoint 3.
 Events FromCheckpointTwoToCheckpointThree() {
-  Events e = {{140, "key down right"},  {742, "key up right"},   {922, "key down right"}, {1092, "key up right"},
-              {1136, "key down right"}, {1394, "key up right"},  {1414, "key down right"}, {1788, "key up right"},
-              {2152, "key down right"}, {2354, "key up right"},  {2356, "key down lctrl"}, {2620, "key up lctrl"},
+  Events e = {{140, "key down right"},  {742, "key up right"},  {922, "key down right"},  {1092, "key up right"},
+              {1136, "key down right"}, {1394, "key up right"}, {1414, "key down right"}, {1788, "key up right"},
+              {2152, "key down right"}, {2354, "key up right"}, {2356, "key down lctrl"}, {2620, "key up lctrl"},
               {2622, "key down right"}, {2840, "key up right"}};
   for (int at : {1910, 2154}) Press(e, at, "space", 6);
   e.push_back({1500, "snapshot pit.png"});
@@ -562,7 +587,7 @@ TEST_F(Level4Run, FromCheckpointTwoTheLowerPitLiftThirtyEightAndTheMushroomToChe
       if (n == kEnd) end_energy = Energy;
     });
     EXPECT_EQ(Lives, lives);
-    EXPECT_EQ(pit_y, 274);      // the pit's floor, row 25
+    EXPECT_EQ(pit_y, 274);       // the pit's floor, row 25
     EXPECT_LE(lift_top_y, 166);  // carried up to the main floor's height
     ASSERT_GT(mushroom_at, 2356);
     ASSERT_GT(checkpoint_at, mushroom_at);

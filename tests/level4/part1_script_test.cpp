@@ -43,26 +43,19 @@ TEST_F(Level4ScriptTest, TheScrollTurnsItsPagesByFireOrAfterThreeHundredFrames) 
   ScriptSlots[kScrollTaken] = 1;  // taken
   ScriptSlots[kScrollReadSlot] = 1;
   struct Step {
-    int frames;     // frames to run
-    bool fire;      // fire held in them
-    int page;       // pages drawn after them
-    int timer;      // page timer after them
+    int frames;  // frames to run
+    bool fire;   // fire held in them
+    int page;    // pages drawn after them
+    int timer;   // page timer after them
   } steps[] = {
-      {1, false, 1, 5},     // page 0 in the first frame
-      {4, true, 1, 1},      // fire during the first 4 frames does not turn
-      {1, true, 1, -4},     // at timer 1 it turns at once: the box is cleared
-      {3, false, 1, -1},    // three more empty frames
-      {1, false, 2, 5},     // page 1 in the fifth
-      {4, false, 2, 1},
-      {299, false, 2, 1},   // no fire: the 300th frame of waiting turns it
-      {1, false, 2, -4},
-      {4, false, 3, 5},
-      {5, true, 3, -4},
-      {4, false, 4, 5},
-      {5, true, 4, -4},
-      {4, false, 5, 5},
-      {5, true, 5, -4},
-      {3, false, 5, -1},
+      {1, false, 1, 5},                       // page 0 in the first frame
+      {4, true, 1, 1},                        // fire during the first 4 frames does not turn
+      {1, true, 1, -4},                       // at timer 1 it turns at once: the box is cleared
+      {3, false, 1, -1},                      // three more empty frames
+      {1, false, 2, 5},                       // page 1 in the fifth
+      {4, false, 2, 1},  {299, false, 2, 1},  // no fire: the 300th frame of waiting turns it
+      {1, false, 2, -4}, {4, false, 3, 5},   {5, true, 3, -4}, {4, false, 4, 5},
+      {5, true, 4, -4},  {4, false, 5, 5},   {5, true, 5, -4}, {3, false, 5, -1},
   };
   int n = 0;
   for (const Step& s : steps) {

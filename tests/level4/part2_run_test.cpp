@@ -35,8 +35,12 @@ TEST_F(Level4Run, FromCheckpointFourThroughTheCaveOfPartTwoBackToCheckpointSix) 
       std::filesystem::path(VELDO_SOURCE_DIR) / "tests/level4/scripts/checkpoint4_through_part2.txt");
   ASSERT_GT(script.size(), 300u);
   rulestest::ScriptEvents events = script;
-  for (const auto& [at, name] : {std::pair{8150, "key.png"}, {9300, "door.png"}, {10255, "page1.png"},
-                                 {10730, "escort.png"}, {11600, "biter.png"}, {12160, "part1.png"},
+  for (const auto& [at, name] : {std::pair{8150, "key.png"},
+                                 {9300, "door.png"},
+                                 {10255, "page1.png"},
+                                 {10730, "escort.png"},
+                                 {11600, "biter.png"},
+                                 {12160, "part1.png"},
                                  {12290, "checkpoint6.png"}})
     events.push_back({at, std::string("snapshot ") + name});
   std::stable_sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -96,7 +100,7 @@ TEST_F(Level4Run, FromCheckpointFourThroughTheCaveOfPartTwoBackToCheckpointSix) 
       if (c.extra16_at < 0 && ExtraNotCarried(16) == 0) c.extra16_at = at;
     });
     EXPECT_EQ(c.end_lives, c.lives_in_part2 + 2);  // two lives from the extras row, none lost
-    EXPECT_EQ(c.lowest_energy, c.part2_energy);  // nothing touched the hero in the cave
+    EXPECT_EQ(c.lowest_energy, c.part2_energy);    // nothing touched the hero in the cave
     ASSERT_GT(c.key_dropped_at, 0);
     EXPECT_GT(c.key_carried_at, c.key_dropped_at);
     ASSERT_GT(c.door_open_at, c.key_carried_at);
@@ -124,8 +128,8 @@ TEST_F(Level4Run, FromCheckpointFourThroughTheCaveOfPartTwoBackToCheckpointSix) 
     EXPECT_GT(c.checkpoint6_at, c.key_door_open_at);
     EXPECT_EQ(c.end_part, 1);
   }
-  rulestest::ExpectPictures(out, {"key.png", "door.png", "page1.png", "escort.png", "biter.png", "part1.png",
-                                  "checkpoint6.png"});
+  rulestest::ExpectPictures(
+      out, {"key.png", "door.png", "page1.png", "escort.png", "biter.png", "part1.png", "checkpoint6.png"});
 }
 
 }  // namespace

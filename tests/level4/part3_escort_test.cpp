@@ -17,7 +17,7 @@ class Level4EscortTest : public Level4Part3Test {
     Level4Part3Test::SetUp();
     if (IsSkipped()) return;
     ScriptSlots[kGuardState] = -1;  // the guard is gone
-    ScriptSlots[kPleaPage] = -1;  // the plea was heard
+    ScriptSlots[kPleaPage] = -1;    // the plea was heard
   }
   static void Prisoner(int key, int x, int y = 732) { Level4CreatePair(kWalking, key, 32, 32, x, y, 1); }
   static bool Shows(int key, int slot) { return SpriteImage[FindSprite(key)] == ImageSlots[slot]; }
@@ -78,9 +78,9 @@ TEST_F(Level4EscortTest, TheSecondPrisonerIsCrushedByFormationAndCrusherState) {
     int formation, row_up, crusher1_up, timer, x;
     bool crushed, walks;
   } cases[] = {
-      {0, 0, 0, 0, 2985, true, false},    {0, 1, 0, 0, 2985, false, true},  {0, 0, 0, 0, 2975, false, true},
-      {1, 0, 0, 0, 2985, false, false},   {1, 0, 0, 0, 2993, true, false},  {1, 0, 1, 0, 2993, false, false},
-      {1, 0, 1, -30, 2993, false, true},  {1, 0, 0, 0, 2975, false, true},  {2, 0, 0, 0, 2985, false, false},
+      {0, 0, 0, 0, 2985, true, false},   {0, 1, 0, 0, 2985, false, true}, {0, 0, 0, 0, 2975, false, true},
+      {1, 0, 0, 0, 2985, false, false},  {1, 0, 0, 0, 2993, true, false}, {1, 0, 1, 0, 2993, false, false},
+      {1, 0, 1, -30, 2993, false, true}, {1, 0, 0, 0, 2975, false, true}, {2, 0, 0, 0, 2985, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.formation << " " << c.row_up << " " << c.crusher1_up << " " << c.x);

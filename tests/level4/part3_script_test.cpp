@@ -9,8 +9,8 @@
 #include "engine/extras.h"
 #include "part3_fixture.h"
 #include "platform/arena.h"
-#include "platform/pictures.h"
 #include "platform/modex.h"
+#include "platform/pictures.h"
 
 namespace level4test {
 namespace {
@@ -26,8 +26,8 @@ const char* Level4SheetNameForTest(int s) {
 struct SwitchWindow {
   int slot, y;  // the switch's slot and a view height inside its window
 };
-constexpr SwitchWindow k76 = {165, 885}, k150 = {166, 838}, k151 = {167, 790}, k152 = {168, 740},
-                       k153 = {169, 640}, k154 = {170, 560};
+constexpr SwitchWindow k76 = {165, 885}, k150 = {166, 838}, k151 = {167, 790}, k152 = {168, 740}, k153 = {169, 640},
+                       k154 = {170, 560};
 
 void Throw(const SwitchWindow& s) {
   EdgeYAbsPos = s.y;
@@ -52,11 +52,10 @@ TEST_F(Level4Part3Test, TheSwitchPathFillsSectionBySectionAsItsSwitchesAreThrown
     SwitchWindow sw;
     int frames, pointer;  // frames after the throw, the filling pointer then
   } steps[] = {
-      {k152, 5, 7},     // out of order: nothing moves
-      {k154, 10, 12},   // 7..11 filled, waits at 12
-      {k153, 20, 30},   // 12..25, then 26..29 are 152's (thrown): on to 30
-      {k151, 20, 44},
-      {k150, 10, 54},   // 44..47, then 48.. are 76's (thrown first)
+      {k152, 5, 7},                    // out of order: nothing moves
+      {k154, 10, 12},                  // 7..11 filled, waits at 12
+      {k153, 20, 30},                  // 12..25, then 26..29 are 152's (thrown): on to 30
+      {k151, 20, 44}, {k150, 10, 54},  // 44..47, then 48.. are 76's (thrown first)
   };
   for (const Step& s : steps) {
     Throw(s.sw);
@@ -174,9 +173,9 @@ TEST_F(Level4Part3Test, TheFirstPrisonerTurnsItsPagesByReleaseThenFire) {
     bool fire;
     int page, step;
   } steps[] = {
-      {1, true, 0, 0},   {3, false, 0, 3}, {2, true, 0, 5}, {1, true, 0, 6}, {1, false, 1, 7},
-      {2, false, 1, 9},  {1, false, 1, 0}, {3, false, 1, 3}, {3, true, 1, 6}, {4, false, 2, 0},
-      {3, false, 2, 3},  {3, true, 2, 6},  {4, false, -1, 0},
+      {1, true, 0, 0},  {3, false, 0, 3}, {2, true, 0, 5},   {1, true, 0, 6}, {1, false, 1, 7},
+      {2, false, 1, 9}, {1, false, 1, 0}, {3, false, 1, 3},  {3, true, 1, 6}, {4, false, 2, 0},
+      {3, false, 2, 3}, {3, true, 2, 6},  {4, false, -1, 0},
   };
   int n = 0;
   for (const Step& s : steps) {

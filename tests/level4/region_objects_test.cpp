@@ -34,13 +34,24 @@ class Level4ObjectsTest : public Level4ObjectsFixture {
 // The routines keep their state in the slots they are given; any free
 // ScriptSlots do here.
 // SkullPair over the zone 900..1100 x 0..300, skulls beating between 700 and 760 at base y 0.
-constexpr SkullPairArgs kPair = {.x1 = 900, .y1 = 0, .x2 = 1100, .y2 = 300, .left_key = 30, .right_key = 31,
-                                 .hit_slot = kFreeSlots, .hover_slot = kFreeSlots + 1, .direction_slot = kFreeSlots + 2,
-                                 .flash_slot = kFreeSlots + 3, .left_x = 700, .base_y = 0, .right_x = 760,
-                                 .burst_key = 32, .small_keys = {40, 41, 42, 43},
-                                 .small_slots = {kMoreFreeSlots, kMoreFreeSlots + 1, kMoreFreeSlots + 2,
-                                                 kMoreFreeSlots + 3, kMoreFreeSlots + 4, kMoreFreeSlots + 5,
-                                                 kMoreFreeSlots + 6, kMoreFreeSlots + 7}};
+constexpr SkullPairArgs kPair = {
+    .x1 = 900,
+    .y1 = 0,
+    .x2 = 1100,
+    .y2 = 300,
+    .left_key = 30,
+    .right_key = 31,
+    .hit_slot = kFreeSlots,
+    .hover_slot = kFreeSlots + 1,
+    .direction_slot = kFreeSlots + 2,
+    .flash_slot = kFreeSlots + 3,
+    .left_x = 700,
+    .base_y = 0,
+    .right_x = 760,
+    .burst_key = 32,
+    .small_keys = {40, 41, 42, 43},
+    .small_slots = {kMoreFreeSlots, kMoreFreeSlots + 1, kMoreFreeSlots + 2, kMoreFreeSlots + 3, kMoreFreeSlots + 4,
+                    kMoreFreeSlots + 5, kMoreFreeSlots + 6, kMoreFreeSlots + 7}};
 void Skulls() { SkullPair(kPair); }
 
 TEST_F(Level4ObjectsTest, SkullPairStartsRightHoversAndBurstsIntoFour) {
@@ -56,7 +67,9 @@ TEST_F(Level4ObjectsTest, SkullPairStartsRightHoversAndBurstsIntoFour) {
   EXPECT_EQ(ScriptSlots[kPair.direction_slot], 1);  // turned at right x
   EXPECT_EQ(Energy, 20000);
 
-  struct Case { int h, hovers[4]; };
+  struct Case {
+    int h, hovers[4];
+  };
   const Case cases[] = {{29, {29, 49, 39, 40}}, {30, {30, 30, 40, 40}}, {0, {0, 20, 10, 30}}, {45, {45, 30, 10, 40}}};
   for (const Case& c : cases) {
     ScriptSlots[kPair.hover_slot] = c.h;
@@ -95,10 +108,20 @@ TEST_F(Level4ObjectsTest, SkullPairAtStartsAtItsXAndHoversOnItsOwnSlot) {
 
 TEST_F(Level4ObjectsTest, SmallSkullTakesFourHitsAndMovesBySpeed) {
   for (int speed : {1, 2}) {
-    const SmallSkullArgs small = {.x1 = 900, .y1 = 0, .x2 = 1100, .y2 = 300, .key = 40, .hit_slot = kFreeSlots,
-                                  .hover_slot = kFreeSlots + 1, .direction_slot = kFreeSlots + 2,
-                                  .flash_slot = kFreeSlots + 3, .left_x = 700, .base_y = 0, .right_x = 760,
-                                  .burst_key = 32, .speed = speed};
+    const SmallSkullArgs small = {.x1 = 900,
+                                  .y1 = 0,
+                                  .x2 = 1100,
+                                  .y2 = 300,
+                                  .key = 40,
+                                  .hit_slot = kFreeSlots,
+                                  .hover_slot = kFreeSlots + 1,
+                                  .direction_slot = kFreeSlots + 2,
+                                  .flash_slot = kFreeSlots + 3,
+                                  .left_x = 700,
+                                  .base_y = 0,
+                                  .right_x = 760,
+                                  .burst_key = 32,
+                                  .speed = speed};
     ScriptSlots[small.hit_slot] = 0;
     Frame();
     SmallSkull(small);
@@ -130,10 +153,26 @@ TEST_F(Level4ObjectsTest, SpikyBallCycleLastsWaitPlus71) {
   EXPECT_EQ(Y(60), y0);
 }
 
-constexpr ScissorPairArgs kScissors = {.x1 = 900, .y1 = 0, .x2 = 1100, .y2 = 300, .key_a = 70, .key_b = 71,
-                                       .start_x = 1300, .y = 150, .stop_x = 1080, .trigger_x = 1010, .state_a = 10,
-                                       .hit_a = 11, .flash_a = 12, .state_b = 13, .hit_b = 14, .flash_b = 15,
-                                       .moving_a = 16, .moving_b = 17, .burst_key_a = 72, .burst_key_b = 73};
+constexpr ScissorPairArgs kScissors = {.x1 = 900,
+                                       .y1 = 0,
+                                       .x2 = 1100,
+                                       .y2 = 300,
+                                       .key_a = 70,
+                                       .key_b = 71,
+                                       .start_x = 1300,
+                                       .y = 150,
+                                       .stop_x = 1080,
+                                       .trigger_x = 1010,
+                                       .state_a = 10,
+                                       .hit_a = 11,
+                                       .flash_a = 12,
+                                       .state_b = 13,
+                                       .hit_b = 14,
+                                       .flash_b = 15,
+                                       .moving_a = 16,
+                                       .moving_b = 17,
+                                       .burst_key_a = 72,
+                                       .burst_key_b = 73};
 
 TEST_F(Level4ObjectsTest, ScissorsAdvanceABeforeBAndLatchMoving) {
   auto pair = [] { ScissorPair(kScissors); };
@@ -147,7 +186,7 @@ TEST_F(Level4ObjectsTest, ScissorsAdvanceABeforeBAndLatchMoving) {
   EXPECT_LT(X(70), 1300);
   EXPECT_EQ(ScriptSlots[kScissors.moving_a], 1);
   EXPECT_EQ(X(71), 1340);  // B waits
-  View(1000, 100);  // stepped back west of the trigger: A keeps coming
+  View(1000, 100);         // stepped back west of the trigger: A keeps coming
   const int x = X(70);
   for (int i = 0; i < 3; ++i) pair();
   EXPECT_LT(X(70), x);
@@ -163,7 +202,9 @@ TEST_F(Level4ObjectsTest, ScissorsAdvanceABeforeBAndLatchMoving) {
 }
 
 TEST_F(Level4ObjectsTest, ScissorsAtTheHeroCost5000AndSnapping15) {
-  struct Case { int sx, cost; };
+  struct Case {
+    int sx, cost;
+  };
   const Case cases[] = {{1042, 5000}, {1043, 5015}, {1057, 5015}, {1058, 15}, {1076, 15}, {1077, 0}};
   MaxEnergy = 20000;
   for (const Case& c : cases) {
@@ -182,14 +223,30 @@ TEST_F(Level4ObjectsTest, ScissorsAtTheHeroCost5000AndSnapping15) {
 }
 
 TEST_F(Level4ObjectsTest, DragonflyEntersOffScreenAndBurstsPastEndX) {
-  constexpr DragonflyFlightArgs kWest = {.body = 80, .tail = 81, .wings = 82, .ignored = 0, .base_y = 50, .dx = -3,
-                                         .base_slot = kFreeSlots, .phase_slot = kFreeSlots + 1,
-                                         .count_slot = kFreeSlots + 2, .state_slot = kFreeSlots + 3,
-                                         .rotor_slot = kFreeSlots + 4, .end_x = 900};
-  constexpr DragonflyFlightArgs kEast = {.body = 90, .tail = 91, .wings = 92, .ignored = 0, .base_y = 50, .dx = 3,
-                                         .base_slot = kMoreFreeSlots, .phase_slot = kMoreFreeSlots + 1,
-                                         .count_slot = kMoreFreeSlots + 2, .state_slot = kMoreFreeSlots + 3,
-                                         .rotor_slot = kMoreFreeSlots + 4, .end_x = 9999};
+  constexpr DragonflyFlightArgs kWest = {.body = 80,
+                                         .tail = 81,
+                                         .wings = 82,
+                                         .ignored = 0,
+                                         .base_y = 50,
+                                         .dx = -3,
+                                         .base_slot = kFreeSlots,
+                                         .phase_slot = kFreeSlots + 1,
+                                         .count_slot = kFreeSlots + 2,
+                                         .state_slot = kFreeSlots + 3,
+                                         .rotor_slot = kFreeSlots + 4,
+                                         .end_x = 900};
+  constexpr DragonflyFlightArgs kEast = {.body = 90,
+                                         .tail = 91,
+                                         .wings = 92,
+                                         .ignored = 0,
+                                         .base_y = 50,
+                                         .dx = 3,
+                                         .base_slot = kMoreFreeSlots,
+                                         .phase_slot = kMoreFreeSlots + 1,
+                                         .count_slot = kMoreFreeSlots + 2,
+                                         .state_slot = kMoreFreeSlots + 3,
+                                         .rotor_slot = kMoreFreeSlots + 4,
+                                         .end_x = 9999};
   DragonflyFlight(kWest);
   EXPECT_EQ(X(80), 1160);
   EXPECT_EQ(X(81), 1176);
@@ -213,7 +270,9 @@ TEST_F(Level4ObjectsTest, DragonflyEntersOffScreenAndBurstsPastEndX) {
 
 TEST_F(Level4ObjectsTest, BombsFallAtTheirFloorsAndPause) {
   constexpr int kCounterSlot = 10;
-  struct Case { int variant, floor_x, floor_y, pause; };
+  struct Case {
+    int variant, floor_x, floor_y, pause;
+  };
   const Case cases[] = {{0, 2000, 620, -10}, {1, 2000, 300, -50}, {2, 2000, 428, -50}, {2, 2100, 412, -50}};
   for (const Case& c : cases) {
     Frame();
@@ -240,7 +299,9 @@ TEST_F(Level4ObjectsTest, BombsFallAtTheirFloorsAndPause) {
 }
 
 TEST_F(Level4ObjectsTest, FloorTables) {
-  struct Case { int x, a, b; };
+  struct Case {
+    int x, a, b;
+  };
   const Case cases[] = {{1940, 732, 428}, {1941, 604, 428}, {1995, 620, 428}, {2019, 636, 428}, {2050, 636, 412},
                         {2051, 652, 412}, {2091, 668, 412}, {2115, 684, 412}, {2187, 700, 412}, {2242, 716, 412},
                         {2243, 732, 412}, {1907, 732, 412}, {1908, 732, 428}, {2027, 636, 428}, {2028, 636, 412}};
@@ -270,23 +331,54 @@ TEST_F(Level4ObjectsTest, ExtraHopsFallsAndBouncesToTheFloor) {
   EXPECT_EQ(SpriteY[e], 604);
 }
 
-constexpr DragonflyDropsExtraArgs kGroup = {
-    .left = 900, .top = 0, .right = 1100, .bottom = 300, .body1 = 80, .tail1 = 81, .wings1 = 82, .body2 = 83,
-    .tail2 = 84, .wings2 = 85, .body3 = 86, .tail3 = 87, .wings3 = 88, .body4 = 89, .tail4 = 90, .wings4 = 91,
-    .ignored = 0, .base_y = 50, .drift = 0, .drift_left_x = 0, .drift_right_x = 0, .stagger = 0, .dx = -3,
-    .end_x = 0, .hit_limit = 3, .hit1 = kFreeSlots, .hit2 = kFreeSlots + 1, .hit3 = kFreeSlots + 2,
-    .hit4 = kFreeSlots + 3, .phase1 = kFreeSlots + 4, .phase2 = kFreeSlots + 5, .phase3 = kFreeSlots + 6,
-    .phase4 = kFreeSlots + 7, .base1 = kFreeSlots + 8, .base2 = kFreeSlots + 9, .base3 = kMoreFreeSlots,
-    .base4 = kMoreFreeSlots + 1, .stagger_slot = kMoreFreeSlots + 2, .run_slot = kMoreFreeSlots + 3,
-    .rotor_slot = kMoreFreeSlots + 4, .extra_slot = kMoreFreeSlots + 5, .kind_slot = kMoreFreeSlots + 6,
-    .wave_slot = kMoreFreeSlots + 7};
+constexpr DragonflyDropsExtraArgs kGroup = {.left = 900,
+                                            .top = 0,
+                                            .right = 1100,
+                                            .bottom = 300,
+                                            .body1 = 80,
+                                            .tail1 = 81,
+                                            .wings1 = 82,
+                                            .body2 = 83,
+                                            .tail2 = 84,
+                                            .wings2 = 85,
+                                            .body3 = 86,
+                                            .tail3 = 87,
+                                            .wings3 = 88,
+                                            .body4 = 89,
+                                            .tail4 = 90,
+                                            .wings4 = 91,
+                                            .ignored = 0,
+                                            .base_y = 50,
+                                            .drift = 0,
+                                            .drift_left_x = 0,
+                                            .drift_right_x = 0,
+                                            .stagger = 0,
+                                            .dx = -3,
+                                            .end_x = 0,
+                                            .hit_limit = 3,
+                                            .hit1 = kFreeSlots,
+                                            .hit2 = kFreeSlots + 1,
+                                            .hit3 = kFreeSlots + 2,
+                                            .hit4 = kFreeSlots + 3,
+                                            .phase1 = kFreeSlots + 4,
+                                            .phase2 = kFreeSlots + 5,
+                                            .phase3 = kFreeSlots + 6,
+                                            .phase4 = kFreeSlots + 7,
+                                            .base1 = kFreeSlots + 8,
+                                            .base2 = kFreeSlots + 9,
+                                            .base3 = kMoreFreeSlots,
+                                            .base4 = kMoreFreeSlots + 1,
+                                            .stagger_slot = kMoreFreeSlots + 2,
+                                            .run_slot = kMoreFreeSlots + 3,
+                                            .rotor_slot = kMoreFreeSlots + 4,
+                                            .extra_slot = kMoreFreeSlots + 5,
+                                            .kind_slot = kMoreFreeSlots + 6,
+                                            .wave_slot = kMoreFreeSlots + 7};
 
 TEST_F(Level4ObjectsTest, GroupOfFourLeavesTwelveThenThirtyThree) {
   ExtraImages[12] = rulestest::Image(16, 16, 60);
   ExtraImages[33] = rulestest::Image(16, 16, 61);
-  auto group = [] {
-    DragonflyDropsExtra(kGroup);
-  };
+  auto group = [] { DragonflyDropsExtra(kGroup); };
   for (int want : {12, 33, 12}) {
     ScriptSlots[kGroup.run_slot] = 1;
     group();
@@ -306,9 +398,7 @@ TEST_F(Level4ObjectsTest, GroupMemberThatEscapesLeavesNoExtra) {
   ExtraImages[33] = rulestest::Image(16, 16, 61);
   DragonflyDropsExtraArgs escaping = kGroup;
   escaping.end_x = 1150;
-  auto group = [&] {
-    DragonflyDropsExtra(escaping);
-  };
+  auto group = [&] { DragonflyDropsExtra(escaping); };
   ScriptSlots[kGroup.run_slot] = 1;
   group();
   for (int h : {kGroup.hit2, kGroup.hit3, kGroup.hit4}) ScriptSlots[h] = 4;  // three shot down

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/game_state.h"
-#include "engine/run_game.h"
 #include "engine/rules_fixture.h"
+#include "engine/run_game.h"
 #include "engine/sprites.h"
 #include "levels/level4/level4.h"
 #include "levels/level4/level4_private.h"
@@ -50,8 +50,7 @@ class Level4Start : public ::testing::Test {
     SetDeveloperStart(4, position);
     try {
       RunGame();
-    } catch (const vpc::HostStop&) {
-    }
+    } catch (const vpc::HostStop&) {}
     vpc::SetHostSink(nullptr);
   }
   vpc::MachineConfig config;
@@ -85,8 +84,8 @@ TEST_F(Level4Start, DeveloperStartsAtCheckpoints) {
   struct Case {
     int position, part, x, y, checkpoint;
   } cases[] = {
-      {2, 1, 1699, 162, 2}, {7, 2, 212, 306, 7}, {9, 3, 165, 1298, 9}, {12, 3, 2451, 658, 12},
-      {5, 1, 169, 162, 0},  // no checkpoint 5: the normal start
+      {2, 1, 1699, 162, 2},   {7, 2, 212, 306, 7}, {9, 3, 165, 1298, 9},
+      {12, 3, 2451, 658, 12}, {5, 1, 169, 162, 0},  // no checkpoint 5: the normal start
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.position);
@@ -124,10 +123,8 @@ TEST_F(Level4Start, ALostLifeRestartsAtTheStoredCheckpointAndSkipsTheFrame) {
     RenderFlag = 1;
     ArenaViewFlag = 0;
     ASSERT_LT(FindSprite(kHeroExplosionKey), 0);
-    if (c.part == 3)
-      Level4Part3();
-    else
-      Level4Part2();
+    if (c.part == 3) Level4Part3();
+    else Level4Part2();
     EXPECT_EQ(RenderFlag, 0);
     EXPECT_EQ(ArenaViewFlag, 1);
     EXPECT_EQ(LEVELPART, c.part);
@@ -181,8 +178,7 @@ class Level4Walk : public Level4Start {
     SetDeveloperStart(4, position);
     try {
       RunGame();
-    } catch (const vpc::HostStop&) {
-    }
+    } catch (const vpc::HostStop&) {}
     vpc::SetHostSink(nullptr);
   }
 };
@@ -210,9 +206,8 @@ std::string Program(const std::string& args) {
 
 formats::Bytes Snapshot(const testutil::TempDir& dir, const std::string& args, int at, const std::string& tag) {
   const fs::path png = dir / (tag + ".png");
-  const testutil::ProgramResult r =
-      testutil::RunProgram(Program(args + " --retraces " + std::to_string(at + 1) + " --snapshot " +
-                                   std::to_string(at) + ":" + png.string()));
+  const testutil::ProgramResult r = testutil::RunProgram(Program(
+      args + " --retraces " + std::to_string(at + 1) + " --snapshot " + std::to_string(at) + ":" + png.string()));
   EXPECT_EQ(r.code, 0) << r.out.substr(0, 400);
   return formats::ReadBinaryFile(png);
 }

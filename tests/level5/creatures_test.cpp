@@ -30,9 +30,27 @@ TEST_F(CreatureTest, CrabBurstsInItsContactWindowAndOnlyItsShellsHurt) {
     ScriptSlots[kShoreCrab1State] = 0;
     ScriptSlots[kShoreCrab1Anim] = 1;  // no picture step this frame moves the crab
     AddSprite(7000, EdgeXAbsPos + c.dx, EdgeYAbsPos + c.dy);
-    const int loss = Loss([] { CrabPart1({.x1 = 0, .x2 = 800, .y1 = 0, .y2 = 800, .crab = 7000, .x = 0, .y = 0,
-        .shell1 = 7007, .shell2 = 7008, .shell3 = 7009, .dx1 = -5, .dy1 = -1, .dx2 = 0, .dy2 = -5, .dx3 = 5, .dy3 = 2,
-        .state_slot = kShoreCrab1State, .anim_slot = kShoreCrab1Anim, .burst_key = 200}); });
+    const int loss = Loss([] {
+      CrabPart1({.x1 = 0,
+                 .x2 = 800,
+                 .y1 = 0,
+                 .y2 = 800,
+                 .crab = 7000,
+                 .x = 0,
+                 .y = 0,
+                 .shell1 = 7007,
+                 .shell2 = 7008,
+                 .shell3 = 7009,
+                 .dx1 = -5,
+                 .dy1 = -1,
+                 .dx2 = 0,
+                 .dy2 = -5,
+                 .dx3 = 5,
+                 .dy3 = 2,
+                 .state_slot = kShoreCrab1State,
+                 .anim_slot = kShoreCrab1Anim,
+                 .burst_key = 200});
+    });
     EXPECT_EQ(loss, 0);  // the crab itself never hurts
     EXPECT_EQ(ScriptSlots[kShoreCrab1State], c.bursts ? 2 : 0);
     EXPECT_EQ(FindSprite(7008) >= 0, c.bursts);
@@ -42,16 +60,50 @@ TEST_F(CreatureTest, CrabBurstsInItsContactWindowAndOnlyItsShellsHurt) {
   ScriptSlots[kShoreCrab1State] = 2;
   AddSprite(7007, HeroX(), HeroY(), 8, 5);
   AddSprite(7008, HeroX(), HeroY(), 8, 5);
-  EXPECT_EQ(Loss([] { CrabPart1({.x1 = 0, .x2 = 800, .y1 = 0, .y2 = 800, .crab = 7000, .x = 0, .y = 0, .shell1 = 7007,
-      .shell2 = 7008, .shell3 = 7009, .dx1 = -5, .dy1 = -1, .dx2 = 0, .dy2 = -5, .dx3 = 5, .dy3 = 2,
-      .state_slot = kShoreCrab1State, .anim_slot = kShoreCrab1Anim, .burst_key = 200}); }),
+  EXPECT_EQ(Loss([] {
+              CrabPart1({.x1 = 0,
+                         .x2 = 800,
+                         .y1 = 0,
+                         .y2 = 800,
+                         .crab = 7000,
+                         .x = 0,
+                         .y = 0,
+                         .shell1 = 7007,
+                         .shell2 = 7008,
+                         .shell3 = 7009,
+                         .dx1 = -5,
+                         .dy1 = -1,
+                         .dx2 = 0,
+                         .dy2 = -5,
+                         .dx3 = 5,
+                         .dy3 = 2,
+                         .state_slot = kShoreCrab1State,
+                         .anim_slot = kShoreCrab1Anim,
+                         .burst_key = 200});
+            }),
             150);
   EXPECT_LT(Xof(7007), HeroX());
   EXPECT_EQ(Yof(7007), HeroY() - 1);
   ResetSpriteTable();
-  CrabPart1({.x1 = 0, .x2 = 800, .y1 = 0, .y2 = 800, .crab = 7000, .x = 0, .y = 0, .shell1 = 7007, .shell2 = 7008,
-      .shell3 = 7009, .dx1 = -5, .dy1 = -1, .dx2 = 0, .dy2 = -5, .dx3 = 5, .dy3 = 2, .state_slot = kShoreCrab1State,
-      .anim_slot = kShoreCrab1Anim, .burst_key = 200});
+  CrabPart1({.x1 = 0,
+             .x2 = 800,
+             .y1 = 0,
+             .y2 = 800,
+             .crab = 7000,
+             .x = 0,
+             .y = 0,
+             .shell1 = 7007,
+             .shell2 = 7008,
+             .shell3 = 7009,
+             .dx1 = -5,
+             .dy1 = -1,
+             .dx2 = 0,
+             .dy2 = -5,
+             .dx3 = 5,
+             .dy3 = 2,
+             .state_slot = kShoreCrab1State,
+             .anim_slot = kShoreCrab1Anim,
+             .burst_key = 200});
   EXPECT_EQ(ScriptSlots[kShoreCrab1State], -1);
 }
 
@@ -74,8 +126,16 @@ TEST_F(CreatureTest, MonkeyDiesAtTheSixthHit) {
     ResetSpriteTable();
     AddSprite(7019, 412, 340);
     ScriptSlots[kTreeMonkey1Hits] = hits;
-    MonkeyInTree({.x1 = 50, .x2 = 800, .y1 = 0, .y2 = 600, .monkey = 7019, .x = 412, .y = 340,
-        .anim_slot = kTreeMonkey1Anim, .hit_slot = kTreeMonkey1Hits, .burst_key = 200});
+    MonkeyInTree({.x1 = 50,
+                  .x2 = 800,
+                  .y1 = 0,
+                  .y2 = 600,
+                  .monkey = 7019,
+                  .x = 412,
+                  .y = 340,
+                  .anim_slot = kTreeMonkey1Anim,
+                  .hit_slot = kTreeMonkey1Hits,
+                  .burst_key = 200});
     EXPECT_EQ(ScriptSlots[kTreeMonkey1Hits], hits == 6 ? -1 : hits);
     EXPECT_EQ(Alive(7019), hits == 5);
   }
@@ -83,16 +143,40 @@ TEST_F(CreatureTest, MonkeyDiesAtTheSixthHit) {
   ResetSpriteTable();
   ScriptSlots[kTreeMonkey1Hits] = 0;
   ScriptSlots[kTreeMonkey1Anim] = 9;
-  MonkeyInTree({.x1 = 50, .x2 = 800, .y1 = 0, .y2 = 600, .monkey = 7019, .x = 412, .y = 340,
-      .anim_slot = kTreeMonkey1Anim, .hit_slot = kTreeMonkey1Hits, .burst_key = 200});
+  MonkeyInTree({.x1 = 50,
+                .x2 = 800,
+                .y1 = 0,
+                .y2 = 600,
+                .monkey = 7019,
+                .x = 412,
+                .y = 340,
+                .anim_slot = kTreeMonkey1Anim,
+                .hit_slot = kTreeMonkey1Hits,
+                .burst_key = 200});
   EXPECT_TRUE(Shows(7019, "AFFE_2"));
   ScriptSlots[kTreeMonkey1Anim] = 29;
-  MonkeyInTree({.x1 = 50, .x2 = 800, .y1 = 0, .y2 = 600, .monkey = 7019, .x = 412, .y = 340,
-      .anim_slot = kTreeMonkey1Anim, .hit_slot = kTreeMonkey1Hits, .burst_key = 200});
+  MonkeyInTree({.x1 = 50,
+                .x2 = 800,
+                .y1 = 0,
+                .y2 = 600,
+                .monkey = 7019,
+                .x = 412,
+                .y = 340,
+                .anim_slot = kTreeMonkey1Anim,
+                .hit_slot = kTreeMonkey1Hits,
+                .burst_key = 200});
   EXPECT_TRUE(Shows(7019, "AFFE_3"));
   ScriptSlots[kTreeMonkey1Anim] = 39;
-  MonkeyInTree({.x1 = 50, .x2 = 800, .y1 = 0, .y2 = 600, .monkey = 7019, .x = 412, .y = 340,
-      .anim_slot = kTreeMonkey1Anim, .hit_slot = kTreeMonkey1Hits, .burst_key = 200});
+  MonkeyInTree({.x1 = 50,
+                .x2 = 800,
+                .y1 = 0,
+                .y2 = 600,
+                .monkey = 7019,
+                .x = 412,
+                .y = 340,
+                .anim_slot = kTreeMonkey1Anim,
+                .hit_slot = kTreeMonkey1Hits,
+                .burst_key = 200});
   EXPECT_TRUE(Shows(7019, "AFFE_1"));
   EXPECT_EQ(ScriptSlots[kTreeMonkey1Anim], 0);
 }
@@ -102,9 +186,17 @@ TEST_F(CreatureTest, BlinkingMonkeyShowsAndHidesOnItsSchedule) {
   std::vector<int> shown, hidden;
   for (int frame = 1; frame <= 130; ++frame) {
     const bool before = Alive(7106);
-    BlinkingMonkey({.x1 = 0, .x2 = 1500, .y1 = 0, .y2 = 600, .monkey = 7106, .x = 876, .y = 340,
-        .anim_slot = kGuardMonkey1Anim, .hit_slot = kGuardMonkey1Hits, .burst_key = 502,
-        .blink_slot = kGuardMonkey1Blink});
+    BlinkingMonkey({.x1 = 0,
+                    .x2 = 1500,
+                    .y1 = 0,
+                    .y2 = 600,
+                    .monkey = 7106,
+                    .x = 876,
+                    .y = 340,
+                    .anim_slot = kGuardMonkey1Anim,
+                    .hit_slot = kGuardMonkey1Hits,
+                    .burst_key = 502,
+                    .blink_slot = kGuardMonkey1Blink});
     Reap();
     const bool after = FindSprite(7106) >= 0;
     if (!before && after) shown.push_back(frame);
@@ -129,10 +221,8 @@ TEST_F(CreatureTest, NutSeriesEndsOnAHitOnlyForTheFallingNut) {
     ScriptSlots[kFallingNut1Pause] = 0;
     ScriptSlots[kFallingNut1Count] = 1;
     const int loss = Loss([&] {
-      if (c.to_floor)
-        FallingNutToFloor(7019, 7023, 18, 19, 60, 4, 480, 239);
-      else
-        FallingNut(7019, 7023, 18, 19, 60, 4, 239);
+      if (c.to_floor) FallingNutToFloor(7019, 7023, 18, 19, 60, 4, 480, 239);
+      else FallingNut(7019, 7023, 18, 19, 60, 4, 239);
     });
     EXPECT_EQ(loss, 150);
     EXPECT_EQ(ScriptSlots[kFallingNut1Count], c.count_after);
@@ -163,9 +253,21 @@ TEST_F(CreatureTest, PiranhaPeriodThirteenFlipsAtZeroAndSix) {
   std::vector<int> flips;
   const std::uint8_t* last = nullptr;
   for (int frame = 0; frame < 26; ++frame) {
-    PiranhaPair({.x1 = 0, .x2 = 800, .y1 = 0, .y2 = 800, .fish1 = 7027, .fish2 = 7028, .x = 600, .y = 470,
-        .dir_slot = kShorePiranhaPair1Dir, .counter_slot = kShorePiranhaPair1Counter,
-        .hit_slot = kShorePiranhaPair1Hits, .bite = -25, .left_x = 0, .right_x = 9999, .period = 13});
+    PiranhaPair({.x1 = 0,
+                 .x2 = 800,
+                 .y1 = 0,
+                 .y2 = 800,
+                 .fish1 = 7027,
+                 .fish2 = 7028,
+                 .x = 600,
+                 .y = 470,
+                 .dir_slot = kShorePiranhaPair1Dir,
+                 .counter_slot = kShorePiranhaPair1Counter,
+                 .hit_slot = kShorePiranhaPair1Hits,
+                 .bite = -25,
+                 .left_x = 0,
+                 .right_x = 9999,
+                 .period = 13});
     const std::uint8_t* now = SpriteImage[FindSprite(7027)];
     if (now != last) flips.push_back(ScriptSlots[kShorePiranhaPair1Counter]);
     last = now;
@@ -179,8 +281,8 @@ TEST_F(CreatureTest, WallCreatureStateTables) {
     int third;
     int from, to;  // one step from state `from` ends in `to`
   } cases[] = {
-      {false, 0, 20, 28},      {true, 0, 20, 28},     {false, 7048, 20, 21},
-      {false, 0, 10 + 27, 46}, {true, 0, 10 + 27, 47}, {false, 7048, 10 + 27, 38},
+      {false, 0, 20, 28},       {true, 0, 20, 28},       {false, 7048, 20, 21},
+      {false, 0, 10 + 27, 46},  {true, 0, 10 + 27, 47},  {false, 7048, 10 + 27, 38},
       {false, 0, 10 + 54, -30}, {true, 0, 10 + 55, -30}, {true, 0, 10 + 54, 65},
   };
   for (const Case& c : cases) {
@@ -192,9 +294,22 @@ TEST_F(CreatureTest, WallCreatureStateTables) {
     ScriptSlots[kShaftWall1Hits] = 0;
     ScriptSlots[kShaftWall1State] = c.from;
     auto run = c.left ? WallCreatureLeft : WallCreatureRight;
-    run({.x1 = 0, .x2 = 800, .y1 = 0, .y2 = 800, .body = 7031, .head = 7032, .third = c.third, .x = 524, .y = 512,
-         .hit_slot = kShaftWall1Hits, .state_slot = kShaftWall1State, .ignored = 0, .pause = 30, .wait = 10,
-         .burst1 = 229, .burst2 = 230});
+    run({.x1 = 0,
+         .x2 = 800,
+         .y1 = 0,
+         .y2 = 800,
+         .body = 7031,
+         .head = 7032,
+         .third = c.third,
+         .x = 524,
+         .y = 512,
+         .hit_slot = kShaftWall1Hits,
+         .state_slot = kShaftWall1State,
+         .ignored = 0,
+         .pause = 30,
+         .wait = 10,
+         .burst1 = 229,
+         .burst2 = 230});
     EXPECT_EQ(ScriptSlots[kShaftWall1State], c.to);
   }
 }
@@ -209,9 +324,22 @@ TEST_F(CreatureTest, WallCreatureComesBackWhereItStarted) {
       auto run = left ? WallCreatureLeft : WallCreatureRight;
       int farthest = 524;
       for (int f = 0; f < 200 && ScriptSlots[kShaftWall1State] >= 0; ++f) {
-        run({.x1 = 0, .x2 = 800, .y1 = 0, .y2 = 800, .body = 7031, .head = 7032, .third = third, .x = 524, .y = 512,
-             .hit_slot = kShaftWall1Hits, .state_slot = kShaftWall1State, .ignored = 0, .pause = 30, .wait = 10,
-             .burst1 = 229, .burst2 = 230});
+        run({.x1 = 0,
+             .x2 = 800,
+             .y1 = 0,
+             .y2 = 800,
+             .body = 7031,
+             .head = 7032,
+             .third = third,
+             .x = 524,
+             .y = 512,
+             .hit_slot = kShaftWall1Hits,
+             .state_slot = kShaftWall1State,
+             .ignored = 0,
+             .pause = 30,
+             .wait = 10,
+             .burst1 = 229,
+             .burst2 = 230});
         if (Alive(7031)) farthest = left ? std::min(farthest, Xof(7031)) : std::max(farthest, Xof(7031));
         if (ScriptSlots[kShaftWall1State] == 28 + 1) {
           EXPECT_TRUE(Alive(7032));
@@ -233,10 +361,21 @@ TEST_F(CreatureTest, WallCreatureBandsAndHits) {
     ScriptSlots[kShaftWall1Hits] = -1;
     ScriptSlots[kShaftWall1State] = 40;
     EdgeXAbsPos = 202;
-    (left ? WallCreatureLeft : WallCreatureRight)({.x1 = 200, .x2 = 700, .y1 = 0, .y2 = 1200, .body = 7031,
-                                                   .head = 7032, .third = 0, .x = 524, .y = 512,
-                                                   .hit_slot = kShaftWall1Hits, .state_slot = kShaftWall1State,
-                                                   .ignored = 0, .pause = 30, .wait = 10, .burst1 = 229,
+    (left ? WallCreatureLeft : WallCreatureRight)({.x1 = 200,
+                                                   .x2 = 700,
+                                                   .y1 = 0,
+                                                   .y2 = 1200,
+                                                   .body = 7031,
+                                                   .head = 7032,
+                                                   .third = 0,
+                                                   .x = 524,
+                                                   .y = 512,
+                                                   .hit_slot = kShaftWall1Hits,
+                                                   .state_slot = kShaftWall1State,
+                                                   .ignored = 0,
+                                                   .pause = 30,
+                                                   .wait = 10,
+                                                   .burst1 = 229,
                                                    .burst2 = 230});
     EXPECT_EQ(ScriptSlots[kShaftWall1State], 0);
     EXPECT_EQ(ScriptSlots[kShaftWall1Hits], left ? 0 : -1);
@@ -249,10 +388,21 @@ TEST_F(CreatureTest, WallCreatureBandsAndHits) {
     ScriptSlots[kShaftWall1Hits] = 4;
     ScriptSlots[kShaftWall1State] = 30;
     const int loss = Loss([&] {
-      (left ? WallCreatureLeft : WallCreatureRight)({.x1 = 0, .x2 = 800, .y1 = 0, .y2 = 800, .body = 7031,
-                                                     .head = 7032, .third = 0, .x = 524, .y = 512,
-                                                     .hit_slot = kShaftWall1Hits, .state_slot = kShaftWall1State,
-                                                     .ignored = 0, .pause = 30, .wait = 10, .burst1 = 229,
+      (left ? WallCreatureLeft : WallCreatureRight)({.x1 = 0,
+                                                     .x2 = 800,
+                                                     .y1 = 0,
+                                                     .y2 = 800,
+                                                     .body = 7031,
+                                                     .head = 7032,
+                                                     .third = 0,
+                                                     .x = 524,
+                                                     .y = 512,
+                                                     .hit_slot = kShaftWall1Hits,
+                                                     .state_slot = kShaftWall1State,
+                                                     .ignored = 0,
+                                                     .pause = 30,
+                                                     .wait = 10,
+                                                     .burst1 = 229,
                                                      .burst2 = 230});
     });
     EXPECT_EQ(loss, left ? 150 : 15);
@@ -263,19 +413,49 @@ TEST_F(CreatureTest, WallCreatureBandsAndHits) {
 
 TEST_F(CreatureTest, BoxOctopusBouncesAndDiesAtFourHits) {
   ScriptSlots[kBoxOctopus1XDir] = 0;
-  BoxOctopus({.x1 = 0, .x2 = 800, .y1 = 0, .y2 = 800, .octopus = 7142, .x = 100, .y = 100, .box_left = 90,
-      .box_top = 95, .box_right = 110, .box_bottom = 105, .xdir_slot = kBoxOctopus1XDir,
-      .ydir_slot = kBoxOctopus1YDir, .hit_slot = kBoxOctopus1Hits, .burst_key = 219, .dx = 2, .dy = 1, .w = 0,
-      .a = 5});
+  BoxOctopus({.x1 = 0,
+              .x2 = 800,
+              .y1 = 0,
+              .y2 = 800,
+              .octopus = 7142,
+              .x = 100,
+              .y = 100,
+              .box_left = 90,
+              .box_top = 95,
+              .box_right = 110,
+              .box_bottom = 105,
+              .xdir_slot = kBoxOctopus1XDir,
+              .ydir_slot = kBoxOctopus1YDir,
+              .hit_slot = kBoxOctopus1Hits,
+              .burst_key = 219,
+              .dx = 2,
+              .dy = 1,
+              .w = 0,
+              .a = 5});
   ASSERT_GE(FindSprite(7142), 0);
   EXPECT_EQ(ScriptSlots[kBoxOctopus1XDir], 1);  // w 0: left first
   EXPECT_EQ(ScriptSlots[kBoxOctopus1YDir], 0);  // a 5: down first
   std::vector<int> xs;
   for (int f = 0; f < 40; ++f) {
-    BoxOctopus({.x1 = 0, .x2 = 800, .y1 = 0, .y2 = 800, .octopus = 7142, .x = 100, .y = 100, .box_left = 90,
-        .box_top = 95, .box_right = 110, .box_bottom = 105, .xdir_slot = kBoxOctopus1XDir,
-        .ydir_slot = kBoxOctopus1YDir, .hit_slot = kBoxOctopus1Hits, .burst_key = 219, .dx = 2, .dy = 1, .w = 0,
-        .a = 5});
+    BoxOctopus({.x1 = 0,
+                .x2 = 800,
+                .y1 = 0,
+                .y2 = 800,
+                .octopus = 7142,
+                .x = 100,
+                .y = 100,
+                .box_left = 90,
+                .box_top = 95,
+                .box_right = 110,
+                .box_bottom = 105,
+                .xdir_slot = kBoxOctopus1XDir,
+                .ydir_slot = kBoxOctopus1YDir,
+                .hit_slot = kBoxOctopus1Hits,
+                .burst_key = 219,
+                .dx = 2,
+                .dy = 1,
+                .w = 0,
+                .a = 5});
     xs.push_back(Xof(7142));
     EXPECT_GE(Yof(7142), 94);
     EXPECT_LE(Yof(7142), 106);
@@ -284,10 +464,25 @@ TEST_F(CreatureTest, BoxOctopusBouncesAndDiesAtFourHits) {
   EXPECT_GT(*std::max_element(xs.begin(), xs.end()), 109);
   for (int hits : {3, 4}) {
     ScriptSlots[kBoxOctopus1Hits] = hits;
-    BoxOctopus({.x1 = 0, .x2 = 800, .y1 = 0, .y2 = 800, .octopus = 7142, .x = 100, .y = 100, .box_left = 90,
-        .box_top = 95, .box_right = 110, .box_bottom = 105, .xdir_slot = kBoxOctopus1XDir,
-        .ydir_slot = kBoxOctopus1YDir, .hit_slot = kBoxOctopus1Hits, .burst_key = 219, .dx = 2, .dy = 1, .w = 0,
-        .a = 5});
+    BoxOctopus({.x1 = 0,
+                .x2 = 800,
+                .y1 = 0,
+                .y2 = 800,
+                .octopus = 7142,
+                .x = 100,
+                .y = 100,
+                .box_left = 90,
+                .box_top = 95,
+                .box_right = 110,
+                .box_bottom = 105,
+                .xdir_slot = kBoxOctopus1XDir,
+                .ydir_slot = kBoxOctopus1YDir,
+                .hit_slot = kBoxOctopus1Hits,
+                .burst_key = 219,
+                .dx = 2,
+                .dy = 1,
+                .w = 0,
+                .a = 5});
     EXPECT_EQ(ScriptSlots[kBoxOctopus1Hits], hits == 4 ? -1 : 3);
   }
   EXPECT_FALSE(Alive(7142));
@@ -302,9 +497,23 @@ TEST_F(CreatureTest, SineOctopusHeightFollowsTheTableAndThePhaseWraps) {
   } cases[] = {{0, 1}, {50, 51}, {98, 99}, {99, 0}, {100, 0}};
   for (const Case& c : cases) {
     ScriptSlots[kSineOctopus1Phase] = c.phase_before;
-    SineOctopus({.x1 = 0, .x2 = 800, .y1 = 0, .y2 = 3000, .octopus = 7887, .x = 380, .base_y = 1180, .left_x = 380,
-        .right_x = 476, .xdir_slot = kSineOctopus1XDir, .phase_slot = kSineOctopus1Phase, .hit_slot = kSineOctopus1Hits,
-        .burst_key = 229, .dx = 2, .t = 1, .table_slot = kSineTableImage, .period = 100});
+    SineOctopus({.x1 = 0,
+                 .x2 = 800,
+                 .y1 = 0,
+                 .y2 = 3000,
+                 .octopus = 7887,
+                 .x = 380,
+                 .base_y = 1180,
+                 .left_x = 380,
+                 .right_x = 476,
+                 .xdir_slot = kSineOctopus1XDir,
+                 .phase_slot = kSineOctopus1Phase,
+                 .hit_slot = kSineOctopus1Hits,
+                 .burst_key = 229,
+                 .dx = 2,
+                 .t = 1,
+                 .table_slot = kSineTableImage,
+                 .period = 100});
     EXPECT_EQ(ScriptSlots[kSineOctopus1Phase], c.phase_after);
     EXPECT_EQ(Yof(7887), 1180 + static_cast<std::int8_t>(table[c.phase_after]));
   }
@@ -312,14 +521,30 @@ TEST_F(CreatureTest, SineOctopusHeightFollowsTheTableAndThePhaseWraps) {
 
 TEST_F(CreatureTest, OctopusRespawnRisesOutOfTheFloor) {
   ScriptSlots[kBoxOctopus1Hits] = -1;
-  OctopusRespawn({.octopus = 7142, .rise_slot = kRiseSlot, .xdir_slot = kBoxOctopus1XDir,
-      .ydir_slot = kBoxOctopus1YDir, .hit_slot = kBoxOctopus1Hits, .delay = 3, .x = 100, .y = 200, .w = 1, .a = 4});
+  OctopusRespawn({.octopus = 7142,
+                  .rise_slot = kRiseSlot,
+                  .xdir_slot = kBoxOctopus1XDir,
+                  .ydir_slot = kBoxOctopus1YDir,
+                  .hit_slot = kBoxOctopus1Hits,
+                  .delay = 3,
+                  .x = 100,
+                  .y = 200,
+                  .w = 1,
+                  .a = 4});
   EXPECT_EQ(ScriptSlots[kBoxOctopus1Hits], -2);
   EXPECT_EQ(ScriptSlots[kRiseSlot], -3);
   int frames = 0;
   while (ScriptSlots[kBoxOctopus1Hits] == -2 && frames < 100) {
-    OctopusRespawn({.octopus = 7142, .rise_slot = kRiseSlot, .xdir_slot = kBoxOctopus1XDir,
-        .ydir_slot = kBoxOctopus1YDir, .hit_slot = kBoxOctopus1Hits, .delay = 3, .x = 100, .y = 200, .w = 1, .a = 4});
+    OctopusRespawn({.octopus = 7142,
+                    .rise_slot = kRiseSlot,
+                    .xdir_slot = kBoxOctopus1XDir,
+                    .ydir_slot = kBoxOctopus1YDir,
+                    .hit_slot = kBoxOctopus1Hits,
+                    .delay = 3,
+                    .x = 100,
+                    .y = 200,
+                    .w = 1,
+                    .a = 4});
     ++frames;
   }
   EXPECT_EQ(frames, 3 + 1 + 39);

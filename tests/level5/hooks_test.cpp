@@ -45,9 +45,9 @@ TEST_F(HookTest, ShotHitsTheFirstSpriteUnderItWhileFlying) {
     int shot_x, shot_y, weapon;
     int result;
   } cases[] = {
-      {96, 210, 0, kMissed}, {97, 210, 0, kUsed},  {107, 210, 0, kUsed},  {108, 210, 0, kMissed},
-      {93, 210, 2, kUsed},   {92, 210, 2, kMissed}, {111, 210, 2, kUsed}, {112, 210, 2, kMissed},
-      {94, 210, 1, kMissed}, {100, 196, 0, kMissed}, {100, 197, 0, kUsed}, {100, 215, 0, kUsed},
+      {96, 210, 0, kMissed},  {97, 210, 0, kUsed},    {107, 210, 0, kUsed}, {108, 210, 0, kMissed},
+      {93, 210, 2, kUsed},    {92, 210, 2, kMissed},  {111, 210, 2, kUsed}, {112, 210, 2, kMissed},
+      {94, 210, 1, kMissed},  {100, 196, 0, kMissed}, {100, 197, 0, kUsed}, {100, 215, 0, kUsed},
       {100, 216, 0, kMissed},
   };
   for (const Case& c : cases) {
@@ -68,19 +68,19 @@ TEST_F(HookTest, ShotRowsCountOnTheirMonsters) {
     int slot, before;
     int result, after;
   } cases[] = {
-      {1, 7020, 300, 300, 15, 2, kUsed, 3},         // a tree monkey
-      {1, 7020, 300, 300, 15, -1, kUsed, -1},       // a dead one still takes the shot
-      {1, 7085, 300, 300, 88, 0, kUsed, 4},         // the climb creatures count 4
-      {1, 7050, 300, 300, 58, 1, kUsed, 2},         // 56 + 2 * ((7050 - 7046) / 3)
-      {1, 7145, 300, 1999, 161, 0, kUsed, 1},       {1, 7145, 300, 2000, 161, 0, kMissed, 0},
-      {1, 7113, 300, 300, 0, 0, kUsed, 0},          // a door absorbs the shot
-      {1, 7107, 300, 300, 121, 0, kMissed, 0},      // the guard monkey while it blinks
-      {2, 7243, 2100, 400, 319, 0, kMissed, 0},     {2, 7242, 2100, 400, 319, 0, kUsed, 1},
-      {2, 7242, 2100, 500, 319, 0, kMissed, 0},     {2, 7672, 2000, 2100, 579, 0, kUsed, 1},
-      {3, 7720, 1900, 2700, 634, 0, kUsed, 1},      {3, 7732, 2000, 3100, 659, 0, kMissed, 0},
-      {3, 7732, 2000, 3100, 659, 2, kUsed, 4},      {3, 7053, 2500, 3000, 670, 0, kUsed, 1},
-      {3, 7053, 2700, 3000, 709, 0, kUsed, 1},      {4, 7144, 200, 200, 905, 3, kUsed, 4},
-      {4, 7334, 200, 200, 885, 0, kMissed, 1},      // a mine bursts; the shot flies on
+      {1, 7020, 300, 300, 15, 2, kUsed, 3},    // a tree monkey
+      {1, 7020, 300, 300, 15, -1, kUsed, -1},  // a dead one still takes the shot
+      {1, 7085, 300, 300, 88, 0, kUsed, 4},    // the climb creatures count 4
+      {1, 7050, 300, 300, 58, 1, kUsed, 2},    // 56 + 2 * ((7050 - 7046) / 3)
+      {1, 7145, 300, 1999, 161, 0, kUsed, 1},   {1, 7145, 300, 2000, 161, 0, kMissed, 0},
+      {1, 7113, 300, 300, 0, 0, kUsed, 0},      // a door absorbs the shot
+      {1, 7107, 300, 300, 121, 0, kMissed, 0},  // the guard monkey while it blinks
+      {2, 7243, 2100, 400, 319, 0, kMissed, 0}, {2, 7242, 2100, 400, 319, 0, kUsed, 1},
+      {2, 7242, 2100, 500, 319, 0, kMissed, 0}, {2, 7672, 2000, 2100, 579, 0, kUsed, 1},
+      {3, 7720, 1900, 2700, 634, 0, kUsed, 1},  {3, 7732, 2000, 3100, 659, 0, kMissed, 0},
+      {3, 7732, 2000, 3100, 659, 2, kUsed, 4},  {3, 7053, 2500, 3000, 670, 0, kUsed, 1},
+      {3, 7053, 2700, 3000, 709, 0, kUsed, 1},  {4, 7144, 200, 200, 905, 3, kUsed, 4},
+      {4, 7334, 200, 200, 885, 0, kMissed, 1},  // a mine bursts; the shot flies on
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "part " << c.part << " key " << c.key);
@@ -145,7 +145,7 @@ TEST_F(HookTest, EndOctopusSwallowsEveryShotButCountsOnlyInItsInnerBoxAndPause) 
   struct Case {
     int x, y, pause;
     bool counts;
-  } cases[] = {{116, 103, 0, true}, {115, 103, 0, false}, {154, 161, 0, true}, {155, 130, 0, false},
+  } cases[] = {{116, 103, 0, true},  {115, 103, 0, false}, {154, 161, 0, true}, {155, 130, 0, false},
                {130, 102, 0, false}, {130, 162, 0, false}, {130, 130, 3, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " pause " << c.pause);
@@ -235,9 +235,9 @@ TEST_F(HookTest, BlockHookActsAtImpactStepOneOnly) {
   struct Case {
     int part, x, y, flag;
     bool opens;
-  } cases[] = {{2, 2719, 2300, 510, false}, {2, 2720, 2300, 510, true},  {2, 2350, 555, 302, true},
-               {4, 296, 285, 891, true},    {4, 260, 350, 893, false},   {4, 261, 350, 893, true},
-               {1, 2510, 390, 284, false},  {3, 2700, 3100, 794, true},  {3, 2700, 2850, 794, true}};
+  } cases[] = {{2, 2719, 2300, 510, false}, {2, 2720, 2300, 510, true}, {2, 2350, 555, 302, true},
+               {4, 296, 285, 891, true},    {4, 260, 350, 893, false},  {4, 261, 350, 893, true},
+               {1, 2510, 390, 284, false},  {3, 2700, 3100, 794, true}, {3, 2700, 2850, 794, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.part << " " << c.x << "," << c.y);
     for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
@@ -302,14 +302,14 @@ TEST_F(HookTest, TakeExtraRows) {
     int part, kind, x, y, slot, before;
     int result, points, after;
   } cases[] = {
-      {1, 9, 400, 1100, 1019, 0, 0, 100, -1},     {1, 9, 400, 1100, 1019, -1, 1, 0, -1},
-      {1, 12, 600, 1100, 74, 0, 1, 0, 0},          // outside every zone: vanishes
-      {1, 15, 589, 1100, 77, 0, 0, 100, -1},      {1, 8, 800, 500, 38, 1, 0, 150, -1},
-      {1, 8, 800, 500, 38, 0, 1, 0, 0},           {2, 45, 2300, 1700, 414, 0, 1, 150, 1},
-      {2, 12, 2300, 300, 303, 0, 1, 150, 1},      {2, 12, 2300, 79, 303, 0, 1, 0, 0},
-      {3, 0, 3500, 2300, 859, 0, 1, 150, 1},      {3, 4, 3500, 2300, 859, 0, 1, 150, 1},
-      {3, 5, 3500, 3100, 882, 0, 1, 0, 0},         // only once the scroll passed step 7
-      {4, 12, 0, 0, 891, 1, 1, 150, -1},          {4, 44, 0, 0, 0, 0, 1, 0, 0},
+      {1, 9, 400, 1100, 1019, 0, 0, 100, -1}, {1, 9, 400, 1100, 1019, -1, 1, 0, -1},
+      {1, 12, 600, 1100, 74, 0, 1, 0, 0},  // outside every zone: vanishes
+      {1, 15, 589, 1100, 77, 0, 0, 100, -1},  {1, 8, 800, 500, 38, 1, 0, 150, -1},
+      {1, 8, 800, 500, 38, 0, 1, 0, 0},       {2, 45, 2300, 1700, 414, 0, 1, 150, 1},
+      {2, 12, 2300, 300, 303, 0, 1, 150, 1},  {2, 12, 2300, 79, 303, 0, 1, 0, 0},
+      {3, 0, 3500, 2300, 859, 0, 1, 150, 1},  {3, 4, 3500, 2300, 859, 0, 1, 150, 1},
+      {3, 5, 3500, 3100, 882, 0, 1, 0, 0},  // only once the scroll passed step 7
+      {4, 12, 0, 0, 891, 1, 1, 150, -1},      {4, 44, 0, 0, 0, 0, 1, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "part " << c.part << " kind " << c.kind);
@@ -374,9 +374,9 @@ TEST_F(HookTest, TakeExtraRows) {
 TEST_F(HookTest, HeroFreeBoxes) {
   struct Case {
     int part, x, y, free;
-  } cases[] = {{1, 524, 1508, 0}, {1, 380, 1485, 0}, {1, 525, 1508, 1}, {1, 379, 1500, 1}, {1, 450, 1509, 1},
-               {2, 524, 1508, 1}, {2, 2253, 1160, 0}, {2, 2363, 1189, 0}, {2, 2364, 1189, 1},
-               {2, 2525, 1661, 0}, {2, 2626, 1662, 1}, {3, 2525, 1661, 1}};
+  } cases[] = {{1, 524, 1508, 0},  {1, 380, 1485, 0},  {1, 525, 1508, 1},  {1, 379, 1500, 1},
+               {1, 450, 1509, 1},  {2, 524, 1508, 1},  {2, 2253, 1160, 0}, {2, 2363, 1189, 0},
+               {2, 2364, 1189, 1}, {2, 2525, 1661, 0}, {2, 2626, 1662, 1}, {3, 2525, 1661, 1}};
   for (const Case& c : cases) {
     LEVELPART = c.part;
     EdgeXAbsPos = c.x;
@@ -432,7 +432,7 @@ TEST_F(HookTest, ObjectZoneOfLevelsFiveAndSix) {
   struct Case6 {
     int x, y;
     bool removed;
-  } cases6[] = {{26, 26, false},  {244, 344, false}, {25, 100, false}, {24, 100, true},
+  } cases6[] = {{26, 26, false},   {244, 344, false}, {25, 100, false}, {24, 100, true},
                 {100, 345, false}, {100, 346, true},  {260, 100, false}};
   for (const Case6& c : cases6) {
     SCOPED_TRACE(testing::Message() << "level 6 at " << c.x << "," << c.y);

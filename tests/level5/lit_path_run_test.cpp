@@ -9,8 +9,8 @@
 #include <filesystem>
 
 #include "engine/scripted_run.h"
-#include "levels/level5/slots.h"
 #include "level5/program_fixture.h"
+#include "levels/level5/slots.h"
 #include "platform/palette.h"
 
 namespace level5test {
@@ -55,7 +55,8 @@ TEST_F(Level5Program, TheLightOfExtraTwentyFourKeepsTheColoursThroughTheRmRoom) 
           score_taken = Score;
         }
         if (taken_at >= 0 && light_lost_at < 0 && OverlayOff == 1) light_lost_at = n;
-        if (grabbed_at < 0 && (ScriptSlots[level5::kRmFirstGrab] == 1 || ScriptSlots[level5::kRmSecondGrab] == 1)) grabbed_at = n;
+        if (grabbed_at < 0 && (ScriptSlots[level5::kRmFirstGrab] == 1 || ScriptSlots[level5::kRmSecondGrab] == 1))
+          grabbed_at = n;
         if (first_dead_at < 0 && ScriptSlots[level5::kRmFirstHits] == -100) first_dead_at = n;
         if (second_dead_at < 0 && ScriptSlots[level5::kRmSecondHits] == -100) second_dead_at = n;
         if (check_at < 0 && ScriptSlots[level5::kRmPause] == -1) {
@@ -74,7 +75,7 @@ TEST_F(Level5Program, TheLightOfExtraTwentyFourKeepsTheColoursThroughTheRmRoom) 
   EXPECT_LT(taken_at, 2450);
   EXPECT_GT(taken_x, 3399);
   EXPECT_LT(taken_x, 3601);
-  EXPECT_GT(taken_y, 2744);  // below the height the corridor is crossed at
+  EXPECT_GT(taken_y, 2744);       // below the height the corridor is crossed at
   EXPECT_GE(taken_hero_y, 2756);  // the pick-up window's rows
   EXPECT_LE(taken_hero_y, 2781);
   EXPECT_EQ(score_taken, score_at_start + 150);

@@ -4,8 +4,8 @@
 #include <fstream>
 
 #include "engine/extras.h"
-#include "levels/level5/images.h"
 #include "level5/level5_fixture.h"
+#include "levels/level5/images.h"
 #include "levels_common/view_row.h"
 #include "platform/controls.h"
 #include "platform/loaders.h"
@@ -194,8 +194,8 @@ TEST_F(LoadTest, RestartDropsExtrasAndMarksWhatStaysGone) {
     int door, swim, checkpoint, camera;
     int slot108, slot77, slot414, on_land;
   } cases[] = {
-      {0, 0, 3, 1, 0, 0, 0, 1},  {1, 0, 3, 1, 1, -1, 0, 1}, {0, 1, 5, 1, 0, 0, 0, 1},
-      {0, 1, 6, 1, 0, 0, -1, 0}, {0, 1, 10, 1, 0, 0, -1, 1},  // row 10 sets the free camera
+      {0, 0, 3, 1, 0, 0, 0, 1},   {1, 0, 3, 1, 1, -1, 0, 1},  {0, 1, 5, 1, 0, 0, 0, 1},
+      {0, 1, 6, 1, 0, 0, -1, 0},  {0, 1, 10, 1, 0, 0, -1, 1},  // row 10 sets the free camera
       {1, 1, 7, 1, 1, -1, -1, 0},
   };
   for (const Case& c : cases) {
@@ -237,12 +237,12 @@ TEST_F(LoadTest, DeveloperStartAtEveryCheckpoint) {
     int marker1, door, swim, part4;
     int air;  // frames of the carried air extra, 0 = none
   } rows[] = {
-      {1, 689, 338, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0},    {2, 377, 1507, 1, 0, 1, 1, 2, 1, 0, 0, 0, 0},
-      {3, 1426, 835, 1, 0, 1, 1, 3, 1, 1, 0, 0, 5000},   {4, 2306, 308, 2, 1, 1, 1, 4, 1, 1, 0, 0, 0},
-      {5, 2244, 914, 2, 0, 1, 1, 5, 1, 1, 0, 0, 8000},   {6, 2364, 1805, 2, 0, 1, 0, 6, 1, 1, 1, 0, 8000},
-      {7, 2115, 2573, 2, 0, 1, 0, 7, 1, 1, 1, 0, 8000},  {8, 1699, 2061, 3, 0, 1, 0, 8, 1, 1, 1, 0, 8000},
-      {9, 1769, 3250, 3, 0, 1, 0, 9, 1, 1, 1, 0, 8000},  {10, 3393, 3235, 3, 1, 0, 1, 10, 1, 1, 1, 0, 0},
-      {11, 131, 365, 4, 1, 1, 0, 11, 1, 1, 1, 0, 8000},  {12, 394, 141, 4, 1, 1, 0, 0, 1, 1, 1, 1, 8000},
+      {1, 689, 338, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0},      {2, 377, 1507, 1, 0, 1, 1, 2, 1, 0, 0, 0, 0},
+      {3, 1426, 835, 1, 0, 1, 1, 3, 1, 1, 0, 0, 5000},  {4, 2306, 308, 2, 1, 1, 1, 4, 1, 1, 0, 0, 0},
+      {5, 2244, 914, 2, 0, 1, 1, 5, 1, 1, 0, 0, 8000},  {6, 2364, 1805, 2, 0, 1, 0, 6, 1, 1, 1, 0, 8000},
+      {7, 2115, 2573, 2, 0, 1, 0, 7, 1, 1, 1, 0, 8000}, {8, 1699, 2061, 3, 0, 1, 0, 8, 1, 1, 1, 0, 8000},
+      {9, 1769, 3250, 3, 0, 1, 0, 9, 1, 1, 1, 0, 8000}, {10, 3393, 3235, 3, 1, 0, 1, 10, 1, 1, 1, 0, 0},
+      {11, 131, 365, 4, 1, 1, 0, 11, 1, 1, 1, 0, 8000}, {12, 394, 141, 4, 1, 1, 0, 0, 1, 1, 1, 1, 8000},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << "P " << r.p);
@@ -273,7 +273,8 @@ TEST_F(LoadTest, DeveloperStartAtEveryCheckpoint) {
     if (r.stored > 0) {
       const Level5CheckpointBox& b = Level5CheckpointRow(r.stored);
       for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(Cell(b.column + 1, b.row + i), (std::pair<int, int>{5, b.art.tile + 20 * b.art.tile_row + 3 + 20 * i}));
+        EXPECT_EQ(Cell(b.column + 1, b.row + i),
+                  (std::pair<int, int>{5, b.art.tile + 20 * b.art.tile_row + 3 + 20 * i}));
     }
   }
   // Only a start of level 5 itself takes the position (not level 4's hand-over).

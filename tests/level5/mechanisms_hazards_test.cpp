@@ -29,9 +29,9 @@ TEST_F(MechanismTest, ClimbStopsAtEachStageAndBlastsTheWayOut) {
     int stage, y, hit;
     int counter_after, stage_after;
   } cases[] = {
-      {2, 1430, 0, 1, 2},   {2, 1431, 0, 50, 2},  {2, 1431, -1, 90, 3}, {2, 1430, -1, 90, 3},
-      {5, 1160, 0, 1, 5},   {5, 1161, 0, 50, 5},  {12, 530, 0, 1, 12},  {1, 1455, 0, 50, 1},
-      {1, 1454, 0, 50, 2},  {0, 1500, 0, 1, 0},   {15, 400, 0, 50, 15},
+      {2, 1430, 0, 1, 2},  {2, 1431, 0, 50, 2}, {2, 1431, -1, 90, 3}, {2, 1430, -1, 90, 3},
+      {5, 1160, 0, 1, 5},  {5, 1161, 0, 50, 5}, {12, 530, 0, 1, 12},  {1, 1455, 0, 50, 1},
+      {1, 1454, 0, 50, 2}, {0, 1500, 0, 1, 0},  {15, 400, 0, 50, 15},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "stage " << c.stage << " y " << c.y);
@@ -91,8 +91,8 @@ TEST_F(MechanismTest, PlatformCarriesTheViewOnlyUnderTheHero) {
   struct Case {
     int dy, dx;
     bool carries;
-  } cases[] = {{105, 49, true}, {106, 74, true}, {104, 60, false}, {107, 60, false}, {105, 48, false},
-               {105, 75, false}};  // the first 2-pixel step leaves x as it was (fine x 0 -> 2)
+  } cases[] = {{105, 49, true},  {106, 74, true}, {104, 60, false}, {107, 60, false},
+               {105, 48, false}, {105, 75, false}};  // the first 2-pixel step leaves x as it was (fine x 0 -> 2)
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.dy << "," << c.dx);
     ResetSpriteTable();
@@ -133,9 +133,22 @@ TEST_F(MechanismTest, DoorPairRisesInFiftyNineFrames) {
   ScriptSlots[kDoorPair1State] = 1;
   int frames = 0;
   while (ScriptSlots[kDoorPair1State] != 60 && frames < 100) {
-    RisingDoorPair({.x1 = 1000, .x2 = 1500, .y1 = 100, .y2 = 550, .door = 7110, .top1 = 7111, .top2 = 7112, .x = 1240,
-        .y = 360, .arrow1 = 7121, .arrow2 = 7122, .arrow3 = 7123, .arrow4 = 7124, .side = 1,
-        .state_slot = kDoorPair1State, .ignored = 132});
+    RisingDoorPair({.x1 = 1000,
+                    .x2 = 1500,
+                    .y1 = 100,
+                    .y2 = 550,
+                    .door = 7110,
+                    .top1 = 7111,
+                    .top2 = 7112,
+                    .x = 1240,
+                    .y = 360,
+                    .arrow1 = 7121,
+                    .arrow2 = 7122,
+                    .arrow3 = 7123,
+                    .arrow4 = 7124,
+                    .side = 1,
+                    .state_slot = kDoorPair1State,
+                    .ignored = 132});
     ++frames;
   }
   EXPECT_EQ(frames, 59);
@@ -147,16 +160,42 @@ TEST_F(MechanismTest, DoorPairRisesInFiftyNineFrames) {
     EXPECT_EQ(SpriteFineX[FindSprite(k)], 2);
   }
   const int y4 = Yof(7124);
-  RisingDoorPair({.x1 = 1000, .x2 = 1500, .y1 = 100, .y2 = 550, .door = 7110, .top1 = 7111, .top2 = 7112, .x = 1240,
-      .y = 360, .arrow1 = 7121, .arrow2 = 7122, .arrow3 = 7123, .arrow4 = 7124, .side = 1,
-      .state_slot = kDoorPair1State, .ignored = 132});
+  RisingDoorPair({.x1 = 1000,
+                  .x2 = 1500,
+                  .y1 = 100,
+                  .y2 = 550,
+                  .door = 7110,
+                  .top1 = 7111,
+                  .top2 = 7112,
+                  .x = 1240,
+                  .y = 360,
+                  .arrow1 = 7121,
+                  .arrow2 = 7122,
+                  .arrow3 = 7123,
+                  .arrow4 = 7124,
+                  .side = 1,
+                  .state_slot = kDoorPair1State,
+                  .ignored = 132});
   EXPECT_EQ(Yof(7124), y4);  // it stays at 60
   // The left pair puts its arrows 8 units left.
   ResetSpriteTable();
   ScriptSlots[kDoorPair2State] = 1;
-  RisingDoorPair({.x1 = 1000, .x2 = 1500, .y1 = 100, .y2 = 550, .door = 7113, .top1 = 7114, .top2 = 7115, .x = 1332,
-      .y = 360, .arrow1 = 7125, .arrow2 = 7126, .arrow3 = 7127, .arrow4 = 7128, .side = 0,
-      .state_slot = kDoorPair2State, .ignored = 134});
+  RisingDoorPair({.x1 = 1000,
+                  .x2 = 1500,
+                  .y1 = 100,
+                  .y2 = 550,
+                  .door = 7113,
+                  .top1 = 7114,
+                  .top2 = 7115,
+                  .x = 1332,
+                  .y = 360,
+                  .arrow1 = 7125,
+                  .arrow2 = 7126,
+                  .arrow3 = 7127,
+                  .arrow4 = 7128,
+                  .side = 0,
+                  .state_slot = kDoorPair2State,
+                  .ignored = 134});
   EXPECT_EQ(Xof(7125), 1324);
 }
 
@@ -197,32 +236,102 @@ TEST_F(MechanismTest, HiddenWallCountsAStoppedShotOnce) {
   ScriptSlots[kHiddenWall1Hits] = 0;
   const int shot = AddShot(776, 430);
   HeroShots[shot].impact_phase = -2;
-  HiddenExtraWall({.x1 = 400, .x2 = 800, .y1 = 50, .y2 = 800, .kind = 35, .extra_x = 774, .extra_y = 428,
-      .column = 79, .row = 28, .sheet = 3, .block = 67, .burst_key = 213, .state_slot = kHiddenWall1State,
-      .hit_slot = kHiddenWall1Hits, .spot_x = 776, .spot_y = 429, .hits_needed = 2});
+  HiddenExtraWall({.x1 = 400,
+                   .x2 = 800,
+                   .y1 = 50,
+                   .y2 = 800,
+                   .kind = 35,
+                   .extra_x = 774,
+                   .extra_y = 428,
+                   .column = 79,
+                   .row = 28,
+                   .sheet = 3,
+                   .block = 67,
+                   .burst_key = 213,
+                   .state_slot = kHiddenWall1State,
+                   .hit_slot = kHiddenWall1Hits,
+                   .spot_x = 776,
+                   .spot_y = 429,
+                   .hits_needed = 2});
   EXPECT_EQ(ScriptSlots[kHiddenWall1Hits], 1);
   HeroShots[shot].impact_phase = 0;  // the explosion of the same shot
-  HiddenExtraWall({.x1 = 400, .x2 = 800, .y1 = 50, .y2 = 800, .kind = 35, .extra_x = 774, .extra_y = 428,
-      .column = 79, .row = 28, .sheet = 3, .block = 67, .burst_key = 213, .state_slot = kHiddenWall1State,
-      .hit_slot = kHiddenWall1Hits, .spot_x = 776, .spot_y = 429, .hits_needed = 2});
+  HiddenExtraWall({.x1 = 400,
+                   .x2 = 800,
+                   .y1 = 50,
+                   .y2 = 800,
+                   .kind = 35,
+                   .extra_x = 774,
+                   .extra_y = 428,
+                   .column = 79,
+                   .row = 28,
+                   .sheet = 3,
+                   .block = 67,
+                   .burst_key = 213,
+                   .state_slot = kHiddenWall1State,
+                   .hit_slot = kHiddenWall1Hits,
+                   .spot_x = 776,
+                   .spot_y = 429,
+                   .hits_needed = 2});
   EXPECT_EQ(ScriptSlots[kHiddenWall1Hits], 1);
   const int far = AddShot(776 + 9, 430);
   HeroShots[far].impact_phase = -2;
-  HiddenExtraWall({.x1 = 400, .x2 = 800, .y1 = 50, .y2 = 800, .kind = 35, .extra_x = 774, .extra_y = 428,
-      .column = 79, .row = 28, .sheet = 3, .block = 67, .burst_key = 213, .state_slot = kHiddenWall1State,
-      .hit_slot = kHiddenWall1Hits, .spot_x = 776, .spot_y = 429, .hits_needed = 2});
+  HiddenExtraWall({.x1 = 400,
+                   .x2 = 800,
+                   .y1 = 50,
+                   .y2 = 800,
+                   .kind = 35,
+                   .extra_x = 774,
+                   .extra_y = 428,
+                   .column = 79,
+                   .row = 28,
+                   .sheet = 3,
+                   .block = 67,
+                   .burst_key = 213,
+                   .state_slot = kHiddenWall1State,
+                   .hit_slot = kHiddenWall1Hits,
+                   .spot_x = 776,
+                   .spot_y = 429,
+                   .hits_needed = 2});
   EXPECT_EQ(ScriptSlots[kHiddenWall1Hits], 1);
   const int second = AddShot(776 - 6, 429 + 12);
   HeroShots[second].impact_phase = -2;
-  HiddenExtraWall({.x1 = 400, .x2 = 800, .y1 = 50, .y2 = 800, .kind = 35, .extra_x = 774, .extra_y = 428,
-      .column = 79, .row = 28, .sheet = 3, .block = 67, .burst_key = 213, .state_slot = kHiddenWall1State,
-      .hit_slot = kHiddenWall1Hits, .spot_x = 776, .spot_y = 429, .hits_needed = 2});
+  HiddenExtraWall({.x1 = 400,
+                   .x2 = 800,
+                   .y1 = 50,
+                   .y2 = 800,
+                   .kind = 35,
+                   .extra_x = 774,
+                   .extra_y = 428,
+                   .column = 79,
+                   .row = 28,
+                   .sheet = 3,
+                   .block = 67,
+                   .burst_key = 213,
+                   .state_slot = kHiddenWall1State,
+                   .hit_slot = kHiddenWall1Hits,
+                   .spot_x = 776,
+                   .spot_y = 429,
+                   .hits_needed = 2});
   EXPECT_EQ(ScriptSlots[kHiddenWall1Hits], 2);
   EXPECT_EQ(ScriptSlots[kHiddenWall1State], 1);
   EXPECT_EQ(Cell(79, 28), std::make_pair(3, 67));
-  HiddenExtraWall({.x1 = 400, .x2 = 800, .y1 = 50, .y2 = 800, .kind = 35, .extra_x = 774, .extra_y = 428,
-      .column = 79, .row = 28, .sheet = 3, .block = 67, .burst_key = 213, .state_slot = kHiddenWall1State,
-      .hit_slot = kHiddenWall1Hits, .spot_x = 776, .spot_y = 429, .hits_needed = 2});
+  HiddenExtraWall({.x1 = 400,
+                   .x2 = 800,
+                   .y1 = 50,
+                   .y2 = 800,
+                   .kind = 35,
+                   .extra_x = 774,
+                   .extra_y = 428,
+                   .column = 79,
+                   .row = 28,
+                   .sheet = 3,
+                   .block = 67,
+                   .burst_key = 213,
+                   .state_slot = kHiddenWall1State,
+                   .hit_slot = kHiddenWall1Hits,
+                   .spot_x = 776,
+                   .spot_y = 429,
+                   .hits_needed = 2});
   EXPECT_GE(FindPlacedExtra(35), 0);
 }
 
@@ -269,9 +378,20 @@ TEST_F(MechanismTest, PopUpCreatureHurtsEvenWhenDead) {
   AddSprite(7067, EdgeXAbsPos + 60, EdgeYAbsPos + 80, 20, 40);
   ScriptSlots[kPopUp1Hits] = -1;
   const int before = Energy;
-  PopUpCreature({.x1 = 200, .x2 = 700, .y1 = 100, .y2 = 1800, .creature = 7067, .x = 586, .y = 1573,
-      .hit_slot = kPopUp1Hits, .state_slot = kPopUp1State, .ignored = 203, .pause = 66, .wait = 30, .burst1 = 241,
-      .burst2 = 242});
+  PopUpCreature({.x1 = 200,
+                 .x2 = 700,
+                 .y1 = 100,
+                 .y2 = 1800,
+                 .creature = 7067,
+                 .x = 586,
+                 .y = 1573,
+                 .hit_slot = kPopUp1Hits,
+                 .state_slot = kPopUp1State,
+                 .ignored = 203,
+                 .pause = 66,
+                 .wait = 30,
+                 .burst1 = 241,
+                 .burst2 = 242});
   EXPECT_EQ(before - Energy, 15);
   // A full cycle: rises 39, waits W, sinks, pauses P.
   ResetSpriteTable();
@@ -280,9 +400,20 @@ TEST_F(MechanismTest, PopUpCreatureHurtsEvenWhenDead) {
   int frames = 0;
   int top = 9999;
   while (ScriptSlots[kPopUp1State] >= 0 && frames < 500) {
-    PopUpCreature({.x1 = 200, .x2 = 700, .y1 = 100, .y2 = 1800, .creature = 7067, .x = 586, .y = 1573,
-        .hit_slot = kPopUp1Hits, .state_slot = kPopUp1State, .ignored = 203, .pause = 66, .wait = 30, .burst1 = 241,
-        .burst2 = 242});
+    PopUpCreature({.x1 = 200,
+                   .x2 = 700,
+                   .y1 = 100,
+                   .y2 = 1800,
+                   .creature = 7067,
+                   .x = 586,
+                   .y = 1573,
+                   .hit_slot = kPopUp1Hits,
+                   .state_slot = kPopUp1State,
+                   .ignored = 203,
+                   .pause = 66,
+                   .wait = 30,
+                   .burst1 = 241,
+                   .burst2 = 242});
     if (FindSprite(7067) >= 0) top = std::min(top, Yof(7067));
     ++frames;
   }
@@ -297,9 +428,19 @@ TEST_F(MechanismTest, MorayRisesOnlyWhileTheViewIsInItsBand) {
     EdgeXAbsPos = 1200;
     EdgeYAbsPos = y;
     ScriptSlots[kFloorMoray1Rise] = 0;
-    MorayFromFloor({.x1 = 1000, .x2 = 1500, .y1 = 80, .y2 = 1200, .body = 7134, .head = 7135, .x = 1260, .y = 588,
-        .top_y = 506, .rise_slot = kFloorMoray1Rise, .leave_slot = kFloorMoray1Leave, .count_slot = kFloorMoray1Count,
-        .per_series = 4});
+    MorayFromFloor({.x1 = 1000,
+                    .x2 = 1500,
+                    .y1 = 80,
+                    .y2 = 1200,
+                    .body = 7134,
+                    .head = 7135,
+                    .x = 1260,
+                    .y = 588,
+                    .top_y = 506,
+                    .rise_slot = kFloorMoray1Rise,
+                    .leave_slot = kFloorMoray1Leave,
+                    .count_slot = kFloorMoray1Count,
+                    .per_series = 4});
     EXPECT_EQ(FindSprite(7134) >= 0, y > 400 && y < 512) << y;
   }
   // One whole rising: body up to the top line, through it, then the head.
@@ -308,9 +449,19 @@ TEST_F(MechanismTest, MorayRisesOnlyWhileTheViewIsInItsBand) {
   for (int s : {144, 145, 146}) ScriptSlots[s] = 0;
   int frames = 0;
   while (ScriptSlots[kFloorMoray1Rise] >= 0 && frames < 500) {
-    MorayFromFloor({.x1 = 1000, .x2 = 1500, .y1 = 80, .y2 = 1200, .body = 7134, .head = 7135, .x = 1260, .y = 588,
-        .top_y = 506, .rise_slot = kFloorMoray1Rise, .leave_slot = kFloorMoray1Leave, .count_slot = kFloorMoray1Count,
-        .per_series = 4});
+    MorayFromFloor({.x1 = 1000,
+                    .x2 = 1500,
+                    .y1 = 80,
+                    .y2 = 1200,
+                    .body = 7134,
+                    .head = 7135,
+                    .x = 1260,
+                    .y = 588,
+                    .top_y = 506,
+                    .rise_slot = kFloorMoray1Rise,
+                    .leave_slot = kFloorMoray1Leave,
+                    .count_slot = kFloorMoray1Count,
+                    .per_series = 4});
     Reap();
     ++frames;
   }
@@ -347,8 +498,33 @@ TEST_F(MechanismTest, FallingArrowFallsOnce) {
 }
 
 WhaleArgs TheWhale() {
-  return WhaleArgs{7166, 7167, 7168, 1764, 1058, 950, 923, 1664, 201, 202, 203, 204, 205, 206, 20, 222, 223, 224,
-                   {7172, 7173, 7174, 7175, 7176}, 225, 10, 982, 1704, 7177, 230, 964, 1660};
+  return WhaleArgs{7166,
+                   7167,
+                   7168,
+                   1764,
+                   1058,
+                   950,
+                   923,
+                   1664,
+                   201,
+                   202,
+                   203,
+                   204,
+                   205,
+                   206,
+                   20,
+                   222,
+                   223,
+                   224,
+                   {7172, 7173, 7174, 7175, 7176},
+                   225,
+                   10,
+                   982,
+                   1704,
+                   7177,
+                   230,
+                   964,
+                   1660};
 }
 
 TEST_F(MechanismTest, WhaleDiesAtTheEleventhHitAndDropsFiveBombsAtMost) {

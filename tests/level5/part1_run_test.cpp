@@ -51,7 +51,7 @@ TEST_F(Level5Program, KeysWalkFromCheckpointThreeIntoTheRisingArrowsCave) {
                            "236 key up space\n400 key up left\n";
   RouteWatch watch(script.string(), 520);
   Run(3, &watch);
-  EXPECT_EQ(watch.held_x, 1259);  // on the teleporter, held for the start delay
+  EXPECT_EQ(watch.held_x, 1259);    // on the teleporter, held for the start delay
   EXPECT_EQ(watch.most_delay, 21);  // the engine counts the hold up to 21, then -2
   EXPECT_EQ(LEVELPART, 1);
   EXPECT_EQ(ScriptSlots[kCabinRoute], 3);
@@ -62,7 +62,6 @@ TEST_F(Level5Program, KeysWalkFromCheckpointThreeIntoTheRisingArrowsCave) {
   EXPECT_LT(watch.lowest_energy, 5000);  // the octopuses bit on the way
   CleanUp();
 }
-
 
 // The start to the climb: east along the shore's steps and the walk above
 // the lagoon, a jump over the flooded shaft's mouth, on to the hidden wall
@@ -81,27 +80,34 @@ TEST_F(Level5Program, KeysWalkFromCheckpointThreeIntoTheRisingArrowsCave) {
 // of the teleporter to checkpoint 1.
 Events RunAKeys() {
   Events keys = {
-      {30, "key down right"},   {635, "key down space"},  {641, "key up space"},    {1218, "key up right"},
-      {1240, "key down right"}, {1251, "key up right"},   {1252, "key down left"},  {2352, "key up left"},
-      {2353, "key down right"}, {2461, "key up right"},   {2528, "key down right"}, {2687, "key up right"},
-      {3153, "key down left"},  {3248, "key up left"},    {3260, "key down left"},  {3522, "key up left"},
-      {3522, "key down right"}, {3836, "key up right"},   {3838, "key down right"}, {4086, "key up right"},
-      {4286, "key down right"}, {4386, "key up right"},   {4419, "key down right"}, {4494, "key up right"},
+      {30, "key down right"},   {635, "key down space"}, {641, "key up space"},    {1218, "key up right"},
+      {1240, "key down right"}, {1251, "key up right"},  {1252, "key down left"},  {2352, "key up left"},
+      {2353, "key down right"}, {2461, "key up right"},  {2528, "key down right"}, {2687, "key up right"},
+      {3153, "key down left"},  {3248, "key up left"},   {3260, "key down left"},  {3522, "key up left"},
+      {3522, "key down right"}, {3836, "key up right"},  {3838, "key down right"}, {4086, "key up right"},
+      {4286, "key down right"}, {4386, "key up right"},  {4419, "key down right"}, {4494, "key up right"},
       {4513, "key down right"}, {4556, "key up right"},
   };
-  for (const auto& [at, side] : {std::pair{4848, "left"}, {5040, "right"}, {5300, "left"}, {5618, "right"},
-                                 {5766, "left"}, {6096, "right"}, {6308, "left"}, {6648, "right"},
-                                 {6858, "left"}, {7238, "right"}, {7400, "left"}}) {
+  for (const auto& [at, side] : {std::pair{4848, "left"},
+                                 {5040, "right"},
+                                 {5300, "left"},
+                                 {5618, "right"},
+                                 {5766, "left"},
+                                 {6096, "right"},
+                                 {6308, "left"},
+                                 {6648, "right"},
+                                 {6858, "left"},
+                                 {7238, "right"},
+                                 {7400, "left"}}) {
     keys.push_back({at, std::string("key down ") + side});
     keys.push_back({at + 4, std::string("key up ") + side});
   }
   // Fire, a press every 12 frames: the hidden wall, the two pop-ups, the
   // climb, the guard monkeys, the captain's arrows and the speech.
-  const std::pair<int, int> volleys[] = {{1234, 1234},   {4098, 4278},   {4386, 4410},   {4668, 4836},
-                                         {4855, 5035},   {5054, 5294},   {5313, 5757},   {5776, 6088},
-                                         {6107, 6299},   {6318, 6642},   {6661, 6853},   {6872, 7232},
-                                         {7251, 7359},   {7366, 7390},   {7409, 7605},   {8622, 8766},
-                                         {9252, 9396},   {10198, 10498}, {10509, 10617}};
+  const std::pair<int, int> volleys[] = {{1234, 1234}, {4098, 4278}, {4386, 4410},   {4668, 4836},  {4855, 5035},
+                                         {5054, 5294}, {5313, 5757}, {5776, 6088},   {6107, 6299},  {6318, 6642},
+                                         {6661, 6853}, {6872, 7232}, {7251, 7359},   {7366, 7390},  {7409, 7605},
+                                         {8622, 8766}, {9252, 9396}, {10198, 10498}, {10509, 10617}};
   for (const auto& [first, last] : volleys)
     for (int at = first; at <= last; at += 12) {
       keys.push_back({at, "key down lctrl"});
@@ -118,13 +124,13 @@ Events RunAKeys() {
   // captain's arrows and through the speech; west while falling through the
   // floor, down at the start of the ride, right as it turns down.
   const Events rest = {
-      {7862, "key down right"},  {8191, "key down space"},  {8197, "key up space"},   {8357, "key up right"},
-      {8357, "key down right"},  {8385, "key up right"},    {8615, "key down left"},  {8619, "key up left"},
-      {9245, "key down right"},  {9249, "key up right"},    {9833, "key down right"}, {9911, "key down space"},
-      {9917, "key up space"},    {10027, "key down space"}, {10033, "key up space"},  {10089, "key down space"},
-      {10095, "key up space"},   {10191, "key up right"},   {10191, "key down left"}, {10195, "key up left"},
-      {10627, "key down left"},  {10847, "key up left"},    {11057, "key down down"}, {12139, "key down right"},
-      {12155, "key up right"},   {12221, "key down right"},
+      {7862, "key down right"}, {8191, "key down space"},  {8197, "key up space"},   {8357, "key up right"},
+      {8357, "key down right"}, {8385, "key up right"},    {8615, "key down left"},  {8619, "key up left"},
+      {9245, "key down right"}, {9249, "key up right"},    {9833, "key down right"}, {9911, "key down space"},
+      {9917, "key up space"},   {10027, "key down space"}, {10033, "key up space"},  {10089, "key down space"},
+      {10095, "key up space"},  {10191, "key up right"},   {10191, "key down left"}, {10195, "key up left"},
+      {10627, "key down left"}, {10847, "key up left"},    {11057, "key down down"}, {12139, "key down right"},
+      {12155, "key up right"},  {12221, "key down right"},
   };
   keys.insert(keys.end(), rest.begin(), rest.end());
   return keys;
@@ -176,10 +182,12 @@ struct RunAWatch : vpc::HostSink {
       energy_at_climb = Energy;
       checkpoint_at_climb = Level5Checkpoint;
     }
-    if (Level5Checkpoint == 2 && ScriptSlots[kClimbStage] == 0) most_air_in_cave = std::max(most_air_in_cave, ExtraTimer);
+    if (Level5Checkpoint == 2 && ScriptSlots[kClimbStage] == 0)
+      most_air_in_cave = std::max(most_air_in_cave, ExtraTimer);
     const int k = ScriptSlots[kClimbStage];
     if (k >= 2 && k <= 13) {
-      if (Y == 1430 - 90 * (k - 2) && ScriptSlots[kClimbLiftCounter] == 1 && HeroOnGround == 1) standing_at_stop[k] += 1;
+      if (Y == 1430 - 90 * (k - 2) && ScriptSlots[kClimbLiftCounter] == 1 && HeroOnGround == 1)
+        standing_at_stop[k] += 1;
       if (standing_at_stop[k] > 0) deepest_after_stop[k] = std::max(deepest_after_stop[k], Y);
     }
     if (n == 7360) {
@@ -203,7 +211,8 @@ struct RunAWatch : vpc::HostSink {
     const int lifts = ScriptSlots[kLiftSection];
     if (ScriptSlots[kDoorAnimation] > 0 && door_at < 0) door_at = n;
     if ((lifts == 1 || lifts == 3) && EnemyEnergy != -9999) bar_shown_in_lifts |= 1 << lifts;
-    if (ScriptSlots[kGuardMonkey1Hits] < 0 && ScriptSlots[kGuardMonkey2Hits] < 0 && guards_gone_at < 0) guards_gone_at = n;
+    if (ScriptSlots[kGuardMonkey1Hits] < 0 && ScriptSlots[kGuardMonkey2Hits] < 0 && guards_gone_at < 0)
+      guards_gone_at = n;
     if (lifts == 4 && last_platform_at < 0) last_platform_at = n;
     if (ScriptSlots[kCaptainScene] >= 1 && cabin_at < 0) {
       cabin_at = n;
@@ -223,29 +232,27 @@ struct RunAWatch : vpc::HostSink {
   }
 };
 
-// The start to checkpoint 3, with pictures: the start, over the mouth, the wall bursting, the air taken, in the shaft, held on the
-// teleporter, the cave's landing, checkpoint 2, the cave's air, the key
-// taken, riding the climb's lift and standing on it where it waits for a
-// creature, high up the climb, at its top, at checkpoint 1, the door, on a
-// guard lift with the enemy bar, on the last platform, in the cabin, a page
-// of the speech, falling through its floor, the ride, held on its
-// teleporter and at checkpoint 3.
+// The start to checkpoint 3, with pictures: the start, over the mouth, the wall bursting, the air taken, in the shaft,
+// held on the teleporter, the cave's landing, checkpoint 2, the cave's air, the key taken, riding the climb's lift and
+// standing on it where it waits for a creature, high up the climb, at its top, at checkpoint 1, the door, on a guard
+// lift with the enemy bar, on the last platform, in the cabin, a page of the speech, falling through its floor, the
+// ride, held on its teleporter and at checkpoint 3.
 TEST_F(Level5Program, KeysPlayFromTheStartToCheckpointThree) {
   testutil::TempDir dir;
-  const Events shots = {{100, "start.png"},        {655, "mouth.png"}, {1238, "wall.png"},  {1270, "air.png"},
-                        {2100, "shaft.png"},       {2490, "held.png"}, {2560, "cave.png"}, {3300, "checkpoint2.png"},
-                        {3560, "cave_air.png"},    {4528, "key.png"},  {4868, "climb.png"}, {5500, "stop.png"},
-                        {7000, "high.png"}, {7740, "top.png"}, {7900, "checkpoint1.png"},
-                        {8110, "door.png"},        {8700, "guard.png"}, {9700, "platform.png"},
-                        {10300, "cabin.png"},      {10530, "speech.png"}, {10800, "fall.png"},
-                        {11500, "ride.png"},       {12180, "held3.png"}, {12290, "checkpoint3.png"}};
+  const Events shots = {
+      {100, "start.png"},     {655, "mouth.png"},     {1238, "wall.png"},        {1270, "air.png"},
+      {2100, "shaft.png"},    {2490, "held.png"},     {2560, "cave.png"},        {3300, "checkpoint2.png"},
+      {3560, "cave_air.png"}, {4528, "key.png"},      {4868, "climb.png"},       {5500, "stop.png"},
+      {7000, "high.png"},     {7740, "top.png"},      {7900, "checkpoint1.png"}, {8110, "door.png"},
+      {8700, "guard.png"},    {9700, "platform.png"}, {10300, "cabin.png"},      {10530, "speech.png"},
+      {10800, "fall.png"},    {11500, "ride.png"},    {12180, "held3.png"},      {12290, "checkpoint3.png"}};
   PlayKeys<RunAWatch>(dir, 0, RunAKeys(), shots, 12300, [](const RunAWatch& w) {
     EXPECT_LT(w.highest_over_mouth, 338);  // in the air over the mouth
     EXPECT_GT(w.wall_opened_at, 1234);
     EXPECT_LT(w.wall_opened_at, 1250);
     EXPECT_GT(w.air_at, w.wall_opened_at);
     EXPECT_EQ(w.air_timer, 2000);
-    EXPECT_GT(w.wet_at, 1800);  // dry until the shaft
+    EXPECT_GT(w.wet_at, 1800);               // dry until the shaft
     EXPECT_EQ(w.checkpoint_before_cave, 0);  // checkpoint 1's box counts only once its marker is shown
     EXPECT_GT(w.shaft_top_energy, 0);
     EXPECT_EQ(w.shaft_bottom_energy, w.shaft_top_energy);  // no creature reached him
@@ -258,7 +265,7 @@ TEST_F(Level5Program, KeysPlayFromTheStartToCheckpointThree) {
     EXPECT_EQ(w.key_at_climb, 1);  // the climb keeps the key for the door
     EXPECT_EQ(w.lives, w.lives_at_start);
     EXPECT_EQ(w.checkpoint_at_climb, 2);
-    EXPECT_EQ(Level5Marker1Shown, 1);  // the key spot shows checkpoint 1
+    EXPECT_EQ(Level5Marker1Shown, 1);     // the key spot shows checkpoint 1
     EXPECT_GT(w.most_air_in_cave, 2900);  // the cave's air: 3000 frames
     // The lift stood still at the stop lines of stages 5, 6, 7, 9, 10 and 11
     // with the hero on it until that stage's creature burst (the body of a
@@ -352,17 +359,20 @@ TEST_F(Level5Program, KeysDropIntoTheFirstTwoRoutesFromCheckpointThree) {
     int limit;
     int route, landing_x, landing_y;
   };
-  Events lift_cave = {{30, "key down left"},   {96, "key up left"},     {200, "key down left"},
-                      {350, "key down space"}, {356, "key up space"},   {366, "key up left"},
-                      {570, "key down right"}, {1235, "key up right"}};
+  Events lift_cave = {{30, "key down left"}, {96, "key up left"},  {200, "key down left"},  {350, "key down space"},
+                      {356, "key up space"}, {366, "key up left"}, {570, "key down right"}, {1235, "key up right"}};
   for (int at = 820; at <= 980; at += 40) {  // up the steps
     lift_cave.push_back({at, "key down space"});
     lift_cave.push_back({at + 6, "key up space"});
   }
   const Case cases[] = {
       {"lift", lift_cave, 1300, 1, 1261, 1122},
-      {"whale", {{30, "key down left"}, {86, "key down space"}, {92, "key up space"}, {330, "key up left"}}, 420, 2,
-       1603, 898},
+      {"whale",
+       {{30, "key down left"}, {86, "key down space"}, {92, "key up space"}, {330, "key up left"}},
+       420,
+       2,
+       1603,
+       898},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -390,11 +400,11 @@ TEST_F(Level5Program, KeysDropIntoTheFirstTwoRoutesFromCheckpointThree) {
 // 44 frames for a reach of 22 units under water). The last one shares its
 // reach with the teleporter, whose hold has to fall in that arrow's pause.
 const Events kRouteThreeKeys = {
-    {30, "key down left"},    {86, "key down space"},   {92, "key up space"},    {230, "key down space"},
-    {236, "key up space"},    {400, "key up left"},     {478, "key down right"}, {496, "key up right"},
-    {602, "key down right"},  {674, "key up right"},    {768, "key down right"}, {840, "key up right"},
+    {30, "key down left"},    {86, "key down space"},   {92, "key up space"},     {230, "key down space"},
+    {236, "key up space"},    {400, "key up left"},     {478, "key down right"},  {496, "key up right"},
+    {602, "key down right"},  {674, "key up right"},    {768, "key down right"},  {840, "key up right"},
     {940, "key down right"},  {1000, "key up right"},   {1086, "key down right"}, {1150, "key up right"},
-    {1230, "key down right"}, {1322, "key down space"}, {1328, "key up space"}, {1560, "key up right"},
+    {1230, "key down right"}, {1322, "key down space"}, {1328, "key up space"},   {1560, "key up right"},
 };
 
 struct PartTwoWatch : vpc::HostSink {
@@ -430,7 +440,7 @@ struct PartTwoWatch : vpc::HostSink {
 // whose middle block is solid) onto the shore.
 TEST_F(Level5Program, KeysCrossTheRisingArrowsIntoPartTwo) {
   testutil::TempDir dir;
-  const Events shots = {{470, "cave.png"},  {640, "arrow.png"},  {1120, "held.png"},
+  const Events shots = {{470, "cave.png"},   {640, "arrow.png"}, {1120, "held.png"},
                         {1200, "part2.png"}, {1340, "sill.png"}, {1590, "shore.png"}};
   const std::filesystem::path a =
       PlayKeys<PartTwoWatch>(dir, 3, kRouteThreeKeys, shots, 1600, [](const PartTwoWatch& w) {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/scripted_run.h"
-#include "levels/level5/slots.h"
 #include "level5/program_fixture.h"
+#include "levels/level5/slots.h"
 
 namespace level5test {
 namespace {
@@ -105,13 +105,13 @@ TEST_F(Level5Program, PartTwoFromTheArrivalToCheckpointFour) {
   ASSERT_GT(w.teleported_at, w.water_at);
   EXPECT_EQ(w.landing_x, 1830);  // teleporter 7045's landing
   EXPECT_EQ(w.landing_y, 292);
-  EXPECT_EQ(w.energy_up, 3200 - 2 * 150);  // two nuts; no balloon shot, no octopus
-  EXPECT_EQ(ScriptSlots[level5::kExtra13Taken], 1);          // extra 13 taken: energy to the maximum
-  EXPECT_EQ(ScriptSlots[level5::kExtra18Taken], 1);          // extra 18 taken
+  EXPECT_EQ(w.energy_up, 3200 - 2 * 150);            // two nuts; no balloon shot, no octopus
+  EXPECT_EQ(ScriptSlots[level5::kExtra13Taken], 1);  // extra 13 taken: energy to the maximum
+  EXPECT_EQ(ScriptSlots[level5::kExtra18Taken], 1);  // extra 18 taken
   EXPECT_EQ(w.energy_changes, (std::vector<int>{-150, -150, 5000 - 2900}));
   EXPECT_GT(w.high_jump_at, w.teleported_at);
   EXPECT_GT(w.high_jump_length, 24);
-  EXPECT_GE(w.normal_again_x, 2020);  // ended at the shore's end
+  EXPECT_GE(w.normal_again_x, 2020);                                                   // ended at the shore's end
   for (int slot : {271, 273, 275, 277, 279}) EXPECT_EQ(ScriptSlots[slot], 0) << slot;  // no crab burst
   EXPECT_LT(w.deepest_after, 320);  // never down into the gap (the shore stands at 306)
   EXPECT_LE(w.ride_from, 2175);     // on the platform at its west end ...

@@ -16,9 +16,19 @@ namespace {
 
 class Part2BlockTest : public Part2Test {
  protected:
-  static void Machine() { BottleMachine({.x1 = 2800, .x2 = 3500, .y1 = 1850, .y2 = 2000, .cycle_slot = kBottleCycle,
-      .freeze_slot = kBottleFreeze, .flight_slot = kBottleFlight, .toggle_slot = kBottleToggle,
-      .hit_slot = kBottleHits, .burst = 238, .ignored = 239}); }
+  static void Machine() {
+    BottleMachine({.x1 = 2800,
+                   .x2 = 3500,
+                   .y1 = 1850,
+                   .y2 = 2000,
+                   .cycle_slot = kBottleCycle,
+                   .freeze_slot = kBottleFreeze,
+                   .flight_slot = kBottleFlight,
+                   .toggle_slot = kBottleToggle,
+                   .hit_slot = kBottleHits,
+                   .burst = 238,
+                   .ignored = 239});
+  }
   // A hero shot into the machine's face: the hook counts the hit.
   static void ShootTheMachine() {
     const int shot = AddShot(3150, 2060);
@@ -160,7 +170,7 @@ TEST_F(Part2BlockTest, WallFragmentsBreakOnlyIntactNeighbours) {
     for (int k = 0; k < kWallCellCount; ++k) ScriptSlots[kWallCellFirst + k] = -1;
     ScriptSlots[kWallCellFirst + 0] = 2;
     ScriptSlots[kWallCellFirst + 3] = c.neighbour_before;  // cell (273, 128)
-    AddSprite(7420, 2340, 2040, 8, 5);                      // moves (-4, -2) into its window
+    AddSprite(7420, 2340, 2040, 8, 5);                     // moves (-4, -2) into its window
     Level5WallStep();
     EXPECT_EQ(Xof(7420), 2336);
     EXPECT_EQ(ScriptSlots[kWallCellFirst + 3], c.neighbour_after);
@@ -206,7 +216,7 @@ TEST_F(Part2BlockTest, TheTwiceListedCellBreaksTwiceAndTheWallBurnsOnlyWhileInta
 TEST_F(Part2BlockTest, FrameSwitchesPartsByViewPosition) {
   struct Case {
     int x, y, part;
-  } cases[] = {{1191, 300, 1}, {1192, 300, 2}, {1900, 1800, 2}, {1900, 1801, 3},
+  } cases[] = {{1191, 300, 1},  {1192, 300, 2},  {1900, 1800, 2}, {1900, 1801, 3},
                {1900, 2099, 3}, {1900, 2100, 2}, {1922, 2000, 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);

@@ -113,8 +113,20 @@ TEST_F(Part2CreatureTest, PiranhaSchoolFollowsItsPathAndDoesNotStartFarEast) {
   EXPECT_EQ(PiranhaPath[298].y, 2272);
   EXPECT_EQ(PiranhaPath[298].fine, 0);
   View(2500, 2300);
-  auto call = [] { PiranhaSchool({.x1 = 2000, .x2 = 3200, .y1 = 2000, .y2 = 2800, .k1 = 7027, .k2 = 7028, .k3 = 7029,
-      .k4 = 7030, .k5 = 7622, .k6 = 7623, .counter_slot = kPiranhaSchoolCounter, .pause = 80}); };
+  auto call = [] {
+    PiranhaSchool({.x1 = 2000,
+                   .x2 = 3200,
+                   .y1 = 2000,
+                   .y2 = 2800,
+                   .k1 = 7027,
+                   .k2 = 7028,
+                   .k3 = 7029,
+                   .k4 = 7030,
+                   .k5 = 7622,
+                   .k6 = 7623,
+                   .counter_slot = kPiranhaSchoolCounter,
+                   .pause = 80});
+  };
   call();
   ASSERT_TRUE(Alive(7027));
   EXPECT_EQ(Xof(7027), 2926);
@@ -148,9 +160,15 @@ TEST_F(Part2CreatureTest, BodySegmentsSinkIntoTheGroundLine) {
   constexpr int kAbsent = 99;
   struct Case {
     int e, upper_y, upper_clip, hand_clip, lower_clip;
-  } cases[] = {{0, 2000, -1, -1, -1},  {10, 2010, -1, -1, 10}, {19, 2019, -1, -1, 1},
-               {20, 2020, -1, 21, kAbsent}, {30, 2030, 30, 11, kAbsent}, {40, 2040, 20, 1, kAbsent},
-               {41, 2041, 19, kAbsent, kAbsent}, {59, 2059, 1, kAbsent, kAbsent}, {60, 0, kAbsent, kAbsent, kAbsent}};
+  } cases[] = {{0, 2000, -1, -1, -1},
+               {10, 2010, -1, -1, 10},
+               {19, 2019, -1, -1, 1},
+               {20, 2020, -1, 21, kAbsent},
+               {30, 2030, 30, 11, kAbsent},
+               {40, 2040, 20, 1, kAbsent},
+               {41, 2041, 19, kAbsent, kAbsent},
+               {59, 2059, 1, kAbsent, kAbsent},
+               {60, 0, kAbsent, kAbsent, kAbsent}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "depth " << c.e);
     ResetSpriteTable();
@@ -188,14 +206,25 @@ TEST_F(Part2CreatureTest, BodySegmentsSinkIntoTheGroundLine) {
 }
 
 TEST_F(Part2CreatureTest, CaptureCreatureRisesStaysSinksAndGrabs) {
-  auto call = [] { CaptureHero({.x1 = 1800, .x2 = 2800, .y1 = 1500, .y2 = 2900, .phase_slot = kCapture1Phase,
-      .toggle_slot = kCapture1Toggle, .captured_slot = kCapture1Captured, .x = 2100, .y = 2654, .k0 = 7638, .pause = 70,
-      .view_line = 2670}); };
+  auto call = [] {
+    CaptureHero({.x1 = 1800,
+                 .x2 = 2800,
+                 .y1 = 1500,
+                 .y2 = 2900,
+                 .phase_slot = kCapture1Phase,
+                 .toggle_slot = kCapture1Toggle,
+                 .captured_slot = kCapture1Captured,
+                 .x = 2100,
+                 .y = 2654,
+                 .k0 = 7638,
+                 .pause = 70,
+                 .view_line = 2670});
+  };
   View(2300, 2600);
   struct Step {
     int call, phase, upper_y;
-  } steps[] = {{1, 1, 0}, {2, 2, 2654 + 59}, {60, 60, 2655}, {61, 61, 2654}, {179, 179, 2654},
-               {200, 200, 2674}, {240, 240, 0}, {241, -70, 0}};
+  } steps[] = {{1, 1, 0},        {2, 2, 2654 + 59}, {60, 60, 2655}, {61, 61, 2654},
+               {179, 179, 2654}, {200, 200, 2674},  {240, 240, 0},  {241, -70, 0}};
   int n = 0;
   for (const Step& s : steps) {
     while (n < s.call) {
@@ -275,9 +304,23 @@ TEST_F(Part2CreatureTest, RsCreatureFiresVolleysOfThreeAndDiesInAChainOfExplosio
 TEST_F(Part2CreatureTest, SplintersBurstAtTheirOwnTimesS4First) {
   View(2300, 1800);
   auto call = [] {
-    SplinterMine({.x1 = 2100, .x2 = 2700, .y1 = 1550, .y2 = 2100, .mine = 7329, .s1 = 7330, .s2 = 7331, .s3 = 7332,
-        .s4 = 7333, .x = 2324, .y = 1744, .state_slot = kSplinterMine1, .explosion = 229, .b1 = 230, .b2 = 231,
-        .b3 = 232, .b4 = 233});
+    SplinterMine({.x1 = 2100,
+                  .x2 = 2700,
+                  .y1 = 1550,
+                  .y2 = 2100,
+                  .mine = 7329,
+                  .s1 = 7330,
+                  .s2 = 7331,
+                  .s3 = 7332,
+                  .s4 = 7333,
+                  .x = 2324,
+                  .y = 1744,
+                  .state_slot = kSplinterMine1,
+                  .explosion = 229,
+                  .b1 = 230,
+                  .b2 = 231,
+                  .b3 = 232,
+                  .b4 = 233});
   };
   call();
   ASSERT_TRUE(Alive(7329));
@@ -305,10 +348,10 @@ TEST_F(Part2CreatureTest, SplintersBurstAtTheirOwnTimesS4First) {
 TEST_F(Part2CreatureTest, ChainMinesSetOffOnlyTheirListedNeighbours) {
   const int mines[4] = {7349, 7354, 7359, 7364};
   struct Case {
-    int bursting;   // index of the mine in state 2
-    int hit_mask;   // mines whose window holds a splinter of it
-    int blocked;    // index of a candidate not in state 0 (-1 none)
-    int expect_set; // index set to 1, -1 none
+    int bursting;    // index of the mine in state 2
+    int hit_mask;    // mines whose window holds a splinter of it
+    int blocked;     // index of a candidate not in state 0 (-1 none)
+    int expect_set;  // index set to 1, -1 none
   } cases[] = {{0, 0b1000, -1, -1}, {0, 0b0110, -1, 1}, {0, 0b0110, 1, 2},
                {3, 0b0001, -1, -1}, {3, 0b0110, -1, 1}, {1, 0b1101, -1, 0}};
   for (const Case& c : cases) {
@@ -333,7 +376,9 @@ TEST_F(Part2CreatureTest, ChainMinesSetOffOnlyTheirListedNeighbours) {
 TEST_F(Part2CreatureTest, DartsFlyLeftTwiceAsFastAsRightAndAPointDartNeverEnds) {
   struct Case {
     int x0, y0, x1, y1, frames;  // flying frames to the end point; 0 = never
-  } cases[] = {{2558, 1920, 2514, 1920, 11}, {2308, 1920, 2354, 1920, 23}, {2318, 1780, 2318, 1689, 23},
+  } cases[] = {{2558, 1920, 2514, 1920, 11},
+               {2308, 1920, 2354, 1920, 23},
+               {2318, 1780, 2318, 1689, 23},
                {2318, 1780, 2318, 1780, 0}};
   View(2300, 1800);
   for (const Case& c : cases) {
@@ -361,8 +406,21 @@ TEST_F(Part2CreatureTest, VolleysFireTwentyProjectilesThenPause) {
   int fired = 0;
   for (int i = 0; i < 320; ++i) {
     const bool a = Alive(7323), b = Alive(7324);
-    ProjectileVolley({.x1 = 2100, .x2 = 2450, .y1 = 1100, .y2 = 1500, .k1 = 7323, .k2 = 7324, .x = 2328, .y = 1264,
-        .limit_x = 2300, .dx = -2, .slot = 411, .volleys = 10, .pause = 75, .b1 = 200, .b2 = 201});
+    ProjectileVolley({.x1 = 2100,
+                      .x2 = 2450,
+                      .y1 = 1100,
+                      .y2 = 1500,
+                      .k1 = 7323,
+                      .k2 = 7324,
+                      .x = 2328,
+                      .y = 1264,
+                      .limit_x = 2300,
+                      .dx = -2,
+                      .slot = 411,
+                      .volleys = 10,
+                      .pause = 75,
+                      .b1 = 200,
+                      .b2 = 201});
     fired += (!a && Alive(7323)) + (!b && Alive(7324));
     Reap();
   }
@@ -373,9 +431,25 @@ TEST_F(Part2CreatureTest, VolleysFireTwentyProjectilesThenPause) {
 TEST_F(Part2CreatureTest, FanShooterFinishesItsVolleyAndRestartsOnlyWhenTheCreatureShows) {
   View(2700, 2200);
   auto call = [] {
-    FanShooter({.x1 = 2000, .x2 = 3200, .y1 = 2050, .y2 = 2700, .watched_slot = kFanWatched, .own_slot = kFanShooter,
-        .x = 2892, .y = 2285, .f1 = 7624, .f2 = 7625, .f3 = 7626, .limit_x1 = 2857, .limit_y1 = 2261,
-        .limit_x2 = 2835, .limit_x3 = 2847, .limit_y3 = 2327, .b1 = 220, .b2 = 221, .b3 = 222});
+    FanShooter({.x1 = 2000,
+                .x2 = 3200,
+                .y1 = 2050,
+                .y2 = 2700,
+                .watched_slot = kFanWatched,
+                .own_slot = kFanShooter,
+                .x = 2892,
+                .y = 2285,
+                .f1 = 7624,
+                .f2 = 7625,
+                .f3 = 7626,
+                .limit_x1 = 2857,
+                .limit_y1 = 2261,
+                .limit_x2 = 2835,
+                .limit_x3 = 2847,
+                .limit_y3 = 2327,
+                .b1 = 220,
+                .b2 = 221,
+                .b3 = 222});
   };
   ScriptSlots[kFanWatched] = 28;
   std::vector<std::pair<int, int>> made;
@@ -398,8 +472,20 @@ TEST_F(Part2CreatureTest, FanShooterFinishesItsVolleyAndRestartsOnlyWhenTheCreat
 
 TEST_F(Part2CreatureTest, CeilingArrowShowsWholeAtFirstAndComesDownLater) {
   View(2500, 1700);
-  auto call = [] { DescendingArrow({.x1 = 2100, .x2 = 2900, .y1 = 1550, .y2 = 2100, .arrow = 7181, .x = 2728,
-      .y = 1704, .trigger_x = 0, .trigger_y = 1650, .slot = 426, .hidden = 20, .out = 40}); };
+  auto call = [] {
+    DescendingArrow({.x1 = 2100,
+                     .x2 = 2900,
+                     .y1 = 1550,
+                     .y2 = 2100,
+                     .arrow = 7181,
+                     .x = 2728,
+                     .y = 1704,
+                     .trigger_x = 0,
+                     .trigger_y = 1650,
+                     .slot = 426,
+                     .hidden = 20,
+                     .out = 40});
+  };
   call();
   ASSERT_TRUE(Alive(7181));
   EXPECT_EQ(SpriteHeight[FindSprite(7181)], 20);

@@ -17,9 +17,23 @@ class Part2HazardTest : public Part2Test {};
 
 TEST_F(Part2HazardTest, BalloonRisesFiresAndRisesAgainEightyFramesAfterAHit) {
   View(1600, 400);
-  auto call = [] { BalloonShooter({.x1 = 1200, .x2 = 1700, .y1 = 80, .y2 = 500, .balloon = 7199, .x = 1630, .y = 519,
-      .shot = 7208, .ignored = 200, .state_slot = kBalloon1State, .rise_slot = kBalloon1Rise,
-      .cleared_slot = kBalloon1Cleared, .count_slot = kBalloon1Count, .pause = 5, .interval = 8}); };
+  auto call = [] {
+    BalloonShooter({.x1 = 1200,
+                    .x2 = 1700,
+                    .y1 = 80,
+                    .y2 = 500,
+                    .balloon = 7199,
+                    .x = 1630,
+                    .y = 519,
+                    .shot = 7208,
+                    .ignored = 200,
+                    .state_slot = kBalloon1State,
+                    .rise_slot = kBalloon1Rise,
+                    .cleared_slot = kBalloon1Cleared,
+                    .count_slot = kBalloon1Count,
+                    .pause = 5,
+                    .interval = 8});
+  };
   call();
   ASSERT_TRUE(Alive(7199));
   EXPECT_EQ(Yof(7199), 551);
@@ -55,8 +69,8 @@ TEST_F(Part2HazardTest, BalloonRisesFiresAndRisesAgainEightyFramesAfterAHit) {
 TEST_F(Part2HazardTest, AShellBurstsOnlyAnUntouchedCrabInsideItsWindow) {
   struct Case {
     int dx, dy, state, expect;
-  } cases[] = {{4, 0, 0, 1},   {3, 0, 0, 0},   {14, 0, 0, 1},  {15, 0, 0, 0}, {9, -22, 0, 1},
-               {9, -23, 0, 0}, {9, 5, 0, 1},   {9, 6, 0, 0},   {9, 0, 2, 2},  {9, 0, -1, -1}};
+  } cases[] = {{4, 0, 0, 1},   {3, 0, 0, 0}, {14, 0, 0, 1}, {15, 0, 0, 0}, {9, -22, 0, 1},
+               {9, -23, 0, 0}, {9, 5, 0, 1}, {9, 6, 0, 0},  {9, 0, 2, 2},  {9, 0, -1, -1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "dx " << c.dx << " dy " << c.dy);
     ResetSpriteTable();
@@ -79,8 +93,20 @@ TEST_F(Part2HazardTest, GirdersDropChunksAtTheirFourCounts) {
     KillSprite(7231);
     Reap();
     const int g1_before = Yof(7222);
-    GirderPair({.x1 = 1900, .x2 = 2300, .y1 = 0, .y2 = 500, .g1 = 7222, .g2 = 7223, .p1 = 7230, .p2 = 7231, .x = 2130,
-        .y = 295, .counter_slot = kGirder1Counter, .rest = 30, .b1 = 207, .b2 = 208});
+    GirderPair({.x1 = 1900,
+                .x2 = 2300,
+                .y1 = 0,
+                .y2 = 500,
+                .g1 = 7222,
+                .g2 = 7223,
+                .p1 = 7230,
+                .p2 = 7231,
+                .x = 2130,
+                .y = 295,
+                .counter_slot = kGirder1Counter,
+                .rest = 30,
+                .b1 = 207,
+                .b2 = 208});
     k = ScriptSlots[kGirder1Counter];
     if (Alive(7230)) p1_drops.push_back(k);
     if (Alive(7231)) p2_drops.push_back(k);
@@ -110,12 +136,32 @@ TEST_F(Part2HazardTest, ABeamHitPushesTheViewOnlyWhileTheFirstFlagIsSet) {
     ScriptSlots[kBeamPush] = 0;
     ProtectionEnded = c.first;
     AngelAbsent = c.second;
-    FlyingBeam({.x1 = 2000, .x2 = 2600, .y1 = 80, .y2 = 500, .key = 7239, .x = HeroX() + 3, .y = HeroY(),
-        .state_slot = kBeam1State, .push_slot = kBeamPush, .pause = 15, .push_length = 7, .burst = 217});
+    FlyingBeam({.x1 = 2000,
+                .x2 = 2600,
+                .y1 = 80,
+                .y2 = 500,
+                .key = 7239,
+                .x = HeroX() + 3,
+                .y = HeroY(),
+                .state_slot = kBeam1State,
+                .push_slot = kBeamPush,
+                .pause = 15,
+                .push_length = 7,
+                .burst = 217});
     ASSERT_TRUE(Alive(7239));
     const int loss = Loss([] {
-      FlyingBeam({.x1 = 2000, .x2 = 2600, .y1 = 80, .y2 = 500, .key = 7239, .x = HeroX() + 3, .y = HeroY(),
-          .state_slot = kBeam1State, .push_slot = kBeamPush, .pause = 15, .push_length = 7, .burst = 217});
+      FlyingBeam({.x1 = 2000,
+                  .x2 = 2600,
+                  .y1 = 80,
+                  .y2 = 500,
+                  .key = 7239,
+                  .x = HeroX() + 3,
+                  .y = HeroY(),
+                  .state_slot = kBeam1State,
+                  .push_slot = kBeamPush,
+                  .pause = 15,
+                  .push_length = 7,
+                  .burst = 217});
     });
     EXPECT_EQ(loss, c.loss);
     EXPECT_EQ(ScriptSlots[kBeamPush], c.push);
@@ -144,14 +190,25 @@ TEST_F(Part2HazardTest, KrakenComesOutOfTheWaterTopFirstAndVanishesUpward) {
   View(2300, 300);
   struct Step {
     int call, state, clip1, clip2, y;
-  } steps[] = {{3, -2, 1, -1, 524},   {4, -2, 3, -1, 522},  {22, -2, 39, -1, 486}, {23, -3, -1, -1, 484},
+  } steps[] = {{3, -2, 1, -1, 524},   {4, -2, 3, -1, 522},   {22, -2, 39, -1, 486}, {23, -3, -1, -1, 484},
                {28, -3, -1, -1, 474}, {29, -4, -1, 38, 472}, {30, -4, -1, 36, 470}, {47, -4, -1, 2, 436}};
   int call = 0;
   for (const Step& s : steps) {
     while (call < s.call) {
-      LeapingKraken({.x1 = 2000, .x2 = 2600, .y1 = 80, .y2 = 600, .key = 7142, .state_slot = kKraken1State,
-          .timer_slot = kKraken1Timer, .count_slot = kKraken1Count, .short_pause = 1, .long_pause = 150, .jumps = 4,
-          .x = 2312, .start_y = 524, .top_y = 472});
+      LeapingKraken({.x1 = 2000,
+                     .x2 = 2600,
+                     .y1 = 80,
+                     .y2 = 600,
+                     .key = 7142,
+                     .state_slot = kKraken1State,
+                     .timer_slot = kKraken1Timer,
+                     .count_slot = kKraken1Count,
+                     .short_pause = 1,
+                     .long_pause = 150,
+                     .jumps = 4,
+                     .x = 2312,
+                     .start_y = 524,
+                     .top_y = 472});
       ++call;
     }
     SCOPED_TRACE(testing::Message() << "call " << call);
@@ -160,9 +217,20 @@ TEST_F(Part2HazardTest, KrakenComesOutOfTheWaterTopFirstAndVanishesUpward) {
     EXPECT_EQ(Clip(7142, 1), s.clip2);
     EXPECT_EQ(Yof(7142), s.y);
   }
-  LeapingKraken({.x1 = 2000, .x2 = 2600, .y1 = 80, .y2 = 600, .key = 7142, .state_slot = kKraken1State,
-      .timer_slot = kKraken1Timer, .count_slot = kKraken1Count, .short_pause = 1, .long_pause = 150, .jumps = 4,
-      .x = 2312, .start_y = 524, .top_y = 472});
+  LeapingKraken({.x1 = 2000,
+                 .x2 = 2600,
+                 .y1 = 80,
+                 .y2 = 600,
+                 .key = 7142,
+                 .state_slot = kKraken1State,
+                 .timer_slot = kKraken1Timer,
+                 .count_slot = kKraken1Count,
+                 .short_pause = 1,
+                 .long_pause = 150,
+                 .jumps = 4,
+                 .x = 2312,
+                 .start_y = 524,
+                 .top_y = 472});
   EXPECT_EQ(ScriptSlots[kKraken1State], 0);
   EXPECT_FALSE(Alive(7142));
   EXPECT_EQ(ScriptSlots[kKraken1Count], 1) << "one jump of the series of four";
@@ -189,7 +257,8 @@ TEST_F(Part2HazardTest, RockHopsFollowTheirArcs) {
   // sinks by (y2 - y1) / (N - 6 f) a step to the end line.
   struct Case {
     int x1, y1, x2, y2, steps_to_x2, f, lowest, per_step;
-  } cases[] = {{2718, 614, 2760, 647, 28, 3, 594, 3}, {2760, 647, 2780, 670, 14, 1, 643, 3},
+  } cases[] = {{2718, 614, 2760, 647, 28, 3, 594, 3},
+               {2760, 647, 2780, 670, 14, 1, 643, 3},
                {2780, 670, 2804, 709, 16, 2, 658, 9}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "hop to " << c.x2);
@@ -265,8 +334,20 @@ TEST_F(Part2HazardTest, LavaBallBurstsAfterItsTableRunsOut) {
     SCOPED_TRACE(testing::Message() << "table " << c.table);
     ResetSpriteTable();
     ScriptSlots[kLavaBall1] = 0;
-    auto call = [&] { LavaBall({.x1 = 1800, .x2 = 2800, .y1 = 1500, .y2 = 2900, .counter_slot = kLavaBall1, .x = 1948,
-        .y = 2277, .key = 7668, .pause = 30, .dx = -2, .burst = 229, .table = c.table}); };
+    auto call = [&] {
+      LavaBall({.x1 = 1800,
+                .x2 = 2800,
+                .y1 = 1500,
+                .y2 = 2900,
+                .counter_slot = kLavaBall1,
+                .x = 1948,
+                .y = 2277,
+                .key = 7668,
+                .pause = 30,
+                .dx = -2,
+                .burst = 229,
+                .table = c.table});
+    };
     call();
     ASSERT_TRUE(Alive(7668));
     const std::uint8_t* heights = ImageSlots[Level5Slot(c.table == 0 ? "LAV_FLUG" : "LAV_FL2")];
@@ -300,11 +381,31 @@ TEST_F(Part2HazardTest, HopArcCountsBeforeItsExtraExistsAndGoesOnFromThatCount) 
 TEST_F(Part2HazardTest, ThrowingCrabBurstsAgainstTheHeroIntoThreeShells) {
   View(1800, 2050);
   auto call = [] {
-    CrabThrowsShells({.x1 = 1600, .x2 = 2800, .y1 = 1800, .y2 = 2500, .crab = 7001, .x = 1822, .y = 2118,
-        .shell1 = 7010, .shell2 = 7011, .shell3 = 7012, .dx1 = -5, .dy1 = -1, .dx2 = 0, .dy2 = -5, .dx3 = 5, .dy3 = 2,
-        .state_slot = kPart3Crab2State, .step_slot = kPart3Crab2Step, .dir_slot = kPart3Crab2Dir,
-        .hop_slot = kPart3Crab2Hop, .burst_key = 201, .left_x = 1822, .right_x = 1954, .hop_right_x = 1844,
-        .hop_left_x = 1904});
+    CrabThrowsShells({.x1 = 1600,
+                      .x2 = 2800,
+                      .y1 = 1800,
+                      .y2 = 2500,
+                      .crab = 7001,
+                      .x = 1822,
+                      .y = 2118,
+                      .shell1 = 7010,
+                      .shell2 = 7011,
+                      .shell3 = 7012,
+                      .dx1 = -5,
+                      .dy1 = -1,
+                      .dx2 = 0,
+                      .dy2 = -5,
+                      .dx3 = 5,
+                      .dy3 = 2,
+                      .state_slot = kPart3Crab2State,
+                      .step_slot = kPart3Crab2Step,
+                      .dir_slot = kPart3Crab2Dir,
+                      .hop_slot = kPart3Crab2Hop,
+                      .burst_key = 201,
+                      .left_x = 1822,
+                      .right_x = 1954,
+                      .hop_right_x = 1844,
+                      .hop_left_x = 1904});
   };
   call();
   ASSERT_TRUE(Alive(7001));

@@ -31,7 +31,6 @@
 namespace level5test {
 namespace {
 
-
 // Key lines: right from 50 with a shot every 12 retraces at the spot, a
 // jump every 40 up the steps, the air taken at 725; west to the gap; the
 // switch; west off its ledge; east to the swim extra; down and east.
@@ -45,11 +44,11 @@ Events CliffToCheckpointSixKeys() {
     keys.push_back({at, "key down space"});
     if (at < 720) keys.push_back({at + 8, "key up space"});
   }
-  const Events rest = {{725, "key up right"},    {725, "key up space"},    {726, "key down left"},
-                       {1649, "key up left"},    {2084, "key down lctrl"}, {2085, "key up lctrl"},
-                       {2086, "key down left"},  {2221, "key up left"},    {3093, "key down right"},
-                       {3311, "key up right"},   {3312, "key down right"}, {3312, "key down down"},
-                       {3621, "key up right"},   {3663, "key up down"}};
+  const Events rest = {{725, "key up right"},   {725, "key up space"},    {726, "key down left"},
+                       {1649, "key up left"},   {2084, "key down lctrl"}, {2085, "key up lctrl"},
+                       {2086, "key down left"}, {2221, "key up left"},    {3093, "key down right"},
+                       {3311, "key up right"},  {3312, "key down right"}, {3312, "key down down"},
+                       {3621, "key up right"},  {3663, "key up down"}};
   keys.insert(keys.end(), rest.begin(), rest.end());
   return keys;
 }
@@ -91,7 +90,7 @@ struct CliffWatch : vpc::HostSink {
 // sinking past the volley shaft, the swim extra taken, at checkpoint 6.
 TEST_F(Level5Program, KeysGoFromTheCliffToCheckpointSix) {
   testutil::TempDir dir;
-  const Events shots = {{100, "start.png"},  {420, "spot.png"},  {730, "air.png"},     {2090, "switch.png"},
+  const Events shots = {{100, "start.png"},  {420, "spot.png"},  {730, "air.png"},         {2090, "switch.png"},
                         {2800, "shaft.png"}, {3320, "swim.png"}, {3690, "checkpoint6.png"}};
   const std::filesystem::path a =
       PlayKeys<CliffWatch>(dir, 4, CliffToCheckpointSixKeys(), shots, 3700, [](const CliffWatch& w) {
@@ -188,7 +187,9 @@ struct ArenaWatch : vpc::HostSink {
     if (FindSprite(7682) >= 0 && checkpoint7_at > 0 && rs_shot_at < 0) rs_shot_at = n;
     for (int k = 0; k < 3; ++k)
       if (ScriptSlots[kCharge1 + k] == -1 && charge_at[k] < 0) charge_at[k] = n;
-    if (ScriptSlots[kChargeColumn1] == -1 && ScriptSlots[kChargeColumn1 + 1] == -1 && ScriptSlots[kChargeColumn1 + 2] == -1 && columns_at < 0) columns_at = n;
+    if (ScriptSlots[kChargeColumn1] == -1 && ScriptSlots[kChargeColumn1 + 1] == -1 &&
+        ScriptSlots[kChargeColumn1 + 2] == -1 && columns_at < 0)
+      columns_at = n;
     if (LEVELPART == 3 && part3_at < 0) {
       part3_at = n;
       part3_y = EdgeYAbsPos;
@@ -205,10 +206,9 @@ TEST_F(Level5Program, KeysGoThroughTheArenaAndTheKeyGaugeIntoPartThree) {
   testutil::TempDir dir;
   const Events keys = ReadKeys("part2_run_b_keys.txt");
   ASSERT_GT(keys.size(), 100u);
-  const Events shots = {{100, "start.png"},   {2300, "pad.png"},    {2700, "fight.png"},  {3100, "wreck.png"},
-                        {3600, "water.png"},  {5960, "gauge.png"},  {6060, "checkpoint7.png"},
-                        {7400, "charge.png"}, {8250, "above.png"}, {8500, "columns.png"},
-                        {8700, "part3.png"}};
+  const Events shots = {{100, "start.png"},  {2300, "pad.png"},     {2700, "fight.png"},       {3100, "wreck.png"},
+                        {3600, "water.png"}, {5960, "gauge.png"},   {6060, "checkpoint7.png"}, {7400, "charge.png"},
+                        {8250, "above.png"}, {8500, "columns.png"}, {8700, "part3.png"}};
   const fs::path a = PlayKeys<ArenaWatch>(dir, 6, keys, shots, 8710, [](const ArenaWatch& w) {
     EXPECT_GT(w.freeze_at, 2400);  // walked in, then the view froze
     EXPECT_EQ(w.frozen_limit, 2972);
@@ -222,8 +222,8 @@ TEST_F(Level5Program, KeysGoThroughTheArenaAndTheKeyGaugeIntoPartThree) {
     EXPECT_GT(w.gauge_done_at, w.gauge_at);
     EXPECT_EQ(w.key_after_gauge, 0);
     EXPECT_GT(w.checkpoint7_at, w.gauge_done_at);  // through the opened column
-    EXPECT_GT(w.rs_shot_at, w.checkpoint7_at);      // the RS creature fires at him
-    EXPECT_GT(w.charge_at[2], w.checkpoint7_at);  // the lowest charge first, the top one last
+    EXPECT_GT(w.rs_shot_at, w.checkpoint7_at);     // the RS creature fires at him
+    EXPECT_GT(w.charge_at[2], w.checkpoint7_at);   // the lowest charge first, the top one last
     EXPECT_GT(w.charge_at[1], w.charge_at[2]);
     EXPECT_GT(w.charge_at[0], w.charge_at[1]);
     EXPECT_GT(w.columns_at, w.charge_at[0]);  // all three columns open

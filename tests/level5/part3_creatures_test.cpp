@@ -48,10 +48,29 @@ class Part3CreatureTest : public ObjectTest {
 // ---- fish swarms: leader 7720, followers 7721..7724, steps 700..704 ----
 
 void Arena(int x = 1000, int y = 1000, int pause = 50) {
-  FishSwarmBoss({.x1 = kZone[0], .x2 = kZone[1], .y1 = kZone[2], .y2 = kZone[3], .leader = 7720, .f1 = 7721,
-      .f2 = 7722, .f3 = 7723, .f4 = 7724, .leader_step = kLeaderStep, .s1 = 701, .s2 = 702, .s3 = 703, .s4 = 704,
-      .hit_slot = kArenaSwarmHits, .x = x, .y = y, .pause = pause, .e1 = 210, .e2 = 211, .e3 = 212, .e4 = 213,
-      .e5 = 214});
+  FishSwarmBoss({.x1 = kZone[0],
+                 .x2 = kZone[1],
+                 .y1 = kZone[2],
+                 .y2 = kZone[3],
+                 .leader = 7720,
+                 .f1 = 7721,
+                 .f2 = 7722,
+                 .f3 = 7723,
+                 .f4 = 7724,
+                 .leader_step = kLeaderStep,
+                 .s1 = 701,
+                 .s2 = 702,
+                 .s3 = 703,
+                 .s4 = 704,
+                 .hit_slot = kArenaSwarmHits,
+                 .x = x,
+                 .y = y,
+                 .pause = pause,
+                 .e1 = 210,
+                 .e2 = 211,
+                 .e3 = 212,
+                 .e4 = 213,
+                 .e5 = 214});
 }
 
 TEST_F(Part3CreatureTest, ArenaSwarmSwimsOutTurnsAtStep81AndPausesBehindItsStart) {
@@ -138,11 +157,41 @@ TEST_F(Part3CreatureTest, ArenaSwarmBurstsFromItsEighthHitAndHurtsOnlyWhileAlive
 // ---- the pool's swarm: leader 7784, followers 7785..7790 ----
 
 void Pool(int x = 3800, int y = 2540) {
-  BigFishSwarm({.x1 = kZone[0], .x2 = kZone[1], .y1 = kZone[2], .y2 = kZone[3], .leader = 7784, .f1 = 7785,
-      .f2 = 7786, .f3 = 7787, .f4 = 7788, .f5 = 7789, .f6 = 7790, .leader_step = kLeaderStep, .s1 = 701, .s2 = 702,
-      .s3 = 703, .s4 = 704, .s5 = 705, .s6 = 706, .hit_slot = kPoolSwarmHits, .h1 = 851, .h2 = 852, .h3 = 853,
-      .h4 = 854, .h5 = 855, .h6 = 856, .x = x, .y = y, .pause = 40, .e1 = 215, .e2 = 216, .e3 = 217, .e4 = 218,
-      .e5 = 219, .e6 = 220, .e7 = 221});
+  BigFishSwarm({.x1 = kZone[0],
+                .x2 = kZone[1],
+                .y1 = kZone[2],
+                .y2 = kZone[3],
+                .leader = 7784,
+                .f1 = 7785,
+                .f2 = 7786,
+                .f3 = 7787,
+                .f4 = 7788,
+                .f5 = 7789,
+                .f6 = 7790,
+                .leader_step = kLeaderStep,
+                .s1 = 701,
+                .s2 = 702,
+                .s3 = 703,
+                .s4 = 704,
+                .s5 = 705,
+                .s6 = 706,
+                .hit_slot = kPoolSwarmHits,
+                .h1 = 851,
+                .h2 = 852,
+                .h3 = 853,
+                .h4 = 854,
+                .h5 = 855,
+                .h6 = 856,
+                .x = x,
+                .y = y,
+                .pause = 40,
+                .e1 = 215,
+                .e2 = 216,
+                .e3 = 217,
+                .e4 = 218,
+                .e5 = 219,
+                .e6 = 220,
+                .e7 = 221});
 }
 
 TEST_F(Part3CreatureTest, PoolSwarmEndsOnlyRightOfItsLineAndLeavesFourExtras) {
@@ -209,9 +258,25 @@ TEST_F(Part3CreatureTest, PoolFollowerShotFourTimesBurstsAndStaysAway) {
 // ---- X creatures: halves 7700/7701, shot 7702, slots 710.. ----
 
 void Fixed(int aim_y = 1000) {
-  XCreature({.x1 = kZone[0], .x2 = kZone[1], .y1 = kZone[2], .y2 = kZone[3], .left = 7700, .right = 7701, .x = 600,
-      .y = 320, .shot = 7702, .state_slot = kXState, .shot_slot = kXShot, .hit_slot = kXHits, .aim_y = aim_y,
-      .shot_burst = 205, .b1 = 230, .b2 = 231, .b3 = 232, .b4 = 233, .b5 = 234});
+  XCreature({.x1 = kZone[0],
+             .x2 = kZone[1],
+             .y1 = kZone[2],
+             .y2 = kZone[3],
+             .left = 7700,
+             .right = 7701,
+             .x = 600,
+             .y = 320,
+             .shot = 7702,
+             .state_slot = kXState,
+             .shot_slot = kXShot,
+             .hit_slot = kXHits,
+             .aim_y = aim_y,
+             .shot_burst = 205,
+             .b1 = 230,
+             .b2 = 231,
+             .b3 = 232,
+             .b4 = 233,
+             .b5 = 234});
 }
 
 TEST_F(Part3CreatureTest, XCreatureAimsItsShotByTheViewAndTheShotEndsThreeWays) {
@@ -323,10 +388,27 @@ TEST_F(Part3CreatureTest, XCreaturePicturesChangeEveryFiveFramesAndItsTouchCosts
 }
 
 void Chaser() {
-  ChasingXCreature({.x1 = kZone[0], .x2 = kZone[1], .y1 = kZone[2], .y2 = kZone[3], .left = 7700, .right = 7701,
-      .x = 500, .y = 340, .shot = 7702, .state_slot = kXState, .shot_slot = kXShot, .hit_slot = kXHits,
-      .dir_slot = kXDir, .wave_slot = kXWave, .shot_dir_slot = kXShotDir, .shot_burst = 205, .b1 = 230, .b2 = 231,
-      .b3 = 232, .b4 = 233, .b5 = 234});
+  ChasingXCreature({.x1 = kZone[0],
+                    .x2 = kZone[1],
+                    .y1 = kZone[2],
+                    .y2 = kZone[3],
+                    .left = 7700,
+                    .right = 7701,
+                    .x = 500,
+                    .y = 340,
+                    .shot = 7702,
+                    .state_slot = kXState,
+                    .shot_slot = kXShot,
+                    .hit_slot = kXHits,
+                    .dir_slot = kXDir,
+                    .wave_slot = kXWave,
+                    .shot_dir_slot = kXShotDir,
+                    .shot_burst = 205,
+                    .b1 = 230,
+                    .b2 = 231,
+                    .b3 = 232,
+                    .b4 = 233,
+                    .b5 = 234});
 }
 
 TEST_F(Part3CreatureTest, ChasingXCreatureShootsFromWhereItIsAndSwimsToAndFroAroundTheView) {
@@ -378,10 +460,25 @@ TEST_F(Part3CreatureTest, ChasingXCreatureShootsFromWhereItIsAndSwimsToAndFroAro
 // ---- morays: head 7760, tail 7761, slots 720..724 ----
 
 void Hole() {
-  MorayFromHole({.x1 = kZone[0], .x2 = kZone[1], .y1 = kZone[2], .y2 = kZone[3], .head = 7760, .tail = 7761, .x = 900,
-      .start_y = 1000, .top_y = 900, .state_slot = kMorayState, .leave_slot = kMorayLeave, .cycle_slot = kMorayCycle,
-      .delay_slot = kMorayDelay, .hit_slot = kMorayHits, .cycles = 5, .b1 = 240, .b2 = 241, .b3 = 242,
-      .trigger_x = 700});
+  MorayFromHole({.x1 = kZone[0],
+                 .x2 = kZone[1],
+                 .y1 = kZone[2],
+                 .y2 = kZone[3],
+                 .head = 7760,
+                 .tail = 7761,
+                 .x = 900,
+                 .start_y = 1000,
+                 .top_y = 900,
+                 .state_slot = kMorayState,
+                 .leave_slot = kMorayLeave,
+                 .cycle_slot = kMorayCycle,
+                 .delay_slot = kMorayDelay,
+                 .hit_slot = kMorayHits,
+                 .cycles = 5,
+                 .b1 = 240,
+                 .b2 = 241,
+                 .b3 = 242,
+                 .trigger_x = 700});
 }
 
 TEST_F(Part3CreatureTest, MorayFromHoleWaitsForTheHerosOwnXAndPassesFiveTimesBeforeItsLongPause) {
@@ -459,10 +556,25 @@ TEST_F(Part3CreatureTest, MorayDiesAtItsSixthHitForGoodAndTheBandsResetItsPause)
 }
 
 void Ceiling() {
-  MorayFromCeiling({.x1 = kZone[0], .x2 = kZone[1], .y1 = kZone[2], .y2 = kZone[3], .tail = 7761, .head = 7760,
-      .x = 900, .start_y = 500, .bottom_y = 596, .state_slot = kMorayState, .leave_slot = kMorayLeave,
-      .cycle_slot = kMorayCycle, .delay_slot = kMorayDelay, .hit_slot = kMorayHits, .cycles = 5, .b1 = 240, .b2 = 241,
-      .b3 = 242, .trigger_x = 700});
+  MorayFromCeiling({.x1 = kZone[0],
+                    .x2 = kZone[1],
+                    .y1 = kZone[2],
+                    .y2 = kZone[3],
+                    .tail = 7761,
+                    .head = 7760,
+                    .x = 900,
+                    .start_y = 500,
+                    .bottom_y = 596,
+                    .state_slot = kMorayState,
+                    .leave_slot = kMorayLeave,
+                    .cycle_slot = kMorayCycle,
+                    .delay_slot = kMorayDelay,
+                    .hit_slot = kMorayHits,
+                    .cycles = 5,
+                    .b1 = 240,
+                    .b2 = 241,
+                    .b3 = 242,
+                    .trigger_x = 700});
 }
 
 TEST_F(Part3CreatureTest, MorayFromCeilingComesDownTailFirstAndLeavesAtTheBottom) {

@@ -33,10 +33,29 @@ class Part3HazardTest : public ObjectTest {};
 // Swimmer 7770 between x 500 and 540 at y 400; bombs 7771..7773 drop at x
 // 510, 520, 530 and burst below y 600.
 void Swimmer() {
-  BombDropperSwimmer({.x1 = kZone[0], .x2 = kZone[1], .y1 = kZone[2], .y2 = kZone[3], .key = 7770, .x = 504, .y = 400,
-      .left = 500, .right = 540, .bomb1 = 7771, .bomb2 = 7772, .bomb3 = 7773, .burst1 = 250, .burst2 = 251,
-      .burst3 = 252, .dir_slot = kSwimmerDir, .pause_slot = kSwimmerPause, .drop_x1 = 510, .floor_y1 = 600,
-      .drop_x2 = 520, .floor_y2 = 600, .drop_x3 = 530, .floor_y3 = 600});
+  BombDropperSwimmer({.x1 = kZone[0],
+                      .x2 = kZone[1],
+                      .y1 = kZone[2],
+                      .y2 = kZone[3],
+                      .key = 7770,
+                      .x = 504,
+                      .y = 400,
+                      .left = 500,
+                      .right = 540,
+                      .bomb1 = 7771,
+                      .bomb2 = 7772,
+                      .bomb3 = 7773,
+                      .burst1 = 250,
+                      .burst2 = 251,
+                      .burst3 = 252,
+                      .dir_slot = kSwimmerDir,
+                      .pause_slot = kSwimmerPause,
+                      .drop_x1 = 510,
+                      .floor_y1 = 600,
+                      .drop_x2 = 520,
+                      .floor_y2 = 600,
+                      .drop_x3 = 530,
+                      .floor_y3 = 600});
 }
 
 TEST_F(Part3HazardTest, SwimmerDropsABombAtEachDropXOnlyWhileThatBombIsGone) {
@@ -75,10 +94,28 @@ TEST_F(Part3HazardTest, SwimmerDropsABombAtEachDropXOnlyWhileThatBombIsGone) {
 // Octopus 7142 growing at (700, 500); slots 769 (x direction), 770 (y
 // direction), 771 (hits), 772 (emerge).
 void Octopus() {
-  EmergingOctopus({.x1 = kZone[0], .x2 = kZone[1], .y1 = kZone[2], .y2 = kZone[3], .key = 7142, .x = 700, .y = 470,
-      .left = 650, .top = 420, .right = 760, .bottom = 520, .xdir_slot = kGrowXDir, .ydir_slot = kGrowYDir,
-      .hit_slot = kGrowHits, .burst = 253, .dx = 2, .dy = 1, .start_xdir = 0, .start_ydir = 0, .emerge_x = 700,
-      .emerge_y = 500, .emerge_slot = kGrowEmerge});
+  EmergingOctopus({.x1 = kZone[0],
+                   .x2 = kZone[1],
+                   .y1 = kZone[2],
+                   .y2 = kZone[3],
+                   .key = 7142,
+                   .x = 700,
+                   .y = 470,
+                   .left = 650,
+                   .top = 420,
+                   .right = 760,
+                   .bottom = 520,
+                   .xdir_slot = kGrowXDir,
+                   .ydir_slot = kGrowYDir,
+                   .hit_slot = kGrowHits,
+                   .burst = 253,
+                   .dx = 2,
+                   .dy = 1,
+                   .start_xdir = 0,
+                   .start_ydir = 0,
+                   .emerge_x = 700,
+                   .emerge_y = 500,
+                   .emerge_slot = kGrowEmerge});
 }
 
 TEST_F(Part3HazardTest, OctopusGrowsInSixFramesAndAgainTenFramesAfterItsDeath) {
@@ -112,9 +149,20 @@ TEST_F(Part3HazardTest, OctopusGrowsInSixFramesAndAgainTenFramesAfterItsDeath) {
 
 // Lightning pair 7774/7775 rising from y 3300 to 3250; state 782, gate 783.
 void Lightning() {
-  RisingLightning({.x1 = kZone[0], .x2 = kZone[1], .y1 = kZone[2], .y2 = kZone[3], .a = 7774, .b = 7775, .x = 1792,
-      .y = 3300, .top_y = 3250, .state_slot = kLightningSlot, .pause = 40, .burst_a = 254, .burst_b = 255,
-      .gate_slot = kGateSlot});
+  RisingLightning({.x1 = kZone[0],
+                   .x2 = kZone[1],
+                   .y1 = kZone[2],
+                   .y2 = kZone[3],
+                   .a = 7774,
+                   .b = 7775,
+                   .x = 1792,
+                   .y = 3300,
+                   .top_y = 3250,
+                   .state_slot = kLightningSlot,
+                   .pause = 40,
+                   .burst_a = 254,
+                   .burst_b = 255,
+                   .gate_slot = kGateSlot});
 }
 
 TEST_F(Part3HazardTest, LightningRisesBurstsAtItsTopAndAGateOfMinusOneKeepsItOff) {

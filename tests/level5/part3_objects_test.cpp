@@ -43,13 +43,31 @@ TEST_F(Part3ObjectTest, CrushersHurtInTheirFourthAndFifthClosingFramesOnlyInThei
     const int y = c.vertical ? EdgeYAbsPos + 900 : EdgeYAbsPos + c.hero_offset;
     auto call = [&] {
       if (c.vertical)
-        VerticalCrusher({.x1 = kZone[0], .x2 = kZone[1], .y1 = kZone[2], .y2 = kZone[3], .upper_jaw = 7740,
-            .upper_rest = 7741, .lower_jaw = 7742, .lower_rest = 7743, .x = x, .y = y, .counter_slot = kCrusherSlot,
-            .wait = 20});
+        VerticalCrusher({.x1 = kZone[0],
+                         .x2 = kZone[1],
+                         .y1 = kZone[2],
+                         .y2 = kZone[3],
+                         .upper_jaw = 7740,
+                         .upper_rest = 7741,
+                         .lower_jaw = 7742,
+                         .lower_rest = 7743,
+                         .x = x,
+                         .y = y,
+                         .counter_slot = kCrusherSlot,
+                         .wait = 20});
       else
-        HorizontalCrusher({.x1 = kZone[0], .x2 = kZone[1], .y1 = kZone[2], .y2 = kZone[3], .left_jaw = 7740,
-            .left_rest = 7741, .right_jaw = 7742, .right_rest = 7743, .x = x, .y = y, .counter_slot = kCrusherSlot,
-            .wait = 20});
+        HorizontalCrusher({.x1 = kZone[0],
+                           .x2 = kZone[1],
+                           .y1 = kZone[2],
+                           .y2 = kZone[3],
+                           .left_jaw = 7740,
+                           .left_rest = 7741,
+                           .right_jaw = 7742,
+                           .right_rest = 7743,
+                           .x = x,
+                           .y = y,
+                           .counter_slot = kCrusherSlot,
+                           .wait = 20});
     };
     call();  // the four parts
     ASSERT_TRUE(Alive(7740) && Alive(7741) && Alive(7742) && Alive(7743));
@@ -70,13 +88,31 @@ TEST_F(Part3ObjectTest, CrushersCloseFastOpenSlowlyAndStartAgain) {
     ScriptSlots[kCrusherSlot] = 0;
     auto call = [&] {
       if (c.vertical)
-        VerticalCrusher({.x1 = kZone[0], .x2 = kZone[1], .y1 = kZone[2], .y2 = kZone[3], .upper_jaw = 7740,
-            .upper_rest = 7741, .lower_jaw = 7742, .lower_rest = 7743, .x = 1200, .y = 900,
-            .counter_slot = kCrusherSlot, .wait = 20});
+        VerticalCrusher({.x1 = kZone[0],
+                         .x2 = kZone[1],
+                         .y1 = kZone[2],
+                         .y2 = kZone[3],
+                         .upper_jaw = 7740,
+                         .upper_rest = 7741,
+                         .lower_jaw = 7742,
+                         .lower_rest = 7743,
+                         .x = 1200,
+                         .y = 900,
+                         .counter_slot = kCrusherSlot,
+                         .wait = 20});
       else
-        HorizontalCrusher({.x1 = kZone[0], .x2 = kZone[1], .y1 = kZone[2], .y2 = kZone[3], .left_jaw = 7740,
-            .left_rest = 7741, .right_jaw = 7742, .right_rest = 7743, .x = 1200, .y = 900,
-            .counter_slot = kCrusherSlot, .wait = 20});
+        HorizontalCrusher({.x1 = kZone[0],
+                           .x2 = kZone[1],
+                           .y1 = kZone[2],
+                           .y2 = kZone[3],
+                           .left_jaw = 7740,
+                           .left_rest = 7741,
+                           .right_jaw = 7742,
+                           .right_rest = 7743,
+                           .x = 1200,
+                           .y = 900,
+                           .counter_slot = kCrusherSlot,
+                           .wait = 20});
     };
     call();
     auto gap = [&] { return c.vertical ? Yof(7742) - Yof(7740) : Xof(7742) - Xof(7740); };
@@ -102,10 +138,23 @@ TEST_F(Part3ObjectTest, CrushersCloseFastOpenSlowlyAndStartAgain) {
 // ---- piranhas: key 7628, slots 822..825 ----
 
 void Piranha(int lives = 3) {
-  PatrollingPiranha({.x1 = kZone[0], .x2 = kZone[1], .y1 = kZone[2], .y2 = kZone[3], .key = 7628, .right_x = 3700,
-      .y = 2500, .left_x = 3500, .lives_slot = kPiranha1Lives, .dir_slot = kPiranha1Dir,
-      .appear_slot = kPiranha1Appear, .hit_slot = kPiranha1Hits, .pause = 30, .lives = lives, .speed = 2,
-      .hits_per_life = 4, .explosion = 250});
+  PatrollingPiranha({.x1 = kZone[0],
+                     .x2 = kZone[1],
+                     .y1 = kZone[2],
+                     .y2 = kZone[3],
+                     .key = 7628,
+                     .right_x = 3700,
+                     .y = 2500,
+                     .left_x = 3500,
+                     .lives_slot = kPiranha1Lives,
+                     .dir_slot = kPiranha1Dir,
+                     .appear_slot = kPiranha1Appear,
+                     .hit_slot = kPiranha1Hits,
+                     .pause = 30,
+                     .lives = lives,
+                     .speed = 2,
+                     .hits_per_life = 4,
+                     .explosion = 250});
 }
 
 TEST_F(Part3ObjectTest, PiranhaComesOutAtItsRightEndPatrolsAndDiesFourTimesWithThreeLives) {
@@ -202,19 +251,14 @@ TEST_F(Part3ObjectTest, GaugeColumnFillsFromTheTopAndDrainsFromTheBottom) {
     int step;
     Column cells;
   } cases[] = {
-      {false, 0, {{{1, 87}, {2, 88}, {2, 70}}}},
-      {false, 1, {{{1, 87}, {1, 144}, {2, 88}}}},
-      {false, 2, {{{1, 87}, {1, 144}, {1, 164}}}},
-      {true, 0, {{{1, 87}, {1, 144}, {2, 88}}}},
-      {true, 1, {{{1, 87}, {2, 88}, {2, 70}}}},
-      {true, 2, {{{2, 88}, {2, 70}, {2, 90}}}},
+      {false, 0, {{{1, 87}, {2, 88}, {2, 70}}}},   {false, 1, {{{1, 87}, {1, 144}, {2, 88}}}},
+      {false, 2, {{{1, 87}, {1, 144}, {1, 164}}}}, {true, 0, {{{1, 87}, {1, 144}, {2, 88}}}},
+      {true, 1, {{{1, 87}, {2, 88}, {2, 70}}}},    {true, 2, {{{2, 88}, {2, 70}, {2, 90}}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.drain << c.step);
-    if (c.drain)
-      TileGaugeDrain(20, 10, c.step);
-    else
-      TileGauge(20, 10, c.step, 1, 87, 1, 144, 1, 164);
+    if (c.drain) TileGaugeDrain(20, 10, c.step);
+    else TileGauge(20, 10, c.step, 1, 87, 1, 144, 1, 164);
     EXPECT_EQ((Column{Cell(20, 10), Cell(20, 11), Cell(20, 12)}), c.cells);
   }
   const Column before{Cell(20, 10), Cell(20, 11), Cell(20, 12)};
@@ -260,36 +304,38 @@ TEST_F(Part3ObjectTest, ExtrasHopOutOntoTheirFloor) {
   // The plain hop with drift 0: 4 up a frame for 4 frames, 6 down onto the
   // floor, a second hop of 2 up for 4 frames and 2 down onto the floor.
   ScriptSlots[kHopSlot] = 0;
-  const std::vector<int> plain = Trace(12, 770, [] { ExtraHopOut(12, 410, 770, 0); }, 100);
-  EXPECT_EQ(plain, (std::vector<int>{396, 392, 388, 384, 390, 396, 402, 408, 410, 408, 406, 404, 402, 404, 406, 408,
-                                     410}));
+  const std::vector<int> plain = Trace(
+      12, 770, [] { ExtraHopOut(12, 410, 770, 0); }, 100);
+  EXPECT_EQ(plain,
+            (std::vector<int>{396, 392, 388, 384, 390, 396, 402, 408, 410, 408, 406, 404, 402, 404, 406, 408, 410}));
   EXPECT_EQ(ScriptSlots[kHopSlot], -1);
   EXPECT_EQ(SpriteX[sprite], 600);
   // Short and long hops: 2 up, 1 up, 1 down, then 2 down a frame to the floor.
   struct Case {
     bool long_hop;
     std::vector<int> ys;
-  } cases[] = {{false, {408, 406, 404, 402, 400, 399, 398, 399, 400, 401, 403, 405, 407, 409, 410}},
-               {true, {408, 406, 404, 402, 400, 398, 396, 395, 394, 393, 394, 395, 396, 398, 400, 402, 404, 406, 408, 410}}};
+  } cases[] = {
+      {false, {408, 406, 404, 402, 400, 399, 398, 399, 400, 401, 403, 405, 407, 409, 410}},
+      {true, {408, 406, 404, 402, 400, 398, 396, 395, 394, 393, 394, 395, 396, 398, 400, 402, 404, 406, 408, 410}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.long_hop);
     SpriteY[sprite] = 410;
     ScriptSlots[kShortHopSlot] = 0;
-    const std::vector<int> ys = Trace(12, 771,
-                                      [&] {
-                                        if (c.long_hop)
-                                          ExtraHopOutLong(12, 771, 410, 0);
-                                        else
-                                          ExtraHopOutShort(12, 771, 410, 0);
-                                      },
-                                      100);
+    const std::vector<int> ys = Trace(
+        12, 771,
+        [&] {
+          if (c.long_hop) ExtraHopOutLong(12, 771, 410, 0);
+          else ExtraHopOutShort(12, 771, 410, 0);
+        },
+        100);
     EXPECT_EQ(ys, c.ys);
   }
   // The drift moves it sideways in every frame in which it moves.
   SpriteY[sprite] = 410;
   const int x = SpriteX[sprite];
   ScriptSlots[kShortHopSlot] = 0;
-  Trace(12, 771, [] { ExtraHopOutShort(12, 771, 410, 4); }, 100);
+  Trace(
+      12, 771, [] { ExtraHopOutShort(12, 771, 410, 4); }, 100);
   EXPECT_EQ(SpriteX[sprite], x + 2 * 15);
 }
 

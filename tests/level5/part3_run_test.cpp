@@ -65,9 +65,9 @@ TEST_F(Level5Program, KeysTakeTheArenaTheMinesAndTheDiveToCheckpointTen) {
   testutil::TempDir dir;
   const Events keys = ReadKeys("part3_run_a_keys.txt");
   ASSERT_GT(keys.size(), 100u);
-  const Events shots = {{100, "start.png"},  {2400, "arena.png"},  {4300, "extra.png"},   {5100, "mines.png"},
-                        {6000, "dive.png"},  {7000, "xcreature.png"}, {7900, "bomb.png"}, {10400, "morays.png"},
-                        {12190, "checkpoint10.png"}};
+  const Events shots = {{100, "start.png"},  {2400, "arena.png"},   {4300, "extra.png"},
+                        {5100, "mines.png"}, {6000, "dive.png"},    {7000, "xcreature.png"},
+                        {7900, "bomb.png"},  {10400, "morays.png"}, {12190, "checkpoint10.png"}};
   PlayKeys<WestHalfWatch>(dir, 8, keys, shots, 12200, [](const WestHalfWatch& w) {
     EXPECT_GT(w.arena_at, 1000);  // swum down into it
     EXPECT_GT(w.swarm_done_at, w.arena_at);
@@ -126,9 +126,9 @@ TEST_F(Level5Program, KeysScrollThroughTheElevenStepsIntoTheEndRoom) {
   testutil::TempDir dir;
   const Events keys = ReadKeys("part3_run_b_keys.txt");
   ASSERT_GT(keys.size(), 100u);
-  const Events shots = {{100, "start.png"},    {1000, "east.png"},   {2500, "rm.png"},      {4500, "crushers.png"},
-                        {6000, "pool.png"},    {12000, "swarm.png"}, {19500, "rs1.png"},    {21000, "gauge.png"},
-                        {22300, "gate.png"},   {22700, "rs2.png"},   {23290, "part4.png"}};
+  const Events shots = {{100, "start.png"},  {1000, "east.png"},   {2500, "rm.png"},    {4500, "crushers.png"},
+                        {6000, "pool.png"},  {12000, "swarm.png"}, {19500, "rs1.png"},  {21000, "gauge.png"},
+                        {22300, "gate.png"}, {22700, "rs2.png"},   {23290, "part4.png"}};
   PlayKeys<EastHalfWatch>(dir, 10, keys, shots, 23300, [](const EastHalfWatch& w) {
     EXPECT_EQ(w.skipped, 0);  // one step at a time
     for (int step = 2; step <= 11; ++step) EXPECT_GT(w.step_at[step], w.step_at[step - 1]) << step;

@@ -27,11 +27,11 @@ TEST_F(Part3ScriptTest, ScrollStepsTakeOneRuleAFrameEachAtItsBound) {
     bool moves;
     int direction;
   } cases[] = {
-      {0, 3447, 3001, 1, true, 4},   {0, 3446, 3001, 1, false, 1}, {1, 3500, 3057, 4, true, 1},
-      {1, 3500, 3058, 4, false, 4},  {2, 3615, 3000, 1, true, 4},  {3, 3600, 2744, 4, true, 0},
-      {4, 3277, 2800, 0, true, 4},   {5, 3300, 2434, 4, true, 1},  {6, 3283, 2400, 0, true, 5},
-      {6, 3283, 2400, 1, false, 1},  {7, 3607, 2800, 5, true, 5},  {8, 3600, 3057, 5, true, 0},
-      {9, 3475, 3100, 0, true, 5},   {10, 3500, 3216, 5, true, 1}, {10, 3500, 3215, 5, false, 5},
+      {0, 3447, 3001, 1, true, 4},  {0, 3446, 3001, 1, false, 1}, {1, 3500, 3057, 4, true, 1},
+      {1, 3500, 3058, 4, false, 4}, {2, 3615, 3000, 1, true, 4},  {3, 3600, 2744, 4, true, 0},
+      {4, 3277, 2800, 0, true, 4},  {5, 3300, 2434, 4, true, 1},  {6, 3283, 2400, 0, true, 5},
+      {6, 3283, 2400, 1, false, 1}, {7, 3607, 2800, 5, true, 5},  {8, 3600, 3057, 5, true, 0},
+      {9, 3475, 3100, 0, true, 5},  {10, 3500, 3216, 5, true, 1}, {10, 3500, 3215, 5, false, 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.step << " " << c.x << "," << c.y);
@@ -142,7 +142,6 @@ TEST_F(Part3ScriptTest, TheLastTeleporterLoadsTheEndRoomAndHandsOverToPartFour) 
   EXPECT_EQ(Cell(3, 29).first, 0);
   EXPECT_LT(Cell(3, 29).second, 9);
 }
-
 
 // The swarm's extras 16 and 41 taken while they still hop: their hops end,
 // so the 100 frames after the taking run and the view turns left for the

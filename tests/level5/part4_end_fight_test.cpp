@@ -53,8 +53,8 @@ TEST_F(EndFightTest, BombCountdownHoldsTheHeroBlinksTheFuseAndExplodes) {
     if (Yof(7804) != y) changes.push_back(stage);
     y = Yof(7804);
   }
-  EXPECT_EQ(changes, (std::vector<int>{50, 95, 140, 180, 210, 240, 260, 280, 300, 320, 335, 350, 360, 370, 375, 380,
-                                       385, 390, 395, 400}));
+  EXPECT_EQ(changes, (std::vector<int>{50,  95,  140, 180, 210, 240, 260, 280, 300, 320,
+                                       335, 350, 360, 370, 375, 380, 385, 390, 395, 400}));
   EXPECT_FALSE(Alive(7803));
   AddSprite(7803, 378, 203);  // a bomb again for the explosion's kill
   Level5EndFight();           // 403

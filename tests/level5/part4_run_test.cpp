@@ -55,10 +55,10 @@ TEST_F(Level5Program, KeysBlowTheBombAndBeatTheEndOctopus) {
   testutil::TempDir dir;
   const Events keys = ReadKeys("part4_run_c_keys.txt");
   ASSERT_GT(keys.size(), 100u);
-  const Events shots = {{200, "floor.png"},  {800, "fuse.png"},    {1500, "swim.png"},   {2500, "arrows.png"},
+  const Events shots = {{200, "floor.png"},  {800, "fuse.png"},    {1500, "swim.png"}, {2500, "arrows.png"},
                         {4100, "fight.png"}, {4700, "bursts.png"}, {4900, "after.png"}};
   const fs::path a = PlayKeys<EndRoomWatch>(dir, 11, keys, shots, 4900, [](const EndRoomWatch& w) {
-    EXPECT_GT(w.countdown_at, 300);  // swum east to the bomb
+    EXPECT_GT(w.countdown_at, 300);                  // swum east to the bomb
     EXPECT_EQ(w.swim_at - w.countdown_at, 2 * 408);  // stages 1..409 of the fuse, two retraces a frame
     EXPECT_GT(w.lock_at, w.swim_at);
     EXPECT_EQ(w.lock_left, 394 - 59);  // locked where the swim ends

@@ -43,7 +43,7 @@ TEST_F(PartsTest, SwitchableColoursAndTheShoreWalk) {
   struct Case {
     int part, x, y;
     bool on;
-  } cases[] = {{1, 561, 380, true},  {1, 624, 1530, true}, {1, 560, 500, false}, {1, 600, 1531, false},
+  } cases[] = {{1, 561, 380, true},  {1, 624, 1530, true}, {1, 560, 500, false},  {1, 600, 1531, false},
                {2, 2132, 246, true}, {2, 2150, 247, true}, {2, 2140, 245, false}, {2, 2151, 246, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.part << " " << c.x << "," << c.y);
@@ -79,9 +79,8 @@ TEST_F(PartsTest, PartChangesByViewPosition) {
     int part, x, y, camera;
     int after;
   } cases[] = {
-      {2, 1192, 300, 1, 2},  {2, 1191, 300, 1, 1},  {2, 1921, 1801, 1, 3}, {2, 1922, 1801, 1, 2},
-      {2, 1800, 1800, 1, 2}, {2, 1800, 2100, 1, 2}, {3, 1923, 2099, 1, 2}, {3, 1922, 2099, 1, 3},
-      {3, 1923, 2100, 1, 3}, {3, 1923, 2000, 0, 2},
+      {2, 1192, 300, 1, 2},  {2, 1191, 300, 1, 1},  {2, 1921, 1801, 1, 3}, {2, 1922, 1801, 1, 2}, {2, 1800, 1800, 1, 2},
+      {2, 1800, 2100, 1, 2}, {3, 1923, 2099, 1, 2}, {3, 1922, 2099, 1, 3}, {3, 1923, 2100, 1, 3}, {3, 1923, 2000, 0, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.part << " " << c.x << "," << c.y);

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/game_state.h"
-#include "engine/run_game.h"
 #include "engine/rules_fixture.h"
+#include "engine/run_game.h"
 #include "engine/scripted_run.h"
 #include "levels/level5/level5_private.h"
 #include "machine/machine.h"
@@ -44,8 +44,7 @@ class Level5Program : public ::testing::Test {
     SetDeveloperStart(5, position);
     try {
       RunGame();
-    } catch (const vpc::HostStop&) {
-    }
+    } catch (const vpc::HostStop&) {}
     vpc::SetHostSink(nullptr);
     RestoreKeyboardVector();
     SetDeveloperStart(-1, -1);

@@ -50,7 +50,8 @@ TEST_F(Level5Program, TheWhaleIsShotDeadAndItsTeleporterTakesTheHeroBackUp) {
       back_at = n;
       back_x = EdgeXAbsPos;
       back_y = EdgeYAbsPos;
-      back_route = ScriptSlots[kWhaleCycle] + ScriptSlots[kWhalePhase] + ScriptSlots[kWhaleAnim] + ScriptSlots[kWhaleWait] + ScriptSlots[kWhaleTimer];
+      back_route = ScriptSlots[kWhaleCycle] + ScriptSlots[kWhalePhase] + ScriptSlots[kWhaleAnim] +
+                   ScriptSlots[kWhaleWait] + ScriptSlots[kWhaleTimer];
       lives_back = Lives;
     }
     if (cave_at >= 0 && back_at < 0) {
@@ -83,26 +84,25 @@ TEST_F(Level5Program, TheWhaleIsShotDeadAndItsTeleporterTakesTheHeroBackUp) {
 TEST_F(Level5Program, PartThreeFromItsEntryToCheckpointEight) {
   int lives_at_start = -1, part3_at = -1, part3_x = -1, energy_in = -1, checkpoint8_at = -1;
   int x8 = -1, y8 = -1, lives = -1, energy = -1, parts_after = 0, shell_hits = 0, last_energy = -1;
-  PlayOnce(6, "part2_to_checkpoint8.txt", 9150,
-           [&](int n) {
-             if (n == 20) lives_at_start = Lives;
-             if (part3_at < 0 && LEVELPART == 3) {
-               part3_at = n;
-               part3_x = EdgeXAbsPos;
-               energy_in = Energy;
-             }
-             if (part3_at < 0) return;
-             parts_after |= 1 << LEVELPART;
-             if (Energy < last_energy) shell_hits += 1;
-             last_energy = Energy;
-             if (checkpoint8_at < 0 && Level5Checkpoint == 8) {
-               checkpoint8_at = n;
-               x8 = EdgeXAbsPos;
-               y8 = EdgeYAbsPos;
-             }
-             lives = Lives;
-             energy = Energy;
-           });
+  PlayOnce(6, "part2_to_checkpoint8.txt", 9150, [&](int n) {
+    if (n == 20) lives_at_start = Lives;
+    if (part3_at < 0 && LEVELPART == 3) {
+      part3_at = n;
+      part3_x = EdgeXAbsPos;
+      energy_in = Energy;
+    }
+    if (part3_at < 0) return;
+    parts_after |= 1 << LEVELPART;
+    if (Energy < last_energy) shell_hits += 1;
+    last_energy = Energy;
+    if (checkpoint8_at < 0 && Level5Checkpoint == 8) {
+      checkpoint8_at = n;
+      x8 = EdgeXAbsPos;
+      y8 = EdgeYAbsPos;
+    }
+    lives = Lives;
+    energy = Energy;
+  });
   ASSERT_GT(part3_at, 8600);
   EXPECT_LT(part3_x, 1922);  // through the border
   ASSERT_GT(checkpoint8_at, part3_at);

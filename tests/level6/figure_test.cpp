@@ -28,8 +28,16 @@ TEST_F(RunnerFigure, IsErasedWhereItWasDrawn) {
   for (int fine_x = 0; fine_x < 4; ++fine_x) {
     SCOPED_TRACE(fine_x);
     rulestest::FillVideo(0);
-    SetPosition({.hero_x = 643, .edge_x = 1078, .edge_y = 274, .display_offset = 8954, .page_flip_counter = 59,
-                 .hor_fine_step = 8, .hor_byte_offset = 476, .pel_panning = 0, .page_base = 12852, .fine_x = fine_x});
+    SetPosition({.hero_x = 643,
+                 .edge_x = 1078,
+                 .edge_y = 274,
+                 .display_offset = 8954,
+                 .page_flip_counter = 59,
+                 .hor_fine_step = 8,
+                 .hor_byte_offset = 476,
+                 .pel_panning = 0,
+                 .page_base = 12852,
+                 .fine_x = fine_x});
     for (int page = 0; page < 2; ++page) {
       const int a = HeroDrawAddress(page);
       DrawHero(a, page);

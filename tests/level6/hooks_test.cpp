@@ -3,10 +3,10 @@
 #include "engine/extras.h"
 #include "engine/sprites.h"
 #include "level6_fixture.h"
+#include "platform/arena.h"
 #include "platform/block_map.h"
 #include "platform/common_data.h"
 #include "platform/controls.h"
-#include "platform/arena.h"
 #include "platform/pictures.h"
 
 namespace level6test {
@@ -17,8 +17,8 @@ TEST_F(Level6Test, ExtraEighteenGivesTheHighJumpOnceInsideItsBox) {
     int part, kind, x, y, taken;
     bool rewarded;
   } cases[] = {
-      {1, 18, 150, 300, 0, true},  {1, 18, 199, 349, 0, true},   {1, 18, 200, 300, 0, false},
-      {1, 18, 150, 350, 0, false}, {1, 18, 150, 300, 1, false},  {2, 18, 150, 300, 0, false},
+      {1, 18, 150, 300, 0, true},  {1, 18, 199, 349, 0, true},  {1, 18, 200, 300, 0, false},
+      {1, 18, 150, 350, 0, false}, {1, 18, 150, 300, 1, false}, {2, 18, 150, 300, 0, false},
       {1, 17, 150, 300, 0, false},
   };
   for (const Case& c : cases) {
@@ -43,16 +43,11 @@ TEST_F(Level6Test, ShotsCountHitsOnlyOnLivingPartOneEnemies) {
     int part, key, guard_slot, guard, counter_slot;
     int result;
   } cases[] = {
-      {1, 8000, kRockIndian1Hits, 0, kRockIndian1Hits, 1},
-      {1, 8000, kRockIndian1Hits, -1, kRockIndian1Hits, 128},
-      {1, 8006, kRockIndian4Hits, 2, kRockIndian4Hits, 1},
-      {1, 8008, kTomahawkState, -999, kTomahawkHits, 1},
-      {1, 8008, kTomahawkState, -1000, kTomahawkHits, 128},
-      {1, 8031, kBanditState, 0, kBanditHits, 1},
-      {1, 8032, kBanditState, -1000, kBanditHits, 128},
-      {1, 8019, kKnifeHits, 0, kKnifeHits, 1},
-      {1, 8001, kRockIndian1Hits, 0, kRockIndian1Hits, 128},
-      {2, 8000, kRockIndian1Hits, 0, kRockIndian1Hits, 128},
+      {1, 8000, kRockIndian1Hits, 0, kRockIndian1Hits, 1},    {1, 8000, kRockIndian1Hits, -1, kRockIndian1Hits, 128},
+      {1, 8006, kRockIndian4Hits, 2, kRockIndian4Hits, 1},    {1, 8008, kTomahawkState, -999, kTomahawkHits, 1},
+      {1, 8008, kTomahawkState, -1000, kTomahawkHits, 128},   {1, 8031, kBanditState, 0, kBanditHits, 1},
+      {1, 8032, kBanditState, -1000, kBanditHits, 128},       {1, 8019, kKnifeHits, 0, kKnifeHits, 1},
+      {1, 8001, kRockIndian1Hits, 0, kRockIndian1Hits, 128},  {2, 8000, kRockIndian1Hits, 0, kRockIndian1Hits, 128},
       {1, 20001, kRockIndian1Hits, 0, kRockIndian1Hits, 128},
   };
   for (const Case& c : cases) {

@@ -88,7 +88,7 @@ TEST_F(Part1Test, RockIndianRisesThrowsSinksAndDiesAtThreeHits) {
   EXPECT_EQ(Shoot(8000), 1);
   Frames(1);
   EXPECT_EQ(ScriptSlots[kRockIndian1Hits], -2);  // out already: he falls at once
-  EXPECT_EQ(Shoot(8000), 128);     // no more hits counted
+  EXPECT_EQ(Shoot(8000), 128);                   // no more hits counted
   int frames = 0;
   while (Alive(8000) && frames < 100) {
     Frames(1);
@@ -303,7 +303,7 @@ TEST_F(Part1Test, PitCostsTheLifeAfterTwentyTwoFrames) {
   EXPECT_EQ(EdgeYAbsPos, 320);
   Frames(1);
   EXPECT_EQ(ScriptSlots[kPitFrames], 0);  // the restart cleared the slots
-  EXPECT_EQ(EdgeXAbsPos, 132);  // the restart place
+  EXPECT_EQ(EdgeXAbsPos, 132);            // the restart place
   EXPECT_EQ(ViewLocked, 0);
   EXPECT_EQ(ArenaViewFlag, 1);
   EXPECT_EQ(RenderFlag, 0);
@@ -317,7 +317,7 @@ TEST_F(Part1Test, BackwardAnimationRunsTheFramesFromTheLast) {
     int slot;  // -1: removal requested
     int moved_pixels;
   } cases[] = {
-      {3, 1, 0, 2, 23, 0},  {3, 1, 0, 3, 25, 0},  {3, 1, 0, 9, 23, 0},  {3, 1, 0, 12, 26, 0},
+      {3, 1, 0, 2, 23, 0},  {3, 1, 0, 3, 25, 0},   {3, 1, 0, 9, 23, 0},   {3, 1, 0, 12, 26, 0},
       {3, 0, 0, 12, -1, 0}, {1, 1, -1, 1, 25, -1}, {1, 1, -3, 2, 24, -6}, {1, 1, 5, 1, 25, 5},
   };
   for (const Case& c : cases) {

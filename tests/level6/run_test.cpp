@@ -139,13 +139,15 @@ TEST_F(Level6Run, ProgramRunShowsTheJumpTheLevelsPictureBetweenGamesAndTheStartA
   fs::create_directories(out);
   std::vector<std::pair<std::uint64_t, std::string>> events = {
       {kRightDown, "key down right"}, {kRightUp, "key up right"}, {kEscDown, "key down esc"}, {kEscUp, "key up esc"}};
-  for (const Shot& s : shots) events.push_back({s.retrace, "snapshot " + (out / (std::string(s.name) + ".png")).string()});
+  for (const Shot& s : shots)
+    events.push_back({s.retrace, "snapshot " + (out / (std::string(s.name) + ".png")).string()});
   std::stable_sort(events.begin(), events.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
   std::ofstream script(out / "keys.txt");
   for (const auto& e : events) script << e.first << " " << e.second << "\n";
   script.close();
-  const testutil::ProgramResult r = testutil::RunProgram("--headless --sound none --retraces 900 --start-level 6 --data " +
-                                                         data.string() + " --script " + (out / "keys.txt").string());
+  const testutil::ProgramResult r =
+      testutil::RunProgram("--headless --sound none --retraces 900 --start-level 6 --data " + data.string() +
+                           " --script " + (out / "keys.txt").string());
   EXPECT_EQ(r.code, 0) << r.out.substr(0, 400);
   std::vector<std::string> names;
   for (const Shot& s : shots) names.push_back(std::string(s.name) + ".png");

@@ -14,7 +14,6 @@ namespace fs = std::filesystem;
 
 constexpr int kRetraces = 200;
 
-
 class Level6Start : public ::testing::Test {
  protected:
   void SetUp() override {

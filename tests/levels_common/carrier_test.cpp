@@ -32,11 +32,11 @@ TEST_F(CarrierTest, TheWindowHoldsItsBoundsAndNothingBeyond) {
     int dx, dy;
     bool on;
   } cases[] = {
-      {kPlatformReach, 49, 105, true},  {kPlatformReach, 74, 106, true},  {kPlatformReach, 60, 105, true},
-      {kPlatformReach, 48, 105, false}, {kPlatformReach, 75, 106, false}, {kPlatformReach, 60, 104, false},
-      {kPlatformReach, 60, 107, false}, {kPlatformReach, -60, -105, false},
-      {kShuttle, 54, 107, true},        {kShuttle, 82, 106, true},        {kShuttle, 53, 106, false},
-      {kShuttle, 83, 107, false},       {kShuttle, 60, 105, false},       {kShuttle, 60, 108, false},
+      {kPlatformReach, 49, 105, true},  {kPlatformReach, 74, 106, true},    {kPlatformReach, 60, 105, true},
+      {kPlatformReach, 48, 105, false}, {kPlatformReach, 75, 106, false},   {kPlatformReach, 60, 104, false},
+      {kPlatformReach, 60, 107, false}, {kPlatformReach, -60, -105, false}, {kShuttle, 54, 107, true},
+      {kShuttle, 82, 106, true},        {kShuttle, 53, 106, false},         {kShuttle, 83, 107, false},
+      {kShuttle, 60, 105, false},       {kShuttle, 60, 108, false},
   };
   for (const auto& c : cases)
     EXPECT_EQ(HeroOnCarrier(EdgeXAbsPos + c.dx, EdgeYAbsPos + c.dy, c.reach), c.on)

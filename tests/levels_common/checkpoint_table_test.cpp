@@ -1,7 +1,7 @@
 // The shared parts of the checkpoint tables: arrival in a box (by the view
 // or by the hero's place) and the marker's looks written into the map.
-#include "engine/blank_map_fixture.h"
 #include "levels/common/checkpoint_table.h"
+#include "engine/blank_map_fixture.h"
 
 namespace rulestest {
 namespace {
@@ -15,9 +15,9 @@ TEST_F(CheckpointTableTest, ArrivalIsStrictlyInsideByTheViewOrByTheHerosPlace) {
     int x, y, add_x, add_y;
     bool by_view, by_hero;
   } cases[] = {
-      {101, 201, 0, 0, true, true},    {129, 239, 0, 0, true, true},     {100, 220, 0, 0, false, false},
-      {130, 220, 0, 0, false, false},  {115, 200, 0, 0, false, false},   {115, 240, 0, 0, false, false},
-      {90, 220, 20, 0, false, true},   {115, 230, 0, 15, true, false},   {115, 190, 0, 20, false, true},
+      {101, 201, 0, 0, true, true},    {129, 239, 0, 0, true, true},   {100, 220, 0, 0, false, false},
+      {130, 220, 0, 0, false, false},  {115, 200, 0, 0, false, false}, {115, 240, 0, 0, false, false},
+      {90, 220, 20, 0, false, true},   {115, 230, 0, 15, true, false}, {115, 190, 0, 20, false, true},
       {115, 220, -15, 0, true, false},
   };
   for (const auto& c : cases) {

@@ -27,10 +27,12 @@ TEST_F(ZoneTest, BandsAndTheGapBesideThem) {
   const struct {
     int x, y, xzone, rect;
   } cases[] = {
-      {106, 500, kZoneActive, kZoneActive}, {105, 500, kZoneOutside, kZoneOutside}, {104, 500, kZoneBand, kZoneBand},
-      {100, 500, kZoneBand, kZoneBand},     {99, 500, kZoneOutside, kZoneOutside},  {196, 500, kZoneBand, kZoneBand},
-      {150, 404, kZoneActive, kZoneBand},   {150, 405, kZoneActive, kZoneOutside},  {150, 900, kZoneActive, kZoneOutside},
-      {102, 900, kZoneBand, kZoneBand},     {150, 600, kZoneActive, kZoneBand},
+      {106, 500, kZoneActive, kZoneActive},  {105, 500, kZoneOutside, kZoneOutside},
+      {104, 500, kZoneBand, kZoneBand},      {100, 500, kZoneBand, kZoneBand},
+      {99, 500, kZoneOutside, kZoneOutside}, {196, 500, kZoneBand, kZoneBand},
+      {150, 404, kZoneActive, kZoneBand},    {150, 405, kZoneActive, kZoneOutside},
+      {150, 900, kZoneActive, kZoneOutside}, {102, 900, kZoneBand, kZoneBand},
+      {150, 600, kZoneActive, kZoneBand},
   };
   for (const auto& c : cases) {
     View(c.x, c.y);

@@ -119,8 +119,14 @@ TEST_F(CoreTest, PicPriorityAndNonSpecificEoi) {
   static std::vector<int> order;
   order.clear();
   SetVect(8 + 3, [](Regs&) { order.push_back(3); });  // no EOI: stays in service
-  SetVect(8 + 4, [](Regs&) { order.push_back(4); outp(0x20, 0x20); });
-  SetVect(8 + 1, [](Regs&) { order.push_back(1); outp(0x20, 0x20); });
+  SetVect(8 + 4, [](Regs&) {
+    order.push_back(4);
+    outp(0x20, 0x20);
+  });
+  SetVect(8 + 1, [](Regs&) {
+    order.push_back(1);
+    outp(0x20, 0x20);
+  });
   outp(0x21, 0xFF);
   PulseIrq(4);
   PulseIrq(3);

@@ -59,11 +59,9 @@ TEST(DosMemoryTest, ALookupWithoutHostMemoryStopsNamingTheFileInsteadOfNotFound)
     return vpc::DosFindFirst(name, &found);
   };
   const Case cases[] = {
-      {"X-4a.dta", open},
-      {"\\l4_dta\\X-4a.dta", open},
+      {"X-4a.dta", open}, {"\\l4_dta\\X-4a.dta", open},
       {"X-4a.dta", find},  // a file's size from its directory entry
-      {"X-4?.DTA", find},
-      {"\\L4_DTA", [](const char* name) { return vpc::DosChDir(name); }},
+      {"X-4?.DTA", find}, {"\\L4_DTA", [](const char* name) { return vpc::DosChDir(name); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -29,12 +29,9 @@ std::map<std::string, std::string> Snapshot(const fs::path& dir) {
   std::map<std::string, std::string> out;
   for (const auto& e : fs::recursive_directory_iterator(dir)) {
     std::string key = e.path().lexically_relative(dir).string();
-    if (e.is_symlink())
-      out[key] = "-> " + fs::read_symlink(e.path()).string();
-    else if (e.is_regular_file())
-      out[key] = ReadFile(e.path());
-    else
-      out[key] = "<dir>";
+    if (e.is_symlink()) out[key] = "-> " + fs::read_symlink(e.path()).string();
+    else if (e.is_regular_file()) out[key] = ReadFile(e.path());
+    else out[key] = "<dir>";
   }
   return out;
 }
@@ -167,11 +164,18 @@ TEST_F(DosTest, NoNameLeavesTheDriveFolder) {
   for (char& c : host_abs_back)
     if (c == '/') c = '\\';
 
-  const std::vector<std::string> names = {
-      "..\\outside\\secret.txt", "..\\..\\outside\\secret.txt",
-      "\\..\\outside\\secret.txt", "C:..\\..\\outside\\secret.txt", "../../outside/secret.txt",
-      host_abs, host_abs_back, "C:" + host_abs, "\\link.txt", "\\linkdir\\secret.txt",
-      "\\dangling.txt", "...\\secret.txt"};
+  const std::vector<std::string> names = {"..\\outside\\secret.txt",
+                                          "..\\..\\outside\\secret.txt",
+                                          "\\..\\outside\\secret.txt",
+                                          "C:..\\..\\outside\\secret.txt",
+                                          "../../outside/secret.txt",
+                                          host_abs,
+                                          host_abs_back,
+                                          "C:" + host_abs,
+                                          "\\link.txt",
+                                          "\\linkdir\\secret.txt",
+                                          "\\dangling.txt",
+                                          "...\\secret.txt"};
   const auto before = Snapshot(base_);
   for (const std::string& n : names) {
     SCOPED_TRACE(n);
@@ -213,18 +217,18 @@ TEST_F(DosTest, DeleteRemovesOnlyPlainWritableFilesWithDosErrorCodes) {
     int error;
   };
   const Case cases[] = {
-      {"GONE.TXT", true, 0},        // any case
-      {"gone.txt", false, 2},       // already gone
-      {"l1_dta", false, 5},         // a folder
-      {"l1_dta\\", false, 3},       // names no file at all
+      {"GONE.TXT", true, 0},   // any case
+      {"gone.txt", false, 2},  // already gone
+      {"l1_dta", false, 5},    // a folder
+      {"l1_dta\\", false, 3},  // names no file at all
       {"nodir\\keep.txt", false, 3},
       {"l1_dta\\*.txt", false, 2},  // no wildcards
       {"NUL", false, 5},
       {"lpt2", false, 5},
-      {"locked.dat", false, 5},     // read-only attribute
-      {"good.txt", true, 0},        // the link goes, not its file
-      {"D:d.txt", true, 0},         // a writable second drive
-      {"Q:x.txt", false, 3},        // no such drive
+      {"locked.dat", false, 5},  // read-only attribute
+      {"good.txt", true, 0},     // the link goes, not its file
+      {"D:d.txt", true, 0},      // a writable second drive
+      {"Q:x.txt", false, 3},     // no such drive
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -364,7 +368,7 @@ TEST_F(DosTest, EachDriveKeepsItsOwnCurrentDirectory) {
 TEST_F(DosTest, FreeSpaceOfASizedDriveSubtractsWhatItsFilesOccupy) {
   // 40 MB: 2 sectors per cluster (1 KB) keep the count within 16 bits.
   WriteFile(D() / "a.bin", std::string(100000, 'a'));  // 98 clusters
-  WriteFile(D() / "sub" / "b.bin", "b");                 // 1 cluster + 1 for sub
+  WriteFile(D() / "sub" / "b.bin", "b");               // 1 cluster + 1 for sub
   Start(40);
   vpc::DosDiskFree df;
   ASSERT_TRUE(vpc::DosGetDiskFree(4, &df));  // 4 = D:
@@ -372,8 +376,7 @@ TEST_F(DosTest, FreeSpaceOfASizedDriveSubtractsWhatItsFilesOccupy) {
   EXPECT_EQ(df.sectors_per_cluster, 2);
   EXPECT_EQ(df.total_clusters, 40960);
   EXPECT_EQ(df.available_clusters, 40960 - 100);
-  const std::uint32_t free_bytes =
-      std::uint32_t(df.available_clusters) * df.sectors_per_cluster * df.bytes_per_sector;
+  const std::uint32_t free_bytes = std::uint32_t(df.available_clusters) * df.sectors_per_cluster * df.bytes_per_sector;
   EXPECT_EQ(free_bytes / 1048576u, 39u);
 
   // Drive 0 is the current drive.
@@ -507,9 +510,9 @@ TEST_F(DosTest, PrinterAndNulDevicesNeverTouchHostFiles) {
     const char* name;
     bool printer;
   };
-  const Case cases[] = {{"LPT1", true},   {"lpt2", true},       {"PRN", true},
+  const Case cases[] = {{"LPT1", true},     {"lpt2", true},         {"PRN", true},
                         {"Lpt1.txt", true}, {"L1_DTA\\LPT2", true}, {"C:\\l1_dta\\prn.dat", true},
-                        {"NUL", false},   {"nul.txt", false},   {"D:nul", false}};
+                        {"NUL", false},     {"nul.txt", false},     {"D:nul", false}};
   std::string expected_log;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

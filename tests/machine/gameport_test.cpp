@@ -45,8 +45,7 @@ TEST_F(GamePortTest, ReadCountsFollowTheStick) {
       {-1, -1, 21, 21},    // full left, full up
       {0, 0, 585, 585},    // centre
       {1, 1, 1142, 1142},  // full right, full down
-      {-1, 1, 21, 1142},
-      {-0.5, 0.5, 303, 864},
+      {-1, 1, 21, 1142},  {-0.5, 0.5, 303, 864},
   };
   StickAttached(true);
   for (const Case& c : cases) {

@@ -60,10 +60,8 @@ struct PacingTest : ::testing::Test {
 
 // The game's frame wait: the retrace bit of input status 1 read in a loop.
 void RetraceWait() {
-  while (inp(0x3DA) & 0x08) {
-  }
-  while (!(inp(0x3DA) & 0x08)) {
-  }
+  while (inp(0x3DA) & 0x08) {}
+  while (!(inp(0x3DA) & 0x08)) {}
 }
 
 // A DSP-style poll: a status port read until a time has passed.
@@ -79,10 +77,14 @@ struct Wait {
 
 TEST_F(PacingTest, EveryKindOfWaitSleepsInsteadOfRunningAhead) {
   const Wait waits[] = {
-      {"retrace waits", [] { for (int i = 0; i < 35; ++i) RetraceWait(); }},
+      {"retrace waits",
+       [] {
+         for (int i = 0; i < 35; ++i) RetraceWait();
+       }},
       {"a port poll", [] { PortPoll(500 * kMilli); }},
       {"delay()", [] { delay(500); }},
-      {"idling on events", [] {
+      {"idling on events",
+       [] {
          const Nanos end = Now() + 500 * kMilli;
          while (Now() < end) Idle();
        }},

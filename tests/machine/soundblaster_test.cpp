@@ -62,8 +62,7 @@ TEST_F(CardTest, ResetHandshakeAndVersionPerCard) {
     SoundCardType type;
     int major, minor;
   };
-  const Case cases[] = {
-      {SoundCardType::kSb, 2, 1}, {SoundCardType::kSbPro, 3, 2}, {SoundCardType::kSb16, 4, 5}};
+  const Case cases[] = {{SoundCardType::kSb, 2, 1}, {SoundCardType::kSbPro, 3, 2}, {SoundCardType::kSb16, 4, 5}};
   for (const Case& c : cases) {
     testutil::MachineFixture fx(Card(c.type));
     EXPECT_TRUE(ResetDsp(kBase)) << "the driver's loop of 100 tries sees AAh";
@@ -355,8 +354,7 @@ TEST(CardConfig, BadSettingsStopTheSwitchOn) {
     int irq, dma;
     const char* word;
   };
-  const Case cases[] = {{0x200, 5, 1, "port"}, {0x225, 5, 1, "port"}, {0x220, 4, 1, "interrupt"},
-                        {0x220, 5, 2, "DMA"}};
+  const Case cases[] = {{0x200, 5, 1, "port"}, {0x225, 5, 1, "port"}, {0x220, 4, 1, "interrupt"}, {0x220, 5, 2, "DMA"}};
   for (const Case& c : cases) {
     testutil::TempDir root;
     MachineConfig cfg;

@@ -15,8 +15,7 @@ using vpc::u32;
 using vpc::u8;
 
 inline void DspWrite(u16 base, u8 v) {
-  for (int i = 0; i < 1000 && (vpc::inp(u16(base + 0x0C)) & 0x80); ++i) {
-  }
+  for (int i = 0; i < 1000 && (vpc::inp(u16(base + 0x0C)) & 0x80); ++i) {}
   vpc::outp(u16(base + 0x0C), v);
 }
 

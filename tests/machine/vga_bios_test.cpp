@@ -54,7 +54,7 @@ struct VgaBiosTest : ::testing::Test {
 
 TEST_F(VgaBiosTest, WriteCharacterRepeatsFromTheCursorWithoutMovingIt) {
   Video(0x0200, 0, 0, 0x034E);  // row 3, column 78
-  Video(0x095A, 0x004E, 5);      // 'Z' in yellow on red, 5 times
+  Video(0x095A, 0x004E, 5);     // 'Z' in yellow on red, 5 times
   EXPECT_EQ(TextCell(3, 77), 0x0720);
   EXPECT_EQ(TextCell(3, 78), 0x4E5A);
   EXPECT_EQ(TextCell(3, 79), 0x4E5A);
@@ -128,7 +128,7 @@ TEST_F(VgaBiosTest, TextScreenShowsGlyphsOfTheFont) {
   std::string error;
   if (!LoadTextFont(DefaultTextFontPath(), &font, &error)) GTEST_SKIP() << error;
   Video(0x0200, 0, 0, 0x0203);  // row 2, column 3
-  Video(0x0941, 0x001F, 1);      // white 'A' on blue
+  Video(0x0941, 0x001F, 1);     // white 'A' on blue
   Video(0x0200, 0, 0, 0x0000);
   Frame f = VgaScanOut();
   ASSERT_EQ(f.width, 720);
@@ -181,7 +181,9 @@ TEST(TextFontTest, GlyphsAreChosenThroughTheUnicodeTable) {
   testutil::TempDir dir;
   // Glyph 0 is the full block (U+2588, code 219), glyph 1 the letter A.
   std::string glyphs = std::string(8, char(0xFF)) + std::string(8, char(0x18));
-  std::string table = "\xE2\x96\x88\xFF" "A\xFF";
+  std::string table =
+      "\xE2\x96\x88\xFF"
+      "A\xFF";
   testutil::WriteFile(dir / "f.psf", Psf2(8, 8, 2, glyphs, table));
   TextFont font;
   std::string error;
@@ -287,8 +289,8 @@ TEST_F(VesaTest, ModeInformationOf101h) {
     int size;
     u16 value;
   };
-  const Field fields[] = {{2, 1, 0x07}, {3, 1, 0x00},   {4, 2, 64},  {6, 2, 64},  {8, 2, 0xA000},
-                          {10, 2, 0},   {16, 2, 640},   {18, 2, 640}, {20, 2, 480}, {25, 1, 8}};
+  const Field fields[] = {{2, 1, 0x07}, {3, 1, 0x00}, {4, 2, 64},   {6, 2, 64},   {8, 2, 0xA000},
+                          {10, 2, 0},   {16, 2, 640}, {18, 2, 640}, {20, 2, 480}, {25, 1, 8}};
   for (const Field& f : fields)
     EXPECT_EQ(f.size == 1 ? PeekByte(buffer, f.offset) : PeekWord(buffer, f.offset), f.value) << "offset " << f.offset;
   EXPECT_EQ(Vesa(0x4F01, 0, 0x103, 0, buffer, 0).eax & 0xFFFF, 0x014Fu) << "no other mode";
@@ -405,8 +407,7 @@ TEST(VgaTimingTest, RetraceBitIsHighForTwoScanLines) {
   testutil::MachineFixture fx;
   WaitRetraceStart();
   Nanos start = Now();
-  while (inp(0x3DA) & 8) {
-  }
+  while (inp(0x3DA) & 8) {}
   Nanos length = Now() - start;
   EXPECT_NEAR(double(length), double(kRetraceTwoLines70), 2000.0);
 }

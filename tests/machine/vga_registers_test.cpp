@@ -32,9 +32,8 @@ TEST_F(VgaRegisterTest, WriteMode0StoresIntoThePlanesOfTheMapMask) {
     bool planes[4];
   };
   const Case cases[] = {
-      {0x01, {true, false, false, false}}, {0x02, {false, true, false, false}},
-      {0x04, {false, false, true, false}}, {0x08, {false, false, false, true}},
-      {0x0F, {true, true, true, true}},    {0x05, {true, false, true, false}},
+      {0x01, {true, false, false, false}},  {0x02, {false, true, false, false}}, {0x04, {false, false, true, false}},
+      {0x08, {false, false, false, true}},  {0x0F, {true, true, true, true}},    {0x05, {true, false, true, false}},
       {0x00, {false, false, false, false}},
   };
   u32 offset = 1000;
@@ -125,7 +124,8 @@ TEST_F(VgaRegisterTest, SplitScreenWritesKeepTheOtherBitsOfTheirRegisters) {
     bool overflow_bit4;
     bool max_scan_bit6;
   };
-  const Case cases[] = {{319, 0x3F, true, false}, {200, 0xC8, false, false}, {0x3FF, 0xFF, true, true}, {0, 0, false, false}};
+  const Case cases[] = {
+      {319, 0x3F, true, false}, {200, 0xC8, false, false}, {0x3FF, 0xFF, true, true}, {0, 0, false, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     outp(0x3D4, 0x18);
@@ -201,7 +201,8 @@ TEST_F(VgaRegisterTest, ModeSetLoadsTheStandardRegistersTheGameStartsFrom) {
   EXPECT_EQ(VgaGraphics(5), 0x40);
   EXPECT_EQ(VgaGraphics(6), 0x05);
   EXPECT_EQ(VgaGraphics(8), 0xFF);
-  const std::pair<int, u8> crtc[] = {{0x07, 0x1F}, {0x09, 0x41}, {0x13, 0x28}, {0x14, 0x40}, {0x17, 0xA3}, {0x18, 0xFF}};
+  const std::pair<int, u8> crtc[] = {{0x07, 0x1F}, {0x09, 0x41}, {0x13, 0x28},
+                                     {0x14, 0x40}, {0x17, 0xA3}, {0x18, 0xFF}};
   for (auto [i, v] : crtc) EXPECT_EQ(VgaCrtc(i), v) << "CRTC " << i;
   EXPECT_EQ(VgaAttribute(0x10), 0x41);
   EXPECT_EQ(VgaAttribute(0x13), 0x00);

@@ -94,8 +94,7 @@ TEST_F(VgaScanOutTest, ModeXPlayfieldWithSplitAndPanning) {
     ASSERT_EQ(f.height, 200);
     int shift = pel / 2;
     for (int y = 0; y < 200; ++y)
-      for (int x = 0; x < 320; ++x)
-        ASSERT_EQ(f.rgb[y * 320 + x], Expected(x, y, shift)) << "x " << x << " y " << y;
+      for (int x = 0; x < 320; ++x) ASSERT_EQ(f.rgb[y * 320 + x], Expected(x, y, shift)) << "x " << x << " y " << y;
   }
 }
 

@@ -15,13 +15,9 @@ inline void SetMode(vpc::u8 mode) {
   vpc::Int86(0x10, r);
 }
 
-inline void Seq(vpc::u8 index, vpc::u8 value) {
-  vpc::outpw(0x3C4, vpc::u16(index | (value << 8)));
-}
+inline void Seq(vpc::u8 index, vpc::u8 value) { vpc::outpw(0x3C4, vpc::u16(index | (value << 8))); }
 inline void Gc(vpc::u8 index, vpc::u8 value) { vpc::outpw(0x3CE, vpc::u16(index | (value << 8))); }
-inline void Crtc(vpc::u8 index, vpc::u8 value) {
-  vpc::outpw(0x3D4, vpc::u16(index | (value << 8)));
-}
+inline void Crtc(vpc::u8 index, vpc::u8 value) { vpc::outpw(0x3D4, vpc::u16(index | (value << 8))); }
 inline vpc::u8 ReadCrtc(vpc::u8 index) {
   vpc::outp(0x3D4, index);
   return vpc::inp(0x3D5);
@@ -29,18 +25,14 @@ inline vpc::u8 ReadCrtc(vpc::u8 index) {
 
 // Waits until the vertical retrace has just begun.
 inline void WaitRetraceStart() {
-  while (vpc::inp(0x3DA) & 8) {
-  }
-  while (!(vpc::inp(0x3DA) & 8)) {
-  }
+  while (vpc::inp(0x3DA) & 8) {}
+  while (!(vpc::inp(0x3DA) & 8)) {}
 }
 
 // Waits until the vertical retrace has just ended.
 inline void WaitRetraceEnd() {
-  while (!(vpc::inp(0x3DA) & 8)) {
-  }
-  while (vpc::inp(0x3DA) & 8) {
-  }
+  while (!(vpc::inp(0x3DA) & 8)) {}
+  while (vpc::inp(0x3DA) & 8) {}
 }
 
 // From mode 13h to unchained addressing as the game does it: chain-4 off

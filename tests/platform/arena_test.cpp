@@ -42,8 +42,7 @@ struct OverflowCase {
   bool stops;
 };
 
-class ArenaOverflowTest : public FileLayerTest,
-                          public ::testing::WithParamInterface<OverflowCase> {};
+class ArenaOverflowTest : public FileLayerTest, public ::testing::WithParamInterface<OverflowCase> {};
 
 TEST_P(ArenaOverflowTest, StopsExactlyAtTheBound) {
   const OverflowCase& c = GetParam();
@@ -59,16 +58,15 @@ TEST_P(ArenaOverflowTest, StopsExactlyAtTheBound) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bounds, ArenaOverflowTest,
-    ::testing::Values(OverflowCase{false, 1899998, 1, false},  // fill 1,899,999
-                      OverflowCase{false, 1899999, 1, true},   // fill would be 1,900,000
-                      OverflowCase{false, 0, 1900000, true},
-                      OverflowCase{false, 1899999, 0, false},  // size 0 at the top
-                      OverflowCase{true, 3099999, 1, false},   // fill exactly 3,100,000
-                      OverflowCase{true, 3100000, 1, true}, OverflowCase{true, 3100000, 0, false},
-                      OverflowCase{true, 0, 3100001, true}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Bounds, ArenaOverflowTest,
+                         ::testing::Values(OverflowCase{false, 1899998, 1, false},  // fill 1,899,999
+                                           OverflowCase{false, 1899999, 1, true},   // fill would be 1,900,000
+                                           OverflowCase{false, 0, 1900000, true},
+                                           OverflowCase{false, 1899999, 0, false},  // size 0 at the top
+                                           OverflowCase{true, 3099999, 1, false},   // fill exactly 3,100,000
+                                           OverflowCase{true, 3100000, 1, true}, OverflowCase{true, 3100000, 0, false},
+                                           OverflowCase{true, 0, 3100001, true}),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST_F(ArenaTest, NegativeSizeStopsWithAMessage) {
   std::string text = ExpectStop([] { MegaAlloc(-1); });
@@ -173,8 +171,7 @@ class ArchiveTest : public FileLayerTest {
   }
   bool Holds(const std::uint8_t* block, int member) const {
     const formats::Bytes& m = members_[std::size_t(member)];
-    return block && BlockSpan(block).size() == m.size() &&
-           std::memcmp(block, m.data(), m.size()) == 0;
+    return block && BlockSpan(block).size() == m.size() && std::memcmp(block, m.data(), m.size()) == 0;
   }
   static constexpr int kSizes[5] = {3, 5, 7, 11, 13};
   std::vector<formats::Bytes> members_;
@@ -249,9 +246,7 @@ TEST_F(ArchiveTest, ReadIntoANullBufferStopsSilently) {
 TEST_F(ArchiveTest, ReadIntoABlockThatIsTooSmallStops) {
   std::uint8_t* block = MegaAlloc(4);
   std::string text = ExpectStop([&] { ReadArchiveInto("pics", block, 5); });
-  EXPECT_NE(text.find("No room for pics: 5 bytes into a block with 4 bytes left"),
-            std::string::npos)
-      << text;
+  EXPECT_NE(text.find("No room for pics: 5 bytes into a block with 4 bytes left"), std::string::npos) << text;
 }
 
 TEST_F(ArchiveTest, AnArchiveShorterThanItsMemberListStops) {
@@ -262,9 +257,7 @@ TEST_F(ArchiveTest, AnArchiveShorterThanItsMemberListStops) {
   int fill = MegaFill;
   std::string text = ExpectStop([] { ReadArchiveImage(4, 14); });  // 13 bytes are left
   EXPECT_NE(text.find("test.fil"), std::string::npos) << text;
-  EXPECT_NE(text.find("member 5 of the archive needs 14 bytes at offset 26, 13 left"),
-            std::string::npos)
-      << text;
+  EXPECT_NE(text.find("member 5 of the archive needs 14 bytes at offset 26, 13 left"), std::string::npos) << text;
   EXPECT_EQ(MegaFill, fill);  // no half-filled block was taken
   EXPECT_EQ(ImageSlots[4], nullptr);
   EXPECT_FALSE(DataFileOpen(ArchiveFile));

@@ -23,9 +23,7 @@ formats::BlockMap MakeMap(int width, int height, int seed) {
 
 class BlockMapTest : public FileLayerTest {
  protected:
-  void PutMap(const std::string& name, const formats::BlockMap& map) {
-    Put(name, formats::WriteBlockMap(map));
-  }
+  void PutMap(const std::string& name, const formats::BlockMap& map) { Put(name, formats::WriteBlockMap(map)); }
   static bool PlanesHold(const formats::BlockMap& map) {
     std::size_t n = map.sheets.size();
     return std::memcmp(BlockMap.sheet_plane, map.sheets.data(), n) == 0 &&
@@ -59,8 +57,9 @@ TEST_F(BlockMapTest, PlanesLargerThanTheArenaCanHoldNameTheMap) {
   file.resize(4 + 2 * 1000000, 1);
   Put("BIG.INC", file);
   std::string text = ExpectStop([] { LoadMapNew("big.inc"); });
-  EXPECT_EQ(text, "MegaBuffer OVERFLOW !\n\r\n\rbig.inc: 1000000 bytes, larger than the 899999 bytes the game can "
-                  "hold\n\r");
+  EXPECT_EQ(text,
+            "MegaBuffer OVERFLOW !\n\r\n\rbig.inc: 1000000 bytes, larger than the 899999 bytes the game can "
+            "hold\n\r");
 }
 
 TEST_F(BlockMapTest, SheetByte255ReadsAsZeroTileByte255Stays) {
@@ -133,8 +132,7 @@ TEST_F(BlockMapTest, ShortMapFilesStopNamingTheFile) {
       << text;
   EXPECT_EQ(MegaFill, 0);  // checked before any plane is taken
   std::string tiny = ExpectStop([] { LoadMapNew("TINY.INC"); });
-  EXPECT_NE(tiny.find("TINY.INC ends at byte 3; the map size needs 4 bytes"), std::string::npos)
-      << tiny;
+  EXPECT_NE(tiny.find("TINY.INC ends at byte 3; the map size needs 4 bytes"), std::string::npos) << tiny;
   // The largest header the format allows, on a file of a few bytes.
   Put("HUGE.INC", formats::Bytes{0xFF, 0xFF, 0xFF, 0xFF, 1, 2, 3});
   std::string huge = ExpectStop([] { LoadMapNew("HUGE.INC"); });

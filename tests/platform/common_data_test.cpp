@@ -37,8 +37,7 @@ class CommonDataTest : public FileLayerTest {
 
 TEST_F(CommonDataTest, FillsEveryTableAndTakesWhatTheMemberListSays) {
   LoadCommonData();
-  long music = long(std::filesystem::file_size(std::filesystem::path(VELDO_TEST_DATA) / "l1_DTA" /
-                                               "ZAVAVUDU.raw"));
+  long music = long(std::filesystem::file_size(std::filesystem::path(VELDO_TEST_DATA) / "l1_DTA" / "ZAVAVUDU.raw"));
   EXPECT_EQ(MegaFill, kAllFilBytes);
   EXPECT_EQ(Mega2Fill, music + kSamplesFilBytes);
   EXPECT_EQ(MegaMark, -1);
@@ -174,8 +173,7 @@ TEST(CommonTableLayout, ScriptSlotsAreTheIntegerEntriesFrom161) {
 class DamagedCommonDataTest : public FileLayerTest {
  protected:
   void Copy(const std::string& name, long cut = 0) {
-    formats::Bytes bytes =
-        formats::ReadBinaryFile(std::filesystem::path(VELDO_TEST_DATA) / "l1_DTA" / name);
+    formats::Bytes bytes = formats::ReadBinaryFile(std::filesystem::path(VELDO_TEST_DATA) / "l1_DTA" / name);
     bytes.resize(bytes.size() - std::size_t(cut));
     Put(name, bytes);
   }
@@ -197,8 +195,7 @@ TEST_F(DamagedCommonDataTest, ShortSamplesStopsNamingTheArchive) {
   Copy("SAMPLES.fil", 1);
   Copy("ZAVAVUDU.raw");
   std::string text = ExpectStop([] { LoadCommonData(); });
-  EXPECT_NE(text.find("SAMPLES.fil ends at byte 1819679; member 61 of the archive needs 39478"),
-            std::string::npos)
+  EXPECT_NE(text.find("SAMPLES.fil ends at byte 1819679; member 61 of the archive needs 39478"), std::string::npos)
       << text;
 }
 

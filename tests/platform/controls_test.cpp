@@ -346,8 +346,7 @@ TEST_F(ControlsTest, VirtualStickAtItsEndsAndCentre) {
     int joy_x, joy_y;
   };
   // Smaller counts are further right and down.
-  const Case cases[] = {
-      {0.0, 0.0, -330, -330}, {1.0, 1.0, -887, -887}, {-1.0, -1.0, 234, 234}, {1.0, -1.0, -887, 234}};
+  const Case cases[] = {{0.0, 0.0, -330, -330}, {1.0, 1.0, -887, -887}, {-1.0, -1.0, 234, 234}, {1.0, -1.0, -887, 234}};
   for (const Case& c : cases) {
     vpc::SetStick(c.x, c.y);
     ReadControls();
@@ -446,14 +445,11 @@ TEST_F(ControlsTest, DeviationReadersIgnoreReadingsWithinTheirTolerance) {
     int reads, reference, x, y;
   };
   const Case cases[] = {
-      {500, 500, 0, 0},       // at the reference
-      {600, 500, 0, 100},     // X tolerates 100 on either side, Y only 40
-      {400, 500, 0, -100},
-      {601, 500, 101, 101},   // just outside both
-      {540, 500, 0, 0},       // the edge of the Y tolerance still counts as rest
-      {541, 500, 0, 41},
-      {459, 500, 0, -41},
-      {0, 250, -250, -250},   // the axis bit already clear
+      {500, 500, 0, 0},                           // at the reference
+      {600, 500, 0, 100},                         // X tolerates 100 on either side, Y only 40
+      {400, 500, 0, -100}, {601, 500, 101, 101},  // just outside both
+      {540, 500, 0, 0},                           // the edge of the Y tolerance still counts as rest
+      {541, 500, 0, 41},   {459, 500, 0, -41},   {0, 250, -250, -250},  // the axis bit already clear
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.reads << " around " << c.reference);

@@ -86,8 +86,7 @@ class PortRecorder : public vpc::PortDevice {
       if (is(i, false, 0x3DA)) {
         std::size_t j = i;
         while (is(j, false, 0x3DA)) ++j;
-        if (is(j, true, 0x3C0) && events[j].value == 0x13 && is(j + 1, true, 0x3C0) &&
-            is(j + 2, true, 0x3C0)) {
+        if (is(j, true, 0x3C0) && events[j].value == 0x13 && is(j + 1, true, 0x3C0) && is(j + 2, true, 0x3C0)) {
           if (j - 1 > i) emit("wait", events[i].interrupts_on);
           emit("pel=" + std::to_string(events[j + 1].value), events[j - 1].interrupts_on);
           i = j + 3;
@@ -114,8 +113,7 @@ class PortRecorder : public vpc::PortDevice {
       } else {
         char port[8];
         std::snprintf(port, sizeof port, "%X", e.port);
-        emit(e.out ? "out[" + std::string(port) + "]=" + std::to_string(e.value)
-                   : "in[" + std::string(port) + "]",
+        emit(e.out ? "out[" + std::string(port) + "]=" + std::to_string(e.value) : "in[" + std::string(port) + "]",
              e.interrupts_on);
         ++i;
       }
@@ -161,9 +159,7 @@ inline std::vector<BiosCall>& BiosCalls() {
   static std::vector<BiosCall> calls;
   return calls;
 }
-inline void RecordingVideoBios(vpc::Regs& r) {
-  BiosCalls().push_back({r.ax(), r.bx(), vpc::PortAccessCount()});
-}
+inline void RecordingVideoBios(vpc::Regs& r) { BiosCalls().push_back({r.ax(), r.bx(), vpc::PortAccessCount()}); }
 inline void InstallRecordingVideoBios() {
   BiosCalls().clear();
   vpc::SetVect(0x10, RecordingVideoBios);
@@ -178,8 +174,7 @@ struct ConsoleCapture : vpc::HostSink {
 };
 
 // Writes `value` to video offsets first..last (inclusive) of the planes in `mask`.
-inline void FillPlanes(std::uint8_t value, std::uint32_t first, std::uint32_t last,
-                       std::uint8_t mask = 0x0F) {
+inline void FillPlanes(std::uint8_t value, std::uint32_t first, std::uint32_t last, std::uint8_t mask = 0x0F) {
   vpc::outp(0x3C4, 2);
   vpc::outp(0x3C5, mask);
   for (std::uint32_t o = first; o <= last; ++o) vpc::PokeByte(0xA000, o, value);

@@ -10,10 +10,10 @@
 
 #include "machine/machine.h"
 #include "machine/types.h"
-#include "platform/file_layer_reset.h"
 #include "platform/arena.h"
 #include "platform/block_map.h"
 #include "platform/common_data.h"
+#include "platform/file_layer_reset.h"
 #include "platform/loaders.h"
 #include "platform/pictures.h"
 #include "sound/sound.h"
@@ -53,9 +53,7 @@ class FileLayerTest : public ::testing::Test {
   void Put(const std::string& name, const formats::Bytes& bytes) {
     formats::WriteBinaryFile(fixture_.root.path() / name, bytes);
   }
-  void Put(const std::string& name, const std::string& bytes) {
-    Put(name, formats::Bytes(bytes.begin(), bytes.end()));
-  }
+  void Put(const std::string& name, const std::string& bytes) { Put(name, formats::Bytes(bytes.begin(), bytes.end())); }
   std::filesystem::path Root() const { return fixture_.root.path(); }
 
   // Runs the call, which must end the program through a fatal stop (exit
@@ -86,8 +84,6 @@ inline formats::Bytes Pattern(std::size_t length, int seed = 0) {
   return bytes;
 }
 
-inline std::string Text(const formats::Bytes& bytes) {
-  return std::string(bytes.begin(), bytes.end());
-}
+inline std::string Text(const formats::Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
 
 }  // namespace filetest

@@ -140,7 +140,7 @@ TEST_F(KeyboardHandlerTest, ReentryOnlyAcknowledgesTheInterrupt) {
   EXPECT_EQ(vpc::PicInService(), 0);     // end-of-interrupt sent
   EXPECT_EQ(LastScanCode, scan_before);  // the port was not read
   EXPECT_EQ(KeyFlags[kKeyRight], 1);
-  EXPECT_FALSE(vpc::DosKbhit());         // the BIOS handler was not called
+  EXPECT_FALSE(vpc::DosKbhit());  // the BIOS handler was not called
   EXPECT_EQ(KeyboardArmed, 0);
 }
 

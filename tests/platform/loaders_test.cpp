@@ -15,8 +15,7 @@ using filetest::Pattern;
 class LoadersTest : public FileLayerTest {
  protected:
   bool Holds(const std::uint8_t* block, const formats::Bytes& bytes) const {
-    return block && BlockSpan(block).size() >= bytes.size() &&
-           std::memcmp(block, bytes.data(), bytes.size()) == 0;
+    return block && BlockSpan(block).size() >= bytes.size() && std::memcmp(block, bytes.data(), bytes.size()) == 0;
   }
 };
 
@@ -112,9 +111,7 @@ TEST_F(LoadersTest, NamedIntoABlockTooSmallStops) {
   std::uint8_t* target = MegaAlloc(8);
   int size = 0;
   std::string text = ExpectStop([&] { LoadNamedInto("TEXT.TXT", &target, &size); });
-  EXPECT_NE(text.find("No room for TEXT.TXT: 9 bytes into a block with 8 bytes left"),
-            std::string::npos)
-      << text;
+  EXPECT_NE(text.find("No room for TEXT.TXT: 9 bytes into a block with 8 bytes left"), std::string::npos) << text;
 }
 
 TEST_F(LoadersTest, BaseNameOfFifteenCharactersFitsSixteenStops) {
@@ -142,22 +139,18 @@ TEST_P(MissingFileTest, StopsWithFileNotFound) {
 
 INSTANTIATE_TEST_SUITE_P(
     Loaders, MissingFileTest,
-    ::testing::Values(MissingCase{"ImageSlot", [] { LoadImageSlot(0, 10, "GONE.DTA"); },
-                                  "\n\rFile not found error: GONE.DTA"},
-                      MissingCase{"DtaSlot", [] { LoadDtaSlot(0, "GONE"); },
-                                  "\n\rFile not found error: GONE.dta"},
-                      MissingCase{"DtaSlotMega", [] { LoadDtaSlotMega(0, "GONE"); },
-                                  "\n\rFile not found error: GONE.dta"},
-                      MissingCase{"ExtraImage", [] { LoadExtraImage(3, "GONE"); },
-                                  "\n\rFile not found error: GONE.dta"},
-                      MissingCase{"MusicRaw", [] { LoadMusicRawMega2(0, "ZAVAVUDU"); },
-                                  "\n\rFile not found error: ZAVAVUDU.raw"},
-                      MissingCase{"File",
-                                  [] {
-                                    std::uint8_t b[4];
-                                    LoadFile("GONE.BIN", b, 4);
-                                  },
-                                  "\n\rFile not found error: GONE.BIN"}),
+    ::testing::Values(
+        MissingCase{"ImageSlot", [] { LoadImageSlot(0, 10, "GONE.DTA"); }, "\n\rFile not found error: GONE.DTA"},
+        MissingCase{"DtaSlot", [] { LoadDtaSlot(0, "GONE"); }, "\n\rFile not found error: GONE.dta"},
+        MissingCase{"DtaSlotMega", [] { LoadDtaSlotMega(0, "GONE"); }, "\n\rFile not found error: GONE.dta"},
+        MissingCase{"ExtraImage", [] { LoadExtraImage(3, "GONE"); }, "\n\rFile not found error: GONE.dta"},
+        MissingCase{"MusicRaw", [] { LoadMusicRawMega2(0, "ZAVAVUDU"); }, "\n\rFile not found error: ZAVAVUDU.raw"},
+        MissingCase{"File",
+                    [] {
+                      std::uint8_t b[4];
+                      LoadFile("GONE.BIN", b, 4);
+                    },
+                    "\n\rFile not found error: GONE.BIN"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(LoadersTest, SecondFileOfAPairMissingStopsAfterTheFirstIsLoaded) {
@@ -171,8 +164,7 @@ TEST_F(LoadersTest, SecondFileOfAPairMissingStopsAfterTheFirstIsLoaded) {
 TEST_F(LoadersTest, AFileShorterThanTheStatedSizeStops) {
   Put("SHORT.DTA", Pattern(10));
   std::string text = ExpectStop([] { LoadImageSlot(3, 12, "short.dta"); });
-  EXPECT_NE(text.find("File too short: short.dta ends at byte 10; the whole read needs 12 bytes"),
-            std::string::npos)
+  EXPECT_NE(text.find("File too short: short.dta ends at byte 10; the whole read needs 12 bytes"), std::string::npos)
       << text;
   std::string pair = ExpectStop([] { LoadImagePair(4, 10, 11, "SHORT.DTA", "SHORT.DTA"); });
   EXPECT_NE(pair.find("needs 11 bytes at offset 0, 10 left"), std::string::npos) << pair;
@@ -213,8 +205,9 @@ class FileStopTest : public LoadersTest {
 TEST_F(FileStopTest, AFileLargerThanItsArenaIsNamed) {
   PutSized("BIG.DTA", kMegaBufferBytes);
   std::string text = ExpectStop([] { LoadDtaSlotMega(0, "big"); });
-  EXPECT_EQ(text, "MegaBuffer OVERFLOW !\n\r\n\rbig.dta: 1900000 bytes, larger than the 1899999 bytes the game can "
-                  "hold\n\r");
+  EXPECT_EQ(text,
+            "MegaBuffer OVERFLOW !\n\r\n\rbig.dta: 1900000 bytes, larger than the 1899999 bytes the game can "
+            "hold\n\r");
   EXPECT_EQ(MegaFill, 0);
   // The room left is what the game can hold; a file that just fits is read.
   MegaAlloc(1000);
@@ -244,7 +237,8 @@ TEST_F(FileStopTest, HugeFilesAreRefusedBeforeAnythingIsRead) {
       {2147483648u, [] { LoadDtaDt2SlotMega(4, "KNUSS"); },
        "MegaBuffer OVERFLOW !\n\r\n\rKNUSS.dta: 2147483648 bytes, larger than the 1899999 bytes the game can "
        "hold\n\r"},
-      {4294967295u, [] {
+      {4294967295u,
+       [] {
          std::uint8_t* p = nullptr;
          LoadNamedMega2Sized("KNUSS.dta", &p, nullptr);
        },

@@ -68,7 +68,8 @@ TEST_F(LogoTest, PutPixelX80) {
     int x, y, plane;
     std::uint32_t offset;
   };
-  const Case cases[] = {{319, 199, 3, 199 * 80 + 79}, {0, 0, 0, 0}, {6, 200, 2, 16001}, {1, 820, 1, (820 * 80) & 0xFFFF}};
+  const Case cases[] = {
+      {319, 199, 3, 199 * 80 + 79}, {0, 0, 0, 0}, {6, 200, 2, 16001}, {1, 820, 1, (820 * 80) & 0xFFFF}};
   for (const Case& c : cases) {
     PutPixelX80(c.x, c.y, 42);
     EXPECT_EQ(vpc::VgaPlaneByte(c.plane, c.offset), 42) << c.x << "," << c.y;
@@ -170,8 +171,7 @@ TEST_F(LogoTest, OutOfMemoryStopSetsTextModeOnceBeforeTheTones) {
   const std::uint64_t p0 = vpc::PortAccessCount();
   try {
     OutOfMemoryStop();
-  } catch (const vpc::ProgramExit&) {
-  }
+  } catch (const vpc::ProgramExit&) {}
   std::vector<BiosCall> mode_sets;  // function 00h; the console's teletype calls aside
   for (const BiosCall& call : BiosCalls())
     if ((call.ax >> 8) == 0x00) mode_sets.push_back(call);

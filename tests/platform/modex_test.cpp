@@ -24,8 +24,8 @@ TEST_F(ModeXTest, InitModeXSetsUpUnchainedByteModeAndClearsFortyThousandBytes) {
   InitModeX();
   EXPECT_EQ(vpc::VgaMode(), 0x13);
   EXPECT_EQ(vpc::VgaSequencer(4) & 0x0C, 0x04);  // chain 4 off, bit 2 set
-  EXPECT_EQ(vpc::VgaCrtc(0x14) & 0x40, 0);        // doubleword off
-  EXPECT_EQ(vpc::VgaCrtc(0x17) & 0x40, 0x40);     // byte mode
+  EXPECT_EQ(vpc::VgaCrtc(0x14) & 0x40, 0);       // doubleword off
+  EXPECT_EQ(vpc::VgaCrtc(0x17) & 0x40, 0x40);    // byte mode
   EXPECT_EQ(vpc::VgaSequencer(2), 0x0F);
   EXPECT_EQ(vpc::VgaSequencer(1) & 0x20, 0x20) << "the screen is left switched off";
 
@@ -85,8 +85,8 @@ TEST_F(ModeXTest, SplitScreenLineBitsAndPanningOffBelowIt) {
     bool bit8;
     bool bit9;
   };
-  const Case cases[] = {{319, 0x3F, true, false}, {200, 200, false, false},
-                        {512, 0x00, false, true}, {0x3FF, 0xFF, true, true}};
+  const Case cases[] = {
+      {319, 0x3F, true, false}, {200, 200, false, false}, {512, 0x00, false, true}, {0x3FF, 0xFF, true, true}};
   InitModeX();
   for (const Case& c : cases) {
     SetSplitScreen(c.line);
@@ -112,7 +112,7 @@ TEST_F(ModeXTest, ScrollPositionGivesStartAddressAndPanning) {
   };
   const Case cases[] = {
       {8 * 1000 + 6, 0, 0, 1, 1000, 6},
-      {8 * 1000 + 7, 0, 0, 2, 1000, 3},  // HorShiftDiv 2 halves the panning
+      {8 * 1000 + 7, 0, 0, 2, 1000, 3},   // HorShiftDiv 2 halves the panning
       {8 * 1000 + 7, 12, 7, 1, 1013, 7},  // + HorByteOffset + HorFineStep / 4
       {8 * 4000 + 14, 0, 15, 1, 4004, 6},
   };
@@ -159,18 +159,13 @@ TEST_F(ModeXTest, ScrollPositionWriteOrders) {
     const char* trace;
   };
   const Case cases[] = {
-      {1, 2, 1, "wait [ pel=6 hi=3 lo=232 ]"},
-      {1, 1, 1, "wait [ hi=3 lo=232 pel=6 ]"},
-      {3, 2, 1, "wait [ pel=6 hi=3 lo=232 ]"},
-      {3, 1, 1, "wait [ hi=3 lo=232 pel=6 ]"},
-      {2, 2, 1, "[ hi=3 lo=232 pel=6 ] wait"},
-      {2, 1, 1, "[ hi=3 lo=232 ] wait [ pel=6 ]"},
-      {4, 2, 1, "[ hi=3 lo=232 pel=6 ] wait"},
-      {4, 1, 1, "[ hi=3 lo=232 ] wait [ pel=6 ]"},
-      {1, 3, 1, "wait [ hi=3 lo=232 ]"},  // any other ScrollArt: no panning
-      {2, 3, 1, "[ hi=3 lo=232 ] wait"},
-      {1, 1, 0, "[ hi=3 lo=232 pel=6 ]"},  // no retrace wait at all
-      {2, 1, 0, "[ hi=3 lo=232 pel=6 ]"},  // two spans with nothing between
+      {1, 2, 1, "wait [ pel=6 hi=3 lo=232 ]"}, {1, 1, 1, "wait [ hi=3 lo=232 pel=6 ]"},
+      {3, 2, 1, "wait [ pel=6 hi=3 lo=232 ]"}, {3, 1, 1, "wait [ hi=3 lo=232 pel=6 ]"},
+      {2, 2, 1, "[ hi=3 lo=232 pel=6 ] wait"}, {2, 1, 1, "[ hi=3 lo=232 ] wait [ pel=6 ]"},
+      {4, 2, 1, "[ hi=3 lo=232 pel=6 ] wait"}, {4, 1, 1, "[ hi=3 lo=232 ] wait [ pel=6 ]"},
+      {1, 3, 1, "wait [ hi=3 lo=232 ]"},                                            // any other ScrollArt: no panning
+      {2, 3, 1, "[ hi=3 lo=232 ] wait"},       {1, 1, 0, "[ hi=3 lo=232 pel=6 ]"},  // no retrace wait at all
+      {2, 1, 0, "[ hi=3 lo=232 pel=6 ]"},                                           // two spans with nothing between
   };
   for (const Case& c : cases) {
     ResetDrawingGlobals();
@@ -179,8 +174,8 @@ TEST_F(ModeXTest, ScrollPositionWriteOrders) {
     ScrollArt = c.scroll_art;
     RetraceWaitOn = c.retrace_wait_on;
     SetScrollPosition(8 * 1000 + 6);
-    EXPECT_EQ(ports.Tokens(), c.trace) << "HorArt " << c.hor_art << " ScrollArt " << c.scroll_art
-                                       << " RetraceWaitOn " << c.retrace_wait_on;
+    EXPECT_EQ(ports.Tokens(), c.trace) << "HorArt " << c.hor_art << " ScrollArt " << c.scroll_art << " RetraceWaitOn "
+                                       << c.retrace_wait_on;
   }
 }
 
@@ -265,8 +260,8 @@ TEST_F(ModeXTest, PutPixelSelectsThePlaneAndKeepsTheOffsetTo16Bits) {
     int plane;
     std::uint32_t offset;
   };
-  const Case cases[] = {{0, 0, 0, 0}, {5, 2, 1, 2 * 108 + 1}, {431, 10, 3, 10 * 108 + 107},
-                        {8, 607, 0, (607 * 108 + 2) & 0xFFFF}};
+  const Case cases[] = {
+      {0, 0, 0, 0}, {5, 2, 1, 2 * 108 + 1}, {431, 10, 3, 10 * 108 + 107}, {8, 607, 0, (607 * 108 + 2) & 0xFFFF}};
   std::uint8_t colour = 10;
   for (const Case& c : cases) {
     PutPixelX(c.x, c.y, colour);
@@ -340,8 +335,7 @@ TEST_F(ModeXTest, HeadlessPictureOfAPlayfieldScreen) {
   // 5..15 land 52812 bytes before the background copy, in the shown window.
   std::vector<std::uint8_t> tiles(64000);
   for (std::size_t i = 0; i < tiles.size(); ++i) tiles[i] = (i / 320) % 2 ? kTileOdd : kTileEven;
-  for (int t = 0; t < 20; ++t)
-    BlitTile3(PageBase + 108 * 20 + 4 * t, 6, TileOfSheet(TileBytes(tiles), t));
+  for (int t = 0; t < 20; ++t) BlitTile3(PageBase + 108 * 20 + 4 * t, 6, TileOfSheet(TileBytes(tiles), t));
 
   // A 16 x 16 sprite from plane 2: pixels 82..97 of lines 80..95, its top-left
   // pixel transparent.

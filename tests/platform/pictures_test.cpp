@@ -66,8 +66,7 @@ TEST_F(PicturesTest, TileSheetIsDecodedAndEverySixteenBytesTransposed) {
   int n = 237, r = 9, p = 2;
   int tx = (n % 20) * 16, ty = (n / 20) * 16 + r;
   for (int k = 0; k < 4; ++k) {
-    EXPECT_EQ(sheet[(n / 20) * 5120 + r * 320 + (n % 20) * 16 + 4 * p + k],
-              SheetPixel(tx + 4 * k + p, ty));
+    EXPECT_EQ(sheet[(n / 20) * 5120 + r * 320 + (n % 20) * 16 + 4 * p + k], SheetPixel(tx + 4 * k + p, ty));
   }
   EXPECT_EQ(std::memcmp(MasterPalette, palette.data(), 768), 0);
   EXPECT_EQ(PaletteLoaded, 1);
@@ -133,8 +132,9 @@ TEST_F(PicturesTest, AnExhaustedHeapForASheetNamesItsFile) {
   SetHeapBlockLimit(kTileSheetBytes - 1);
   std::string text = ExpectStop([] { LoadTileSheet(2, "ONE.PCX"); });
   SetHeapBlockLimit(-1);
-  EXPECT_EQ(text, "\n\r\n\rNicht genug Speicher vorhanden !!!! - Abbruch !!\n\r\n\rONE.PCX: not enough memory for "
-                  "64001 bytes\n\r");
+  EXPECT_EQ(text,
+            "\n\r\n\rNicht genug Speicher vorhanden !!!! - Abbruch !!\n\r\n\rONE.PCX: not enough memory for "
+            "64001 bytes\n\r");
   EXPECT_EQ(TileSheets[2], nullptr);
 }
 
@@ -148,9 +148,7 @@ TEST_F(PicturesTest, ReloadIntoABlockTooSmallForASheetStops) {
   Put("ONE.PCX", formats::WritePcx(SheetImage(), TestPalette(1)));
   TileSheets[6] = MegaAlloc(1000);
   std::string text = ExpectStop([] { ReloadTileSheet(6, "ONE.PCX"); });
-  EXPECT_NE(text.find("No room for ONE.PCX: 64000 bytes into a block with 1000 bytes left"),
-            std::string::npos)
-      << text;
+  EXPECT_NE(text.find("No room for ONE.PCX: 64000 bytes into a block with 1000 bytes left"), std::string::npos) << text;
 }
 
 struct DamagedPcx {
@@ -173,23 +171,19 @@ TEST_P(DamagedPcxTest, StopsNamingTheFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Truncated, DamagedPcxTest,
-    ::testing::Values(
-        DamagedPcx{"Header", 100, "Picture BAD.PCX ends early: header bytes after 100 of 128"},
-        DamagedPcx{"Pixels", 128 + 61000,
-                   "Picture BAD.PCX ends early: pixel data after 61000 of 61440"},
-        DamagedPcx{"Marker", 128 + 61440, "Picture BAD.PCX ends early: palette marker"},
-        DamagedPcx{"Palette", 128 + 61440 + 1 + 700,
-                   "Picture BAD.PCX ends early: palette bytes after 700 of 768"}),
+    ::testing::Values(DamagedPcx{"Header", 100, "Picture BAD.PCX ends early: header bytes after 100 of 128"},
+                      DamagedPcx{"Pixels", 128 + 61000, "Picture BAD.PCX ends early: pixel data after 61000 of 61440"},
+                      DamagedPcx{"Marker", 128 + 61440, "Picture BAD.PCX ends early: palette marker"},
+                      DamagedPcx{"Palette", 128 + 61440 + 1 + 700,
+                                 "Picture BAD.PCX ends early: palette bytes after 700 of 768"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(PicturesTest, MissingPicturesStopWithFileNotFound) {
   EXPECT_EQ(ExpectStop([] { LoadTileSheet(0, "GONE.PCX"); }), "\n\rFile not found error: GONE.PCX");
-  EXPECT_EQ(ExpectStop([] { LoadPcxToScreen("LEISTE.dtx"); }),
-            "\n\rFile not found error: LEISTE.dtx");
+  EXPECT_EQ(ExpectStop([] { LoadPcxToScreen("LEISTE.dtx"); }), "\n\rFile not found error: LEISTE.dtx");
   EXPECT_EQ(ExpectStop([] { LoadPcModeX("WAIT.PC"); }), "\n\rFile not found error: WAIT.PC");
   std::uint8_t buffer[16];
-  EXPECT_EQ(ExpectStop([&] { LoadPc640("TITLE.PC", buffer); }),
-            "\n\rFile not found error: TITLE.PC");
+  EXPECT_EQ(ExpectStop([&] { LoadPc640("TITLE.PC", buffer); }), "\n\rFile not found error: TITLE.PC");
 }
 
 class ScreenPicturesTest : public FileLayerTest {
@@ -257,8 +251,7 @@ TEST_F(ScreenPicturesTest, ModeXScreenshotTakesFirstFreeNumberAndReadsBack) {
   // Display offset 40 * 108: playfield rows are picture rows 40..199, then
   // the status bar (rows 0..39).
   EXPECT_EQ(SaveModeXScreenshot(40 * 108, nullptr), 1);
-  formats::PcxPicture shot =
-      formats::ReadPcx(formats::ReadBinaryFile(Root() / "PCX1.pcx"), "PCX1.pcx");
+  formats::PcxPicture shot = formats::ReadPcx(formats::ReadBinaryFile(Root() / "PCX1.pcx"), "PCX1.pcx");
   ASSERT_EQ(shot.image.width, 320);
   ASSERT_EQ(shot.image.height, 200);
   EXPECT_EQ(shot.image.At(0, 0), image.At(0, 40));
@@ -280,9 +273,7 @@ TEST_F(PicturesTest, PcPicturesIntoABuffer) {
   EXPECT_EQ(std::memcmp(buffer, large.pixels.data(), kPc640Pixels), 0);
   std::uint8_t* small_block = MegaAlloc(kPc320Pixels);
   std::string text = ExpectStop([&] { LoadPc640("L.PC", small_block); });
-  EXPECT_NE(text.find("No room for L.PC: 307200 bytes into a block with 64000 bytes left"),
-            std::string::npos)
-      << text;
+  EXPECT_NE(text.find("No room for L.PC: 307200 bytes into a block with 64000 bytes left"), std::string::npos) << text;
 }
 
 TEST_F(PicturesTest, ShortPcPictureStops) {

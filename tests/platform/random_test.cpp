@@ -34,7 +34,7 @@ TEST_F(RandomTest, SequenceFromStateOneIsTheClassicRuntimeSequence) {
 
 TEST_F(RandomTest, RandomScalesTheValueByN) {
   EXPECT_EQ(Random(1000), 513);    // 1000 * 16838 / 32767
-  EXPECT_EQ(Random(32767), 5758);                 // n = 32767 gives the value itself
+  EXPECT_EQ(Random(32767), 5758);  // n = 32767 gives the value itself
   // Large n does not overflow: 100000 * 10113 / 32767.
   EXPECT_EQ(Random(100000), 30863);
 }

@@ -45,9 +45,9 @@ class RealModeTest : public ::testing::Test {
   ConsoleCapture console;
 };
 
-constexpr std::uint16_t kA = 0x1E, kB = 0x30, kC = 0x2E, kD = 0x20, kE = 0x12, kF = 0x21, kG = 0x22,
-                        kH = 0x23, kI = 0x17, kX = 0x2D, k1 = 0x02, kDot = 0x34, kComma = 0x33,
-                        kBackspace = 0x0E, kEnter = 0x1C, kCtrl = 0x1D, kSpace = 0x39, kUp = 0xE048;
+constexpr std::uint16_t kA = 0x1E, kB = 0x30, kC = 0x2E, kD = 0x20, kE = 0x12, kF = 0x21, kG = 0x22, kH = 0x23,
+                        kI = 0x17, kX = 0x2D, k1 = 0x02, kDot = 0x34, kComma = 0x33, kBackspace = 0x0E, kEnter = 0x1C,
+                        kCtrl = 0x1D, kSpace = 0x39, kUp = 0xE048;
 
 TEST_F(RealModeTest, PeeksAndPokesUseSegmentTimesSixteenPlusOffset) {
   EXPECT_EQ(PeekWord(0, 0x463), 0x3D4);  // the CRTC port word of the BIOS data area

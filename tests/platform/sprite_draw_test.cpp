@@ -119,8 +119,7 @@ TEST_F(SpriteTest, EmptyRunsDrawNothing) {
   auto bytes = Handmade({{{{0, {}}}, {{0, {}}}, {{0, {}}}, {{0, {}}}}});
   DrawPlanarSprite(AsSprite(bytes), 5000, 1);
   for (int plane = 0; plane < 4; ++plane)
-    for (std::uint32_t o = 0; o <= 0xFFFF; ++o)
-      ASSERT_EQ(vpc::VgaPlaneByte(plane, o), kSentinel) << plane << ":" << o;
+    for (std::uint32_t o = 0; o <= 0xFFFF; ++o) ASSERT_EQ(vpc::VgaPlaneByte(plane, o), kSentinel) << plane << ":" << o;
 }
 
 TEST_F(SpriteTest, DrawerGuardsOnTheDestination) {
@@ -137,15 +136,12 @@ TEST_F(SpriteTest, DrawerGuardsOnTheDestination) {
     bool draws;
   };
   const Case cases[] = {
-      {"whole", &whole, 80, false},    {"whole", &whole, 81, true},
-      {"whole", &whole, 65535, true},  {"whole", &whole, 65536, false},
-      {"whole", &whole, -5, false},    {"top", &top, 512, false},
-      {"top", &top, 513, true},        {"top", &top, 65535, true},
-      {"top", &top, 65536, false},     {"bottom", &bottom, 512, false},
-      {"bottom", &bottom, 513, true},  {"bottom", &bottom, 65535, true},
-      {"band", &band, 512, false},     {"band", &band, 513, true},
-      {"band", &band, 65536, false},   {"sparse", &sparse, 512, false},
-      {"sparse", &sparse, 513, true},  {"sparse", &sparse, 65536, false},
+      {"whole", &whole, 80, false},    {"whole", &whole, 81, true},    {"whole", &whole, 65535, true},
+      {"whole", &whole, 65536, false}, {"whole", &whole, -5, false},   {"top", &top, 512, false},
+      {"top", &top, 513, true},        {"top", &top, 65535, true},     {"top", &top, 65536, false},
+      {"bottom", &bottom, 512, false}, {"bottom", &bottom, 513, true}, {"bottom", &bottom, 65535, true},
+      {"band", &band, 512, false},     {"band", &band, 513, true},     {"band", &band, 65536, false},
+      {"sparse", &sparse, 512, false}, {"sparse", &sparse, 513, true}, {"sparse", &sparse, 65536, false},
   };
   auto bytes = Handmade({{{{0, {7}}}, {{0, {}}}, {{0, {}}}, {{0, {}}}}});
   for (const Case& c : cases) {
@@ -175,9 +171,12 @@ TEST_F(SpriteTest, ImagesThatEndEarlyDrawOnlyTheirWholeRuns) {
     const char* rows_of_first_plane;
   };
   // Every plane row of an opaque 16-wide image is one run of 4 pixels (6 bytes).
-  const Case cases[] = {{0, "................"}, {7, "................"},
-                        {8, "................"}, {8 + 6 * 3, "XXX............."},
-                        {8 + 6 * 3 + 5, "XXX............."}, {8 + 6 * 16, "XXXXXXXXXXXXXXXX"}};
+  const Case cases[] = {{0, "................"},
+                        {7, "................"},
+                        {8, "................"},
+                        {8 + 6 * 3, "XXX............."},
+                        {8 + 6 * 3 + 5, "XXX............."},
+                        {8 + 6 * 16, "XXXXXXXXXXXXXXXX"}};
   for (const Case& c : cases) {
     FillPlanes(kSentinel, 0, 0xFFFF);
     formats::Bytes cut(full.begin(), full.begin() + std::ptrdiff_t(c.length));
@@ -345,10 +344,8 @@ TEST_F(SpriteTest, TallAndAngelSpritesThinOutWhileTheStartDelayRuns) {
     for (int angel = 0; angel < 2; ++angel) {
       FillPlanes(kSentinel, 0, 0xFFFF);
       StartDelay = c.start_delay;
-      if (angel)
-        BlitAngelSprite(AsSprite(bytes), o, 0, 0, -1, -1);
-      else
-        BlitTallSprite(AsSprite(bytes), o, 0, 0, -1, -1);
+      if (angel) BlitAngelSprite(AsSprite(bytes), o, 0, 0, -1, -1);
+      else BlitTallSprite(AsSprite(bytes), o, 0, 0, -1, -1);
       int total = angel ? 16 * 35 : 16 * 35;
       int untouched = 0;
       for (int y = 0; y < 35; ++y)
@@ -410,8 +407,7 @@ TEST_F(SpriteTest, ThirtyTwoDrawsBothHalvesWithBandAndHalfFlags) {
   const Case cases[] = {
       {"inside", 10800 + 1080, -1, 5, false, false, false, Rows(0, 31, 32), Rows(0, 31, 32)},
       {"top cut", 10800 - 432, -1, 5, false, false, false, Rows(4, 31, 32), Rows(4, 31, 32)},
-      {"top cut with L 20: band", 10800 - 432, 20, 5, false, false, false, Rows(4, 20, 32),
-       Rows(4, 20, 32)},
+      {"top cut with L 20: band", 10800 - 432, 20, 5, false, false, false, Rows(4, 20, 32), Rows(4, 20, 32)},
       {"inside with L 10", 10800 + 1080, 10, 5, false, false, false, Rows(0, 9, 32), Rows(0, 9, 32)},
       {"left hidden", 10800 + 1080, -1, 5, true, false, false, none, Rows(0, 31, 32)},
       {"right hidden", 10800 + 1080, -1, 5, false, true, false, Rows(0, 31, 32), none},
@@ -426,8 +422,7 @@ TEST_F(SpriteTest, ThirtyTwoDrawsBothHalvesWithBandAndHalfFlags) {
       SpriteHalfHidden[c.sprite][0][1] = c.hide_right;
       SpriteHalfHidden[c.sprite][1][0] = 1;  // the other page's flags do not matter here
     }
-    BlitSprite32(AsSprite(lb), c.no_right ? PlanarSprite() : AsSprite(rb), c.offset, 0, 0, c.sprite,
-                 c.low, -1);
+    BlitSprite32(AsSprite(lb), c.no_right ? PlanarSprite() : AsSprite(rb), c.offset, 0, 0, c.sprite, c.low, -1);
     EXPECT_EQ(RowMap(left, c.offset, 0), c.left_rows) << c.name;
     EXPECT_EQ(RowMap(right, c.offset + 4, 0), c.right_rows) << c.name;
   }

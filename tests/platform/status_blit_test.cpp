@@ -14,9 +14,7 @@ namespace {
 
 constexpr std::uint8_t kSentinel = 0xFF;
 
-std::uint8_t SheetValue(int plane, int row, int byte) {
-  return std::uint8_t((plane * 61 + row * 7 + byte * 3) % 250);
-}
+std::uint8_t SheetValue(int plane, int row, int byte) { return std::uint8_t((plane * 61 + row * 7 + byte * 3) % 250); }
 
 struct StatusBlitTest : DrawTest {
   std::uint8_t* sheet = nullptr;
@@ -77,9 +75,9 @@ TEST_F(StatusBlitTest, OnlyTheKnownSizesAreCopied) {
     int width, height;
     int bytes, rows;  // 0: nothing is copied
   };
-  const Case cases[] = {{16, 0, 0, 0},   {16, 1, 4, 1},   {16, 15, 4, 15}, {16, 16, 4, 16},
-                        {16, 17, 0, 0},  {20, 16, 0, 0},  {20, 18, 5, 18}, {12, 11, 3, 11},
-                        {12, 16, 3, 16}, {12, 12, 0, 0},  {8, 8, 0, 0},    {24, 16, 0, 0}};
+  const Case cases[] = {{16, 0, 0, 0},   {16, 1, 4, 1},  {16, 15, 4, 15}, {16, 16, 4, 16},
+                        {16, 17, 0, 0},  {20, 16, 0, 0}, {20, 18, 5, 18}, {12, 11, 3, 11},
+                        {12, 16, 3, 16}, {12, 12, 0, 0}, {8, 8, 0, 0},    {24, 16, 0, 0}};
   const int x = 40, y = 10;
   for (const Case& c : cases) {
     FillPlanes(kSentinel, 0, 0xFFFF);
@@ -119,7 +117,7 @@ TEST_F(StatusBlitTest, OpaqueBlockWriters) {
     const char* name;
     int bytes, rows, plane;
   };
-  const Case cases[] = {{"12x10", 3, 10, 0}, {"20x17", 5, 17, 0}, {"16x17", 4, 17, 0},
+  const Case cases[] = {{"12x10", 3, 10, 0}, {"20x17", 5, 17, 0},           {"16x17", 4, 17, 0},
                         {"24x17", 6, 17, 0}, {"8x8 from plane 2", 2, 8, 2}, {"8x8 from plane 0", 2, 8, 0}};
   const int d = 1000;
   for (const Case& c : cases) {

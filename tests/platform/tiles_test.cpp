@@ -81,9 +81,8 @@ TEST_F(TileTest, BlitTile3WrapsTheBackgroundCopyFromRowK) {
     std::string at_place, wrapped;  // background copy rows at their place / 52812 earlier
   };
   const Case cases[] = {
-      {kNoWrap, kAll, kNone},     {0, kNone, kAll},          {1, Rows(0, 0), kAll},
-      {5, Rows(0, 4), Rows(4, 15)}, {16, kAll, Rows(15, 15)}, {17, kAll, kNone},
-      {200, kAll, kNone},         {-3, kNone, kAll},
+      {kNoWrap, kAll, kNone},   {0, kNone, kAll},  {1, Rows(0, 0), kAll}, {5, Rows(0, 4), Rows(4, 15)},
+      {16, kAll, Rows(15, 15)}, {17, kAll, kNone}, {200, kAll, kNone},    {-3, kNone, kAll},
   };
   TileBytes tile = Tile(47);
   for (const Case& c : cases) {
@@ -120,10 +119,8 @@ TEST_F(TileTest, PartialThreeCopyTilesKeepTheWrapOfTheWholeTile) {
   TileBytes tile = Tile(5);
   for (const Case& c : cases) {
     FillPlanes(kSentinel, 0, 0xFFFF);
-    if (c.bottom)
-      BlitTileBottom3(d, c.k, tile, c.n);
-    else
-      BlitTileTop3(d, c.k, tile, c.n);
+    if (c.bottom) BlitTileBottom3(d, c.k, tile, c.n);
+    else BlitTileTop3(d, c.k, tile, c.n);
     EXPECT_EQ(RowMap(tile, d), c.page) << c.name;
     EXPECT_EQ(RowMap(tile, d + kPage1), c.page) << c.name;
     EXPECT_EQ(RowMap(tile, d + kCopy), c.at_place) << c.name;
@@ -147,8 +144,7 @@ TEST_F(TileTest, TwoCopyWritersChooseTheirSecondCopy) {
       {"whole, choice 1, k 5", 0, 40000, 0, 1, 5, kAll, Rows(0, 4), Rows(4, 15), kPage1},
       {"top 4, choice 1", 1, 20000, 4, 1, kNoWrap, Rows(0, 3), Rows(0, 3), kNone, kPage1},
       {"top 4, choice 0", 1, 20000, 4, 0, kNoWrap, Rows(0, 3), Rows(0, 3), kNone, kCopy},
-      {"bottom 12, choice 0, k 14", 2, 20000, 12, 0, 14, Rows(12, 15), Rows(12, 13), Rows(13, 15),
-       kCopy},
+      {"bottom 12, choice 0, k 14", 2, 20000, 12, 0, 14, Rows(12, 15), Rows(12, 13), Rows(13, 15), kCopy},
   };
   TileBytes tile = Tile(99);
   for (const Case& c : cases) {
@@ -175,13 +171,11 @@ TEST_F(TileTest, WritersGuardTheirDestination) {
     bool draws;
   };
   const Case cases[] = {
-      {"BlitTile3", 0, 0, false},          {"BlitTile3", 0, 1, true},
-      {"BlitTile3", 0, 65535, true},       {"BlitTile3", 0, 65536, false},
-      {"BlitTileTop3", 1, 0, false},       {"BlitTileTop3", 1, 65536, false},
-      {"BlitTileBottom3", 2, 256, false},  {"BlitTileBottom3", 2, 257, true},
-      {"BlitTile2", 3, 0, false},          {"BlitTile2", 3, 65536, false},
-      {"BlitTileTop2", 4, 0, true},        {"BlitTileTop2", 4, 65536, false},
-      {"BlitTileBottom2", 5, 0, false},    {"BlitTileBottom2", 5, 1, true},
+      {"BlitTile3", 0, 0, false},         {"BlitTile3", 0, 1, true},         {"BlitTile3", 0, 65535, true},
+      {"BlitTile3", 0, 65536, false},     {"BlitTileTop3", 1, 0, false},     {"BlitTileTop3", 1, 65536, false},
+      {"BlitTileBottom3", 2, 256, false}, {"BlitTileBottom3", 2, 257, true}, {"BlitTile2", 3, 0, false},
+      {"BlitTile2", 3, 65536, false},     {"BlitTileTop2", 4, 0, true},      {"BlitTileTop2", 4, 65536, false},
+      {"BlitTileBottom2", 5, 0, false},   {"BlitTileBottom2", 5, 1, true},
   };
   TileBytes tile = Tile(0);
   for (const Case& c : cases) {
@@ -235,8 +229,8 @@ TEST_F(TileTest, CopyToVideoRefusesTheStatusBarAndTheWindowsEnd) {
     std::uint16_t count;
     bool copies;
   };
-  const Case cases[] = {{4320, 10, false}, {4321, 10, true}, {65535, 10, true},
-                        {65536, 10, false}, {-1, 10, false}, {30000, 0, false}};
+  const Case cases[] = {{4320, 10, false},  {4321, 10, true}, {65535, 10, true},
+                        {65536, 10, false}, {-1, 10, false},  {30000, 0, false}};
   vpc::outp(0x3C4, 2);
   vpc::outp(0x3C5, 0x01);
   for (const Case& c : cases) {

@@ -200,11 +200,8 @@ TEST_F(VesaTest, SkipsAreConvertedFromTheThousandTwentyFourByteLayout) {
   // The second run starts after the first run's single pixel.
   const Case cases[] = {
       {1500, 1500, 1116, 1116 + 1 + 732},  // one line down, 476 right; later 732
-      {384, 384, 384, 384 + 1 + 384},
-      {385, 385, 1, 1 + 1 + 1},
-      {1023, 1023, 639, 639 + 1 + 639},
-      {1024, 1024, 640, 640 + 1 + 256},
-      {2053, 2053, 1285, 1285 + 1 + 901},
+      {384, 384, 384, 384 + 1 + 384},     {385, 385, 1, 1 + 1 + 1},           {1023, 1023, 639, 639 + 1 + 639},
+      {1024, 1024, 640, 640 + 1 + 256},   {2053, 2053, 1285, 1285 + 1 + 901},
   };
   for (const Case& c : cases) {
     InitFilled(0);

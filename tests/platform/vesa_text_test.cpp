@@ -125,7 +125,7 @@ TEST_F(VesaTextTest, CharactersWithoutAGlyphAndMissingOrCorruptGlyphsDrawNothing
   const Bytes bad = {200, 0, 0, 0, 50, 1, 2};
   std::uint8_t* block = MegaAlloc(static_cast<int>(bad.size()));
   std::copy(bad.begin(), bad.end(), block);
-  ImageSlots[kMenuLetterSlot + 2] = block;  // C
+  ImageSlots[kMenuLetterSlot + 2] = block;    // C
   ImageSlots[kMenuLetterSlot + 3] = nullptr;  // D
   EXPECT_EQ(DrawVesaText("#CDA", 0, 0), 4);
   for (int x = 0; x < 60; ++x) EXPECT_EQ(At(x, 0), 0) << x;
@@ -191,7 +191,9 @@ TEST_F(VesaTextTest, ChangeColorStopsAtTheFiveThousandthMatch) {
     EXPECT_EQ(e.code, 1);
   }
   vpc::SetHostSink(nullptr);
-  EXPECT_NE(console.text_.find("\n\rMax. Rechteckgr\x94\xE1" "e = 5000 bei 'ChangeColor' !!! "), std::string::npos);
+  EXPECT_NE(console.text_.find("\n\rMax. Rechteckgr\x94\xE1"
+                               "e = 5000 bei 'ChangeColor' !!! "),
+            std::string::npos);
 }
 
 TEST_F(VesaTextTest, LoadFontPlacesTheGlyphsByTheirIndexes) {
@@ -204,7 +206,7 @@ TEST_F(VesaTextTest, LoadFontPlacesTheGlyphsByTheirIndexes) {
     int index, file_order;
   };
   // A, Z, a, e, unused, 0, 1, 9, ".", "?"
-  const Case cases[] = {{22, 1}, {47, 26}, {48, 27}, {49, 28}, {50, 29},
+  const Case cases[] = {{22, 1},  {47, 26}, {48, 27}, {49, 28}, {50, 29},
                         {51, 39}, {52, 30}, {60, 38}, {61, 40}, {64, 43}};
   for (const Case& c : cases) {
     ASSERT_NE(FontGlyphs[c.index], nullptr);
@@ -333,7 +335,7 @@ TEST_F(VesaTextTest, HeadlessPngOfAVesaScreen) {
   const int text_x = (640 - VesaTextWidth("VELDORANTH 1995")) / 2;
   EXPECT_EQ(pixel(text_x, 220), rgb(15));  // the top left of the V
   EXPECT_EQ(pixel(text_x - 1, 220), rgb(16 + 220 / 30));
-  EXPECT_EQ(pixel(592, 122), rgb(4));   // the sprite's centre (line 122: bank 1)
+  EXPECT_EQ(pixel(592, 122), rgb(4));  // the sprite's centre (line 122: bank 1)
   EXPECT_EQ(pixel(592, 93), rgb(14));
   EXPECT_EQ(pixel(10, 10), rgb(16));
   EXPECT_EQ(pixel(10, 450), rgb(2));

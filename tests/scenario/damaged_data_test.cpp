@@ -84,50 +84,46 @@ TEST(DamagedData, UndamagedCopyPlaysThroughToTheNextGame) {
 // The common data of every level start: sprites, fonts and images, whose
 // members carry run counts and sizes the drawers must not trust.
 TEST(DamagedData, CommonArchive) {
-  RunCases("l1_DTA/ALL.FIL",
-           Plus(CutCases(), {
-                                {"every byte FFh (run counts 65535, runs of 255)", Fill(0, SIZE_MAX, 0xFF),
-                                 Expect::kRuns},
-                                {"every byte 0", Fill(0, SIZE_MAX, 0x00), Expect::kRuns},
-                                {"pseudo-random bytes", Noise(0), Expect::kRuns},
-                            }));
+  RunCases(
+      "l1_DTA/ALL.FIL",
+      Plus(CutCases(), {
+                           {"every byte FFh (run counts 65535, runs of 255)", Fill(0, SIZE_MAX, 0xFF), Expect::kRuns},
+                           {"every byte 0", Fill(0, SIZE_MAX, 0x00), Expect::kRuns},
+                           {"pseudo-random bytes", Noise(0), Expect::kRuns},
+                       }));
 }
 
 TEST(DamagedData, SampleArchive) {
-  RunCases("l1_DTA/SAMPLES.fil",
-           Plus(CutCases(), {{"pseudo-random samples", Noise(0), Expect::kRuns}}));
+  RunCases("l1_DTA/SAMPLES.fil", Plus(CutCases(), {{"pseudo-random samples", Noise(0), Expect::kRuns}}));
 }
 
 // The tune's length comes from the directory: any length plays.
 TEST(DamagedData, Tune) {
-  RunCases("l1_DTA/ZAVAVUDU.raw",
-           Plus(CutCases(Expect::kStops, Expect::kRuns, Expect::kRuns),
-                {{"pseudo-random samples", Noise(0), Expect::kRuns}}));
+  RunCases("l1_DTA/ZAVAVUDU.raw", Plus(CutCases(Expect::kStops, Expect::kRuns, Expect::kRuns),
+                                       {{"pseudo-random samples", Noise(0), Expect::kRuns}}));
 }
 
 TEST(DamagedData, TileSheetArchive) {
-  RunCases("l3_dta/pics.fil",
-           Plus(CutCases(), {{"pseudo-random pixels", Noise(0), Expect::kRuns}}));
+  RunCases("l3_dta/pics.fil", Plus(CutCases(), {{"pseudo-random pixels", Noise(0), Expect::kRuns}}));
 }
 
 // A missing map leaves the level without one, as the level's loader has it:
 // the scroller and the collision tests find no blocks and the game runs on.
 TEST(DamagedData, BlockMap) {
   RunCases("l3_dta/Level4.inc",
-           Plus(CutCases(Expect::kRuns),
-                {
-                    {"65535 x 65535 blocks", Header({0xFF, 0xFF, 0xFF, 0xFF}), Expect::kStops},
-                    {"65535 x 1 blocks", Header({0xFF, 0xFF, 0x00, 0x01}), Expect::kStops},
-                    {"0 x 0 blocks", Header({0, 0, 0, 0}), Expect::kRuns},
-                    {"0 x 65535 blocks", Header({0, 0, 0xFF, 0xFF}), Expect::kRuns},
-                    {"1 x 12800 blocks", Header({0x00, 0x01, 0x32, 0x00}), Expect::kRuns},
-                    {"12800 x 1 blocks", Header({0x32, 0x00, 0x00, 0x01}), Expect::kRuns},
-                    {"20 x 10 blocks", Header({0x00, 0x14, 0x00, 0x0A}), Expect::kRuns},
-                    {"sheet 9 (no sheet loaded)", MapPlane(0, 9), Expect::kRuns},
-                    {"sheet 254 (beyond the sheets)", MapPlane(0, 254), Expect::kRuns},
-                    {"tile 255 (beyond the sheet)", MapPlane(1, 255), Expect::kRuns},
-                    {"pseudo-random planes", Noise(4), Expect::kRuns},
-                }));
+           Plus(CutCases(Expect::kRuns), {
+                                             {"65535 x 65535 blocks", Header({0xFF, 0xFF, 0xFF, 0xFF}), Expect::kStops},
+                                             {"65535 x 1 blocks", Header({0xFF, 0xFF, 0x00, 0x01}), Expect::kStops},
+                                             {"0 x 0 blocks", Header({0, 0, 0, 0}), Expect::kRuns},
+                                             {"0 x 65535 blocks", Header({0, 0, 0xFF, 0xFF}), Expect::kRuns},
+                                             {"1 x 12800 blocks", Header({0x00, 0x01, 0x32, 0x00}), Expect::kRuns},
+                                             {"12800 x 1 blocks", Header({0x32, 0x00, 0x00, 0x01}), Expect::kRuns},
+                                             {"20 x 10 blocks", Header({0x00, 0x14, 0x00, 0x0A}), Expect::kRuns},
+                                             {"sheet 9 (no sheet loaded)", MapPlane(0, 9), Expect::kRuns},
+                                             {"sheet 254 (beyond the sheets)", MapPlane(0, 254), Expect::kRuns},
+                                             {"tile 255 (beyond the sheet)", MapPlane(1, 255), Expect::kRuns},
+                                             {"pseudo-random planes", Noise(4), Expect::kRuns},
+                                         }));
 }
 
 // The status bar picture is decoded until its data ends: a cut picture shows
@@ -137,8 +133,7 @@ TEST(DamagedData, StatusBarPicture) {
   RunCases("l3_dta/LEISTE.dtx",
            Plus(CutCases(Expect::kStops, Expect::kStops, Expect::kRuns),
                 {
-                    {"only 127 header bytes", [](std::string& b) { b.resize(kPcxHeader - 1); },
-                     Expect::kStops},
+                    {"only 127 header bytes", [](std::string& b) { b.resize(kPcxHeader - 1); }, Expect::kStops},
                     {"only the header", [](std::string& b) { b.resize(kPcxHeader); }, Expect::kRuns},
                     {"header of FFh", Fill(0, kPcxHeader, 0xFF), Expect::kRuns},
                     {"runs C0h-FFh everywhere", Noise(kPcxHeader, 0xC0, 0xFF), Expect::kRuns},
@@ -151,8 +146,7 @@ TEST(DamagedData, StatusBarPicture) {
 // are shown (the DAC takes their low 6 bits).
 TEST(DamagedData, Palettes) {
   for (const char* file : {"l3_dta/Pal.dta", "l3_dta/Pal2.dta"}) {
-    RunCases(file, Plus(CutCases(Expect::kRuns),
-                        {{"every value FFh", Fill(0, SIZE_MAX, 0xFF), Expect::kRuns}}));
+    RunCases(file, Plus(CutCases(Expect::kRuns), {{"every value FFh", Fill(0, SIZE_MAX, 0xFF), Expect::kRuns}}));
   }
 }
 
@@ -193,8 +187,8 @@ void RunHostCases(const std::vector<HostCase>& cases) {
     damaged::ExpectNoFault(r);
     EXPECT_EQ(r.code, 2) << damaged::Tail(r.out);
     EXPECT_TRUE(damaged::ContainsNoCase(r.out, "veldoranth: ")) << damaged::Tail(r.out);
-    EXPECT_TRUE(damaged::ContainsNoCase(r.out, c.expected))
-        << "expected '" << c.expected << "' in:\n" << damaged::Tail(r.out);
+    EXPECT_TRUE(damaged::ContainsNoCase(r.out, c.expected)) << "expected '" << c.expected << "' in:\n"
+                                                            << damaged::Tail(r.out);
   }
 }
 
@@ -204,8 +198,8 @@ TEST(DamagedInput, FloppyImage) {
   for (std::size_t size : {std::size_t(0), std::size_t(1000), std::size_t(737279), std::size_t(1474561)}) {
     const fs::path image = dir / ("disk" + std::to_string(size) + ".img");
     testutil::WriteFile(image, std::string(size, '\xF6'));
-    cases.push_back({"image of a wrong size", "--floppy " + Quoted(image),
-                     "size " + std::to_string(size) + " bytes is not"});
+    cases.push_back(
+        {"image of a wrong size", "--floppy " + Quoted(image), "size " + std::to_string(size) + " bytes is not"});
   }
   cases.push_back({"image is a folder", "--floppy " + Quoted(dir.path()), "floppy image"});
   cases.push_back({"image in a missing folder", "--floppy " + Quoted(dir / "no" / "none.img"), "cannot create it"});
@@ -214,9 +208,9 @@ TEST(DamagedInput, FloppyImage) {
   // An image of the right size is taken.
   const fs::path good = dir / "good.img";
   testutil::WriteFile(good, std::string(1474560, '\xF6'));
-  const testutil::ProgramResult r = damaged::RunBounded(
-      "--headless --start-level 3 --sound none --retraces 30 --data " + Quoted(VELDO_TEST_DATA) + " --floppy " +
-      Quoted(good));
+  const testutil::ProgramResult r =
+      damaged::RunBounded("--headless --start-level 3 --sound none --retraces 30 --data " + Quoted(VELDO_TEST_DATA) +
+                          " --floppy " + Quoted(good));
   damaged::ExpectOutcome(r, Expect::kRuns, "");
 }
 
@@ -268,15 +262,12 @@ TEST(DamagedInput, OutputFilesInMissingFolders) {
 }
 
 TEST(DamagedInput, TextFont) {
-  auto le32 = [](std::uint32_t v) {
-    return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)};
-  };
+  auto le32 = [](std::uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
   // A PSF2 header: magic, version, header size, flags, glyphs, bytes a glyph,
   // height, width.
-  auto psf2 = [&](std::uint32_t header, std::uint32_t glyphs, std::uint32_t bytes,
-                  std::uint32_t height) {
-    return std::string("\x72\xB5\x4A\x86", 4) + le32(0) + le32(header) + le32(0) + le32(glyphs) +
-           le32(bytes) + le32(height) + le32(8);
+  auto psf2 = [&](std::uint32_t header, std::uint32_t glyphs, std::uint32_t bytes, std::uint32_t height) {
+    return std::string("\x72\xB5\x4A\x86", 4) + le32(0) + le32(header) + le32(0) + le32(glyphs) + le32(bytes) +
+           le32(height) + le32(8);
   };
   const std::string psf1_header("\x36\x04\x00\x10", 4);
   const std::string psf1 = psf1_header + std::string(256 * 16, '\x5A');
@@ -326,9 +317,9 @@ TEST(DamagedInput, TextFont) {
   // The whole gzip file is a good font.
   const fs::path good = dir / "good.psf.gz";
   testutil::WriteFile(good, gzip);
-  const testutil::ProgramResult r = damaged::RunBounded(
-      "--headless --start-level 3 --sound none --retraces 30 --data " + Quoted(VELDO_TEST_DATA) + " --text-font " +
-      Quoted(good));
+  const testutil::ProgramResult r =
+      damaged::RunBounded("--headless --start-level 3 --sound none --retraces 30 --data " + Quoted(VELDO_TEST_DATA) +
+                          " --text-font " + Quoted(good));
   damaged::ExpectOutcome(r, Expect::kRuns, "");
 }
 

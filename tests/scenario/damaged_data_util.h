@@ -106,8 +106,7 @@ inline std::string Tail(const std::string& out) {
 // Runs the program with the arguments under a time limit: a run that hangs
 // is killed and ends with exit code 124 (or 128 + the signal).
 inline testutil::ProgramResult RunBounded(const std::string& args) {
-  const std::string cmd =
-      std::string("timeout -k 10 120 '") + VELDO_BINARY + "' " + args + " 2>&1";
+  const std::string cmd = std::string("timeout -k 10 120 '") + VELDO_BINARY + "' " + args + " 2>&1";
   testutil::ProgramResult r;
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) return r;
@@ -123,10 +122,8 @@ inline testutil::ProgramResult RunBounded(const std::string& args) {
 // (the sanitizers end a faulty run with code 1 too), nor end by a signal or
 // the time limit.
 inline void ExpectNoFault(const testutil::ProgramResult& r) {
-  for (const char* mark : {"AddressSanitizer", "LeakSanitizer", "runtime error:", "Segmentation",
-                           "terminate called"}) {
-    EXPECT_FALSE(ContainsNoCase(r.out, mark)) << "the run reports '" << mark << "':\n"
-                                              << Tail(r.out);
+  for (const char* mark : {"AddressSanitizer", "LeakSanitizer", "runtime error:", "Segmentation", "terminate called"}) {
+    EXPECT_FALSE(ContainsNoCase(r.out, mark)) << "the run reports '" << mark << "':\n" << Tail(r.out);
   }
   EXPECT_TRUE(r.code == 0 || r.code == 1 || r.code == 2)
       << "the run ended with code " << r.code << " (124: hung; -1 or above 128: a signal):\n"
@@ -139,17 +136,14 @@ inline void ExpectOutcome(const testutil::ProgramResult& r, Expect expect, const
     EXPECT_EQ(r.code, 0) << Tail(r.out);
   } else {
     EXPECT_EQ(r.code, 1) << Tail(r.out);
-    EXPECT_TRUE(ContainsNoCase(r.out, file)) << "the message does not name " << file << ":\n"
-                                             << Tail(r.out);
+    EXPECT_TRUE(ContainsNoCase(r.out, file)) << "the message does not name " << file << ":\n" << Tail(r.out);
   }
 }
 
 // A copy of the generated data root in a fresh temporary folder.
 class DataCopy {
  public:
-  DataCopy() {
-    fs::copy(fs::path(VELDO_TEST_DATA), root(), fs::copy_options::recursive);
-  }
+  DataCopy() { fs::copy(fs::path(VELDO_TEST_DATA), root(), fs::copy_options::recursive); }
   fs::path root() const { return dir_ / "data"; }
   const testutil::TempDir& dir() const { return dir_; }
 

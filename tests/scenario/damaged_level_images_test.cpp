@@ -33,7 +33,7 @@ void RunStop(const StopCase& c) {
                           " --start-position 0 --data '" + copy.root().string() + "'");
   damaged::ExpectOutcome(r, Expect::kStops, fs::path(c.file).filename().string());
   EXPECT_TRUE(damaged::ContainsNoCase(r.out, c.message)) << "expected '" << c.message << "' in:\n"
-                                                          << damaged::Tail(r.out);
+                                                         << damaged::Tail(r.out);
 }
 
 TEST(DamagedLevelImages, ExtraImagesStopByNameAndLoseNoBlock) {
@@ -52,8 +52,7 @@ TEST(DamagedLevelImages, ExtraImagesStopByNameAndLoseNoBlock) {
 TEST(DamagedLevelImages, AMapFolderIsAFileNotFound) {
   const Case folder{"a folder in its place", nullptr, Expect::kStops, true};
   const Case missing{"missing", nullptr, Expect::kStops};
-  for (const Case& c : {folder, missing})
-    RunStop({2, "l2_dta/level3b.inc", c, "File not found error: level3b.inc"});
+  for (const Case& c : {folder, missing}) RunStop({2, "l2_dta/level3b.inc", c, "File not found error: level3b.inc"});
 }
 
 }  // namespace

@@ -33,8 +33,8 @@ struct Script {
   }
 };
 
-constexpr const char* kShots[] = {"logo", "story", "order", "features", "menu", "replay", "menu_again", "haunted",
-                                  "level"};
+constexpr const char* kShots[] = {"logo",   "story",      "order",   "features", "menu",
+                                  "replay", "menu_again", "haunted", "level"};
 
 struct FirstStartRun {
   testutil::TempDir dir;
@@ -121,8 +121,11 @@ TEST(FirstStart, WithASoundBlaster16EveryRunIsTheSameAndTheScreensAfterTheStoryL
     const char* dir;
     const char* name;
   };
-  const Tune tunes[] = {{"intro", "logo.raw"},     {"intro", "MORVEXA.RAW"},  {"intro", "TEXT3.RAW"},
-                        {"intro", "ENDE_ALL.RAW"}, {"l3_dta", "HORROR.RAW"}};
+  const Tune tunes[] = {{"intro", "logo.raw"},
+                        {"intro", "MORVEXA.RAW"},
+                        {"intro", "TEXT3.RAW"},
+                        {"intro", "ENDE_ALL.RAW"},
+                        {"l3_dta", "HORROR.RAW"}};
   std::vector<std::vector<double>> profiles;
   for (const Tune& tune : tunes) profiles.push_back(Profile(RawTune(tune.dir, tune.name, 40000), tune_rate));
   for (std::size_t i = 0; i < profiles.size(); ++i) {

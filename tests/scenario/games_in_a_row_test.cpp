@@ -74,8 +74,7 @@ TEST_P(GamesInARow, KeepTheHeapsBlockCountFlat) {
   const std::vector<std::size_t> counts = HeapBlocksAfterGames(GetParam());
   ASSERT_EQ(counts.size(), std::size_t(kGames));
   EXPECT_GT(counts.front(), 0u);
-  for (int game = 1; game < kGames; ++game)
-    ASSERT_EQ(counts[game], counts.front()) << "after game " << game + 1;
+  for (int game = 1; game < kGames; ++game) ASSERT_EQ(counts[game], counts.front()) << "after game " << game + 1;
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, GamesInARow, ::testing::Range(1, 7),

@@ -34,9 +34,14 @@ std::uint64_t ChannelDigest() {
   std::uint64_t h = testutil::Fnv1a(nullptr, 0);  // the hash's start value
   for (int c = 1; c <= kMixChannelCount; ++c) {
     const MixChannel& ch = MixChannels[c];
-    const std::uint64_t fields[] = {std::uint64_t(ch.sampleId), ch.position,          ch.positionHigh,
-                                    ch.length,                  ch.loopCount,         std::uint64_t(ch.volume),
-                                    std::uint64_t(ch.endBlocks), std::uint64_t(ch.followUp)};
+    const std::uint64_t fields[] = {std::uint64_t(ch.sampleId),
+                                    ch.position,
+                                    ch.positionHigh,
+                                    ch.length,
+                                    ch.loopCount,
+                                    std::uint64_t(ch.volume),
+                                    std::uint64_t(ch.endBlocks),
+                                    std::uint64_t(ch.followUp)};
     h = testutil::Fnv1a(fields, sizeof fields, h);
   }
   return h;
@@ -59,7 +64,7 @@ struct Trace : vpc::HostSink {
     const host::Picture picture = host::CaptureScreen();
     const int size[2] = {picture.width, picture.height};
     out.pictures.push_back(testutil::Fnv1a(picture.rgb.data(), picture.rgb.size() * sizeof(std::uint32_t),
-                                 testutil::Fnv1a(size, sizeof size)));
+                                           testutil::Fnv1a(size, sizeof size)));
     out.accesses.push_back(vpc::PortAccessCount());
     out.channels.push_back(ChannelDigest());
     if (!player.OnRetrace(n) || n >= kRetraces) throw vpc::HostStop{};
@@ -83,8 +88,7 @@ Outputs Play(const fs::path& script, bool skip) {
     SetDeveloperStart(3, 2);
     try {
       RunGame();
-    } catch (const vpc::HostStop&) {
-    }
+    } catch (const vpc::HostStop&) {}
     vpc::AudioOutFlush();
     vpc::SetHostSink(nullptr);
     RestoreKeyboardVector();
@@ -103,8 +107,8 @@ TEST(IdleWaitEquality, AGameRunsTheSameWithIdleWaitsTakenInOneStep) {
   // Walk, jump and shoot (effects start and end while the music plays),
   // Esc to the between-games picture and on into the next game.
   const std::vector<std::pair<int, std::string>> events = {
-      {200, "key down right"},  {560, "key down space"}, {576, "key up space"},  {690, "key up right"},
-      {720, "key down lctrl"},  {726, "key up lctrl"},   {740, "key down left"}, {1000, "key up left"},
+      {200, "key down right"},  {560, "key down space"}, {576, "key up space"},    {690, "key up right"},
+      {720, "key down lctrl"},  {726, "key up lctrl"},   {740, "key down left"},   {1000, "key up left"},
       {1010, "key down down"},  {1050, "key up down"},   {1100, "key down lctrl"}, {1180, "key up lctrl"},
       {1300, "key down esc"},   {1306, "key up esc"},    {1700, "key down right"}, {1840, "key up right"},
       {1900, "key down lctrl"}, {2000, "key up lctrl"},

@@ -3,12 +3,12 @@
 // and the start of part 2.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
-#include <algorithm>
 
 #include "host/snapshot.h"
 #include "test_util.h"

@@ -31,7 +31,7 @@ bool Solid(int c) {
 // Any colour that a level 3 collision test looks at: solid, sprite, shot-only
 // or switchable.
 bool Switchable(int c) {
-  static const std::set<int> switchable = {43, 49, 50, 51, 52, 53, 56, 57, 67, 68, 72, 77, 86,
+  static const std::set<int> switchable = {43,  49,  50, 51, 52, 53, 56, 57, 67, 68, 72, 77, 86,
                                            139, 208, 36, 37, 38, 39, 40, 41, 42, 44, 47, 58, 76};
   return switchable.count(c) > 0;
 }
@@ -94,16 +94,18 @@ TEST_F(Level3Data, ArchivesSplitIntoTheirMemberLists) {
 // Every image member decodes at its drawing size and uses sprite colours
 // only; the platforms of the back pass carry a solid top.
 TEST_F(Level3Data, ImagesKeepToTheSpriteColours) {
-  const std::vector<Bytes> members =
-      formats::SplitArchive(Read("dta_1.fil"), [] {
+  const std::vector<Bytes> members = formats::SplitArchive(
+      Read("dta_1.fil"),
+      [] {
         std::vector<std::size_t> s = Sizes(level3::kLevelMembers, std::size(level3::kLevelMembers));
         for (const level3::ExtraMember& e : level3::kLevelExtraMembers) s.push_back(std::size_t(e.size));
         return s;
-      }(), "dta_1.fil");
+      }(),
+      "dta_1.fil");
   const std::set<int> data_slots = {186, 211, 213, 220};
-  const std::set<int> platforms = {9,   48,  49,  50,  51,  52,  14,  15,  16,  175, 106, 124, 129,
-                                   302, 303, 304, 305, 306, 307, 308, 316, 317, 318, 319, 320, 321, 322,
-                                   336, 337, 338, 339, 340, 341, 342, 343, 344, 345, 346, 347, 348};
+  const std::set<int> platforms = {9,   48,  49,  50,  51,  52,  14,  15,  16,  175, 106, 124, 129, 302,
+                                   303, 304, 305, 306, 307, 308, 316, 317, 318, 319, 320, 321, 322, 336,
+                                   337, 338, 339, 340, 341, 342, 343, 344, 345, 346, 347, 348};
   std::size_t at = 0;
   int platform_tops = 0;
   auto check = [&](const Bytes& member, int slot, bool platform) {
@@ -141,7 +143,8 @@ TEST_F(Level3Data, DataMembersOfTheLevelArchive) {
   auto member = [&](int slot) {
     std::size_t offset = 0;
     for (const level3::ArchiveMember& m : level3::kLevelMembers) {
-      if (m.slot == slot) return Bytes(archive.begin() + long(offset), archive.begin() + long(offset + std::size_t(m.size1)));
+      if (m.slot == slot)
+        return Bytes(archive.begin() + long(offset), archive.begin() + long(offset + std::size_t(m.size1)));
       offset += std::size_t(m.size1 + m.size2);
     }
     return Bytes();
@@ -193,7 +196,9 @@ TEST_F(Level3Data, FlightPathsStayWhereTheFightNeedsThem) {
       const int x = 1958 + vx / 2;
       ASSERT_GE(x, 1940) << i;
       ASSERT_LE(x, 2120) << i;
-      if (x >= 1990 && x <= 2050) { ASSERT_LE(vy, 0) << i; }
+      if (x >= 1990 && x <= 2050) {
+        ASSERT_LE(vy, 0) << i;
+      }
       if (vy >= 34 && vy <= 121 && x <= 1980) ++low_left;
       if (vx / 2 == 72 && i < marks25[v - 1]) ++meets;
       if (i == 0) {
@@ -314,10 +319,11 @@ TEST_F(Level3Map, FrameFloorsDoorsAndMarkers) {
   // first wall spot, at columns 313-314 of row 77)
   const struct {
     int row, x, y, kind = 1, free = 6, east = 4;
-  } floors[] = {{77, 183, 1106},  {94, 1528, 1378}, {94, 1700, 1378}, {92, 3586, 1346, 2}, {78, 1393, 1122},
-                {78, 716, 1122},  {78, 2564, 1122, 1, 6, 2}, {46, 2152, 610},  {46, 2162, 610},  {60, 1937, 834},
-                {60, 2468, 834},  {92, 3004, 1346}, {92, 4006, 1346, 1, 3}, {92, 3889, 1346, 1, 3}, {91, 3312, 1330},
-                {53, 3893, 722},  {75, 3651, 1074, 1, 6, 2}, {75, 3075, 1074, 1, 5}, {52, 3465, 706}};
+  } floors[] = {
+      {77, 183, 1106}, {94, 1528, 1378},          {94, 1700, 1378},       {92, 3586, 1346, 2},    {78, 1393, 1122},
+      {78, 716, 1122}, {78, 2564, 1122, 1, 6, 2}, {46, 2152, 610},        {46, 2162, 610},        {60, 1937, 834},
+      {60, 2468, 834}, {92, 3004, 1346},          {92, 4006, 1346, 1, 3}, {92, 3889, 1346, 1, 3}, {91, 3312, 1330},
+      {53, 3893, 722}, {75, 3651, 1074, 1, 6, 2}, {75, 3075, 1074, 1, 5}, {52, 3465, 706}};
   for (const auto& f : floors) {
     SCOPED_TRACE(f.x);
     const int column = (f.x - 84) / 8;
@@ -332,8 +338,11 @@ TEST_F(Level3Map, FrameFloorsDoorsAndMarkers) {
   const struct {
     int column, top;
     std::vector<int> tiles;
-  } doors[] = {{68, 90, {17, 37, 57, 77}}, {74, 74, {17, 37, 57, 77}}, {361, 87, {17, 37, 57, 57, 77}},
-               {379, 71, {17, 37, 57, 77}}, {376, 48, {17, 37, 57, 77}}};
+  } doors[] = {{68, 90, {17, 37, 57, 77}},
+               {74, 74, {17, 37, 57, 77}},
+               {361, 87, {17, 37, 57, 57, 77}},
+               {379, 71, {17, 37, 57, 77}},
+               {376, 48, {17, 37, 57, 77}}};
   for (const auto& d : doors)
     for (std::size_t i = 0; i < d.tiles.size(); ++i)
       EXPECT_EQ(Cell(d.column, d.top + int(i)), std::make_pair(0, d.tiles[i])) << d.column;
@@ -351,8 +360,18 @@ TEST_F(Level3Map, FrameFloorsDoorsAndMarkers) {
     for (int row = 70; row <= 73; ++row) EXPECT_EQ(CellKind(column, row), column == 449 && row == 72 ? 1 : 0) << row;
   }
   for (int k = 0; k <= 35; ++k) EXPECT_EQ(CellKind(471 - k, 74 - k), 1) << k;
-  for (const auto& cell : {std::pair{464, 64}, {464, 65}, {465, 64}, {465, 65}, {466, 64}, {466, 65}, {452, 53},
-                           {452, 54}, {464, 69}, {464, 70}, {476, 71}, {476, 72}})
+  for (const auto& cell : {std::pair{464, 64},
+                           {464, 65},
+                           {465, 64},
+                           {465, 65},
+                           {466, 64},
+                           {466, 65},
+                           {452, 53},
+                           {452, 54},
+                           {464, 69},
+                           {464, 70},
+                           {476, 71},
+                           {476, 72}})
     EXPECT_NE(cell.second - cell.first, 74 - 471) << cell.first << "," << cell.second;
   for (int column = 432; column <= 435; ++column)
     for (int row = 36; row <= 43; ++row) EXPECT_EQ(CellKind(column, row), 0) << column << "," << row;
@@ -366,9 +385,8 @@ TEST_F(Level3Map, FrameFloorsDoorsAndMarkers) {
   }
 
   // The markers in their idle look.
-  const int markers[10][4] = {{201, 91, 5, 2}, {78, 75, 9, 2},  {229, 57, 13, 2}, {297, 57, 4, 8},
-                              {259, 43, 5, 5}, {364, 89, 0, 8}, {489, 89, 9, 5},  {475, 50, 13, 5},
-                              {445, 72, 8, 8}, {373, 72, 12, 8}};
+  const int markers[10][4] = {{201, 91, 5, 2}, {78, 75, 9, 2},  {229, 57, 13, 2}, {297, 57, 4, 8}, {259, 43, 5, 5},
+                              {364, 89, 0, 8}, {489, 89, 9, 5}, {475, 50, 13, 5}, {445, 72, 8, 8}, {373, 72, 12, 8}};
   for (const auto& m : markers)
     for (int i = 0; i < 3; ++i)
       EXPECT_EQ(Cell(m[0] + 1, m[1] + i), std::make_pair(2, m[2] + 20 * m[3] + 1 + 20 * i)) << m[0];

@@ -27,24 +27,22 @@ struct Shot {
   const char* name;
 };
 const Shot kShots[] = {
-    {150, "01_start"},        {400, "02_walked_right"}, {580, "03_jump"},
-    {700, "04_over_the_step"},      {730, "05_shot"},         {900, "06_walked_left"},
-    {1040, "07_duck"},        {1420, "08_between_games"}, {1700, "09_next_game"},
-    {2000, "10_next_game_walked"}, {2900, "11_end"},
+    {150, "01_start"},      {400, "02_walked_right"},      {580, "03_jump"},  {700, "04_over_the_step"},
+    {730, "05_shot"},       {900, "06_walked_left"},       {1040, "07_duck"}, {1420, "08_between_games"},
+    {1700, "09_next_game"}, {2000, "10_next_game_walked"}, {2900, "11_end"},
 };
 
 std::string Script(const fs::path& dir) {
   std::string s;
 
   std::vector<std::pair<int, std::string>> events = {
-      {200, "key down right"}, {560, "key down space"}, {576, "key up space"},
-      {690, "key up right"},   {720, "key down lctrl"}, {726, "key up lctrl"},
-      {740, "key down left"},  {1000, "key up left"},   {1010, "key down down"},
-      {1050, "key up down"},   {1300, "key down esc"},  {1306, "key up esc"},
-      {1750, "key down right"}, {1900, "key up right"}, {2500, "key down left"},
-      {2700, "key up left"},
+      {200, "key down right"},  {560, "key down space"}, {576, "key up space"},   {690, "key up right"},
+      {720, "key down lctrl"},  {726, "key up lctrl"},   {740, "key down left"},  {1000, "key up left"},
+      {1010, "key down down"},  {1050, "key up down"},   {1300, "key down esc"},  {1306, "key up esc"},
+      {1750, "key down right"}, {1900, "key up right"},  {2500, "key down left"}, {2700, "key up left"},
   };
-  for (const Shot& shot : kShots) events.push_back({shot.retrace, "snapshot " + (dir / (std::string(shot.name) + ".png")).string()});
+  for (const Shot& shot : kShots)
+    events.push_back({shot.retrace, "snapshot " + (dir / (std::string(shot.name) + ".png")).string()});
   std::stable_sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& e : events) s += std::to_string(e.first) + " " + e.second + "\n";
   return s;

@@ -33,8 +33,8 @@ struct Script {
   }
 };
 
-const char* const kShots[] = {"calib_text", "scroll",   "menu",  "credits1", "credits2", "credits3", "credits4",
-                              "credits5",   "level",    "wait",  "menu_again", "quit"};
+const char* const kShots[] = {"calib_text", "scroll",   "menu",  "credits1", "credits2",   "credits3",
+                              "credits4",   "credits5", "level", "wait",     "menu_again", "quit"};
 
 struct MenuPathRun {
   testutil::TempDir dir;
@@ -79,8 +79,8 @@ struct MenuPathRun {
     s.Snap(d, "end");
     testutil::WriteFile(d / "keys.txt", s.text);
     result = testutil::RunProgram("--headless --retraces " + std::to_string(s.t + 200) + " --data " +
-                                  Quoted(VELDO_TEST_DATA) + " --script " + Quoted(d / "keys.txt") + " --sound " + sound +
-                                  " --wav " + Quoted(d / "out.wav"));
+                                  Quoted(VELDO_TEST_DATA) + " --script " + Quoted(d / "keys.txt") + " --sound " +
+                                  sound + " --wav " + Quoted(d / "out.wav"));
   }
   std::string Shot(const std::string& name) const { return testutil::ReadFile(dir / (name + ".png")); }
 };
@@ -97,7 +97,8 @@ void ExpectTheRoad(const MenuPathRun& a) {
   EXPECT_EQ(PngSize(a.Shot("level")), std::make_pair(320, 200));
   EXPECT_EQ(PngSize(a.Shot("wait")), std::make_pair(320, 200));
   EXPECT_TRUE(a.Shot("wait") != a.Shot("level"));
-  for (const char* vesa : {"menu", "credits1", "credits5", "quit"}) EXPECT_EQ(PngSize(a.Shot(vesa)), std::make_pair(640, 480));
+  for (const char* vesa : {"menu", "credits1", "credits5", "quit"})
+    EXPECT_EQ(PngSize(a.Shot(vesa)), std::make_pair(640, 480));
   // The menu after a game looks as it did at the first start.
   EXPECT_TRUE(a.Shot("menu") == a.Shot("menu_again"));
   EXPECT_TRUE(a.Shot("quit") != a.Shot("menu"));

@@ -328,9 +328,8 @@ TEST_P(FollowUp, StartsOnThePartnerAfterEightBlocks) {
 
 INSTANTIATE_TEST_SUITE_P(ByClock, FollowUp,
                          ::testing::Values(FollowUpCase{0, 22}, FollowUpCase{290, 22}, FollowUpCase{300, 23},
-                                           FollowUpCase{590, 23}, FollowUpCase{600, 25},
-                                           FollowUpCase{790, 25}, FollowUpCase{800, 24},
-                                           FollowUpCase{990, 24}),
+                                           FollowUpCase{590, 23}, FollowUpCase{600, 25}, FollowUpCase{790, 25},
+                                           FollowUpCase{800, 24}, FollowUpCase{990, 24}),
                          [](const auto& info) { return "at" + std::to_string(info.param.ms) + "ms"; });
 
 TEST_F(Poll, FollowUpOfASampleNeverLoadedPlaysNothing) {

@@ -35,11 +35,12 @@ TEST_P(Tempo, SetsBlockLengthAndTimerDivisor) {
 
 INSTANTIATE_TEST_SUITE_P(Table, Tempo,
                          ::testing::Values(TempoCase{6, 4, 63, 5, 315, 5965},  // the play settings
-                                           TempoCase{32, 4, 63, 19, 1197, 5965},
-                                           TempoCase{1, 4, 10, 5, 50, 5965},
-                                           TempoCase{0, 4, 0, 5, 40, 5965},
-                                           TempoCase{31, 1, 325, 20, 4000, 23863}),
-                         [](const auto& info) { return "speed" + std::to_string(info.param.speed_or_tempo) + "_x" + std::to_string(info.param.multiplier); });
+                                           TempoCase{32, 4, 63, 19, 1197, 5965}, TempoCase{1, 4, 10, 5, 50, 5965},
+                                           TempoCase{0, 4, 0, 5, 40, 5965}, TempoCase{31, 1, 325, 20, 4000, 23863}),
+                         [](const auto& info) {
+                           return "speed" + std::to_string(info.param.speed_or_tempo) + "_x" +
+                                  std::to_string(info.param.multiplier);
+                         });
 
 using Timer = SoundFixture;
 

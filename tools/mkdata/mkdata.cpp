@@ -3,8 +3,8 @@
 #include <exception>
 #include <filesystem>
 
-#include "gen/registry.h"
 #include "gen/level3.h"
+#include "gen/registry.h"
 #include "gen/zeichen.h"
 
 namespace mkdata {
@@ -19,15 +19,9 @@ struct Generator {
 void GenerateFonts(const DataRoot& root) { WriteZeichenFont(root.root().string()); }
 
 constexpr Generator kGenerators[] = {
-    {"common data", GenerateCommonData},
-    {"typewriter font", GenerateFonts},
-    {"level 3", GenerateLevel3Data},
-    {"level 1", GenerateLevel1Data},
-    {"level 2", GenerateLevel2Data},
-    {"level 4", GenerateLevel4Data},
-    {"level 5", GenerateLevel5Data},
-    {"level 6", GenerateLevel6Data},
-    {"front end", GenerateFrontEndData},
+    {"common data", GenerateCommonData}, {"typewriter font", GenerateFonts}, {"level 3", GenerateLevel3Data},
+    {"level 1", GenerateLevel1Data},     {"level 2", GenerateLevel2Data},    {"level 4", GenerateLevel4Data},
+    {"level 5", GenerateLevel5Data},     {"level 6", GenerateLevel6Data},    {"front end", GenerateFrontEndData},
 };
 
 }  // namespace

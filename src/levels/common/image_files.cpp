@@ -19,18 +19,12 @@ void CheckByteTable(const ByteTable& table, int slot) {
 void LoadImageFile(int slot, const char* base, ImageKind kind, int size1, int size2) {
   const std::string name(base);
   switch (kind) {
-    case ImageKind::kFixed:
-      LoadImageSlot(slot, size1, (name + ".dta").c_str());
-      break;
+    case ImageKind::kFixed: LoadImageSlot(slot, size1, (name + ".dta").c_str()); break;
     case ImageKind::kFixedPair:
       LoadImagePair(slot, size1, size2, (name + ".dta").c_str(), (name + ".dt2").c_str());
       break;
-    case ImageKind::kPair:
-      LoadDtaDt2Slot(slot, base);
-      break;
-    case ImageKind::kSingle:
-      LoadDtaSlot(slot, base);
-      break;
+    case ImageKind::kPair: LoadDtaDt2Slot(slot, base); break;
+    case ImageKind::kSingle: LoadDtaSlot(slot, base); break;
   }
 }
 
@@ -41,10 +35,8 @@ void LoadImageFiles(const std::vector<ImageFile>& files) {
 void LoadExtraFiles(const std::vector<ExtraFile>& extras) {
   for (const ExtraFile& e : extras) FreeExtraImage(e.kind);
   for (const ExtraFile& e : extras) {
-    if (e.shares < 0)
-      LoadExtraImage(e.kind, e.base);
-    else
-      ExtraImages[e.kind] = ExtraImages[e.shares];
+    if (e.shares < 0) LoadExtraImage(e.kind, e.base);
+    else ExtraImages[e.kind] = ExtraImages[e.shares];
   }
 }
 

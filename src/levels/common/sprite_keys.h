@@ -9,7 +9,7 @@ int& Y(int key);
 int& X(int key);
 void Move(int key, int pixels);
 void MoveY(int key, int dy);  // dy lines down
-bool Touches(int key);  // the sprite touches the hero
+bool Touches(int key);        // the sprite touches the hero
 // A sprite with the image pair of a slot (the second image 350 slots on).
 void CreateFromSlot(int slot, int key, int width, int height, int x, int y, int targetable);
 // A small explosion at the sprite, which is killed.

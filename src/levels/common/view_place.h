@@ -7,8 +7,8 @@
 constexpr int kViewOrigin = kViewOriginDefault;
 
 struct ViewPlace {
-  int hero_x, edge_x, edge_y, display_offset, page_flip_counter, hor_fine_step, hor_byte_offset, pel_panning,
-      page_base, fine_x;
+  int hero_x, edge_x, edge_y, display_offset, page_flip_counter, hor_fine_step, hor_byte_offset, pel_panning, page_base,
+      fine_x;
 };
 
 // The view put at that place (nothing is drawn).

@@ -22,8 +22,7 @@ int Base(int block, int block_row) { return MarkerArtBlock({block, block_row}); 
 
 void PatchCheckpoint3(int n) {
   if (n == 3)
-    ReplaceBlock(kCheckpoint3PatchColumn, kCheckpoint3PatchRow, kCheckpoint3PatchSheet,
-                 kCheckpoint3PatchBlock);
+    ReplaceBlock(kCheckpoint3PatchColumn, kCheckpoint3PatchRow, kCheckpoint3PatchSheet, kCheckpoint3PatchBlock);
 }
 
 bool Touch(int n) {

@@ -9,8 +9,7 @@ void SinkBlockDoor(int column, int row, int stage, int door) {
   const Level1SinkDoor& d = kLevel1SinkDoors[door];
   if (stage < 0 || stage >= d.rows) return;
   ReplaceBlock(column, row + stage, d.uncovered_sheet, d.uncovered[stage]);
-  for (int k = stage; k <= d.rows - 2; ++k)
-    ReplaceBlock(column, row + k + 1, d.door_sheet, d.door[k - stage]);
+  for (int k = stage; k <= d.rows - 2; ++k) ReplaceBlock(column, row + k + 1, d.door_sheet, d.door[k - stage]);
 }
 
 void RaiseBlockDoor(int column, int row, int stage, int door) {
@@ -18,8 +17,7 @@ void RaiseBlockDoor(int column, int row, int stage, int door) {
   const Level1RaiseDoor& d = kLevel1RaiseDoors[door];
   if (stage < 0 || stage >= d.rows) return;
   const int n = d.rows;
-  for (int q = n - 1; q >= n - 1 - stage; --q)
-    ReplaceBlock(column, row + q, d.sheet, d.door[stage - (n - 1 - q)]);
+  for (int q = n - 1; q >= n - 1 - stage; --q) ReplaceBlock(column, row + q, d.sheet, d.door[stage - (n - 1 - q)]);
 }
 
 void Level1RebuildWall() {
@@ -43,7 +41,6 @@ void Level1RebuildWallAndMarks() {
 
 void Level1OpenPassage() {
   for (int column = 189; column <= 193; ++column)
-    for (int row = 27; row <= 36; ++row)
-      ReplaceBlock(column, row, kLevel1PassageSheet, kLevel1PassageBlock);
+    for (int row = 27; row <= 36; ++row) ReplaceBlock(column, row, kLevel1PassageSheet, kLevel1PassageBlock);
   for (const Level1Cell& c : kLevel1PassageWalls) ReplaceBlock(c.column, c.row, c.sheet, c.block);
 }

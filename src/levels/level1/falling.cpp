@@ -34,9 +34,9 @@ void Shatter(int key) {
 
 struct DropForm {
   int start_y;
-  int fall_end;      // the first count that does not fall
-  int splash_last;   // the last count of the splash
-  int removal;       // the count that removes the drop
+  int fall_end;     // the first count that does not fall
+  int splash_last;  // the last count of the splash
+  int removal;      // the count that removes the drop
 };
 
 void DropStep(int slot, int period, int x, int key, const DropForm& form) {
@@ -243,10 +243,9 @@ void BreakingBlocks(int key, int x, int y, int trigger_x, int trigger_y, int slo
   int& s = ScriptSlots[slot];
   if (s < 0) return;
   if (s == 0 && FindSprite(key) < 0)
-    CreateSprite(ImageSlots[kZerbr1], ImageSlots[kZerbr1 + kImageSlotsPerTable], key, 32, 32, x,
-                 y, 0);
-  if (s == 0 && EdgeXAbsPos >= trigger_x - 2 && EdgeXAbsPos <= trigger_x + 14 &&
-      EdgeYAbsPos >= trigger_y && EdgeYAbsPos <= trigger_y + 4) {
+    CreateSprite(ImageSlots[kZerbr1], ImageSlots[kZerbr1 + kImageSlotsPerTable], key, 32, 32, x, y, 0);
+  if (s == 0 && EdgeXAbsPos >= trigger_x - 2 && EdgeXAbsPos <= trigger_x + 14 && EdgeYAbsPos >= trigger_y &&
+      EdgeYAbsPos <= trigger_y + 4) {
     s = 1;
     Level1GuardedEffect(62, 0, key);
   }

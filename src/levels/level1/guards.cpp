@@ -29,22 +29,20 @@ void ExplodeBomb(int bomb_key, int explosion_key, int sample) {
 }  // namespace
 
 const Level1PatrolStep kLevel1GuardPatrol[44] = {
-    {-2, 6}, {-2, 6}, {-2, 6}, {-2, 6}, {-2, 6}, {-2, 6}, {0, 6},    {0, 6},    {0, 6},    {0, 6},
-    {2, 6},  {2, 6},  {2, 6},  {2, 6},  {2, 6},  {2, 6},  {2, 3},    {2, 3},    {2, 3},    {2, 3},
-    {2, 1},  {2, 1},  {2, -6}, {2, -6}, {2, -6}, {2, -6}, {2, -6},   {2, -6},   {0, -6},   {0, -6},
-    {0, -6}, {0, -6}, {-2, -6}, {-2, -6}, {-2, -6}, {-2, -6}, {-2, -6}, {-2, -6}, {-2, -3}, {-2, -3},
-    {-2, -3}, {-2, -3}, {-2, -1}, {-2, -1},
+    {-2, 6},  {-2, 6},  {-2, 6},  {-2, 6},  {-2, 6},  {-2, 6},  {0, 6},   {0, 6},   {0, 6},   {0, 6},   {2, 6},
+    {2, 6},   {2, 6},   {2, 6},   {2, 6},   {2, 6},   {2, 3},   {2, 3},   {2, 3},   {2, 3},   {2, 1},   {2, 1},
+    {2, -6},  {2, -6},  {2, -6},  {2, -6},  {2, -6},  {2, -6},  {0, -6},  {0, -6},  {0, -6},  {0, -6},  {-2, -6},
+    {-2, -6}, {-2, -6}, {-2, -6}, {-2, -6}, {-2, -6}, {-2, -3}, {-2, -3}, {-2, -3}, {-2, -3}, {-2, -1}, {-2, -1},
 };
 
-void ShootingGuard(int x1, int x2, int slot, int key, int bomb_key, int gx, int gy,
-                   int explosion_key, int bomb_explosion_key, int rise_frames) {
+void ShootingGuard(int x1, int x2, int slot, int key, int bomb_key, int gx, int gy, int explosion_key,
+                   int bomb_explosion_key, int rise_frames) {
   if (!Level1SlotValid(slot)) return;
   if (!(x1 - 30 < EdgeXAbsPos && EdgeXAbsPos < x2 + 30)) return;
   int& s = ScriptSlots[slot];
   if (!Exists(key) && !Exists(bomb_key)) {
     if (x1 < EdgeXAbsPos && EdgeXAbsPos < x2) {
-      CreateSprite(ImageSlots[kWache], ImageSlots[kWache + kImageSlotsPerTable], key, 32, 32, gx,
-                   gy, 0);
+      CreateSprite(ImageSlots[kWache], ImageSlots[kWache + kImageSlotsPerTable], key, 32, 32, gx, gy, 0);
       Level1GuardedEffect(56, 0, key);
     }
   } else {
@@ -61,8 +59,7 @@ void ShootingGuard(int x1, int x2, int slot, int key, int bomb_key, int gx, int 
       }
     }
     if (!Exists(bomb_key)) {
-      if (s == 9)
-        CreateSprite(ImageSlots[kShot1], nullptr, bomb_key, 16, 16, X(key) + 6, Y(key) + 23, 0);
+      if (s == 9) CreateSprite(ImageSlots[kShot1], nullptr, bomb_key, 16, 16, X(key) + 6, Y(key) + 23, 0);
     } else if (Y(bomb_key) < kBombFloor) {
       Y(bomb_key) += 2;
     } else if (!Exists(bomb_explosion_key)) {
@@ -81,14 +78,14 @@ void ShootingGuard(int x1, int x2, int slot, int key, int bomb_key, int gx, int 
   }
 }
 
-void PopUpGuard(int key, int bomb_key, int explosion_key, int timer_slot, int bomb_slot, int column,
-                int row, int vanish_time) {
+void PopUpGuard(int key, int bomb_key, int explosion_key, int timer_slot, int bomb_slot, int column, int row,
+                int vanish_time) {
   if (!Level1SlotValid(timer_slot) || !Level1SlotValid(bomb_slot)) return;
   const int t = ScriptSlots[timer_slot];
   int& b = ScriptSlots[bomb_slot];
   if (t == 10 && !Exists(key)) {
-    CreateSprite(ImageSlots[kWache], ImageSlots[kWache + kImageSlotsPerTable], key, 32, 32,
-                 8 * column + 148, 16 * row - 20, 0);
+    CreateSprite(ImageSlots[kWache], ImageSlots[kWache + kImageSlotsPerTable], key, 32, 32, 8 * column + 148,
+                 16 * row - 20, 0);
     Level1GuardedEffect(56, 0, key);
   }
   if (t == 30) {

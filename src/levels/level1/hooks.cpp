@@ -1,8 +1,8 @@
 // Level 1's answers to the engine: what a hero shot hits (a sprite or a
 // wall), what the smart bomb destroys, what a taken or used extra does, the
 // draw hook and the boxes where the hero passes through the background.
-#include "engine/energy_score.h"
 #include "engine/enemy_bar.h"
+#include "engine/energy_score.h"
 #include "engine/extras.h"
 #include "engine/game_state.h"
 #include "engine/shots.h"
@@ -28,8 +28,7 @@ const Level1TargetFamily* FamilyOf(int key) {
 }
 
 bool ShotProof(int k) {
-  return (k >= 4064 && k <= 4081) || (k >= 4084 && k <= 4086) || (k >= 4099 && k <= 4107) ||
-         (k >= 4159 && k <= 4161);
+  return (k >= 4064 && k <= 4081) || (k >= 4084 && k <= 4086) || (k >= 4099 && k <= 4107) || (k >= 4159 && k <= 4161);
 }
 
 // The first sprite below the temporary keys whose box holds the point; -1.
@@ -37,8 +36,8 @@ int SpriteAtShot(int x, int y) {
   for (int i = 0; i < SpriteCount && i < kSpriteEntries; ++i) {
     if (SpriteKeys[i] >= kTemporaryKey) continue;
     const unsigned X = unsigned(SpriteX[i]), Y = unsigned(SpriteY[i]);
-    if (unsigned(x + 4) > X && X + unsigned(SpriteWidth[i] / 2) > unsigned(x) &&
-        unsigned(y + 4) > Y && Y + unsigned(SpriteHeight[i]) > unsigned(y))
+    if (unsigned(x + 4) > X && X + unsigned(SpriteWidth[i] / 2) > unsigned(x) && unsigned(y + 4) > Y &&
+        Y + unsigned(SpriteHeight[i]) > unsigned(y))
       return i;
   }
   return -1;
@@ -100,20 +99,38 @@ void GiveLife() {
 // ---- what taking an extra does ----
 enum class Place {
   kAnywhere,
-  kP1Y442,      // Y > 442
-  kP1Y442to532, // 442 < Y < 532
-  kP1Y426to532, // 426 < Y < 532
-  kP1Y532,      // Y > 532
-  kP1Kind23,    // Y > 532, [104] >= 0, [90] != 1
-  kP1Kind25,    // 282 <= Y <= 362, [104] < 0, [105] != 1
-  kP1Kind24,    // 250 <= Y < 356, [104] < 0
-  kBox1Slot502, kBox1Slot503, kBossFight,
-  kBox2, kBox3, kBox4, kBox5, kBox6, kBox7,
+  kP1Y442,       // Y > 442
+  kP1Y442to532,  // 442 < Y < 532
+  kP1Y426to532,  // 426 < Y < 532
+  kP1Y532,       // Y > 532
+  kP1Kind23,     // Y > 532, [104] >= 0, [90] != 1
+  kP1Kind25,     // 282 <= Y <= 362, [104] < 0, [105] != 1
+  kP1Kind24,     // 250 <= Y < 356, [104] < 0
+  kBox1Slot502,
+  kBox1Slot503,
+  kBossFight,
+  kBox2,
+  kBox3,
+  kBox4,
+  kBox5,
+  kBox6,
+  kBox7,
 };
 
 enum class Effect {
-  kNone, kRapidFire, kWeapon0, kWeapon1, kLongJump, kExtraLongJump, kCandle, kProtection,
-  kEnergy6000, kEnergy150, kEnergy150Then6000, kEnergy150Weapon0, kLife,
+  kNone,
+  kRapidFire,
+  kWeapon0,
+  kWeapon1,
+  kLongJump,
+  kExtraLongJump,
+  kCandle,
+  kProtection,
+  kEnergy6000,
+  kEnergy150,
+  kEnergy150Then6000,
+  kEnergy150Weapon0,
+  kLife,
 };
 
 struct TakeRow {
@@ -180,10 +197,8 @@ bool PlaceHolds(Place p) {
     case Place::kP1Y442to532: return 442 < Y && Y < 532;
     case Place::kP1Y426to532: return 426 < Y && Y < 532;
     case Place::kP1Y532: return Y > 532;
-    case Place::kP1Kind23:
-      return Y > 532 && s[kSecondDwarfSpell] >= 0 && s[kVillageKind23Taken] != 1;
-    case Place::kP1Kind25:
-      return 282 <= Y && Y <= 362 && s[kSecondDwarfSpell] < 0 && s[kVillageKind25Taken] != 1;
+    case Place::kP1Kind23: return Y > 532 && s[kSecondDwarfSpell] >= 0 && s[kVillageKind23Taken] != 1;
+    case Place::kP1Kind25: return 282 <= Y && Y <= 362 && s[kSecondDwarfSpell] < 0 && s[kVillageKind25Taken] != 1;
     case Place::kP1Kind24: return 250 <= Y && Y < 356 && s[kSecondDwarfSpell] < 0;
     case Place::kBox1Slot502: return X < 1000 && Y > 2390 && s[kProtectionBox] > 0;
     case Place::kBox1Slot503: return X < 1000 && Y > 2390 && s[kHiddenExtra] > 0;
@@ -309,8 +324,8 @@ void Level1SmartBomb() {
   }
   if (LEVELPART != 3) return;
 
-  if ((ExplodeAtSpriteIfVisible(kBeeBody) == 0 || ExplodeAtSpriteIfVisible(kBeeSting) == 0) &&
-      BeeState() >= 2 && BeeState() <= 4) {
+  if ((ExplodeAtSpriteIfVisible(kBeeBody) == 0 || ExplodeAtSpriteIfVisible(kBeeSting) == 0) && BeeState() >= 2 &&
+      BeeState() <= 4) {
     const int bee = FindSprite(kBeeBody);
     const int X = SpriteField(SpriteX, bee);
     if (842 <= X && X < 1590) {
@@ -368,8 +383,8 @@ int Level1UseExtra(int kind) {
   }
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
   int* s = ScriptSlots;
-  if (LEVELPART == 1 && kind == 23 && s[kSpellDoor] == 0 && s[kMedicineTalkPage] == -1 &&
-      s[kSecondDwarfSpell] >= 0 && X > 517 && 320 <= Y && Y <= 360 && s[kJokeRunning] == 0) {
+  if (LEVELPART == 1 && kind == 23 && s[kSpellDoor] == 0 && s[kMedicineTalkPage] == -1 && s[kSecondDwarfSpell] >= 0 &&
+      X > 517 && 320 <= Y && Y <= 360 && s[kJokeRunning] == 0) {
     s[kSpellDoor] = 1;
     return 0;
   }

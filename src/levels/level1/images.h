@@ -74,18 +74,16 @@ struct Level1ExtraImage {
   const char* name;
 };
 inline constexpr Level1ExtraImage kLevel1ExtraImages[] = {
-    {0, "EXTRA00"},  {4, "EXTRA23"},  {8, "EXTRA02"},  {12, "EXTRA03"}, {15, "EXTRA04"},
-    {16, "EXTRA05"}, {17, "EXTRA06"}, {18, "EXTRA07"}, {19, "EXTRA08"}, {20, "EXTRA25"},
-    {21, "EXTRA09"}, {22, "EXTRA23"}, {23, "EXTRA11"}, {24, "EXTRA12"}, {26, "EXTRA16"},
-    {28, "EXTRA17"}, {29, "EXTRA18"}, {30, "EXTRA19"}, {31, "EXTRA20"}, {32, "EXTRA21"},
-    {33, "EXTRA22"}, {34, "EXTRA26"}, {38, "EXTRA10"},
+    {0, "EXTRA00"},  {4, "EXTRA23"},  {8, "EXTRA02"},  {12, "EXTRA03"}, {15, "EXTRA04"}, {16, "EXTRA05"},
+    {17, "EXTRA06"}, {18, "EXTRA07"}, {19, "EXTRA08"}, {20, "EXTRA25"}, {21, "EXTRA09"}, {22, "EXTRA23"},
+    {23, "EXTRA11"}, {24, "EXTRA12"}, {26, "EXTRA16"}, {28, "EXTRA17"}, {29, "EXTRA18"}, {30, "EXTRA19"},
+    {31, "EXTRA20"}, {32, "EXTRA21"}, {33, "EXTRA22"}, {34, "EXTRA26"}, {38, "EXTRA10"},
 };
 // Kinds that show another kind's image: {kind, the kind whose image it shows},
 // copied in this order.
 inline constexpr int kLevel1SharedExtraImages[][2] = {
-    {1, 0},   {2, 0},   {3, 0},   {5, 4},   {6, 4},   {7, 4},   {9, 8},   {10, 8},  {11, 8},
-    {13, 12}, {14, 12}, {25, 23}, {27, 26}, {54, 38}, {53, 38}, {52, 38}, {51, 38}, {50, 38},
-    {49, 38}, {39, 38},
+    {1, 0},   {2, 0},   {3, 0},   {5, 4},   {6, 4},   {7, 4},   {9, 8},   {10, 8},  {11, 8},  {13, 12},
+    {14, 12}, {25, 23}, {27, 26}, {54, 38}, {53, 38}, {52, 38}, {51, 38}, {50, 38}, {49, 38}, {39, 38},
 };
 
 // The end monster's images (slots 91..133 while the boss room is in use):
@@ -93,16 +91,13 @@ inline constexpr int kLevel1SharedExtraImages[][2] = {
 constexpr int kLevel1BossFirstSlot = 91;
 constexpr int kLevel1BossFrames = 5;
 constexpr int kLevel1BossParts = 8;
-inline void Level1BossPartName(int f, int p, char (&name)[32]) {
-  std::snprintf(name, sizeof name, "ENDM_%d_%d", f, p);
-}
+inline void Level1BossPartName(int f, int p, char (&name)[32]) { std::snprintf(name, sizeof name, "ENDM_%d_%d", f, p); }
 inline constexpr const char* kLevel1BossSingles[3] = {"KERZE_L", "ENDSP_L", "ENDSP_R"};
 
 // The level's maps, its tile sheets in each set and its speech samples.
 inline constexpr const auto& kLevel1StartSheets = kLevel1SheetFiles;
-inline constexpr const char* kLevel1Part3Sheets[9] = {"1rel.pcx", "1rel2.pcx", "1rel3.pcx",
-                                                      "1rel4.pcx", "h5.pcx",   "h6.pcx",
-                                                      "h71.pcx",  "h8.pcx",    "h9.pcx"};
+inline constexpr const char* kLevel1Part3Sheets[9] = {"1rel.pcx", "1rel2.pcx", "1rel3.pcx", "1rel4.pcx", "h5.pcx",
+                                                      "h6.pcx",   "h71.pcx",   "h8.pcx",    "h9.pcx"};
 inline constexpr const char* kLevel1BossSheets[7] = {"1rel.pcx", "1rel22.pcx", "1rel3.pcx", "h5.pcx",
                                                      "h6.pcx",   "h7.pcx",     "h8.pcx"};
 inline constexpr const char* kLevel1Speech[9] = {"BABY1",  "BABY2",  "ZWERG1", "ZWERG2", "ZWERG3",

@@ -57,8 +57,7 @@ void Level1CreateBigExplosion(int x, int y, int key);
 void ExtraBob(int kind, int rest_y, int slot);
 // A row of count strips 16 pixels wide from image slot first_slot, keys
 // first_key + i, x + 8i, each height lines high; existing keys are skipped.
-void AddSpriteRow(int first_slot, int first_key, int count, int x, int y, int height,
-                  int targetable);
+void AddSpriteRow(int first_slot, int first_key, int count, int x, int y, int height, int targetable);
 void SetSpriteRowImages(int first_key, int first_slot, int count);
 // The longest jump: 60 steps.
 void SetExtraLongJump();
@@ -98,25 +97,65 @@ using Level1CheckpointSpot = CheckpointRow<Level1MarkerLooks>;
 // Indexed by the checkpoint number 1..10 (entry 0 unused).
 inline constexpr Level1CheckpointSpot kLevel1Checkpoints[11] = {
     {},
-    {1, {819, 848, 100, 175}, 93, 15, {{14, 0, 6}, {164, 0, 4}, {164, 0, 4}},
+    {1,
+     {819, 848, 100, 175},
+     93,
+     15,
+     {{14, 0, 6}, {164, 0, 4}, {164, 0, 4}},
      {{{6, 14}, {6, 15}, {6, 16}}, {{6, 34}, {6, 35}, {6, 36}}}},
-    {2, {180, 208, 580, 650}, 13, 45, {{185, 0, 5}, {185, 0, 5}, {185, 0, 5}},
+    {2,
+     {180, 208, 580, 650},
+     13,
+     45,
+     {{185, 0, 5}, {185, 0, 5}, {185, 0, 5}},
      {{{7, 172}, {7, 158}, {7, 159}}, {{7, 57}, {7, 58}, {7, 59}}}},
-    {1, {1643, 1674, 100, 170}, 196, 15, {{112, 0, 3}, {112, 0, 3}, {112, 0, 3}},
+    {1,
+     {1643, 1674, 100, 170},
+     196,
+     15,
+     {{112, 0, 3}, {112, 0, 3}, {112, 0, 3}},
      {{{6, 89}, {6, 90}, {6, 10}}, {{6, 109}, {6, 110}, {6, 30}}}},
-    {1, {461, 492, 600, 680}, 48, 47, {{34, 0, 5}, {34, 0, 5}, {34, 0, 5}},
+    {1,
+     {461, 492, 600, 680},
+     48,
+     47,
+     {{34, 0, 5}, {34, 0, 5}, {34, 0, 5}},
      {{{7, 73}, {7, 74}, {7, 75}}, {{7, 93}, {7, 94}, {7, 95}}}},
-    {3, {1229, 1247, 1100, 1210}, 144, 80, {{188, 0, 0}, {188, 0, 0}, {188, 0, 0}},
+    {3,
+     {1229, 1247, 1100, 1210},
+     144,
+     80,
+     {{188, 0, 0}, {188, 0, 0}, {188, 0, 0}},
      {{{8, 11}, {8, 12}, {8, 13}}, {{8, 31}, {8, 32}, {8, 33}}}},
-    {3, {1490, 1522, 780, 855}, 177, 58, {{128, 0, 2}, {128, 0, 2}, {128, 0, 2}},
+    {3,
+     {1490, 1522, 780, 855},
+     177,
+     58,
+     {{128, 0, 2}, {128, 0, 2}, {128, 0, 2}},
      {{{8, 52}, {8, 53}, {8, 54}}, {{8, 72}, {8, 73}, {8, 74}}}},
-    {3, {899, 930, 1585, 1655}, 103, 108, {{188, 0, 0}, {188, 0, 0}, {188, 0, 0}},
+    {3,
+     {899, 930, 1585, 1655},
+     103,
+     108,
+     {{188, 0, 0}, {188, 0, 0}, {188, 0, 0}},
      {{{8, 11}, {8, 12}, {8, 13}}, {{8, 31}, {8, 32}, {8, 33}}}},
-    {3, {1852, 1880, 1690, 1765}, 222, 115, {{188, 0, 0}, {188, 0, 0}, {188, 0, 0}},
+    {3,
+     {1852, 1880, 1690, 1765},
+     222,
+     115,
+     {{188, 0, 0}, {188, 0, 0}, {188, 0, 0}},
      {{{8, 11}, {8, 12}, {8, 13}}, {{8, 31}, {8, 32}, {8, 33}}}},
-    {3, {1492, 1521, 2250, 2328}, 177, 150, {{0, 0, 7}, {0, 0, 7}, {7, 0, 0}},
+    {3,
+     {1492, 1521, 2250, 2328},
+     177,
+     150,
+     {{0, 0, 7}, {0, 0, 7}, {7, 0, 0}},
      {{{2, 102}, {2, 103}, {2, 104}}, {{2, 82}, {2, 44}, {2, 84}}}},
-    {3, {933, 965, 2700, 2814}, 107, 178, {{63, 0, 7}, {63, 0, 7}, {4, 0, 3}},
+    {3,
+     {933, 965, 2700, 2814},
+     107,
+     178,
+     {{63, 0, 7}, {63, 0, 7}, {4, 0, 3}},
      {{{0, 6}, {0, 6}, {2, 82}}, {{0, 6}, {0, 6}, {2, 102}}}},
 };
 // Checkpoint 3's bottom-left marker cell, overwritten after its touched and
@@ -189,9 +228,8 @@ struct Level1Cell {
   int column, row, sheet, block;
 };
 inline constexpr Level1Cell kLevel1PassageWalls[16] = {
-    {194, 29, 4, 63},  {194, 30, 4, 3},   {194, 31, 4, 23},  {194, 32, 4, 43},
-    {194, 28, 4, 128}, {188, 31, 4, 108}, {188, 32, 4, 128}, {188, 33, 4, 148},
-    {188, 35, 4, 108}, {188, 36, 4, 128}, {188, 28, 4, 128}, {188, 29, 4, 148},
+    {194, 29, 4, 63},  {194, 30, 4, 3},   {194, 31, 4, 23},  {194, 32, 4, 43},  {194, 28, 4, 128}, {188, 31, 4, 108},
+    {188, 32, 4, 128}, {188, 33, 4, 148}, {188, 35, 4, 108}, {188, 36, 4, 128}, {188, 28, 4, 128}, {188, 29, 4, 148},
     {194, 33, 4, 63},  {194, 34, 4, 3},   {194, 35, 4, 23},  {194, 36, 4, 43},
 };
 constexpr int kLevel1PassageSheet = 0, kLevel1PassageBlock = 236;
@@ -199,7 +237,7 @@ constexpr int kLevel1PassageSheet = 0, kLevel1PassageBlock = 236;
 // ---- tile animation ----
 // Variants 0..3 (A..D) of the 2 x 2 scenery tiles on sheet 3.
 struct Level1AnimVariant {
-  int frame_tile[4];  // top-left tile of frames 1..4
+  int frame_tile[4];                         // top-left tile of frames 1..4
   int top_right, bottom_left, bottom_right;  // offsets from the top-left tile
 };
 inline constexpr Level1AnimVariant kLevel1AnimVariants[4] = {
@@ -260,10 +298,10 @@ struct Level1PatrolStep {
 };
 // The flying guard's loop, one step a frame; both columns sum to 0.
 extern const Level1PatrolStep kLevel1GuardPatrol[44];
-void ShootingGuard(int x1, int x2, int slot, int key, int bomb_key, int gx, int gy,
-                   int explosion_key, int bomb_explosion_key, int rise_frames);
-void PopUpGuard(int key, int bomb_key, int explosion_key, int timer_slot, int bomb_slot, int column,
-                int row, int vanish_time);
+void ShootingGuard(int x1, int x2, int slot, int key, int bomb_key, int gx, int gy, int explosion_key,
+                   int bomb_explosion_key, int rise_frames);
+void PopUpGuard(int key, int bomb_key, int explosion_key, int timer_slot, int bomb_slot, int column, int row,
+                int vanish_time);
 struct Level1Cannon {
   int key, slot, fire_count, x, y, image, dx, pause;
 };
@@ -276,10 +314,8 @@ void WallCannons();
 // runs right from a hero facing it while its x is at most the flee limit; the
 // right-walking one is its mirror (right limit, runs left from the flee limit
 // on). Each uses only its own limit; hold 1 keeps the left walker standing.
-void CaveWalkerLeft(int key_a, int key_b, int key_f, int x, int y, int left, int right, int flee,
-                    int hold);
-void CaveWalkerRight(int key_a, int key_b, int key_f, int x, int y, int left, int right, int flee,
-                     int hold);
+void CaveWalkerLeft(int key_a, int key_b, int key_f, int x, int y, int left, int right, int flee, int hold);
+void CaveWalkerRight(int key_a, int key_b, int key_f, int x, int y, int left, int right, int flee, int hold);
 // A walker pacing between the limits at height y; the slot holds its
 // direction (1 right, 2 left; 0 starts right).
 struct CaveWalkerPairArgs {
@@ -304,8 +340,7 @@ void HorizontalShotCounted(int key, int slot, int y, int cadence);
 void BeeShot(int key, int slot, int y, int cadence);
 // A shot from (x, y) to end_x (direction 1 right, 0 left) that bursts there
 // and pauses; any other direction does nothing.
-void SideShot(int direction, int key, int x, int y, int end_x, int slot, int explosion_key,
-              int pause);
+void SideShot(int direction, int key, int x, int y, int end_x, int slot, int explosion_key, int pause);
 // Two arrows that spring out of the wall and back, then pause.
 void ArrowTrap(int key1, int key2, int x, int y, int slot, int pause);
 // A spear made 10 pixels right of x that thrusts 14 pixels left, holds and
@@ -321,12 +356,11 @@ void DirectionalShot(int ticks, int direction);
 // ---- lift, stamping block and stair steps ----
 // The lift of two sprites (key 2 8 units left of key 1) between the ends,
 // pausing 20 frames at each; it carries the view with a hero on it.
-void Level1Lift(int key1, int key2, int x, int y, int wait_slot, int direction_slot, int left_end,
-                int right_end);
+void Level1Lift(int key1, int key2, int x, int y, int wait_slot, int direction_slot, int left_end, int right_end);
 // The same for the shuttles of the lower tombs (front and rear 8 units
 // apart, made at rear_x and rear_x + 8), carrying in a wider band.
-void Level1Shuttle(int front, int rear, int rear_x, int y, int pause_slot, int direction_slot,
-                   int left_turn, int right_turn);
+void Level1Shuttle(int front, int rear, int rear_x, int y, int pause_slot, int direction_slot, int left_turn,
+                   int right_turn);
 // The metal block of the sprite table entry rising and stamping down.
 void StampingBlock(int index);
 // One frame of the stair walker's descent to its step's target line.
@@ -365,13 +399,20 @@ struct Level1Talk {
   int page_slot, timer_slot, once_slot;  // ScriptSlots entries
   int column, row, width;                // the box on the map
   int speech_id;
-  int page_timer;  // frames a page stays before the timer or fire may end it
-  bool baby;       // fire ends a baby's page only once its timer has run down
-  int stop_page;   // fire on this page also stops the speech
+  int page_timer;            // frames a page stays before the timer or fire may end it
+  bool baby;                 // fire ends a baby's page only once its timer has run down
+  int stop_page;             // fire on this page also stops the speech
   const char* const* lines;  // three a page; null draws nothing
 };
 enum Level1TalkId {
-  kTalkBaby1, kTalkBaby2, kTalkZwerg1, kTalkZwerg2, kTalkZwerg3, kTalkZwerg4, kTalkZwerg5, kTalkZwerg6
+  kTalkBaby1,
+  kTalkBaby2,
+  kTalkZwerg1,
+  kTalkZwerg2,
+  kTalkZwerg3,
+  kTalkZwerg4,
+  kTalkZwerg5,
+  kTalkZwerg6
 };
 extern const Level1Talk kLevel1Talks[8];
 // The stick at rest (both axes) or only the jump axis at rest.

@@ -32,17 +32,16 @@ namespace {
 // shuttling between the ends and pausing 20 frames at each; a hero whose
 // view places the front between X + band_low and X + band_high, standing on
 // it, is carried with the view.
-void Shuttle(int key1, int key2, int x, int y, int wait_slot, int direction_slot, int left_end,
-             int right_end, int band_low, int band_high) {
+void Shuttle(int key1, int key2, int x, int y, int wait_slot, int direction_slot, int left_end, int right_end,
+             int band_low, int band_high) {
   if (!Level1SlotValid(wait_slot) || !Level1SlotValid(direction_slot)) return;
-  if (FindSprite(key1) < 0)
-    CreateSprite(ImageSlots[kLiftImage], nullptr, key1, 16, 16, x + 8, y, 0);
+  if (FindSprite(key1) < 0) CreateSprite(ImageSlots[kLiftImage], nullptr, key1, 16, 16, x + 8, y, 0);
   if (FindSprite(key2) < 0) {
     CreateSprite(ImageSlots[kLiftImage], nullptr, key2, 16, 16, x, y, 0);
     return;
   }
-  int &wait = ScriptSlots[wait_slot];
-  int &direction = ScriptSlots[direction_slot];
+  int& wait = ScriptSlots[wait_slot];
+  int& direction = ScriptSlots[direction_slot];
   if (wait > 0) {
     wait -= 1;
     return;
@@ -66,23 +65,22 @@ void Shuttle(int key1, int key2, int x, int y, int wait_slot, int direction_slot
 
 }  // namespace
 
-void Level1Lift(int key1, int key2, int x, int y, int wait_slot, int direction_slot, int left_end,
-                int right_end) {
+void Level1Lift(int key1, int key2, int x, int y, int wait_slot, int direction_slot, int left_end, int right_end) {
   Shuttle(key1, key2, x, y, wait_slot, direction_slot, left_end, right_end, 58, 78);
 }
 
-void Level1Shuttle(int front, int rear, int rear_x, int y, int pause_slot, int direction_slot,
-                   int left_turn, int right_turn) {
+void Level1Shuttle(int front, int rear, int rear_x, int y, int pause_slot, int direction_slot, int left_turn,
+                   int right_turn) {
   Shuttle(front, rear, rear_x, y, pause_slot, direction_slot, left_turn, right_turn, 54, 82);
 }
 
 void StampingBlock(int index) {
   if (!SpriteEntryValid(index)) return;
-  int &y = SpriteY[index];
-  int &direction = ScriptSlots[kStampingBlockDirection];
+  int& y = SpriteY[index];
+  int& direction = ScriptSlots[kStampingBlockDirection];
   if (direction == 0) {
     int step = 0;
-    for (const Band &b : kRising)
+    for (const Band& b : kRising)
       if (y > b.limit) {
         step = b.step;
         break;
@@ -93,7 +91,7 @@ void StampingBlock(int index) {
     return;
   }
   int step = 0;
-  for (const Band &b : kFalling)
+  for (const Band& b : kFalling)
     if (y < b.limit) {
       step = b.step;
       break;
@@ -114,7 +112,7 @@ void WalkerStepDown(int index, Level1StairForm form) {
                                                    : 48 * s + 1915;
   if (ScriptSlots[kStairState] == 0) ScriptSlots[kStairState] = 1;
   const int head_b = FindSprite(kStairHeadB), legs = FindSprite(kStairLegs);
-  int &y = SpriteY[index];
+  int& y = SpriteY[index];
   if (y < target - 2) {
     y += 3;
     if (head_b >= 0) SpriteY[head_b] += 3;

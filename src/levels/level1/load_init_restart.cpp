@@ -47,9 +47,8 @@ constexpr ViewPlace kPart3Entry = {552, 1242, 1202, 9036, 8, 1, 560, 2, 7452, 0}
 constexpr ViewPlace kBossRoom = {525, 302, 98, 8566, 48, 10, 88, 4, 11448, 1};
 
 // The colour ranges of the hero's and the shots' tests.
-constexpr std::uint8_t kSwitchableColours[27] = {46, 46, 50, 51, 52, 53, 63, 64, 65,
-                                                 66, 67, 68, 69, 78, 79, 72, 73, 74,
-                                                 75, 76, 77, 72, 213, 216, 236, 237, 238};
+constexpr std::uint8_t kSwitchableColours[27] = {46, 46, 50, 51, 52, 53, 63, 64, 65,  66,  67,  68,  69, 78,
+                                                 79, 72, 73, 74, 75, 76, 77, 72, 213, 216, 236, 237, 238};
 
 // The extra kinds a restart takes away, in this order.
 constexpr int kKindsLostAtRestart[6] = {15, 16, 17, 8, 34, 23};

@@ -113,12 +113,9 @@ void SecretRoom() {
 }
 
 void ColourSwitch(int x, int y) {
-  if (1080 <= x && x <= 1400 && 642 <= y && y <= 676)
-    SwitchActiveCount = 0;
-  else if ((x < 1210 || x > 1720) && y < 282)
-    SwitchActiveCount = 0;
-  else
-    SwitchActiveCount = static_cast<unsigned>(SwitchFullCount);
+  if (1080 <= x && x <= 1400 && 642 <= y && y <= 676) SwitchActiveCount = 0;
+  else if ((x < 1210 || x > 1720) && y < 282) SwitchActiveCount = 0;
+  else SwitchActiveCount = static_cast<unsigned>(SwitchFullCount);
 }
 
 void ExitToSideArea() {
@@ -193,10 +190,28 @@ void UpperPassage(int x, int y) {
   }
   const int lift_y = SpriteField(SpriteY, FindSprite(4013));
   if (1597 <= x && x <= 1626 && lift_y - 108 <= y && y <= lift_y - 106) {
-    RunLift({.a = 1300, .b = 1900, .key1 = 4013, .key2 = 4014, .x = 1665, .y = 268, .c = kUpperLiftA, .p = 361, .s = 20,
-             .image1 = 30, .image2 = 30});
-    RunLift({.a = 1300, .b = 1900, .key1 = 4015, .key2 = 4016, .x = 1681, .y = 268, .c = kUpperLiftB, .p = 361, .s = 20,
-             .image1 = 30, .image2 = 30});
+    RunLift({.a = 1300,
+             .b = 1900,
+             .key1 = 4013,
+             .key2 = 4014,
+             .x = 1665,
+             .y = 268,
+             .c = kUpperLiftA,
+             .p = 361,
+             .s = 20,
+             .image1 = 30,
+             .image2 = 30});
+    RunLift({.a = 1300,
+             .b = 1900,
+             .key1 = 4015,
+             .key2 = 4016,
+             .x = 1681,
+             .y = 268,
+             .c = kUpperLiftB,
+             .p = 361,
+             .s = 20,
+             .image1 = 30,
+             .image2 = 30});
   }
   if (y > 323 && S(kPassageOpen) == 0 && x > 1570) {
     ChangeEnergy(-75);
@@ -239,8 +254,7 @@ void BigDrops() {
   const int formation = LevelVars[kLevel1FormationA];
   if (formation == 0 || formation == 1) {
     for (int i = 0; i < 5; ++i)
-      BigFallingDrop(kBigDrops[i].slot, formation == 0 ? kBigDropPeriods[i] : 50, kBigDrops[i].x,
-                     kBigDrops[i].key, 35);
+      BigFallingDrop(kBigDrops[i].slot, formation == 0 ? kBigDropPeriods[i] : 50, kBigDrops[i].x, kBigDrops[i].key, 35);
     return;
   }
   bool all_past = true;
@@ -252,16 +266,14 @@ void BigDrops() {
       S(kBigDropPeriodFirst + i) = RandomByClock(35) + 50;
       S(kBigDropFirst + i) = 48;
     }
-    for (int i = 0; i < 3; ++i)
-      S(kBigDropPeriodFirst + S(kBigDropGapStart) + i) = r < 3 ? 50 + 7 * i : 71 - 7 * i;
+    for (int i = 0; i < 3; ++i) S(kBigDropPeriodFirst + S(kBigDropGapStart) + i) = r < 3 ? 50 + 7 * i : 71 - 7 * i;
     S(kBigDropTimer) = 1;
   } else {
     S(kBigDropTimer) += 1;
   }
   for (int i = 0; i < 5; ++i)
     if (S(kBigDropFirst + i) < S(kBigDropPeriodFirst + i) || S(kBigDropTimer) < 48)
-      BigFallingDrop(kBigDrops[i].slot, S(kBigDropPeriodFirst + i), kBigDrops[i].x,
-                     kBigDrops[i].key, 35);
+      BigFallingDrop(kBigDrops[i].slot, S(kBigDropPeriodFirst + i), kBigDrops[i].x, kBigDrops[i].key, 35);
 }
 
 // A door of part 1 stepped every fifth count of its slot from `first`; the
@@ -270,10 +282,8 @@ void DoorStage(int slot, int first, int column, int row, int door, bool sink, bo
   const int n = S(slot);
   if ((n - first) % 5 != 0) return;
   const int stage = (n - first) / 5;
-  if (sink)
-    SinkBlockDoor(column, row, stage, door);
-  else
-    RaiseBlockDoor(column, row, stage, door);
+  if (sink) SinkBlockDoor(column, row, stage, door);
+  else RaiseBlockDoor(column, row, stage, door);
   if (sample && SampleChannel(40) == -1 && n < 12) PlayEffect(40, 1, 0, 64);
 }
 
@@ -363,10 +373,8 @@ bool PhaseOne(int x, int y) {
 }  // namespace
 
 bool Level1Teleporter(int key, int x, int y) {
-  if (FindSprite(key) < 0)
-    CreateSprite(ImageSlots[kTele1], Level1SecondImage(kTele1), key, 32, 32, x, y, 0);
-  else
-    AnimateSprite(key, 2, 7, kTele1, 1, 0, 0);
+  if (FindSprite(key) < 0) CreateSprite(ImageSlots[kTele1], Level1SecondImage(kTele1), key, 32, 32, x, y, 0);
+  else AnimateSprite(key, 2, 7, kTele1, 1, 0, 0);
   if (SpriteMissesHero(key) != 0) return false;
   if (StartDelay == -2) {
     StartDelay = -1;

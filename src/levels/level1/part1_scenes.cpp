@@ -29,23 +29,33 @@ int& Progress3() { return LevelVars[kVarDwarfTalks]; }
 constexpr Level1BlastRow kFatherDeath[] = {
     {1, 0, {{1124, 175, 205}}},
     {15, 22, {{1154, 227, 201}, {1134, 207, 202}, {1120, 212, 207}, {1144, 232, 208}, {1135, 209, 209}}},
-    {30, 23, {{1134, 187, 206}, {1164, 197, 203}, {1160, 222, 204}, {1150, 232, 210}, {1140, 212, 211},
-              {1145, 222, 212}, {1155, 192, 213}}},
-    {50, 24, {{1120, 212, 214}, {1140, 222, 215}, {1130, 232, 216}, {1155, 209, 217}, {1160, 228, 218},
-              {1133, 217, 219}}},
-    {70, 23, {{1120, 222, 200}, {1140, 232, 201}, {1130, 209, 202}, {1155, 228, 203}, {1160, 218, 204},
-              {1133, 232, 205}}},
-    {90, 22, {{1110, 222, 206}, {1160, 232, 207}, {1120, 209, 208}, {1115, 228, 209}, {1170, 218, 210},
-              {1113, 232, 211}}},
-    {110, 24, {{1140, 202, 214}, {1160, 222, 215}, {1120, 232, 216}, {1115, 208, 217}, {1170, 228, 218},
-               {1113, 232, 219}}},
+    {30,
+     23,
+     {{1134, 187, 206},
+      {1164, 197, 203},
+      {1160, 222, 204},
+      {1150, 232, 210},
+      {1140, 212, 211},
+      {1145, 222, 212},
+      {1155, 192, 213}}},
+    {50,
+     24,
+     {{1120, 212, 214}, {1140, 222, 215}, {1130, 232, 216}, {1155, 209, 217}, {1160, 228, 218}, {1133, 217, 219}}},
+    {70,
+     23,
+     {{1120, 222, 200}, {1140, 232, 201}, {1130, 209, 202}, {1155, 228, 203}, {1160, 218, 204}, {1133, 232, 205}}},
+    {90,
+     22,
+     {{1110, 222, 206}, {1160, 232, 207}, {1120, 209, 208}, {1115, 228, 209}, {1170, 218, 210}, {1113, 232, 211}}},
+    {110,
+     24,
+     {{1140, 202, 214}, {1160, 222, 215}, {1120, 232, 216}, {1115, 208, 217}, {1170, 228, 218}, {1113, 232, 219}}},
 };
 
 void Baby(int x, int y) {
   int& page = S(kBabyTalkPage);
   int& timer = S(kBabyTalkTimer);
-  const bool zone =
-      x > 800 && y < 163 && (S(kGuard4Timer) < 8 || S(kGuard4Timer) > 52) && Level1BabyDone == 0;
+  const bool zone = x > 800 && y < 163 && (S(kGuard4Timer) < 8 || S(kGuard4Timer) > 52) && Level1BabyDone == 0;
   if (!zone) {
     if (Level1BabyDone == 1) page = timer = -1;
     return;
@@ -67,8 +77,8 @@ void Baby(int x, int y) {
 }
 
 void Father(int x, int y) {
-  const bool zone = S(kBabyTalkPage) == -1 && 933 < x && x < 1200 && y < 163 &&
-                    S(kFatherDeathSeries) >= 0 && S(kFatherDying) == 0;
+  const bool zone =
+      S(kBabyTalkPage) == -1 && 933 < x && x < 1200 && y < 163 && S(kFatherDeathSeries) >= 0 && S(kFatherDying) == 0;
   if (!zone) {
     if (S(kFatherStoneThrown) > 0) ThrownStone();
     return;
@@ -124,8 +134,7 @@ void DwarfWalk(int x, int y) {
     }
   } else if (state >= 1 && state <= 4) {
     const Hop& h = kHops[state - 1];
-    if (state < 4 || Level1Part1Progress == 0)
-      DwarfHop(kDwarf, h.height, kDwarfHopCounter, kDwarfHopDirection, h.dx);
+    if (state < 4 || Level1Part1Progress == 0) DwarfHop(kDwarf, h.height, kDwarfHopCounter, kDwarfHopDirection, h.dx);
     if (S(kDwarfHopDirection) == -1) {
       state += 1;
       S(kDwarfHopCounter) = 0;
@@ -248,8 +257,7 @@ void Level1FirstDwarf() {
   if (x < 850 && Progress3() < 2 && y > 202) {
     if (FindSprite(kDwarf) < 0)
       CreateSprite(ImageSlots[kZwerg1], Level1SecondImage(kZwerg1), kDwarf, 32, 32, 714, 748, 0);
-    else if (S(kDwarfTalkPage) == 0 && S(kDwarfTalkTimer) == 0)
-      AnimateSprite(kDwarf, 3, 4, kZwh1, 1, 0, 0);
+    else if (S(kDwarfTalkPage) == 0 && S(kDwarfTalkTimer) == 0) AnimateSprite(kDwarf, 3, 4, kZwh1, 1, 0, 0);
   }
   if (x < 715 && S(kDwarfTalkPage) >= 0 && y > 202) Level1HoldJump();
   if (x < 675 && S(kDwarfTalkDone) == 0 && S(kDwarfTalkPage) >= 0 && y > 202) {
@@ -267,8 +275,7 @@ void Level1FirstDwarf() {
 void Level1MedicineManTalks() {
   const int x = EdgeXAbsPos, y = EdgeYAbsPos;
   if (464 < x && x < 1550 && 282 <= y && y <= 355 && S(kMedicineTalkPage) >= 0) Level1HoldJump();
-  if (x > 535 && S(kDwarfWalkState) == 6 && S(kMedicineTalkPage) >= 0 && 202 < y && y <= 355 &&
-      x < 1550) {
+  if (x > 535 && S(kDwarfWalkState) == 6 && S(kMedicineTalkPage) >= 0 && 202 < y && y <= 355 && x < 1550) {
     AnimateSprite(kDwarf, 3, 3, kZwSx1, 1, 0, 0);
     if (Level1TalkStep(kLevel1Talks[kTalkZwerg2])) {
       S(kMedicineTalkPage) = S(kMedicineTalkTimer) = -1;
@@ -283,8 +290,7 @@ void Level1MedicineManTalks() {
 
 void Level1SecondDwarf() {
   const int x = EdgeXAbsPos, y = EdgeYAbsPos;
-  if (y <= 354 && 500 < x && x < 800 && S(kDwarfWalkState) >= 3 && S(kSecondDwarfSpell) >= 0 &&
-      y > 202) {
+  if (y <= 354 && 500 < x && x < 800 && S(kDwarfWalkState) >= 3 && S(kSecondDwarfSpell) >= 0 && y > 202) {
     if (FindSprite(kSecondDwarf) < 0) {
       CreateSprite(ImageSlots[kZwerg6], Level1SecondImage(kZwerg6), kSecondDwarf, 32, 32, 730, 428, 0);
     } else if (S(kSecondDwarfTalkPage) >= 0) {
@@ -308,8 +314,7 @@ void Level1SecondDwarf() {
     }
   }
   if (S(kSecondDwarfSpell) == -1) {
-    if (S(kVillageKind25Taken) == 0 && PlacedExtraGone(25) == 1)
-      PlaceExtra(ExtraImages[25], 25, 690, 446);
+    if (S(kVillageKind25Taken) == 0 && PlacedExtraGone(25) == 1) PlaceExtra(ExtraImages[25], 25, 690, 446);
     if (S(kCandleTaken) == 0 && PlacedExtraGone(24) == 1) PlaceExtra(ExtraImages[24], 24, 674, 444);
   }
 }

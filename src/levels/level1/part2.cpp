@@ -29,8 +29,7 @@ constexpr int kPlatformKey = 4011, kTeleporterKey = 4012;
 constexpr Level1BlastRow kCreatureDeath[] = {
     {1, 22, {{340, 447, 205}}},
     {15, 24, {{370, 467, 201}, {350, 447, 202}, {360, 277, 207}, {345, 305, 208}}},
-    {30, 23, {{350, 427, 206}, {380, 437, 203}, {376, 462, 204}, {345, 257, 215}, {360, 270, 209},
-              {365, 287, 210}}},
+    {30, 23, {{350, 427, 206}, {380, 437, 203}, {376, 462, 204}, {345, 257, 215}, {360, 270, 209}, {365, 287, 210}}},
     {40, 25, {{350, 240, 211}, {360, 320, 212}, {335, 300, 213}, {349, 270, 214}, {360, 270, 216}}},
     {60, 22, {{340, 260, 200}, {350, 330, 201}, {365, 240, 202}, {359, 260, 203}, {340, 270, 204}}},
     {80, 23, {{350, 260, 211}, {360, 300, 212}, {335, 330, 213}, {349, 280, 214}, {360, 300, 216}}},
@@ -91,20 +90,16 @@ void HopOut(int slot, int kind, int way) {
   int& n = S(slot);
   if (!(-12 <= n && n <= -1 && PlacedExtraGone(kind) == 0)) return;
   n -= 1;
-  if (n == -2 || n == -3)
-    AnimateExtra(kind, 1, 1, kind, 1, 6 * way, 1);
-  else if (-6 <= n && n <= -4)
-    AnimateExtra(kind, 1, 1, kind, 1, 2 * way, 2);
-  else if (-12 <= n && n <= -7)
-    AnimateExtra(kind, 1, 1, kind, 1, 0, 2);
+  if (n == -2 || n == -3) AnimateExtra(kind, 1, 1, kind, 1, 6 * way, 1);
+  else if (-6 <= n && n <= -4) AnimateExtra(kind, 1, 1, kind, 1, 2 * way, 2);
+  else if (-12 <= n && n <= -7) AnimateExtra(kind, 1, 1, kind, 1, 0, 2);
 }
 
 struct Drop {
   int slot, x, key;
 };
-constexpr Drop kDrops[6] = {{kDropFirst, 392, 4005},     {kDropFirst + 1, 422, 4006},
-                            {kDropFirst + 2, 452, 4007}, {kDropFirst + 3, 482, 4008},
-                            {kDropFirst + 4, 512, 4009}, {kDropFirst + 5, 532, 4010}};
+constexpr Drop kDrops[6] = {{kDropFirst, 392, 4005},     {kDropFirst + 1, 422, 4006}, {kDropFirst + 2, 452, 4007},
+                            {kDropFirst + 3, 482, 4008}, {kDropFirst + 4, 512, 4009}, {kDropFirst + 5, 532, 4010}};
 constexpr int kDropPeriods[6] = {75, 50, 65, 55, 60, 70};
 
 void DropField() {
@@ -183,13 +178,10 @@ void Level1Part2() {
   Worm(324, 717, kSideWormFirst + 2, 10, 4002);
   Worm(264, 717, kSideWormFirst + 3, 20, 4003);
   const int x = EdgeXAbsPos, y = EdgeYAbsPos;
-  if (y >= 175 && (x < 185 || (x > 482 && y < 250)))
-    SwitchActiveCount = static_cast<unsigned>(SwitchFullCount);
-  else
-    SwitchActiveCount = 0;
+  if (y >= 175 && (x < 185 || (x > 482 && y < 250))) SwitchActiveCount = static_cast<unsigned>(SwitchFullCount);
+  else SwitchActiveCount = 0;
   Creature(x, y);
-  if (y < 244 && S(kCreatureDeathSeries) >= 0 &&
-      (S(kCreatureTimeline) < 136 || S(kCreatureTimeline) > 160))
+  if (y < 244 && S(kCreatureDeathSeries) >= 0 && (S(kCreatureTimeline) < 136 || S(kCreatureTimeline) > 160))
     Level1EyeHits(338, 356, 254, 268, kCreatureEyeHits);
   if (S(kCreatureEyeHits) >= 4 && S(kCreatureDeathSeries) >= 0) {
     S(kCreatureDeathSeries) += 1;

@@ -114,8 +114,7 @@ void FightTimeline() {
 }
 
 void BossDeath() {
-  if (S(kBossSpit) != 0 || FindSprite(4108) >= 0 || FindSprite(4110) >= 0)
-    Level1BossAttack(4108, 4109, 4110, 4111);
+  if (S(kBossSpit) != 0 || FindSprite(4108) >= 0 || FindSprite(4110) >= 0) Level1BossAttack(4108, 4109, 4110, 4111);
   const int n = ++S(kBossDeath);
   if (n == 5) {
     const int e = FindSprite(4120);
@@ -133,10 +132,8 @@ void BossDeath() {
     SpawnExplosion(358, 185, 222);
     PlayEffect(23, 1, 0, 64);
     PlaceExtra(ExtraImages[34], 34, 361, 188);
-    if (FindSprite(4014) < 0)
-      CreateSprite(ImageSlots[kLiftImage], nullptr, 4014, 16, 16, 372, 148, 0);
-    if (FindSprite(4015) < 0)
-      CreateSprite(ImageSlots[kLiftImage], nullptr, 4015, 16, 16, 380, 148, 0);
+    if (FindSprite(4014) < 0) CreateSprite(ImageSlots[kLiftImage], nullptr, 4014, 16, 16, 372, 148, 0);
+    if (FindSprite(4015) < 0) CreateSprite(ImageSlots[kLiftImage], nullptr, 4015, 16, 16, 380, 148, 0);
     S(kBossLift) = 86;
     ReplaceBlock(28, 10, 6, 51);
     ReplaceBlock(29, 10, 6, 52);
@@ -212,22 +209,24 @@ bool FightStep() {
     return false;
   }
   switch (Level1BossState) {
-    case 2:
-      FightTimeline();
-      break;
-    case 3:
-      BossDeath();
-      break;
+    case 2: FightTimeline(); break;
+    case 3: BossDeath(); break;
     case 4:
-      RunLift({.a = 0, .b = 1400, .key1 = 4014, .key2 = 4015, .x = 372, .y = 204, .c = kBossLift, .p = 56, .s = 30,
-               .image1 = 30, .image2 = 30});
-      if (NotJumping == 1 && EdgeXAbsPos >= 290 && EdgeXAbsPos <= 322 && EdgeYAbsPos >= 41 &&
-          EdgeYAbsPos <= 43)
+      RunLift({.a = 0,
+               .b = 1400,
+               .key1 = 4014,
+               .key2 = 4015,
+               .x = 372,
+               .y = 204,
+               .c = kBossLift,
+               .p = 56,
+               .s = 30,
+               .image1 = 30,
+               .image2 = 30});
+      if (NotJumping == 1 && EdgeXAbsPos >= 290 && EdgeXAbsPos <= 322 && EdgeYAbsPos >= 41 && EdgeYAbsPos <= 43)
         Level1BossState = 5;
       break;
-    case 5:
-      OpenWall();
-      break;
+    case 5: OpenWall(); break;
     case 6:
       if (++S(kWallOpenWait) == 20) {
         Level1BossState = 7;
@@ -235,10 +234,8 @@ bool FightStep() {
         PlayRawSample(200, 0, 0, 64);
       }
       break;
-    case 7:
-      return ThankYouPages();
-    default:
-      break;
+    case 7: return ThankYouPages();
+    default: break;
   }
   return false;
 }
@@ -256,10 +253,9 @@ struct ColourBox {
   int effect;  // 1 all colours active, 0 none, 2 side test off, 3 side test on
 };
 constexpr ColourBox kColourBoxes[10] = {
-    {1835, 1865, 2340, 2377, 1}, {1059, 1121, 920, 1210, 1},  {1516, 1562, 754, 860, 1},
-    {879, 1061, 900, 950, 0},    {569, 767, 630, 680, 0},     {890, 1059, 1150, 1220, 0},
-    {1754, 1794, 2000, 2080, 0}, {1945, 2000, 2320, 2341, 0}, {1945, 2000, 2342, 2347, 2},
-    {1940, 1944, 2320, 2347, 3},
+    {1835, 1865, 2340, 2377, 1}, {1059, 1121, 920, 1210, 1},  {1516, 1562, 754, 860, 1},   {879, 1061, 900, 950, 0},
+    {569, 767, 630, 680, 0},     {890, 1059, 1150, 1220, 0},  {1754, 1794, 2000, 2080, 0}, {1945, 2000, 2320, 2341, 0},
+    {1945, 2000, 2342, 2347, 2}, {1940, 1944, 2320, 2347, 3},
 };
 
 void ColourZones() {
@@ -271,15 +267,9 @@ void ColourZones() {
   for (const ColourBox& b : kColourBoxes) {
     if (x < b.x0 || x > b.x1 || y < b.y0 || y > b.y1) continue;
     switch (b.effect) {
-      case 1:
-        SwitchActiveCount = static_cast<unsigned>(SwitchFullCount);
-        break;
-      case 0:
-        SwitchActiveCount = 0;
-        break;
-      default:
-        FullHeightSideTest = b.effect == 3 ? 1 : 0;
-        break;
+      case 1: SwitchActiveCount = static_cast<unsigned>(SwitchFullCount); break;
+      case 0: SwitchActiveCount = 0; break;
+      default: FullHeightSideTest = b.effect == 3 ? 1 : 0; break;
     }
     return;
   }
@@ -313,10 +303,7 @@ void Level1HandOverToLevel2() {
   FadeOut();
   ReleaseLevel1Memory();
   DetachHeroOverlay();
-  EnterLevel({.level = 2,
-              .hand_over = true,
-              .start_position_cleared = true,
-              .idle = IdleReset::kAfterPartStart});
+  EnterLevel({.level = 2, .hand_over = true, .start_position_cleared = true, .idle = IdleReset::kAfterPartStart});
 }
 
 void Level1Part3() {
@@ -328,10 +315,8 @@ void Level1Part3() {
   Level1FlashRestart();
   if (Level1BossState == 0) {
     Level1TombsEveryFrame();
-    if (EdgeYAbsPos <= 1204)
-      Level1UpperTombs();
-    else
-      Level1LowerTombsBelow();
+    if (EdgeYAbsPos <= 1204) Level1UpperTombs();
+    else Level1LowerTombsBelow();
     Level1LowerTombs();
     BossTeleporter();
     Level1LostLife(false);

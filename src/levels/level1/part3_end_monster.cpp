@@ -16,7 +16,7 @@ constexpr int kFirstKey = 4120, kAnchorKey = 4124;
 constexpr int kSpitLeft = 132, kSpitRight = 133;
 constexpr int kRemoveBelowX = 284;
 
-int &SpitCounter() { return ScriptSlots[kBossSpit]; }
+int& SpitCounter() { return ScriptSlots[kBossSpit]; }
 
 int PartSlot(int frame, int part) { return kLevel1BossFirstSlot + kLevel1BossParts * frame + part; }
 
@@ -73,8 +73,7 @@ void PlaceLevel1Boss() {
     const int key = kFirstKey + p;
     if (FindSprite(key) != -1) continue;
     const int slot = PartSlot(0, p);
-    CreateSprite(ImageSlots[slot], Level1SecondImage(slot), key, 20, 40, 420 + 10 * (p % 4),
-                 p < 4 ? 133 : 173, 0);
+    CreateSprite(ImageSlots[slot], Level1SecondImage(slot), key, 20, 40, 420 + 10 * (p % 4), p < 4 ? 133 : 173, 0);
   }
 }
 
@@ -106,7 +105,7 @@ void Level1BossJump(int direction, int step) {
   if (step == 0) SetLevel1BossFrame(3);
   if (step == 3) SetLevel1BossFrame(4);
   if (step >= 0) {
-    for (const JumpRange &r : kJumpRanges)
+    for (const JumpRange& r : kJumpRanges)
       if (step <= r.last_step) {
         MoveLevel1Boss(dx, r.dy);
         break;

@@ -82,8 +82,7 @@ constexpr LeftWalker kWalker4067 = {4067, 4068, 4069, 1234, 1721, 1234, 1302, 13
 
 void WalkerBelow(const LeftWalker& w) {
   int e = FindSprite(w.a);
-  if (e < 0 || SpriteX[e] < w.fall_x)
-    CaveWalkerLeft(w.a, w.b, w.f, w.x, w.y, w.left, w.right, w.flee, 1);
+  if (e < 0 || SpriteX[e] < w.fall_x) CaveWalkerLeft(w.a, w.b, w.f, w.x, w.y, w.left, w.right, w.flee, 1);
   e = FindSprite(w.a);
   int& timer = S(w.timer_slot);
   if (e >= 0 && SpriteX[e] <= EdgeXAbsPos + 112) {
@@ -225,8 +224,16 @@ void WalkerPairWithShots(const PairWalker& w) {
   int& state = S(w.state_slot);
   int& timer = S(w.timer_slot);
   if (state == 0)
-    CaveWalkerPair({.key_a = w.a, .key_b = w.b, .key_f = w.f, .x = w.x, .y = w.y, .left = w.left, .right = w.right,
-                    .slot = w.phase_slot, .left_flee = w.left_flee, .right_flee = w.right_flee});
+    CaveWalkerPair({.key_a = w.a,
+                    .key_b = w.b,
+                    .key_f = w.f,
+                    .x = w.x,
+                    .y = w.y,
+                    .left = w.left,
+                    .right = w.right,
+                    .slot = w.phase_slot,
+                    .left_flee = w.left_flee,
+                    .right_flee = w.right_flee});
   const bool hurt = w.hurt_anywhere || (MovementState != 5 && EdgeYAbsPos >= 1710);
   if (MoveWalkerShots(w.shot1, w.shot2, hurt)) {
     if (timer > 100) timer = 0;
@@ -237,10 +244,8 @@ void WalkerPairWithShots(const PairWalker& w) {
     if (SpriteX[e] <= EdgeXAbsPos + 110) {
       if (timer < 150) timer += 1;
       if (S(w.phase_slot) == 2) {
-        if (timer == 100)
-          MakeWalkerShot(w.shot1, SpriteX[e], SpriteY[e] + w.shot_dy, kFireballImage, w.shot_sound);
-        if (timer == 135)
-          MakeWalkerShot(w.shot2, SpriteX[e], SpriteY[e] + w.shot_dy, kFireballImage, w.shot_sound);
+        if (timer == 100) MakeWalkerShot(w.shot1, SpriteX[e], SpriteY[e] + w.shot_dy, kFireballImage, w.shot_sound);
+        if (timer == 135) MakeWalkerShot(w.shot2, SpriteX[e], SpriteY[e] + w.shot_dy, kFireballImage, w.shot_sound);
       }
       if (timer >= 150) timer = w.wrap;
     } else {
@@ -270,8 +275,7 @@ void FallingShot(int slot, int key, int x, int explosion_x, int explosion_key) {
   }
   const int e = FindSprite(key);
   if (e < 0) {
-    if (CreateSprite(ImageSlots[148], nullptr, key, 16, 16, x, 1818, 0) == 0)
-      SpriteFineX[SpriteCount - 1] = 1;
+    if (CreateSprite(ImageSlots[148], nullptr, key, 16, 16, x, 1818, 0) == 0) SpriteFineX[SpriteCount - 1] = 1;
     SoundWhenVisible(68, 0, key);
     return;
   }
@@ -288,8 +292,16 @@ void FallingShot(int slot, int key, int x, int explosion_x, int explosion_key) {
 
 // The staircase creature's walk: made at (x, y), pacing from x to right.
 void StairPair(int x, int y, int right, int left_flee, int right_flee) {
-  CaveWalkerPair({.key_a = 4084, .key_b = 4085, .key_f = 4086, .x = x, .y = y, .left = x, .right = right,
-                  .slot = kStairWalker, .left_flee = left_flee, .right_flee = right_flee});
+  CaveWalkerPair({.key_a = 4084,
+                  .key_b = 4085,
+                  .key_f = 4086,
+                  .x = x,
+                  .y = y,
+                  .left = x,
+                  .right = right,
+                  .slot = kStairWalker,
+                  .left_flee = left_flee,
+                  .right_flee = right_flee});
 }
 
 void StaircaseCreature() {
@@ -306,8 +318,7 @@ void StaircaseCreature() {
     if (S(kStairState) == 0) StairPair(1986, w, 2013, 2015, 1978);
     if (e >= 0 && (hx <= 1980 || S(kStairState) > 0)) {
       WalkerStepDown(e, Level1StairForm::kA);
-      if (S(kStairState) == 0 && S(kStairStep) % 2 == 0)
-        StairPair(1982, 1856 + 48 * S(kStairStep), 2005, 2008, 1978);
+      if (S(kStairState) == 0 && S(kStairStep) % 2 == 0) StairPair(1982, 1856 + 48 * S(kStairStep), 2005, 2008, 1978);
     }
   } else if (s == 10) {
     if (S(kStairState) == 0) StairPair(1982, w, 2009, 2012, 1978);
@@ -343,9 +354,8 @@ void HoldStick() {
 struct Marker {
   int key, slot, x, y;
 };
-constexpr Marker kMarkers[7] = {{4088, 153, 1772, 2062}, {4089, 154, 1752, 2079},
-                                {4090, 155, 1738, 2125}, {4091, 156, 1746, 2175},
-                                {4093, 158, 1798, 2177}, {4094, 159, 1804, 2125},
+constexpr Marker kMarkers[7] = {{4088, 153, 1772, 2062}, {4089, 154, 1752, 2079}, {4090, 155, 1738, 2125},
+                                {4091, 156, 1746, 2175}, {4093, 158, 1798, 2177}, {4094, 159, 1804, 2125},
                                 {4095, 160, 1794, 2078}};
 // The directions of the shots by the drawn number 1..8 (4 never comes).
 constexpr int kShotDirections[9] = {0, 0, 1, 2, 3, 0, 5, 6, 7};
@@ -394,8 +404,7 @@ void Trial() {
       const int n = ++S(kTrialTicks);
       if (n % 4 == 0 && n >= 4 && n <= 28) {
         const Marker& m = kMarkers[n / 4 - 1];
-        if (FindSprite(m.key) < 0)
-          CreateSprite(ImageSlots[m.slot], nullptr, m.key, 16, 16, m.x, m.y, 0);
+        if (FindSprite(m.key) < 0) CreateSprite(ImageSlots[m.slot], nullptr, m.key, 16, 16, m.x, m.y, 0);
       }
       if (n == 28) S(kTrialState) = 3;
       break;
@@ -438,8 +447,7 @@ void Trial() {
       if (x >= 1750)
         for (int slot = kTrialFirst; slot <= kTrialLast; ++slot) S(slot) = 0;
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -447,10 +455,8 @@ void Trial() {
 
 void Shuttles() {
   Level1Shuttle(4118, 4119, 1958, 2452, kShuttlePauseFirst, kShuttleDirectionFirst, 1922, 1966);
-  Level1Shuttle(4016, 4051, 1888, 2452, kShuttlePauseFirst + 1, kShuttleDirectionFirst + 1, 1782,
-                1874);
-  Level1Shuttle(4052, 4053, 1752, 2452, kShuttlePauseFirst + 2, kShuttleDirectionFirst + 2, 1614,
-                1714);
+  Level1Shuttle(4016, 4051, 1888, 2452, kShuttlePauseFirst + 1, kShuttleDirectionFirst + 1, 1782, 1874);
+  Level1Shuttle(4052, 4053, 1752, 2452, kShuttlePauseFirst + 2, kShuttleDirectionFirst + 2, 1614, 1714);
 }
 
 void RideOnLift(int kind, int lift_key, int above) {
@@ -466,15 +472,22 @@ void SwitchLift() {
     S(kSwitchLiftOn) = 1;
     ReplaceBlock(235, 153, 3, 157);
   }
-  if (FindSprite(4054) < 0)
-    CreateSprite(ImageSlots[kLiftImage], nullptr, 4054, 16, 16, 1916, 2481, 0);
-  if (FindSprite(4096) < 0)
-    CreateSprite(ImageSlots[kLiftImage], nullptr, 4096, 16, 16, 1908, 2481, 0);
+  if (FindSprite(4054) < 0) CreateSprite(ImageSlots[kLiftImage], nullptr, 4054, 16, 16, 1916, 2481, 0);
+  if (FindSprite(4096) < 0) CreateSprite(ImageSlots[kLiftImage], nullptr, 4096, 16, 16, 1908, 2481, 0);
   if (S(kSwitchLiftEnergyTaken) == 0) PlaceIfGone(13, 1908, 2470);
   if (S(kSwitchLiftBombTaken) == 0) PlaceIfGone(8, 1918, 2468);
   if (S(kSwitchLiftOn) == 1) {
-    RunLift({.a = 1700, .b = 2200, .key1 = 4096, .key2 = 4054, .x = 1908, .y = 2481, .c = kSwitchLift, .p = 17, .s = 80,
-             .image1 = 30, .image2 = 30});
+    RunLift({.a = 1700,
+             .b = 2200,
+             .key1 = 4096,
+             .key2 = 4054,
+             .x = 1908,
+             .y = 2481,
+             .c = kSwitchLift,
+             .p = 17,
+             .s = 80,
+             .image1 = 30,
+             .image2 = 30});
     RideOnLift(13, 4054, 14);
     RideOnLift(8, 4054, 16);
   }
@@ -496,12 +509,9 @@ void HiddenExtra() {
     }
   } else if (state > 0 && PlacedExtraGone(51) == 0) {
     state += 1;
-    if (state <= 3)
-      AnimateExtra(51, 1, 1, 51, 1, 3, 1);
-    else if (state <= 6)
-      AnimateExtra(51, 1, 1, 51, 1, 4, 2);
-    else if (state <= 12)
-      AnimateExtra(51, 1, 1, 51, 1, 0, 2);
+    if (state <= 3) AnimateExtra(51, 1, 1, 51, 1, 3, 1);
+    else if (state <= 6) AnimateExtra(51, 1, 1, 51, 1, 4, 2);
+    else if (state <= 12) AnimateExtra(51, 1, 1, 51, 1, 0, 2);
   }
   ExtraBob(51, 2678, kBobHiddenExtra);
 }
@@ -509,10 +519,8 @@ void HiddenExtra() {
 struct DarkBox {
   int x0, x1, y0, y1;  // exclusive
 };
-constexpr DarkBox kArrowDarkBoxes[4] = {{1324, 1345, 2205, 2226},
-                                        {1124, 1145, 2240, 2258},
-                                        {1084, 1110, 2272, 2290},
-                                        {1004, 1030, 2340, 2354}};
+constexpr DarkBox kArrowDarkBoxes[4] = {
+    {1324, 1345, 2205, 2226}, {1124, 1145, 2240, 2258}, {1084, 1110, 2272, 2290}, {1004, 1030, 2340, 2354}};
 
 }  // namespace
 
@@ -527,17 +535,25 @@ void Level1LowerTombs() {
   const int x = EdgeXAbsPos, y = EdgeYAbsPos;
   if (x >= 822 && x <= 1277 && y >= 1660 && y <= 1720) ChangeEnergy(-2500);
   if ((x > 1268 && x < 1368) || S(kFireballPhase) > 0) {
-    if (LevelVars[kLevel1FormationD] == 0)
-      OneFireball();
-    else
-      ThreeFireballs();
+    if (LevelVars[kLevel1FormationD] == 0) OneFireball();
+    else ThreeFireballs();
   }
   if (x >= 1641 && x <= 1853 && y >= 1778 && y <= 1840) ChangeEnergy(-2500);
   if (S(kPairADead) != -1) WalkerPairWithShots(kPair4070);
   if (S(kPairBDead) != -1) WalkerPairWithShots(kPair4073);
   for (int twice = 0; twice < 2; ++twice)
-    CaveWalkerChase({.key_a = 4076, .key_b = 4077, .key_f = 4078, .x = 1608, .y = 1760, .left = 1608, .right = 1968,
-                     .slot = 290, .left_flee = 1608, .right_flee = 1968, .dwarf_x = 1640, .dwarf_y = 1764});
+    CaveWalkerChase({.key_a = 4076,
+                     .key_b = 4077,
+                     .key_f = 4078,
+                     .x = 1608,
+                     .y = 1760,
+                     .left = 1608,
+                     .right = 1968,
+                     .slot = 290,
+                     .left_flee = 1608,
+                     .right_flee = 1968,
+                     .dwarf_x = 1640,
+                     .dwarf_y = 1764});
   if (y >= 1700 && y <= 2300) {
     FallingShot(kFallingShotA, 4082, 1588, 1584, 217);
     FallingShot(kFallingShotB, 4083, 1956, 1952, 218);
@@ -563,10 +579,8 @@ void Level1LowerTombs() {
     for (int kind : {21, 22, 4, 26, 27}) RemovePlacedExtra(kind);
   }
   if (y >= 2065 && x > 972) {
-    if (y < 2370)
-      AllColours();
-    else
-      SwitchActiveCount = 0;
+    if (y < 2370) AllColours();
+    else SwitchActiveCount = 0;
     if (y > 2372 && y < 2490) ChangeEnergy(-500);
     Shuttles();
   }
@@ -581,18 +595,33 @@ void Level1LowerTombs() {
     Level1ContactDamage(4097, 100);
   }
   if (x < 1500 && y >= 2000 &&
-      (S(kBreakingBlockA) >= 0 || S(kBreakingBlockB) >= 0 || S(kBreakingBlockC) >= 0 ||
-       S(kBreakingBlockD) >= 0)) {
+      (S(kBreakingBlockA) >= 0 || S(kBreakingBlockB) >= 0 || S(kBreakingBlockC) >= 0 || S(kBreakingBlockD) >= 0)) {
     BreakingBlocks(4166, 1236, 2332, 1170, 2226, kBreakingBlockA);
     BreakingBlocks(4167, 1252, 2332, 1184, 2226, kBreakingBlockB);
     BreakingBlocks(4168, 1292, 2332, 1226, 2226, kBreakingBlockC);
     BreakingBlocks(4169, 1308, 2332, 1240, 2226, kBreakingBlockD);
   }
   if (x > 1100 && x < 1700 && y > 2150) {
-    CaveWalkerPair({.key_a = 4099, .key_b = 4100, .key_f = 4101, .x = 1374, .y = 2416, .left = 1368, .right = 1538,
-                    .slot = 321, .left_flee = 1572, .right_flee = 1366});
-    CaveWalkerPair({.key_a = 4102, .key_b = 4103, .key_f = 4104, .x = 1530, .y = 2416, .left = 1368, .right = 1538,
-                    .slot = 322, .left_flee = 1572, .right_flee = 1366});
+    CaveWalkerPair({.key_a = 4099,
+                    .key_b = 4100,
+                    .key_f = 4101,
+                    .x = 1374,
+                    .y = 2416,
+                    .left = 1368,
+                    .right = 1538,
+                    .slot = 321,
+                    .left_flee = 1572,
+                    .right_flee = 1366});
+    CaveWalkerPair({.key_a = 4102,
+                    .key_b = 4103,
+                    .key_f = 4104,
+                    .x = 1530,
+                    .y = 2416,
+                    .left = 1368,
+                    .right = 1538,
+                    .slot = 322,
+                    .left_flee = 1572,
+                    .right_flee = 1366});
   }
   if (x < 1450 && y > 2100) {
     if (x > 1120 && x < 1258 && y > 2226 && y < 2238) AllColours();

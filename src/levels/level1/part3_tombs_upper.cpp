@@ -79,8 +79,7 @@ void CartBlast() {
 }
 
 void DynamiteCart() {
-  if (FindSprite(kCartKey) < 0)
-    CreateSprite(ImageSlots[55], Level1SecondImage(55), kCartKey, 32, 32, 1270, 1228, 0);
+  if (FindSprite(kCartKey) < 0) CreateSprite(ImageSlots[55], Level1SecondImage(55), kCartKey, 32, 32, 1270, 1228, 0);
   if (FindSprite(kFuseKey) < 0 && S(kFuseStage) == 0)
     CreateSprite(ImageSlots[59], nullptr, kFuseKey, 16, 16, 1270, 1253, 0);
   const int cart = FindSprite(kCartKey);
@@ -93,15 +92,11 @@ void DynamiteCart() {
           (x == 930 && S(kCartDirection) == 1))
         S(kCartPause) = 35;
       if (S(kCartDirection) == 0) {
-        if (SpriteX[cart] > 930)
-          MoveCart(-2);
-        else
-          S(kCartDirection) = 1;
+        if (SpriteX[cart] > 930) MoveCart(-2);
+        else S(kCartDirection) = 1;
       } else {
-        if (SpriteX[cart] < 1270)
-          MoveCart(2);
-        else
-          S(kCartDirection) = 0;
+        if (SpriteX[cart] < 1270) MoveCart(2);
+        else S(kCartDirection) = 0;
       }
     }
     const int cx = SpriteX[cart];
@@ -121,10 +116,8 @@ void DynamiteCart() {
         const int flame = FindSprite(kFlameKey);
         if (flame >= 0) {
           SpriteY[flame] -= 2;
-          if (S(kFuseStage) <= 7)
-            Level1ShowFirst(kFuseKey, 59 + S(kFuseStage));
-          else
-            KillSprite(kFuseKey);
+          if (S(kFuseStage) <= 7) Level1ShowFirst(kFuseKey, 59 + S(kFuseStage));
+          else KillSprite(kFuseKey);
           S(kFuseStage) += 1;
           S(kFuseTimer) = 8;
         }
@@ -134,10 +127,8 @@ void DynamiteCart() {
     }
   }
   if (FindSprite(kFuseKey) < 0 && S(kFuseStage) > 0) {
-    if (S(kFuseTimer) > 0)
-      S(kFuseTimer) -= 1;
-    else
-      CartBlast();
+    if (S(kFuseTimer) > 0) S(kFuseTimer) -= 1;
+    else CartBlast();
   }
 }
 
@@ -146,10 +137,8 @@ void DynamiteCart() {
 void RowSound(int first_key, int last_key, int step) {
   bool any = false;
   for (int key = first_key; key <= last_key; key += step) any = any || Visible(key);
-  if (any)
-    PlayUnlessPlaying(41, 0);
-  else
-    StopSample(41);
+  if (any) PlayUnlessPlaying(41, 0);
+  else StopSample(41);
 }
 
 void FlickerRowA() {
@@ -165,10 +154,8 @@ void FlickerRowA() {
                             {4036, 4037, 1002, 997, 1022, 30, 60, kFlickerRowA4},
                             {4038, 4039, 962, 997, 1022, 45, 85, kFlickerRowA5}};
   for (const Pair& p : kRow) {
-    if (LevelVars[kLevel1FormationB] == 0)
-      FlickerHazard(p.k1, p.k2, p.x, p.y1, p.y2, p.off, p.on, p.slot);
-    else
-      FlickerHazardSputter(p.k1, p.k2, p.x, p.y1, p.y2, p.off, p.on, p.slot);
+    if (LevelVars[kLevel1FormationB] == 0) FlickerHazard(p.k1, p.k2, p.x, p.y1, p.y2, p.off, p.on, p.slot);
+    else FlickerHazardSputter(p.k1, p.k2, p.x, p.y1, p.y2, p.off, p.on, p.slot);
   }
 }
 
@@ -177,17 +164,13 @@ void FlickerRowB() {
   struct Single {
     int key, x, y, off, on, slot;
   };
-  constexpr Single kRow[6] = {{4041, 818, 745, 40, 75, kFlickerRowBFirst},
-                              {4042, 786, 745, 35, 80, kFlickerRowBFirst + 1},
-                              {4043, 746, 745, 45, 90, kFlickerRowBFirst + 2},
-                              {4044, 714, 745, 50, 85, kFlickerRowBFirst + 3},
-                              {4045, 674, 745, 38, 58, kFlickerRowBFirst + 4},
-                              {4046, 642, 745, 40, 60, kFlickerRowBFirst + 5}};
+  constexpr Single kRow[6] = {
+      {4041, 818, 745, 40, 75, kFlickerRowBFirst},     {4042, 786, 745, 35, 80, kFlickerRowBFirst + 1},
+      {4043, 746, 745, 45, 90, kFlickerRowBFirst + 2}, {4044, 714, 745, 50, 85, kFlickerRowBFirst + 3},
+      {4045, 674, 745, 38, 58, kFlickerRowBFirst + 4}, {4046, 642, 745, 40, 60, kFlickerRowBFirst + 5}};
   for (const Single& s : kRow) {
-    if (LevelVars[kLevel1FormationB] == 0)
-      FlickerHazardSingle(s.key, s.x, s.y, s.off, s.on, s.slot);
-    else
-      FlickerHazardSingleSputter(s.key, s.x, s.y, s.off, s.on, s.slot);
+    if (LevelVars[kLevel1FormationB] == 0) FlickerHazardSingle(s.key, s.x, s.y, s.off, s.on, s.slot);
+    else FlickerHazardSingleSputter(s.key, s.x, s.y, s.off, s.on, s.slot);
   }
 }
 
@@ -246,10 +229,8 @@ void Gallery() {
         S(kGalleryCounting) = 1;
         S(kGalleryShotA) = -40;
       }
-      if (S(kGalleryShotsLeftA) < 3)
-        HorizontalShotCounted(4047, kGalleryShotA, 732, 8);
-      else
-        HorizontalShotCounted(4048, kGalleryShotB, 773, 8);
+      if (S(kGalleryShotsLeftA) < 3) HorizontalShotCounted(4047, kGalleryShotA, 732, 8);
+      else HorizontalShotCounted(4048, kGalleryShotB, 773, 8);
     }
   } else {
     GalleryShotsIdle();
@@ -363,8 +344,7 @@ void BeePath() {
       }
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -378,8 +358,7 @@ void Bee() {
   }
   if (FindSprite(kBeeKey) < 0) {
     CreateSprite(ImageSlots[74], Level1SecondImage(74), kBeeKey, 32, 32, 1452, 981, 0);
-    if (FindSprite(kStingKey) < 0)
-      CreateSprite(ImageSlots[77], nullptr, kStingKey, 16, 22, 1468, 981, 0);
+    if (FindSprite(kStingKey) < 0) CreateSprite(ImageSlots[77], nullptr, kStingKey, 16, 22, 1468, 981, 0);
   } else {
     BeeFlap(kBeeKey, kStingKey, kBeeFlap);
   }
@@ -434,17 +413,12 @@ void MarkersAndHoney() {
   if (honey >= 0 && (S(kBeeState) == 5 || S(kBeeState) == 6)) {
     int& hy = SpriteField(SpriteY, PlacedExtras[honey].sprite);
     if (S(kBeeState) == 5) {
-      if (hy < 1035)
-        hy += 2;
-      else if (hy < 1036)
-        hy += 1;
-      else
-        S(kBeeState) = 9;
+      if (hy < 1035) hy += 2;
+      else if (hy < 1036) hy += 1;
+      else S(kBeeState) = 9;
     } else {
-      if (hy < 940)
-        hy += 2;
-      else
-        S(kBeeState) = 9;
+      if (hy < 940) hy += 2;
+      else S(kBeeState) = 9;
     }
   }
   if (ExtraNotCarried(17) == 0 && S(kBeeState) < 10) S(kBeeState) = 10;
@@ -490,8 +464,17 @@ void BeeText() {
 }
 
 void LeverLiftAndNest() {
-  RunLift({.a = 1200, .b = 1900, .key1 = 4016, .key2 = 4051, .x = 1592, .y = 948, .c = kLeverLift, .p = 84, .s = 30,
-           .image1 = 30, .image2 = 30});
+  RunLift({.a = 1200,
+           .b = 1900,
+           .key1 = 4016,
+           .key2 = 4051,
+           .x = 1592,
+           .y = 948,
+           .c = kLeverLift,
+           .p = 84,
+           .s = 30,
+           .image1 = 30,
+           .image2 = 30});
   if (S(kBeeDoor) <= -8 && S(kBeeState) <= 4) {
     if (S(kLeverLift) >= 114 && S(kLeverLift) <= 144) S(kLeverLift) = 118;
   } else if (S(kLever) == 0) {
@@ -522,8 +505,17 @@ void SwitchMarker() {
 }
 
 void UpperLiftAndDrops() {
-  RunLift({.a = 1300, .b = 1700, .key1 = 4053, .key2 = 4054, .x = 1594, .y = 657, .c = kUpperLift, .p = 121, .s = 30,
-           .image1 = 30, .image2 = 30});
+  RunLift({.a = 1300,
+           .b = 1700,
+           .key1 = 4053,
+           .key2 = 4054,
+           .x = 1594,
+           .y = 657,
+           .c = kUpperLift,
+           .p = 121,
+           .s = 30,
+           .image1 = 30,
+           .image2 = 30});
   const int x = EdgeXAbsPos, y = EdgeYAbsPos;
   if (x > 1100 && x < 1436 && y < 460) {
     FullHeightSideTest = 1;
@@ -585,8 +577,17 @@ void Level1UpperTombs() {
     MakeLiftHalf(4014, 1148, 1300);
     MakeLiftHalf(4015, 1156, 1300);
     if (S(kCartWallBlown) == 1)
-      RunLift({.a = 550, .b = 1400, .key1 = 4014, .key2 = 4015, .x = 1148, .y = 1300, .c = kCartLift, .p = 275, .s = 30,
-               .image1 = 30, .image2 = 30});
+      RunLift({.a = 550,
+               .b = 1400,
+               .key1 = 4014,
+               .key2 = 4015,
+               .x = 1148,
+               .y = 1300,
+               .c = kCartLift,
+               .p = 275,
+               .s = 30,
+               .image1 = 30,
+               .image2 = 30});
   }
   if (x >= 800 && x <= 1400 && y >= 1050 && y <= 1350) {
     Worm(1092, 1277, kTombWormFirst, 40, 4132);
@@ -658,8 +659,7 @@ void Level1UpperTombs() {
     S(kHoneyDoor) = 1;
     RemoveExtra(17);
   }
-  if (x >= 850 && x <= 885 && y >= 1150 && y <= 1202 && S(kWellDoor) == 0 &&
-      ExtraNotCarried(16) == 0) {
+  if (x >= 850 && x <= 885 && y >= 1150 && y <= 1202 && S(kWellDoor) == 0 && ExtraNotCarried(16) == 0) {
     S(kWellDoor) = 1;
     RemoveExtra(16);
   }

@@ -38,8 +38,7 @@ void Level1ContactDamage(int key, int damage) {
 }
 
 void Level1CreateBigExplosion(int x, int y, int key) {
-  if (CreateSprite(CommonTable[kCommonBigExplosion], CommonTable[kCommonBigExplosion2], key, 32, 32,
-                   x, y, 0) == 0)
+  if (CreateSprite(CommonTable[kCommonBigExplosion], CommonTable[kCommonBigExplosion2], key, 32, 32, x, y, 0) == 0)
     SpriteExplosionTick[SpriteCount - 1] = 0;
 }
 
@@ -62,8 +61,7 @@ void ExtraBob(int kind, int rest_y, int slot) {
   }
 }
 
-void AddSpriteRow(int first_slot, int first_key, int count, int x, int y, int height,
-                  int targetable) {
+void AddSpriteRow(int first_slot, int first_key, int count, int x, int y, int height, int targetable) {
   for (int i = 0; i < count; ++i) {
     const int key = first_key + i;
     if (FindSprite(key) >= 0) continue;

@@ -14,46 +14,47 @@ namespace {
 // Page texts, three lines a page; a null line is not drawn.
 constexpr const char* kBaby1[] = {
     "Hey, Paps ! Schau mal,", "was da kommt ! Der sieht", "vielleicht saftig aus !",
-    "Komisch, dass der mit", "seinem Gewicht nicht in ", "die Geheimganggrube fiel.",
-    "Was solls. Ich schlage", "vor, wir bewerfen ihn ", "mit Monstersteinen, um",
-    "seine harten Knochen", "etwas zu bearbeiten.", nullptr,
-    "Aber Achtung Paps, ", "schone diesmal Deine", "Augen....",
+    "Komisch, dass der mit",  "seinem Gewicht nicht in ", "die Geheimganggrube fiel.",
+    "Was solls. Ich schlage", "vor, wir bewerfen ihn ",   "mit Monstersteinen, um",
+    "seine harten Knochen",   "etwas zu bearbeiten.",     nullptr,
+    "Aber Achtung Paps, ",    "schone diesmal Deine",     "Augen....",
 };
 constexpr const char* kBaby2[] = {
-    "Hey, Hey, Hey ! Du bist", "ja ein aufgewecktes", "Buerschchen !",
-    "Haette ich Dir gar nicht", "zugetraut, dass Du den ", "Geheimraum so schnell",
-    "findest.", "Aber an meinem Paps", "kommst Du trotzdem nicht",
-    "vorbei. Selbst seine", "Augen sind besser", "geworden.",
+    "Hey, Hey, Hey ! Du bist",  "ja ein aufgewecktes",   "Buerschchen !",     "Haette ich Dir gar nicht",
+    "zugetraut, dass Du den ",  "Geheimraum so schnell", "findest.",          "Aber an meinem Paps",
+    "kommst Du trotzdem nicht", "vorbei. Selbst seine",  "Augen sind besser", "geworden.",
 };
 constexpr const char* kZwerg1[] = {
-    "Ein Held ! Endlich !", "Es ist fuerchterlich ! Eine", "Bande pluendernder Moorlocks",
-    "verschleppt unsere Frauen", "und Kinder ... keiner weiss", "was mit ihnen geschieht ...",
-    "Wir sind am Ende ! Bitte", "hilf uns ! Du wirst es sicher", "nicht bereuen....",
+    "Ein Held ! Endlich !",      "Es ist fuerchterlich ! Eine",   "Bande pluendernder Moorlocks",
+    "verschleppt unsere Frauen", "und Kinder ... keiner weiss",   "was mit ihnen geschieht ...",
+    "Wir sind am Ende ! Bitte",  "hilf uns ! Du wirst es sicher", "nicht bereuen....",
 };
 constexpr const char* kZwerg2[] = {
-    "Hinter dieser Tuer ist unser", "Medizinmann. Er wird Dich in", "Deine Aufgabe einweisen.",
-    "Du musst uns einfach helfen !", "Ich werde die Tuer kurz mit", "einem Zauberspruch oeffnen ...",
+    "Hinter dieser Tuer ist unser",  "Medizinmann. Er wird Dich in",   "Deine Aufgabe einweisen.",
+    "Du musst uns einfach helfen !", "Ich werde die Tuer kurz mit",    "einem Zauberspruch oeffnen ...",
     "Krazhikmadz .. nein ... Mikad", ".. nein ... Kashimatzuiuwh ...", "nein .... Oh nein, ich kann",
-    "mich beim besten Willen nicht", "mehr daran  erinnern ! Was", "sollen wir nur tun ???",
+    "mich beim besten Willen nicht", "mehr daran  erinnern ! Was",     "sollen wir nur tun ???",
 };
 constexpr const char* kZwerg3[] = {
-    "Wenn Du schon nicht weisst,", "was Du tun sollst, dann", "moechte ich Dir doch eine",
-    "Frage stellen. Alle Leute, die", "hier so vorbeikommen reden", "mich mit Zipfelmuetze an.",
-    "Hast Du eine Ahnung, wie die", "auf so einen komischen Namen", "kommen ??",
+    "Wenn Du schon nicht weisst,",    "was Du tun sollst, dann",      "moechte ich Dir doch eine",
+    "Frage stellen. Alle Leute, die", "hier so vorbeikommen reden",   "mich mit Zipfelmuetze an.",
+    "Hast Du eine Ahnung, wie die",   "auf so einen komischen Namen", "kommen ??",
 };
 constexpr const char* kZwerg4[] = {
-    "Hey, schau nicht so grimmig", "drein ! Du kannst halt nicht", "alles nur wegballern.",
+    "Hey, schau nicht so grimmig",
+    "drein ! Du kannst halt nicht",
+    "alles nur wegballern.",
 };
 constexpr const char* kZwerg5[] = {
-    "Da faellt mir ein Witz ein.", "Warum freut sich ein ", "Zwergenmaedchen so sehr, ",
-    "wenn sie ein Puzzle mit 16", "Teilen in nur 3 Monaten ", "zusammensetzen konnte ??",
+    "Da faellt mir ein Witz ein.", "Warum freut sich ein ",       "Zwergenmaedchen so sehr, ",
+    "wenn sie ein Puzzle mit 16",  "Teilen in nur 3 Monaten ",    "zusammensetzen konnte ??",
     "Na, weil auf der Verpackung", "3 bis 4 Jahre stand ! Ha ! ", "Ha ! Ha !",
 };
 constexpr const char* kZwerg6[] = {
-    "Tapferer Held ! Auf ein Wesen", "wie Dich haben wir gewartet !", "Befreie uns von den Moorlocks",
-    "und wir werden Dich mit Gold und", "Ruhm ueberschuetten. ", "Auf Deinen Weg kann ich Dir nur",
+    "Tapferer Held ! Auf ein Wesen",    "wie Dich haben wir gewartet !", "Befreie uns von den Moorlocks",
+    "und wir werden Dich mit Gold und", "Ruhm ueberschuetten. ",         "Auf Deinen Weg kann ich Dir nur",
     "wenig mitgeben. Ein Zauberspruch", "und eine magische Kerze, mehr", "haben wir nicht.",
-    "Ich wuensche Dir alles Gute.", "Moege das Gute gegen die", "Kreaturen der Hoelle siegen !",
+    "Ich wuensche Dir alles Gute.",     "Moege das Gute gegen die",      "Kreaturen der Hoelle siegen !",
 };
 
 }  // namespace

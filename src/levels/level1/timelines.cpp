@@ -36,13 +36,11 @@ void EnsureHazard(int key, int x, int y) {
 }
 
 bool SputterOn(int n, int on) {
-  return n < 3 || (n >= 11 && n <= 13) || (n >= 19 && n <= 21) || (n >= 26 && n <= 28) ||
-         (n > 37 && n < on);
+  return n < 3 || (n >= 11 && n <= 13) || (n >= 19 && n <= 21) || (n >= 26 && n <= 28) || (n > 37 && n < on);
 }
 
 // One frame of a hazard of one or two sprites (key2 0 = single).
-void HazardStep(int key1, int key2, int x, int y1, int y2, int off, int on, int slot,
-                bool sputter) {
+void HazardStep(int key1, int key2, int x, int y1, int y2, int off, int on, int slot, bool sputter) {
   if (!Level1SlotValid(slot)) return;
   const int n = ScriptSlots[slot] + 1;
   ScriptSlots[slot] = n;
@@ -56,8 +54,7 @@ void HazardStep(int key1, int key2, int x, int y1, int y2, int off, int on, int 
     } else {
       AnimateSprite(key1, 3, 5, kBl1, 1, 0, 0);
     }
-    if (SpriteMissesHero(key1) == 0 || (key2 != 0 && SpriteMissesHero(key2) == 0))
-      ChangeEnergy(-30);
+    if (SpriteMissesHero(key1) == 0 || (key2 != 0 && SpriteMissesHero(key2) == 0)) ChangeEnergy(-30);
   } else if (n < on + off) {
     if (FindSprite(key1) >= 0) KillSprite(key1);
     if (key2 != 0 && FindSprite(key2) >= 0) KillSprite(key2);

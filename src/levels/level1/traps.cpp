@@ -29,9 +29,9 @@ struct CountedShot {
 };
 
 // Returns true when the shot left the screen in this call.
-bool FixedShot(const CountedShot &c, int key, int slot, int y, int cadence) {
+bool FixedShot(const CountedShot& c, int key, int slot, int y, int cadence) {
   if (!Level1SlotValid(slot)) return false;
-  int &s = ScriptSlots[slot];
+  int& s = ScriptSlots[slot];
   const bool counting = c.left_side ? EdgeXAbsPos < 556 : EdgeXAbsPos > 1400;
   if (counting) s += 1;
   if (s < cadence) {
@@ -56,9 +56,7 @@ bool FixedShot(const CountedShot &c, int key, int slot, int y, int cadence) {
   return false;
 }
 
-constexpr CountedShot LeftCannon(int y) {
-  return {true, 573, y == 732 ? kShotUp : kShotDown, 750, 2};
-}
+constexpr CountedShot LeftCannon(int y) { return {true, 573, y == 732 ? kShotUp : kShotDown, 750, 2}; }
 
 // ---- the direction sign ----
 
@@ -86,22 +84,14 @@ bool SignCaseHolds(int n) {
   // jump, no down) points the sign to that side too.
   const bool side_alone = !jump && !Held(kKeyDown) && left != right;
   switch (n) {
-    case 0:
-      return StickLeft() && (StickMidY() || (side_alone && left));
-    case 1:
-      return StickRight() && (StickMidY() || (side_alone && right));
-    case 2:
-      return StickLeft() && StickDown();
-    case 3:
-      return (StickLeft() && StickUp()) || (jump && left && !right);
-    case 4:
-      return (StickRight() && StickUp()) || (jump && right && !left);
-    case 5:
-      return StickRight() && StickDown();
-    case 6:
-      return StickMidX() && StickDown();
-    default:
-      return (StickMidX() && StickUp()) || (jump && !left && !right);
+    case 0: return StickLeft() && (StickMidY() || (side_alone && left));
+    case 1: return StickRight() && (StickMidY() || (side_alone && right));
+    case 2: return StickLeft() && StickDown();
+    case 3: return (StickLeft() && StickUp()) || (jump && left && !right);
+    case 4: return (StickRight() && StickUp()) || (jump && right && !left);
+    case 5: return StickRight() && StickDown();
+    case 6: return StickMidX() && StickDown();
+    default: return (StickMidX() && StickUp()) || (jump && !left && !right);
   }
 }
 
@@ -136,9 +126,7 @@ bool Short(int value, int step, int limit) {
 
 }  // namespace
 
-void HorizontalShot(int key, int slot, int y, int cadence) {
-  FixedShot(LeftCannon(y), key, slot, y, cadence);
-}
+void HorizontalShot(int key, int slot, int y, int cadence) { FixedShot(LeftCannon(y), key, slot, y, cadence); }
 
 void HorizontalShotCounted(int key, int slot, int y, int cadence) {
   const int shots_left = y == 732 ? kGalleryShotsLeftA : kGalleryShotsLeftB;
@@ -149,18 +137,16 @@ void BeeShot(int key, int slot, int y, int cadence) {
   FixedShot({false, 1596, kBeeShotImage, 75, -2}, key, slot, y, cadence);
 }
 
-void SideShot(int direction, int key, int x, int y, int end_x, int slot, int explosion_key,
-              int pause) {
+void SideShot(int direction, int key, int x, int y, int end_x, int slot, int explosion_key, int pause) {
   if ((direction != 0 && direction != 1) || !Level1SlotValid(slot)) return;
-  int &s = ScriptSlots[slot];
+  int& s = ScriptSlots[slot];
   if (s < 0) {
     s += 1;
     return;
   }
   const int e = FindSprite(key);
   if (e < 0) {
-    CreateSprite(ImageSlots[direction == 1 ? kShotDown : kBeeShotImage], nullptr, key, 16, 16, x, y,
-                 0);
+    CreateSprite(ImageSlots[direction == 1 ? kShotDown : kBeeShotImage], nullptr, key, 16, 16, x, y, 0);
     Level1GuardedEffect(68, 0, key);
     return;
   }
@@ -181,7 +167,7 @@ void SideShot(int direction, int key, int x, int y, int end_x, int slot, int exp
 
 void ArrowTrap(int key1, int key2, int x, int y, int slot, int pause) {
   if (!Level1SlotValid(slot)) return;
-  int &s = ScriptSlots[slot];
+  int& s = ScriptSlots[slot];
   if (s < 0) {
     s += 1;
     return;
@@ -213,7 +199,7 @@ void ArrowTrap(int key1, int key2, int x, int y, int slot, int pause) {
 
 void SpearTrap(int key, int x, int y, int slot, int hold, int pause) {
   if (!Level1SlotValid(slot)) return;
-  int &s = ScriptSlots[slot];
+  int& s = ScriptSlots[slot];
   const int n0 = s;
   if (n0 < 0) {
     s += 1;
@@ -244,24 +230,22 @@ void SpearTrap(int key, int x, int y, int slot, int hold, int pause) {
 
 void DirectionSign() {
   for (int n = 0; n < 8; ++n) {
-    const SignCase &c = kSignCases[n];
+    const SignCase& c = kSignCases[n];
     if (!SignCaseHolds(n) || SignStandsAt(c.x, c.y)) continue;
     KillSprite(kSignKey);
-    if (FindSprite(kSignKey) == -1)
-      CreateSprite(ImageSlots[c.image], nullptr, kSignKey, 16, 16, c.x, c.y, 0);
+    if (FindSprite(kSignKey) == -1) CreateSprite(ImageSlots[c.image], nullptr, kSignKey, 16, 16, c.x, c.y, 0);
     ScriptSlots[kSignDirection] = c.direction;
     return;
   }
-  if (StickRightEdge <= JoyX && JoyX <= StickLeftEdge && StickDownEdge <= JoyY &&
-      JoyY <= StickUpEdge) {
+  if (StickRightEdge <= JoyX && JoyX <= StickLeftEdge && StickDownEdge <= JoyY && JoyY <= StickUpEdge) {
     KillSprite(kSignKey);
     ScriptSlots[kSignDirection] = -1;
   }
 }
 
 void DirectionalShot(int ticks, int direction) {
-  const DuelShot *shot = nullptr;
-  for (const DuelShot &d : kDuelShots)
+  const DuelShot* shot = nullptr;
+  for (const DuelShot& d : kDuelShots)
     if (d.direction == direction) shot = &d;
   if (shot == nullptr) return;
   const int e = FindSprite(kDuelShotKey);
@@ -278,13 +262,10 @@ void DirectionalShot(int ticks, int direction) {
     return;
   }
   SpawnSmallExplosion(SpriteX[e], SpriteY[e], 201);
-  if (SpriteOffScreen(kDuelShotKey) == 0)
-    PlayEffect(matched ? shot->end_matched : shot->end_unmatched, 1, 0, 64);
+  if (SpriteOffScreen(kDuelShotKey) == 0) PlayEffect(matched ? shot->end_matched : shot->end_unmatched, 1, 0, 64);
   KillSprite(kDuelShotKey);
   ScriptSlots[kShotDrawn] = 0;
   ScriptSlots[kShotsFired] += 1;
-  if (matched)
-    AddScore(150);
-  else
-    ChangeEnergy(-500);
+  if (matched) AddScore(150);
+  else ChangeEnergy(-500);
 }

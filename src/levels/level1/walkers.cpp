@@ -30,8 +30,7 @@ bool MakeParts(int key_a, int key_b, int key_f, int x, int y, int head_slot, int
     made = true;
   }
   if (FindSprite(key_b) < 0) {
-    CreateSprite(ImageSlots[head_slot + 1], Level1SecondImage(head_slot + 1), key_b, 20, 40, x + 10, y,
-                 0);
+    CreateSprite(ImageSlots[head_slot + 1], Level1SecondImage(head_slot + 1), key_b, 20, 40, x + 10, y, 0);
     made = true;
   }
   if (FindSprite(key_f) < 0) {
@@ -69,8 +68,8 @@ void Step(int key_a, int key_b, int key_f, int ticks, int frames, int legs_slot,
 }
 
 // The walker that paces in the slot's direction; true when it turned.
-bool PairStep(int key_a, int key_b, int key_f, int x, int y, int left, int right, int slot,
-              int left_flee, int right_flee) {
+bool PairStep(int key_a, int key_b, int key_f, int x, int y, int left, int right, int slot, int left_flee,
+              int right_flee) {
   int& s = ScriptSlots[slot];
   if (s == 0) s = 1;
   bool turned = false;
@@ -102,17 +101,14 @@ bool PairStep(int key_a, int key_b, int key_f, int x, int y, int left, int right
 void DwarfHopOver(int first_slot, int dx) {
   int& hop = ScriptSlots[kDwarfHopOver];
   Level1ShowPair(kDwarfKey, kZwerg2);
-  if (hop <= 30)
-    AnimateSpriteSymmetric(kDwarfKey, 3, 1, first_slot, 1, dx, -10);
-  else if (hop <= 60)
-    AnimateSpriteSymmetric(kDwarfKey, 3, 1, first_slot, 1, dx, 10);
+  if (hop <= 30) AnimateSpriteSymmetric(kDwarfKey, 3, 1, first_slot, 1, dx, -10);
+  else if (hop <= 60) AnimateSpriteSymmetric(kDwarfKey, 3, 1, first_slot, 1, dx, 10);
   if (hop < 1500) hop += 1;
 }
 
 }  // namespace
 
-void CaveWalkerLeft(int key_a, int key_b, int key_f, int x, int y, int left, int right, int flee,
-                    int hold) {
+void CaveWalkerLeft(int key_a, int key_b, int key_f, int x, int y, int left, int right, int flee, int hold) {
   (void)right;
   const bool made = MakeParts(key_a, key_b, key_f, x, y, kMlNofe1, kMlf0);
   Level1ContactDamage(key_a, 500);
@@ -135,8 +131,7 @@ void CaveWalkerLeft(int key_a, int key_b, int key_f, int x, int y, int left, int
   }
 }
 
-void CaveWalkerRight(int key_a, int key_b, int key_f, int x, int y, int left, int right, int flee,
-                     int hold) {
+void CaveWalkerRight(int key_a, int key_b, int key_f, int x, int y, int left, int right, int flee, int hold) {
   (void)left;
   (void)hold;
   const bool made = MakeParts(key_a, key_b, key_f, x, y, kOrNofe1, kOlf0);

@@ -93,12 +93,9 @@ void Level2CountTargetHit(int shot, int value_slot) {
   int& value = ScriptSlots[value_slot];
   value = value % 999 + 1;
   const int y = SpriteField(SpriteY, HeroShots[shot].sprite);
-  if (y <= 309)
-    value += 1000;
-  else if (y >= 310 && y <= 324)
-    value += 2000;
-  else if (y >= 326)
-    value += 3000;
+  if (y <= 309) value += 1000;
+  else if (y >= 310 && y <= 324) value += 2000;
+  else if (y >= 326) value += 3000;
 }
 
 void Level2AnimTile(int column, int row, int frame) {
@@ -124,22 +121,15 @@ void Level2AnimateTiles() {
     bool second;
   };
   static const Cell kPlaces[10][3] = {
-      {{98, 21, false}, {72, 43, false}, {33, 48, false}},
-      {{148, 19, false}, {45, 44, false}, {32, 49, false}},
-      {{182, 54, false}, {46, 44, false}, {61, 96, false}},
-      {{177, 53, false}, {47, 44, false}, {64, 96, false}},
-      {{157, 53, false}, {48, 44, false}, {166, 101, false}},
-      {{137, 53, false}, {96, 50, false}, {0, 0, false}},
-      {{129, 53, false}, {75, 48, true}, {0, 0, false}},
-      {{130, 54, false}, {43, 48, false}, {0, 0, false}},
-      {{125, 54, false}, {38, 48, true}, {0, 0, false}},
-      {{93, 43, false}, {36, 48, true}, {0, 0, false}},
+      {{98, 21, false}, {72, 43, false}, {33, 48, false}},    {{148, 19, false}, {45, 44, false}, {32, 49, false}},
+      {{182, 54, false}, {46, 44, false}, {61, 96, false}},   {{177, 53, false}, {47, 44, false}, {64, 96, false}},
+      {{157, 53, false}, {48, 44, false}, {166, 101, false}}, {{137, 53, false}, {96, 50, false}, {0, 0, false}},
+      {{129, 53, false}, {75, 48, true}, {0, 0, false}},      {{130, 54, false}, {43, 48, false}, {0, 0, false}},
+      {{125, 54, false}, {38, 48, true}, {0, 0, false}},      {{93, 43, false}, {36, 48, true}, {0, 0, false}},
   };
   for (const Cell& cell : kPlaces[counter % 10]) {
     if (cell.column == 0) continue;
-    if (cell.second)
-      Level2AnimTile2(cell.column, cell.row, frame);
-    else
-      Level2AnimTile(cell.column, cell.row, frame);
+    if (cell.second) Level2AnimTile2(cell.column, cell.row, frame);
+    else Level2AnimTile(cell.column, cell.row, frame);
   }
 }

@@ -67,8 +67,7 @@ struct Range {
   int low, high;
 };
 
-void Drop(int monster, int hit_slot, int kind, int drop_slot, int direction_slot, int floor,
-          const Range (&drift)[4]) {
+void Drop(int monster, int hit_slot, int kind, int drop_slot, int direction_slot, int floor, const Range (&drift)[4]) {
   int& s = ScriptSlots[drop_slot];
   const int hits = ScriptSlots[hit_slot];
   if (s < 0 || (hits >= 0 && hits <= 2) || s >= 1000) return;
@@ -124,12 +123,9 @@ void Drop(int monster, int hit_slot, int kind, int drop_slot, int direction_slot
 }  // namespace
 
 void DriftExtraRight(int entry, int phase) {
-  if (phase < 4)
-    MoveSpriteX(entry, 1);
-  else if (phase < 14)
-    MoveSpriteX(entry, 2);
-  else if (phase < 30)
-    MoveSpriteX(entry, 1);
+  if (phase < 4) MoveSpriteX(entry, 1);
+  else if (phase < 14) MoveSpriteX(entry, 2);
+  else if (phase < 30) MoveSpriteX(entry, 1);
 }
 
 void ExtraHop(int kind, int slot, int floor_y) {

@@ -134,15 +134,14 @@ void FireBurstSideways(int zone_left, int zone_right, int key, int column, int r
   RunEmitter({Burst::kSideways, zone_left, zone_right, key, column, row, slot, length, 0, 0, 0});
 }
 
-void FireBurstSidewaysLeft(int zone_left, int zone_right, int key, int column, int row, int slot,
-                           int length) {
+void FireBurstSidewaysLeft(int zone_left, int zone_right, int key, int column, int row, int slot, int length) {
   RunEmitter({Burst::kSidewaysLeft, zone_left, zone_right, key, column, row, slot, length, 0, 0, 0});
 }
 
-void FireBurstWaves(int zone_left, int zone_right, int key, int column, int row, int slot, int length,
-                    int limit_slot, int count_slot, int pause_slot) {
-  RunEmitter({Burst::kWaves, zone_left, zone_right, key, column, row, slot, length, limit_slot, count_slot,
-              pause_slot});
+void FireBurstWaves(int zone_left, int zone_right, int key, int column, int row, int slot, int length, int limit_slot,
+                    int count_slot, int pause_slot) {
+  RunEmitter(
+      {Burst::kWaves, zone_left, zone_right, key, column, row, slot, length, limit_slot, count_slot, pause_slot});
 }
 
 void FireBurstArc(int zone_left, int zone_right, int key, int column, int row, int slot, int speed) {

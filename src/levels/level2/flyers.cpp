@@ -80,10 +80,8 @@ void Trio(bool right, int key, int shot_key, int trigger_x, int start_x, int sta
   const int ly = SpriteField(SpriteY, lead);
   switch (s) {
     case 1:
-      if (right ? lx + 50 < EdgeXAbsPos : EdgeXAbsPos < lx - 140)
-        StepTrio(key, side, step);
-      else
-        s = 2;
+      if (right ? lx + 50 < EdgeXAbsPos : EdgeXAbsPos < lx - 140) StepTrio(key, side, step);
+      else s = 2;
       break;
     case 2:
       if (ly < t - 1) {
@@ -95,8 +93,7 @@ void Trio(bool right, int key, int shot_key, int trigger_x, int start_x, int sta
       break;
     case 3:
       if (FindSprite(shot_key) < 0 &&
-          CreateSprite(Level2Image(shot_image), nullptr, shot_key, 16, 16, right ? lx + 38 : lx - 2, ly + 20, 0) ==
-              0)
+          CreateSprite(Level2Image(shot_image), nullptr, shot_key, 16, 16, right ? lx + 38 : lx - 2, ly + 20, 0) == 0)
         SpriteHeight[SpriteCount - 1] = 10;
       s = 4;
       break;
@@ -170,14 +167,10 @@ void BomberTrio(int key, int zone_left, int zone_right, int slot, int stay) {
             StepTrio(key, -1, 3);
             const int xn = SpriteField(SpriteX, m);
             const int ym = SpriteField(SpriteY, m);
-            if (x + 26 < xn - 76 && xn - 76 < x + 32)
-              BomberDropBomb(5095, xn, ym + 16, slot + 1);
-            else if (ScriptSlots[slot + 1] == 16)
-              BomberDropBomb(5096, xn, ym + 16, slot + 2);
-            else if (ScriptSlots[slot + 2] == 16)
-              BomberDropBomb(5097, xn, ym + 16, slot + 3);
-            else if (ScriptSlots[slot + 3] == 16)
-              BomberDropBomb(5098, xn, ym + 16, slot + 4);
+            if (x + 26 < xn - 76 && xn - 76 < x + 32) BomberDropBomb(5095, xn, ym + 16, slot + 1);
+            else if (ScriptSlots[slot + 1] == 16) BomberDropBomb(5096, xn, ym + 16, slot + 2);
+            else if (ScriptSlots[slot + 2] == 16) BomberDropBomb(5097, xn, ym + 16, slot + 3);
+            else if (ScriptSlots[slot + 3] == 16) BomberDropBomb(5098, xn, ym + 16, slot + 4);
           }
         }
       }

@@ -58,8 +58,8 @@ void Create(const Form& s) {
     default: {
       static const int kImages[3] = {81, 85, 89};
       for (int k = 0; k < 3; ++k)
-        CreateSprite(Level2Image(kImages[k]), Level2Image(kImages[k] + 350), s.key + k, 32, 32,
-                     8 * c + 148 + 16 * k, 16 * r - 20, 1);
+        CreateSprite(Level2Image(kImages[k]), Level2Image(kImages[k] + 350), s.key + k, 32, 32, 8 * c + 148 + 16 * k,
+                     16 * r - 20, 1);
       return;
     }
   }
@@ -87,20 +87,16 @@ void AnimateBody(const Form& s) {
 // Follow the hero's height by `step` lines within top..bottom.
 void Follow(const Form& s, int step) {
   const int y = SpriteField(SpriteY, FindSprite(s.key));
-  if (y < EdgeYAbsPos + 71 && y < s.bottom)
-    MoveParts(s.key, step);
-  else if (y > EdgeYAbsPos + 73 && y > s.top)
-    MoveParts(s.key, -step);
+  if (y < EdgeYAbsPos + 71 && y < s.bottom) MoveParts(s.key, step);
+  else if (y > EdgeYAbsPos + 73 && y > s.top) MoveParts(s.key, -step);
 }
 
 void Patrol(const Form& s, int tested_key) {
   int& d = ScriptSlots[s.direction_slot];
   MoveParts(s.key, d == 1 ? 2 : -2);
   const int y = SpriteField(SpriteY, FindSprite(tested_key));
-  if (d == 1 && y > s.bottom)
-    d = 0;
-  else if (d != 1 && y < s.top)
-    d = 1;
+  if (d == 1 && y > s.bottom) d = 0;
+  else if (d != 1 && y < s.top) d = 1;
 }
 
 void Alive(const Form& s) {
@@ -194,10 +190,8 @@ void Dying(const Form& s, int limit) {
 void Run(const Form& s) {
   const int limit = s.kind == Kind::kHover ? 30 : 20;
   const int h = ScriptSlots[s.slot];
-  if (h < limit)
-    Alive(s);
-  else if (h < 999)
-    Dying(s, limit);
+  if (h < limit) Alive(s);
+  else if (h < 999) Dying(s, limit);
 }
 
 }  // namespace
@@ -214,8 +208,7 @@ void GunnerMoL(int key, int column, int row, int slot, int top, int bottom, int 
   Run({Kind::kMoL, key, column, row, slot, top, bottom, frame_slot, 0});
 }
 
-void GunnerMoLPatrol(int key, int column, int row, int slot, int top, int bottom, int frame_slot,
-                     int direction_slot) {
+void GunnerMoLPatrol(int key, int column, int row, int slot, int top, int bottom, int frame_slot, int direction_slot) {
   Run({Kind::kMoLPatrol, key, column, row, slot, top, bottom, frame_slot, direction_slot});
 }
 

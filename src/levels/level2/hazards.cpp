@@ -39,10 +39,8 @@ bool RisingStone(int left, int right, int key, int x, int y, int slot, int burst
     SpriteField(SpriteY, FindSprite(key)) -= 1;
   }
   s += 1;
-  if (s > 999)
-    ReplaceBySmallExplosion(key, 0, burst_key);
-  else if (s > 90)
-    KillSprite(key);
+  if (s > 999) ReplaceBySmallExplosion(key, 0, burst_key);
+  else if (s > 90) KillSprite(key);
   if (s > 1000) KillSprite(key);
   return true;
 }
@@ -55,8 +53,7 @@ void UpDown(int left, int right, int key, int column, int row, int slot, int ste
     return;
   }
   if (FindSprite(key) < 0 && s == 0) {
-    CreateSprite(Level2Image(42), Level2Image(42 + 350), key, 32, 32, 8 * column + 144, 16 * row - 20,
-                 pause ? 0 : 1);
+    CreateSprite(Level2Image(42), Level2Image(42 + 350), key, 32, 32, 8 * column + 144, 16 * row - 20, pause ? 0 : 1);
     s = 1;
     return;
   }
@@ -102,8 +99,7 @@ void Spike(int x1, int x2, int y1, int y2, int x, int y, int key, int slot, int 
   if (s < 0) return;
   if (s == 0) {
     const int image = floor ? 209 : 208;
-    if (CreateSprite(Level2Image(image), Level2Image(image + 350), key, 32, 32, x, floor ? y + 13 : y - 13,
-                     0) == 0) {
+    if (CreateSprite(Level2Image(image), Level2Image(image + 350), key, 32, 32, x, floor ? y + 13 : y - 13, 0) == 0) {
       const int n = SpriteCount - 1;
       SpriteLayer[n] = 0;
       SpriteWidth[n] = 24;
@@ -189,8 +185,7 @@ void FallingRock(int zone_left, int zone_right, int key, int column, int row, in
   }
 }
 
-void FallingStone(int zone_left, int zone_right, int key, int column, int row, int slot, int fall,
-                  int burst_key) {
+void FallingStone(int zone_left, int zone_right, int key, int column, int row, int slot, int fall, int burst_key) {
   int& s = ScriptSlots[slot];
   if (!InZone(zone_left, zone_right)) {
     KillIfPresent(key);

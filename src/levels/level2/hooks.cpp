@@ -19,11 +19,11 @@ namespace {
 enum class Gate { kNone, kBelow, kNotNegative, kAbove };
 enum class Special {
   kNone,
-  kPushedPair,    // 5035, 5036
-  kEndMonster1,   // 5089-5091
-  kBurstAtOnce,   // 5188-5195
-  kExtraOnHit,    // 5312-5316
-  kExplodeAbove5, // part 2's single-key rows
+  kPushedPair,     // 5035, 5036
+  kEndMonster1,    // 5089-5091
+  kBurstAtOnce,    // 5188-5195
+  kExtraOnHit,     // 5312-5316
+  kExplodeAbove5,  // part 2's single-key rows
 };
 enum class BombOrder { kVisibleFirst, kGateFirst };
 enum class BombOp { kNone, kSet, kAdd };
@@ -43,9 +43,7 @@ struct HitRow {
   int explosions[4];  // kExplodeAbove5: the explosion key per key
 };
 
-int SlotOf(const HitRow& row, int key) {
-  return row.slot_count == 1 ? row.slots[0] : row.slots[key - row.first_key];
-}
+int SlotOf(const HitRow& row, int key) { return row.slot_count == 1 ? row.slots[0] : row.slots[key - row.first_key]; }
 
 bool GateHolds(const HitRow& row, int value) {
   switch (row.gate) {
@@ -58,8 +56,8 @@ bool GateHolds(const HitRow& row, int value) {
 }
 
 constexpr HitRow Group(int first, int last, int slot, int below, int points, int bomb) {
-  return {first, last, {slot}, 1, Gate::kBelow, below, points, BombOrder::kVisibleFirst, BombOp::kSet,
-          bomb, points, Special::kNone, {}};
+  return {first, last,   {slot},         1, Gate::kBelow, below, points, BombOrder::kVisibleFirst, BombOp::kSet,
+          bomb,  points, Special::kNone, {}};
 }
 constexpr HitRow Gunners(int first, int slot) { return Group(first, first + 2, slot, 20, 200, 20); }
 constexpr HitRow Flyers(int first, int slot) { return Group(first, first + 2, slot, 3, 100, 3); }
@@ -67,64 +65,217 @@ constexpr HitRow Flyers(int first, int slot) { return Group(first, first + 2, sl
 // Part 1 entries up to the 5188-5195 rows.
 const HitRow kPart1Early[] = {
     Gunners(5086, kHeliGunnerHits),
-    {5035, 5036, {55}, 1, Gate::kNone, 0, 10, BombOrder::kVisibleFirst, BombOp::kNone, 0, 0,
-     Special::kPushedPair, {}},
-    Gunners(5046, 57), Gunners(5114, 111), Gunners(5204, 494), Gunners(5207, 533), Gunners(5217, 620),
-    Gunners(5220, 624), Gunners(5231, 634), Gunners(5234, 638), Gunners(5225, 627), Gunners(5228, 630),
-    {5057, 5058, {65}, 1, Gate::kAbove, 0, 0, BombOrder::kGateFirst, BombOp::kAdd, 1, 100,
-     Special::kNone, {}},
-    {5249, 5252, {645, 648, 651, 654}, 4, Gate::kNotNegative, 0, 40, BombOrder::kGateFirst,
-     BombOp::kSet, 4, 40, Special::kNone, {}},
-    {5258, 5265, {657, 660, 663, 666, 669, 672, 675, 678}, 8, Gate::kNotNegative, 0, 40,
-     BombOrder::kGateFirst, BombOp::kSet, 3, 40, Special::kNone, {}},
-    {5241, 5244, {642}, 1, Gate::kNotNegative, 0, 100, BombOrder::kGateFirst, BombOp::kSet, 7, 100,
-     Special::kNone, {}},
-    {5303, 5306, {956, 959, 962, 965}, 4, Gate::kNotNegative, 0, 40, BombOrder::kGateFirst,
-     BombOp::kSet, 4, 40, Special::kNone, {}},
-    {5312, 5316, {968, 971, 974, 977, 980}, 5, Gate::kNotNegative, 0, 40, BombOrder::kGateFirst,
-     BombOp::kSet, 3, 40, Special::kExtraOnHit, {}},
-    {5317, 5319, {983, 986, 989}, 3, Gate::kNotNegative, 0, 40, BombOrder::kGateFirst, BombOp::kSet,
-     3, 40, Special::kNone, {}},
-    {5299, 5302, {953}, 1, Gate::kNotNegative, 0, 100, BombOrder::kGateFirst, BombOp::kSet, 3, 100,
-     Special::kNone, {}},
-    {5125, 5129, {120, 122, 124, 126, 128}, 5, Gate::kBelow, 900, 100, BombOrder::kVisibleFirst,
-     BombOp::kSet, 5, 100, Special::kNone, {}},
-    Gunners(5117, kLedgeGunner), Gunners(5204, 132), Group(5139, 5142, 136, 20, 200, 20),
-    {5130, 5134, {139, 141, 143, 145, 147}, 5, Gate::kBelow, 900, 100, BombOrder::kVisibleFirst,
-     BombOp::kSet, 900, 100, Special::kNone, {}},
-    {5089, 5091, {150}, 1, Gate::kBelow, 30, 200, BombOrder::kVisibleFirst, BombOp::kSet, 30, 200,
-     Special::kEndMonster1, {}},
-    {5188, 5195, {162, 163, 164, 165, 174, 175, 176, 177}, 8, Gate::kBelow, 900, 200,
-     BombOrder::kVisibleFirst, BombOp::kNone, 0, 0, Special::kBurstAtOnce, {}},
+    {5035, 5036, {55}, 1, Gate::kNone, 0, 10, BombOrder::kVisibleFirst, BombOp::kNone, 0, 0, Special::kPushedPair, {}},
+    Gunners(5046, 57),
+    Gunners(5114, 111),
+    Gunners(5204, 494),
+    Gunners(5207, 533),
+    Gunners(5217, 620),
+    Gunners(5220, 624),
+    Gunners(5231, 634),
+    Gunners(5234, 638),
+    Gunners(5225, 627),
+    Gunners(5228, 630),
+    {5057, 5058, {65}, 1, Gate::kAbove, 0, 0, BombOrder::kGateFirst, BombOp::kAdd, 1, 100, Special::kNone, {}},
+    {5249,
+     5252,
+     {645, 648, 651, 654},
+     4,
+     Gate::kNotNegative,
+     0,
+     40,
+     BombOrder::kGateFirst,
+     BombOp::kSet,
+     4,
+     40,
+     Special::kNone,
+     {}},
+    {5258,
+     5265,
+     {657, 660, 663, 666, 669, 672, 675, 678},
+     8,
+     Gate::kNotNegative,
+     0,
+     40,
+     BombOrder::kGateFirst,
+     BombOp::kSet,
+     3,
+     40,
+     Special::kNone,
+     {}},
+    {5241, 5244, {642}, 1, Gate::kNotNegative, 0, 100, BombOrder::kGateFirst, BombOp::kSet, 7, 100, Special::kNone, {}},
+    {5303,
+     5306,
+     {956, 959, 962, 965},
+     4,
+     Gate::kNotNegative,
+     0,
+     40,
+     BombOrder::kGateFirst,
+     BombOp::kSet,
+     4,
+     40,
+     Special::kNone,
+     {}},
+    {5312,
+     5316,
+     {968, 971, 974, 977, 980},
+     5,
+     Gate::kNotNegative,
+     0,
+     40,
+     BombOrder::kGateFirst,
+     BombOp::kSet,
+     3,
+     40,
+     Special::kExtraOnHit,
+     {}},
+    {5317,
+     5319,
+     {983, 986, 989},
+     3,
+     Gate::kNotNegative,
+     0,
+     40,
+     BombOrder::kGateFirst,
+     BombOp::kSet,
+     3,
+     40,
+     Special::kNone,
+     {}},
+    {5299, 5302, {953}, 1, Gate::kNotNegative, 0, 100, BombOrder::kGateFirst, BombOp::kSet, 3, 100, Special::kNone, {}},
+    {5125,
+     5129,
+     {120, 122, 124, 126, 128},
+     5,
+     Gate::kBelow,
+     900,
+     100,
+     BombOrder::kVisibleFirst,
+     BombOp::kSet,
+     5,
+     100,
+     Special::kNone,
+     {}},
+    Gunners(5117, kLedgeGunner),
+    Gunners(5204, 132),
+    Group(5139, 5142, 136, 20, 200, 20),
+    {5130,
+     5134,
+     {139, 141, 143, 145, 147},
+     5,
+     Gate::kBelow,
+     900,
+     100,
+     BombOrder::kVisibleFirst,
+     BombOp::kSet,
+     900,
+     100,
+     Special::kNone,
+     {}},
+    {5089,
+     5091,
+     {150},
+     1,
+     Gate::kBelow,
+     30,
+     200,
+     BombOrder::kVisibleFirst,
+     BombOp::kSet,
+     30,
+     200,
+     Special::kEndMonster1,
+     {}},
+    {5188,
+     5195,
+     {162, 163, 164, 165, 174, 175, 176, 177},
+     8,
+     Gate::kBelow,
+     900,
+     200,
+     BombOrder::kVisibleFirst,
+     BombOp::kNone,
+     0,
+     0,
+     Special::kBurstAtOnce,
+     {}},
 };
 
 // Part 1 entries after the shot-proof keys of the middle.
 const HitRow kPart1Late[] = {
-    Flyers(5281, 730), Flyers(5284, 732), Flyers(5287, 734), Flyers(5290, 736), Flyers(5293, 738),
-    Flyers(5296, 740), Flyers(5335, 992), Flyers(5338, 994), Flyers(5341, 996), Flyers(5344, 998),
-    Flyers(5347, 693), Flyers(5320, 680), Flyers(5323, 682), Flyers(5326, 684), Flyers(5329, 686),
-    Flyers(5332, 690),
+    Flyers(5281, 730), Flyers(5284, 732), Flyers(5287, 734), Flyers(5290, 736), Flyers(5293, 738), Flyers(5296, 740),
+    Flyers(5335, 992), Flyers(5338, 994), Flyers(5341, 996), Flyers(5344, 998), Flyers(5347, 693), Flyers(5320, 680),
+    Flyers(5323, 682), Flyers(5326, 684), Flyers(5329, 686), Flyers(5332, 690),
 };
 
 constexpr HitRow AddRow(int first, int last, int slot) {
-  return {first, last, {slot}, 1, Gate::kNone, 0, 0, BombOrder::kVisibleFirst, BombOp::kAdd, 20, 0,
-          Special::kNone, {}};
+  return {first, last, {slot}, 1, Gate::kNone, 0, 0, BombOrder::kVisibleFirst, BombOp::kAdd, 20, 0, Special::kNone, {}};
 }
 
 const HitRow kPart2[] = {
-    {5350, 5353, {557}, 1, Gate::kNotNegative, 0, 100, BombOrder::kGateFirst, BombOp::kSet, 7, 100,
-     Special::kNone, {}},
-    {5354, 5357, {560, 563, 566, 569}, 4, Gate::kNotNegative, 0, 40, BombOrder::kGateFirst,
-     BombOp::kSet, 4, 40, Special::kNone, {}},
-    Flyers(5281, 750), Flyers(5284, 752), Flyers(5287, 754), Flyers(5290, 756), Flyers(5293, 758),
-    AddRow(5511, 5513, kHeliAHits), AddRow(5514, 5516, kHeliBHits),
-    {5060, 5063, {257, 258, 259, 260}, 4, Gate::kNotNegative, 0, 0, BombOrder::kVisibleFirst,
-     BombOp::kSet, 6, 0, Special::kExplodeAbove5, {209, 210, 211, 213}},
-    {5633, 5634, {1018, 1019}, 2, Gate::kNotNegative, 0, 0, BombOrder::kVisibleFirst, BombOp::kSet, 6,
-     0, Special::kExplodeAbove5, {211, 213}},
-    {5064, 5065, {279, 280}, 2, Gate::kNotNegative, 0, 0, BombOrder::kVisibleFirst, BombOp::kSet, 6, 0,
-     Special::kExplodeAbove5, {221, 222}},
-    AddRow(5520, 5522, 267), AddRow(5610, 5612, kHeliCHits), AddRow(5613, 5615, kHeliDHits),
+    {5350, 5353, {557}, 1, Gate::kNotNegative, 0, 100, BombOrder::kGateFirst, BombOp::kSet, 7, 100, Special::kNone, {}},
+    {5354,
+     5357,
+     {560, 563, 566, 569},
+     4,
+     Gate::kNotNegative,
+     0,
+     40,
+     BombOrder::kGateFirst,
+     BombOp::kSet,
+     4,
+     40,
+     Special::kNone,
+     {}},
+    Flyers(5281, 750),
+    Flyers(5284, 752),
+    Flyers(5287, 754),
+    Flyers(5290, 756),
+    Flyers(5293, 758),
+    AddRow(5511, 5513, kHeliAHits),
+    AddRow(5514, 5516, kHeliBHits),
+    {5060,
+     5063,
+     {257, 258, 259, 260},
+     4,
+     Gate::kNotNegative,
+     0,
+     0,
+     BombOrder::kVisibleFirst,
+     BombOp::kSet,
+     6,
+     0,
+     Special::kExplodeAbove5,
+     {209, 210, 211, 213}},
+    {5633,
+     5634,
+     {1018, 1019},
+     2,
+     Gate::kNotNegative,
+     0,
+     0,
+     BombOrder::kVisibleFirst,
+     BombOp::kSet,
+     6,
+     0,
+     Special::kExplodeAbove5,
+     {211, 213}},
+    {5064,
+     5065,
+     {279, 280},
+     2,
+     Gate::kNotNegative,
+     0,
+     0,
+     BombOrder::kVisibleFirst,
+     BombOp::kSet,
+     6,
+     0,
+     Special::kExplodeAbove5,
+     {221, 222}},
+    AddRow(5520, 5522, 267),
+    AddRow(5610, 5612, kHeliCHits),
+    AddRow(5613, 5615, kHeliDHits),
 };
 
 // The hit throttle: 1 when this hit counts.
@@ -263,9 +414,7 @@ void BombEffect(const HitRow& row, int key, int slot) {
 }
 
 void BombOnRow(const HitRow& row) {
-  if (row.bomb == BombOp::kNone && row.special != Special::kBurstAtOnce &&
-      row.special != Special::kEndMonster1)
-    return;
+  if (row.bomb == BombOp::kNone && row.special != Special::kBurstAtOnce && row.special != Special::kEndMonster1) return;
   if (row.slot_count > 1) {
     // One slot per key: each key on its own.
     for (int k = row.first_key; k <= row.last_key; ++k) {
@@ -300,8 +449,8 @@ void ExplodeTrioAt(int x, int y) {
 
 // A flying trio: keys first..first+2; the other trio's keys and state slots.
 void BombTrio(int first, int other, int own_slot, int own_value, int other_slot) {
-  const bool acts = Visible(first) || Visible(first + 1) ||
-                    (Visible(first + 2) && EdgeXAbsPos < 1000 && EdgeYAbsPos < 250);
+  const bool acts =
+      Visible(first) || Visible(first + 1) || (Visible(first + 2) && EdgeXAbsPos < 1000 && EdgeYAbsPos < 250);
   if (!acts) return;
   const int lead = FindSprite(first);
   if (lead >= 0) {
@@ -577,8 +726,7 @@ void Level2DrawHook(int sprite, int key, int address, int fine_x, int page) {
 }
 
 int Level2HeroFree() {
-  if (LEVELPART == 1 && EdgeXAbsPos >= 240 && EdgeXAbsPos <= 400 && EdgeYAbsPos >= 1230 &&
-      EdgeYAbsPos <= 1282)
+  if (LEVELPART == 1 && EdgeXAbsPos >= 240 && EdgeXAbsPos <= 400 && EdgeYAbsPos >= 1230 && EdgeYAbsPos <= 1282)
     return 0;
   return 1;
 }

@@ -80,8 +80,7 @@ void UpDownBlock(int zone_left, int zone_right, int key, int column, int row, in
 void UpDownBlockPause(int zone_left, int zone_right, int key, int column, int row, int slot, int step);
 void Climber(int zone_left, int zone_right, int key, int column, int row, int slot, int step);
 void FallingRock(int zone_left, int zone_right, int key, int column, int row, int slot, int fall, int end);
-void FallingStone(int zone_left, int zone_right, int key, int column, int row, int slot, int fall,
-                  int burst_key);
+void FallingStone(int zone_left, int zone_right, int key, int column, int row, int slot, int fall, int burst_key);
 void FloorSpike(int x1, int x2, int y1, int y2, int x, int y, int key, int slot, int delay);
 void CeilingSpike(int x1, int x2, int y1, int y2, int x, int y, int key, int slot, int delay);
 
@@ -89,10 +88,9 @@ void CeilingSpike(int x1, int x2, int y1, int y2, int x, int y, int key, int slo
 void FireBurstUp(int zone_left, int zone_right, int key, int column, int row, int slot, int length);
 void FireBurstDown(int zone_left, int zone_right, int key, int column, int row, int slot, int length);
 void FireBurstSideways(int zone_left, int zone_right, int key, int column, int row, int slot, int length);
-void FireBurstSidewaysLeft(int zone_left, int zone_right, int key, int column, int row, int slot,
-                           int length);
-void FireBurstWaves(int zone_left, int zone_right, int key, int column, int row, int slot, int length,
-                    int limit_slot, int count_slot, int pause_slot);
+void FireBurstSidewaysLeft(int zone_left, int zone_right, int key, int column, int row, int slot, int length);
+void FireBurstWaves(int zone_left, int zone_right, int key, int column, int row, int slot, int length, int limit_slot,
+                    int count_slot, int pause_slot);
 void FireBurstArc(int zone_left, int zone_right, int key, int column, int row, int slot, int speed);
 void FireballPair(int pause);
 
@@ -101,8 +99,7 @@ void CannonShotUp(int key, int column, int row, int slot, int flight, int burst_
 void ShotUp(int key, int column, int row, int slot, int flight, int burst_key);
 void ShotLeftFast(int key, int column, int row, int slot, int flight, int dy1, int dy2, int burst_key);
 void ShotLeft(int shooter, int shot, int slot, int dx, int dy, int end_column, int burst_key);
-void ShotRight(int shooter, int shot, int slot, int dx, int dy, int ignored, int burst_key,
-               int end_column);
+void ShotRight(int shooter, int shot, int slot, int dx, int dy, int ignored, int burst_key, int end_column);
 void BossBomb(int bomb, int boss, int slot, int floor_row, int burst_key);
 
 // ---- helicopters and bombers ----
@@ -120,8 +117,7 @@ void MiniHeli(int key, int column, int row, int hit_slot, int shape_slot, int sh
 void Gunner(int key, int column, int row, int slot, int top, int bottom);
 void GunnerPatrol(int key, int column, int row, int slot, int top, int bottom, int direction_slot);
 void GunnerMoL(int key, int column, int row, int slot, int top, int bottom, int frame_slot);
-void GunnerMoLPatrol(int key, int column, int row, int slot, int top, int bottom, int frame_slot,
-                     int direction_slot);
+void GunnerMoLPatrol(int key, int column, int row, int slot, int top, int bottom, int frame_slot, int direction_slot);
 void HeliGunner(int key, int column, int row, int slot, int top, int bottom);
 void HoverHeli(int key, int column, int row, int slot, int ignored1, int ignored2);
 
@@ -185,8 +181,8 @@ void WalkerExtraDrop(int walker, int hit_slot, int kind, int drop_slot, int side
 // just before its phase slot.
 void BigWalkerCircuit(int key, int leg_slot, int hit_slot, const int (&bursts)[5], const int (&fragments)[4],
                       const int (&fragment_slots)[4]);
-void PacingEnemy(int key, int direction_slot, int phase_slot, int hit_slot, int left_column, int right_column,
-                 int row, int speed, int burst_key);
+void PacingEnemy(int key, int direction_slot, int phase_slot, int hit_slot, int left_column, int right_column, int row,
+                 int speed, int burst_key);
 // Slots: (direction, phase, hit) for each of the four fragments.
 void PacingQuartet(const int (&keys)[4], const int (&slots)[12], int left_column, int right_column, int row,
                    const int (&bursts)[4]);
@@ -209,8 +205,8 @@ struct BigWalkerArgs {
 void BigWalker(const BigWalkerArgs& a);
 void BigWalkerStep(int key, int move);
 void BigWalkerStepFast(int key, int move);
-void MinikFragment(int key, int direction_slot, int phase_slot, int hit_slot, int left_column,
-                   int right_column, int base_y, int speed, int burst_key, int k1, int k2);
+void MinikFragment(int key, int direction_slot, int phase_slot, int hit_slot, int left_column, int right_column,
+                   int base_y, int speed, int burst_key, int k1, int k2);
 struct MinikQuartetArgs {
   int key1, key2, key3, key4, d1, p1, h1, d2, p2, h2, d3, p3, h3, d4, p4, h4, left_column, right_column, base_y, b1, b2,
       b3, b4, s1, s2, s3, s4, s5, s6, s7, s8;

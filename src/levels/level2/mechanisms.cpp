@@ -44,11 +44,19 @@ void Level2Lift(int zone_left, int zone_right, int key, int column, int row, int
     return;
   }
   int& phase = ScriptSlots[slot];
-  if (phase < 0)
-    phase += 1;
+  if (phase < 0) phase += 1;
   else
-    RunLift({.a = zone_left, .b = zone_right, .key1 = key, .key2 = key + 1, .x = 8 * column + 148, .y = 16 * row - 20,
-             .c = slot, .p = 32, .s = 50, .image1 = 13, .image2 = 14});
+    RunLift({.a = zone_left,
+             .b = zone_right,
+             .key1 = key,
+             .key2 = key + 1,
+             .x = 8 * column + 148,
+             .y = 16 * row - 20,
+             .c = slot,
+             .p = 32,
+             .s = 50,
+             .image1 = 13,
+             .image2 = 14});
   int& contact = ScriptSlots[kLiftContact];
   const int i = FindSprite(key);
   if (8 * column + 75 < x && x < 8 * column + 94 && i >= 0 && EdgeYAbsPos + 110 >= SpriteY[i]) {
@@ -92,10 +100,8 @@ void SwingDoorFrame(int column, int row, int frame) {
       {{2, 189}, {2, 190}, {2, 191}, {2, 209}, {2, 210}, {2, 211}, {2, 230}},
   };
   if (frame < 0) return;
-  if (frame == 0)
-    WriteDoor(column, row, kDoorClosed);
-  else
-    WriteDoor(column, row, kFrames[(frame > 3 ? 3 : frame) - 1]);
+  if (frame == 0) WriteDoor(column, row, kDoorClosed);
+  else WriteDoor(column, row, kFrames[(frame > 3 ? 3 : frame) - 1]);
 }
 
 void SwingDoorFrameRight(int column, int row, int frame) {
@@ -105,10 +111,8 @@ void SwingDoorFrameRight(int column, int row, int frame) {
       {{1, 96}, {1, 97}, {1, 98}, {1, 116}, {1, 117}, {1, 118}, {1, 137}},
   };
   if (frame < 0) return;
-  if (frame == 0)
-    WriteDoor(column, row, kDoorClosed);
-  else
-    WriteDoor(column, row, kFrames[(frame > 3 ? 3 : frame) - 1]);
+  if (frame == 0) WriteDoor(column, row, kDoorClosed);
+  else WriteDoor(column, row, kFrames[(frame > 3 ? 3 : frame) - 1]);
 }
 
 void SwingDoor(int column, int row, int slot, int busy_slot) {
@@ -125,18 +129,14 @@ void SwingDoor(int column, int row, int slot, int busy_slot) {
       SwingDoorFrameRight(column, row, 2);
       EndWalk();
     } else if (p >= 41 && p <= 44) {
-      if (StickNeutralX() && y < 252)
-        ForceHeroRight();
-      else
-        EndWalk();
+      if (StickNeutralX() && y < 252) ForceHeroRight();
+      else EndWalk();
     } else if (p == 45) {
       SwingDoorFrameRight(column, row, 3);
       if (y >= 252) EndWalk();
     } else if (p >= 46 && p <= 89) {
-      if (y < 252)
-        ForceHeroRight();
-      else
-        EndWalk();
+      if (y < 252) ForceHeroRight();
+      else EndWalk();
     } else if (p == 90) {
       SwingDoorFrameRight(column, row, 2);
       EndWalk();
@@ -158,18 +158,14 @@ void SwingDoor(int column, int row, int slot, int busy_slot) {
       SwingDoorFrame(column, row, 2);
       EndWalk();
     } else if (p <= -41 && p >= -44) {
-      if (StickNeutralX() && y < 252)
-        ForceHeroLeft();
-      else
-        EndWalk();
+      if (StickNeutralX() && y < 252) ForceHeroLeft();
+      else EndWalk();
     } else if (p == -45) {
       SwingDoorFrame(column, row, 3);
       if (y >= 252) EndWalk();
     } else if (p <= -46 && p >= -89) {
-      if (y < 252)
-        ForceHeroLeft();
-      else
-        EndWalk();
+      if (y < 252) ForceHeroLeft();
+      else EndWalk();
     } else if (p == -90) {
       SwingDoorFrame(column, row, 2);
       EndWalk();
@@ -224,10 +220,8 @@ void CarrierPlatform(int key, int column, int row, int slot, int travel, int res
     return;
   }
   int direction = -1;
-  if (s >= 6 && s <= travel + 5)
-    direction = 1;
-  else if (s > travel + rest + 5)
-    direction = 0;
+  if (s >= 6 && s <= travel + 5) direction = 1;
+  else if (s > travel + rest + 5) direction = 0;
   if (direction < 0) return;
   StepSpriteX(key + 1, direction == 1 ? 1 : -1, 2);
   StepSpriteX(key, direction == 1 ? 1 : -1, 2);
@@ -255,10 +249,8 @@ void PistonBlocks(int column, int row, int slot, int hold) {
   if (s <= 15) draw(s <= 9 ? 2 * (s - 1) : 80 + 2 * (s - 10));
   if (s >= hold) {
     const int n = s - hold + 1;
-    if (n >= 1 && n <= 6)
-      draw(80 + 2 * (6 - n));
-    else if (n >= 7 && n <= 15)
-      draw(2 * (15 - n));
+    if (n >= 1 && n <= 6) draw(80 + 2 * (6 - n));
+    else if (n >= 7 && n <= 15) draw(2 * (15 - n));
   }
   if (s >= hold + 14) s = 0;
 }

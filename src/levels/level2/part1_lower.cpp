@@ -46,9 +46,25 @@ void Shaft() {
 
 void LedgeWalker() {
   PlaceExtraInZone(260, 1500, 1250, 1290, 66, 504, 1372, 1011);
-  BigWalker({.column = 50, .row = 84, .key = 5299, .left_column = 44, .right_column = 50,
-             .direction_slot = kLedgeWalkerDirection, .hit_slot = kLedgeWalkerHits, .b1 = 201, .b2 = 202, .b3 = 203,
-             .b4 = 204, .b5 = 205, .k1 = 5303, .k2 = 5304, .k3 = 5305, .k4 = 5306, .s1 = 955, .s2 = 958, .s3 = 961,
+  BigWalker({.column = 50,
+             .row = 84,
+             .key = 5299,
+             .left_column = 44,
+             .right_column = 50,
+             .direction_slot = kLedgeWalkerDirection,
+             .hit_slot = kLedgeWalkerHits,
+             .b1 = 201,
+             .b2 = 202,
+             .b3 = 203,
+             .b4 = 204,
+             .b5 = 205,
+             .k1 = 5303,
+             .k2 = 5304,
+             .k3 = 5305,
+             .k4 = 5306,
+             .s1 = 955,
+             .s2 = 958,
+             .s3 = 961,
              .s4 = 964});
   if (S(kSineFlyersGo) >= 0) {
     S(kSineCycle) += 1;
@@ -83,10 +99,8 @@ bool FirstFourDown(const Wave& w) {
 }
 
 void CountWave(int slot) {
-  if (S(slot) < 0)
-    S(slot) += 1;
-  else if (S(slot) < 10000)
-    S(slot) += 1;
+  if (S(slot) < 0) S(slot) += 1;
+  else if (S(slot) < 10000) S(slot) += 1;
 }
 
 constexpr Wave kWaveUp = {FixedPathFlyerUp, 5320, {680, 682, 684, 686, 690}, 100};
@@ -127,9 +141,8 @@ void FirstSpikes() {
 }
 
 void LaterSpikes() {
-  static const int kFloor[][5] = {{1780, 1629, 5371, 579, 5},  {1836, 1661, 5373, 581, 9},
-                                  {1892, 1613, 5374, 582, 20}, {1940, 1661, 5375, 583, 12},
-                                  {1988, 1661, 5376, 584, 15}, {2036, 1613, 5377, 585, 8}};
+  static const int kFloor[][5] = {{1780, 1629, 5371, 579, 5},  {1836, 1661, 5373, 581, 9},  {1892, 1613, 5374, 582, 20},
+                                  {1940, 1661, 5375, 583, 12}, {1988, 1661, 5376, 584, 15}, {2036, 1613, 5377, 585, 8}};
   static const int kCeiling[][5] = {{1780, 1533, 5378, 580, 8},  {1836, 1589, 5379, 586, 18},
                                     {1892, 1533, 5380, 587, 5},  {1940, 1573, 5381, 588, 12},
                                     {1988, 1573, 5382, 589, 20}, {2036, 1533, 5383, 590, 10}};
@@ -254,10 +267,8 @@ void FormATimeline() {
 
 void FormA() {
   MiniHeli(5089, 102, 95, kBoss, kBossShape, S(kBossFacing));
-  if (S(kBoss) > 50)
-    DeathExplosions();
-  else if (S(kBoss) >= 0 && S(kBoss) < 30)
-    FormATimeline();
+  if (S(kBoss) > 50) DeathExplosions();
+  else if (S(kBoss) >= 0 && S(kBoss) < 30) FormATimeline();
   for (int i = 0; i <= 5; ++i)
     if (S(kBossShotFirst + i) > 0) ShotLeft(5089, 5266 + i, 721 + i, 4, 24, 85, 226 + i);
   for (int i = 0; i <= 8; ++i)
@@ -315,10 +326,8 @@ void FormBShots() {
 void FormB() {
   HoverHeli(5089, 102, 100, 150, 1400, 1600);
   if (FindSprite(5089) < 0) return;
-  if (S(kBoss) > 50)
-    DeathExplosions();
-  else
-    FormBMove();
+  if (S(kBoss) > 50) DeathExplosions();
+  else FormBMove();
   FormBShots();
 }
 
@@ -327,10 +336,8 @@ void EndMonster() {
     ShowEnemyBar();
     S(kBossMusic) = 1;
   }
-  if (LV(kPickBossSweep) == 2)
-    FormA();
-  else if (LV(kPickBossSweep) == 0 || LV(kPickBossSweep) == 1)
-    FormB();
+  if (LV(kPickBossSweep) == 2) FormA();
+  else if (LV(kPickBossSweep) == 0 || LV(kPickBossSweep) == 1) FormB();
 }
 
 void LowerLevel() {

@@ -20,8 +20,8 @@ struct Leg {
 };
 
 struct Path {
-  int x, y;       // the body's start; the small parts sit beside it
-  Leg legs[5];    // the last leg is the one-frame pause at the path's length
+  int x, y;     // the body's start; the small parts sit beside it
+  Leg legs[5];  // the last leg is the one-frame pause at the path's length
 };
 
 // Both paths' parts start at (x - 8, y + 9) and (x + 2, y + 26) of the body.

@@ -22,8 +22,7 @@ void Full() { SwitchActiveCount = static_cast<unsigned>(SwitchFullCount); }
 void None() { SwitchActiveCount = 0; }
 
 int Create(int slot, bool pair, int key, int size, int x, int y, int targetable) {
-  return CreateSprite(Level2Image(slot), pair ? Level2Image(slot + 350) : nullptr, key, size, size, x, y,
-                      targetable);
+  return CreateSprite(Level2Image(slot), pair ? Level2Image(slot + 350) : nullptr, key, size, size, x, y, targetable);
 }
 
 // ---- zone 1: the start area ----
@@ -85,20 +84,52 @@ void StartArea() {
       if (S(kStartTimer) == 50 && S(kStartFlyerA) <= 0 && x < 340) S(kStartFlyerA) = 9999;
       if (S(kStartTimer) == 200 && S(kStartFlyerB) <= 0 && 231 < x && x < 290) S(kStartFlyerB) = 9999;
       if (S(kStartTimer) > 200 || (x < 231 && S(kStartTimer) > 80)) S(kStartTimer) = 0;
-      FlyInTrio({.key = 5514, .shot_key = 5123, .trigger_x = 182, .start_x = x + 190, .start_y = 255, .low_y = 269,
-                 .state_slot = kStartFlyerA, .target_slot = kStartFlyerATarget, .burst_key = 200, .pause = 10});
-      FlyInTrioRight({.key = 5517, .shot_key = 5113, .trigger_x = 247, .start_x = 178, .start_y = 255, .low_y = 269,
-                      .state_slot = kStartFlyerB, .target_slot = kStartFlyerBTarget, .burst_key = 201, .pause = 10});
+      FlyInTrio({.key = 5514,
+                 .shot_key = 5123,
+                 .trigger_x = 182,
+                 .start_x = x + 190,
+                 .start_y = 255,
+                 .low_y = 269,
+                 .state_slot = kStartFlyerA,
+                 .target_slot = kStartFlyerATarget,
+                 .burst_key = 200,
+                 .pause = 10});
+      FlyInTrioRight({.key = 5517,
+                      .shot_key = 5113,
+                      .trigger_x = 247,
+                      .start_x = 178,
+                      .start_y = 255,
+                      .low_y = 269,
+                      .state_slot = kStartFlyerB,
+                      .target_slot = kStartFlyerBTarget,
+                      .burst_key = 201,
+                      .pause = 10});
     }
   }
   if (S(kBonusSprite) > 0 && S(kBonusSprite) < 1000) {
     if (y < 280 && LV(kPickStartArea) != 0) {
       S(kStartFlyerA) = -100;
-      FlyInTrio({.key = 5514, .shot_key = 5123, .trigger_x = 182, .start_x = 396, .start_y = 255, .low_y = 269,
-                 .state_slot = kStartFlyerA, .target_slot = kStartFlyerATarget, .burst_key = 200, .pause = 10});
+      FlyInTrio({.key = 5514,
+                 .shot_key = 5123,
+                 .trigger_x = 182,
+                 .start_x = 396,
+                 .start_y = 255,
+                 .low_y = 269,
+                 .state_slot = kStartFlyerA,
+                 .target_slot = kStartFlyerATarget,
+                 .burst_key = 200,
+                 .pause = 10});
       S(kStartFlyerB) = -100;
-      FlyInTrioRight({.key = 5517, .shot_key = 5113, .trigger_x = 247, .start_x = 178, .start_y = 255, .low_y = 269,
-                      .state_slot = kStartFlyerB, .target_slot = kStartFlyerBTarget, .burst_key = 201, .pause = 10});
+      FlyInTrioRight({.key = 5517,
+                      .shot_key = 5113,
+                      .trigger_x = 247,
+                      .start_x = 178,
+                      .start_y = 255,
+                      .low_y = 269,
+                      .state_slot = kStartFlyerB,
+                      .target_slot = kStartFlyerBTarget,
+                      .burst_key = 201,
+                      .pause = 10});
     }
     BonusSpriteMove();
   }
@@ -292,10 +323,28 @@ void KeyDoor() {
 }
 
 void CrateLifts() {
-  RunLift({.a = 940, .b = 1400, .key1 = 5026, .key2 = 5027, .x = 1236, .y = 316, .c = 41, .p = 96, .s = 30,
-           .image1 = 11, .image2 = 18});
-  RunLift({.a = 940, .b = 1400, .key1 = 5028, .key2 = 5029, .x = 1252, .y = 316, .c = 42, .p = 96, .s = 30,
-           .image1 = 18, .image2 = 19});
+  RunLift({.a = 940,
+           .b = 1400,
+           .key1 = 5026,
+           .key2 = 5027,
+           .x = 1236,
+           .y = 316,
+           .c = 41,
+           .p = 96,
+           .s = 30,
+           .image1 = 11,
+           .image2 = 18});
+  RunLift({.a = 940,
+           .b = 1400,
+           .key1 = 5028,
+           .key2 = 5029,
+           .x = 1252,
+           .y = 316,
+           .c = 42,
+           .p = 96,
+           .s = 30,
+           .image1 = 18,
+           .image2 = 19});
 }
 
 void CrateZone() {
@@ -320,10 +369,8 @@ void CrateZone() {
       KillIfPresent(5078);
     }
   }
-  if (y <= 112)
-    None();
-  else
-    Full();
+  if (y <= 112) None();
+  else Full();
   if (1246 < x && x < 1274 && 117 < y && y < 133) ChangeEnergy(-100);
   if (x < 1500 && y < 330) {
     Crate();
@@ -336,10 +383,8 @@ void CrateZone() {
 void LowerLiftZone() {
   const int x = EdgeXAbsPos;
   const int y = EdgeYAbsPos;
-  if (x > 1330)
-    None();
-  else
-    Full();
+  if (x > 1330) None();
+  else Full();
   if (S(kCrateStage) == 1 && x > 1200 && y > 209) {
     Place(12, 1424, 604);
     Place(6, 1430, 604);
@@ -359,10 +404,28 @@ void LowerLiftZone() {
     Create(19, false, 5033, 16, 1380, 332, 0);
   }
   if (S(kCrateStage) > 1) {
-    RunLift({.a = 940, .b = 1800, .key1 = 5030, .key2 = 5031, .x = 1356, .y = 588, .c = 47, .p = 272, .s = 20,
-             .image1 = 11, .image2 = 18});
-    RunLift({.a = 940, .b = 1800, .key1 = 5032, .key2 = 5033, .x = 1372, .y = 588, .c = 48, .p = 272, .s = 20,
-             .image1 = 18, .image2 = 19});
+    RunLift({.a = 940,
+             .b = 1800,
+             .key1 = 5030,
+             .key2 = 5031,
+             .x = 1356,
+             .y = 588,
+             .c = 47,
+             .p = 272,
+             .s = 20,
+             .image1 = 11,
+             .image2 = 18});
+    RunLift({.a = 940,
+             .b = 1800,
+             .key1 = 5032,
+             .key2 = 5033,
+             .x = 1372,
+             .y = 588,
+             .c = 48,
+             .p = 272,
+             .s = 20,
+             .image1 = 18,
+             .image2 = 19});
   }
   ShotUp(5111, 151, 38, 101, 64, S(kShotTable) + 227);
   if (S(kShotUpA) > 24 || S(kShotUpB) > 0) ShotUp(5112, 154, 38, 102, 64, S(kShotTable) + 238);
@@ -382,10 +445,8 @@ void FireZone() {
     int left, right, key, column, slot, length, waves, s1, s2, s3, speed;
   };
   static const Emitter kEmitters[5] = {
-      {1300, 1440, 5041, 165, 99, 30, 24, 604, 605, 606, -1},
-      {1305, 1475, 5103, 169, 100, 20, 20, 607, 608, 609, 1},
-      {1300, 1490, 5196, 173, 536, 30, 22, 610, 611, 612, -1},
-      {1235, 1495, 5037, 157, 98, 30, 30, 613, 614, 615, 2},
+      {1300, 1440, 5041, 165, 99, 30, 24, 604, 605, 606, -1},  {1305, 1475, 5103, 169, 100, 20, 20, 607, 608, 609, 1},
+      {1300, 1490, 5196, 173, 536, 30, 22, 610, 611, 612, -1}, {1235, 1495, 5037, 157, 98, 30, 30, 613, 614, 615, 2},
       {1230, 1465, 5213, 161, 598, 20, 24, 616, 617, 618, 2},
   };
   for (const Emitter& e : kEmitters) {
@@ -453,9 +514,26 @@ void GunnerZone() {
 // ---- zone 16: the big walker of the arrow platforms ----
 
 void WalkerZone() {
-  BigWalker({.column = 122, .row = 51, .key = 5241, .left_column = 119, .right_column = 135,
-             .direction_slot = kWalkerDirection, .hit_slot = kWalker, .b1 = 201, .b2 = 202, .b3 = 203, .b4 = 204,
-             .b5 = 205, .k1 = 5249, .k2 = 5250, .k3 = 5251, .k4 = 5252, .s1 = 644, .s2 = 647, .s3 = 650, .s4 = 653});
+  BigWalker({.column = 122,
+             .row = 51,
+             .key = 5241,
+             .left_column = 119,
+             .right_column = 135,
+             .direction_slot = kWalkerDirection,
+             .hit_slot = kWalker,
+             .b1 = 201,
+             .b2 = 202,
+             .b3 = 203,
+             .b4 = 204,
+             .b5 = 205,
+             .k1 = 5249,
+             .k2 = 5250,
+             .k3 = 5251,
+             .k4 = 5252,
+             .s1 = 644,
+             .s2 = 647,
+             .s3 = 650,
+             .s4 = 653});
   if (S(kWalker) >= 0) return;
   WalkerCrawlersAndSplinters(5249, 5258, 643, 119, 135, 814);
 }
@@ -478,10 +556,8 @@ void ArrowPlatforms() {
     UpDownBlockPause(1030, 1680, 5055, 151, 58, 62, 3);
     UpDownBlockPause(1020, 1610, 5056, 142, 58, 63, 3);
   }
-  if (EdgeXAbsPos > 1204)
-    None();
-  else
-    Full();
+  if (EdgeXAbsPos > 1204) None();
+  else Full();
   int& p = S(kArrowPlatform);
   if (p == 0) p = 1;
   if (p == 9999 && S(kPitFallFrames) == 0) KillIfPresent(5059);
@@ -528,33 +604,108 @@ struct ClimberForm {
   ClimberBlock blocks[8];
 };
 
-const ClimberForm kClimber5063 = {
-    270, 1000, 5063, 98, 40, 69, 1, 470,
-    {{0, 98, 37, 4, 92}, {0, 98, 38, 4, 112}, {0, 98, 39, 4, 132}},
-    {{1, 98, 40, 4, 152}, {16, 98, 41, 4, 172}, {32, 98, 42, 4, 192}, {48, 98, 43, 4, 212},
-     {80, 98, 43, 3, 190}, {96, 98, 42, 2, 84}, {112, 98, 41, 2, 163}, {0, 0, 0, 0, 0}}};
-const ClimberForm kClimber5060 = {
-    270, 1100, 5060, 100, 53, 66, -1, 0, {},
-    {{1, 100, 53, 4, 173}, {16, 100, 52, 4, 153}, {32, 100, 51, 4, 133}, {48, 100, 50, 4, 193},
-     {72, 100, 50, 3, 34}, {88, 100, 51, 3, 10}, {108, 100, 52, 3, 30}, {115, 100, 53, 3, 50}}};
-const ClimberForm kClimber5061 = {
-    270, 1000, 5061, 59, 53, 67, -1, 0, {},
-    {{1, 59, 53, 4, 235}, {16, 59, 52, 4, 235}, {32, 59, 51, 4, 215}, {48, 59, 50, 4, 195},
-     {72, 59, 50, 2, 91}, {88, 59, 51, 3, 23}, {108, 59, 52, 0, 80}, {115, 59, 53, 0, 80}}};
-const ClimberForm kClimber5062 = {
-    270, 1000, 5062, 41, 53, 68, -1, 0, {},
-    {{1, 41, 53, 4, 214}, {16, 41, 52, 4, 194}, {32, 41, 51, 4, 174}, {48, 41, 50, 4, 154},
-     {72, 41, 50, 2, 91}, {88, 41, 51, 2, 90}, {108, 41, 52, 2, 71}, {115, 41, 53, 2, 30}}};
-const ClimberForm kClimber5064 = {
-    270, 1000, 5064, 89, 40, 70, 1, 471,
-    {{0, 89, 37, 4, 92}, {0, 89, 38, 4, 112}, {0, 89, 39, 4, 132}},
-    {{1, 89, 40, 4, 152}, {16, 89, 41, 4, 172}, {32, 89, 42, 4, 93}, {48, 89, 43, 4, 113},
-     {80, 89, 43, 3, 47}, {96, 89, 42, 3, 27}, {112, 89, 41, 2, 163}, {0, 0, 0, 0, 0}}};
-const ClimberForm kClimber5065 = {
-    270, 1000, 5065, 59, 40, 71, 1, 472,
-    {{0, 59, 37, 4, 94}, {0, 59, 38, 4, 94}, {0, 59, 39, 4, 94}},
-    {{1, 59, 40, 4, 94}, {16, 59, 41, 4, 94}, {32, 59, 42, 4, 114}, {48, 59, 43, 4, 134},
-     {80, 59, 43, 0, 80}, {96, 59, 42, 3, 54}, {112, 59, 41, 3, 34}, {0, 0, 0, 0, 0}}};
+const ClimberForm kClimber5063 = {270,
+                                  1000,
+                                  5063,
+                                  98,
+                                  40,
+                                  69,
+                                  1,
+                                  470,
+                                  {{0, 98, 37, 4, 92}, {0, 98, 38, 4, 112}, {0, 98, 39, 4, 132}},
+                                  {{1, 98, 40, 4, 152},
+                                   {16, 98, 41, 4, 172},
+                                   {32, 98, 42, 4, 192},
+                                   {48, 98, 43, 4, 212},
+                                   {80, 98, 43, 3, 190},
+                                   {96, 98, 42, 2, 84},
+                                   {112, 98, 41, 2, 163},
+                                   {0, 0, 0, 0, 0}}};
+const ClimberForm kClimber5060 = {270,
+                                  1100,
+                                  5060,
+                                  100,
+                                  53,
+                                  66,
+                                  -1,
+                                  0,
+                                  {},
+                                  {{1, 100, 53, 4, 173},
+                                   {16, 100, 52, 4, 153},
+                                   {32, 100, 51, 4, 133},
+                                   {48, 100, 50, 4, 193},
+                                   {72, 100, 50, 3, 34},
+                                   {88, 100, 51, 3, 10},
+                                   {108, 100, 52, 3, 30},
+                                   {115, 100, 53, 3, 50}}};
+const ClimberForm kClimber5061 = {270,
+                                  1000,
+                                  5061,
+                                  59,
+                                  53,
+                                  67,
+                                  -1,
+                                  0,
+                                  {},
+                                  {{1, 59, 53, 4, 235},
+                                   {16, 59, 52, 4, 235},
+                                   {32, 59, 51, 4, 215},
+                                   {48, 59, 50, 4, 195},
+                                   {72, 59, 50, 2, 91},
+                                   {88, 59, 51, 3, 23},
+                                   {108, 59, 52, 0, 80},
+                                   {115, 59, 53, 0, 80}}};
+const ClimberForm kClimber5062 = {270,
+                                  1000,
+                                  5062,
+                                  41,
+                                  53,
+                                  68,
+                                  -1,
+                                  0,
+                                  {},
+                                  {{1, 41, 53, 4, 214},
+                                   {16, 41, 52, 4, 194},
+                                   {32, 41, 51, 4, 174},
+                                   {48, 41, 50, 4, 154},
+                                   {72, 41, 50, 2, 91},
+                                   {88, 41, 51, 2, 90},
+                                   {108, 41, 52, 2, 71},
+                                   {115, 41, 53, 2, 30}}};
+const ClimberForm kClimber5064 = {270,
+                                  1000,
+                                  5064,
+                                  89,
+                                  40,
+                                  70,
+                                  1,
+                                  471,
+                                  {{0, 89, 37, 4, 92}, {0, 89, 38, 4, 112}, {0, 89, 39, 4, 132}},
+                                  {{1, 89, 40, 4, 152},
+                                   {16, 89, 41, 4, 172},
+                                   {32, 89, 42, 4, 93},
+                                   {48, 89, 43, 4, 113},
+                                   {80, 89, 43, 3, 47},
+                                   {96, 89, 42, 3, 27},
+                                   {112, 89, 41, 2, 163},
+                                   {0, 0, 0, 0, 0}}};
+const ClimberForm kClimber5065 = {270,
+                                  1000,
+                                  5065,
+                                  59,
+                                  40,
+                                  71,
+                                  1,
+                                  472,
+                                  {{0, 59, 37, 4, 94}, {0, 59, 38, 4, 94}, {0, 59, 39, 4, 94}},
+                                  {{1, 59, 40, 4, 94},
+                                   {16, 59, 41, 4, 94},
+                                   {32, 59, 42, 4, 114},
+                                   {48, 59, 43, 4, 134},
+                                   {80, 59, 43, 0, 80},
+                                   {96, 59, 42, 3, 54},
+                                   {112, 59, 41, 3, 34},
+                                   {0, 0, 0, 0, 0}}};
 
 void RunClimber(const ClimberForm& c) {
   Climber(c.left, c.right, c.key, c.column, c.row, c.slot, c.step);
@@ -618,13 +769,23 @@ void Bobbers() {
     S(kBobberPhaseFirst + 4) = 10;
   }
   // Key, burst, start place and speed of the five bobbers.
-  static const int kBobbers[5][5] = {
-      {5125, 200, 400, 650, 2}, {5126, 201, 390, 690, 1}, {5127, 202, 410, 680, 2}, {5128, 203, 420, 690, 1},
-      {5129, 204, 386, 700, 2}};
+  static const int kBobbers[5][5] = {{5125, 200, 400, 650, 2},
+                                     {5126, 201, 390, 690, 1},
+                                     {5127, 202, 410, 680, 2},
+                                     {5128, 203, 420, 690, 1},
+                                     {5129, 204, 386, 700, 2}};
   for (int i = 0; i < 5; ++i) {
     const int* b = kBobbers[i];
-    MiniBobber({.key = b[0], .burst_key = b[1], .x = b[2], .y = b[3], .direction_slot = kBobberDirectionFirst + 2 * i,
-                .phase_slot = kBobberPhaseFirst + i, .speed = b[4], .left_x = 402, .ignored1 = 637, .right_x = 450,
+    MiniBobber({.key = b[0],
+                .burst_key = b[1],
+                .x = b[2],
+                .y = b[3],
+                .direction_slot = kBobberDirectionFirst + 2 * i,
+                .phase_slot = kBobberPhaseFirst + i,
+                .speed = b[4],
+                .left_x = 402,
+                .ignored1 = 637,
+                .right_x = 450,
                 .ignored2 = 700});
   }
 }
@@ -696,10 +857,28 @@ void MiddleArea() {
   if (S(kWallBlocks) > 0) {
     if (S(kWallBlocks) == 2) S(kWallBlocks) = 3;
     FallingStone(835, 1040, 5101, 117, 41, 78, 40, 229);
-    RunLift({.a = 835, .b = 1027, .key1 = 5067, .key2 = 5068, .x = 996, .y = 796, .c = 72, .p = 81, .s = 10,
-             .image1 = 11, .image2 = 18});
-    RunLift({.a = 835, .b = 1027, .key1 = 5069, .key2 = 5070, .x = 1012, .y = 796, .c = 73, .p = 81, .s = 10,
-             .image1 = 18, .image2 = 19});
+    RunLift({.a = 835,
+             .b = 1027,
+             .key1 = 5067,
+             .key2 = 5068,
+             .x = 996,
+             .y = 796,
+             .c = 72,
+             .p = 81,
+             .s = 10,
+             .image1 = 11,
+             .image2 = 18});
+    RunLift({.a = 835,
+             .b = 1027,
+             .key1 = 5069,
+             .key2 = 5070,
+             .x = 1012,
+             .y = 796,
+             .c = 73,
+             .p = 81,
+             .s = 10,
+             .image1 = 18,
+             .image2 = 19});
   }
   RunClimber(kClimber5060);
   RunClimber(kClimber5061);
@@ -726,10 +905,8 @@ void Level2Part1UpperZones() {
   const int x = EdgeXAbsPos;
   const int y = EdgeYAbsPos;
   // 1, 2, 3: the start area, the lifts, the carrier platforms.
-  if (x < 700 && y < 260)
-    StartArea();
-  else if (700 < x && x < 710 && y < 260)
-    Full();
+  if (x < 700 && y < 260) StartArea();
+  else if (700 < x && x < 710 && y < 260) Full();
   if (699 < x && x < 735 && y < 260) {
     KillRange(5000, 5005);
     Drop(4);
@@ -780,10 +957,8 @@ void Level2Part1UpperZones() {
   // 6, 7, 8.
   if (1200 < x && x < 1500 && 130 < y && y < 520) LowerLiftZone();
   if (y > 250 && x > 1500) KillIfPresent(kCrate);
-  if (y <= 150 && 1379 < x && x < 1383)
-    ShotOnlyCount = 0;
-  else if (y > 204 && x > 1542 && ShotOnlyCount == 0)
-    ShotOnlyCount = 3;
+  if (y <= 150 && 1379 < x && x < 1383) ShotOnlyCount = 0;
+  else if (y > 204 && x > 1542 && ShotOnlyCount == 0) ShotOnlyCount = 3;
   // 9, 10, 11, 12.
   if (1233 < x && x < 2000 && y < 250) FireZone();
   if (y > 300 && x > 1319) {

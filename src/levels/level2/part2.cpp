@@ -75,14 +75,13 @@ void HopperContact(int a, int b) {
 }
 
 void WallTargets() {
-  static const int kPairs[7][16] = {
-      {0, 80, 0, 80, 0, 80, 0, 80, 0, 80, 0, 80, 0, 80, 0, 80},
-      {0, 80, 2, 176, 2, 93, 2, 130, 2, 70, 2, 71, 2, 46, 2, 91},
-      {0, 80, 0, 80, 2, 93, 2, 93, 2, 70, 2, 71, 2, 90, 2, 91},
-      {2, 136, 2, 137, 2, 32, 2, 31, 2, 52, 2, 31, 2, 52, 2, 31},
-      {2, 136, 2, 137, 2, 32, 2, 31, 2, 52, 2, 31, 2, 52, 2, 31},
-      {2, 136, 2, 137, 2, 32, 2, 31, 2, 52, 2, 31, 2, 52, 2, 31},
-      {2, 136, 2, 137, 2, 32, 2, 31, 2, 52, 2, 31, 2, 52, 2, 31}};
+  static const int kPairs[7][16] = {{0, 80, 0, 80, 0, 80, 0, 80, 0, 80, 0, 80, 0, 80, 0, 80},
+                                    {0, 80, 2, 176, 2, 93, 2, 130, 2, 70, 2, 71, 2, 46, 2, 91},
+                                    {0, 80, 0, 80, 2, 93, 2, 93, 2, 70, 2, 71, 2, 90, 2, 91},
+                                    {2, 136, 2, 137, 2, 32, 2, 31, 2, 52, 2, 31, 2, 52, 2, 31},
+                                    {2, 136, 2, 137, 2, 32, 2, 31, 2, 52, 2, 31, 2, 52, 2, 31},
+                                    {2, 136, 2, 137, 2, 32, 2, 31, 2, 52, 2, 31, 2, 52, 2, 31},
+                                    {2, 136, 2, 137, 2, 32, 2, 31, 2, 52, 2, 31, 2, 52, 2, 31}};
   for (int k = 0; k < 7; ++k) {
     int& hit = S(kWallTargetHitFirst + k);
     if (hit % 999 > 5 && S(kWallTargetFirst + k) < 4) {
@@ -120,10 +119,10 @@ void TableA() {
   const int x = EdgeXAbsPos;
   const int y = EdgeYAbsPos;
   static const PopOutRule kFirstPair[] = {
-      {kHeliAHits, 3, 4, 5511, 364, kPopOutFirst},       {kHeliAHits, 6, 0, 5511, 366, kPopOutFirst + 1},
-      {kHeliAHits, 9, 61, 5511, 367, kPopOutFirst + 2},  {kHeliAHits, 16, 12, 5511, 365, kPopOutFirst + 3},
-      {kHeliBHits, 3, 6, 5514, 364, kPopOutFirst + 4},   {kHeliBHits, 6, 1, 5514, 366, kPopOutFirst + 5},
-      {kHeliBHits, 10, 7, 5514, 364, kPopOutFirst + 6},  {kHeliBHits, 15, 13, 5514, 365, kPopOutFirst + 7}};
+      {kHeliAHits, 3, 4, 5511, 364, kPopOutFirst},      {kHeliAHits, 6, 0, 5511, 366, kPopOutFirst + 1},
+      {kHeliAHits, 9, 61, 5511, 367, kPopOutFirst + 2}, {kHeliAHits, 16, 12, 5511, 365, kPopOutFirst + 3},
+      {kHeliBHits, 3, 6, 5514, 364, kPopOutFirst + 4},  {kHeliBHits, 6, 1, 5514, 366, kPopOutFirst + 5},
+      {kHeliBHits, 10, 7, 5514, 364, kPopOutFirst + 6}, {kHeliBHits, 15, 13, 5514, 365, kPopOutFirst + 7}};
   PopOuts(kFirstPair);
   if (LevelVars[kPickHeliMode] == 1) Level2HeliPathMode();
   if (LevelVars[kPickHeliMode] == 0) Level2HeliDiveMode();
@@ -151,20 +150,43 @@ void TableA() {
   if (x > 1600) WallTargets();
   if (x > 1650) {
     if (Hoppers(5060, 1880, 310, 5061, 1860, 290, kHopperHitsFirst, kHopperHitsFirst + 1))
-      HopperPair({.a = 5060, .b = 5061, .left_x = 1860, .ignored1 = 284, .right_x = 1908, .ignored2 = 318,
-                  .slot_a = 253, .slot_b = 255, .flag_slot = kHoppersAMoved, .base_y = 301});
+      HopperPair({.a = 5060,
+                  .b = 5061,
+                  .left_x = 1860,
+                  .ignored1 = 284,
+                  .right_x = 1908,
+                  .ignored2 = 318,
+                  .slot_a = 253,
+                  .slot_b = 255,
+                  .flag_slot = kHoppersAMoved,
+                  .base_y = 301});
     HopperContact(5060, 5061);
   }
   if (x > 1700) {
     if (Hoppers(5062, 1960, 310, 5063, 1940, 290, kHopperHitsFirst + 2, kHopperHitsFirst + 3))
-      HopperPair({.a = 5062, .b = 5063, .left_x = 1940, .ignored1 = 284, .right_x = 1988, .ignored2 = 318,
-                  .slot_a = 261, .slot_b = 263, .flag_slot = kHoppersBMoved, .base_y = 301});
+      HopperPair({.a = 5062,
+                  .b = 5063,
+                  .left_x = 1940,
+                  .ignored1 = 284,
+                  .right_x = 1988,
+                  .ignored2 = 318,
+                  .slot_a = 261,
+                  .slot_b = 263,
+                  .flag_slot = kHoppersBMoved,
+                  .base_y = 301});
     HopperContact(5062, 5063);
   }
   if (x > 1730) {
     if (Hoppers(5633, 2040, 310, 5634, 2020, 290, kHoppersCHitsFirst, kHoppersCHitsFirst + 1))
-      HopperPair({.a = 5633, .b = 5634, .left_x = 2020, .ignored1 = 284, .right_x = 2068, .ignored2 = 318,
-                  .slot_a = kHopperC1Direction, .slot_b = kHopperC2Direction, .flag_slot = kHoppersCMoved,
+      HopperPair({.a = 5633,
+                  .b = 5634,
+                  .left_x = 2020,
+                  .ignored1 = 284,
+                  .right_x = 2068,
+                  .ignored2 = 318,
+                  .slot_a = kHopperC1Direction,
+                  .slot_b = kHopperC2Direction,
+                  .flag_slot = kHoppersCMoved,
                   .base_y = 301});
     HopperContact(5633, 5634);
     if (S(kPart2Extras) == 0) {
@@ -193,21 +215,28 @@ void TableA() {
       const int* h = kHazards[i];
       if (LevelVars[kPickPart2Walkers] == 0)
         Level2FlickerHazard(h[2], h[2] + 1, h[0], 815, 838, kSteady[i][0], kSteady[i][1], h[1]);
-      else
-        Level2FlickerHazardSputter(h[2], h[2] + 1, h[0], 815, 838, kSputter[i][0], kSputter[i][1], h[1]);
+      else Level2FlickerHazardSputter(h[2], h[2] + 1, h[0], 815, 838, kSputter[i][0], kSputter[i][1], h[1]);
     }
     if (LevelVars[kPickPart2Walkers] == 1) Walkers();
     if (LevelVars[kPickPart2Walkers] == 0) {
       if (Hoppers(5064, 2520, 810, 5065, 2530, 850, 279, 280))
-        FloorHopperPair({.a = 5064, .b = 5065, .left_x = 2500, .ignored1 = 780, .right_x = 2532, .ignored2 = 862,
-                         .slot_a = 281, .slot_b = 283, .flag_slot = kFloorHoppersMoved, .base_y = 821});
+        FloorHopperPair({.a = 5064,
+                         .b = 5065,
+                         .left_x = 2500,
+                         .ignored1 = 780,
+                         .right_x = 2532,
+                         .ignored2 = 862,
+                         .slot_a = 281,
+                         .slot_b = 283,
+                         .flag_slot = kFloorHoppersMoved,
+                         .base_y = 821});
       HopperContact(5064, 5065);
     }
     if (x > 2400) {
       BigWalkerCircuit(5350, 556, 557, {201, 202, 203, 204, 205}, {5354, 5355, 5356, 5357}, {559, 562, 565, 568});
       if (S(kQuartet) < 0)
-        PacingQuartet({5354, 5355, 5356, 5357}, {558, 559, 560, 561, 562, 563, 564, 565, 566, 567, 568, 569}, 316,
-                      330, 53, {206, 207, 208, 209});
+        PacingQuartet({5354, 5355, 5356, 5357}, {558, 559, 560, 561, 562, 563, 564, 565, 566, 567, 568, 569}, 316, 330,
+                      53, {206, 207, 208, 209});
     }
   }
 }
@@ -222,10 +251,8 @@ void TableB() {
                                              {292, 10, 62, 5613, 878, 551}, {292, 16, 13, 5613, 875, 552}};
     PopOuts(kSecondPair);
   }
-  if (x > 2700 && !(S(kHeliCDown) == 1 && S(kHeliDDown) == 1 && S(kHelisCDDone) != 0))
-    Level2SecondHeliFight();
-  else
-    Level2ClearSecondFightShots();
+  if (x > 2700 && !(S(kHeliCDown) == 1 && S(kHeliDDown) == 1 && S(kHelisCDDone) != 0)) Level2SecondHeliFight();
+  else Level2ClearSecondFightShots();
   if (3170 < x && x < 3180) AutoScrollDirection = (!Exists(5610) && !Exists(5613)) ? 1 : -99;
   if (3180 < x && x < 3184) {
     S(kHeliCDown) = 1;

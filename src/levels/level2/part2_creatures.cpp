@@ -190,19 +190,13 @@ void WalkerExtraDrop(int walker, int hit_slot, int kind, int drop_slot, int side
     return;
   }
   if (s == 500) return;
-  if (s < 504)
-    y -= 3;
-  else if (s < 507)
-    y -= 2;
-  else if (s < 509)
-    y -= 1;
+  if (s < 504) y -= 3;
+  else if (s < 507) y -= 2;
+  else if (s < 509) y -= 1;
   else if (s == 509) {
-  } else if (s == 510)
-    y += 1;
-  else if (s <= 512)
-    y += 2;
-  else if (y + 3 < kFloor)
-    y += 3;
+  } else if (s == 510) y += 1;
+  else if (s <= 512) y += 2;
+  else if (y + 3 < kFloor) y += 3;
   if (y + 3 >= kFloor && s > 512) {
     y = kFloor;
     s = 1000;
@@ -223,8 +217,8 @@ void BigWalkerCircuit(int key, int leg_slot, int hit_slot, const int (&bursts)[5
     for (int f = 0; f < 4; ++f) {
       S(fragment_slots[f] - 1) = kStart[f][0];
       S(fragment_slots[f]) = kStart[f][1];
-      if (CreateSprite(Level2Image(158), Level2Image(158 + 350), fragments[f], 32, 32, x + kAt[f][0],
-                       y + kAt[f][1], 1) == 0)
+      if (CreateSprite(Level2Image(158), Level2Image(158 + 350), fragments[f], 32, 32, x + kAt[f][0], y + kAt[f][1],
+                       1) == 0)
         SpriteLayer[SpriteCount - 1] = 0;
     }
     static const int kBursts[5][2] = {{0, 10}, {12, 0}, {25, 30}, {5, 40}, {28, 60}};
@@ -281,8 +275,8 @@ void BigWalkerCircuit(int key, int leg_slot, int hit_slot, const int (&bursts)[5
   }
 }
 
-void PacingEnemy(int key, int direction_slot, int phase_slot, int hit_slot, int left_column, int right_column,
-                 int row, int speed, int burst_key) {
+void PacingEnemy(int key, int direction_slot, int phase_slot, int hit_slot, int left_column, int right_column, int row,
+                 int speed, int burst_key) {
   const int i = FindSprite(key);
   if (i < 0) return;
   HurtOnContact(key, 25);
@@ -311,8 +305,8 @@ void PacingQuartet(const int (&keys)[4], const int (&slots)[12], int left_column
                    const int (&bursts)[4]) {
   static const int kSpeeds[4] = {2, 3, 3, 4};
   for (int f = 0; f < 4; ++f)
-    PacingEnemy(keys[f], slots[3 * f], slots[3 * f + 1], slots[3 * f + 2], left_column, right_column, row,
-                kSpeeds[f], bursts[f]);
+    PacingEnemy(keys[f], slots[3 * f], slots[3 * f + 1], slots[3 * f + 2], left_column, right_column, row, kSpeeds[f],
+                bursts[f]);
 }
 
 void Level2Part2AnimateTiles() {

@@ -58,8 +58,7 @@ void FireVolley(const Volley& v) {
   }
   for (int k = 0; k < 3; ++k)
     if (FindSprite(v.first_shot + k) >= 0 && SpriteOffScreen(v.first_shot + k) == 1) KillSprite(v.first_shot + k);
-  if (TouchesHero(v.first_shot) || TouchesHero(v.first_shot + 1) || TouchesHero(v.first_shot + 2))
-    ChangeEnergy(-140);
+  if (TouchesHero(v.first_shot) || TouchesHero(v.first_shot + 1) || TouchesHero(v.first_shot + 2)) ChangeEnergy(-140);
   if (!any && f > v.reset) f = 0;
 }
 
@@ -120,15 +119,11 @@ void Hover(int key, int state_slot, int direction_slot, bool starts_down) {
   const bool down = (d == 0) == starts_down;
   const int y = Y(key);
   if (down) {
-    if (y < 861 && !(starts_down && S(state_slot) != 0))
-      MoveSpriteTrio(key, 0, 2);
-    else
-      d = starts_down ? 1 : 0;
+    if (y < 861 && !(starts_down && S(state_slot) != 0)) MoveSpriteTrio(key, 0, 2);
+    else d = starts_down ? 1 : 0;
   } else {
-    if (y > 720)
-      MoveSpriteTrio(key, 0, -2);
-    else
-      d = starts_down ? 0 : 1;
+    if (y > 720) MoveSpriteTrio(key, 0, -2);
+    else d = starts_down ? 0 : 1;
   }
 }
 
@@ -176,14 +171,10 @@ void HeliTrioPlace(int key, int line, int dx) {
 
 void HeliPair() {
   const int e = S(kRestartedAtSix) == 1 ? 26 : 0;
-  if (FindSprite(kA) < 0 && S(kHeliADown) == 0)
-    CreateHeli(kA, EdgeXAbsPos + 146 - e, 268);
-  else
-    MoveSpriteTrio(kA, 2, 0);
-  if (FindSprite(kB) < 0 && S(kHeliBDown) == 0)
-    CreateHeli(kB, EdgeXAbsPos + 146 - e, 297);
-  else
-    MoveSpriteTrio(kB, 2, 0);
+  if (FindSprite(kA) < 0 && S(kHeliADown) == 0) CreateHeli(kA, EdgeXAbsPos + 146 - e, 268);
+  else MoveSpriteTrio(kA, 2, 0);
+  if (FindSprite(kB) < 0 && S(kHeliBDown) == 0) CreateHeli(kB, EdgeXAbsPos + 146 - e, 297);
+  else MoveSpriteTrio(kB, 2, 0);
 }
 
 void HeliShot() { FireVolley({kA, 213, 5523, {25, 23, 21}, 20}); }
@@ -232,16 +223,11 @@ void Level2HeliPathMode() {
   } else {
     // A missing helicopter reads as x 0, y 0 (and does not move).
     const int x = EdgeXAbsPos;
-    if (X(kA) < x + 130)
-      HeliTrioStep(kA, 2, 0);
-    else if (Y(kA) < 268)
-      HeliTrioStep(kA, 0, 2);
-    else if (Y(kB) <= 297)
-      S(kHeliPathFrame) = 0;
-    if (X(kB) < x + 130)
-      HeliTrioStep(kB, 2, 0);
-    else if (Y(kB) > 297)
-      HeliTrioStep(kB, 0, -2);
+    if (X(kA) < x + 130) HeliTrioStep(kA, 2, 0);
+    else if (Y(kA) < 268) HeliTrioStep(kA, 0, 2);
+    else if (Y(kB) <= 297) S(kHeliPathFrame) = 0;
+    if (X(kB) < x + 130) HeliTrioStep(kB, 2, 0);
+    else if (Y(kB) > 297) HeliTrioStep(kB, 0, -2);
   }
 }
 
@@ -250,14 +236,10 @@ void Level2HeliDiveMode() {
   const int x = EdgeXAbsPos;
   const int y = EdgeYAbsPos;
   const int e = S(kRestartedAtSix) == 1 ? 16 : 0;
-  if (FindSprite(kA) < 0 && S(kHeliADown) == 0)
-    CreateHeli(kA, x + 146 - e, 262);
-  else
-    MoveSpriteTrio(kA, 2, 0);
-  if (FindSprite(kB) < 0 && S(kHeliBDown) == 0)
-    CreateHeli(kB, x + 146 - e, 351);
-  else
-    MoveSpriteTrio(kB, 2, 0);
+  if (FindSprite(kA) < 0 && S(kHeliADown) == 0) CreateHeli(kA, x + 146 - e, 262);
+  else MoveSpriteTrio(kA, 2, 0);
+  if (FindSprite(kB) < 0 && S(kHeliBDown) == 0) CreateHeli(kB, x + 146 - e, 351);
+  else MoveSpriteTrio(kB, 2, 0);
   const int xa = X(kA), ya = Y(kA), xb = X(kB), yb = Y(kB);
   int& stage = S(kHeliDiveStage);
   switch (stage) {
@@ -272,17 +254,13 @@ void Level2HeliDiveMode() {
     }
     case 1:
       if (S(kHeliAShooting) == 0) S(kHeliAShooting) = 1;
-      if (yb > 262 && S(kHeliBDown) == 0)
-        MoveSpriteTrio(kB, 0, -2);
-      else
-        stage = 2;
+      if (yb > 262 && S(kHeliBDown) == 0) MoveSpriteTrio(kB, 0, -2);
+      else stage = 2;
       break;
     case 4:
       if (S(kHeliBShooting) == 0) S(kHeliBShooting) = 1;
-      if (ya > 262 && S(kHeliADown) == 0)
-        MoveSpriteTrio(kA, 0, -2);
-      else
-        stage = 5;
+      if (ya > 262 && S(kHeliADown) == 0) MoveSpriteTrio(kA, 0, -2);
+      else stage = 5;
       break;
     case 2:
     case 5: {
@@ -381,42 +359,28 @@ void ExtraPopOut(int kind, int source, int floor_line, int slot) {
   if (!SpriteEntryValid(e)) return;
   int& y = SpriteY[e];
   if (n < 1000) {
-    if (n < 6)
-      y -= 4;
-    else if (n < 10)
-      y -= 3;
-    else if (n < 14)
-      y -= 2;
-    else if (n < 16)
-      y -= 1;
+    if (n < 6) y -= 4;
+    else if (n < 10) y -= 3;
+    else if (n < 14) y -= 2;
+    else if (n < 16) y -= 1;
     else if (n == 16) {
-    } else if (n < 19)
-      y += 1;
-    else if (n < 23)
-      y += 2;
-    else if (n < 27)
-      y += 3;
-    else if (y + 4 < floor_line)
-      y += 4;
+    } else if (n < 19) y += 1;
+    else if (n < 23) y += 2;
+    else if (n < 27) y += 3;
+    else if (y + 4 < floor_line) y += 4;
     else {
       y = floor_line;
       n = 1000;
     }
     return;
   }
-  if (n < 1004)
-    y -= 3;
-  else if (n < 1007)
-    y -= 2;
-  else if (n < 1009)
-    y -= 1;
+  if (n < 1004) y -= 3;
+  else if (n < 1007) y -= 2;
+  else if (n < 1009) y -= 1;
   else if (n == 1009) {
-  } else if (n == 1010)
-    y += 1;
-  else if (n < 1013)
-    y += 2;
-  else if (y + 3 < floor_line)
-    y += 3;
+  } else if (n == 1010) y += 1;
+  else if (n < 1013) y += 2;
+  else if (y + 3 < floor_line) y += 3;
   else {
     y = floor_line;
     n = -1;

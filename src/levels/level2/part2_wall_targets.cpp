@@ -37,10 +37,14 @@ void BlowWallBlocks(int band, int blown, int counter_slot, const int (&pairs)[16
     int count, image1, y1, image2, y2, rows;
   };
   static const Blow kBlows[] = {
-      {0, 1, 20, 20, 1, kChunkLow, 284, 0, 0, 1},  {0, 2, 20, 21, 1, kChunkTall, 284, 0, 0, 2},
-      {0, 3, 20, 22, 2, kChunkTall, 284, kChunkLow, 316, 3}, {1, 1, 20, 20, 0, 0, 0, 0, 0, 0},
-      {1, 2, 20, 21, 1, kChunkLow, 300, 0, 0, 1},  {1, 3, 20, 22, 1, kChunkTall, 300, 0, 0, 2},
-      {2, 2, 21, 21, 0, 0, 0, 0, 0, 0},            {2, 3, 21, 22, 1, kChunkLow, 316, 0, 0, 1},
+      {0, 1, 20, 20, 1, kChunkLow, 284, 0, 0, 1},
+      {0, 2, 20, 21, 1, kChunkTall, 284, 0, 0, 2},
+      {0, 3, 20, 22, 2, kChunkTall, 284, kChunkLow, 316, 3},
+      {1, 1, 20, 20, 0, 0, 0, 0, 0, 0},
+      {1, 2, 20, 21, 1, kChunkLow, 300, 0, 0, 1},
+      {1, 3, 20, 22, 1, kChunkTall, 300, 0, 0, 2},
+      {2, 2, 21, 21, 0, 0, 0, 0, 0, 0},
+      {2, 3, 21, 22, 1, kChunkLow, 316, 0, 0, 1},
   };
   if (blown == 3) {
     for (int row = 22; row >= 20; --row) WriteRow(pairs, c, row);

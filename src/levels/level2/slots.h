@@ -98,8 +98,8 @@ enum : int {
   kStartFlyerB = 602,
   kStartFlyerBTarget = 603,
   kGunnerWalkerTimer = 620,
-  kWalkerDirection = 641,  // the big walker of the arrow platforms
-  kWalker = 642,  // below 0 once it broke
+  kWalkerDirection = 641,        // the big walker of the arrow platforms
+  kWalker = 642,                 // below 0 once it broke
   kArrowCrawlerHitsFirst = 645,  // the broken walker's crawlers 5249..5252: hits every third slot
   kFlyersUp = 679,
   kFlyersUpExtra = 688,  // the dropped extra: > 0 falling, -1 taken
@@ -124,7 +124,7 @@ enum : int {
   kSineFlyersGo = 953,
   kLedgeWalkerDirection = 952,  // the big walker on the ledge above the route
   kLedgeWalkerHits = 953,       // below 0 once it broke; the sine flyers go while it stands
-  kSineFlyersExtra = 1013,  // the dropped extra: > 0 falling, -1 taken
+  kSineFlyersExtra = 1013,      // the dropped extra: > 0 falling, -1 taken
   kCrateFall = 1010,
   kShotTable = 1024,  // 0..10, an offset into the shots' tables
 };
@@ -148,7 +148,7 @@ enum : int {
   kBlockFallRows = 250,
   kBlockFallColumn = 251,
   kBlockFallRow = 252,
-  kHopperHitsFirst = 257,  // hoppers 5060..5063
+  kHopperHitsFirst = 257,     // hoppers 5060..5063
   kHoppersCHitsFirst = 1018,  // hoppers 5633, 5634
   kHopperC1Direction = 1015,  // their directions, each with its phase one on
   kHopperC2Direction = 1022,
@@ -172,7 +172,7 @@ enum : int {
   kBlockFallBusy = 515,
   kBonusWait = 517,
   kTargetCounter = 532,
-  kPopOutFirst = 537,  // the extras popping out of helicopters A and B: 537..544
+  kPopOutFirst = 537,        // the extras popping out of helicopters A and B: 537..544
   kFloorHoppersMoved = 553,  // 1 once a pair's mover drew its second hopper's start
   kHoppersAMoved = 554,
   kHoppersBMoved = 555,

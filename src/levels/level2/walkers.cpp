@@ -27,8 +27,8 @@ void WalkerContact(int key) {
 }
 
 int CreateFront(int image, int key, int width, int height, int x, int y) {
-  if (CreateSprite(Level2Image(image), width > 16 ? Level2Image(image + 350) : nullptr, key, width, height, x,
-                   y, 1) != 0)
+  if (CreateSprite(Level2Image(image), width > 16 ? Level2Image(image + 350) : nullptr, key, width, height, x, y, 1) !=
+      0)
     return -1;
   SpriteLayer[SpriteCount - 1] = 0;
   return SpriteCount - 1;
@@ -201,16 +201,52 @@ void MinikPair(const MinikPairArgs& a) {
 void WalkerCrawlersAndSplinters(int crawler, int splinter, int first_slot, int left_column, int right_column,
                                 int base_y) {
   const int c = first_slot;
-  MinikQuartet({.key1 = crawler, .key2 = crawler + 1, .key3 = crawler + 2, .key4 = crawler + 3, .d1 = c, .p1 = c + 1,
-                .h1 = c + 2, .d2 = c + 3, .p2 = c + 4, .h2 = c + 5, .d3 = c + 6, .p3 = c + 7, .h3 = c + 8, .d4 = c + 9,
-                .p4 = c + 10, .h4 = c + 11, .left_column = left_column, .right_column = right_column, .base_y = base_y,
-                .b1 = 206, .b2 = 207, .b3 = 208, .b4 = 209, .s1 = splinter, .s2 = splinter + 1, .s3 = splinter + 2,
-                .s4 = splinter + 3, .s5 = splinter + 4, .s6 = splinter + 5, .s7 = splinter + 6, .s8 = splinter + 7});
+  MinikQuartet({.key1 = crawler,
+                .key2 = crawler + 1,
+                .key3 = crawler + 2,
+                .key4 = crawler + 3,
+                .d1 = c,
+                .p1 = c + 1,
+                .h1 = c + 2,
+                .d2 = c + 3,
+                .p2 = c + 4,
+                .h2 = c + 5,
+                .d3 = c + 6,
+                .p3 = c + 7,
+                .h3 = c + 8,
+                .d4 = c + 9,
+                .p4 = c + 10,
+                .h4 = c + 11,
+                .left_column = left_column,
+                .right_column = right_column,
+                .base_y = base_y,
+                .b1 = 206,
+                .b2 = 207,
+                .b3 = 208,
+                .b4 = 209,
+                .s1 = splinter,
+                .s2 = splinter + 1,
+                .s3 = splinter + 2,
+                .s4 = splinter + 3,
+                .s5 = splinter + 4,
+                .s6 = splinter + 5,
+                .s7 = splinter + 6,
+                .s8 = splinter + 7});
   for (int i = 0; i < 4; ++i) {
     const int s = c + 12 + 6 * i;
-    MinikPair({.key1 = splinter + 2 * i, .d1 = s, .p1 = s + 1, .h1 = s + 2, .key2 = splinter + 2 * i + 1, .d2 = s + 3,
-               .p2 = s + 4, .h2 = s + 5, .left_column = left_column, .right_column = right_column,
-               .base_y = base_y - 18, .b1 = 210 + 2 * i, .b2 = 211 + 2 * i});
+    MinikPair({.key1 = splinter + 2 * i,
+               .d1 = s,
+               .p1 = s + 1,
+               .h1 = s + 2,
+               .key2 = splinter + 2 * i + 1,
+               .d2 = s + 3,
+               .p2 = s + 4,
+               .h2 = s + 5,
+               .left_column = left_column,
+               .right_column = right_column,
+               .base_y = base_y - 18,
+               .b1 = 210 + 2 * i,
+               .b2 = 211 + 2 * i});
   }
 }
 
@@ -230,10 +266,8 @@ void MiniBobber(const MiniBobberArgs& a) {
     h = 999;
     return;
   }
-  if (d == 0 && SpriteX[i] >= a.right_x)
-    d = 1;
-  else if (d == 1 && SpriteX[i] <= a.left_x)
-    d = 0;
+  if (d == 0 && SpriteX[i] >= a.right_x) d = 1;
+  else if (d == 1 && SpriteX[i] <= a.left_x) d = 0;
   MoveSpriteX(i, d == 0 ? a.speed : -a.speed);
   p += 1;
   if (p > 40) p = 1;

@@ -1,8 +1,8 @@
 // The falls into deadly pits and the lost lives of level 3's part scripts.
+#include "levels/common/falls.h"
 #include "engine/game_state.h"
 #include "engine/restart.h"
 #include "engine/sprites.h"
-#include "levels/common/falls.h"
 #include "levels/level3/level3_private.h"
 #include "platform/palette.h"
 #include "sound/channels.h"

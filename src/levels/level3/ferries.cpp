@@ -52,8 +52,8 @@ void WriteRuns(std::initializer_list<std::pair<int, int>> runs, int first, int l
 }
 
 // The creature under a staged pair; `back` rises while the ferry moves left.
-void RiseUnder(bool back, int x1, int x2, int key, int x, int y, int top, int slot, int pause, int ferry_a,
-               int ferry_b, int stage_slot, int trigger_slot, int ferry_dir) {
+void RiseUnder(bool back, int x1, int x2, int key, int x, int y, int top, int slot, int pause, int ferry_a, int ferry_b,
+               int stage_slot, int trigger_slot, int ferry_dir) {
   if (ZoneX(x1, x2) == kZoneBand) KillSprite(key);
   if (ZoneX(x1, x2) != kZoneActive) return;
   int& v = ScriptSlots[slot];
@@ -137,12 +137,8 @@ void RiseUnderFerryBack(const RiseUnderFerryArgs& a) {
             a.ferry_dir);
 }
 
-void SetBounceJump1() {
-  WriteRuns({{9, 324}, {10, 216}, {4, 108}, {2, 0}, {4, -108}, {10, -216}, {8, -324}}, 0, 45);
-}
-void SetBounceJump2() {
-  WriteRuns({{9, 432}, {10, 324}, {4, 216}, {2, 0}, {4, -216}, {10, -324}, {8, -432}}, 0, 46);
-}
+void SetBounceJump1() { WriteRuns({{9, 324}, {10, 216}, {4, 108}, {2, 0}, {4, -108}, {10, -216}, {8, -324}}, 0, 45); }
+void SetBounceJump2() { WriteRuns({{9, 432}, {10, 324}, {4, 216}, {2, 0}, {4, -216}, {10, -324}, {8, -432}}, 0, 46); }
 void SetBounceJump3() { WriteRuns({{23, 400}, {4, 300}, {2, 0}, {4, -300}, {22, -400}}, 0, 56); }
 
 void SpringBoard() {
@@ -181,8 +177,8 @@ void SpringBoard() {
     }
     e = FindSprite(kKey);
     const int bx = SpriteX[e], by = SpriteY[e];
-    const bool beside = Y >= by - 91 && Y <= by - 89 &&
-                        ((X >= bx - 80 && X <= bx - 73) || (X >= bx - 45 && X <= bx - 38));
+    const bool beside =
+        Y >= by - 91 && Y <= by - 89 && ((X >= bx - 80 && X <= bx - 73) || (X >= bx - 45 && X <= bx - 38));
     SpriteLayer[e] = beside ? 0 : 1;
     return;
   }

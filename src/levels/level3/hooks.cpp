@@ -119,9 +119,9 @@ struct Pair {
   int key1, key2, counter, kind, mark;
 };
 constexpr Pair kPart2Pairs[] = {
-    {6216, 6217, 264, 0, 0},  {6218, 6219, 267, 0, 0},  {6220, 6221, 273, 0, 0},  {6391, 6392, 736, 0, 0},
-    {6393, 6394, 740, 0, 0},  {6395, 6396, 744, 0, 0},  {6397, 6398, 748, 0, 0},  {6399, 6400, 752, 0, 0},
-    {6222, 6223, 276, 0, 0},  {6273, 6274, 315, 0, 0},  {6275, 6276, 318, 0, 0},  {6277, 6278, 321, 0, 0},
+    {6216, 6217, 264, 0, 0},   {6218, 6219, 267, 0, 0}, {6220, 6221, 273, 0, 0},    {6391, 6392, 736, 0, 0},
+    {6393, 6394, 740, 0, 0},   {6395, 6396, 744, 0, 0}, {6397, 6398, 748, 0, 0},    {6399, 6400, 752, 0, 0},
+    {6222, 6223, 276, 0, 0},   {6273, 6274, 315, 0, 0}, {6275, 6276, 318, 0, 0},    {6277, 6278, 321, 0, 0},
     {6279, 6280, 324, 5, 585}, {6281, 6282, 327, 0, 0}, {6283, 6284, 330, 12, 587},
 };
 
@@ -264,9 +264,12 @@ void Level3ShotHitBlock(int shot) {
   const bool door_spot = sx >= 2976 && sx <= 3001 && sy >= 1384 && sy <= 1454 && ScriptSlots[kCurseBreakerSpot] == 0;
   if (LEVELPART == 1) {
     if (ScriptSlots[kFallingBlockRunning] > 0 && sx >= 2640 && sx <= 2716 && sy >= 1150 && sy <= 1240) return;
-    if (sx >= 2640 && sx <= 2676 && sy >= 1200 && sy <= 1240 && ScriptSlots[kWallSpot1Hits] < 4) ScriptSlots[kWallSpot1Hits] += 1;
-    else if (sx >= 2720 && sx <= 2756 && sy >= 1184 && sy <= 1224 && ScriptSlots[kWallSpot2Hits] < 4) ScriptSlots[kWallSpot2Hits] += 1;
-    else if (sx >= 2720 && sx <= 2756 && sy >= 1200 && sy <= 1240 && ScriptSlots[kWallSpot3Hits] < 4 && ScriptSlots[kWallSpot2Hits] > 100)
+    if (sx >= 2640 && sx <= 2676 && sy >= 1200 && sy <= 1240 && ScriptSlots[kWallSpot1Hits] < 4)
+      ScriptSlots[kWallSpot1Hits] += 1;
+    else if (sx >= 2720 && sx <= 2756 && sy >= 1184 && sy <= 1224 && ScriptSlots[kWallSpot2Hits] < 4)
+      ScriptSlots[kWallSpot2Hits] += 1;
+    else if (sx >= 2720 && sx <= 2756 && sy >= 1200 && sy <= 1240 && ScriptSlots[kWallSpot3Hits] < 4 &&
+             ScriptSlots[kWallSpot2Hits] > 100)
       ScriptSlots[kWallSpot3Hits] += 1;
     else if (sx >= 2674 && sx <= 2716 && ScriptSlots[kDoorAStep] < 2) Level3CountTargetHit(shot, 179);
     else if (sx >= 2754 && sx <= 2796 && ScriptSlots[kDoorBStep] < 2) Level3CountTargetHit(shot, 181);
@@ -368,14 +371,50 @@ int TakePart1(int kind) {
   }
   if (realm) {
     switch (kind) {
-      case 4: case 5: ScriptSlots[kind == 4 ? kRealmExtra4 : kRealmExtra5] = -1; Weapon1(); AddScore(150); return 1;
-      case 38: ScriptSlots[kRealmExtra38] = -1; Weapon0(); AddScore(150); return 1;
-      case 49: Weapon0(); AddScore(100); ScriptSlots[kRealmBoxExtra49] = -1; return 1;
-      case 39: ScriptSlots[kRealmExtra39] = -1; Weapon0(); AddScore(150); return 1;
-      case 20: ScriptSlots[kRealmExtra20] = -1; ReversedControls = 150; AddScore(150); Effect(128); return 1;
-      case 9: ScriptSlots[kRealmBoxExtra9] = -1; AddScore(150); Effect(123); return 0;
-      case 21: ScriptSlots[kRealmBoxExtra21] = -1; Effect(119); FireNeedsCadence = 0; AddScore(150); return 1;
-      case 26: ScriptSlots[kRealmBoxExtra26] = -1; ALife(); AddScore(150); Effect(121); return 1;
+      case 4:
+      case 5:
+        ScriptSlots[kind == 4 ? kRealmExtra4 : kRealmExtra5] = -1;
+        Weapon1();
+        AddScore(150);
+        return 1;
+      case 38:
+        ScriptSlots[kRealmExtra38] = -1;
+        Weapon0();
+        AddScore(150);
+        return 1;
+      case 49:
+        Weapon0();
+        AddScore(100);
+        ScriptSlots[kRealmBoxExtra49] = -1;
+        return 1;
+      case 39:
+        ScriptSlots[kRealmExtra39] = -1;
+        Weapon0();
+        AddScore(150);
+        return 1;
+      case 20:
+        ScriptSlots[kRealmExtra20] = -1;
+        ReversedControls = 150;
+        AddScore(150);
+        Effect(128);
+        return 1;
+      case 9:
+        ScriptSlots[kRealmBoxExtra9] = -1;
+        AddScore(150);
+        Effect(123);
+        return 0;
+      case 21:
+        ScriptSlots[kRealmBoxExtra21] = -1;
+        Effect(119);
+        FireNeedsCadence = 0;
+        AddScore(150);
+        return 1;
+      case 26:
+        ScriptSlots[kRealmBoxExtra26] = -1;
+        ALife();
+        AddScore(150);
+        Effect(121);
+        return 1;
       default: break;
     }
   }
@@ -400,28 +439,78 @@ int TakePart1(int kind) {
   }
   if (place_a) {
     switch (kind) {
-      case 26: ScriptSlots[kStoreLife26Taken] = 1; ChangeEnergy(150); ALife(); Effect(121); return 1;
-      case 27: ScriptSlots[kStoreLife27Taken] = 1; ChangeEnergy(150); ALife(); Effect(121); return 1;
-      case 21: AddScore(150); FireNeedsCadence = 0; ScriptSlots[kStoreRapidFireTaken] = -1; Effect(119); return 1;
-      case 20: AddScore(150); ReversedControls = 450; ScriptSlots[kStoreReverseTaken] = 1; Effect(128); return 1;
-      case 8: AddScore(150); ScriptSlots[kStoreBombTaken] = 1; Effect(123); return 0;
-      case 4: AddScore(150); ScriptSlots[kStoreWeaponTaken] = 1; Weapon1(); return 1;
-      case 12: AddScore(150); ScriptSlots[kStoreEnergyTaken] = 1; ChangeEnergy(6000); Effect(107); return 1;
+      case 26:
+        ScriptSlots[kStoreLife26Taken] = 1;
+        ChangeEnergy(150);
+        ALife();
+        Effect(121);
+        return 1;
+      case 27:
+        ScriptSlots[kStoreLife27Taken] = 1;
+        ChangeEnergy(150);
+        ALife();
+        Effect(121);
+        return 1;
+      case 21:
+        AddScore(150);
+        FireNeedsCadence = 0;
+        ScriptSlots[kStoreRapidFireTaken] = -1;
+        Effect(119);
+        return 1;
+      case 20:
+        AddScore(150);
+        ReversedControls = 450;
+        ScriptSlots[kStoreReverseTaken] = 1;
+        Effect(128);
+        return 1;
+      case 8:
+        AddScore(150);
+        ScriptSlots[kStoreBombTaken] = 1;
+        Effect(123);
+        return 0;
+      case 4:
+        AddScore(150);
+        ScriptSlots[kStoreWeaponTaken] = 1;
+        Weapon1();
+        return 1;
+      case 12:
+        AddScore(150);
+        ScriptSlots[kStoreEnergyTaken] = 1;
+        ChangeEnergy(6000);
+        Effect(107);
+        return 1;
       default: break;
     }
   }
   if (place_b) {
     switch (kind) {
-      case 12: ScriptSlots[kTopRoomEnergyTaken] = 1; ChangeEnergy(6000); AddScore(100); ScriptSlots[kWitchDropEnergy] = -1; Effect(107); return 1;
-      case 26: ScriptSlots[kTopRoomLifeTaken] = 1; ChangeEnergy(150); ALife(); Effect(121); return 1;
-      case 22: case 4: case 5: {
+      case 12:
+        ScriptSlots[kTopRoomEnergyTaken] = 1;
+        ChangeEnergy(6000);
+        AddScore(100);
+        ScriptSlots[kWitchDropEnergy] = -1;
+        Effect(107);
+        return 1;
+      case 26:
+        ScriptSlots[kTopRoomLifeTaken] = 1;
+        ChangeEnergy(150);
+        ALife();
+        Effect(121);
+        return 1;
+      case 22:
+      case 4:
+      case 5: {
         const int taken = kind == 22 ? kTopRoomWeapon22Taken : kind == 4 ? kTopRoomWeapon4Taken : kTopRoomWeapon5Taken;
         ScriptSlots[taken] = 1;
         AddScore(150);
         Weapon1();
         return 1;
       }
-      case 0: ScriptSlots[kTopRoomWeapon0Taken] = 1; TakeWeapon(2); Effect(118); return 1;
+      case 0:
+        ScriptSlots[kTopRoomWeapon0Taken] = 1;
+        TakeWeapon(2);
+        Effect(118);
+        return 1;
       case 33:
         ScriptSlots[kTopRoomEnergyCapTaken] = 1;
         AddScore(150);
@@ -440,16 +529,43 @@ int TakePart1(int kind) {
       StartSuperWeapon();
       Effect(120);
       return 1;
-    case 31: AddScore(200); ScriptSlots[kSignalExtraTaken] = 1; Effect(129); return 0;
-    case 18: AddScore(150); SetHighJump(); ScriptSlots[kHighJumpTaken] = 1; Effect(114); return 1;
+    case 31:
+      AddScore(200);
+      ScriptSlots[kSignalExtraTaken] = 1;
+      Effect(129);
+      return 0;
+    case 18:
+      AddScore(150);
+      SetHighJump();
+      ScriptSlots[kHighJumpTaken] = 1;
+      Effect(114);
+      return 1;
     default: break;
   }
   if (place_c) {
     switch (kind) {
-      case 12: ChangeEnergy(6000); AddScore(100); ScriptSlots[kWitchDropEnergy] = -1; Effect(107); return 1;
-      case 21: AddScore(150); FireNeedsCadence = 0; ScriptSlots[kWitchDropRapidFire] = -1; Effect(119); return 1;
-      case 29: AddScore(150); ScriptSlots[kWitchDropDiamond] = -1; Effect(109); return 0;
-      case 30: AddScore(150); ScriptSlots[kWitchDropPotion] = -1; Effect(108); return 0;
+      case 12:
+        ChangeEnergy(6000);
+        AddScore(100);
+        ScriptSlots[kWitchDropEnergy] = -1;
+        Effect(107);
+        return 1;
+      case 21:
+        AddScore(150);
+        FireNeedsCadence = 0;
+        ScriptSlots[kWitchDropRapidFire] = -1;
+        Effect(119);
+        return 1;
+      case 29:
+        AddScore(150);
+        ScriptSlots[kWitchDropDiamond] = -1;
+        Effect(109);
+        return 0;
+      case 30:
+        AddScore(150);
+        ScriptSlots[kWitchDropPotion] = -1;
+        Effect(108);
+        return 0;
       default: break;
     }
   }
@@ -490,9 +606,23 @@ int TakePart2(int kind) {
   }
   if (place_d) {
     switch (kind) {
-      case 33: MaxEnergy += 3000; AddScore(250); ScriptSlots[kLowerRoomCapTaken] = 1; Effect(124); return 1;
-      case 13: ChangeEnergy(8000); AddScore(250); ScriptSlots[kLowerRoomEnergyTaken] = 1; Effect(107); return 1;
-      case 6: AddScore(250); Weapon1(); ScriptSlots[kLowerRoomWeaponTaken] = 1; return 1;
+      case 33:
+        MaxEnergy += 3000;
+        AddScore(250);
+        ScriptSlots[kLowerRoomCapTaken] = 1;
+        Effect(124);
+        return 1;
+      case 13:
+        ChangeEnergy(8000);
+        AddScore(250);
+        ScriptSlots[kLowerRoomEnergyTaken] = 1;
+        Effect(107);
+        return 1;
+      case 6:
+        AddScore(250);
+        Weapon1();
+        ScriptSlots[kLowerRoomWeaponTaken] = 1;
+        return 1;
       case 19:
         AddScore(250);
         ProtectionEnded = 0;
@@ -564,8 +694,8 @@ int Level3UseExtra(int kind) {
   }
   if (kind == 34 && BombFuse == 0) {
     if (X <= 1961 && Y <= 611 && ScriptSlots[kVampireFight] == 0 && VampireRealm == 1) return 1;
-    if ((ScriptSlots[kRatWay] == 1 || ScriptSlots[kRatWay] == 2) && ScriptSlots[kRatDone] == 0 && LEVELPART == 2 && X < 3700 &&
-        Y > 1150)
+    if ((ScriptSlots[kRatWay] == 1 || ScriptSlots[kRatWay] == 2) && ScriptSlots[kRatDone] == 0 && LEVELPART == 2 &&
+        X < 3700 && Y > 1150)
       return 1;
     if (LEVELPART == 3) return 1;
     BombFuse = kBombStartFuse;

@@ -42,10 +42,8 @@ void SwapIn(const ImageSet& set) {
   OpenArchive(set.archive);
   for (int i = 0; i < set.member_count; ++i) {
     const level3::ArchiveMember& m = set.members[i];
-    if (m.size2 == 0)
-      ReadArchiveImage(m.slot, m.size1);
-    else
-      ReadArchivePair(m.slot, m.size1, m.size2);
+    if (m.size2 == 0) ReadArchiveImage(m.slot, m.size1);
+    else ReadArchivePair(m.slot, m.size1, m.size2);
   }
   CloseArchive();
 }

@@ -11,12 +11,12 @@
 #include "platform/loaders.h"
 
 // The level's own state: the slots by name (levels/level3/slots.h).
-inline int& VampireRealm = LevelVars[kVampireRealmVar];     // 1 while the hero is in the vampire's area
-inline int& RatBossDefeated = LevelVars[kRatBossDefeatedVar];  // 1 after the rat boss died
-inline int& RatSetLoaded = LevelVars[kRatSetLoadedVar];     // the rat image set is swapped in
-inline int& SuperWeaponOn = LevelVars[kSuperWeaponOnVar];   // extra 32's weapon is in force
+inline int& VampireRealm = LevelVars[kVampireRealmVar];          // 1 while the hero is in the vampire's area
+inline int& RatBossDefeated = LevelVars[kRatBossDefeatedVar];    // 1 after the rat boss died
+inline int& RatSetLoaded = LevelVars[kRatSetLoadedVar];          // the rat image set is swapped in
+inline int& SuperWeaponOn = LevelVars[kSuperWeaponOnVar];        // extra 32's weapon is in force
 inline int& Level3Checkpoint = LevelVars[kLevel3CheckpointVar];  // 0 none, 1..10 the last one reached
-inline int& VampireVariant = ScriptSlots[kVampireVariant];  // the flight path picked at load, 0..6
+inline int& VampireVariant = ScriptSlots[kVampireVariant];       // the flight path picked at load, 0..6
 inline int& BombFuse = ScriptSlots[kBombFuse];
 inline int& BombX = ScriptSlots[kBombX];  // the bomb's place, 2-pixel units
 inline int& BombY = ScriptSlots[kBombY];
@@ -24,9 +24,9 @@ inline int& VampireSetRead = ScriptSlots[kVampireSetRead];  // the vampire set w
 inline int& RatSetRead = ScriptSlots[kRatSetRead];          // the rat set was read since the last restart
 
 // ---- images ----
-constexpr int kPathSlot = 212;        // the vampire's flight path (a heap block)
-constexpr int kBombImageSlot = 219;   // the timed bomb
-constexpr int kSuperShotSlot = 75;    // the super weapon's shot
+constexpr int kPathSlot = 212;       // the vampire's flight path (a heap block)
+constexpr int kBombImageSlot = 219;  // the timed bomb
+constexpr int kSuperShotSlot = 75;   // the super weapon's shot
 
 // The vampire's flight path: a little-endian 16-bit count n, then n (vx, vy)
 // pairs of 16-bit values. LoadLevel3 clamps the count to what the file holds.
@@ -106,14 +106,14 @@ int HeroNearSprite(int key);
 
 // ---- multi-sprite monsters ----
 struct LoweredMonsterArgs {
-  int key_a, key_b, view_x, state_slot, walk_slot, hits_slot, limit_x, stop_x, floor_y, pause, burst_key,
-      fragment1, fragment2, fragment3, trigger_x;
+  int key_a, key_b, view_x, state_slot, walk_slot, hits_slot, limit_x, stop_x, floor_y, pause, burst_key, fragment1,
+      fragment2, fragment3, trigger_x;
 };
 void LoweredMonster(const LoweredMonsterArgs& a);
 struct HatchMonsterArgs {
-  int x1, x2, k1, k2, k3, k4, x, y, dead, look, dir, pause_slot, hits, column, row, down_sheet, down_tile,
-      up_sheet, up_tile, wait, burst1, burst2, burst3, shot_left, spare, shot_right, shot_bottom, shot_x,
-      shot_y, shot_slot, clear_slot, shot_key, shot_burst_key;
+  int x1, x2, k1, k2, k3, k4, x, y, dead, look, dir, pause_slot, hits, column, row, down_sheet, down_tile, up_sheet,
+      up_tile, wait, burst1, burst2, burst3, shot_left, spare, shot_right, shot_bottom, shot_x, shot_y, shot_slot,
+      clear_slot, shot_key, shot_burst_key;
 };
 void HatchMonster(const HatchMonsterArgs& a);
 void HatchMonsterPlain(int x1, int x2, int k1, int k2, int k3, int k4, int x, int y, int dead, int look, int dir,
@@ -167,8 +167,7 @@ struct FallingTrioRectArgs {
 void FallingTrioRect(const FallingTrioRectArgs& a);
 void CreateVampire(int k1, int k2, int k3, int k4, int k5, int spare1, int spare2, int spare3, int tick, int frame,
                    int x, int y, int period);
-void PlaceVampire(int k1, int k2, int k3, int k4, int k5, int spare1, int spare2, int spare3, int x, int y,
-                  int fine);
+void PlaceVampire(int k1, int k2, int k3, int k4, int k5, int spare1, int spare2, int spare3, int x, int y, int fine);
 void VampireDropBomb(int key, int vampire_key);
 void VampireBombs();
 void VampireMoveBy(int k1, int k2, int k3, int k4, int k5, int spare1, int spare2, int spare3, int dx, int dy);
@@ -261,8 +260,7 @@ void WitchSlowBolt(int bolt, int k, int state, int target_x, int target_y, int s
 
 // ---- the growing hazard ----
 struct GrowingHazardArgs {
-  int x1, x2, y1, y2, k1, k2, k3, k4, upper_x, upper_y, lower_x, lower_y, phase_slot, hold_slot, pause,
-      hold_frames;
+  int x1, x2, y1, y2, k1, k2, k3, k4, upper_x, upper_y, lower_x, lower_y, phase_slot, hold_slot, pause, hold_frames;
 };
 void GrowingHazard(const GrowingHazardArgs& a);
 
@@ -315,8 +313,8 @@ struct FlyerShotHitArgs {
 };
 void FlyerShotHit(const FlyerShotHitArgs& a);
 struct SineFlyerTrioCrashArgs {
-  int k1, k2, k3, k4, k5, k6, side, run, state1, state2, state3, unused1, unused2, unused3, unused4, unused5,
-      unused6, crash_x, burst1, burst2, burst3;
+  int k1, k2, k3, k4, k5, k6, side, run, state1, state2, state3, unused1, unused2, unused3, unused4, unused5, unused6,
+      crash_x, burst1, burst2, burst3;
 };
 void SineFlyerTrioCrash(const SineFlyerTrioCrashArgs& a);
 
@@ -348,8 +346,7 @@ void RaiseBlockColumn3(int column, int row, int step);
 // ---- objects ----
 void HopPlacedExtra(int kind, int slot, int floor_y);
 struct RisingPairArgs {
-  int key1, key2, trigger_x, trigger_y, x, y, pause_slot, phase_slot, hit_slot, pause, stop_x, burst_key,
-      frame_slot;
+  int key1, key2, trigger_x, trigger_y, x, y, pause_slot, phase_slot, hit_slot, pause, stop_x, burst_key, frame_slot;
 };
 void RisingPairWalkLeft(const RisingPairArgs& a);
 void RisingPairWalkRight(const RisingPairArgs& a);

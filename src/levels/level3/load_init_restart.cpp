@@ -35,27 +35,19 @@ std::uint8_t* LoadedPathBlock = nullptr;
 
 // The alternative starts of InitLevel3 (StartPosition 0 is the normal one).
 constexpr ViewPlace kStarts[6] = {
-    {626, 183, 1106, 8506, 76, 11, 28, 6, 14688, 3},
-    {417, 1528, 1378, 9178, 22, 13, 700, 2, 8856, 3},
-    {533, 1393, 1122, 9111, 89, 15, 632, 6, 16416, 1},
-    {268, 2152, 610, 9490, 66, 15, 1012, 6, 13932, 1},
-    {-11, 3586, 1346, 10207, 153, 2, 1732, 4, 23004, 3},
-    {62, 3312, 1330, 10070, 137, 14, 1592, 4, 21276, 3},
+    {626, 183, 1106, 8506, 76, 11, 28, 6, 14688, 3},     {417, 1528, 1378, 9178, 22, 13, 700, 2, 8856, 3},
+    {533, 1393, 1122, 9111, 89, 15, 632, 6, 16416, 1},   {268, 2152, 610, 9490, 66, 15, 1012, 6, 13932, 1},
+    {-11, 3586, 1346, 10207, 153, 2, 1732, 4, 23004, 3}, {62, 3312, 1330, 10070, 137, 14, 1592, 4, 21276, 3},
 };
 
 // Where a restart puts the view, by checkpoint (0..10), and after a death in
 // part 3.
 constexpr ViewPlace kRestartViews[11] = {
-    {626, 183, 1106, 8506, 76, 11, 28, 6, 14688, 3},
-    {424, 1700, 1378, 9265, 22, 5, 788, 2, 8856, 1},
-    {510, 716, 1122, 8773, 89, 4, 296, 0, 16416, 1},
-    {289, 1937, 834, 9383, 127, 15, 904, 6, 20520, 3},
-    {278, 2468, 834, 9648, 127, 5, 1172, 2, 20520, 1},
-    {311, 2162, 610, 9495, 66, 2, 1020, 4, 13932, 1},
-    {174, 3004, 1346, 9916, 153, 5, 1440, 2, 23004, 1},
-    {40, 4006, 1346, 10417, 153, 8, 1940, 0, 23004, 1},
-    {92, 3893, 722, 10360, 15, 7, 1884, 6, 8424, 3},
-    {127, 3651, 1074, 10239, 44, 3, 1764, 6, 11232, 3},
+    {626, 183, 1106, 8506, 76, 11, 28, 6, 14688, 3},    {424, 1700, 1378, 9265, 22, 5, 788, 2, 8856, 1},
+    {510, 716, 1122, 8773, 89, 4, 296, 0, 16416, 1},    {289, 1937, 834, 9383, 127, 15, 904, 6, 20520, 3},
+    {278, 2468, 834, 9648, 127, 5, 1172, 2, 20520, 1},  {311, 2162, 610, 9495, 66, 2, 1020, 4, 13932, 1},
+    {174, 3004, 1346, 9916, 153, 5, 1440, 2, 23004, 1}, {40, 4006, 1346, 10417, 153, 8, 1940, 0, 23004, 1},
+    {92, 3893, 722, 10360, 15, 7, 1884, 6, 8424, 3},    {127, 3651, 1074, 10239, 44, 3, 1764, 6, 11232, 3},
     {159, 3075, 1074, 9951, 44, 4, 1476, 0, 11232, 3},
 };
 constexpr ViewPlace kPart3RestartView = {107, 3465, 706, 10147, 2, 0, 1672, 0, 6696, 1};
@@ -66,16 +58,15 @@ struct PathVariant {
   int marks[3];
 };
 constexpr PathVariant kPathVariants[7] = {
-    {"VAMP1", {200, 318, 1612}}, {"VAMP2", {800, 790, 1240}}, {"VAMP3", {250, 490, 1272}},
-    {"VAMP4", {250, 490, 1272}}, {"VAMP5", {260, 282, 1272}}, {"VAMP6", {260, 282, 1272}},
-    {"VAMP7", {420, 282, 1272}},
+    {"VAMP1", {200, 318, 1612}}, {"VAMP2", {800, 790, 1240}}, {"VAMP3", {250, 490, 1272}}, {"VAMP4", {250, 490, 1272}},
+    {"VAMP5", {260, 282, 1272}}, {"VAMP6", {260, 282, 1272}}, {"VAMP7", {420, 282, 1272}},
 };
 constexpr int kOutOfRangeVariant = 3;
 
 // Extra kinds that share another kind's image: {kind, the kind it takes}.
 constexpr int kSharedExtraImages[][2] = {
-    {1, 0},   {2, 0},   {3, 0},   {5, 4},   {6, 4},   {7, 4},   {9, 8},   {10, 8},  {11, 8},
-    {13, 12}, {14, 12}, {25, 23}, {27, 26}, {39, 38}, {49, 38}, {40, 20},
+    {1, 0},  {2, 0},   {3, 0},   {5, 4},   {6, 4},   {7, 4},   {9, 8},   {10, 8},
+    {11, 8}, {13, 12}, {14, 12}, {25, 23}, {27, 26}, {39, 38}, {49, 38}, {40, 20},
 };
 
 // Story extras that a lost life takes out of the inventory, in this order.
@@ -83,18 +74,15 @@ constexpr int kDroppedAtRestart[] = {15, 16, 17, 28, 23, 8, 9, 10, 11, 31, 34};
 
 // Collision colours.
 constexpr ColourRange kSolidRanges[] = {{110, 123}, {129, 142}, {147, 147}, {86, 86},
-                                   {208, 208}, {213, 213}, {236, 236}, {239, 239}};
+                                        {208, 208}, {213, 213}, {236, 236}, {239, 239}};
 constexpr ColourRange kSpriteRanges[] = {{1, 103}, {105, 108}};
 constexpr ColourRange kShotOnlyRanges[] = {{44, 58}};
-constexpr std::uint8_t kSwitchable[] = {43, 49, 50, 51, 52, 53, 52, 52, 56, 57, 67, 68,
-                                        72, 77, 86, 139, 208, 208, 208, 208, 208, 36,
-                                        37, 38, 39, 40, 41, 42, 44, 47, 58, 76, 76, 208};
+constexpr std::uint8_t kSwitchable[] = {43,  49,  50,  51,  52, 53, 52, 52, 56, 57, 67, 68, 72, 77, 86, 139, 208,
+                                        208, 208, 208, 208, 36, 37, 38, 39, 40, 41, 42, 44, 47, 58, 76, 76,  208};
 constexpr int kSwitchFull = 21;  // the colours behind it are written but not switched
 constexpr ColourRanges kColourRanges = {kSolidRanges, kSpriteRanges, kShotOnlyRanges, 1, kSwitchable, kSwitchFull};
 
-std::int16_t ReadInt16(const std::uint8_t* p) {
-  return static_cast<std::int16_t>(p[0] | (p[1] << 8));
-}
+std::int16_t ReadInt16(const std::uint8_t* p) { return static_cast<std::int16_t>(p[0] | (p[1] << 8)); }
 
 void WriteInt16(std::uint8_t* p, int value) {
   p[0] = static_cast<std::uint8_t>(value & 0xFF);
@@ -104,16 +92,13 @@ void WriteInt16(std::uint8_t* p, int value) {
 void ReadLevelArchive() {
   OpenArchive("dta_1.fil");
   for (const level3::ArchiveMember& m : level3::kLevelMembers) {
-    if (m.size2 == 0)
-      ReadArchiveImage(m.slot, m.size1);
-    else
-      ReadArchivePair(m.slot, m.size1, m.size2);
+    if (m.size2 == 0) ReadArchiveImage(m.slot, m.size1);
+    else ReadArchivePair(m.slot, m.size1, m.size2);
   }
   for (const level3::ExtraMember& e : level3::kLevelExtraMembers) ReadArchiveExtra(e.kind, e.size);
   CloseArchive();
   for (const auto& shared : kSharedExtraImages) ExtraImages[shared[0]] = ExtraImages[shared[1]];
 }
-
 
 void PickFormations() {
   int* f = LevelVars + kFormationVar;
@@ -154,7 +139,8 @@ void BridgeCells() {
 }
 
 void PartTwoMarks() {
-  for (int slot : {kLoweredMonsterDone, kStalkersGone, kRestartMarkA, kRestartMarkB, kChamberHatchesDone, kRatDone}) ScriptSlots[slot] = 1;
+  for (int slot : {kLoweredMonsterDone, kStalkersGone, kRestartMarkA, kRestartMarkB, kChamberHatchesDone, kRatDone})
+    ScriptSlots[slot] = 1;
 }
 
 void WestDoorsOpen() {

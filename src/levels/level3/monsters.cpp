@@ -19,8 +19,8 @@ int CreateAt(int slot, int key, int w, int h, int x, int y, int targetable) {
 
 // The arguments of the 2 x 2 monster that both forms share.
 struct Hatch {
-  int x1, x2, keys[4], x, y, dead, look, dir, pause, hits, column, row, down_sheet, down_tile, up_sheet, up_tile,
-      wait, burst[3];
+  int x1, x2, keys[4], x, y, dead, look, dir, pause, hits, column, row, down_sheet, down_tile, up_sheet, up_tile, wait,
+      burst[3];
 };
 
 // The monster's own steps; `fire` orders a shot, 0 for the plain form.
@@ -242,9 +242,12 @@ void HatchMonster(const HatchMonsterArgs& a) {
       }
     }
   }
-  const Hatch h{a.x1, a.x2, {a.k1, a.k2, a.k3, a.k4}, a.x, a.y, a.dead, a.look, a.dir,
-                a.pause_slot, a.hits, a.column, a.row, a.down_sheet, a.down_tile, a.up_sheet, a.up_tile,
-                a.wait, {a.burst1, a.burst2, a.burst3}};
+  const Hatch h{a.x1,         a.x2,        {a.k1, a.k2, a.k3, a.k4},
+                a.x,          a.y,         a.dead,
+                a.look,       a.dir,       a.pause_slot,
+                a.hits,       a.column,    a.row,
+                a.down_sheet, a.down_tile, a.up_sheet,
+                a.up_tile,    a.wait,      {a.burst1, a.burst2, a.burst3}};
   RunHatch(h, a.shot_key, a.shot_slot, a.clear_slot, 150, true);
 }
 
@@ -252,9 +255,9 @@ void HatchMonsterPlain(int x1, int x2, int k1, int k2, int k3, int k4, int x, in
                        int pause_slot, int hits, int column, int row, int down_sheet, int down_tile, int up_sheet,
                        int up_tile, int wait, int burst1, int burst2, int burst3, int spare) {
   (void)spare;
-  const Hatch h{x1,        x2,       {k1, k2, k3, k4}, x,       y,       dead, look, dir,
-                pause_slot, hits,    column,           row,     down_sheet, down_tile, up_sheet, up_tile,
-                wait,      {burst1, burst2, burst3}};
+  const Hatch h{x1,         x2,        {k1, k2, k3, k4}, x,       y,      dead,
+                look,       dir,       pause_slot,       hits,    column, row,
+                down_sheet, down_tile, up_sheet,         up_tile, wait,   {burst1, burst2, burst3}};
   RunHatch(h, 0, 0, 0, 70, false);
 }
 

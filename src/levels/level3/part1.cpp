@@ -61,7 +61,6 @@ bool ViewIn(int x1, int x2, int y1, int y2) {
 
 namespace {
 
-
 void GiveStartWeapons() {
   if (WeaponSetupDone != 0) return;
   ResetWeaponPower();

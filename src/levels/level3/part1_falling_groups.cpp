@@ -31,7 +31,8 @@ void Trio(bool rect, int x1, int x2, int k1, int k2, int k3, int x, int y, int s
     return;
   }
   for (int i = 0; i < 3; ++i)
-    if (FindSprite(keys[i]) < 0 && *slots[i] >= 0) CreateSprite(ImageSlots[16], nullptr, keys[i], 16, 16, x + 8 * i, y, 0);
+    if (FindSprite(keys[i]) < 0 && *slots[i] >= 0)
+      CreateSprite(ImageSlots[16], nullptr, keys[i], 16, 16, x + 8 * i, y, 0);
   const bool reached = rect ? (X >= trigger_x && X <= trigger_x + 50 && Y >= trigger_y - 40 && Y <= trigger_y + 16)
                             : (X >= trigger_x && X <= trigger_x + 6);
   if (trigger == 0 && reached) {
@@ -100,8 +101,7 @@ void CreateVampire(int k1, int k2, int k3, int k4, int k5, int spare1, int spare
   }
 }
 
-void PlaceVampire(int k1, int k2, int k3, int k4, int k5, int spare1, int spare2, int spare3, int x, int y,
-                  int fine) {
+void PlaceVampire(int k1, int k2, int k3, int k4, int k5, int spare1, int spare2, int spare3, int x, int y, int fine) {
   (void)spare1, (void)spare2, (void)spare3;
   const int keys[5] = {k1, k2, k3, k4, k5};
   for (int k : keys)

@@ -59,18 +59,63 @@ void TopRoom() {
 void TopRoomFlyers() {
   if (ViewIn(1521, 1849, -kOpen, 710) && ScriptSlots[kTopTrioARun] == 0) ScriptSlots[kTopTrioARun] = 1;
   ScriptSlots[kTopTrioABaseY] = 764;
-  SineFlyerTrio({.k1 = 6401, .k2 = 6402, .k3 = 6403, .k4 = 6404, .k5 = 6405, .k6 = 6406, .run = 762, .side = 1,
-                 .state1 = 763, .state2 = 764, .state3 = 765, .look1 = 766, .look2 = 767, .look3 = 768, .phase = 769,
-                 .base_y = 770, .pause = 30});
-  SineFlyerTrioCrash({.k1 = 6401, .k2 = 6402, .k3 = 6403, .k4 = 6404, .k5 = 6405, .k6 = 6406, .side = 1, .run = 762,
-                      .state1 = 763, .state2 = 764, .state3 = 765, .unused1 = 766, .unused2 = 767, .unused3 = 768,
-                      .unused4 = 769, .unused5 = 770, .unused6 = 10, .crash_x = 1876, .burst1 = 206, .burst2 = 207,
+  SineFlyerTrio({.k1 = 6401,
+                 .k2 = 6402,
+                 .k3 = 6403,
+                 .k4 = 6404,
+                 .k5 = 6405,
+                 .k6 = 6406,
+                 .run = 762,
+                 .side = 1,
+                 .state1 = 763,
+                 .state2 = 764,
+                 .state3 = 765,
+                 .look1 = 766,
+                 .look2 = 767,
+                 .look3 = 768,
+                 .phase = 769,
+                 .base_y = 770,
+                 .pause = 30});
+  SineFlyerTrioCrash({.k1 = 6401,
+                      .k2 = 6402,
+                      .k3 = 6403,
+                      .k4 = 6404,
+                      .k5 = 6405,
+                      .k6 = 6406,
+                      .side = 1,
+                      .run = 762,
+                      .state1 = 763,
+                      .state2 = 764,
+                      .state3 = 765,
+                      .unused1 = 766,
+                      .unused2 = 767,
+                      .unused3 = 768,
+                      .unused4 = 769,
+                      .unused5 = 770,
+                      .unused6 = 10,
+                      .crash_x = 1876,
+                      .burst1 = 206,
+                      .burst2 = 207,
                       .burst3 = 208});
   if (ViewIn(1521, 1699, -kOpen, 710) && ScriptSlots[kTopTrioBRun] == 0) ScriptSlots[kTopTrioBRun] = 1;
   ScriptSlots[kTopTrioBBaseY] = 764;
-  SineFlyerTrio({.k1 = 6409, .k2 = 6410, .k3 = 6411, .k4 = 6412, .k5 = 6413, .k6 = 6414, .run = 782, .side = 0,
-                 .state1 = 783, .state2 = 784, .state3 = 785, .look1 = 786, .look2 = 787, .look3 = 788, .phase = 789,
-                 .base_y = 790, .pause = 30});
+  SineFlyerTrio({.k1 = 6409,
+                 .k2 = 6410,
+                 .k3 = 6411,
+                 .k4 = 6412,
+                 .k5 = 6413,
+                 .k6 = 6414,
+                 .run = 782,
+                 .side = 0,
+                 .state1 = 783,
+                 .state2 = 784,
+                 .state3 = 785,
+                 .look1 = 786,
+                 .look2 = 787,
+                 .look3 = 788,
+                 .phase = 789,
+                 .base_y = 790,
+                 .pause = 30});
 }
 
 void DrippingCeiling() {
@@ -93,8 +138,19 @@ void ClimbingRoom() {
     SideWallColours = 1;
   }
   if ((EdgeYAbsPos >= 611 && EdgeYAbsPos <= 1149) || ScriptSlots[kClimbRowTrigger] > 0)
-    FallingTrioRect({.x1 = 1312, .x2 = 1748, .k1 = 6080, .k2 = 6081, .k3 = 6082, .x = 1604, .y = 940, .s1 = 122,
-                     .s2 = 123, .s3 = 124, .trigger = 125, .trigger_x = 1525, .trigger_y = 834});
+    FallingTrioRect({.x1 = 1312,
+                     .x2 = 1748,
+                     .k1 = 6080,
+                     .k2 = 6081,
+                     .k3 = 6082,
+                     .x = 1604,
+                     .y = 940,
+                     .s1 = 122,
+                     .s2 = 123,
+                     .s3 = 124,
+                     .trigger = 125,
+                     .trigger_x = 1525,
+                     .trigger_y = 834});
 }
 
 void Ferries() {
@@ -118,41 +174,121 @@ struct Hatch {
   int keys, x, slots[5], column, tiles[4], wait, bursts, shot[6], shot_slots, shot_key, burst_key;
 };
 constexpr Hatch kHatches[3] = {
-    {6091, 2054, {137, 138, 139, 140, 149}, 240, {2, 101, 3, 201}, 20, 219, {2044, 834, 2088, 932, 2068, 840}, 540,
-     6325, 200},
-    {6095, 2150, {141, 142, 143, 144, 150}, 252, {2, 100, 3, 29}, 25, 216, {2140, 834, 2184, 932, 2166, 840}, 542,
-     6326, 201},
-    {6099, 2246, {145, 146, 147, 148, 151}, 264, {2, 100, 3, 29}, 22, 213, {2236, 834, 2280, 932, 2260, 840}, 544,
-     6327, 202},
+    {6091,
+     2054,
+     {137, 138, 139, 140, 149},
+     240,
+     {2, 101, 3, 201},
+     20,
+     219,
+     {2044, 834, 2088, 932, 2068, 840},
+     540,
+     6325,
+     200},
+    {6095,
+     2150,
+     {141, 142, 143, 144, 150},
+     252,
+     {2, 100, 3, 29},
+     25,
+     216,
+     {2140, 834, 2184, 932, 2166, 840},
+     542,
+     6326,
+     201},
+    {6099,
+     2246,
+     {145, 146, 147, 148, 151},
+     264,
+     {2, 100, 3, 29},
+     22,
+     213,
+     {2236, 834, 2280, 932, 2260, 840},
+     544,
+     6327,
+     202},
 };
 
 void HatchMonsters() {
   if (!ViewIn(1800, 2399, 700, 900)) return;
   for (const Hatch& h : kHatches)
-    HatchMonster({.x1 = 1810, .x2 = 2390, .k1 = h.keys, .k2 = h.keys + 1, .k3 = h.keys + 2, .k4 = h.keys + 3, .x = h.x,
-                  .y = 827, .dead = h.slots[0], .look = h.slots[1], .dir = h.slots[2], .pause_slot = h.slots[3],
-                  .hits = h.slots[4], .column = h.column, .row = 53, .down_sheet = h.tiles[0], .down_tile = h.tiles[1],
-                  .up_sheet = h.tiles[2], .up_tile = h.tiles[3], .wait = h.wait, .burst1 = h.bursts,
-                  .burst2 = h.bursts + 1, .burst3 = h.bursts + 2, .shot_left = h.shot[0], .spare = h.shot[1],
-                  .shot_right = h.shot[2], .shot_bottom = h.shot[3], .shot_x = h.shot[4], .shot_y = h.shot[5],
-                  .shot_slot = h.shot_slots, .clear_slot = h.shot_slots + 1, .shot_key = h.shot_key,
+    HatchMonster({.x1 = 1810,
+                  .x2 = 2390,
+                  .k1 = h.keys,
+                  .k2 = h.keys + 1,
+                  .k3 = h.keys + 2,
+                  .k4 = h.keys + 3,
+                  .x = h.x,
+                  .y = 827,
+                  .dead = h.slots[0],
+                  .look = h.slots[1],
+                  .dir = h.slots[2],
+                  .pause_slot = h.slots[3],
+                  .hits = h.slots[4],
+                  .column = h.column,
+                  .row = 53,
+                  .down_sheet = h.tiles[0],
+                  .down_tile = h.tiles[1],
+                  .up_sheet = h.tiles[2],
+                  .up_tile = h.tiles[3],
+                  .wait = h.wait,
+                  .burst1 = h.bursts,
+                  .burst2 = h.bursts + 1,
+                  .burst3 = h.bursts + 2,
+                  .shot_left = h.shot[0],
+                  .spare = h.shot[1],
+                  .shot_right = h.shot[2],
+                  .shot_bottom = h.shot[3],
+                  .shot_x = h.shot[4],
+                  .shot_y = h.shot[5],
+                  .shot_slot = h.shot_slots,
+                  .clear_slot = h.shot_slots + 1,
+                  .shot_key = h.shot_key,
                   .shot_burst_key = h.burst_key});
 }
 
 void SpringboardFlyers() {
   if (ViewIn(2120, 2460, 1090, 1130) && ScriptSlots[kSpringTrioARun] == 0) ScriptSlots[kSpringTrioARun] = 1;
-  SineFlyerTrio({.k1 = 6356, .k2 = 6357, .k3 = 6358, .k4 = 6359, .k5 = 6360, .k6 = 6361, .run = 685, .side = 1,
-                 .state1 = 686, .state2 = 687, .state3 = 688, .look1 = 689, .look2 = 690, .look3 = 691, .phase = 692,
-                 .base_y = 693, .pause = 40});
+  SineFlyerTrio({.k1 = 6356,
+                 .k2 = 6357,
+                 .k3 = 6358,
+                 .k4 = 6359,
+                 .k5 = 6360,
+                 .k6 = 6361,
+                 .run = 685,
+                 .side = 1,
+                 .state1 = 686,
+                 .state2 = 687,
+                 .state3 = 688,
+                 .look1 = 689,
+                 .look2 = 690,
+                 .look3 = 691,
+                 .phase = 692,
+                 .base_y = 693,
+                 .pause = 40});
   ScriptSlots[kSpringTrioABaseY] = 1188;
   if (ScriptSlots[kSpringTrioBSet] == 0) {
     ScriptSlots[kSpringTrioBSet] = 1;
     ScriptSlots[kSpringTrioBRun] = -20;
   }
   if (ViewIn(2120, 2400, 1090, 1130) && ScriptSlots[kSpringTrioBRun] == 0) ScriptSlots[kSpringTrioBRun] = 1;
-  SineFlyerTrio({.k1 = 6362, .k2 = 6363, .k3 = 6364, .k4 = 6365, .k5 = 6366, .k6 = 6367, .run = 696, .side = 0,
-                 .state1 = 697, .state2 = 698, .state3 = 699, .look1 = 700, .look2 = 701, .look3 = 702, .phase = 703,
-                 .base_y = 704, .pause = 32});
+  SineFlyerTrio({.k1 = 6362,
+                 .k2 = 6363,
+                 .k3 = 6364,
+                 .k4 = 6365,
+                 .k5 = 6366,
+                 .k6 = 6367,
+                 .run = 696,
+                 .side = 0,
+                 .state1 = 697,
+                 .state2 = 698,
+                 .state3 = 699,
+                 .look1 = 700,
+                 .look2 = 701,
+                 .look3 = 702,
+                 .phase = 703,
+                 .base_y = 704,
+                 .pause = 32});
   ScriptSlots[kSpringTrioBBaseY] = 1188;
 }
 
@@ -192,18 +328,60 @@ void Part1UpperHouse() {
   }
   Ferries();
   ScriptSlots[kRiderTrioBaseY] = 894;
-  SineFlyerTrio({.k1 = 6083, .k2 = 6084, .k3 = 6313, .k4 = 6314, .k5 = 6315, .k6 = 6316, .run = 525, .side = 1,
-                 .state1 = 527, .state2 = 528, .state3 = 529, .look1 = 530, .look2 = 531, .look3 = 532, .phase = 633,
-                 .base_y = 634, .pause = 100});
+  SineFlyerTrio({.k1 = 6083,
+                 .k2 = 6084,
+                 .k3 = 6313,
+                 .k4 = 6314,
+                 .k5 = 6315,
+                 .k6 = 6316,
+                 .run = 525,
+                 .side = 1,
+                 .state1 = 527,
+                 .state2 = 528,
+                 .state3 = 529,
+                 .look1 = 530,
+                 .look2 = 531,
+                 .look3 = 532,
+                 .phase = 633,
+                 .base_y = 634,
+                 .pause = 100});
   ScriptSlots[kCeilingTrioBaseY] = 894;
-  SineFlyerTrio({.k1 = 6415, .k2 = 6416, .k3 = 6417, .k4 = 6418, .k5 = 6419, .k6 = 6420, .run = 791, .side = 0,
-                 .state1 = 792, .state2 = 793, .state3 = 794, .look1 = 795, .look2 = 796, .look3 = 797, .phase = 798,
-                 .base_y = 799, .pause = 40});
+  SineFlyerTrio({.k1 = 6415,
+                 .k2 = 6416,
+                 .k3 = 6417,
+                 .k4 = 6418,
+                 .k5 = 6419,
+                 .k6 = 6420,
+                 .run = 791,
+                 .side = 0,
+                 .state1 = 792,
+                 .state2 = 793,
+                 .state3 = 794,
+                 .look1 = 795,
+                 .look2 = 796,
+                 .look3 = 797,
+                 .phase = 798,
+                 .base_y = 799,
+                 .pause = 40});
   Sound26();
   if (ViewIn(1670, 1800, 1100, kOpen) && ScriptSlots[kStoreTrioRun] == 0) ScriptSlots[kStoreTrioRun] = 1;
-  SineFlyerTrio({.k1 = 6317, .k2 = 6318, .k3 = 6319, .k4 = 6320, .k5 = 6321, .k6 = 6322, .run = 533, .side = 1,
-                 .state1 = 534, .state2 = 535, .state3 = 536, .look1 = 537, .look2 = 538, .look3 = 539, .phase = 635,
-                 .base_y = 636, .pause = 120});
+  SineFlyerTrio({.k1 = 6317,
+                 .k2 = 6318,
+                 .k3 = 6319,
+                 .k4 = 6320,
+                 .k5 = 6321,
+                 .k6 = 6322,
+                 .run = 533,
+                 .side = 1,
+                 .state1 = 534,
+                 .state2 = 535,
+                 .state3 = 536,
+                 .look1 = 537,
+                 .look2 = 538,
+                 .look3 = 539,
+                 .phase = 635,
+                 .base_y = 636,
+                 .pause = 120});
   if (ViewIn(1870, 2200, 820, 1100)) {
     ColoursOn(7);
     SideWallColours = 1;

@@ -25,8 +25,16 @@ int& Phase() { return ScriptSlots[kWitchPhaseSlot]; }
 void Bolt() { WitchBolt(kBolt, kWitch, 45, 46, 47, 48, 44, 49); }
 void SlowBolt() { WitchSlowBolt(kBolt, kWitch, 45, 46, 47, 48, 44, 49); }
 void Drops() {
-  WitchDrops({.k1 = 6350, .k2 = 6351, .k3 = 6352, .spare1 = 681, .spare2 = 682, .spare3 = 683, .slot = 684,
-              .burst1 = 239, .burst2 = 240, .burst3 = 241});
+  WitchDrops({.k1 = 6350,
+              .k2 = 6351,
+              .k3 = 6352,
+              .spare1 = 681,
+              .spare2 = 682,
+              .spare3 = 683,
+              .slot = 684,
+              .burst1 = 239,
+              .burst2 = 240,
+              .burst3 = 241});
 }
 
 void FightColours() {
@@ -35,8 +43,7 @@ void FightColours() {
 }
 
 void StopSound27WithoutDrops() {
-  if (SampleChannel(27) != -1 && FindSprite(6350) < 0 && FindSprite(6351) < 0 && FindSprite(6352) < 0)
-    StopSample(27);
+  if (SampleChannel(27) != -1 && FindSprite(6350) < 0 && FindSprite(6351) < 0 && FindSprite(6352) < 0) StopSample(27);
 }
 
 void Hops() {
@@ -258,8 +265,17 @@ void BackDoor() {
   int& n = ScriptSlots[kBackDoorCounter];
   n += 1;
   if (n % 5 == 1) {
-    SlideBlockColumn4({.column = 204, .row = 90, .step = (n - 1) / 5, .s0 = 3, .t0 = 183, .s1 = 3, .t1 = 75, .s2 = 3,
-                       .t2 = 76, .s3 = 3, .t3 = 96});
+    SlideBlockColumn4({.column = 204,
+                       .row = 90,
+                       .step = (n - 1) / 5,
+                       .s0 = 3,
+                       .t0 = 183,
+                       .s1 = 3,
+                       .t1 = 75,
+                       .s2 = 3,
+                       .t2 = 76,
+                       .s3 = 3,
+                       .t3 = 96});
     if (SampleChannel(40) == -1 && n < 12) PlayEffect(40, 1, 0, 64);
   }
   if (n == 22) {
@@ -396,15 +412,13 @@ void Flyer() {
         SpriteX[f] -= 2;
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
-constexpr HallRiser kBackRisers[kHallRiserCount] = {{6005, 752, 26, 60}, {6006, 766, 27, 61}, {6030, 788, 50, 62},
-                                     {6031, 810, 51, 63}, {6032, 820, 52, 64}, {6033, 904, 53, 65},
-                                     {6034, 920, 54, 66}, {6035, 946, 55, 67}, {6036, 966, 56, 68},
-                                     {6044, 1064, 57, 69}};
+constexpr HallRiser kBackRisers[kHallRiserCount] = {
+    {6005, 752, 26, 60}, {6006, 766, 27, 61}, {6030, 788, 50, 62}, {6031, 810, 51, 63}, {6032, 820, 52, 64},
+    {6033, 904, 53, 65}, {6034, 920, 54, 66}, {6035, 946, 55, 67}, {6036, 966, 56, 68}, {6044, 1064, 57, 69}};
 
 void WayBack() {
   Flyer();

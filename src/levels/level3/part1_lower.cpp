@@ -19,16 +19,24 @@ namespace {
 void Gate() {
   const int x = EdgeXAbsPos, y = EdgeYAbsPos;
   int& gate = ScriptSlots[kGateState];
-  if (x >= 610 && y >= 1341 && gate == 0 && JoyX < StickRightEdge && ExtraNotCarried(17) == 1)
-    JoyX = StickRightRest;
+  if (x >= 610 && y >= 1341 && gate == 0 && JoyX < StickRightEdge && ExtraNotCarried(17) == 1) JoyX = StickRightRest;
   if (gate == 0 && ExtraNotCarried(17) == 0 && x >= 594 && y >= 1351) {
     gate = 1;
   } else if (gate > 0) {
     int& n = ScriptSlots[kGateCounter];
     n += 1;
     if (n % 5 == 1) {
-      SlideBlockColumn4({.column = 68, .row = 90, .step = (n - 1) / 5, .s0 = 3, .t0 = 184, .s1 = 3, .t1 = 76, .s2 = 3,
-                         .t2 = 21, .s3 = 3, .t3 = 20});
+      SlideBlockColumn4({.column = 68,
+                         .row = 90,
+                         .step = (n - 1) / 5,
+                         .s0 = 3,
+                         .t0 = 184,
+                         .s1 = 3,
+                         .t1 = 76,
+                         .s2 = 3,
+                         .t2 = 21,
+                         .s3 = 3,
+                         .t3 = 20});
       if (SampleChannel(40) == -1 && n < 12) PlayEffect(40, 1, 0, 64);
     }
     if (n == 22) {
@@ -42,8 +50,10 @@ void Gate() {
 struct Vent {
   int vent, shot, column, row, cycle, shot_state, period, burst;
 };
-constexpr Vent kVents[] = {{6422, 6428, 28, 81, 824, 825, 50, 209}, {6423, 6429, 30, 80, 826, 827, 80, 210},
-                           {6424, 6430, 32, 79, 828, 829, 70, 211}, {6425, 6431, 34, 78, 830, 831, 45, 212},
+constexpr Vent kVents[] = {{6422, 6428, 28, 81, 824, 825, 50, 209},
+                           {6423, 6429, 30, 80, 826, 827, 80, 210},
+                           {6424, 6430, 32, 79, 828, 829, 70, 211},
+                           {6425, 6431, 34, 78, 830, 831, 45, 212},
                            {6426, 6432, 36, 77, 832, 833, 60, 213}};
 
 void Lever() {
@@ -72,7 +82,16 @@ void Lift() {
   }
   if (ScriptSlots[kLeverPulled] != 1) return;
   if (ViewIn(304, 360, 1260, 1380)) ColoursOn(0);
-  RunLift({.a = 0, .b = 1250, .key1 = 6010, .key2 = 6011, .x = 392, .y = 1412, .c = 13, .p = 64, .s = 20, .image1 = 14,
+  RunLift({.a = 0,
+           .b = 1250,
+           .key1 = 6010,
+           .key2 = 6011,
+           .x = 392,
+           .y = 1412,
+           .c = 13,
+           .p = 64,
+           .s = 20,
+           .image1 = 14,
            .image2 = 15});
   const int e = LyingExtraEntry(38);
   if (e >= 0) SpriteY[e] = SpriteField(SpriteY, FindSprite(6010)) - 6;
@@ -142,26 +161,37 @@ struct Hazard {
   int k1, k2, k3, k4, ux, uy, lx, ly, phase, hold, pause, hold_frames;
   int counter, rest_value;  // the formation that rests only every third time
 };
-constexpr Hazard kHazards[] = {
-    {6242, 6252, 6243, 6253, 426, 1420, 428, 1468, 620, 621, 60, 25, 756, -59},
-    {6244, 6254, 6245, 6255, 470, 1420, 472, 1468, 622, 623, 80, 25, 757, -79},
-    {6246, 6256, 6247, 6257, 514, 1420, 516, 1468, 624, 625, 70, 25, 758, -69},
-    {6240, 6250, 6241, 6251, 632, 1420, 634, 1468, 626, 627, 70, 25, 759, -69},
-    {6248, 6258, 6249, 6259, 676, 1420, 678, 1468, 628, 629, 60, 25, 760, -59},
-    {6344, 6345, 6346, 6347, 720, 1420, 722, 1468, 630, 631, 80, 25, 761, -79}};
+constexpr Hazard kHazards[] = {{6242, 6252, 6243, 6253, 426, 1420, 428, 1468, 620, 621, 60, 25, 756, -59},
+                               {6244, 6254, 6245, 6255, 470, 1420, 472, 1468, 622, 623, 80, 25, 757, -79},
+                               {6246, 6256, 6247, 6257, 514, 1420, 516, 1468, 624, 625, 70, 25, 758, -69},
+                               {6240, 6250, 6241, 6251, 632, 1420, 634, 1468, 626, 627, 70, 25, 759, -69},
+                               {6248, 6258, 6249, 6259, 676, 1420, 678, 1468, 628, 629, 60, 25, 760, -59},
+                               {6344, 6345, 6346, 6347, 720, 1420, 722, 1468, 630, 631, 80, 25, 761, -79}};
 
 void GrowingHazards() {
   for (const Hazard& h : kHazards)
-    GrowingHazard({.x1 = 10, .x2 = 1680, .y1 = 1226, .y2 = 1700, .k1 = h.k1, .k2 = h.k2, .k3 = h.k3, .k4 = h.k4,
-                   .upper_x = h.ux, .upper_y = h.uy, .lower_x = h.lx, .lower_y = h.ly, .phase_slot = h.phase,
-                   .hold_slot = h.hold, .pause = h.pause, .hold_frames = h.hold_frames});
+    GrowingHazard({.x1 = 10,
+                   .x2 = 1680,
+                   .y1 = 1226,
+                   .y2 = 1700,
+                   .k1 = h.k1,
+                   .k2 = h.k2,
+                   .k3 = h.k3,
+                   .k4 = h.k4,
+                   .upper_x = h.ux,
+                   .upper_y = h.uy,
+                   .lower_x = h.lx,
+                   .lower_y = h.ly,
+                   .phase_slot = h.phase,
+                   .hold_slot = h.hold,
+                   .pause = h.pause,
+                   .hold_frames = h.hold_frames});
   HazardRests();
 }
 
-constexpr HallRiser kHallRisers[kHallRiserCount] = {{6005, 750, 26, 60}, {6006, 766, 27, 61}, {6030, 788, 50, 62},
-                                 {6031, 810, 51, 63}, {6032, 812, 52, 64}, {6033, 893, 53, 65},
-                                 {6034, 920, 54, 66}, {6035, 946, 55, 67}, {6036, 966, 56, 68},
-                                 {6044, 1064, 57, 69}};
+constexpr HallRiser kHallRisers[kHallRiserCount] = {
+    {6005, 750, 26, 60}, {6006, 766, 27, 61}, {6030, 788, 50, 62}, {6031, 810, 51, 63}, {6032, 812, 52, 64},
+    {6033, 893, 53, 65}, {6034, 920, 54, 66}, {6035, 946, 55, 67}, {6036, 966, 56, 68}, {6044, 1064, 57, 69}};
 
 void PlatformHall() {
   if (!(EdgeXAbsPos >= 501 && EdgeXAbsPos <= 1399 && ScriptSlots[kWitchPhaseSlot] == 0)) return;
@@ -193,10 +223,30 @@ void FallingRows() {
   ColoursOn(7);
   const int a = LevelVars[kFallingRowAPickVar] >= 3 ? -8 : 8 * LevelVars[kFallingRowAPickVar];
   const int b = LevelVars[kFallingRowBPickVar] >= 2 ? -8 : 8 * LevelVars[kFallingRowBPickVar];
-  FallingTrio({.x1 = 1150, .x2 = 1675, .k1 = 6071, .k2 = 6072, .k3 = 6022, .x = 1372 - a, .y = 1484, .s1 = 28, .s2 = 29,
-               .s3 = 30, .trigger = 31, .trigger_x = 1296 - a});
-  FallingTrio({.x1 = 1150, .x2 = 1675, .k1 = 6023, .k2 = 6024, .k3 = 6025, .x = 1420 - b, .y = 1484, .s1 = 32, .s2 = 33,
-               .s3 = 34, .trigger = 35, .trigger_x = 1345 - b});
+  FallingTrio({.x1 = 1150,
+               .x2 = 1675,
+               .k1 = 6071,
+               .k2 = 6072,
+               .k3 = 6022,
+               .x = 1372 - a,
+               .y = 1484,
+               .s1 = 28,
+               .s2 = 29,
+               .s3 = 30,
+               .trigger = 31,
+               .trigger_x = 1296 - a});
+  FallingTrio({.x1 = 1150,
+               .x2 = 1675,
+               .k1 = 6023,
+               .k2 = 6024,
+               .k3 = 6025,
+               .x = 1420 - b,
+               .y = 1484,
+               .s1 = 32,
+               .s2 = 33,
+               .s3 = 34,
+               .trigger = 35,
+               .trigger_x = 1345 - b});
   if (ScriptSlots[kFallingRowATrigger] < 0) {
     if (ScriptSlots[kRiserAStarted] == 0) {
       ScriptSlots[kRiserAPause] = -50;
@@ -216,8 +266,8 @@ void FallingRows() {
 struct Creature {
   int key, x, slot, pause, counter, limit_var;
 };
-constexpr Creature kCreatures[3] = {{6007, 1566, 36, 40, 675, 32}, {6008, 1622, 37, 50, 676, 33},
-                                    {6029, 1678, 38, 45, 677, 34}};
+constexpr Creature kCreatures[3] = {
+    {6007, 1566, 36, 40, 675, 32}, {6008, 1622, 37, 50, 676, 33}, {6029, 1678, 38, 45, 677, 34}};
 
 void RisingCreatures() {
   if (!ViewIn(1301, 1709, 1331, kOpen)) return;
@@ -245,8 +295,7 @@ void Sound26() {
   if (x >= 1191 && x <= 1999 && y >= 1301) {
     if (!playing && (parchment == 0 || parchment == -1) && (phase <= 1 || phase >= 10) && x >= 1379 && x <= 1699)
       PlayEffect(26, 0, 1, 64);
-    else if (playing && ((phase >= 2 && phase <= 9) || parchment > 0 || x >= 1701 || x <= 1377))
-      StopSample(26);
+    else if (playing && ((phase >= 2 && phase <= 9) || parchment > 0 || x >= 1701 || x <= 1377)) StopSample(26);
   } else if (playing && y >= 1221) {
     StopSample(26);
   }
@@ -270,16 +319,48 @@ void ParchmentCorner() {
 
 void HallFerries(bool west_pair, bool east_pair) {
   if (west_pair) {
-    StagedFerryPlatform({.x1 = 500, .x2 = 1390, .key = 6012, .dir = 14, .wait = 15, .xa = 804, .y = 1484, .xb = 886,
-                         .stage = 58, .side = 0});
-    StagedFerryPlatform({.x1 = 500, .x2 = 1390, .key = 6013, .dir = 16, .wait = 17, .xa = 820, .y = 1484, .xb = 902,
-                         .stage = 58, .side = 1});
+    StagedFerryPlatform({.x1 = 500,
+                         .x2 = 1390,
+                         .key = 6012,
+                         .dir = 14,
+                         .wait = 15,
+                         .xa = 804,
+                         .y = 1484,
+                         .xb = 886,
+                         .stage = 58,
+                         .side = 0});
+    StagedFerryPlatform({.x1 = 500,
+                         .x2 = 1390,
+                         .key = 6013,
+                         .dir = 16,
+                         .wait = 17,
+                         .xa = 820,
+                         .y = 1484,
+                         .xb = 902,
+                         .stage = 58,
+                         .side = 1});
   }
   if (east_pair) {
-    StagedFerryPlatform({.x1 = 500, .x2 = 1390, .key = 6014, .dir = 18, .wait = 19, .xa = 944, .y = 1484, .xb = 1132,
-                         .stage = 59, .side = 0});
-    StagedFerryPlatform({.x1 = 500, .x2 = 1390, .key = 6015, .dir = 20, .wait = 21, .xa = 960, .y = 1484, .xb = 1148,
-                         .stage = 59, .side = 1});
+    StagedFerryPlatform({.x1 = 500,
+                         .x2 = 1390,
+                         .key = 6014,
+                         .dir = 18,
+                         .wait = 19,
+                         .xa = 944,
+                         .y = 1484,
+                         .xb = 1132,
+                         .stage = 59,
+                         .side = 0});
+    StagedFerryPlatform({.x1 = 500,
+                         .x2 = 1390,
+                         .key = 6015,
+                         .dir = 20,
+                         .wait = 21,
+                         .xa = 960,
+                         .y = 1484,
+                         .xb = 1148,
+                         .stage = 59,
+                         .side = 1});
   }
   FerryPlatform(500, 1390, 6016, 22, 23, 1186, 1484, 1220);
   FerryPlatform(500, 1390, 6017, 24, 25, 1202, 1484, 1236);
@@ -288,8 +369,18 @@ void HallFerries(bool west_pair, bool east_pair) {
 void HallRisers(const HallRiser (&risers)[kHallRiserCount], RiserRoutine rise) {
   for (const HallRiser& r : risers) {
     const bool west = r.key <= 6032;
-    rise({.x1 = 600, .x2 = 1900, .key = r.key, .x = r.x, .y = 1543, .top = 1492, .slot = r.slot, .pause = 1,
-          .ferry_a = west ? 6012 : 6014, .ferry_b = west ? 6013 : 6015, .stage = west ? 58 : 59, .trigger = r.trigger,
+    rise({.x1 = 600,
+          .x2 = 1900,
+          .key = r.key,
+          .x = r.x,
+          .y = 1543,
+          .top = 1492,
+          .slot = r.slot,
+          .pause = 1,
+          .ferry_a = west ? 6012 : 6014,
+          .ferry_b = west ? 6013 : 6015,
+          .stage = west ? 58 : 59,
+          .trigger = r.trigger,
           .ferry_dir = west ? 14 : 18});
   }
 }
@@ -317,8 +408,16 @@ void Part1GateVentsSilence() {
   Gate();
   if (EdgeXAbsPos <= 1199)
     for (const Vent& v : kVents)
-      VentShooter({.x1 = 0, .x2 = 1190, .vent = v.vent, .shot = v.shot, .column = v.column, .row = v.row,
-                   .cycle = v.cycle, .shot_state = v.shot_state, .period = v.period, .burst_key = v.burst});
+      VentShooter({.x1 = 0,
+                   .x2 = 1190,
+                   .vent = v.vent,
+                   .shot = v.shot,
+                   .column = v.column,
+                   .row = v.row,
+                   .cycle = v.cycle,
+                   .shot_state = v.shot_state,
+                   .period = v.period,
+                   .burst_key = v.burst});
   if (ScriptSlots[kLeverSilence] > 0) {
     StopSample(0);
     StopSample(45);

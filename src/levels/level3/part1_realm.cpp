@@ -67,8 +67,8 @@ void Extras() {
     ShotReleasesExtra(i, 2440, 696, 2451, 708, 241, 558, 26, 2442, 700);
     ShotReleasesExtra(i, 2338, 696, 2350, 711, 242, 559, 49, 2344, 701);
   }
-  const int late[5][4] = {{4, 2310, 701, 560}, {5, 2290, 701, 561}, {38, 2270, 710, 562}, {39, 2250, 710, 563},
-                          {20, 2192, 701, 564}};
+  const int late[5][4] = {
+      {4, 2310, 701, 560}, {5, 2290, 701, 561}, {38, 2270, 710, 562}, {39, 2250, 710, 563}, {20, 2192, 701, 564}};
   for (const auto& e : late) PlaceLateExtraInXRange(0, 9999, e[0], e[1], e[2], e[3]);
 }
 
@@ -84,53 +84,208 @@ void ColoursAndTraps() {
 
 void Flyers() {
   if (ViewIn(2388, 2490, 610, 644) && ScriptSlots[kRealmTrioARun] == 0) ScriptSlots[kRealmTrioARun] = 1;
-  SineFlyerTrio({.k1 = 6368, .k2 = 6369, .k3 = 6370, .k4 = 6371, .k5 = 6372, .k6 = 6373, .run = 705, .side = 0,
-                 .state1 = 706, .state2 = 707, .state3 = 708, .look1 = 709, .look2 = 710, .look3 = 711, .phase = 712,
-                 .base_y = 713, .pause = 22});
+  SineFlyerTrio({.k1 = 6368,
+                 .k2 = 6369,
+                 .k3 = 6370,
+                 .k4 = 6371,
+                 .k5 = 6372,
+                 .k6 = 6373,
+                 .run = 705,
+                 .side = 0,
+                 .state1 = 706,
+                 .state2 = 707,
+                 .state3 = 708,
+                 .look1 = 709,
+                 .look2 = 710,
+                 .look3 = 711,
+                 .phase = 712,
+                 .base_y = 713,
+                 .pause = 22});
   ScriptSlots[kRealmTrioABaseY] = 692;
-  SineFlyerTrioCrash({.k1 = 6368, .k2 = 6369, .k3 = 6370, .k4 = 6371, .k5 = 6372, .k6 = 6373, .side = 0, .run = 705,
-                      .state1 = 706, .state2 = 707, .state3 = 708, .unused1 = 709, .unused2 = 710, .unused3 = 711,
-                      .unused4 = 712, .unused5 = 713, .unused6 = 22, .crash_x = 2468, .burst1 = 200, .burst2 = 201,
+  SineFlyerTrioCrash({.k1 = 6368,
+                      .k2 = 6369,
+                      .k3 = 6370,
+                      .k4 = 6371,
+                      .k5 = 6372,
+                      .k6 = 6373,
+                      .side = 0,
+                      .run = 705,
+                      .state1 = 706,
+                      .state2 = 707,
+                      .state3 = 708,
+                      .unused1 = 709,
+                      .unused2 = 710,
+                      .unused3 = 711,
+                      .unused4 = 712,
+                      .unused5 = 713,
+                      .unused6 = 22,
+                      .crash_x = 2468,
+                      .burst1 = 200,
+                      .burst2 = 201,
                       .burst3 = 202});
   if (ViewIn(2120, 2300, 400, 644) && ScriptSlots[kRealmTrioBRun] == 0) ScriptSlots[kRealmTrioBRun] = 1;
-  SineFlyerTrio({.k1 = 6374, .k2 = 6375, .k3 = 6376, .k4 = 6377, .k5 = 6378, .k6 = 6379, .run = 714, .side = 1,
-                 .state1 = 715, .state2 = 716, .state3 = 717, .look1 = 718, .look2 = 719, .look3 = 720, .phase = 721,
-                 .base_y = 722, .pause = 20});
+  SineFlyerTrio({.k1 = 6374,
+                 .k2 = 6375,
+                 .k3 = 6376,
+                 .k4 = 6377,
+                 .k5 = 6378,
+                 .k6 = 6379,
+                 .run = 714,
+                 .side = 1,
+                 .state1 = 715,
+                 .state2 = 716,
+                 .state3 = 717,
+                 .look1 = 718,
+                 .look2 = 719,
+                 .look3 = 720,
+                 .phase = 721,
+                 .base_y = 722,
+                 .pause = 20});
   ScriptSlots[kRealmTrioBBaseY] = 684;
-  SineFlyerTrioCrash({.k1 = 6374, .k2 = 6375, .k3 = 6376, .k4 = 6377, .k5 = 6378, .k6 = 6379, .side = 1, .run = 714,
-                      .state1 = 715, .state2 = 716, .state3 = 717, .unused1 = 718, .unused2 = 719, .unused3 = 720,
-                      .unused4 = 721, .unused5 = 722, .unused6 = 20, .crash_x = 2332, .burst1 = 203, .burst2 = 204,
+  SineFlyerTrioCrash({.k1 = 6374,
+                      .k2 = 6375,
+                      .k3 = 6376,
+                      .k4 = 6377,
+                      .k5 = 6378,
+                      .k6 = 6379,
+                      .side = 1,
+                      .run = 714,
+                      .state1 = 715,
+                      .state2 = 716,
+                      .state3 = 717,
+                      .unused1 = 718,
+                      .unused2 = 719,
+                      .unused3 = 720,
+                      .unused4 = 721,
+                      .unused5 = 722,
+                      .unused6 = 20,
+                      .crash_x = 2332,
+                      .burst1 = 203,
+                      .burst2 = 204,
                       .burst3 = 205});
   if (ViewIn(2120, 2402, 400, 644) && ScriptSlots[kRealmTrioCRun] == 0) ScriptSlots[kRealmTrioCRun] = 1;
-  SineFlyerTrio({.k1 = 6380, .k2 = 6381, .k3 = 6382, .k4 = 6383, .k5 = 6384, .k6 = 6385, .run = 723, .side = 0,
-                 .state1 = 724, .state2 = 725, .state3 = 726, .look1 = 727, .look2 = 728, .look3 = 729, .phase = 730,
-                 .base_y = 731, .pause = 35});
+  SineFlyerTrio({.k1 = 6380,
+                 .k2 = 6381,
+                 .k3 = 6382,
+                 .k4 = 6383,
+                 .k5 = 6384,
+                 .k6 = 6385,
+                 .run = 723,
+                 .side = 0,
+                 .state1 = 724,
+                 .state2 = 725,
+                 .state3 = 726,
+                 .look1 = 727,
+                 .look2 = 728,
+                 .look3 = 729,
+                 .phase = 730,
+                 .base_y = 731,
+                 .pause = 35});
   ScriptSlots[kRealmTrioCBaseY] = 650;
   if (ViewIn(-kOpen, 2069, -kOpen, kOpen)) {
-    SineFlyerTrioCrash({.k1 = 6368, .k2 = 6369, .k3 = 6370, .k4 = 6371, .k5 = 6372, .k6 = 6373, .side = 0, .run = 705,
-                        .state1 = 706, .state2 = 707, .state3 = 708, .unused1 = 709, .unused2 = 710, .unused3 = 711,
-                        .unused4 = 712, .unused5 = 713, .unused6 = 22, .crash_x = 2468, .burst1 = 200, .burst2 = 201,
+    SineFlyerTrioCrash({.k1 = 6368,
+                        .k2 = 6369,
+                        .k3 = 6370,
+                        .k4 = 6371,
+                        .k5 = 6372,
+                        .k6 = 6373,
+                        .side = 0,
+                        .run = 705,
+                        .state1 = 706,
+                        .state2 = 707,
+                        .state3 = 708,
+                        .unused1 = 709,
+                        .unused2 = 710,
+                        .unused3 = 711,
+                        .unused4 = 712,
+                        .unused5 = 713,
+                        .unused6 = 22,
+                        .crash_x = 2468,
+                        .burst1 = 200,
+                        .burst2 = 201,
                         .burst3 = 202});
-    SineFlyerTrioCrash({.k1 = 6380, .k2 = 6381, .k3 = 6382, .k4 = 6383, .k5 = 6384, .k6 = 6385, .side = 0, .run = 723,
-                        .state1 = 724, .state2 = 725, .state3 = 726, .unused1 = 727, .unused2 = 728, .unused3 = 729,
-                        .unused4 = 730, .unused5 = 731, .unused6 = 35, .crash_x = 9999, .burst1 = 203, .burst2 = 204,
+    SineFlyerTrioCrash({.k1 = 6380,
+                        .k2 = 6381,
+                        .k3 = 6382,
+                        .k4 = 6383,
+                        .k5 = 6384,
+                        .k6 = 6385,
+                        .side = 0,
+                        .run = 723,
+                        .state1 = 724,
+                        .state2 = 725,
+                        .state3 = 726,
+                        .unused1 = 727,
+                        .unused2 = 728,
+                        .unused3 = 729,
+                        .unused4 = 730,
+                        .unused5 = 731,
+                        .unused6 = 35,
+                        .crash_x = 9999,
+                        .burst1 = 203,
+                        .burst2 = 204,
                         .burst3 = 205});
-    SineFlyerTrioCrash({.k1 = 6323, .k2 = 6324, .k3 = 6330, .k4 = 6331, .k5 = 6332, .k6 = 6333, .side = 0, .run = 548,
-                        .state1 = 549, .state2 = 550, .state3 = 551, .unused1 = 552, .unused2 = 553, .unused3 = 554,
-                        .unused4 = 637, .unused5 = 638, .unused6 = 10, .crash_x = 9999, .burst1 = 206, .burst2 = 207,
+    SineFlyerTrioCrash({.k1 = 6323,
+                        .k2 = 6324,
+                        .k3 = 6330,
+                        .k4 = 6331,
+                        .k5 = 6332,
+                        .k6 = 6333,
+                        .side = 0,
+                        .run = 548,
+                        .state1 = 549,
+                        .state2 = 550,
+                        .state3 = 551,
+                        .unused1 = 552,
+                        .unused2 = 553,
+                        .unused3 = 554,
+                        .unused4 = 637,
+                        .unused5 = 638,
+                        .unused6 = 10,
+                        .crash_x = 9999,
+                        .burst1 = 206,
+                        .burst2 = 207,
                         .burst3 = 208});
   }
   if (LevelVars[kVampireBeatenVar] == 0) {
     if (ViewIn(2220, 2444, -kOpen, 650) && ScriptSlots[kRealmTrioRun] == 0) ScriptSlots[kRealmTrioRun] = 1;
-    SineFlyerTrio({.k1 = 6323, .k2 = 6324, .k3 = 6330, .k4 = 6331, .k5 = 6332, .k6 = 6333, .run = 548, .side = 0,
-                   .state1 = 549, .state2 = 550, .state3 = 551, .look1 = 552, .look2 = 553, .look3 = 554, .phase = 637,
-                   .base_y = 638, .pause = 10});
+    SineFlyerTrio({.k1 = 6323,
+                   .k2 = 6324,
+                   .k3 = 6330,
+                   .k4 = 6331,
+                   .k5 = 6332,
+                   .k6 = 6333,
+                   .run = 548,
+                   .side = 0,
+                   .state1 = 549,
+                   .state2 = 550,
+                   .state3 = 551,
+                   .look1 = 552,
+                   .look2 = 553,
+                   .look3 = 554,
+                   .phase = 637,
+                   .base_y = 638,
+                   .pause = 10});
     ScriptSlots[kRealmTrioBaseY] = 650;
   } else if (LevelVars[kVampireBeatenVar] == 1) {
     if (ViewIn(2121, 2419, -kOpen, 650) && ScriptSlots[kRealmTrioRun] == 0) ScriptSlots[kRealmTrioRun] = 1;
-    SineFlyerTrio({.k1 = 6323, .k2 = 6324, .k3 = 6330, .k4 = 6331, .k5 = 6332, .k6 = 6333, .run = 548, .side = 1,
-                   .state1 = 549, .state2 = 550, .state3 = 551, .look1 = 552, .look2 = 553, .look3 = 554, .phase = 637,
-                   .base_y = 638, .pause = 14});
+    SineFlyerTrio({.k1 = 6323,
+                   .k2 = 6324,
+                   .k3 = 6330,
+                   .k4 = 6331,
+                   .k5 = 6332,
+                   .k6 = 6333,
+                   .run = 548,
+                   .side = 1,
+                   .state1 = 549,
+                   .state2 = 550,
+                   .state3 = 551,
+                   .look1 = 552,
+                   .look2 = 553,
+                   .look3 = 554,
+                   .phase = 637,
+                   .base_y = 638,
+                   .pause = 14});
     ScriptSlots[kRealmTrioBaseY] = 634;
     FlyerDrops(6330, 6388, 6389, 6390, 732, 209, 210, 211, 40);
   }
@@ -350,8 +505,7 @@ void WayHome() {
   if (!(Beaten() >= 3 && ScriptSlots[kWayHomeTaken] == 0)) return;
   if (FindSprite(kHomeTeleporter) < 0)
     CreateSprite(ImageSlots[2], ImageSlots[2 + kImageSlotsPerTable], kHomeTeleporter, 32, 32, 2644, 912, 0);
-  else
-    AnimateSprite(kHomeTeleporter, 2, 7, 2, 1, 0, 0);
+  else AnimateSprite(kHomeTeleporter, 2, 7, 2, 1, 0, 0);
   if (SpriteMissesHero(kHomeTeleporter) != 0) return;
   if (StartDelay == -2) {
     StartDelay = -1;

@@ -22,8 +22,18 @@ constexpr int kTeleportSound = 38;
 void Door(int record_slot, int step_slot, int offset, int& result) {
   int& record = ScriptSlots[record_slot];
   if (!(record % 999 > 5 && ScriptSlots[step_slot] < 2)) return;
-  BreakDoorStep({.half = record / 1000, .state = ScriptSlots[step_slot], .slot = step_slot, .s1 = 1, .t1 = 31, .s2 = 1,
-                 .t2 = 32, .s3 = 1, .t3 = 51, .s4 = 1, .t4 = 52, .offset = offset});
+  BreakDoorStep({.half = record / 1000,
+                 .state = ScriptSlots[step_slot],
+                 .slot = step_slot,
+                 .s1 = 1,
+                 .t1 = 31,
+                 .s2 = 1,
+                 .t2 = 32,
+                 .s3 = 1,
+                 .t3 = 51,
+                 .s4 = 1,
+                 .t4 = 52,
+                 .offset = offset});
   result = ScriptSlots[step_slot];
   record = 0;
 }
@@ -37,8 +47,8 @@ void Burst(int x, int y) {
 }
 
 void CreateTeleporter(int x, int y) {
-  CreateSprite(ImageSlots[kTeleporterLook], ImageSlots[kTeleporterLook + kImageSlotsPerTable], kTeleporterKey, 32,
-               32, x, y, 0);
+  CreateSprite(ImageSlots[kTeleporterLook], ImageSlots[kTeleporterLook + kImageSlotsPerTable], kTeleporterKey, 32, 32,
+               x, y, 0);
 }
 
 // The three wall spots: the hit slot, the burst's place, the two cells
@@ -53,7 +63,8 @@ void Spots() {
   for (const Spot& s : kSpots) {
     if (!BreakNow(s.slot)) continue;
     // The third spot uncovers the teleporter (not after the way home).
-    if (s.slot == 800 && FindSprite(kTeleporterKey) < 0 && ScriptSlots[kWayHomeTaken] == 0) CreateTeleporter(2732, 1200);
+    if (s.slot == 800 && FindSprite(kTeleporterKey) < 0 && ScriptSlots[kWayHomeTaken] == 0)
+      CreateTeleporter(2732, 1200);
     Burst(s.x, s.y);
     const int column = s.slot == 185 ? 313 : 323;
     ReplaceBlock(column, s.row, 1, s.tile_a);
@@ -65,10 +76,8 @@ void Spots() {
 
 void Teleporter() {
   if (!(ScriptSlots[kWallSpot3Hits] > 100 && LevelVars[kVampireBeatenVar] != 1)) return;
-  if (FindSprite(kTeleporterKey) < 0 && ScriptSlots[kWayHomeTaken] == 0)
-    CreateTeleporter(2736, 1180);
-  else if (ScriptSlots[kWayHomeTaken] == 0)
-    AnimateSprite(kTeleporterKey, 2, 7, kTeleporterLook, 1, 0, 0);
+  if (FindSprite(kTeleporterKey) < 0 && ScriptSlots[kWayHomeTaken] == 0) CreateTeleporter(2736, 1180);
+  else if (ScriptSlots[kWayHomeTaken] == 0) AnimateSprite(kTeleporterKey, 2, 7, kTeleporterLook, 1, 0, 0);
   if (SpriteMissesHero(kTeleporterKey) != 0) return;
   if (StartDelay == -2) {
     EnterRealm();

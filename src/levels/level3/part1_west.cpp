@@ -14,8 +14,8 @@ namespace {
 struct JumpEntry {
   int index, normal, lowered;
 };
-constexpr JumpEntry kLowJump[] = {{2, 324, 216}, {3, 324, 216}, {20, -324, -216}, {21, -324, -216},
-                                  {8, 216, 108}, {15, -216, -108}};
+constexpr JumpEntry kLowJump[] = {{2, 324, 216},    {3, 324, 216}, {20, -324, -216},
+                                  {21, -324, -216}, {8, 216, 108}, {15, -216, -108}};
 
 void SetLowJump(bool lowered) {
   for (const JumpEntry& j : kLowJump) JumpProfile[j.index] = lowered ? j.lowered : j.normal;
@@ -45,8 +45,18 @@ void Passage() {
   if (!(ScriptSlots[kGuardsDeal] == 1 && ScriptSlots[kPassageState] >= 0)) return;
   int& n = ScriptSlots[kPassageCounter];
   n += 1;
-  if (n % 5 == 1) SlideBlockColumn4({.column = 74, .row = 74, .step = (n - 1) / 5, .s0 = 3, .t0 = 0, .s1 = 3, .t1 = 20,
-                                     .s2 = 3, .t2 = 0, .s3 = 3, .t3 = 20});
+  if (n % 5 == 1)
+    SlideBlockColumn4({.column = 74,
+                       .row = 74,
+                       .step = (n - 1) / 5,
+                       .s0 = 3,
+                       .t0 = 0,
+                       .s1 = 3,
+                       .t1 = 20,
+                       .s2 = 3,
+                       .t2 = 0,
+                       .s3 = 3,
+                       .t3 = 20});
   if (n == 22) {
     ScriptSlots[kPassageState] = -1;
     LevelVars[kGuardPassageOpenVar] = 1;
@@ -92,8 +102,19 @@ void Part1GuardsHall() {
   PlaceExtraInXRange(500, 1000, 5, 840, 1212, 658);
   Passage();
   if (x >= 581 && ScriptSlots[kLoweredMonsterDone] == 0 && ScriptSlots[kGuardsDeal] == 1)
-    LoweredMonster({.key_a = 6056, .key_b = 6057, .view_x = EdgeXAbsPos, .state_slot = kLoweredMonsterState,
-                    .walk_slot = kLoweredMonsterWalk, .hits_slot = kLoweredMonsterHits, .limit_x = 1314, .stop_x = 780,
-                    .floor_y = 1201, .pause = 50, .burst_key = 200, .fragment1 = 6068, .fragment2 = 6069,
-                    .fragment3 = 6070, .trigger_x = 731});
+    LoweredMonster({.key_a = 6056,
+                    .key_b = 6057,
+                    .view_x = EdgeXAbsPos,
+                    .state_slot = kLoweredMonsterState,
+                    .walk_slot = kLoweredMonsterWalk,
+                    .hits_slot = kLoweredMonsterHits,
+                    .limit_x = 1314,
+                    .stop_x = 780,
+                    .floor_y = 1201,
+                    .pause = 50,
+                    .burst_key = 200,
+                    .fragment1 = 6068,
+                    .fragment2 = 6069,
+                    .fragment3 = 6070,
+                    .trigger_x = 731});
 }

@@ -33,7 +33,6 @@ namespace {
 constexpr int kKnight = 6188;
 constexpr int kShield = 6189;
 
-
 bool XIn(int x1, int x2) { return EdgeXAbsPos >= x1 && EdgeXAbsPos <= x2; }
 
 void WalkRight() {
@@ -106,8 +105,19 @@ void ChamberDoor() {
   if (!(ExtraNotCarried(16) == 0 || S(kChamberDoorOpens) == 1)) return;
   n += 1;
   if (n % 5 == 1) {
-    SlideBlockColumn5({.column = 361, .row = 87, .step = (n - 1) / 5, .s0 = 3, .t0 = 163, .s1 = 3, .t1 = 21, .s2 = 3,
-                       .t2 = 21, .s3 = 3, .t3 = 21, .s4 = 3, .t4 = 21});
+    SlideBlockColumn5({.column = 361,
+                       .row = 87,
+                       .step = (n - 1) / 5,
+                       .s0 = 3,
+                       .t0 = 163,
+                       .s1 = 3,
+                       .t1 = 21,
+                       .s2 = 3,
+                       .t2 = 21,
+                       .s3 = 3,
+                       .t3 = 21,
+                       .s4 = 3,
+                       .t4 = 21});
     if (EffectFree(40) && n < 12) PlayEffect(40, 1, 0, 64);
   }
   if (n > 27) {
@@ -119,27 +129,105 @@ void ChamberDoor() {
 
 void HatchMonsters() {
   if (!ViewIn(2800, 3550, 1301, kOpen) || S(kChamberHatchesDone) != 0) return;
-  HatchMonster({.x1 = 2810, .x2 = 3390, .k1 = 6171, .k2 = 6156, .k3 = 6157, .k4 = 6158, .x = 3118, .y = 1341,
-                .dead = kChamberHatch1Dead, .look = kChamberHatch1Look, .dir = kChamberHatch1Dir,
-                .pause_slot = kChamberHatch1Pause, .hits = kChamberHatch1Hits, .column = 373, .row = 85,
-                .down_sheet = 2, .down_tile = 120, .up_sheet = 3, .up_tile = 185, .wait = 20, .burst1 = 200,
-                .burst2 = 201, .burst3 = 202, .shot_left = 3108, .spare = 1350, .shot_right = 3152, .shot_bottom = 1444,
-                .shot_x = 3134, .shot_y = 1358, .shot_slot = kChamberHatch1Shot, .clear_slot = kChamberHatch1ShotClear,
-                .shot_key = 6328, .shot_burst_key = 204});
-  HatchMonster({.x1 = 2810, .x2 = 3490, .k1 = 6159, .k2 = 6160, .k3 = 6161, .k4 = 6162, .x = 3214, .y = 1341,
-                .dead = kChamberHatch2Dead, .look = kChamberHatch2Look, .dir = kChamberHatch2Dir,
-                .pause_slot = kChamberHatch2Pause, .hits = kChamberHatch2Hits, .column = 385, .row = 85,
-                .down_sheet = 2, .down_tile = 120, .up_sheet = 3, .up_tile = 185, .wait = 20, .burst1 = 203,
-                .burst2 = 204, .burst3 = 205, .shot_left = 3204, .spare = 1350, .shot_right = 3248, .shot_bottom = 1444,
-                .shot_x = 3230, .shot_y = 1358, .shot_slot = kChamberHatch2Shot, .clear_slot = kChamberHatch2ShotClear,
-                .shot_key = 6329, .shot_burst_key = 205});
-  HatchMonster({.x1 = 2810, .x2 = 3550, .k1 = 6163, .k2 = 6164, .k3 = 6165, .k4 = 6166, .x = 3310, .y = 1341,
-                .dead = kChamberHatch3Dead, .look = kChamberHatch3Look, .dir = kChamberHatch3Dir,
-                .pause_slot = kChamberHatch3Pause, .hits = kChamberHatch3Hits, .column = 397, .row = 85,
-                .down_sheet = 2, .down_tile = 120, .up_sheet = 3, .up_tile = 185, .wait = 20, .burst1 = 206,
-                .burst2 = 207, .burst3 = 208, .shot_left = 3300, .spare = 1350, .shot_right = 3344, .shot_bottom = 1444,
-                .shot_x = 3324, .shot_y = 1358, .shot_slot = kChamberHatch3Shot, .clear_slot = kChamberHatch3ShotClear,
-                .shot_key = 6343, .shot_burst_key = 206});
+  HatchMonster({.x1 = 2810,
+                .x2 = 3390,
+                .k1 = 6171,
+                .k2 = 6156,
+                .k3 = 6157,
+                .k4 = 6158,
+                .x = 3118,
+                .y = 1341,
+                .dead = kChamberHatch1Dead,
+                .look = kChamberHatch1Look,
+                .dir = kChamberHatch1Dir,
+                .pause_slot = kChamberHatch1Pause,
+                .hits = kChamberHatch1Hits,
+                .column = 373,
+                .row = 85,
+                .down_sheet = 2,
+                .down_tile = 120,
+                .up_sheet = 3,
+                .up_tile = 185,
+                .wait = 20,
+                .burst1 = 200,
+                .burst2 = 201,
+                .burst3 = 202,
+                .shot_left = 3108,
+                .spare = 1350,
+                .shot_right = 3152,
+                .shot_bottom = 1444,
+                .shot_x = 3134,
+                .shot_y = 1358,
+                .shot_slot = kChamberHatch1Shot,
+                .clear_slot = kChamberHatch1ShotClear,
+                .shot_key = 6328,
+                .shot_burst_key = 204});
+  HatchMonster({.x1 = 2810,
+                .x2 = 3490,
+                .k1 = 6159,
+                .k2 = 6160,
+                .k3 = 6161,
+                .k4 = 6162,
+                .x = 3214,
+                .y = 1341,
+                .dead = kChamberHatch2Dead,
+                .look = kChamberHatch2Look,
+                .dir = kChamberHatch2Dir,
+                .pause_slot = kChamberHatch2Pause,
+                .hits = kChamberHatch2Hits,
+                .column = 385,
+                .row = 85,
+                .down_sheet = 2,
+                .down_tile = 120,
+                .up_sheet = 3,
+                .up_tile = 185,
+                .wait = 20,
+                .burst1 = 203,
+                .burst2 = 204,
+                .burst3 = 205,
+                .shot_left = 3204,
+                .spare = 1350,
+                .shot_right = 3248,
+                .shot_bottom = 1444,
+                .shot_x = 3230,
+                .shot_y = 1358,
+                .shot_slot = kChamberHatch2Shot,
+                .clear_slot = kChamberHatch2ShotClear,
+                .shot_key = 6329,
+                .shot_burst_key = 205});
+  HatchMonster({.x1 = 2810,
+                .x2 = 3550,
+                .k1 = 6163,
+                .k2 = 6164,
+                .k3 = 6165,
+                .k4 = 6166,
+                .x = 3310,
+                .y = 1341,
+                .dead = kChamberHatch3Dead,
+                .look = kChamberHatch3Look,
+                .dir = kChamberHatch3Dir,
+                .pause_slot = kChamberHatch3Pause,
+                .hits = kChamberHatch3Hits,
+                .column = 397,
+                .row = 85,
+                .down_sheet = 2,
+                .down_tile = 120,
+                .up_sheet = 3,
+                .up_tile = 185,
+                .wait = 20,
+                .burst1 = 206,
+                .burst2 = 207,
+                .burst3 = 208,
+                .shot_left = 3300,
+                .spare = 1350,
+                .shot_right = 3344,
+                .shot_bottom = 1444,
+                .shot_x = 3324,
+                .shot_y = 1358,
+                .shot_slot = kChamberHatch3Shot,
+                .clear_slot = kChamberHatch3ShotClear,
+                .shot_key = 6343,
+                .shot_burst_key = 206});
   if (S(kChamberHatch1Dead) < 0 && S(kChamberHatch2Dead) < 0 && S(kChamberHatch3Dead) < 0) S(kChamberHatchesDone) = 1;
 }
 
@@ -152,14 +240,13 @@ void EmittersBeforeTheRat() {
   FireBurstDriftRight(2800, 3700, 6176, 422, 91, 233, 46, 2);
   FireBurstDriftLeft(2800, 3700, 6180, 422, 91, 234, 46, 2);
   FireBurstDriftLeft(2800, 3700, 6184, 435, 91, 235, 46, 2);
-  if (XIn(2801, 3699) && AllOffScreen(6172, 6187) && AllOffScreen(6265, 6272) && IsSamplePlaying(3) == 1)
-    StopSample(3);
+  if (XIn(2801, 3699) && AllOffScreen(6172, 6187) && AllOffScreen(6265, 6272) && IsSamplePlaying(3) == 1) StopSample(3);
 }
 
 void EndOfTheRide() {
   const int k = FindSprite(kKnight);
-  if (!(S(kRatWay) == 0 && ViewIn(3200, kOpen, 1201, kOpen) && S(kRatDone) == 0 &&
-        ViewIn(-kOpen, kOpen, 1315, 1322) && ShieldAt(38, 76) && k >= 0 && SpriteX[k] > 3596))
+  if (!(S(kRatWay) == 0 && ViewIn(3200, kOpen, 1201, kOpen) && S(kRatDone) == 0 && ViewIn(-kOpen, kOpen, 1315, 1322) &&
+        ShieldAt(38, 76) && k >= 0 && SpriteX[k] > 3596))
     return;
   const int kx = SpriteX[k], ky = SpriteY[k];
   if (EdgeYAbsPos <= 1319 && kx <= 3635) {
@@ -276,36 +363,160 @@ void EastOfTheRat() {
 void FlyerTrios() {
   const bool room = ViewIn(3691, 3854, 930, 1075) && S(kRockTextPage) < 0;
   if (room && S(kRiderTrioRun) == 0 && S(kWeight) == 0) S(kRiderTrioRun) = 1;
-  SineFlyerTrio({.k1 = 6083, .k2 = 6084, .k3 = 6313, .k4 = 6314, .k5 = 6315, .k6 = 6316, .run = 525, .side = 0,
-                 .state1 = 527, .state2 = 528, .state3 = 529, .look1 = 530, .look2 = 531, .look3 = 532, .phase = 633,
-                 .base_y = 634, .pause = 100});
-  SineFlyerTrioCrash({.k1 = 6083, .k2 = 6084, .k3 = 6313, .k4 = 6314, .k5 = 6315, .k6 = 6316, .side = 0, .run = 525,
-                      .state1 = 527, .state2 = 528, .state3 = 529, .unused1 = 530, .unused2 = 531, .unused3 = 532,
-                      .unused4 = 633, .unused5 = 634, .unused6 = 10, .crash_x = 3732, .burst1 = 202, .burst2 = 203,
+  SineFlyerTrio({.k1 = 6083,
+                 .k2 = 6084,
+                 .k3 = 6313,
+                 .k4 = 6314,
+                 .k5 = 6315,
+                 .k6 = 6316,
+                 .run = 525,
+                 .side = 0,
+                 .state1 = 527,
+                 .state2 = 528,
+                 .state3 = 529,
+                 .look1 = 530,
+                 .look2 = 531,
+                 .look3 = 532,
+                 .phase = 633,
+                 .base_y = 634,
+                 .pause = 100});
+  SineFlyerTrioCrash({.k1 = 6083,
+                      .k2 = 6084,
+                      .k3 = 6313,
+                      .k4 = 6314,
+                      .k5 = 6315,
+                      .k6 = 6316,
+                      .side = 0,
+                      .run = 525,
+                      .state1 = 527,
+                      .state2 = 528,
+                      .state3 = 529,
+                      .unused1 = 530,
+                      .unused2 = 531,
+                      .unused3 = 532,
+                      .unused4 = 633,
+                      .unused5 = 634,
+                      .unused6 = 10,
+                      .crash_x = 3732,
+                      .burst1 = 202,
+                      .burst2 = 203,
                       .burst3 = 204});
   if (room && S(kLowerTrio3Run) == 0) S(kLowerTrio3Run) = 1;
-  SineFlyerTrio({.k1 = 6447, .k2 = 6448, .k3 = 6449, .k4 = 6450, .k5 = 6451, .k6 = 6452, .run = 857, .side = 1,
-                 .state1 = 858, .state2 = 859, .state3 = 860, .look1 = 861, .look2 = 862, .look3 = 863, .phase = 864,
-                 .base_y = 865, .pause = 30});
-  SineFlyerTrioCrash({.k1 = 6447, .k2 = 6448, .k3 = 6449, .k4 = 6450, .k5 = 6451, .k6 = 6452, .side = 1, .run = 857,
-                      .state1 = 858, .state2 = 859, .state3 = 860, .unused1 = 861, .unused2 = 862, .unused3 = 863,
-                      .unused4 = 864, .unused5 = 865, .unused6 = 12, .crash_x = 4132, .burst1 = 212, .burst2 = 213,
+  SineFlyerTrio({.k1 = 6447,
+                 .k2 = 6448,
+                 .k3 = 6449,
+                 .k4 = 6450,
+                 .k5 = 6451,
+                 .k6 = 6452,
+                 .run = 857,
+                 .side = 1,
+                 .state1 = 858,
+                 .state2 = 859,
+                 .state3 = 860,
+                 .look1 = 861,
+                 .look2 = 862,
+                 .look3 = 863,
+                 .phase = 864,
+                 .base_y = 865,
+                 .pause = 30});
+  SineFlyerTrioCrash({.k1 = 6447,
+                      .k2 = 6448,
+                      .k3 = 6449,
+                      .k4 = 6450,
+                      .k5 = 6451,
+                      .k6 = 6452,
+                      .side = 1,
+                      .run = 857,
+                      .state1 = 858,
+                      .state2 = 859,
+                      .state3 = 860,
+                      .unused1 = 861,
+                      .unused2 = 862,
+                      .unused3 = 863,
+                      .unused4 = 864,
+                      .unused5 = 865,
+                      .unused6 = 12,
+                      .crash_x = 4132,
+                      .burst1 = 212,
+                      .burst2 = 213,
                       .burst3 = 214});
   if (MaxShots > 2 && room && S(kLowerTrio1Run) == 0) S(kLowerTrio1Run) = 1;
-  SineFlyerTrio({.k1 = 6435, .k2 = 6436, .k3 = 6437, .k4 = 6438, .k5 = 6439, .k6 = 6440, .run = 839, .side = 0,
-                 .state1 = 840, .state2 = 841, .state3 = 842, .look1 = 843, .look2 = 844, .look3 = 845, .phase = 846,
-                 .base_y = 847, .pause = 30});
-  SineFlyerTrioCrash({.k1 = 6435, .k2 = 6436, .k3 = 6437, .k4 = 6438, .k5 = 6439, .k6 = 6440, .side = 0, .run = 839,
-                      .state1 = 840, .state2 = 841, .state3 = 842, .unused1 = 843, .unused2 = 844, .unused3 = 845,
-                      .unused4 = 846, .unused5 = 847, .unused6 = 20, .crash_x = 3732, .burst1 = 206, .burst2 = 207,
+  SineFlyerTrio({.k1 = 6435,
+                 .k2 = 6436,
+                 .k3 = 6437,
+                 .k4 = 6438,
+                 .k5 = 6439,
+                 .k6 = 6440,
+                 .run = 839,
+                 .side = 0,
+                 .state1 = 840,
+                 .state2 = 841,
+                 .state3 = 842,
+                 .look1 = 843,
+                 .look2 = 844,
+                 .look3 = 845,
+                 .phase = 846,
+                 .base_y = 847,
+                 .pause = 30});
+  SineFlyerTrioCrash({.k1 = 6435,
+                      .k2 = 6436,
+                      .k3 = 6437,
+                      .k4 = 6438,
+                      .k5 = 6439,
+                      .k6 = 6440,
+                      .side = 0,
+                      .run = 839,
+                      .state1 = 840,
+                      .state2 = 841,
+                      .state3 = 842,
+                      .unused1 = 843,
+                      .unused2 = 844,
+                      .unused3 = 845,
+                      .unused4 = 846,
+                      .unused5 = 847,
+                      .unused6 = 20,
+                      .crash_x = 3732,
+                      .burst1 = 206,
+                      .burst2 = 207,
                       .burst3 = 208});
   if (ViewIn(3781, 3879, 451, 500) && S(kLowerTrio2Run) == 0) S(kLowerTrio2Run) = 1;
-  SineFlyerTrio({.k1 = 6441, .k2 = 6442, .k3 = 6443, .k4 = 6444, .k5 = 6445, .k6 = 6446, .run = 848, .side = 1,
-                 .state1 = 849, .state2 = 850, .state3 = 851, .look1 = 852, .look2 = 853, .look3 = 854, .phase = 855,
-                 .base_y = 856, .pause = 40});
-  SineFlyerTrioCrash({.k1 = 6441, .k2 = 6442, .k3 = 6443, .k4 = 6444, .k5 = 6445, .k6 = 6446, .side = 1, .run = 848,
-                      .state1 = 849, .state2 = 850, .state3 = 851, .unused1 = 852, .unused2 = 853, .unused3 = 854,
-                      .unused4 = 855, .unused5 = 856, .unused6 = 10, .crash_x = 4044, .burst1 = 200, .burst2 = 201,
+  SineFlyerTrio({.k1 = 6441,
+                 .k2 = 6442,
+                 .k3 = 6443,
+                 .k4 = 6444,
+                 .k5 = 6445,
+                 .k6 = 6446,
+                 .run = 848,
+                 .side = 1,
+                 .state1 = 849,
+                 .state2 = 850,
+                 .state3 = 851,
+                 .look1 = 852,
+                 .look2 = 853,
+                 .look3 = 854,
+                 .phase = 855,
+                 .base_y = 856,
+                 .pause = 40});
+  SineFlyerTrioCrash({.k1 = 6441,
+                      .k2 = 6442,
+                      .k3 = 6443,
+                      .k4 = 6444,
+                      .k5 = 6445,
+                      .k6 = 6446,
+                      .side = 1,
+                      .run = 848,
+                      .state1 = 849,
+                      .state2 = 850,
+                      .state3 = 851,
+                      .unused1 = 852,
+                      .unused2 = 853,
+                      .unused3 = 854,
+                      .unused4 = 855,
+                      .unused5 = 856,
+                      .unused6 = 10,
+                      .crash_x = 4044,
+                      .burst1 = 200,
+                      .burst2 = 201,
                       .burst3 = 202});
 }
 
@@ -332,8 +543,7 @@ struct Pair {
 // The walking sound of monster pairs: on while one walks on screen.
 bool PairWalksInView(const Pair* pairs, int count) {
   for (int i = 0; i < count; ++i)
-    if (S(pairs[i].phase_slot) == 3 &&
-        (SpriteOffScreen(pairs[i].key1) == 0 || SpriteOffScreen(pairs[i].key2) == 0))
+    if (S(pairs[i].phase_slot) == 3 && (SpriteOffScreen(pairs[i].key1) == 0 || SpriteOffScreen(pairs[i].key2) == 0))
       return true;
   return false;
 }
@@ -346,19 +556,59 @@ void UpperFloor() {
     return;
   }
   if (S(kWeight) == 0) {
-    RisingPairWalkLeft({.key1 = 6216, .key2 = 6217, .trigger_x = 3795, .trigger_y = 722, .x = 3906, .y = 788,
-                        .pause_slot = kPair1Pause, .phase_slot = kPair1Phase, .hit_slot = kPair1Hits, .pause = 30,
-                        .stop_x = 3830, .burst_key = 200, .frame_slot = kPair1Frame});
-    RisingPairWalkLeft({.key1 = 6218, .key2 = 6219, .trigger_x = 3829, .trigger_y = 722, .x = 3956, .y = 788,
-                        .pause_slot = kPair2Pause, .phase_slot = kPair2Phase, .hit_slot = kPair2Hits, .pause = 30,
-                        .stop_x = 3830, .burst_key = 201, .frame_slot = kPair2Frame});
+    RisingPairWalkLeft({.key1 = 6216,
+                        .key2 = 6217,
+                        .trigger_x = 3795,
+                        .trigger_y = 722,
+                        .x = 3906,
+                        .y = 788,
+                        .pause_slot = kPair1Pause,
+                        .phase_slot = kPair1Phase,
+                        .hit_slot = kPair1Hits,
+                        .pause = 30,
+                        .stop_x = 3830,
+                        .burst_key = 200,
+                        .frame_slot = kPair1Frame});
+    RisingPairWalkLeft({.key1 = 6218,
+                        .key2 = 6219,
+                        .trigger_x = 3829,
+                        .trigger_y = 722,
+                        .x = 3956,
+                        .y = 788,
+                        .pause_slot = kPair2Pause,
+                        .phase_slot = kPair2Phase,
+                        .hit_slot = kPair2Hits,
+                        .pause = 30,
+                        .stop_x = 3830,
+                        .burst_key = 201,
+                        .frame_slot = kPair2Frame});
   } else {
-    RisingPairWalkRight({.key1 = 6397, .key2 = 6398, .trigger_x = 3888, .trigger_y = 722, .x = 3884, .y = 788,
-                         .pause_slot = kPair3Pause, .phase_slot = kPair3Phase, .hit_slot = kPair3Hits, .pause = 30,
-                         .stop_x = 4044, .burst_key = 200, .frame_slot = kPair3Frame});
-    RisingPairWalkRight({.key1 = 6399, .key2 = 6400, .trigger_x = 3847, .trigger_y = 722, .x = 3844, .y = 788,
-                         .pause_slot = kPair4Pause, .phase_slot = kPair4Phase, .hit_slot = kPair4Hits, .pause = 30,
-                         .stop_x = 4044, .burst_key = 201, .frame_slot = kPair4Frame});
+    RisingPairWalkRight({.key1 = 6397,
+                         .key2 = 6398,
+                         .trigger_x = 3888,
+                         .trigger_y = 722,
+                         .x = 3884,
+                         .y = 788,
+                         .pause_slot = kPair3Pause,
+                         .phase_slot = kPair3Phase,
+                         .hit_slot = kPair3Hits,
+                         .pause = 30,
+                         .stop_x = 4044,
+                         .burst_key = 200,
+                         .frame_slot = kPair3Frame});
+    RisingPairWalkRight({.key1 = 6399,
+                         .key2 = 6400,
+                         .trigger_x = 3847,
+                         .trigger_y = 722,
+                         .x = 3844,
+                         .y = 788,
+                         .pause_slot = kPair4Pause,
+                         .phase_slot = kPair4Phase,
+                         .hit_slot = kPair4Hits,
+                         .pause = 30,
+                         .stop_x = 4044,
+                         .burst_key = 201,
+                         .frame_slot = kPair4Frame});
   }
   static const Pair kFirst[4] = {
       {6216, 6217, kPair1Phase}, {6218, 6219, kPair2Phase}, {6397, 6398, kPair3Phase}, {6399, 6400, kPair4Phase}};
@@ -367,33 +617,87 @@ void UpperFloor() {
   FireBurstDriftRight(3710, 4700, 6225, 479, 44, 268, 36, 1);
   FireBurstDriftRight(3710, 4700, 6229, 479, 40, 269, 36, 1);
   if (S(kWeight) != 0) {
-    RisingPairWalkLeft({.key1 = 6391, .key2 = 6392, .trigger_x = 3750, .trigger_y = 498, .x = 3893, .y = 564,
-                        .pause_slot = kPair5Pause, .phase_slot = kPair5Phase, .hit_slot = kPair5Hits, .pause = 30,
-                        .stop_x = 3000, .burst_key = 202, .frame_slot = kPair5Frame});
-    RisingPairWalkLeft({.key1 = 6393, .key2 = 6394, .trigger_x = 3710, .trigger_y = 498, .x = 3834, .y = 564,
-                        .pause_slot = kPair6Pause, .phase_slot = kPair6Phase, .hit_slot = kPair6Hits, .pause = 30,
-                        .stop_x = 3000, .burst_key = 203, .frame_slot = kPair6Frame});
-    RisingPairWalkLeft({.key1 = 6395, .key2 = 6396, .trigger_x = 3810, .trigger_y = 498, .x = 3940, .y = 564,
-                        .pause_slot = kPair7Pause, .phase_slot = kPair7Phase, .hit_slot = kPair7Hits, .pause = 30,
-                        .stop_x = 3000, .burst_key = 204, .frame_slot = kPair7Frame});
+    RisingPairWalkLeft({.key1 = 6391,
+                        .key2 = 6392,
+                        .trigger_x = 3750,
+                        .trigger_y = 498,
+                        .x = 3893,
+                        .y = 564,
+                        .pause_slot = kPair5Pause,
+                        .phase_slot = kPair5Phase,
+                        .hit_slot = kPair5Hits,
+                        .pause = 30,
+                        .stop_x = 3000,
+                        .burst_key = 202,
+                        .frame_slot = kPair5Frame});
+    RisingPairWalkLeft({.key1 = 6393,
+                        .key2 = 6394,
+                        .trigger_x = 3710,
+                        .trigger_y = 498,
+                        .x = 3834,
+                        .y = 564,
+                        .pause_slot = kPair6Pause,
+                        .phase_slot = kPair6Phase,
+                        .hit_slot = kPair6Hits,
+                        .pause = 30,
+                        .stop_x = 3000,
+                        .burst_key = 203,
+                        .frame_slot = kPair6Frame});
+    RisingPairWalkLeft({.key1 = 6395,
+                        .key2 = 6396,
+                        .trigger_x = 3810,
+                        .trigger_y = 498,
+                        .x = 3940,
+                        .y = 564,
+                        .pause_slot = kPair7Pause,
+                        .phase_slot = kPair7Phase,
+                        .hit_slot = kPair7Hits,
+                        .pause = 30,
+                        .stop_x = 3000,
+                        .burst_key = 204,
+                        .frame_slot = kPair7Frame});
   } else {
-    RisingPairWalkRight({.key1 = 6220, .key2 = 6221, .trigger_x = 3897, .trigger_y = 498, .x = 3893, .y = 564,
-                         .pause_slot = kPair8Pause, .phase_slot = kPair8Phase, .hit_slot = kPair8Hits, .pause = 30,
-                         .stop_x = 3968, .burst_key = 202, .frame_slot = kPair8Frame});
-    RisingPairWalkRight({.key1 = 6222, .key2 = 6223, .trigger_x = 3838, .trigger_y = 498, .x = 3834, .y = 564,
-                         .pause_slot = kPair9Pause, .phase_slot = kPair9Phase, .hit_slot = kPair9Hits, .pause = 30,
-                         .stop_x = 3968, .burst_key = 203, .frame_slot = kPair9Frame});
+    RisingPairWalkRight({.key1 = 6220,
+                         .key2 = 6221,
+                         .trigger_x = 3897,
+                         .trigger_y = 498,
+                         .x = 3893,
+                         .y = 564,
+                         .pause_slot = kPair8Pause,
+                         .phase_slot = kPair8Phase,
+                         .hit_slot = kPair8Hits,
+                         .pause = 30,
+                         .stop_x = 3968,
+                         .burst_key = 202,
+                         .frame_slot = kPair8Frame});
+    RisingPairWalkRight({.key1 = 6222,
+                         .key2 = 6223,
+                         .trigger_x = 3838,
+                         .trigger_y = 498,
+                         .x = 3834,
+                         .y = 564,
+                         .pause_slot = kPair9Pause,
+                         .phase_slot = kPair9Phase,
+                         .hit_slot = kPair9Hits,
+                         .pause = 30,
+                         .stop_x = 3968,
+                         .burst_key = 203,
+                         .frame_slot = kPair9Frame});
   }
-  static const Pair kSecond[5] = {
-      {6220, 6221, kPair8Phase}, {6222, 6223, kPair9Phase}, {6391, 6392, kPair5Phase}, {6393, 6394, kPair6Phase},
-      {6395, 6396, kPair7Phase}};
+  static const Pair kSecond[5] = {{6220, 6221, kPair8Phase},
+                                  {6222, 6223, kPair9Phase},
+                                  {6391, 6392, kPair5Phase},
+                                  {6393, 6394, kPair6Phase},
+                                  {6395, 6396, kPair7Phase}};
   if (EffectFree(42) && PairWalksInView(kSecond, 5)) PlayEffect(42, 0, 1, 64);
 }
 
 void Press() {
   if (!ViewIn(3500, kOpen, 601, 1400)) return;
-  if (FindSprite(6238) < 0) CreateSprite(ImageSlots[150], ImageSlots[150 + 350], 6238, 20, 40, 3732, 1144 - S(kPress), 0);
-  if (FindSprite(6239) < 0) CreateSprite(ImageSlots[151], ImageSlots[151 + 350], 6239, 20, 40, 3742, 1144 - S(kPress), 0);
+  if (FindSprite(6238) < 0)
+    CreateSprite(ImageSlots[150], ImageSlots[150 + 350], 6238, 20, 40, 3732, 1144 - S(kPress), 0);
+  if (FindSprite(6239) < 0)
+    CreateSprite(ImageSlots[151], ImageSlots[151 + 350], 6239, 20, 40, 3742, 1144 - S(kPress), 0);
 }
 
 void Lever() {
@@ -464,14 +768,28 @@ void Weight() {
 
 void GrowingHazards() {
   if (!(EdgeXAbsPos <= 3699 && S(kWeight) >= 1)) return;
-  static const int kHazards[5][10] = {
-      {6240, 6250, 6241, 6251, 3620, 3622, 281, 282, 60, 25}, {6242, 6252, 6243, 6253, 3580, 3582, 283, 284, 50, 35},
-      {6244, 6254, 6245, 6255, 3540, 3542, 285, 286, 55, 15}, {6246, 6256, 6247, 6257, 3500, 3502, 287, 288, 45, 20},
-      {6248, 6258, 6249, 6259, 3460, 3462, 289, 290, 60, 10}};
+  static const int kHazards[5][10] = {{6240, 6250, 6241, 6251, 3620, 3622, 281, 282, 60, 25},
+                                      {6242, 6252, 6243, 6253, 3580, 3582, 283, 284, 50, 35},
+                                      {6244, 6254, 6245, 6255, 3540, 3542, 285, 286, 55, 15},
+                                      {6246, 6256, 6247, 6257, 3500, 3502, 287, 288, 45, 20},
+                                      {6248, 6258, 6249, 6259, 3460, 3462, 289, 290, 60, 10}};
   for (const auto& h : kHazards)
-    GrowingHazard({.x1 = 3300, .x2 = 3900, .y1 = 500, .y2 = 1300, .k1 = h[0], .k2 = h[1], .k3 = h[2], .k4 = h[3],
-                   .upper_x = h[4], .upper_y = 1132, .lower_x = h[5], .lower_y = 1164, .phase_slot = h[6],
-                   .hold_slot = h[7], .pause = h[8], .hold_frames = h[9]});
+    GrowingHazard({.x1 = 3300,
+                   .x2 = 3900,
+                   .y1 = 500,
+                   .y2 = 1300,
+                   .k1 = h[0],
+                   .k2 = h[1],
+                   .k3 = h[2],
+                   .k4 = h[3],
+                   .upper_x = h[4],
+                   .upper_y = 1132,
+                   .lower_x = h[5],
+                   .lower_y = 1164,
+                   .phase_slot = h[6],
+                   .hold_slot = h[7],
+                   .pause = h[8],
+                   .hold_frames = h[9]});
 }
 
 void FallingObjects() {
@@ -485,8 +803,8 @@ void FallingObjects() {
       S(kFallingObjectsArmed) = 1;
     }
   }
-  static const int kDrops[5][4] = {{6260, 291, 6, 1}, {6261, 581, 10, 2}, {6337, 582, 2, 3}, {6338, 583, 12, 4},
-                                   {6339, 584, 14, 5}};
+  static const int kDrops[5][4] = {
+      {6260, 291, 6, 1}, {6261, 581, 10, 2}, {6337, 582, 2, 3}, {6338, 583, 12, 4}, {6339, 584, 14, 5}};
   for (const auto& d : kDrops) DropFromSpot(2800, 3424, 600, 1100, d[0], d[1], d[2], S(kFallingObjectsArmed), d[3]);
   if (!ViewIn(2801, 3423, 601, 1099)) return;
   if (ViewIn(3133, 3325, 1021, 1099)) {
@@ -510,8 +828,17 @@ void MiddleDoor() {
   if (!ViewIn(2901, 3399, 600, 1100)) return;
   int& open = S(kMiddleDoorOpen);
   if (((XIn(3137, 3139) && open == 0) || open > 0) && DoorCounter(open, 13) && open % 4 == 1) {
-    SlideBlockColumn4({.column = 379, .row = 71, .step = (open - 1) / 4, .s0 = 3, .t0 = 163, .s1 = 3, .t1 = 22, .s2 = 3,
-                       .t2 = 22, .s3 = 3, .t3 = 22});
+    SlideBlockColumn4({.column = 379,
+                       .row = 71,
+                       .step = (open - 1) / 4,
+                       .s0 = 3,
+                       .t0 = 163,
+                       .s1 = 3,
+                       .t1 = 22,
+                       .s2 = 3,
+                       .t2 = 22,
+                       .s3 = 3,
+                       .t3 = 22});
     if (EffectFree(40) && open < 12) PlayEffect(40, 1, 0, 64);
   }
   int& close = S(kMiddleDoorClose);
@@ -558,8 +885,17 @@ void CorridorDoorAndPairs() {
       RemoveExtra(15);
       open = 1;
     } else if (open > 0 && DoorCounter(open, 14) && open % 4 == 2) {
-      SlideBlockColumn4({.column = 376, .row = 48, .step = (open - 2) / 4, .s0 = 3, .t0 = 163, .s1 = 3, .t1 = 22,
-                         .s2 = 3, .t2 = 22, .s3 = 3, .t3 = 22});
+      SlideBlockColumn4({.column = 376,
+                         .row = 48,
+                         .step = (open - 2) / 4,
+                         .s0 = 3,
+                         .t0 = 163,
+                         .s1 = 3,
+                         .t1 = 22,
+                         .s2 = 3,
+                         .t2 = 22,
+                         .s3 = 3,
+                         .t3 = 22});
       if (EffectFree(40) && open < 12) PlayEffect(40, 1, 0, 64);
     }
   }
@@ -570,24 +906,84 @@ void CorridorDoorAndPairs() {
     if (EffectFree(39) && close < 12) PlayEffect(39, 1, 0, 64);
   }
   if (close != -1) return;
-  RisingPairWalkLeft({.key1 = 6273, .key2 = 6274, .trigger_x = 3128, .trigger_y = 706, .x = 3258, .y = 772,
-                      .pause_slot = kPair10Pause, .phase_slot = kPair10Phase, .hit_slot = kPair10Hits, .pause = 30,
-                      .stop_x = 3160, .burst_key = 204, .frame_slot = kPair10Frame});
-  RisingPairWalkLeft({.key1 = 6275, .key2 = 6276, .trigger_x = 3212, .trigger_y = 706, .x = 3344, .y = 772,
-                      .pause_slot = kPair11Pause, .phase_slot = kPair11Phase, .hit_slot = kPair11Hits, .pause = 30,
-                      .stop_x = 3160, .burst_key = 205, .frame_slot = kPair11Frame});
-  RisingPairWalkLeft({.key1 = 6277, .key2 = 6278, .trigger_x = 3295, .trigger_y = 706, .x = 3434, .y = 772,
-                      .pause_slot = kPair12Pause, .phase_slot = kPair12Phase, .hit_slot = kPair12Hits, .pause = 30,
-                      .stop_x = 3160, .burst_key = 206, .frame_slot = kPair12Frame});
-  RisingPairWalkRight({.key1 = 6279, .key2 = 6280, .trigger_x = 3340, .trigger_y = 706, .x = 3332, .y = 772,
-                       .pause_slot = kPair13Pause, .phase_slot = kPair13Phase, .hit_slot = kPair13Hits, .pause = 30,
-                       .stop_x = 3434, .burst_key = 207, .frame_slot = kPair13Frame});
-  RisingPairWalkRight({.key1 = 6281, .key2 = 6282, .trigger_x = 3267, .trigger_y = 706, .x = 3260, .y = 772,
-                       .pause_slot = kPair14Pause, .phase_slot = kPair14Phase, .hit_slot = kPair14Hits, .pause = 30,
-                       .stop_x = 3434, .burst_key = 208, .frame_slot = kPair14Frame});
-  RisingPairWalkRight({.key1 = 6283, .key2 = 6284, .trigger_x = 3183, .trigger_y = 706, .x = 3178, .y = 772,
-                       .pause_slot = kPair15Pause, .phase_slot = kPair15Phase, .hit_slot = kPair15Hits, .pause = 30,
-                       .stop_x = 3434, .burst_key = 209, .frame_slot = kPair15Frame});
+  RisingPairWalkLeft({.key1 = 6273,
+                      .key2 = 6274,
+                      .trigger_x = 3128,
+                      .trigger_y = 706,
+                      .x = 3258,
+                      .y = 772,
+                      .pause_slot = kPair10Pause,
+                      .phase_slot = kPair10Phase,
+                      .hit_slot = kPair10Hits,
+                      .pause = 30,
+                      .stop_x = 3160,
+                      .burst_key = 204,
+                      .frame_slot = kPair10Frame});
+  RisingPairWalkLeft({.key1 = 6275,
+                      .key2 = 6276,
+                      .trigger_x = 3212,
+                      .trigger_y = 706,
+                      .x = 3344,
+                      .y = 772,
+                      .pause_slot = kPair11Pause,
+                      .phase_slot = kPair11Phase,
+                      .hit_slot = kPair11Hits,
+                      .pause = 30,
+                      .stop_x = 3160,
+                      .burst_key = 205,
+                      .frame_slot = kPair11Frame});
+  RisingPairWalkLeft({.key1 = 6277,
+                      .key2 = 6278,
+                      .trigger_x = 3295,
+                      .trigger_y = 706,
+                      .x = 3434,
+                      .y = 772,
+                      .pause_slot = kPair12Pause,
+                      .phase_slot = kPair12Phase,
+                      .hit_slot = kPair12Hits,
+                      .pause = 30,
+                      .stop_x = 3160,
+                      .burst_key = 206,
+                      .frame_slot = kPair12Frame});
+  RisingPairWalkRight({.key1 = 6279,
+                       .key2 = 6280,
+                       .trigger_x = 3340,
+                       .trigger_y = 706,
+                       .x = 3332,
+                       .y = 772,
+                       .pause_slot = kPair13Pause,
+                       .phase_slot = kPair13Phase,
+                       .hit_slot = kPair13Hits,
+                       .pause = 30,
+                       .stop_x = 3434,
+                       .burst_key = 207,
+                       .frame_slot = kPair13Frame});
+  RisingPairWalkRight({.key1 = 6281,
+                       .key2 = 6282,
+                       .trigger_x = 3267,
+                       .trigger_y = 706,
+                       .x = 3260,
+                       .y = 772,
+                       .pause_slot = kPair14Pause,
+                       .phase_slot = kPair14Phase,
+                       .hit_slot = kPair14Hits,
+                       .pause = 30,
+                       .stop_x = 3434,
+                       .burst_key = 208,
+                       .frame_slot = kPair14Frame});
+  RisingPairWalkRight({.key1 = 6283,
+                       .key2 = 6284,
+                       .trigger_x = 3183,
+                       .trigger_y = 706,
+                       .x = 3178,
+                       .y = 772,
+                       .pause_slot = kPair15Pause,
+                       .phase_slot = kPair15Phase,
+                       .hit_slot = kPair15Hits,
+                       .pause = 30,
+                       .stop_x = 3434,
+                       .burst_key = 209,
+                       .frame_slot = kPair15Frame});
   static const Pair kLast[6] = {{6273, 6274, kPair10Phase}, {6275, 6276, kPair11Phase}, {6277, 6278, kPair12Phase},
                                 {6279, 6280, kPair13Phase}, {6281, 6282, kPair14Phase}, {6283, 6284, kPair15Phase}};
   if (EffectFree(42) && PairWalksInView(kLast, 6)) PlayEffect(42, 0, 1, 64);
@@ -659,9 +1055,23 @@ void Level3Part2() {
   Press();
   Lever();
   if (ViewIn(3320, 3653, 1060, 1075) && S(kStoreTrioRun) == 0 && S(kWeight) == 2) S(kStoreTrioRun) = 1;
-  SineFlyerTrio({.k1 = 6317, .k2 = 6318, .k3 = 6319, .k4 = 6320, .k5 = 6321, .k6 = 6322, .run = 533, .side = 1,
-                 .state1 = 534, .state2 = 535, .state3 = 536, .look1 = 537, .look2 = 538, .look3 = 539, .phase = 635,
-                 .base_y = 636, .pause = 120});
+  SineFlyerTrio({.k1 = 6317,
+                 .k2 = 6318,
+                 .k3 = 6319,
+                 .k4 = 6320,
+                 .k5 = 6321,
+                 .k6 = 6322,
+                 .run = 533,
+                 .side = 1,
+                 .state1 = 534,
+                 .state2 = 535,
+                 .state3 = 536,
+                 .look1 = 537,
+                 .look2 = 538,
+                 .look3 = 539,
+                 .phase = 635,
+                 .base_y = 636,
+                 .pause = 120});
   Weight();
   GrowingHazards();
   FallingObjects();

@@ -62,8 +62,7 @@ const Text kRockText = {470,
                         {{"Ein tonnenschwerer Fels", "blockiert den Weg aus", "diesem Ort des Grauens."},
                          {"Finde einen Gegenstand, der", "Dein Gewicht erhoeht. Damit", "wirst Du auch diese Huerde"},
                          {"mehmen koennen.", "Wenn Du daraufhin zu Treppen", "kommen solltest, Fremder,"},
-                         {"spare nicht mit Feuerkraft.", "Die Stufen geben oft hilfreiche",
-                          "Gegenstaende frei....."}}};
+                         {"spare nicht mit Feuerkraft.", "Die Stufen geben oft hilfreiche", "Gegenstaende frei....."}}};
 
 // One frame of a text; answers true in the frame in which it ended.
 bool RunText(const Text& t) {

@@ -38,9 +38,8 @@ struct PairLooks {
 
 bool PastStop(const PairLooks& looks, int x, int stop_x) { return looks.step < 0 ? x <= stop_x : x >= stop_x; }
 
-void RisingPair(const PairLooks& looks, int key1, int key2, int trigger_x, int trigger_y, int x, int y,
-                int pause_slot, int phase_slot, int hit_slot, int pause, int stop_x, int burst_key,
-                int frame_slot) {
+void RisingPair(const PairLooks& looks, int key1, int key2, int trigger_x, int trigger_y, int x, int y, int pause_slot,
+                int phase_slot, int hit_slot, int pause, int stop_x, int burst_key, int frame_slot) {
   int& rest = ScriptSlots[pause_slot];
   int& phase = ScriptSlots[phase_slot];
   int& frame = ScriptSlots[frame_slot];
@@ -49,8 +48,8 @@ void RisingPair(const PairLooks& looks, int key1, int key2, int trigger_x, int t
     return;
   }
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
-  if (FindSprite(key1) < 0 && X >= trigger_x - 2 && X <= trigger_x + 2 && Y >= trigger_y - 60 &&
-      Y <= trigger_y + 10 && phase == 0) {
+  if (FindSprite(key1) < 0 && X >= trigger_x - 2 && X <= trigger_x + 2 && Y >= trigger_y - 60 && Y <= trigger_y + 10 &&
+      phase == 0) {
     CreatePairSprite(key1, looks.first1, x, y + 40);
     CreatePairSprite(key2, looks.first2, x + 16, y + 40);
     phase = 1;

@@ -4,6 +4,7 @@
 // while drops rain down, and comes back facing the other way. After its 49th
 // hit it dies in a long run of explosions, the bonus is counted, and the demo
 // ends with the offer to save the score.
+#include "levels/level3/part3.h"
 #include "engine/blocks.h"
 #include "engine/enemy_bar.h"
 #include "engine/energy_score.h"
@@ -16,7 +17,6 @@
 #include "levels/common/slots.h"
 #include "levels/level3/level3.h"
 #include "levels/level3/level3_private.h"
-#include "levels/level3/part3.h"
 #include "machine/dos.h"
 #include "platform/block_map.h"
 #include "platform/common_data.h"

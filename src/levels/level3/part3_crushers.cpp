@@ -73,8 +73,8 @@ void Crusher(int key1, int key2, int key3, int key4, int phase_slot, int frame_s
     const int at[4][2] = {{x, kTopY}, {x + 16, kTopY}, {x, kTopY + 32}, {x + 16, kTopY + 32}};
     for (int k = 0; k < 4; ++k)
       if (FindSprite(keys[k]) < 0)
-        CreateSprite(ImageSlots[91 + k], ImageSlots[91 + k + kImageSlotsPerTable], keys[k], 32, 32, at[k][0],
-                     at[k][1], 1);
+        CreateSprite(ImageSlots[91 + k], ImageSlots[91 + k + kImageSlotsPerTable], keys[k], 32, 32, at[k][0], at[k][1],
+                     1);
     CreateChainPiece(kHook, x + 14, 628);
     phase = 1;
   } else if (phase == 1) {
@@ -129,7 +129,8 @@ void EndRoomDrop(int key, int timer_slot, int hit_slot, int delay, int burst_key
   if (timer < delay) return;
   int e = FindSprite(key);
   if (e < 0) {
-    if (ScriptSlots[kDiveStage] < 100) CreateSprite(ImageSlots[322], nullptr, key, 16, 16, 3444 + 2 * Random(78), 636, 1);
+    if (ScriptSlots[kDiveStage] < 100)
+      CreateSprite(ImageSlots[322], nullptr, key, 16, 16, 3444 + 2 * Random(78), 636, 1);
     return;
   }
   AnimateSprite(key, 4, 2, 322, 1, 0, 0);

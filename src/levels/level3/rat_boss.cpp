@@ -70,8 +70,7 @@ void Animate() {
 }
 
 void Contact() {
-  if (SpriteMissesHero(6192) == 0 || SpriteMissesHero(6193) == 0 || SpriteMissesHero(6198) == 0)
-    ChangeEnergy(-2500);
+  if (SpriteMissesHero(6192) == 0 || SpriteMissesHero(6193) == 0 || SpriteMissesHero(6198) == 0) ChangeEnergy(-2500);
 }
 
 void Projectiles() {

@@ -206,10 +206,8 @@ void HeroStalkerPair() {
   a = FindSprite(kStalkerA);
   if (a < 0) return;
   if (EdgeXAbsPos > 1566 && EdgeYAbsPos < 940) ChaseLatch() = 1;
-  if (ChaseLatch() == 1)
-    Chase(a, FindSprite(kStalkerB));
-  else
-    FollowPath(a, FindSprite(kStalkerB));
+  if (ChaseLatch() == 1) Chase(a, FindSprite(kStalkerB));
+  else FollowPath(a, FindSprite(kStalkerB));
 }
 
 void StalkerPairStep(int dx, int dy) {
@@ -325,9 +323,17 @@ void SineFlyerTrio(const SineFlyerTrioArgs& a) {
     const int e = 9 * RandomByClock(30);
     const int sx = SpriteField(SpriteX, HeroShots[i].sprite), sy = SpriteField(SpriteY, HeroShots[i].sprite);
     for (int k = 0; k < 3; ++k)
-      FlyerShotHit({.front = FindSprite(flyers[k].front), .back = FindSprite(flyers[k].back), .state = states[k],
-                    .burst1 = 500 + 3 * k + e, .burst2 = 501 + 3 * k + e, .burst3 = 502 + 3 * k + e, .shot = i,
-                    .shot_x = sx, .shot_y = sy, .front_key = flyers[k].front, .back_key = flyers[k].back});
+      FlyerShotHit({.front = FindSprite(flyers[k].front),
+                    .back = FindSprite(flyers[k].back),
+                    .state = states[k],
+                    .burst1 = 500 + 3 * k + e,
+                    .burst2 = 501 + 3 * k + e,
+                    .burst3 = 502 + 3 * k + e,
+                    .shot = i,
+                    .shot_x = sx,
+                    .shot_y = sy,
+                    .front_key = flyers[k].front,
+                    .back_key = flyers[k].back});
   }
 }
 

@@ -30,10 +30,10 @@ struct Speaker {
 
 struct Scene {
   int page_slot, pause_slot;
-  int column, row, width;  // the text box
-  const Speaker* speaker;  // null: a text read by the hero
-  int sound;               // stopped when the last page is closed by fire
-  bool fire_lock;          // the close releases fire and sets the script's lock
+  int column, row, width;      // the text box
+  const Speaker* speaker;      // null: a text read by the hero
+  int sound;                   // stopped when the last page is closed by fire
+  bool fire_lock;              // the close releases fire and sets the script's lock
   int start_after[kMaxPages];  // talk counter after a close of page n (index n)
   int pages;
   const char* text[kMaxPages][kPageLines];
@@ -43,34 +43,68 @@ constexpr Speaker kGuardA = {229, 669, 1201, 1, "WACHTERA"};
 constexpr Speaker kGuardB = {236, 678, 1172, 2, "WACHTERB"};
 
 const Scene kGuardAScene = {
-    85, 86, 59, 72, 15, &kGuardA, 201, true, {kUnchanged, 0, 0, 0, 0}, 4,
+    85,
+    86,
+    59,
+    72,
+    15,
+    &kGuardA,
+    201,
+    true,
+    {kUnchanged, 0, 0, 0, 0},
+    4,
     {{"Halt ein, Fremder !", "Dem Herrscher des Waldes", "wurde von einer durch"},
      {"und durch boesen Hexe sein", "groesster Schatz gestohlen.", "Es ist der Diamant der"},
      {"Goetter, in dessen innerstem", "vor tausenden von Jahren ein", "Regenbogen eingeschlossen"},
      {"wurde. Bringe mir diesen", "Stein, dann moegest Du gehen,", "wohin Dein Geist sich sehnt."}}};
 
-const Scene kGuardBScene = {
-    87, 88, 59, 72, 15, &kGuardB, 202, false, {kUnchanged, 0, 90, 0, 60}, 5,
-    {{"Unser Volk ist Dir zu", "ewigem Dank verpflichtet,", "Fremder. Der Diamant der"},
-     {"Goetter ist das groesste", "Heiligtum unserer Zeit.", "Ruhm und Ehre seien Dir"},
-     {"gewiss. Nun magst Du gehen,", "wohin Du moechtest.", nullptr},
-     {"Warte.... Ich muss Dich vor", "einem grausamen Totenkopf", "warnen, der aus dem Reich"},
-     {"der Untoten stammt. Suche", "eine passende Waffe, um ihn", "zu besiegen......"}}};
+const Scene kGuardBScene = {87,
+                            88,
+                            59,
+                            72,
+                            15,
+                            &kGuardB,
+                            202,
+                            false,
+                            {kUnchanged, 0, 90, 0, 60},
+                            5,
+                            {{"Unser Volk ist Dir zu", "ewigem Dank verpflichtet,", "Fremder. Der Diamant der"},
+                             {"Goetter ist das groesste", "Heiligtum unserer Zeit.", "Ruhm und Ehre seien Dir"},
+                             {"gewiss. Nun magst Du gehen,", "wohin Du moechtest.", nullptr},
+                             {"Warte.... Ich muss Dich vor", "einem grausamen Totenkopf", "warnen, der aus dem Reich"},
+                             {"der Untoten stammt. Suche", "eine passende Waffe, um ihn", "zu besiegen......"}}};
 
 const Scene kParchmentScene = {
-    505, 506, 191, 88, 16, nullptr, 200, false, {kUnchanged, 66, 27, 150, 0}, 4,
+    505,
+    506,
+    191,
+    88,
+    16,
+    nullptr,
+    200,
+    false,
+    {kUnchanged, 66, 27, 150, 0},
+    4,
     {{"Das alte Pergament warnt vor", "vor einer heimtueckischen", "Kreatur in den umliegenden"},
      {"Raeumlichkeiten. Sie laesst", "sich nicht durch weltliche", "Waffen besiegen..."},
      {"Du musst sie mit ihren eigenen", "Waffen schlagen. Ein Spiegel", "koennte hierbei von grossem"},
      {"Nutzen sein .....", nullptr, nullptr}}};
 
-const Scene kRunesScene = {
-    652, 651, 341, 71, 16, nullptr, 204, false, {kUnchanged, 73, 110, 78, 94}, 5,
-    {{"Die alten Runen sprechen von", "einem Lebenstrunk, der", "verzauberte Kreaturen wieder"},
-     {"zum Leben erwecken kann.", "Anscheinend haben noch nicht", "viele Helden die Gebiete"},
-     {"jenseits der Hexe in gesundem", "Zustand erreicht...........", nullptr},
-     {"Der Trunk wurde jedoch", "einem guten Versteck ", "anvertraut. Suche  "},
-     {"dort, wo ihn niemand", "vermuten wuerde.", nullptr}}};
+const Scene kRunesScene = {652,
+                           651,
+                           341,
+                           71,
+                           16,
+                           nullptr,
+                           204,
+                           false,
+                           {kUnchanged, 73, 110, 78, 94},
+                           5,
+                           {{"Die alten Runen sprechen von", "einem Lebenstrunk, der", "verzauberte Kreaturen wieder"},
+                            {"zum Leben erwecken kann.", "Anscheinend haben noch nicht", "viele Helden die Gebiete"},
+                            {"jenseits der Hexe in gesundem", "Zustand erreicht...........", nullptr},
+                            {"Der Trunk wurde jedoch", "einem guten Versteck ", "anvertraut. Suche  "},
+                            {"dort, wo ihn niemand", "vermuten wuerde.", nullptr}}};
 
 void GuardCells(int tile) {
   for (int row = 76; row <= 77; ++row)

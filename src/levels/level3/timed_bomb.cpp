@@ -18,8 +18,7 @@ constexpr int kBurstSound = 30;
 
 // The fuse values (minus 3, after the frame's decrement) at which the bomb
 // goes off and on in turn, starting with off.
-constexpr int kBlinkTable[22] = {102, 89, 77, 70, 62, 57, 52, 47, 42, 37, 32,
-                                 27,  22, 19, 15, 12, 9,  7,  5,  3,  2,  0};
+constexpr int kBlinkTable[22] = {102, 89, 77, 70, 62, 57, 52, 47, 42, 37, 32, 27, 22, 19, 15, 12, 9, 7, 5, 3, 2, 0};
 
 // Where each fragment starts relative to the bomb, and how it moves each
 // frame of the flight (2-pixel steps right, lines down).
@@ -28,8 +27,8 @@ struct Fragment {
   int dx, dy;
 };
 constexpr Fragment kFragments[9] = {
-    {-6, -4, -2, 0},  {-5, -10, -2, -2}, {-4, -16, -2, -2}, {-2, -22, -2, -2}, {0, -28, 0, -2},
-    {2, -22, 2, -2},  {4, -16, 2, -2},   {5, -10, 2, -2},   {6, -4, 2, 0},
+    {-6, -4, -2, 0}, {-5, -10, -2, -2}, {-4, -16, -2, -2}, {-2, -22, -2, -2}, {0, -28, 0, -2},
+    {2, -22, 2, -2}, {4, -16, 2, -2},   {5, -10, 2, -2},   {6, -4, 2, 0},
 };
 
 void Blink() {
@@ -37,10 +36,8 @@ void Blink() {
   if (value < 0 || value > 102) return;
   for (int i = 0; i < 22; ++i) {
     if (kBlinkTable[i] != value) continue;
-    if (i % 2 == 0)
-      KillSprite(kBombKey);
-    else
-      ShowBomb();
+    if (i % 2 == 0) KillSprite(kBombKey);
+    else ShowBomb();
     return;
   }
 }
@@ -68,8 +65,7 @@ void Contact() {
 
 void Burst() {
   BombFuse = kFlightStart;
-  for (int i = 0; i < 9; ++i)
-    SpawnSmallExplosion(BombX + kFragments[i].x, BombY + kFragments[i].y, kFirstFragment + i);
+  for (int i = 0; i < 9; ++i) SpawnSmallExplosion(BombX + kFragments[i].x, BombY + kFragments[i].y, kFirstFragment + i);
   KillSprite(kBombKey);
   PlayEffect(kBurstSound, 0, 0, 64);
 }

@@ -76,8 +76,8 @@ struct BoltKind {
 constexpr BoltKind kFastBolt = {11, 5, 3, -20, false};
 constexpr BoltKind kSlowBolt = {168, 15, 1, -100, true};
 
-void RunBolt(const BoltKind& kind, int bolt, int k, int state_slot, int target_x_slot, int target_y_slot,
-             int step_slot, int cast_slot, int hits_slot) {
+void RunBolt(const BoltKind& kind, int bolt, int k, int state_slot, int target_x_slot, int target_y_slot, int step_slot,
+             int cast_slot, int hits_slot) {
   int& state = ScriptSlots[state_slot];
   const int w = FindSprite(k);
   if (state < 0) {
@@ -90,8 +90,8 @@ void RunBolt(const BoltKind& kind, int bolt, int k, int state_slot, int target_x
     CreateSprite(ImageSlots[32], nullptr, bolt, kBoltSize, kBoltSize, wx + 32, wy + 20, 0);
     ScriptSlots[target_x_slot] = EdgeXAbsPos + 64;
     ScriptSlots[target_y_slot] = EdgeYAbsPos + 96;
-    ScriptSlots[step_slot] = (ScriptSlots[target_x_slot] - (wx + 36)) / (Phase() < 6 ? kind.divisor_early
-                                                                                       : kind.divisor_late);
+    ScriptSlots[step_slot] =
+        (ScriptSlots[target_x_slot] - (wx + 36)) / (Phase() < 6 ? kind.divisor_early : kind.divisor_late);
     if (kind.resets_counter) ScriptSlots[kWitchBoltCounter] = 0;
     state = 1;
     ScriptSlots[cast_slot] = 10;

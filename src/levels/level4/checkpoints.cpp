@@ -50,18 +50,12 @@ constexpr CheckpointRow<> kCheckpoints[kCheckpointLast + 1] = {
 
 // Where a restart at each checkpoint puts the view (0: no checkpoint yet).
 constexpr ViewPlace kRestartViews[kCheckpointLast + 1] = {
-    {609, 169, 162, 8499, 112, 15, 20, 6, 18360, 3},
-    {473, 963, 162, 8896, 112, 3, 420, 6, 18360, 3},
-    {140, 1699, 162, 9264, 112, 3, 788, 6, 18360, 3},
-    {84, 2610, 162, 9720, 112, 1, 1244, 2, 18360, 1},
-    {-137, 3370, 162, 10100, 112, 1, 1624, 2, 18360, 1},
-    {},
-    {-281, 4404, 162, 10616, 107, 5, 2140, 2, 18360, 3},
-    {589, 212, 306, 8521, 91, 5, 44, 2, 16308, 1},
-    {504, 924, 290, 8877, 75, 5, 400, 2, 14580, 1},
-    {639, 165, 1298, 8497, 105, 5, 20, 2, 17820, 1},
-    {511, 1437, 930, 9133, 60, 6, 656, 4, 13284, 1},
-    {443, 1757, 386, 9293, 8, 5, 816, 2, 7344, 1},
+    {609, 169, 162, 8499, 112, 15, 20, 6, 18360, 3},     {473, 963, 162, 8896, 112, 3, 420, 6, 18360, 3},
+    {140, 1699, 162, 9264, 112, 3, 788, 6, 18360, 3},    {84, 2610, 162, 9720, 112, 1, 1244, 2, 18360, 1},
+    {-137, 3370, 162, 10100, 112, 1, 1624, 2, 18360, 1}, {},
+    {-281, 4404, 162, 10616, 107, 5, 2140, 2, 18360, 3}, {589, 212, 306, 8521, 91, 5, 44, 2, 16308, 1},
+    {504, 924, 290, 8877, 75, 5, 400, 2, 14580, 1},      {639, 165, 1298, 8497, 105, 5, 20, 2, 17820, 1},
+    {511, 1437, 930, 9133, 60, 6, 656, 4, 13284, 1},     {443, 1757, 386, 9293, 8, 5, 816, 2, 7344, 1},
     {299, 2451, 658, 9640, 117, 2, 1164, 4, 19116, 1},
 };
 
@@ -71,21 +65,29 @@ struct Mark {
   int slot, value;
 };
 constexpr Mark kMarks[] = {
-    {1, 12, kRock3Crumbled, 1}, {1, 12, kRunnerA1State, 1}, {1, 12, kRunnerA2State, 1}, {1, 12, kRunnerA3State, 1},
-    {2, 12, kRunnerB1State, 1}, {2, 12, kRunnerB2State, 1}, {2, 12, kRunnerB3State, 1}, {2, 12, kPumpkinDead, 1},
-    {2, 12, kMineRowAState, 2}, {2, 12, kMineRowAIndex, 5}, {2, 2, kWallCStage, 3}, {3, 12, kMushroomDone, 1},
-    {4, 6, kRunnerC4State, 1}, {4, 6, kRunnerC3State, 1}, {4, 6, kRunnerC2State, 1}, {4, 6, kRunnerC1State, 1},
-    {6, 12, kMineRowBState, 2}, {6, 12, kMineRowBIndex, 2}, {6, 12, kBridgeRockFirst, 1},
-    {6, 12, kBridgeRockFirst + 1, 1}, {6, 12, kBridgeRockFirst + 2, 1}, {6, 12, kBridgeRockFirst + 3, 1},
-    {6, 12, kBridgeRockFirst + 4, 1}, {8, 8, kCaveRestartMarkA, 1}, {8, 8, kCaveRestartMarkB, 1}, {8, 8, kCaveDoor, 6},
-    {9, 12, kBossState, -1}, {9, 12, kPrisonerTalk, -1}, {11, 11, kTalkPage, 0}, {11, 11, kTalkTimer, 0},
-    {11, 11, kTalkDone, 1}, {12, 12, kGuardState, -1}, {12, 12, kTalkPage, 0}, {12, 12, kTalkTimer, 0},
-    {12, 12, kTalkDone, 1}, {12, 12, kPleaPage, -1}, {12, 12, kPleaTimer, -1},
+    {1, 12, kRock3Crumbled, 1},       {1, 12, kRunnerA1State, 1},
+    {1, 12, kRunnerA2State, 1},       {1, 12, kRunnerA3State, 1},
+    {2, 12, kRunnerB1State, 1},       {2, 12, kRunnerB2State, 1},
+    {2, 12, kRunnerB3State, 1},       {2, 12, kPumpkinDead, 1},
+    {2, 12, kMineRowAState, 2},       {2, 12, kMineRowAIndex, 5},
+    {2, 2, kWallCStage, 3},           {3, 12, kMushroomDone, 1},
+    {4, 6, kRunnerC4State, 1},        {4, 6, kRunnerC3State, 1},
+    {4, 6, kRunnerC2State, 1},        {4, 6, kRunnerC1State, 1},
+    {6, 12, kMineRowBState, 2},       {6, 12, kMineRowBIndex, 2},
+    {6, 12, kBridgeRockFirst, 1},     {6, 12, kBridgeRockFirst + 1, 1},
+    {6, 12, kBridgeRockFirst + 2, 1}, {6, 12, kBridgeRockFirst + 3, 1},
+    {6, 12, kBridgeRockFirst + 4, 1}, {8, 8, kCaveRestartMarkA, 1},
+    {8, 8, kCaveRestartMarkB, 1},     {8, 8, kCaveDoor, 6},
+    {9, 12, kBossState, -1},          {9, 12, kPrisonerTalk, -1},
+    {11, 11, kTalkPage, 0},           {11, 11, kTalkTimer, 0},
+    {11, 11, kTalkDone, 1},           {12, 12, kGuardState, -1},
+    {12, 12, kTalkPage, 0},           {12, 12, kTalkTimer, 0},
+    {12, 12, kTalkDone, 1},           {12, 12, kPleaPage, -1},
+    {12, 12, kPleaTimer, -1},
 };
 // Blocks of sheet 1 that a restart puts back: {checkpoint, column, row, block}.
 constexpr int kRestartBlocks[][4] = {
-    {8, 100, 23, 1},    {8, 100, 24, 21},   {8, 100, 25, 41},
-    {11, 203, 28, 159}, {11, 204, 28, 40},  {11, 205, 28, 41},
+    {8, 100, 23, 1}, {8, 100, 24, 21}, {8, 100, 25, 41}, {11, 203, 28, 159}, {11, 204, 28, 40}, {11, 205, 28, 41},
 };
 
 int ArtBlock(int tile, int tile_row) { return MarkerArtBlock({tile, tile_row}); }
@@ -111,9 +113,7 @@ void RestoreImagesAndMap(int part) {
 
 }  // namespace
 
-bool Level4CheckpointExists(int c) {
-  return c >= 1 && c <= kCheckpointLast && kCheckpoints[c].part != kNoCheckpoint;
-}
+bool Level4CheckpointExists(int c) { return c >= 1 && c <= kCheckpointLast && kCheckpoints[c].part != kNoCheckpoint; }
 
 void Level4MarkerIdle(int col, int row, int tile, int tile_row) {
   WriteMarkerMiddle(col, row, kMarkerSheet, ArtBlock(tile, tile_row), kMarkerIdle);

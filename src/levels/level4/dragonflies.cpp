@@ -86,10 +86,8 @@ struct BomberArgs {
 };
 
 void RunBomberBombs(const BomberArgs& a) {
-  if (a.from_left)
-    DropBombs(a.body, a.bombs, a.crash_y, kFloorPart3B, a.bomb_slot, a.explosions, -50);
-  else
-    DropBombs(a.body, a.bombs, a.crash_y, kFloorArgument, a.bomb_slot, a.explosions, -50);
+  if (a.from_left) DropBombs(a.body, a.bombs, a.crash_y, kFloorPart3B, a.bomb_slot, a.explosions, -50);
+  else DropBombs(a.body, a.bombs, a.crash_y, kFloorArgument, a.bomb_slot, a.explosions, -50);
 }
 
 void CrashBomber(const BomberArgs& a, int b) {
@@ -120,9 +118,18 @@ BomberFrame BomberActive(const BomberArgs& a) {
     s = a.from_left ? 3 : (Random(10) > 4 ? -3 : 3);
   }
   if (h >= 0 && h <= 5)
-    DragonflyFlight({.body = a.body, .tail = a.tail, .wings = a.wings, .ignored = 0, .base_y = a.base_y, .dx = s,
-                     .base_slot = a.base, .phase_slot = a.phase, .count_slot = a.count, .state_slot = a.state,
-                     .rotor_slot = a.rotor, .end_x = s <= 0 ? 0 : 9999});
+    DragonflyFlight({.body = a.body,
+                     .tail = a.tail,
+                     .wings = a.wings,
+                     .ignored = 0,
+                     .base_y = a.base_y,
+                     .dx = s,
+                     .base_slot = a.base,
+                     .phase_slot = a.phase,
+                     .count_slot = a.count,
+                     .state_slot = a.state,
+                     .rotor_slot = a.rotor,
+                     .end_x = s <= 0 ? 0 : 9999});
   const int b = FindSprite(a.body);
   if (b < 0) return kBombsIdle;
   BomberFrame frame = kBombsIdle;
@@ -160,10 +167,30 @@ void RunBomber(const BomberArgs& a) {
 }
 
 BomberArgs BomberOf(const DragonflyBomberArgs& a, int burst_x, bool from_left) {
-  return {a.left, a.top, a.right, a.bottom, a.body, a.tail, a.wings, a.base_y, a.crash_y, a.bomb_x, burst_x,
-          {a.bomb1, a.bomb2, a.bomb3}, {a.explosion1, a.explosion2, a.explosion3}, a.crash_explosion, a.hit_slot,
-          a.pass_slot, a.side_slot, a.base_slot, a.phase_slot, a.count_slot, a.state_slot, a.rotor_slot,
-          a.bomb_slot, from_left};
+  return {a.left,
+          a.top,
+          a.right,
+          a.bottom,
+          a.body,
+          a.tail,
+          a.wings,
+          a.base_y,
+          a.crash_y,
+          a.bomb_x,
+          burst_x,
+          {a.bomb1, a.bomb2, a.bomb3},
+          {a.explosion1, a.explosion2, a.explosion3},
+          a.crash_explosion,
+          a.hit_slot,
+          a.pass_slot,
+          a.side_slot,
+          a.base_slot,
+          a.phase_slot,
+          a.count_slot,
+          a.state_slot,
+          a.rotor_slot,
+          a.bomb_slot,
+          from_left};
 }
 
 }  // namespace
@@ -183,10 +210,8 @@ void DragonflyFlight(const DragonflyFlightArgs& a) {
     S(a.count_slot) += 1;
     return;
   }
-  if (a.dx < 0)
-    AnimateSprite(a.wings, 3, 3, kWingsLeft, 1, 0, 0);
-  else
-    AnimateSprite(a.body, 3, 3, kBodyRight, 1, 0, 0);
+  if (a.dx < 0) AnimateSprite(a.wings, 3, 3, kWingsLeft, 1, 0, 0);
+  else AnimateSprite(a.body, 3, 3, kBodyRight, 1, 0, 0);
   for (int key : {a.body, a.tail, a.wings}) MoveSpriteX(FindSprite(key), a.dx);
   int& phase = S(a.phase_slot);
   phase = phase + 1 == 50 ? 0 : phase + 1;
@@ -222,19 +247,19 @@ void DragonflyBurst(int body, int tail, int wings, int rotor_slot) {
   KillAll({body, tail, wings});
 }
 
-void DragonflyBombsA(int body, int bomb1, int bomb2, int bomb3, int counter_slot, int explosion1,
-                     int explosion2, int explosion3) {
+void DragonflyBombsA(int body, int bomb1, int bomb2, int bomb3, int counter_slot, int explosion1, int explosion2,
+                     int explosion3) {
   DropBombs(body, {bomb1, bomb2, bomb3}, 0, kFloorPart3A, counter_slot, {explosion1, explosion2, explosion3}, -10);
 }
 
-void DragonflyBombsB(int body, int bomb1, int bomb2, int bomb3, int floor_y, int counter_slot,
-                     int explosion1, int explosion2, int explosion3) {
-  DropBombs(body, {bomb1, bomb2, bomb3}, floor_y, kFloorArgument, counter_slot,
-            {explosion1, explosion2, explosion3}, -50);
+void DragonflyBombsB(int body, int bomb1, int bomb2, int bomb3, int floor_y, int counter_slot, int explosion1,
+                     int explosion2, int explosion3) {
+  DropBombs(body, {bomb1, bomb2, bomb3}, floor_y, kFloorArgument, counter_slot, {explosion1, explosion2, explosion3},
+            -50);
 }
 
-void DragonflyBombsC(int body, int bomb1, int bomb2, int bomb3, int /*floor_y*/, int counter_slot,
-                     int explosion1, int explosion2, int explosion3) {
+void DragonflyBombsC(int body, int bomb1, int bomb2, int bomb3, int /*floor_y*/, int counter_slot, int explosion1,
+                     int explosion2, int explosion3) {
   DropBombs(body, {bomb1, bomb2, bomb3}, 0, kFloorPart3B, counter_slot, {explosion1, explosion2, explosion3}, -50);
 }
 

@@ -46,7 +46,9 @@ int HopStep(int n) {
 }  // namespace
 
 void DragonflyDropsExtra(const DragonflyDropsExtraArgs& a) {
-  const int keys[4][3] = {{a.body1, a.tail1, a.wings1}, {a.body2, a.tail2, a.wings2}, {a.body3, a.tail3, a.wings3},
+  const int keys[4][3] = {{a.body1, a.tail1, a.wings1},
+                          {a.body2, a.tail2, a.wings2},
+                          {a.body3, a.tail3, a.wings3},
                           {a.body4, a.tail4, a.wings4}};
   const int hits[4] = {a.hit1, a.hit2, a.hit3, a.hit4}, phases[4] = {a.phase1, a.phase2, a.phase3, a.phase4},
             bases[4] = {a.base1, a.base2, a.base3, a.base4};
@@ -71,9 +73,18 @@ void DragonflyDropsExtra(const DragonflyDropsExtraArgs& a) {
     t += 1;
     for (int i = 0; i < 4; ++i)
       if (S(hits[i]) >= 0 && t > i * a.stagger)
-        DragonflyFlight({.body = keys[i][0], .tail = keys[i][1], .wings = keys[i][2], .ignored = 0, .base_y = a.base_y,
-                         .dx = a.dx, .base_slot = bases[i], .phase_slot = phases[i], .count_slot = a.run_slot,
-                         .state_slot = hits[i], .rotor_slot = a.rotor_slot, .end_x = a.end_x});
+        DragonflyFlight({.body = keys[i][0],
+                         .tail = keys[i][1],
+                         .wings = keys[i][2],
+                         .ignored = 0,
+                         .base_y = a.base_y,
+                         .dx = a.dx,
+                         .base_slot = bases[i],
+                         .phase_slot = phases[i],
+                         .count_slot = a.run_slot,
+                         .state_slot = hits[i],
+                         .rotor_slot = a.rotor_slot,
+                         .end_x = a.end_x});
   }
   if (t % 3 == 0) {
     for (int i = 0; i < 4; ++i) {

@@ -58,28 +58,21 @@ void DrawBeetleLegs(int key, int v, int address, int page) {
   const int i = FindSprite(key);
   if (i < 0) return;
   const std::uint8_t* body = SpriteImage[i];
-  const bool shows_body =
-      body && (body == ImageSlots[kBeetleBodyLeft] || body == ImageSlots[kBeetleBodyRight]);
+  const bool shows_body = body && (body == ImageSlots[kBeetleBodyLeft] || body == ImageSlots[kBeetleBodyRight]);
   if (!shows_body || SpriteOffScreen(key) != 0) return;
-  if (v >= 1 && v <= 99)
-    DrawPair(kBeetleBodyRight + v, address + kLegsOffset, SpriteFineX[i], page);
-  else if (v >= -99 && v <= -1)
-    DrawPair(kBeetleBodyLeft - v, address + kLegsOffset, SpriteFineX[i], page);
+  if (v >= 1 && v <= 99) DrawPair(kBeetleBodyRight + v, address + kLegsOffset, SpriteFineX[i], page);
+  else if (v >= -99 && v <= -1) DrawPair(kBeetleBodyLeft - v, address + kLegsOffset, SpriteFineX[i], page);
 }
 
 }  // namespace
 
-
 int Level4HeroFree() {
   const int y = EdgeYAbsPos;
-  if (LEVELPART == 1 && Between(EdgeXAbsPos, 3500, 3651) && (Between(y, 262, 290) || Between(y, 565, 594)))
-    return 0;
+  if (LEVELPART == 1 && Between(EdgeXAbsPos, 3500, 3651) && (Between(y, 262, 290) || Between(y, 565, 594))) return 0;
   return 1;
 }
 
-int Level4Part3HeroFree() {
-  return Between(EdgeXAbsPos, 1970, 2129) && Between(EdgeYAbsPos, 234, 308) ? 0 : 1;
-}
+int Level4Part3HeroFree() { return Between(EdgeXAbsPos, 1970, 2129) && Between(EdgeYAbsPos, 234, 308) ? 0 : 1; }
 
 int Level4UseExtra(int kind) {
   if (kind == 41 && Between(EdgeXAbsPos, 4306, 4329) && Between(EdgeYAbsPos, 143, 150)) {
@@ -200,32 +193,22 @@ constexpr Rule kPart1Rules[] = {
 };
 
 constexpr Rule kPart2Rules[] = {
-    {16, A, N, A, N, E::kNone, 0, 344, 1, 0},   {15, A, N, A, N, E::kNone, 0, -1, 0, 0},
+    {16, A, N, A, N, E::kNone, 0, 344, 1, 0},      {15, A, N, A, N, E::kNone, 0, -1, 0, 0},
     {43, A, N, A, N, E::kEnergy, 4000, 134, 1, 1}, {26, A, N, A, N, E::kLife, 0, 133, 1, 1},
-    {27, A, N, A, N, E::kLife, 0, 135, 1, 1},   {44, A, N, A, N, E::kLife, 0, 298, 1, 1},
+    {27, A, N, A, N, E::kLife, 0, 135, 1, 1},      {44, A, N, A, N, E::kLife, 0, 298, 1, 1},
 };
 
 constexpr Rule kPart3Rules[] = {
-    {33, 1780, 2300, 370, N, E::kCapacity, 0, 401, 0, 1},
-    {12, 1780, 2300, A, N, E::kEnergy, 7000, 401, 0, 1},
-    {21, 600, 1000, A, N, E::kRapidFire, 0, 362, 2, 1},
-    {22, 600, 1000, A, N, E::kShots, 0, 361, 2, 1},
-    {19, A, 600, A, N, E::kProtection, 150, 316, -1, 1},
-    {16, 1500, N, A, N, E::kNone, 0, 317, -1, 0},
-    {26, A, 400, A, N, E::kLife, 0, 312, 1, 1},
-    {27, A, 400, A, N, E::kLife, 0, 313, 1, 1},
-    {43, A, 400, A, N, E::kEnergy, 7000, 314, 1, 1},
-    {15, 1799, 3000, A, N, E::kNone, 0, 201, -1, 0},
-    {15, 1600, 1800, A, N, E::kNone, 0, 194, -1, 0},
-    {43, 1800, 2300, A, 340, E::kEnergy, 5000, 183, 1, 1},
-    {33, 1800, 2300, A, 340, E::kCapacity, 0, 184, 1, 1},
-    {22, 1800, 2300, A, 340, E::kShots, 0, 185, 1, 1},
-    {43, A, N, A, 250, E::kEnergy, 5000, 179, 1, 1},
-    {33, A, N, A, 250, E::kCapacity, 0, 180, 1, 1},
-    {22, A, N, A, 250, E::kShots, 0, 181, 1, 1},
-    {26, A, N, A, 250, E::kLife, 0, 182, 1, 1},
-    {43, 1300, 1450, A, N, E::kEnergy, 5000, 331, 1, 1},
-    {26, 1300, 1450, A, N, E::kLife, 0, 332, 1, 1},
+    {33, 1780, 2300, 370, N, E::kCapacity, 0, 401, 0, 1}, {12, 1780, 2300, A, N, E::kEnergy, 7000, 401, 0, 1},
+    {21, 600, 1000, A, N, E::kRapidFire, 0, 362, 2, 1},   {22, 600, 1000, A, N, E::kShots, 0, 361, 2, 1},
+    {19, A, 600, A, N, E::kProtection, 150, 316, -1, 1},  {16, 1500, N, A, N, E::kNone, 0, 317, -1, 0},
+    {26, A, 400, A, N, E::kLife, 0, 312, 1, 1},           {27, A, 400, A, N, E::kLife, 0, 313, 1, 1},
+    {43, A, 400, A, N, E::kEnergy, 7000, 314, 1, 1},      {15, 1799, 3000, A, N, E::kNone, 0, 201, -1, 0},
+    {15, 1600, 1800, A, N, E::kNone, 0, 194, -1, 0},      {43, 1800, 2300, A, 340, E::kEnergy, 5000, 183, 1, 1},
+    {33, 1800, 2300, A, 340, E::kCapacity, 0, 184, 1, 1}, {22, 1800, 2300, A, 340, E::kShots, 0, 185, 1, 1},
+    {43, A, N, A, 250, E::kEnergy, 5000, 179, 1, 1},      {33, A, N, A, 250, E::kCapacity, 0, 180, 1, 1},
+    {22, A, N, A, 250, E::kShots, 0, 181, 1, 1},          {26, A, N, A, 250, E::kLife, 0, 182, 1, 1},
+    {43, 1300, 1450, A, N, E::kEnergy, 5000, 331, 1, 1},  {26, 1300, 1450, A, N, E::kLife, 0, 332, 1, 1},
     {35, A, N, A, N, E::kTimer, 900, 173, 1, 0},
 };
 
@@ -324,8 +307,7 @@ void RotorExplosion(int x, int y) {
 // A 32x32 explosion that the engine plays once, made even when the key is
 // in use.
 void ExplosionSprite(int key, int x, int y) {
-  if (CreateSprite(CommonTable[kCommonBigExplosion], CommonTable[kCommonBigExplosion2], key, 32, 32,
-                   x, y, 0) == 0)
+  if (CreateSprite(CommonTable[kCommonBigExplosion], CommonTable[kCommonBigExplosion2], key, 32, 32, x, y, 0) == 0)
     SpriteExplosionTick[SpriteCount - 1] = 0;
 }
 
@@ -349,19 +331,17 @@ constexpr Group kPart3Groups[] = {
     {1054, 1056, 483}, {1031, 1033, 423}, {1025, 1027, 432},
 };
 constexpr Group kPart3EastGroups[] = {
-    {1065, 1066, 516}, {1067, 1067, 520}, {1068, 1068, 524}, {1069, 1069, 528},
-    {1070, 1070, 532}, {1071, 1072, 536}, {1073, 1073, 540}, {1074, 1074, 544},
-    {1075, 1075, 548}, {1076, 1076, 552},
+    {1065, 1066, 516}, {1067, 1067, 520}, {1068, 1068, 524}, {1069, 1069, 528}, {1070, 1070, 532},
+    {1071, 1072, 536}, {1073, 1073, 540}, {1074, 1074, 544}, {1075, 1075, 548}, {1076, 1076, 552},
 };
 // The end fight: each counter takes 666 from the bar when it reaches `step`.
 struct EndFightGroup {
   int first, last, slot, step;
 };
 constexpr EndFightGroup kEndFight[] = {
-    {1090, 1091, 556, 6}, {1077, 1077, 560, 4}, {1078, 1078, 564, 4}, {1079, 1079, 568, 4},
-    {1080, 1080, 572, 4}, {1092, 1093, 576, 6}, {1081, 1081, 580, 4}, {1082, 1082, 584, 4},
-    {1083, 1083, 588, 4}, {1084, 1084, 592, 4}, {1094, 1095, 596, 6}, {1085, 1085, 600, 4},
-    {1086, 1086, 604, 4}, {1087, 1087, 608, 4}, {1088, 1088, 612, 4},
+    {1090, 1091, 556, 6}, {1077, 1077, 560, 4}, {1078, 1078, 564, 4}, {1079, 1079, 568, 4}, {1080, 1080, 572, 4},
+    {1092, 1093, 576, 6}, {1081, 1081, 580, 4}, {1082, 1082, 584, 4}, {1083, 1083, 588, 4}, {1084, 1084, 592, 4},
+    {1094, 1095, 596, 6}, {1085, 1085, 600, 4}, {1086, 1086, 604, 4}, {1087, 1087, 608, 4}, {1088, 1088, 612, 4},
 };
 constexpr int kEndFightDrain = 666;
 
@@ -489,9 +469,24 @@ struct Wall {
 };
 constexpr Wall kWalls[] = {
     {1636, 1660, 39, 40, -1, 1640, 187, false, {{0, 236, 200, 252, 237, 16, 146, 148, false}}, 1},
-    {1676, 1700, 41, 42, 373, 1680, 192, true,
-     {{0, 220, 200, 236, 220, 15, 101, 61, true}, {1, 236, 200, 252, 236, 16, 147, 148, true}}, 2},
-    {1716, 1740, 43, 44, 374, 1720, 197, true,
+    {1676,
+     1700,
+     41,
+     42,
+     373,
+     1680,
+     192,
+     true,
+     {{0, 220, 200, 236, 220, 15, 101, 61, true}, {1, 236, 200, 252, 236, 16, 147, 148, true}},
+     2},
+    {1716,
+     1740,
+     43,
+     44,
+     374,
+     1720,
+     197,
+     true,
      {{0, 204, 200, 220, 204, 14, 87, 81, true},
       {1, 220, 202, 236, 220, 15, 107, 101, true},
       {2, 236, 204, 252, 236, 16, 127, 148, false}},

@@ -90,8 +90,8 @@ void Level4ShowPair(int key, int slot);
 // x1,y1..x2,y2; shot apart (more than five hits) they burst into four small
 // skulls, each with a hover and a direction slot.
 struct SkullPairArgs {
-  int x1, y1, x2, y2, left_key, right_key, hit_slot, hover_slot, direction_slot, flash_slot, left_x, base_y,
-      right_x, burst_key;
+  int x1, y1, x2, y2, left_key, right_key, hit_slot, hover_slot, direction_slot, flash_slot, left_x, base_y, right_x,
+      burst_key;
   int small_keys[4];
   int small_slots[8];  // hover 1, direction 1, ..., hover 4, direction 4
 };
@@ -99,30 +99,28 @@ void SkullPair(const SkullPairArgs& a);
 // The pair created at start x, hovering on its own slot.
 void SkullPairAt(const SkullPairArgs& a, int start_x, int own_hover_slot);
 struct SmallSkullArgs {
-  int x1, y1, x2, y2, key, hit_slot, hover_slot, direction_slot, flash_slot, left_x, base_y, right_x,
-      burst_key, speed;
+  int x1, y1, x2, y2, key, hit_slot, hover_slot, direction_slot, flash_slot, left_x, base_y, right_x, burst_key, speed;
 };
 void SmallSkull(const SmallSkullArgs& a);
 void SpikyBall(int x1, int y1, int x2, int y2, int key, int x, int y, int counter_slot, int wait);
 struct ScissorPairArgs {
-  int x1, y1, x2, y2, key_a, key_b, start_x, y, stop_x, trigger_x, state_a, hit_a, flash_a, state_b, hit_b,
-      flash_b, moving_a, moving_b, burst_key_a, burst_key_b;
+  int x1, y1, x2, y2, key_a, key_b, start_x, y, stop_x, trigger_x, state_a, hit_a, flash_a, state_b, hit_b, flash_b,
+      moving_a, moving_b, burst_key_a, burst_key_b;
 };
 void ScissorPair(const ScissorPairArgs& a);
 
 // ---- dragonflies (dragonflies.cpp) ----
 struct DragonflyFlightArgs {
-  int body, tail, wings, ignored, base_y, dx, base_slot, phase_slot, count_slot, state_slot, rotor_slot,
-      end_x;
+  int body, tail, wings, ignored, base_y, dx, base_slot, phase_slot, count_slot, state_slot, rotor_slot, end_x;
 };
 void DragonflyFlight(const DragonflyFlightArgs& a);
 void DragonflyBurst(int body, int tail, int wings, int rotor_slot);
-void DragonflyBombsA(int body, int bomb1, int bomb2, int bomb3, int counter_slot, int explosion1,
+void DragonflyBombsA(int body, int bomb1, int bomb2, int bomb3, int counter_slot, int explosion1, int explosion2,
+                     int explosion3);
+void DragonflyBombsB(int body, int bomb1, int bomb2, int bomb3, int floor_y, int counter_slot, int explosion1,
                      int explosion2, int explosion3);
-void DragonflyBombsB(int body, int bomb1, int bomb2, int bomb3, int floor_y, int counter_slot,
-                     int explosion1, int explosion2, int explosion3);
-void DragonflyBombsC(int body, int bomb1, int bomb2, int bomb3, int floor_y, int counter_slot,
-                     int explosion1, int explosion2, int explosion3);
+void DragonflyBombsC(int body, int bomb1, int bomb2, int bomb3, int floor_y, int counter_slot, int explosion1,
+                     int explosion2, int explosion3);
 // A dragonfly that bombs the floor in its zone; burst x is read by the
 // second kind (DragonflyBomberB) only.
 struct DragonflyBomberArgs {
@@ -134,18 +132,18 @@ struct DragonflyBomberArgs {
 void DragonflyBomber(const DragonflyBomberArgs& a);
 void DragonflyBomberB(const DragonflyBomberArgs& a);
 struct DragonflyDropsExtraArgs {
-  int left, top, right, bottom, body1, tail1, wings1, body2, tail2, wings2, body3, tail3, wings3, body4,
-      tail4, wings4, ignored, base_y, drift, drift_left_x, drift_right_x, stagger, dx, end_x, hit_limit, hit1,
-      hit2, hit3, hit4, phase1, phase2, phase3, phase4, base1, base2, base3, base4, stagger_slot, run_slot,
-      rotor_slot, extra_slot, kind_slot, wave_slot;
+  int left, top, right, bottom, body1, tail1, wings1, body2, tail2, wings2, body3, tail3, wings3, body4, tail4, wings4,
+      ignored, base_y, drift, drift_left_x, drift_right_x, stagger, dx, end_x, hit_limit, hit1, hit2, hit3, hit4,
+      phase1, phase2, phase3, phase4, base1, base2, base3, base4, stagger_slot, run_slot, rotor_slot, extra_slot,
+      kind_slot, wave_slot;
 };
 void DragonflyDropsExtra(const DragonflyDropsExtraArgs& a);
 void ExtraFallToFloor(int kind, int slot, int floor_y);
 int FloorHeightPart3A(int x);
 int FloorHeightPart3B(int x);
 struct DragonflyGunnerArgs {
-  int left, top, right, bottom, body, tail, wings, bullet1, bullet2, bullet_end_x, x, base_y, hold_slot,
-      phase_slot, shot_slot, pattern_slot, rotor_slot, hit_slot;
+  int left, top, right, bottom, body, tail, wings, bullet1, bullet2, bullet_end_x, x, base_y, hold_slot, phase_slot,
+      shot_slot, pattern_slot, rotor_slot, hit_slot;
 };
 void DragonflyGunner(const DragonflyGunnerArgs& a);
 void MoveThreeSprites(int key1, int key2, int key3, int dx, int dy);
@@ -217,8 +215,8 @@ void Level4LavaRoomLeave();
 void Level4LavaRoomRemovals();
 // A cell that blinks its hint block while `blinks` holds (counter 10 shows
 // the hint, 20 the normal block again).
-void Level4HintBlock(int column, int row, int counter_slot, bool blinks, int hint_sheet, int hint_tile,
-                     int sheet, int tile);
+void Level4HintBlock(int column, int row, int counter_slot, bool blinks, int hint_sheet, int hint_tile, int sheet,
+                     int tile);
 // The door opened with extra 16, one step a frame.
 void Level4KeyDoor();
 // One frame of the found scroll: the hero is held while its pages show.
@@ -257,8 +255,8 @@ void ThankfulCaptive(int column, int row, int timer_slot, int state_slot, int re
 int SpriteMissesHeroWide(int key);
 // One spore hopping between left x and right x on floor y.
 struct SporeMushroomArgs {
-  int left, top, right, bottom, key, pause_slot, hop_slot, explosion_slot, direction_slot, left_x, right_x,
-      floor_y, ignored;
+  int left, top, right, bottom, key, pause_slot, hop_slot, explosion_slot, direction_slot, left_x, right_x, floor_y,
+      ignored;
 };
 void SporeMushroom(const SporeMushroomArgs& a);
 // The five crushers that rise and fall together.
@@ -274,19 +272,19 @@ void Level4Part3TimedExtra();
 // 1 while the end count runs or the frame handed over to level 5: the rest
 // of the frame's steps do not run.
 int Level4Part3EndCount();
-void Level4Part3West();      // first prisoner, start extras, fire pots, cannons, slope extras
-void Level4Part3Tower();     // switch path, tower floor, balloon and flooded floor
-void Level4Part3Upper();     // bombers, cave, beetles, route extras, switch room, gunner
-void Level4Part3Captive();   // the captive ant, its key and the dragonfly guard
-void Level4Part3Escort();    // key reminder, thanks, the three prisoners
-void Level4Part3East();      // crushers, skulls, spike room, mushrooms, mines, final arena
+void Level4Part3West();     // first prisoner, start extras, fire pots, cannons, slope extras
+void Level4Part3Tower();    // switch path, tower floor, balloon and flooded floor
+void Level4Part3Upper();    // bombers, cave, beetles, route extras, switch room, gunner
+void Level4Part3Captive();  // the captive ant, its key and the dragonfly guard
+void Level4Part3Escort();   // key reminder, thanks, the three prisoners
+void Level4Part3East();     // crushers, skulls, spike room, mushrooms, mines, final arena
 // The hand-over to level 5 in its twelve steps.
 void Level4HandOverToLevel5();
 
 // The terms the part-3 steps share.
 namespace part3 {
 
-constexpr int kPairOffset = 350;  // second image of a pair
+constexpr int kPairOffset = 350;                          // second image of a pair
 constexpr int kBigExplosion = 105, kBigExplosion2 = 122;  // CommonTable entries of EXP-G
 constexpr int kInPlaceExplosionKey = 200;
 

@@ -130,8 +130,7 @@ std::vector<int> Level4LoadImageFile(const char* base) {
       LoadFileInto(slot, f);
       CheckTable(slot, f);
       slots.push_back(slot);
-      if (IsPair(f.kind))
-        slots.push_back(slot + kImageSlotsPerTable);
+      if (IsPair(f.kind)) slots.push_back(slot + kImageSlotsPerTable);
     });
   return slots;
 }

@@ -19,7 +19,6 @@
 
 namespace {
 
-
 constexpr int kUpperArm = 98, kLowerArm = 99, kCaptive = 100, kCaptiveTop = 101, kLightning = 102, kButton = 103;
 constexpr int kFirstRope = 104, kCaptiveLeft = 108, kCaptiveRight = 109, kRemains = 232, kSpitBall = 1053;
 constexpr int kCaptiveImage = 69, kBurnLeftImage = 73, kBurnRightImage = 76, kButtonUp = 79, kRopeImage = 80;
@@ -52,7 +51,7 @@ constexpr Cell kUpperArmCells[] = {{626, 0, 94},  {625, 0, 74},  {624, 1, 230}, 
                                    {621, 1, 124}, {620, 1, 148}, {619, 1, 147}, {618, 1, 146}, {617, 1, 149}};
 constexpr Cell kLowerArmCells[] = {{627, 0, 99},  {626, 0, 79},  {625, 1, 144}, {624, 1, 144}, {623, 1, 144},
                                    {622, 1, 144}, {621, 1, 144}, {620, 1, 144}, {619, 1, 116}, {618, 1, 163}};
-constexpr Cell kTextErase[] = {{617, 1, 197}, {618, 1, 198}, {619, 1, 16}, {620, 1, 16}, {621, 1, 81},
+constexpr Cell kTextErase[] = {{617, 1, 197}, {618, 1, 198}, {619, 1, 16},  {620, 1, 16}, {621, 1, 81},
                                {622, 1, 80},  {623, 1, 60},  {624, 1, 102}, {625, 1, 153}};
 
 void WriteRows(const RowCells (&rows)[4]) {
@@ -126,10 +125,8 @@ void ArmsFormation(int formation) {
   S(kArmFormationCycle) = s;
   const char* calls = formation == 1 ? "uuululll" : formation == 2 ? "uullul" : "uluull";
   for (int i = 0; calls[i] != '\0'; ++i) {
-    if (calls[i] == 'u')
-      RodentUpperArm(s - 30 * i);
-    else
-      RodentLowerArm(s - 30 * i);
+    if (calls[i] == 'u') RodentUpperArm(s - 30 * i);
+    else RodentLowerArm(s - 30 * i);
   }
 }
 
@@ -276,10 +273,8 @@ void FightFrame() {
   if (!Exists(kUpperArm)) CreateSingle(64, kUpperArm, 16, 16, 5086, 237);
   if (!Exists(kLowerArm)) CreateSingle(68, kLowerArm, 16, 16, 5094, 269);
   const int formation = LevelVars[kArenaFormationVar];
-  if (formation == 0)
-    ArmsFormationZero();
-  else
-    ArmsFormation(formation);
+  if (formation == 0) ArmsFormationZero();
+  else ArmsFormation(formation);
   if (EdgeXAbsPos > 5078) ChangeEnergy(-700);
   ShotOnlyCount = 3;
   ShotOnlyLow[0] = 55;

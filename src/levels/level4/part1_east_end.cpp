@@ -19,7 +19,6 @@
 
 namespace {
 
-
 constexpr int kCaptive = 100, kCaptiveTop = 101, kCaptiveLeft = 108, kCaptiveRight = 109, kButton = 103;
 constexpr int kCaptiveImage = 69, kCaptiveTopImage = 81;
 constexpr int kLiftImage = 36, kTeleporterImage = 43, kLift3Image = 62, kBallImage = 63, kFlashImage = 64;
@@ -164,10 +163,28 @@ void MachineRoom() {
 }
 
 void MachineLifts(int x1, int x2, int y, int travel, int rest) {
-  RunLift({.a = x1, .b = x2, .key1 = 116, .key2 = 117, .x = 4372, .y = y, .c = kMachineLift, .p = travel, .s = rest,
-           .image1 = kLiftImage, .image2 = kLiftImage});
-  RunLift({.a = x1, .b = x2, .key1 = 118, .key2 = 119, .x = 4388, .y = y, .c = kMachineLift, .p = travel, .s = rest,
-           .image1 = kLiftImage, .image2 = kLiftImage});
+  RunLift({.a = x1,
+           .b = x2,
+           .key1 = 116,
+           .key2 = 117,
+           .x = 4372,
+           .y = y,
+           .c = kMachineLift,
+           .p = travel,
+           .s = rest,
+           .image1 = kLiftImage,
+           .image2 = kLiftImage});
+  RunLift({.a = x1,
+           .b = x2,
+           .key1 = 118,
+           .key2 = 119,
+           .x = 4388,
+           .y = y,
+           .c = kMachineLift,
+           .p = travel,
+           .s = rest,
+           .image1 = kLiftImage,
+           .image2 = kLiftImage});
 }
 
 void Machine() {
@@ -259,8 +276,7 @@ void LaserRoom() {
     Block(551, 31, 41);
     Block(551, 32, 2);
   }
-  if (S(kLaserCycle) == 51 && !Exists(143))
-    CreateSprite(ImageSlots[kBeamImage], nullptr, 143, 16, 16, 4560, 449, 0);
+  if (S(kLaserCycle) == 51 && !Exists(143)) CreateSprite(ImageSlots[kBeamImage], nullptr, 143, 16, 16, 4560, 449, 0);
   if (PlacedExtraGone(43) == 1 && S(kRoomExtraTaken) == 0) PlaceExtra(ExtraImages[43], 43, 4580, 493);
   if (X > 4483 && S(kCannon) == 0) {
     if (!Exists(122)) CreateSprite(ImageSlots[kCannonImage], nullptr, 122, 16, 16, 4594, 481, 0);
@@ -284,10 +300,8 @@ void LaserRoom() {
 
 void TeleporterToPartTwo() {
   if (!(EdgeYAbsPos > 500 && Between(EdgeXAbsPos, 4100, 4500))) return;
-  if (!Exists(235))
-    Level4CreatePair(kTeleporterImage, 235, 32, 32, 4434, 720, 0);
-  else
-    AnimateSprite(235, 2, 7, kTeleporterImage, 1, 0, 0);
+  if (!Exists(235)) Level4CreatePair(kTeleporterImage, 235, 32, 32, 4434, 720, 0);
+  else AnimateSprite(235, 2, 7, kTeleporterImage, 1, 0, 0);
   if (SpriteMissesHero(235) != 0) return;
   if (StartDelay == -2) {
     Level4LoadMap("1wald2.inc");
@@ -341,10 +355,8 @@ void ColourZones() {
     n = 0;
   } else if (X > 4970 && Y < 200) {
     n = 0;
-    if (Between(X, 4994, 5024) && Y >= 168)
-      n = full + 8;
-    else if (X > 5078)
-      n = full;
+    if (Between(X, 4994, 5024) && Y >= 168) n = full + 8;
+    else if (X > 5078) n = full;
   }
 }
 

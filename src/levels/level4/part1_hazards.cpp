@@ -33,34 +33,31 @@ void ShowImage(int key, int slot) {
 
 struct ChainBolt {
   int key, clock, x, y, free_start;  // free start 0: created at once with clock 2
-  int next_clock;                     // chain mode: the clock it starts on going out, or -1
+  int next_clock;                    // chain mode: the clock it starts on going out, or -1
 };
-constexpr ChainBolt kChain[6] = {{7, 9, 800, 246, 0, 10},     {8, 10, 832, 230, 175, 11},
-                                 {9, 11, 863, 214, 170, -1},  {10, 12, 928, 246, 0, 13},
-                                 {11, 13, 961, 230, 175, 14}, {12, 14, 994, 246, 170, -1}};
+constexpr ChainBolt kChain[6] = {{7, 9, 800, 246, 0, 10},   {8, 10, 832, 230, 175, 11},  {9, 11, 863, 214, 170, -1},
+                                 {10, 12, 928, 246, 0, 13}, {11, 13, 961, 230, 175, 14}, {12, 14, 994, 246, 170, -1}};
 
 struct RowSource {
   int key, x, y, window_lo, window_hi;
   int ball, timer, count, ball_x, ball_y, period, burst_var;
 };
-constexpr RowSource kRows[3][4] = {
-    {{26, 1814, 252, 1650, 1848, 30, 46, 365, 1820, 238, 120, 7},
-     {27, 1854, 252, 1690, 1888, 31, 47, 366, 1860, 238, 90, 8},
-     {28, 1894, 252, 1730, 1928, 32, 48, 367, 1900, 238, 80, 9},
-     {29, 1934, 252, 1770, 1968, 33, 49, 368, 1940, 238, 50, 10}},
-    {{26, 2690, 252, 2526, 2724, 30, 141, 369, 2696, 238, 120, 9},
-     {27, 2730, 236, 2566, 2764, 31, 142, 370, 2736, 222, 90, 10},
-     {28, 2770, 236, 2606, 2804, 32, 143, 371, 2776, 222, 80, 8},
-     {29, 2810, 236, 2646, 2844, 33, 144, 372, 2816, 222, 50, 7}},
-    {{87, 4030, 252, 3866, 4064, 91, 90, 379, 4036, 238, 120, 7},
-     {88, 4070, 252, 3876, 4104, 92, 91, 380, 4076, 238, 90, 9},
-     {89, 4110, 252, 3946, 4144, 93, 92, 381, 4116, 238, 80, 10},
-     {90, 4150, 252, 3986, 4184, 94, 93, 382, 4156, 238, 50, 8}}};
+constexpr RowSource kRows[3][4] = {{{26, 1814, 252, 1650, 1848, 30, 46, 365, 1820, 238, 120, 7},
+                                    {27, 1854, 252, 1690, 1888, 31, 47, 366, 1860, 238, 90, 8},
+                                    {28, 1894, 252, 1730, 1928, 32, 48, 367, 1900, 238, 80, 9},
+                                    {29, 1934, 252, 1770, 1968, 33, 49, 368, 1940, 238, 50, 10}},
+                                   {{26, 2690, 252, 2526, 2724, 30, 141, 369, 2696, 238, 120, 9},
+                                    {27, 2730, 236, 2566, 2764, 31, 142, 370, 2736, 222, 90, 10},
+                                    {28, 2770, 236, 2606, 2804, 32, 143, 371, 2776, 222, 80, 8},
+                                    {29, 2810, 236, 2646, 2844, 33, 144, 372, 2816, 222, 50, 7}},
+                                   {{87, 4030, 252, 3866, 4064, 91, 90, 379, 4036, 238, 120, 7},
+                                    {88, 4070, 252, 3876, 4104, 92, 91, 380, 4076, 238, 90, 9},
+                                    {89, 4110, 252, 3946, 4144, 93, 92, 381, 4116, 238, 80, 10},
+                                    {90, 4150, 252, 3986, 4184, 94, 93, 382, 4156, 238, 50, 8}}};
 
 // The end bands of each row, as inclusive ranges of X.
-constexpr int kRowBands[3][2][2] = {{{1546, 1549}, {2151, 2154}},
-                                    {{2337, 2339}, {2983, 2985}},
-                                    {{3717, 3719}, {4331, 4335}}};
+constexpr int kRowBands[3][2][2] = {
+    {{1546, 1549}, {2151, 2154}}, {{2337, 2339}, {2983, 2985}}, {{3717, 3719}, {4331, 4335}}};
 
 bool ValidRow(int row) { return row >= 1 && row <= 3; }
 
@@ -167,8 +164,7 @@ void FireSpitterRow(int row) {
   if (touched) ChangeEnergy(-200);
   for (const RowSource& s : sources) {
     if (FindSprite(s.key) < 0 && EdgeXAbsPos >= s.window_lo && EdgeXAbsPos <= s.window_hi) {
-      CreateSprite(ImageSlots[kFireSource], ImageSlots[kFireSource + kImageSlotsPerTable], s.key, 32, 32, s.x, s.y,
-                   0);
+      CreateSprite(ImageSlots[kFireSource], ImageSlots[kFireSource + kImageSlotsPerTable], s.key, 32, 32, s.x, s.y, 0);
       break;
     }
   }
@@ -210,10 +206,8 @@ void FlashPost(int key, int x, int y, int clock_slot, int cycle, int lit) {
   BoltContact(key, -250);
   if (c > cycle) c = 1;
   if (c < lit) {
-    if (FindSprite(key) < 0)
-      CreateBolt(key, x, y);
-    else
-      AnimateBolt(key);
+    if (FindSprite(key) < 0) CreateBolt(key, x, y);
+    else AnimateBolt(key);
   } else {
     KillSprite(key);
   }

@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr int kRockImage = 0, kRunnerImage = 4, kPumpkinImage = 16, kSeedImage = 19, kMineLit = 22,
-              kMineDark = 23, kStarImage = 35;
+constexpr int kRockImage = 0, kRunnerImage = 4, kPumpkinImage = 16, kSeedImage = 19, kMineLit = 22, kMineDark = 23,
+              kStarImage = 35;
 
 void ShowSingle(int key, int slot) {
   const int e = FindSprite(key);
@@ -40,8 +40,10 @@ bool Crumble(int key, bool hero_over) {
 struct BridgeRock {
   int key, x, y, slot, lo, hi;
 };
-constexpr BridgeRock kBridge[5] = {{70, 3485, 269, 76, 3409, 3441}, {71, 3520, 269, 77, 3444, 3476},
-                                   {72, 3555, 269, 78, 3479, 3511}, {73, 3590, 269, 79, 3514, 3546},
+constexpr BridgeRock kBridge[5] = {{70, 3485, 269, 76, 3409, 3441},
+                                   {71, 3520, 269, 77, 3444, 3476},
+                                   {72, 3555, 269, 78, 3479, 3511},
+                                   {73, 3590, 269, 79, 3514, 3546},
                                    {74, 3620, 269, 80, 3544, 3576}};
 
 void CreateRunner(int key, int x, int y, int slot) {
@@ -223,10 +225,8 @@ void FlySeed() {
     return;
   }
   if (y >= 259 && x > 1020) ShowSingle(kSeed, kSeedImage + 1);
-  if (x <= 1020)
-    SpriteY[e] += 3;
-  else
-    SpriteX[e] -= s < 25 ? 4 : s < 27 ? 3 : s < 28 ? 2 : 1;
+  if (x <= 1020) SpriteY[e] += 3;
+  else SpriteX[e] -= s < 25 ? 4 : s < 27 ? 3 : s < 28 ? 2 : 1;
   SpriteY[e] += 6;
   if (++S(kSeedStep) > 46) {
     S(kSeedStep) = 0;
@@ -295,10 +295,8 @@ void StarStep(int s, int& dx, int& dy) {
 }  // namespace
 
 void CrumblingRocks(int group) {
-  if (group == kRock3)
-    Rock3();
-  else if (group == kBridgeRocks)
-    BridgeRocks();
+  if (group == kRock3) Rock3();
+  else if (group == kBridgeRocks) BridgeRocks();
 }
 
 void CrumblingRocksLeave() {
@@ -406,8 +404,8 @@ void MorningStars() {
   struct Star {
     int key, from, x, y, slot;
   };
-  constexpr Star stars[4] = {{34, 1888, 2100, 217, 50}, {35, 1980, 2330, 217, 51}, {36, 1980, 2352, 365, 53},
-                             {37, 1890, 2135, 365, 54}};
+  constexpr Star stars[4] = {
+      {34, 1888, 2100, 217, 50}, {35, 1980, 2330, 217, 51}, {36, 1980, 2352, 365, 53}, {37, 1890, 2135, 365, 54}};
   bool touched = false;
   for (const Star& s : stars) touched = touched || SpriteMissesHero(s.key) == 0;
   if (touched) ChangeEnergy(-250);

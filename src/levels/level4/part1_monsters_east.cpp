@@ -13,9 +13,8 @@
 
 namespace {
 
-constexpr int kMushroomOpen = 37, kMushroom = 38, kSporeImage = 39, kLavaImage = 52, kBeetleLeft = 57,
-              kSpikyImage = 72, kBeetleRight = 74, kBeetleRightStand = 79, kBeetleLeftStand = 80,
-              kBeetleTurn = 81;
+constexpr int kMushroomOpen = 37, kMushroom = 38, kSporeImage = 39, kLavaImage = 52, kBeetleLeft = 57, kSpikyImage = 72,
+              kBeetleRight = 74, kBeetleRightStand = 79, kBeetleLeftStand = 80, kBeetleTurn = 81;
 constexpr int kSmallExplosionFirst = 131;  // CommonTable
 constexpr int kSpores[4] = {44, 45, 46, 47};
 
@@ -50,10 +49,8 @@ void DriftSpores() {
   for (int key : kSpores) {
     const int e = FindSprite(key);
     if (e < 0 || SpriteX[e] >= 2588) continue;
-    if (key == 44 || key == 46)
-      SpriteY[e] -= SporeLift(SpriteY[e]);
-    else
-      SpriteY[e] += SporeSink(SpriteY[e]);
+    if (key == 44 || key == 46) SpriteY[e] -= SporeLift(SpriteY[e]);
+    else SpriteY[e] += SporeSink(SpriteY[e]);
   }
 }
 
@@ -77,8 +74,8 @@ void ReleaseSpore() {
   struct Rule {
     int key, above;
   };
-  const Rule rules[4] = {{47, long_clock ? 327 : 207}, {46, long_clock ? 267 : 187}, {45, long_clock ? 207 : 167},
-                         {44, 147}};
+  const Rule rules[4] = {
+      {47, long_clock ? 327 : 207}, {46, long_clock ? 267 : 187}, {45, long_clock ? 207 : 167}, {44, 147}};
   for (const Rule& r : rules) {
     if (clock > r.above && !Exists(r.key) && S(kMushroomHits) <= 5) {
       CreateSprite(ImageSlots[kSporeImage], nullptr, r.key, 16, 16, 2590, 244, 0);
@@ -101,8 +98,10 @@ constexpr Bobber kBobbers[3] = {{137, 3232, 236, 3068, 3266, 72, 41, 74, 76, 109
 struct Bubble {
   int key, x, y, clock, repeat, after;
 };
-constexpr Bubble kBubbles[4] = {{81, 3880, 859, 85, 248, -30}, {82, 3937, 859, 86, 249, -25},
-                                {83, 4007, 859, 87, 250, -28}, {84, 4066, 859, 88, 251, -20}};
+constexpr Bubble kBubbles[4] = {{81, 3880, 859, 85, 248, -30},
+                                {82, 3937, 859, 86, 249, -25},
+                                {83, 4007, 859, 87, 250, -28},
+                                {84, 4066, 859, 88, 251, -20}};
 
 struct LavaCell {
   int column, block;
@@ -111,17 +110,16 @@ struct LavaStep {
   int value, count;
   LavaCell cells[6];
 };
-constexpr LavaStep kLavaSteps[10] = {
-    {2, 6, {{454, 70}, {455, 76}, {456, 77}, {457, 78}, {458, 75}, {459, 73}}},
-    {4, 2, {{466, 71}, {467, 72}}},
-    {6, 2, {{473, 71}, {474, 72}}},
-    {8, 2, {{489, 71}, {490, 72}}},
-    {10, 3, {{481, 70}, {482, 76}, {483, 72}}},
-    {12, 6, {{454, 71}, {455, 77}, {456, 78}, {457, 75}, {458, 76}, {459, 72}}},
-    {14, 2, {{466, 70}, {467, 73}}},
-    {16, 2, {{473, 70}, {474, 73}}},
-    {18, 2, {{489, 70}, {490, 73}}},
-    {20, 3, {{481, 71}, {482, 77}, {483, 73}}}};
+constexpr LavaStep kLavaSteps[10] = {{2, 6, {{454, 70}, {455, 76}, {456, 77}, {457, 78}, {458, 75}, {459, 73}}},
+                                     {4, 2, {{466, 71}, {467, 72}}},
+                                     {6, 2, {{473, 71}, {474, 72}}},
+                                     {8, 2, {{489, 71}, {490, 72}}},
+                                     {10, 3, {{481, 70}, {482, 76}, {483, 72}}},
+                                     {12, 6, {{454, 71}, {455, 77}, {456, 78}, {457, 75}, {458, 76}, {459, 72}}},
+                                     {14, 2, {{466, 70}, {467, 73}}},
+                                     {16, 2, {{473, 70}, {474, 73}}},
+                                     {18, 2, {{489, 70}, {490, 73}}},
+                                     {20, 3, {{481, 71}, {482, 77}, {483, 73}}}};
 
 struct Beetle {
   int key, state, hits, start, x, y, cell, right_limit, left_limit;
@@ -151,10 +149,8 @@ void BeetleStep(const Beetle& b) {
   } else if (st >= -99 && st <= -1) {
     st = st - 1 < -4 ? -1 : st - 1;
   }
-  if (st >= 1 && st <= 99 && bx - 98 > X)
-    st = -100;
-  else if (st >= -99 && st <= -1 && bx - 28 < X)
-    st = 100;
+  if (st >= 1 && st <= 99 && bx - 98 > X) st = -100;
+  else if (st >= -99 && st <= -1 && bx - 28 < X) st = 100;
   if (st == 101 || st == -101) {
     SpriteY[e] = 253;
   } else if (st >= 1 && bx <= b.right_limit) {
@@ -190,10 +186,8 @@ int SporeSpitter() {
   if (S(kMushroomHitPause) < 16) S(kMushroomHitPause) += 1;
   if (S(kMushroomMouth) < 0) {
     S(kMushroomMouth) += 1;
-    if (S(kMushroomMouth) <= -18)
-      Level4ShowPair(kKey, kMushroomOpen);
-    else if (S(kMushroomMouth) >= -2)
-      Level4ShowPair(kKey, kMushroom);
+    if (S(kMushroomMouth) <= -18) Level4ShowPair(kKey, kMushroomOpen);
+    else if (S(kMushroomMouth) >= -2) Level4ShowPair(kKey, kMushroom);
   }
   int& dissolve = S(kSporeDissolve);
   if (Exists(44) && (EdgeYAbsPos > 192 || dissolve > 0)) {
@@ -277,10 +271,8 @@ void LavaPit() {
     int& r = S(b.repeat);
     if (c == b.after) {
       r += 1;
-      if (r < 4)
-        c = 19;
-      else
-        r = 0;
+      if (r < 4) c = 19;
+      else r = 0;
     }
     c += 1;
     if (c == 20 && !Exists(b.key)) {

@@ -49,12 +49,30 @@ void TakeBack(int kind) {
 void SinkingLift(int X, int Y) {
   auto hold = [] {
     S(kSinkingLiftClock) = 0;
-    RunLift({.a = 2700, .b = 3080, .key1 = 52, .key2 = 53, .x = 2940, .y = 233, .c = kSinkingLiftClock, .p = 500,
-             .s = 30, .image1 = kLiftImage, .image2 = kLiftImage});
+    RunLift({.a = 2700,
+             .b = 3080,
+             .key1 = 52,
+             .key2 = 53,
+             .x = 2940,
+             .y = 233,
+             .c = kSinkingLiftClock,
+             .p = 500,
+             .s = 30,
+             .image1 = kLiftImage,
+             .image2 = kLiftImage});
   };
   S(kSinkingLiftClock) = 0;
-  RunLift({.a = 2700, .b = 3080, .key1 = 52, .key2 = 53, .x = 2940, .y = 278, .c = kSinkingLiftClock, .p = 70, .s = 30,
-           .image1 = kLiftImage, .image2 = kLiftImage});
+  RunLift({.a = 2700,
+           .b = 3080,
+           .key1 = 52,
+           .key2 = 53,
+           .x = 2940,
+           .y = 278,
+           .c = kSinkingLiftClock,
+           .p = 70,
+           .s = 30,
+           .image1 = kLiftImage,
+           .image2 = kLiftImage});
   const int e = FindSprite(52);
   if (S(kFallFramesSlot) > 0) {
     // The lift goes down with a falling hero until it has passed line 357.
@@ -70,8 +88,17 @@ void SinkingLift(int X, int Y) {
     if (S(kSinkingLiftSteps) < 105) {
       // A counter of 141 lies in the downward phase: one line down.
       S(kSinkingLiftClock) = 140;
-      RunLift({.a = 2700, .b = 3080, .key1 = 52, .key2 = 53, .x = 2940, .y = 278, .c = kSinkingLiftClock, .p = 70,
-               .s = 30, .image1 = kLiftImage, .image2 = kLiftImage});
+      RunLift({.a = 2700,
+               .b = 3080,
+               .key1 = 52,
+               .key2 = 53,
+               .x = 2940,
+               .y = 278,
+               .c = kSinkingLiftClock,
+               .p = 70,
+               .s = 30,
+               .image1 = kLiftImage,
+               .image2 = kLiftImage});
       S(kSinkingLiftSteps) += 1;
     }
   } else if (e >= 0) {
@@ -133,15 +160,51 @@ void Level4Extras() {
 
 void Level4PitLifts() {
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
-  RunLift({.a = 2700, .b = 3000, .key1 = 48, .key2 = 49, .x = 2860, .y = 290, .c = kPitLiftClockFirst, .p = 110,
-           .s = 50, .image1 = kLiftImage, .image2 = kLiftImage});
-  RunLift({.a = 2700, .b = 3000, .key1 = 50, .key2 = 51, .x = 2900, .y = 280, .c = kPitLiftClockFirst + 1, .p = 60,
-           .s = 10, .image1 = kLiftImage, .image2 = kLiftImage});
+  RunLift({.a = 2700,
+           .b = 3000,
+           .key1 = 48,
+           .key2 = 49,
+           .x = 2860,
+           .y = 290,
+           .c = kPitLiftClockFirst,
+           .p = 110,
+           .s = 50,
+           .image1 = kLiftImage,
+           .image2 = kLiftImage});
+  RunLift({.a = 2700,
+           .b = 3000,
+           .key1 = 50,
+           .key2 = 51,
+           .x = 2900,
+           .y = 280,
+           .c = kPitLiftClockFirst + 1,
+           .p = 60,
+           .s = 10,
+           .image1 = kLiftImage,
+           .image2 = kLiftImage});
   SinkingLift(X, Y);
-  RunLift({.a = 2700, .b = 3080, .key1 = 54, .key2 = 55, .x = 2980, .y = 280, .c = kPitLiftClockFirst + 3, .p = 60,
-           .s = 30, .image1 = kLiftImage, .image2 = kLiftImage});
-  RunLift({.a = 2700, .b = 3080, .key1 = 56, .key2 = 57, .x = 3020, .y = 290, .c = kPitLiftClockFirst + 4, .p = 70,
-           .s = 2, .image1 = kLiftImage, .image2 = kLiftImage});
+  RunLift({.a = 2700,
+           .b = 3080,
+           .key1 = 54,
+           .key2 = 55,
+           .x = 2980,
+           .y = 280,
+           .c = kPitLiftClockFirst + 3,
+           .p = 60,
+           .s = 30,
+           .image1 = kLiftImage,
+           .image2 = kLiftImage});
+  RunLift({.a = 2700,
+           .b = 3080,
+           .key1 = 56,
+           .key2 = 57,
+           .x = 3020,
+           .y = 290,
+           .c = kPitLiftClockFirst + 4,
+           .p = 70,
+           .s = 2,
+           .image1 = kLiftImage,
+           .image2 = kLiftImage});
 }
 
 void Level4TeleporterRoom() {
@@ -151,10 +214,8 @@ void Level4TeleporterRoom() {
   FlashPost(9, 3710, 374, 274, 130, 80);
   FlashPost(10, 3740, 374, 275, 120, 60);
   FlashPost(11, 3770, 374, 276, 120, 70);
-  if (!Exists(75) && X > 3720)
-    Level4CreatePair(kTeleporterImage, 75, 32, 32, 3905, 368, 0);
-  else
-    Animate(75);
+  if (!Exists(75) && X > 3720) Level4CreatePair(kTeleporterImage, 75, 32, 32, 3905, 368, 0);
+  else Animate(75);
   if (PlacedExtraGone(41) == 1 && S(kSphereTaken) == 0 && Extra41Offered == 1)
     PlaceExtra(ExtraImages[41], 41, 3860, 381);
   if (S(kTeleporterEnergyTaken) == 0) Offer(43, 3840, 381);
@@ -200,10 +261,8 @@ void Level4LavaRoom() {
     for (int i = 0; i < 4; ++i)
       if (!Exists(77 + i)) CreateSprite(ImageSlots[kLiftImage], nullptr, 77 + i, 16, 16, 3790 + 8 * i, 857, 0);
   if (S(kLavaEnergyTaken) == 0) Offer(43, 4200, 861);
-  if (!Exists(86))
-    Level4CreatePair(kTeleporterImage, 86, 32, 32, 4240, 848, 0);
-  else
-    Animate(86);
+  if (!Exists(86)) Level4CreatePair(kTeleporterImage, 86, 32, 32, 4240, 848, 0);
+  else Animate(86);
   Teleporter(86);
   if (Between(Y, 773, 809) &&
       (Between(X, 3806, 3822) || Between(X, 3861, 3877) || Between(X, 3926, 3946) || Between(X, 3990, 4004)))
@@ -227,8 +286,8 @@ void Level4LavaRoomRemovals() {
   if (Between(X, 3671, 3694) || Between(X, 3961, 4329)) KillAll({77, 78, 79, 80});
 }
 
-void Level4HintBlock(int column, int row, int counter_slot, bool blinks, int hint_sheet, int hint_tile,
-                     int sheet, int tile) {
+void Level4HintBlock(int column, int row, int counter_slot, bool blinks, int hint_sheet, int hint_tile, int sheet,
+                     int tile) {
   int& c = S(counter_slot);
   if (blinks) {
     c += 1;

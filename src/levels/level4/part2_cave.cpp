@@ -23,7 +23,6 @@ namespace {
 int YOf(int key) { return SpriteY[FindSprite(key)]; }
 int XOf(int key) { return SpriteX[FindSprite(key)]; }
 
-
 constexpr int kBoltImage = 11, kTeleImage = 43, kSkullImage = 72, kSkullOpen = 74, kStoneImage = 76;
 constexpr int kLampImage = 80, kTail1Image = 81, kTail2Image = 89, kGenieImage = 100, kGenieBlastImage = 101;
 constexpr int kBlastImage = 102, kBiterImage = 105, kSinMinus5 = 116, kSin80 = 117;
@@ -75,8 +74,8 @@ void FallingKey() {
 struct Bolt {
   int key, counter, first_x, later_x, limit;
 };
-constexpr Bolt kBolts[] = {{10, 294, 316, 376, 60}, {11, 295, 376, 406, 70}, {12, 296, 406, 316, 60},
-                           {66, 297, 346, 346, 70}};
+constexpr Bolt kBolts[] = {
+    {10, 294, 316, 376, 60}, {11, 295, 376, 406, 70}, {12, 296, 406, 316, 60}, {66, 297, 346, 346, 70}};
 
 void Bolts() {
   const int X = EdgeXAbsPos;
@@ -97,10 +96,8 @@ void Bolts() {
     if (SpriteMissesHero(b.key) == 0) ChangeEnergy(-250);
     if (c > 120) c = 1;
     if (c < b.limit) {
-      if (Exists(b.key))
-        AnimateSprite(b.key, 3, 4, kBoltImage, 1, 0, 0);
-      else
-        CreateSprite(ImageSlots[kBoltImage], nullptr, b.key, 16, 22, b.later_x, 374, 0);
+      if (Exists(b.key)) AnimateSprite(b.key, 3, 4, kBoltImage, 1, 0, 0);
+      else CreateSprite(ImageSlots[kBoltImage], nullptr, b.key, 16, 22, b.later_x, 374, 0);
     } else {
       KillSprite(b.key);
     }
@@ -199,11 +196,26 @@ void Door() {
     }
   }
   if (S(kCaveDoor) > 0)
-    ScissorPair({.x1 = 50, .y1 = 100, .x2 = 1500, .y2 = 600, .key_a = 1051, .key_b = 1052, .start_x = 1060, .y = 364,
-                 .stop_x = 588, .trigger_x = 250, .state_a = kCaveScissorsStateA, .hit_a = kCaveScissorsHitA,
-                 .flash_a = kCaveScissorsFlashA, .state_b = kCaveScissorsStateB, .hit_b = kCaveScissorsHitB,
-                 .flash_b = kCaveScissorsFlashB, .moving_a = kCaveScissorsMovingA, .moving_b = kCaveScissorsMovingB,
-                 .burst_key_a = 219, .burst_key_b = 220});
+    ScissorPair({.x1 = 50,
+                 .y1 = 100,
+                 .x2 = 1500,
+                 .y2 = 600,
+                 .key_a = 1051,
+                 .key_b = 1052,
+                 .start_x = 1060,
+                 .y = 364,
+                 .stop_x = 588,
+                 .trigger_x = 250,
+                 .state_a = kCaveScissorsStateA,
+                 .hit_a = kCaveScissorsHitA,
+                 .flash_a = kCaveScissorsFlashA,
+                 .state_b = kCaveScissorsStateB,
+                 .hit_b = kCaveScissorsHitB,
+                 .flash_b = kCaveScissorsFlashB,
+                 .moving_a = kCaveScissorsMovingA,
+                 .moving_b = kCaveScissorsMovingB,
+                 .burst_key_a = 219,
+                 .burst_key_b = 220});
 }
 
 // ---- 7: rolling stones ----
@@ -346,8 +358,7 @@ void ParkGenie() {
     S(kLampY) = YOf(kLampKey);
     KillSprite(kLampKey);
   }
-  if (Exists(kGenieKey) && SpriteOffScreen(kGenieKey) == 1 && Exists(kBlastKey) && Exists(kTail1) &&
-      Exists(kTail2)) {
+  if (Exists(kGenieKey) && SpriteOffScreen(kGenieKey) == 1 && Exists(kBlastKey) && Exists(kTail1) && Exists(kTail2)) {
     KillSprite(kStone);
     S(kGenieX) = XOf(kGenieKey);
     S(kGenieY) = YOf(kGenieKey);
@@ -373,8 +384,8 @@ void UnparkGenie() {
 struct RowExtra {
   int kind, x, y, taken_slot;
 };
-constexpr RowExtra kRow[] = {{26, 1776, 384, 133}, {44, 1756, 384, 298}, {27, 1796, 384, 135},
-                             {43, 1816, 380, 134}, {16, 1836, 380, 344}};
+constexpr RowExtra kRow[] = {
+    {26, 1776, 384, 133}, {44, 1756, 384, 298}, {27, 1796, 384, 135}, {43, 1816, 380, 134}, {16, 1836, 380, 344}};
 
 void BackToPartOne() {
   LEVELPART = 1;
@@ -392,25 +403,19 @@ void ExtrasRowAndBiter() {
   if (!(EdgeXAbsPos > 1380 && EdgeYAbsPos > 200)) return;
   for (const RowExtra& r : kRow)
     if (PlacedExtraGone(r.kind) == 1 && S(r.taken_slot) == 0) PlaceExtra(ExtraImages[r.kind], r.kind, r.x, r.y);
-  if (!Exists(75))
-    Level4CreatePair(kTeleImage, 75, 32, 32, 1846, 368, 0);
-  else
-    AnimateSprite(75, 2, 7, kTeleImage, 1, 0, 0);
+  if (!Exists(75)) Level4CreatePair(kTeleImage, 75, 32, 32, 1846, 368, 0);
+  else AnimateSprite(75, 2, 7, kTeleImage, 1, 0, 0);
   if (SpriteMissesHero(kBiter) == 0) ChangeEnergy(-600);
   if (SpriteMissesHero(75) == 0 && ExtraNotCarried(16) == 0) {
-    if (StartDelay == -2)
-      BackToPartOne();
-    else if (StartDelay == -1)
-      StartDelay = 0;
+    if (StartDelay == -2) BackToPartOne();
+    else if (StartDelay == -1) StartDelay = 0;
   }
   if (S(kBiterCool) > 0) S(kBiterCool) -= 1;
   if (!Exists(kBiter) && S(kBiterDown) == 0) {
     Level4CreatePair(kBiterImage, kBiter, 32, 32, 1768, 364, 1);
   } else if (EdgeYAbsPos > 240 && S(kBiterDown) == 0) {
-    if (Exists(kBiter) && XOf(kBiter) > 1668 && EdgeXAbsPos > 1578)
-      AnimateSprite(kBiter, 3, 4, kBiterImage, 1, -2, 0);
-    else
-      AnimateSprite(kBiter, 3, 4, kBiterImage, 1, 0, 0);
+    if (Exists(kBiter) && XOf(kBiter) > 1668 && EdgeXAbsPos > 1578) AnimateSprite(kBiter, 3, 4, kBiterImage, 1, -2, 0);
+    else AnimateSprite(kBiter, 3, 4, kBiterImage, 1, 0, 0);
   }
 }
 

@@ -15,10 +15,10 @@ using namespace part3;
 
 namespace {
 
-constexpr int kSpike = 35;                         // PFEIL
+constexpr int kSpike = 35;                            // PFEIL
 constexpr int kMushroomTop = 39, kMushroomFoot = 40;  // PILZK1, PILZK2
-constexpr int kSporeFirst = 41, kSporeNext = 42;   // PILZKS-1, PILZKS-2
-constexpr int kMineLit = 44, kMineDark = 45;       // MINE1, MINE2
+constexpr int kSporeFirst = 41, kSporeNext = 42;      // PILZKS-1, PILZKS-2
+constexpr int kMineLit = 44, kMineDark = 45;          // MINE1, MINE2
 
 void Crushers() {
   const int X = EdgeXAbsPos;
@@ -43,24 +43,59 @@ void SmallSkulls(int x1, int y1, int x2, int y2, int left_x, int base_y, int rig
   for (const auto& s : skulls) {
     const int* v = s.begin();  // key, hit slot, burst key, speed[, right x]
     const int h = v[1];
-    SmallSkull({.x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .key = v[0], .hit_slot = h, .hover_slot = h + 1,
-                .direction_slot = h + 2, .flash_slot = h + 3, .left_x = left_x, .base_y = base_y,
-                .right_x = s.size() > 4 ? v[4] : right_x, .burst_key = v[2], .speed = v[3]});
+    SmallSkull({.x1 = x1,
+                .y1 = y1,
+                .x2 = x2,
+                .y2 = y2,
+                .key = v[0],
+                .hit_slot = h,
+                .hover_slot = h + 1,
+                .direction_slot = h + 2,
+                .flash_slot = h + 3,
+                .left_x = left_x,
+                .base_y = base_y,
+                .right_x = s.size() > 4 ? v[4] : right_x,
+                .burst_key = v[2],
+                .speed = v[3]});
   }
 }
 
 void SkullPairs() {
-  SkullPair({.x1 = 3108, .y1 = 50, .x2 = 4208, .y2 = 2400, .left_key = 1065, .right_key = 1066,
-             .hit_slot = kSkullPair1Hits, .hover_slot = kSkullPair1Hits + 1, .direction_slot = kSkullPair1Hits + 2,
-             .flash_slot = kSkullPair1Hits + 3, .left_x = 3596, .base_y = 668, .right_x = 3700, .burst_key = 229,
-             .small_keys = {1067, 1068, 1069, 1070}, .small_slots = {521, 522, 525, 526, 529, 530, 533, 534}});
+  SkullPair({.x1 = 3108,
+             .y1 = 50,
+             .x2 = 4208,
+             .y2 = 2400,
+             .left_key = 1065,
+             .right_key = 1066,
+             .hit_slot = kSkullPair1Hits,
+             .hover_slot = kSkullPair1Hits + 1,
+             .direction_slot = kSkullPair1Hits + 2,
+             .flash_slot = kSkullPair1Hits + 3,
+             .left_x = 3596,
+             .base_y = 668,
+             .right_x = 3700,
+             .burst_key = 229,
+             .small_keys = {1067, 1068, 1069, 1070},
+             .small_slots = {521, 522, 525, 526, 529, 530, 533, 534}});
   if (S(kSkullPair1Hits) < 0)
     SmallSkulls(3108, 50, 4208, 2400, 3596, 681, 3708,
                 {{1067, 520, 231, 2}, {1068, 524, 232, 2}, {1069, 528, 233, 1}, {1070, 532, 234, 1}});
-  SkullPair({.x1 = 3108, .y1 = 50, .x2 = 4208, .y2 = 2400, .left_key = 1071, .right_key = 1072,
-             .hit_slot = kSkullPair2Hits, .hover_slot = kSkullPair2Hits + 1, .direction_slot = kSkullPair2Hits + 2,
-             .flash_slot = kSkullPair2Hits + 3, .left_x = 3428, .base_y = 668, .right_x = 3524, .burst_key = 239,
-             .small_keys = {1073, 1074, 1075, 1076}, .small_slots = {541, 542, 545, 546, 549, 550, 553, 554}});
+  SkullPair({.x1 = 3108,
+             .y1 = 50,
+             .x2 = 4208,
+             .y2 = 2400,
+             .left_key = 1071,
+             .right_key = 1072,
+             .hit_slot = kSkullPair2Hits,
+             .hover_slot = kSkullPair2Hits + 1,
+             .direction_slot = kSkullPair2Hits + 2,
+             .flash_slot = kSkullPair2Hits + 3,
+             .left_x = 3428,
+             .base_y = 668,
+             .right_x = 3524,
+             .burst_key = 239,
+             .small_keys = {1073, 1074, 1075, 1076},
+             .small_slots = {541, 542, 545, 546, 549, 550, 553, 554}});
   if (S(kSkullPair2Hits) < 0)
     SmallSkulls(3108, 50, 4208, 2400, 3428, 681, 3532,
                 {{1073, 540, 241, 2}, {1074, 544, 242, 2}, {1075, 548, 243, 1}, {1076, 552, 244, 1}});
@@ -232,12 +267,10 @@ void FirstField() {
     if ((3796 < X && X < 3800) || (4250 < X && X < 4254)) KillField();
     return;
   }
-  if (X < 4040)
-    MakeMushroom({183, 3966, 184, 4000});
+  if (X < 4040) MakeMushroom({183, 3966, 184, 4000});
   else if (X < 4045)
     for (int key = 183; key <= 187; ++key) KillSprite(key);
-  if (X < 4128)
-    MakeMushroom({193, 4066, 194, 4100});
+  if (X < 4128) MakeMushroom({193, 4066, 194, 4100});
   else if (X < 4132)
     for (int key = 193; key <= 197; ++key) KillSprite(key);
   MakeMushroom({188, 4166, 189, 4200});
@@ -261,22 +294,58 @@ void SecondField() {
   } else if (4254 < X && X < 4260) {
     KillField();
   }
-  SporeMushroom({.left = 3260, .top = 400, .right = 6000, .bottom = 800, .key = 1096,
-                 .pause_slot = kSporeMushroom1Pause, .hop_slot = kSporeMushroom1Pause + 1,
-                 .explosion_slot = kSporeMushroom1Pause + 2, .direction_slot = kSporeMushroom1Pause + 3, .left_x = 4008,
-                 .right_x = 4106, .floor_y = 758, .ignored = 209});
-  SporeMushroom({.left = 3260, .top = 400, .right = 6000, .bottom = 800, .key = 1097,
-                 .pause_slot = kSporeMushroom2Pause, .hop_slot = kSporeMushroom2Pause + 1,
-                 .explosion_slot = kSporeMushroom2Pause + 2, .direction_slot = kSporeMushroom2Pause + 3, .left_x = 4106,
-                 .right_x = 4208, .floor_y = 758, .ignored = 219});
-  SporeMushroom({.left = 3260, .top = 400, .right = 6000, .bottom = 800, .key = 1098,
-                 .pause_slot = kSporeMushroom3Pause, .hop_slot = kSporeMushroom3Pause + 1,
-                 .explosion_slot = kSporeMushroom3Pause + 2, .direction_slot = kSporeMushroom3Pause + 3, .left_x = 4470,
-                 .right_x = 4570, .floor_y = 758, .ignored = 229});
-  SporeMushroom({.left = 3260, .top = 400, .right = 6000, .bottom = 800, .key = 1099,
-                 .pause_slot = kSporeMushroom4Pause, .hop_slot = kSporeMushroom4Pause + 1,
-                 .explosion_slot = kSporeMushroom4Pause + 2, .direction_slot = kSporeMushroom4Pause + 3, .left_x = 4570,
-                 .right_x = 4670, .floor_y = 758, .ignored = 239});
+  SporeMushroom({.left = 3260,
+                 .top = 400,
+                 .right = 6000,
+                 .bottom = 800,
+                 .key = 1096,
+                 .pause_slot = kSporeMushroom1Pause,
+                 .hop_slot = kSporeMushroom1Pause + 1,
+                 .explosion_slot = kSporeMushroom1Pause + 2,
+                 .direction_slot = kSporeMushroom1Pause + 3,
+                 .left_x = 4008,
+                 .right_x = 4106,
+                 .floor_y = 758,
+                 .ignored = 209});
+  SporeMushroom({.left = 3260,
+                 .top = 400,
+                 .right = 6000,
+                 .bottom = 800,
+                 .key = 1097,
+                 .pause_slot = kSporeMushroom2Pause,
+                 .hop_slot = kSporeMushroom2Pause + 1,
+                 .explosion_slot = kSporeMushroom2Pause + 2,
+                 .direction_slot = kSporeMushroom2Pause + 3,
+                 .left_x = 4106,
+                 .right_x = 4208,
+                 .floor_y = 758,
+                 .ignored = 219});
+  SporeMushroom({.left = 3260,
+                 .top = 400,
+                 .right = 6000,
+                 .bottom = 800,
+                 .key = 1098,
+                 .pause_slot = kSporeMushroom3Pause,
+                 .hop_slot = kSporeMushroom3Pause + 1,
+                 .explosion_slot = kSporeMushroom3Pause + 2,
+                 .direction_slot = kSporeMushroom3Pause + 3,
+                 .left_x = 4470,
+                 .right_x = 4570,
+                 .floor_y = 758,
+                 .ignored = 229});
+  SporeMushroom({.left = 3260,
+                 .top = 400,
+                 .right = 6000,
+                 .bottom = 800,
+                 .key = 1099,
+                 .pause_slot = kSporeMushroom4Pause,
+                 .hop_slot = kSporeMushroom4Pause + 1,
+                 .explosion_slot = kSporeMushroom4Pause + 2,
+                 .direction_slot = kSporeMushroom4Pause + 3,
+                 .left_x = 4570,
+                 .right_x = 4670,
+                 .floor_y = 758,
+                 .ignored = 239});
 }
 
 // ---- mines ----
@@ -347,27 +416,63 @@ void FinalArena() {
   }
   if (S(kFinalArenaShut) != 1) return;
   BarLeft(4679);
-  SkullPairAt({.x1 = 3108, .y1 = 50, .x2 = 8208, .y2 = 2400, .left_key = 1090, .right_key = 1091,
-               .hit_slot = kEndPair1Hits, .hover_slot = kEndPair1Hover, .direction_slot = kEndPair1Hits + 2,
-               .flash_slot = kEndPair1Hits + 3, .left_x = 4748, .base_y = 668, .right_x = 5028, .burst_key = 239,
-               .small_keys = {1077, 1078, 1079, 1080}, .small_slots = {561, 562, 565, 566, 569, 570, 573,
-               574}}, 4948, 656);
+  SkullPairAt({.x1 = 3108,
+               .y1 = 50,
+               .x2 = 8208,
+               .y2 = 2400,
+               .left_key = 1090,
+               .right_key = 1091,
+               .hit_slot = kEndPair1Hits,
+               .hover_slot = kEndPair1Hover,
+               .direction_slot = kEndPair1Hits + 2,
+               .flash_slot = kEndPair1Hits + 3,
+               .left_x = 4748,
+               .base_y = 668,
+               .right_x = 5028,
+               .burst_key = 239,
+               .small_keys = {1077, 1078, 1079, 1080},
+               .small_slots = {561, 562, 565, 566, 569, 570, 573, 574}},
+              4948, 656);
   if (S(kEndPair1Hits) < 0)
     SmallSkulls(3108, 50, 8208, 2400, 4748, 681, 5036,
                 {{1077, 560, 241, 2}, {1078, 564, 242, 2}, {1079, 568, 243, 1}, {1080, 572, 244, 1}});
-  SkullPairAt({.x1 = 3108, .y1 = 50, .x2 = 8208, .y2 = 2400, .left_key = 1092, .right_key = 1093,
-               .hit_slot = kEndPair2Hits, .hover_slot = kEndPair2Hover, .direction_slot = kEndPair2Hits + 2,
-               .flash_slot = kEndPair2Hits + 3, .left_x = 4748, .base_y = 668, .right_x = 5028, .burst_key = 219,
-               .small_keys = {1081, 1082, 1083, 1084}, .small_slots = {581, 582, 585, 586, 589, 590, 593,
-               594}}, 5028, 657);
+  SkullPairAt({.x1 = 3108,
+               .y1 = 50,
+               .x2 = 8208,
+               .y2 = 2400,
+               .left_key = 1092,
+               .right_key = 1093,
+               .hit_slot = kEndPair2Hits,
+               .hover_slot = kEndPair2Hover,
+               .direction_slot = kEndPair2Hits + 2,
+               .flash_slot = kEndPair2Hits + 3,
+               .left_x = 4748,
+               .base_y = 668,
+               .right_x = 5028,
+               .burst_key = 219,
+               .small_keys = {1081, 1082, 1083, 1084},
+               .small_slots = {581, 582, 585, 586, 589, 590, 593, 594}},
+              5028, 657);
   if (S(kEndPair2Hits) < 0)
     SmallSkulls(3108, 50, 8208, 2400, 4748, 681, 5036,
                 {{1081, 580, 221, 2}, {1082, 584, 222, 2}, {1083, 588, 223, 1}, {1084, 592, 224, 1, 5028}});
-  SkullPairAt({.x1 = 3108, .y1 = 50, .x2 = 8208, .y2 = 2400, .left_key = 1094, .right_key = 1095,
-               .hit_slot = kEndPair3Hits, .hover_slot = kEndPair3Hover, .direction_slot = kEndPair3Hits + 2,
-               .flash_slot = kEndPair3Hits + 3, .left_x = 4748, .base_y = 668, .right_x = 5028, .burst_key = 229,
-               .small_keys = {1085, 1086, 1087, 1088}, .small_slots = {601, 602, 605, 606, 609, 610, 613,
-               614}}, 4908, 658);
+  SkullPairAt({.x1 = 3108,
+               .y1 = 50,
+               .x2 = 8208,
+               .y2 = 2400,
+               .left_key = 1094,
+               .right_key = 1095,
+               .hit_slot = kEndPair3Hits,
+               .hover_slot = kEndPair3Hover,
+               .direction_slot = kEndPair3Hits + 2,
+               .flash_slot = kEndPair3Hits + 3,
+               .left_x = 4748,
+               .base_y = 668,
+               .right_x = 5028,
+               .burst_key = 229,
+               .small_keys = {1085, 1086, 1087, 1088},
+               .small_slots = {601, 602, 605, 606, 609, 610, 613, 614}},
+              4908, 658);
   if (S(kEndPair3Hits) < 0)
     SmallSkulls(3108, 50, 8208, 2400, 4748, 681, 5036,
                 {{1085, 600, 231, 2}, {1086, 604, 232, 2}, {1087, 608, 233, 1}, {1088, 612, 234, 1}});

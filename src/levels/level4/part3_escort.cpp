@@ -80,10 +80,8 @@ void RunLament(LamentKind kind) {
   int& s = S(l.slot);
   if (s == 0) s = -1;
   if (s < -1) {
-    if (kind == kForThird)
-      JoyX = HeroFacing == 1 ? StickRightRest : StickLeftRest;
-    else
-      HoldHero();
+    if (kind == kForThird) JoyX = HeroFacing == 1 ? StickRightRest : StickLeftRest;
+    else HoldHero();
   }
   if (s == -1 && (kind != kForThird || EdgeXAbsPos > 2560)) {
     Level4ShowPair(l.speaker, kTurned);
@@ -232,8 +230,7 @@ void Second() {
   const bool exists = Exists(kSecond);
   const int K = KeyX(kSecond);
   const bool freed = S(kSecondFreed) == 1;
-  const bool waits =
-      K >= X + 100 || K > 3039 || !freed || !exists || K + 10 >= KeyX(kLeader);
+  const bool waits = K >= X + 100 || K > 3039 || !freed || !exists || K + 10 >= KeyX(kLeader);
   const bool goes_anyway = S(kSecondJump) >= 1 || (Formation() == 1 && K > 2978 && S(kStamper1Timer) < -20) ||
                            (K >= 2982 && S(kCrusherRowUp) == 0);
   if (!exists) return;
@@ -288,18 +285,12 @@ void Third() {
 void ChainedPrisoners() {
   const int X = EdgeXAbsPos;
   if (S(kLeaderFreed) != 0) return;
-  if (!Exists(kLeader))
-    Level4CreatePair(kChained, kLeader, 32, 32, 2298, 734, 1);
-  else
-    AnimateSprite(kLeader, 15, 2, kChained, 1, 0, 0);
-  if (!Exists(kSecond) && X < 3700)
-    Level4CreatePair(kChained, kSecond, 32, 32, 2398, 734, 1);
-  else
-    AnimateSprite(kSecond, 17, 2, kChained, 1, 0, 0);
-  if (!Exists(kThird) && S(kThirdFell) == 0 && X < 3700)
-    Level4CreatePair(kChained, kThird, 32, 32, 2498, 734, 1);
-  else
-    AnimateSprite(kThird, 12, 2, kChained, 1, 0, 0);
+  if (!Exists(kLeader)) Level4CreatePair(kChained, kLeader, 32, 32, 2298, 734, 1);
+  else AnimateSprite(kLeader, 15, 2, kChained, 1, 0, 0);
+  if (!Exists(kSecond) && X < 3700) Level4CreatePair(kChained, kSecond, 32, 32, 2398, 734, 1);
+  else AnimateSprite(kSecond, 17, 2, kChained, 1, 0, 0);
+  if (!Exists(kThird) && S(kThirdFell) == 0 && X < 3700) Level4CreatePair(kChained, kThird, 32, 32, 2498, 734, 1);
+  else AnimateSprite(kThird, 12, 2, kChained, 1, 0, 0);
 }
 
 constexpr Page kPlea[2] = {

@@ -57,9 +57,6 @@ void Level4HandOverToLevel5() {
   BlockMap.tile_plane = nullptr;
   DetachHeroOverlay();
   ReleaseLevel4Images();
-  EnterLevel({.level = 5,
-              .hand_over = true,
-              .folder_must_exist = true,
-              .camera_mode_set = true,
-              .vehicle_stopped = true});
+  EnterLevel(
+      {.level = 5, .hand_over = true, .folder_must_exist = true, .camera_mode_set = true, .vehicle_stopped = true});
 }

@@ -18,10 +18,10 @@ using namespace part3;
 
 namespace {
 
-constexpr int kRock = 13;                                  // FELS1..4
-constexpr int kBeetleLeft = 57, kBeetleRight = 74;         // KAEF-L, KAEF-R
+constexpr int kRock = 13;                                   // FELS1..4
+constexpr int kBeetleLeft = 57, kBeetleRight = 74;          // KAEF-L, KAEF-R
 constexpr int kBeetleRightDown = 79, kBeetleLeftDown = 80;  // KAEF-RU, KAEF-LU
-constexpr int kBeetleTurn = 81;                            // KAEF-T
+constexpr int kBeetleTurn = 81;                             // KAEF-T
 constexpr int kSwitchUp = 11, kSwitchDown = 12;
 constexpr int kChainedAnt = 31;  // AMEISE7
 constexpr int kGuardBody = 82, kGuardTail = 83, kGuardWings = 84, kGuardBullet = 87;
@@ -30,21 +30,57 @@ constexpr int kBulletBurst = 131;  // CommonTable entry of the burst's first ima
 int ViewXFine() { return EdgeXAbsPos / (SpeedFactor != 0 ? SpeedFactor : 1); }
 
 void Bombers() {
-  DragonflyBomber({.left = 829, .top = 50, .right = 1389, .bottom = 470, .body = 1031, .tail = 1032, .wings = 1033,
-                   .base_y = 332, .crash_y = 412, .bomb_x = 0, .bomb1 = 1034, .bomb2 = 1035, .bomb3 = 1036,
-                   .explosion1 = 219, .explosion2 = 220, .explosion3 = 221, .crash_explosion = 222,
-                   .hit_slot = kTowerBomberAFirst, .pass_slot = kTowerBomberAFirst + 1,
-                   .side_slot = kTowerBomberAFirst + 2, .base_slot = kTowerBomberAFirst + 3,
-                   .phase_slot = kTowerBomberAFirst + 4, .count_slot = kTowerBomberAFirst + 5,
-                   .state_slot = kTowerBomberAFirst + 6, .rotor_slot = kTowerBomberAFirst + 7,
+  DragonflyBomber({.left = 829,
+                   .top = 50,
+                   .right = 1389,
+                   .bottom = 470,
+                   .body = 1031,
+                   .tail = 1032,
+                   .wings = 1033,
+                   .base_y = 332,
+                   .crash_y = 412,
+                   .bomb_x = 0,
+                   .bomb1 = 1034,
+                   .bomb2 = 1035,
+                   .bomb3 = 1036,
+                   .explosion1 = 219,
+                   .explosion2 = 220,
+                   .explosion3 = 221,
+                   .crash_explosion = 222,
+                   .hit_slot = kTowerBomberAFirst,
+                   .pass_slot = kTowerBomberAFirst + 1,
+                   .side_slot = kTowerBomberAFirst + 2,
+                   .base_slot = kTowerBomberAFirst + 3,
+                   .phase_slot = kTowerBomberAFirst + 4,
+                   .count_slot = kTowerBomberAFirst + 5,
+                   .state_slot = kTowerBomberAFirst + 6,
+                   .rotor_slot = kTowerBomberAFirst + 7,
                    .bomb_slot = kTowerBomberAFirst + 8});
-  DragonflyBomber({.left = 829, .top = 0, .right = 1389, .bottom = 400, .body = 1025, .tail = 1026, .wings = 1027,
-                   .base_y = 204, .crash_y = 284, .bomb_x = 0, .bomb1 = 1022, .bomb2 = 1023, .bomb3 = 1024,
-                   .explosion1 = 229, .explosion2 = 230, .explosion3 = 231, .crash_explosion = 232,
-                   .hit_slot = kTowerBomberBFirst, .pass_slot = kTowerBomberBFirst + 1,
-                   .side_slot = kTowerBomberBFirst + 2, .base_slot = kTowerBomberBFirst + 3,
-                   .phase_slot = kTowerBomberBFirst + 4, .count_slot = kTowerBomberBFirst + 5,
-                   .state_slot = kTowerBomberBFirst + 6, .rotor_slot = kTowerBomberBFirst + 7,
+  DragonflyBomber({.left = 829,
+                   .top = 0,
+                   .right = 1389,
+                   .bottom = 400,
+                   .body = 1025,
+                   .tail = 1026,
+                   .wings = 1027,
+                   .base_y = 204,
+                   .crash_y = 284,
+                   .bomb_x = 0,
+                   .bomb1 = 1022,
+                   .bomb2 = 1023,
+                   .bomb3 = 1024,
+                   .explosion1 = 229,
+                   .explosion2 = 230,
+                   .explosion3 = 231,
+                   .crash_explosion = 232,
+                   .hit_slot = kTowerBomberBFirst,
+                   .pass_slot = kTowerBomberBFirst + 1,
+                   .side_slot = kTowerBomberBFirst + 2,
+                   .base_slot = kTowerBomberBFirst + 3,
+                   .phase_slot = kTowerBomberBFirst + 4,
+                   .count_slot = kTowerBomberBFirst + 5,
+                   .state_slot = kTowerBomberBFirst + 6,
+                   .rotor_slot = kTowerBomberBFirst + 7,
                    .bomb_slot = kTowerBomberBFirst + 8});
 }
 
@@ -168,10 +204,8 @@ void SwitchRoom() {
     if (S(kSwitchRoomExtraTakenFirst + 1) == 0) Offer(33, 2224, 429);
     if (S(kSwitchRoomExtraTakenFirst + 2) == 0) Offer(22, 2244, 437);
     if (!Exists(172)) {
-      if (S(kSwitchRoomSwitch) == 1)
-        CreateSingle(kSwitchDown, 172, 2052, 415, 0);
-      else
-        CreateSingle(kSwitchUp, 172, 2052, 412, 0);
+      if (S(kSwitchRoomSwitch) == 1) CreateSingle(kSwitchDown, 172, 2052, 415, 0);
+      else CreateSingle(kSwitchUp, 172, 2052, 412, 0);
     }
     if (Fire() && 1971 < X && X < 1990 && Y < 337 && S(kSwitchRoomSwitch) == 0) {
       S(kSwitchRoomSwitch) = 1;
@@ -186,18 +220,51 @@ void SwitchRoom() {
 }
 
 void GunnerAndBomber() {
-  DragonflyGunner({.left = 1600, .top = 40, .right = 3000, .bottom = 500, .body = 1054, .tail = 1055, .wings = 1056,
-                   .bullet1 = 1057, .bullet2 = 1058, .bullet_end_x = 1908, .x = 2012, .base_y = 376,
-                   .hold_slot = kGunnerHold, .phase_slot = kGunnerPhase, .shot_slot = kGunnerShot,
-                   .pattern_slot = kGunnerPattern, .rotor_slot = kGunnerRotor, .hit_slot = kGunnerHit});
+  DragonflyGunner({.left = 1600,
+                   .top = 40,
+                   .right = 3000,
+                   .bottom = 500,
+                   .body = 1054,
+                   .tail = 1055,
+                   .wings = 1056,
+                   .bullet1 = 1057,
+                   .bullet2 = 1058,
+                   .bullet_end_x = 1908,
+                   .x = 2012,
+                   .base_y = 376,
+                   .hold_slot = kGunnerHold,
+                   .phase_slot = kGunnerPhase,
+                   .shot_slot = kGunnerShot,
+                   .pattern_slot = kGunnerPattern,
+                   .rotor_slot = kGunnerRotor,
+                   .hit_slot = kGunnerHit});
   if (S(kGunnerHit) < 0)
-    DragonflyBomberB({.left = 1849, .top = 0, .right = 1950, .bottom = 400, .body = 1059, .tail = 1060, .wings = 1061,
-                      .base_y = 316, .crash_y = 428, .bomb_x = 0, .burst_x = 2036, .bomb1 = 1062, .bomb2 = 1063,
-                      .bomb3 = 1064, .explosion1 = 200, .explosion2 = 201, .explosion3 = 202, .crash_explosion = 203,
-                      .hit_slot = kTowerBomberCFirst, .pass_slot = kTowerBomberCFirst + 1,
-                      .side_slot = kTowerBomberCFirst + 2, .base_slot = kTowerBomberCFirst + 3,
-                      .phase_slot = kTowerBomberCFirst + 4, .count_slot = kTowerBomberCFirst + 5,
-                      .state_slot = kTowerBomberCFirst + 6, .rotor_slot = kTowerBomberCFirst + 7,
+    DragonflyBomberB({.left = 1849,
+                      .top = 0,
+                      .right = 1950,
+                      .bottom = 400,
+                      .body = 1059,
+                      .tail = 1060,
+                      .wings = 1061,
+                      .base_y = 316,
+                      .crash_y = 428,
+                      .bomb_x = 0,
+                      .burst_x = 2036,
+                      .bomb1 = 1062,
+                      .bomb2 = 1063,
+                      .bomb3 = 1064,
+                      .explosion1 = 200,
+                      .explosion2 = 201,
+                      .explosion3 = 202,
+                      .crash_explosion = 203,
+                      .hit_slot = kTowerBomberCFirst,
+                      .pass_slot = kTowerBomberCFirst + 1,
+                      .side_slot = kTowerBomberCFirst + 2,
+                      .base_slot = kTowerBomberCFirst + 3,
+                      .phase_slot = kTowerBomberCFirst + 4,
+                      .count_slot = kTowerBomberCFirst + 5,
+                      .state_slot = kTowerBomberCFirst + 6,
+                      .rotor_slot = kTowerBomberCFirst + 7,
                       .bomb_slot = kTowerBomberCFirst + 8});
 }
 
@@ -220,16 +287,12 @@ void CaptiveAnt() {
     return;
   }
   if (S(kAntDoor) != -1 && X > 1765 && Y > 339 && PushedRight()) {
-    if (ExtraNotCarried(15) == 1)
-      JoyX = StickRightRest;
-    else if (S(kAntDoor) == 0)
-      S(kAntDoor) = 1;
+    if (ExtraNotCarried(15) == 1) JoyX = StickRightRest;
+    else if (S(kAntDoor) == 0) S(kAntDoor) = 1;
   }
   if (S(kAntFreed) == 0) {
-    if (!Exists(155))
-      Level4CreatePair(kChainedAnt, 155, 32, 32, 1775, 462, 1);
-    else
-      AnimateSprite(155, 15, 2, kChainedAnt, 1, 0, 0);
+    if (!Exists(155)) Level4CreatePair(kChainedAnt, 155, 32, 32, 1775, 462, 1);
+    else AnimateSprite(155, 15, 2, kChainedAnt, 1, 0, 0);
   }
   if ((1725 <= X && X < 2200 && HeroStands() && S(kTalkPage) == 0 && S(kTalkDone) != 1) ||
       (S(kTalkTimer) > 0 && S(kAntFreed) == 0 && S(kTalkDone) != 1)) {
@@ -324,18 +387,49 @@ void DragonflyGuard() {
     return;
   }
   if (2014 < X && X < 2041 && S(kGuardWaveStarted) == 0) S(kGuardWaveStarted) = 1;
-  DragonflyDropsExtra({.left = 1900, .top = 400, .right = 3000, .bottom = 900, .body1 = 1010, .tail1 = 1011,
-                       .wings1 = 1012, .body2 = 1013, .tail2 = 1014, .wings2 = 1015, .body3 = 1016, .tail3 = 1017,
-                       .wings3 = 1018, .body4 = 1019, .tail4 = 1020, .wings4 = 1021, .ignored = 2284, .base_y = 636,
-                       .drift = -1, .drift_left_x = 1988, .drift_right_x = 2132, .stagger = 30, .dx = -2, .end_x = 1940,
-                       .hit_limit = 5, .hit1 = kGuardWaveHitsFirst, .hit2 = kGuardWaveHitsFirst + 1,
-                       .hit3 = kGuardWaveHitsFirst + 2, .hit4 = kGuardWaveHitsFirst + 3, .phase1 = kGuardWavePhaseFirst,
-                       .phase2 = kGuardWavePhaseFirst + 1, .phase3 = kGuardWavePhaseFirst + 2,
-                       .phase4 = kGuardWavePhaseFirst + 3, .base1 = kGuardWaveBaseFirst,
-                       .base2 = kGuardWaveBaseFirst + 1, .base3 = kGuardWaveBaseFirst + 2,
-                       .base4 = kGuardWaveBaseFirst + 3, .stagger_slot = kGuardWaveStagger,
-                       .run_slot = kGuardWaveStarted, .rotor_slot = kGuardWaveRotor, .extra_slot = kGuardWaveExtra,
-                       .kind_slot = kGuardWaveExtraKind, .wave_slot = kGuardWaveLast});
+  DragonflyDropsExtra({.left = 1900,
+                       .top = 400,
+                       .right = 3000,
+                       .bottom = 900,
+                       .body1 = 1010,
+                       .tail1 = 1011,
+                       .wings1 = 1012,
+                       .body2 = 1013,
+                       .tail2 = 1014,
+                       .wings2 = 1015,
+                       .body3 = 1016,
+                       .tail3 = 1017,
+                       .wings3 = 1018,
+                       .body4 = 1019,
+                       .tail4 = 1020,
+                       .wings4 = 1021,
+                       .ignored = 2284,
+                       .base_y = 636,
+                       .drift = -1,
+                       .drift_left_x = 1988,
+                       .drift_right_x = 2132,
+                       .stagger = 30,
+                       .dx = -2,
+                       .end_x = 1940,
+                       .hit_limit = 5,
+                       .hit1 = kGuardWaveHitsFirst,
+                       .hit2 = kGuardWaveHitsFirst + 1,
+                       .hit3 = kGuardWaveHitsFirst + 2,
+                       .hit4 = kGuardWaveHitsFirst + 3,
+                       .phase1 = kGuardWavePhaseFirst,
+                       .phase2 = kGuardWavePhaseFirst + 1,
+                       .phase3 = kGuardWavePhaseFirst + 2,
+                       .phase4 = kGuardWavePhaseFirst + 3,
+                       .base1 = kGuardWaveBaseFirst,
+                       .base2 = kGuardWaveBaseFirst + 1,
+                       .base3 = kGuardWaveBaseFirst + 2,
+                       .base4 = kGuardWaveBaseFirst + 3,
+                       .stagger_slot = kGuardWaveStagger,
+                       .run_slot = kGuardWaveStarted,
+                       .rotor_slot = kGuardWaveRotor,
+                       .extra_slot = kGuardWaveExtra,
+                       .kind_slot = kGuardWaveExtraKind,
+                       .wave_slot = kGuardWaveLast});
   S(kGuardState) = -1;
   if (S(kGuardWaveLast) > 1) DragonflyBombsA(1013, 1022, 1023, 1024, 404, 229, 239, 502);
 }

@@ -144,8 +144,8 @@ void FlameCleanUp() {
 }
 
 constexpr int kCannons[12][4] = {
-    {618, 1281, 153, 221}, {675, 1265, 154, 222}, {707, 1249, 155, 223},  {755, 1233, 156, 224},
-    {819, 1185, 157, 225}, {875, 1169, 158, 226}, {915, 1153, 159, 227},  {1003, 1105, 160, 145},
+    {618, 1281, 153, 221},  {675, 1265, 154, 222},  {707, 1249, 155, 223},  {755, 1233, 156, 224},
+    {819, 1185, 157, 225},  {875, 1169, 158, 226},  {915, 1153, 159, 227},  {1003, 1105, 160, 145},
     {1043, 1089, 161, 146}, {1108, 1073, 162, 147}, {1154, 1057, 163, 148}, {1243, 1041, 164, 149},
 };
 
@@ -166,10 +166,8 @@ void Level4Part3TimedExtra() {
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
   if (!(S(kTowerStage) > 0 && 1260 < X && X < 1424 && 930 < Y && Y < 980 && ExtraTimer > 0)) return;
   ExtraTimer -= 1;
-  if (ExtraTimer == 0)
-    RemoveExtra(35);
-  else
-    DrawExtraCounter();
+  if (ExtraTimer == 0) RemoveExtra(35);
+  else DrawExtraCounter();
 }
 
 void Level4Part3West() {

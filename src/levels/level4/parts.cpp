@@ -25,8 +25,7 @@ void LoseLife() { LoseLifeAndRestart({ViewRelease::kAfterRestart, AlsoReleased::
 bool FellTooLong() {
   const int x = EdgeXAbsPos / (SpeedFactor != 0 ? SpeedFactor : 1);
   const int frames = S(kFallFramesSlot);
-  return (frames >= kShortFall && 260 <= x && x <= 1900) ||
-         (frames >= kLongFall && 2750 <= x && x <= 3300) ||
+  return (frames >= kShortFall && 260 <= x && x <= 1900) || (frames >= kLongFall && 2750 <= x && x <= 3300) ||
          (frames >= kLongFall && 3300 < x && x <= 5000);
 }
 

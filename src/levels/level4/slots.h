@@ -8,15 +8,15 @@
 
 // ---- LevelVars ----
 enum : int {
-  kCaveVisitedVar = 0,       // 1 once the hero came back from the cave into part 1
-  kCheckpointVar = 4,        // last checkpoint reached, 0 = none
-  kFormationFirstVar = 6,    // the nine formations picked at the level start (6..14)
+  kCaveVisitedVar = 0,     // 1 once the hero came back from the cave into part 1
+  kCheckpointVar = 4,      // last checkpoint reached, 0 = none
+  kFormationFirstVar = 6,  // the nine formations picked at the level start (6..14)
   kFormationCount = 9,
-  kLightningFormationVar = 6,  // 1 = the bolts over the steps run as one chained wave
-  kFireBurstFormationVar = 11, // 0 = the fire spitters of row 1 never burst
-  kSporeFormationVar = 12,     // how the mushroom's spores fly and when they hurt
-  kArenaFormationVar = 13,     // the rodent's arm pattern
-  kCrusherFormationVar = 14,   // part 3: 0 = the crushers run as one row, else each alone
+  kLightningFormationVar = 6,   // 1 = the bolts over the steps run as one chained wave
+  kFireBurstFormationVar = 11,  // 0 = the fire spitters of row 1 never burst
+  kSporeFormationVar = 12,      // how the mushroom's spores fly and when they hurt
+  kArenaFormationVar = 13,      // the rodent's arm pattern
+  kCrusherFormationVar = 14,    // part 3: 0 = the crushers run as one row, else each alone
 };
 
 // ---- ScriptSlots ----
@@ -26,7 +26,7 @@ enum : int {
   kHitFlashFramesSlot = 7,  // frames left of the hit flash
   kHitFlashMarkSlot = 8,    // which sprite the hit flash belongs to (1..8)
   kExplosionRotorSlot = 500,
-  kWeaponSetUpSlot = 649,   // 1 once the part-1 script gave the arms
+  kWeaponSetUpSlot = 649,  // 1 once the part-1 script gave the arms
 
   // ---- part 1: the forest ----
   // Scissor runners of rows A and B: state -1 alive, 1 gone; hits counted.
@@ -47,8 +47,8 @@ enum : int {
   kChainBoltClockCount = 6,
   kChainBoltsOff = 21,  // -1 once the view left them and they were removed
   // The pumpkin spitter and its seed.
-  kPumpkinPlaced = 22,     // 1 once the pumpkin was first created
-  kPumpkinClock = 23,      // 0..100, spits at 50
+  kPumpkinPlaced = 22,  // 1 once the pumpkin was first created
+  kPumpkinClock = 23,   // 0..100, spits at 50
   kSeedFlying = 24,
   kPumpkinMouthOpen = 25,
   kSeedStep = 26,
@@ -83,8 +83,8 @@ enum : int {
   kWallBMemory = 373,
   kWallCMemory = 374,
   // Fire spitters: one timer and one burst count per source.
-  kFireRow1TimerFirst = 46,  // 46..49
-  kFireRow1CountFirst = 365, // 365..368
+  kFireRow1TimerFirst = 46,   // 46..49
+  kFireRow1CountFirst = 365,  // 365..368
   // The morning stars: one phase counter per star.
   kStar1Phase = 50,
   kStar2Phase = 51,
@@ -92,28 +92,28 @@ enum : int {
   kStar4Phase = 54,
   kStarLiftClock = 52,  // the lift between the stars
   // The mushroom that spits spores.
-  kMushroomDone = 55,      // 1 once the last spore went after its death
+  kMushroomDone = 55,  // 1 once the last spore went after its death
   kSporeClock = 56,
   kMushroomHits = 57,
   kMushroomHitPause = 58,  // frames since the last counted hit (up to 16)
   kSporesFlying = 59,
-  kMushroomMouth = 60,     // counts up from -20 while the mouth opens and closes
-  kSporeDissolve = 139,    // 1..8 while the spores dissolve
+  kMushroomMouth = 60,   // counts up from -20 while the mouth opens and closes
+  kSporeDissolve = 139,  // 1..8 while the spores dissolve
   // The lifts of the pit east of checkpoint 3.
   kPitLiftClockFirst = 61,  // 61..65
   kSinkingLiftClock = 63,
-  kSinkingLiftSteps = 66,   // 0 = not held yet, then lines it sank (up to 105)
+  kSinkingLiftSteps = 66,  // 0 = not held yet, then lines it sank (up to 105)
   // Bridge rocks 70..74, each 1 once crumbled.
   kBridgeRockFirst = 76,
   kBridgeRockCount = 5,
   // Extras taken, so they are not offered again.
-  kSphereTaken = 81,          // extra 41 of the teleporter room
+  kSphereTaken = 81,  // extra 41 of the teleporter room
   kTeleporterEnergyTaken = 82,
   kLavaEnergyTaken = 89,
-  kSpotTakenFirst = 263,      // the five extra spots of the forest, then the arena's (263..268)
+  kSpotTakenFirst = 263,  // the five extra spots of the forest, then the arena's (263..268)
   kArenaSpotTaken = 268,
-  kScrollTaken = 350,         // extra 23
-  kRoomExtraTaken = 118,      // the energy extra of the lift-machine room
+  kScrollTaken = 350,     // extra 23
+  kRoomExtraTaken = 118,  // the energy extra of the lift-machine room
   kLavaSwitchPressed = 83,
   kLavaStepClock = 84,
   // The beetles east of the key door.
@@ -132,17 +132,17 @@ enum : int {
   kRunnerC1Hits = 300,
   kRunnerC1Struck = 307,  // runner 1 reached the hero this frame
   kRunnerC3Struck = 308,
-  kRowCOver = 358,        // the teleporter room was reached: row C no longer comes
+  kRowCOver = 358,  // the teleporter room was reached: row C no longer comes
   kLowerRunnerState = 246,
   kLowerRunnerHits = 247,
   // Flash posts of the lava room (271..273) and the teleporter room (274..276).
   kLavaPostClockFirst = 271,
   kTeleporterPostClockFirst = 274,
-  kKeyDoor = 345,             // 1..16 while the door opens, -1 open
+  kKeyDoor = 345,  // 1..16 while the door opens, -1 open
   kFoundScrollDone = 351,
   kScrollPageTimer = 352,
   kScrollPage = 353,
-  kScrollReadSlot = 354,      // the found scroll is being read (> 0), -1 read
+  kScrollReadSlot = 354,  // the found scroll is being read (> 0), -1 read
   kSphereHintCounter = 363,
   kDoorHintCounter = 364,
   kBackFromCave = 378,
@@ -151,8 +151,8 @@ enum : int {
   kLightningGate = 446,        // chained: 1 while the wave runs
   kLightningSet = 447,         // 1 once the free-running clocks got their phases
   // The dragonfly bombers and the skulls of the east half.
-  kBomberAFirst = 405,  // 405..413: hits, pass, side, base, phase, count, state, rotor, bomb
-  kBomberBFirst = 414,  // 414..422
+  kBomberAFirst = 405,         // 405..413: hits, pass, side, base, phase, count, state, rotor, bomb
+  kBomberBFirst = 414,         // 414..422
   kEastSkullPairHits = 448,    // the skull pair: hits, hover, direction, flash (448..451)
   kEastSmallSkull1Hits = 452,  // the small skulls 1044..1047, four slots each as the pair's
   kEastSmallSkull2Hits = 456,
@@ -233,23 +233,23 @@ enum : int {
   kCaveScissorsMovingB = 475,
 
   // ---- part 3: the tower and the prisoners ----
-  kPrisonerTalk = 136,     // the first prisoner's pages, -1 done
+  kPrisonerTalk = 136,  // the first prisoner's pages, -1 done
   kPrisonerTalkStep = 137,
-  kPotTimerFirst = 150,    // the fire pots' timers (150..152)
-  kTowerSwitchFirst = 165, // the six switches of the water path (165..170)
+  kPotTimerFirst = 150,     // the fire pots' timers (150..152)
+  kTowerSwitchFirst = 165,  // the six switches of the water path (165..170)
   kTowerSwitchCount = 6,
   kWaterFront = 171,       // the next path record the water fills
   kWaterBack = 172,        // the next record it drains (past 97 the tower floor is dry)
   kTimerExtraTaken = 173,  // extra 35
   kBalloonShot = 174,
-  kRouteExtraTakenFirst = 179,  // 179..182
+  kRouteExtraTakenFirst = 179,       // 179..182
   kSwitchRoomExtraTakenFirst = 183,  // 183..185
   kSwitchRoomSwitch = 186,
-  kTalkDone = 188,       // the captive ant's plea is over
-  kTalkPage = 189,       // page count of the current dialogue
-  kTalkTimer = 190,      // page timer of the current dialogue
-  kAntFreed = 192,       // 1 when the chain was shot, -1 after the thanks
-  kAntDoor = 193,        // 1..11 while the ant's door opens, -1 open
+  kTalkDone = 188,   // the captive ant's plea is over
+  kTalkPage = 189,   // page count of the current dialogue
+  kTalkTimer = 190,  // page timer of the current dialogue
+  kAntFreed = 192,   // 1 when the chain was shot, -1 after the thanks
+  kAntDoor = 193,    // 1..11 while the ant's door opens, -1 open
   kAntKeyOffered = 194,
   kLeaderFreed = 195,
   kSecondFreed = 196,
@@ -262,7 +262,7 @@ enum : int {
   kSecondFrame = 203,
   kThirdFrame = 204,
   kPrisonDoorOpen = 205,
-  kPrisonDoor = 206,      // 1..19 while it opens, -1 open
+  kPrisonDoor = 206,  // 1..19 while it opens, -1 open
   kLeaderJump = 207,
   kSecondJump = 208,
   kThirdFell = 209,
@@ -272,8 +272,8 @@ enum : int {
   kSpikeEntryStep = 213,
   kSpikeExitOpen = 214,
   kSpikeClock = 215,
-  kLeaderSank = 216,      // 2 once the leader came back up
-  kSpikeExit = 217,       // 1..4 while the exit opens, -1 open
+  kLeaderSank = 216,  // 2 once the leader came back up
+  kSpikeExit = 217,   // 1..4 while the exit opens, -1 open
   kSpikeExitStage = 218,
   kSporeGroupClockFirst = 219,  // 219..221
   kEastMinesPlaced = 222,
@@ -283,16 +283,16 @@ enum : int {
   kEastMinePieces = 226,  // bit per piece gone
   kFinalArenaShut = 227,
   kFinalArenaDoor = 228,
-  kTowerStage = 385,      // stages the tower top rose past the path's end
+  kTowerStage = 385,            // stages the tower top rose past the path's end
   kStartExtraTakenFirst = 312,  // 312..314
   kProtectionTaken = 316,
-  kBulletKeyState = 317,  // 1 offered, -2 used
+  kBulletKeyState = 317,        // 1 offered, -2 used
   kCaveBeetleStateFirst = 318,  // 318..320
   kCaveBeetleHitsFirst = 323,   // 323..324
   kCaveBeetle3Hits = 326,       // the third beetle's, apart
   kCaveBeetleHitPause = 325,
   kPrisonerThanked = 311,
-  kGuardState = 327,     // 0 fights, 1 shot down, -1 gone
+  kGuardState = 327,  // 0 fights, 1 shot down, -1 gone
   kGuardBulletState = 328,
   kGuardHits = 329,
   kGuardHitPause = 330,
@@ -305,7 +305,7 @@ enum : int {
   kSpikeFell = 337,
   kSporeVolleyFirst = 339,  // 339..343
   kGuardBulletPause = 346,
-  kBalloonState = 347,        // 1 the balloon flies, 2 let go
+  kBalloonState = 347,  // 1 the balloon flies, 2 let go
   kLeaderSpores = 357,
   kInBasket = 359,
   kBasketHold = 360,
@@ -316,7 +316,7 @@ enum : int {
   kGuardWaveLast = 403,
   kGuardWavePhaseFirst = 390,  // then the four phases and the four base heights
   kGuardWaveBaseFirst = 394,
-  kGuardWaveStagger = 398,     // and its stagger clock, its rotor, its dropped extra and that extra's kind
+  kGuardWaveStagger = 398,  // and its stagger clock, its rotor, its dropped extra and that extra's kind
   kGuardWaveRotor = 400,
   kGuardWaveExtra = 401,
   kGuardWaveExtraKind = 402,
@@ -330,8 +330,8 @@ enum : int {
   kGunnerPattern = 481,
   kGunnerRotor = 482,
   kGunnerHit = 483,
-  kAntPleaSlot = 493,    // the captive ant pleads
-  kKeyReminder = 494,    // 1..299 waiting, -1 given
+  kAntPleaSlot = 493,  // the captive ant pleads
+  kKeyReminder = 494,  // 1..299 waiting, -1 given
   kReminderTimer = 495,
   kReminderPage = 496,
   kLeaderThanks = 497,
@@ -349,12 +349,12 @@ enum : int {
   kEndPair3Hits = 596,
   kEndPair3Hover = 597,
   kEndSmallSkullLastHits = 612,
-  kSporeMushroomFirst = 616,  // 616..631
+  kSporeMushroomFirst = 616,   // 616..631
   kSporeMushroom1Pause = 616,  // the four spore mushrooms: pause, hop, explosion, direction
   kSporeMushroom2Pause = 620,
   kSporeMushroom3Pause = 624,
   kSporeMushroom4Pause = 628,
-  kStamperFirst = 632,        // state and timer of crushers 1..5 (632..641)
+  kStamperFirst = 632,  // state and timer of crushers 1..5 (632..641)
   kStamper1State = 632,
   kStamper1Timer = 633,
   kEndPair1OwnHover = 656,

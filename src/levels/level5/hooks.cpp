@@ -74,7 +74,7 @@ constexpr int kCrabDroppingExtra = 7872;
 struct PiranhaPairHit {
   int key_a, slot, explosion;
 };
-constexpr PiranhaPairHit kPart1Pairs[] = {{7027, 30, 211}, {7029, 33, 213}, {7824, 951, 214},
+constexpr PiranhaPairHit kPart1Pairs[] = {{7027, 30, 211},  {7029, 33, 213},  {7824, 951, 214},
                                           {7826, 954, 215}, {7828, 957, 216}, {7830, 960, 217}};
 
 int Part1(int key, int hit) {
@@ -142,7 +142,8 @@ int Part1(int key, int hit) {
       Level5BurstAtSprite(7124, -4, -4, 200);
       KillSprite(7124);
       S(kCaptainDoorsBurst) += 1;
-    } else if (S(kCaptainDoorHits) >= 6 && S(kCaptainDoorsBurst) == 1 && FindSprite(7110) >= 0 && SpriteX[FindSprite(7110)] > 1270) {
+    } else if (S(kCaptainDoorHits) >= 6 && S(kCaptainDoorsBurst) == 1 && FindSprite(7110) >= 0 &&
+               SpriteX[FindSprite(7110)] > 1270) {
       Level5BurstAtSprite(7123, -4, -4, 201);
       KillSprite(7123);
       S(kCaptainDoorsBurst) += 1;
@@ -518,8 +519,7 @@ void Level5ShotHitBlock(int shot) {
     return;
   }
   for (const BlockSpot& b : kBlockSpots) {
-    if (b.part != LEVELPART || x < b.x_low || x > b.x_high || y < b.y_low || y > b.y_high || S(b.flag) != 0)
-      continue;
+    if (b.part != LEVELPART || x < b.x_low || x > b.x_high || y < b.y_low || y > b.y_high || S(b.flag) != 0) continue;
     S(b.flag) = 1;
     SpawnExplosion(b.ex1, b.ey1, b.explosion1);
     ReplaceBlock(b.column1, b.row1, b.sheet1, b.tile1);
@@ -544,7 +544,19 @@ constexpr int kAirKind = 35;
 constexpr int kMaxEnergyCap = 9000;
 
 enum class Test { kNone, kSlotZero, kSlotOne, kLateScroll };
-enum class Gift { kNone, kAirTimer, kShotUp, kWeapon, kMaxEnergy, kLife, kHighJump, kProtection, kReversed, kSwim, kOverlay };
+enum class Gift {
+  kNone,
+  kAirTimer,
+  kShotUp,
+  kWeapon,
+  kMaxEnergy,
+  kLife,
+  kHighJump,
+  kProtection,
+  kReversed,
+  kSwim,
+  kOverlay
+};
 constexpr int kInventory = 0;
 constexpr int kUsedUp = 1;
 constexpr int kAirResult = 2;  // 1 when extra 35 is carried already, else 0
@@ -703,13 +715,12 @@ void AddIfAlive(int slot, int amount) {
   if (S(slot) >= 0) S(slot) += amount;
 }
 
-constexpr int kBombCrabKeys[] = {7000, 7001, 7002, 7862, 7863, 7864, 7865, 7866, 7867, 7868,
-                                 7869, 7870, 7871, 7872, 7873, 7874, 7875, 7876};
-constexpr int kBombCrabSlots[] = {kShoreCrab1State,  kShoreCrab2State,  kShoreCrab3State,  kLagoonCrab1State,
-                                  kLagoonCrab2State, kLagoonCrab3State, kLagoonCrab4State, kLagoonCrab5State,
-                                  kLagoonCrab6State, kLagoonCrab7State, kCaveCrab1State,   kCaveCrab2State,
-                                  kCaveCrab3State,   kCaveCrab4State,   kCaveCrab5State,   kCaveCrab6State,
-                                  kCabinCrab1State,  kCabinCrab2State};
+constexpr int kBombCrabKeys[] = {7000, 7001, 7002, 7862, 7863, 7864, 7865, 7866, 7867,
+                                 7868, 7869, 7870, 7871, 7872, 7873, 7874, 7875, 7876};
+constexpr int kBombCrabSlots[] = {
+    kShoreCrab1State,  kShoreCrab2State,  kShoreCrab3State,  kLagoonCrab1State, kLagoonCrab2State, kLagoonCrab3State,
+    kLagoonCrab4State, kLagoonCrab5State, kLagoonCrab6State, kLagoonCrab7State, kCaveCrab1State,   kCaveCrab2State,
+    kCaveCrab3State,   kCaveCrab4State,   kCaveCrab5State,   kCaveCrab6State,   kCabinCrab1State,  kCabinCrab2State};
 struct BombPair {
   int key_a, slot, explosion;
 };

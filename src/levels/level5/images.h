@@ -23,8 +23,7 @@ constexpr ByteTable kByteTables[] = {
     {242, "LAV_FLUG", 80}, {247, "LAV_FL2", 40}, {273, "FISK-SIN", 80}, {335, "sin16", 100}};
 
 constexpr int kShotImageBytes = 128;
-constexpr int kTeleSizes[7][2] = {{530, 624}, {498, 574}, {494, 595}, {518, 604},
-                                  {559, 668}, {539, 640}, {532, 640}};
+constexpr int kTeleSizes[7][2] = {{530, 624}, {498, 574}, {494, 595}, {518, 604}, {559, 668}, {539, 640}, {532, 640}};
 // Slots 319..323 take the common guardian-angel images.
 constexpr int kAngelFirstSlot = 319;
 constexpr int kAngelSlots = 5;
@@ -38,8 +37,8 @@ inline void Names(std::vector<ImageFile>& out, int& slot, ImageKind kind, std::i
 }
 
 // prefix + i + suffix for i = first..last (counting down when last < first).
-inline void Run(std::vector<ImageFile>& out, int& slot, ImageKind kind, const std::string& prefix, int first,
-                int last, const std::string& suffix = "") {
+inline void Run(std::vector<ImageFile>& out, int& slot, ImageKind kind, const std::string& prefix, int first, int last,
+                const std::string& suffix = "") {
   const int step = last >= first ? 1 : -1;
   for (int i = first;; i += step) {
     out.push_back({slot++, prefix + std::to_string(i) + suffix, kind});
@@ -57,8 +56,8 @@ inline std::vector<ImageFile> BuildImages() {
   Run(v, s, P, "KREBS_", 1, 3);
   Names(v, s, S, {"KREBS_S"});
   Run(v, s, P, "AFFE_", 1, 5);
-  Names(v, s, S, {"KNUSS", "PIRAN_1a", "PIRAN_1b", "PIRAN_2a", "PIRAN_2b", "PIRAN_3a", "PIRAN_3b", "PIRAN_4a",
-                  "PIRAN_4b"});
+  Names(v, s, S,
+        {"KNUSS", "PIRAN_1a", "PIRAN_1b", "PIRAN_2a", "PIRAN_2b", "PIRAN_3a", "PIRAN_3b", "PIRAN_4a", "PIRAN_4b"});
   Run(v, s, S, "MR_H_", 1, 8);
   Run(v, s, P, "MR_R_", 1, 11);
   Run(v, s, P, "MR_L_", 1, 11);
@@ -82,8 +81,8 @@ inline std::vector<ImageFile> BuildImages() {
   Names(v, s, P, {"GE-BALK1"});
   Names(v, s, S, {"GE-BALK2"});
   Run(v, s, P, "KOBOLD-", 1, 3);
-  Names(v, s, S, {"KOB-H-1", "KOB-H-2", "KOB-H-3a", "KOB-H-3b", "KOB-H-4a", "KOB-H-4b", "KOB-H-5", "KOB-H-6",
-                  "KOB-SCH"});
+  Names(v, s, S,
+        {"KOB-H-1", "KOB-H-2", "KOB-H-3a", "KOB-H-3b", "KOB-H-4a", "KOB-H-4b", "KOB-H-5", "KOB-H-6", "KOB-SCH"});
   Run(v, s, P, "FELS-", 1, 4);
   Run(v, s, P, "FELS-Z-", 1, 6);
   Run(v, s, S, "FW1_", 1, 7);
@@ -131,8 +130,9 @@ inline std::vector<ImageFile> BuildImages() {
   Run(v, s, P, "PI-L-", 1, 10);
   s += kAngelSlots;
   Names(v, s, P, {"M-KUGEL"});
-  Names(v, s, S, {"M-SPLIT", "1PFEIL", "OCTO-1", "OCTO-2", "OCTO-3", "END-SCHU", "END-AUGE", "V_ABGAS1", "V_ABGAS2",
-                  "V_ABGAS3", "sin16"});
+  Names(v, s, S,
+        {"M-SPLIT", "1PFEIL", "OCTO-1", "OCTO-2", "OCTO-3", "END-SCHU", "END-AUGE", "V_ABGAS1", "V_ABGAS2", "V_ABGAS3",
+         "sin16"});
   return v;
 }
 
@@ -145,8 +145,8 @@ inline std::vector<ExtraFile> BuildExtras() {
   add(4, 7, "EXTRA23");
   add(8, 11, "EXTRA02");
   add(12, 14, "EXTRA03");
-  const char* singles[] = {"EXTRA04", "EXTRA05", "EXTRA06", "EXTRA07", "EXTRA08", "EXTRA25",
-                           "EXTRA09", "EXTRA10", "EXTRA11", "EXTRA12"};
+  const char* singles[] = {"EXTRA04", "EXTRA05", "EXTRA06", "EXTRA07", "EXTRA08",
+                           "EXTRA25", "EXTRA09", "EXTRA10", "EXTRA11", "EXTRA12"};
   for (int i = 0; i < 10; ++i) v.push_back({15 + i, singles[i], -1});
   v.push_back({25, "EXTRA11", 23});
   add(26, 27, "EXTRA16");

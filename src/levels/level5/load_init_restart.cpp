@@ -71,15 +71,12 @@ constexpr RestartRow kRestartRows[] = {
 };
 constexpr int kPart4Row = 12;
 
-void Place(const RestartRow& row) {
-  SetPosition(row.view);
-}
+void Place(const RestartRow& row) { SetPosition(row.view); }
 
 void LoadImages() {
   LoadImageFiles(level5::LevelImages());
   for (const level5::ByteTable& t : level5::kByteTables) CheckByteTable(t);
-  for (int i = 0; i < level5::kAngelSlots; ++i)
-    ImageSlots[level5::kAngelFirstSlot + i] = CommonTable[kCommonAngel + i];
+  for (int i = 0; i < level5::kAngelSlots; ++i) ImageSlots[level5::kAngelFirstSlot + i] = CommonTable[kCommonAngel + i];
 }
 
 // The air the cabin hands out: a player reaches checkpoint 3, under water,
@@ -144,7 +141,7 @@ void RestartLevel5(int x, int y) {
   PaletteChoice = 1;
   LoadLevelMap(Level5Checkpoint >= kLevel5Checkpoints || Level5Part4Reached != 0 ? kEndMap : kMainMap, false);
 
-  const int n = Level5Part4Reached == 1 ? kPart4Row
+  const int n = Level5Part4Reached == 1                                           ? kPart4Row
                 : Level5Checkpoint >= 0 && Level5Checkpoint <= kLevel5Checkpoints ? Level5Checkpoint
                                                                                   : 0;
   const RestartRow& row = kRestartRows[n];
@@ -155,8 +152,7 @@ void RestartLevel5(int x, int y) {
     HeroFigureB = row.swim;  // dry
   }
   switch (row.after) {
-    case After::kNothing:
-      break;
+    case After::kNothing: break;
     case After::kDropAir:
       if (ExtraNotCarried(35) == 0) RemoveExtra(35);
       ExtraTimer = 0;

@@ -137,8 +137,7 @@ void MorayFromFloor(const MorayFromFloorArgs& args) {
   }
 }
 
-void FallingArrow(int arrow, int x, int y, int floor_y, int state_slot, int trigger_x, int trigger_y,
-                  int burst_key) {
+void FallingArrow(int arrow, int x, int y, int floor_y, int state_slot, int trigger_x, int trigger_y, int burst_key) {
   int& St = S(state_slot);
   const int X0 = EdgeXAbsPos, Y0 = EdgeYAbsPos;
   if (!Exists(arrow)) {
@@ -240,10 +239,8 @@ void Whale(const WhaleArgs& w) {
   }
   const bool bomb_pass = Z % 3 == 1;
   if (q == 1) {
-    if (Y(w.front) > (bomb_pass ? w.bomb_top_y : w.top_y))
-      all_move(0, -2);
-    else
-      q = 2;
+    if (Y(w.front) > (bomb_pass ? w.bomb_top_y : w.top_y)) all_move(0, -2);
+    else q = 2;
   } else if (q == 2) {
     const int limit = bomb_pass ? w.bomb_left_x : w.bomb_left_x + 40;
     if (X(w.front) > limit) {
@@ -270,12 +267,9 @@ void Whale(const WhaleArgs& w) {
       }
     }
   } else if (q == 3) {
-    if (wait > 0)
-      wait -= 1;
-    else if (X(w.front) < w.start_x)
-      all_move(2, 0);
-    else
-      q = 4;
+    if (wait > 0) wait -= 1;
+    else if (X(w.front) < w.start_x) all_move(2, 0);
+    else q = 4;
   } else if (q == 4) {
     if (Y(w.front) < w.start_y) {
       all_move(0, 2);

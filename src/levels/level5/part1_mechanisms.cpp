@@ -22,7 +22,6 @@ using namespace level5kit;
 
 namespace {
 
-
 constexpr int kClimbLift = 7069;
 
 // The way out of the climb shaft, blasted when the last stage ends.
@@ -87,8 +86,7 @@ void SinkingGate(int column, int row, int step, int sheet0, int block0, int shee
   }
 }
 
-void MovingPlatform(int x1, int x2, int key1, int key2, int dir_slot, int pause_slot, int left_x, int y,
-                    int right_x) {
+void MovingPlatform(int x1, int x2, int key1, int key2, int dir_slot, int pause_slot, int left_x, int y, int right_x) {
   const int zone = ZoneX(x1, x2);
   if (zone == kZoneBand) {
     KillSprite(key1);
@@ -277,7 +275,7 @@ void ExtraHopOutBounce(int kind, int floor_y, int slot, int dx, int fall_only) {
   // The hop: (last state, change) in order; the landings follow.
   constexpr int kHop[][2] = {{5, -4}, {9, -3}, {13, -2}, {15, -1}, {16, 0}, {18, 1}, {22, 2}, {26, 3}};
   constexpr int kBounce[][2] = {{1003, -3}, {1006, -2}, {1008, -1}, {1009, 0}, {1010, 1}, {1012, 2}};
-  auto step = [&](const int (*table)[2], int n, int base_fall, int done) {
+  auto step = [&](const int(*table)[2], int n, int base_fall, int done) {
     for (int i = 0; i < n; ++i)
       if (s <= table[i][0]) {
         y += table[i][1];
@@ -290,8 +288,6 @@ void ExtraHopOutBounce(int kind, int floor_y, int slot, int dx, int fall_only) {
       s = done;
     }
   };
-  if (s < 1000)
-    step(kHop, 8, 4, 1000);
-  else if (s > 1000)
-    step(kBounce, 6, 3, -1);
+  if (s < 1000) step(kHop, 8, 4, 1000);
+  else if (s > 1000) step(kBounce, 6, 3, -1);
 }

@@ -56,9 +56,25 @@ struct CrabRow {
   int x1, x2, y1, y2, key, x, y, shell, dx1, dy1, dx2, dy2, dx3, dy3, state, anim, burst, left, right, dir;
 };
 void Crab(const CrabRow& c) {
-  CrabPart1({.x1 = c.x1, .x2 = c.x2, .y1 = c.y1, .y2 = c.y2, .crab = c.key, .x = c.x, .y = c.y, .shell1 = c.shell,
-      .shell2 = c.shell + 1, .shell3 = c.shell + 2, .dx1 = c.dx1, .dy1 = c.dy1, .dx2 = c.dx2, .dy2 = c.dy2,
-      .dx3 = c.dx3, .dy3 = c.dy3, .state_slot = c.state, .anim_slot = c.anim, .burst_key = c.burst});
+  CrabPart1({.x1 = c.x1,
+             .x2 = c.x2,
+             .y1 = c.y1,
+             .y2 = c.y2,
+             .crab = c.key,
+             .x = c.x,
+             .y = c.y,
+             .shell1 = c.shell,
+             .shell2 = c.shell + 1,
+             .shell3 = c.shell + 2,
+             .dx1 = c.dx1,
+             .dy1 = c.dy1,
+             .dx2 = c.dx2,
+             .dy2 = c.dy2,
+             .dx3 = c.dx3,
+             .dy3 = c.dy3,
+             .state_slot = c.state,
+             .anim_slot = c.anim,
+             .burst_key = c.burst});
   CrabPatrol(c.key, c.left, c.right, c.dir);
 }
 constexpr CrabRow kShoreCrabs[] = {
@@ -94,10 +110,21 @@ struct WallRow {
   int x1, x2, y1, y2, body, head, third, x, y, hit, state, ignored, pause, wait, burst1, burst2;
 };
 void Wall(const WallRow& w) {
-  (w.left ? WallCreatureLeft : WallCreatureRight)({.x1 = w.x1, .x2 = w.x2, .y1 = w.y1, .y2 = w.y2, .body = w.body,
-                                                   .head = w.head, .third = w.third, .x = w.x, .y = w.y,
-                                                   .hit_slot = w.hit, .state_slot = w.state, .ignored = w.ignored,
-                                                   .pause = w.pause, .wait = w.wait, .burst1 = w.burst1,
+  (w.left ? WallCreatureLeft : WallCreatureRight)({.x1 = w.x1,
+                                                   .x2 = w.x2,
+                                                   .y1 = w.y1,
+                                                   .y2 = w.y2,
+                                                   .body = w.body,
+                                                   .head = w.head,
+                                                   .third = w.third,
+                                                   .x = w.x,
+                                                   .y = w.y,
+                                                   .hit_slot = w.hit,
+                                                   .state_slot = w.state,
+                                                   .ignored = w.ignored,
+                                                   .pause = w.pause,
+                                                   .wait = w.wait,
+                                                   .burst1 = w.burst1,
                                                    .burst2 = w.burst2});
 }
 constexpr WallRow kShaftWalls[] = {
@@ -148,24 +175,70 @@ void NutCheck(int nut, int key_base, int pause_slot) {
 void TreeMonkeys() {
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
   if (45 <= X && X <= 810 && Y <= 610) {
-    MonkeyInTree({.x1 = 50, .x2 = 800, .y1 = 0, .y2 = 600, .monkey = 7019, .x = 412, .y = 340,
-        .anim_slot = kTreeMonkey1Anim, .hit_slot = kTreeMonkey1Hits, .burst_key = 200});
-    MonkeyInTree({.x1 = 50, .x2 = 800, .y1 = 0, .y2 = 600, .monkey = 7020, .x = 484, .y = 340,
-        .anim_slot = kTreeMonkey2Anim, .hit_slot = kTreeMonkey2Hits, .burst_key = 209});
-    MonkeyInTree({.x1 = 50, .x2 = 800, .y1 = 0, .y2 = 600, .monkey = 7021, .x = 580, .y = 340,
-        .anim_slot = kTreeMonkey3Anim, .hit_slot = kTreeMonkey3Hits, .burst_key = 219});
-    MonkeyInTree({.x1 = 50, .x2 = 800, .y1 = 0, .y2 = 600, .monkey = 7022, .x = 700, .y = 340,
-        .anim_slot = kTreeMonkey4Anim, .hit_slot = kTreeMonkey4Hits, .burst_key = 229});
+    MonkeyInTree({.x1 = 50,
+                  .x2 = 800,
+                  .y1 = 0,
+                  .y2 = 600,
+                  .monkey = 7019,
+                  .x = 412,
+                  .y = 340,
+                  .anim_slot = kTreeMonkey1Anim,
+                  .hit_slot = kTreeMonkey1Hits,
+                  .burst_key = 200});
+    MonkeyInTree({.x1 = 50,
+                  .x2 = 800,
+                  .y1 = 0,
+                  .y2 = 600,
+                  .monkey = 7020,
+                  .x = 484,
+                  .y = 340,
+                  .anim_slot = kTreeMonkey2Anim,
+                  .hit_slot = kTreeMonkey2Hits,
+                  .burst_key = 209});
+    MonkeyInTree({.x1 = 50,
+                  .x2 = 800,
+                  .y1 = 0,
+                  .y2 = 600,
+                  .monkey = 7021,
+                  .x = 580,
+                  .y = 340,
+                  .anim_slot = kTreeMonkey3Anim,
+                  .hit_slot = kTreeMonkey3Hits,
+                  .burst_key = 219});
+    MonkeyInTree({.x1 = 50,
+                  .x2 = 800,
+                  .y1 = 0,
+                  .y2 = 600,
+                  .monkey = 7022,
+                  .x = 700,
+                  .y = 340,
+                  .anim_slot = kTreeMonkey4Anim,
+                  .hit_slot = kTreeMonkey4Hits,
+                  .burst_key = 229});
     FallingNut(7019, 7023, 18, 19, 60, 4, 239);
     NutCheck(7023, 512, 18);
     FallingNut(7020, 7024, 20, 21, 70, 5, 502);
-    NutThrowingMonkey({.monkey = 7021, .nut = 7025, .pause_slot = kNutMonkey1Pause, .count_slot = kNutMonkey1Count,
-        .dir_slot = kNutMonkey1Dir, .face_slot = kNutMonkey1Face, .pause_len = 65, .per_series = 5, .split_x = 511,
-        .burst_key = 512});
+    NutThrowingMonkey({.monkey = 7021,
+                       .nut = 7025,
+                       .pause_slot = kNutMonkey1Pause,
+                       .count_slot = kNutMonkey1Count,
+                       .dir_slot = kNutMonkey1Dir,
+                       .face_slot = kNutMonkey1Face,
+                       .pause_len = 65,
+                       .per_series = 5,
+                       .split_x = 511,
+                       .burst_key = 512});
     NutCheck(7025, 522, 22);
-    NutThrowingMonkey({.monkey = 7022, .nut = 7026, .pause_slot = kNutMonkey2Pause, .count_slot = kNutMonkey2Count,
-        .dir_slot = kNutMonkey2Dir, .face_slot = kNutMonkey2Face, .pause_len = 75, .per_series = 6, .split_x = 637,
-        .burst_key = 522});
+    NutThrowingMonkey({.monkey = 7022,
+                       .nut = 7026,
+                       .pause_slot = kNutMonkey2Pause,
+                       .count_slot = kNutMonkey2Count,
+                       .dir_slot = kNutMonkey2Dir,
+                       .face_slot = kNutMonkey2Face,
+                       .pause_len = 75,
+                       .per_series = 6,
+                       .split_x = 637,
+                       .burst_key = 522});
   } else if ((812 <= X && X <= 814) || (612 <= Y && Y <= 614)) {
     for (int k = 7023; k <= 7026; ++k) KillSprite(k);
   }
@@ -173,27 +246,81 @@ void TreeMonkeys() {
 
 void Piranhas() {
   constexpr int kRows[6][10] = {
-      {7027, 7028, 600, 470, 30, 31, 32, 556, 618, 12},     {7029, 7030, 700, 470, 33, 34, 35, 672, 738, 14},
-      {7824, 7825, 356, 476, 951, 952, 953, 356, 436, 16},  {7826, 7827, 380, 467, 954, 955, 956, 380, 500, 12},
-      {7828, 7829, 460, 479, 957, 958, 959, 460, 588, 14},  {7830, 7831, 708, 466, 960, 961, 962, 708, 764, 13},
+      {7027, 7028, 600, 470, 30, 31, 32, 556, 618, 12},    {7029, 7030, 700, 470, 33, 34, 35, 672, 738, 14},
+      {7824, 7825, 356, 476, 951, 952, 953, 356, 436, 16}, {7826, 7827, 380, 467, 954, 955, 956, 380, 500, 12},
+      {7828, 7829, 460, 479, 957, 958, 959, 460, 588, 14}, {7830, 7831, 708, 466, 960, 961, 962, 708, 764, 13},
   };
   for (const auto& r : kRows)
-    PiranhaPair({.x1 = 100, .x2 = 800, .y1 = 100, .y2 = 700, .fish1 = r[0], .fish2 = r[1], .x = r[2], .y = r[3],
-        .dir_slot = r[4], .counter_slot = r[5], .hit_slot = r[6], .bite = -25, .left_x = r[7], .right_x = r[8],
-        .period = r[9]});
+    PiranhaPair({.x1 = 100,
+                 .x2 = 800,
+                 .y1 = 100,
+                 .y2 = 700,
+                 .fish1 = r[0],
+                 .fish2 = r[1],
+                 .x = r[2],
+                 .y = r[3],
+                 .dir_slot = r[4],
+                 .counter_slot = r[5],
+                 .hit_slot = r[6],
+                 .bite = -25,
+                 .left_x = r[7],
+                 .right_x = r[8],
+                 .period = r[9]});
 }
 
 void HiddenWalls() {
-  HiddenExtraWall({.x1 = 400, .x2 = 800, .y1 = 50, .y2 = 800, .kind = 35, .extra_x = 774, .extra_y = 428,
-      .column = 79, .row = 28, .sheet = 3, .block = 67, .burst_key = 213, .state_slot = kHiddenWall1State,
-      .hit_slot = kHiddenWall1Hits, .spot_x = 776, .spot_y = 429, .hits_needed = 2});
-  HiddenExtraWall({.x1 = 400, .x2 = 800, .y1 = 50, .y2 = 800, .kind = 8, .extra_x = 770, .extra_y = 492, .column = 78,
-      .row = 31, .sheet = 1, .block = 67, .burst_key = 214, .state_slot = kHiddenWall2State,
-      .hit_slot = kHiddenWall2Hits, .spot_x = 765, .spot_y = 471, .hits_needed = 3});
+  HiddenExtraWall({.x1 = 400,
+                   .x2 = 800,
+                   .y1 = 50,
+                   .y2 = 800,
+                   .kind = 35,
+                   .extra_x = 774,
+                   .extra_y = 428,
+                   .column = 79,
+                   .row = 28,
+                   .sheet = 3,
+                   .block = 67,
+                   .burst_key = 213,
+                   .state_slot = kHiddenWall1State,
+                   .hit_slot = kHiddenWall1Hits,
+                   .spot_x = 776,
+                   .spot_y = 429,
+                   .hits_needed = 2});
+  HiddenExtraWall({.x1 = 400,
+                   .x2 = 800,
+                   .y1 = 50,
+                   .y2 = 800,
+                   .kind = 8,
+                   .extra_x = 770,
+                   .extra_y = 492,
+                   .column = 78,
+                   .row = 31,
+                   .sheet = 1,
+                   .block = 67,
+                   .burst_key = 214,
+                   .state_slot = kHiddenWall2State,
+                   .hit_slot = kHiddenWall2Hits,
+                   .spot_x = 765,
+                   .spot_y = 471,
+                   .hits_needed = 3});
   ExtraHopOutBounce(8, 511, 984, 0, 1);
-  HiddenExtraWall({.x1 = 400, .x2 = 800, .y1 = 50, .y2 = 800, .kind = 12, .extra_x = 768, .extra_y = 480,
-      .column = 79, .row = 32, .sheet = 1, .block = 127, .burst_key = 215, .state_slot = kHiddenWall3State,
-      .hit_slot = kHiddenWall3Hits, .spot_x = 773, .spot_y = 487, .hits_needed = 3});
+  HiddenExtraWall({.x1 = 400,
+                   .x2 = 800,
+                   .y1 = 50,
+                   .y2 = 800,
+                   .kind = 12,
+                   .extra_x = 768,
+                   .extra_y = 480,
+                   .column = 79,
+                   .row = 32,
+                   .sheet = 1,
+                   .block = 127,
+                   .burst_key = 215,
+                   .state_slot = kHiddenWall3State,
+                   .hit_slot = kHiddenWall3Hits,
+                   .spot_x = 773,
+                   .spot_y = 487,
+                   .hits_needed = 3});
   ExtraHopOutBounce(12, 510, 985, 0, 1);
 }
 
@@ -204,15 +331,57 @@ void Cave() {
     Crab(c);
     if (c.key == 7872 && (S(kCaveCrab4State) == -1 || FindPlacedExtra(9) >= 0)) ExtraHopOutBounce(9, 1468, 1020, 0, 0);
   }
-  SineOctopus({.x1 = 0, .x2 = 800, .y1 = 1005, .y2 = 3000, .octopus = 7887, .x = 380, .base_y = 1180, .left_x = 380,
-      .right_x = 476, .xdir_slot = kSineOctopus1XDir, .phase_slot = kSineOctopus1Phase, .hit_slot = kSineOctopus1Hits,
-      .burst_key = 229, .dx = 2, .t = 1, .table_slot = kSineTableImage, .period = 100});
-  SineOctopus({.x1 = 0, .x2 = 800, .y1 = 1005, .y2 = 3000, .octopus = 7888, .x = 356, .base_y = 1292, .left_x = 356,
-      .right_x = 468, .xdir_slot = kSineOctopus2XDir, .phase_slot = kSineOctopus2Phase, .hit_slot = kSineOctopus2Hits,
-      .burst_key = 230, .dx = 2, .t = 1, .table_slot = kSineTableImage, .period = 100});
-  SineOctopus({.x1 = 0, .x2 = 800, .y1 = 1005, .y2 = 3000, .octopus = 7889, .x = 284, .base_y = 1452, .left_x = 284,
-      .right_x = 460, .xdir_slot = kSineOctopus3XDir, .phase_slot = kSineOctopus3Phase, .hit_slot = kSineOctopus3Hits,
-      .burst_key = 231, .dx = 2, .t = 1, .table_slot = kSineTableImage, .period = 100});
+  SineOctopus({.x1 = 0,
+               .x2 = 800,
+               .y1 = 1005,
+               .y2 = 3000,
+               .octopus = 7887,
+               .x = 380,
+               .base_y = 1180,
+               .left_x = 380,
+               .right_x = 476,
+               .xdir_slot = kSineOctopus1XDir,
+               .phase_slot = kSineOctopus1Phase,
+               .hit_slot = kSineOctopus1Hits,
+               .burst_key = 229,
+               .dx = 2,
+               .t = 1,
+               .table_slot = kSineTableImage,
+               .period = 100});
+  SineOctopus({.x1 = 0,
+               .x2 = 800,
+               .y1 = 1005,
+               .y2 = 3000,
+               .octopus = 7888,
+               .x = 356,
+               .base_y = 1292,
+               .left_x = 356,
+               .right_x = 468,
+               .xdir_slot = kSineOctopus2XDir,
+               .phase_slot = kSineOctopus2Phase,
+               .hit_slot = kSineOctopus2Hits,
+               .burst_key = 230,
+               .dx = 2,
+               .t = 1,
+               .table_slot = kSineTableImage,
+               .period = 100});
+  SineOctopus({.x1 = 0,
+               .x2 = 800,
+               .y1 = 1005,
+               .y2 = 3000,
+               .octopus = 7889,
+               .x = 284,
+               .base_y = 1452,
+               .left_x = 284,
+               .right_x = 460,
+               .xdir_slot = kSineOctopus3XDir,
+               .phase_slot = kSineOctopus3Phase,
+               .hit_slot = kSineOctopus3Hits,
+               .burst_key = 231,
+               .dx = 2,
+               .t = 1,
+               .table_slot = kSineTableImage,
+               .period = 100});
   if (S(kExtra0Released) == 0 && S(kCaveWall3Hits) < 0) S(kExtra0Released) = 1;
   if (S(kExtra0Released) == 1) {
     PlaceExtraInZone(200, 700, 1000, 1800, 0, 360, 1342, 70);
@@ -220,10 +389,8 @@ void Cave() {
     if (placed >= 0) {
       const int sprite = PlacedExtras[placed].sprite;
       const int x = SpriteField(SpriteX, sprite);
-      if (x < 367)
-        MoveSpriteX(sprite, 3);
-      else if (x < 370)
-        MoveSpriteX(sprite, 2);
+      if (x < 367) MoveSpriteX(sprite, 3);
+      else if (x < 370) MoveSpriteX(sprite, 2);
       ExtraHopOutBounce(0, 1408, 986, 0, 0);
     }
   }
@@ -240,12 +407,34 @@ void Cave() {
 }
 
 void PopUpsAndKey() {
-  PopUpCreature({.x1 = 200, .x2 = 700, .y1 = 1000, .y2 = 1800, .creature = 7067, .x = 586, .y = 1573,
-      .hit_slot = kPopUp1Hits, .state_slot = kPopUp1State, .ignored = 203, .pause = 66, .wait = 30, .burst1 = 241,
-      .burst2 = 242});
-  PopUpCreature({.x1 = 200, .x2 = 700, .y1 = 1000, .y2 = 1800, .creature = 7068, .x = 636, .y = 1573,
-      .hit_slot = kPopUp2Hits, .state_slot = kPopUp2State, .ignored = 204, .pause = 80, .wait = 40, .burst1 = 243,
-      .burst2 = 244});
+  PopUpCreature({.x1 = 200,
+                 .x2 = 700,
+                 .y1 = 1000,
+                 .y2 = 1800,
+                 .creature = 7067,
+                 .x = 586,
+                 .y = 1573,
+                 .hit_slot = kPopUp1Hits,
+                 .state_slot = kPopUp1State,
+                 .ignored = 203,
+                 .pause = 66,
+                 .wait = 30,
+                 .burst1 = 241,
+                 .burst2 = 242});
+  PopUpCreature({.x1 = 200,
+                 .x2 = 700,
+                 .y1 = 1000,
+                 .y2 = 1800,
+                 .creature = 7068,
+                 .x = 636,
+                 .y = 1573,
+                 .hit_slot = kPopUp2Hits,
+                 .state_slot = kPopUp2State,
+                 .ignored = 204,
+                 .pause = 80,
+                 .wait = 40,
+                 .burst1 = 243,
+                 .burst2 = 244});
   if (S(kPopUp2Hits) < 0) {
     PlaceExtraInZone(200, 700, 1000, 1800, 15, 636, 1586, 77);
     ExtraHopOutBounce(15, 1596, 1018, 0, 0);
@@ -274,8 +463,17 @@ void Climb() {
     }
     return;
   }
-  RunLift({.a = 400, .b = 750, .key1 = 7069, .key2 = 7070, .x = 654, .y = 1613, .c = 82, .p = 1127, .s = 80,
-           .image1 = 66, .image2 = 67});
+  RunLift({.a = 400,
+           .b = 750,
+           .key1 = 7069,
+           .key2 = 7070,
+           .x = 654,
+           .y = 1613,
+           .c = 82,
+           .p = 1127,
+           .s = 80,
+           .image1 = 66,
+           .image2 = 67});
   if (S(kClimbLiftCounter) >= 1207) S(kClimbLiftCounter) = 1207;
   ClimbSequence();
   for (const WallRow& w : kClimbWalls) Wall(w);
@@ -312,8 +510,17 @@ void Door() {
 // ---- Z12, Z13: the lift section ----
 void GuardLift(int monkey_hit, int left_x, int next_state) {
   int& L = S(kLiftSection);
-  RunLift({.a = 400, .b = 1500, .key1 = 7071, .key2 = 7072, .x = left_x, .y = 429, .c = 111, .p = 66, .s = 20,
-           .image1 = 70, .image2 = 71});
+  RunLift({.a = 400,
+           .b = 1500,
+           .key1 = 7071,
+           .key2 = 7072,
+           .x = left_x,
+           .y = 429,
+           .c = 111,
+           .p = 66,
+           .s = 20,
+           .image1 = 70,
+           .image2 = 71});
   if (S(monkey_hit) >= 0) {
     if (S(kLiftCounter) > 87) S(kLiftCounter) = 87;
   } else if (S(kLiftCounter) < 20) {
@@ -327,9 +534,18 @@ void LiftSection() {
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
   int& L = S(kLiftSection);
   if (600 <= X && X < 1200) {
-    if (S(kGuardMonkey1Face) == 0 && L > 0) BlinkingMonkey({.x1 = 500, .x2 = 1500, .y1 = 0, .y2 = 600, .monkey = 7106,
-        .x = 876, .y = 340, .anim_slot = kGuardMonkey1Anim, .hit_slot = kGuardMonkey1Hits, .burst_key = 502,
-        .blink_slot = kGuardMonkey1Blink});
+    if (S(kGuardMonkey1Face) == 0 && L > 0)
+      BlinkingMonkey({.x1 = 500,
+                      .x2 = 1500,
+                      .y1 = 0,
+                      .y2 = 600,
+                      .monkey = 7106,
+                      .x = 876,
+                      .y = 340,
+                      .anim_slot = kGuardMonkey1Anim,
+                      .hit_slot = kGuardMonkey1Hits,
+                      .burst_key = 502,
+                      .blink_slot = kGuardMonkey1Blink});
     if (S(kGuardMonkey1Hits) < 0 && L == 1) HideEnemyBar();
     if (L == 0) {
       MovingPlatform(400, 1500, 7071, 7072, kPlatformDir, kPlatformPause, 900, 429, 924);
@@ -347,22 +563,45 @@ void LiftSection() {
         S(kLiftCounter) = 0;
       }
     }
-    if ((Y <= 260 || Exists(7108)) && S(kGuardMonkey1Blink) < 0) SidewaysNutMonkey({.monkey = 7106, .nut = 7108,
-        .pause_slot = kGuardMonkey1Pause, .count_slot = kGuardMonkey1Count, .dir_slot = kGuardMonkey1Dir,
-        .face_slot = kGuardMonkey1Face, .pause_len = 30, .per_series = 3, .to_right = 1, .ignored = 204});
+    if ((Y <= 260 || Exists(7108)) && S(kGuardMonkey1Blink) < 0)
+      SidewaysNutMonkey({.monkey = 7106,
+                         .nut = 7108,
+                         .pause_slot = kGuardMonkey1Pause,
+                         .count_slot = kGuardMonkey1Count,
+                         .dir_slot = kGuardMonkey1Dir,
+                         .face_slot = kGuardMonkey1Face,
+                         .pause_len = 30,
+                         .per_series = 3,
+                         .to_right = 1,
+                         .ignored = 204});
   }
   if (600 <= X && X < 1510) {
-    if (S(kGuardMonkey2Face) == 0 && L > 2) BlinkingMonkey({.x1 = 500, .x2 = 1500, .y1 = 0, .y2 = 600, .monkey = 7107,
-        .x = 1052, .y = 340, .anim_slot = kGuardMonkey2Anim, .hit_slot = kGuardMonkey2Hits, .burst_key = 512,
-        .blink_slot = kGuardMonkey2Blink});
+    if (S(kGuardMonkey2Face) == 0 && L > 2)
+      BlinkingMonkey({.x1 = 500,
+                      .x2 = 1500,
+                      .y1 = 0,
+                      .y2 = 600,
+                      .monkey = 7107,
+                      .x = 1052,
+                      .y = 340,
+                      .anim_slot = kGuardMonkey2Anim,
+                      .hit_slot = kGuardMonkey2Hits,
+                      .burst_key = 512,
+                      .blink_slot = kGuardMonkey2Blink});
     if (S(kGuardMonkey2Hits) < 0 && L == 3) HideEnemyBar();
-    if (L == 3)
-      GuardLift(121, 996, 4);
-    else if (L == 4)
-      MovingPlatform(400, 1500, 7071, 7072, kPlatformDir, kPlatformPause, 996, 429, 1124);
-    if ((Y <= 260 || Exists(7109)) && S(kGuardMonkey2Blink) < 0) SidewaysNutMonkey({.monkey = 7107, .nut = 7109,
-        .pause_slot = kGuardMonkey2Pause, .count_slot = kGuardMonkey2Count, .dir_slot = kGuardMonkey2Dir,
-        .face_slot = kGuardMonkey2Face, .pause_len = 30, .per_series = 3, .to_right = 0, .ignored = 214});
+    if (L == 3) GuardLift(121, 996, 4);
+    else if (L == 4) MovingPlatform(400, 1500, 7071, 7072, kPlatformDir, kPlatformPause, 996, 429, 1124);
+    if ((Y <= 260 || Exists(7109)) && S(kGuardMonkey2Blink) < 0)
+      SidewaysNutMonkey({.monkey = 7107,
+                         .nut = 7109,
+                         .pause_slot = kGuardMonkey2Pause,
+                         .count_slot = kGuardMonkey2Count,
+                         .dir_slot = kGuardMonkey2Dir,
+                         .face_slot = kGuardMonkey2Face,
+                         .pause_len = 30,
+                         .per_series = 3,
+                         .to_right = 0,
+                         .ignored = 214});
   }
 }
 
@@ -417,22 +656,46 @@ void Cabin() {
   if (S(kDoorPair1State) == 0) S(kDoorPair1State) = 1;
   if (S(kDoorPair2State) == 0) S(kDoorPair2State) = 1;
   if (St == 1)
-    RisingDoorPair({.x1 = 1000, .x2 = 1500, .y1 = 100, .y2 = 550, .door = 7110, .top1 = 7111, .top2 = 7112, .x = 1240,
-        .y = 360, .arrow1 = 7121, .arrow2 = 7122, .arrow3 = 7123, .arrow4 = 7124, .side = 1,
-        .state_slot = kDoorPair1State, .ignored = 132});
-  RisingDoorPair({.x1 = 1000, .x2 = 1500, .y1 = 100, .y2 = 550, .door = 7113, .top1 = 7114, .top2 = 7115, .x = 1332,
-      .y = 360, .arrow1 = 7125, .arrow2 = 7126, .arrow3 = 7127, .arrow4 = 7128, .side = 0,
-      .state_slot = kDoorPair2State, .ignored = 134});
+    RisingDoorPair({.x1 = 1000,
+                    .x2 = 1500,
+                    .y1 = 100,
+                    .y2 = 550,
+                    .door = 7110,
+                    .top1 = 7111,
+                    .top2 = 7112,
+                    .x = 1240,
+                    .y = 360,
+                    .arrow1 = 7121,
+                    .arrow2 = 7122,
+                    .arrow3 = 7123,
+                    .arrow4 = 7124,
+                    .side = 1,
+                    .state_slot = kDoorPair1State,
+                    .ignored = 132});
+  RisingDoorPair({.x1 = 1000,
+                  .x2 = 1500,
+                  .y1 = 100,
+                  .y2 = 550,
+                  .door = 7113,
+                  .top1 = 7114,
+                  .top2 = 7115,
+                  .x = 1332,
+                  .y = 360,
+                  .arrow1 = 7125,
+                  .arrow2 = 7126,
+                  .arrow3 = 7127,
+                  .arrow4 = 7128,
+                  .side = 0,
+                  .state_slot = kDoorPair2State,
+                  .ignored = 134});
   if (AnyTouches({7123, 7124, 7127, 7128})) ChangeEnergy(-150);
   if (EdgeXAbsPos >= 1240 && St == 0) {
     S(kPictureFlash) = 1;
     St = 1;
   } else if (St == 1 && S(kDoorPair1State) >= 59) {
     if (AnyTouches({7122, 7123, 7124})) ChangeEnergy(-150);
-    if (bykey::X(7110) < 1290)
-      PushCaptainGroup(FindSprite(7110));
-    else if (!Exists(7123) && !Exists(7124))
-      St = 2;
+    if (bykey::X(7110) < 1290) PushCaptainGroup(FindSprite(7110));
+    else if (!Exists(7123) && !Exists(7124)) St = 2;
   } else if (St == 2) {
     HoldStick();
     if (NotJumping == 1 && HeroOnGround == 1) St = 3;
@@ -470,32 +733,115 @@ void BelowCabin() {
     }
     return;
   }
-  PopUpCreature({.x1 = 1000, .x2 = 1500, .y1 = 80, .y2 = 1200, .creature = 7131, .x = 1292, .y = 504,
-      .hit_slot = kPopUp3Hits, .state_slot = kPopUp3State, .ignored = 204, .pause = 80, .wait = 40, .burst1 = 243,
-      .burst2 = 244});
-  PopUpCreature({.x1 = 1000, .x2 = 1500, .y1 = 80, .y2 = 1200, .creature = 7132, .x = 1236, .y = 552,
-      .hit_slot = kPopUp4Hits, .state_slot = kPopUp4State, .ignored = 205, .pause = 70, .wait = 30, .burst1 = 246,
-      .burst2 = 500});
-  MorayFromFloor({.x1 = 1000, .x2 = 1500, .y1 = 80, .y2 = 1200, .body = 7134, .head = 7135, .x = 1260, .y = 588,
-      .top_y = 506, .rise_slot = kFloorMoray1Rise, .leave_slot = kFloorMoray1Leave, .count_slot = kFloorMoray1Count,
-      .per_series = 4});
+  PopUpCreature({.x1 = 1000,
+                 .x2 = 1500,
+                 .y1 = 80,
+                 .y2 = 1200,
+                 .creature = 7131,
+                 .x = 1292,
+                 .y = 504,
+                 .hit_slot = kPopUp3Hits,
+                 .state_slot = kPopUp3State,
+                 .ignored = 204,
+                 .pause = 80,
+                 .wait = 40,
+                 .burst1 = 243,
+                 .burst2 = 244});
+  PopUpCreature({.x1 = 1000,
+                 .x2 = 1500,
+                 .y1 = 80,
+                 .y2 = 1200,
+                 .creature = 7132,
+                 .x = 1236,
+                 .y = 552,
+                 .hit_slot = kPopUp4Hits,
+                 .state_slot = kPopUp4State,
+                 .ignored = 205,
+                 .pause = 70,
+                 .wait = 30,
+                 .burst1 = 246,
+                 .burst2 = 500});
+  MorayFromFloor({.x1 = 1000,
+                  .x2 = 1500,
+                  .y1 = 80,
+                  .y2 = 1200,
+                  .body = 7134,
+                  .head = 7135,
+                  .x = 1260,
+                  .y = 588,
+                  .top_y = 506,
+                  .rise_slot = kFloorMoray1Rise,
+                  .leave_slot = kFloorMoray1Leave,
+                  .count_slot = kFloorMoray1Count,
+                  .per_series = 4});
   if (S(kFloorMoray2Rise) > 0 || S(kFloorMoray1Leave) == 1) {
-    MorayFromFloor({.x1 = 1000, .x2 = 1500, .y1 = 80, .y2 = 1200, .body = 7136, .head = 7137, .x = 1260, .y = 588,
-        .top_y = 506, .rise_slot = kFloorMoray2Rise, .leave_slot = kFloorMoray2Leave, .count_slot = kFloorMoray2Count,
-        .per_series = 4});
+    MorayFromFloor({.x1 = 1000,
+                    .x2 = 1500,
+                    .y1 = 80,
+                    .y2 = 1200,
+                    .body = 7136,
+                    .head = 7137,
+                    .x = 1260,
+                    .y = 588,
+                    .top_y = 506,
+                    .rise_slot = kFloorMoray2Rise,
+                    .leave_slot = kFloorMoray2Leave,
+                    .count_slot = kFloorMoray2Count,
+                    .per_series = 4});
     if (S(kFloorMoray2Rise) < 0) S(kFloorMoray2Rise) = 0;
   }
   for (const BoxRow& b : kUpperBox)
-    BoxOctopus({.x1 = 1000, .x2 = 1700, .y1 = 80, .y2 = 806, .octopus = b.key, .x = b.x, .y = b.y, .box_left = 1222,
-        .box_top = 660, .box_right = 1508, .box_bottom = 732, .xdir_slot = b.slot, .ydir_slot = b.slot + 1,
-        .hit_slot = b.slot + 2, .burst_key = b.burst, .dx = b.dx, .dy = b.dy, .w = b.w, .a = b.a});
+    BoxOctopus({.x1 = 1000,
+                .x2 = 1700,
+                .y1 = 80,
+                .y2 = 806,
+                .octopus = b.key,
+                .x = b.x,
+                .y = b.y,
+                .box_left = 1222,
+                .box_top = 660,
+                .box_right = 1508,
+                .box_bottom = 732,
+                .xdir_slot = b.slot,
+                .ydir_slot = b.slot + 1,
+                .hit_slot = b.slot + 2,
+                .burst_key = b.burst,
+                .dx = b.dx,
+                .dy = b.dy,
+                .w = b.w,
+                .a = b.a});
   for (const BoxRow& b : kLowerBox)
-    BoxOctopus({.x1 = 1000, .x2 = 1700, .y1 = 760, .y2 = 900, .octopus = b.key, .x = b.x, .y = b.y, .box_left = 1296,
-        .box_top = 893, .box_right = 1490, .box_bottom = 916, .xdir_slot = b.slot, .ydir_slot = b.slot + 1,
-        .hit_slot = b.slot + 2, .burst_key = b.burst, .dx = b.dx, .dy = b.dy, .w = b.w, .a = b.a});
+    BoxOctopus({.x1 = 1000,
+                .x2 = 1700,
+                .y1 = 760,
+                .y2 = 900,
+                .octopus = b.key,
+                .x = b.x,
+                .y = b.y,
+                .box_left = 1296,
+                .box_top = 893,
+                .box_right = 1490,
+                .box_bottom = 916,
+                .xdir_slot = b.slot,
+                .ydir_slot = b.slot + 1,
+                .hit_slot = b.slot + 2,
+                .burst_key = b.burst,
+                .dx = b.dx,
+                .dy = b.dy,
+                .w = b.w,
+                .a = b.a});
   if (Exists(7187) && Touches(7187) && StartDelay == -1)
-    RunLift({.a = 10, .b = 6500, .key1 = 7160, .key2 = 7161, .x = 1284, .y = 1213, .c = 195, .p = 81, .s = 40,
-             .image1 = 84, .image2 = 85});
+    RunLift({.a = 10,
+             .b = 6500,
+             .key1 = 7160,
+             .key2 = 7161,
+             .x = 1284,
+             .y = 1213,
+             .c = 195,
+             .p = 81,
+             .s = 40,
+             .image1 = 84,
+             .image2 = 85});
   constexpr int kRoute1[9] = {524, 1261, 1123, 9045, 93, 7, 568, 6, 16524};
   constexpr int kRoute2[9] = {417, 1603, 899, 9216, 29, 3, 740, 6, 9936};
   constexpr int kRoute3[9] = {347, 1750, 1123, 9290, 93, 9, 812, 2, 16524};
@@ -519,10 +865,8 @@ void ShoreWalk() {
   int& W = S(kShoreWalk);
   if (1100 < X && X < 1200 && 570 < Y && Y < 680 && W < 5) {
     if (W == 0) {
-      if (Y < 657)
-        HoldStick();
-      else
-        W = 1;
+      if (Y < 657) HoldStick();
+      else W = 1;
     }
     if (W == 1) {
       if (X < 1155) {
@@ -562,7 +906,8 @@ void ShoreWalk() {
   }
   if (1100 < X && X < 1700 && 570 < Y && Y < 990) {
     constexpr int kView[9] = {503, 1426, 835, 9128, 131, 1, 652, 2, 20628};
-    Teleporter(7899, 1516, 832, kView, [] { CameraMode = 1; }, [] { FineX = 1; });
+    Teleporter(
+        7899, 1516, 832, kView, [] { CameraMode = 1; }, [] { FineX = 1; });
     if (StartDelay >= 0) HoldStick();
   }
 }
@@ -585,8 +930,17 @@ void LiftCave() {
     if (1502 <= Y && Y <= 1504) KillSprite(7105);
     return;
   }
-  RunLift({.a = 1000, .b = 1500, .key1 = 7160, .key2 = 7161, .x = 1284, .y = 1213, .c = 195, .p = 81, .s = 40,
-           .image1 = 84, .image2 = 85});
+  RunLift({.a = 1000,
+           .b = 1500,
+           .key1 = 7160,
+           .key2 = 7161,
+           .x = 1284,
+           .y = 1213,
+           .c = 195,
+           .p = 81,
+           .s = 40,
+           .image1 = 84,
+           .image2 = 85});
   FallingArrow(7162, 1420, 1036, 1082, 196, 1344, 994, 239);
   PlaceExtraInZone(1200, 1700, 700, 1250, 34, 1570, 1068, 197);
   if (1469 <= X && X < 1472 && 940 <= Y && Y <= 980 && S(kLiftCaveBlast1Done) == 0)
@@ -607,8 +961,33 @@ void LiftCave() {
       [] { FineX = 3; });
 }
 
-const WhaleArgs kWhale{7166, 7167, 7168, 1764, 1058, 950, 923, 1664, 201, 202, 203, 204, 205, 206, 20, 222, 223, 224,
-                       {7172, 7173, 7174, 7175, 7176}, 225, 10, 982, 1704, 7177, 230, 964, 1660};
+const WhaleArgs kWhale{7166,
+                       7167,
+                       7168,
+                       1764,
+                       1058,
+                       950,
+                       923,
+                       1664,
+                       201,
+                       202,
+                       203,
+                       204,
+                       205,
+                       206,
+                       20,
+                       222,
+                       223,
+                       224,
+                       {7172, 7173, 7174, 7175, 7176},
+                       225,
+                       10,
+                       982,
+                       1704,
+                       7177,
+                       230,
+                       964,
+                       1660};
 
 void WhaleCave() {
   if (S(kCabinRoute) != 2) {

@@ -60,10 +60,8 @@ void BottleMachine(const BottleMachineArgs& args) {
   }
   Q += 1;
   if (Q > 1) Q = 0;
-  if (F == 0)
-    N += 1;
-  else
-    F -= 1;
+  if (F == 0) N += 1;
+  else F -= 1;
   if (H >= 0) {
     if (N == 0) {
       Level5BlockSet(1);
@@ -187,11 +185,53 @@ struct Charge {
   BlockPair pairs[4];
 };
 constexpr Charge kCharges[3] = {
-    {46, 2104, 2127, 586, 2019, 2036, 1987, 1999, 589, 7702, 2092, 2041, 200, 592, 240,
+    {46,
+     2104,
+     2127,
+     586,
+     2019,
+     2036,
+     1987,
+     1999,
+     589,
+     7702,
+     2092,
+     2041,
+     200,
+     592,
+     240,
      {{1, 176}, {1, 73}, {1, 93}, {1, 87}}},
-    {47, 2090, 2125, 587, 2112, 2125, 1989, 2037, 590, 7703, 2198, 2092, 201, 593, 231,
+    {47,
+     2090,
+     2125,
+     587,
+     2112,
+     2125,
+     1989,
+     2037,
+     590,
+     7703,
+     2198,
+     2092,
+     201,
+     593,
+     231,
      {{1, 93}, {1, 110}, {1, 93}, {1, 130}}},
-    {48, 2052, 2125, 588, 2112, 2125, 2130, 2167, 591, 7704, 2198, 2236, 202, 594, 228,
+    {48,
+     2052,
+     2125,
+     588,
+     2112,
+     2125,
+     2130,
+     2167,
+     591,
+     7704,
+     2198,
+     2236,
+     202,
+     594,
+     228,
      {{1, 165}, {1, 95}, {1, 106}, {1, 126}}},
 };
 
@@ -230,10 +270,25 @@ void ChargeTrio() {
     if (S(c.spot_slot) == -1 && S(c.gauge_slot) == 0) S(c.gauge_slot) = 1;
   for (const Charge& c : kCharges) RunGauge(c.gauge_slot, c.column, 131, c.pairs);
   for (const ChargeOctopus& o : kChargeOctopuses)
-    BoxOctopus({.x1 = 1700, .x2 = 2500, .y1 = 1900, .y2 = 2300, .octopus = o.key, .x = o.x, .y = o.y,
-        .box_left = 2088, .box_top = 2051, .box_right = 2182, .box_bottom = 2143, .xdir_slot = o.first_slot,
-        .ydir_slot = o.first_slot + 1, .hit_slot = o.first_slot + 2, .burst_key = o.burst, .dx = o.dx, .dy = o.dy,
-        .w = o.w, .a = o.a});
+    BoxOctopus({.x1 = 1700,
+                .x2 = 2500,
+                .y1 = 1900,
+                .y2 = 2300,
+                .octopus = o.key,
+                .x = o.x,
+                .y = o.y,
+                .box_left = 2088,
+                .box_top = 2051,
+                .box_right = 2182,
+                .box_bottom = 2143,
+                .xdir_slot = o.first_slot,
+                .ydir_slot = o.first_slot + 1,
+                .hit_slot = o.first_slot + 2,
+                .burst_key = o.burst,
+                .dx = o.dx,
+                .dy = o.dy,
+                .w = o.w,
+                .a = o.a});
 }
 
 void Level5KeyGauge() {
@@ -271,7 +326,8 @@ void Level5WallStep() {
     } else if (St == 1) {
       const int ex = 8 * c.column + 149, ey = 16 * c.row - 13;
       for (int i = 0; i < 4; ++i)
-        if (!Exists(first + i)) CreateSingle(kSplinterImages[i], first + i, 8, 5, ex + kSplinterStart[i][0], ey + kSplinterStart[i][1], 0);
+        if (!Exists(first + i))
+          CreateSingle(kSplinterImages[i], first + i, 8, 5, ex + kSplinterStart[i][0], ey + kSplinterStart[i][1], 0);
       St = 2;
     } else if (St == 2) {
       if (!Exists(first) && !Exists(first + 1) && !Exists(first + 2) && !Exists(first + 3)) {

@@ -18,17 +18,23 @@ namespace {
 
 // Positions and pictures of one kind of body.
 struct BodyKind {
-  int hand_dx;     // hand at x + hand_dx
-  int lower_dx;    // lower segment i at x + lower_dx + 8 i
-  int grip_dx;     // grip at x + grip_dx
+  int hand_dx;   // hand at x + hand_dx
+  int lower_dx;  // lower segment i at x + lower_dx + 8 i
+  int grip_dx;   // grip at x + grip_dx
   const char* lower[4];
   const char* frames[3][5];  // upper 1..4 and the hand, by frame
 };
-constexpr BodyKind kRm{36, 10, 30, {"RM1", "RM2", "RM3", "RM4"},
+constexpr BodyKind kRm{36,
+                       10,
+                       30,
+                       {"RM1", "RM2", "RM3", "RM4"},
                        {{"RM5", "RM6", "RM7", "RM8", "RM9"},
                         {"RM10", "RM11", "RM12", "RM13", "RM14"},
                         {"RM15", "RM16", "RM17", "RM18", "RM19"}}};
-constexpr BodyKind kRs{-4, 4, 0, {"RS1", "RS2", "RS3", "RS4"},
+constexpr BodyKind kRs{-4,
+                       4,
+                       0,
+                       {"RS1", "RS2", "RS3", "RS4"},
                        {{"RS5", "RS6", "RS7", "RS8", "RS14"},
                         {"RS10", "RS11", "RS12", "RS13", "RS9"},
                         {"RS15", "RS16", "RS17", "RS18", "RS19"}}};
@@ -64,40 +70,28 @@ void BodyParts(const BodyKind& b, int x, int y, int k0, int d, int e) {
   for (int i = 0; i < 4; ++i) Show(k0 + i, b.frames[d][i]);
   Show(hand, b.frames[d == 2 ? 0 : d][4]);
   if (AllExist(lower, 4)) {
-    if (e == 0)
-      PlaceGroup(lower, 4, y + 40, -1);
-    else if (e < 20)
-      PlaceGroup(lower, 4, y + 40 + e, 20 - e);
-    else
-      PlaceGroup(lower, 4, 0, 0);
+    if (e == 0) PlaceGroup(lower, 4, y + 40, -1);
+    else if (e < 20) PlaceGroup(lower, 4, y + 40 + e, 20 - e);
+    else PlaceGroup(lower, 4, 0, 0);
   }
   if (AllExist(k0, 4)) {
-    if (e <= 20)
-      PlaceGroup(k0, 4, y + e, -1);
-    else if (e <= 59)
-      PlaceGroup(k0, 4, y + e, 60 - e);
-    else
-      PlaceGroup(k0, 4, 0, 0);
+    if (e <= 20) PlaceGroup(k0, 4, y + e, -1);
+    else if (e <= 59) PlaceGroup(k0, 4, y + e, 60 - e);
+    else PlaceGroup(k0, 4, 0, 0);
   }
   if (Exists(hand)) {
-    if (e < 20)
-      PlaceGroup(hand, 1, y + e + 19, -1);
-    else if (e < 41)
-      PlaceGroup(hand, 1, y + e + 19, 41 - e);
-    else
-      PlaceGroup(hand, 1, 0, 0);
+    if (e < 20) PlaceGroup(hand, 1, y + e + 19, -1);
+    else if (e < 41) PlaceGroup(hand, 1, y + e + 19, 41 - e);
+    else PlaceGroup(hand, 1, 0, 0);
   }
   if (d != 2) return;
   if (!Exists(grip)) {
     Create(b.frames[2][4], grip, 16, 22, x + b.grip_dx, y + 40, 0);
     Move(grip, 2);
   }
-  if (e == 0)
-    PlaceGroup(grip, 1, y + 40, -1);
-  else if (e < 20)
-    PlaceGroup(grip, 1, y + 40 + e, 20 - e);
-  else
-    Clip(grip) = 0;
+  if (e == 0) PlaceGroup(grip, 1, y + 40, -1);
+  else if (e < 20) PlaceGroup(grip, 1, y + 40 + e, 20 - e);
+  else Clip(grip) = 0;
 }
 
 void HoldTheHero() {
@@ -126,17 +120,16 @@ void GroundCycleEnds(const int (&shots)[3], int& cycle, int pause) {
 
 // A beaten ground monster sinks (hit slot -1 .. -61, then -100 for dead),
 // bursting at the listed values when it has explosion keys (E1..E7).
-void GroundMonsterSinks(void (*parts)(int, int, int, int, int), int x, int y, int k0, int& H,
-                        const int* explosions) {
+void GroundMonsterSinks(void (*parts)(int, int, int, int, int), int x, int y, int k0, int& H, const int* explosions) {
   parts(x, y, k0, 1, -H);
   if (H < -61) H = -100;
   if (explosions == nullptr || !Exists(k0)) return;
   struct Burst {
     int h, dx, dy, e;
   };
-  constexpr Burst kBursts[] = {{-58, 30, -10, 4}, {-58, 15, -9, 5}, {-56, 5, -8, 3},  {-54, 45, 0, 7},
-                               {-47, 35, 5, 6},   {-42, 25, 2, 2},  {-39, 10, 0, 1},  {-2, 10, 0, 1},
-                               {-28, 15, 4, 5},   {-24, 30, 2, 4},  {-20, 5, 18, 3},  {-8, 20, 32, 2}};
+  constexpr Burst kBursts[] = {{-58, 30, -10, 4}, {-58, 15, -9, 5}, {-56, 5, -8, 3}, {-54, 45, 0, 7},
+                               {-47, 35, 5, 6},   {-42, 25, 2, 2},  {-39, 10, 0, 1}, {-2, 10, 0, 1},
+                               {-28, 15, 4, 5},   {-24, 30, 2, 4},  {-20, 5, 18, 3}, {-8, 20, 32, 2}};
   const int sx = X(k0), sy = Y(k0);
   for (const Burst& b : kBursts)
     if (H == b.h) SpawnExplosion(sx + b.dx, sy + b.dy, explosions[b.e - 1]);
@@ -159,10 +152,8 @@ void RmFrame(const RmMonsterArgs& a, bool bursts) {
   const int reference = a.reference_y + (CameraMode == 0 ? AddVehY : 0);
   if (R >= 0) {
     R += 1;
-    if (R < 60)
-      RmCreatureParts(a.x, a.y, a.k0, 0, 60 - R);
-    else
-      R = -1;
+    if (R < 60) RmCreatureParts(a.x, a.y, a.k0, 0, 60 - R);
+    else R = -1;
     return;
   }
   const int hx = EdgeXAbsPos + AddVehX, hy = EdgeYAbsPos + AddVehY;
@@ -170,10 +161,8 @@ void RmFrame(const RmMonsterArgs& a, bool bursts) {
     G = 1;
     DetachHeroOverlay();
   }
-  if (-100 < H && H < 0)
-    H -= 1;
-  else if (H > a.hit_limit)
-    H = -1;
+  if (-100 < H && H < 0) H -= 1;
+  else if (H > a.hit_limit) H = -1;
   const int w = a.speed_x < EdgeXAbsPos ? 1 : 2;
   const int ty = S(a.target_y_slot), tx = S(a.target_x_slot);
   for (int i = 0; i < 3; ++i) {
@@ -247,10 +236,8 @@ void CaptureHero(const CaptureHeroArgs& args) {
   const int f = Q < 15 ? 0 : 1;
   P += 1;
   if (vy > args.view_line) {
-    if (P < 61)
-      P = 240 - P;
-    else if (P < 180)
-      P = 180;
+    if (P < 61) P = 240 - P;
+    else if (P < 180) P = 180;
     P += 1;
   }
   int top;
@@ -284,10 +271,8 @@ void RsMonster(const RsMonsterArgs& a) {
   if (zone != kZoneActive) return;
   const int vx = EdgeXAbsPos, vy = EdgeYAbsPos;
   if (vx + 23 < a.x && a.x < vx + 63 && a.y < vy + 104 && vy + 104 < a.y + 60 && G != 1 && H >= 0) G = 1;
-  if (-100 < H && H < 0)
-    H -= 1;
-  else if (H > a.hits)
-    H = -1;
+  if (-100 < H && H < 0) H -= 1;
+  else if (H > a.hits) H = -1;
   const int k = vx < a.speed_line ? 1 : 2;
   const int saved_y = S(a.saved_y_slot), saved_x = S(a.saved_x_slot);
   for (int i = 0; i < 3; ++i) {

@@ -23,10 +23,10 @@ struct PathRun {
   int dx, dy, count;
 };
 constexpr PathRun kPathRuns[] = {
-    {-2, 1, 18}, {0, 1, 8},   {-2, 1, 6},  {0, 1, 18},  {-2, 1, 5},  {0, 1, 10}, {-2, 1, 4},   {0, 1, 11},
-    {-2, 1, 12}, {0, 1, 10},  {-2, 1, 6},  {0, 1, 21},  {-2, 0, 1},  {-2, 1, 18}, {0, 2, 1},  {0, 1, 4},
-    {-2, 1, 16}, {-2, 0, 5},  {0, 1, 1},   {-2, 1, 2},  {-2, 0, 40}, {-2, 1, 7},  {-2, 0, 5},   {-2, -1, 24},
-    {-2, 0, 1},  {-2, -1, 11}, {0, 0, 1},  {-2, -1, 15}, {-2, 1, 10}, {-4, 0, 1}, {-2, 1, 5},   {0, 0, 1},
+    {-2, 1, 18}, {0, 1, 8},    {-2, 1, 6}, {0, 1, 18},   {-2, 1, 5},  {0, 1, 10},  {-2, 1, 4}, {0, 1, 11},
+    {-2, 1, 12}, {0, 1, 10},   {-2, 1, 6}, {0, 1, 21},   {-2, 0, 1},  {-2, 1, 18}, {0, 2, 1},  {0, 1, 4},
+    {-2, 1, 16}, {-2, 0, 5},   {0, 1, 1},  {-2, 1, 2},   {-2, 0, 40}, {-2, 1, 7},  {-2, 0, 5}, {-2, -1, 24},
+    {-2, 0, 1},  {-2, -1, 11}, {0, 0, 1},  {-2, -1, 15}, {-2, 1, 10}, {-4, 0, 1},  {-2, 1, 5}, {0, 0, 1},
 };
 constexpr int kPathStartPixel = 2 * 2924 + 2;
 constexpr int kPathStartY = 2128;
@@ -158,8 +158,7 @@ void GoblinTrio(const GoblinTrioArgs& a) {
   T += 1;
   if (T > 23) T = 2;
   for (int i = 0; i < 3; ++i)
-    if (S(a.hit_slots[i]) >= 0)
-      GoblinArm(a.keys[i][0], a.keys[i][1], a.keys[i][2], T - i, a.home[i][0], a.home[i][1]);
+    if (S(a.hit_slots[i]) >= 0) GoblinArm(a.keys[i][0], a.keys[i][1], a.keys[i][2], T - i, a.home[i][0], a.home[i][1]);
   for (int i = 0; i < 3; ++i) {
     if (S(a.hit_slots[i]) <= 5) continue;
     if (Exists(a.keys[i][0])) SpawnExplosion(X(a.keys[i][0]), Y(a.keys[i][0]), a.explosions[i]);
@@ -258,10 +257,8 @@ void JellyfishTrio(const JellyfishTrioArgs& a) {
     }
     int& xdir = S(a.dir_slots[i][0]);
     if (i != 0 || dash == 0) {
-      if (jx < vx + 46 && xdir == 0 && jx < a.max_x - 16)
-        xdir = 1;
-      else if (jx > vx + 85 && xdir == 1 && jx > a.min_x + 16)
-        xdir = 0;
+      if (jx < vx + 46 && xdir == 0 && jx < a.max_x - 16) xdir = 1;
+      else if (jx > vx + 85 && xdir == 1 && jx > a.min_x + 16) xdir = 0;
     }
     int dx;
     if (dash > 0) {
@@ -291,8 +288,8 @@ namespace {
 struct PiranhaLook {
   int start, period, first, second;  // "PIRAN_1" at K mod period = first, "PIRAN_2" at second
 };
-constexpr PiranhaLook kSchool[6] = {{1, 8, 0, 4},   {25, 10, 0, 5}, {50, 9, 0, 4},
-                                    {75, 7, 1, 4},  {100, 8, 4, 0}, {125, 4, 2, 0}};
+constexpr PiranhaLook kSchool[6] = {{1, 8, 0, 4},  {25, 10, 0, 5}, {50, 9, 0, 4},
+                                    {75, 7, 1, 4}, {100, 8, 4, 0}, {125, 4, 2, 0}};
 
 void ShowPiranha(int key, const char* left, const char* right) {
   const int e = FindSprite(key);
@@ -328,8 +325,7 @@ void PiranhaSchool(const PiranhaSchoolArgs& args) {
     const PiranhaLook& p = kSchool[i];
     const int key = keys[i];
     if (K == p.start && !existed[i] && vx < 2806) {
-      CreateSprite(ImageSlots[Level5Slot("PIRAN_1a")], ImageSlots[Level5Slot("PIRAN_1b")], key, 32, 32, 2926, 2127,
-                   1);
+      CreateSprite(ImageSlots[Level5Slot("PIRAN_1a")], ImageSlots[Level5Slot("PIRAN_1b")], key, 32, 32, 2926, 2127, 1);
       Field(SpriteHeight, key) = 16;
     }
     if (!existed[i]) continue;

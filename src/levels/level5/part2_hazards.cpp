@@ -14,8 +14,8 @@
 
 using level5p2::Clip;
 using level5p2::Create;
-using level5p2::Field;
 using level5p2::CreateSingle;
+using level5p2::Field;
 using level5p2::Show;
 using namespace level5kit;
 
@@ -159,10 +159,8 @@ void GirderPair(const GirderPairArgs& args) {
   for (const auto& c : chunks) {
     if (!Exists(c[0])) continue;
     Move(c[0], -3);
-    if (Touches(c[0]))
-      BurstAt(c[0], -2, -2, c[1]);
-    else if (SpriteOffScreen(c[0]) == 1)
-      KillSprite(c[0]);
+    if (Touches(c[0])) BurstAt(c[0], -2, -2, c[1]);
+    else if (SpriteOffScreen(c[0]) == 1) KillSprite(c[0]);
   }
 }
 
@@ -325,12 +323,9 @@ void RollingRock(int x1, int x2, int y1, int y2, int key, int state_slot, int st
   if (St <= 3) {
     if (Touches(key)) ChangeEnergy(-150);
     roll();
-    if (St <= 1)
-      RockHop(kRockX, kRockFloorY, 2760, 647, step_slot, key);
-    else if (St == 2)
-      RockHop(2760, 647, 2780, 670, step_slot, key);
-    else
-      RockHop(2780, 670, 2804, 709, step_slot, key);
+    if (St <= 1) RockHop(kRockX, kRockFloorY, 2760, 647, step_slot, key);
+    else if (St == 2) RockHop(2760, 647, 2780, 670, step_slot, key);
+    else RockHop(2780, 670, 2804, 709, step_slot, key);
     return;
   }
   AnimateSprite(key, 2, 6, Level5Slot("FELS-Z-1"), 0, 0, 0);
@@ -389,10 +384,8 @@ void FireJetRow(int x1, int x2, int first_key, int column, int row, int counter_
   for (int i = 0; i < 4; ++i) {
     const int key = first_key + i;
     if (K <= 4 * i) continue;
-    if (Exists(key))
-      AnimateSprite(key, 1, 7, Level5Slot("FW1_1"), K <= burn + 4 * i ? 1 : 0, 0, 2);
-    else if (K < 4 * i + 4)
-      CreateSingle("FW1_1", key, 16, 16, i == 0 ? px : px + Random(2), py, 0);
+    if (Exists(key)) AnimateSprite(key, 1, 7, Level5Slot("FW1_1"), K <= burn + 4 * i ? 1 : 0, 0, 2);
+    else if (K < 4 * i + 4) CreateSingle("FW1_1", key, 16, 16, i == 0 ? px : px + Random(2), py, 0);
     if (Touches(key)) ChangeEnergy(-100);
   }
 }

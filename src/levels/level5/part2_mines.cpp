@@ -40,7 +40,8 @@ bool MineFrame(int x1, int x2, int y1, int y2, int mine, const int (&s)[4], int 
     KillSprite(mine);
     SpawnExplosion(mx, my, explosion);
     for (int i = 0; i < 4; ++i)
-      if (!Exists(s[i])) CreateSingle(kSplinterImages[i], s[i], 8, 5, mx + kSplinterStart[i][0], my + kSplinterStart[i][1], 0);
+      if (!Exists(s[i]))
+        CreateSingle(kSplinterImages[i], s[i], 8, 5, mx + kSplinterStart[i][0], my + kSplinterStart[i][1], 0);
     St = 2;
     return false;
   }
@@ -90,10 +91,8 @@ void ChainMine(int x1, int x2, int y1, int y2, int mine, int s1, int s2, int s3,
   for (int i = 0; i < 4; ++i) {
     if (!Exists(s[i])) continue;
     any = true;
-    if (SpriteOffScreen(s[i]) == 1)
-      KillSprite(s[i]);
-    else
-      MoveSplinter(s[i], i);
+    if (SpriteOffScreen(s[i]) == 1) KillSprite(s[i]);
+    else MoveSplinter(s[i], i);
   }
   St += 1;
   if (!any) St = -1;

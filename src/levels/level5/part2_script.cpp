@@ -71,29 +71,95 @@ constexpr BalloonRow kBalloons[] = {{1700, 7199, 1630, 7208, 200, 234, 5, 8},
 
 void Shore() {
   for (const OctopusRow& o : kShoreOctopuses) {
-    BoxOctopus({.x1 = 1200, .x2 = 1700, .y1 = 80, .y2 = 500, .octopus = o.key, .x = o.x, .y = o.y, .box_left = 1462,
-        .box_top = 429, .box_right = 1604, .box_bottom = 513, .xdir_slot = o.first_slot,
-        .ydir_slot = o.first_slot + 1, .hit_slot = o.first_slot + 2, .burst_key = o.burst, .dx = o.dx, .dy = o.dy,
-        .w = o.w, .a = o.a});
-    OctopusRespawn({.octopus = o.key, .rise_slot = o.rise_slot, .xdir_slot = o.first_slot,
-        .ydir_slot = o.first_slot + 1, .hit_slot = o.first_slot + 2, .delay = 50, .x = o.x, .y = o.respawn_y,
-        .w = o.w, .a = o.a});
+    BoxOctopus({.x1 = 1200,
+                .x2 = 1700,
+                .y1 = 80,
+                .y2 = 500,
+                .octopus = o.key,
+                .x = o.x,
+                .y = o.y,
+                .box_left = 1462,
+                .box_top = 429,
+                .box_right = 1604,
+                .box_bottom = 513,
+                .xdir_slot = o.first_slot,
+                .ydir_slot = o.first_slot + 1,
+                .hit_slot = o.first_slot + 2,
+                .burst_key = o.burst,
+                .dx = o.dx,
+                .dy = o.dy,
+                .w = o.w,
+                .a = o.a});
+    OctopusRespawn({.octopus = o.key,
+                    .rise_slot = o.rise_slot,
+                    .xdir_slot = o.first_slot,
+                    .ydir_slot = o.first_slot + 1,
+                    .hit_slot = o.first_slot + 2,
+                    .delay = 50,
+                    .x = o.x,
+                    .y = o.respawn_y,
+                    .w = o.w,
+                    .a = o.a});
   }
   for (const BalloonRow& b : kBalloons)
-    BalloonShooter({.x1 = 1200, .x2 = b.x2, .y1 = 80, .y2 = 500, .balloon = b.key, .x = b.x, .y = 519, .shot = b.shot,
-        .ignored = b.ignored, .state_slot = b.first_slot, .rise_slot = b.first_slot + 1,
-        .cleared_slot = b.first_slot + 2, .count_slot = b.first_slot + 3, .pause = b.pause, .interval = b.interval});
+    BalloonShooter({.x1 = 1200,
+                    .x2 = b.x2,
+                    .y1 = 80,
+                    .y2 = 500,
+                    .balloon = b.key,
+                    .x = b.x,
+                    .y = 519,
+                    .shot = b.shot,
+                    .ignored = b.ignored,
+                    .state_slot = b.first_slot,
+                    .rise_slot = b.first_slot + 1,
+                    .cleared_slot = b.first_slot + 2,
+                    .count_slot = b.first_slot + 3,
+                    .pause = b.pause,
+                    .interval = b.interval});
   Place({{1200, 1700, 80, 500, 4, 1560, 525, 254}, {1200, 1700, 80, 500, 5, 1570, 524, 255}});
-  MonkeyInTree({.x1 = 1200, .x2 = 1900, .y1 = 80, .y2 = 500, .monkey = 7215, .x = 1708, .y = 308,
-      .anim_slot = kCliffMonkey1Anim, .hit_slot = kCliffMonkey1Hits, .burst_key = 209});
-  NutThrowingMonkeyToFloor({.monkey = 7215, .nut = 7216, .pause_slot = kCliffNutMonkey1Pause,
-      .count_slot = kCliffNutMonkey1Count, .dir_slot = kCliffNutMonkey1Dir, .face_slot = kCliffNutMonkey1Face,
-      .pause_len = 65, .per_series = 5, .split_x = 1638, .floor_y = 532, .burst_key = 229});
-  MonkeyInTree({.x1 = 1200, .x2 = 1900, .y1 = 80, .y2 = 500, .monkey = 7217, .x = 1772, .y = 324,
-      .anim_slot = kCliffMonkey2Anim, .hit_slot = kCliffMonkey2Hits, .burst_key = 219});
-  NutThrowingMonkeyToFloor({.monkey = 7217, .nut = 7218, .pause_slot = kCliffNutMonkey2Pause,
-      .count_slot = kCliffNutMonkey2Count, .dir_slot = kCliffNutMonkey2Dir, .face_slot = kCliffNutMonkey2Face,
-      .pause_len = 75, .per_series = 6, .split_x = 1708, .floor_y = 532, .burst_key = 239});
+  MonkeyInTree({.x1 = 1200,
+                .x2 = 1900,
+                .y1 = 80,
+                .y2 = 500,
+                .monkey = 7215,
+                .x = 1708,
+                .y = 308,
+                .anim_slot = kCliffMonkey1Anim,
+                .hit_slot = kCliffMonkey1Hits,
+                .burst_key = 209});
+  NutThrowingMonkeyToFloor({.monkey = 7215,
+                            .nut = 7216,
+                            .pause_slot = kCliffNutMonkey1Pause,
+                            .count_slot = kCliffNutMonkey1Count,
+                            .dir_slot = kCliffNutMonkey1Dir,
+                            .face_slot = kCliffNutMonkey1Face,
+                            .pause_len = 65,
+                            .per_series = 5,
+                            .split_x = 1638,
+                            .floor_y = 532,
+                            .burst_key = 229});
+  MonkeyInTree({.x1 = 1200,
+                .x2 = 1900,
+                .y1 = 80,
+                .y2 = 500,
+                .monkey = 7217,
+                .x = 1772,
+                .y = 324,
+                .anim_slot = kCliffMonkey2Anim,
+                .hit_slot = kCliffMonkey2Hits,
+                .burst_key = 219});
+  NutThrowingMonkeyToFloor({.monkey = 7217,
+                            .nut = 7218,
+                            .pause_slot = kCliffNutMonkey2Pause,
+                            .count_slot = kCliffNutMonkey2Count,
+                            .dir_slot = kCliffNutMonkey2Dir,
+                            .face_slot = kCliffNutMonkey2Face,
+                            .pause_len = 75,
+                            .per_series = 6,
+                            .split_x = 1708,
+                            .floor_y = 532,
+                            .burst_key = 239});
   constexpr int kView[9] = {403, 1830, 292, 9330, 77, 9, 852, 2, 14796};
   Teleporter(7045, 1874, 481, kView, [] {
     TeleportPalette = 2;
@@ -115,9 +181,25 @@ constexpr CrabRow kShoreCrabs[] = {
 
 void CrabShore() {
   for (const CrabRow& c : kShoreCrabs)
-    CrabPart1({.x1 = 1650, .x2 = 2200, .y1 = 0, .y2 = 600, .crab = c.key, .x = c.x, .y = c.y, .shell1 = c.shell,
-        .shell2 = c.shell + 1, .shell3 = c.shell + 2, .dx1 = c.dx1, .dy1 = c.dy1, .dx2 = c.dx2, .dy2 = c.dy2,
-        .dx3 = c.dx3, .dy3 = c.dy3, .state_slot = c.state, .anim_slot = c.state + 1, .burst_key = c.burst});
+    CrabPart1({.x1 = 1650,
+               .x2 = 2200,
+               .y1 = 0,
+               .y2 = 600,
+               .crab = c.key,
+               .x = c.x,
+               .y = c.y,
+               .shell1 = c.shell,
+               .shell2 = c.shell + 1,
+               .shell3 = c.shell + 2,
+               .dx1 = c.dx1,
+               .dy1 = c.dy1,
+               .dx2 = c.dx2,
+               .dy2 = c.dy2,
+               .dx3 = c.dx3,
+               .dy3 = c.dy3,
+               .state_slot = c.state,
+               .anim_slot = c.state + 1,
+               .burst_key = c.burst});
   bool untouched = false, gone = false;
   for (const CrabRow& c : kShoreCrabs) {
     untouched = untouched || S(c.state) == 0;
@@ -133,24 +215,76 @@ void CrabShore() {
 // ---- the cliff top ----
 void CliffTop() {
   HiddenExtra(284, {2000, 2600, 80, 500, 19, 2508, 400, 285}, 286, 400, -1);
-  FlyingBeam({.x1 = 2000, .x2 = 2600, .y1 = 80, .y2 = 500, .key = 7239, .x = 2577, .y = 352, .state_slot = kBeam1State,
-      .push_slot = kBeamPush, .pause = 15, .push_length = 7, .burst = 217});
-  FlyingBeam({.x1 = 2000, .x2 = 2800, .y1 = 80, .y2 = 500, .key = 7240, .x = 2617, .y = 320, .state_slot = kBeam2State,
-      .push_slot = kBeamPush, .pause = 10, .push_length = 7, .burst = 218});
-  FlyingBeam({.x1 = 2000, .x2 = 2800, .y1 = 80, .y2 = 500, .key = 7241, .x = 2681, .y = 288, .state_slot = kBeam3State,
-      .push_slot = kBeamPush, .pause = 5, .push_length = 7, .burst = 219});
+  FlyingBeam({.x1 = 2000,
+              .x2 = 2600,
+              .y1 = 80,
+              .y2 = 500,
+              .key = 7239,
+              .x = 2577,
+              .y = 352,
+              .state_slot = kBeam1State,
+              .push_slot = kBeamPush,
+              .pause = 15,
+              .push_length = 7,
+              .burst = 217});
+  FlyingBeam({.x1 = 2000,
+              .x2 = 2800,
+              .y1 = 80,
+              .y2 = 500,
+              .key = 7240,
+              .x = 2617,
+              .y = 320,
+              .state_slot = kBeam2State,
+              .push_slot = kBeamPush,
+              .pause = 10,
+              .push_length = 7,
+              .burst = 218});
+  FlyingBeam({.x1 = 2000,
+              .x2 = 2800,
+              .y1 = 80,
+              .y2 = 500,
+              .key = 7241,
+              .x = 2681,
+              .y = 288,
+              .state_slot = kBeam3State,
+              .push_slot = kBeamPush,
+              .pause = 5,
+              .push_length = 7,
+              .burst = 219});
   ForcedScrollLeft(288, 4);
   Place({2000, 2600, 80, 500, 35, 2658, 285, 291});
 }
 
 // ---- the krakens by the cliff ----
 void CliffKrakens() {
-  LeapingKraken({.x1 = 2000, .x2 = 2600, .y1 = 80, .y2 = 600, .key = 7142, .state_slot = kKraken1State,
-      .timer_slot = kKraken1Timer, .count_slot = kKraken1Count, .short_pause = 1, .long_pause = 150, .jumps = 4,
-      .x = 2312, .start_y = 524, .top_y = 472});
-  LeapingKraken({.x1 = 2000, .x2 = 2600, .y1 = 80, .y2 = 600, .key = 7144, .state_slot = kKraken2State,
-      .timer_slot = kKraken2Timer, .count_slot = kKraken2Count, .short_pause = 1, .long_pause = 120, .jumps = 5,
-      .x = 2360, .start_y = 557, .top_y = 488});
+  LeapingKraken({.x1 = 2000,
+                 .x2 = 2600,
+                 .y1 = 80,
+                 .y2 = 600,
+                 .key = 7142,
+                 .state_slot = kKraken1State,
+                 .timer_slot = kKraken1Timer,
+                 .count_slot = kKraken1Count,
+                 .short_pause = 1,
+                 .long_pause = 150,
+                 .jumps = 4,
+                 .x = 2312,
+                 .start_y = 524,
+                 .top_y = 472});
+  LeapingKraken({.x1 = 2000,
+                 .x2 = 2600,
+                 .y1 = 80,
+                 .y2 = 600,
+                 .key = 7144,
+                 .state_slot = kKraken2State,
+                 .timer_slot = kKraken2Timer,
+                 .count_slot = kKraken2Count,
+                 .short_pause = 1,
+                 .long_pause = 120,
+                 .jumps = 5,
+                 .x = 2360,
+                 .start_y = 557,
+                 .top_y = 488});
   HiddenExtra(302, {2000, 2600, 80, 500, 12, 2370, 558, 303}, 304, 558, 1);
   if (S(kCliffColumn) == 0 && EdgeXAbsPos > 2363 && EdgeYAbsPos > 410) S(kCliffColumn) = 1;
   if (S(kCliffColumn) > 0) BlockColumnFlip(279, 36, 305);
@@ -160,24 +294,50 @@ void CliffKrakens() {
 
 // ---- the goblins ----
 const GoblinTrioArgs Level5Goblins[2] = {
-    {2100, 2700, 80, 500,
+    {2100,
+     2700,
+     80,
+     500,
      {{7242, 7243, 7244}, {7245, 7246, 7247}, {7248, 7249, 7250}},
      {{2534, 495}, {2550, 520}, {2520, 480}},
-     2350, 410, 2550, 500,
-     2406, 492, 2534, 541,
+     2350,
+     410,
+     2550,
+     500,
+     2406,
+     492,
+     2534,
+     541,
      306,
      {{307, 308}, {309, 310}, {311, 312}},
-     {313, 314, 315}, {316, 317, 318}, {319, 320, 321},
-     {7251, 7252, 7253}, {219, 220, 221}, {222, 223, 224}},
-    {2100, 2800, 80, 700,
+     {313, 314, 315},
+     {316, 317, 318},
+     {319, 320, 321},
+     {7251, 7252, 7253},
+     {219, 220, 221},
+     {222, 223, 224}},
+    {2100,
+     2800,
+     80,
+     700,
      {{7254, 7255, 7256}, {7257, 7258, 7259}, {7260, 7261, 7262}},
      {{2618, 495}, {2634, 520}, {2604, 480}},
-     2518, 410, 2620, 500,
-     2582, 492, 2682, 541,
+     2518,
+     410,
+     2620,
+     500,
+     2582,
+     492,
+     2682,
+     541,
      322,
      {{323, 324}, {325, 326}, {327, 328}},
-     {329, 330, 331}, {332, 333, 334}, {335, 336, 337},
-     {7263, 7264, 7265}, {225, 226, 227}, {228, 229, 230}},
+     {329, 330, 331},
+     {332, 333, 334},
+     {335, 336, 337},
+     {7263, 7264, 7265},
+     {225, 226, 227},
+     {228, 229, 230}},
 };
 
 namespace {
@@ -199,35 +359,74 @@ void FireJetCave() {
 
 // ---- the jellyfish ----
 const JellyfishTrioArgs Level5Jellyfish[3] = {
-    {2100, 2800, 700, 1000,
+    {2100,
+     2800,
+     700,
+     1000,
      {{7295, 7296}, {7297, 7298}, {7299, 7300}},
      {{2666, 986}, {2645, 950}, {2675, 970}},
-     2226, 800, 2696, 1000,
-     2100, 950, 2742, 986,
+     2226,
+     800,
+     2696,
+     1000,
+     2100,
+     950,
+     2742,
+     986,
      350,
      {{351, 352}, {353, 354}, {355, 356}},
-     {357, 358, 359}, {360, 361, 362}, {363, 364, 365},
-     {7301, 7302, 7303}, {209, 210, 211}, {212, 213, 214},
+     {357, 358, 359},
+     {360, 361, 362},
+     {363, 364, 365},
+     {7301, 7302, 7303},
+     {209, 210, 211},
+     {212, 213, 214},
      70},
-    {2100, 2800, 700, 1000,
+    {2100,
+     2800,
+     700,
+     1000,
      {{7310, 7311}, {7312, 7313}, {7314, 7315}},
      {{2526, 986}, {2505, 950}, {2535, 970}},
-     2226, 800, 2556, 1000,
-     2100, 950, 2602, 986,
+     2226,
+     800,
+     2556,
+     1000,
+     2100,
+     950,
+     2602,
+     986,
      366,
      {{367, 368}, {369, 370}, {371, 372}},
-     {373, 374, 375}, {376, 377, 378}, {379, 380, 381},
-     {7304, 7305, 7306}, {215, 216, 217}, {218, 219, 220},
+     {373, 374, 375},
+     {376, 377, 378},
+     {379, 380, 381},
+     {7304, 7305, 7306},
+     {215, 216, 217},
+     {218, 219, 220},
      50},
-    {2100, 2800, 700, 1000,
+    {2100,
+     2800,
+     700,
+     1000,
      {{7316, 7317}, {7318, 7319}, {7320, 7321}},
      {{2386, 986}, {2365, 950}, {2395, 970}},
-     2226, 800, 2416, 1000,
-     2100, 950, 2462, 986,
+     2226,
+     800,
+     2416,
+     1000,
+     2100,
+     950,
+     2462,
+     986,
      382,
      {{383, 384}, {385, 386}, {387, 388}},
-     {389, 390, 391}, {392, 393, 394}, {395, 396, 397},
-     {7307, 7308, 7309}, {221, 222, 223}, {224, 225, 226},
+     {389, 390, 391},
+     {392, 393, 394},
+     {395, 396, 397},
+     {7307, 7308, 7309},
+     {221, 222, 223},
+     {224, 225, 226},
      30},
 };
 
@@ -235,12 +434,51 @@ namespace {
 
 // ---- the volley shaft ----
 void VolleyShaft() {
-  ProjectileVolley({.x1 = 2100, .x2 = 2450, .y1 = 1100, .y2 = 1500, .k1 = 7323, .k2 = 7324, .x = 2328, .y = 1264,
-      .limit_x = 2260, .dx = -2, .slot = 411, .volleys = 10, .pause = 75, .b1 = 200, .b2 = 201});
-  ProjectileVolley({.x1 = 2100, .x2 = 2450, .y1 = 1100, .y2 = 1650, .k1 = 7325, .k2 = 7326, .x = 2220, .y = 1456,
-      .limit_x = 2288, .dx = 2, .slot = 412, .volleys = 14, .pause = 50, .b1 = 202, .b2 = 203});
-  ProjectileVolley({.x1 = 2100, .x2 = 2450, .y1 = 1100, .y2 = 1800, .k1 = 7327, .k2 = 7328, .x = 2328, .y = 1616,
-      .limit_x = 2260, .dx = -2, .slot = 413, .volleys = 12, .pause = 60, .b1 = 204, .b2 = 205});
+  ProjectileVolley({.x1 = 2100,
+                    .x2 = 2450,
+                    .y1 = 1100,
+                    .y2 = 1500,
+                    .k1 = 7323,
+                    .k2 = 7324,
+                    .x = 2328,
+                    .y = 1264,
+                    .limit_x = 2260,
+                    .dx = -2,
+                    .slot = 411,
+                    .volleys = 10,
+                    .pause = 75,
+                    .b1 = 200,
+                    .b2 = 201});
+  ProjectileVolley({.x1 = 2100,
+                    .x2 = 2450,
+                    .y1 = 1100,
+                    .y2 = 1650,
+                    .k1 = 7325,
+                    .k2 = 7326,
+                    .x = 2220,
+                    .y = 1456,
+                    .limit_x = 2288,
+                    .dx = 2,
+                    .slot = 412,
+                    .volleys = 14,
+                    .pause = 50,
+                    .b1 = 202,
+                    .b2 = 203});
+  ProjectileVolley({.x1 = 2100,
+                    .x2 = 2450,
+                    .y1 = 1100,
+                    .y2 = 1800,
+                    .k1 = 7327,
+                    .k2 = 7328,
+                    .x = 2328,
+                    .y = 1616,
+                    .limit_x = 2260,
+                    .dx = -2,
+                    .slot = 413,
+                    .volleys = 12,
+                    .pause = 60,
+                    .b1 = 204,
+                    .b2 = 205});
   Place({{2100, 2500, 1150, 1400, 33, 2428, 1276, 406},
          {2100, 2500, 1150, 1400, 12, 2464, 1278, 407},
          {2100, 2500, 1150, 1400, 13, 2448, 1278, 408},
@@ -274,9 +512,23 @@ constexpr MineRow kChainMines[] = {{7349, 2322, 1849, 438, 204, 0},
 void MineCave() {
   Place({2100, 2500, 1550, 2000, 45, 2278, 1775, 414});
   for (const MineRow& m : kSplinterMines)
-    SplinterMine({.x1 = 2100, .x2 = 2700, .y1 = 1550, .y2 = 2100, .mine = m.key, .s1 = m.key + 1, .s2 = m.key + 2,
-        .s3 = m.key + 3, .s4 = m.key + 4, .x = m.x, .y = m.y, .state_slot = m.slot, .explosion = m.explosion,
-        .b1 = m.first_burst, .b2 = m.first_burst + 1, .b3 = m.first_burst + 2, .b4 = m.first_burst + 3});
+    SplinterMine({.x1 = 2100,
+                  .x2 = 2700,
+                  .y1 = 1550,
+                  .y2 = 2100,
+                  .mine = m.key,
+                  .s1 = m.key + 1,
+                  .s2 = m.key + 2,
+                  .s3 = m.key + 3,
+                  .s4 = m.key + 4,
+                  .x = m.x,
+                  .y = m.y,
+                  .state_slot = m.slot,
+                  .explosion = m.explosion,
+                  .b1 = m.first_burst,
+                  .b2 = m.first_burst + 1,
+                  .b3 = m.first_burst + 2,
+                  .b4 = m.first_burst + 3});
   Darts<4>({{2100, 2700, 1550, 2100, 7238, 2318, 1780, 2318, 1689, 434, 80, 200},
             {2100, 2700, 1550, 2100, 7239, 2358, 1780, 2358, 1688, 435, 90, 201},
             {2100, 2700, 1550, 2100, 7240, 2478, 1780, 2478, 1723, 436, 85, 202},
@@ -284,12 +536,42 @@ void MineCave() {
 }
 
 void Arrows() {
-  RisingArrowZone({.x1 = 2100, .x2 = 2900, .y1 = 1550, .y2 = 2100, .arrow = 7179, .x = 2728, .y = 1760,
-      .trigger_x = 0, .trigger_y = 1650, .slot = 421, .hold = 20, .pause = 40});
-  RisingArrowZone({.x1 = 2100, .x2 = 2900, .y1 = 1550, .y2 = 2100, .arrow = 7180, .x = 2698, .y = 1760,
-      .trigger_x = 0, .trigger_y = 1650, .slot = 422, .hold = 15, .pause = 30});
-  DescendingArrow({.x1 = 2100, .x2 = 2900, .y1 = 1550, .y2 = 2100, .arrow = 7181, .x = 2728, .y = 1704,
-      .trigger_x = 0, .trigger_y = 1650, .slot = 426, .hidden = 20, .out = 40});
+  RisingArrowZone({.x1 = 2100,
+                   .x2 = 2900,
+                   .y1 = 1550,
+                   .y2 = 2100,
+                   .arrow = 7179,
+                   .x = 2728,
+                   .y = 1760,
+                   .trigger_x = 0,
+                   .trigger_y = 1650,
+                   .slot = 421,
+                   .hold = 20,
+                   .pause = 40});
+  RisingArrowZone({.x1 = 2100,
+                   .x2 = 2900,
+                   .y1 = 1550,
+                   .y2 = 2100,
+                   .arrow = 7180,
+                   .x = 2698,
+                   .y = 1760,
+                   .trigger_x = 0,
+                   .trigger_y = 1650,
+                   .slot = 422,
+                   .hold = 15,
+                   .pause = 30});
+  DescendingArrow({.x1 = 2100,
+                   .x2 = 2900,
+                   .y1 = 1550,
+                   .y2 = 2100,
+                   .arrow = 7181,
+                   .x = 2728,
+                   .y = 1704,
+                   .trigger_x = 0,
+                   .trigger_y = 1650,
+                   .slot = 426,
+                   .hidden = 20,
+                   .out = 40});
   Place({{2100, 2900, 1550, 2000, 12, 2782, 1757, 423},
          {2100, 2900, 1550, 2000, 0, 2800, 1760, 424},
          {2100, 2900, 1550, 2000, 4, 2764, 1755, 425}});
@@ -297,8 +579,7 @@ void Arrows() {
 
 void ChainMines() {
   for (const MineRow& m : kChainMines)
-    ChainMine(2100, 2700, 1550, 2100, m.key, m.key + 1, m.key + 2, m.key + 3, m.key + 4, m.x, m.y, m.slot,
-              m.explosion);
+    ChainMine(2100, 2700, 1550, 2100, m.key, m.key + 1, m.key + 2, m.key + 3, m.key + 4, m.x, m.y, m.slot, m.explosion);
   MineChain();
   Darts<2>({{2100, 2800, 1650, 2100, 7323, 2558, 1920, 2514, 1920, 442, 80, 204},
             {2100, 2800, 1650, 2100, 7324, 2308, 1920, 2354, 1920, 443, 60, 205}});
@@ -316,9 +597,20 @@ void BelowTheWall() {
             {2100, 2700, 2250, 2900, 7327, 2464, 2577, 2418, 2577, 493, 75, 205},
             {2100, 2700, 2250, 2900, 7328, 2524, 2577, 2562, 2577, 494, 65, 206}});
   for (const KrakenRow& k : kLowKrakens)
-    LeapingKraken({.x1 = 2100, .x2 = 2800, .y1 = 2250, .y2 = 2900, .key = k.key, .state_slot = k.first_slot,
-        .timer_slot = k.first_slot + 1, .count_slot = k.first_slot + 2, .short_pause = 1, .long_pause = k.long_pause,
-        .jumps = k.jumps, .x = k.x, .start_y = 2737, .top_y = 2586});
+    LeapingKraken({.x1 = 2100,
+                   .x2 = 2800,
+                   .y1 = 2250,
+                   .y2 = 2900,
+                   .key = k.key,
+                   .state_slot = k.first_slot,
+                   .timer_slot = k.first_slot + 1,
+                   .count_slot = k.first_slot + 2,
+                   .short_pause = 1,
+                   .long_pause = k.long_pause,
+                   .jumps = k.jumps,
+                   .x = k.x,
+                   .start_y = 2737,
+                   .top_y = 2586});
   Place({{2300, 2900, 2400, 2900, 33, 2576, 2718, 559}, {2300, 2900, 2400, 2900, 13, 2594, 2703, 560}});
 }
 
@@ -339,19 +631,73 @@ void LowerCaves() {
   HiddenExtra(507, {2200, 2900, 2050, 2500, 12, 2684, 2318, 508}, 509, 2318, -1);
   HiddenExtra(510, {2200, 2900, 2050, 2500, 4, 2722, 2300, 511}, 512, 2300, -1);
   for (const BoxRow& o : kLowOctopuses)
-    BoxOctopus({.x1 = 2100, .x2 = 2800, .y1 = 2150, .y2 = 2700, .octopus = o.key, .x = o.x, .y = o.y,
-        .box_left = o.left, .box_top = o.top, .box_right = o.right, .box_bottom = o.bottom, .xdir_slot = o.first_slot,
-        .ydir_slot = o.first_slot + 1, .hit_slot = o.first_slot + 2, .burst_key = o.burst, .dx = o.dx, .dy = o.dy,
-        .w = o.w, .a = o.a});
+    BoxOctopus({.x1 = 2100,
+                .x2 = 2800,
+                .y1 = 2150,
+                .y2 = 2700,
+                .octopus = o.key,
+                .x = o.x,
+                .y = o.y,
+                .box_left = o.left,
+                .box_top = o.top,
+                .box_right = o.right,
+                .box_bottom = o.bottom,
+                .xdir_slot = o.first_slot,
+                .ydir_slot = o.first_slot + 1,
+                .hit_slot = o.first_slot + 2,
+                .burst_key = o.burst,
+                .dx = o.dx,
+                .dy = o.dy,
+                .w = o.w,
+                .a = o.a});
   Place({2000, 2900, 2050, 2700, 20, 2734, 2285, 531});
-  PiranhaSchool({.x1 = 2000, .x2 = 3200, .y1 = 2000, .y2 = 2800, .k1 = 7027, .k2 = 7028, .k3 = 7029, .k4 = 7030,
-      .k5 = 7622, .k6 = 7623, .counter_slot = kPiranhaSchoolCounter, .pause = 80});
-  WallCreatureLeft({.x1 = 2000, .x2 = 3200, .y1 = 2050, .y2 = 2700, .body = 7033, .head = 7034, .third = 0, .x = 2892,
-      .y = 2285, .hit_slot = kFanWall1Hits, .state_slot = kFanWatched, .ignored = 217, .pause = 75, .wait = 20,
-      .burst1 = 218, .burst2 = 219});
-  FanShooter({.x1 = 2000, .x2 = 3200, .y1 = 2050, .y2 = 2700, .watched_slot = kFanWatched, .own_slot = kFanShooter,
-      .x = 2892, .y = 2285, .f1 = 7624, .f2 = 7625, .f3 = 7626, .limit_x1 = 2857, .limit_y1 = 2261, .limit_x2 = 2835,
-      .limit_x3 = 2847, .limit_y3 = 2327, .b1 = 220, .b2 = 221, .b3 = 222});
+  PiranhaSchool({.x1 = 2000,
+                 .x2 = 3200,
+                 .y1 = 2000,
+                 .y2 = 2800,
+                 .k1 = 7027,
+                 .k2 = 7028,
+                 .k3 = 7029,
+                 .k4 = 7030,
+                 .k5 = 7622,
+                 .k6 = 7623,
+                 .counter_slot = kPiranhaSchoolCounter,
+                 .pause = 80});
+  WallCreatureLeft({.x1 = 2000,
+                    .x2 = 3200,
+                    .y1 = 2050,
+                    .y2 = 2700,
+                    .body = 7033,
+                    .head = 7034,
+                    .third = 0,
+                    .x = 2892,
+                    .y = 2285,
+                    .hit_slot = kFanWall1Hits,
+                    .state_slot = kFanWatched,
+                    .ignored = 217,
+                    .pause = 75,
+                    .wait = 20,
+                    .burst1 = 218,
+                    .burst2 = 219});
+  FanShooter({.x1 = 2000,
+              .x2 = 3200,
+              .y1 = 2050,
+              .y2 = 2700,
+              .watched_slot = kFanWatched,
+              .own_slot = kFanShooter,
+              .x = 2892,
+              .y = 2285,
+              .f1 = 7624,
+              .f2 = 7625,
+              .f3 = 7626,
+              .limit_x1 = 2857,
+              .limit_y1 = 2261,
+              .limit_x2 = 2835,
+              .limit_x3 = 2847,
+              .limit_y3 = 2327,
+              .b1 = 220,
+              .b2 = 221,
+              .b3 = 222});
   constexpr int kToArena[9] = {80, 2915, 1989, 9872, 141, 7, 1396, 6, 22032};
   Teleporter(7045, 2882, 2240, kToArena, [] {
     HeroFigureA = 1;
@@ -397,9 +743,17 @@ void Arena() {
       A = -2;
     }
   }
-  BottleMachine({.x1 = 2800, .x2 = 3500, .y1 = 1850, .y2 = 2000, .cycle_slot = kBottleCycle,
-      .freeze_slot = kBottleFreeze, .flight_slot = kBottleFlight, .toggle_slot = kBottleToggle, .hit_slot = kBottleHits,
-      .burst = 238, .ignored = 239});
+  BottleMachine({.x1 = 2800,
+                 .x2 = 3500,
+                 .y1 = 1850,
+                 .y2 = 2000,
+                 .cycle_slot = kBottleCycle,
+                 .freeze_slot = kBottleFreeze,
+                 .flight_slot = kBottleFlight,
+                 .toggle_slot = kBottleToggle,
+                 .hit_slot = kBottleHits,
+                 .burst = 238,
+                 .ignored = 239});
   if (S(kBottleHits) < 0) Place({2800, 3500, 1850, 2000, 15, 3148, 2081, 541});
 }
 
@@ -428,18 +782,64 @@ constexpr LavaRow kLavaBalls[] = {{570, 1948, 2277, 7668, 30, -2, 229, 0},
 }  // namespace
 
 const RsMonsterArgs Level5RsCreatures[2] = {
-    {1800, 2800, 1500, 2900, 574, 575, 576, 577, 578, 579, 2080, 2238, 7672, 30, {7682, 7683, 7684}, 2149, 1985,
-     {209, 210, 211}, {212, 213, 214, 215, 216, 217, 218}, 5},
-    {1800, 2800, 1500, 2900, 580, 581, 582, 583, 584, 585, 2152, 2238, 7692, 30, {7685, 7686, 7687}, 2149, 2057,
-     {219, 220, 221}, {222, 223, 224, 225, 226, 227, 228}, 8},
+    {1800,
+     2800,
+     1500,
+     2900,
+     574,
+     575,
+     576,
+     577,
+     578,
+     579,
+     2080,
+     2238,
+     7672,
+     30,
+     {7682, 7683, 7684},
+     2149,
+     1985,
+     {209, 210, 211},
+     {212, 213, 214, 215, 216, 217, 218},
+     5},
+    {1800,
+     2800,
+     1500,
+     2900,
+     580,
+     581,
+     582,
+     583,
+     584,
+     585,
+     2152,
+     2238,
+     7692,
+     30,
+     {7685, 7686, 7687},
+     2149,
+     2057,
+     {219, 220, 221},
+     {222, 223, 224, 225, 226, 227, 228},
+     8},
 };
 
 namespace {
 
 void GroundCreatures() {
   for (const LavaRow& l : kLavaBalls)
-    LavaBall({.x1 = 1800, .x2 = 2800, .y1 = 1500, .y2 = 2900, .counter_slot = l.slot, .x = l.x, .y = l.y,
-        .key = l.key, .pause = l.pause, .dx = l.dx, .burst = l.burst, .table = l.table});
+    LavaBall({.x1 = 1800,
+              .x2 = 2800,
+              .y1 = 1500,
+              .y2 = 2900,
+              .counter_slot = l.slot,
+              .x = l.x,
+              .y = l.y,
+              .key = l.key,
+              .pause = l.pause,
+              .dx = l.dx,
+              .burst = l.burst,
+              .table = l.table});
   Place({1700, 2400, 1900, 2500, 14, 2020, 2271, 573});
   RsMonster(Level5RsCreatures[0]);
   if (S(kRs1Hits) < 0) RsMonster(Level5RsCreatures[1]);
@@ -450,10 +850,31 @@ void LowerShoreCrabs() {
   for (int c = 0; c < 3; ++c) {
     constexpr int kX[3] = {1900, 1822, 1954};
     const int slot = kPart3Crab1State + 4 * c, shell = 7007 + 3 * c;
-    CrabThrowsShells({.x1 = 1600, .x2 = 2800, .y1 = 1800, .y2 = 2500, .crab = 7000 + c, .x = kX[c], .y = 2118,
-        .shell1 = shell, .shell2 = shell + 1, .shell3 = shell + 2, .dx1 = -5, .dy1 = -1, .dx2 = 0, .dy2 = -5,
-        .dx3 = 5, .dy3 = 2, .state_slot = slot, .step_slot = slot + 1, .dir_slot = slot + 2, .hop_slot = slot + 3,
-        .burst_key = 200 + c, .left_x = 1822, .right_x = 1954, .hop_right_x = 1844, .hop_left_x = 1904});
+    CrabThrowsShells({.x1 = 1600,
+                      .x2 = 2800,
+                      .y1 = 1800,
+                      .y2 = 2500,
+                      .crab = 7000 + c,
+                      .x = kX[c],
+                      .y = 2118,
+                      .shell1 = shell,
+                      .shell2 = shell + 1,
+                      .shell3 = shell + 2,
+                      .dx1 = -5,
+                      .dy1 = -1,
+                      .dx2 = 0,
+                      .dy2 = -5,
+                      .dx3 = 5,
+                      .dy3 = 2,
+                      .state_slot = slot,
+                      .step_slot = slot + 1,
+                      .dir_slot = slot + 2,
+                      .hop_slot = slot + 3,
+                      .burst_key = 200 + c,
+                      .left_x = 1822,
+                      .right_x = 1954,
+                      .hop_right_x = 1844,
+                      .hop_left_x = 1904});
   }
   ShellsHitCrabs(kPart3Crab1State, kPart3Crab2State, kPart3Crab3State);
 }
@@ -480,8 +901,20 @@ void Level5Part2Steps() {
   Place({{1650, 2000, 80, 500, 13, 1896, 383, 269}, {1650, 2000, 80, 500, 18, 1908, 385, 270}});
   if (1640 <= X && X <= 2220) CrabShore();
   if (1650 < X && X <= 2300 && Y < 500)
-    GirderPair({.x1 = 1900, .x2 = 2300, .y1 = 0, .y2 = 500, .g1 = 7222, .g2 = 7223, .p1 = 7230, .p2 = 7231, .x = 2130,
-        .y = 295, .counter_slot = kGirder1Counter, .rest = 30, .b1 = 207, .b2 = 208});
+    GirderPair({.x1 = 1900,
+                .x2 = 2300,
+                .y1 = 0,
+                .y2 = 500,
+                .g1 = 7222,
+                .g2 = 7223,
+                .p1 = 7230,
+                .p2 = 7231,
+                .x = 2130,
+                .y = 295,
+                .counter_slot = kGirder1Counter,
+                .rest = 30,
+                .b1 = 207,
+                .b2 = 208});
   MovingPlatform(2000, 2350, 7071, 7072, 282, 283, 2240, 399, 2300);
   if (X > 1995 && Y < 505) CliffTop();
   Place({2000, 2600, 80, 500, 20, 2270, 476, 292});
@@ -519,15 +952,36 @@ void Level5Part2Steps() {
   if (X > 2880 && 1850 < Y && Y < 2000) Arena();
   if (2050 < X && X < 2800 && 2250 < Y && Y < 2800)
     for (const PairRow& p : kPiranhaPairs)
-      PiranhaPair({.x1 = 2050, .x2 = 2800, .y1 = 2250, .y2 = 2800, .fish1 = p.fish, .fish2 = p.fish + 1, .x = p.x,
-          .y = p.y, .dir_slot = p.first_slot, .counter_slot = p.first_slot + 1, .hit_slot = p.first_slot + 2,
-          .bite = -10, .left_x = 2262, .right_x = p.right_x, .period = p.period});
+      PiranhaPair({.x1 = 2050,
+                   .x2 = 2800,
+                   .y1 = 2250,
+                   .y2 = 2800,
+                   .fish1 = p.fish,
+                   .fish2 = p.fish + 1,
+                   .x = p.x,
+                   .y = p.y,
+                   .dir_slot = p.first_slot,
+                   .counter_slot = p.first_slot + 1,
+                   .hit_slot = p.first_slot + 2,
+                   .bite = -10,
+                   .left_x = 2262,
+                   .right_x = p.right_x,
+                   .period = p.period});
   Level5KeyGauge();
   if (1800 < X && X < 2800 && 1500 < Y && Y < 2900)
     for (const CaptureRow& c : kCaptures)
-      CaptureHero({.x1 = 1800, .x2 = 2800, .y1 = 1500, .y2 = 2900, .phase_slot = c.first_slot,
-          .toggle_slot = c.first_slot + 1, .captured_slot = c.first_slot + 2, .x = c.x, .y = c.y, .k0 = c.key,
-          .pause = c.pause, .view_line = c.line});
+      CaptureHero({.x1 = 1800,
+                   .x2 = 2800,
+                   .y1 = 1500,
+                   .y2 = 2900,
+                   .phase_slot = c.first_slot,
+                   .toggle_slot = c.first_slot + 1,
+                   .captured_slot = c.first_slot + 2,
+                   .x = c.x,
+                   .y = c.y,
+                   .k0 = c.key,
+                   .pause = c.pause,
+                   .view_line = c.line});
   if (1800 < X && X < 2700 && 1500 < Y && Y < 2900) GroundCreatures();
   ChargeTrio();
   if (X < 1922 && 1800 < Y && Y < 2100) LEVELPART = 3;

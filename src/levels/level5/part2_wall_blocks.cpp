@@ -44,8 +44,8 @@ int MapTile(int column, int row) {
 
 // Cells whose blocks all become the open tile instead of their sheet-1 twins.
 bool OpensToTile190(const WallCell& c) {
-  return (c.column == 298 && c.row == 131) || (c.column == 292 && c.row == 131) ||
-         (c.column == 289 && c.row == 130) || (c.column == 284 && c.row == 129);
+  return (c.column == 298 && c.row == 131) || (c.column == 292 && c.row == 131) || (c.column == 289 && c.row == 130) ||
+         (c.column == 284 && c.row == 129);
 }
 
 bool InWindow(const WallCell& c, int x, int y) {

@@ -176,15 +176,11 @@ void PatrollingPiranha(const PatrollingPiranhaArgs& args) {
     ShowPair(key, p[0], p[1]);
   }
   if (dir == 1) {
-    if (X(key) < args.right_x)
-      Move(key, args.speed);
-    else
-      dir = 0;
+    if (X(key) < args.right_x) Move(key, args.speed);
+    else dir = 0;
   } else if (dir == 0) {
-    if (X(key) > args.left_x)
-      Move(key, -args.speed);
-    else
-      dir = 1;
+    if (X(key) > args.left_x) Move(key, -args.speed);
+    else dir = 1;
   }
   if (Touches(key)) ChangeEnergy(-100);
 }
@@ -230,8 +226,7 @@ void PiranhaHunter(int trigger_x, int key, int target_slot) {
   if (hy > ty + 7) Y(key) -= 3;
 }
 
-void TileGauge(int column, int row, int step, int sheet0, int block0, int sheet1, int block1, int sheet2,
-               int block2) {
+void TileGauge(int column, int row, int step, int sheet0, int block0, int sheet1, int block1, int sheet2, int block2) {
   if (step < 0 || step > 2) return;
   const int sheets[3] = {sheet0, sheet1, sheet2}, blocks[3] = {block0, block1, block2};
   ReplaceBlock(column, row + step, sheets[step], blocks[step]);
@@ -325,6 +320,10 @@ void HopWithLimits(int kind, int slot, int floor_y, int drift, int up2, int up1,
 
 }  // namespace
 
-void ExtraHopOutShort(int kind, int slot, int floor_y, int drift) { HopWithLimits(kind, slot, floor_y, drift, 5, 7, 10); }
+void ExtraHopOutShort(int kind, int slot, int floor_y, int drift) {
+  HopWithLimits(kind, slot, floor_y, drift, 5, 7, 10);
+}
 
-void ExtraHopOutLong(int kind, int slot, int floor_y, int drift) { HopWithLimits(kind, slot, floor_y, drift, 7, 10, 13); }
+void ExtraHopOutLong(int kind, int slot, int floor_y, int drift) {
+  HopWithLimits(kind, slot, floor_y, drift, 7, 10, 13);
+}

@@ -22,15 +22,12 @@ using namespace level5kit;
 namespace {
 
 constexpr int kWaveSteps = 80;
-constexpr int kPoolEndX = 3690;    // the pool swarm ends only right of this
+constexpr int kPoolEndX = 3690;  // the pool swarm ends only right of this
 constexpr int kContactDamage = 25;
 
-std::uint8_t* Image(int slot) {
-  return slot >= 0 && slot < kImageSlotCount ? ImageSlots[slot] : nullptr;
-}
+std::uint8_t* Image(int slot) { return slot >= 0 && slot < kImageSlotCount ? ImageSlots[slot] : nullptr; }
 
-void CreateFish(int image, int image2, int key, int width, int height, int drawn_height, int x, int y,
-                int targetable) {
+void CreateFish(int image, int image2, int key, int width, int height, int drawn_height, int x, int y, int targetable) {
   CreateSprite(Image(image), Image(image2), key, width, height, x, y, targetable);
   SpriteField(SpriteHeight, FindSprite(key)) = drawn_height;
 }
@@ -84,8 +81,7 @@ bool Lead(int leader, int leader_step, int x, int y, int pause, int turn, int ne
   step += 1;
   if (step <= 0) return true;
   if (!Exists(leader)) {
-    CreateFish(Level5Slot("FISK-1"), Level5Slot("FISK-1") + kImageSlotsPerTable, leader, 32, 32, 16, x, y,
-               targetable);
+    CreateFish(Level5Slot("FISK-1"), Level5Slot("FISK-1") + kImageSlotsPerTable, leader, 32, 32, 16, x, y, targetable);
     return false;
   }
   const bool turning = step == new_images;

@@ -28,13 +28,13 @@ constexpr int kShotDownByHero = 4;
 struct XBurst {
   int state, dx, dy, key;  // key: 1..5 of the call's burst keys
 };
-constexpr XBurst kXBursts[] = {{-2, 0, 0, 1},    {-4, -2, 4, 2},  {-6, 14, 6, 3},   {-9, 8, 12, 4}, {-12, 18, 16, 5},
-                               {-15, 10, 2, 1},  {-18, 14, 20, 2}, {-21, 5, 22, 3}, {-24, 9, 22, 4}};
+constexpr XBurst kXBursts[] = {{-2, 0, 0, 1},   {-4, -2, 4, 2},   {-6, 14, 6, 3},  {-9, 8, 12, 4}, {-12, 18, 16, 5},
+                               {-15, 10, 2, 1}, {-18, 14, 20, 2}, {-21, 5, 22, 3}, {-24, 9, 22, 4}};
 
 // What the two kinds of X creature do differently.
 struct XKind {
   bool chasing;
-  int aim_y;          // the fixed creature's aim
+  int aim_y;                               // the fixed creature's aim
   int dir_slot, wave_slot, shot_dir_slot;  // the chasing creature's slots
 };
 
@@ -77,8 +77,8 @@ bool XShot(const XKind& k, int left, int x, int y, int shot, int state, int& sho
   return true;
 }
 
-void XFrame(const XKind& k, int x1, int x2, int y1, int y2, int left, int right, int x, int y, int shot,
-            int state_slot, int shot_slot, int hit_slot, int shot_burst, const int (&bursts)[5]) {
+void XFrame(const XKind& k, int x1, int x2, int y1, int y2, int left, int right, int x, int y, int shot, int state_slot,
+            int shot_slot, int hit_slot, int shot_burst, const int (&bursts)[5]) {
   const int zone = ZoneOf(x1, x2, y1, y2);
   if (zone == kZoneBand) {
     KillSprite(left);
@@ -213,10 +213,8 @@ constexpr int kTailRows = 16;
 constexpr int kMorayGone = 57;  // the leave count at which the rear is all in again
 
 void MakeSegment(bool head, int key, int x, int y) {
-  if (head)
-    Create("MUR_Y1", key, 20, 40, x, y, 0);
-  else
-    CreateSingle("MUR_Y2", key, 16, 16, x, y, 0);
+  if (head) Create("MUR_Y1", key, 20, 40, x, y, 0);
+  else CreateSingle("MUR_Y2", key, 16, 16, x, y, 0);
 }
 
 // A pass after the common steps: the lead and then the rear grow out of the
@@ -305,16 +303,34 @@ void MorayFromHole(const MorayFromHoleArgs& args) {
   if (!MorayCommon(args.x1, args.x2, args.y1, args.y2, args.tail, args.head, args.state_slot, args.leave_slot,
                    args.cycle_slot, args.delay_slot, args.hit_slot, args.b1, args.b2, args.b3, args.trigger_x))
     return;
-  MorayOut({.up = true, .lead = args.head, .rear = args.tail, .x = args.x, .lead_y = args.start_y,
-            .rear_y = args.start_y - 2, .turn_y = args.top_y, .out = 50, .state_slot = args.state_slot,
-            .leave_slot = args.leave_slot, .cycle_slot = args.cycle_slot, .cycles = args.cycles});
+  MorayOut({.up = true,
+            .lead = args.head,
+            .rear = args.tail,
+            .x = args.x,
+            .lead_y = args.start_y,
+            .rear_y = args.start_y - 2,
+            .turn_y = args.top_y,
+            .out = 50,
+            .state_slot = args.state_slot,
+            .leave_slot = args.leave_slot,
+            .cycle_slot = args.cycle_slot,
+            .cycles = args.cycles});
 }
 
 void MorayFromCeiling(const MorayFromCeilingArgs& args) {
   if (!MorayCommon(args.x1, args.x2, args.y1, args.y2, args.tail, args.head, args.state_slot, args.leave_slot,
                    args.cycle_slot, args.delay_slot, args.hit_slot, args.b1, args.b2, args.b3, args.trigger_x))
     return;
-  MorayOut({.up = false, .lead = args.tail, .rear = args.head, .x = args.x, .lead_y = args.start_y - 17,
-            .rear_y = args.start_y - 39, .turn_y = args.bottom_y - 15, .out = 56, .state_slot = args.state_slot,
-            .leave_slot = args.leave_slot, .cycle_slot = args.cycle_slot, .cycles = args.cycles});
+  MorayOut({.up = false,
+            .lead = args.tail,
+            .rear = args.head,
+            .x = args.x,
+            .lead_y = args.start_y - 17,
+            .rear_y = args.start_y - 39,
+            .turn_y = args.bottom_y - 15,
+            .out = 56,
+            .state_slot = args.state_slot,
+            .leave_slot = args.leave_slot,
+            .cycle_slot = args.cycle_slot,
+            .cycles = args.cycles});
 }

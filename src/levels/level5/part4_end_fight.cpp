@@ -132,22 +132,16 @@ void ScriptedSwim() {
   SwimNoSink = 1;
   HoldHero();
   if (stage == -1) {
-    if (EdgeYAbsPos > 125)
-      JoyY = StickUpFull;
-    else
-      stage = -2;
+    if (EdgeYAbsPos > 125) JoyY = StickUpFull;
+    else stage = -2;
   }
   if (stage == -2) {
-    if (EdgeXAbsPos < 394)
-      JoyX = StickRightFull;
-    else
-      stage = -3;
+    if (EdgeXAbsPos < 394) JoyX = StickRightFull;
+    else stage = -3;
   }
   if (stage == -3) {
-    if (EdgeYAbsPos < 139)
-      JoyY = StickDownFull;
-    else
-      stage = -4;
+    if (EdgeYAbsPos < 139) JoyY = StickDownFull;
+    else stage = -4;
   }
   if (stage == -4 && CameraLead == 0 && HeroShotCount == 0) {
     stage = kArenaLocked;
@@ -284,26 +278,18 @@ bool EndOctopus() {
   int& xdir = S(kOctopusXDir);
   int& ydir = S(kOctopusYDir);
   if (xdir == 0) {
-    if (X(kOctopus) > 390)
-      Move(kOctopus, -2);
-    else
-      xdir = 1;
+    if (X(kOctopus) > 390) Move(kOctopus, -2);
+    else xdir = 1;
   } else if (xdir == 1) {
-    if (X(kOctopus) < 480)
-      Move(kOctopus, 2);
-    else
-      xdir = 0;
+    if (X(kOctopus) < 480) Move(kOctopus, 2);
+    else xdir = 0;
   }
   if (ydir == 0) {
-    if (Y(kOctopus) > 134)
-      Y(kOctopus) -= 1;
-    else
-      ydir = 1;
+    if (Y(kOctopus) > 134) Y(kOctopus) -= 1;
+    else ydir = 1;
   } else if (ydir == 1) {
-    if (Y(kOctopus) < 159)
-      Y(kOctopus) += 1;
-    else
-      ydir = 0;
+    if (Y(kOctopus) < 159) Y(kOctopus) += 1;
+    else ydir = 0;
   }
   return OctopusShot();
 }
@@ -352,15 +338,57 @@ void ArrowRow(int a_slot, int a_timer, int b_slot, int b_timer, int count_slot) 
 }
 
 bool Level5EndFight() {
-  SplinterMine({.x1 = 10, .x2 = 600, .y1 = 50, .y2 = 600, .mine = 7329, .s1 = 7330, .s2 = 7331, .s3 = 7332,
-      .s4 = 7333, .x = 222, .y = 335, .state_slot = kEndMine1, .explosion = 200, .b1 = 201, .b2 = 202, .b3 = 203,
-      .b4 = 204});
-  SplinterMine({.x1 = 10, .x2 = 600, .y1 = 50, .y2 = 600, .mine = 7334, .s1 = 7335, .s2 = 7336, .s3 = 7337,
-      .s4 = 7338, .x = 250, .y = 288, .state_slot = kEndMine2, .explosion = 205, .b1 = 206, .b2 = 207, .b3 = 208,
-      .b4 = 209});
-  SplinterMine({.x1 = 10, .x2 = 600, .y1 = 50, .y2 = 600, .mine = 7339, .s1 = 7340, .s2 = 7341, .s3 = 7342,
-      .s4 = 7343, .x = 274, .y = 241, .state_slot = kEndMine3, .explosion = 210, .b1 = 211, .b2 = 212, .b3 = 213,
-      .b4 = 214});
+  SplinterMine({.x1 = 10,
+                .x2 = 600,
+                .y1 = 50,
+                .y2 = 600,
+                .mine = 7329,
+                .s1 = 7330,
+                .s2 = 7331,
+                .s3 = 7332,
+                .s4 = 7333,
+                .x = 222,
+                .y = 335,
+                .state_slot = kEndMine1,
+                .explosion = 200,
+                .b1 = 201,
+                .b2 = 202,
+                .b3 = 203,
+                .b4 = 204});
+  SplinterMine({.x1 = 10,
+                .x2 = 600,
+                .y1 = 50,
+                .y2 = 600,
+                .mine = 7334,
+                .s1 = 7335,
+                .s2 = 7336,
+                .s3 = 7337,
+                .s4 = 7338,
+                .x = 250,
+                .y = 288,
+                .state_slot = kEndMine2,
+                .explosion = 205,
+                .b1 = 206,
+                .b2 = 207,
+                .b3 = 208,
+                .b4 = 209});
+  SplinterMine({.x1 = 10,
+                .x2 = 600,
+                .y1 = 50,
+                .y2 = 600,
+                .mine = 7339,
+                .s1 = 7340,
+                .s2 = 7341,
+                .s3 = 7342,
+                .s4 = 7343,
+                .x = 274,
+                .y = 241,
+                .state_slot = kEndMine3,
+                .explosion = 210,
+                .b1 = 211,
+                .b2 = 212,
+                .b3 = 213,
+                .b4 = 214});
   PlaceExtraInZone(10, 400, 10, 600, 20, 226, 435, 887);
   if (S(kSpot12) > 0) {
     PlaceExtraInZone(10, 400, 10, 700, 12, 308, 298, 888);
@@ -375,19 +403,34 @@ bool Level5EndFight() {
     ExtraHopOutLong(26, 896, 370, -1);
   }
   // Key, x, y, left, top, right, bottom, three slots, burst, speeds, start directions.
-  constexpr int kOctopuses[8][15] = {
-      {7142, 230, 330, 214, 320, 250, 406, 897, 898, 899, 200, 3, 1, 0, 5},
-      {7143, 270, 400, 214, 320, 250, 406, 900, 901, 902, 201, 2, 2, 1, 4},
-      {7144, 270, 280, 248, 281, 278, 352, 903, 904, 905, 202, 3, 2, 1, 5},
-      {7145, 280, 300, 248, 281, 278, 352, 906, 907, 908, 203, 2, 1, 1, 5},
-      {7146, 280, 260, 264, 236, 292, 312, 909, 910, 911, 204, 2, 1, 0, 5},
-      {7147, 280, 260, 264, 236, 292, 312, 912, 913, 914, 205, 2, 1, 0, 4},
-      {7148, 300, 220, 292, 201, 318, 265, 915, 916, 917, 206, 2, 2, 1, 4},
-      {7149, 300, 220, 292, 201, 318, 265, 918, 919, 920, 207, 2, 2, 1, 5}};
+  constexpr int kOctopuses[8][15] = {{7142, 230, 330, 214, 320, 250, 406, 897, 898, 899, 200, 3, 1, 0, 5},
+                                     {7143, 270, 400, 214, 320, 250, 406, 900, 901, 902, 201, 2, 2, 1, 4},
+                                     {7144, 270, 280, 248, 281, 278, 352, 903, 904, 905, 202, 3, 2, 1, 5},
+                                     {7145, 280, 300, 248, 281, 278, 352, 906, 907, 908, 203, 2, 1, 1, 5},
+                                     {7146, 280, 260, 264, 236, 292, 312, 909, 910, 911, 204, 2, 1, 0, 5},
+                                     {7147, 280, 260, 264, 236, 292, 312, 912, 913, 914, 205, 2, 1, 0, 4},
+                                     {7148, 300, 220, 292, 201, 318, 265, 915, 916, 917, 206, 2, 2, 1, 4},
+                                     {7149, 300, 220, 292, 201, 318, 265, 918, 919, 920, 207, 2, 2, 1, 5}};
   for (const auto& o : kOctopuses)
-    BoxOctopus({.x1 = 10, .x2 = 600, .y1 = 10, .y2 = 700, .octopus = o[0], .x = o[1], .y = o[2], .box_left = o[3],
-        .box_top = o[4], .box_right = o[5], .box_bottom = o[6], .xdir_slot = o[7], .ydir_slot = o[8],
-        .hit_slot = o[9], .burst_key = o[10], .dx = o[11], .dy = o[12], .w = o[13], .a = o[14]});
+    BoxOctopus({.x1 = 10,
+                .x2 = 600,
+                .y1 = 10,
+                .y2 = 700,
+                .octopus = o[0],
+                .x = o[1],
+                .y = o[2],
+                .box_left = o[3],
+                .box_top = o[4],
+                .box_right = o[5],
+                .box_bottom = o[6],
+                .xdir_slot = o[7],
+                .ydir_slot = o[8],
+                .hit_slot = o[9],
+                .burst_key = o[10],
+                .dx = o[11],
+                .dy = o[12],
+                .w = o[13],
+                .a = o[14]});
   Bomb();
   ScriptedSwim();
   Arrows();

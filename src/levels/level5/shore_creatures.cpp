@@ -57,8 +57,8 @@ void EndNut(int& count, int& pause, int per_series, int long_pause, int short_pa
   }
 }
 
-void FallingNutWith(int monkey, int nut, int pause_slot, int count_slot, int pause_len, int per_series,
-                    int floor_y, int drop, int burst_key, bool hit_ends) {
+void FallingNutWith(int monkey, int nut, int pause_slot, int count_slot, int pause_len, int per_series, int floor_y,
+                    int drop, int burst_key, bool hit_ends) {
   int& P = S(pause_slot);
   int& N = S(count_slot);
   const bool monkey_there = Exists(monkey);
@@ -386,8 +386,16 @@ void MonkeyInTree(const MonkeyInTreeArgs& args) {
 void BlinkingMonkey(const BlinkingMonkeyArgs& args) {
   int& K = S(args.blink_slot);
   if (K < 0) {
-    MonkeyInTree({.x1 = args.x1, .x2 = args.x2, .y1 = args.y1, .y2 = args.y2, .monkey = args.monkey, .x = args.x,
-        .y = args.y, .anim_slot = args.anim_slot, .hit_slot = args.hit_slot, .burst_key = args.burst_key});
+    MonkeyInTree({.x1 = args.x1,
+                  .x2 = args.x2,
+                  .y1 = args.y1,
+                  .y2 = args.y2,
+                  .monkey = args.monkey,
+                  .x = args.x,
+                  .y = args.y,
+                  .anim_slot = args.anim_slot,
+                  .hit_slot = args.hit_slot,
+                  .burst_key = args.burst_key});
     return;
   }
   K += 1;
@@ -400,18 +408,25 @@ void BlinkingMonkey(const BlinkingMonkeyArgs& args) {
     KillSprite(args.monkey);
   } else if (K % period == 0) {
     S(args.anim_slot) = 0;
-    MonkeyInTree({.x1 = args.x1, .x2 = args.x2, .y1 = args.y1, .y2 = args.y2, .monkey = args.monkey, .x = args.x,
-        .y = args.y, .anim_slot = args.anim_slot, .hit_slot = args.hit_slot, .burst_key = args.burst_key});
+    MonkeyInTree({.x1 = args.x1,
+                  .x2 = args.x2,
+                  .y1 = args.y1,
+                  .y2 = args.y2,
+                  .monkey = args.monkey,
+                  .x = args.x,
+                  .y = args.y,
+                  .anim_slot = args.anim_slot,
+                  .hit_slot = args.hit_slot,
+                  .burst_key = args.burst_key});
   }
 }
 
-void FallingNut(int monkey, int nut, int pause_slot, int count_slot, int pause_len, int per_series,
-                int burst_key) {
+void FallingNut(int monkey, int nut, int pause_slot, int count_slot, int pause_len, int per_series, int burst_key) {
   FallingNutWith(monkey, nut, pause_slot, count_slot, pause_len, per_series, 480, 27, burst_key, true);
 }
 
-void FallingNutToFloor(int monkey, int nut, int pause_slot, int count_slot, int pause_len, int per_series,
-                       int floor_y, int burst_key) {
+void FallingNutToFloor(int monkey, int nut, int pause_slot, int count_slot, int pause_len, int per_series, int floor_y,
+                       int burst_key) {
   FallingNutWith(monkey, nut, pause_slot, count_slot, pause_len, per_series, floor_y, 21, burst_key, false);
 }
 
@@ -539,8 +554,8 @@ void BoxOctopus(const BoxOctopusArgs& args) {
   int& XD = S(args.xdir_slot);
   int& YD = S(args.ydir_slot);
   const bool swam = OctopusFrame(
-      Zone{args.x1, args.x2, args.y1, args.y2}, octopus, S(args.hit_slot), args.burst_key, XD, args.dx,
-      args.box_left, args.box_right, [&] { YD = 0; },
+      Zone{args.x1, args.x2, args.y1, args.y2}, octopus, S(args.hit_slot), args.burst_key, XD, args.dx, args.box_left,
+      args.box_right, [&] { YD = 0; },
       [&] {
         CreateOctopus(octopus, args.x, args.y, XD, args.w);
         YD = args.a == 5 ? 0 : 1;
@@ -560,8 +575,8 @@ void SineOctopus(const SineOctopusArgs& args) {
   int& XD = S(args.xdir_slot);
   int& Ph = S(args.phase_slot);
   const bool swam = OctopusFrame(
-      Zone{args.x1, args.x2, args.y1, args.y2}, octopus, S(args.hit_slot), args.burst_key, XD, args.dx,
-      args.left_x, args.right_x, [&] { Ph = 0; },
+      Zone{args.x1, args.x2, args.y1, args.y2}, octopus, S(args.hit_slot), args.burst_key, XD, args.dx, args.left_x,
+      args.right_x, [&] { Ph = 0; },
       [&] {
         CreateOctopus(octopus, args.x, args.base_y, XD, args.t);
         Ph = Random(args.period);

@@ -65,8 +65,7 @@ void Level6SmartBomb() { StartFlash(); }
 void Level6ShotHitBlock(int shot) { (void)shot; }
 
 int Level6TakeExtra(int kind) {
-  if (LEVELPART == 1 && kind == 18 && EdgeYAbsPos < 350 && EdgeXAbsPos < 200 &&
-      ScriptSlots[kExtra18Taken] == 0) {
+  if (LEVELPART == 1 && kind == 18 && EdgeYAbsPos < 350 && EdgeXAbsPos < 200 && ScriptSlots[kExtra18Taken] == 0) {
     AddScore(150);
     ScriptSlots[kExtra18Taken] = 1;
     SetHighJump();

@@ -19,15 +19,13 @@ constexpr ByteTable kSin2 = {28, "SIN2", 80};
 constexpr ByteTable kSin3 = {133, "SIN3", 80};
 
 constexpr int kShotImageBytes = 128;
-constexpr int kTeleSizes[7][2] = {{530, 624}, {498, 574}, {494, 595}, {518, 604},
-                                  {559, 668}, {539, 640}, {532, 640}};
+constexpr int kTeleSizes[7][2] = {{530, 624}, {498, 574}, {494, 595}, {518, 604}, {559, 668}, {539, 640}, {532, 640}};
 
 namespace detail {
 
 inline void Run(std::vector<ImageFile>& out, int slot, const std::string& prefix, int first, int last,
-         const std::string& suffix, ImageKind kind) {
-  for (int i = first; i <= last; ++i)
-    out.push_back({slot++, prefix + std::to_string(i) + suffix, kind});
+                const std::string& suffix, ImageKind kind) {
+  for (int i = first; i <= last; ++i) out.push_back({slot++, prefix + std::to_string(i) + suffix, kind});
 }
 
 inline std::vector<ImageFile> BuildImages() {
@@ -69,8 +67,8 @@ inline std::vector<ImageFile> BuildImages() {
   Run(v, 136, "B-LAUF", 1, 7, "a", K::kPair);
   Run(v, 143, "B-LAUF", 1, 7, "b", K::kPair);
   slot = 150;
-  for (const char* name : {"LORE1", "LORE2", "LORE3", "LORE-BR1", "LORE-BR2", "LORE-BR3", "LO-HE-1",
-                           "LO-HE-3", "LO-HE-4", "LO-HE-2"})
+  for (const char* name :
+       {"LORE1", "LORE2", "LORE3", "LORE-BR1", "LORE-BR2", "LORE-BR3", "LO-HE-1", "LO-HE-3", "LO-HE-4", "LO-HE-2"})
     v.push_back({slot++, name, K::kSingle});
   Run(v, 160, "LORE", 4, 11, "", K::kSingle);
   return v;

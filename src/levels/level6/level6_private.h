@@ -6,7 +6,6 @@
 #include "levels/common/zone.h"
 #include "levels/level6/slots.h"
 
-
 // The forced jump of part 2 fires while the hero stands with
 // kForcedJumpLow < EdgeXAbsPos < kForcedJumpHigh.
 constexpr int kForcedJumpLow = 1170;

@@ -15,7 +15,6 @@
 
 namespace {
 
-
 // Extras that a lost life takes out of the inventory, in this order.
 constexpr int kDroppedAtRestart[] = {15, 16, 17, 8, 23};
 

@@ -87,10 +87,8 @@ bool FlyRock(int rock_key, int rock_y, int ground_y, int burst_slot, int& rock, 
     }
   }
   if (rock >= 7) {
-    if (facing == 1)
-      AnimateSpriteSymmetric(rock_key, 3, 4, kRockSlot, 1, 0, 0);
-    else
-      AnimateSpriteBackward(rock_key, 3, 4, kRockSlot, 1, 0, 0);
+    if (facing == 1) AnimateSpriteSymmetric(rock_key, 3, 4, kRockSlot, 1, 0, 0);
+    else AnimateSpriteBackward(rock_key, 3, 4, kRockSlot, 1, 0, 0);
   }
   return false;
 }

@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kKnifeThrowerSlot = 89;  // MEX-nA at 89 + 2 (n - 1), MEX-nB one slot on
 constexpr int kKnifeSlot = 97;
-constexpr int kChickenSlot[2] = {106, 101};  // by facing; frames 1..5
+constexpr int kChickenSlot[2] = {106, 101};    // by facing; frames 1..5
 constexpr int kCactusA = 110, kCactusB = 121;  // KAK-nA at 110 + n, KAK-nB at 121 + n
 constexpr int kSin3Slot = 133;
 constexpr int kBanditTop = 134, kBanditShot = 135, kLegsA = 136, kLegsB = 143;
@@ -125,10 +125,8 @@ void KnifeThrower(const KnifeThrowerArgs& args) {
   }
   if (state < 0) return;
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
-  if (args.box_x1 < X && X < args.box_x2 && args.box_y1 < Y && Y < args.box_y2)
-    state += 1;
-  else
-    state = 2;
+  if (args.box_x1 < X && X < args.box_x2 && args.box_y1 < Y && Y < args.box_y2) state += 1;
+  else state = 2;
   if (state == 2 || state == delay + 15) {
     Pose(key_a, key_b, 2);
   } else if (state == delay + 5) {

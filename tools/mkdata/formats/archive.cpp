@@ -11,8 +11,7 @@ Bytes BuildArchive(const std::vector<Bytes>& members) {
   return out;
 }
 
-std::vector<Bytes> SplitArchive(const Bytes& archive, const std::vector<std::size_t>& sizes,
-                                const std::string& name) {
+std::vector<Bytes> SplitArchive(const Bytes& archive, const std::vector<std::size_t>& sizes, const std::string& name) {
   std::size_t total = 0;
   for (std::size_t s : sizes) total += s;
   if (total != archive.size())

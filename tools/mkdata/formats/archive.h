@@ -13,7 +13,6 @@ Bytes BuildArchive(const std::vector<Bytes>& members);
 
 // Splits an archive by the given member sizes; throws FormatError naming the
 // archive when its size differs from the sum of the sizes.
-std::vector<Bytes> SplitArchive(const Bytes& archive, const std::vector<std::size_t>& sizes,
-                                const std::string& name);
+std::vector<Bytes> SplitArchive(const Bytes& archive, const std::vector<std::size_t>& sizes, const std::string& name);
 
 }  // namespace formats

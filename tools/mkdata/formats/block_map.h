@@ -12,8 +12,8 @@
 namespace formats {
 
 struct BlockMap {
-  int width = 0;   // blocks
-  int height = 0;  // blocks
+  int width = 0;                     // blocks
+  int height = 0;                    // blocks
   std::vector<std::uint8_t> sheets;  // width x height
   std::vector<std::uint8_t> tiles;   // width x height
 };

@@ -2,9 +2,7 @@
 
 namespace formats {
 
-void Fail(const std::string& name, const std::string& what) {
-  throw FormatError(name + ": " + what);
-}
+void Fail(const std::string& name, const std::string& what) { throw FormatError(name + ": " + what); }
 
 void PutLe16(Bytes& out, unsigned value) {
   out.push_back(static_cast<std::uint8_t>(value & 0xFF));
@@ -23,15 +21,15 @@ void PutLe16At(Bytes& out, std::size_t at, unsigned value) {
 
 unsigned GetLe16(const Bytes& in, std::size_t at, const std::string& name) {
   if (at > in.size() || in.size() - at < 2)
-    Fail(name, "ends at byte " + std::to_string(in.size()) + ", a 16-bit value at byte " +
-                   std::to_string(at) + " is missing");
+    Fail(name, "ends at byte " + std::to_string(in.size()) + ", a 16-bit value at byte " + std::to_string(at) +
+                   " is missing");
   return in[at] | (in[at + 1] << 8);
 }
 
 unsigned GetBe16(const Bytes& in, std::size_t at, const std::string& name) {
   if (at > in.size() || in.size() - at < 2)
-    Fail(name, "ends at byte " + std::to_string(in.size()) + ", a 16-bit value at byte " +
-                   std::to_string(at) + " is missing");
+    Fail(name, "ends at byte " + std::to_string(in.size()) + ", a 16-bit value at byte " + std::to_string(at) +
+                   " is missing");
   return (in[at] << 8) | in[at + 1];
 }
 

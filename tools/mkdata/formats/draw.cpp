@@ -30,8 +30,8 @@ void ForBox(const Image& image, double cx, double cy, double rx, double ry, F f)
 // Stretches a bitmap of `cols` bits a row (leftmost bit highest) over
 // width x height pixels, drawing its set bits.
 template <std::size_t Rows>
-void DrawBitsScaled(Image& image, const std::array<std::uint8_t, Rows>& rows, int cols, int x, int y,
-                    int width, int height, std::uint8_t colour) {
+void DrawBitsScaled(Image& image, const std::array<std::uint8_t, Rows>& rows, int cols, int x, int y, int width,
+                    int height, std::uint8_t colour) {
   if (width <= 0 || height <= 0) return;
   const int left_bit = 1 << (cols - 1);
   for (int j = 0; j < height; ++j)
@@ -94,8 +94,7 @@ void ShadeEllipse(Image& image, double cx, double cy, double rx, double ry, int 
   });
 }
 
-void FillTriangle(Image& image, double x0, double y0, double x1, double y1, double x2, double y2,
-                  std::uint8_t colour) {
+void FillTriangle(Image& image, double x0, double y0, double x1, double y1, double x2, double y2, std::uint8_t colour) {
   const int minx = std::max(0, static_cast<int>(std::floor(std::min({x0, x1, x2}))));
   const int maxx = std::min(image.width - 1, static_cast<int>(std::ceil(std::max({x0, x1, x2}))));
   const int miny = std::max(0, static_cast<int>(std::floor(std::min({y0, y1, y2}))));

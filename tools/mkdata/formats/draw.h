@@ -22,8 +22,7 @@ void OutlineCircle(Image& image, double cx, double cy, double r, std::uint8_t co
 // first + count - 1 (light), lit from the upper left.
 void ShadeEllipse(Image& image, double cx, double cy, double rx, double ry, int first, int count);
 
-void FillTriangle(Image& image, double x0, double y0, double x1, double y1, double x2, double y2,
-                  std::uint8_t colour);
+void FillTriangle(Image& image, double x0, double y0, double x1, double y1, double x2, double y2, std::uint8_t colour);
 void DrawLine(Image& image, int x0, int y0, int x1, int y1, std::uint8_t colour);
 
 // Gives every non-zero pixel that touches a zero pixel or the image's edge

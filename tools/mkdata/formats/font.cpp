@@ -67,11 +67,10 @@ constexpr GlyphEntry kGlyphs[] = {
 };
 
 constexpr std::array<std::uint8_t, 5> kDigits3x5[10] = {
-    {0b111, 0b101, 0b101, 0b101, 0b111}, {0b010, 0b110, 0b010, 0b010, 0b111},
-    {0b111, 0b001, 0b111, 0b100, 0b111}, {0b111, 0b001, 0b111, 0b001, 0b111},
-    {0b101, 0b101, 0b111, 0b001, 0b001}, {0b111, 0b100, 0b111, 0b001, 0b111},
-    {0b111, 0b100, 0b111, 0b101, 0b111}, {0b111, 0b001, 0b010, 0b010, 0b010},
-    {0b111, 0b101, 0b111, 0b101, 0b111}, {0b111, 0b101, 0b111, 0b001, 0b111},
+    {0b111, 0b101, 0b101, 0b101, 0b111}, {0b010, 0b110, 0b010, 0b010, 0b111}, {0b111, 0b001, 0b111, 0b100, 0b111},
+    {0b111, 0b001, 0b111, 0b001, 0b111}, {0b101, 0b101, 0b111, 0b001, 0b001}, {0b111, 0b100, 0b111, 0b001, 0b111},
+    {0b111, 0b100, 0b111, 0b101, 0b111}, {0b111, 0b001, 0b010, 0b010, 0b010}, {0b111, 0b101, 0b111, 0b101, 0b111},
+    {0b111, 0b101, 0b111, 0b001, 0b111},
 };
 
 const GlyphEntry* Find(char c) {
@@ -86,8 +85,7 @@ bool HasGlyph5x7(char c) { return Find(c) != nullptr; }
 
 const std::array<std::uint8_t, 7>& Glyph5x7(char c) {
   if (const GlyphEntry* g = Find(c)) return g->rows;
-  if (const GlyphEntry* g = Find(static_cast<char>(std::toupper(static_cast<unsigned char>(c)))))
-    return g->rows;
+  if (const GlyphEntry* g = Find(static_cast<char>(std::toupper(static_cast<unsigned char>(c))))) return g->rows;
   return Find('?')->rows;
 }
 

@@ -34,8 +34,7 @@ Palette ReadPalette(const Bytes& data, const std::string& name) {
   if (data.size() != 768) Fail(name, "is " + std::to_string(data.size()) + " bytes, a palette is 768");
   Palette palette{};
   for (std::size_t i = 0; i < 768; ++i) {
-    if (data[i] > 63)
-      Fail(name, "component " + std::to_string(i) + " is " + std::to_string(data[i]) + ", above 63");
+    if (data[i] > 63) Fail(name, "component " + std::to_string(i) + " is " + std::to_string(data[i]) + ", above 63");
     palette[i] = data[i];
   }
   return palette;

@@ -18,11 +18,11 @@ Bytes PcxHeader(int width, int height) {
   PutLe16(h, static_cast<unsigned>(height - 1));
   PutLe16(h, 72);
   PutLe16(h, 72);
-  h.resize(64, 0);    // 16-colour palette, unused
-  h.push_back(0);     // reserved
-  h.push_back(1);     // planes
+  h.resize(64, 0);                           // 16-colour palette, unused
+  h.push_back(0);                            // reserved
+  h.push_back(1);                            // planes
   PutLe16(h, static_cast<unsigned>(width));  // bytes per line
-  PutLe16(h, 1);      // colour palette
+  PutLe16(h, 1);                             // colour palette
   PutLe16(h, static_cast<unsigned>(width));
   PutLe16(h, static_cast<unsigned>(height));
   h.resize(128, 0);
@@ -60,8 +60,7 @@ Bytes WritePcx(const Image& image, const Palette& palette) {
 PcxPicture ReadPcx(const Bytes& data, const std::string& name) {
   if (data.size() < 128) Fail(name, "is " + std::to_string(data.size()) + " bytes, shorter than a PCX header");
   if (data[0] != 0x0A) Fail(name, "does not start with the PCX maker byte 0Ah");
-  if (data[2] != 1 || data[3] != 8 || data[65] != 1)
-    Fail(name, "is not an 8-bit single-plane run-length PCX picture");
+  if (data[2] != 1 || data[3] != 8 || data[65] != 1) Fail(name, "is not an 8-bit single-plane run-length PCX picture");
   const int xmin = static_cast<int>(GetLe16(data, 4, name));
   const int ymin = static_cast<int>(GetLe16(data, 6, name));
   const int xmax = static_cast<int>(GetLe16(data, 8, name));

@@ -50,8 +50,7 @@ Bytes EncodeTileSheet(const Image& image) {
 }
 
 Image DecodeTileSheet(const Bytes& data, const std::string& name) {
-  if (data.size() != 64000)
-    Fail(name, "is " + std::to_string(data.size()) + " bytes, a tile sheet is 64000");
+  if (data.size() != 64000) Fail(name, "is " + std::to_string(data.size()) + " bytes, a tile sheet is 64000");
   Image image(320, 200);
   image.pixels = data;
   TransposeGroups(image.pixels);

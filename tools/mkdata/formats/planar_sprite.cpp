@@ -48,8 +48,7 @@ unsigned SkipDistance(unsigned skip, SkipRule rule) {
 
 }  // namespace
 
-Bytes EncodePlanarSpriteMasked(const Image& image, const std::vector<std::uint8_t>& mask,
-                               const PlanarLayout& layout) {
+Bytes EncodePlanarSpriteMasked(const Image& image, const std::vector<std::uint8_t>& mask, const PlanarLayout& layout) {
   if (mask.size() != image.pixels.size())
     throw std::invalid_argument("planar sprite: mask size differs from the image");
   if (layout.line_bytes <= 0 || image.width > 4 * layout.line_bytes)
@@ -105,8 +104,8 @@ Bytes EncodeLogoFrame(const Image& previous, const Image& next) {
 void PadPlanarSprite(Bytes& sprite, std::size_t size) {
   if (sprite.size() < 8) throw std::invalid_argument("planar sprite: no header to pad");
   if (sprite.size() > size)
-    throw std::invalid_argument("planar sprite: " + std::to_string(sprite.size()) +
-                                " bytes do not fit in " + std::to_string(size));
+    throw std::invalid_argument("planar sprite: " + std::to_string(sprite.size()) + " bytes do not fit in " +
+                                std::to_string(size));
   if ((size - sprite.size()) % 2 != 0)
     throw std::invalid_argument("planar sprite: an odd byte count cannot be padded with runs");
   const std::size_t extra = (size - sprite.size()) / 2;
@@ -128,8 +127,7 @@ PlanarSpriteData ParsePlanarSprite(const Bytes& data, const std::string& name, c
     std::uint32_t position = 0;
     const unsigned runs = counts[3 - k];
     for (unsigned r = 0; r < runs; ++r) {
-      if (data.size() - at < 2)
-        Fail(name, "ends inside run " + std::to_string(r) + " of plane " + std::to_string(k));
+      if (data.size() - at < 2) Fail(name, "ends inside run " + std::to_string(r) + " of plane " + std::to_string(k));
       PlanarRun run;
       run.skip = data[at];
       const unsigned length = data[at + 1];

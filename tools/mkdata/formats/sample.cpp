@@ -5,9 +5,7 @@
 
 namespace formats {
 
-std::uint8_t SampleByte(int value) {
-  return static_cast<std::uint8_t>(std::clamp(value, -128, 127) & 0xFF);
-}
+std::uint8_t SampleByte(int value) { return static_cast<std::uint8_t>(std::clamp(value, -128, 127) & 0xFF); }
 
 int SampleValue(std::uint8_t byte) { return byte < 128 ? byte : byte - 256; }
 

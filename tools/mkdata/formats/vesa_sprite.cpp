@@ -26,8 +26,7 @@ unsigned LaterSkipFor(unsigned distance) {
 unsigned FirstSkipFor(unsigned x, unsigned y) {
   if (y == 0) return x <= 384 ? x : x + 384;
   const unsigned skip = y * 1024 + x;
-  if (skip > 0xFFFF)
-    throw std::invalid_argument("vesa sprite: the first pixel lies too low for one skip");
+  if (skip > 0xFFFF) throw std::invalid_argument("vesa sprite: the first pixel lies too low for one skip");
   return skip;
 }
 
@@ -62,8 +61,8 @@ Bytes EncodeVesaSprite(const Image& image) {
       const unsigned start = static_cast<unsigned>(y) * kScreenLine + static_cast<unsigned>(x);
       int end = x;
       while (end < image.width && image.At(end, y) != 0 && end - x < 256) ++end;
-      const unsigned skip = first ? FirstSkipFor(static_cast<unsigned>(x), static_cast<unsigned>(y))
-                                  : LaterSkipFor(start - position);
+      const unsigned skip =
+          first ? FirstSkipFor(static_cast<unsigned>(x), static_cast<unsigned>(y)) : LaterSkipFor(start - position);
       first = false;
       if (++count > 0xFFFF) throw std::invalid_argument("vesa sprite: more than 65535 runs");
       PutLe16(runs, skip);
@@ -96,9 +95,9 @@ std::size_t RenderVesaSprite(const Bytes& data, Image& target, const std::string
       const int x = static_cast<int>(position % kScreenLine);
       const int y = static_cast<int>(position / kScreenLine);
       if (!target.Inside(x, y))
-        Fail(name, "pixel of run " + std::to_string(r) + " lands at (" + std::to_string(x) + ", " +
-                       std::to_string(y) + "), outside the " + std::to_string(target.width) + "x" +
-                       std::to_string(target.height) + " image");
+        Fail(name, "pixel of run " + std::to_string(r) + " lands at (" + std::to_string(x) + ", " + std::to_string(y) +
+                       "), outside the " + std::to_string(target.width) + "x" + std::to_string(target.height) +
+                       " image");
       target.At(x, y) = data[at + i];
     }
     at += length;
@@ -106,8 +105,7 @@ std::size_t RenderVesaSprite(const Bytes& data, Image& target, const std::string
   return at;
 }
 
-Image DecodeVesaSprite(const Bytes& data, int width, int height, const std::string& name,
-                       std::uint8_t background) {
+Image DecodeVesaSprite(const Bytes& data, int width, int height, const std::string& name, std::uint8_t background) {
   Image image(width, height, background);
   const std::size_t used = RenderVesaSprite(data, image, name);
   if (used != data.size()) Fail(name, std::to_string(data.size() - used) + " bytes follow the last run");

@@ -34,7 +34,6 @@ std::size_t RenderVesaSprite(const Bytes& data, Image& target, const std::string
 
 // Renders onto a width x height image filled with `background`; throws when
 // bytes follow the last run.
-Image DecodeVesaSprite(const Bytes& data, int width, int height, const std::string& name,
-                       std::uint8_t background = 0);
+Image DecodeVesaSprite(const Bytes& data, int width, int height, const std::string& name, std::uint8_t background = 0);
 
 }  // namespace formats

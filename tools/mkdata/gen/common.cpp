@@ -31,18 +31,13 @@ Bytes BuildAllFil() {
   for (std::size_t i = 0; i < members.size(); ++i) {
     const CommonMember& m = members[i];
     switch (m.look) {
-      case Look::kStatusSheet:
-        data[i] = formats::EncodePlanarBitmap(PaintStatusBar());
-        break;
-      case Look::kPcxHeader:
-        data[i] = formats::PcxHeader(320, 200);
-        break;
+      case Look::kStatusSheet: data[i] = formats::EncodePlanarBitmap(PaintStatusBar()); break;
+      case Look::kPcxHeader: data[i] = formats::PcxHeader(320, 200); break;
       case Look::kBigExplosion: {
         if (m.variant != 0) break;  // written together with its left half
         std::size_t right = i + 1;
-        while (right < members.size() &&
-               !(members[right].look == Look::kBigExplosion && members[right].variant == 1 &&
-                 members[right].frame == m.frame))
+        while (right < members.size() && !(members[right].look == Look::kBigExplosion && members[right].variant == 1 &&
+                                           members[right].frame == m.frame))
           ++right;
         if (right == members.size()) throw std::logic_error(MemberName(m) + ": no right half");
         std::vector<Bytes> halves =
@@ -51,9 +46,7 @@ Bytes BuildAllFil() {
         data[right] = std::move(halves[1]);
         break;
       }
-      default:
-        data[i] = FitSprite(m.width, m.height, m.size, CommonPainter(m), MemberName(m));
-        break;
+      default: data[i] = FitSprite(m.width, m.height, m.size, CommonPainter(m), MemberName(m)); break;
     }
   }
   for (std::size_t i = 0; i < members.size(); ++i)

@@ -28,8 +28,7 @@ class TableBuilder {
   CommonMember& Back(std::size_t from_end = 0) { return members[members.size() - 1 - from_end]; }
 };
 
-std::vector<std::string> Numbered(const std::string& prefix, int first, int last,
-                                  const std::string& suffix = "") {
+std::vector<std::string> Numbered(const std::string& prefix, int first, int last, const std::string& suffix = "") {
   std::vector<std::string> out;
   for (int i = first; i <= last; ++i) out.push_back(prefix + std::to_string(i) + suffix);
   return out;
@@ -78,12 +77,12 @@ std::vector<CommonMember> BuildCommonMembers() {
     m.frame = i / 2;
   }
   t.Run(Look::kHeroTurn, 40, 35, {1402, 1323, 1462}, {}, "hero turning");
-  t.Run(Look::kHeroWalk, 40, 35,
-        {1473, 1432, 1462, 1523, 1506, 1483, 1479, 1489, 1450, 1424, 1487, 1485, 1408, 1259}, {}, "hero walking right");
+  t.Run(Look::kHeroWalk, 40, 35, {1473, 1432, 1462, 1523, 1506, 1483, 1479, 1489, 1450, 1424, 1487, 1485, 1408, 1259},
+        {}, "hero walking right");
   t.Back(3).label = "H-VE-R1";
   t.Back(1).label = "H-VE-R2";
-  t.Run(Look::kHeroWalk, 40, 35,
-        {1487, 1458, 1468, 1499, 1492, 1457, 1467, 1515, 1506, 1440, 1421, 1419, 1421, 1259}, {}, "hero walking left");
+  t.Run(Look::kHeroWalk, 40, 35, {1487, 1458, 1468, 1499, 1492, 1457, 1467, 1515, 1506, 1440, 1421, 1419, 1421, 1259},
+        {}, "hero walking left");
   for (int i = 0; i < 14; ++i) t.Back(i).left = true;
   t.Back(3).label = "H-VE-L1";
   t.Back(1).label = "H-VE-L2";
@@ -117,8 +116,8 @@ std::vector<CommonMember> BuildCommonMembers() {
     }
   }
   t.Run(Look::kPcxHeader, 0, 0, {128}, {"PCXHead"}, "");
-  t.Run(Look::kIcon, 20, 18, {445, 439, 443, 446, 440, 542, 489, 461, 476, 448, 512, 324},
-        Numbered("S-EXT", 1, 12), "");
+  t.Run(Look::kIcon, 20, 18, {445, 439, 443, 446, 440, 542, 489, 461, 476, 448, 512, 324}, Numbered("S-EXT", 1, 12),
+        "");
   for (int i = 0; i < 12; ++i) t.Back(11 - i).variant = i;
   t.Run(Look::kIcon, 20, 18, {314}, {"S-EXT16"}, "");
   t.Back().variant = 15;
@@ -147,36 +146,34 @@ std::vector<CommonMember> BuildCommonMembers() {
       t.Back(i).left = idle.left;
     }
   }
-  t.Run(Look::kCollectible, 8, 10, {157, 161, 160, 154, 124, 160, 157, 158, 157, 155, 238}, {},
-        "collectible picture");
+  t.Run(Look::kCollectible, 8, 10, {157, 161, 160, 154, 124, 160, 157, 158, 157, 155, 238}, {}, "collectible picture");
   t.Run(Look::kBarDigit, 4, 8, {156, 132, 156, 154, 142, 156, 149, 137, 156, 156}, {}, "status bar digit");
   for (int d = 0; d < 10; ++d) t.Back(9 - d).glyph = static_cast<char>('0' + d);
 
   std::size_t total = 0;
   for (const CommonMember& m : t.members) total += m.size;
   if (t.members.size() != kAllFilMembers || total != kAllFilSize)
-    throw std::logic_error("ALL.FIL table: " + std::to_string(t.members.size()) + " members, " +
-                           std::to_string(total) + " bytes");
+    throw std::logic_error("ALL.FIL table: " + std::to_string(t.members.size()) + " members, " + std::to_string(total) +
+                           " bytes");
   return t.members;
 }
 
 std::vector<SampleMember> BuildCommonSamples() {
   std::vector<SampleMember> s = {
-      {0, 6024},     {1, 71768},   {2, 42231},   {3, 38711},   {5, 94007},   {106, 21094}, {107, 26900},
-      {108, 11807},  {109, 29105}, {24, 32791},  {11, 18251},  {13, 44033},  {114, 22392}, {115, 19494},
-      {16, 34809},   {117, 41472}, {118, 27352}, {119, 29366}, {120, 30787}, {121, 24119}, {22, 32791},
-      {23, 9157},    {24, 11957},  {25, 22857},  {26, 53376},  {27, 38440},  {28, 21564},  {122, 13763},
-      {123, 20453},  {124, 43292}, {125, 23099}, {126, 17192}, {127, 15719}, {128, 23838}, {129, 20763},
-      {29, 11199},   {30, 22857},  {31, 14151},  {32, 8480},   {33, 13936},  {34, 49553},  {35, 26539},
-      {36, 6914},    {37, 41280},  {38, 65344},  {39, 23606},  {40, 25013},  {42, 13293},  {43, 11957},
-      {206, 22907},  {207, 40896}, {45, 14194},  {46, 99610},  {130, 17249}, {131, 111960}, {132, 31831},
-      {47, 20372},   {134, 24459}, {48, 12352},  {136, 15476}, {137, 39478},
+      {0, 6024},    {1, 71768},   {2, 42231},   {3, 38711},   {5, 94007},   {106, 21094}, {107, 26900},  {108, 11807},
+      {109, 29105}, {24, 32791},  {11, 18251},  {13, 44033},  {114, 22392}, {115, 19494}, {16, 34809},   {117, 41472},
+      {118, 27352}, {119, 29366}, {120, 30787}, {121, 24119}, {22, 32791},  {23, 9157},   {24, 11957},   {25, 22857},
+      {26, 53376},  {27, 38440},  {28, 21564},  {122, 13763}, {123, 20453}, {124, 43292}, {125, 23099},  {126, 17192},
+      {127, 15719}, {128, 23838}, {129, 20763}, {29, 11199},  {30, 22857},  {31, 14151},  {32, 8480},    {33, 13936},
+      {34, 49553},  {35, 26539},  {36, 6914},   {37, 41280},  {38, 65344},  {39, 23606},  {40, 25013},   {42, 13293},
+      {43, 11957},  {206, 22907}, {207, 40896}, {45, 14194},  {46, 99610},  {130, 17249}, {131, 111960}, {132, 31831},
+      {47, 20372},  {134, 24459}, {48, 12352},  {136, 15476}, {137, 39478},
   };
   std::size_t total = 0;
   for (const SampleMember& m : s) total += m.size;
   if (s.size() != kSamplesFilMembers || total != kSamplesFilSize)
-    throw std::logic_error("SAMPLES.fil table: " + std::to_string(s.size()) + " members, " +
-                           std::to_string(total) + " bytes");
+    throw std::logic_error("SAMPLES.fil table: " + std::to_string(s.size()) + " members, " + std::to_string(total) +
+                           " bytes");
   return s;
 }
 

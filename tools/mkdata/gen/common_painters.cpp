@@ -261,14 +261,10 @@ void PaintSmallBarDigit(Image& image, double scale, int digit) {
 
 Painter CommonPainter(const CommonMember& m) {
   switch (m.look) {
-    case Look::kGlyph:
-      return [m](Image& img, double s) { PaintGlyph(img, s, m.glyph); };
-    case Look::kNoExtra:
-      return [](Image& img, double s) { PaintNoExtra(img, s); };
-    case Look::kAngel:
-      return [m](Image& img, double s) { PaintAngel(img, s, m.frame); };
-    case Look::kEnergy:
-      return [m](Image& img, double) { PaintSegment(img, ramp::kRed + 4 + m.frame, ramp::kRed + 7); };
+    case Look::kGlyph: return [m](Image& img, double s) { PaintGlyph(img, s, m.glyph); };
+    case Look::kNoExtra: return [](Image& img, double s) { PaintNoExtra(img, s); };
+    case Look::kAngel: return [m](Image& img, double s) { PaintAngel(img, s, m.frame); };
+    case Look::kEnergy: return [m](Image& img, double) { PaintSegment(img, ramp::kRed + 4 + m.frame, ramp::kRed + 7); };
     case Look::kEnergyEmpty:
       return [](Image& img, double s) {
         Pen pen = CentredPen(img, s);
@@ -277,20 +273,15 @@ Painter CommonPainter(const CommonMember& m) {
       };
     case Look::kEnemyMark:
       return [m](Image& img, double) { PaintSegment(img, ramp::kPurple + 4 + m.frame, ramp::kPurple + 7); };
-    case Look::kDigit:
-      return [m](Image& img, double s) { PaintDigit(img, s, m.glyph); };
-    case Look::kSmallExplosion:
-      return [m](Image& img, double s) { PaintExplosion(img, s, m.frame, 9); };
-    case Look::kBigExplosion:
-      return [m](Image& img, double s) { PaintExplosion(img, s, m.frame, 8); };
+    case Look::kDigit: return [m](Image& img, double s) { PaintDigit(img, s, m.glyph); };
+    case Look::kSmallExplosion: return [m](Image& img, double s) { PaintExplosion(img, s, m.frame, 9); };
+    case Look::kBigExplosion: return [m](Image& img, double s) { PaintExplosion(img, s, m.frame, 8); };
     case Look::kLife:
     case Look::kNoLife:
       return [m](Image& img, double s) {
         Pen pen = CentredPen(img, s);
-        if (m.look == Look::kLife)
-          PaintHeart(pen, 0, 0, 20, ramp::kRed + 4, ramp::kRed + 7);
-        else
-          PaintHeart(pen, 0, 0, 20, ramp::kGrey + 1, 0);
+        if (m.look == Look::kLife) PaintHeart(pen, 0, 0, 20, ramp::kRed + 4, ramp::kRed + 7);
+        else PaintHeart(pen, 0, 0, 20, ramp::kGrey + 1, 0);
         Outline(img);
       };
     case Look::kMiniLife:
@@ -299,8 +290,7 @@ Painter CommonPainter(const CommonMember& m) {
         PaintHeart(pen, 0, -1, 16, ramp::kRed + 3 + m.frame, ramp::kRed + 7);
         Outline(img);
       };
-    case Look::kFace:
-      return [m](Image& img, double s) { PaintFace(img, s, m.frame); };
+    case Look::kFace: return [m](Image& img, double s) { PaintFace(img, s, m.frame); };
     case Look::kShot:
       return [](Image& img, double s) {
         Pen pen = CentredPen(img, s);
@@ -314,27 +304,20 @@ Painter CommonPainter(const CommonMember& m) {
         pen.Ellipse(9, 5, 5, 2.5, ramp::kGold + 5);
         pen.Ellipse(10, 5, 2.5, 1.2, ramp::kPale + 3);
       };
-    case Look::kEnemyPanel:
-      return [m](Image& img, double s) { PaintEnemyPanel(img, s, m.frame == 1); };
-    case Look::kCheckpoint:
-      return [m](Image& img, double s) { PaintCheckpoint(img, s, m.frame); };
-    case Look::kIcon:
-      return [m](Image& img, double s) { PaintIcon(img, s, m.variant); };
-    case Look::kCollectible:
-      return [m](Image& img, double s) { PaintCollectible(img, s, m.frame); };
-    case Look::kBarDigit:
-      return [m](Image& img, double s) { PaintSmallBarDigit(img, s, m.glyph - '0'); };
+    case Look::kEnemyPanel: return [m](Image& img, double s) { PaintEnemyPanel(img, s, m.frame == 1); };
+    case Look::kCheckpoint: return [m](Image& img, double s) { PaintCheckpoint(img, s, m.frame); };
+    case Look::kIcon: return [m](Image& img, double s) { PaintIcon(img, s, m.variant); };
+    case Look::kCollectible: return [m](Image& img, double s) { PaintCollectible(img, s, m.frame); };
+    case Look::kBarDigit: return [m](Image& img, double s) { PaintSmallBarDigit(img, s, m.glyph - '0'); };
     case Look::kHeroLoad:
     case Look::kHeroAir:
     case Look::kHeroTurn:
     case Look::kHeroWalk:
     case Look::kHeroPose:
     case Look::kVehicle:
-    case Look::kIdle:
-      return [m](Image& img, double s) { PaintHeroMember(img, s, m); };
+    case Look::kIdle: return [m](Image& img, double s) { PaintHeroMember(img, s, m); };
     case Look::kStatusSheet:
-    case Look::kPcxHeader:
-      break;
+    case Look::kPcxHeader: break;
   }
   return [](Image&, double) {};
 }

@@ -253,7 +253,7 @@ void WriteTurningCd(const DataRoot& root) {
   for (int i = 0; i < 8; ++i) {
     const int frame = kTurnCdFileOrder[i];
     formats::Append(file, EncodeVesaDeltaFrame(CdPicture(frame, frame % 2 == 0 ? "CD-FULL1" : "CD-FULL2"), disc,
-                                      kTurnCdFrameSizes[i]));
+                                               kTurnCdFrameSizes[i]));
   }
   root.Write(kIntroDir, "TURN-CD.dta", file);
 }

@@ -87,7 +87,8 @@ constexpr std::string_view kLines[] = {
     "Du durch die Leiste, mit der Benutzen-Taste setzt Du den gewählten",
     "Gegenstand ein. Waffen wechseln Deinen Schuss, Schlüssel öffnen Türen.",
     "",
-    "Achtung: Ein Schutzengel begleitet Dich nur eine kurze Zeit lang. Solange er bei Dir ist, können Dir Gegner nichts anhaben.",
+    "Achtung: Ein Schutzengel begleitet Dich nur eine kurze Zeit lang. Solange er bei Dir ist, können Dir Gegner "
+    "nichts anhaben.",
     "",
     "7. Gegner und Fallen",
     "--------------------",

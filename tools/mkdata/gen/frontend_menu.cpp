@@ -85,8 +85,7 @@ Bytes Encode(const Image& image, int size, const std::string& name) {
 }
 
 // The same pixels with other colours: the same runs, so the same size.
-Image Recolour(Image image, const std::vector<std::pair<std::uint8_t, std::uint8_t>>& map,
-               std::uint8_t other) {
+Image Recolour(Image image, const std::vector<std::pair<std::uint8_t, std::uint8_t>>& map, std::uint8_t other) {
   for (std::uint8_t& p : image.pixels) {
     if (p == 0) continue;
     std::uint8_t to = other;
@@ -99,12 +98,12 @@ Image Recolour(Image image, const std::vector<std::pair<std::uint8_t, std::uint8
 
 // ---- the item sprites: a plate with its text or picture ----
 
-constexpr std::uint8_t kPlate = 90;      // blue
+constexpr std::uint8_t kPlate = 90;  // blue
 constexpr std::uint8_t kPlateEdge = 92;
-constexpr std::uint8_t kPlateText = 7;   // white
-constexpr std::uint8_t kLitPlate = 29;   // gold
+constexpr std::uint8_t kPlateText = 7;  // white
+constexpr std::uint8_t kLitPlate = 29;  // gold
 constexpr std::uint8_t kLitEdge = 31;
-constexpr std::uint8_t kLitText = 17;    // dark red
+constexpr std::uint8_t kLitText = 17;  // dark red
 
 // A plate with the text centred, wide and high enough for it, its rows
 // chosen so that the size comes out close to `size`; then fitted.
@@ -278,18 +277,17 @@ void DrawKeyboard(Image& image) {
     char label;
   };
   const Extra extras[] = {
-      {252, 76, 14, 18, 0},  {460, 76, 14, 18, 0},  {476, 76, 14, 18, 0},  {253, 101, 14, 18, 0},
-      {445, 101, 14, 18, 0}, {237, 141, 42, 18, 0}, {444, 181, 22, 18, 0}, {470, 181, 20, 18, 0},
-      {556, 101, 14, 18, 0}, {588, 101, 14, 18, 0}, {604, 101, 14, 18, 0}, {604, 161, 14, 38, 0},
-      {588, 181, 14, 18, 0},
+      {252, 76, 14, 18, 0},  {460, 76, 14, 18, 0},  {476, 76, 14, 18, 0},  {253, 101, 14, 18, 0}, {445, 101, 14, 18, 0},
+      {237, 141, 42, 18, 0}, {444, 181, 22, 18, 0}, {470, 181, 20, 18, 0}, {556, 101, 14, 18, 0}, {588, 101, 14, 18, 0},
+      {604, 101, 14, 18, 0}, {604, 161, 14, 38, 0}, {588, 181, 14, 18, 0},
   };
   for (const Extra& e : extras) DrawCap(image, e.x, e.y, e.width, e.height, e.label);
   for (int d = 0; d < 10; ++d) DrawCap(image, 269 + 16 * d, 101, 14, 18, static_cast<char>('0' + (d + 1) % 10));
   for (const KeyTableRow& key : KeyTable) {
     const KeyCapSize size = KeyCapOf(key.id);
-    const bool single = key.name[1] == 0 && ((key.name[0] >= 'a' && key.name[0] <= 'z') ||
-                                             (key.name[0] >= 'A' && key.name[0] <= 'Z') ||
-                                             (key.name[0] >= '0' && key.name[0] <= '9'));
+    const bool single =
+        key.name[1] == 0 && ((key.name[0] >= 'a' && key.name[0] <= 'z') || (key.name[0] >= 'A' && key.name[0] <= 'Z') ||
+                             (key.name[0] >= '0' && key.name[0] <= '9'));
     const char label = single ? static_cast<char>(key.name[0] >= 'a' ? key.name[0] - 32 : key.name[0]) : 0;
     DrawCap(image, key.x, key.y, size.width, size.height, label);
   }
@@ -375,7 +373,7 @@ Image SoundSetupPicture() {
 struct PlacedItem {
   int slot, x, y;
 };
-constexpr PlacedItem kTitleItems[] = {{2, 218, 10},  {13, 167, 16}, {5, 218, 151}, {9, 218, 198}, {13, 167, 204},
+constexpr PlacedItem kTitleItems[] = {{2, 218, 10},   {13, 167, 16}, {5, 218, 151},  {9, 218, 198}, {13, 167, 204},
                                       {12, 167, 339}, {8, 167, 386}, {11, 218, 433}, {13, 167, 441}};
 
 const Image& ItemFor(const std::vector<Image>& normal, int slot) { return normal[static_cast<std::size_t>(slot)]; }
@@ -449,7 +447,8 @@ Bytes WaterMusic() {
     const int n = std::min(11, t / note_length);
     const int k = t - n * note_length;
     const double decay = std::exp(-3.0 * k / note_length);
-    const double swell = 0.15 * std::sin(2 * M_PI * t / kLength) * std::sin(2 * M_PI * 110.0 * t / formats::kSampleRate);
+    const double swell =
+        0.15 * std::sin(2 * M_PI * t / kLength) * std::sin(2 * M_PI * 110.0 * t / formats::kSampleRate);
     const double v = 0.45 * decay * std::sin(2 * M_PI * kNotes[n] * k / formats::kSampleRate) + swell;
     out[static_cast<std::size_t>(t)] = formats::SampleByteFromUnit(v);
   }
@@ -483,8 +482,7 @@ void WriteMenuData(const DataRoot& root) {
   // Credits: the first is the archive's picture 202.
   root.Write(kMenuDir, "1c_tovin.dta", members[33]);
   const char* const files[4] = {"2c_rulde.dta", "3c_hesko.dta", "4c_bajun.dta", "5c_lefis.dta"};
-  for (int i = 0; i < 4; ++i)
-    root.Write(kMenuDir, files[i], Picture(Backdrop("CREDITS " + std::to_string(i + 2))));
+  for (int i = 0; i < 4; ++i) root.Write(kMenuDir, files[i], Picture(Backdrop("CREDITS " + std::to_string(i + 2))));
 }
 
 }  // namespace mkdata

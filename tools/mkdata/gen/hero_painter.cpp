@@ -39,7 +39,7 @@ void PaintSideHero(const Pen& pen, const HeroPose& p) {
   }
   pen.Ellipse(7.5, 20 + b, 4, 2.5, ramp::kFur + 3);  // tail
   PaintLeg(pen, back_x, 24 + b, back_bottom, ramp::kFur + 1);
-  pen.Shade(18, 21 + b, 10.5, 8, ramp::kFur, 8);    // body
+  pen.Shade(18, 21 + b, 10.5, 8, ramp::kFur, 8);     // body
   pen.Ellipse(20, 24.5 + b, 6, 3, ramp::kSkin + 5);  // belly
   PaintLeg(pen, front_x, 25 + b, front_bottom, ramp::kFur + 2);
   // Arm from the shoulder.
@@ -55,10 +55,10 @@ void PaintSideHero(const Pen& pen, const HeroPose& p) {
     pen.Line(33, top, 15, top + 7, ramp::kFur + 2);
   }
   // Head.
-  pen.Circle(23, 4.5 + b, 2.4, ramp::kFur + 1);      // ear
-  pen.Shade(28, 11 + b, 8, 7, ramp::kGrey + 2, 5);   // head
-  pen.Ellipse(27, 9.5 + b, 7.5, 1.9, ramp::kGrey);   // stripe over the eye
-  pen.Circle(31, 9.5 + b, 1.4, ramp::kGrey + 6);     // eye
+  pen.Circle(23, 4.5 + b, 2.4, ramp::kFur + 1);     // ear
+  pen.Shade(28, 11 + b, 8, 7, ramp::kGrey + 2, 5);  // head
+  pen.Ellipse(27, 9.5 + b, 7.5, 1.9, ramp::kGrey);  // stripe over the eye
+  pen.Circle(31, 9.5 + b, 1.4, ramp::kGrey + 6);    // eye
   pen.Circle(31.5, 9.5 + b, 0.7, ramp::kGrey);
   pen.Ellipse(35, 13 + b, 4, 2.6, ramp::kGrey + 5);  // snout
   pen.Circle(38.5, 12.5 + b, 1.3, ramp::kGrey);      // nose
@@ -105,8 +105,8 @@ void PaintVehicle(const Pen& pen, int tilt, int frame) {
   pen.Shade(18, 31 + lift * 0.5, 16, 7.5, ramp::kBlue, 8);
   pen.Shade(36, 31 - lift * 0.5, 17, 7, ramp::kBlue, 8);
   pen.Ring(27, 27, 14, 4, ramp::kCyan + 6);
-  pen.Rect(26, 36, 3, 4, ramp::kGrey + 3);                    // skid post
-  pen.Rect(14, 38, 28, 2, ramp::kGrey + 4);                   // skid
+  pen.Rect(26, 36, 3, 4, ramp::kGrey + 3);                                  // skid post
+  pen.Rect(14, 38, 28, 2, ramp::kGrey + 4);                                 // skid
   pen.Ellipse(3.5, 31, 3.5 + (frame % 2), 2, ramp::kGold + 4 + frame % 3);  // exhaust
   // Propeller on its mast.
   pen.Rect(26.5, 0, 2, 6, ramp::kGrey + 3);
@@ -163,18 +163,14 @@ void PaintIdle(const Pen& pen, const CommonMember& m) {
 }  // namespace
 
 void PaintHero(const Pen& pen, const HeroPose& pose) {
-  if (pose.front)
-    PaintFrontHero(pen, pose);
-  else
-    PaintSideHero(pen, pose);
+  if (pose.front) PaintFrontHero(pen, pose);
+  else PaintSideHero(pen, pose);
 }
 
 void PaintHeroMember(formats::Image& image, double scale, const CommonMember& m) {
   Pen pen{image, scale, m.width / 2.0, static_cast<double>(m.height)};
   switch (m.look) {
-    case Look::kHeroWalk:
-      PaintHero(pen, WalkPose(m.frame));
-      break;
+    case Look::kHeroWalk: PaintHero(pen, WalkPose(m.frame)); break;
     case Look::kHeroAir: {
       HeroPose p;
       p.air = m.frame;
@@ -207,14 +203,9 @@ void PaintHeroMember(formats::Image& image, double scale, const CommonMember& m)
       PaintHero(pen, p);
       break;
     }
-    case Look::kVehicle:
-      PaintVehicle(pen, m.variant, m.frame);
-      break;
-    case Look::kIdle:
-      PaintIdle(pen, m);
-      break;
-    default:
-      return;
+    case Look::kVehicle: PaintVehicle(pen, m.variant, m.frame); break;
+    case Look::kIdle: PaintIdle(pen, m); break;
+    default: return;
   }
   formats::OutlineShape(image, static_cast<std::uint8_t>(kOutline));
   if (m.left) formats::FlipHorizontal(image);

@@ -35,7 +35,7 @@ using formats::Image;
 
 constexpr std::size_t kArenaImageBytes = 400;
 constexpr std::size_t kStripBytes = 800;
-constexpr std::size_t kHeapHalfBytes = 1000;  // a 16-pixel half at full scale
+constexpr std::size_t kHeapHalfBytes = 1000;   // a 16-pixel half at full scale
 constexpr std::size_t kHeapNarrowBytes = 500;  // the 4-pixel right part of a 20-wide image
 
 struct Ramp {
@@ -73,8 +73,8 @@ ImageLook LookOf(char loader, const std::string& n) {
   const bool pair = loader != 'D';
   int w = pair ? 32 : 16, h = pair ? 32 : 16;
   if (WalkerHead(n)) w = 20, h = 40;
-  if (n == "LASER0" || Starts(n, "BL-") || Starts(n, "LANZ_") || n == "BI-1B" || n == "BI-2B" ||
-      n == "BI-3B" || n == "BJ-1B" || n == "BJ-2B" || n == "BJ-3B")
+  if (n == "LASER0" || Starts(n, "BL-") || Starts(n, "LANZ_") || n == "BI-1B" || n == "BI-2B" || n == "BI-3B" ||
+      n == "BJ-1B" || n == "BJ-2B" || n == "BJ-3B")
     h = 22;
   if (n == "PLATF" || n == "LIFT1" || n == "METALLK" || Starts(n, "ZERBR_")) return {w, h, Look::kSlab, kGreyRamp};
   if (Starts(n, "WURM")) return {w, h, Look::kCreature, kWormRamp};
@@ -223,8 +223,7 @@ void WriteLoadHookImages(const DataRoot& root) {
 void WriteExtraImages(const DataRoot& root) {
   // EXTRA23 serves two kinds and EXTRA12 is also image slot 86: the same
   // bytes are written again.
-  for (const Level1ExtraImage& e : kLevel1ExtraImages)
-    WriteSingle(root, e.name, LookOf('D', e.name), kArenaImageBytes);
+  for (const Level1ExtraImage& e : kLevel1ExtraImages) WriteSingle(root, e.name, LookOf('D', e.name), kArenaImageBytes);
 }
 
 // The end monster: eight parts of 20 x 40 (two rows of four) per frame, and
@@ -258,7 +257,8 @@ void WriteBossImages(const DataRoot& root) {
       }
     }
   WriteSingle(root, kLevel1BossSingles[0], {16, 16, Look::kGem, kGoldRamp}, kArenaImageBytes);
-  for (int i = 1; i < 3; ++i) WriteSingle(root, kLevel1BossSingles[i], {16, 16, Look::kBolt, kRedRamp}, kArenaImageBytes);
+  for (int i = 1; i < 3; ++i)
+    WriteSingle(root, kLevel1BossSingles[i], {16, 16, Look::kBolt, kRedRamp}, kArenaImageBytes);
 }
 
 void WriteSheets(const DataRoot& root) {

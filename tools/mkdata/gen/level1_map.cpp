@@ -17,9 +17,9 @@ struct Background {
   int first_tile;
   int count;
 };
-constexpr Background kTombs = {2, 0, 100};     // 1rel32 / 1rel3
-constexpr Background kVillage = {8, 100, 60};  // h92 / h9
-constexpr Background kSideArea = {5, 100, 60}; // h6
+constexpr Background kTombs = {2, 0, 100};      // 1rel32 / 1rel3
+constexpr Background kVillage = {8, 100, 60};   // h92 / h9
+constexpr Background kSideArea = {5, 100, 60};  // h6
 
 class MapPen {
  public:
@@ -53,9 +53,7 @@ class MapPen {
       for (int c = c0; c <= c1; ++c) Set(c, r, bg.sheet, bg.first_tile + (c * 7 + r * 3) % bg.count);
   }
 
-  void Wall(int column, int row) {
-    Set(column, row, kLevel1MapSheet, kLevel1WallTile + (column + row) % 10);
-  }
+  void Wall(int column, int row) { Set(column, row, kLevel1MapSheet, kLevel1WallTile + (column + row) % 10); }
 
   // A floor whose top is row `row`, from column c0 to c1, with two rows of
   // rock below it.
@@ -291,10 +289,8 @@ void StaircaseAndTrialRoom(MapPen& m) {
 void SidePlacesWay(MapPen& m) {
   for (int i = 0; i <= 6; ++i)
     for (int c = 144 - 2 * i; c <= 145 - 2 * i; ++c) {
-      if (i < 3)
-        m.Set(c, 57 - i, kLevel1MapSheet, kLevel1SwitchTile + c % 10);
-      else
-        m.Wall(c, 57 - i);
+      if (i < 3) m.Set(c, 57 - i, kLevel1MapSheet, kLevel1SwitchTile + c % 10);
+      else m.Wall(c, 57 - i);
     }
   m.Floor(50, 64, 131);
 }
@@ -340,10 +336,8 @@ formats::BlockMap BuildLevel1Part3Map() {
   for (int c = 146; c <= 167; ++c) m.Set(c, 58, kLevel1MapSheet, kLevel1Floor4Tile + c % 10);
   for (int i = 0; i <= 14; ++i)
     for (int c = 148 + 2 * i; c <= 149 + 2 * i; ++c) {
-      if (i < 3)
-        m.Set(c, 57 - i, kLevel1MapSheet, kLevel1SwitchTile + c % 10);
-      else
-        m.Wall(c, 57 - i);
+      if (i < 3) m.Set(c, 57 - i, kLevel1MapSheet, kLevel1SwitchTile + c % 10);
+      else m.Wall(c, 57 - i);
     }
   // Beside the stair's top the upper lift's landing (row 42, solid from
   // pixel row 4), under the lift's bottom stop.

@@ -30,14 +30,14 @@ constexpr int kRockLight = 141;
 // the passage walls of part 1 and the doors nothing uses (sheet 1).
 const std::map<std::string, std::vector<int>>& SolidBlocks() {
   static const std::map<std::string, std::vector<int>> solid = {
-      {"1rel1.pcx", {191, 211, 231}},                     // door R4
-      {"1rel22.pcx", {66, 46, 25, 26, 106}},              // doors S5, S8, S12, R3
-      {"1rel2.pcx", {66, 46, 25, 26, 106}},               // the same on part 3's sheet 1
-      {"1rel4.pcx", {212, 232, 172, 193, 64, 84}},        // doors S1, R1, S6
-      {"h5.pcx", {3, 23, 43, 63, 108, 128, 148}},         // the passage walls
-      {"h6.pcx", {177, 197, 217, 176, 196, 216}},         // doors S2, S3
+      {"1rel1.pcx", {191, 211, 231}},                          // door R4
+      {"1rel22.pcx", {66, 46, 25, 26, 106}},                   // doors S5, S8, S12, R3
+      {"1rel2.pcx", {66, 46, 25, 26, 106}},                    // the same on part 3's sheet 1
+      {"1rel4.pcx", {212, 232, 172, 193, 64, 84}},             // doors S1, R1, S6
+      {"h5.pcx", {3, 23, 43, 63, 108, 128, 148}},              // the passage walls
+      {"h6.pcx", {177, 197, 217, 176, 196, 216}},              // doors S2, S3
       {"1rel.pcx", {129, 149, 130, 150, 170, 111, 151, 171}},  // doors S7, S9, R5, S10
-      {"h71.pcx", {37, 57, 77, 118, 138, 158}},           // doors S4, R2, S11, R6
+      {"h71.pcx", {37, 57, 77, 118, 138, 158}},                // doors S4, R2, S11, R6
   };
   return solid;
 }
@@ -46,9 +46,8 @@ const std::map<std::string, std::vector<int>>& SolidBlocks() {
 // base .. base + 3 of three sheet rows).
 const std::map<std::string, std::vector<int>>& MarkerBases() {
   static const std::map<std::string, std::vector<int>> markers = {
-      {"h7.pcx", {14}},       {"h5.pcx", {164}},      {"h6.pcx", {185, 34}},
-      {"1rel4.pcx", {112, 4}}, {"1rel.pcx", {188, 7}}, {"1rel3.pcx", {128}},
-      {"h8.pcx", {0, 63}},
+      {"h7.pcx", {14}},       {"h5.pcx", {164}},    {"h6.pcx", {185, 34}}, {"1rel4.pcx", {112, 4}},
+      {"1rel.pcx", {188, 7}}, {"1rel3.pcx", {128}}, {"h8.pcx", {0, 63}},
   };
   return markers;
 }
@@ -178,10 +177,8 @@ formats::Image PaintLevel1Sheet(const std::string& file) {
     const int x0 = (tile % kPerRow) * kTile, y0 = (tile / kPerRow) * kTile;
     switch (Level1TileClass(file, tile)) {
       case Level1Tile::kSolid:
-        if (MapSheet(file))
-          PaintRock(s, x0, y0, 0, tile);
-        else
-          PaintDoor(s, x0, y0, tile);
+        if (MapSheet(file)) PaintRock(s, x0, y0, 0, tile);
+        else PaintDoor(s, x0, y0, tile);
         break;
       case Level1Tile::kFloor4:
         PaintOpen(s, x0, y0, tile, r);
@@ -191,16 +188,12 @@ formats::Image PaintLevel1Sheet(const std::string& file) {
         PaintOpen(s, x0, y0, tile, r);
         PaintRock(s, x0, y0, 8, tile);
         break;
-      case Level1Tile::kSwitch:
-        PaintSwitchLedge(s, x0, y0, tile);
-        break;
+      case Level1Tile::kSwitch: PaintSwitchLedge(s, x0, y0, tile); break;
       case Level1Tile::kOpen:
-        if (const int part = MarkerPart(file, tile); part >= 0)
-          PaintMarker(s, x0, y0, part, r, tile);
+        if (const int part = MarkerPart(file, tile); part >= 0) PaintMarker(s, x0, y0, part, r, tile);
         else if (MapSheet(file) && tile >= kLevel1HouseTile && tile < kLevel1HouseTile + 16)
           PaintHouse(s, x0, y0, tile);
-        else
-          PaintOpen(s, x0, y0, tile, r);
+        else PaintOpen(s, x0, y0, tile, r);
         break;
     }
   }

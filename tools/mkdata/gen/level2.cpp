@@ -40,9 +40,7 @@ void PaintLook(Image& image, Look look, int seed, int frame) {
   const int w = image.width;
   const int h = image.height;
   switch (look) {
-    case Look::kEmpty:
-      image.Set(0, 0, C(ramp::kGrey + 1));
-      break;
+    case Look::kEmpty: image.Set(0, 0, C(ramp::kGrey + 1)); break;
     case Look::kEnemy: {
       const int base = kEnemyRamps[seed % 7];
       formats::FillEllipse(image, w / 2.0, h / 2.0, w / 2.0 - 1, h / 2.0 - 1 - (frame % 2), C(base + 2));
@@ -100,15 +98,13 @@ struct Files {
     Add(name + ".dta", formats::EncodePlanarSprite(Crop(image, 0, 16)));
     Add(name + ".dt2", formats::EncodePlanarSprite(Crop(image, 16, width - 16)));
   }
-  void Frames(const std::string& prefix, int first, int last, bool pair, Look look, int width = 32,
-              int height = 32, const std::string& suffix = "") {
+  void Frames(const std::string& prefix, int first, int last, bool pair, Look look, int width = 32, int height = 32,
+              const std::string& suffix = "") {
     ++seed;
     for (int n = first; n <= last; ++n) {
       const std::string name = prefix + std::to_string(n) + suffix;
-      if (pair)
-        Pair(name, width, height, look, n);
-      else
-        Dta(name, width, height, look, n);
+      if (pair) Pair(name, width, height, look, n);
+      else Dta(name, width, height, look, n);
     }
   }
   // A table of signed bytes in low..high: a smooth wave.
@@ -158,9 +154,18 @@ Bytes Level2Path(int shape) {
     const double t = 2.0 * M_PI * i / n;
     int x = 0, y = 0;
     switch (shape) {
-      case 0: x = 70 + static_cast<int>(70 * std::sin(t)); y = -30 + static_cast<int>(70 * std::sin(2 * t)); break;
-      case 1: x = 70 + static_cast<int>(70 * std::cos(t)); y = -30 + static_cast<int>(70 * std::sin(t)); break;
-      default: x = 70 + static_cast<int>(70 * std::sin(3 * t)); y = -30 + static_cast<int>(70 * std::cos(t)); break;
+      case 0:
+        x = 70 + static_cast<int>(70 * std::sin(t));
+        y = -30 + static_cast<int>(70 * std::sin(2 * t));
+        break;
+      case 1:
+        x = 70 + static_cast<int>(70 * std::cos(t));
+        y = -30 + static_cast<int>(70 * std::sin(t));
+        break;
+      default:
+        x = 70 + static_cast<int>(70 * std::sin(3 * t));
+        y = -30 + static_cast<int>(70 * std::cos(t));
+        break;
     }
     formats::PutLe16(out, static_cast<unsigned>(static_cast<std::uint16_t>(static_cast<std::int16_t>(x))));
     formats::PutLe16(out, static_cast<unsigned>(static_cast<std::uint16_t>(static_cast<std::int16_t>(y))));
@@ -324,8 +329,8 @@ Image PaintLevel2TileSheet(int sheet) {
 void GenerateLevel2Data(const DataRoot& root) {
   for (const NamedFile& file : Level2ImageFiles()) root.Write(kLevel2Dir, file.name, file.bytes);
   const formats::Palette palette = GamePalette();
-  const char* sheets[kLevel2Sheets] = {"back3.pcx", "backrel1.pcx", "backunr2.pcx",
-                                      "backunre.pcx", "back5.pcx", "back6.pcx"};
+  const char* sheets[kLevel2Sheets] = {"back3.pcx",    "backrel1.pcx", "backunr2.pcx",
+                                       "backunre.pcx", "back5.pcx",    "back6.pcx"};
   for (int s = 0; s < kLevel2Sheets; ++s)
     root.Write(kLevel2Dir, sheets[s], formats::WritePcx(PaintLevel2TileSheet(s), palette));
   root.Write(kLevel2Dir, "LEISTE.dtx", formats::WritePcx(PaintStatusBarPicture(), palette));

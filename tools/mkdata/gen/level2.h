@@ -13,9 +13,9 @@ namespace mkdata {
 
 // What a tile of the level's sheets is to the hero.
 enum class Level2Tile {
-  kPassable,    // open background
-  kSolid,       // wall or floor
-  kSolidFrom4,  // a floor whose surface lies 4 pixel rows into the tile
+  kPassable,       // open background
+  kSolid,          // wall or floor
+  kSolidFrom4,     // a floor whose surface lies 4 pixel rows into the tile
   kRampDownLeft,   // solid below a diagonal that falls one line a pixel to the left
   kRampDownRight,  // the same falling to the right
 };
@@ -25,12 +25,12 @@ Level2Tile Level2TileClass(int sheet, int tile);
 // Tiles that the maps are built from; no part script writes them.
 namespace l2tile {
 inline constexpr int kWallSheet = 0;
-inline constexpr int kWall = 200;       // 200..209 brick
-inline constexpr int kFloor = 210;      // 210..219 floor surfaces
-inline constexpr int kLowFloor = 220;   // 220..229: solid from pixel row 4
+inline constexpr int kWall = 200;      // 200..209 brick
+inline constexpr int kFloor = 210;     // 210..219 floor surfaces
+inline constexpr int kLowFloor = 220;  // 220..229: solid from pixel row 4
 inline constexpr int kRampDownLeft = 230;
 inline constexpr int kRampDownRight = 231;
-inline constexpr int kBackground = 0;   // 0..19 of every sheet
+inline constexpr int kBackground = 0;  // 0..19 of every sheet
 }  // namespace l2tile
 
 formats::Image PaintLevel2TileSheet(int sheet);

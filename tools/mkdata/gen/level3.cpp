@@ -33,8 +33,8 @@ Size LevelSpriteSize(int slot, bool pair) {
   if (InRange(slot, 229, 242)) return {64, 64};  // talking faces
   if (!pair) return {16, 16};
   // Stalkers, sine flyers, the knight's freeing looks and the press.
-  if (InRange(slot, 79, 88) || InRange(slot, 176, 185) || InRange(slot, 283, 290) ||
-      InRange(slot, 323, 348) || InRange(slot, 150, 151))
+  if (InRange(slot, 79, 88) || InRange(slot, 176, 185) || InRange(slot, 283, 290) || InRange(slot, 323, 348) ||
+      InRange(slot, 150, 151))
     return {32, 40};
   return {32, 32};
 }
@@ -42,9 +42,8 @@ Size LevelSpriteSize(int slot, bool pair) {
 // Images the hero stands on in the back sprite pass: their top two rows are
 // drawn in a solid colour.
 bool IsPlatform(int slot) {
-  return slot == 9 || InRange(slot, 48, 52) || slot == 14 || slot == 15 || slot == 16 ||
-         slot == 175 || slot == 106 || slot == 124 || slot == 129 || InRange(slot, 302, 308) ||
-         InRange(slot, 316, 322) || InRange(slot, 336, 348);
+  return slot == 9 || InRange(slot, 48, 52) || slot == 14 || slot == 15 || slot == 16 || slot == 175 || slot == 106 ||
+         slot == 124 || slot == 129 || InRange(slot, 302, 308) || InRange(slot, 316, 322) || InRange(slot, 336, 348);
 }
 
 // Sprite colour families, all outside the level's wall, floor and switchable
@@ -53,8 +52,8 @@ struct Family {
   int first, count;
 };
 constexpr Family kFamilies[] = {
-    {ramp::kGrey + 1, 6}, {ramp::kSkin, 8}, {ramp::kRed, 8},  {ramp::kGold, 8}, {ramp::kCyan, 8},
-    {ramp::kFur, 8},      {ramp::kBlue, 8}, {ramp::kPurple, 8}, {69, 3},         {73, 3},
+    {ramp::kGrey + 1, 6}, {ramp::kSkin, 8}, {ramp::kRed, 8},    {ramp::kGold, 8}, {ramp::kCyan, 8},
+    {ramp::kFur, 8},      {ramp::kBlue, 8}, {ramp::kPurple, 8}, {69, 3},          {73, 3},
 };
 constexpr int kPlatformTop = ramp::kStone + 6;  // 118, solid
 
@@ -78,8 +77,7 @@ Painter SpritePainter(int slot, int seed, bool platform) {
     }
     const std::string label = std::to_string(slot);
     const double gw = w / (label.size() + 1.0);
-    for (std::size_t i = 0; i < label.size(); ++i)
-      pen.Glyph(label[i], gw * (0.5 + i), h * 0.55, gw, h / 3, g.first);
+    for (std::size_t i = 0; i < label.size(); ++i) pen.Glyph(label[i], gw * (0.5 + i), h * 0.55, gw, h / 3, g.first);
     if (platform)
       for (int x = 0; x < image.width; ++x) {
         image.Set(x, 0, C(kPlatformTop));
@@ -90,8 +88,7 @@ Painter SpritePainter(int slot, int seed, bool platform) {
 
 // A single or a pair of members for one slot, painted as one image of the
 // given size; a pair's image is cut into its left 16 pixels and the rest.
-void AddMembers(std::vector<Bytes>& out, const ArchiveMember& m, Size size, int seed,
-                const std::string& archive) {
+void AddMembers(std::vector<Bytes>& out, const ArchiveMember& m, Size size, int seed, const std::string& archive) {
   const std::string name = archive + " slot " + std::to_string(m.slot);
   const Painter paint = SpritePainter(m.slot, seed, archive == "dta_1.fil" && IsPlatform(m.slot));
   if (m.size2 == 0) {
@@ -99,10 +96,9 @@ void AddMembers(std::vector<Bytes>& out, const ArchiveMember& m, Size size, int 
     return;
   }
   constexpr int kHalf = 16;
-  for (Bytes& part : FitSpriteParts(size.width, size.height,
-                                    {{0, kHalf, std::size_t(m.size1)},
-                                     {kHalf, size.width - kHalf, std::size_t(m.size2)}},
-                                    paint, name))
+  for (Bytes& part : FitSpriteParts(
+           size.width, size.height,
+           {{0, kHalf, std::size_t(m.size1)}, {kHalf, size.width - kHalf, std::size_t(m.size2)}}, paint, name))
     out.push_back(std::move(part));
 }
 
@@ -145,8 +141,8 @@ Bytes BobOffsets() {
   return out;
 }
 
-std::vector<Bytes> SetMembers(const ArchiveMember* members, std::size_t count, Size strip,
-                              const std::string& archive, int seed) {
+std::vector<Bytes> SetMembers(const ArchiveMember* members, std::size_t count, Size strip, const std::string& archive,
+                              int seed) {
   std::vector<Bytes> out;
   for (std::size_t i = 0; i < count; ++i) {
     const Size size = members[i].size2 ? Size{2 * strip.width, strip.height} : strip;
@@ -156,8 +152,7 @@ std::vector<Bytes> SetMembers(const ArchiveMember* members, std::size_t count, S
 }
 
 template <std::size_t N>
-std::vector<Bytes> SetMembers(const ArchiveMember (&members)[N], Size strip, const std::string& archive,
-                              int seed) {
+std::vector<Bytes> SetMembers(const ArchiveMember (&members)[N], Size strip, const std::string& archive, int seed) {
   return SetMembers(members, N, strip, archive, seed);
 }
 
@@ -238,13 +233,9 @@ std::vector<Bytes> Level3ArchiveMembers() {
 }
 
 std::vector<Bytes> RatSetMembers() { return SetMembers(level3::kRatSetMembers, {16, 78}, "ratte.fil", 5); }
-std::vector<Bytes> VampireSetMembers() {
-  return SetMembers(level3::kVampireSetMembers, {16, 87}, "vamp.fil", 7);
-}
+std::vector<Bytes> VampireSetMembers() { return SetMembers(level3::kVampireSetMembers, {16, 87}, "vamp.fil", 7); }
 std::vector<Bytes> WitchSetMembers() { return SetMembers(level3::kWitchSetMembers, {16, 62}, "hexe.fil", 2); }
-std::vector<Bytes> EndRoomSetMembers() {
-  return SetMembers(level3::kEndRoomSetMembers, {16, 62}, "endraum.fil", 9);
-}
+std::vector<Bytes> EndRoomSetMembers() { return SetMembers(level3::kEndRoomSetMembers, {16, 62}, "endraum.fil", 9); }
 
 Bytes VampirePathFile(int variant) {
   const std::vector<std::pair<int, int>> points = PathPoints(variant);

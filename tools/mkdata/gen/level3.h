@@ -18,11 +18,11 @@ void GenerateLevel3Data(const DataRoot& root);
 
 // ---- images and archives ----
 // The encoded members of an archive, in order.
-std::vector<formats::Bytes> Level3ArchiveMembers();   // dta_1.fil
-std::vector<formats::Bytes> RatSetMembers();          // ratte.fil
-std::vector<formats::Bytes> VampireSetMembers();      // vamp.fil
-std::vector<formats::Bytes> WitchSetMembers();        // hexe.fil
-std::vector<formats::Bytes> EndRoomSetMembers();      // endraum.fil
+std::vector<formats::Bytes> Level3ArchiveMembers();  // dta_1.fil
+std::vector<formats::Bytes> RatSetMembers();         // ratte.fil
+std::vector<formats::Bytes> VampireSetMembers();     // vamp.fil
+std::vector<formats::Bytes> WitchSetMembers();       // hexe.fil
+std::vector<formats::Bytes> EndRoomSetMembers();     // endraum.fil
 // The flight path file of a variant 0..6: a 16-bit count, then (vx, vy) pairs.
 formats::Bytes VampirePathFile(int variant);
 

@@ -12,8 +12,8 @@ void BuildEndRoom(MapBuilder& m) {
   m.Rock(412, 431, 36, 43);   // the ceiling the wall sinks through
   m.Clear(412, 433, 44, 51);  // the room (cells 418/45, 428/45 and 421/47 open)
   m.Floor(52, 414, 433);
-  m.Rock(414, 434, 53, 56);   // under the floor
-  m.Rock(434, 434, 44, 52);   // the east wall
+  m.Rock(414, 434, 53, 56);  // under the floor
+  m.Rock(434, 434, 44, 52);  // the east wall
   // Over its east corner a shaft from the flight beside it: a hero dropping
   // down it lands on the corner's roof, never in the room.
   m.Rock(433, 433, 44, 44);

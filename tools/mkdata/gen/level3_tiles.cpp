@@ -67,8 +67,7 @@ void PaintSolid(formats::Image& sheet, int x0, int y0, int tile) {
     formats::FillRect(sheet, x0 + (tile * 5) % 12 + 2, y0 + 2, 1, 5, C(kStone + 1));
   } else {
     formats::FillRect(sheet, x0, y0, kTile, kTile, C(kRock + 3 + tile % 4));
-    for (int i = 0; i < 6; ++i)
-      sheet.Set(x0 + (i * 7 + tile) % kTile, y0 + (i * 5 + 3) % kTile, C(kRock + 13));
+    for (int i = 0; i < 6; ++i) sheet.Set(x0 + (i * 7 + tile) % kTile, y0 + (i * 5 + 3) % kTile, C(kRock + 13));
   }
 }
 
@@ -88,15 +87,15 @@ void PaintMarker(formats::Image& sheet, int x0, int y0, int tile) {
   const int shade = column == 1 ? 2 : column == 3 ? 12 : 7;
   formats::FillRect(sheet, x0 + 5, y0, 6, kTile, C(kMarkerGreen.first + shade));
   if (column == 3) formats::FillRect(sheet, x0 + 6, y0 + 3, 4, 4, C(kMarkerGreen.first + 15));
-  if (column == 0 || column == 2) formats::FillRect(sheet, x0 + (column == 0 ? 10 : 0), y0 + 7, 6, 2, C(kMarkerGreen.first + 9));
+  if (column == 0 || column == 2)
+    formats::FillRect(sheet, x0 + (column == 0 ? 10 : 0), y0 + 7, 6, 2, C(kMarkerGreen.first + 9));
 }
 
 }  // namespace
 
 bool Level3TileIsSolid(int sheet, int tile) {
   if (sheet == 0 && Contains(kDoorTiles, 4, tile)) return true;
-  if (sheet == 2)
-    return Contains(kLeverTiles, 2, tile) || (tile >= kFirstAnimFloorTile && tile <= kLastAnimFloorTile);
+  if (sheet == 2) return Contains(kLeverTiles, 2, tile) || (tile >= kFirstAnimFloorTile && tile <= kLastAnimFloorTile);
   return (sheet == 0 || sheet == 1) && tile >= kFirstWallTile && tile <= kLastWallTile;
 }
 

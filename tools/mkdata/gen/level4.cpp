@@ -54,10 +54,8 @@ Painter BoxPainter(const std::string& base, int seed) {
       for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
           const bool border = x == 0 || y == 0 || x == w - 1 || y == h - 1;
-          if (border)
-            image.Set(x, y, edge);
-          else if ((x + y) % stride == 0)
-            image.Set(x, y, fill);
+          if (border) image.Set(x, y, edge);
+          else if ((x + y) % stride == 0) image.Set(x, y, fill);
         }
     }
     if (platform)
@@ -115,7 +113,8 @@ Bytes ByteTable(const std::string& base) {
     if (base != c.base) continue;
     Bytes out;
     for (int i = 0; i < c.length; ++i)
-      out.push_back(static_cast<std::uint8_t>(static_cast<std::int8_t>(std::lround(Sine(c.amplitude, c.turns, i, c.length)))));
+      out.push_back(
+          static_cast<std::uint8_t>(static_cast<std::int8_t>(std::lround(Sine(c.amplitude, c.turns, i, c.length)))));
     return out;
   }
   return {};
@@ -146,7 +145,7 @@ Level4Size Level4ImageSize(const std::string& base) {
 }
 
 bool Level4PlatformSprite(const std::string& base) {
-  static const std::set<std::string> kPlatforms = {"FELS1", "FELS2", "FELS3",   "FELS4",  "LIFT1",
+  static const std::set<std::string> kPlatforms = {"FELS1", "FELS2",  "FELS3",   "FELS4",  "LIFT1",
                                                    "LIFT3", "BALLON", "BALLON2", "KNOPF1", "KNOPF2"};
   return kPlatforms.count(base) != 0;
 }

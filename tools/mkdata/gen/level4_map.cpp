@@ -18,15 +18,14 @@ constexpr int kTile = 16;
 constexpr int kTilesPerRow = 20;
 
 // Sheet 0 tiles that the scripts put in as walls and floors.
-constexpr int kSolidSheet0[] = {24,  44,  63,  64,  84,  152, 153, 160, 161,
-                                172, 173, 184, 192, 193, 204, 212, 213, 224};
+constexpr int kSolidSheet0[] = {24, 44, 63, 64, 84, 152, 153, 160, 161, 172, 173, 184, 192, 193, 204, 212, 213, 224};
 
 // The checkpoint markers: {part, col, row, tile, tile row}; the idle look
 // stands at column col + 1, rows row..row + 2.
 constexpr int kMarkers[][5] = {
-    {1, 109, 15, 0, 3},  {1, 201, 15, 4, 3},  {1, 315, 15, 8, 3},  {1, 410, 15, 12, 3},
-    {1, 539, 15, 0, 6},  {2, 15, 24, 4, 6},   {2, 104, 23, 8, 6},  {3, 9, 86, 12, 6},
-    {3, 168, 63, 16, 6}, {3, 208, 29, 0, 9},  {3, 295, 46, 4, 9},
+    {1, 109, 15, 0, 3},  {1, 201, 15, 4, 3}, {1, 315, 15, 8, 3}, {1, 410, 15, 12, 3},
+    {1, 539, 15, 0, 6},  {2, 15, 24, 4, 6},  {2, 104, 23, 8, 6}, {3, 9, 86, 12, 6},
+    {3, 168, 63, 16, 6}, {3, 208, 29, 0, 9}, {3, 295, 46, 4, 9},
 };
 
 // Passable art: the top of the night ramp (154..159) and the leaves (160..175).

@@ -7,7 +7,7 @@
 namespace mkdata {
 
 void BuildLevel4Part2Terrain(Level4MapBuilder& m) {
-  m.Floor(27, 3, 24);   // the landing, Y 306
+  m.Floor(27, 3, 24);  // the landing, Y 306
   m.Floor(26, 25, 28);
   // The key's block, Y 274: the key is dropped while the hero stands on it
   // (X 339..346) and falls onto row 26 just east of it, where he picks it up

@@ -109,9 +109,10 @@ Level5Size Level5ImageSize(const std::string& base) {
   if (StartsWith(base, "UW-") || StartsWith(base, "UD-")) return {40, 35};
   if (StartsWith(base, "SWIM-")) return {40, 45};
   if (StartsWith(base, "M-SPL") && base != "M-SPLIT") return {8, 5};
-  if (OneOf(base, {"KRAKE1", "KRAKE2", "PFEIL-HO", "PFEIL-UN", "MR_VER", "MUR_Y1", "TUER_R_1", "TUER_L_1",
-                   "FISK-1", "FISK-2", "FISK-5", "RS_SCHU"}) ||
-      StartsWith(base, "QUALLE-") || StartsWith(base, "KRAK-S-") || (StartsWith(base, "X-") && !StartsWith(base, "X-S-")))
+  if (OneOf(base, {"KRAKE1", "KRAKE2", "PFEIL-HO", "PFEIL-UN", "MR_VER", "MUR_Y1", "TUER_R_1", "TUER_L_1", "FISK-1",
+                   "FISK-2", "FISK-5", "RS_SCHU"}) ||
+      StartsWith(base, "QUALLE-") || StartsWith(base, "KRAK-S-") ||
+      (StartsWith(base, "X-") && !StartsWith(base, "X-S-")))
     return base == "RS_SCHU" ? Level5Size{20, 22} : Level5Size{20, 40};
   for (const level5::ImageFile& f : level5::LevelImages()) {
     if (f.base != base) continue;

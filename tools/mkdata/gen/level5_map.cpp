@@ -91,15 +91,15 @@ class MapBuilder {
 };
 
 // The checkpoint markers: (mcol, mrow, tcol, trow) of checkpoints 1..11.
-constexpr int kMarkers[11][4] = {{75, 26, 0, 0},   {36, 99, 4, 0},    {167, 57, 8, 0},  {277, 24, 12, 0},
-                                 {269, 62, 16, 0}, {284, 118, 0, 3},  {253, 166, 4, 3}, {201, 134, 8, 3},
+constexpr int kMarkers[11][4] = {{75, 26, 0, 0},    {36, 99, 4, 0},    {167, 57, 8, 0},  {277, 24, 12, 0},
+                                 {269, 62, 16, 0},  {284, 118, 0, 3},  {253, 166, 4, 3}, {201, 134, 8, 3},
                                  {210, 208, 12, 3}, {413, 207, 16, 3}, {5, 28, 0, 6}};
 
 }  // namespace
 
-const std::vector<StandPlace> kLevel5StandPlaces = {
-    {126, 22},  {689, 29},   {377, 102},  {1426, 60}, {2306, 27}, {2244, 65},
-    {2364, 121}, {2115, 169}, {1699, 137}, {1769, 211}, {3393, 211}};
+const std::vector<StandPlace> kLevel5StandPlaces = {{126, 22},   {689, 29},   {377, 102},  {1426, 60},
+                                                    {2306, 27},  {2244, 65},  {2364, 121}, {2115, 169},
+                                                    {1699, 137}, {1769, 211}, {3393, 211}};
 const std::vector<StandPlace> kLevel52StandPlaces = {{131, 31}, {100, 31}};
 
 FloorStrip Level5FloorUnder(int view_x, int row) {
@@ -130,8 +130,8 @@ TileClass Level5TileClass(int sheet, int tile) {
 }
 
 bool Level5ColourInClass(int colour, TileClass c) {
-  const bool solid = (colour >= 121 && colour <= 148) || (colour >= 163 && colour <= 174) || colour == 205 ||
-                     colour == 210;
+  const bool solid =
+      (colour >= 121 && colour <= 148) || (colour >= 163 && colour <= 174) || colour == 205 || colour == 210;
   const bool sprite = colour <= 113;
   switch (c) {
     case TileClass::kSolid: return solid;
@@ -181,7 +181,8 @@ formats::Image PaintLevel5TileSheet(int sheet) {
 formats::BlockMap BuildLevel5Map() {
   MapBuilder m(kLevel5MapWidth, kLevel5MapHeight);
   for (const StandPlace& p : kLevel5StandPlaces) m.Floor(p);
-  for (int n = 2; n <= 10; ++n) m.Marker(kMarkers[n - 1][0], kMarkers[n - 1][1], kMarkers[n - 1][2], kMarkers[n - 1][3]);
+  for (int n = 2; n <= 10; ++n)
+    m.Marker(kMarkers[n - 1][0], kMarkers[n - 1][1], kMarkers[n - 1][2], kMarkers[n - 1][3]);
   // Checkpoint 1's marker stays blank until the level shows it.
   for (int i = 0; i < 3; ++i) m.Set(kMarkers[0][0] + 1, kMarkers[0][1] + i, 0, 0);
   formats::BlockMap map = m.Take();

@@ -12,7 +12,7 @@ namespace {
 constexpr int kRock = 170;  // sheet 0: rock, a wall
 constexpr int kFloorLeft = 183, kFloor = 184, kFloorRight = 185;
 constexpr int kLedgeFirst = 54, kLedgeLast = 71;  // row 29 over the climb's top
-constexpr int kCabinShoreEnd = 178;  // the cabin's floor and the dry shore east of it, row 27
+constexpr int kCabinShoreEnd = 178;               // the cabin's floor and the dry shore east of it, row 27
 // The gaps (two cells from these columns) over the route teleporters 7187 and 7164.
 constexpr int kRouteOnePit = 163, kRouteTwoPit = 154;
 

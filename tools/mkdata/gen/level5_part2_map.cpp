@@ -52,9 +52,9 @@ class Cells {
 // balloons' ground, the teleporter's pad and its landing, the steps up to
 // the air on the cliff, and the cliff cave's floors.
 void ShoreAndCliffs(Cells& m) {
-  m.Floor(180, 215, 36);   // the balloons come out of the ground line y 552
-  m.Floor(205, 222, 34);   // teleporter 7045's pad (1874, 481)
-  m.Floor(201, 204, 35);   // a step up to it from the balloons' ground: a jump rises 24 lines
+  m.Floor(180, 215, 36);  // the balloons come out of the ground line y 552
+  m.Floor(205, 222, 34);  // teleporter 7045's pad (1874, 481)
+  m.Floor(201, 204, 35);  // a step up to it from the balloons' ground: a jump rises 24 lines
   // The crab shore and the cliff to checkpoint 4 and on, with the gap down
   // to the wall switch west of the girders' lift. The shore reaches far
   // enough east for a jump onto the moving platform (x 2240..2300, y 399)

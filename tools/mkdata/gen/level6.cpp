@@ -69,15 +69,14 @@ bool Level6IsFigure(const std::string& base) { return StartsWith(base, "LORE") |
 
 Level6Size Level6ImageSize(const std::string& base) {
   if (Level6IsFigure(base)) return {60, 51};
-  if (StartsWith(base, "I-WK") || StartsWith(base, "X-WK") || StartsWith(base, "MEX") ||
-      StartsWith(base, "B-LAUF"))
+  if (StartsWith(base, "I-WK") || StartsWith(base, "X-WK") || StartsWith(base, "MEX") || StartsWith(base, "B-LAUF"))
     return {20, 40};
-  if (StartsWith(base, "KAK-")) return base == "KAK-1A" || base == "KAK-1B" || base == "KAK-2A" || base == "KAK-2B"
-                                           ? Level6Size{32, 32}
-                                           : Level6Size{20, 40};
+  if (StartsWith(base, "KAK-"))
+    return base == "KAK-1A" || base == "KAK-1B" || base == "KAK-2A" || base == "KAK-2B" ? Level6Size{32, 32}
+                                                                                        : Level6Size{20, 40};
   if (StartsWith(base, "TR-")) return {16, 22};
-  if (StartsWith(base, "IN-FELS") || StartsWith(base, "I-AXT") || StartsWith(base, "MESSER") ||
-      base == "SHOT-1" || base == "B-SCHU" || StartsWith(base, "EXTRA"))
+  if (StartsWith(base, "IN-FELS") || StartsWith(base, "I-AXT") || StartsWith(base, "MESSER") || base == "SHOT-1" ||
+      base == "B-SCHU" || StartsWith(base, "EXTRA"))
     return {16, 16};
   return {32, 32};  // Indians, chickens, the bandit's top, the teleport looks
 }

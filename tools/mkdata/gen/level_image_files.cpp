@@ -24,14 +24,12 @@ void AddImageEntryFiles(const level6::ImageFile& f, const formats::Image& image,
       out.push_back({f.base + ".dta", formats::EncodePlanarSprite(formats::Crop(image, 0, 0, 16, h))});
       out.push_back({f.base + ".dt2", formats::EncodePlanarSprite(formats::Crop(image, 16, 0, w - 16, h))});
       break;
-    case ImageKind::kSingle:
-      out.push_back({f.base + ".dta", formats::EncodePlanarSprite(image)});
-      break;
+    case ImageKind::kSingle: out.push_back({f.base + ".dta", formats::EncodePlanarSprite(image)}); break;
   }
 }
 
-void AddExtraImageFiles(const std::vector<level6::ExtraFile>& extras,
-                        formats::Image (*paint)(const level6::ExtraFile&), std::vector<LevelFile>& out) {
+void AddExtraImageFiles(const std::vector<level6::ExtraFile>& extras, formats::Image (*paint)(const level6::ExtraFile&),
+                        std::vector<LevelFile>& out) {
   for (const level6::ExtraFile& e : extras) {
     if (e.shares >= 0) continue;
     const std::string name = std::string(e.base) + ".dta";

@@ -24,7 +24,7 @@ void AddImageEntryFiles(const level6::ImageFile& f, const formats::Image& image,
 
 // Appends the 16x16 image of every extra that loads one of its own, unless
 // a file of that name is written already; `paint` draws the extra's image.
-void AddExtraImageFiles(const std::vector<level6::ExtraFile>& extras,
-                        formats::Image (*paint)(const level6::ExtraFile&), std::vector<LevelFile>& out);
+void AddExtraImageFiles(const std::vector<level6::ExtraFile>& extras, formats::Image (*paint)(const level6::ExtraFile&),
+                        std::vector<LevelFile>& out);
 
 }  // namespace mkdata

@@ -7,8 +7,7 @@
 
 namespace mkdata {
 
-formats::Image PaintLabelledPicture(int width, int height, const std::string& label,
-                                    const std::string& caption) {
+formats::Image PaintLabelledPicture(int width, int height, const std::string& label, const std::string& caption) {
   formats::Image image(width, height);
   for (int y = 0; y < height; ++y)
     formats::FillRect(image, 0, y, width, 1, C(ramp::kNight + std::min(15, y * 12 / height)));

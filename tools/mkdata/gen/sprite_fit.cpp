@@ -41,8 +41,8 @@ std::optional<Bytes> ExactFit(Image image, std::size_t size) {
 
 }  // namespace
 
-std::vector<Bytes> FitSpriteParts(int width, int height, const std::vector<SpritePart>& parts,
-                                  const Painter& paint, const std::string& name) {
+std::vector<Bytes> FitSpriteParts(int width, int height, const std::vector<SpritePart>& parts, const Painter& paint,
+                                  const std::string& name) {
   for (int step = 0; step <= 21; ++step) {
     const double scale = 1.0 - 0.04 * step;
     Image full(width, height);

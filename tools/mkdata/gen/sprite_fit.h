@@ -26,8 +26,7 @@ struct SpritePart {
 
 // The encoded sprite of width x height pixels, exactly `size` bytes. Throws
 // std::runtime_error naming the sprite when even a one-pixel image is larger.
-formats::Bytes FitSprite(int width, int height, std::size_t size, const Painter& paint,
-                         const std::string& name);
+formats::Bytes FitSprite(int width, int height, std::size_t size, const Painter& paint, const std::string& name);
 
 // Several parts painted at one common scale, each exactly its size.
 std::vector<formats::Bytes> FitSpriteParts(int width, int height, const std::vector<SpritePart>& parts,

@@ -160,11 +160,11 @@ formats::Bytes SynthMusic() {
   constexpr int kBars = 16;
   constexpr std::size_t kLength = kStep * 16 * kBars;
   struct Chord {
-    int root;          // bass note
-    int tones[3];      // melody chord tones
+    int root;      // bass note
+    int tones[3];  // melody chord tones
   };
-  const Chord am{45, {69, 72, 76}}, f{41, {65, 69, 72}}, c{48, {67, 72, 76}}, e{40, {68, 71, 76}},
-      g{43, {67, 71, 74}}, dm{50, {69, 74, 77}};
+  const Chord am{45, {69, 72, 76}}, f{41, {65, 69, 72}}, c{48, {67, 72, 76}}, e{40, {68, 71, 76}}, g{43, {67, 71, 74}},
+      dm{50, {69, 74, 77}};
   const Chord bars[kBars] = {am, f, c, e, am, f, g, e, dm, am, e, am, f, g, e, am};
   // Melody rhythm: chord tone (3 and 4 are the first two an octave up), -1 rest.
   const int pattern_a[16] = {3, -1, 2, -1, 1, -1, 2, -1, 3, -1, 4, -1, 2, -1, -1, -1};

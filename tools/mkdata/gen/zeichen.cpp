@@ -21,12 +21,12 @@ struct GlyphEntry {
   int size;
 };
 constexpr GlyphEntry kGlyphs[] = {
-    {'A', 223}, {'B', 234}, {'C', 194}, {'D', 238}, {'E', 210}, {'F', 188}, {'G', 237}, {'H', 254}, {'I', 160},
-    {'J', 186}, {'K', 236}, {'L', 197}, {'M', 250}, {'N', 253}, {'O', 226}, {'P', 215}, {'Q', 230}, {'R', 197},
-    {'S', 224}, {'T', 182}, {'U', 253}, {'V', 222}, {'W', 245}, {'X', 232}, {'Y', 194}, {'Z', 228},
-    {'a', 232}, {'e', 228}, {'m', 256},  // the lower-case a and e, and the unused glyph
-    {'1', 171}, {'2', 221}, {'3', 227}, {'4', 178}, {'5', 238}, {'6', 219}, {'7', 181}, {'8', 226}, {'9', 219},
-    {'0', 235}, {'.', 81},  {',', 76},  {'!', 174}, {'?', 199},
+    {'A', 223}, {'B', 234}, {'C', 194}, {'D', 238}, {'E', 210}, {'F', 188}, {'G', 237}, {'H', 254},
+    {'I', 160}, {'J', 186}, {'K', 236}, {'L', 197}, {'M', 250}, {'N', 253}, {'O', 226}, {'P', 215},
+    {'Q', 230}, {'R', 197}, {'S', 224}, {'T', 182}, {'U', 253}, {'V', 222}, {'W', 245}, {'X', 232},
+    {'Y', 194}, {'Z', 228}, {'a', 232}, {'e', 228}, {'m', 256},  // the lower-case a and e, and the unused glyph
+    {'1', 171}, {'2', 221}, {'3', 227}, {'4', 178}, {'5', 238}, {'6', 219}, {'7', 181}, {'8', 226},
+    {'9', 219}, {'0', 235}, {'.', 81},  {',', 76},  {'!', 174}, {'?', 199},
 };
 static_assert(sizeof kGlyphs / sizeof kGlyphs[0] == 43);
 
@@ -86,8 +86,8 @@ void FitToSize(Image& image, int size, char c) {
     if (best_x < 0) break;
     image.At(best_x, best_y) = image.At(best_x, best_y) == 0 ? kShade : 0;
   }
-  throw std::runtime_error(std::string("ZEICHEN.DTA: the glyph '") + c + "' cannot be made " +
-                           std::to_string(size) + " bytes long");
+  throw std::runtime_error(std::string("ZEICHEN.DTA: the glyph '") + c + "' cannot be made " + std::to_string(size) +
+                           " bytes long");
 }
 
 }  // namespace
