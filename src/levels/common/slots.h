@@ -1,13 +1,46 @@
 // The small helpers every level's object routines use on their state and
-// their sprites: a script slot by number, range tests of a coordinate, and
-// sprites by key.
+// their sprites: script slots and level flags, range tests of a coordinate,
+// and sprites by key.
 #pragma once
 #include <initializer_list>
 
 #include "engine/game_state.h"
 #include "engine/sprites.h"
 
-// ScriptSlots[slot].
+// A script slot (an index into ScriptSlots) or a level flag (an index into
+// LevelVars). Each level names its own in its slots.h; a plain number becomes
+// one only through SlotNumber or LevelVarNumber, which only the slots.h files
+// call, so that no routine, field or table can be handed a bare number where
+// it expects a slot. Read as an int, a slot is its index.
+template <class Tag>
+class LevelIndex {
+ public:
+  constexpr operator int() const { return number_; }
+
+ private:
+  constexpr explicit LevelIndex(int number) : number_(number) {}
+  int number_;
+  template <class T>
+  friend constexpr LevelIndex<T> IndexNumber(int number);
+};
+template <class Tag>
+constexpr LevelIndex<Tag> IndexNumber(int number) {
+  return LevelIndex<Tag>(number);
+}
+using Slot = LevelIndex<struct SlotTag>;
+using LevelVar = LevelIndex<struct LevelVarTag>;
+
+// The one way from a number to a slot or a flag.
+constexpr Slot SlotNumber(int number) { return IndexNumber<SlotTag>(number); }
+constexpr LevelVar LevelVarNumber(int number) { return IndexNumber<LevelVarTag>(number); }
+
+// The slot i places after first: a row of slots walked by an offset.
+constexpr Slot operator+(Slot first, int i) { return SlotNumber(int(first) + i); }
+
+// ScriptSlots[slot] and LevelVars[var].
+inline int& S(Slot slot) { return ScriptSlots[slot]; }
+inline int& V(LevelVar var) { return LevelVars[var]; }
+// TRANSITION: the levels still hand S plain numbers until each names its slots.
 inline int& S(int slot) { return ScriptSlots[slot]; }
 
 // lo <= v <= hi.
