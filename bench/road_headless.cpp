@@ -34,12 +34,12 @@ int main(int argc, char** argv) {
   for (int i = first_option; i < argc; ++i) args.push_back(argv[i]);
   const roadbench::Finished f = roadbench::Wait(roadbench::Start(args, {}));
   if (f.code != 0 || f.cpu_seconds <= 0) {
-    std::fprintf(stderr, "road_headless: the program ended with code %d\n", f.code);
+    std::fprintf(stderr, "road_headless: the program %s\n", f.how.c_str());
     return 1;
   }
   std::error_code ec;
   if (!std::filesystem::exists(roadbench::MarkFile(dir, retraces), ec)) {
-    std::fprintf(stderr, "road_headless: the program ended before retrace %ld\n", retraces);
+    roadbench::ReportEndedEarly("road_headless", f.how, retraces);
     return 1;
   }
   const double virtual_seconds = double(retraces) * roadbench::kRetraceSeconds;

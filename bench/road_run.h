@@ -111,9 +111,18 @@ inline double ChildCpuSeconds(pid_t pid) {
   return (utime + stime) / double(::sysconf(_SC_CLK_TCK));
 }
 
+// How a child ended, from its wait status: "ended with code 2" or "was
+// ended by signal 9".
+inline std::string HowItEnded(int status) {
+  if (WIFEXITED(status)) return "ended with code " + std::to_string(WEXITSTATUS(status));
+  if (WIFSIGNALED(status)) return "was ended by signal " + std::to_string(WTERMSIG(status));
+  return "ended with wait status " + std::to_string(status);
+}
+
 struct Finished {
   int code = -1;
   double cpu_seconds = 0;
+  std::string how = "could not be waited for";  // HowItEnded
 };
 
 inline Finished Wait(pid_t pid) {
@@ -122,21 +131,32 @@ inline Finished Wait(pid_t pid) {
   struct rusage usage {};
   if (::wait4(pid, &status, 0, &usage) == pid) {
     f.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    f.how = HowItEnded(status);
     f.cpu_seconds = double(usage.ru_utime.tv_sec) + double(usage.ru_utime.tv_usec) / 1e6 +
                     double(usage.ru_stime.tv_sec) + double(usage.ru_stime.tv_usec) / 1e6;
   }
   return f;
 }
 
-// Waits until the file exists or the child has ended; false in the latter case.
-inline bool WaitForFile(const std::filesystem::path& file, pid_t pid) {
+// Waits until the file exists or the child has ended; false in the latter
+// case, with how it ended in `how`.
+inline bool WaitForFile(const std::filesystem::path& file, pid_t pid, std::string& how) {
   struct stat st {};
   while (::stat(file.c_str(), &st) != 0) {
     int status = 0;
-    if (::waitpid(pid, &status, WNOHANG) == pid) return false;
+    if (::waitpid(pid, &status, WNOHANG) == pid) {
+      how = HowItEnded(status);
+      return false;
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   return true;
+}
+
+// The line a benchmark prints when the program stopped short of retrace `n`
+// (it printed its help, refused an option or failed): what ended and how.
+inline void ReportEndedEarly(const char* bench, const std::string& how, long n) {
+  std::fprintf(stderr, "%s: the program %s before retrace %ld\n", bench, how.c_str(), n);
 }
 
 }  // namespace roadbench

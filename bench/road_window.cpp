@@ -31,21 +31,22 @@ int main(int argc, char** argv) {
   for (int i = first_option; i < argc; ++i) args.push_back(argv[i]);
   const pid_t pid = roadbench::Start(args, {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}});
   using Clock = std::chrono::steady_clock;
-  if (!roadbench::WaitForFile(roadbench::MarkFile(dir, start_mark), pid)) {
-    std::fprintf(stderr, "road_window: the program ended before retrace %ld (no window?)\n", start_mark);
+  std::string how;
+  if (!roadbench::WaitForFile(roadbench::MarkFile(dir, start_mark), pid, how)) {
+    roadbench::ReportEndedEarly("road_window", how, start_mark);
     return 1;
   }
   const Clock::time_point wall_start = Clock::now();
   const double cpu_start = roadbench::ChildCpuSeconds(pid);
-  if (!roadbench::WaitForFile(roadbench::MarkFile(dir, end_mark), pid)) {
-    std::fprintf(stderr, "road_window: the program ended before retrace %ld\n", end_mark);
+  if (!roadbench::WaitForFile(roadbench::MarkFile(dir, end_mark), pid, how)) {
+    roadbench::ReportEndedEarly("road_window", how, end_mark);
     return 1;
   }
   const double wall = std::chrono::duration<double>(Clock::now() - wall_start).count();
   const double cpu = roadbench::ChildCpuSeconds(pid) - cpu_start;
   const roadbench::Finished f = roadbench::Wait(pid);
   if (f.code != 0) {
-    std::fprintf(stderr, "road_window: the program ended with code %d\n", f.code);
+    std::fprintf(stderr, "road_window: the program %s\n", f.how.c_str());
     return 1;
   }
   const double virtual_seconds = double(end_mark - start_mark) * roadbench::kRetraceSeconds;

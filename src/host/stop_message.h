@@ -7,7 +7,8 @@ namespace host {
 
 // The text screen's lines (page 0) as UTF-8, trailing blanks and blank lines
 // at the top and bottom left out, joined by "\n"; "" when the display is not
-// in a text mode or shows no text.
+// in a text mode or shows no text. Rows that printed text ran on over (past
+// the screen's right edge) are one line, as the text was printed.
 std::string TextScreenText();
 
 // Shows an error in a message box over `window` (an SDL_Window*, or null);

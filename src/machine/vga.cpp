@@ -366,6 +366,7 @@ u16 TextCell(int row, int column) {
   if (row < 0 || row >= 25 || column < 0 || column >= 80) return 0;
   return PeekWord(0xB800, u32(row * 160 + column * 2));
 }
+bool TextRowRunsOn(int row) { return row >= 0 && row < 24 && (vga::S().text_runs_on[0] >> row & 1); }
 int TextCursorRow() { return PeekByte(0x40, 0x51); }
 int TextCursorColumn() { return PeekByte(0x40, 0x50); }
 

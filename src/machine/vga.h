@@ -76,6 +76,9 @@ u8 VesaByte(u32 address);
 // Text screen cell (character in the low byte, attribute in the high byte)
 // of page 0 at B800h.
 u16 TextCell(int row, int column);
+// True when text the BIOS teletype wrote on page 0 ran past the end of `row`
+// and went on at the start of the next row: the two rows are one line.
+bool TextRowRunsOn(int row);
 // Cursor position of page 0 as the BIOS keeps it.
 int TextCursorRow();
 int TextCursorColumn();

@@ -72,6 +72,10 @@ struct State {
   std::vector<u8> text_seen;
   std::uint64_t text_phase_seen = ~std::uint64_t(0);
 
+  // Per text page, bit r: the teletype ran past the end of row r and carried
+  // on at the start of row r + 1, so the two rows hold one line of text.
+  std::array<u32, 8> text_runs_on{};
+
   // Text screen font (loaded on first use unless configured).
   std::string font_path;
   const TextFont* font = nullptr;

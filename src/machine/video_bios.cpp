@@ -150,12 +150,22 @@ void ScrollUp(int page, int lines, u8 attr, int top, int left, int bottom, int r
       PokeWord(kTextSeg, CellOffset(page, row, col), cell);
     }
   }
+  // A row still runs on into the next when both moved up together over the
+  // whole width; the row above the rectangle no longer runs on into it.
+  u32& runs_on = S().text_runs_on[page & 7];
+  const bool whole_width = left == 0 && right == cols - 1;
+  for (int row = std::max(top - 1, 0); row <= bottom; ++row) {
+    const bool kept = whole_width && row >= top && row + lines < bottom && (runs_on >> (row + lines) & 1);
+    runs_on = kept ? runs_on | 1u << row : runs_on & ~(1u << row);
+  }
 }
 
 void Teletype(int page, u8 ch) {
   int row, col;
   GetCursor(page, &row, &col);
   int cols = Columns();
+  u32& runs_on = S().text_runs_on[page & 7];
+  bool ran_on = false;  // the character filled the row's last cell
   switch (ch) {
     case 0x07: return;  // bell: the virtual PC has no beep here
     case 0x08:
@@ -164,10 +174,14 @@ void Teletype(int page, u8 ch) {
     case 0x0D: col = 0; break;
     case 0x0A: ++row; break;
     default:
-      if (TextMode() && row < kTextRows && col < cols) PokeByte(kTextSeg, CellOffset(page, row, col), ch);
+      if (TextMode() && row < kTextRows && col < cols) {
+        PokeByte(kTextSeg, CellOffset(page, row, col), ch);
+        runs_on &= ~(1u << row);  // written anew: it runs on only if this text does
+      }
       if (++col >= cols) {
         col = 0;
         ++row;
+        ran_on = row <= kTextRows;
       }
       break;
   }
@@ -180,6 +194,8 @@ void Teletype(int page, u8 ch) {
       ScrollUp(page, 1, attr, 0, 0, kTextRows - 1, cols - 1);
     }
   }
+  // The line goes on in the row the cursor is now in.
+  if (ran_on && TextMode() && row > 0) runs_on |= 1u << (row - 1);
   SetCursor(page, row, col);
 }
 
@@ -221,6 +237,7 @@ bool SetStandardMode(u8 mode, bool keep_memory) {
   s.dac_write = s.dac_write_part = s.dac_read = s.dac_read_part = 0;
   s.dac_reading = false;
 
+  s.text_runs_on.fill(0);
   if (!keep_memory) {
     std::fill(s.vram.begin(), s.vram.begin() + 4 * 0x10000, u8(0));
     if (mode == kModeText)

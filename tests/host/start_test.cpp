@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "host/options.h"
 #include "host/stop_message.h"
@@ -121,6 +124,63 @@ TEST(StopMessage, TheTextScreenIsDecodedToUtf8Lines) {
   r.eax = 0x13;
   vpc::Int86(0x10, r);
   EXPECT_EQ(host::TextScreenText(), "") << "a picture holds no text";
+}
+
+// Text printed past a row's end goes on in the next row of the 80-column
+// screen; read back it is one line again, while the line breaks the text
+// itself has stay.
+TEST(StopMessage, TextThatRanOnPastARowsEndIsOneLine) {
+  std::string digits;  // 203 characters: both rows' ends fall inside a number
+  for (int i = 0; i < 34; ++i) digits += std::to_string(10000 + i) + " ";
+  digits.pop_back();
+  std::string bottom_lines;
+  for (int i = 8; i < 30; ++i) bottom_lines += "line " + std::to_string(i) + "\n";
+  const auto int10 = [](vpc::u16 ax, vpc::u16 bx = 0, vpc::u16 cx = 0, vpc::u16 dx = 0) {
+    vpc::Regs r;
+    r.eax = ax;
+    r.ebx = bx;
+    r.ecx = cx;
+    r.edx = dx;
+    vpc::Int86(0x10, r);
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> print;
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      {"over three rows", [&] { vpc::DosPrint(("\n\r" + digits + "\n\rnext").c_str()); }, digits + "\nnext"},
+      {"a blank in the last column", [&] { vpc::DosPrint((std::string(79, 'a') + " b").c_str()); },
+       std::string(79, 'a') + " b"},
+      {"exactly one row, then a line break", [&] { vpc::DosPrint((std::string(80, 'a') + "\n\rnext").c_str()); },
+       std::string(80, 'a') + "\nnext"},
+      {"at the bottom, the screen scrolling as it goes",
+       [&] {
+         for (int i = 0; i < 30; ++i) vpc::DosPrint(("line " + std::to_string(i) + "\n\r").c_str());
+         vpc::DosPrint(digits.c_str());
+       },
+       bottom_lines + digits},
+      {"scrolled up a row by the BIOS",
+       [&] {
+         vpc::DosPrint(digits.c_str());
+         int10(0x0601, 0x0700, 0x0000, 0x184F);
+       },
+       digits.substr(80)},
+      {"a new mode, then only a line break before the text",
+       [&] {
+         vpc::DosPrint(digits.c_str());
+         int10(0x0003);
+         vpc::DosPrint("\n\rb");
+       },
+       "b"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testutil::MachineFixture fx;
+    int10(0x0003);
+    c.print();
+    EXPECT_EQ(host::TextScreenText(), c.expected);
+  }
 }
 
 TEST(StopMessage, AFatalStopGoesToStandardErrorWithTheProgramsName) {
