@@ -122,10 +122,17 @@ void ReleaseHeldAlt(InputRecorder* recorder, std::uint64_t retrace) {
   g_input.held_alt = SDL_SCANCODE_UNKNOWN;
 }
 
+// A pad's key: like a key on the keyboard, after a held Alt.
+void FeedPadKey(std::uint16_t code, bool down, InputRecorder* recorder, std::uint64_t retrace) {
+  ReleaseHeldAlt(recorder, retrace);
+  FeedKey(code, down, recorder, retrace);
+}
+
 void FeedStick(double x, double y, InputRecorder* recorder, std::uint64_t retrace) {
   x = QuantiseStick(x);
   y = QuantiseStick(y);
   if (x == g_input.x && y == g_input.y) return;
+  ReleaseHeldAlt(recorder, retrace);
   g_input.x = x;
   g_input.y = y;
   vpc::StickAttached(true);
@@ -141,6 +148,7 @@ void FeedPadStick(InputRecorder* recorder, std::uint64_t retrace) {
 
 void FeedButton(int button, bool down, InputRecorder* recorder, std::uint64_t retrace) {
   if (g_input.buttons[button - 1] == down) return;
+  ReleaseHeldAlt(recorder, retrace);
   g_input.buttons[button - 1] = down;
   vpc::StickAttached(true);
   vpc::SetButton(button, down);
@@ -157,10 +165,10 @@ void PadButton(int button, bool down, InputRecorder* recorder, std::uint64_t ret
   const bool held = g_input.pad_keys.count(button) != 0;
   if (down && !held) {
     g_input.pad_keys[button] = m.key;
-    FeedKey(m.key, true, recorder, retrace);
+    FeedPadKey(m.key, true, recorder, retrace);
   } else if (!down && held) {
     g_input.pad_keys.erase(button);
-    FeedKey(m.key, false, recorder, retrace);
+    FeedPadKey(m.key, false, recorder, retrace);
   }
 }
 
@@ -210,7 +218,7 @@ void OpenNextPad(SDL_JoystickID skip) {
 // which is also how a replay sees it.
 void ClosePad(InputRecorder* recorder, std::uint64_t retrace) {
   if (!g_input.pad.open()) return;
-  for (const auto& [button, key] : g_input.pad_keys) FeedKey(key, false, recorder, retrace);
+  for (const auto& [button, key] : g_input.pad_keys) FeedPadKey(key, false, recorder, retrace);
   g_input.pad_keys.clear();
   g_input.axis_x = g_input.axis_y = 0;
   g_input.dpad_x = g_input.dpad_y = 0;

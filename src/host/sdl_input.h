@@ -21,13 +21,22 @@ void InputClose();
 //
 // An Alt press is held back until the next key, its release or
 // kAltHoldRetraces: when the next key is the Enter of Alt+Enter, the game
-// never sees that Alt. An Alt tapped alone reaches the game at its release
-// and is released kAltTapRetraces later.
+// never sees that Alt, nor its release. Any other key or pad input goes to
+// the game after the held Alt, in the order pressed. An Alt tapped alone
+// reaches the game at its release and is released kAltTapRetraces later; an
+// Alt held alone reaches it when kAltHoldRetraces have passed.
 bool InputHandleEvent(const SDL_Event& event, InputRecorder* recorder, std::uint64_t retrace);
 // Feeds what is due at retrace n (a held Alt, a tapped Alt's release).
 void InputOnRetrace(InputRecorder* recorder, std::uint64_t retrace);
 
-constexpr std::uint64_t kAltHoldRetraces = 10;
+// How long an Alt press waits for Enter: 35 retraces, half a second at 70
+// retraces a second. A person switching the screen at an ordinary pace
+// presses Alt a few tenths of a second before Enter, and the game must not
+// see that Alt: in a level it selects an item. Only an Alt held alone waits
+// the whole window (a tap reaches the game at its release, an Alt used with
+// another key with that key), so a longer window would only make a held
+// select start later. An Alt let go within the window counts as a tap.
+constexpr std::uint64_t kAltHoldRetraces = 35;
 constexpr std::uint64_t kAltTapRetraces = 4;
 
 // What a pad button does (SDL_GameControllerButton): a game-port button (1

@@ -187,4 +187,46 @@ TEST(SdlInput, APadMovesTheStickPressesKeysAndTheNextPadTakesOver) {
   EXPECT_EQ(k.Delivered(), (std::vector<u8>{0xE0, 0x4D, 0x1C, 0xE0, 0xCD, 0x9C, 0x01}));
 }
 
+// An Alt held on the keyboard reaches the game before the pad's input, as it
+// does before another key: whatever the pad moves or presses.
+TEST(SdlInput, AHeldAltGoesToTheGameBeforeThePad) {
+  const struct {
+    const char* what;
+    void (*move)(SDL_Joystick*);
+    const char* recorded;  // after the Alt
+  } cases[] = {
+      {"the D-pad", [](SDL_Joystick* j) { SDL_JoystickSetVirtualButton(j, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 1); },
+       "2 stick 1.0000 0.0000\n2 key down right\n"},
+      {"the stick", [](SDL_Joystick* j) { SDL_JoystickSetVirtualAxis(j, SDL_CONTROLLER_AXIS_LEFTX, -32768); },
+       "2 stick -1.0000 0.0000\n"},
+      {"Back", [](SDL_Joystick* j) { SDL_JoystickSetVirtualButton(j, SDL_CONTROLLER_BUTTON_BACK, 1); },
+       "2 key down esc\n"},
+      {"the second button", [](SDL_Joystick* j) { SDL_JoystickSetVirtualButton(j, SDL_CONTROLLER_BUTTON_B, 1); },
+       "2 button 2 down\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    KeyBytes k;
+    VirtualPads pads;
+    if (!pads.ok) GTEST_SKIP() << "no SDL game controllers: " << SDL_GetError();
+    const int index = pads.Attach();
+    ASSERT_GE(index, 0) << SDL_GetError();
+    const std::string path = (k.fx.root / "pad.txt").string();
+    {
+      host::InputRecorder rec(path);
+      host::InputOpen();
+      VirtualPads::Pump(&rec, 1);
+      host::InputHandleEvent(Key(SDL_SCANCODE_LALT, true), &rec, 1);
+      host::InputOnRetrace(&rec, 1);
+      SDL_Joystick* pad = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index));
+      ASSERT_NE(pad, nullptr);
+      c.move(pad);
+      VirtualPads::Pump(&rec, 2);
+      host::InputOnRetrace(&rec, 2);
+      rec.Flush();
+    }
+    EXPECT_EQ(testutil::ReadFile(path), std::string("2 key down lalt\n") + c.recorded);
+  }
+}
+
 }  // namespace

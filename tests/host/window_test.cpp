@@ -265,50 +265,112 @@ TEST_P(WindowTest, ADroppedImageGoesIntoAAndF12EjectsAndReinsertsIt) {
   EXPECT_EQ(std::string(SDL_GetWindowTitle(TheWindow())), "Veldoranth - A: empty (F12 inserts dropped.img)");
 }
 
-// The Alt held for Alt+Enter stays with the window as the Enter does: the
-// recording of the keys fed to the game has no Alt (it would reach the game
-// as a tap); an Alt tapped alone still reaches it, held for a moment.
+// The Alt held for Alt+Enter stays with the window as the Enter does, also
+// when it goes down half a second before the Enter: the recording of the keys
+// fed to the game has no Alt (it would select an item in a level). An Alt
+// tapped alone reaches the game at its release, held for a moment; one held
+// alone reaches it when the wait for Enter is over, and one held with another
+// key reaches it with that key. Alt goes down at retrace 2 in every case; the
+// keys are fed through the window's own retraces, at the pace of a hand (70
+// retraces a second).
 TEST(WindowKeys, TheAltOfAltEnterNeverReachesTheGameALoneAltDoes) {
   testutil::MachineFixture fx;
-  const std::string path = fx.root.str() + "/keys.txt";
-  host::InputRecorder recorder(path);
-  std::string why;
-  std::unique_ptr<host::Presenter> presenter = OpenWindow(fx.config, Drawing::kSurface, false, &why, &recorder);
-  if (!presenter) GTEST_SKIP() << "no SDL video: " << why;
-  const struct {
+  struct Press {
     std::uint64_t retrace;
     Uint32 type;
     SDL_Keycode key;
     Uint16 mod;
-  } keys[] = {
-      // Alt+Enter, the keys let go in the order pressed, then all in one
-      // retrace and the other way round.
-      {2, SDL_KEYDOWN, SDLK_LALT, KMOD_NONE},
-      {3, SDL_KEYDOWN, SDLK_RETURN, KMOD_LALT},
-      {4, SDL_KEYUP, SDLK_RETURN, KMOD_LALT},
-      {5, SDL_KEYUP, SDLK_LALT, KMOD_NONE},
-      {30, SDL_KEYDOWN, SDLK_LALT, KMOD_NONE},
-      {30, SDL_KEYDOWN, SDLK_RETURN, KMOD_LALT},
-      {30, SDL_KEYUP, SDLK_LALT, KMOD_NONE},
-      {30, SDL_KEYUP, SDLK_RETURN, KMOD_NONE},
-      // Alt alone.
-      {60, SDL_KEYDOWN, SDLK_LALT, KMOD_NONE},
-      {62, SDL_KEYUP, SDLK_LALT, KMOD_NONE},
   };
-  for (std::uint64_t n = 1; n <= 90; ++n) {
-    for (const auto& k : keys)
-      if (k.retrace == n) PushKey(k.type, k.key, k.mod);
-    ASSERT_TRUE(presenter->OnRetrace(n));
+  const Uint32 down = SDL_KEYDOWN, up = SDL_KEYUP;
+  const SDL_Keycode alt = SDLK_LALT, enter = SDLK_RETURN;
+  const std::uint64_t held = 2 + host::kAltHoldRetraces;  // a lone Alt reaches the game
+  const struct {
+    const char* what;
+    std::vector<Press> keys;
+    bool full_screen;                // after the keys
+    int typed;                       // keys the machine's BIOS took in
+    std::vector<std::string> lines;  // recorded
+  } cases[] = {
+      {"Alt+Enter, let go in the order pressed",
+       {{2, down, alt, KMOD_NONE}, {3, down, enter, KMOD_LALT}, {4, up, enter, KMOD_LALT}, {5, up, alt, KMOD_NONE}},
+       true,
+       0,
+       {}},
+      {"Alt+Enter in one retrace, let go the other way round",
+       {{2, down, alt, KMOD_NONE}, {2, down, enter, KMOD_LALT}, {2, up, alt, KMOD_NONE}, {2, up, enter, KMOD_NONE}},
+       true,
+       0,
+       {}},
+      {"Enter 0.3 s after Alt",
+       {{2, down, alt, KMOD_NONE}, {23, down, enter, KMOD_LALT}, {30, up, enter, KMOD_LALT}, {40, up, alt, KMOD_NONE}},
+       true,
+       0,
+       {}},
+      {"Enter half a second after Alt",
+       {{2, down, alt, KMOD_NONE}, {37, down, enter, KMOD_LALT}, {44, up, enter, KMOD_LALT}, {50, up, alt, KMOD_NONE}},
+       true,
+       0,
+       {}},
+      {"Alt held through two Enters",
+       {{2, down, alt, KMOD_NONE},
+        {20, down, enter, KMOD_LALT},
+        {27, up, enter, KMOD_LALT},
+        {60, down, enter, KMOD_LALT},
+        {66, up, enter, KMOD_LALT},
+        {90, up, alt, KMOD_NONE}},
+       false,
+       0,
+       {}},
+      {"Alt tapped alone",
+       {{2, down, alt, KMOD_NONE}, {8, up, alt, KMOD_NONE}},
+       false,
+       0,
+       {"8 key down lalt", std::to_string(8 + host::kAltTapRetraces) + " key up lalt"}},
+      {"Alt held alone",
+       {{2, down, alt, KMOD_NONE}, {held + 20, up, alt, KMOD_NONE}},
+       false,
+       0,
+       {std::to_string(held) + " key down lalt", std::to_string(held + 20) + " key up lalt"}},
+      {"Enter after Alt was held alone",
+       {{2, down, alt, KMOD_NONE},
+        {held + 1, down, enter, KMOD_LALT},
+        {held + 8, up, enter, KMOD_LALT},
+        {held + 20, up, alt, KMOD_NONE}},
+       true,
+       0,
+       {std::to_string(held) + " key down lalt", std::to_string(held + 20) + " key up lalt"}},
+      {"Alt held while walking",
+       {{2, down, alt, KMOD_NONE},
+        {20, down, SDLK_RIGHT, KMOD_LALT},
+        {40, up, SDLK_RIGHT, KMOD_LALT},
+        {50, up, alt, KMOD_NONE}},
+       false,
+       1,
+       {"20 key down lalt", "20 key down right", "40 key up right", "50 key up lalt"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = fx.root.str() + "/keys.txt";
+    host::InputRecorder recorder(path);
+    std::string why;
+    std::unique_ptr<host::Presenter> presenter = OpenWindow(fx.config, Drawing::kSurface, false, &why, &recorder);
+    if (!presenter) GTEST_SKIP() << "no SDL video: " << why;
+    const int typed = BiosKeysWaiting();
+    const std::uint64_t last = c.keys.back().retrace;  // the keys come in order
+    for (std::uint64_t n = 1; n <= last + host::kAltTapRetraces + 1; ++n) {
+      for (const Press& k : c.keys)
+        if (k.retrace == n) PushKey(k.type, k.key, k.mod);
+      ASSERT_TRUE(presenter->OnRetrace(n));
+    }
+    EXPECT_EQ(SDL_GetWindowFlags(TheWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP ? true : false, c.full_screen);
+    EXPECT_EQ(BiosKeysWaiting() - typed, c.typed);
+    presenter.reset();
+    recorder.Flush();
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    EXPECT_EQ(lines, c.lines);
   }
-  // Both Alt+Enters switched the window, to the full screen and back.
-  EXPECT_EQ(SDL_GetWindowFlags(TheWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
-  EXPECT_EQ(BiosKeysWaiting(), 0);
-  recorder.Flush();
-  std::ifstream in(path);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  EXPECT_EQ(lines, std::vector<std::string>(
-                       {"62 key down lalt", std::to_string(62 + host::kAltTapRetraces) + " key up lalt"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, WindowTest, ::testing::Values(Drawing::kSurface, Drawing::kRenderer),
