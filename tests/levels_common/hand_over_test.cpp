@@ -78,18 +78,19 @@ class HandOverTest : public ::testing::Test {
 
 TEST_F(HandOverTest, TheEnteredLevelStartsFromTheHandOversValuesNotTheLevelBefores) {
   const struct {
+    const char* name;
     const char* from_folder;
     int from_level;
     LevelEntry entry;
     const char* folder;
   } cases[] = {
-      // Level 1's boss room to level 2.
-      {"l1_DTA",
+      {"level 1's boss room to level 2",
+       "l1_DTA",
        1,
        {.level = 2, .hand_over = true, .start_position_cleared = true, .idle = IdleReset::kAfterPartStart},
        "L2_DTA"},
-      // Level 2's end to level 3.
-      {"l2_dta",
+      {"level 2's end to level 3",
+       "l2_dta",
        2,
        {.level = 3,
         .hand_over = true,
@@ -98,22 +99,23 @@ TEST_F(HandOverTest, TheEnteredLevelStartsFromTheHandOversValuesNotTheLevelBefor
         .vehicle_stopped = true,
         .idle = IdleReset::kBeforePartStart},
        "L3_DTA"},
-      // Level 4's end to level 5.
-      {"l4_dta",
+      {"level 4's end to level 5",
+       "l4_dta",
        4,
        {.level = 5, .hand_over = true, .folder_must_exist = true, .camera_mode_set = true, .vehicle_stopped = true},
        "L5_DTA"},
       // The same entry into a level whose init hook acts on the start
       // position it keeps: level 2's second start moves to its second part,
       // and the hand-over still ends in the first.
-      {"l1_DTA",
+      {"level 4's entry into level 2",
+       "l1_DTA",
        1,
        {.level = 2, .hand_over = true, .folder_must_exist = true, .camera_mode_set = true, .vehicle_stopped = true},
        "L2_DTA"},
   };
   for (const auto& c : cases) {
     const LevelEntry& e = c.entry;
-    SCOPED_TRACE(std::string(c.from_folder) + " to level " + std::to_string(e.level));
+    SCOPED_TRACE(c.name);
     Start(c.from_folder);
     LevelNumber = c.from_level;
     LEVELPART = kLeftPart;
