@@ -1,52 +1,111 @@
 // Level 2's images, fixed-size images and extra images, the end monster's
-// path and the byte tables, and the maps (folder l2_dta): each input read as
-// the level's load reads the one file it replaces (see level_files.h), by the
-// same loader into the same image slots or extra kinds, and the byte tables
-// it filled read through as the level's code reads them.
+// paths and images, the byte tables, the palettes and the maps (folder
+// l2_dta): each input read as the level reads the one file it replaces (see
+// level_files.h), by the same loader into the same image slots or extra
+// kinds, and the byte tables it filled read through as the level's code reads
+// them.
 //
 // The level keeps its file names in its load code, not in a table, so which
-// file goes where is found once by watching a load: every file is given a
-// tag of its own in its first bytes and one byte more than it has, and after
-// the load each slot and extra kind shows the file it came from, and whether
-// the load read the file whole (a block one byte longer than the file) or a
-// size of its own.
+// file goes where is found once by watching every load the level makes: the
+// level's load with each of the three formations (each reads its own path of
+// the end monster), the load of the end monster's images over it, and the
+// part start's read of the palettes in the level's folder. Every file is
+// given a tag of its own in its first bytes and one byte more than it has,
+// and after each load every slot and extra kind shows the file it came from,
+// and whether the load read the file whole (a block one byte longer than the
+// file) or a size of its own. A slot may be filled by more than one load (the
+// end monster's images take the slots of part 1's); each fill is kept.
 #include <cstring>
 
 #include "level_files.h"
 #include "levels/level2/level2.h"
+#include "levels/level2/level2_private.h"
+#include "platform/palette.h"
 
 namespace {
 
 constexpr char kTag[2] = {'\x7f', 'T'};  // then the file's number, low byte first
 constexpr int kTagBytes = 4;
+constexpr int kFormations = 3;
 
-// How the load read a file into an image slot or an extra kind.
+// How a load read a file into an image slot or an extra kind.
 struct Read {
   int file = -1;   // its number in the folder's list, -1: nothing
   long size = -1;  // the size the load stated, -1: the file's size from its directory
+  bool operator==(const Read&) const = default;
 };
-// A slot's first image (k) and second image (k + 350).
-struct SlotRead {
+// A slot's first image (k) and second image (k + 350) as one load filled them.
+struct SlotLoad {
+  int slot;
   Read first, second;
+  bool operator==(const SlotLoad&) const = default;
 };
-SlotRead slot_reads[kImageSlotsPerTable];
-Read extra_reads[kExtraImageKinds];
-// The kinds that share the block of an earlier kind (the load points them at
-// it), as (kind, owner).
-std::vector<std::pair<int, int>> shared_kinds;
+// An extra kind's block as one load filled it, and the kinds the load pointed
+// at the same block.
+struct ExtraLoad {
+  int kind;
+  Read read;
+  std::vector<int> sharers;
+  bool operator==(const ExtraLoad&) const = default;
+};
+std::vector<SlotLoad> slot_loads;
+std::vector<ExtraLoad> extra_loads;
+// The files the palette load reads.
+std::vector<int> palette_files;
+
+[[noreturn]] void Unwatched(const char* what, int n) {
+  std::fprintf(stderr, "level2_files: %s %d was filled from no file of the folder\n", what, n);
+  std::abort();
+}
+
+// The number of the file whose tag the bytes start with, -1: none.
+int TaggedFile(std::span<const std::uint8_t> bytes, const fuzz::LevelFolder& folder) {
+  if (bytes.size() < kTagBytes || std::memcmp(bytes.data(), kTag, 2) != 0) return -1;
+  const int file = bytes[2] | bytes[3] << 8;
+  return file < static_cast<int>(folder.files.size()) ? file : -1;
+}
 
 Read ReadOfBlock(const std::uint8_t* block, const fuzz::LevelFolder& folder) {
   const std::span<std::uint8_t> bytes = BlockSpan(block);
-  if (bytes.size() < kTagBytes || std::memcmp(bytes.data(), kTag, 2) != 0) return {};
-  const int file = bytes[2] | bytes[3] << 8;
-  if (file >= static_cast<int>(folder.files.size())) return {};
+  const int file = TaggedFile(bytes, folder);
+  if (file < 0) return {};
   const bool whole = bytes.size() == folder.sizes[file] + 1;
   return {file, whole ? -1 : static_cast<long>(bytes.size())};
 }
 
-// The level loaded from tagged copies of its files; the slots and kinds are
-// emptied again and the generated files put back.
-void WatchLoad(const fuzz::LevelFolder& folder) {
+template <class T>
+void AddOnce(std::vector<T>& loads, const T& load) {
+  if (std::find(loads.begin(), loads.end(), load) == loads.end()) loads.push_back(load);
+}
+
+// What the slots and extra kinds hold now, each block by the file it came
+// from; a block of no tagged file stops the run.
+void RecordLoads(const fuzz::LevelFolder& folder) {
+  for (int slot = 0; slot < kImageSlotsPerTable; ++slot) {
+    const std::uint8_t* first = ImageSlots[slot];
+    const std::uint8_t* second = ImageSlots[slot + kImageSlotsPerTable];
+    if (first == nullptr && second == nullptr) continue;
+    const SlotLoad load{slot, ReadOfBlock(first, folder), ReadOfBlock(second, folder)};
+    if ((first != nullptr && load.first.file < 0) || (second != nullptr && load.second.file < 0))
+      Unwatched("image slot", slot);
+    AddOnce(slot_loads, load);
+  }
+  for (int kind = 0; kind < kExtraImageKinds; ++kind) {
+    if (ExtraImages[kind] == nullptr) continue;
+    int owner = 0;
+    while (owner < kind && ExtraImages[owner] != ExtraImages[kind]) ++owner;
+    if (owner < kind) continue;  // a sharer, recorded with its owner
+    ExtraLoad load{kind, ReadOfBlock(ExtraImages[kind], folder), {}};
+    if (load.read.file < 0) Unwatched("extra kind", kind);
+    for (int other = kind + 1; other < kExtraImageKinds; ++other)
+      if (ExtraImages[other] == ExtraImages[kind]) load.sharers.push_back(other);
+    AddOnce(extra_loads, load);
+  }
+}
+
+// Every load of the level made from tagged copies of its files; the
+// generated files are put back afterwards.
+void WatchLoads(const fuzz::LevelFolder& folder) {
   for (std::size_t i = 0; i < folder.files.size(); ++i) {
     const std::string relative = folder.name + "/" + folder.files[i];
     if (fuzz::ExtensionOf(folder.files[i]) == ".inc" || folder.sizes[i] < kTagBytes) continue;
@@ -59,25 +118,40 @@ void WatchLoad(const fuzz::LevelFolder& folder) {
     bytes.push_back(0);
     fuzz::PutFile(relative, bytes.data(), bytes.size());
   }
-  fuzz::RunLevelLoad(
-      folder.name, [] {}, LoadLevel2);
-  for (int slot = 0; slot < kImageSlotsPerTable; ++slot) {
-    slot_reads[slot] = {ReadOfBlock(ImageSlots[slot], folder),
-                        ReadOfBlock(ImageSlots[slot + kImageSlotsPerTable], folder)};
-    fuzz::FreeSlot(slot);
+  for (int formation = 0; formation < kFormations; ++formation) {
+    fuzz::RunLevelLoad(
+        folder.name, [formation] { FormationOverride = formation; }, LoadLevel2);
+    RecordLoads(folder);
   }
-  for (int kind = 0; kind < kExtraImageKinds; ++kind) {
-    int owner = 0;
-    while (owner < kind && (ExtraImages[kind] == nullptr || ExtraImages[owner] != ExtraImages[kind])) ++owner;
-    if (owner < kind) {
-      shared_kinds.emplace_back(kind, owner);
-    } else {
-      extra_reads[kind] = ReadOfBlock(ExtraImages[kind], folder);
-    }
+  // The end monster's images, loaded over the level as its second part loads
+  // them, and the palettes.
+  if (!vpc::DosChDir(("\\" + folder.name).c_str())) std::abort();
+  if (!fuzz::RunGameCode(LoadLevel2BossImages) || !fuzz::RunGameCode(LoadPalettes)) std::abort();
+  vpc::DosChDir("\\");
+  RecordLoads(folder);
+  for (const std::uint8_t* palette : {MasterPalette, AltPalette}) {
+    const int file = TaggedFile({palette, kPaletteBytes}, folder);
+    if (file >= 0) palette_files.push_back(file);
   }
-  for (const auto& [shared, owner] : shared_kinds) ExtraImages[shared] = nullptr;
-  for (int kind = 0; kind < kExtraImageKinds; ++kind) fuzz::FreeKind(kind);
   for (const std::string& file : folder.files) fuzz::PutBackGenerated(folder.name + "/" + file);
+}
+
+// Every file of the folder but the maps (which go to the map loader) is read
+// by some load the watch saw, so that each input reaches a loader.
+void ExpectEveryFileRead(const fuzz::LevelFolder& folder) {
+  std::vector<bool> read(folder.files.size(), false);
+  for (const SlotLoad& l : slot_loads)
+    for (const Read& r : {l.first, l.second})
+      if (r.file >= 0) read[r.file] = true;
+  for (const ExtraLoad& l : extra_loads) read[l.read.file] = true;
+  for (int file : palette_files) read[file] = true;
+  bool all = true;
+  for (std::size_t i = 0; i < folder.files.size(); ++i) {
+    if (read[i] || fuzz::ExtensionOf(folder.files[i]) == ".inc") continue;
+    std::fprintf(stderr, "level2_files: %s is read by no load of the level\n", folder.files[i].c_str());
+    all = false;
+  }
+  if (!all) std::abort();
 }
 
 std::string Base(const fuzz::LevelFolder& folder, const Read& read) {
@@ -85,37 +159,30 @@ std::string Base(const fuzz::LevelFolder& folder, const Read& read) {
   return file.substr(0, file.size() - 4);
 }
 
-// The slot read again by the loader the level's load used for it.
-void ReadSlot(const fuzz::LevelFolder& folder, int slot) {
-  const SlotRead& r = slot_reads[slot];
-  if (r.first.file < 0) return;  // the level reads no second image alone
-  const std::string first = folder.files[r.first.file];
-  if (r.second.file < 0) {
-    if (r.first.size >= 0) {
-      LoadImageSlot(slot, static_cast<int>(r.first.size), first.c_str());
+// The slot read again by the loader the level used for it.
+void ReadSlot(const fuzz::LevelFolder& folder, const SlotLoad& l) {
+  if (l.first.file < 0) return;  // the level reads no second image alone
+  const std::string first = folder.files[l.first.file];
+  if (l.second.file < 0) {
+    if (l.first.size >= 0) {
+      LoadImageSlot(l.slot, static_cast<int>(l.first.size), first.c_str());
     } else {
-      LoadDtaSlot(slot, Base(folder, r.first).c_str());
+      LoadDtaSlot(l.slot, Base(folder, l.first).c_str());
     }
-  } else if (r.first.size >= 0 && r.second.size >= 0) {
-    LoadImagePair(slot, static_cast<int>(r.first.size), static_cast<int>(r.second.size), first.c_str(),
-                  folder.files[r.second.file].c_str());
+  } else if (l.first.size >= 0 && l.second.size >= 0) {
+    LoadImagePair(l.slot, static_cast<int>(l.first.size), static_cast<int>(l.second.size), first.c_str(),
+                  folder.files[l.second.file].c_str());
   } else {
-    LoadDtaDt2Slot(slot, Base(folder, r.first).c_str());
+    LoadDtaDt2Slot(l.slot, Base(folder, l.first).c_str());
   }
 }
 
-void ReadExtra(const fuzz::LevelFolder& folder, int kind) {
-  const Read& r = extra_reads[kind];
-  if (r.size >= 0) {
-    LoadSizedExtraImage(kind, static_cast<int>(r.size), folder.files[r.file].c_str());
+void ReadExtra(const fuzz::LevelFolder& folder, const ExtraLoad& l) {
+  if (l.read.size >= 0) {
+    LoadSizedExtraImage(l.kind, static_cast<int>(l.read.size), folder.files[l.read.file].c_str());
   } else {
-    LoadExtraImage(kind, Base(folder, r).c_str());
+    LoadExtraImage(l.kind, Base(folder, l.read).c_str());
   }
-}
-
-[[noreturn]] void Unwatched(const char* what, int n) {
-  std::fprintf(stderr, "level2_files: %s %d was loaded from no file the watched load saw\n", what, n);
-  std::abort();
 }
 
 }  // namespace
@@ -124,19 +191,11 @@ void ReadExtra(const fuzz::LevelFolder& folder, int kind) {
 // the first input (a load of some 400 files is slower than libFuzzer lets
 // one input take).
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  WatchLoad(fuzz::CopyLevelFolder("l2_dta"));
+  const fuzz::LevelFolder& folder = fuzz::CopyLevelFolder("l2_dta");
+  WatchLoads(folder);
+  ExpectEveryFileRead(folder);
   fuzz::LoadLevelOnce(
       "l2_dta", [] {}, LoadLevel2);
-  // Every block of the load came from a file the watch saw.
-  for (int slot = 0; slot < kImageSlotsPerTable; ++slot)
-    if ((ImageSlots[slot] != nullptr && slot_reads[slot].first.file < 0) ||
-        (ImageSlots[slot + kImageSlotsPerTable] != nullptr && slot_reads[slot].second.file < 0))
-      Unwatched("image slot", slot);
-  for (int kind = 0; kind < kExtraImageKinds; ++kind) {
-    const bool shared =
-        std::any_of(shared_kinds.begin(), shared_kinds.end(), [&](const auto& s) { return s.first == kind; });
-    if (ExtraImages[kind] != nullptr && !shared && extra_reads[kind].file < 0) Unwatched("extra kind", kind);
-  }
   return 0;
 }
 
@@ -144,23 +203,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const fuzz::LevelFolder& folder = fuzz::CopyLevelFolder("l2_dta");
   fuzz::ReadOneFile("l2_dta", data, size, [&](const std::string& file, fuzz::ReadBack& back) {
     const auto is_file = [&](const Read& r) { return r.file >= 0 && folder.files[r.file] == file; };
-    for (int slot = 0; slot < kImageSlotsPerTable; ++slot) {
-      if (!is_file(slot_reads[slot].first) && !is_file(slot_reads[slot].second)) continue;
-      fuzz::FreeSlot(slot);
-      back.slots.push_back(slot);
-      back.slots.push_back(slot + kImageSlotsPerTable);
-      ReadSlot(folder, slot);
+    for (const SlotLoad& l : slot_loads) {
+      if (!is_file(l.first) && !is_file(l.second)) continue;
+      fuzz::FreeSlot(l.slot);
+      if (std::find(back.slots.begin(), back.slots.end(), l.slot) == back.slots.end()) {
+        back.slots.push_back(l.slot);
+        back.slots.push_back(l.slot + kImageSlotsPerTable);
+      }
+      ReadSlot(folder, l);
     }
-    for (int kind = 0; kind < kExtraImageKinds; ++kind) {
-      if (!is_file(extra_reads[kind])) continue;
-      fuzz::FreeKind(kind);
-      for (const auto& [shared, owner] : shared_kinds)
-        if (owner == kind) ExtraImages[shared] = nullptr;
-      back.kinds.push_back(kind);
-      ReadExtra(folder, kind);
-      for (const auto& [shared, owner] : shared_kinds)
-        if (owner == kind) ExtraImages[shared] = ExtraImages[kind];
+    for (const ExtraLoad& l : extra_loads) {
+      if (!is_file(l.read)) continue;
+      fuzz::FreeKind(l.kind);
+      for (int sharer : l.sharers) ExtraImages[sharer] = nullptr;
+      back.kinds.push_back(l.kind);
+      ReadExtra(folder, l);
+      for (int sharer : l.sharers) ExtraImages[sharer] = ExtraImages[l.kind];
     }
+    for (int f : palette_files)
+      if (folder.files[f] == file) LoadPalettes();
     // The level's code reads its byte tables (the waves of its movers) by
     // signed index, a little outside them too.
     int sum = 0;

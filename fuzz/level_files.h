@@ -7,7 +7,7 @@
 // the level is loaded once from the generated files, and each input is read
 // the way the level's load reads that one file: by the level's own table
 // entry where it keeps its files in tables (levels 1, 5 and 6; level 2 by
-// what a watched load read where), through its loader, into its slots or
+// what watched loads read where), through its loader, into its slots or
 // kinds, with the level's check of a byte table. What the input took of the
 // arena is given back afterwards. Every image it gave is drawn as the
 // playfield draws sprites.
