@@ -1,6 +1,8 @@
 // Part 1 of level 6 run in-process on the generated town map: the script
 // called frame by frame with the view placed where each object lives, shots
 // going through the shot hook.
+#include <optional>
+
 #include "engine/energy_score.h"
 #include "engine/sprites.h"
 #include "level6_fixture.h"
@@ -260,6 +262,56 @@ TEST_F(Part1Test, BanditWalksInFiresAndFallsToSevenHits) {
   EXPECT_TRUE(Alive(215));
   EXPECT_EQ(ScriptSlots[kBanditState], -1000);
   EXPECT_EQ(Score, 0);
+}
+
+// What each creature costs the hero when it meets him: its thrown thing or
+// its body placed so that, after the frame's own move, it stands one pixel
+// inside the hero's right edge (x < view + 75), and one pixel further right.
+// The bandit's shot and the cactus are held by their own tests above.
+TEST_F(Part1Test, EachCreatureCostsItsAmountOnlyWhenItMeetsTheHero) {
+  struct Case {
+    const char* what;
+    int view_x;                  // where the view stands for the frame
+    int key;                     // the sprite put against the hero
+    int other_keys[2];           // sprites of the same creature moved out of the way
+    std::optional<Slot> flight;  // set to 1: the thing is in flight (none for the bandit)
+    int inside_x;                // from the view's x; the bandit steps 2 left in the frame
+    int cost;
+  } cases[] = {
+      {"rock of the first Indian", 100, 8010, {0, 0}, kRockIndian1Rock, 74, 250},
+      {"rock of the fourth Indian", 100, 8013, {0, 0}, kRockIndian4Rock, 74, 250},
+      {"tomahawk", 100, 8017, {0, 0}, kTomahawkFlight, 74, 200},
+      {"knife", 100, 8020, {0, 0}, kKnifeTargetX, 74, 150},
+      {"bandit's body", 250, 8030, {8031, 8032}, std::nullopt, 76, 200},
+  };
+  for (const Case& c : cases) {
+    for (const bool inside : {true, false}) {
+      SCOPED_TRACE(testing::Message() << c.what << (inside ? " inside" : " outside"));
+      ResetSpriteTable();
+      for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+      View(c.view_x);
+      Frames(1);
+      if (c.flight) {
+        ScriptSlots[*c.flight] = 1;
+        if (c.flight == kKnifeTargetX) {
+          ScriptSlots[kKnifeTargetX] = c.view_x + 600;  // far on, never reached
+          ScriptSlots[kKnifeStepX] = 1;                 // two fine steps right: x stays
+          ScriptSlots[kKnifeStepY] = 0;
+        }
+        CreateSprite(ImageSlots[1], nullptr, c.key, 16, 16, 0, 0, 0);
+      }
+      const int e = FindSprite(c.key);
+      ASSERT_GE(e, 0);
+      SpriteX[e] = EdgeXAbsPos + c.inside_x + (inside ? 0 : 1);
+      SpriteFineX[e] = 0;
+      SpriteY[e] = EdgeYAbsPos + 80;
+      for (int other : c.other_keys)
+        if (other != 0) SpriteX[FindSprite(other)] = EdgeXAbsPos + 400;
+      const int energy = Energy;
+      Frames(1);
+      EXPECT_EQ(energy - Energy, inside ? c.cost : 0);
+    }
+  }
 }
 
 TEST_F(Part1Test, BlockColumnSlidesInFourStepsAndEndsTheHighJump) {

@@ -17,7 +17,8 @@ namespace {
 // The counters of the part-1 enemies: {first key, last key, guard slot,
 // counter slot, guard}. The guard is "slot >= 0" or "slot > -1000".
 struct HitCounter {
-  int first_key, last_key, guard_slot, counter_slot;
+  int first_key, last_key;
+  Slot guard_slot, counter_slot;
   bool dead_at_minus_1000;
 };
 constexpr HitCounter kHitCounters[] = {
@@ -52,9 +53,9 @@ int Level6ShotHitSprite(int shot, int colour) {
   const int key = SpriteKeys[hit];
   for (const HitCounter& c : kHitCounters) {
     if (key < c.first_key || key > c.last_key) continue;
-    const int guard = ScriptSlots[c.guard_slot];
+    const int guard = S(c.guard_slot);
     if (c.dead_at_minus_1000 ? guard <= -1000 : guard < 0) return 128;
-    ScriptSlots[c.counter_slot] += 1;
+    S(c.counter_slot) += 1;
     return 1;
   }
   return 128;
@@ -65,9 +66,9 @@ void Level6SmartBomb() { StartFlash(); }
 void Level6ShotHitBlock(int shot) { (void)shot; }
 
 int Level6TakeExtra(int kind) {
-  if (LEVELPART == 1 && kind == 18 && EdgeYAbsPos < 350 && EdgeXAbsPos < 200 && ScriptSlots[kExtra18Taken] == 0) {
+  if (LEVELPART == 1 && kind == 18 && EdgeYAbsPos < 350 && EdgeXAbsPos < 200 && S(kExtra18Taken) == 0) {
     AddScore(150);
-    ScriptSlots[kExtra18Taken] = 1;
+    S(kExtra18Taken) = 1;
     SetHighJump();
   }
   return 1;

@@ -50,7 +50,7 @@ bool IndianActs(int x1, int x2, int y1, int y2, int key1, int key2, int& state) 
 // The rock: thrown at 1, a short drop at 2..6, then the arc of SIN2 down to
 // the ground line, then a burst or a roll along SIN1 until off screen.
 // Answers true when nothing more of the Indian happens this frame.
-bool FlyRock(int rock_key, int rock_y, int ground_y, int burst_slot, int& rock, int rock_burst_key, int damage,
+bool FlyRock(int rock_key, int rock_y, int ground_y, Slot burst_slot, int& rock, int rock_burst_key, int damage,
              int facing) {
   if (rock <= 0) return false;
   if (!Exists(rock_key)) {
@@ -74,7 +74,7 @@ bool FlyRock(int rock_key, int rock_y, int ground_y, int burst_slot, int& rock, 
     Y(rock_key) = rock_y + 11 - sin2[Mod(rock - 7, 80)];
     if (Y(rock_key) >= ground_y) rock = 100;
   } else if (rock >= 100) {
-    if (ScriptSlots[burst_slot] == 1) {
+    if (S(burst_slot) == 1) {
       Burst(rock_key, rock_burst_key);
       rock = 0;
     } else {
@@ -98,9 +98,9 @@ bool FlyRock(int rock_key, int rock_y, int ground_y, int burst_slot, int& rock, 
 void RockThrowingIndian(const RockThrowingIndianArgs& args) {
   const int key = args.key, arm_key = args.arm_key, rock_key = args.rock_key, facing = args.facing;
   const int x = args.x, y = args.y;
-  int& state = ScriptSlots[args.state_slot];
-  int& rock = ScriptSlots[args.rock_slot];
-  int& hit = ScriptSlots[args.hit_slot];
+  int& state = S(args.state_slot);
+  int& rock = S(args.rock_slot);
+  int& hit = S(args.hit_slot);
   if (FlyRock(rock_key, args.rock_y, args.ground_y, args.burst_slot, rock, args.rock_burst_key, args.rock_damage,
               facing)) {
     return;
@@ -172,7 +172,7 @@ void RockThrowingIndian(const RockThrowingIndianArgs& args) {
   } else if (state == 60) {
     ShowSlot(key, frame_slot + 4);
     ShowSlot(arm_key, kArmSlot + 1 + 2 * facing);
-    ScriptSlots[args.burst_slot] = Random(3);
+    S(args.burst_slot) = Random(3);
     rock = 1;
   } else if (state == 68) {
     ShowSlot(key, frame_slot + 2);
@@ -191,9 +191,9 @@ void RockThrowingIndian(const RockThrowingIndianArgs& args) {
 
 void TomahawkIndian(const TomahawkIndianArgs& args) {
   const int key_a = args.key_a, key_b = args.key_b, tomahawk_key = args.tomahawk_key;
-  int& state = ScriptSlots[args.state_slot];
-  int& tomahawk = ScriptSlots[args.tomahawk_slot];
-  int& walk = ScriptSlots[args.walk_slot];
+  int& state = S(args.state_slot);
+  int& tomahawk = S(args.tomahawk_slot);
+  int& walk = S(args.walk_slot);
   const int view_x = EdgeXAbsPos;
 
   if (tomahawk > 0) {
@@ -225,7 +225,7 @@ void TomahawkIndian(const TomahawkIndianArgs& args) {
   if (!IndianActs(args.x1, args.x2, args.y1, args.y2, key_a, key_b, state)) return;
 
   // Once dead he stays dead: the points are paid on the frame he dies only.
-  if (ScriptSlots[args.hit_slot] > args.hits && state > kDeadState) {
+  if (S(args.hit_slot) > args.hits && state > kDeadState) {
     state = kDeadState;
     if (Exists(key_a)) SpawnExplosion(X(key_a) + 4, Y(key_a) + 4, args.explosion_key);
     KillSprite(key_a);
@@ -254,9 +254,9 @@ void TomahawkIndian(const TomahawkIndianArgs& args) {
     } else {
       ShowSlot(key_a, kThrowA);
       ShowSlot(key_b, kThrowB);
-      ScriptSlots[args.pick_slot] = Random(3);
-      CreateFromSlot(kTomahawkLeft, tomahawk_key, 16, 16, X(key_a),
-                     ScriptSlots[args.pick_slot] == 2 ? args.low_y : args.high_y, 0);
+      S(args.pick_slot) = Random(3);
+      CreateFromSlot(kTomahawkLeft, tomahawk_key, 16, 16, X(key_a), S(args.pick_slot) == 2 ? args.low_y : args.high_y,
+                     0);
       tomahawk = 1;
       state = 2;
     }

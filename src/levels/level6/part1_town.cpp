@@ -88,12 +88,12 @@ bool FlyShot(int shot_key, int& shot, int shot_pause, int burst_key) {
 void KnifeThrower(const KnifeThrowerArgs& args) {
   const int key_a = args.key_a, key_b = args.key_b, knife_key = args.knife_key;
   const int x = args.x, y = args.y, delay = args.delay;
-  int& state = ScriptSlots[args.state_slot];
-  int& hit = ScriptSlots[args.hit_slot];
-  int& target_x = ScriptSlots[args.target_x_slot];
-  int& target_y = ScriptSlots[args.target_y_slot];
-  int& step_x = ScriptSlots[args.step_x_slot];
-  int& step_y = ScriptSlots[args.step_y_slot];
+  int& state = S(args.state_slot);
+  int& hit = S(args.hit_slot);
+  int& target_x = S(args.target_x_slot);
+  int& target_y = S(args.target_y_slot);
+  int& step_x = S(args.step_x_slot);
+  int& step_y = S(args.step_y_slot);
   FlyKnife(knife_key, target_x, target_y, step_x, step_y, args.burst_key, args.damage);
 
   const int zone = ZoneOf(args.x1, args.x2, args.y1, args.y2);
@@ -149,8 +149,8 @@ void Chicken(const ChickenArgs& args) {
   const int key = args.key, facing = args.facing;
   const int zone = ZoneOf(args.x1, args.x2, args.y1, args.y2);
   if (zone == kZoneBand) KillSprite(key);
-  if (zone != kZoneActive || ScriptSlots[args.off_slot] < 0) return;
-  int& flutter = ScriptSlots[args.flutter_slot];
+  if (zone != kZoneActive || S(args.off_slot) < 0) return;
+  int& flutter = S(args.flutter_slot);
   if (!Exists(key)) {
     CreateFromSlot(kChickenSlot[facing], key, 32, 32, args.x, args.y, 1);
     flutter = 0;
@@ -158,9 +158,9 @@ void Chicken(const ChickenArgs& args) {
   }
   if (Touches(key)) {
     flutter = 20;
-    if (ScriptSlots[args.alarm_slot] == 0) ScriptSlots[args.alarm_slot] = 1;
+    if (S(args.alarm_slot) == 0) S(args.alarm_slot) = 1;
   }
-  int& cycle = ScriptSlots[args.cycle_slot];
+  int& cycle = S(args.cycle_slot);
   cycle += 1;
   if (cycle > 4 * args.phase_length - 1) cycle = 0;
   const int phase = cycle / args.phase_length;
@@ -180,7 +180,7 @@ void Cactus(const CactusArgs& args) {
   const int zone = ZoneOf(args.x1, args.x2, args.y1, args.y2);
   if (zone == kZoneBand) KillSprite(key_a1);
   if (zone != kZoneActive) return;
-  int& counter = ScriptSlots[args.counter_slot];
+  int& counter = S(args.counter_slot);
   counter += 1;
   const bool short_pair = counter <= 15 || counter >= 95;
   const int a = short_pair ? key_a1 : key_a2;
@@ -232,8 +232,8 @@ void Cactus(const CactusArgs& args) {
 void Bandit(const BanditArgs& args) {
   const int top_key = args.top_key, legs_a = args.legs_a, legs_b = args.legs_b, shot_key = args.shot_key;
   const int y = args.y, speed = args.speed, shot_pause = args.shot_pause;
-  int& state = ScriptSlots[args.state_slot];
-  int& shot = ScriptSlots[args.shot_slot];
+  int& state = S(args.state_slot);
+  int& shot = S(args.shot_slot);
   if (FlyShot(shot_key, shot, shot_pause, args.shot_burst_key)) return;
 
   const int zone = ZoneOf(args.x1, args.x2, args.y1, args.y2);
@@ -246,7 +246,7 @@ void Bandit(const BanditArgs& args) {
   }
   if (state <= kDeadState) return;
   if (state < 0) state += 1;
-  if (ScriptSlots[args.hit_slot] > args.hits) {
+  if (S(args.hit_slot) > args.hits) {
     if (Exists(top_key)) {
       SpawnExplosion(X(top_key), Y(top_key), args.explosion1);
       SpawnExplosion(X(legs_a), Y(legs_a), args.explosion2);

@@ -28,7 +28,7 @@ constexpr int kGroundBlocks[2] = {204, 56};
 void LoseLife() { LoseLifeAndRestart({ViewRelease::kBeforeRestart, AlsoReleased::kArenaView}); }
 
 void RunBlockColumn() {
-  int& column = ScriptSlots[kBlockColumn];
+  int& column = S(kBlockColumn);
   if (column == 0 && EdgeXAbsPos > 397) column = 1;
   if (column <= 0) return;
   if (column % 5 == 1) Level6SlideBlockColumn(42, 22, column / 5);
@@ -259,9 +259,9 @@ void Level6Part1() {
            .phase_length = 6});
   if (314 <= EdgeYAbsPos && EdgeYAbsPos <= 387 && EdgeXAbsPos < 900) {
     FreezeViewForFall(false, 432);
-    ScriptSlots[kPitFrames] += 1;
+    S(kPitFrames) += 1;
   }
-  if (HeroExploded() || ScriptSlots[kPitFrames] >= kPitFramesToDie) LoseLife();
+  if (HeroExploded() || S(kPitFrames) >= kPitFramesToDie) LoseLife();
 }
 
 void Level6Part2() {
