@@ -39,7 +39,7 @@ void ShootingGuard(int x1, int x2, int slot, int key, int bomb_key, int gx, int 
                    int bomb_explosion_key, int rise_frames) {
   if (!Level1SlotValid(slot)) return;
   if (!(x1 - 30 < EdgeXAbsPos && EdgeXAbsPos < x2 + 30)) return;
-  int& s = ScriptSlots[slot];
+  int& s = S(slot);
   if (!Exists(key) && !Exists(bomb_key)) {
     if (x1 < EdgeXAbsPos && EdgeXAbsPos < x2) {
       CreateSprite(ImageSlots[kWache], ImageSlots[kWache + kImageSlotsPerTable], key, 32, 32, gx, gy, 0);
@@ -81,8 +81,8 @@ void ShootingGuard(int x1, int x2, int slot, int key, int bomb_key, int gx, int 
 void PopUpGuard(int key, int bomb_key, int explosion_key, int timer_slot, int bomb_slot, int column, int row,
                 int vanish_time) {
   if (!Level1SlotValid(timer_slot) || !Level1SlotValid(bomb_slot)) return;
-  const int t = ScriptSlots[timer_slot];
-  int& b = ScriptSlots[bomb_slot];
+  const int t = S(timer_slot);
+  int& b = S(bomb_slot);
   if (t == 10 && !Exists(key)) {
     CreateSprite(ImageSlots[kWache], ImageSlots[kWache + kImageSlotsPerTable], key, 32, 32, 8 * column + 148,
                  16 * row - 20, 0);
@@ -114,10 +114,10 @@ const Level1Cannon kLevel1Cannons[5] = {
 void WallCannons() {
   bool active = EdgeYAbsPos >= 1200 && EdgeXAbsPos < 1150;
   for (const Level1Cannon& c : kLevel1Cannons)
-    if (ScriptSlots[c.slot] >= c.fire_count) active = true;
+    if (S(c.slot) >= c.fire_count) active = true;
   if (!active) return;
   for (const Level1Cannon& c : kLevel1Cannons) {
-    int& n = ScriptSlots[c.slot];
+    int& n = S(c.slot);
     if (n < c.fire_count) {
       n += 1;
       continue;

@@ -63,8 +63,8 @@ void DestroyTarget(int& counter, int entry, int points, int explosion_key) {
   KillSprite(key);
 }
 
-int& BeeState() { return ScriptSlots[kBeeState]; }
-int& BeeHits() { return ScriptSlots[kBeeHits]; }
+int& BeeState() { return S(kBeeState); }
+int& BeeHits() { return S(kBeeHits); }
 
 // The bee's end at X >= 842: an explosion, extra 17 where it was.
 void BeeDies(int x, int y) {
@@ -239,9 +239,9 @@ void ApplyEffect(Effect e) {
 
 // A wall spot of the side area that gives up a hidden extra when shot.
 void WallSpot(int slot, int sample, int explosion_key, int ex, int ey, int kind, int kx, int ky) {
-  ScriptSlots[slot] += 1;
-  if (ScriptSlots[slot] < 1) return;
-  ScriptSlots[slot] = -1;
+  S(slot) += 1;
+  if (S(slot) < 1) return;
+  S(slot) = -1;
   PlayEffect(sample, 1, 0, 64);
   Level1CreateBigExplosion(ex, ey, explosion_key);
   if (PlacedExtraGone(kind) == 1) PlaceExtra(ExtraImages[kind], kind, kx, ky);
@@ -261,7 +261,7 @@ int Level1ShotHitSprite(int shot, int colour) {
   const int k = SpriteKeys[entry];
 
   if (const Level1TargetFamily* f = FamilyOf(k)) {
-    int& counter = ScriptSlots[k - f->slot_offset];
+    int& counter = S(k - f->slot_offset);
     if (counter >= 0) counter += 1;
     if (counter >= f->hits) {
       PlayEffect(f->sample, 1, 0, 64);
@@ -271,14 +271,13 @@ int Level1ShotHitSprite(int shot, int colour) {
   }
 
   int result = 128;
-  if (LEVELPART == 3 && (k == kBeeBody || k == kBeeSting) && BeeState() >= 2 && BeeState() <= 4 &&
-      ScriptSlots[kBeeDoor] <= -8) {
+  if (LEVELPART == 3 && (k == kBeeBody || k == kBeeSting) && BeeState() >= 2 && BeeState() <= 4 && S(kBeeDoor) <= -8) {
     const int bee = FindSprite(kBeeBody);
     const int X = SpriteField(SpriteX, bee);
     if (842 <= X && X < 1590) {
       KillBeeForGood();
-    } else if (ScriptSlots[kBeeHitPause] == 0 && BeeHits() < 4 && X >= 842) {
-      ScriptSlots[kBeeHitPause] = 6;
+    } else if (S(kBeeHitPause) == 0 && BeeHits() < 4 && X >= 842) {
+      S(kBeeHitPause) = 6;
       BeeHits() += 1;
       result = 1;
     } else if (BeeHits() >= 4 && X >= 842) {
@@ -293,7 +292,7 @@ int Level1ShotHitSprite(int shot, int colour) {
       Level1BeeShotDown = 1;
     }
   } else if (LEVELPART == 3 && k >= kBossFirstKey && k <= kBossLastKey) {
-    int& hits = ScriptSlots[kBossHits];
+    int& hits = S(kBossHits);
     if (hits < kBossHitsToKill && hs.impact_phase == -1) {
       if (counts) {
         hits += 1;
@@ -317,7 +316,7 @@ void Level1SmartBomb() {
     if (f.part != LEVELPART) continue;
     for (int k = f.first_key; k <= f.last_key; ++k) {
       if (ExplodeAtSpriteIfVisible(k) != 0) continue;
-      int& counter = ScriptSlots[k - f.slot_offset];
+      int& counter = S(k - f.slot_offset);
       if (counter >= 0) counter += 5;
       if (counter >= f.hits) DestroyTarget(counter, FindSprite(k), f.bomb_points, k - f.bomb_explosion_offset);
     }
@@ -340,7 +339,7 @@ void Level1SmartBomb() {
 
   for (int k = kBossFirstKey; k <= kBossLastKey; ++k) {
     if (ExplodeAtSpriteIfVisible(k) != 0) continue;
-    int& hits = ScriptSlots[kBossHits];
+    int& hits = S(kBossHits);
     if (hits < kBossHitsToKill) {
       hits += 15;
       if (EnemyEnergy > 0) EnemyEnergy -= 5000;
@@ -357,9 +356,9 @@ void Level1ShotHitBlock(int shot) {
   if (hs.impact_phase != 1 || LEVELPART != 2) return;
   const int x = SpriteField(SpriteX, hs.sprite);
   const int y = SpriteField(SpriteY, hs.sprite);
-  if (x <= 188 && 430 < y && y < 475 && ScriptSlots[kWallSpotA] >= 0) {
+  if (x <= 188 && 430 < y && y < 475 && S(kWallSpotA) >= 0) {
     WallSpot(44, 23, 209, 178, 433, 21, 194, 432);
-  } else if (x >= 242 && 400 < y && y < 435 && ScriptSlots[kWallSpotB] >= 0) {
+  } else if (x >= 242 && 400 < y && y < 435 && S(kWallSpotB) >= 0) {
     WallSpot(45, 24, 208, 251, 401, 19, 238, 401);
   }
 }
@@ -370,7 +369,7 @@ int Level1TakeExtra(int kind) {
     PlayEffect(r.sample, 0, 0, 64);
     if (r.points != 0) AddScore(r.points);
     ApplyEffect(r.effect);
-    if (r.slot >= 0) ScriptSlots[r.slot] = r.value;
+    if (r.slot >= 0) S(r.slot) = r.value;
     return r.result;
   }
   return 1;
@@ -404,7 +403,7 @@ void Level1DrawHook(int sprite, int key, int address, int fine_x, int page) {
 }
 
 int Level1HeroFree() {
-  if (ScriptSlots[kPitFallFrames] > 0) return 1;
+  if (S(kPitFallFrames) > 0) return 1;
   const int x = EdgeXAbsPos, y = EdgeYAbsPos;
   if (LEVELPART == 1 && 868 <= x && x < 1150 && 246 <= y && y <= 306) return 0;
   if (LEVELPART == 1 && 1135 <= x && x < 1304 && 412 <= y && y <= 448) return 0;

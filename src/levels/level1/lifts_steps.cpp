@@ -40,8 +40,8 @@ void Shuttle(int key1, int key2, int x, int y, int wait_slot, int direction_slot
     CreateSprite(ImageSlots[kLiftImage], nullptr, key2, 16, 16, x, y, 0);
     return;
   }
-  int& wait = ScriptSlots[wait_slot];
-  int& direction = ScriptSlots[direction_slot];
+  int& wait = S(wait_slot);
+  int& direction = S(direction_slot);
   if (wait > 0) {
     wait -= 1;
     return;
@@ -77,7 +77,7 @@ void Level1Shuttle(int front, int rear, int rear_x, int y, int pause_slot, int d
 void StampingBlock(int index) {
   if (!SpriteEntryValid(index)) return;
   int& y = SpriteY[index];
-  int& direction = ScriptSlots[kStampingBlockDirection];
+  int& direction = S(kStampingBlockDirection);
   if (direction == 0) {
     int step = 0;
     for (const Band& b : kRising)
@@ -106,11 +106,11 @@ void StampingBlock(int index) {
 
 void WalkerStepDown(int index, Level1StairForm form) {
   if (!SpriteEntryValid(index)) return;
-  const int s = ScriptSlots[kStairStep];
+  const int s = S(kStairStep);
   const int target = form == Level1StairForm::kA   ? 48 * (s + 1) + 1857
                      : form == Level1StairForm::kB ? 48 * (s + 1) + 1889
                                                    : 48 * s + 1915;
-  if (ScriptSlots[kStairState] == 0) ScriptSlots[kStairState] = 1;
+  if (S(kStairState) == 0) S(kStairState) = 1;
   const int head_b = FindSprite(kStairHeadB), legs = FindSprite(kStairLegs);
   int& y = SpriteY[index];
   if (y < target - 2) {
@@ -123,7 +123,7 @@ void WalkerStepDown(int index, Level1StairForm form) {
     if (legs >= 0) SpriteY[legs] = target + 24;
   }
   if (y >= target) {
-    ScriptSlots[kStairState] = 0;
-    ScriptSlots[kStairStep] += 1;
+    S(kStairState) = 0;
+    S(kStairStep) += 1;
   }
 }

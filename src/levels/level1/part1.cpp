@@ -251,7 +251,7 @@ constexpr BigDrop kBigDrops[5] = {
 constexpr int kBigDropPeriods[5] = {45, 40, 55, 52, 43};
 
 void BigDrops() {
-  const int formation = LevelVars[kLevel1FormationA];
+  const int formation = V(kLevel1FormationA);
   if (formation == 0 || formation == 1) {
     for (int i = 0; i < 5; ++i)
       BigFallingDrop(kBigDrops[i].slot, formation == 0 ? kBigDropPeriods[i] : 50, kBigDrops[i].x, kBigDrops[i].key, 35);

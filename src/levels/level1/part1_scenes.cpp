@@ -23,7 +23,7 @@ constexpr int kZwSp1 = 49, kZwSx1 = 52;
 constexpr int kBaby = 1009, kDwarf = 4025, kSecondDwarf = 4026;
 constexpr int kRowKey = 4178, kStoneKey = 129;
 
-int& Progress3() { return LevelVars[kVarDwarfTalks]; }
+int& Progress3() { return V(kVarDwarfTalks); }
 
 // The father's death series by its count; 115 ends it.
 constexpr Level1BlastRow kFatherDeath[] = {

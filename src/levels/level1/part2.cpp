@@ -103,7 +103,7 @@ constexpr Drop kDrops[6] = {{kDropFirst, 392, 4005},     {kDropFirst + 1, 422, 4
 constexpr int kDropPeriods[6] = {75, 50, 65, 55, 60, 70};
 
 void DropField() {
-  const int formation = LevelVars[kLevel1FormationA];
+  const int formation = V(kLevel1FormationA);
   if (formation == 0 || formation == 1) {
     for (int i = 0; i < 6; ++i)
       FallingDrop(kDrops[i].slot, formation == 0 ? kDropPeriods[i] : 60, kDrops[i].x, kDrops[i].key);

@@ -535,7 +535,7 @@ void Level1LowerTombs() {
   const int x = EdgeXAbsPos, y = EdgeYAbsPos;
   if (x >= 822 && x <= 1277 && y >= 1660 && y <= 1720) ChangeEnergy(-2500);
   if ((x > 1268 && x < 1368) || S(kFireballPhase) > 0) {
-    if (LevelVars[kLevel1FormationD] == 0) OneFireball();
+    if (V(kLevel1FormationD) == 0) OneFireball();
     else ThreeFireballs();
   }
   if (x >= 1641 && x <= 1853 && y >= 1778 && y <= 1840) ChangeEnergy(-2500);

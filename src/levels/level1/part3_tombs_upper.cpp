@@ -154,7 +154,7 @@ void FlickerRowA() {
                             {4036, 4037, 1002, 997, 1022, 30, 60, kFlickerRowA4},
                             {4038, 4039, 962, 997, 1022, 45, 85, kFlickerRowA5}};
   for (const Pair& p : kRow) {
-    if (LevelVars[kLevel1FormationB] == 0) FlickerHazard(p.k1, p.k2, p.x, p.y1, p.y2, p.off, p.on, p.slot);
+    if (V(kLevel1FormationB) == 0) FlickerHazard(p.k1, p.k2, p.x, p.y1, p.y2, p.off, p.on, p.slot);
     else FlickerHazardSputter(p.k1, p.k2, p.x, p.y1, p.y2, p.off, p.on, p.slot);
   }
 }
@@ -169,7 +169,7 @@ void FlickerRowB() {
       {4043, 746, 745, 45, 90, kFlickerRowBFirst + 2}, {4044, 714, 745, 50, 85, kFlickerRowBFirst + 3},
       {4045, 674, 745, 38, 58, kFlickerRowBFirst + 4}, {4046, 642, 745, 40, 60, kFlickerRowBFirst + 5}};
   for (const Single& s : kRow) {
-    if (LevelVars[kLevel1FormationB] == 0) FlickerHazardSingle(s.key, s.x, s.y, s.off, s.on, s.slot);
+    if (V(kLevel1FormationB) == 0) FlickerHazardSingle(s.key, s.x, s.y, s.off, s.on, s.slot);
     else FlickerHazardSingleSputter(s.key, s.x, s.y, s.off, s.on, s.slot);
   }
 }
@@ -219,9 +219,9 @@ void Gallery() {
       door = 0;
     }
     GalleryShotsIdle();
-  } else if (phase < 400 || (LevelVars[kLevel1FormationC] != 0 && S(kGalleryShotsLeftB) < 3)) {
+  } else if (phase < 400 || (V(kLevel1FormationC) != 0 && S(kGalleryShotsLeftB) < 3)) {
     phase += 1;
-    if (LevelVars[kLevel1FormationC] == 0) {
+    if (V(kLevel1FormationC) == 0) {
       HorizontalShot(4047, kGalleryShotA, 732, 80);
       HorizontalShot(4048, kGalleryShotB, 773, 125);
     } else {

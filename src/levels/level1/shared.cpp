@@ -44,7 +44,7 @@ void Level1CreateBigExplosion(int x, int y, int key) {
 
 void ExtraBob(int kind, int rest_y, int slot) {
   if (slot < 0 || slot >= kScriptSlotCount) return;
-  int& s = ScriptSlots[slot];
+  int& s = S(slot);
   if (s < 0) return;
   const int at = FindPlacedExtra(kind);
   if (at < 0) return;

@@ -80,9 +80,9 @@ void Level1HoldJump() { JoyY = StickUpEdge; }
 bool Level1FirePressed() { return JoyFire1 == 0; }
 
 bool Level1TalkStep(const Level1Talk& talk) {
-  int& page = ScriptSlots[talk.page_slot];
-  int& timer = ScriptSlots[talk.timer_slot];
-  int& once = ScriptSlots[talk.once_slot];
+  int& page = S(talk.page_slot);
+  int& timer = S(talk.timer_slot);
+  int& once = S(talk.once_slot);
   const bool fire = Level1FirePressed();
   Level1FreezeControls();
   if (once == 0) {
