@@ -39,7 +39,7 @@ struct DropForm {
   int removal;      // the count that removes the drop
 };
 
-void DropStep(int slot, int period, int x, int key, const DropForm& form) {
+void DropStep(Slot slot, int period, int x, int key, const DropForm& form) {
   if (!Level1SlotValid(slot)) return;
   Level1ContactDamage(key, 80);
   int& s = S(slot);
@@ -63,7 +63,7 @@ void DropStep(int slot, int period, int x, int key, const DropForm& form) {
   }
 }
 
-void BigDropStep(int slot, int period, int x, int key, int fall_end, int start_y) {
+void BigDropStep(Slot slot, int period, int x, int key, int fall_end, int start_y) {
   if (!Level1SlotValid(slot)) return;
   Level1ContactDamage(key, 80);
   int& s = S(slot);
@@ -113,31 +113,31 @@ Step BouncingFlight(int n) {
 
 }  // namespace
 
-void FallingDrop(int slot, int period, int x, int key) {
+void FallingDrop(Slot slot, int period, int x, int key) {
   if (EdgeYAbsPos >= 245) return;
   DropStep(slot, period, x, key, {250, 43, 46, 47});
 }
 
-void FallingDropLower(int slot, int period, int x, int key) {
+void FallingDropLower(Slot slot, int period, int x, int key) {
   if (EdgeYAbsPos >= 645) return;
   DropStep(slot, period, x, key, {560, 52, 53, 54});
 }
 
-void FallingDropAt(int slot, int period, int x, int y, int fall_end, int key) {
+void FallingDropAt(Slot slot, int period, int x, int y, int fall_end, int key) {
   DropStep(slot, period, x, key, {y, fall_end, fall_end + 1, fall_end + 2});
 }
 
-void BigFallingDrop(int slot, int period, int x, int key, int fall_end) {
+void BigFallingDrop(Slot slot, int period, int x, int key, int fall_end) {
   if (EdgeYAbsPos <= 500) return;
   BigDropStep(slot, period, x, key, fall_end, 698);
 }
 
-void BigFallingDropAt(int slot, int period, int x, int key, int fall_end, int y) {
+void BigFallingDropAt(Slot slot, int period, int x, int key, int fall_end, int y) {
   if (EdgeYAbsPos <= 200) return;
   BigDropStep(slot, period, x, key, fall_end, y);
 }
 
-void TumblingStones(int key, int slot, int bounce_slot, int parity) {
+void TumblingStones(int key, Slot slot, Slot bounce_slot, int parity) {
   if (FindSprite(key) < 0 || !Level1SlotValid(slot) || !Level1SlotValid(bounce_slot)) return;
   const int n = ++S(slot);
   const int bounces = S(bounce_slot);
@@ -157,7 +157,7 @@ void TumblingStones(int key, int slot, int bounce_slot, int parity) {
   StoneBounce(key, slot, FindSprite(key), bounce_slot, dx);
 }
 
-void StoneBounce(int key, int slot, int index, int bounce_slot, int dx) {
+void StoneBounce(int key, Slot slot, int index, Slot bounce_slot, int dx) {
   if (!SpriteEntryValid(index) || !Level1SlotValid(slot) || !Level1SlotValid(bounce_slot)) return;
   int& n = S(slot);
   int& bounces = S(bounce_slot);
@@ -238,7 +238,7 @@ void StoneArcStep(int dx, int step) {
   AnimateSprite(kThrownKey, 1, 1, kNoImage, 1, dx, dy);
 }
 
-void BreakingBlocks(int key, int x, int y, int trigger_x, int trigger_y, int slot) {
+void BreakingBlocks(int key, int x, int y, int trigger_x, int trigger_y, Slot slot) {
   if (!Level1SlotValid(slot)) return;
   int& s = S(slot);
   if (s < 0) return;

@@ -35,7 +35,7 @@ const Level1PatrolStep kLevel1GuardPatrol[44] = {
     {-2, -6}, {-2, -6}, {-2, -6}, {-2, -6}, {-2, -6}, {-2, -3}, {-2, -3}, {-2, -3}, {-2, -3}, {-2, -1}, {-2, -1},
 };
 
-void ShootingGuard(int x1, int x2, int slot, int key, int bomb_key, int gx, int gy, int explosion_key,
+void ShootingGuard(int x1, int x2, Slot slot, int key, int bomb_key, int gx, int gy, int explosion_key,
                    int bomb_explosion_key, int rise_frames) {
   if (!Level1SlotValid(slot)) return;
   if (!(x1 - 30 < EdgeXAbsPos && EdgeXAbsPos < x2 + 30)) return;
@@ -78,7 +78,7 @@ void ShootingGuard(int x1, int x2, int slot, int key, int bomb_key, int gx, int 
   }
 }
 
-void PopUpGuard(int key, int bomb_key, int explosion_key, int timer_slot, int bomb_slot, int column, int row,
+void PopUpGuard(int key, int bomb_key, int explosion_key, Slot timer_slot, Slot bomb_slot, int column, int row,
                 int vanish_time) {
   if (!Level1SlotValid(timer_slot) || !Level1SlotValid(bomb_slot)) return;
   const int t = S(timer_slot);
@@ -106,9 +106,9 @@ void PopUpGuard(int key, int bomb_key, int explosion_key, int timer_slot, int bo
 }
 
 const Level1Cannon kLevel1Cannons[5] = {
-    {4058, 280, 20, 918, 1350, kSchObL, -4, 50}, {4059, 281, 25, 876, 1398, kSchOb, 4, 60},
-    {4135, 364, 10, 918, 1494, kSchObL, -4, 50}, {4137, 366, 5, 876, 1542, kSchOb, 4, 30},
-    {4136, 365, 30, 918, 1590, kSchObL, -4, 40},
+    {4058, kCannon1, 20, 918, 1350, kSchObL, -4, 50}, {4059, kCannon2, 25, 876, 1398, kSchOb, 4, 60},
+    {4135, kCannon3, 10, 918, 1494, kSchObL, -4, 50}, {4137, kCannon4, 5, 876, 1542, kSchOb, 4, 30},
+    {4136, kCannon5, 30, 918, 1590, kSchObL, -4, 40},
 };
 
 void WallCannons() {

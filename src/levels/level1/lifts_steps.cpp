@@ -32,7 +32,7 @@ namespace {
 // shuttling between the ends and pausing 20 frames at each; a hero whose
 // view places the front between X + band_low and X + band_high, standing on
 // it, is carried with the view.
-void Shuttle(int key1, int key2, int x, int y, int wait_slot, int direction_slot, int left_end, int right_end,
+void Shuttle(int key1, int key2, int x, int y, Slot wait_slot, Slot direction_slot, int left_end, int right_end,
              int band_low, int band_high) {
   if (!Level1SlotValid(wait_slot) || !Level1SlotValid(direction_slot)) return;
   if (FindSprite(key1) < 0) CreateSprite(ImageSlots[kLiftImage], nullptr, key1, 16, 16, x + 8, y, 0);
@@ -65,11 +65,11 @@ void Shuttle(int key1, int key2, int x, int y, int wait_slot, int direction_slot
 
 }  // namespace
 
-void Level1Lift(int key1, int key2, int x, int y, int wait_slot, int direction_slot, int left_end, int right_end) {
+void Level1Lift(int key1, int key2, int x, int y, Slot wait_slot, Slot direction_slot, int left_end, int right_end) {
   Shuttle(key1, key2, x, y, wait_slot, direction_slot, left_end, right_end, 58, 78);
 }
 
-void Level1Shuttle(int front, int rear, int rear_x, int y, int pause_slot, int direction_slot, int left_turn,
+void Level1Shuttle(int front, int rear, int rear_x, int y, Slot pause_slot, Slot direction_slot, int left_turn,
                    int right_turn) {
   Shuttle(front, rear, rear_x, y, pause_slot, direction_slot, left_turn, right_turn, 54, 82);
 }

@@ -91,22 +91,21 @@ void LoadExtraImages() {
 }
 
 void DrawFormations() {
-  int* v = LevelVars;
-  if (v[kLevel1FormationsDrawn] != 0) return;
-  v[kLevel1FormationsDrawn] = 1;
+  if (V(kLevel1FormationsDrawn) != 0) return;
+  V(kLevel1FormationsDrawn) = 1;
   if (FormationOverride == -1) {
     SeedRandom(std::uint32_t(RandomByClock(1000)));
-    v[kLevel1FormationA] = Random(3);
-    v[kLevel1FormationB] = Random(2);
+    V(kLevel1FormationA) = Random(3);
+    V(kLevel1FormationB) = Random(2);
     SeedRandom(std::uint32_t(RandomByClock(1000)));
     Random(2);
-    v[kLevel1FormationC] = Random(2);
-    v[kLevel1FormationD] = Random(2);
+    V(kLevel1FormationC) = Random(2);
+    V(kLevel1FormationD) = Random(2);
     return;
   }
   const int f = FormationOverride;
-  v[kLevel1FormationA] = f < 2 ? f : 2;
-  v[kLevel1FormationB] = v[kLevel1FormationC] = v[kLevel1FormationD] = f < 1 ? f : 1;
+  V(kLevel1FormationA) = f < 2 ? f : 2;
+  V(kLevel1FormationB) = V(kLevel1FormationC) = V(kLevel1FormationD) = f < 1 ? f : 1;
 }
 
 // The shot-only range is written but not counted: the lower tombs count it

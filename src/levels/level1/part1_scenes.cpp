@@ -196,7 +196,7 @@ void SpellDoor() {
 
 }  // namespace
 
-void Level1EyeHits(int x0, int x1, int y0, int y1, int hits_slot) {
+void Level1EyeHits(int x0, int x1, int y0, int y1, Slot hits_slot) {
   for (int i = 0; i < HeroShotCount; ++i) {
     HeroShot& shot = HeroShots[i];
     if (shot.active != 1) continue;
@@ -223,7 +223,7 @@ void Level1DeathBlasts(const Level1BlastRow* rows, int row_count, int n) {
   }
 }
 
-void Level1CreatureFrames(int timeline, int stone_slot, int stone_x, int stone_y) {
+void Level1CreatureFrames(int timeline, Slot stone_slot, int stone_x, int stone_y) {
   struct Frame {
     int at, slot;
   };

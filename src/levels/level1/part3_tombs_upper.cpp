@@ -29,7 +29,7 @@ void PlaceIfGone(int kind, int x, int y) {
   if (PlacedExtraGone(kind) == 1) PlaceExtra(ExtraImages[kind], kind, x, y);
 }
 
-void Cycle(int slot, int limit) {
+void Cycle(Slot slot, int limit) {
   S(slot) += 1;
   if (S(slot) > limit) S(slot) = 0;
 }
@@ -144,10 +144,11 @@ void RowSound(int first_key, int last_key, int step) {
 void FlickerRowA() {
   RowSound(4030, 4038, 2);
   struct Pair {
-    int k1, k2, x, y1, y2, off, on, slot;
+    int k1, k2, x, y1, y2, off, on;
+    Slot slot;
   };
-  // The third pair's slot 20 is kept as the row has it: no other zone of
-  // the part uses that slot.
+  // The third pair counts in a slot apart from the row's others (kFlickerRowA3):
+  // no other zone of the part uses that slot.
   constexpr Pair kRow[5] = {{4030, 4031, 1106, 997, 1022, 45, 75, kFlickerRowA1},
                             {4032, 4033, 1074, 997, 1022, 40, 80, kFlickerRowA2},
                             {4034, 4035, 1034, 997, 1022, 50, 90, kFlickerRowA3},
@@ -162,7 +163,8 @@ void FlickerRowA() {
 void FlickerRowB() {
   RowSound(4041, 4046, 1);
   struct Single {
-    int key, x, y, off, on, slot;
+    int key, x, y, off, on;
+    Slot slot;
   };
   constexpr Single kRow[6] = {
       {4041, 818, 745, 40, 75, kFlickerRowBFirst},     {4042, 786, 745, 35, 80, kFlickerRowBFirst + 1},

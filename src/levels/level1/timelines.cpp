@@ -40,7 +40,7 @@ bool SputterOn(int n, int on) {
 }
 
 // One frame of a hazard of one or two sprites (key2 0 = single).
-void HazardStep(int key1, int key2, int x, int y1, int y2, int off, int on, int slot, bool sputter) {
+void HazardStep(int key1, int key2, int x, int y1, int y2, int off, int on, Slot slot, bool sputter) {
   if (!Level1SlotValid(slot)) return;
   const int n = S(slot) + 1;
   S(slot) = n;
@@ -64,7 +64,7 @@ void HazardStep(int key1, int key2, int x, int y1, int y2, int off, int on, int 
 
 }  // namespace
 
-void Worm(int x, int y, int slot, int delay, int key) {
+void Worm(int x, int y, Slot slot, int delay, int key) {
   if (!Level1SlotValid(slot)) return;
   int& s = S(slot);
   if (s <= delay && !(EdgeYAbsPos > 500 && x - EdgeXAbsPos > 36)) return;
@@ -87,7 +87,7 @@ void Worm(int x, int y, int slot, int delay, int key) {
   if (e >= 0) Level1ShowPair(key, WormImage(e));
 }
 
-void DwarfHop(int key, int height, int counter_slot, int direction_slot, int dx) {
+void DwarfHop(int key, int height, Slot counter_slot, Slot direction_slot, int dx) {
   if (FindSprite(key) < 0 || !Level1SlotValid(counter_slot) || !Level1SlotValid(direction_slot)) return;
   int& counter = S(counter_slot);
   int& direction = S(direction_slot);
@@ -110,23 +110,23 @@ void DwarfHop(int key, int height, int counter_slot, int direction_slot, int dx)
   }
 }
 
-void FlickerHazard(int key1, int key2, int x, int y1, int y2, int off, int on, int slot) {
+void FlickerHazard(int key1, int key2, int x, int y1, int y2, int off, int on, Slot slot) {
   HazardStep(key1, key2, x, y1, y2, off, on, slot, false);
 }
 
-void FlickerHazardSputter(int key1, int key2, int x, int y1, int y2, int off, int on, int slot) {
+void FlickerHazardSputter(int key1, int key2, int x, int y1, int y2, int off, int on, Slot slot) {
   HazardStep(key1, key2, x, y1, y2, off, on, slot, true);
 }
 
-void FlickerHazardSingle(int key, int x, int y, int off, int on, int slot) {
+void FlickerHazardSingle(int key, int x, int y, int off, int on, Slot slot) {
   HazardStep(key, 0, x, y, y, off, on, slot, false);
 }
 
-void FlickerHazardSingleSputter(int key, int x, int y, int off, int on, int slot) {
+void FlickerHazardSingleSputter(int key, int x, int y, int off, int on, Slot slot) {
   HazardStep(key, 0, x, y, y, off, on, slot, true);
 }
 
-void BeeFlap(int key_a, int key_b, int slot) {
+void BeeFlap(int key_a, int key_b, Slot slot) {
   if (FindSprite(key_a) < 0 || FindSprite(key_b) < 0 || !Level1SlotValid(slot)) return;
   int& s = S(slot);
   s += 1;

@@ -29,7 +29,7 @@ struct CountedShot {
 };
 
 // Returns true when the shot left the screen in this call.
-bool FixedShot(const CountedShot& c, int key, int slot, int y, int cadence) {
+bool FixedShot(const CountedShot& c, int key, Slot slot, int y, int cadence) {
   if (!Level1SlotValid(slot)) return false;
   int& s = S(slot);
   const bool counting = c.left_side ? EdgeXAbsPos < 556 : EdgeXAbsPos > 1400;
@@ -126,18 +126,18 @@ bool Short(int value, int step, int limit) {
 
 }  // namespace
 
-void HorizontalShot(int key, int slot, int y, int cadence) { FixedShot(LeftCannon(y), key, slot, y, cadence); }
+void HorizontalShot(int key, Slot slot, int y, int cadence) { FixedShot(LeftCannon(y), key, slot, y, cadence); }
 
-void HorizontalShotCounted(int key, int slot, int y, int cadence) {
-  const int shots_left = y == 732 ? kGalleryShotsLeftA : kGalleryShotsLeftB;
+void HorizontalShotCounted(int key, Slot slot, int y, int cadence) {
+  const Slot shots_left = y == 732 ? kGalleryShotsLeftA : kGalleryShotsLeftB;
   if (FixedShot(LeftCannon(y), key, slot, y, cadence)) S(shots_left) += 1;
 }
 
-void BeeShot(int key, int slot, int y, int cadence) {
+void BeeShot(int key, Slot slot, int y, int cadence) {
   FixedShot({false, 1596, kBeeShotImage, 75, -2}, key, slot, y, cadence);
 }
 
-void SideShot(int direction, int key, int x, int y, int end_x, int slot, int explosion_key, int pause) {
+void SideShot(int direction, int key, int x, int y, int end_x, Slot slot, int explosion_key, int pause) {
   if ((direction != 0 && direction != 1) || !Level1SlotValid(slot)) return;
   int& s = S(slot);
   if (s < 0) {
@@ -165,7 +165,7 @@ void SideShot(int direction, int key, int x, int y, int end_x, int slot, int exp
   s = -pause;
 }
 
-void ArrowTrap(int key1, int key2, int x, int y, int slot, int pause) {
+void ArrowTrap(int key1, int key2, int x, int y, Slot slot, int pause) {
   if (!Level1SlotValid(slot)) return;
   int& s = S(slot);
   if (s < 0) {
@@ -197,7 +197,7 @@ void ArrowTrap(int key1, int key2, int x, int y, int slot, int pause) {
   s += 1;
 }
 
-void SpearTrap(int key, int x, int y, int slot, int hold, int pause) {
+void SpearTrap(int key, int x, int y, Slot slot, int hold, int pause) {
   if (!Level1SlotValid(slot)) return;
   int& s = S(slot);
   const int n0 = s;

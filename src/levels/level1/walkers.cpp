@@ -68,7 +68,7 @@ void Step(int key_a, int key_b, int key_f, int ticks, int frames, int legs_slot,
 }
 
 // The walker that paces in the slot's direction; true when it turned.
-bool PairStep(int key_a, int key_b, int key_f, int x, int y, int left, int right, int slot, int left_flee,
+bool PairStep(int key_a, int key_b, int key_f, int x, int y, int left, int right, Slot slot, int left_flee,
               int right_flee) {
   int& s = S(slot);
   if (s == 0) s = 1;
