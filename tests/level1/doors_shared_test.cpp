@@ -17,8 +17,9 @@ namespace {
 // Slots this file's calls count in; the routines take any slot.
 constexpr int kBurstSlot = 600;
 constexpr int kPausedBurstSlot = 601;
-constexpr int kBobSlot = 620;
-constexpr int kIdleBobSlot = 621;
+// The bobbing extra counts in the level's own slots.
+constexpr Slot kBobSlot = kBobHoneyLow;
+constexpr Slot kIdleBobSlot = kBobHoneyHigh;
 
 class Blocks : public Level1Test {
  protected:

@@ -10,10 +10,10 @@
 namespace level1test {
 namespace {
 
-// Slots this file's calls count in; the routines take any slot.
-constexpr int kDropSlot = 50;
-constexpr int kStoneSlot = 360;
-constexpr int kBounceSlot = 361;
+// The level's slots this file's calls count in.
+constexpr Slot kDropSlot = kDropFirst;
+constexpr Slot kStoneSlot = kStone;
+constexpr Slot kBounceSlot = kStoneBounces;
 
 class Falling : public Level1ObjectTest {
  protected:
@@ -268,7 +268,7 @@ TEST_F(Falling, BreakingBlocksCrumbleWhenTheViewStandsOnThem) {
     ScriptSlots[kBreakingBlockA] = 0;
     EdgeXAbsPos = c.edge_x;
     EdgeYAbsPos = c.edge_y;
-    BreakingBlocks(4166, 900, 760, tx, ty, 385);
+    BreakingBlocks(4166, 900, 760, tx, ty, kBreakingBlockA);
     EXPECT_TRUE(Present(4166));
     EXPECT_EQ(ScriptSlots[kBreakingBlockA], c.triggers ? 2 : 0);
   }
@@ -283,18 +283,18 @@ TEST_F(Falling, BreakingBlocksCrumbleWhenTheViewStandsOnThem) {
   int count = 0;
   for (const Stage& s : stages) {
     while (count < s.count) {
-      BreakingBlocks(4166, 900, 760, tx, ty, 385);
+      BreakingBlocks(4166, 900, 760, tx, ty, kBreakingBlockA);
       count = ScriptSlots[kBreakingBlockA];
     }
     EXPECT_EQ(SpriteImage[FindSprite(4166)], ImageSlots[s.image]) << s.count;
     EXPECT_EQ(SpriteImage2[FindSprite(4166)], ImageSlots[s.image + kImageSlotsPerTable]);
     EXPECT_EQ(Y(4166), s.y);
   }
-  BreakingBlocks(4166, 900, 760, tx, ty, 385);
+  BreakingBlocks(4166, 900, 760, tx, ty, kBreakingBlockA);
   EXPECT_FALSE(Present(4166));
   EXPECT_EQ(ScriptSlots[kBreakingBlockA], -1);
   Reap();
-  BreakingBlocks(4166, 900, 760, tx, ty, 385);
+  BreakingBlocks(4166, 900, 760, tx, ty, kBreakingBlockA);
   EXPECT_EQ(FindSprite(4166), -1);
 }
 

@@ -9,10 +9,10 @@
 namespace level1test {
 namespace {
 
-// Slots this file's calls count in; the routines take any slot.
-constexpr int kGuardSlot = 90;
-constexpr int kPopUpTimerSlot = 95;
-constexpr int kPopUpBombSlot = 96;
+// The level's slots this file's calls count in.
+constexpr Slot kGuardSlot = kFlyingGuard1;
+constexpr Slot kPopUpTimerSlot = kGuard1Timer;
+constexpr Slot kPopUpBombSlot = kGuard1Bomb;
 
 class Guards : public Level1ObjectTest {};
 

@@ -12,17 +12,17 @@ class Movers : public Level1ObjectTest {};
 TEST_F(Movers, ALiftMissingItsSecondHalfIsRebuiltAndStandsThatFrame) {
   EdgeXAbsPos = 1300;
   EdgeYAbsPos = 2233;
-  Level1Lift(4116, 4117, 1370, 2340, 324, 325, 1340, 1374);
+  Level1Lift(4116, 4117, 1370, 2340, kArrowLiftWait, kArrowLiftDirection, 1340, 1374);
   ASSERT_TRUE(Present(4116) && Present(4117));
   EXPECT_EQ(X(4116), 1378);
   EXPECT_EQ(X(4117), 1370);
-  Level1Lift(4116, 4117, 1370, 2340, 324, 325, 1340, 1374);
+  Level1Lift(4116, 4117, 1370, 2340, kArrowLiftWait, kArrowLiftDirection, 1340, 1374);
   EXPECT_LT(2 * X(4116) + SpriteFineX[FindSprite(4116)],
             2 * 1378);  // moving left
   const int moved = X(4116);
   KillSprite(4117);
   Reap();
-  Level1Lift(4116, 4117, 1370, 2340, 324, 325, 1340, 1374);
+  Level1Lift(4116, 4117, 1370, 2340, kArrowLiftWait, kArrowLiftDirection, 1340, 1374);
   EXPECT_EQ(X(4116), moved);
   EXPECT_EQ(X(4117), 1370);  // made again at its place
 }
@@ -36,26 +36,26 @@ TEST_F(Movers, TheLiftCarriesTheViewOnlyInItsBandAndTurnsAfterAPause) {
     SCOPED_TRACE(c.feet);
     SpriteCount = 0;
     ScriptSlots[kArrowLiftWait] = ScriptSlots[kArrowLiftDirection] = 0;
-    Level1Lift(4116, 4117, 1370, 2340, 324, 325, 1340, 1374);
+    Level1Lift(4116, 4117, 1370, 2340, kArrowLiftWait, kArrowLiftDirection, 1340, 1374);
     EdgeXAbsPos = 1378 - 68;  // the lift's x within X + 58 .. X + 78
     EdgeYAbsPos = 2340 - c.feet;
     const int x = EdgeXAbsPos;
-    for (int f = 0; f < 4; ++f) Level1Lift(4116, 4117, 1370, 2340, 324, 325, 1340, 1374);
+    for (int f = 0; f < 4; ++f) Level1Lift(4116, 4117, 1370, 2340, kArrowLiftWait, kArrowLiftDirection, 1340, 1374);
     EXPECT_EQ(EdgeXAbsPos < x, c.carried);
   }
   // At the left end the lift turns and waits 20 frames.
   EdgeYAbsPos = 1000;
   int frames = 0;
   while (ScriptSlots[kArrowLiftDirection] == 0 && frames < 200) {
-    Level1Lift(4116, 4117, 1370, 2340, 324, 325, 1340, 1374);
+    Level1Lift(4116, 4117, 1370, 2340, kArrowLiftWait, kArrowLiftDirection, 1340, 1374);
     ++frames;
   }
   EXPECT_LT(X(4116), 1340);
   EXPECT_EQ(ScriptSlots[kArrowLiftWait], 20);
   const int x = X(4116);
-  for (int f = 0; f < 20; ++f) Level1Lift(4116, 4117, 1370, 2340, 324, 325, 1340, 1374);
+  for (int f = 0; f < 20; ++f) Level1Lift(4116, 4117, 1370, 2340, kArrowLiftWait, kArrowLiftDirection, 1340, 1374);
   EXPECT_EQ(X(4116), x);
-  Level1Lift(4116, 4117, 1370, 2340, 324, 325, 1340, 1374);
+  Level1Lift(4116, 4117, 1370, 2340, kArrowLiftWait, kArrowLiftDirection, 1340, 1374);
   EXPECT_GE(2 * X(4116) + SpriteFineX[FindSprite(4116)], 2 * x);
 }
 

@@ -13,12 +13,12 @@
 namespace level1test {
 namespace {
 
-// Slots this file's calls count in; the routines take any slot.
-constexpr int kHazardSlot = 40;
-constexpr int kSputterSlot = 42;
-constexpr int kHopCounterSlot = 60;
-constexpr int kHopDirectionSlot = 61;
-constexpr int kFlapSlot = 70;
+// The level's slots this file's calls count in.
+constexpr Slot kHazardSlot = kFlickerRowBFirst;
+constexpr Slot kSputterSlot = kFlickerRowA1;
+constexpr Slot kHopCounterSlot = kDwarfHopCounter;
+constexpr Slot kHopDirectionSlot = kDwarfHopDirection;
+constexpr Slot kFlapSlot = kBeeFlap;
 
 class Timelines : public Level1ObjectTest {
  protected:
@@ -33,7 +33,8 @@ class Timelines : public Level1ObjectTest {
 };
 
 TEST_F(Timelines, WormRisesBitesAndSinksOnItsTimeline) {
-  const int key = 4000, slot = 31, delay = 5;
+  const int key = 4000, delay = 5;
+  const Slot slot = kVillageWormFirst;
   int created = 0, first_hurt = 0, gone = 0;
   std::vector<int> image_by_phase(68, -1);
   for (int frame = 1; frame <= 80 && gone == 0; ++frame) {
@@ -62,7 +63,8 @@ TEST_F(Timelines, WormRisesBitesAndSinksOnItsTimeline) {
 }
 
 TEST_F(Timelines, WormWaitsAgainAfterACycleAndCountsOnlyInView) {
-  const int key = 4000, slot = 31, x = 700;
+  const int key = 4000, x = 700;
+  const Slot slot = kVillageWormFirst;
   struct Case {
     const char* name;
     int counter, edge_x, edge_y;
@@ -100,7 +102,7 @@ TEST_F(Timelines, WormWaitsAgainAfterACycleAndCountsOnlyInView) {
 }
 
 // The counts of one cycle at which the hazard shows.
-std::set<int> LitCounts(Timelines& t, bool sputter, int on, int off, int slot) {
+std::set<int> LitCounts(Timelines& t, bool sputter, int on, int off, Slot slot) {
   std::set<int> lit;
   for (int n = 1; n <= on + off; ++n) {
     if (sputter) FlickerHazardSingleSputter(4200, 500, 700, off, on, slot);
@@ -143,7 +145,7 @@ TEST_F(Timelines, HazardsShowOnTheirCountsAndStartOver) {
 }
 
 TEST_F(Timelines, HazardSpritesTakeTheirPlaceAndImages) {
-  FlickerHazard(4201, 4202, 500, 600, 622, 10, 30, 41);
+  FlickerHazard(4201, 4202, 500, 600, 622, 10, 30, kFlickerRowA2);
   ASSERT_TRUE(Present(4201));
   ASSERT_TRUE(Present(4202));
   const int a = FindSprite(4201), b = FindSprite(4202);
@@ -155,8 +157,8 @@ TEST_F(Timelines, HazardSpritesTakeTheirPlaceAndImages) {
   EXPECT_EQ(SpriteTargetable[a], 0);
   EXPECT_EQ(SpriteLayer[a], 1);
   // Every third frame the next image: the upper from BL-1, the lower from BL-2.
-  FlickerHazard(4201, 4202, 500, 600, 622, 10, 30, 41);
-  FlickerHazard(4201, 4202, 500, 600, 622, 10, 30, 41);
+  FlickerHazard(4201, 4202, 500, 600, 622, 10, 30, kFlickerRowA2);
+  FlickerHazard(4201, 4202, 500, 600, 622, 10, 30, kFlickerRowA2);
   EXPECT_EQ(SpriteImage[a], ImageSlots[68]);
   EXPECT_EQ(SpriteImage[b], ImageSlots[69]);
 }

@@ -25,14 +25,14 @@ class Traps : public Level1ObjectTest {
 TEST_F(Traps, TheCannonShotCountsOnlyLeftOfTheGateButFliesAnywhere) {
   EdgeXAbsPos = 600;
   EdgeYAbsPos = 650;
-  for (int f = 0; f < 300; ++f) HorizontalShot(4047, 221, 732, 190);
+  for (int f = 0; f < 300; ++f) HorizontalShot(4047, kGalleryShotA, 732, 190);
   EXPECT_EQ(ScriptSlots[kGalleryShotA], 0);
   EXPECT_FALSE(Present(4047));
 
   EdgeXAbsPos = 500;
-  for (int f = 0; f < 189; ++f) HorizontalShot(4047, 221, 732, 190);
+  for (int f = 0; f < 189; ++f) HorizontalShot(4047, kGalleryShotA, 732, 190);
   EXPECT_FALSE(Present(4047));
-  HorizontalShot(4047, 221, 732, 190);
+  HorizontalShot(4047, kGalleryShotA, 732, 190);
   ASSERT_TRUE(Present(4047));
   EXPECT_EQ(X(4047), 573);
   EXPECT_EQ(Y(4047), 732);
@@ -42,13 +42,13 @@ TEST_F(Traps, TheCannonShotCountsOnlyLeftOfTheGateButFliesAnywhere) {
   // reaches; the slot no longer counts.
   EdgeXAbsPos = 590;
   const int energy = Energy;
-  for (int f = 0; f < 40; ++f) HorizontalShot(4047, 221, 732, 190);
+  for (int f = 0; f < 40; ++f) HorizontalShot(4047, kGalleryShotA, 732, 190);
   EXPECT_EQ(X(4047), 573 + 80);
   EXPECT_EQ(ScriptSlots[kGalleryShotA], 190);
   EXPECT_LT(Energy, energy);
   EXPECT_EQ((energy - Energy) % 750, 0);
   // Off the screen it is gone and the count starts again.
-  for (int f = 0; f < 60 && Present(4047); ++f) HorizontalShot(4047, 221, 732, 190);
+  for (int f = 0; f < 60 && Present(4047); ++f) HorizontalShot(4047, kGalleryShotA, 732, 190);
   EXPECT_FALSE(Present(4047));
   EXPECT_EQ(ScriptSlots[kGalleryShotA], 0);
 }
@@ -72,8 +72,8 @@ TEST_F(Traps, CountedShotsAndTheBeeShotCountTheirSideAndLeave) {
     EdgeXAbsPos = c.view_x;
     EdgeYAbsPos = c.y - 300;  // the hero far above
     auto call = [&] {
-      if (c.bee) BeeShot(4055, 251, c.y, 8);
-      else HorizontalShotCounted(4048, 251, c.y, 8);
+      if (c.bee) BeeShot(4055, kBeeShot, c.y, 8);
+      else HorizontalShotCounted(4048, kBeeShot, c.y, 8);
     };
     const int key = c.bee ? 4055 : 4048;
     for (int f = 0; f < 8; ++f) call();
@@ -105,18 +105,18 @@ TEST_F(Traps, SideShotsFlyToTheirEndBurstAndPause) {
     SCOPED_TRACE(c.direction);
     SpriteCount = 0;
     ScriptSlots[kSideShotA] = 0;
-    SideShot(c.direction, 4060, c.x, 2529, c.end_x, 329, 205, 60);
+    SideShot(c.direction, 4060, c.x, 2529, c.end_x, kSideShotA, 205, 60);
     ASSERT_TRUE(Present(4060));
     EXPECT_TRUE(Shows(4060, c.direction == 1 ? 73 : 90));
-    for (int f = 0; f < c.frames_to_end; ++f) SideShot(c.direction, 4060, c.x, 2529, c.end_x, 329, 205, 60);
+    for (int f = 0; f < c.frames_to_end; ++f) SideShot(c.direction, 4060, c.x, 2529, c.end_x, kSideShotA, 205, 60);
     EXPECT_TRUE(Present(4060));
-    SideShot(c.direction, 4060, c.x, 2529, c.end_x, 329, 205, 60);
+    SideShot(c.direction, 4060, c.x, 2529, c.end_x, kSideShotA, 205, 60);
     EXPECT_FALSE(Present(4060));
     EXPECT_TRUE(Present(205));  // the burst
     EXPECT_EQ(ScriptSlots[kSideShotA], -60);
   }
   SpriteCount = 0;
-  SideShot(2, 4060, 956, 2529, 1016, 329, 205, 60);  // no such direction
+  SideShot(2, 4060, 956, 2529, 1016, kSideShotA, 205, 60);  // no such direction
   EXPECT_EQ(SpriteCount, 0);
   EXPECT_EQ(ScriptSlots[kSideShotA], -60);
 }
@@ -126,23 +126,23 @@ TEST_F(Traps, ArrowsSpringOutAndBackAndBothHitsCost300) {
   EdgeYAbsPos = 2230;
   // The arrows at x 1372 and 1382, y 2316: both inside the hero's band
   // (x + 16 > 1380, x < 1385).
-  ArrowTrap(4108, 4109, 1372, 2316, 323, 80);
+  ArrowTrap(4108, 4109, 1372, 2316, kArrowTrapA, 80);
   ASSERT_TRUE(Present(4108) && Present(4109));
   EXPECT_EQ(X(4109), 1382);
   EXPECT_TRUE(Shows(4108, 176));
   const int energy = Energy;
-  ArrowTrap(4108, 4109, 1372, 2316, 323, 80);
+  ArrowTrap(4108, 4109, 1372, 2316, kArrowTrapA, 80);
   EXPECT_EQ(energy - Energy, 300);
   EXPECT_EQ(ScriptSlots[kArrowTrapA], 2);
-  ArrowTrap(4108, 4109, 1372, 2316, 323, 80);  // s = 2: PFEIL_6
+  ArrowTrap(4108, 4109, 1372, 2316, kArrowTrapA, 80);  // s = 2: PFEIL_6
   EXPECT_TRUE(Shows(4108, 175) && Shows(4109, 175));
   EdgeYAbsPos = 2000;  // out of reach
-  for (int s = 3; s <= 12; ++s) ArrowTrap(4108, 4109, 1372, 2316, 323, 80);
+  for (int s = 3; s <= 12; ++s) ArrowTrap(4108, 4109, 1372, 2316, kArrowTrapA, 80);
   EXPECT_TRUE(Shows(4108, 170));  // PFEIL_1 at s = 12
-  for (int s = 13; s <= 82; ++s) ArrowTrap(4108, 4109, 1372, 2316, 323, 80);
+  for (int s = 13; s <= 82; ++s) ArrowTrap(4108, 4109, 1372, 2316, kArrowTrapA, 80);
   EXPECT_TRUE(Shows(4109, 176));  // back to PFEIL_7 at s = 82
-  ArrowTrap(4108, 4109, 1372, 2316, 323, 80);
-  ArrowTrap(4108, 4109, 1372, 2316, 323, 80);  // s = 84
+  ArrowTrap(4108, 4109, 1372, 2316, kArrowTrapA, 80);
+  ArrowTrap(4108, 4109, 1372, 2316, kArrowTrapA, 80);  // s = 84
   EXPECT_FALSE(Present(4108) || Present(4109));
   EXPECT_EQ(ScriptSlots[kArrowTrapA], -79);  // the pause lasts pause - 1 frames
 }
@@ -156,7 +156,7 @@ TEST_F(Traps, TheSpearIsDangerousFromItsSecondToItsFiftyFirstCallThenRests) {
   std::vector<bool> hurt;
   for (int call = 1; call <= 52 + 45; ++call) {
     const int energy = Energy;
-    SpearTrap(4150, 2030, 1879, 372, 20, 45);
+    SpearTrap(4150, 2030, 1879, kSpearFirst, 20, 45);
     hurt.push_back(Energy < energy);
     xs.push_back(Present(4150) ? 2 * X(4150) + SpriteFineX[FindSprite(4150)] : -1);
     Reap();
@@ -170,7 +170,7 @@ TEST_F(Traps, TheSpearIsDangerousFromItsSecondToItsFiftyFirstCallThenRests) {
   EXPECT_EQ(xs[50], xs[0]);                // and back
   EXPECT_EQ(xs[51], -1);                   // call 52 removes it
   EXPECT_EQ(ScriptSlots[kSpearFirst], 0);  // 45 calls of rest
-  SpearTrap(4150, 2030, 1879, 372, 20, 45);
+  SpearTrap(4150, 2030, 1879, kSpearFirst, 20, 45);
   EXPECT_TRUE(Present(4150));
 }
 

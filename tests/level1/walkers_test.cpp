@@ -120,7 +120,7 @@ TEST_F(Walkers, OnlyTheFirstHeadHurts) {
 
 TEST_F(Walkers, APairPacesBetweenItsLimits) {
   EdgeYAbsPos = 2000;  // never level with the hero
-  const int slot = 300;
+  const Slot slot = kArrowWalkerA;
   const auto call = [&] {
     CaveWalkerPair({.key_a = kA,
                     .key_b = kB,
@@ -163,7 +163,7 @@ TEST_F(Walkers, APairPacesBetweenItsLimits) {
 
 TEST_F(Walkers, TheDwarfRunsAheadAndHopsBackOverTheWalker) {
   EdgeYAbsPos = 2000;
-  const int slot = 301;
+  const Slot slot = kChaseWalker;
   const auto call = [&] {
     CaveWalkerChase({.key_a = kA,
                      .key_b = kB,

@@ -35,8 +35,8 @@ void Level1RebuildWall() {
 
 void Level1RebuildWallAndMarks() {
   Level1RebuildWall();
-  ScriptSlots[kFatherDeathSeries] = -1;
-  ScriptSlots[kFatherStoneThrown] = 0;
+  S(kFatherDeathSeries) = -1;
+  S(kFatherStoneThrown) = 0;
 }
 
 void Level1OpenPassage() {

@@ -20,7 +20,7 @@ using bykey::MoveY;
 
 // The shared spin of every stone: 12 counts, a new image every third.
 void StoneSpin(int key) {
-  int& spin = ScriptSlots[kStoneSpin];
+  int& spin = S(kStoneSpin);
   spin += 1;
   if (spin >= 12) spin = 0;
   Level1ShowPair(key, kSteinA + spin / 3);
@@ -39,10 +39,10 @@ struct DropForm {
   int removal;      // the count that removes the drop
 };
 
-void DropStep(int slot, int period, int x, int key, const DropForm& form) {
+void DropStep(Slot slot, int period, int x, int key, const DropForm& form) {
   if (!Level1SlotValid(slot)) return;
   Level1ContactDamage(key, 80);
-  int& s = ScriptSlots[slot];
+  int& s = S(slot);
   const bool present = FindSprite(key) >= 0;
   if (s == 0 && !present) {
     CreateSprite(ImageSlots[kTr1], nullptr, key, 16, 16, x, form.start_y, 0);
@@ -63,10 +63,10 @@ void DropStep(int slot, int period, int x, int key, const DropForm& form) {
   }
 }
 
-void BigDropStep(int slot, int period, int x, int key, int fall_end, int start_y) {
+void BigDropStep(Slot slot, int period, int x, int key, int fall_end, int start_y) {
   if (!Level1SlotValid(slot)) return;
   Level1ContactDamage(key, 80);
-  int& s = ScriptSlots[slot];
+  int& s = S(slot);
   const bool present = FindSprite(key) >= 0;
   if (s == 0 && !present) {
     CreateSprite(ImageSlots[kTrGr1], nullptr, key, 16, 16, x, start_y, 0);
@@ -113,34 +113,34 @@ Step BouncingFlight(int n) {
 
 }  // namespace
 
-void FallingDrop(int slot, int period, int x, int key) {
+void FallingDrop(Slot slot, int period, int x, int key) {
   if (EdgeYAbsPos >= 245) return;
   DropStep(slot, period, x, key, {250, 43, 46, 47});
 }
 
-void FallingDropLower(int slot, int period, int x, int key) {
+void FallingDropLower(Slot slot, int period, int x, int key) {
   if (EdgeYAbsPos >= 645) return;
   DropStep(slot, period, x, key, {560, 52, 53, 54});
 }
 
-void FallingDropAt(int slot, int period, int x, int y, int fall_end, int key) {
+void FallingDropAt(Slot slot, int period, int x, int y, int fall_end, int key) {
   DropStep(slot, period, x, key, {y, fall_end, fall_end + 1, fall_end + 2});
 }
 
-void BigFallingDrop(int slot, int period, int x, int key, int fall_end) {
+void BigFallingDrop(Slot slot, int period, int x, int key, int fall_end) {
   if (EdgeYAbsPos <= 500) return;
   BigDropStep(slot, period, x, key, fall_end, 698);
 }
 
-void BigFallingDropAt(int slot, int period, int x, int key, int fall_end, int y) {
+void BigFallingDropAt(Slot slot, int period, int x, int key, int fall_end, int y) {
   if (EdgeYAbsPos <= 200) return;
   BigDropStep(slot, period, x, key, fall_end, y);
 }
 
-void TumblingStones(int key, int slot, int bounce_slot, int parity) {
+void TumblingStones(int key, Slot slot, Slot bounce_slot, int parity) {
   if (FindSprite(key) < 0 || !Level1SlotValid(slot) || !Level1SlotValid(bounce_slot)) return;
-  const int n = ++ScriptSlots[slot];
-  const int bounces = ScriptSlots[bounce_slot];
+  const int n = ++S(slot);
+  const int bounces = S(bounce_slot);
   if (bounces == 8) {
     Shatter(key);
     return;
@@ -157,10 +157,10 @@ void TumblingStones(int key, int slot, int bounce_slot, int parity) {
   StoneBounce(key, slot, FindSprite(key), bounce_slot, dx);
 }
 
-void StoneBounce(int key, int slot, int index, int bounce_slot, int dx) {
+void StoneBounce(int key, Slot slot, int index, Slot bounce_slot, int dx) {
   if (!SpriteEntryValid(index) || !Level1SlotValid(slot) || !Level1SlotValid(bounce_slot)) return;
-  int& n = ScriptSlots[slot];
-  int& bounces = ScriptSlots[bounce_slot];
+  int& n = S(slot);
+  int& bounces = S(bounce_slot);
   // The bounce's end starts the next one in the same frame.
   if (n == (bounces == 0 ? 70 : 69)) {
     bounces += 1;
@@ -182,7 +182,7 @@ void StoneBounce(int key, int slot, int index, int bounce_slot, int dx) {
 
 void ThrownStone() {
   if (FindSprite(kThrownKey) >= 0) AnimateSprite(kThrownKey, 4, 1, kSteinA, 1, 0, 0);
-  int& s = ScriptSlots[kFatherStoneThrown];
+  int& s = S(kFatherStoneThrown);
   if (s <= 0) return;
   if (FindSprite(kThrownKey) < 0) {
     s = 0;
@@ -200,8 +200,8 @@ void ThrownStone() {
 }
 
 void ThrownStoneBouncing() {
-  int& s = ScriptSlots[kCreatureStone];
-  int& rearm = ScriptSlots[kStoneRearm];
+  int& s = S(kCreatureStone);
+  int& rearm = S(kStoneRearm);
   if (s <= 0) return;
   if (FindSprite(kThrownKey) < 0) {
     rearm -= 1;
@@ -238,9 +238,9 @@ void StoneArcStep(int dx, int step) {
   AnimateSprite(kThrownKey, 1, 1, kNoImage, 1, dx, dy);
 }
 
-void BreakingBlocks(int key, int x, int y, int trigger_x, int trigger_y, int slot) {
+void BreakingBlocks(int key, int x, int y, int trigger_x, int trigger_y, Slot slot) {
   if (!Level1SlotValid(slot)) return;
-  int& s = ScriptSlots[slot];
+  int& s = S(slot);
   if (s < 0) return;
   if (s == 0 && FindSprite(key) < 0)
     CreateSprite(ImageSlots[kZerbr1], ImageSlots[kZerbr1 + kImageSlotsPerTable], key, 32, 32, x, y, 0);

@@ -35,11 +35,11 @@ const Level1PatrolStep kLevel1GuardPatrol[44] = {
     {-2, -6}, {-2, -6}, {-2, -6}, {-2, -6}, {-2, -6}, {-2, -3}, {-2, -3}, {-2, -3}, {-2, -3}, {-2, -1}, {-2, -1},
 };
 
-void ShootingGuard(int x1, int x2, int slot, int key, int bomb_key, int gx, int gy, int explosion_key,
+void ShootingGuard(int x1, int x2, Slot slot, int key, int bomb_key, int gx, int gy, int explosion_key,
                    int bomb_explosion_key, int rise_frames) {
   if (!Level1SlotValid(slot)) return;
   if (!(x1 - 30 < EdgeXAbsPos && EdgeXAbsPos < x2 + 30)) return;
-  int& s = ScriptSlots[slot];
+  int& s = S(slot);
   if (!Exists(key) && !Exists(bomb_key)) {
     if (x1 < EdgeXAbsPos && EdgeXAbsPos < x2) {
       CreateSprite(ImageSlots[kWache], ImageSlots[kWache + kImageSlotsPerTable], key, 32, 32, gx, gy, 0);
@@ -78,11 +78,11 @@ void ShootingGuard(int x1, int x2, int slot, int key, int bomb_key, int gx, int 
   }
 }
 
-void PopUpGuard(int key, int bomb_key, int explosion_key, int timer_slot, int bomb_slot, int column, int row,
+void PopUpGuard(int key, int bomb_key, int explosion_key, Slot timer_slot, Slot bomb_slot, int column, int row,
                 int vanish_time) {
   if (!Level1SlotValid(timer_slot) || !Level1SlotValid(bomb_slot)) return;
-  const int t = ScriptSlots[timer_slot];
-  int& b = ScriptSlots[bomb_slot];
+  const int t = S(timer_slot);
+  int& b = S(bomb_slot);
   if (t == 10 && !Exists(key)) {
     CreateSprite(ImageSlots[kWache], ImageSlots[kWache + kImageSlotsPerTable], key, 32, 32, 8 * column + 148,
                  16 * row - 20, 0);
@@ -106,18 +106,18 @@ void PopUpGuard(int key, int bomb_key, int explosion_key, int timer_slot, int bo
 }
 
 const Level1Cannon kLevel1Cannons[5] = {
-    {4058, 280, 20, 918, 1350, kSchObL, -4, 50}, {4059, 281, 25, 876, 1398, kSchOb, 4, 60},
-    {4135, 364, 10, 918, 1494, kSchObL, -4, 50}, {4137, 366, 5, 876, 1542, kSchOb, 4, 30},
-    {4136, 365, 30, 918, 1590, kSchObL, -4, 40},
+    {4058, kCannon1, 20, 918, 1350, kSchObL, -4, 50}, {4059, kCannon2, 25, 876, 1398, kSchOb, 4, 60},
+    {4135, kCannon3, 10, 918, 1494, kSchObL, -4, 50}, {4137, kCannon4, 5, 876, 1542, kSchOb, 4, 30},
+    {4136, kCannon5, 30, 918, 1590, kSchObL, -4, 40},
 };
 
 void WallCannons() {
   bool active = EdgeYAbsPos >= 1200 && EdgeXAbsPos < 1150;
   for (const Level1Cannon& c : kLevel1Cannons)
-    if (ScriptSlots[c.slot] >= c.fire_count) active = true;
+    if (S(c.slot) >= c.fire_count) active = true;
   if (!active) return;
   for (const Level1Cannon& c : kLevel1Cannons) {
-    int& n = ScriptSlots[c.slot];
+    int& n = S(c.slot);
     if (n < c.fire_count) {
       n += 1;
       continue;

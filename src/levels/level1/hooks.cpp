@@ -63,8 +63,8 @@ void DestroyTarget(int& counter, int entry, int points, int explosion_key) {
   KillSprite(key);
 }
 
-int& BeeState() { return ScriptSlots[kBeeState]; }
-int& BeeHits() { return ScriptSlots[kBeeHits]; }
+int& BeeState() { return S(kBeeState); }
+int& BeeHits() { return S(kBeeHits); }
 
 // The bee's end at X >= 842: an explosion, extra 17 where it was.
 void BeeDies(int x, int y) {
@@ -99,15 +99,15 @@ void GiveLife() {
 // ---- what taking an extra does ----
 enum class Place {
   kAnywhere,
-  kP1Y442,       // Y > 442
-  kP1Y442to532,  // 442 < Y < 532
-  kP1Y426to532,  // 426 < Y < 532
-  kP1Y532,       // Y > 532
-  kP1Kind23,     // Y > 532, [104] >= 0, [90] != 1
-  kP1Kind25,     // 282 <= Y <= 362, [104] < 0, [105] != 1
-  kP1Kind24,     // 250 <= Y < 356, [104] < 0
-  kBox1Slot502,
-  kBox1Slot503,
+  kP1Y442,          // Y > 442
+  kP1Y442to532,     // 442 < Y < 532
+  kP1Y426to532,     // 426 < Y < 532
+  kP1Y532,          // Y > 532
+  kP1Kind23,        // Y > 532, the second dwarf not gone, kind 23 not taken here
+  kP1Kind25,        // 282 <= Y <= 362, the second dwarf gone, kind 25 not taken here
+  kP1Kind24,        // 250 <= Y < 356, the second dwarf gone
+  kBox1Protection,  // X < 1000, Y > 2390, kProtectionBox above 0
+  kBox1Hidden,      // X < 1000, Y > 2390, the hidden extra shot free
   kBossFight,
   kBox2,
   kBox3,
@@ -140,68 +140,67 @@ struct TakeRow {
   int sample;
   int points;
   Effect effect;
-  int slot;   // -1 none
+  Slot slot;  // kNoSlot: none
   int value;  // what the slot is set to
   int result;
 };
 
 constexpr TakeRow kTakeRows[] = {
-    {1, 21, Place::kP1Y442, 119, 150, Effect::kRapidFire, 13, 1, 1},
-    {1, 49, Place::kP1Y442to532, 115, 150, Effect::kWeapon0, 14, 1, 1},
-    {1, 18, Place::kP1Y426to532, 114, 150, Effect::kLongJump, 113, 1, 1},
-    {1, 22, Place::kP1Y532, 106, 150, Effect::kWeapon1, 63, -1, 1},
-    {1, 18, Place::kP1Y532, 114, 150, Effect::kExtraLongJump, 86, 1, 1},
-    {1, 23, Place::kP1Kind23, 138, 150, Effect::kNone, 90, 1, 0},
-    {1, 25, Place::kP1Kind25, 138, 150, Effect::kNone, 105, 1, 0},
-    {1, 24, Place::kP1Kind24, 139, 150, Effect::kCandle, 106, 1, 1},
+    {1, 21, Place::kP1Y442, 119, 150, Effect::kRapidFire, kSecretRapidFireTaken, 1, 1},
+    {1, 49, Place::kP1Y442to532, 115, 150, Effect::kWeapon0, kSecretWeaponTaken, 1, 1},
+    {1, 18, Place::kP1Y426to532, 114, 150, Effect::kLongJump, kSecretLongJumpTaken, 1, 1},
+    {1, 22, Place::kP1Y532, 106, 150, Effect::kWeapon1, kWallSpotWeapon, -1, 1},
+    {1, 18, Place::kP1Y532, 114, 150, Effect::kExtraLongJump, kExtraLongJumpTaken, 1, 1},
+    {1, 23, Place::kP1Kind23, 138, 150, Effect::kNone, kVillageKind23Taken, 1, 0},
+    {1, 25, Place::kP1Kind25, 138, 150, Effect::kNone, kVillageKind25Taken, 1, 0},
+    {1, 24, Place::kP1Kind24, 139, 150, Effect::kCandle, kCandleTaken, 1, 1},
 
-    {2, 18, Place::kAnywhere, 114, 150, Effect::kLongJump, 35, 1, 1},
-    {2, 21, Place::kAnywhere, 119, 150, Effect::kRapidFire, 44, -2, 1},
-    {2, 19, Place::kAnywhere, 125, 0, Effect::kProtection, -1, 0, 1},
-    {2, 16, Place::kAnywhere, 126, 200, Effect::kNone, 53, 1, 0},
-    {2, 17, Place::kAnywhere, 126, 200, Effect::kNone, 54, 1, 0},
-    {2, 50, Place::kAnywhere, 115, 150, Effect::kWeapon0, 55, 1, 1},
-    {2, 12, Place::kAnywhere, 107, 150, Effect::kEnergy6000, 56, 1, 1},
+    {2, 18, Place::kAnywhere, 114, 150, Effect::kLongJump, kSideLongJumpTaken, 1, 1},
+    {2, 21, Place::kAnywhere, 119, 150, Effect::kRapidFire, kWallSpotA, -2, 1},
+    {2, 19, Place::kAnywhere, 125, 0, Effect::kProtection, kNoSlot, 0, 1},
+    {2, 16, Place::kAnywhere, 126, 200, Effect::kNone, kKeyATaken, 1, 0},
+    {2, 17, Place::kAnywhere, 126, 200, Effect::kNone, kKeyBTaken, 1, 0},
+    {2, 50, Place::kAnywhere, 115, 150, Effect::kWeapon0, kSideWeaponTaken, 1, 1},
+    {2, 12, Place::kAnywhere, 107, 150, Effect::kEnergy6000, kSideEnergyTaken, 1, 1},
 
-    {3, 19, Place::kBox1Slot502, 125, 0, Effect::kProtection, 502, -1, 1},
-    {3, 51, Place::kBox1Slot503, 115, 0, Effect::kEnergy150Weapon0, 503, -1, 1},
-    {3, 34, Place::kBossFight, 122, 200, Effect::kNone, -1, 0, 0},
-    {3, 8, Place::kBox2, 123, 0, Effect::kEnergy150, 317, 1, 0},
-    {3, 13, Place::kBox2, 107, 0, Effect::kEnergy150Then6000, 319, 1, 1},
-    {3, 22, Place::kBox3, 106, 150, Effect::kWeapon1, 306, 1, 1},
-    {3, 21, Place::kBox3, 119, 150, Effect::kRapidFire, 305, 1, 1},
-    {3, 4, Place::kBox3, 106, 150, Effect::kWeapon1, 307, 1, 1},
-    {3, 26, Place::kBox3, 121, 0, Effect::kLife, 308, 1, 1},
-    {3, 27, Place::kBox3, 121, 0, Effect::kLife, 309, 1, 1},
-    {3, 12, Place::kBox4, 107, 150, Effect::kEnergy6000, 249, 1, 1},
-    {3, 16, Place::kBox4, 126, 200, Effect::kNone, 248, 1, 0},
-    {3, 22, Place::kBox4, 106, 150, Effect::kWeapon1, 247, 1, 1},
-    {3, 21, Place::kBox5, 119, 150, Effect::kRapidFire, 223, 1, 1},
-    {3, 22, Place::kBox5, 106, 150, Effect::kWeapon1, 224, 1, 1},
-    {3, 12, Place::kBox5, 107, 150, Effect::kEnergy6000, 226, 1, 1},
-    {3, 4, Place::kBox5, 106, 150, Effect::kWeapon1, 225, 1, 1},
-    {3, 13, Place::kBox6, 107, 150, Effect::kEnergy6000, 237, 1, 1},
-    {3, 26, Place::kBox6, 121, 0, Effect::kLife, 238, 1, 1},
-    {3, 17, Place::kAnywhere, 126, 200, Effect::kNone, -1, 0, 0},
-    {3, 52, Place::kBox7, 115, 150, Effect::kWeapon0, 379, 1, 1},
-    {3, 37, Place::kBox7, 106, 150, Effect::kWeapon1, 380, 1, 1},
-    {3, 36, Place::kBox7, 106, 150, Effect::kWeapon1, 381, 1, 1},
+    {3, 19, Place::kBox1Protection, 125, 0, Effect::kProtection, kProtectionBox, -1, 1},
+    {3, 51, Place::kBox1Hidden, 115, 0, Effect::kEnergy150Weapon0, kHiddenExtra, -1, 1},
+    {3, 34, Place::kBossFight, 122, 200, Effect::kNone, kNoSlot, 0, 0},
+    {3, 8, Place::kBox2, 123, 0, Effect::kEnergy150, kSwitchLiftBombTaken, 1, 0},
+    {3, 13, Place::kBox2, 107, 0, Effect::kEnergy150Then6000, kSwitchLiftEnergyTaken, 1, 1},
+    {3, 22, Place::kBox3, 106, 150, Effect::kWeapon1, kTrialWeaponTaken, 1, 1},
+    {3, 21, Place::kBox3, 119, 150, Effect::kRapidFire, kTrialRapidFireTaken, 1, 1},
+    {3, 4, Place::kBox3, 106, 150, Effect::kWeapon1, kTrialKind4Taken, 1, 1},
+    {3, 26, Place::kBox3, 121, 0, Effect::kLife, kTrialLifeTaken, 1, 1},
+    {3, 27, Place::kBox3, 121, 0, Effect::kLife, kTrialLife2Taken, 1, 1},
+    {3, 12, Place::kBox4, 107, 150, Effect::kEnergy6000, kUpperEnergyTaken, 1, 1},
+    {3, 16, Place::kBox4, 126, 200, Effect::kNone, kUpperKeyTaken, 1, 0},
+    {3, 22, Place::kBox4, 106, 150, Effect::kWeapon1, kUpperWeaponTaken, 1, 1},
+    {3, 21, Place::kBox5, 119, 150, Effect::kRapidFire, kGalleryRapidFireTaken, 1, 1},
+    {3, 22, Place::kBox5, 106, 150, Effect::kWeapon1, kGalleryWeaponTaken, 1, 1},
+    {3, 12, Place::kBox5, 107, 150, Effect::kEnergy6000, kGalleryEnergyTaken, 1, 1},
+    {3, 4, Place::kBox5, 106, 150, Effect::kWeapon1, kGalleryKind4Taken, 1, 1},
+    {3, 13, Place::kBox6, 107, 150, Effect::kEnergy6000, kBeeKind13Taken, 1, 1},
+    {3, 26, Place::kBox6, 121, 0, Effect::kLife, kBeeDoor, 1, 1},
+    {3, 17, Place::kAnywhere, 126, 200, Effect::kNone, kNoSlot, 0, 0},
+    {3, 52, Place::kBox7, 115, 150, Effect::kWeapon0, kLastWeaponTaken, 1, 1},
+    {3, 37, Place::kBox7, 106, 150, Effect::kWeapon1, kLastKind37Taken, 1, 1},
+    {3, 36, Place::kBox7, 106, 150, Effect::kWeapon1, kLastKind36Taken, 1, 1},
 };
 
 bool PlaceHolds(Place p) {
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
-  const int* s = ScriptSlots;
   switch (p) {
     case Place::kAnywhere: return true;
     case Place::kP1Y442: return Y > 442;
     case Place::kP1Y442to532: return 442 < Y && Y < 532;
     case Place::kP1Y426to532: return 426 < Y && Y < 532;
     case Place::kP1Y532: return Y > 532;
-    case Place::kP1Kind23: return Y > 532 && s[kSecondDwarfSpell] >= 0 && s[kVillageKind23Taken] != 1;
-    case Place::kP1Kind25: return 282 <= Y && Y <= 362 && s[kSecondDwarfSpell] < 0 && s[kVillageKind25Taken] != 1;
-    case Place::kP1Kind24: return 250 <= Y && Y < 356 && s[kSecondDwarfSpell] < 0;
-    case Place::kBox1Slot502: return X < 1000 && Y > 2390 && s[kProtectionBox] > 0;
-    case Place::kBox1Slot503: return X < 1000 && Y > 2390 && s[kHiddenExtra] > 0;
+    case Place::kP1Kind23: return Y > 532 && S(kSecondDwarfSpell) >= 0 && S(kVillageKind23Taken) != 1;
+    case Place::kP1Kind25: return 282 <= Y && Y <= 362 && S(kSecondDwarfSpell) < 0 && S(kVillageKind25Taken) != 1;
+    case Place::kP1Kind24: return 250 <= Y && Y < 356 && S(kSecondDwarfSpell) < 0;
+    case Place::kBox1Protection: return X < 1000 && Y > 2390 && S(kProtectionBox) > 0;
+    case Place::kBox1Hidden: return X < 1000 && Y > 2390 && S(kHiddenExtra) > 0;
     case Place::kBossFight: return Level1BossState >= 2;
     case Place::kBox2: return 1800 <= X && X <= 1900 && 2200 <= Y && Y <= 2500;
     case Place::kBox3: return 1570 <= X && X <= 1770 && 1980 <= Y && Y <= 2080;
@@ -238,10 +237,10 @@ void ApplyEffect(Effect e) {
 }
 
 // A wall spot of the side area that gives up a hidden extra when shot.
-void WallSpot(int slot, int sample, int explosion_key, int ex, int ey, int kind, int kx, int ky) {
-  ScriptSlots[slot] += 1;
-  if (ScriptSlots[slot] < 1) return;
-  ScriptSlots[slot] = -1;
+void WallSpot(Slot slot, int sample, int explosion_key, int ex, int ey, int kind, int kx, int ky) {
+  S(slot) += 1;
+  if (S(slot) < 1) return;
+  S(slot) = -1;
   PlayEffect(sample, 1, 0, 64);
   Level1CreateBigExplosion(ex, ey, explosion_key);
   if (PlacedExtraGone(kind) == 1) PlaceExtra(ExtraImages[kind], kind, kx, ky);
@@ -261,7 +260,7 @@ int Level1ShotHitSprite(int shot, int colour) {
   const int k = SpriteKeys[entry];
 
   if (const Level1TargetFamily* f = FamilyOf(k)) {
-    int& counter = ScriptSlots[k - f->slot_offset];
+    int& counter = S(f->first_slot + (k - f->first_key));
     if (counter >= 0) counter += 1;
     if (counter >= f->hits) {
       PlayEffect(f->sample, 1, 0, 64);
@@ -271,14 +270,13 @@ int Level1ShotHitSprite(int shot, int colour) {
   }
 
   int result = 128;
-  if (LEVELPART == 3 && (k == kBeeBody || k == kBeeSting) && BeeState() >= 2 && BeeState() <= 4 &&
-      ScriptSlots[kBeeDoor] <= -8) {
+  if (LEVELPART == 3 && (k == kBeeBody || k == kBeeSting) && BeeState() >= 2 && BeeState() <= 4 && S(kBeeDoor) <= -8) {
     const int bee = FindSprite(kBeeBody);
     const int X = SpriteField(SpriteX, bee);
     if (842 <= X && X < 1590) {
       KillBeeForGood();
-    } else if (ScriptSlots[kBeeHitPause] == 0 && BeeHits() < 4 && X >= 842) {
-      ScriptSlots[kBeeHitPause] = 6;
+    } else if (S(kBeeHitPause) == 0 && BeeHits() < 4 && X >= 842) {
+      S(kBeeHitPause) = 6;
       BeeHits() += 1;
       result = 1;
     } else if (BeeHits() >= 4 && X >= 842) {
@@ -293,7 +291,7 @@ int Level1ShotHitSprite(int shot, int colour) {
       Level1BeeShotDown = 1;
     }
   } else if (LEVELPART == 3 && k >= kBossFirstKey && k <= kBossLastKey) {
-    int& hits = ScriptSlots[kBossHits];
+    int& hits = S(kBossHits);
     if (hits < kBossHitsToKill && hs.impact_phase == -1) {
       if (counts) {
         hits += 1;
@@ -317,7 +315,7 @@ void Level1SmartBomb() {
     if (f.part != LEVELPART) continue;
     for (int k = f.first_key; k <= f.last_key; ++k) {
       if (ExplodeAtSpriteIfVisible(k) != 0) continue;
-      int& counter = ScriptSlots[k - f.slot_offset];
+      int& counter = S(f.first_slot + (k - f.first_key));
       if (counter >= 0) counter += 5;
       if (counter >= f.hits) DestroyTarget(counter, FindSprite(k), f.bomb_points, k - f.bomb_explosion_offset);
     }
@@ -340,7 +338,7 @@ void Level1SmartBomb() {
 
   for (int k = kBossFirstKey; k <= kBossLastKey; ++k) {
     if (ExplodeAtSpriteIfVisible(k) != 0) continue;
-    int& hits = ScriptSlots[kBossHits];
+    int& hits = S(kBossHits);
     if (hits < kBossHitsToKill) {
       hits += 15;
       if (EnemyEnergy > 0) EnemyEnergy -= 5000;
@@ -357,10 +355,10 @@ void Level1ShotHitBlock(int shot) {
   if (hs.impact_phase != 1 || LEVELPART != 2) return;
   const int x = SpriteField(SpriteX, hs.sprite);
   const int y = SpriteField(SpriteY, hs.sprite);
-  if (x <= 188 && 430 < y && y < 475 && ScriptSlots[kWallSpotA] >= 0) {
-    WallSpot(44, 23, 209, 178, 433, 21, 194, 432);
-  } else if (x >= 242 && 400 < y && y < 435 && ScriptSlots[kWallSpotB] >= 0) {
-    WallSpot(45, 24, 208, 251, 401, 19, 238, 401);
+  if (x <= 188 && 430 < y && y < 475 && S(kWallSpotA) >= 0) {
+    WallSpot(kWallSpotA, 23, 209, 178, 433, 21, 194, 432);
+  } else if (x >= 242 && 400 < y && y < 435 && S(kWallSpotB) >= 0) {
+    WallSpot(kWallSpotB, 24, 208, 251, 401, 19, 238, 401);
   }
 }
 
@@ -370,7 +368,7 @@ int Level1TakeExtra(int kind) {
     PlayEffect(r.sample, 0, 0, 64);
     if (r.points != 0) AddScore(r.points);
     ApplyEffect(r.effect);
-    if (r.slot >= 0) ScriptSlots[r.slot] = r.value;
+    if (r.slot >= 0) S(r.slot) = r.value;
     return r.result;
   }
   return 1;
@@ -382,14 +380,13 @@ int Level1UseExtra(int kind) {
     return 0;
   }
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
-  int* s = ScriptSlots;
-  if (LEVELPART == 1 && kind == 23 && s[kSpellDoor] == 0 && s[kMedicineTalkPage] == -1 && s[kSecondDwarfSpell] >= 0 &&
-      X > 517 && 320 <= Y && Y <= 360 && s[kJokeRunning] == 0) {
-    s[kSpellDoor] = 1;
+  if (LEVELPART == 1 && kind == 23 && S(kSpellDoor) == 0 && S(kMedicineTalkPage) == -1 && S(kSecondDwarfSpell) >= 0 &&
+      X > 517 && 320 <= Y && Y <= 360 && S(kJokeRunning) == 0) {
+    S(kSpellDoor) = 1;
     return 0;
   }
-  if (LEVELPART == 1 && kind == 25 && s[kLowerDoor] == 0 && s[kSecondDwarfSpell] < 0) {
-    s[kLowerDoor] = 1;
+  if (LEVELPART == 1 && kind == 25 && S(kLowerDoor) == 0 && S(kSecondDwarfSpell) < 0) {
+    S(kLowerDoor) = 1;
     return 0;
   }
   return 1;
@@ -404,7 +401,7 @@ void Level1DrawHook(int sprite, int key, int address, int fine_x, int page) {
 }
 
 int Level1HeroFree() {
-  if (ScriptSlots[kPitFallFrames] > 0) return 1;
+  if (S(kPitFallFrames) > 0) return 1;
   const int x = EdgeXAbsPos, y = EdgeYAbsPos;
   if (LEVELPART == 1 && 868 <= x && x < 1150 && 246 <= y && y <= 306) return 0;
   if (LEVELPART == 1 && 1135 <= x && x < 1304 && 412 <= y && y <= 448) return 0;

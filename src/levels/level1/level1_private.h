@@ -9,6 +9,8 @@
 #include "levels/level1/slots.h"
 
 // ---- progress values (LevelVars) ----
+// The references index LevelVars directly, so that they are bound at
+// compile time (a call of V here would bind them at program start).
 // 1 once the father creature is beaten.
 inline int& Level1FatherBeaten = LevelVars[kVarFatherBeaten];
 inline int& Level1Part1Progress = LevelVars[kVarPart1Progress];
@@ -36,9 +38,9 @@ void Level1LoadMap(const char* name);
 void Level1CandleOverlay();
 
 // ---- object conventions and shared routines ----
-// A slot number inside ScriptSlots; the object routines change nothing for
-// any other.
-bool Level1SlotValid(int slot);
+// A slot inside ScriptSlots; the object routines change nothing for any
+// other.
+bool Level1SlotValid(Slot slot);
 // The second image of an image slot.
 std::uint8_t* Level1SecondImage(int slot);
 // The sprite with the key shows the image slot's first and second image, or
@@ -54,7 +56,7 @@ void Level1ContactDamage(int key, int damage);
 // at (x, y) with its animation started; made even when the key exists.
 void Level1CreateBigExplosion(int x, int y, int key);
 // A placed extra jumps up and drops back to its rest y once; the slot counts.
-void ExtraBob(int kind, int rest_y, int slot);
+void ExtraBob(int kind, int rest_y, Slot slot);
 // A row of count strips 16 pixels wide from image slot first_slot, keys
 // first_key + i, x + 8i, each height lines high; existing keys are skipped.
 void AddSpriteRow(int first_slot, int first_key, int count, int x, int y, int height, int targetable);
@@ -69,7 +71,7 @@ void Level1SmartBomb();
 struct Level1TargetFamily {
   int first_key, last_key;
   int part;
-  int slot_offset;  // counter slot = key - slot_offset
+  Slot first_slot;  // the counter of first_key; each next key's counter follows it
   int hits;         // counter value that destroys the target
   int points;
   int sample;
@@ -78,10 +80,10 @@ struct Level1TargetFamily {
   int bomb_explosion_offset;
 };
 inline constexpr Level1TargetFamily kLevel1TargetFamilies[] = {
-    {4000, 4003, 2, 3969, 3, 50, 24, 80, 3759, 3800},
-    {4000, 4004, 1, 3931, 6, 60, 23, 70, 3759, 3800},
-    {4128, 4131, 1, 3774, 3, 70, 22, 60, 3887, 3928},
-    {4132, 4133, 3, 3771, 3, 60, 24, 70, 3891, 3932},
+    {4000, 4003, 2, kSideWormHitsFirst, 3, 50, 24, 80, 3759, 3800},
+    {4000, 4004, 1, kVillageWormHitsFirst, 6, 60, 23, 70, 3759, 3800},
+    {4128, 4131, 1, kLowerWormHitsFirst, 3, 70, 22, 60, 3887, 3928},
+    {4132, 4133, 3, kTombWormHitsFirst, 3, 60, 24, 70, 3891, 3932},
 };
 
 // ---- checkpoints ----
@@ -260,37 +262,37 @@ void Level1AnimateTiles4();
 // ---- timeline objects (one ScriptSlots counter each) ----
 // A worm at (x, y) that waits `delay` counted frames hidden, rises, bites
 // and sinks back; its slot reads -20 after a cycle.
-void Worm(int x, int y, int slot, int delay, int key);
+void Worm(int x, int y, Slot slot, int delay, int key);
 // One hop of the dwarf sprite: up 4 lines a frame, down in two frames; the
 // direction slot reads -1 when the hop is over.
-void DwarfHop(int key, int height, int counter_slot, int direction_slot, int dx);
+void DwarfHop(int key, int height, Slot counter_slot, Slot direction_slot, int dx);
 // Hazards on for `on` frames and off for `off` (the sputtering forms blink
 // first); a pair at (x, y1) and (x, y2) or a single sprite.
-void FlickerHazard(int key1, int key2, int x, int y1, int y2, int off, int on, int slot);
-void FlickerHazardSputter(int key1, int key2, int x, int y1, int y2, int off, int on, int slot);
-void FlickerHazardSingle(int key, int x, int y, int off, int on, int slot);
-void FlickerHazardSingleSputter(int key, int x, int y, int off, int on, int slot);
+void FlickerHazard(int key1, int key2, int x, int y1, int y2, int off, int on, Slot slot);
+void FlickerHazardSputter(int key1, int key2, int x, int y1, int y2, int off, int on, Slot slot);
+void FlickerHazardSingle(int key, int x, int y, int off, int on, Slot slot);
+void FlickerHazardSingleSputter(int key, int x, int y, int off, int on, Slot slot);
 // The bee's wing frames and its vertical bob.
-void BeeFlap(int key_a, int key_b, int slot);
+void BeeFlap(int key_a, int key_b, Slot slot);
 void BeeHover();
 
 // ---- falling things ----
 // Drops that form under the ceiling, fall, splash and form again once the
 // count passes the period.
-void FallingDrop(int slot, int period, int x, int key);
-void FallingDropLower(int slot, int period, int x, int key);
-void FallingDropAt(int slot, int period, int x, int y, int fall_end, int key);
-void BigFallingDrop(int slot, int period, int x, int key, int fall_end);
-void BigFallingDropAt(int slot, int period, int x, int key, int fall_end, int y);
+void FallingDrop(Slot slot, int period, int x, int key);
+void FallingDropLower(Slot slot, int period, int x, int key);
+void FallingDropAt(Slot slot, int period, int x, int y, int fall_end, int key);
+void BigFallingDrop(Slot slot, int period, int x, int key, int fall_end);
+void BigFallingDropAt(Slot slot, int period, int x, int key, int fall_end, int y);
 // The big stone: falls, bounces eight times down the slope and shatters.
-void TumblingStones(int key, int slot, int bounce_slot, int parity);
-void StoneBounce(int key, int slot, int index, int bounce_slot, int dx);
+void TumblingStones(int key, Slot slot, Slot bounce_slot, int parity);
+void StoneBounce(int key, Slot slot, int index, Slot bounce_slot, int dx);
 // The father creature's stone (key 129): the plain throw and the bouncing one.
 void ThrownStone();
 void ThrownStoneBouncing();
 void StoneArcStep(int dx, int step);
 // A floor block that crumbles once the view stands at the trigger.
-void BreakingBlocks(int key, int x, int y, int trigger_x, int trigger_y, int slot);
+void BreakingBlocks(int key, int x, int y, int trigger_x, int trigger_y, Slot slot);
 
 // ---- guards and cannons ----
 struct Level1PatrolStep {
@@ -298,12 +300,14 @@ struct Level1PatrolStep {
 };
 // The flying guard's loop, one step a frame; both columns sum to 0.
 extern const Level1PatrolStep kLevel1GuardPatrol[44];
-void ShootingGuard(int x1, int x2, int slot, int key, int bomb_key, int gx, int gy, int explosion_key,
+void ShootingGuard(int x1, int x2, Slot slot, int key, int bomb_key, int gx, int gy, int explosion_key,
                    int bomb_explosion_key, int rise_frames);
-void PopUpGuard(int key, int bomb_key, int explosion_key, int timer_slot, int bomb_slot, int column, int row,
+void PopUpGuard(int key, int bomb_key, int explosion_key, Slot timer_slot, Slot bomb_slot, int column, int row,
                 int vanish_time);
 struct Level1Cannon {
-  int key, slot, fire_count, x, y, image, dx, pause;
+  int key;
+  Slot slot;
+  int fire_count, x, y, image, dx, pause;
 };
 extern const Level1Cannon kLevel1Cannons[5];
 void WallCannons();
@@ -319,35 +323,39 @@ void CaveWalkerRight(int key_a, int key_b, int key_f, int x, int y, int left, in
 // A walker pacing between the limits at height y; the slot holds its
 // direction (1 right, 2 left; 0 starts right).
 struct CaveWalkerPairArgs {
-  int key_a, key_b, key_f, x, y, left, right, slot, left_flee, right_flee;
+  int key_a, key_b, key_f, x, y, left, right;
+  Slot slot;
+  int left_flee, right_flee;
 };
 void CaveWalkerPair(const CaveWalkerPairArgs& a);
 // The pacing walker with the dwarf (key 4025) running ahead of it and hopping
 // back over it at each end.
 struct CaveWalkerChaseArgs {
-  int key_a, key_b, key_f, x, y, left, right, slot, left_flee, right_flee, dwarf_x, dwarf_y;
+  int key_a, key_b, key_f, x, y, left, right;
+  Slot slot;
+  int left_flee, right_flee, dwarf_x, dwarf_y;
 };
 void CaveWalkerChase(const CaveWalkerChaseArgs& a);
 
 // ---- shots, traps and the direction sign ----
 // A shot from the left cannons (x 573) made each time the slot, counted
 // while the view is left of x 556, reaches the cadence; the counted form also
-// counts the shots that leave the screen in ScriptSlots[kGalleryShotsLeftA] (y 732) or [719].
-void HorizontalShot(int key, int slot, int y, int cadence);
-void HorizontalShotCounted(int key, int slot, int y, int cadence);
+// counts the shots that leave the screen in kGalleryShotsLeftA (y 732) or kGalleryShotsLeftB.
+void HorizontalShot(int key, Slot slot, int y, int cadence);
+void HorizontalShotCounted(int key, Slot slot, int y, int cadence);
 // The bee's shot: from x 1596 to the left, counted while the view is right of
 // x 1400.
-void BeeShot(int key, int slot, int y, int cadence);
+void BeeShot(int key, Slot slot, int y, int cadence);
 // A shot from (x, y) to end_x (direction 1 right, 0 left) that bursts there
 // and pauses; any other direction does nothing.
-void SideShot(int direction, int key, int x, int y, int end_x, int slot, int explosion_key, int pause);
+void SideShot(int direction, int key, int x, int y, int end_x, Slot slot, int explosion_key, int pause);
 // Two arrows that spring out of the wall and back, then pause.
-void ArrowTrap(int key1, int key2, int x, int y, int slot, int pause);
+void ArrowTrap(int key1, int key2, int x, int y, Slot slot, int pause);
 // A spear made 10 pixels right of x that thrusts 14 pixels left, holds and
 // returns, then pauses.
-void SpearTrap(int key, int x, int y, int slot, int hold, int pause);
+void SpearTrap(int key, int x, int y, Slot slot, int hold, int pause);
 // The compass sign (sprite 4087) at the direction the controls push;
-// ScriptSlots[kSignDirection] := that direction (0 up .. 7 up-right), -1 at rest.
+// kSignDirection := that direction (0 up .. 7 up-right), -1 at rest.
 void DirectionSign();
 // One frame of the shot from the direction (0, 1, 2, 3, 5, 6, 7) towards the
 // compass centre; its end rewards a sign that points at it.
@@ -356,10 +364,10 @@ void DirectionalShot(int ticks, int direction);
 // ---- lift, stamping block and stair steps ----
 // The lift of two sprites (key 2 8 units left of key 1) between the ends,
 // pausing 20 frames at each; it carries the view with a hero on it.
-void Level1Lift(int key1, int key2, int x, int y, int wait_slot, int direction_slot, int left_end, int right_end);
+void Level1Lift(int key1, int key2, int x, int y, Slot wait_slot, Slot direction_slot, int left_end, int right_end);
 // The same for the shuttles of the lower tombs (front and rear 8 units
 // apart, made at rear_x and rear_x + 8), carrying in a wider band.
-void Level1Shuttle(int front, int rear, int rear_x, int y, int pause_slot, int direction_slot, int left_turn,
+void Level1Shuttle(int front, int rear, int rear_x, int y, Slot pause_slot, Slot direction_slot, int left_turn,
                    int right_turn);
 // The metal block of the sprite table entry rising and stamping down.
 void StampingBlock(int index);
@@ -396,8 +404,8 @@ int Level1BossAttackWindow(int start);
 struct Level1Talk {
   const char* name;  // also the speech file's name without ".raw"
   int pages;
-  int page_slot, timer_slot, once_slot;  // ScriptSlots entries
-  int column, row, width;                // the box on the map
+  Slot page_slot, timer_slot, once_slot;
+  int column, row, width;  // the box on the map
   int speech_id;
   int page_timer;            // frames a page stays before the timer or fire may end it
   bool baby;                 // fire ends a baby's page only once its timer has run down
@@ -439,10 +447,10 @@ void Level1MedicineManTalks();
 void Level1SecondDwarf();
 // Each flying hero shot whose sprite lies in the box stops and counts as a
 // hit on an eye: the hit counter slot += 1, an explosion at the shot.
-void Level1EyeHits(int x0, int x1, int y0, int y1, int hits_slot);
+void Level1EyeHits(int x0, int x1, int y0, int y1, Slot hits_slot);
 // The creature's timeline of images (part 1's father and part 2's creature);
 // at 172 it throws from (stone_x, stone_y) and marks the stone slot.
-void Level1CreatureFrames(int timeline, int stone_slot, int stone_x, int stone_y);
+void Level1CreatureFrames(int timeline, Slot stone_slot, int stone_x, int stone_y);
 // A creature's death series: at each listed count its explosions and its
 // sample; the count 1 also removes the creature's strips.
 struct Level1Blast {

@@ -32,7 +32,7 @@ namespace {
 // shuttling between the ends and pausing 20 frames at each; a hero whose
 // view places the front between X + band_low and X + band_high, standing on
 // it, is carried with the view.
-void Shuttle(int key1, int key2, int x, int y, int wait_slot, int direction_slot, int left_end, int right_end,
+void Shuttle(int key1, int key2, int x, int y, Slot wait_slot, Slot direction_slot, int left_end, int right_end,
              int band_low, int band_high) {
   if (!Level1SlotValid(wait_slot) || !Level1SlotValid(direction_slot)) return;
   if (FindSprite(key1) < 0) CreateSprite(ImageSlots[kLiftImage], nullptr, key1, 16, 16, x + 8, y, 0);
@@ -40,8 +40,8 @@ void Shuttle(int key1, int key2, int x, int y, int wait_slot, int direction_slot
     CreateSprite(ImageSlots[kLiftImage], nullptr, key2, 16, 16, x, y, 0);
     return;
   }
-  int& wait = ScriptSlots[wait_slot];
-  int& direction = ScriptSlots[direction_slot];
+  int& wait = S(wait_slot);
+  int& direction = S(direction_slot);
   if (wait > 0) {
     wait -= 1;
     return;
@@ -65,11 +65,11 @@ void Shuttle(int key1, int key2, int x, int y, int wait_slot, int direction_slot
 
 }  // namespace
 
-void Level1Lift(int key1, int key2, int x, int y, int wait_slot, int direction_slot, int left_end, int right_end) {
+void Level1Lift(int key1, int key2, int x, int y, Slot wait_slot, Slot direction_slot, int left_end, int right_end) {
   Shuttle(key1, key2, x, y, wait_slot, direction_slot, left_end, right_end, 58, 78);
 }
 
-void Level1Shuttle(int front, int rear, int rear_x, int y, int pause_slot, int direction_slot, int left_turn,
+void Level1Shuttle(int front, int rear, int rear_x, int y, Slot pause_slot, Slot direction_slot, int left_turn,
                    int right_turn) {
   Shuttle(front, rear, rear_x, y, pause_slot, direction_slot, left_turn, right_turn, 54, 82);
 }
@@ -77,7 +77,7 @@ void Level1Shuttle(int front, int rear, int rear_x, int y, int pause_slot, int d
 void StampingBlock(int index) {
   if (!SpriteEntryValid(index)) return;
   int& y = SpriteY[index];
-  int& direction = ScriptSlots[kStampingBlockDirection];
+  int& direction = S(kStampingBlockDirection);
   if (direction == 0) {
     int step = 0;
     for (const Band& b : kRising)
@@ -106,11 +106,11 @@ void StampingBlock(int index) {
 
 void WalkerStepDown(int index, Level1StairForm form) {
   if (!SpriteEntryValid(index)) return;
-  const int s = ScriptSlots[kStairStep];
+  const int s = S(kStairStep);
   const int target = form == Level1StairForm::kA   ? 48 * (s + 1) + 1857
                      : form == Level1StairForm::kB ? 48 * (s + 1) + 1889
                                                    : 48 * s + 1915;
-  if (ScriptSlots[kStairState] == 0) ScriptSlots[kStairState] = 1;
+  if (S(kStairState) == 0) S(kStairState) = 1;
   const int head_b = FindSprite(kStairHeadB), legs = FindSprite(kStairLegs);
   int& y = SpriteY[index];
   if (y < target - 2) {
@@ -123,7 +123,7 @@ void WalkerStepDown(int index, Level1StairForm form) {
     if (legs >= 0) SpriteY[legs] = target + 24;
   }
   if (y >= target) {
-    ScriptSlots[kStairState] = 0;
-    ScriptSlots[kStairStep] += 1;
+    S(kStairState) = 0;
+    S(kStairStep) += 1;
   }
 }

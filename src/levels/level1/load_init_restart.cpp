@@ -91,22 +91,21 @@ void LoadExtraImages() {
 }
 
 void DrawFormations() {
-  int* v = LevelVars;
-  if (v[kLevel1FormationsDrawn] != 0) return;
-  v[kLevel1FormationsDrawn] = 1;
+  if (V(kLevel1FormationsDrawn) != 0) return;
+  V(kLevel1FormationsDrawn) = 1;
   if (FormationOverride == -1) {
     SeedRandom(std::uint32_t(RandomByClock(1000)));
-    v[kLevel1FormationA] = Random(3);
-    v[kLevel1FormationB] = Random(2);
+    V(kLevel1FormationA) = Random(3);
+    V(kLevel1FormationB) = Random(2);
     SeedRandom(std::uint32_t(RandomByClock(1000)));
     Random(2);
-    v[kLevel1FormationC] = Random(2);
-    v[kLevel1FormationD] = Random(2);
+    V(kLevel1FormationC) = Random(2);
+    V(kLevel1FormationD) = Random(2);
     return;
   }
   const int f = FormationOverride;
-  v[kLevel1FormationA] = f < 2 ? f : 2;
-  v[kLevel1FormationB] = v[kLevel1FormationC] = v[kLevel1FormationD] = f < 1 ? f : 1;
+  V(kLevel1FormationA) = f < 2 ? f : 2;
+  V(kLevel1FormationB) = V(kLevel1FormationC) = V(kLevel1FormationD) = f < 1 ? f : 1;
 }
 
 // The shot-only range is written but not counted: the lower tombs count it
@@ -118,12 +117,12 @@ constexpr ColourRanges kColourRanges = {kSolid, kSpriteColours, kShotOnly, 0, kS
 
 // The father creature beaten, as the part scripts keep it.
 void FatherMarks() {
-  ScriptSlots[kFatherDeathSeries] = -1;
-  ScriptSlots[kFatherStoneThrown] = 0;
-  ScriptSlots[kFatherStoneDone] = 1;
-  ScriptSlots[kBabyTalkPage] = -1;
-  ScriptSlots[kBabyTalkTimer] = -1;
-  ScriptSlots[kGuard4Timer] = 10;
+  S(kFatherDeathSeries) = -1;
+  S(kFatherStoneThrown) = 0;
+  S(kFatherStoneDone) = 1;
+  S(kBabyTalkPage) = -1;
+  S(kBabyTalkTimer) = -1;
+  S(kGuard4Timer) = 10;
 }
 
 // The father's place at checkpoint 1: columns 121..127, rows 12..17.
@@ -156,16 +155,16 @@ void RestartPart1Or2() {
     case 4:
       FatherMarks();
       Level1RebuildWall();
-      ScriptSlots[kPart1Phase] = 1;
-      ScriptSlots[kKeyDoorA] = -100;
-      ScriptSlots[kKeyDoorB] = -100;
+      S(kPart1Phase) = 1;
+      S(kKeyDoorA) = -100;
+      S(kKeyDoorB) = -100;
       if (n == 4) {
-        ScriptSlots[kPassageOpen] = 1;
-        ScriptSlots[kDwarfTalkPage] = -1;
-        ScriptSlots[kDwarfTalkTimer] = -1;
-        ScriptSlots[kDwarfTalkDone] = 1;
-        ScriptSlots[kDwarfHopDirection] = -1;
-        ScriptSlots[kDwarfWalkState] = 4;
+        S(kPassageOpen) = 1;
+        S(kDwarfTalkPage) = -1;
+        S(kDwarfTalkTimer) = -1;
+        S(kDwarfTalkDone) = 1;
+        S(kDwarfHopDirection) = -1;
+        S(kDwarfWalkState) = 4;
         Level1Part1Progress = 1;
       }
       break;
@@ -178,7 +177,7 @@ void GateBlocks() {
   ReplaceBlock(125, 77, 0, 31);
   ReplaceBlock(126, 77, 0, 32);
   ReplaceBlock(127, 77, 0, 31);
-  ScriptSlots[kCartWallBlown] = 1;
+  S(kCartWallBlown) = 1;
 }
 
 void WellBlocks() {
@@ -207,22 +206,22 @@ void RestartPart3() {
     GateBlocks();
     WellBlocks();
     if (n >= 8) {
-      ScriptSlots[kWalkerBelowAGone] = 1;
-      ScriptSlots[kWalkerBelowBGone] = 1;
-      ScriptSlots[kPairADead] = -1;
-      ScriptSlots[kPairBDead] = -1;
+      S(kWalkerBelowAGone) = 1;
+      S(kWalkerBelowBGone) = 1;
+      S(kPairADead) = -1;
+      S(kPairBDead) = -1;
     }
-    if (n >= 9) ScriptSlots[kStairState] = -1;
+    if (n >= 9) S(kStairState) = -1;
   } else if (n == 6 && Level1BeeShotDown == 1) {
     SetPosition(kCheckpoint6Beaten);
     GateBlocks();
-    ScriptSlots[kBeeState] = 9;
-    ScriptSlots[kHoneyDrop] = 1;
-    ScriptSlots[kLever] = 1;
+    S(kBeeState) = 9;
+    S(kHoneyDrop) = 1;
+    S(kLever) = 1;
     ReplaceBlock(141, 64, 0, 206);
-    ScriptSlots[kBeeTextPage] = -1;
-    ScriptSlots[kBeeTextTimer] = -1;
-    ScriptSlots[kNestSwitch] = 3;
+    S(kBeeTextPage) = -1;
+    S(kBeeTextTimer) = -1;
+    S(kNestSwitch) = 3;
     ReplaceBlock(176, 54, 0, 208);
   } else if (n == 6 && Level1Part3Progress <= 2) {
     GateBlocks();

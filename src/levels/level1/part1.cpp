@@ -35,7 +35,7 @@ void PlaceIfGone(int kind, int x, int y) {
 }
 
 // A cycle counter: += 1, back to 0 above the limit.
-void Cycle(int slot, int limit) {
+void Cycle(Slot slot, int limit) {
   S(slot) += 1;
   if (S(slot) > limit) S(slot) = 0;
 }
@@ -72,7 +72,9 @@ void VillageGuards(int x) {
 }
 
 struct Laser {
-  int key, slot, start, end, x, explosion_key, sample;
+  int key;
+  Slot slot;
+  int start, end, x, explosion_key, sample;
 };
 constexpr Laser kLasers[3] = {
     {1006, kLaserFirst, 15, 45, 1108, 209, 23},
@@ -128,7 +130,7 @@ void ExitToSideArea() {
 }
 
 // One key door opening (stage every fifth count, the key used up at 25).
-void OpenKeyDoor(int slot, int kind, int column) {
+void OpenKeyDoor(Slot slot, int kind, int column) {
   int& n = S(slot);
   if (n < 0 || ExtraNotCarried(kind) != 0) return;
   if (n % 5 == 0) {
@@ -143,7 +145,7 @@ void OpenKeyDoor(int slot, int kind, int column) {
 }
 
 // The same door closing behind the hero once he has passed `past`.
-void CloseKeyDoor(int slot, int column, int x, int past) {
+void CloseKeyDoor(Slot slot, int column, int x, int past) {
   int& n = S(slot);
   if (!((-26 <= n && n < -1) || (n == -1 && x >= past))) return;
   const int m = -n - 1;
@@ -242,7 +244,8 @@ void WallSpot() {
 }
 
 struct BigDrop {
-  int slot, x, key;
+  Slot slot;
+  int x, key;
 };
 constexpr BigDrop kBigDrops[5] = {
     {kBigDropFirst, 1052, 4020},    {kBigDropFirst + 1, 1020, 4021}, {kBigDropFirst + 2, 988, 4022},
@@ -251,7 +254,7 @@ constexpr BigDrop kBigDrops[5] = {
 constexpr int kBigDropPeriods[5] = {45, 40, 55, 52, 43};
 
 void BigDrops() {
-  const int formation = LevelVars[kLevel1FormationA];
+  const int formation = V(kLevel1FormationA);
   if (formation == 0 || formation == 1) {
     for (int i = 0; i < 5; ++i)
       BigFallingDrop(kBigDrops[i].slot, formation == 0 ? kBigDropPeriods[i] : 50, kBigDrops[i].x, kBigDrops[i].key, 35);
@@ -278,7 +281,7 @@ void BigDrops() {
 
 // A door of part 1 stepped every fifth count of its slot from `first`; the
 // door sample plays on the first stages.
-void DoorStage(int slot, int first, int column, int row, int door, bool sink, bool sample) {
+void DoorStage(Slot slot, int first, int column, int row, int door, bool sink, bool sample) {
   const int n = S(slot);
   if ((n - first) % 5 != 0) return;
   const int stage = (n - first) / 5;

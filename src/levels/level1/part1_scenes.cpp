@@ -23,7 +23,7 @@ constexpr int kZwSp1 = 49, kZwSx1 = 52;
 constexpr int kBaby = 1009, kDwarf = 4025, kSecondDwarf = 4026;
 constexpr int kRowKey = 4178, kStoneKey = 129;
 
-int& Progress3() { return LevelVars[kVarDwarfTalks]; }
+int& Progress3() { return V(kVarDwarfTalks); }
 
 // The father's death series by its count; 115 ends it.
 constexpr Level1BlastRow kFatherDeath[] = {
@@ -196,7 +196,7 @@ void SpellDoor() {
 
 }  // namespace
 
-void Level1EyeHits(int x0, int x1, int y0, int y1, int hits_slot) {
+void Level1EyeHits(int x0, int x1, int y0, int y1, Slot hits_slot) {
   for (int i = 0; i < HeroShotCount; ++i) {
     HeroShot& shot = HeroShots[i];
     if (shot.active != 1) continue;
@@ -223,7 +223,7 @@ void Level1DeathBlasts(const Level1BlastRow* rows, int row_count, int n) {
   }
 }
 
-void Level1CreatureFrames(int timeline, int stone_slot, int stone_x, int stone_y) {
+void Level1CreatureFrames(int timeline, Slot stone_slot, int stone_x, int stone_y) {
   struct Frame {
     int at, slot;
   };

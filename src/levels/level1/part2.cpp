@@ -86,7 +86,7 @@ void LongJumpSpot() {
 }
 
 // A revealed extra hops out of its wall spot: sideways, then straight down.
-void HopOut(int slot, int kind, int way) {
+void HopOut(Slot slot, int kind, int way) {
   int& n = S(slot);
   if (!(-12 <= n && n <= -1 && PlacedExtraGone(kind) == 0)) return;
   n -= 1;
@@ -96,14 +96,15 @@ void HopOut(int slot, int kind, int way) {
 }
 
 struct Drop {
-  int slot, x, key;
+  Slot slot;
+  int x, key;
 };
 constexpr Drop kDrops[6] = {{kDropFirst, 392, 4005},     {kDropFirst + 1, 422, 4006}, {kDropFirst + 2, 452, 4007},
                             {kDropFirst + 3, 482, 4008}, {kDropFirst + 4, 512, 4009}, {kDropFirst + 5, 532, 4010}};
 constexpr int kDropPeriods[6] = {75, 50, 65, 55, 60, 70};
 
 void DropField() {
-  const int formation = LevelVars[kLevel1FormationA];
+  const int formation = V(kLevel1FormationA);
   if (formation == 0 || formation == 1) {
     for (int i = 0; i < 6; ++i)
       FallingDrop(kDrops[i].slot, formation == 0 ? kDropPeriods[i] : 60, kDrops[i].x, kDrops[i].key);
@@ -165,7 +166,7 @@ void BackToPart1() {
   LEVELPART = 1;
   S(kPart1Phase) = 1;
   SetNormalJump();
-  for (int i = kSideAreaClearFirst; i <= kSideAreaClearLast; ++i) S(i) = 0;
+  for (Slot slot = kSideAreaClearFirst; slot <= kSideAreaClearLast; slot = slot + 1) S(slot) = 0;
 }
 
 }  // namespace
@@ -200,7 +201,8 @@ void Level1Part2() {
     for (int k = 4005; k <= 4010; ++k) KillSprite(k);
   SinkingPlatform(x, y);
   constexpr struct {
-    int kind, x, y, slot;
+    int kind, x, y;
+    Slot slot;
   } kExtras[4] = {{16, 650, 268, kKeyATaken},
                   {17, 660, 268, kKeyBTaken},
                   {50, 670, 278, kSideWeaponTaken},

@@ -16,7 +16,7 @@ constexpr int kFirstKey = 4120, kAnchorKey = 4124;
 constexpr int kSpitLeft = 132, kSpitRight = 133;
 constexpr int kRemoveBelowX = 284;
 
-int& SpitCounter() { return ScriptSlots[kBossSpit]; }
+int& SpitCounter() { return S(kBossSpit); }
 
 int PartSlot(int frame, int part) { return kLevel1BossFirstSlot + kLevel1BossParts * frame + part; }
 
@@ -141,7 +141,7 @@ void Level1BossAttack(int key1, int key2, int key3, int key4) {
 }
 
 int Level1BossAttackWindow(int start) {
-  const int t = ScriptSlots[kBossTimeline];
+  const int t = S(kBossTimeline);
   if (t == start) {
     SetLevel1BossFrame(2);
     Level1BossAttack(4108, 4109, 4110, 4111);

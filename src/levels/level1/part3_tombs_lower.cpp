@@ -69,16 +69,18 @@ void MakeWalkerShot(int key, int x, int y, int image, bool sound) {
 struct LeftWalker {
   int a, b, f;
   int x, y, left, right, flee;  // CaveWalkerLeft's place and limits
-  int state_slot, timer_slot;
+  Slot state_slot, timer_slot;
   int shot1, shot2;
   int reset_x;  // the timer restarts while below 100 from this x on
   int fall_x;   // from here on the walker falls
   int explosion_key, sound;
 };
-constexpr LeftWalker kWalker4064 = {4064, 4065, 4066, 1030, 1721, 900,  1206, 1210,
-                                    282,  367,  4138, 4140, 1185, 1206, 213,  23};
-constexpr LeftWalker kWalker4067 = {4067, 4068, 4069, 1234, 1721, 1234, 1302, 1308,
-                                    283,  370,  4144, 4146, 1280, 1302, 212,  25};
+constexpr LeftWalker kWalker4064 = {
+    4064, 4065, 4066, 1030, 1721, 900, 1206, 1210, kWalkerBelowAGone, kWalkerBelowATimer,
+    4138, 4140, 1185, 1206, 213,  23};
+constexpr LeftWalker kWalker4067 = {
+    4067, 4068, 4069, 1234, 1721, 1234, 1302, 1308, kWalkerBelowBGone, kWalkerBelowBTimer,
+    4144, 4146, 1280, 1302, 212,  25};
 
 void WalkerBelow(const LeftWalker& w) {
   int e = FindSprite(w.a);
@@ -152,7 +154,7 @@ void OneFireball() {
 
 // One of the three fireballs: made once its trigger holds, flown left and
 // burst; true in the frame it bursts.
-bool Fireball(int key, int done_slot, bool make, bool sound, int explosion_key) {
+bool Fireball(int key, Slot done_slot, bool make, bool sound, int explosion_key) {
   if (S(done_slot) != 0) return false;
   if (FindSprite(key) < 0) {
     if (!make) return false;
@@ -204,8 +206,10 @@ void ThreeFireballs() {
 
 struct PairWalker {
   int a, b, f;
-  int x, y, left, right, phase_slot, left_flee, right_flee;
-  int state_slot, timer_slot;
+  int x, y, left, right;
+  Slot phase_slot;
+  int left_flee, right_flee;
+  Slot state_slot, timer_slot;
   int shot1, shot2, shot_dy;
   bool shot_sound;
   bool hurt_anywhere;
@@ -213,12 +217,32 @@ struct PairWalker {
   int fall_x;  // 0: it never falls
   int fall_y, explosion_key, sound;
 };
-constexpr PairWalker kPair4070 = {4070, 4071, 4072, 1720, 1816, 1720,  1744, 286,  1750, 1750, 287,
-                                  368,  4141, 4143, 1,    true, false, 84,   1746, 1851, 212,  22};
-constexpr PairWalker kPair4073 = {4073, 4074, 4075, 1848, 1816, 1848,  1872, 289,  1878, 1878, 288,
-                                  369,  4147, 4149, 2,    true, false, 84,   1874, 1861, 212,  24};
-constexpr PairWalker kPair4159 = {4159, 4160, 4161, 1036, 2857,  1032, 1070, 384, 1100, 1032, 382,
-                                  383,  4162, 4164, 12,   false, true, 24,   0,   0,    0,    0};
+constexpr PairWalker kPair4070 = {4070,        4071, 4072, 1720, 1816, 1720,  1744, kPairAPhase, 1750, 1750, kPairADead,
+                                  kPairATimer, 4141, 4143, 1,    true, false, 84,   1746,        1851, 212,  22};
+constexpr PairWalker kPair4073 = {4073,        4074, 4075, 1848, 1816, 1848,  1872, kPairBPhase, 1878, 1878, kPairBDead,
+                                  kPairBTimer, 4147, 4149, 2,    true, false, 84,   1874,        1861, 212,  24};
+constexpr PairWalker kPair4159 = {4159,
+                                  4160,
+                                  4161,
+                                  1036,
+                                  2857,
+                                  1032,
+                                  1070,
+                                  kLastPairPhase,
+                                  1100,
+                                  1032,
+                                  kLastPairDead,
+                                  kLastPairTimer,
+                                  4162,
+                                  4164,
+                                  12,
+                                  false,
+                                  true,
+                                  24,
+                                  0,
+                                  0,
+                                  0,
+                                  0};
 
 void WalkerPairWithShots(const PairWalker& w) {
   int& state = S(w.state_slot);
@@ -267,7 +291,7 @@ void WalkerPairWithShots(const PairWalker& w) {
 
 // ---- falling shots, the staircase creature ----
 
-void FallingShot(int slot, int key, int x, int explosion_x, int explosion_key) {
+void FallingShot(Slot slot, int key, int x, int explosion_x, int explosion_key) {
   int& s = S(slot);
   if (s < 0) {
     s += 1;
@@ -445,7 +469,7 @@ void Trial() {
       break;
     case 6:
       if (x >= 1750)
-        for (int slot = kTrialFirst; slot <= kTrialLast; ++slot) S(slot) = 0;
+        for (Slot slot = kTrialFirst; slot <= kTrialLast; slot = slot + 1) S(slot) = 0;
       break;
     default: break;
   }
@@ -535,7 +559,7 @@ void Level1LowerTombs() {
   const int x = EdgeXAbsPos, y = EdgeYAbsPos;
   if (x >= 822 && x <= 1277 && y >= 1660 && y <= 1720) ChangeEnergy(-2500);
   if ((x > 1268 && x < 1368) || S(kFireballPhase) > 0) {
-    if (LevelVars[kLevel1FormationD] == 0) OneFireball();
+    if (V(kLevel1FormationD) == 0) OneFireball();
     else ThreeFireballs();
   }
   if (x >= 1641 && x <= 1853 && y >= 1778 && y <= 1840) ChangeEnergy(-2500);
@@ -549,7 +573,7 @@ void Level1LowerTombs() {
                      .y = 1760,
                      .left = 1608,
                      .right = 1968,
-                     .slot = 290,
+                     .slot = kChaseWalker,
                      .left_flee = 1608,
                      .right_flee = 1968,
                      .dwarf_x = 1640,
@@ -609,7 +633,7 @@ void Level1LowerTombs() {
                     .y = 2416,
                     .left = 1368,
                     .right = 1538,
-                    .slot = 321,
+                    .slot = kArrowWalkerA,
                     .left_flee = 1572,
                     .right_flee = 1366});
     CaveWalkerPair({.key_a = 4102,
@@ -619,7 +643,7 @@ void Level1LowerTombs() {
                     .y = 2416,
                     .left = 1368,
                     .right = 1538,
-                    .slot = 322,
+                    .slot = kArrowWalkerB,
                     .left_flee = 1572,
                     .right_flee = 1366});
   }

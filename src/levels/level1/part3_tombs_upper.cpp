@@ -29,7 +29,7 @@ void PlaceIfGone(int kind, int x, int y) {
   if (PlacedExtraGone(kind) == 1) PlaceExtra(ExtraImages[kind], kind, x, y);
 }
 
-void Cycle(int slot, int limit) {
+void Cycle(Slot slot, int limit) {
   S(slot) += 1;
   if (S(slot) > limit) S(slot) = 0;
 }
@@ -144,17 +144,18 @@ void RowSound(int first_key, int last_key, int step) {
 void FlickerRowA() {
   RowSound(4030, 4038, 2);
   struct Pair {
-    int k1, k2, x, y1, y2, off, on, slot;
+    int k1, k2, x, y1, y2, off, on;
+    Slot slot;
   };
-  // The third pair's slot 20 is kept as the row has it: no other zone of
-  // the part uses that slot.
+  // The third pair counts in a slot apart from the row's others (kFlickerRowA3):
+  // no other zone of the part uses that slot.
   constexpr Pair kRow[5] = {{4030, 4031, 1106, 997, 1022, 45, 75, kFlickerRowA1},
                             {4032, 4033, 1074, 997, 1022, 40, 80, kFlickerRowA2},
                             {4034, 4035, 1034, 997, 1022, 50, 90, kFlickerRowA3},
                             {4036, 4037, 1002, 997, 1022, 30, 60, kFlickerRowA4},
                             {4038, 4039, 962, 997, 1022, 45, 85, kFlickerRowA5}};
   for (const Pair& p : kRow) {
-    if (LevelVars[kLevel1FormationB] == 0) FlickerHazard(p.k1, p.k2, p.x, p.y1, p.y2, p.off, p.on, p.slot);
+    if (V(kLevel1FormationB) == 0) FlickerHazard(p.k1, p.k2, p.x, p.y1, p.y2, p.off, p.on, p.slot);
     else FlickerHazardSputter(p.k1, p.k2, p.x, p.y1, p.y2, p.off, p.on, p.slot);
   }
 }
@@ -162,14 +163,15 @@ void FlickerRowA() {
 void FlickerRowB() {
   RowSound(4041, 4046, 1);
   struct Single {
-    int key, x, y, off, on, slot;
+    int key, x, y, off, on;
+    Slot slot;
   };
   constexpr Single kRow[6] = {
       {4041, 818, 745, 40, 75, kFlickerRowBFirst},     {4042, 786, 745, 35, 80, kFlickerRowBFirst + 1},
       {4043, 746, 745, 45, 90, kFlickerRowBFirst + 2}, {4044, 714, 745, 50, 85, kFlickerRowBFirst + 3},
       {4045, 674, 745, 38, 58, kFlickerRowBFirst + 4}, {4046, 642, 745, 40, 60, kFlickerRowBFirst + 5}};
   for (const Single& s : kRow) {
-    if (LevelVars[kLevel1FormationB] == 0) FlickerHazardSingle(s.key, s.x, s.y, s.off, s.on, s.slot);
+    if (V(kLevel1FormationB) == 0) FlickerHazardSingle(s.key, s.x, s.y, s.off, s.on, s.slot);
     else FlickerHazardSingleSputter(s.key, s.x, s.y, s.off, s.on, s.slot);
   }
 }
@@ -219,9 +221,9 @@ void Gallery() {
       door = 0;
     }
     GalleryShotsIdle();
-  } else if (phase < 400 || (LevelVars[kLevel1FormationC] != 0 && S(kGalleryShotsLeftB) < 3)) {
+  } else if (phase < 400 || (V(kLevel1FormationC) != 0 && S(kGalleryShotsLeftB) < 3)) {
     phase += 1;
-    if (LevelVars[kLevel1FormationC] == 0) {
+    if (V(kLevel1FormationC) == 0) {
       HorizontalShot(4047, kGalleryShotA, 732, 80);
       HorizontalShot(4048, kGalleryShotB, 773, 125);
     } else {

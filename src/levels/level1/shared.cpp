@@ -12,7 +12,7 @@
 #include "platform/random.h"
 #include "sound/sound.h"
 
-bool Level1SlotValid(int slot) { return slot >= 0 && slot < kScriptSlotCount; }
+bool Level1SlotValid(Slot slot) { return slot >= 0 && slot < kScriptSlotCount; }
 
 std::uint8_t* Level1SecondImage(int slot) { return ImageSlots[slot + kImageSlotsPerTable]; }
 
@@ -42,9 +42,9 @@ void Level1CreateBigExplosion(int x, int y, int key) {
     SpriteExplosionTick[SpriteCount - 1] = 0;
 }
 
-void ExtraBob(int kind, int rest_y, int slot) {
+void ExtraBob(int kind, int rest_y, Slot slot) {
   if (slot < 0 || slot >= kScriptSlotCount) return;
-  int& s = ScriptSlots[slot];
+  int& s = S(slot);
   if (s < 0) return;
   const int at = FindPlacedExtra(kind);
   if (at < 0) return;

@@ -60,14 +60,15 @@ constexpr const char* kZwerg6[] = {
 }  // namespace
 
 const Level1Talk kLevel1Talks[8] = {
-    {"BABY1", 5, 18, 19, 730, 102, 12, 15, 200, 5, true, 4, kBaby1},
-    {"BABY2", 4, 18, 19, 730, 102, 12, 15, 200, 5, true, 4, kBaby2},
-    {"ZWERG1", 3, 84, 85, 732, 68, 45, 15, 201, 90, false, 3, kZwerg1},
-    {"ZWERG2", 4, 98, 99, 733, 50, 25, 16, 201, 90, false, 4, kZwerg2},
-    {"ZWERG3", 3, 727, 726, 734, 50, 25, 16, 201, 90, false, 3, kZwerg3},
-    {"ZWERG4", 1, 727, 726, 735, 50, 25, 16, 201, 90, false, 1, kZwerg4},
-    {"ZWERG5", 3, 727, 726, 736, 50, 25, 16, 201, 90, false, 3, kZwerg5},
-    {"ZWERG6", 4, 102, 103, 737, 63, 25, 17, 201, 90, false, 4, kZwerg6},
+    {"BABY1", 5, kBabyTalkPage, kBabyTalkTimer, kBabyTalkOnce, 102, 12, 15, 200, 5, true, 4, kBaby1},
+    {"BABY2", 4, kBabyTalkPage, kBabyTalkTimer, kBabyTalkOnce, 102, 12, 15, 200, 5, true, 4, kBaby2},
+    {"ZWERG1", 3, kDwarfTalkPage, kDwarfTalkTimer, kDwarfTalkOnce, 68, 45, 15, 201, 90, false, 3, kZwerg1},
+    {"ZWERG2", 4, kMedicineTalkPage, kMedicineTalkTimer, kMedicineTalkOnce, 50, 25, 16, 201, 90, false, 4, kZwerg2},
+    {"ZWERG3", 3, kJokeTalkPage, kJokeTalkTimer, kJoke1TalkOnce, 50, 25, 16, 201, 90, false, 3, kZwerg3},
+    {"ZWERG4", 1, kJokeTalkPage, kJokeTalkTimer, kJoke2TalkOnce, 50, 25, 16, 201, 90, false, 1, kZwerg4},
+    {"ZWERG5", 3, kJokeTalkPage, kJokeTalkTimer, kJoke3TalkOnce, 50, 25, 16, 201, 90, false, 3, kZwerg5},
+    {"ZWERG6", 4, kSecondDwarfTalkPage, kSecondDwarfTalkTimer, kSecondDwarfTalkOnce, 63, 25, 17, 201, 90, false, 4,
+     kZwerg6},
 };
 
 void Level1FreezeControls() {
@@ -80,9 +81,9 @@ void Level1HoldJump() { JoyY = StickUpEdge; }
 bool Level1FirePressed() { return JoyFire1 == 0; }
 
 bool Level1TalkStep(const Level1Talk& talk) {
-  int& page = ScriptSlots[talk.page_slot];
-  int& timer = ScriptSlots[talk.timer_slot];
-  int& once = ScriptSlots[talk.once_slot];
+  int& page = S(talk.page_slot);
+  int& timer = S(talk.timer_slot);
+  int& once = S(talk.once_slot);
   const bool fire = Level1FirePressed();
   Level1FreezeControls();
   if (once == 0) {

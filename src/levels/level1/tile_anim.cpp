@@ -47,7 +47,7 @@ constexpr AnimGroups kThirdDriver = {
 constexpr AnimGroups kFourthDriver = {{{24, 7, A}}, {{36, 7, A}}};
 
 void DriverStep(const AnimGroups& groups) {
-  int& c = ScriptSlots[kAnimCounter];
+  int& c = S(kAnimCounter);
   c += 1;
   if (c > 39) c = 0;
   const int group = c % 10;

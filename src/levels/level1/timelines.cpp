@@ -40,10 +40,10 @@ bool SputterOn(int n, int on) {
 }
 
 // One frame of a hazard of one or two sprites (key2 0 = single).
-void HazardStep(int key1, int key2, int x, int y1, int y2, int off, int on, int slot, bool sputter) {
+void HazardStep(int key1, int key2, int x, int y1, int y2, int off, int on, Slot slot, bool sputter) {
   if (!Level1SlotValid(slot)) return;
-  const int n = ScriptSlots[slot] + 1;
-  ScriptSlots[slot] = n;
+  const int n = S(slot) + 1;
+  S(slot) = n;
   const bool lit = sputter ? SputterOn(n, on) : n < on;
   if (lit) {
     EnsureHazard(key1, x, y1);
@@ -59,14 +59,14 @@ void HazardStep(int key1, int key2, int x, int y1, int y2, int off, int on, int 
     if (FindSprite(key1) >= 0) KillSprite(key1);
     if (key2 != 0 && FindSprite(key2) >= 0) KillSprite(key2);
   }
-  if (n >= on + off) ScriptSlots[slot] = 0;
+  if (n >= on + off) S(slot) = 0;
 }
 
 }  // namespace
 
-void Worm(int x, int y, int slot, int delay, int key) {
+void Worm(int x, int y, Slot slot, int delay, int key) {
   if (!Level1SlotValid(slot)) return;
-  int& s = ScriptSlots[slot];
+  int& s = S(slot);
   if (s <= delay && !(EdgeYAbsPos > 500 && x - EdgeXAbsPos > 36)) return;
   s += 1;
   if (FindSprite(key) < 0) {
@@ -87,10 +87,10 @@ void Worm(int x, int y, int slot, int delay, int key) {
   if (e >= 0) Level1ShowPair(key, WormImage(e));
 }
 
-void DwarfHop(int key, int height, int counter_slot, int direction_slot, int dx) {
+void DwarfHop(int key, int height, Slot counter_slot, Slot direction_slot, int dx) {
   if (FindSprite(key) < 0 || !Level1SlotValid(counter_slot) || !Level1SlotValid(direction_slot)) return;
-  int& counter = ScriptSlots[counter_slot];
-  int& direction = ScriptSlots[direction_slot];
+  int& counter = S(counter_slot);
+  int& direction = S(direction_slot);
   if (direction == 0) {
     counter += 1;
     if (counter < height + 3) {
@@ -110,30 +110,30 @@ void DwarfHop(int key, int height, int counter_slot, int direction_slot, int dx)
   }
 }
 
-void FlickerHazard(int key1, int key2, int x, int y1, int y2, int off, int on, int slot) {
+void FlickerHazard(int key1, int key2, int x, int y1, int y2, int off, int on, Slot slot) {
   HazardStep(key1, key2, x, y1, y2, off, on, slot, false);
 }
 
-void FlickerHazardSputter(int key1, int key2, int x, int y1, int y2, int off, int on, int slot) {
+void FlickerHazardSputter(int key1, int key2, int x, int y1, int y2, int off, int on, Slot slot) {
   HazardStep(key1, key2, x, y1, y2, off, on, slot, true);
 }
 
-void FlickerHazardSingle(int key, int x, int y, int off, int on, int slot) {
+void FlickerHazardSingle(int key, int x, int y, int off, int on, Slot slot) {
   HazardStep(key, 0, x, y, y, off, on, slot, false);
 }
 
-void FlickerHazardSingleSputter(int key, int x, int y, int off, int on, int slot) {
+void FlickerHazardSingleSputter(int key, int x, int y, int off, int on, Slot slot) {
   HazardStep(key, 0, x, y, y, off, on, slot, true);
 }
 
-void BeeFlap(int key_a, int key_b, int slot) {
+void BeeFlap(int key_a, int key_b, Slot slot) {
   if (FindSprite(key_a) < 0 || FindSprite(key_b) < 0 || !Level1SlotValid(slot)) return;
-  int& s = ScriptSlots[slot];
+  int& s = S(slot);
   s += 1;
   if (s >= 12) s = 0;
   if (s % 4 != 0) return;
   const int k = s / 4;
-  const int state = ScriptSlots[kBeeState];
+  const int state = S(kBeeState);
   const bool calm = state == 0 || state == 3;
   Level1ShowPair(key_a, (calm ? kBi1A : kBj1A) + k);
   Level1ShowFirst(key_b, (calm ? kBi1B : kBj1B) + k);
@@ -141,7 +141,7 @@ void BeeFlap(int key_a, int key_b, int slot) {
 
 void BeeHover() {
   if (FindSprite(kBeeKeyA) < 0 || FindSprite(kBeeKeyB) < 0) return;
-  int& s = ScriptSlots[kBeeHover];
+  int& s = S(kBeeHover);
   s += 1;
   if (s >= 35) s = 0;
   // A table file shorter than the 35 entries reads 0 past its end.

@@ -29,9 +29,9 @@ struct CountedShot {
 };
 
 // Returns true when the shot left the screen in this call.
-bool FixedShot(const CountedShot& c, int key, int slot, int y, int cadence) {
+bool FixedShot(const CountedShot& c, int key, Slot slot, int y, int cadence) {
   if (!Level1SlotValid(slot)) return false;
-  int& s = ScriptSlots[slot];
+  int& s = S(slot);
   const bool counting = c.left_side ? EdgeXAbsPos < 556 : EdgeXAbsPos > 1400;
   if (counting) s += 1;
   if (s < cadence) {
@@ -126,20 +126,20 @@ bool Short(int value, int step, int limit) {
 
 }  // namespace
 
-void HorizontalShot(int key, int slot, int y, int cadence) { FixedShot(LeftCannon(y), key, slot, y, cadence); }
+void HorizontalShot(int key, Slot slot, int y, int cadence) { FixedShot(LeftCannon(y), key, slot, y, cadence); }
 
-void HorizontalShotCounted(int key, int slot, int y, int cadence) {
-  const int shots_left = y == 732 ? kGalleryShotsLeftA : kGalleryShotsLeftB;
-  if (FixedShot(LeftCannon(y), key, slot, y, cadence)) ScriptSlots[shots_left] += 1;
+void HorizontalShotCounted(int key, Slot slot, int y, int cadence) {
+  const Slot shots_left = y == 732 ? kGalleryShotsLeftA : kGalleryShotsLeftB;
+  if (FixedShot(LeftCannon(y), key, slot, y, cadence)) S(shots_left) += 1;
 }
 
-void BeeShot(int key, int slot, int y, int cadence) {
+void BeeShot(int key, Slot slot, int y, int cadence) {
   FixedShot({false, 1596, kBeeShotImage, 75, -2}, key, slot, y, cadence);
 }
 
-void SideShot(int direction, int key, int x, int y, int end_x, int slot, int explosion_key, int pause) {
+void SideShot(int direction, int key, int x, int y, int end_x, Slot slot, int explosion_key, int pause) {
   if ((direction != 0 && direction != 1) || !Level1SlotValid(slot)) return;
-  int& s = ScriptSlots[slot];
+  int& s = S(slot);
   if (s < 0) {
     s += 1;
     return;
@@ -165,9 +165,9 @@ void SideShot(int direction, int key, int x, int y, int end_x, int slot, int exp
   s = -pause;
 }
 
-void ArrowTrap(int key1, int key2, int x, int y, int slot, int pause) {
+void ArrowTrap(int key1, int key2, int x, int y, Slot slot, int pause) {
   if (!Level1SlotValid(slot)) return;
-  int& s = ScriptSlots[slot];
+  int& s = S(slot);
   if (s < 0) {
     s += 1;
     return;
@@ -197,9 +197,9 @@ void ArrowTrap(int key1, int key2, int x, int y, int slot, int pause) {
   s += 1;
 }
 
-void SpearTrap(int key, int x, int y, int slot, int hold, int pause) {
+void SpearTrap(int key, int x, int y, Slot slot, int hold, int pause) {
   if (!Level1SlotValid(slot)) return;
-  int& s = ScriptSlots[slot];
+  int& s = S(slot);
   const int n0 = s;
   if (n0 < 0) {
     s += 1;
@@ -234,12 +234,12 @@ void DirectionSign() {
     if (!SignCaseHolds(n) || SignStandsAt(c.x, c.y)) continue;
     KillSprite(kSignKey);
     if (FindSprite(kSignKey) == -1) CreateSprite(ImageSlots[c.image], nullptr, kSignKey, 16, 16, c.x, c.y, 0);
-    ScriptSlots[kSignDirection] = c.direction;
+    S(kSignDirection) = c.direction;
     return;
   }
   if (StickRightEdge <= JoyX && JoyX <= StickLeftEdge && StickDownEdge <= JoyY && JoyY <= StickUpEdge) {
     KillSprite(kSignKey);
-    ScriptSlots[kSignDirection] = -1;
+    S(kSignDirection) = -1;
   }
 }
 
@@ -254,7 +254,7 @@ void DirectionalShot(int ticks, int direction) {
     Level1GuardedEffect(68, 0, kDuelShotKey);
     return;
   }
-  const bool matched = ScriptSlots[kSignDirection] == direction;
+  const bool matched = S(kSignDirection) == direction;
   const int x_limit = matched ? shot->x_matched : shot->x_unmatched;
   const int y_limit = matched ? shot->y_matched : shot->y_unmatched;
   if (Short(SpriteX[e], shot->dx, x_limit) && Short(SpriteY[e], shot->dy, y_limit)) {
@@ -264,8 +264,8 @@ void DirectionalShot(int ticks, int direction) {
   SpawnSmallExplosion(SpriteX[e], SpriteY[e], 201);
   if (SpriteOffScreen(kDuelShotKey) == 0) PlayEffect(matched ? shot->end_matched : shot->end_unmatched, 1, 0, 64);
   KillSprite(kDuelShotKey);
-  ScriptSlots[kShotDrawn] = 0;
-  ScriptSlots[kShotsFired] += 1;
+  S(kShotDrawn) = 0;
+  S(kShotsFired) += 1;
   if (matched) AddScore(150);
   else ChangeEnergy(-500);
 }

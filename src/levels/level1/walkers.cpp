@@ -68,9 +68,9 @@ void Step(int key_a, int key_b, int key_f, int ticks, int frames, int legs_slot,
 }
 
 // The walker that paces in the slot's direction; true when it turned.
-bool PairStep(int key_a, int key_b, int key_f, int x, int y, int left, int right, int slot, int left_flee,
+bool PairStep(int key_a, int key_b, int key_f, int x, int y, int left, int right, Slot slot, int left_flee,
               int right_flee) {
-  int& s = ScriptSlots[slot];
+  int& s = S(slot);
   if (s == 0) s = 1;
   bool turned = false;
   if (s == 1) {
@@ -99,7 +99,7 @@ bool PairStep(int key_a, int key_b, int key_f, int x, int y, int left, int right
 
 // The dwarf's hop back over the walker: up for 30 counts, down for 30.
 void DwarfHopOver(int first_slot, int dx) {
-  int& hop = ScriptSlots[kDwarfHopOver];
+  int& hop = S(kDwarfHopOver);
   Level1ShowPair(kDwarfKey, kZwerg2);
   if (hop <= 30) AnimateSpriteSymmetric(kDwarfKey, 3, 1, first_slot, 1, dx, -10);
   else if (hop <= 60) AnimateSpriteSymmetric(kDwarfKey, 3, 1, first_slot, 1, dx, 10);
@@ -160,22 +160,22 @@ void CaveWalkerPair(const CaveWalkerPairArgs& a) {
 void CaveWalkerChase(const CaveWalkerChaseArgs& a) {
   if (!Level1SlotValid(a.slot)) return;
   if (PairStep(a.key_a, a.key_b, a.key_f, a.x, a.y, a.left, a.right, a.slot, a.left_flee, a.right_flee))
-    ScriptSlots[kDwarfHopOver] = 0;
+    S(kDwarfHopOver) = 0;
   if (FindSprite(kDwarfKey) < 0) {
     CreateSprite(ImageSlots[kZwR1], Level1SecondImage(kZwR1), kDwarfKey, 32, 32, a.dwarf_x, a.dwarf_y, 0);
     return;
   }
   if (FindSprite(a.key_a) < 0) return;
   const int ax = X(a.key_a);
-  int& shout = ScriptSlots[kDwarfShout];
-  if (ScriptSlots[a.slot] == 1) {
+  int& shout = S(kDwarfShout);
+  if (S(a.slot) == 1) {
     if (ax < a.left + 10) {
       Level1ShowPair(kDwarfKey, kZwerg2);
       if (SpriteOffScreen(kDwarfKey) == 0 && shout == 0) {
         PlayEffect(57, 1, 0, 64);
         shout = 1;
       }
-    } else if (X(kDwarfKey) < a.right - 18 && ScriptSlots[kDwarfHopOver] == 0) {
+    } else if (X(kDwarfKey) < a.right - 18 && S(kDwarfHopOver) == 0) {
       AnimateSpriteSymmetric(kDwarfKey, 3, 3, kZwR1, 1, 2, 0);
     } else {
       DwarfHopOver(kZwR1, -4);
@@ -187,7 +187,7 @@ void CaveWalkerChase(const CaveWalkerChaseArgs& a) {
         PlayEffect(57, 1, 0, 64);
         shout = 0;
       }
-    } else if (X(kDwarfKey) > a.left + 5 && ScriptSlots[kDwarfHopOver] == 0) {
+    } else if (X(kDwarfKey) > a.left + 5 && S(kDwarfHopOver) == 0) {
       AnimateSpriteSymmetric(kDwarfKey, 3, 3, kZwerg2, 1, -2, 0);
     } else {
       DwarfHopOver(kZwerg2, 4);
