@@ -10,36 +10,24 @@
 // A script slot (an index into ScriptSlots) or a level flag (an index into
 // LevelVars). Each level names its own in its slots.h; a plain number becomes
 // one only through SlotNumber or LevelVarNumber, which only the slots.h files
-// call, so that no routine, field or table can be handed a bare number where
-// it expects a slot. Read as an int, a slot is its index.
-template <class Tag>
-class LevelIndex {
- public:
-  constexpr operator int() const { return number_; }
-
- private:
-  constexpr explicit LevelIndex(int number) : number_(number) {}
-  int number_;
-  template <class T>
-  friend constexpr LevelIndex<T> IndexNumber(int number);
-};
-template <class Tag>
-constexpr LevelIndex<Tag> IndexNumber(int number) {
-  return LevelIndex<Tag>(number);
-}
-using Slot = LevelIndex<struct SlotTag>;
-using LevelVar = LevelIndex<struct LevelVarTag>;
+// call (scripts/check-slots.sh sees to that), so that no routine, field or
+// table can be handed a bare number where it expects a slot. Read as an int,
+// a slot is its index. They are enumerations with no enumerators rather than
+// classes so that a named slot stays a constant the compiler folds, as the
+// plain numbers were.
+enum Slot : int {};
+enum LevelVar : int {};
 
 // The one way from a number to a slot or a flag.
-constexpr Slot SlotNumber(int number) { return IndexNumber<SlotTag>(number); }
-constexpr LevelVar LevelVarNumber(int number) { return IndexNumber<LevelVarTag>(number); }
+constexpr Slot SlotNumber(int number) { return static_cast<Slot>(number); }
+constexpr LevelVar LevelVarNumber(int number) { return static_cast<LevelVar>(number); }
 
 // The slot i places after first: a row of slots walked by an offset.
 constexpr Slot operator+(Slot first, int i) { return SlotNumber(int(first) + i); }
 
 // ScriptSlots[slot] and LevelVars[var].
-inline int& S(Slot slot) { return ScriptSlots[slot]; }
-inline int& V(LevelVar var) { return LevelVars[var]; }
+constexpr int& S(Slot slot) { return ScriptSlots[slot]; }
+constexpr int& V(LevelVar var) { return LevelVars[var]; }
 // TRANSITION: the levels still hand S plain numbers until each names its slots.
 inline int& S(int slot) { return ScriptSlots[slot]; }
 
