@@ -4,6 +4,7 @@
 #include "engine/energy_score.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
+#include "levels/common/slots.h"
 #include "levels/level2/level2_private.h"
 #include "platform/random.h"
 
@@ -95,7 +96,7 @@ void MoveBall(const Emitter& e, int key, int i, int p, bool looping) {
 void RunEmitter(const Emitter& e) {
   int& p = ScriptSlots[e.slot];
   if (!((e.left < EdgeXAbsPos && EdgeXAbsPos < e.right) || p > 0)) {
-    for (int i = 0; i < 4; ++i) KillIfPresent(e.key + i);
+    KillRange(e.key, e.key + 3);
     return;
   }
   p += 1;

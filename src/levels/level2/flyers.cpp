@@ -4,6 +4,7 @@
 #include "engine/energy_score.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
+#include "levels/common/slots.h"
 #include "levels/level2/level2_private.h"
 #include "platform/random.h"
 
@@ -107,7 +108,7 @@ void Trio(bool right, int key, int shot_key, int trigger_x, int start_x, int sta
       break;
     case 5:
       if (SpriteOffScreen(key + 2) == 1 && SpriteOffScreen(key) == 1) {
-        for (int k = 0; k < 3; ++k) KillIfPresent(key + k);
+        KillRange(key, key + 2);
         s = -pause;
       } else {
         StepTrio(key, side, step);
@@ -161,7 +162,7 @@ void BomberTrio(int key, int zone_left, int zone_right, int slot, int stay) {
           const int m = FindSprite(key + 1);
           const int xm = SpriteField(SpriteX, m);
           if (AllOffScreen(key, 3) && (xm < 140 || xm < x - 20)) {
-            for (int k = 0; k < 3; ++k) KillIfPresent(key + k);
+            KillRange(key, key + 2);
           } else {
             AnimateTrio(key, kHeliImages, 0, 0);
             StepTrio(key, -1, 3);
@@ -178,7 +179,7 @@ void BomberTrio(int key, int zone_left, int zone_right, int slot, int stay) {
   } else {
     if (s > 0 && s <= 150) s += 1;
     if (s >= 150 && AllOffScreen(key, 3)) {
-      for (int k = 0; k < 3; ++k) KillIfPresent(key + k);
+      KillRange(key, key + 2);
       s = 0;
     } else {
       AnimateTrio(key, kHeliImages, 0, 0);
@@ -256,7 +257,7 @@ void MiniHeli(int key, int column, int row, int hit_slot, int shape_slot, int sh
     for (int k = 0; k < 3; ++k) SpriteField(SpriteY, FindSprite(key + k)) += 4;
   }
   if (h > 100) {
-    for (int k = 0; k < 3; ++k) KillIfPresent(key + k);
+    KillRange(key, key + 2);
     h = 999;
     return;
   }

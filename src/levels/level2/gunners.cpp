@@ -3,6 +3,7 @@
 // fixed sequence of explosions.
 #include "engine/game_state.h"
 #include "engine/sprites.h"
+#include "levels/common/slots.h"
 #include "levels/level2/level2_private.h"
 
 namespace {
@@ -158,7 +159,7 @@ void Dying(const Form& s, int limit) {
       }
       MoveParts(s.key, 4);
       if (h > 100) {
-        for (int k = 0; k < 3; ++k) KillIfPresent(s.key + k);
+        KillRange(s.key, s.key + 2);
         h = 999;
         return;
       }
@@ -178,7 +179,7 @@ void Dying(const Form& s, int limit) {
       SpawnExplosion(x, y, 219);
       SpawnExplosion(x + 3, y + 3, 220);
       SpawnExplosion(x + 4, y + 5, 221);
-      for (int k = 0; k < 3; ++k) KillIfPresent(s.key + k);
+      KillRange(s.key, s.key + 2);
       h = 999;
       return;
     }

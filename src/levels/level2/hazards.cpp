@@ -5,6 +5,7 @@
 #include "engine/energy_score.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
+#include "levels/common/slots.h"
 #include "levels/common/zone.h"
 #include "levels/level2/level2_private.h"
 #include "platform/random.h"
@@ -48,7 +49,7 @@ bool RisingStone(int left, int right, int key, int x, int y, int slot, int burst
 void UpDown(int left, int right, int key, int column, int row, int slot, int step, bool pause) {
   int& s = ScriptSlots[slot];
   if (!InZone(left, right)) {
-    KillIfPresent(key);
+    KillSprite(key);
     if (!pause) s = 0;
     return;
   }
@@ -74,7 +75,7 @@ bool SpikeZone(int x1, int x2, int y1, int y2, int key, int slot, int delay) {
   const int zone = ZoneOf(x1, x2, y1, y2);
   if (zone == kZoneActive) return true;
   if (zone == kZoneBand) {
-    KillIfPresent(key);
+    KillSprite(key);
     ScriptSlots[slot] = -delay;
   }
   return false;
@@ -121,7 +122,7 @@ void Spike(int x1, int x2, int y1, int y2, int x, int y, int key, int slot, int 
     SpriteField(SpriteY, e) += floor ? 1 : -1;
   } else if (s >= in_end + 1) {
     s = -delay;
-    KillIfPresent(key);
+    KillSprite(key);
   }
 }
 
@@ -131,8 +132,7 @@ void RisingStonePair(int zone_left, int zone_right, int key, int column, int row
   const int y = 16 * row - 20;
   RisingStone(zone_left, zone_right, key, 8 * column + 152, y, slot, burst_key, -60);
   if (!RisingStone(zone_left, zone_right, key + 1, 8 * column + 153, y, slot + 1, burst_key + 1, -90)) {
-    KillIfPresent(key);
-    KillIfPresent(key + 1);
+    KillRange(key, key + 1);
   }
 }
 
@@ -148,7 +148,7 @@ void Climber(int zone_left, int zone_right, int key, int column, int row, int sl
   int& s = ScriptSlots[slot];
   const int g = step > 0 ? 51 : 47;
   if (!InZone(zone_left, zone_right)) {
-    KillIfPresent(key);
+    KillSprite(key);
     return;
   }
   if (FindSprite(key) < 0 && s == 0) {
@@ -188,7 +188,7 @@ void FallingRock(int zone_left, int zone_right, int key, int column, int row, in
 void FallingStone(int zone_left, int zone_right, int key, int column, int row, int slot, int fall, int burst_key) {
   int& s = ScriptSlots[slot];
   if (!InZone(zone_left, zone_right)) {
-    KillIfPresent(key);
+    KillSprite(key);
     return;
   }
   if (FindSprite(key) < 0) {

@@ -101,10 +101,6 @@ void MoveGroup(int first_key, int dx, int dy, int pair) {
 
 void MoveTrio(int first_key, int dx, int dy) { MoveGroup(first_key, dx, dy, 0); }
 
-void KillIfPresent(int key) {
-  if (FindSprite(key) >= 0) KillSprite(key);
-}
-
 int LV(int n) { return LevelVars[n]; }
 
 void Drop(int kind) {

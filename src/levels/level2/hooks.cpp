@@ -9,6 +9,7 @@
 #include "engine/game_state.h"
 #include "engine/shots.h"
 #include "engine/sprites.h"
+#include "levels/common/slots.h"
 #include "levels/level2/level2.h"
 #include "levels/level2/level2_private.h"
 #include "platform/loaders.h"

@@ -51,8 +51,6 @@ void ForceHeroLeftScroll();
 void ForceHeroRightScroll();
 void MoveGroup(int first_key, int dx, int dy, int pair);
 void MoveTrio(int first_key, int dx, int dy);
-// Kills the sprite when one has the key.
-void KillIfPresent(int key);
 // LevelVars[n], the formations the level start picked.
 int LV(int n);
 // The placed extra of that kind taken away while it lies in the level.

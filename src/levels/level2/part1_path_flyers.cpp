@@ -5,6 +5,7 @@
 #include "engine/energy_score.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
+#include "levels/common/slots.h"
 #include "levels/level2/level2_private.h"
 
 namespace {
@@ -34,9 +35,7 @@ void CreateFlyer(int key, int x, int y) {
   CreateSprite(Level2Image(kLowerImage), nullptr, key + 2, 16, 16, x + 2, y + 26, 1);
 }
 
-void KillFlyer(int key) {
-  for (int k = 0; k < 3; ++k) KillIfPresent(key + k);
-}
+void KillFlyer(int key) { KillRange(key, key + 2); }
 
 // The two explosions of a flyer that is brought down or leaves its path.
 void BurstFlyer(int key, int burst1, int burst2) {

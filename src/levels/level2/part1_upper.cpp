@@ -46,8 +46,8 @@ void BonusSpriteMove() {
     KillSprite(5212);
     v = 1000;
     if (LV(kPickStartArea) != 0) {
-      KillIfPresent(5113);
-      KillIfPresent(5123);
+      KillSprite(5113);
+      KillSprite(5123);
     }
   };
   if (v <= 2) y -= 1;
@@ -246,7 +246,7 @@ void Crate() {
       riding = 11;
       const int cx = SpriteField(SpriteX, FindSprite(kCrate));
       Place(15, cx, LiftY());
-      KillIfPresent(kCrate);
+      KillSprite(kCrate);
     }
   }
   const int c = FindSprite(kCrate);
@@ -365,8 +365,7 @@ void CrateZone() {
     if (y < 228) {
       RisingStonePair(1100, 1550, 5077, 147, 15, 96, 239);
     } else {
-      KillIfPresent(5077);
-      KillIfPresent(5078);
+      KillRange(5077, 5078);
     }
   }
   if (y <= 112) None();
@@ -431,9 +430,7 @@ void LowerLiftZone() {
   if (S(kShotUpA) > 24 || S(kShotUpB) > 0) ShotUp(5112, 154, 38, 102, 64, S(kShotTable) + 238);
   if (y > 480 || S(kShotLeftFast) > 0) ShotLeftFast(5113, 167, 37, 103, 36, 4, -5, 209);
   if (x < 1280) {
-    KillIfPresent(5111);
-    KillIfPresent(5112);
-    KillIfPresent(5113);
+    KillRange(5111, 5113);
   }
 }
 
@@ -560,7 +557,7 @@ void ArrowPlatforms() {
   else Full();
   int& p = S(kArrowPlatform);
   if (p == 0) p = 1;
-  if (p == 9999 && S(kPitFallFrames) == 0) KillIfPresent(5059);
+  if (p == 9999 && S(kPitFallFrames) == 0) KillSprite(5059);
   if (!(p > 0 && p < 9999)) return;
   if (FindSprite(5057) < 0) {
     Create(43, true, 5057, 32, 1108, 796, 0);
@@ -580,8 +577,7 @@ void ArrowPlatforms() {
     AddScore(100);
     p = 9999;
     S(kArrowTouched) = 1;
-    KillIfPresent(5057);
-    KillIfPresent(5058);
+    KillRange(5057, 5058);
   }
   if (SpriteMissesHero(5057) == 0 || SpriteMissesHero(5058) == 0) {
     ChangeEnergy(-100);
@@ -917,8 +913,7 @@ void Level2Part1UpperZones() {
   }
   if (584 < x && x < 920 && y < 260) {
     Full();
-    KillIfPresent(5006);
-    KillIfPresent(5007);
+    KillRange(5006, 5007);
     LaterLifts();
     if (S(kStartLiftsGone) == 0) {
       if (x > 759 && (S(kCarrierA) == 0 || S(kCarrierA) > 200)) {
@@ -941,8 +936,7 @@ void Level2Part1UpperZones() {
     if (S(kCarrierB) > 10) {
       CarrierPlatform(5014, 84, 20, 32, 135, 32);
     } else {
-      KillIfPresent(5014);
-      KillIfPresent(5015);
+      KillRange(5014, 5015);
     }
     for (int d = 0; d < 6; ++d) SwingDoor(107 + 4 * d, 21, kSwingDoorFirst + d, 491 + d);
     if (251 < y && y < 271) NoForcedWalk = 1;
@@ -956,7 +950,7 @@ void Level2Part1UpperZones() {
   }
   // 6, 7, 8.
   if (1200 < x && x < 1500 && 130 < y && y < 520) LowerLiftZone();
-  if (y > 250 && x > 1500) KillIfPresent(kCrate);
+  if (y > 250 && x > 1500) KillSprite(kCrate);
   if (y <= 150 && 1379 < x && x < 1383) ShotOnlyCount = 0;
   else if (y > 204 && x > 1542 && ShotOnlyCount == 0) ShotOnlyCount = 3;
   // 9, 10, 11, 12.
@@ -966,7 +960,7 @@ void Level2Part1UpperZones() {
       KillSprite(5035);
       S(kLowerLiftZone) = 0;
     }
-    KillIfPresent(5036);
+    KillSprite(5036);
     KillRange(5049, 5051);
   }
   if (1319 < x && x < 2000 && 199 < y && y < 220) {
@@ -1005,10 +999,8 @@ void Level2Part1UpperZones() {
   if (269 < x && x < 1039 && 400 < y && y < 820) {
     MiddleArea();
   } else if (249 < x && x < 270 && 400 < y && y < 800) {
-    KillIfPresent(5064);
-    KillIfPresent(5065);
-    KillIfPresent(5075);
-    KillIfPresent(5076);
+    KillRange(5064, 5065);
+    KillRange(5075, 5076);
     for (int kind : {4, 0, 57, 1}) Drop(kind);
     KillRange(5125, 5129);
     if (y < 760) {
@@ -1017,8 +1009,7 @@ void Level2Part1UpperZones() {
     }
   }
   if (x < 290 && 755 < y && y < 760) {
-    KillIfPresent(5101);
-    KillIfPresent(5102);
+    KillRange(5101, 5102);
     KillRange(5067, 5070);
     KillRange(5060, 5063);
     KillRange(5071, 5074);

@@ -50,8 +50,8 @@ void Hoppers(const HopperForm& form, int a, int b, int left_x, int right_x, int 
 
 void FlickerPair(bool visible, int a, int b, int x, int y_a, int y_b) {
   if (!visible) {
-    KillIfPresent(a);
-    KillIfPresent(b);
+    KillSprite(a);
+    KillSprite(b);
     return;
   }
   for (int k = 0; k < 2; ++k) {
@@ -135,7 +135,7 @@ void SineWalker(int key, int hit_slot, int phase_slot, int burst1, int burst2) {
   const int y = SpriteY[body];
   SpawnExplosion(x + 4, y, burst1);
   SpawnExplosion(x + 8, y + 8, burst2);
-  for (int k = 0; k < 3; ++k) KillIfPresent(key + k);
+  KillRange(key, key + 2);
   p = x > 2314 ? -2 : -1;
 }
 
@@ -223,7 +223,7 @@ void BigWalkerCircuit(int key, int leg_slot, int hit_slot, const int (&bursts)[5
     }
     static const int kBursts[5][2] = {{0, 10}, {12, 0}, {25, 30}, {5, 40}, {28, 60}};
     for (int b = 0; b < 5; ++b) SpawnExplosion(x + kBursts[b][0], y + kBursts[b][1], bursts[b]);
-    for (int k = 0; k < 4; ++k) KillIfPresent(key + k);
+    KillRange(key, key + 3);
     return;
   }
   if (first < 0) {

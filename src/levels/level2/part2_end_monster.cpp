@@ -70,7 +70,7 @@ void Appear(int t) {
     CreateHead();
     ShowArenaPalette();
   }
-  if (t >= 5 && t <= 53 && (t - 5) % 6 == 0) KillIfPresent(kHead);
+  if (t >= 5 && t <= 53 && (t - 5) % 6 == 0) KillSprite(kHead);
   if (t >= 8 && t <= 50 && (t - 8) % 6 == 0) CreateHead();
   if (t != 56) return;
   static const int kParts[6][3] = {{5622, 760, 68}, {5621, 760, 68}, {5620, 860, 64},
@@ -127,7 +127,7 @@ void Level2BossFight() {
   if (t != -1) return;
   if (S(kEndMonsterPartsGone) == 0) {
     S(kEndMonsterPartsGone) = 1;
-    for (int k = kHead; k <= 5622; ++k) KillIfPresent(k);
+    KillRange(kHead, 5622);
   }
   S(kEndMonsterDeath) += 1;
   SpawnRandomBurst(766, 3228, 700, 96, 160, 239);
@@ -265,7 +265,7 @@ void Level2BossDeathRounds() {
     }
   }
   if (n > 56) {
-    for (int k = kHead; k <= 5622; ++k) KillIfPresent(k);
+    KillRange(kHead, 5622);
     S(kEndMonsterTimeline) = -2;
   }
 }

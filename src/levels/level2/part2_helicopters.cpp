@@ -25,9 +25,7 @@ void AnimateHeli(int key) {
   for (int k = 0; k < 3; ++k) AnimateSprite(key + k, 1, 4, 81 + 4 * k, 1, 0, 0);
 }
 
-void KillHeli(int key) {
-  for (int k = 0; k < 3; ++k) KillIfPresent(key + k);
-}
+void KillHeli(int key) { KillRange(key, key + 2); }
 
 using bykey::X;
 using bykey::Y;
@@ -336,8 +334,7 @@ void Level2SecondHeliFight() {
 }
 
 void Level2ClearSecondFightShots() {
-  if (S(kHeliCDown) == 1 && S(kHeliDDown) == 1 && S(kEndFight) == 0)
-    for (int k = 5523; k <= 5528; ++k) KillIfPresent(k);
+  if (S(kHeliCDown) == 1 && S(kHeliDDown) == 1 && S(kEndFight) == 0) KillRange(5523, 5528);
 }
 
 void ExtraPopOut(int kind, int source, int floor_line, int slot) {

@@ -92,7 +92,7 @@ void RunBlockFall() {
   }
   if (S(kBlockFallStep) != 8) return;
   for (int key : keys)
-    if (key != 0) KillIfPresent(key);
+    if (key != 0) KillSprite(key);
   for (int i = 0; i < S(kBlockFallRows); ++i) {
     ReplaceBlock(S(kBlockFallColumn), S(kBlockFallRow) + i, 0, 136);
     ReplaceBlock(S(kBlockFallColumn) + 1, S(kBlockFallRow) + i, 0, 137);
