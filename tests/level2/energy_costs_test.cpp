@@ -85,11 +85,11 @@ constexpr BigWalkerArgs kArrowWalker{.column = 122,
                                      .k2 = 5250,
                                      .k3 = 5251,
                                      .k4 = 5252,
-                                     .s1 = 644,
-                                     .s2 = 647,
-                                     .s3 = 650,
-                                     .s4 = 653};
-void ArrowCrawlers() { WalkerCrawlersAndSplinters(5249, 5258, 643, 119, 135, 814); }
+                                     .s1 = kArrowCrawlerSlots + 1,
+                                     .s2 = kArrowCrawlerSlots + 4,
+                                     .s3 = kArrowCrawlerSlots + 7,
+                                     .s4 = kArrowCrawlerSlots + 10};
+void ArrowCrawlers() { WalkerCrawlersAndSplinters(5249, 5258, kArrowCrawlerSlots, 119, 135, 814); }
 
 // The first bobber of the middle area.
 constexpr MiniBobberArgs kBobber{.key = 5125,
@@ -104,13 +104,12 @@ constexpr MiniBobberArgs kBobber{.key = 5125,
                                  .right_x = 450,
                                  .ignored2 = 700};
 
-// No zone of the level runs a skull bouncer: any two slots serve.
 constexpr SkullBouncerArgs kBouncer{.key = 5400,
                                     .burst_key = 220,
                                     .x = 100,
                                     .y = 100,
-                                    .h_slot = 310,
-                                    .v_slot = 311,
+                                    .h_slot = kSkullBouncerH,
+                                    .v_slot = kSkullBouncerV,
                                     .step = 2,
                                     .left_x = 90,
                                     .top_y = 90,
@@ -119,10 +118,14 @@ constexpr SkullBouncerArgs kBouncer{.key = 5400,
 
 // Part 2's walker on its circuit and the fragments it breaks into.
 void CircuitWalker() {
-  BigWalkerCircuit(5350, 556, kQuartet, {201, 202, 203, 204, 205}, {5354, 5355, 5356, 5357}, {559, 562, 565, 568});
+  constexpr Slot q = kQuartetSlots;
+  BigWalkerCircuit(5350, kCircuitWalkerLeg, kQuartet, {201, 202, 203, 204, 205}, {5354, 5355, 5356, 5357},
+                   {q + 1, q + 4, q + 7, q + 10});
 }
 void PacingFragments() {
-  PacingQuartet({5354, 5355, 5356, 5357}, {558, 559, 560, 561, 562, 563, 564, 565, 566, 567, 568, 569}, 316, 330, 53,
+  constexpr Slot q = kQuartetSlots;
+  PacingQuartet({5354, 5355, 5356, 5357},
+                {q, q + 1, q + 2, q + 3, q + 4, q + 5, q + 6, q + 7, q + 8, q + 9, q + 10, q + 11}, 316, 330, 53,
                 {206, 207, 208, 209});
 }
 
@@ -246,84 +249,84 @@ std::vector<Row> Level2Energy::Rows() {
       {"a rising stone",
        [] {
          HeroAt(1120, 0);
-         RisingStonePair(1100, 1550, 5077, 147, 15, 96, 239);
+         RisingStonePair(1100, 1550, 5077, 147, 15, kRisingStones, 239);
        },
-       [] { RisingStonePair(1100, 1550, 5077, 147, 15, 96, 239); }, 5078, Corner(16, 16), 250},
+       [] { RisingStonePair(1100, 1550, 5077, 147, 15, kRisingStones, 239); }, 5078, Corner(16, 16), 250},
       {"an up-down block",
        [] {
          HeroAt(1040, 0);
-         UpDownBlockPause(1030, 1620, 5053, 169, 58, 60, 3);
+         UpDownBlockPause(1030, 1620, 5053, 169, 58, kArrowBlock1, 3);
        },
-       [] { UpDownBlockPause(1030, 1620, 5053, 169, 58, 60, 3); }, 5053, Corner(32, 32), 50},
+       [] { UpDownBlockPause(1030, 1620, 5053, 169, 58, kArrowBlock1, 3); }, 5053, Corner(32, 32), 50},
       {"a climber",
        [] {
          HeroAt(300, 0);
-         Climber(270, 1000, 5065, 59, 40, 71, 1);
-         ScriptSlots[71] = 0;
+         Climber(270, 1000, 5065, 59, 40, kClimber5065Phase, 1);
+         ScriptSlots[kClimber5065Phase] = 0;
        },
-       [] { Climber(270, 1000, 5065, 59, 40, 71, 1); }, 5065, Corner(32, 32), 100},
+       [] { Climber(270, 1000, 5065, 59, 40, kClimber5065Phase, 1); }, 5065, Corner(32, 32), 100},
       {"a falling rock",
        [] {
          HeroAt(310, 0);
-         FallingRock(300, 920, 5075, 80, 36, 75, 30, 110);
+         FallingRock(300, 920, 5075, 80, 36, kRockA, 30, 110);
        },
-       [] { FallingRock(300, 920, 5075, 80, 36, 75, 30, 110); }, 5075, Corner(32, 32), 100},
+       [] { FallingRock(300, 920, 5075, 80, 36, kRockA, 30, 110); }, 5075, Corner(32, 32), 100},
       {"a falling stone",
        [] {
          HeroAt(90, 0);
-         FallingStone(80, 670, 5107, 25, 41, 79, 40, 230);
-         ScriptSlots[79] = 0;
+         FallingStone(80, 670, 5107, 25, 41, kStone5107, 40, 230);
+         ScriptSlots[kStone5107] = 0;
        },
-       [] { FallingStone(80, 670, 5107, 25, 41, 79, 40, 230); }, 5107, Corner(16, 16), 250},
+       [] { FallingStone(80, 670, 5107, 25, 41, kStone5107, 40, 230); }, 5107, Corner(16, 16), 250},
       {"a floor spike, right and top",
        [] {
          HeroAt(500, 2000);
-         ScriptSlots[571] = -1;
-         FloorSpike(300, 900, 1000, 5000, 548, 1597, 5363, 571, 5);
+         ScriptSlots[kFirstSpikes] = -1;
+         FloorSpike(300, 900, 1000, 5000, 548, 1597, 5363, kFirstSpikes, 5);
        },
-       [] { FloorSpike(300, 900, 1000, 5000, 548, 1597, 5363, 571, 5); },
+       [] { FloorSpike(300, 900, 1000, 5000, 548, 1597, 5363, kFirstSpikes, 5); },
        5363,
        {{-51, -56}, {{-50, -56}, {-51, -55}}},
        150},
       {"a floor spike, left and bottom",
        [] {
          HeroAt(500, 2000);
-         ScriptSlots[571] = -1;
-         FloorSpike(300, 900, 1000, 5000, 548, 1597, 5363, 571, 5);
+         ScriptSlots[kFirstSpikes] = -1;
+         FloorSpike(300, 900, 1000, 5000, 548, 1597, 5363, kFirstSpikes, 5);
        },
-       [] { FloorSpike(300, 900, 1000, 5000, 548, 1597, 5363, 571, 5); },
+       [] { FloorSpike(300, 900, 1000, 5000, 548, 1597, 5363, kFirstSpikes, 5); },
        5363,
        {{-74, -104}, {{-75, -104}, {-74, -105}}},
        150},
       {"a ceiling spike, right and top",
        [] {
          HeroAt(500, 2000);
-         ScriptSlots[575] = -1;
-         CeilingSpike(300, 900, 1000, 5000, 548, 1517, 5367, 575, 8);
+         ScriptSlots[kFirstSpikes + 4] = -1;
+         CeilingSpike(300, 900, 1000, 5000, 548, 1517, 5367, kFirstSpikes + 4, 8);
        },
-       [] { CeilingSpike(300, 900, 1000, 5000, 548, 1517, 5367, 575, 8); },
+       [] { CeilingSpike(300, 900, 1000, 5000, 548, 1517, 5367, kFirstSpikes + 4, 8); },
        5367,
        {{-51, -62}, {{-50, -62}, {-51, -61}}},
        150},
       {"a ceiling spike, left and bottom",
        [] {
          HeroAt(500, 2000);
-         ScriptSlots[575] = -1;
-         CeilingSpike(300, 900, 1000, 5000, 548, 1517, 5367, 575, 8);
+         ScriptSlots[kFirstSpikes + 4] = -1;
+         CeilingSpike(300, 900, 1000, 5000, 548, 1517, 5367, kFirstSpikes + 4, 8);
        },
-       [] { CeilingSpike(300, 900, 1000, 5000, 548, 1517, 5367, 575, 8); },
+       [] { CeilingSpike(300, 900, 1000, 5000, 548, 1517, 5367, kFirstSpikes + 4, 8); },
        5367,
        {{-74, -110}, {{-75, -110}, {-74, -111}}},
        150},
       {"a gunner's shot",
        [] {
          Sprite(5048, 1500, 700);
-         ScriptSlots[58] = 11;
-         ShotLeft(5048, 5052, 58, 0, 0, 184, 235);
+         ScriptSlots[kGunnerA + 1] = 11;
+         ShotLeft(5048, 5052, kGunnerA + 1, 0, 0, 184, 235);
        },
-       [] { ShotLeft(5048, 5052, 58, 0, 0, 184, 235); }, 5052, Corner(16, 16), 200},
-      {"a cannon's shot", [] { CannonShotUp(5049, 179, 15, 49, 18, 240); },
-       [] { CannonShotUp(5049, 179, 15, 49, 18, 240); }, 5049, Corner(16, 16), 1000, At::kAfter},
+       [] { ShotLeft(5048, 5052, kGunnerA + 1, 0, 0, 184, 235); }, 5052, Corner(16, 16), 200},
+      {"a cannon's shot", [] { CannonShotUp(5049, 179, 15, kCannonShotA, 18, 240); },
+       [] { CannonShotUp(5049, 179, 15, kCannonShotA, 18, 240); }, 5049, Corner(16, 16), 1000, At::kAfter},
       {"a shot from the floor", [] { ShotUp(5111, 151, 38, kShotUpA, 64, 227); },
        [] { ShotUp(5111, 151, 38, kShotUpA, 64, 227); }, 5111, Corner(16, 16), 300, At::kAfter},
       {"a fast shot to the left", [] { ShotLeftFast(5113, 167, 37, kShotLeftFast, 36, 4, -5, 209); },
@@ -357,11 +360,11 @@ std::vector<Row> Level2Energy::Rows() {
        [] { FlyInTrio(kStartTrio); }, 5123, Corner(16, 10), 750},
       {"a bomber's bomb bursting",
        [] {
-         BomberDropBomb(5095, 600, 300, 114);
-         ScriptSlots[114] = 15;
-         BomberBombFall(5095, 200, 114, 16);
+         BomberDropBomb(5095, 600, 300, kStartHeliGunner + 1);
+         ScriptSlots[kStartHeliGunner + 1] = 15;
+         BomberBombFall(5095, 200, kStartHeliGunner + 1, 16);
        },
-       [] { BomberBombFall(5095, 200, 114, 16); }, 200, Corner(32, 32), 100},
+       [] { BomberBombFall(5095, 200, kStartHeliGunner + 1, 16); }, 200, Corner(32, 32), 100},
       {"the end monster as a helicopter", [] { MiniHeli(5089, 102, 95, kBoss, kBossShape, 0); },
        [] { MiniHeli(5089, 102, 95, kBoss, kBossShape, 0); }, 5090, Corner(32, 32), 50},
       // A 20 x 40 box; below it the foot touches from 8 pixels further left.
@@ -373,27 +376,27 @@ std::vector<Row> Level2Energy::Rows() {
        50},
       {"the end monster upright, its foot", [] { MiniHeli(5089, 102, 95, kBoss, kBossShape, 1); },
        [] { MiniHeli(5089, 102, 95, kBoss, kBossShape, 1); }, 5091, Corner(28, 14), 50},
-      {"a path flyer's body", [] { FixedPathFlyer(5281, 730, 731, 229, 230); },
-       [] { FixedPathFlyer(5281, 730, 731, 229, 230); }, 5281, Corner(32, 32), 50},
+      {"a path flyer's body", [] { FixedPathFlyer(5281, kWaveLowHits1, kWaveLowHits1 + 1, 229, 230); },
+       [] { FixedPathFlyer(5281, kWaveLowHits1, kWaveLowHits1 + 1, 229, 230); }, 5281, Corner(32, 32), 50},
       // Left of the body only the upper part touches.
       {"a path flyer's upper part",
-       [] { FixedPathFlyer(5281, 730, 731, 229, 230); },
-       [] { FixedPathFlyer(5281, 730, 731, 229, 230); },
+       [] { FixedPathFlyer(5281, kWaveLowHits1, kWaveLowHits1 + 1, 229, 230); },
+       [] { FixedPathFlyer(5281, kWaveLowHits1, kWaveLowHits1 + 1, 229, 230); },
        5282,
        {{-60, -56}, {{-60, -55}}},
        50},
       {"a fire burst",
        [] {
          HeroAt(1700, 0);
-         FireBurstUp(1605, 1795, 5502, 207, 105, 204, 40);
+         FireBurstUp(1605, 1795, 5502, 207, 105, kShaftBurstUp, 40);
        },
-       [] { FireBurstUp(1605, 1795, 5502, 207, 105, 204, 40); }, 5502, Corner(16, 16), 100, At::kAfter},
+       [] { FireBurstUp(1605, 1795, 5502, 207, 105, kShaftBurstUp, 40); }, 5502, Corner(16, 16), 100, At::kAfter},
       {"a fire arc",
        [] {
          HeroAt(1300, 0);
-         FireBurstArc(1235, 1495, 5037, 157, 14, 98, 2);
+         FireBurstArc(1235, 1495, 5037, 157, 14, kFireEmitterD, 2);
        },
-       [] { FireBurstArc(1235, 1495, 5037, 157, 14, 98, 2); }, 5037, Corner(16, 16), 30, At::kAfter},
+       [] { FireBurstArc(1235, 1495, 5037, 157, 14, kFireEmitterD, 2); }, 5037, Corner(16, 16), 30, At::kAfter},
       {"a fireball of the pair", [] { FireballPair(3); }, [] { FireballPair(3); }, 5500, Corner(16, 16), 1000,
        At::kAfter},
       {"the arrow platforms' big walker", [] { BigWalker(kArrowWalker); }, [] { BigWalker(kArrowWalker); }, 5244,
@@ -411,14 +414,14 @@ std::vector<Row> Level2Energy::Rows() {
          ScriptSlots[kWalker] = 7;
          BigWalker(kArrowWalker);
          for (int key : {5249, 5250, 5251}) RemoveSprite(key);
-         ScriptSlots[654] = 4;
+         ScriptSlots[kArrowCrawlerHitsFirst + 9] = 4;
          ArrowCrawlers();
          RemoveSprite(5264);
        },
        ArrowCrawlers, 5265, Corner(16, 16), 25},
       {"a bobber", [] { MiniBobber(kBobber); }, [] { MiniBobber(kBobber); }, 5125, Corner(16, 16), 100},
-      {"a skull hopper", [] { SkullHopper(5400, 220, 30, 20, 300, 1); }, [] { SkullHopper(5400, 220, 30, 20, 300, 1); },
-       5400, Corner(16, 16), 100},
+      {"a skull hopper", [] { SkullHopper(5400, 220, 30, 20, kSkullHopper, 1); },
+       [] { SkullHopper(5400, 220, 30, 20, kSkullHopper, 1); }, 5400, Corner(16, 16), 100},
       {"a skull bouncer", [] { SkullBouncer(kBouncer); }, [] { SkullBouncer(kBouncer); }, 5400, Corner(16, 16), 100},
       // ---- part 2 ----
       {"helicopter A",
@@ -463,10 +466,13 @@ std::vector<Row> Level2Energy::Rows() {
          Level2Part2();
        },
        Level2Part2, 5060, Corner(32, 32), 100, At::kAfter},
-      {"a flickering hazard, upper", [] { Level2FlickerHazard(5598, 5599, 2378, 815, 838, 40, 44, 273); },
-       [] { Level2FlickerHazard(5598, 5599, 2378, 815, 838, 40, 44, 273); }, 5598, RightEdge(16, 22), 30},
-      {"a flickering hazard, lower", [] { Level2FlickerHazard(5598, 5599, 2378, 815, 838, 40, 44, 273); },
-       [] { Level2FlickerHazard(5598, 5599, 2378, 815, 838, 40, 44, 273); }, 5599, Corner(16, 22), 30},
+      {"a flickering hazard, upper",
+       [] { Level2FlickerHazard(5598, 5599, 2378, 815, 838, 40, 44, kFlickerHazardFirst); },
+       [] { Level2FlickerHazard(5598, 5599, 2378, 815, 838, 40, 44, kFlickerHazardFirst); }, 5598, RightEdge(16, 22),
+       30},
+      {"a flickering hazard, lower",
+       [] { Level2FlickerHazard(5598, 5599, 2378, 815, 838, 40, 44, kFlickerHazardFirst); },
+       [] { Level2FlickerHazard(5598, 5599, 2378, 815, 838, 40, 44, kFlickerHazardFirst); }, 5599, Corner(16, 22), 30},
       {"a sine walker's body", [] { SineWalker(5281, kWalkerAHits, kWalkerAState, 229, 230); },
        [] { SineWalker(5281, kWalkerAHits, kWalkerAState, 229, 230); }, 5281, Corner(32, 32), 50},
       {"a sine walker's upper part",

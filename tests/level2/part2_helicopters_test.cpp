@@ -108,7 +108,7 @@ TEST_F(Level2, TheSecondPairHoversCrossing) {
 }
 
 TEST_F(Level2, AnExtraPopsOutJumpsAndRestsOnTheFloor) {
-  constexpr int kPop = 300, kEarlyPop = 301;
+  constexpr Slot kPop = kPopOutSecondFirst, kEarlyPop = kPopOutSecondFirst + 1;
   HeroAt(0, 0);
   Heli(5610, 2900, 780);
   ScriptSlots[kPop] = 0;

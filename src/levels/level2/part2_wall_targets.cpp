@@ -24,7 +24,7 @@ void Chunk(int key, int image, int x, int y) {
 
 }  // namespace
 
-void BlowWallBlocks(int band, int blown, int counter_slot, const int (&pairs)[16], int offset) {
+void BlowWallBlocks(int band, int blown, Slot counter_slot, const int (&pairs)[16], int offset) {
   if (S(kBlockFall) != 0) return;
   S(counter_slot) += 1;
   const int c = offset + 202;
