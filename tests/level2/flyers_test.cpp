@@ -16,12 +16,12 @@ bool Killed(int key) {
   return i < 0 || SpriteRemoval[i] >= 0;
 }
 
-using FlyerRoutine = void (*)(int, int, int, int, int);
+using FlyerRoutine = void (*)(int, Slot, Slot, int, int);
 
 // Never hit, each flyer of a leg path goes its legs, pauses one frame at the
 // path's length and then flies left until its lowest part leaves the screen.
 TEST_F(Level2, PathFlyersFlyTheirLegsAndLeaveOnTheLeft) {
-  constexpr int kHits = 730, kState = 731;  // the flyer's slots
+  constexpr Slot kHits = kWaveLowHits1, kState = kWaveLowHits1 + 1;  // the flyer's slots
   struct Leg {
     int frames, dx, dy;  // pixels and lines over the whole leg
   };
@@ -67,7 +67,7 @@ TEST_F(Level2, PathFlyersFlyTheirLegsAndLeaveOnTheLeft) {
 }
 
 TEST_F(Level2, ThreeHitsBringAFlyerDown) {
-  constexpr int kHits = 992, kState = 993;  // the flyer's slots
+  constexpr Slot kHits = kWaveSineHits1, kState = kWaveSineHits1 + 1;  // the flyer's slots
   for (FlyerRoutine fly : {FixedPathFlyer, FixedPathFlyerUp, SineFlyer}) {
     ResetSpriteTable();
     ScriptSlots[kHits] = 0;
@@ -89,7 +89,7 @@ TEST_F(Level2, ThreeHitsBringAFlyerDown) {
 
 // The bobbing flyer follows its table and explodes unhit at x 1186.
 TEST_F(Level2, SineFlyerBobsAndEndsAtItsLeftLimit) {
-  constexpr int kHits = 693, kState = 694;  // the flyer's slots
+  constexpr Slot kHits = kWaveSineHits5, kState = kWaveSineHits5 + 1;  // the flyer's slots
   HeroAt(0, 1000);
   SineFlyer(5347, kHits, kState, 237, 238);
   ASSERT_EQ(SpriteX[FindSprite(5347)], 1666);

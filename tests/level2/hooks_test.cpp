@@ -279,7 +279,7 @@ TEST_F(Level2, WallTargetWindowsOfPart2) {
 }
 
 TEST_F(Level2, TargetHitBandsByShotHeight) {
-  constexpr int kHit = kWallTargetHitFirst + 1;  // the second wall target's hit value
+  constexpr Slot kHit = kWallTargetHitFirst + 1;  // the second wall target's hit value
   struct Case {
     int y, value;
   } cases[] = {{309, 1001}, {310, 2001}, {324, 2001}, {325, 1}, {326, 3001}};

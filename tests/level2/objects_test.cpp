@@ -86,7 +86,7 @@ TEST_F(Level2, ForcedWalksSetTheStickAndTheFlag) {
 // ---- lifts, doors, platforms, pistons ----
 
 TEST_F(Level2, SwingDoorCyclesLast94And95Frames) {
-  constexpr int kDoor = kSwingDoorFirst, kBusy = 491;  // the first door's cycle and timer
+  constexpr Slot kDoor = kSwingDoorFirst, kBusy = kSwingDoorTimerFirst;  // the first door's cycle and timer
   struct Case {
     int x;  // view x beside the door at column 107
     int frames;
@@ -113,7 +113,7 @@ TEST_F(Level2, SwingDoorCyclesLast94And95Frames) {
 }
 
 TEST_F(Level2, ASwingDoorDoesNotOpenForAHeroInTheAir) {
-  constexpr int kDoor = kSwingDoorFirst, kBusy = 491;  // the first door's cycle and timer
+  constexpr Slot kDoor = kSwingDoorFirst, kBusy = kSwingDoorTimerFirst;  // the first door's cycle and timer
   EdgeXAbsPos = 8 * 107 + 90;
   EdgeYAbsPos = 226;
   HeroOnGround = 0;
@@ -136,12 +136,12 @@ TEST_F(Level2, SwingDoorFrames) {
 TEST_F(Level2, CarrierPlatformTravelsRestsAndReturns) {
   EdgeXAbsPos = 0;  // the hero is nowhere near
   EdgeYAbsPos = 500;
-  CarrierPlatform(5012, 64, 20, 27, 110, 32);
+  CarrierPlatform(5012, 64, 20, kCarrierA, 110, 32);
   const int start = SpriteX[FindSprite(5012)] * 4 + SpriteFineX[FindSprite(5012)];
   int far = start;
   int frames = 1;
   while (ScriptSlots[kCarrierA] != 0) {
-    CarrierPlatform(5012, 64, 20, 27, 110, 32);
+    CarrierPlatform(5012, 64, 20, kCarrierA, 110, 32);
     const int i = FindSprite(5012);
     far = std::max(far, SpriteX[i] * 4 + SpriteFineX[i]);
     ++frames;
@@ -155,7 +155,7 @@ TEST_F(Level2, CarrierPlatformTravelsRestsAndReturns) {
 TEST_F(Level2, PistonFrames) {
   std::vector<int> tiles;
   for (int frame = 1; frame <= 44; ++frame) {
-    PistonBlocks(50, 20, 200, 30);
+    PistonBlocks(50, 20, kBallState, 30);
     ClearBlockQueue();
     tiles.push_back(Cell(50, 20).second);
   }
@@ -170,7 +170,7 @@ TEST_F(Level2, PistonFrames) {
 }
 
 TEST_F(Level2, LiftBlocksChangeByPhase) {
-  constexpr int kPhase = 21;
+  constexpr Slot kPhase = kStartLift1;
   EdgeXAbsPos = 300;
   EdgeYAbsPos = 800;
   FixedRandomMode = 1;  // Random(8) = 4: skips 20 frames of its rests
@@ -185,7 +185,7 @@ TEST_F(Level2, LiftBlocksChangeByPhase) {
 // ---- stones, blocks, climbers, rocks, spikes ----
 
 TEST_F(Level2, UpDownBlockRisesAndSinks207Lines) {
-  constexpr int kPhase = 162, kPausePhase = 60;
+  constexpr Slot kPhase = kUpDownBlock5188, kPausePhase = kArrowBlock1;
   EdgeXAbsPos = 1300;
   UpDownBlock(1190, 1380, 5188, 151, 107, kPhase, 3);
   const int y0 = SpriteY[FindSprite(5188)];
@@ -211,14 +211,14 @@ TEST_F(Level2, UpDownBlockRisesAndSinks207Lines) {
 TEST_F(Level2, FallingRockFalls28FramesThenCrumbles) {
   EdgeXAbsPos = 500;
   EdgeYAbsPos = 0;
-  FallingRock(300, 920, 5075, 80, 36, 75, 30, 110);
+  FallingRock(300, 920, 5075, 80, 36, kRockA, 30, 110);
   const int y0 = SpriteY[FindSprite(5075)];
-  for (int n = 0; n < 30; ++n) FallingRock(300, 920, 5075, 80, 36, 75, 30, 110);
+  for (int n = 0; n < 30; ++n) FallingRock(300, 920, 5075, 80, 36, kRockA, 30, 110);
   EXPECT_EQ(SpriteY[FindSprite(5075)] - y0, 140);
 }
 
 TEST_F(Level2, AStoneCreatedOnTheHeroBurstsAtOnce) {
-  constexpr int kStone = 96;
+  constexpr Slot kStone = kRisingStones;
   EdgeXAbsPos = 8 * 147 + 152 - kTouchDx;
   EdgeYAbsPos = 16 * 15 - 20 - kTouchDy;
   Energy = 5000;
@@ -229,7 +229,7 @@ TEST_F(Level2, AStoneCreatedOnTheHeroBurstsAtOnce) {
 }
 
 TEST_F(Level2, FloorSpikeTiming) {
-  constexpr int kSpike = 571;
+  constexpr Slot kSpike = kFirstSpikes;
   EdgeXAbsPos = 500;
   EdgeYAbsPos = 2000;
   ScriptSlots[kSpike] = -5;
@@ -248,7 +248,7 @@ TEST_F(Level2, FloorSpikeTiming) {
 }
 
 TEST_F(Level2, LeavingASpikeRectangleThroughABandResetsIt) {
-  constexpr int kSpike = 571;
+  constexpr Slot kSpike = kFirstSpikes;
   EdgeXAbsPos = 500;
   EdgeYAbsPos = 2000;
   for (int n = 0; n < 5; ++n) FloorSpike(300, 900, 1000, 5000, 548, 1600, 5363, kSpike, 5);
@@ -264,7 +264,7 @@ TEST_F(Level2, LeavingASpikeRectangleThroughABandResetsIt) {
 // ---- fire ----
 
 TEST_F(Level2, FireBurstBallsStartInTurn) {
-  constexpr int kBurst = 99;
+  constexpr Slot kBurst = kFireEmitterA;
   EdgeXAbsPos = 1350;
   FixedRandomMode = 1;
   std::vector<int> created(4, -1), finals(4, -1);
@@ -309,7 +309,7 @@ TEST_F(Level2, FireballPairHitsTwiceInOneFrame) {
 // ---- shots ----
 
 TEST_F(Level2, CannonShotRises17FramesAndFiresAgain) {
-  constexpr int kShot = 49;
+  constexpr Slot kShot = kCannonShotA;
   EdgeXAbsPos = 0;
   EdgeYAbsPos = 0;
   CannonShotUp(5049, 179, 15, kShot, 18, 240);
@@ -330,7 +330,7 @@ TEST_F(Level2, CannonShotRises17FramesAndFiresAgain) {
 }
 
 TEST_F(Level2, MonsterShotHittingTheHeroRearmsThirteenFramesLater) {
-  constexpr int kShot = 58;
+  constexpr Slot kShot = kGunnerA + 1;
   Sprite(5048, 1500, 700);
   ScriptSlots[kShot] = 11;
   ShotLeft(5048, 5052, kShot, 0, 0, 100, 235);
@@ -354,8 +354,8 @@ TEST_F(Level2, MonsterShotHittingTheHeroRearmsThirteenFramesLater) {
 
 TEST_F(Level2, BossBombDoesNotDoubleItself) {
   Sprite(5089, 900, 1400, 32, 32);
-  BossBomb(5273, 5089, 711, 101, 200);
-  BossBomb(5273, 5089, 711, 101, 200);
+  BossBomb(5273, 5089, kBossBombFirst, 101, 200);
+  BossBomb(5273, 5089, kBossBombFirst, 101, 200);
   int bombs = 0;
   for (int i = 0; i < SpriteCount; ++i) bombs += SpriteKeys[i] == 5273;
   EXPECT_EQ(bombs, 1);
@@ -383,7 +383,7 @@ TEST_F(Level2, AKilledShotOrBombHitsOnce) {
     void (*frame)();
   } cases[] = {
       {"trio shot", 5123, 750, [] { FlyInTrio(kStartTrio); }},
-      {"boss bomb", 5273, 2000, [] { BossBomb(5273, 5089, 711, 101, 200); }},
+      {"boss bomb", 5273, 2000, [] { BossBomb(5273, 5089, kBossBombFirst, 101, 200); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -412,7 +412,7 @@ TEST_F(Level2, BomberSpawnsRelativeToTheView) {
     ScriptSlots[kStartHeliGunner] = 0;
     EdgeXAbsPos = c.x;
     EdgeYAbsPos = 200;
-    BomberTrio(5080, 0, 325, 113, 120);
+    BomberTrio(5080, 0, 325, kStartHeliGunner, 120);
     EXPECT_EQ(SpriteX[FindSprite(5080)], c.want);
     EXPECT_EQ(SpriteY[FindSprite(5080)], 152);
   }
@@ -446,12 +446,12 @@ TEST_F(Level2, AGunnerLevelWithTheHeroArmsItsShot) {
 
 TEST_F(Level2, AShotDownGunnerFallsAndExplodes) {
   EdgeYAbsPos = 600;
-  Gunner(5046, 196, 38, 57, 384, 900);
+  Gunner(5046, 196, 38, kGunnerA, 384, 900);
   for (int k = 0; k < 3; ++k) SpriteY[FindSprite(5046 + k)] = 700;
   ScriptSlots[kGunnerA] = 20;
   int frames = 0;
   while (ScriptSlots[kGunnerA] != 999 && frames < 200) {
-    Gunner(5046, 196, 38, 57, 384, 900);
+    Gunner(5046, 196, 38, kGunnerA, 384, 900);
     ++frames;
   }
   EXPECT_EQ(ScriptSlots[kGunnerA], 999);
@@ -460,12 +460,12 @@ TEST_F(Level2, AShotDownGunnerFallsAndExplodes) {
 }
 
 TEST_F(Level2, HoverHeliTakes30Hits) {
-  HoverHeli(5089, 102, 100, 150, 1400, 1600);
+  HoverHeli(5089, 102, 100, kBoss, 1400, 1600);
   ScriptSlots[kBoss] = 29;
-  HoverHeli(5089, 102, 100, 150, 1400, 1600);
+  HoverHeli(5089, 102, 100, kBoss, 1400, 1600);
   EXPECT_EQ(ScriptSlots[kBoss], 29);
   ScriptSlots[kBoss] = 30;
-  for (int n = 0; n < 6; ++n) HoverHeli(5089, 102, 100, 150, 1400, 1600);
+  for (int n = 0; n < 6; ++n) HoverHeli(5089, 102, 100, kBoss, 1400, 1600);
   EXPECT_LT(FindSprite(200), 0);
   EXPECT_GE(FindSprite(201), 0);
 }
@@ -489,10 +489,10 @@ TEST_F(Level2, BigWalkerTurnsAtItsColumns) {
                                        .k2 = 5250,
                                        .k3 = 5251,
                                        .k4 = 5252,
-                                       .s1 = 644,
-                                       .s2 = 647,
-                                       .s3 = 650,
-                                       .s4 = 653};
+                                       .s1 = kArrowCrawlerSlots + 1,
+                                       .s2 = kArrowCrawlerSlots + 4,
+                                       .s3 = kArrowCrawlerSlots + 7,
+                                       .s4 = kArrowCrawlerSlots + 10};
   BigWalker(kArrowWalker);
   int turned_right_at = -1;
   for (int n = 0; n < 2000 && turned_right_at < 0; ++n) {
@@ -523,7 +523,7 @@ TEST_F(Level2, MiniBobberAtAnOddXStartsOneUnitRight) {
                                    .right_x = 450,
                                    .ignored2 = 700};
   // The bobber's hits follow its direction slot.
-  constexpr int kHits = kBobber.direction_slot + 1;
+  constexpr Slot kHits = kBobber.direction_slot + 1;
   MiniBobber(kBobber);
   EXPECT_EQ(SpriteX[FindSprite(5126)], 392);
   ScriptSlots[kHits] = 5;
@@ -535,7 +535,7 @@ TEST_F(Level2, MiniBobberAtAnOddXStartsOneUnitRight) {
 // ---- extras that hop and drop ----
 
 TEST_F(Level2, ExtraHopRisesFallsAndBouncesToRest) {
-  constexpr int kHop = 498;
+  constexpr Slot kHop = kBobberExtraHopFirst;
   PlaceExtra(ExtraImages[4], 4, 400, 650);
   ScriptSlots[kHop] = 1;
   const int e = ExtraSpriteIndex(4);
@@ -554,7 +554,7 @@ TEST_F(Level2, ExtraHopRisesFallsAndBouncesToRest) {
 }
 
 TEST_F(Level2, ADroppedExtraDriftsOnlyFromItsRanges) {
-  constexpr int kHits = 738, kDrift = 743;  // the flyer's hits, the extra's drift
+  constexpr Slot kHits = kWaveLowHits5, kDrift = kFlyersLowExtra + 1;  // the flyer's hits, the extra's drift
   struct Case {
     int x8, drift;
   } cases[] = {{1904, 1}, {1905, 0}};

@@ -18,7 +18,7 @@ void DropKilled() {
 }
 
 TEST_F(Level2, ASputteringHazardShowsInBursts) {
-  constexpr int kCycle = 300;
+  constexpr Slot kCycle = kFlickerHazardFirst;
   HeroAt(0, 0);
   std::vector<int> shown;
   for (int n = 1; n <= 83; ++n) {
@@ -35,7 +35,7 @@ TEST_F(Level2, ASputteringHazardShowsInBursts) {
 }
 
 TEST_F(Level2, ASteadyHazardShows43FramesAndHides40) {
-  constexpr int kCycle = 300;
+  constexpr Slot kCycle = kFlickerHazardFirst;
   HeroAt(0, 0);
   int shown = 0, hidden = 0;
   for (int n = 1; n <= 84; ++n) {
@@ -50,7 +50,7 @@ TEST_F(Level2, ASteadyHazardShows43FramesAndHides40) {
 
 // Each sprite of a hazard pair costs 30 on its own.
 TEST_F(Level2, EitherSpriteOfAHazardHurts) {
-  constexpr int kCycle = 300;
+  constexpr Slot kCycle = kFlickerHazardFirst;
   for (int y : {700, 800}) {
     ResetSpriteTable();
     ScriptSlots[kCycle] = 0;
@@ -119,9 +119,10 @@ TEST_F(Level2, TheCircuitWalkerBreaksIntoPacingFragments) {
   const int bursts[5] = {201, 202, 203, 204, 205};
   const int fragments[4] = {5354, 5355, 5356, 5357};
   // The fragments' (direction, phase, hits) slots, the phase slots apart.
-  const int slots[12] = {558, 559, 560, 561, 562, 563, 564, 565, 566, 567, 568, 569};
-  const int phases[4] = {slots[1], slots[4], slots[7], slots[10]};
-  constexpr int kLegs = 557, kHits = 556;  // the walker's
+  constexpr Slot q = kQuartetSlots;
+  const Slot slots[12] = {q, q + 1, q + 2, q + 3, q + 4, q + 5, q + 6, q + 7, q + 8, q + 9, q + 10, q + 11};
+  const Slot phases[4] = {slots[1], slots[4], slots[7], slots[10]};
+  constexpr Slot kLegs = kCircuitWalkerLeg, kHits = kQuartet;  // the walker's
   BigWalkerCircuit(5350, kLegs, kHits, bursts, fragments, phases);
   ASSERT_EQ(SpriteX[FindSprite(5350)], 2672);
   // It walks its legs: right, down and up, right, left, down and up, left.
@@ -181,7 +182,7 @@ TEST_F(Level2, UncalledPatrolsKeepToTheirRectangles) {
   EXPECT_EQ(y_min, 780);
   EXPECT_GE(y_max, 862);
   Sprite(5400, 100, 100);
-  for (int n = 0; n < 200; ++n) BouncingPair(5400, 5401, 90, 90, 130, 120, 310, 312);
+  for (int n = 0; n < 200; ++n) BouncingPair(5400, 5401, 90, 90, 130, 120, kBouncingPairA, kBouncingPairB);
   const int i = FindSprite(5400);
   EXPECT_GE(SpriteX[i], 88);
   EXPECT_LE(SpriteX[i], 132);

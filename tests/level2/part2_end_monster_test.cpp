@@ -203,7 +203,7 @@ TEST_F(Level2Boss, OlderRoutinesNothingCalls) {
   ScriptSlots[kEndMonsterDx] = 7;
   int low = 9999, high = 0;
   for (int n = 0; n < 400; ++n) {
-    BossHistoryMover(5616, 300, 301);
+    BossHistoryMover(5616, kOldMoverPhase, kOldMoverDirection);
     low = std::min(low, SpriteY[FindSprite(5616)]);
     high = std::max(high, SpriteY[FindSprite(5616)]);
     ASSERT_GE(SpriteFineX[FindSprite(5616)], 0);
@@ -213,8 +213,8 @@ TEST_F(Level2Boss, OlderRoutinesNothingCalls) {
   EXPECT_EQ(high, 855);
   // The coded step: a pixel left, one line then two lines down.
   Sprite(5400, 100, 100);
-  StepSpriteCoded(-100, -100, 5400, 302);
-  StepSpriteCoded(-100, -100, 5400, 302);
+  StepSpriteCoded(-100, -100, 5400, kOldStepCount);
+  StepSpriteCoded(-100, -100, 5400, kOldStepCount);
   EXPECT_EQ(SpriteY[FindSprite(5400)], 103);
   EXPECT_EQ(2 * SpriteX[FindSprite(5400)] + SpriteFineX[FindSprite(5400)], 198);
   // The old death rounds end the fight after 56.

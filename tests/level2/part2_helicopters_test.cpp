@@ -79,7 +79,7 @@ TEST_F(Level2, TrioMovesOnlyWhole) {
   const int i = FindSprite(5511);
   EXPECT_EQ(2 * SpriteX[i] + SpriteFineX[i], 197);
   EXPECT_EQ(SpriteY[FindSprite(5513)], 52);
-  KillIfPresent(5512);
+  KillSprite(5512);
   RemoveSpriteAt(FindSprite(5512));
   MoveSpriteTrio(5511, 4, 4);
   EXPECT_EQ(SpriteY[FindSprite(5511)], 52);
@@ -108,7 +108,7 @@ TEST_F(Level2, TheSecondPairHoversCrossing) {
 }
 
 TEST_F(Level2, AnExtraPopsOutJumpsAndRestsOnTheFloor) {
-  constexpr int kPop = 300, kEarlyPop = 301;
+  constexpr Slot kPop = kPopOutSecondFirst, kEarlyPop = kPopOutSecondFirst + 1;
   HeroAt(0, 0);
   Heli(5610, 2900, 780);
   ScriptSlots[kPop] = 0;

@@ -10,7 +10,7 @@ namespace {
 constexpr int kPairs[16] = {1, 190, 2, 191, 1, 200, 2, 201, 1, 210, 2, 211, 1, 220, 2, 221};
 
 // Wall 3's blow counter (its blows take offset 30).
-constexpr int kWall3Counter = kWallTargetFirst + 3;
+constexpr Slot kWall3Counter = kWallTargetFirst + 3;
 
 std::pair<int, int> MapCell(int column, int row) {
   const int at = (row - 1) * BlockMap.width + (column - 1);

@@ -24,7 +24,7 @@ TEST_F(Level2, ExplodeSpriteInPlaceTurnsTheSpriteIntoAnExplosion) {
 }
 
 TEST_F(Level2, SkullHopperHopsAndDiesAfterFiveHits) {
-  constexpr int kHop = 300;  // its hits follow
+  constexpr Slot kHop = kSkullHopper;  // its hits follow
   SkullHopper(5400, 220, 30, 20, kHop, 1);
   const int i = FindSprite(5400);
   ASSERT_GE(i, 0);
@@ -38,8 +38,7 @@ TEST_F(Level2, SkullHopperHopsAndDiesAfterFiveHits) {
 }
 
 TEST_F(Level2, SkullBouncerTurnsAtItsRectangle) {
-  // No zone of the level has a skull bouncer: any two slots serve.
-  constexpr int kBouncerH = 310, kBouncerV = 311;
+  constexpr Slot kBouncerH = kSkullBouncerH, kBouncerV = kSkullBouncerV;
   constexpr SkullBouncerArgs kBouncer{.key = 5400,
                                       .burst_key = 220,
                                       .x = 100,

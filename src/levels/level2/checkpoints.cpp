@@ -87,10 +87,10 @@ void Level2FlashRestart() {
   }
 }
 
-void Level2CountTargetHit(int shot, int value_slot) {
-  if (ScriptSlots[kBlockFall] != 0) return;
+void Level2CountTargetHit(int shot, Slot value_slot) {
+  if (S(kBlockFall) != 0) return;
   if (shot < 0 || shot >= HeroShotCount) return;
-  int& value = ScriptSlots[value_slot];
+  int& value = S(value_slot);
   value = value % 999 + 1;
   const int y = SpriteField(SpriteY, HeroShots[shot].sprite);
   if (y <= 309) value += 1000;
@@ -112,7 +112,7 @@ void Level2AnimTile2(int column, int row, int frame) {
 
 void Level2AnimateTiles() {
   if (EdgeYAbsPos > 1400 && EdgeXAbsPos > 1550) return;
-  int& counter = ScriptSlots[kTargetCounter];
+  int& counter = S(kTargetCounter);
   counter += 1;
   if (counter > 39) counter = 0;
   const int frame = counter / 10 + 1;

@@ -10,8 +10,8 @@
 namespace {
 
 void AdvanceBurstCounter() {
-  ScriptSlots[kShotTable] += 1;
-  if (ScriptSlots[kShotTable] > 10) ScriptSlots[kShotTable] = 0;
+  S(kShotTable) += 1;
+  if (S(kShotTable) > 10) S(kShotTable) = 0;
 }
 
 int CreateShot(int image, int key, int x, int y) {
@@ -35,8 +35,8 @@ bool ArmedShot(int shooter, int shot, int& s, int image, int dx, int dy) {
 
 }  // namespace
 
-void CannonShotUp(int key, int column, int row, int slot, int flight, int burst_key) {
-  int& s = ScriptSlots[slot];
+void CannonShotUp(int key, int column, int row, Slot slot, int flight, int burst_key) {
+  int& s = S(slot);
   if (s < 0) {
     s += 1;
     return;
@@ -74,8 +74,8 @@ void CannonShotUp(int key, int column, int row, int slot, int flight, int burst_
   }
 }
 
-void ShotUp(int key, int column, int row, int slot, int flight, int burst_key) {
-  int& s = ScriptSlots[slot];
+void ShotUp(int key, int column, int row, Slot slot, int flight, int burst_key) {
+  int& s = S(slot);
   if (s < 0) {
     s += 1;
     return;
@@ -103,8 +103,8 @@ void ShotUp(int key, int column, int row, int slot, int flight, int burst_key) {
   }
 }
 
-void ShotLeftFast(int key, int column, int row, int slot, int flight, int dy1, int dy2, int burst_key) {
-  int& s = ScriptSlots[slot];
+void ShotLeftFast(int key, int column, int row, Slot slot, int flight, int dy1, int dy2, int burst_key) {
+  int& s = S(slot);
   if (s < 0) {
     s += 1;
     return;
@@ -126,8 +126,8 @@ void ShotLeftFast(int key, int column, int row, int slot, int flight, int dy1, i
   }
 }
 
-void ShotLeft(int shooter, int shot, int slot, int dx, int dy, int end_column, int burst_key) {
-  int& s = ScriptSlots[slot];
+void ShotLeft(int shooter, int shot, Slot slot, int dx, int dy, int end_column, int burst_key) {
+  int& s = S(slot);
   if (!ArmedShot(shooter, shot, s, 39, dx, dy)) return;
   if (s < 1000) {
     const int i = FindSprite(shot);
@@ -139,9 +139,9 @@ void ShotLeft(int shooter, int shot, int slot, int dx, int dy, int end_column, i
   }
 }
 
-void ShotRight(int shooter, int shot, int slot, int dx, int dy, int ignored, int burst_key, int end_column) {
+void ShotRight(int shooter, int shot, Slot slot, int dx, int dy, int ignored, int burst_key, int end_column) {
   (void)ignored;
-  int& s = ScriptSlots[slot];
+  int& s = S(slot);
   if (!ArmedShot(shooter, shot, s, 123, dx, dy)) return;
   const int i = FindSprite(shot);
   if (s > 999 || (i >= 0 && SpriteX[i] > 8 * end_column + 146)) {
@@ -153,26 +153,26 @@ void ShotRight(int shooter, int shot, int slot, int dx, int dy, int ignored, int
   if (i >= 0 && SpriteOffScreen(shot) == 1) s = 999;
 }
 
-void BossBomb(int bomb, int boss, int slot, int floor_row, int burst_key) {
+void BossBomb(int bomb, int boss, Slot slot, int floor_row, int burst_key) {
   int i = FindSprite(bomb);
   if (i < 0) {
     const int b = FindSprite(boss);
     if (b < 0) return;
     CreateSprite(Level2Image(197), nullptr, bomb, 16, 16, SpriteX[b] + 8, SpriteY[b] + 38, 0);
-    ScriptSlots[slot] = 1;
+    S(slot) = 1;
     return;
   }
   if (TouchesHero(bomb)) {
     ChangeEnergy(-2000);
     SpawnExplosion(SpriteX[i], SpriteY[i], burst_key);
     KillSprite(bomb);
-    ScriptSlots[slot] = 0;
+    S(slot) = 0;
     return;
   }
   if (SpriteY[i] > 16 * floor_row - 14) {
     SpawnExplosion(SpriteX[i], SpriteY[i], burst_key);
     KillSprite(bomb);
-    ScriptSlots[slot] = 0;
+    S(slot) = 0;
     return;
   }
   MoveSpriteX(i, -1);

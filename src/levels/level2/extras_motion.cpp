@@ -67,9 +67,10 @@ struct Range {
   int low, high;
 };
 
-void Drop(int monster, int hit_slot, int kind, int drop_slot, int direction_slot, int floor, const Range (&drift)[4]) {
-  int& s = ScriptSlots[drop_slot];
-  const int hits = ScriptSlots[hit_slot];
+void Drop(int monster, Slot hit_slot, int kind, Slot drop_slot, Slot direction_slot, int floor,
+          const Range (&drift)[4]) {
+  int& s = S(drop_slot);
+  const int hits = S(hit_slot);
   if (s < 0 || (hits >= 0 && hits <= 2) || s >= 1000) return;
   if (FindPlacedExtra(kind) < 0) {
     const int m = FindSprite(monster);
@@ -82,13 +83,13 @@ void Drop(int monster, int hit_slot, int kind, int drop_slot, int direction_slot
     int d = 0;
     for (const Range& r : drift)
       if (x >= r.low && x <= r.high) d = 1;
-    ScriptSlots[direction_slot] = d;
+    S(direction_slot) = d;
     return;
   }
   const int e = ExtraSpriteIndex(kind);
   if (!SpriteEntryValid(e)) return;
   s += 1;
-  if (ScriptSlots[direction_slot] == 1) DriftExtraRight(e, s);
+  if (S(direction_slot) == 1) DriftExtraRight(e, s);
   int& y = SpriteY[e];
   if (s < 500) {
     if (s >= 27) {
@@ -128,8 +129,8 @@ void DriftExtraRight(int entry, int phase) {
   else if (phase < 30) MoveSpriteX(entry, 1);
 }
 
-void ExtraHop(int kind, int slot, int floor_y) {
-  int& s = ScriptSlots[slot];
+void ExtraHop(int kind, Slot slot, int floor_y) {
+  int& s = S(slot);
   if (s <= 0) return;
   if (FindPlacedExtra(kind) < 0) {
     s = -1;
@@ -144,17 +145,17 @@ void ExtraHop(int kind, int slot, int floor_y) {
   if (HopCurve(s, SpriteY[e], floor_y, 1000)) s = -1;
 }
 
-void ExtraDrop(int monster, int hit_slot, int kind, int drop_slot, int direction_slot) {
+void ExtraDrop(int monster, Slot hit_slot, int kind, Slot drop_slot, Slot direction_slot) {
   static const Range kDrift[4] = {{1884, 1904}, {1932, 1952}, {1978, 2000}, {2028, 2048}};
   Drop(monster, hit_slot, kind, drop_slot, direction_slot, 1660, kDrift);
 }
 
-void ExtraDropSine(int monster, int hit_slot, int kind, int drop_slot, int direction_slot) {
+void ExtraDropSine(int monster, Slot hit_slot, int kind, Slot drop_slot, Slot direction_slot) {
   static const Range kDrift[4] = {{1348, 1376}, {1428, 1456}, {1508, 1536}, {1588, 1616}};
   Drop(monster, hit_slot, kind, drop_slot, direction_slot, 1628, kDrift);
 }
 
-void ExtraDropPathUp(int monster, int hit_slot, int kind, int drop_slot, int direction_slot) {
+void ExtraDropPathUp(int monster, Slot hit_slot, int kind, Slot drop_slot, Slot direction_slot) {
   static const Range kDrift[4] = {{542, 560}, {590, 608}, {638, 658}, {684, 704}};
   Drop(monster, hit_slot, kind, drop_slot, direction_slot, 1621, kDrift);
 }

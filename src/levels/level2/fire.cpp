@@ -4,6 +4,7 @@
 #include "engine/energy_score.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
+#include "levels/common/slots.h"
 #include "levels/level2/level2_private.h"
 #include "platform/random.h"
 
@@ -16,9 +17,10 @@ constexpr int kFlameTable = 124;
 
 struct Emitter {
   Burst kind;
-  int left, right, key, column, row, slot;
+  int left, right, key, column, row;
+  Slot slot;
   int length;  // or the sideways speed of an arc
-  int limit_slot, count_slot, pause_slot;
+  Slot limit_slot, count_slot, pause_slot;
 };
 
 // The cycle rule; false when the phase restarted this frame.
@@ -26,10 +28,10 @@ bool CycleRule(const Emitter& e, int& p) {
   const int f = e.length;
   switch (e.kind) {
     case Burst::kWaves: {
-      int& pause = ScriptSlots[e.pause_slot];
+      int& pause = S(e.pause_slot);
       if (p == f + 14) {
-        int& count = ScriptSlots[e.count_slot];
-        int& limit = ScriptSlots[e.limit_slot];
+        int& count = S(e.count_slot);
+        int& limit = S(e.limit_slot);
         count += 1;
         if (count > limit) {
           count = 0;
@@ -93,9 +95,9 @@ void MoveBall(const Emitter& e, int key, int i, int p, bool looping) {
 }
 
 void RunEmitter(const Emitter& e) {
-  int& p = ScriptSlots[e.slot];
+  int& p = S(e.slot);
   if (!((e.left < EdgeXAbsPos && EdgeXAbsPos < e.right) || p > 0)) {
-    for (int i = 0; i < 4; ++i) KillIfPresent(e.key + i);
+    KillRange(e.key, e.key + 3);
     return;
   }
   p += 1;
@@ -122,55 +124,57 @@ void RunEmitter(const Emitter& e) {
 
 }  // namespace
 
-void FireBurstUp(int zone_left, int zone_right, int key, int column, int row, int slot, int length) {
-  RunEmitter({Burst::kUp, zone_left, zone_right, key, column, row, slot, length, 0, 0, 0});
+void FireBurstUp(int zone_left, int zone_right, int key, int column, int row, Slot slot, int length) {
+  RunEmitter({Burst::kUp, zone_left, zone_right, key, column, row, slot, length, kNoSlot, kNoSlot, kNoSlot});
 }
 
-void FireBurstDown(int zone_left, int zone_right, int key, int column, int row, int slot, int length) {
-  RunEmitter({Burst::kDown, zone_left, zone_right, key, column, row, slot, length, 0, 0, 0});
+void FireBurstDown(int zone_left, int zone_right, int key, int column, int row, Slot slot, int length) {
+  RunEmitter({Burst::kDown, zone_left, zone_right, key, column, row, slot, length, kNoSlot, kNoSlot, kNoSlot});
 }
 
-void FireBurstSideways(int zone_left, int zone_right, int key, int column, int row, int slot, int length) {
-  RunEmitter({Burst::kSideways, zone_left, zone_right, key, column, row, slot, length, 0, 0, 0});
+void FireBurstSideways(int zone_left, int zone_right, int key, int column, int row, Slot slot, int length) {
+  RunEmitter({Burst::kSideways, zone_left, zone_right, key, column, row, slot, length, kNoSlot, kNoSlot, kNoSlot});
 }
 
-void FireBurstSidewaysLeft(int zone_left, int zone_right, int key, int column, int row, int slot, int length) {
-  RunEmitter({Burst::kSidewaysLeft, zone_left, zone_right, key, column, row, slot, length, 0, 0, 0});
+void FireBurstSidewaysLeft(int zone_left, int zone_right, int key, int column, int row, Slot slot, int length) {
+  RunEmitter({Burst::kSidewaysLeft, zone_left, zone_right, key, column, row, slot, length, kNoSlot, kNoSlot, kNoSlot});
 }
 
-void FireBurstWaves(int zone_left, int zone_right, int key, int column, int row, int slot, int length, int limit_slot,
-                    int count_slot, int pause_slot) {
+void FireBurstWaves(int zone_left, int zone_right, int key, int column, int row, Slot slot, int length, Slot limit_slot,
+                    Slot count_slot, Slot pause_slot) {
   RunEmitter(
       {Burst::kWaves, zone_left, zone_right, key, column, row, slot, length, limit_slot, count_slot, pause_slot});
 }
 
-void FireBurstArc(int zone_left, int zone_right, int key, int column, int row, int slot, int speed) {
-  RunEmitter({Burst::kArc, zone_left, zone_right, key, column, row, slot, speed, 0, 0, 0});
+void FireBurstArc(int zone_left, int zone_right, int key, int column, int row, Slot slot, int speed) {
+  RunEmitter({Burst::kArc, zone_left, zone_right, key, column, row, slot, speed, kNoSlot, kNoSlot, kNoSlot});
 }
 
 void FireballPair(int pause) {
-  int& s = ScriptSlots[kBallState];
+  int& s = S(kBallState);
   if (s < 0) {
     s += 1;
     return;
   }
   if (s == 0) {
     s = 1593;
-    ScriptSlots[kBallStepA] = (1593 - 1532) / 15;
-    ScriptSlots[kBallStepB] = (1593 - 1660) / 15;
+    S(kBallStepA) = (1593 - 1532) / 15;
+    S(kBallStepB) = (1593 - 1660) / 15;
     if (FindSprite(5500) < 0) CreateSprite(Level2Image(kBallImage), nullptr, 5500, 16, 16, 1708, 1532, 0);
     if (FindSprite(5501) < 0) CreateSprite(Level2Image(kBallImage), nullptr, 5501, 16, 16, 1708, 1660, 0);
     return;
   }
   struct Ball {
-    int key, step_slot, hit_key, end_key;
+    int key;
+    Slot step_slot;
+    int hit_key, end_key;
   };
-  static const Ball kBalls[2] = {{5500, 201, 200, 201}, {5501, 202, 202, 203}};
+  static const Ball kBalls[2] = {{5500, kBallStepA, 200, 201}, {5501, kBallStepB, 202, 203}};
   for (const Ball& b : kBalls) {
     const int i = FindSprite(b.key);
     if (i < 0 || SpriteRemoval[i] >= 0) continue;
     SpriteX[i] += 2;
-    SpriteY[i] += ScriptSlots[b.step_slot];
+    SpriteY[i] += S(b.step_slot);
     if (SpriteMissesHero(b.key) == 0) {
       SpawnExplosion(SpriteX[i] - 3, SpriteY[i] - 4, b.hit_key);
       ChangeEnergy(-1000);
@@ -188,6 +192,6 @@ void FireballPair(int pause) {
   }
   if (!any) {
     s = -pause;
-    ScriptSlots[kFireballPasses] += 1;
+    S(kFireballPasses) += 1;
   }
 }

@@ -4,6 +4,7 @@
 #include "engine/energy_score.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
+#include "levels/common/slots.h"
 #include "levels/level2/level2_private.h"
 #include "platform/random.h"
 
@@ -41,14 +42,14 @@ void MoveTrioY(int key, int dy) {
 constexpr int kHeliImages[3] = {81, 85, 89};
 constexpr int kHeliRightImages[3] = {111, 115, 119};
 
-void Trio(bool right, int key, int shot_key, int trigger_x, int start_x, int start_y, int low_y, int state_slot,
-          int target_slot, int burst_key, int pause) {
+void Trio(bool right, int key, int shot_key, int trigger_x, int start_x, int start_y, int low_y, Slot state_slot,
+          Slot target_slot, int burst_key, int pause) {
   const int(&images)[3] = right ? kHeliRightImages : kHeliImages;
   const int shot_image = right ? 123 : 39;
   const int side = right ? 1 : -1;
   const int step = right ? 3 : 2;  // pixels a frame sideways
-  int& s = ScriptSlots[state_slot];
-  int& t = ScriptSlots[target_slot];
+  int& s = S(state_slot);
+  int& t = S(target_slot);
   // The shot first.
   const int shot = FindSprite(shot_key);
   if (shot >= 0) {
@@ -107,7 +108,7 @@ void Trio(bool right, int key, int shot_key, int trigger_x, int start_x, int sta
       break;
     case 5:
       if (SpriteOffScreen(key + 2) == 1 && SpriteOffScreen(key) == 1) {
-        for (int k = 0; k < 3; ++k) KillIfPresent(key + k);
+        KillRange(key, key + 2);
         s = -pause;
       } else {
         StepTrio(key, side, step);
@@ -120,14 +121,14 @@ void Trio(bool right, int key, int shot_key, int trigger_x, int start_x, int sta
 
 }  // namespace
 
-void BomberDropBomb(int bomb, int x, int y, int bomb_slot) {
-  if (FindSprite(bomb) >= 0 || ScriptSlots[bomb_slot] != 0) return;
+void BomberDropBomb(int bomb, int x, int y, Slot bomb_slot) {
+  if (FindSprite(bomb) >= 0 || S(bomb_slot) != 0) return;
   CreateSprite(Level2Image(93), nullptr, bomb, 16, 16, x, y, 0);
-  ScriptSlots[bomb_slot] = 1;
+  S(bomb_slot) = 1;
 }
 
-void BomberBombFall(int bomb, int burst_key, int bomb_slot, int fall) {
-  int& b = ScriptSlots[bomb_slot];
+void BomberBombFall(int bomb, int burst_key, Slot bomb_slot, int fall) {
+  int& b = S(bomb_slot);
   if (b <= 0) return;
   b += 1;
   if (b < fall) {
@@ -141,15 +142,15 @@ void BomberBombFall(int bomb, int burst_key, int bomb_slot, int fall) {
   HurtOnContact(burst_key, 100);
 }
 
-void BomberTrio(int key, int zone_left, int zone_right, int slot, int stay) {
-  int& s = ScriptSlots[slot];
+void BomberTrio(int key, int zone_left, int zone_right, Slot slot, int stay) {
+  int& s = S(slot);
   const int x = EdgeXAbsPos;
   if (zone_left < x && x < zone_right) {
     if (!AnyPresent(key, 3) && s == 0) {
       const int x0 = x + 130 + (x < 160 ? 60 : 0);
       const int y0 = EdgeYAbsPos - 48;
       CreateTrio(key, kHeliImages, x0, y0, 16);
-      for (int b = 0; b <= 4; ++b) ScriptSlots[slot + b] = 0;
+      for (int b = 0; b <= 4; ++b) S(slot + b) = 0;
     } else {
       s += 1;
       if (s > stay + 150 && !AnyPresent(key, 3)) s = 0;
@@ -161,16 +162,16 @@ void BomberTrio(int key, int zone_left, int zone_right, int slot, int stay) {
           const int m = FindSprite(key + 1);
           const int xm = SpriteField(SpriteX, m);
           if (AllOffScreen(key, 3) && (xm < 140 || xm < x - 20)) {
-            for (int k = 0; k < 3; ++k) KillIfPresent(key + k);
+            KillRange(key, key + 2);
           } else {
             AnimateTrio(key, kHeliImages, 0, 0);
             StepTrio(key, -1, 3);
             const int xn = SpriteField(SpriteX, m);
             const int ym = SpriteField(SpriteY, m);
             if (x + 26 < xn - 76 && xn - 76 < x + 32) BomberDropBomb(5095, xn, ym + 16, slot + 1);
-            else if (ScriptSlots[slot + 1] == 16) BomberDropBomb(5096, xn, ym + 16, slot + 2);
-            else if (ScriptSlots[slot + 2] == 16) BomberDropBomb(5097, xn, ym + 16, slot + 3);
-            else if (ScriptSlots[slot + 3] == 16) BomberDropBomb(5098, xn, ym + 16, slot + 4);
+            else if (S(slot + 1) == 16) BomberDropBomb(5096, xn, ym + 16, slot + 2);
+            else if (S(slot + 2) == 16) BomberDropBomb(5097, xn, ym + 16, slot + 3);
+            else if (S(slot + 3) == 16) BomberDropBomb(5098, xn, ym + 16, slot + 4);
           }
         }
       }
@@ -178,7 +179,7 @@ void BomberTrio(int key, int zone_left, int zone_right, int slot, int stay) {
   } else {
     if (s > 0 && s <= 150) s += 1;
     if (s >= 150 && AllOffScreen(key, 3)) {
-      for (int k = 0; k < 3; ++k) KillIfPresent(key + k);
+      KillRange(key, key + 2);
       s = 0;
     } else {
       AnimateTrio(key, kHeliImages, 0, 0);
@@ -199,9 +200,9 @@ void FlyInTrioRight(const FlyInTrioArgs& a) {
        a.pause);
 }
 
-void MiniHeli(int key, int column, int row, int hit_slot, int shape_slot, int shape) {
-  int& h = ScriptSlots[hit_slot];
-  int& current = ScriptSlots[shape_slot];
+void MiniHeli(int key, int column, int row, Slot hit_slot, Slot shape_slot, int shape) {
+  int& h = S(hit_slot);
+  int& current = S(shape_slot);
   auto create = [&](int which, int x, int y) {
     if (which == 0) {
       CreateSprite(Level2Image(176), Level2Image(176 + 350), key, 32, 32, x, y, 1);
@@ -256,7 +257,7 @@ void MiniHeli(int key, int column, int row, int hit_slot, int shape_slot, int sh
     for (int k = 0; k < 3; ++k) SpriteField(SpriteY, FindSprite(key + k)) += 4;
   }
   if (h > 100) {
-    for (int k = 0; k < 3; ++k) KillIfPresent(key + k);
+    KillRange(key, key + 2);
     h = 999;
     return;
   }

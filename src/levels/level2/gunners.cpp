@@ -3,6 +3,7 @@
 // fixed sequence of explosions.
 #include "engine/game_state.h"
 #include "engine/sprites.h"
+#include "levels/common/slots.h"
 #include "levels/level2/level2_private.h"
 
 namespace {
@@ -11,7 +12,10 @@ enum class Kind { kGunner, kPatrol, kMoL, kMoLPatrol, kHeli, kHover };
 
 struct Form {
   Kind kind;
-  int key, column, row, slot, top, bottom, frame_slot, direction_slot;
+  int key, column, row;
+  Slot slot;
+  int top, bottom;
+  Slot frame_slot, direction_slot;
 };
 
 bool IsMoL(Kind k) { return k == Kind::kMoL || k == Kind::kMoLPatrol; }
@@ -72,7 +76,7 @@ void AnimateBody(const Form& s) {
     AnimateSprite(s.key + 1, 1, 4, 85, 1, 0, 0);
     AnimateSprite(s.key + 2, 1, 4, 89, 1, 0, 0);
   } else if (IsMoL(s.kind)) {
-    int& f = ScriptSlots[s.frame_slot];
+    int& f = S(s.frame_slot);
     f += 1;
     if (f > 15) f = 0;
     SetImage(s.key, 126 + f / 2, true);
@@ -92,7 +96,7 @@ void Follow(const Form& s, int step) {
 }
 
 void Patrol(const Form& s, int tested_key) {
-  int& d = ScriptSlots[s.direction_slot];
+  int& d = S(s.direction_slot);
   MoveParts(s.key, d == 1 ? 2 : -2);
   const int y = SpriteField(SpriteY, FindSprite(tested_key));
   if (d == 1 && y > s.bottom) d = 0;
@@ -104,7 +108,7 @@ void Alive(const Form& s) {
     Create(s);
     return;
   }
-  int& f = ScriptSlots[s.slot + 1];
+  int& f = S(s.slot + 1);
   switch (s.kind) {
     case Kind::kGunner:
       Follow(s, 1);
@@ -142,7 +146,7 @@ void Alive(const Form& s) {
 }
 
 void Dying(const Form& s, int limit) {
-  int& h = ScriptSlots[s.slot];
+  int& h = S(s.slot);
   struct Blast {
     int at, key, dx, dy;
   };
@@ -158,7 +162,7 @@ void Dying(const Form& s, int limit) {
       }
       MoveParts(s.key, 4);
       if (h > 100) {
-        for (int k = 0; k < 3; ++k) KillIfPresent(s.key + k);
+        KillRange(s.key, s.key + 2);
         h = 999;
         return;
       }
@@ -178,7 +182,7 @@ void Dying(const Form& s, int limit) {
       SpawnExplosion(x, y, 219);
       SpawnExplosion(x + 3, y + 3, 220);
       SpawnExplosion(x + 4, y + 5, 221);
-      for (int k = 0; k < 3; ++k) KillIfPresent(s.key + k);
+      KillRange(s.key, s.key + 2);
       h = 999;
       return;
     }
@@ -189,35 +193,36 @@ void Dying(const Form& s, int limit) {
 
 void Run(const Form& s) {
   const int limit = s.kind == Kind::kHover ? 30 : 20;
-  const int h = ScriptSlots[s.slot];
+  const int h = S(s.slot);
   if (h < limit) Alive(s);
   else if (h < 999) Dying(s, limit);
 }
 
 }  // namespace
 
-void Gunner(int key, int column, int row, int slot, int top, int bottom) {
-  Run({Kind::kGunner, key, column, row, slot, top, bottom, 0, 0});
+void Gunner(int key, int column, int row, Slot slot, int top, int bottom) {
+  Run({Kind::kGunner, key, column, row, slot, top, bottom, kNoSlot, kNoSlot});
 }
 
-void GunnerPatrol(int key, int column, int row, int slot, int top, int bottom, int direction_slot) {
-  Run({Kind::kPatrol, key, column, row, slot, top, bottom, 0, direction_slot});
+void GunnerPatrol(int key, int column, int row, Slot slot, int top, int bottom, Slot direction_slot) {
+  Run({Kind::kPatrol, key, column, row, slot, top, bottom, kNoSlot, direction_slot});
 }
 
-void GunnerMoL(int key, int column, int row, int slot, int top, int bottom, int frame_slot) {
-  Run({Kind::kMoL, key, column, row, slot, top, bottom, frame_slot, 0});
+void GunnerMoL(int key, int column, int row, Slot slot, int top, int bottom, Slot frame_slot) {
+  Run({Kind::kMoL, key, column, row, slot, top, bottom, frame_slot, kNoSlot});
 }
 
-void GunnerMoLPatrol(int key, int column, int row, int slot, int top, int bottom, int frame_slot, int direction_slot) {
+void GunnerMoLPatrol(int key, int column, int row, Slot slot, int top, int bottom, Slot frame_slot,
+                     Slot direction_slot) {
   Run({Kind::kMoLPatrol, key, column, row, slot, top, bottom, frame_slot, direction_slot});
 }
 
-void HeliGunner(int key, int column, int row, int slot, int top, int bottom) {
-  Run({Kind::kHeli, key, column, row, slot, top, bottom, 0, 0});
+void HeliGunner(int key, int column, int row, Slot slot, int top, int bottom) {
+  Run({Kind::kHeli, key, column, row, slot, top, bottom, kNoSlot, kNoSlot});
 }
 
-void HoverHeli(int key, int column, int row, int slot, int ignored1, int ignored2) {
+void HoverHeli(int key, int column, int row, Slot slot, int ignored1, int ignored2) {
   (void)ignored1;
   (void)ignored2;
-  Run({Kind::kHover, key, column, row, slot, 0, 0, 0, 0});
+  Run({Kind::kHover, key, column, row, slot, 0, 0, kNoSlot, kNoSlot});
 }

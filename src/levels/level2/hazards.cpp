@@ -5,6 +5,7 @@
 #include "engine/energy_score.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
+#include "levels/common/slots.h"
 #include "levels/common/zone.h"
 #include "levels/level2/level2_private.h"
 #include "platform/random.h"
@@ -15,8 +16,8 @@ bool InZone(int left, int right) { return left < EdgeXAbsPos && EdgeXAbsPos < ri
 
 // One stone of a rising pair; returns false when it was outside its zone
 // with nothing started.
-bool RisingStone(int left, int right, int key, int x, int y, int slot, int burst_key, int pause) {
-  int& s = ScriptSlots[slot];
+bool RisingStone(int left, int right, int key, int x, int y, Slot slot, int burst_key, int pause) {
+  int& s = S(slot);
   if (!(InZone(left, right) || s > 0)) return false;
   if (s > 9999) {
     s -= 1;
@@ -45,10 +46,10 @@ bool RisingStone(int left, int right, int key, int x, int y, int slot, int burst
   return true;
 }
 
-void UpDown(int left, int right, int key, int column, int row, int slot, int step, bool pause) {
-  int& s = ScriptSlots[slot];
+void UpDown(int left, int right, int key, int column, int row, Slot slot, int step, bool pause) {
+  int& s = S(slot);
   if (!InZone(left, right)) {
-    KillIfPresent(key);
+    KillSprite(key);
     if (!pause) s = 0;
     return;
   }
@@ -70,19 +71,19 @@ void UpDown(int left, int right, int key, int column, int row, int slot, int ste
 }
 
 // Spike rectangle with edge bands; returns true while active.
-bool SpikeZone(int x1, int x2, int y1, int y2, int key, int slot, int delay) {
+bool SpikeZone(int x1, int x2, int y1, int y2, int key, Slot slot, int delay) {
   const int zone = ZoneOf(x1, x2, y1, y2);
   if (zone == kZoneActive) return true;
   if (zone == kZoneBand) {
-    KillIfPresent(key);
-    ScriptSlots[slot] = -delay;
+    KillSprite(key);
+    S(slot) = -delay;
   }
   return false;
 }
 
-void Spike(int x1, int x2, int y1, int y2, int x, int y, int key, int slot, int delay, bool floor) {
+void Spike(int x1, int x2, int y1, int y2, int x, int y, int key, Slot slot, int delay, bool floor) {
   if (!SpikeZone(x1, x2, y1, y2, key, slot, delay)) return;
-  int& s = ScriptSlots[slot];
+  int& s = S(slot);
   const int i = FindSprite(key);
   if (i >= 0) {
     const int w = SpriteWidth[i];
@@ -121,34 +122,33 @@ void Spike(int x1, int x2, int y1, int y2, int x, int y, int key, int slot, int 
     SpriteField(SpriteY, e) += floor ? 1 : -1;
   } else if (s >= in_end + 1) {
     s = -delay;
-    KillIfPresent(key);
+    KillSprite(key);
   }
 }
 
 }  // namespace
 
-void RisingStonePair(int zone_left, int zone_right, int key, int column, int row, int slot, int burst_key) {
+void RisingStonePair(int zone_left, int zone_right, int key, int column, int row, Slot slot, int burst_key) {
   const int y = 16 * row - 20;
   RisingStone(zone_left, zone_right, key, 8 * column + 152, y, slot, burst_key, -60);
   if (!RisingStone(zone_left, zone_right, key + 1, 8 * column + 153, y, slot + 1, burst_key + 1, -90)) {
-    KillIfPresent(key);
-    KillIfPresent(key + 1);
+    KillRange(key, key + 1);
   }
 }
 
-void UpDownBlock(int zone_left, int zone_right, int key, int column, int row, int slot, int step) {
+void UpDownBlock(int zone_left, int zone_right, int key, int column, int row, Slot slot, int step) {
   UpDown(zone_left, zone_right, key, column, row, slot, step, false);
 }
 
-void UpDownBlockPause(int zone_left, int zone_right, int key, int column, int row, int slot, int step) {
+void UpDownBlockPause(int zone_left, int zone_right, int key, int column, int row, Slot slot, int step) {
   UpDown(zone_left, zone_right, key, column, row, slot, step, true);
 }
 
-void Climber(int zone_left, int zone_right, int key, int column, int row, int slot, int step) {
-  int& s = ScriptSlots[slot];
+void Climber(int zone_left, int zone_right, int key, int column, int row, Slot slot, int step) {
+  int& s = S(slot);
   const int g = step > 0 ? 51 : 47;
   if (!InZone(zone_left, zone_right)) {
-    KillIfPresent(key);
+    KillSprite(key);
     return;
   }
   if (FindSprite(key) < 0 && s == 0) {
@@ -167,8 +167,8 @@ void Climber(int zone_left, int zone_right, int key, int column, int row, int sl
   if (s > 159) s = 0;
 }
 
-void FallingRock(int zone_left, int zone_right, int key, int column, int row, int slot, int fall, int end) {
-  int& s = ScriptSlots[slot];
+void FallingRock(int zone_left, int zone_right, int key, int column, int row, Slot slot, int fall, int end) {
+  int& s = S(slot);
   if (!(InZone(zone_left, zone_right) || s > 0)) return;
   if (FindSprite(key) < 0 && s == 0) {
     CreateSprite(Level2Image(72), Level2Image(72 + 350), key, 32, 32, 8 * column + 144, 16 * row - 23, 1);
@@ -185,10 +185,10 @@ void FallingRock(int zone_left, int zone_right, int key, int column, int row, in
   }
 }
 
-void FallingStone(int zone_left, int zone_right, int key, int column, int row, int slot, int fall, int burst_key) {
-  int& s = ScriptSlots[slot];
+void FallingStone(int zone_left, int zone_right, int key, int column, int row, Slot slot, int fall, int burst_key) {
+  int& s = S(slot);
   if (!InZone(zone_left, zone_right)) {
-    KillIfPresent(key);
+    KillSprite(key);
     return;
   }
   if (FindSprite(key) < 0) {
@@ -210,10 +210,10 @@ void FallingStone(int zone_left, int zone_right, int key, int column, int row, i
   if (s > 1033) KillSprite(key);
 }
 
-void FloorSpike(int x1, int x2, int y1, int y2, int x, int y, int key, int slot, int delay) {
+void FloorSpike(int x1, int x2, int y1, int y2, int x, int y, int key, Slot slot, int delay) {
   Spike(x1, x2, y1, y2, x, y, key, slot, delay, true);
 }
 
-void CeilingSpike(int x1, int x2, int y1, int y2, int x, int y, int key, int slot, int delay) {
+void CeilingSpike(int x1, int x2, int y1, int y2, int x, int y, int key, Slot slot, int delay) {
   Spike(x1, x2, y1, y2, x, y, key, slot, delay, false);
 }

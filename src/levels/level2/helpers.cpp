@@ -101,11 +101,7 @@ void MoveGroup(int first_key, int dx, int dy, int pair) {
 
 void MoveTrio(int first_key, int dx, int dy) { MoveGroup(first_key, dx, dy, 0); }
 
-void KillIfPresent(int key) {
-  if (FindSprite(key) >= 0) KillSprite(key);
-}
-
-int LV(int n) { return LevelVars[n]; }
+int LV(LevelVar n) { return V(n); }
 
 void Drop(int kind) {
   if (PlacedExtraGone(kind) == 0) RemovePlacedExtra(kind);

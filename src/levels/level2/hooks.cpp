@@ -2,6 +2,8 @@
 // hit counts, the smart bomb, the wall spots that shots open or count, what
 // a taken or used extra does, the draw hook and the box where the hero
 // passes through the background.
+#include <array>
+
 #include "engine/blocks.h"
 #include "engine/enemy_bar.h"
 #include "engine/energy_score.h"
@@ -9,6 +11,7 @@
 #include "engine/game_state.h"
 #include "engine/shots.h"
 #include "engine/sprites.h"
+#include "levels/common/slots.h"
 #include "levels/level2/level2.h"
 #include "levels/level2/level2_private.h"
 #include "platform/loaders.h"
@@ -28,9 +31,21 @@ enum class Special {
 enum class BombOrder { kVisibleFirst, kGateFirst };
 enum class BombOp { kNone, kSet, kAdd };
 
+// The hit slots of a row; the places past its keys hold kNoSlot.
+using HitSlots = std::array<Slot, 8>;
+
+// One slot for every key of the row.
+constexpr HitSlots One(Slot slot) { return {slot, kNoSlot, kNoSlot, kNoSlot, kNoSlot, kNoSlot, kNoSlot, kNoSlot}; }
+
+// A slot per key: `count` slots from `first` on, `step` apart.
+constexpr HitSlots Each(Slot first, int step, int count) {
+  auto at = [&](int i) { return i < count ? first + step * i : kNoSlot; };
+  return {at(0), at(1), at(2), at(3), at(4), at(5), at(6), at(7)};
+}
+
 struct HitRow {
   int first_key, last_key;
-  int slots[8];
+  HitSlots slots;
   int slot_count;  // 1 = one slot for every key; else one slot per key
   Gate gate;
   int gate_value;
@@ -43,7 +58,7 @@ struct HitRow {
   int explosions[4];  // kExplodeAbove5: the explosion key per key
 };
 
-int SlotOf(const HitRow& row, int key) { return row.slot_count == 1 ? row.slots[0] : row.slots[key - row.first_key]; }
+Slot SlotOf(const HitRow& row, int key) { return row.slot_count == 1 ? row.slots[0] : row.slots[key - row.first_key]; }
 
 bool GateHolds(const HitRow& row, int value) {
   switch (row.gate) {
@@ -55,31 +70,55 @@ bool GateHolds(const HitRow& row, int value) {
   return false;
 }
 
-constexpr HitRow Group(int first, int last, int slot, int below, int points, int bomb) {
-  return {first, last,   {slot},         1, Gate::kBelow, below, points, BombOrder::kVisibleFirst, BombOp::kSet,
+constexpr HitRow Group(int first, int last, Slot slot, int below, int points, int bomb) {
+  return {first, last,   One(slot),      1, Gate::kBelow, below, points, BombOrder::kVisibleFirst, BombOp::kSet,
           bomb,  points, Special::kNone, {}};
 }
-constexpr HitRow Gunners(int first, int slot) { return Group(first, first + 2, slot, 20, 200, 20); }
-constexpr HitRow Flyers(int first, int slot) { return Group(first, first + 2, slot, 3, 100, 3); }
+constexpr HitRow Gunners(int first, Slot slot) { return Group(first, first + 2, slot, 20, 200, 20); }
+constexpr HitRow Flyers(int first, Slot slot) { return Group(first, first + 2, slot, 3, 100, 3); }
 
 // Part 1 entries up to the 5188-5195 rows.
 const HitRow kPart1Early[] = {
     Gunners(5086, kHeliGunnerHits),
-    {5035, 5036, {55}, 1, Gate::kNone, 0, 10, BombOrder::kVisibleFirst, BombOp::kNone, 0, 0, Special::kPushedPair, {}},
-    Gunners(5046, 57),
-    Gunners(5114, 111),
-    Gunners(5204, 494),
-    Gunners(5207, 533),
-    Gunners(5217, 620),
-    Gunners(5220, 624),
-    Gunners(5231, 634),
-    Gunners(5234, 638),
-    Gunners(5225, 627),
-    Gunners(5228, 630),
-    {5057, 5058, {65}, 1, Gate::kAbove, 0, 0, BombOrder::kGateFirst, BombOp::kAdd, 1, 100, Special::kNone, {}},
+    {5035,
+     5036,
+     One(kLowerLiftZone),
+     1,
+     Gate::kNone,
+     0,
+     10,
+     BombOrder::kVisibleFirst,
+     BombOp::kNone,
+     0,
+     0,
+     Special::kPushedPair,
+     {}},
+    Gunners(5046, kGunnerA),
+    Gunners(5114, kGunnerB),
+    Gunners(5204, kGunnerLowerTimer),
+    Gunners(5207, kGunner5207Hits),
+    Gunners(5217, kGunnerWalkerTimer),
+    Gunners(5220, kGunner5220Hits),
+    Gunners(5231, kGunner5231Hits),
+    Gunners(5234, kGunner5234Hits),
+    Gunners(5225, kGunner5225Hits),
+    Gunners(5228, kGunner5228Hits),
+    {5057,
+     5058,
+     One(kArrowTouched),
+     1,
+     Gate::kAbove,
+     0,
+     0,
+     BombOrder::kGateFirst,
+     BombOp::kAdd,
+     1,
+     100,
+     Special::kNone,
+     {}},
     {5249,
      5252,
-     {645, 648, 651, 654},
+     Each(kArrowCrawlerHitsFirst, 3, 4),
      4,
      Gate::kNotNegative,
      0,
@@ -92,7 +131,7 @@ const HitRow kPart1Early[] = {
      {}},
     {5258,
      5265,
-     {657, 660, 663, 666, 669, 672, 675, 678},
+     Each(kArrowCrawlerSlots + 14, 3, 8),
      8,
      Gate::kNotNegative,
      0,
@@ -103,10 +142,22 @@ const HitRow kPart1Early[] = {
      40,
      Special::kNone,
      {}},
-    {5241, 5244, {642}, 1, Gate::kNotNegative, 0, 100, BombOrder::kGateFirst, BombOp::kSet, 7, 100, Special::kNone, {}},
+    {5241,
+     5244,
+     One(kWalker),
+     1,
+     Gate::kNotNegative,
+     0,
+     100,
+     BombOrder::kGateFirst,
+     BombOp::kSet,
+     7,
+     100,
+     Special::kNone,
+     {}},
     {5303,
      5306,
-     {956, 959, 962, 965},
+     Each(kLedgeCrawlerSlots + 2, 3, 4),
      4,
      Gate::kNotNegative,
      0,
@@ -119,7 +170,7 @@ const HitRow kPart1Early[] = {
      {}},
     {5312,
      5316,
-     {968, 971, 974, 977, 980},
+     Each(kLedgeCrawlerSlots + 14, 3, 5),
      5,
      Gate::kNotNegative,
      0,
@@ -132,7 +183,7 @@ const HitRow kPart1Early[] = {
      {}},
     {5317,
      5319,
-     {983, 986, 989},
+     Each(kLedgeCrawlerSlots + 29, 3, 3),
      3,
      Gate::kNotNegative,
      0,
@@ -143,10 +194,22 @@ const HitRow kPart1Early[] = {
      40,
      Special::kNone,
      {}},
-    {5299, 5302, {953}, 1, Gate::kNotNegative, 0, 100, BombOrder::kGateFirst, BombOp::kSet, 3, 100, Special::kNone, {}},
+    {5299,
+     5302,
+     One(kLedgeWalkerHits),
+     1,
+     Gate::kNotNegative,
+     0,
+     100,
+     BombOrder::kGateFirst,
+     BombOp::kSet,
+     3,
+     100,
+     Special::kNone,
+     {}},
     {5125,
      5129,
-     {120, 122, 124, 126, 128},
+     Each(kBobberHitsFirst, 2, 5),
      5,
      Gate::kBelow,
      900,
@@ -158,11 +221,11 @@ const HitRow kPart1Early[] = {
      Special::kNone,
      {}},
     Gunners(5117, kLedgeGunner),
-    Gunners(5204, 132),
-    Group(5139, 5142, 136, 20, 200, 20),
+    Gunners(5204, kGunnerLower),
+    Group(5139, 5142, kGroup5139Hits, 20, 200, 20),
     {5130,
      5134,
-     {139, 141, 143, 145, 147},
+     Each(kGroup5130HitsFirst, 2, 5),
      5,
      Gate::kBelow,
      900,
@@ -175,7 +238,7 @@ const HitRow kPart1Early[] = {
      {}},
     {5089,
      5091,
-     {150},
+     One(kBoss),
      1,
      Gate::kBelow,
      30,
@@ -188,7 +251,8 @@ const HitRow kPart1Early[] = {
      {}},
     {5188,
      5195,
-     {162, 163, 164, 165, 174, 175, 176, 177},
+     {kUpDownBlock5188, kUpDownBlock5189, kUpDownBlock5190, kUpDownBlock5191, kUpDownBlock5192, kUpDownBlock5193,
+      kUpDownBlock5194, kUpDownBlock5195},
      8,
      Gate::kBelow,
      900,
@@ -203,20 +267,36 @@ const HitRow kPart1Early[] = {
 
 // Part 1 entries after the shot-proof keys of the middle.
 const HitRow kPart1Late[] = {
-    Flyers(5281, 730), Flyers(5284, 732), Flyers(5287, 734), Flyers(5290, 736), Flyers(5293, 738), Flyers(5296, 740),
-    Flyers(5335, 992), Flyers(5338, 994), Flyers(5341, 996), Flyers(5344, 998), Flyers(5347, 693), Flyers(5320, 680),
-    Flyers(5323, 682), Flyers(5326, 684), Flyers(5329, 686), Flyers(5332, 690),
+    Flyers(5281, kWaveLowHits1),  Flyers(5284, kWaveLowHits2),  Flyers(5287, kWaveLowHits3),
+    Flyers(5290, kWaveLowHits4),  Flyers(5293, kWaveLowHits5),  Flyers(5296, kWaveLowHits6),
+    Flyers(5335, kWaveSineHits1), Flyers(5338, kWaveSineHits2), Flyers(5341, kWaveSineHits3),
+    Flyers(5344, kWaveSineHits4), Flyers(5347, kWaveSineHits5), Flyers(5320, kWaveUpHits1),
+    Flyers(5323, kWaveUpHits2),   Flyers(5326, kWaveUpHits3),   Flyers(5329, kWaveUpHits4),
+    Flyers(5332, kWaveUpHits5),
 };
 
-constexpr HitRow AddRow(int first, int last, int slot) {
-  return {first, last, {slot}, 1, Gate::kNone, 0, 0, BombOrder::kVisibleFirst, BombOp::kAdd, 20, 0, Special::kNone, {}};
+constexpr HitRow AddRow(int first, int last, Slot slot) {
+  return {first, last, One(slot),      1, Gate::kNone, 0, 0, BombOrder::kVisibleFirst, BombOp::kAdd,
+          20,    0,    Special::kNone, {}};
 }
 
 const HitRow kPart2[] = {
-    {5350, 5353, {557}, 1, Gate::kNotNegative, 0, 100, BombOrder::kGateFirst, BombOp::kSet, 7, 100, Special::kNone, {}},
+    {5350,
+     5353,
+     One(kQuartet),
+     1,
+     Gate::kNotNegative,
+     0,
+     100,
+     BombOrder::kGateFirst,
+     BombOp::kSet,
+     7,
+     100,
+     Special::kNone,
+     {}},
     {5354,
      5357,
-     {560, 563, 566, 569},
+     Each(kQuartetSlots + 2, 3, 4),
      4,
      Gate::kNotNegative,
      0,
@@ -227,16 +307,16 @@ const HitRow kPart2[] = {
      40,
      Special::kNone,
      {}},
-    Flyers(5281, 750),
-    Flyers(5284, 752),
-    Flyers(5287, 754),
-    Flyers(5290, 756),
-    Flyers(5293, 758),
+    Flyers(5281, kWalkerAHits),
+    Flyers(5284, kWalkerBHits),
+    Flyers(5287, kWalkerCHits),
+    Flyers(5290, kWalkerDHits),
+    Flyers(5293, kWalkerEHits),
     AddRow(5511, 5513, kHeliAHits),
     AddRow(5514, 5516, kHeliBHits),
     {5060,
      5063,
-     {257, 258, 259, 260},
+     Each(kHopperHitsFirst, 1, 4),
      4,
      Gate::kNotNegative,
      0,
@@ -249,7 +329,7 @@ const HitRow kPart2[] = {
      {209, 210, 211, 213}},
     {5633,
      5634,
-     {1018, 1019},
+     Each(kHoppersCHitsFirst, 1, 2),
      2,
      Gate::kNotNegative,
      0,
@@ -262,7 +342,7 @@ const HitRow kPart2[] = {
      {211, 213}},
     {5064,
      5065,
-     {279, 280},
+     Each(kFloorHopperHitsFirst, 1, 2),
      2,
      Gate::kNotNegative,
      0,
@@ -273,7 +353,7 @@ const HitRow kPart2[] = {
      0,
      Special::kExplodeAbove5,
      {221, 222}},
-    AddRow(5520, 5522, 267),
+    AddRow(5520, 5522, kHeliEHits),
     AddRow(5610, 5612, kHeliCHits),
     AddRow(5613, 5615, kHeliDHits),
 };
@@ -291,42 +371,42 @@ int HitCounts() {
 
 void ExplodeRowSprite(const HitRow& row, int key) {
   const int i = FindSprite(key);
-  const int slot = SlotOf(row, key);
-  if (ScriptSlots[slot] <= 5 || i < 0) return;
+  const Slot slot = SlotOf(row, key);
+  if (S(slot) <= 5 || i < 0) return;
   SpawnExplosion(SpriteX[i], SpriteY[i], row.explosions[key - row.first_key]);
   KillSprite(key);
-  ScriptSlots[slot] = -1;
+  S(slot) = -1;
 }
 
-void BurstAtOnce(int key, int slot) {
-  ScriptSlots[slot] = 999;
+void BurstAtOnce(int key, Slot slot) {
+  S(slot) = 999;
   AddScore(200);
-  ExplodeSprite(key, ScriptSlots[kBurstKey] + 1, 0, 0, 0);
-  ScriptSlots[kBurstKey] += 1;
-  if (ScriptSlots[kBurstKey] > 208) ScriptSlots[kBurstKey] = 199;
+  ExplodeSprite(key, S(kBurstKey) + 1, 0, 0, 0);
+  S(kBurstKey) += 1;
+  if (S(kBurstKey) > 208) S(kBurstKey) = 199;
 }
 
 void PlaceHitExtra(int key) {
   static const int kKinds[5] = {4, 5, 58, 1, 8};
   const int n = key - 5312;
-  const int flag = 508 + n;
-  if (ScriptSlots[flag] != 0) return;
+  const Slot flag = kLedgeExtraHopFirst + n;
+  if (S(flag) != 0) return;
   const int i = FindSprite(key);
   if (i < 0) return;
   PlaceExtra(ExtraImages[kKinds[n]], kKinds[n], SpriteX[i], SpriteY[i]);
-  ScriptSlots[flag] = 1;
+  S(flag) = 1;
 }
 
 // A shot on key k: 1 when a row used the shot.
 bool ShotOnRow(const HitRow& row, int k, int counts) {
   if (k < row.first_key || k > row.last_key) return false;
-  const int slot = SlotOf(row, k);
+  const Slot slot = SlotOf(row, k);
   switch (row.special) {
     case Special::kPushedPair: {
       const int a = FindSprite(5035);
       const int b = FindSprite(5036);
       if (a >= 0 && SpriteX[a] > 1564) {
-        ScriptSlots[kLowerLiftZone] += 1;
+        S(kLowerLiftZone) += 1;
         AddScore(10);
         MoveSpriteX(a, -2);
         MoveSpriteX(b, -2);
@@ -334,23 +414,23 @@ bool ShotOnRow(const HitRow& row, int k, int counts) {
       return true;
     }
     case Special::kEndMonster1:
-      if (!GateHolds(row, ScriptSlots[slot])) return false;
+      if (!GateHolds(row, S(slot))) return false;
       if (counts) {
-        ScriptSlots[kBoss] += 1;
+        S(kBoss) += 1;
         if (EnemyEnergy > 0) EnemyEnergy -= 333;
       }
       AddScore(200);
-      if (ScriptSlots[kBoss] >= 30) HideEnemyBar();
+      if (S(kBoss) >= 30) HideEnemyBar();
       return true;
     case Special::kBurstAtOnce:
-      if (!GateHolds(row, ScriptSlots[slot])) return false;
+      if (!GateHolds(row, S(slot))) return false;
       BurstAtOnce(k, slot);
       return true;
     default: break;
   }
   if (row.gate == Gate::kAbove) return false;  // counted by the bomb only
-  if (!GateHolds(row, ScriptSlots[slot])) return false;
-  if (counts) ScriptSlots[slot] += 1;
+  if (!GateHolds(row, S(slot))) return false;
+  if (counts) S(slot) += 1;
   if (row.shot_points > 0) AddScore(row.shot_points);
   if (row.special == Special::kExtraOnHit) PlaceHitExtra(k);
   if (row.special == Special::kExplodeAbove5) ExplodeRowSprite(row, k);
@@ -376,14 +456,14 @@ int Part2ShotHit(int shot, int k, int counts) {
   bool used = false;
   for (const HitRow& row : kPart2) used = ShotOnRow(row, k, counts) || used;
   if (k == 5616) {
-    if (ScriptSlots[kEndMonsterTimeline] >= 0) {
+    if (S(kEndMonsterTimeline) >= 0) {
       if (counts) {
-        ScriptSlots[kEndMonsterHits] += 1;
+        S(kEndMonsterHits) += 1;
         if (EnemyEnergy > 0) EnemyEnergy -= 666;
       }
-      if (ScriptSlots[kEndMonsterHits] >= 15) HideEnemyBar();
+      if (S(kEndMonsterHits) >= 15) HideEnemyBar();
       const int i = FindSprite(5616);
-      if (i >= 0) SpawnExplosion(SpriteX[i] - 2, SpriteY[i] - 3, ScriptSlots[kEndMonsterHits] + 200);
+      if (i >= 0) SpawnExplosion(SpriteX[i] - 2, SpriteY[i] - 3, S(kEndMonsterHits) + 200);
       return 1;
     }
   }
@@ -395,10 +475,10 @@ int Part2ShotHit(int shot, int k, int counts) {
 
 bool Visible(int key) { return ExplodeAtSpriteIfVisible(key) == 0; }
 
-void BombEffect(const HitRow& row, int key, int slot) {
+void BombEffect(const HitRow& row, int key, Slot slot) {
   switch (row.special) {
     case Special::kEndMonster1:
-      ScriptSlots[kBoss] = 30;
+      S(kBoss) = 30;
       if (EnemyEnergy > 0) EnemyEnergy = 0;
       AddScore(200);
       HideEnemyBar();
@@ -406,8 +486,8 @@ void BombEffect(const HitRow& row, int key, int slot) {
     case Special::kBurstAtOnce: BurstAtOnce(key, slot); return;
     default: break;
   }
-  if (row.bomb == BombOp::kSet) ScriptSlots[slot] = row.bomb_value;
-  if (row.bomb == BombOp::kAdd) ScriptSlots[slot] += row.bomb_value;
+  if (row.bomb == BombOp::kSet) S(slot) = row.bomb_value;
+  if (row.bomb == BombOp::kAdd) S(slot) += row.bomb_value;
   if (row.bomb_points > 0) AddScore(row.bomb_points);
   if (row.special == Special::kExtraOnHit) PlaceHitExtra(key);
   if (row.special == Special::kExplodeAbove5) ExplodeRowSprite(row, key);
@@ -418,27 +498,27 @@ void BombOnRow(const HitRow& row) {
   if (row.slot_count > 1) {
     // One slot per key: each key on its own.
     for (int k = row.first_key; k <= row.last_key; ++k) {
-      const int slot = SlotOf(row, k);
+      const Slot slot = SlotOf(row, k);
       if (row.order == BombOrder::kGateFirst) {
-        if (GateHolds(row, ScriptSlots[slot]) && Visible(k)) BombEffect(row, k, slot);
-      } else if (Visible(k) && GateHolds(row, ScriptSlots[slot])) {
+        if (GateHolds(row, S(slot)) && Visible(k)) BombEffect(row, k, slot);
+      } else if (Visible(k) && GateHolds(row, S(slot))) {
         BombEffect(row, k, slot);
       }
     }
     return;
   }
-  const int slot = row.slots[0];
-  if (row.order == BombOrder::kGateFirst && !GateHolds(row, ScriptSlots[slot])) return;
+  const Slot slot = row.slots[0];
+  if (row.order == BombOrder::kGateFirst && !GateHolds(row, S(slot))) return;
   int hit = -1;
   for (int k = row.first_key; k <= row.last_key && hit < 0; ++k)
     if (Visible(k)) hit = k;
   if (hit < 0) return;
-  if (GateHolds(row, ScriptSlots[slot])) BombEffect(row, hit, slot);
+  if (GateHolds(row, S(slot))) BombEffect(row, hit, slot);
 }
 
 void BonusSprite(int x, int y) {
   CreateSprite(Level2Image(105), nullptr, 5212, 16, 16, x + 10, y + 6, 0);
-  if (ScriptSlots[kBonusSprite] == 0) ScriptSlots[kBonusSprite] = 1;
+  if (S(kBonusSprite) == 0) S(kBonusSprite) = 1;
 }
 
 void ExplodeTrioAt(int x, int y) {
@@ -448,7 +528,7 @@ void ExplodeTrioAt(int x, int y) {
 }
 
 // A flying trio: keys first..first+2; the other trio's keys and state slots.
-void BombTrio(int first, int other, int own_slot, int own_value, int other_slot) {
+void BombTrio(int first, int other, Slot own_slot, int own_value, Slot other_slot) {
   const bool acts =
       Visible(first) || Visible(first + 1) || (Visible(first + 2) && EdgeXAbsPos < 1000 && EdgeYAbsPos < 250);
   if (!acts) return;
@@ -459,16 +539,16 @@ void BombTrio(int first, int other, int own_slot, int own_value, int other_slot)
     if (PlacedExtraGone(26) == 1 && FindSprite(5212) < 0) {
       BonusSprite(SpriteX[lead], SpriteY[lead]);
       KillRange(other, other + 2);
-      ScriptSlots[other_slot] = -100;
+      S(other_slot) = -100;
     }
   }
   KillRange(first, first + 2);
-  ScriptSlots[own_slot] = own_value;
+  S(own_slot) = own_value;
 }
 
 void Part1Bomb() {
-  BombTrio(5514, 5517, 600, -100, 602);
-  BombTrio(5517, 5514, 602, -50, 600);
+  BombTrio(5514, 5517, kStartFlyerA, -100, kStartFlyerB);
+  BombTrio(5517, 5514, kStartFlyerB, -50, kStartFlyerA);
   if (Visible(5080) && FindSprite(5212) < 0 && PlacedExtraGone(24) == 1) {
     const int b = FindSprite(5080);
     ExplodeTrioAt(SpriteX[b], SpriteY[b]);
@@ -491,11 +571,11 @@ void Part1Bomb() {
 
 void Part2Bomb() {
   for (const HitRow& row : kPart2) BombOnRow(row);
-  if (ScriptSlots[kEndMonsterTimeline] >= 0 && FindSprite(5616) >= 0 && Visible(5616)) {
-    ScriptSlots[kEndMonsterHits] += 7;
+  if (S(kEndMonsterTimeline) >= 0 && FindSprite(5616) >= 0 && Visible(5616)) {
+    S(kEndMonsterHits) += 7;
     if (EnemyEnergy > 0) EnemyEnergy -= 5666;
     const int i = FindSprite(5616);
-    SpawnExplosion(SpriteX[i] - 2, SpriteY[i] - 3, ScriptSlots[kEndMonsterHits] + 200);
+    SpawnExplosion(SpriteX[i] - 2, SpriteY[i] - 3, S(kEndMonsterHits) + 200);
     return;
   }
   for (int k = 5617; k <= 5625; ++k)
@@ -527,7 +607,7 @@ int Level2ShotHitSprite(int shot, int colour) {
       found = i;
   }
   if (found < 0) {
-    if (sx >= 1758 && sx <= 1778 && ScriptSlots[kWallTargetFirst] < 4) {
+    if (sx >= 1758 && sx <= 1778 && S(kWallTargetFirst) < 4) {
       Level2ShotHitBlock(shot);
       return 1;
     }
@@ -552,29 +632,29 @@ void Level2ShotHitBlock(int shot) {
   const int sx = SpriteField(SpriteX, s);
   const int sy = SpriteField(SpriteY, s);
   if (LEVELPART == 1) {
-    if (sx >= 1082 && sx <= 1098 && sy >= 762 && sy <= 784 && ScriptSlots[kWallBlocks] == 0) {
+    if (sx >= 1082 && sx <= 1098 && sy >= 762 && sy <= 784 && S(kWallBlocks) == 0) {
       ReplaceBlock(118, 50, 1, 146);
       ReplaceBlock(106, 51, 2, 25);
       ReplaceBlock(107, 51, 0, 80);
       ReplaceBlock(108, 51, 0, 80);
       ReplaceBlock(109, 51, 0, 80);
-      ScriptSlots[kWallBlocks] += 1;
+      S(kWallBlocks) += 1;
     }
     const HeroShot& h = HeroShots[shot];
     if (h.x >= 760 && h.x <= 789 && h.y >= 1411 && h.y <= 1499) {
-      ScriptSlots[kWallHits] += 1;
-      ScriptSlots[kWallHitX] = h.x + 48;
-      ScriptSlots[kWallHitY] = h.y + 56;
+      S(kWallHits) += 1;
+      S(kWallHitX) = h.x + 48;
+      S(kWallHitY) = h.y + 56;
     }
     return;
   }
   if (LEVELPART != 2) return;
-  if (HeroShots[shot].active != 1 || ScriptSlots[kBlockFallBusy] != 0 || ScriptSlots[kBlockFall] > 0 ||
-      FindSprite(5571) >= 0 || FindSprite(5572) >= 0)
+  if (HeroShots[shot].active != 1 || S(kBlockFallBusy) != 0 || S(kBlockFall) > 0 || FindSprite(5571) >= 0 ||
+      FindSprite(5572) >= 0)
     return;
   for (int w = 0; w < 7; ++w) {
     const int low = 1754 + 80 * w;
-    if (sx >= low && sx <= low + 24 && ScriptSlots[kWallTargetFirst + w] < 4) {
+    if (sx >= low && sx <= low + 24 && S(kWallTargetFirst + w) < 4) {
       Level2CountTargetHit(shot, kWallTargetHitFirst + w);
       return;
     }
@@ -588,13 +668,13 @@ int Level2TakeExtra(int kind) {
     if (kind == 67 && x > 800 && x < 1500 && y > 1300) {
       AddScore(100);
       FireNeedsCadence = 0;
-      ScriptSlots[kRapidFireKind67Taken] = -1;
+      S(kRapidFireKind67Taken) = -1;
       return 1;
     }
     if (kind == 66 && x > 260 && x < 1500 && y > 1200 && y < 1400) {
       AddScore(100);
       FireNeedsCadence = 0;
-      ScriptSlots[kRapidFireKind66Taken] = -1;
+      S(kRapidFireKind66Taken) = -1;
       return 1;
     }
     if (kind == 12 && x > 1200 && x < 1500 && y < 520) {
@@ -603,37 +683,40 @@ int Level2TakeExtra(int kind) {
       return 1;
     }
     struct Collectible {
-      int kind, slot;
+      int kind;
+      Slot slot;
     };
-    static const Collectible kCollect[] = {{55, 592}, {64, 593}, {57, -1}, {58, -1}, {59, 594}, {60, 595}};
+    constexpr Slot s = kCollectibleFirst;
+    static const Collectible kCollect[] = {{55, s},       {64, s + 1}, {57, kNoSlot},
+                                           {58, kNoSlot}, {59, s + 2}, {60, s + 3}};
     for (const Collectible& c : kCollect)
       if (kind == c.kind) {
         AddScore(250);
-        if (c.slot >= 0) ScriptSlots[c.slot] = -1;
+        if (c.slot != kNoSlot) S(c.slot) = -1;
         AddCollectible();
         return 1;
       }
     if (kind == 38 && x <= 1000 && y >= 1300) {
       AddScore(150);
       TakeWeapon(0);
-      ScriptSlots[kFlyersUpExtra] = -1;
+      S(kFlyersUpExtra) = -1;
       return 1;
     }
-    if (x > 1730 && y > 1300 && ScriptSlots[kFlyersLowExtra] > 0) {
+    if (x > 1730 && y > 1300 && S(kFlyersLowExtra) > 0) {
       AddScore(150);
       TakeWeapon(1);
-      ScriptSlots[kFlyersLowExtra] = -1;
+      S(kFlyersLowExtra) = -1;
       return 1;
     }
     if ((kind == 7 || kind == 2) && x >= 1100 && x <= 1250 && y >= 700 && y <= 800) {
       AddScore(150);
       TakeWeapon(kind == 7 ? 1 : 2);
-      ScriptSlots[kind == 7 ? kMiddleKind7Taken : kMiddleKind2Taken] = 1;
+      S(kind == 7 ? kMiddleKind7Taken : kMiddleKind2Taken) = 1;
       return 1;
     }
-    if (kind == 26 && ScriptSlots[kBonusSprite] > 1) {
+    if (kind == 26 && S(kBonusSprite) > 1) {
       ChangeEnergy(150);
-      ScriptSlots[kBonusSprite] = -1;
+      S(kBonusSprite) = -1;
       Lives += 2;
       DecrementLives();
       return 1;
@@ -650,8 +733,8 @@ int Level2TakeExtra(int kind) {
     }
     if (kind >= 8 && kind <= 11) {
       AddScore(150);
-      ScriptSlots[kBombsTaken] += 1;
-      return ScriptSlots[kBombsTaken] == 1 ? 0 : 1;
+      S(kBombsTaken) += 1;
+      return S(kBombsTaken) == 1 ? 0 : 1;
     }
     if (kind >= 12 && kind <= 14) {
       ChangeEnergy(2500);
@@ -673,15 +756,15 @@ int Level2TakeExtra(int kind) {
   if (LEVELPART == 2) {
     if (kind == 61 || kind == 62 || kind == 63 || kind == 65) {
       AddScore(250);
-      if (kind == 63) ScriptSlots[kCollectibleKind63Taken] = -1;
-      if (kind == 65) ScriptSlots[kCollectibleKind65Taken] = -1;
+      if (kind == 63) S(kCollectibleKind63Taken) = -1;
+      if (kind == 65) S(kCollectibleKind65Taken) = -1;
       AddCollectible();
       return 1;
     }
-    if (x > 2270 && y > 786 && ScriptSlots[kWalkerExtraDrop] > 0) {
+    if (x > 2270 && y > 786 && S(kWalkerExtraDrop) > 0) {
       AddScore(150);
       TakeWeapon(1);
-      ScriptSlots[kWalkerExtraDrop] = -1;
+      S(kWalkerExtraDrop) = -1;
       return 1;
     }
     if (kind == 0 || kind == 1) {

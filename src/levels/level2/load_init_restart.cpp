@@ -140,21 +140,21 @@ constexpr std::uint8_t kSwitchable[26] = {4,  4,  4,  4,  34, 35, 43, 44, 46, 48
 constexpr ColourRanges kColourRanges = {kSolid, kSpriteColours, kShotOnly, 3, kSwitchable, 26};
 
 void DrawFormations() {
-  if (LevelVars[kLevel2FormationsDrawn] != 0) return;
-  LevelVars[kLevel2FormationsDrawn] = 1;
+  if (V(kLevel2FormationsDrawn) != 0) return;
+  V(kLevel2FormationsDrawn) = 1;
   if (FormationOverride == -1) {
     SeedRandom(static_cast<std::uint32_t>(RandomByClock(1000)));
     static const int kWays[kPickCount] = {2, 3, 2, 3, 2, 3, 3, 2, 2};
-    for (int i = 0; i < kPickCount; ++i) LevelVars[kPickFirst + i] = Random(kWays[i]);
+    for (int i = 0; i < kPickCount; ++i) V(kPickFirst + i) = Random(kWays[i]);
     // A two-way pick of part 2 drawn as 2 would run no helicopter mode and
     // hold the route for ever: it counts as 1, as an override of 2 does.
-    if (LevelVars[kPickHeliMode] == 2) LevelVars[kPickHeliMode] = 1;
+    if (V(kPickHeliMode) == 2) V(kPickHeliMode) = 1;
     return;
   }
   const int v = FormationOverride;
-  for (int i : {kPickStartArea, kPickGunners, kPickWalkerGroup, kPickHeliMode, kPickPart2Walkers})
-    LevelVars[i] = v < 2 ? v : 1;
-  for (int i : {kPickFireBursts, kPickArrowPlatforms, kPickBossSweep, kPickFireballs}) LevelVars[i] = v;
+  for (LevelVar i : {kPickStartArea, kPickGunners, kPickWalkerGroup, kPickHeliMode, kPickPart2Walkers})
+    V(i) = v < 2 ? v : 1;
+  for (LevelVar i : {kPickFireBursts, kPickArrowPlatforms, kPickBossSweep, kPickFireballs}) V(i) = v;
 }
 
 // The checkpoint marks of a restart: slots and modes.
@@ -164,11 +164,11 @@ void RestartMarksAt(int checkpoint) {
     case 1: break;
     case 3:
     case 4:
-      ScriptSlots[kGunnerLowerState] = 2;
-      ScriptSlots[kGunnerA] = 1001;
-      ScriptSlots[kGunnerB] = 1001;
-      ScriptSlots[kExitDoor] = 52;
-      if (checkpoint == 4) ScriptSlots[kRouteGunnerAway] = 1;
+      S(kGunnerLowerState) = 2;
+      S(kGunnerA) = 1001;
+      S(kGunnerB) = 1001;
+      S(kExitDoor) = 52;
+      if (checkpoint == 4) S(kRouteGunnerAway) = 1;
       break;
     case 5:
       Level2PlaceOneMarks();
@@ -178,16 +178,16 @@ void RestartMarksAt(int checkpoint) {
       AutoScrollHalfSpeed = 1;
       break;
     case 6:
-      ScriptSlots[kHeliAShooting] = -50;
-      ScriptSlots[kHeliBShooting] = -50;
-      ScriptSlots[kRestartedAtSix] = 1;
+      S(kHeliAShooting) = -50;
+      S(kHeliBShooting) = -50;
+      S(kRestartedAtSix) = 1;
       Level2RouteStage = 4;
       CameraMode = 0;
       break;
     case 7:
-      ScriptSlots[kHeliBDown] = 1;
-      ScriptSlots[kHeliADown] = 1;
-      ScriptSlots[kHelisAway] = 1;
+      S(kHeliBDown) = 1;
+      S(kHeliADown) = 1;
+      S(kHelisAway) = 1;
       Level2RouteStage = 4;
       CameraMode = 0;
       break;
@@ -196,8 +196,8 @@ void RestartMarksAt(int checkpoint) {
       Level2RouteStage = 6;
       break;
     default:
-      ScriptSlots[kHeliDDown] = 1;
-      ScriptSlots[kHeliCDown] = 1;
+      S(kHeliDDown) = 1;
+      S(kHeliCDown) = 1;
       CameraMode = 0;
       ShowEnemyBar();
       break;
@@ -206,16 +206,21 @@ void RestartMarksAt(int checkpoint) {
 
 }  // namespace
 
-int& Level2Checkpoint() { return LevelVars[kLevel2CheckpointVar]; }
+int& Level2Checkpoint() { return V(kLevel2CheckpointVar); }
 
 void Level2PlaceOneMarks() {
-  ScriptSlots[kGunnerLowerState] = 2;
-  ScriptSlots[kGunnerA] = 1001;
-  ScriptSlots[kGunnerB] = 1001;
-  ScriptSlots[kExitDoor] = 52;
-  ScriptSlots[kRouteGunnerAway] = 1;
-  ScriptSlots[kBoss] = 1000;
-  for (int slot : {731, 733, 735, 737, 739, 742, 993, 694, 995, 997, 999, 1013}) ScriptSlots[slot] = -2;
+  S(kGunnerLowerState) = 2;
+  S(kGunnerA) = 1001;
+  S(kGunnerB) = 1001;
+  S(kExitDoor) = 52;
+  S(kRouteGunnerAway) = 1;
+  S(kBoss) = 1000;
+  // The flyers of the low and the sine wave gone (their states follow their
+  // hits), and their extras.
+  for (Slot slot : {kWaveLowHits1 + 1, kWaveLowHits2 + 1, kWaveLowHits3 + 1, kWaveLowHits4 + 1, kWaveLowHits5 + 1,
+                    kFlyersLowExtra, kWaveSineHits1 + 1, kWaveSineHits5 + 1, kWaveSineHits2 + 1, kWaveSineHits3 + 1,
+                    kWaveSineHits4 + 1, kSineFlyersExtra})
+    S(slot) = -2;
 }
 
 std::uint8_t* Level2Image(int slot) {
@@ -239,11 +244,11 @@ void LoadLevel2() {
   }
   FreeLevel2Extras();
   LoadLevel2Images();
-  if (LevelVars[kLevel2PathLoaded] == 0) {
+  if (V(kLevel2PathLoaded) == 0) {
     const int choice = FormationOverride != -1 ? FormationOverride : Random(3);
-    LevelVars[kLevel2PathChoice] = choice;
+    V(kLevel2PathChoice) = choice;
     LoadDtaSlot(201, choice == 0 ? "ENDMO" : (choice == 1 ? "ENDMO2" : "ENDMO3"));
-    LevelVars[kLevel2PathLoaded] = 1;
+    V(kLevel2PathLoaded) = 1;
   }
   PathTable = ImageSlots[201];
   int slot = 202;

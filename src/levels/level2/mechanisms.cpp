@@ -34,7 +34,7 @@ const DoorCell kDoorClosed[7] = {{1, 140}, {1, 141}, {2, 70}, {1, 180}, {1, 181}
 
 }  // namespace
 
-void Level2Lift(int zone_left, int zone_right, int key, int column, int row, int slot) {
+void Level2Lift(int zone_left, int zone_right, int key, int column, int row, Slot slot) {
   const int x = EdgeXAbsPos;
   if (!(zone_left < x && x < zone_right)) {
     if (x > zone_right && FindSprite(5000) >= 0) {
@@ -43,7 +43,7 @@ void Level2Lift(int zone_left, int zone_right, int key, int column, int row, int
     }
     return;
   }
-  int& phase = ScriptSlots[slot];
+  int& phase = S(slot);
   if (phase < 0) phase += 1;
   else
     RunLift({.a = zone_left,
@@ -57,7 +57,7 @@ void Level2Lift(int zone_left, int zone_right, int key, int column, int row, int
              .s = 50,
              .image1 = 13,
              .image2 = 14});
-  int& contact = ScriptSlots[kLiftContact];
+  int& contact = S(kLiftContact);
   const int i = FindSprite(key);
   if (8 * column + 75 < x && x < 8 * column + 94 && i >= 0 && EdgeYAbsPos + 110 >= SpriteY[i]) {
     if (contact < 15) contact += 1;
@@ -115,9 +115,9 @@ void SwingDoorFrameRight(int column, int row, int frame) {
   else WriteDoor(column, row, kFrames[(frame > 3 ? 3 : frame) - 1]);
 }
 
-void SwingDoor(int column, int row, int slot, int busy_slot) {
-  int& p = ScriptSlots[slot];
-  int& b = ScriptSlots[busy_slot];
+void SwingDoor(int column, int row, Slot slot, Slot busy_slot) {
+  int& p = S(slot);
+  int& b = S(busy_slot);
   const int y = EdgeYAbsPos;
   if (p > 0) {
     b = 5;
@@ -205,8 +205,8 @@ void SwingDoor(int column, int row, int slot, int busy_slot) {
   if (y >= 252) EndWalk();
 }
 
-void CarrierPlatform(int key, int column, int row, int slot, int travel, int rest) {
-  int& s = ScriptSlots[slot];
+void CarrierPlatform(int key, int column, int row, Slot slot, int travel, int rest) {
+  int& s = S(slot);
   const int x0 = 8 * column + 148;
   const int y0 = 16 * row - 4;
   if (FindSprite(key) < 0) {
@@ -237,8 +237,8 @@ void CarrierPlatform(int key, int column, int row, int slot, int travel, int res
   }
 }
 
-void PistonBlocks(int column, int row, int slot, int hold) {
-  int& s = ScriptSlots[slot];
+void PistonBlocks(int column, int row, Slot slot, int hold) {
+  int& s = S(slot);
   s += 1;
   auto draw = [&](int t) {
     for (int i = 0; i < 4; ++i) {

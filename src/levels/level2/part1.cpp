@@ -36,7 +36,7 @@ void Route() {
   const int x = EdgeXAbsPos;
   const int y = EdgeYAbsPos;
   int& stage = Level2RouteStage;
-  if (x >= 860 && ScriptSlots[kBoss] >= 0 && ScriptSlots[kBoss] <= 30 && FindSprite(5089) >= 0) {
+  if (x >= 860 && S(kBoss) >= 0 && S(kBoss) <= 30 && FindSprite(5089) >= 0) {
     AutoScrollDirection = -99;
   } else if (x < 947 && stage == 0) {
     AutoScrollDirection = 1;
@@ -71,8 +71,8 @@ void Exit() {
     BlockReplaceCount = 0;
     TeleportHero(kViewOrigin, 561, 281, 242, 8555, 26, 15, 76, 6, 9396);
     AutoScrollHalfSpeed = 0;
-    ScriptSlots[kHeliAShooting] = -50;
-    ScriptSlots[kHeliBShooting] = -50;
+    S(kHeliAShooting) = -50;
+    S(kHeliBShooting) = -50;
   } else if (StartDelay == -1) {
     StartDelay = 0;
   }
@@ -82,10 +82,10 @@ void Falls() {
   const int x = EdgeXAbsPos;
   const int y = EdgeYAbsPos;
   if (!((1000 < x && x < 1700 && 765 < y && y < 800) || (300 < x && x < 900 && 715 < y && y < 800) ||
-        ScriptSlots[kPitFallFrames] > 0))
+        S(kPitFallFrames) > 0))
     return;
   FreezeViewForFall(ViewLocked == 0, 432);
-  ScriptSlots[kPitFallFrames] += 1;
+  S(kPitFallFrames) += 1;
 }
 
 void CloseRouteEntrance() {
@@ -103,7 +103,7 @@ void CloseRouteEntrance() {
 }  // namespace
 
 bool Level2LostLife() {
-  if (!(HeroExploded() || ScriptSlots[kPitFallFrames] >= 25)) return false;
+  if (!(HeroExploded() || S(kPitFallFrames) >= 25)) return false;
   LoseLifeAndRestart({ViewRelease::kAfterRestart, AlsoReleased::kNothing});
   return true;
 }
@@ -111,7 +111,7 @@ bool Level2LostLife() {
 void Level2RouteStart() {
   const int x = EdgeXAbsPos;
   const int y = EdgeYAbsPos;
-  int& started = ScriptSlots[kForcedWalkStarted];
+  int& started = S(kForcedWalkStarted);
   if (started == 0 && x > 321 && y > 1400 && CameraLead != 0) {
     JoyX = StickRightEdge;
     JoyY = StickUpEdge;
@@ -122,16 +122,16 @@ void Level2RouteStart() {
     SwitchActiveCount = 19;
     started += 1;
     AutoScrollDirection = 1;
-    ScriptSlots[kRouteAutoScroll] = 1;
+    S(kRouteAutoScroll) = 1;
   } else {
     SwitchActiveCount = 0;
   }
-  if (ScriptSlots[kRouteAutoScroll] == 1) {
+  if (S(kRouteAutoScroll) == 1) {
     if (CameraMode != 0) {
       JoyX = StickRightEdge;
       JoyY = StickUpEdge;
     } else {
-      ScriptSlots[kRouteAutoScroll] = 0;
+      S(kRouteAutoScroll) = 0;
     }
   }
   if (CameraMode == 0 && y < 1409) ChangeEnergy(-2500);

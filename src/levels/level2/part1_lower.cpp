@@ -45,7 +45,7 @@ void Shaft() {
 // ---- zone 3: the ledge above the route, its walker ----
 
 void LedgeWalker() {
-  PlaceExtraInZone(260, 1500, 1250, 1290, 66, 504, 1372, 1011);
+  PlaceExtraInZone(260, 1500, 1250, 1290, 66, 504, 1372, kRapidFireKind66Taken);
   BigWalker({.column = 50,
              .row = 84,
              .key = 5299,
@@ -62,10 +62,10 @@ void LedgeWalker() {
              .k2 = 5304,
              .k3 = 5305,
              .k4 = 5306,
-             .s1 = 955,
-             .s2 = 958,
-             .s3 = 961,
-             .s4 = 964});
+             .s1 = kLedgeCrawlerSlots + 1,
+             .s2 = kLedgeCrawlerSlots + 4,
+             .s3 = kLedgeCrawlerSlots + 7,
+             .s4 = kLedgeCrawlerSlots + 10});
   if (S(kSineFlyersGo) >= 0) {
     S(kSineCycle) += 1;
     if (S(kSineCycle) > 40) S(kSineCycle) = 1;
@@ -76,20 +76,28 @@ void LedgeWalker() {
     SpriteField(SpriteY, FindSprite(5302)) = 1332 - t + 32;
     return;
   }
-  WalkerCrawlersAndSplinters(5303, 5312, 954, 44, 52, 1343);
-  static const int kHops[5][2] = {{4, 508}, {5, 509}, {58, 510}, {1, 511}, {8, 512}};
+  WalkerCrawlersAndSplinters(5303, 5312, kLedgeCrawlerSlots, 44, 52, 1343);
+  struct Hop {
+    int kind;
+    Slot slot;
+  };
+  static const Hop kHops[5] = {{4, kLedgeExtraHopFirst},
+                               {5, kLedgeExtraHopFirst + 1},
+                               {58, kLedgeExtraHopFirst + 2},
+                               {1, kLedgeExtraHopFirst + 3},
+                               {8, kLedgeExtraHopFirst + 4}};
   for (const auto& h : kHops)
-    if (S(h[1]) > 0) ExtraHop(h[0], h[1], 1372);
+    if (S(h.slot) > 0) ExtraHop(h.kind, h.slot, 1372);
 }
 
 // ---- the flyer waves: five flyers started 100 (or 140) frames apart, the
 // fifth dropping an extra once the first four were shot down ----
 
 struct Wave {
-  void (*fly)(int, int, int, int, int);
+  void (*fly)(int, Slot, Slot, int, int);
   int first_key;
-  int slots[5];  // hit slots; the state slot follows each
-  int gap;       // frames between two flyers
+  Slot slots[5];  // hit slots; the state slot follows each
+  int gap;        // frames between two flyers
 };
 
 bool FirstFourDown(const Wave& w) {
@@ -98,18 +106,21 @@ bool FirstFourDown(const Wave& w) {
   return true;
 }
 
-void CountWave(int slot) {
+void CountWave(Slot slot) {
   if (S(slot) < 0) S(slot) += 1;
   else if (S(slot) < 10000) S(slot) += 1;
 }
 
-constexpr Wave kWaveUp = {FixedPathFlyerUp, 5320, {680, 682, 684, 686, 690}, 100};
-constexpr Wave kWaveSine = {SineFlyer, 5335, {992, 994, 996, 998, 693}, 140};
-constexpr Wave kWaveLow = {FixedPathFlyer, 5281, {730, 732, 734, 736, 738}, 100};
+constexpr Wave kWaveUp = {
+    FixedPathFlyerUp, 5320, {kWaveUpHits1, kWaveUpHits2, kWaveUpHits3, kWaveUpHits4, kWaveUpHits5}, 100};
+constexpr Wave kWaveSine = {
+    SineFlyer, 5335, {kWaveSineHits1, kWaveSineHits2, kWaveSineHits3, kWaveSineHits4, kWaveSineHits5}, 140};
+constexpr Wave kWaveLow = {
+    FixedPathFlyer, 5281, {kWaveLowHits1, kWaveLowHits2, kWaveLowHits3, kWaveLowHits4, kWaveLowHits5}, 100};
 
 // The wave's fifth flyer, which carries the wave's extra; the extra routine
 // runs before the flyer in the frame the first four are down.
-void FifthFlyer(const Wave& w, int counter, int extra_slot, void (*drop)(int, int, int, int, int), int kind) {
+void FifthFlyer(const Wave& w, int counter, Slot extra_slot, void (*drop)(int, Slot, int, Slot, Slot), int kind) {
   if (counter <= 4 * w.gap) return;
   const int key = w.first_key + 12;
   if (FirstFourDown(w) && S(extra_slot) == 0) drop(key, w.slots[4], kind, extra_slot, extra_slot + 1);
@@ -125,27 +136,38 @@ void FirstFour(const Wave& w, int counter) {
 
 // ---- zone 4: the lower level ----
 
-void Spikes(int x1, int x2, const int (*floor)[5], int floors, const int (*ceiling)[5], int ceilings) {
+struct SpikeRow {
+  int x, y, key;
+  Slot slot;
+  int delay;
+};
+
+void Spikes(int x1, int x2, const SpikeRow* floor, int floors, const SpikeRow* ceiling, int ceilings) {
   for (int i = 0; i < floors; ++i)
-    FloorSpike(x1, x2, 1000, 5000, floor[i][0], floor[i][1], floor[i][2], floor[i][3], floor[i][4]);
+    FloorSpike(x1, x2, 1000, 5000, floor[i].x, floor[i].y, floor[i].key, floor[i].slot, floor[i].delay);
   for (int i = 0; i < ceilings; ++i)
-    CeilingSpike(x1, x2, 1000, 5000, ceiling[i][0], ceiling[i][1], ceiling[i][2], ceiling[i][3], ceiling[i][4]);
+    CeilingSpike(x1, x2, 1000, 5000, ceiling[i].x, ceiling[i].y, ceiling[i].key, ceiling[i].slot, ceiling[i].delay);
 }
 
 void FirstSpikes() {
-  static const int kFloor[][5] = {
-      {548, 1597, 5363, 571, 5}, {596, 1613, 5364, 572, 3}, {644, 1565, 5365, 573, 10}, {692, 1613, 5366, 574, 3}};
-  static const int kCeiling[][5] = {
-      {548, 1517, 5367, 575, 8}, {596, 1533, 5368, 576, 10}, {644, 1485, 5369, 577, 5}, {692, 1533, 5370, 578, 12}};
+  constexpr Slot s = kFirstSpikes;
+  static const SpikeRow kFloor[] = {
+      {548, 1597, 5363, s, 5}, {596, 1613, 5364, s + 1, 3}, {644, 1565, 5365, s + 2, 10}, {692, 1613, 5366, s + 3, 3}};
+  static const SpikeRow kCeiling[] = {{548, 1517, 5367, s + 4, 8},
+                                      {596, 1533, 5368, s + 5, 10},
+                                      {644, 1485, 5369, s + 6, 5},
+                                      {692, 1533, 5370, s + 7, 12}};
   Spikes(300, 900, kFloor, 4, kCeiling, 4);
 }
 
 void LaterSpikes() {
-  static const int kFloor[][5] = {{1780, 1629, 5371, 579, 5},  {1836, 1661, 5373, 581, 9},  {1892, 1613, 5374, 582, 20},
-                                  {1940, 1661, 5375, 583, 12}, {1988, 1661, 5376, 584, 15}, {2036, 1613, 5377, 585, 8}};
-  static const int kCeiling[][5] = {{1780, 1533, 5378, 580, 8},  {1836, 1589, 5379, 586, 18},
-                                    {1892, 1533, 5380, 587, 5},  {1940, 1573, 5381, 588, 12},
-                                    {1988, 1573, 5382, 589, 20}, {2036, 1533, 5383, 590, 10}};
+  constexpr Slot s = kLaterSpikes;
+  static const SpikeRow kFloor[] = {{1780, 1629, 5371, s, 5},      {1836, 1661, 5373, s + 2, 9},
+                                    {1892, 1613, 5374, s + 3, 20}, {1940, 1661, 5375, s + 4, 12},
+                                    {1988, 1661, 5376, s + 5, 15}, {2036, 1613, 5377, s + 6, 8}};
+  static const SpikeRow kCeiling[] = {{1780, 1533, 5378, s + 1, 8},   {1836, 1589, 5379, s + 7, 18},
+                                      {1892, 1533, 5380, s + 8, 5},   {1940, 1573, 5381, s + 9, 12},
+                                      {1988, 1573, 5382, s + 10, 20}, {2036, 1533, 5383, s + 11, 10}};
   Spikes(1500, 3000, kFloor, 6, kCeiling, 6);
 }
 
@@ -168,21 +190,24 @@ void BreakableWall() {
 
 void LowerFireEmitters() {
   const int y = EdgeYAbsPos;
-  if ((1470 < y && y < 1560) || S(kFireBurstA) > 0) FireBurstSideways(890, 990, 5145, 101, 104, 152, 25);
-  if ((1534 < y && y < 1624) || S(kFireBurstB) > 0) FireBurstSidewaysLeft(890, 990, 5149, 106, 105, 153, 25);
-  if ((1598 < y && y < 1688) || S(kFireBurstC) > 0) FireBurstSideways(890, 990, 5153, 101, 111, 154, 25);
-  if ((1662 < y && y < 1752) || S(kFireBurstD) > 0) FireBurstSideways(890, 940, 5157, 101, 113, 155, 25);
-  for (int i = 0; i < 4; ++i) FireBurstUp(940 + 40 * i, 1010 + 40 * i, 5161 + 4 * i, 111 + 5 * i, 116, 156 + i, 25);
+  if ((1470 < y && y < 1560) || S(kFireBurstA) > 0) FireBurstSideways(890, 990, 5145, 101, 104, kFireBurstA, 25);
+  if ((1534 < y && y < 1624) || S(kFireBurstB) > 0) FireBurstSidewaysLeft(890, 990, 5149, 106, 105, kFireBurstB, 25);
+  if ((1598 < y && y < 1688) || S(kFireBurstC) > 0) FireBurstSideways(890, 990, 5153, 101, 111, kFireBurstC, 25);
+  if ((1662 < y && y < 1752) || S(kFireBurstD) > 0) FireBurstSideways(890, 940, 5157, 101, 113, kFireBurstD, 25);
+  for (int i = 0; i < 4; ++i)
+    FireBurstUp(940 + 40 * i, 1010 + 40 * i, 5161 + 4 * i, 111 + 5 * i, 116, kFireBurstUpFirst + i, 25);
 }
 
 void LowerUpDownBlocks() {
   struct Pair {
-    int left, right, key, column, slot1, slot2, step;
+    int left, right, key, column;
+    Slot slot1, slot2;
+    int step;
   };
-  static const Pair kPairs[4] = {{1190, 1380, 5188, 151, 162, 163, 3},
-                                 {1270, 1460, 5190, 161, 164, 165, 4},
-                                 {1350, 1540, 5192, 171, 174, 175, 3},
-                                 {1430, 1620, 5194, 181, 176, 177, 4}};
+  static const Pair kPairs[4] = {{1190, 1380, 5188, 151, kUpDownBlock5188, kUpDownBlock5189, 3},
+                                 {1270, 1460, 5190, 161, kUpDownBlock5190, kUpDownBlock5191, 4},
+                                 {1350, 1540, 5192, 171, kUpDownBlock5192, kUpDownBlock5193, 3},
+                                 {1430, 1620, 5194, 181, kUpDownBlock5194, kUpDownBlock5195, 4}};
   for (const Pair& p : kPairs) {
     UpDownBlock(p.left, p.right, p.key, p.column, 107, p.slot1, p.step);
     if (S(p.slot1) > 20 || S(p.slot2) > 0) UpDownBlock(p.left, p.right, p.key + 1, p.column, 107, p.slot2, p.step);
@@ -204,10 +229,10 @@ void DeathExplosions() {
 }
 
 void ClearSweepSlots() {
-  for (int n = 702; n <= 707; ++n) S(n) = 0;
+  for (int n = 0; n <= 5; ++n) S(kBossSweepSlots + n) = 0;
 }
 
-void ArmAndShoot(int slot, int shot, int burst, int dx, int dy) {
+void ArmAndShoot(Slot slot, int shot, int burst, int dx, int dy) {
   S(slot) = 11;
   ShotLeft(5089, shot, slot, dx, dy, 85, burst);
 }
@@ -232,7 +257,7 @@ void FormATimeline() {
   if (t <= 87) {
     S(kBossFacing) = 0;
     MoveGroup(5089, -2, 0, 0);
-    if (t % 10 == 0) BossBomb(5273 + t / 10, 5089, 711 + t / 10, 101, 200 + t / 10);
+    if (t % 10 == 0) BossBomb(5273 + t / 10, 5089, kBossBombFirst + t / 10, 101, 200 + t / 10);
   } else if (t <= 147) {
     S(kBossFacing) = 1;
   } else if (t <= 195) {
@@ -240,28 +265,28 @@ void FormATimeline() {
     MoveGroup(5089, 0, 2, 1);
   } else if (t <= 283) {
     MoveGroup(5089, 2, 0, 1);
-    if (t == 206) ArmAndShoot(724, 5269, 229, 8, 22);
-    if (t == 219) ArmAndShoot(725, 5270, 230, 8, 22);
-    if (t == 234) ArmAndShoot(726, 5271, 231, 8, 22);
+    if (t == 206) ArmAndShoot(kBossShotFirst + 3, 5269, 229, 8, 22);
+    if (t == 219) ArmAndShoot(kBossShotFirst + 4, 5270, 230, 8, 22);
+    if (t == 234) ArmAndShoot(kBossShotFirst + 5, 5271, 231, 8, 22);
   } else if (t <= 331) {
     MoveGroup(5089, 0, -2, 1);
-    if (t == 289) ArmAndShoot(721, 5266, 226, 8, 22);
-    if (t == 319) ArmAndShoot(722, 5267, 227, 8, 22);
-    if (t == 325) ArmAndShoot(723, 5268, 228, 8, 22);
+    if (t == 289) ArmAndShoot(kBossShotFirst, 5266, 226, 8, 22);
+    if (t == 319) ArmAndShoot(kBossShotFirst + 1, 5267, 227, 8, 22);
+    if (t == 325) ArmAndShoot(kBossShotFirst + 2, 5268, 228, 8, 22);
   } else if (t <= 391) {
   } else if (t <= 475) {
     S(kBossFacing) = 0;
     MoveGroup(5089, -2, 0, 0);
-    if (t == 397) BossBomb(5273, 5089, 711, 101, 200);
-    if (t == 420) BossBomb(5275, 5089, 713, 101, 202);
-    if (t == 440) BossBomb(5276, 5089, 714, 101, 203);
-    if (t == 464) BossBomb(5274, 5089, 712, 101, 201);
+    if (t == 397) BossBomb(5273, 5089, kBossBombFirst, 101, 200);
+    if (t == 420) BossBomb(5275, 5089, kBossBombFirst + 2, 101, 202);
+    if (t == 440) BossBomb(5276, 5089, kBossBombFirst + 3, 101, 203);
+    if (t == 464) BossBomb(5274, 5089, kBossBombFirst + 1, 101, 201);
   } else if (t <= 559) {
     S(kBossFacing) = 1;
     MoveGroup(5089, 2, 0, 1);
-    if (t == 496) ArmAndShoot(724, 5269, 229, 8, 22);
-    if (t == 516) ArmAndShoot(725, 5270, 230, 8, 22);
-    if (t == 546) ArmAndShoot(726, 5271, 231, 8, 22);
+    if (t == 496) ArmAndShoot(kBossShotFirst + 3, 5269, 229, 8, 22);
+    if (t == 516) ArmAndShoot(kBossShotFirst + 4, 5270, 230, 8, 22);
+    if (t == 546) ArmAndShoot(kBossShotFirst + 5, 5271, 231, 8, 22);
   }
 }
 
@@ -270,9 +295,9 @@ void FormA() {
   if (S(kBoss) > 50) DeathExplosions();
   else if (S(kBoss) >= 0 && S(kBoss) < 30) FormATimeline();
   for (int i = 0; i <= 5; ++i)
-    if (S(kBossShotFirst + i) > 0) ShotLeft(5089, 5266 + i, 721 + i, 4, 24, 85, 226 + i);
+    if (S(kBossShotFirst + i) > 0) ShotLeft(5089, 5266 + i, kBossShotFirst + i, 4, 24, 85, 226 + i);
   for (int i = 0; i <= 8; ++i)
-    if (S(kBossBombFirst + i) > 0) BossBomb(5273 + i, 5089, 711 + i, 101, 200 + i);
+    if (S(kBossBombFirst + i) > 0) BossBomb(5273 + i, 5089, kBossBombFirst + i, 101, 200 + i);
 }
 
 void FormBMove() {
@@ -313,18 +338,24 @@ void FormBShots() {
   if (!(LV(kPickGunners) == 2 || EdgeXAbsPos > 820)) return;
   S(kBossCycle) += 1;
   const int c = S(kBossCycle);
-  static const int kShots[5][3] = {{20, 166, 221}, {32, 167, 222}, {44, 168, 223}, {56, 169, 224}, {68, 170, 225}};
+  struct Shot {
+    int at;
+    Slot slot;
+    int burst;
+  };
+  constexpr Slot s = kHoverShotFirst;
+  static const Shot kShots[5] = {{20, s, 221}, {32, s + 1, 222}, {44, s + 2, 223}, {56, s + 3, 224}, {68, s + 4, 225}};
   for (int i = 0; i < 5; ++i) {
-    const int at = kShots[i][0];
-    const int slot = kShots[i][1];
+    const int at = kShots[i].at;
+    const Slot slot = kShots[i].slot;
     if (c == at && S(slot) < 11) S(slot) = 11;
-    if (c > at) ShotLeft(5089, 5181 + i, slot, 4, 24, 84, kShots[i][2]);
+    if (c > at) ShotLeft(5089, 5181 + i, slot, 4, 24, 84, kShots[i].burst);
   }
   if (c > 100) S(kBossCycle) = 0;
 }
 
 void FormB() {
-  HoverHeli(5089, 102, 100, 150, 1400, 1600);
+  HoverHeli(5089, 102, 100, kBoss, 1400, 1600);
   if (FindSprite(5089) < 0) return;
   if (S(kBoss) > 50) DeathExplosions();
   else FormBMove();
@@ -353,16 +384,16 @@ void LowerLevel() {
     }
   }
   if (CameraMode == 0 && S(kFlyersUp) >= 0 && x > 379) {
-    CountWave(679);
+    CountWave(kFlyersUp);
     FirstFour(kWaveUp, S(kFlyersUp));
-    FifthFlyer(kWaveUp, S(kFlyersUp), 688, ExtraDropPathUp, 38);
+    FifthFlyer(kWaveUp, S(kFlyersUp), kFlyersUpExtra, ExtraDropPathUp, 38);
   }
-  if (S(kFlyersUpExtra) > 0) ExtraDropPathUp(5332, 690, 38, 688, 689);
-  PlaceExtraInZone(200, 1300, 1300, 1700, 59, 564, 1615, 594);
+  if (S(kFlyersUpExtra) > 0) ExtraDropPathUp(5332, kWaveUpHits5, 38, kFlyersUpExtra, kFlyersUpExtra + 1);
+  PlaceExtraInZone(200, 1300, 1300, 1700, 59, 564, 1615, kCollectibleFirst + 2);
   Level2RouteStart();
   if (x < 600 && S(kRouteGunnerAway) == 0) {
     Gunner(5117, 23, 98, kLedgeGunner, S(kGunnerLower) > 899 ? 1400 : 1532, 1600);
-    ShotLeft(5119, 5143, 131, 0, 0, 15, 219);
+    ShotLeft(5119, 5143, kLedgeGunner + 1, 0, 0, 15, 219);
     if (TouchesHero(5117)) ChangeEnergy(-500);
   }
   if (460 < x && x < 750 && S(kExtrasLaidShaft) == 0) {
@@ -383,11 +414,11 @@ void LowerLevel() {
     S(kExtrasLaidLower) = 1;
   }
   LowerFireEmitters();
-  PlaceExtraInZone(800, 1500, 1300, 1900, 67, 1088, 1836, 1012);
-  if ((1480 < y && y < 1650) || S(kFireBurstE) > 0) FireBurstSidewaysLeft(1070, 1156, 5177, 135, 107, 160, 15);
+  PlaceExtraInZone(800, 1500, 1300, 1900, 67, 1088, 1836, kRapidFireKind67Taken);
+  if ((1480 < y && y < 1650) || S(kFireBurstE) > 0) FireBurstSidewaysLeft(1070, 1156, 5177, 135, 107, kFireBurstE, 15);
   if (x > 1070 && y < 1644 && S(kRockZone) == 0) S(kRockZone) = 1;
   if (x > 1070 && y < 1610 && S(kRockZone) > 0 && S(kRockFalling) == 0) S(kRockFalling) = 1;
-  if (S(kRockFalling) == 1) FallingRock(1110, 1160, 5187, 134, 98, 173, 51, 76);
+  if (S(kRockFalling) == 1) FallingRock(1110, 1160, 5187, 134, 98, kLowerRock, 51, 76);
   if (S(kBurstKey) == 0) S(kBurstKey) = 199;
   LowerUpDownBlocks();
 }
@@ -425,31 +456,31 @@ void Level2Part1LowerZones() {
   if (x > 260 && 1250 < y && y < 1290) LedgeWalker();
   if (y > 1400 && x < 5000) LowerLevel();
   if (y > 1300 && 1165 < x && x < 1700) {
-    CountWave(991);
+    CountWave(kSineFlyers);
     FirstFour(kWaveSine, S(kSineFlyers));
-    FifthFlyer(kWaveSine, S(kSineFlyers), 1013, ExtraDropSine, 21);
-    if (S(kSineFlyersExtra) > 0) ExtraDropSine(5347, 693, 21, 1013, 1014);
+    FifthFlyer(kWaveSine, S(kSineFlyers), kSineFlyersExtra, ExtraDropSine, 21);
+    if (S(kSineFlyersExtra) > 0) ExtraDropSine(5347, kWaveSineHits5, 21, kSineFlyersExtra, kSineFlyersExtra + 1);
   }
-  PlaceExtraInZone(1400, 2000, 1300, 1700, 60, 1812, 1663, 595);
+  PlaceExtraInZone(1400, 2000, 1300, 1700, 60, 1812, 1663, kCollectibleFirst + 3);
   if (1499 < x && x < 1801 && 1299 < y && y < 1701) FireballRhythm();
   if (1499 < x && x < 2201 && 1299 < y && y < 1701 && ((1599 < x && x < 2001) || S(kShaftBursts) > 0)) {
-    FireBurstUp(1605, 1795, 5502, 207, 105, 204, 40);
-    FireBurstDown(1645, 1855, 5506, 215, 97, 205, 40);
+    FireBurstUp(1605, 1795, 5502, 207, 105, kShaftBurstUp, 40);
+    FireBurstDown(1645, 1855, 5506, 215, 97, kShaftBurstDown, 40);
   }
   if (1720 < x && x < 1723 && y > 1300) RemovePlacedExtra(4);
   if (x > 1730 && y > 1300) {
-    CountWave(729);
+    CountWave(kFlyersLow);
     FirstFour(kWaveLow, S(kFlyersLow));
-    FifthFlyer(kWaveLow, S(kFlyersLow), 742, ExtraDrop, 4);
+    FifthFlyer(kWaveLow, S(kFlyersLow), kFlyersLowExtra, ExtraDrop, 4);
   }
-  if (S(kFlyersLowExtra) > 0) ExtraDrop(5293, 738, 4, 742, 743);
+  if (S(kFlyersLowExtra) > 0) ExtraDrop(5293, kWaveLowHits5, 4, kFlyersLowExtra, kFlyersLowExtra + 1);
   if (x > 1499 && 1299 < y && y < 1701) LaterSpikes();
   if (1600 < x && x < 2401 && y > 1300) {
     S(kShaftCycle) += 1;
     if (S(kShaftCycle) > 4) S(kShaftCycle) = 0;
     PistonBlocks(248, 100, kPistonClock, 30);
-    PistonBlocks(255, 99, 208, 32);
-    PistonBlocks(262, 100, 209, 38);
-    PistonBlocks(271, 101, 211, 36);
+    PistonBlocks(255, 99, kPistonBClock, 32);
+    PistonBlocks(262, 100, kPistonCClock, 38);
+    PistonBlocks(271, 101, kPistonDClock, 36);
   }
 }

@@ -5,6 +5,7 @@
 #include "engine/energy_score.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
+#include "levels/common/slots.h"
 #include "levels/level2/level2_private.h"
 
 namespace {
@@ -34,9 +35,7 @@ void CreateFlyer(int key, int x, int y) {
   CreateSprite(Level2Image(kLowerImage), nullptr, key + 2, 16, 16, x + 2, y + 26, 1);
 }
 
-void KillFlyer(int key) {
-  for (int k = 0; k < 3; ++k) KillIfPresent(key + k);
-}
+void KillFlyer(int key) { KillRange(key, key + 2); }
 
 // The two explosions of a flyer that is brought down or leaves its path.
 void BurstFlyer(int key, int burst1, int burst2) {
@@ -54,14 +53,14 @@ void FlyAndHurt(int key) {
   HurtOnContact(key + 1, 50);
 }
 
-void PathFlyer(const Path& path, int key, int hit_slot, int state_slot, int burst1, int burst2) {
-  int& s = ScriptSlots[state_slot];
+void PathFlyer(const Path& path, int key, Slot hit_slot, Slot state_slot, int burst1, int burst2) {
+  int& s = S(state_slot);
   if (s < 0) return;
   if (FindSprite(key) < 0) {
     CreateFlyer(key, path.x, path.y);
     return;
   }
-  if (ScriptSlots[hit_slot] >= 3) {
+  if (S(hit_slot) >= 3) {
     BurstFlyer(key, burst1, burst2);
     s = -2;
     return;
@@ -93,23 +92,23 @@ void SetTrioHeight(int key, int y) {
   SpriteField(SpriteY, FindSprite(key + 2)) = y + 26;
 }
 
-void FixedPathFlyer(int key, int hit_slot, int state_slot, int burst1, int burst2) {
+void FixedPathFlyer(int key, Slot hit_slot, Slot state_slot, int burst1, int burst2) {
   PathFlyer(kPathLow, key, hit_slot, state_slot, burst1, burst2);
 }
 
-void FixedPathFlyerUp(int key, int hit_slot, int state_slot, int burst1, int burst2) {
+void FixedPathFlyerUp(int key, Slot hit_slot, Slot state_slot, int burst1, int burst2) {
   PathFlyer(kPathHigh, key, hit_slot, state_slot, burst1, burst2);
 }
 
-void SineFlyer(int key, int hit_slot, int state_slot, int burst1, int burst2) {
-  int& s = ScriptSlots[state_slot];
+void SineFlyer(int key, Slot hit_slot, Slot state_slot, int burst1, int burst2) {
+  int& s = S(state_slot);
   if (s < 0) return;
   const int body = FindSprite(key);
   if (body < 0) {
     CreateFlyer(key, 1666, 1580);
     return;
   }
-  if (ScriptSlots[hit_slot] <= 2 && SpriteX[body] >= 1186) {
+  if (S(hit_slot) <= 2 && SpriteX[body] >= 1186) {
     FlyAndHurt(key);
     for (int k = 0; k < 3; ++k) MoveSpriteX(FindSprite(key + k), -2);
     s += 1;

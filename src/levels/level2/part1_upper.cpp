@@ -46,8 +46,8 @@ void BonusSpriteMove() {
     KillSprite(5212);
     v = 1000;
     if (LV(kPickStartArea) != 0) {
-      KillIfPresent(5113);
-      KillIfPresent(5123);
+      KillSprite(5113);
+      KillSprite(5123);
     }
   };
   if (v <= 2) y -= 1;
@@ -79,7 +79,7 @@ void StartArea() {
   if (S(kBonusSprite) <= 0) {
     S(kStartTimer) += 1;
     if (LV(kPickStartArea) == 0 && S(kStartHeliGunner) >= 0) {
-      BomberTrio(5080, 0, 325, 113, 120);
+      BomberTrio(5080, 0, 325, kStartHeliGunner, 120);
     } else if (y < 280 && LV(kPickStartArea) != 0) {
       if (S(kStartTimer) == 50 && S(kStartFlyerA) <= 0 && x < 340) S(kStartFlyerA) = 9999;
       if (S(kStartTimer) == 200 && S(kStartFlyerB) <= 0 && 231 < x && x < 290) S(kStartFlyerB) = 9999;
@@ -133,15 +133,15 @@ void StartArea() {
     }
     BonusSpriteMove();
   }
-  Level2Lift(200, 480, 5000, 35, 21, 21);
-  Level2Lift(308, 520, 5002, 40, 21, 22);
-  Level2Lift(0, 560, 5004, 45, 21, 23);
-  Level2Lift(0, 600, 5006, 50, 21, 24);
-  Level2Lift(416, 640, 5008, 55, 21, 25);
-  Level2Lift(468, 680, 5010, 60, 21, 26);
+  Level2Lift(200, 480, 5000, 35, 21, kStartLift1);
+  Level2Lift(308, 520, 5002, 40, 21, kStartLift2);
+  Level2Lift(0, 560, 5004, 45, 21, kStartLift3);
+  Level2Lift(0, 600, 5006, 50, 21, kStartLift4);
+  Level2Lift(416, 640, 5008, 55, 21, kStartLift5);
+  Level2Lift(468, 680, 5010, 60, 21, kStartLift6);
   if (x < 1000) {
     HeliGunner(5086, 49, 10, kHeliGunnerHits, 50, 250);
-    ShotLeft(5086, 5123, 110, 4, 24, 45, 234);
+    ShotLeft(5086, 5123, kHeliGunnerHits + 1, 4, 24, 45, 234);
   }
   if (x > 480) {
     if (FindSprite(5012) < 0) {
@@ -154,8 +154,8 @@ void StartArea() {
 }
 
 void LaterLifts() {
-  if (S(kStartLiftA) != 100) Level2Lift(428, 740, 5008, 55, 21, 25);
-  if (S(kStartLiftB) != 100) Level2Lift(468, 780, 5010, 60, 21, 26);
+  if (S(kStartLift5) != 100) Level2Lift(428, 740, 5008, 55, 21, kStartLift5);
+  if (S(kStartLift6) != 100) Level2Lift(468, 780, 5010, 60, 21, kStartLift6);
 }
 
 // ---- zone 5: the crate ----
@@ -246,7 +246,7 @@ void Crate() {
       riding = 11;
       const int cx = SpriteField(SpriteX, FindSprite(kCrate));
       Place(15, cx, LiftY());
-      KillIfPresent(kCrate);
+      KillSprite(kCrate);
     }
   }
   const int c = FindSprite(kCrate);
@@ -329,7 +329,7 @@ void CrateLifts() {
            .key2 = 5027,
            .x = 1236,
            .y = 316,
-           .c = 41,
+           .c = kCrateLiftA,
            .p = 96,
            .s = 30,
            .image1 = 11,
@@ -340,7 +340,7 @@ void CrateLifts() {
            .key2 = 5029,
            .x = 1252,
            .y = 316,
-           .c = 42,
+           .c = kCrateLiftB,
            .p = 96,
            .s = 30,
            .image1 = 18,
@@ -363,10 +363,9 @@ void CrateZone() {
       S(kCrateStage) = 1;
     }
     if (y < 228) {
-      RisingStonePair(1100, 1550, 5077, 147, 15, 96, 239);
+      RisingStonePair(1100, 1550, 5077, 147, 15, kRisingStones, 239);
     } else {
-      KillIfPresent(5077);
-      KillIfPresent(5078);
+      KillRange(5077, 5078);
     }
   }
   if (y <= 112) None();
@@ -390,14 +389,14 @@ void LowerLiftZone() {
     Place(6, 1430, 604);
     Place(8, 1436, 604);
     Place(7, 1442, 604);
-    PlaceExtraInZone(1200, 1500, 130, 520, 55, 1448, 604, 592);
+    PlaceExtraInZone(1200, 1500, 130, 520, 55, 1448, 604, kCollectibleFirst);
     ReplaceBlock(151, 22, 0, 80);
     ReplaceBlock(152, 22, 2, 103);
     ReplaceBlock(153, 22, 2, 70);
     ReplaceBlock(154, 22, 2, 71);
     S(kCrateStage) = 2;
-    S(kCrateLiftA) = 328;
-    S(kCrateLiftB) = 328;
+    S(kLowerLiftA) = 328;
+    S(kLowerLiftB) = 328;
     Create(11, false, 5030, 16, 1356, 332, 0);
     Create(18, false, 5031, 16, 1364, 332, 0);
     Create(18, false, 5032, 16, 1372, 332, 0);
@@ -410,7 +409,7 @@ void LowerLiftZone() {
              .key2 = 5031,
              .x = 1356,
              .y = 588,
-             .c = 47,
+             .c = kLowerLiftA,
              .p = 272,
              .s = 20,
              .image1 = 11,
@@ -421,19 +420,17 @@ void LowerLiftZone() {
              .key2 = 5033,
              .x = 1372,
              .y = 588,
-             .c = 48,
+             .c = kLowerLiftB,
              .p = 272,
              .s = 20,
              .image1 = 18,
              .image2 = 19});
   }
-  ShotUp(5111, 151, 38, 101, 64, S(kShotTable) + 227);
-  if (S(kShotUpA) > 24 || S(kShotUpB) > 0) ShotUp(5112, 154, 38, 102, 64, S(kShotTable) + 238);
-  if (y > 480 || S(kShotLeftFast) > 0) ShotLeftFast(5113, 167, 37, 103, 36, 4, -5, 209);
+  ShotUp(5111, 151, 38, kShotUpA, 64, S(kShotTable) + 227);
+  if (S(kShotUpA) > 24 || S(kShotUpB) > 0) ShotUp(5112, 154, 38, kShotUpB, 64, S(kShotTable) + 238);
+  if (y > 480 || S(kShotLeftFast) > 0) ShotLeftFast(5113, 167, 37, kShotLeftFast, 36, 4, -5, 209);
   if (x < 1280) {
-    KillIfPresent(5111);
-    KillIfPresent(5112);
-    KillIfPresent(5113);
+    KillRange(5111, 5113);
   }
 }
 
@@ -442,12 +439,18 @@ void LowerLiftZone() {
 void FireZone() {
   None();
   struct Emitter {
-    int left, right, key, column, slot, length, waves, s1, s2, s3, speed;
+    int left, right, key, column;
+    Slot slot;
+    int length, waves;
+    Slot s1, s2, s3;
+    int speed;
   };
   static const Emitter kEmitters[5] = {
-      {1300, 1440, 5041, 165, 99, 30, 24, 604, 605, 606, -1},  {1305, 1475, 5103, 169, 100, 20, 20, 607, 608, 609, 1},
-      {1300, 1490, 5196, 173, 536, 30, 22, 610, 611, 612, -1}, {1235, 1495, 5037, 157, 98, 30, 30, 613, 614, 615, 2},
-      {1230, 1465, 5213, 161, 598, 20, 24, 616, 617, 618, 2},
+      {1300, 1440, 5041, 165, kFireEmitterA, 30, 24, kFireWavesA, kFireWavesA + 1, kFireWavesA + 2, -1},
+      {1305, 1475, 5103, 169, kFireEmitterB, 20, 20, kFireWavesB, kFireWavesB + 1, kFireWavesB + 2, 1},
+      {1300, 1490, 5196, 173, kFireEmitterC, 30, 22, kFireWavesC, kFireWavesC + 1, kFireWavesC + 2, -1},
+      {1235, 1495, 5037, 157, kFireEmitterD, 30, 30, kFireWavesD, kFireWavesD + 1, kFireWavesD + 2, 2},
+      {1230, 1465, 5213, 161, kFireEmitterE, 20, 24, kFireWavesE, kFireWavesE + 1, kFireWavesE + 2, 2},
   };
   for (const Emitter& e : kEmitters) {
     switch (LV(kPickFireBursts)) {
@@ -469,9 +472,9 @@ void FireZone() {
   if (EdgeXAbsPos < 1311) {
     KillRange(5049, 5051);
   } else {
-    CannonShotUp(5049, 179, 15, 49, 18, 240);
-    CannonShotUp(5050, 181, 16, 51, 23, 241);
-    CannonShotUp(5051, 183, 17, 53, 28, 242);
+    CannonShotUp(5049, 179, 15, kCannonShotA, 18, 240);
+    CannonShotUp(5050, 181, 16, kCannonShotB, 23, 241);
+    CannonShotUp(5051, 183, 17, kCannonShotC, 28, 242);
   }
 }
 
@@ -480,19 +483,19 @@ void FireZone() {
 void GunnerZone() {
   const int x = EdgeXAbsPos;
   const int y = EdgeYAbsPos;
-  PlaceExtraInZone(1550, 2000, 303, 760, 64, 1636, 671, 593);
+  PlaceExtraInZone(1550, 2000, 303, 760, 64, 1636, 671, kCollectibleFirst + 1);
   if (LV(kPickGunners) != 0) {
-    Gunner(5046, 196, 38, 57, 384, 900);
-    ShotLeft(5048, 5052, 58, 0, 0, 184, 235);
+    Gunner(5046, 196, 38, kGunnerA, 384, 900);
+    ShotLeft(5048, 5052, kGunnerA + 1, 0, 0, 184, 235);
     if (S(kGunnerA) == 999) {
       Place(16, 1716, 844);
       S(kGunnerA) = 1000;
     }
   } else {
-    Gunner(5046, 196, 38, 57, 384, S(kGunnerB) > 899 ? 9999 : 900);
-    ShotLeft(5048, 5052, 58, 0, 0, 184, 235);
-    Gunner(5114, 196, 47, 111, S(kGunnerA) > 899 ? 400 : 630, 9999);
-    ShotLeft(5116, 5124, 112, 0, 0, 184, 236);
+    Gunner(5046, 196, 38, kGunnerA, 384, S(kGunnerB) > 899 ? 9999 : 900);
+    ShotLeft(5048, 5052, kGunnerA + 1, 0, 0, 184, 235);
+    Gunner(5114, 196, 47, kGunnerB, S(kGunnerA) > 899 ? 400 : 630, 9999);
+    ShotLeft(5116, 5124, kGunnerB + 1, 0, 0, 184, 236);
     if (S(kGunnerA) == 999 && S(kGunnerB) == 999) {
       Place(16, 1716, 844);
       S(kGunnerB) = 1000;
@@ -530,37 +533,37 @@ void WalkerZone() {
              .k2 = 5250,
              .k3 = 5251,
              .k4 = 5252,
-             .s1 = 644,
-             .s2 = 647,
-             .s3 = 650,
-             .s4 = 653});
+             .s1 = kArrowCrawlerSlots + 1,
+             .s2 = kArrowCrawlerSlots + 4,
+             .s3 = kArrowCrawlerSlots + 7,
+             .s4 = kArrowCrawlerSlots + 10});
   if (S(kWalker) >= 0) return;
-  WalkerCrawlersAndSplinters(5249, 5258, 643, 119, 135, 814);
+  WalkerCrawlersAndSplinters(5249, 5258, kArrowCrawlerSlots, 119, 135, 814);
 }
 
 // ---- zone 17: the arrow platforms and their button ----
 
 void ArrowPlatforms() {
   if (LV(kPickArrowPlatforms) == 2) {
-    GunnerMoLPatrol(5231, 169, 30, 634, 672, 976, 636, 637);
-    ShotRight(5233, 5239, 635, 8, 28, 139, 221, 220);
-    GunnerPatrol(5225, 160, 60, 627, 672, 976, 629);
-    ShotLeft(5227, 5237, 628, 0, 0, 135, 219);
-    GunnerMoLPatrol(5228, 151, 30, 630, 672, 976, 632, 633);
-    ShotRight(5230, 5238, 631, 8, 28, 139, 220, 220);
-    GunnerPatrol(5234, 142, 60, 638, 672, 976, 640);
-    ShotLeft(5236, 5240, 639, 0, 0, 135, 222);
+    GunnerMoLPatrol(5231, 169, 30, kGunner5231Hits, 672, 976, kGunner5231Frame, kGunner5231Direction);
+    ShotRight(5233, 5239, kGunner5231Hits + 1, 8, 28, 139, 221, 220);
+    GunnerPatrol(5225, 160, 60, kGunner5225Hits, 672, 976, kGunner5225Direction);
+    ShotLeft(5227, 5237, kGunner5225Hits + 1, 0, 0, 135, 219);
+    GunnerMoLPatrol(5228, 151, 30, kGunner5228Hits, 672, 976, kGunner5228Frame, kGunner5228Direction);
+    ShotRight(5230, 5238, kGunner5228Hits + 1, 8, 28, 139, 220, 220);
+    GunnerPatrol(5234, 142, 60, kGunner5234Hits, 672, 976, kGunner5234Direction);
+    ShotLeft(5236, 5240, kGunner5234Hits + 1, 0, 0, 135, 222);
   } else {
-    UpDownBlockPause(1030, 1620, 5053, 169, 58, 60, 3);
-    UpDownBlockPause(1060, 1650, 5054, 160, 58, 61, 3);
-    UpDownBlockPause(1030, 1680, 5055, 151, 58, 62, 3);
-    UpDownBlockPause(1020, 1610, 5056, 142, 58, 63, 3);
+    UpDownBlockPause(1030, 1620, 5053, 169, 58, kArrowBlock1, 3);
+    UpDownBlockPause(1060, 1650, 5054, 160, 58, kArrowBlock2, 3);
+    UpDownBlockPause(1030, 1680, 5055, 151, 58, kArrowBlock3, 3);
+    UpDownBlockPause(1020, 1610, 5056, 142, 58, kArrowBlock4, 3);
   }
   if (EdgeXAbsPos > 1204) None();
   else Full();
   int& p = S(kArrowPlatform);
   if (p == 0) p = 1;
-  if (p == 9999 && S(kPitFallFrames) == 0) KillIfPresent(5059);
+  if (p == 9999 && S(kPitFallFrames) == 0) KillSprite(5059);
   if (!(p > 0 && p < 9999)) return;
   if (FindSprite(5057) < 0) {
     Create(43, true, 5057, 32, 1108, 796, 0);
@@ -580,8 +583,7 @@ void ArrowPlatforms() {
     AddScore(100);
     p = 9999;
     S(kArrowTouched) = 1;
-    KillIfPresent(5057);
-    KillIfPresent(5058);
+    KillRange(5057, 5058);
   }
   if (SpriteMissesHero(5057) == 0 || SpriteMissesHero(5058) == 0) {
     ChangeEnergy(-100);
@@ -598,8 +600,10 @@ struct ClimberBlock {
   int phase, column, row, sheet, tile;
 };
 struct ClimberForm {
-  int left, right, key, column, row, slot, step;
-  int once_slot;  // 0 = no first-frame blocks
+  int left, right, key, column, row;
+  Slot slot;
+  int step;
+  Slot once_slot;  // kNoSlot = no first-frame blocks
   ClimberBlock first[3];
   ClimberBlock blocks[8];
 };
@@ -609,9 +613,9 @@ const ClimberForm kClimber5063 = {270,
                                   5063,
                                   98,
                                   40,
-                                  69,
+                                  kClimber5063Phase,
                                   1,
-                                  470,
+                                  kClimber5063Once,
                                   {{0, 98, 37, 4, 92}, {0, 98, 38, 4, 112}, {0, 98, 39, 4, 132}},
                                   {{1, 98, 40, 4, 152},
                                    {16, 98, 41, 4, 172},
@@ -626,9 +630,9 @@ const ClimberForm kClimber5060 = {270,
                                   5060,
                                   100,
                                   53,
-                                  66,
+                                  kClimber5060Phase,
                                   -1,
-                                  0,
+                                  kNoSlot,
                                   {},
                                   {{1, 100, 53, 4, 173},
                                    {16, 100, 52, 4, 153},
@@ -643,9 +647,9 @@ const ClimberForm kClimber5061 = {270,
                                   5061,
                                   59,
                                   53,
-                                  67,
+                                  kClimber5061Phase,
                                   -1,
-                                  0,
+                                  kNoSlot,
                                   {},
                                   {{1, 59, 53, 4, 235},
                                    {16, 59, 52, 4, 235},
@@ -660,9 +664,9 @@ const ClimberForm kClimber5062 = {270,
                                   5062,
                                   41,
                                   53,
-                                  68,
+                                  kClimber5062Phase,
                                   -1,
-                                  0,
+                                  kNoSlot,
                                   {},
                                   {{1, 41, 53, 4, 214},
                                    {16, 41, 52, 4, 194},
@@ -677,9 +681,9 @@ const ClimberForm kClimber5064 = {270,
                                   5064,
                                   89,
                                   40,
-                                  70,
+                                  kClimber5064Phase,
                                   1,
-                                  471,
+                                  kClimber5064Once,
                                   {{0, 89, 37, 4, 92}, {0, 89, 38, 4, 112}, {0, 89, 39, 4, 132}},
                                   {{1, 89, 40, 4, 152},
                                    {16, 89, 41, 4, 172},
@@ -694,9 +698,9 @@ const ClimberForm kClimber5065 = {270,
                                   5065,
                                   59,
                                   40,
-                                  71,
+                                  kClimber5065Phase,
                                   1,
-                                  472,
+                                  kClimber5065Once,
                                   {{0, 59, 37, 4, 94}, {0, 59, 38, 4, 94}, {0, 59, 39, 4, 94}},
                                   {{1, 59, 40, 4, 94},
                                    {16, 59, 41, 4, 94},
@@ -710,7 +714,7 @@ const ClimberForm kClimber5065 = {270,
 void RunClimber(const ClimberForm& c) {
   Climber(c.left, c.right, c.key, c.column, c.row, c.slot, c.step);
   const int i = FindSprite(c.key);
-  if (c.once_slot != 0 && S(c.once_slot) == 0 && i >= 0) {
+  if (c.once_slot != kNoSlot && S(c.once_slot) == 0 && i >= 0) {
     S(c.once_slot) = 1;
     StepSpriteIndexX(i, 1, 1);
     for (const ClimberBlock& b : c.first) ReplaceBlock(b.column, b.row, b.sheet, b.tile);
@@ -721,7 +725,7 @@ void RunClimber(const ClimberForm& c) {
     if (b.column != 0 && b.phase == phase) ReplaceBlock(b.column, b.row, b.sheet, b.tile);
 }
 
-void RockCycle(int key, int counter, int flag, int rock, int limit) {
+void RockCycle(int key, Slot counter, Slot flag, Slot rock, int limit) {
   int& c = S(counter);
   int& f = S(flag);
   if (FindSprite(key) < 0) {
@@ -740,15 +744,20 @@ void RockCycle(int key, int counter, int flag, int rock, int limit) {
 
 void Bobbers() {
   S(kWallBlocks) = 4;
-  for (int slot : {119, 121, 123, 125}) {
+  for (Slot slot :
+       {kBobberDirectionFirst, kBobberDirectionFirst + 2, kBobberDirectionFirst + 4, kBobberDirectionFirst + 6}) {
     static const int kValues[4] = {5, 7, 3, 9};
-    if (S(slot) == kValues[(slot - 119) / 2]) S(kBobberHits) += 1;
+    if (S(slot) == kValues[(slot - kBobberDirectionFirst) / 2]) S(kBobberHits) += 1;
   }
   struct BobberExtra {
-    int kind, key, hit_slot, flag, dy;
+    int kind, key;
+    Slot hit_slot, flag;
+    int dy;
   };
-  static const BobberExtra kExtras[4] = {
-      {4, 5125, 120, 498, 0}, {57, 5126, 122, 499, 3}, {0, 5127, 124, 500, 0}, {1, 5128, 126, 501, 0}};
+  static const BobberExtra kExtras[4] = {{4, 5125, kBobberHitsFirst, kBobberExtraHopFirst, 0},
+                                         {57, 5126, kBobberHitsFirst + 2, kBobberExtraHopFirst + 1, 3},
+                                         {0, 5127, kBobberHitsFirst + 4, kBobberExtraHopFirst + 2, 0},
+                                         {1, 5128, kBobberHitsFirst + 6, kBobberExtraHopFirst + 3, 0}};
   for (const BobberExtra& e : kExtras) {
     if (S(e.hit_slot) > 4 && S(e.hit_slot) < 21 && S(e.flag) == 0) {
       const int i = FindSprite(e.key);
@@ -756,10 +765,10 @@ void Bobbers() {
       S(e.flag) = 1;
     }
   }
-  ExtraHop(4, 498, 700);
-  ExtraHop(57, 499, 703);
-  ExtraHop(0, 500, 700);
-  ExtraHop(1, 501, 700);
+  ExtraHop(4, kBobberExtraHopFirst, 700);
+  ExtraHop(57, kBobberExtraHopFirst + 1, 703);
+  ExtraHop(0, kBobberExtraHopFirst + 2, 700);
+  ExtraHop(1, kBobberExtraHopFirst + 3, 700);
   if (S(kBobberPhasesSet) == 0) {
     S(kBobberPhasesSet) = 1;
     S(kBobberPhaseFirst) = 20;
@@ -856,14 +865,14 @@ void MiddleArea() {
   None();
   if (S(kWallBlocks) > 0) {
     if (S(kWallBlocks) == 2) S(kWallBlocks) = 3;
-    FallingStone(835, 1040, 5101, 117, 41, 78, 40, 229);
+    FallingStone(835, 1040, 5101, 117, 41, kStone5101, 40, 229);
     RunLift({.a = 835,
              .b = 1027,
              .key1 = 5067,
              .key2 = 5068,
              .x = 996,
              .y = 796,
-             .c = 72,
+             .c = kMiddleLiftA,
              .p = 81,
              .s = 10,
              .image1 = 11,
@@ -874,7 +883,7 @@ void MiddleArea() {
              .key2 = 5070,
              .x = 1012,
              .y = 796,
-             .c = 73,
+             .c = kMiddleLiftB,
              .p = 81,
              .s = 10,
              .image1 = 18,
@@ -888,15 +897,15 @@ void MiddleArea() {
     if (S(kWallBlocks) > 0 && S(kWallBlocks) < 4) S(kWallBlocks) = 2;
     RunClimber(kClimber5064);
     RunClimber(kClimber5065);
-    FallingRock(300, 920, 5075, 80, 36, 75, 30, 110);
-    RockCycle(5075, 480, 481, 75, 5);
-    FallingRock(330, 700, 5076, 46, 36, 76, 30, 110);
-    RockCycle(5076, 482, 483, 76, 4);
+    FallingRock(300, 920, 5075, 80, 36, kRockA, 30, 110);
+    RockCycle(5075, kRockACount, kRockAAway, kRockA, 5);
+    FallingRock(330, 700, 5076, 46, 36, kRockB, 30, 110);
+    RockCycle(5076, kRockBCount, kRockBAway, kRockB, 4);
     if (x < 450) Bobbers();
   }
   WalkerGroup();
-  FallingStone(80, 670, 5107, 25, 41, 79, 40, 230);
-  FallingStone(80, 690, 5109, 27, 41, 80, 40, 231);
+  FallingStone(80, 670, 5107, 25, 41, kStone5107, 40, 230);
+  FallingStone(80, 690, 5109, 27, 41, kStone5109, 40, 231);
 }
 
 }  // namespace
@@ -917,15 +926,14 @@ void Level2Part1UpperZones() {
   }
   if (584 < x && x < 920 && y < 260) {
     Full();
-    KillIfPresent(5006);
-    KillIfPresent(5007);
+    KillRange(5006, 5007);
     LaterLifts();
     if (S(kStartLiftsGone) == 0) {
       if (x > 759 && (S(kCarrierA) == 0 || S(kCarrierA) > 200)) {
         S(kStartLiftsGone) = 1;
         KillRange(5008, 5013);
       } else if (x > 584) {
-        CarrierPlatform(5012, 64, 20, 27, 110, 32);
+        CarrierPlatform(5012, 64, 20, kCarrierA, 110, 32);
       }
     }
     if (FindSprite(5014) < 0) {
@@ -933,18 +941,17 @@ void Level2Part1UpperZones() {
       Create(12, true, 5015, 32, 836, 316, 0);
       S(kCarrierB) = 0;
     }
-    if (750 < x && x < 920) CarrierPlatform(5014, 84, 20, 32, 135, 32);
+    if (750 < x && x < 920) CarrierPlatform(5014, 84, 20, kCarrierB, 135, 32);
   }
   // 4: the swing doors.
   if (919 < x && x < 1400 && y < 260) {
     None();
     if (S(kCarrierB) > 10) {
-      CarrierPlatform(5014, 84, 20, 32, 135, 32);
+      CarrierPlatform(5014, 84, 20, kCarrierB, 135, 32);
     } else {
-      KillIfPresent(5014);
-      KillIfPresent(5015);
+      KillRange(5014, 5015);
     }
-    for (int d = 0; d < 6; ++d) SwingDoor(107 + 4 * d, 21, kSwingDoorFirst + d, 491 + d);
+    for (int d = 0; d < 6; ++d) SwingDoor(107 + 4 * d, 21, kSwingDoorFirst + d, kSwingDoorTimerFirst + d);
     if (251 < y && y < 271) NoForcedWalk = 1;
   }
   // 5: the lift with the crate and the key door.
@@ -956,7 +963,7 @@ void Level2Part1UpperZones() {
   }
   // 6, 7, 8.
   if (1200 < x && x < 1500 && 130 < y && y < 520) LowerLiftZone();
-  if (y > 250 && x > 1500) KillIfPresent(kCrate);
+  if (y > 250 && x > 1500) KillSprite(kCrate);
   if (y <= 150 && 1379 < x && x < 1383) ShotOnlyCount = 0;
   else if (y > 204 && x > 1542 && ShotOnlyCount == 0) ShotOnlyCount = 3;
   // 9, 10, 11, 12.
@@ -966,7 +973,7 @@ void Level2Part1UpperZones() {
       KillSprite(5035);
       S(kLowerLiftZone) = 0;
     }
-    KillIfPresent(5036);
+    KillSprite(5036);
     KillRange(5049, 5051);
   }
   if (1319 < x && x < 2000 && 199 < y && y < 220) {
@@ -983,20 +990,20 @@ void Level2Part1UpperZones() {
     if (x < 1275 && y > 700 && S(kGunnerLowerState) == 0) {
       S(kGunnerLowerState) = 1;
     } else if (S(kGunnerLowerState) == 1) {
-      Gunner(5204, 160, 58, 494, 384, 900);
-      ShotLeft(5206, 5210, 495, 0, 0, 139, 237);
+      Gunner(5204, 160, 58, kGunnerLowerTimer, 384, 900);
+      ShotLeft(5206, 5210, kGunnerLowerTimer + 1, 0, 0, 139, 237);
       if (S(kGunnerLowerTimer) > 20) {
-        Gunner(5207, 169, 58, 533, 384, 900);
-        ShotLeft(5209, 5211, 534, 0, 0, 148, 238);
+        Gunner(5207, 169, 58, kGunner5207Hits, 384, 900);
+        ShotLeft(5209, 5211, kGunner5207Hits + 1, 0, 0, 148, 238);
       }
     }
   }
   if (S(kArrowTouched) == 1 && y < 765 && LV(kPickArrowPlatforms) == 1) {
-    GunnerMoL(5217, 160, 60, 620, 608, 928, 622);
-    ShotRight(5219, 5223, 621, 8, 28, 139, 209, 220);
+    GunnerMoL(5217, 160, 60, kGunnerWalkerTimer, 608, 928, kGunner5217Frame);
+    ShotRight(5219, 5223, kGunnerWalkerTimer + 1, 8, 28, 139, 209, 220);
     if (S(kGunnerWalkerTimer) > 998) {
-      GunnerMoL(5220, 142, 60, 624, 608, 928, 626);
-      ShotRight(5222, 5224, 625, 8, 28, 139, 210, 220);
+      GunnerMoL(5220, 142, 60, kGunner5220Hits, 608, 928, kGunner5220Frame);
+      ShotRight(5222, 5224, kGunner5220Hits + 1, 8, 28, 139, 210, 220);
     }
   }
   if (y < 760 && 800 < x && x < 1500 && S(kArrowTouched) != 0) WalkerZone();
@@ -1005,27 +1012,24 @@ void Level2Part1UpperZones() {
   if (269 < x && x < 1039 && 400 < y && y < 820) {
     MiddleArea();
   } else if (249 < x && x < 270 && 400 < y && y < 800) {
-    KillIfPresent(5064);
-    KillIfPresent(5065);
-    KillIfPresent(5075);
-    KillIfPresent(5076);
+    KillRange(5064, 5065);
+    KillRange(5075, 5076);
     for (int kind : {4, 0, 57, 1}) Drop(kind);
     KillRange(5125, 5129);
     if (y < 760) {
-      FallingStone(80, 670, 5107, 25, 41, 79, 40, 230);
-      FallingStone(80, 690, 5109, 27, 41, 80, 40, 231);
+      FallingStone(80, 670, 5107, 25, 41, kStone5107, 40, 230);
+      FallingStone(80, 690, 5109, 27, 41, kStone5109, 40, 231);
     }
   }
   if (x < 290 && 755 < y && y < 760) {
-    KillIfPresent(5101);
-    KillIfPresent(5102);
+    KillRange(5101, 5102);
     KillRange(5067, 5070);
     KillRange(5060, 5063);
     KillRange(5071, 5074);
     KillRange(5135, 5138);
     for (int kind : {4, 0, 5, 1}) Drop(kind);
     None();
-    FallingStone(10, 670, 5107, 25, 41, 79, 40, 232);
-    FallingStone(10, 690, 5109, 27, 41, 80, 40, 233);
+    FallingStone(10, 670, 5107, 25, 41, kStone5107, 40, 232);
+    FallingStone(10, 690, 5109, 27, 41, kStone5109, 40, 233);
   }
 }

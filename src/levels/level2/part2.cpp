@@ -35,7 +35,9 @@ namespace {
 // while the hits are above the count and its slot is not finished, or once it
 // has started.
 struct PopOutRule {
-  int hits_slot, above, kind, source, floor_line, slot;
+  Slot hits_slot;
+  int above, kind, source, floor_line;
+  Slot slot;
 };
 
 void PopOuts(const PopOutRule (&rules)[8]) {
@@ -61,7 +63,7 @@ void Route() {
 // A hopper pair's two sprites appear at their places; the mover does not run
 // in the frame the second one is created.
 // True when the mover may run this frame.
-bool Hoppers(int a, int ax, int ay, int b, int bx, int by, int live_a, int live_b) {
+bool Hoppers(int a, int ax, int ay, int b, int bx, int by, Slot live_a, Slot live_b) {
   if (!Exists(a) && S(live_a) >= 0) CreateSprite(Level2Image(163), Level2Image(163 + 350), a, 32, 32, ax, ay, 1);
   if (!Exists(b) && S(live_b) >= 0) {
     CreateSprite(Level2Image(163), Level2Image(163 + 350), b, 32, 32, bx, by, 1);
@@ -101,9 +103,9 @@ void Walkers() {
     } else {
       if (t < 10000) t += 1;
       if (t > 0) SineWalker(5281, kWalkerAHits, kWalkerAState, 229, 230);
-      if (t > 100) SineWalker(5284, 752, 753, 231, 232);
-      if (t > 200) SineWalker(5287, 754, 755, 233, 234);
-      if (t > 300) SineWalker(5290, 756, 757, 235, 236);
+      if (t > 100) SineWalker(5284, kWalkerBHits, kWalkerBState, 231, 232);
+      if (t > 200) SineWalker(5287, kWalkerCHits, kWalkerCState, 233, 234);
+      if (t > 300) SineWalker(5290, kWalkerDHits, kWalkerDState, 235, 236);
       if (t > 400) {
         if (S(kWalkerAState) == -2 && S(kWalkerBState) == -2 && S(kWalkerCState) == -2 && S(kWalkerDState) == -2 &&
             S(kWalkerExtraDrop) == 0)
@@ -124,8 +126,8 @@ void TableA() {
       {kHeliBHits, 3, 6, 5514, 364, kPopOutFirst + 4},  {kHeliBHits, 6, 1, 5514, 366, kPopOutFirst + 5},
       {kHeliBHits, 10, 7, 5514, 364, kPopOutFirst + 6}, {kHeliBHits, 15, 13, 5514, 365, kPopOutFirst + 7}};
   PopOuts(kFirstPair);
-  if (LevelVars[kPickHeliMode] == 1) Level2HeliPathMode();
-  if (LevelVars[kPickHeliMode] == 0) Level2HeliDiveMode();
+  if (V(kPickHeliMode) == 1) Level2HeliPathMode();
+  if (V(kPickHeliMode) == 0) Level2HeliDiveMode();
   Level2HeliClamp();
   if (1060 <= x && x < 1100) AutoScrollDirection = (S(kHeliADown) == 1 && S(kHeliBDown) == 1) ? 1 : -99;
   if (!(x >= 1162 && S(kHeliADown) == 1 && S(kHeliBDown) == 1) && S(kHelisAway) == 0) {
@@ -133,19 +135,20 @@ void TableA() {
   }
   if (1223 <= x && x <= 1225 && y <= 280)
     for (int kind : {4, 61, 6, 7, 0, 1, 12, 13}) RemovePlacedExtra(kind);
-  PlaceExtraInZone(1000, 1400, 1, 400, 63, 1156, 367, 596);
+  PlaceExtraInZone(1000, 1400, 1, 400, 63, 1156, 367, kCollectibleKind63Taken);
   if (1120 <= x && x <= 1750) {
-    FireBurstDown(1150, 1300, 5502, 145, 19, 220, 20);
-    FireBurstDown(1150, 1300, 5506, 155, 19, 221, 20);
-    FireBurstDown(1300, 1600, 5531, 165, 19, 222, 20);
-    FireBurstDown(1300, 1600, 5535, 175, 19, 223, 20);
-    FireBurstDown(1300, 1700, 5539, 185, 19, 224, 20);
-    FireBurstUp(1150, 1300, 5543, 140, 22, 225, 20);
-    FireBurstUp(1150, 1300, 5547, 150, 22, 226, 20);
-    FireBurstUp(1200, 1600, 5551, 160, 22, 227, 20);
-    FireBurstUp(1200, 1600, 5555, 170, 22, 228, 20);
-    FireBurstUp(1200, 1700, 5559, 180, 22, 229, 20);
-    FireBurstUp(1200, 1700, 5563, 190, 22, 230, 20);
+    constexpr Slot s = kRouteBurstFirst;
+    FireBurstDown(1150, 1300, 5502, 145, 19, s, 20);
+    FireBurstDown(1150, 1300, 5506, 155, 19, s + 1, 20);
+    FireBurstDown(1300, 1600, 5531, 165, 19, s + 2, 20);
+    FireBurstDown(1300, 1600, 5535, 175, 19, s + 3, 20);
+    FireBurstDown(1300, 1700, 5539, 185, 19, s + 4, 20);
+    FireBurstUp(1150, 1300, 5543, 140, 22, s + 5, 20);
+    FireBurstUp(1150, 1300, 5547, 150, 22, s + 6, 20);
+    FireBurstUp(1200, 1600, 5551, 160, 22, s + 7, 20);
+    FireBurstUp(1200, 1600, 5555, 170, 22, s + 8, 20);
+    FireBurstUp(1200, 1700, 5559, 180, 22, s + 9, 20);
+    FireBurstUp(1200, 1700, 5563, 190, 22, s + 10, 20);
   }
   if (x > 1600) WallTargets();
   if (x > 1650) {
@@ -156,8 +159,8 @@ void TableA() {
                   .ignored1 = 284,
                   .right_x = 1908,
                   .ignored2 = 318,
-                  .slot_a = 253,
-                  .slot_b = 255,
+                  .slot_a = kHopperA1Direction,
+                  .slot_b = kHopperA2Direction,
                   .flag_slot = kHoppersAMoved,
                   .base_y = 301});
     HopperContact(5060, 5061);
@@ -170,8 +173,8 @@ void TableA() {
                   .ignored1 = 284,
                   .right_x = 1988,
                   .ignored2 = 318,
-                  .slot_a = 261,
-                  .slot_b = 263,
+                  .slot_a = kHopperB1Direction,
+                  .slot_b = kHopperB2Direction,
                   .flag_slot = kHoppersBMoved,
                   .base_y = 301});
     HopperContact(5062, 5063);
@@ -199,44 +202,53 @@ void TableA() {
   if (2153 <= x && x <= 2155 && y < 290)
     for (int kind : {12, 0, 20, 19}) RemovePlacedExtra(kind);
   if (x > 1800) {
-    FireBurstSidewaysLeft(1800, 3000, 5574, 275, 28, 268, 20);
-    FireBurstSideways(1800, 3000, 5578, 270, 32, 269, 20);
-    FireBurstSidewaysLeft(1800, 3000, 5582, 275, 36, 270, 20);
-    FireBurstSideways(1800, 3000, 5586, 270, 40, 271, 20);
-    FireBurstSidewaysLeft(1800, 3000, 5590, 275, 44, 272, 20);
+    FireBurstSidewaysLeft(1800, 3000, 5574, 275, 28, kSideBurstFirst, 20);
+    FireBurstSideways(1800, 3000, 5578, 270, 32, kSideBurstFirst + 1, 20);
+    FireBurstSidewaysLeft(1800, 3000, 5582, 275, 36, kSideBurstFirst + 2, 20);
+    FireBurstSideways(1800, 3000, 5586, 270, 40, kSideBurstFirst + 3, 20);
+    FireBurstSidewaysLeft(1800, 3000, 5590, 275, 44, kSideBurstFirst + 4, 20);
   }
-  PlaceExtraInZone(1600, 3000, 300, 2000, 65, 2460, 879, 597);
+  PlaceExtraInZone(1600, 3000, 300, 2000, 65, 2460, 879, kCollectibleKind65Taken);
   if (y > 600) {
-    static const int kHazards[6][4] = {{2378, 273, 5598, 0}, {2434, 274, 5600, 0}, {2490, 275, 5602, 0},
-                                       {2546, 276, 5604, 0}, {2602, 277, 5606, 0}, {2658, 278, 5608, 0}};
+    struct Hazard {
+      int x;
+      Slot slot;
+      int key, unused;
+    };
+    constexpr Slot s = kFlickerHazardFirst;
+    static const Hazard kHazards[6] = {{2378, s, 5598, 0},     {2434, s + 1, 5600, 0}, {2490, s + 2, 5602, 0},
+                                       {2546, s + 3, 5604, 0}, {2602, s + 4, 5606, 0}, {2658, s + 5, 5608, 0}};
     static const int kSteady[6][2] = {{40, 44}, {50, 64}, {45, 24}, {55, 34}, {50, 24}, {60, 14}};
     static const int kSputter[6][2] = {{40, 64}, {50, 74}, {45, 64}, {55, 78}, {50, 84}, {60, 54}};
     for (int i = 0; i < 6; ++i) {
-      const int* h = kHazards[i];
-      if (LevelVars[kPickPart2Walkers] == 0)
-        Level2FlickerHazard(h[2], h[2] + 1, h[0], 815, 838, kSteady[i][0], kSteady[i][1], h[1]);
-      else Level2FlickerHazardSputter(h[2], h[2] + 1, h[0], 815, 838, kSputter[i][0], kSputter[i][1], h[1]);
+      const Hazard& h = kHazards[i];
+      if (V(kPickPart2Walkers) == 0)
+        Level2FlickerHazard(h.key, h.key + 1, h.x, 815, 838, kSteady[i][0], kSteady[i][1], h.slot);
+      else Level2FlickerHazardSputter(h.key, h.key + 1, h.x, 815, 838, kSputter[i][0], kSputter[i][1], h.slot);
     }
-    if (LevelVars[kPickPart2Walkers] == 1) Walkers();
-    if (LevelVars[kPickPart2Walkers] == 0) {
-      if (Hoppers(5064, 2520, 810, 5065, 2530, 850, 279, 280))
+    if (V(kPickPart2Walkers) == 1) Walkers();
+    if (V(kPickPart2Walkers) == 0) {
+      if (Hoppers(5064, 2520, 810, 5065, 2530, 850, kFloorHopperHitsFirst, kFloorHopperHitsFirst + 1))
         FloorHopperPair({.a = 5064,
                          .b = 5065,
                          .left_x = 2500,
                          .ignored1 = 780,
                          .right_x = 2532,
                          .ignored2 = 862,
-                         .slot_a = 281,
-                         .slot_b = 283,
+                         .slot_a = kFloorHopper1Direction,
+                         .slot_b = kFloorHopper2Direction,
                          .flag_slot = kFloorHoppersMoved,
                          .base_y = 821});
       HopperContact(5064, 5065);
     }
     if (x > 2400) {
-      BigWalkerCircuit(5350, 556, 557, {201, 202, 203, 204, 205}, {5354, 5355, 5356, 5357}, {559, 562, 565, 568});
+      constexpr Slot q = kQuartetSlots;
+      BigWalkerCircuit(5350, kCircuitWalkerLeg, kQuartet, {201, 202, 203, 204, 205}, {5354, 5355, 5356, 5357},
+                       {q + 1, q + 4, q + 7, q + 10});
       if (S(kQuartet) < 0)
-        PacingQuartet({5354, 5355, 5356, 5357}, {558, 559, 560, 561, 562, 563, 564, 565, 566, 567, 568, 569}, 316, 330,
-                      53, {206, 207, 208, 209});
+        PacingQuartet({5354, 5355, 5356, 5357},
+                      {q, q + 1, q + 2, q + 3, q + 4, q + 5, q + 6, q + 7, q + 8, q + 9, q + 10, q + 11}, 316, 330, 53,
+                      {206, 207, 208, 209});
     }
   }
 }
@@ -245,10 +257,11 @@ void TableB() {
   const int x = EdgeXAbsPos;
   if (x > 2650) Level2CreateSecondHelis();
   if (2700 < x && x <= 3180) {
-    static const PopOutRule kSecondPair[] = {{291, 3, 4, 5610, 875, 545},   {291, 7, 0, 5610, 875, 546},
-                                             {291, 10, 5, 5610, 875, 547},  {291, 15, 12, 5610, 875, 548},
-                                             {292, 5, 6, 5613, 875, 549},   {292, 8, 1, 5613, 875, 550},
-                                             {292, 10, 62, 5613, 878, 551}, {292, 16, 13, 5613, 875, 552}};
+    constexpr Slot c = kHeliCHits, d = kHeliDHits, p = kPopOutSecondFirst;
+    static const PopOutRule kSecondPair[] = {{c, 3, 4, 5610, 875, p},       {c, 7, 0, 5610, 875, p + 1},
+                                             {c, 10, 5, 5610, 875, p + 2},  {c, 15, 12, 5610, 875, p + 3},
+                                             {d, 5, 6, 5613, 875, p + 4},   {d, 8, 1, 5613, 875, p + 5},
+                                             {d, 10, 62, 5613, 878, p + 6}, {d, 16, 13, 5613, 875, p + 7}};
     PopOuts(kSecondPair);
   }
   if (x > 2700 && !(S(kHeliCDown) == 1 && S(kHeliDDown) == 1 && S(kHelisCDDone) != 0)) Level2SecondHeliFight();
@@ -276,7 +289,7 @@ void TableB() {
       ShowEnemyBar();
       LoadLevel2BossImages();
       S(kEndFight) = 1;
-      for (int s = 311; s <= 469; ++s) S(s) = -100;
+      for (int i = 0; i < kEndMonsterSlotsCleared; ++i) S(kEndMonsterDx + i) = -100;
     }
     return;
   }
@@ -286,7 +299,7 @@ void TableB() {
       JoyX = StickLeftFull;
     } else if (HeroShotCount == 0) {
       S(kEndPalette) = 1;
-      LevelVars[kLevel2CheckpointVar] = 100;
+      V(kLevel2CheckpointVar) = 100;
       ShowAltPalette();
       std::memcpy(MasterPalette, AltPalette, sizeof MasterPalette);
     }

@@ -22,12 +22,12 @@ struct HopperForm {
   int table, period, lift, start_range, start_base;
 };
 
-void Hoppers(const HopperForm& form, int a, int b, int left_x, int right_x, int slot_a, int slot_b, int flag_slot,
+void Hoppers(const HopperForm& form, int a, int b, int left_x, int right_x, Slot slot_a, Slot slot_b, Slot flag_slot,
              int base_y) {
   for (int key : {a, b}) {
     const int i = FindSprite(key);
     if (i < 0) continue;
-    const int slot = key == a ? slot_a : slot_b;
+    const Slot slot = key == a ? slot_a : slot_b;
     int& d = S(slot);
     int& p = S(slot + 1);
     AnimateSprite(key, 2, 4, 163, 1, 0, 0);
@@ -50,8 +50,8 @@ void Hoppers(const HopperForm& form, int a, int b, int left_x, int right_x, int 
 
 void FlickerPair(bool visible, int a, int b, int x, int y_a, int y_b) {
   if (!visible) {
-    KillIfPresent(a);
-    KillIfPresent(b);
+    KillSprite(a);
+    KillSprite(b);
     return;
   }
   for (int k = 0; k < 2; ++k) {
@@ -67,7 +67,7 @@ void FlickerPair(bool visible, int a, int b, int x, int y_a, int y_b) {
 
 // Counts the hazard's cycle: visible below `on`, hidden up to on + off.
 template <typename Visible>
-void Flicker(int a, int b, int x, int y_a, int y_b, int off, int on, int slot, Visible visible) {
+void Flicker(int a, int b, int x, int y_a, int y_b, int off, int on, Slot slot, Visible visible) {
   int& n = S(slot);
   n += 1;
   if (n >= on + off) {
@@ -101,17 +101,17 @@ void FloorHopperPair(const HopperPairArgs& h) {
   Hoppers({kSin164, 40, 43, 40, 20}, h.a, h.b, h.left_x, h.right_x, h.slot_a, h.slot_b, h.flag_slot, h.base_y);
 }
 
-void Level2FlickerHazard(int a, int b, int x, int y_a, int y_b, int off, int on, int slot) {
+void Level2FlickerHazard(int a, int b, int x, int y_a, int y_b, int off, int on, Slot slot) {
   Flicker(a, b, x, y_a, y_b, off, on, slot, [](int) { return true; });
 }
 
-void Level2FlickerHazardSputter(int a, int b, int x, int y_a, int y_b, int off, int on, int slot) {
+void Level2FlickerHazardSputter(int a, int b, int x, int y_a, int y_b, int off, int on, Slot slot) {
   Flicker(a, b, x, y_a, y_b, off, on, slot, [](int n) {
     return (n >= 1 && n <= 2) || (n >= 11 && n <= 13) || (n >= 19 && n <= 21) || (n >= 26 && n <= 28) || n >= 38;
   });
 }
 
-void SineWalker(int key, int hit_slot, int phase_slot, int burst1, int burst2) {
+void SineWalker(int key, Slot hit_slot, Slot phase_slot, int burst1, int burst2) {
   int& p = S(phase_slot);
   if (p < 0) return;
   const int body = FindSprite(key);
@@ -135,11 +135,11 @@ void SineWalker(int key, int hit_slot, int phase_slot, int burst1, int burst2) {
   const int y = SpriteY[body];
   SpawnExplosion(x + 4, y, burst1);
   SpawnExplosion(x + 8, y + 8, burst2);
-  for (int k = 0; k < 3; ++k) KillIfPresent(key + k);
+  KillRange(key, key + 2);
   p = x > 2314 ? -2 : -1;
 }
 
-void WalkerExtraDrop(int walker, int hit_slot, int kind, int drop_slot, int side_slot) {
+void WalkerExtraDrop(int walker, Slot hit_slot, int kind, Slot drop_slot, Slot side_slot) {
   constexpr int kFloor = 876;
   int& s = S(drop_slot);
   const int h = S(hit_slot);
@@ -203,8 +203,8 @@ void WalkerExtraDrop(int walker, int hit_slot, int kind, int drop_slot, int side
   }
 }
 
-void BigWalkerCircuit(int key, int leg_slot, int hit_slot, const int (&bursts)[5], const int (&fragments)[4],
-                      const int (&fragment_slots)[4]) {
+void BigWalkerCircuit(int key, Slot leg_slot, Slot hit_slot, const int (&bursts)[5], const int (&fragments)[4],
+                      const Slot (&fragment_slots)[4]) {
   int& h = S(hit_slot);
   if (h < 0) return;
   const int first = FindSprite(key);
@@ -215,7 +215,7 @@ void BigWalkerCircuit(int key, int leg_slot, int hit_slot, const int (&bursts)[5
     static const int kStart[4][2] = {{1, 75}, {0, 71}, {1, 0}, {0, 8}};
     static const int kAt[4][2] = {{0, 0}, {20, 3}, {5, 17}, {33, 25}};
     for (int f = 0; f < 4; ++f) {
-      S(fragment_slots[f] - 1) = kStart[f][0];
+      S(fragment_slots[f] + -1) = kStart[f][0];
       S(fragment_slots[f]) = kStart[f][1];
       if (CreateSprite(Level2Image(158), Level2Image(158 + 350), fragments[f], 32, 32, x + kAt[f][0], y + kAt[f][1],
                        1) == 0)
@@ -223,7 +223,7 @@ void BigWalkerCircuit(int key, int leg_slot, int hit_slot, const int (&bursts)[5
     }
     static const int kBursts[5][2] = {{0, 10}, {12, 0}, {25, 30}, {5, 40}, {28, 60}};
     for (int b = 0; b < 5; ++b) SpawnExplosion(x + kBursts[b][0], y + kBursts[b][1], bursts[b]);
-    for (int k = 0; k < 4; ++k) KillIfPresent(key + k);
+    KillRange(key, key + 3);
     return;
   }
   if (first < 0) {
@@ -275,8 +275,8 @@ void BigWalkerCircuit(int key, int leg_slot, int hit_slot, const int (&bursts)[5
   }
 }
 
-void PacingEnemy(int key, int direction_slot, int phase_slot, int hit_slot, int left_column, int right_column, int row,
-                 int speed, int burst_key) {
+void PacingEnemy(int key, Slot direction_slot, Slot phase_slot, Slot hit_slot, int left_column, int right_column,
+                 int row, int speed, int burst_key) {
   const int i = FindSprite(key);
   if (i < 0) return;
   HurtOnContact(key, 25);
@@ -301,7 +301,7 @@ void PacingEnemy(int key, int direction_slot, int phase_slot, int hit_slot, int 
   }
 }
 
-void PacingQuartet(const int (&keys)[4], const int (&slots)[12], int left_column, int right_column, int row,
+void PacingQuartet(const int (&keys)[4], const Slot (&slots)[12], int left_column, int right_column, int row,
                    const int (&bursts)[4]) {
   static const int kSpeeds[4] = {2, 3, 3, 4};
   for (int f = 0; f < 4; ++f)
@@ -318,11 +318,11 @@ void Level2Part2AnimateTiles() {
   if (place < 5) Level2AnimTile2(kColumns[place], 20, t / 10 + 1);
 }
 
-void BouncingPair(int a, int b, int left_x, int top_y, int right_x, int bottom_y, int slot_a, int slot_b) {
+void BouncingPair(int a, int b, int left_x, int top_y, int right_x, int bottom_y, Slot slot_a, Slot slot_b) {
   for (int key : {a, b}) {
     const int i = FindSprite(key);
     if (i < 0) continue;
-    const int slot = key == a ? slot_a : slot_b;
+    const Slot slot = key == a ? slot_a : slot_b;
     AnimateSprite(key, 2, 4, 47, 1, 0, 0);
     int& side = S(slot);
     int& up = S(slot + 1);

@@ -21,7 +21,8 @@ namespace {
 
 constexpr int kHead = 5616;
 constexpr int kBaseX = 3270, kBaseY = 860;
-constexpr int kHistoryX = 770, kHistoryY = 830, kHistoryFine = 890, kHistoryLength = 52;
+constexpr Slot kHistoryX = kEndMonsterHistoryX, kHistoryY = kEndMonsterHistoryY, kHistoryFine = kEndMonsterHistoryFine;
+constexpr int kHistoryLength = 52;
 
 void CreateHead() { CreateSprite(Level2Image(56), Level2Image(56 + 350), kHead, 32, 32, kBaseX, kBaseY, 1); }
 
@@ -70,7 +71,7 @@ void Appear(int t) {
     CreateHead();
     ShowArenaPalette();
   }
-  if (t >= 5 && t <= 53 && (t - 5) % 6 == 0) KillIfPresent(kHead);
+  if (t >= 5 && t <= 53 && (t - 5) % 6 == 0) KillSprite(kHead);
   if (t >= 8 && t <= 50 && (t - 8) % 6 == 0) CreateHead();
   if (t != 56) return;
   static const int kParts[6][3] = {{5622, 760, 68}, {5621, 760, 68}, {5620, 860, 64},
@@ -127,11 +128,11 @@ void Level2BossFight() {
   if (t != -1) return;
   if (S(kEndMonsterPartsGone) == 0) {
     S(kEndMonsterPartsGone) = 1;
-    for (int k = kHead; k <= 5622; ++k) KillIfPresent(k);
+    KillRange(kHead, 5622);
   }
   S(kEndMonsterDeath) += 1;
-  SpawnRandomBurst(766, 3228, 700, 96, 160, 239);
-  SpawnRandomBurst(767, 3228, 700, 96, 160, 339);
+  SpawnRandomBurst(kEndMonsterBurstA, 3228, 700, 96, 160, 239);
+  SpawnRandomBurst(kEndMonsterBurstB, 3228, 700, 96, 160, 339);
   S(kBonusWait) = 1;
   if (S(kEndMonsterDeath) > 65) t = -2;
 }
@@ -164,9 +165,9 @@ void PlaceLevel2BossParts(int dx, int dy, int fine) {
     S(kHistoryY + k) = S(kHistoryY + k + 1);
     S(kHistoryFine + k) = S(kHistoryFine + k + 1);
   }
-  S(kHistoryX + kHistoryLength - 1) = dx;
-  S(kHistoryY + kHistoryLength - 1) = dy;
-  S(kHistoryFine + kHistoryLength - 1) = fine;
+  S(kHistoryX + (kHistoryLength - 1)) = dx;
+  S(kHistoryY + (kHistoryLength - 1)) = dy;
+  S(kHistoryFine + (kHistoryLength - 1)) = fine;
   for (int p = 0; p < 6; ++p) {
     const int i = FindSprite(5617 + p);
     if (i < 0) continue;
@@ -207,9 +208,9 @@ void Level2BossShotFan() {
   }
 }
 
-void BossHistoryMover(int key, int phase_slot, int direction_slot) {
-  for (int i = 387; i >= 311; --i) S(i + 1) = S(i);
-  for (int i = 466; i >= 391; --i) S(i + 1) = S(i);
+void BossHistoryMover(int key, Slot phase_slot, Slot direction_slot) {
+  for (int i = kEndMonsterDxHistory - 2; i >= 0; --i) S(kEndMonsterDx + i + 1) = S(kEndMonsterDx + i);
+  for (int i = kEndMonsterTurnHistory - 2; i >= 0; --i) S(kEndMonsterTurn + i + 1) = S(kEndMonsterTurn + i);
   S(kEndMonsterDx) = 0;
   S(kEndMonsterTurn) = 0;
   const int e = FindSprite(key);
@@ -241,7 +242,7 @@ void BossHistoryMover(int key, int phase_slot, int direction_slot) {
   }
 }
 
-void StepSpriteCoded(int dx, int dy, int key, int slot) {
+void StepSpriteCoded(int dx, int dy, int key, Slot slot) {
   const int e = FindSprite(key);
   if (e < 0) return;
   if (dx == -100) dx = -1;
@@ -265,7 +266,7 @@ void Level2BossDeathRounds() {
     }
   }
   if (n > 56) {
-    for (int k = kHead; k <= 5622; ++k) KillIfPresent(k);
+    KillRange(kHead, 5622);
     S(kEndMonsterTimeline) = -2;
   }
 }

@@ -25,15 +25,15 @@ void AnimateHeli(int key) {
   for (int k = 0; k < 3; ++k) AnimateSprite(key + k, 1, 4, 81 + 4 * k, 1, 0, 0);
 }
 
-void KillHeli(int key) {
-  for (int k = 0; k < 3; ++k) KillIfPresent(key + k);
-}
+void KillHeli(int key) { KillRange(key, key + 2); }
 
 using bykey::X;
 using bykey::Y;
 
 struct Volley {
-  int source, firing_slot, first_shot, offsets[3], reset;
+  int source;
+  Slot firing_slot;
+  int first_shot, offsets[3], reset;
 };
 
 // Three shots 3 frames apart from the source's left side; the next volley
@@ -63,7 +63,9 @@ void FireVolley(const Volley& v) {
 }
 
 struct Crash {
-  int key, hit_slot, state_slot, crash_line, burst_line, first_burst;
+  int key;
+  Slot hit_slot, state_slot;
+  int crash_line, burst_line, first_burst;
 };
 
 void CrashHeli(const Crash& c) {
@@ -86,7 +88,7 @@ void CrashHeli(const Crash& c) {
 }
 
 // The forced end: a helicopter still there explodes without falling.
-void ExplodeInPlace(int key, int state_slot, int first_burst) {
+void ExplodeInPlace(int key, Slot state_slot, int first_burst) {
   const int i = FindSprite(key);
   if (i < 0) return;
   const int x = SpriteX[i];
@@ -113,7 +115,7 @@ bool ClampHeli(int key, int limit) {
   return true;
 }
 
-void Hover(int key, int state_slot, int direction_slot, bool starts_down) {
+void Hover(int key, Slot state_slot, Slot direction_slot, bool starts_down) {
   if (FindSprite(key) < 0) return;
   int& d = S(direction_slot);
   const bool down = (d == 0) == starts_down;
@@ -129,7 +131,7 @@ void Hover(int key, int state_slot, int direction_slot, bool starts_down) {
 
 // The dive pattern's "move one helicopter while it has somewhere to go"
 // step: returns false once it stood still (or is down).
-bool DiveMove(int key, int state_slot, int dx, int dy) {
+bool DiveMove(int key, Slot state_slot, int dx, int dy) {
   if ((dx != 0 || dy != 0) && S(state_slot) == 0) {
     MoveSpriteTrio(key, dx, dy);
     return true;
@@ -177,11 +179,11 @@ void HeliPair() {
   else MoveSpriteTrio(kB, 2, 0);
 }
 
-void HeliShot() { FireVolley({kA, 213, 5523, {25, 23, 21}, 20}); }
-void HeliShotB() { FireVolley({kB, 214, 5526, {25, 23, 21}, 20}); }
-void HeliShotC() { FireVolley({kC, 289, 5523, {25, 23, 21}, 20}); }
-void HeliShotD() { FireVolley({kD, 290, 5526, {25, 23, 21}, 20}); }
-void HeliShotE(int base) { FireVolley({5520, 266, 5523, {14, 13, 12}, base + 20}); }
+void HeliShot() { FireVolley({kA, kHeliAShooting, 5523, {25, 23, 21}, 20}); }
+void HeliShotB() { FireVolley({kB, kHeliBShooting, 5526, {25, 23, 21}, 20}); }
+void HeliShotC() { FireVolley({kC, kHeliCShooting, 5523, {25, 23, 21}, 20}); }
+void HeliShotD() { FireVolley({kD, kHeliDShooting, 5526, {25, 23, 21}, 20}); }
+void HeliShotE(int base) { FireVolley({5520, kHeliEShooting, 5523, {14, 13, 12}, base + 20}); }
 
 void HeliCrash() {
   CrashHeli({kA, kHeliAHits, kHeliADown, 352, 350, 203});
@@ -249,7 +251,7 @@ void Level2HeliDiveMode() {
       const int hx = a ? xa : xb, hy = a ? ya : yb;
       const int dy = hy - 72 < y ? 2 : 0;
       const int dx = hx - 84 > x ? -6 : 0;
-      if (!DiveMove(a ? kA : kB, a ? 217 : 218, dx, dy)) stage += 1;
+      if (!DiveMove(a ? kA : kB, a ? kHeliADown : kHeliBDown, dx, dy)) stage += 1;
       break;
     }
     case 1:
@@ -268,7 +270,7 @@ void Level2HeliDiveMode() {
       const int hx = a ? xa : xb, hy = a ? ya : yb;
       const int dx = hx - 123 < x && x < 1040 ? 4 : 0;
       const int dy = hy < 351 ? 2 : 0;
-      if (!DiveMove(a ? kA : kB, a ? 217 : 218, dx, dy)) stage = a ? 3 : 0;
+      if (!DiveMove(a ? kA : kB, a ? kHeliADown : kHeliBDown, dx, dy)) stage = a ? 3 : 0;
       break;
     }
     default: break;
@@ -280,11 +282,11 @@ void Level2HeliDiveMode() {
 }
 
 void Level2HeliClamp() {
-  for (auto [key, state] : {std::pair{kA, 217}, std::pair{kB, 218}}) {
+  for (auto [key, state] : {std::pair{kA, kHeliADown}, std::pair{kB, kHeliBDown}}) {
     const int i = FindSprite(key);
     if (i < 0) continue;
     const bool beyond = SpriteX[i] > 1134 || (SpriteX[i] == 1134 && SpriteFineX[i] > 0);
-    if (beyond && LevelVars[kPickHeliMode] == 1 && S(kHeliPathFrame) >= 1154 && S(state) == 0) S(kHeliPathFrame) = 152;
+    if (beyond && V(kPickHeliMode) == 1 && S(kHeliPathFrame) >= 1154 && S(state) == 0) S(kHeliPathFrame) = 152;
     ClampHeli(key, 1134);
   }
 }
@@ -293,12 +295,12 @@ void Level2HeliUpkeep() {
   if (S(kHeliADown) != 1) AnimateHeli(kA);
   if (S(kHeliBDown) != 1) AnimateHeli(kB);
   if (TouchesHero(kA) || TouchesHero(kB)) ChangeEnergy(-1000);
-  if (S(kHeliAShooting) != 0 || LevelVars[kPickHeliMode] == 1) HeliShot();
-  if (S(kHeliBShooting) != 0 || LevelVars[kPickHeliMode] == 1) HeliShotB();
+  if (S(kHeliAShooting) != 0 || V(kPickHeliMode) == 1) HeliShot();
+  if (S(kHeliBShooting) != 0 || V(kPickHeliMode) == 1) HeliShotB();
   HeliCrash();
   if (EdgeXAbsPos > 1062) {
-    ExplodeInPlace(kA, 217, 214);
-    ExplodeInPlace(kB, 218, 217);
+    ExplodeInPlace(kA, kHeliADown, 214);
+    ExplodeInPlace(kB, kHeliBDown, 217);
   }
 }
 
@@ -319,8 +321,8 @@ void Level2SecondHeliFight() {
     MoveSpriteTrio(kC, 1, 0);
     MoveSpriteTrio(kD, 1, 0);
   }
-  Hover(kC, 293, 288, true);
-  Hover(kD, 294, 295, false);
+  Hover(kC, kHeliCDown, kHeliCDirection, true);
+  Hover(kD, kHeliDDown, kHeliDDirection, false);
   if (S(kHeliCDown) != 1) AnimateHeli(kC);
   if (S(kHeliDDown) != 1) AnimateHeli(kD);
   if (TouchesHero(kC) || TouchesHero(kD)) ChangeEnergy(-1000);
@@ -328,19 +330,18 @@ void Level2SecondHeliFight() {
   HeliShotD();
   HeliCrashPair2();
   if (EdgeXAbsPos > 3500) {
-    ExplodeInPlace(kC, 293, 214);
-    ExplodeInPlace(kD, 294, 217);
+    ExplodeInPlace(kC, kHeliCDown, 214);
+    ExplodeInPlace(kD, kHeliDDown, 217);
   }
   ClampHeli(kC, 3276);
   ClampHeli(kD, 3276);
 }
 
 void Level2ClearSecondFightShots() {
-  if (S(kHeliCDown) == 1 && S(kHeliDDown) == 1 && S(kEndFight) == 0)
-    for (int k = 5523; k <= 5528; ++k) KillIfPresent(k);
+  if (S(kHeliCDown) == 1 && S(kHeliDDown) == 1 && S(kEndFight) == 0) KillRange(5523, 5528);
 }
 
-void ExtraPopOut(int kind, int source, int floor_line, int slot) {
+void ExtraPopOut(int kind, int source, int floor_line, Slot slot) {
   int& n = S(slot);
   if (n < 0) return;
   const int p = FindPlacedExtra(kind);

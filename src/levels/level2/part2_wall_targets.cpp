@@ -24,7 +24,7 @@ void Chunk(int key, int image, int x, int y) {
 
 }  // namespace
 
-void BlowWallBlocks(int band, int blown, int counter_slot, const int (&pairs)[16], int offset) {
+void BlowWallBlocks(int band, int blown, Slot counter_slot, const int (&pairs)[16], int offset) {
   if (S(kBlockFall) != 0) return;
   S(counter_slot) += 1;
   const int c = offset + 202;
@@ -92,7 +92,7 @@ void RunBlockFall() {
   }
   if (S(kBlockFallStep) != 8) return;
   for (int key : keys)
-    if (key != 0) KillIfPresent(key);
+    if (key != 0) KillSprite(key);
   for (int i = 0; i < S(kBlockFallRows); ++i) {
     ReplaceBlock(S(kBlockFallColumn), S(kBlockFallRow) + i, 0, 136);
     ReplaceBlock(S(kBlockFallColumn) + 1, S(kBlockFallRow) + i, 0, 137);

@@ -62,8 +62,8 @@ void Splinter(int key, int direction, int& d, int& p, int& h, int left, int righ
 }  // namespace
 
 void BigWalker(const BigWalkerArgs& a) {
-  int& h = ScriptSlots[a.hit_slot];
-  int& d = ScriptSlots[a.direction_slot];
+  int& h = S(a.hit_slot);
+  int& d = S(a.direction_slot);
   if (h < 0) return;
   if (h > 6) {
     h = -1;
@@ -71,15 +71,15 @@ void BigWalker(const BigWalkerArgs& a) {
     const int x = SpriteField(SpriteX, first);
     const int y = SpriteField(SpriteY, first);
     const int keys[4] = {a.k1, a.k2, a.k3, a.k4};
-    const int slots[4] = {a.s1, a.s2, a.s3, a.s4};
+    const Slot slots[4] = {a.s1, a.s2, a.s3, a.s4};
     const int dx[4] = {0, 20, 5, 33};
     const int dy[4] = {0, 3, 17, 25};
     const int dirs[4] = {1, 0, 1, 0};
     const int phases[4] = {75, 71, 0, 8};
     for (int i = 0; i < 4; ++i) {
       CreateFront(158, keys[i], 32, 32, x + dx[i], y + dy[i]);
-      ScriptSlots[slots[i] - 1] = dirs[i];
-      ScriptSlots[slots[i]] = phases[i];
+      S(slots[i] + -1) = dirs[i];
+      S(slots[i]) = phases[i];
     }
     SpawnExplosion(x, y + 10, a.b1);
     SpawnExplosion(x + 12, y, a.b2);
@@ -152,13 +152,13 @@ void BigWalkerStepFast(int key, int move) {
   WalkerContact(key);
 }
 
-void MinikFragment(int key, int direction_slot, int phase_slot, int hit_slot, int left_column, int right_column,
+void MinikFragment(int key, Slot direction_slot, Slot phase_slot, Slot hit_slot, int left_column, int right_column,
                    int base_y, int speed, int burst_key, int k1, int k2) {
   const int i = FindSprite(key);
   if (i < 0) return;
-  int& d = ScriptSlots[direction_slot];
-  int& p = ScriptSlots[phase_slot];
-  int& h = ScriptSlots[hit_slot];
+  int& d = S(direction_slot);
+  int& p = S(phase_slot);
+  int& h = S(hit_slot);
   HurtOnContact(key, 25);
   if (d != 0) {
     MoveSpriteX(i, speed);
@@ -191,16 +191,14 @@ void MinikQuartet(const MinikQuartetArgs& a) {
 }
 
 void MinikPair(const MinikPairArgs& a) {
-  Splinter(a.key1, ScriptSlots[a.d1] == 0 ? 0 : 1, ScriptSlots[a.d1], ScriptSlots[a.p1], ScriptSlots[a.h1],
-           a.left_column, a.right_column, a.base_y, a.b1);
+  Splinter(a.key1, S(a.d1) == 0 ? 0 : 1, S(a.d1), S(a.p1), S(a.h1), a.left_column, a.right_column, a.base_y, a.b1);
   // The second splinter reads its direction the other way round.
-  Splinter(a.key2, ScriptSlots[a.d2] == 1 ? 0 : 1, ScriptSlots[a.d2], ScriptSlots[a.p2], ScriptSlots[a.h2],
-           a.left_column, a.right_column, a.base_y, a.b2);
+  Splinter(a.key2, S(a.d2) == 1 ? 0 : 1, S(a.d2), S(a.p2), S(a.h2), a.left_column, a.right_column, a.base_y, a.b2);
 }
 
-void WalkerCrawlersAndSplinters(int crawler, int splinter, int first_slot, int left_column, int right_column,
+void WalkerCrawlersAndSplinters(int crawler, int splinter, Slot first_slot, int left_column, int right_column,
                                 int base_y) {
-  const int c = first_slot;
+  const Slot c = first_slot;
   MinikQuartet({.key1 = crawler,
                 .key2 = crawler + 1,
                 .key3 = crawler + 2,
@@ -233,7 +231,7 @@ void WalkerCrawlersAndSplinters(int crawler, int splinter, int first_slot, int l
                 .s7 = splinter + 6,
                 .s8 = splinter + 7});
   for (int i = 0; i < 4; ++i) {
-    const int s = c + 12 + 6 * i;
+    const Slot s = c + 12 + 6 * i;
     MinikPair({.key1 = splinter + 2 * i,
                .d1 = s,
                .p1 = s + 1,
@@ -251,9 +249,9 @@ void WalkerCrawlersAndSplinters(int crawler, int splinter, int first_slot, int l
 }
 
 void MiniBobber(const MiniBobberArgs& a) {
-  int& d = ScriptSlots[a.direction_slot];
-  int& h = ScriptSlots[a.direction_slot + 1];
-  int& p = ScriptSlots[a.phase_slot];
+  int& d = S(a.direction_slot);
+  int& h = S(a.direction_slot + 1);
+  int& p = S(a.phase_slot);
   if (h >= 999) return;
   int i = FindSprite(a.key);
   if (i < 0) {
@@ -275,9 +273,9 @@ void MiniBobber(const MiniBobberArgs& a) {
   AnimateSpriteSymmetric(a.key, 1, 4, 167, 1, 0, 0);
 }
 
-void SkullHopper(int key, int burst_key, int column, int row, int slot, int step) {
-  int& s = ScriptSlots[slot];
-  int& hits = ScriptSlots[slot + 1];
+void SkullHopper(int key, int burst_key, int column, int row, Slot slot, int step) {
+  int& s = S(slot);
+  int& hits = S(slot + 1);
   int i = FindSprite(key);
   if (i < 0) {
     if (hits == 0) CreateSprite(Level2Image(96), nullptr, key, 16, 16, 8 * column + 148, 16 * row - 20, 1);
@@ -308,9 +306,9 @@ void SkullHopper(int key, int burst_key, int column, int row, int slot, int step
 }
 
 void SkullBouncer(const SkullBouncerArgs& a) {
-  int& hd = ScriptSlots[a.h_slot];
-  int& vd = ScriptSlots[a.v_slot];
-  int& hits = ScriptSlots[a.h_slot + 1];
+  int& hd = S(a.h_slot);
+  int& vd = S(a.v_slot);
+  int& hits = S(a.h_slot + 1);
   int i = FindSprite(a.key);
   if (i < 0) {
     if (hits == 0) CreateSprite(Level2Image(96), nullptr, a.key, 16, 16, a.x, a.y, 1);

@@ -1,0 +1,518 @@
+// What costs the hero energy in level 2, one table: the zones that burn him
+// or drop him into a pit, and every creature, shot and hazard by the sprite
+// that touches him. Each row puts the hero on the last spot inside an edge
+// for one frame of the routine, where it costs exactly its amount, and one
+// pixel beyond each edge, where it costs nothing.
+#include <vector>
+
+#include "level2_fixture.h"
+
+namespace level2test {
+namespace {
+
+struct Spot {
+  int x, y;
+};
+
+// The hero's spot inside and the spots just beyond the edges.
+struct Edges {
+  Spot inside;
+  std::vector<Spot> outside;
+};
+
+// A sprite of w x h pixels at (x, y) touches the hero on foot, with the view
+// (X, Y) scrolled by hand, while x + w / 2 > X + 54 and y + h >= Y + 72: the
+// last spot that touches at its right and lower edge (relative to the
+// sprite), one pixel right of the right edge (8 lines higher) and one below
+// the lower edge (8 pixels to the left), so that each of these sees one edge.
+Edges Corner(int w, int h) {
+  const Spot in{w / 2 - 55, h - 72};
+  return {in, {{in.x + 1, in.y - 8}, {in.x - 8, in.y + 1}}};
+}
+
+// The same where another sprite of the group touches just below: only the
+// right edge is seen.
+Edges RightEdge(int w, int h) {
+  const Spot in{w / 2 - 55, h - 72};
+  return {in, {{in.x + 1, in.y - 8}}};
+}
+
+// The cost of a pit: the hero falls (a life lost 25 frames on).
+constexpr int kFalls = -1;
+
+// Where the sprite stands at its contact check: where it was before the
+// frame (it moves after the check), or where a frame with the hero at the
+// setup's spot left it (it moves before the check).
+enum class At { kBefore, kAfter };
+
+struct Row {
+  const char* what;
+  void (*setup)();  // brings the thing into play; the hero where it leaves him
+  void (*frame)();  // one frame of the routine that takes the energy
+  int key;          // 0: the spots are view positions; else offsets from the sprite
+  Edges edges;
+  int cost;  // energy a frame or a hit, or kFalls
+  At at = At::kBefore;
+  Spot shift = {0, 0};  // the sprite's own move in the frame before its check
+};
+
+// The start area's first flying trio and its shot.
+constexpr FlyInTrioArgs kStartTrio{.key = 5514,
+                                   .shot_key = 5123,
+                                   .trigger_x = 182,
+                                   .start_x = 400,
+                                   .start_y = 255,
+                                   .low_y = 269,
+                                   .state_slot = kStartFlyerA,
+                                   .target_slot = kStartFlyerATarget,
+                                   .burst_key = 200,
+                                   .pause = 10};
+
+// The big walker of the arrow platforms and the crawlers it breaks into.
+constexpr BigWalkerArgs kArrowWalker{.column = 122,
+                                     .row = 51,
+                                     .key = 5241,
+                                     .left_column = 119,
+                                     .right_column = 135,
+                                     .direction_slot = kWalkerDirection,
+                                     .hit_slot = kWalker,
+                                     .b1 = 201,
+                                     .b2 = 202,
+                                     .b3 = 203,
+                                     .b4 = 204,
+                                     .b5 = 205,
+                                     .k1 = 5249,
+                                     .k2 = 5250,
+                                     .k3 = 5251,
+                                     .k4 = 5252,
+                                     .s1 = kArrowCrawlerSlots + 1,
+                                     .s2 = kArrowCrawlerSlots + 4,
+                                     .s3 = kArrowCrawlerSlots + 7,
+                                     .s4 = kArrowCrawlerSlots + 10};
+void ArrowCrawlers() { WalkerCrawlersAndSplinters(5249, 5258, kArrowCrawlerSlots, 119, 135, 814); }
+
+// The first bobber of the middle area.
+constexpr MiniBobberArgs kBobber{.key = 5125,
+                                 .burst_key = 200,
+                                 .x = 400,
+                                 .y = 650,
+                                 .direction_slot = kBobberDirectionFirst,
+                                 .phase_slot = kBobberPhaseFirst,
+                                 .speed = 2,
+                                 .left_x = 402,
+                                 .ignored1 = 637,
+                                 .right_x = 450,
+                                 .ignored2 = 700};
+
+constexpr SkullBouncerArgs kBouncer{.key = 5400,
+                                    .burst_key = 220,
+                                    .x = 100,
+                                    .y = 100,
+                                    .h_slot = kSkullBouncerH,
+                                    .v_slot = kSkullBouncerV,
+                                    .step = 2,
+                                    .left_x = 90,
+                                    .top_y = 90,
+                                    .right_x = 104,
+                                    .bottom_y = 120};
+
+// Part 2's walker on its circuit and the fragments it breaks into.
+void CircuitWalker() {
+  constexpr Slot q = kQuartetSlots;
+  BigWalkerCircuit(5350, kCircuitWalkerLeg, kQuartet, {201, 202, 203, 204, 205}, {5354, 5355, 5356, 5357},
+                   {q + 1, q + 4, q + 7, q + 10});
+}
+void PacingFragments() {
+  constexpr Slot q = kQuartetSlots;
+  PacingQuartet({5354, 5355, 5356, 5357},
+                {q, q + 1, q + 2, q + 3, q + 4, q + 5, q + 6, q + 7, q + 8, q + 9, q + 10, q + 11}, 316, 330, 53,
+                {206, 207, 208, 209});
+}
+
+void RemoveSprite(int key) { RemoveSpriteAt(FindSprite(key)); }
+
+class Level2Energy : public Level2 {
+ protected:
+  std::uint8_t* path_ = nullptr;
+
+  void SetUp() override {
+    Level2::SetUp();
+    path_ = PathTable;
+  }
+  void TearDown() override {
+    PathTable = path_;
+    Level2::TearDown();
+  }
+
+  // Everything back to a level start of part 1, the hero on foot with the
+  // view scrolled by hand, 5000 energy and no protection.
+  static void Fresh() {
+    ResetGameState();
+    ResetSpriteTable();
+    LevelNumber = 2;
+    LEVELPART = 1;
+    MaxEnergy = 10000;
+    Energy = 5000;
+    DamagePercent = 100;
+    AngelAbsent = 1;
+    ProtectionEnded = 1;
+    Invincible = 0;
+    HeroAlive = 1;
+    CameraMode = 0;
+    AutoScrollDirection = 0;
+    MovementState = 3;
+    AddVehX = AddVehY = 0;
+    SpriteViewLive = 1;
+    ViewLocked = 0;
+    FixedRandomMode = 1;
+    PathTable = nullptr;
+    HeroAt(0, 0);
+  }
+
+  // Where the row's sprite stands at its contact check.
+  static Spot Base(const Row& r) {
+    if (r.key == 0) return {0, 0};
+    Fresh();
+    r.setup();
+    if (r.at == At::kAfter) r.frame();
+    const int i = FindSprite(r.key);
+    EXPECT_GE(i, 0) << "no sprite " << r.key;
+    if (i < 0) return {0, 0};
+    return {SpriteX[i] + r.shift.x, SpriteY[i] + r.shift.y};
+  }
+
+  // One frame with the hero at base + spot: the row's cost or nothing.
+  static void Probe(const Row& r, Spot base, Spot spot, bool inside) {
+    Fresh();
+    r.setup();
+    HeroAt(base.x + spot.x, base.y + spot.y);
+    const int before = Energy;
+    r.frame();
+    if (r.cost == kFalls) {
+      EXPECT_EQ(ScriptSlots[kPitFallFrames], inside ? 1 : 0) << "at " << EdgeXAbsPos << "," << EdgeYAbsPos;
+    } else {
+      EXPECT_EQ(before - Energy, inside ? r.cost : 0) << "at " << EdgeXAbsPos << "," << EdgeYAbsPos;
+    }
+  }
+
+  static std::vector<Row> Rows();
+};
+
+std::vector<Row> Level2Energy::Rows() {
+  return {
+      // ---- part 1's zones ----
+      {"the ceiling over the route", [] {}, Level2RouteStart, 0, {{300, 1408}, {{300, 1409}}}, 2500},
+      {"the strip left of X 1240, top", [] {}, Level2Part1, 0, {{1239, 229}, {{1240, 229}, {1239, 228}}}, 100},
+      {"the strip left of X 1240, bottom", [] {}, Level2Part1, 0, {{1239, 259}, {{1239, 260}}}, 100},
+      {"the pit between X 1000 and 1700, top left",
+       [] {},
+       Level2Part1,
+       0,
+       {{1001, 766}, {{1000, 766}, {1001, 765}}},
+       kFalls},
+      {"the pit between X 1000 and 1700, bottom right",
+       [] {},
+       Level2Part1,
+       0,
+       {{1699, 799}, {{1700, 799}, {1699, 800}}},
+       kFalls},
+      {"the pit between X 300 and 900, top left",
+       [] {},
+       Level2Part1,
+       0,
+       {{301, 716}, {{300, 716}, {301, 715}}},
+       kFalls},
+      {"the pit between X 300 and 900, bottom right",
+       [] {},
+       Level2Part1,
+       0,
+       {{899, 799}, {{900, 799}, {899, 800}}},
+       kFalls},
+      // ---- part 1's creatures, hazards and shots ----
+      {"the arrow platforms",
+       [] {
+         HeroAt(1040, 600);
+         Level2Part1UpperZones();
+       },
+       Level2Part1UpperZones, 5057, RightEdge(32, 32), 100},
+      {"the gunner at the route's start",
+       [] {
+         HeroAt(200, 1500);
+         Level2Part1LowerZones();
+       },
+       Level2Part1LowerZones,
+       5117,
+       Corner(32, 32),
+       500,
+       At::kBefore,
+       {0, 1}},
+      {"a rising stone",
+       [] {
+         HeroAt(1120, 0);
+         RisingStonePair(1100, 1550, 5077, 147, 15, kRisingStones, 239);
+       },
+       [] { RisingStonePair(1100, 1550, 5077, 147, 15, kRisingStones, 239); }, 5078, Corner(16, 16), 250},
+      {"an up-down block",
+       [] {
+         HeroAt(1040, 0);
+         UpDownBlockPause(1030, 1620, 5053, 169, 58, kArrowBlock1, 3);
+       },
+       [] { UpDownBlockPause(1030, 1620, 5053, 169, 58, kArrowBlock1, 3); }, 5053, Corner(32, 32), 50},
+      {"a climber",
+       [] {
+         HeroAt(300, 0);
+         Climber(270, 1000, 5065, 59, 40, kClimber5065Phase, 1);
+         ScriptSlots[kClimber5065Phase] = 0;
+       },
+       [] { Climber(270, 1000, 5065, 59, 40, kClimber5065Phase, 1); }, 5065, Corner(32, 32), 100},
+      {"a falling rock",
+       [] {
+         HeroAt(310, 0);
+         FallingRock(300, 920, 5075, 80, 36, kRockA, 30, 110);
+       },
+       [] { FallingRock(300, 920, 5075, 80, 36, kRockA, 30, 110); }, 5075, Corner(32, 32), 100},
+      {"a falling stone",
+       [] {
+         HeroAt(90, 0);
+         FallingStone(80, 670, 5107, 25, 41, kStone5107, 40, 230);
+         ScriptSlots[kStone5107] = 0;
+       },
+       [] { FallingStone(80, 670, 5107, 25, 41, kStone5107, 40, 230); }, 5107, Corner(16, 16), 250},
+      {"a floor spike, right and top",
+       [] {
+         HeroAt(500, 2000);
+         ScriptSlots[kFirstSpikes] = -1;
+         FloorSpike(300, 900, 1000, 5000, 548, 1597, 5363, kFirstSpikes, 5);
+       },
+       [] { FloorSpike(300, 900, 1000, 5000, 548, 1597, 5363, kFirstSpikes, 5); },
+       5363,
+       {{-51, -56}, {{-50, -56}, {-51, -55}}},
+       150},
+      {"a floor spike, left and bottom",
+       [] {
+         HeroAt(500, 2000);
+         ScriptSlots[kFirstSpikes] = -1;
+         FloorSpike(300, 900, 1000, 5000, 548, 1597, 5363, kFirstSpikes, 5);
+       },
+       [] { FloorSpike(300, 900, 1000, 5000, 548, 1597, 5363, kFirstSpikes, 5); },
+       5363,
+       {{-74, -104}, {{-75, -104}, {-74, -105}}},
+       150},
+      {"a ceiling spike, right and top",
+       [] {
+         HeroAt(500, 2000);
+         ScriptSlots[kFirstSpikes + 4] = -1;
+         CeilingSpike(300, 900, 1000, 5000, 548, 1517, 5367, kFirstSpikes + 4, 8);
+       },
+       [] { CeilingSpike(300, 900, 1000, 5000, 548, 1517, 5367, kFirstSpikes + 4, 8); },
+       5367,
+       {{-51, -62}, {{-50, -62}, {-51, -61}}},
+       150},
+      {"a ceiling spike, left and bottom",
+       [] {
+         HeroAt(500, 2000);
+         ScriptSlots[kFirstSpikes + 4] = -1;
+         CeilingSpike(300, 900, 1000, 5000, 548, 1517, 5367, kFirstSpikes + 4, 8);
+       },
+       [] { CeilingSpike(300, 900, 1000, 5000, 548, 1517, 5367, kFirstSpikes + 4, 8); },
+       5367,
+       {{-74, -110}, {{-75, -110}, {-74, -111}}},
+       150},
+      {"a gunner's shot",
+       [] {
+         Sprite(5048, 1500, 700);
+         ScriptSlots[kGunnerA + 1] = 11;
+         ShotLeft(5048, 5052, kGunnerA + 1, 0, 0, 184, 235);
+       },
+       [] { ShotLeft(5048, 5052, kGunnerA + 1, 0, 0, 184, 235); }, 5052, Corner(16, 16), 200},
+      {"a cannon's shot", [] { CannonShotUp(5049, 179, 15, kCannonShotA, 18, 240); },
+       [] { CannonShotUp(5049, 179, 15, kCannonShotA, 18, 240); }, 5049, Corner(16, 16), 1000, At::kAfter},
+      {"a shot from the floor", [] { ShotUp(5111, 151, 38, kShotUpA, 64, 227); },
+       [] { ShotUp(5111, 151, 38, kShotUpA, 64, 227); }, 5111, Corner(16, 16), 300, At::kAfter},
+      {"a fast shot to the left", [] { ShotLeftFast(5113, 167, 37, kShotLeftFast, 36, 4, -5, 209); },
+       [] { ShotLeftFast(5113, 167, 37, kShotLeftFast, 36, 4, -5, 209); }, 5113, Corner(16, 16), 1000, At::kAfter},
+      {"the end monster's bomb",
+       [] {
+         Sprite(5089, 900, 1400, 32, 32);
+         BossBomb(5273, 5089, kBossBombFirst, 101, 200);
+       },
+       [] { BossBomb(5273, 5089, kBossBombFirst, 101, 200); }, 5273, Corner(16, 16), 2000},
+      {"a flying trio's front",
+       [] {
+         HeroAt(kStartTrio.trigger_x, 0);
+         FlyInTrio(kStartTrio);
+       },
+       [] { FlyInTrio(kStartTrio); }, 5514, Corner(32, 32), 50},
+      {"a flying trio's back",
+       [] {
+         HeroAt(kStartTrio.trigger_x, 0);
+         FlyInTrio(kStartTrio);
+       },
+       [] { FlyInTrio(kStartTrio); }, 5516, Corner(32, 32), 50},
+      {"a flying trio's shot",
+       [] {
+         HeroAt(kStartTrio.trigger_x, 0);
+         FlyInTrio(kStartTrio);
+         ScriptSlots[kStartFlyerA] = 3;
+         FlyInTrio(kStartTrio);           // fires
+         ScriptSlots[kStartFlyerA] = -5;  // the trio pauses; its shot flies on
+       },
+       [] { FlyInTrio(kStartTrio); }, 5123, Corner(16, 10), 750},
+      {"a bomber's bomb bursting",
+       [] {
+         BomberDropBomb(5095, 600, 300, kStartHeliGunner + 1);
+         ScriptSlots[kStartHeliGunner + 1] = 15;
+         BomberBombFall(5095, 200, kStartHeliGunner + 1, 16);
+       },
+       [] { BomberBombFall(5095, 200, kStartHeliGunner + 1, 16); }, 200, Corner(32, 32), 100},
+      {"the end monster as a helicopter", [] { MiniHeli(5089, 102, 95, kBoss, kBossShape, 0); },
+       [] { MiniHeli(5089, 102, 95, kBoss, kBossShape, 0); }, 5090, Corner(32, 32), 50},
+      // A 20 x 40 box; below it the foot touches from 8 pixels further left.
+      {"the end monster upright, its top",
+       [] { MiniHeli(5089, 102, 95, kBoss, kBossShape, 1); },
+       [] { MiniHeli(5089, 102, 95, kBoss, kBossShape, 1); },
+       5090,
+       {{-45, -32}, {{-44, -40}, {-47, -31}}},
+       50},
+      {"the end monster upright, its foot", [] { MiniHeli(5089, 102, 95, kBoss, kBossShape, 1); },
+       [] { MiniHeli(5089, 102, 95, kBoss, kBossShape, 1); }, 5091, Corner(28, 14), 50},
+      {"a path flyer's body", [] { FixedPathFlyer(5281, kWaveLowHits1, kWaveLowHits1 + 1, 229, 230); },
+       [] { FixedPathFlyer(5281, kWaveLowHits1, kWaveLowHits1 + 1, 229, 230); }, 5281, Corner(32, 32), 50},
+      // Left of the body only the upper part touches.
+      {"a path flyer's upper part",
+       [] { FixedPathFlyer(5281, kWaveLowHits1, kWaveLowHits1 + 1, 229, 230); },
+       [] { FixedPathFlyer(5281, kWaveLowHits1, kWaveLowHits1 + 1, 229, 230); },
+       5282,
+       {{-60, -56}, {{-60, -55}}},
+       50},
+      {"a fire burst",
+       [] {
+         HeroAt(1700, 0);
+         FireBurstUp(1605, 1795, 5502, 207, 105, kShaftBurstUp, 40);
+       },
+       [] { FireBurstUp(1605, 1795, 5502, 207, 105, kShaftBurstUp, 40); }, 5502, Corner(16, 16), 100, At::kAfter},
+      {"a fire arc",
+       [] {
+         HeroAt(1300, 0);
+         FireBurstArc(1235, 1495, 5037, 157, 14, kFireEmitterD, 2);
+       },
+       [] { FireBurstArc(1235, 1495, 5037, 157, 14, kFireEmitterD, 2); }, 5037, Corner(16, 16), 30, At::kAfter},
+      {"a fireball of the pair", [] { FireballPair(3); }, [] { FireballPair(3); }, 5500, Corner(16, 16), 1000,
+       At::kAfter},
+      {"the arrow platforms' big walker", [] { BigWalker(kArrowWalker); }, [] { BigWalker(kArrowWalker); }, 5244,
+       Corner(32, 32), 200, At::kAfter},
+      {"a crawler of the broken walker",
+       [] {
+         BigWalker(kArrowWalker);
+         ScriptSlots[kWalker] = 7;
+         BigWalker(kArrowWalker);
+       },
+       ArrowCrawlers, 5252, Corner(32, 32), 25},
+      {"a splinter of a crawler",
+       [] {
+         BigWalker(kArrowWalker);
+         ScriptSlots[kWalker] = 7;
+         BigWalker(kArrowWalker);
+         for (int key : {5249, 5250, 5251}) RemoveSprite(key);
+         ScriptSlots[kArrowCrawlerHitsFirst + 9] = 4;
+         ArrowCrawlers();
+         RemoveSprite(5264);
+       },
+       ArrowCrawlers, 5265, Corner(16, 16), 25},
+      {"a bobber", [] { MiniBobber(kBobber); }, [] { MiniBobber(kBobber); }, 5125, Corner(16, 16), 100},
+      {"a skull hopper", [] { SkullHopper(5400, 220, 30, 20, kSkullHopper, 1); },
+       [] { SkullHopper(5400, 220, 30, 20, kSkullHopper, 1); }, 5400, Corner(16, 16), 100},
+      {"a skull bouncer", [] { SkullBouncer(kBouncer); }, [] { SkullBouncer(kBouncer); }, 5400, Corner(16, 16), 100},
+      // ---- part 2 ----
+      {"helicopter A",
+       [] {
+         HeroAt(500, 0);
+         HeliPair();
+       },
+       Level2HeliUpkeep, 5511, RightEdge(32, 32), 1000},
+      {"helicopter B",
+       [] {
+         HeroAt(500, 0);
+         HeliPair();
+       },
+       Level2HeliUpkeep, 5514, Corner(32, 32), 1000},
+      {"helicopter A's volley",
+       [] {
+         HeroAt(500, 230);  // the shot on the screen
+         HeliPair();
+         ScriptSlots[kHeliAShooting] = 11;
+         HeliShot();
+       },
+       HeliShot, 5523, Corner(16, 16), 140, At::kAfter},
+      {"helicopter C",
+       [] {
+         HeroAt(2800, 0);
+         Level2CreateSecondHelis();
+       },
+       Level2SecondHeliFight, 5610, Corner(32, 32), 1000, At::kAfter},
+      {"helicopter D",
+       [] {
+         HeroAt(2800, 0);
+         Level2CreateSecondHelis();
+       },
+       Level2SecondHeliFight, 5613, Corner(32, 32), 1000, At::kAfter},
+      {"a hopper",
+       [] {
+         LEVELPART = 2;
+         Level2FirstCallFlag = 1;
+         Level2RouteStage = 6;
+         ScriptSlots[kHelisAway] = 1;
+         HeroAt(1660, 0);
+         Level2Part2();
+       },
+       Level2Part2, 5060, Corner(32, 32), 100, At::kAfter},
+      {"a flickering hazard, upper",
+       [] { Level2FlickerHazard(5598, 5599, 2378, 815, 838, 40, 44, kFlickerHazardFirst); },
+       [] { Level2FlickerHazard(5598, 5599, 2378, 815, 838, 40, 44, kFlickerHazardFirst); }, 5598, RightEdge(16, 22),
+       30},
+      {"a flickering hazard, lower",
+       [] { Level2FlickerHazard(5598, 5599, 2378, 815, 838, 40, 44, kFlickerHazardFirst); },
+       [] { Level2FlickerHazard(5598, 5599, 2378, 815, 838, 40, 44, kFlickerHazardFirst); }, 5599, Corner(16, 22), 30},
+      {"a sine walker's body", [] { SineWalker(5281, kWalkerAHits, kWalkerAState, 229, 230); },
+       [] { SineWalker(5281, kWalkerAHits, kWalkerAState, 229, 230); }, 5281, Corner(32, 32), 50},
+      {"a sine walker's upper part",
+       [] { SineWalker(5281, kWalkerAHits, kWalkerAState, 229, 230); },
+       [] { SineWalker(5281, kWalkerAHits, kWalkerAState, 229, 230); },
+       5282,
+       {{-60, -56}, {{-60, -55}}},
+       50},
+      {"the walker on its circuit", CircuitWalker, CircuitWalker, 5353, Corner(32, 32), 40, At::kAfter},
+      {"a fragment of the circuit walker",
+       [] {
+         CircuitWalker();
+         ScriptSlots[kQuartet] = 7;
+         CircuitWalker();
+       },
+       PacingFragments, 5357, Corner(32, 32), 25},
+      {"the end monster's head",
+       [] {
+         Level2BossFight();  // it appears
+         ScriptSlots[kEndMonsterTimeline] = 60;
+       },
+       Level2BossFight, 5616, Corner(32, 32), 30, At::kAfter},
+      {"the end monster's shot",
+       [] {
+         HeroAt(3150, 790);  // the shots on the screen, out of reach
+         Level2BossFight();
+         Level2BossShotFan();
+       },
+       Level2BossShotFan, 5629, Corner(16, 16), 40, At::kAfter},
+  };
+}
+
+TEST_F(Level2Energy, EachCostTakesItsAmountInsideItsEdgesAndNothingBeyond) {
+  for (const Row& r : Rows()) {
+    SCOPED_TRACE(r.what);
+    const Spot base = Base(r);
+    Probe(r, base, r.edges.inside, true);
+    for (const Spot& o : r.edges.outside) Probe(r, base, o, false);
+  }
+}
+
+}  // namespace
+}  // namespace level2test
