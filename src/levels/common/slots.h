@@ -22,8 +22,9 @@ enum LevelVar : int {};
 constexpr Slot SlotNumber(int number) { return static_cast<Slot>(number); }
 constexpr LevelVar LevelVarNumber(int number) { return static_cast<LevelVar>(number); }
 
-// The slot i places after first: a row of slots walked by an offset.
+// The slot or flag i places after first: a row of them walked by an offset.
 constexpr Slot operator+(Slot first, int i) { return SlotNumber(int(first) + i); }
+constexpr LevelVar operator+(LevelVar first, int i) { return LevelVarNumber(int(first) + i); }
 
 // ScriptSlots[slot] and LevelVars[var].
 constexpr int& S(Slot slot) { return ScriptSlots[slot]; }

@@ -25,9 +25,6 @@ inline constexpr LevelVar kPickPart2Walkers = LevelVarNumber(14);   // 0 or 1
 inline constexpr LevelVar kLevel2PathChoice = LevelVarNumber(15);   // the end monster's path
 inline constexpr LevelVar kLevel2PathLoaded = LevelVarNumber(16);
 
-// The flag i places after first: the picks are walked as a row.
-constexpr LevelVar operator+(LevelVar first, int i) { return LevelVarNumber(int(first) + i); }
-
 // ---- part 1 ----
 inline constexpr Slot kPitFallFrames = SlotNumber(1);
 inline constexpr Slot kLiftContact = SlotNumber(17);  // shared by all lifts
