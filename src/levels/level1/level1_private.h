@@ -9,17 +9,15 @@
 #include "levels/level1/slots.h"
 
 // ---- progress values (LevelVars) ----
-// The references index LevelVars directly, so that they are bound at
-// compile time (a call of V here would bind them at program start).
 // 1 once the father creature is beaten.
-inline int& Level1FatherBeaten = LevelVars[kVarFatherBeaten];
-inline int& Level1Part1Progress = LevelVars[kVarPart1Progress];
-inline int& Level1Part3Progress = LevelVars[kVarPart3Progress];  // 1 or 2
-inline int& Level1BabyDone = LevelVars[kVarBabyDone];
+inline int& Level1FatherBeaten = V(kVarFatherBeaten);
+inline int& Level1Part1Progress = V(kVarPart1Progress);
+inline int& Level1Part3Progress = V(kVarPart3Progress);  // 1 or 2
+inline int& Level1BabyDone = V(kVarBabyDone);
 // 0 tombs, -1 after a boss-room restart, 2.. the fight.
-inline int& Level1BossState = LevelVars[kVarBossState];
-inline int& Level1BeeShotDown = LevelVars[kVarBeeShotDown];
-inline int& Level1Checkpoint = LevelVars[kVarCheckpoint];  // 0 none, else 1..10
+inline int& Level1BossState = V(kVarBossState);
+inline int& Level1BeeShotDown = V(kVarBeeShotDown);
+inline int& Level1Checkpoint = V(kVarCheckpoint);  // 0 none, else 1..10
 
 // ---- module loading, start and restart ----
 // The long jump of extra 18: 56 steps.
