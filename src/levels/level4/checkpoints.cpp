@@ -164,7 +164,7 @@ void Level4RestoreCheckpoint(int c) {
   LEVELPART = part;
   SetPosition(kRestartViews[c]);
   for (const Mark& m : kMarks)
-    if (m.first <= c && c <= m.last) ScriptSlots[m.slot] = m.value;
+    if (m.first <= c && c <= m.last) S(m.slot) = m.value;
   for (const auto& b : kRestartBlocks)
     if (b[0] == c) ReplaceBlock(b[1], b[2], kFlashSheet, b[3]);
   CheckpointFlashTimer = 1;

@@ -76,7 +76,7 @@ int Level4Part3HeroFree() { return Between(EdgeXAbsPos, 1970, 2129) && Between(E
 
 int Level4UseExtra(int kind) {
   if (kind == 41 && Between(EdgeXAbsPos, 4306, 4329) && Between(EdgeYAbsPos, 143, 150)) {
-    ScriptSlots[kLiftSwitchSlot] = 1;
+    S(kLiftSwitchSlot) = 1;
     return 0;
   }
   return 1;
@@ -90,18 +90,18 @@ int Level4Part3UseExtra(int kind) {
 void Level4DrawHook(int sprite, int key, int address, int fine_x, int page) {
   (void)sprite;
   const std::uint8_t* flash = ImageSlots[LEVELPART == 2 ? 115 : 10];
-  const int mark = ScriptSlots[kHitFlashMarkSlot];
-  if (mark >= 1 && mark <= 8 && kFlashKeys[mark] == key && ScriptSlots[kHitFlashFramesSlot] > 0) {
-    ScriptSlots[kHitFlashFramesSlot] -= 1;
+  const int mark = S(kHitFlashMarkSlot);
+  if (mark >= 1 && mark <= 8 && kFlashKeys[mark] == key && S(kHitFlashFramesSlot) > 0) {
+    S(kHitFlashFramesSlot) -= 1;
     Draw(flash, address + kFlashOffset, fine_x, page);
   }
   for (const auto& [flash_key, slot] : {std::pair{1051, kCaveScissorsFlashA}, std::pair{1052, kCaveScissorsFlashB}}) {
-    if (key == flash_key && ScriptSlots[slot] > 0) {
-      ScriptSlots[slot] -= 1;
+    if (key == flash_key && S(slot) > 0) {
+      S(slot) -= 1;
       Draw(flash, address + kFlashOffset, fine_x, page);
     }
   }
-  int& mouth = ScriptSlots[kGenieMouthSlot];
+  int& mouth = S(kGenieMouthSlot);
   if (key == 131 && mouth > 0) {
     const int at = fine_x == 0 ? address - 1 : address;
     const int fine = fine_x == 0 ? 3 : fine_x - 1;
@@ -111,20 +111,20 @@ void Level4DrawHook(int sprite, int key, int address, int fine_x, int page) {
     if (mouth == 15) mouth = 1;
   }
   if (key >= 95 && key <= 97 && 4200 < EdgeXAbsPos && EdgeXAbsPos < 5000)
-    DrawBeetleLegs(key, ScriptSlots[kBeetleStateFirst + key - kBeetleKeyFirst], address, page);
+    DrawBeetleLegs(key, S(kBeetleStateFirst + key - kBeetleKeyFirst), address, page);
 }
 
 void Level4Part3DrawHook(int sprite, int key, int address, int fine_x, int page) {
   (void)sprite;
   (void)fine_x;
   if ((key == 95 || key == 96) && 720 < EdgeXAbsPos && EdgeXAbsPos < 1520)
-    DrawBeetleLegs(key, ScriptSlots[kCaveBeetleStateFirst + key - kBeetleKeyFirst], address, page);
+    DrawBeetleLegs(key, S(kCaveBeetleStateFirst + key - kBeetleKeyFirst), address, page);
   bool shown = false;
-  if (key == 156) shown = ScriptSlots[kLamentSecond] >= -1 && ScriptSlots[kLamentSpikeRoom] >= -1;
-  if (key == 157) shown = ScriptSlots[kLamentThird] >= -1;
+  if (key == 156) shown = S(kLamentSecond) >= -1 && S(kLamentSpikeRoom) >= -1;
+  if (key == 157) shown = S(kLamentThird) >= -1;
   if (key == 158) shown = true;
   if (!shown) return;
-  const int c = ScriptSlots[kLeaderFrame + key - kLeaderKey];
+  const int c = S(kLeaderFrame + key - kLeaderKey);
   const int i = FindSprite(key);
   if (c > 0 && i >= 0 && SpriteOffScreen(key) == 0)
     DrawPair(30 - c / 4, address + kBodyOverlayOffset, SpriteFineX[i], page);
@@ -132,7 +132,7 @@ void Level4Part3DrawHook(int sprite, int key, int address, int fine_x, int page)
 
 void Level4CannonShot(int x, int y, int slot, int key) {
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
-  int& state = ScriptSlots[slot];
+  int& state = S(slot);
   const bool near = x - 110 < X && X < x + 32 && y - 117 < Y && Y < y - 74;
   if (!near && state == 0) return;
   if (SpriteMissesHero(key) == 0) {
@@ -252,7 +252,7 @@ int Take(const Rule (&rules)[n], int kind) {
     if (r.kind != kind || !(r.x_low < X && X < r.x_high && r.y_low < Y && Y < r.y_high)) continue;
     if (r.effect != E::kProtection) AddScore(kRulePoints);
     Apply(r);
-    if (r.flag >= 0) ScriptSlots[r.flag] = r.value;
+    if (r.flag >= 0) S(r.flag) = r.value;
     return r.result;
   }
   return 1;
@@ -263,7 +263,7 @@ int Take(const Rule (&rules)[n], int kind) {
 int Level4TakeExtra(int kind) {
   if (LEVELPART == 1) {
     // The found scroll also marks itself as taken.
-    if (kind == 23) ScriptSlots[kScrollTaken] = 1;
+    if (kind == 23) S(kScrollTaken) = 1;
     return Take(kPart1Rules, kind);
   }
   if (LEVELPART == 2) return Take(kPart2Rules, kind);

@@ -12,6 +12,7 @@
 #include "levels/common/zone.h"
 #include "levels/level4/slots.h"
 
+// Bound to its LevelVars entry at compile time (V is no constant expression).
 inline int& Level4Checkpoint = LevelVars[kCheckpointVar];  // last checkpoint reached, 0 = none
 
 // Sprite keys the level shares with the engine.
@@ -149,7 +150,6 @@ void DragonflyGunner(const DragonflyGunnerArgs& a);
 void MoveThreeSprites(int key1, int key2, int key3, int dx, int dy);
 
 // ---- lightning, fire and flash posts of part 1 (part1_hazards.cpp) ----
-constexpr int kNoNextBolt = -1;  // LightningTrap's next slot for the last bolt of a row
 struct LightningTrapArgs {
   int x1, y1, x2, y2, key, x, y, timer_slot, gate_slot, next_slot, last_slot, first, duration;
 };

@@ -72,7 +72,7 @@ void LightningTrap(const LightningTrapArgs& a) {
     return;
   }
   if (zone != kZoneActive) return;
-  const bool chain = LevelVars[kLightningFormationVar] != 0;
+  const bool chain = V(kLightningFormationVar) != 0;
   const int n = a.duration;
   if (FindSprite(a.key) < 0 && t <= 0) {
     if (!chain || (a.first == 0 && (S(a.gate_slot) == 0 || a.timer_slot == a.last_slot))) {
@@ -98,7 +98,7 @@ void LightningTrap(const LightningTrapArgs& a) {
 
 void LightningChain() {
   S(kChainBoltsOff) = 0;
-  const bool chain = LevelVars[kLightningFormationVar] != 0;
+  const bool chain = V(kLightningFormationVar) != 0;
   for (const ChainBolt& b : kChain) {
     int& t = S(b.clock);
     const bool leader = b.free_start == 0;
@@ -147,7 +147,7 @@ void FireSpitter(int source, int ball, int timer, int count, int x, int y, int p
   } else {
     KillSprite(ball);
     S(count) += 1;
-    if (S(count) > burst || LevelVars[kFireBurstFormationVar] == 0) {
+    if (S(count) > burst || V(kFireBurstFormationVar) == 0) {
       t = 0;
       S(count) = 0;
     } else {

@@ -57,14 +57,14 @@ void DriftSpores() {
 bool SporeHurts(int key) {
   const int e = FindSprite(key);
   if (e < 0 || SpriteMissesHero(key) != 0) return false;
-  if (LevelVars[kSporeFormationVar] == 0) return true;
-  if (LevelVars[kSporeFormationVar] != 1) return false;
+  if (V(kSporeFormationVar) == 0) return true;
+  if (V(kSporeFormationVar) != 1) return false;
   return (SpriteY[e] <= 226 && MovementState != 5) || SpriteY[e] > 229;
 }
 
 // Picks and creates the next spore by the release clock; returns whether one came.
 void ReleaseSpore() {
-  const bool long_clock = LevelVars[kSporeFormationVar] != 0;
+  const bool long_clock = V(kSporeFormationVar) != 0;
   const int wrap = long_clock ? 328 : 208;
   int& clock = S(kSporeClock);
   if (clock > wrap) {
@@ -172,9 +172,9 @@ void BeetleStep(const Beetle& b) {
 int SporeSpitter() {
   constexpr int kKey = 42;
   if (!Exists(kKey) && S(kMushroomHits) < 5) Level4CreatePair(kMushroom, kKey, 32, 32, 2598, 236, 1);
-  if (LevelVars[kSporeFormationVar] == 1) DriftSpores();
+  if (V(kSporeFormationVar) == 1) DriftSpores();
   if (SpriteMissesHero(kKey) == 0) ChangeEnergy(-4000);
-  if (LevelVars[kSporeFormationVar] == 0) {
+  if (V(kSporeFormationVar) == 0) {
     bool any = false;
     for (int key : kSpores) any = any || SpriteMissesHero(key) == 0;
     if (any) ChangeEnergy(-150);

@@ -21,7 +21,7 @@ constexpr int kLiftImage = 36;
 // Zone 2: five bolts over the steps to rock 3, free-running with their own
 // phases, or one chained wave when the formation says so.
 void LightningRows() {
-  if (S(kLightningSet) == 0 && LevelVars[kLightningFormationVar] == 0) {
+  if (S(kLightningSet) == 0 && V(kLightningFormationVar) == 0) {
     S(kLightningClockFirst) = 130;
     S(kLightningClockFirst + 1) = 170;
     S(kLightningClockFirst + 2) = 180;
@@ -29,7 +29,7 @@ void LightningRows() {
     S(kLightningClockFirst + 4) = 190;
     S(kLightningSet) = 1;
   }
-  const bool chained = LevelVars[kLightningFormationVar] != 0;
+  const bool chained = V(kLightningFormationVar) != 0;
   LightningTrap({.x1 = 0,
                  .y1 = 0,
                  .x2 = 1000,
@@ -311,7 +311,7 @@ int Level4Part1Zones() {
   else SpikyBobbersLeave();
   if (Between(X, 3201, 3799) && Y < 350) CrumblingRocks(kBridgeRocks);
   else CrumblingRocksLeave();
-  const bool no_sphere = LevelVars[kCaveVisitedVar] == 0 && ExtraNotCarried(41) == 1 && S(kLiftSwitchSlot) == 0;
+  const bool no_sphere = V(kCaveVisitedVar) == 0 && ExtraNotCarried(41) == 1 && S(kLiftSwitchSlot) == 0;
   Level4HintBlock(434, 17, 363, Between(X, 3351, 4199) && no_sphere, 2, 22, 1, 144);
   DragonfliesAndSkulls();
   if (Between(X, 3482, 3999) && Between(Y, 251, 369)) Level4TeleporterRoom();
@@ -327,7 +327,7 @@ int Level4Part1Zones() {
   SpikyBall(3000, 50, 4300, 300, 1048, 4180, 236, 468, 40);
   SpikyBall(3000, 50, 4300, 300, 1049, 4228, 236, 469, 70);
   SpikyBall(3000, 50, 4300, 300, 1050, 4276, 236, 470, 60);
-  if (S(kScrollTaken) == 0 && LevelVars[kCaveVisitedVar] == 0 && Between(X, 3401, 4599) && PlacedExtraGone(23) == 1)
+  if (S(kScrollTaken) == 0 && V(kCaveVisitedVar) == 0 && Between(X, 3401, 4599) && PlacedExtraGone(23) == 1)
     PlaceExtra(ExtraImages[23], 23, 4339, 238);
   if (S(kScrollReadSlot) > 0) Level4FoundScroll();
   const bool door_shut = S(kKeyDoor) != -1 && ExtraNotCarried(41) == 1 && S(kLiftSwitchSlot) == 0 &&

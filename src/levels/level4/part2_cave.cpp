@@ -395,7 +395,7 @@ void BackToPartOne() {
   ReleaseImageSlots(0, 115);
   Level4LoadMap("1wald.inc");
   LoadLevel4Part1Images();
-  LevelVars[kCaveVisitedVar] = 1;
+  V(kCaveVisitedVar) = 1;
   TeleportHero(kViewOrigin, -247, 4353, 146, 10591, 91, 0, 2116, 0, 16632);
 }
 

@@ -24,7 +24,7 @@ void Crushers() {
   const int X = EdgeXAbsPos;
   if (2850 < X && X < 3585) {
     if (S(kLeaderFreed) == 0 && Exists(156)) KillAll({155, 156, 157, 158});
-    if (LevelVars[kCrusherFormationVar] != 0) {
+    if (V(kCrusherFormationVar) != 0) {
       Stamper(1, 632, 633, 3);
       Stamper(2, 634, 635, 3);
       Stamper(3, 636, 637, 4);

@@ -20,7 +20,7 @@ constexpr int kWalking = 24, kChained = 31, kStanding = 33, kJumping = 34, kTurn
 constexpr int kLeader = 156, kSecond = 157, kThird = 158;
 constexpr int kJumpFrames = 25;
 
-int& Formation() { return LevelVars[kCrusherFormationVar]; }
+int& Formation() { return V(kCrusherFormationVar); }
 bool DoorOpen() { return S(kPrisonDoorOpen) == 1; }
 int KeyX(int key) { return SpriteField(SpriteX, FindSprite(key)); }
 
