@@ -181,7 +181,7 @@ constexpr SporeMushroomArgs kHoppingSpore = {.left = 3260,
                                              .ignored = 209};
 
 void SpikyBallFrame(const Cost&) { SpikyBall(3000, 50, 4300, 300, 1048, 4180, 236, kSpikyBallClockFirst, 40); }
-void CannonFrame(const Cost&) { Level4CannonShot(618, 1281, 153, 221); }
+void CannonFrame(const Cost&) { Level4CannonShot(618, 1281, kCannonShot1, 221); }
 void FlashPostFrame(const Cost&) { FlashPost(9, 3710, 374, kTeleporterPostClockFirst, 130, 80); }
 void StamperFrame(const Cost& c) {
   Stamper(c.arg, kStamperFirst + 2 * (c.arg - 1), kStamperFirst + 2 * (c.arg - 1) + 1, 3);

@@ -62,7 +62,8 @@ constexpr ViewPlace kRestartViews[kCheckpointLast + 1] = {
 // The restart marks: ScriptSlots set for the checkpoints first..last.
 struct Mark {
   int first, last;
-  int slot, value;
+  Slot slot;
+  int value;
 };
 constexpr Mark kMarks[] = {
     {1, 12, kRock3Crumbled, 1},       {1, 12, kRunnerA1State, 1},

@@ -89,19 +89,23 @@ void ReleaseSpore() {
 // ---- bobbers, bubbles, blocks, beetles ----
 
 struct Bobber {
-  int key, x, y, lo, hi, clock, up_lo, up_hi, down_lo, down_hi, wrap;
+  int key, x, y, lo, hi;
+  Slot clock;
+  int up_lo, up_hi, down_lo, down_hi, wrap;
 };
-constexpr Bobber kBobbers[3] = {{137, 3232, 236, 3068, 3266, 72, 41, 74, 76, 109, 110},
-                                {138, 3292, 236, 3128, 3326, 73, 21, 49, 71, 99, 100},
-                                {139, 3352, 236, 3188, 3386, 74, 1, 39, 41, 79, 82}};
+constexpr Bobber kBobbers[3] = {{137, 3232, 236, 3068, 3266, kBobberClockFirst, 41, 74, 76, 109, 110},
+                                {138, 3292, 236, 3128, 3326, kBobberClockFirst + 1, 21, 49, 71, 99, 100},
+                                {139, 3352, 236, 3188, 3386, kBobberClockFirst + 2, 1, 39, 41, 79, 82}};
 
 struct Bubble {
-  int key, x, y, clock, repeat, after;
+  int key, x, y;
+  Slot clock, repeat;
+  int after;
 };
-constexpr Bubble kBubbles[4] = {{81, 3880, 859, 85, 248, -30},
-                                {82, 3937, 859, 86, 249, -25},
-                                {83, 4007, 859, 87, 250, -28},
-                                {84, 4066, 859, 88, 251, -20}};
+constexpr Bubble kBubbles[4] = {{81, 3880, 859, kBubbleClockFirst, kBubbleRepeatFirst, -30},
+                                {82, 3937, 859, kBubbleClockFirst + 1, kBubbleRepeatFirst + 1, -25},
+                                {83, 4007, 859, kBubbleClockFirst + 2, kBubbleRepeatFirst + 2, -28},
+                                {84, 4066, 859, kBubbleClockFirst + 3, kBubbleRepeatFirst + 3, -20}};
 
 struct LavaCell {
   int column, block;
@@ -122,11 +126,13 @@ constexpr LavaStep kLavaSteps[10] = {{2, 6, {{454, 70}, {455, 76}, {456, 77}, {4
                                      {20, 3, {{481, 71}, {482, 77}, {483, 73}}}};
 
 struct Beetle {
-  int key, state, hits, start, x, y, cell, right_limit, left_limit;
+  int key;
+  Slot state, hits;
+  int start, x, y, cell, right_limit, left_limit;
 };
-constexpr Beetle kBeetles[3] = {{95, 94, 253, 4496, 4540, 253, 550, 4595, 4501},
-                                {96, 95, 254, 4738, 4780, 253, 580, 4851, 4781},
-                                {97, 96, 255, 4846, 4890, 253, 593, 4919, 4891}};
+constexpr Beetle kBeetles[3] = {{95, kBeetleStateFirst, kBeetleHitsFirst, 4496, 4540, 253, 550, 4595, 4501},
+                                {96, kBeetleStateFirst + 1, kBeetleHitsFirst + 1, 4738, 4780, 253, 580, 4851, 4781},
+                                {97, kBeetleStateFirst + 2, kBeetleHitsFirst + 2, 4846, 4890, 253, 593, 4919, 4891}};
 
 void BeetleStep(const Beetle& b) {
   const int e = FindSprite(b.key);
