@@ -146,7 +146,8 @@ TEST_F(Level4DrawTest, BeetleLegsNeedTheBodyImageAndTheWindow) {
 }
 
 TEST_F(Level4Test, CannonFiresWhileTheHeroIsNearAndFinishesItsShot) {
-  const int kSlot = 140, kKey = 660;
+  const Slot kSlot = kCannonShot1;
+  const int kKey = 660;
   ImageSlots[10] = rulestest::Image(16, 16, 60);
   const int x = 600, y = 300;
   View(x - 50, y - 100);  // in the box
@@ -174,7 +175,8 @@ TEST_F(Level4Test, CannonFiresWhileTheHeroIsNearAndFinishesItsShot) {
 }
 
 TEST_F(Level4Test, CannonShotHurtsTheHeroItTouches) {
-  const int kSlot = 140, kKey = 660;
+  const Slot kSlot = kCannonShot1;
+  const int kKey = 660;
   ImageSlots[10] = rulestest::Image(16, 16, 60);
   View(500, 200);
   // Inside the box with the shot placed on the hero.

@@ -34,8 +34,8 @@ class Level4ObjectsFixture : public Level4Test {
 };
 
 // Free ScriptSlots for the routines under test, ten of each.
-inline constexpr int kFreeSlots = 10;
-inline constexpr int kMoreFreeSlots = 20;
+inline constexpr Slot kFreeSlots = SlotNumber(10);
+inline constexpr Slot kMoreFreeSlots = SlotNumber(20);
 
 // A gunner on any free ScriptSlots.
 inline constexpr DragonflyGunnerArgs kGunner = {.left = 900,

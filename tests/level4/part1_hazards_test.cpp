@@ -191,7 +191,7 @@ TEST_F(Level4HazardsTest, FireBallLives43FramesAndThrowsByBurst) {
     bool was = false;
     for (int f = 0; f < 200; ++f) {
       ScriptSlots[kFireRow1TimerFirst] += 1;
-      FireSpitter(26, 30, 46, 365, 700, 238, 50, c.burst);
+      FireSpitter(26, 30, kFireRow1TimerFirst, kFireRow1CountFirst, 700, 238, 50, c.burst);
       const int e = FindSprite(30);
       if (e >= 0 && SpriteRemoval[e] == -1) {
         if (!was) ++balls;
@@ -249,10 +249,10 @@ TEST_F(Level4HazardsTest, PostSevenIsDeadlyOnlyInItsWindow) {
 
 TEST_F(Level4HazardsTest, ClockedPostLitBelowItsLitLength) {
   int lit = 0;
-  FlashPost(9, 700, 374, 274, 130, 80);  // created, clock stays 0
+  FlashPost(9, 700, 374, kTeleporterPostClockFirst, 130, 80);  // created, clock stays 0
   EXPECT_EQ(ScriptSlots[kTeleporterPostClockFirst], 0);
   for (int f = 0; f < 130; ++f) {
-    FlashPost(9, 700, 374, 274, 130, 80);
+    FlashPost(9, 700, 374, kTeleporterPostClockFirst, 130, 80);
     Reap();
     lit += FindSprite(9) >= 0;
   }

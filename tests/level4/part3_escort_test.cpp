@@ -285,7 +285,7 @@ TEST_F(Level4EscortTest, TheFinalArenaShutsAndEndsWithTheLastSmallSkull) {
   EXPECT_EQ(ScriptSlots[kEndPair3OwnHover], 65);
   Frames(3);
   EXPECT_EQ(ScriptSlots[kEndCountSlot], 0) << "small skull 1088 is left";
-  ScriptSlots[kEndSmallSkullLastHits] = -1;
+  ScriptSlots[kEndSmallSkull12Hits] = -1;
   KillSprite(1088);
   Reap();
   Frame();

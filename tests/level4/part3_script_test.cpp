@@ -365,7 +365,7 @@ TEST_F(Level4Part3Test, ASingleCrusherRunsItsCyclesThenRestsSeventyFrames) {
     int rest_at = -1;
     for (int frame = 0; frame < 260; ++frame) {
       const int before = ScriptSlots[kStamper1State];
-      Stamper(1, 632, 633, cycles);
+      Stamper(1, kStamper1State, kStamper1Timer, cycles);
       Reap();
       const int p = ScriptSlots[kStamper1Timer];
       if (before == 0 && ScriptSlots[kStamper1State] == 1) {
@@ -389,7 +389,7 @@ TEST_F(Level4Part3Test, ASingleCrusherRunsItsCyclesThenRestsSeventyFrames) {
   Invincible = 0;
   Energy = 20000;
   View(2930, 658);
-  for (int f = 0; f < 68; ++f) Stamper(1, 632, 633, 3);
+  for (int f = 0; f < 68; ++f) Stamper(1, kStamper1State, kStamper1Timer, 3);
   EXPECT_EQ(Energy, 20000);
   EXPECT_EQ(ScriptSlots[kStamper1Timer], -1);
 }

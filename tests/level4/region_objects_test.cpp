@@ -91,7 +91,7 @@ TEST_F(Level4ObjectsTest, SkullPairStartsRightHoversAndBurstsIntoFour) {
 }
 
 TEST_F(Level4ObjectsTest, SkullPairAtStartsAtItsXAndHoversOnItsOwnSlot) {
-  constexpr int kOwnHover = 50;
+  constexpr Slot kOwnHover = kMoreFreeSlots + 9;
   ScriptSlots[kOwnHover] = 49;
   SkullPairAt(kPair, 760, kOwnHover);
   EXPECT_EQ(ScriptSlots[kPair.direction_slot], 1);  // created at right x: moves left
@@ -139,7 +139,7 @@ TEST_F(Level4ObjectsTest, SmallSkullTakesFourHitsAndMovesBySpeed) {
 
 TEST_F(Level4ObjectsTest, SpikyBallCycleLastsWaitPlus71) {
   const int w = 10;
-  constexpr int kCounterSlot = 10;
+  constexpr Slot kCounterSlot = kFreeSlots;
   SpikyBall(900, 0, 1100, 300, 60, 700, 200, kCounterSlot, w);
   const int y0 = Y(60);
   int top = y0, frames = 1;
@@ -163,14 +163,14 @@ constexpr ScissorPairArgs kScissors = {.x1 = 900,
                                        .y = 150,
                                        .stop_x = 1080,
                                        .trigger_x = 1010,
-                                       .state_a = 10,
-                                       .hit_a = 11,
-                                       .flash_a = 12,
-                                       .state_b = 13,
-                                       .hit_b = 14,
-                                       .flash_b = 15,
-                                       .moving_a = 16,
-                                       .moving_b = 17,
+                                       .state_a = kFreeSlots,
+                                       .hit_a = kFreeSlots + 1,
+                                       .flash_a = kFreeSlots + 2,
+                                       .state_b = kFreeSlots + 3,
+                                       .hit_b = kFreeSlots + 4,
+                                       .flash_b = kFreeSlots + 5,
+                                       .moving_a = kFreeSlots + 6,
+                                       .moving_b = kFreeSlots + 7,
                                        .burst_key_a = 72,
                                        .burst_key_b = 73};
 
@@ -269,7 +269,7 @@ TEST_F(Level4ObjectsTest, DragonflyEntersOffScreenAndBurstsPastEndX) {
 }
 
 TEST_F(Level4ObjectsTest, BombsFallAtTheirFloorsAndPause) {
-  constexpr int kCounterSlot = 10;
+  constexpr Slot kCounterSlot = kFreeSlots;
   struct Case {
     int variant, floor_x, floor_y, pause;
   };
@@ -312,7 +312,7 @@ TEST_F(Level4ObjectsTest, FloorTables) {
 }
 
 TEST_F(Level4ObjectsTest, ExtraHopsFallsAndBouncesToTheFloor) {
-  constexpr int kFallSlot = 10;
+  constexpr Slot kFallSlot = kFreeSlots;
   ExtraImages[12] = rulestest::Image(16, 16, 60);
   PlaceExtra(ExtraImages[12], 12, 2000, 500);
   const int e = PlacedExtras[FindPlacedExtra(12)].sprite;

@@ -62,7 +62,8 @@ constexpr ViewPlace kRestartViews[kCheckpointLast + 1] = {
 // The restart marks: ScriptSlots set for the checkpoints first..last.
 struct Mark {
   int first, last;
-  int slot, value;
+  Slot slot;
+  int value;
 };
 constexpr Mark kMarks[] = {
     {1, 12, kRock3Crumbled, 1},       {1, 12, kRunnerA1State, 1},
@@ -164,7 +165,7 @@ void Level4RestoreCheckpoint(int c) {
   LEVELPART = part;
   SetPosition(kRestartViews[c]);
   for (const Mark& m : kMarks)
-    if (m.first <= c && c <= m.last) ScriptSlots[m.slot] = m.value;
+    if (m.first <= c && c <= m.last) S(m.slot) = m.value;
   for (const auto& b : kRestartBlocks)
     if (b[0] == c) ReplaceBlock(b[1], b[2], kFlashSheet, b[3]);
   CheckpointFlashTimer = 1;

@@ -48,7 +48,7 @@ void CreateHoverer(int body, int tail, int wings, int x, int base_y) {
 
 enum BombFloor { kFloorPart3A, kFloorArgument, kFloorPart3B };
 
-void DropBombs(int body, const int (&bombs)[3], int floor_y, BombFloor floor, int counter_slot,
+void DropBombs(int body, const int (&bombs)[3], int floor_y, BombFloor floor, Slot counter_slot,
                const int (&explosions)[3], int pause) {
   int& c = S(counter_slot);
   c += 1;
@@ -81,7 +81,8 @@ void DropBombs(int body, const int (&bombs)[3], int floor_y, BombFloor floor, in
 struct BomberArgs {
   int left, top, right, bottom, body, tail, wings, base_y, crash_y, bomb_x, burst_x;
   int bombs[3], explosions[3];
-  int crash_explosion, hit, pass, side, base, phase, count, state, rotor, bomb_slot;
+  int crash_explosion;
+  Slot hit, pass, side, base, phase, count, state, rotor, bomb_slot;
   bool from_left;  // the second kind: always from the left, bombs on the part-3 floor B, bursts at burst x
 };
 
@@ -112,7 +113,7 @@ BomberFrame BomberActive(const BomberArgs& a) {
     return kBombsIdle;
   }
   if (p == 0) {
-    const int wait_slot = a.from_left ? kAntPleaSlot : kScrollReadSlot;
+    const Slot wait_slot = a.from_left ? kAntPleaSlot : kScrollReadSlot;
     if (FindSprite(a.body) < 0 && S(wait_slot) > 0) return kFrameOver;
     p = 1;
     s = a.from_left ? 3 : (Random(10) > 4 ? -3 : 3);
@@ -161,7 +162,7 @@ void RunBomber(const BomberArgs& a) {
     frame = BomberActive(a);
     if (frame == kFrameOver) return;
   } else if (S(a.bomb_slot) <= 0 && zone == kZoneBand) {
-    for (int slot : {a.hit, a.pass, a.side, a.bomb_slot, a.base, a.phase, a.count, a.state, a.rotor}) S(slot) = 0;
+    for (Slot slot : {a.hit, a.pass, a.side, a.bomb_slot, a.base, a.phase, a.count, a.state, a.rotor}) S(slot) = 0;
   }
   if (frame == kBombsIdle && S(a.bomb_slot) > 0) RunBomberBombs(a);
 }
@@ -232,7 +233,7 @@ void DragonflyFlight(const DragonflyFlightArgs& a) {
   }
 }
 
-void DragonflyBurst(int body, int tail, int wings, int rotor_slot) {
+void DragonflyBurst(int body, int tail, int wings, Slot rotor_slot) {
   const int b = FindSprite(body);
   if (b < 0) return;
   int& r = S(rotor_slot);
@@ -247,18 +248,18 @@ void DragonflyBurst(int body, int tail, int wings, int rotor_slot) {
   KillAll({body, tail, wings});
 }
 
-void DragonflyBombsA(int body, int bomb1, int bomb2, int bomb3, int counter_slot, int explosion1, int explosion2,
+void DragonflyBombsA(int body, int bomb1, int bomb2, int bomb3, Slot counter_slot, int explosion1, int explosion2,
                      int explosion3) {
   DropBombs(body, {bomb1, bomb2, bomb3}, 0, kFloorPart3A, counter_slot, {explosion1, explosion2, explosion3}, -10);
 }
 
-void DragonflyBombsB(int body, int bomb1, int bomb2, int bomb3, int floor_y, int counter_slot, int explosion1,
+void DragonflyBombsB(int body, int bomb1, int bomb2, int bomb3, int floor_y, Slot counter_slot, int explosion1,
                      int explosion2, int explosion3) {
   DropBombs(body, {bomb1, bomb2, bomb3}, floor_y, kFloorArgument, counter_slot, {explosion1, explosion2, explosion3},
             -50);
 }
 
-void DragonflyBombsC(int body, int bomb1, int bomb2, int bomb3, int /*floor_y*/, int counter_slot, int explosion1,
+void DragonflyBombsC(int body, int bomb1, int bomb2, int bomb3, int /*floor_y*/, Slot counter_slot, int explosion1,
                      int explosion2, int explosion3) {
   DropBombs(body, {bomb1, bomb2, bomb3}, 0, kFloorPart3B, counter_slot, {explosion1, explosion2, explosion3}, -50);
 }

@@ -12,7 +12,7 @@
 
 namespace {
 
-int ExtraKindOf(int kind_slot) { return S(kind_slot) == 1 ? 12 : 33; }
+int ExtraKindOf(Slot kind_slot) { return S(kind_slot) == 1 ? 12 : 33; }
 
 // The sprite entry of the lying extra of that kind, or -1.
 int LyingExtraSprite(int kind) {
@@ -50,8 +50,8 @@ void DragonflyDropsExtra(const DragonflyDropsExtraArgs& a) {
                           {a.body2, a.tail2, a.wings2},
                           {a.body3, a.tail3, a.wings3},
                           {a.body4, a.tail4, a.wings4}};
-  const int hits[4] = {a.hit1, a.hit2, a.hit3, a.hit4}, phases[4] = {a.phase1, a.phase2, a.phase3, a.phase4},
-            bases[4] = {a.base1, a.base2, a.base3, a.base4};
+  const Slot hits[4] = {a.hit1, a.hit2, a.hit3, a.hit4}, phases[4] = {a.phase1, a.phase2, a.phase3, a.phase4},
+             bases[4] = {a.base1, a.base2, a.base3, a.base4};
   if (S(a.extra_slot) >= 0) {
     const int kind = ExtraKindOf(a.kind_slot);
     const int e = LyingExtraSprite(kind);
@@ -103,7 +103,7 @@ void DragonflyDropsExtra(const DragonflyDropsExtraArgs& a) {
     burst = true;
   }
   bool all_shot = true, all_done = true;
-  for (int h : hits) {
+  for (Slot h : hits) {
     all_shot = all_shot && S(h) < -1;
     all_done = all_done && S(h) < 0;
   }
@@ -121,7 +121,7 @@ void DragonflyDropsExtra(const DragonflyDropsExtraArgs& a) {
   }
 }
 
-void ExtraFallToFloor(int kind, int slot, int floor_y) {
+void ExtraFallToFloor(int kind, Slot slot, int floor_y) {
   int& n = S(slot);
   if (n <= 0) return;
   const int e = LyingExtraSprite(kind);

@@ -76,7 +76,7 @@ int Level4Part3HeroFree() { return Between(EdgeXAbsPos, 1970, 2129) && Between(E
 
 int Level4UseExtra(int kind) {
   if (kind == 41 && Between(EdgeXAbsPos, 4306, 4329) && Between(EdgeYAbsPos, 143, 150)) {
-    ScriptSlots[kLiftSwitchSlot] = 1;
+    S(kLiftSwitchSlot) = 1;
     return 0;
   }
   return 1;
@@ -90,18 +90,18 @@ int Level4Part3UseExtra(int kind) {
 void Level4DrawHook(int sprite, int key, int address, int fine_x, int page) {
   (void)sprite;
   const std::uint8_t* flash = ImageSlots[LEVELPART == 2 ? 115 : 10];
-  const int mark = ScriptSlots[kHitFlashMarkSlot];
-  if (mark >= 1 && mark <= 8 && kFlashKeys[mark] == key && ScriptSlots[kHitFlashFramesSlot] > 0) {
-    ScriptSlots[kHitFlashFramesSlot] -= 1;
+  const int mark = S(kHitFlashMarkSlot);
+  if (mark >= 1 && mark <= 8 && kFlashKeys[mark] == key && S(kHitFlashFramesSlot) > 0) {
+    S(kHitFlashFramesSlot) -= 1;
     Draw(flash, address + kFlashOffset, fine_x, page);
   }
   for (const auto& [flash_key, slot] : {std::pair{1051, kCaveScissorsFlashA}, std::pair{1052, kCaveScissorsFlashB}}) {
-    if (key == flash_key && ScriptSlots[slot] > 0) {
-      ScriptSlots[slot] -= 1;
+    if (key == flash_key && S(slot) > 0) {
+      S(slot) -= 1;
       Draw(flash, address + kFlashOffset, fine_x, page);
     }
   }
-  int& mouth = ScriptSlots[kGenieMouthSlot];
+  int& mouth = S(kGenieMouthSlot);
   if (key == 131 && mouth > 0) {
     const int at = fine_x == 0 ? address - 1 : address;
     const int fine = fine_x == 0 ? 3 : fine_x - 1;
@@ -111,28 +111,28 @@ void Level4DrawHook(int sprite, int key, int address, int fine_x, int page) {
     if (mouth == 15) mouth = 1;
   }
   if (key >= 95 && key <= 97 && 4200 < EdgeXAbsPos && EdgeXAbsPos < 5000)
-    DrawBeetleLegs(key, ScriptSlots[kBeetleStateFirst + key - kBeetleKeyFirst], address, page);
+    DrawBeetleLegs(key, S(kBeetleStateFirst + (key - kBeetleKeyFirst)), address, page);
 }
 
 void Level4Part3DrawHook(int sprite, int key, int address, int fine_x, int page) {
   (void)sprite;
   (void)fine_x;
   if ((key == 95 || key == 96) && 720 < EdgeXAbsPos && EdgeXAbsPos < 1520)
-    DrawBeetleLegs(key, ScriptSlots[kCaveBeetleStateFirst + key - kBeetleKeyFirst], address, page);
+    DrawBeetleLegs(key, S(kCaveBeetleStateFirst + (key - kBeetleKeyFirst)), address, page);
   bool shown = false;
-  if (key == 156) shown = ScriptSlots[kLamentSecond] >= -1 && ScriptSlots[kLamentSpikeRoom] >= -1;
-  if (key == 157) shown = ScriptSlots[kLamentThird] >= -1;
+  if (key == 156) shown = S(kLamentSecond) >= -1 && S(kLamentSpikeRoom) >= -1;
+  if (key == 157) shown = S(kLamentThird) >= -1;
   if (key == 158) shown = true;
   if (!shown) return;
-  const int c = ScriptSlots[kLeaderFrame + key - kLeaderKey];
+  const int c = S(kLeaderFrame + (key - kLeaderKey));
   const int i = FindSprite(key);
   if (c > 0 && i >= 0 && SpriteOffScreen(key) == 0)
     DrawPair(30 - c / 4, address + kBodyOverlayOffset, SpriteFineX[i], page);
 }
 
-void Level4CannonShot(int x, int y, int slot, int key) {
+void Level4CannonShot(int x, int y, Slot slot, int key) {
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
-  int& state = ScriptSlots[slot];
+  int& state = S(slot);
   const bool near = x - 110 < X && X < x + 32 && y - 117 < Y && Y < y - 74;
   if (!near && state == 0) return;
   if (SpriteMissesHero(key) == 0) {
@@ -165,13 +165,14 @@ constexpr int kNowhere = 100000;
 enum class Effect { kNone, kEnergy, kLife, kShots, kCapacity, kRapidFire, kProtection, kTimer };
 
 // A rule: the kind, the view box (bounds excluded), the effect with its
-// amount, the flag slot (-1 none) and its value, and the hook's result.
+// amount, the flag slot (kNoSlot none) and its value, and the hook's result.
 struct Rule {
   int kind;
   int x_low, x_high, y_low, y_high;
   Effect effect;
   int amount;
-  int flag, value;
+  Slot flag;
+  int value;
   int result;
 };
 
@@ -179,37 +180,47 @@ constexpr int A = kAnywhere, N = kNowhere;
 using E = Effect;
 
 constexpr Rule kPart1Rules[] = {
-    {23, A, N, A, N, E::kNone, 0, 354, 1, 1},
-    {43, 350, 650, A, N, E::kEnergy, 5000, 263, 1, 1},
-    {43, 1250, 1500, A, N, E::kEnergy, 5000, 264, 1, 1},
-    {21, 1600, 1850, A, N, E::kRapidFire, 0, 265, 1, 1},
-    {33, 2000, 2400, A, N, E::kCapacity, 0, 266, 1, 1},
-    {22, 2000, 2400, A, N, E::kShots, 0, 267, 1, 1},
-    {43, 4750, 5200, A, N, E::kEnergy, 5000, 268, 1, 1},
-    {41, A, N, A, N, E::kNone, 0, 81, 1, 0},
-    {43, 4400, N, A, 450, E::kEnergy, 4000, 118, 1, 1},
-    {43, A, N, A, 700, E::kEnergy, 2500, 82, 1, 1},
-    {43, A, N, 700, N, E::kEnergy, 2500, 89, 1, 1},
+    {23, A, N, A, N, E::kNone, 0, kScrollReadSlot, 1, 1},
+    {43, 350, 650, A, N, E::kEnergy, 5000, kSpotTakenFirst, 1, 1},
+    {43, 1250, 1500, A, N, E::kEnergy, 5000, kSpotTakenFirst + 1, 1, 1},
+    {21, 1600, 1850, A, N, E::kRapidFire, 0, kSpotTakenFirst + 2, 1, 1},
+    {33, 2000, 2400, A, N, E::kCapacity, 0, kSpotTakenFirst + 3, 1, 1},
+    {22, 2000, 2400, A, N, E::kShots, 0, kSpotTakenFirst + 4, 1, 1},
+    {43, 4750, 5200, A, N, E::kEnergy, 5000, kArenaSpotTaken, 1, 1},
+    {41, A, N, A, N, E::kNone, 0, kSphereTaken, 1, 0},
+    {43, 4400, N, A, 450, E::kEnergy, 4000, kRoomExtraTaken, 1, 1},
+    {43, A, N, A, 700, E::kEnergy, 2500, kTeleporterEnergyTaken, 1, 1},
+    {43, A, N, 700, N, E::kEnergy, 2500, kLavaEnergyTaken, 1, 1},
 };
 
 constexpr Rule kPart2Rules[] = {
-    {16, A, N, A, N, E::kNone, 0, 344, 1, 0},      {15, A, N, A, N, E::kNone, 0, -1, 0, 0},
-    {43, A, N, A, N, E::kEnergy, 4000, 134, 1, 1}, {26, A, N, A, N, E::kLife, 0, 133, 1, 1},
-    {27, A, N, A, N, E::kLife, 0, 135, 1, 1},      {44, A, N, A, N, E::kLife, 0, 298, 1, 1},
+    {16, A, N, A, N, E::kNone, 0, kCaveExtraTaken16, 1, 0},     {15, A, N, A, N, E::kNone, 0, kNoSlot, 0, 0},
+    {43, A, N, A, N, E::kEnergy, 4000, kCaveEnergyTaken, 1, 1}, {26, A, N, A, N, E::kLife, 0, kCaveExtraTaken26, 1, 1},
+    {27, A, N, A, N, E::kLife, 0, kCaveExtraTaken27, 1, 1},     {44, A, N, A, N, E::kLife, 0, kCaveExtraTaken44, 1, 1},
 };
 
 constexpr Rule kPart3Rules[] = {
-    {33, 1780, 2300, 370, N, E::kCapacity, 0, 401, 0, 1}, {12, 1780, 2300, A, N, E::kEnergy, 7000, 401, 0, 1},
-    {21, 600, 1000, A, N, E::kRapidFire, 0, 362, 2, 1},   {22, 600, 1000, A, N, E::kShots, 0, 361, 2, 1},
-    {19, A, 600, A, N, E::kProtection, 150, 316, -1, 1},  {16, 1500, N, A, N, E::kNone, 0, 317, -1, 0},
-    {26, A, 400, A, N, E::kLife, 0, 312, 1, 1},           {27, A, 400, A, N, E::kLife, 0, 313, 1, 1},
-    {43, A, 400, A, N, E::kEnergy, 7000, 314, 1, 1},      {15, 1799, 3000, A, N, E::kNone, 0, 201, -1, 0},
-    {15, 1600, 1800, A, N, E::kNone, 0, 194, -1, 0},      {43, 1800, 2300, A, 340, E::kEnergy, 5000, 183, 1, 1},
-    {33, 1800, 2300, A, 340, E::kCapacity, 0, 184, 1, 1}, {22, 1800, 2300, A, 340, E::kShots, 0, 185, 1, 1},
-    {43, A, N, A, 250, E::kEnergy, 5000, 179, 1, 1},      {33, A, N, A, 250, E::kCapacity, 0, 180, 1, 1},
-    {22, A, N, A, 250, E::kShots, 0, 181, 1, 1},          {26, A, N, A, 250, E::kLife, 0, 182, 1, 1},
-    {43, 1300, 1450, A, N, E::kEnergy, 5000, 331, 1, 1},  {26, 1300, 1450, A, N, E::kLife, 0, 332, 1, 1},
-    {35, A, N, A, N, E::kTimer, 900, 173, 1, 0},
+    {33, 1780, 2300, 370, N, E::kCapacity, 0, kGuardWaveExtra, 0, 1},
+    {12, 1780, 2300, A, N, E::kEnergy, 7000, kGuardWaveExtra, 0, 1},
+    {21, 600, 1000, A, N, E::kRapidFire, 0, kSlopeRapidTaken, 2, 1},
+    {22, 600, 1000, A, N, E::kShots, 0, kSlopeShotsTaken, 2, 1},
+    {19, A, 600, A, N, E::kProtection, 150, kProtectionTaken, -1, 1},
+    {16, 1500, N, A, N, E::kNone, 0, kBulletKeyState, -1, 0},
+    {26, A, 400, A, N, E::kLife, 0, kStartExtraTakenFirst, 1, 1},
+    {27, A, 400, A, N, E::kLife, 0, kStartExtraTakenFirst + 1, 1, 1},
+    {43, A, 400, A, N, E::kEnergy, 7000, kStartExtraTakenFirst + 2, 1, 1},
+    {15, 1799, 3000, A, N, E::kNone, 0, kPrisonKeyState, -1, 0},
+    {15, 1600, 1800, A, N, E::kNone, 0, kAntKeyOffered, -1, 0},
+    {43, 1800, 2300, A, 340, E::kEnergy, 5000, kSwitchRoomExtraTakenFirst, 1, 1},
+    {33, 1800, 2300, A, 340, E::kCapacity, 0, kSwitchRoomExtraTakenFirst + 1, 1, 1},
+    {22, 1800, 2300, A, 340, E::kShots, 0, kSwitchRoomExtraTakenFirst + 2, 1, 1},
+    {43, A, N, A, 250, E::kEnergy, 5000, kRouteExtraTakenFirst, 1, 1},
+    {33, A, N, A, 250, E::kCapacity, 0, kRouteExtraTakenFirst + 1, 1, 1},
+    {22, A, N, A, 250, E::kShots, 0, kRouteExtraTakenFirst + 2, 1, 1},
+    {26, A, N, A, 250, E::kLife, 0, kRouteExtraTakenFirst + 3, 1, 1},
+    {43, 1300, 1450, A, N, E::kEnergy, 5000, kFloodEnergyTaken, 1, 1},
+    {26, 1300, 1450, A, N, E::kLife, 0, kFloodLifeTaken, 1, 1},
+    {35, A, N, A, N, E::kTimer, 900, kTimerExtraTaken, 1, 0},
 };
 
 constexpr int kMaxShotsFromExtras = 5;
@@ -252,7 +263,7 @@ int Take(const Rule (&rules)[n], int kind) {
     if (r.kind != kind || !(r.x_low < X && X < r.x_high && r.y_low < Y && Y < r.y_high)) continue;
     if (r.effect != E::kProtection) AddScore(kRulePoints);
     Apply(r);
-    if (r.flag >= 0) ScriptSlots[r.flag] = r.value;
+    if (r.flag >= 0) S(r.flag) = r.value;
     return r.result;
   }
   return 1;
@@ -263,7 +274,7 @@ int Take(const Rule (&rules)[n], int kind) {
 int Level4TakeExtra(int kind) {
   if (LEVELPART == 1) {
     // The found scroll also marks itself as taken.
-    if (kind == 23) ScriptSlots[kScrollTaken] = 1;
+    if (kind == 23) S(kScrollTaken) = 1;
     return Take(kPart1Rules, kind);
   }
   if (LEVELPART == 2) return Take(kPart2Rules, kind);
@@ -320,28 +331,41 @@ void MinePieces(int x0, int y0) {
 
 // Counted groups: keys first..last count on `slot` while it is 0 or more.
 struct Group {
-  int first, last, slot;
+  int first, last;
+  Slot slot;
 };
-constexpr Group kPart1Groups[] = {{1025, 1027, 405}, {1031, 1033, 414}};
+constexpr Group kPart1Groups[] = {{1025, 1027, kBomberAFirst}, {1031, 1033, kBomberBFirst}};
 constexpr Group kPart1EastGroups[] = {
-    {1042, 1043, 448}, {1044, 1044, 452}, {1045, 1045, 456}, {1046, 1046, 460}, {1047, 1047, 464},
+    {1042, 1043, kEastSkullPairHits},   {1044, 1044, kEastSmallSkull1Hits}, {1045, 1045, kEastSmallSkull2Hits},
+    {1046, 1046, kEastSmallSkull3Hits}, {1047, 1047, kEastSmallSkull4Hits},
 };
 constexpr Group kPart3Groups[] = {
-    {1010, 1012, 386}, {1013, 1015, 387}, {1016, 1018, 388}, {1019, 1021, 389},
-    {1054, 1056, 483}, {1031, 1033, 423}, {1025, 1027, 432},
+    {1010, 1012, kGuardWaveHitsFirst},
+    {1013, 1015, kGuardWaveHitsFirst + 1},
+    {1016, 1018, kGuardWaveHitsFirst + 2},
+    {1019, 1021, kGuardWaveHitsFirst + 3},
+    {1054, 1056, kGunnerHit},
+    {1031, 1033, kTowerBomberAFirst},
+    {1025, 1027, kTowerBomberBFirst},
 };
 constexpr Group kPart3EastGroups[] = {
-    {1065, 1066, 516}, {1067, 1067, 520}, {1068, 1068, 524}, {1069, 1069, 528}, {1070, 1070, 532},
-    {1071, 1072, 536}, {1073, 1073, 540}, {1074, 1074, 544}, {1075, 1075, 548}, {1076, 1076, 552},
+    {1065, 1066, kSkullPair1Hits},  {1067, 1067, kSmallSkull1Hits}, {1068, 1068, kSmallSkull2Hits},
+    {1069, 1069, kSmallSkull3Hits}, {1070, 1070, kSmallSkull4Hits}, {1071, 1072, kSkullPair2Hits},
+    {1073, 1073, kSmallSkull5Hits}, {1074, 1074, kSmallSkull6Hits}, {1075, 1075, kSmallSkull7Hits},
+    {1076, 1076, kSmallSkull8Hits},
 };
 // The end fight: each counter takes 666 from the bar when it reaches `step`.
 struct EndFightGroup {
-  int first, last, slot, step;
+  int first, last;
+  Slot slot;
+  int step;
 };
 constexpr EndFightGroup kEndFight[] = {
-    {1090, 1091, 556, 6}, {1077, 1077, 560, 4}, {1078, 1078, 564, 4}, {1079, 1079, 568, 4}, {1080, 1080, 572, 4},
-    {1092, 1093, 576, 6}, {1081, 1081, 580, 4}, {1082, 1082, 584, 4}, {1083, 1083, 588, 4}, {1084, 1084, 592, 4},
-    {1094, 1095, 596, 6}, {1085, 1085, 600, 4}, {1086, 1086, 604, 4}, {1087, 1087, 608, 4}, {1088, 1088, 612, 4},
+    {1090, 1091, kEndPair1Hits, 6},        {1077, 1077, kEndSmallSkull1Hits, 4},  {1078, 1078, kEndSmallSkull2Hits, 4},
+    {1079, 1079, kEndSmallSkull3Hits, 4},  {1080, 1080, kEndSmallSkull4Hits, 4},  {1092, 1093, kEndPair2Hits, 6},
+    {1081, 1081, kEndSmallSkull5Hits, 4},  {1082, 1082, kEndSmallSkull6Hits, 4},  {1083, 1083, kEndSmallSkull7Hits, 4},
+    {1084, 1084, kEndSmallSkull8Hits, 4},  {1094, 1095, kEndPair3Hits, 6},        {1085, 1085, kEndSmallSkull9Hits, 4},
+    {1086, 1086, kEndSmallSkull10Hits, 4}, {1087, 1087, kEndSmallSkull11Hits, 4}, {1088, 1088, kEndSmallSkull12Hits, 4},
 };
 constexpr int kEndFightDrain = 666;
 
@@ -358,12 +382,19 @@ int CountGroup(std::span<const Group> groups, int key, int points) {
 
 // The scissor runners: {key, counter, flag, flash marker}.
 struct Runner {
-  int key, counter, flag, marker;
+  int key;
+  Slot counter, flag;
+  int marker;
 };
-constexpr Runner kRunnersAB[] = {{4, 1, 0, 1},    {5, 4, 2, 2},    {6, 5, 3, 3},
-                                 {13, 18, 15, 4}, {14, 19, 16, 5}, {15, 20, 17, 6}};
+constexpr Runner kRunnersAB[] = {
+    {4, kRunnerA1Hits, kRunnerA1State, 1},  {5, kRunnerA2Hits, kRunnerA2State, 2},
+    {6, kRunnerA3Hits, kRunnerA3State, 3},  {13, kRunnerB1Hits, kRunnerB1State, 4},
+    {14, kRunnerB2Hits, kRunnerB2State, 5}, {15, kRunnerB3Hits, kRunnerB3State, 6},
+};
 constexpr Runner kRunnersC[] = {
-    {4, 247, 246, 1}, {13, 300, 305, 4}, {14, 302, 303, 5}, {15, 304, 301, 6}, {141, 306, 299, 7},
+    {4, kLowerRunnerHits, kLowerRunnerState, 1}, {13, kRunnerC1Hits, kRunnerC1State, 4},
+    {14, kRunnerC2Hits, kRunnerC2State, 5},      {15, kRunnerC3Hits, kRunnerC3State, 6},
+    {141, kRunnerC4Hits, kRunnerC4State, 7},
 };
 
 const Runner* FindRunner(std::span<const Runner> runners, int key) {
@@ -459,21 +490,21 @@ struct WallBreak {
 };
 struct Wall {
   int x_low, x_high;  // shot zone, bounds excluded
-  int counter, stage;
-  int memory;  // ScriptSlots of the lower-pair memory, -1 none
-  int x1;      // the explosions' x
-  int col;     // the wall's left column
+  Slot counter, stage;
+  Slot memory;  // the lower pair's memory, kNoSlot none
+  int x1;       // the explosions' x
+  int col;      // the wall's left column
   bool cooldown_on_hit;
   WallBreak breaks[3];
   int break_count;
 };
 constexpr Wall kWalls[] = {
-    {1636, 1660, 39, 40, -1, 1640, 187, false, {{0, 236, 200, 252, 237, 16, 146, 148, false}}, 1},
+    {1636, 1660, kWallAHits, kWallAStage, kNoSlot, 1640, 187, false, {{0, 236, 200, 252, 237, 16, 146, 148, false}}, 1},
     {1676,
      1700,
-     41,
-     42,
-     373,
+     kWallBHits,
+     kWallBStage,
+     kWallBMemory,
      1680,
      192,
      true,
@@ -481,9 +512,9 @@ constexpr Wall kWalls[] = {
      2},
     {1716,
      1740,
-     43,
-     44,
-     374,
+     kWallCHits,
+     kWallCStage,
+     kWallCMemory,
      1720,
      197,
      true,
@@ -634,7 +665,7 @@ int Level4ShotHitSprite(int shot, int colour) {
   if (key >= 95 && key <= 97 && S(kBeetleHitPause) == 0) {
     AddScore(245);
     used = true;
-    int& hits = S(kBeetleHitsFirst + key - kBeetleKeyFirst);
+    int& hits = S(kBeetleHitsFirst + (key - kBeetleKeyFirst));
     hits += 1;
     if (hits >= 3) {
       RotorExplosion(x, y);
@@ -687,7 +718,7 @@ int Level4Part3ShotHitSprite(int shot, int colour) {
   if (key >= 95 && key <= 97 && S(kCaveBeetleHitPause) == 0) {
     AddScore(245);
     used = true;
-    constexpr int kCounters[] = {kCaveBeetleHitsFirst, kCaveBeetleHitsFirst + 1, kCaveBeetle3Hits};
+    constexpr Slot kCounters[] = {kCaveBeetleHitsFirst, kCaveBeetleHitsFirst + 1, kCaveBeetle3Hits};
     int& hits = S(kCounters[key - kBeetleKeyFirst]);
     hits += 1;
     if (hits >= 3) {

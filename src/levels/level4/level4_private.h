@@ -12,6 +12,7 @@
 #include "levels/common/zone.h"
 #include "levels/level4/slots.h"
 
+// Bound to its LevelVars entry at compile time (V is no constant expression).
 inline int& Level4Checkpoint = LevelVars[kCheckpointVar];  // last checkpoint reached, 0 = none
 
 // Sprite keys the level shares with the engine.
@@ -56,7 +57,7 @@ void Level4RestoreCheckpoint(int c);
 bool Level4CheckpointExists(int c);
 
 // ---- part-3 cannon trap (hooks.cpp) ----
-void Level4CannonShot(int x, int y, int slot, int key);
+void Level4CannonShot(int x, int y, Slot slot, int key);
 
 // ---- part scripts (parts.cpp) ----
 // The part-1 script's weapon set-up: rapid fire and weapon 1 taken three times.
@@ -90,73 +91,80 @@ void Level4ShowPair(int key, int slot);
 // x1,y1..x2,y2; shot apart (more than five hits) they burst into four small
 // skulls, each with a hover and a direction slot.
 struct SkullPairArgs {
-  int x1, y1, x2, y2, left_key, right_key, hit_slot, hover_slot, direction_slot, flash_slot, left_x, base_y, right_x,
-      burst_key;
+  int x1, y1, x2, y2, left_key, right_key;
+  Slot hit_slot, hover_slot, direction_slot, flash_slot;
+  int left_x, base_y, right_x, burst_key;
   int small_keys[4];
-  int small_slots[8];  // hover 1, direction 1, ..., hover 4, direction 4
+  Slot small_slots[8];  // hover 1, direction 1, ..., hover 4, direction 4
 };
 void SkullPair(const SkullPairArgs& a);
 // The pair created at start x, hovering on its own slot.
-void SkullPairAt(const SkullPairArgs& a, int start_x, int own_hover_slot);
+void SkullPairAt(const SkullPairArgs& a, int start_x, Slot own_hover_slot);
 struct SmallSkullArgs {
-  int x1, y1, x2, y2, key, hit_slot, hover_slot, direction_slot, flash_slot, left_x, base_y, right_x, burst_key, speed;
+  int x1, y1, x2, y2, key;
+  Slot hit_slot, hover_slot, direction_slot, flash_slot;
+  int left_x, base_y, right_x, burst_key, speed;
 };
 void SmallSkull(const SmallSkullArgs& a);
-void SpikyBall(int x1, int y1, int x2, int y2, int key, int x, int y, int counter_slot, int wait);
+void SpikyBall(int x1, int y1, int x2, int y2, int key, int x, int y, Slot counter_slot, int wait);
 struct ScissorPairArgs {
-  int x1, y1, x2, y2, key_a, key_b, start_x, y, stop_x, trigger_x, state_a, hit_a, flash_a, state_b, hit_b, flash_b,
-      moving_a, moving_b, burst_key_a, burst_key_b;
+  int x1, y1, x2, y2, key_a, key_b, start_x, y, stop_x, trigger_x;
+  Slot state_a, hit_a, flash_a, state_b, hit_b, flash_b, moving_a, moving_b;
+  int burst_key_a, burst_key_b;
 };
 void ScissorPair(const ScissorPairArgs& a);
 
 // ---- dragonflies (dragonflies.cpp) ----
 struct DragonflyFlightArgs {
-  int body, tail, wings, ignored, base_y, dx, base_slot, phase_slot, count_slot, state_slot, rotor_slot, end_x;
+  int body, tail, wings, ignored, base_y, dx;
+  Slot base_slot, phase_slot, count_slot, state_slot, rotor_slot;
+  int end_x;
 };
 void DragonflyFlight(const DragonflyFlightArgs& a);
-void DragonflyBurst(int body, int tail, int wings, int rotor_slot);
-void DragonflyBombsA(int body, int bomb1, int bomb2, int bomb3, int counter_slot, int explosion1, int explosion2,
+void DragonflyBurst(int body, int tail, int wings, Slot rotor_slot);
+void DragonflyBombsA(int body, int bomb1, int bomb2, int bomb3, Slot counter_slot, int explosion1, int explosion2,
                      int explosion3);
-void DragonflyBombsB(int body, int bomb1, int bomb2, int bomb3, int floor_y, int counter_slot, int explosion1,
+void DragonflyBombsB(int body, int bomb1, int bomb2, int bomb3, int floor_y, Slot counter_slot, int explosion1,
                      int explosion2, int explosion3);
-void DragonflyBombsC(int body, int bomb1, int bomb2, int bomb3, int floor_y, int counter_slot, int explosion1,
+void DragonflyBombsC(int body, int bomb1, int bomb2, int bomb3, int floor_y, Slot counter_slot, int explosion1,
                      int explosion2, int explosion3);
 // A dragonfly that bombs the floor in its zone; burst x is read by the
 // second kind (DragonflyBomberB) only.
 struct DragonflyBomberArgs {
   int left, top, right, bottom, body, tail, wings, base_y, crash_y, bomb_x;
   int burst_x = 0;
-  int bomb1, bomb2, bomb3, explosion1, explosion2, explosion3, crash_explosion, hit_slot, pass_slot, side_slot,
-      base_slot, phase_slot, count_slot, state_slot, rotor_slot, bomb_slot;
+  int bomb1, bomb2, bomb3, explosion1, explosion2, explosion3, crash_explosion;
+  Slot hit_slot, pass_slot, side_slot, base_slot, phase_slot, count_slot, state_slot, rotor_slot, bomb_slot;
 };
 void DragonflyBomber(const DragonflyBomberArgs& a);
 void DragonflyBomberB(const DragonflyBomberArgs& a);
 struct DragonflyDropsExtraArgs {
   int left, top, right, bottom, body1, tail1, wings1, body2, tail2, wings2, body3, tail3, wings3, body4, tail4, wings4,
-      ignored, base_y, drift, drift_left_x, drift_right_x, stagger, dx, end_x, hit_limit, hit1, hit2, hit3, hit4,
-      phase1, phase2, phase3, phase4, base1, base2, base3, base4, stagger_slot, run_slot, rotor_slot, extra_slot,
-      kind_slot, wave_slot;
+      ignored, base_y, drift, drift_left_x, drift_right_x, stagger, dx, end_x, hit_limit;
+  Slot hit1, hit2, hit3, hit4, phase1, phase2, phase3, phase4, base1, base2, base3, base4, stagger_slot, run_slot,
+      rotor_slot, extra_slot, kind_slot, wave_slot;
 };
 void DragonflyDropsExtra(const DragonflyDropsExtraArgs& a);
-void ExtraFallToFloor(int kind, int slot, int floor_y);
+void ExtraFallToFloor(int kind, Slot slot, int floor_y);
 int FloorHeightPart3A(int x);
 int FloorHeightPart3B(int x);
 struct DragonflyGunnerArgs {
-  int left, top, right, bottom, body, tail, wings, bullet1, bullet2, bullet_end_x, x, base_y, hold_slot, phase_slot,
-      shot_slot, pattern_slot, rotor_slot, hit_slot;
+  int left, top, right, bottom, body, tail, wings, bullet1, bullet2, bullet_end_x, x, base_y;
+  Slot hold_slot, phase_slot, shot_slot, pattern_slot, rotor_slot, hit_slot;
 };
 void DragonflyGunner(const DragonflyGunnerArgs& a);
 void MoveThreeSprites(int key1, int key2, int key3, int dx, int dy);
 
 // ---- lightning, fire and flash posts of part 1 (part1_hazards.cpp) ----
-constexpr int kNoNextBolt = -1;  // LightningTrap's next slot for the last bolt of a row
 struct LightningTrapArgs {
-  int x1, y1, x2, y2, key, x, y, timer_slot, gate_slot, next_slot, last_slot, first, duration;
+  int x1, y1, x2, y2, key, x, y;
+  Slot timer_slot, gate_slot, next_slot, last_slot;  // next slot kNoNextBolt for the last bolt of a row
+  int first, duration;
 };
 void LightningTrap(const LightningTrapArgs& a);
 void LightningChain();
 // The caller adds 1 to ScriptSlots[timer] before every call.
-void FireSpitter(int source, int ball, int timer, int count, int x, int y, int period, int burst);
+void FireSpitter(int source, int ball, Slot timer, Slot count, int x, int y, int period, int burst);
 // One frame of fire-spitter row 1, 2 or 3 in its zone.
 void FireSpitterRow(int row);
 // Removes the row's sources and balls while the view is in one of its end bands.
@@ -164,7 +172,7 @@ void FireSpitterRowBands(int row);
 // Post 7: deadly while the view is in its window.
 void FlashPost7();
 // A post with a clock: lit below `lit`, dark up to `cycle`.
-void FlashPost(int key, int x, int y, int clock_slot, int cycle, int lit);
+void FlashPost(int key, int x, int y, Slot clock_slot, int cycle, int lit);
 
 // ---- zone monsters of the part-1 forest (part1_monsters.cpp) ----
 // Rock 3 with runner row A behind it, and rocks 70..74 of the bridge.
@@ -215,7 +223,7 @@ void Level4LavaRoomLeave();
 void Level4LavaRoomRemovals();
 // A cell that blinks its hint block while `blinks` holds (counter 10 shows
 // the hint, 20 the normal block again).
-void Level4HintBlock(int column, int row, int counter_slot, bool blinks, int hint_sheet, int hint_tile, int sheet,
+void Level4HintBlock(int column, int row, Slot counter_slot, bool blinks, int hint_sheet, int hint_tile, int sheet,
                      int tile);
 // The door opened with extra 16, one step a frame.
 void Level4KeyDoor();
@@ -249,20 +257,21 @@ void Level4ArenaFrame();
 // tests include this header.
 // ---- object routines (part3_objects.cpp) ----
 // A freed prisoner's one-line thanks while ScriptSlots[request] is 1.
-void ThankfulCaptive(int column, int row, int timer_slot, int state_slot, int request_slot);
+void ThankfulCaptive(int column, int row, Slot timer_slot, Slot state_slot, Slot request_slot);
 // 0 when the sprite touches the hero in the spores' wide box, 1 when not or
 // when it does not exist.
 int SpriteMissesHeroWide(int key);
 // One spore hopping between left x and right x on floor y.
 struct SporeMushroomArgs {
-  int left, top, right, bottom, key, pause_slot, hop_slot, explosion_slot, direction_slot, left_x, right_x, floor_y,
-      ignored;
+  int left, top, right, bottom, key;
+  Slot pause_slot, hop_slot, explosion_slot, direction_slot;
+  int left_x, right_x, floor_y, ignored;
 };
 void SporeMushroom(const SporeMushroomArgs& a);
 // The five crushers that rise and fall together.
 void StamperRow();
 // One crusher (type 1..5) with its own timer.
-void Stamper(int type, int state_slot, int timer_slot, int cycles);
+void Stamper(int type, Slot state_slot, Slot timer_slot, int cycles);
 void StamperColumnUp(int type);
 void StamperColumnDown(int type);
 

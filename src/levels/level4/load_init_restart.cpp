@@ -152,7 +152,7 @@ void PickFormations() {
   for (int i = 0; i < kFormationCount; ++i) {
     const int o = FormationOverride;
     const int* pick = kFormationPicks[i];
-    LevelVars[kFormationFirstVar + i] = o == -1 ? Random(pick[0]) : (o < pick[1] ? o : pick[1]);
+    V(FormationVar(i)) = o == -1 ? Random(pick[0]) : (o < pick[1] ? o : pick[1]);
   }
 }
 

@@ -272,7 +272,7 @@ void FightFrame() {
   S(kArmCycle) = S(kArmCycle) + 1 > 80 ? 0 : S(kArmCycle) + 1;
   if (!Exists(kUpperArm)) CreateSingle(64, kUpperArm, 16, 16, 5086, 237);
   if (!Exists(kLowerArm)) CreateSingle(68, kLowerArm, 16, 16, 5094, 269);
-  const int formation = LevelVars[kArenaFormationVar];
+  const int formation = V(kArenaFormationVar);
   if (formation == 0) ArmsFormationZero();
   else ArmsFormation(formation);
   if (EdgeXAbsPos > 5078) ChangeEnergy(-700);

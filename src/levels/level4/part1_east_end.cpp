@@ -151,11 +151,11 @@ void MachineRoom() {
     RemovePlacedExtra(43);
   }
   if (X > 4200 && X < 4540 && !Exists(110)) {
-    if (S(kMachineFrames) == 0 && S(kLiftSwitchSlot) == 0 && LevelVars[kCaveVisitedVar] == 0) {
+    if (S(kMachineFrames) == 0 && S(kLiftSwitchSlot) == 0 && V(kCaveVisitedVar) == 0) {
       CreateSprite(ImageSlots[kLift3Image], nullptr, 110, 16, 16, 4365, 252, 0);
       CreateSprite(ImageSlots[kLift3Image], nullptr, 111, 16, 16, 4405, 252, 0);
       CreateSprite(ExtraImages[3], nullptr, 201, 16, 16, 4385, 236, 0);
-    } else if (LevelVars[kCaveVisitedVar] == 1) {
+    } else if (V(kCaveVisitedVar) == 1) {
       ReplaceBlock(527, 17, 0, 63);
       ReplaceBlock(532, 17, 0, 63);
     }
@@ -188,7 +188,7 @@ void MachineLifts(int x1, int x2, int y, int travel, int rest) {
 }
 
 void Machine() {
-  if (LevelVars[kCaveVisitedVar] != 0 || (S(kLiftSwitchSlot) != 1 && S(kLiftSwitchSlot) != -1)) return;
+  if (V(kCaveVisitedVar) != 0 || (S(kLiftSwitchSlot) != 1 && S(kLiftSwitchSlot) != -1)) return;
   if (S(kLiftSwitchSlot) == 1) {
     S(kLiftSwitchSlot) = -1;
     MachineLifts(4200, 4540, 282, 0, 0);

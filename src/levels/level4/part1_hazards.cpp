@@ -32,28 +32,39 @@ void ShowImage(int key, int slot) {
 }
 
 struct ChainBolt {
-  int key, clock, x, y, free_start;  // free start 0: created at once with clock 2
-  int next_clock;                    // chain mode: the clock it starts on going out, or -1
+  int key;
+  Slot clock;
+  int x, y, free_start;  // free start 0: created at once with clock 2
+  Slot next_clock;       // chain mode: the clock it starts on going out, or kNoSlot
 };
-constexpr ChainBolt kChain[6] = {{7, 9, 800, 246, 0, 10},   {8, 10, 832, 230, 175, 11},  {9, 11, 863, 214, 170, -1},
-                                 {10, 12, 928, 246, 0, 13}, {11, 13, 961, 230, 175, 14}, {12, 14, 994, 246, 170, -1}};
+constexpr Slot kChainClock = kChainBoltClockFirst;
+constexpr ChainBolt kChain[6] = {
+    {7, kChainClock, 800, 246, 0, kChainClock + 1},        {8, kChainClock + 1, 832, 230, 175, kChainClock + 2},
+    {9, kChainClock + 2, 863, 214, 170, kNoSlot},          {10, kChainClock + 3, 928, 246, 0, kChainClock + 4},
+    {11, kChainClock + 4, 961, 230, 175, kChainClock + 5}, {12, kChainClock + 5, 994, 246, 170, kNoSlot}};
 
 struct RowSource {
   int key, x, y, window_lo, window_hi;
-  int ball, timer, count, ball_x, ball_y, period, burst_var;
+  int ball;
+  Slot timer, count;
+  int ball_x, ball_y, period;
+  LevelVar burst_var;
 };
-constexpr RowSource kRows[3][4] = {{{26, 1814, 252, 1650, 1848, 30, 46, 365, 1820, 238, 120, 7},
-                                    {27, 1854, 252, 1690, 1888, 31, 47, 366, 1860, 238, 90, 8},
-                                    {28, 1894, 252, 1730, 1928, 32, 48, 367, 1900, 238, 80, 9},
-                                    {29, 1934, 252, 1770, 1968, 33, 49, 368, 1940, 238, 50, 10}},
-                                   {{26, 2690, 252, 2526, 2724, 30, 141, 369, 2696, 238, 120, 9},
-                                    {27, 2730, 236, 2566, 2764, 31, 142, 370, 2736, 222, 90, 10},
-                                    {28, 2770, 236, 2606, 2804, 32, 143, 371, 2776, 222, 80, 8},
-                                    {29, 2810, 236, 2646, 2844, 33, 144, 372, 2816, 222, 50, 7}},
-                                   {{87, 4030, 252, 3866, 4064, 91, 90, 379, 4036, 238, 120, 7},
-                                    {88, 4070, 252, 3876, 4104, 92, 91, 380, 4076, 238, 90, 9},
-                                    {89, 4110, 252, 3946, 4144, 93, 92, 381, 4116, 238, 80, 10},
-                                    {90, 4150, 252, 3986, 4184, 94, 93, 382, 4156, 238, 50, 8}}};
+constexpr Slot kTimer1 = kFireRow1TimerFirst, kTimer2 = kFireRow2TimerFirst, kTimer3 = kFireRow3TimerFirst;
+constexpr Slot kCount1 = kFireRow1CountFirst, kCount2 = kFireRow2CountFirst, kCount3 = kFireRow3CountFirst;
+constexpr RowSource kRows[3][4] = {
+    {{26, 1814, 252, 1650, 1848, 30, kTimer1, kCount1, 1820, 238, 120, kFireBurst1Var},
+     {27, 1854, 252, 1690, 1888, 31, kTimer1 + 1, kCount1 + 1, 1860, 238, 90, kFireBurst2Var},
+     {28, 1894, 252, 1730, 1928, 32, kTimer1 + 2, kCount1 + 2, 1900, 238, 80, kFireBurst3Var},
+     {29, 1934, 252, 1770, 1968, 33, kTimer1 + 3, kCount1 + 3, 1940, 238, 50, kFireBurst4Var}},
+    {{26, 2690, 252, 2526, 2724, 30, kTimer2, kCount2, 2696, 238, 120, kFireBurst3Var},
+     {27, 2730, 236, 2566, 2764, 31, kTimer2 + 1, kCount2 + 1, 2736, 222, 90, kFireBurst4Var},
+     {28, 2770, 236, 2606, 2804, 32, kTimer2 + 2, kCount2 + 2, 2776, 222, 80, kFireBurst2Var},
+     {29, 2810, 236, 2646, 2844, 33, kTimer2 + 3, kCount2 + 3, 2816, 222, 50, kFireBurst1Var}},
+    {{87, 4030, 252, 3866, 4064, 91, kTimer3, kCount3, 4036, 238, 120, kFireBurst1Var},
+     {88, 4070, 252, 3876, 4104, 92, kTimer3 + 1, kCount3 + 1, 4076, 238, 90, kFireBurst3Var},
+     {89, 4110, 252, 3946, 4144, 93, kTimer3 + 2, kCount3 + 2, 4116, 238, 80, kFireBurst4Var},
+     {90, 4150, 252, 3986, 4184, 94, kTimer3 + 3, kCount3 + 3, 4156, 238, 50, kFireBurst2Var}}};
 
 // The end bands of each row, as inclusive ranges of X.
 constexpr int kRowBands[3][2][2] = {
@@ -72,7 +83,7 @@ void LightningTrap(const LightningTrapArgs& a) {
     return;
   }
   if (zone != kZoneActive) return;
-  const bool chain = LevelVars[kLightningFormationVar] != 0;
+  const bool chain = V(kLightningFormationVar) != 0;
   const int n = a.duration;
   if (FindSprite(a.key) < 0 && t <= 0) {
     if (!chain || (a.first == 0 && (S(a.gate_slot) == 0 || a.timer_slot == a.last_slot))) {
@@ -98,7 +109,7 @@ void LightningTrap(const LightningTrapArgs& a) {
 
 void LightningChain() {
   S(kChainBoltsOff) = 0;
-  const bool chain = LevelVars[kLightningFormationVar] != 0;
+  const bool chain = V(kLightningFormationVar) != 0;
   for (const ChainBolt& b : kChain) {
     int& t = S(b.clock);
     const bool leader = b.free_start == 0;
@@ -126,7 +137,7 @@ void LightningChain() {
   }
 }
 
-void FireSpitter(int source, int ball, int timer, int count, int x, int y, int period, int burst) {
+void FireSpitter(int source, int ball, Slot timer, Slot count, int x, int y, int period, int burst) {
   int& t = S(timer);
   const int p = period;
   if (t < p) {
@@ -147,7 +158,7 @@ void FireSpitter(int source, int ball, int timer, int count, int x, int y, int p
   } else {
     KillSprite(ball);
     S(count) += 1;
-    if (S(count) > burst || LevelVars[kFireBurstFormationVar] == 0) {
+    if (S(count) > burst || V(kFireBurstFormationVar) == 0) {
       t = 0;
       S(count) = 0;
     } else {
@@ -170,7 +181,7 @@ void FireSpitterRow(int row) {
   }
   for (const RowSource& s : sources) {
     S(s.timer) += 1;
-    FireSpitter(s.key, s.ball, s.timer, s.count, s.ball_x, s.ball_y, s.period, LevelVars[s.burst_var]);
+    FireSpitter(s.key, s.ball, s.timer, s.count, s.ball_x, s.ball_y, s.period, V(s.burst_var));
   }
 }
 
@@ -196,7 +207,7 @@ void FlashPost7() {
   BoltContact(kKey, -4000);
 }
 
-void FlashPost(int key, int x, int y, int clock_slot, int cycle, int lit) {
+void FlashPost(int key, int x, int y, Slot clock_slot, int cycle, int lit) {
   int& c = S(clock_slot);
   if (FindSprite(key) < 0 && c == 0) {
     CreateBolt(key, x, y);

@@ -38,15 +38,17 @@ bool Crumble(int key, bool hero_over) {
 }
 
 struct BridgeRock {
-  int key, x, y, slot, lo, hi;
+  int key, x, y;
+  Slot slot;
+  int lo, hi;
 };
-constexpr BridgeRock kBridge[5] = {{70, 3485, 269, 76, 3409, 3441},
-                                   {71, 3520, 269, 77, 3444, 3476},
-                                   {72, 3555, 269, 78, 3479, 3511},
-                                   {73, 3590, 269, 79, 3514, 3546},
-                                   {74, 3620, 269, 80, 3544, 3576}};
+constexpr BridgeRock kBridge[5] = {{70, 3485, 269, kBridgeRockFirst, 3409, 3441},
+                                   {71, 3520, 269, kBridgeRockFirst + 1, 3444, 3476},
+                                   {72, 3555, 269, kBridgeRockFirst + 2, 3479, 3511},
+                                   {73, 3590, 269, kBridgeRockFirst + 3, 3514, 3546},
+                                   {74, 3620, 269, kBridgeRockFirst + 4, 3544, 3576}};
 
-void CreateRunner(int key, int x, int y, int slot) {
+void CreateRunner(int key, int x, int y, Slot slot) {
   Level4CreatePair(kRunnerImage, key, 32, 32, x, y, 1);
   S(slot) = -1;
 }
@@ -57,9 +59,9 @@ void Rock3() {
   if (!Crumble(3, over)) return;
   S(kRock3Crumbled) = 1;
   if (!Exists(4)) {
-    CreateRunner(4, 600, 236, 0);
-    CreateRunner(5, 640, 236, 2);
-    CreateRunner(6, 680, 236, 3);
+    CreateRunner(4, 600, 236, kRunnerA1State);
+    CreateRunner(5, 640, 236, kRunnerA2State);
+    CreateRunner(6, 680, 236, kRunnerA3State);
   }
 }
 
@@ -102,7 +104,7 @@ bool RunnerAct(int key, int t_walk, int t_cut, int dx, int damage, bool may_cut 
 }
 
 // The active runner of a row of three: the first alive, once those before it are destroyed.
-int ActiveOfThree(const int (&keys)[3], const int (&slots)[3]) {
+int ActiveOfThree(const int (&keys)[3], const Slot (&slots)[3]) {
   if (S(slots[0]) == -1) return keys[0];
   if (S(slots[0]) == 1 && S(slots[1]) == -1) return keys[1];
   if (S(slots[1]) == 1 && S(slots[2]) == -1) return keys[2];
@@ -112,14 +114,15 @@ int ActiveOfThree(const int (&keys)[3], const int (&slots)[3]) {
 void RowA() {
   if (Between(EdgeXAbsPos, 717, 718)) KillAll({4, 5, 6});
   if (EdgeXAbsPos >= 620) return;
-  const int key = ActiveOfThree({4, 5, 6}, {0, 2, 3});
+  const int key = ActiveOfThree({4, 5, 6}, {kRunnerA1State, kRunnerA2State, kRunnerA3State});
   const int e = FindSprite(key);
   if (key < 0 || e < 0) return;
   RunnerAct(key, 3, 3, WalkStep(SpriteX[e], 467), -15);
 }
 
 void RowB() {
-  constexpr int keys[3] = {13, 14, 15}, slots[3] = {15, 16, 17}, xs[3] = {1208, 1248, 1288};
+  constexpr int keys[3] = {13, 14, 15}, xs[3] = {1208, 1248, 1288};
+  constexpr Slot slots[3] = {kRunnerB1State, kRunnerB2State, kRunnerB3State};
   if (Between(EdgeXAbsPos, 921, 1299)) {
     bool none_before = true;
     for (int i = 0; i < 3; ++i) {
@@ -152,9 +155,12 @@ void RowC() {
   }
   S(kRunnerC1Struck) = S(kRunnerC3Struck) = 0;
   struct Runner {
-    int key, slot, x;
+    int key;
+    Slot slot;
+    int x;
   };
-  constexpr Runner runners[4] = {{13, 305, 3900}, {14, 303, 3930}, {15, 301, 3960}, {141, 299, 3990}};
+  constexpr Runner runners[4] = {
+      {13, kRunnerC1State, 3900}, {14, kRunnerC2State, 3930}, {15, kRunnerC3State, 3960}, {141, kRunnerC4State, 3990}};
   for (const Runner& r : runners)
     if (!Exists(r.key) && S(r.slot) < 1) CreateRunner(r.key, r.x, 236, r.slot);
   auto step = [](int key) {
@@ -174,7 +180,7 @@ void RowC() {
 
 void LowerRunner() {
   if (!Exists(4) && Between(EdgeXAbsPos, 3001, 4999) && Between(EdgeYAbsPos, 711, 899) && S(kLowerRunnerState) < 1)
-    CreateRunner(4, 4204, 844, 246);
+    CreateRunner(4, 4204, 844, kLowerRunnerState);
   const int e = FindSprite(4);
   if (e < 0 || S(kLowerRunnerState) != -1) return;
   const int x = SpriteX[e];
@@ -198,7 +204,7 @@ void FlySeed() {
   constexpr int kSeed = 19;
   const int e = FindSprite(kSeed);
   if (e < 0 || SpriteOffScreen(kSeed) == 1) {
-    for (int s = kPumpkinClock; s <= kSeedRising; ++s) S(s) = 0;
+    for (int i = 0; i <= kSeedRising - kPumpkinClock; ++i) S(kPumpkinClock + i) = 0;
     KillSprite(kSeed);
     return;
   }
@@ -240,11 +246,28 @@ struct MineRowDef {
   int keys[5];
   int xs[5];
   int count, y, targetable;
-  int index_slot, timer_slot, flag_slot, bits_slot, state_slot;
+  Slot index_slot, timer_slot, flag_slot, bits_slot, state_slot;
 };
-constexpr MineRowDef kMineRows[2] = {
-    {{20, 21, 22, 40, 41}, {1440, 1480, 1520, 1560, 1600}, 5, 236, 0, 35, 36, 37, 38, 34},
-    {{41, 233}, {3092, 3132}, 2, 220, 1, 68, 69, 70, 71, 67}};
+constexpr MineRowDef kMineRows[2] = {{{20, 21, 22, 40, 41},
+                                      {1440, 1480, 1520, 1560, 1600},
+                                      5,
+                                      236,
+                                      0,
+                                      kMineRowAIndex,
+                                      kMineRowATimer,
+                                      kMineRowABurst,
+                                      kMineRowABits,
+                                      kMineRowAState},
+                                     {{41, 233},
+                                      {3092, 3132},
+                                      2,
+                                      220,
+                                      1,
+                                      kMineRowBIndex,
+                                      kMineRowBTimer,
+                                      kMineRowBBurst,
+                                      kMineRowBBits,
+                                      kMineRowBState}};
 
 void Splinters(const MineRowDef& row, bool row_b) {
   constexpr int keys[3] = {23, 24, 25};
@@ -402,10 +425,13 @@ void MineRowsLeave(int row) {
 
 void MorningStars() {
   struct Star {
-    int key, from, x, y, slot;
+    int key, from, x, y;
+    Slot slot;
   };
-  constexpr Star stars[4] = {
-      {34, 1888, 2100, 217, 50}, {35, 1980, 2330, 217, 51}, {36, 1980, 2352, 365, 53}, {37, 1890, 2135, 365, 54}};
+  constexpr Star stars[4] = {{34, 1888, 2100, 217, kStar1Phase},
+                             {35, 1980, 2330, 217, kStar2Phase},
+                             {36, 1980, 2352, 365, kStar3Phase},
+                             {37, 1890, 2135, 365, kStar4Phase}};
   bool touched = false;
   for (const Star& s : stars) touched = touched || SpriteMissesHero(s.key) == 0;
   if (touched) ChangeEnergy(-250);

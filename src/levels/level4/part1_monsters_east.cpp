@@ -57,14 +57,14 @@ void DriftSpores() {
 bool SporeHurts(int key) {
   const int e = FindSprite(key);
   if (e < 0 || SpriteMissesHero(key) != 0) return false;
-  if (LevelVars[kSporeFormationVar] == 0) return true;
-  if (LevelVars[kSporeFormationVar] != 1) return false;
+  if (V(kSporeFormationVar) == 0) return true;
+  if (V(kSporeFormationVar) != 1) return false;
   return (SpriteY[e] <= 226 && MovementState != 5) || SpriteY[e] > 229;
 }
 
 // Picks and creates the next spore by the release clock; returns whether one came.
 void ReleaseSpore() {
-  const bool long_clock = LevelVars[kSporeFormationVar] != 0;
+  const bool long_clock = V(kSporeFormationVar) != 0;
   const int wrap = long_clock ? 328 : 208;
   int& clock = S(kSporeClock);
   if (clock > wrap) {
@@ -89,19 +89,23 @@ void ReleaseSpore() {
 // ---- bobbers, bubbles, blocks, beetles ----
 
 struct Bobber {
-  int key, x, y, lo, hi, clock, up_lo, up_hi, down_lo, down_hi, wrap;
+  int key, x, y, lo, hi;
+  Slot clock;
+  int up_lo, up_hi, down_lo, down_hi, wrap;
 };
-constexpr Bobber kBobbers[3] = {{137, 3232, 236, 3068, 3266, 72, 41, 74, 76, 109, 110},
-                                {138, 3292, 236, 3128, 3326, 73, 21, 49, 71, 99, 100},
-                                {139, 3352, 236, 3188, 3386, 74, 1, 39, 41, 79, 82}};
+constexpr Bobber kBobbers[3] = {{137, 3232, 236, 3068, 3266, kBobberClockFirst, 41, 74, 76, 109, 110},
+                                {138, 3292, 236, 3128, 3326, kBobberClockFirst + 1, 21, 49, 71, 99, 100},
+                                {139, 3352, 236, 3188, 3386, kBobberClockFirst + 2, 1, 39, 41, 79, 82}};
 
 struct Bubble {
-  int key, x, y, clock, repeat, after;
+  int key, x, y;
+  Slot clock, repeat;
+  int after;
 };
-constexpr Bubble kBubbles[4] = {{81, 3880, 859, 85, 248, -30},
-                                {82, 3937, 859, 86, 249, -25},
-                                {83, 4007, 859, 87, 250, -28},
-                                {84, 4066, 859, 88, 251, -20}};
+constexpr Bubble kBubbles[4] = {{81, 3880, 859, kBubbleClockFirst, kBubbleRepeatFirst, -30},
+                                {82, 3937, 859, kBubbleClockFirst + 1, kBubbleRepeatFirst + 1, -25},
+                                {83, 4007, 859, kBubbleClockFirst + 2, kBubbleRepeatFirst + 2, -28},
+                                {84, 4066, 859, kBubbleClockFirst + 3, kBubbleRepeatFirst + 3, -20}};
 
 struct LavaCell {
   int column, block;
@@ -122,11 +126,13 @@ constexpr LavaStep kLavaSteps[10] = {{2, 6, {{454, 70}, {455, 76}, {456, 77}, {4
                                      {20, 3, {{481, 71}, {482, 77}, {483, 73}}}};
 
 struct Beetle {
-  int key, state, hits, start, x, y, cell, right_limit, left_limit;
+  int key;
+  Slot state, hits;
+  int start, x, y, cell, right_limit, left_limit;
 };
-constexpr Beetle kBeetles[3] = {{95, 94, 253, 4496, 4540, 253, 550, 4595, 4501},
-                                {96, 95, 254, 4738, 4780, 253, 580, 4851, 4781},
-                                {97, 96, 255, 4846, 4890, 253, 593, 4919, 4891}};
+constexpr Beetle kBeetles[3] = {{95, kBeetleStateFirst, kBeetleHitsFirst, 4496, 4540, 253, 550, 4595, 4501},
+                                {96, kBeetleStateFirst + 1, kBeetleHitsFirst + 1, 4738, 4780, 253, 580, 4851, 4781},
+                                {97, kBeetleStateFirst + 2, kBeetleHitsFirst + 2, 4846, 4890, 253, 593, 4919, 4891}};
 
 void BeetleStep(const Beetle& b) {
   const int e = FindSprite(b.key);
@@ -172,9 +178,9 @@ void BeetleStep(const Beetle& b) {
 int SporeSpitter() {
   constexpr int kKey = 42;
   if (!Exists(kKey) && S(kMushroomHits) < 5) Level4CreatePair(kMushroom, kKey, 32, 32, 2598, 236, 1);
-  if (LevelVars[kSporeFormationVar] == 1) DriftSpores();
+  if (V(kSporeFormationVar) == 1) DriftSpores();
   if (SpriteMissesHero(kKey) == 0) ChangeEnergy(-4000);
-  if (LevelVars[kSporeFormationVar] == 0) {
+  if (V(kSporeFormationVar) == 0) {
     bool any = false;
     for (int key : kSpores) any = any || SpriteMissesHero(key) == 0;
     if (any) ChangeEnergy(-150);

@@ -28,13 +28,15 @@ constexpr int kSwitchDown = 51;
 // ---- extras ----
 
 struct ExtraSpot {
-  int kind, lo, hi, x, y, taken_slot;
+  int kind, lo, hi, x, y;
+  Slot taken_slot;
 };
 constexpr ExtraSpot kSpots[] = {
-    {43, 351, 649, 511, 252, 263},    {43, 1226, 1549, 1410, 252, 264}, {21, 1601, 1899, 1770, 252, 265},
-    {33, 2001, 2399, 2248, 364, 266}, {22, 2001, 2399, 2199, 260, 267},
+    {43, 351, 649, 511, 252, kSpotTakenFirst},        {43, 1226, 1549, 1410, 252, kSpotTakenFirst + 1},
+    {21, 1601, 1899, 1770, 252, kSpotTakenFirst + 2}, {33, 2001, 2399, 2248, 364, kSpotTakenFirst + 3},
+    {22, 2001, 2399, 2199, 260, kSpotTakenFirst + 4},
 };
-constexpr ExtraSpot kArenaSpot = {43, 4751, 5199, 4987, 252, 268};
+constexpr ExtraSpot kArenaSpot = {43, 4751, 5199, 4987, 252, kArenaSpotTaken};
 
 void Offer(int kind, int x, int y) {
   if (PlacedExtraGone(kind) == 1) PlaceExtra(ExtraImages[kind], kind, x, y);
@@ -211,9 +213,9 @@ void Level4TeleporterRoom() {
   const int X = EdgeXAbsPos;
   S(kRowCOver) = 1;
   if (Exists(13)) KillAll({13, 14, 15, 141});
-  FlashPost(9, 3710, 374, 274, 130, 80);
-  FlashPost(10, 3740, 374, 275, 120, 60);
-  FlashPost(11, 3770, 374, 276, 120, 70);
+  FlashPost(9, 3710, 374, kTeleporterPostClockFirst, 130, 80);
+  FlashPost(10, 3740, 374, kTeleporterPostClockFirst + 1, 120, 60);
+  FlashPost(11, 3770, 374, kTeleporterPostClockFirst + 2, 120, 70);
   if (!Exists(75) && X > 3720) Level4CreatePair(kTeleporterImage, 75, 32, 32, 3905, 368, 0);
   else Animate(75);
   if (PlacedExtraGone(41) == 1 && S(kSphereTaken) == 0 && Extra41Offered == 1)
@@ -236,9 +238,9 @@ void Level4LavaRoom() {
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
   const int runner = FindSprite(4);
   if (runner >= 0 && Y > 700 && SpriteX[runner] < X + 58) ChangeEnergy(-5000);
-  FlashPost(12, 3710, 678, 271, 130, 80);
-  FlashPost(66, 3740, 678, 272, 120, 60);
-  FlashPost(67, 3770, 678, 273, 120, 70);
+  FlashPost(12, 3710, 678, kLavaPostClockFirst, 130, 80);
+  FlashPost(66, 3740, 678, kLavaPostClockFirst + 1, 120, 60);
+  FlashPost(67, 3770, 678, kLavaPostClockFirst + 2, 120, 70);
   ScissorRunners(kLowerRunner);
   if (Y > 772 && X > 3570 && S(kLavaSwitchPressed) == 0) ChangeEnergy(-1000);
   // The switch: fire while touching it opens the wall and lays the bridge.
@@ -286,7 +288,7 @@ void Level4LavaRoomRemovals() {
   if (Between(X, 3671, 3694) || Between(X, 3961, 4329)) KillAll({77, 78, 79, 80});
 }
 
-void Level4HintBlock(int column, int row, int counter_slot, bool blinks, int hint_sheet, int hint_tile, int sheet,
+void Level4HintBlock(int column, int row, Slot counter_slot, bool blinks, int hint_sheet, int hint_tile, int sheet,
                      int tile) {
   int& c = S(counter_slot);
   if (blinks) {

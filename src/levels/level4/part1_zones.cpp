@@ -21,7 +21,7 @@ constexpr int kLiftImage = 36;
 // Zone 2: five bolts over the steps to rock 3, free-running with their own
 // phases, or one chained wave when the formation says so.
 void LightningRows() {
-  if (S(kLightningSet) == 0 && LevelVars[kLightningFormationVar] == 0) {
+  if (S(kLightningSet) == 0 && V(kLightningFormationVar) == 0) {
     S(kLightningClockFirst) = 130;
     S(kLightningClockFirst + 1) = 170;
     S(kLightningClockFirst + 2) = 180;
@@ -29,7 +29,7 @@ void LightningRows() {
     S(kLightningClockFirst + 4) = 190;
     S(kLightningSet) = 1;
   }
-  const bool chained = LevelVars[kLightningFormationVar] != 0;
+  const bool chained = V(kLightningFormationVar) != 0;
   LightningTrap({.x1 = 0,
                  .y1 = 0,
                  .x2 = 1000,
@@ -267,7 +267,7 @@ int Level4Part1Zones() {
   } else if (X > 1030 && S(kChainBoltsOff) != -1) {
     S(kChainBoltsOff) = -1;
     for (int key = 7; key <= 12; ++key) KillSprite(key);
-    for (int slot = kChainBoltClockFirst; slot < kChainBoltClockFirst + kChainBoltClockCount; ++slot) S(slot) = 0;
+    for (int i = 0; i < kChainBoltClockCount; ++i) S(kChainBoltClockFirst + i) = 0;
   }
   if (Between(X, 901, 1599)) ScissorRunners(kRunnerRowB);
   else ScissorRunnersLeave(kRunnerRowB);
@@ -311,8 +311,8 @@ int Level4Part1Zones() {
   else SpikyBobbersLeave();
   if (Between(X, 3201, 3799) && Y < 350) CrumblingRocks(kBridgeRocks);
   else CrumblingRocksLeave();
-  const bool no_sphere = LevelVars[kCaveVisitedVar] == 0 && ExtraNotCarried(41) == 1 && S(kLiftSwitchSlot) == 0;
-  Level4HintBlock(434, 17, 363, Between(X, 3351, 4199) && no_sphere, 2, 22, 1, 144);
+  const bool no_sphere = V(kCaveVisitedVar) == 0 && ExtraNotCarried(41) == 1 && S(kLiftSwitchSlot) == 0;
+  Level4HintBlock(434, 17, kSphereHintCounter, Between(X, 3351, 4199) && no_sphere, 2, 22, 1, 144);
   DragonfliesAndSkulls();
   if (Between(X, 3482, 3999) && Between(Y, 251, 369)) Level4TeleporterRoom();
   else Level4TeleporterRoomLeave();
@@ -324,15 +324,15 @@ int Level4Part1Zones() {
     FireSpitterRow(3);
     FireSpitterRowBands(3);
   }
-  SpikyBall(3000, 50, 4300, 300, 1048, 4180, 236, 468, 40);
-  SpikyBall(3000, 50, 4300, 300, 1049, 4228, 236, 469, 70);
-  SpikyBall(3000, 50, 4300, 300, 1050, 4276, 236, 470, 60);
-  if (S(kScrollTaken) == 0 && LevelVars[kCaveVisitedVar] == 0 && Between(X, 3401, 4599) && PlacedExtraGone(23) == 1)
+  SpikyBall(3000, 50, 4300, 300, 1048, 4180, 236, kSpikyBallClockFirst, 40);
+  SpikyBall(3000, 50, 4300, 300, 1049, 4228, 236, kSpikyBallClockFirst + 1, 70);
+  SpikyBall(3000, 50, 4300, 300, 1050, 4276, 236, kSpikyBallClockFirst + 2, 60);
+  if (S(kScrollTaken) == 0 && V(kCaveVisitedVar) == 0 && Between(X, 3401, 4599) && PlacedExtraGone(23) == 1)
     PlaceExtra(ExtraImages[23], 23, 4339, 238);
   if (S(kScrollReadSlot) > 0) Level4FoundScroll();
   const bool door_shut = S(kKeyDoor) != -1 && ExtraNotCarried(41) == 1 && S(kLiftSwitchSlot) == 0 &&
                          S(kMachineFrames) == 0 && S(kBackFromCave) == 0;
-  Level4HintBlock(529, 14, 364, Between(X, 4201, 4499) && door_shut, 2, 2, 1, 168);
+  Level4HintBlock(529, 14, kDoorHintCounter, Between(X, 4201, 4499) && door_shut, 2, 2, 1, 168);
   if ((Between(X, 4348, 4354) && S(kKeyDoor) != -1) || S(kKeyDoor) > 0) Level4KeyDoor();
   if (Between(X, 4201, 4999) && Y < 200 && S(kArenaEntered) == 0) Beetles();
   else if (Between(X, 4181, 4199) || Between(X, 5001, 5019) || (S(kArenaEntered) != 0 && BeetlesAwake()))

@@ -72,10 +72,14 @@ void FallingKey() {
 
 // ---- 3: the lightning bolts ----
 struct Bolt {
-  int key, counter, first_x, later_x, limit;
+  int key;
+  Slot counter;
+  int first_x, later_x, limit;
 };
-constexpr Bolt kBolts[] = {
-    {10, 294, 316, 376, 60}, {11, 295, 376, 406, 70}, {12, 296, 406, 316, 60}, {66, 297, 346, 346, 70}};
+constexpr Bolt kBolts[] = {{10, kCaveBoltCounterFirst, 316, 376, 60},
+                           {11, kCaveBoltCounterFirst + 1, 376, 406, 70},
+                           {12, kCaveBoltCounterFirst + 2, 406, 316, 60},
+                           {66, kCaveBoltCounterFirst + 3, 346, 346, 70}};
 
 void Bolts() {
   const int X = EdgeXAbsPos;
@@ -106,11 +110,15 @@ void Bolts() {
 
 // ---- 4: the skull pairs ----
 struct Skulls {
-  int left, right, x, y, index_slot, start_index, counter_slot, first_dx;
+  int left, right, x, y;
+  Slot index_slot;
+  int start_index;
+  Slot counter_slot;  // kNoSlot: the pair does not travel
+  int first_dx;
 };
-constexpr Skulls kSkulls[] = {{1101, 1102, 546, 267, 653, 10, kSkullCounterA, 2},
-                              {1103, 1104, 930, 267, 654, 40, kSkullCounterB, -2},
-                              {1105, 1106, 834, 369, 655, -1, -1, 0}};
+constexpr Skulls kSkulls[] = {{1101, 1102, 546, 267, kSkullPairIndexFirst, 10, kSkullCounterA, 2},
+                              {1103, 1104, 930, 267, kSkullPairIndexFirst + 1, 40, kSkullCounterB, -2},
+                              {1105, 1106, 834, 369, kSkullPairIndexFirst + 2, -1, kNoSlot, 0}};
 
 void MovePair(const Skulls& s, int dx) {
   for (int key : {s.left, s.right}) {
@@ -382,20 +390,24 @@ void UnparkGenie() {
 
 // ---- 12: the extras row, teleporter 75 and the biter ----
 struct RowExtra {
-  int kind, x, y, taken_slot;
+  int kind, x, y;
+  Slot taken_slot;
 };
-constexpr RowExtra kRow[] = {
-    {26, 1776, 384, 133}, {44, 1756, 384, 298}, {27, 1796, 384, 135}, {43, 1816, 380, 134}, {16, 1836, 380, 344}};
+constexpr RowExtra kRow[] = {{26, 1776, 384, kCaveExtraTaken26},
+                             {44, 1756, 384, kCaveExtraTaken44},
+                             {27, 1796, 384, kCaveExtraTaken27},
+                             {43, 1816, 380, kCaveEnergyTaken},
+                             {16, 1836, 380, kCaveExtraTaken16}};
 
 void BackToPartOne() {
   LEVELPART = 1;
   for (int kind : {26, 27, 44, 43}) RemovePlacedExtra(kind);
   for (int key : {75, 135, 131, 132, 133, 201, 110, 111}) KillSprite(key);
-  for (int slot : {kRunnerC4State, kRunnerC3State, kRunnerC2State, kRunnerC1State, kBackFromCave}) S(slot) = 1;
+  for (Slot slot : {kRunnerC4State, kRunnerC3State, kRunnerC2State, kRunnerC1State, kBackFromCave}) S(slot) = 1;
   ReleaseImageSlots(0, 115);
   Level4LoadMap("1wald.inc");
   LoadLevel4Part1Images();
-  LevelVars[kCaveVisitedVar] = 1;
+  V(kCaveVisitedVar) = 1;
   TeleportHero(kViewOrigin, -247, 4353, 146, 10591, 91, 0, 2116, 0, 16632);
 }
 

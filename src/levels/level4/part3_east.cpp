@@ -24,12 +24,12 @@ void Crushers() {
   const int X = EdgeXAbsPos;
   if (2850 < X && X < 3585) {
     if (S(kLeaderFreed) == 0 && Exists(156)) KillAll({155, 156, 157, 158});
-    if (LevelVars[kCrusherFormationVar] != 0) {
-      Stamper(1, 632, 633, 3);
-      Stamper(2, 634, 635, 3);
-      Stamper(3, 636, 637, 4);
-      Stamper(4, 638, 639, 3);
-      Stamper(5, 640, 641, 4);
+    if (V(kCrusherFormationVar) != 0) {
+      Stamper(1, kStamper1State, kStamper1Timer, 3);
+      Stamper(2, kStamper2State, kStamper2Timer, 3);
+      Stamper(3, kStamper3State, kStamper3Timer, 4);
+      Stamper(4, kStamper4State, kStamper4Timer, 3);
+      Stamper(5, kStamper5State, kStamper5Timer, 4);
     } else {
       StamperRow();
     }
@@ -38,25 +38,34 @@ void Crushers() {
   }
 }
 
+// One small skull of a group: its key, its hit slot (then its hover,
+// direction and flash slots), its burst key, its speed and its own right x
+// (0: the group's).
+struct Small {
+  int key;
+  Slot hit_slot;
+  int burst_key, speed;
+  int right_x = 0;
+};
+
 void SmallSkulls(int x1, int y1, int x2, int y2, int left_x, int base_y, int right_x,
-                 std::initializer_list<std::initializer_list<int>> skulls) {
-  for (const auto& s : skulls) {
-    const int* v = s.begin();  // key, hit slot, burst key, speed[, right x]
-    const int h = v[1];
+                 std::initializer_list<Small> skulls) {
+  for (const Small& s : skulls) {
+    const Slot h = s.hit_slot;
     SmallSkull({.x1 = x1,
                 .y1 = y1,
                 .x2 = x2,
                 .y2 = y2,
-                .key = v[0],
+                .key = s.key,
                 .hit_slot = h,
                 .hover_slot = h + 1,
                 .direction_slot = h + 2,
                 .flash_slot = h + 3,
                 .left_x = left_x,
                 .base_y = base_y,
-                .right_x = s.size() > 4 ? v[4] : right_x,
-                .burst_key = v[2],
-                .speed = v[3]});
+                .right_x = s.right_x != 0 ? s.right_x : right_x,
+                .burst_key = s.burst_key,
+                .speed = s.speed});
   }
 }
 
@@ -76,10 +85,14 @@ void SkullPairs() {
              .right_x = 3700,
              .burst_key = 229,
              .small_keys = {1067, 1068, 1069, 1070},
-             .small_slots = {521, 522, 525, 526, 529, 530, 533, 534}});
+             .small_slots = {kSmallSkull1Hits + 1, kSmallSkull1Hits + 2, kSmallSkull2Hits + 1, kSmallSkull2Hits + 2,
+                             kSmallSkull3Hits + 1, kSmallSkull3Hits + 2, kSmallSkull4Hits + 1, kSmallSkull4Hits + 2}});
   if (S(kSkullPair1Hits) < 0)
     SmallSkulls(3108, 50, 4208, 2400, 3596, 681, 3708,
-                {{1067, 520, 231, 2}, {1068, 524, 232, 2}, {1069, 528, 233, 1}, {1070, 532, 234, 1}});
+                {{1067, kSmallSkull1Hits, 231, 2},
+                 {1068, kSmallSkull2Hits, 232, 2},
+                 {1069, kSmallSkull3Hits, 233, 1},
+                 {1070, kSmallSkull4Hits, 234, 1}});
   SkullPair({.x1 = 3108,
              .y1 = 50,
              .x2 = 4208,
@@ -95,10 +108,14 @@ void SkullPairs() {
              .right_x = 3524,
              .burst_key = 239,
              .small_keys = {1073, 1074, 1075, 1076},
-             .small_slots = {541, 542, 545, 546, 549, 550, 553, 554}});
+             .small_slots = {kSmallSkull5Hits + 1, kSmallSkull5Hits + 2, kSmallSkull6Hits + 1, kSmallSkull6Hits + 2,
+                             kSmallSkull7Hits + 1, kSmallSkull7Hits + 2, kSmallSkull8Hits + 1, kSmallSkull8Hits + 2}});
   if (S(kSkullPair2Hits) < 0)
     SmallSkulls(3108, 50, 4208, 2400, 3428, 681, 3532,
-                {{1073, 540, 241, 2}, {1074, 544, 242, 2}, {1075, 548, 243, 1}, {1076, 552, 244, 1}});
+                {{1073, kSmallSkull5Hits, 241, 2},
+                 {1074, kSmallSkull6Hits, 242, 2},
+                 {1075, kSmallSkull7Hits, 243, 1},
+                 {1076, kSmallSkull8Hits, 244, 1}});
 }
 
 // ---- spike room ----
@@ -193,7 +210,8 @@ void MakeMushroom(const Mushrooms& m) {
 }
 
 struct SporeGroup {
-  int counter, volley, first_spore, spore_x, restart, pause;
+  Slot counter, volley;
+  int first_spore, spore_x, restart, pause;
 };
 
 void CreateSpores(int first, int x, int half) {
@@ -275,8 +293,10 @@ void FirstField() {
     for (int key = 193; key <= 197; ++key) KillSprite(key);
   MakeMushroom({188, 4166, 189, 4200});
   if ((3880 < X && X < 4040 && Exists(183)) || S(kSporeGroupClockFirst) < 60) LeaderSporeGroup();
-  if ((X > 3880 && Exists(188)) || S(kSporeGroupClockFirst + 1) < 60) SporeVolley({220, 339, 190, 4204, 62, -12});
-  if ((X > 3880 && Exists(183)) || S(kSporeGroupClockFirst + 2) < 60) SporeVolley({221, 340, 195, 4104, 60, -14});
+  if ((X > 3880 && Exists(188)) || S(kSporeGroupClockFirst + 1) < 60)
+    SporeVolley({kSporeGroupClockFirst + 1, kSporeVolleyFirst, 190, 4204, 62, -12});
+  if ((X > 3880 && Exists(183)) || S(kSporeGroupClockFirst + 2) < 60)
+    SporeVolley({kSporeGroupClockFirst + 2, kSporeVolleyFirst + 1, 195, 4104, 60, -14});
   SporeContact();
 }
 
@@ -287,9 +307,11 @@ void SecondField() {
     MakeMushroom({193, 4528, 194, 4562});
     MakeMushroom({188, 4628, 189, 4662});
     if ((4270 < X && X < 6000 && Exists(183)) || S(kSporeGroupClockFirst) < 60)
-      SporeVolley({219, 341, 185, 4466, 62, -11});
-    if ((X > 4270 && Exists(188)) || S(kSporeGroupClockFirst + 1) < 60) SporeVolley({220, 342, 190, 4666, 60, -14});
-    if ((X > 4270 && Exists(183)) || S(kSporeGroupClockFirst + 2) < 60) SporeVolley({221, 343, 195, 4566, 58, -15});
+      SporeVolley({kSporeGroupClockFirst, kSporeVolleyFirst + 2, 185, 4466, 62, -11});
+    if ((X > 4270 && Exists(188)) || S(kSporeGroupClockFirst + 1) < 60)
+      SporeVolley({kSporeGroupClockFirst + 1, kSporeVolleyFirst + 3, 190, 4666, 60, -14});
+    if ((X > 4270 && Exists(183)) || S(kSporeGroupClockFirst + 2) < 60)
+      SporeVolley({kSporeGroupClockFirst + 2, kSporeVolleyFirst + 4, 195, 4566, 58, -15});
     SporeContact();
   } else if (4254 < X && X < 4260) {
     KillField();
@@ -431,11 +453,16 @@ void FinalArena() {
                .right_x = 5028,
                .burst_key = 239,
                .small_keys = {1077, 1078, 1079, 1080},
-               .small_slots = {561, 562, 565, 566, 569, 570, 573, 574}},
-              4948, 656);
+               .small_slots = {kEndSmallSkull1Hits + 1, kEndSmallSkull1Hits + 2, kEndSmallSkull2Hits + 1,
+                               kEndSmallSkull2Hits + 2, kEndSmallSkull3Hits + 1, kEndSmallSkull3Hits + 2,
+                               kEndSmallSkull4Hits + 1, kEndSmallSkull4Hits + 2}},
+              4948, kEndPair1OwnHover);
   if (S(kEndPair1Hits) < 0)
     SmallSkulls(3108, 50, 8208, 2400, 4748, 681, 5036,
-                {{1077, 560, 241, 2}, {1078, 564, 242, 2}, {1079, 568, 243, 1}, {1080, 572, 244, 1}});
+                {{1077, kEndSmallSkull1Hits, 241, 2},
+                 {1078, kEndSmallSkull2Hits, 242, 2},
+                 {1079, kEndSmallSkull3Hits, 243, 1},
+                 {1080, kEndSmallSkull4Hits, 244, 1}});
   SkullPairAt({.x1 = 3108,
                .y1 = 50,
                .x2 = 8208,
@@ -451,11 +478,16 @@ void FinalArena() {
                .right_x = 5028,
                .burst_key = 219,
                .small_keys = {1081, 1082, 1083, 1084},
-               .small_slots = {581, 582, 585, 586, 589, 590, 593, 594}},
-              5028, 657);
+               .small_slots = {kEndSmallSkull5Hits + 1, kEndSmallSkull5Hits + 2, kEndSmallSkull6Hits + 1,
+                               kEndSmallSkull6Hits + 2, kEndSmallSkull7Hits + 1, kEndSmallSkull7Hits + 2,
+                               kEndSmallSkull8Hits + 1, kEndSmallSkull8Hits + 2}},
+              5028, kEndPair2OwnHover);
   if (S(kEndPair2Hits) < 0)
     SmallSkulls(3108, 50, 8208, 2400, 4748, 681, 5036,
-                {{1081, 580, 221, 2}, {1082, 584, 222, 2}, {1083, 588, 223, 1}, {1084, 592, 224, 1, 5028}});
+                {{1081, kEndSmallSkull5Hits, 221, 2},
+                 {1082, kEndSmallSkull6Hits, 222, 2},
+                 {1083, kEndSmallSkull7Hits, 223, 1},
+                 {1084, kEndSmallSkull8Hits, 224, 1, 5028}});
   SkullPairAt({.x1 = 3108,
                .y1 = 50,
                .x2 = 8208,
@@ -471,11 +503,16 @@ void FinalArena() {
                .right_x = 5028,
                .burst_key = 229,
                .small_keys = {1085, 1086, 1087, 1088},
-               .small_slots = {601, 602, 605, 606, 609, 610, 613, 614}},
-              4908, 658);
+               .small_slots = {kEndSmallSkull9Hits + 1, kEndSmallSkull9Hits + 2, kEndSmallSkull10Hits + 1,
+                               kEndSmallSkull10Hits + 2, kEndSmallSkull11Hits + 1, kEndSmallSkull11Hits + 2,
+                               kEndSmallSkull12Hits + 1, kEndSmallSkull12Hits + 2}},
+              4908, kEndPair3OwnHover);
   if (S(kEndPair3Hits) < 0)
     SmallSkulls(3108, 50, 8208, 2400, 4748, 681, 5036,
-                {{1085, 600, 231, 2}, {1086, 604, 232, 2}, {1087, 608, 233, 1}, {1088, 612, 234, 1}});
+                {{1085, kEndSmallSkull9Hits, 231, 2},
+                 {1086, kEndSmallSkull10Hits, 232, 2},
+                 {1087, kEndSmallSkull11Hits, 233, 1},
+                 {1088, kEndSmallSkull12Hits, 234, 1}});
   if (S(kEndArenaSet) == 0) {
     S(kEndArenaSet) = 1;
     S(kEndPair1Hover) = 10;
@@ -486,7 +523,9 @@ void FinalArena() {
     S(kEndPair3OwnHover) = 65;
   }
   if (Exists(1090) || Exists(1092) || Exists(1094) || S(kEndCountSlot) != 0) return;
-  for (int slot : {560, 564, 568, 572, 580, 584, 588, 592, 600, 604, 608, 612})
+  for (Slot slot : {kEndSmallSkull1Hits, kEndSmallSkull2Hits, kEndSmallSkull3Hits, kEndSmallSkull4Hits,
+                    kEndSmallSkull5Hits, kEndSmallSkull6Hits, kEndSmallSkull7Hits, kEndSmallSkull8Hits,
+                    kEndSmallSkull9Hits, kEndSmallSkull10Hits, kEndSmallSkull11Hits, kEndSmallSkull12Hits})
     if (S(slot) >= 0) return;
   S(kEndCountSlot) = 1;
   HideEnemyBar();

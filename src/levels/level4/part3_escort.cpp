@@ -20,11 +20,11 @@ constexpr int kWalking = 24, kChained = 31, kStanding = 33, kJumping = 34, kTurn
 constexpr int kLeader = 156, kSecond = 157, kThird = 158;
 constexpr int kJumpFrames = 25;
 
-int& Formation() { return LevelVars[kCrusherFormationVar]; }
+int& Formation() { return V(kCrusherFormationVar); }
 bool DoorOpen() { return S(kPrisonDoorOpen) == 1; }
 int KeyX(int key) { return SpriteField(SpriteX, FindSprite(key)); }
 
-void WalkStep(int key, int frame_slot) {
+void WalkStep(int key, Slot frame_slot) {
   const int e = FindSprite(key);
   if (e < 0) return;
   Level4ShowPair(key, kWalking);
@@ -32,12 +32,12 @@ void WalkStep(int key, int frame_slot) {
   MoveSpriteX(e, 2);
 }
 
-void Stand(int key, int frame_slot) {
+void Stand(int key, Slot frame_slot) {
   Level4ShowPair(key, kStanding);
   S(frame_slot) = 0;
 }
 
-void JumpStep(int key, int frame_slot, int jump_slot) {
+void JumpStep(int key, Slot frame_slot, Slot jump_slot) {
   int& j = S(jump_slot);
   const int e = FindSprite(key);
   if (e >= 0) {
@@ -55,7 +55,8 @@ bool AtJumpPlace(int x) { return Between(x, 2589, 2598) || Between(x, 2658, 2668
 
 enum LamentKind { kForThird, kForSecond, kSpikeRoom };
 struct Lament {
-  int slot, speaker, column, row;
+  Slot slot;
+  int speaker, column, row;
   const Page* pages;
   int page_count;
 };
@@ -70,9 +71,9 @@ constexpr Page kSpikePages[2] = {
     {{"ausloesen ! Nun sind wir", "gaenzlich verloren !", nullptr}},
 };
 constexpr Lament kLaments[3] = {
-    {333, kSecond, 308, 43, kThirdPages, 1},
-    {335, kLeader, 360, 43, kSecondPages, 3},
-    {336, kLeader, 449, 44, kSpikePages, 2},
+    {kLamentThird, kSecond, 308, 43, kThirdPages, 1},
+    {kLamentSecond, kLeader, 360, 43, kSecondPages, 3},
+    {kLamentSpikeRoom, kLeader, 449, 44, kSpikePages, 2},
 };
 
 void RunLament(LamentKind kind) {
@@ -111,12 +112,17 @@ void RunLament(LamentKind kind) {
 // ---- the leader ----
 
 struct CrusherGate {
-  int timer_slot, flag_a, flag_b, danger_lo, danger_hi, go_flag, last_place;
+  Slot timer_slot;
+  int flag_a, flag_b, danger_lo, danger_hi;
+  Slot go_flag;
+  int last_place;
 };
 constexpr CrusherGate kGates[5] = {
-    {633, 2979, 2980, 2981, 3011, 642, 3098}, {635, 3099, 3100, 3101, 3147, 643, 3282},
-    {637, 3283, 3284, 3285, 3331, 644, 3362}, {639, 3363, 3364, 3373, 3419, 645, 3522},
-    {641, 3530, 3524, 3533, 3579, 646, 3570},
+    {kStamper1Timer, 2979, 2980, 2981, 3011, kCrusher1Go, 3098},
+    {kStamper2Timer, 3099, 3100, 3101, 3147, kCrusher2Go, 3282},
+    {kStamper3Timer, 3283, 3284, 3285, 3331, kCrusher3Go, 3362},
+    {kStamper4Timer, 3363, 3364, 3373, 3419, kCrusher4Go, 3522},
+    {kStamper5Timer, 3530, 3524, 3533, 3579, kCrusher5Go, 3570},
 };
 constexpr int kStopPlaces[] = {2979, 2980, 3099, 3100, 3291, 3292, 3371, 3372, 3531, 3532};
 
@@ -178,7 +184,7 @@ void LeaderSinks() {
   }
 }
 
-void FreeFollower(int key, int freed_slot, int request_slot) {
+void FreeFollower(int key, Slot freed_slot, Slot request_slot) {
   MoveKey(key, 0, -2);
   S(freed_slot) = 1;
   S(request_slot) = 1;
@@ -196,8 +202,8 @@ void Leader() {
     Stand(kLeader, kLeaderFrame);
     return;
   }
-  if (x > 2410 && S(kSecondFreed) == 0) FreeFollower(kSecond, 196, 498);
-  if (x > 2520 && S(kThirdFreed) == 0) FreeFollower(kThird, 197, 499);
+  if (x > 2410 && S(kSecondFreed) == 0) FreeFollower(kSecond, kSecondFreed, kSecondThanks);
+  if (x > 2520 && S(kThirdFreed) == 0) FreeFollower(kThird, kThirdFreed, kThirdThanks);
   if (AtJumpPlace(x) && DoorOpen()) {
     S(kLeaderJump) = 1;
   } else if (x >= 3988) {
@@ -365,9 +371,9 @@ void KeyReminder() {
 
 void Level4Part3Escort() {
   KeyReminder();
-  ThankfulCaptive(266, 43, 510, 511, 497);
-  ThankfulCaptive(282, 44, 512, 513, 498);
-  ThankfulCaptive(294, 44, 514, 515, 499);
+  ThankfulCaptive(266, 43, kCaptiveTalkFirst, kCaptiveTalkFirst + 1, kLeaderThanks);
+  ThankfulCaptive(282, 44, kCaptiveTalkFirst + 2, kCaptiveTalkFirst + 3, kSecondThanks);
+  ThankfulCaptive(294, 44, kCaptiveTalkFirst + 4, kCaptiveTalkFirst + 5, kThirdThanks);
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
   if (!(1800 < X && X < 4000 && Y > 332 && S(kGuardState) != 0)) {
     if ((1950 < X && X < 1990) || (2610 < X && X < 2620)) {

@@ -239,7 +239,7 @@ bool InAnyCrushBand() {
 
 }  // namespace
 
-void ThankfulCaptive(int column, int row, int timer_slot, int state_slot, int request_slot) {
+void ThankfulCaptive(int column, int row, Slot timer_slot, Slot state_slot, Slot request_slot) {
   if (S(request_slot) != 1) return;
   HoldHeroRight();
   if (NotJumping != 1 && JumpStep != 0) return;
@@ -359,7 +359,7 @@ void StamperRow() {
   }
 }
 
-void Stamper(int type, int state_slot, int timer_slot, int cycles) {
+void Stamper(int type, Slot state_slot, Slot timer_slot, int cycles) {
   if (type < 1 || type > 5) return;
   int& s = S(state_slot);
   int& p = S(timer_slot);

@@ -20,18 +20,20 @@ namespace {
 constexpr int kSwitchUp = 11, kSwitchDown = 12;  // SWITCH-1, SWITCH-2
 constexpr int kBalloon = 53, kBalloonHeld = 54;  // BALLON, BALLON2
 struct Switch {
-  int key, slot, x, y, y_lo, y_hi;
+  int key;
+  Slot slot;
+  int x, y, y_lo, y_hi;
   int blocks[2][3];  // column, row, tile (sheet 0)
   int first, last;   // the records it gates
 };
 // In the order the step runs them.
 constexpr Switch kSwitches[6] = {
-    {76, 165, 1572, 973, 880, 892, {{183, 63, 169}, {184, 63, 146}}, 48, 97},
-    {150, 166, 1572, 925, 832, 844, {{183, 59, 169}, {184, 59, 146}}, 44, 47},
-    {151, 167, 1572, 877, 784, 796, {{181, 56, 169}, {182, 56, 146}}, 30, 43},
-    {152, 168, 1572, 829, 736, 748, {{181, 52, 169}, {182, 52, 146}}, 26, 29},
-    {153, 169, 1572, 725, 632, 644, {{180, 46, 169}, {181, 46, 146}}, 12, 25},
-    {154, 170, 1572, 645, 552, 564, {{180, 41, 169}, {181, 41, 146}}, 0, 11},
+    {76, kTowerSwitchFirst, 1572, 973, 880, 892, {{183, 63, 169}, {184, 63, 146}}, 48, 97},
+    {150, kTowerSwitchFirst + 1, 1572, 925, 832, 844, {{183, 59, 169}, {184, 59, 146}}, 44, 47},
+    {151, kTowerSwitchFirst + 2, 1572, 877, 784, 796, {{181, 56, 169}, {182, 56, 146}}, 30, 43},
+    {152, kTowerSwitchFirst + 3, 1572, 829, 736, 748, {{181, 52, 169}, {182, 52, 146}}, 26, 29},
+    {153, kTowerSwitchFirst + 4, 1572, 725, 632, 644, {{180, 46, 169}, {181, 46, 146}}, 12, 25},
+    {154, kTowerSwitchFirst + 5, 1572, 645, 552, 564, {{180, 41, 169}, {181, 41, 146}}, 0, 11},
 };
 
 bool GateThrown(int record) {

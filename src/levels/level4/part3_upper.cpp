@@ -85,12 +85,13 @@ void Bombers() {
 }
 
 struct Rock {
-  int key, x, y, lo, hi, flag;
+  int key, x, y, lo, hi;
+  Slot flag;
 };
 constexpr Rock kRocks[3] = {
-    {70, 1204, 428, 1127, 1155, 175},
-    {71, 1134, 428, 1057, 1085, 176},
-    {72, 1058, 428, 981, 1009, 177},
+    {70, 1204, 428, 1127, 1155, kCaveRockFirst},
+    {71, 1134, 428, 1057, 1085, kCaveRockFirst + 1},
+    {72, 1058, 428, 981, 1009, kCaveRockFirst + 2},
 };
 
 void UpperCave() {
@@ -106,7 +107,7 @@ void UpperCave() {
         S(r.flag) = 1;
       }
     }
-    RunLiftFixed(700, 1480, 48, 49, 965, 416, 178, 120, 50);
+    RunLiftFixed(700, 1480, 48, 49, 965, 416, kCaveLiftClock, 120, 50);
     const int a = FindSprite(48), b = FindSprite(49);
     if (a >= 0 && b >= 0) SpriteY[a] = SpriteY[b];
   } else if ((1550 < X && X < 1556) || (432 < Y && Y < 437)) {
@@ -115,11 +116,13 @@ void UpperCave() {
 }
 
 struct Beetle {
-  int key, state_slot, hits_slot, start_x, column, left_x, right_x, y_bound, x_wake;
+  int key;
+  Slot state_slot, hits_slot;
+  int start_x, column, left_x, right_x, y_bound, x_wake;
 };
 constexpr Beetle kBeetles[2] = {
-    {95, 318, 323, 1052, 114, 1013, 1107, 196, 1008},
-    {96, 319, 324, 1292, 144, 1293, 1363, 195, 1250},
+    {95, kCaveBeetleStateFirst, kCaveBeetleHitsFirst, 1052, 114, 1013, 1107, 196, 1008},
+    {96, kCaveBeetleStateFirst + 1, kCaveBeetleHitsFirst + 1, 1292, 144, 1293, 1363, 195, 1250},
 };
 
 void BeetleStep(const Beetle& b) {
@@ -431,7 +434,7 @@ void DragonflyGuard() {
                        .kind_slot = kGuardWaveExtraKind,
                        .wave_slot = kGuardWaveLast});
   S(kGuardState) = -1;
-  if (S(kGuardWaveLast) > 1) DragonflyBombsA(1013, 1022, 1023, 1024, 404, 229, 239, 502);
+  if (S(kGuardWaveLast) > 1) DragonflyBombsA(1013, 1022, 1023, 1024, kGuardBombs, 229, 239, 502);
 }
 
 }  // namespace

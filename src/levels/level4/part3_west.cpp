@@ -82,13 +82,14 @@ void StartAreaExtras() {
 }
 
 struct FirePot {
-  int pot, flame, x, counter_slot;
+  int pot, flame, x;
+  Slot counter_slot;
   int t[5];
 };
 constexpr FirePot kPots[3] = {
-    {26, 30, 337, 150, {120, 140, 146, 150, 163}},
-    {27, 31, 377, 151, {90, 110, 116, 120, 133}},
-    {28, 32, 417, 152, {80, 100, 106, 110, 123}},
+    {26, 30, 337, kPotTimerFirst, {120, 140, 146, 150, 163}},
+    {27, 31, 377, kPotTimerFirst + 1, {90, 110, 116, 120, 133}},
+    {28, 32, 417, kPotTimerFirst + 2, {80, 100, 106, 110, 123}},
 };
 
 void PotCycle(const FirePot& p) {
@@ -143,10 +144,16 @@ void FlameCleanUp() {
   if (X < 247 || X > 445) KillSprite(32);
 }
 
-constexpr int kCannons[12][4] = {
-    {618, 1281, 153, 221},  {675, 1265, 154, 222},  {707, 1249, 155, 223},  {755, 1233, 156, 224},
-    {819, 1185, 157, 225},  {875, 1169, 158, 226},  {915, 1153, 159, 227},  {1003, 1105, 160, 145},
-    {1043, 1089, 161, 146}, {1108, 1073, 162, 147}, {1154, 1057, 163, 148}, {1243, 1041, 164, 149},
+struct Cannon {
+  int x, y;
+  Slot shot;
+  int key;
+};
+constexpr Cannon kCannons[12] = {
+    {618, 1281, kCannonShot1, 221},   {675, 1265, kCannonShot2, 222},   {707, 1249, kCannonShot3, 223},
+    {755, 1233, kCannonShot4, 224},   {819, 1185, kCannonShot5, 225},   {875, 1169, kCannonShot6, 226},
+    {915, 1153, kCannonShot7, 227},   {1003, 1105, kCannonShot8, 145},  {1043, 1089, kCannonShot9, 146},
+    {1108, 1073, kCannonShot10, 147}, {1154, 1057, kCannonShot11, 148}, {1243, 1041, kCannonShot12, 149},
 };
 
 void SlopeExtras() {
@@ -175,6 +182,6 @@ void Level4Part3West() {
   StartAreaExtras();
   FirePots();
   FlameCleanUp();
-  for (const auto& c : kCannons) Level4CannonShot(c[0], c[1], c[2], c[3]);
+  for (const Cannon& c : kCannons) Level4CannonShot(c.x, c.y, c.shot, c.key);
   SlopeExtras();
 }

@@ -35,9 +35,9 @@ void Turn(int& direction, int x, int left_x, int right_x) {
   }
 }
 
-// start_x: where the pair is created; own_hover: -1 for the ordinary hover
+// start_x: where the pair is created; own_hover: kNoSlot for the ordinary hover
 // over SIN70, else the slot of its own hover over SIN80.
-void SkullPairRun(const SkullPairArgs& a, int start_x, int own_hover) {
+void SkullPairRun(const SkullPairArgs& a, int start_x, Slot own_hover) {
   const int zone = ZoneOf(a.x1, a.x2, a.y1, a.y2);
   if (zone == kZoneBand) {
     S(a.hover_slot) = 0;
@@ -112,9 +112,9 @@ int Level4TableByte(int slot, int index) {
   return static_cast<std::int8_t>(bytes[static_cast<std::size_t>(index)]);
 }
 
-void SkullPair(const SkullPairArgs& a) { SkullPairRun(a, a.left_x, -1); }
+void SkullPair(const SkullPairArgs& a) { SkullPairRun(a, a.left_x, kNoSlot); }
 
-void SkullPairAt(const SkullPairArgs& a, int start_x, int own_hover_slot) { SkullPairRun(a, start_x, own_hover_slot); }
+void SkullPairAt(const SkullPairArgs& a, int start_x, Slot own_hover_slot) { SkullPairRun(a, start_x, own_hover_slot); }
 
 void SmallSkull(const SmallSkullArgs& a) {
   const int zone = ZoneOf(a.x1, a.x2, a.y1, a.y2);
@@ -147,7 +147,7 @@ void SmallSkull(const SmallSkullArgs& a) {
   MoveSpriteX(e, S(a.direction_slot) == 0 ? 2 * a.speed : -2 * a.speed);
 }
 
-void SpikyBall(int x1, int y1, int x2, int y2, int key, int x, int y, int counter_slot, int wait) {
+void SpikyBall(int x1, int y1, int x2, int y2, int key, int x, int y, Slot counter_slot, int wait) {
   const int zone = ZoneOf(x1, x2, y1, y2);
   int& n = S(counter_slot);
   if (zone == kZoneBand) {
@@ -187,14 +187,12 @@ void ScissorPair(const ScissorPairArgs& a) {
     S(a.state_b) = -1;
     Level4CreatePair(kScissorsFirst, a.key_b, 32, 32, a.start_x + 40, a.y, 1);
   }
-  int key, state, hit, flash, moving, burst;
-  if (FindSprite(a.key_a) >= 0 && S(a.state_a) == -1) {
-    key = a.key_a, state = a.state_a, hit = a.hit_a, flash = a.flash_a, moving = a.moving_a, burst = a.burst_key_a;
-  } else if (FindSprite(a.key_b) >= 0 && S(a.state_a) == 1 && S(a.state_b) == -1) {
-    key = a.key_b, state = a.state_b, hit = a.hit_b, flash = a.flash_b, moving = a.moving_b, burst = a.burst_key_b;
-  } else {
-    return;
-  }
+  // The one that acts: A while it lives, then B.
+  const bool first = FindSprite(a.key_a) >= 0 && S(a.state_a) == -1;
+  if (!first && !(FindSprite(a.key_b) >= 0 && S(a.state_a) == 1 && S(a.state_b) == -1)) return;
+  const int key = first ? a.key_a : a.key_b, burst = first ? a.burst_key_a : a.burst_key_b;
+  const Slot state = first ? a.state_a : a.state_b, hit = first ? a.hit_a : a.hit_b,
+             flash = first ? a.flash_a : a.flash_b, moving = first ? a.moving_a : a.moving_b;
   const int e = FindSprite(key);
   if (S(hit) > 5) {
     S(state) = 1;
