@@ -13,7 +13,7 @@
 #include "levels/level4/slots.h"
 
 // Bound to its LevelVars entry at compile time (V is no constant expression).
-inline int& Level4Checkpoint = LevelVars[kCheckpointVar];  // last checkpoint reached, 0 = none
+inline int& Level4Checkpoint = V(kCheckpointVar);  // last checkpoint reached, 0 = none
 
 // Sprite keys the level shares with the engine.
 constexpr int kHeroExplosionKey = 199;

@@ -14,7 +14,7 @@ inline constexpr LevelVar kCheckpointVar = LevelVarNumber(4);   // last checkpoi
 inline constexpr LevelVar kFormationFirstVar = LevelVarNumber(6);
 inline constexpr int kFormationCount = 9;
 // Formation i of the nine (0..8).
-constexpr LevelVar FormationVar(int i) { return LevelVarNumber(kFormationFirstVar + i); }
+constexpr LevelVar FormationVar(int i) { return kFormationFirstVar + i; }
 // 1 = the bolts over the steps run as one chained wave.
 inline constexpr LevelVar kLightningFormationVar = LevelVarNumber(6);
 // The four burst lengths the fire sources of the three rows draw from (7..10).
