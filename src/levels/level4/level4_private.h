@@ -12,7 +12,6 @@
 #include "levels/common/zone.h"
 #include "levels/level4/slots.h"
 
-// Bound to its LevelVars entry at compile time (V is no constant expression).
 inline int& Level4Checkpoint = V(kCheckpointVar);  // last checkpoint reached, 0 = none
 
 // Sprite keys the level shares with the engine.
