@@ -340,7 +340,8 @@ enum : int {
   kGaugeFill = 793,     // filling counter (steps at 2, 5, 8, 11)
   kGaugeDrain = 794,    // draining counter; a shot sets 1
   kExtra24Taken = 800,  // the light of the RM room's corridor
-  kRmFirstRise = 802,   // the RM creature's first appearance
+  kRmFirstSpare = 801,  // the RM creature's first appearance: a slot it is handed and never reads,
+  kRmFirstRise = 802,   // its shot cycle
   kRmFirstGrab = 803,
   kRmFirstTargetY = 804,
   kRmFirstTargetX = 805,
