@@ -9,8 +9,8 @@
 namespace level5test {
 namespace {
 
-// The rise slot the respawn test gives its octopus.
-constexpr int kRiseSlot = 700;
+// The rise slot the respawn test gives its octopus: a shore octopus's.
+constexpr Slot kRiseSlot = kShoreOctopus1Rise;
 
 class CreatureTest : public ObjectTest {
  protected:
@@ -113,11 +113,11 @@ TEST_F(CreatureTest, ShellOfOneCrabBurstsAnotherFromStateZeroOnly) {
   AddSprite(7001, 115, 178);  // x beyond shell x + 14
   ScriptSlots[kShoreCrab1State] = 0;
   ScriptSlots[kShoreCrab2State] = 0;
-  ShellsHitCrabs(5, 7, 9);
+  ShellsHitCrabs(kShoreCrab1State, kShoreCrab2State, kShoreCrab3State);
   EXPECT_EQ(ScriptSlots[kShoreCrab1State], 1);
   EXPECT_EQ(ScriptSlots[kShoreCrab2State], 0);
   ScriptSlots[kShoreCrab1State] = -1;
-  ShellsHitCrabs(5, 7, 9);
+  ShellsHitCrabs(kShoreCrab1State, kShoreCrab2State, kShoreCrab3State);
   EXPECT_EQ(ScriptSlots[kShoreCrab1State], -1);
 }
 
@@ -221,8 +221,8 @@ TEST_F(CreatureTest, NutSeriesEndsOnAHitOnlyForTheFallingNut) {
     ScriptSlots[kFallingNut1Pause] = 0;
     ScriptSlots[kFallingNut1Count] = 1;
     const int loss = Loss([&] {
-      if (c.to_floor) FallingNutToFloor(7019, 7023, 18, 19, 60, 4, 480, 239);
-      else FallingNut(7019, 7023, 18, 19, 60, 4, 239);
+      if (c.to_floor) FallingNutToFloor(7019, 7023, kFallingNut1Pause, kFallingNut1Count, 60, 4, 480, 239);
+      else FallingNut(7019, 7023, kFallingNut1Pause, kFallingNut1Count, 60, 4, 239);
     });
     EXPECT_EQ(loss, 150);
     EXPECT_EQ(ScriptSlots[kFallingNut1Count], c.count_after);
@@ -234,14 +234,14 @@ TEST_F(CreatureTest, NutSeriesEndsOnAHitOnlyForTheFallingNut) {
   AddSprite(7023, 100, 480, 16, 16);
   ScriptSlots[kFallingNut1Pause] = 0;
   ScriptSlots[kFallingNut1Count] = 3;
-  FallingNut(7019, 7023, 18, 19, 60, 4, 239);
+  FallingNut(7019, 7023, kFallingNut1Pause, kFallingNut1Count, 60, 4, 239);
   EXPECT_EQ(ScriptSlots[kFallingNut1Count], 0);
   EXPECT_EQ(ScriptSlots[kFallingNut1Pause], -60);
   // A dead monkey (hit slot -1) starts no new nut.
   ResetSpriteTable();
   AddSprite(7019, 412, 200);
   ScriptSlots[kTreeMonkey1Hits] = -1;
-  FallingNut(7019, 7023, 18, 19, 60, 4, 239);
+  FallingNut(7019, 7023, kFallingNut1Pause, kFallingNut1Count, 60, 4, 239);
   EXPECT_LT(FindSprite(7023), 0);
 }
 
@@ -558,21 +558,21 @@ TEST_F(CreatureTest, OctopusRespawnRisesOutOfTheFloor) {
 TEST_F(CreatureTest, RisingArrowHurtsDuringItsPause) {
   AddSprite(7179, HeroX(), HeroY(), 20, 40);
   ScriptSlots[kRisingArrow1] = -5;
-  EXPECT_EQ(Loss([] { RisingArrow(7179, 1834, 1211, 1752, 1123, 208, 20, 40); }), 100);
+  EXPECT_EQ(Loss([] { RisingArrow(7179, 1834, 1211, 1752, 1123, kRisingArrow1, 20, 40); }), 100);
   EXPECT_EQ(ScriptSlots[kRisingArrow1], -4);
   // A full cycle: rises 20 lines, holds, sinks 21, then the pause.
   ResetSpriteTable();
   ScriptSlots[kRisingArrow1] = 0;
   EdgeXAbsPos = 1760;
   EdgeYAbsPos = 1123;
-  RisingArrow(7179, 1834, 1211, 1752, 1123, 208, 20, 40);
+  RisingArrow(7179, 1834, 1211, 1752, 1123, kRisingArrow1, 20, 40);
   ASSERT_GE(FindSprite(7179), 0);
   EXPECT_EQ(Yof(7179), 1231);
-  for (int f = 0; f < 20; ++f) RisingArrow(7179, 1834, 1211, 1752, 1123, 208, 20, 40);
+  for (int f = 0; f < 20; ++f) RisingArrow(7179, 1834, 1211, 1752, 1123, kRisingArrow1, 20, 40);
   EXPECT_EQ(Yof(7179), 1211);
-  for (int f = 0; f < 20 + 21; ++f) RisingArrow(7179, 1834, 1211, 1752, 1123, 208, 20, 40);
+  for (int f = 0; f < 20 + 21; ++f) RisingArrow(7179, 1834, 1211, 1752, 1123, kRisingArrow1, 20, 40);
   EXPECT_EQ(Yof(7179), 1232);
-  RisingArrow(7179, 1834, 1211, 1752, 1123, 208, 20, 40);
+  RisingArrow(7179, 1834, 1211, 1752, 1123, kRisingArrow1, 20, 40);
   EXPECT_EQ(ScriptSlots[kRisingArrow1], -40);
 }
 

@@ -37,7 +37,7 @@ TEST_F(MechanismTest, ClimbStopsAtEachStageAndBlastsTheWayOut) {
     SCOPED_TRACE(testing::Message() << "stage " << c.stage << " y " << c.y);
     ScriptSlots[kClimbLiftCounter] = 50;
     ScriptSlots[kClimbStage] = c.stage;
-    for (int s = 84; s <= 106; s += 2) ScriptSlots[s] = 0;
+    for (int s = kClimbWall1Hits; s <= kClimbWall12Hits; s += 2) ScriptSlots[s] = 0;
     if (c.stage >= 2) ScriptSlots[kClimbWall1Hits + 2 * (c.stage - 2)] = c.hit;
     EdgeYAbsPos = c.y;
     ClimbSequence();
@@ -103,7 +103,7 @@ TEST_F(MechanismTest, PlatformCarriesTheViewOnlyUnderTheHero) {
     AddSprite(7071, EdgeXAbsPos + c.dx, EdgeYAbsPos + c.dy, 16, 16);
     AddSprite(7072, EdgeXAbsPos + c.dx + 8, EdgeYAbsPos + c.dy, 16, 16);
     const int before = EdgeXAbsPos;
-    MovingPlatform(400, 1500, 7071, 7072, 118, 119, 700, 429, 1100);
+    MovingPlatform(400, 1500, 7071, 7072, kPlatformDir, kPlatformPause, 700, 429, 1100);
     EXPECT_EQ(EdgeXAbsPos != before, c.carries);
     EXPECT_EQ(Xof(7072), Xof(7071) + 8);
   }
@@ -114,17 +114,17 @@ TEST_F(MechanismTest, PlatformCarriesTheViewOnlyUnderTheHero) {
   AddSprite(7072, 1108, 429, 16, 16);
   ScriptSlots[kPlatformDir] = 0;
   ScriptSlots[kPlatformPause] = 0;
-  MovingPlatform(400, 1500, 7071, 7072, 118, 119, 700, 429, 1100);
+  MovingPlatform(400, 1500, 7071, 7072, kPlatformDir, kPlatformPause, 700, 429, 1100);
   EXPECT_EQ(ScriptSlots[kPlatformDir], 1);
   EXPECT_EQ(ScriptSlots[kPlatformPause], 30);
-  for (int f = 0; f < 29; ++f) MovingPlatform(400, 1500, 7071, 7072, 118, 119, 700, 429, 1100);
+  for (int f = 0; f < 29; ++f) MovingPlatform(400, 1500, 7071, 7072, kPlatformDir, kPlatformPause, 700, 429, 1100);
   EXPECT_EQ(Xof(7071), 1100);
-  MovingPlatform(400, 1500, 7071, 7072, 118, 119, 700, 429, 1100);
+  MovingPlatform(400, 1500, 7071, 7072, kPlatformDir, kPlatformPause, 700, 429, 1100);
   EXPECT_LT(Xof(7071) * 4 + SpriteFineX[FindSprite(7071)], 1100 * 4);
   // A missing first sprite brings both back at the left end.
   ResetSpriteTable();
   ScriptSlots[kPlatformDir] = 1;
-  MovingPlatform(400, 1500, 7071, 7072, 118, 119, 700, 429, 1100);
+  MovingPlatform(400, 1500, 7071, 7072, kPlatformDir, kPlatformPause, 700, 429, 1100);
   EXPECT_EQ(Xof(7071), 700);
   EXPECT_EQ(Xof(7072), 708);
 }
@@ -207,7 +207,7 @@ TEST_F(MechanismTest, PictureFlashesElevenFourFiveFrames) {
   std::vector<int> bases;
   for (int f = 0; f < 21; ++f) {
     ReplaceBlock(151, 23, 0, 5);
-    BlinkingTileField(1000, 1500, 100, 550, 151, 23, 135, 136);
+    BlinkingTileField(1000, 1500, 100, 550, 151, 23, kPictureCycle, kPictureFlash);
     const auto c = Cell(151, 23);
     bases.push_back(c.first == 4 ? c.second : -1);
   }
@@ -353,7 +353,7 @@ TEST_F(MechanismTest, HopTables) {
     ScriptSlots[kHopExtra8] = 0;
     for (std::size_t i = 0; i < c.dy.size(); ++i) {
       const int before = SpriteY[sprite];
-      ExtraHopOutBounce(8, 2000, 984, 0, c.fall_only);
+      ExtraHopOutBounce(8, 2000, kHopExtra8, 0, c.fall_only);
       EXPECT_EQ(SpriteY[sprite] - before, c.dy[i]) << i;
     }
   }
@@ -361,13 +361,13 @@ TEST_F(MechanismTest, HopTables) {
   ScriptSlots[kHopExtra8] = 500;
   const int sprite = PlacedExtras[FindPlacedExtra(8)].sprite;
   SpriteY[sprite] = 1998;
-  ExtraHopOutBounce(8, 2000, 984, 0, 0);
+  ExtraHopOutBounce(8, 2000, kHopExtra8, 0, 0);
   EXPECT_EQ(SpriteY[sprite], 2000);
   EXPECT_EQ(ScriptSlots[kHopExtra8], 1000);
   std::vector<int> dy;
   while (ScriptSlots[kHopExtra8] > 0) {
     const int before = SpriteY[sprite];
-    ExtraHopOutBounce(8, 2000, 984, 0, 0);
+    ExtraHopOutBounce(8, 2000, kHopExtra8, 0, 0);
     dy.push_back(SpriteY[sprite] - before);
   }
   EXPECT_EQ(dy, (std::vector<int>{-3, -3, -3, -2, -2, -2, -1, -1, 0, 1, 2, 2, 3, 3, 3, 3}));
@@ -477,13 +477,13 @@ TEST_F(MechanismTest, FallingArrowFallsOnce) {
   ScriptSlots[kFallingArrowState] = 0;
   int frames = 0;
   while (ScriptSlots[kFallingArrowState] != 18 && frames < 200) {
-    FallingArrow(7162, 1420, 1036, 1082, 196, 1344, 994, 239);
+    FallingArrow(7162, 1420, 1036, 1082, kFallingArrowState, 1344, 994, 239);
     Reap();
     ++frames;
   }
   EXPECT_EQ(ScriptSlots[kFallingArrowState], 18);
   EXPECT_LT(FindSprite(7162), 0);
-  for (int f = 0; f < 10; ++f) FallingArrow(7162, 1420, 1036, 1082, 196, 1344, 994, 239);
+  for (int f = 0; f < 10; ++f) FallingArrow(7162, 1420, 1036, 1082, kFallingArrowState, 1344, 994, 239);
   EXPECT_LT(FindSprite(7162), 0);
   // The trigger box.
   for (const auto& [x, y, made] : std::vector<std::tuple<int, int, bool>>{
@@ -492,7 +492,7 @@ TEST_F(MechanismTest, FallingArrowFallsOnce) {
     ScriptSlots[kFallingArrowState] = 0;
     EdgeXAbsPos = x;
     EdgeYAbsPos = y;
-    FallingArrow(7162, 1420, 1036, 1082, 196, 1344, 994, 239);
+    FallingArrow(7162, 1420, 1036, 1082, kFallingArrowState, 1344, 994, 239);
     EXPECT_EQ(FindSprite(7162) >= 0, made) << x << "," << y;
   }
 }
@@ -506,12 +506,12 @@ WhaleArgs TheWhale() {
                    950,
                    923,
                    1664,
-                   201,
-                   202,
-                   203,
-                   204,
-                   205,
-                   206,
+                   kWhaleCycle,
+                   kWhalePhase,
+                   kWhaleHits,
+                   kWhaleAnim,
+                   kWhaleWait,
+                   kWhaleTimer,
                    20,
                    222,
                    223,
@@ -531,7 +531,7 @@ TEST_F(MechanismTest, WhaleDiesAtTheEleventhHitAndDropsFiveBombsAtMost) {
   const WhaleArgs w = TheWhale();
   EdgeXAbsPos = 1600;
   EdgeYAbsPos = 900;
-  for (int s = 201; s <= 206; ++s) ScriptSlots[s] = 0;
+  for (int s = kWhaleCycle; s <= kWhaleTimer; ++s) ScriptSlots[s] = 0;
   Whale(w);
   ASSERT_GE(FindSprite(7166), 0);
   for (int hits : {10, 11}) {
@@ -541,7 +541,7 @@ TEST_F(MechanismTest, WhaleDiesAtTheEleventhHitAndDropsFiveBombsAtMost) {
   }
   // A bomb pass (cycle 1): bombs every 10 frames left of the drop limit, five at most.
   ResetSpriteTable();
-  for (int s = 201; s <= 206; ++s) ScriptSlots[s] = 0;
+  for (int s = kWhaleCycle; s <= kWhaleTimer; ++s) ScriptSlots[s] = 0;
   ScriptSlots[kWhaleCycle] = 1;
   Whale(w);
   int most = 0;

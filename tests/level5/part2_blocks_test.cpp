@@ -118,8 +118,8 @@ TEST_F(Part2BlockTest, FlipsBuildTheirCellsInTwelveCalls) {
   ScriptSlots[kSwitchRow] = 0;
   ScriptSlots[kCliffColumn] = 0;
   for (int i = 0; i < 12; ++i) {
-    BlockRowFlip(267, 106, 415);
-    BlockColumnFlip(279, 36, 305);
+    BlockRowFlip(267, 106, kSwitchRow);
+    BlockColumnFlip(279, 36, kCliffColumn);
   }
   EXPECT_EQ(ScriptSlots[kSwitchRow], 12);
   const std::pair<int, int> row[4] = {Cell(264, 106), Cell(265, 106), Cell(266, 106), Cell(267, 106)};
@@ -132,7 +132,7 @@ TEST_F(Part2BlockTest, FlipsBuildTheirCellsInTwelveCalls) {
   EXPECT_EQ(Cell(280, 33), std::make_pair(2, 100));
   EXPECT_EQ(Cell(280, 36), std::make_pair(2, 81));
   const int queued = BlockReplaceCount;
-  BlockRowFlip(267, 106, 415);
+  BlockRowFlip(267, 106, kSwitchRow);
   EXPECT_EQ(BlockReplaceCount, queued) << "done after 12";
 }
 

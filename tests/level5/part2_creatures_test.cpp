@@ -65,9 +65,9 @@ TEST_F(Part2CreatureTest, GoblinsBounceInTheirBoxAndFireAtTheHerosHeight) {
   GoblinTrio(kGoblins);
   EXPECT_EQ(Xof(7251), shot_x + 2);
   // Six hits burst it for good.
-  ScriptSlots[kGoblinTrio1Hits] = 6;
+  ScriptSlots[kGoblin1Hits] = 6;
   GoblinTrio(kGoblins);
-  EXPECT_EQ(ScriptSlots[kGoblinTrio1Hits], -1);
+  EXPECT_EQ(ScriptSlots[kGoblin1Hits], -1);
   EXPECT_FALSE(Alive(7242));
 }
 
@@ -385,7 +385,7 @@ TEST_F(Part2CreatureTest, DartsFlyLeftTwiceAsFastAsRightAndAPointDartNeverEnds) 
     SCOPED_TRACE(testing::Message() << "dart from " << c.x0 << ", " << c.y0);
     ResetSpriteTable();
     ScriptSlots[kDart1] = 0;
-    auto call = [&] { StraightDart(2100, 2800, 1650, 2100, 7323, c.x0, c.y0, c.x1, c.y1, 442, 80, 204); };
+    auto call = [&] { StraightDart(2100, 2800, 1650, 2100, 7323, c.x0, c.y0, c.x1, c.y1, kDart1, 80, 204); };
     call();
     ASSERT_TRUE(Alive(7323));
     EXPECT_EQ(SpriteWidth[FindSprite(7323)], 12);
@@ -416,7 +416,7 @@ TEST_F(Part2CreatureTest, VolleysFireTwentyProjectilesThenPause) {
                       .y = 1264,
                       .limit_x = 2300,
                       .dx = -2,
-                      .slot = 411,
+                      .slot = kVolley1Counter,
                       .volleys = 10,
                       .pause = 75,
                       .b1 = 200,
@@ -425,7 +425,7 @@ TEST_F(Part2CreatureTest, VolleysFireTwentyProjectilesThenPause) {
     Reap();
   }
   EXPECT_EQ(fired, 20);
-  EXPECT_LT(ScriptSlots[kVolleyCounter], 0);
+  EXPECT_LT(ScriptSlots[kVolley1Counter], 0);
 }
 
 TEST_F(Part2CreatureTest, FanShooterFinishesItsVolleyAndRestartsOnlyWhenTheCreatureShows) {
@@ -482,7 +482,7 @@ TEST_F(Part2CreatureTest, CeilingArrowShowsWholeAtFirstAndComesDownLater) {
                      .y = 1704,
                      .trigger_x = 0,
                      .trigger_y = 1650,
-                     .slot = 426,
+                     .slot = kCeilingArrow,
                      .hidden = 20,
                      .out = 40});
   };

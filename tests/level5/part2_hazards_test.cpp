@@ -74,11 +74,11 @@ TEST_F(Part2HazardTest, AShellBurstsOnlyAnUntouchedCrabInsideItsWindow) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "dx " << c.dx << " dy " << c.dy);
     ResetSpriteTable();
-    for (int s = 271; s <= 279; s += 2) ScriptSlots[s] = 0;
+    for (int s = kCrabShore1State; s <= kCrabShore5State; s += 2) ScriptSlots[s] = 0;
     AddSprite(7220, 2000, 300, 8, 5);          // a shell of the fifth crab's set
     AddSprite(7004, 2000 + c.dx, 300 + c.dy);  // the fifth crab
     ScriptSlots[kCrabShore5State] = c.state;
-    ShellHitTest(271, 273, 275, 277, 279);
+    ShellHitTest(kCrabShore1State, kCrabShore2State, kCrabShore3State, kCrabShore4State, kCrabShore5State);
     EXPECT_EQ(ScriptSlots[kCrabShore5State], c.expect);
     EXPECT_EQ(ScriptSlots[kCrabShore1State], 0);
   }
@@ -174,13 +174,13 @@ TEST_F(Part2HazardTest, ForcedScrollPushesTwentyEightUnitsOverSevenFrames) {
   View(2300, 300);
   FineX = 1;
   ScriptSlots[kBeamPush] = 7;
-  for (int i = 0; i < 7; ++i) ForcedScrollLeft(288, 4);
+  for (int i = 0; i < 7; ++i) ForcedScrollLeft(kBeamPush, 4);
   EXPECT_EQ(EdgeXAbsPos, 2300 - 28);
   EXPECT_EQ(FineX, 1);
   EXPECT_EQ(ScriptSlots[kBeamPush], 0);
   for (int slot : {0, -3}) {
     ScriptSlots[kBeamPush] = slot;
-    ForcedScrollLeft(288, 4);
+    ForcedScrollLeft(kBeamPush, 4);
     EXPECT_EQ(EdgeXAbsPos, 2300 - 28);
     EXPECT_EQ(ScriptSlots[kBeamPush], slot);
   }
@@ -242,7 +242,7 @@ TEST_F(Part2HazardTest, RockChangesStateAtExactlyItsThreeTurningPoints) {
   int state = 0;
   for (int i = 0; i < 200 && ScriptSlots[kRollingRockState] >= 0; ++i) {
     const int x = Xof(7266);
-    RollingRock(2400, 2800, 400, 800, 7266, 338, 339, 20, 2612);
+    RollingRock(2400, 2800, 400, 800, 7266, kRollingRockState, kRollingRockStep, 20, 2612);
     Reap();
     if (ScriptSlots[kRollingRockState] != state) {
       state = ScriptSlots[kRollingRockState];
@@ -268,7 +268,7 @@ TEST_F(Part2HazardTest, RockHopsFollowTheirArcs) {
     int lowest = c.y1;
     int steps = 0;
     while (Xof(7266) != c.x2 && steps < 50) {
-      RockHop(c.x1, c.y1, c.x2, c.y2, 339, 7266);
+      RockHop(c.x1, c.y1, c.x2, c.y2, kRollingRockStep, 7266);
       ++steps;
       lowest = std::min(lowest, Yof(7266));
       if (steps == 6 * c.f - 1) {
@@ -280,7 +280,7 @@ TEST_F(Part2HazardTest, RockHopsFollowTheirArcs) {
     }
     EXPECT_EQ(steps, c.steps_to_x2);
     EXPECT_EQ(lowest, c.lowest);
-    for (int i = 0; i < 20; ++i) RockHop(c.x1, c.y1, c.x2, c.y2, 339, 7266);
+    for (int i = 0; i < 20; ++i) RockHop(c.x1, c.y1, c.x2, c.y2, kRollingRockStep, 7266);
     EXPECT_EQ(Yof(7266), c.y2) << "it lands on the end line";
   }
 }
@@ -293,7 +293,7 @@ TEST_F(Part2HazardTest, FireJetsDropOneAfterAnotherAndTheRowRests) {
     std::set<int> before;
     for (int i = 0; i < 4; ++i)
       if (Alive(7267 + i)) before.insert(i);
-    FireJetRow(2400, 2900, 7267, 332, 49, 343, 23, 20);
+    FireJetRow(2400, 2900, 7267, 332, 49, kFireJet1Counter, 23, 20);
     for (int i = 0; i < 4; ++i)
       if (Alive(7267 + i) && !before.count(i)) created.push_back(k);
     if (k == 1) {
@@ -307,20 +307,20 @@ TEST_F(Part2HazardTest, FireJetsDropOneAfterAnotherAndTheRowRests) {
   // Outside the active range with the counter at rest the jets go.
   ScriptSlots[kFireJet1Counter] = 0;
   View(2900, 700);
-  FireJetRow(2400, 2900, 7267, 332, 49, 343, 23, 20);
+  FireJetRow(2400, 2900, 7267, 332, 49, kFireJet1Counter, 23, 20);
   for (int i = 0; i < 4; ++i) EXPECT_FALSE(Alive(7267 + i));
   // The end of the rest starts the row again, nothing moving in that frame.
   View(2500, 700);
   ScriptSlots[kFireJet1Counter] = 23 + 20 + 72;
-  FireJetRow(2400, 2900, 7267, 332, 49, 343, 23, 20);
+  FireJetRow(2400, 2900, 7267, 332, 49, kFireJet1Counter, 23, 20);
   EXPECT_EQ(ScriptSlots[kFireJet1Counter], 0);
   // The left-hand row drifts 2 pixels left a frame without falling.
   ResetSpriteTable();
   ScriptSlots[kFireJetLeftCounter] = 0;
-  FireJetRowLeft(2400, 2900, 7291, 342, 46, 349, 60, 20);
+  FireJetRowLeft(2400, 2900, 7291, 342, 46, kFireJetLeftCounter, 60, 20);
   const int x0 = Pixel(7291), y0 = Yof(7291);
   EXPECT_EQ(y0, 16 * 46 - 20);
-  FireJetRowLeft(2400, 2900, 7291, 342, 46, 349, 60, 20);
+  FireJetRowLeft(2400, 2900, 7291, 342, 46, kFireJetLeftCounter, 60, 20);
   EXPECT_EQ(Pixel(7291), x0 - 2);
   EXPECT_EQ(Yof(7291), y0);
 }
@@ -363,13 +363,13 @@ TEST_F(Part2HazardTest, LavaBallBurstsAfterItsTableRunsOut) {
 
 TEST_F(Part2HazardTest, HopArcCountsBeforeItsExtraExistsAndGoesOnFromThatCount) {
   ScriptSlots[kCliffSpotHop] = 0;
-  for (int i = 0; i < 6; ++i) ExtraHopArc(19, 286, 400, -1);
+  for (int i = 0; i < 6; ++i) ExtraHopArc(19, kCliffSpotHop, 400, -1);
   EXPECT_EQ(ScriptSlots[kCliffSpotHop], 6);
   ASSERT_EQ(PlaceExtra(ExtraImages[19], 19, 2508, 380), 0);
   const int e = PlacedExtras[FindPlacedExtra(19)].sprite;
   std::vector<int> ys;
   while (ScriptSlots[kCliffSpotHop] >= 0 && ys.size() < 40) {
-    ExtraHopArc(19, 286, 400, -1);
+    ExtraHopArc(19, kCliffSpotHop, 400, -1);
     ys.push_back(SpriteY[e]);
   }
   // K 7: -2; 8..10: -1; 11..13: +1; then +2 to the floor.

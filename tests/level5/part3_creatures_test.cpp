@@ -11,23 +11,21 @@
 namespace level5test {
 namespace {
 
-// The slots these tests give their objects: the swarms' steps, the X
-// creature's and the moray's.
-enum : int {
-  kLeaderStep = 700,
-  kFollower1Step = 701,
-  kXState = 710,
-  kXShot = 711,
-  kXHits = 712,
-  kXDir = 713,
-  kXWave = 714,
-  kXShotDir = 715,
-  kMorayState = 720,
-  kMorayLeave = 721,
-  kMorayCycle = 722,
-  kMorayDelay = 723,
-  kMorayHits = 724,
-};
+// The slots these tests give their objects: the arena swarm's steps, the
+// chasing X creature's and a moray's (each group follows on in that order).
+constexpr Slot kLeaderStep = kArenaSwarmLeaderStep;
+constexpr Slot kFollower1Step = kArenaFollower1Step;
+constexpr Slot kXState = kChaser1State;
+constexpr Slot kXShot = kChaser1Shot;
+constexpr Slot kXHits = kChaser1Hits;
+constexpr Slot kXDir = kChaser1Dir;
+constexpr Slot kXWave = kChaser1Wave;
+constexpr Slot kXShotDir = kChaser1ShotDir;
+constexpr Slot kMorayState = kHoleMoray1State;
+constexpr Slot kMorayLeave = kHoleMoray1Leave;
+constexpr Slot kMorayCycle = kHoleMoray1Cycle;
+constexpr Slot kMorayDelay = kHoleMoray1Delay;
+constexpr Slot kMorayHits = kHoleMoray1Hits;
 
 constexpr int kZone[4] = {0, 5000, 0, 5000};
 
@@ -45,7 +43,7 @@ class Part3CreatureTest : public ObjectTest {
   }
 };
 
-// ---- fish swarms: leader 7720, followers 7721..7724, steps 700..704 ----
+// ---- fish swarms: leader 7720, followers 7721..7724 ----
 
 void Arena(int x = 1000, int y = 1000, int pause = 50) {
   FishSwarmBoss({.x1 = kZone[0],
@@ -58,10 +56,10 @@ void Arena(int x = 1000, int y = 1000, int pause = 50) {
                  .f3 = 7723,
                  .f4 = 7724,
                  .leader_step = kLeaderStep,
-                 .s1 = 701,
-                 .s2 = 702,
-                 .s3 = 703,
-                 .s4 = 704,
+                 .s1 = kArenaFollower1Step,
+                 .s2 = kArenaFollower2Step,
+                 .s3 = kArenaFollower3Step,
+                 .s4 = kArenaFollower4Step,
                  .hit_slot = kArenaSwarmHits,
                  .x = x,
                  .y = y,
@@ -168,20 +166,20 @@ void Pool(int x = 3800, int y = 2540) {
                 .f4 = 7788,
                 .f5 = 7789,
                 .f6 = 7790,
-                .leader_step = kLeaderStep,
-                .s1 = 701,
-                .s2 = 702,
-                .s3 = 703,
-                .s4 = 704,
-                .s5 = 705,
-                .s6 = 706,
+                .leader_step = kPoolSwarmLeaderStep,
+                .s1 = kPoolFollower1Step,
+                .s2 = kPoolFollower2Step,
+                .s3 = kPoolFollower3Step,
+                .s4 = kPoolFollower4Step,
+                .s5 = kPoolFollower5Step,
+                .s6 = kPoolFollower6Step,
                 .hit_slot = kPoolSwarmHits,
-                .h1 = 851,
-                .h2 = 852,
-                .h3 = 853,
-                .h4 = 854,
-                .h5 = 855,
-                .h6 = 856,
+                .h1 = kPoolFollower1Hits,
+                .h2 = kPoolFollower2Hits,
+                .h3 = kPoolFollower3Hits,
+                .h4 = kPoolFollower4Hits,
+                .h5 = kPoolFollower5Hits,
+                .h6 = kPoolFollower6Hits,
                 .x = x,
                 .y = y,
                 .pause = 40,
@@ -195,7 +193,7 @@ void Pool(int x = 3800, int y = 2540) {
 }
 
 TEST_F(Part3CreatureTest, PoolSwarmEndsOnlyRightOfItsLineAndLeavesFourExtras) {
-  for (int s = 850; s <= 856; ++s) ScriptSlots[s] = 0;
+  for (int s = kPoolSwarmHits; s <= kPoolFollower6Hits; ++s) ScriptSlots[s] = 0;
   for (int i = 0; i < 40; ++i) Pool();
   ASSERT_TRUE(Alive(7790));  // follower 6 starts at 32
   EXPECT_TRUE(SpriteTargetable[FindSprite(7784)] != 0);
@@ -237,14 +235,14 @@ TEST_F(Part3CreatureTest, PoolSwarmEndsOnlyRightOfItsLineAndLeavesFourExtras) {
 }
 
 TEST_F(Part3CreatureTest, PoolFollowerShotFourTimesBurstsAndStaysAway) {
-  for (int s = 850; s <= 856; ++s) ScriptSlots[s] = 0;
+  for (int s = kPoolSwarmHits; s <= kPoolFollower6Hits; ++s) ScriptSlots[s] = 0;
   for (int i = 0; i < 20; ++i) Pool();
   ASSERT_TRUE(Alive(7786));
   ScriptSlots[kPoolFollower2Hits] = 4;
   const int x = Xof(7786), y = Yof(7786);
   Pool();
   EXPECT_EQ(ScriptSlots[kPoolFollower2Hits], -1);
-  ASSERT_TRUE(Alive(202 + 702 - 700));
+  ASSERT_TRUE(Alive(202 + kPoolFollower2Step - kPoolSwarmLeaderStep));
   EXPECT_EQ(Xof(204), x);
   EXPECT_EQ(Yof(204), y);
   EXPECT_FALSE(Alive(7786));
@@ -255,7 +253,7 @@ TEST_F(Part3CreatureTest, PoolFollowerShotFourTimesBurstsAndStaysAway) {
   EXPECT_EQ(ScriptSlots[kPoolFollower2Hits], -1);
 }
 
-// ---- X creatures: halves 7700/7701, shot 7702, slots 710.. ----
+// ---- X creatures: halves 7700/7701, shot 7702 ----
 
 void Fixed(int aim_y = 1000) {
   XCreature({.x1 = kZone[0],
@@ -287,7 +285,7 @@ TEST_F(Part3CreatureTest, XCreatureAimsItsShotByTheViewAndTheShotEndsThreeWays) 
   for (const Aim& a : aims) {
     SCOPED_TRACE(a.y);
     ResetSpriteTable();
-    for (int s = 710; s <= 712; ++s) ScriptSlots[s] = 0;
+    for (int s = kXState; s <= kXHits; ++s) ScriptSlots[s] = 0;
     EdgeYAbsPos = a.y;
     Fixed();
     ASSERT_TRUE(Alive(7702));
@@ -326,7 +324,7 @@ TEST_F(Part3CreatureTest, XCreatureDiesInNineBurstsAfterItsFifthHit) {
   for (bool in_flight : {true, false}) {
     SCOPED_TRACE(in_flight);
     ResetSpriteTable();
-    for (int s = 710; s <= 712; ++s) ScriptSlots[s] = 0;
+    for (int s = kXState; s <= kXHits; ++s) ScriptSlots[s] = 0;
     Fixed();  // the shot
     Fixed();  // the halves
     ASSERT_TRUE(Alive(7700) && Alive(7701));
@@ -371,7 +369,7 @@ TEST_F(Part3CreatureTest, XCreatureDiesInNineBurstsAfterItsFifthHit) {
 }
 
 TEST_F(Part3CreatureTest, XCreaturePicturesChangeEveryFiveFramesAndItsTouchCosts30) {
-  for (int s = 710; s <= 712; ++s) ScriptSlots[s] = 0;
+  for (int s = kXState; s <= kXHits; ++s) ScriptSlots[s] = 0;
   ScriptSlots[kXShot] = -1000;  // no shot in this test
   Fixed();
   ASSERT_TRUE(Alive(7700) && Alive(7701));
@@ -412,7 +410,7 @@ void Chaser() {
 }
 
 TEST_F(Part3CreatureTest, ChasingXCreatureShootsFromWhereItIsAndSwimsToAndFroAroundTheView) {
-  for (int s = 710; s <= 715; ++s) ScriptSlots[s] = 0;
+  for (int s = kXState; s <= kXShotDir; ++s) ScriptSlots[s] = 0;
   ScriptSlots[kXDir] = 1;
   Chaser();
   EXPECT_FALSE(Alive(7702));  // no shot before the halves exist
@@ -457,7 +455,7 @@ TEST_F(Part3CreatureTest, ChasingXCreatureShootsFromWhereItIsAndSwimsToAndFroAro
   EXPECT_EQ(Loss([] { Chaser(); }), 0);
 }
 
-// ---- morays: head 7760, tail 7761, slots 720..724 ----
+// ---- morays: head 7760, tail 7761 ----
 
 void Hole() {
   MorayFromHole({.x1 = kZone[0],
@@ -482,7 +480,7 @@ void Hole() {
 }
 
 TEST_F(Part3CreatureTest, MorayFromHoleWaitsForTheHerosOwnXAndPassesFiveTimesBeforeItsLongPause) {
-  for (int s = 720; s <= 724; ++s) ScriptSlots[s] = 0;
+  for (int s = kMorayState; s <= kMorayHits; ++s) ScriptSlots[s] = 0;
   struct Case {
     int view_x, veh;
     bool starts;
@@ -525,7 +523,7 @@ TEST_F(Part3CreatureTest, MorayFromHoleWaitsForTheHerosOwnXAndPassesFiveTimesBef
 }
 
 TEST_F(Part3CreatureTest, MorayDiesAtItsSixthHitForGoodAndTheBandsResetItsPause) {
-  for (int s = 720; s <= 724; ++s) ScriptSlots[s] = 0;
+  for (int s = kMorayState; s <= kMorayHits; ++s) ScriptSlots[s] = 0;
   EdgeXAbsPos = 700;
   for (int i = 0; i < 30; ++i) Hole();
   ASSERT_TRUE(Alive(7760));
@@ -578,7 +576,7 @@ void Ceiling() {
 }
 
 TEST_F(Part3CreatureTest, MorayFromCeilingComesDownTailFirstAndLeavesAtTheBottom) {
-  for (int s = 720; s <= 724; ++s) ScriptSlots[s] = 0;
+  for (int s = kMorayState; s <= kMorayHits; ++s) ScriptSlots[s] = 0;
   EdgeXAbsPos = 700;
   ScriptSlots[kMorayDelay] = -3;  // the delay holds it after the trigger
   Ceiling();

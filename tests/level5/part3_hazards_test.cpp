@@ -9,22 +9,21 @@
 namespace level5test {
 namespace {
 
-// The slots these tests give their objects.
-enum : int {
-  kSwimmerDir = 780,
-  kSwimmerPause = 781,
-  kGrowXDir = 769,
-  kGrowYDir = 770,
-  kGrowHits = 771,
-  kGrowEmerge = 772,
-  kLightningSlot = 782,
-  kGateSlot = 783,
-  kSplintersSlot = 790,
-  kMineASlot = 791,
-  kMineBSlot = 792,
-  kMineCSlot = 793,
-  kFollowerSlot = 794,
-};
+// The slots these tests give their objects: those of a like object of the
+// level.
+constexpr Slot kSwimmerDir = kBombDropper1Dir;
+constexpr Slot kSwimmerPause = kBombDropper1Pause;
+constexpr Slot kGrowXDir = kEmergingOctopus1XDir;  // the four follow each other
+constexpr Slot kGrowYDir = kEmergingOctopus1YDir;
+constexpr Slot kGrowHits = kEmergingOctopus1Hits;
+constexpr Slot kGrowEmerge = kEmergingOctopus1Emerge;
+constexpr Slot kLightningSlot = kRisingLightning3State;
+constexpr Slot kGateSlot = kRisingLightning3Gate;
+constexpr Slot kSplintersSlot = kMine1;
+constexpr Slot kMineASlot = kMine1;  // the four follow each other
+constexpr Slot kMineBSlot = kMine2;
+constexpr Slot kMineCSlot = kMine3;
+constexpr Slot kFollowerSlot = kPathFollower;
 
 constexpr int kZone[4] = {0, 5000, 0, 5000};
 
@@ -91,8 +90,8 @@ TEST_F(Part3HazardTest, SwimmerDropsABombAtEachDropXOnlyWhileThatBombIsGone) {
   EXPECT_TRUE(Alive(251));
 }
 
-// Octopus 7142 growing at (700, 500); slots 769 (x direction), 770 (y
-// direction), 771 (hits), 772 (emerge).
+// Octopus 7142 growing at (700, 500); slots x direction, y direction, hits,
+// emerge.
 void Octopus() {
   EmergingOctopus({.x1 = kZone[0],
                    .x2 = kZone[1],
@@ -119,7 +118,7 @@ void Octopus() {
 }
 
 TEST_F(Part3HazardTest, OctopusGrowsInSixFramesAndAgainTenFramesAfterItsDeath) {
-  for (int s = 769; s <= 772; ++s) ScriptSlots[s] = 0;
+  for (int s = kGrowXDir; s <= kGrowEmerge; ++s) ScriptSlots[s] = 0;
   Octopus();
   ASSERT_TRUE(Alive(7142));
   EXPECT_EQ(Xof(7142), 700);
@@ -147,7 +146,7 @@ TEST_F(Part3HazardTest, OctopusGrowsInSixFramesAndAgainTenFramesAfterItsDeath) {
   EXPECT_EQ(ScriptSlots[kGrowEmerge], 1);
 }
 
-// Lightning pair 7774/7775 rising from y 3300 to 3250; state 782, gate 783.
+// Lightning pair 7774/7775 rising from y 3300 to 3250, with its state and gate.
 void Lightning() {
   RisingLightning({.x1 = kZone[0],
                    .x2 = kZone[1],
@@ -199,12 +198,12 @@ TEST_F(Part3HazardTest, LightningRisesBurstsAtItsTopAndAGateOfMinusOneKeepsItOff
 
 TEST_F(Part3HazardTest, MineSplintersBurstFlyUpAndEnd) {
   ScriptSlots[kSplintersSlot] = 1;
-  MineSplinters(7776, 7777, 7778, 7779, 1750, 3150, 256, 257, 790);
+  MineSplinters(7776, 7777, 7778, 7779, 1750, 3150, 256, 257, kSplintersSlot);
   ASSERT_TRUE(Alive(256));
   EXPECT_EQ(Xof(256), 1746);
   EXPECT_EQ(Yof(257), 3152);
   ScriptSlots[kSplintersSlot] = 2;  // the script's step after the blocks
-  MineSplinters(7776, 7777, 7778, 7779, 1750, 3150, 256, 257, 790);
+  MineSplinters(7776, 7777, 7778, 7779, 1750, 3150, 256, 257, kSplintersSlot);
   EXPECT_EQ(ScriptSlots[kSplintersSlot], 3);
   const int at[4][2] = {{1746, 3146}, {1750, 3150}, {1752, 3153}, {1754, 3157}};
   for (int i = 0; i < 4; ++i) {
@@ -213,11 +212,11 @@ TEST_F(Part3HazardTest, MineSplintersBurstFlyUpAndEnd) {
   }
   EdgeXAbsPos = 1750 - 60;
   EdgeYAbsPos = 3150 - 80;
-  EXPECT_EQ(Loss([] { MineSplinters(7776, 7777, 7778, 7779, 1750, 3150, 256, 257, 790); }), 30);
+  EXPECT_EQ(Loss([] { MineSplinters(7776, 7777, 7778, 7779, 1750, 3150, 256, 257, kSplintersSlot); }), 30);
   EXPECT_EQ(Yof(7776), 3141);
   int frames = 0;
   while (ScriptSlots[kSplintersSlot] == 3 && frames++ < 200) {
-    MineSplinters(7776, 7777, 7778, 7779, 1750, 3150, 256, 257, 790);
+    MineSplinters(7776, 7777, 7778, 7779, 1750, 3150, 256, 257, kSplintersSlot);
     Reap();
   }
   EXPECT_EQ(ScriptSlots[kSplintersSlot], -1);
@@ -229,8 +228,8 @@ TEST_F(Part3HazardTest, PathFollowerWaitsForEachMineInTurnAndWalksItsThreeLegs) 
   EXPECT_EQ(Level5Part3Path[2].count, 35);
   EdgeXAbsPos = 1700;
   EdgeYAbsPos = 3050;
-  for (int s = 791; s <= 794; ++s) ScriptSlots[s] = 0;
-  auto follow = [] { PathFollower(791, 792, 793, 7780, 0, 0, 794); };
+  for (int s = kMineASlot; s <= kFollowerSlot; ++s) ScriptSlots[s] = 0;
+  auto follow = [] { PathFollower(kMineASlot, kMineBSlot, kMineCSlot, 7780, 0, 0, kFollowerSlot); };
   // Mines 2 and 3 going off first change nothing: it waits for mine 1.
   ScriptSlots[kMineBSlot] = ScriptSlots[kMineCSlot] = 1;
   for (int i = 0; i < 5; ++i) follow();

@@ -13,13 +13,12 @@
 namespace level5test {
 namespace {
 
-// The slots these tests give their objects.
-enum : int {
-  kCrusherSlot = 760,
-  kHopSlot = 770,
-  kShortHopSlot = 771,
-  kHunterSlot = 845,
-};
+// The slots these tests give their objects: those of a like object of the
+// level.
+constexpr Slot kCrusherSlot = kCrusher1Counter;
+constexpr Slot kHopSlot = kSwarmExtra12Hop;
+constexpr Slot kShortHopSlot = kEndExtra12Hop;
+constexpr Slot kHunterSlot = kHunterTarget;
 
 constexpr int kZone[4] = {0, 5000, 0, 5000};
 
@@ -135,7 +134,7 @@ TEST_F(Part3ObjectTest, CrushersCloseFastOpenSlowlyAndStartAgain) {
   }
 }
 
-// ---- piranhas: key 7628, slots 822..825 ----
+// ---- piranhas: key 7628 ----
 
 void Piranha(int lives = 3) {
   PatrollingPiranha({.x1 = kZone[0],
@@ -158,7 +157,7 @@ void Piranha(int lives = 3) {
 }
 
 TEST_F(Part3ObjectTest, PiranhaComesOutAtItsRightEndPatrolsAndDiesFourTimesWithThreeLives) {
-  for (int s = 822; s <= 825; ++s) ScriptSlots[s] = 0;
+  for (int s = kPiranha1Lives; s <= kPiranha1Hits; ++s) ScriptSlots[s] = 0;
   Piranha();
   ASSERT_TRUE(Alive(7628));
   EXPECT_EQ(Xof(7628), 3700);
@@ -202,7 +201,7 @@ TEST_F(Part3ObjectTest, PiranhaComesOutAtItsRightEndPatrolsAndDiesFourTimesWithT
 TEST_F(Part3ObjectTest, HunterNeedsExtra30AndKillsThePiranhasInItsOrder) {
   EdgeXAbsPos = 3300;
   EdgeYAbsPos = 2400;
-  for (int s = 822; s < 842; ++s) ScriptSlots[s] = 0;
+  for (int s = kPiranha1Lives; s <= kPiranha5Hits; ++s) ScriptSlots[s] = 0;
   ScriptSlots[kHunterSlot] = 0;
   InventoryCount = 0;
   PiranhaHunter(3200, 7627, kHunterSlot);
@@ -288,7 +287,7 @@ TEST_F(Part3ObjectTest, LevelColoursFadeToBlackAndTheFirst48Stay) {
 
 // The extra's y after each call until its slot settles (at most `limit`).
 template <class F>
-std::vector<int> Trace(int kind, int slot, F&& hop, int limit) {
+std::vector<int> Trace(int kind, Slot slot, F&& hop, int limit) {
   std::vector<int> ys;
   for (int i = 0; i < limit && ScriptSlots[slot] >= 0; ++i) {
     hop();
@@ -305,7 +304,7 @@ TEST_F(Part3ObjectTest, ExtrasHopOutOntoTheirFloor) {
   // floor, a second hop of 2 up for 4 frames and 2 down onto the floor.
   ScriptSlots[kHopSlot] = 0;
   const std::vector<int> plain = Trace(
-      12, 770, [] { ExtraHopOut(12, 410, 770, 0); }, 100);
+      12, kHopSlot, [] { ExtraHopOut(12, 410, kHopSlot, 0); }, 100);
   EXPECT_EQ(plain,
             (std::vector<int>{396, 392, 388, 384, 390, 396, 402, 408, 410, 408, 406, 404, 402, 404, 406, 408, 410}));
   EXPECT_EQ(ScriptSlots[kHopSlot], -1);
@@ -322,10 +321,10 @@ TEST_F(Part3ObjectTest, ExtrasHopOutOntoTheirFloor) {
     SpriteY[sprite] = 410;
     ScriptSlots[kShortHopSlot] = 0;
     const std::vector<int> ys = Trace(
-        12, 771,
+        12, kShortHopSlot,
         [&] {
-          if (c.long_hop) ExtraHopOutLong(12, 771, 410, 0);
-          else ExtraHopOutShort(12, 771, 410, 0);
+          if (c.long_hop) ExtraHopOutLong(12, kShortHopSlot, 410, 0);
+          else ExtraHopOutShort(12, kShortHopSlot, 410, 0);
         },
         100);
     EXPECT_EQ(ys, c.ys);
@@ -335,7 +334,7 @@ TEST_F(Part3ObjectTest, ExtrasHopOutOntoTheirFloor) {
   const int x = SpriteX[sprite];
   ScriptSlots[kShortHopSlot] = 0;
   Trace(
-      12, 771, [] { ExtraHopOutShort(12, 771, 410, 4); }, 100);
+      12, kShortHopSlot, [] { ExtraHopOutShort(12, kShortHopSlot, 410, 4); }, 100);
   EXPECT_EQ(SpriteX[sprite], x + 2 * 15);
 }
 

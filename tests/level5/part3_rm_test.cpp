@@ -14,13 +14,13 @@ RmMonsterArgs Args(int hit_limit) {
           3800,
           2500,
           3200,
-          801,
-          802,
-          803,
-          804,
-          805,
-          806,
-          807,
+          kRmFirstSpare,
+          kRmFirstShotCycle,
+          kRmFirstGrab,
+          kRmFirstTargetY,
+          kRmFirstTargetX,
+          kRmFirstHits,
+          kRmFirstRiseCount,
           3376,
           2826,
           7752,
@@ -38,7 +38,7 @@ class RmTest : public ObjectTest {
   void SetUp() override {
     ObjectTest::SetUp();
     if (IsSkipped()) return;
-    for (int s = 801; s <= 807; ++s) ScriptSlots[s] = 0;
+    for (int s = kRmFirstSpare; s <= kRmFirstRiseCount; ++s) ScriptSlots[s] = 0;
     EdgeXAbsPos = 3200;  // in the room, out of its reach
     EdgeYAbsPos = 2700;
   }
@@ -56,7 +56,7 @@ TEST_F(RmTest, RisesInSixtyFramesDoingNothingElse) {
     ASSERT_EQ(ScriptSlots[kRmFirstRiseCount], i);
   }
   EXPECT_TRUE(Alive(7752));
-  EXPECT_EQ(ScriptSlots[kRmFirstRise], 0);
+  EXPECT_EQ(ScriptSlots[kRmFirstShotCycle], 0);
   EXPECT_EQ(ScriptSlots[kRmFirstHits], 50);
   SilentRmMonster(a);
   EXPECT_EQ(ScriptSlots[kRmFirstRiseCount], -1);
@@ -72,7 +72,7 @@ TEST_F(RmTest, SinksAfterMoreHitsThanItsLimit) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.limit << " " << c.hits);
     ResetSpriteTable();
-    for (int s = 801; s <= 807; ++s) ScriptSlots[s] = 0;
+    for (int s = kRmFirstSpare; s <= kRmFirstRiseCount; ++s) ScriptSlots[s] = 0;
     const RmMonsterArgs a = Args(c.limit);
     Risen(a);
     ScriptSlots[kRmFirstHits] = c.hits;
@@ -118,7 +118,7 @@ TEST_F(RmTest, GrabDetachesTheOverlayAndHoldsTheHeroWhileItLives) {
   EXPECT_EQ(JoyX, StickRightEdge);
   EXPECT_EQ(Loss([&] { SilentRmMonster(a); }), 100);
   // A sinking creature grabs no one.
-  for (int s = 801; s <= 807; ++s) ScriptSlots[s] = 0;
+  for (int s = kRmFirstSpare; s <= kRmFirstRiseCount; ++s) ScriptSlots[s] = 0;
   ResetSpriteTable();
   Risen(a);
   ScriptSlots[kRmFirstHits] = -5;
@@ -130,7 +130,7 @@ TEST_F(RmTest, OnlyTheSecondAppearanceBurstsWhileItSinks) {
   for (bool silent : {true, false}) {
     SCOPED_TRACE(silent);
     ResetSpriteTable();
-    for (int s = 801; s <= 807; ++s) ScriptSlots[s] = 0;
+    for (int s = kRmFirstSpare; s <= kRmFirstRiseCount; ++s) ScriptSlots[s] = 0;
     const RmMonsterArgs a = Args(4);
     Risen(a);
     ScriptSlots[kRmFirstHits] = -1;

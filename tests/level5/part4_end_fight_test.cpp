@@ -17,7 +17,7 @@ class EndFightTest : public ObjectTest {
   void SetUp() override {
     ObjectTest::SetUp();
     if (IsSkipped()) return;
-    for (int s = 884; s <= 945; ++s) ScriptSlots[s] = 0;
+    for (int s = kEndMine1; s <= kFinalBurstsB; ++s) ScriptSlots[s] = 0;
   }
   // The arena locked, the arrows done: the octopus's part of the frame.
   static void Arena() {
@@ -134,7 +134,7 @@ TEST_F(EndFightTest, ArrowRowDropsTwentyArrowsAndBursts) {
 
 TEST_F(EndFightTest, ArrowPickStaysInTheRowAndAvoidsTheOtherArrow) {
   ResetSpriteTable();
-  ArrowRow(924, 925, 926, 927, 928);  // the row
+  ArrowRow(kArrowA, kArrowATimer, kArrowB, kArrowBTimer, kArrowDrops);  // the row
   struct Case {
     unsigned state;  // a state whose next draw is the given value
     int other, picked;
@@ -144,7 +144,7 @@ TEST_F(EndFightTest, ArrowPickStaysInTheRowAndAvoidsTheOtherArrow) {
     ScriptSlots[kArrowA] = 0;
     ScriptSlots[kArrowATimer] = 0;
     ScriptSlots[kArrowB] = c.other;
-    ArrowRow(924, 925, 926, 927, 928);
+    ArrowRow(kArrowA, kArrowATimer, kArrowB, kArrowBTimer, kArrowDrops);
     EXPECT_EQ(ScriptSlots[kArrowA], c.picked);
   }
   // An arrow hurts 40 in every frame of contact.
@@ -153,7 +153,7 @@ TEST_F(EndFightTest, ArrowPickStaysInTheRowAndAvoidsTheOtherArrow) {
   ScriptSlots[kArrowBTimer] = -100;
   SpriteX[FindSprite(7810)] = HeroX();
   SpriteY[FindSprite(7810)] = HeroY();
-  EXPECT_EQ(Loss([] { ArrowRow(924, 925, 926, 927, 928); }), 40);
+  EXPECT_EQ(Loss([] { ArrowRow(kArrowA, kArrowATimer, kArrowB, kArrowBTimer, kArrowDrops); }), 40);
 }
 
 TEST_F(EndFightTest, OctopusComesInBlinkingAndAimsItsShotByTheViewsPlace) {

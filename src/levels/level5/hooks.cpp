@@ -59,23 +59,30 @@ int SpriteUnderShot(int x, int y, int wide) {
 // The two guard monkeys of the lift section: key, hit slot, blink slot (hits
 // count only while it is negative), state slot, burst key, nut and its slot.
 struct GuardMonkey {
-  int key, hits, blink, state, explosion, nut, nut_slot;
+  int key;
+  Slot hits, blink, state;
+  int explosion, nut;
+  Slot nut_slot;
 };
-constexpr GuardMonkey kGuardMonkeys[] = {{7106, 110, 1022, 116, 239, 7108, 112},
-                                         {7107, 121, 1023, 127, 240, 7109, 123}};
+constexpr GuardMonkey kGuardMonkeys[] = {
+    {7106, kGuardMonkey1Hits, kGuardMonkey1Blink, kGuardMonkey1State, 239, 7108, kGuardMonkey1Pause},
+    {7107, kGuardMonkey2Hits, kGuardMonkey2Blink, kGuardMonkey2State, 240, 7109, kGuardMonkey2Pause}};
 
 constexpr int kCrabKeys[] = {7000, 7001, 7002};
-constexpr int kCrabSlots[] = {kShoreCrab1State, kShoreCrab2State, kShoreCrab3State};
-constexpr int kShoreCrabSlots[] = {kLagoonCrab1State, kLagoonCrab2State, kLagoonCrab3State, kLagoonCrab4State,
-                                   kLagoonCrab5State, kLagoonCrab6State, kLagoonCrab7State, kCaveCrab1State,
-                                   kCaveCrab2State,   kCaveCrab3State,   kCaveCrab4State,   kCaveCrab5State,
-                                   kCaveCrab6State,   kCabinCrab1State,  kCabinCrab2State};
+constexpr Slot kCrabSlots[] = {kShoreCrab1State, kShoreCrab2State, kShoreCrab3State};
+constexpr Slot kShoreCrabSlots[] = {kLagoonCrab1State, kLagoonCrab2State, kLagoonCrab3State, kLagoonCrab4State,
+                                    kLagoonCrab5State, kLagoonCrab6State, kLagoonCrab7State, kCaveCrab1State,
+                                    kCaveCrab2State,   kCaveCrab3State,   kCaveCrab4State,   kCaveCrab5State,
+                                    kCaveCrab6State,   kCabinCrab1State,  kCabinCrab2State};
 constexpr int kCrabDroppingExtra = 7872;
 struct PiranhaPairHit {
-  int key_a, slot, explosion;
+  int key_a;
+  Slot slot;
+  int explosion;
 };
-constexpr PiranhaPairHit kPart1Pairs[] = {{7027, 30, 211},  {7029, 33, 213},  {7824, 951, 214},
-                                          {7826, 954, 215}, {7828, 957, 216}, {7830, 960, 217}};
+constexpr PiranhaPairHit kPart1Pairs[] = {{7027, kShorePiranhaPair1Dir, 211},  {7029, kShorePiranhaPair2Dir, 213},
+                                          {7824, kLagoonPiranhaPair1Dir, 214}, {7826, kLagoonPiranhaPair2Dir, 215},
+                                          {7828, kLagoonPiranhaPair3Dir, 216}, {7830, kLagoonPiranhaPair4Dir, 217}};
 
 int Part1(int key, int hit) {
   int r = kMissed;
@@ -86,11 +93,12 @@ int Part1(int key, int hit) {
     }
   if (KeyIn(key, 7862, 7876) && S(kShoreCrabSlots[key - kLagoonCrab1Key]) == 0) {
     S(kShoreCrabSlots[key - kLagoonCrab1Key]) = 1;
-    if (key == kCrabDroppingExtra) PlaceExtraInZone(200, 700, 1000, 1800, 9, SpriteX[hit], SpriteY[hit] - 3, 1019);
+    if (key == kCrabDroppingExtra)
+      PlaceExtraInZone(200, 700, 1000, 1800, 9, SpriteX[hit], SpriteY[hit] - 3, kExtra9Taken);
     r = kUsed;
   }
   if (KeyIn(key, 7019, 7022)) {
-    int& s = S(kTreeMonkey1Hits + key - kTreeMonkey1Key);
+    int& s = S(kTreeMonkey1Hits + (key - kTreeMonkey1Key));
     if (s >= 0) {
       s += 1;
       AddScore(20);
@@ -115,7 +123,7 @@ int Part1(int key, int hit) {
     r = kUsed;
   }
   constexpr int kPopUpKeys[] = {7067, 7068, 7131, 7132};
-  constexpr int kPopUpSlots[] = {kPopUp1Hits, kPopUp2Hits, kPopUp3Hits, kPopUp4Hits};
+  constexpr Slot kPopUpSlots[] = {kPopUp1Hits, kPopUp2Hits, kPopUp3Hits, kPopUp4Hits};
   for (int i = 0; i < 4; ++i)
     if (key == kPopUpKeys[i] && S(kPopUpSlots[i]) >= 0) {
       S(kPopUpSlots[i]) += 1;
@@ -166,11 +174,14 @@ int Part1(int key, int hit) {
 
 // The jellyfish pairs: first key of each pair, hit slot, push slot.
 struct Jellyfish {
-  int key_a, hit, push;
+  int key_a;
+  Slot hit, push;
 };
-constexpr Jellyfish kJellyfish[] = {{7295, 363, 357}, {7297, 364, 358}, {7299, 365, 359},
-                                    {7310, 379, 373}, {7312, 380, 374}, {7314, 381, 375},
-                                    {7316, 395, 389}, {7318, 396, 390}, {7320, 397, 391}};
+constexpr Jellyfish kJellyfish[] = {{7295, kJellyfish1Hits, kJellyfish1Dash}, {7297, kJellyfish2Hits, kJellyfish2Dash},
+                                    {7299, kJellyfish3Hits, kJellyfish3Dash}, {7310, kJellyfish4Hits, kJellyfish4Dash},
+                                    {7312, kJellyfish5Hits, kJellyfish5Dash}, {7314, kJellyfish6Hits, kJellyfish6Dash},
+                                    {7316, kJellyfish7Hits, kJellyfish7Dash}, {7318, kJellyfish8Hits, kJellyfish8Dash},
+                                    {7320, kJellyfish9Hits, kJellyfish9Dash}};
 constexpr int kSplinterMineKeys[] = {7329, 7334, 7339, 7344};
 constexpr int kChainMineKeys[] = {7349, 7354, 7359, 7364};
 
@@ -182,7 +193,7 @@ int Part2(int key, int hit) {
     r = kUsed;
   }
   if (KeyIn(key, 7199, 7203) && S(kBalloon1State + 4 * (key - kBalloon1Key)) >= 0) {
-    const int s = 234 + 4 * (key - 7199);
+    const Slot s = kBalloon1State + 4 * (key - kBalloon1Key);
     SpawnExplosion(SpriteX[hit] - 2, SpriteY[hit] - 4, key - 6990);
     KillSprite(key);
     S(s) = -80;
@@ -200,14 +211,14 @@ int Part2(int key, int hit) {
   }
   const bool goblins = 2000 < X && X < 2700 && Y < 500;
   for (int i = 0; i < 3; ++i) {
-    if (goblins && key == 7242 + 3 * i && S(kGoblinTrio1Hits + i) >= 0) {
-      S(kGoblinTrio1Hits + i) += 1;
+    if (goblins && key == 7242 + 3 * i && S(kGoblin1Hits + i) >= 0) {
+      S(kGoblin1Hits + i) += 1;
       return kUsed;
     }
   }
   for (int i = 0; i < 3; ++i) {
-    if (goblins && key == 7254 + 3 * i && S(kGoblinTrio2Hits + i) >= 0) {
-      S(kGoblinTrio2Hits + i) += 1;
+    if (goblins && key == 7254 + 3 * i && S(kGoblin4Hits + i) >= 0) {
+      S(kGoblin4Hits + i) += 1;
       return kUsed;
     }
   }
@@ -269,19 +280,19 @@ int Part2(int key, int hit) {
 // ---- part 3 ----
 
 // A moray pair k of a group: hit slot first + 5k, pause slot one below it.
-bool MorayPair(int key, int first_key, int pairs, int first_slot) {
+bool MorayPair(int key, int first_key, int pairs, Slot first_slot) {
   if (!KeyIn(key, first_key, first_key + 2 * pairs - 1)) return false;
   const int k = (key - first_key) / 2;
   if (S(first_slot + 5 * k) < 0) return false;
   S(first_slot + 5 * k) += 1;
-  S(first_slot - 1 + 5 * k) = -10;
+  S(first_slot + (5 * k - 1)) = -10;
   return true;
 }
 
 int Part3(int key) {
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
   int r = kMissed;
-  constexpr int kPart3CrabSlots[] = {kPart3Crab1State, kPart3Crab2State, kPart3Crab3State};
+  constexpr Slot kPart3CrabSlots[] = {kPart3Crab1State, kPart3Crab2State, kPart3Crab3State};
   for (int c = 0; c < 3; ++c)
     if (key == kCrabKeys[c] && S(kPart3CrabSlots[c]) == 0) {
       Level5BurstAtSprite(key, 0, 0, key - 6761);
@@ -307,7 +318,7 @@ int Part3(int key) {
     S(kWestXHits) += 1;
     return kUsed;
   }
-  if (Y > 2900 && X < 2600 && MorayPair(key, 7051, 5, 665)) return kUsed;
+  if (Y > 2900 && X < 2600 && MorayPair(key, 7051, 5, kCeilingMoray1Hits)) return kUsed;
   const bool chase = Y > 3000 && X > 1900;
   if (chase && key == 7733 && S(kChaser1Shot) > 0) {
     S(kChaser1Shot) = 4;
@@ -325,7 +336,8 @@ int Part3(int key) {
     S(kChaser2Hits) += 1;
     return kUsed;
   }
-  if (Y > 2900 && X > 2600 && (MorayPair(key, 7051, 5, 704) || MorayPair(key, 7061, 4, 734))) return kUsed;
+  if (Y > 2900 && X > 2600 && (MorayPair(key, 7051, 5, kCeilingMoray3Hits) || MorayPair(key, 7061, 4, kHoleMoray7Hits)))
+    return kUsed;
   if (KeyIn(key, 7142, 7147) && X > 3400 && Y > 2500 && S(kEmergingOctopus1Hits + 4 * (key - kFirstOctopusKey)) >= 0) {
     S(kEmergingOctopus1Hits + 4 * (key - kFirstOctopusKey)) += 1;
     r = kUsed;
@@ -350,13 +362,13 @@ int Part3(int key) {
     TakeEnemyEnergy(400);
     return kUsed;
   }
-  if (pool && KeyIn(key, 7786, 7790) && S(kPoolFollower2Hits + key - kPoolFollower2Key) >= 0) {
-    S(kPoolFollower2Hits + key - kPoolFollower2Key) += 1;
+  if (pool && KeyIn(key, 7786, 7790) && S(kPoolFollower2Hits + (key - kPoolFollower2Key)) >= 0) {
+    S(kPoolFollower2Hits + (key - kPoolFollower2Key)) += 1;
     return kUsed;
   }
   if (pool && key == 7784 && S(kPoolSwarmHits) >= 0) {
     bool followers_dead = true;
-    for (int s = 851; s <= 856; ++s) followers_dead = followers_dead && S(s) < 0;
+    for (Slot s = kPoolFollower1Hits; s <= kPoolFollower6Hits; s = s + 1) followers_dead = followers_dead && S(s) < 0;
     if (followers_dead) {
       S(kPoolSwarmHits) += 1;
       return kUsed;
@@ -421,7 +433,7 @@ int WallSpots(int shot, int x, int y) {
 struct BlockSpot {
   int part;
   int x_low, x_high, y_low, y_high;  // inclusive
-  int flag;
+  Slot flag;
   int explosion1, ex1, ey1;
   int column1, row1, sheet1, tile1;  // column 0 = no block
   int explosion2, ex2, ey2;          // key 0 = none
@@ -429,20 +441,20 @@ struct BlockSpot {
 };
 // Strict bounds a < v < b are written as the inclusive a + 1 .. b - 1.
 constexpr BlockSpot kBlockSpots[] = {
-    {2, 2500, 2522, 380, 410, 284, 211, 2512, 398, 295, 26, 0, 0, 212, 2518, 384, 296, 25, 0, 0},
-    {2, 2350, 2380, 555, 580, 302, 200, 2371, 562, 278, 36, 1, 127, 0, 0, 0, 0, 0, 0, 0},
-    {2, 2740, 2758, 644, 662, 340, 201, 2753, 653, 325, 42, 1, 129, 0, 0, 0, 0, 0, 0, 0},
-    {2, 2270, 2288, 980, 1008, 399, 229, 2278, 990, 266, 63, 1, 111, 0, 0, 0, 0, 0, 0, 0},
-    {2, 2235, 2258, 925, 945, 402, 230, 2245, 930, 262, 59, 1, 111, 0, 0, 0, 0, 0, 0, 0},
-    {2, 2677, 2700, 2301, 2338, 507, 230, 2692, 2320, 317, 146, 1, 132, 0, 0, 0, 0, 0, 0, 0},
-    {2, 2720, 2746, 2286, 2320, 510, 231, 2732, 2306, 322, 145, 1, 132, 0, 0, 0, 0, 0, 0, 0},
-    {4, 296, 319, 285, 315, 891, 219, 308, 298, 20, 19, 1, 112, 0, 0, 0, 0, 0, 0, 0},
-    {4, 273, 297, 311, 339, 892, 220, 288, 324, 18, 21, 1, 112, 0, 0, 0, 0, 0, 0, 0},
-    {4, 261, 289, 341, 369, 893, 221, 278, 355, 16, 23, 1, 112, 0, 0, 0, 0, 0, 0, 0},
+    {2, 2500, 2522, 380, 410, kCliffSpot, 211, 2512, 398, 295, 26, 0, 0, 212, 2518, 384, 296, 25, 0, 0},
+    {2, 2350, 2380, 555, 580, kKrakenSpot, 200, 2371, 562, 278, 36, 1, 127, 0, 0, 0, 0, 0, 0, 0},
+    {2, 2740, 2758, 644, 662, kCaveSpot, 201, 2753, 653, 325, 42, 1, 129, 0, 0, 0, 0, 0, 0, 0},
+    {2, 2270, 2288, 980, 1008, kJellySpot1, 229, 2278, 990, 266, 63, 1, 111, 0, 0, 0, 0, 0, 0, 0},
+    {2, 2235, 2258, 925, 945, kJellySpot2, 230, 2245, 930, 262, 59, 1, 111, 0, 0, 0, 0, 0, 0, 0},
+    {2, 2677, 2700, 2301, 2338, kLowSpot1, 230, 2692, 2320, 317, 146, 1, 132, 0, 0, 0, 0, 0, 0, 0},
+    {2, 2720, 2746, 2286, 2320, kLowSpot2, 231, 2732, 2306, 322, 145, 1, 132, 0, 0, 0, 0, 0, 0, 0},
+    {4, 296, 319, 285, 315, kSpot12, 219, 308, 298, 20, 19, 1, 112, 0, 0, 0, 0, 0, 0, 0},
+    {4, 273, 297, 311, 339, kSpot33, 220, 288, 324, 18, 21, 1, 112, 0, 0, 0, 0, 0, 0, 0},
+    {4, 261, 289, 341, 369, kSpot26, 221, 278, 355, 16, 23, 1, 112, 0, 0, 0, 0, 0, 0, 0},
 };
 
-// The gauge of part 3: two spots share the draining flag 794, and only while the
-// gauge neither runs (792) nor fills (793).
+// The gauge of part 3: two spots share the draining flag kGaugeDrain, and only
+// while the gauge neither runs (kGaugeTimer) nor fills (kGaugeFill).
 bool GaugeSpot(int x, int y) {
   if (S(kGaugeDrain) != 0 || S(kGaugeTimer) != 0 || S(kGaugeFill) != 0) return false;
   if (2684 <= x && x <= 3730 && 3070 <= y && y <= 3140) {
@@ -479,7 +491,7 @@ void Level5GuardMonkeyFalls(int key) {
   }
 }
 
-void TwoHitBurst(int key_a, int key_b, int slot, int explosion_key) {
+void TwoHitBurst(int key_a, int key_b, Slot slot, int explosion_key) {
   S(slot + 2) += 1;
   const int a = FindSprite(key_a);
   if (S(slot + 2) >= 3 && a >= 0) {
@@ -562,93 +574,158 @@ constexpr int kUsedUp = 1;
 constexpr int kAirResult = 2;  // 1 when extra 35 is carried already, else 0
 
 // A row: part, kind, strict view box, slot test, points, energy gain, the
-// slot and the value it takes, a second slot (0 = none) and its value, the
-// gift with its value, the result.
+// slot and the value it takes, a second slot (kNoSlot = none) and its value,
+// the gift with its value, the result.
 constexpr int kLo = INT_MIN, kHi = INT_MAX;
 struct TakeRow {
   int part, kind;
   int x_above, x_below, y_above, y_below;
   Test test;
-  int test_slot;
+  Slot test_slot;
   int points, energy;
-  int slot, value;
-  int slot2, value2;
+  Slot slot;
+  int value;
+  Slot slot2;
+  int value2;
   Gift gift;
   int gift_value;
   int result;
 };
 constexpr TakeRow kTakeRows[] = {
     // part 1
-    {1, 35, 1000, 1500, kLo, 600, Test::kSlotZero, 433, 200, 0, 433, -1, 0, 0, Gift::kAirTimer, 5000, kAirResult},
-    {1, 9, kLo, 500, 1000, kHi, Test::kSlotZero, 1019, 100, 0, 1019, -1, 0, 0, Gift::kNone, 0, kInventory},
-    {1, 35, kLo, 500, 1000, kHi, Test::kSlotZero, 72, 200, 0, 72, -1, 0, 0, Gift::kAirTimer, 3000, kAirResult},
-    {1, 12, kLo, 500, 1000, kHi, Test::kSlotZero, 74, 100, 6000, 74, -1, 0, 0, Gift::kNone, 0, kUsedUp},
-    {1, 13, kLo, 500, 1000, kHi, Test::kSlotZero, 76, 100, 6000, 76, -1, 0, 0, Gift::kNone, 0, kUsedUp},
-    {1, 15, kLo, 590, 1000, kHi, Test::kSlotZero, 77, 100, 0, 77, -1, 0, 0, Gift::kNone, 0, kInventory},
-    {1, 14, kLo, 500, 1000, kHi, Test::kSlotZero, 75, 100, 8000, 75, -1, 0, 0, Gift::kNone, 0, kUsedUp},
-    {1, 0, kLo, 500, 1000, kHi, Test::kSlotZero, 70, 100, 0, 70, -1, 0, 0, Gift::kShotUp, 0, kUsedUp},
-    {1, 35, kLo, 900, kLo, 600, Test::kSlotOne, 36, 150, 0, 36, -1, 0, 0, Gift::kAirTimer, 2000, kAirResult},
-    {1, 8, kLo, 900, kLo, 600, Test::kSlotOne, 38, 150, 0, 38, -1, 0, 0, Gift::kNone, 0, kInventory},
-    {1, 12, kLo, 900, kLo, 600, Test::kSlotOne, 40, 150, 6000, 40, -1, 0, 0, Gift::kNone, 0, kUsedUp},
-    {1, 34, 1468, 1512, 929, 981, Test::kSlotZero, 197, 0, 0, 197, 1, 0, 0, Gift::kNone, 0, kInventory},
+    {1, 35, 1000, 1500, kLo, 600, Test::kSlotZero, kCabinExtra35Taken, 200, 0, kCabinExtra35Taken, -1, kNoSlot, 0,
+     Gift::kAirTimer, 5000, kAirResult},
+    {1, 9, kLo, 500, 1000, kHi, Test::kSlotZero, kExtra9Taken, 100, 0, kExtra9Taken, -1, kNoSlot, 0, Gift::kNone, 0,
+     kInventory},
+    {1, 35, kLo, 500, 1000, kHi, Test::kSlotZero, kCaveExtra35Taken, 200, 0, kCaveExtra35Taken, -1, kNoSlot, 0,
+     Gift::kAirTimer, 3000, kAirResult},
+    {1, 12, kLo, 500, 1000, kHi, Test::kSlotZero, kCaveExtra12Taken, 100, 6000, kCaveExtra12Taken, -1, kNoSlot, 0,
+     Gift::kNone, 0, kUsedUp},
+    {1, 13, kLo, 500, 1000, kHi, Test::kSlotZero, kCaveExtra13Taken, 100, 6000, kCaveExtra13Taken, -1, kNoSlot, 0,
+     Gift::kNone, 0, kUsedUp},
+    {1, 15, kLo, 590, 1000, kHi, Test::kSlotZero, kExtra15Taken, 100, 0, kExtra15Taken, -1, kNoSlot, 0, Gift::kNone, 0,
+     kInventory},
+    {1, 14, kLo, 500, 1000, kHi, Test::kSlotZero, kCaveExtra14Taken, 100, 8000, kCaveExtra14Taken, -1, kNoSlot, 0,
+     Gift::kNone, 0, kUsedUp},
+    {1, 0, kLo, 500, 1000, kHi, Test::kSlotZero, kCaveExtra0Taken, 100, 0, kCaveExtra0Taken, -1, kNoSlot, 0,
+     Gift::kShotUp, 0, kUsedUp},
+    {1, 35, kLo, 900, kLo, 600, Test::kSlotOne, kHiddenWall1State, 150, 0, kHiddenWall1State, -1, kNoSlot, 0,
+     Gift::kAirTimer, 2000, kAirResult},
+    {1, 8, kLo, 900, kLo, 600, Test::kSlotOne, kHiddenWall2State, 150, 0, kHiddenWall2State, -1, kNoSlot, 0,
+     Gift::kNone, 0, kInventory},
+    {1, 12, kLo, 900, kLo, 600, Test::kSlotOne, kHiddenWall3State, 150, 6000, kHiddenWall3State, -1, kNoSlot, 0,
+     Gift::kNone, 0, kUsedUp},
+    {1, 34, 1468, 1512, 929, 981, Test::kSlotZero, kExtra34Taken, 0, 0, kExtra34Taken, 1, kNoSlot, 0, Gift::kNone, 0,
+     kInventory},
     // part 2
-    {2, 46, 1900, 2200, 1900, 2200, Test::kNone, 0, 150, 0, 586, 1, 0, 0, Gift::kNone, 0, kInventory},
-    {2, 47, 1900, 2200, 1900, 2200, Test::kNone, 0, 150, 0, 587, 1, 0, 0, Gift::kNone, 0, kInventory},
-    {2, 48, 1900, 2200, 1900, 2200, Test::kNone, 0, 150, 0, 588, 1, 0, 0, Gift::kNone, 0, kInventory},
-    {2, 14, 1800, 2100, 2000, 2220, Test::kNone, 0, 150, 9000, 573, 1, 0, 0, Gift::kNone, 0, kUsedUp},
-    {2, 13, 2300, 2700, 2500, 2800, Test::kNone, 0, 150, 9000, 560, 1, 0, 0, Gift::kNone, 0, kUsedUp},
-    {2, 33, 2300, 2700, 2500, 2800, Test::kNone, 0, 150, 0, 559, 1, 0, 0, Gift::kMaxEnergy, 0, kUsedUp},
-    {2, 20, 2600, 2800, 2050, 2300, Test::kNone, 0, 150, 0, 531, -1, 0, 0, Gift::kReversed, 200, kUsedUp},
-    {2, 15, 2800, kHi, 1800, 2000, Test::kNone, 0, 150, 0, 541, -1, 0, 0, Gift::kNone, 0, kInventory},
-    {2, 12, 2399, 2901, 2150, 2450, Test::kNone, 0, 150, 9000, 508, 1, 0, 0, Gift::kNone, 0, kUsedUp},
-    {2, 4, 2399, 2901, 2150, 2450, Test::kNone, 0, 150, 0, 511, -1, 0, 0, Gift::kWeapon, 1, kUsedUp},
-    {2, 13, 2499, 2901, 600, 1000, Test::kNone, 0, 150, 9000, 432, 1, 0, 0, Gift::kNone, 0, kUsedUp},
-    {2, 6, 2499, 2901, 600, 1000, Test::kNone, 0, 150, 0, 431, -1, 0, 0, Gift::kWeapon, 1, kUsedUp},
-    {2, 45, 2099, 2601, 1600, 1900, Test::kNone, 0, 150, 0, 414, 1, 0, 0, Gift::kSwim, 0, kUsedUp},
-    {2, 26, 2099, 2601, 1100, 1400, Test::kNone, 0, 150, 0, 410, 1, 0, 0, Gift::kLife, 0, kUsedUp},
-    {2, 8, 2099, 2601, 1100, 1400, Test::kNone, 0, 150, 0, 409, 1, 0, 0, Gift::kNone, 0, kInventory},
-    {2, 12, 2099, 2601, 1100, 1400, Test::kNone, 0, 150, 9000, 407, 1, 0, 0, Gift::kNone, 0, kUsedUp},
-    {2, 13, 2099, 2601, 1100, 1400, Test::kNone, 0, 150, 9000, 408, 1, 0, 0, Gift::kNone, 0, kUsedUp},
-    {2, 33, 2099, 2601, 1100, 1400, Test::kNone, 0, 150, 0, 406, 1, 0, 0, Gift::kMaxEnergy, 0, kUsedUp},
-    {2, 4, 1199, 1701, kLo, 500, Test::kNone, 0, 150, 0, 254, -1, 0, 0, Gift::kWeapon, 1, kUsedUp},
-    {2, 5, 1199, 1701, kLo, 500, Test::kNone, 0, 150, 0, 255, -1, 0, 0, Gift::kWeapon, 1, kUsedUp},
-    {2, 12, 1199, 1701, kLo, 500, Test::kNone, 0, 50, 7000, 268, 1, 0, 0, Gift::kNone, 0, kUsedUp},
-    {2, 13, 1649, 2001, kLo, 500, Test::kNone, 0, 50, 7000, 269, 1, 0, 0, Gift::kNone, 0, kUsedUp},
-    {2, 18, 1649, 2001, kLo, 500, Test::kNone, 0, 150, 0, 270, 1, 0, 0, Gift::kHighJump, 0, kUsedUp},
-    {2, 19, 1999, 2601, kLo, 500, Test::kNone, 0, 150, 0, 285, 1, 0, 0, Gift::kProtection, 450, kUsedUp},
-    {2, 35, 1999, 2601, kLo, 500, Test::kNone, 0, 250, 0, 291, 1, 0, 0, Gift::kAirTimer, 8000, kAirResult},
-    {2, 20, 1999, 2401, kLo, 500, Test::kNone, 0, 150, 0, 292, 1, 0, 0, Gift::kReversed, 9999, kUsedUp},
-    {2, 0, 2399, 2801, 400, 701, Test::kNone, 0, 150, 0, 341, 1, 0, 0, Gift::kWeapon, 2, kUsedUp},
-    {2, 12, 1999, 2501, 789, 1001, Test::kNone, 0, 150, 8000, 398, 1, 0, 0, Gift::kNone, 0, kUsedUp},
-    {2, 33, 1999, 2501, 789, 1001, Test::kNone, 0, 150, 0, 401, 1, 0, 0, Gift::kMaxEnergy, 0, kUsedUp},
-    {2, 26, 1999, 2501, 789, 1001, Test::kNone, 0, 150, 0, 403, 1, 0, 0, Gift::kLife, 0, kUsedUp},
-    {2, 12, 1999, 2901, 1549, 2001, Test::kNone, 0, 150, 9000, 423, 1, 0, 0, Gift::kNone, 0, kUsedUp},
-    {2, 0, 1999, 2901, 1549, 2001, Test::kNone, 0, 150, 0, 424, 1, 0, 0, Gift::kWeapon, 2, kUsedUp},
-    {2, 4, 1999, 2901, 1549, 2001, Test::kNone, 0, 150, 0, 425, 1, 0, 0, Gift::kWeapon, 1, kUsedUp},
-    // The energy extra behind the cliff's wall spot, placed with slot 303.
-    {2, 12, 1999, 2601, 79, 501, Test::kNone, 0, 150, 9000, 303, 1, 0, 0, Gift::kNone, 0, kUsedUp},
+    {2, 46, 1900, 2200, 1900, 2200, Test::kNone, kNoSlot, 150, 0, kCharge1ExtraTaken, 1, kNoSlot, 0, Gift::kNone, 0,
+     kInventory},
+    {2, 47, 1900, 2200, 1900, 2200, Test::kNone, kNoSlot, 150, 0, kCharge2ExtraTaken, 1, kNoSlot, 0, Gift::kNone, 0,
+     kInventory},
+    {2, 48, 1900, 2200, 1900, 2200, Test::kNone, kNoSlot, 150, 0, kCharge3ExtraTaken, 1, kNoSlot, 0, Gift::kNone, 0,
+     kInventory},
+    {2, 14, 1800, 2100, 2000, 2220, Test::kNone, kNoSlot, 150, 9000, kGroundExtra14Taken, 1, kNoSlot, 0, Gift::kNone, 0,
+     kUsedUp},
+    {2, 13, 2300, 2700, 2500, 2800, Test::kNone, kNoSlot, 150, 9000, kDeepExtra13Taken, 1, kNoSlot, 0, Gift::kNone, 0,
+     kUsedUp},
+    {2, 33, 2300, 2700, 2500, 2800, Test::kNone, kNoSlot, 150, 0, kDeepExtra33Taken, 1, kNoSlot, 0, Gift::kMaxEnergy, 0,
+     kUsedUp},
+    {2, 20, 2600, 2800, 2050, 2300, Test::kNone, kNoSlot, 150, 0, kLowExtra20Taken, -1, kNoSlot, 0, Gift::kReversed,
+     200, kUsedUp},
+    {2, 15, 2800, kHi, 1800, 2000, Test::kNone, kNoSlot, 150, 0, kArenaKey, -1, kNoSlot, 0, Gift::kNone, 0, kInventory},
+    {2, 12, 2399, 2901, 2150, 2450, Test::kNone, kNoSlot, 150, 9000, kLowSpot1Extra12Taken, 1, kNoSlot, 0, Gift::kNone,
+     0, kUsedUp},
+    {2, 4, 2399, 2901, 2150, 2450, Test::kNone, kNoSlot, 150, 0, kLowSpot2Extra4Taken, -1, kNoSlot, 0, Gift::kWeapon, 1,
+     kUsedUp},
+    {2, 13, 2499, 2901, 600, 1000, Test::kNone, kNoSlot, 150, 9000, kJetCaveExtra13Taken, 1, kNoSlot, 0, Gift::kNone, 0,
+     kUsedUp},
+    {2, 6, 2499, 2901, 600, 1000, Test::kNone, kNoSlot, 150, 0, kJetCaveWeapon6Taken, -1, kNoSlot, 0, Gift::kWeapon, 1,
+     kUsedUp},
+    {2, 45, 2099, 2601, 1600, 1900, Test::kNone, kNoSlot, 150, 0, kSwimExtraSlot, 1, kNoSlot, 0, Gift::kSwim, 0,
+     kUsedUp},
+    {2, 26, 2099, 2601, 1100, 1400, Test::kNone, kNoSlot, 150, 0, kShaftExtra26Taken, 1, kNoSlot, 0, Gift::kLife, 0,
+     kUsedUp},
+    {2, 8, 2099, 2601, 1100, 1400, Test::kNone, kNoSlot, 150, 0, kShaftExtra8Taken, 1, kNoSlot, 0, Gift::kNone, 0,
+     kInventory},
+    {2, 12, 2099, 2601, 1100, 1400, Test::kNone, kNoSlot, 150, 9000, kShaftExtra12Taken, 1, kNoSlot, 0, Gift::kNone, 0,
+     kUsedUp},
+    {2, 13, 2099, 2601, 1100, 1400, Test::kNone, kNoSlot, 150, 9000, kShaftExtra13Taken, 1, kNoSlot, 0, Gift::kNone, 0,
+     kUsedUp},
+    {2, 33, 2099, 2601, 1100, 1400, Test::kNone, kNoSlot, 150, 0, kShaftExtra33Taken, 1, kNoSlot, 0, Gift::kMaxEnergy,
+     0, kUsedUp},
+    {2, 4, 1199, 1701, kLo, 500, Test::kNone, kNoSlot, 150, 0, kShoreWeapon4Taken, -1, kNoSlot, 0, Gift::kWeapon, 1,
+     kUsedUp},
+    {2, 5, 1199, 1701, kLo, 500, Test::kNone, kNoSlot, 150, 0, kShoreWeapon5Taken, -1, kNoSlot, 0, Gift::kWeapon, 1,
+     kUsedUp},
+    {2, 12, 1199, 1701, kLo, 500, Test::kNone, kNoSlot, 50, 7000, kShoreExtra12Taken, 1, kNoSlot, 0, Gift::kNone, 0,
+     kUsedUp},
+    {2, 13, 1649, 2001, kLo, 500, Test::kNone, kNoSlot, 50, 7000, kExtra13Taken, 1, kNoSlot, 0, Gift::kNone, 0,
+     kUsedUp},
+    {2, 18, 1649, 2001, kLo, 500, Test::kNone, kNoSlot, 150, 0, kExtra18Taken, 1, kNoSlot, 0, Gift::kHighJump, 0,
+     kUsedUp},
+    {2, 19, 1999, 2601, kLo, 500, Test::kNone, kNoSlot, 150, 0, kCliffExtra19Taken, 1, kNoSlot, 0, Gift::kProtection,
+     450, kUsedUp},
+    {2, 35, 1999, 2601, kLo, 500, Test::kNone, kNoSlot, 250, 0, kCliffExtra35Taken, 1, kNoSlot, 0, Gift::kAirTimer,
+     8000, kAirResult},
+    {2, 20, 1999, 2401, kLo, 500, Test::kNone, kNoSlot, 150, 0, kCliffExtra20Taken, 1, kNoSlot, 0, Gift::kReversed,
+     9999, kUsedUp},
+    {2, 0, 2399, 2801, 400, 701, Test::kNone, kNoSlot, 150, 0, kCaveSpotExtra0Taken, 1, kNoSlot, 0, Gift::kWeapon, 2,
+     kUsedUp},
+    {2, 12, 1999, 2501, 789, 1001, Test::kNone, kNoSlot, 150, 8000, kJellySpot1Extra12Taken, 1, kNoSlot, 0, Gift::kNone,
+     0, kUsedUp},
+    {2, 33, 1999, 2501, 789, 1001, Test::kNone, kNoSlot, 150, 0, kJellyExtra33Taken, 1, kNoSlot, 0, Gift::kMaxEnergy, 0,
+     kUsedUp},
+    {2, 26, 1999, 2501, 789, 1001, Test::kNone, kNoSlot, 150, 0, kJellySpot2Extra26Taken, 1, kNoSlot, 0, Gift::kLife, 0,
+     kUsedUp},
+    {2, 12, 1999, 2901, 1549, 2001, Test::kNone, kNoSlot, 150, 9000, kArrowsExtra12Taken, 1, kNoSlot, 0, Gift::kNone, 0,
+     kUsedUp},
+    {2, 0, 1999, 2901, 1549, 2001, Test::kNone, kNoSlot, 150, 0, kArrowsExtra0Taken, 1, kNoSlot, 0, Gift::kWeapon, 2,
+     kUsedUp},
+    {2, 4, 1999, 2901, 1549, 2001, Test::kNone, kNoSlot, 150, 0, kArrowsExtra4Taken, 1, kNoSlot, 0, Gift::kWeapon, 1,
+     kUsedUp},
+    // The energy extra behind the krakens' wall spot, placed with kKrakenSpotExtra12Taken.
+    {2, 12, 1999, 2601, 79, 501, Test::kNone, kNoSlot, 150, 9000, kKrakenSpotExtra12Taken, 1, kNoSlot, 0, Gift::kNone,
+     0, kUsedUp},
     // part 3
-    {3, 5, 3299, 3801, 2999, 3801, Test::kLateScroll, 0, 150, 0, 882, 1, 0, 0, Gift::kWeapon, 1, kUsedUp},
-    {3, 1, 3299, 3801, 2999, 3801, Test::kLateScroll, 0, 150, 0, 881, 1, 0, 0, Gift::kWeapon, 2, kUsedUp},
-    {3, 12, 3299, 3801, 1999, 2551, Test::kNone, 0, 150, 9000, 858, 1, 0, 0, Gift::kNone, 0, kUsedUp},
-    {3, 41, 3299, 3801, 1999, 2551, Test::kNone, 0, 150, 0, 860, 1, 0, 0, Gift::kNone, 0, kInventory},
-    {3, 16, 3299, 3801, 1999, 2551, Test::kNone, 0, 150, 0, 857, 1, 0, 0, Gift::kNone, 0, kInventory},
-    // The weapon extras of the swarm spot, placed with slot 859.
-    {3, 0, 3299, 3801, 1999, 2551, Test::kNone, 0, 150, 0, 859, 1, 0, 0, Gift::kWeapon, 2, kUsedUp},
-    {3, 4, 3299, 3801, 1999, 2551, Test::kNone, 0, 150, 0, 859, 1, 0, 0, Gift::kWeapon, 1, kUsedUp},
-    {3, 30, 2299, 3601, 2299, 3201, Test::kNone, 0, 150, 0, 821, 1, 0, 0, Gift::kNone, 0, kInventory},
-    {3, 24, 3399, 3601, 2599, 2901, Test::kNone, 0, 150, 0, 800, 1, 0, 0, Gift::kOverlay, 0, kUsedUp},
-    {3, 13, 3499, 3701, 2799, 3201, Test::kNone, 0, 150, 9000, 791, 1, 0, 0, Gift::kNone, 0, kUsedUp},
-    {3, 12, 1599, 1801, 2499, 2701, Test::kNone, 0, 150, 9000, 627, 1, 0, 0, Gift::kNone, 0, kUsedUp},
-    {3, 12, 1899, 2501, 2999, 3501, Test::kNone, 0, 150, 9000, 698, 1, 0, 0, Gift::kNone, 0, kUsedUp},
-    {3, 8, 1899, 2501, 2999, 3501, Test::kNone, 0, 150, 0, 699, 1, 0, 0, Gift::kNone, 0, kInventory},
-    {3, 26, 2999, 3601, 2999, 3501, Test::kNone, 0, 150, 0, 750, 1, 0, 0, Gift::kLife, 0, kUsedUp},
-    {3, 4, 2999, 3601, 2999, 3501, Test::kNone, 0, 150, 0, 751, -1, 0, 0, Gift::kWeapon, 1, kUsedUp},
+    {3, 5, 3299, 3801, 2999, 3801, Test::kLateScroll, kNoSlot, 150, 0, kGateExtra5Taken, 1, kNoSlot, 0, Gift::kWeapon,
+     1, kUsedUp},
+    {3, 1, 3299, 3801, 2999, 3801, Test::kLateScroll, kNoSlot, 150, 0, kGateExtra1Taken, 1, kNoSlot, 0, Gift::kWeapon,
+     2, kUsedUp},
+    {3, 12, 3299, 3801, 1999, 2551, Test::kNone, kNoSlot, 150, 9000, kSwarmExtra12Taken, 1, kNoSlot, 0, Gift::kNone, 0,
+     kUsedUp},
+    {3, 41, 3299, 3801, 1999, 2551, Test::kNone, kNoSlot, 150, 0, kExtra41Taken, 1, kNoSlot, 0, Gift::kNone, 0,
+     kInventory},
+    {3, 16, 3299, 3801, 1999, 2551, Test::kNone, kNoSlot, 150, 0, kExtra16Taken, 1, kNoSlot, 0, Gift::kNone, 0,
+     kInventory},
+    // The weapon extras of the swarm spot, placed with kSwarmWeaponTaken.
+    {3, 0, 3299, 3801, 1999, 2551, Test::kNone, kNoSlot, 150, 0, kSwarmWeaponTaken, 1, kNoSlot, 0, Gift::kWeapon, 2,
+     kUsedUp},
+    {3, 4, 3299, 3801, 1999, 2551, Test::kNone, kNoSlot, 150, 0, kSwarmWeaponTaken, 1, kNoSlot, 0, Gift::kWeapon, 1,
+     kUsedUp},
+    {3, 30, 2299, 3601, 2299, 3201, Test::kNone, kNoSlot, 150, 0, kExtra30Taken, 1, kNoSlot, 0, Gift::kNone, 0,
+     kInventory},
+    {3, 24, 3399, 3601, 2599, 2901, Test::kNone, kNoSlot, 150, 0, kExtra24Taken, 1, kNoSlot, 0, Gift::kOverlay, 0,
+     kUsedUp},
+    {3, 13, 3499, 3701, 2799, 3201, Test::kNone, kNoSlot, 150, 9000, kGaugeRoomExtra13Taken, 1, kNoSlot, 0, Gift::kNone,
+     0, kUsedUp},
+    {3, 12, 1599, 1801, 2499, 2701, Test::kNone, kNoSlot, 150, 9000, kArenaExtra12Taken, 1, kNoSlot, 0, Gift::kNone, 0,
+     kUsedUp},
+    {3, 12, 1899, 2501, 2999, 3501, Test::kNone, kNoSlot, 150, 9000, kMorayCaveExtra12Taken, 1, kNoSlot, 0, Gift::kNone,
+     0, kUsedUp},
+    {3, 8, 1899, 2501, 2999, 3501, Test::kNone, kNoSlot, 150, 0, kMorayCaveExtra8Taken, 1, kNoSlot, 0, Gift::kNone, 0,
+     kInventory},
+    {3, 26, 2999, 3601, 2999, 3501, Test::kNone, kNoSlot, 150, 0, kLavaExtra26Taken, 1, kNoSlot, 0, Gift::kLife, 0,
+     kUsedUp},
+    {3, 4, 2999, 3601, 2999, 3501, Test::kNone, kNoSlot, 150, 0, kLavaExtra4Taken, -1, kNoSlot, 0, Gift::kWeapon, 1,
+     kUsedUp},
     // part 4
-    {4, 20, kLo, kHi, kLo, kHi, Test::kNone, 0, 150, 0, 887, -1, 0, 0, Gift::kReversed, 200, kUsedUp},
-    {4, 12, kLo, kHi, kLo, kHi, Test::kNone, 0, 150, 9000, 894, 1, 891, -1, Gift::kNone, 0, kUsedUp},
-    {4, 33, kLo, kHi, kLo, kHi, Test::kNone, 0, 150, 0, 892, -1, 895, 1, Gift::kMaxEnergy, 0, kUsedUp},
-    {4, 26, kLo, kHi, kLo, kHi, Test::kNone, 0, 150, 0, 893, -1, 896, 1, Gift::kLife, 0, kUsedUp},
+    {4, 20, kLo, kHi, kLo, kHi, Test::kNone, kNoSlot, 150, 0, kEndExtra20Taken, -1, kNoSlot, 0, Gift::kReversed, 200,
+     kUsedUp},
+    {4, 12, kLo, kHi, kLo, kHi, Test::kNone, kNoSlot, 150, 9000, kEndExtra12Hop, 1, kSpot12, -1, Gift::kNone, 0,
+     kUsedUp},
+    {4, 33, kLo, kHi, kLo, kHi, Test::kNone, kNoSlot, 150, 0, kSpot33, -1, kEndExtra33Hop, 1, Gift::kMaxEnergy, 0,
+     kUsedUp},
+    {4, 26, kLo, kHi, kLo, kHi, Test::kNone, kNoSlot, 150, 0, kSpot26, -1, kEndExtra26Hop, 1, Gift::kLife, 0, kUsedUp},
 };
 
 bool Inside(int v, int above, int below) { return (above == kLo || above < v) && (below == kHi || v < below); }
@@ -711,21 +788,24 @@ bool BothVisible(int a, int b) {
   return first && second;
 }
 
-void AddIfAlive(int slot, int amount) {
+void AddIfAlive(Slot slot, int amount) {
   if (S(slot) >= 0) S(slot) += amount;
 }
 
 constexpr int kBombCrabKeys[] = {7000, 7001, 7002, 7862, 7863, 7864, 7865, 7866, 7867,
                                  7868, 7869, 7870, 7871, 7872, 7873, 7874, 7875, 7876};
-constexpr int kBombCrabSlots[] = {
+constexpr Slot kBombCrabSlots[] = {
     kShoreCrab1State,  kShoreCrab2State,  kShoreCrab3State,  kLagoonCrab1State, kLagoonCrab2State, kLagoonCrab3State,
     kLagoonCrab4State, kLagoonCrab5State, kLagoonCrab6State, kLagoonCrab7State, kCaveCrab1State,   kCaveCrab2State,
     kCaveCrab3State,   kCaveCrab4State,   kCaveCrab5State,   kCaveCrab6State,   kCabinCrab1State,  kCabinCrab2State};
 struct BombPair {
-  int key_a, slot, explosion;
+  int key_a;
+  Slot slot;
+  int explosion;
 };
-constexpr BombPair kBombPairs[] = {{7027, 30, 211},  {7029, 33, 212},  {7824, 951, 213},
-                                   {7826, 954, 214}, {7828, 957, 215}, {7830, 960, 216}};
+constexpr BombPair kBombPairs[] = {{7027, kShorePiranhaPair1Dir, 211},  {7029, kShorePiranhaPair2Dir, 212},
+                                   {7824, kLagoonPiranhaPair1Dir, 213}, {7826, kLagoonPiranhaPair2Dir, 214},
+                                   {7828, kLagoonPiranhaPair3Dir, 215}, {7830, kLagoonPiranhaPair4Dir, 216}};
 
 void BombPart1() {
   for (int c = 0; c < 18; ++c)
@@ -752,15 +832,15 @@ void BombPart1() {
         break;
       }
   for (int key = 7031; key <= 7044; ++key)
-    if (Visible(key)) AddIfAlive(42 + 2 * ((key - 7031) / 2), 5);
+    if (Visible(key)) AddIfAlive(kShaftWall1Hits + 2 * ((key - kShaftWall1Key) / 2), 5);
   for (int key = 7046; key <= 7066; ++key)
-    if (Visible(key)) AddIfAlive(56 + 2 * ((key - 7046) / 3), 5);
+    if (Visible(key)) AddIfAlive(kCaveWall1Hits + 2 * ((key - kCaveWall1Key) / 3), 5);
   constexpr int kPopUpKeys[] = {7067, 7068, 7131, 7132};
-  constexpr int kPopUpSlots[] = {kPopUp1Hits, kPopUp2Hits, kPopUp3Hits, kPopUp4Hits};
+  constexpr Slot kPopUpSlots[] = {kPopUp1Hits, kPopUp2Hits, kPopUp3Hits, kPopUp4Hits};
   for (int i = 0; i < 4; ++i)
     if (Visible(kPopUpKeys[i])) AddIfAlive(kPopUpSlots[i], 5);
   for (int key = 7080; key <= 7103; ++key)
-    if (Visible(key)) AddIfAlive(84 + 2 * ((key - 7080) / 2), 4);
+    if (Visible(key)) AddIfAlive(kClimbWall1Hits + 2 * ((key - kClimbWall1Key) / 2), 4);
   if (Visible(7106) && S(kGuardMonkey1Hits) >= 0) {
     S(kGuardMonkey1Hits) += 10;
     if (EnemyEnergy > 0) EnemyEnergy -= 10000;
@@ -799,9 +879,9 @@ void BombPart1() {
 void BombPart2() {
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
   for (int key = 7188; key <= 7192; ++key)
-    if (Visible(key)) AddIfAlive(215 + 3 * (key - 7188), 5);
+    if (Visible(key)) AddIfAlive(kShoreOctopus1Hits + 3 * (key - kShoreOctopus1Key), 5);
   for (int key = 7199; key <= 7203; ++key) {
-    const int s = 234 + 4 * (key - 7199);
+    const Slot s = kBalloon1State + 4 * (key - kBalloon1Key);
     if (Visible(key) && S(s) >= 0) {
       KillSprite(key);
       S(s) = -80;
@@ -820,15 +900,17 @@ void BombPart2() {
     }
   if (2000 < X && X < 2700 && Y < 500)
     for (int i = 0; i < 3; ++i) {
-      if (Visible(7242 + 3 * i)) AddIfAlive(319 + i, 5);
+      if (Visible(7242 + 3 * i)) AddIfAlive(kGoblin1Hits + i, 5);
     }
   if (2000 < X && X < 2700 && Y < 500)
     for (int i = 0; i < 3; ++i) {
-      if (Visible(7254 + 3 * i)) AddIfAlive(335 + i, 5);
+      if (Visible(7254 + 3 * i)) AddIfAlive(kGoblin4Hits + i, 5);
     }
   constexpr int kJellyKeys[] = {7295, 7297, 7299, 7310, 7312, 7314, 7316, 7318, 7320};
-  constexpr int kJellyHits[] = {363, 364, 365, 379, 380, 381, 395, 396, 397};
-  constexpr int kJellyPush[] = {357, 358, 359, 373, 374, 375, 389, 390, 391};
+  constexpr Slot kJellyHits[] = {kJellyfish1Hits, kJellyfish2Hits, kJellyfish3Hits, kJellyfish4Hits, kJellyfish5Hits,
+                                 kJellyfish6Hits, kJellyfish7Hits, kJellyfish8Hits, kJellyfish9Hits};
+  constexpr Slot kJellyPush[] = {kJellyfish1Dash, kJellyfish2Dash, kJellyfish3Dash, kJellyfish4Dash, kJellyfish5Dash,
+                                 kJellyfish6Dash, kJellyfish7Dash, kJellyfish8Dash, kJellyfish9Dash};
   if (2000 < X && X < 2700 && 800 < Y && Y < 1000)
     for (int i = 0; i < 9; ++i)
       if (EitherVisible(kJellyKeys[i], kJellyKeys[i] + 1) && S(kJellyHits[i]) >= 0) {
@@ -854,7 +936,7 @@ void BombPart2() {
     }
   if (Y > 2000 && X > 2400)
     for (int key = 7146; key <= 7151; ++key)
-      if (Visible(key)) AddIfAlive(515 + 3 * (key - 7146), 1);
+      if (Visible(key)) AddIfAlive(kLowOctopus1Hits + 3 * (key - kLowOctopus1Key), 1);
   if (Y > 2000)
     for (int k = 0; k < 5; ++k)
       if (EitherVisible(7628 + 2 * k, 7629 + 2 * k) && S(kDeepPiranhaPair1State + 3 * k) >= 0) {
@@ -866,25 +948,25 @@ void BombPart2() {
         }
       }
   if (Y > 2000 && 1600 < X && X < 2500) {
-    if (BothVisible(7672, 7681)) AddIfAlive(579, 5);
-    if (BothVisible(7692, 7701)) AddIfAlive(585, 5);
+    if (BothVisible(7672, 7681)) AddIfAlive(kRs1Hits, 5);
+    if (BothVisible(7692, 7701)) AddIfAlive(kRs2Hits, 5);
   }
   if (Y > 1900)
     for (int key = 7195; key <= 7198; ++key)
-      if (Visible(key)) AddIfAlive(597 + 3 * (key - 7195), 5);
+      if (Visible(key)) AddIfAlive(kMachineOctopus1Hits + 3 * (key - kMachineOctopus1Key), 5);
 }
 
-void BombMorays(int first_key, int pairs, int first_slot) {
+void BombMorays(int first_key, int pairs, Slot first_slot) {
   for (int k = 0; k < pairs; ++k)
     if (EitherVisible(first_key + 2 * k, first_key + 1 + 2 * k) && S(first_slot + 5 * k) >= 0) {
       S(first_slot + 5 * k) += 5;
-      S(first_slot - 1 + 5 * k) = -10;
+      S(first_slot + (5 * k - 1)) = -10;
     }
 }
 
 void BombPart3() {
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
-  constexpr int kPart3CrabSlots[] = {kPart3Crab1State, kPart3Crab2State, kPart3Crab3State};
+  constexpr Slot kPart3CrabSlots[] = {kPart3Crab1State, kPart3Crab2State, kPart3Crab3State};
   for (int c = 0; c < 3; ++c) {
     const int key = 7000 + c;
     if (Visible(key) && S(kPart3CrabSlots[c]) == 0) {
@@ -894,15 +976,15 @@ void BombPart3() {
     }
   }
   if (X < 2000 && Y > 2600) {
-    if (Visible(7720)) AddIfAlive(634, 5);
+    if (Visible(7720)) AddIfAlive(kArenaSwarmHits, 5);
     for (int key = 7142; key <= 7145; ++key)
-      if (Visible(key)) AddIfAlive(637 + 4 * (key - 7142), 5);
+      if (Visible(key)) AddIfAlive(kDeepKraken1Hits + 4 * (key - kFirstOctopusKey), 5);
   }
   if (Y > 3000 && X < 2350) {
     if (Visible(7732) && S(kWestXShot) > 0) S(kWestXShot) = 4;
     if (Visible(7730) && S(kWestXState) >= 0) S(kWestXHits) += 1;
   }
-  if (Y > 2900 && X < 2600) BombMorays(7051, 5, 665);
+  if (Y > 2900 && X < 2600) BombMorays(7051, 5, kCeilingMoray1Hits);
   if (Y > 3000 && X > 1900) {
     if (Visible(7733) && S(kChaser1Shot) > 0) S(kChaser1Shot) = 4;
     if (Visible(7734) && S(kChaser1State) >= 0) S(kChaser1Hits) += 5;
@@ -910,28 +992,28 @@ void BombPart3() {
     if (Visible(7736) && S(kChaser2State) >= 0) S(kChaser2Hits) += 5;
   }
   if (Y > 2900 && X > 2600) {
-    BombMorays(7051, 5, 704);
-    BombMorays(7061, 4, 734);
+    BombMorays(7051, 5, kCeilingMoray3Hits);
+    BombMorays(7061, 4, kHoleMoray7Hits);
   }
   if (X > 3400 && Y > 2500)
     for (int key = 7142; key <= 7147; ++key)
-      if (Visible(key)) AddIfAlive(769 + 4 * (key - 7142), 5);
+      if (Visible(key)) AddIfAlive(kEmergingOctopus1Hits + 4 * (key - kFirstOctopusKey), 5);
   if (Y > 2000 && X > 2600 && Level5ScrollStep < 6) {
-    if (BothVisible(7752, 7761)) AddIfAlive(806, 5);
-    if (BothVisible(7752, 7761)) AddIfAlive(813, 5);
+    if (BothVisible(7752, 7761)) AddIfAlive(kRmFirstHits, 5);
+    if (BothVisible(7752, 7761)) AddIfAlive(kRmSecondHits, 5);
   }
   if (X > 3200 && Y > 2300) {
     for (int key = 7628; key <= 7632; ++key)
       if (Visible(key) && S(kPiranha1Dir + 4 * (key - kPiranha1Key)) >= 0)
         S(kPiranha1Hits + 4 * (key - kPiranha1Key)) += 5;
     for (int key = 7785; key <= 7790; ++key)
-      if (Visible(key)) AddIfAlive(851 + key - 7785, 5);
+      if (Visible(key)) AddIfAlive(kPoolFollower1Hits + (key - kPoolFollower1Key), 5);
     bool followers_dead = true;
-    for (int s = 851; s <= 856; ++s) followers_dead = followers_dead && S(s) < 0;
+    for (Slot s = kPoolFollower1Hits; s <= kPoolFollower6Hits; s = s + 1) followers_dead = followers_dead && S(s) < 0;
     if (Visible(7784) && S(kPoolSwarmHits) >= 0 && followers_dead) S(kPoolSwarmHits) += 5;
   }
-  if (Level5ScrollStep > 5 && BothVisible(7752, 7761)) AddIfAlive(872, 5);
-  if (Level5ScrollStep > 8 && BothVisible(7793, 7802)) AddIfAlive(880, 5);
+  if (Level5ScrollStep > 5 && BothVisible(7752, 7761)) AddIfAlive(kRsFirstState, 5);
+  if (Level5ScrollStep > 8 && BothVisible(7793, 7802)) AddIfAlive(kRsSecondState, 5);
 }
 
 void BombPart4() {
@@ -939,7 +1021,7 @@ void BombPart4() {
   for (int i = 0; i < 3; ++i)
     if (Visible(kMines[i]) && S(kEndMine1 + i) == 0) S(kEndMine1 + i) = 1;
   for (int key = 7142; key <= 7149; ++key)
-    if (Visible(key)) AddIfAlive(899 + 3 * (key - 7142), 5);
+    if (Visible(key)) AddIfAlive(kEndOctopus1Hits + 3 * (key - kFirstOctopusKey), 5);
   if (Visible(7820) && S(kOctopusHits) >= 0 && S(kOctopusEyeFrames) == 0) {
     S(kOctopusEyeFrames) = 10;
     S(kOctopusHits) += 5;
@@ -962,7 +1044,7 @@ int Level5TakeExtra(int kind) {
     if (r.points != 0) AddScore(r.points);
     if (r.energy != 0) ChangeEnergy(r.energy);
     S(r.slot) = r.value;
-    if (r.slot2 != 0) S(r.slot2) = r.value2;
+    if (r.slot2 != kNoSlot) S(r.slot2) = r.value2;
     Give(r.gift, r.gift_value);
     return r.result == kAirResult ? air : r.result;
   }

@@ -17,6 +17,9 @@
 #include "platform/loaders.h"
 
 // ---- LevelVars of level 5 (they survive a lost life) ----
+// These references and the two below are bound by indexing the arrays, not
+// through V() and S(): an index is a constant expression, so every user reads
+// the element straight from its address.
 inline int& Level5ScrollStep = LevelVars[level5::kScrollStepVar];
 inline int& Level5Checkpoint = LevelVars[level5::kCheckpointVar];
 inline int& Level5GaugeFull = LevelVars[level5::kGaugeFullVar];
@@ -49,6 +52,7 @@ constexpr int kShoreOctopus1Key = 7188;
 constexpr int kMachineOctopus1Key = 7195;
 constexpr int kBalloon1Key = 7199;
 constexpr int kPiranha1Key = 7628;
+constexpr int kPoolFollower1Key = 7785;
 constexpr int kPoolFollower2Key = 7786;
 constexpr int kLagoonCrab1Key = 7862;
 constexpr int kSineOctopus1Key = 7887;
@@ -90,7 +94,7 @@ int Level5WallHit(int shot);
 void WallFragmentHit(int fragment, int place, int j, int dx, int dy);
 
 // ---- shots, smart bomb, air gauge ----
-void TwoHitBurst(int key_a, int key_b, int slot, int explosion_key);
+void TwoHitBurst(int key_a, int key_b, Slot slot, int explosion_key);
 // An explosion at a sprite's place moved by (dx, dy); nothing when it is gone.
 void Level5BurstAtSprite(int key, int dx, int dy, int explosion);
 // A guard monkey of the lift section (7106 or 7107) falls: its slots, its
@@ -104,7 +108,7 @@ void DrawAirGauge();
 // The object routines of level 5 that the part scripts call with literal
 // arguments: the shore and sea creatures (also used by parts 2 to 4), the
 // part-1 mechanisms and hazards, and the teleporter step. Every routine keeps
-// its state in the ScriptSlots whose numbers it is given. Zones are given as
+// its state in the script slots (Slot) it is given. Zones are given as
 // left x, right x, top y, bottom y (the object zone rule of ZoneOf in
 // levels/common/zone.h). Only the files of src/levels/level5 and their tests include
 // this header.
@@ -113,11 +117,12 @@ int Level5Slot(const char* name);
 
 // ---- shore and sea creatures ----
 struct CrabPart1Args {
-  int x1, x2, y1, y2, crab, x, y, shell1, shell2, shell3, dx1, dy1, dx2, dy2, dx3, dy3, state_slot, anim_slot,
-      burst_key;
+  int x1, x2, y1, y2, crab, x, y, shell1, shell2, shell3, dx1, dy1, dx2, dy2, dx3, dy3;
+  Slot state_slot, anim_slot;
+  int burst_key;
 };
 void CrabPart1(const CrabPart1Args& args);
-void CrabPatrol(int crab, int left_x, int right_x, int dir_slot);
+void CrabPatrol(int crab, int left_x, int right_x, Slot dir_slot);
 // A crab's zone: false while its state is negative or the view is outside;
 // in the edge bands the crab and its shells are killed.
 bool CrabZone(int x1, int x2, int y1, int y2, int crab, const int (&shells)[3], int state);
@@ -128,90 +133,116 @@ void CrabShells(int crab, const int (&shells)[3], const int (&dx)[3], const int 
 // A flying shell of 7007..7015 meeting one of the crabs 7000..7002 whose
 // state slot (given in that order) is 0 sets it to 1. The first part's copy uses the
 // states 5, 7, 9 and is called by no script.
-void ShellsHitCrabs(int state_a, int state_b, int state_c);
+void ShellsHitCrabs(Slot state_a, Slot state_b, Slot state_c);
 struct MonkeyInTreeArgs {
-  int x1, x2, y1, y2, monkey, x, y, anim_slot, hit_slot, burst_key;
+  int x1, x2, y1, y2, monkey, x, y;
+  Slot anim_slot, hit_slot;
+  int burst_key;
 };
 void MonkeyInTree(const MonkeyInTreeArgs& args);
 struct BlinkingMonkeyArgs {
-  int x1, x2, y1, y2, monkey, x, y, anim_slot, hit_slot, burst_key, blink_slot;
+  int x1, x2, y1, y2, monkey, x, y;
+  Slot anim_slot, hit_slot;
+  int burst_key;
+  Slot blink_slot;
 };
 void BlinkingMonkey(const BlinkingMonkeyArgs& args);
-void FallingNut(int monkey, int nut, int pause_slot, int count_slot, int pause_len, int per_series, int burst_key);
-void FallingNutToFloor(int monkey, int nut, int pause_slot, int count_slot, int pause_len, int per_series, int floor_y,
-                       int burst_key);
+void FallingNut(int monkey, int nut, Slot pause_slot, Slot count_slot, int pause_len, int per_series, int burst_key);
+void FallingNutToFloor(int monkey, int nut, Slot pause_slot, Slot count_slot, int pause_len, int per_series,
+                       int floor_y, int burst_key);
 struct NutThrowingMonkeyArgs {
-  int monkey, nut, pause_slot, count_slot, dir_slot, face_slot, pause_len, per_series, split_x, burst_key;
+  int monkey, nut;
+  Slot pause_slot, count_slot, dir_slot, face_slot;
+  int pause_len, per_series, split_x, burst_key;
 };
 void NutThrowingMonkey(const NutThrowingMonkeyArgs& args);
 struct NutThrowingMonkeyToFloorArgs {
-  int monkey, nut, pause_slot, count_slot, dir_slot, face_slot, pause_len, per_series, split_x, floor_y, burst_key;
+  int monkey, nut;
+  Slot pause_slot, count_slot, dir_slot, face_slot;
+  int pause_len, per_series, split_x, floor_y, burst_key;
 };
 void NutThrowingMonkeyToFloor(const NutThrowingMonkeyToFloorArgs& args);
 struct SidewaysNutMonkeyArgs {
-  int monkey, nut, pause_slot, count_slot, dir_slot, face_slot, pause_len, per_series, to_right, ignored;
+  int monkey, nut;
+  Slot pause_slot, count_slot, dir_slot, face_slot;
+  int pause_len, per_series, to_right, ignored;
 };
 void SidewaysNutMonkey(const SidewaysNutMonkeyArgs& args);
 struct PiranhaPairArgs {
-  int x1, x2, y1, y2, fish1, fish2, x, y, dir_slot, counter_slot, hit_slot, bite, left_x, right_x, period;
+  int x1, x2, y1, y2, fish1, fish2, x, y;
+  Slot dir_slot, counter_slot, hit_slot;
+  int bite, left_x, right_x, period;
 };
 void PiranhaPair(const PiranhaPairArgs& args);
 struct WallCreatureArgs {
-  int x1, x2, y1, y2, body, head, third, x, y, hit_slot, state_slot, ignored, pause, wait, burst1, burst2;
+  int x1, x2, y1, y2, body, head, third, x, y;
+  Slot hit_slot, state_slot;
+  int ignored, pause, wait, burst1, burst2;
 };
 void WallCreatureRight(const WallCreatureArgs& args);
 void WallCreatureLeft(const WallCreatureArgs& args);
 struct BoxOctopusArgs {
-  int x1, x2, y1, y2, octopus, x, y, box_left, box_top, box_right, box_bottom, xdir_slot, ydir_slot, hit_slot,
-      burst_key, dx, dy, w, a;
+  int x1, x2, y1, y2, octopus, x, y, box_left, box_top, box_right, box_bottom;
+  Slot xdir_slot, ydir_slot, hit_slot;
+  int burst_key, dx, dy, w, a;
 };
 void BoxOctopus(const BoxOctopusArgs& args);
 struct SineOctopusArgs {
-  int x1, x2, y1, y2, octopus, x, base_y, left_x, right_x, xdir_slot, phase_slot, hit_slot, burst_key, dx, t,
-      table_slot, period;
+  int x1, x2, y1, y2, octopus, x, base_y, left_x, right_x;
+  Slot xdir_slot, phase_slot, hit_slot;
+  int burst_key, dx, t, table_slot, period;
 };
 void SineOctopus(const SineOctopusArgs& args);
 struct OctopusRespawnArgs {
-  int octopus, rise_slot, xdir_slot, ydir_slot, hit_slot, delay, x, y, w, a;
+  int octopus;
+  Slot rise_slot, xdir_slot, ydir_slot, hit_slot;
+  int delay, x, y, w, a;
 };
 void OctopusRespawn(const OctopusRespawnArgs& args);
-void RisingArrow(int arrow, int x, int y, int trigger_x, int trigger_y, int slot, int hold, int pause);
+void RisingArrow(int arrow, int x, int y, int trigger_x, int trigger_y, Slot slot, int hold, int pause);
 
 // ---- part-1 mechanisms ----
 void ClimbSequence();
 void SinkingGate(int column, int row, int step, int sheet0, int block0, int sheet1, int block1, int sheet2, int block2);
-void MovingPlatform(int x1, int x2, int key1, int key2, int dir_slot, int pause_slot, int left_x, int y, int right_x);
+void MovingPlatform(int x1, int x2, int key1, int key2, Slot dir_slot, Slot pause_slot, int left_x, int y, int right_x);
 struct RisingDoorPairArgs {
-  int x1, x2, y1, y2, door, top1, top2, x, y, arrow1, arrow2, arrow3, arrow4, side, state_slot, ignored;
+  int x1, x2, y1, y2, door, top1, top2, x, y, arrow1, arrow2, arrow3, arrow4, side;
+  Slot state_slot;
+  int ignored;
 };
 void RisingDoorPair(const RisingDoorPairArgs& args);
 void TileField4x4(int column, int row, int sheet, int base);
-void BlinkingTileField(int x1, int x2, int y1, int y2, int column, int row, int cycle_slot, int flash_slot);
+void BlinkingTileField(int x1, int x2, int y1, int y2, int column, int row, Slot cycle_slot, Slot flash_slot);
 void PushCaptainGroup(int door_index);
 void OpenWhalePassage();
 int BlockCentreX(int column);
 int BlockCentreY(int row);
 struct HiddenExtraWallArgs {
-  int x1, x2, y1, y2, kind, extra_x, extra_y, column, row, sheet, block, burst_key, state_slot, hit_slot, spot_x,
-      spot_y, hits_needed;
+  int x1, x2, y1, y2, kind, extra_x, extra_y, column, row, sheet, block, burst_key;
+  Slot state_slot, hit_slot;
+  int spot_x, spot_y, hits_needed;
 };
 void HiddenExtraWall(const HiddenExtraWallArgs& args);
-void ExtraHopOutBounce(int kind, int floor_y, int slot, int dx, int fall_only);
+void ExtraHopOutBounce(int kind, int floor_y, Slot slot, int dx, int fall_only);
 
 // ---- part-1 hazards ----
 struct PopUpCreatureArgs {
-  int x1, x2, y1, y2, creature, x, y, hit_slot, state_slot, ignored, pause, wait, burst1, burst2;
+  int x1, x2, y1, y2, creature, x, y;
+  Slot hit_slot, state_slot;
+  int ignored, pause, wait, burst1, burst2;
 };
 void PopUpCreature(const PopUpCreatureArgs& args);
 struct MorayFromFloorArgs {
-  int x1, x2, y1, y2, body, head, x, y, top_y, rise_slot, leave_slot, count_slot, per_series;
+  int x1, x2, y1, y2, body, head, x, y, top_y;
+  Slot rise_slot, leave_slot, count_slot;
+  int per_series;
 };
 void MorayFromFloor(const MorayFromFloorArgs& args);
-void FallingArrow(int arrow, int x, int y, int floor_y, int state_slot, int trigger_x, int trigger_y, int burst_key);
+void FallingArrow(int arrow, int x, int y, int floor_y, Slot state_slot, int trigger_x, int trigger_y, int burst_key);
 struct WhaleArgs {
   int front, middle, tail;
   int start_x, start_y, top_y, bomb_top_y, bomb_left_x;
-  int cycle_slot, phase_slot, hit_slot, anim_slot, wait_slot, timer_slot;
+  Slot cycle_slot, phase_slot, hit_slot, anim_slot, wait_slot, timer_slot;
   int pause;
   int burst1, burst2, burst3;
   int bombs[5];
@@ -235,7 +266,7 @@ void Level5TeleportJump(const int (&view)[9]);
 // The zones of part 1, after the water and air rule of its frame.
 void Level5Part1Zones();
 
-// What level 5's object routines share: their state slots by number and the
+// What level 5's object routines share: their state slots by name and the
 // sprite helpers by key (an absent key reads 0 and changes nothing), with
 // sprites made from the level's named images. Only the files of
 // src/levels/level5 include this header.
@@ -271,44 +302,55 @@ inline void Show(int key, const char* image) {
 // The object routines of level 5's second part (the shore and cliffs, the
 // caves, the destructible wall, the bottle machine and the ground
 // creatures) and the per-frame steps of its script. Every routine keeps its
-// state in the ScriptSlots whose numbers it is given; zones are given as
+// state in the script slots (Slot) it is given; zones are given as
 // left x, right x, top y, bottom y (the object zone rule of ZoneOf).
 // Only the files of src/levels/level5 and their tests include this header.
 // ---- hazards ----
 struct BalloonShooterArgs {
-  int x1, x2, y1, y2, balloon, x, y, shot, ignored, state_slot, rise_slot, cleared_slot, count_slot, pause, interval;
+  int x1, x2, y1, y2, balloon, x, y, shot, ignored;
+  Slot state_slot, rise_slot, cleared_slot, count_slot;
+  int pause, interval;
 };
 void BalloonShooter(const BalloonShooterArgs& args);
 // The part-2 shells 7007..7018 and 7219..7221 meeting the crabs 7000..7004.
-void ShellHitTest(int s0, int s1, int s2, int s3, int s4);
+void ShellHitTest(Slot s0, Slot s1, Slot s2, Slot s3, Slot s4);
 struct GirderPairArgs {
-  int x1, x2, y1, y2, g1, g2, p1, p2, x, y, counter_slot, rest, b1, b2;
+  int x1, x2, y1, y2, g1, g2, p1, p2, x, y;
+  Slot counter_slot;
+  int rest, b1, b2;
 };
 void GirderPair(const GirderPairArgs& args);
 struct FlyingBeamArgs {
-  int x1, x2, y1, y2, key, x, y, state_slot, push_slot, pause, push_length, burst;
+  int x1, x2, y1, y2, key, x, y;
+  Slot state_slot, push_slot;
+  int pause, push_length, burst;
 };
 void FlyingBeam(const FlyingBeamArgs& args);
-void ForcedScrollLeft(int push_slot, int steps);
+void ForcedScrollLeft(Slot push_slot, int steps);
 struct LeapingKrakenArgs {
-  int x1, x2, y1, y2, key, state_slot, timer_slot, count_slot, short_pause, long_pause, jumps, x, start_y, top_y;
+  int x1, x2, y1, y2, key;
+  Slot state_slot, timer_slot, count_slot;
+  int short_pause, long_pause, jumps, x, start_y, top_y;
 };
 void LeapingKraken(const LeapingKrakenArgs& args);
-void RollingRock(int x1, int x2, int y1, int y2, int key, int state_slot, int step_slot, int pause, int start_x);
-void RockHop(int x1, int y1, int x2, int y2, int step_slot, int key);
-void FireJetRow(int x1, int x2, int first_key, int column, int row, int counter_slot, int burn, int rest);
-void FireJetRowLeft(int x1, int x2, int first_key, int column, int row, int counter_slot, int burn, int rest);
+void RollingRock(int x1, int x2, int y1, int y2, int key, Slot state_slot, Slot step_slot, int pause, int start_x);
+void RockHop(int x1, int y1, int x2, int y2, Slot step_slot, int key);
+void FireJetRow(int x1, int x2, int first_key, int column, int row, Slot counter_slot, int burn, int rest);
+void FireJetRowLeft(int x1, int x2, int first_key, int column, int row, Slot counter_slot, int burn, int rest);
 // table 0 reads "LAV_FLUG" (80 steps), 1 "LAV_FL2" (40 steps).
 struct LavaBallArgs {
-  int x1, x2, y1, y2, counter_slot, x, y, key, pause, dx, burst, table;
+  int x1, x2, y1, y2;
+  Slot counter_slot;
+  int x, y, key, pause, dx, burst, table;
 };
 void LavaBall(const LavaBallArgs& args);
-void ExtraHopArc(int kind, int counter_slot, int floor_y, int dx);
+void ExtraHopArc(int kind, Slot counter_slot, int floor_y, int dx);
 // The crab of the lower shore that throws its three shells when the hero
 // comes against it (state 0 walking, 1 burst, 2 shells flying, -1 done).
 struct CrabThrowsShellsArgs {
-  int x1, x2, y1, y2, crab, x, y, shell1, shell2, shell3, dx1, dy1, dx2, dy2, dx3, dy3, state_slot, step_slot, dir_slot,
-      hop_slot, burst_key, left_x, right_x, hop_right_x, hop_left_x;
+  int x1, x2, y1, y2, crab, x, y, shell1, shell2, shell3, dx1, dy1, dx2, dy2, dx3, dy3;
+  Slot state_slot, step_slot, dir_slot, hop_slot;
+  int burst_key, left_x, right_x, hop_right_x, hop_left_x;
 };
 void CrabThrowsShells(const CrabThrowsShellsArgs& args);
 
@@ -319,11 +361,11 @@ struct GoblinTrioArgs {
   int home[3][2];
   int chase_x1, chase_y1, chase_x2, chase_y2;
   int min_x, min_y, max_x, max_y;
-  int tick_slot;
-  int dir_slots[3][2];
-  int cooldown_slots[3];
-  int shot_dir_slots[3];
-  int hit_slots[3];
+  Slot tick_slot;
+  Slot dir_slots[3][2];
+  Slot cooldown_slots[3];
+  Slot shot_dir_slots[3];
+  Slot hit_slots[3];
   int shots[3], bursts[3], explosions[3];
 };
 void GoblinTrio(const GoblinTrioArgs& a);
@@ -337,11 +379,11 @@ struct JellyfishTrioArgs {
   int home[3][2];
   int chase_x1, chase_y1, chase_x2, chase_y2;
   int min_x, min_y, max_x, max_y;
-  int tick_slot;
-  int dir_slots[3][2];
-  int dash_slots[3];
-  int shot_state_slots[3];
-  int hit_slots[3];
+  Slot tick_slot;
+  Slot dir_slots[3][2];
+  Slot dash_slots[3];
+  Slot shot_state_slots[3];
+  Slot hit_slots[3];
   int shots[3], bursts[3], explosions[3];
   int shot_pause;
 };
@@ -357,7 +399,9 @@ constexpr int kPiranhaPathLength = 299;
 // Built from its run-length form when the program is compiled.
 extern const std::array<PiranhaPathEntry, kPiranhaPathLength> PiranhaPath;
 struct PiranhaSchoolArgs {
-  int x1, x2, y1, y2, k1, k2, k3, k4, k5, k6, counter_slot, pause;
+  int x1, x2, y1, y2, k1, k2, k3, k4, k5, k6;
+  Slot counter_slot;
+  int pause;
 };
 void PiranhaSchool(const PiranhaSchoolArgs& args);
 
@@ -365,12 +409,14 @@ void PiranhaSchool(const PiranhaSchoolArgs& args);
 void RmCreatureParts(int x, int y, int k0, int frame, int depth);
 void RsCreatureParts(int x, int y, int k0, int frame, int depth);
 struct CaptureHeroArgs {
-  int x1, x2, y1, y2, phase_slot, toggle_slot, captured_slot, x, y, k0, pause, view_line;
+  int x1, x2, y1, y2;
+  Slot phase_slot, toggle_slot, captured_slot;
+  int x, y, k0, pause, view_line;
 };
 void CaptureHero(const CaptureHeroArgs& args);
 struct RsMonsterArgs {
   int x1, x2, y1, y2;
-  int pause_slot, shot_slot, captured_slot, saved_y_slot, saved_x_slot, hit_slot;
+  Slot pause_slot, shot_slot, captured_slot, saved_y_slot, saved_x_slot, hit_slot;
   int x, y, k0, shot_pause;
   int shots[3];
   int height_line, speed_line;
@@ -384,7 +430,7 @@ void RsMonster(const RsMonsterArgs& a);
 // after more hits than the limit (with bursts; the silent one without).
 struct RmMonsterArgs {
   int x1, x2, y1, y2;
-  int spare_slot, shot_slot, grab_slot, target_y_slot, target_x_slot, hit_slot, rise_slot;
+  Slot spare_slot, shot_slot, grab_slot, target_y_slot, target_x_slot, hit_slot, rise_slot;
   int x, y, k0, pause;
   int shots[3];
   int reference_y, speed_x;
@@ -400,46 +446,57 @@ extern const RsMonsterArgs Level5RsCreatures[2];
 // ---- mines and projectiles ----
 int HeroAtSprite(int key);
 struct SplinterMineArgs {
-  int x1, x2, y1, y2, mine, s1, s2, s3, s4, x, y, state_slot, explosion, b1, b2, b3, b4;
+  int x1, x2, y1, y2, mine, s1, s2, s3, s4, x, y;
+  Slot state_slot;
+  int explosion, b1, b2, b3, b4;
 };
 void SplinterMine(const SplinterMineArgs& args);
-void ChainMine(int x1, int x2, int y1, int y2, int mine, int s1, int s2, int s3, int s4, int x, int y, int state_slot,
+void ChainMine(int x1, int x2, int y1, int y2, int mine, int s1, int s2, int s3, int s4, int x, int y, Slot state_slot,
                int explosion);
 int SplinterHitsMine(int mine, int s1, int s2, int s3, int s4);
 void MineChain();
-void StraightDart(int x1, int x2, int y1, int y2, int key, int x0, int y0, int x1_end, int y1_end, int slot, int pause,
+void StraightDart(int x1, int x2, int y1, int y2, int key, int x0, int y0, int x1_end, int y1_end, Slot slot, int pause,
                   int burst);
 struct ProjectileVolleyArgs {
-  int x1, x2, y1, y2, k1, k2, x, y, limit_x, dx, slot, volleys, pause, b1, b2;
+  int x1, x2, y1, y2, k1, k2, x, y, limit_x, dx;
+  Slot slot;
+  int volleys, pause, b1, b2;
 };
 void ProjectileVolley(const ProjectileVolleyArgs& args);
 struct FanShooterArgs {
-  int x1, x2, y1, y2, watched_slot, own_slot, x, y, f1, f2, f3, limit_x1, limit_y1, limit_x2, limit_x3, limit_y3, b1,
-      b2, b3;
+  int x1, x2, y1, y2;
+  Slot watched_slot, own_slot;
+  int x, y, f1, f2, f3, limit_x1, limit_y1, limit_x2, limit_x3, limit_y3, b1, b2, b3;
 };
 void FanShooter(const FanShooterArgs& args);
 struct RisingArrowZoneArgs {
-  int x1, x2, y1, y2, arrow, x, y, trigger_x, trigger_y, slot, hold, pause;
+  int x1, x2, y1, y2, arrow, x, y, trigger_x, trigger_y;
+  Slot slot;
+  int hold, pause;
 };
 void RisingArrowZone(const RisingArrowZoneArgs& args);
 struct DescendingArrowArgs {
-  int x1, x2, y1, y2, arrow, x, y, trigger_x, trigger_y, slot, hidden, out;
+  int x1, x2, y1, y2, arrow, x, y, trigger_x, trigger_y;
+  Slot slot;
+  int hidden, out;
 };
 void DescendingArrow(const DescendingArrowArgs& args);
 
 // ---- block mechanisms ----
 struct BottleMachineArgs {
-  int x1, x2, y1, y2, cycle_slot, freeze_slot, flight_slot, toggle_slot, hit_slot, burst, ignored;
+  int x1, x2, y1, y2;
+  Slot cycle_slot, freeze_slot, flight_slot, toggle_slot, hit_slot;
+  int burst, ignored;
 };
 void BottleMachine(const BottleMachineArgs& args);
 struct BlockPair {
   int sheet, tile;
 };
 void BlockColumnGauge(int column, int row, int k, const BlockPair (&pairs)[4]);
-void BlockRowFlip(int column, int row, int slot);
-void BlockColumnFlip(int column, int row, int slot);
+void BlockRowFlip(int column, int row, Slot slot);
+void BlockColumnFlip(int column, int row, Slot slot);
 void WallSwitch();
-void BlinkThenBurst(int key, const std::uint8_t* image, int x, int y, int slot, int explosion);
+void BlinkThenBurst(int key, const std::uint8_t* image, int x, int y, Slot slot, int explosion);
 void ChargeTrio();
 // The key gauge of the piranha water: started by a carried key (extra 15),
 // which it uses up.
@@ -469,7 +526,7 @@ inline constexpr int kSplinterMove[4][2] = {{-4, -2}, {4, -2}, {-4, 2}, {4, 2}};
 
 // The object routines of level 5's third part that its script calls with
 // literal arguments: the fish swarms, the X creatures and the morays. Every
-// routine keeps its state in the ScriptSlots whose numbers it is given; the
+// routine keeps its state in the script slots (Slot) it is given; the
 // zones are given as left x, right x, top y, bottom y (the object zone rule
 // of ZoneOf). Image arguments are level-5 image slots (their second
 // images 350 slots on); -1 as a second image means none. Only the files of
@@ -480,63 +537,76 @@ int FishWaveY(int y0, int step);
 // ---- fish swarms ----
 // The arena swarm; its hit counter is ScriptSlots[kArenaSwarmHits] (the hit slot given).
 struct FishSwarmBossArgs {
-  int x1, x2, y1, y2, leader, f1, f2, f3, f4, leader_step, s1, s2, s3, s4, hit_slot, x, y, pause, e1, e2, e3, e4, e5;
+  int x1, x2, y1, y2, leader, f1, f2, f3, f4;
+  Slot leader_step, s1, s2, s3, s4, hit_slot;
+  int x, y, pause, e1, e2, e3, e4, e5;
 };
 void FishSwarmBoss(const FishSwarmBossArgs& args);
-void SineFollower(int leader_step, int own_step, int key, int image, int image2, int width, int height,
+void SineFollower(Slot leader_step, Slot own_step, int key, int image, int image2, int width, int height,
                   int drawn_height, int pause, int x, int y, int start);
 // The piranha pool's swarm. The two values after the five explosion keys
 // are the keys of the bursts of followers 5 and 6.
 struct BigFishSwarmArgs {
-  int x1, x2, y1, y2, leader, f1, f2, f3, f4, f5, f6, leader_step, s1, s2, s3, s4, s5, s6, hit_slot, h1, h2, h3, h4, h5,
-      h6, x, y, pause, e1, e2, e3, e4, e5, e6, e7;
+  int x1, x2, y1, y2, leader, f1, f2, f3, f4, f5, f6;
+  Slot leader_step, s1, s2, s3, s4, s5, s6, hit_slot, h1, h2, h3, h4, h5, h6;
+  int x, y, pause, e1, e2, e3, e4, e5, e6, e7;
 };
 void BigFishSwarm(const BigFishSwarmArgs& args);
-void SwarmFollower(int leader_step, int own_step, int key, int image, int image2, int width, int height,
-                   int drawn_height, int pause, int x, int y, int start, int own_hit);
+void SwarmFollower(Slot leader_step, Slot own_step, int key, int image, int image2, int width, int height,
+                   int drawn_height, int pause, int x, int y, int start, Slot own_hit);
 
 // ---- X creatures ----
 struct XCreatureArgs {
-  int x1, x2, y1, y2, left, right, x, y, shot, state_slot, shot_slot, hit_slot, aim_y, shot_burst, b1, b2, b3, b4, b5;
+  int x1, x2, y1, y2, left, right, x, y, shot;
+  Slot state_slot, shot_slot, hit_slot;
+  int aim_y, shot_burst, b1, b2, b3, b4, b5;
 };
 void XCreature(const XCreatureArgs& args);
 // The shot direction slot holds 0 (flying left) or 1 (flying right).
 struct ChasingXCreatureArgs {
-  int x1, x2, y1, y2, left, right, x, y, shot, state_slot, shot_slot, hit_slot, dir_slot, wave_slot, shot_dir_slot,
-      shot_burst, b1, b2, b3, b4, b5;
+  int x1, x2, y1, y2, left, right, x, y, shot;
+  Slot state_slot, shot_slot, hit_slot, dir_slot, wave_slot, shot_dir_slot;
+  int shot_burst, b1, b2, b3, b4, b5;
 };
 void ChasingXCreature(const ChasingXCreatureArgs& args);
 
 // ---- morays ----
 struct MorayFromHoleArgs {
-  int x1, x2, y1, y2, head, tail, x, start_y, top_y, state_slot, leave_slot, cycle_slot, delay_slot, hit_slot, cycles,
-      b1, b2, b3, trigger_x;
+  int x1, x2, y1, y2, head, tail, x, start_y, top_y;
+  Slot state_slot, leave_slot, cycle_slot, delay_slot, hit_slot;
+  int cycles, b1, b2, b3, trigger_x;
 };
 void MorayFromHole(const MorayFromHoleArgs& args);
 // The tail leads on the way down; start y is the upper end, bottom y the
 // lower one.
 struct MorayFromCeilingArgs {
-  int x1, x2, y1, y2, tail, head, x, start_y, bottom_y, state_slot, leave_slot, cycle_slot, delay_slot, hit_slot,
-      cycles, b1, b2, b3, trigger_x;
+  int x1, x2, y1, y2, tail, head, x, start_y, bottom_y;
+  Slot state_slot, leave_slot, cycle_slot, delay_slot, hit_slot;
+  int cycles, b1, b2, b3, trigger_x;
 };
 void MorayFromCeiling(const MorayFromCeilingArgs& args);
 
 // ---- crushers, piranhas, gauge column, colour fade, hopping extras ----
 struct HorizontalCrusherArgs {
-  int x1, x2, y1, y2, left_jaw, left_rest, right_jaw, right_rest, x, y, counter_slot, wait;
+  int x1, x2, y1, y2, left_jaw, left_rest, right_jaw, right_rest, x, y;
+  Slot counter_slot;
+  int wait;
 };
 void HorizontalCrusher(const HorizontalCrusherArgs& args);
 struct VerticalCrusherArgs {
-  int x1, x2, y1, y2, upper_jaw, upper_rest, lower_jaw, lower_rest, x, y, counter_slot, wait;
+  int x1, x2, y1, y2, upper_jaw, upper_rest, lower_jaw, lower_rest, x, y;
+  Slot counter_slot;
+  int wait;
 };
 void VerticalCrusher(const VerticalCrusherArgs& args);
 struct PatrollingPiranhaArgs {
-  int x1, x2, y1, y2, key, right_x, y, left_x, lives_slot, dir_slot, appear_slot, hit_slot, pause, lives, speed,
-      hits_per_life, explosion;
+  int x1, x2, y1, y2, key, right_x, y, left_x;
+  Slot lives_slot, dir_slot, appear_slot, hit_slot;
+  int pause, lives, speed, hits_per_life, explosion;
 };
 void PatrollingPiranha(const PatrollingPiranhaArgs& args);
 // The hunter fish of extra 30 against the pool's piranhas 7628..7632.
-void PiranhaHunter(int trigger_x, int key, int target_slot);
+void PiranhaHunter(int trigger_x, int key, Slot target_slot);
 // Step 0..2 fills the three cells (column, row..row + 2) from the top;
 // the drain empties them from the bottom. Other steps change nothing.
 void TileGauge(int column, int row, int step, int sheet0, int block0, int sheet1, int block1, int sheet2, int block2);
@@ -545,31 +615,37 @@ void TileGaugeDrain(int column, int row, int step);
 // retrace.
 void FadeOutLevelColours();
 // The placed extra of the kind hops out of its spot and lands on floor y.
-void ExtraHopOut(int kind, int floor_y, int slot, int drift);
-void ExtraHopOutShort(int kind, int slot, int floor_y, int drift);
-void ExtraHopOutLong(int kind, int slot, int floor_y, int drift);
+void ExtraHopOut(int kind, int floor_y, Slot slot, int drift);
+void ExtraHopOutShort(int kind, Slot slot, int floor_y, int drift);
+void ExtraHopOutLong(int kind, Slot slot, int floor_y, int drift);
 
 // ---- small hazards ----
 // Bombs i = 1..3 drop where the swimmer's x is drop x i; each bursts below
 // its floor y or at the hero.
 struct BombDropperSwimmerArgs {
-  int x1, x2, y1, y2, key, x, y, left, right, bomb1, bomb2, bomb3, burst1, burst2, burst3, dir_slot, pause_slot,
-      drop_x1, floor_y1, drop_x2, floor_y2, drop_x3, floor_y3;
+  int x1, x2, y1, y2, key, x, y, left, right, bomb1, bomb2, bomb3, burst1, burst2, burst3;
+  Slot dir_slot, pause_slot;
+  int drop_x1, floor_y1, drop_x2, floor_y2, drop_x3, floor_y3;
 };
 void BombDropperSwimmer(const BombDropperSwimmerArgs& args);
 // BoxOctopus's nineteen arguments, then where it grows out of the ground.
 struct EmergingOctopusArgs {
-  int x1, x2, y1, y2, key, x, y, left, top, right, bottom, xdir_slot, ydir_slot, hit_slot, burst, dx, dy, start_xdir,
-      start_ydir, emerge_x, emerge_y, emerge_slot;
+  int x1, x2, y1, y2, key, x, y, left, top, right, bottom;
+  Slot xdir_slot, ydir_slot, hit_slot;
+  int burst, dx, dy, start_xdir, start_ydir, emerge_x, emerge_y;
+  Slot emerge_slot;
 };
 void EmergingOctopus(const EmergingOctopusArgs& args);
 // A gate slot of -1 keeps a pausing pair off.
 struct RisingLightningArgs {
-  int x1, x2, y1, y2, a, b, x, y, top_y, state_slot, pause, burst_a, burst_b, gate_slot;
+  int x1, x2, y1, y2, a, b, x, y, top_y;
+  Slot state_slot;
+  int pause, burst_a, burst_b;
+  Slot gate_slot;
 };
 void RisingLightning(const RisingLightningArgs& args);
 // State 1 (set by the shot hook): the mine explodes; 2: the splinters fly.
-void MineSplinters(int s1, int s2, int s3, int s4, int x, int y, int burst1, int burst2, int state_slot);
+void MineSplinters(int s1, int s2, int s3, int s4, int x, int y, int burst1, int burst2, Slot state_slot);
 
 // The path of the follower: three legs of (x, y, fine x).
 struct PathPoint {
@@ -582,12 +658,12 @@ struct Level5PathLeg {
 extern const Level5PathLeg Level5Part3Path[3];
 // Leg 1 waits at counter 0 for mine 1, leg 2 at 51 for mine 2, leg 3 at 80
 // for mine 3; from 115 the sprite sinks away. x and y are not used.
-void PathFollower(int mine1, int mine2, int mine3, int key, int x, int y, int counter_slot);
+void PathFollower(Slot mine1, Slot mine2, Slot mine3, int key, int x, int y, Slot counter_slot);
 
 // ---- the end room (part 4) ----
 // The arrow row over the arena: two arrows at a time drop and return; the
 // count slot counts the drops.
-void ArrowRow(int a_slot, int a_timer, int b_slot, int b_timer, int count_slot);
+void ArrowRow(Slot a_slot, Slot a_timer, Slot b_slot, Slot b_timer, Slot count_slot);
 // The end room's steps after the water and air rule: mines, extras, octopuses, the
 // bomb, the swim into the arena, the arrows and the end octopus. False when
 // the frame ends early (no death check then).

@@ -177,18 +177,18 @@ void RestartLevel5(int x, int y) {
       break;
     case After::kPart4:
       FishArenaState = 2;
-      ScriptSlots[kEndStage] = -4;
+      S(kEndStage) = -4;
       CameraMode = 1;
       HeroOnLand = 0;
       ShowEnemyBar();
       break;
   }
   if (Level5DoorOpened == 1) {
-    ScriptSlots[kDoorAnimation] = 1;
-    ScriptSlots[kExtra15Taken] = -1;
+    S(kDoorAnimation) = 1;
+    S(kExtra15Taken) = -1;
   }
   if (Level5SwimExtraTaken == 1 && Level5Checkpoint > 5) {
-    ScriptSlots[kSwimExtraSlot] = -1;
+    S(kSwimExtraSlot) = -1;
     if (CameraMode == 1) HeroOnLand = 0;
   }
   Level5Checkpoint = 0;

@@ -137,7 +137,7 @@ void MorayFromFloor(const MorayFromFloorArgs& args) {
   }
 }
 
-void FallingArrow(int arrow, int x, int y, int floor_y, int state_slot, int trigger_x, int trigger_y, int burst_key) {
+void FallingArrow(int arrow, int x, int y, int floor_y, Slot state_slot, int trigger_x, int trigger_y, int burst_key) {
   int& St = S(state_slot);
   const int X0 = EdgeXAbsPos, Y0 = EdgeYAbsPos;
   if (!Exists(arrow)) {

@@ -86,7 +86,8 @@ void SinkingGate(int column, int row, int step, int sheet0, int block0, int shee
   }
 }
 
-void MovingPlatform(int x1, int x2, int key1, int key2, int dir_slot, int pause_slot, int left_x, int y, int right_x) {
+void MovingPlatform(int x1, int x2, int key1, int key2, Slot dir_slot, Slot pause_slot, int left_x, int y,
+                    int right_x) {
   const int zone = ZoneX(x1, x2);
   if (zone == kZoneBand) {
     KillSprite(key1);
@@ -194,7 +195,7 @@ void TileField4x4(int column, int row, int sheet, int base) {
     for (int i = 0; i < 4; ++i) ReplaceBlock(column + i, row + j, sheet, base + i + 20 * j);
 }
 
-void BlinkingTileField(int x1, int x2, int y1, int y2, int column, int row, int cycle_slot, int flash_slot) {
+void BlinkingTileField(int x1, int x2, int y1, int y2, int column, int row, Slot cycle_slot, Slot flash_slot) {
   if (ZoneOf(x1, x2, y1, y2) != kZoneActive) return;
   int& K = S(cycle_slot);
   int& F = S(flash_slot);
@@ -263,7 +264,7 @@ void HiddenExtraWall(const HiddenExtraWallArgs& args) {
   }
 }
 
-void ExtraHopOutBounce(int kind, int floor_y, int slot, int dx, int fall_only) {
+void ExtraHopOutBounce(int kind, int floor_y, Slot slot, int dx, int fall_only) {
   int& s = S(slot);
   const int placed = FindPlacedExtra(kind);
   if (s < 0 || placed < 0) return;

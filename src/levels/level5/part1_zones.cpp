@@ -53,7 +53,10 @@ void RowOfFloor(int first, int last, int row) {
 
 // ---- Z1, Z2, Z14: crabs ----
 struct CrabRow {
-  int x1, x2, y1, y2, key, x, y, shell, dx1, dy1, dx2, dy2, dx3, dy3, state, anim, burst, left, right, dir;
+  int x1, x2, y1, y2, key, x, y, shell, dx1, dy1, dx2, dy2, dx3, dy3;
+  Slot state, anim;
+  int burst, left, right;
+  Slot dir;
 };
 void Crab(const CrabRow& c) {
   CrabPart1({.x1 = c.x1,
@@ -78,36 +81,182 @@ void Crab(const CrabRow& c) {
   CrabPatrol(c.key, c.left, c.right, c.dir);
 }
 constexpr CrabRow kShoreCrabs[] = {
-    {0, 400, 0, 600, 7000, 212, 309, 7007, -5, -1, 0, -5, 5, 2, 5, 6, 200, 184, 216, 946},
-    {0, 400, 0, 600, 7001, 254, 344, 7010, -5, -1, 0, -5, 5, 3, 7, 8, 201, 236, 262, 947},
-    {0, 400, 0, 600, 7002, 312, 409, 7013, -5, -2, 0, -5, 5, 1, 9, 10, 202, 310, 328, 948},
+    {0,   400, 0,   600,           7000, 212, 309, 7007, -5, -1, 0, -5, 5, 2, kShoreCrab1State, kShoreCrab1Anim,
+     200, 184, 216, kShoreCrab1Dir},
+    {0,   400, 0,   600,           7001, 254, 344, 7010, -5, -1, 0, -5, 5, 3, kShoreCrab2State, kShoreCrab2Anim,
+     201, 236, 262, kShoreCrab2Dir},
+    {0,   400, 0,   600,           7002, 312, 409, 7013, -5, -2, 0, -5, 5, 1, kShoreCrab3State, kShoreCrab3Anim,
+     202, 310, 328, kShoreCrab3Dir},
 };
 constexpr CrabRow kLagoonCrabs[] = {
-    {0, 800, 0, 600, 7862, 460, 421, 7832, -5, -1, 0, -5, 5, 2, 963, 964, 512, 456, 476, 965},
-    {0, 800, 0, 600, 7863, 508, 421, 7835, -5, -1, 0, -5, 5, 2, 966, 967, 513, 504, 524, 968},
-    {0, 800, 0, 600, 7864, 604, 421, 7838, -5, -1, 0, -5, 5, 2, 969, 970, 514, 600, 620, 971},
-    {0, 800, 0, 600, 7865, 700, 421, 7841, -5, -1, 0, -5, 5, 2, 972, 973, 515, 696, 716, 974},
-    {0, 800, 0, 600, 7866, 580, 469, 7844, -5, -1, 0, -5, 5, 2, 975, 976, 516, 580, 628, 977},
-    {0, 800, 0, 600, 7867, 356, 469, 7847, -5, -1, 0, -5, 5, 2, 978, 979, 517, 356, 508, 980},
-    {0, 800, 0, 600, 7868, 700, 469, 7850, -5, -1, 0, -5, 5, 2, 981, 982, 517, 700, 716, 983},
+    {0,
+     800,
+     0,
+     600,
+     7862,
+     460,
+     421,
+     7832,
+     -5,
+     -1,
+     0,
+     -5,
+     5,
+     2,
+     kLagoonCrab1State,
+     kLagoonCrab1Anim,
+     512,
+     456,
+     476,
+     kLagoonCrab1Dir},
+    {0,
+     800,
+     0,
+     600,
+     7863,
+     508,
+     421,
+     7835,
+     -5,
+     -1,
+     0,
+     -5,
+     5,
+     2,
+     kLagoonCrab2State,
+     kLagoonCrab2Anim,
+     513,
+     504,
+     524,
+     kLagoonCrab2Dir},
+    {0,
+     800,
+     0,
+     600,
+     7864,
+     604,
+     421,
+     7838,
+     -5,
+     -1,
+     0,
+     -5,
+     5,
+     2,
+     kLagoonCrab3State,
+     kLagoonCrab3Anim,
+     514,
+     600,
+     620,
+     kLagoonCrab3Dir},
+    {0,
+     800,
+     0,
+     600,
+     7865,
+     700,
+     421,
+     7841,
+     -5,
+     -1,
+     0,
+     -5,
+     5,
+     2,
+     kLagoonCrab4State,
+     kLagoonCrab4Anim,
+     515,
+     696,
+     716,
+     kLagoonCrab4Dir},
+    {0,
+     800,
+     0,
+     600,
+     7866,
+     580,
+     469,
+     7844,
+     -5,
+     -1,
+     0,
+     -5,
+     5,
+     2,
+     kLagoonCrab5State,
+     kLagoonCrab5Anim,
+     516,
+     580,
+     628,
+     kLagoonCrab5Dir},
+    {0,
+     800,
+     0,
+     600,
+     7867,
+     356,
+     469,
+     7847,
+     -5,
+     -1,
+     0,
+     -5,
+     5,
+     2,
+     kLagoonCrab6State,
+     kLagoonCrab6Anim,
+     517,
+     356,
+     508,
+     kLagoonCrab6Dir},
+    {0,
+     800,
+     0,
+     600,
+     7868,
+     700,
+     469,
+     7850,
+     -5,
+     -1,
+     0,
+     -5,
+     5,
+     2,
+     kLagoonCrab7State,
+     kLagoonCrab7Anim,
+     517,
+     700,
+     716,
+     kLagoonCrab7Dir},
 };
 constexpr CrabRow kCaveCrabs[] = {
-    {0, 800, 1005, 3000, 7869, 384, 1189, 7853, -5, -1, 0, -5, 5, 2, 989, 990, 219, 384, 436, 991},
-    {0, 800, 1005, 3000, 7870, 312, 1397, 7856, -5, -1, 0, -5, 5, 2, 992, 993, 220, 312, 428, 994},
-    {0, 800, 1005, 3000, 7871, 280, 1461, 7859, -5, -1, 0, -5, 5, 2, 995, 996, 221, 280, 348, 997},
-    {0, 800, 1005, 3000, 7872, 392, 1461, 7877, -5, -1, 0, -5, 5, 2, 998, 999, 222, 392, 460, 1000},
-    {0, 800, 1005, 3000, 7873, 344, 1525, 7880, -5, -1, 0, -5, 5, 2, 1001, 1002, 223, 344, 396, 1003},
-    {0, 800, 1005, 3000, 7874, 288, 1589, 7883, -5, -1, 0, -5, 5, 2, 1004, 1005, 224, 288, 420, 1006},
+    {0,   800, 1005, 3000,         7869, 384, 1189, 7853, -5, -1, 0, -5, 5, 2, kCaveCrab1State, kCaveCrab1Anim,
+     219, 384, 436,  kCaveCrab1Dir},
+    {0,   800, 1005, 3000,         7870, 312, 1397, 7856, -5, -1, 0, -5, 5, 2, kCaveCrab2State, kCaveCrab2Anim,
+     220, 312, 428,  kCaveCrab2Dir},
+    {0,   800, 1005, 3000,         7871, 280, 1461, 7859, -5, -1, 0, -5, 5, 2, kCaveCrab3State, kCaveCrab3Anim,
+     221, 280, 348,  kCaveCrab3Dir},
+    {0,   800, 1005, 3000,         7872, 392, 1461, 7877, -5, -1, 0, -5, 5, 2, kCaveCrab4State, kCaveCrab4Anim,
+     222, 392, 460,  kCaveCrab4Dir},
+    {0,   800, 1005, 3000,         7873, 344, 1525, 7880, -5, -1, 0, -5, 5, 2, kCaveCrab5State, kCaveCrab5Anim,
+     223, 344, 396,  kCaveCrab5Dir},
+    {0,   800, 1005, 3000,         7874, 288, 1589, 7883, -5, -1, 0, -5, 5, 2, kCaveCrab6State, kCaveCrab6Anim,
+     224, 288, 420,  kCaveCrab6Dir},
 };
 constexpr CrabRow kCabinCrabs[] = {
-    {800, 1500, 0, 500, 7875, 1228, 376, 7893, -4, -2, 0, -5, 5, 2, 1024, 1025, 517, 1228, 1260, 1026},
-    {800, 1500, 0, 500, 7876, 1180, 405, 7896, -4, -2, 0, -5, 5, 2, 1027, 1028, 518, 1180, 1196, 1029},
+    {800, 1500, 0,    500,           7875, 1228, 376, 7893, -4, -2, 0, -5, 5, 2, kCabinCrab1State, kCabinCrab1Anim,
+     517, 1228, 1260, kCabinCrab1Dir},
+    {800, 1500, 0,    500,           7876, 1180, 405, 7896, -4, -2, 0, -5, 5, 2, kCabinCrab2State, kCabinCrab2Anim,
+     518, 1180, 1196, kCabinCrab2Dir},
 };
 
 // ---- wall creatures ----
 struct WallRow {
   bool left;
-  int x1, x2, y1, y2, body, head, third, x, y, hit, state, ignored, pause, wait, burst1, burst2;
+  int x1, x2, y1, y2, body, head, third, x, y;
+  Slot hit, state;
+  int ignored, pause, wait, burst1, burst2;
 };
 void Wall(const WallRow& w) {
   (w.left ? WallCreatureLeft : WallCreatureRight)({.x1 = w.x1,
@@ -128,41 +277,41 @@ void Wall(const WallRow& w) {
                                                    .burst2 = w.burst2});
 }
 constexpr WallRow kShaftWalls[] = {
-    {false, 200, 700, 80, 1200, 7031, 7032, 0, 524, 512, 42, 43, 216, 80, 30, 229, 230},
-    {true, 200, 700, 80, 1200, 7033, 7034, 0, 556, 576, 44, 45, 217, 75, 20, 231, 232},
-    {false, 200, 700, 80, 1200, 7035, 7036, 0, 524, 638, 46, 47, 218, 75, 30, 233, 234},
-    {true, 200, 700, 80, 1200, 7037, 7038, 0, 556, 702, 48, 49, 219, 85, 25, 235, 236},
-    {false, 200, 700, 80, 1200, 7039, 7040, 0, 524, 766, 50, 51, 220, 78, 26, 237, 238},
-    {true, 200, 700, 80, 1200, 7041, 7042, 0, 556, 830, 52, 53, 221, 78, 23, 239, 240},
-    {false, 200, 700, 80, 1200, 7043, 7044, 0, 524, 894, 54, 55, 222, 73, 23, 241, 242},
+    {false, 200, 700, 80, 1200, 7031, 7032, 0, 524, 512, kShaftWall1Hits, kShaftWall1State, 216, 80, 30, 229, 230},
+    {true, 200, 700, 80, 1200, 7033, 7034, 0, 556, 576, kShaftWall2Hits, kShaftWall2State, 217, 75, 20, 231, 232},
+    {false, 200, 700, 80, 1200, 7035, 7036, 0, 524, 638, kShaftWall3Hits, kShaftWall3State, 218, 75, 30, 233, 234},
+    {true, 200, 700, 80, 1200, 7037, 7038, 0, 556, 702, kShaftWall4Hits, kShaftWall4State, 219, 85, 25, 235, 236},
+    {false, 200, 700, 80, 1200, 7039, 7040, 0, 524, 766, kShaftWall5Hits, kShaftWall5State, 220, 78, 26, 237, 238},
+    {true, 200, 700, 80, 1200, 7041, 7042, 0, 556, 830, kShaftWall6Hits, kShaftWall6State, 221, 78, 23, 239, 240},
+    {false, 200, 700, 80, 1200, 7043, 7044, 0, 524, 894, kShaftWall7Hits, kShaftWall7State, 222, 73, 23, 241, 242},
 };
 constexpr WallRow kCaveWalls[] = {
-    {false, 200, 700, 80, 1200, 7046, 7047, 7048, 380, 1150, 56, 57, 223, 73, 23, 229, 230},
-    {false, 200, 700, 1000, 1800, 7049, 7050, 7051, 452, 1230, 58, 59, 224, 73, 30, 231, 232},
-    {false, 200, 700, 1000, 1800, 7052, 7053, 7054, 356, 1342, 60, 61, 225, 73, 35, 233, 234},
-    {false, 200, 700, 1000, 1800, 7055, 7056, 7057, 284, 1406, 62, 63, 200, 73, 40, 235, 236},
-    {true, 200, 700, 1000, 1800, 7058, 7059, 7060, 468, 1406, 64, 65, 201, 80, 30, 237, 238},
-    {false, 200, 700, 1000, 1800, 7061, 7062, 7063, 284, 1470, 66, 67, 202, 76, 30, 239, 240},
-    {true, 200, 700, 1000, 1800, 7064, 7065, 7066, 468, 1470, 68, 69, 203, 66, 30, 241, 242},
+    {false, 200, 700, 80, 1200, 7046, 7047, 7048, 380, 1150, kCaveWall1Hits, kCaveWall1State, 223, 73, 23, 229, 230},
+    {false, 200, 700, 1000, 1800, 7049, 7050, 7051, 452, 1230, kCaveWall2Hits, kCaveWall2State, 224, 73, 30, 231, 232},
+    {false, 200, 700, 1000, 1800, 7052, 7053, 7054, 356, 1342, kCaveWall3Hits, kCaveWall3State, 225, 73, 35, 233, 234},
+    {false, 200, 700, 1000, 1800, 7055, 7056, 7057, 284, 1406, kCaveWall4Hits, kCaveWall4State, 200, 73, 40, 235, 236},
+    {true, 200, 700, 1000, 1800, 7058, 7059, 7060, 468, 1406, kCaveWall5Hits, kCaveWall5State, 201, 80, 30, 237, 238},
+    {false, 200, 700, 1000, 1800, 7061, 7062, 7063, 284, 1470, kCaveWall6Hits, kCaveWall6State, 202, 76, 30, 239, 240},
+    {true, 200, 700, 1000, 1800, 7064, 7065, 7066, 468, 1470, kCaveWall7Hits, kCaveWall7State, 203, 66, 30, 241, 242},
 };
 constexpr WallRow kClimbWalls[] = {
-    {true, 200, 700, 80, 1450, 7080, 7081, 0, 674, 1516, 84, 85, 217, 75, 20, 231, 232},
-    {false, 200, 700, 80, 1500, 7082, 7083, 0, 642, 1426, 86, 87, 218, 75, 25, 233, 234},
-    {true, 200, 700, 80, 1500, 7084, 7085, 0, 674, 1336, 88, 89, 219, 75, 20, 235, 236},
-    {false, 200, 700, 80, 1500, 7086, 7087, 0, 642, 1246, 90, 91, 220, 75, 25, 235, 236},
-    {true, 200, 700, 80, 1500, 7088, 7089, 0, 674, 1156, 92, 93, 221, 75, 20, 237, 238},
-    {false, 200, 700, 80, 1500, 7090, 7091, 0, 642, 1066, 94, 95, 222, 75, 25, 239, 240},
-    {true, 200, 700, 80, 1500, 7092, 7093, 0, 674, 976, 96, 97, 223, 75, 20, 241, 242},
-    {false, 200, 700, 80, 1500, 7094, 7095, 0, 642, 886, 98, 99, 224, 75, 25, 243, 244},
-    {true, 200, 700, 80, 1500, 7096, 7097, 0, 674, 796, 100, 101, 225, 75, 20, 219, 220},
-    {false, 200, 700, 80, 1500, 7098, 7099, 0, 642, 706, 102, 103, 226, 75, 25, 221, 222},
-    {true, 200, 700, 80, 1500, 7100, 7101, 0, 674, 616, 104, 105, 227, 75, 20, 223, 224},
-    {false, 200, 700, 80, 1500, 7102, 7103, 0, 642, 526, 106, 107, 228, 75, 25, 225, 226},
+    {true, 200, 700, 80, 1450, 7080, 7081, 0, 674, 1516, kClimbWall1Hits, kClimbWall1State, 217, 75, 20, 231, 232},
+    {false, 200, 700, 80, 1500, 7082, 7083, 0, 642, 1426, kClimbWall2Hits, kClimbWall2State, 218, 75, 25, 233, 234},
+    {true, 200, 700, 80, 1500, 7084, 7085, 0, 674, 1336, kClimbWall3Hits, kClimbWall3State, 219, 75, 20, 235, 236},
+    {false, 200, 700, 80, 1500, 7086, 7087, 0, 642, 1246, kClimbWall4Hits, kClimbWall4State, 220, 75, 25, 235, 236},
+    {true, 200, 700, 80, 1500, 7088, 7089, 0, 674, 1156, kClimbWall5Hits, kClimbWall5State, 221, 75, 20, 237, 238},
+    {false, 200, 700, 80, 1500, 7090, 7091, 0, 642, 1066, kClimbWall6Hits, kClimbWall6State, 222, 75, 25, 239, 240},
+    {true, 200, 700, 80, 1500, 7092, 7093, 0, 674, 976, kClimbWall7Hits, kClimbWall7State, 223, 75, 20, 241, 242},
+    {false, 200, 700, 80, 1500, 7094, 7095, 0, 642, 886, kClimbWall8Hits, kClimbWall8State, 224, 75, 25, 243, 244},
+    {true, 200, 700, 80, 1500, 7096, 7097, 0, 674, 796, kClimbWall9Hits, kClimbWall9State, 225, 75, 20, 219, 220},
+    {false, 200, 700, 80, 1500, 7098, 7099, 0, 642, 706, kClimbWall10Hits, kClimbWall10State, 226, 75, 25, 221, 222},
+    {true, 200, 700, 80, 1500, 7100, 7101, 0, 674, 616, kClimbWall11Hits, kClimbWall11State, 227, 75, 20, 223, 224},
+    {false, 200, 700, 80, 1500, 7102, 7103, 0, 642, 526, kClimbWall12Hits, kClimbWall12State, 228, 75, 25, 225, 226},
 };
 
 // ---- Z4: the tree monkeys and their nuts ----
 // A nut of the script's check bursts at y 429 or more.
-void NutCheck(int nut, int key_base, int pause_slot) {
+void NutCheck(int nut, int key_base, Slot pause_slot) {
   if (!Exists(nut) || bykey::Y(nut) <= 428) return;
   int& k = S(kScriptNutBurst);
   SpawnSmallExplosion(bykey::X(nut), bykey::Y(nut), key_base + k);
@@ -215,9 +364,9 @@ void TreeMonkeys() {
                   .anim_slot = kTreeMonkey4Anim,
                   .hit_slot = kTreeMonkey4Hits,
                   .burst_key = 229});
-    FallingNut(7019, 7023, 18, 19, 60, 4, 239);
-    NutCheck(7023, 512, 18);
-    FallingNut(7020, 7024, 20, 21, 70, 5, 502);
+    FallingNut(7019, 7023, kFallingNut1Pause, kFallingNut1Count, 60, 4, 239);
+    NutCheck(7023, 512, kFallingNut1Pause);
+    FallingNut(7020, 7024, kFallingNut2Pause, kFallingNut2Count, 70, 5, 502);
     NutThrowingMonkey({.monkey = 7021,
                        .nut = 7025,
                        .pause_slot = kNutMonkey1Pause,
@@ -228,7 +377,7 @@ void TreeMonkeys() {
                        .per_series = 5,
                        .split_x = 511,
                        .burst_key = 512});
-    NutCheck(7025, 522, 22);
+    NutCheck(7025, 522, kNutMonkey1Pause);
     NutThrowingMonkey({.monkey = 7022,
                        .nut = 7026,
                        .pause_slot = kNutMonkey2Pause,
@@ -245,27 +394,35 @@ void TreeMonkeys() {
 }
 
 void Piranhas() {
-  constexpr int kRows[6][10] = {
-      {7027, 7028, 600, 470, 30, 31, 32, 556, 618, 12},    {7029, 7030, 700, 470, 33, 34, 35, 672, 738, 14},
-      {7824, 7825, 356, 476, 951, 952, 953, 356, 436, 16}, {7826, 7827, 380, 467, 954, 955, 956, 380, 500, 12},
-      {7828, 7829, 460, 479, 957, 958, 959, 460, 588, 14}, {7830, 7831, 708, 466, 960, 961, 962, 708, 764, 13},
+  struct PairRow {
+    int fish1, fish2, x, y;
+    Slot dir, counter, hits;
+    int left_x, right_x, period;
   };
-  for (const auto& r : kRows)
+  constexpr PairRow kRows[6] = {
+      {7027, 7028, 600, 470, kShorePiranhaPair1Dir, kShorePiranhaPair1Counter, kShorePiranhaPair1Hits, 556, 618, 12},
+      {7029, 7030, 700, 470, kShorePiranhaPair2Dir, kShorePiranhaPair2Counter, kShorePiranhaPair2Hits, 672, 738, 14},
+      {7824, 7825, 356, 476, kLagoonPiranhaPair1Dir, kLagoonPiranhaPair1Counter, kLagoonPiranhaPair1Hits, 356, 436, 16},
+      {7826, 7827, 380, 467, kLagoonPiranhaPair2Dir, kLagoonPiranhaPair2Counter, kLagoonPiranhaPair2Hits, 380, 500, 12},
+      {7828, 7829, 460, 479, kLagoonPiranhaPair3Dir, kLagoonPiranhaPair3Counter, kLagoonPiranhaPair3Hits, 460, 588, 14},
+      {7830, 7831, 708, 466, kLagoonPiranhaPair4Dir, kLagoonPiranhaPair4Counter, kLagoonPiranhaPair4Hits, 708, 764, 13},
+  };
+  for (const PairRow& r : kRows)
     PiranhaPair({.x1 = 100,
                  .x2 = 800,
                  .y1 = 100,
                  .y2 = 700,
-                 .fish1 = r[0],
-                 .fish2 = r[1],
-                 .x = r[2],
-                 .y = r[3],
-                 .dir_slot = r[4],
-                 .counter_slot = r[5],
-                 .hit_slot = r[6],
+                 .fish1 = r.fish1,
+                 .fish2 = r.fish2,
+                 .x = r.x,
+                 .y = r.y,
+                 .dir_slot = r.dir,
+                 .counter_slot = r.counter,
+                 .hit_slot = r.hits,
                  .bite = -25,
-                 .left_x = r[7],
-                 .right_x = r[8],
-                 .period = r[9]});
+                 .left_x = r.left_x,
+                 .right_x = r.right_x,
+                 .period = r.period});
 }
 
 void HiddenWalls() {
@@ -303,7 +460,7 @@ void HiddenWalls() {
                    .spot_x = 765,
                    .spot_y = 471,
                    .hits_needed = 3});
-  ExtraHopOutBounce(8, 511, 984, 0, 1);
+  ExtraHopOutBounce(8, 511, kHopExtra8, 0, 1);
   HiddenExtraWall({.x1 = 400,
                    .x2 = 800,
                    .y1 = 50,
@@ -321,7 +478,7 @@ void HiddenWalls() {
                    .spot_x = 773,
                    .spot_y = 487,
                    .hits_needed = 3});
-  ExtraHopOutBounce(12, 510, 985, 0, 1);
+  ExtraHopOutBounce(12, 510, kHopExtra12, 0, 1);
 }
 
 // ---- Z8: the cave ----
@@ -329,7 +486,8 @@ void Cave() {
   for (const WallRow& w : kCaveWalls) Wall(w);
   for (const CrabRow& c : kCaveCrabs) {
     Crab(c);
-    if (c.key == 7872 && (S(kCaveCrab4State) == -1 || FindPlacedExtra(9) >= 0)) ExtraHopOutBounce(9, 1468, 1020, 0, 0);
+    if (c.key == 7872 && (S(kCaveCrab4State) == -1 || FindPlacedExtra(9) >= 0))
+      ExtraHopOutBounce(9, 1468, kHopExtra9, 0, 0);
   }
   SineOctopus({.x1 = 0,
                .x2 = 800,
@@ -384,25 +542,25 @@ void Cave() {
                .period = 100});
   if (S(kExtra0Released) == 0 && S(kCaveWall3Hits) < 0) S(kExtra0Released) = 1;
   if (S(kExtra0Released) == 1) {
-    PlaceExtraInZone(200, 700, 1000, 1800, 0, 360, 1342, 70);
+    PlaceExtraInZone(200, 700, 1000, 1800, 0, 360, 1342, kCaveExtra0Taken);
     const int placed = FindPlacedExtra(0);
     if (placed >= 0) {
       const int sprite = PlacedExtras[placed].sprite;
       const int x = SpriteField(SpriteX, sprite);
       if (x < 367) MoveSpriteX(sprite, 3);
       else if (x < 370) MoveSpriteX(sprite, 2);
-      ExtraHopOutBounce(0, 1408, 986, 0, 0);
+      ExtraHopOutBounce(0, 1408, kHopExtra0, 0, 0);
     }
   }
-  PlaceExtraInZone(200, 700, 1000, 1800, 35, 322, 1598, 72);
-  PlaceExtraInZone(200, 700, 1000, 1800, 13, 337, 1598, 76);
+  PlaceExtraInZone(200, 700, 1000, 1800, 35, 322, 1598, kCaveExtra35Taken);
+  PlaceExtraInZone(200, 700, 1000, 1800, 13, 337, 1598, kCaveExtra13Taken);
   if (S(kCaveWall7Hits) < 0) {
-    PlaceExtraInZone(200, 700, 1000, 1800, 12, 445, 1470, 74);
-    ExtraHopOutBounce(12, 1470, 987, 0, 0);
+    PlaceExtraInZone(200, 700, 1000, 1800, 12, 445, 1470, kCaveExtra12Taken);
+    ExtraHopOutBounce(12, 1470, kHopCaveExtra12, 0, 0);
   }
   if (S(kCaveWall6Hits) < 0) {
-    PlaceExtraInZone(200, 700, 1000, 1800, 14, 300, 1470, 75);
-    ExtraHopOutBounce(14, 1470, 988, 0, 0);
+    PlaceExtraInZone(200, 700, 1000, 1800, 14, 300, 1470, kCaveExtra14Taken);
+    ExtraHopOutBounce(14, 1470, kHopExtra14, 0, 0);
   }
 }
 
@@ -436,8 +594,8 @@ void PopUpsAndKey() {
                  .burst1 = 243,
                  .burst2 = 244});
   if (S(kPopUp2Hits) < 0) {
-    PlaceExtraInZone(200, 700, 1000, 1800, 15, 636, 1586, 77);
-    ExtraHopOutBounce(15, 1596, 1018, 0, 0);
+    PlaceExtraInZone(200, 700, 1000, 1800, 15, 636, 1586, kExtra15Taken);
+    ExtraHopOutBounce(15, 1596, kHopExtra15, 0, 0);
   }
 }
 
@@ -469,7 +627,7 @@ void Climb() {
            .key2 = 7070,
            .x = 654,
            .y = 1613,
-           .c = 82,
+           .c = kClimbLiftCounter,
            .p = 1127,
            .s = 80,
            .image1 = 66,
@@ -508,7 +666,7 @@ void Door() {
 }
 
 // ---- Z12, Z13: the lift section ----
-void GuardLift(int monkey_hit, int left_x, int next_state) {
+void GuardLift(Slot monkey_hit, int left_x, int next_state) {
   int& L = S(kLiftSection);
   RunLift({.a = 400,
            .b = 1500,
@@ -516,7 +674,7 @@ void GuardLift(int monkey_hit, int left_x, int next_state) {
            .key2 = 7072,
            .x = left_x,
            .y = 429,
-           .c = 111,
+           .c = kLiftCounter,
            .p = 66,
            .s = 20,
            .image1 = 70,
@@ -554,7 +712,7 @@ void LiftSection() {
         L = 1;
       }
     } else if (L == 1) {
-      GuardLift(110, 924, 2);
+      GuardLift(kGuardMonkey1Hits, 924, 2);
     } else if (L == 2) {
       MovingPlatform(400, 1500, 7071, 7072, kPlatformDir, kPlatformPause, 924, 429, 996);
       if (X > 920 && Y < 325 && S(kPlatformDir) == 1 && S(kPlatformPause) > 0) {
@@ -589,7 +747,7 @@ void LiftSection() {
                       .burst_key = 512,
                       .blink_slot = kGuardMonkey2Blink});
     if (S(kGuardMonkey2Hits) < 0 && L == 3) HideEnemyBar();
-    if (L == 3) GuardLift(121, 996, 4);
+    if (L == 3) GuardLift(kGuardMonkey2Hits, 996, 4);
     else if (L == 4) MovingPlatform(400, 1500, 7071, 7072, kPlatformDir, kPlatformPause, 996, 429, 1124);
     if ((Y <= 260 || Exists(7109)) && S(kGuardMonkey2Blink) < 0)
       SidewaysNutMonkey({.monkey = 7107,
@@ -652,7 +810,7 @@ bool AnyTouches(std::initializer_list<int> keys) {
 
 void Cabin() {
   int& St = S(kCaptainScene);
-  PlaceExtraInZone(1000, 1500, 10, 650, 35, 1264, 382, 433);
+  PlaceExtraInZone(1000, 1500, 10, 650, 35, 1264, 382, kCabinExtra35Taken);
   if (S(kDoorPair1State) == 0) S(kDoorPair1State) = 1;
   if (S(kDoorPair2State) == 0) S(kDoorPair2State) = 1;
   if (St == 1)
@@ -703,24 +861,26 @@ void Cabin() {
     HoldStick();
     Speech();
   }
-  BlinkingTileField(1000, 1500, 100, 550, 151, 23, 135, 136);
+  BlinkingTileField(1000, 1500, 100, 550, 151, 23, kPictureCycle, kPictureFlash);
 }
 
 // ---- Z17: below the cabin ----
 struct BoxRow {
-  int key, x, y, slot, burst, dx, dy, w, a;
+  int key, x, y;
+  Slot slot;
+  int burst, dx, dy, w, a;
 };
 constexpr BoxRow kUpperBox[] = {
-    {7142, 1240, 680, 150, 219, 2, 1, 0, 5}, {7143, 1500, 700, 153, 220, 2, 2, 0, 4},
-    {7144, 1224, 668, 156, 221, 2, 3, 1, 5}, {7145, 1400, 720, 159, 222, 3, 2, 1, 4},
-    {7146, 1330, 696, 162, 223, 4, 1, 0, 5}, {7147, 1460, 660, 165, 224, 2, 1, 0, 4},
-    {7148, 1420, 730, 168, 225, 2, 2, 1, 4}, {7149, 1330, 710, 171, 226, 1, 3, 1, 5},
-    {7150, 1280, 668, 174, 227, 4, 3, 0, 4}, {7151, 1506, 699, 177, 228, 3, 1, 0, 5},
+    {7142, 1240, 680, kBoxOctopus1XDir, 219, 2, 1, 0, 5}, {7143, 1500, 700, kBoxOctopus2XDir, 220, 2, 2, 0, 4},
+    {7144, 1224, 668, kBoxOctopus3XDir, 221, 2, 3, 1, 5}, {7145, 1400, 720, kBoxOctopus4XDir, 222, 3, 2, 1, 4},
+    {7146, 1330, 696, kBoxOctopus5XDir, 223, 4, 1, 0, 5}, {7147, 1460, 660, kBoxOctopus6XDir, 224, 2, 1, 0, 4},
+    {7148, 1420, 730, kBoxOctopus7XDir, 225, 2, 2, 1, 4}, {7149, 1330, 710, kBoxOctopus8XDir, 226, 1, 3, 1, 5},
+    {7150, 1280, 668, kBoxOctopus9XDir, 227, 4, 3, 0, 4}, {7151, 1506, 699, kBoxOctopus10XDir, 228, 3, 1, 0, 5},
 };
 constexpr BoxRow kLowerBox[] = {
-    {7152, 1300, 900, 180, 229, 3, 1, 0, 5}, {7153, 1330, 897, 183, 230, 3, 1, 0, 4},
-    {7154, 1350, 905, 186, 231, 3, 1, 1, 5}, {7155, 1430, 912, 189, 232, 3, 1, 1, 4},
-    {7156, 1480, 916, 192, 233, 3, 1, 0, 5},
+    {7152, 1300, 900, kBoxOctopus11XDir, 229, 3, 1, 0, 5}, {7153, 1330, 897, kBoxOctopus12XDir, 230, 3, 1, 0, 4},
+    {7154, 1350, 905, kBoxOctopus13XDir, 231, 3, 1, 1, 5}, {7155, 1430, 912, kBoxOctopus14XDir, 232, 3, 1, 1, 4},
+    {7156, 1480, 916, kBoxOctopus15XDir, 233, 3, 1, 0, 5},
 };
 
 void BelowCabin() {
@@ -837,7 +997,7 @@ void BelowCabin() {
              .key2 = 7161,
              .x = 1284,
              .y = 1213,
-             .c = 195,
+             .c = kCabinLiftCounter,
              .p = 81,
              .s = 40,
              .image1 = 84,
@@ -913,7 +1073,7 @@ void ShoreWalk() {
 }
 
 // ---- Z20 to Z22: the routes ----
-void FloorBreak(int done_slot, int x, int first_column, int block_a, int block_b) {
+void FloorBreak(Slot done_slot, int x, int first_column, int block_a, int block_b) {
   SpawnExplosion(x, 1088, 204);
   SpawnExplosion(x + 6, 1088, 205);
   SpawnExplosion(x + 4, 1092, 206);
@@ -936,17 +1096,17 @@ void LiftCave() {
            .key2 = 7161,
            .x = 1284,
            .y = 1213,
-           .c = 195,
+           .c = kCabinLiftCounter,
            .p = 81,
            .s = 40,
            .image1 = 84,
            .image2 = 85});
-  FallingArrow(7162, 1420, 1036, 1082, 196, 1344, 994, 239);
-  PlaceExtraInZone(1200, 1700, 700, 1250, 34, 1570, 1068, 197);
+  FallingArrow(7162, 1420, 1036, 1082, kFallingArrowState, 1344, 994, 239);
+  PlaceExtraInZone(1200, 1700, 700, 1250, 34, 1570, 1068, kExtra34Taken);
   if (1469 <= X && X < 1472 && 940 <= Y && Y <= 980 && S(kLiftCaveBlast1Done) == 0)
-    FloorBreak(198, BlockCentreX(174), 173, 86, 87);
+    FloorBreak(kLiftCaveBlast1Done, BlockCentreX(174), 173, 86, 87);
   if (1417 <= X && X < 1421 && 940 <= Y && Y <= 980 && S(kLiftCaveBlast2Done) == 0)
-    FloorBreak(199, BlockCentreX(168), 167, 106, 107);
+    FloorBreak(kLiftCaveBlast2Done, BlockCentreX(168), 167, 106, 107);
   constexpr int kView[9] = {511, 1355, 836, 9092, 132, 2, 616, 4, 20736};
   Teleporter(
       7105, 1566, 1201, kView,
@@ -969,12 +1129,12 @@ const WhaleArgs kWhale{7166,
                        950,
                        923,
                        1664,
-                       201,
-                       202,
-                       203,
-                       204,
-                       205,
-                       206,
+                       kWhaleCycle,
+                       kWhalePhase,
+                       kWhaleHits,
+                       kWhaleAnim,
+                       kWhaleWait,
+                       kWhaleTimer,
                        20,
                        222,
                        223,
@@ -1016,7 +1176,7 @@ void WhaleCave() {
     FineX = 1;
     S(kCabinRoute) = 0;
     KillSprite(7165);
-    for (int s = 201; s <= 206; ++s) S(s) = 0;
+    for (Slot s = kWhaleCycle; s <= kWhaleTimer; s = s + 1) S(s) = 0;
   });
 }
 
@@ -1025,10 +1185,10 @@ void RisingArrows() {
     if (1502 <= EdgeYAbsPos && EdgeYAbsPos <= 1504) KillSprite(7186);
     return;
   }
-  RisingArrow(7179, 1834, 1211, 1752, 1123, 208, 20, 40);
-  RisingArrow(7180, 1870, 1211, 1780, 1123, 209, 22, 42);
-  RisingArrow(7181, 1906, 1211, 1817, 1123, 210, 24, 45);
-  RisingArrow(7182, 1936, 1211, 1838, 1123, 211, 26, 33);
+  RisingArrow(7179, 1834, 1211, 1752, 1123, kRisingArrow1, 20, 40);
+  RisingArrow(7180, 1870, 1211, 1780, 1123, kRisingArrow2, 22, 42);
+  RisingArrow(7181, 1906, 1211, 1817, 1123, kRisingArrow3, 24, 45);
+  RisingArrow(7182, 1936, 1211, 1838, 1123, kRisingArrow4, 26, 33);
   constexpr int kView[9] = {421, 1241, 306, 9035, 91, 0, 560, 0, 16308};
   const int r = Teleporter(
       7186, 1936, 1203, kView,

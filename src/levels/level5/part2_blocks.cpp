@@ -110,7 +110,7 @@ void BlockColumnGauge(int column, int row, int k, const BlockPair (&pairs)[4]) {
 namespace {
 
 // The flips' counter: the step 0..3 to write this call, or -1.
-int FlipStep(int slot) {
+int FlipStep(Slot slot) {
   int& v = S(slot);
   if (v >= 12) return -1;
   v += 1;
@@ -119,13 +119,13 @@ int FlipStep(int slot) {
 
 }  // namespace
 
-void BlockRowFlip(int column, int row, int slot) {
+void BlockRowFlip(int column, int row, Slot slot) {
   constexpr int kTiles[4] = {27, 28, 23, 24};
   const int k = FlipStep(slot);
   for (int s = 0; s <= k; ++s) ReplaceBlock(column - s, row, 2, kTiles[k - s]);
 }
 
-void BlockColumnFlip(int column, int row, int slot) {
+void BlockColumnFlip(int column, int row, Slot slot) {
   constexpr int kLeft[4] = {70, 90, 116, 116};
   constexpr int kRight[4] = {100, 120, 61, 81};
   const int k = FlipStep(slot);
@@ -161,7 +161,7 @@ void WallSwitch() {
 
 // ---------------------------------------------------------------- the charges
 
-void BlinkThenBurst(int key, const std::uint8_t* image, int x, int y, int slot, int explosion) {
+void BlinkThenBurst(int key, const std::uint8_t* image, int x, int y, Slot slot, int explosion) {
   int& T = S(slot);
   if (T <= 0) return;
   T += 1;
@@ -178,74 +178,79 @@ void BlinkThenBurst(int key, const std::uint8_t* image, int x, int y, int slot, 
 namespace {
 
 struct Charge {
-  int kind, extra_x, extra_y, extra_slot;
-  int spot_x1, spot_x2, spot_y1, spot_y2, spot_slot;
+  int kind, extra_x, extra_y;
+  Slot extra_slot;
+  int spot_x1, spot_x2, spot_y1, spot_y2;
+  Slot spot_slot;
   int key, x, y, explosion;
-  int gauge_slot, column;
+  Slot gauge_slot;
+  int column;
   BlockPair pairs[4];
 };
 constexpr Charge kCharges[3] = {
     {46,
      2104,
      2127,
-     586,
+     kCharge1ExtraTaken,
      2019,
      2036,
      1987,
      1999,
-     589,
+     kCharge1,
      7702,
      2092,
      2041,
      200,
-     592,
+     kChargeColumn1,
      240,
      {{1, 176}, {1, 73}, {1, 93}, {1, 87}}},
     {47,
      2090,
      2125,
-     587,
+     kCharge2ExtraTaken,
      2112,
      2125,
      1989,
      2037,
-     590,
+     kCharge2,
      7703,
      2198,
      2092,
      201,
-     593,
+     kChargeColumn2,
      231,
      {{1, 93}, {1, 110}, {1, 93}, {1, 130}}},
     {48,
      2052,
      2125,
-     588,
+     kCharge3ExtraTaken,
      2112,
      2125,
      2130,
      2167,
-     591,
+     kCharge3,
      7704,
      2198,
      2236,
      202,
-     594,
+     kChargeColumn3,
      228,
      {{1, 165}, {1, 95}, {1, 106}, {1, 126}}},
 };
 
 struct ChargeOctopus {
-  int key, x, y, first_slot, burst, dx, dy, w, a;
+  int key, x, y;
+  Slot first_slot;
+  int burst, dx, dy, w, a;
 };
-constexpr ChargeOctopus kChargeOctopuses[4] = {{7195, 2100, 2030, 595, 219, 2, 2, 1, 5},
-                                               {7196, 2100, 2030, 598, 220, 2, 2, 0, 5},
-                                               {7197, 2090, 2020, 601, 221, 3, 2, 0, 4},
-                                               {7198, 2080, 2011, 604, 222, 3, 2, 1, 4}};
+constexpr ChargeOctopus kChargeOctopuses[4] = {{7195, 2100, 2030, kMachineOctopus1XDir, 219, 2, 2, 1, 5},
+                                               {7196, 2100, 2030, kMachineOctopus2XDir, 220, 2, 2, 0, 5},
+                                               {7197, 2090, 2020, kMachineOctopus3XDir, 221, 3, 2, 0, 4},
+                                               {7198, 2080, 2011, kMachineOctopus4XDir, 222, 3, 2, 1, 4}};
 
 // One step of a gauge that runs 1..15 and ends at -1, writing its column
 // at 2, 5, 8, 11 and 14.
-void RunGauge(int slot, int column, int row, const BlockPair (&pairs)[4]) {
+void RunGauge(Slot slot, int column, int row, const BlockPair (&pairs)[4]) {
   int& G = S(slot);
   if (G <= 0) return;
   G += 1;

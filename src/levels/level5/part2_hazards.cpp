@@ -104,8 +104,8 @@ void BalloonShooter(const BalloonShooterArgs& args) {
 
 // ---------------------------------------------------------------- shells
 
-void ShellHitTest(int s0, int s1, int s2, int s3, int s4) {
-  const int states[5] = {s0, s1, s2, s3, s4};
+void ShellHitTest(Slot s0, Slot s1, Slot s2, Slot s3, Slot s4) {
+  const Slot states[5] = {s0, s1, s2, s3, s4};
   constexpr int kShells[15] = {7007, 7008, 7009, 7010, 7011, 7012, 7013, 7014,
                                7015, 7016, 7017, 7018, 7219, 7220, 7221};
   for (int shell : kShells) {
@@ -194,7 +194,7 @@ void FlyingBeam(const FlyingBeamArgs& args) {
   }
 }
 
-void ForcedScrollLeft(int push_slot, int steps) {
+void ForcedScrollLeft(Slot push_slot, int steps) {
   int& P = S(push_slot);
   if (P <= 0) return;
   P -= 1;
@@ -282,7 +282,7 @@ constexpr int kRockTopY = 319;
 constexpr int kRockFloorY = 614;
 }  // namespace
 
-void RollingRock(int x1, int x2, int y1, int y2, int key, int state_slot, int step_slot, int pause, int start_x) {
+void RollingRock(int x1, int x2, int y1, int y2, int key, Slot state_slot, Slot step_slot, int pause, int start_x) {
   int& St = S(state_slot);
   int& step = S(step_slot);
   const int zone = ZoneOf(x1, x2, y1, y2);
@@ -336,7 +336,7 @@ void RollingRock(int x1, int x2, int y1, int y2, int key, int state_slot, int st
   }
 }
 
-void RockHop(int x1, int y1, int x2, int y2, int step_slot, int key) {
+void RockHop(int x1, int y1, int x2, int y2, Slot step_slot, int key) {
   int& step = S(step_slot);
   const int n = 2 * (x2 - x1) / 3;
   const int f = n / 8;
@@ -377,7 +377,7 @@ bool JetCounter(int x1, int x2, int first_key, int& K, int burn, int rest) {
 
 }  // namespace
 
-void FireJetRow(int x1, int x2, int first_key, int column, int row, int counter_slot, int burn, int rest) {
+void FireJetRow(int x1, int x2, int first_key, int column, int row, Slot counter_slot, int burn, int rest) {
   int& K = S(counter_slot);
   if (!JetCounter(x1, x2, first_key, K, burn, rest)) return;
   const int px = 8 * column + 146, py = 16 * row - 16;
@@ -390,7 +390,7 @@ void FireJetRow(int x1, int x2, int first_key, int column, int row, int counter_
   }
 }
 
-void FireJetRowLeft(int x1, int x2, int first_key, int column, int row, int counter_slot, int burn, int rest) {
+void FireJetRowLeft(int x1, int x2, int first_key, int column, int row, Slot counter_slot, int burn, int rest) {
   int& K = S(counter_slot);
   if (!JetCounter(x1, x2, first_key, K, burn, rest)) return;
   const int px = 8 * column + 150, py = 16 * row - 20;
@@ -444,7 +444,7 @@ void LavaBall(const LavaBallArgs& args) {
 
 // ---------------------------------------------------------------- hopping extras
 
-void ExtraHopArc(int kind, int counter_slot, int floor_y, int dx) {
+void ExtraHopArc(int kind, Slot counter_slot, int floor_y, int dx) {
   int& K = S(counter_slot);
   if (K < 0) return;
   K += 1;

@@ -10,6 +10,7 @@ using level5p2::Clip;
 using level5p2::Create;
 using level5p2::CreateSingle;
 using level5p2::Field;
+using namespace level5;
 using namespace level5kit;
 
 namespace {
@@ -82,7 +83,7 @@ void SplinterMine(const SplinterMineArgs& args) {
   if (St > 25) St = -1;
 }
 
-void ChainMine(int x1, int x2, int y1, int y2, int mine, int s1, int s2, int s3, int s4, int x, int y, int state_slot,
+void ChainMine(int x1, int x2, int y1, int y2, int mine, int s1, int s2, int s3, int s4, int x, int y, Slot state_slot,
                int explosion) {
   int& St = S(state_slot);
   const int s[4] = {s1, s2, s3, s4};
@@ -111,7 +112,7 @@ int SplinterHitsMine(int mine, int s1, int s2, int s3, int s4) {
 
 void MineChain() {
   constexpr int kMines[4] = {7349, 7354, 7359, 7364};
-  constexpr int kSlots[4] = {438, 439, 440, 441};
+  constexpr Slot kSlots[4] = {kChainMine1, kChainMine2, kChainMine3, kChainMine4};
   // Candidates by bursting mine, -1 ends a list.
   constexpr int kCandidates[4][3] = {{1, 2, -1}, {0, 2, 3}, {0, 1, 3}, {1, 2, -1}};
   for (int m = 0; m < 4; ++m) {
@@ -128,7 +129,7 @@ void MineChain() {
   }
 }
 
-void StraightDart(int x1, int x2, int y1, int y2, int key, int x0, int y0, int x1_end, int y1_end, int slot, int pause,
+void StraightDart(int x1, int x2, int y1, int y2, int key, int x0, int y0, int x1_end, int y1_end, Slot slot, int pause,
                   int burst) {
   int& T = S(slot);
   const int zone = ZoneOf(x1, x2, y1, y2);
@@ -175,23 +176,23 @@ void StraightDart(int x1, int x2, int y1, int y2, int key, int x0, int y0, int x
 
 void ProjectileVolley(const ProjectileVolleyArgs& args) {
   const int k1 = args.k1, k2 = args.k2, dx = args.dx;
-  int& V = S(args.slot);
+  int& volley = S(args.slot);
   const int zone = ZoneOf(args.x1, args.x2, args.y1, args.y2);
   if (zone == kZoneBand) {
     KillSprite(k1);
     KillSprite(k2);
-    V = 0;
+    volley = 0;
     return;
   }
   if (zone != kZoneActive) return;
-  const int v = V + 1;
-  V = v;
+  const int v = volley + 1;
+  volley = v;
   const int r = v % 1000;
   if (r == 3 && !Exists(k1)) CreateSingle("UNT-GE", k1, 16, 16, args.x, args.y, 0);
   if (r == 27 && !Exists(k2)) CreateSingle("UNT-GE", k2, 16, 16, args.x, args.y, 0);
   if (r == 30) {
-    V = v - 30 + 1000;
-    if (V >= args.volleys * 1000) V = -args.pause;
+    volley = v - 30 + 1000;
+    if (volley >= args.volleys * 1000) volley = -args.pause;
   }
   const int shots[2][2] = {{k1, args.b1}, {k2, args.b2}};
   for (const auto& p : shots) {

@@ -20,7 +20,8 @@ using namespace level5;
 namespace {
 
 struct ZoneExtra {
-  int x1, x2, y1, y2, kind, x, y, slot;
+  int x1, x2, y1, y2, kind, x, y;
+  Slot slot;
 };
 void Place(const ZoneExtra& e) { PlaceExtraInZone(e.x1, e.x2, e.y1, e.y2, e.kind, e.x, e.y, e.slot); }
 template <std::size_t N>
@@ -30,7 +31,7 @@ void Place(const ZoneExtra (&list)[N]) {
 
 // An extra behind an opened wall spot: while the spot's flag is 1 or more
 // it is laid out and hops out of the spot.
-void HiddenExtra(int flag, const ZoneExtra& e, int hop_slot, int floor_y, int dx) {
+void HiddenExtra(Slot flag, const ZoneExtra& e, Slot hop_slot, int floor_y, int dx) {
   if (S(flag) < 1) return;
   Place(e);
   ExtraHopArc(e.kind, hop_slot, floor_y, dx);
@@ -52,22 +53,29 @@ void Teleporter(int key, int x, int y, const int (&view)[9], Flags flags) {
 
 // ---- the shore ----
 struct OctopusRow {
-  int key, x, y, first_slot, burst, dx, dy, w, a;
-  int rise_slot, respawn_y;
+  int key, x, y;
+  Slot first_slot;
+  int burst, dx, dy, w, a;
+  Slot rise_slot;
+  int respawn_y;
 };
 constexpr OctopusRow kShoreOctopuses[] = {
-    {7188, 1480, 450, 213, 200, 3, 1, 0, 5, 229, 515}, {7189, 1500, 470, 216, 201, 2, 2, 1, 5, 230, 515},
-    {7190, 1530, 480, 219, 202, 3, 2, 1, 4, 231, 515}, {7191, 1560, 490, 222, 203, 2, 1, 0, 4, 232, 515},
-    {7192, 1590, 500, 225, 204, 2, 3, 1, 4, 233, 515},
+    {7188, 1480, 450, kShoreOctopus1XDir, 200, 3, 1, 0, 5, kShoreOctopus1Rise, 515},
+    {7189, 1500, 470, kShoreOctopus2XDir, 201, 2, 2, 1, 5, kShoreOctopus2Rise, 515},
+    {7190, 1530, 480, kShoreOctopus3XDir, 202, 3, 2, 1, 4, kShoreOctopus3Rise, 515},
+    {7191, 1560, 490, kShoreOctopus4XDir, 203, 2, 1, 0, 4, kShoreOctopus4Rise, 515},
+    {7192, 1590, 500, kShoreOctopus5XDir, 204, 2, 3, 1, 4, kShoreOctopus5Rise, 515},
 };
 struct BalloonRow {
-  int x2, key, x, shot, ignored, first_slot, pause, interval;
+  int x2, key, x, shot, ignored;
+  Slot first_slot;
+  int pause, interval;
 };
-constexpr BalloonRow kBalloons[] = {{1700, 7199, 1630, 7208, 200, 234, 5, 8},
-                                    {1800, 7200, 1678, 7209, 201, 238, 10, 9},
-                                    {1900, 7201, 1726, 7210, 202, 242, 7, 12},
-                                    {1900, 7202, 1774, 7211, 203, 246, 12, 7},
-                                    {1900, 7203, 1822, 7212, 204, 250, 14, 5}};
+constexpr BalloonRow kBalloons[] = {{1700, 7199, 1630, 7208, 200, kBalloon1State, 5, 8},
+                                    {1800, 7200, 1678, 7209, 201, kBalloon2State, 10, 9},
+                                    {1900, 7201, 1726, 7210, 202, kBalloon3State, 7, 12},
+                                    {1900, 7202, 1774, 7211, 203, kBalloon4State, 12, 7},
+                                    {1900, 7203, 1822, 7212, 204, kBalloon5State, 14, 5}};
 
 void Shore() {
   for (const OctopusRow& o : kShoreOctopuses) {
@@ -117,7 +125,8 @@ void Shore() {
                     .count_slot = b.first_slot + 3,
                     .pause = b.pause,
                     .interval = b.interval});
-  Place({{1200, 1700, 80, 500, 4, 1560, 525, 254}, {1200, 1700, 80, 500, 5, 1570, 524, 255}});
+  Place({{1200, 1700, 80, 500, 4, 1560, 525, kShoreWeapon4Taken},
+         {1200, 1700, 80, 500, 5, 1570, 524, kShoreWeapon5Taken}});
   MonkeyInTree({.x1 = 1200,
                 .x2 = 1900,
                 .y1 = 80,
@@ -171,12 +180,16 @@ void Shore() {
 
 // ---- the crab shore ----
 struct CrabRow {
-  int key, x, y, shell, dx1, dy1, dx2, dy2, dx3, dy3, state, burst;
+  int key, x, y, shell, dx1, dy1, dx2, dy2, dx3, dy3;
+  Slot state;
+  int burst;
 };
 constexpr CrabRow kShoreCrabs[] = {
-    {7000, 1922, 375, 7007, -4, -3, 0, -5, 3, -3, 271, 200}, {7001, 1946, 343, 7010, -4, -1, 0, -5, 5, -2, 273, 201},
-    {7002, 1970, 303, 7013, -4, -1, 0, -5, 5, 0, 275, 202},  {7003, 2006, 295, 7016, -5, -1, 0, -5, 5, 0, 277, 203},
-    {7004, 2060, 298, 7219, -5, 0, 0, -5, 5, 0, 279, 204},
+    {7000, 1922, 375, 7007, -4, -3, 0, -5, 3, -3, kCrabShore1State, 200},
+    {7001, 1946, 343, 7010, -4, -1, 0, -5, 5, -2, kCrabShore2State, 201},
+    {7002, 1970, 303, 7013, -4, -1, 0, -5, 5, 0, kCrabShore3State, 202},
+    {7003, 2006, 295, 7016, -5, -1, 0, -5, 5, 0, kCrabShore4State, 203},
+    {7004, 2060, 298, 7219, -5, 0, 0, -5, 5, 0, kCrabShore5State, 204},
 };
 
 void CrabShore() {
@@ -205,7 +218,7 @@ void CrabShore() {
     untouched = untouched || S(c.state) == 0;
     gone = gone || S(c.state) < 0;
   }
-  if (untouched) ShellHitTest(271, 273, 275, 277, 279);
+  if (untouched) ShellHitTest(kCrabShore1State, kCrabShore2State, kCrabShore3State, kCrabShore4State, kCrabShore5State);
   if (gone)
     for (const CrabRow& c : kShoreCrabs)
       if (S(c.state) == 0) S(c.state) = 1;
@@ -214,7 +227,7 @@ void CrabShore() {
 
 // ---- the cliff top ----
 void CliffTop() {
-  HiddenExtra(284, {2000, 2600, 80, 500, 19, 2508, 400, 285}, 286, 400, -1);
+  HiddenExtra(kCliffSpot, {2000, 2600, 80, 500, 19, 2508, 400, kCliffExtra19Taken}, kCliffSpotHop, 400, -1);
   FlyingBeam({.x1 = 2000,
               .x2 = 2600,
               .y1 = 80,
@@ -251,8 +264,8 @@ void CliffTop() {
               .pause = 5,
               .push_length = 7,
               .burst = 219});
-  ForcedScrollLeft(288, 4);
-  Place({2000, 2600, 80, 500, 35, 2658, 285, 291});
+  ForcedScrollLeft(kBeamPush, 4);
+  Place({2000, 2600, 80, 500, 35, 2658, 285, kCliffExtra35Taken});
 }
 
 // ---- the krakens by the cliff ----
@@ -285,9 +298,9 @@ void CliffKrakens() {
                  .x = 2360,
                  .start_y = 557,
                  .top_y = 488});
-  HiddenExtra(302, {2000, 2600, 80, 500, 12, 2370, 558, 303}, 304, 558, 1);
+  HiddenExtra(kKrakenSpot, {2000, 2600, 80, 500, 12, 2370, 558, kKrakenSpotExtra12Taken}, kKrakenSpotHop, 558, 1);
   if (S(kCliffColumn) == 0 && EdgeXAbsPos > 2363 && EdgeYAbsPos > 410) S(kCliffColumn) = 1;
-  if (S(kCliffColumn) > 0) BlockColumnFlip(279, 36, 305);
+  if (S(kCliffColumn) > 0) BlockColumnFlip(279, 36, kCliffColumn);
 }
 
 }  // namespace
@@ -308,11 +321,11 @@ const GoblinTrioArgs Level5Goblins[2] = {
      492,
      2534,
      541,
-     306,
-     {{307, 308}, {309, 310}, {311, 312}},
-     {313, 314, 315},
-     {316, 317, 318},
-     {319, 320, 321},
+     kGoblinTrio1Tick,
+     {{kGoblin1XDir, kGoblin1YDir}, {kGoblin2XDir, kGoblin2YDir}, {kGoblin3XDir, kGoblin3YDir}},
+     {kGoblin1Cooldown, kGoblin2Cooldown, kGoblin3Cooldown},
+     {kGoblin1ShotDir, kGoblin2ShotDir, kGoblin3ShotDir},
+     {kGoblin1Hits, kGoblin2Hits, kGoblin3Hits},
      {7251, 7252, 7253},
      {219, 220, 221},
      {222, 223, 224}},
@@ -330,11 +343,11 @@ const GoblinTrioArgs Level5Goblins[2] = {
      492,
      2682,
      541,
-     322,
-     {{323, 324}, {325, 326}, {327, 328}},
-     {329, 330, 331},
-     {332, 333, 334},
-     {335, 336, 337},
+     kGoblinTrio2Tick,
+     {{kGoblin4XDir, kGoblin4YDir}, {kGoblin5XDir, kGoblin5YDir}, {kGoblin6XDir, kGoblin6YDir}},
+     {kGoblin4Cooldown, kGoblin5Cooldown, kGoblin6Cooldown},
+     {kGoblin4ShotDir, kGoblin5ShotDir, kGoblin6ShotDir},
+     {kGoblin4Hits, kGoblin5Hits, kGoblin6Hits},
      {7263, 7264, 7265},
      {225, 226, 227},
      {228, 229, 230}},
@@ -344,15 +357,19 @@ namespace {
 
 // ---- the fire-jet cave ----
 struct JetRow {
-  int key, column, row, slot, burn, rest;
+  int key, column, row;
+  Slot slot;
+  int burn, rest;
 };
-constexpr JetRow kJets[] = {{7267, 332, 49, 343, 23, 20}, {7271, 332, 55, 344, 16, 12}, {7275, 332, 60, 345, 16, 24},
-                            {7279, 341, 50, 346, 16, 7},  {7283, 341, 55, 347, 16, 0},  {7287, 341, 60, 348, 16, 20}};
+constexpr JetRow kJets[] = {{7267, 332, 49, kFireJet1Counter, 23, 20}, {7271, 332, 55, kFireJet2Counter, 16, 12},
+                            {7275, 332, 60, kFireJet3Counter, 16, 24}, {7279, 341, 50, kFireJet4Counter, 16, 7},
+                            {7283, 341, 55, kFireJet5Counter, 16, 0},  {7287, 341, 60, kFireJet6Counter, 16, 20}};
 
 void FireJetCave() {
   for (const JetRow& j : kJets) FireJetRow(2400, 2900, j.key, j.column, j.row, j.slot, j.burn, j.rest);
-  FireJetRowLeft(2400, 2900, 7291, 342, 46, 349, 60, 20);
-  Place({{2400, 3000, 600, 1000, 6, 2806, 828, 431}, {2400, 3000, 600, 1000, 13, 2874, 910, 432}});
+  FireJetRowLeft(2400, 2900, 7291, 342, 46, kFireJetLeftCounter, 60, 20);
+  Place({{2400, 3000, 600, 1000, 6, 2806, 828, kJetCaveWeapon6Taken},
+         {2400, 3000, 600, 1000, 13, 2874, 910, kJetCaveExtra13Taken}});
 }
 
 }  // namespace
@@ -373,11 +390,11 @@ const JellyfishTrioArgs Level5Jellyfish[3] = {
      950,
      2742,
      986,
-     350,
-     {{351, 352}, {353, 354}, {355, 356}},
-     {357, 358, 359},
-     {360, 361, 362},
-     {363, 364, 365},
+     kJellyTrio1Tick,
+     {{kJellyfish1XDir, kJellyfish1YDir}, {kJellyfish2XDir, kJellyfish2YDir}, {kJellyfish3XDir, kJellyfish3YDir}},
+     {kJellyfish1Dash, kJellyfish2Dash, kJellyfish3Dash},
+     {kJellyfish1Shot, kJellyfish2Shot, kJellyfish3Shot},
+     {kJellyfish1Hits, kJellyfish2Hits, kJellyfish3Hits},
      {7301, 7302, 7303},
      {209, 210, 211},
      {212, 213, 214},
@@ -396,11 +413,11 @@ const JellyfishTrioArgs Level5Jellyfish[3] = {
      950,
      2602,
      986,
-     366,
-     {{367, 368}, {369, 370}, {371, 372}},
-     {373, 374, 375},
-     {376, 377, 378},
-     {379, 380, 381},
+     kJellyTrio2Tick,
+     {{kJellyfish4XDir, kJellyfish4YDir}, {kJellyfish5XDir, kJellyfish5YDir}, {kJellyfish6XDir, kJellyfish6YDir}},
+     {kJellyfish4Dash, kJellyfish5Dash, kJellyfish6Dash},
+     {kJellyfish4Shot, kJellyfish5Shot, kJellyfish6Shot},
+     {kJellyfish4Hits, kJellyfish5Hits, kJellyfish6Hits},
      {7304, 7305, 7306},
      {215, 216, 217},
      {218, 219, 220},
@@ -419,11 +436,11 @@ const JellyfishTrioArgs Level5Jellyfish[3] = {
      950,
      2462,
      986,
-     382,
-     {{383, 384}, {385, 386}, {387, 388}},
-     {389, 390, 391},
-     {392, 393, 394},
-     {395, 396, 397},
+     kJellyTrio3Tick,
+     {{kJellyfish7XDir, kJellyfish7YDir}, {kJellyfish8XDir, kJellyfish8YDir}, {kJellyfish9XDir, kJellyfish9YDir}},
+     {kJellyfish7Dash, kJellyfish8Dash, kJellyfish9Dash},
+     {kJellyfish7Shot, kJellyfish8Shot, kJellyfish9Shot},
+     {kJellyfish7Hits, kJellyfish8Hits, kJellyfish9Hits},
      {7307, 7308, 7309},
      {221, 222, 223},
      {224, 225, 226},
@@ -444,7 +461,7 @@ void VolleyShaft() {
                     .y = 1264,
                     .limit_x = 2260,
                     .dx = -2,
-                    .slot = 411,
+                    .slot = kVolley1Counter,
                     .volleys = 10,
                     .pause = 75,
                     .b1 = 200,
@@ -459,7 +476,7 @@ void VolleyShaft() {
                     .y = 1456,
                     .limit_x = 2288,
                     .dx = 2,
-                    .slot = 412,
+                    .slot = kVolley2Counter,
                     .volleys = 14,
                     .pause = 50,
                     .b1 = 202,
@@ -474,23 +491,25 @@ void VolleyShaft() {
                     .y = 1616,
                     .limit_x = 2260,
                     .dx = -2,
-                    .slot = 413,
+                    .slot = kVolley3Counter,
                     .volleys = 12,
                     .pause = 60,
                     .b1 = 204,
                     .b2 = 205});
-  Place({{2100, 2500, 1150, 1400, 33, 2428, 1276, 406},
-         {2100, 2500, 1150, 1400, 12, 2464, 1278, 407},
-         {2100, 2500, 1150, 1400, 13, 2448, 1278, 408},
-         {2100, 2500, 1150, 1400, 8, 2482, 1276, 409},
-         {2100, 2500, 1150, 1400, 26, 2502, 1281, 410}});
+  Place({{2100, 2500, 1150, 1400, 33, 2428, 1276, kShaftExtra33Taken},
+         {2100, 2500, 1150, 1400, 12, 2464, 1278, kShaftExtra12Taken},
+         {2100, 2500, 1150, 1400, 13, 2448, 1278, kShaftExtra13Taken},
+         {2100, 2500, 1150, 1400, 8, 2482, 1276, kShaftExtra8Taken},
+         {2100, 2500, 1150, 1400, 26, 2502, 1281, kShaftExtra26Taken}});
   if (S(kSwitchRow) == 0 && EdgeXAbsPos > 2100 && EdgeYAbsPos > 1630) S(kSwitchRow) = 1;
-  if (S(kSwitchRow) > 0) BlockRowFlip(267, 106, 415);
+  if (S(kSwitchRow) > 0) BlockRowFlip(267, 106, kSwitchRow);
 }
 
 // ---- darts, mines ----
 struct DartRow {
-  int x1, x2, y1, y2, key, x0, y0, x1e, y1e, slot, pause, burst;
+  int x1, x2, y1, y2, key, x0, y0, x1e, y1e;
+  Slot slot;
+  int pause, burst;
 };
 template <std::size_t N>
 void Darts(const DartRow (&list)[N]) {
@@ -498,19 +517,21 @@ void Darts(const DartRow (&list)[N]) {
     StraightDart(d.x1, d.x2, d.y1, d.y2, d.key, d.x0, d.y0, d.x1e, d.y1e, d.slot, d.pause, d.burst);
 }
 struct MineRow {
-  int key, x, y, slot, explosion, first_burst;
+  int key, x, y;
+  Slot slot;
+  int explosion, first_burst;
 };
-constexpr MineRow kSplinterMines[] = {{7329, 2324, 1744, 417, 229, 230},
-                                      {7334, 2370, 1713, 418, 200, 201},
-                                      {7339, 2430, 1735, 419, 205, 206},
-                                      {7344, 2506, 1760, 420, 210, 211}};
-constexpr MineRow kChainMines[] = {{7349, 2322, 1849, 438, 204, 0},
-                                   {7354, 2420, 1832, 439, 205, 0},
-                                   {7359, 2482, 1868, 440, 206, 0},
-                                   {7364, 2530, 1868, 441, 207, 0}};
+constexpr MineRow kSplinterMines[] = {{7329, 2324, 1744, kSplinterMine1, 229, 230},
+                                      {7334, 2370, 1713, kSplinterMine2, 200, 201},
+                                      {7339, 2430, 1735, kSplinterMine3, 205, 206},
+                                      {7344, 2506, 1760, kSplinterMine4, 210, 211}};
+constexpr MineRow kChainMines[] = {{7349, 2322, 1849, kChainMine1, 204, 0},
+                                   {7354, 2420, 1832, kChainMine2, 205, 0},
+                                   {7359, 2482, 1868, kChainMine3, 206, 0},
+                                   {7364, 2530, 1868, kChainMine4, 207, 0}};
 
 void MineCave() {
-  Place({2100, 2500, 1550, 2000, 45, 2278, 1775, 414});
+  Place({2100, 2500, 1550, 2000, 45, 2278, 1775, kSwimExtraSlot});
   for (const MineRow& m : kSplinterMines)
     SplinterMine({.x1 = 2100,
                   .x2 = 2700,
@@ -529,10 +550,10 @@ void MineCave() {
                   .b2 = m.first_burst + 1,
                   .b3 = m.first_burst + 2,
                   .b4 = m.first_burst + 3});
-  Darts<4>({{2100, 2700, 1550, 2100, 7238, 2318, 1780, 2318, 1689, 434, 80, 200},
-            {2100, 2700, 1550, 2100, 7239, 2358, 1780, 2358, 1688, 435, 90, 201},
-            {2100, 2700, 1550, 2100, 7240, 2478, 1780, 2478, 1723, 436, 85, 202},
-            {2100, 2700, 1550, 2100, 7241, 2574, 1780, 2574, 1664, 437, 70, 203}});
+  Darts<4>({{2100, 2700, 1550, 2100, 7238, 2318, 1780, 2318, 1689, kMineCaveDart1, 80, 200},
+            {2100, 2700, 1550, 2100, 7239, 2358, 1780, 2358, 1688, kMineCaveDart2, 90, 201},
+            {2100, 2700, 1550, 2100, 7240, 2478, 1780, 2478, 1723, kMineCaveDart3, 85, 202},
+            {2100, 2700, 1550, 2100, 7241, 2574, 1780, 2574, 1664, kMineCaveDart4, 70, 203}});
 }
 
 void Arrows() {
@@ -545,7 +566,7 @@ void Arrows() {
                    .y = 1760,
                    .trigger_x = 0,
                    .trigger_y = 1650,
-                   .slot = 421,
+                   .slot = kRisingArrowZone1,
                    .hold = 20,
                    .pause = 40});
   RisingArrowZone({.x1 = 2100,
@@ -557,7 +578,7 @@ void Arrows() {
                    .y = 1760,
                    .trigger_x = 0,
                    .trigger_y = 1650,
-                   .slot = 422,
+                   .slot = kRisingArrowZone2,
                    .hold = 15,
                    .pause = 30});
   DescendingArrow({.x1 = 2100,
@@ -569,33 +590,37 @@ void Arrows() {
                    .y = 1704,
                    .trigger_x = 0,
                    .trigger_y = 1650,
-                   .slot = 426,
+                   .slot = kCeilingArrow,
                    .hidden = 20,
                    .out = 40});
-  Place({{2100, 2900, 1550, 2000, 12, 2782, 1757, 423},
-         {2100, 2900, 1550, 2000, 0, 2800, 1760, 424},
-         {2100, 2900, 1550, 2000, 4, 2764, 1755, 425}});
+  Place({{2100, 2900, 1550, 2000, 12, 2782, 1757, kArrowsExtra12Taken},
+         {2100, 2900, 1550, 2000, 0, 2800, 1760, kArrowsExtra0Taken},
+         {2100, 2900, 1550, 2000, 4, 2764, 1755, kArrowsExtra4Taken}});
 }
 
 void ChainMines() {
   for (const MineRow& m : kChainMines)
     ChainMine(2100, 2700, 1550, 2100, m.key, m.key + 1, m.key + 2, m.key + 3, m.key + 4, m.x, m.y, m.slot, m.explosion);
   MineChain();
-  Darts<2>({{2100, 2800, 1650, 2100, 7323, 2558, 1920, 2514, 1920, 442, 80, 204},
-            {2100, 2800, 1650, 2100, 7324, 2308, 1920, 2354, 1920, 443, 60, 205}});
+  Darts<2>({{2100, 2800, 1650, 2100, 7323, 2558, 1920, 2514, 1920, kDart1, 80, 204},
+            {2100, 2800, 1650, 2100, 7324, 2308, 1920, 2354, 1920, kDart2, 60, 205}});
 }
 
 // ---- below the wall ----
 struct KrakenRow {
-  int key, first_slot, long_pause, jumps, x;
+  int key;
+  Slot first_slot;
+  int long_pause, jumps, x;
 };
-constexpr KrakenRow kLowKrakens[] = {
-    {7142, 495, 50, 4, 2486}, {7143, 498, 55, 3, 2568}, {7144, 501, 35, 6, 2582}, {7145, 504, 45, 5, 2518}};
+constexpr KrakenRow kLowKrakens[] = {{7142, kLowKraken1State, 50, 4, 2486},
+                                     {7143, kLowKraken2State, 55, 3, 2568},
+                                     {7144, kLowKraken3State, 35, 6, 2582},
+                                     {7145, kLowKraken4State, 45, 5, 2518}};
 
 void BelowTheWall() {
-  Darts<3>({{2100, 2700, 2250, 2900, 7326, 2308, 2577, 2354, 2577, 492, 70, 204},
-            {2100, 2700, 2250, 2900, 7327, 2464, 2577, 2418, 2577, 493, 75, 205},
-            {2100, 2700, 2250, 2900, 7328, 2524, 2577, 2562, 2577, 494, 65, 206}});
+  Darts<3>({{2100, 2700, 2250, 2900, 7326, 2308, 2577, 2354, 2577, kLowDart1, 70, 204},
+            {2100, 2700, 2250, 2900, 7327, 2464, 2577, 2418, 2577, kLowDart2, 75, 205},
+            {2100, 2700, 2250, 2900, 7328, 2524, 2577, 2562, 2577, kLowDart3, 65, 206}});
   for (const KrakenRow& k : kLowKrakens)
     LeapingKraken({.x1 = 2100,
                    .x2 = 2800,
@@ -611,25 +636,28 @@ void BelowTheWall() {
                    .x = k.x,
                    .start_y = 2737,
                    .top_y = 2586});
-  Place({{2300, 2900, 2400, 2900, 33, 2576, 2718, 559}, {2300, 2900, 2400, 2900, 13, 2594, 2703, 560}});
+  Place({{2300, 2900, 2400, 2900, 33, 2576, 2718, kDeepExtra33Taken},
+         {2300, 2900, 2400, 2900, 13, 2594, 2703, kDeepExtra13Taken}});
 }
 
 // ---- the lower caves and the teleporters ----
 struct BoxRow {
-  int key, x, y, left, top, right, bottom, first_slot, burst, dx, dy, w, a;
+  int key, x, y, left, top, right, bottom;
+  Slot first_slot;
+  int burst, dx, dy, w, a;
 };
 constexpr BoxRow kLowOctopuses[] = {
-    {7146, 2644, 2307, 2644, 2266, 2678, 2307, 513, 207, 2, 1, 1, 4},
-    {7149, 2654, 2307, 2644, 2266, 2678, 2307, 522, 210, 2, 2, 0, 5},
-    {7147, 2690, 2263, 2690, 2263, 2704, 2290, 516, 208, 2, 2, 1, 4},
-    {7150, 2700, 2263, 2690, 2263, 2704, 2290, 525, 211, 2, 1, 0, 5},
-    {7148, 2726, 2237, 2726, 2237, 2750, 2279, 519, 209, 1, 2, 1, 4},
-    {7151, 2736, 2237, 2726, 2237, 2750, 2279, 528, 212, 2, 2, 1, 5},
+    {7146, 2644, 2307, 2644, 2266, 2678, 2307, kLowOctopus1XDir, 207, 2, 1, 1, 4},
+    {7149, 2654, 2307, 2644, 2266, 2678, 2307, kLowOctopus4XDir, 210, 2, 2, 0, 5},
+    {7147, 2690, 2263, 2690, 2263, 2704, 2290, kLowOctopus2XDir, 208, 2, 2, 1, 4},
+    {7150, 2700, 2263, 2690, 2263, 2704, 2290, kLowOctopus5XDir, 211, 2, 1, 0, 5},
+    {7148, 2726, 2237, 2726, 2237, 2750, 2279, kLowOctopus3XDir, 209, 1, 2, 1, 4},
+    {7151, 2736, 2237, 2726, 2237, 2750, 2279, kLowOctopus6XDir, 212, 2, 2, 1, 5},
 };
 
 void LowerCaves() {
-  HiddenExtra(507, {2200, 2900, 2050, 2500, 12, 2684, 2318, 508}, 509, 2318, -1);
-  HiddenExtra(510, {2200, 2900, 2050, 2500, 4, 2722, 2300, 511}, 512, 2300, -1);
+  HiddenExtra(kLowSpot1, {2200, 2900, 2050, 2500, 12, 2684, 2318, kLowSpot1Extra12Taken}, kLowSpot1Hop, 2318, -1);
+  HiddenExtra(kLowSpot2, {2200, 2900, 2050, 2500, 4, 2722, 2300, kLowSpot2Extra4Taken}, kLowSpot2Hop, 2300, -1);
   for (const BoxRow& o : kLowOctopuses)
     BoxOctopus({.x1 = 2100,
                 .x2 = 2800,
@@ -650,7 +678,7 @@ void LowerCaves() {
                 .dy = o.dy,
                 .w = o.w,
                 .a = o.a});
-  Place({2000, 2900, 2050, 2700, 20, 2734, 2285, 531});
+  Place({2000, 2900, 2050, 2700, 20, 2734, 2285, kLowExtra20Taken});
   PiranhaSchool({.x1 = 2000,
                  .x2 = 3200,
                  .y1 = 2000,
@@ -754,31 +782,36 @@ void Arena() {
                  .hit_slot = kBottleHits,
                  .burst = 238,
                  .ignored = 239});
-  if (S(kBottleHits) < 0) Place({2800, 3500, 1850, 2000, 15, 3148, 2081, 541});
+  if (S(kBottleHits) < 0) Place({2800, 3500, 1850, 2000, 15, 3148, 2081, kArenaKey});
 }
 
 // ---- the piranha water ----
 struct PairRow {
-  int fish, x, y, first_slot, right_x, period;
+  int fish, x, y;
+  Slot first_slot;
+  int right_x, period;
 };
-constexpr PairRow kPiranhaPairs[] = {{7628, 2262, 2599, 543, 2458, 12},
-                                     {7630, 2290, 2619, 546, 2452, 14},
-                                     {7632, 2300, 2653, 549, 2464, 15},
-                                     {7634, 2282, 2669, 552, 2448, 13},
-                                     {7636, 2282, 2700, 555, 2460, 16}};
+constexpr PairRow kPiranhaPairs[] = {{7628, 2262, 2599, kDeepPiranhaPair1State, 2458, 12},
+                                     {7630, 2290, 2619, kDeepPiranhaPair2State, 2452, 14},
+                                     {7632, 2300, 2653, kDeepPiranhaPair3State, 2464, 15},
+                                     {7634, 2282, 2669, kDeepPiranhaPair4State, 2448, 13},
+                                     {7636, 2282, 2700, kDeepPiranhaPair5State, 2460, 16}};
 
 // ---- the ground creatures ----
 struct CaptureRow {
-  int first_slot, x, y, key, pause, line;
+  Slot first_slot;
+  int x, y, key, pause, line;
 };
-constexpr CaptureRow kCaptures[] = {
-    {561, 2100, 2654, 7638, 70, 2670}, {564, 2022, 2510, 7648, 50, 2460}, {567, 1870, 2366, 7658, 40, 2320}};
+constexpr CaptureRow kCaptures[] = {{kCapture1Phase, 2100, 2654, 7638, 70, 2670},
+                                    {kCapture2Phase, 2022, 2510, 7648, 50, 2460},
+                                    {kCapture3Phase, 1870, 2366, 7658, 40, 2320}};
 struct LavaRow {
-  int slot, x, y, key, pause, dx, burst, table;
+  Slot slot;
+  int x, y, key, pause, dx, burst, table;
 };
-constexpr LavaRow kLavaBalls[] = {{570, 1948, 2277, 7668, 30, -2, 229, 0},
-                                  {571, 1956, 2277, 7669, 35, 2, 230, 1},
-                                  {572, 1958, 2277, 7670, 40, -2, 231, 1}};
+constexpr LavaRow kLavaBalls[] = {{kLavaBall1, 1948, 2277, 7668, 30, -2, 229, 0},
+                                  {kLavaBall2, 1956, 2277, 7669, 35, 2, 230, 1},
+                                  {kLavaBall3, 1958, 2277, 7670, 40, -2, 231, 1}};
 }  // namespace
 
 const RsMonsterArgs Level5RsCreatures[2] = {
@@ -786,12 +819,12 @@ const RsMonsterArgs Level5RsCreatures[2] = {
      2800,
      1500,
      2900,
-     574,
-     575,
-     576,
-     577,
-     578,
-     579,
+     kRs1Pause,
+     kRs1Shot,
+     kRs1Captured,
+     kRs1SavedY,
+     kRs1SavedX,
+     kRs1Hits,
      2080,
      2238,
      7672,
@@ -806,12 +839,12 @@ const RsMonsterArgs Level5RsCreatures[2] = {
      2800,
      1500,
      2900,
-     580,
-     581,
-     582,
-     583,
-     584,
-     585,
+     kRs2Pause,
+     kRs2Shot,
+     kRs2Captured,
+     kRs2SavedY,
+     kRs2SavedX,
+     kRs2Hits,
      2152,
      2238,
      7692,
@@ -840,7 +873,7 @@ void GroundCreatures() {
               .dx = l.dx,
               .burst = l.burst,
               .table = l.table});
-  Place({1700, 2400, 1900, 2500, 14, 2020, 2271, 573});
+  Place({1700, 2400, 1900, 2500, 14, 2020, 2271, kGroundExtra14Taken});
   RsMonster(Level5RsCreatures[0]);
   if (S(kRs1Hits) < 0) RsMonster(Level5RsCreatures[1]);
 }
@@ -849,7 +882,8 @@ void GroundCreatures() {
 void LowerShoreCrabs() {
   for (int c = 0; c < 3; ++c) {
     constexpr int kX[3] = {1900, 1822, 1954};
-    const int slot = kPart3Crab1State + 4 * c, shell = 7007 + 3 * c;
+    const Slot slot = kPart3Crab1State + 4 * c;
+    const int shell = 7007 + 3 * c;
     CrabThrowsShells({.x1 = 1600,
                       .x2 = 2800,
                       .y1 = 1800,
@@ -895,10 +929,10 @@ void Level5Part2Steps() {
   // The steps read the view as it stands when each runs: a push or a jump
   // moves it during the frame.
   const int &X = EdgeXAbsPos, &Y = EdgeYAbsPos;
-  Place({1150, 1550, 80, 500, 12, 1392, 383, 268});
+  Place({1150, 1550, 80, 500, 12, 1392, 383, kShoreExtra12Taken});
   const bool shore = 1200 <= X && X < 1905 && 80 < Y && Y <= 500;
   if (shore) Shore();
-  Place({{1650, 2000, 80, 500, 13, 1896, 383, 269}, {1650, 2000, 80, 500, 18, 1908, 385, 270}});
+  Place({{1650, 2000, 80, 500, 13, 1896, 383, kExtra13Taken}, {1650, 2000, 80, 500, 18, 1908, 385, kExtra18Taken}});
   if (1640 <= X && X <= 2220) CrabShore();
   if (1650 < X && X <= 2300 && Y < 500)
     GirderPair({.x1 = 1900,
@@ -915,29 +949,29 @@ void Level5Part2Steps() {
                 .rest = 30,
                 .b1 = 207,
                 .b2 = 208});
-  MovingPlatform(2000, 2350, 7071, 7072, 282, 283, 2240, 399, 2300);
+  MovingPlatform(2000, 2350, 7071, 7072, kCliffPlatformDir, kCliffPlatformPause, 2240, 399, 2300);
   if (X > 1995 && Y < 505) CliffTop();
-  Place({2000, 2600, 80, 500, 20, 2270, 476, 292});
+  Place({2000, 2600, 80, 500, 20, 2270, 476, kCliffExtra20Taken});
   if (X > 1995 && Y < 600) CliffKrakens();
   if (X > 2100 && 400 < Y && Y < 702)
     for (const GoblinTrioArgs& g : Level5Goblins) GoblinTrio(g);
-  RollingRock(2400, 2800, 400, 800, 7266, 338, 339, 20, 2612);
+  RollingRock(2400, 2800, 400, 800, 7266, kRollingRockState, kRollingRockStep, 20, 2612);
   if (S(kCaveSpot) == 1) {
-    Place({2400, 2800, 400, 700, 0, 2752, 653, 341});
-    ExtraHopArc(0, 342, 657, 1);
+    Place({2400, 2800, 400, 700, 0, 2752, 653, kCaveSpotExtra0Taken});
+    ExtraHopArc(0, kCaveSpotHop, 657, 1);
   }
   if (ReversedControls > 0 && X > 2630 && 420 < Y && Y < 1000) ReversedControls = 0;
   if (2710 <= X && X <= 2900 && 967 <= Y && Y <= 1000) ChangeEnergy(-500);
   if (2400 <= X && X <= 3000 && 600 <= Y && Y <= 1000) FireJetCave();
   for (const JellyfishTrioArgs& j : Level5Jellyfish) JellyfishTrio(j);
   if (S(kJellySpot1) == 1) {
-    Place({2000, 2900, 700, 1100, 12, 2276, 990, 398});
-    ExtraHopArc(12, 400, 1005, 1);
+    Place({2000, 2900, 700, 1100, 12, 2276, 990, kJellySpot1Extra12Taken});
+    ExtraHopArc(12, kJellySpot1Hop, 1005, 1);
   }
-  Place({2000, 2900, 700, 1100, 33, 2260, 940, 401});
+  Place({2000, 2900, 700, 1100, 33, 2260, 940, kJellyExtra33Taken});
   if (S(kJellySpot2) == 1) {
-    Place({2000, 2900, 700, 1100, 26, 2244, 925, 403});
-    ExtraHopArc(26, 404, 940, 1);
+    Place({2000, 2900, 700, 1100, 26, 2244, 925, kJellySpot2Extra26Taken});
+    ExtraHopArc(26, kJellySpot2Hop, 940, 1);
   }
   WallSwitch();
   if (2100 <= X && X <= 2500 && 1050 < Y && Y <= 1750) VolleyShaft();

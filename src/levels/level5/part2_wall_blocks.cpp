@@ -58,9 +58,9 @@ bool InWindow(const WallCell& c, int x, int y) {
 // queue has room; true when it broke.
 bool BreakCell(int k, int x, int y) {
   const WallCell& c = Level5WallCells[k];
-  if (ScriptSlots[kWallCellFirst + k] != 0 || !InWindow(c, x, y)) return false;
+  if (S(kWallCellFirst + k) != 0 || !InWindow(c, x, y)) return false;
   if (BlockReplaceCount > kMostQueuedForABreak) return false;
-  ScriptSlots[kWallCellFirst + k] = 1;
+  S(kWallCellFirst + k) = 1;
   SpawnExplosion(8 * c.column + 149, 16 * c.row - 13, kFirstWallExplosion + k);
   for (int dr = 0; dr < 2; ++dr)
     for (int dc = 0; dc < 2; ++dc) {
@@ -94,7 +94,7 @@ int Level5WallHit(int shot) {
   const int y = SpriteField(SpriteY, sprite);
   for (int k = 0; k < kWallCellCount; ++k) {
     const WallCell& c = Level5WallCells[k];
-    if (ScriptSlots[kWallCellFirst + k] != 0 || !InWindow(c, x, y)) continue;
+    if (S(kWallCellFirst + k) != 0 || !InWindow(c, x, y)) continue;
     return BreakCell(k, x, y) ? 1 : 128;
   }
   return 128;

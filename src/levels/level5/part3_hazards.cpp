@@ -96,7 +96,7 @@ void BombDropperSwimmer(const BombDropperSwimmerArgs& args) {
 
 void EmergingOctopus(const EmergingOctopusArgs& args) {
   const int key = args.key;
-  const int xdir_slot = args.xdir_slot, ydir_slot = args.ydir_slot, hit_slot = args.hit_slot;
+  const Slot xdir_slot = args.xdir_slot, ydir_slot = args.ydir_slot, hit_slot = args.hit_slot;
   int& n = S(args.emerge_slot);
   auto reset = [&] { S(xdir_slot) = S(ydir_slot) = S(hit_slot) = 0; };
   if (S(hit_slot) < 0 && n >= 0) {
@@ -177,7 +177,7 @@ void RisingLightning(const RisingLightningArgs& args) {
   }
 }
 
-void MineSplinters(int s1, int s2, int s3, int s4, int x, int y, int burst1, int burst2, int state_slot) {
+void MineSplinters(int s1, int s2, int s3, int s4, int x, int y, int burst1, int burst2, Slot state_slot) {
   int& state = S(state_slot);
   const int keys[4] = {s1, s2, s3, s4};
   if (state == 1) {
@@ -206,7 +206,7 @@ void MineSplinters(int s1, int s2, int s3, int s4, int x, int y, int burst1, int
   }
 }
 
-void PathFollower(int mine1, int mine2, int mine3, int key, int x, int y, int counter_slot) {
+void PathFollower(Slot mine1, Slot mine2, Slot mine3, int key, int x, int y, Slot counter_slot) {
   (void)x;  // the path has its own start
   (void)y;
   int& c = S(counter_slot);

@@ -185,7 +185,7 @@ void PatrollingPiranha(const PatrollingPiranhaArgs& args) {
   if (Touches(key)) ChangeEnergy(-100);
 }
 
-void PiranhaHunter(int trigger_x, int key, int target_slot) {
+void PiranhaHunter(int trigger_x, int key, Slot target_slot) {
   int& target = S(target_slot);
   if (EdgeXAbsPos < trigger_x || target < 0) return;
   if (!Exists(key)) {
@@ -255,7 +255,7 @@ void FadeOutLevelColours() {
   }
 }
 
-void ExtraHopOut(int kind, int floor_y, int slot, int drift) {
+void ExtraHopOut(int kind, int floor_y, Slot slot, int drift) {
   int& s = S(slot);
   const int placed = FindPlacedExtra(kind);
   if (s < 0) return;
@@ -291,7 +291,7 @@ namespace {
 
 // The short and the long hop: 2 lines up to `up2`, 1 up to `up1`, 1 down
 // to `down1`, then falling 2 a frame onto the floor.
-void HopWithLimits(int kind, int slot, int floor_y, int drift, int up2, int up1, int down1) {
+void HopWithLimits(int kind, Slot slot, int floor_y, int drift, int up2, int up1, int down1) {
   const int n = ++S(slot);
   const int placed = FindPlacedExtra(kind);
   if (placed < 0) return;
@@ -320,10 +320,10 @@ void HopWithLimits(int kind, int slot, int floor_y, int drift, int up2, int up1,
 
 }  // namespace
 
-void ExtraHopOutShort(int kind, int slot, int floor_y, int drift) {
+void ExtraHopOutShort(int kind, Slot slot, int floor_y, int drift) {
   HopWithLimits(kind, slot, floor_y, drift, 5, 7, 10);
 }
 
-void ExtraHopOutLong(int kind, int slot, int floor_y, int drift) {
+void ExtraHopOutLong(int kind, Slot slot, int floor_y, int drift) {
   HopWithLimits(kind, slot, floor_y, drift, 7, 10, 13);
 }

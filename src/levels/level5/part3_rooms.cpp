@@ -256,7 +256,7 @@ void CrusherHallAndPool() {
                      .y = 2465,
                      .counter_slot = kCrusher5Counter,
                      .wait = 25});
-    PlaceExtraInZone(3000, 3800, 2300, 3200, 30, 3484, 2540, 821);
+    PlaceExtraInZone(3000, 3800, 2300, 3200, 30, 3484, 2540, kExtra30Taken);
   }
   if (X > 3000 && Y > 2300 && S(kPoolSwarmHits) > -100) {
     PatrollingPiranha({.x1 = 3000,
@@ -344,7 +344,7 @@ void CrusherHallAndPool() {
                        .speed = 3,
                        .hits_per_life = 5,
                        .explosion = 223});
-    PiranhaHunter(3445, 7783, 842);
+    PiranhaHunter(3445, 7783, kHunterTarget);
     if (S(kPiranha1Lives) < 0 && S(kPiranha2Lives) < 0 && S(kPiranha3Lives) < 0 && S(kPiranha4Lives) < 0 &&
         S(kPiranha5Lives) < 0) {
       BigFishSwarm({.x1 = 3000,
@@ -358,20 +358,20 @@ void CrusherHallAndPool() {
                     .f4 = 7788,
                     .f5 = 7789,
                     .f6 = 7790,
-                    .leader_step = 843,
-                    .s1 = 844,
-                    .s2 = 845,
-                    .s3 = 846,
-                    .s4 = 847,
-                    .s5 = 848,
-                    .s6 = 849,
+                    .leader_step = kPoolSwarmLeaderStep,
+                    .s1 = kPoolFollower1Step,
+                    .s2 = kPoolFollower2Step,
+                    .s3 = kPoolFollower3Step,
+                    .s4 = kPoolFollower4Step,
+                    .s5 = kPoolFollower5Step,
+                    .s6 = kPoolFollower6Step,
                     .hit_slot = kPoolSwarmHits,
-                    .h1 = 851,
-                    .h2 = 852,
-                    .h3 = 853,
-                    .h4 = 854,
-                    .h5 = 855,
-                    .h6 = 856,
+                    .h1 = kPoolFollower1Hits,
+                    .h2 = kPoolFollower2Hits,
+                    .h3 = kPoolFollower3Hits,
+                    .h4 = kPoolFollower4Hits,
+                    .h5 = kPoolFollower5Hits,
+                    .h6 = kPoolFollower6Hits,
                     .x = 3774,
                     .y = 2501,
                     .pause = 50,
@@ -392,18 +392,26 @@ void SwarmSpot() {
   if (S(kSwarmExtrasTimer) > 1) S(kSwarmExtrasTimer) -= 1;
   if (AutoScrollDirection != 0 && S(kPoolSwarmHits) < 0 && S(kSwarmExtrasTimer) == 1 && Level5ScrollStep == 6)
     AutoScrollDirection = 0;
-  constexpr int kSpot[4][4] = {{862, 16, 3774, 857}, {865, 12, 3782, 858}, {864, 0, 3790, 859}, {863, 41, 3798, 860}};
-  for (const auto& e : kSpot)
-    if (S(e[0]) < 0) PlaceExtraInZone(3000, 3800, 2300, 3200, e[1], e[2], 2540, e[3]);
+  struct SpotExtra {
+    Slot hop;
+    int kind, x;
+    Slot taken;
+  };
+  constexpr SpotExtra kSpot[4] = {{kExtra16Hop, 16, 3774, kExtra16Taken},
+                                  {kSwarmExtra12Hop, 12, 3782, kSwarmExtra12Taken},
+                                  {kSwarmExtra0Hop, 0, 3790, kSwarmWeaponTaken},
+                                  {kExtra41Hop, 41, 3798, kExtra41Taken}};
+  for (const SpotExtra& e : kSpot)
+    if (S(e.hop) < 0) PlaceExtraInZone(3000, 3800, 2300, 3200, e.kind, e.x, 2540, e.taken);
   if (S(kExtra41Hop) < 0 && S(kExtra16Hop) < 0 && S(kExtra16Taken) != 0 && S(kExtra41Taken) != 0 &&
       S(kSwarmExtrasTimer) == 0)
     S(kSwarmExtrasTimer) = 100;
   const int d = S(kSwarmExtraDrift);
   if (d != 0) {
-    ExtraHopOut(16, 2572, 862, d);
-    ExtraHopOut(41, 2573, 863, 0);
-    ExtraHopOut(0, 2577, 864, 2 * d);
-    ExtraHopOut(12, 2573, 865, 3 * d);
+    ExtraHopOut(16, 2572, kExtra16Hop, d);
+    ExtraHopOut(41, 2573, kExtra41Hop, 0);
+    ExtraHopOut(0, 2577, kSwarmExtra0Hop, 2 * d);
+    ExtraHopOut(12, 2573, kSwarmExtra12Hop, 3 * d);
   }
 }
 
@@ -416,12 +424,12 @@ void RsCreaturesAndGate() {
                3800,
                2200,
                3200,
-               867,
-               868,
-               869,
-               870,
-               871,
-               872,
+               kRsFirstPause,
+               kRsFirstShot,
+               kRsFirstCaptured,
+               kRsFirstSavedY,
+               kRsFirstSavedX,
+               kRsFirstState,
                3376,
                2826,
                7752,
@@ -435,8 +443,8 @@ void RsCreaturesAndGate() {
   } else if (S(kRsFirstState) == -100 && AutoScrollDirection != 1 && step == 7) {
     AutoScrollDirection = 1;
     DetachHeroOverlay();
-    for (int s = 766; s <= 790; ++s) S(s) = 0;
-    for (int s = 792; s <= 794; ++s) S(s) = 0;
+    for (Slot s = kOctopusStop; s <= kEmergingOctopus6Emerge; s = s + 1) S(s) = 0;
+    for (Slot s = kGaugeTimer; s <= kGaugeDrain; s = s + 1) S(s) = 0;
     for (int k = 7726; k <= 7729; ++k) KillSprite(k);
   }
   if (step == 10) {
@@ -451,7 +459,7 @@ void RsCreaturesAndGate() {
         BlockColumnGauge(425, 206, (S(kGateCounter) - 2) / 3, {{1, 164}, {1, 142}, {1, 162}, {1, 145}});
     }
     if (X > 3565 && S(kGateRow) == 0) S(kGateRow) = 1;
-    if (S(kGateRow) > 0) BlockRowFlip(425, 206, 874);
+    if (S(kGateRow) > 0) BlockRowFlip(425, 206, kGateRow);
   }
   if (step > 8) {
     if (step == 11 && X > 3578 && AutoScrollDirection != -99 && S(kRsSecondState) > -100) {
@@ -461,12 +469,12 @@ void RsCreaturesAndGate() {
                  3900,
                  3000,
                  3800,
-                 875,
-                 876,
-                 877,
-                 878,
-                 879,
-                 880,
+                 kRsSecondPause,
+                 kRsSecondShot,
+                 kRsSecondCaptured,
+                 kRsSecondSavedY,
+                 kRsSecondSavedX,
+                 kRsSecondState,
                  3670,
                  3293,
                  7793,
@@ -480,8 +488,8 @@ void RsCreaturesAndGate() {
     } else if (step == 11 && X > 3578 && AutoScrollDirection != 1 && S(kRsSecondState) == -100) {
       AutoScrollDirection = 1;
     }
-    PlaceExtraInZone(3000, 3900, 2300, 3800, 1, 3720, 3329, 881);
-    PlaceExtraInZone(3000, 3900, 2300, 3800, 5, 3732, 3328, 882);
+    PlaceExtraInZone(3000, 3900, 2300, 3800, 1, 3720, 3329, kGateExtra1Taken);
+    PlaceExtraInZone(3000, 3900, 2300, 3800, 5, 3732, 3328, kGateExtra5Taken);
   }
 }
 

@@ -63,7 +63,7 @@ void ScrollSteps() {
 // After a lava group's four balls: a launch counted in a frame where a
 // ball's state is 1; past the limit the pausing balls wait the long pause
 // and the group starts again together.
-void LavaGroupRule(int first_slot, int counter_slot, int limit, int pause) {
+void LavaGroupRule(Slot first_slot, Slot counter_slot, int limit, int pause) {
   bool launched = false, all_paused = true;
   for (int i = 0; i < 4; ++i) {
     launched = launched || S(first_slot + i) == 1;
@@ -77,7 +77,7 @@ void LavaGroupRule(int first_slot, int counter_slot, int limit, int pause) {
 }
 
 // A lightning pair B that starts only once pair A has risen above `above`.
-void ChainPairB(int state_b, int above) {
+void ChainPairB(Slot state_b, int above) {
   const bool a = Exists(7726);
   if (S(state_b) < 0 && a && Y(7726) < above) S(state_b) = 1;
   else if (S(state_b) == 0 || (S(state_b) < 0 && !a)) S(state_b) = -2;
@@ -260,7 +260,7 @@ void Swimmers() {
                       .floor_y2 = 2613,
                       .drop_x3 = 1806,
                       .floor_y3 = 2725});
-  PlaceExtraInZone(1600, 2800, 2000, 3000, 12, 1754, 2717, 627);
+  PlaceExtraInZone(1600, 2800, 2000, 3000, 12, 1754, 2717, kArenaExtra12Taken);
 }
 
 void FishArena() {
@@ -289,11 +289,11 @@ void FishArena() {
                  .f2 = 7722,
                  .f3 = 7723,
                  .f4 = 7724,
-                 .leader_step = 629,
-                 .s1 = 630,
-                 .s2 = 631,
-                 .s3 = 632,
-                 .s4 = 633,
+                 .leader_step = kArenaSwarmLeaderStep,
+                 .s1 = kArenaFollower1Step,
+                 .s2 = kArenaFollower2Step,
+                 .s3 = kArenaFollower3Step,
+                 .s4 = kArenaFollower4Step,
                  .hit_slot = kArenaSwarmHits,
                  .x = 1812,
                  .y = 2837,
@@ -447,7 +447,7 @@ void WestLightning() {
 }
 
 // A mine gone off opens its four blocks once.
-void MineBlocks(int slot, const int (&cells)[4][4]) {
+void MineBlocks(Slot slot, const int (&cells)[4][4]) {
   if (S(slot) != 1) return;
   for (const auto& b : cells) ReplaceBlock(b[0], b[1], b[2], b[3]);
   S(slot) = 2;
@@ -455,13 +455,13 @@ void MineBlocks(int slot, const int (&cells)[4][4]) {
 
 void Mines() {
   if (!(EdgeXAbsPos < 2000 && EdgeYAbsPos > 2800)) return;
-  MineSplinters(7330, 7331, 7332, 7333, 1728, 3100, 228, 229, 653);
-  MineBlocks(653, {{197, 194, 1, 111}, {198, 194, 1, 109}, {197, 195, 2, 203}, {198, 195, 2, 204}});
-  MineSplinters(7335, 7336, 7337, 7338, 1759, 3145, 230, 231, 654);
-  MineBlocks(654, {{200, 197, 1, 110}, {201, 197, 1, 111}, {200, 198, 2, 203}, {201, 198, 2, 204}});
-  MineSplinters(7340, 7341, 7342, 7343, 1770, 3180, 232, 233, 655);
-  MineBlocks(655, {{202, 199, 1, 110}, {203, 199, 1, 111}, {202, 200, 2, 203}, {203, 200, 2, 204}});
-  PathFollower(653, 654, 655, 7172, 1724, 3087, 656);
+  MineSplinters(7330, 7331, 7332, 7333, 1728, 3100, 228, 229, kMine1);
+  MineBlocks(kMine1, {{197, 194, 1, 111}, {198, 194, 1, 109}, {197, 195, 2, 203}, {198, 195, 2, 204}});
+  MineSplinters(7335, 7336, 7337, 7338, 1759, 3145, 230, 231, kMine2);
+  MineBlocks(kMine2, {{200, 197, 1, 110}, {201, 197, 1, 111}, {200, 198, 2, 203}, {201, 198, 2, 204}});
+  MineSplinters(7340, 7341, 7342, 7343, 1770, 3180, 232, 233, kMine3);
+  MineBlocks(kMine3, {{202, 199, 1, 110}, {203, 199, 1, 111}, {202, 200, 2, 203}, {203, 200, 2, 204}});
+  PathFollower(kMine1, kMine2, kMine3, 7172, 1724, 3087, kPathFollower);
 }
 
 void Dive() {
@@ -609,8 +609,8 @@ void MoraysAndXCreatures() {
                       .b3 = 208,
                       .trigger_x = 2192});
   }
-  PlaceExtraInZone(1600, 2800, 3000, 3500, 12, 2298, 3341, 698);
-  PlaceExtraInZone(1600, 2800, 3000, 3500, 8, 2316, 3340, 699);
+  PlaceExtraInZone(1600, 2800, 3000, 3500, 12, 2298, 3341, kMorayCaveExtra12Taken);
+  PlaceExtraInZone(1600, 2800, 3000, 3500, 8, 2316, 3340, kMorayCaveExtra8Taken);
   if (Y > 3000 && 2165 < X && X < 2700) {
     ChasingXCreature({.x1 = 1900,
                       .x2 = 2700,
@@ -807,10 +807,10 @@ void MoraysAndXCreatures() {
               .dx = 2,
               .burst = 239,
               .table = 0});
-    LavaGroupRule(725, 729, 16, 90);
+    LavaGroupRule(kPoolLavaBall1Counter, kPoolLavaGroup1Launches, 16, 90);
   }
-  PlaceExtraInZone(2400, 3800, 3000, 3500, 26, 3338, 3329, 750);
-  PlaceExtraInZone(2400, 3800, 3000, 3500, 4, 3400, 3325, 751);
+  PlaceExtraInZone(2400, 3800, 3000, 3500, 26, 3338, 3329, kLavaExtra26Taken);
+  PlaceExtraInZone(2400, 3800, 3000, 3500, 4, 3400, 3325, kLavaExtra4Taken);
   if (Y > 3000 && X > 2600) {
     MorayFromHole({.x1 = 2600,
                    .x2 = 3800,
@@ -974,7 +974,7 @@ void EastLightningAndLava() {
               .dx = 2,
               .burst = 219,
               .table = 0});
-    LavaGroupRule(756, 760, 6, 170);
+    LavaGroupRule(kPoolLavaBall5Counter, kPoolLavaGroup2Launches, 6, 170);
     LavaBall({.x1 = 3000,
               .x2 = 3800,
               .y1 = 2900,
@@ -1023,9 +1023,9 @@ void EastLightningAndLava() {
               .dx = -2,
               .burst = 223,
               .table = 1});
-    LavaGroupRule(761, 765, 6, 170);
+    LavaGroupRule(kPoolLavaBall9Counter, kPoolLavaGroup3Launches, 6, 170);
   }
-  PlaceExtraInZone(3400, 3800, 2600, 3200, 13, 3670, 3166, 791);
+  PlaceExtraInZone(3400, 3800, 2600, 3200, 13, 3670, 3166, kGaugeRoomExtra13Taken);
 }
 
 void RmRoom() {
@@ -1079,9 +1079,9 @@ void RmRoom() {
               .dx = 2,
               .burst = 205,
               .table = 1});
-    LavaGroupRule(795, 799, 6, 170);
+    LavaGroupRule(kPoolLavaBall13Counter, kPoolLavaGroup4Launches, 6, 170);
   }
-  if (Level5ScrollStep < 6) PlaceExtraInZone(3000, 3800, 2500, 3200, 24, 3550, 2861, 800);
+  if (Level5ScrollStep < 6) PlaceExtraInZone(3000, 3800, 2500, 3200, 24, 3550, 2861, kExtra24Taken);
   if (!(X > 3000 && 2500 < Y && Y < 3200)) return;
   if (Level5ScrollStep == 4 && X < 3362 && AutoScrollDirection != -100 && S(kRmSecondHits) >= 0)
     AutoScrollDirection = -100;
@@ -1092,13 +1092,13 @@ void RmRoom() {
                        3800,
                        2500,
                        3200,
-                       801,
-                       802,
-                       803,
-                       804,
-                       805,
-                       806,
-                       807,
+                       kRmFirstSpare,
+                       kRmFirstShotCycle,
+                       kRmFirstGrab,
+                       kRmFirstTargetY,
+                       kRmFirstTargetX,
+                       kRmFirstHits,
+                       kRmFirstRiseCount,
                        3376,
                        2826,
                        7752,
@@ -1116,13 +1116,13 @@ void RmRoom() {
                    3800,
                    2500,
                    3200,
-                   808,
-                   809,
-                   810,
-                   811,
-                   812,
-                   813,
-                   814,
+                   kRmSecondSpare,
+                   kRmSecondShotCycle,
+                   kRmSecondGrab,
+                   kRmSecondTargetY,
+                   kRmSecondTargetX,
+                   kRmSecondHits,
+                   kRmSecondRiseCount,
                    3376,
                    2826,
                    7752,

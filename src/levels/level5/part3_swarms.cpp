@@ -61,7 +61,7 @@ bool Swim(int key, int& step, int x, int y, int pause, int turn) {
 
 // The followers' frame: started by the leader's step, created when absent,
 // then one swimming step (the step counts on in the frame of the kill too).
-void Follow(int leader_step, int own_step, int key, int image, int image2, int width, int height, int drawn_height,
+void Follow(Slot leader_step, Slot own_step, int key, int image, int image2, int width, int height, int drawn_height,
             int pause, int x, int y, int start, int turn, int targetable) {
   int& own = S(own_step);
   if (S(leader_step) == start) own = 1;
@@ -76,7 +76,7 @@ void Follow(int leader_step, int own_step, int key, int image, int image2, int w
 
 // The leader's frame; false when it was created (the rest of the call waits
 // a frame). `new_images` is the step at which it turns to FISK-5.
-bool Lead(int leader, int leader_step, int x, int y, int pause, int turn, int new_images, int targetable) {
+bool Lead(int leader, Slot leader_step, int x, int y, int pause, int turn, int new_images, int targetable) {
   int& step = S(leader_step);
   step += 1;
   if (step <= 0) return true;
@@ -116,13 +116,13 @@ int FishWaveY(int y0, int step) {
   return y0 - static_cast<std::int8_t>(wave[i]);
 }
 
-void SineFollower(int leader_step, int own_step, int key, int image, int image2, int width, int height,
+void SineFollower(Slot leader_step, Slot own_step, int key, int image, int image2, int width, int height,
                   int drawn_height, int pause, int x, int y, int start) {
   Follow(leader_step, own_step, key, image, image2, width, height, drawn_height, pause, x, y, start, 81, 0);
 }
 
-void SwarmFollower(int leader_step, int own_step, int key, int image, int image2, int width, int height,
-                   int drawn_height, int pause, int x, int y, int start, int own_hit) {
+void SwarmFollower(Slot leader_step, Slot own_step, int key, int image, int image2, int width, int height,
+                   int drawn_height, int pause, int x, int y, int start, Slot own_hit) {
   int& hits = S(own_hit);
   if (hits < 0) return;
   if (hits >= 4) {
@@ -137,7 +137,8 @@ void SwarmFollower(int leader_step, int own_step, int key, int image, int image2
 }
 
 void FishSwarmBoss(const FishSwarmBossArgs& args) {
-  const int leader = args.leader, leader_step = args.leader_step;
+  const int leader = args.leader;
+  const Slot leader_step = args.leader_step;
   const int f1 = args.f1, f2 = args.f2, f3 = args.f3, f4 = args.f4;
   const int x = args.x, y = args.y, pause = args.pause;
   // args.hit_slot goes unread: the hits are always the arena counter.
@@ -166,7 +167,8 @@ void FishSwarmBoss(const FishSwarmBossArgs& args) {
 }
 
 void BigFishSwarm(const BigFishSwarmArgs& args) {
-  const int leader = args.leader, leader_step = args.leader_step;
+  const int leader = args.leader;
+  const Slot leader_step = args.leader_step;
   const int f1 = args.f1, f2 = args.f2, f3 = args.f3, f4 = args.f4, f5 = args.f5, f6 = args.f6;
   const int x = args.x, y = args.y, pause = args.pause;
   const int zone = ZoneOf(args.x1, args.x2, args.y1, args.y2);

@@ -34,8 +34,8 @@ constexpr XBurst kXBursts[] = {{-2, 0, 0, 1},   {-4, -2, 4, 2},   {-6, 14, 6, 3}
 // What the two kinds of X creature do differently.
 struct XKind {
   bool chasing;
-  int aim_y;                               // the fixed creature's aim
-  int dir_slot, wave_slot, shot_dir_slot;  // the chasing creature's slots
+  int aim_y;                                // the fixed creature's aim
+  Slot dir_slot, wave_slot, shot_dir_slot;  // the chasing creature's slots
 };
 
 // The shot's part of the frame; false when the call ends here.
@@ -77,8 +77,8 @@ bool XShot(const XKind& k, int left, int x, int y, int shot, int state, int& sho
   return true;
 }
 
-void XFrame(const XKind& k, int x1, int x2, int y1, int y2, int left, int right, int x, int y, int shot, int state_slot,
-            int shot_slot, int hit_slot, int shot_burst, const int (&bursts)[5]) {
+void XFrame(const XKind& k, int x1, int x2, int y1, int y2, int left, int right, int x, int y, int shot,
+            Slot state_slot, Slot shot_slot, Slot hit_slot, int shot_burst, const int (&bursts)[5]) {
   const int zone = ZoneOf(x1, x2, y1, y2);
   if (zone == kZoneBand) {
     KillSprite(left);
@@ -143,8 +143,8 @@ constexpr int kMorayHitsToDie = 5;  // a hit count above this kills
 
 // The first steps both morays share: the zone, the death by hits, the
 // pause, the trigger, the contact and the delay. False when the frame ends.
-bool MorayCommon(int x1, int x2, int y1, int y2, int lead, int head, int state_slot, int leave_slot, int cycle_slot,
-                 int delay_slot, int hit_slot, int b1, int b2, int b3, int trigger_x) {
+bool MorayCommon(int x1, int x2, int y1, int y2, int lead, int head, Slot state_slot, Slot leave_slot, Slot cycle_slot,
+                 Slot delay_slot, Slot hit_slot, int b1, int b2, int b3, int trigger_x) {
   int& state = S(state_slot);
   const int zone = ZoneOf(x1, x2, y1, y2);
   if (zone == kZoneBand) {
@@ -205,7 +205,8 @@ struct MorayWay {
   int x, lead_y, rear_y;  // where the segments are made
   int turn_y;             // the lead's y where the moray turns back
   int out;                // the state at which it is all out
-  int state_slot, leave_slot, cycle_slot, cycles;
+  Slot state_slot, leave_slot, cycle_slot;
+  int cycles;
 };
 
 constexpr int kHeadRows = 40;
@@ -288,7 +289,7 @@ void MorayOut(const MorayWay& m) {
 }  // namespace
 
 void XCreature(const XCreatureArgs& args) {
-  const XKind k{false, args.aim_y, 0, 0, 0};
+  const XKind k{false, args.aim_y, level5::kNoSlot, level5::kNoSlot, level5::kNoSlot};
   XFrame(k, args.x1, args.x2, args.y1, args.y2, args.left, args.right, args.x, args.y, args.shot, args.state_slot,
          args.shot_slot, args.hit_slot, args.shot_burst, {args.b1, args.b2, args.b3, args.b4, args.b5});
 }

@@ -37,7 +37,7 @@ constexpr int kArrowTop = 140, kArrowBottom = 238;
 void CreateImage(std::uint8_t* image, std::uint8_t* image2, int key, int w, int h, int x, int y) {
   CreateSprite(image, image2, key, w, h, x, y, 0);
 }
-std::uint8_t* Slot(const char* name) { return ImageSlots[Level5Slot(name)]; }
+std::uint8_t* ImageOf(const char* name) { return ImageSlots[Level5Slot(name)]; }
 
 void HoldHero() {
   JoyX = StickRightEdge;
@@ -46,7 +46,7 @@ void HoldHero() {
 
 void CreateArrowRow() {
   for (int k = 0; k < kArrows; ++k) {
-    CreateImage(Slot("1PFEIL"), nullptr, kFirstArrow + k, 16, 16, 404 + 10 * k, kArrowTop);
+    CreateImage(ImageOf("1PFEIL"), nullptr, kFirstArrow + k, 16, 16, 404 + 10 * k, kArrowTop);
     SpriteField(SpriteWidth, FindSprite(kFirstArrow + k)) = 12;
   }
 }
@@ -62,7 +62,7 @@ int PickArrow(int other) {
 
 // One frame of a dropped arrow: down ever faster to the bottom, then back
 // up; home again, it frees its slot and counts a drop.
-void DropArrow(int arrow_slot, int timer_slot, int count_slot) {
+void DropArrow(Slot arrow_slot, Slot timer_slot, Slot count_slot) {
   const int key = S(arrow_slot);
   if (Touches(key)) ChangeEnergy(-40);
   const int t = ++S(timer_slot);
@@ -159,7 +159,7 @@ void Arrows() {
   int& count = S(kArrowDrops);
   if (!Exists(kFirstArrow) && count == 0) CreateArrowRow();
   if (locked && count >= 0 && count <= 19) {
-    ArrowRow(924, 925, 926, 927, kArrowDrops);
+    ArrowRow(kArrowA, kArrowATimer, kArrowB, kArrowBTimer, kArrowDrops);
   } else if (locked && count >= 20 && count <= 99) {
     for (int key = kFirstArrow; key < kFirstArrow + kArrows; ++key) {
       if (!Exists(key)) continue;
@@ -195,7 +195,7 @@ bool OctopusShot() {
       s = -12;
       return false;
     }
-    CreateImage(Slot("END-SCHU"), nullptr, kOctopusShot, 16, 16, X(kOctopus) + 28, Y(kOctopus) + 47);
+    CreateImage(ImageOf("END-SCHU"), nullptr, kOctopusShot, 16, 16, X(kOctopus) + 28, Y(kOctopus) + 47);
     const int e = FindSprite(kOctopusShot);
     SpriteField(SpriteWidth, e) = 12;
     SpriteField(SpriteHeight, e) = 10;
@@ -247,7 +247,7 @@ bool EndOctopus() {
     if (eye == 0) {
       KillSprite(kOctopusEye);
     } else if (Exists(kOctopus)) {
-      if (!Exists(kOctopusEye)) CreateImage(Slot("END-AUGE"), nullptr, kOctopusEye, 16, 16, 0, 0);
+      if (!Exists(kOctopusEye)) CreateImage(ImageOf("END-AUGE"), nullptr, kOctopusEye, 16, 16, 0, 0);
       const int e = FindSprite(kOctopusEye), o = FindSprite(kOctopus);
       SpriteField(SpriteX, e) = SpriteField(SpriteX, o) + 30;
       SpriteField(SpriteY, e) = SpriteField(SpriteY, o) + 25;
@@ -257,7 +257,7 @@ bool EndOctopus() {
   if (S(kOctopusPhase) == 0) {
     if (!Exists(kOctopus)) {
       // Made small (a sprite of its size would be refused), then widened.
-      CreateImage(Slot("OCTO-1"), nullptr, kOctopus, 16, 16, 474, 2000);
+      CreateImage(ImageOf("OCTO-1"), nullptr, kOctopus, 16, 16, 474, 2000);
       const int o = FindSprite(kOctopus);
       SpriteField(SpriteWidth, o) = 140;
       SpriteField(SpriteHeight, o) = 112;
@@ -304,15 +304,15 @@ bool OctopusEnd() {
     KillSprite(kOctopus);
     KillSprite(kOctopusEye);
   } else if (S(kOctopusHits) == -2 && S(kFinalBurstsA) < 100) {
-    SpawnRandomBurst(944, S(kOctopusLastX), S(kOctopusLastY), 70, 110, 239);
-    SpawnRandomBurst(945, S(kOctopusLastX), S(kOctopusLastY), 70, 110, 339);
+    SpawnRandomBurst(kFinalBurstsA, S(kOctopusLastX), S(kOctopusLastY), 70, 110, 239);
+    SpawnRandomBurst(kFinalBurstsB, S(kOctopusLastX), S(kOctopusLastY), 70, 110, 339);
   }
   return true;
 }
 
 }  // namespace
 
-void ArrowRow(int a_slot, int a_timer, int b_slot, int b_timer, int count_slot) {
+void ArrowRow(Slot a_slot, Slot a_timer, Slot b_slot, Slot b_timer, Slot count_slot) {
   if (!Exists(kFirstArrow)) {
     CreateArrowRow();
     S(count_slot) = 0;
@@ -389,48 +389,54 @@ bool Level5EndFight() {
                 .b2 = 212,
                 .b3 = 213,
                 .b4 = 214});
-  PlaceExtraInZone(10, 400, 10, 600, 20, 226, 435, 887);
+  PlaceExtraInZone(10, 400, 10, 600, 20, 226, 435, kEndExtra20Taken);
   if (S(kSpot12) > 0) {
-    PlaceExtraInZone(10, 400, 10, 700, 12, 308, 298, 888);
-    ExtraHopOutLong(12, 894, 307, -1);
+    PlaceExtraInZone(10, 400, 10, 700, 12, 308, 298, kEndExtra12Zone);
+    ExtraHopOutLong(12, kEndExtra12Hop, 307, -1);
   }
   if (S(kSpot33) > 0) {
-    PlaceExtraInZone(10, 400, 10, 700, 33, 288, 324, 889);
-    ExtraHopOutShort(33, 895, 337, -1);
+    PlaceExtraInZone(10, 400, 10, 700, 33, 288, 324, kEndExtra33Zone);
+    ExtraHopOutShort(33, kEndExtra33Hop, 337, -1);
   }
   if (S(kSpot26) > 0) {
-    PlaceExtraInZone(10, 400, 10, 700, 26, 278, 355, 890);
-    ExtraHopOutLong(26, 896, 370, -1);
+    PlaceExtraInZone(10, 400, 10, 700, 26, 278, 355, kEndExtra26Zone);
+    ExtraHopOutLong(26, kEndExtra26Hop, 370, -1);
   }
   // Key, x, y, left, top, right, bottom, three slots, burst, speeds, start directions.
-  constexpr int kOctopuses[8][15] = {{7142, 230, 330, 214, 320, 250, 406, 897, 898, 899, 200, 3, 1, 0, 5},
-                                     {7143, 270, 400, 214, 320, 250, 406, 900, 901, 902, 201, 2, 2, 1, 4},
-                                     {7144, 270, 280, 248, 281, 278, 352, 903, 904, 905, 202, 3, 2, 1, 5},
-                                     {7145, 280, 300, 248, 281, 278, 352, 906, 907, 908, 203, 2, 1, 1, 5},
-                                     {7146, 280, 260, 264, 236, 292, 312, 909, 910, 911, 204, 2, 1, 0, 5},
-                                     {7147, 280, 260, 264, 236, 292, 312, 912, 913, 914, 205, 2, 1, 0, 4},
-                                     {7148, 300, 220, 292, 201, 318, 265, 915, 916, 917, 206, 2, 2, 1, 4},
-                                     {7149, 300, 220, 292, 201, 318, 265, 918, 919, 920, 207, 2, 2, 1, 5}};
+  struct OctopusRow {
+    int key, x, y, left, top, right, bottom;
+    Slot xdir, ydir, hits;
+    int burst, dx, dy, w, a;
+  };
+  constexpr OctopusRow kOctopuses[8] = {
+      {7142, 230, 330, 214, 320, 250, 406, kEndOctopus1XDir, kEndOctopus1YDir, kEndOctopus1Hits, 200, 3, 1, 0, 5},
+      {7143, 270, 400, 214, 320, 250, 406, kEndOctopus2XDir, kEndOctopus2YDir, kEndOctopus2Hits, 201, 2, 2, 1, 4},
+      {7144, 270, 280, 248, 281, 278, 352, kEndOctopus3XDir, kEndOctopus3YDir, kEndOctopus3Hits, 202, 3, 2, 1, 5},
+      {7145, 280, 300, 248, 281, 278, 352, kEndOctopus4XDir, kEndOctopus4YDir, kEndOctopus4Hits, 203, 2, 1, 1, 5},
+      {7146, 280, 260, 264, 236, 292, 312, kEndOctopus5XDir, kEndOctopus5YDir, kEndOctopus5Hits, 204, 2, 1, 0, 5},
+      {7147, 280, 260, 264, 236, 292, 312, kEndOctopus6XDir, kEndOctopus6YDir, kEndOctopus6Hits, 205, 2, 1, 0, 4},
+      {7148, 300, 220, 292, 201, 318, 265, kEndOctopus7XDir, kEndOctopus7YDir, kEndOctopus7Hits, 206, 2, 2, 1, 4},
+      {7149, 300, 220, 292, 201, 318, 265, kEndOctopus8XDir, kEndOctopus8YDir, kEndOctopus8Hits, 207, 2, 2, 1, 5}};
   for (const auto& o : kOctopuses)
     BoxOctopus({.x1 = 10,
                 .x2 = 600,
                 .y1 = 10,
                 .y2 = 700,
-                .octopus = o[0],
-                .x = o[1],
-                .y = o[2],
-                .box_left = o[3],
-                .box_top = o[4],
-                .box_right = o[5],
-                .box_bottom = o[6],
-                .xdir_slot = o[7],
-                .ydir_slot = o[8],
-                .hit_slot = o[9],
-                .burst_key = o[10],
-                .dx = o[11],
-                .dy = o[12],
-                .w = o[13],
-                .a = o[14]});
+                .octopus = o.key,
+                .x = o.x,
+                .y = o.y,
+                .box_left = o.left,
+                .box_top = o.top,
+                .box_right = o.right,
+                .box_bottom = o.bottom,
+                .xdir_slot = o.xdir,
+                .ydir_slot = o.ydir,
+                .hit_slot = o.hits,
+                .burst_key = o.burst,
+                .dx = o.dx,
+                .dy = o.dy,
+                .w = o.w,
+                .a = o.a});
   Bomb();
   ScriptedSwim();
   Arrows();

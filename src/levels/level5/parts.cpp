@@ -29,14 +29,14 @@ void DeathCheck(bool forced) {
 // The first step of part 1: the marker of checkpoint 1 stays blank until the climb
 // shows it; then the floor row under the climb's top is drawn once.
 void Checkpoint1Marker() {
-  if (Level5Marker1Shown == 0 && ScriptSlots[kMarker1Blanked] == 0) {
+  if (Level5Marker1Shown == 0 && S(kMarker1Blanked) == 0) {
     for (int r = 26; r <= 28; ++r)
       for (int c = 75; c <= 77; ++c) ReplaceBlock(c, r, 0, 0);
     ReplaceBlock(77, 27, 3, 217);
-    ScriptSlots[kMarker1Blanked] = 1;
+    S(kMarker1Blanked) = 1;
   }
-  if (Level5Marker1Shown == 1 && ScriptSlots[kMarker1FloorDrawn] == 0) {
-    ScriptSlots[kMarker1FloorDrawn] = 1;
+  if (Level5Marker1Shown == 1 && S(kMarker1FloorDrawn) == 0) {
+    S(kMarker1FloorDrawn) = 1;
     ReplaceBlock(46, 32, 0, 183);
     for (int c = 47; c <= 49; ++c) ReplaceBlock(c, 32, 0, 184);
     ReplaceBlock(50, 32, 0, 185);
@@ -55,7 +55,7 @@ void SetUpWeapons() {
 
 // The pit of part 1; the view stays and the picture sinks.
 void Pit() {
-  int& frames = ScriptSlots[kPitFall];
+  int& frames = S(kPitFall);
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
   if (!(frames > 0 || (910 <= Y && Y <= 930 && 1652 < X && X < 1740))) return;
   FreezeViewForFall(frames == 0, 432);
@@ -69,8 +69,8 @@ void Level5Part1() {
   Checkpoint1Marker();
   Level5CheckRestart();
   SetUpWeapons();
-  if (ScriptSlots[kShoreWalk] == 4 && EdgeXAbsPos > 1434) {
-    ScriptSlots[kShoreWalk] = 5;
+  if (S(kShoreWalk) == 4 && EdgeXAbsPos > 1434) {
+    S(kShoreWalk) = 5;
     AutoScrollDirection = 5;
   }
   Level5WaterAndAir(1);
@@ -84,7 +84,7 @@ void Level5Part1() {
     SideWallColours = 1;
   }
   Pit();
-  DeathCheck(ScriptSlots[kPitFall] >= kLevel5PitFrames);
+  DeathCheck(S(kPitFall) >= kLevel5PitFrames);
 }
 
 void Level5Part2() {

@@ -57,12 +57,12 @@ void EndNut(int& count, int& pause, int per_series, int long_pause, int short_pa
   }
 }
 
-void FallingNutWith(int monkey, int nut, int pause_slot, int count_slot, int pause_len, int per_series, int floor_y,
+void FallingNutWith(int monkey, int nut, Slot pause_slot, Slot count_slot, int pause_len, int per_series, int floor_y,
                     int drop, int burst_key, bool hit_ends) {
   int& P = S(pause_slot);
   int& N = S(count_slot);
   const bool monkey_there = Exists(monkey);
-  if ((S(kTreeMonkey1Hits + monkey - kTreeMonkey1Key) == -1 || !monkey_there) && !Exists(nut)) return;
+  if ((S(kTreeMonkey1Hits + (monkey - kTreeMonkey1Key)) == -1 || !monkey_there) && !Exists(nut)) return;
   if (!monkey_there && P < 0) P = 0;
   if (!Exists(nut)) {
     Create("KNUSS", nut, 16, 16, X(monkey) + 8, Y(monkey) + drop, 0);
@@ -84,7 +84,7 @@ void FallingNutWith(int monkey, int nut, int pause_slot, int count_slot, int pau
 }
 
 // The sideways throw after a falling nut: direction and face.
-void ThrowSideways(int monkey, int nut, int pause_slot, int dir_slot, int face_slot, int split_x) {
+void ThrowSideways(int monkey, int nut, Slot pause_slot, Slot dir_slot, Slot face_slot, int split_x) {
   int& D = S(dir_slot);
   int& F = S(face_slot);
   if (S(pause_slot) < 0) {
@@ -126,7 +126,7 @@ constexpr WallSide kRightSide{"MR_R_11", "MR_H_8", 2, 36, -15};
 constexpr WallSide kLeftSide{"MR_L_11", "MR_H2_8", -2, 37, -150};
 
 void WallCreature(const WallSide& side, int x1, int x2, int y1, int y2, int body, int head, int third, int x, int y,
-                  int hit_slot, int state_slot, int pause, int wait, int burst1, int burst2) {
+                  Slot hit_slot, Slot state_slot, int pause, int wait, int burst1, int burst2) {
   int& H = S(hit_slot);
   int& St = S(state_slot);
   const bool left = side.out < 0;
@@ -324,7 +324,7 @@ void CrabShells(int crab, const int (&shells)[3], const int (&dx)[3], const int 
   }
 }
 
-void CrabPatrol(int crab, int left_x, int right_x, int dir_slot) {
+void CrabPatrol(int crab, int left_x, int right_x, Slot dir_slot) {
   if (!Exists(crab)) return;
   int& D = S(dir_slot);
   if (D == 0) {
@@ -336,9 +336,9 @@ void CrabPatrol(int crab, int left_x, int right_x, int dir_slot) {
   }
 }
 
-void ShellsHitCrabs(int state_a, int state_b, int state_c) {
+void ShellsHitCrabs(Slot state_a, Slot state_b, Slot state_c) {
   const int crabs[3] = {7000, 7001, 7002};
-  const int states[3] = {state_a, state_b, state_c};
+  const Slot states[3] = {state_a, state_b, state_c};
   for (int shell = 7007; shell <= 7015; ++shell) {
     if (!Exists(shell)) continue;
     const int sx = X(shell), sy = Y(shell);
@@ -421,12 +421,12 @@ void BlinkingMonkey(const BlinkingMonkeyArgs& args) {
   }
 }
 
-void FallingNut(int monkey, int nut, int pause_slot, int count_slot, int pause_len, int per_series, int burst_key) {
+void FallingNut(int monkey, int nut, Slot pause_slot, Slot count_slot, int pause_len, int per_series, int burst_key) {
   FallingNutWith(monkey, nut, pause_slot, count_slot, pause_len, per_series, 480, 27, burst_key, true);
 }
 
-void FallingNutToFloor(int monkey, int nut, int pause_slot, int count_slot, int pause_len, int per_series, int floor_y,
-                       int burst_key) {
+void FallingNutToFloor(int monkey, int nut, Slot pause_slot, Slot count_slot, int pause_len, int per_series,
+                       int floor_y, int burst_key) {
   FallingNutWith(monkey, nut, pause_slot, count_slot, pause_len, per_series, floor_y, 21, burst_key, false);
 }
 
@@ -621,7 +621,7 @@ void OctopusRespawn(const OctopusRespawnArgs& args) {
 
 // ---------------------------------------------------------------- rising arrows
 
-void RisingArrow(int arrow, int x, int y, int trigger_x, int trigger_y, int slot, int hold, int pause) {
+void RisingArrow(int arrow, int x, int y, int trigger_x, int trigger_y, Slot slot, int hold, int pause) {
   int& St = S(slot);
   if (Touches(arrow)) ChangeEnergy(-100);
   if (St < 0) {
