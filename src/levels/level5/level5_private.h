@@ -17,22 +17,19 @@
 #include "platform/loaders.h"
 
 // ---- LevelVars of level 5 (they survive a lost life) ----
-// These references and the two below are bound by indexing the arrays, not
-// through V() and S(): an index is a constant expression, so every user reads
-// the element straight from its address.
-inline int& Level5ScrollStep = LevelVars[level5::kScrollStepVar];
-inline int& Level5Checkpoint = LevelVars[level5::kCheckpointVar];
-inline int& Level5GaugeFull = LevelVars[level5::kGaugeFullVar];
-inline int& Level5GaugePerLine = LevelVars[level5::kGaugePerLineVar];
-inline int& Level5GaugeUsed = LevelVars[level5::kGaugeUsedVar];
-inline int& Level5DoorOpened = LevelVars[level5::kDoorOpenedVar];
-inline int& Level5SwimExtraTaken = LevelVars[level5::kSwimExtraTakenVar];
-inline int& Level5Part4Reached = LevelVars[level5::kPart4ReachedVar];
-inline int& Level5Marker1Shown = LevelVars[level5::kMarker1ShownVar];
+inline int& Level5ScrollStep = V(level5::kScrollStepVar);
+inline int& Level5Checkpoint = V(level5::kCheckpointVar);
+inline int& Level5GaugeFull = V(level5::kGaugeFullVar);
+inline int& Level5GaugePerLine = V(level5::kGaugePerLineVar);
+inline int& Level5GaugeUsed = V(level5::kGaugeUsedVar);
+inline int& Level5DoorOpened = V(level5::kDoorOpenedVar);
+inline int& Level5SwimExtraTaken = V(level5::kSwimExtraTakenVar);
+inline int& Level5Part4Reached = V(level5::kPart4ReachedVar);
+inline int& Level5Marker1Shown = V(level5::kMarker1ShownVar);
 
 // ---- ScriptSlots that more than one routine reads ----
-inline int& UnderWater = ScriptSlots[level5::kUnderWater];
-inline int& FishArenaState = ScriptSlots[level5::kFishArena];
+inline int& UnderWater = S(level5::kUnderWater);
+inline int& FishArenaState = S(level5::kFishArena);
 constexpr int kLevel5PitFrames = 22;
 
 // 1 once the part-1 script has set up the level's weapons; 0 at load and
