@@ -25,26 +25,26 @@ struct Hatch {
 
 // The monster's own steps; `fire` orders a shot, 0 for the plain form.
 void RunHatch(const Hatch& h, int shot_key, int shot_slot, int clear_slot, int top_pause, bool shoots) {
-  int& dead = ScriptSlots[h.dead];
-  int& look = ScriptSlots[h.look];
-  int& dir = ScriptSlots[h.dir];
-  int& pause = ScriptSlots[h.pause];
-  int& hits = ScriptSlots[h.hits];
+  int& dead = S(h.dead);
+  int& look = S(h.look);
+  int& dir = S(h.dir);
+  int& pause = S(h.pause);
+  int& hits = S(h.hits);
   if (dead < 0) return;
   const int zone = ZoneX(h.x1, h.x2);
   if (zone == kZoneBand) {
     for (int k : h.keys) KillSprite(k);
     if (shoots) {
       KillSprite(shot_key);
-      ScriptSlots[clear_slot] = 0;
-      ScriptSlots[shot_slot] = 0;
+      S(clear_slot) = 0;
+      S(shot_slot) = 0;
     }
     hits = pause = dir = look = dead = 0;
     return;
   }
   if (zone != kZoneActive) return;
   auto order_shot = [&] {
-    if (shoots) ScriptSlots[shot_slot] = EdgeXAbsPos % 3 + 1;
+    if (shoots) S(shot_slot) = EdgeXAbsPos % 3 + 1;
   };
   if (look < 0) {
     look += 1;
@@ -83,7 +83,7 @@ void RunHatch(const Hatch& h, int shot_key, int shot_slot, int clear_slot, int t
   }
   if (pause < 0) {
     pause += 1;
-    if (dir == 0 && shoots && ScriptSlots[shot_slot] == 0) order_shot();
+    if (dir == 0 && shoots && S(shot_slot) == 0) order_shot();
   } else {
     const int y0 = SpriteField(SpriteY, FindSprite(h.keys[0]));
     const bool rising = dir == 1;
@@ -112,9 +112,9 @@ void RunHatch(const Hatch& h, int shot_key, int shot_slot, int clear_slot, int t
 
 void LoweredMonster(const LoweredMonsterArgs& args) {
   const int floor = args.floor_y - 9;
-  int& state = ScriptSlots[args.state_slot];
-  int& walk = ScriptSlots[args.walk_slot];
-  int& hits = ScriptSlots[args.hits_slot];
+  int& state = S(args.state_slot);
+  int& walk = S(args.walk_slot);
+  int& hits = S(args.hits_slot);
   if (state <= 0 && args.view_x < args.trigger_x) return;
   if (state < 0) {
     state += 1;
@@ -203,7 +203,7 @@ void LoweredMonster(const LoweredMonsterArgs& args) {
     state = -args.pause;
     walk = 0;
     hits = 0;
-    if (args.view_x >= args.limit_x) ScriptSlots[kLoweredMonsterDone] = 1;
+    if (args.view_x >= args.limit_x) S(kLoweredMonsterDone) = 1;
     return;
   }
   for (int i = 0; i < 3; ++i) {
@@ -222,7 +222,7 @@ void LoweredMonster(const LoweredMonsterArgs& args) {
 
 void HatchMonster(const HatchMonsterArgs& a) {
   (void)a.spare;
-  int& shot = ScriptSlots[a.shot_slot];
+  int& shot = S(a.shot_slot);
   if (shot > 0) {
     CreateAt(75, a.shot_key, 16, 16, a.shot_x, a.shot_y, 0);
     shot = -shot;
@@ -277,21 +277,21 @@ void FerryRiderPair() {
       SpriteFineX[e] = SpriteFineX[ferry];
     }
   }
-  int& cycle = ScriptSlots[kFerryRiderCycle];
+  int& cycle = S(kFerryRiderCycle);
   cycle = cycle >= 49 ? 0 : cycle + 1;
   if (cycle % 5 == 0) {
     const int n = (cycle / 5) % 5;
     for (int i = 0; i < 2; ++i) ShowSlotImages(FindSprite(keys[i]), slots[i] + n);
   }
-  if (IsSamplePlaying(46) == 0 && ScriptSlots[kFlyerSoundThrottle] >= 0 &&
+  if (IsSamplePlaying(46) == 0 && S(kFlyerSoundThrottle) >= 0 &&
       (SpriteOffScreen(keys[0]) == 0 || SpriteOffScreen(keys[1]) == 0)) {
     PlayEffect(46, 1, 0, 64);
-    ScriptSlots[kFlyerSoundThrottle] = -130;
+    S(kFlyerSoundThrottle) = -130;
   }
   for (int k : keys)
     if (SpriteMissesHero(k) == 0) ChangeEnergy(-500);
   // The hero's shots: each one that meets a rider stops and counts.
-  int& hits = ScriptSlots[kFerryRiderHits];
+  int& hits = S(kFerryRiderHits);
   for (int s = 0; s < HeroShotCount; ++s) {
     HeroShot& shot = HeroShots[s];
     if (shot.active != 1 && shot.impact_phase != -2) continue;
@@ -323,7 +323,7 @@ void FerryRiderPair() {
 
 void FerryRiderShot() {
   constexpr int kKey = 6085;
-  int& pause = ScriptSlots[kFerryRiderShotPause];
+  int& pause = S(kFerryRiderShotPause);
   if (pause < 0) {
     pause += 1;
     return;
