@@ -250,16 +250,21 @@ void RestoreBrokenDoors() {
     ReplaceBlock(313, 77, 1, 52);
     ReplaceBlock(314, 77, 1, 53);
   }
-  const int doors[2][3] = {{19, 182, 318}, {20, 184, 328}};
+  struct Door {
+    LevelVar reached;
+    Slot step;
+    int column;
+  };
+  const Door doors[2] = {{kTargetDoorAVar, kDoorAStep, 318}, {kTargetDoorBVar, kDoorBStep, 328}};
   for (const auto& d : doors) {
-    const int v = LevelVars[d[0]];
+    const int v = V(d.reached);
     if (v < 1) continue;
-    ScriptSlots[d[1]] = v == 1 ? 1 : 2;
-    ReplaceBlock(d[2], 76, 1, 31);
-    ReplaceBlock(d[2] + 1, 76, 1, 32);
+    S(d.step) = v == 1 ? 1 : 2;
+    ReplaceBlock(d.column, 76, 1, 31);
+    ReplaceBlock(d.column + 1, 76, 1, 32);
     if (v >= 2) {
-      ReplaceBlock(d[2], 77, 1, 51);
-      ReplaceBlock(d[2] + 1, 77, 1, 52);
+      ReplaceBlock(d.column, 77, 1, 51);
+      ReplaceBlock(d.column + 1, 77, 1, 52);
     }
   }
   S(kWallSpot2Hits) = 110;

@@ -353,6 +353,9 @@ struct SineFlyerTrioCrashArgs {
   int unused1, unused2, unused3, unused4, unused5, unused6, crash_x, burst1, burst2, burst3;
 };
 void SineFlyerTrioCrash(const SineFlyerTrioCrashArgs& a);
+// One frame of the store room's trio (keys 6317..6322), which both parts of
+// the house drive.
+void StoreTrio();
 
 // ---- the first part's areas ----
 // While x1 <= EdgeXAbsPos <= x2: sound 3 of the emitters stops once every

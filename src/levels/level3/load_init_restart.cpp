@@ -139,7 +139,7 @@ void BridgeCells() {
 }
 
 void PartTwoMarks() {
-  for (int slot : {kLoweredMonsterDone, kStalkersGone, kRestartMarkA, kRestartMarkB, kChamberHatchesDone, kRatDone})
+  for (Slot slot : {kLoweredMonsterDone, kStalkersGone, kRestartMarkA, kRestartMarkB, kChamberHatchesDone, kRatDone})
     S(slot) = 1;
 }
 
@@ -214,7 +214,7 @@ void ApplyRestartRow(int checkpoint) {
     case 6:
       ApplyGuardDeal();
       RatBossDefeated = 0;
-      for (int slot : {kLoweredMonsterDone, kStalkersGone, kRestartMarkA, kRestartMarkB}) S(slot) = 1;
+      for (Slot slot : {kLoweredMonsterDone, kStalkersGone, kRestartMarkA, kRestartMarkB}) S(slot) = 1;
       S(kChamberDoorOpens) = 1;
       break;
     case 7:

@@ -19,12 +19,13 @@ int CreateAt(int slot, int key, int w, int h, int x, int y, int targetable) {
 
 // The arguments of the 2 x 2 monster that both forms share.
 struct Hatch {
-  int x1, x2, keys[4], x, y, dead, look, dir, pause, hits, column, row, down_sheet, down_tile, up_sheet, up_tile, wait,
-      burst[3];
+  int x1, x2, keys[4], x, y;
+  Slot dead, look, dir, pause, hits;
+  int column, row, down_sheet, down_tile, up_sheet, up_tile, wait, burst[3];
 };
 
 // The monster's own steps; `fire` orders a shot, 0 for the plain form.
-void RunHatch(const Hatch& h, int shot_key, int shot_slot, int clear_slot, int top_pause, bool shoots) {
+void RunHatch(const Hatch& h, int shot_key, Slot shot_slot, Slot clear_slot, int top_pause, bool shoots) {
   int& dead = S(h.dead);
   int& look = S(h.look);
   int& dir = S(h.dir);
@@ -251,14 +252,14 @@ void HatchMonster(const HatchMonsterArgs& a) {
   RunHatch(h, a.shot_key, a.shot_slot, a.clear_slot, 150, true);
 }
 
-void HatchMonsterPlain(int x1, int x2, int k1, int k2, int k3, int k4, int x, int y, int dead, int look, int dir,
-                       int pause_slot, int hits, int column, int row, int down_sheet, int down_tile, int up_sheet,
+void HatchMonsterPlain(int x1, int x2, int k1, int k2, int k3, int k4, int x, int y, Slot dead, Slot look, Slot dir,
+                       Slot pause_slot, Slot hits, int column, int row, int down_sheet, int down_tile, int up_sheet,
                        int up_tile, int wait, int burst1, int burst2, int burst3, int spare) {
   (void)spare;
   const Hatch h{x1,         x2,        {k1, k2, k3, k4}, x,       y,      dead,
                 look,       dir,       pause_slot,       hits,    column, row,
                 down_sheet, down_tile, up_sheet,         up_tile, wait,   {burst1, burst2, burst3}};
-  RunHatch(h, 0, 0, 0, 70, false);
+  RunHatch(h, 0, kNoSlot, kNoSlot, 70, false);
 }
 
 void FerryRiderPair() {

@@ -373,23 +373,7 @@ void Part1UpperHouse() {
                  .pause = 40});
   Sound26();
   if (ViewIn(1670, 1800, 1100, kOpen) && S(kStoreTrioRun) == 0) S(kStoreTrioRun) = 1;
-  SineFlyerTrio({.k1 = 6317,
-                 .k2 = 6318,
-                 .k3 = 6319,
-                 .k4 = 6320,
-                 .k5 = 6321,
-                 .k6 = 6322,
-                 .run = kStoreTrioRun,
-                 .side = 1,
-                 .state1 = kStoreTrioRun + 1,
-                 .state2 = kStoreTrioRun + 2,
-                 .state3 = kStoreTrioRun + 3,
-                 .look1 = kStoreTrioRun + 4,
-                 .look2 = kStoreTrioRun + 5,
-                 .look3 = kStoreTrioRun + 6,
-                 .phase = kStoreTrioPhase,
-                 .base_y = kStoreTrioBaseY,
-                 .pause = 120});
+  StoreTrio();
   if (ViewIn(1870, 2200, 820, 1100)) {
     ColoursOn(7);
     SideWallColours = 1;

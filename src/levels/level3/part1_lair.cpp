@@ -139,7 +139,11 @@ void FloorBreaks() {
 }
 
 // The extras that hop out of her at these hit counts.
-constexpr int kHopAt[4][2] = {
+struct HopAt {
+  int hits;
+  Slot slot;
+};
+constexpr HopAt kHopAt[4] = {
     {4, kWitchDropEnergy}, {10, kWitchDropRapidFire}, {16, kWitchDropPotion}, {22, kWitchDropDiamond}};
 
 void Shootable() {
@@ -171,8 +175,8 @@ void Shootable() {
   const int hits = S(kWitchHits);
   bool matched = false;
   for (const auto& h : kHopAt) {
-    if (hits >= h[0] && ScriptSlots[h[1]] == 0) {
-      ScriptSlots[h[1]] = 1;
+    if (hits >= h.hits && S(h.slot) == 0) {
+      S(h.slot) = 1;
       matched = true;
       break;
     }
@@ -336,7 +340,7 @@ void NewFerry(int key, int x) {
 }
 
 void ClearFerrySlots() {
-  for (int s = kWestFerryADir; s < kWestFerryADir + kHallFerrySlotCount; ++s) S(s) = 0;
+  for (Slot s = kWestFerryADir; s < kWestFerryADir + kHallFerrySlotCount; s = s + 1) S(s) = 0;
   S(kEastPairStage) = 0;
 }
 

@@ -302,12 +302,16 @@ void Flyers() {
 
 void SignalBlocks() {
   if (V(kVampireBeatenVar) != 1) return;
-  const int cells[2][4] = {{639, 241, 42, 43}, {640, 297, 44, 44}};
+  struct Cell {
+    Slot count;
+    int column, row, tile;
+  };
+  const Cell cells[2] = {{kSignalBlockACount, 241, 42, 43}, {kSignalBlockBCount, 297, 44, 44}};
   for (const auto& c : cells) {
-    int& count = ScriptSlots[c[0]];
+    int& count = S(c.count);
     count = count >= 30 ? 0 : count + 1;
-    if (count == 0) ReplaceBlock(c[1], c[2], 3, 201);
-    if (count == 15) ReplaceBlock(c[1], c[2], 2, c[3]);
+    if (count == 0) ReplaceBlock(c.column, c.row, 3, 201);
+    if (count == 15) ReplaceBlock(c.column, c.row, 2, c.tile);
   }
 }
 
@@ -457,7 +461,7 @@ void Death() {
     for (int key = kVampire; key <= kVampire + 7; ++key) KillSprite(key);
     V(kRealmVisitedVar) = 1;
     for (int key : {6323, 6324, 6330, 6331, 6332, 6333}) KillSprite(key);
-    for (int s = kRealmTrioRun; s <= kRealmTrioLast; ++s) S(s) = 0;
+    for (Slot s = kRealmTrioRun; s <= kRealmTrioLast; s = s + 1) S(s) = 0;
     V(kVampireBeatenVar) = 1;
     PlayEffect(24, 0, 0, 64);
     PlayEffect(22, 0, 0, 64);

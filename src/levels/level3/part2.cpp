@@ -234,7 +234,7 @@ void HatchMonsters() {
 void EmittersBeforeTheRat() {
   if (S(kRatWay) == 2 && S(kRatDone) != 1) return;
   if (S(kRatRoomEntered) == 1)
-    for (int s = kEmitter1; s <= kEmitter4; ++s)
+    for (Slot s = kEmitter1; s <= kEmitter4; s = s + 1)
       if (S(s) > 60) S(s) = 61;
   FireBurstDriftRight(2800, 3700, 6172, 409, 91, kEmitter1, 46, 2);
   FireBurstDriftRight(2800, 3700, 6176, 422, 91, kEmitter2, 46, 2);
@@ -537,7 +537,8 @@ void HeavyRock() {
 }
 
 struct Pair {
-  int key1, key2, phase_slot;
+  int key1, key2;
+  Slot phase_slot;
 };
 
 // The walking sound of monster pairs: on while one walks on screen.
@@ -1074,23 +1075,7 @@ void Level3Part2() {
   Press();
   Lever();
   if (ViewIn(3320, 3653, 1060, 1075) && S(kStoreTrioRun) == 0 && S(kWeight) == 2) S(kStoreTrioRun) = 1;
-  SineFlyerTrio({.k1 = 6317,
-                 .k2 = 6318,
-                 .k3 = 6319,
-                 .k4 = 6320,
-                 .k5 = 6321,
-                 .k6 = 6322,
-                 .run = kStoreTrioRun,
-                 .side = 1,
-                 .state1 = kStoreTrioRun + 1,
-                 .state2 = kStoreTrioRun + 2,
-                 .state3 = kStoreTrioRun + 3,
-                 .look1 = kStoreTrioRun + 4,
-                 .look2 = kStoreTrioRun + 5,
-                 .look3 = kStoreTrioRun + 6,
-                 .phase = kStoreTrioPhase,
-                 .base_y = kStoreTrioBaseY,
-                 .pause = 120});
+  StoreTrio();
   Weight();
   GrowingHazards();
   FallingObjects();

@@ -83,7 +83,7 @@ void WeaponExtras() {
   if (S(kRatExtra5) >= 0 && S(kRatExtra5) <= 99) HopExtraFromRat(5, kRatExtra5, 3682, 1437, -2);
   DropExtraBounce(4, 1437, kRatExtra4Bounce);
   DropExtraBounce(5, 1437, kRatExtra5Bounce);
-  for (const auto& [kind, slot] : {std::pair{4, 590}, std::pair{5, 591}}) {
+  for (const auto& [kind, slot] : {std::pair{4, kRatExtra4Bounce}, std::pair{5, kRatExtra5Bounce}}) {
     const int at = FindPlacedExtra(kind);
     if (S(slot) > 0 && at >= 0) MoveSpriteX(PlacedExtras[at].sprite, -1);
   }
@@ -116,7 +116,7 @@ void Fight() {
   Contact();
   Cycle() += 1;
   if (Cycle() > 200)
-    for (int slot : {kRatShot1AimX, kRatShot2AimX})
+    for (Slot slot : {kRatShot1AimX, kRatShot2AimX})
       if (S(slot) < 0) S(slot) -= 1;
   Projectiles();
   WeaponExtras();

@@ -241,6 +241,9 @@ inline constexpr Slot kTopRoomWeapon4Taken = SlotNumber(113);
 inline constexpr Slot kTopRoomWeapon5Taken = SlotNumber(114);
 inline constexpr Slot kTopRoomEnergyCapTaken = SlotNumber(116);
 inline constexpr Slot kTopRoomWeapon0Taken = SlotNumber(115);
+// The two signal blocks that blink once the vampire is beaten: their counts.
+inline constexpr Slot kSignalBlockACount = SlotNumber(639);
+inline constexpr Slot kSignalBlockBCount = SlotNumber(640);
 inline constexpr Slot kKind31Signal = SlotNumber(659);  // extra 31 used: the signal blinks (1..40)
 inline constexpr Slot kClimbRow1 = SlotNumber(122);     // the climbing room's falling row and its trigger
 inline constexpr Slot kClimbRow2 = SlotNumber(123);

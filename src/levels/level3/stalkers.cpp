@@ -353,3 +353,23 @@ void SineFlyerTrioCrash(const SineFlyerTrioCrashArgs& a) {
     KillSprite(backs[k]);
   }
 }
+
+void StoreTrio() {
+  SineFlyerTrio({.k1 = 6317,
+                 .k2 = 6318,
+                 .k3 = 6319,
+                 .k4 = 6320,
+                 .k5 = 6321,
+                 .k6 = 6322,
+                 .run = kStoreTrioRun,
+                 .side = 1,
+                 .state1 = kStoreTrioRun + 1,
+                 .state2 = kStoreTrioRun + 2,
+                 .state3 = kStoreTrioRun + 3,
+                 .look1 = kStoreTrioRun + 4,
+                 .look2 = kStoreTrioRun + 5,
+                 .look3 = kStoreTrioRun + 6,
+                 .phase = kStoreTrioPhase,
+                 .base_y = kStoreTrioBaseY,
+                 .pause = 120});
+}
