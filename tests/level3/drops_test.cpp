@@ -48,7 +48,7 @@ class DropsTest : public Part1Test {
                        .spare1 = 681,
                        .spare2 = 682,
                        .spare3 = 683,
-                       .slot = 684,
+                       .slot = kWitchDropsCycle,
                        .burst1 = 239,
                        .burst2 = 240,
                        .burst3 = 241});
@@ -63,7 +63,7 @@ class DropsTest : public Part1Test {
          700,
          24,
          23,
-         [] { FlyerDrops(6330, 6388, 6389, 6390, 732, 209, 210, 211, 40); }},
+         [] { FlyerDrops(6330, 6388, 6389, 6390, kRealmFlyerDrops, 209, 210, 211, 40); }},
     };
   }
 

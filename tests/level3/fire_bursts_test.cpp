@@ -9,7 +9,7 @@ namespace {
 class FireBurstTest : public HouseTest {
  protected:
   // The emitter of the upper storey: cell (271, 62), keys 6103 .., slot 152.
-  static void Right(int life, int drift) { FireBurstDriftRight(1600, 2500, 6103, 271, 62, 152, life, drift); }
+  static void Right(int life, int drift) { FireBurstDriftRight(1600, 2500, 6103, 271, 62, kFireBurst1, life, drift); }
 };
 
 TEST_F(FireBurstTest, BallsLeaveFourFramesApartFromTheirCell) {
@@ -28,9 +28,9 @@ TEST_F(FireBurstTest, BallsLeaveFourFramesApartFromTheirCell) {
     ScriptSlots[kFireBurst1] = 0;
     std::vector<int> born(4, -1);
     for (int frame = 1; frame <= 20; ++frame) {
-      if (c.kind == 0) FireBurstRise(1600, 2500, 6103, 271, 62, 152, 40, 1);
-      if (c.kind == 1) FireBurstDriftRight(1600, 2500, 6103, 271, 62, 152, 40, 1);
-      if (c.kind == 2) FireBurstDriftLeft(1600, 2500, 6103, 271, 62, 152, 40, 1);
+      if (c.kind == 0) FireBurstRise(1600, 2500, 6103, 271, 62, kFireBurst1, 40, 1);
+      if (c.kind == 1) FireBurstDriftRight(1600, 2500, 6103, 271, 62, kFireBurst1, 40, 1);
+      if (c.kind == 2) FireBurstDriftLeft(1600, 2500, 6103, 271, 62, kFireBurst1, 40, 1);
       for (int i = 0; i < 4; ++i)
         if (born[i] < 0 && FindSprite(6103 + i) >= 0) {
           born[i] = frame;
@@ -102,7 +102,7 @@ TEST_F(FireBurstTest, DriftOneMovesTwoPixelsAFrameAndDriftTwoFour) {
     ScriptSlots[kFireBurst1] = 0;
     auto step = [&] {
       if (c.dir > 0) Right(40, c.drift);
-      else FireBurstDriftLeft(1600, 2500, 6103, 271, 62, 152, 40, c.drift);
+      else FireBurstDriftLeft(1600, 2500, 6103, 271, 62, kFireBurst1, 40, c.drift);
     };
     step();  // created
     step();  // a first step to the left carries from fine 0
@@ -114,9 +114,10 @@ TEST_F(FireBurstTest, DriftOneMovesTwoPixelsAFrameAndDriftTwoFour) {
   for (int dir : {1, -1}) {
     SpriteCount = 0;
     ScriptSlots[kFireBurst1] = 0;
-    for (int f = 0; f < 41; ++f) dir > 0 ? Right(40, 2) : FireBurstDriftLeft(1600, 2500, 6103, 271, 62, 152, 40, 2);
+    for (int f = 0; f < 41; ++f)
+      dir > 0 ? Right(40, 2) : FireBurstDriftLeft(1600, 2500, 6103, 271, 62, kFireBurst1, 40, 2);
     const int at = Pixels(6103);
-    dir > 0 ? Right(40, 2) : FireBurstDriftLeft(1600, 2500, 6103, 271, 62, 152, 40, 2);
+    dir > 0 ? Right(40, 2) : FireBurstDriftLeft(1600, 2500, 6103, 271, 62, kFireBurst1, 40, 2);
     EXPECT_EQ(Pixels(6103) - at, 2 * dir);
   }
 }

@@ -211,7 +211,7 @@ TEST_F(HooksTest, TargetCountsAndBlockSpots) {
     ScriptSlots[kDoorARecord] = 0;
     const int shot = Shot(1052, c.y);
     for (int v : c.values) {
-      Level3CountTargetHit(shot, 179);
+      Level3CountTargetHit(shot, kDoorARecord);
       EXPECT_EQ(ScriptSlots[kDoorARecord], v) << c.y;
     }
   }

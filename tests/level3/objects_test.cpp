@@ -52,15 +52,15 @@ TEST_F(ObjectsTest, ZoneExtrasComeAndGoInTheBands) {
   Reap();
   // Collected: not laid out again; leaving without a band frame keeps it.
   View(150, 500);
-  PlaceExtraInXRange(100, 200, 9, 160, 550, 301);
+  PlaceExtraInXRange(100, 200, 9, 160, 550, kShaftFireBurst2);
   View(105, 500);
-  PlaceExtraInXRange(100, 200, 9, 160, 550, 301);
+  PlaceExtraInXRange(100, 200, 9, 160, 550, kShaftFireBurst2);
   EXPECT_EQ(PlacedExtraGone(9), 0);
   RemovePlacedExtra(9);
   Reap();
   ScriptSlots[kShaftFireBurst2] = -1;
   View(150, 500);
-  PlaceExtraInXRange(100, 200, 9, 160, 550, 301);
+  PlaceExtraInXRange(100, 200, 9, 160, 550, kShaftFireBurst2);
   EXPECT_EQ(PlacedExtraGone(9), 1);
 }
 
@@ -68,14 +68,14 @@ TEST_F(ObjectsTest, TrapStaysInTheBandsAndRunsItsCycle) {
   std::vector<int> shown;
   View(150, 500);
   for (int f = 0; f < 43; ++f) {
-    AnimatedZoneTrap(100, 200, 400, 600, 6127, 300, 550, 50, 187);
+    AnimatedZoneTrap(100, 200, 400, 600, 6127, 300, 550, 50, kRealmTrapPauseFirst);
     const int e = FindSprite(6127);
     if (f == 0) {
       EXPECT_EQ(SpriteLayer[e], 0);
     }
     if (f == 5) {
       View(102, 500);  // a band: nothing moves, nothing goes
-      AnimatedZoneTrap(100, 200, 400, 600, 6127, 300, 550, 50, 187);
+      AnimatedZoneTrap(100, 200, 400, 600, 6127, 300, 550, 50, kRealmTrapPauseFirst);
       EXPECT_TRUE(Alive(6127));
       View(150, 500);
     }
@@ -90,7 +90,7 @@ TEST_F(ObjectsTest, RiseAndStrikeAndTheCeilingDrop) {
   View(1500, 1400);
   std::vector<int> ys;
   for (int f = 0; f < 40 && ScriptSlots[kCreature1State] >= 0; ++f) {
-    RiseAndStrike(1310, 1710, 6007, 1566, 1478, 1420, 36, 40);
+    RiseAndStrike(1310, 1710, 6007, 1566, 1478, 1420, kCreature1State, 40);
     if (ScriptSlots[kCreature1State] == 1) {
       EXPECT_EQ(X(6007), 1564);  // the strike images are wider
     }
@@ -102,15 +102,15 @@ TEST_F(ObjectsTest, RiseAndStrikeAndTheCeilingDrop) {
 
   // fall 21, period 60: 19 frames of 2 lines, then 14 at once.
   View(1500, 900);
-  CeilingDrop(117, 60, 1550, 6074, 21, 957);
+  CeilingDrop(kCeilingDropFirst, 60, 1550, 6074, 21, 957);
   EXPECT_EQ(Y(6074), 957);
-  for (int f = 2; f <= 20; ++f) CeilingDrop(117, 60, 1550, 6074, 21, 957);
+  for (int f = 2; f <= 20; ++f) CeilingDrop(kCeilingDropFirst, 60, 1550, 6074, 21, 957);
   EXPECT_EQ(Y(6074), 957 + 38);
-  CeilingDrop(117, 60, 1550, 6074, 21, 957);
+  CeilingDrop(kCeilingDropFirst, 60, 1550, 6074, 21, 957);
   EXPECT_EQ(Y(6074), 957 + 52);
-  for (int v = 22; v < 30; ++v) CeilingDrop(117, 60, 1550, 6074, 21, 957);
+  for (int v = 22; v < 30; ++v) CeilingDrop(kCeilingDropFirst, 60, 1550, 6074, 21, 957);
   EXPECT_TRUE(Alive(6074));
-  CeilingDrop(117, 60, 1550, 6074, 21, 957);
+  CeilingDrop(kCeilingDropFirst, 60, 1550, 6074, 21, 957);
   EXPECT_FALSE(Alive(6074));
 }
 
@@ -120,19 +120,19 @@ TEST_F(ObjectsTest, TwoFerriesCarryingStepTheCameraOnce) {
   for (int key : {6000, 6001}) Sprite(key, 1060, 1105);
   for (int s : {5, 6, 7, 8}) ScriptSlots[s] = 0;
   CreateSprite(ImageSlots[9], nullptr, 6000, 32, 32, 1060, 1105, 0);
-  FerryPlatform(900, 1200, 6000, 5, 6, 1000, 1105, 1200);
-  FerryPlatform(900, 1200, 6001, 7, 8, 1000, 1105, 1200);
+  FerryPlatform(900, 1200, 6000, kWestFerryDir, kWestFerryWait, 1000, 1105, 1200);
+  FerryPlatform(900, 1200, 6001, kWestFerryDir + 2, kWestFerryWait + 2, 1000, 1105, 1200);
   EXPECT_EQ(EdgeXAbsPos, 1001);
   EXPECT_EQ(ScriptSlots[kUnusedFrameSlot], 1);
 }
 
 TEST_F(ObjectsTest, FerryWaitsThirtyFramesAtEachEndAndComesBackAtXa) {
   View(1000, 1000);
-  FerryPlatform(900, 1200, 6000, 5, 6, 1010, 1212, 1020);
+  FerryPlatform(900, 1200, 6000, kWestFerryDir, kWestFerryWait, 1010, 1212, 1020);
   EXPECT_EQ(X(6000), 1010);
   std::vector<int> xs;
   for (int f = 0; f < 80; ++f) {
-    FerryPlatform(900, 1200, 6000, 5, 6, 1010, 1212, 1020);
+    FerryPlatform(900, 1200, 6000, kWestFerryDir, kWestFerryWait, 1010, 1212, 1020);
     xs.push_back(X(6000));
   }
   int still = 0;
@@ -142,10 +142,10 @@ TEST_F(ObjectsTest, FerryWaitsThirtyFramesAtEachEndAndComesBackAtXa) {
   EXPECT_EQ(still, 31);  // the arriving frame, and 30 frames standing
   // Killed in a band, it comes back at xa.
   View(902, 1000);
-  FerryPlatform(900, 1200, 6000, 5, 6, 1010, 1212, 1020);
+  FerryPlatform(900, 1200, 6000, kWestFerryDir, kWestFerryWait, 1010, 1212, 1020);
   Reap();
   View(1000, 1000);
-  FerryPlatform(900, 1200, 6000, 5, 6, 1010, 1212, 1020);
+  FerryPlatform(900, 1200, 6000, kWestFerryDir, kWestFerryWait, 1010, 1212, 1020);
   EXPECT_EQ(X(6000), 1010);
 }
 
@@ -154,22 +154,22 @@ TEST_F(ObjectsTest, StagedPairWearsDownInFiveStrikes) {
   StagedFerryPlatform({.x1 = 600,
                        .x2 = 1900,
                        .key = 6012,
-                       .dir = 14,
-                       .wait = 15,
+                       .dir = kWestFerryADir,
+                       .wait = kWestFerryAWait,
                        .xa = 1100,
                        .y = 1212,
                        .xb = 1200,
-                       .stage = 58,
+                       .stage = kWestPairStage,
                        .side = 0});
   StagedFerryPlatform({.x1 = 600,
                        .x2 = 1900,
                        .key = 6013,
-                       .dir = 16,
-                       .wait = 17,
+                       .dir = kWestFerryBDir,
+                       .wait = kWestFerryBWait,
                        .xa = 1140,
                        .y = 1212,
                        .xb = 1240,
-                       .stage = 58,
+                       .stage = kWestPairStage,
                        .side = 1});
   ScriptSlots[kWestFerryADir] = 0;
   struct Look {
@@ -187,13 +187,13 @@ TEST_F(ObjectsTest, StagedPairWearsDownInFiveStrikes) {
                       .x = 1000,
                       .y = 1300,
                       .top = 1280,
-                      .slot = 26,
+                      .slot = kHallRiser1State,
                       .pause = 30,
                       .ferry_a = 6012,
                       .ferry_b = 6013,
-                      .stage = 58,
-                      .trigger = 60,
-                      .ferry_dir = 14});
+                      .stage = kWestPairStage,
+                      .trigger = kHallRiser1Trigger,
+                      .ferry_dir = kWestFerryADir});
     }
     Reap();
     const int a = FindSprite(6012), b = FindSprite(6013);
@@ -208,22 +208,22 @@ TEST_F(ObjectsTest, StagedPairWearsDownInFiveStrikes) {
   StagedFerryPlatform({.x1 = 600,
                        .x2 = 1900,
                        .key = 6012,
-                       .dir = 14,
-                       .wait = 15,
+                       .dir = kWestFerryADir,
+                       .wait = kWestFerryAWait,
                        .xa = 1100,
                        .y = 1212,
                        .xb = 1200,
-                       .stage = 58,
+                       .stage = kWestPairStage,
                        .side = 0});
   StagedFerryPlatform({.x1 = 600,
                        .x2 = 1900,
                        .key = 6013,
-                       .dir = 16,
-                       .wait = 17,
+                       .dir = kWestFerryBDir,
+                       .wait = kWestFerryBWait,
                        .xa = 1140,
                        .y = 1212,
                        .xb = 1240,
-                       .stage = 58,
+                       .stage = kWestPairStage,
                        .side = 1});
   ScriptSlots[kHallRiser1Trigger] = 0;
   ScriptSlots[kHallRiser1State] = 0;
@@ -234,13 +234,13 @@ TEST_F(ObjectsTest, StagedPairWearsDownInFiveStrikes) {
                     .x = 1000,
                     .y = 1300,
                     .top = 1280,
-                    .slot = 26,
+                    .slot = kHallRiser1State,
                     .pause = 30,
                     .ferry_a = 6012,
                     .ferry_b = 6013,
-                    .stage = 58,
-                    .trigger = 60,
-                    .ferry_dir = 14});
+                    .stage = kWestPairStage,
+                    .trigger = kHallRiser1Trigger,
+                    .ferry_dir = kWestFerryADir});
   EXPECT_EQ(ScriptSlots[kWestPairStage], 4);
   EXPECT_EQ(SpriteImage[FindSprite(6012)], ImageSlots[52]);
   EXPECT_EQ(SpriteImage[FindSprite(6013)], ImageSlots[51]);
@@ -415,10 +415,10 @@ TEST_F(ObjectsTest, FallingRowsTimingAndTheRectKillingOneAFrame) {
                .k3 = 6022,
                .x = 1450,
                .y = 1484,
-               .s1 = 28,
-               .s2 = 29,
-               .s3 = 30,
-               .trigger = 31,
+               .s1 = kFallingRowA1,
+               .s2 = kFallingRowA2,
+               .s3 = kFallingRowA3,
+               .trigger = kFallingRowATrigger,
                .trigger_x = 1420});
   EXPECT_EQ(ScriptSlots[kFallingRowATrigger], 0);
   View(1420, 1400);
@@ -431,10 +431,10 @@ TEST_F(ObjectsTest, FallingRowsTimingAndTheRectKillingOneAFrame) {
                  .k3 = 6022,
                  .x = 1450,
                  .y = 1484,
-                 .s1 = 28,
-                 .s2 = 29,
-                 .s3 = 30,
-                 .trigger = 31,
+                 .s1 = kFallingRowA1,
+                 .s2 = kFallingRowA2,
+                 .s3 = kFallingRowA3,
+                 .trigger = kFallingRowATrigger,
                  .trigger_x = 1420});
   EXPECT_EQ(ScriptSlots[kFallingRowA1], 1);
   EXPECT_EQ(ScriptSlots[kFallingRowA2], 0);
@@ -448,10 +448,10 @@ TEST_F(ObjectsTest, FallingRowsTimingAndTheRectKillingOneAFrame) {
                  .k3 = 6022,
                  .x = 1450,
                  .y = 1484,
-                 .s1 = 28,
-                 .s2 = 29,
-                 .s3 = 30,
-                 .trigger = 31,
+                 .s1 = kFallingRowA1,
+                 .s2 = kFallingRowA2,
+                 .s3 = kFallingRowA3,
+                 .trigger = kFallingRowATrigger,
                  .trigger_x = 1420});
   EXPECT_EQ(Y(6071), y0 + 10);
   EXPECT_EQ(Y(6072), 1486);
@@ -470,10 +470,10 @@ TEST_F(ObjectsTest, FallingRowsTimingAndTheRectKillingOneAFrame) {
                    .k3 = 6082,
                    .x = 1604,
                    .y = 940,
-                   .s1 = 122,
-                   .s2 = 123,
-                   .s3 = 124,
-                   .trigger = 125,
+                   .s1 = kClimbRow1,
+                   .s2 = kClimbRow2,
+                   .s3 = kClimbRow3,
+                   .trigger = kClimbRowTrigger,
                    .trigger_x = 1525,
                    .trigger_y = 834});
   EXPECT_EQ(ScriptSlots[kClimbRow1], -1);
@@ -485,10 +485,10 @@ TEST_F(ObjectsTest, FallingRowsTimingAndTheRectKillingOneAFrame) {
                    .k3 = 6082,
                    .x = 1604,
                    .y = 940,
-                   .s1 = 122,
-                   .s2 = 123,
-                   .s3 = 124,
-                   .trigger = 125,
+                   .s1 = kClimbRow1,
+                   .s2 = kClimbRow2,
+                   .s3 = kClimbRow3,
+                   .trigger = kClimbRowTrigger,
                    .trigger_x = 1525,
                    .trigger_y = 834});
   EXPECT_EQ(ScriptSlots[kClimbRow2], -1);
@@ -500,10 +500,10 @@ TEST_F(ObjectsTest, FallingRowsTimingAndTheRectKillingOneAFrame) {
                    .k3 = 6082,
                    .x = 1604,
                    .y = 940,
-                   .s1 = 122,
-                   .s2 = 123,
-                   .s3 = 124,
-                   .trigger = 125,
+                   .s1 = kClimbRow1,
+                   .s2 = kClimbRow2,
+                   .s3 = kClimbRow3,
+                   .trigger = kClimbRowTrigger,
                    .trigger_x = 1525,
                    .trigger_y = 834});
   EXPECT_EQ(ScriptSlots[kClimbRowTrigger], -1);
@@ -597,7 +597,7 @@ TEST_F(ObjectsTest, DoorBreaksAndTheFallingBlock) {
     const auto up = Cell(318, 76), low = Cell(318, 77);
     BreakDoorStep({.half = c.half,
                    .state = c.state,
-                   .slot = 182,
+                   .slot = kDoorAStep,
                    .s1 = 1,
                    .t1 = 31,
                    .s2 = 1,
@@ -617,7 +617,7 @@ TEST_F(ObjectsTest, DoorBreaksAndTheFallingBlock) {
   ASSERT_EQ(ScriptSlots[kFallingBlockRunning], 0);
   BreakDoorStep({.half = 2,
                  .state = 0,
-                 .slot = 182,
+                 .slot = kDoorAStep,
                  .s1 = 1,
                  .t1 = 31,
                  .s2 = 1,
@@ -666,8 +666,8 @@ TEST_F(ObjectsTest, VentShooterCycle) {
                  .shot = 6428,
                  .column = 28,
                  .row = 81,
-                 .cycle = 824,
-                 .shot_state = 825,
+                 .cycle = kVent1Cycle,
+                 .shot_state = kVent1ShotState,
                  .period = 50,
                  .burst_key = 209});
   EXPECT_EQ(FindSprite(6422), -1);
@@ -677,8 +677,8 @@ TEST_F(ObjectsTest, VentShooterCycle) {
                .shot = 6428,
                .column = 28,
                .row = 81,
-               .cycle = 824,
-               .shot_state = 825,
+               .cycle = kVent1Cycle,
+               .shot_state = kVent1ShotState,
                .period = 50,
                .burst_key = 209});
   EXPECT_EQ(Cell(28, 81), std::make_pair(3, 201));
@@ -691,8 +691,8 @@ TEST_F(ObjectsTest, VentShooterCycle) {
                .shot = 6428,
                .column = 28,
                .row = 81,
-               .cycle = 824,
-               .shot_state = 825,
+               .cycle = kVent1Cycle,
+               .shot_state = kVent1ShotState,
                .period = 50,
                .burst_key = 209});
   EXPECT_EQ(Y(6428), 16 * 81 - 23);
@@ -703,8 +703,8 @@ TEST_F(ObjectsTest, VentShooterCycle) {
                  .shot = 6428,
                  .column = 28,
                  .row = 81,
-                 .cycle = 824,
-                 .shot_state = 825,
+                 .cycle = kVent1Cycle,
+                 .shot_state = kVent1ShotState,
                  .period = 50,
                  .burst_key = 209});
   EXPECT_EQ(ScriptSlots[kVent1Cycle], 61);
@@ -715,8 +715,8 @@ TEST_F(ObjectsTest, VentShooterCycle) {
                .shot = 6428,
                .column = 28,
                .row = 81,
-               .cycle = 824,
-               .shot_state = 825,
+               .cycle = kVent1Cycle,
+               .shot_state = kVent1ShotState,
                .period = 50,
                .burst_key = 209});
   EXPECT_EQ(ScriptSlots[kVent1Cycle], 0);
@@ -731,8 +731,8 @@ TEST_F(ObjectsTest, VentShooterCycle) {
                  .shot = 6428,
                  .column = 28,
                  .row = 81,
-                 .cycle = 824,
-                 .shot_state = 825,
+                 .cycle = kVent1Cycle,
+                 .shot_state = kVent1ShotState,
                  .period = 50,
                  .burst_key = 209});
   EXPECT_FALSE(Alive(6428));

@@ -205,7 +205,7 @@ TEST_F(ScriptTest, BurstRulesCutPausesByTheFormation) {
     int cut = 0;
     for (int pause = 0; pause <= limit; ++pause) {
       ScriptSlots[kCreature1State] = -40;
-      StrikeBurstRule(36, -40, 675, limit);
+      StrikeBurstRule(kCreature1State, -40, kCreatureCounterFirst, limit);
       if (ScriptSlots[kCreature1State] == -1) cut += 1;
     }
     EXPECT_EQ(cut, limit);
@@ -213,7 +213,7 @@ TEST_F(ScriptTest, BurstRulesCutPausesByTheFormation) {
     EXPECT_EQ(ScriptSlots[kCreatureCounterFirst], 0);
   }
   ScriptSlots[kCreature1State] = -39;
-  StrikeBurstRule(36, -40, 675, 5);
+  StrikeBurstRule(kCreature1State, -40, kCreatureCounterFirst, 5);
   EXPECT_EQ(ScriptSlots[kCreature1State], -39);
 
   // The growing hazards of formation 1 rest only every third time.

@@ -89,7 +89,7 @@ TEST_F(Part2ObjectsTest, APlacedExtraHopsElevenFramesUpAndFallsOntoItsFloor) {
   ScriptSlots[kPairExtra5Hop] = 0;
   std::vector<int> ys;
   for (int i = 0; i < 40 && ScriptSlots[kPairExtra5Hop] != 100; ++i) {
-    HopPlacedExtra(5, 586, 796);
+    HopPlacedExtra(5, kPairExtra5Hop, 796);
     ys.push_back(SpriteY[e]);
   }
   EXPECT_EQ(ys[10], 800 - 33);  // eleven rises of 3 lines
@@ -99,11 +99,11 @@ TEST_F(Part2ObjectsTest, APlacedExtraHopsElevenFramesUpAndFallsOntoItsFloor) {
   // Done, before its start, or without the extra: nothing moves.
   for (int v : {100, -1}) {
     ScriptSlots[kPairExtra5Hop] = v;
-    HopPlacedExtra(5, 586, 796);
+    HopPlacedExtra(5, kPairExtra5Hop, 796);
     EXPECT_EQ(SpriteY[e], 796);
   }
   ScriptSlots[kPairExtra12Hop] = 0;
-  HopPlacedExtra(12, 588, 797);
+  HopPlacedExtra(12, kPairExtra12Hop, 797);
   EXPECT_EQ(ScriptSlots[kPairExtra12Hop], 0);
 }
 
@@ -311,7 +311,7 @@ TEST_F(GrowingHazardTest, TheEdgeBandKillsItAndResetsBothSlots) {
 
 class DropFromSpotTest : public Part2Test {
  protected:
-  static void Run(int armed, int spot = 1) { DropFromSpot(2800, 3424, 600, 1100, 6260, 291, 6, armed, spot); }
+  static void Run(int armed, int spot = 1) { DropFromSpot(2800, 3424, 600, 1100, 6260, kDrop1State, 6, armed, spot); }
 };
 
 TEST_F(DropFromSpotTest, UnarmedItWaitsTenFramesArmedItFallsAndShatters) {

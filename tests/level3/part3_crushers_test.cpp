@@ -11,7 +11,9 @@ namespace {
 
 class CrusherTest : public EndRoomTest {
  protected:
-  static void Step() { Crusher(6091, 6092, 6093, 6094, 332, 334, 335, 336, 3520); }
+  static void Step() {
+    Crusher(6091, 6092, 6093, 6094, kCrusher1Phase, kCrusher1Frame, kCrusher1Depth, kCrusher1Links, 3520);
+  }
   static int Links() {
     int n = 0;
     for (int k = 6285; k <= 6288; ++k) n += Alive(k) ? 1 : 0;
@@ -105,7 +107,7 @@ TEST_F(CrusherTest, ACrusherDestroyedInItsPassEndsItAndLeavesNothingMoving) {
   EXPECT_FALSE(Alive(6294));
   Reap();
   // A pass of another crusher begins cleanly.
-  Crusher(6095, 6096, 6097, 6098, 338, 339, 340, 341, 3480);
+  Crusher(6095, 6096, 6097, 6098, kCrusher2Phase, kCrusher2Phase + 1, kCrusher2Phase + 2, kCrusher2Phase + 3, 3480);
   EXPECT_EQ(ScriptSlots[kCrusher2Phase], 1);
   EXPECT_EQ(X(6294), 3494);
 }
@@ -197,7 +199,7 @@ TEST_F(CrusherChoiceTest, ADestroyedCrusherBurstsSixtyFrames) {
 
 class DropTest : public EndRoomTest {
  protected:
-  static void Step() { EndRoomDrop(6467, 870, 871, 5, 200); }
+  static void Step() { EndRoomDrop(6467, kDropATimer, kDropAHit, 5, 200); }
   // Waits out the delay and lets the drop appear.
   static void Appear() {
     for (int i = 0; i < 5; ++i) Step();

@@ -18,8 +18,8 @@ class EndShotTest : public EndRoomTest {
   }
   static int& Pick() { return LevelVars[kEndBossPickVar]; }
   static void Shot(bool right) {
-    if (right) EndBossShotRight(6311, 355, 356, 32);
-    else EndBossShotLeft(6311, 355, 356, 32);
+    if (right) EndBossShotRight(6311, kProjectileAimX, kProjectileAimY, 32);
+    else EndBossShotLeft(6311, kProjectileAimX, kProjectileAimY, 32);
   }
   // Launches a projectile (the hero far away), then sets its kind pick and
   // height as the draws could have.

@@ -20,7 +20,7 @@ class TargetRoomTest : public HouseTest {
   static void HitDoor1(int y) {
     HeroShotCount = 0;
     const int s = ShotAt(2690, y, 0, 1);
-    Level3CountTargetHit(s, 179);
+    Level3CountTargetHit(s, kDoorARecord);
   }
 };
 

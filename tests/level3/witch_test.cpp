@@ -17,8 +17,12 @@ class WitchTest : public Part1Test {
   static std::uint8_t* First(int slot) { return ImageSlots[slot]; }
   static std::uint8_t* Second(int slot) { return ImageSlots[slot + 350]; }
   static void Bolt(bool slow) {
-    if (slow) WitchSlowBolt(6042, 6037, 45, 46, 47, 48, 44, 49);
-    else WitchBolt(6042, 6037, 45, 46, 47, 48, 44, 49);
+    if (slow)
+      WitchSlowBolt(6042, 6037, kWitchBoltState, kWitchBoltTargetX, kWitchBoltTargetY, kWitchBoltStep, kWitchCast,
+                    kWitchBoltHits);
+    else
+      WitchBolt(6042, 6037, kWitchBoltState, kWitchBoltTargetX, kWitchBoltTargetY, kWitchBoltStep, kWitchCast,
+                kWitchBoltHits);
   }
 };
 
@@ -42,20 +46,20 @@ TEST_F(WitchTest, TheBodyIsFiveTallSpritesInARowFacingLeft) {
 TEST_F(WitchTest, TurningShowsTheTurnLookForFiveFramesAndHoldsHerStill) {
   Body(1790, 1360);
   ScriptSlots[kWitchFacingSlot] = 0;  // walking left, two pixels from the bound
-  WitchPatrol(6037, 1788, 1882, 43, 44, 1360);
+  WitchPatrol(6037, 1788, 1882, kWitchFacingSlot, 44, 1360);
   ASSERT_EQ(ScriptSlots[kWitchFacingSlot], 1);
   EXPECT_EQ(X(6037), 1788);
   EXPECT_EQ(X(6041), 1788 + 32);
   // Turning to the right: the negative countdown shows the second images.
   for (int frame = 1; frame <= 5; ++frame) {
     SCOPED_TRACE(frame);
-    if (frame > 1) WitchMoveBy(6037, 4, 2, 44);
+    if (frame > 1) WitchMoveBy(6037, 4, 2, kWitchCast);
     EXPECT_EQ(Look(6037), Second(308));
     EXPECT_EQ(Look(6039), Second(310));
     EXPECT_EQ(Y(6037), 1360);  // no move while the turn look runs
   }
   EXPECT_EQ(ScriptSlots[kWitchTurnLook], 0);
-  WitchMoveBy(6037, 4, 2, 44);
+  WitchMoveBy(6037, 4, 2, kWitchCast);
   EXPECT_EQ(Y(6037), 1362);
   EXPECT_EQ(Look(6037), First(58 + 5));  // walk frame 1, facing right: first images
 }
@@ -96,9 +100,9 @@ TEST_F(WitchTest, AMissingBodySpriteStopsTheMovingRoutines) {
   KillSprite(6040);
   Reap();
   ScriptSlots[kWitchFacingSlot] = 0;
-  WitchPatrol(6037, 1788, 1882, 43, 44, 1360);
-  WitchWalkIn(6037, 1788, 1794, 43, 44, 1415);
-  WitchMoveBy(6037, 4, 4, 44);
+  WitchPatrol(6037, 1788, 1882, kWitchFacingSlot, 44, 1360);
+  WitchWalkIn(6037, 1788, 1794, kWitchFacingSlot, 44, 1415);
+  WitchMoveBy(6037, 4, 4, kWitchCast);
   EXPECT_EQ(X(6037), 1800);
   EXPECT_EQ(Y(6037), 1360);
   EXPECT_EQ(ScriptSlots[kWitchWalk], 0);
@@ -209,9 +213,11 @@ TEST_F(WitchTest, SlowBoltsFallOneLineAFrame) {
   CreateSprite(First(32), nullptr, 6042, 16, 16, 1700, 1400, 0);
   ScriptSlots[kWitchBoltState] = 1;
   ScriptSlots[kWitchBoltStep] = 2;
-  WitchSlowBolt(6042, 6037, 45, 46, 47, 48, 44, 49);
+  WitchSlowBolt(6042, 6037, kWitchBoltState, kWitchBoltTargetX, kWitchBoltTargetY, kWitchBoltStep, kWitchCast,
+                kWitchBoltHits);
   EXPECT_EQ(Y(6042), 1401);
-  WitchBolt(6042, 6037, 45, 46, 47, 48, 44, 49);
+  WitchBolt(6042, 6037, kWitchBoltState, kWitchBoltTargetX, kWitchBoltTargetY, kWitchBoltStep, kWitchCast,
+            kWitchBoltHits);
   EXPECT_EQ(Y(6042), 1404);
 }
 
@@ -224,7 +230,7 @@ TEST_F(WitchTest, AHopRisesForRiseMinusTwoFramesAndLandsOnTheFloor) {
     Body(1790, 1415);
     ScriptSlots[kWitchFacingSlot] = c.facing;
     ScriptSlots[kWitchDropEnergy] = 1;
-    ExtraHopFromSprite(6037, 72, 1469, 12, c.rise, c.glide);
+    ExtraHopFromSprite(6037, kWitchDropEnergy, 1469, 12, c.rise, c.glide);
     const int e = LyingExtraEntry(12);
     ASSERT_GE(e, 0);
     EXPECT_EQ(SpriteLayer[e], 0);
@@ -234,7 +240,7 @@ TEST_F(WitchTest, AHopRisesForRiseMinusTwoFramesAndLandsOnTheFloor) {
     EXPECT_EQ(SpriteY[e], first_y - 4);
     int rising = 1, y = SpriteY[e], frames = 1;
     while (ScriptSlots[kWitchDropEnergy] < 1000 && frames < 200) {
-      ExtraHopFromSprite(6037, 72, 1469, 12, c.rise, c.glide);
+      ExtraHopFromSprite(6037, kWitchDropEnergy, 1469, 12, c.rise, c.glide);
       const int now = SpriteY[LyingExtraEntry(12)];
       if (now == y - 4 && rising == frames) rising += 1;
       y = now;
@@ -249,13 +255,13 @@ TEST_F(WitchTest, AHopRisesForRiseMinusTwoFramesAndLandsOnTheFloor) {
 TEST_F(WitchTest, AHopEndsWhenItsExtraIsTakenOrItsSourceIsGone) {
   Body(1790, 1415);
   ScriptSlots[kWitchDropRapidFire] = 1;
-  ExtraHopFromSprite(6037, 73, 1469, 21, 14, 4);
+  ExtraHopFromSprite(6037, kWitchDropRapidFire, 1469, 21, 14, 4);
   ASSERT_GE(LyingExtraEntry(21), 0);
   RemovePlacedExtra(21);
-  ExtraHopFromSprite(6037, 73, 1469, 21, 14, 4);
+  ExtraHopFromSprite(6037, kWitchDropRapidFire, 1469, 21, 14, 4);
   EXPECT_EQ(ScriptSlots[kWitchDropRapidFire], 1000);
   ScriptSlots[kWitchDropPotion] = 5;
-  ExtraHopFromSprite(6099, 74, 1469, 30, 24, 10);  // no such sprite
+  ExtraHopFromSprite(6099, kWitchDropPotion, 1469, 30, 24, 10);  // no such sprite
   EXPECT_EQ(ScriptSlots[kWitchDropPotion], 5);
 }
 

@@ -11,12 +11,12 @@ int LyingExtraEntry(int kind) {
   return PlacedExtras[FindPlacedExtra(kind)].sprite;
 }
 
-void ExtraHopFromSprite(int key, int slot, int floor_y, int kind, int rise, int glide) {
+void ExtraHopFromSprite(int key, Slot slot, int floor_y, int kind, int rise, int glide) {
   const int s = FindSprite(key);
-  int& hop = ScriptSlots[slot];
+  int& hop = S(slot);
   if (s < 0 || hop < 1 || hop > 999 || kind < 0 || kind >= kExtraImageKinds) return;
   if (hop == 1) {
-    const bool left = ScriptSlots[kWitchFacingSlot] == 0;
+    const bool left = S(kWitchFacingSlot) == 0;
     PlaceExtra(ExtraImages[kind], kind, SpriteX[s] + (left ? 30 : 10), SpriteY[s] + (left ? -42 : 3));
     SpriteField(SpriteLayer, LyingExtraEntry(kind)) = 0;
   }

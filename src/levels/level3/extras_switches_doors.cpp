@@ -41,28 +41,28 @@ int FallOnto(int e, int line) {
 
 }  // namespace
 
-void PlaceExtraInXRange(int x1, int x2, int kind, int x, int y, int slot) {
+void PlaceExtraInXRange(int x1, int x2, int kind, int x, int y, Slot slot) {
   const int zone = ZoneX(x1, x2);
-  if (zone == kZoneActive && ScriptSlots[slot] == 0) Place(kind, x, y);
+  if (zone == kZoneActive && S(slot) == 0) Place(kind, x, y);
   if (zone == kZoneBand) RemovePlacedExtra(kind);
 }
 
-void PlaceLateExtraInXRange(int x1, int x2, int kind, int x, int y, int slot) {
+void PlaceLateExtraInXRange(int x1, int x2, int kind, int x, int y, Slot slot) {
   PlaceExtraInXRange(x1, x2, kind, x, y, slot);
-  if (ZoneX(x1, x2) == kZoneActive && ScriptSlots[slot] == 0) ToFrontPass(kind);
+  if (ZoneX(x1, x2) == kZoneActive && S(slot) == 0) ToFrontPass(kind);
 }
 
-void PlaceLateExtraInZone(int x1, int x2, int y1, int y2, int kind, int x, int y, int slot) {
+void PlaceLateExtraInZone(int x1, int x2, int y1, int y2, int kind, int x, int y, Slot slot) {
   const int zone = ZoneOf(x1, x2, y1, y2);
-  if (zone == kZoneActive && ScriptSlots[slot] == 0 && PlacedExtraGone(kind) != 0) {
+  if (zone == kZoneActive && S(slot) == 0 && PlacedExtraGone(kind) != 0) {
     PlaceExtra(ExtraImages[kind], kind, x, y);
     ToFrontPass(kind);
   }
   if (zone == kZoneBand) RemovePlacedExtra(kind);
 }
 
-void SlideExtraToSpot(int kind, int x, int y, int dir, int slot) {
-  int& v = ScriptSlots[slot];
+void SlideExtraToSpot(int kind, int x, int y, int dir, Slot slot) {
+  int& v = S(slot);
   const int e = ExtraSprite(kind);
   if (v < 1 || v > 99 || e < 0) return;
   v += 1;
@@ -78,8 +78,8 @@ void SlideExtraToSpot(int kind, int x, int y, int dir, int slot) {
   }
 }
 
-void DropExtraBounce(int kind, int floor_y, int slot) {
-  int& v = ScriptSlots[slot];
+void DropExtraBounce(int kind, int floor_y, Slot slot) {
+  int& v = S(slot);
   const int e = ExtraSprite(kind);
   if (v < 0 || e < 0) return;
   if (v == 0 && SpriteY[e] != floor_y) return;
@@ -93,17 +93,17 @@ void DropExtraBounce(int kind, int floor_y, int slot) {
   }
 }
 
-void ShotReleasesExtra(int shot, int x1, int y1, int x2, int y2, int burst_key, int slot, int kind, int x, int y) {
+void ShotReleasesExtra(int shot, int x1, int y1, int x2, int y2, int burst_key, Slot slot, int kind, int x, int y) {
   HeroShot& s = HeroShots[shot];
   const int sx = SpriteField(SpriteX, s.sprite), sy = SpriteField(SpriteY, s.sprite);
-  if (!Between(sx, x1, x2) || !Between(sy, y1, y2) || s.active != 1 || ScriptSlots[slot] != 0) return;
+  if (!Between(sx, x1, x2) || !Between(sy, y1, y2) || s.active != 1 || S(slot) != 0) return;
   s.active = 0;
   SpriteField(SpriteWidth, s.sprite) = 16;
   SpriteField(SpriteHeight, s.sprite) = 16;
   PlaceExtra(ExtraImages[kind], kind, x, y);
   ToFrontPass(kind);
   SpawnExplosion(sx, sy - 4, burst_key);
-  ScriptSlots[slot] = 1;
+  S(slot) = 1;
 }
 
 void OpenSwitchGate() {
@@ -115,8 +115,8 @@ void OpenSwitchGate() {
 }
 
 void ShotTargetSwitches() {
-  int& one = ScriptSlots[kSwitch1];
-  int& two = ScriptSlots[kSwitch2];
+  int& one = S(kSwitch1);
+  int& two = S(kSwitch2);
   for (int i = 0; i < HeroShotCount; ++i) {
     const HeroShot& s = HeroShots[i];
     if (s.impact_phase != -2) continue;
@@ -148,13 +148,14 @@ void ShotTargetSwitches() {
   // Extra 22 falls onto the floor below, or onto the ledge while switch 2
   // still closes the way.
   const int e22 = ExtraSprite(22);
-  if (ScriptSlots[kSwitchExtra22Held] == 0 && e22 >= 0) {
+  if (S(kSwitchExtra22Held) == 0 && e22 >= 0) {
     const bool low = two < 0;
     const int line = low ? 1436 : 1340;
-    const int fallen = low ? 645 : 647, bounce = low ? 646 : 648;
-    if (ScriptSlots[bounce] >= 0) {
-      if (ScriptSlots[fallen] == 0) {
-        if (FallOnto(e22, line) == 1) ScriptSlots[fallen] = 1;
+    const Slot fallen = low ? kSwitchExtra22FallenLow : kSwitchExtra22FallenHigh;
+    const Slot bounce = low ? kSwitchExtra22BounceLow : kSwitchExtra22BounceHigh;
+    if (S(bounce) >= 0) {
+      if (S(fallen) == 0) {
+        if (FallOnto(e22, line) == 1) S(fallen) = 1;
       } else {
         DropExtraBounce(22, line, bounce);
       }
@@ -179,18 +180,18 @@ void ShotTargetSwitches() {
         two = -2;
       }
     }
-  } else if (ScriptSlots[kSwitchExtra16Bounce] >= 0) {
-    DropExtraBounce(16, 1436, 649);
+  } else if (S(kSwitchExtra16Bounce) >= 0) {
+    DropExtraBounce(16, 1436, kSwitchExtra16Bounce);
   }
 }
 
 void BreakDoorStep(const BreakDoorStepArgs& a) {
-  if (ScriptSlots[kFallingBlockBusy] != 0) return;
+  if (S(kFallingBlockBusy) != 0) return;
   // A break with no a.half named changes nothing, the step included: the door
   // would otherwise count a break that never showed.
   if (a.state == 0 && a.half != 1 && a.half != 2) return;
   const int c = a.offset + 318;
-  ScriptSlots[a.slot] += 1;
+  S(a.slot) += 1;
   if (a.state == 0) {
     ReplaceBlock(c, 76, a.s1, a.t1);
     ReplaceBlock(c + 1, 76, a.s2, a.t2);
@@ -214,19 +215,19 @@ void BreakDoorStep(const BreakDoorStepArgs& a) {
 }
 
 void StartFallingBlock(int running, int key1, int key2, int rows, int column, int row) {
-  ScriptSlots[kFallingBlockRunning] = running;
-  ScriptSlots[kFallingBlockFrame] = 0;
-  ScriptSlots[kFallingBlockKey1] = key1;
-  ScriptSlots[kFallingBlockKey2] = key2;
-  ScriptSlots[kFallingBlockRows] = rows;
-  ScriptSlots[kFallingBlockColumn] = column;
-  ScriptSlots[kFallingBlockRow] = row;
+  S(kFallingBlockRunning) = running;
+  S(kFallingBlockFrame) = 0;
+  S(kFallingBlockKey1) = key1;
+  S(kFallingBlockKey2) = key2;
+  S(kFallingBlockRows) = rows;
+  S(kFallingBlockColumn) = column;
+  S(kFallingBlockRow) = row;
 }
 
 void RunFallingBlock(int sheet_a, int tile_a, int sheet_b, int tile_b) {
-  if (ScriptSlots[kFallingBlockRunning] <= 0) return;
-  const int frame = ++ScriptSlots[kFallingBlockFrame];
-  for (int k : {ScriptSlots[kFallingBlockKey1], ScriptSlots[kFallingBlockKey2]}) {
+  if (S(kFallingBlockRunning) <= 0) return;
+  const int frame = ++S(kFallingBlockFrame);
+  for (int k : {S(kFallingBlockKey1), S(kFallingBlockKey2)}) {
     if (k == 0) continue;
     if (frame <= 7) {
       const int e = FindSprite(k);
@@ -236,34 +237,39 @@ void RunFallingBlock(int sheet_a, int tile_a, int sheet_b, int tile_b) {
     }
   }
   if (frame < 8) return;
-  for (int i = 0; i < ScriptSlots[kFallingBlockRows]; ++i) {
-    ReplaceBlock(ScriptSlots[kFallingBlockColumn], ScriptSlots[kFallingBlockRow] + i, sheet_a, tile_a);
-    ReplaceBlock(ScriptSlots[kFallingBlockColumn] + 1, ScriptSlots[kFallingBlockRow] + i, sheet_b, tile_b);
+  for (int i = 0; i < S(kFallingBlockRows); ++i) {
+    ReplaceBlock(S(kFallingBlockColumn), S(kFallingBlockRow) + i, sheet_a, tile_a);
+    ReplaceBlock(S(kFallingBlockColumn) + 1, S(kFallingBlockRow) + i, sheet_b, tile_b);
   }
-  ScriptSlots[kFallingBlockRunning] = 0;
+  S(kFallingBlockRunning) = 0;
 }
 
 void RestoreBrokenDoors() {
-  if (LevelVars[kWallSpot1BrokenVar] > 0) {
-    ScriptSlots[kWallSpot1Hits] = 110;
+  if (V(kWallSpot1BrokenVar) > 0) {
+    S(kWallSpot1Hits) = 110;
     ReplaceBlock(313, 77, 1, 52);
     ReplaceBlock(314, 77, 1, 53);
   }
-  const int doors[2][3] = {{19, 182, 318}, {20, 184, 328}};
+  struct Door {
+    LevelVar reached;
+    Slot step;
+    int column;
+  };
+  const Door doors[2] = {{kTargetDoorAVar, kDoorAStep, 318}, {kTargetDoorBVar, kDoorBStep, 328}};
   for (const auto& d : doors) {
-    const int v = LevelVars[d[0]];
+    const int v = V(d.reached);
     if (v < 1) continue;
-    ScriptSlots[d[1]] = v == 1 ? 1 : 2;
-    ReplaceBlock(d[2], 76, 1, 31);
-    ReplaceBlock(d[2] + 1, 76, 1, 32);
+    S(d.step) = v == 1 ? 1 : 2;
+    ReplaceBlock(d.column, 76, 1, 31);
+    ReplaceBlock(d.column + 1, 76, 1, 32);
     if (v >= 2) {
-      ReplaceBlock(d[2], 77, 1, 51);
-      ReplaceBlock(d[2] + 1, 77, 1, 52);
+      ReplaceBlock(d.column, 77, 1, 51);
+      ReplaceBlock(d.column + 1, 77, 1, 52);
     }
   }
-  ScriptSlots[kWallSpot2Hits] = 110;
-  ScriptSlots[kBombFuse] = 1010;
-  ScriptSlots[kWallSpot3Hits] = 110;
+  S(kWallSpot2Hits) = 110;
+  S(kBombFuse) = 1010;
+  S(kWallSpot3Hits) = 110;
   ReplaceBlock(323, 76, 1, 32);
   ReplaceBlock(324, 76, 1, 33);
   ReplaceBlock(323, 77, 1, 53);

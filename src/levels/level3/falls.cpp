@@ -9,7 +9,7 @@
 #include "sound/timer_isr.h"
 
 void Level3FallFrame(int ground_drop) {
-  int& fall = ScriptSlots[kLevel3FallSlot];
+  int& fall = S(kLevel3FallSlot);
   FreezeViewForFall(fall == 0, 2 * 216);
   if (HeroOnGround == 1) DisplayOffset += ground_drop;
   ColoursOff();
@@ -17,7 +17,7 @@ void Level3FallFrame(int ground_drop) {
 }
 
 void Level3LostLife() {
-  if (!(HeroExploded() || ScriptSlots[kLevel3FallSlot] >= kLevel3FallFrames)) return;
+  if (!(HeroExploded() || S(kLevel3FallSlot) >= kLevel3FallFrames)) return;
   LoseLifeAndRestart({.release = ViewRelease::kBeforeRestart,
                       .also = AlsoReleased::kScrollFollows,
                       .music_and_samples = true,

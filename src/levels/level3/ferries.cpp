@@ -13,13 +13,11 @@
 
 namespace {
 
-constexpr int kCarryFlag = 501;
-
 // One frame of a ferry's movement (the sprite exists): waits, turns at the
 // ends, and carries the hero by one camera step per frame at most.
-void MoveFerry(int key, int dir_slot, int wait_slot, int xa, int xb, int look, int end_wait) {
-  int& dir = ScriptSlots[dir_slot];
-  int& wait = ScriptSlots[wait_slot];
+void MoveFerry(int key, Slot dir_slot, Slot wait_slot, int xa, int xb, int look, int end_wait) {
+  int& dir = S(dir_slot);
+  int& wait = S(wait_slot);
   if (dir < 0) return;
   if (wait > 0) wait -= 1;
   if (wait != 0) return;
@@ -28,9 +26,9 @@ void MoveFerry(int key, int dir_slot, int wait_slot, int xa, int xb, int look, i
   if (right ? SpriteX[e] < xb : SpriteX[e] > xa) {
     AnimateSpriteSymmetric(key, 1, 1, look, 1, right ? 2 : -2, 0);
     const int m = FindSprite(key);
-    if (HeroOnCarrier(SpriteX[m], SpriteY[m], kPlatformReach) && ScriptSlots[kCarryFlag] == 0) {
+    if (HeroOnCarrier(SpriteX[m], SpriteY[m], kPlatformReach) && S(kFerryCarryFlag) == 0) {
       CameraStepX(right ? 1 : 0);
-      ScriptSlots[kCarryFlag] += 1;
+      S(kFerryCarryFlag) += 1;
     }
   } else {
     wait = end_wait;
@@ -52,19 +50,19 @@ void WriteRuns(std::initializer_list<std::pair<int, int>> runs, int first, int l
 }
 
 // The creature under a staged pair; `back` rises while the ferry moves left.
-void RiseUnder(bool back, int x1, int x2, int key, int x, int y, int top, int slot, int pause, int ferry_a, int ferry_b,
-               int stage_slot, int trigger_slot, int ferry_dir) {
+void RiseUnder(bool back, int x1, int x2, int key, int x, int y, int top, Slot slot, int pause, int ferry_a,
+               int ferry_b, Slot stage_slot, Slot trigger_slot, Slot ferry_dir) {
   if (ZoneX(x1, x2) == kZoneBand) KillSprite(key);
   if (ZoneX(x1, x2) != kZoneActive) return;
-  int& v = ScriptSlots[slot];
-  int& trigger = ScriptSlots[trigger_slot];
-  int& stage = ScriptSlots[stage_slot];
+  int& v = S(slot);
+  int& trigger = S(trigger_slot);
+  int& stage = S(stage_slot);
   if (trigger <= 0 && (EdgeXAbsPos < x - 3 || EdgeXAbsPos > x + 3)) return;
   if (v < 0) {
     v += 1;
     return;
   }
-  if (FindSprite(key) < 0 && stage < 5 && ScriptSlots[ferry_dir] == (back ? 1 : 0)) {
+  if (FindSprite(key) < 0 && stage < 5 && S(ferry_dir) == (back ? 1 : 0)) {
     trigger = 1;
     CreateSprite(ImageSlots[10], nullptr, key, 16, 16, x + (back ? 52 : 92), y, 0);
   }
@@ -99,11 +97,11 @@ void RiseUnder(bool back, int x1, int x2, int key, int x, int y, int top, int sl
 
 }  // namespace
 
-void FerryPlatform(int x1, int x2, int key, int dir, int wait, int xa, int y, int xb) {
+void FerryPlatform(int x1, int x2, int key, Slot dir, Slot wait, int xa, int y, int xb) {
   CustomFerryPlatform(x1, x2, key, dir, wait, xa, y, xb, 30, 9);
 }
 
-void CustomFerryPlatform(int x1, int x2, int key, int dir, int wait, int xa, int y, int xb, int pause, int slot) {
+void CustomFerryPlatform(int x1, int x2, int key, Slot dir, Slot wait, int xa, int y, int xb, int pause, int slot) {
   const int zone = ZoneX(x1, x2);
   if (zone == kZoneBand) KillSprite(key);
   if (zone != kZoneActive) return;
@@ -118,9 +116,9 @@ void StagedFerryPlatform(const StagedFerryPlatformArgs& a) {
   const int zone = ZoneX(a.x1, a.x2);
   if (zone == kZoneBand) KillSprite(a.key);
   if (zone != kZoneActive) return;
-  const int look = StageLook(ScriptSlots[a.stage], a.side);
+  const int look = StageLook(S(a.stage), a.side);
   if (FindSprite(a.key) < 0) {
-    if (ScriptSlots[a.dir] >= 0 && ScriptSlots[a.stage] < 5)
+    if (S(a.dir) >= 0 && S(a.stage) < 5)
       CreateSprite(ImageSlots[look], ImageSlots[look + 350], a.key, 32, 32, a.xa, a.y, 0);
     return;
   }
@@ -143,11 +141,11 @@ void SetBounceJump3() { WriteRuns({{23, 400}, {4, 300}, {2, 0}, {4, -300}, {22, 
 
 void SpringBoard() {
   constexpr int kKey = 6115;
-  int& gone = ScriptSlots[kSpringboardGone];
-  int& dropped = ScriptSlots[kSpringboardDropped];
-  int& pause = ScriptSlots[kSpringboardPause];
-  int& off_frames = ScriptSlots[kSpringboardOffFrames];
-  int& bounces = ScriptSlots[kSpringboardBounces];
+  int& gone = S(kSpringboardGone);
+  int& dropped = S(kSpringboardDropped);
+  int& pause = S(kSpringboardPause);
+  int& off_frames = S(kSpringboardOffFrames);
+  int& bounces = S(kSpringboardBounces);
   if (FindSprite(kKey) < 0 && gone == 0) {
     CreateSprite(ImageSlots[106], ImageSlots[106 + 350], kKey, 32, 32, 2322, 1212, 0);
     SpriteFineX[FindSprite(kKey)] = 1;
@@ -186,7 +184,7 @@ void SpringBoard() {
   if (pause < 0) {
     pause += 1;
   } else if (over && SpriteY[e] >= Y + 104 && SpriteY[e] <= Y + 110) {
-    CustomFerryPlatform(1700, 2200, kKey, 158, 159, 1880, 1288, 2158, 100, 106);
+    CustomFerryPlatform(1700, 2200, kKey, kSpringFerryDir, kSpringFerryWait, 1880, 1288, 2158, 100, 106);
   }
   if (NotJumping != 0 || !over) {
     if (off_frames < 12) {

@@ -20,8 +20,8 @@ constexpr int kBallDamage = 100;
 
 enum class Kind { kRise, kRight, kLeft };
 
-void RunEmitter(Kind kind, int x1, int x2, int c, int column, int row, int slot, int life, int drift) {
-  int& count = ScriptSlots[slot];
+void RunEmitter(Kind kind, int x1, int x2, int c, int column, int row, Slot slot, int life, int drift) {
+  int& count = S(slot);
   if (!((x1 < EdgeXAbsPos && EdgeXAbsPos < x2) || count > 0)) {
     for (int i = 0; i < kBalls; ++i)
       if (FindSprite(c + i) >= 0) KillSprite(c + i);
@@ -84,14 +84,14 @@ int KeysOffScreen(int first, int last) {
   return 1;
 }
 
-void FireBurstRise(int x1, int x2, int c, int column, int row, int slot, int life, int) {
+void FireBurstRise(int x1, int x2, int c, int column, int row, Slot slot, int life, int) {
   RunEmitter(Kind::kRise, x1, x2, c, column, row, slot, life, 0);
 }
 
-void FireBurstDriftRight(int x1, int x2, int c, int column, int row, int slot, int life, int drift) {
+void FireBurstDriftRight(int x1, int x2, int c, int column, int row, Slot slot, int life, int drift) {
   RunEmitter(Kind::kRight, x1, x2, c, column, row, slot, life, drift);
 }
 
-void FireBurstDriftLeft(int x1, int x2, int c, int column, int row, int slot, int life, int drift) {
+void FireBurstDriftLeft(int x1, int x2, int c, int column, int row, Slot slot, int life, int drift) {
   RunEmitter(Kind::kLeft, x1, x2, c, column, row, slot, life, drift);
 }

@@ -23,8 +23,8 @@ void Show(int key, int slot) { SpriteField(SpriteImage, FindSprite(key)) = Image
 void GrowingHazard(const GrowingHazardArgs& a) {
   const int keys[4] = {a.k1, a.k2, a.k3, a.k4};
   const int zone = ZoneOf(a.x1, a.x2, a.y1, a.y2);
-  int& phase = ScriptSlots[a.phase_slot];
-  int& hold = ScriptSlots[a.hold_slot];
+  int& phase = S(a.phase_slot);
+  int& hold = S(a.hold_slot);
   if (zone == kZoneBand) {
     for (int k : keys) KillSprite(k);
     phase = 0;

@@ -27,9 +27,9 @@ void Hurt(int key, int energy) {
 }
 
 // The rising creature, large (20 x 40, slot 207) or small (16 x 16, slot 10).
-void Rise(bool small, int x1, int x2, int key, int x, int y, int top, int slot, int pause) {
+void Rise(bool small, int x1, int x2, int key, int x, int y, int top, Slot slot, int pause) {
   if (!ZoneActiveElseKill(x1, x2, key)) return;
-  int& v = ScriptSlots[slot];
+  int& v = S(slot);
   if (v < 0) {
     v += 1;
   } else if (FindSprite(key) < 0) {
@@ -73,18 +73,18 @@ void ShowSlotImages(int entry, int slot) {
   SpriteImage2[entry] = ImageSlots[slot + 350];
 }
 
-void RiseAndStrike(int x1, int x2, int key, int x, int y, int top, int slot, int pause) {
+void RiseAndStrike(int x1, int x2, int key, int x, int y, int top, Slot slot, int pause) {
   Rise(false, x1, x2, key, x, y, top, slot, pause);
 }
 
-void RiseAndStrikeSmall(int x1, int x2, int key, int x, int y, int top, int slot, int pause) {
+void RiseAndStrikeSmall(int x1, int x2, int key, int x, int y, int top, Slot slot, int pause) {
   Rise(true, x1, x2, key, x, y, top, slot, pause);
 }
 
-void HopAlongTable(int x1, int x2, int key, int x, int y, int spare, int slot, int pause, int dir) {
+void HopAlongTable(int x1, int x2, int key, int x, int y, int spare, Slot slot, int pause, int dir) {
   (void)spare;
   if (!ZoneActiveElseKill(x1, x2, key)) return;
-  int& v = ScriptSlots[slot];
+  int& v = S(slot);
   if (v < 0) {
     v += 1;
   } else if (FindSprite(key) < 0) {
@@ -107,10 +107,10 @@ void HopAlongTable(int x1, int x2, int key, int x, int y, int spare, int slot, i
   }
 }
 
-void CeilingDrop(int slot, int period, int x, int key, int fall, int y) {
+void CeilingDrop(Slot slot, int period, int x, int key, int fall, int y) {
   if (EdgeYAbsPos <= 200) return;
   Hurt(key, 80);
-  int& v = ScriptSlots[slot];
+  int& v = S(slot);
   if (v == 0 && FindSprite(key) < 0) {
     CreateSprite(ImageSlots[76], nullptr, key, 16, 16, x, y, 0);
     v = 1;
@@ -136,9 +136,9 @@ void CeilingDrop(int slot, int period, int x, int key, int fall, int y) {
   if (v > period) v = 0;
 }
 
-void AnimatedZoneTrap(int x1, int x2, int y1, int y2, int key, int x, int y, int pause, int slot) {
+void AnimatedZoneTrap(int x1, int x2, int y1, int y2, int key, int x, int y, int pause, Slot slot) {
   if (ZoneOf(x1, x2, y1, y2) != kZoneActive) return;
-  int& v = ScriptSlots[slot];
+  int& v = S(slot);
   if (v < 0) {
     v += 1;
     return;

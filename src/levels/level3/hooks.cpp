@@ -32,11 +32,12 @@ bool KeyIn(int key, int first, int last) { return key >= first && key <= last; }
 // The crushers of the end room: keys, counter slot, sound, first explosion key.
 struct Crusher {
   int first_key;
-  int counter;
+  Slot counter;
   int sound;
   int burst;
 };
-constexpr Crusher kCrushers[3] = {{6091, 347, 24, 200}, {6095, 348, 23, 205}, {6099, 349, 22, 210}};
+constexpr Crusher kCrushers[3] = {
+    {6091, kCrusher1Hits, 24, 200}, {6095, kCrusher2Hits, 23, 205}, {6099, kCrusher3Hits, 22, 210}};
 
 void Effect(int id) { PlayEffect(id, 0, 0, 64); }
 void Weapon1() {
@@ -58,50 +59,50 @@ void Narration(const char* base, int id) {
 
 void VampireHit() {
   Effect(22);
-  ScriptSlots[kVampireHitFlash] = 10;
-  int& count = ScriptSlots[kVampireHits];
+  S(kVampireHitFlash) = 10;
+  int& count = S(kVampireHits);
   count += 1;
   const int v = FindSprite(6136);
   if (count == 23) {
-    ScriptSlots[kVampireLook] = 1;
+    S(kVampireLook) = 1;
     if (v >= 0) SpawnExplosion(SpriteX[v] + 10, SpriteY[v] + 30, 219);
   }
   if (count == 32) {
-    ScriptSlots[kVampireLook] = 2;
+    S(kVampireLook) = 2;
     if (v >= 0) SpawnExplosion(SpriteX[v] + 10, SpriteY[v] + 55, 219);
   }
   if (EnemyEnergy > 0) EnemyEnergy -= 250;
-  if (count % 10 == 0 && ScriptSlots[kVampireDropDue] == 0) {
-    ScriptSlots[kVampireDropDue] = 1;
-    int& kind = ScriptSlots[kVampireDropKind];
+  if (count % 10 == 0 && S(kVampireDropDue) == 0) {
+    S(kVampireDropDue) = 1;
+    int& kind = S(kVampireDropKind);
     kind = (kind == 0 || kind == 40) ? 22 : kind == 22 ? 14 : 40;
   }
   if (count >= 40) {
-    ScriptSlots[kVampireBeaten] = 1;
+    S(kVampireBeaten) = 1;
     HideEnemyBar();
     KillSprite(6421);
   }
 }
 
 int Part1Hit(int key, bool counted) {
-  if (KeyIn(key, 6037, 6041) && ScriptSlots[kWitchPhaseSlot] >= 6 && ScriptSlots[kWitchHits] < 30) {
+  if (KeyIn(key, 6037, 6041) && S(kWitchPhaseSlot) >= 6 && S(kWitchHits) < 30) {
     AddScore(20);
     if (counted) {
-      ScriptSlots[kWitchHitFlashSlot] = 8;
+      S(kWitchHitFlashSlot) = 8;
       if (EnemyEnergy > 0) EnemyEnergy -= 333;
-      ScriptSlots[kWitchHits] += 1;
+      S(kWitchHits) += 1;
     }
     return 1;
   }
   if (key == 6056 || key == 6057) {
     AddScore(100);
-    if (counted) ScriptSlots[kLoweredMonsterHits] += 1;
+    if (counted) S(kLoweredMonsterHits) += 1;
     return 1;
   }
-  if ((key == 6027 || key == 6028) && ScriptSlots[kStalkerFight] == 1 && ScriptSlots[kStalkerHits] <= 4) {
-    if (counted) ScriptSlots[kStalkerHits] += 1;
+  if ((key == 6027 || key == 6028) && S(kStalkerFight) == 1 && S(kStalkerHits) <= 4) {
+    if (counted) S(kStalkerHits) += 1;
     AddScore(400);
-    if (ScriptSlots[kStalkerHits] > 4) StalkerPairDies();
+    if (S(kStalkerHits) > 4) StalkerPairDies();
     return 1;
   }
   if (KeyIn(key, 6091, 6102)) return 1;
@@ -116,13 +117,27 @@ int Part1Hit(int key, bool counted) {
 // The part 2 pairs: keys, the counter of the counted hits, and the one-off
 // extra of two of them (kind, its taken mark; 0 = none).
 struct Pair {
-  int key1, key2, counter, kind, mark;
+  int key1, key2;
+  Slot counter;
+  int kind;
+  Slot mark;
 };
 constexpr Pair kPart2Pairs[] = {
-    {6216, 6217, 264, 0, 0},   {6218, 6219, 267, 0, 0}, {6220, 6221, 273, 0, 0},    {6391, 6392, 736, 0, 0},
-    {6393, 6394, 740, 0, 0},   {6395, 6396, 744, 0, 0}, {6397, 6398, 748, 0, 0},    {6399, 6400, 752, 0, 0},
-    {6222, 6223, 276, 0, 0},   {6273, 6274, 315, 0, 0}, {6275, 6276, 318, 0, 0},    {6277, 6278, 321, 0, 0},
-    {6279, 6280, 324, 5, 585}, {6281, 6282, 327, 0, 0}, {6283, 6284, 330, 12, 587},
+    {6216, 6217, kPair1Hits, 0, kNoSlot},
+    {6218, 6219, kPair2Hits, 0, kNoSlot},
+    {6220, 6221, kPair8Hits, 0, kNoSlot},
+    {6391, 6392, kPair5Hits, 0, kNoSlot},
+    {6393, 6394, kPair6Hits, 0, kNoSlot},
+    {6395, 6396, kPair7Hits, 0, kNoSlot},
+    {6397, 6398, kPair3Hits, 0, kNoSlot},
+    {6399, 6400, kPair4Hits, 0, kNoSlot},
+    {6222, 6223, kPair9Hits, 0, kNoSlot},
+    {6273, 6274, kPair10Hits, 0, kNoSlot},
+    {6275, 6276, kPair11Hits, 0, kNoSlot},
+    {6277, 6278, kPair12Hits, 0, kNoSlot},
+    {6279, 6280, kPair13Hits, 5, kPairExtra5Mark},
+    {6281, 6282, kPair14Hits, 0, kNoSlot},
+    {6283, 6284, kPair15Hits, 12, kPairExtra12Mark},
 };
 
 int Part2Hit(int key, bool counted) {
@@ -130,12 +145,12 @@ int Part2Hit(int key, bool counted) {
   for (const Pair& p : kPart2Pairs) {
     if (key != p.key1 && key != p.key2) continue;
     AddScore(150);
-    if (counted) ScriptSlots[p.counter] += 1;
+    if (counted) S(p.counter) += 1;
     if (p.kind != 0) {
       const int e = FindSprite(p.key1);
-      if (e >= 0 && ScriptSlots[p.mark] == 0) {
+      if (e >= 0 && S(p.mark) == 0) {
         PlaceExtra(ExtraImages[p.kind], p.kind, SpriteX[e], SpriteY[e] + 4);
-        ScriptSlots[p.mark] = 1;
+        S(p.mark) = 1;
       }
     }
     return 1;
@@ -146,29 +161,29 @@ int Part2Hit(int key, bool counted) {
 int Part3Hit(int key, bool counted) {
   for (int g = 0; g < 3; ++g) {
     const Crusher& c = kCrushers[g];
-    if (!KeyIn(key, c.first_key, c.first_key + 3) || ScriptSlots[c.counter] < 0) continue;
+    if (!KeyIn(key, c.first_key, c.first_key + 3) || S(c.counter) < 0) continue;
     if (counted) {
-      ScriptSlots[c.counter] += 1;
+      S(c.counter) += 1;
       PlayEffect(c.sound, 1, 0, 64);
     }
-    if (ScriptSlots[c.counter] > 25) DestroyCrusher(g);
+    if (S(c.counter) > 25) DestroyCrusher(g);
     return 1;
   }
   // The drops of the end room.
-  int flag = 0;
-  if (KeyIn(key, 6467, 6470)) flag = 2 * key - 12063;
-  if (key == 6461) flag = 879;
-  if (key == 6462) flag = 881;
-  if (flag == 0) return 128;
-  ScriptSlots[flag] = 1;
+  Slot flag = kNoSlot;
+  if (KeyIn(key, 6467, 6470)) flag = kDropAHit + 2 * (key - 6467);
+  if (key == 6461) flag = kDropEHit;
+  if (key == 6462) flag = kDropFHit;
+  if (flag == kNoSlot) return 128;
+  S(flag) = 1;
   AddScore(100);
   return 1;
 }
 
 bool SceneRuns() {
-  for (int slot : {kGuardAPage, kParchmentPage, kGuardBPage, kRockTextPage, kRunesPage, kKnightTextPage})
-    if (ScriptSlots[slot] > 0) return true;
-  return ScriptSlots[kKnightTalk] > 0 && ScriptSlots[kKnightFreeing] == -1;
+  for (Slot slot : {kGuardAPage, kParchmentPage, kGuardBPage, kRockTextPage, kRunesPage, kKnightTextPage})
+    if (S(slot) > 0) return true;
+  return S(kKnightTalk) > 0 && S(kKnightFreeing) == -1;
 }
 
 }  // namespace
@@ -198,13 +213,13 @@ void StalkerPairDies() {
   }
   KillSprite(6027);
   KillSprite(6028);
-  ScriptSlots[kStalkersGone] = 1;
+  S(kStalkersGone) = 1;
   HeroShotImage = SavedShotImage;
-  CurrentWeapon = ScriptSlots[kSavedWeaponSlot];
-  MaxShots = ScriptSlots[kSavedShotsSlot];
-  ShotRange = ScriptSlots[kSavedRangeSlot];
-  FireNeedsCadence = ScriptSlots[kSavedCadenceSlot];
-  ScriptSlots[kWeaponCycle] = 0;
+  CurrentWeapon = S(kSavedWeaponSlot);
+  MaxShots = S(kSavedShotsSlot);
+  ShotRange = S(kSavedRangeSlot);
+  FireNeedsCadence = S(kSavedCadenceSlot);
+  S(kWeaponCycle) = 0;
   SuperWeaponOn = 0;
 }
 
@@ -223,7 +238,7 @@ void DestroyCrusher(int group) {
     SpriteKeys[s] = k + 172;
     KillSprite(k + 172);
   }
-  ScriptSlots[c.counter] = -1;
+  S(c.counter) = -1;
 }
 
 int Level3ShotHitSprite(int shot, int colour) {
@@ -250,8 +265,8 @@ int Level3ShotHitSprite(int shot, int colour) {
   }
 }
 
-void Level3CountTargetHit(int shot, int slot) {
-  int& v = ScriptSlots[slot];
+void Level3CountTargetHit(int shot, Slot slot) {
+  int& v = S(slot);
   v = v % 999 + 1;
   const int sy = ShotY(shot);
   if (sy >= 1150 && sy <= 1206) v += 1000;
@@ -261,24 +276,21 @@ void Level3CountTargetHit(int shot, int slot) {
 void Level3ShotHitBlock(int shot) {
   if (HeroShots[shot].impact_phase != 1) return;
   const int sx = ShotX(shot), sy = ShotY(shot);
-  const bool door_spot = sx >= 2976 && sx <= 3001 && sy >= 1384 && sy <= 1454 && ScriptSlots[kCurseBreakerSpot] == 0;
+  const bool door_spot = sx >= 2976 && sx <= 3001 && sy >= 1384 && sy <= 1454 && S(kCurseBreakerSpot) == 0;
   if (LEVELPART == 1) {
-    if (ScriptSlots[kFallingBlockRunning] > 0 && sx >= 2640 && sx <= 2716 && sy >= 1150 && sy <= 1240) return;
-    if (sx >= 2640 && sx <= 2676 && sy >= 1200 && sy <= 1240 && ScriptSlots[kWallSpot1Hits] < 4)
-      ScriptSlots[kWallSpot1Hits] += 1;
-    else if (sx >= 2720 && sx <= 2756 && sy >= 1184 && sy <= 1224 && ScriptSlots[kWallSpot2Hits] < 4)
-      ScriptSlots[kWallSpot2Hits] += 1;
-    else if (sx >= 2720 && sx <= 2756 && sy >= 1200 && sy <= 1240 && ScriptSlots[kWallSpot3Hits] < 4 &&
-             ScriptSlots[kWallSpot2Hits] > 100)
-      ScriptSlots[kWallSpot3Hits] += 1;
-    else if (sx >= 2674 && sx <= 2716 && ScriptSlots[kDoorAStep] < 2) Level3CountTargetHit(shot, 179);
-    else if (sx >= 2754 && sx <= 2796 && ScriptSlots[kDoorBStep] < 2) Level3CountTargetHit(shot, 181);
+    if (S(kFallingBlockRunning) > 0 && sx >= 2640 && sx <= 2716 && sy >= 1150 && sy <= 1240) return;
+    if (sx >= 2640 && sx <= 2676 && sy >= 1200 && sy <= 1240 && S(kWallSpot1Hits) < 4) S(kWallSpot1Hits) += 1;
+    else if (sx >= 2720 && sx <= 2756 && sy >= 1184 && sy <= 1224 && S(kWallSpot2Hits) < 4) S(kWallSpot2Hits) += 1;
+    else if (sx >= 2720 && sx <= 2756 && sy >= 1200 && sy <= 1240 && S(kWallSpot3Hits) < 4 && S(kWallSpot2Hits) > 100)
+      S(kWallSpot3Hits) += 1;
+    else if (sx >= 2674 && sx <= 2716 && S(kDoorAStep) < 2) Level3CountTargetHit(shot, kDoorARecord);
+    else if (sx >= 2754 && sx <= 2796 && S(kDoorBStep) < 2) Level3CountTargetHit(shot, kDoorBRecord);
     if (door_spot) {
-      ScriptSlots[kCurseBreakerSpot] = 1;
+      S(kCurseBreakerSpot) = 1;
       PlayEffect(25, 1, 0, 64);
     }
   } else if (LEVELPART == 2 && door_spot) {
-    ScriptSlots[kCurseBreakerSpot] = 1;
+    S(kCurseBreakerSpot) = 1;
     PlayEffect(24, 1, 0, 64);
   }
 }
@@ -290,10 +302,10 @@ void StartSuperWeapon() {
   HeroShotImage = ImageSlots[kSuperShotSlot];
   const int state[4] = {CurrentWeapon, MaxShots, ShotRange, FireNeedsCadence};
   for (int i = 0; i < 4; ++i) {
-    ScriptSlots[kSavedWeaponSlot + i] = state[i];
-    LevelVars[kSavedWeaponVar + i] = state[i];
+    S(kSavedWeaponSlot + i) = state[i];
+    V(kSavedWeaponVar + i) = state[i];
   }
-  ScriptSlots[kWeaponCycle] = 1;
+  S(kWeaponCycle) = 1;
   SuperWeaponOn = 1;
   FireNeedsCadence = 0;
   ShotRange = 20;
@@ -305,14 +317,14 @@ void StartSuperWeapon() {
 int TakeSwitchExtra(int kind) {
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
   const bool switch_room = X >= 2700 && X <= 3200 && Y > 1200;
-  if (kind == 22 && ScriptSlots[kSwitch1] < 0 && switch_room) {
-    ScriptSlots[kSwitch1] = -3;
+  if (kind == 22 && S(kSwitch1) < 0 && switch_room) {
+    S(kSwitch1) = -3;
     AddScore(150);
     Weapon1();
     return 1;
   }
-  if (kind == 16 && ScriptSlots[kSwitch2] < 0 && switch_room) {
-    ScriptSlots[kSwitch2] = -3;
+  if (kind == 16 && S(kSwitch2) < 0 && switch_room) {
+    S(kSwitch2) = -3;
     AddScore(150);
     Effect(126);
     return 0;
@@ -323,48 +335,48 @@ int TakeSwitchExtra(int kind) {
 int TakePart1(int kind) {
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
   const bool realm = VampireRealm == 1;
-  const bool drop = ScriptSlots[kVampireDropDue] != 0;
+  const bool drop = S(kVampireDropDue) != 0;
   const bool place_a = X >= 1630 && X <= 2000 && Y >= 1080 && Y < 1140;
   const bool place_b = X >= 1350 && X <= 1800 && Y >= 500 && Y <= 750;
   const bool place_c = X >= 1704 && Y >= 1300;
   if ((kind == 5 || kind == 7) && X > 500 && X < 800 && Y > 1000 && Y < 1200) {
     AddScore(150);
-    ScriptSlots[kind == 5 ? kGuardExtra5Taken : kGuardExtra7Taken] = -1;
+    S(kind == 5 ? kGuardExtra5Taken : kGuardExtra7Taken) = -1;
     Weapon1();
     return 1;
   }
-  if (kind == 23 && X > 2700 && Y < 1190 && ScriptSlots[kRunesState] == 0) {
+  if (kind == 23 && X > 2700 && Y < 1190 && S(kRunesState) == 0) {
     AddScore(150);
-    ScriptSlots[kRunesState] = -1;
+    S(kRunesState) = -1;
     Narration("ERZ_HL5", 204);
     return 1;
   }
   if (kind == 39 && X <= 1200 && Y > 1200) {
     Weapon0();
     AddScore(100);
-    ScriptSlots[kHangingExtra39] = -1;
+    S(kHangingExtra39) = -1;
     return 1;
   }
   if (kind == 6 && X < 1200 && Y > 1200) {
     AddScore(150);
-    ScriptSlots[kHangingExtra6] = -1;
+    S(kHangingExtra6) = -1;
     Weapon1();
     return 1;
   }
   if (kind == 38 && X <= 400 && Y >= 1260 && Y <= 1380) {
     Weapon0();
     AddScore(100);
-    ScriptSlots[kLiftExtraTaken] = 1;
+    S(kLiftExtraTaken) = 1;
     return 1;
   }
-  if (kind == 38 && ScriptSlots[kParchmentCornerTaken] == 0 && Y > 1200) {
-    ScriptSlots[kParchmentCornerTaken] = 1;
+  if (kind == 38 && S(kParchmentCornerTaken) == 0 && Y > 1200) {
+    S(kParchmentCornerTaken) = 1;
     AddScore(150);
     Weapon0();
     return 1;
   }
-  if (kind == 23 && ScriptSlots[kParchmentTaken] == 0 && Y > 1200) {
-    ScriptSlots[kParchmentTaken] = 1;
+  if (kind == 23 && S(kParchmentTaken) == 0 && Y > 1200) {
+    S(kParchmentTaken) = 1;
     AddScore(150);
     Narration("ERZ_HL4", 200);
     return 1;
@@ -373,44 +385,44 @@ int TakePart1(int kind) {
     switch (kind) {
       case 4:
       case 5:
-        ScriptSlots[kind == 4 ? kRealmExtra4 : kRealmExtra5] = -1;
+        S(kind == 4 ? kRealmExtra4 : kRealmExtra5) = -1;
         Weapon1();
         AddScore(150);
         return 1;
       case 38:
-        ScriptSlots[kRealmExtra38] = -1;
+        S(kRealmExtra38) = -1;
         Weapon0();
         AddScore(150);
         return 1;
       case 49:
         Weapon0();
         AddScore(100);
-        ScriptSlots[kRealmBoxExtra49] = -1;
+        S(kRealmBoxExtra49) = -1;
         return 1;
       case 39:
-        ScriptSlots[kRealmExtra39] = -1;
+        S(kRealmExtra39) = -1;
         Weapon0();
         AddScore(150);
         return 1;
       case 20:
-        ScriptSlots[kRealmExtra20] = -1;
+        S(kRealmExtra20) = -1;
         ReversedControls = 150;
         AddScore(150);
         Effect(128);
         return 1;
       case 9:
-        ScriptSlots[kRealmBoxExtra9] = -1;
+        S(kRealmBoxExtra9) = -1;
         AddScore(150);
         Effect(123);
         return 0;
       case 21:
-        ScriptSlots[kRealmBoxExtra21] = -1;
+        S(kRealmBoxExtra21) = -1;
         Effect(119);
         FireNeedsCadence = 0;
         AddScore(150);
         return 1;
       case 26:
-        ScriptSlots[kRealmBoxExtra26] = -1;
+        S(kRealmBoxExtra26) = -1;
         ALife();
         AddScore(150);
         Effect(121);
@@ -419,7 +431,7 @@ int TakePart1(int kind) {
     }
   }
   if (drop && (kind == 22 || kind == 14 || kind == 40)) {
-    ScriptSlots[kVampireDropDue] = 0;
+    S(kVampireDropDue) = 0;
     AddScore(150);
     if (kind == 22) Weapon1();
     if (kind == 14) {
@@ -433,20 +445,20 @@ int TakePart1(int kind) {
     return 1;
   }
   if (kind == 34 && X >= 2000 && X <= 3000 && Y > 1000 && Y < 1300) {
-    ScriptSlots[kBombExtraTaken] = 1;
+    S(kBombExtraTaken) = 1;
     Effect(122);
     return 0;
   }
   if (place_a) {
     switch (kind) {
       case 26:
-        ScriptSlots[kStoreLife26Taken] = 1;
+        S(kStoreLife26Taken) = 1;
         ChangeEnergy(150);
         ALife();
         Effect(121);
         return 1;
       case 27:
-        ScriptSlots[kStoreLife27Taken] = 1;
+        S(kStoreLife27Taken) = 1;
         ChangeEnergy(150);
         ALife();
         Effect(121);
@@ -454,28 +466,28 @@ int TakePart1(int kind) {
       case 21:
         AddScore(150);
         FireNeedsCadence = 0;
-        ScriptSlots[kStoreRapidFireTaken] = -1;
+        S(kStoreRapidFireTaken) = -1;
         Effect(119);
         return 1;
       case 20:
         AddScore(150);
         ReversedControls = 450;
-        ScriptSlots[kStoreReverseTaken] = 1;
+        S(kStoreReverseTaken) = 1;
         Effect(128);
         return 1;
       case 8:
         AddScore(150);
-        ScriptSlots[kStoreBombTaken] = 1;
+        S(kStoreBombTaken) = 1;
         Effect(123);
         return 0;
       case 4:
         AddScore(150);
-        ScriptSlots[kStoreWeaponTaken] = 1;
+        S(kStoreWeaponTaken) = 1;
         Weapon1();
         return 1;
       case 12:
         AddScore(150);
-        ScriptSlots[kStoreEnergyTaken] = 1;
+        S(kStoreEnergyTaken) = 1;
         ChangeEnergy(6000);
         Effect(107);
         return 1;
@@ -485,14 +497,14 @@ int TakePart1(int kind) {
   if (place_b) {
     switch (kind) {
       case 12:
-        ScriptSlots[kTopRoomEnergyTaken] = 1;
+        S(kTopRoomEnergyTaken) = 1;
         ChangeEnergy(6000);
         AddScore(100);
-        ScriptSlots[kWitchDropEnergy] = -1;
+        S(kWitchDropEnergy) = -1;
         Effect(107);
         return 1;
       case 26:
-        ScriptSlots[kTopRoomLifeTaken] = 1;
+        S(kTopRoomLifeTaken) = 1;
         ChangeEnergy(150);
         ALife();
         Effect(121);
@@ -500,19 +512,19 @@ int TakePart1(int kind) {
       case 22:
       case 4:
       case 5: {
-        const int taken = kind == 22 ? kTopRoomWeapon22Taken : kind == 4 ? kTopRoomWeapon4Taken : kTopRoomWeapon5Taken;
-        ScriptSlots[taken] = 1;
+        const Slot taken = kind == 22 ? kTopRoomWeapon22Taken : kind == 4 ? kTopRoomWeapon4Taken : kTopRoomWeapon5Taken;
+        S(taken) = 1;
         AddScore(150);
         Weapon1();
         return 1;
       }
       case 0:
-        ScriptSlots[kTopRoomWeapon0Taken] = 1;
+        S(kTopRoomWeapon0Taken) = 1;
         TakeWeapon(2);
         Effect(118);
         return 1;
       case 33:
-        ScriptSlots[kTopRoomEnergyCapTaken] = 1;
+        S(kTopRoomEnergyCapTaken) = 1;
         AddScore(150);
         MaxEnergy += 1500;
         if (MaxEnergy > 9000) MaxEnergy = 9000;
@@ -524,20 +536,20 @@ int TakePart1(int kind) {
   switch (kind) {
     case 32:
       AddScore(200);
-      ScriptSlots[kSuperWeaponTaken] = 1;
-      ScriptSlots[kStalkerFight] = 1;
+      S(kSuperWeaponTaken) = 1;
+      S(kStalkerFight) = 1;
       StartSuperWeapon();
       Effect(120);
       return 1;
     case 31:
       AddScore(200);
-      ScriptSlots[kSignalExtraTaken] = 1;
+      S(kSignalExtraTaken) = 1;
       Effect(129);
       return 0;
     case 18:
       AddScore(150);
       SetHighJump();
-      ScriptSlots[kHighJumpTaken] = 1;
+      S(kHighJumpTaken) = 1;
       Effect(114);
       return 1;
     default: break;
@@ -547,23 +559,23 @@ int TakePart1(int kind) {
       case 12:
         ChangeEnergy(6000);
         AddScore(100);
-        ScriptSlots[kWitchDropEnergy] = -1;
+        S(kWitchDropEnergy) = -1;
         Effect(107);
         return 1;
       case 21:
         AddScore(150);
         FireNeedsCadence = 0;
-        ScriptSlots[kWitchDropRapidFire] = -1;
+        S(kWitchDropRapidFire) = -1;
         Effect(119);
         return 1;
       case 29:
         AddScore(150);
-        ScriptSlots[kWitchDropDiamond] = -1;
+        S(kWitchDropDiamond) = -1;
         Effect(109);
         return 0;
       case 30:
         AddScore(150);
-        ScriptSlots[kWitchDropPotion] = -1;
+        S(kWitchDropPotion) = -1;
         Effect(108);
         return 0;
       default: break;
@@ -579,27 +591,27 @@ int TakePart2(int kind) {
   const bool rat_room = RatSetLoaded == 1 || (X > 3580 && X < 3646 && Y > 1300);
   if (kind == 28 && X < 3300 && Y > 1290) {
     AddScore(250);
-    ScriptSlots[kCurseBreakerState] = -1;
+    S(kCurseBreakerState) = -1;
     Effect(127);
     return 0;
   }
   if (kind == 5 && X > 2900 && Y < 720) {
     AddScore(250);
     Weapon1();
-    ScriptSlots[kPairExtra5Hop] = -1;
-    ScriptSlots[kPairExtra5Mark] = -1;
+    S(kPairExtra5Hop) = -1;
+    S(kPairExtra5Mark) = -1;
     return 1;
   }
   if (kind == 12 && X > 2900 && Y < 720) {
     AddScore(250);
     ChangeEnergy(8000);
-    ScriptSlots[kPairExtra12Mark] = -1;
-    ScriptSlots[kPairExtra12Hop] = -1;
+    S(kPairExtra12Mark) = -1;
+    S(kPairExtra12Hop) = -1;
     Effect(107);
     return 1;
   }
   if (kind == 23 && X > 3800 && Y < 1090) {
-    ScriptSlots[kRockExtraTaken] = 1;
+    S(kRockExtraTaken) = 1;
     AddScore(250);
     Narration("ERZ_HL6", 205);
     return 1;
@@ -609,26 +621,26 @@ int TakePart2(int kind) {
       case 33:
         MaxEnergy += 3000;
         AddScore(250);
-        ScriptSlots[kLowerRoomCapTaken] = 1;
+        S(kLowerRoomCapTaken) = 1;
         Effect(124);
         return 1;
       case 13:
         ChangeEnergy(8000);
         AddScore(250);
-        ScriptSlots[kLowerRoomEnergyTaken] = 1;
+        S(kLowerRoomEnergyTaken) = 1;
         Effect(107);
         return 1;
       case 6:
         AddScore(250);
         Weapon1();
-        ScriptSlots[kLowerRoomWeaponTaken] = 1;
+        S(kLowerRoomWeaponTaken) = 1;
         return 1;
       case 19:
         AddScore(250);
         ProtectionEnded = 0;
         AngelAbsent = 0;
         ProtectionTimer = 500;
-        ScriptSlots[kLowerRoomGuardTaken] = 1;
+        S(kLowerRoomGuardTaken) = 1;
         Effect(125);
         return 1;
       default: break;
@@ -636,29 +648,29 @@ int TakePart2(int kind) {
   }
   if (kind == 15 && place_e) {
     AddScore(250);
-    ScriptSlots[kShaftSpot1Place] = -1;
-    ScriptSlots[kShaftSpot1Open] = -1;
+    S(kShaftSpot1Place) = -1;
+    S(kShaftSpot1Open) = -1;
     Effect(126);
     return 0;
   }
   if ((kind == 4 || kind == 5) && rat_room) {
-    ScriptSlots[kind == 4 ? kRatExtra4 : kRatExtra5] = -1;
+    S(kind == 4 ? kRatExtra4 : kRatExtra5) = -1;
     AddScore(150);
     Weapon1();
     return 1;
   }
   if (kind == 12 && place_e) {
     AddScore(150);
-    ScriptSlots[kShaftSpot2Place] = -1;
-    ScriptSlots[kShaftSpot2Open] = -1;
+    S(kShaftSpot2Place) = -1;
+    S(kShaftSpot2Open) = -1;
     ChangeEnergy(6000);
     Effect(107);
     return 1;
   }
   if (kind == 22 && place_e) {
     AddScore(150);
-    ScriptSlots[kShaftSpot3Place] = -1;
-    ScriptSlots[kShaftSpot3Open] = -1;
+    S(kShaftSpot3Place) = -1;
+    S(kShaftSpot3Open) = -1;
     Weapon1();
     return 1;
   }
@@ -680,23 +692,21 @@ int Level3UseExtra(int kind) {
     Level3SmartBomb();
     return 0;
   }
-  if (kind == 30 && LEVELPART == 1 && ScriptSlots[kPotionPoured] == 0 && X < 1120) {
-    ScriptSlots[kPotionPoured] = 1;
-    LevelVars[kPotionSignalVar] = 1;
+  if (kind == 30 && LEVELPART == 1 && S(kPotionPoured) == 0 && X < 1120) {
+    S(kPotionPoured) = 1;
+    V(kPotionSignalVar) = 1;
     return 0;
   }
   if (kind == 31) {
     if (LEVELPART == 1 && X >= 1200 && X <= 1500 && Y >= 600 && Y <= 870) {
-      ScriptSlots[kKind31Signal] = 1;
+      S(kKind31Signal) = 1;
       Effect(137);
     }
     return 0;
   }
   if (kind == 34 && BombFuse == 0) {
-    if (X <= 1961 && Y <= 611 && ScriptSlots[kVampireFight] == 0 && VampireRealm == 1) return 1;
-    if ((ScriptSlots[kRatWay] == 1 || ScriptSlots[kRatWay] == 2) && ScriptSlots[kRatDone] == 0 && LEVELPART == 2 &&
-        X < 3700 && Y > 1150)
-      return 1;
+    if (X <= 1961 && Y <= 611 && S(kVampireFight) == 0 && VampireRealm == 1) return 1;
+    if ((S(kRatWay) == 1 || S(kRatWay) == 2) && S(kRatDone) == 0 && LEVELPART == 2 && X < 3700 && Y > 1150) return 1;
     if (LEVELPART == 3) return 1;
     BombFuse = kBombStartFuse;
     if (FindSprite(kBombKey) < 0)
@@ -750,15 +760,21 @@ int StrikeRange(int first, int last) {
   return 0;
 }
 
-void ClearSlots(int first, int last) {
-  for (int s = first; s <= last; ++s) ScriptSlots[s] = 0;
+void ClearSlots(Slot first, Slot last) {
+  for (Slot s = first; s <= last; s = s + 1) S(s) = 0;
 }
+
+// A sprite key and the slot that counts its hits.
+struct KeyedSlot {
+  int key;
+  Slot slot;
+};
 
 // A six-sprite monster: killed with its slots cleared (and one more slot,
 // 0 = none).
 struct Six {
   int keys[6];
-  int first_slot, last_slot, other_slot;
+  Slot first_slot, last_slot, other_slot;
 };
 
 void StrikeSix(const Six& m) {
@@ -766,14 +782,14 @@ void StrikeSix(const Six& m) {
   if (StrikeGroup({k[0], k[1], k[2], k[3], k[4], k[5]}) == 0) return;
   KillAll({k[0], k[1], k[2], k[3], k[4], k[5]});
   ClearSlots(m.first_slot, m.last_slot);
-  if (m.other_slot != 0) ScriptSlots[m.other_slot] = 0;
+  if (m.other_slot != kNoSlot) S(m.other_slot) = 0;
 }
 
-Six Run6(int first, int first_slot, int last_slot, int other_slot = 0) {
+Six Run6(int first, Slot first_slot, Slot last_slot, Slot other_slot = kNoSlot) {
   return {{first, first + 1, first + 2, first + 3, first + 4, first + 5}, first_slot, last_slot, other_slot};
 }
 
-const Six kFerryRiders = {{6083, 6084, 6313, 6314, 6315, 6316}, 527, 532, 525};
+const Six kFerryRiders = {{6083, 6084, 6313, 6314, 6315, 6316}, kRiderTrioRun + 2, kRiderTrioRun + 7, kRiderTrioRun};
 
 void Lower(int& energy, int by) {
   if (energy > 0) energy -= by;
@@ -781,97 +797,98 @@ void Lower(int& energy, int by) {
 
 void Part1() {
   StrikeSix(kFerryRiders);
-  StrikeSix(Run6(6415, 792, 797, 791));
-  StrikeSix(Run6(6317, 533, 539));
-  StrikeSix({{6323, 6324, 6330, 6331, 6332, 6333}, 548, 554, 0});
-  StrikeSix(Run6(6356, 685, 691));
-  StrikeSix(Run6(6362, 696, 702));
-  StrikeSix(Run6(6368, 705, 711));
-  StrikeSix(Run6(6374, 714, 720));
-  StrikeSix(Run6(6380, 723, 729));
-  StrikeSix(Run6(6401, 762, 768));
-  StrikeSix(Run6(6409, 782, 788));
-  if (StrikeRange(6037, 6041) != 0 && ScriptSlots[kWitchPhaseSlot] >= 6 && ScriptSlots[kWitchHits] < 30) {
-    ScriptSlots[kWitchHitFlashSlot] = 8;
+  StrikeSix(Run6(6415, kCeilingTrioRun + 1, kCeilingTrioRun + 6, kCeilingTrioRun));
+  StrikeSix(Run6(6317, kStoreTrioRun, kStoreTrioRun + 6));
+  StrikeSix({{6323, 6324, 6330, 6331, 6332, 6333}, kRealmTrioRun, kRealmTrioLast, kNoSlot});
+  StrikeSix(Run6(6356, kSpringTrioARun, kSpringTrioARun + 6));
+  StrikeSix(Run6(6362, kSpringTrioBRun, kSpringTrioBRun + 6));
+  StrikeSix(Run6(6368, kRealmTrioARun, kRealmTrioARun + 6));
+  StrikeSix(Run6(6374, kRealmTrioBRun, kRealmTrioBRun + 6));
+  StrikeSix(Run6(6380, kRealmTrioCRun, kRealmTrioCRun + 6));
+  StrikeSix(Run6(6401, kTopTrioARun, kTopTrioARun + 6));
+  StrikeSix(Run6(6409, kTopTrioBRun, kTopTrioBRun + 6));
+  if (StrikeRange(6037, 6041) != 0 && S(kWitchPhaseSlot) >= 6 && S(kWitchHits) < 30) {
+    S(kWitchHitFlashSlot) = 8;
     Lower(EnemyEnergy, 5000);
-    ScriptSlots[kWitchHits] += 15;
-    for (int s = kWitchDropEnergy; s <= kWitchDropDiamond; ++s)
-      if (ScriptSlots[s] == 0) ScriptSlots[s] = 1;
-    ExtraHopFromSprite(6037, 72, 1469, 12, 18, 8);
-    ExtraHopFromSprite(6037, 73, 1469, 21, 14, 4);
-    ExtraHopFromSprite(6037, 74, 1469, 30, 24, 10);
-    ExtraHopFromSprite(6037, 75, 1470, 29, 30, 15);
+    S(kWitchHits) += 15;
+    for (Slot s = kWitchDropEnergy; s <= kWitchDropDiamond; s = s + 1)
+      if (S(s) == 0) S(s) = 1;
+    ExtraHopFromSprite(6037, kWitchDropEnergy, 1469, 12, 18, 8);
+    ExtraHopFromSprite(6037, kWitchDropRapidFire, 1469, 21, 14, 4);
+    ExtraHopFromSprite(6037, kWitchDropPotion, 1469, 30, 24, 10);
+    ExtraHopFromSprite(6037, kWitchDropDiamond, 1470, 29, 30, 15);
   }
   if (StrikeGroup({6056}) != 0) {
     AddScore(100);
-    ScriptSlots[kLoweredMonsterHits] += 10;
+    S(kLoweredMonsterHits) += 10;
   }
-  if (ScriptSlots[kStalkerFight] == 1 && StrikeGroup({6027, 6028}) != 0 && ScriptSlots[kStalkerHits] <= 4) {
+  if (S(kStalkerFight) == 1 && StrikeGroup({6027, 6028}) != 0 && S(kStalkerHits) <= 4) {
     AddScore(400);
-    ScriptSlots[kStalkerHits] = 5;
+    S(kStalkerHits) = 5;
     StalkerPairDies();
   }
-  const int crushers[3][2] = {{6091, 149}, {6095, 150}, {6099, 151}};
+  const KeyedSlot crushers[3] = {{6091, kHatch1Hits}, {6095, kHatch1Hits + 1}, {6099, kHatch1Hits + 2}};
   for (const auto& c : crushers)
-    if (StrikeRange(c[0], c[0] + 3) != 0) {
+    if (StrikeRange(c.key, c.key + 3) != 0) {
       AddScore(150);
-      ScriptSlots[c[1]] += 10;
+      S(c.slot) += 10;
     }
   if (StrikeRange(6136, 6143) != 0) {
-    int& count = ScriptSlots[kVampireHits];
+    int& count = S(kVampireHits);
     count += 20;
-    if (count % 10 == 0 && ScriptSlots[kVampireDropDue] == 0) ScriptSlots[kVampireDropDue] = 1;
+    if (count % 10 == 0 && S(kVampireDropDue) == 0) S(kVampireDropDue) = 1;
     Lower(EnemyEnergy, 5000);
-    if (count >= 40) ScriptSlots[kVampireBeaten] = 1;
+    if (count >= 40) S(kVampireBeaten) = 1;
   }
 }
 
 void Part2() {
   if (StrikeGroup({6171, 6156, 6157, 6158}) != 0) {
     AddScore(150);
-    ScriptSlots[kChamberHatch1Hits] += 10;
+    S(kChamberHatch1Hits) += 10;
   }
   if (StrikeRange(6159, 6162) != 0) {
     AddScore(150);
-    ScriptSlots[kChamberHatch2Hits] += 10;
+    S(kChamberHatch2Hits) += 10;
   }
   if (StrikeGroup({6192, 6196, 6199, 6202}) != 0) {
     AddScore(150);
-    ScriptSlots[kRatHits] += 9;
+    S(kRatHits) += 9;
     Lower(EnemyEnergy, 5000);
-    ScriptSlots[kRatFlash] = 30;
-    if (ScriptSlots[kRatHits] >= 18) {
+    S(kRatFlash) = 30;
+    if (S(kRatHits) >= 18) {
       HideEnemyBar();
-      ScriptSlots[kRatPhase] = 2;
-      ScriptSlots[kRatHits] = -1;
-      ScriptSlots[kRatWay] = 2;
-      ScriptSlots[kRatDone] = 0;
-      ScriptSlots[kRatFlash] = 9999;
+      S(kRatPhase) = 2;
+      S(kRatHits) = -1;
+      S(kRatWay) = 2;
+      S(kRatDone) = 0;
+      S(kRatFlash) = 9999;
     }
   }
   if (StrikeRange(6163, 6166) != 0) {
     AddScore(150);
-    ScriptSlots[kChamberHatch3Hits] += 10;
+    S(kChamberHatch3Hits) += 10;
   }
-  const int pairs[15][2] = {{6216, 264}, {6218, 267}, {6220, 273}, {6222, 276}, {6273, 315},
-                            {6275, 318}, {6277, 321}, {6279, 324}, {6281, 327}, {6283, 330},
-                            {6391, 736}, {6393, 740}, {6395, 744}, {6397, 748}, {6399, 752}};
+  const KeyedSlot pairs[15] = {{6216, kPair1Hits},  {6218, kPair2Hits},  {6220, kPair8Hits},  {6222, kPair9Hits},
+                               {6273, kPair10Hits}, {6275, kPair11Hits}, {6277, kPair12Hits}, {6279, kPair13Hits},
+                               {6281, kPair14Hits}, {6283, kPair15Hits}, {6391, kPair5Hits},  {6393, kPair6Hits},
+                               {6395, kPair7Hits},  {6397, kPair3Hits},  {6399, kPair4Hits}};
   for (const auto& p : pairs)
-    if (StrikeGroup({p[0], p[0] + 1}) != 0) {
+    if (StrikeGroup({p.key, p.key + 1}) != 0) {
       AddScore(150);
-      ScriptSlots[p[1]] += 10;
+      S(p.slot) += 10;
     }
   StrikeSix(kFerryRiders);
-  StrikeSix(Run6(6435, 839, 845));
-  StrikeSix(Run6(6441, 848, 854));
-  StrikeSix(Run6(6447, 857, 863));
+  StrikeSix(Run6(6435, kLowerTrio1Run, kLowerTrio1Run + 6));
+  StrikeSix(Run6(6441, kLowerTrio2Run, kLowerTrio2Run + 6));
+  StrikeSix(Run6(6447, kLowerTrio3Run, kLowerTrio3Run + 6));
 }
 
 void Part3() {
   const int wall = StrikeGroup({6295, 6299, 6303, 6306});
   if (wall != 0) {
     Lower(EnemyEnergy, 5000);
-    int& counter = ScriptSlots[kEndWallHits];
+    int& counter = S(kEndWallHits);
     counter += 24;
     if (counter > 48) {
       counter = -1;
@@ -882,12 +899,12 @@ void Part3() {
   }
   const int crushers[3] = {6091, 6095, 6099};
   for (int g = 0; g < 3; ++g) {
-    int& counter = ScriptSlots[kCrusher1Hits + g];
+    int& counter = S(kCrusher1Hits + g);
     if (counter < 0 || StrikeRange(crushers[g], crushers[g] + 3) == 0) continue;
     counter += 25;
     if (counter > 25) {
       DestroyCrusher(g);
-      ScriptSlots[kCrusherRunning] = 0;
+      S(kCrusherRunning) = 0;
     }
   }
 }

@@ -11,17 +11,17 @@
 #include "platform/loaders.h"
 
 // The level's own state: the slots by name (levels/level3/slots.h).
-inline int& VampireRealm = LevelVars[kVampireRealmVar];          // 1 while the hero is in the vampire's area
-inline int& RatBossDefeated = LevelVars[kRatBossDefeatedVar];    // 1 after the rat boss died
-inline int& RatSetLoaded = LevelVars[kRatSetLoadedVar];          // the rat image set is swapped in
-inline int& SuperWeaponOn = LevelVars[kSuperWeaponOnVar];        // extra 32's weapon is in force
-inline int& Level3Checkpoint = LevelVars[kLevel3CheckpointVar];  // 0 none, 1..10 the last one reached
-inline int& VampireVariant = ScriptSlots[kVampireVariant];       // the flight path picked at load, 0..6
-inline int& BombFuse = ScriptSlots[kBombFuse];
-inline int& BombX = ScriptSlots[kBombX];  // the bomb's place, 2-pixel units
-inline int& BombY = ScriptSlots[kBombY];
-inline int& VampireSetRead = ScriptSlots[kVampireSetRead];  // the vampire set was read since the last restart
-inline int& RatSetRead = ScriptSlots[kRatSetRead];          // the rat set was read since the last restart
+inline int& VampireRealm = V(kVampireRealmVar);          // 1 while the hero is in the vampire's area
+inline int& RatBossDefeated = V(kRatBossDefeatedVar);    // 1 after the rat boss died
+inline int& RatSetLoaded = V(kRatSetLoadedVar);          // the rat image set is swapped in
+inline int& SuperWeaponOn = V(kSuperWeaponOnVar);        // extra 32's weapon is in force
+inline int& Level3Checkpoint = V(kLevel3CheckpointVar);  // 0 none, 1..10 the last one reached
+inline int& VampireVariant = S(kVampireVariant);         // the flight path picked at load, 0..6
+inline int& BombFuse = S(kBombFuse);
+inline int& BombX = S(kBombX);  // the bomb's place, 2-pixel units
+inline int& BombY = S(kBombY);
+inline int& VampireSetRead = S(kVampireSetRead);  // the vampire set was read since the last restart
+inline int& RatSetRead = S(kRatSetRead);          // the rat set was read since the last restart
 
 // ---- images ----
 constexpr int kPathSlot = 212;       // the vampire's flight path (a heap block)
@@ -75,7 +75,7 @@ void ShowBomb();
 // The object routines' zones are object zones (levels/common/zone.h).
 
 // ---- shot and extra hooks ----
-void Level3CountTargetHit(int shot, int slot);
+void Level3CountTargetHit(int shot, Slot slot);
 void StopNonSpeechSamples();
 // Stops the speech ids 200..206 still playing, then loads the file into the
 // speech buffer they play from.
@@ -91,65 +91,83 @@ void DestroyCrusher(int group);
 // ---- smart bomb ----
 void Level3SmartBomb();
 // The witch lets an extra hop out of a sprite (built with the witch fight).
-void ExtraHopFromSprite(int key, int slot, int floor_y, int kind, int rise, int glide);
+void ExtraHopFromSprite(int key, Slot slot, int floor_y, int kind, int rise, int glide);
 
 // ---- zone hazards and traps ----
 // Shows both images of an image slot on a sprite entry.
 void ShowSlotImages(int entry, int slot);
-void RiseAndStrike(int x1, int x2, int key, int x, int y, int top, int slot, int pause);
-void HopAlongTable(int x1, int x2, int key, int x, int y, int spare, int slot, int pause, int dir);
-void RiseAndStrikeSmall(int x1, int x2, int key, int x, int y, int top, int slot, int pause);
-void CeilingDrop(int slot, int period, int x, int key, int fall, int y);
-void AnimatedZoneTrap(int x1, int x2, int y1, int y2, int key, int x, int y, int pause, int slot);
+void RiseAndStrike(int x1, int x2, int key, int x, int y, int top, Slot slot, int pause);
+void HopAlongTable(int x1, int x2, int key, int x, int y, int spare, Slot slot, int pause, int dir);
+void RiseAndStrikeSmall(int x1, int x2, int key, int x, int y, int top, Slot slot, int pause);
+void CeilingDrop(Slot slot, int period, int x, int key, int fall, int y);
+void AnimatedZoneTrap(int x1, int x2, int y1, int y2, int key, int x, int y, int pause, Slot slot);
 // 0 when the sprite lies where the hero stands, 1 otherwise or when absent.
 int HeroNearSprite(int key);
 
 // ---- multi-sprite monsters ----
 struct LoweredMonsterArgs {
-  int key_a, key_b, view_x, state_slot, walk_slot, hits_slot, limit_x, stop_x, floor_y, pause, burst_key, fragment1,
-      fragment2, fragment3, trigger_x;
+  int key_a, key_b, view_x;
+  Slot state_slot, walk_slot, hits_slot;
+  int limit_x, stop_x, floor_y, pause, burst_key, fragment1, fragment2, fragment3, trigger_x;
 };
 void LoweredMonster(const LoweredMonsterArgs& a);
 struct HatchMonsterArgs {
-  int x1, x2, k1, k2, k3, k4, x, y, dead, look, dir, pause_slot, hits, column, row, down_sheet, down_tile, up_sheet,
-      up_tile, wait, burst1, burst2, burst3, shot_left, spare, shot_right, shot_bottom, shot_x, shot_y, shot_slot,
-      clear_slot, shot_key, shot_burst_key;
+  int x1, x2, k1, k2, k3, k4, x, y;
+  Slot dead, look, dir, pause_slot, hits;
+  int column, row, down_sheet, down_tile, up_sheet, up_tile, wait, burst1, burst2, burst3, shot_left, spare, shot_right,
+      shot_bottom, shot_x, shot_y;
+  Slot shot_slot, clear_slot;
+  int shot_key, shot_burst_key;
 };
 void HatchMonster(const HatchMonsterArgs& a);
-void HatchMonsterPlain(int x1, int x2, int k1, int k2, int k3, int k4, int x, int y, int dead, int look, int dir,
-                       int pause_slot, int hits, int column, int row, int down_sheet, int down_tile, int up_sheet,
+void HatchMonsterPlain(int x1, int x2, int k1, int k2, int k3, int k4, int x, int y, Slot dead, Slot look, Slot dir,
+                       Slot pause_slot, Slot hits, int column, int row, int down_sheet, int down_tile, int up_sheet,
                        int up_tile, int wait, int burst1, int burst2, int burst3, int spare);
 void FerryRiderPair();
 void FerryRiderShot();
 
 // ---- ferries, springboard and bounce profiles ----
-void FerryPlatform(int x1, int x2, int key, int dir, int wait, int xa, int y, int xb);
+void FerryPlatform(int x1, int x2, int key, Slot dir, Slot wait, int xa, int y, int xb);
 struct StagedFerryPlatformArgs {
-  int x1, x2, key, dir, wait, xa, y, xb, stage, side;
+  int x1, x2, key;
+  Slot dir, wait;
+  int xa, y, xb;
+  Slot stage;
+  int side;
 };
 void StagedFerryPlatform(const StagedFerryPlatformArgs& a);
 struct RiseUnderFerryArgs {
-  int x1, x2, key, x, y, top, slot, pause, ferry_a, ferry_b, stage, trigger, ferry_dir;
+  int x1, x2, key, x, y, top;
+  Slot slot;
+  int pause, ferry_a, ferry_b;
+  Slot stage, trigger, ferry_dir;
 };
 void RiseUnderFerry(const RiseUnderFerryArgs& a);
 void RiseUnderFerryBack(const RiseUnderFerryArgs& a);
-void CustomFerryPlatform(int x1, int x2, int key, int dir, int wait, int xa, int y, int xb, int pause, int slot);
+void CustomFerryPlatform(int x1, int x2, int key, Slot dir, Slot wait, int xa, int y, int xb, int pause, int slot);
 void SpringBoard();
 void SetBounceJump1();
 void SetBounceJump2();
 void SetBounceJump3();
 
 // ---- extras in zones, switches and doors ----
-void PlaceExtraInXRange(int x1, int x2, int kind, int x, int y, int slot);
-void PlaceLateExtraInXRange(int x1, int x2, int kind, int x, int y, int slot);
-void PlaceLateExtraInZone(int x1, int x2, int y1, int y2, int kind, int x, int y, int slot);
-void SlideExtraToSpot(int kind, int x, int y, int dir, int slot);
-void DropExtraBounce(int kind, int floor_y, int slot);
-void ShotReleasesExtra(int shot, int x1, int y1, int x2, int y2, int burst_key, int slot, int kind, int x, int y);
+// An extra of a kind lying at (x, y) until the slot marks it taken.
+struct ExtraSpot {
+  int kind, x, y;
+  Slot taken;
+};
+void PlaceExtraInXRange(int x1, int x2, int kind, int x, int y, Slot slot);
+void PlaceLateExtraInXRange(int x1, int x2, int kind, int x, int y, Slot slot);
+void PlaceLateExtraInZone(int x1, int x2, int y1, int y2, int kind, int x, int y, Slot slot);
+void SlideExtraToSpot(int kind, int x, int y, int dir, Slot slot);
+void DropExtraBounce(int kind, int floor_y, Slot slot);
+void ShotReleasesExtra(int shot, int x1, int y1, int x2, int y2, int burst_key, Slot slot, int kind, int x, int y);
 void ShotTargetSwitches();
 void OpenSwitchGate();
 struct BreakDoorStepArgs {
-  int half, state, slot, s1, t1, s2, t2, s3, t3, s4, t4, offset;
+  int half, state;
+  Slot slot;
+  int s1, t1, s2, t2, s3, t3, s4, t4, offset;
 };
 void BreakDoorStep(const BreakDoorStepArgs& a);
 void StartFallingBlock(int running, int key1, int key2, int rows, int column, int row);
@@ -158,21 +176,25 @@ void RestoreBrokenDoors();
 
 // ---- falling groups and the vampire ----
 struct FallingTrioArgs {
-  int x1, x2, k1, k2, k3, x, y, s1, s2, s3, trigger, trigger_x;
+  int x1, x2, k1, k2, k3, x, y;
+  Slot s1, s2, s3, trigger;
+  int trigger_x;
 };
 void FallingTrio(const FallingTrioArgs& a);
 struct FallingTrioRectArgs {
-  int x1, x2, k1, k2, k3, x, y, s1, s2, s3, trigger, trigger_x, trigger_y;
+  int x1, x2, k1, k2, k3, x, y;
+  Slot s1, s2, s3, trigger;
+  int trigger_x, trigger_y;
 };
 void FallingTrioRect(const FallingTrioRectArgs& a);
-void CreateVampire(int k1, int k2, int k3, int k4, int k5, int spare1, int spare2, int spare3, int tick, int frame,
+void CreateVampire(int k1, int k2, int k3, int k4, int k5, int spare1, int spare2, int spare3, Slot tick, Slot frame,
                    int x, int y, int period);
 void PlaceVampire(int k1, int k2, int k3, int k4, int k5, int spare1, int spare2, int spare3, int x, int y, int fine);
 void VampireDropBomb(int key, int vampire_key);
 void VampireBombs();
 void VampireMoveBy(int k1, int k2, int k3, int k4, int k5, int spare1, int spare2, int spare3, int dx, int dy);
-void VampireStepTo(int key, int target_x, int target_y, int dx, int dy, int phase_slot, int phase, int next,
-                   int wait_slot, int wait);
+void VampireStepTo(int key, int target_x, int target_y, int dx, int dy, Slot phase_slot, int phase, int next,
+                   Slot wait_slot, int wait);
 
 // ---- mechanisms and animated blocks ----
 void SetBlockPair(int column, int row, int sheet, int tile);
@@ -182,12 +204,16 @@ struct SlideBlockColumn4Args {
 void SlideBlockColumn4(const SlideBlockColumn4Args& a);
 void RiseBlockColumn4(int column, int row, int step);
 struct WitchDropsArgs {
-  int k1, k2, k3, spare1, spare2, spare3, slot, burst1, burst2, burst3;
+  int k1, k2, k3, spare1, spare2, spare3;
+  Slot slot;
+  int burst1, burst2, burst3;
 };
 void WitchDrops(const WitchDropsArgs& a);
-void FlyerDrops(int carrier, int k1, int k2, int k3, int slot, int burst1, int burst2, int burst3, int pause);
+void FlyerDrops(int carrier, int k1, int k2, int k3, Slot slot, int burst1, int burst2, int burst3, int pause);
 struct VentShooterArgs {
-  int x1, x2, vent, shot, column, row, cycle, shot_state, period, burst_key;
+  int x1, x2, vent, shot, column, row;
+  Slot cycle, shot_state;
+  int period, burst_key;
 };
 void VentShooter(const VentShooterArgs& a);
 void SetAnimBlockRow3(int column, int row, int frame);
@@ -225,7 +251,8 @@ void Part1HallSideFlags();
 // under the staged pairs, by one of the two routines.
 void HallFerries(bool west_pair, bool east_pair);
 struct HallRiser {
-  int key, x, slot, trigger;
+  int key, x;
+  Slot slot, trigger;
 };
 constexpr int kHallRiserCount = 10;
 using RiserRoutine = void (*)(const RiseUnderFerryArgs&);
@@ -234,7 +261,7 @@ void HallRisers(const HallRiser (&risers)[kHallRiserCount], RiserRoutine rise);
 // every third time, and a creature that strikes limit + 1 times in a row
 // before its pause (the pause begins when the slot holds `value`).
 void HazardRests();
-void StrikeBurstRule(int slot, int value, int counter, int limit);
+void StrikeBurstRule(Slot slot, int value, Slot counter, int limit);
 void Part1GuardsHall();
 
 // ---- talking characters ----
@@ -252,15 +279,17 @@ void WitchFramesLeft(int k, int n);
 void WitchFramesRight(int k, int n);
 void WitchFrames(int k, int n);
 void PlaceWitchBody(int k, int facing, int y);
-void WitchPatrol(int k, int left, int right, int state_slot, int spare, int y);
-void WitchWalkIn(int k, int target, int spare1, int state_slot, int spare2, int y);
-void WitchMoveBy(int k, int dx, int dy, int cast_slot);
-void WitchBolt(int bolt, int k, int state, int target_x, int target_y, int step, int cast, int hits);
-void WitchSlowBolt(int bolt, int k, int state, int target_x, int target_y, int step, int cast, int hits);
+void WitchPatrol(int k, int left, int right, Slot state_slot, int spare, int y);
+void WitchWalkIn(int k, int target, int spare1, Slot state_slot, int spare2, int y);
+void WitchMoveBy(int k, int dx, int dy, Slot cast_slot);
+void WitchBolt(int bolt, int k, Slot state, Slot target_x, Slot target_y, Slot step, Slot cast, Slot hits);
+void WitchSlowBolt(int bolt, int k, Slot state, Slot target_x, Slot target_y, Slot step, Slot cast, Slot hits);
 
 // ---- the growing hazard ----
 struct GrowingHazardArgs {
-  int x1, x2, y1, y2, k1, k2, k3, k4, upper_x, upper_y, lower_x, lower_y, phase_slot, hold_slot, pause, hold_frames;
+  int x1, x2, y1, y2, k1, k2, k3, k4, upper_x, upper_y, lower_x, lower_y;
+  Slot phase_slot, hold_slot;
+  int pause, hold_frames;
 };
 void GrowingHazard(const GrowingHazardArgs& a);
 
@@ -281,12 +310,12 @@ void Level3LostLife();
 // this header.
 // ---- fire bursts ----
 // Four fireballs (keys c .. c + 3) leave the map cell one after another,
-// burn for `life` frames and start again after a random pause; ScriptSlots[slot]
+// burn for `life` frames and start again after a random pause; S(slot)
 // counts the cycle. The emitter runs while x1 < EdgeXAbsPos < x2 or while a
 // cycle is under way.
-void FireBurstRise(int x1, int x2, int c, int column, int row, int slot, int life, int spare);
-void FireBurstDriftRight(int x1, int x2, int c, int column, int row, int slot, int life, int drift);
-void FireBurstDriftLeft(int x1, int x2, int c, int column, int row, int slot, int life, int drift);
+void FireBurstRise(int x1, int x2, int c, int column, int row, Slot slot, int life, int spare);
+void FireBurstDriftRight(int x1, int x2, int c, int column, int row, Slot slot, int life, int drift);
+void FireBurstDriftLeft(int x1, int x2, int c, int column, int row, Slot slot, int life, int drift);
 // `count` times adds (dir >= 0) or subtracts `pixels` to the sprite's fine x;
 // a carry moves x by 2 units and drops the remainder.
 void DriftSpriteX(int key, int dir, int count, int pixels);
@@ -300,23 +329,33 @@ constexpr int kStalkerShot = 6073;
 void HeroStalkerPair();
 void StalkerShot(int owner, int shot);
 // Moves both stalkers by (dx units, dy lines) and counts the step in
-// ScriptSlots[kStalkerSteps].
+// S(kStalkerSteps).
 void StalkerPairStep(int dx, int dy);
 
 // ---- sine flyers ----
 struct SineFlyerTrioArgs {
-  int k1, k2, k3, k4, k5, k6, run, side, state1, state2, state3, look1, look2, look3, phase, base_y, pause;
+  int k1, k2, k3, k4, k5, k6;
+  Slot run;
+  int side;
+  Slot state1, state2, state3, look1, look2, look3, phase, base_y;
+  int pause;
 };
 void SineFlyerTrio(const SineFlyerTrioArgs& a);
 struct FlyerShotHitArgs {
-  int front, back, state, burst1, burst2, burst3, shot, shot_x, shot_y, front_key, back_key;
+  int front, back;
+  Slot state;
+  int burst1, burst2, burst3, shot, shot_x, shot_y, front_key, back_key;
 };
 void FlyerShotHit(const FlyerShotHitArgs& a);
 struct SineFlyerTrioCrashArgs {
-  int k1, k2, k3, k4, k5, k6, side, run, state1, state2, state3, unused1, unused2, unused3, unused4, unused5, unused6,
-      crash_x, burst1, burst2, burst3;
+  int k1, k2, k3, k4, k5, k6, side;
+  Slot run, state1, state2, state3;
+  int unused1, unused2, unused3, unused4, unused5, unused6, crash_x, burst1, burst2, burst3;
 };
 void SineFlyerTrioCrash(const SineFlyerTrioCrashArgs& a);
+// One frame of the store room's trio (keys 6317..6322), which both parts of
+// the house drive.
+void StoreTrio();
 
 // ---- the first part's areas ----
 // While x1 <= EdgeXAbsPos <= x2: sound 3 of the emitters stops once every
@@ -344,13 +383,16 @@ void RaiseBlockColumn4(int column, int row, int step);
 void RaiseBlockColumn3(int column, int row, int step);
 
 // ---- objects ----
-void HopPlacedExtra(int kind, int slot, int floor_y);
+void HopPlacedExtra(int kind, Slot slot, int floor_y);
 struct RisingPairArgs {
-  int key1, key2, trigger_x, trigger_y, x, y, pause_slot, phase_slot, hit_slot, pause, stop_x, burst_key, frame_slot;
+  int key1, key2, trigger_x, trigger_y, x, y;
+  Slot pause_slot, phase_slot, hit_slot;
+  int pause, stop_x, burst_key;
+  Slot frame_slot;
 };
 void RisingPairWalkLeft(const RisingPairArgs& a);
 void RisingPairWalkRight(const RisingPairArgs& a);
-void DropFromSpot(int x1, int x2, int y1, int y2, int key, int slot, int pause, int armed, int spot);
+void DropFromSpot(int x1, int x2, int y1, int y2, int key, Slot slot, int pause, int armed, int spot);
 // 0 when a shot that has just struck something waits near the point, else 1.
 int ShotNearPoint(int x, int y);
 
@@ -364,9 +406,9 @@ void BlinkTrapBlock();
 // ---- the rat boss ----
 void RatBoss();
 void CreateRatBoss();
-void RatBossBob(int direction, int slot, int value);
-void RatBossShots(int key, int aim_slot, int aim_y_slot, int pause);
-void HopExtraFromRat(int kind, int slot, int target_x, int floor_y, int dx);
+void RatBossBob(int direction, Slot slot, int value);
+void RatBossShots(int key, Slot aim_slot, Slot aim_y_slot, int pause);
+void HopExtraFromRat(int kind, Slot slot, int target_x, int floor_y, int dx);
 
 // ---- the knight and the rock ----
 void KnightCarriesHero();

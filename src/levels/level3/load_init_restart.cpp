@@ -126,7 +126,7 @@ void PickFormations() {
 // ---- pieces of the restart rows ----
 
 void DoorColumn() {
-  ScriptSlots[kGateState] = -1;
+  S(kGateState) = -1;
   ReplaceBlock(68, 90, 3, 184);
   ReplaceBlock(68, 91, 3, 76);
   ReplaceBlock(68, 92, 3, 21);
@@ -139,83 +139,83 @@ void BridgeCells() {
 }
 
 void PartTwoMarks() {
-  for (int slot : {kLoweredMonsterDone, kStalkersGone, kRestartMarkA, kRestartMarkB, kChamberHatchesDone, kRatDone})
-    ScriptSlots[slot] = 1;
+  for (Slot slot : {kLoweredMonsterDone, kStalkersGone, kRestartMarkA, kRestartMarkB, kChamberHatchesDone, kRatDone})
+    S(slot) = 1;
 }
 
 void WestDoorsOpen() {
-  ScriptSlots[kFallingRowATrigger] = -1;
-  ScriptSlots[kFallingRowBTrigger] = -1;
+  S(kFallingRowATrigger) = -1;
+  S(kFallingRowBTrigger) = -1;
 }
 
 void VampireBeatenSlots() {
-  if (LevelVars[kVampireBeatenVar] == 1) {
-    ScriptSlots[kVampireBeaten] = 3;
-    ScriptSlots[kVampireFight] = 0;
+  if (V(kVampireBeatenVar) == 1) {
+    S(kVampireBeaten) = 3;
+    S(kVampireFight) = 0;
   }
 }
 
 void PressDropped() {
-  ScriptSlots[kWeight] = 2;
-  ScriptSlots[kPress] = 38;
+  S(kWeight) = 2;
+  S(kPress) = 38;
 }
 
 // The restart row of the checkpoint, after the view has been placed.
 void ApplyRestartRow(int checkpoint) {
   switch (checkpoint) {
     case 0:
-      if (LevelVars[kGateOpenVar] == 1) DoorColumn();
+      if (V(kGateOpenVar) == 1) DoorColumn();
       break;
     case 1:
       WestDoorsOpen();
-      if (LevelVars[kLairDoneVar] == 1) {
-        ScriptSlots[kWitchPhaseSlot] = 11;
-        ScriptSlots[kFrontDoorCounter] = -1;
-        ScriptSlots[kFallingRowB2] = 11;
-        ScriptSlots[kBackDoorCounter] = 22;
+      if (V(kLairDoneVar) == 1) {
+        S(kWitchPhaseSlot) = 11;
+        S(kFrontDoorCounter) = -1;
+        S(kFallingRowB2) = 11;
+        S(kBackDoorCounter) = 22;
         BridgeCells();
-        if (ExtraNotCarried(30)) ScriptSlots[kPlatformsReset] = 1;
+        if (ExtraNotCarried(30)) S(kPlatformsReset) = 1;
       }
       DoorColumn();
       break;
     case 2:
       ApplyGuardDeal();
-      ScriptSlots[kWitchPhaseSlot] = 11;
+      S(kWitchPhaseSlot) = 11;
       BridgeCells();
       WestDoorsOpen();
       DoorColumn();
       break;
     case 3:
       ApplyGuardDeal();
-      ScriptSlots[kWitchPhaseSlot] = 11;
+      S(kWitchPhaseSlot) = 11;
       BridgeCells();
       WestDoorsOpen();
-      ScriptSlots[kLoweredMonsterDone] = 1;
-      ScriptSlots[kStalkersGone] = 1;
-      ScriptSlots[kStalkersEntered] = -1;
+      S(kLoweredMonsterDone) = 1;
+      S(kStalkersGone) = 1;
+      S(kStalkersEntered) = -1;
       DoorColumn();
       break;
     case 4:
-      ScriptSlots[kWitchPhaseSlot] = 11;
-      ScriptSlots[kStalkersGone] = 1;
-      ScriptSlots[kLoweredMonsterDone] = 1;
+      S(kWitchPhaseSlot) = 11;
+      S(kStalkersGone) = 1;
+      S(kLoweredMonsterDone) = 1;
       VampireBeatenSlots();
       VampireRealm = 1;
       DoorColumn();
       break;
     case 5:
       VampireRealm = 1;
-      ScriptSlots[kWitchPhaseSlot] = 11;
+      S(kWitchPhaseSlot) = 11;
       VampireBeatenSlots();
-      ScriptSlots[kStalkersGone] = 1;
-      ScriptSlots[kLoweredMonsterDone] = 1;
+      S(kStalkersGone) = 1;
+      S(kLoweredMonsterDone) = 1;
       DoorColumn();
       break;
     case 6:
       ApplyGuardDeal();
       RatBossDefeated = 0;
-      for (int slot : {kLoweredMonsterDone, kStalkersGone, kRestartMarkA, kRestartMarkB}) ScriptSlots[slot] = 1;
-      ScriptSlots[kChamberDoorOpens] = 1;
+      for (Slot slot : {kLoweredMonsterDone, kStalkersGone, kRestartMarkA, kRestartMarkB}) S(slot) = 1;
+      S(kChamberDoorOpens) = 1;
       break;
     case 7:
       ApplyGuardDeal();
@@ -224,8 +224,8 @@ void ApplyRestartRow(int checkpoint) {
     case 8:
       ApplyGuardDeal();
       PartTwoMarks();
-      ScriptSlots[kRockTextPage] = -1;
-      ScriptSlots[kRockExtraTaken] = -1;
+      S(kRockTextPage) = -1;
+      S(kRockExtraTaken) = -1;
       break;
     case 9:
       ApplyGuardDeal();
@@ -237,8 +237,8 @@ void ApplyRestartRow(int checkpoint) {
       ApplyGuardDeal();
       PartTwoMarks();
       PressDropped();
-      ScriptSlots[kMiddleDoorClose] = -1;
-      ScriptSlots[kMiddleDoorOpen] = -1;
+      S(kMiddleDoorClose) = -1;
+      S(kMiddleDoorOpen) = -1;
       ReplaceBlock(449, 72, 3, 83);
       break;
   }
@@ -266,7 +266,7 @@ void LoadVampirePath(int index) {
   const int count = ReadInt16(PathTable);
   if (count > room) WriteInt16(PathTable, room);
   if (count < 0) WriteInt16(PathTable, 0);
-  for (int i = 0; i < 3; ++i) LevelVars[kPathMarkVar + i] = variant.marks[i];
+  for (int i = 0; i < 3; ++i) V(kPathMarkVar + i) = variant.marks[i];
 }
 
 int VampirePathLength() { return PathTable ? ReadInt16(PathTable) : 0; }
@@ -307,14 +307,14 @@ void InitLevel3() {
   } else if (StartPosition == 3) {
     SetPosition(kStarts[3]);
     VampireRealm = 1;
-    LevelVars[kRealmVisitedVar] = 1;
+    V(kRealmVisitedVar) = 1;
   } else if (StartPosition == 5) {
     SetPosition(kStarts[5]);
-    ScriptSlots[kChamberHatchesDone] = 1;
-    ScriptSlots[kKnightPause] = -20;
-    ScriptSlots[kKnightTalk] = -2;
-    ScriptSlots[kKnightTextCount] = -1;
-    ScriptSlots[kKnightTextPage] = -1;
+    S(kChamberHatchesDone) = 1;
+    S(kKnightPause) = -20;
+    S(kKnightTalk) = -2;
+    S(kKnightTextCount) = -1;
+    S(kKnightTextPage) = -1;
     TalkFrames = 0;
     for (int i = 0; i < 9; ++i) TakeWeapon(1);
     LEVELPART = 2;
@@ -333,10 +333,10 @@ void RestartLevel3(int x, int y) {
     if (ExtraNotCarried(kind) == 0) RemoveExtra(kind);
   if (SuperWeaponOn == 1) {
     SuperWeaponOn = 0;
-    CurrentWeapon = LevelVars[kSavedWeaponVar];
-    MaxShots = LevelVars[kSavedWeaponVar + 1];
-    ShotRange = LevelVars[kSavedWeaponVar + 2];
-    FireNeedsCadence = LevelVars[kSavedWeaponVar + 3];
+    CurrentWeapon = V(kSavedWeaponVar);
+    MaxShots = V(kSavedWeaponVar + 1);
+    ShotRange = V(kSavedWeaponVar + 2);
+    FireNeedsCadence = V(kSavedWeaponVar + 3);
     HeroShotImage = SavedShotImage;
   }
   SetNormalJump();
@@ -357,10 +357,10 @@ void RestartLevel3(int x, int y) {
 }
 
 void ApplyGuardDeal() {
-  ScriptSlots[kGuardsDeal] = 1;
+  S(kGuardsDeal) = 1;
   RemoveExtra(29);
-  ScriptSlots[kGuardBPage] = -1;
-  ScriptSlots[kGuardBPause] = -1;
+  S(kGuardBPage) = -1;
+  S(kGuardBPause) = -1;
   for (int i = 0; i < 4; ++i) ReplaceBlock(65 + i, 76, 2, 176 + i);
   for (int i = 0; i < 4; ++i) ReplaceBlock(65 + i, 77, 2, 196 + i);
   ReplaceBlock(66, 75, 2, 157);

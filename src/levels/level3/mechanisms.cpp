@@ -73,10 +73,10 @@ void WitchDrops(const WitchDropsArgs& a) {
   const bool any = !AllGone(keys);
   if (any && IsSamplePlaying(27) == 0) PlayEffect(27, 1, 1, 64);
   if (!any && IsSamplePlaying(27) == 1) StopSample(27);
-  int& v = ScriptSlots[a.slot];
-  if (v <= 0 && (ScriptSlots[kWitchPhaseSlot] >= 5 || ScriptSlots[kWitchBoltHits] >= 2)) return;
+  int& v = S(a.slot);
+  if (v <= 0 && (S(kWitchPhaseSlot) >= 5 || S(kWitchBoltHits) >= 2)) return;
   const int w = FindSprite(6037);
-  const bool in_place = w >= 0 && ScriptSlots[kWitchFacingSlot] == 0 && SpriteX[w] > 1824 && SpriteX[w] < 1880;
+  const bool in_place = w >= 0 && S(kWitchFacingSlot) == 0 && SpriteX[w] > 1824 && SpriteX[w] < 1880;
   if (v < 0 || v > 2 || in_place) v += 1;
   if (v >= 1 && w >= 0) {
     if (v == 2) CreateDrop(a.k1, SpriteX[w], 1414);
@@ -87,10 +87,10 @@ void WitchDrops(const WitchDropsArgs& a) {
   FallDrops(keys, bursts, 1469, 24, 23);
 }
 
-void FlyerDrops(int carrier, int k1, int k2, int k3, int slot, int burst1, int burst2, int burst3, int pause) {
+void FlyerDrops(int carrier, int k1, int k2, int k3, Slot slot, int burst1, int burst2, int burst3, int pause) {
   const int keys[3] = {k1, k2, k3};
   const int bursts[3] = {burst1, burst2, burst3};
-  int& v = ScriptSlots[slot];
+  int& v = S(slot);
   const int c = FindSprite(carrier);
   if (c >= 0 && SpriteX[c] >= 2180 && SpriteX[c] <= 2332) v += 1;
   if (c >= 0 && v < 30) {
@@ -104,8 +104,8 @@ void FlyerDrops(int carrier, int k1, int k2, int k3, int slot, int burst1, int b
 }
 
 void VentShooter(const VentShooterArgs& a) {
-  int& c = ScriptSlots[a.cycle];
-  int& s = ScriptSlots[a.shot_state];
+  int& c = S(a.cycle);
+  int& s = S(a.shot_state);
   const int X = EdgeXAbsPos;
   if (!(X > a.x1 && X < a.x2)) {
     if (InBand(X, a.x1, a.x2)) {
@@ -185,7 +185,7 @@ void SetAnimBlockRowLong(int column, int row, int frame) {
 }
 
 void AnimateBlockRows() {
-  int& counter = ScriptSlots[kSceneryCycle];
+  int& counter = S(kSceneryCycle);
   counter = counter >= 24 ? 0 : counter + 1;
   const int n = counter / 5 + 1;
   switch (counter % 5) {
@@ -204,7 +204,7 @@ void AnimateLevel3Blocks() {
   RunBomb();
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
   if ((X > 1340 && X < 1855 && Y > 1200) || (Y > 1000 && Y < 1350 && X > 1400 && X < 2184)) AnimateBlockRows();
-  int& counter = ScriptSlots[kTorchCycle];
+  int& counter = S(kTorchCycle);
   counter = counter >= 11 ? 0 : counter + 1;
   const int n = counter / 4, m = 4 * n, torch = 223 + n;
   auto water = [m](int first_column) {

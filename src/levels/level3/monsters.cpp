@@ -19,32 +19,33 @@ int CreateAt(int slot, int key, int w, int h, int x, int y, int targetable) {
 
 // The arguments of the 2 x 2 monster that both forms share.
 struct Hatch {
-  int x1, x2, keys[4], x, y, dead, look, dir, pause, hits, column, row, down_sheet, down_tile, up_sheet, up_tile, wait,
-      burst[3];
+  int x1, x2, keys[4], x, y;
+  Slot dead, look, dir, pause, hits;
+  int column, row, down_sheet, down_tile, up_sheet, up_tile, wait, burst[3];
 };
 
 // The monster's own steps; `fire` orders a shot, 0 for the plain form.
-void RunHatch(const Hatch& h, int shot_key, int shot_slot, int clear_slot, int top_pause, bool shoots) {
-  int& dead = ScriptSlots[h.dead];
-  int& look = ScriptSlots[h.look];
-  int& dir = ScriptSlots[h.dir];
-  int& pause = ScriptSlots[h.pause];
-  int& hits = ScriptSlots[h.hits];
+void RunHatch(const Hatch& h, int shot_key, Slot shot_slot, Slot clear_slot, int top_pause, bool shoots) {
+  int& dead = S(h.dead);
+  int& look = S(h.look);
+  int& dir = S(h.dir);
+  int& pause = S(h.pause);
+  int& hits = S(h.hits);
   if (dead < 0) return;
   const int zone = ZoneX(h.x1, h.x2);
   if (zone == kZoneBand) {
     for (int k : h.keys) KillSprite(k);
     if (shoots) {
       KillSprite(shot_key);
-      ScriptSlots[clear_slot] = 0;
-      ScriptSlots[shot_slot] = 0;
+      S(clear_slot) = 0;
+      S(shot_slot) = 0;
     }
     hits = pause = dir = look = dead = 0;
     return;
   }
   if (zone != kZoneActive) return;
   auto order_shot = [&] {
-    if (shoots) ScriptSlots[shot_slot] = EdgeXAbsPos % 3 + 1;
+    if (shoots) S(shot_slot) = EdgeXAbsPos % 3 + 1;
   };
   if (look < 0) {
     look += 1;
@@ -83,7 +84,7 @@ void RunHatch(const Hatch& h, int shot_key, int shot_slot, int clear_slot, int t
   }
   if (pause < 0) {
     pause += 1;
-    if (dir == 0 && shoots && ScriptSlots[shot_slot] == 0) order_shot();
+    if (dir == 0 && shoots && S(shot_slot) == 0) order_shot();
   } else {
     const int y0 = SpriteField(SpriteY, FindSprite(h.keys[0]));
     const bool rising = dir == 1;
@@ -112,9 +113,9 @@ void RunHatch(const Hatch& h, int shot_key, int shot_slot, int clear_slot, int t
 
 void LoweredMonster(const LoweredMonsterArgs& args) {
   const int floor = args.floor_y - 9;
-  int& state = ScriptSlots[args.state_slot];
-  int& walk = ScriptSlots[args.walk_slot];
-  int& hits = ScriptSlots[args.hits_slot];
+  int& state = S(args.state_slot);
+  int& walk = S(args.walk_slot);
+  int& hits = S(args.hits_slot);
   if (state <= 0 && args.view_x < args.trigger_x) return;
   if (state < 0) {
     state += 1;
@@ -203,7 +204,7 @@ void LoweredMonster(const LoweredMonsterArgs& args) {
     state = -args.pause;
     walk = 0;
     hits = 0;
-    if (args.view_x >= args.limit_x) ScriptSlots[kLoweredMonsterDone] = 1;
+    if (args.view_x >= args.limit_x) S(kLoweredMonsterDone) = 1;
     return;
   }
   for (int i = 0; i < 3; ++i) {
@@ -222,7 +223,7 @@ void LoweredMonster(const LoweredMonsterArgs& args) {
 
 void HatchMonster(const HatchMonsterArgs& a) {
   (void)a.spare;
-  int& shot = ScriptSlots[a.shot_slot];
+  int& shot = S(a.shot_slot);
   if (shot > 0) {
     CreateAt(75, a.shot_key, 16, 16, a.shot_x, a.shot_y, 0);
     shot = -shot;
@@ -251,14 +252,14 @@ void HatchMonster(const HatchMonsterArgs& a) {
   RunHatch(h, a.shot_key, a.shot_slot, a.clear_slot, 150, true);
 }
 
-void HatchMonsterPlain(int x1, int x2, int k1, int k2, int k3, int k4, int x, int y, int dead, int look, int dir,
-                       int pause_slot, int hits, int column, int row, int down_sheet, int down_tile, int up_sheet,
+void HatchMonsterPlain(int x1, int x2, int k1, int k2, int k3, int k4, int x, int y, Slot dead, Slot look, Slot dir,
+                       Slot pause_slot, Slot hits, int column, int row, int down_sheet, int down_tile, int up_sheet,
                        int up_tile, int wait, int burst1, int burst2, int burst3, int spare) {
   (void)spare;
   const Hatch h{x1,         x2,        {k1, k2, k3, k4}, x,       y,      dead,
                 look,       dir,       pause_slot,       hits,    column, row,
                 down_sheet, down_tile, up_sheet,         up_tile, wait,   {burst1, burst2, burst3}};
-  RunHatch(h, 0, 0, 0, 70, false);
+  RunHatch(h, 0, kNoSlot, kNoSlot, 70, false);
 }
 
 void FerryRiderPair() {
@@ -277,21 +278,21 @@ void FerryRiderPair() {
       SpriteFineX[e] = SpriteFineX[ferry];
     }
   }
-  int& cycle = ScriptSlots[kFerryRiderCycle];
+  int& cycle = S(kFerryRiderCycle);
   cycle = cycle >= 49 ? 0 : cycle + 1;
   if (cycle % 5 == 0) {
     const int n = (cycle / 5) % 5;
     for (int i = 0; i < 2; ++i) ShowSlotImages(FindSprite(keys[i]), slots[i] + n);
   }
-  if (IsSamplePlaying(46) == 0 && ScriptSlots[kFlyerSoundThrottle] >= 0 &&
+  if (IsSamplePlaying(46) == 0 && S(kFlyerSoundThrottle) >= 0 &&
       (SpriteOffScreen(keys[0]) == 0 || SpriteOffScreen(keys[1]) == 0)) {
     PlayEffect(46, 1, 0, 64);
-    ScriptSlots[kFlyerSoundThrottle] = -130;
+    S(kFlyerSoundThrottle) = -130;
   }
   for (int k : keys)
     if (SpriteMissesHero(k) == 0) ChangeEnergy(-500);
   // The hero's shots: each one that meets a rider stops and counts.
-  int& hits = ScriptSlots[kFerryRiderHits];
+  int& hits = S(kFerryRiderHits);
   for (int s = 0; s < HeroShotCount; ++s) {
     HeroShot& shot = HeroShots[s];
     if (shot.active != 1 && shot.impact_phase != -2) continue;
@@ -323,7 +324,7 @@ void FerryRiderPair() {
 
 void FerryRiderShot() {
   constexpr int kKey = 6085;
-  int& pause = ScriptSlots[kFerryRiderShotPause];
+  int& pause = S(kFerryRiderShotPause);
   if (pause < 0) {
     pause += 1;
     return;

@@ -72,8 +72,8 @@ void GiveStartWeapons() {
 }
 
 void FireLock() {
-  if (ScriptSlots[kFireLock] == 1 && JoyFire1 == 0) JoyFire1 = 1;
-  else ScriptSlots[kFireLock] = 0;
+  if (S(kFireLock) == 1 && JoyFire1 == 0) JoyFire1 = 1;
+  else S(kFireLock) = 0;
 }
 
 void HouseZones() {
@@ -90,8 +90,8 @@ void HouseZones() {
 }
 
 void ExitCorridor() {
-  AnimatedZoneTrap(2550, 3000, 1000, 1200, 6134, 2820, 1196, 50, 212);
-  AnimatedZoneTrap(2550, 3000, 1000, 1200, 6155, 2890, 1196, 70, 213);
+  AnimatedZoneTrap(2550, 3000, 1000, 1200, 6134, 2820, 1196, 50, kExitTrap1);
+  AnimatedZoneTrap(2550, 3000, 1000, 1200, 6155, 2890, 1196, 70, kExitTrap2);
   if (ViewIn(2800, 3200, 1101, kOpen)) ShotTargetSwitches();
   if (ViewIn(2850, kOpen, 1340, kOpen)) LEVELPART = 2;
   if (ViewIn(2850, kOpen, 1138, kOpen)) {
@@ -107,10 +107,10 @@ void ExitCorridor() {
 }
 
 void Runes() {
-  if (LevelVars[kRunesReadVar] != 0) return;
-  int& runes = ScriptSlots[kRunesState];
+  if (V(kRunesReadVar) != 0) return;
+  int& runes = S(kRunesState);
   if (runes == 0) {
-    PlaceExtraInXRange(2500, 3200, 23, 2936, 1214, 650);
+    PlaceExtraInXRange(2500, 3200, 23, 2936, 1214, kRunesState);
     const int e = LyingExtraEntry(23);
     if (e >= 0) {
       SpriteLayer[e] = 0;
@@ -132,7 +132,7 @@ void LastColourZones() {
 }
 
 void Falls() {
-  if (!(ScriptSlots[kLevel3FallSlot] > 0 || ViewIn(721, 1199, 1384, 1550) || ViewIn(1269, 1439, 1424, 1550) ||
+  if (!(S(kLevel3FallSlot) > 0 || ViewIn(721, 1199, 1384, 1550) || ViewIn(1269, 1439, 1424, 1550) ||
         ViewIn(2272, 2330, 1128, 1440)))
     return;
   Level3FallFrame(324);
@@ -145,9 +145,9 @@ void Level3Part1() {
   AnimateLevel3Blocks();
   Level3CheckRestart();
   Level3FlashRestart();
-  if (ScriptSlots[kFlyerSoundThrottle] < 0 && SampleChannel(46) == -1) ScriptSlots[kFlyerSoundThrottle] += 1;
+  if (S(kFlyerSoundThrottle) < 0 && SampleChannel(46) == -1) S(kFlyerSoundThrottle) += 1;
   FireLock();
-  ScriptSlots[kUnusedFrameSlot] = 0;
+  S(kUnusedFrameSlot) = 0;
   if (VampireRealm == 0) HouseZones();
   if (VampireRealm == 1) {
     Part1Realm();

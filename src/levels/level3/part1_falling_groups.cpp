@@ -18,11 +18,11 @@ void FallSteps(int v, int (&steps)[3]) {
   else steps[0] = 10, steps[1] = 10, steps[2] = 10;
 }
 
-void Trio(bool rect, int x1, int x2, int k1, int k2, int k3, int x, int y, int s1, int s2, int s3, int trigger_slot,
+void Trio(bool rect, int x1, int x2, int k1, int k2, int k3, int x, int y, Slot s1, Slot s2, Slot s3, Slot trigger_slot,
           int trigger_x, int trigger_y) {
   const int keys[3] = {k1, k2, k3};
-  int* slots[3] = {&ScriptSlots[s1], &ScriptSlots[s2], &ScriptSlots[s3]};
-  int& trigger = ScriptSlots[trigger_slot];
+  int* slots[3] = {&S(s1), &S(s2), &S(s3)};
+  int& trigger = S(trigger_slot);
   const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
   if (!(X >= x1 + 6 && X <= x2 - 6 && trigger >= 0)) {
     if (ZoneX(x1, x2) == kZoneBand)
@@ -74,7 +74,7 @@ void FallingTrioRect(const FallingTrioRectArgs& a) {
   Trio(true, a.x1, a.x2, a.k1, a.k2, a.k3, a.x, a.y, a.s1, a.s2, a.s3, a.trigger, a.trigger_x, a.trigger_y);
 }
 
-void CreateVampire(int k1, int k2, int k3, int k4, int k5, int spare1, int spare2, int spare3, int tick, int frame,
+void CreateVampire(int k1, int k2, int k3, int k4, int k5, int spare1, int spare2, int spare3, Slot tick, Slot frame,
                    int x, int y, int period) {
   (void)spare1, (void)spare2, (void)spare3;
   if (SpriteMissesHero(k1) == 0 || SpriteMissesHero(k2) == 0) ChangeEnergy(-150);
@@ -88,13 +88,13 @@ void CreateVampire(int k1, int k2, int k3, int k4, int k5, int spare1, int spare
     SpriteField(SpriteHeight, e) = 87;
     SpriteField(SpriteLayer, e) = 0;
   }
-  int& t = ScriptSlots[tick];
+  int& t = S(tick);
   t += 1;
   if (t <= period) return;
   t = 0;
-  int& f = ScriptSlots[frame];
+  int& f = S(frame);
   f = f >= 6 ? 0 : f + 1;
-  const int b = ScriptSlots[kVampireLook] <= 0 ? 9 : ScriptSlots[kVampireLook] == 1 ? 123 : 273;
+  const int b = S(kVampireLook) <= 0 ? 9 : S(kVampireLook) == 1 ? 123 : 273;
   for (int i = 0; i < 5; ++i) {
     const int e = FindSprite(keys[i]);
     if (e >= 0) SpriteImage[e] = ImageSlots[b + 5 * f + i];
@@ -129,7 +129,7 @@ void VampireBombs() {
     const int key = 6144 + i;
     const int e = FindSprite(key);
     if (e < 0) continue;
-    int& look = ScriptSlots[kVampireBombLookFirst + i];
+    int& look = S(kVampireBombLookFirst + i);
     look = look >= 23 ? 0 : look + 1;
     SpriteImage[e] = ImageSlots[163 + look / 3];
     SpriteY[e] += 2;
@@ -156,10 +156,10 @@ void VampireMoveBy(int k1, int k2, int k3, int k4, int k5, int spare1, int spare
   }
 }
 
-void VampireStepTo(int key, int target_x, int target_y, int dx, int dy, int phase_slot, int phase, int next,
-                   int wait_slot, int wait) {
-  int& p = ScriptSlots[phase_slot];
-  int& w = ScriptSlots[wait_slot];
+void VampireStepTo(int key, int target_x, int target_y, int dx, int dy, Slot phase_slot, int phase, int next,
+                   Slot wait_slot, int wait) {
+  int& p = S(phase_slot);
+  int& w = S(wait_slot);
   if (p != phase) return;
   if (w > 0) {
     w -= 1;

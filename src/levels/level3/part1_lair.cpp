@@ -20,10 +20,16 @@ constexpr int kBolt = 6042;
 constexpr int kFlyer = 6051;
 constexpr int kFerryImage = 9;
 
-int& Phase() { return ScriptSlots[kWitchPhaseSlot]; }
+int& Phase() { return S(kWitchPhaseSlot); }
 
-void Bolt() { WitchBolt(kBolt, kWitch, 45, 46, 47, 48, 44, 49); }
-void SlowBolt() { WitchSlowBolt(kBolt, kWitch, 45, 46, 47, 48, 44, 49); }
+void Bolt() {
+  WitchBolt(kBolt, kWitch, kWitchBoltState, kWitchBoltTargetX, kWitchBoltTargetY, kWitchBoltStep, kWitchCast,
+            kWitchBoltHits);
+}
+void SlowBolt() {
+  WitchSlowBolt(kBolt, kWitch, kWitchBoltState, kWitchBoltTargetX, kWitchBoltTargetY, kWitchBoltStep, kWitchCast,
+                kWitchBoltHits);
+}
 void Drops() {
   WitchDrops({.k1 = 6350,
               .k2 = 6351,
@@ -31,7 +37,7 @@ void Drops() {
               .spare1 = 681,
               .spare2 = 682,
               .spare3 = 683,
-              .slot = 684,
+              .slot = kWitchDropsCycle,
               .burst1 = 239,
               .burst2 = 240,
               .burst3 = 241});
@@ -47,10 +53,10 @@ void StopSound27WithoutDrops() {
 }
 
 void Hops() {
-  ExtraHopFromSprite(kWitch, 72, 1469, 12, 18, 8);
-  ExtraHopFromSprite(kWitch, 73, 1469, 21, 14, 4);
-  ExtraHopFromSprite(kWitch, 74, 1469, 30, 24, 10);
-  ExtraHopFromSprite(kWitch, 75, 1470, 29, 30, 15);
+  ExtraHopFromSprite(kWitch, kWitchDropEnergy, 1469, 12, 18, 8);
+  ExtraHopFromSprite(kWitch, kWitchDropRapidFire, 1469, 21, 14, 4);
+  ExtraHopFromSprite(kWitch, kWitchDropPotion, 1469, 30, 24, 10);
+  ExtraHopFromSprite(kWitch, kWitchDropDiamond, 1470, 29, 30, 15);
 }
 
 int WitchY() { return SpriteField(SpriteY, FindSprite(kWitch)); }
@@ -70,15 +76,15 @@ void Start() {
   EmptySpritesAtOnce();
   HoldView(true);
   DriverStop80();
-  if (LevelVars[kWitchSetLoadedVar] != 1) LoadWitchSet();
+  if (V(kWitchSetLoadedVar) != 1) LoadWitchSet();
   ShowEnemyBar();
-  LevelVars[kWitchSetLoadedVar] = 1;
+  V(kWitchSetLoadedVar) = 1;
   Phase() = 1;
   PlayEffect(2, 0, 0, 64);
 }
 
 void DoorCloses() {
-  int& n = ScriptSlots[kFrontDoorCounter];
+  int& n = S(kFrontDoorCounter);
   n += 1;
   if (n > 22) {
     n = -1;
@@ -90,9 +96,9 @@ void DoorCloses() {
 
 void Smoke() {
   const int w = FindSprite(kWitch);
-  const int n = ++ScriptSlots[kWitchSmoke];
+  const int n = ++S(kWitchSmoke);
   const int x = SpriteField(SpriteX, w), y = SpriteField(SpriteY, w);
-  const int facing = ScriptSlots[kWitchFacingSlot];
+  const int facing = S(kWitchFacingSlot);
   if (n % 8 == 0 && facing == 1) {
     SpawnExplosion(x + n / 4 - 2, y + n % 16 - 20, 203 + n / 8);
     PlayEffect(23, 0, 0, 64);
@@ -110,49 +116,53 @@ void Patrol() {
   FightColours();
   WitchPatrol(kWitch, 1788, 1882, kWitchFacingSlot, 44, 1360);
   Bolt();
-  if (ScriptSlots[kWitchBoltHits] > 2) Phase() = 4;
+  if (S(kWitchBoltHits) > 2) Phase() = 4;
   if (Phase() == 4) Smoke();
-  if (LevelVars[kWitchDropsPickVar] == 1) Drops();
+  if (V(kWitchDropsPickVar) == 1) Drops();
 }
 
 void FloorBreaks() {
-  if (LevelVars[kWitchDropsPickVar] == 1) Drops();
+  if (V(kWitchDropsPickVar) == 1) Drops();
   else StopSound27WithoutDrops();
   FightColours();
-  if (ScriptSlots[kLairFloorBroken] == 0) {
-    ScriptSlots[kLairFloorBroken] = 1;
+  if (S(kLairFloorBroken) == 0) {
+    S(kLairFloorBroken) = 1;
     ReplaceBlock(213, 93, 3, 153);
     ReplaceBlock(214, 93, 3, 154);
     SpawnExplosion(1855, 1472, 227);
     PlayEffect(24, 1, 0, 64);
   }
-  if (WitchY() < 1415) WitchMoveBy(kWitch, -2, 3, 44);
+  if (WitchY() < 1415) WitchMoveBy(kWitch, -2, 3, kWitchCast);
   else Phase() = 6;
   WitchFrames(kWitch, 3);
   if (FindSprite(kBolt) >= 0) Bolt();
 }
 
 // The extras that hop out of her at these hit counts.
-constexpr int kHopAt[4][2] = {
+struct HopAt {
+  int hits;
+  Slot slot;
+};
+constexpr HopAt kHopAt[4] = {
     {4, kWitchDropEnergy}, {10, kWitchDropRapidFire}, {16, kWitchDropPotion}, {22, kWitchDropDiamond}};
 
 void Shootable() {
   StopSound27WithoutDrops();
   FightColours();
   WitchWalkIn(kWitch, 1788, 1794, kWitchFacingSlot, 44, 1415);
-  if (ScriptSlots[kWitchFastBoltDone] == 0) {
+  if (S(kWitchFastBoltDone) == 0) {
     Bolt();
-    if (FindSprite(kBolt) < 0) ScriptSlots[kWitchFastBoltDone] = 1;
+    if (FindSprite(kBolt) < 0) S(kWitchFastBoltDone) = 1;
   } else {
     SlowBolt();
   }
-  int& bob = ScriptSlots[kWitchBob];
+  int& bob = S(kWitchBob);
   bob += 1;
   if (bob >= 10 && bob <= 19) {
-    const int cast = ScriptSlots[kWitchCast];
-    ScriptSlots[kWitchCast] = -1;
-    WitchMoveBy(kWitch, 0, bob <= 14 ? -1 : 1, 44);
-    ScriptSlots[kWitchCast] = cast;
+    const int cast = S(kWitchCast);
+    S(kWitchCast) = -1;
+    WitchMoveBy(kWitch, 0, bob <= 14 ? -1 : 1, kWitchCast);
+    S(kWitchCast) = cast;
   } else if (bob == 20) {
     bob = 7;
   }
@@ -162,11 +172,11 @@ void Shootable() {
       break;
     }
   }
-  const int hits = ScriptSlots[kWitchHits];
+  const int hits = S(kWitchHits);
   bool matched = false;
   for (const auto& h : kHopAt) {
-    if (hits >= h[0] && ScriptSlots[h[1]] == 0) {
-      ScriptSlots[h[1]] = 1;
+    if (hits >= h.hits && S(h.slot) == 0) {
+      S(h.slot) = 1;
       matched = true;
       break;
     }
@@ -181,7 +191,7 @@ void Shootable() {
 void Sinks() {
   Hops();
   FightColours();
-  if (WitchY() < 1430) WitchMoveBy(kWitch, 2, 3, 44);
+  if (WitchY() < 1430) WitchMoveBy(kWitch, 2, 3, kWitchCast);
   else Phase() = 8;
   WitchFrames(kWitch, 3);
   BurstBolt();
@@ -208,7 +218,7 @@ constexpr DeathStep kDeath[] = {
 void Dies() {
   Hops();
   FightColours();
-  int& n = ScriptSlots[kWitchDeathCount];
+  int& n = S(kWitchDeathCount);
   if (n < 91) {
     n += 1;
     const int X = SpriteField(SpriteX, FindSprite(kWitch));
@@ -256,13 +266,13 @@ void WalkBack() {
     RestoreWitchSet();
     KillSprite(kBolt);
     Phase() = 10;
-    LevelVars[kWitchSetLoadedVar] = 0;
+    V(kWitchSetLoadedVar) = 0;
   }
 }
 
 void BackDoor() {
   Hops();
-  int& n = ScriptSlots[kBackDoorCounter];
+  int& n = S(kBackDoorCounter);
   n += 1;
   if (n % 5 == 1) {
     SlideBlockColumn4({.column = 204,
@@ -279,8 +289,8 @@ void BackDoor() {
     if (SampleChannel(40) == -1 && n < 12) PlayEffect(40, 1, 0, 64);
   }
   if (n == 22) {
-    ScriptSlots[kFallingRowB2] = 11;
-    LevelVars[kLairDoneVar] = 1;
+    S(kFallingRowB2) = 11;
+    V(kLairDoneVar) = 1;
     KillSprite(kBolt);
   }
 }
@@ -294,13 +304,13 @@ void Lair() {
     NoFire();
   } else if (phase == 0 && x >= 1780) {
     Start();
-  } else if (phase == 1 && ScriptSlots[kFrontDoorCounter] >= 0) {
+  } else if (phase == 1 && S(kFrontDoorCounter) >= 0) {
     DoorCloses();
   } else if (phase == 1) {
     CreateWitchBody(6037, 6038, 6039, 6040, 6041, 1850, 1260);
     Phase() = 2;
   } else if (phase == 2) {
-    if (WitchY() < 1360) WitchMoveBy(kWitch, -2, 3, 44);
+    if (WitchY() < 1360) WitchMoveBy(kWitch, -2, 3, kWitchCast);
     else Phase() = 3;
   } else if (phase == 3 || phase == 4) {
     Patrol();
@@ -317,10 +327,10 @@ void Lair() {
   } else if (phase == 10) {
     BackDoor();
   }
-  DropExtraBounce(12, 1469, 593);
-  DropExtraBounce(21, 1469, 594);
-  DropExtraBounce(30, 1469, 595);
-  DropExtraBounce(29, 1470, 596);
+  DropExtraBounce(12, 1469, kLairBounceFirst);
+  DropExtraBounce(21, 1469, kLairBounceFirst + 1);
+  DropExtraBounce(30, 1469, kLairBounceFirst + 2);
+  DropExtraBounce(29, 1470, kLairBounceFirst + 3);
 }
 
 // A ferry of the staged pairs made anew (the old one is killed first).
@@ -330,37 +340,37 @@ void NewFerry(int key, int x) {
 }
 
 void ClearFerrySlots() {
-  for (int s = kWestFerryADir; s < kWestFerryADir + kHallFerrySlotCount; ++s) ScriptSlots[s] = 0;
-  ScriptSlots[kEastPairStage] = 0;
+  for (Slot s = kWestFerryADir; s < kWestFerryADir + kHallFerrySlotCount; s = s + 1) S(s) = 0;
+  S(kEastPairStage) = 0;
 }
 
 void Flyer() {
   const int x = EdgeXAbsPos, y = EdgeYAbsPos;
-  int& phase = ScriptSlots[kPotionFlyerPhase];
-  int& pause = ScriptSlots[kPotionFlyerPause];
-  if (!((ScriptSlots[kPotionPoured] == 1 && x <= 1119 && y >= 1301 && phase >= 0) || phase >= 1)) return;
+  int& phase = S(kPotionFlyerPhase);
+  int& pause = S(kPotionFlyerPause);
+  if (!((S(kPotionPoured) == 1 && x <= 1119 && y >= 1301 && phase >= 0) || phase >= 1)) return;
   int f = FindSprite(kFlyer);
   if (f < 0) {
     CreateSprite(ImageSlots[53], ImageSlots[53 + kImageSlotsPerTable], kFlyer, 16, 16, x + 67, y + 162, 0);
     phase = 1;
-    ScriptSlots[kPotionFlyerBaseY] = y + 162;
-    ScriptSlots[kPotionFlyerBob] = 0;
+    S(kPotionFlyerBaseY) = y + 162;
+    S(kPotionFlyerBob) = 0;
     return;
   }
   AnimateSpriteSymmetric(kFlyer, 3, 5, 53, 1, 0, 0);
   f = FindSprite(kFlyer);
-  if (ScriptSlots[kPotionFlyerBaseY] > 0) {
-    int& bob = ScriptSlots[kPotionFlyerBob];
+  if (S(kPotionFlyerBaseY) > 0) {
+    int& bob = S(kPotionFlyerBob);
     bob = bob >= 19 ? 0 : bob + 1;
     const std::uint8_t* table = ImageSlots[220];
-    SpriteY[f] = ScriptSlots[kPotionFlyerBaseY] + (table != nullptr ? static_cast<std::int8_t>(table[bob]) : 0);
+    SpriteY[f] = S(kPotionFlyerBaseY) + (table != nullptr ? static_cast<std::int8_t>(table[bob]) : 0);
   }
   switch (phase) {
     case 1:
       if (SpriteX[f] > 1120) SpriteX[f] -= 2;
       if (SpriteY[f] > 1469) {
         SpriteY[f] -= 3;
-        ScriptSlots[kPotionFlyerBaseY] = SpriteY[f];
+        S(kPotionFlyerBaseY) = SpriteY[f];
       }
       if (SpriteX[f] <= 1120 && SpriteY[f] <= 1469) {
         phase = 2;
@@ -371,33 +381,33 @@ void Flyer() {
     case 4:
       if (pause == -25) {
         if (phase == 2) {
-          ScriptSlots[kEastPairRebuilt] = 1;
+          S(kEastPairRebuilt) = 1;
           NewFerry(6014, 1120);
           NewFerry(6015, 1136);
           ClearFerrySlots();
         } else {
-          ScriptSlots[kWestPairRebuilt] = 1;
+          S(kWestPairRebuilt) = 1;
           NewFerry(6012, 804);
           SpriteX[SpriteCount - 1] = 886;
           NewFerry(6013, 820);
           SpriteX[SpriteCount - 1] = 902;
-          ScriptSlots[kWestPairStage] = 0;
+          S(kWestPairStage) = 0;
         }
         pause = -24;
       } else if (pause < 0) {
         pause += 1;
       } else if (phase == 2) {
-        ScriptSlots[kPotionFlyerLastX] = x;
+        S(kPotionFlyerLastX) = x;
         phase = 3;
       } else {
         phase = 5;
       }
       break;
     case 3:
-      if (x < ScriptSlots[kPotionFlyerLastX]) {
+      if (x < S(kPotionFlyerLastX)) {
         SpriteX[f] = x + 14 - x % 2;
         SpriteFineX[f] = 2 * (x % 2);
-        ScriptSlots[kPotionFlyerLastX] = x;
+        S(kPotionFlyerLastX) = x;
       }
       if (SpriteX[f] <= 906) {
         phase = 4;
@@ -416,9 +426,16 @@ void Flyer() {
   }
 }
 
-constexpr HallRiser kBackRisers[kHallRiserCount] = {
-    {6005, 752, 26, 60}, {6006, 766, 27, 61}, {6030, 788, 50, 62}, {6031, 810, 51, 63}, {6032, 820, 52, 64},
-    {6033, 904, 53, 65}, {6034, 920, 54, 66}, {6035, 946, 55, 67}, {6036, 966, 56, 68}, {6044, 1064, 57, 69}};
+constexpr HallRiser kBackRisers[kHallRiserCount] = {{6005, 752, kHallRiser1State, kHallRiser1Trigger},
+                                                    {6006, 766, kHallRiser1State + 1, kHallRiser1Trigger + 1},
+                                                    {6030, 788, kHallRiser3State, kHallRiser1Trigger + 2},
+                                                    {6031, 810, kHallRiser3State + 1, kHallRiser1Trigger + 3},
+                                                    {6032, 820, kHallRiser3State + 2, kHallRiser1Trigger + 4},
+                                                    {6033, 904, kHallRiser3State + 3, kHallRiser1Trigger + 5},
+                                                    {6034, 920, kHallRiser3State + 4, kHallRiser1Trigger + 6},
+                                                    {6035, 946, kHallRiser3State + 5, kHallRiser1Trigger + 7},
+                                                    {6036, 966, kHallRiser3State + 6, kHallRiser1Trigger + 8},
+                                                    {6044, 1064, kHallRiser3State + 7, kHallRiser1Trigger + 9}};
 
 void WayBack() {
   Flyer();
@@ -426,7 +443,7 @@ void WayBack() {
     ColoursOn(0);
     SideWallColours = 0;
   }
-  HallFerries(ScriptSlots[kWestPairRebuilt] == 1, ScriptSlots[kEastPairRebuilt] == 1);
+  HallFerries(S(kWestPairRebuilt) == 1, S(kEastPairRebuilt) == 1);
   if (ViewIn(759, 835, 1200, 1375)) ChangeEnergy(-150);
   if (ViewIn(893, 1073, 1200, 1375)) ChangeEnergy(-150);
   HallRisers(kBackRisers, RiseUnderFerryBack);
@@ -436,28 +453,28 @@ void WayBack() {
 
 void Part1Lair() {
   const int x = EdgeXAbsPos;
-  if (x >= 1701 && EdgeYAbsPos >= 1251 && LevelVars[kGuardPassageOpenVar] == 0) Lair();
+  if (x >= 1701 && EdgeYAbsPos >= 1251 && V(kGuardPassageOpenVar) == 0) Lair();
   else if (x >= 1697) KillSprite(kBolt);
   if (x >= 501 && x <= 1399 && (Phase() == 10 || Phase() == 11)) WayBack();
 }
 
 void Part1PlatformResetAndPotionSignal() {
-  if (ScriptSlots[kPlatformsReset] == 1) {
-    ScriptSlots[kWestPairRebuilt] = 1;
-    ScriptSlots[kEastPairRebuilt] = 1;
+  if (S(kPlatformsReset) == 1) {
+    S(kWestPairRebuilt) = 1;
+    S(kEastPairRebuilt) = 1;
     for (int k = 6012; k <= 6015; ++k) KillSprite(k);
     const int xs[4] = {804, 820, 1120, 1136};
     for (int i = 0; i < 4; ++i)
       CreateSprite(ImageSlots[kFerryImage], ImageSlots[kFerryImage + kImageSlotsPerTable], 6012 + i, 32, 32, xs[i],
                    1484, 0);
     ClearFerrySlots();
-    ScriptSlots[kWestPairStage] = 0;
-    ScriptSlots[kPotionFlyerPause] = -1;
+    S(kWestPairStage) = 0;
+    S(kPotionFlyerPause) = -1;
     Phase() = 10;
-    ScriptSlots[kPlatformsReset] = 0;
+    S(kPlatformsReset) = 0;
   }
-  if (LevelVars[kPotionSignalVar] == 1 && EdgeYAbsPos >= 1201) {
-    int& n = ScriptSlots[kPotionSignalCycle];
+  if (V(kPotionSignalVar) == 1 && EdgeYAbsPos >= 1201) {
+    int& n = S(kPotionSignalCycle);
     n += 1;
     if (n > 30) n = 0;
     if (n == 0) ReplaceBlock(55, 91, 3, 21);

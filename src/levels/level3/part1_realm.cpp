@@ -25,15 +25,15 @@ constexpr int kHitFlash = 6421;
 constexpr int kHomeTeleporter = 6154;
 constexpr int kDropFloor = 718;
 
-int& PathPosition() { return ScriptSlots[kVampirePathPosition]; }
-int& Following() { return ScriptSlots[kVampireFollowing]; }
-int& Laps() { return ScriptSlots[kVampireLaps]; }
-int& Fight() { return ScriptSlots[kVampireFight]; }
-int& Beaten() { return ScriptSlots[kVampireBeaten]; }
-int& DeathCount() { return ScriptSlots[kVampireDeathCount]; }
-int& WalkStage() { return ScriptSlots[kVampireWalkStage]; }
-int& DropDue() { return ScriptSlots[kVampireDropDue]; }
-int& BombTimer() { return ScriptSlots[kVampireBombTimer]; }
+int& PathPosition() { return S(kVampirePathPosition); }
+int& Following() { return S(kVampireFollowing); }
+int& Laps() { return S(kVampireLaps); }
+int& Fight() { return S(kVampireFight); }
+int& Beaten() { return S(kVampireBeaten); }
+int& DeathCount() { return S(kVampireDeathCount); }
+int& WalkStage() { return S(kVampireWalkStage); }
+int& DropDue() { return S(kVampireDropDue); }
+int& BombTimer() { return S(kVampireBombTimer); }
 
 void WalkLeft() {
   JoyY = StickUpEdge;
@@ -53,55 +53,64 @@ void JumpRight() {
 }
 
 void Extras() {
-  SlideExtraToSpot(9, 2502, 732, 1, 556);
-  SlideExtraToSpot(21, 2483, 716, 1, 557);
-  SlideExtraToSpot(26, 2460, 705, 1, 558);
-  SlideExtraToSpot(49, 2324, 710, 0, 559);
-  DropExtraBounce(26, 705, 597);
-  DropExtraBounce(49, 710, 598);
-  DropExtraBounce(21, 716, 599);
-  DropExtraBounce(9, 732, 600);
+  SlideExtraToSpot(9, 2502, 732, 1, kRealmBoxExtra9);
+  SlideExtraToSpot(21, 2483, 716, 1, kRealmBoxExtra21);
+  SlideExtraToSpot(26, 2460, 705, 1, kRealmBoxExtra26);
+  SlideExtraToSpot(49, 2324, 710, 0, kRealmBoxExtra49);
+  DropExtraBounce(26, 705, kRealmBounceFirst);
+  DropExtraBounce(49, 710, kRealmBounceFirst + 1);
+  DropExtraBounce(21, 716, kRealmBounceFirst + 2);
+  DropExtraBounce(9, 732, kRealmBounceFirst + 3);
   for (int i = 0; i < HeroShotCount; ++i) {
-    ShotReleasesExtra(i, 2484, 728, 2496, 740, 239, 556, 9, 2488, 727);
-    ShotReleasesExtra(i, 2466, 712, 2478, 724, 240, 557, 21, 2465, 714);
-    ShotReleasesExtra(i, 2440, 696, 2451, 708, 241, 558, 26, 2442, 700);
-    ShotReleasesExtra(i, 2338, 696, 2350, 711, 242, 559, 49, 2344, 701);
+    ShotReleasesExtra(i, 2484, 728, 2496, 740, 239, kRealmBoxExtra9, 9, 2488, 727);
+    ShotReleasesExtra(i, 2466, 712, 2478, 724, 240, kRealmBoxExtra21, 21, 2465, 714);
+    ShotReleasesExtra(i, 2440, 696, 2451, 708, 241, kRealmBoxExtra26, 26, 2442, 700);
+    ShotReleasesExtra(i, 2338, 696, 2350, 711, 242, kRealmBoxExtra49, 49, 2344, 701);
   }
-  const int late[5][4] = {
-      {4, 2310, 701, 560}, {5, 2290, 701, 561}, {38, 2270, 710, 562}, {39, 2250, 710, 563}, {20, 2192, 701, 564}};
-  for (const auto& e : late) PlaceLateExtraInXRange(0, 9999, e[0], e[1], e[2], e[3]);
+  const ExtraSpot late[5] = {{4, 2310, 701, kRealmExtra4},
+                             {5, 2290, 701, kRealmExtra5},
+                             {38, 2270, 710, kRealmExtra38},
+                             {39, 2250, 710, kRealmExtra39},
+                             {20, 2192, 701, kRealmExtra20}};
+  for (const auto& e : late) PlaceLateExtraInXRange(0, 9999, e.kind, e.x, e.y, e.taken);
 }
 
 void ColoursAndTraps() {
   if (ViewIn(2464, 3000, -kOpen, 837)) SideWallColours = EdgeXAbsPos >= 2678 ? 1 : 0;
   ColoursOn(EdgeXAbsPos >= 2450 ? 7 : 0);
   if (!ViewIn(2300, 3000, -kOpen, 899)) return;
-  const int traps[7][5] = {{6127, 2548, 892, 50, 187}, {6128, 2580, 876, 60, 188}, {6129, 2644, 844, 45, 189},
-                           {6130, 2588, 812, 40, 190}, {6131, 2532, 780, 56, 191}, {6132, 2532, 716, 60, 192},
-                           {6133, 2580, 748, 70, 193}};
-  for (const auto& t : traps) AnimatedZoneTrap(2310, 2990, 10, 890, t[0], t[1], t[2], t[3], t[4]);
+  struct Trap {
+    int key, x, y, pause;
+    Slot slot;
+  };
+  const Trap traps[7] = {
+      {6127, 2548, 892, 50, kRealmTrapPauseFirst},     {6128, 2580, 876, 60, kRealmTrapPauseFirst + 1},
+      {6129, 2644, 844, 45, kRealmTrapPauseFirst + 2}, {6130, 2588, 812, 40, kRealmTrapPauseFirst + 3},
+      {6131, 2532, 780, 56, kRealmTrapPauseFirst + 4}, {6132, 2532, 716, 60, kRealmTrapPauseFirst + 5},
+      {6133, 2580, 748, 70, kRealmTrapPauseFirst + 6}};
+  for (const auto& t : traps) AnimatedZoneTrap(2310, 2990, 10, 890, t.key, t.x, t.y, t.pause, t.slot);
 }
 
 void Flyers() {
-  if (ViewIn(2388, 2490, 610, 644) && ScriptSlots[kRealmTrioARun] == 0) ScriptSlots[kRealmTrioARun] = 1;
+  if (ViewIn(2388, 2490, 610, 644) && S(kRealmTrioARun) == 0) S(kRealmTrioARun) = 1;
   SineFlyerTrio({.k1 = 6368,
                  .k2 = 6369,
                  .k3 = 6370,
                  .k4 = 6371,
                  .k5 = 6372,
                  .k6 = 6373,
-                 .run = 705,
+                 .run = kRealmTrioARun,
                  .side = 0,
-                 .state1 = 706,
-                 .state2 = 707,
-                 .state3 = 708,
-                 .look1 = 709,
-                 .look2 = 710,
-                 .look3 = 711,
-                 .phase = 712,
-                 .base_y = 713,
+                 .state1 = kRealmTrioARun + 1,
+                 .state2 = kRealmTrioARun + 2,
+                 .state3 = kRealmTrioARun + 3,
+                 .look1 = kRealmTrioARun + 4,
+                 .look2 = kRealmTrioARun + 5,
+                 .look3 = kRealmTrioARun + 6,
+                 .phase = kRealmTrioARun + 7,
+                 .base_y = kRealmTrioABaseY,
                  .pause = 22});
-  ScriptSlots[kRealmTrioABaseY] = 692;
+  S(kRealmTrioABaseY) = 692;
   SineFlyerTrioCrash({.k1 = 6368,
                       .k2 = 6369,
                       .k3 = 6370,
@@ -109,39 +118,39 @@ void Flyers() {
                       .k5 = 6372,
                       .k6 = 6373,
                       .side = 0,
-                      .run = 705,
-                      .state1 = 706,
-                      .state2 = 707,
-                      .state3 = 708,
-                      .unused1 = 709,
-                      .unused2 = 710,
-                      .unused3 = 711,
-                      .unused4 = 712,
-                      .unused5 = 713,
+                      .run = kRealmTrioARun,
+                      .state1 = kRealmTrioARun + 1,
+                      .state2 = kRealmTrioARun + 2,
+                      .state3 = kRealmTrioARun + 3,
+                      .unused1 = kRealmTrioARun + 4,
+                      .unused2 = kRealmTrioARun + 5,
+                      .unused3 = kRealmTrioARun + 6,
+                      .unused4 = kRealmTrioARun + 7,
+                      .unused5 = kRealmTrioABaseY,
                       .unused6 = 22,
                       .crash_x = 2468,
                       .burst1 = 200,
                       .burst2 = 201,
                       .burst3 = 202});
-  if (ViewIn(2120, 2300, 400, 644) && ScriptSlots[kRealmTrioBRun] == 0) ScriptSlots[kRealmTrioBRun] = 1;
+  if (ViewIn(2120, 2300, 400, 644) && S(kRealmTrioBRun) == 0) S(kRealmTrioBRun) = 1;
   SineFlyerTrio({.k1 = 6374,
                  .k2 = 6375,
                  .k3 = 6376,
                  .k4 = 6377,
                  .k5 = 6378,
                  .k6 = 6379,
-                 .run = 714,
+                 .run = kRealmTrioBRun,
                  .side = 1,
-                 .state1 = 715,
-                 .state2 = 716,
-                 .state3 = 717,
-                 .look1 = 718,
-                 .look2 = 719,
-                 .look3 = 720,
-                 .phase = 721,
-                 .base_y = 722,
+                 .state1 = kRealmTrioBRun + 1,
+                 .state2 = kRealmTrioBRun + 2,
+                 .state3 = kRealmTrioBRun + 3,
+                 .look1 = kRealmTrioBRun + 4,
+                 .look2 = kRealmTrioBRun + 5,
+                 .look3 = kRealmTrioBRun + 6,
+                 .phase = kRealmTrioBRun + 7,
+                 .base_y = kRealmTrioBBaseY,
                  .pause = 20});
-  ScriptSlots[kRealmTrioBBaseY] = 684;
+  S(kRealmTrioBBaseY) = 684;
   SineFlyerTrioCrash({.k1 = 6374,
                       .k2 = 6375,
                       .k3 = 6376,
@@ -149,39 +158,39 @@ void Flyers() {
                       .k5 = 6378,
                       .k6 = 6379,
                       .side = 1,
-                      .run = 714,
-                      .state1 = 715,
-                      .state2 = 716,
-                      .state3 = 717,
-                      .unused1 = 718,
-                      .unused2 = 719,
-                      .unused3 = 720,
-                      .unused4 = 721,
-                      .unused5 = 722,
+                      .run = kRealmTrioBRun,
+                      .state1 = kRealmTrioBRun + 1,
+                      .state2 = kRealmTrioBRun + 2,
+                      .state3 = kRealmTrioBRun + 3,
+                      .unused1 = kRealmTrioBRun + 4,
+                      .unused2 = kRealmTrioBRun + 5,
+                      .unused3 = kRealmTrioBRun + 6,
+                      .unused4 = kRealmTrioBRun + 7,
+                      .unused5 = kRealmTrioBBaseY,
                       .unused6 = 20,
                       .crash_x = 2332,
                       .burst1 = 203,
                       .burst2 = 204,
                       .burst3 = 205});
-  if (ViewIn(2120, 2402, 400, 644) && ScriptSlots[kRealmTrioCRun] == 0) ScriptSlots[kRealmTrioCRun] = 1;
+  if (ViewIn(2120, 2402, 400, 644) && S(kRealmTrioCRun) == 0) S(kRealmTrioCRun) = 1;
   SineFlyerTrio({.k1 = 6380,
                  .k2 = 6381,
                  .k3 = 6382,
                  .k4 = 6383,
                  .k5 = 6384,
                  .k6 = 6385,
-                 .run = 723,
+                 .run = kRealmTrioCRun,
                  .side = 0,
-                 .state1 = 724,
-                 .state2 = 725,
-                 .state3 = 726,
-                 .look1 = 727,
-                 .look2 = 728,
-                 .look3 = 729,
-                 .phase = 730,
-                 .base_y = 731,
+                 .state1 = kRealmTrioCRun + 1,
+                 .state2 = kRealmTrioCRun + 2,
+                 .state3 = kRealmTrioCRun + 3,
+                 .look1 = kRealmTrioCRun + 4,
+                 .look2 = kRealmTrioCRun + 5,
+                 .look3 = kRealmTrioCRun + 6,
+                 .phase = kRealmTrioCRun + 7,
+                 .base_y = kRealmTrioCBaseY,
                  .pause = 35});
-  ScriptSlots[kRealmTrioCBaseY] = 650;
+  S(kRealmTrioCBaseY) = 650;
   if (ViewIn(-kOpen, 2069, -kOpen, kOpen)) {
     SineFlyerTrioCrash({.k1 = 6368,
                         .k2 = 6369,
@@ -190,15 +199,15 @@ void Flyers() {
                         .k5 = 6372,
                         .k6 = 6373,
                         .side = 0,
-                        .run = 705,
-                        .state1 = 706,
-                        .state2 = 707,
-                        .state3 = 708,
-                        .unused1 = 709,
-                        .unused2 = 710,
-                        .unused3 = 711,
-                        .unused4 = 712,
-                        .unused5 = 713,
+                        .run = kRealmTrioARun,
+                        .state1 = kRealmTrioARun + 1,
+                        .state2 = kRealmTrioARun + 2,
+                        .state3 = kRealmTrioARun + 3,
+                        .unused1 = kRealmTrioARun + 4,
+                        .unused2 = kRealmTrioARun + 5,
+                        .unused3 = kRealmTrioARun + 6,
+                        .unused4 = kRealmTrioARun + 7,
+                        .unused5 = kRealmTrioABaseY,
                         .unused6 = 22,
                         .crash_x = 2468,
                         .burst1 = 200,
@@ -211,15 +220,15 @@ void Flyers() {
                         .k5 = 6384,
                         .k6 = 6385,
                         .side = 0,
-                        .run = 723,
-                        .state1 = 724,
-                        .state2 = 725,
-                        .state3 = 726,
-                        .unused1 = 727,
-                        .unused2 = 728,
-                        .unused3 = 729,
-                        .unused4 = 730,
-                        .unused5 = 731,
+                        .run = kRealmTrioCRun,
+                        .state1 = kRealmTrioCRun + 1,
+                        .state2 = kRealmTrioCRun + 2,
+                        .state3 = kRealmTrioCRun + 3,
+                        .unused1 = kRealmTrioCRun + 4,
+                        .unused2 = kRealmTrioCRun + 5,
+                        .unused3 = kRealmTrioCRun + 6,
+                        .unused4 = kRealmTrioCRun + 7,
+                        .unused5 = kRealmTrioCBaseY,
                         .unused6 = 35,
                         .crash_x = 9999,
                         .burst1 = 203,
@@ -232,73 +241,77 @@ void Flyers() {
                         .k5 = 6332,
                         .k6 = 6333,
                         .side = 0,
-                        .run = 548,
-                        .state1 = 549,
-                        .state2 = 550,
-                        .state3 = 551,
-                        .unused1 = 552,
-                        .unused2 = 553,
-                        .unused3 = 554,
-                        .unused4 = 637,
-                        .unused5 = 638,
+                        .run = kRealmTrioRun,
+                        .state1 = kRealmTrioRun + 1,
+                        .state2 = kRealmTrioRun + 2,
+                        .state3 = kRealmTrioRun + 3,
+                        .unused1 = kRealmTrioRun + 4,
+                        .unused2 = kRealmTrioRun + 5,
+                        .unused3 = kRealmTrioLast,
+                        .unused4 = kRealmTrioPhase,
+                        .unused5 = kRealmTrioBaseY,
                         .unused6 = 10,
                         .crash_x = 9999,
                         .burst1 = 206,
                         .burst2 = 207,
                         .burst3 = 208});
   }
-  if (LevelVars[kVampireBeatenVar] == 0) {
-    if (ViewIn(2220, 2444, -kOpen, 650) && ScriptSlots[kRealmTrioRun] == 0) ScriptSlots[kRealmTrioRun] = 1;
+  if (V(kVampireBeatenVar) == 0) {
+    if (ViewIn(2220, 2444, -kOpen, 650) && S(kRealmTrioRun) == 0) S(kRealmTrioRun) = 1;
     SineFlyerTrio({.k1 = 6323,
                    .k2 = 6324,
                    .k3 = 6330,
                    .k4 = 6331,
                    .k5 = 6332,
                    .k6 = 6333,
-                   .run = 548,
+                   .run = kRealmTrioRun,
                    .side = 0,
-                   .state1 = 549,
-                   .state2 = 550,
-                   .state3 = 551,
-                   .look1 = 552,
-                   .look2 = 553,
-                   .look3 = 554,
-                   .phase = 637,
-                   .base_y = 638,
+                   .state1 = kRealmTrioRun + 1,
+                   .state2 = kRealmTrioRun + 2,
+                   .state3 = kRealmTrioRun + 3,
+                   .look1 = kRealmTrioRun + 4,
+                   .look2 = kRealmTrioRun + 5,
+                   .look3 = kRealmTrioLast,
+                   .phase = kRealmTrioPhase,
+                   .base_y = kRealmTrioBaseY,
                    .pause = 10});
-    ScriptSlots[kRealmTrioBaseY] = 650;
-  } else if (LevelVars[kVampireBeatenVar] == 1) {
-    if (ViewIn(2121, 2419, -kOpen, 650) && ScriptSlots[kRealmTrioRun] == 0) ScriptSlots[kRealmTrioRun] = 1;
+    S(kRealmTrioBaseY) = 650;
+  } else if (V(kVampireBeatenVar) == 1) {
+    if (ViewIn(2121, 2419, -kOpen, 650) && S(kRealmTrioRun) == 0) S(kRealmTrioRun) = 1;
     SineFlyerTrio({.k1 = 6323,
                    .k2 = 6324,
                    .k3 = 6330,
                    .k4 = 6331,
                    .k5 = 6332,
                    .k6 = 6333,
-                   .run = 548,
+                   .run = kRealmTrioRun,
                    .side = 1,
-                   .state1 = 549,
-                   .state2 = 550,
-                   .state3 = 551,
-                   .look1 = 552,
-                   .look2 = 553,
-                   .look3 = 554,
-                   .phase = 637,
-                   .base_y = 638,
+                   .state1 = kRealmTrioRun + 1,
+                   .state2 = kRealmTrioRun + 2,
+                   .state3 = kRealmTrioRun + 3,
+                   .look1 = kRealmTrioRun + 4,
+                   .look2 = kRealmTrioRun + 5,
+                   .look3 = kRealmTrioLast,
+                   .phase = kRealmTrioPhase,
+                   .base_y = kRealmTrioBaseY,
                    .pause = 14});
-    ScriptSlots[kRealmTrioBaseY] = 634;
-    FlyerDrops(6330, 6388, 6389, 6390, 732, 209, 210, 211, 40);
+    S(kRealmTrioBaseY) = 634;
+    FlyerDrops(6330, 6388, 6389, 6390, kRealmFlyerDrops, 209, 210, 211, 40);
   }
 }
 
 void SignalBlocks() {
-  if (LevelVars[kVampireBeatenVar] != 1) return;
-  const int cells[2][4] = {{639, 241, 42, 43}, {640, 297, 44, 44}};
+  if (V(kVampireBeatenVar) != 1) return;
+  struct Cell {
+    Slot count;
+    int column, row, tile;
+  };
+  const Cell cells[2] = {{kSignalBlockACount, 241, 42, 43}, {kSignalBlockBCount, 297, 44, 44}};
   for (const auto& c : cells) {
-    int& count = ScriptSlots[c[0]];
+    int& count = S(c.count);
     count = count >= 30 ? 0 : count + 1;
-    if (count == 0) ReplaceBlock(c[1], c[2], 3, 201);
-    if (count == 15) ReplaceBlock(c[1], c[2], 2, c[3]);
+    if (count == 0) ReplaceBlock(c.column, c.row, 3, 201);
+    if (count == 15) ReplaceBlock(c.column, c.row, 2, c.tile);
   }
 }
 
@@ -343,11 +356,11 @@ void DropFalls(int kind) {
 
 void Drops() {
   if (DropDue() != 1) return;
-  const int kind = ScriptSlots[kVampireDropKind];
+  const int kind = S(kVampireDropKind);
   if (kind < 0 || kind >= kExtraImageKinds) return;
   const int v = FindSprite(kVampire);
   if (LyingExtraEntry(kind) < 0) {
-    if (v >= 0 && SpriteX[v] == 2030 && PathPosition() < LevelVars[kPathMarkVar]) {
+    if (v >= 0 && SpriteX[v] == 2030 && PathPosition() < V(kPathMarkVar)) {
       PlaceExtra(ExtraImages[kind], kind, 2046, SpriteY[v] + 6);
       const int e = LyingExtraEntry(kind);
       if (e >= 0) SpriteLayer[e] = 0;
@@ -359,7 +372,7 @@ void Drops() {
 }
 
 void Bombs() {
-  if (Laps() == 0 && PathPosition() == LevelVars[kPathMarkVar + 1]) VampireDropBomb(6144, kVampire);
+  if (Laps() == 0 && PathPosition() == V(kPathMarkVar + 1)) VampireDropBomb(6144, kVampire);
   int& t = BombTimer();
   t += 1;
   if (t == 20) VampireDropBomb(6144, kVampire);
@@ -369,7 +382,7 @@ void Bombs() {
 }
 
 void HitFlash() {
-  int& flash = ScriptSlots[kVampireHitFlash];
+  int& flash = S(kVampireHitFlash);
   const int v = FindSprite(kVampire);
   if (!(flash > 0 && v >= 0)) return;
   flash -= 1;
@@ -391,7 +404,7 @@ void HitFlash() {
 void FightFrame() {
   if (IsSamplePlaying(5) == 0 && Energy > 0) PlayEffect(5, 0, 1, 64);
   CreateVampire(kVampire, kVampire + 1, kVampire + 2, kVampire + 3, kVampire + 4, kVampire + 5, kVampire + 6,
-                kVampire + 7, 200, 201, 1880, 580, 3);
+                kVampire + 7, kVampireTick, kVampireFrame, 1880, 580, 3);
   int& p = PathPosition();
   if (Following() == 0) {
     const int v = FindSprite(kVampire);
@@ -419,7 +432,7 @@ void FightFrame() {
 }
 
 void Death() {
-  const int kind = ScriptSlots[kVampireDropKind];
+  const int kind = S(kVampireDropKind);
   if (DropDue() == 1 && kind >= 0 && kind < kExtraImageKinds) DropFalls(kind);
   const int n = ++DeathCount();
   const int v = FindSprite(kVampire);
@@ -446,10 +459,10 @@ void Death() {
   } else if (n == 200) {
     Beaten() = 2;
     for (int key = kVampire; key <= kVampire + 7; ++key) KillSprite(key);
-    LevelVars[kRealmVisitedVar] = 1;
+    V(kRealmVisitedVar) = 1;
     for (int key : {6323, 6324, 6330, 6331, 6332, 6333}) KillSprite(key);
-    for (int s = kRealmTrioRun; s <= kRealmTrioLast; ++s) ScriptSlots[s] = 0;
-    LevelVars[kVampireBeatenVar] = 1;
+    for (Slot s = kRealmTrioRun; s <= kRealmTrioLast; s = s + 1) S(s) = 0;
+    V(kVampireBeatenVar) = 1;
     PlayEffect(24, 0, 0, 64);
     PlayEffect(22, 0, 0, 64);
   }
@@ -502,14 +515,14 @@ void WalkBack() {
 }
 
 void WayHome() {
-  if (!(Beaten() >= 3 && ScriptSlots[kWayHomeTaken] == 0)) return;
+  if (!(Beaten() >= 3 && S(kWayHomeTaken) == 0)) return;
   if (FindSprite(kHomeTeleporter) < 0)
     CreateSprite(ImageSlots[2], ImageSlots[2 + kImageSlotsPerTable], kHomeTeleporter, 32, 32, 2644, 912, 0);
   else AnimateSprite(kHomeTeleporter, 2, 7, 2, 1, 0, 0);
   if (SpriteMissesHero(kHomeTeleporter) != 0) return;
   if (StartDelay == -2) {
     StartDelay = -1;
-    ScriptSlots[kWayHomeTaken] = 1;
+    S(kWayHomeTaken) = 1;
     DriverStop80();
     RestoreVampireSet();
     for (int key = 6127; key <= 6133; ++key) KillSprite(key);
@@ -518,7 +531,7 @@ void WayHome() {
     SideWallColours = 1;
     VampireRealm = 0;
     RestoreBrokenDoors();
-    ScriptSlots[kStalkersEntered] = 1;
+    S(kStalkersEntered) = 1;
     TeleportHero(kViewOrigin, 264, 2564, 1122, 9696, 92, 5, 1220, 2, 16416);
   } else if (StartDelay == -1) {
     StartDelay = 0;

@@ -19,11 +19,11 @@ constexpr int kTeleporterKey = 6126;
 constexpr int kTeleporterLook = 2;  // seven frames from slot 2
 constexpr int kTeleportSound = 38;
 
-void Door(int record_slot, int step_slot, int offset, int& result) {
-  int& record = ScriptSlots[record_slot];
-  if (!(record % 999 > 5 && ScriptSlots[step_slot] < 2)) return;
+void Door(Slot record_slot, Slot step_slot, int offset, int& result) {
+  int& record = S(record_slot);
+  if (!(record % 999 > 5 && S(step_slot) < 2)) return;
   BreakDoorStep({.half = record / 1000,
-                 .state = ScriptSlots[step_slot],
+                 .state = S(step_slot),
                  .slot = step_slot,
                  .s1 = 1,
                  .t1 = 31,
@@ -34,11 +34,11 @@ void Door(int record_slot, int step_slot, int offset, int& result) {
                  .s4 = 1,
                  .t4 = 52,
                  .offset = offset});
-  result = ScriptSlots[step_slot];
+  result = S(step_slot);
   record = 0;
 }
 
-bool BreakNow(int slot) { return ScriptSlots[slot] >= 4 && ScriptSlots[slot] <= 100; }
+bool BreakNow(Slot slot) { return S(slot) >= 4 && S(slot) <= 100; }
 
 void Burst(int x, int y) {
   SpawnExplosion(x, y, 200);
@@ -54,30 +54,32 @@ void CreateTeleporter(int x, int y) {
 // The three wall spots: the hit slot, the burst's place, the two cells
 // with their broken tiles (sheet 1) and the LevelVars entry set.
 struct Spot {
-  int slot, x, y, row, tile_a, tile_b, var;
+  Slot slot;
+  int x, y, row, tile_a, tile_b;
+  LevelVar var;
 };
-constexpr Spot kSpots[3] = {
-    {185, 2644, 1204, 77, 52, 53, 18}, {186, 2724, 1188, 76, 32, 33, 21}, {800, 2724, 1204, 77, 53, 50, 21}};
+constexpr Spot kSpots[3] = {{kWallSpot1Hits, 2644, 1204, 77, 52, 53, kWallSpot1BrokenVar},
+                            {kWallSpot2Hits, 2724, 1188, 76, 32, 33, kWallSpots23BrokenVar},
+                            {kWallSpot3Hits, 2724, 1204, 77, 53, 50, kWallSpots23BrokenVar}};
 
 void Spots() {
   for (const Spot& s : kSpots) {
     if (!BreakNow(s.slot)) continue;
     // The third spot uncovers the teleporter (not after the way home).
-    if (s.slot == 800 && FindSprite(kTeleporterKey) < 0 && ScriptSlots[kWayHomeTaken] == 0)
-      CreateTeleporter(2732, 1200);
+    if (s.slot == 800 && FindSprite(kTeleporterKey) < 0 && S(kWayHomeTaken) == 0) CreateTeleporter(2732, 1200);
     Burst(s.x, s.y);
     const int column = s.slot == 185 ? 313 : 323;
     ReplaceBlock(column, s.row, 1, s.tile_a);
     ReplaceBlock(column + 1, s.row, 1, s.tile_b);
-    ScriptSlots[s.slot] = 110;
-    LevelVars[s.var] = 1;
+    S(s.slot) = 110;
+    V(s.var) = 1;
   }
 }
 
 void Teleporter() {
-  if (!(ScriptSlots[kWallSpot3Hits] > 100 && LevelVars[kVampireBeatenVar] != 1)) return;
-  if (FindSprite(kTeleporterKey) < 0 && ScriptSlots[kWayHomeTaken] == 0) CreateTeleporter(2736, 1180);
-  else if (ScriptSlots[kWayHomeTaken] == 0) AnimateSprite(kTeleporterKey, 2, 7, kTeleporterLook, 1, 0, 0);
+  if (!(S(kWallSpot3Hits) > 100 && V(kVampireBeatenVar) != 1)) return;
+  if (FindSprite(kTeleporterKey) < 0 && S(kWayHomeTaken) == 0) CreateTeleporter(2736, 1180);
+  else if (S(kWayHomeTaken) == 0) AnimateSprite(kTeleporterKey, 2, 7, kTeleporterLook, 1, 0, 0);
   if (SpriteMissesHero(kTeleporterKey) != 0) return;
   if (StartDelay == -2) {
     EnterRealm();
@@ -91,24 +93,24 @@ void Teleporter() {
 
 void EnterRealm() {
   const int pauses[kRealmTrapCount] = {-20, -2, -25, -35, -45, -55, -65};
-  for (int i = 0; i < kRealmTrapCount; ++i) ScriptSlots[kRealmTrapPauseFirst + i] = pauses[i];
+  for (int i = 0; i < kRealmTrapCount; ++i) S(kRealmTrapPauseFirst + i) = pauses[i];
   StartDelay = -1;
   DriverStop80();
   LoadVampireSet();
   BlockReplaceCount = 0;
   VampireRealm = 1;
-  LevelVars[kRealmVisitedVar] = 1;
+  V(kRealmVisitedVar) = 1;
   TeleportHero(kViewOrigin, 279, 2464, 834, 9646, 127, 15, 1168, 6, 20520);
 }
 
 void Part1TargetRoom() {
   if (ViewIn(2546, 2752, 1050, 1150)) ColoursOn(0);
-  FireBurstRise(2200, 2900, 6116, 321, 76, 169, 40, 1);
-  FireBurstRise(2200, 2900, 6120, 326, 76, 170, 30, 1);
+  FireBurstRise(2200, 2900, 6116, 321, 76, kTargetFireBurst1, 40, 1);
+  FireBurstRise(2200, 2900, 6120, 326, 76, kTargetFireBurst2, 30, 1);
   QuietFireBursts(2201, 2899);
   if (ViewIn(2546, 2752, 1000, 1150)) {
-    Door(179, 182, 0, LevelVars[kTargetDoorAVar]);
-    Door(181, 184, 10, LevelVars[kTargetDoorBVar]);
+    Door(kDoorARecord, kDoorAStep, 0, V(kTargetDoorAVar));
+    Door(kDoorBRecord, kDoorBStep, 10, V(kTargetDoorBVar));
     Spots();
     Teleporter();
     RunFallingBlock(0, 108, 0, 109);

@@ -19,22 +19,22 @@ constexpr JumpEntry kLowJump[] = {{2, 324, 216},    {3, 324, 216}, {20, -324, -2
 
 void SetLowJump(bool lowered) {
   for (const JumpEntry& j : kLowJump) JumpProfile[j.index] = lowered ? j.lowered : j.normal;
-  ScriptSlots[kLowJumpOn] = lowered ? 1 : 0;
+  S(kLowJumpOn) = lowered ? 1 : 0;
 }
 
 void LowCeilingJump() {
   const int x = EdgeXAbsPos, y = EdgeYAbsPos;
   const bool normal_jump = JumpProfileLength == kDefaultJumpProfileLength;
-  if (ScriptSlots[kLowJumpOn] == 0) {
+  if (S(kLowJumpOn) == 0) {
     if (x >= 480 && x <= 570 && y >= 1115 && y <= 1355 && normal_jump) SetLowJump(true);
-  } else if (ScriptSlots[kLowJumpOn] == 1) {
+  } else if (S(kLowJumpOn) == 1) {
     if (x <= 479 || x >= 571 || y >= 1356 || (y <= 1113 && normal_jump)) SetLowJump(false);
   }
 }
 
 void SignalBlock() {
-  int& n = ScriptSlots[kWestSignalCycle];
-  if (!(LevelVars[kLairDoneVar] == 0 || n > 0)) return;
+  int& n = S(kWestSignalCycle);
+  if (!(V(kLairDoneVar) == 0 || n > 0)) return;
   n += 1;
   if (n > 30) n = 0;
   if (n == 0) ReplaceBlock(22, 71, 3, 201);
@@ -42,8 +42,8 @@ void SignalBlock() {
 }
 
 void Passage() {
-  if (!(ScriptSlots[kGuardsDeal] == 1 && ScriptSlots[kPassageState] >= 0)) return;
-  int& n = ScriptSlots[kPassageCounter];
+  if (!(S(kGuardsDeal) == 1 && S(kPassageState) >= 0)) return;
+  int& n = S(kPassageCounter);
   n += 1;
   if (n % 5 == 1)
     SlideBlockColumn4({.column = 74,
@@ -58,8 +58,8 @@ void Passage() {
                        .s3 = 3,
                        .t3 = 20});
   if (n == 22) {
-    ScriptSlots[kPassageState] = -1;
-    LevelVars[kGuardPassageOpenVar] = 1;
+    S(kPassageState) = -1;
+    V(kGuardPassageOpenVar) = 1;
   }
 }
 
@@ -72,7 +72,7 @@ void Part1WestFirstZones() {
   if (x <= 799) {
     if (x <= 390 && y <= 1119) ColoursOn(0);
     else if (x <= 390 && y >= 1120 && y <= 1122) ColoursOff();
-    FerryPlatform(0, 1200, 6000, 5, 6, 300, 1212, 432);
+    FerryPlatform(0, 1200, 6000, kWestFerryDir, kWestFerryWait, 300, 1212, 432);
     SpriteField(SpriteLayer, FindSprite(6000)) = 1;
   }
   LowCeilingJump();
@@ -91,17 +91,17 @@ void Part1HallSideFlags() {
 
 void Part1GuardsHall() {
   const int x = EdgeXAbsPos, y = EdgeYAbsPos;
-  if (x >= 577 && x <= 629 && y <= 1199 && ScriptSlots[kGuardsDeal] == 0) {
+  if (x >= 577 && x <= 629 && y <= 1199 && S(kGuardsDeal) == 0) {
     if (x >= 583 && JoyX < StickRightEdge) StandLow();
     ColoursOff();
     SideWallColours = 1;
-    if (ExtraNotCarried(29) == 1 && ScriptSlots[kGuardAPage] >= 0 && LevelVars[kGateOpenVar] == 0) TalkGuardA();
-    else if (ExtraNotCarried(29) == 0 && ScriptSlots[kGuardBPage] >= 0) TalkGuardB();
+    if (ExtraNotCarried(29) == 1 && S(kGuardAPage) >= 0 && V(kGateOpenVar) == 0) TalkGuardA();
+    else if (ExtraNotCarried(29) == 0 && S(kGuardBPage) >= 0) TalkGuardB();
   }
-  PlaceExtraInXRange(500, 1000, 7, 828, 1212, 657);
-  PlaceExtraInXRange(500, 1000, 5, 840, 1212, 658);
+  PlaceExtraInXRange(500, 1000, 7, 828, 1212, kGuardExtra7Taken);
+  PlaceExtraInXRange(500, 1000, 5, 840, 1212, kGuardExtra5Taken);
   Passage();
-  if (x >= 581 && ScriptSlots[kLoweredMonsterDone] == 0 && ScriptSlots[kGuardsDeal] == 1)
+  if (x >= 581 && S(kLoweredMonsterDone) == 0 && S(kGuardsDeal) == 1)
     LoweredMonster({.key_a = 6056,
                     .key_b = 6057,
                     .view_x = EdgeXAbsPos,

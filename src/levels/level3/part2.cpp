@@ -81,7 +81,7 @@ void CurseBreaker() {
     state = 2;
     slide = 1;
   } else if (slide < 100) {
-    SlideExtraToSpot(28, 3012, 1436, 1, 776);
+    SlideExtraToSpot(28, 3012, 1436, 1, kCurseBreakerSlide);
     const int e = LyingExtraEntry(28);
     if (e < 0) return;
     if (slide < 12) slide += 1;
@@ -93,9 +93,9 @@ void CurseBreaker() {
       slide = 100;
     }
   } else if (S(kCurseBreakerBounce) >= 0) {
-    DropExtraBounce(28, 1436, 777);
+    DropExtraBounce(28, 1436, kCurseBreakerBounce);
   } else {
-    PlaceExtraInXRange(2800, 3550, 28, 3012, 1436, 653);
+    PlaceExtraInXRange(2800, 3550, 28, 3012, 1436, kCurseBreakerState);
   }
 }
 
@@ -234,12 +234,12 @@ void HatchMonsters() {
 void EmittersBeforeTheRat() {
   if (S(kRatWay) == 2 && S(kRatDone) != 1) return;
   if (S(kRatRoomEntered) == 1)
-    for (int s = kEmitter1; s <= kEmitter4; ++s)
+    for (Slot s = kEmitter1; s <= kEmitter4; s = s + 1)
       if (S(s) > 60) S(s) = 61;
-  FireBurstDriftRight(2800, 3700, 6172, 409, 91, 232, 46, 2);
-  FireBurstDriftRight(2800, 3700, 6176, 422, 91, 233, 46, 2);
-  FireBurstDriftLeft(2800, 3700, 6180, 422, 91, 234, 46, 2);
-  FireBurstDriftLeft(2800, 3700, 6184, 435, 91, 235, 46, 2);
+  FireBurstDriftRight(2800, 3700, 6172, 409, 91, kEmitter1, 46, 2);
+  FireBurstDriftRight(2800, 3700, 6176, 422, 91, kEmitter2, 46, 2);
+  FireBurstDriftLeft(2800, 3700, 6180, 422, 91, kEmitter3, 46, 2);
+  FireBurstDriftLeft(2800, 3700, 6184, 435, 91, kEmitter4, 46, 2);
   if (XIn(2801, 3699) && AllOffScreen(6172, 6187) && AllOffScreen(6265, 6272) && IsSamplePlaying(3) == 1) StopSample(3);
 }
 
@@ -307,7 +307,7 @@ void RatRoom() {
   }
   if (ViewIn(3300, 3900, 1201, kOpen) && S(kRatDone) == 1 && RatSetLoaded == 0) {
     if (FindSprite(6209) < 0) CreateSprite(ImageSlots[9], ImageSlots[9 + 350], 6209, 32, 32, 3740, 1452, 0);
-    FerryPlatform(3310, 3890, 6209, 253, 254, 3698, 1452, 3740);
+    FerryPlatform(3310, 3890, 6209, kPart2FerryADir, kPart2FerryAWait, 3698, 1452, 3740);
   }
 }
 
@@ -320,14 +320,14 @@ void LowerRoom() {
     }
     return;
   }
-  PlaceExtraInXRange(3752, 3948, 33, 3870, 1676, 567);
-  PlaceExtraInXRange(3752, 3948, 13, 3880, 1677, 568);
-  PlaceExtraInXRange(3752, 3948, 6, 3892, 1677, 569);
-  PlaceExtraInXRange(3752, 3948, 19, 3958, 1676, 570);
+  PlaceExtraInXRange(3752, 3948, 33, 3870, 1676, kLowerRoomCapTaken);
+  PlaceExtraInXRange(3752, 3948, 13, 3880, 1677, kLowerRoomEnergyTaken);
+  PlaceExtraInXRange(3752, 3948, 6, 3892, 1677, kLowerRoomWeaponTaken);
+  PlaceExtraInXRange(3752, 3948, 19, 3958, 1676, kLowerRoomGuardTaken);
   if (LyingExtraEntry(33) >= 0)
     for (int kind : {33, 13, 6, 19}) SpriteField(SpriteLayer, LyingExtraEntry(kind)) = 0;
   ColoursOn(0);
-  FerryPlatform(3752, 3948, 6334, 571, 572, 3900, 1677, 3942);
+  FerryPlatform(3752, 3948, 6334, kLowerRoomFerryDir, kLowerRoomFerryWait, 3900, 1677, 3942);
   if (EdgeYAbsPos >= 1619) ChangeEnergy(-200);
   if (FindSprite(6126) < 0) CreateSprite(ImageSlots[2], ImageSlots[2 + 350], 6126, 32, 32, 3976, 1663, 0);
   else AnimateSprite(6126, 2, 7, 2, 1, 0, 0);
@@ -343,8 +343,8 @@ void LowerRoom() {
 
 void EastOfTheRat() {
   if (ViewIn(-kOpen, kOpen, 1431, 1445) && (XIn(3787, 3823) || XIn(3892, 3937))) ChangeEnergy(-250);
-  RiseAndStrike(3600, 4500, 6335, 3982, 1503, 1373, 573, 30);
-  RiseAndStrike(3600, 4500, 6336, 3870, 1506, 1373, 574, 40);
+  RiseAndStrike(3600, 4500, 6335, 3982, 1503, 1373, kLowerRoomRiser1, 30);
+  RiseAndStrike(3600, 4500, 6336, 3870, 1506, 1373, kLowerRoomRiser2, 40);
   if (ViewIn(3645, 4061, 1301, kOpen)) AnimatePart2Scenery();
   LowerRoom();
   if (EdgeXAbsPos >= 3941) {
@@ -352,11 +352,11 @@ void EastOfTheRat() {
     SideWallColours = 0;
   }
   if (EdgeXAbsPos >= 3701) {
-    FerryPlatform(3710, 4890, 6210, 255, 256, 3996, 1404, 4116);
-    FerryPlatform(3710, 4890, 6211, 257, 258, 4020, 1292, 4108);
-    AnimatedZoneTrap(3810, 4890, 80, 1600, 6212, 4116, 1404, 50, 259);
-    AnimatedZoneTrap(3810, 4890, 80, 1600, 6213, 4108, 1324, 60, 260);
-    AnimatedZoneTrap(3810, 4890, 80, 1600, 6214, 4060, 1292, 55, 261);
+    FerryPlatform(3710, 4890, 6210, kPart2FerryBDir, kPart2FerryBWait, 3996, 1404, 4116);
+    FerryPlatform(3710, 4890, 6211, kPart2FerryCDir, kPart2FerryCWait, 4020, 1292, 4108);
+    AnimatedZoneTrap(3810, 4890, 80, 1600, 6212, 4116, 1404, 50, kPart2TrapFirst);
+    AnimatedZoneTrap(3810, 4890, 80, 1600, 6213, 4108, 1324, 60, kPart2TrapFirst + 1);
+    AnimatedZoneTrap(3810, 4890, 80, 1600, 6214, 4060, 1292, 55, kPart2TrapFirst + 2);
   }
 }
 
@@ -369,16 +369,16 @@ void FlyerTrios() {
                  .k4 = 6314,
                  .k5 = 6315,
                  .k6 = 6316,
-                 .run = 525,
+                 .run = kRiderTrioRun,
                  .side = 0,
-                 .state1 = 527,
-                 .state2 = 528,
-                 .state3 = 529,
-                 .look1 = 530,
-                 .look2 = 531,
-                 .look3 = 532,
-                 .phase = 633,
-                 .base_y = 634,
+                 .state1 = kRiderTrioRun + 2,
+                 .state2 = kRiderTrioRun + 3,
+                 .state3 = kRiderTrioRun + 4,
+                 .look1 = kRiderTrioRun + 5,
+                 .look2 = kRiderTrioRun + 6,
+                 .look3 = kRiderTrioRun + 7,
+                 .phase = kRiderTrioPhase,
+                 .base_y = kRiderTrioBaseY,
                  .pause = 100});
   SineFlyerTrioCrash({.k1 = 6083,
                       .k2 = 6084,
@@ -387,15 +387,15 @@ void FlyerTrios() {
                       .k5 = 6315,
                       .k6 = 6316,
                       .side = 0,
-                      .run = 525,
-                      .state1 = 527,
-                      .state2 = 528,
-                      .state3 = 529,
-                      .unused1 = 530,
-                      .unused2 = 531,
-                      .unused3 = 532,
-                      .unused4 = 633,
-                      .unused5 = 634,
+                      .run = kRiderTrioRun,
+                      .state1 = kRiderTrioRun + 2,
+                      .state2 = kRiderTrioRun + 3,
+                      .state3 = kRiderTrioRun + 4,
+                      .unused1 = kRiderTrioRun + 5,
+                      .unused2 = kRiderTrioRun + 6,
+                      .unused3 = kRiderTrioRun + 7,
+                      .unused4 = kRiderTrioPhase,
+                      .unused5 = kRiderTrioBaseY,
                       .unused6 = 10,
                       .crash_x = 3732,
                       .burst1 = 202,
@@ -408,16 +408,16 @@ void FlyerTrios() {
                  .k4 = 6450,
                  .k5 = 6451,
                  .k6 = 6452,
-                 .run = 857,
+                 .run = kLowerTrio3Run,
                  .side = 1,
-                 .state1 = 858,
-                 .state2 = 859,
-                 .state3 = 860,
-                 .look1 = 861,
-                 .look2 = 862,
-                 .look3 = 863,
-                 .phase = 864,
-                 .base_y = 865,
+                 .state1 = kLowerTrio3Run + 1,
+                 .state2 = kLowerTrio3Run + 2,
+                 .state3 = kLowerTrio3Run + 3,
+                 .look1 = kLowerTrio3Run + 4,
+                 .look2 = kLowerTrio3Run + 5,
+                 .look3 = kLowerTrio3Run + 6,
+                 .phase = kLowerTrio3Run + 7,
+                 .base_y = kLowerTrio3Run + 8,
                  .pause = 30});
   SineFlyerTrioCrash({.k1 = 6447,
                       .k2 = 6448,
@@ -426,15 +426,15 @@ void FlyerTrios() {
                       .k5 = 6451,
                       .k6 = 6452,
                       .side = 1,
-                      .run = 857,
-                      .state1 = 858,
-                      .state2 = 859,
-                      .state3 = 860,
-                      .unused1 = 861,
-                      .unused2 = 862,
-                      .unused3 = 863,
-                      .unused4 = 864,
-                      .unused5 = 865,
+                      .run = kLowerTrio3Run,
+                      .state1 = kLowerTrio3Run + 1,
+                      .state2 = kLowerTrio3Run + 2,
+                      .state3 = kLowerTrio3Run + 3,
+                      .unused1 = kLowerTrio3Run + 4,
+                      .unused2 = kLowerTrio3Run + 5,
+                      .unused3 = kLowerTrio3Run + 6,
+                      .unused4 = kLowerTrio3Run + 7,
+                      .unused5 = kLowerTrio3Run + 8,
                       .unused6 = 12,
                       .crash_x = 4132,
                       .burst1 = 212,
@@ -447,16 +447,16 @@ void FlyerTrios() {
                  .k4 = 6438,
                  .k5 = 6439,
                  .k6 = 6440,
-                 .run = 839,
+                 .run = kLowerTrio1Run,
                  .side = 0,
-                 .state1 = 840,
-                 .state2 = 841,
-                 .state3 = 842,
-                 .look1 = 843,
-                 .look2 = 844,
-                 .look3 = 845,
-                 .phase = 846,
-                 .base_y = 847,
+                 .state1 = kLowerTrio1Run + 1,
+                 .state2 = kLowerTrio1Run + 2,
+                 .state3 = kLowerTrio1Run + 3,
+                 .look1 = kLowerTrio1Run + 4,
+                 .look2 = kLowerTrio1Run + 5,
+                 .look3 = kLowerTrio1Run + 6,
+                 .phase = kLowerTrio1Run + 7,
+                 .base_y = kLowerTrio1Run + 8,
                  .pause = 30});
   SineFlyerTrioCrash({.k1 = 6435,
                       .k2 = 6436,
@@ -465,15 +465,15 @@ void FlyerTrios() {
                       .k5 = 6439,
                       .k6 = 6440,
                       .side = 0,
-                      .run = 839,
-                      .state1 = 840,
-                      .state2 = 841,
-                      .state3 = 842,
-                      .unused1 = 843,
-                      .unused2 = 844,
-                      .unused3 = 845,
-                      .unused4 = 846,
-                      .unused5 = 847,
+                      .run = kLowerTrio1Run,
+                      .state1 = kLowerTrio1Run + 1,
+                      .state2 = kLowerTrio1Run + 2,
+                      .state3 = kLowerTrio1Run + 3,
+                      .unused1 = kLowerTrio1Run + 4,
+                      .unused2 = kLowerTrio1Run + 5,
+                      .unused3 = kLowerTrio1Run + 6,
+                      .unused4 = kLowerTrio1Run + 7,
+                      .unused5 = kLowerTrio1Run + 8,
                       .unused6 = 20,
                       .crash_x = 3732,
                       .burst1 = 206,
@@ -486,16 +486,16 @@ void FlyerTrios() {
                  .k4 = 6444,
                  .k5 = 6445,
                  .k6 = 6446,
-                 .run = 848,
+                 .run = kLowerTrio2Run,
                  .side = 1,
-                 .state1 = 849,
-                 .state2 = 850,
-                 .state3 = 851,
-                 .look1 = 852,
-                 .look2 = 853,
-                 .look3 = 854,
-                 .phase = 855,
-                 .base_y = 856,
+                 .state1 = kLowerTrio2Run + 1,
+                 .state2 = kLowerTrio2Run + 2,
+                 .state3 = kLowerTrio2Run + 3,
+                 .look1 = kLowerTrio2Run + 4,
+                 .look2 = kLowerTrio2Run + 5,
+                 .look3 = kLowerTrio2Run + 6,
+                 .phase = kLowerTrio2Run + 7,
+                 .base_y = kLowerTrio2Run + 8,
                  .pause = 40});
   SineFlyerTrioCrash({.k1 = 6441,
                       .k2 = 6442,
@@ -504,15 +504,15 @@ void FlyerTrios() {
                       .k5 = 6445,
                       .k6 = 6446,
                       .side = 1,
-                      .run = 848,
-                      .state1 = 849,
-                      .state2 = 850,
-                      .state3 = 851,
-                      .unused1 = 852,
-                      .unused2 = 853,
-                      .unused3 = 854,
-                      .unused4 = 855,
-                      .unused5 = 856,
+                      .run = kLowerTrio2Run,
+                      .state1 = kLowerTrio2Run + 1,
+                      .state2 = kLowerTrio2Run + 2,
+                      .state3 = kLowerTrio2Run + 3,
+                      .unused1 = kLowerTrio2Run + 4,
+                      .unused2 = kLowerTrio2Run + 5,
+                      .unused3 = kLowerTrio2Run + 6,
+                      .unused4 = kLowerTrio2Run + 7,
+                      .unused5 = kLowerTrio2Run + 8,
                       .unused6 = 10,
                       .crash_x = 4044,
                       .burst1 = 200,
@@ -521,7 +521,7 @@ void FlyerTrios() {
 }
 
 void HeavyRock() {
-  PlaceExtraInXRange(3600, 4000, 23, 3962, 1166, 575);
+  PlaceExtraInXRange(3600, 4000, 23, 3962, 1166, kRockExtraTaken);
   if (S(kRockExtraTaken) == 0 && LyingExtraEntry(23) >= 0) {
     SpriteLayer[LyingExtraEntry(23)] = 0;
     TalkFrames = 70;
@@ -537,7 +537,8 @@ void HeavyRock() {
 }
 
 struct Pair {
-  int key1, key2, phase_slot;
+  int key1, key2;
+  Slot phase_slot;
 };
 
 // The walking sound of monster pairs: on while one walks on screen.
@@ -614,8 +615,8 @@ void UpperFloor() {
       {6216, 6217, kPair1Phase}, {6218, 6219, kPair2Phase}, {6397, 6398, kPair3Phase}, {6399, 6400, kPair4Phase}};
   if (EffectFree(42) && PairWalksInView(kFirst, 4)) PlayEffect(42, 0, 1, 64);
   else if (UpperPairsOffScreen()) StopSample(42);
-  FireBurstDriftRight(3710, 4700, 6225, 479, 44, 268, 36, 1);
-  FireBurstDriftRight(3710, 4700, 6229, 479, 40, 269, 36, 1);
+  FireBurstDriftRight(3710, 4700, 6225, 479, 44, kPart2FireBurst1, 36, 1);
+  FireBurstDriftRight(3710, 4700, 6229, 479, 40, kPart2FireBurst2, 36, 1);
   if (S(kWeight) != 0) {
     RisingPairWalkLeft({.key1 = 6391,
                         .key2 = 6392,
@@ -768,28 +769,34 @@ void Weight() {
 
 void GrowingHazards() {
   if (!(EdgeXAbsPos <= 3699 && S(kWeight) >= 1)) return;
-  static const int kHazards[5][10] = {{6240, 6250, 6241, 6251, 3620, 3622, 281, 282, 60, 25},
-                                      {6242, 6252, 6243, 6253, 3580, 3582, 283, 284, 50, 35},
-                                      {6244, 6254, 6245, 6255, 3540, 3542, 285, 286, 55, 15},
-                                      {6246, 6256, 6247, 6257, 3500, 3502, 287, 288, 45, 20},
-                                      {6248, 6258, 6249, 6259, 3460, 3462, 289, 290, 60, 10}};
+  struct Hazard {
+    int k1, k2, k3, k4, upper_x, lower_x;
+    Slot phase, hold;
+    int pause, hold_frames;
+  };
+  static const Hazard kHazards[5] = {
+      {6240, 6250, 6241, 6251, 3620, 3622, kLeverHazardPhase, kLeverHazardHold, 60, 25},
+      {6242, 6252, 6243, 6253, 3580, 3582, kLeverHazardPhase + 2, kLeverHazardHold + 2, 50, 35},
+      {6244, 6254, 6245, 6255, 3540, 3542, kLeverHazardPhase + 4, kLeverHazardHold + 4, 55, 15},
+      {6246, 6256, 6247, 6257, 3500, 3502, kLeverHazardPhase + 6, kLeverHazardHold + 6, 45, 20},
+      {6248, 6258, 6249, 6259, 3460, 3462, kLeverHazardPhase + 8, kLeverHazardHold + 8, 60, 10}};
   for (const auto& h : kHazards)
     GrowingHazard({.x1 = 3300,
                    .x2 = 3900,
                    .y1 = 500,
                    .y2 = 1300,
-                   .k1 = h[0],
-                   .k2 = h[1],
-                   .k3 = h[2],
-                   .k4 = h[3],
-                   .upper_x = h[4],
+                   .k1 = h.k1,
+                   .k2 = h.k2,
+                   .k3 = h.k3,
+                   .k4 = h.k4,
+                   .upper_x = h.upper_x,
                    .upper_y = 1132,
-                   .lower_x = h[5],
+                   .lower_x = h.lower_x,
                    .lower_y = 1164,
-                   .phase_slot = h[6],
-                   .hold_slot = h[7],
-                   .pause = h[8],
-                   .hold_frames = h[9]});
+                   .phase_slot = h.phase,
+                   .hold_slot = h.hold,
+                   .pause = h.pause,
+                   .hold_frames = h.hold_frames});
 }
 
 void FallingObjects() {
@@ -803,9 +810,18 @@ void FallingObjects() {
       S(kFallingObjectsArmed) = 1;
     }
   }
-  static const int kDrops[5][4] = {
-      {6260, 291, 6, 1}, {6261, 581, 10, 2}, {6337, 582, 2, 3}, {6338, 583, 12, 4}, {6339, 584, 14, 5}};
-  for (const auto& d : kDrops) DropFromSpot(2800, 3424, 600, 1100, d[0], d[1], d[2], S(kFallingObjectsArmed), d[3]);
+  struct Drop {
+    int key;
+    Slot slot;
+    int pause, spot;
+  };
+  static const Drop kDrops[5] = {{6260, kDrop1State, 6, 1},
+                                 {6261, kDrop2State, 10, 2},
+                                 {6337, kDrop2State + 1, 2, 3},
+                                 {6338, kDrop2State + 2, 12, 4},
+                                 {6339, kDrop2State + 3, 14, 5}};
+  for (const auto& d : kDrops)
+    DropFromSpot(2800, 3424, 600, 1100, d.key, d.slot, d.pause, S(kFallingObjectsArmed), d.spot);
   if (!ViewIn(2801, 3423, 601, 1099)) return;
   if (ViewIn(3133, 3325, 1021, 1099)) {
     ColoursOff();
@@ -850,20 +866,24 @@ void MiddleDoor() {
 
 void ShaftAndSpots() {
   if (!ViewIn(2801, 3199, -kOpen, 1099)) return;
-  FerryPlatform(2800, 3200, 6262, 294, 295, 3070, 1102, 3108);
-  FerryPlatform(2800, 3200, 6263, 296, 297, 3112, 1017, 3150);
-  FerryPlatform(2800, 3200, 6264, 298, 299, 3072, 908, 3092);
-  FireBurstDriftRight(2800, 3200, 6265, 365, 69, 300, 46, 1);
-  FireBurstDriftRight(2800, 3200, 6269, 365, 57, 301, 46, 1);
+  FerryPlatform(2800, 3200, 6262, kShaftFerryADir, kShaftFerryAWait, 3070, 1102, 3108);
+  FerryPlatform(2800, 3200, 6263, kShaftFerryBDir, kShaftFerryBWait, 3112, 1017, 3150);
+  FerryPlatform(2800, 3200, 6264, kShaftFerryCDir, kShaftFerryCWait, 3072, 908, 3092);
+  FireBurstDriftRight(2800, 3200, 6265, 365, 69, kShaftFireBurst1, 46, 1);
+  FireBurstDriftRight(2800, 3200, 6269, 365, 57, kShaftFireBurst2, 46, 1);
   if (AllOffScreen(6265, 6272) && IsSamplePlaying(3) == 1) StopSample(3);
   if (ViewIn(2900, 3099, -kOpen, 1042)) SideWallColours = 0;
   NarrowPickUp = 0;
   struct Spot {
-    int px, py, counter, open, bx, by, burst_key, kind, place;
+    int px, py;
+    Slot counter, open;
+    int bx, by, burst_key, kind;
+    Slot place;
   };
-  static const Spot kSpots[3] = {{3090, 1119, 308, 302, 3092, 1116, 219, 15, 303},
-                                 {3083, 937, 309, 304, 3082, 941, 220, 12, 305},
-                                 {3131, 834, 310, 306, 3128, 838, 221, 22, 307}};
+  static const Spot kSpots[3] = {
+      {3090, 1119, kShaftSpot1Hits, kShaftSpot1Open, 3092, 1116, 219, 15, kShaftSpot1Place},
+      {3083, 937, kShaftSpot1Hits + 1, kShaftSpot2Open, 3082, 941, 220, 12, kShaftSpot2Place},
+      {3131, 834, kShaftSpot1Hits + 2, kShaftSpot3Open, 3128, 838, 221, 22, kShaftSpot3Place}};
   for (const Spot& s : kSpots) {
     if (S(s.open) > 0) {
       PlaceExtraInXRange(2800, 3300, s.kind, s.bx, s.by, s.place);
@@ -991,10 +1011,10 @@ void CorridorDoorAndPairs() {
 }
 
 void DroppedExtras() {
-  if (S(kPairExtra5Mark) > 0) HopPlacedExtra(5, 586, 796);
-  if (S(kPairExtra12Mark) > 0) HopPlacedExtra(12, 588, 797);
-  DropExtraBounce(5, 796, 601);
-  DropExtraBounce(12, 797, 602);
+  if (S(kPairExtra5Mark) > 0) HopPlacedExtra(5, kPairExtra5Hop, 796);
+  if (S(kPairExtra12Mark) > 0) HopPlacedExtra(12, kPairExtra12Hop, 797);
+  DropExtraBounce(5, 796, kPairExtra5Bounce);
+  DropExtraBounce(12, 797, kPairExtra12Bounce);
 }
 
 void EndRoomEntry() {
@@ -1055,23 +1075,7 @@ void Level3Part2() {
   Press();
   Lever();
   if (ViewIn(3320, 3653, 1060, 1075) && S(kStoreTrioRun) == 0 && S(kWeight) == 2) S(kStoreTrioRun) = 1;
-  SineFlyerTrio({.k1 = 6317,
-                 .k2 = 6318,
-                 .k3 = 6319,
-                 .k4 = 6320,
-                 .k5 = 6321,
-                 .k6 = 6322,
-                 .run = 533,
-                 .side = 1,
-                 .state1 = 534,
-                 .state2 = 535,
-                 .state3 = 536,
-                 .look1 = 537,
-                 .look2 = 538,
-                 .look3 = 539,
-                 .phase = 635,
-                 .base_y = 636,
-                 .pause = 120});
+  StoreTrio();
   Weight();
   GrowingHazards();
   FallingObjects();

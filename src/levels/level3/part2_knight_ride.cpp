@@ -34,7 +34,7 @@ constexpr int kMaxPages = 4;
 
 struct Text {
   int column, row;
-  int count_slot, page_slot;
+  Slot count_slot, page_slot;
   int after[kMaxPages];  // talk counter after the close of each page
   int sound;             // stopped when the last page is skipped
   int pages;
@@ -43,8 +43,8 @@ struct Text {
 
 const Text kKnightText = {401,
                           85,
-                          655,
-                          656,
+                          kKnightTextCount,
+                          kKnightTextPage,
                           {43, 82, 0, 0},
                           203,
                           3,
@@ -54,8 +54,8 @@ const Text kKnightText = {401,
 
 const Text kRockText = {470,
                         69,
-                        577,
-                        576,
+                        kRockTextCount,
+                        kRockTextPage,
                         {46, 86, 5, 0},
                         205,
                         4,
@@ -68,8 +68,8 @@ const Text kRockText = {470,
 bool RunText(const Text& t) {
   JoyX = StickRightRest;
   JoyY = StickUpEdge;
-  int& n = ScriptSlots[t.count_slot];
-  int& p = ScriptSlots[t.page_slot];
+  int& n = S(t.count_slot);
+  int& p = S(t.page_slot);
   if (n < 0) {
     n += 1;
   } else if (n > 1) {
@@ -113,8 +113,8 @@ bool OnShield() {
 }
 
 void Free() {
-  ScriptSlots[kKnightFreeing] = 1;
-  ScriptSlots[kKnightFreed] = 1;
+  S(kKnightFreeing) = 1;
+  S(kKnightFreed) = 1;
   for (const auto& [key, spare] : {std::pair{kKnight, 199}, std::pair{kShield, 200}}) {
     const int e = FindSprite(key);
     if (e < 0) continue;
@@ -125,19 +125,19 @@ void Free() {
   Create(kShield, 336, true, 20, 40, 3400, 1422);
   SpriteField(SpriteHeight, FindSprite(kKnight)) = 32;
   SpriteField(SpriteHeight, FindSprite(kShield)) = 32;
-  ScriptSlots[kKnightPause] = kTalkPause;
-  ScriptSlots[kKnightWaits] = 1;
+  S(kKnightPause) = kTalkPause;
+  S(kKnightWaits) = 1;
   RemoveExtra(28);
-  ScriptSlots[kCurseBreakerState] = -2;
-  ScriptSlots[kKnightTalk] = 1;
+  S(kCurseBreakerState) = -2;
+  S(kKnightTalk) = 1;
 }
 
 // One frame of the walk in a direction (0 right, 1 left).
 void Walk(int direction) {
   if (SampleChannel(42) == -1 && (SpriteOffScreen(kKnight) == 0 || SpriteOffScreen(kShield) == 0))
     PlayEffect(42, 0, 1, 64);
-  if (direction == 0) ScriptSlots[kKnightWaits] = 0;
-  int& count = ScriptSlots[kKnightWalkCount];
+  if (direction == 0) S(kKnightWaits) = 0;
+  int& count = S(kKnightWalkCount);
   if (++count == 21) count = 0;
   const int knight_first = direction == 0 ? 295 : 309;
   const int shield_first = direction == 0 ? 302 : 316;
@@ -163,8 +163,8 @@ void Walk(int direction) {
   MoveSpriteX(FindSprite(kShield), step);
   const int x = SpriteField(SpriteX, FindSprite(kKnight));
   if (direction == 0 ? x <= kRightEnd : x >= kLeftEnd) return;
-  ScriptSlots[kKnightDirection] = 1 - direction;
-  ScriptSlots[kKnightPause] = kTurnPause;
+  S(kKnightDirection) = 1 - direction;
+  S(kKnightPause) = kTurnPause;
   StopSample(42);
   Show(kKnight, direction == 0 ? 309 : 295);
   Show(kShield, direction == 0 ? 316 : 302);
@@ -173,7 +173,7 @@ void Walk(int direction) {
 }  // namespace
 
 void KnightCarriesHero() {
-  const bool freed = ScriptSlots[kKnightFreed] != 0;
+  const bool freed = S(kKnightFreed) != 0;
   if (FindSprite(kKnight) < 0) {
     if (freed) {
       Create(kKnight, 130, true, 32, 32, 3394, 1423);
@@ -188,23 +188,23 @@ void KnightCarriesHero() {
     SideWallColours = EdgeYAbsPos <= 1418 ? 1 : 0;
   }
   if (!freed && EdgeXAbsPos > 3290 && ExtraNotCarried(28) == 0) Free();
-  if (ScriptSlots[kKnightFreed] == 0) return;
-  int& pause = ScriptSlots[kKnightPause];
-  if (pause == 0 && ScriptSlots[kKnightWaits] == 0) pause = 1;
-  if (pause < 0 || (pause == 0 && ScriptSlots[kKnightWaits] == 1)) {
+  if (S(kKnightFreed) == 0) return;
+  int& pause = S(kKnightPause);
+  if (pause == 0 && S(kKnightWaits) == 0) pause = 1;
+  if (pause < 0 || (pause == 0 && S(kKnightWaits) == 1)) {
     pause += 1;
     return;
   }
-  Walk(ScriptSlots[kKnightDirection] == 0 ? 0 : 1);
+  Walk(S(kKnightDirection) == 0 ? 0 : 1);
 }
 
 void TalkKnight() {
   JoyX = StickRightRest;
   JoyY = StickUpEdge;
-  int& freeing = ScriptSlots[kKnightFreeing];
+  int& freeing = S(kKnightFreeing);
   if (freeing > 0) {
     freeing += 1;
-    ScriptSlots[kKnightPause] = kTalkPause;
+    S(kKnightPause) = kTalkPause;
     if (freeing < kFreeingFrames) {
       Show(kKnight, 323 + freeing / 5);
       Show(kShield, 336 + freeing / 5);
@@ -215,8 +215,8 @@ void TalkKnight() {
     }
     return;
   }
-  ScriptSlots[kKnightPause] = kTalkPause;
-  if (RunText(kKnightText)) ScriptSlots[kKnightTalk] = -2;
+  S(kKnightPause) = kTalkPause;
+  if (RunText(kKnightText)) S(kKnightTalk) = -2;
 }
 
 void ShowRockText() { RunText(kRockText); }

@@ -38,11 +38,11 @@ struct PairLooks {
 
 bool PastStop(const PairLooks& looks, int x, int stop_x) { return looks.step < 0 ? x <= stop_x : x >= stop_x; }
 
-void RisingPair(const PairLooks& looks, int key1, int key2, int trigger_x, int trigger_y, int x, int y, int pause_slot,
-                int phase_slot, int hit_slot, int pause, int stop_x, int burst_key, int frame_slot) {
-  int& rest = ScriptSlots[pause_slot];
-  int& phase = ScriptSlots[phase_slot];
-  int& frame = ScriptSlots[frame_slot];
+void RisingPair(const PairLooks& looks, int key1, int key2, int trigger_x, int trigger_y, int x, int y, Slot pause_slot,
+                Slot phase_slot, Slot hit_slot, int pause, int stop_x, int burst_key, Slot frame_slot) {
+  int& rest = S(pause_slot);
+  int& phase = S(phase_slot);
+  int& frame = S(frame_slot);
   if (rest < 0) {
     rest += 1;
     return;
@@ -100,10 +100,10 @@ void RisingPair(const PairLooks& looks, int key1, int key2, int trigger_x, int t
     KillSprite(key2);
     phase = 0;
   };
-  if (PastStop(looks, SpriteX[e1], stop_x) || ScriptSlots[hit_slot] > 2) {
+  if (PastStop(looks, SpriteX[e1], stop_x) || S(hit_slot) > 2) {
     burst(24);
     rest = -30;
-    ScriptSlots[hit_slot] = 0;
+    S(hit_slot) = 0;
   }
   if (SpriteMissesHero(key1) == 0 || SpriteMissesHero(key2) == 0) {
     burst(25);
@@ -138,8 +138,8 @@ void RaiseBlockColumn3(int column, int row, int step) {
   for (int t = 0; t <= step; ++t) ReplaceBlock(column, row + 2 - step + t, 0, kRisingColumn[t + 1]);
 }
 
-void HopPlacedExtra(int kind, int slot, int floor_y) {
-  int& v = ScriptSlots[slot];
+void HopPlacedExtra(int kind, Slot slot, int floor_y) {
+  int& v = S(slot);
   const int at = FindPlacedExtra(kind);
   if (v < 0 || v >= 100 || at < 0) return;
   int& y = SpriteField(SpriteY, PlacedExtras[at].sprite);
@@ -164,9 +164,9 @@ void RisingPairWalkRight(const RisingPairArgs& a) {
              a.pause, a.stop_x, a.burst_key, a.frame_slot);
 }
 
-void DropFromSpot(int x1, int x2, int y1, int y2, int key, int slot, int pause, int armed, int spot) {
+void DropFromSpot(int x1, int x2, int y1, int y2, int key, Slot slot, int pause, int armed, int spot) {
   const int zone = ZoneOf(x1, x2, y1, y2);
-  int& v = ScriptSlots[slot];
+  int& v = S(slot);
   if (zone == kZoneBand) {
     KillSprite(key);
     v = 0;
@@ -225,7 +225,7 @@ void SetAnimBlockRow7(int column, int row, int frame) {
 }
 
 void AnimatePart2Scenery() {
-  int& n = ScriptSlots[kSceneryCycle];
+  int& n = S(kSceneryCycle);
   n += 1;
   if (n > 24) n = 0;
   const int f = n / 5 + 1;
@@ -238,7 +238,7 @@ void AnimatePart2Scenery() {
 }
 
 void AnimatePart1Scenery() {
-  int& n = ScriptSlots[kSceneryCycle];
+  int& n = S(kSceneryCycle);
   n += 1;
   if (n > 29) n = 0;
   SetAnimBlockRow3(226 + 5 * (n % 6), 46, n / 6 + 1);
@@ -256,7 +256,7 @@ void AnimatePart2Blocks() {
       {{{491, 81}, {481, 78}, {476, 71}, {464, 69}, {460, 36}}, 5, 464, 64},
       {{{452, 53}, {466, 51}, {487, 46}, {484, 36}, {478, 36}}, 5, 0, 0},
   };
-  int& n = ScriptSlots[kPart2BlockCycle];
+  int& n = S(kPart2BlockCycle);
   n += 1;
   if (n >= 12) n = 0;
   const int q = n / 4;
@@ -270,7 +270,7 @@ void AnimatePart2Blocks() {
 }
 
 void BlinkTrapBlock() {
-  int& n = ScriptSlots[kTrapBlockCycle];
+  int& n = S(kTrapBlockCycle);
   n += 1;
   if (n > 30) n = 0;
   if (n == 0) ReplaceBlock(460, 70, 3, 0);

@@ -52,19 +52,19 @@ int& SoundPause() { return S(kBossSoundPause); }
 
 struct CrusherSet {
   int key1;
-  int phase_slot;
+  Slot phase_slot;
   int x;
-  int hit_slot;
-  int burst_slot;
+  Slot hit_slot;
+  Slot burst_slot;
   int burst_counter;
   int burst_x;
   int effect;
   int effect2;
 };
 constexpr CrusherSet kCrusherSets[3] = {
-    {6091, 332, 3520, 347, 665, 668, 3510, 25, 22},
-    {6095, 338, 3480, 348, 666, 670, 3470, 24, 22},
-    {6099, 342, 3560, 349, 667, 672, 3550, 25, 23},
+    {6091, kCrusher1Phase, 3520, kCrusher1Hits, kCrusher1Burst, 668, 3510, 25, 22},
+    {6095, kCrusher2Phase, 3480, kCrusher2Hits, kCrusher2Burst, 670, 3470, 24, 22},
+    {6099, kCrusher3Phase, 3560, kCrusher3Hits, kCrusher3Burst, 672, 3550, 25, 23},
 };
 
 int WallY() { return SpriteY[FindSprite(kWall)]; }
@@ -171,9 +171,10 @@ void CrusherBursts() {
 
 void RunCrusher(int n) {
   const CrusherSet& c = kCrusherSets[n];
-  const int p = c.phase_slot;
+  const Slot p = c.phase_slot;
   // Crusher 1 keeps its frame, depth and link slots apart from its phase.
-  const int frame = n == 0 ? 334 : p + 1, depth = n == 0 ? 335 : p + 2, link = n == 0 ? 336 : p + 3;
+  const Slot frame = n == 0 ? kCrusher1Frame : p + 1, depth = n == 0 ? kCrusher1Depth : p + 2,
+             link = n == 0 ? kCrusher1Links : p + 3;
   Crusher(c.key1, c.key1 + 1, c.key1 + 2, c.key1 + 3, p, frame, depth, link, c.x);
   if (S(p) == 0) CrusherRunning() = 0;
 }
@@ -212,12 +213,12 @@ void Dive() {
     WallBy(-2);
   } else if (DiveStage() < 100 || AnyExists(6467, 6470) || AnyExists(6461, 6462)) {
     if (DiveStage() < 100) DiveStage() += 1;
-    EndRoomDrop(6467, 870, 871, 5, 200);
-    EndRoomDrop(6468, 872, 873, 12, 201);
-    EndRoomDrop(6469, 874, 875, 9, 202);
-    EndRoomDrop(6470, 876, 877, 3, 203);
-    EndRoomDrop(6461, 878, 879, 17, 204);
-    EndRoomDrop(6462, 880, 881, 14, 205);
+    EndRoomDrop(6467, kDropATimer, kDropAHit, 5, 200);
+    EndRoomDrop(6468, kDropBTimer, kDropBHit, 12, 201);
+    EndRoomDrop(6469, kDropCTimer, kDropCHit, 9, 202);
+    EndRoomDrop(6470, kDropDTimer, kDropDHit, 3, 203);
+    EndRoomDrop(6461, kDropETimer, kDropEHit, 17, 204);
+    EndRoomDrop(6462, kDropFTimer, kDropFHit, 14, 205);
   } else if (DiveStage() == 100) {
     DiveStage() = 101;
     const int turn = FacingToggle() == 0 ? 1 : 0;
@@ -278,8 +279,8 @@ void BossPhaseFrame() {
       break;
     }
   if (WallFights() == 1) {
-    if (Facing() == 1) EndBossShotRight(kProjectile, 355, 356, 32);
-    else EndBossShotLeft(kProjectile, 355, 356, 32);
+    if (Facing() == 1) EndBossShotRight(kProjectile, kProjectileAimX, kProjectileAimY, 32);
+    else EndBossShotLeft(kProjectile, kProjectileAimX, kProjectileAimY, 32);
   }
   CountWallHits();
 }

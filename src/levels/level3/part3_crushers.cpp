@@ -38,8 +38,8 @@ void LowerPairHurts(int key3, int key4) {
 
 }  // namespace
 
-void CrusherFrames(int frame_slot, int index1, int index2, int index3, int index4) {
-  int& frame = ScriptSlots[frame_slot];
+void CrusherFrames(Slot frame_slot, int index1, int index2, int index3, int index4) {
+  int& frame = S(frame_slot);
   frame += 1;
   if ((frame - 1) % 5 != 0) return;
   if ((frame - 1) / 5 > 1) frame = 1;
@@ -52,12 +52,12 @@ void CrusherFrames(int frame_slot, int index1, int index2, int index3, int index
   }
 }
 
-void Crusher(int key1, int key2, int key3, int key4, int phase_slot, int frame_slot, int depth_slot, int link_slot,
+void Crusher(int key1, int key2, int key3, int key4, Slot phase_slot, Slot frame_slot, Slot depth_slot, Slot link_slot,
              int x) {
-  const int v = ScriptSlots[kCrusherSpeed];
-  int& phase = ScriptSlots[phase_slot];
-  int& depth = ScriptSlots[depth_slot];
-  int& links = ScriptSlots[link_slot];
+  const int v = S(kCrusherSpeed);
+  int& phase = S(phase_slot);
+  int& depth = S(depth_slot);
+  int& links = S(link_slot);
   const int keys[4] = {key1, key2, key3, key4};
   if (FindSprite(key1) < 0 && (FindSprite(kHook) >= 0 || (phase >= 1 && phase <= kHoldEnd))) {
     if (FindSprite(kHook) >= 0) KillSprite(kHook);
@@ -122,15 +122,14 @@ void Crusher(int key1, int key2, int key3, int key4, int phase_slot, int frame_s
   }
 }
 
-void EndRoomDrop(int key, int timer_slot, int hit_slot, int delay, int burst_key) {
-  int& timer = ScriptSlots[timer_slot];
-  int& hit = ScriptSlots[hit_slot];
+void EndRoomDrop(int key, Slot timer_slot, Slot hit_slot, int delay, int burst_key) {
+  int& timer = S(timer_slot);
+  int& hit = S(hit_slot);
   timer += 1;
   if (timer < delay) return;
   int e = FindSprite(key);
   if (e < 0) {
-    if (ScriptSlots[kDiveStage] < 100)
-      CreateSprite(ImageSlots[322], nullptr, key, 16, 16, 3444 + 2 * Random(78), 636, 1);
+    if (S(kDiveStage) < 100) CreateSprite(ImageSlots[322], nullptr, key, 16, 16, 3444 + 2 * Random(78), 636, 1);
     return;
   }
   AnimateSprite(key, 4, 2, 322, 1, 0, 0);

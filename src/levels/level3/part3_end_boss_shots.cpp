@@ -21,10 +21,10 @@ constexpr int kLowY = 799;
 constexpr int kLostY = 812;
 constexpr int kFlatPause = 3;
 
-int& Launched() { return ScriptSlots[kBossShotsLaunched]; }
-int& HeightPick() { return ScriptSlots[kBossHeightPick]; }
-int& KindPick() { return ScriptSlots[kBossKindPick]; }
-int& Turn() { return ScriptSlots[kBossTurn]; }
+int& Launched() { return S(kBossShotsLaunched); }
+int& HeightPick() { return S(kBossHeightPick); }
+int& KindPick() { return S(kBossKindPick); }
+int& Turn() { return S(kBossTurn); }
 
 // What differs between the two facings; dir is -1 to the left, +1 right.
 struct Side {
@@ -39,7 +39,7 @@ struct Side {
 constexpr Side kLeft{-1, 3552, 3464, 3464, 3534, {23, 23, 23, 23}, 23};
 constexpr Side kRight{1, 3516, 3604, 3600, 3528, {23, 22, 23, 23}, 24};
 
-int FormationPick() { return LevelVars[kEndBossPickVar]; }
+int FormationPick() { return V(kEndBossPickVar); }
 
 Kind KindNow() {
   const int pick = FormationPick();
@@ -90,9 +90,9 @@ int BoomerangStep(int turn) {
   return -3;
 }
 
-void EndBossShot(const Side& s, int key, int aim_slot, int aim_y_slot, int pause) {
-  int& aim = ScriptSlots[aim_slot];
-  int& aim_y = ScriptSlots[aim_y_slot];
+void EndBossShot(const Side& s, int key, Slot aim_slot, Slot aim_y_slot, int pause) {
+  int& aim = S(aim_slot);
+  int& aim_y = S(aim_y_slot);
   int e = FindSprite(key);
   if (e >= 0 && SpriteY[e] > kLostY) {
     SmallBurst(key, e, 23, aim, pause);
@@ -149,10 +149,10 @@ void EndBossShot(const Side& s, int key, int aim_slot, int aim_y_slot, int pause
 
 }  // namespace
 
-void EndBossShotLeft(int key, int aim_slot, int aim_y_slot, int pause) {
+void EndBossShotLeft(int key, Slot aim_slot, Slot aim_y_slot, int pause) {
   EndBossShot(kLeft, key, aim_slot, aim_y_slot, pause);
 }
 
-void EndBossShotRight(int key, int aim_slot, int aim_y_slot, int pause) {
+void EndBossShotRight(int key, Slot aim_slot, Slot aim_y_slot, int pause) {
   EndBossShot(kRight, key, aim_slot, aim_y_slot, pause);
 }

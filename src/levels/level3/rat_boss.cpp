@@ -28,13 +28,13 @@ constexpr int kUp = 4;
 constexpr int kDown = 5;
 constexpr int kLastHit = 18;  // the count after which a hit kills
 
-int& Phase() { return ScriptSlots[kRatPhase]; }
-int& Hits() { return ScriptSlots[kRatHits]; }
-int& Cycle() { return ScriptSlots[kRatCycle]; }
-int& DeathCount() { return ScriptSlots[kRatDeathCount]; }
-int& WalkCount() { return ScriptSlots[kRatWalk]; }
-int& Flash() { return ScriptSlots[kRatFlash]; }
-int& Lifted() { return ScriptSlots[kRatLifted]; }
+int& Phase() { return S(kRatPhase); }
+int& Hits() { return S(kRatHits); }
+int& Cycle() { return S(kRatCycle); }
+int& DeathCount() { return S(kRatDeathCount); }
+int& WalkCount() { return S(kRatWalk); }
+int& Flash() { return S(kRatFlash); }
+int& Lifted() { return S(kRatLifted); }
 
 void StripsBy(int dy) {
   for (int i = 0; i < kStrips; ++i) SpriteField(SpriteY, FindSprite(kFirstStrip + i)) += dy;
@@ -74,18 +74,18 @@ void Contact() {
 }
 
 void Projectiles() {
-  RatBossShots(6204, 247, 248, 30);
-  RatBossShots(6205, 249, 250, 36);
+  RatBossShots(6204, kRatShot1AimX, kRatShot1AimY, 30);
+  RatBossShots(6205, kRatShot2AimX, kRatShot2AimY, 36);
 }
 
 void WeaponExtras() {
-  if (ScriptSlots[kRatExtra4] >= 0 && ScriptSlots[kRatExtra4] <= 99) HopExtraFromRat(4, 565, 3664, 1437, -3);
-  if (ScriptSlots[kRatExtra5] >= 0 && ScriptSlots[kRatExtra5] <= 99) HopExtraFromRat(5, 566, 3682, 1437, -2);
-  DropExtraBounce(4, 1437, 590);
-  DropExtraBounce(5, 1437, 591);
-  for (const auto& [kind, slot] : {std::pair{4, 590}, std::pair{5, 591}}) {
+  if (S(kRatExtra4) >= 0 && S(kRatExtra4) <= 99) HopExtraFromRat(4, kRatExtra4, 3664, 1437, -3);
+  if (S(kRatExtra5) >= 0 && S(kRatExtra5) <= 99) HopExtraFromRat(5, kRatExtra5, 3682, 1437, -2);
+  DropExtraBounce(4, 1437, kRatExtra4Bounce);
+  DropExtraBounce(5, 1437, kRatExtra5Bounce);
+  for (const auto& [kind, slot] : {std::pair{4, kRatExtra4Bounce}, std::pair{5, kRatExtra5Bounce}}) {
     const int at = FindPlacedExtra(kind);
-    if (ScriptSlots[slot] > 0 && at >= 0) MoveSpriteX(PlacedExtras[at].sprite, -1);
+    if (S(slot) > 0 && at >= 0) MoveSpriteX(PlacedExtras[at].sprite, -1);
   }
 }
 
@@ -116,12 +116,12 @@ void Fight() {
   Contact();
   Cycle() += 1;
   if (Cycle() > 200)
-    for (int slot : {kRatShot1AimX, kRatShot2AimX})
-      if (ScriptSlots[slot] < 0) ScriptSlots[slot] -= 1;
+    for (Slot slot : {kRatShot1AimX, kRatShot2AimX})
+      if (S(slot) < 0) S(slot) -= 1;
   Projectiles();
   WeaponExtras();
-  if (Cycle() >= 201 && Cycle() <= 229) RatBossBob(kDown, 244, 1);
-  if (Cycle() >= 251 && Cycle() <= 279) RatBossBob(kUp, 244, 1);
+  if (Cycle() >= 201 && Cycle() <= 229) RatBossBob(kDown, kRatPhase, 1);
+  if (Cycle() >= 251 && Cycle() <= 279) RatBossBob(kUp, kRatPhase, 1);
   if (Cycle() > 280) Cycle() = 0;
   if (Cycle() < 200) CountHits();
 }
@@ -162,11 +162,11 @@ void LeaveRoom() {
   DriverStop80();
   for (int i = 0; i < kStrips; ++i) KillSprite(kFirstStrip + i);
   RestoreRatSet();
-  ScriptSlots[kRatDone] = 1;
+  S(kRatDone) = 1;
   RatBossDefeated = 1;
   RatSetLoaded = 0;
   SwitchActiveCount = static_cast<unsigned>(SwitchFullCount);
-  ScriptSlots[kRatRoomEntered] = 0;
+  S(kRatRoomEntered) = 0;
 }
 
 void WalkOut() {
@@ -178,13 +178,13 @@ void WalkOut() {
 }
 
 void Dying() {
-  if (Hits() == -1 && (ScriptSlots[kRatShot1AimX] >= 0 || ScriptSlots[kRatShot2AimX] >= 0)) {
-    if (ScriptSlots[kRatShot1AimX] >= 0) RatBossShots(6204, 247, 248, 30);
-    if (ScriptSlots[kRatShot2AimX] >= 0) RatBossShots(6205, 249, 250, 36);
+  if (Hits() == -1 && (S(kRatShot1AimX) >= 0 || S(kRatShot2AimX) >= 0)) {
+    if (S(kRatShot1AimX) >= 0) RatBossShots(6204, kRatShot1AimX, kRatShot1AimY, 30);
+    if (S(kRatShot2AimX) >= 0) RatBossShots(6205, kRatShot2AimX, kRatShot2AimY, 36);
     return;
   }
   if (Hits() == -1 && DeathCount() >= 0) Bursts();
-  else if (Hits() >= -30 && Hits() <= -1) RatBossBob(kDown, 245, -31);
+  else if (Hits() >= -30 && Hits() <= -1) RatBossBob(kDown, kRatHits, -31);
   else if (Hits() <= -31) WalkOut();
 }
 
@@ -199,7 +199,7 @@ void CreateRatBoss() {
   }
 }
 
-void RatBossBob(int direction, int slot, int value) {
+void RatBossBob(int direction, Slot slot, int value) {
   for (int i = 0; i < kStrips; ++i) {
     const int e = FindSprite(kFirstStrip + i);
     if (e < 0) continue;
@@ -207,21 +207,21 @@ void RatBossBob(int direction, int slot, int value) {
       SpriteY[e] -= 4;
       if (SpriteY[e] <= kTopY) {
         SpriteY[e] = kTopY;
-        ScriptSlots[slot] = value;
+        S(slot) = value;
       }
     } else {
       SpriteY[e] += 4;
       if (SpriteY[e] >= kBottomY) {
         SpriteY[e] = kBottomY;
-        ScriptSlots[slot] = value;
+        S(slot) = value;
       }
     }
   }
 }
 
-void RatBossShots(int key, int aim_slot, int aim_y_slot, int pause) {
-  int& aim_x = ScriptSlots[aim_slot];
-  int& aim_y = ScriptSlots[aim_y_slot];
+void RatBossShots(int key, Slot aim_slot, Slot aim_y_slot, int pause) {
+  int& aim_x = S(aim_slot);
+  int& aim_y = S(aim_y_slot);
   if (aim_x < 0) {
     aim_x += 1;
     return;
@@ -251,9 +251,9 @@ void RatBossShots(int key, int aim_slot, int aim_y_slot, int pause) {
   }
 }
 
-void HopExtraFromRat(int kind, int slot, int target_x, int floor_y, int dx) {
+void HopExtraFromRat(int kind, Slot slot, int target_x, int floor_y, int dx) {
   if (FindPlacedExtra(kind) < 0) PlaceExtra(ExtraImages[kind], kind, 3716, 1459);
-  int& v = ScriptSlots[slot];
+  int& v = S(slot);
   const int at = FindPlacedExtra(kind);
   if (v < 0 || v > 99 || at < 0) return;
   const int e = PlacedExtras[at].sprite;
@@ -279,7 +279,7 @@ void RatBoss() {
     return;
   }
   if (Phase() == 0) {
-    RatBossBob(kUp, 244, 1);
+    RatBossBob(kUp, kRatPhase, 1);
     return;
   }
   if (Phase() == 1 && Hits() >= 0) Fight();

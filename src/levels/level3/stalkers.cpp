@@ -20,14 +20,14 @@ constexpr int kStalkerPathSlot = 186;  // 250 (dx, dy) signed byte pairs
 constexpr int kStalkerPathLength = 250;
 constexpr int kPairGap = 10;  // B stands 10 units right of A
 
-int& EntryFlag() { return ScriptSlots[kStalkerSteps]; }
-int& LastViewY() { return ScriptSlots[kStalkerLastViewY]; }
-int& ShotState() { return ScriptSlots[kStalkerShotState]; }
-int& ChaseLatch() { return ScriptSlots[kStalkerChaseLatch]; }
-int& ChaseTimerX() { return ScriptSlots[kStalkerChaseTimerX]; }
-int& ChaseTimerY() { return ScriptSlots[kStalkerChaseTimerY]; }
-int& PathIndex() { return ScriptSlots[kStalkerPathIndex]; }
-int& LookCounter() { return ScriptSlots[kStalkerLook]; }
+int& EntryFlag() { return S(kStalkerSteps); }
+int& LastViewY() { return S(kStalkerLastViewY); }
+int& ShotState() { return S(kStalkerShotState); }
+int& ChaseLatch() { return S(kStalkerChaseLatch); }
+int& ChaseTimerX() { return S(kStalkerChaseTimerX); }
+int& ChaseTimerY() { return S(kStalkerChaseTimerY); }
+int& PathIndex() { return S(kStalkerPathIndex); }
+int& LookCounter() { return S(kStalkerLook); }
 
 void PathEntry(int index, int* dx, int* dy) {
   const std::uint8_t* path = ImageSlots[kStalkerPathSlot];
@@ -98,7 +98,7 @@ constexpr int kCurveSlot = 211;  // 120 signed bytes
 constexpr int kCurveLength = 120;
 constexpr int kFlyerSound = 46;
 constexpr int kFlyerSoundPause = 130;
-int& FlyerSoundThrottle() { return ScriptSlots[kFlyerSoundThrottle]; }
+int& FlyerSoundThrottle() { return S(kFlyerSoundThrottle); }
 
 struct Flyer {
   int front, back;  // keys
@@ -116,8 +116,8 @@ int CurveAt(int i) {
 
 void StalkerShot(int owner, int shot) {
   int& state = ShotState();
-  int& tx = ScriptSlots[kStalkerShotTargetX];
-  int& ty = ScriptSlots[kStalkerShotTargetY];
+  int& tx = S(kStalkerShotTargetX);
+  int& ty = S(kStalkerShotTargetY);
   if (state < 0) {
     state += 1;
     return;
@@ -229,7 +229,7 @@ void FlyerShotHit(const FlyerShotHitArgs& a) {
   if (!SpriteEntryValid(a.front) || !SpriteEntryValid(a.back)) return;
   if (!inside(a.front) && !inside(a.back)) return;
   HeroShot& s = HeroShots[a.shot];
-  int& v = ScriptSlots[a.state];
+  int& v = S(a.state);
   if (!(s.active == 1 || s.impact_phase == -2) || v < 0) return;
   s.active = 0;
   SpriteField(SpriteWidth, s.sprite) = 16;
@@ -248,11 +248,11 @@ void FlyerShotHit(const FlyerShotHitArgs& a) {
 }
 
 void SineFlyerTrio(const SineFlyerTrioArgs& a) {
-  int& r = ScriptSlots[a.run];
+  int& r = S(a.run);
   if (r == 0) return;
-  Flyer flyers[3] = {{a.k1, a.k2, ScriptSlots[a.state1], ScriptSlots[a.look1]},
-                     {a.k3, a.k4, ScriptSlots[a.state2], ScriptSlots[a.look2]},
-                     {a.k5, a.k6, ScriptSlots[a.state3], ScriptSlots[a.look3]}};
+  Flyer flyers[3] = {{a.k1, a.k2, S(a.state1), S(a.look1)},
+                     {a.k3, a.k4, S(a.state2), S(a.look2)},
+                     {a.k5, a.k6, S(a.state3), S(a.look3)}};
   if (r > 0 && flyers[0].state == -1 && flyers[1].state == -1 && flyers[2].state == -1) {
     r = -a.pause;
     for (Flyer& f : flyers) f.state = 0;
@@ -280,16 +280,16 @@ void SineFlyerTrio(const SineFlyerTrioArgs& a) {
       SpriteLayer[SpriteCount - 1] = 0;
     if (CreateSprite(ImageSlots[s + 5], ImageSlots[s + 5 + kImageSlotsPerTable], f.back, 20, 40, x + 10, y, 1) == 0)
       SpriteLayer[SpriteCount - 1] = 0;
-    ScriptSlots[a.base_y] = y;
+    S(a.base_y) = y;
   }
-  int& p = ScriptSlots[a.phase];
+  int& p = S(a.phase);
   p = p >= kCurveLength - 1 ? 0 : p + 1;
   for (int k = 0; k < 3; ++k) {
     Flyer& f = flyers[k];
     const int front = FindSprite(f.front);
     if (front < 0) continue;
     const int back = FindSprite(f.back);
-    const int y = CurveAt(p + 10 * k) + ScriptSlots[a.base_y];
+    const int y = CurveAt(p + 10 * k) + S(a.base_y);
     SpriteY[front] = y;
     MoveSpriteX(front, (k + 1) * h);
     if (back >= 0) {
@@ -318,7 +318,7 @@ void SineFlyerTrio(const SineFlyerTrioArgs& a) {
   bool touched = false;
   for (int key : keys) touched = touched || SpriteMissesHero(key) == 0;
   if (touched) ChangeEnergy(-50);
-  const int states[3] = {a.state1, a.state2, a.state3};
+  const Slot states[3] = {a.state1, a.state2, a.state3};
   for (int i = 0; i < HeroShotCount; ++i) {
     const int e = 9 * RandomByClock(30);
     const int sx = SpriteField(SpriteX, HeroShots[i].sprite), sy = SpriteField(SpriteY, HeroShots[i].sprite);
@@ -338,17 +338,38 @@ void SineFlyerTrio(const SineFlyerTrioArgs& a) {
 }
 
 void SineFlyerTrioCrash(const SineFlyerTrioCrashArgs& a) {
-  if (ScriptSlots[a.run] == 0) return;
-  const int fronts[3] = {a.k1, a.k3, a.k5}, backs[3] = {a.k2, a.k4, a.k6}, states[3] = {a.state1, a.state2, a.state3};
+  if (S(a.run) == 0) return;
+  const int fronts[3] = {a.k1, a.k3, a.k5}, backs[3] = {a.k2, a.k4, a.k6};
+  const Slot states[3] = {a.state1, a.state2, a.state3};
   const int bursts[3] = {a.burst1, a.burst2, a.burst3}, sounds[3] = {23, 22, 24};
   for (int k = 0; k < 3; ++k) {
     const int e = FindSprite(fronts[k]);
     if (e < 0) continue;
     if (!(a.side == 0 ? SpriteX[e] < a.crash_x : SpriteX[e] > a.crash_x)) continue;
-    ScriptSlots[states[k]] = -1;
+    S(states[k]) = -1;
     SpawnExplosion(SpriteX[e] + 2, SpriteY[e] + 8, bursts[k]);
     PlayEffect(sounds[k], 0, 0, 64);
     KillSprite(fronts[k]);
     KillSprite(backs[k]);
   }
+}
+
+void StoreTrio() {
+  SineFlyerTrio({.k1 = 6317,
+                 .k2 = 6318,
+                 .k3 = 6319,
+                 .k4 = 6320,
+                 .k5 = 6321,
+                 .k6 = 6322,
+                 .run = kStoreTrioRun,
+                 .side = 1,
+                 .state1 = kStoreTrioRun + 1,
+                 .state2 = kStoreTrioRun + 2,
+                 .state3 = kStoreTrioRun + 3,
+                 .look1 = kStoreTrioRun + 4,
+                 .look2 = kStoreTrioRun + 5,
+                 .look3 = kStoreTrioRun + 6,
+                 .phase = kStoreTrioPhase,
+                 .base_y = kStoreTrioBaseY,
+                 .pause = 120});
 }

@@ -29,7 +29,7 @@ struct Speaker {
 };
 
 struct Scene {
-  int page_slot, pause_slot;
+  Slot page_slot, pause_slot;
   int column, row, width;      // the text box
   const Speaker* speaker;      // null: a text read by the hero
   int sound;                   // stopped when the last page is closed by fire
@@ -43,8 +43,8 @@ constexpr Speaker kGuardA = {229, 669, 1201, 1, "WACHTERA"};
 constexpr Speaker kGuardB = {236, 678, 1172, 2, "WACHTERB"};
 
 const Scene kGuardAScene = {
-    85,
-    86,
+    kGuardAPage,
+    kGuardAPause,
     59,
     72,
     15,
@@ -58,8 +58,8 @@ const Scene kGuardAScene = {
      {"Goetter, in dessen innerstem", "vor tausenden von Jahren ein", "Regenbogen eingeschlossen"},
      {"wurde. Bringe mir diesen", "Stein, dann moegest Du gehen,", "wohin Dein Geist sich sehnt."}}};
 
-const Scene kGuardBScene = {87,
-                            88,
+const Scene kGuardBScene = {kGuardBPage,
+                            kGuardBPause,
                             59,
                             72,
                             15,
@@ -75,8 +75,8 @@ const Scene kGuardBScene = {87,
                              {"der Untoten stammt. Suche", "eine passende Waffe, um ihn", "zu besiegen......"}}};
 
 const Scene kParchmentScene = {
-    505,
-    506,
+    kParchmentPage,
+    kParchmentPause,
     191,
     88,
     16,
@@ -90,8 +90,8 @@ const Scene kParchmentScene = {
      {"Du musst sie mit ihren eigenen", "Waffen schlagen. Ein Spiegel", "koennte hierbei von grossem"},
      {"Nutzen sein .....", nullptr, nullptr}}};
 
-const Scene kRunesScene = {652,
-                           651,
+const Scene kRunesScene = {kRunesPage,
+                           kRunesPause,
                            341,
                            71,
                            16,
@@ -138,8 +138,8 @@ bool RunScene(const Scene& s) {
     if (FindSprite(kSpeakerKey) < 0) FirstGuardCall(s);
     AnimateSprite(kSpeakerKey, 4, 7, s.speaker->first_slot, 1, 0, 0);
   }
-  int& page = ScriptSlots[s.page_slot];
-  int& pause = ScriptSlots[s.pause_slot];
+  int& page = S(s.page_slot);
+  int& pause = S(s.pause_slot);
   if (pause < 0) {
     pause += 1;
   } else if (pause > 1) {
@@ -152,7 +152,7 @@ bool RunScene(const Scene& s) {
       if (by_fire && page == s.pages) StopSample(s.sound);
       pause = kClosedPause;
       if (s.fire_lock) {
-        ScriptSlots[kFireLock] = 1;
+        S(kFireLock) = 1;
         JoyFire1 = 1;
       }
     }
@@ -188,7 +188,7 @@ void TalkGuardA() {
 
 void TalkGuardB() {
   if (!RunScene(kGuardBScene)) return;
-  ScriptSlots[kGuardsDeal] = 1;
+  S(kGuardsDeal) = 1;
   RemoveExtra(29);
   KillSprite(kSpeakerKey);
   for (int i = 0; i < 4; ++i) {
@@ -199,13 +199,13 @@ void TalkGuardB() {
 }
 
 void ShowParchmentText() {
-  if (RunScene(kParchmentScene)) LevelVars[kParchmentReadVar] = 1;
+  if (RunScene(kParchmentScene)) V(kParchmentReadVar) = 1;
 }
 
 void ShowRunesText() {
   if (!RunScene(kRunesScene)) return;
-  ScriptSlots[kRunesState] = -2;
-  LevelVars[kRunesReadVar] = 1;
+  S(kRunesState) = -2;
+  V(kRunesReadVar) = 1;
 }
 
 const char* SceneLine(int scene, int page, int line) {

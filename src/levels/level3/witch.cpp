@@ -14,11 +14,11 @@ constexpr int kBodyParts = 5;
 constexpr int kBodyHeight = 62;
 constexpr int kBoltSize = 16;
 
-int& Phase() { return ScriptSlots[kWitchPhaseSlot]; }
-int& Facing() { return ScriptSlots[kWitchFacingSlot]; }
-int& WalkCounter() { return ScriptSlots[kWitchWalk]; }
-int& HitFlash() { return ScriptSlots[kWitchHitFlashSlot]; }
-int& TurnLook() { return ScriptSlots[kWitchTurnLook]; }
+int& Phase() { return S(kWitchPhaseSlot); }
+int& Facing() { return S(kWitchFacingSlot); }
+int& WalkCounter() { return S(kWitchWalk); }
+int& HitFlash() { return S(kWitchHitFlashSlot); }
+int& TurnLook() { return S(kWitchTurnLook); }
 
 bool BodyComplete(int k) {
   for (int i = 0; i < kBodyParts; ++i)
@@ -71,14 +71,14 @@ struct BoltKind {
   int divisor_early, divisor_late;  // of the sideways step, before and from phase 6
   int fall;                         // lines per frame toward the hero
   int pause;                        // after a burst
-  bool resets_counter;              // the launch sets ScriptSlots[kWitchBoltCounter] := 0
+  bool resets_counter;              // the launch sets S(kWitchBoltCounter) := 0
 };
 constexpr BoltKind kFastBolt = {11, 5, 3, -20, false};
 constexpr BoltKind kSlowBolt = {168, 15, 1, -100, true};
 
-void RunBolt(const BoltKind& kind, int bolt, int k, int state_slot, int target_x_slot, int target_y_slot, int step_slot,
-             int cast_slot, int hits_slot) {
-  int& state = ScriptSlots[state_slot];
+void RunBolt(const BoltKind& kind, int bolt, int k, Slot state_slot, Slot target_x_slot, Slot target_y_slot,
+             Slot step_slot, Slot cast_slot, Slot hits_slot) {
+  int& state = S(state_slot);
   const int w = FindSprite(k);
   if (state < 0) {
     state += 1;
@@ -88,13 +88,12 @@ void RunBolt(const BoltKind& kind, int bolt, int k, int state_slot, int target_x
     if (FindSprite(bolt) >= 0 || Facing() != 1 || w < 0) return;
     const int wx = SpriteX[w], wy = SpriteY[w];
     CreateSprite(ImageSlots[32], nullptr, bolt, kBoltSize, kBoltSize, wx + 32, wy + 20, 0);
-    ScriptSlots[target_x_slot] = EdgeXAbsPos + 64;
-    ScriptSlots[target_y_slot] = EdgeYAbsPos + 96;
-    ScriptSlots[step_slot] =
-        (ScriptSlots[target_x_slot] - (wx + 36)) / (Phase() < 6 ? kind.divisor_early : kind.divisor_late);
-    if (kind.resets_counter) ScriptSlots[kWitchBoltCounter] = 0;
+    S(target_x_slot) = EdgeXAbsPos + 64;
+    S(target_y_slot) = EdgeYAbsPos + 96;
+    S(step_slot) = (S(target_x_slot) - (wx + 36)) / (Phase() < 6 ? kind.divisor_early : kind.divisor_late);
+    if (kind.resets_counter) S(kWitchBoltCounter) = 0;
     state = 1;
-    ScriptSlots[cast_slot] = 10;
+    S(cast_slot) = 10;
     return;
   }
   int b = FindSprite(bolt);
@@ -117,7 +116,7 @@ void RunBolt(const BoltKind& kind, int bolt, int k, int state_slot, int target_x
       return;
     }
     SpriteY[b] += kind.fall;
-    MoveSpriteX(b, ScriptSlots[step_slot]);
+    MoveSpriteX(b, S(step_slot));
   }
   if (state != 2) return;
   b = FindSprite(bolt);
@@ -130,7 +129,7 @@ void RunBolt(const BoltKind& kind, int bolt, int k, int state_slot, int target_x
     KillSprite(bolt);
     state = kind.pause;
     AddScore(150);
-    ScriptSlots[hits_slot] += 1;
+    S(hits_slot) += 1;
     HitFlash() = 8;
   } else if (bx >= 1928 || by <= 1368) {
     SpawnSmallExplosion(bx - 4, by - 4, 201);
@@ -177,10 +176,10 @@ void PlaceWitchBody(int k, int facing, int y) {
   }
 }
 
-void WitchPatrol(int k, int left, int right, int state_slot, int spare, int y) {
+void WitchPatrol(int k, int left, int right, Slot state_slot, int spare, int y) {
   (void)spare;
   if (!BodyComplete(k)) return;
-  int& state = ScriptSlots[state_slot];
+  int& state = S(state_slot);
   if (state == 0) {
     MoveBody(k, -2, 0);
     if (SpriteX[FindSprite(k)] <= left) {
@@ -197,24 +196,24 @@ void WitchPatrol(int k, int left, int right, int state_slot, int spare, int y) {
   NextWalkFrame(k);
 }
 
-void WitchWalkIn(int k, int target, int spare1, int state_slot, int spare2, int y) {
+void WitchWalkIn(int k, int target, int spare1, Slot state_slot, int spare2, int y) {
   (void)spare1;
   (void)spare2;
   if (!BodyComplete(k)) return;
   if (SpriteX[FindSprite(k)] >= target) {
     MoveBody(k, -1, 0);
     if (SpriteX[FindSprite(k)] <= target) {
-      ScriptSlots[state_slot] = 1;
+      S(state_slot) = 1;
       PlaceWitchBody(k, 1, y);
     }
   }
   NextWalkFrame(k);
 }
 
-void WitchMoveBy(int k, int dx, int dy, int cast_slot) {
+void WitchMoveBy(int k, int dx, int dy, Slot cast_slot) {
   if (!BodyComplete(k)) return;
   if (!(TurnLook() != 0 && Phase() < 5)) MoveBody(k, dx, dy);
-  int& cast = ScriptSlots[cast_slot];
+  int& cast = S(cast_slot);
   if (cast == 0) {
     WitchFrames(k, 1);
   } else if (cast > 0) {
@@ -223,10 +222,10 @@ void WitchMoveBy(int k, int dx, int dy, int cast_slot) {
   }
 }
 
-void WitchBolt(int bolt, int k, int state, int target_x, int target_y, int step, int cast, int hits) {
+void WitchBolt(int bolt, int k, Slot state, Slot target_x, Slot target_y, Slot step, Slot cast, Slot hits) {
   RunBolt(kFastBolt, bolt, k, state, target_x, target_y, step, cast, hits);
 }
 
-void WitchSlowBolt(int bolt, int k, int state, int target_x, int target_y, int step, int cast, int hits) {
+void WitchSlowBolt(int bolt, int k, Slot state, Slot target_x, Slot target_y, Slot step, Slot cast, Slot hits) {
   RunBolt(kSlowBolt, bolt, k, state, target_x, target_y, step, cast, hits);
 }
