@@ -1,13 +1,20 @@
 #!/usr/bin/env bash
-# Fails on a script slot or level flag given by its number in the level code or
-# the level tests: every slot has a name in its level's slots.h.
-#
-# A finding is a number literal of two or more digits (every hex literal
-# counts) anywhere inside the brackets of ScriptSlots[...], LevelVars[...] or
-# the kit's S(...), nested brackets included, or in the value of a field or
-# variable whose name ends in _slot (`.state_slot = 91`, `x_slot = 12`).
-# One-digit offsets such as `kFoo + 1` or `kFoo + 4 * b` are fine. Comments and
-# string literals are not read.
+# What the compiler cannot see of the levels' script slots and level flags.
+# A slot (`Slot`) or flag (`LevelVar`) is a type of the level kit
+# (src/levels/common/slots.h), so a bare number handed to a routine, field or
+# table that holds one does not build. This scan reports the rest, in the
+# level code (src/levels) and the level tests (tests/level*):
+#   1. SlotNumber or LevelVarNumber in level code outside the slots.h files:
+#      a number made a slot anywhere but where the slots are named (a test
+#      may name scratch slots of its own);
+#   2. ScriptSlots or LevelVars named in src/levels outside the kit's
+#      slots.h: level code reads and writes them through S() and V();
+#   3. a number literal of two or more digits (every hex literal counts)
+#      inside the brackets of S(...), V(...), ScriptSlots[...] or
+#      LevelVars[...], nested brackets included (`S(kFoo + 12)`, a test's
+#      `ScriptSlots[472]`), or in the value of a field or variable whose name
+#      ends in _slot (`x_slot = 12`); one-digit offsets (`kFoo + 1`) are fine.
+# Comments and string literals are not read.
 #
 #   scripts/check-slots.sh [ROOT]   prints file:line:text for each finding
 set -euo pipefail
@@ -26,6 +33,8 @@ for my $file (@ARGV) {
   my $text = <$in>;
   close($in);
   my @lines = split(/\n/, $text, -1);
+  my $is_slots_h = $file =~ m{^src/levels/[^/]+/slots\.h$};
+  my $is_level_code = $file =~ m{^src/levels/};
   # Comments and string or character literals blanked, line breaks kept, so
   # that offsets still give the line.
   my $code = $text;
@@ -40,9 +49,17 @@ for my $file (@ARGV) {
     my $line = 1 + (substr($code, 0, $pos) =~ tr/\n//);
     $hit{$line} = 1;
   };
-  # ScriptSlots[...], LevelVars[...] and S(...): the bracketed index, nested
-  # brackets included.
-  while ($code =~ /(?<![\w.>])(?:ScriptSlots\s*\[|LevelVars\s*\[|S\s*\()/g) {
+  # 1. A number made a slot or flag outside the slots.h files.
+  if ($is_level_code && !$is_slots_h) {
+    while ($code =~ /\b(?:SlotNumber|LevelVarNumber)\b/g) { $report->($-[0]); }
+  }
+  # 2. The arrays themselves in level code, but for the kit that wraps them.
+  if ($is_level_code && $file ne "src/levels/common/slots.h") {
+    while ($code =~ /\b(?:ScriptSlots|LevelVars)\b/g) { $report->($-[0]); }
+  }
+  # 3. S(...), V(...), ScriptSlots[...] and LevelVars[...]: the bracketed
+  # index, nested brackets included.
+  while ($code =~ /(?<![\w.>])(?:ScriptSlots\s*\[|LevelVars\s*\[|[SV]\s*\()/g) {
     my $start = pos($code);
     my $depth = 1;
     my $i = $start;
@@ -77,8 +94,8 @@ for my $file (@ARGV) {
   }
 }
 if ($findings) {
-  printf "check-slots: %d line(s) give a slot by its number\n", $findings;
+  printf "check-slots: %d line(s) above make a slot from a number in level code outside slots.h, reach ScriptSlots or LevelVars past S() and V() in level code, or give a slot index a number of two or more digits\n", $findings;
   exit 1;
 }
-print "check-slots: every slot is given by its name\n";
+print "check-slots: no slot is made from a number in level code outside slots.h, level code reaches ScriptSlots and LevelVars only through S() and V(), and no slot index holds a number of two or more digits\n";
 ' "${files[@]}"

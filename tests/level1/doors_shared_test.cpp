@@ -15,8 +15,8 @@ namespace level1test {
 namespace {
 
 // Slots this file's calls count in; the routines take any slot.
-constexpr int kBurstSlot = 600;
-constexpr int kPausedBurstSlot = 601;
+constexpr Slot kBurstSlot = SlotNumber(600);
+constexpr Slot kPausedBurstSlot = SlotNumber(601);
 // The bobbing extra counts in the level's own slots.
 constexpr Slot kBobSlot = kBobHoneyLow;
 constexpr Slot kIdleBobSlot = kBobHoneyHigh;

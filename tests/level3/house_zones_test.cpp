@@ -57,7 +57,7 @@ TEST_F(HouseZonesTest, TheStoreRoomFloorCostsFiveHundredEveryFrame) {
     Energy = 5000;
     SpriteCount = 0;
     Part1UpperHouse();
-    EXPECT_EQ(5000 - Energy >= 500, c.loss == 500) << c.x << "," << c.y;
+    EXPECT_EQ(5000 - Energy, c.loss) << c.x << "," << c.y;
   }
 }
 

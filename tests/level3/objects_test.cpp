@@ -43,11 +43,12 @@ class ObjectsTest : public Level3Test {
 };
 
 TEST_F(ObjectsTest, ZoneExtrasComeAndGoInTheBands) {
+  constexpr Slot kTaken = SlotNumber(300);  // a slot of the test's own
   View(150, 500);
-  PlaceExtraInZone(100, 200, 400, 600, 7, 160, 550, 300);
+  PlaceExtraInZone(100, 200, 400, 600, 7, 160, 550, kTaken);
   EXPECT_EQ(PlacedExtraGone(7), 0);
   View(102, 2000);  // an x band, y far outside
-  PlaceExtraInZone(100, 200, 400, 600, 7, 160, 550, 300);
+  PlaceExtraInZone(100, 200, 400, 600, 7, 160, 550, kTaken);
   EXPECT_EQ(PlacedExtraGone(7), 1);
   Reap();
   // Collected: not laid out again; leaving without a band frame keeps it.

@@ -4,10 +4,10 @@
 #include "engine/sprites.h"
 #include "platform/random.h"
 
-void SpawnRandomBurst(int slot, int x, int y, int range_x, int range_y, int key_base) {
+void SpawnRandomBurst(Slot slot, int x, int y, int range_x, int range_y, int key_base) {
   if (slot < 0 || slot >= kScriptSlotCount) return;
-  ScriptSlots[slot] += 1;
-  const int n = ScriptSlots[slot];
+  S(slot) += 1;
+  const int n = S(slot);
   if (n % 3 != 0) return;
   const int dx = Random(range_x);
   const int dy = Random(range_y);

@@ -29,8 +29,6 @@ constexpr LevelVar operator+(LevelVar first, int i) { return LevelVarNumber(int(
 // ScriptSlots[slot] and LevelVars[var].
 constexpr int& S(Slot slot) { return ScriptSlots[slot]; }
 constexpr int& V(LevelVar var) { return LevelVars[var]; }
-// TRANSITION: the levels still hand S plain numbers until each names its slots.
-inline int& S(int slot) { return ScriptSlots[slot]; }
 
 // lo <= v <= hi.
 inline bool Between(int v, int lo, int hi) { return v >= lo && v <= hi; }

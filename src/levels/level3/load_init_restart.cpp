@@ -101,7 +101,7 @@ void ReadLevelArchive() {
 }
 
 void PickFormations() {
-  int* f = LevelVars + kFormationVar;
+  int* f = &V(kFormationVar);
   if (FormationOverride == -1) {
     f[0] = Random(4);
     f[1] = Random(3);

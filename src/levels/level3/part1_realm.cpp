@@ -452,8 +452,8 @@ void Death() {
     PlayEffect(22, 0, 0, 64);
     PlayEffect(24, 0, 0, 64);
   } else if (n >= 21 && n <= 199) {
-    SpawnRandomBurst(866, X - 4, Y - 10, 50, 60, 489);
-    SpawnRandomBurst(867, X - 4, Y - 10, 50, 60, 539);
+    SpawnRandomBurst(kVampireDeathBursts, X - 4, Y - 10, 50, 60, 489);
+    SpawnRandomBurst(kVampireDeathBursts + 1, X - 4, Y - 10, 50, 60, 539);
     PlayEffect(25, 0, 0, 64);
     PlayEffect(22, 0, 0, 64);
   } else if (n == 200) {

@@ -115,6 +115,6 @@ void Part1TargetRoom() {
     Teleporter();
     RunFallingBlock(0, 108, 0, 109);
   }
-  if (ViewIn(1998, 2999, 1000, 1300)) PlaceExtraInZone(2000, 2800, 1000, 1290, 34, 2552, 1164, 194);
+  if (ViewIn(1998, 2999, 1000, 1300)) PlaceExtraInZone(2000, 2800, 1000, 1290, 34, 2552, 1164, kBombExtraTaken);
   if (ViewIn(2450, 2560, 1000, 1130)) ColoursOn(0);
 }

@@ -56,15 +56,15 @@ struct CrusherSet {
   int x;
   Slot hit_slot;
   Slot burst_slot;
-  int burst_counter;
+  Slot burst_counter;
   int burst_x;
   int effect;
   int effect2;
 };
 constexpr CrusherSet kCrusherSets[3] = {
-    {6091, kCrusher1Phase, 3520, kCrusher1Hits, kCrusher1Burst, 668, 3510, 25, 22},
-    {6095, kCrusher2Phase, 3480, kCrusher2Hits, kCrusher2Burst, 670, 3470, 24, 22},
-    {6099, kCrusher3Phase, 3560, kCrusher3Hits, kCrusher3Burst, 672, 3550, 25, 23},
+    {6091, kCrusher1Phase, 3520, kCrusher1Hits, kCrusher1Burst, kCrusher1DeathBursts, 3510, 25, 22},
+    {6095, kCrusher2Phase, 3480, kCrusher2Hits, kCrusher2Burst, kCrusher2DeathBursts, 3470, 24, 22},
+    {6099, kCrusher3Phase, 3560, kCrusher3Hits, kCrusher3Burst, kCrusher3DeathBursts, 3550, 25, 23},
 };
 
 int WallY() { return SpriteY[FindSprite(kWall)]; }
@@ -305,9 +305,9 @@ void BossDeath() {
     }
   } else if (n >= 2 && n <= 199) {
     DeathCount() += 1;
-    SpawnRandomBurst(660, x, y, 78, 120, 339);
-    SpawnRandomBurst(661, x, y, 78, 120, 389);
-    SpawnRandomBurst(662, x, y, 78, 120, 439);
+    SpawnRandomBurst(kEndBossDeathBursts, x, y, 78, 120, 339);
+    SpawnRandomBurst(kEndBossDeathBursts + 1, x, y, 78, 120, 389);
+    SpawnRandomBurst(kEndBossDeathBursts + 2, x, y, 78, 120, 439);
     PlayEffect(25, 0, 0, 64);
     PlayEffect(24, 0, 0, 64);
     PlayEffect(22, 0, 0, 64);

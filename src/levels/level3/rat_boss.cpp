@@ -144,8 +144,8 @@ void Bursts() {
     PlayEffect(24, 0, 0, 64);
   }
   if (n >= 16 && n <= 199) {
-    SpawnRandomBurst(868, x - 4, y - 10, 50, 80, 489);
-    SpawnRandomBurst(869, x - 4, y - 10, 50, 80, 539);
+    SpawnRandomBurst(kRatDeathBursts, x - 4, y - 10, 50, 80, 489);
+    SpawnRandomBurst(kRatDeathBursts + 1, x - 4, y - 10, 50, 80, 539);
     PlayEffect(25, 0, 0, 64);
     PlayEffect(22, 0, 0, 64);
   }

@@ -1,0 +1,361 @@
+// What costs the hero energy in level 3, one row per place or creature: the
+// view places from which the hero is hurt (a zone of the view, or the places
+// from which he touches a creature or a shot), the frame that hurts him and
+// its cost. Each row is tried with the hero just inside every edge of its box
+// (the cost, once) and just outside it (nothing); a fatal row starts a fall.
+#include <algorithm>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "levels/common/slots.h"
+#include "part2_fixture.h"
+
+namespace level3test {
+namespace {
+
+constexpr int kFall = -1;  // the cost of a deadly pit: the fall begins
+
+// View places (EdgeXAbsPos, EdgeYAbsPos), edges included; a side at -kOpen
+// or kOpen is open.
+struct Box {
+  int x1, x2, y1, y2;
+};
+
+// The view places from which the hero touches a sprite at (x, y), w x h
+// (SpriteMissesHero with the camera in its default mode and no vehicle).
+// Several sprites side by side make one box with w = 2 * (right - x).
+constexpr Box Touching(int x, int y, int w, int h) { return {x - 74, x + w / 2 - 63, y - 107, y + h - 72}; }
+
+// The view places within the 59..73 x 38..84 reach of HeroNearSprite.
+constexpr Box Near(int x, int y) { return {x - 73, x - 59, y - 84, y - 38}; }
+
+struct Row {
+  const char* name;
+  Box box;
+  int cost;                       // energy lost in the frame, or kFall
+  std::function<void()> prepare;  // the state before the frame (the view is set)
+  std::function<void()> frame;
+  // Where the probes of one axis stand on the other; 0 = the middle.
+  int at_x = 0, at_y = 0;
+};
+
+void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
+
+struct Probe {
+  int x, y;
+  bool inside;
+};
+
+std::vector<Probe> Probes(const Row& r) {
+  const Box& b = r.box;
+  const auto open = [](int v) { return v == kOpen || v == -kOpen; };
+  const int ax = r.at_x != 0 ? r.at_x : (b.x1 + b.x2) / 2;
+  const int ay = r.at_y != 0 ? r.at_y : (b.y1 + b.y2) / 2;
+  std::vector<Probe> probes;
+  if (!open(b.x1)) probes.insert(probes.end(), {{b.x1, ay, true}, {b.x1 - 1, ay, false}});
+  if (!open(b.x2)) probes.insert(probes.end(), {{b.x2, ay, true}, {b.x2 + 1, ay, false}});
+  if (!open(b.y1)) probes.insert(probes.end(), {{ax, b.y1, true}, {ax, b.y1 - 1, false}});
+  if (!open(b.y2)) probes.insert(probes.end(), {{ax, b.y2, true}, {ax, b.y2 + 1, false}});
+  return probes;
+}
+
+// The sprites of those keys out of the table at once.
+void Remove(std::initializer_list<int> keys) {
+  for (int key : keys) {
+    const int e = FindSprite(key);
+    if (e >= 0) RemoveSpriteAt(e);
+  }
+}
+
+void Sprite(int key, int x, int y) { CreateSprite(rulestest::Image(16, 16, 50), nullptr, key, 16, 16, x, y, 0); }
+
+// Runs until the predicate holds (at most 100 frames).
+void FramesUntil(const std::function<void()>& frame, const std::function<bool()>& done) {
+  for (int f = 0; f < 100 && !done(); ++f) frame();
+}
+
+void HatchOne() {
+  HatchMonster({.x1 = 1810,
+                .x2 = 2390,
+                .k1 = 6091,
+                .k2 = 6092,
+                .k3 = 6093,
+                .k4 = 6094,
+                .x = 2054,
+                .y = 827,
+                .dead = kHatch1Dead,
+                .look = kHatch1Look,
+                .dir = kHatch1Dir,
+                .pause_slot = kHatch1Pause,
+                .hits = kHatch1Hits,
+                .column = 240,
+                .row = 53,
+                .down_sheet = 2,
+                .down_tile = 101,
+                .up_sheet = 3,
+                .up_tile = 201,
+                .wait = 20,
+                .burst1 = 219,
+                .burst2 = 220,
+                .burst3 = 221,
+                .shot_left = 2044,
+                .spare = 834,
+                .shot_right = 2088,
+                .shot_bottom = 932,
+                .shot_x = 2068,
+                .shot_y = 840,
+                .shot_slot = kHatch1Shot,
+                .clear_slot = kHatch1ShotClear,
+                .shot_key = 6325,
+                .shot_burst_key = 200});
+}
+
+void LoweredOne() {
+  LoweredMonster({.key_a = 6056,
+                  .key_b = 6057,
+                  .view_x = EdgeXAbsPos,
+                  .state_slot = kLoweredMonsterState,
+                  .walk_slot = kLoweredMonsterWalk,
+                  .hits_slot = kLoweredMonsterHits,
+                  .limit_x = 1314,
+                  .stop_x = 780,
+                  .floor_y = 1201,
+                  .pause = 50,
+                  .burst_key = 200,
+                  .fragment1 = 6068,
+                  .fragment2 = 6069,
+                  .fragment3 = 6070,
+                  .trigger_x = 731});
+}
+
+void VentOne() {
+  VentShooter({.x1 = 0,
+               .x2 = 1190,
+               .vent = 6422,
+               .shot = 6428,
+               .column = 28,
+               .row = 81,
+               .cycle = kVent1Cycle,
+               .shot_state = kVent1ShotState,
+               .period = 50,
+               .burst_key = 209});
+}
+
+void HallRiserOne() {
+  RiseUnderFerry({.x1 = 600,
+                  .x2 = 1900,
+                  .key = 6005,
+                  .x = 1000,
+                  .y = 1300,
+                  .top = 1280,
+                  .slot = kHallRiser1State,
+                  .pause = 30,
+                  .ferry_a = 6012,
+                  .ferry_b = 6013,
+                  .stage = kWestPairStage,
+                  .trigger = kHallRiser1Trigger,
+                  .ferry_dir = kWestFerryADir});
+}
+
+void TopTrioA() {
+  SineFlyerTrio({.k1 = 6401,
+                 .k2 = 6402,
+                 .k3 = 6403,
+                 .k4 = 6404,
+                 .k5 = 6405,
+                 .k6 = 6406,
+                 .run = kTopTrioARun,
+                 .side = 0,
+                 .state1 = kTopTrioAState1,
+                 .state2 = kTopTrioAState2,
+                 .state3 = kTopTrioARun + 3,
+                 .look1 = kTopTrioARun + 4,
+                 .look2 = kTopTrioARun + 5,
+                 .look3 = kTopTrioARun + 6,
+                 .phase = kTopTrioAPhase,
+                 .base_y = kTopTrioABaseY,
+                 .pause = 30});
+}
+
+void Bolt() {
+  WitchBolt(6042, 6037, kWitchBoltState, kWitchBoltTargetX, kWitchBoltTargetY, kWitchBoltStep, kWitchCast,
+            kWitchBoltHits);
+}
+
+void Nothing() {}
+
+std::vector<Row> Rows() {
+  return {
+      // ---- creatures and shots ----
+      {"HallRiserUnderAFerry", Touching(1092, 1300, 16, 16), 150,
+       [] {
+         ScriptSlots[kHallRiser1Trigger] = 1;  // already started, wherever the hero is
+       },
+       HallRiserOne},
+      // Created with its first frame, it hurts at once, then rises.
+      {"RisingCreature", Touching(1566, 1478, 20, 16), 150, Nothing,
+       [] { RiseAndStrike(1310, 1710, 6007, 1566, 1478, 1420, kCreature1State, 40); }},
+      {"HoppingCreature", Touching(1566, 1487, 12, 8), 150, Nothing,
+       [] { HopAlongTable(1310, 1710, 6029, 1566, 1478, 1420, kCreature1State, 55, 1); }},
+      {"CeilingDrop", Touching(1550, 957, 16, 16), 80, [] { CeilingDrop(kCeilingDropFirst, 60, 1550, 6074, 21, 957); },
+       [] { CeilingDrop(kCeilingDropFirst, 60, 1550, 6074, 21, 957); }},
+      {"RealmTrap", Near(2548, 892), 150,
+       [] { AnimatedZoneTrap(2310, 2990, 10, 890, 6127, 2548, 892, 50, kRealmTrapPauseFirst); },
+       [] { AnimatedZoneTrap(2310, 2990, 10, 890, 6127, 2548, 892, 50, kRealmTrapPauseFirst); }},
+      {"VentShot", Touching(8 * 28 + 148, 16 * 81 - 20, 8, 10), 500,
+       [] { FramesUntil(VentOne, [] { return ScriptSlots[kVent1ShotState] == 1; }); }, VentOne},
+      // Only the lower two of the four sprites hurt.
+      {"HatchMonsterLowerPair", Touching(2054, 827 + 32, 64, 32), 250,
+       [] {
+         HatchOne();                       // built
+         ScriptSlots[kHatch1Pause] = -10;  // and held still
+       },
+       HatchOne},
+      {"HatchMonsterShot", Touching(2068, 840, 16, 16), 75, [] { ScriptSlots[kHatch1Shot] = 1; }, HatchOne},
+      // Fragment 2 alone, 20 x 20, four lines up from where the monster burst.
+      {"LoweredMonsterFragment", Touching(1008, 1150 - 4, 20, 20), 250,
+       [] {
+         CreateSprite(rulestest::Image(32, 32, 50), nullptr, 6056, 32, 32, 1000, 1150, 1);
+         ScriptSlots[kLoweredMonsterState] = 3;
+         LoweredOne();
+         Remove({6068, 6070});
+       },
+       LoweredOne},
+      // Each rider costs 500; the probes on the box's left edge touch only
+      // the first and those on its right edge only the second.
+      {"FerryRiders", Touching(1670, 913, 40, 40), 500, Nothing, FerryRiderPair, 1670 - 74},
+      {"FerryRiderShot", Touching(1670 - 2, 935, 16, 16), 150,
+       [] {
+         Sprite(6083, 1670, 913);
+         FerryRiderShot();
+         SpriteY[FindSprite(6085)] = 935;
+       },
+       FerryRiderShot},
+      // The first two of the vampire's five sprites hurt, 8 apart.
+      {"Vampire", Touching(1880, 580, 32, 87), 150,
+       [] { CreateVampire(6136, 6137, 6138, 6139, 6140, 6141, 6142, 6143, kVampireTick, kVampireFrame, 1880, 580, 3); },
+       [] {
+         CreateVampire(6136, 6137, 6138, 6139, 6140, 6141, 6142, 6143, kVampireTick, kVampireFrame, 1880, 580, 3);
+       }},
+      // Five sprites 8 apart, 16 wide and 62 high, held still.
+      {"WitchInHerLastFight", Touching(1780, 1415, 80, 62), 100,
+       [] {
+         CreateWitchBody(6037, 6038, 6039, 6040, 6041, 1780, 1415);
+         ScriptSlots[kWitchPhaseSlot] = 6;
+         ScriptSlots[kWitchFastBoltDone] = 1;
+         ScriptSlots[kWitchBoltState] = -1000;  // no bolt
+       },
+       Part1Lair},
+      {"WitchBolt", Touching(1780 + 32, 1300 + 20, 16, 16), 500,
+       [] {
+         CreateWitchBody(6037, 6038, 6039, 6040, 6041, 1780, 1300);
+         ScriptSlots[kWitchPhaseSlot] = 3;
+         ScriptSlots[kWitchFacingSlot] = 1;
+         Bolt();  // cast
+       },
+       Bolt},
+      // Strips 1, 2 and 7 of the seven hurt; the probes on the top and bottom
+      // stand on strip 1 alone.
+      {"RatBoss", Touching(3694, 1432, 2 * (3742 + 8 - 3694), 78), 2500,
+       [] {
+         for (int i = 0; i < 22; ++i) RatBoss();                             // risen
+         ScriptSlots[kRatShot1AimX] = ScriptSlots[kRatShot2AimX] = -100000;  // no projectiles
+         ScriptSlots[kRatExtra4] = ScriptSlots[kRatExtra5] = 100;            // the extras out
+       },
+       RatBoss, 3694 - 74},
+      // The four lower strips on the right of the end room's wall, as it
+      // appears and steps down two lines; the probes on the left edge touch
+      // the lower left strips, which do not hurt.
+      {"EndWallLowerRight", Touching(3568, 634 + 2, 64, 62), 200,
+       [] {
+         LEVELPART = 3;
+         for (int s : {kCrusher1Hits, kCrusher2Hits, kCrusher3Hits, kCrusher1Burst, kCrusher2Burst, kCrusher3Burst})
+           ScriptSlots[s] = -1;  // the crushers are done
+         ScriptSlots[kBossPhase] = 1;
+         ScriptSlots[kProjectileAimX] = -100000;  // no projectile
+       },
+       Level3Part3},
+      // The first flyer of a trio put at x 2000 (its back at 2010) on line
+      // 950 of a flat curve, the other two gone; the frame moves it a pixel
+      // left (to 1998 and three fine pixels). Both 20 x 40.
+      {"SineFlyerTrio", Touching(1998, 950, 2 * (2008 + 10 - 1998), 40), 50,
+       [] {
+         ScriptSlots[kTopTrioARun] = 1;
+         TopTrioA();
+         ImageSlots[211] = nullptr;  // the curve: flat
+         Remove({6403, 6404, 6405, 6406});
+         ScriptSlots[kTopTrioAState2] = ScriptSlots[kTopTrioARun + 3] = -1;
+         for (int k = 6401; k <= 6402; ++k) {
+           const int e = FindSprite(k);
+           SpriteX[e] = 2000 + 10 * (k - 6401);
+           SpriteFineX[e] = 0;
+         }
+         ScriptSlots[kTopTrioABaseY] = 950;
+       },
+       TopTrioA},
+
+      // ---- zones of the view ----
+      {"PlatformHallWestGap", {759, 830, 1200, 1375}, 150, Nothing, Part1LowerFloor},
+      {"PlatformHallEastGap", {893, 1059, 1200, 1375}, 150, Nothing, Part1LowerFloor},
+      {"WayBackWestGap", {759, 835, 1200, 1375}, 150, [] { ScriptSlots[kWitchPhaseSlot] = 10; }, Part1Lair},
+      {"WayBackEastGap", {893, 1073, 1200, 1375}, 150, [] { ScriptSlots[kWitchPhaseSlot] = 10; }, Part1Lair},
+      // The probes on the floor's top and bottom stand clear of the creatures
+      // that rise out of it.
+      {"RisingCreaturesFloor", {1472, 1655, 1388, 1500}, 500, Nothing, Part1LowerFloor, 1530},
+      {"LowerFloorWestEnd", {-kOpen, 282, 1386, kOpen}, 1000, Nothing, Part1LowerFloor, 200, 1450},
+      {"RealmFloor", {1840, 2126, 615, 670}, 500, [] { VampireRealm = 1; }, Part1Realm},
+      {"LowerRoomDeepFloor", {-kOpen, kOpen, 1619, kOpen}, 200, [] { LEVELPART = 2; }, Level3Part2, 3800, 1700},
+      // The probes on the top and bottom stand clear of the creatures rising in
+      // the gaps.
+      {"EastOfTheRatWestGap", {3787, 3823, 1431, 1445}, 250, [] { LEVELPART = 2; }, Level3Part2, 3790},
+      {"EastOfTheRatEastGap", {3892, 3937, 1431, 1445}, 250, [] { LEVELPART = 2; }, Level3Part2, 3900},
+
+      // ---- deadly pits ----
+      {"PitUnderTheHall", {721, 1199, 1384, 1550}, kFall, [] { LEVELPART = 1; }, Level3Part1},
+      {"PitOfTheRisingCreatures", {1269, 1439, 1424, 1550}, kFall, [] { LEVELPART = 1; }, Level3Part1},
+      {"PitOfTheUpperHouse", {2272, 2330, 1128, 1440}, kFall, [] { LEVELPART = 1; }, Level3Part1},
+      {"PitWestOfTheLowerRoom", {3601, 3749, 1356, 1750}, kFall, [] { LEVELPART = 2; }, Level3Part2},
+  };
+}
+
+class EnergyCostTest : public Part2Test, public ::testing::WithParamInterface<Row> {
+ protected:
+  void SetUp() override {
+    Part2Test::SetUp();
+    for (int id = 1; id < 140; ++id)
+      if (SampleTable[id].data == nullptr) SampleTable[id] = {effect_, std::int32_t(sizeof effect_)};
+    AddVehX = 0;
+    AddVehY = 0;
+  }
+};
+
+TEST_P(EnergyCostTest, InsideEveryEdgeItCostsOnceJustOutsideNothing) {
+  const Row& row = GetParam();
+  const std::vector<int> slots(ScriptSlots, ScriptSlots + kScriptSlotCount);
+  const std::vector<int> vars(std::begin(LevelVars), std::end(LevelVars));
+  const int part = LEVELPART;
+  for (const Probe& p : Probes(row)) {
+    SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y) + (p.inside ? " inside" : " outside"));
+    std::copy(slots.begin(), slots.end(), ScriptSlots);
+    std::copy(vars.begin(), vars.end(), LevelVars);
+    LEVELPART = part;
+    SpriteCount = 0;
+    PlacedExtraCount = 0;
+    HeroShotCount = 0;
+    Silence();
+    View(p.x, p.y);
+    row.prepare();
+    Energy = MaxEnergy = 10000;
+    row.frame();
+    if (row.cost == kFall) EXPECT_EQ(ScriptSlots[kLevel3FallSlot], p.inside ? 1 : 0);
+    else EXPECT_EQ(10000 - Energy, p.inside ? row.cost : 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Level3, EnergyCostTest, ::testing::ValuesIn(Rows()),
+                         [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace level3test
