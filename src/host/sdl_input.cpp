@@ -40,7 +40,6 @@ std::uint16_t ScanCodeOf(SDL_Scancode s) {
     case SDL_SCANCODE_PERIOD: return 0x34;
     case SDL_SCANCODE_SLASH: return 0x35;
     case SDL_SCANCODE_CAPSLOCK: return 0x3A;
-    case SDL_SCANCODE_F11: return 0x57;
     case SDL_SCANCODE_F12: return 0x58;
     case SDL_SCANCODE_SCROLLLOCK: return 0x46;
     case SDL_SCANCODE_NUMLOCKCLEAR: return 0x45;
@@ -103,6 +102,7 @@ struct InputState {
   // sees it.
   SDL_Scancode held_alt = SDL_SCANCODE_UNKNOWN;
   std::uint64_t held_since = 0;
+  std::set<int> alts_in_game;                                     // held, and the game has their press
   std::set<int> swallowed_alts;                                   // their release stays away too
   std::vector<std::pair<std::uint64_t, std::uint16_t>> releases;  // due retrace, key
 };
@@ -119,12 +119,33 @@ void FeedKey(std::uint16_t code, bool down, InputRecorder* recorder, std::uint64
 void ReleaseHeldAlt(InputRecorder* recorder, std::uint64_t retrace) {
   if (g_input.held_alt == SDL_SCANCODE_UNKNOWN) return;
   FeedKey(ScanCodeOf(g_input.held_alt), true, recorder, retrace);
+  g_input.alts_in_game.insert(g_input.held_alt);
   g_input.held_alt = SDL_SCANCODE_UNKNOWN;
+}
+
+// A press (of a key, a button, the stick) means a held Alt was meant for the
+// game; a release of something pressed before the Alt says nothing of it.
+void ReleaseHeldAltForPress(bool down, InputRecorder* recorder, std::uint64_t retrace) {
+  if (down) ReleaseHeldAlt(recorder, retrace);
+}
+
+// Alt+Enter: the window takes it. An Alt still held back never reaches the
+// game; one the game already has is let go in the game at once. Neither
+// reaches the game again, nor does its release, however many Enters follow
+// while it is held.
+void TakeAltsForWindow(InputRecorder* recorder, std::uint64_t retrace) {
+  if (g_input.held_alt != SDL_SCANCODE_UNKNOWN) g_input.swallowed_alts.insert(g_input.held_alt);
+  g_input.held_alt = SDL_SCANCODE_UNKNOWN;
+  for (int alt : g_input.alts_in_game) {
+    FeedKey(ScanCodeOf(SDL_Scancode(alt)), false, recorder, retrace);
+    g_input.swallowed_alts.insert(alt);
+  }
+  g_input.alts_in_game.clear();
 }
 
 // A pad's key: like a key on the keyboard, after a held Alt.
 void FeedPadKey(std::uint16_t code, bool down, InputRecorder* recorder, std::uint64_t retrace) {
-  ReleaseHeldAlt(recorder, retrace);
+  ReleaseHeldAltForPress(down, recorder, retrace);
   FeedKey(code, down, recorder, retrace);
 }
 
@@ -132,7 +153,7 @@ void FeedStick(double x, double y, InputRecorder* recorder, std::uint64_t retrac
   x = QuantiseStick(x);
   y = QuantiseStick(y);
   if (x == g_input.x && y == g_input.y) return;
-  ReleaseHeldAlt(recorder, retrace);
+  ReleaseHeldAltForPress(x != 0 || y != 0, recorder, retrace);  // back to the centre is a release
   g_input.x = x;
   g_input.y = y;
   vpc::StickAttached(true);
@@ -148,7 +169,7 @@ void FeedPadStick(InputRecorder* recorder, std::uint64_t retrace) {
 
 void FeedButton(int button, bool down, InputRecorder* recorder, std::uint64_t retrace) {
   if (g_input.buttons[button - 1] == down) return;
-  ReleaseHeldAlt(recorder, retrace);
+  ReleaseHeldAltForPress(down, recorder, retrace);
   g_input.buttons[button - 1] = down;
   vpc::StickAttached(true);
   vpc::SetButton(button, down);
@@ -291,10 +312,11 @@ bool InputHandleEvent(const SDL_Event& e, InputRecorder* recorder, std::uint64_t
       // and so does the Alt held for it.
       if (down && s == SDL_SCANCODE_RETURN && (e.key.keysym.mod & KMOD_ALT)) {
         g_input.window_keys.insert(s);
-        if (g_input.held_alt != SDL_SCANCODE_UNKNOWN) g_input.swallowed_alts.insert(g_input.held_alt);
-        g_input.held_alt = SDL_SCANCODE_UNKNOWN;
+        TakeAltsForWindow(recorder, retrace);
         return false;
       }
+      // F11 belongs to the window too (full screen), with no Alt to it.
+      if (s == SDL_SCANCODE_F11) return false;
       if (!down && g_input.window_keys.erase(s)) return false;
       if (e.key.repeat) return true;  // the virtual keyboard repeats by itself
       if (!down && g_input.swallowed_alts.erase(s)) return true;
@@ -307,10 +329,12 @@ bool InputHandleEvent(const SDL_Event& e, InputRecorder* recorder, std::uint64_t
         // A tap of Alt alone: pressed now, released a little later, so that
         // the game sees it held.
         ReleaseHeldAlt(recorder, retrace);
+        g_input.alts_in_game.erase(s);
         g_input.releases.emplace_back(retrace + kAltTapRetraces, ScanCodeOf(s));
         return true;
       }
-      ReleaseHeldAlt(recorder, retrace);  // any other key: the Alt was meant for the game
+      if (!down) g_input.alts_in_game.erase(s);
+      ReleaseHeldAltForPress(down, recorder, retrace);  // any other key pressed: the Alt was meant for the game
       std::uint16_t code = ScanCodeOf(s);
       if (!code) return true;
       FeedKey(code, down, recorder, retrace);

@@ -17,26 +17,30 @@ class InputRecorder;
 void InputOpen();
 void InputClose();
 // Handles one SDL event if it is input (keys, pads); returns true when it
-// was. Fed input is also written to the recorder when there is one.
+// was. Fed input is also written to the recorder when there is one. F11 and
+// Alt+Enter are the window's (full screen): they return false and the game
+// never sees them.
 //
-// An Alt press is held back until the next key, its release or
+// An Alt press is held back until the next key or pad press, its release or
 // kAltHoldRetraces: when the next key is the Enter of Alt+Enter, the game
-// never sees that Alt, nor its release. Any other key or pad input goes to
-// the game after the held Alt, in the order pressed. An Alt tapped alone
-// reaches the game at its release and is released kAltTapRetraces later; an
-// Alt held alone reaches it when kAltHoldRetraces have passed.
+// never sees that Alt, nor its release. Any other press goes to the game
+// after the held Alt, in the order pressed; a release of something pressed
+// before the Alt does not hand the Alt over. An Alt tapped alone reaches the
+// game at its release and is released kAltTapRetraces later; an Alt held
+// alone reaches it when kAltHoldRetraces have passed. An Enter pressed while
+// the game already has the held Alt lets that Alt go in the game at once,
+// and it does not come back while it is held.
 bool InputHandleEvent(const SDL_Event& event, InputRecorder* recorder, std::uint64_t retrace);
 // Feeds what is due at retrace n (a held Alt, a tapped Alt's release).
 void InputOnRetrace(InputRecorder* recorder, std::uint64_t retrace);
 
-// How long an Alt press waits for Enter: 35 retraces, half a second at 70
-// retraces a second. A person switching the screen at an ordinary pace
-// presses Alt a few tenths of a second before Enter, and the game must not
-// see that Alt: in a level it selects an item. Only an Alt held alone waits
-// the whole window (a tap reaches the game at its release, an Alt used with
-// another key with that key), so a longer window would only make a held
-// select start later. An Alt let go within the window counts as a tap.
-constexpr std::uint64_t kAltHoldRetraces = 35;
+// How long an Alt press waits for Enter: 10 retraces, a seventh of a second
+// at 70 retraces a second. In a level Alt selects an item, and the game
+// starts a selection once it has seen Alt held for about 20 retraces: every
+// retrace of waiting makes each select that much slower, while Alt+Enter is
+// pressed once in a while. An Enter later than this leaves the game the Alt
+// from then until the Enter; F11 switches the screen with no Alt at all.
+constexpr std::uint64_t kAltHoldRetraces = 10;
 constexpr std::uint64_t kAltTapRetraces = 4;
 
 // What a pad button does (SDL_GameControllerButton): a game-port button (1

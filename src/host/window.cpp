@@ -331,9 +331,11 @@ bool Presenter::OnRetrace(std::uint64_t n) {
           m.swallow_disk_up = true;
           break;
         }
-        // Alt+Enter: the input keeps it from the game, its Enter and the Alt
-        // held for it, press and release.
-        if (e.key.keysym.scancode == SDL_SCANCODE_RETURN && (e.key.keysym.mod & KMOD_ALT) && !e.key.repeat)
+        // Alt+Enter and F11: the input keeps them from the game, the Enter
+        // and the Alt held for it, press and release.
+        if ((e.key.keysym.scancode == SDL_SCANCODE_F11 ||
+             (e.key.keysym.scancode == SDL_SCANCODE_RETURN && (e.key.keysym.mod & KMOD_ALT))) &&
+            !e.key.repeat)
           m.ToggleFullscreen();
         InputHandleEvent(e, m.recorder, n);
         break;

@@ -1,7 +1,8 @@
 // The SDL2 window: shows the scan-out at 4:3 with sharp scaling (whole
 // factors, then smoothly to the window; or nearest), hides the mouse pointer
-// over it, takes the disk key (F12) and dropped disk images, feeds the
-// player's keyboard and game controller to the machine and plays the sound.
+// over it, takes the window keys (F11 and Alt+Enter for the full screen, F12
+// for the disk) and dropped disk images, feeds the player's keyboard and game
+// controller to the machine and plays the sound.
 #pragma once
 #include <SDL.h>
 

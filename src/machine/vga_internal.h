@@ -72,9 +72,15 @@ struct State {
   std::vector<u8> text_seen;
   std::uint64_t text_phase_seen = ~std::uint64_t(0);
 
-  // Per text page, bit r: the teletype ran past the end of row r and carried
-  // on at the start of row r + 1, so the two rows hold one line of text.
+  // Per text page, bit r: the teletype ran past the end of row r and its next
+  // character landed at the start of row r + 1, so the two rows hold one line
+  // of text.
   std::array<u32, 8> text_runs_on{};
+  // Per text page, bit p: the teletype's last character filled its row's last
+  // cell and left the cursor at the start of the next row. Only when the next
+  // teletype character lands there did the line run on; a cursor move, a
+  // line break or a scroll in between ends it.
+  u8 text_wrap_pending = 0;
 
   // Text screen font (loaded on first use unless configured).
   std::string font_path;

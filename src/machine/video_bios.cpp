@@ -165,9 +165,12 @@ void Teletype(int page, u8 ch) {
   GetCursor(page, &row, &col);
   int cols = Columns();
   u32& runs_on = S().text_runs_on[page & 7];
-  bool ran_on = false;  // the character filled the row's last cell
+  u8& wrap_pending = S().text_wrap_pending;
+  const u8 page_bit = u8(1u << (page & 7));
+  if (ch == 0x07) return;  // bell: the virtual PC has no beep here
+  const bool wrapped = wrap_pending & page_bit;
+  wrap_pending &= u8(~page_bit);
   switch (ch) {
-    case 0x07: return;  // bell: the virtual PC has no beep here
     case 0x08:
       if (col > 0) --col;
       break;
@@ -175,13 +178,16 @@ void Teletype(int page, u8 ch) {
     case 0x0A: ++row; break;
     default:
       if (TextMode() && row < kTextRows && col < cols) {
+        // The row before goes on in this one when the character before ran
+        // off its end; this row runs on only if this text does.
+        if (wrapped && col == 0 && row > 0) runs_on |= 1u << (row - 1);
         PokeByte(kTextSeg, CellOffset(page, row, col), ch);
-        runs_on &= ~(1u << row);  // written anew: it runs on only if this text does
+        runs_on &= ~(1u << row);
       }
       if (++col >= cols) {
         col = 0;
         ++row;
-        ran_on = row <= kTextRows;
+        if (TextMode()) wrap_pending |= page_bit;
       }
       break;
   }
@@ -194,8 +200,6 @@ void Teletype(int page, u8 ch) {
       ScrollUp(page, 1, attr, 0, 0, kTextRows - 1, cols - 1);
     }
   }
-  // The line goes on in the row the cursor is now in.
-  if (ran_on && TextMode() && row > 0) runs_on |= 1u << (row - 1);
   SetCursor(page, row, col);
 }
 
@@ -238,6 +242,7 @@ bool SetStandardMode(u8 mode, bool keep_memory) {
   s.dac_reading = false;
 
   s.text_runs_on.fill(0);
+  s.text_wrap_pending = 0;
   if (!keep_memory) {
     std::fill(s.vram.begin(), s.vram.begin() + 4 * 0x10000, u8(0));
     if (mode == kModeText)
@@ -266,7 +271,10 @@ void VideoBiosCall(Regs& r) {
   int page = r.bh() & 7;
   switch (r.ah()) {
     case 0x00: SetMode(r); return;
-    case 0x02: SetCursor(page, r.dh(), r.dl()); return;
+    case 0x02:
+      S().text_wrap_pending &= u8(~(1u << page));  // the text goes on elsewhere
+      SetCursor(page, r.dh(), r.dl());
+      return;
     case 0x03: {
       int row, col;
       GetCursor(page, &row, &col);
@@ -276,9 +284,12 @@ void VideoBiosCall(Regs& r) {
       r.set_ax(0);
       return;
     }
-    case 0x06:
-      if (TextMode()) ScrollUp(PeekByte(kBiosSeg, kBdaActivePage) & 7, r.al(), r.bh(), r.ch(), r.cl(), r.dh(), r.dl());
+    case 0x06: {
+      const int active = PeekByte(kBiosSeg, kBdaActivePage) & 7;
+      S().text_wrap_pending &= u8(~(1u << active));  // the text before moved away from the cursor
+      if (TextMode()) ScrollUp(active, r.al(), r.bh(), r.ch(), r.cl(), r.dh(), r.dl());
       return;
+    }
     case 0x09: {
       if (!TextMode()) return;
       int row, col;

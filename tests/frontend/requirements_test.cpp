@@ -4,7 +4,9 @@
 
 #include "frontend/text_screen.h"
 #include "frontend_fixture.h"
+#include "host/stop_message.h"
 #include "machine/pit.h"
+#include "machine/text_font.h"
 #include "sound/timer_isr.h"
 
 namespace fetest {
@@ -45,6 +47,19 @@ std::string Centred(int row) {
   for (int c = 1; c < 79; ++c) s += static_cast<char>(vpc::PeekByte(0xB800, static_cast<vpc::u16>((row * 80 + c) * 2)));
   const auto a = s.find_first_not_of(' ');
   return a == std::string::npos ? "" : s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
+// The framed screen as it shows, row by row, right blanks trimmed.
+std::string ScreenRows() {
+  std::string text;
+  for (int row = 0; row < 25; ++row) {
+    std::string line;
+    for (int c = 0; c < 80; ++c)
+      line += static_cast<char>(vpc::PeekByte(0xB800, static_cast<vpc::u16>((row * 80 + c) * 2)));
+    line.erase(line.find_last_not_of(' ') + 1);
+    text += (row ? "\n" : "") + vpc::Cp437ToUtf8(line);
+  }
+  return text;
 }
 
 TEST(Requirements, MissingMemoryStopsWithItsMessageFramed) {
@@ -94,6 +109,7 @@ TEST(Requirements, MissingMemoryStopsWithItsMessageFramed) {
     EXPECT_EQ(Centred(1), "VELDORANTH - DEMO");
     EXPECT_EQ(vpc::PeekByte(0xB800, 0x0F9E), 188);
     EXPECT_EQ(vpc::PitDivisor(0), 65536u);  // the timer is back at its standard rate
+    EXPECT_EQ(host::TextScreenText(), ScreenRows()) << "the message as stopping reports it";
   }
 }
 

@@ -77,6 +77,19 @@ TEST(SdlInput, TheAltOfAltEnterNeverReachesTheGame) {
       {"Alt with another key",
        {key(1, alt, true), key(2, space, true), key(3, space, false), key(4, alt, false)},
        {0x38, 0x39, 0xB9, 0xB8}},
+      {"Alt held alone, then two Enters: the game lets it go at the first",
+       {key(1, alt, true), retrace(11), key(20, ret, true, KMOD_LALT), key(26, ret, false, KMOD_LALT),
+        key(50, ret, true, KMOD_LALT), key(56, ret, false, KMOD_LALT), key(70, alt, false), retrace(80)},
+       {0x38, 0xB8}},
+      {"a key pressed before the Alt and let go while it waits, then Enter",
+       {key(1, space, true), key(2, alt, true), key(4, space, false, KMOD_LALT), key(6, ret, true, KMOD_LALT),
+        key(8, ret, false, KMOD_LALT), key(9, alt, false), retrace(30)},
+       {0x39, 0xB9}},
+      {"F11, also while an Alt waits",
+       {key(1, SDL_SCANCODE_F11, true), key(2, SDL_SCANCODE_F11, false), key(3, alt, true),
+        key(4, SDL_SCANCODE_F11, true), key(5, SDL_SCANCODE_F11, false), key(6, ret, true, KMOD_LALT),
+        key(7, ret, false, KMOD_LALT), key(8, alt, false), retrace(30)},
+       {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -226,6 +239,52 @@ TEST(SdlInput, AHeldAltGoesToTheGameBeforeThePad) {
       rec.Flush();
     }
     EXPECT_EQ(testutil::ReadFile(path), std::string("2 key down lalt\n") + c.recorded);
+  }
+}
+
+// Pad input pressed before an Alt and let go while the Alt waits does not
+// hand the Alt over: it reaches the game when its wait is over.
+TEST(SdlInput, APadLetGoWhileAnAltWaitsLeavesItWaiting) {
+  const struct {
+    const char* what;
+    void (*set)(SDL_Joystick*, bool);
+    const char* pressed;  // at retrace 1, before the Alt
+    const char* let_go;   // at retrace 2
+  } cases[] = {
+      {"the D-pad",
+       [](SDL_Joystick* j, bool on) { SDL_JoystickSetVirtualButton(j, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, on); },
+       "1 stick 1.0000 0.0000\n1 key down right\n", "2 stick 0.0000 0.0000\n2 key up right\n"},
+      {"the stick",
+       [](SDL_Joystick* j, bool on) { SDL_JoystickSetVirtualAxis(j, SDL_CONTROLLER_AXIS_LEFTX, on ? -32768 : 0); },
+       "1 stick -1.0000 0.0000\n", "2 stick 0.0000 0.0000\n"},
+      {"the second button",
+       [](SDL_Joystick* j, bool on) { SDL_JoystickSetVirtualButton(j, SDL_CONTROLLER_BUTTON_B, on); },
+       "1 button 2 down\n", "2 button 2 up\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    KeyBytes k;
+    VirtualPads pads;
+    if (!pads.ok) GTEST_SKIP() << "no SDL game controllers: " << SDL_GetError();
+    const int index = pads.Attach();
+    ASSERT_GE(index, 0) << SDL_GetError();
+    const std::string path = (k.fx.root / "pad.txt").string();
+    {
+      host::InputRecorder rec(path);
+      host::InputOpen();
+      VirtualPads::Pump(&rec, 1);
+      SDL_Joystick* pad = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index));
+      ASSERT_NE(pad, nullptr);
+      c.set(pad, true);
+      VirtualPads::Pump(&rec, 1);
+      host::InputHandleEvent(Key(SDL_SCANCODE_LALT, true), &rec, 1);
+      host::InputOnRetrace(&rec, 1);
+      c.set(pad, false);
+      VirtualPads::Pump(&rec, 2);
+      for (std::uint64_t n = 2; n <= 12; ++n) host::InputOnRetrace(&rec, n);
+      rec.Flush();
+    }
+    EXPECT_EQ(testutil::ReadFile(path), std::string(c.pressed) + c.let_go + "11 key down lalt\n");
   }
 }
 

@@ -155,7 +155,7 @@ TEST(SdlInput, EveryFedKeyIsRecordedByAName) {
   }
   std::string text = testutil::ReadFile(path);
   for (std::size_t at = 0; (at = text.find('\n', at)) != std::string::npos; ++at) ++fed;
-  EXPECT_GE(fed, 2 * 100) << "letters, digits, punctuation, keypad, function and grey keys";
+  EXPECT_GE(fed, 2 * 99) << "letters, digits, punctuation, keypad, function keys but F11 (the window's) and grey keys";
   EXPECT_EQ(text.find("down \n"), std::string::npos) << "a key without a name";
   host::ScriptPlayer player(path);  // and the recording reads back
 }

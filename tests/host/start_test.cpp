@@ -133,6 +133,8 @@ TEST(StopMessage, TextThatRanOnPastARowsEndIsOneLine) {
   std::string digits;  // 203 characters: both rows' ends fall inside a number
   for (int i = 0; i < 34; ++i) digits += std::to_string(10000 + i) + " ";
   digits.pop_back();
+  std::string framed_rows;  // three rows of a frame's sides
+  for (int i = 0; i < 3; ++i) framed_rows += "|" + std::string(78, ' ') + "|\n";
   std::string bottom_lines;
   for (int i = 8; i < 30; ++i) bottom_lines += "line " + std::to_string(i) + "\n";
   const auto int10 = [](vpc::u16 ax, vpc::u16 bx = 0, vpc::u16 cx = 0, vpc::u16 dx = 0) {
@@ -152,8 +154,28 @@ TEST(StopMessage, TextThatRanOnPastARowsEndIsOneLine) {
       {"over three rows", [&] { vpc::DosPrint(("\n\r" + digits + "\n\rnext").c_str()); }, digits + "\nnext"},
       {"a blank in the last column", [&] { vpc::DosPrint((std::string(79, 'a') + " b").c_str()); },
        std::string(79, 'a') + " b"},
-      {"exactly one row, then a line break", [&] { vpc::DosPrint((std::string(80, 'a') + "\n\rnext").c_str()); },
-       std::string(80, 'a') + "\nnext"},
+      {"exactly one row, then a line break: the screen shows a blank row",
+       [&] { vpc::DosPrint((std::string(80, 'a') + "\n\rnext").c_str()); }, std::string(80, 'a') + "\n\nnext"},
+      {"a frame: a border in the last column, the cursor set to the next row's start",
+       [&] {
+         vpc::DosPrint(std::string(80, '=').c_str());
+         for (int row = 1; row <= 3; ++row) {
+           int10(0x0200, 0, 0, vpc::u16(row << 8));
+           vpc::DosPrint("|");
+           int10(0x0200, 0, 0, vpc::u16(row << 8 | 79));
+           vpc::DosPrint("|");
+         }
+         int10(0x0200, 0, 0, 4 << 8);
+         vpc::DosPrint(std::string(80, '=').c_str());
+       },
+       std::string(80, '=') + "\n" + framed_rows + std::string(80, '=')},
+      {"a full row, the screen scrolled by the BIOS, then text at the cursor",
+       [&] {
+         vpc::DosPrint(("\n\r" + std::string(80, 'a')).c_str());
+         int10(0x0601, 0x0700, 0x0000, 0x184F);
+         vpc::DosPrint("b");
+       },
+       std::string(80, 'a') + "\n\nb"},
       {"at the bottom, the screen scrolling as it goes",
        [&] {
          for (int i = 0; i < 30; ++i) vpc::DosPrint(("line " + std::to_string(i) + "\n\r").c_str());

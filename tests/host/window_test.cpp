@@ -265,14 +265,12 @@ TEST_P(WindowTest, ADroppedImageGoesIntoAAndF12EjectsAndReinsertsIt) {
   EXPECT_EQ(std::string(SDL_GetWindowTitle(TheWindow())), "Veldoranth - A: empty (F12 inserts dropped.img)");
 }
 
-// The Alt held for Alt+Enter stays with the window as the Enter does, also
-// when it goes down half a second before the Enter: the recording of the keys
-// fed to the game has no Alt (it would select an item in a level). An Alt
-// tapped alone reaches the game at its release, held for a moment; one held
-// alone reaches it when the wait for Enter is over, and one held with another
-// key reaches it with that key. Alt goes down at retrace 2 in every case; the
-// keys are fed through the window's own retraces, at the pace of a hand (70
-// retraces a second).
+// The Alt held for Alt+Enter stays with the window as the Enter does when the
+// Enter follows within the Alt's wait: the recording of the keys fed to the
+// game has no Alt (it would select an item in a level). An Alt tapped alone reaches the game at its release, held for a
+// moment; one held alone reaches it when the wait for Enter is over, and one held with another key reaches it with that
+// key. An Enter after the game has the Alt lets it go there at once. F11 switches the screen with no Alt. The keys are
+// fed through the window's own retraces, at the pace of a hand (70 retraces a second).
 TEST(WindowKeys, TheAltOfAltEnterNeverReachesTheGameALoneAltDoes) {
   testutil::MachineFixture fx;
   struct Press {
@@ -283,7 +281,9 @@ TEST(WindowKeys, TheAltOfAltEnterNeverReachesTheGameALoneAltDoes) {
   };
   const Uint32 down = SDL_KEYDOWN, up = SDL_KEYUP;
   const SDL_Keycode alt = SDLK_LALT, enter = SDLK_RETURN;
-  const std::uint64_t held = 2 + host::kAltHoldRetraces;  // a lone Alt reaches the game
+  // A lone Alt pressed at retrace 2 reaches the game 10 retraces later at the
+  // latest, so that a select held 0.6 s lasts the 20 retraces a level needs.
+  const std::uint64_t held = 12;
   const struct {
     const char* what;
     std::vector<Press> keys;
@@ -301,17 +301,20 @@ TEST(WindowKeys, TheAltOfAltEnterNeverReachesTheGameALoneAltDoes) {
        true,
        0,
        {}},
-      {"Enter 0.3 s after Alt",
+      {"Enter just within the Alt's wait",
+       {{2, down, alt, KMOD_NONE},
+        {held - 1, down, enter, KMOD_LALT},
+        {held + 6, up, enter, KMOD_LALT},
+        {held + 20, up, alt, KMOD_NONE}},
+       true,
+       0,
+       {}},
+      {"Enter 0.3 s after Alt: the game has the Alt until the Enter",
        {{2, down, alt, KMOD_NONE}, {23, down, enter, KMOD_LALT}, {30, up, enter, KMOD_LALT}, {40, up, alt, KMOD_NONE}},
        true,
        0,
-       {}},
-      {"Enter half a second after Alt",
-       {{2, down, alt, KMOD_NONE}, {37, down, enter, KMOD_LALT}, {44, up, enter, KMOD_LALT}, {50, up, alt, KMOD_NONE}},
-       true,
-       0,
-       {}},
-      {"Alt held through two Enters",
+       {std::to_string(held) + " key down lalt", "23 key up lalt"}},
+      {"Alt held through two Enters, with a hand's gaps",
        {{2, down, alt, KMOD_NONE},
         {20, down, enter, KMOD_LALT},
         {27, up, enter, KMOD_LALT},
@@ -320,33 +323,44 @@ TEST(WindowKeys, TheAltOfAltEnterNeverReachesTheGameALoneAltDoes) {
         {90, up, alt, KMOD_NONE}},
        false,
        0,
-       {}},
+       {std::to_string(held) + " key down lalt", "20 key up lalt"}},
       {"Alt tapped alone",
        {{2, down, alt, KMOD_NONE}, {8, up, alt, KMOD_NONE}},
        false,
        0,
        {"8 key down lalt", std::to_string(8 + host::kAltTapRetraces) + " key up lalt"}},
-      {"Alt held alone",
-       {{2, down, alt, KMOD_NONE}, {held + 20, up, alt, KMOD_NONE}},
+      {"Alt held alone for 0.6 s, long enough to select",
+       {{2, down, alt, KMOD_NONE}, {44, up, alt, KMOD_NONE}},
        false,
        0,
-       {std::to_string(held) + " key down lalt", std::to_string(held + 20) + " key up lalt"}},
-      {"Enter after Alt was held alone",
-       {{2, down, alt, KMOD_NONE},
-        {held + 1, down, enter, KMOD_LALT},
-        {held + 8, up, enter, KMOD_LALT},
-        {held + 20, up, alt, KMOD_NONE}},
-       true,
-       0,
-       {std::to_string(held) + " key down lalt", std::to_string(held + 20) + " key up lalt"}},
+       {std::to_string(held) + " key down lalt", "44 key up lalt"}},
       {"Alt held while walking",
        {{2, down, alt, KMOD_NONE},
-        {20, down, SDLK_RIGHT, KMOD_LALT},
+        {8, down, SDLK_RIGHT, KMOD_LALT},
         {40, up, SDLK_RIGHT, KMOD_LALT},
         {50, up, alt, KMOD_NONE}},
        false,
        1,
-       {"20 key down lalt", "20 key down right", "40 key up right", "50 key up lalt"}},
+       {"8 key down lalt", "8 key down right", "40 key up right", "50 key up lalt"}},
+      {"a key pressed before the Alt and let go while it waits, then Enter",
+       {{2, down, SDLK_RIGHT, KMOD_NONE},
+        {4, down, alt, KMOD_NONE},
+        {8, up, SDLK_RIGHT, KMOD_LALT},
+        {10, down, enter, KMOD_LALT},
+        {16, up, enter, KMOD_LALT},
+        {20, up, alt, KMOD_NONE}},
+       true,
+       1,
+       {"2 key down right", "8 key up right"}},
+      {"F11", {{2, down, SDLK_F11, KMOD_NONE}, {6, up, SDLK_F11, KMOD_NONE}}, true, 0, {}},
+      {"F11 twice",
+       {{2, down, SDLK_F11, KMOD_NONE},
+        {6, up, SDLK_F11, KMOD_NONE},
+        {30, down, SDLK_F11, KMOD_NONE},
+        {35, up, SDLK_F11, KMOD_NONE}},
+       false,
+       0,
+       {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

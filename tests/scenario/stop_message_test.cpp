@@ -6,6 +6,7 @@
 // with no word or number cut at the screen's edge.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -23,13 +24,11 @@ struct Streams {
   std::string out, err;
 };
 
-// Runs the program over `copy` with standard output and standard error kept
-// apart.
-Streams RunApart(const DataCopy& copy) {
-  const fs::path out = copy.dir() / "stdout.txt";
-  const std::string cmd = std::string("timeout -k 10 120 '") + VELDO_BINARY +
-                          "' --headless --start-level 3 --sound sb16 --retraces 400 --data '" + copy.root().string() +
-                          "' 2>&1 >'" + out.string() + "'";
+// Runs the program over the data root with standard output and standard
+// error kept apart.
+Streams RunApart(const fs::path& root, const fs::path& out, const std::string& options) {
+  const std::string cmd = std::string("timeout -k 10 120 '") + VELDO_BINARY + "' --headless " + options +
+                          " --retraces 400 --data '" + root.string() + "' 2>&1 >'" + out.string() + "'";
   Streams r;
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) return r;
@@ -40,6 +39,10 @@ Streams RunApart(const DataCopy& copy) {
   r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   r.out = testutil::ReadFile(out);
   return r;
+}
+
+Streams RunApart(const DataCopy& copy) {
+  return RunApart(copy.root(), copy.dir() / "stdout.txt", "--start-level 3 --sound sb16");
 }
 
 std::string TrimBlankLines(std::string s) {
@@ -102,6 +105,41 @@ TEST(StopMessage, EveryMessageReadsAsThePrintedText) {
     ASSERT_TRUE(copy.Damage(file, damage));
     ExpectMessageAsPrinted(RunApart(copy));
   }
+}
+
+// The launcher's framed refusal page, drawn row by row with the cursor set
+// to each border: standard error holds its 25 rows as the screen shows them,
+// none wider than the screen.
+TEST(StopMessage, TheLaunchersFramedPageKeepsItsRows) {
+  testutil::TempDir dir;
+  const Streams r = RunApart(VELDO_TEST_DATA, dir / "stdout.txt", "--no-vesa --sound none");
+  EXPECT_EQ(r.code, 1) << r.err;
+  std::vector<std::string> rows;
+  for (std::size_t at = 0; at < r.err.size();) {
+    const std::size_t end = r.err.find('\n', at);
+    rows.push_back(r.err.substr(at, end - at));
+    at = end == std::string::npos ? r.err.size() : end + 1;
+  }
+  ASSERT_EQ(rows.size(), 25u) << r.err;
+  const std::string prefix = "veldoranth: ";
+  ASSERT_EQ(rows[0].rfind(prefix, 0), 0u) << r.err;
+  rows[0].erase(0, prefix.size());
+  const auto columns = [](const std::string& utf8) {
+    return std::count_if(utf8.begin(), utf8.end(),
+                         [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+  };
+  const std::string top = "\u2554" + [] {
+    std::string s;
+    for (int i = 0; i < 78; ++i) s += "\u2550";
+    return s;
+  }() + "\u2557";
+  EXPECT_EQ(rows[0], top);
+  for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(columns(rows[i]), 80) << "row " << i << ": " << rows[i];
+  const auto sentence = std::find_if(rows.begin(), rows.end(), [](const std::string& row) {
+    return row.find("Letztere Bedingung ist hier leider nicht erf\u00fcllt.") != std::string::npos;
+  });
+  ASSERT_NE(sentence, rows.end()) << r.err;
+  EXPECT_EQ(sentence->rfind("\u2551 ", 0), 0u) << *sentence;
 }
 
 }  // namespace
