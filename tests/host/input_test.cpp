@@ -200,66 +200,33 @@ TEST(SdlInput, APadMovesTheStickPressesKeysAndTheNextPadTakesOver) {
   EXPECT_EQ(k.Delivered(), (std::vector<u8>{0xE0, 0x4D, 0x1C, 0xE0, 0xCD, 0x9C, 0x01}));
 }
 
-// An Alt held on the keyboard reaches the game before the pad's input, as it
-// does before another key: whatever the pad moves or presses.
-TEST(SdlInput, AHeldAltGoesToTheGameBeforeThePad) {
-  const struct {
-    const char* what;
-    void (*move)(SDL_Joystick*);
-    const char* recorded;  // after the Alt
-  } cases[] = {
-      {"the D-pad", [](SDL_Joystick* j) { SDL_JoystickSetVirtualButton(j, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 1); },
-       "2 stick 1.0000 0.0000\n2 key down right\n"},
-      {"the stick", [](SDL_Joystick* j) { SDL_JoystickSetVirtualAxis(j, SDL_CONTROLLER_AXIS_LEFTX, -32768); },
-       "2 stick -1.0000 0.0000\n"},
-      {"Back", [](SDL_Joystick* j) { SDL_JoystickSetVirtualButton(j, SDL_CONTROLLER_BUTTON_BACK, 1); },
-       "2 key down esc\n"},
-      {"the second button", [](SDL_Joystick* j) { SDL_JoystickSetVirtualButton(j, SDL_CONTROLLER_BUTTON_B, 1); },
-       "2 button 2 down\n"},
+// A pad pressed while an Alt waits hands the Alt to the game first, so the
+// order holds; pad input pressed before the Alt and let go while it waits
+// does not: the Alt reaches the game when its wait is over.
+TEST(SdlInput, APadPressHandsAWaitingAltOverALetGoDoesNot) {
+  using Set = void (*)(SDL_Joystick*, bool);
+  const Set dpad = [](SDL_Joystick* j, bool on) {
+    SDL_JoystickSetVirtualButton(j, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, on);
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    KeyBytes k;
-    VirtualPads pads;
-    if (!pads.ok) GTEST_SKIP() << "no SDL game controllers: " << SDL_GetError();
-    const int index = pads.Attach();
-    ASSERT_GE(index, 0) << SDL_GetError();
-    const std::string path = (k.fx.root / "pad.txt").string();
-    {
-      host::InputRecorder rec(path);
-      host::InputOpen();
-      VirtualPads::Pump(&rec, 1);
-      host::InputHandleEvent(Key(SDL_SCANCODE_LALT, true), &rec, 1);
-      host::InputOnRetrace(&rec, 1);
-      SDL_Joystick* pad = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index));
-      ASSERT_NE(pad, nullptr);
-      c.move(pad);
-      VirtualPads::Pump(&rec, 2);
-      host::InputOnRetrace(&rec, 2);
-      rec.Flush();
-    }
-    EXPECT_EQ(testutil::ReadFile(path), std::string("2 key down lalt\n") + c.recorded);
-  }
-}
-
-// Pad input pressed before an Alt and let go while the Alt waits does not
-// hand the Alt over: it reaches the game when its wait is over.
-TEST(SdlInput, APadLetGoWhileAnAltWaitsLeavesItWaiting) {
+  const Set stick = [](SDL_Joystick* j, bool on) {
+    SDL_JoystickSetVirtualAxis(j, SDL_CONTROLLER_AXIS_LEFTX, on ? -32768 : 0);
+  };
+  const Set back = [](SDL_Joystick* j, bool on) { SDL_JoystickSetVirtualButton(j, SDL_CONTROLLER_BUTTON_BACK, on); };
+  const Set second = [](SDL_Joystick* j, bool on) { SDL_JoystickSetVirtualButton(j, SDL_CONTROLLER_BUTTON_B, on); };
   const struct {
     const char* what;
-    void (*set)(SDL_Joystick*, bool);
-    const char* pressed;  // at retrace 1, before the Alt
-    const char* let_go;   // at retrace 2
+    Set set;
+    bool before_alt;  // pressed at retrace 1 before the Alt, let go at 2; else pressed at 2
+    const char* recorded;
   } cases[] = {
-      {"the D-pad",
-       [](SDL_Joystick* j, bool on) { SDL_JoystickSetVirtualButton(j, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, on); },
-       "1 stick 1.0000 0.0000\n1 key down right\n", "2 stick 0.0000 0.0000\n2 key up right\n"},
-      {"the stick",
-       [](SDL_Joystick* j, bool on) { SDL_JoystickSetVirtualAxis(j, SDL_CONTROLLER_AXIS_LEFTX, on ? -32768 : 0); },
-       "1 stick -1.0000 0.0000\n", "2 stick 0.0000 0.0000\n"},
-      {"the second button",
-       [](SDL_Joystick* j, bool on) { SDL_JoystickSetVirtualButton(j, SDL_CONTROLLER_BUTTON_B, on); },
-       "1 button 2 down\n", "2 button 2 up\n"},
+      {"the D-pad pressed", dpad, false, "2 key down lalt\n2 stick 1.0000 0.0000\n2 key down right\n"},
+      {"the stick pushed", stick, false, "2 key down lalt\n2 stick -1.0000 0.0000\n"},
+      {"Back pressed", back, false, "2 key down lalt\n2 key down esc\n"},
+      {"the second button pressed", second, false, "2 key down lalt\n2 button 2 down\n"},
+      {"the D-pad let go", dpad, true,
+       "1 stick 1.0000 0.0000\n1 key down right\n2 stick 0.0000 0.0000\n2 key up right\n11 key down lalt\n"},
+      {"the stick let go", stick, true, "1 stick -1.0000 0.0000\n2 stick 0.0000 0.0000\n11 key down lalt\n"},
+      {"the second button let go", second, true, "1 button 2 down\n2 button 2 up\n11 key down lalt\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -275,16 +242,18 @@ TEST(SdlInput, APadLetGoWhileAnAltWaitsLeavesItWaiting) {
       VirtualPads::Pump(&rec, 1);
       SDL_Joystick* pad = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index));
       ASSERT_NE(pad, nullptr);
-      c.set(pad, true);
-      VirtualPads::Pump(&rec, 1);
+      if (c.before_alt) {
+        c.set(pad, true);
+        VirtualPads::Pump(&rec, 1);
+      }
       host::InputHandleEvent(Key(SDL_SCANCODE_LALT, true), &rec, 1);
       host::InputOnRetrace(&rec, 1);
-      c.set(pad, false);
+      c.set(pad, !c.before_alt);
       VirtualPads::Pump(&rec, 2);
       for (std::uint64_t n = 2; n <= 12; ++n) host::InputOnRetrace(&rec, n);
       rec.Flush();
     }
-    EXPECT_EQ(testutil::ReadFile(path), std::string(c.pressed) + c.let_go + "11 key down lalt\n");
+    EXPECT_EQ(testutil::ReadFile(path), c.recorded);
   }
 }
 
