@@ -38,7 +38,9 @@ void CameraStep(int target, bool retrace_wait) {
 }
 
 struct Lift {
-  int a, b, key1, key2, x, y, c, p, s, image1, image2;
+  int a, b, key1, key2, x, y;
+  Slot c;
+  int p, s, image1, image2;
   bool fixed;
 };
 
@@ -139,6 +141,6 @@ void RunLift(const RunLiftArgs& l) {
   RunLiftCycle(Lift{l.a, l.b, l.key1, l.key2, l.x, l.y, l.c, l.p, l.s, l.image1, l.image2, false});
 }
 
-void RunLiftFixed(int a, int b, int key1, int key2, int x, int y, int c, int p, int s) {
+void RunLiftFixed(int a, int b, int key1, int key2, int x, int y, Slot c, int p, int s) {
   RunLiftCycle(Lift{a, b, key1, key2, x, y, c, p, s, kFixedLiftImage, kFixedLiftImage, true});
 }

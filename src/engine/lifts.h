@@ -3,13 +3,24 @@
 // calls one of them once per frame per lift.
 #pragma once
 
+// A script slot, an index into ScriptSlots: the level kit's type
+// (levels/common/slots.h), where the levels name their slots. The engine
+// includes no level header, so it declares the type here without its
+// definition; the kit's definition has the same underlying int, which the
+// compiler holds in every level file that sees both. A lift's cycle counter
+// is a Slot, so a part script hands it a named slot: a bare number does not
+// build.
+enum Slot : int;
+
 // Zone (a, b) of EdgeXAbsPos, the keys of the left and right sprite, the
 // bottom place (x, y) of the left sprite, the cycle counter ScriptSlots[c],
 // travel p frames, stop s frames, and the image slots of both sprites.
 struct RunLiftArgs {
-  int a, b, key1, key2, x, y, c, p, s, image1, image2;
+  int a, b, key1, key2, x, y;
+  Slot c;
+  int p, s, image1, image2;
 };
 void RunLift(const RunLiftArgs& l);
 // The same with ImageSlots[36] for both sprites and the three differences of
 // the fixed lift (hero window and retrace wait while rising, claim while sinking).
-void RunLiftFixed(int a, int b, int key1, int key2, int x, int y, int c, int p, int s);
+void RunLiftFixed(int a, int b, int key1, int key2, int x, int y, Slot c, int p, int s);

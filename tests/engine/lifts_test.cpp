@@ -7,7 +7,9 @@ namespace {
 
 constexpr int kKey1 = 6000, kKey2 = 6001;
 constexpr int kX = 300, kY = 600;
-constexpr int kSlot = 50;
+// Two slots of ScriptSlots and one past its end.
+constexpr Slot kSlot = static_cast<Slot>(50), kOtherSlot = static_cast<Slot>(51);
+constexpr Slot kSlotPastTheEnd = static_cast<Slot>(5000);
 constexpr int kTravel = 20, kStop = 10;
 
 class LiftTest : public RulesTest {
@@ -152,7 +154,7 @@ TEST_F(LiftTest, SecondLiftDoesNotTakeTheFirstOnesClaim) {
            .key2 = 6003,
            .x = kX + 100,
            .y = kY,
-           .c = kSlot + 1,
+           .c = kOtherSlot,
            .p = kTravel,
            .s = kStop,
            .image1 = 10,
@@ -167,7 +169,7 @@ TEST_F(LiftTest, FixedLiftUsesItsOwnImage) {
   EXPECT_EQ(SpriteImage[FindSprite(kKey2)], ImageSlots[36]);
   // A slot outside ScriptSlots makes no lift.
   SpriteCount = 0;
-  RunLiftFixed(100, 400, kKey1, kKey2, kX, kY, 5000, kTravel, kStop);
+  RunLiftFixed(100, 400, kKey1, kKey2, kX, kY, kSlotPastTheEnd, kTravel, kStop);
   EXPECT_EQ(SpriteCount, 0);
 }
 

@@ -8,19 +8,32 @@
 #include "engine/sprites.h"
 
 // A script slot (an index into ScriptSlots) or a level flag (an index into
-// LevelVars). Each level names its own in its slots.h; a plain number becomes
-// one only through SlotNumber or LevelVarNumber, which only the slots.h files
-// call (scripts/check-slots.sh sees to that), so that no routine, field or
-// table can be handed a bare number where it expects a slot. Read as an int,
-// a slot is its index. They are enumerations with no enumerators rather than
-// classes so that a named slot stays a constant the compiler folds, as the
-// plain numbers were.
+// LevelVars). Each level names its own in its slots.h. A number does not turn
+// into one by itself: a bare number handed to a routine, field or table that
+// holds one does not build, nor does a slot or flag compared with a number by
+// == or != (deleted below). SlotNumber and LevelVarNumber make one from a
+// number; scripts/check-slots.sh reports a call of them in level code outside
+// the slots.h files, and a cast or construction that spells Slot or LevelVar
+// (`Slot{n}`, `Slot(n)`, `static_cast<Slot>(n)` and the other spellings its
+// header lists) in the level code and the level tests anywhere but in this
+// file. The slot i places after a named one (operator+ below) is a slot too.
+// Read as an int, a slot is its index. They are enumerations with no
+// enumerators rather than classes so that a named slot stays a constant the
+// compiler folds, as the plain numbers were. The engine declares Slot without
+// this header, for a lift's counter (engine/lifts.h).
 enum Slot : int {};
 enum LevelVar : int {};
 
-// The one way from a number to a slot or a flag.
+// A number made a slot or a flag: the slots.h files call these, and so may a
+// test for a scratch slot of its own.
 constexpr Slot SlotNumber(int number) { return static_cast<Slot>(number); }
 constexpr LevelVar LevelVarNumber(int number) { return static_cast<LevelVar>(number); }
+
+// A slot or flag is compared with a named one, never with a number (a
+// comparison in order still builds, for the range tests against the arrays'
+// sizes).
+bool operator==(Slot, int) = delete;
+bool operator==(LevelVar, int) = delete;
 
 // The slot or flag i places after first: a row of them walked by an offset.
 constexpr Slot operator+(Slot first, int i) { return SlotNumber(int(first) + i); }

@@ -6,11 +6,11 @@
 
 namespace {
 
-std::uint8_t* Slot(int slot) { return slot >= 0 && slot < kImageSlotCount ? ImageSlots[slot] : nullptr; }
+std::uint8_t* SlotImage(int slot) { return slot >= 0 && slot < kImageSlotCount ? ImageSlots[slot] : nullptr; }
 
 void ShowEntrySlot(int entry, int slot) {
-  SpriteImage[entry] = Slot(slot);
-  SpriteImage2[entry] = Slot(slot + kImageSlotsPerTable);
+  SpriteImage[entry] = SlotImage(slot);
+  SpriteImage2[entry] = SlotImage(slot + kImageSlotsPerTable);
 }
 
 }  // namespace

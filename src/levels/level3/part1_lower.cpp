@@ -90,7 +90,7 @@ void Lift() {
            .key2 = 6011,
            .x = 392,
            .y = 1412,
-           .c = 13,
+           .c = kLiftCounter,
            .p = 64,
            .s = 20,
            .image1 = 14,

@@ -52,25 +52,26 @@ void CreateTeleporter(int x, int y) {
 }
 
 // The three wall spots: the hit slot, the burst's place, the two cells
-// with their broken tiles (sheet 1) and the LevelVars entry set.
+// (column and column + 1 of the row) with their broken tiles (sheet 1) and
+// the LevelVars entry set.
 struct Spot {
   Slot slot;
-  int x, y, row, tile_a, tile_b;
+  int x, y, column, row, tile_a, tile_b;
   LevelVar var;
 };
-constexpr Spot kSpots[3] = {{kWallSpot1Hits, 2644, 1204, 77, 52, 53, kWallSpot1BrokenVar},
-                            {kWallSpot2Hits, 2724, 1188, 76, 32, 33, kWallSpots23BrokenVar},
-                            {kWallSpot3Hits, 2724, 1204, 77, 53, 50, kWallSpots23BrokenVar}};
+constexpr Spot kSpots[3] = {{kWallSpot1Hits, 2644, 1204, 313, 77, 52, 53, kWallSpot1BrokenVar},
+                            {kWallSpot2Hits, 2724, 1188, 323, 76, 32, 33, kWallSpots23BrokenVar},
+                            {kWallSpot3Hits, 2724, 1204, 323, 77, 53, 50, kWallSpots23BrokenVar}};
 
 void Spots() {
   for (const Spot& s : kSpots) {
     if (!BreakNow(s.slot)) continue;
     // The third spot uncovers the teleporter (not after the way home).
-    if (s.slot == 800 && FindSprite(kTeleporterKey) < 0 && S(kWayHomeTaken) == 0) CreateTeleporter(2732, 1200);
+    if (s.slot == kWallSpot3Hits && FindSprite(kTeleporterKey) < 0 && S(kWayHomeTaken) == 0)
+      CreateTeleporter(2732, 1200);
     Burst(s.x, s.y);
-    const int column = s.slot == 185 ? 313 : 323;
-    ReplaceBlock(column, s.row, 1, s.tile_a);
-    ReplaceBlock(column + 1, s.row, 1, s.tile_b);
+    ReplaceBlock(s.column, s.row, 1, s.tile_a);
+    ReplaceBlock(s.column + 1, s.row, 1, s.tile_b);
     S(s.slot) = 110;
     V(s.var) = 1;
   }
