@@ -7,31 +7,37 @@
 // there was written).
 //
 //   bench_road_headless [RETRACES [LEVEL]] [more program options]
-#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "road_args.h"
 #include "road_run.h"
 
+namespace {
+
+constexpr const char* kUsage =
+    "usage: bench_road_headless [RETRACES [LEVEL]] [more program options]\n"
+    "  runs the program headless for RETRACES retraces (default 14000) on the main\n"
+    "  road of level LEVEL (1..6, default 3), the hero walking right and left, and\n"
+    "  prints virtual seconds and game frames per CPU second of the process.\n"
+    "  The options after the numbers go to the program (veldoranth --help lists\n"
+    "  them); VELDO_PROGRAM names another program than the one beside the bench.\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  long retraces = 14000;
-  int level = 3;
-  int first_option = 1;
-  if (first_option < argc && argv[first_option][0] != '-') retraces = std::max(1L, std::atol(argv[first_option++]));
-  if (first_option < argc && argv[first_option][0] != '-') {
-    level = std::atoi(argv[first_option++]);
-    if (level < 1 || level > 6) {
-      std::fprintf(stderr, "road_headless: the level must be 1..6, not '%s'\n", argv[first_option - 1]);
-      return 2;
-    }
-  }
+  double retraces_given = 14000, level_given = 3;
+  const std::vector<std::string> options = roadbench::ParseBenchArguments(
+      argc, argv, "road_headless", kUsage,
+      {{"RETRACES", 1, 1000000000, true, &retraces_given}, {"LEVEL", 1, 6, true, &level_given}});
+  const long retraces = long(retraces_given);
+  const int level = int(level_given);
   roadbench::WorkDir dir;
   std::vector<std::string> args = {"--headless", "--retraces", std::to_string(retraces), "--script",
                                    roadbench::WriteScript(dir, retraces, {retraces})};
   for (const std::string& a : roadbench::RoadStart(level)) args.push_back(a);
-  for (int i = first_option; i < argc; ++i) args.push_back(argv[i]);
+  args.insert(args.end(), options.begin(), options.end());
   const roadbench::Finished f = roadbench::Wait(roadbench::Start(args, {}));
   if (f.code != 0 || f.cpu_seconds <= 0) {
     std::fprintf(stderr, "road_headless: the program %s\n", f.how.c_str());

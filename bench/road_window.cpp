@@ -6,29 +6,38 @@
 // second and the ratio of virtual to wall time between the two marks.
 //
 //   bench_road_window [SECONDS] [more program options]
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "road_args.h"
 #include "road_run.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: bench_road_window [SECONDS] [more program options]\n"
+    "  runs the windowed program on the main road for SECONDS of wall time (default\n"
+    "  30), the hero walking right and left, under SDL's dummy video and audio\n"
+    "  drivers unless SDL_VIDEODRIVER and SDL_AUDIODRIVER say otherwise, and prints\n"
+    "  the CPU used per wall second and the ratio of virtual to wall time.\n"
+    "  The options after the number go to the program (veldoranth --help lists\n"
+    "  them); VELDO_PROGRAM names another program than the one beside the bench.\n";
+
+}  // namespace
 
 int main(int argc, char** argv) {
   double seconds = 30;
-  int first_option = 1;
-  if (argc > 1 && argv[1][0] != '-') {
-    seconds = std::max(1.0, std::atof(argv[1]));
-    first_option = 2;
-  }
+  const std::vector<std::string> options =
+      roadbench::ParseBenchArguments(argc, argv, "road_window", kUsage, {{"SECONDS", 1, 86400, false, &seconds}});
   const long start_mark = 140;
   const long end_mark = start_mark + long(seconds / roadbench::kRetraceSeconds + 0.5);
   roadbench::WorkDir dir;
   std::vector<std::string> args = {"--retraces", std::to_string(end_mark + 1), "--script",
                                    roadbench::WriteScript(dir, end_mark + 1, {start_mark, end_mark})};
   for (const std::string& a : roadbench::RoadStart()) args.push_back(a);
-  for (int i = first_option; i < argc; ++i) args.push_back(argv[i]);
+  args.insert(args.end(), options.begin(), options.end());
   const pid_t pid = roadbench::Start(args, {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}});
   using Clock = std::chrono::steady_clock;
   std::string how;

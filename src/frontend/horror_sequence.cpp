@@ -93,7 +93,7 @@ void HorrorSequence() {
   // Each frame at the start, the two pictures behind the largest frame.
   ArenaPlace(MegaBuffer, 0, kPicturesAt + 2L * kPictureBytes);
   std::uint8_t* pictures = MegaBuffer + kPicturesAt;
-  ReadDataBytes(file, pictures, 2L * kPictureBytes, "the two pictures");
+  ReadDataBytes(file, pictures, 2L * kPictureBytes, "the two pictures", WhatNumber::kPlural);
 
   if (CardPresent()) {
     std::uint8_t* voice = nullptr;

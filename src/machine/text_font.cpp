@@ -1,5 +1,6 @@
 #include "machine/text_font.h"
 
+#include <sys/stat.h>
 #include <zlib.h>
 
 #include <cstring>
@@ -123,6 +124,14 @@ constexpr std::size_t kMaxFontFile = 4u << 20;
 // Reads the whole file, inflating it when it is gzip-compressed (zlib reads
 // plain files unchanged).
 bool ReadWhole(const std::string& path, std::vector<u8>* out, std::string* error) {
+  // zlib opens a folder and fails only on the first read, as if the data
+  // were corrupt.
+  struct stat info {};
+  if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+    *error = "text font '" + path +
+             "': " + (S_ISDIR(info.st_mode) ? "it is a folder, not a font file" : "it is not a regular file");
+    return false;
+  }
   gzFile f = gzopen(path.c_str(), "rb");
   if (!f) {
     *error = "cannot open the font file '" + path + "'";

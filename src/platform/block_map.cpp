@@ -29,7 +29,7 @@ MapHeader ReadHeader(DataFile& file) {
   header.height = bytes[2] << 8 | bytes[3];
   header.blocks = long(header.width) * long(header.height);
   long planes = 2L * header.blocks;
-  if (planes > DataFileLeft(file)) StopFileTooShort(file, planes, "the two map planes");
+  if (planes > DataFileLeft(file)) StopFileTooShort(file, planes, "the two map planes", WhatNumber::kPlural);
   return header;
 }
 
@@ -65,6 +65,7 @@ int LoadMapNew(const char* name) {
   BlockMap.sheet_plane = MegaBlockForFile(name, header.blocks);
   BlockMap.tile_plane = MegaBlockForFile(name, header.blocks);
   BlockMap.plane_bytes = int(header.blocks);
+  BlockMap.sized_by = name;
   std::memset(BlockMap.tile_plane, 0, std::size_t(header.blocks));
   ReadPlanes(file, header);
   return header.height;
@@ -81,7 +82,9 @@ int LoadMap(const char* name) {
   long room = PlaneRoom();
   if (header.blocks > room) {
     CloseDataFile(file);
-    FatalStop("\n\rMap %s too large: %d x %d blocks, the planes hold %ld\n\r", name, header.width, header.height, room);
+    // Either header may be the damaged one: both maps are named.
+    FatalStop("\n\rMap %s too large: %d x %d blocks, the planes hold %ld (sized by %s)\n\r", name, header.width,
+              header.height, room, BlockMap.sized_by.c_str());
   }
   BlockMap.width = header.width;
   BlockMap.height = header.height;

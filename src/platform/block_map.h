@@ -8,6 +8,7 @@
 // by LoadMapNew; LoadMap reads later maps of the level into the same planes.
 #pragma once
 #include <cstdint>
+#include <string>
 
 struct BlockMapPlanes {
   std::uint8_t* sheet_plane = nullptr;  // per block: the TileSheets entry
@@ -15,6 +16,7 @@ struct BlockMapPlanes {
   int width = 0;                        // blocks per row
   int height = 0;                       // rows
   int plane_bytes = 0;                  // bytes LoadMapNew took for each plane
+  std::string sized_by;                 // the map LoadMapNew read (its header sized the planes)
 };
 
 // Cell (column, row), both from 1, is byte (row - 1) * width + (column - 1) of
@@ -29,7 +31,7 @@ int LoadMapNew(const char* name);
 // Reads the map into the planes already there; returns the height, or 0 when
 // the file cannot be opened (nothing changes). Without planes the program
 // stops (OutOfMemoryStop); a map with more blocks than the planes hold stops
-// it with a message naming the file.
+// it with a message naming the file and the map that sized the planes.
 int LoadMap(const char* name);
 
 // Load-time values: no planes, size 0.

@@ -44,9 +44,9 @@ long DataFileLeft(const DataFile& file) {
 
 bool DataFileOpen(const DataFile& file) { return file.handle >= 0; }
 
-void ReadDataBytes(DataFile& file, void* buffer, long count, const char* what) {
+void ReadDataBytes(DataFile& file, void* buffer, long count, const char* what, WhatNumber number) {
   if (count <= 0) return;
-  if (file.handle < 0 || count > DataFileLeft(file)) StopFileTooShort(file, count, what);
+  if (file.handle < 0 || count > DataFileLeft(file)) StopFileTooShort(file, count, what, number);
   auto* out = static_cast<std::uint8_t*>(buffer);
   long done = 0;
   int buffered = file.ahead_count - file.ahead_pos;
@@ -62,7 +62,7 @@ void ReadDataBytes(DataFile& file, void* buffer, long count, const char* what) {
     // the file changed or failed underneath us.
     if (got != count - done) {
       file.position += done + (got > 0 ? got : 0);
-      StopFileTooShort(file, count - done - (got > 0 ? got : 0), what);
+      StopFileTooShort(file, count - done - (got > 0 ? got : 0), what, number);
     }
   }
   file.position += count;
@@ -95,12 +95,14 @@ void CloseDataFile(DataFile& file) {
 
 void StopFileNotFound(const char* name) { FatalStop("\n\rFile not found error: %s", name); }
 
-void StopFileTooShort(DataFile& file, long needed, const char* what) {
+void StopFileTooShort(DataFile& file, long needed, const char* what, WhatNumber number) {
   long left = DataFileLeft(file);
   long position = file.position;
   char name[kDataFileNameBytes];
   std::snprintf(name, sizeof name, "%s", file.name);
   CloseDataFile(file);
-  FatalStop("\n\rFile too short: %s ends at byte %ld; %s needs %ld bytes at offset %ld, %ld left\n\r", name,
-            position + left, what && *what ? what : "the read", needed, position, left);
+  const bool named = what && *what;
+  const char* verb = named && number == WhatNumber::kPlural ? "need" : "needs";
+  FatalStop("\n\rFile too short: %s ends at byte %ld; %s %s %ld bytes at offset %ld, %ld left\n\r", name,
+            position + left, named ? what : "the read", verb, needed, position, left);
 }

@@ -29,10 +29,15 @@ bool OpenDataFile(DataFile& file, const char* name);
 // The same, stopping with "\n\rFile not found error: %s" when it fails.
 void OpenDataFileOrStop(DataFile& file, const char* name);
 
+// Whether `what` names one thing or several: the stop's verb agrees with it
+// ("the palette needs 768 bytes", "the pixels need 64000 bytes").
+enum class WhatNumber { kSingular, kPlural };
+
 // Reads exactly count bytes into the buffer. When the file holds fewer, the
 // program stops with a message naming the file, `what` (for example
 // "member 12 of the archive") and the bytes needed and left; nothing is read.
-void ReadDataBytes(DataFile& file, void* buffer, long count, const char* what);
+void ReadDataBytes(DataFile& file, void* buffer, long count, const char* what,
+                   WhatNumber number = WhatNumber::kSingular);
 
 // The next byte, or -1 at the end of the file.
 int ReadDataByte(DataFile& file);
@@ -48,4 +53,5 @@ void CloseDataFile(DataFile& file);
 // The stops the loaders share.
 [[noreturn]] void StopFileNotFound(const char* name);
 // Closes the file first.
-[[noreturn]] void StopFileTooShort(DataFile& file, long needed, const char* what);
+[[noreturn]] void StopFileTooShort(DataFile& file, long needed, const char* what,
+                                   WhatNumber number = WhatNumber::kSingular);

@@ -139,7 +139,7 @@ int SheetSlot(int slot) { return slot & 0xFF; }
 void OpenPcPicture(DataFile& file, const char* name, long pixels) {
   OpenPicture(file, name);
   long wanted = kPaletteBytes + pixels;
-  if (DataFileLeft(file) < wanted) StopFileTooShort(file, wanted, "the palette and the pixels");
+  if (DataFileLeft(file) < wanted) StopFileTooShort(file, wanted, "the palette and the pixels", WhatNumber::kPlural);
 }
 
 void LoadPcBuffer(const char* name, std::uint8_t* buffer, long pixels) {
@@ -147,7 +147,7 @@ void LoadPcBuffer(const char* name, std::uint8_t* buffer, long pixels) {
   OpenPcPicture(file, name, pixels);
   CheckReadTarget(file, buffer, pixels, name);
   ReadDataBytes(file, MasterPalette, kPaletteBytes, "the palette");
-  ReadDataBytes(file, buffer, pixels, "the pixels");
+  ReadDataBytes(file, buffer, pixels, "the pixels", WhatNumber::kPlural);
   CloseDataFile(file);
 }
 

@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "gen/common_members.h"
 #include "gen/registry.h"
+#include "mkdata.h"
 #include "test_util.h"
 #include "tools/mkdata/formats/archive.h"
 #include "tools/mkdata/formats/file_io.h"
@@ -142,10 +144,53 @@ TEST_F(GeneratedData, PalettesAndBetweenGamesPicture) {
   }
 }
 
+// The second run goes through the command line, as the build runs it.
 TEST_F(GeneratedData, EveryRunWritesTheSameBytes) {
   testutil::TempDir again;
-  mkdata::GenerateDataRoot(again.path());
+  std::ostringstream out, err;
+  ASSERT_EQ(mkdata::RunCommandLine({again.str()}, out, err), 0) << err.str();
+  EXPECT_EQ(out.str() + err.str(), "");
   EXPECT_EQ(Hashes(again.path()), Hashes(dir_->path()));
+}
+
+// An option is never taken for the output folder, and a command line that
+// is refused writes nothing (run in an empty folder, where a folder named
+// after the argument would appear).
+TEST(MkdataCommandLine, HelpPrintsTheUsageAndAWrongCommandLineWritesNothing) {
+  struct Case {
+    std::vector<std::string> args;
+    int code;
+    std::string out, err;  // the start of each
+  };
+  const std::string usage = "usage: mkdata OUTDIR";
+  const std::vector<Case> cases = {
+      {{"--help"}, 0, usage, ""},
+      {{"-h"}, 0, usage, ""},
+      {{"OUT", "--help"}, 0, usage, ""},
+      {{"--bogus"}, 2, "", "mkdata: unknown option '--bogus'\n" + usage},
+      {{"OUT", "-x"}, 2, "", "mkdata: unknown option '-x'\n" + usage},
+      {{}, 2, "", usage},
+      {{"ONE", "TWO"}, 2, "", usage},
+  };
+  testutil::TempDir dir;
+  struct InFolder {
+    fs::path was = fs::current_path();
+    explicit InFolder(const fs::path& p) { fs::current_path(p); }
+    ~InFolder() { fs::current_path(was); }
+  } in_folder(dir.path());
+  for (const Case& c : cases) {
+    std::string line;
+    for (const std::string& a : c.args) line += " " + a;
+    SCOPED_TRACE("mkdata" + line);
+    std::ostringstream out, err;
+    EXPECT_EQ(mkdata::RunCommandLine(c.args, out, err), c.code);
+    EXPECT_EQ(out.str().substr(0, c.out.size()), c.out);
+    EXPECT_EQ(out.str().empty(), c.out.empty()) << out.str();
+    EXPECT_EQ(err.str().substr(0, c.err.size()), c.err);
+    EXPECT_EQ(err.str().empty(), c.err.empty()) << err.str();
+    EXPECT_TRUE(fs::is_empty(dir.path())) << "the command line wrote into the folder";
+    for (const fs::directory_entry& e : fs::directory_iterator(dir.path())) fs::remove_all(e.path());
+  }
 }
 
 }  // namespace

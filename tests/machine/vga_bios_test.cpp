@@ -224,6 +224,10 @@ TEST(TextFontTest, BadFontFilesAreRefusedWithTheirName) {
   TextFont font;
   EXPECT_FALSE(LoadTextFont((dir / "missing.psf").string(), &font, &error));
   EXPECT_NE(error.find("missing.psf"), std::string::npos);
+  // zlib opens a folder as well and fails at the first read.
+  std::filesystem::create_directory(dir / "fonts.psf");
+  EXPECT_FALSE(LoadTextFont((dir / "fonts.psf").string(), &font, &error));
+  EXPECT_EQ(error, "text font '" + (dir / "fonts.psf").string() + "': it is a folder, not a font file");
 }
 
 TEST(TextFontTest, AConfiguredFontThatCannotBeReadStopsTheSwitchOn) {

@@ -111,13 +111,20 @@ TEST_F(BlockMapTest, MapWithoutPlanesStopsOutOfMemory) {
   EXPECT_EQ(text, "\n\r\n\rNot Enough Memory !\n\r");
 }
 
-TEST_F(BlockMapTest, MapLargerThanThePlanesStops) {
+// Either header may be the damaged one, so the stop names the map that sized
+// the planes too: the last one read into new planes, not a later one read
+// into them.
+TEST_F(BlockMapTest, MapLargerThanThePlanesStopsNamingTheMapThatSizedThem) {
+  PutMap("FIRST.INC", MakeMap(2, 2, 1));
   PutMap("SMALL.INC", MakeMap(4, 4, 1));
+  PutMap("MID.INC", MakeMap(3, 3, 1));
   PutMap("BIG.INC", MakeMap(17, 1, 1));
+  LoadMapNew("FIRST.INC");
   LoadMapNew("SMALL.INC");
+  LoadMap("MID.INC");
   std::string text = ExpectStop([] { LoadMap("BIG.INC"); });
-  EXPECT_EQ(text, "\n\rMap BIG.INC too large: 17 x 1 blocks, the planes hold 16\n\r");
-  EXPECT_EQ(BlockMap.width, 4);
+  EXPECT_EQ(text, "\n\rMap BIG.INC too large: 17 x 1 blocks, the planes hold 16 (sized by SMALL.INC)\n\r");
+  EXPECT_EQ(BlockMap.width, 3);
 }
 
 TEST_F(BlockMapTest, ShortMapFilesStopNamingTheFile) {
@@ -126,7 +133,7 @@ TEST_F(BlockMapTest, ShortMapFilesStopNamingTheFile) {
   Put("CUT.INC", file);
   Put("TINY.INC", formats::Bytes{0x00, 0x06, 0x00});
   std::string text = ExpectStop([] { LoadMapNew("CUT.INC"); });
-  EXPECT_NE(text.find("File too short: CUT.INC ends at byte 75; the two map planes needs 72 bytes "
+  EXPECT_NE(text.find("File too short: CUT.INC ends at byte 75; the two map planes need 72 bytes "
                       "at offset 4, 71 left"),
             std::string::npos)
       << text;
@@ -136,7 +143,7 @@ TEST_F(BlockMapTest, ShortMapFilesStopNamingTheFile) {
   // The largest header the format allows, on a file of a few bytes.
   Put("HUGE.INC", formats::Bytes{0xFF, 0xFF, 0xFF, 0xFF, 1, 2, 3});
   std::string huge = ExpectStop([] { LoadMapNew("HUGE.INC"); });
-  EXPECT_NE(huge.find("the two map planes needs 8589672450 bytes"), std::string::npos) << huge;
+  EXPECT_NE(huge.find("the two map planes need 8589672450 bytes"), std::string::npos) << huge;
   EXPECT_EQ(MegaFill, 0);
 }
 

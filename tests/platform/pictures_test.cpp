@@ -282,7 +282,7 @@ TEST_F(PicturesTest, ShortPcPictureStops) {
   Put("WAIT.PC", bytes);
   std::string text = ExpectStop([] { LoadPcModeX("WAIT.PC"); });
   EXPECT_NE(text.find("File too short: WAIT.PC ends at byte 64767; the palette and the pixels "
-                      "needs 64768 bytes"),
+                      "need 64768 bytes"),
             std::string::npos)
       << text;
 }

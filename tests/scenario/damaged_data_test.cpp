@@ -312,6 +312,8 @@ TEST(DamagedInput, TextFont) {
     cases.push_back({f.what, "--text-font " + Quoted(file), f.expected});
   }
   cases.push_back({"missing font", "--text-font " + Quoted(dir / "none.psf"), "cannot open the font file"});
+  cases.push_back({"font is a folder", "--text-font " + Quoted(dir.path()),
+                   "text font '" + dir.str() + "': it is a folder, not a font file"});
   RunHostCases(cases);
 
   // The whole gzip file is a good font.

@@ -49,6 +49,15 @@ TEST(DamagedLevelImages, ExtraImagesStopByNameAndLoseNoBlock) {
   for (const StopCase& c : cases) RunStop(c);
 }
 
+// A damaged header that sized the planes: the stop comes at the next map,
+// which is intact, and names the damaged one too.
+TEST(DamagedLevelImages, AMapThatSizedThePlanesTooSmallIsNamed) {
+  RunStop({4,
+           "l4_dta/1wald3.inc",
+           {"1 x 65535 blocks", damaged::Header({0x00, 0x01, 0xFF, 0xFF}), Expect::kStops},
+           "Map 1wald.inc too large: 680 x 100 blocks, the planes hold 65535 (sized by 1wald3.inc)"});
+}
+
 TEST(DamagedLevelImages, AMapFolderIsAFileNotFound) {
   const Case folder{"a folder in its place", nullptr, Expect::kStops, true};
   const Case missing{"missing", nullptr, Expect::kStops};

@@ -91,7 +91,7 @@ TEST(StopMessage, EveryMessageReadsAsThePrintedText) {
       {"l1_DTA/ALL.FIL", {"one byte short", damaged::OneByteShort, Expect::kStops}},
       // a blank in the screen's last column: "needs " / "43292"
       {"l1_DTA/SAMPLES.fil", {"cut to half", damaged::Half, Expect::kStops}},
-      // the edge inside a word: "b" / "ytes"
+      // the edge inside a word: "by" / "tes"
       {"l3_dta/Level4.inc", {"cut to half", damaged::Half, Expect::kStops}},
       // two lines with a blank line between them, each shorter than a row
       {"l1_DTA/ZAVAVUDU.raw",

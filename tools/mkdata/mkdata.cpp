@@ -1,7 +1,9 @@
 // mkdata OUTDIR: writes the complete synthetic data set into OUTDIR.
-#include <cstdio>
+#include "mkdata.h"
+
 #include <exception>
 #include <filesystem>
+#include <iostream>
 
 #include "gen/level3.h"
 #include "gen/registry.h"
@@ -32,20 +34,39 @@ void GenerateDataRoot(const std::filesystem::path& out) {
   for (const Generator& g : kGenerators) g.run(root);
 }
 
-}  // namespace mkdata
-
-#ifndef VELDO_MKDATA_NO_MAIN
-int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: mkdata OUTDIR\n  writes the synthetic data set into OUTDIR\n");
+int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  constexpr const char* kUsage =
+      "usage: mkdata OUTDIR   writes the synthetic data set into OUTDIR (made when missing)\n"
+      "       mkdata --help   prints this text\n";
+  // Every argument is looked at before anything is written: an option is
+  // never taken for the folder.
+  for (const std::string& a : args) {
+    if (a == "--help" || a == "-h") {
+      out << kUsage;
+      return 0;
+    }
+  }
+  for (const std::string& a : args) {
+    if (a.size() > 1 && a[0] == '-') {
+      err << "mkdata: unknown option '" << a << "'\n" << kUsage;
+      return 2;
+    }
+  }
+  if (args.size() != 1) {
+    err << kUsage;
     return 2;
   }
   try {
-    mkdata::GenerateDataRoot(argv[1]);
+    GenerateDataRoot(args[0]);
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "mkdata: %s\n", e.what());
+    err << "mkdata: " << e.what() << "\n";
     return 1;
   }
   return 0;
 }
+
+}  // namespace mkdata
+
+#ifndef VELDO_MKDATA_NO_MAIN
+int main(int argc, char** argv) { return mkdata::RunCommandLine({argv + 1, argv + argc}, std::cout, std::cerr); }
 #endif
