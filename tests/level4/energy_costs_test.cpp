@@ -2,17 +2,16 @@
 // creature (or shot) whose box or touch takes it, what it takes in one frame
 // and where its edge lies. Each row puts the hero on the edge, inside, and
 // one step outside it, runs one frame of the routine and reads what he lost;
-// a pit's row reads the fall frame it starts or the life it takes instead.
+// a pit's row reads the fall frame it starts instead (how long a fall may
+// last before it costs the life is in gains_falls_test.cpp).
 // Touches are placed against the engine's contact box, so that a row also
 // holds the size the routine gives its sprite.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <array>
-#include <iterator>
 #include <string>
 
 #include "engine/blocks.h"
+#include "kept_state.h"
 #include "objects_fixture.h"
 #include "part3_fixture.h"
 #include "platform/common_data.h"
@@ -22,17 +21,14 @@ namespace {
 
 // What a row's stage has loaded before its frames run.
 enum class Stage {
-  kObjects,      // no level data: the object routines on plain images
-  kArena,        // part 1 with the rodent's fight begun
-  kForest,       // part 1
-  kForestLives,  // part 1, rows that cost a life (the restart reloads the part)
-  kCave,         // part 2
-  kTower,        // part 3
-  kTowerLives,   // part 3, rows that cost a life
+  kObjects,  // no level data: the object routines on plain images
+  kArena,    // part 1 with the rodent's fight begun
+  kForest,   // part 1
+  kCave,     // part 2
+  kTower,    // part 3
 };
 
 constexpr int kFallFrame = -1;  // the row's cost: a fall into the pit begins (one fall frame counted)
-constexpr int kLife = -2;       // the row's cost: a life is lost
 
 struct Cost;
 using PlaceHero = void (*)(const Cost& row, int v);
@@ -41,7 +37,7 @@ using RunFrame = void (*)(const Cost& row);
 struct Cost {
   const char* name;
   Stage stage;
-  int cost;         // energy taken with the hero on the edge (or kFallFrame, kLife)
+  int cost;         // energy taken with the hero on the edge (or kFallFrame)
   int at, out;      // the edge (the hero inside) and the step that puts him just outside
   PlaceHero place;  // the hero at v (at, or at + out) and what the frame needs
   RunFrame frame;   // one frame of the routine
@@ -228,7 +224,6 @@ void HoppingSporeAt4050() {
 void CaveFrame(const Cost&) { Level4Part2Cave(); }
 void EastEndFrame(const Cost&) { Level4Part1EastEnd(); }
 void LavaRoomFrame(const Cost&) { Level4LavaRoom(); }
-void LifeFrame(const Cost&) { Level4Part2(); }
 void TowerEastFrame(const Cost&) { Level4Part3East(); }
 void TowerUpperFrame(const Cost&) { Level4Part3Upper(); }
 void TowerFrame(const Cost&) { Level4Part3(); }
@@ -700,44 +695,6 @@ const Cost kCosts[] = {
     {"PitEastOfTheDeepFall", Stage::kForest, kFallFrame, 3590, 1, [](const Cost&, int v) { View(v, 792); },
      EastEndFrame},
 
-    // ---- the pits of part 1: how long a fall lasts and where it kills ----
-    {"ShortFallFrames", Stage::kForestLives, kLife, 24, -1,
-     [](const Cost&, int v) {
-       View(1000, 190);
-       ScriptSlots[kFallFramesSlot] = v;
-     },
-     LifeFrame},
-    {"LongFallFrames", Stage::kForestLives, kLife, 36, -1,
-     [](const Cost&, int v) {
-       View(2800, 250);
-       ScriptSlots[kFallFramesSlot] = v;
-     },
-     LifeFrame},
-    {"ShortFallsWest", Stage::kForestLives, kLife, 260, -1,
-     [](const Cost&, int v) {
-       View(v, 190);
-       ScriptSlots[kFallFramesSlot] = 25;
-     },
-     LifeFrame},
-    {"ShortFallsEast", Stage::kForestLives, kLife, 1900, 1,
-     [](const Cost&, int v) {
-       View(v, 190);
-       ScriptSlots[kFallFramesSlot] = 25;
-     },
-     LifeFrame},
-    {"LongFallsWest", Stage::kForestLives, kLife, 2750, -1,
-     [](const Cost&, int v) {
-       View(v, 250);
-       ScriptSlots[kFallFramesSlot] = 37;
-     },
-     LifeFrame},
-    {"LongFallsEast", Stage::kForestLives, kLife, 5000, 1,
-     [](const Cost&, int v) {
-       View(v, 300);
-       ScriptSlots[kFallFramesSlot] = 37;
-     },
-     LifeFrame},
-
     // ---- the cave ----
     {"CaveSkull", Stage::kCave, 350, 0, 1,
      [](const Cost&, int v) {
@@ -959,59 +916,7 @@ const Cost kCosts[] = {
     // ---- part 3: the pit at the east end ----
     {"TowerPitTop", Stage::kTower, kFallFrame, 709, -1, [](const Cost&, int v) { View(3000, v); }, TowerFrame},
     {"TowerPitWest", Stage::kTower, kFallFrame, 2501, -1, [](const Cost&, int v) { View(v, 720); }, TowerFrame},
-    {"TowerFallFrames", Stage::kTowerLives, kLife, 24, -1,
-     [](const Cost&, int v) {
-       View(3000, 720);
-       ScriptSlots[kFallFramesSlot] = v;
-     },
-     TowerFrame},
-    {"TowerFallDepth", Stage::kTowerLives, kLife, 660, -1,
-     [](const Cost&, int v) {
-       View(2000, v);
-       ScriptSlots[kFallFramesSlot] = 25;
-     },
-     TowerFrame},
 };
-
-// The state a stage starts every row from: the common integers (with the
-// script slots), the level flags and the hero's own.
-struct Kept {
-  std::array<int, kCommonTableEntries> ints;
-  std::array<int, kLevelVarCount> vars;
-  int part, lives, shots, joy_x, joy_y, fire;
-};
-
-Kept Keep() {
-  Kept k;
-  std::copy(std::begin(CommonInts), std::end(CommonInts), k.ints.begin());
-  std::copy(std::begin(LevelVars), std::end(LevelVars), k.vars.begin());
-  k.part = LEVELPART;
-  k.lives = Lives;
-  k.shots = MaxShots;
-  k.joy_x = JoyX;
-  k.joy_y = JoyY;
-  k.fire = JoyFire1;
-  return k;
-}
-
-void Back(const Kept& k) {
-  ResetSpriteTable();
-  ClearBlockQueue();
-  std::copy(k.ints.begin(), k.ints.end(), std::begin(CommonInts));
-  std::copy(k.vars.begin(), k.vars.end(), std::begin(LevelVars));
-  LEVELPART = k.part;
-  Lives = k.lives;
-  MaxShots = k.shots;
-  JoyX = k.joy_x;
-  JoyY = k.joy_y;
-  JoyFire1 = k.fire;
-  AddVehX = AddVehY = 0;
-  MovementState = 3;
-  HeroAlive = 1;
-  ViewLocked = 0;
-  SpriteViewLive = 1;
-  Energy = MaxEnergy = 20000;
-}
 
 // Every row of the stage: one frame on the edge and one just outside it.
 void RunRows(Stage stage) {
@@ -1026,12 +931,10 @@ void RunRows(Stage stage) {
       Back(kept);
       c.place(c, inside ? c.at : c.at + c.out);
       Energy = MaxEnergy = 20000;
-      const int fall = ScriptSlots[kFallFramesSlot], lives = Lives;
+      const int fall = ScriptSlots[kFallFramesSlot];
       c.frame(c);
       if (c.cost == kFallFrame) {
         EXPECT_EQ(ScriptSlots[kFallFramesSlot] - fall, inside ? 1 : 0);
-      } else if (c.cost == kLife) {
-        EXPECT_EQ(lives - Lives, inside ? 1 : 0);
       } else {
         EXPECT_EQ(20000 - Energy, inside ? c.cost : c.beyond);
       }
@@ -1072,7 +975,6 @@ class Level4EnergyCostTest : public Level4ObjectsFixture, public ::testing::With
         Level4ArenaFrame();  // the arms come out
         break;
       case Stage::kForest:
-      case Stage::kForestLives:
         LoadLevel4();
         ScriptSlots[kWeaponSetUpSlot] = 1;
         break;
@@ -1091,20 +993,18 @@ class Level4EnergyCostTest : public Level4ObjectsFixture, public ::testing::With
 TEST_P(Level4EnergyCostTest, EachCostTakesItsAmountOnItsEdgeAndNothingJustOutside) { RunRows(GetParam()); }
 
 std::string StageName(const ::testing::TestParamInfo<Stage>& info) {
-  static const char* const kNames[] = {"Objects", "Arena", "Forest", "ForestLives", "Cave", "Tower", "TowerLives"};
+  static const char* const kNames[] = {"Objects", "Arena", "Forest", "Cave", "Tower"};
   return kNames[static_cast<int>(info.param)];
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, Level4EnergyCostTest,
-                         ::testing::Values(Stage::kObjects, Stage::kArena, Stage::kForest, Stage::kForestLives,
-                                           Stage::kCave),
-                         StageName);
+                         ::testing::Values(Stage::kObjects, Stage::kArena, Stage::kForest, Stage::kCave), StageName);
 
 class Level4TowerCostTest : public Level4Part3Test, public ::testing::WithParamInterface<Stage> {};
 
 TEST_P(Level4TowerCostTest, EachCostTakesItsAmountOnItsEdgeAndNothingJustOutside) { RunRows(GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(Stages, Level4TowerCostTest, ::testing::Values(Stage::kTower, Stage::kTowerLives), StageName);
+INSTANTIATE_TEST_SUITE_P(Stages, Level4TowerCostTest, ::testing::Values(Stage::kTower), StageName);
 
 }  // namespace
 }  // namespace level4test
