@@ -11,17 +11,12 @@
 
 #include "levels/common/slots.h"
 #include "part2_fixture.h"
+#include "view_box.h"
 
 namespace level3test {
 namespace {
 
 constexpr int kFall = -1;  // the cost of a deadly pit: the fall begins
-
-// View places (EdgeXAbsPos, EdgeYAbsPos), edges included; a side at -kOpen
-// or kOpen is open.
-struct Box {
-  int x1, x2, y1, y2;
-};
 
 // The view places from which the hero touches a sprite at (x, y), w x h
 // (SpriteMissesHero with the camera in its default mode and no vehicle).
@@ -42,24 +37,6 @@ struct Row {
 };
 
 void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
-
-struct Probe {
-  int x, y;
-  bool inside;
-};
-
-std::vector<Probe> Probes(const Row& r) {
-  const Box& b = r.box;
-  const auto open = [](int v) { return v == kOpen || v == -kOpen; };
-  const int ax = r.at_x != 0 ? r.at_x : (b.x1 + b.x2) / 2;
-  const int ay = r.at_y != 0 ? r.at_y : (b.y1 + b.y2) / 2;
-  std::vector<Probe> probes;
-  if (!open(b.x1)) probes.insert(probes.end(), {{b.x1, ay, true}, {b.x1 - 1, ay, false}});
-  if (!open(b.x2)) probes.insert(probes.end(), {{b.x2, ay, true}, {b.x2 + 1, ay, false}});
-  if (!open(b.y1)) probes.insert(probes.end(), {{ax, b.y1, true}, {ax, b.y1 - 1, false}});
-  if (!open(b.y2)) probes.insert(probes.end(), {{ax, b.y2, true}, {ax, b.y2 + 1, false}});
-  return probes;
-}
 
 // The sprites of those keys out of the table at once.
 void Remove(std::initializer_list<int> keys) {
@@ -336,7 +313,7 @@ TEST_P(EnergyCostTest, InsideEveryEdgeItCostsOnceJustOutsideNothing) {
   const std::vector<int> slots(ScriptSlots, ScriptSlots + kScriptSlotCount);
   const std::vector<int> vars(std::begin(LevelVars), std::end(LevelVars));
   const int part = LEVELPART;
-  for (const Probe& p : Probes(row)) {
+  for (const Probe& p : EdgeProbes(row.box, row.at_x, row.at_y)) {
     SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y) + (p.inside ? " inside" : " outside"));
     std::copy(slots.begin(), slots.end(), ScriptSlots);
     std::copy(vars.begin(), vars.end(), LevelVars);

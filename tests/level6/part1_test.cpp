@@ -362,6 +362,34 @@ TEST_F(Part1Test, PitCostsTheLifeAfterTwentyTwoFrames) {
   EXPECT_EQ(LEVELPART, 1);
 }
 
+// The pit's fall with the view on each closed edge of the pit (y 314..387,
+// x below 900) and one step past it: inside, the 21st frame of the fall
+// leaves the lives alone and the 22nd costs one; outside there is no fall.
+TEST_F(Part1Test, OnEveryEdgeOfThePitTheTwentySecondFrameOfTheFallCostsALifeOutsideNone) {
+  struct Case {
+    const char* edge;
+    int x, y;
+    bool inside;
+  } cases[] = {
+      {"top", 300, 314, true},    {"above the top", 300, 313, false},
+      {"bottom", 300, 387, true}, {"below the bottom", 300, 388, false},
+      {"right", 899, 350, true},  {"right of the right", 900, 350, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.edge);
+    ResetSpriteTable();
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    LEVELPART = 1;
+    Lives = 3;
+    View(c.x, c.y);
+    Frames(21);
+    EXPECT_EQ(ScriptSlots[kPitFrames], c.inside ? 21 : 0);
+    EXPECT_EQ(Lives, 3);
+    Frames(1);
+    EXPECT_EQ(Lives, c.inside ? 2 : 3);
+  }
+}
+
 TEST_F(Part1Test, BackwardAnimationRunsTheFramesFromTheLast) {
   struct Case {
     int ticks, loop, dx;
