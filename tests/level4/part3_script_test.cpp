@@ -162,12 +162,15 @@ TEST_F(Level4Part3Test, TheEmptiedTowerHurtsWithoutTheExtraAndItsBalloonRises) {
 // ---- the west ----
 
 // The first prisoner turns a page after fire was released in 3 frames and
-// then pressed in 3, draws it 3 frames later and ends after page 2 with the
-// two extras.
+// then pressed in 3, draws it 3 frames later and ends after page 2 with
+// 5000 energy and the two extras.
 TEST_F(Level4Part3Test, TheFirstPrisonerTurnsItsPagesByReleaseThenFire) {
   View(200, 1298);
   ScriptSlots[kCaptiveInLightning] = 0;
   ScriptSlots[kPrisonerTalk] = 0;
+  MaxEnergy = 9000;
+  Energy = 1000;
+  int energy_before_thanks = 0;
   struct Step {
     int frames;
     bool fire;
@@ -180,12 +183,14 @@ TEST_F(Level4Part3Test, TheFirstPrisonerTurnsItsPagesByReleaseThenFire) {
   int n = 0;
   for (const Step& s : steps) {
     SCOPED_TRACE(n++);
+    energy_before_thanks = Energy;
     for (int f = 0; f < s.frames; ++f) Frame(s.fire);
     EXPECT_EQ(ScriptSlots[kPrisonerTalk], s.page);
     EXPECT_EQ(ScriptSlots[kPrisonerTalkStep], s.step);
   }
   EXPECT_FALSE(Alive(220));
   EXPECT_EQ(ScriptSlots[kPrisonerThanked], 1);
+  EXPECT_EQ(Energy - energy_before_thanks, 5000) << "the thanks";
   Frame();
   EXPECT_GE(FindPlacedExtra(26), 0);
   EXPECT_GE(FindPlacedExtra(27), 0);
