@@ -1,155 +1,72 @@
-// The hand-over into the next level on the generated data: whatever the level
-// before left in the values a hand-over sets, the entered level starts from
-// the hand-over's own values. Each row is the entry of one hand-over, made
-// from the folder of the level before, with the common data loaded as the
-// level start loads it.
+// The hand-over from level 1 into level 2, run by level 1's own end, and the
+// level kit's last step of every hand-over.
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <set>
 #include <string>
 
 #include "engine/game_state.h"
-#include "engine/rules_fixture.h"
 #include "levels/common/enter_level.h"
+#include "levels/level1/level1.h"
+#include "levels_common/hand_over_check.h"
 #include "machine/dos.h"
 #include "platform/common_data.h"
+#include "platform/modex.h"
 #include "platform/realmode.h"
 
+namespace handovertest {
 namespace {
 
-// What the level before leaves behind: a part past the first, a start
-// position of its own, the view held still, the hero carried by a vehicle
-// and standing still for a while.
-constexpr int kLeftPart = 3;
-constexpr int kLeftStartPosition = 2;
-constexpr int kLeftCameraMode = 0;
-constexpr int kLeftAddVehX = -30, kLeftAddVehY = 6;
-constexpr int kLeftIdleFrames = 300;
+// Level 1 part 3: the bonus count after the thanks has finished.
+void EndOfPart3() {
+  BonusCountState = -1;
+  Level1Part3();
+}
 
-// Every retrace of the hand-over counts as one more frame the hero stands
-// still, so that IdleFrames shows whether it was reset before the part start
-// or after it: the loads wait for no retrace, the part start's renders and
-// fade-in do.
-struct IdleWhileRetracing : vpc::HostSink {
-  int retraces = 0;
-  void OnRetrace(std::uint64_t) override {
-    ++retraces;
-    ++IdleFrames;
-  }
-};
+TEST(HandOver, Level1sEndStartsLevel2FromTheHandOversValuesNotLevel1s) {
+  ExpectHandOver({.from_level = 1,
+                  .from_start = 11,
+                  .from_part = 3,
+                  .from_folder = "L1_OLD",
+                  .end = EndOfPart3,
+                  .level = 2,
+                  .folder = "L2_DTA",
+                  .start_position = 0,
+                  .camera_mode = kLeftCameraMode,
+                  // Level 1's free mode goes on: the part start's fade-in
+                  // scrolls the view one step and the hero's offset with it.
+                  .add_veh_x = kLeftAddVehX - 1,
+                  .add_veh_y = kLeftAddVehY,
+                  .idle = IdleReset::kAfterPartStart,
+                  .bonus_count_state = 1,
+                  .edge_x = 155 + 1,
+                  .edge_y = 226,
+                  .map_width = 320,
+                  .sheets = 6});
+}
 
-class HandOverTest : public ::testing::Test {
- protected:
-  // A machine over the generated data with the common data loaded, in the
-  // folder of the level before.
-  void Start(const char* folder) {
-    vpc::MachineConfig config;
-    config.data_root = VELDO_TEST_DATA;
-    config.sound = vpc::SoundCardType::kNone;
-    fx_ = std::make_unique<testutil::MachineFixture>(config);
-    rulestest::ResetGame();
-    ASSERT_TRUE(AllocateArenas());
-    ASSERT_TRUE(vpc::DosChDir("\\l1_DTA"));
-    CrtcPort = PeekWord(0, 0x463);
-    InitModeX();
-    SetLineWidth(108);
-    LoadCommonData();
-    CommonDataFill = MegaFill;
-    ASSERT_TRUE(vpc::DosChDir((std::string("\\") + folder).c_str()));
-  }
-  void Stop() {
-    rulestest::ResetGame();
-    FreeArenas();
-    fx_.reset();
-  }
-  void TearDown() override {
-    if (fx_) Stop();
-  }
-
-  static std::string CurrentFolder() {
-    std::string dir;
-    EXPECT_TRUE(vpc::DosGetCurDir(vpc::DosGetDrive(), &dir));
-    return dir;
-  }
-
- private:
-  std::unique_ptr<testutil::MachineFixture> fx_;
-};
-
-TEST_F(HandOverTest, TheEnteredLevelStartsFromTheHandOversValuesNotTheLevelBefores) {
-  const struct {
-    const char* name;
-    const char* from_folder;
-    int from_level;
-    LevelEntry entry;
-    const char* folder;
-  } cases[] = {
-      {"level 1's boss room to level 2",
-       "l1_DTA",
-       1,
-       {.level = 2, .hand_over = true, .start_position_cleared = true, .idle = IdleReset::kAfterPartStart},
-       "L2_DTA"},
-      {"level 2's end to level 3",
-       "l2_dta",
-       2,
-       {.level = 3,
-        .hand_over = true,
-        .start_position_cleared = true,
-        .camera_mode_set = true,
-        .vehicle_stopped = true,
-        .idle = IdleReset::kBeforePartStart},
-       "L3_DTA"},
-      {"level 4's end to level 5",
-       "l4_dta",
-       4,
-       {.level = 5, .hand_over = true, .folder_must_exist = true, .camera_mode_set = true, .vehicle_stopped = true},
-       "L5_DTA"},
-      // The same entry into a level whose init hook acts on the start
-      // position it keeps: level 2's second start moves to its second part,
-      // and the hand-over still ends in the first.
-      {"level 4's entry into level 2",
-       "l1_DTA",
-       1,
-       {.level = 2, .hand_over = true, .folder_must_exist = true, .camera_mode_set = true, .vehicle_stopped = true},
-       "L2_DTA"},
-  };
-  for (const auto& c : cases) {
-    const LevelEntry& e = c.entry;
-    SCOPED_TRACE(c.name);
-    Start(c.from_folder);
-    LevelNumber = c.from_level;
-    LEVELPART = kLeftPart;
-    StartPosition = kLeftStartPosition;
-    CameraMode = kLeftCameraMode;
-    AddVehX = kLeftAddVehX;
-    AddVehY = kLeftAddVehY;
-    IdleFrames = kLeftIdleFrames;
-    IdleWhileRetracing idle;
-    vpc::HostSink* const sink = vpc::GetHostSink();
-    vpc::SetHostSink(&idle);
-    EnterLevel(e);
-    vpc::SetHostSink(sink);
-
-    EXPECT_EQ(CurrentFolder(), c.folder);
-    EXPECT_EQ(LevelNumber, e.level);
-    EXPECT_EQ(LEVELPART, 1);
-    EXPECT_EQ(StartPosition, e.start_position_cleared ? 0 : kLeftStartPosition);
-    // A value the entry leaves alone is the entered level's own business.
-    if (e.camera_mode_set) {
-      EXPECT_EQ(CameraMode, 1);
-    }
-    if (e.vehicle_stopped) {
-      EXPECT_EQ(AddVehX, 0);
-      EXPECT_EQ(AddVehY, 0);
-    }
-    ASSERT_GT(idle.retraces, 0);
-    switch (e.idle) {
-      case IdleReset::kUntouched: EXPECT_EQ(IdleFrames, kLeftIdleFrames + idle.retraces); break;
-      case IdleReset::kBeforePartStart: EXPECT_EQ(IdleFrames, idle.retraces); break;
-      case IdleReset::kAfterPartStart: EXPECT_EQ(IdleFrames, 0); break;
-    }
-    Stop();
-  }
+// The entry's last step: whatever part the entered level's init hook chose,
+// the level goes on in its first. No level's hand-over keeps a start position
+// that moves the entered level on (levels 1 and 2 clear it, level 5's init
+// hook acts only on a start of level 5 itself), so this entry keeps level 2's
+// second start, which moves level 2 to its second part.
+TEST(HandOver, AnEntryEndsInTheFirstPartWhateverPartTheInitHookChose) {
+  GeneratedDataMachine machine;
+  ASSERT_TRUE(machine.arenas());
+  ASSERT_TRUE(vpc::DosChDir("\\l1_DTA"));
+  CrtcPort = PeekWord(0, 0x463);
+  InitModeX();
+  SetLineWidth(108);
+  LoadCommonData();
+  CommonDataFill = MegaFill;
+  LevelNumber = 1;
+  LEVELPART = 3;
+  StartPosition = 2;
+  PartStartWatch watch(2);
+  Watched(watch, [] { EnterLevel({.level = 2, .hand_over = true}); });
+  ASSERT_EQ(watch.parts_seen, std::set<int>{2}) << "the part the init hook chose";
+  EXPECT_EQ(LEVELPART, 1);
 }
 
 }  // namespace
+}  // namespace handovertest
