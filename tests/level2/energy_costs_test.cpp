@@ -147,24 +147,7 @@ class Level2Energy : public Level2 {
   // Everything back to a level start of part 1, the hero on foot with the
   // view scrolled by hand, 5000 energy and no protection.
   static void Fresh() {
-    ResetGameState();
-    ResetSpriteTable();
-    LevelNumber = 2;
-    LEVELPART = 1;
-    MaxEnergy = 10000;
-    Energy = 5000;
-    DamagePercent = 100;
-    AngelAbsent = 1;
-    ProtectionEnded = 1;
-    Invincible = 0;
-    HeroAlive = 1;
-    CameraMode = 0;
-    AutoScrollDirection = 0;
-    MovementState = 3;
-    AddVehX = AddVehY = 0;
-    SpriteViewLive = 1;
-    ViewLocked = 0;
-    FixedRandomMode = 1;
+    HeroOnFootAtALevelStart(1, 5000);
     PathTable = nullptr;
     HeroAt(0, 0);
   }

@@ -137,24 +137,9 @@ class Level2Gains : public Level2 {
   // A level start of the row's part, the view on the spot, the hero on foot
   // with room for any gain, no extra carried.
   static void Fresh(const Row& r, const Spot& s) {
-    ResetGameState();
-    ResetSpriteTable();
     ClearBlockQueue();
-    LevelNumber = 2;
-    LEVELPART = r.part;
-    MaxEnergy = 10000;
-    Energy = 1000;
+    HeroOnFootAtALevelStart(r.part, 1000);
     Lives = 3;
-    AngelAbsent = 1;
-    ProtectionEnded = 1;
-    HeroAlive = 1;
-    CameraMode = 0;
-    AutoScrollDirection = 0;
-    MovementState = 3;
-    AddVehX = AddVehY = 0;
-    SpriteViewLive = 1;
-    ViewLocked = 0;
-    FixedRandomMode = 1;
     HeroAt(s.x, s.y);
     if (r.gate != kNoSlot) ScriptSlots[r.gate] = s.v;
   }

@@ -49,6 +49,30 @@ class Level2 : public enginetest::World {
     enginetest::World::TearDown();
   }
 
+  // Everything back to a level start of the part, the hero on foot and alive
+  // with the view scrolled by hand, the energy given of 10000 and no
+  // protection.
+  static void HeroOnFootAtALevelStart(int part, int energy) {
+    ResetGameState();
+    ResetSpriteTable();
+    LevelNumber = 2;
+    LEVELPART = part;
+    MaxEnergy = 10000;
+    Energy = energy;
+    DamagePercent = 100;
+    AngelAbsent = 1;
+    ProtectionEnded = 1;
+    Invincible = 0;
+    HeroAlive = 1;
+    CameraMode = 0;
+    AutoScrollDirection = 0;
+    MovementState = 3;
+    AddVehX = AddVehY = 0;
+    SpriteViewLive = 1;
+    ViewLocked = 0;
+    FixedRandomMode = 1;
+  }
+
   // The cell (column, row from 1) as (sheet, tile).
   static std::pair<int, int> Cell(int column, int row) {
     const int at = (row - 1) * BlockMap.width + (column - 1);

@@ -168,8 +168,7 @@ class ExtraGainTest : public Part2Test, public ::testing::WithParamInterface<Row
  protected:
   void SetUp() override {
     Part2Test::SetUp();
-    for (int id = 1; id < 140; ++id)
-      if (SampleTable[id].data == nullptr) SampleTable[id] = {effect_, std::int32_t(sizeof effect_)};
+    EffectSamplesUpTo(140);
     AddVehX = 0;
     AddVehY = 0;
   }

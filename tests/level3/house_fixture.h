@@ -15,8 +15,7 @@ class HouseTest : public Part1Test {
  protected:
   void SetUp() override {
     Part1Test::SetUp();
-    for (int id = 1; id < 60; ++id)
-      if (SampleTable[id].data == nullptr) SampleTable[id] = {effect_, std::int32_t(sizeof effect_)};
+    EffectSamplesUpTo(60);
   }
   static void Sprite(int key, int x, int y) {
     CreateSprite(rulestest::Image(16, 16, 50), nullptr, key, 16, 16, x, y, 0);

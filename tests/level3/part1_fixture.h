@@ -45,6 +45,12 @@ class Part1Test : public Level3Test {
   static void Silence() {
     for (int c = 1; c <= 4; ++c) StopSample(MixChannels[c].sampleId);
   }
+  // Every effect sample below `end` that the data left empty plays the
+  // fixture's effect.
+  void EffectSamplesUpTo(int end) {
+    for (int id = 1; id < end; ++id)
+      if (SampleTable[id].data == nullptr) SampleTable[id] = {effect_, std::int32_t(sizeof effect_)};
+  }
 
   std::uint8_t effect_[4000] = {};
 };
