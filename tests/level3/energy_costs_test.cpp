@@ -297,15 +297,7 @@ std::vector<Row> Rows() {
   };
 }
 
-class EnergyCostTest : public Part2Test, public ::testing::WithParamInterface<Row> {
- protected:
-  void SetUp() override {
-    Part2Test::SetUp();
-    EffectSamplesUpTo(140);
-    AddVehX = 0;
-    AddVehY = 0;
-  }
-};
+class EnergyCostTest : public EdgeTableTest, public ::testing::WithParamInterface<Row> {};
 
 TEST_P(EnergyCostTest, InsideEveryEdgeItCostsOnceJustOutsideNothing) {
   const Row& row = GetParam();

@@ -164,14 +164,8 @@ std::vector<Row> Rows() {
   };
 }
 
-class ExtraGainTest : public Part2Test, public ::testing::WithParamInterface<Row> {
+class ExtraGainTest : public EdgeTableTest, public ::testing::WithParamInterface<Row> {
  protected:
-  void SetUp() override {
-    Part2Test::SetUp();
-    EffectSamplesUpTo(140);
-    AddVehX = 0;
-    AddVehY = 0;
-  }
   static Gain Now(int kind) { return {Score, Energy, MaxEnergy, Lives, ExtraNotCarried(kind) == 0}; }
 };
 

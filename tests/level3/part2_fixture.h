@@ -34,4 +34,16 @@ class Part2Test : public Part1Test {
   static void HeroAway() { View(100, 100); }
 };
 
+// The fixture of the tables that probe the level's rules on their edges, in
+// either part: every effect sample present and no vehicle shifting the hero.
+class EdgeTableTest : public Part2Test {
+ protected:
+  void SetUp() override {
+    Part2Test::SetUp();
+    EffectSamplesUpTo(140);
+    AddVehX = 0;
+    AddVehY = 0;
+  }
+};
+
 }  // namespace level3test
