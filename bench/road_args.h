@@ -1,7 +1,8 @@
 // The command line of the main-road benchmarks: first the bench's own
-// numbers, each optional and in order, then options passed on to the
-// program. --help anywhere prints the bench's usage; a number that is not one
-// or is out of its range is refused.
+// numbers, each optional and in order, then options passed on to the program
+// (from the first argument that starts with '-' and is no number). --help
+// anywhere prints the bench's usage; a number that is not one or is out of
+// its range, a negative one too, is refused.
 #pragma once
 #include <cstdio>
 #include <cstdlib>
@@ -19,9 +20,9 @@ struct BenchNumber {
 };
 
 // Reads the bench's numbers from the leading arguments (those before the
-// first one starting with '-') and returns the rest, for the program. Ends
-// the bench with code 0 after printing `usage` for --help or -h, and with
-// code 2 after refusing a number.
+// first one that starts with '-' and is no number) and returns the rest, for
+// the program. Ends the bench with code 0 after printing `usage` for --help or
+// -h, and with code 2 after refusing a number.
 inline std::vector<std::string> ParseBenchArguments(int argc, char** argv, const char* bench, const char* usage,
                                                     const std::vector<BenchNumber>& numbers) {
   for (int i = 1; i < argc; ++i) {
@@ -33,11 +34,15 @@ inline std::vector<std::string> ParseBenchArguments(int argc, char** argv, const
   }
   int next = 1;
   for (const BenchNumber& n : numbers) {
-    if (next >= argc || argv[next][0] == '-') break;
-    const char* word = argv[next++];
+    if (next >= argc) break;
+    const char* word = argv[next];
     char* end = nullptr;
     const double v = std::strtod(word, &end);
     const bool number = end != word && *end == '\0';
+    // An option for the program starts with '-' and is no number; a
+    // negative number is the bench's own, and refused below.
+    if (word[0] == '-' && !number) break;
+    ++next;
     if (!number || !(v >= double(n.low) && v <= double(n.high)) || (n.whole && v != double(long(v)))) {
       std::fprintf(stderr, "%s: %s must be a %snumber from %ld to %ld, not '%s'\n", bench, n.name,
                    n.whole ? "whole " : "", n.low, n.high, word);

@@ -169,8 +169,9 @@ TEST(MkdataCommandLine, HelpPrintsTheUsageAndAWrongCommandLineWritesNothing) {
       {{"OUT", "--help"}, 0, usage, ""},
       {{"--bogus"}, 2, "", "mkdata: unknown option '--bogus'\n" + usage},
       {{"OUT", "-x"}, 2, "", "mkdata: unknown option '-x'\n" + usage},
-      {{}, 2, "", usage},
-      {{"ONE", "TWO"}, 2, "", usage},
+      {{}, 2, "", "mkdata: no output folder given\n" + usage},
+      {{"ONE", "TWO"}, 2, "", "mkdata: one output folder only, not also 'TWO'\n" + usage},
+      {{"out1", "extra", "more"}, 2, "", "mkdata: one output folder only, not also 'extra'\n" + usage},
   };
   testutil::TempDir dir;
   struct InFolder {

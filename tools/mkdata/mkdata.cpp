@@ -52,8 +52,12 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
       return 2;
     }
   }
-  if (args.size() != 1) {
-    err << kUsage;
+  if (args.empty()) {
+    err << "mkdata: no output folder given\n" << kUsage;
+    return 2;
+  }
+  if (args.size() > 1) {
+    err << "mkdata: one output folder only, not also '" << args[1] << "'\n" << kUsage;
     return 2;
   }
   try {
