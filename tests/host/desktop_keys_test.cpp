@@ -1,8 +1,9 @@
-// Keys as a desktop sends them, drawn at random from fixed seeds and fed
-// through the window's own retraces: both Alts, Alt+Enter, F11 and F12, keys
-// held until the desktop repeats them (key-downs with `repeat` set), taps,
-// and keys pressed again soon after their release. After every retrace the
-// keys the game got (as recorded) keep the window's rules.
+// Keys as a desktop sends them, and a pad's buttons, drawn at random from
+// fixed seeds and fed through the window's own retraces: both Alts,
+// Alt+Enter, F11 and F12, keys held until the desktop repeats them (key-downs
+// with `repeat` set), taps, and keys pressed again soon after their release.
+// After every retrace the keys the game got (as recorded) keep the window's
+// rules.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -22,21 +23,37 @@
 
 namespace {
 
+// A key on the keyboard or a button on the pad.
 struct PhysicalKey {
-  SDL_Keycode key;
-  const char* name;  // as the recording names it
+  SDL_Keycode key;   // SDLK_UNKNOWN: a pad button
+  int pad_button;    // SDL_GameControllerButton
+  const char* name;  // the key it holds in the game, as the recording names it ("": none)
   Uint16 mod;        // its modifier bit
   int weight;        // how often it is pressed
 };
+constexpr int kNoButton = SDL_CONTROLLER_BUTTON_INVALID;
 const PhysicalKey kKeys[] = {
-    {SDLK_LALT, "lalt", KMOD_LALT, 4},    {SDLK_RALT, "ralt", KMOD_RALT, 3}, {SDLK_RETURN, "enter", 0, 4},
-    {SDLK_RIGHT, "right", 0, 1},          {SDLK_DOWN, "down", 0, 1},         {SDLK_SPACE, "space", 0, 1},
-    {SDLK_LCTRL, "lctrl", KMOD_LCTRL, 1}, {SDLK_F11, "f11", 0, 1},           {SDLK_F12, "f12", 0, 1},
+    {SDLK_LALT, kNoButton, "lalt", KMOD_LALT, 5},
+    {SDLK_RALT, kNoButton, "ralt", KMOD_RALT, 5},
+    {SDLK_RETURN, kNoButton, "enter", 0, 5},
+    {SDLK_RIGHT, kNoButton, "right", 0, 1},
+    {SDLK_DOWN, kNoButton, "down", 0, 1},
+    {SDLK_SPACE, kNoButton, "space", 0, 1},
+    {SDLK_LCTRL, kNoButton, "lctrl", KMOD_LCTRL, 1},
+    {SDLK_F11, kNoButton, "f11", 0, 1},
+    {SDLK_F12, kNoButton, "f12", 0, 1},
+    {SDLK_UNKNOWN, SDL_CONTROLLER_BUTTON_A, "enter", 0, 1},
+    {SDLK_UNKNOWN, SDL_CONTROLLER_BUTTON_START, "enter", 0, 1},
+    {SDLK_UNKNOWN, SDL_CONTROLLER_BUTTON_BACK, "esc", 0, 1},
+    {SDLK_UNKNOWN, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "right", 0, 1},
+    {SDLK_UNKNOWN, SDL_CONTROLLER_BUTTON_DPAD_DOWN, "down", 0, 1},
+    {SDLK_UNKNOWN, SDL_CONTROLLER_BUTTON_B, "", 0, 1},
 };
 constexpr int kKeyCount = int(sizeof kKeys / sizeof kKeys[0]);
 
 bool IsAlt(int k) { return kKeys[k].key == SDLK_LALT || kKeys[k].key == SDLK_RALT; }
 bool IsWindowKey(int k) { return kKeys[k].key == SDLK_F11 || kKeys[k].key == SDLK_F12; }
+bool OnPad(int k) { return kKeys[k].key == SDLK_UNKNOWN; }
 
 // The keyboard on the desk, and what the rules say of each key at each
 // retrace.
@@ -48,6 +65,7 @@ struct Desk {
     bool in_game_since_press = false;
   };
   Key keys[kKeyCount];
+  SDL_Joystick* pad = nullptr;
 
   bool BothAltsHeld() const {
     int held = 0;
@@ -60,7 +78,15 @@ struct Desk {
       if (keys[k].held) mod = Uint16(mod | kKeys[k].mod);
     return mod;
   }
-  // Sends a key event, as SDL does: its modifiers after the key's change.
+  // Whether the game may hold the key of this name: a key or button holding
+  // it is held, or it is an Alt tapped less than 4 retraces ago.
+  bool MayHold(const std::string& name, std::uint64_t n) const {
+    for (int k = 0; k < kKeyCount; ++k)
+      if (name == kKeys[k].name && (keys[k].held || (IsAlt(k) && n < keys[k].released + 4))) return true;
+    return false;
+  }
+  // Sends a key event, as SDL does: its modifiers after the key's change. A
+  // pad's button changes on the pad.
   void Send(int k, bool down, bool repeat, std::uint64_t n) {
     Key& key = keys[k];
     if (!repeat && down) {
@@ -74,6 +100,10 @@ struct Desk {
     } else if (!down) {
       key.held = false;
       key.released = n;
+    }
+    if (OnPad(k)) {
+      SDL_JoystickSetVirtualButton(pad, kKeys[k].pad_button, down);
+      return;
     }
     SDL_Event e{};
     e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
@@ -92,6 +122,8 @@ struct Seen {
   int enter_with_both_alts = 0;     // an Enter pressed while both Alts are held
   int alt_pressed_again_soon = 0;   // an Alt pressed again within 4 retraces of its release
   int alt_held_alone = 0;           // an Alt held 10 retraces with no Enter
+  bool pad = false;                 // a virtual pad could be attached
+  int from_pad = 0;                 // the pad's stick, button or Esc fed to the game
 };
 
 TEST(WindowKeys, AtRandomTheGameHoldsOnlyHeldKeysAndTheAltRulesHold) {
@@ -101,6 +133,7 @@ TEST(WindowKeys, AtRandomTheGameHoldsOnlyHeldKeysAndTheAltRulesHold) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   unsetenv("SDL_RENDER_DRIVER");
+  setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 1);
   host::Options options;
   options.machine = fx.config;
   options.machine.floppy_image = disk;  // F12 ejects and inserts it
@@ -109,6 +142,14 @@ TEST(WindowKeys, AtRandomTheGameHoldsOnlyHeldKeysAndTheAltRulesHold) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     const std::string path = fx.root.str() + "/keys" + std::to_string(seed) + ".txt";
     host::InputRecorder recorder(path);
+    // A virtual pad, there before the window opens.
+    Desk desk;
+    const bool pads = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    const int pad = pads ? SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                     SDL_CONTROLLER_BUTTON_MAX, 0)
+                         : -1;
+    if (pad >= 0) desk.pad = SDL_JoystickOpen(pad);
+    seen.pad = seen.pad || desk.pad != nullptr;
     std::unique_ptr<host::Presenter> presenter;
     try {
       presenter = std::make_unique<host::Presenter>(options, &recorder);
@@ -122,7 +163,6 @@ TEST(WindowKeys, AtRandomTheGameHoldsOnlyHeldKeysAndTheAltRulesHold) {
     auto chance = [&random](int percent) { return int(random() % 100) < percent; };
     std::vector<int> weighted;
     for (int k = 0; k < kKeyCount; ++k) weighted.insert(weighted.end(), std::size_t(kKeys[k].weight), k);
-    Desk desk;
     std::map<std::string, bool> game;  // keys the game holds
     std::ifstream record(path);
     std::streamoff read = 0;
@@ -133,14 +173,15 @@ TEST(WindowKeys, AtRandomTheGameHoldsOnlyHeldKeysAndTheAltRulesHold) {
       for (int k = 0; k < kKeyCount; ++k) {
         const Desk::Key& key = desk.keys[k];
         if (key.held && (n >= key.release_at || n > kLast)) events.push_back({k, 2});
-        else if (key.held && n >= key.pressed + 25 && (n - key.pressed - 25) % 3 == 0) events.push_back({k, 1});
+        else if (key.held && !OnPad(k) && n >= key.pressed + 25 && (n - key.pressed - 25) % 3 == 0)
+          events.push_back({k, 1});
         else if (!key.held && n == key.press_again_at && n <= kLast) events.push_back({k, 0});
       }
       if (n <= kLast && chance(20)) {
         const int k = weighted[random() % weighted.size()];
         bool listed = false;
         for (const auto& event : events) listed = listed || event.first == k;
-        if (!desk.keys[k].held && !listed) events.push_back({k, 0});
+        if (!desk.keys[k].held && !listed && (!OnPad(k) || desk.pad != nullptr)) events.push_back({k, 0});
       }
       std::shuffle(events.begin(), events.end(), random);
       for (const auto& [k, what] : events) {
@@ -171,8 +212,9 @@ TEST(WindowKeys, AtRandomTheGameHoldsOnlyHeldKeysAndTheAltRulesHold) {
         std::string kind, updown, name;
         words >> at >> kind >> updown >> name;
         ASSERT_EQ(at, n) << line;
-        ASSERT_EQ(kind, "key") << line;
-        int k = 0;
+        seen.from_pad += kind != "key" || name == "esc";
+        if (kind != "key") continue;  // the pad's stick and buttons
+        int k = 0;                    // the keyboard's keys come first
         while (k < kKeyCount && name != kKeys[k].name) ++k;
         ASSERT_LT(k, kKeyCount) << "a key nobody pressed reached the game: " << line;
         EXPECT_FALSE(IsWindowKey(k)) << "a window key reached the game: " << line;
@@ -181,16 +223,14 @@ TEST(WindowKeys, AtRandomTheGameHoldsOnlyHeldKeysAndTheAltRulesHold) {
             << "an Alt reached the game after an Enter while held: " << line;
         game[name] = down;
       }
+      for (const auto& [name, in_game] : game)
+        EXPECT_TRUE(!in_game || desk.MayHold(name, n))
+            << "held in the game, let go on the desk: " << name << " at retrace " << n;
       for (int k = 0; k < kKeyCount; ++k) {
         Desk::Key& key = desk.keys[k];
+        if (!IsAlt(k) || !key.held) continue;
         const bool in_game = game[kKeys[k].name];
         const std::string at = std::string(kKeys[k].name) + " at retrace " + std::to_string(n);
-        if (!key.held) {
-          // A tapped Alt stays in the game a few retraces after its release.
-          EXPECT_TRUE(!in_game || (IsAlt(k) && n < key.released + 4)) << "held in the game, let go on the desk: " << at;
-          continue;
-        }
-        if (!IsAlt(k)) continue;
         if (key.enter_at != 0) {
           EXPECT_FALSE(in_game) << "an Alt held through Enter is in the game: " << at;
           continue;
@@ -205,6 +245,9 @@ TEST(WindowKeys, AtRandomTheGameHoldsOnlyHeldKeysAndTheAltRulesHold) {
       if (HasFailure()) break;
     }
     presenter.reset();
+    if (desk.pad != nullptr) SDL_JoystickClose(desk.pad);
+    if (pad >= 0) SDL_JoystickDetachVirtual(pad);
+    if (pads) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
   }
   // The random runs reach each case.
   if (HasFailure()) return;
@@ -212,6 +255,7 @@ TEST(WindowKeys, AtRandomTheGameHoldsOnlyHeldKeysAndTheAltRulesHold) {
   EXPECT_GT(seen.enter_with_both_alts, 0);
   EXPECT_GT(seen.alt_pressed_again_soon, 0);
   EXPECT_GT(seen.alt_held_alone, 0);
+  EXPECT_TRUE(!seen.pad || seen.from_pad > 0) << "the pad reached the game";
 }
 
 }  // namespace
