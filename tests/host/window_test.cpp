@@ -399,6 +399,7 @@ TEST(WindowKeys, TheAltOfAltEnterNeverReachesTheGameALoneAltDoes) {
        1,
        {"3 key down lalt", "6 key down down", "40 key up down", "60 key up lalt"}},
       {"F11", {{2, down, SDLK_F11, KMOD_NONE}, {6, up, SDLK_F11, KMOD_NONE}}, true, 0, {}},
+      {"F12 let go, pressed before the window had the keyboard", {{2, up, SDLK_F12, KMOD_NONE}}, false, 0, {}},
       {"F11 twice",
        {{2, down, SDLK_F11, KMOD_NONE},
         {6, up, SDLK_F11, KMOD_NONE},
