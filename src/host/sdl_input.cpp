@@ -139,7 +139,7 @@ void GiveWaitingAltsToGameOnPress(bool down, InputRecorder* recorder, std::uint6
   if (down) GiveWaitingAltsToGame(recorder, retrace);
 }
 
-std::vector<InputState::WaitingAlt>::iterator WaitingAlt(SDL_Scancode s) {
+std::vector<InputState::WaitingAlt>::iterator FindWaitingAlt(SDL_Scancode s) {
   auto& waiting = g_input.waiting_alts;
   return std::find_if(waiting.begin(), waiting.end(), [s](const InputState::WaitingAlt& alt) { return alt.key == s; });
 }
@@ -181,7 +181,7 @@ void KeyPressed(SDL_Scancode s, InputRecorder* recorder, std::uint64_t retrace) 
     return;
   }
   if (IsAlt(s)) {
-    if (WaitingAlt(s) == g_input.waiting_alts.end()) g_input.waiting_alts.push_back({s, retrace});
+    if (FindWaitingAlt(s) == g_input.waiting_alts.end()) g_input.waiting_alts.push_back({s, retrace});
     return;
   }
   GiveWaitingAltsToGame(recorder, retrace);  // any other key pressed: the Alts were meant for the game
@@ -201,7 +201,7 @@ bool KeyReleased(SDL_Scancode s, InputRecorder* recorder, std::uint64_t retrace)
   }
   if (window) return false;
   if (g_input.swallowed_alts.erase(s)) return true;
-  const auto waiting = WaitingAlt(s);
+  const auto waiting = FindWaitingAlt(s);
   if (waiting != g_input.waiting_alts.end()) {
     // A tap of Alt alone: pressed now, released a little later, so that the
     // game sees it held.
