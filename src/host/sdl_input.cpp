@@ -1,5 +1,6 @@
 #include "host/sdl_input.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -98,13 +99,16 @@ struct InputState {
   bool buttons[2] = {false, false};
   std::map<int, std::uint16_t> pad_keys;  // pad buttons holding a key down
   std::set<int> window_keys;              // keys whose press went to the window
-  // An Alt press waits a moment: if a host shortcut follows, the game never
-  // sees it.
-  SDL_Scancode held_alt = SDL_SCANCODE_UNKNOWN;
-  std::uint64_t held_since = 0;
-  std::set<int> alts_in_game;                                     // held, and the game has their press
-  std::set<int> swallowed_alts;                                   // their release stays away too
-  std::vector<std::pair<std::uint64_t, std::uint16_t>> releases;  // due retrace, key
+  std::set<int> keys_in_game;             // keys held whose press the game has
+  // An Alt press waits a moment: if Alt+Enter follows, the game never sees
+  // it. Each Alt waits on its own, in the order pressed.
+  struct WaitingAlt {
+    SDL_Scancode key;
+    std::uint64_t since;
+  };
+  std::vector<WaitingAlt> waiting_alts;
+  std::set<int> swallowed_alts;                                   // held for Alt+Enter: their release stays away too
+  std::vector<std::pair<std::uint64_t, std::uint16_t>> releases;  // a tapped Alt's: due retrace, key
 };
 InputState g_input;
 
@@ -115,37 +119,104 @@ void FeedKey(std::uint16_t code, bool down, InputRecorder* recorder, std::uint64
   if (recorder) recorder->Key(retrace, down, KeyNameOf(code));
 }
 
-// The held Alt goes to the game after all.
-void ReleaseHeldAlt(InputRecorder* recorder, std::uint64_t retrace) {
-  if (g_input.held_alt == SDL_SCANCODE_UNKNOWN) return;
-  FeedKey(ScanCodeOf(g_input.held_alt), true, recorder, retrace);
-  g_input.alts_in_game.insert(g_input.held_alt);
-  g_input.held_alt = SDL_SCANCODE_UNKNOWN;
+// The first waiting Alt was meant for the game after all: its press goes to it.
+void GiveFirstWaitingAltToGame(InputRecorder* recorder, std::uint64_t retrace) {
+  const SDL_Scancode alt = g_input.waiting_alts.front().key;
+  g_input.waiting_alts.erase(g_input.waiting_alts.begin());
+  FeedKey(ScanCodeOf(alt), true, recorder, retrace);
+  g_input.keys_in_game.insert(alt);
 }
 
-// A press (of a key, a button, the stick) means a held Alt was meant for the
-// game; a release of something pressed before the Alt says nothing of it.
-void ReleaseHeldAltForPress(bool down, InputRecorder* recorder, std::uint64_t retrace) {
-  if (down) ReleaseHeldAlt(recorder, retrace);
+// All of them, in the order pressed.
+void GiveWaitingAltsToGame(InputRecorder* recorder, std::uint64_t retrace) {
+  while (!g_input.waiting_alts.empty()) GiveFirstWaitingAltToGame(recorder, retrace);
 }
 
-// Alt+Enter: the window takes it. An Alt still held back never reaches the
+// A press (of a key, a button, the stick) means the waiting Alts were meant
+// for the game; a release of something pressed before them says nothing of
+// them.
+void GiveWaitingAltsToGameOnPress(bool down, InputRecorder* recorder, std::uint64_t retrace) {
+  if (down) GiveWaitingAltsToGame(recorder, retrace);
+}
+
+std::vector<InputState::WaitingAlt>::iterator FindWaitingAlt(SDL_Scancode s) {
+  auto& waiting = g_input.waiting_alts;
+  return std::find_if(waiting.begin(), waiting.end(), [s](const InputState::WaitingAlt& alt) { return alt.key == s; });
+}
+
+// Drops the release still due for a tapped key; false when none was.
+bool CancelDueRelease(std::uint16_t code) {
+  auto& due = g_input.releases;
+  const auto it = std::find_if(due.begin(), due.end(), [code](const auto& r) { return r.second == code; });
+  if (it == due.end()) return false;
+  due.erase(it);
+  return true;
+}
+
+// Alt+Enter: the window takes it. An Alt still waiting never reaches the
 // game; one the game already has is let go in the game at once. Neither
 // reaches the game again, nor does its release, however many Enters follow
 // while it is held.
 void TakeAltsForWindow(InputRecorder* recorder, std::uint64_t retrace) {
-  if (g_input.held_alt != SDL_SCANCODE_UNKNOWN) g_input.swallowed_alts.insert(g_input.held_alt);
-  g_input.held_alt = SDL_SCANCODE_UNKNOWN;
-  for (int alt : g_input.alts_in_game) {
-    FeedKey(ScanCodeOf(SDL_Scancode(alt)), false, recorder, retrace);
-    g_input.swallowed_alts.insert(alt);
+  for (const InputState::WaitingAlt& alt : g_input.waiting_alts) g_input.swallowed_alts.insert(alt.key);
+  g_input.waiting_alts.clear();
+  for (auto it = g_input.keys_in_game.begin(); it != g_input.keys_in_game.end();) {
+    if (!IsAlt(SDL_Scancode(*it))) {
+      ++it;
+      continue;
+    }
+    FeedKey(ScanCodeOf(SDL_Scancode(*it)), false, recorder, retrace);
+    g_input.swallowed_alts.insert(*it);
+    it = g_input.keys_in_game.erase(it);
   }
-  g_input.alts_in_game.clear();
 }
 
-// A pad's key: like a key on the keyboard, after a held Alt.
+// A key pressed (not a repeat: the virtual keyboard repeats by itself).
+void KeyPressed(SDL_Scancode s, InputRecorder* recorder, std::uint64_t retrace) {
+  if (g_input.keys_in_game.count(s) || g_input.swallowed_alts.count(s)) return;  // pressed again while held
+  const std::uint16_t code = ScanCodeOf(s);
+  // Pressed again while its tap is still held in the game: the game keeps it.
+  if (code && CancelDueRelease(code)) {
+    g_input.keys_in_game.insert(s);
+    return;
+  }
+  if (IsAlt(s)) {
+    if (FindWaitingAlt(s) == g_input.waiting_alts.end()) g_input.waiting_alts.push_back({s, retrace});
+    return;
+  }
+  GiveWaitingAltsToGame(recorder, retrace);  // any other key pressed: the Alts were meant for the game
+  if (!code) return;
+  FeedKey(code, true, recorder, retrace);
+  g_input.keys_in_game.insert(s);
+}
+
+// A key let go. The game gets the release of every key it has, whoever took
+// a later press of it.
+bool KeyReleased(SDL_Scancode s, InputRecorder* recorder, std::uint64_t retrace) {
+  const bool window = g_input.window_keys.erase(s) != 0;
+  const std::uint16_t code = ScanCodeOf(s);
+  if (g_input.keys_in_game.erase(s)) {
+    FeedKey(code, false, recorder, retrace);
+    return true;
+  }
+  if (window) return false;
+  if (g_input.swallowed_alts.erase(s)) return true;
+  const auto waiting = FindWaitingAlt(s);
+  if (waiting != g_input.waiting_alts.end()) {
+    // A tap of Alt alone: pressed now, released a little later, so that the
+    // game sees it held.
+    g_input.waiting_alts.erase(waiting);
+    FeedKey(code, true, recorder, retrace);
+    g_input.releases.emplace_back(retrace + kAltTapRetraces, code);
+    return true;
+  }
+  if (code) FeedKey(code, false, recorder, retrace);  // pressed before the window had the keyboard
+  return true;
+}
+
+// A pad's key: like a key on the keyboard, after the waiting Alts.
 void FeedPadKey(std::uint16_t code, bool down, InputRecorder* recorder, std::uint64_t retrace) {
-  ReleaseHeldAltForPress(down, recorder, retrace);
+  GiveWaitingAltsToGameOnPress(down, recorder, retrace);
   FeedKey(code, down, recorder, retrace);
 }
 
@@ -153,7 +224,7 @@ void FeedStick(double x, double y, InputRecorder* recorder, std::uint64_t retrac
   x = QuantiseStick(x);
   y = QuantiseStick(y);
   if (x == g_input.x && y == g_input.y) return;
-  ReleaseHeldAltForPress(x != 0 || y != 0, recorder, retrace);  // back to the centre is a release
+  GiveWaitingAltsToGameOnPress(x != 0 || y != 0, recorder, retrace);  // back to the centre is a release
   g_input.x = x;
   g_input.y = y;
   vpc::StickAttached(true);
@@ -169,7 +240,7 @@ void FeedPadStick(InputRecorder* recorder, std::uint64_t retrace) {
 
 void FeedButton(int button, bool down, InputRecorder* recorder, std::uint64_t retrace) {
   if (g_input.buttons[button - 1] == down) return;
-  ReleaseHeldAltForPress(down, recorder, retrace);
+  GiveWaitingAltsToGameOnPress(down, recorder, retrace);
   g_input.buttons[button - 1] = down;
   vpc::StickAttached(true);
   vpc::SetButton(button, down);
@@ -288,9 +359,16 @@ void InputClose() {
   g_input = InputState();
 }
 
+bool SwitchesScreen(const SDL_KeyboardEvent& key) {
+  if (key.type != SDL_KEYDOWN || key.repeat) return false;
+  const SDL_Scancode s = key.keysym.scancode;
+  return s == SDL_SCANCODE_F11 || (s == SDL_SCANCODE_RETURN && (key.keysym.mod & KMOD_ALT));
+}
+
 void InputOnRetrace(InputRecorder* recorder, std::uint64_t retrace) {
-  if (g_input.held_alt != SDL_SCANCODE_UNKNOWN && retrace >= g_input.held_since + kAltHoldRetraces)
-    ReleaseHeldAlt(recorder, retrace);
+  // Each Alt whose wait is over goes to the game; they were pressed in order.
+  while (!g_input.waiting_alts.empty() && retrace >= g_input.waiting_alts.front().since + kAltHoldRetraces)
+    GiveFirstWaitingAltToGame(recorder, retrace);
   auto& due = g_input.releases;
   for (auto it = due.begin(); it != due.end();) {
     if (retrace < it->first) {
@@ -306,38 +384,20 @@ bool InputHandleEvent(const SDL_Event& e, InputRecorder* recorder, std::uint64_t
   switch (e.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
-      bool down = e.type == SDL_KEYDOWN;
-      SDL_Scancode s = e.key.keysym.scancode;
-      // Alt+Enter belongs to the window (full screen), press and release,
-      // and so does the Alt held for it.
-      if (down && s == SDL_SCANCODE_RETURN && (e.key.keysym.mod & KMOD_ALT)) {
+      const SDL_Scancode s = e.key.keysym.scancode;
+      // F11 belongs to the window (full screen), press, repeat and release,
+      // with no Alt to it.
+      if (s == SDL_SCANCODE_F11) return false;
+      // So does Alt+Enter, and the Alt held for it.
+      if (SwitchesScreen(e.key)) {
         g_input.window_keys.insert(s);
         TakeAltsForWindow(recorder, retrace);
         return false;
       }
-      // F11 belongs to the window too (full screen), with no Alt to it.
-      if (s == SDL_SCANCODE_F11) return false;
-      if (!down && g_input.window_keys.erase(s)) return false;
-      if (e.key.repeat) return true;  // the virtual keyboard repeats by itself
-      if (!down && g_input.swallowed_alts.erase(s)) return true;
-      if (down && IsAlt(s) && g_input.held_alt == SDL_SCANCODE_UNKNOWN) {
-        g_input.held_alt = s;
-        g_input.held_since = retrace;
-        return true;
-      }
-      if (!down && s == g_input.held_alt) {
-        // A tap of Alt alone: pressed now, released a little later, so that
-        // the game sees it held.
-        ReleaseHeldAlt(recorder, retrace);
-        g_input.alts_in_game.erase(s);
-        g_input.releases.emplace_back(retrace + kAltTapRetraces, ScanCodeOf(s));
-        return true;
-      }
-      if (!down) g_input.alts_in_game.erase(s);
-      ReleaseHeldAltForPress(down, recorder, retrace);  // any other key pressed: the Alt was meant for the game
-      std::uint16_t code = ScanCodeOf(s);
-      if (!code) return true;
-      FeedKey(code, down, recorder, retrace);
+      if (e.type == SDL_KEYUP) return KeyReleased(s, recorder, retrace);
+      // A repeat is never a new press: the virtual keyboard repeats by itself.
+      if (e.key.repeat) return g_input.window_keys.count(s) == 0;
+      KeyPressed(s, recorder, retrace);
       return true;
     }
     case SDL_JOYDEVICEADDED: OpenPad(e.jdevice.which); return true;

@@ -19,19 +19,27 @@ void InputClose();
 // Handles one SDL event if it is input (keys, pads); returns true when it
 // was. Fed input is also written to the recorder when there is one. F11 and
 // Alt+Enter are the window's (full screen): they return false and the game
-// never sees them.
+// never sees them. The game gets the release of every key whose press it
+// got, whatever repeats or chords come between; a repeat is never a new
+// press (the virtual keyboard repeats by itself).
 //
-// An Alt press is held back until the next key or pad press, its release or
+// An Alt press waits until the next key or pad press, its release or
 // kAltHoldRetraces: when the next key is the Enter of Alt+Enter, the game
-// never sees that Alt, nor its release. Any other press goes to the game
-// after the held Alt, in the order pressed; a release of something pressed
-// before the Alt does not hand the Alt over. An Alt tapped alone reaches the
-// game at its release and is released kAltTapRetraces later; an Alt held
+// never sees that Alt, nor its release. Each Alt waits so, also while the
+// other one is held. Any other press goes to the game after the waiting
+// Alts, in the order pressed; a release of something pressed before an Alt
+// does not hand the Alt over. An Alt tapped alone reaches the game at its
+// release and is released kAltTapRetraces later, unless it is pressed again
+// before then: the game then keeps it until its next release. An Alt held
 // alone reaches it when kAltHoldRetraces have passed. An Enter pressed while
-// the game already has the held Alt lets that Alt go in the game at once,
-// and it does not come back while it is held.
+// the game already has an Alt lets that Alt go in the game at once, and it
+// does not come back while it is held.
 bool InputHandleEvent(const SDL_Event& event, InputRecorder* recorder, std::uint64_t retrace);
-// Feeds what is due at retrace n (a held Alt, a tapped Alt's release).
+// Whether a key event switches between the window and the full screen: a
+// press of F11, or of Enter with an Alt held. A key's repeat does not.
+bool SwitchesScreen(const SDL_KeyboardEvent& key);
+// Feeds what is due at retrace n (an Alt whose wait is over, a tapped Alt's
+// release).
 void InputOnRetrace(InputRecorder* recorder, std::uint64_t retrace);
 
 // How long an Alt press waits for Enter: 10 retraces, a seventh of a second

@@ -75,8 +75,7 @@ struct Presenter::Impl {
   bool video_subsystem = false;
   bool controller_subsystem = false;
   bool audio_subsystem = false;
-  bool swallow_disk_up = false;  // the release of the disk key stays with the window
-  std::string disk;              // the image that goes into A: (none: "")
+  std::string disk;  // the image that goes into A: (none: "")
   bool disk_readonly = false;
 
   ~Impl() {
@@ -326,24 +325,17 @@ bool Presenter::OnRetrace(std::uint64_t n) {
         }
         break;
       case SDL_KEYDOWN:
-        if (e.key.keysym.scancode == SDL_SCANCODE_F12) {
+        if (e.key.keysym.scancode == SDL_SCANCODE_F12) {  // the disk key is the window's, press and release
           if (!e.key.repeat) m.ToggleDisk();
-          m.swallow_disk_up = true;
           break;
         }
         // Alt+Enter and F11: the input keeps them from the game, the Enter
         // and the Alt held for it, press and release.
-        if ((e.key.keysym.scancode == SDL_SCANCODE_F11 ||
-             (e.key.keysym.scancode == SDL_SCANCODE_RETURN && (e.key.keysym.mod & KMOD_ALT))) &&
-            !e.key.repeat)
-          m.ToggleFullscreen();
+        if (SwitchesScreen(e.key)) m.ToggleFullscreen();
         InputHandleEvent(e, m.recorder, n);
         break;
       case SDL_KEYUP:
-        if (e.key.keysym.scancode == SDL_SCANCODE_F12 && m.swallow_disk_up) {
-          m.swallow_disk_up = false;
-          break;
-        }
+        if (e.key.keysym.scancode == SDL_SCANCODE_F12) break;
         InputHandleEvent(e, m.recorder, n);
         break;
       default: InputHandleEvent(e, m.recorder, n); break;

@@ -62,12 +62,16 @@ struct WindowTest : ::testing::TestWithParam<Drawing> {
   }
 };
 
-void PushKey(Uint32 type, SDL_Keycode key, Uint16 mod) {
+// A key event as the desktop sends it; a repeat is a key-down with `repeat`
+// set.
+void PushKey(Uint32 type, SDL_Keycode key, Uint16 mod, bool repeat = false) {
   SDL_Event e{};
   e.type = type;
+  e.key.type = type;
   e.key.keysym.sym = key;
   e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
   e.key.keysym.mod = mod;
+  e.key.repeat = repeat ? 1 : 0;
   SDL_PushEvent(&e);
 }
 
@@ -269,8 +273,10 @@ TEST_P(WindowTest, ADroppedImageGoesIntoAAndF12EjectsAndReinsertsIt) {
 // Enter follows within the Alt's wait: the recording of the keys fed to the
 // game has no Alt (it would select an item in a level). An Alt tapped alone reaches the game at its release, held for a
 // moment; one held alone reaches it when the wait for Enter is over, and one held with another key reaches it with that
-// key. An Enter after the game has the Alt lets it go there at once. F11 switches the screen with no Alt. The keys are
-// fed through the window's own retraces, at the pace of a hand (70 retraces a second).
+// key. An Enter after the game has the Alt lets it go there at once. Each Alt waits so, also while the other is held; a
+// desktop's repeat of a held Enter is never Alt+Enter, and an Alt pressed again while its tap is still in the game
+// stays there until its release. F11 switches the screen with no Alt. The keys are fed through the window's own
+// retraces, at the pace of a hand (70 retraces a second).
 TEST(WindowKeys, TheAltOfAltEnterNeverReachesTheGameALoneAltDoes) {
   testutil::MachineFixture fx;
   struct Press {
@@ -278,6 +284,7 @@ TEST(WindowKeys, TheAltOfAltEnterNeverReachesTheGameALoneAltDoes) {
     Uint32 type;
     SDL_Keycode key;
     Uint16 mod;
+    bool repeat = false;  // a key-down the desktop repeats on its own
   };
   const Uint32 down = SDL_KEYDOWN, up = SDL_KEYUP;
   const SDL_Keycode alt = SDLK_LALT, enter = SDLK_RETURN;
@@ -352,7 +359,47 @@ TEST(WindowKeys, TheAltOfAltEnterNeverReachesTheGameALoneAltDoes) {
        true,
        1,
        {"2 key down right", "8 key up right"}},
+      {"Enter held until it repeats, then Alt, Enter let go first: a repeat is no Alt+Enter",
+       {{2, down, enter, KMOD_NONE},
+        {37, down, enter, KMOD_NONE, true},
+        {40, down, alt, KMOD_LALT},
+        {41, down, enter, KMOD_LALT, true},
+        {44, down, enter, KMOD_LALT, true},
+        {46, up, enter, KMOD_LALT},
+        {70, up, alt, KMOD_NONE}},
+       false,
+       1,
+       {"2 key down enter", "46 key up enter", "50 key down lalt", "70 key up lalt"}},
+      {"both Alts, then a quick Enter",
+       {{2, down, alt, KMOD_LALT},
+        {3, down, SDLK_RALT, KMOD_LALT | KMOD_RALT},
+        {6, down, enter, KMOD_LALT | KMOD_RALT},
+        {9, up, enter, KMOD_LALT | KMOD_RALT},
+        {25, up, SDLK_RALT, KMOD_LALT},
+        {27, up, alt, KMOD_NONE}},
+       true,
+       0,
+       {}},
+      {"both Alts held alone: each waits on its own",
+       {{2, down, alt, KMOD_LALT},
+        {5, down, SDLK_RALT, KMOD_LALT | KMOD_RALT},
+        {40, up, SDLK_RALT, KMOD_LALT},
+        {44, up, alt, KMOD_NONE}},
+       false,
+       0,
+       {"12 key down lalt", "15 key down ralt", "40 key up ralt", "44 key up lalt"}},
+      {"Alt tapped, pressed again before its tap is over and held while walking",
+       {{2, down, alt, KMOD_LALT},
+        {3, up, alt, KMOD_NONE},
+        {4, down, alt, KMOD_LALT},
+        {6, down, SDLK_DOWN, KMOD_LALT},
+        {40, up, SDLK_DOWN, KMOD_LALT},
+        {60, up, alt, KMOD_NONE}},
+       false,
+       1,
+       {"3 key down lalt", "6 key down down", "40 key up down", "60 key up lalt"}},
       {"F11", {{2, down, SDLK_F11, KMOD_NONE}, {6, up, SDLK_F11, KMOD_NONE}}, true, 0, {}},
+      {"F12 let go, pressed before the window had the keyboard", {{2, up, SDLK_F12, KMOD_NONE}}, false, 0, {}},
       {"F11 twice",
        {{2, down, SDLK_F11, KMOD_NONE},
         {6, up, SDLK_F11, KMOD_NONE},
@@ -373,7 +420,7 @@ TEST(WindowKeys, TheAltOfAltEnterNeverReachesTheGameALoneAltDoes) {
     const std::uint64_t last = c.keys.back().retrace;  // the keys come in order
     for (std::uint64_t n = 1; n <= last + host::kAltTapRetraces + 1; ++n) {
       for (const Press& k : c.keys)
-        if (k.retrace == n) PushKey(k.type, k.key, k.mod);
+        if (k.retrace == n) PushKey(k.type, k.key, k.mod, k.repeat);
       ASSERT_TRUE(presenter->OnRetrace(n));
     }
     EXPECT_EQ(SDL_GetWindowFlags(TheWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP ? true : false, c.full_screen);
