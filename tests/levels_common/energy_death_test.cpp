@@ -14,7 +14,7 @@
 #include "engine/game_state.h"
 #include "engine/level_start.h"
 #include "engine/restart.h"
-#include "levels/level3/level3_private.h"
+#include "level3/level3_fixture.h"
 #include "levels_common/hand_over_check.h"
 #include "machine/dos.h"
 #include "platform/block_map.h"
