@@ -144,7 +144,7 @@ inline void ExpectHandOver(const HandOverRow& row) {
   EXPECT_EQ(EdgeXAbsPos, row.edge_x);
   EXPECT_EQ(EdgeYAbsPos, row.edge_y);
   EXPECT_EQ(BlockMap.width, row.map_width);
-  for (int s = 0; s < 9; ++s) {
+  for (int s = 0; s < kTileSheetCount; ++s) {
     if (s < row.sheets) {
       EXPECT_TRUE(IsHeapBlock(TileSheets[s])) << "sheet " << s;
     } else {
