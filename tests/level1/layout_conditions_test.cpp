@@ -332,14 +332,15 @@ const Row kVillageRows[] = {
      [](bool met) { S(kKeyATaken) = met ? 1 : 0; },
      1,
      {Sight::kSprite, 4012}},
-    // The second wall spot opens once.
+    // The second wall spot gives its extra once: hits on it once it has
+    // opened give nothing.
     {"SideWallSpotBOnce",
      2,
      100,
      300,
      [] { ShotAt(242, 434, 1); },
      [](bool met) { S(kWallSpotB) = met ? 0 : -1; },
-     1,
+     2,
      {Sight::kExtra, 19},
      [] { Level1ShotHitBlock(0); }},
 };
