@@ -27,6 +27,7 @@ struct Sight {
     kCells,        // a cell of column a, rows b..c, has changed
     kSprite,       // a sprite of key a is there
     kSpriteMoved,  // the sprite of key a stands off its rest line b
+    kPart,         // the hero has come into part a
   } what;
   int a, b = 0, c = 0;
 };
@@ -62,6 +63,7 @@ bool Seen(const Sight& s, const std::vector<Cell>& before) {
       return false;
     case Sight::kSprite: return FindSprite(s.a) >= 0;
     case Sight::kSpriteMoved: return FindSprite(s.a) >= 0 && SpriteY[FindSprite(s.a)] != s.b;
+    case Sight::kPart: return LEVELPART == s.a;
   }
   return false;
 }
@@ -177,6 +179,15 @@ const Row kVillageRows[] = {
      [](bool met) { S(kWallSpotWeapon) = met ? 0 : -1; },
      1,
      {Sight::kExtra, 22}},
+    // The way up into the side area is open in the first phase only.
+    {"SideAreaEntranceInTheFirstPhase",
+     1,
+     1250,
+     150,
+     nullptr,
+     [](bool met) { S(kPart1Phase) = met ? 0 : 1; },
+     1,
+     {Sight::kPart, 2}},
     // The switch at the upper passage opens it when fire is pressed there.
     {"UpperPassageOnFire",
      1,
@@ -435,6 +446,23 @@ const Row kTombRows[] = {
      [](bool met) { S(kBeeDoor) = met ? 0 : 1; },
      1,
      {Sight::kExtra, 26}},
+    // Fire at the lever pulls it, at the nest's switch throws it.
+    {"LeverPulledOnFire",
+     3,
+     1205,
+     913,
+     nullptr,
+     [](bool met) { JoyFire1 = met ? 0 : 1; },
+     1,
+     {Sight::kCells, 141, 64, 64}},
+    {"NestSwitchThrownOnFire",
+     3,
+     1490,
+     762,
+     nullptr,
+     [](bool met) { JoyFire1 = met ? 0 : 1; },
+     1,
+     {Sight::kCells, 175, 54, 54}},
     // The lever's lift runs once the lever is pulled.
     {"LeverLiftOncePulled",
      3,
@@ -471,6 +499,15 @@ const Row kTombRows[] = {
     // The honey opens the upper door, the key the well.
     {"HoneyDoorWithTheHoney", 3, 1420, 440, nullptr, [](bool met) { Carry(met, 17); }, 3, {Sight::kCells, 167, 33, 37}},
     {"WellDoorWithTheKey", 3, 860, 1160, nullptr, [](bool met) { Carry(met, 16); }, 3, {Sight::kCells, 98, 79, 83}},
+    // Fire at the switch of the lower tombs throws it.
+    {"LowerSwitchThrownOnFire",
+     3,
+     2000,
+     2330,
+     nullptr,
+     [](bool met) { JoyFire1 = met ? 0 : 1; },
+     1,
+     {Sight::kCells, 235, 153, 153}},
     // The switch's lift runs once the switch is thrown; its extras lie on it
     // until taken.
     {"SwitchLiftOnceThrown",
