@@ -31,10 +31,20 @@ struct Row {
   std::function<void(bool met)> condition;  // the state under test, met or not
   int frames;
   Sight sight;
+  std::function<void()> frame = {};  // empty: the part's script
 };
 
 // A 32 x 32 sprite of the key at (x, y), as the level's monsters are.
 void Monster(int key, int x, int y) { CreateSprite(ImageSlots[1], nullptr, key, 32, 32, x, y, 1); }
+
+// A flying hero shot whose sprite stands at (x, y).
+void ShotAt(int x, int y) {
+  const int s = AppendSprite(ImageSlots[1], nullptr, NextShotKey++, 8, 5, x, y, 1, kSize8x5);
+  HeroShot& h = AppendHeroShot();
+  h = HeroShot{};
+  h.active = 1;
+  h.sprite = s;
+}
 
 void Carry(bool met, int kind) {
   if (met) StoreExtra(kind);
@@ -106,6 +116,18 @@ std::vector<Row> Rows() {
        [](bool met) { S(kGunnerB) = met ? 999 : 0; },
        1,
        {Sight::kExtra, 16}},
+      // The bonus sprite, once shot free, falls and leaves an extra life.
+      {"BonusLifeOnceTheBonusSpriteIsFree",
+       1,
+       200,
+       240,
+       [] {
+         S(kExtrasLaidStart) = 1;
+         CreateSprite(ImageSlots[1], nullptr, 5212, 16, 16, 300, 318, 0);
+       },
+       [](bool met) { S(kBonusSprite) = met ? 213 : 0; },
+       2,
+       {Sight::kExtra, 26}},
       {"LowerLiftExtrasOnceTheCratesAreMade",
        1,
        1300,
@@ -146,6 +168,19 @@ std::vector<Row> Rows() {
        [](bool met) { S(kMiddleKind2Taken) = met ? 0 : 1; },
        1,
        {Sight::kExtra, 2}},
+      // The ledge's first crawler gives its extra to the first hit on it.
+      {"LedgeCrawlerExtraOnce",
+       1,
+       500,
+       1270,
+       [] {
+         Monster(5312, 600, 1300);
+         ShotAt(602, 1304);
+       },
+       [](bool met) { S(kLedgeExtraHopFirst) = met ? 0 : 1; },
+       1,
+       {Sight::kExtra, 4},
+       [] { Level2ShotHitSprite(0, 0); }},
       {"LedgeRapidFireUntilTaken",
        1,
        500,
@@ -178,6 +213,14 @@ std::vector<Row> Rows() {
        [](bool met) { S(kCollectibleFirst + 3) = met ? 0 : -1; },
        1,
        {Sight::kExtra, 60}},
+      {"ShaftFootExtrasLaidOnce",
+       1,
+       600,
+       1500,
+       {},
+       [](bool met) { S(kExtrasLaidShaft) = met ? 0 : 1; },
+       1,
+       {Sight::kExtra, 0}},
       // A wave's fifth flyer, shot down, drops the wave's extra once the
       // first four are down.
       {"UpFlyersExtraOnceTheFirstFourAreDown",
@@ -316,7 +359,8 @@ class LayoutConditions : public Level2, public ::testing::WithParamInterface<Pro
       for (int row = r.sight.b; row <= r.sight.c; ++row) before.push_back(Cell(r.sight.a, row));
     for (int f = 0; f < r.frames; ++f) {
       HeroAt(r.x, r.y);
-      if (r.part == 1) Level2Part1();
+      if (r.frame) r.frame();
+      else if (r.part == 1) Level2Part1();
       else Level2Part2();
       ClearBlockQueue();
     }
