@@ -258,6 +258,44 @@ std::vector<Row> Rows() {
                            SpriteY[FindSprite(6010)] != 1412;
                   },
                   true});
+  rows.push_back({"GuardsDealOnlyWithTheDiamond",
+                  [](bool met) {
+                    if (met) Carry(29);
+                    Place(1, 600, 1100);
+                    for (int f = 0; f < 2000 && S(kGuardsDeal) == 0; ++f) {
+                      JoyFire1 = f % 2;  // pressed and let go: each page closes by fire
+                      Frames(1);
+                    }
+                  },
+                  [] { return Cell(66, 75) == std::make_pair(2, 157); }, true});
+  rows.push_back({"FirstGuardGivesKey17OnlyWhileTheGateIsShut",
+                  [](bool met) {
+                    V(kGateOpenVar) = met ? 1 : 0;
+                    Place(1, 600, 1100);
+                    for (int f = 0; f < 2000 && S(kGuardAPage) >= 0; ++f) {
+                      JoyFire1 = f % 2;  // pressed and let go: each page closes by fire
+                      Frames(1);
+                    }
+                  },
+                  [] { return ExtraNotCarried(17) == 0; }, false});
+  rows.push_back({"WitchDropsHerEnergyOnlyUntilItIsTaken",
+                  [](bool met) {
+                    S(kWitchPhaseSlot) = 6;
+                    S(kWitchHits) = 4;
+                    S(kWitchDropEnergy) = met ? -1 : 0;
+                    Place(1, 1780, 1378);
+                    CreateWitchBody(6037, 6038, 6039, 6040, 6041, 1790, 1415);
+                    Frames(1);
+                  },
+                  [] { return Lies(12); }, false});
+  rows.push_back({"PotionsFlyerComesOnlyOnceThePotionIsPoured",
+                  [](bool met) {
+                    S(kWitchPhaseSlot) = 10;
+                    S(kPotionPoured) = met ? 1 : 0;
+                    Place(1, 1100, 1320);
+                    Frames(2);
+                  },
+                  [] { return FindSprite(6051) >= 0; }, true});
   rows.push_back({"CorridorDoorOpensOnlyWithKey15",
                   [](bool met) {
                     if (met) Carry(15);

@@ -199,6 +199,15 @@ std::vector<Row> Rows() {
                    }),
   };
   // The ways.
+  rows.push_back({"LiftMachineBurnsThroughTheFloorOnlyWithTheSphereUsed",
+                  [](bool met) {
+                    Enter(1, 4320, 146);
+                    Frames(1);
+                    S(kLiftSwitchSlot) = met ? 1 : 0;
+                    Frames(100);
+                  },
+                  [] { return Cell(529, 17) == std::make_pair(1, 2) && Cell(529, 18) == std::make_pair(1, 22); },
+                  true});
   rows.push_back({"PrisonDoorOpensOnlyWithKey16",
                   [](bool met) {
                     Enter(3, 2480, 658);
