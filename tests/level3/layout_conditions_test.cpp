@@ -6,6 +6,7 @@
 // its lever pulled. The row says what the player sees: the extra lying or
 // not, the door's cells open or shut, the platform or teleporter there or
 // not.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -69,13 +70,21 @@ void Place(int part, int x, int y) {
   EdgeYAbsPos = y;
 }
 
-// A hero shot in flight at (x, y).
-void ShotAt(int x, int y) {
+// A hero shot at (x, y): in flight (phase 0) or bursting on a wall (-2).
+void ShotAt(int x, int y, int phase = 0) {
   CreateSprite(rulestest::Image(16, 16, 60), nullptr, 20000 + HeroShotCount, 16, 16, x, y, 0);
   HeroShot& s = AppendHeroShot();
   s.sprite = SpriteCount - 1;
   s.active = 1;
-  s.impact_phase = 0;
+  s.impact_phase = phase;
+}
+
+// A restart at the checkpoint after the engine's reset of the slots.
+void RestartAt(int checkpoint) {
+  std::fill(ScriptSlots, ScriptSlots + kScriptSlotCount, 0);
+  ClearBlockQueue();
+  Level3Checkpoint = checkpoint;
+  RestartLevel3(EdgeXAbsPos, EdgeYAbsPos);
 }
 
 std::pair<int, int> Cell(int column, int row) {
@@ -296,6 +305,35 @@ std::vector<Row> Rows() {
                     Frames(2);
                   },
                   [] { return FindSprite(6051) >= 0; }, true});
+  // Each switch counts a shot bursting on it once a frame; the third count
+  // frees its extra, and the second switch's opens the gate below.
+  rows.push_back({"Switch1FreesWeapon22OnlyAtTheThirdHit",
+                  [](bool met) {
+                    Place(1, 2950, 1250);
+                    ShotAt(3030, 1278, -2);
+                    Frames(met ? 3 : 2);
+                  },
+                  [] { return Lies(22); }, true});
+  rows.push_back({"Switch2FreesKey16AndOpensTheGateOnlyAtTheThirdHit",
+                  [](bool met) {
+                    Place(1, 2950, 1250);
+                    ShotAt(3030, 1330, -2);
+                    Frames(met ? 3 : 2);
+                  },
+                  [] { return Lies(16) && Cell(356, 86) == std::make_pair(3, 166); }, true});
+  // A restart behind the gate or the witch's lair keeps them open.
+  rows.push_back({"GateStaysOpenAfterARestartOnlyOnceItWasOpened",
+                  [](bool met) {
+                    V(kGateOpenVar) = met ? 1 : 0;
+                    RestartAt(0);
+                  },
+                  [] { return Cell(68, 90) == std::make_pair(3, 184); }, true});
+  rows.push_back({"LairFloorStaysBrokenAfterARestartOnlyOnceTheWitchIsBeaten",
+                  [](bool met) {
+                    V(kLairDoneVar) = met ? 1 : 0;
+                    RestartAt(1);
+                  },
+                  [] { return Cell(213, 93) == std::make_pair(3, 153); }, true});
   rows.push_back({"CorridorDoorOpensOnlyWithKey15",
                   [](bool met) {
                     if (met) Carry(15);
