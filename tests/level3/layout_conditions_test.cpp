@@ -221,6 +221,18 @@ std::vector<Row> Rows() {
               S(kRatDone) = 1;
               S(kRatExtra5) = 100;
             }),
+      // The rat rises into the fight, where weapon 4 hops out of it.
+      {"RatHopsWeapon4OutOnlyUntilItIsTaken",
+       [](bool met) {
+         S(kRatWay) = 2;
+         S(kRatShot1AimX) = S(kRatShot2AimX) = -100000;  // no projectile
+         S(kRatExtra4) = met ? -1 : 0;
+         Place(2, 3586, 1378);
+         FrozenViewX = 3586;
+         FrozenViewY = 1378;
+         Frames(30);
+       },
+       [] { return Lies(4); }, false},
       LaidOnlyWith("RatRoomWeapon4OnceTheRatDroppedIt", 2, 3600, 1400, 4,
                    [](bool met) {
                      S(kRatDone) = 1;
