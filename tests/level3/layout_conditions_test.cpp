@@ -1,11 +1,12 @@
 // Every condition under which level 3 lays out an extra or opens a way,
-// probed met and not met through the part script the game runs each frame:
-// an extra taken by the hero is not laid out again; a read text's extra, a
-// beaten boss's weapon and an extra not yet freed stay away; a door or a
-// way opens only with its key carried, its deal made, its boss beaten or
-// its lever pulled. The row says what the player sees: the extra lying or
-// not, the door's cells open or shut, the platform or teleporter there or
-// not.
+// probed met and not met through the routine the game runs: the part
+// script each frame, the restart after a lost life. An extra taken by the
+// hero is not laid out again; a read text's extra, a beaten boss's weapon
+// and an extra not yet freed stay away; a door or a way opens only with its
+// key carried, its deal made, its boss beaten, its lever pulled or its
+// switch hit three times, and a restart keeps open only what was opened.
+// The row says what the player sees: the extra lying or not, the door's
+// cells open or shut, the platform, flyer or teleporter there or not.
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -23,8 +24,8 @@
 namespace level3test {
 namespace {
 
-// One frame of the part's script with the hero kept alive; the block queue
-// is emptied as the frame's drawing would.
+// Frames of the part's script with the hero kept alive; the block queue is
+// emptied as each frame's drawing would.
 void Frames(int n) {
   for (int i = 0; i < n; ++i) {
     Energy = 10000;

@@ -5,8 +5,9 @@
 // wait for the prisoner's thanks, the ant's key for its thanks, the
 // prisoners' keys for the guard's defeat; the prison door opens only with
 // its key, the leader walks only once his key is taken, the switch room's
-// wall only with the switch pressed. The row says what the player sees: the
-// extra lying or not, the door's cells open or shut, the leader walking.
+// wall only with the switch pressed, the lift machine's floor only with the
+// sphere used. The row says what the player sees: the extra lying or not,
+// the door's cells open or shut, the leader walking.
 #include <functional>
 #include <string>
 #include <tuple>
