@@ -1,0 +1,402 @@
+// Every condition under which level 3 lays out an extra or opens a way,
+// probed met and not met through the routine the game runs: the part
+// script each frame, the restart after a lost life. An extra taken by the
+// hero is not laid out again; a read text's extra, a beaten boss's weapon
+// and an extra not yet freed stay away; a door or a way opens only with its
+// key carried, its deal made, its boss beaten, its lever pulled or its
+// switch hit three times, and a restart keeps open only what was opened.
+// The row says what the player sees: the extra lying or not, the door's
+// cells open or shut, the platform, flyer or teleporter there or not.
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "engine/energy_score.h"
+#include "engine/extras.h"
+#include "engine/shots.h"
+#include "levels/common/slots.h"
+#include "part2_fixture.h"
+#include "platform/controls.h"
+
+namespace level3test {
+namespace {
+
+// Frames of the part's script with the hero kept alive; the block queue is
+// emptied as each frame's drawing would.
+void Frames(int n) {
+  for (int i = 0; i < n; ++i) {
+    Energy = 10000;
+    HeroAlive = 1;
+    if (LEVELPART == 1) Level3Part1();
+    else Level3Part2();
+    ClearBlockQueue();
+  }
+}
+
+// Gives killed sprite entries back, as the draw passes would.
+void Reap() {
+  for (int i = SpriteCount - 1; i >= 0; --i)
+    if (SpriteRemoval[i] != -1) RemoveSpriteAt(i);
+}
+
+bool Lies(int kind) { return PlacedExtraGone(kind) == 0; }
+
+// The hero takes the lying extra of that kind through the engine's pick-up:
+// it is carried to where the hero stands and the pick-up runs once.
+void Take(int kind) {
+  const int at = FindPlacedExtra(kind);
+  ASSERT_GE(at, 0) << "extra " << kind << " lies nowhere";
+  const int e = PlacedExtras[at].sprite;
+  SpriteX[e] = EdgeXAbsPos + 68;
+  SpriteFineX[e] = 0;
+  SpriteY[e] = EdgeYAbsPos + 95;
+  SelectedExtra = 255;
+  UpdateExtras();
+  Reap();
+  ASSERT_FALSE(Lies(kind)) << "extra " << kind << " was not taken";
+}
+
+void Carry(int kind) {
+  Inventory[InventoryCount].kind = kind;
+  Inventory[InventoryCount].quantity = 1;
+  InventoryCount += 1;
+}
+
+void Place(int part, int x, int y) {
+  LEVELPART = part;
+  EdgeXAbsPos = x;
+  EdgeYAbsPos = y;
+}
+
+// A hero shot at (x, y): in flight (phase 0) or bursting on a wall (-2).
+void ShotAt(int x, int y, int phase = 0) {
+  CreateSprite(rulestest::Image(16, 16, 60), nullptr, 20000 + HeroShotCount, 16, 16, x, y, 0);
+  HeroShot& s = AppendHeroShot();
+  s.sprite = SpriteCount - 1;
+  s.active = 1;
+  s.impact_phase = phase;
+}
+
+// A restart at the checkpoint after the engine's reset of the slots.
+void RestartAt(int checkpoint) {
+  std::fill(ScriptSlots, ScriptSlots + kScriptSlotCount, 0);
+  ClearBlockQueue();
+  Level3Checkpoint = checkpoint;
+  RestartLevel3(EdgeXAbsPos, EdgeYAbsPos);
+}
+
+std::pair<int, int> Cell(int column, int row) {
+  const std::size_t at = std::size_t(row - 1) * std::size_t(BlockMap.width) + std::size_t(column - 1);
+  return {BlockMap.sheet_plane[at], BlockMap.tile_plane[at]};
+}
+
+struct Row {
+  const char* name;
+  // Puts the game where the condition is met (true) or not, and runs the
+  // level's routine.
+  std::function<void(bool met)> probe;
+  // What the player sees: the extra lying, the way open.
+  std::function<bool()> seen;
+  bool seen_when_met;
+};
+
+void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
+
+// An extra laid out at a place until the hero takes it: laid while not
+// taken; once taken, no frame there lays it out again.
+Row Taken(
+    const char* name, int part, int x, int y, int kind, std::function<void()> before = [] {}) {
+  return {name,
+          [=](bool met) {
+            before();
+            Place(part, x, y);
+            Frames(2);
+            ASSERT_TRUE(Lies(kind)) << "extra " << kind << " not laid out";
+            if (met) Take(kind);
+            Frames(2);
+          },
+          [kind] { return Lies(kind); }, false};
+}
+
+// An extra that a shot into its box frees once: the second shot, after the
+// hero has taken the first extra, frees nothing.
+Row ShotFree(const char* name, bool realm, int x, int y, int sx, int sy, int kind) {
+  return {name,
+          [=](bool met) {
+            VampireRealm = realm ? 1 : 0;
+            Place(1, x, y);
+            if (met) {
+              ShotAt(sx, sy);
+              Frames(1);
+              ASSERT_TRUE(Lies(kind)) << "the shot freed no extra " << kind;
+              Take(kind);
+            }
+            ShotAt(sx, sy);
+            Frames(1);
+          },
+          [kind] { return Lies(kind); }, false};
+}
+
+// A condition that keeps an extra away while it holds.
+Row KeptAway(const char* name, int part, int x, int y, int kind, std::function<void(bool)> set) {
+  return {name,
+          [=](bool met) {
+            set(met);
+            Place(part, x, y);
+            Frames(2);
+          },
+          [kind] { return Lies(kind); }, false};
+}
+
+// A condition without which the extra is not laid out.
+Row LaidOnlyWith(const char* name, int part, int x, int y, int kind, std::function<void(bool)> set) {
+  Row r = KeptAway(name, part, x, y, kind, std::move(set));
+  r.seen_when_met = true;
+  return r;
+}
+
+std::vector<Row> Rows() {
+  std::vector<Row> rows = {
+      // Part 1: the guards' hall, the runes, the lower floor.
+      Taken("GuardsHallWeapon7", 1, 700, 1100, 7),
+      Taken("GuardsHallWeapon5", 1, 700, 1100, 5),
+      Taken("Runes23", 1, 2800, 1100, 23),
+      KeptAway("Runes23OnceRead", 1, 2800, 1100, 23, [](bool met) { V(kRunesReadVar) = met ? 1 : 0; }),
+      Taken("LiftWeapon38", 1, 350, 1300, 38),
+      Taken("ParchmentCornerWeapon38", 1, 1500, 1350, 38),
+      Taken("Parchment23", 1, 1500, 1350, 23),
+      KeptAway("Parchment23OnceRead", 1, 1500, 1350, 23, [](bool met) { V(kParchmentReadVar) = met ? 1 : 0; }),
+      ShotFree("HangingWeapon39", false, 550, 1300, 620, 1364, 39),
+      ShotFree("HangingWeapon6", false, 550, 1300, 550, 1347, 6),
+      Taken("HangingWeapon39Landed", 1, 550, 1300, 39, [] { S(kHangingExtra39) = 2; }),
+      Taken("HangingWeapon6Landed", 1, 550, 1300, 6, [] { S(kHangingExtra6) = 2; }),
+      // The upper house.
+      Taken("Signal31", 1, 800, 1100, 31),
+      Taken("HighJump18", 1, 1250, 1100, 18),
+      Taken("SuperWeapon32", 1, 1300, 1000, 32),
+      KeptAway("SuperWeapon32OnceTheStalkersAreGone", 1, 1300, 1000, 32,
+               [](bool met) { S(kStalkersGone) = met ? 1 : 0; }),
+      Taken("TopRoomEnergy12", 1, 1500, 700, 12),
+      Taken("TopRoomLife26", 1, 1500, 700, 26),
+      Taken("TopRoomWeapon22", 1, 1500, 700, 22),
+      Taken("TopRoomWeapon4", 1, 1500, 700, 4),
+      Taken("TopRoomWeapon5", 1, 1500, 700, 5),
+      Taken("TopRoomWeapon0", 1, 1500, 700, 0),
+      Taken("TopRoomCeiling33", 1, 1500, 700, 33),
+      Taken("StoreLife26", 1, 1700, 1100, 26),
+      Taken("StoreLife27", 1, 1700, 1100, 27),
+      Taken("StoreRapidFire21", 1, 1700, 1100, 21),
+      Taken("StoreReverse20", 1, 1700, 1100, 20),
+      Taken("StoreBomb8", 1, 1700, 1100, 8),
+      Taken("StoreWeapon4", 1, 1700, 1100, 4),
+      Taken("StoreEnergy12", 1, 1700, 1100, 12),
+      Taken("TargetRoomBomb34", 1, 2300, 1100, 34),
+      // The vampire's realm.
+      Taken("RealmWeapon4", 1, 2300, 640, 4, [] { VampireRealm = 1; }),
+      Taken("RealmWeapon5", 1, 2300, 640, 5, [] { VampireRealm = 1; }),
+      Taken("RealmWeapon38", 1, 2300, 640, 38, [] { VampireRealm = 1; }),
+      Taken("RealmWeapon39", 1, 2300, 640, 39, [] { VampireRealm = 1; }),
+      Taken("RealmReverse20", 1, 2300, 640, 20, [] { VampireRealm = 1; }),
+      ShotFree("RealmBoxBomb9", true, 2300, 640, 2490, 734, 9),
+      ShotFree("RealmBoxRapidFire21", true, 2300, 640, 2472, 718, 21),
+      ShotFree("RealmBoxLife26", true, 2300, 640, 2445, 702, 26),
+      ShotFree("RealmBoxWeapon49", true, 2300, 640, 2344, 703, 49),
+      // Part 2.
+      Taken("CurseBreaker28", 2, 3000, 1346, 28,
+            [] {
+              S(kCurseBreakerSpot) = 2;
+              S(kCurseBreakerSlide) = 100;
+              S(kCurseBreakerBounce) = -1;
+              S(kChamberHatchesDone) = 1;
+            }),
+      Taken("RatRoomWeapon4", 2, 3600, 1400, 4,
+            [] {
+              S(kRatDone) = 1;
+              S(kRatExtra4) = 100;
+            }),
+      Taken("RatRoomWeapon5", 2, 3600, 1400, 5,
+            [] {
+              S(kRatDone) = 1;
+              S(kRatExtra5) = 100;
+            }),
+      // The rat rises into the fight, where weapon 4 hops out of it.
+      {"RatHopsWeapon4OutOnlyUntilItIsTaken",
+       [](bool met) {
+         S(kRatWay) = 2;
+         S(kRatShot1AimX) = S(kRatShot2AimX) = -100000;  // no projectile
+         S(kRatExtra4) = met ? -1 : 0;
+         Place(2, 3586, 1378);
+         FrozenViewX = 3586;
+         FrozenViewY = 1378;
+         Frames(30);
+       },
+       [] { return Lies(4); }, false},
+      LaidOnlyWith("RatRoomWeapon4OnceTheRatDroppedIt", 2, 3600, 1400, 4,
+                   [](bool met) {
+                     S(kRatDone) = 1;
+                     S(kRatExtra4) = met ? 100 : 0;
+                   }),
+      LaidOnlyWith("RatRoomWeapon5OnceTheRatDroppedIt", 2, 3600, 1400, 5,
+                   [](bool met) {
+                     S(kRatDone) = 1;
+                     S(kRatExtra5) = met ? 100 : 0;
+                   }),
+      Taken("LowerRoomCeiling33", 2, 3850, 1500, 33),
+      Taken("LowerRoomEnergy13", 2, 3850, 1500, 13),
+      Taken("LowerRoomWeapon6", 2, 3850, 1500, 6),
+      Taken("LowerRoomGuard19", 2, 3850, 1500, 19),
+      Taken("Rock23", 2, 3900, 1000, 23),
+      Taken("ShaftKey15", 2, 3000, 900, 15, [] { S(kShaftSpot1Open) = 1; }),
+      Taken("ShaftEnergy12", 2, 3000, 900, 12, [] { S(kShaftSpot2Open) = 1; }),
+      Taken("ShaftWeapon22", 2, 3000, 900, 22, [] { S(kShaftSpot3Open) = 1; }),
+      LaidOnlyWith("ShaftKey15OnceItsSpotIsShotOpen", 2, 3000, 900, 15,
+                   [](bool met) { S(kShaftSpot1Open) = met ? 1 : 0; }),
+      LaidOnlyWith("ShaftEnergy12OnceItsSpotIsShotOpen", 2, 3000, 900, 12,
+                   [](bool met) { S(kShaftSpot2Open) = met ? 1 : 0; }),
+      LaidOnlyWith("ShaftWeapon22OnceItsSpotIsShotOpen", 2, 3000, 900, 22,
+                   [](bool met) { S(kShaftSpot3Open) = met ? 1 : 0; }),
+  };
+  // The ways.
+  rows.push_back({"PassageOpensOnlyAfterTheGuardsDeal",
+                  [](bool met) {
+                    S(kGuardsDeal) = met ? 1 : 0;
+                    Place(1, 700, 1100);
+                    Frames(25);
+                  },
+                  [] { return Cell(74, 77) == std::make_pair(3, 20); }, true});
+  rows.push_back({"LiftRunsOnlyOnceTheLeverIsPulled",
+                  [](bool met) {
+                    Place(1, 480, 1290);
+                    JoyFire1 = met ? 0 : 1;
+                    Frames(1);
+                    JoyFire1 = 1;
+                    Frames(120);
+                  },
+                  [] {
+                    return Cell(51, 87) == std::make_pair(0, 222) && FindSprite(6010) >= 0 &&
+                           SpriteY[FindSprite(6010)] != 1412;
+                  },
+                  true});
+  rows.push_back({"GuardsDealOnlyWithTheDiamond",
+                  [](bool met) {
+                    if (met) Carry(29);
+                    Place(1, 600, 1100);
+                    for (int f = 0; f < 2000 && S(kGuardsDeal) == 0; ++f) {
+                      JoyFire1 = f % 2;  // pressed and let go: each page closes by fire
+                      Frames(1);
+                    }
+                  },
+                  [] { return Cell(66, 75) == std::make_pair(2, 157); }, true});
+  rows.push_back({"FirstGuardGivesKey17OnlyWhileTheGateIsShut",
+                  [](bool met) {
+                    V(kGateOpenVar) = met ? 1 : 0;
+                    Place(1, 600, 1100);
+                    for (int f = 0; f < 2000 && S(kGuardAPage) >= 0; ++f) {
+                      JoyFire1 = f % 2;  // pressed and let go: each page closes by fire
+                      Frames(1);
+                    }
+                  },
+                  [] { return ExtraNotCarried(17) == 0; }, false});
+  rows.push_back({"WitchDropsHerEnergyOnlyUntilItIsTaken",
+                  [](bool met) {
+                    S(kWitchPhaseSlot) = 6;
+                    S(kWitchHits) = 4;
+                    S(kWitchDropEnergy) = met ? -1 : 0;
+                    Place(1, 1780, 1378);
+                    CreateWitchBody(6037, 6038, 6039, 6040, 6041, 1790, 1415);
+                    Frames(1);
+                  },
+                  [] { return Lies(12); }, false});
+  rows.push_back({"PotionsFlyerComesOnlyOnceThePotionIsPoured",
+                  [](bool met) {
+                    S(kWitchPhaseSlot) = 10;
+                    S(kPotionPoured) = met ? 1 : 0;
+                    Place(1, 1100, 1320);
+                    Frames(2);
+                  },
+                  [] { return FindSprite(6051) >= 0; }, true});
+  // Each switch counts a shot bursting on it once a frame; the third count
+  // frees its extra, and the second switch's opens the gate below.
+  rows.push_back({"Switch1FreesWeapon22OnlyAtTheThirdHit",
+                  [](bool met) {
+                    Place(1, 2950, 1250);
+                    ShotAt(3030, 1278, -2);
+                    Frames(met ? 3 : 2);
+                  },
+                  [] { return Lies(22); }, true});
+  rows.push_back({"Switch2FreesKey16AndOpensTheGateOnlyAtTheThirdHit",
+                  [](bool met) {
+                    Place(1, 2950, 1250);
+                    ShotAt(3030, 1330, -2);
+                    Frames(met ? 3 : 2);
+                  },
+                  [] { return Lies(16) && Cell(356, 86) == std::make_pair(3, 166); }, true});
+  // A restart behind the gate or the witch's lair keeps them open.
+  rows.push_back({"GateStaysOpenAfterARestartOnlyOnceItWasOpened",
+                  [](bool met) {
+                    V(kGateOpenVar) = met ? 1 : 0;
+                    RestartAt(0);
+                  },
+                  [] { return Cell(68, 90) == std::make_pair(3, 184); }, true});
+  rows.push_back({"LairFloorStaysBrokenAfterARestartOnlyOnceTheWitchIsBeaten",
+                  [](bool met) {
+                    V(kLairDoneVar) = met ? 1 : 0;
+                    RestartAt(1);
+                  },
+                  [] { return Cell(213, 93) == std::make_pair(3, 153); }, true});
+  rows.push_back({"CorridorDoorOpensOnlyWithKey15",
+                  [](bool met) {
+                    if (met) Carry(15);
+                    Place(2, 3080, 700);
+                    Frames(30);
+                  },
+                  [] { return Cell(376, 51) == std::make_pair(3, 22); }, true});
+  rows.push_back({"RatRoomFerryOnlyOnceTheRatIsBeaten",
+                  [](bool met) {
+                    S(kRatDone) = met ? 1 : 0;
+                    Place(2, 3850, 1400);
+                    Frames(2);
+                  },
+                  [] { return FindSprite(6209) >= 0; }, true});
+  rows.push_back({"TeleporterHomeOnlyOnceTheVampireIsBeaten",
+                  [](bool met) {
+                    VampireRealm = 1;
+                    S(kVampireBeaten) = met ? 3 : 0;
+                    Place(1, 2600, 834);
+                    Frames(2);
+                  },
+                  [] { return FindSprite(6154) >= 0; }, true});
+  return rows;
+}
+
+class LayoutConditionsTest : public EdgeTableTest, public ::testing::WithParamInterface<std::tuple<Row, bool>> {
+ protected:
+  void SetUp() override {
+    EdgeTableTest::SetUp();
+    VampireSetRead = 1;  // the image swaps are not part of these rows
+    WeaponSetupDone = 1;
+    InventoryCount = 0;
+    SelectedExtra = 255;
+    HeroShotCount = 0;
+  }
+};
+
+TEST_P(LayoutConditionsTest, WhatThePlayerSeesFollowsTheCondition) {
+  const auto& [row, met] = GetParam();
+  row.probe(met);
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(row.seen(), met ? row.seen_when_met : !row.seen_when_met) << (met ? "condition met" : "condition not met");
+}
+
+INSTANTIATE_TEST_SUITE_P(Level3, LayoutConditionsTest,
+                         ::testing::Combine(::testing::ValuesIn(Rows()), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<Row, bool>>& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  (std::get<1>(info.param) ? "_Met" : "_NotMet");
+                         });
+
+}  // namespace
+}  // namespace level3test

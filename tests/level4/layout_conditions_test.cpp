@@ -1,0 +1,270 @@
+// Every condition under which level 4 lays out an extra or opens a way,
+// probed met and not met through the part scripts the game runs each frame:
+// an extra taken by the hero is not laid out again; the sphere and the
+// scroll stay away once the cave has been visited; the start area's lives
+// wait for the prisoner's thanks, the ant's key for its thanks, the
+// prisoners' keys for the guard's defeat; the prison door opens only with
+// its key, the leader walks only once his key is taken, the switch room's
+// wall only with the switch pressed, the lift machine's floor only with the
+// sphere used. The row says what the player sees: the extra lying or not,
+// the door's cells open or shut, the leader walking.
+#include <functional>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "engine/extras.h"
+#include "levels/common/slots.h"
+#include "objects_fixture.h"
+#include "platform/controls.h"
+
+namespace level4test {
+namespace {
+
+// Frames of the scripts of the part as the engine runs them, the hero kept
+// alive; killed entries and the block queue are given back as the draw
+// passes would.
+void Frames(int n, bool fire = false) {
+  for (int i = 0; i < n; ++i) {
+    Energy = 20000;
+    HeroAlive = 1;
+    JoyFire1 = fire ? 0 : 1;
+    if (LEVELPART == 3) {
+      Level4Part3();
+    } else {
+      Level4Part1();
+      Level4Part2();
+    }
+    for (int e = SpriteCount - 1; e >= 0; --e)
+      if (SpriteRemoval[e] != -1) RemoveSpriteAt(e);
+    ClearBlockQueue();
+  }
+}
+
+bool Lies(int kind) { return PlacedExtraGone(kind) == 0; }
+
+// The hero takes the lying extra of that kind through the engine's pick-up:
+// it is carried to where the hero stands and the pick-up runs once.
+void Take(int kind) {
+  const int at = FindPlacedExtra(kind);
+  ASSERT_GE(at, 0) << "extra " << kind << " lies nowhere";
+  const int e = PlacedExtras[at].sprite;
+  SpriteX[e] = EdgeXAbsPos + 68;
+  SpriteFineX[e] = 0;
+  SpriteY[e] = EdgeYAbsPos + 95;
+  SelectedExtra = 255;
+  UpdateExtras();
+  for (int i = SpriteCount - 1; i >= 0; --i)
+    if (SpriteRemoval[i] != -1) RemoveSpriteAt(i);
+  ASSERT_FALSE(Lies(kind)) << "extra " << kind << " was not taken";
+}
+
+// The part's map and images, and the view.
+void Enter(int part, int x, int y) {
+  if (part == 2) {
+    LoadLevel4Part2Images();
+    Level4LoadMap("1wald2.inc");
+  } else if (part == 3) {
+    Level4LoadMap("1wald3.inc");
+    LoadLevel4Part3();
+    S(kPrisonerTalk) = -1;  // the first prisoner has spoken, as after a restart
+  }
+  LEVELPART = part;
+  EdgeXAbsPos = x;
+  EdgeYAbsPos = y;
+}
+
+std::pair<int, int> Cell(int column, int row) {
+  const int at = (row - 1) * BlockMap.width + (column - 1);
+  return {BlockMap.sheet_plane[at], BlockMap.tile_plane[at]};
+}
+
+struct Row {
+  const char* name;
+  // Puts the game where the condition is met (true) or not, and runs the
+  // part's scripts.
+  std::function<void(bool met)> probe;
+  // What the player sees: the extra lying, the way open.
+  std::function<bool()> seen;
+  bool seen_when_met;
+};
+
+void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
+
+// An extra laid out at a place until the hero takes it: laid while not
+// taken; once taken, no frame there lays it out again.
+Row Taken(
+    const char* name, int part, int x, int y, int kind, std::function<void()> before = [] {}) {
+  return {name,
+          [=](bool met) {
+            Enter(part, x, y);
+            before();
+            Frames(2);
+            ASSERT_TRUE(Lies(kind)) << "extra " << kind << " not laid out";
+            if (met) Take(kind);
+            Frames(2);
+          },
+          [kind] { return Lies(kind); }, false};
+}
+
+// A condition that keeps an extra away while it holds.
+Row KeptAway(const char* name, int part, int x, int y, int kind, std::function<void(bool)> set) {
+  return {name,
+          [=](bool met) {
+            Enter(part, x, y);
+            set(met);
+            Frames(2);
+          },
+          [kind] { return Lies(kind); }, false};
+}
+
+// A condition without which the extra is not laid out.
+Row LaidOnlyWith(const char* name, int part, int x, int y, int kind, std::function<void(bool)> set) {
+  Row r = KeptAway(name, part, x, y, kind, std::move(set));
+  r.seen_when_met = true;
+  return r;
+}
+
+void NoTeleport() { StartDelay = 5; }  // a hold running: the teleporters wait
+void Thanked() { S(kPrisonerThanked) = 1; }
+void GuardBeaten() { S(kGuardState) = 1; }
+
+std::vector<Row> Rows() {
+  std::vector<Row> rows = {
+      // Part 1: the forest's spots and rooms.
+      Taken("SpotEnergy43West", 1, 450, 162, 43),
+      Taken("SpotEnergy43East", 1, 1300, 162, 43),
+      Taken("SpotRapidFire21", 1, 1700, 162, 21),
+      Taken("SpotCeiling33", 1, 2100, 162, 33),
+      Taken("SpotShots22", 1, 2100, 162, 22),
+      Taken("ArenaSpotEnergy43", 1, 4800, 162, 43),
+      Taken("TeleporterRoomEnergy43", 1, 3750, 300, 43, NoTeleport),
+      Taken("TeleporterRoomSphere41", 1, 3750, 300, 41, NoTeleport),
+      KeptAway("TeleporterRoomSphere41AfterTheCave", 1, 3750, 300, 41,
+               [](bool met) {
+                 NoTeleport();
+                 Extra41Offered = met ? 0 : 1;
+               }),
+      Taken("LavaRoomEnergy43", 1, 4130, 780, 43, NoTeleport),
+      Taken("Scroll23", 1, 4250, 150, 23),
+      KeptAway("Scroll23OnceTheCaveIsVisited", 1, 4250, 150, 23, [](bool met) { V(kCaveVisitedVar) = met ? 1 : 0; }),
+      Taken("LaserRoomEnergy43", 1, 4450, 380, 43),
+      // Part 2: the cave.
+      Taken("CaveKey15", 2, 345, 270, 15),
+      Taken("CaveRowLife26", 2, 1600, 290, 26),
+      Taken("CaveRowLife44", 2, 1600, 290, 44),
+      Taken("CaveRowLife27", 2, 1600, 290, 27),
+      Taken("CaveRowEnergy43", 2, 1600, 290, 43),
+      Taken("CaveRowKey16", 2, 1600, 290, 16),
+      // Part 3.
+      Taken("StartLife26", 3, 300, 1300, 26, Thanked),
+      Taken("StartLife27", 3, 300, 1300, 27, Thanked),
+      Taken("StartEnergy43", 3, 300, 1300, 43),
+      Taken("StartProtection19", 3, 300, 1300, 19),
+      LaidOnlyWith("StartLife26OnceThePrisonerThanked", 3, 300, 1300, 26,
+                   [](bool met) { S(kPrisonerThanked) = met ? 1 : 0; }),
+      LaidOnlyWith("StartLife27OnceThePrisonerThanked", 3, 300, 1300, 27,
+                   [](bool met) { S(kPrisonerThanked) = met ? 1 : 0; }),
+      Taken("TowerTimer35", 3, 1400, 650, 35),
+      Taken("FloodEnergy43", 3, 1350, 1000, 43, [] { S(kWaterBack) = 98; }),
+      Taken("FloodLife26", 3, 1350, 1000, 26, [] { S(kWaterBack) = 98; }),
+      Taken("RouteEnergy43", 3, 1100, 200, 43),
+      Taken("RouteCeiling33", 3, 1100, 200, 33),
+      Taken("RouteShots22", 3, 1100, 200, 22),
+      Taken("RouteLife26", 3, 1100, 200, 26),
+      Taken("SwitchRoomEnergy43", 3, 2100, 300, 43),
+      Taken("SwitchRoomCeiling33", 3, 2100, 300, 33),
+      Taken("SwitchRoomShots22", 3, 2100, 300, 22),
+      Taken("AntKey15", 3, 1700, 386, 15, [] { S(kAntKeyOffered) = 1; }),
+      LaidOnlyWith("AntKey15OnceTheAntThanked", 3, 1700, 386, 15, [](bool met) { S(kAntKeyOffered) = met ? 1 : 0; }),
+      Taken("PrisonKey15", 3, 2200, 658, 15,
+            [] {
+              GuardBeaten();
+              S(kPrisonKeyState) = 1;
+            }),
+      Taken("BulletKey16", 3, 2200, 658, 16,
+            [] {
+              GuardBeaten();
+              S(kBulletKeyState) = 1;
+            }),
+      LaidOnlyWith("PrisonKey15OnceTheGuardIsBeaten", 3, 2200, 658, 15,
+                   [](bool met) {
+                     S(kGuardState) = met ? 1 : 0;
+                     S(kPrisonKeyState) = 1;
+                   }),
+      LaidOnlyWith("BulletKey16OnceTheGuardIsBeaten", 3, 2200, 658, 16,
+                   [](bool met) {
+                     S(kGuardState) = met ? 1 : 0;
+                     S(kBulletKeyState) = 1;
+                   }),
+  };
+  // The ways.
+  rows.push_back({"LiftMachineBurnsThroughTheFloorOnlyWithTheSphereUsed",
+                  [](bool met) {
+                    Enter(1, 4320, 146);
+                    Frames(1);
+                    S(kLiftSwitchSlot) = met ? 1 : 0;
+                    Frames(100);
+                  },
+                  [] { return Cell(529, 17) == std::make_pair(1, 2) && Cell(529, 18) == std::make_pair(1, 22); },
+                  true});
+  rows.push_back({"PrisonDoorOpensOnlyWithKey16",
+                  [](bool met) {
+                    Enter(3, 2480, 658);
+                    GuardBeaten();
+                    if (met) StoreExtra(16);
+                    Frames(25);
+                  },
+                  [] { return Cell(303, 48) == std::make_pair(1, 21); }, true});
+  rows.push_back({"LeaderWalksOnlyOnceThePrisonKeyIsTaken",
+                  [](bool met) {
+                    Enter(3, 2240, 658);
+                    GuardBeaten();
+                    S(kPrisonKeyState) = 1;
+                    Frames(2);
+                    if (met) Take(15);
+                    Frames(2);
+                  },
+                  [] { return FindSprite(156) >= 0 && SpriteY[FindSprite(156)] == 732; }, true});
+  rows.push_back({"SwitchRoomWallOpensOnlyWithTheSwitchPressed",
+                  [](bool met) {
+                    Enter(3, 1980, 300);
+                    Frames(1, met);
+                    Frames(1);
+                  },
+                  [] { return Cell(203, 28) == std::make_pair(1, 159); }, true});
+  return rows;
+}
+
+class LayoutConditionsTest : public Level4ObjectsFixture, public ::testing::WithParamInterface<std::tuple<Row, bool>> {
+ protected:
+  void SetUp() override {
+    Level4ObjectsFixture::SetUp();
+    if (IsSkipped()) return;
+    LoadLevel4();
+    for (int slot = 0; slot <= 130; ++slot) ImageSlots[slot] = rulestest::Image(16, 16, 40 + slot % 60);
+    S(kWeaponSetUpSlot) = 1;
+    StartDelay = -2;
+    JoyFire1 = 1;
+    InventoryCount = 0;
+    SelectedExtra = 255;
+  }
+};
+
+TEST_P(LayoutConditionsTest, WhatThePlayerSeesFollowsTheCondition) {
+  const auto& [row, met] = GetParam();
+  row.probe(met);
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(row.seen(), met ? row.seen_when_met : !row.seen_when_met) << (met ? "condition met" : "condition not met");
+}
+
+INSTANTIATE_TEST_SUITE_P(Level4, LayoutConditionsTest,
+                         ::testing::Combine(::testing::ValuesIn(Rows()), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<Row, bool>>& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  (std::get<1>(info.param) ? "_Met" : "_NotMet");
+                         });
+
+}  // namespace
+}  // namespace level4test
