@@ -146,6 +146,7 @@ class LayoutConditionTest : public ObjectTest {
   }
 
   static void CrabShot(bool alive);
+  static void CaptainDoorShots(int hits, int door_x);
   static const std::vector<ExtraRow>& ExtraRows();
   static const std::vector<WayRow>& WayRows();
 };
@@ -260,6 +261,24 @@ TEST_F(LayoutConditionTest, EachExtraIsLaidOutOnlyUnderItsConditionAndNeverAgain
   }
 }
 
+// The cabin's left door (7110) at door_x with its two arrows (7123, 7124),
+// shot that many times through the shot hook.
+void LayoutConditionTest::CaptainDoorShots(int hits, int door_x) {
+  LEVELPART = 1;
+  EdgeXAbsPos = 1240;
+  EdgeYAbsPos = 300;
+  AddSprite(7110, door_x, 360, 20, 40);
+  AddSprite(7123, door_x + 40, 330, 16, 16);
+  AddSprite(7124, door_x + 40, 380, 16, 16);
+  for (int i = 0; i < hits; ++i) {
+    const int shot = AddShot(door_x + 4, 370);
+    Level5ShotHitSprite(shot, 0);
+    RequestSpriteRemoval(HeroShots[shot].sprite);
+    HeroShotCount = 0;
+    Reap();
+  }
+}
+
 const std::vector<WayRow>& LayoutConditionTest::WayRows() {
   static const std::vector<WayRow> rows = {
       // The key of part 2's arena is kind 15 too: a door already opened does
@@ -289,6 +308,18 @@ const std::vector<WayRow>& LayoutConditionTest::WayRows() {
        [] { return FindSprite(7165) >= 0; }},
       {"part 1: route 3's teleporter to part 2 on route 3 only", 1, 1876, 1123, 1, Route(3),
        [] { return FindSprite(7186) >= 0; }},
+      {"part 1: the floor under the climb's top once the checkpoint marker shows", 1, 300, 300, 1,
+       [](bool holds) { Level5Marker1Shown = holds ? 1 : 0; },
+       [] { return Cell(46, 32) == std::make_pair(0, 183) && Cell(50, 32) == std::make_pair(0, 185); }},
+      // The captain's doors, shot in the cabin: the lower arrow bursts at the
+      // third hit, the upper one at the sixth once the door is pushed past
+      // x 1270.
+      {"part 1: the captain's lower arrow bursts at the third hit", 1, 1240, 300, 0,
+       [](bool holds) { CaptainDoorShots(holds ? 3 : 2, 1280); }, [] { return !Alive(7124); }},
+      {"part 1: the captain's upper arrow bursts at the sixth hit, the door past 1270", 1, 1240, 300, 0,
+       [](bool holds) { CaptainDoorShots(6, holds ? 1271 : 1270); }, [] { return !Alive(7123); }},
+      {"part 3: the gate by the end room opens at scroll step 10", 3, 3600, 3210, 16,
+       [](bool holds) { Level5ScrollStep = holds ? 10 : 9; }, [] { return Cell(425, 209) == std::make_pair(1, 145); }},
   };
   return rows;
 }
