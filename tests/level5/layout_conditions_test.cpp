@@ -147,6 +147,7 @@ class LayoutConditionTest : public ObjectTest {
 
   static void CrabShot(bool alive);
   static void CaptainDoorShots(int hits, int door_x);
+  static void SwarmSpotTaken(bool extra16, bool extra41);
   static const std::vector<ExtraRow>& ExtraRows();
   static const std::vector<WayRow>& WayRows();
 };
@@ -279,6 +280,17 @@ void LayoutConditionTest::CaptainDoorShots(int hits, int door_x) {
   }
 }
 
+// Part 3 at scroll step 6, the view pushed right and the swarm beaten, its
+// extras 16 and 41 landed and taken or not.
+void LayoutConditionTest::SwarmSpotTaken(bool extra16, bool extra41) {
+  Level5ScrollStep = 6;
+  AutoScrollDirection = -99;
+  S(kPoolSwarmHits) = -100;
+  S(kExtra16Hop) = S(kExtra41Hop) = -1;
+  S(kExtra16Taken) = extra16 ? 1 : 0;
+  S(kExtra41Taken) = extra41 ? 1 : 0;
+}
+
 const std::vector<WayRow>& LayoutConditionTest::WayRows() {
   static const std::vector<WayRow> rows = {
       // The key of part 2's arena is kind 15 too: a door already opened does
@@ -318,6 +330,24 @@ const std::vector<WayRow>& LayoutConditionTest::WayRows() {
        [](bool holds) { CaptainDoorShots(holds ? 3 : 2, 1280); }, [] { return !Alive(7124); }},
       {"part 1: the captain's upper arrow bursts at the sixth hit, the door past 1270", 1, 1240, 300, 0,
        [](bool holds) { CaptainDoorShots(6, holds ? 1271 : 1270); }, [] { return !Alive(7123); }},
+      {"part 1: the captain's scene moves on once both arrows are gone", 1, 1240, 300, 1,
+       [](bool holds) {
+         S(kCaptainScene) = 1;
+         S(kDoorPair1State) = 59;
+         AddSprite(7110, 1290, 360, 20, 40);
+         if (holds) return;
+         AddSprite(7123, 1330, 330, 16, 16);
+         AddSprite(7124, 1330, 380, 16, 16);
+       },
+       [] { return S(kCaptainScene) == 2; }},
+      {"part 2: the cliff's column flips while it has not yet flipped", 2, 2364, 411, 13,
+       [](bool holds) { S(kCliffColumn) = holds ? 0 : 12; }, [] { return Cell(279, 36) == std::make_pair(2, 116); }},
+      // The swarm beaten, the view held at the swarm spot: the way on opens
+      // 100 frames after extras 16 and 41 are both taken.
+      {"part 3: the way on past the swarm spot once extra 16 is taken too", 3, 3631, 2500, 102,
+       [](bool holds) { SwarmSpotTaken(holds, true); }, [] { return AutoScrollDirection == 0; }},
+      {"part 3: the way on past the swarm spot once extra 41 is taken too", 3, 3631, 2500, 102,
+       [](bool holds) { SwarmSpotTaken(true, holds); }, [] { return AutoScrollDirection == 0; }},
       {"part 3: the gate by the end room opens at scroll step 10", 3, 3600, 3210, 16,
        [](bool holds) { Level5ScrollStep = holds ? 10 : 9; }, [] { return Cell(425, 209) == std::make_pair(1, 145); }},
   };
