@@ -312,6 +312,12 @@ const std::vector<WayRow>& LayoutConditionTest::WayRows() {
          S(kLiftCaveBlast1Done) = holds ? 0 : 1;
        },
        [] { return Cell(174, 69) == std::make_pair(1, 86); }},
+      {"part 1: route 1's second floor breaks once", 1, 1418, 960, 1,
+       [](bool holds) {
+         S(kCabinRoute) = 1;
+         S(kLiftCaveBlast2Done) = holds ? 0 : 1;
+       },
+       [] { return Cell(168, 69) == std::make_pair(1, 106); }},
       {"part 1: route 2's teleporter rises once the whale is beaten", 1, 1690, 900, 2,
        [](bool holds) {
          S(kCabinRoute) = 2;
@@ -342,6 +348,27 @@ const std::vector<WayRow>& LayoutConditionTest::WayRows() {
        [] { return S(kCaptainScene) == 2; }},
       {"part 2: the cliff's column flips while it has not yet flipped", 2, 2364, 411, 13,
        [](bool holds) { S(kCliffColumn) = holds ? 0 : 12; }, [] { return Cell(279, 36) == std::make_pair(2, 116); }},
+      {"part 2: the volley shaft's row flips while it has not yet flipped", 2, 2200, 1640, 13,
+       [](bool holds) { S(kSwitchRow) = holds ? 0 : 12; }, [] { return Cell(264, 106) == std::make_pair(2, 27); }},
+      // Each charge, once it has burst on its spot, runs its gauge column.
+      {"part 2: charge 1's gauge once the charge has burst", 2, 2200, 2200, 16,
+       [](bool holds) { S(kCharge1) = holds ? -1 : 0; }, [] { return Cell(240, 134) == std::make_pair(1, 87); }},
+      {"part 2: charge 2's gauge once the charge has burst", 2, 2200, 2200, 16,
+       [](bool holds) { S(kCharge2) = holds ? -1 : 0; }, [] { return Cell(231, 134) == std::make_pair(1, 130); }},
+      {"part 2: charge 3's gauge once the charge has burst", 2, 2200, 2200, 16,
+       [](bool holds) { S(kCharge3) = holds ? -1 : 0; }, [] { return Cell(228, 134) == std::make_pair(1, 126); }},
+      // A mine of part 3 gone off opens its four blocks.
+      {"part 3: mine 1's blocks open once it has gone off", 3, 1900, 2900, 1,
+       [](bool holds) { S(kMine1) = holds ? 1 : 0; },
+       [] { return Cell(197, 194) == std::make_pair(1, 111) && Cell(198, 195) == std::make_pair(2, 204); }},
+      {"part 3: mine 2's blocks open once it has gone off", 3, 1900, 2900, 1,
+       [](bool holds) { S(kMine2) = holds ? 1 : 0; },
+       [] { return Cell(200, 197) == std::make_pair(1, 110) && Cell(201, 198) == std::make_pair(2, 204); }},
+      {"part 3: mine 3's blocks open once it has gone off", 3, 1900, 2900, 1,
+       [](bool holds) { S(kMine3) = holds ? 1 : 0; },
+       [] { return Cell(202, 199) == std::make_pair(1, 110) && Cell(203, 200) == std::make_pair(2, 204); }},
+      {"part 3: the teleporter to the end room after scroll step 7", 3, 3600, 3050, 1,
+       [](bool holds) { Level5ScrollStep = holds ? 8 : 7; }, [] { return FindSprite(7045) >= 0; }},
       // The swarm beaten, the view held at the swarm spot: the way on opens
       // 100 frames after extras 16 and 41 are both taken.
       {"part 3: the way on past the swarm spot once extra 16 is taken too", 3, 3631, 2500, 102,
