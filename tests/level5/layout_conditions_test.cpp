@@ -148,6 +148,7 @@ class LayoutConditionTest : public ObjectTest {
   static void CrabShot(bool alive);
   static void CaptainDoorShots(int hits, int door_x);
   static void SwarmSpotTaken(bool extra16, bool extra41);
+  static void ShootGaugeSpot();
   static const std::vector<ExtraRow>& ExtraRows();
   static const std::vector<WayRow>& WayRows();
 };
@@ -291,6 +292,17 @@ void LayoutConditionTest::SwarmSpotTaken(bool extra16, bool extra41) {
   S(kExtra41Taken) = extra41 ? 1 : 0;
 }
 
+// A hero shot stopped on the gauge room's spot, through the block hook.
+void LayoutConditionTest::ShootGaugeSpot() {
+  LEVELPART = 3;
+  const int shot = AddShot(2700, 3100);
+  HeroShots[shot].impact_phase = 1;
+  Level5ShotHitBlock(shot);
+  RequestSpriteRemoval(HeroShots[shot].sprite);
+  HeroShotCount = 0;
+  Reap();
+}
+
 const std::vector<WayRow>& LayoutConditionTest::WayRows() {
   static const std::vector<WayRow> rows = {
       // The key of part 2's arena is kind 15 too: a door already opened does
@@ -375,6 +387,50 @@ const std::vector<WayRow>& LayoutConditionTest::WayRows() {
        [](bool holds) { SwarmSpotTaken(holds, true); }, [] { return AutoScrollDirection == 0; }},
       {"part 3: the way on past the swarm spot once extra 41 is taken too", 3, 3631, 2500, 102,
        [](bool holds) { SwarmSpotTaken(true, holds); }, [] { return AutoScrollDirection == 0; }},
+      {"part 3: the way on past the swarm spot once the swarm is beaten", 3, 3631, 2500, 102,
+       [](bool holds) {
+         SwarmSpotTaken(true, true);
+         S(kPoolSwarmHits) = holds ? -100 : 0;
+       },
+       [] { return AutoScrollDirection == 0; }},
+      // The gauge room's spot, shot, drains the gauge and opens its gate
+      // only while the gauge neither drains nor fills.
+      {"part 3: the gauge spot takes a shot while the gauge does not fill", 3, 3600, 3000, 0,
+       [](bool holds) {
+         S(kGaugeFill) = holds ? 0 : 5;
+         ShootGaugeSpot();
+       },
+       [] { return FindSprite(200) >= 0; }},
+      {"part 3: the gauge spot takes a shot while the gauge does not drain", 3, 3600, 3000, 0,
+       [](bool holds) {
+         S(kGaugeDrain) = holds ? 0 : 5;
+         ShootGaugeSpot();
+       },
+       [] { return FindSprite(200) >= 0; }},
+      // The view held while a boss of part 3 lives moves on once it is
+      // beaten.
+      {"part 3: the view moves on once the first RS creature is beaten", 3, 3400, 2800, 1,
+       [](bool holds) {
+         Level5ScrollStep = 7;
+         AutoScrollDirection = -99;
+         S(kRsFirstState) = holds ? -100 : 0;
+       },
+       [] { return AutoScrollDirection == 1; }},
+      {"part 3: the view moves on once the second RS creature is beaten", 3, 3600, 3300, 1,
+       [](bool holds) {
+         Level5ScrollStep = 11;
+         S(kDiveClosed) = 1;  // long since dived
+         AutoScrollDirection = -99;
+         S(kRsSecondState) = holds ? -100 : 0;
+       },
+       [] { return AutoScrollDirection == 1; }},
+      {"part 3: the view moves on once the second RM creature is beaten", 3, 3300, 2800, 1,
+       [](bool holds) {
+         Level5ScrollStep = 4;
+         AutoScrollDirection = -100;
+         S(kRmSecondHits) = holds ? -100 : 0;
+       },
+       [] { return AutoScrollDirection == 0; }},
       {"part 3: the gate by the end room opens at scroll step 10", 3, 3600, 3210, 16,
        [](bool holds) { Level5ScrollStep = holds ? 10 : 9; }, [] { return Cell(425, 209) == std::make_pair(1, 145); }},
   };
