@@ -318,6 +318,8 @@ const std::vector<WayRow>& LayoutConditionTest::WayRows() {
          if (holds) StoreExtra(15);
        },
        [] { return S(kClimbStage) > 0 && FindSprite(7104) >= 0 && Level5Marker1Shown == 1; }},
+      {"part 1: the climb's teleporters once it is past its tenth stage", 1, 600, 500, 1,
+       [](bool holds) { S(kClimbStage) = holds ? 11 : 10; }, [] { return FindSprite(7104) >= 0; }},
       {"part 1: route 1's floor breaks once", 1, 1470, 960, 1,
        [](bool holds) {
          S(kCabinRoute) = 1;
