@@ -133,8 +133,8 @@ class LayoutConditionTest : public ObjectTest {
     for (int p = 0; p < PlacedExtraCount; ++p) {
       const int s = PlacedExtras[p].sprite;
       if (PlacedExtras[p].kind == kind) {
-        SpriteX[s] = x + 68;
-        SpriteY[s] = y + 92;
+        SpriteX[s] = x + kHeroToExtraX;
+        SpriteY[s] = y + kHeroToExtraY;
       } else {
         moved.emplace_back(s, SpriteX[s]);
         SpriteX[s] += 1000;
