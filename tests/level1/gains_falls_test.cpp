@@ -1,8 +1,9 @@
-// What the hero gains from each extra of level 1 (energy, score or a life)
-// and where, and how long he may fall in the boss room. An extra is laid at
-// the hero's pick-up point and one frame of the extras runs, so the level's
-// own take hook decides; a fall runs the part's own frames until the life is
-// lost. The pit of part 1 has no row here: its 22 frames and its edges are
+// What the hero gains from each extra of level 1 (energy, score, a life, a
+// weapon, rapid fire, a jump, protection, or the extra carried) and where,
+// and how long he may fall in the boss room. An extra is laid at the hero's
+// pick-up point and one frame of the extras runs, so the level's own take
+// hook decides (levels_common/extra_gain.h); a fall runs the part's own
+// frames until the life is lost. The pit of part 1 has no row here: its 22 frames and its edges are
 // held by the part-1 script's and the energy-cost tests.
 #include <functional>
 
