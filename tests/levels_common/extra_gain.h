@@ -215,19 +215,30 @@ inline std::vector<Probe> Probes(const ExtraRow& r) {
   const int x = r.at_x != kOpen ? r.at_x : Inside(b.x_min, b.x_max);
   const int y = r.at_y != kOpen ? r.at_y : Inside(b.y_min, b.y_max);
   std::vector<Probe> probes = {{x, y, true, "inside"}};
-  if (b.x_min == kOpen) probes.push_back({x - kFar, y, true, "far left"});
-  else
-    probes.insert(probes.end(), {{b.x_min, y, true, "left edge"}, {b.x_min - 1, y, false, "left of it", Side::kLeft}});
-  if (b.x_max == kOpen) probes.push_back({x + kFar, y, true, "far right"});
-  else
-    probes.insert(probes.end(),
-                  {{b.x_max, y, true, "right edge"}, {b.x_max + 1, y, false, "right of it", Side::kRight}});
-  if (b.y_min == kOpen) probes.push_back({x, y - kFar, true, "far up"});
-  else probes.insert(probes.end(), {{x, b.y_min, true, "top edge"}, {x, b.y_min - 1, false, "above it", Side::kTop}});
-  if (b.y_max == kOpen) probes.push_back({x, y + kFar, true, "far down"});
-  else
-    probes.insert(probes.end(),
-                  {{x, b.y_max, true, "bottom edge"}, {x, b.y_max + 1, false, "below it", Side::kBottom}});
+  if (b.x_min == kOpen) {
+    probes.push_back({x - kFar, y, true, "far left"});
+  } else {
+    probes.push_back({b.x_min, y, true, "left edge"});
+    probes.push_back({b.x_min - 1, y, false, "left of it", Side::kLeft});
+  }
+  if (b.x_max == kOpen) {
+    probes.push_back({x + kFar, y, true, "far right"});
+  } else {
+    probes.push_back({b.x_max, y, true, "right edge"});
+    probes.push_back({b.x_max + 1, y, false, "right of it", Side::kRight});
+  }
+  if (b.y_min == kOpen) {
+    probes.push_back({x, y - kFar, true, "far up"});
+  } else {
+    probes.push_back({x, b.y_min, true, "top edge"});
+    probes.push_back({x, b.y_min - 1, false, "above it", Side::kTop});
+  }
+  if (b.y_max == kOpen) {
+    probes.push_back({x, y + kFar, true, "far down"});
+  } else {
+    probes.push_back({x, b.y_max, true, "bottom edge"});
+    probes.push_back({x, b.y_max + 1, false, "below it", Side::kBottom});
+  }
   for (const State& s : r.unmet) probes.push_back({x, y, false, std::string("inside, ") + s.name, Side::kEvery, &s});
   return probes;
 }
