@@ -1,8 +1,11 @@
 // Level 6's hooks, load, init and restart, and the runner's script, called
 // in-process on the generated data.
+#include <vector>
+
 #include "engine/extras.h"
 #include "engine/sprites.h"
 #include "level6_fixture.h"
+#include "levels_common/extra_gain.h"
 #include "platform/arena.h"
 #include "platform/block_map.h"
 #include "platform/common_data.h"
@@ -13,26 +16,32 @@ namespace level6test {
 namespace {
 
 TEST_F(Level6Test, ExtraEighteenGivesTheHighJumpOnceInsideItsBox) {
-  struct Case {
-    int part, kind, x, y, taken;
-    bool rewarded;
-  } cases[] = {
-      {1, 18, 150, 300, 0, true},  {1, 18, 199, 349, 0, true},  {1, 18, 200, 300, 0, false},
-      {1, 18, 150, 350, 0, false}, {1, 18, 150, 300, 1, false}, {2, 18, 150, 300, 0, false},
-      {1, 17, 150, 300, 0, false},
+  using levelstest::kOpen;
+  const auto taken = [](int value) { return [value] { S(kExtra18Taken) = value; }; };
+  // Elsewhere, in part 2 and for another kind, nothing is given and the
+  // high jump stays untaken.
+  std::vector<levelstest::ExtraRow> rows = {
+      {"the high jump",
+       1,
+       18,
+       {kOpen, 199, kOpen, 349},
+       {.score = 150, .jump = kHighJumpLength},
+       taken(0),
+       {{"taken before", taken(1)}}},
+      {"extra 18 in part 2", 2, 18, levelstest::kAnywhere, {}, taken(0)},
+      {"extra 17", 1, 17, levelstest::kAnywhere, {}, taken(0)},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.part << " " << c.kind << " " << c.x << "," << c.y << " " << c.taken);
-    LEVELPART = c.part;
-    EdgeXAbsPos = c.x;
-    EdgeYAbsPos = c.y;
-    ScriptSlots[kExtra18Taken] = c.taken;
-    Score = 0;
-    JumpProfileLength = kNormalJumpLength;
-    EXPECT_EQ(Level6TakeExtra(c.kind), 1);
-    EXPECT_EQ(Score, c.rewarded ? 150 : 0);
-    EXPECT_EQ(JumpProfileLength, c.rewarded ? kHighJumpLength : kNormalJumpLength);
-    EXPECT_EQ(ScriptSlots[kExtra18Taken], c.rewarded ? 1 : c.taken);
+  for (levelstest::ExtraRow& row : rows) {
+    row.at_x = 150;
+    row.at_y = 300;
+    row.mark = levelstest::Mark{kExtra18Taken, row.gain.score != 0 ? 1 : 0};
+    levelstest::CheckRow(row, [](int part, int x, int y) {
+      SpriteCount = 0;
+      LEVELPART = part;
+      EdgeXAbsPos = x;
+      EdgeYAbsPos = y;
+      Score = 0;
+    });
   }
   EXPECT_EQ(Level6UseExtra(18), 1);
   EXPECT_EQ(Level6HeroFree(), 1);
