@@ -270,6 +270,15 @@ TEST(ConsoleText, TheTerminalGetsEachLineOnceAsTheScreenShowedIt) {
          print_at(5, 10, "other");
        },
        false, std::string(10, ' ') + "first\n" + std::string(10, ' ') + "other\n"},
+      {"a row cleared in part after it was handed over, the rest printed again, holds nothing new",
+       [&] {
+         print_at(0, 0, "one two");
+         vpc::delay(50);
+         int10(0x0200, 0, 0, 0);
+         int10(0x0920, 0x0017, 7);
+         print_at(0, 0, "one");
+       },
+       false, "one two\n"},
       {"text printed while a picture shows, then a text page",
        [&] {
          int10(0x0013);
