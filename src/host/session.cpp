@@ -147,6 +147,10 @@ int Run(const Options& options, Program program) {
       ended = true;
     } catch (const vpc::HostStop&) {
       code = 0;
+    } catch (const std::exception&) {
+      vpc::EndConsoleText(true);  // what the program printed before the fault
+      vpc::SetHostSink(nullptr);
+      throw;
     }
     vpc::AudioOutFlush();  // the last sound still buffered reaches the sink
     // The console text the screen still shows: a stop's message goes to

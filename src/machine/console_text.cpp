@@ -79,13 +79,16 @@ void HandOverNewRows() {
   Hand(text + "\n");
 }
 
-// The cell shows `ch` as the last retrace showed it, and the host was not
-// handed the row with `ch` there.
-bool SeenNotHanded(int row, int column, u8 ch) {
-  const std::string& seen = S().console_rows_seen[std::size_t(row)];
-  const std::string& handed = S().console_rows_handed[std::size_t(row)];
+// The cell holds `ch` as new console text: its row has new text and the
+// host was not handed the row with `ch` there; `seen`: and the last retrace
+// showed it.
+bool NewCell(int row, int column, u8 ch, bool seen) {
+  if (!(S().console_rows_new >> row & 1)) return false;
   const auto at = std::size_t(column);
-  return at < seen.size() && u8(seen[at]) == ch && !(at < handed.size() && u8(handed[at]) == ch);
+  const std::string& shown = S().console_rows_seen[std::size_t(row)];
+  const std::string& handed = S().console_rows_handed[std::size_t(row)];
+  if (seen && !(at < shown.size() && u8(shown[at]) == ch)) return false;
+  return !(at < handed.size() && u8(handed[at]) == ch);
 }
 
 bool RowHasText(int row, int left, int right) {
@@ -109,7 +112,9 @@ void ConsoleCellsWillChange(int row, int column, int count, u8 ch) {
   const int end = std::min(row * columns + column + count, kRows * columns);
   for (int cell = row * columns + column; cell < end; ++cell) {
     const u8 old = CharAt(cell);
-    if (!Blank(old) && old != ch && SeenNotHanded(cell / columns, cell % columns, old)) {
+    // Blanks clear new text away; other text replaces it only once the player
+    // saw it, so that a page being drawn may draw over itself.
+    if (!Blank(old) && old != ch && NewCell(cell / columns, cell % columns, old, !Blank(ch))) {
       HandOverNewRows();
       return;
     }

@@ -122,10 +122,11 @@ void VesaRomSetup();
 // The console's text for the host (console_text.cpp). The video BIOS calls
 // these before it changes page 0 of the text screen, so that console text
 // about to leave the screen is handed over first: `count` cells from (row,
-// column) on, running over row ends, are to become `ch` (text the player saw
-// is handed over before other text replaces it; a page still being drawn
-// may draw over itself); the rectangle is to scroll up by `lines` (0:
-// cleared); the whole screen is to be cleared or the mode changed.
+// column) on, running over row ends, are to become `ch` (blanks clear text
+// away; other text replaces only text the player saw at a retrace, as a
+// page still being drawn may draw over itself); the rectangle is to scroll
+// up by `lines` (0: cleared); the whole screen is to be cleared or the mode
+// changed.
 void ConsoleCellsWillChange(int row, int column, int count, u8 ch);
 void ConsoleRowsWillScroll(int top, int left, int bottom, int right, int lines);
 void ConsoleScreenWillClear();

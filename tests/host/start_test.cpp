@@ -270,6 +270,14 @@ TEST(ConsoleText, TheTerminalGetsEachLineOnceAsTheScreenShowedIt) {
          print_at(5, 10, "other");
        },
        false, std::string(10, ' ') + "first\n" + std::string(10, ' ') + "other\n"},
+      {"text cleared by the BIOS before a retrace showed it, then other text there",
+       [&] {
+         print_at(4, 0, "gone soon");
+         int10(0x0200, 0, 0, 4 << 8);
+         int10(0x0920, 0x0017, 9);
+         print_at(4, 0, "next");
+       },
+       false, "gone soon\nnext\n"},
       {"a row cleared in part after it was handed over, the rest printed again, holds nothing new",
        [&] {
          print_at(0, 0, "one two");
