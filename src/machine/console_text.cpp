@@ -7,7 +7,6 @@
 // of the run. Text printed while no text mode shows it is handed over as
 // printed.
 #include <algorithm>
-#include <bit>
 
 #include "machine/bios.h"
 #include "machine/machine.h"
