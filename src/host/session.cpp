@@ -13,6 +13,7 @@
 #include "machine/audio_out.h"
 #include "machine/clock.h"
 #include "machine/floppy.h"
+#include "machine/vga.h"
 
 namespace host {
 namespace {
@@ -85,16 +86,11 @@ void Session::OnRetrace(std::uint64_t n) {
   if (impl_->options.retraces >= 0 && n >= std::uint64_t(impl_->options.retraces)) throw vpc::HostStop{};
 }
 
-void Session::OnConsole(const std::string& text) {
-  // Headless runs keep what the program printed on standard output, as it
-  // printed it (code page 437); the program ends lines with "\n\r", the
-  // terminal gets plain "\n". A window shows it on its screen.
+void Session::OnConsoleText(const std::string& utf8) {
+  // Headless runs keep the console's text on standard output, as a terminal
+  // shows it; a window shows it on its screen.
   if (impl_->window) return;
-  std::string out;
-  out.reserve(text.size());
-  for (char ch : text)
-    if (ch != '\r') out += ch;
-  std::fwrite(out.data(), 1, out.size(), stdout);
+  std::fwrite(utf8.data(), 1, utf8.size(), stdout);
   std::fflush(stdout);
 }
 
@@ -151,9 +147,16 @@ int Run(const Options& options, Program program) {
       ended = true;
     } catch (const vpc::HostStop&) {
       code = 0;
+    } catch (const std::exception&) {
+      vpc::EndConsoleText(true);  // what the program printed before the fault
+      vpc::SetHostSink(nullptr);
+      throw;
     }
-    std::fflush(stdout);
     vpc::AudioOutFlush();  // the last sound still buffered reaches the sink
+    // The console text the screen still shows: a stop's message goes to
+    // standard error alone (ReportEnd), the rest to standard output.
+    vpc::EndConsoleText(!(ended && code != 0));
+    std::fflush(stdout);
     vpc::SetHostSink(nullptr);
     session.Finish();
     if (g_stop_signal != 0) code = 128 + g_stop_signal;

@@ -16,7 +16,7 @@ class Session : public vpc::HostSink {
   ~Session() override;
   void OnRetrace(std::uint64_t n) override;
   void OnAudio(const vpc::u8* data, std::size_t count, int channels, int rate) override;
-  void OnConsole(const std::string& text) override;
+  void OnConsoleText(const std::string& utf8) override;
   // After the program ended by itself with `code`: a stop's message (the
   // text screen) goes to standard error and, in a window, into a message
   // box; a window's closing text screen goes to standard output.

@@ -10,6 +10,7 @@
 #include "machine/dos_internal.h"
 #include "machine/interrupts.h"
 #include "machine/machine.h"
+#include "machine/vga_internal.h"
 
 namespace vpc {
 namespace dos {
@@ -38,6 +39,7 @@ void DosPrint(const char* text) {
     r.set_bh(0);
     Int86(0x10, r);
   }
+  if (vga::S().mode != vga::kModeText) vga::ConsolePrintedOffScreen(s);
   if (HostSink* sink = GetHostSink()) sink->OnConsole(s);
 }
 

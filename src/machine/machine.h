@@ -72,6 +72,11 @@ class HostSink {
   }
   // The program wrote to the console (text also lands on the text screen).
   virtual void OnConsole(const std::string& text) { (void)text; }
+  // The console's text as a terminal shows it: UTF-8 lines, each as the text
+  // screen showed it and handed over once, when the screen is about to lose
+  // it (a clear, a scroll, a new mode, text written over it) or at the end;
+  // text printed while no text mode shows it comes as printed.
+  virtual void OnConsoleText(const std::string& utf8) { (void)utf8; }
 };
 void SetHostSink(HostSink* sink);
 HostSink* GetHostSink();

@@ -230,7 +230,10 @@ void Vga::Out(u16 port, u8 v) {
   }
 }
 
-void OnRetraceStart() { LatchDisplay(); }
+void OnRetraceStart() {
+  LatchDisplay();
+  ConsoleScreenShown();
+}
 
 // Fonts are read once per path for the life of the process.
 struct FontCacheEntry {

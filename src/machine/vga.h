@@ -8,6 +8,7 @@
 // take effect at the start of each vertical retrace, as on the hardware.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "machine/types.h"
@@ -79,6 +80,16 @@ u16 TextCell(int row, int column);
 // True when text the BIOS teletype wrote on page 0 ran past the end of `row`
 // and went on at the start of the next row: the two rows are one line.
 bool TextRowRunsOn(int row);
+// Rows first..last of page 0 as UTF-8 lines, trailing blanks and blank
+// lines at the top and bottom left out, joined by "\n"; "" when the display
+// is not in a text mode or shows no text there. Rows that printed text ran
+// on over (past the screen's right edge) are one line, as it was printed.
+std::string TextScreenLines(int first, int last);
+// Ends the console's text for the host (HostSink::OnConsoleText): the
+// console text the screen still holds is handed over (hand_over) or dropped,
+// as when the screen goes out as a stop's message, and a line left open is
+// ended.
+void EndConsoleText(bool hand_over);
 // Cursor position of page 0 as the BIOS keeps it.
 int TextCursorRow();
 int TextCursorColumn();

@@ -81,6 +81,17 @@ struct State {
   // teletype character lands there did the line run on; a cursor move, a
   // line break or a scroll in between ends it.
   u8 text_wrap_pending = 0;
+  // Bit r: the teletype wrote console text into row r of page 0 since the
+  // host was last handed that row (console_text.cpp).
+  u32 console_rows_new = 0;
+  // Per row of page 0 with new console text: the row as the last retrace
+  // showed it, trailing blanks left out.
+  std::array<std::string, 25> console_rows_seen;
+  // Per row of page 0: the row as the host was last handed it, trailing
+  // blanks left out. A row whose text is the same again is not new.
+  std::array<std::string, 25> console_rows_handed;
+  // The console text handed to the host ends inside a line.
+  bool console_line_open = false;
 
   // Text screen font (loaded on first use unless configured).
   std::string font_path;
@@ -107,6 +118,25 @@ void VesaBios(Regs& r);
 // Places the VESA BIOS's read-only data (OEM string, mode list) in the
 // video BIOS area at switch-on.
 void VesaRomSetup();
+
+// The console's text for the host (console_text.cpp). The video BIOS calls
+// these before it changes page 0 of the text screen, so that console text
+// about to leave the screen is handed over first: `count` cells from (row,
+// column) on, running over row ends, are to become `ch` (blanks clear text
+// away; other text replaces only text the player saw at a retrace, as a
+// page still being drawn may draw over itself); the rectangle is to scroll
+// up by `lines` (0: cleared); the whole screen is to be cleared or the mode
+// changed.
+void ConsoleCellsWillChange(int row, int column, int count, u8 ch);
+void ConsoleRowsWillScroll(int top, int left, int bottom, int right, int lines);
+void ConsoleScreenWillClear();
+// The teletype wrote a character of the console into `row` of page 0.
+void ConsoleCharWritten(int row);
+// A retrace showed the screen: text written over what it showed from now on
+// replaces text the player saw.
+void ConsoleScreenShown();
+// DOS printed `printed` while no text mode showed it: handed over as printed.
+void ConsolePrintedOffScreen(const std::string& printed);
 
 // The text screen's font, or nullptr when none could be loaded.
 const TextFont* CurrentFont();

@@ -141,6 +141,7 @@ void ScrollUp(int page, int lines, u8 attr, int top, int left, int bottom, int r
   bottom = std::min(bottom, kTextRows - 1);
   right = std::min(right, cols - 1);
   if (top > bottom || left > right) return;
+  if (page == 0) ConsoleRowsWillScroll(top, left, bottom, right, lines);
   int height = bottom - top + 1;
   if (lines == 0 || lines > height) lines = height;
   for (int row = top; row <= bottom; ++row) {
@@ -181,7 +182,9 @@ void Teletype(int page, u8 ch) {
         // The row before goes on in this one when the character before ran
         // off its end; this row runs on only if this text does.
         if (wrapped && col == 0 && row > 0) runs_on |= 1u << (row - 1);
+        if (page == 0) ConsoleCellsWillChange(row, col, 1, ch);
         PokeByte(kTextSeg, CellOffset(page, row, col), ch);
+        if (page == 0) ConsoleCharWritten(row);
         runs_on &= ~(1u << row);
       }
       if (++col >= cols) {
@@ -213,6 +216,7 @@ void SetMode(Regs& r) {
 bool SetStandardMode(u8 mode, bool keep_memory) {
   const ModeRegisters* m = mode == kModeText ? &kTextRegs : mode == kMode13 ? &kMode13Regs : nullptr;
   if (!m) return false;
+  ConsoleScreenWillClear();
   State& s = S();
   s.mode = mode;
   s.vesa_active = false;
@@ -294,6 +298,7 @@ void VideoBiosCall(Regs& r) {
       if (!TextMode()) return;
       int row, col;
       GetCursor(page, &row, &col);
+      if (page == 0) ConsoleCellsWillChange(row, col, r.cx(), r.al());
       u32 cell = u32(row) * Columns() + u32(col);
       u32 end = std::min<u32>(cell + r.cx(), u32(kTextRows) * Columns());
       for (; cell < end; ++cell) PokeWord(kTextSeg, u32(page) * kTextPageSize + cell * 2, u16(r.al() | (r.bl() << 8)));

@@ -139,7 +139,7 @@ TEST(LauncherRun, InstallerRefusesDotDot) {
   InstallRun fixture;
   ProgramRun run(InstallKeys(".."), fixture.Args(), fixture.root.str());
   EXPECT_EQ(run.result.code, 0);
-  EXPECT_TRUE(run.Says("Ung\x81ltiger Verzeichnisname."));
+  EXPECT_TRUE(run.Says("Ung\u00fcltiger Verzeichnisname."));
   EXPECT_FALSE(run.Says("Kopiervorgang beendet"));
   EXPECT_TRUE(fs::is_empty(fixture.d.path()));
   EXPECT_TRUE(fs::is_empty(fixture.e.path()));

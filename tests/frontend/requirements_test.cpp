@@ -126,7 +126,7 @@ TEST(Requirements, ProgramWithoutVesaPrintsMessage2AndExits1) {
   const testutil::ProgramResult r =
       testutil::RunProgram("--headless --sound none --retraces 200 --no-vesa --data " + std::string(VELDO_TEST_DATA));
   EXPECT_EQ(r.code, 1) << r.out;
-  EXPECT_NE(r.out.find("Letztere Bedingung ist hier leider nicht erf\x81llt."), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Letztere Bedingung ist hier leider nicht erf\u00fcllt."), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("INSTALLATION ABGEBROCHEN !"), std::string::npos);
 }
 

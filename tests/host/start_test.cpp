@@ -12,10 +12,13 @@
 #include "host/options.h"
 #include "host/stop_message.h"
 #include "machine/bios.h"
+#include "machine/clock.h"
 #include "machine/dos.h"
 #include "machine/floppy.h"
 #include "machine/interrupts.h"
+#include "machine/machine.h"
 #include "machine/text_font.h"
+#include "machine/vga.h"
 #include "test_util.h"
 
 namespace {
@@ -202,6 +205,124 @@ TEST(StopMessage, TextThatRanOnPastARowsEndIsOneLine) {
     int10(0x0003);
     c.print();
     EXPECT_EQ(host::TextScreenText(), c.expected);
+  }
+}
+
+// What a terminal gets of the console's text (a headless run's standard
+// output): each line once, as the screen showed it, handed over when the
+// screen is about to lose it or at the end.
+TEST(ConsoleText, TheTerminalGetsEachLineOnceAsTheScreenShowedIt) {
+  struct Sink : vpc::HostSink {
+    std::string text;
+    void OnConsoleText(const std::string& utf8) override { text += utf8; }
+  };
+  const auto int10 = [](vpc::u16 ax, vpc::u16 bx = 0, vpc::u16 cx = 0, vpc::u16 dx = 0) {
+    vpc::Regs r;
+    r.eax = ax;
+    r.ebx = bx;
+    r.ecx = cx;
+    r.edx = dx;
+    vpc::Int86(0x10, r);
+  };
+  const auto print_at = [&](int row, int column, const std::string& text) {
+    int10(0x0200, 0, 0, vpc::u16(row << 8 | column));
+    vpc::DosPrint(text.c_str());
+  };
+  std::string digits;  // 203 characters, over three rows
+  for (int i = 0; i < 34; ++i) digits += std::to_string(10000 + i) + " ";
+  digits.pop_back();
+  std::string lines;
+  for (int i = 0; i < 30; ++i) lines += "line " + std::to_string(i) + "\n";
+  struct Case {
+    const char* what;
+    std::function<void()> print;
+    bool stop;  // the run stops: the screen goes out as the stop's message
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      {"lines printed one after another, the screen scrolling as they go",
+       [&] {
+         for (int i = 0; i < 30; ++i) vpc::DosPrint(("line " + std::to_string(i) + "\n\r").c_str());
+         vpc::DosPrint((digits + "\n\rlast").c_str());
+       },
+       false, lines + digits + "\nlast\n"},
+      {"a framed page drawn with the cursor set to each side, a bar drawn over the sides",
+       [&] {
+         print_at(0, 0, std::string(80, '='));
+         for (int row = 1; row <= 3; ++row) {
+           print_at(row, 0, "|");
+           print_at(row, 79, "|");
+         }
+         print_at(2, 0, "+" + std::string(78, '-') + "+");
+         print_at(1, 35, "Title");
+       },
+       false,
+       std::string(80, '=') + "\n|" + std::string(34, ' ') + "Title" + std::string(39, ' ') + "|\n+" +
+           std::string(78, '-') + "+\n|" + std::string(78, ' ') + "|\n"},
+      {"a page the player saw, blanked by the BIOS, drawn again, then other text over it",
+       [&] {
+         print_at(5, 10, "first");
+         vpc::delay(50);
+         int10(0x0200, 0, 0, 5 << 8 | 10);
+         int10(0x0920, 0x0017, 20);
+         print_at(5, 10, "first");
+         vpc::delay(50);
+         print_at(5, 10, "other");
+       },
+       false, std::string(10, ' ') + "first\n" + std::string(10, ' ') + "other\n"},
+      {"text cleared by the BIOS before a retrace showed it, then other text there",
+       [&] {
+         print_at(4, 0, "gone soon");
+         int10(0x0200, 0, 0, 4 << 8);
+         int10(0x0920, 0x0017, 9);
+         print_at(4, 0, "next");
+       },
+       false, "gone soon\nnext\n"},
+      {"a row cleared in part after it was handed over, the rest printed again, holds nothing new",
+       [&] {
+         print_at(0, 0, "one two");
+         vpc::delay(50);
+         int10(0x0200, 0, 0, 0);
+         int10(0x0920, 0x0017, 7);
+         print_at(0, 0, "one");
+       },
+       false, "one two\n"},
+      {"text printed while a picture shows, then a text page",
+       [&] {
+         int10(0x0013);
+         vpc::DosPrint("i");
+         vpc::DosPrint(
+             "i\n\rZ\x9A"
+             "CK");
+         int10(0x0003);
+         print_at(3, 0, "page");
+       },
+       false, "ii\nZ\u00dcCK\npage\n"},
+      {"a page written over after the player saw it: the page, then the new text",
+       [&] {
+         print_at(0, 0, "one\n\rtwo");
+         vpc::delay(50);
+         print_at(1, 0, "TWO");
+       },
+       false, "one\ntwo\nTWO\n"},
+      {"a stop: its screen is the stop's message",
+       [&] {
+         vpc::DosPrint("shown before\n\r");
+         int10(0x0003);
+         vpc::DosPrint("\n\rFile not found error: ALL.FIL");
+       },
+       true, "shown before\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testutil::MachineFixture fx;
+    int10(0x0003);
+    Sink sink;
+    vpc::SetHostSink(&sink);
+    c.print();
+    vpc::EndConsoleText(!c.stop);
+    vpc::SetHostSink(nullptr);
+    EXPECT_EQ(sink.text, c.expected);
   }
 }
 

@@ -1,16 +1,27 @@
-// A fatal stop's message reaches the terminal as the game printed it: the
-// program runs over copies of the generated data with one file damaged, and
-// what it says on standard error must be the text it printed on standard
-// output, line for line. The text screen is 80 columns wide, so a longer
+// What a headless run leaves on the terminal. A fatal stop's message reaches
+// standard error as the game printed it: the program runs over copies of the
+// generated data with one file damaged, and what it says must be the text it
+// printed, line for line. The text screen is 80 columns wide, so a longer
 // line fills more than one row there; on the terminal it must stay one line,
-// with no word or number cut at the screen's edge.
+// with no word or number cut at the screen's edge. Standard output holds the
+// rest of the console's text as a terminal reads it: UTF-8 lines as the
+// screen showed them, each page once across both streams.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
+#include "engine/run_game.h"
+#include "host/options.h"
+#include "host/session.h"
+#include "platform/arena.h"
 #include "scenario/damaged_data_util.h"
+#include "scenario/output_checks.h"
 
 namespace {
 
@@ -26,9 +37,10 @@ struct Streams {
 
 // Runs the program over the data root with standard output and standard
 // error kept apart.
-Streams RunApart(const fs::path& root, const fs::path& out, const std::string& options) {
+Streams RunApart(const fs::path& root, const fs::path& out, const std::string& options, int retraces = 400) {
   const std::string cmd = std::string("timeout -k 10 120 '") + VELDO_BINARY + "' --headless " + options +
-                          " --retraces 400 --data '" + root.string() + "' 2>&1 >'" + out.string() + "'";
+                          " --retraces " + std::to_string(retraces) + " --data '" + root.string() + "' 2>&1 >'" +
+                          out.string() + "'";
   Streams r;
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) return r;
@@ -45,29 +57,12 @@ Streams RunApart(const DataCopy& copy) {
   return RunApart(copy.root(), copy.dir() / "stdout.txt", "--start-level 3 --sound sb16");
 }
 
-std::string TrimBlankLines(std::string s) {
-  const std::size_t first = s.find_first_not_of("\n ");
-  if (first == std::string::npos) return "";
-  s.erase(0, first);
-  s.erase(s.find_last_not_of("\n ") + 1);
-  return s;
-}
-
-// The message on standard error must be the text the game printed last on
-// standard output, with the same line breaks.
-void ExpectMessageAsPrinted(const Streams& r) {
+// The message on standard error is the text the game printed last, with the
+// same line breaks, and standard output does not show it a second time.
+void ExpectMessageAsPrinted(const Streams& r, const std::string& printed) {
   EXPECT_EQ(r.code, 1) << r.err;
-  const std::string prefix = "veldoranth: ";
-  ASSERT_EQ(r.err.rfind(prefix, 0), 0u) << r.err;
-  ASSERT_FALSE(r.err.empty());
-  EXPECT_EQ(r.err.back(), '\n');
-  const std::string message = r.err.substr(prefix.size(), r.err.size() - prefix.size() - 1);
-  const std::string printed = TrimBlankLines(r.out);
-  ASSERT_FALSE(message.empty());
-  const std::size_t start = printed.size() >= message.size() ? printed.size() - message.size() : 0;
-  const bool at_end = printed.size() >= message.size() && printed.compare(start, message.size(), message) == 0;
-  const bool whole_lines = start == 0 || printed[start - 1] == '\n';
-  EXPECT_TRUE(at_end && whole_lines) << "standard error:\n" << r.err << "standard output:\n" << r.out;
+  EXPECT_EQ(r.err, "veldoranth: " + printed + "\n");
+  EXPECT_EQ(r.out.find(printed), std::string::npos) << "standard output:\n" << r.out;
 }
 
 TEST(StopMessage, ALongLineIsOneLineOnStandardError) {
@@ -84,26 +79,43 @@ TEST(StopMessage, ALongLineIsOneLineOnStandardError) {
 // Messages of different lengths, cut by the screen's edge at different
 // places, and one with line breaks of its own.
 TEST(StopMessage, EveryMessageReadsAsThePrintedText) {
-  const std::vector<std::pair<const char*, Case>> cases = {
+  struct Row {
+    const char* file;
+    Case damage;
+    const char* printed;
+  };
+  const std::vector<Row> rows = {
       // the edge inside a number: "needs 177" / "7 bytes"
-      {"l1_DTA/ALL.FIL", {"cut to half", damaged::Half, Expect::kStops}},
+      {"l1_DTA/ALL.FIL",
+       {"cut to half", damaged::Half, Expect::kStops},
+       "File too short: ALL.FIL ends at byte 191790; member 203 of the archive needs 1777 bytes at offset 190778, "
+       "1012 left"},
       // the edge right after a number, the next row starting with a blank
-      {"l1_DTA/ALL.FIL", {"one byte short", damaged::OneByteShort, Expect::kStops}},
+      {"l1_DTA/ALL.FIL",
+       {"one byte short", damaged::OneByteShort, Expect::kStops},
+       "File too short: ALL.FIL ends at byte 383579; member 338 of the archive needs 156 bytes at offset 383424, 155 "
+       "left"},
       // a blank in the screen's last column: "needs " / "43292"
-      {"l1_DTA/SAMPLES.fil", {"cut to half", damaged::Half, Expect::kStops}},
+      {"l1_DTA/SAMPLES.fil",
+       {"cut to half", damaged::Half, Expect::kStops},
+       "File too short: SAMPLES.fil ends at byte 909840; member 30 of the archive needs 43292 bytes at offset "
+       "890871, 18969 left"},
       // the edge inside a word: "by" / "tes"
-      {"l3_dta/Level4.inc", {"cut to half", damaged::Half, Expect::kStops}},
+      {"l3_dta/Level4.inc",
+       {"cut to half", damaged::Half, Expect::kStops},
+       "File too short: level4.inc ends at byte 62402; the two map planes need 124800 bytes at offset 4, 62398 left"},
       // two lines with a blank line between them, each shorter than a row
       {"l1_DTA/ZAVAVUDU.raw",
-       {"4,000,000 bytes too long", [](std::string& b) { b.append(4000000, '\0'); }, Expect::kStops}},
+       {"4,000,000 bytes too long", [](std::string& b) { b.append(4000000, '\0'); }, Expect::kStops},
+       "MegaBuffer2 OVERFLOW !\n\nZAVAVUDU.raw: 4558592 bytes, larger than the 3100000 bytes the game can hold"},
       // one short line
-      {"l1_DTA/ALL.FIL", {"missing", nullptr, Expect::kStops}},
+      {"l1_DTA/ALL.FIL", {"missing", nullptr, Expect::kStops}, "File not found error: ALL.FIL"},
   };
-  for (const auto& [file, damage] : cases) {
-    SCOPED_TRACE(std::string(file) + " " + damage.what);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.file) + " " + row.damage.what);
     DataCopy copy;
-    ASSERT_TRUE(copy.Damage(file, damage));
-    ExpectMessageAsPrinted(RunApart(copy));
+    ASSERT_TRUE(copy.Damage(row.file, row.damage));
+    ExpectMessageAsPrinted(RunApart(copy), row.printed);
   }
 }
 
@@ -140,6 +152,150 @@ TEST(StopMessage, TheLaunchersFramedPageKeepsItsRows) {
   });
   ASSERT_NE(sentence, rows.end()) << r.err;
   EXPECT_EQ(sentence->rfind("\u2551 ", 0), 0u) << *sentence;
+}
+
+// ---- standard output ----
+
+std::size_t Count(const std::string& text, const std::string& what) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
+  return n;
+}
+
+bool ValidUtf8(const std::string& text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    const int more = byte < 0x80             ? 0
+                     : (byte & 0xE0) == 0xC0 ? 1
+                     : (byte & 0xF0) == 0xE0 ? 2
+                     : (byte & 0xF8) == 0xF0 ? 3
+                                             : -1;
+    if (more < 0 || (more == 1 && byte < 0xC2) || i + std::size_t(more) >= text.size()) return false;
+    for (int k = 1; k <= more; ++k)
+      if ((static_cast<unsigned char>(text[i + std::size_t(k)]) & 0xC0) != 0x80) return false;
+    i += std::size_t(more) + 1;
+  }
+  return true;
+}
+
+// Standard output as a terminal reads it: UTF-8, no line wider than the
+// screen, and the last line ended, so that standard error starts a line of
+// its own.
+void ExpectTerminalLines(const std::string& out) {
+  EXPECT_TRUE(ValidUtf8(out)) << out;
+  for (std::size_t at = 0; at < out.size();) {
+    const std::size_t end = std::min(out.find('\n', at), out.size());
+    const std::string line = out.substr(at, end - at);
+    const auto columns =
+        std::count_if(line.begin(), line.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+    EXPECT_LE(columns, 80) << line;
+    at = end + 1;
+  }
+  if (!out.empty()) {
+    EXPECT_EQ(out.back(), '\n');
+  }
+}
+
+long g_heap_limit = -1;
+
+void GameWithLimitedHeap(const host::Options&) {
+  SetArenaHeapLimit(g_heap_limit);
+  RunGame();
+}
+
+// The game run in this process as the program runs it, the heap for its
+// arenas limited to `heap` bytes; standard output and error kept apart.
+Streams RunWithHeap(long heap, const std::string& option) {
+  testutil::TempDir dir;
+  std::vector<const char*> argv = {"veldoranth", "--headless", "--sound", "none",
+                                   "--retraces", "400",        "--data",  VELDO_TEST_DATA};
+  if (!option.empty()) argv.push_back(option.c_str());
+  const host::Options options = host::ParseOptions(int(argv.size()), argv.data(), "", VELDO_TEST_DATA);
+  std::fflush(stdout);
+  const int saved_out = dup(1), saved_err = dup(2);
+  FILE* out = std::fopen((dir / "out.txt").c_str(), "w");
+  FILE* err = std::fopen((dir / "err.txt").c_str(), "w");
+  dup2(fileno(out), 1);
+  dup2(fileno(err), 2);
+  g_heap_limit = heap;
+  Streams r;
+  r.code = host::Run(options, GameWithLimitedHeap);
+  SetArenaHeapLimit(-1);
+  std::fflush(stdout);
+  dup2(saved_out, 1);
+  dup2(saved_err, 2);
+  close(saved_out);
+  close(saved_err);
+  std::fclose(out);
+  std::fclose(err);
+  r.out = testutil::ReadFile(dir / "out.txt");
+  r.err = testutil::ReadFile(dir / "err.txt");
+  return r;
+}
+
+// The launcher's refusal pages, drawn with the cursor set to each place: the
+// page is the stop's message on standard error and is not shown on standard
+// output as well, which reads as terminal lines.
+TEST(HeadlessOutput, ARefusalPageIsShownOnceAcrossBothStreams) {
+  testutil::TempDir dir;
+  struct Row {
+    const char* what;
+    std::function<Streams()> run;
+    const char* sentence;
+  };
+  const std::vector<Row> rows = {
+      {"no VESA, the program run as it is",
+       [&] { return RunApart(VELDO_TEST_DATA, dir / "stdout.txt", "--no-vesa --sound none"); },
+       "Letztere Bedingung ist hier leider nicht erf\u00fcllt."},
+      {"memory for one arena only", [] { return RunWithHeap(4000000, ""); },
+       "Erstere Bedingung ist hier leider nicht erf\u00fcllt."},
+      {"neither memory nor VESA", [] { return RunWithHeap(1000000, "--no-vesa"); },
+       "Diese Bedingungen sind hier leider beide nicht erf\u00fcllt."},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    const Streams r = row.run();
+    EXPECT_EQ(r.code, 1) << r.err;
+    ExpectTerminalLines(r.out);
+    EXPECT_EQ(Count(r.err, row.sentence), 1u) << r.err;
+    const std::string both = r.out + r.err;
+    for (const std::string& text :
+         {std::string(row.sentence), std::string("VELDORANTH - DEMO"), std::string("INSTALLATION ABGEBROCHEN !")})
+      EXPECT_EQ(Count(both, text), 1u) << text << "\nstandard output:\n" << r.out;
+  }
+}
+
+// A run that ends by the launcher's "Ende": the launcher's page, whose menu
+// bar moved over every entry, reads on standard output as the screen showed
+// it, and the closing lines end the output.
+TEST(HeadlessOutput, TheLaunchersPageReadsAsTheScreenShowedItThenTheClosingLinesEndIt) {
+  testutil::TempDir dir;
+  std::string script;
+  for (int i = 0; i < 6; ++i) {
+    const std::string key = i < 5 ? "down" : "enter";
+    script += std::to_string(300 + 20 * i) + " key down " + key + "\n" + std::to_string(302 + 20 * i) + " key up " +
+              key + "\n";
+  }
+  testutil::WriteFile(dir / "keys.txt", script);
+  const Streams r =
+      RunApart(VELDO_TEST_DATA, dir / "stdout.txt", "--sound none --script " + scenario::Quoted(dir / "keys.txt"), 800);
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  ExpectTerminalLines(r.out);
+  const std::string closing =
+      "Thank you for playing VELDORANTH ....\n\nORVANE Software\nBeispielweg 1\n00000 Beispielstadt\n";
+  ASSERT_GE(r.out.size(), closing.size()) << r.out;
+  EXPECT_EQ(r.out.substr(r.out.size() - closing.size()), closing) << r.out;
+  for (const char* entry : {"Veldoranth starten", "Anleitung lesen", "Veldoranth auf Festplatte kopieren",
+                            "Abgespeicherte Punktzahl lesen", "Soundkarte konfigurieren"}) {
+    EXPECT_EQ(Count(r.out, entry), 1u) << entry << "\n" << r.out;
+    const std::size_t at = r.out.find(entry);
+    if (at == std::string::npos) continue;
+    const std::size_t start = r.out.rfind('\n', at) + 1;
+    const std::string line = r.out.substr(start, r.out.find('\n', at) - start);
+    EXPECT_EQ(line.rfind("\u2551 ", 0), 0u) << "a row inside the frame: " << line;
+    EXPECT_EQ(line.substr(line.size() - 4), " \u2551") << line;
+  }
 }
 
 }  // namespace
