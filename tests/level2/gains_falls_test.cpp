@@ -141,7 +141,7 @@ class Level2Gains : public Level2 {
     HeroOnFootAtALevelStart(r.part, 1000);
     Lives = 3;
     HeroAt(s.x, s.y);
-    if (r.gate != kNoSlot) ScriptSlots[r.gate] = s.v;
+    if (r.gate != kNoSlot) S(r.gate) = s.v;
   }
 
   // The extra of that kind at the hero's feet, taken in one frame of the

@@ -84,8 +84,8 @@ const Gain kEnergyStore = {.score = 100, .energy = 6000};
 
 void Realm() { VampireRealm = 1; }
 void NoRealm() { VampireRealm = 0; }
-void DropDue() { ScriptSlots[kVampireDropDue] = 1; }
-void NoDrop() { ScriptSlots[kVampireDropDue] = 0; }
+void DropDue() { S(kVampireDropDue) = 1; }
+void NoDrop() { S(kVampireDropDue) = 0; }
 
 std::vector<Row> Rows() {
   const Gain carried150 = {.score = 150, .carried = true};
@@ -133,8 +133,8 @@ std::vector<Row> Rows() {
       {"WitchDropRapidFire21", 1, 21, kPlaceC, Points(150), Nothing, 1800, 1400},
       {"WitchDropDiamond29", 1, 29, kPlaceC, carried150, Nothing, 1800, 1400},
       {"WitchDropPotion30", 1, 30, kPlaceC, carried150, Nothing, 1800, 1400},
-      {"Switch1Weapon22", 1, 22, kSwitchRoom, Points(150), [] { ScriptSlots[kSwitch1] = -1; }, 3000, 1300},
-      {"Switch2Extra16", 1, 16, kSwitchRoom, carried150, [] { ScriptSlots[kSwitch2] = -1; }, 3000, 1300},
+      {"Switch1Weapon22", 1, 22, kSwitchRoom, Points(150), [] { S(kSwitch1) = -1; }, 3000, 1300},
+      {"Switch2Extra16", 1, 16, kSwitchRoom, carried150, [] { S(kSwitch2) = -1; }, 3000, 1300},
 
       // ---- part 2 ----
       {"CurseBreaker28", 2, 28, {-O, 3299, 1291, O}, {.score = 250, .carried = true}, Nothing, 3000, 1400},
@@ -159,8 +159,8 @@ std::vector<Row> Rows() {
       {"RatRoomWeapon5", 2, 5, {3581, 3645, 1301, O}, Points(150), Nothing, 3600, 1400},
       {"ShaftEnergy12", 2, 12, kPlaceE, {.score = 150, .energy = 6000}, Nothing, 3000, 900},
       {"ShaftWeapon22", 2, 22, kPlaceE, Points(150), Nothing, 3000, 900},
-      {"Switch1Weapon22Part2", 2, 22, kSwitchRoom, Points(150), [] { ScriptSlots[kSwitch1] = -1; }, 3000, 1300},
-      {"Switch2Extra16Part2", 2, 16, kSwitchRoom, carried150, [] { ScriptSlots[kSwitch2] = -1; }, 3000, 1300},
+      {"Switch1Weapon22Part2", 2, 22, kSwitchRoom, Points(150), [] { S(kSwitch1) = -1; }, 3000, 1300},
+      {"Switch2Extra16Part2", 2, 16, kSwitchRoom, carried150, [] { S(kSwitch2) = -1; }, 3000, 1300},
   };
 }
 
@@ -234,7 +234,7 @@ TEST_P(PitFallTest, TheTwentyFirstFrameOfTheFallLeavesTheLivesTheTwentySecondCos
     ClearBlockQueue();
   };
   for (int f = 1; f <= 21; ++f) frame();
-  EXPECT_EQ(ScriptSlots[kLevel3FallSlot], 21);
+  EXPECT_EQ(S(kLevel3FallSlot), 21);
   EXPECT_EQ(Lives, 3);
   frame();
   EXPECT_EQ(Lives, 2);

@@ -243,7 +243,7 @@ class GainsFallsTest : public Fixture {
     if (row.kind == kFall) {
       const bool runs = edge.axis == kFrames;
       const int frames = runs ? row.frames + step : 1;
-      ScriptSlots[kFallFramesSlot] = runs ? 0 : row.frames;
+      S(kFallFramesSlot) = runs ? 0 : row.frames;
       const int lives = Lives;
       int frame = 0;
       while (frame < frames && Lives == lives) {
@@ -257,14 +257,14 @@ class GainsFallsTest : public Fixture {
       return;
     }
     ReadyToTake();
-    if (row.flag != kNoSlot) ScriptSlots[row.flag] = kUnmarked;
+    if (row.flag != kNoSlot) S(row.flag) = kUnmarked;
     PlaceExtra(rulestest::Image(16, 16, 50), row.kind, EdgeXAbsPos + 68, EdgeYAbsPos + 95);
     ASSERT_NE(FindExtraAtHero(), 255) << "the extra lies at the hero";
     const Hero before = Read();
     UpdateExtras();
     EXPECT_EQ(Read() - before, inside ? row.gain : edge.beyond);
     if (row.flag != kNoSlot) {
-      EXPECT_EQ(ScriptSlots[row.flag], inside ? row.value : kUnmarked);
+      EXPECT_EQ(S(row.flag), inside ? row.value : kUnmarked);
     }
   }
 };

@@ -26,13 +26,13 @@ TEST_F(Level6Test, ExtraEighteenGivesTheHighJumpOnceInsideItsBox) {
     LEVELPART = c.part;
     EdgeXAbsPos = c.x;
     EdgeYAbsPos = c.y;
-    ScriptSlots[kExtra18Taken] = c.taken;
+    S(kExtra18Taken) = c.taken;
     Score = 0;
     JumpProfileLength = kNormalJumpLength;
     EXPECT_EQ(Level6TakeExtra(c.kind), 1);
     EXPECT_EQ(Score, c.rewarded ? 150 : 0);
     EXPECT_EQ(JumpProfileLength, c.rewarded ? kHighJumpLength : kNormalJumpLength);
-    EXPECT_EQ(ScriptSlots[kExtra18Taken], c.rewarded ? 1 : c.taken);
+    EXPECT_EQ(S(kExtra18Taken), c.rewarded ? 1 : c.taken);
   }
   EXPECT_EQ(Level6UseExtra(18), 1);
   EXPECT_EQ(Level6HeroFree(), 1);
@@ -40,7 +40,10 @@ TEST_F(Level6Test, ExtraEighteenGivesTheHighJumpOnceInsideItsBox) {
 
 TEST_F(Level6Test, ShotsCountHitsOnlyOnLivingPartOneEnemies) {
   struct Case {
-    int part, key, guard_slot, guard, counter_slot;
+    int part, key;
+    Slot guard_slot;
+    int guard;
+    Slot counter_slot;
     int result;
   } cases[] = {
       {1, 8000, kRockIndian1Hits, 0, kRockIndian1Hits, 1},    {1, 8000, kRockIndian1Hits, -1, kRockIndian1Hits, 128},
@@ -72,7 +75,7 @@ TEST_F(Level6Test, ShotsCountHitsOnlyOnLivingPartOneEnemies) {
   }
   // A shot beside the target's box hits nothing.
   LEVELPART = 1;
-  ScriptSlots[kRockIndian1Hits] = 0;
+  S(kRockIndian1Hits) = 0;
   SpriteKeys[0] = 8000;
   SpriteX[1] = 116;  // the box reaches x 100 + 32 / 2
   EXPECT_EQ(Level6ShotHitSprite(0, 0), 128);
