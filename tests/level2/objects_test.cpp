@@ -506,7 +506,7 @@ TEST_F(Level2, BigWalkerTurnsAtItsColumns) {
   // Each fragment's phase slot with its direction slot just before it.
   EXPECT_EQ(S(kArrowWalker.s1), 75);
   EXPECT_EQ(S(kArrowWalker.s2), 71);
-  EXPECT_EQ(ScriptSlots[kArrowWalker.s1 - 1], 1);
+  EXPECT_EQ(S(kArrowWalker.s1 - 1), 1);
   for (int k = 5249; k <= 5252; ++k) EXPECT_GE(FindSprite(k), 0);
 }
 

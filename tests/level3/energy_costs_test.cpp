@@ -249,7 +249,7 @@ std::vector<Row> Rows() {
        [] {
          LEVELPART = 3;
          for (Slot s : {kCrusher1Hits, kCrusher2Hits, kCrusher3Hits, kCrusher1Burst, kCrusher2Burst, kCrusher3Burst})
-           ScriptSlots[s] = -1;  // the crushers are done
+           S(s) = -1;  // the crushers are done
          S(kBossPhase) = 1;
          S(kProjectileAimX) = -100000;  // no projectile
        },

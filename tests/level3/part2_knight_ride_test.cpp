@@ -89,7 +89,7 @@ TEST_F(KnightTest, ThreePagesEachClosedByFireAndTheSkippedLastStopsTheSpeech) {
   int pages = 0;
   for (int i = 0; i < 100 && S(kKnightTalk) > 0; ++i) {
     JoyFire1 = 0;
-    const int before = S(kKnightTextPage), n = ScriptSlots[kKnightTextCount];
+    const int before = S(kKnightTextPage), n = S(kKnightTextCount);
     TalkKnight();
     ClearBlockQueue();
     if (S(kKnightTextPage) == before + 1) ++pages;

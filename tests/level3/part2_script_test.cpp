@@ -104,7 +104,7 @@ TEST_F(Part2ScriptTest, TheRockTextsFourPagesAndASkippedLastStopsTheNarration) {
   int pages = 0;
   for (int i = 0; i < 100 && S(kRockTextPage) >= 0; ++i) {
     JoyFire1 = 0;
-    const int before = S(kRockTextPage), n = ScriptSlots[kRockTextCount];
+    const int before = S(kRockTextPage), n = S(kRockTextCount);
     ShowRockText();
     ClearBlockQueue();
     if (S(kRockTextPage) == before + 1) ++pages;

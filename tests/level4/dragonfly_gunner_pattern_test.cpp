@@ -28,7 +28,7 @@ TEST_F(Level4GunnerPattern, TheFirstBulletComesAtPhase40OrAt15AfterPattern1) {
     Reap();
     for (Slot slot : {kGunner.hold_slot, kGunner.phase_slot, kGunner.shot_slot, kGunner.pattern_slot,
                       kGunner.rotor_slot, kGunner.hit_slot})
-      ScriptSlots[slot] = 0;
+      S(slot) = 0;
     auto gun = [] { DragonflyGunner(kGunner); };
     gun();  // created
     S(kGunner.pattern_slot) = c.pattern;

@@ -75,7 +75,7 @@ TEST_F(Level4Run, FromCheckpointTwelveTheTwoKeySpotsAreShotOpen) {
         end_lives = Lives;
         fallen_dragonflies = 0;
         for (Slot slot = kGuardWaveHitsFirst; slot < kGuardWaveHitsFirst + 4; ++slot)
-          fallen_dragonflies += ScriptSlots[slot] < 0 ? 1 : 0;
+          fallen_dragonflies += S(slot) < 0 ? 1 : 0;
       }
     });
     EXPECT_EQ(end_lives, lives);
@@ -161,7 +161,7 @@ TEST_F(Level4Run, FromCheckpointTenUpTheScaffoldThroughTheSixSwitchesAndUpWithTh
       if (top_at < 0 && EdgeYAbsPos == 530) top_at = t;
       int thrown = 0;
       for (Slot slot = kTowerSwitchFirst; slot < kTowerSwitchFirst + kTowerSwitchCount; ++slot)
-        thrown += ScriptSlots[slot] == 1 ? 1 : 0;
+        thrown += S(slot) == 1 ? 1 : 0;
       if (first_switch_at < 0 && thrown > 0) first_switch_at = t;
       if (all_switches_at < 0 && thrown == 6) all_switches_at = t;
       if (full_at < 0 && S(kWaterFront) == 101) full_at = t;
@@ -322,7 +322,7 @@ TEST_F(Level4Run, FromCheckpointNineThroughTheTowerTheCaveAndTheSwitchRoomToTheB
       if (ledge_at < 0 && Level4Checkpoint == 10) ledge_at = t;
       int thrown = 0;
       for (Slot slot = kTowerSwitchFirst; slot < kTowerSwitchFirst + kTowerSwitchCount; ++slot)
-        thrown += ScriptSlots[slot] == 1 ? 1 : 0;
+        thrown += S(slot) == 1 ? 1 : 0;
       if (all_switches_at < 0 && thrown == 6) all_switches_at = t;
       if (full_at < 0 && S(kWaterFront) == 101) full_at = t;
       if (empty_at < 0 && S(kWaterBack) == 98) empty_at = t;

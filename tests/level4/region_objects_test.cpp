@@ -382,7 +382,7 @@ TEST_F(Level4ObjectsTest, GroupOfFourLeavesTwelveThenThirtyThree) {
   for (int want : {12, 33, 12}) {
     S(kGroup.run_slot) = 1;
     group();
-    for (Slot h : {kGroup.hit1, kGroup.hit2, kGroup.hit3, kGroup.hit4}) ScriptSlots[h] = 4;
+    for (Slot h : {kGroup.hit1, kGroup.hit2, kGroup.hit3, kGroup.hit4}) S(h) = 4;
     group();
     EXPECT_EQ(S(kGroup.extra_slot), 1);
     EXPECT_EQ(PlacedExtraGone(want), 0) << want;
@@ -401,7 +401,7 @@ TEST_F(Level4ObjectsTest, GroupMemberThatEscapesLeavesNoExtra) {
   auto group = [&] { DragonflyDropsExtra(escaping); };
   S(kGroup.run_slot) = 1;
   group();
-  for (Slot h : {kGroup.hit2, kGroup.hit3, kGroup.hit4}) ScriptSlots[h] = 4;  // three shot down
+  for (Slot h : {kGroup.hit2, kGroup.hit3, kGroup.hit4}) S(h) = 4;  // three shot down
   group();
   EXPECT_EQ(S(kGroup.hit2), -2);
   for (int i = 0; i < 20 && S(kGroup.wave_slot) == 0; ++i) group();  // the first flies past end x 1150

@@ -17,7 +17,7 @@ class EndFightTest : public ObjectTest {
   void SetUp() override {
     ObjectTest::SetUp();
     if (IsSkipped()) return;
-    for (Slot s = kEndMine1; s <= kFinalBurstsB; ++s) ScriptSlots[s] = 0;
+    for (Slot s = kEndMine1; s <= kFinalBurstsB; ++s) S(s) = 0;
   }
   // The arena locked, the arrows done: the octopus's part of the frame.
   static void Arena() {
@@ -115,7 +115,7 @@ TEST_F(EndFightTest, ArrowRowDropsTwentyArrowsAndBursts) {
   }
   EXPECT_EQ(frames, 11);  // arrow A picked ten frames after the lock
   while (S(kArrowDrops) >= 0 && frames++ < 5000) {
-    const int a = S(kArrowA), b = ScriptSlots[kArrowB];
+    const int a = S(kArrowA), b = S(kArrowB);
     if (a > 0 && b > 0) {
       ASSERT_NE(a, b);
     }

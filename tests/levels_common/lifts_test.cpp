@@ -1,6 +1,6 @@
 // Lifts carrying the hero.
 #include "levels/common/lifts.h"
-#include "rules_fixture.h"
+#include "engine/rules_fixture.h"
 
 namespace rulestest {
 namespace {

@@ -55,13 +55,10 @@ static_assert(SlotNumber(472) - SlotNumber(470) == 2 && int(SlotNumber(472)) == 
 static_assert(LevelVarNumber(7) + 1 == LevelVarNumber(8) && LevelVarNumber(8) > LevelVarNumber(7));
 static_assert(std::is_trivially_copyable_v<Slot> && sizeof(Slot) == sizeof(int));
 
-TEST(SlotsTest, NoSlotIsNoIndexOfScriptSlots) {
-  EXPECT_FALSE(InScriptSlots(kNoSlot));
-  EXPECT_TRUE(InScriptSlots(SlotNumber(0)));
-  EXPECT_TRUE(InScriptSlots(SlotNumber(kScriptSlotCount - 1)));
-  EXPECT_FALSE(InScriptSlots(SlotNumber(kScriptSlotCount)));
-  EXPECT_NE(SlotNumber(0), kNoSlot);
-}
+// The one "no slot" value is no index of ScriptSlots, and no slot equals it.
+static_assert(!InScriptSlots(kNoSlot) && InScriptSlots(SlotNumber(0)));
+static_assert(InScriptSlots(SlotNumber(kScriptSlotCount - 1)) && !InScriptSlots(SlotNumber(kScriptSlotCount)));
+static_assert(SlotNumber(0) != kNoSlot);
 
 // One file of a scratch project root and whether the scan reports it.
 struct ScanRow {
