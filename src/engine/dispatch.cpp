@@ -111,6 +111,13 @@ int LevelHeroFree() {
   }
 }
 
+int LevelHoldsFire() {
+  switch (LevelNumber) {
+    case 3: return Level3HoldsFire();
+    default: return 0;
+  }
+}
+
 void LoadLevel() {
   switch (LevelNumber) {
     case 1: LoadLevel1(); break;

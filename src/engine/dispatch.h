@@ -19,6 +19,9 @@ int LevelShotHitSprite(int shot, int colour);
 int LevelUseExtra(int kind);
 // 1 = the hero's background tests apply at the current view position.
 int LevelHeroFree();
+// 1 = the level holds the hero's fire back this frame (0 without a module
+// or where the level never does).
+int LevelHoldsFire();
 void LoadLevel();
 void RestartLevel(int x, int y);
 // Once per frame: the bonus count, or the start-delay hold, or the part script.

@@ -226,10 +226,7 @@ void UpdateShots() {
 }
 
 int FireWeapon() {
-  if (LevelNumber == 3) {
-    for (int slot : {85, 87, 505, 576, 652, 656})
-      if (ScriptSlots[slot] > 0) return 1;
-  }
+  if (LevelHoldsFire() != 0) return 1;
   SpawnHeroShot();
   const int n = HeroShotCount - 1;
 

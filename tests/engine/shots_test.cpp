@@ -111,16 +111,6 @@ TEST_F(ShotsTest, FiringIsBlockedByTurnsHiddenHeroLimitAndTheUseGesture) {
   EXPECT_TRUE(fires([] { MovementState = 5; }));
   // The limit: power 0 lets one shot fly.
   EXPECT_FALSE(fires([] { HeroShotCount = 1; }));
-  // One of the slots that hold level 3's fire back, and only level 3's.
-  constexpr int kLevel3FireHold = 505;
-  EXPECT_FALSE(fires([] {
-    ScriptSlots[kLevel3FireHold] = 1;
-    LevelNumber = 3;
-  }));
-  EXPECT_TRUE(fires([] {
-    ScriptSlots[kLevel3FireHold] = 1;
-    LevelNumber = 2;
-  }));
 }
 
 TEST_F(ShotsTest, ShotPlacement) {

@@ -90,7 +90,7 @@ Seen Play(int position, const Events& events, int retraces, const fs::path& out)
       if (s.room_at < 0 && BlockMap.width == 56) s.room_at = int(n);
       if (s.room_at >= 0 && (s.states.empty() || s.states.back() != Level1BossState))
         s.states.push_back(Level1BossState);
-      if (s.won_at < 0 && ScriptSlots[kBossHits] >= 30) s.won_at = int(n);
+      if (s.won_at < 0 && S(kBossHits) >= 30) s.won_at = int(n);
       // (The locked view's values stand in the view's place while a frame
       // is drawn: the hero's are the smaller.)
       if (Level1BossState == 5 || Level1BossState == 6) {

@@ -108,30 +108,30 @@ TEST_F(Blocks, TheWallIsRebuiltInStaggeredCoursesAndItsTwinMarksTheFather) {
   EXPECT_EQ(MapCell(121, 10), (Cell{0, 32}));
   EXPECT_EQ(MapCell(122, 10), (Cell{0, 31}));
   EXPECT_EQ(MapCell(122, 13), (Cell{0, 52}));
-  EXPECT_EQ(ScriptSlots[kFatherDeathSeries], 0);
+  EXPECT_EQ(S(kFatherDeathSeries), 0);
   ClearBlockQueue();
   Level1RebuildWallAndMarks();
   EXPECT_EQ(BlockReplaceCount, 42);
-  EXPECT_EQ(ScriptSlots[kFatherDeathSeries], -1);
-  EXPECT_EQ(ScriptSlots[kFatherStoneThrown], 0);
+  EXPECT_EQ(S(kFatherDeathSeries), -1);
+  EXPECT_EQ(S(kFatherStoneThrown), 0);
 }
 
 TEST_F(Blocks, TileAnimationStepsGroupAndFrame) {
   // From a cleared counter the first step uses group 1, frame 1.
   Level1AnimateTiles();
-  EXPECT_EQ(ScriptSlots[kAnimCounter], 1);
+  EXPECT_EQ(S(kAnimCounter), 1);
   CellList cells = Cells();
   ASSERT_EQ(cells.size(), 12u);
   EXPECT_EQ(cells[0], (std::array<int, 4>{191, 22, 3, 68}));
   EXPECT_EQ(cells[3], (std::array<int, 4>{192, 23, 3, 89}));
   // After c = 39 the counter wraps to 0: group 0, frame 1.
-  ScriptSlots[kAnimCounter] = 39;
+  S(kAnimCounter) = 39;
   ClearBlockQueue();
   Level1AnimateTiles();
-  EXPECT_EQ(ScriptSlots[kAnimCounter], 0);
+  EXPECT_EQ(S(kAnimCounter), 0);
   EXPECT_EQ(Cells().front(), (std::array<int, 4>{6, 12, 3, 68}));
   // c = 12: group 2, frame 2; the third place is variant D.
-  ScriptSlots[kAnimCounter] = 11;
+  S(kAnimCounter) = 11;
   ClearBlockQueue();
   Level1AnimateTiles();
   cells = Cells();
@@ -141,15 +141,15 @@ TEST_F(Blocks, TileAnimationStepsGroupAndFrame) {
   EXPECT_EQ(cells[10], (std::array<int, 4>{81, 15, 3, 126}));
   EXPECT_EQ(cells[11], (std::array<int, 4>{82, 15, 3, 129}));
   // The other drivers share the counter; a group without places draws nothing.
-  ScriptSlots[kAnimCounter] = 8;
+  S(kAnimCounter) = 8;
   ClearBlockQueue();
   Level1AnimateTiles2();  // group 9
   EXPECT_EQ(BlockReplaceCount, 0);
-  ScriptSlots[kAnimCounter] = 1;
+  S(kAnimCounter) = 1;
   Level1AnimateTiles4();  // group 2
   EXPECT_EQ(BlockReplaceCount, 0);
   UseMapOf(3);
-  ScriptSlots[kAnimCounter] = 39;
+  S(kAnimCounter) = 39;
   Level1AnimateTiles3();  // group 0: four places
   EXPECT_EQ(BlockReplaceCount, 16);
   ClearBlockQueue();
@@ -162,7 +162,7 @@ TEST_F(Blocks, RandomBurstOfNineCallsMakesThreeExplosions) {
   FixedRandomMode = 1;
   SpriteCount = 0;
   for (int i = 0; i < 9; ++i) SpawnRandomBurst(kBurstSlot, 400, 300, 46, 70, 239);
-  EXPECT_EQ(ScriptSlots[kBurstSlot], 9);
+  EXPECT_EQ(S(kBurstSlot), 9);
   EXPECT_EQ(SpriteCount, 3);
   for (int key : {240, 241, 242}) {
     const int e = FindSprite(key);
@@ -172,7 +172,7 @@ TEST_F(Blocks, RandomBurstOfNineCallsMakesThreeExplosions) {
     EXPECT_EQ(SpriteExplosionTick[e], 0);
   }
   // From a negative multiple of 3 the keys lie below the base until 0.
-  ScriptSlots[kPausedBurstSlot] = -6;
+  S(kPausedBurstSlot) = -6;
   SpriteCount = 0;
   for (int i = 0; i < 3; ++i) SpawnRandomBurst(kPausedBurstSlot, 400, 300, 46, 70, 339);
   EXPECT_GE(FindSprite(338), 0);
@@ -189,15 +189,15 @@ TEST_F(Blocks, ExtraBobJumpsOnceFromItsRestY) {
     ys.push_back(SpriteY[e] - 200);
   }
   EXPECT_EQ(ys, (std::vector<int>{-3, -6, -9, -7, -5, -3, -1, 1, 3, 0, 0, 0}));
-  EXPECT_EQ(ScriptSlots[kBobSlot], -1);
+  EXPECT_EQ(S(kBobSlot), -1);
 
   // Not at its rest y: it waits; not placed: nothing.
-  ScriptSlots[kIdleBobSlot] = 0;
+  S(kIdleBobSlot) = 0;
   SpriteY[e] = 190;
   ExtraBob(17, 200, kIdleBobSlot);
-  EXPECT_EQ(ScriptSlots[kIdleBobSlot], 0);
+  EXPECT_EQ(S(kIdleBobSlot), 0);
   ExtraBob(16, 200, kIdleBobSlot);
-  EXPECT_EQ(ScriptSlots[kIdleBobSlot], 0);
+  EXPECT_EQ(S(kIdleBobSlot), 0);
 }
 
 TEST_F(Blocks, SpriteRowsOfTallStripsAreCreatedOnceAndReimaged) {

@@ -33,7 +33,7 @@ class DropFormation2 : public Level1ObjectTest {
   void SetUp() override {
     Level1ObjectTest::SetUp();
     JoyFire1 = 1;
-    LevelVars[kLevel1FormationA] = 2;
+    V(kLevel1FormationA) = 2;
   }
   static void Frame(const Field& f) {
     EdgeXAbsPos = f.x;
@@ -72,7 +72,7 @@ class DropFormation2 : public Level1ObjectTest {
 };
 
 TEST_F(DropFormation2, Part1sBigDropsDrawTheirPeriods) {
-  ScriptSlots[kPart1Phase] = 1;  // part 1's second phase
+  S(kPart1Phase) = 1;  // part 1's second phase
   Check({"big drops",
          Level1Part1,
          1000,

@@ -331,7 +331,7 @@ std::function<void()> WalkerShot(int key, int movement, bool touching = true) {
 // The first fireball at the touch point (it moves 6 units left first).
 std::function<void()> Fireball(int three, bool touching) {
   return [=] {
-    LevelVars[kLevel1FormationD] = three;
+    V(kLevel1FormationD) = three;
     Near(4060, 16, 16, touching, 6);
   };
 }

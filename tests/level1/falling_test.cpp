@@ -38,7 +38,9 @@ TEST_F(Falling, DropsFallSplashAndFormAgain) {
   struct Case {
     const char* name;
     std::function<void()> step;
-    int edge_y, key, slot, start_y, splash_slot;
+    int edge_y, key;
+    Slot slot;
+    int start_y, splash_slot;
     DropCycle cycle;
   } cases[] = {
       {"Drop", [] { FallingDrop(kDropSlot, 75, 600, 4300); }, 244, 4300, kDropSlot, 250, 28, {332, 43, 46, 47, 77}},
@@ -78,13 +80,13 @@ TEST_F(Falling, DropsFallSplashAndFormAgain) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SpriteCount = 0;
-    ScriptSlots[c.slot] = 0;
+    S(c.slot) = 0;
     EdgeYAbsPos = c.edge_y;
     DropCycle seen;
     for (int frame = 1; frame <= 200 && seen.formed_again == 0; ++frame) {
       const bool before = Present(c.key);
       c.step();
-      const int n = ScriptSlots[c.slot];
+      const int n = S(c.slot);
       if (frame == 1) {
         EXPECT_EQ(n, 1);
         EXPECT_EQ(Y(c.key), c.start_y);
@@ -122,7 +124,7 @@ TEST_F(Falling, DropsStayOutsideTheirViewAndAShotDropWaitsForThePeriod) {
     EdgeYAbsPos = c.edge_y;
     c.step();
     EXPECT_FALSE(Present(4300));
-    EXPECT_EQ(ScriptSlots[kDropSlot], 0);
+    EXPECT_EQ(S(kDropSlot), 0);
   }
   EdgeYAbsPos = 100;
   for (int frame = 1; frame <= 20; ++frame) FallingDrop(kDropSlot, 75, 600, 4300);
@@ -138,7 +140,7 @@ TEST_F(Falling, DropsStayOutsideTheirViewAndAShotDropWaitsForThePeriod) {
 TEST_F(Falling, DropsHurtOnTouch) {
   EdgeYAbsPos = 100;
   CreateSprite(ImageSlots[27], nullptr, 4300, 16, 16, EdgeXAbsPos + 66, EdgeYAbsPos + 90, 0);
-  ScriptSlots[kDropSlot] = 5;
+  S(kDropSlot) = 5;
   FallingDrop(kDropSlot, 75, 600, 4300);
   EXPECT_EQ(Energy, 100000 - 80);
 }
@@ -157,21 +159,21 @@ TEST_F(Falling, TumblingStonesBounceEightTimesThenShatter) {
     SCOPED_TRACE(c.parity);
     SpriteCount = 0;
     CreateSprite(ImageSlots[45], ImageSlots[45 + kImageSlotsPerTable], 4040, 32, 32, 600, 300, 1);
-    ScriptSlots[kStoneSlot] = 1;
-    ScriptSlots[kBounceSlot] = 0;
+    S(kStoneSlot) = 1;
+    S(kBounceSlot) = 0;
     std::vector<int> dx(8, 0);
     std::vector<int> frames(9, 0);
     int falling_y = 0;
     std::vector<int> landings, tops;
     for (int frame = 0; frame < 1000 && Present(4040); ++frame) {
-      const int b = ScriptSlots[kBounceSlot];
+      const int b = S(kBounceSlot);
       const int x = SpriteX[FindSprite(4040)];
       const int y = Y(4040);
       TumblingStones(4040, kStoneSlot, kBounceSlot, c.parity);
       if (!Present(4040)) break;
-      if (ScriptSlots[kStoneSlot] == 52) falling_y = Y(4040);
-      if (ScriptSlots[kStoneSlot] == 53) landings.push_back(y);
-      if (ScriptSlots[kStoneSlot] == 58 && b < 8) tops.push_back(Y(4040));
+      if (S(kStoneSlot) == 52) falling_y = Y(4040);
+      if (S(kStoneSlot) == 53) landings.push_back(y);
+      if (S(kStoneSlot) == 58 && b < 8) tops.push_back(Y(4040));
       if (b < 8) {
         frames[b] += 1;
         const int step = SpriteX[FindSprite(4040)] - x;
@@ -182,7 +184,7 @@ TEST_F(Falling, TumblingStonesBounceEightTimesThenShatter) {
     }
     EXPECT_EQ(falling_y, 300 + 3 * 51);
     EXPECT_EQ(dx, c.dx);
-    EXPECT_EQ(ScriptSlots[kBounceSlot], 8);
+    EXPECT_EQ(S(kBounceSlot), 8);
     EXPECT_FALSE(Present(4040));
     EXPECT_EQ(frames[0], 51 + 18);        // falls at counts 2..52, bounces at 53..70
     EXPECT_EQ(frames[1], 16);             // 54..69, count 53 ran with the end of the last
@@ -200,7 +202,7 @@ TEST_F(Falling, TumblingStonesBounceEightTimesThenShatter) {
 
 TEST_F(Falling, TheStoneSpinsThroughItsFourImages) {
   CreateSprite(ImageSlots[45], nullptr, 4040, 32, 32, 600, 300, 1);
-  ScriptSlots[kStoneSlot] = 1;
+  S(kStoneSlot) = 1;
   const int expected[] = {45, 45, 46, 46, 46, 47, 47, 47, 48, 48, 48, 45, 45};
   for (int call = 1; call <= 13; ++call) {
     TumblingStones(4040, kStoneSlot, kBounceSlot, 0);
@@ -211,31 +213,31 @@ TEST_F(Falling, TheStoneSpinsThroughItsFourImages) {
 
 TEST_F(Falling, TheThrownStoneFliesAnArcAndShatters) {
   CreateSprite(ImageSlots[45], nullptr, 129, 32, 32, 800, 400, 1);
-  ScriptSlots[kFatherStoneThrown] = 1;
+  S(kFatherStoneThrown) = 1;
   int top = 400, y73 = 0, frames = 0;
   while (Present(129) && frames < 200) {
     ThrownStone();
     ++frames;
     if (Present(129)) top = std::min(top, Y(129));
-    if (ScriptSlots[kFatherStoneThrown] == 73) y73 = Y(129);
+    if (S(kFatherStoneThrown) == 73) y73 = Y(129);
     Reap();
   }
   EXPECT_EQ(top, 400 - 82);
   EXPECT_EQ(y73, 400 + 24);
-  EXPECT_GT(ScriptSlots[kFatherStoneThrown], 74);
+  EXPECT_GT(S(kFatherStoneThrown), 74);
   ThrownStone();  // the stone is gone: idle again
-  EXPECT_EQ(ScriptSlots[kFatherStoneThrown], 0);
+  EXPECT_EQ(S(kFatherStoneThrown), 0);
 }
 
 TEST_F(Falling, TheBouncingStoneArcsElevenTimesAndRearmsLate) {
   CreateSprite(ImageSlots[45], nullptr, 129, 32, 32, 800, 200, 1);
-  ScriptSlots[kCreatureStone] = 1;
+  S(kCreatureStone) = 1;
   std::vector<int> landings;  // y at the start of each arc
   int after_flight = 0, frames = 0;
   while (Present(129) && frames < 1000) {
     ThrownStoneBouncing();
     ++frames;
-    const int n = ScriptSlots[kCreatureStone];
+    const int n = S(kCreatureStone);
     if (n == 77) after_flight = Y(129);
     if (n >= 109 && n <= 429 && (n - 78) % 32 == 31) landings.push_back(Y(129));
     Reap();
@@ -243,14 +245,14 @@ TEST_F(Falling, TheBouncingStoneArcsElevenTimesAndRearmsLate) {
   EXPECT_EQ(after_flight, 200 + 82);
   ASSERT_EQ(landings.size(), 11u);
   for (std::size_t i = 0; i < landings.size(); ++i) EXPECT_EQ(landings[i], 200 + 82 + 32 * int(i + 1));
-  EXPECT_EQ(ScriptSlots[kStoneRearm], 350);
+  EXPECT_EQ(S(kStoneRearm), 350);
   int waited = 0;
-  while (ScriptSlots[kCreatureStone] > 0 && waited < 1000) {
+  while (S(kCreatureStone) > 0 && waited < 1000) {
     ThrownStoneBouncing();
     ++waited;
   }
   EXPECT_EQ(waited, 349);
-  EXPECT_EQ(ScriptSlots[kStoneRearm], 0);
+  EXPECT_EQ(S(kStoneRearm), 0);
 }
 
 TEST_F(Falling, BreakingBlocksCrumbleWhenTheViewStandsOnThem) {
@@ -265,16 +267,16 @@ TEST_F(Falling, BreakingBlocksCrumbleWhenTheViewStandsOnThem) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.edge_x - tx << " " << c.edge_y - ty);
     SpriteCount = 0;
-    ScriptSlots[kBreakingBlockA] = 0;
+    S(kBreakingBlockA) = 0;
     EdgeXAbsPos = c.edge_x;
     EdgeYAbsPos = c.edge_y;
     BreakingBlocks(4166, 900, 760, tx, ty, kBreakingBlockA);
     EXPECT_TRUE(Present(4166));
-    EXPECT_EQ(ScriptSlots[kBreakingBlockA], c.triggers ? 2 : 0);
+    EXPECT_EQ(S(kBreakingBlockA), c.triggers ? 2 : 0);
   }
   // The crumbling: images at counts 2, 8 and 14, gone at 20 for good.
   SpriteCount = 0;
-  ScriptSlots[kBreakingBlockA] = 0;
+  S(kBreakingBlockA) = 0;
   EdgeXAbsPos = tx;
   EdgeYAbsPos = ty;
   struct Stage {
@@ -284,7 +286,7 @@ TEST_F(Falling, BreakingBlocksCrumbleWhenTheViewStandsOnThem) {
   for (const Stage& s : stages) {
     while (count < s.count) {
       BreakingBlocks(4166, 900, 760, tx, ty, kBreakingBlockA);
-      count = ScriptSlots[kBreakingBlockA];
+      count = S(kBreakingBlockA);
     }
     EXPECT_EQ(SpriteImage[FindSprite(4166)], ImageSlots[s.image]) << s.count;
     EXPECT_EQ(SpriteImage2[FindSprite(4166)], ImageSlots[s.image + kImageSlotsPerTable]);
@@ -292,7 +294,7 @@ TEST_F(Falling, BreakingBlocksCrumbleWhenTheViewStandsOnThem) {
   }
   BreakingBlocks(4166, 900, 760, tx, ty, kBreakingBlockA);
   EXPECT_FALSE(Present(4166));
-  EXPECT_EQ(ScriptSlots[kBreakingBlockA], -1);
+  EXPECT_EQ(S(kBreakingBlockA), -1);
   Reap();
   BreakingBlocks(4166, 900, 760, tx, ty, kBreakingBlockA);
   EXPECT_EQ(FindSprite(4166), -1);

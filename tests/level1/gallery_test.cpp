@@ -11,21 +11,21 @@ class Gallery : public TombsFixture {
  protected:
   void SetUp() override {
     TombsFixture::SetUp();
-    ScriptSlots[kGalleryEnergyTaken] = 1;  // extra 12 taken: the gallery works
+    S(kGalleryEnergyTaken) = 1;  // extra 12 taken: the gallery works
   }
   // One upper-tombs frame in front of the gallery.
   static void Frame() { Upper(500, 600); }
 };
 
 TEST_F(Gallery, OpensShootsClosesAndRests) {
-  LevelVars[kLevel1FormationC] = 0;
+  V(kLevel1FormationC) = 0;
   int opened = 0, closing = 0, resting = 0, reopened = 0, upper_shot = 0, lower_shot = 0;
   for (int f = 1; f <= 700 && reopened == 0; ++f) {
-    const int phase = ScriptSlots[kGalleryPhase];
+    const int phase = S(kGalleryPhase);
     Frame();
-    const int now = ScriptSlots[kGalleryPhase];
+    const int now = S(kGalleryPhase);
     if (opened == 0 && now == 1) opened = f;
-    if (closing == 0 && phase >= 400 && ScriptSlots[kGalleryDoor] == 1) closing = f;
+    if (closing == 0 && phase >= 400 && S(kGalleryDoor) == 1) closing = f;
     if (resting == 0 && now == -200) resting = f;
     if (resting != 0 && reopened == 0 && now == 0) reopened = f;
     if (upper_shot == 0 && FindSprite(4047) >= 0) upper_shot = f;
@@ -40,19 +40,19 @@ TEST_F(Gallery, OpensShootsClosesAndRests) {
 }
 
 TEST_F(Gallery, TheCountingFormationShootsUntilThreeLowerShotsHaveGone) {
-  LevelVars[kLevel1FormationC] = 1;
+  V(kLevel1FormationC) = 1;
   for (int f = 1; f <= 8; ++f) Frame();
-  EXPECT_EQ(ScriptSlots[kGalleryCounting], 1);
-  EXPECT_EQ(ScriptSlots[kGalleryShotA], -40 + 1);  // held back 40 frames, then counted
-  ScriptSlots[kGalleryPhase] = 450;                // past the plain gallery's 400 frames
-  ScriptSlots[kGalleryShotsLeftB] = 2;
+  EXPECT_EQ(S(kGalleryCounting), 1);
+  EXPECT_EQ(S(kGalleryShotA), -40 + 1);  // held back 40 frames, then counted
+  S(kGalleryPhase) = 450;                // past the plain gallery's 400 frames
+  S(kGalleryShotsLeftB) = 2;
   Frame();
-  EXPECT_EQ(ScriptSlots[kGalleryPhase], 451);  // still shooting
-  EXPECT_EQ(ScriptSlots[kGalleryDoor], 0);
-  ScriptSlots[kGalleryShotsLeftB] = 3;
+  EXPECT_EQ(S(kGalleryPhase), 451);  // still shooting
+  EXPECT_EQ(S(kGalleryDoor), 0);
+  S(kGalleryShotsLeftB) = 3;
   Frame();
-  EXPECT_EQ(ScriptSlots[kGalleryPhase], 451);
-  EXPECT_EQ(ScriptSlots[kGalleryDoor], 1);  // the door starts to sink
+  EXPECT_EQ(S(kGalleryPhase), 451);
+  EXPECT_EQ(S(kGalleryDoor), 1);  // the door starts to sink
 }
 
 }  // namespace

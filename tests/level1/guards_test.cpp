@@ -34,17 +34,17 @@ TEST_F(Guards, AFlyingGuardRisesLoopsAndBombs) {
   EdgeYAbsPos = 100;
   Guard();
   ASSERT_TRUE(Present(4110));
-  EXPECT_EQ(ScriptSlots[kGuardSlot], 0);
+  EXPECT_EQ(S(kGuardSlot), 0);
   for (int f = 0; f < 13; ++f) Guard();
   EXPECT_EQ(Y(4110), 400 - 91);
-  EXPECT_EQ(ScriptSlots[kGuardSlot], 1);
+  EXPECT_EQ(S(kGuardSlot), 1);
   int bomb_frame = 0;
   for (int f = 1; f <= 8 && bomb_frame == 0; ++f) {
     Guard();
     if (Present(4111)) bomb_frame = f;
   }
   EXPECT_EQ(bomb_frame, 8);  // rows 2..9
-  EXPECT_EQ(ScriptSlots[kGuardSlot], 9);
+  EXPECT_EQ(S(kGuardSlot), 9);
   EXPECT_EQ(X(4111), X(4110) + 6);
   EXPECT_EQ(Y(4111), Y(4110) + 23);
   // Back where the loop started after 44 steps (rows 10..44, 1..9).
@@ -58,7 +58,7 @@ TEST_F(Guards, ABombWaitsAtTheFloorForTheLastExplosion) {
   EdgeXAbsPos = 600;
   EdgeYAbsPos = 100;
   Guard();
-  ScriptSlots[kGuardSlot] = 20;  // flying, so no new bomb
+  S(kGuardSlot) = 20;  // flying, so no new bomb
   CreateSprite(ImageSlots[1], nullptr, 4111, 16, 16, 640, 262, 0);
   CreateSprite(ImageSlots[1], nullptr, 4113, 16, 16, 0, 0, 0);  // the last bomb's explosion
   Guard();
@@ -83,7 +83,7 @@ TEST_F(Guards, LeavingTheInnerRangeBlowsTheGuardUp) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.edge_x);
     SpriteCount = 0;
-    ScriptSlots[kGuardSlot] = 0;
+    S(kGuardSlot) = 0;
     EdgeXAbsPos = 600;
     Guard();
     for (int f = 0; f < 20; ++f) Guard();
@@ -92,12 +92,12 @@ TEST_F(Guards, LeavingTheInnerRangeBlowsTheGuardUp) {
     EXPECT_EQ(Present(4110), !c.blown);
     EXPECT_EQ(FindSprite(4112) >= 0, c.blown);
     if (c.blown) {
-      EXPECT_EQ(ScriptSlots[kGuardSlot], 0);
+      EXPECT_EQ(S(kGuardSlot), 0);
     }
   }
   // Outside the outer range nothing happens at all.
   SpriteCount = 0;
-  ScriptSlots[kGuardSlot] = 0;
+  S(kGuardSlot) = 0;
   EdgeXAbsPos = 730;
   Guard();
   EXPECT_EQ(SpriteCount, 0);
@@ -110,7 +110,7 @@ TEST_F(Guards, APopUpGuardShowsThrowsAndVanishes) {
   EdgeYAbsPos = 16 * row - 20 - 200;
   int explode_frame = 0;
   for (int t = 0; t <= 80; ++t) {
-    ScriptSlots[kPopUpTimerSlot] = t;
+    S(kPopUpTimerSlot) = t;
     call();
     if (t == 10) {
       ASSERT_TRUE(Present(4120));
@@ -133,19 +133,19 @@ TEST_F(Guards, APopUpGuardShowsThrowsAndVanishes) {
     Reap();
   }
   EXPECT_EQ(explode_frame, 30 + 32);  // -1 .. -34 in 33 frames
-  EXPECT_EQ(ScriptSlots[kPopUpBombSlot], 0);
+  EXPECT_EQ(S(kPopUpBombSlot), 0);
 }
 
 TEST_F(Guards, CannonsFireOnlyFromTheirZoneAndRearm) {
   EdgeXAbsPos = 1150;
   EdgeYAbsPos = 1300;
   WallCannons();
-  for (const Level1Cannon& c : kLevel1Cannons) EXPECT_EQ(ScriptSlots[c.slot], 0);
+  for (const Level1Cannon& c : kLevel1Cannons) EXPECT_EQ(S(c.slot), 0);
   EdgeXAbsPos = 850;
   EdgeYAbsPos = 1200;
   const Level1Cannon& first = kLevel1Cannons[3];  // fires at 5, flies right
   for (int f = 0; f < 5; ++f) WallCannons();
-  EXPECT_EQ(ScriptSlots[first.slot], 5);
+  EXPECT_EQ(S(first.slot), 5);
   EXPECT_FALSE(Present(first.key));
   WallCannons();
   ASSERT_TRUE(Present(first.key));
@@ -154,21 +154,21 @@ TEST_F(Guards, CannonsFireOnlyFromTheirZoneAndRearm) {
   // Away from the zone everything goes on counting while a shot flies.
   EdgeXAbsPos = 2000;
   EdgeYAbsPos = 0;
-  const int before = ScriptSlots[kLevel1Cannons[0].slot];
+  const int before = S(kLevel1Cannons[0].slot);
   int flights = 0;
   while (X(first.key) < 928 && flights < 50) {
     WallCannons();
     ++flights;
   }
   EXPECT_EQ(flights, 13);
-  EXPECT_EQ(ScriptSlots[kLevel1Cannons[0].slot], before + 13);
+  EXPECT_EQ(S(kLevel1Cannons[0].slot), before + 13);
   for (int frame = 0; frame < 9; ++frame) {
     WallCannons();
     EXPECT_EQ(SpriteImage[FindSprite(first.key)], CommonTable[kCommonSmallExplosion + frame]) << frame;
   }
   WallCannons();
   EXPECT_FALSE(Present(first.key));
-  EXPECT_EQ(ScriptSlots[first.slot], -30);
+  EXPECT_EQ(S(first.slot), -30);
 }
 
 }  // namespace

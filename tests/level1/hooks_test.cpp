@@ -80,7 +80,7 @@ TEST_F(Hooks, ShotsPassWhatIsNotTheLevelsAndStopAtShotProofKeys) {
   LEVELPART = 3;
   Target(4000);  // a part-1 and part-2 worm key, nothing in part 3
   EXPECT_EQ(Level1ShotHitSprite(ShotAt(4000), 100), 128);
-  EXPECT_EQ(ScriptSlots[kSideWormHitsFirst], 0);
+  EXPECT_EQ(S(kSideWormHitsFirst), 0);
   Target(4070, EdgeXAbsPos + 100, EdgeYAbsPos + 40);
   EXPECT_EQ(Level1ShotHitSprite(ShotAt(4070), 100), 1);
   EXPECT_FALSE(Killed(4070));
@@ -126,7 +126,7 @@ TEST_F(Hooks, ABombLeavesOffScreenTargetsAlone) {
   LEVELPART = 2;
   Target(4000, EdgeXAbsPos + 400, EdgeYAbsPos);
   Level1SmartBomb();
-  EXPECT_EQ(ScriptSlots[kSideWormHitsFirst], 0);
+  EXPECT_EQ(S(kSideWormHitsFirst), 0);
   EXPECT_FALSE(Killed(4000));
 }
 
@@ -139,8 +139,8 @@ class Bee : public Hooks {
     EdgeYAbsPos = 860;
     Target(4049, x, 900);
     CreateSprite(ImageSlots[77], nullptr, 4050, 16, 22, x + 16, 900, 1);
-    ScriptSlots[kBeeState] = 2;
-    ScriptSlots[kBeeDoor] = -8;
+    S(kBeeState) = 2;
+    S(kBeeDoor) = -8;
   }
 };
 
@@ -149,9 +149,9 @@ TEST_F(Bee, DiesAtOnceBetween842And1589) {
   const int score = Score;
   EXPECT_EQ(Level1ShotHitSprite(ShotAt(4049), 100), 128);  // the shot flies on
   EXPECT_EQ(Score - score, 5000);
-  EXPECT_EQ(ScriptSlots[kBeeState], 5);
-  EXPECT_EQ(LevelVars[kVarPart3Progress], 2);
-  EXPECT_EQ(LevelVars[kVarBeeShotDown], 1);
+  EXPECT_EQ(S(kBeeState), 5);
+  EXPECT_EQ(V(kVarPart3Progress), 2);
+  EXPECT_EQ(V(kVarBeeShotDown), 1);
   EXPECT_TRUE(Killed(4049));
   EXPECT_TRUE(Killed(4050));
   EXPECT_GE(FindSprite(217), 0);
@@ -162,27 +162,27 @@ TEST_F(Bee, FarRightTakesFourSpacedHitsAndDiesAtTheFifth) {
   Place(1600);
   const int score = Score;
   int shots = 0;
-  while (ScriptSlots[kBeeState] == 2 && shots < 20) {
+  while (S(kBeeState) == 2 && shots < 20) {
     const int r = Level1ShotHitSprite(ShotAt(4049), 100);
     ++shots;
-    if (ScriptSlots[kBeeHitPause] == 6 && r == 1) ScriptSlots[kBeeHitPause] = 0;  // the script ends the hit pause
+    if (S(kBeeHitPause) == 6 && r == 1) S(kBeeHitPause) = 0;  // the script ends the hit pause
   }
   EXPECT_EQ(shots, 5);
-  EXPECT_EQ(ScriptSlots[kBeeState], 6);
+  EXPECT_EQ(S(kBeeState), 6);
   EXPECT_EQ(Score - score, 500);
-  EXPECT_EQ(LevelVars[kVarBeeShotDown], 1);
+  EXPECT_EQ(V(kVarBeeShotDown), 1);
   EXPECT_TRUE(Killed(4049));
 }
 
 TEST_F(Bee, IgnoresShotsInItsPauseLeftOf842AndWhileItFlies) {
   Place(1600);
-  ScriptSlots[kBeeHitPause] = 3;  // a hit pause runs
+  S(kBeeHitPause) = 3;  // a hit pause runs
   EXPECT_EQ(Level1ShotHitSprite(ShotAt(4049), 100), 128);
-  EXPECT_EQ(ScriptSlots[kBeeHits], 0);
-  ScriptSlots[kBeeHitPause] = 0;
-  ScriptSlots[kBeeDoor] = -7;
+  EXPECT_EQ(S(kBeeHits), 0);
+  S(kBeeHitPause) = 0;
+  S(kBeeDoor) = -7;
   EXPECT_EQ(Level1ShotHitSprite(ShotAt(4050), 100), 128);
-  EXPECT_EQ(ScriptSlots[kBeeHits], 0);
+  EXPECT_EQ(S(kBeeHits), 0);
   SpriteCount = 0;
   Place(800);
   EXPECT_EQ(Level1ShotHitSprite(ShotAt(4049), 100), 128);
@@ -192,8 +192,8 @@ TEST_F(Bee, IgnoresShotsInItsPauseLeftOf842AndWhileItFlies) {
 TEST_F(Bee, ASmartBombKillsItWithoutMarkingItShotDown) {
   Place(1000);
   Level1SmartBomb();
-  EXPECT_EQ(ScriptSlots[kBeeState], 5);
-  EXPECT_EQ(LevelVars[kVarBeeShotDown], 0);
+  EXPECT_EQ(S(kBeeState), 5);
+  EXPECT_EQ(V(kVarBeeShotDown), 0);
   EXPECT_TRUE(Killed(4049));
 }
 
@@ -207,13 +207,13 @@ class Boss : public Hooks {
   }
   // Shots at part 4121 until `total` shots; the hits that counted.
   int Fire(int total) {
-    const int before = ScriptSlots[kBossHits];
+    const int before = S(kBossHits);
     for (int i = 0; i < total; ++i) {
       Level1ShotHitSprite(ShotAt(4121), 100);
       HeroShotCount = 0;
       SpriteCount = std::min(SpriteCount, 8);
     }
-    return ScriptSlots[kBossHits] - before;
+    return S(kBossHits) - before;
   }
 };
 
@@ -246,7 +246,7 @@ TEST_F(Boss, TheThirtiethHitEndsTheFightAndHidesTheBar) {
   Place();
   ShowEnemyBar();
   MaxShots = 0;
-  ScriptSlots[kBossHits] = 29;
+  S(kBossHits) = 29;
   EXPECT_EQ(Fire(1), 1);
   EXPECT_EQ(Level1BossState, 3);
   EXPECT_EQ(EnemyEnergy, -9999);
@@ -258,21 +258,21 @@ TEST_F(Boss, OnlyFlyingShotsCount) {
   Place();
   MaxShots = 0;
   EXPECT_EQ(Level1ShotHitSprite(Shot(SpriteX[FindSprite(4120)] + 2, SpriteY[FindSprite(4120)] + 4, 2), 100), 128);
-  EXPECT_EQ(ScriptSlots[kBossHits], 0);
+  EXPECT_EQ(S(kBossHits), 0);
 }
 
 TEST_F(Boss, ASmartBombAddsFifteenAndKeepsTheBar) {
   Place();
   ShowEnemyBar();
-  ScriptSlots[kBossHits] = 16;
+  S(kBossHits) = 16;
   Level1SmartBomb();
-  EXPECT_EQ(ScriptSlots[kBossHits], 31);
+  EXPECT_EQ(S(kBossHits), 31);
   EXPECT_EQ(Level1BossState, 3);
   EXPECT_NE(EnemyEnergy, -9999);
-  ScriptSlots[kBossHits] = 0;
+  S(kBossHits) = 0;
   Level1BossState = 2;
   Level1SmartBomb();
-  EXPECT_EQ(ScriptSlots[kBossHits], 15);
+  EXPECT_EQ(S(kBossHits), 15);
   EXPECT_EQ(Level1BossState, 2);
 }
 
@@ -347,7 +347,7 @@ TEST_F(Hooks, TakingExtrasActs) {
   EXPECT_EQ(FireNeedsCadence, 0);
   EdgeXAbsPos = 500;
   EdgeYAbsPos = 2400;
-  ScriptSlots[kProtectionBox] = 1;
+  S(kProtectionBox) = 1;
   ProtectionEnded = AngelAbsent = 1;
   EXPECT_EQ(Level1TakeExtra(19), 1);
   EXPECT_EQ(ProtectionEnded, 0);
@@ -355,7 +355,7 @@ TEST_F(Hooks, TakingExtrasActs) {
   EXPECT_EQ(ProtectionTimer, 1200);
   LEVELPART = 1;
   EdgeYAbsPos = 300;
-  ScriptSlots[kSecondDwarfSpell] = -1;
+  S(kSecondDwarfSpell) = -1;
   EXPECT_EQ(Level1TakeExtra(24), 1);
   EXPECT_EQ(OverlayOff, 0);
   EXPECT_EQ(OverlayFrames[0], ImageSlots[86]);
@@ -391,27 +391,27 @@ TEST_F(Hooks, UsingExtras) {
 TEST_F(Hooks, SideAreaWallSpotsGiveTheirExtrasOnce) {
   LEVELPART = 2;
   Level1ShotHitBlock(Shot(180, 450, 2));  // not the impact frame
-  EXPECT_EQ(ScriptSlots[kWallSpotA], 0);
+  EXPECT_EQ(S(kWallSpotA), 0);
   Level1ShotHitBlock(Shot(188, 450, 1));
-  EXPECT_EQ(ScriptSlots[kWallSpotA], -1);
+  EXPECT_EQ(S(kWallSpotA), -1);
   EXPECT_GE(FindSprite(209), 0);
   EXPECT_EQ(FindPlacedExtra(21) >= 0, true);
   const int sprites = SpriteCount;
   Level1ShotHitBlock(Shot(188, 450, 1));
   EXPECT_EQ(SpriteCount, sprites + 1);  // only the shot itself: the spot is closed
   EXPECT_EQ(Level1TakeExtra(21), 1);
-  EXPECT_EQ(ScriptSlots[kWallSpotA], -2);
+  EXPECT_EQ(S(kWallSpotA), -2);
 
   Level1ShotHitBlock(Shot(242, 434, 1));
-  EXPECT_EQ(ScriptSlots[kWallSpotB], -1);
+  EXPECT_EQ(S(kWallSpotB), -1);
   EXPECT_GE(FindSprite(208), 0);
   EXPECT_GE(FindPlacedExtra(19), 0);
   // Outside the spots, or in another part.
   Level1ShotHitBlock(Shot(241, 420, 1));
   LEVELPART = 1;
-  ScriptSlots[kWallSpotB] = 0;
+  S(kWallSpotB) = 0;
   Level1ShotHitBlock(Shot(250, 420, 1));
-  EXPECT_EQ(ScriptSlots[kWallSpotB], 0);
+  EXPECT_EQ(S(kWallSpotB), 0);
 }
 
 }  // namespace

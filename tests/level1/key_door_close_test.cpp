@@ -11,13 +11,13 @@ TEST_F(Level1ObjectTest, KeyDoor1ClosesFromX1355) {
   const struct { int x, after; } rows[] = {{1354, -1}, {1355, -2}};
   for (const auto& r : rows) {
     SCOPED_TRACE(r.x);
-    ScriptSlots[kPart1Phase] = 1;  // back from the side area
-    ScriptSlots[kKeyDoorA] = -1;   // open, its key used up
+    S(kPart1Phase) = 1;  // back from the side area
+    S(kKeyDoorA) = -1;   // open, its key used up
     EdgeXAbsPos = r.x;
     EdgeYAbsPos = 162;
     BlockReplaceCount = 0;
     Level1Part1();
-    EXPECT_EQ(ScriptSlots[kKeyDoorA], r.after);
+    EXPECT_EQ(S(kKeyDoorA), r.after);
   }
 }
 

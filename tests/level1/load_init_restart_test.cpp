@@ -130,13 +130,12 @@ TEST_F(Level1Test, FormationsAreDrawnOnceAndKeptInRange) {
     ResetArenas();
     FormationOverride = c.override_value;
     FixedRandomMode = c.fixed_random;
-    LevelVars[kLevel1FormationsDrawn] = c.drawn_before;
+    V(kLevel1FormationsDrawn) = c.drawn_before;
     for (int v : {29, 30, 31, 33}) LevelVars[v] = 7;
     LoadLevel1();
     ASSERT_TRUE(vpc::DosChDir("../l1_DTA"));
-    EXPECT_EQ(LevelVars[kLevel1FormationsDrawn], 1);
-    const int got[4] = {LevelVars[kLevel1FormationA], LevelVars[kLevel1FormationB], LevelVars[kLevel1FormationC],
-                        LevelVars[kLevel1FormationD]};
+    EXPECT_EQ(V(kLevel1FormationsDrawn), 1);
+    const int got[4] = {V(kLevel1FormationA), V(kLevel1FormationB), V(kLevel1FormationC), V(kLevel1FormationD)};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(got[i], c.expected[i]) << i;
   }
 }
@@ -154,7 +153,7 @@ TEST_F(Level1Test, HeroFreeOffOnlyInThePart1Boxes) {
     LEVELPART = c.part;
     EdgeXAbsPos = c.x;
     EdgeYAbsPos = c.y;
-    ScriptSlots[kPitFallFrames] = c.fall;
+    S(kPitFallFrames) = c.fall;
     EXPECT_EQ(Level1HeroFree(), c.expected) << c.part << " " << c.x << " " << c.y << " " << c.fall;
   }
 }

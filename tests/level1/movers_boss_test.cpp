@@ -35,7 +35,7 @@ TEST_F(Movers, TheLiftCarriesTheViewOnlyInItsBandAndTurnsAfterAPause) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.feet);
     SpriteCount = 0;
-    ScriptSlots[kArrowLiftWait] = ScriptSlots[kArrowLiftDirection] = 0;
+    S(kArrowLiftWait) = S(kArrowLiftDirection) = 0;
     Level1Lift(4116, 4117, 1370, 2340, kArrowLiftWait, kArrowLiftDirection, 1340, 1374);
     EdgeXAbsPos = 1378 - 68;  // the lift's x within X + 58 .. X + 78
     EdgeYAbsPos = 2340 - c.feet;
@@ -46,12 +46,12 @@ TEST_F(Movers, TheLiftCarriesTheViewOnlyInItsBandAndTurnsAfterAPause) {
   // At the left end the lift turns and waits 20 frames.
   EdgeYAbsPos = 1000;
   int frames = 0;
-  while (ScriptSlots[kArrowLiftDirection] == 0 && frames < 200) {
+  while (S(kArrowLiftDirection) == 0 && frames < 200) {
     Level1Lift(4116, 4117, 1370, 2340, kArrowLiftWait, kArrowLiftDirection, 1340, 1374);
     ++frames;
   }
   EXPECT_LT(X(4116), 1340);
-  EXPECT_EQ(ScriptSlots[kArrowLiftWait], 20);
+  EXPECT_EQ(S(kArrowLiftWait), 20);
   const int x = X(4116);
   for (int f = 0; f < 20; ++f) Level1Lift(4116, 4117, 1370, 2340, kArrowLiftWait, kArrowLiftDirection, 1340, 1374);
   EXPECT_EQ(X(4116), x);
@@ -66,7 +66,7 @@ TEST_F(Movers, TheStampingBlockRisesIn25FramesAndFallsIn26) {
   const int block = FindSprite(4097);
   auto frames_until_turn = [&](int direction) {
     int frames = 0;
-    while (ScriptSlots[kStampingBlockDirection] == direction && frames < 100) {
+    while (S(kStampingBlockDirection) == direction && frames < 100) {
       StampingBlock(block);
       ++frames;
     }
@@ -79,7 +79,7 @@ TEST_F(Movers, TheStampingBlockRisesIn25FramesAndFallsIn26) {
   StampingBlock(-1);  // no block: nothing
   // The rising moves in order: 4 of 7, 5 of 5, 5 of 3, 6 of 2, 5 of 1.
   SpriteY[block] = 2378;
-  ScriptSlots[kStampingBlockDirection] = 0;
+  S(kStampingBlockDirection) = 0;
   std::vector<int> steps;
   for (int f = 0; f < 25; ++f) {
     const int y = SpriteY[block];
@@ -107,8 +107,8 @@ TEST_F(Movers, TheStairWalkerEndsItsStepOnTheTargetLine) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.above);
     SpriteCount = 0;
-    ScriptSlots[kStairState] = 0;
-    ScriptSlots[kStairStep] = c.step;
+    S(kStairState) = 0;
+    S(kStairStep) = c.step;
     const int y = c.target - c.above;
     CreateSprite(ImageSlots[104], nullptr, 4084, 16, 16, 1990, y, 0);
     CreateSprite(ImageSlots[104], nullptr, 4085, 16, 16, 1998, y, 0);
@@ -117,11 +117,11 @@ TEST_F(Movers, TheStairWalkerEndsItsStepOnTheTargetLine) {
     while (frames < 40) {
       WalkerStepDown(FindSprite(4084), c.form);
       ++frames;
-      if (ScriptSlots[kStairState] == 0) break;
-      EXPECT_EQ(ScriptSlots[kStairState], 1);
+      if (S(kStairState) == 0) break;
+      EXPECT_EQ(S(kStairState), 1);
     }
     EXPECT_EQ(frames, c.frames);
-    EXPECT_EQ(ScriptSlots[kStairStep], c.step + 1);
+    EXPECT_EQ(S(kStairStep), c.step + 1);
     EXPECT_EQ(Y(4084), c.target);
     EXPECT_EQ(Y(4085), c.target);
     EXPECT_EQ(Y(4086), c.target + 24);
@@ -215,16 +215,16 @@ TEST_F(EndMonster, AnAttackFliesTwoProjectilesLeftAndEndsWhenTheSecondLeaves) {
   EXPECT_EQ(X(4109), 412);
   const int height = Y(4108);
   EXPECT_TRUE(height == 156 || height == 184);
-  EXPECT_EQ(ScriptSlots[kBossSpit], 25);
+  EXPECT_EQ(S(kBossSpit), 25);
   int first = 0, second_made = 0, frames = 0;
-  while (frames < 200 && (frames == 0 || ScriptSlots[kBossSpit] != 0)) {
+  while (frames < 200 && (frames == 0 || S(kBossSpit) != 0)) {
     Level1BossAttack(4108, 4109, 4110, 4111);
     ++frames;
     if (second_made == 0 && Present(4110)) {
       second_made = frames;
       EXPECT_EQ(Y(4110), height);
       EXPECT_EQ(X(4110), 404);
-      EXPECT_EQ(ScriptSlots[kBossSpit], -1);
+      EXPECT_EQ(S(kBossSpit), -1);
     }
     if (first == 0 && !Present(4108)) first = frames;
     Reap();
@@ -242,7 +242,7 @@ TEST_F(EndMonster, AnAttackFliesTwoProjectilesLeftAndEndsWhenTheSecondLeaves) {
   EXPECT_EQ(X(4108), 328);
   // Without the anchor nothing is launched.
   SpriteCount = 0;
-  ScriptSlots[kBossSpit] = 0;
+  S(kBossSpit) = 0;
   Level1BossAttack(4108, 4109, 4110, 4111);
   EXPECT_EQ(SpriteCount, 0);
 }
@@ -257,7 +257,7 @@ TEST_F(EndMonster, TheSpitHitsEightLinesLowerWhileTheHeroDucks) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.movement << " " << c.y_from_view);
     SpriteCount = 0;
-    ScriptSlots[kBossSpit] = 5;
+    S(kBossSpit) = 5;
     MovementState = c.movement;
     CreateSprite(ImageSlots[132], nullptr, 4108, 16, 16, 374, EdgeYAbsPos + c.y_from_view, 0);
     CreateSprite(ImageSlots[133], nullptr, 4109, 16, 16, 382, EdgeYAbsPos + c.y_from_view, 0);
@@ -273,7 +273,7 @@ TEST_F(EndMonster, TheAttackWindowLaunchesOnItsFirstFrameAndAlternatesThePoses) 
   EdgeYAbsPos = 300;
   std::vector<int> launched;
   for (int t = 75; t <= 114; ++t) {
-    ScriptSlots[kBossTimeline] = t;
+    S(kBossTimeline) = t;
     if (Level1BossAttackWindow(75) == 1) launched.push_back(t);
     if (t == 75 || t == 95) {
       EXPECT_TRUE(Frame(2)) << t;
@@ -289,7 +289,7 @@ TEST_F(EndMonster, TheAttackWindowLaunchesOnItsFirstFrameAndAlternatesThePoses) 
     }
   }
   EXPECT_EQ(launched, std::vector<int>{75});
-  ScriptSlots[kBossTimeline] = 10;
+  S(kBossTimeline) = 10;
   SetLevel1BossFrame(3);
   EXPECT_EQ(Level1BossAttackWindow(75), 0);
   EXPECT_TRUE(Frame(3));

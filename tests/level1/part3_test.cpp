@@ -42,7 +42,7 @@ TEST_F(Part3, TheBossRoomStartRebuildsTheArenaAndPlacesTheCreature) {
   EXPECT_EQ(ViewLocked, 1);
   EXPECT_EQ(FrozenViewX, 302);
   Level1Part3();
-  EXPECT_EQ(ScriptSlots[kBossTimeline], 1);
+  EXPECT_EQ(S(kBossTimeline), 1);
   EXPECT_EQ(BossFrame(), 0);
   EXPECT_EQ(SpriteCount, 8);
 }
@@ -66,14 +66,14 @@ TEST_F(Part3, TheFightTimelineRunsItsOpeningAndOneCycle) {
     const int overlay = OverlayFrames[0] == ImageSlots[131];
     Level1Part3();
     Reap();
-    const int t = ScriptSlots[kBossTimeline];
+    const int t = S(kBossTimeline);
     if (BossFrame() != frame) {
       frame = BossFrame();
       events.push_back({t, "frame " + std::to_string(frame)});
     }
     if (!overlay && OverlayFrames[0] == ImageSlots[131]) events.push_back({t, "candle"});
     const bool spit = FindSprite(4108) >= 0;
-    if (spit && !spitting && ScriptSlots[kBossSpit] == 25) events.push_back({t, "spit"});
+    if (spit && !spitting && S(kBossSpit) == 25) events.push_back({t, "spit"});
     spitting = spit;
     if (ShakeCounter == 8) events.push_back({t, "shake"});
     const int nx = SpriteX[FindSprite(4124)];
@@ -138,22 +138,22 @@ TEST_F(Part3, TheCreatureDiesIntoTheLiftAndTheRoomOpensOnItsTop) {
 
 TEST_F(Part3, SixPagesOfThanksThenTheBonusCount) {
   Level1BossState = 7;
-  ScriptSlots[kBossTimeline] = 1;
+  S(kBossTimeline) = 1;
   std::vector<int> drawn_at;
   int frames = 0;
   while (Level1BossState == 7 && frames < 3000) {
     EdgeYAbsPos = 42;
-    const int page = ScriptSlots[kThanksPage];
-    JoyFire1 = ScriptSlots[kThanksTimer] == 1 ? 0 : 1;  // fire closes each page
-    BlockReplaceCount = 0;                              // the frame draws the queue
+    const int page = S(kThanksPage);
+    JoyFire1 = S(kThanksTimer) == 1 ? 0 : 1;  // fire closes each page
+    BlockReplaceCount = 0;                    // the frame draws the queue
     Level1Part3();
-    if (ScriptSlots[kThanksPage] != page && ScriptSlots[kThanksPage] > 0) drawn_at.push_back(frames);
+    if (S(kThanksPage) != page && S(kThanksPage) > 0) drawn_at.push_back(frames);
     ++frames;
   }
   EXPECT_EQ(drawn_at.size(), 6u);
   EXPECT_EQ(Level1BossState, 8);
   EXPECT_EQ(BonusCountState, 0);  // counting
-  EXPECT_EQ(ScriptSlots[kThanksPage], -1);
+  EXPECT_EQ(S(kThanksPage), -1);
   // A page shows 5 frames before fire may close it, then 4 frames pass.
   for (std::size_t i = 1; i < drawn_at.size(); ++i) EXPECT_EQ(drawn_at[i] - drawn_at[i - 1], 9);
 }

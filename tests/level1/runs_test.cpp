@@ -96,9 +96,9 @@ TEST_F(Level1Run, ThePitKillsOnItsTwentySecondFrameAndTheHeroStartsAgain) {
       hero_died = true;
       ADD_FAILURE() << "the hero died at " << EdgeXAbsPos << ", " << EdgeYAbsPos;
     }
-    if (ScriptSlots[kPitFallFrames] > 0) {
+    if (S(kPitFallFrames) > 0) {
       in_pit = true;
-      highest = std::max(highest, ScriptSlots[kPitFallFrames]);
+      highest = std::max(highest, S(kPitFallFrames));
       EXPECT_EQ(ViewLocked, 1);
       return true;
     }
@@ -132,7 +132,7 @@ TEST_F(Level1Run, TheSecretRoomIsReachedAndLeftThroughItsTeleporter) {
         if (room_y != 0 && StartDelay >= 0 && delay_started == 0) delay_started = int(n);
         EXPECT_FALSE(314 <= EdgeYAbsPos && EdgeYAbsPos <= 387 && EdgeXAbsPos < 900) << "in the pit at " << n;
         if (room_y != 0 && EdgeXAbsPos == 848 && EdgeYAbsPos == 162 && teleported == 0) teleported = int(n);
-        visited = ScriptSlots[kLeftSecretRoom];
+        visited = S(kLeftSecretRoom);
         locked = ViewLocked;
         return teleported == 0 || int(n) < teleported + 60;  // the teleport's fade ends first
       },
@@ -153,7 +153,7 @@ TEST_F(Level1Run, TheSwitchOpensThePassageForTheLift) {
   Run(
       kPassageKeys, 2000,
       [&](std::uint64_t n) {
-        if (switched == 0 && ScriptSlots[kPassageOpen] == 1) {
+        if (switched == 0 && S(kPassageOpen) == 1) {
           switched = int(n);
           passage_open = true;
           for (int c = 189; c <= 193; ++c)
@@ -193,17 +193,16 @@ TEST_F(Level1Run, TheLowerVillageIsPlayedDownToTheDeepTombs) {
         for (int door : {100, 107, 110, 111})
           if (LEVELPART == 1 && ScriptSlots[door] == -1) doors.insert(door);
         for (int slot : {84, 98, 102}) pages[slot] = std::max(pages[slot], ScriptSlots[slot]);
-        if (ScriptSlots[kJokeRunning] == 1 && ScriptSlots[kJokeTalkPage] > 0)
-          jokes.insert({ScriptSlots[kJokeNext], ScriptSlots[kJokeTalkPage]});
+        if (S(kJokeRunning) == 1 && S(kJokeTalkPage) > 0) jokes.insert({S(kJokeNext), S(kJokeTalkPage)});
         if (JumpProfileLength == 60 && extra_long_jump == 0) extra_long_jump = int(n);
-        if (ScriptSlots[kSpellDoor] == -1 && normal_again == 0) {
+        if (S(kSpellDoor) == -1 && normal_again == 0) {
           normal_again = int(n);
           EXPECT_EQ(JumpProfileLength, 24);
         }
         // The first dwarf explodes with the spell.
         dwarf_gone = dwarf_gone || (normal_again > 0 && LEVELPART == 1 && FindSprite(4025) < 0);
-        candle = candle || (ScriptSlots[kCandleTaken] == 1 && OverlayOff == 0);
-        spot_extra = spot_extra || (LEVELPART == 1 && ScriptSlots[kWallSpotWeapon] == 100);
+        candle = candle || (S(kCandleTaken) == 1 && OverlayOff == 0);
+        spot_extra = spot_extra || (LEVELPART == 1 && S(kWallSpotWeapon) == 100);
         if (HeroAlive == 0 && dead == 0) dead = int(n);
         if (LEVELPART == 3 && EdgeXAbsPos == 1240 && EdgeYAbsPos == 1202) arrived = int(n);
         return arrived == 0;
@@ -239,16 +238,16 @@ struct FirstPhaseWatch {
 
   void Look(std::uint64_t n) {
     if (side != 0) return;
-    EXPECT_EQ(ScriptSlots[kPitFallFrames], 0) << "in the pit at " << n;
+    EXPECT_EQ(S(kPitFallFrames), 0) << "in the pit at " << n;
     if (EdgeYAbsPos == 482 && room == 0) room = int(n);
     if (JumpProfileLength == 56 && long_jump == 0) long_jump = int(n);
-    if (LEVELPART == 1 && ScriptSlots[kBabyTalkPage] > 0) {
-      pages.insert(ScriptSlots[kBabyTalkPage]);
-      EXPECT_EQ(ScriptSlots[kLeftSecretRoom], 1);  // BABY2: the room was visited
+    if (LEVELPART == 1 && S(kBabyTalkPage) > 0) {
+      pages.insert(S(kBabyTalkPage));
+      EXPECT_EQ(S(kLeftSecretRoom), 1);  // BABY2: the room was visited
       baby = int(n);
     }
-    if (LEVELPART == 1) hits = std::max(hits, ScriptSlots[kFatherEyeHits]);
-    if (ScriptSlots[kFatherDeathSeries] == -1 && normal_again == 0) {
+    if (LEVELPART == 1) hits = std::max(hits, S(kFatherEyeHits));
+    if (S(kFatherDeathSeries) == -1 && normal_again == 0) {
       normal_again = int(n);
       EXPECT_EQ(JumpProfileLength, 24);
       EXPECT_EQ(Level1FatherBeaten, 1);
@@ -282,18 +281,17 @@ struct SideAreaWatch {
   void Look(std::uint64_t n) {
     if (LEVELPART == 2) {
       if (JumpProfileLength == 56 && long_jump == 0) long_jump = int(n);
-      EXPECT_FALSE(EdgeXAbsPos > 272 && EdgeYAbsPos < 244 && ScriptSlots[kCreatureDying] == 0)
-          << "beside the creature at " << n;
-      hits = std::max(hits, ScriptSlots[kCreatureEyeHits]);
-      spot_b = std::min(spot_b, ScriptSlots[kWallSpotB]);
-      if (ScriptSlots[kCreatureDeathSeries] == -1 && normal_again == 0) {
+      EXPECT_FALSE(EdgeXAbsPos > 272 && EdgeYAbsPos < 244 && S(kCreatureDying) == 0) << "beside the creature at " << n;
+      hits = std::max(hits, S(kCreatureEyeHits));
+      spot_b = std::min(spot_b, S(kWallSpotB));
+      if (S(kCreatureDeathSeries) == -1 && normal_again == 0) {
         normal_again = int(n);
         EXPECT_EQ(JumpProfileLength, 24);
       }
-      if (ScriptSlots[kKeyATaken] == 1 && ScriptSlots[kKeyBTaken] == 1 && keys == 0) keys = int(n);
+      if (S(kKeyATaken) == 1 && S(kKeyBTaken) == 1 && keys == 0) keys = int(n);
     }
     // Back in the village's second phase.
-    if (LEVELPART == 1 && ScriptSlots[kPart1Phase] == 1 && back == 0) {
+    if (LEVELPART == 1 && S(kPart1Phase) == 1 && back == 0) {
       back = int(n);
       EXPECT_EQ(EdgeXAbsPos, 1188);
       EXPECT_EQ(EdgeYAbsPos, 162);

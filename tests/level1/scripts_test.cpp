@@ -47,11 +47,11 @@ Paging RunTalk(const Level1Talk& talk, int fire_from, int fire_to, int frames) {
   for (int f = 1; f <= frames && p.over == 0; ++f) {
     JoyFire1 = fire_from <= f && f <= fire_to ? 0 : 1;
     BlockReplaceCount = 0;
-    const int page = ScriptSlots[talk.page_slot];
-    const int timer = ScriptSlots[talk.timer_slot];
+    const int page = S(talk.page_slot);
+    const int timer = S(talk.timer_slot);
     if (Level1TalkStep(talk)) p.over = f;
-    if (ScriptSlots[talk.page_slot] != page) p.drawn.push_back(f);
-    if (ScriptSlots[talk.timer_slot] == -4 && timer != -4) p.ended.push_back(f);
+    if (S(talk.page_slot) != page) p.drawn.push_back(f);
+    if (S(talk.timer_slot) == -4 && timer != -4) p.ended.push_back(f);
   }
   return p;
 }
@@ -82,7 +82,7 @@ TEST_F(Scripts, TalksPageByTimerOrFire) {
     EXPECT_EQ(p.drawn, c.drawn);
     EXPECT_EQ(p.ended, c.ended);
     EXPECT_EQ(p.over, c.over);
-    EXPECT_EQ(ScriptSlots[talk.once_slot], 1);  // the speech was started once
+    EXPECT_EQ(S(talk.once_slot), 1);  // the speech was started once
     // The stick is held at rest while a talk runs.
     EXPECT_EQ(JoyX, StickRightEdge);
     EXPECT_EQ(JoyY, StickUpEdge);
@@ -114,22 +114,22 @@ TEST_F(Scripts, ATeleporterTakesTheHeroOnlyAfterTheStartDelay) {
 }
 
 TEST_F(Scripts, KeyDoorsOpenWithTheirKeysAndCloseBehindTheHero) {
-  ScriptSlots[kPart1Phase] = 1;
+  S(kPart1Phase) = 1;
   StoreExtra(16);
   StoreExtra(17);
   // Before the first door: it sinks and uses its key up; the second waits.
   View(1330, 162);
   for (int f = 0; f < 25; ++f) Frame(Level1Part1);
-  EXPECT_EQ(ScriptSlots[kKeyDoorA], -1);
-  EXPECT_EQ(ScriptSlots[kKeyDoorB], 0);
+  EXPECT_EQ(S(kKeyDoorA), -1);
+  EXPECT_EQ(S(kKeyDoorB), 0);
   EXPECT_EQ(ExtraNotCarried(16), 1);
   EXPECT_EQ(ExtraNotCarried(17), 0);
   for (int row = 13; row <= 17; ++row) EXPECT_EQ(MapCell(157, row), (Cell{6, 115})) << row;
   // Between the doors: the first rises behind the hero, the second sinks.
   View(1390, 162);
   for (int f = 0; f < 25; ++f) Frame(Level1Part1);
-  EXPECT_EQ(ScriptSlots[kKeyDoorA], -100);
-  EXPECT_EQ(ScriptSlots[kKeyDoorB], -1);
+  EXPECT_EQ(S(kKeyDoorA), -100);
+  EXPECT_EQ(S(kKeyDoorB), -1);
   EXPECT_EQ(ExtraNotCarried(17), 1);
   const int r1[5] = {212, 232, 172, 172, 193};
   for (int row = 13; row <= 17; ++row) {
@@ -139,12 +139,12 @@ TEST_F(Scripts, KeyDoorsOpenWithTheirKeysAndCloseBehindTheHero) {
   // Past x 1440 the second closes too.
   View(1440, 162);
   for (int f = 0; f < 25; ++f) Frame(Level1Part1);
-  EXPECT_EQ(ScriptSlots[kKeyDoorB], -100);
+  EXPECT_EQ(S(kKeyDoorB), -100);
   EXPECT_EQ(MapCell(165, 13), (Cell{3, 212}));
 }
 
 TEST_F(Scripts, AWallSpotHitDropsItsExtraOntoTheFloor) {
-  ScriptSlots[kPart1Phase] = 1;
+  S(kPart1Phase) = 1;
   View(1350, 600);
   CreateSprite(ImageSlots[1], nullptr, 900, 16, 16, 1410, 690, 0);
   HeroShotCount = 1;
@@ -157,7 +157,7 @@ TEST_F(Scripts, AWallSpotHitDropsItsExtraOntoTheFloor) {
   ASSERT_GE(FindPlacedExtra(22), 0);
   EXPECT_EQ(extra_y(), 704);
   int frames = 1;
-  while (ScriptSlots[kWallSpotWeapon] != 100 && frames < 40) {
+  while (S(kWallSpotWeapon) != 100 && frames < 40) {
     Frame(Level1Part1);
     ++frames;
   }
@@ -165,7 +165,7 @@ TEST_F(Scripts, AWallSpotHitDropsItsExtraOntoTheFloor) {
   EXPECT_EQ(extra_y(), 765 - 3);  // the bob starts in the frame it lands
   for (int f = 0; f < 12; ++f) Frame(Level1Part1);
   EXPECT_EQ(extra_y(), 765);
-  EXPECT_EQ(ScriptSlots[kBobWallSpotExtra], -1);
+  EXPECT_EQ(S(kBobWallSpotExtra), -1);
 }
 
 TEST_F(Scripts, ThePitKillsOnItsTwentySecondFrameUntilTheDwarfHasTalked) {
@@ -179,7 +179,7 @@ TEST_F(Scripts, ThePitKillsOnItsTwentySecondFrameUntilTheDwarfHasTalked) {
     for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
     Level1Checkpoint = 0;
     LEVELPART = 1;
-    ScriptSlots[kDwarfTalkDone] = c.dwarf_talked;
+    S(kDwarfTalkDone) = c.dwarf_talked;
     int restart = 0;
     for (int f = 1; f <= 40 && restart == 0; ++f) {
       View(700, 340);
@@ -207,10 +207,10 @@ TEST_F(Scripts, TheSideAreaIsEnteredInPhaseZeroAndLeftWithBothKeys) {
 
   // No way back before both keys are taken.
   View(404, 630);
-  ScriptSlots[kKeyATaken] = 1;
+  S(kKeyATaken) = 1;
   Frame(Level1Part2);
   EXPECT_LT(FindSprite(4012), 0);
-  ScriptSlots[kKeyBTaken] = 1;
+  S(kKeyBTaken) = 1;
   Frame(Level1Part2);
   ASSERT_GE(FindSprite(4012), 0);
   EXPECT_EQ(X(4012), 470);
@@ -224,7 +224,7 @@ TEST_F(Scripts, TheSideAreaIsEnteredInPhaseZeroAndLeftWithBothKeys) {
   EXPECT_EQ(BlockMap.width, 230);
   EXPECT_EQ(EdgeXAbsPos, 1188);
   EXPECT_EQ(EdgeYAbsPos, 162);
-  EXPECT_EQ(ScriptSlots[kPart1Phase], 1);
+  EXPECT_EQ(S(kPart1Phase), 1);
   EXPECT_LT(JumpProfileLength, 40);  // the normal jump again
 }
 
@@ -246,18 +246,18 @@ TEST_F(Scripts, TheFatherShieldsHisEyeAndDiesOfTheFourthHit) {
   } cases[] = {{128, true}, {132, false}, {150, false}, {156, false}, {157, true}, {400, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.timeline_before);
-    ScriptSlots[kFatherEyeHits] = 0;
-    ScriptSlots[kFatherTimeline] = c.timeline_before;
+    S(kFatherEyeHits) = 0;
+    S(kFatherTimeline) = c.timeline_before;
     ShotAt(1130, 182);
     Frame(Level1Part1);
-    EXPECT_EQ(ScriptSlots[kFatherEyeHits], c.counts ? 1 : 0);
+    EXPECT_EQ(S(kFatherEyeHits), c.counts ? 1 : 0);
     EXPECT_EQ(HeroShots[0].active, c.counts ? 0 : 1);
   }
   HeroShotCount = 0;
   // Four counted hits start the death series, which lasts 115 frames.
-  ScriptSlots[kFatherEyeHits] = 4;
+  S(kFatherEyeHits) = 4;
   int frames = 0;
-  while (ScriptSlots[kFatherDeathSeries] >= 0 && frames < 200) {
+  while (S(kFatherDeathSeries) >= 0 && frames < 200) {
     Frame(Level1Part1);
     ++frames;
     if (frames == 1) {
@@ -266,7 +266,7 @@ TEST_F(Scripts, TheFatherShieldsHisEyeAndDiesOfTheFourthHit) {
   }
   EXPECT_EQ(frames, 115);
   EXPECT_EQ(Level1FatherBeaten, 1);
-  EXPECT_EQ(ScriptSlots[kFatherDying], 1);
+  EXPECT_EQ(S(kFatherDying), 1);
 }
 
 TEST_F(Scripts, ABabyThatHasTalkedDoesNotComeBack) {
@@ -274,23 +274,23 @@ TEST_F(Scripts, ABabyThatHasTalkedDoesNotComeBack) {
   View(1000, 150);
   Frame(Level1Part1);
   EXPECT_LT(FindSprite(1009), 0);
-  EXPECT_EQ(ScriptSlots[kBabyTalkPage], -1);
-  EXPECT_EQ(ScriptSlots[kBabyTalkTimer], -1);
-  EXPECT_EQ(ScriptSlots[kBabyTalkOnce], 0);  // no speech loaded
+  EXPECT_EQ(S(kBabyTalkPage), -1);
+  EXPECT_EQ(S(kBabyTalkTimer), -1);
+  EXPECT_EQ(S(kBabyTalkOnce), 0);  // no speech loaded
 }
 
 TEST_F(Scripts, TheJokesComeByTurnsAfterTheirWaits) {
-  ScriptSlots[kPart1Phase] = 1;
-  ScriptSlots[kDwarfTalkDone] = 1;  // the first dwarf has talked: no pit
-  LevelVars[kVarDwarfTalks] = 2;
+  S(kPart1Phase) = 1;
+  S(kDwarfTalkDone) = 1;  // the first dwarf has talked: no pit
+  V(kVarDwarfTalks) = 2;
   View(550, 330);
   std::vector<std::pair<int, int>> starts;  // (frame, joke)
   for (int f = 1; f <= 1500; ++f) {
     JoyFire1 = 0;  // every page closed at once
     NotJumping = 1;
-    const int before = ScriptSlots[kJokeRunning];
+    const int before = S(kJokeRunning);
     Frame(Level1Part1);
-    if (before == 0 && ScriptSlots[kJokeRunning] == 1) starts.push_back({f, ScriptSlots[kJokeNext]});
+    if (before == 0 && S(kJokeRunning) == 1) starts.push_back({f, S(kJokeNext)});
   }
   ASSERT_GE(starts.size(), 4u);
   EXPECT_EQ(starts[0], (std::pair<int, int>{301, 0}));
@@ -302,22 +302,22 @@ TEST_F(Scripts, TheJokesComeByTurnsAfterTheirWaits) {
   EXPECT_GT(starts[1].first - starts[0].first, 150);
   EXPECT_GT(starts[2].first - starts[1].first, 150);
   EXPECT_GT(starts[3].first - starts[2].first, 300);
-  EXPECT_EQ(ScriptSlots[kJoke1TalkOnce], 1);  // each joke's speech loaded once
-  EXPECT_EQ(ScriptSlots[kJoke2TalkOnce], 1);
-  EXPECT_EQ(ScriptSlots[kJoke3TalkOnce], 1);
+  EXPECT_EQ(S(kJoke1TalkOnce), 1);  // each joke's speech loaded once
+  EXPECT_EQ(S(kJoke2TalkOnce), 1);
+  EXPECT_EQ(S(kJoke3TalkOnce), 1);
 }
 
 TEST_F(Scripts, TheSecondDwarfLeavesTheSpellAndTheCandle) {
-  ScriptSlots[kPart1Phase] = 1;
-  ScriptSlots[kDwarfTalkDone] = 1;         // no pit
-  ScriptSlots[kDwarfWalkState] = 3;        // the first dwarf has hopped up
-  ScriptSlots[kSecondDwarfTalkPage] = -1;  // his talk is over
+  S(kPart1Phase) = 1;
+  S(kDwarfTalkDone) = 1;         // no pit
+  S(kDwarfWalkState) = 3;        // the first dwarf has hopped up
+  S(kSecondDwarfTalkPage) = -1;  // his talk is over
   View(700, 330);
   int frames = 0;
-  while (ScriptSlots[kSecondDwarfSpell] != -1 && frames < 300) {
+  while (S(kSecondDwarfSpell) != -1 && frames < 300) {
     Frame(Level1Part1);
     ++frames;
-    if (ScriptSlots[kSecondDwarfSpell] > 0) {
+    if (S(kSecondDwarfSpell) > 0) {
       EXPECT_EQ(JoyX, StickRightEdge);  // held while he takes his leave
     }
   }
@@ -335,10 +335,10 @@ TEST_F(Scripts, TheSecondDwarfLeavesTheSpellAndTheCandle) {
 TEST_F(Scripts, StandingOnTheSinkingPlatformWhenItExplodesCosts500) {
   LEVELPART = 2;
   UseMapOf(2);
-  ScriptSlots[kCreatureDeathSeries] = -1;  // the creature is beaten
+  S(kCreatureDeathSeries) = -1;  // the creature is beaten
   View(510, 200);
   int frames = 0, before = 0;
-  while (ScriptSlots[kSinkingPlatform] != -1 && frames < 60) {
+  while (S(kSinkingPlatform) != -1 && frames < 60) {
     before = Energy;
     Frame(Level1Part2);
     ++frames;

@@ -77,11 +77,11 @@ TEST_F(Level1TombsRun, ShuttlesToTheStaircasesFootItsSwitchTheSwitchLiftAndBack)
         }
       }
       if (y == 2346 && !on_shuttle && x >= 1660 && x <= 1710)
-        (ScriptSlots[kSwitchLiftOn] == 0 ? s.ledge_east : s.ledge_west) += 1;
+        (S(kSwitchLiftOn) == 0 ? s.ledge_east : s.ledge_west) += 1;
       s.east_most = std::max(s.east_most, x);
       const int lift = FindSprite(kLiftKey);
       const int lift_y = SpriteField(SpriteY, lift);
-      if (ScriptSlots[kSwitchLiftOn] == 0) {
+      if (S(kSwitchLiftOn) == 0) {
         s.switch_before = MapCell(235, 153);
         if (x >= 1949 && y == 2330) s.in_band_unpressed += 1;
         if (lift >= 0 && lift_y != 2481) s.lift_moved_before += 1;
@@ -95,8 +95,8 @@ TEST_F(Level1TombsRun, ShuttlesToTheStaircasesFootItsSwitchTheSwitchLiftAndBack)
         s.lift_bottom = std::max(s.lift_bottom, lift_y);
         if (HeroOnLift != 0 && lift_y == 2465) s.on_lift_at_top += 1;
       }
-      if (s.y_taking_8 < 0 && ScriptSlots[kSwitchLiftBombTaken] == 1) s.y_taking_8 = y;
-      if (s.y_taking_13 < 0 && ScriptSlots[kSwitchLiftEnergyTaken] == 1) s.y_taking_13 = y;
+      if (s.y_taking_8 < 0 && S(kSwitchLiftBombTaken) == 1) s.y_taking_8 = y;
+      if (s.y_taking_13 < 0 && S(kSwitchLiftEnergyTaken) == 1) s.y_taking_13 = y;
       s.end_x = x;
       s.end_y = y;
     };

@@ -39,8 +39,8 @@ TEST_F(Level1TombsRun, SideWayUpToFlickerRowBPastTheStonesToTheGalleryDoor) {
       const int stone_y = stone >= 0 ? SpriteY[stone] : -1;
       if (stone_y >= 0 && (s.stone_y < 0 || stone_y < s.stone_y - 100)) s.stones_made += 1;
       s.stone_y = stone_y;
-      if (ScriptSlots[kStoneBounces] == 8 && s.bounces != 8) s.stones_shattered += 1;
-      s.bounces = ScriptSlots[kStoneBounces];
+      if (S(kStoneBounces) == 8 && s.bounces != 8) s.stones_shattered += 1;
+      s.bounces = S(kStoneBounces);
       if (EdgeYAbsPos < 800 && EdgeXAbsPos < 1000)
         for (int i = 0; i < 6; ++i) (FindSprite(kRowB[i]) >= 0 ? s.row_b_on : s.row_b_out)[i] = true;
       if (EdgeXAbsPos < 650 && EdgeYAbsPos < 680)

@@ -39,31 +39,31 @@ void Look(Seen& s) {
   s.life.Look();
   if (s.checkpoint8_energy < 0 && Level1Checkpoint == 8) s.checkpoint8_energy = Energy;
   if (s.checkpoint8_energy >= 0) s.lowest_energy_after = std::min(s.lowest_energy_after, Energy);
-  Note(s.steps, ScriptSlots[kStairStep]);
+  Note(s.steps, S(kStairStep));
   const int head = FindSprite(4084);
-  if (ScriptSlots[kStairState] == 1 && s.last_step_state == 0 && head >= 0 && ScriptSlots[kStairStep] < 12)
-    s.step_start_x[ScriptSlots[kStairStep]] = SpriteX[head];
-  s.last_step_state = ScriptSlots[kStairState];
+  if (S(kStairState) == 1 && s.last_step_state == 0 && head >= 0 && S(kStairStep) < 12)
+    s.step_start_x[S(kStairStep)] = SpriteX[head];
+  s.last_step_state = S(kStairState);
   for (int i = 0; i < 6; ++i) s.spears[i] = s.spears[i] || FindSprite(4150 + i) >= 0;
-  Note(s.trial, ScriptSlots[kTrialState]);
-  if (ScriptSlots[kTrialState] == 1 && s.score_at_trial < 0) {
+  Note(s.trial, S(kTrialState));
+  if (S(kTrialState) == 1 && s.score_at_trial < 0) {
     s.score_at_trial = Score;
     s.trial_x = EdgeXAbsPos;
   }
-  if (ScriptSlots[kTrialState] == 6) s.score_after_trial = Score;
-  s.shots = std::max(s.shots, ScriptSlots[kShotsFired]);
+  if (S(kTrialState) == 6) s.score_after_trial = Score;
+  s.shots = std::max(s.shots, S(kShotsFired));
   int markers = 0;
   for (int key : {4088, 4089, 4090, 4091, 4093, 4094, 4095}) markers += FindSprite(key) >= 0 ? 1 : 0;
   s.most_markers = std::max(s.most_markers, markers);
   // A shot from the left or right (drawn 3 or 7) flying at a sign that points at it.
-  if (FindSprite(4058) >= 0 && ((ScriptSlots[kShotDrawn] == 3 && ScriptSlots[kSignDirection] == 2) ||
-                                (ScriptSlots[kShotDrawn] == 7 && ScriptSlots[kSignDirection] == 6)))
+  if (FindSprite(4058) >= 0 &&
+      ((S(kShotDrawn) == 3 && S(kSignDirection) == 2) || (S(kShotDrawn) == 7 && S(kSignDirection) == 6)))
     s.sign_left_or_right += 1;
-  s.walker_state = ScriptSlots[kStairState];
+  s.walker_state = S(kStairState);
   s.walker_gone = head < 0;
   s.last_x = EdgeXAbsPos;
   s.last_y = EdgeYAbsPos;
-  if (s.switch_x < 0 && ScriptSlots[kSwitchLiftOn] == 1) {
+  if (s.switch_x < 0 && S(kSwitchLiftOn) == 1) {
     s.switch_x = EdgeXAbsPos;
     s.switch_y = EdgeYAbsPos;
   }

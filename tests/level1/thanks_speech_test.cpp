@@ -21,13 +21,13 @@ TEST_F(ThanksSpeech, FireOnTheLastPageStopsTheSpeechTheTimerDoesNot) {
     SoundCard = 0;  // the channels answer as with a card
     MixChannels[1].sampleId = 200;
     Level1BossState = 7;
-    ScriptSlots[kThanksPage] = 0;
-    ScriptSlots[kThanksTimer] = 1;
+    S(kThanksPage) = 0;
+    S(kThanksTimer) = 1;
     int frames = 0;
     while (Level1BossState == 7 && frames < 3000) {
       EdgeYAbsPos = 42;
-      const bool last = ScriptSlots[kThanksPage] == 6;
-      JoyFire1 = ScriptSlots[kThanksTimer] == 1 && (!last || fire_on_last) ? 0 : 1;
+      const bool last = S(kThanksPage) == 6;
+      JoyFire1 = S(kThanksTimer) == 1 && (!last || fire_on_last) ? 0 : 1;
       BlockReplaceCount = 0;
       Level1Part3();
       if (!last) {

@@ -46,7 +46,7 @@ TEST_F(Timelines, WormRisesBitesAndSinksOnItsTimeline) {
       EXPECT_EQ(before - Energy, 100);
     }
     if (created != 0 && !Present(key)) gone = frame;
-    const int e = ScriptSlots[slot] - delay;
+    const int e = S(slot) - delay;
     if (Present(key) && e >= 0 && e < 68)
       for (int s = 18; s <= 26; ++s)
         if (SpriteImage[FindSprite(key)] == ImageSlots[s]) image_by_phase[e] = s;
@@ -54,7 +54,7 @@ TEST_F(Timelines, WormRisesBitesAndSinksOnItsTimeline) {
   EXPECT_EQ(created, 5);
   EXPECT_EQ(first_hurt, 6);
   EXPECT_EQ(gone, 73);
-  EXPECT_EQ(ScriptSlots[slot], -20);
+  EXPECT_EQ(S(slot), -20);
   struct Case {
     int phase, slot;
   } cases[] = {{0, 18},  {3, 18},  {4, 19},  {27, 24}, {28, 22}, {31, 22}, {32, 25}, {35, 25},
@@ -80,17 +80,17 @@ TEST_F(Timelines, WormWaitsAgainAfterACycleAndCountsOnlyInView) {
     SCOPED_TRACE(c.name);
     SpriteCount = 0;
     if (c.counter > 5) CreateSprite(ImageSlots[18], nullptr, key, 32, 32, x, 749, 1);
-    ScriptSlots[slot] = c.counter;
+    S(slot) = c.counter;
     EdgeXAbsPos = c.edge_x;
     EdgeYAbsPos = c.edge_y;
     Worm(x, 749, slot, 5, key);
-    EXPECT_EQ(ScriptSlots[slot], c.counter_after);
+    EXPECT_EQ(S(slot), c.counter_after);
   }
   // From -20 the next worm comes out after delay + 20 counted frames.
   SpriteCount = 0;
   EdgeXAbsPos = x - 100;
   EdgeYAbsPos = 600;
-  ScriptSlots[slot] = -20;
+  S(slot) = -20;
   int frames = 0;
   while (!Present(key) && frames < 100) {
     Worm(x, 749, slot, 5, key);
@@ -135,10 +135,10 @@ TEST_F(Timelines, HazardsShowOnTheirCountsAndStartOver) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ScriptSlots[kHazardSlot] = 0;
+    S(kHazardSlot) = 0;
     SpriteCount = 0;
     EXPECT_EQ(LitCounts(*this, c.sputter, c.on, c.off, kHazardSlot), c.lit);
-    EXPECT_EQ(ScriptSlots[kHazardSlot], 0);  // the last count resets the slot
+    EXPECT_EQ(S(kHazardSlot), 0);  // the last count resets the slot
     EXPECT_EQ(LitCounts(*this, c.sputter, c.on, c.off, kHazardSlot),
               c.lit);  // and the cycle repeats
   }
@@ -177,7 +177,7 @@ TEST_F(Timelines, AHazardPairHurtsOncePerFrame) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SpriteCount = 0;
-    ScriptSlots[kSputterSlot] = 0;
+    S(kSputterSlot) = 0;
     Energy = 1000;
     FlickerHazardSputter(4203, 4204, TouchX(), c.y1, c.y2, 10, 75, kSputterSlot);
     EXPECT_EQ(1000 - Energy, c.loss);
@@ -194,11 +194,11 @@ TEST_F(Timelines, DwarfHopsEndHigherByFourLinesAHeightStep) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.height);
     SpriteCount = 0;
-    ScriptSlots[kHopCounterSlot] = ScriptSlots[kHopDirectionSlot] = 0;
+    S(kHopCounterSlot) = S(kHopDirectionSlot) = 0;
     CreateSprite(ImageSlots[33], nullptr, 4100, 32, 32, 600, 748, 0);
     const int x0 = 2 * SpriteX[0] + SpriteFineX[0];
     int calls = 0;
-    while (ScriptSlots[kHopDirectionSlot] != -1 && calls < 100) {
+    while (S(kHopDirectionSlot) != -1 && calls < 100) {
       DwarfHop(4100, c.height, kHopCounterSlot, kHopDirectionSlot, c.dx);
       ++calls;
       if (calls == c.height + 5) {
@@ -212,10 +212,10 @@ TEST_F(Timelines, DwarfHopsEndHigherByFourLinesAHeightStep) {
   }
   // No dwarf: the slots stay.
   SpriteCount = 0;
-  ScriptSlots[kHopCounterSlot] = 3;
-  ScriptSlots[kHopDirectionSlot] = 0;
+  S(kHopCounterSlot) = 3;
+  S(kHopDirectionSlot) = 0;
   DwarfHop(4100, 4, kHopCounterSlot, kHopDirectionSlot, 2);
-  EXPECT_EQ(ScriptSlots[kHopCounterSlot], 3);
+  EXPECT_EQ(S(kHopCounterSlot), 3);
 }
 
 TEST_F(Timelines, BeeWingsFollowTheBeeState) {
@@ -227,8 +227,8 @@ TEST_F(Timelines, BeeWingsFollowTheBeeState) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.state << " " << c.calls);
     SpriteCount = 0;
-    ScriptSlots[kFlapSlot] = 0;
-    ScriptSlots[kBeeState] = c.state;
+    S(kFlapSlot) = 0;
+    S(kBeeState) = c.state;
     std::uint8_t marker = 0;
     CreateSprite(nullptr, nullptr, 4049, 32, 32, 900, 935, 1);
     CreateSprite(nullptr, &marker, 4050, 16, 32, 916, 935, 1);
@@ -237,7 +237,7 @@ TEST_F(Timelines, BeeWingsFollowTheBeeState) {
     EXPECT_EQ(SpriteImage2[0], ImageSlots[c.a_slot + kImageSlotsPerTable]);
     EXPECT_EQ(SpriteImage[1], ImageSlots[c.b_slot]);
     EXPECT_EQ(SpriteImage2[1], &marker);  // the wing's second image stays
-    EXPECT_EQ(ScriptSlots[kFlapSlot], c.calls % 12);
+    EXPECT_EQ(S(kFlapSlot), c.calls % 12);
   }
 }
 
@@ -245,13 +245,13 @@ TEST_F(Timelines, BeeHoversOnTheSineTable) {
   const std::uint8_t* sine = ImageSlots[189];
   ASSERT_NE(sine, nullptr);
   BeeHover();  // no bee: nothing counts
-  EXPECT_EQ(ScriptSlots[kBeeHover], 0);
+  EXPECT_EQ(S(kBeeHover), 0);
   CreateSprite(nullptr, nullptr, 4049, 32, 32, 900, 0, 1);
   CreateSprite(nullptr, nullptr, 4050, 16, 32, 916, 0, 1);
   for (int call = 1; call <= 36; ++call) {
     BeeHover();
     const int index = call % 35;
-    EXPECT_EQ(ScriptSlots[kBeeHover], index);
+    EXPECT_EQ(S(kBeeHover), index);
     EXPECT_EQ(SpriteY[0], 935 + static_cast<std::int8_t>(sine[index])) << call;
     EXPECT_EQ(SpriteY[1], SpriteY[0]);
   }

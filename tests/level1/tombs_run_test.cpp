@@ -40,24 +40,23 @@ TEST_F(Level1TombsRun, UpperTombsFromTheArrivalDownTheWell) {
         if (s.cart_x >= 0 && SpriteX[cart] > s.cart_x + 50 && SpriteX[cart] >= 1268) s.cart_again_at_1270 += 1;
         s.cart_x = SpriteX[cart];
       }
-      if (s.fuse > 0 && ScriptSlots[kFuseStage] == 0 && ScriptSlots[kCartWallBlown] == 0) s.missed += 1;
-      s.fuse = ScriptSlots[kFuseStage];
-      if (s.blasted_at < 0 && ScriptSlots[kCartWallBlown] == 1) s.blasted_at = int(n);
+      if (s.fuse > 0 && S(kFuseStage) == 0 && S(kCartWallBlown) == 0) s.missed += 1;
+      s.fuse = S(kFuseStage);
+      if (s.blasted_at < 0 && S(kCartWallBlown) == 1) s.blasted_at = int(n);
       if (EdgeXAbsPos > 1075 && EdgeXAbsPos <= 1101 && HeroOnLift != 0)
         s.highest_on_lift = std::min(s.highest_on_lift, EdgeYAbsPos);
-      if (s.lever_x < 0 && ScriptSlots[kLever] == 1) s.lever_x = EdgeXAbsPos;
+      if (s.lever_x < 0 && S(kLever) == 1) s.lever_x = EdgeXAbsPos;
       s.checkpoint = std::max(s.checkpoint, Level1Checkpoint);
-      Note(s.nest, ScriptSlots[kNestSwitch]);
-      if (ScriptSlots[kNestSwitch] == 2 && ScriptSlots[kBeeTextPage] == 1) s.text_page = 1;
-      if (s.bee_y_at_nest < 0 && ScriptSlots[kNestSwitch] == 3)
-        s.bee_y_at_nest = SpriteField(SpriteY, FindSprite(4049));
-      Note(s.bee, ScriptSlots[kBeeState]);
-      if (ScriptSlots[kBeeDoor] > 0) s.door_s9_open = std::max(s.door_s9_open, ScriptSlots[kBeeDoor]);
-      if (ScriptSlots[kBeeDoor] == -8 && s.door_s9_open > 0) s.door_s9_open = 100;  // opened, then closed
+      Note(s.nest, S(kNestSwitch));
+      if (S(kNestSwitch) == 2 && S(kBeeTextPage) == 1) s.text_page = 1;
+      if (s.bee_y_at_nest < 0 && S(kNestSwitch) == 3) s.bee_y_at_nest = SpriteField(SpriteY, FindSprite(4049));
+      Note(s.bee, S(kBeeState));
+      if (S(kBeeDoor) > 0) s.door_s9_open = std::max(s.door_s9_open, S(kBeeDoor));
+      if (S(kBeeDoor) == -8 && s.door_s9_open > 0) s.door_s9_open = 100;  // opened, then closed
       s.shot_down = Level1BeeShotDown;
-      s.honey_door = ScriptSlots[kHoneyDoor];
-      if (ScriptSlots[kHoneyDoor] == -1 && ExtraNotCarried(16) == 0) s.extra16_carried = true;
-      s.well_door = ScriptSlots[kWellDoor];
+      s.honey_door = S(kHoneyDoor);
+      if (S(kHoneyDoor) == -1 && ExtraNotCarried(16) == 0) s.extra16_carried = true;
+      s.well_door = S(kWellDoor);
       s.lowest_y = std::max(s.lowest_y, EdgeYAbsPos);
     };
   });
@@ -156,11 +155,11 @@ TEST_F(Level1TombsRun, LowerTombsFromCheckpointSevenToEight) {
       if (LevelNumber != 1 || n < 30) return;
       s.life.Look();
       s.checkpoint = std::max(s.checkpoint, Level1Checkpoint);
-      Note(s.walker_4064, ScriptSlots[kWalkerBelowAGone]);
-      Note(s.walker_4067, ScriptSlots[kWalkerBelowBGone]);
-      Note(s.pair_4070, ScriptSlots[kPairADead]);
-      Note(s.pair_4073, ScriptSlots[kPairBDead]);
-      if (ScriptSlots[kFireballPhase] > 0) s.fireballs += 1;
+      Note(s.walker_4064, S(kWalkerBelowAGone));
+      Note(s.walker_4067, S(kWalkerBelowBGone));
+      Note(s.pair_4070, S(kPairADead));
+      Note(s.pair_4073, S(kPairBDead));
+      if (S(kFireballPhase) > 0) s.fireballs += 1;
       if (FindSprite(4082) >= 0) s.falling_shots += 1;
       const int chaser = FindSprite(4076);
       if (chaser >= 0) {
@@ -277,14 +276,14 @@ TEST_F(Level1TombsRun, WestFromCheckpointNineToCheckpointTen) {
         s.on_lift_from = std::max(s.on_lift_from, SpriteX[lift]);
         s.on_lift_to = std::min(s.on_lift_to, SpriteX[lift]);
       }
-      Note(s.breaking, ScriptSlots[kBreakingBlockA]);
+      Note(s.breaking, S(kBreakingBlockA));
       for (int slot : {323, 326, 327, 328})
         if (ScriptSlots[slot] < 0 &&
             std::find(s.traps_paused.begin(), s.traps_paused.end(), slot) == s.traps_paused.end())
           s.traps_paused.push_back(slot);
       if (EdgeXAbsPos < 972) s.below_x972 += 1;
-      s.hidden_revealed = std::max(s.hidden_revealed, ScriptSlots[kHiddenExtra]);
-      s.hidden_end = ScriptSlots[kHiddenExtra];
+      s.hidden_revealed = std::max(s.hidden_revealed, S(kHiddenExtra));
+      s.hidden_end = S(kHiddenExtra);
       s.lowest_y = std::max(s.lowest_y, EdgeYAbsPos);
     };
   });

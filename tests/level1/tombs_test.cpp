@@ -26,14 +26,14 @@ TEST_F(Tombs, ElevenFramesBesideTheCartLightItsFuseAndWalkingAwayStartsTheCountA
   // The cart is made at x 1270 and stops there 35 frames: the view at 1204
   // puts it between X + 60 and X + 72.
   for (int f = 0; f < 5; ++f) Upper(1204, 1202);
-  EXPECT_EQ(ScriptSlots[kFuseLighting], 5);
+  EXPECT_EQ(S(kFuseLighting), 5);
   Upper(900, 1202);  // away for one frame
-  EXPECT_EQ(ScriptSlots[kFuseLighting], 0);
+  EXPECT_EQ(S(kFuseLighting), 0);
   for (int f = 0; f < 10; ++f) Upper(1204, 1202);
-  EXPECT_EQ(ScriptSlots[kFuseStage], 0);
+  EXPECT_EQ(S(kFuseStage), 0);
   EXPECT_FALSE(Present(4029));
   Upper(1204, 1202);  // the eleventh frame
-  EXPECT_EQ(ScriptSlots[kFuseStage], 1);
+  EXPECT_EQ(S(kFuseStage), 1);
   EXPECT_TRUE(Present(4029));  // the flame
 }
 
@@ -57,18 +57,18 @@ TEST_F(Tombs, OnlyABlastBetween1140And1170OpensTheWall) {
       Upper(700, 1202);
       ++frames;
     }
-    while (frames < 800 && ScriptSlots[kFuseStage] == 0) {
+    while (frames < 800 && S(kFuseStage) == 0) {
       Upper(c.view_x, 1202);
       ++frames;
     }
-    ASSERT_EQ(ScriptSlots[kFuseStage], 1);
+    ASSERT_EQ(S(kFuseStage), 1);
     int blast_x = -1;
     for (int f = 0; f < 200 && Present(4027); ++f) {
       blast_x = CartX();
       Upper(700, 1202);
     }
     EXPECT_FALSE(Present(4027));
-    EXPECT_EQ(ScriptSlots[kCartWallBlown], c.wall ? 1 : 0) << blast_x;
+    EXPECT_EQ(S(kCartWallBlown), c.wall ? 1 : 0) << blast_x;
     EXPECT_EQ(Level1Part3Progress, c.wall ? 1 : 0);
     EXPECT_EQ(blast_x >= 1140 && blast_x <= 1170, c.wall) << blast_x;
     if (!c.wall) {
@@ -87,28 +87,28 @@ TEST_F(Tombs, TheHoneyComesToRestWhereTheBeeDroppedIt) {
     PlacedExtraCount = 0;
     SpriteCount = 0;
     PlaceExtra(ExtraImages[17], 17, 1596, c.y0);
-    ScriptSlots[kBeeState] = c.state;
-    for (int f = 0; f < 100 && ScriptSlots[kBeeState] == c.state; ++f) Upper(1500, 1100);
-    EXPECT_EQ(ScriptSlots[kBeeState], 9);
+    S(kBeeState) = c.state;
+    for (int f = 0; f < 100 && S(kBeeState) == c.state; ++f) Upper(1500, 1100);
+    EXPECT_EQ(S(kBeeState), 9);
     EXPECT_EQ(SpriteField(SpriteY, PlacedExtras[FindPlacedExtra(17)].sprite), c.rest);
   }
 }
 
 TEST_F(Tombs, TheBeeTextIsOnePageAndClosingItDestroysTheNest) {
-  ScriptSlots[kNestSwitch] = 2;
+  S(kNestSwitch) = 2;
   Upper(1500, 762);
-  EXPECT_EQ(ScriptSlots[kBeeTextPage], 1);
-  EXPECT_EQ(ScriptSlots[kBeeTextTimer], 5);
+  EXPECT_EQ(S(kBeeTextPage), 1);
+  EXPECT_EQ(S(kBeeTextTimer), 5);
   const int bee_y = SpriteField(SpriteY, FindSprite(4049));
   int frames = 0;
   JoyFire1 = 1;
-  while (ScriptSlots[kNestSwitch] == 2 && frames < 100) {
-    JoyFire1 = ScriptSlots[kBeeTextTimer] == 1 ? 0 : 1;  // fire on the page's last frame
+  while (S(kNestSwitch) == 2 && frames < 100) {
+    JoyFire1 = S(kBeeTextTimer) == 1 ? 0 : 1;  // fire on the page's last frame
     EdgeXAbsPos = 1500;
     EdgeYAbsPos = 762;
     Level1UpperTombs();
     ++frames;
-    if (ScriptSlots[kNestSwitch] == 3) {
+    if (S(kNestSwitch) == 3) {
       // The nest's 21 blocks and the door's three, queued this frame.
       int nest = 0;
       for (int i = 0; i < BlockReplaceCount; ++i) {
@@ -120,8 +120,8 @@ TEST_F(Tombs, TheBeeTextIsOnePageAndClosingItDestroysTheNest) {
     Reap();
     BlockReplaceCount = 0;
   }
-  EXPECT_EQ(ScriptSlots[kNestSwitch], 3);
-  EXPECT_EQ(ScriptSlots[kBeeTextPage], -1);
+  EXPECT_EQ(S(kNestSwitch), 3);
+  EXPECT_EQ(S(kBeeTextPage), -1);
   EXPECT_EQ(frames, 4 + 4 + 1);  // the page, closed by fire, four frames of pause
   EXPECT_EQ(SpriteField(SpriteY, FindSprite(4049)), bee_y - 80);
 }
@@ -133,11 +133,11 @@ TEST_F(Tombs, TheFireballFormationFollowsItsPick) {
     SCOPED_TRACE(pick);
     SpriteCount = 0;
     for (int i = 284; i <= 285; ++i) ScriptSlots[i] = 0;
-    ScriptSlots[kFireballADone] = ScriptSlots[kFireballBDone] = ScriptSlots[kFireballCDone] = 0;
-    LevelVars[kLevel1FormationD] = pick;
+    S(kFireballADone) = S(kFireballBDone) = S(kFireballCDone) = 0;
+    V(kLevel1FormationD) = pick;
     int made = 0, frames = 0;
     bool had[3] = {};
-    while (ScriptSlots[kFireballPhase] >= -6 && frames < 2000) {
+    while (S(kFireballPhase) >= -6 && frames < 2000) {
       Lower(1300, 1600);
       const int keys[3] = {4060, 4171, 4170};
       for (int i = 0; i < 3; ++i) {
@@ -147,8 +147,8 @@ TEST_F(Tombs, TheFireballFormationFollowsItsPick) {
       }
       ++frames;
     }
-    EXPECT_EQ(ScriptSlots[kFireballPhase], -40);
-    EXPECT_EQ(ScriptSlots[kFireballBursts], 0);
+    EXPECT_EQ(S(kFireballPhase), -40);
+    EXPECT_EQ(S(kFireballBursts), 0);
     EXPECT_EQ(made, pick == 0 ? 8 : 12);
   }
 }
@@ -158,13 +158,13 @@ TEST_F(Tombs, TheTrialLocksTheDoorsFires31ShotsAndLetsTheHeroGo) {
   int markers_max = 0, doors_raised = 0, doors_sunk = 0;
   int frames = 0;
   JoyX = JoyY = -300;
-  while (ScriptSlots[kTrialState] != 6 && frames < 5000) {
+  while (S(kTrialState) != 6 && frames < 5000) {
     EdgeXAbsPos = 1700;
     EdgeYAbsPos = 2042;
-    const int shots = ScriptSlots[kShotsFired];
-    const int drawn = ScriptSlots[kShotDrawn];
+    const int shots = S(kShotsFired);
+    const int drawn = S(kShotDrawn);
     Level1LowerTombs();
-    if (ScriptSlots[kShotsFired] > shots && drawn >= 1) directions.push_back(drawn);
+    if (S(kShotsFired) > shots && drawn >= 1) directions.push_back(drawn);
     int markers = 0;
     for (int key : {4088, 4089, 4090, 4091, 4093, 4094, 4095}) markers += Present(key) ? 1 : 0;
     markers_max = std::max(markers_max, markers);
@@ -177,15 +177,15 @@ TEST_F(Tombs, TheTrialLocksTheDoorsFires31ShotsAndLetsTheHeroGo) {
     BlockReplaceCount = 0;
     ++frames;
   }
-  EXPECT_EQ(ScriptSlots[kTrialState], 6);
+  EXPECT_EQ(S(kTrialState), 6);
   EXPECT_EQ(directions.size(), 31u);
   EXPECT_EQ(markers_max, 7);
   EXPECT_GE(doors_raised, 1);
   EXPECT_GE(doors_sunk, 1);
   for (int key : {4087, 4088, 4095}) EXPECT_FALSE(Present(key)) << key;
   Lower(1750, 2042);
-  EXPECT_EQ(ScriptSlots[kTrialState], 0);  // ready again
-  EXPECT_EQ(ScriptSlots[kShotsFired], 0);
+  EXPECT_EQ(S(kTrialState), 0);  // ready again
+  EXPECT_EQ(S(kShotsFired), 0);
 }
 
 TEST_F(Tombs, TheShuttlesFirstFrameOnlyMakesThem) {

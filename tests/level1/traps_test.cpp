@@ -26,7 +26,7 @@ TEST_F(Traps, TheCannonShotCountsOnlyLeftOfTheGateButFliesAnywhere) {
   EdgeXAbsPos = 600;
   EdgeYAbsPos = 650;
   for (int f = 0; f < 300; ++f) HorizontalShot(4047, kGalleryShotA, 732, 190);
-  EXPECT_EQ(ScriptSlots[kGalleryShotA], 0);
+  EXPECT_EQ(S(kGalleryShotA), 0);
   EXPECT_FALSE(Present(4047));
 
   EdgeXAbsPos = 500;
@@ -44,13 +44,13 @@ TEST_F(Traps, TheCannonShotCountsOnlyLeftOfTheGateButFliesAnywhere) {
   const int energy = Energy;
   for (int f = 0; f < 40; ++f) HorizontalShot(4047, kGalleryShotA, 732, 190);
   EXPECT_EQ(X(4047), 573 + 80);
-  EXPECT_EQ(ScriptSlots[kGalleryShotA], 190);
+  EXPECT_EQ(S(kGalleryShotA), 190);
   EXPECT_LT(Energy, energy);
   EXPECT_EQ((energy - Energy) % 750, 0);
   // Off the screen it is gone and the count starts again.
   for (int f = 0; f < 60 && Present(4047); ++f) HorizontalShot(4047, kGalleryShotA, 732, 190);
   EXPECT_FALSE(Present(4047));
-  EXPECT_EQ(ScriptSlots[kGalleryShotA], 0);
+  EXPECT_EQ(S(kGalleryShotA), 0);
 }
 
 TEST_F(Traps, CountedShotsAndTheBeeShotCountTheirSideAndLeave) {
@@ -67,8 +67,8 @@ TEST_F(Traps, CountedShotsAndTheBeeShotCountTheirSideAndLeave) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SpriteCount = 0;
-    ScriptSlots[kBeeShot] = 0;
-    ScriptSlots[kGalleryShotsLeftA] = ScriptSlots[kGalleryShotsLeftB] = 0;
+    S(kBeeShot) = 0;
+    S(kGalleryShotsLeftA) = S(kGalleryShotsLeftB) = 0;
     EdgeXAbsPos = c.view_x;
     EdgeYAbsPos = c.y - 300;  // the hero far above
     auto call = [&] {
@@ -87,11 +87,11 @@ TEST_F(Traps, CountedShotsAndTheBeeShotCountTheirSideAndLeave) {
       ++frames;
     }
     EXPECT_FALSE(Present(key));
-    EXPECT_EQ(ScriptSlots[kBeeShot], 0);
+    EXPECT_EQ(S(kBeeShot), 0);
     if (c.counter != 0) {
       EXPECT_EQ(ScriptSlots[c.counter], 1);
     }
-    EXPECT_EQ(ScriptSlots[kGalleryShotsLeftA] + ScriptSlots[kGalleryShotsLeftB], c.counter != 0 ? 1 : 0);
+    EXPECT_EQ(S(kGalleryShotsLeftA) + S(kGalleryShotsLeftB), c.counter != 0 ? 1 : 0);
   }
 }
 
@@ -104,7 +104,7 @@ TEST_F(Traps, SideShotsFlyToTheirEndBurstAndPause) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.direction);
     SpriteCount = 0;
-    ScriptSlots[kSideShotA] = 0;
+    S(kSideShotA) = 0;
     SideShot(c.direction, 4060, c.x, 2529, c.end_x, kSideShotA, 205, 60);
     ASSERT_TRUE(Present(4060));
     EXPECT_TRUE(Shows(4060, c.direction == 1 ? 73 : 90));
@@ -113,12 +113,12 @@ TEST_F(Traps, SideShotsFlyToTheirEndBurstAndPause) {
     SideShot(c.direction, 4060, c.x, 2529, c.end_x, kSideShotA, 205, 60);
     EXPECT_FALSE(Present(4060));
     EXPECT_TRUE(Present(205));  // the burst
-    EXPECT_EQ(ScriptSlots[kSideShotA], -60);
+    EXPECT_EQ(S(kSideShotA), -60);
   }
   SpriteCount = 0;
   SideShot(2, 4060, 956, 2529, 1016, kSideShotA, 205, 60);  // no such direction
   EXPECT_EQ(SpriteCount, 0);
-  EXPECT_EQ(ScriptSlots[kSideShotA], -60);
+  EXPECT_EQ(S(kSideShotA), -60);
 }
 
 TEST_F(Traps, ArrowsSpringOutAndBackAndBothHitsCost300) {
@@ -133,7 +133,7 @@ TEST_F(Traps, ArrowsSpringOutAndBackAndBothHitsCost300) {
   const int energy = Energy;
   ArrowTrap(4108, 4109, 1372, 2316, kArrowTrapA, 80);
   EXPECT_EQ(energy - Energy, 300);
-  EXPECT_EQ(ScriptSlots[kArrowTrapA], 2);
+  EXPECT_EQ(S(kArrowTrapA), 2);
   ArrowTrap(4108, 4109, 1372, 2316, kArrowTrapA, 80);  // s = 2: PFEIL_6
   EXPECT_TRUE(Shows(4108, 175) && Shows(4109, 175));
   EdgeYAbsPos = 2000;  // out of reach
@@ -144,7 +144,7 @@ TEST_F(Traps, ArrowsSpringOutAndBackAndBothHitsCost300) {
   ArrowTrap(4108, 4109, 1372, 2316, kArrowTrapA, 80);
   ArrowTrap(4108, 4109, 1372, 2316, kArrowTrapA, 80);  // s = 84
   EXPECT_FALSE(Present(4108) || Present(4109));
-  EXPECT_EQ(ScriptSlots[kArrowTrapA], -79);  // the pause lasts pause - 1 frames
+  EXPECT_EQ(S(kArrowTrapA), -79);  // the pause lasts pause - 1 frames
 }
 
 TEST_F(Traps, TheSpearIsDangerousFromItsSecondToItsFiftyFirstCallThenRests) {
@@ -164,12 +164,12 @@ TEST_F(Traps, TheSpearIsDangerousFromItsSecondToItsFiftyFirstCallThenRests) {
   EXPECT_FALSE(hurt[0]);
   for (int call = 2; call <= 51; ++call) EXPECT_TRUE(hurt[call - 1]) << call;
   for (int call = 52; call <= 97; ++call) EXPECT_FALSE(hurt[call - 1]) << call;
-  EXPECT_EQ(xs[0], 2 * 2030 + 10);         // made 10 pixels right of x
-  EXPECT_EQ(xs[14], xs[0] - 14);           // thrust 14 pixels left
-  EXPECT_EQ(xs[35], xs[0] - 14);           // held
-  EXPECT_EQ(xs[50], xs[0]);                // and back
-  EXPECT_EQ(xs[51], -1);                   // call 52 removes it
-  EXPECT_EQ(ScriptSlots[kSpearFirst], 0);  // 45 calls of rest
+  EXPECT_EQ(xs[0], 2 * 2030 + 10);  // made 10 pixels right of x
+  EXPECT_EQ(xs[14], xs[0] - 14);    // thrust 14 pixels left
+  EXPECT_EQ(xs[35], xs[0] - 14);    // held
+  EXPECT_EQ(xs[50], xs[0]);         // and back
+  EXPECT_EQ(xs[51], -1);            // call 52 removes it
+  EXPECT_EQ(S(kSpearFirst), 0);     // 45 calls of rest
   SpearTrap(4150, 2030, 1879, kSpearFirst, 20, 45);
   EXPECT_TRUE(Present(4150));
 }
@@ -202,14 +202,14 @@ TEST_F(Traps, TheSignShowsTheDirectionPushed) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SpriteCount = 0;
-    ScriptSlots[kSignDirection] = 99;
+    S(kSignDirection) = 99;
     JoyX = c.joy_x;
     JoyY = c.joy_y;
     KeyFlags[kKeyJump] = c.jump ? 0 : 1;
     KeyFlags[kKeyLeft] = c.left ? 0 : 1;
     KeyFlags[kKeyRight] = c.right ? 0 : 1;
     DirectionSign();
-    EXPECT_EQ(ScriptSlots[kSignDirection], c.direction);
+    EXPECT_EQ(S(kSignDirection), c.direction);
     ASSERT_TRUE(Present(4087));
     EXPECT_EQ(X(4087), c.x);
     EXPECT_EQ(Y(4087), c.y);
@@ -221,13 +221,13 @@ TEST_F(Traps, TheSignShowsTheDirectionPushed) {
   JoyX = M;
   JoyY = M;
   DirectionSign();
-  EXPECT_EQ(ScriptSlots[kSignDirection], -1);
+  EXPECT_EQ(S(kSignDirection), -1);
   EXPECT_FALSE(Present(4087));
-  ScriptSlots[kSignDirection] = 7;
+  S(kSignDirection) = 7;
   JoyX = StickLeftEdge;
   JoyY = U;
   DirectionSign();
-  EXPECT_EQ(ScriptSlots[kSignDirection], 7);
+  EXPECT_EQ(S(kSignDirection), 7);
 }
 
 TEST_F(Traps, ASignAlreadyInPlaceLetsTheNextCaseDecide) {
@@ -238,9 +238,9 @@ TEST_F(Traps, ASignAlreadyInPlaceLetsTheNextCaseDecide) {
   KeyFlags[kKeyJump] = 0;
   KeyFlags[kKeyRight] = 0;  // jump with the right key: case 5 holds as well
   DirectionSign();
-  EXPECT_EQ(ScriptSlots[kSignDirection], 1);  // case 4 first
-  DirectionSign();                            // case 4's sign stands: case 5 decides
-  EXPECT_EQ(ScriptSlots[kSignDirection], 7);
+  EXPECT_EQ(S(kSignDirection), 1);  // case 4 first
+  DirectionSign();                  // case 4's sign stands: case 5 decides
+  EXPECT_EQ(S(kSignDirection), 7);
   // The old sign is killed but still found, so no new sign is made yet.
   EXPECT_EQ(X(4087), 1764);
 }
@@ -258,9 +258,9 @@ TEST_F(Traps, DirectionalShotsEndShortOfTheCentreWhenTheSignPointsAtThem) {
     for (bool matched : {true, false}) {
       SCOPED_TRACE(testing::Message() << c.direction << (matched ? " matched" : " unmatched"));
       SpriteCount = 0;
-      ScriptSlots[kSignDirection] = matched ? c.direction : -1;
-      ScriptSlots[kShotDrawn] = 9;
-      ScriptSlots[kShotsFired] = 4;
+      S(kSignDirection) = matched ? c.direction : -1;
+      S(kShotDrawn) = 9;
+      S(kShotsFired) = 4;
       const int score = Score, energy = Energy;
       DirectionalShot(1, c.direction);
       ASSERT_TRUE(Present(4058));
@@ -271,8 +271,8 @@ TEST_F(Traps, DirectionalShotsEndShortOfTheCentreWhenTheSignPointsAtThem) {
         ++frames;
       }
       EXPECT_EQ(frames, matched ? c.matched_frames : c.unmatched_frames);
-      EXPECT_EQ(ScriptSlots[kShotDrawn], 0);
-      EXPECT_EQ(ScriptSlots[kShotsFired], 5);
+      EXPECT_EQ(S(kShotDrawn), 0);
+      EXPECT_EQ(S(kShotsFired), 5);
       EXPECT_EQ(Score - score, matched ? 150 : 0);
       EXPECT_EQ(energy - Energy, matched ? 0 : 500);
     }

@@ -23,10 +23,10 @@ TEST_F(WalkerTimer, Walker4064RestartsItsTimerFrom1185WhileBelow100) {
     SCOPED_TRACE(testing::Message() << "x " << r.x << " timer " << r.before);
     const int dx = r.x - SpriteX[FindSprite(4064)];
     for (int k = 4064; k <= 4066; ++k) SpriteX[FindSprite(k)] += dx;
-    ScriptSlots[kWalkerBelowATimer] = r.before;
+    S(kWalkerBelowATimer) = r.before;
     Frame();
     ASSERT_EQ(SpriteX[FindSprite(4064)], r.x);
-    EXPECT_EQ(ScriptSlots[kWalkerBelowATimer], r.after);
+    EXPECT_EQ(S(kWalkerBelowATimer), r.after);
   }
 }
 

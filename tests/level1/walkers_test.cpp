@@ -134,25 +134,25 @@ TEST_F(Walkers, APairPacesBetweenItsLimits) {
                     .right_flee = 0});
   };
   call();
-  EXPECT_EQ(ScriptSlots[slot], 1);  // 0 starts walking right
+  EXPECT_EQ(S(slot), 1);  // 0 starts walking right
   int turned_right = 0, turned_left = 0;
   for (int f = 1; f < 400 && turned_left == 0; ++f) {
-    const int before = ScriptSlots[slot];
+    const int before = S(slot);
     call();
-    if (before == 1 && ScriptSlots[slot] == 2) {
+    if (before == 1 && S(slot) == 2) {
       turned_right = f;
       EXPECT_GE(X(kA), 760);
       EXPECT_EQ(SpriteTick[FindSprite(kF)], 1);
     }
-    if (before == 2 && ScriptSlots[slot] == 1) {
+    if (before == 2 && S(slot) == 1) {
       turned_left = f;
       EXPECT_LE(X(kA), 690);
     }
-    if (ScriptSlots[slot] == 2 && before == 2) {
+    if (S(slot) == 2 && before == 2) {
       EXPECT_EQ(Y(kA), 561);
       EXPECT_EQ(Y(kF), 585);
     }
-    if (ScriptSlots[slot] == 1 && before == 1) {
+    if (S(slot) == 1 && before == 1) {
       EXPECT_EQ(Y(kB), 560);
       EXPECT_EQ(Y(kF), 584);
     }
@@ -184,16 +184,16 @@ TEST_F(Walkers, TheDwarfRunsAheadAndHopsBackOverTheWalker) {
   EXPECT_EQ(X(4025), 640);
   EXPECT_EQ(Y(4025), 570);
   int top = 570, hop_seen = 0;
-  for (int f = 0; f < 600 && ScriptSlots[slot] == 1; ++f) {
+  for (int f = 0; f < 600 && S(slot) == 1; ++f) {
     call();
     top = std::min(top, Y(4025));
-    if (ScriptSlots[kDwarfHopOver] > 0) hop_seen = 1;
+    if (S(kDwarfHopOver) > 0) hop_seen = 1;
   }
-  EXPECT_EQ(ScriptSlots[slot], 2);
+  EXPECT_EQ(S(slot), 2);
   EXPECT_EQ(hop_seen, 1);
-  EXPECT_GE(X(4025), 800 - 18 - 4 * 20);     // ran ahead up to the right end, then hopped back
-  EXPECT_LT(top, 570);                       // the hop went up
-  EXPECT_EQ(ScriptSlots[kDwarfHopOver], 0);  // the turn resets the hop
+  EXPECT_GE(X(4025), 800 - 18 - 4 * 20);  // ran ahead up to the right end, then hopped back
+  EXPECT_LT(top, 570);                    // the hop went up
+  EXPECT_EQ(S(kDwarfHopOver), 0);         // the turn resets the hop
 }
 
 }  // namespace

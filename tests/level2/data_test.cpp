@@ -55,8 +55,8 @@ TEST_F(Level2Data, LoadLevel2ReadsEverything) {
   EXPECT_EQ(ImageSlots[0], nullptr);
   EXPECT_NE(ImageSlots[2 + 350], nullptr) << "teleporter pair";
   EXPECT_EQ(ImageSlots[13 + 350], nullptr) << "a single dta has no second image";
-  EXPECT_EQ(LevelVars[kLevel2PathChoice], 2);
-  EXPECT_EQ(LevelVars[kLevel2PathLoaded], 1);
+  EXPECT_EQ(V(kLevel2PathChoice), 2);
+  EXPECT_EQ(V(kLevel2PathLoaded), 1);
   EXPECT_EQ(PathTable, ImageSlots[201]);
   // ENDMO3: 200 + 100 * 2 points.
   EXPECT_EQ(PathTable[0] | (PathTable[1] << 8), 400);
@@ -71,7 +71,7 @@ TEST_F(Level2Data, LoadLevel2ReadsEverything) {
   FormationOverride = 0;
   LoadLevel2();
   EXPECT_EQ(ImageSlots[201], path);
-  EXPECT_EQ(LevelVars[kLevel2PathChoice], 2);
+  EXPECT_EQ(V(kLevel2PathChoice), 2);
   FormationOverride = -1;
 }
 

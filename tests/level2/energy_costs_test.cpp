@@ -172,7 +172,7 @@ class Level2Energy : public Level2 {
     const int before = Energy;
     r.frame();
     if (r.cost == kFalls) {
-      EXPECT_EQ(ScriptSlots[kPitFallFrames], inside ? 1 : 0) << "at " << EdgeXAbsPos << "," << EdgeYAbsPos;
+      EXPECT_EQ(S(kPitFallFrames), inside ? 1 : 0) << "at " << EdgeXAbsPos << "," << EdgeYAbsPos;
     } else {
       EXPECT_EQ(before - Energy, inside ? r.cost : 0) << "at " << EdgeXAbsPos << "," << EdgeYAbsPos;
     }
@@ -245,7 +245,7 @@ std::vector<Row> Level2Energy::Rows() {
        [] {
          HeroAt(300, 0);
          Climber(270, 1000, 5065, 59, 40, kClimber5065Phase, 1);
-         ScriptSlots[kClimber5065Phase] = 0;
+         S(kClimber5065Phase) = 0;
        },
        [] { Climber(270, 1000, 5065, 59, 40, kClimber5065Phase, 1); }, 5065, Corner(32, 32), 100},
       {"a falling rock",
@@ -258,13 +258,13 @@ std::vector<Row> Level2Energy::Rows() {
        [] {
          HeroAt(90, 0);
          FallingStone(80, 670, 5107, 25, 41, kStone5107, 40, 230);
-         ScriptSlots[kStone5107] = 0;
+         S(kStone5107) = 0;
        },
        [] { FallingStone(80, 670, 5107, 25, 41, kStone5107, 40, 230); }, 5107, Corner(16, 16), 250},
       {"a floor spike, right and top",
        [] {
          HeroAt(500, 2000);
-         ScriptSlots[kFirstSpikes] = -1;
+         S(kFirstSpikes) = -1;
          FloorSpike(300, 900, 1000, 5000, 548, 1597, 5363, kFirstSpikes, 5);
        },
        [] { FloorSpike(300, 900, 1000, 5000, 548, 1597, 5363, kFirstSpikes, 5); },
@@ -274,7 +274,7 @@ std::vector<Row> Level2Energy::Rows() {
       {"a floor spike, left and bottom",
        [] {
          HeroAt(500, 2000);
-         ScriptSlots[kFirstSpikes] = -1;
+         S(kFirstSpikes) = -1;
          FloorSpike(300, 900, 1000, 5000, 548, 1597, 5363, kFirstSpikes, 5);
        },
        [] { FloorSpike(300, 900, 1000, 5000, 548, 1597, 5363, kFirstSpikes, 5); },
@@ -284,7 +284,7 @@ std::vector<Row> Level2Energy::Rows() {
       {"a ceiling spike, right and top",
        [] {
          HeroAt(500, 2000);
-         ScriptSlots[kFirstSpikes + 4] = -1;
+         S(kFirstSpikes + 4) = -1;
          CeilingSpike(300, 900, 1000, 5000, 548, 1517, 5367, kFirstSpikes + 4, 8);
        },
        [] { CeilingSpike(300, 900, 1000, 5000, 548, 1517, 5367, kFirstSpikes + 4, 8); },
@@ -294,7 +294,7 @@ std::vector<Row> Level2Energy::Rows() {
       {"a ceiling spike, left and bottom",
        [] {
          HeroAt(500, 2000);
-         ScriptSlots[kFirstSpikes + 4] = -1;
+         S(kFirstSpikes + 4) = -1;
          CeilingSpike(300, 900, 1000, 5000, 548, 1517, 5367, kFirstSpikes + 4, 8);
        },
        [] { CeilingSpike(300, 900, 1000, 5000, 548, 1517, 5367, kFirstSpikes + 4, 8); },
@@ -304,7 +304,7 @@ std::vector<Row> Level2Energy::Rows() {
       {"a gunner's shot",
        [] {
          Sprite(5048, 1500, 700);
-         ScriptSlots[kGunnerA + 1] = 11;
+         S(kGunnerA + 1) = 11;
          ShotLeft(5048, 5052, kGunnerA + 1, 0, 0, 184, 235);
        },
        [] { ShotLeft(5048, 5052, kGunnerA + 1, 0, 0, 184, 235); }, 5052, Corner(16, 16), 200},
@@ -336,15 +336,15 @@ std::vector<Row> Level2Energy::Rows() {
        [] {
          HeroAt(kStartTrio.trigger_x, 0);
          FlyInTrio(kStartTrio);
-         ScriptSlots[kStartFlyerA] = 3;
-         FlyInTrio(kStartTrio);           // fires
-         ScriptSlots[kStartFlyerA] = -5;  // the trio pauses; its shot flies on
+         S(kStartFlyerA) = 3;
+         FlyInTrio(kStartTrio);  // fires
+         S(kStartFlyerA) = -5;   // the trio pauses; its shot flies on
        },
        [] { FlyInTrio(kStartTrio); }, 5123, Corner(16, 10), 750},
       {"a bomber's bomb bursting",
        [] {
          BomberDropBomb(5095, 600, 300, kStartHeliGunner + 1);
-         ScriptSlots[kStartHeliGunner + 1] = 15;
+         S(kStartHeliGunner + 1) = 15;
          BomberBombFall(5095, 200, kStartHeliGunner + 1, 16);
        },
        [] { BomberBombFall(5095, 200, kStartHeliGunner + 1, 16); }, 200, Corner(32, 32), 100},
@@ -387,17 +387,17 @@ std::vector<Row> Level2Energy::Rows() {
       {"a crawler of the broken walker",
        [] {
          BigWalker(kArrowWalker);
-         ScriptSlots[kWalker] = 7;
+         S(kWalker) = 7;
          BigWalker(kArrowWalker);
        },
        ArrowCrawlers, 5252, Corner(32, 32), 25},
       {"a splinter of a crawler",
        [] {
          BigWalker(kArrowWalker);
-         ScriptSlots[kWalker] = 7;
+         S(kWalker) = 7;
          BigWalker(kArrowWalker);
          for (int key : {5249, 5250, 5251}) RemoveSprite(key);
-         ScriptSlots[kArrowCrawlerHitsFirst + 9] = 4;
+         S(kArrowCrawlerHitsFirst + 9) = 4;
          ArrowCrawlers();
          RemoveSprite(5264);
        },
@@ -423,7 +423,7 @@ std::vector<Row> Level2Energy::Rows() {
        [] {
          HeroAt(500, 230);  // the shot on the screen
          HeliPair();
-         ScriptSlots[kHeliAShooting] = 11;
+         S(kHeliAShooting) = 11;
          HeliShot();
        },
        HeliShot, 5523, Corner(16, 16), 140, At::kAfter},
@@ -444,7 +444,7 @@ std::vector<Row> Level2Energy::Rows() {
          LEVELPART = 2;
          Level2FirstCallFlag = 1;
          Level2RouteStage = 6;
-         ScriptSlots[kHelisAway] = 1;
+         S(kHelisAway) = 1;
          HeroAt(1660, 0);
          Level2Part2();
        },
@@ -468,14 +468,14 @@ std::vector<Row> Level2Energy::Rows() {
       {"a fragment of the circuit walker",
        [] {
          CircuitWalker();
-         ScriptSlots[kQuartet] = 7;
+         S(kQuartet) = 7;
          CircuitWalker();
        },
        PacingFragments, 5357, Corner(32, 32), 25},
       {"the end monster's head",
        [] {
          Level2BossFight();  // it appears
-         ScriptSlots[kEndMonsterTimeline] = 60;
+         S(kEndMonsterTimeline) = 60;
        },
        Level2BossFight, 5616, Corner(32, 32), 30, At::kAfter},
       {"the end monster's shot",

@@ -35,7 +35,7 @@ TEST_F(Level2, PathFlyersFlyTheirLegsAndLeaveOnTheLeft) {
   };
   for (const Case& c : cases) {
     ResetSpriteTable();
-    ScriptSlots[kHits] = ScriptSlots[kState] = 0;
+    S(kHits) = S(kState) = 0;
     HeroAt(c.x - 600, 1000);  // far from the flyer, which starts on screen
     c.fly(5281, kHits, kState, 229, 230);
     ASSERT_EQ(SpriteX[FindSprite(5281)], c.x);
@@ -47,7 +47,7 @@ TEST_F(Level2, PathFlyersFlyTheirLegsAndLeaveOnTheLeft) {
       s += leg.frames;
       px += leg.dx;
       y += leg.dy;
-      EXPECT_EQ(ScriptSlots[kState], s);
+      EXPECT_EQ(S(kState), s);
       EXPECT_EQ(PixelX(5281), px) << c.x << " after " << s;
       EXPECT_EQ(SpriteY[FindSprite(5281)], y) << c.x << " after " << s;
       EXPECT_EQ(PixelX(5283) - PixelX(5281), 4);  // the trio keeps its shape
@@ -55,11 +55,11 @@ TEST_F(Level2, PathFlyersFlyTheirLegsAndLeaveOnTheLeft) {
     c.fly(5281, kHits, kState, 229, 230);
     EXPECT_EQ(PixelX(5281), px - 2);
     int frames = 0;
-    while (ScriptSlots[kState] > 0 && frames < 2000) {
+    while (S(kState) > 0 && frames < 2000) {
       c.fly(5281, kHits, kState, 229, 230);
       ++frames;
     }
-    EXPECT_EQ(ScriptSlots[kState], -1);
+    EXPECT_EQ(S(kState), -1);
     for (int k = 5281; k <= 5283; ++k) EXPECT_TRUE(Killed(k));
     c.fly(5281, kHits, kState, 229, 230);  // a finished flyer stays away
     EXPECT_TRUE(Killed(5281));
@@ -70,17 +70,17 @@ TEST_F(Level2, ThreeHitsBringAFlyerDown) {
   constexpr Slot kHits = kWaveSineHits1, kState = kWaveSineHits1 + 1;  // the flyer's slots
   for (FlyerRoutine fly : {FixedPathFlyer, FixedPathFlyerUp, SineFlyer}) {
     ResetSpriteTable();
-    ScriptSlots[kHits] = 0;
-    ScriptSlots[kState] = 0;
+    S(kHits) = 0;
+    S(kState) = 0;
     HeroAt(0, 1000);
     fly(5335, kHits, kState, 231, 232);
     fly(5335, kHits, kState, 231, 232);
-    ScriptSlots[kHits] = 2;
+    S(kHits) = 2;
     fly(5335, kHits, kState, 231, 232);
-    ASSERT_GT(ScriptSlots[kState], 0);
-    ScriptSlots[kHits] = 3;
+    ASSERT_GT(S(kState), 0);
+    S(kHits) = 3;
     fly(5335, kHits, kState, 231, 232);
-    EXPECT_EQ(ScriptSlots[kState], -2);
+    EXPECT_EQ(S(kState), -2);
     for (int k = 5335; k <= 5337; ++k) EXPECT_TRUE(Killed(k));
     EXPECT_GE(FindSprite(231), 0);
     EXPECT_GE(FindSprite(232), 0);
@@ -94,11 +94,11 @@ TEST_F(Level2, SineFlyerBobsAndEndsAtItsLeftLimit) {
   SineFlyer(5347, kHits, kState, 237, 238);
   ASSERT_EQ(SpriteX[FindSprite(5347)], 1666);
   int frames = 0;
-  while (ScriptSlots[kState] >= 0 && frames < 2000) {
+  while (S(kState) >= 0 && frames < 2000) {
     SineFlyer(5347, kHits, kState, 237, 238);
     ++frames;
-    if (ScriptSlots[kState] > 0) {
-      const int p = ScriptSlots[kState];
+    if (S(kState) > 0) {
+      const int p = S(kState);
       ASSERT_GE(p, 1);
       ASSERT_LE(p, 30);
       const int y = SpriteY[FindSprite(5347)];
@@ -107,7 +107,7 @@ TEST_F(Level2, SineFlyerBobsAndEndsAtItsLeftLimit) {
       ASSERT_EQ(SpriteY[FindSprite(5349)], y + 26);
     }
   }
-  EXPECT_EQ(ScriptSlots[kState], -1);
+  EXPECT_EQ(S(kState), -1);
   // Two pixels a frame from 1666 to below 1186 units: 481 frames of flight.
   EXPECT_EQ(frames, 482);
   EXPECT_GE(FindSprite(237), 0);

@@ -27,9 +27,8 @@ struct Seen {
 };
 
 Seen Look() {
-  Seen s{LevelNumber, LEVELPART, BonusCountState, ScriptSlots[kBonusWait], BlockMap.width, CameraMode,     EdgeXAbsPos,
-         EdgeYAbsPos, AddVehX,   AddVehY,         StartPosition,           MegaFill,       CommonDataFill, {},
-         {}};
+  Seen s{LevelNumber, LEVELPART, BonusCountState, S(kBonusWait), BlockMap.width, CameraMode, EdgeXAbsPos, EdgeYAbsPos,
+         AddVehX,     AddVehY,   StartPosition,   MegaFill,      CommonDataFill, {},         {}};
   for (int i = 0; i < 6; ++i) {
     s.sheets[i] = TileSheets[i] != nullptr;
     s.heap_sheets[i] = IsHeapBlock(TileSheets[i]);
@@ -44,7 +43,7 @@ TEST(Level2HandOver, AfterTheBonusCountLevel3StartsInItsFirstPart) {
   // The monster is marked dead at retrace 100 (the only state the test
   // writes: the fight itself is played elsewhere).
   rulestest::PlayScript(2, 2, -1, {}, 1400, dir.path(), [&seen](std::uint64_t) {
-    if (seen.size() == 100) ScriptSlots[kBonusWait] = 1;
+    if (seen.size() == 100) S(kBonusWait) = 1;
     seen.push_back(Look());
   });
 
@@ -126,7 +125,7 @@ TEST(Level2HandOver, TheChainFromLevel1ThroughLevel2IntoLevel3KeepsTheArenaToEac
     if (!level2 && LevelNumber == 2) level2 = seen.size();
     if (level2 && seen.size() == level2 + 100) {
       LEVELPART = 2;
-      ScriptSlots[kBonusWait] = 51;
+      S(kBonusWait) = 51;
     }
     seen.push_back(Look());
   });

@@ -63,8 +63,8 @@ TEST_F(Level2, OneSpriteOnTwoRowsCountsTwice) {
   const int shot = Shot(502, 304);
   NextHitCounts();
   EXPECT_EQ(Level2ShotHitSprite(shot, 70), 1);
-  EXPECT_EQ(ScriptSlots[kGunnerLowerTimer], 1);
-  EXPECT_EQ(ScriptSlots[kGunnerLower], 1);
+  EXPECT_EQ(S(kGunnerLowerTimer), 1);
+  EXPECT_EQ(S(kGunnerLower), 1);
   EXPECT_EQ(Score, 400);
 }
 
@@ -74,7 +74,7 @@ TEST_F(Level2, APlacedExtraInFrontShieldsTheEnemy) {
   const int shot = Shot(502, 304);
   NextHitCounts();
   EXPECT_EQ(Level2ShotHitSprite(shot, 70), 0);
-  EXPECT_EQ(ScriptSlots[kHeliGunnerHits], 0);
+  EXPECT_EQ(S(kHeliGunnerHits), 0);
 }
 
 TEST_F(Level2, NothingUnderTheShotAsksTheFirstWallTargetOfPart2) {
@@ -86,11 +86,11 @@ TEST_F(Level2, NothingUnderTheShotAsksTheFirstWallTargetOfPart2) {
     SCOPED_TRACE(c.x);
     ResetSpriteTable();
     HeroShotCount = 0;
-    ScriptSlots[kWallTargetFirst] = c.counter;
-    ScriptSlots[kWallTargetHitFirst] = 0;
+    S(kWallTargetFirst) = c.counter;
+    S(kWallTargetHitFirst) = 0;
     const int shot = Shot(c.x, 300);
     EXPECT_EQ(Level2ShotHitSprite(shot, 70), c.answer);
-    EXPECT_EQ(ScriptSlots[kWallTargetHitFirst], c.value);
+    EXPECT_EQ(S(kWallTargetHitFirst), c.value);
   }
 }
 
@@ -110,9 +110,9 @@ TEST_F(Level2, TheThrottleCountsFewerHitsForMoreShots) {
     Score = 0;
     int counted = 0;
     for (int n = 0; n < 100; ++n) {
-      ScriptSlots[kHeliGunnerHits] = 0;
+      S(kHeliGunnerHits) = 0;
       Level2ShotHitSprite(shot, 70);
-      counted += ScriptSlots[kHeliGunnerHits];
+      counted += S(kHeliGunnerHits);
     }
     EXPECT_EQ(counted, c.counted);
     EXPECT_EQ(Score, 100 * 200) << "every hit scores";
@@ -120,7 +120,7 @@ TEST_F(Level2, TheThrottleCountsFewerHitsForMoreShots) {
 }
 
 TEST_F(Level2, SlidingBlocksBurstUnderCyclingKeys) {
-  ScriptSlots[kBurstKey] = 199;
+  S(kBurstKey) = 199;
   const int expected[] = {200, 201, 202, 203, 204, 205, 206, 207, 208, 199, 200};
   for (int n = 0; n < 11; ++n) {
     ResetSpriteTable();
@@ -132,7 +132,7 @@ TEST_F(Level2, SlidingBlocksBurstUnderCyclingKeys) {
     const int shot = Shot(502, 304);
     EXPECT_EQ(Level2ShotHitSprite(shot, 70), 1);
     EXPECT_EQ(ScriptSlots[slot], 999);
-    EXPECT_EQ(ScriptSlots[kBurstKey], expected[n]) << n;
+    EXPECT_EQ(S(kBurstKey), expected[n]) << n;
     const int burst = n == 9 ? 209 : expected[n];
     EXPECT_GE(FindSprite(burst), 0) << "explosion " << burst;
   }
@@ -143,30 +143,30 @@ TEST_F(Level2, ThePushedPairMovesLeftWhileRightOfItsLimit) {
   const int b = Sprite(5036, 1582, 204, 32, 32);
   const int shot = Shot(1568, 210);
   EXPECT_EQ(Level2ShotHitSprite(shot, 70), 1);
-  EXPECT_EQ(ScriptSlots[kLowerLiftZone], 1);
+  EXPECT_EQ(S(kLowerLiftZone), 1);
   EXPECT_EQ(SpriteX[a], 1564);
   EXPECT_EQ(SpriteFineX[a], 2);
   EXPECT_EQ(SpriteX[b], 1580);
   // At x 1564 the pair no longer gives way, but the shot is still used.
   SpriteX[a] = 1564;
   EXPECT_EQ(Level2ShotHitSprite(shot, 70), 1);
-  EXPECT_EQ(ScriptSlots[kLowerLiftZone], 1);
+  EXPECT_EQ(S(kLowerLiftZone), 1);
 }
 
 TEST_F(Level2, TheEndMonsterOfPart1EmptiesTheEnemyBar) {
   ShowEnemyBar();
   EnemyEnergy = 10000;
-  ScriptSlots[kBoss] = 28;
+  S(kBoss) = 28;
   Sprite(5090, 500, 300);
   const int shot = Shot(502, 304);
   NextHitCounts();
   EXPECT_EQ(Level2ShotHitSprite(shot, 70), 1);
-  EXPECT_EQ(ScriptSlots[kBoss], 29);
+  EXPECT_EQ(S(kBoss), 29);
   EXPECT_EQ(EnemyEnergy, 10000 - 333);
   EXPECT_EQ(Score, 200);
   NextHitCounts();
   EXPECT_EQ(Level2ShotHitSprite(shot, 70), 1);
-  EXPECT_EQ(ScriptSlots[kBoss], 30);
+  EXPECT_EQ(S(kBoss), 30);
   EXPECT_EQ(EnemyEnergy, -9999) << "hidden at 30 hits";
   NextHitCounts();
   EXPECT_EQ(Level2ShotHitSprite(shot, 70), 0) << "beaten: the gate is closed";
@@ -174,20 +174,20 @@ TEST_F(Level2, TheEndMonsterOfPart1EmptiesTheEnemyBar) {
 
 TEST_F(Level2, PartTwoExplodesTargetsAboveFiveHits) {
   LEVELPART = 2;
-  ScriptSlots[kHopperHitsFirst + 1] = 5;
+  S(kHopperHitsFirst + 1) = 5;
   Sprite(5061, 500, 300);
   const int shot = Shot(502, 304);
   NextHitCounts();
   EXPECT_EQ(Level2ShotHitSprite(shot, 70), 1);
-  EXPECT_EQ(ScriptSlots[kHopperHitsFirst + 1], -1);
+  EXPECT_EQ(S(kHopperHitsFirst + 1), -1);
   EXPECT_GE(FindSprite(210), 0);
   // A shot that no longer flies is not a hit in part 2.
   HeroShots[shot].active = 0;
-  ScriptSlots[kHeliAHits] = 0;
+  S(kHeliAHits) = 0;
   Sprite(5511, 600, 300);
   SpriteX[HeroShots[shot].sprite] = 602;
   EXPECT_EQ(Level2ShotHitSprite(shot, 70), 0);
-  EXPECT_EQ(ScriptSlots[kHeliAHits], 0);
+  EXPECT_EQ(S(kHeliAHits), 0);
 }
 
 // ---- the smart bomb ----
@@ -199,14 +199,14 @@ TEST_F(Level2, TheSmartBombActsOnVisibleEnemiesByTheirRows) {
   Sprite(5058, 470, 260);  // arrow platform: counted while its slot is above 0
   Sprite(5250, 500, 260);  // crawler already dead
   Sprite(5131, 520, 260);  // bobber-like row that sets 900
-  ScriptSlots[kArrowTouched] = 1;
-  ScriptSlots[kArrowCrawlerHitsFirst + 3] = -1;
+  S(kArrowTouched) = 1;
+  S(kArrowCrawlerHitsFirst + 3) = -1;
   Score = 0;
   EXPECT_EQ(Level2UseExtra(9), 0);
-  EXPECT_EQ(ScriptSlots[kHeliGunnerHits], 20);
-  EXPECT_EQ(ScriptSlots[kArrowTouched], 2);
-  EXPECT_EQ(ScriptSlots[kArrowCrawlerHitsFirst + 3], -1);
-  EXPECT_EQ(ScriptSlots[kGroup5130HitsFirst + 2], 900);
+  EXPECT_EQ(S(kHeliGunnerHits), 20);
+  EXPECT_EQ(S(kArrowTouched), 2);
+  EXPECT_EQ(S(kArrowCrawlerHitsFirst + 3), -1);
+  EXPECT_EQ(S(kGroup5130HitsFirst + 2), 900);
   EXPECT_EQ(Score, 200 + 100 + 100);
   EXPECT_EQ(Level2UseExtra(12), 1) << "other kinds are kept";
 }
@@ -218,10 +218,10 @@ TEST_F(Level2, ASmartBombOnATrioMakesTheBonusSpriteAndKillsBothTrios) {
   for (int k = 0; k < 3; ++k) Sprite(5517 + k, 420 + 16 * k, 250, 32, 32);
   Level2SmartBomb(8);
   EXPECT_GE(FindSprite(5212), 0);
-  EXPECT_EQ(ScriptSlots[kBonusSprite], 1);
-  EXPECT_EQ(ScriptSlots[kStartFlyerA], -100);
+  EXPECT_EQ(S(kBonusSprite), 1);
+  EXPECT_EQ(S(kStartFlyerA), -100);
   // Trio B's own turn still sees its killed sprites and sets its pause.
-  EXPECT_EQ(ScriptSlots[kStartFlyerB], -50);
+  EXPECT_EQ(S(kStartFlyerB), -50);
   for (int k = 5514; k <= 5519; ++k) EXPECT_GE(SpriteRemoval[FindSprite(k)], 0) << k;
   for (int k = 219; k <= 221; ++k) EXPECT_GE(FindSprite(k), 0) << k;
 }
@@ -233,7 +233,7 @@ TEST_F(Level2, ATrioWithoutItsFirstSpriteIsOnlyKilled) {
   Level2SmartBomb(8);
   EXPECT_LT(FindSprite(5212), 0);
   EXPECT_LT(FindSprite(219), 0);
-  EXPECT_EQ(ScriptSlots[kStartFlyerA], -100);
+  EXPECT_EQ(S(kStartFlyerA), -100);
 }
 
 // ---- wall spots ----
@@ -241,21 +241,21 @@ TEST_F(Level2, ATrioWithoutItsFirstSpriteIsOnlyKilled) {
 TEST_F(Level2, TheMiddleWallOpensOnce) {
   const int shot = Shot(1090, 770);
   Level2ShotHitBlock(shot);
-  EXPECT_EQ(ScriptSlots[kWallBlocks], 1);
+  EXPECT_EQ(S(kWallBlocks), 1);
   EXPECT_EQ(Cell(118, 50), std::make_pair(1, 146));
   EXPECT_EQ(Cell(107, 51), std::make_pair(0, 80));
   ReplaceBlock(118, 50, 0, 5);
   Level2ShotHitBlock(shot);
-  EXPECT_EQ(ScriptSlots[kWallBlocks], 1);
+  EXPECT_EQ(S(kWallBlocks), 1);
   EXPECT_EQ(Cell(118, 50), std::make_pair(0, 5));
 }
 
 TEST_F(Level2, TheLowerWallSpotRecordsItsHits) {
   const int shot = Shot(770, 1420);
   Level2ShotHitBlock(shot);
-  EXPECT_EQ(ScriptSlots[kWallHits], 1);
-  EXPECT_EQ(ScriptSlots[kWallHitX], 818);
-  EXPECT_EQ(ScriptSlots[kWallHitY], 1476);
+  EXPECT_EQ(S(kWallHits), 1);
+  EXPECT_EQ(S(kWallHitX), 818);
+  EXPECT_EQ(S(kWallHitY), 1476);
 }
 
 TEST_F(Level2, WallTargetWindowsOfPart2) {
@@ -273,9 +273,9 @@ TEST_F(Level2, WallTargetWindowsOfPart2) {
   }
   // No counting while a block fall runs or a falling block exists.
   for (int s = 239; s <= 245; ++s) ScriptSlots[s] = 0;
-  ScriptSlots[kBlockFall] = 1;
+  S(kBlockFall) = 1;
   Level2ShotHitBlock(Shot(1754, 300));
-  EXPECT_EQ(ScriptSlots[kWallTargetHitFirst], 0);
+  EXPECT_EQ(S(kWallTargetHitFirst), 0);
 }
 
 TEST_F(Level2, TargetHitBandsByShotHeight) {
@@ -287,15 +287,15 @@ TEST_F(Level2, TargetHitBandsByShotHeight) {
     SCOPED_TRACE(c.y);
     ResetSpriteTable();
     HeroShotCount = 0;
-    ScriptSlots[kHit] = 0;
+    S(kHit) = 0;
     Level2CountTargetHit(Shot(1834, c.y), kHit);
-    EXPECT_EQ(ScriptSlots[kHit], c.value);
+    EXPECT_EQ(S(kHit), c.value);
   }
-  ScriptSlots[kHit] = 0;
+  S(kHit) = 0;
   const int shot = Shot(1834, 315);
   for (int expected : {2001, 2004, 2007}) {
     Level2CountTargetHit(shot, kHit);
-    EXPECT_EQ(ScriptSlots[kHit], expected);
+    EXPECT_EQ(S(kHit), expected);
   }
 }
 
@@ -366,7 +366,7 @@ TEST_F(Level2, TakeExtraEffects) {
   Level2TakeExtra(5);
   EXPECT_EQ(CurrentWeapon, 1);
   Lives = 3;
-  ScriptSlots[kBonusSprite] = 5;
+  S(kBonusSprite) = 5;
   Level2TakeExtra(26);
   EXPECT_EQ(Lives, 4);
   LEVELPART = 2;

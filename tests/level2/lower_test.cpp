@@ -42,14 +42,14 @@ TEST_F(Level2, TheShaftWalksTheHeroByBand) {
     GroundBelow1 = c.ground;
     NoForcedWalk = 1;
     HeroFacing = c.want_facing == 0 ? 1 : 0;
-    ScriptSlots[kSineFlyerPause] = 0;
+    S(kSineFlyerPause) = 0;
     Level2Part1LowerZones();
     EXPECT_EQ(NoForcedWalk, c.want_walk) << c.x << "," << c.y;
     if (c.want_walk == 0) {
       EXPECT_EQ(HeroFacing, c.want_facing) << c.y;
       // The stick is held neutral vertically for the next frames.
       EXPECT_EQ(JoyY, StickUpEdge) << c.y;
-      EXPECT_EQ(ScriptSlots[kSineFlyerPause], 2) << c.y;
+      EXPECT_EQ(S(kSineFlyerPause), 2) << c.y;
     }
   }
 }
@@ -58,26 +58,26 @@ TEST_F(Level2, TheShaftWalksTheHeroByBand) {
 // explosions; five rows in all, then nothing more breaks.
 TEST_F(Level2, TheBreakableWallBreaksOneRowAfterElevenHits) {
   HeroAt(1000, 1500);
-  ScriptSlots[kWallHitX] = 700;
-  ScriptSlots[kWallHitY] = 1560;
+  S(kWallHitX) = 700;
+  S(kWallHitY) = 1560;
   for (int row = 0; row < 5; ++row) {
-    ScriptSlots[kWallHits] = 10;
+    S(kWallHits) = 10;
     Level2Part1LowerZones();
-    EXPECT_EQ(ScriptSlots[kWallBlastStep], 0) << "ten hits are not enough";
-    ScriptSlots[kWallHits] = 11;
+    EXPECT_EQ(S(kWallBlastStep), 0) << "ten hits are not enough";
+    S(kWallHits) = 11;
     for (int n = 0; n < 24; ++n) Level2Part1LowerZones();
-    EXPECT_EQ(ScriptSlots[kWallRowsBroken], row);
+    EXPECT_EQ(S(kWallRowsBroken), row);
     Level2Part1LowerZones();
-    EXPECT_EQ(ScriptSlots[kWallRowsBroken], row + 1);
-    EXPECT_EQ(ScriptSlots[kWallHits], 0);
-    EXPECT_EQ(ScriptSlots[kWallBlastStep], 0);
+    EXPECT_EQ(S(kWallRowsBroken), row + 1);
+    EXPECT_EQ(S(kWallHits), 0);
+    EXPECT_EQ(S(kWallBlastStep), 0);
     EXPECT_NE(Cell(85, 94 + row), std::make_pair(0, 0)) << row;
     EXPECT_NE(Cell(86, 94 + row), std::make_pair(0, 0)) << row;
   }
-  ScriptSlots[kWallHits] = 40;
+  S(kWallHits) = 40;
   Level2Part1LowerZones();
-  EXPECT_EQ(ScriptSlots[kWallRowsBroken], 5);
-  EXPECT_EQ(ScriptSlots[kWallBlastStep], 0);
+  EXPECT_EQ(S(kWallRowsBroken), 5);
+  EXPECT_EQ(S(kWallBlastStep), 0);
 }
 
 }  // namespace

@@ -92,16 +92,16 @@ TEST_F(Level2, SwingDoorCyclesLast94And95Frames) {
     int frames;
   } cases[] = {{8 * 107 + 90, 94}, {8 * 107 + 80, 95}};
   for (const Case& c : cases) {
-    ScriptSlots[kDoor] = 0;
-    ScriptSlots[kBusy] = 0;
+    S(kDoor) = 0;
+    S(kBusy) = 0;
     EdgeXAbsPos = c.x;
     EdgeYAbsPos = 226;
     HeroOnGround = 1;
     SwingDoor(107, 21, kDoor, kBusy);
-    ASSERT_NE(ScriptSlots[kDoor], 0);
+    ASSERT_NE(S(kDoor), 0);
     int frames = 1;
     EdgeXAbsPos = 200;  // out of the door's reach: the cycle runs on by itself
-    while (ScriptSlots[kDoor] != 0 && frames < 200) {
+    while (S(kDoor) != 0 && frames < 200) {
       SwingDoor(107, 21, kDoor, kBusy);
       ClearBlockQueue();
       ++frames;
@@ -118,7 +118,7 @@ TEST_F(Level2, ASwingDoorDoesNotOpenForAHeroInTheAir) {
   EdgeYAbsPos = 226;
   HeroOnGround = 0;
   SwingDoor(107, 21, kDoor, kBusy);
-  EXPECT_EQ(ScriptSlots[kDoor], 0);
+  EXPECT_EQ(S(kDoor), 0);
 }
 
 TEST_F(Level2, SwingDoorFrames) {
@@ -140,7 +140,7 @@ TEST_F(Level2, CarrierPlatformTravelsRestsAndReturns) {
   const int start = SpriteX[FindSprite(5012)] * 4 + SpriteFineX[FindSprite(5012)];
   int far = start;
   int frames = 1;
-  while (ScriptSlots[kCarrierA] != 0) {
+  while (S(kCarrierA) != 0) {
     CarrierPlatform(5012, 64, 20, kCarrierA, 110, 32);
     const int i = FindSprite(5012);
     far = std::max(far, SpriteX[i] * 4 + SpriteFineX[i]);
@@ -165,7 +165,7 @@ TEST_F(Level2, PistonFrames) {
   EXPECT_EQ(tiles[29], 90) << "still out at the 30th";
   EXPECT_EQ(tiles[30], 88) << "retracting from the 31st";
   EXPECT_EQ(tiles[43], 0) << "fully in at the 44th";
-  EXPECT_EQ(ScriptSlots[kBallState], 0);
+  EXPECT_EQ(S(kBallState), 0);
   EXPECT_EQ(Cell(51, 23), std::make_pair(4, 61));
 }
 
@@ -174,10 +174,10 @@ TEST_F(Level2, LiftBlocksChangeByPhase) {
   EdgeXAbsPos = 300;
   EdgeYAbsPos = 800;
   FixedRandomMode = 1;  // Random(8) = 4: skips 20 frames of its rests
-  for (int n = 0; n < 200 && ScriptSlots[kPhase] != 48; ++n) Level2Lift(200, 480, 5000, 35, 21, kPhase);
+  for (int n = 0; n < 200 && S(kPhase) != 48; ++n) Level2Lift(200, 480, 5000, 35, 21, kPhase);
   EXPECT_EQ(Cell(35, 21), std::make_pair(1, 198));
   EXPECT_GE(FindSprite(5000), 0);
-  for (int n = 0; n < 400 && ScriptSlots[kPhase] != 147; ++n) Level2Lift(200, 480, 5000, 35, 21, kPhase);
+  for (int n = 0; n < 400 && S(kPhase) != 147; ++n) Level2Lift(200, 480, 5000, 35, 21, kPhase);
   EXPECT_EQ(Cell(35, 20), std::make_pair(2, 90));
   EXPECT_EQ(Cell(35, 21), std::make_pair(1, 218)) << "the lower blocks keep 218 until phase 48";
 }
@@ -196,16 +196,16 @@ TEST_F(Level2, UpDownBlockRisesAndSinks207Lines) {
   }
   EXPECT_EQ(y0 - top, 207);
   EXPECT_EQ(SpriteY[FindSprite(5188)], y0);
-  EXPECT_EQ(ScriptSlots[kPhase], 1);
+  EXPECT_EQ(S(kPhase), 1);
   // Outside its zone UpDownBlock starts over; the pausing kind keeps its phase.
-  ScriptSlots[kPausePhase] = 0;
+  S(kPausePhase) = 0;
   UpDownBlockPause(1030, 1620, 5053, 169, 58, kPausePhase, 3);
   for (int n = 0; n < 10; ++n) UpDownBlockPause(1030, 1620, 5053, 169, 58, kPausePhase, 3);
   EdgeXAbsPos = 2000;
   UpDownBlock(1190, 1380, 5188, 151, 107, kPhase, 3);
   UpDownBlockPause(1030, 1620, 5053, 169, 58, kPausePhase, 3);
-  EXPECT_EQ(ScriptSlots[kPhase], 0);
-  EXPECT_EQ(ScriptSlots[kPausePhase], 11);
+  EXPECT_EQ(S(kPhase), 0);
+  EXPECT_EQ(S(kPausePhase), 11);
 }
 
 TEST_F(Level2, FallingRockFalls28FramesThenCrumbles) {
@@ -223,7 +223,7 @@ TEST_F(Level2, AStoneCreatedOnTheHeroBurstsAtOnce) {
   EdgeYAbsPos = 16 * 15 - 20 - kTouchDy;
   Energy = 5000;
   RisingStonePair(1000, 1550, 5077, 147, 15, kStone, 239);
-  EXPECT_EQ(ScriptSlots[kStone], 10020);
+  EXPECT_EQ(S(kStone), 10020);
   EXPECT_GE(FindSprite(239), 0);
   EXPECT_EQ(Energy, 5000);
 }
@@ -232,14 +232,14 @@ TEST_F(Level2, FloorSpikeTiming) {
   constexpr Slot kSpike = kFirstSpikes;
   EdgeXAbsPos = 500;
   EdgeYAbsPos = 2000;
-  ScriptSlots[kSpike] = -5;
+  S(kSpike) = -5;
   std::vector<int> heights;
   int created_at = -1, gone_at = -1;
   for (int frame = 1; frame <= 60; ++frame) {
     FloorSpike(300, 900, 1000, 5000, 548, 1600, 5363, kSpike, 5);
     const int i = FindSprite(5363);
     if (i >= 0 && created_at < 0) created_at = frame;
-    if (created_at > 0 && gone_at < 0 && ScriptSlots[kSpike] < 0) gone_at = frame;
+    if (created_at > 0 && gone_at < 0 && S(kSpike) < 0) gone_at = frame;
     if (i >= 0) heights.push_back(SpriteClipRow[i][0]);
   }
   EXPECT_EQ(created_at, 5);
@@ -254,11 +254,11 @@ TEST_F(Level2, LeavingASpikeRectangleThroughABandResetsIt) {
   for (int n = 0; n < 5; ++n) FloorSpike(300, 900, 1000, 5000, 548, 1600, 5363, kSpike, 5);
   EdgeXAbsPos = 897;
   FloorSpike(300, 900, 1000, 5000, 548, 1600, 5363, kSpike, 5);
-  EXPECT_EQ(ScriptSlots[kSpike], -5);
-  ScriptSlots[kSpike] = 7;
+  EXPECT_EQ(S(kSpike), -5);
+  S(kSpike) = 7;
   EdgeXAbsPos = 895;  // between the band and the active range
   FloorSpike(300, 900, 1000, 5000, 548, 1600, 5363, kSpike, 5);
-  EXPECT_EQ(ScriptSlots[kSpike], 7);
+  EXPECT_EQ(S(kSpike), 7);
 }
 
 // ---- fire ----
@@ -271,12 +271,12 @@ TEST_F(Level2, FireBurstBallsStartInTurn) {
   for (int frame = 1; frame <= 50; ++frame) {
     FireBurstUp(1300, 1440, 5041, 165, 14, kBurst, 30);
     for (int b = 0; b < 4; ++b)
-      if (created[b] < 0 && FindSprite(5041 + b) >= 0) created[b] = ScriptSlots[kBurst];
+      if (created[b] < 0 && FindSprite(5041 + b) >= 0) created[b] = S(kBurst);
   }
   EXPECT_EQ(created[0], 1);
   EXPECT_EQ(created[3], 13);
   // Leaving the zone with the burst over kills what is left.
-  ScriptSlots[kBurst] = 0;
+  S(kBurst) = 0;
   EdgeXAbsPos = 2000;
   FireBurstUp(1300, 1440, 5041, 165, 14, kBurst, 30);
   for (int b = 0; b < 4; ++b) {
@@ -297,13 +297,13 @@ TEST_F(Level2, FireballPairHitsTwiceInOneFrame) {
   SpriteY[b] = SpriteY[a];
   EdgeXAbsPos = SpriteX[a] + 2 - kTouchDx;
   EdgeYAbsPos = SpriteY[a] + 4 - kTouchDy;
-  ScriptSlots[kBallStepB] = ScriptSlots[kBallStepA];
+  S(kBallStepB) = S(kBallStepA);
   FireballPair(3);
   EXPECT_EQ(Energy, 3000);
   EXPECT_GE(FindSprite(200), 0);
   EXPECT_GE(FindSprite(202), 0);
-  EXPECT_EQ(ScriptSlots[kBallState], -3);
-  EXPECT_EQ(ScriptSlots[kFireballPasses], 1);
+  EXPECT_EQ(S(kBallState), -3);
+  EXPECT_EQ(S(kFireballPasses), 1);
 }
 
 // ---- shots ----
@@ -321,35 +321,35 @@ TEST_F(Level2, CannonShotRises17FramesAndFiresAgain) {
   }
   EXPECT_EQ(y0 - top, 51);
   int frames = 0;
-  while (ScriptSlots[kShot] >= 0 && frames < 40) {
+  while (S(kShot) >= 0 && frames < 40) {
     CannonShotUp(5049, 179, 15, kShot, 18, 240);
     ReapKilledSprites();
     ++frames;
   }
-  EXPECT_EQ(ScriptSlots[kShot], -8);
+  EXPECT_EQ(S(kShot), -8);
 }
 
 TEST_F(Level2, MonsterShotHittingTheHeroRearmsThirteenFramesLater) {
   constexpr Slot kShot = kGunnerA + 1;
   Sprite(5048, 1500, 700);
-  ScriptSlots[kShot] = 11;
+  S(kShot) = 11;
   ShotLeft(5048, 5052, kShot, 0, 0, 100, 235);
   const int s = FindSprite(5052);
   ASSERT_GE(s, 0);
   EdgeXAbsPos = SpriteX[s] - kTouchDx + 2;
   EdgeYAbsPos = SpriteY[s] - kTouchDy;
   ShotLeft(5048, 5052, kShot, 0, 0, 100, 235);
-  EXPECT_EQ(ScriptSlots[kShot], 1000);
+  EXPECT_EQ(S(kShot), 1000);
   int frames = 0;
   EdgeXAbsPos = 0;
-  while (ScriptSlots[kShot] != 0 && frames < 40) {
+  while (S(kShot) != 0 && frames < 40) {
     ShotLeft(5048, 5052, kShot, 0, 0, 100, 235);
     ++frames;
   }
   EXPECT_EQ(frames, 13);
   // Disarmed: nothing flies until the gunner arms it again.
   ShotLeft(5048, 5052, kShot, 0, 0, 100, 235);
-  EXPECT_EQ(ScriptSlots[kShot], 0);
+  EXPECT_EQ(S(kShot), 0);
 }
 
 TEST_F(Level2, BossBombDoesNotDoubleItself) {
@@ -359,7 +359,7 @@ TEST_F(Level2, BossBombDoesNotDoubleItself) {
   int bombs = 0;
   for (int i = 0; i < SpriteCount; ++i) bombs += SpriteKeys[i] == 5273;
   EXPECT_EQ(bombs, 1);
-  EXPECT_EQ(ScriptSlots[kBossBombFirst], 1);
+  EXPECT_EQ(S(kBossBombFirst), 1);
 }
 
 // The start area's first flying trio, with its shot 5123.
@@ -392,7 +392,7 @@ TEST_F(Level2, AKilledShotOrBombHitsOnce) {
     Energy = 5000;
     DamagePercent = 100;
     Sprite(5089, 900, 1400, 32, 32);
-    ScriptSlots[kStartFlyerA] = -5;  // the trio pauses; its shot flies on
+    S(kStartFlyerA) = -5;  // the trio pauses; its shot flies on
     const int s = Sprite(c.key, 600, 700);
     EdgeXAbsPos = SpriteX[s] - kTouchDx + 2;
     EdgeYAbsPos = SpriteY[s] - kTouchDy;
@@ -409,7 +409,7 @@ TEST_F(Level2, BomberSpawnsRelativeToTheView) {
   } cases[] = {{100, 290}, {200, 330}};
   for (const Case& c : cases) {
     ResetSpriteTable();
-    ScriptSlots[kStartHeliGunner] = 0;
+    S(kStartHeliGunner) = 0;
     EdgeXAbsPos = c.x;
     EdgeYAbsPos = 200;
     BomberTrio(5080, 0, 325, kStartHeliGunner, 120);
@@ -421,11 +421,11 @@ TEST_F(Level2, BomberSpawnsRelativeToTheView) {
 TEST_F(Level2, AFlyingTrioWaitsForItsTrigger) {
   EdgeXAbsPos = 100;
   for (int n = 0; n < 10; ++n) FlyInTrio(kStartTrio);
-  EXPECT_EQ(ScriptSlots[kStartFlyerA], 0);
+  EXPECT_EQ(S(kStartFlyerA), 0);
   EXPECT_LT(FindSprite(5514), 0);
   EdgeXAbsPos = 178;
   FlyInTrio(kStartTrio);
-  EXPECT_EQ(ScriptSlots[kStartFlyerA], 1) << "flying in";
+  EXPECT_EQ(S(kStartFlyerA), 1) << "flying in";
   EXPECT_GE(FindSprite(5516), 0);
 }
 
@@ -436,7 +436,7 @@ TEST_F(Level2, AGunnerLevelWithTheHeroArmsItsShot) {
   for (int k = 0; k < 3; ++k) SpriteY[FindSprite(5046 + k)] = 672;
   for (int n = 0; n < 11; ++n) Gunner(5046, 196, 38, kGunnerA, 384, 900);
   EXPECT_EQ(SpriteY[body], 672) << "level with the hero: it stays";
-  EXPECT_EQ(ScriptSlots[kGunnerA + 1], 11);  // its shot's slot follows its hits
+  EXPECT_EQ(S(kGunnerA + 1), 11);  // its shot's slot follows its hits
   // Far below the hero it climbs, never above its top.
   EdgeYAbsPos = 0;
   for (int n = 0; n < 400; ++n) Gunner(5046, 196, 38, kGunnerA, 384, 900);
@@ -448,23 +448,23 @@ TEST_F(Level2, AShotDownGunnerFallsAndExplodes) {
   EdgeYAbsPos = 600;
   Gunner(5046, 196, 38, kGunnerA, 384, 900);
   for (int k = 0; k < 3; ++k) SpriteY[FindSprite(5046 + k)] = 700;
-  ScriptSlots[kGunnerA] = 20;
+  S(kGunnerA) = 20;
   int frames = 0;
-  while (ScriptSlots[kGunnerA] != 999 && frames < 200) {
+  while (S(kGunnerA) != 999 && frames < 200) {
     Gunner(5046, 196, 38, kGunnerA, 384, 900);
     ++frames;
   }
-  EXPECT_EQ(ScriptSlots[kGunnerA], 999);
+  EXPECT_EQ(S(kGunnerA), 999);
   for (int key : {200, 201, 202, 203, 219, 220, 221}) EXPECT_GE(FindSprite(key), 0) << key;
   EXPECT_GE(SpriteRemoval[FindSprite(5046)], 0);
 }
 
 TEST_F(Level2, HoverHeliTakes30Hits) {
   HoverHeli(5089, 102, 100, kBoss, 1400, 1600);
-  ScriptSlots[kBoss] = 29;
+  S(kBoss) = 29;
   HoverHeli(5089, 102, 100, kBoss, 1400, 1600);
-  EXPECT_EQ(ScriptSlots[kBoss], 29);
-  ScriptSlots[kBoss] = 30;
+  EXPECT_EQ(S(kBoss), 29);
+  S(kBoss) = 30;
   for (int n = 0; n < 6; ++n) HoverHeli(5089, 102, 100, kBoss, 1400, 1600);
   EXPECT_LT(FindSprite(200), 0);
   EXPECT_GE(FindSprite(201), 0);
@@ -497,16 +497,16 @@ TEST_F(Level2, BigWalkerTurnsAtItsColumns) {
   int turned_right_at = -1;
   for (int n = 0; n < 2000 && turned_right_at < 0; ++n) {
     BigWalker(kArrowWalker);
-    if (ScriptSlots[kArrowWalker.direction_slot] == 1) turned_right_at = SpriteX[FindSprite(5241)];
+    if (S(kArrowWalker.direction_slot) == 1) turned_right_at = SpriteX[FindSprite(5241)];
   }
   EXPECT_EQ(turned_right_at, 8 * 135 + 148 + 2);
-  ScriptSlots[kWalker] = 7;
+  S(kWalker) = 7;
   BigWalker(kArrowWalker);
-  EXPECT_EQ(ScriptSlots[kWalker], -1);
+  EXPECT_EQ(S(kWalker), -1);
   // Each fragment's phase slot with its direction slot just before it.
-  EXPECT_EQ(ScriptSlots[kArrowWalker.s1], 75);
-  EXPECT_EQ(ScriptSlots[kArrowWalker.s2], 71);
-  EXPECT_EQ(ScriptSlots[kArrowWalker.s1 - 1], 1);
+  EXPECT_EQ(S(kArrowWalker.s1), 75);
+  EXPECT_EQ(S(kArrowWalker.s2), 71);
+  EXPECT_EQ(S(kArrowWalker.s1 - 1), 1);
   for (int k = 5249; k <= 5252; ++k) EXPECT_GE(FindSprite(k), 0);
 }
 
@@ -526,9 +526,9 @@ TEST_F(Level2, MiniBobberAtAnOddXStartsOneUnitRight) {
   constexpr Slot kHits = kBobber.direction_slot + 1;
   MiniBobber(kBobber);
   EXPECT_EQ(SpriteX[FindSprite(5126)], 392);
-  ScriptSlots[kHits] = 5;
+  S(kHits) = 5;
   MiniBobber(kBobber);
-  EXPECT_EQ(ScriptSlots[kHits], 999);
+  EXPECT_EQ(S(kHits), 999);
   EXPECT_GE(FindSprite(201), 0);
 }
 
@@ -537,20 +537,20 @@ TEST_F(Level2, MiniBobberAtAnOddXStartsOneUnitRight) {
 TEST_F(Level2, ExtraHopRisesFallsAndBouncesToRest) {
   constexpr Slot kHop = kBobberExtraHopFirst;
   PlaceExtra(ExtraImages[4], 4, 400, 650);
-  ScriptSlots[kHop] = 1;
+  S(kHop) = 1;
   const int e = ExtraSpriteIndex(4);
   int top = 650, bounce_top = 10000;
   bool landed = false;
-  for (int n = 0; n < 200 && ScriptSlots[kHop] > 0; ++n) {
+  for (int n = 0; n < 200 && S(kHop) > 0; ++n) {
     ExtraHop(4, kHop, 700);
-    if (ScriptSlots[kHop] >= 1000) landed = true;
+    if (S(kHop) >= 1000) landed = true;
     if (!landed) top = std::min(top, SpriteY[e]);
     if (landed) bounce_top = std::min(bounce_top, SpriteY[e]);
   }
   EXPECT_EQ(650 - top, 38);
   EXPECT_EQ(700 - bounce_top, 17);
   EXPECT_EQ(SpriteY[e], 700);
-  EXPECT_EQ(ScriptSlots[kHop], -1);
+  EXPECT_EQ(S(kHop), -1);
 }
 
 TEST_F(Level2, ADroppedExtraDriftsOnlyFromItsRanges) {
@@ -561,16 +561,16 @@ TEST_F(Level2, ADroppedExtraDriftsOnlyFromItsRanges) {
   for (const Case& c : cases) {
     ResetSpriteTable();
     PlacedExtraCount = 0;
-    ScriptSlots[kFlyersLowExtra] = 0;
-    ScriptSlots[kHits] = 3;
+    S(kFlyersLowExtra) = 0;
+    S(kHits) = 3;
     Sprite(5293, c.x8 - 8, 1500);
     ExtraDrop(5293, kHits, 4, kFlyersLowExtra, kDrift);
-    EXPECT_EQ(ScriptSlots[kDrift], c.drift) << c.x8;
+    EXPECT_EQ(S(kDrift), c.drift) << c.x8;
     EXPECT_GE(FindPlacedExtra(4), 0);
   }
   // A monster with fewer than three hits releases nothing.
   PlacedExtraCount = 0;
-  ScriptSlots[kHits] = 2;
+  S(kHits) = 2;
   ExtraDrop(5293, kHits, 4, kFlyersLowExtra, kDrift);
   EXPECT_LT(FindPlacedExtra(4), 0);
 }

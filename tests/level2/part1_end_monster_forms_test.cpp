@@ -21,7 +21,7 @@ class Level2EndForms : public Level2 {
     for (int& v : LevelVars) v = 0;
     FormationOverride = formation;
     InitLevel2();
-    ASSERT_EQ(LevelVars[kPickBossSweep], formation);
+    ASSERT_EQ(V(kPickBossSweep), formation);
   }
 
   // One frame of the lower zones with the hero far below the monster; what
@@ -44,11 +44,11 @@ TEST_F(Level2EndForms, FormAFliesItsTimelineAndStartsOverAt964Every599Frames) {
   bool old_parts_rekeyed = false;
   int x599 = 0;
   for (int f = 1; f <= 600; ++f) {
-    const int shape = ScriptSlots[kBossShape];
+    const int shape = S(kBossShape);
     Frame();
     for (int key = 5273; key <= 5281; ++key)
       if (FindSprite(key) >= 0 && bomb_at.count(key) == 0) bomb_at[key] = f;
-    if (shape_change == 0 && ScriptSlots[kBossShape] != shape) {
+    if (shape_change == 0 && S(kBossShape) != shape) {
       shape_change = f;
       old_parts_rekeyed = FindSprite(239) >= 0 && FindSprite(240) >= 0 && FindSprite(5091) >= 0;
     }
@@ -72,7 +72,7 @@ TEST_F(Level2EndForms, FormAFliesItsTimelineAndStartsOverAt964Every599Frames) {
   EXPECT_EQ(shape_change, 89);
   EXPECT_TRUE(old_parts_rekeyed);
   // Frame 600 starts the timeline over from (964, 1500).
-  EXPECT_EQ(ScriptSlots[kBossMove], 1);
+  EXPECT_EQ(S(kBossMove), 1);
   EXPECT_NE(x599, 964);
   EXPECT_EQ(X(5089), 964);
   EXPECT_EQ(Y(5089), 1500);
@@ -86,10 +86,10 @@ TEST_F(Level2EndForms, FormAShotDownBurstsThreeTimesAndFalls) {
   StartWith(2);
   Frame();
   const int x = X(5089), y = Y(5089);
-  ScriptSlots[kBoss] = 30;
+  S(kBoss) = 30;
   std::map<int, int> burst_at;
   std::map<int, std::pair<int, int>> burst_place;
-  for (int f = 1; f <= 80 && ScriptSlots[kBoss] < 999; ++f) {
+  for (int f = 1; f <= 80 && S(kBoss) < 999; ++f) {
     Frame();
     for (int key = 200; key <= 205; ++key)
       if (FindSprite(key) >= 0 && burst_at.count(key) == 0) {
@@ -102,7 +102,7 @@ TEST_F(Level2EndForms, FormAShotDownBurstsThreeTimesAndFalls) {
   EXPECT_EQ(burst_place[201], std::make_pair(x - 3, y - 2));
   EXPECT_EQ(burst_place[202], std::make_pair(x + 3, y));
   EXPECT_EQ(burst_place[203], std::make_pair(x + 3, y + 2));
-  EXPECT_EQ(ScriptSlots[kBoss], 999);
+  EXPECT_EQ(S(kBoss), 999);
 }
 
 // Form B1 sweeps left below x 884 and back past 963 once it stands at the
@@ -118,12 +118,12 @@ TEST_F(Level2EndForms, FormB1SweepsTo884AndBackFormB0StaysInPlace) {
     StartWith(c.formation);
     int lowest = 9999, highest = 0, sweeps = 0;
     for (int f = 1; f <= 700; ++f) {
-      const int before = ScriptSlots[kBossSweepState];
+      const int before = S(kBossSweepState);
       Frame();
       ASSERT_GE(FindSprite(5089), 0) << f;
       lowest = std::min(lowest, X(5089));
       highest = std::max(highest, X(5089));
-      if (before != 1000 && ScriptSlots[kBossSweepState] == 1000) ++sweeps;
+      if (before != 1000 && S(kBossSweepState) == 1000) ++sweeps;
     }
     EXPECT_EQ(lowest, c.lowest_x);
     EXPECT_EQ(highest, c.highest_x);

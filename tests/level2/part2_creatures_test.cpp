@@ -31,7 +31,7 @@ TEST_F(Level2, ASputteringHazardShowsInBursts) {
   for (int n = 38; n <= 43; ++n) want.push_back(n);
   EXPECT_EQ(shown, want);
   Level2FlickerHazardSputter(5400, 5401, 500, 700, 730, 40, 44, kCycle);
-  EXPECT_EQ(ScriptSlots[kCycle], 0);  // the cycle starts again
+  EXPECT_EQ(S(kCycle), 0);  // the cycle starts again
 }
 
 TEST_F(Level2, ASteadyHazardShows43FramesAndHides40) {
@@ -40,7 +40,7 @@ TEST_F(Level2, ASteadyHazardShows43FramesAndHides40) {
   int shown = 0, hidden = 0;
   for (int n = 1; n <= 84; ++n) {
     Level2FlickerHazard(5400, 5401, 500, 700, 730, 40, 44, kCycle);
-    if (ScriptSlots[kCycle] == 0) continue;
+    if (S(kCycle) == 0) continue;
     (Killed(5400) ? hidden : shown) += 1;
   }
   EXPECT_EQ(shown, 43);
@@ -53,7 +53,7 @@ TEST_F(Level2, EitherSpriteOfAHazardHurts) {
   constexpr Slot kCycle = kFlickerHazardFirst;
   for (int y : {700, 800}) {
     ResetSpriteTable();
-    ScriptSlots[kCycle] = 0;
+    S(kCycle) = 0;
     Energy = 5000;
     HeroAt(500 - 66, y - 80);  // the hero's box over the sprite at (500, y)
     Level2FlickerHazard(5400, 5401, 500, 700, 800, 40, 44, kCycle);
@@ -68,18 +68,18 @@ TEST_F(Level2, SineWalkersEndShotDownOrAtTheirLimit) {
   for (const Case& c : cases) {
     ResetSpriteTable();
     HeroAt(0, 0);
-    ScriptSlots[kWalkerAHits] = 0;
-    ScriptSlots[kWalkerAState] = 0;
+    S(kWalkerAHits) = 0;
+    S(kWalkerAState) = 0;
     SineWalker(5281, kWalkerAHits, kWalkerAState, 229, 230);
     ASSERT_EQ(SpriteX[FindSprite(5281)], 2706);
     SpriteX[FindSprite(5281)] = c.x;
-    ScriptSlots[kWalkerAHits] = c.hits;
+    S(kWalkerAHits) = c.hits;
     SineWalker(5281, kWalkerAHits, kWalkerAState, 229, 230);
     if (c.want == 0) {
-      EXPECT_EQ(ScriptSlots[kWalkerAState], 1) << c.x;  // walked on
+      EXPECT_EQ(S(kWalkerAState), 1) << c.x;  // walked on
       EXPECT_EQ(SpriteY[FindSprite(5282)], SpriteY[FindSprite(5281)] + 9);
     } else {
-      EXPECT_EQ(ScriptSlots[kWalkerAState], c.want) << c.x << "/" << c.hits;
+      EXPECT_EQ(S(kWalkerAState), c.want) << c.x << "/" << c.hits;
       EXPECT_TRUE(Killed(5281));
     }
   }
@@ -90,28 +90,28 @@ TEST_F(Level2, SineWalkersEndShotDownOrAtTheirLimit) {
 TEST_F(Level2, TheWalkersExtraSpringsBouncesAndRests) {
   HeroAt(0, 0);
   Sprite(5293, 2450, 820, 32, 32);
-  ScriptSlots[kWalkerEHits] = 3;
+  S(kWalkerEHits) = 3;
   WalkerExtraDrop(5293, kWalkerEHits, 4, kWalkerExtraDrop, kWalkerExtraSide);
   ASSERT_GE(ExtraSpriteIndex(4), 0);
   EXPECT_EQ(SpriteY[ExtraSpriteIndex(4)], 822);
-  EXPECT_EQ(ScriptSlots[kWalkerExtraSide], 0);
+  EXPECT_EQ(S(kWalkerExtraSide), 0);
   int top = 822, frames = 0, landed = 0;
-  while (ScriptSlots[kWalkerExtraDrop] < 1000 && frames < 500) {
+  while (S(kWalkerExtraDrop) < 1000 && frames < 500) {
     WalkerExtraDrop(5293, kWalkerEHits, 4, kWalkerExtraDrop, kWalkerExtraSide);
     ++frames;
     top = std::min(top, SpriteY[ExtraSpriteIndex(4)]);
-    if (!landed && ScriptSlots[kWalkerExtraDrop] == 500) landed = frames;
+    if (!landed && S(kWalkerExtraDrop) == 500) landed = frames;
   }
-  EXPECT_EQ(ScriptSlots[kWalkerExtraDrop], 1000);
+  EXPECT_EQ(S(kWalkerExtraDrop), 1000);
   EXPECT_EQ(SpriteY[ExtraSpriteIndex(4)], 876);
   EXPECT_LT(top, 822 - 20);
   EXPECT_GT(landed, 0);
   // Walked off: no walker sprite when the extra is due.
   ResetSpriteTable();
   PlacedExtraCount = 0;
-  ScriptSlots[kWalkerExtraDrop] = 0;
+  S(kWalkerExtraDrop) = 0;
   WalkerExtraDrop(5293, kWalkerEHits, 4, kWalkerExtraDrop, kWalkerExtraSide);
-  EXPECT_EQ(ScriptSlots[kWalkerExtraDrop], -1);
+  EXPECT_EQ(S(kWalkerExtraDrop), -1);
 }
 
 TEST_F(Level2, TheCircuitWalkerBreaksIntoPacingFragments) {
@@ -129,36 +129,36 @@ TEST_F(Level2, TheCircuitWalkerBreaksIntoPacingFragments) {
   std::vector<int> legs{0};
   for (int n = 0; n < 3000; ++n) {
     BigWalkerCircuit(5350, kLegs, kHits, bursts, fragments, phases);
-    if (ScriptSlots[kLegs] != legs.back()) legs.push_back(ScriptSlots[kLegs]);
+    if (S(kLegs) != legs.back()) legs.push_back(S(kLegs));
     if (legs.size() > 9) break;
   }
   EXPECT_EQ(legs, (std::vector<int>{0, 1, 2, 3, 4, 6, 7, 8, 0, 1}));
-  ScriptSlots[kHits] = 7;
+  S(kHits) = 7;
   BigWalkerCircuit(5350, kLegs, kHits, bursts, fragments, phases);
-  EXPECT_EQ(ScriptSlots[kHits], -1);
-  EXPECT_EQ(ScriptSlots[slots[1]], 75);
-  EXPECT_EQ(ScriptSlots[slots[4]], 71);
-  EXPECT_EQ(ScriptSlots[slots[0]], 1);
-  EXPECT_EQ(ScriptSlots[slots[3]], 0);
+  EXPECT_EQ(S(kHits), -1);
+  EXPECT_EQ(S(slots[1]), 75);
+  EXPECT_EQ(S(slots[4]), 71);
+  EXPECT_EQ(S(slots[0]), 1);
+  EXPECT_EQ(S(slots[3]), 0);
   for (int k : fragments) EXPECT_GE(FindSprite(k), 0);
   const int frag_bursts[4] = {206, 207, 208, 209};
   PacingQuartet(fragments, slots, 316, 330, 53, frag_bursts);
-  EXPECT_EQ(ScriptSlots[slots[1]], 0);  // past 49: back to the table's start
-  EXPECT_EQ(ScriptSlots[slots[4]], 0);
-  ScriptSlots[slots[2]] = 4;
+  EXPECT_EQ(S(slots[1]), 0);  // past 49: back to the table's start
+  EXPECT_EQ(S(slots[4]), 0);
+  S(slots[2]) = 4;
   PacingQuartet(fragments, slots, 316, 330, 53, frag_bursts);
-  EXPECT_EQ(ScriptSlots[slots[2]], -1);
+  EXPECT_EQ(S(slots[2]), -1);
   EXPECT_TRUE(Killed(5354));
   EXPECT_GE(FindSprite(206), 0);
 }
 
 TEST_F(Level2, PartTwoTilesChangeEveryTenFrames) {
-  ScriptSlots[kTargetCounter] = 39;
+  S(kTargetCounter) = 39;
   std::vector<std::pair<int, int>> changed;
   for (int n = 0; n < 40; ++n) {
     const int before = BlockReplaceCount;
     Level2Part2AnimateTiles();
-    if (BlockReplaceCount != before) changed.push_back({n, ScriptSlots[kTargetCounter]});
+    if (BlockReplaceCount != before) changed.push_back({n, S(kTargetCounter)});
   }
   ASSERT_EQ(changed.size(), 20u);  // five places, four frames each
   EXPECT_EQ(changed.front(), std::make_pair(0, 0));

@@ -87,7 +87,7 @@ TEST_F(Level2Boss, TheHeadKeepsAnImageTwoFramesAndUpLeftKeepsIt) {
     EXPECT_EQ(SpriteX[Head()], 3270 + s.dx);
     EXPECT_EQ(SpriteY[Head()], 860 + s.dy);
   }
-  ScriptSlots[kEndMonsterHeadHold] = 0;
+  S(kEndMonsterHeadHold) = 0;
   PlaceLevel2BossParts(-10, -20, 0);  // straight up
   EXPECT_EQ(SpriteImage[Head()], Level2Image(59));
 }
@@ -129,10 +129,10 @@ TEST_F(Level2Boss, ThePathIsKeptToWhatItsBlockHolds) {
   };
   for (const Case& c : cases) {
     ResetSpriteTable();
-    ScriptSlots[kEndMonsterPath] = 0;
+    S(kEndMonsterPath) = 0;
     Path(c.n, c.pairs);
     CreateSprite(Level2Image(56), nullptr, 5616, 32, 32, 3270, 860, 1);
-    ScriptSlots[kEndMonsterTimeline] = 60;
+    S(kEndMonsterTimeline) = 60;
     for (std::size_t s = 0; s < c.want_dx.size(); ++s) {
       Level2BossFight();
       EXPECT_EQ(SpriteX[Head()] - 3270, c.want_dx[s]) << c.n << " step " << s;
@@ -145,7 +145,7 @@ TEST_F(Level2Boss, ANegativePathXKeepsItsFinePositionInRange) {
   HeroAt(0, 0);
   Path(2, {{0, 0}, {-1, 0}});
   CreateSprite(Level2Image(56), nullptr, 5616, 32, 32, 3270, 860, 1);
-  ScriptSlots[kEndMonsterTimeline] = 60;
+  S(kEndMonsterTimeline) = 60;
   Level2BossFight();
   EXPECT_EQ(SpriteFineX[Head()], 3);
   EXPECT_EQ(SpriteX[Head()], 3268);
@@ -167,7 +167,7 @@ TEST_F(Level2Boss, TheStraightShotsLeaveFiveFramesApart) {
   // No new shots once the fight is over.
   ResetSpriteTable();
   CreateSprite(Level2Image(56), nullptr, 5616, 32, 32, 3270, 860, 1);
-  ScriptSlots[kFanSwitch] = -1;
+  S(kFanSwitch) = -1;
   Level2BossShotFan();
   EXPECT_LT(FindSprite(5626), 0);
 }
@@ -175,32 +175,32 @@ TEST_F(Level2Boss, TheStraightShotsLeaveFiveFramesApart) {
 TEST_F(Level2Boss, FifteenHitsEndTheFightIn66FramesOfBursts) {
   HeroAt(0, 0);
   Path(2, {{0, 0}, {8, 4}});
-  ScriptSlots[kEndMonsterTimeline] = 60;
+  S(kEndMonsterTimeline) = 60;
   CreateSprite(Level2Image(56), nullptr, 5616, 32, 32, 3270, 860, 1);
   for (int k = 5617; k <= 5622; ++k) Sprite(k, 3270, 860, 32, 32);
-  ScriptSlots[kEndMonsterHits] = 14;
+  S(kEndMonsterHits) = 14;
   Level2BossFight();
-  EXPECT_GT(ScriptSlots[kEndMonsterTimeline], 59);
-  ScriptSlots[kEndMonsterHits] = 15;
+  EXPECT_GT(S(kEndMonsterTimeline), 59);
+  S(kEndMonsterHits) = 15;
   Level2BossFight();
-  EXPECT_EQ(ScriptSlots[kEndMonsterTimeline], -1);
+  EXPECT_EQ(S(kEndMonsterTimeline), -1);
   EXPECT_FALSE(Alive(5616));
   EXPECT_FALSE(Alive(5622));
   int frames = 1;
-  while (ScriptSlots[kEndMonsterTimeline] == -1 && frames < 200) {
+  while (S(kEndMonsterTimeline) == -1 && frames < 200) {
     Level2BossFight();
     ++frames;
   }
   EXPECT_EQ(frames, 66);
-  EXPECT_EQ(ScriptSlots[kEndMonsterTimeline], -2);
-  EXPECT_EQ(ScriptSlots[kBonusWait], 1);
-  EXPECT_EQ(ScriptSlots[kFanSwitch], -1);
+  EXPECT_EQ(S(kEndMonsterTimeline), -2);
+  EXPECT_EQ(S(kBonusWait), 1);
+  EXPECT_EQ(S(kFanSwitch), -1);
 }
 
 TEST_F(Level2Boss, OlderRoutinesNothingCalls) {
   // The history mover shifts its records and bobs between 712 and 855.
   Sprite(5616, 3280, 850, 32, 32);
-  ScriptSlots[kEndMonsterDx] = 7;
+  S(kEndMonsterDx) = 7;
   int low = 9999, high = 0;
   for (int n = 0; n < 400; ++n) {
     BossHistoryMover(5616, kOldMoverPhase, kOldMoverDirection);
@@ -218,9 +218,9 @@ TEST_F(Level2Boss, OlderRoutinesNothingCalls) {
   EXPECT_EQ(SpriteY[FindSprite(5400)], 103);
   EXPECT_EQ(2 * SpriteX[FindSprite(5400)] + SpriteFineX[FindSprite(5400)], 198);
   // The old death rounds end the fight after 56.
-  ScriptSlots[kEndMonsterDeath] = 57;
+  S(kEndMonsterDeath) = 57;
   Level2BossDeathRounds();
-  EXPECT_EQ(ScriptSlots[kEndMonsterTimeline], -2);
+  EXPECT_EQ(S(kEndMonsterTimeline), -2);
 }
 
 }  // namespace

@@ -24,14 +24,14 @@ TEST_F(Level2, AVolleyIsThreeShotsAndWaitsForTheLastToLeave) {
   EXPECT_EQ(SpriteY[FindSprite(5525)], 280 + 21);
   // While a shot stays, the counter runs on; once all are gone it restarts.
   for (int f = 0; f < 30; ++f) HeliShot();
-  EXPECT_GT(ScriptSlots[kHeliAShooting], 20);
+  EXPECT_GT(S(kHeliAShooting), 20);
   ResetSpriteTable();
   Heli(5511, 1200, 280);
   HeliShot();
-  EXPECT_EQ(ScriptSlots[kHeliAShooting], 0);
+  EXPECT_EQ(S(kHeliAShooting), 0);
   // A volley due from a helicopter that is gone fires nothing.
   ResetSpriteTable();
-  ScriptSlots[kHeliAShooting] = 11;
+  S(kHeliAShooting) = 11;
   HeliShot();
   EXPECT_LT(FindSprite(5523), 0);
 }
@@ -39,12 +39,12 @@ TEST_F(Level2, AVolleyIsThreeShotsAndWaitsForTheLastToLeave) {
 TEST_F(Level2, AShotDownHelicopterFallsToItsLineAndExplodes) {
   HeroAt(0, 0);
   Heli(5511, 1100, 300);
-  ScriptSlots[kHeliAHits] = 20;
+  S(kHeliAHits) = 20;
   int frames = 0;
-  while (ScriptSlots[kHeliADown] != 1 && frames < 100) {
+  while (S(kHeliADown) != 1 && frames < 100) {
     HeliCrash();
     ++frames;
-    if (ScriptSlots[kHeliADown] == -1) {
+    if (S(kHeliADown) == -1) {
       ASSERT_LE(SpriteY[FindSprite(5511)], 352 + 3);
     }
   }
@@ -54,10 +54,10 @@ TEST_F(Level2, AShotDownHelicopterFallsToItsLineAndExplodes) {
 }
 
 TEST_F(Level2, TheFirstPairCannotPass1134) {
-  LevelVars[kPickHeliMode] = 1;
+  V(kPickHeliMode) = 1;
   Heli(5511, 1130, 280);
   SpriteFineX[FindSprite(5511)] = 1;
-  ScriptSlots[kHeliPathFrame] = 1200;
+  S(kHeliPathFrame) = 1200;
   MoveSpriteTrio(5511, 20, 0);  // to 1140 and a pixel
   ASSERT_EQ(SpriteX[FindSprite(5511)], 1140);
   Level2HeliClamp();
@@ -65,12 +65,12 @@ TEST_F(Level2, TheFirstPairCannotPass1134) {
     EXPECT_EQ(SpriteX[FindSprite(5511 + k)], 1134 + 16 * k) << k;
     EXPECT_EQ(SpriteFineX[FindSprite(5511 + k)], 0) << k;
   }
-  EXPECT_EQ(ScriptSlots[kHeliPathFrame], 152);  // the table path starts again
+  EXPECT_EQ(S(kHeliPathFrame), 152);  // the table path starts again
   // Standing on the bound is not beyond it: the path runs on.
-  ScriptSlots[kHeliPathFrame] = 1200;
+  S(kHeliPathFrame) = 1200;
   Level2HeliClamp();
   EXPECT_EQ(SpriteX[FindSprite(5511)], 1134);
-  EXPECT_EQ(ScriptSlots[kHeliPathFrame], 1200);
+  EXPECT_EQ(S(kHeliPathFrame), 1200);
 }
 
 TEST_F(Level2, TrioMovesOnlyWhole) {
@@ -111,28 +111,28 @@ TEST_F(Level2, AnExtraPopsOutJumpsAndRestsOnTheFloor) {
   constexpr Slot kPop = kPopOutSecondFirst, kEarlyPop = kPopOutSecondFirst + 1;
   HeroAt(0, 0);
   Heli(5610, 2900, 780);
-  ScriptSlots[kPop] = 0;
+  S(kPop) = 0;
   ExtraPopOut(4, 5610, 880, kPop);
   const int p = FindPlacedExtra(4);
   ASSERT_GE(p, 0);
   const int e = PlacedExtras[p].sprite;
   EXPECT_EQ(SpriteY[e], 783);
   int top = 783, frames = 0;
-  while (ScriptSlots[kPop] > 0 && frames < 500) {
+  while (S(kPop) > 0 && frames < 500) {
     ExtraPopOut(4, 5610, 880, kPop);
     top = std::min(top, SpriteY[e]);
     ++frames;
   }
-  EXPECT_EQ(ScriptSlots[kPop], -1);
+  EXPECT_EQ(S(kPop), -1);
   EXPECT_EQ(SpriteY[e], 880);
   EXPECT_EQ(top, 783 - 4 * 4 - 3 * 4 - 2 * 4 - 2);
   // Taken early (the level's list emptied): the pop-out ends.
-  ScriptSlots[kEarlyPop] = 0;
+  S(kEarlyPop) = 0;
   ExtraPopOut(5, 5610, 880, kEarlyPop);
   ASSERT_GE(FindPlacedExtra(5), 0);
   PlacedExtraCount = 0;
   ExtraPopOut(5, 5610, 880, kEarlyPop);
-  EXPECT_EQ(ScriptSlots[kEarlyPop], -1);
+  EXPECT_EQ(S(kEarlyPop), -1);
 }
 
 }  // namespace

@@ -21,8 +21,8 @@ class Level2Part2Frame : public Level2 {
     SpriteViewLive = 1;
     HeroAlive = 1;
     BonusCountState = 1;
-    LevelVars[kPickHeliMode] = 1;
-    ScriptSlots[kHelisAway] = 1;  // no helicopter upkeep
+    V(kPickHeliMode) = 1;
+    S(kHelisAway) = 1;  // no helicopter upkeep
     HeroAt(0, 0);
   }
 };
@@ -58,8 +58,8 @@ TEST_F(Level2Part2Frame, TheRouteHoldsForTheFirstPairUntilBothAreGone) {
     Level2Part2();
     EXPECT_EQ(AutoScrollDirection, (x >= 1060 && x < 1100) ? -99 : 1) << x;
   }
-  ScriptSlots[kHeliADown] = 1;
-  ScriptSlots[kHeliBDown] = 1;
+  S(kHeliADown) = 1;
+  S(kHeliBDown) = 1;
   EdgeXAbsPos = 1080;
   AutoScrollDirection = -99;
   Level2Part2();
@@ -70,20 +70,20 @@ TEST_F(Level2Part2Frame, OneWallTargetIsBlownAFrame) {
   EdgeXAbsPos = 1900;
   EdgeYAbsPos = 242;
   Level2RouteStage = 4;
-  ScriptSlots[kWallTargetHitFirst + 1] = 1006;  // wall 1, band 1
-  ScriptSlots[kWallTargetHitFirst + 2] = 2006;  // wall 2, band 2
+  S(kWallTargetHitFirst + 1) = 1006;  // wall 1, band 1
+  S(kWallTargetHitFirst + 2) = 2006;  // wall 2, band 2
   Level2Part2();
-  EXPECT_EQ(ScriptSlots[kWallTargetHitFirst + 1], 0);
-  EXPECT_EQ(ScriptSlots[kWallTargetHitFirst + 2], 2006);
-  EXPECT_GT(ScriptSlots[kWallTargetFirst + 1], 0);
+  EXPECT_EQ(S(kWallTargetHitFirst + 1), 0);
+  EXPECT_EQ(S(kWallTargetHitFirst + 2), 2006);
+  EXPECT_GT(S(kWallTargetFirst + 1), 0);
 }
 
 TEST_F(Level2Part2Frame, TheEndCounterRunsTo51ThenTheBonusCountStarts) {
   EdgeXAbsPos = 3300;
   EdgeYAbsPos = 800;
-  ScriptSlots[kBonusWait] = 1;
+  S(kBonusWait) = 1;
   for (int f = 0; f < 50; ++f) Level2Part2();
-  EXPECT_EQ(ScriptSlots[kBonusWait], 51);
+  EXPECT_EQ(S(kBonusWait), 51);
   EXPECT_EQ(BonusCountState, 1);
   Level2Part2();
   EXPECT_EQ(BonusCountState, 0);
@@ -108,11 +108,11 @@ TEST_F(Level2Part2Frame, AnExtraPopsOutPastItsCountOrOnceStarted) {
     EdgeXAbsPos = 900;
     EdgeYAbsPos = 242;
     Level2RouteStage = 4;
-    ScriptSlots[kHeliAHits] = c.hits;
-    ScriptSlots[kPopOutFirst] = c.slot;
+    S(kHeliAHits) = c.hits;
+    S(kPopOutFirst) = c.slot;
     if (c.slot > 0) PlaceExtra(ExtraImages[4], 4, 1006, 303);
     Level2Part2();
-    EXPECT_EQ(ScriptSlots[kPopOutFirst], c.want_slot) << c.hits << "," << c.slot;
+    EXPECT_EQ(S(kPopOutFirst), c.want_slot) << c.hits << "," << c.slot;
     EXPECT_EQ(FindPlacedExtra(4) >= 0, c.want_slot > 0) << c.hits << "," << c.slot;
   }
 }
@@ -126,7 +126,7 @@ TEST_F(Level2Part2Frame, TheHopperMoverWaitsWhileTheSecondHopperIsCreated) {
   const Case cases[] = {{false, false, false}, {true, false, false}, {false, true, true}, {true, true, true}};
   for (const Case& c : cases) {
     SpriteCount = 0;
-    ScriptSlots[kHoppersAMoved] = 0;
+    S(kHoppersAMoved) = 0;
     if (c.a_there) Sprite(5060, 1880, 310, 32, 32);
     if (c.b_there) Sprite(5061, 1860, 290, 32, 32);
     EdgeXAbsPos = 1660;
@@ -135,7 +135,7 @@ TEST_F(Level2Part2Frame, TheHopperMoverWaitsWhileTheSecondHopperIsCreated) {
     Level2Part2();
     ASSERT_GE(FindSprite(5060), 0);
     ASSERT_GE(FindSprite(5061), 0);
-    EXPECT_EQ(ScriptSlots[kHoppersAMoved], c.mover_runs ? 1 : 0) << c.a_there << c.b_there;
+    EXPECT_EQ(S(kHoppersAMoved), c.mover_runs ? 1 : 0) << c.a_there << c.b_there;
     if (!c.mover_runs) {
       EXPECT_EQ(SpriteY[FindSprite(5061)], 290);
       EXPECT_EQ(SpriteX[FindSprite(5061)], 1860);
@@ -158,15 +158,15 @@ TEST_F(Level2Part2Frame, TheWalkersJoinByTheirTimer) {
       {2300, 100, 101, {5281, 5284}},
       {2300, 300, 301, {5281, 5284, 5287, 5290}},
   };
-  LevelVars[kPickPart2Walkers] = 1;
+  V(kPickPart2Walkers) = 1;
   for (const Case& c : cases) {
     SpriteCount = 0;
     EdgeXAbsPos = c.x;
     EdgeYAbsPos = 700;
     Level2RouteStage = 6;
-    ScriptSlots[kPart2Walkers] = c.timer;
+    S(kPart2Walkers) = c.timer;
     Level2Part2();
-    EXPECT_EQ(ScriptSlots[kPart2Walkers], c.want_timer) << c.x << "," << c.timer;
+    EXPECT_EQ(S(kPart2Walkers), c.want_timer) << c.x << "," << c.timer;
     for (int key : {5281, 5284, 5287, 5290, 5293}) {
       const bool want = std::find(c.walkers.begin(), c.walkers.end(), key) != c.walkers.end();
       EXPECT_EQ(FindSprite(key) >= 0, want) << key << " at " << c.x << "," << c.timer;
@@ -176,21 +176,21 @@ TEST_F(Level2Part2Frame, TheWalkersJoinByTheirTimer) {
   SpriteCount = 0;
   PlacedExtraCount = 0;
   for (int slot : {751, 753, 755, 757}) ScriptSlots[slot] = -2;
-  ScriptSlots[kWalkerEHits] = 3;
-  ScriptSlots[kWalkerExtraDrop] = 0;
+  S(kWalkerEHits) = 3;
+  S(kWalkerExtraDrop) = 0;
   Sprite(5293, 2500, 828, 32, 32);
   EdgeXAbsPos = 2300;
-  ScriptSlots[kPart2Walkers] = 401;
+  S(kPart2Walkers) = 401;
   Level2Part2();
   ASSERT_GE(FindPlacedExtra(4), 0);
-  EXPECT_EQ(ScriptSlots[kWalkerExtraDrop], 0);
+  EXPECT_EQ(S(kWalkerExtraDrop), 0);
   // The frame its drop starts runs it twice: once for the walkers, once
   // for a drop under way.
   Level2Part2();
-  EXPECT_EQ(ScriptSlots[kWalkerExtraDrop], 2);
+  EXPECT_EQ(S(kWalkerExtraDrop), 2);
   EdgeXAbsPos = 2200;
   Level2Part2();
-  EXPECT_GT(ScriptSlots[kWalkerExtraDrop], 2);
+  EXPECT_GT(S(kWalkerExtraDrop), 2);
 }
 
 }  // namespace

@@ -52,17 +52,17 @@ TEST_F(Level2, EachBlowOpensItsRowsAndStartsItsFall) {
     std::fill(tiles_.begin(), tiles_.end(), 0);
     ClearBlockQueue();
     ResetSpriteTable();
-    for (int n = kWallTargetFirst; n <= kBlockFallRow; ++n) ScriptSlots[n] = 0;
-    ScriptSlots[kWall3Counter] = c.blown;
+    for (Slot n = kWallTargetFirst; n <= kBlockFallRow; ++n) S(n) = 0;
+    S(kWall3Counter) = c.blown;
     BlowWallBlocks(c.band, c.blown, kWall3Counter, kPairs, 30);
-    EXPECT_EQ(ScriptSlots[kWall3Counter], c.blown + 1);
+    EXPECT_EQ(S(kWall3Counter), c.blown + 1);
     EXPECT_EQ(RowsWritten(), c.rows) << c.blown << "/" << c.band;
-    EXPECT_EQ(ScriptSlots[kBlockFall], c.fall_count) << c.blown << "/" << c.band;
+    EXPECT_EQ(S(kBlockFall), c.fall_count) << c.blown << "/" << c.band;
     if (c.fall_count > 0) {
-      EXPECT_EQ(ScriptSlots[kBlockFallRows], c.fall_rows);
-      EXPECT_EQ(ScriptSlots[kBlockFallColumn], 232);
-      EXPECT_EQ(ScriptSlots[kBlockFallRow], c.fall_row);
-      EXPECT_EQ(ScriptSlots[kBlockFallBusy], 1);
+      EXPECT_EQ(S(kBlockFallRows), c.fall_rows);
+      EXPECT_EQ(S(kBlockFallColumn), 232);
+      EXPECT_EQ(S(kBlockFallRow), c.fall_row);
+      EXPECT_EQ(S(kBlockFallBusy), 1);
     }
     for (auto [key, y] : {std::pair{5571, c.y5571}, std::pair{5572, c.y5572}}) {
       const int i = FindSprite(key);
@@ -95,7 +95,7 @@ TEST_F(Level2, ASecondBlowInTheUpperBandExplodesThere) {
 TEST_F(Level2, NoBlowWhileAChunkFalls) {
   StartBlockFall(1, 5571, 0, 1, 232, 20);
   BlowWallBlocks(3, 0, kWall3Counter, kPairs, 30);
-  EXPECT_EQ(ScriptSlots[kWall3Counter], 0);
+  EXPECT_EQ(S(kWall3Counter), 0);
   EXPECT_TRUE(RowsWritten().empty());
   EXPECT_LT(FindSprite(200), 0);
 }
@@ -116,7 +116,7 @@ TEST_F(Level2, TheFallLandsInItsEighthFrame) {
       EXPECT_NE(Cell(202, 20), std::make_pair(0, 136));
     }
     RunBlockFall();
-    EXPECT_EQ(ScriptSlots[kBlockFall], 0);
+    EXPECT_EQ(S(kBlockFall), 0);
     EXPECT_GE(SpriteRemoval[FindSprite(5571)], 0);
     for (int row = 20; row < 20 + rows; ++row) {
       EXPECT_EQ(Cell(202, row), std::make_pair(0, 136)) << rows;
@@ -124,7 +124,7 @@ TEST_F(Level2, TheFallLandsInItsEighthFrame) {
     }
     EXPECT_NE(Cell(202, 20 + rows), std::make_pair(0, 136));
     RunBlockFall();
-    EXPECT_EQ(ScriptSlots[kBlockFallBusy], 0);
+    EXPECT_EQ(S(kBlockFallBusy), 0);
     std::fill(tiles_.begin(), tiles_.end(), 0);
     std::fill(sheets_.begin(), sheets_.end(), 0);
   }

@@ -16,14 +16,14 @@ TEST_F(Level2, FormationOverrides) {
     for (int& v : LevelVars) v = 0;
     FormationOverride = c.override_value;
     InitLevel2();
-    EXPECT_EQ(LevelVars[kLevel2FormationsDrawn], 1);
+    EXPECT_EQ(V(kLevel2FormationsDrawn), 1);
     for (int i : {6, 8, 10, 13, 14}) EXPECT_EQ(LevelVars[i], c.two_way) << i;
     for (int i : {7, 9, 11, 12}) EXPECT_EQ(LevelVars[i], c.three_way) << i;
   }
   // Drawn once: a second init keeps the picks.
   FormationOverride = 0;
   InitLevel2();
-  EXPECT_EQ(LevelVars[kPickStartArea], 0);
+  EXPECT_EQ(V(kPickStartArea), 0);
 }
 
 // The drawn formations come from a generator seeded by the clock's
@@ -39,12 +39,12 @@ TEST_F(Level2, DrawnFormationsStayInRangeAndPart2sPickIsNever2) {
     for (int& v : LevelVars) v = 0;
     InitLevel2();
     for (int i = 0; i < 9; ++i) {
-      const int v = LevelVars[kPickStartArea + i];
+      const int v = V(kPickStartArea + i);
       ASSERT_GE(v, 0) << 6 + i;
       ASSERT_LT(v, ways[i]) << 6 + i;
       seen[i][v] = true;
     }
-    EXPECT_LE(LevelVars[kPickHeliMode], 1);
+    EXPECT_LE(V(kPickHeliMode), 1);
     vpc::AdvanceTime(10 * vpc::kMilli);
   }
   for (int i = 0; i < 9; ++i)
@@ -68,7 +68,7 @@ TEST_F(Level2, StartPlaces) {
     EXPECT_EQ(LEVELPART, c.part);
     EXPECT_EQ(CameraMode, c.camera_mode);
     EXPECT_EQ(Level2RouteStage, c.stage);
-    EXPECT_EQ(ScriptSlots[kBoss], c.position == 1 ? 1000 : 0);
+    EXPECT_EQ(S(kBoss), c.position == 1 ? 1000 : 0);
     EXPECT_EQ(HeroShown, 1);
     EXPECT_EQ(SolidCount, 2);
     EXPECT_EQ(SwitchFullCount, 26);
@@ -200,21 +200,21 @@ TEST_F(Level2, ARestartAtCheckpoint5DrawsItsFinalMarkerOnTheFirstFrame) {
 TEST_F(Level2, TileAnimationCycles) {
   EdgeXAbsPos = 100;
   EdgeYAbsPos = 100;
-  ScriptSlots[kTargetCounter] = 0;
+  S(kTargetCounter) = 0;
   Level2AnimateTiles();  // counter 1: place 1, frame 1
   EXPECT_EQ(Cell(148, 19), std::make_pair(5, 73));
-  ScriptSlots[kTargetCounter] = 15;
+  S(kTargetCounter) = 15;
   Level2AnimateTiles();  // counter 16: place 6, frame 2
   EXPECT_EQ(Cell(75, 48), std::make_pair(5, 92));
-  ScriptSlots[kTargetCounter] = 39;
+  S(kTargetCounter) = 39;
   Level2AnimateTiles();  // back to 0: place 0, frame 1
-  EXPECT_EQ(ScriptSlots[kTargetCounter], 0);
+  EXPECT_EQ(S(kTargetCounter), 0);
   EXPECT_EQ(Cell(98, 21), std::make_pair(5, 73));
   // Far down on the right nothing runs.
   EdgeXAbsPos = 1600;
   EdgeYAbsPos = 1500;
   Level2AnimateTiles();
-  EXPECT_EQ(ScriptSlots[kTargetCounter], 0);
+  EXPECT_EQ(S(kTargetCounter), 0);
   // Frames outside 1..4 change nothing.
   ReplaceBlock(5, 5, 0, 9);
   Level2AnimTile(5, 5, 0);

@@ -31,9 +31,9 @@ TEST_F(Level2, SkullHopperHopsAndDiesAfterFiveHits) {
   const int y0 = SpriteY[i];
   for (int n = 0; n < 16; ++n) SkullHopper(5400, 220, 30, 20, kHop, 1);
   EXPECT_EQ(SpriteY[i], y0 - 32) << "up 2 lines a frame for 16 frames";
-  ScriptSlots[kHop + 1] = 5;
+  S(kHop + 1) = 5;
   SkullHopper(5400, 220, 30, 20, kHop, 1);
-  EXPECT_EQ(ScriptSlots[kHop + 1], 999);
+  EXPECT_EQ(S(kHop + 1), 999);
   EXPECT_GE(FindSprite(220), 0);
 }
 
@@ -60,7 +60,7 @@ TEST_F(Level2, SkullBouncerTurnsAtItsRectangle) {
     EXPECT_GE(SpriteY[i], 88);
     EXPECT_LE(SpriteY[i], 122);
   }
-  EXPECT_EQ(ScriptSlots[kBouncer.h_slot], 1) << "it has turned at its right edge";
+  EXPECT_EQ(S(kBouncer.h_slot), 1) << "it has turned at its right edge";
 }
 
 }  // namespace

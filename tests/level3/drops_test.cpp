@@ -24,9 +24,9 @@ class DropsTest : public Part1Test {
     AddVehY = 0;
     View(0, 0);  // the hero far from every drop
     // The witch in her fight, facing left between her turning points.
-    ScriptSlots[kWitchPhaseSlot] = 3;
-    ScriptSlots[kWitchFacingSlot] = 0;
-    ScriptSlots[kWitchBoltHits] = 0;
+    S(kWitchPhaseSlot) = 3;
+    S(kWitchFacingSlot) = 0;
+    S(kWitchBoltHits) = 0;
   }
 
   static std::vector<Dropper> Droppers() {

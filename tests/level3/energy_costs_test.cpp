@@ -168,7 +168,7 @@ std::vector<Row> Rows() {
       // ---- creatures and shots ----
       {"HallRiserUnderAFerry", Touching(1092, 1300, 16, 16), 150,
        [] {
-         ScriptSlots[kHallRiser1Trigger] = 1;  // already started, wherever the hero is
+         S(kHallRiser1Trigger) = 1;  // already started, wherever the hero is
        },
        HallRiserOne},
       // Created with its first frame, it hurts at once, then rises.
@@ -182,20 +182,20 @@ std::vector<Row> Rows() {
        [] { AnimatedZoneTrap(2310, 2990, 10, 890, 6127, 2548, 892, 50, kRealmTrapPauseFirst); },
        [] { AnimatedZoneTrap(2310, 2990, 10, 890, 6127, 2548, 892, 50, kRealmTrapPauseFirst); }},
       {"VentShot", Touching(8 * 28 + 148, 16 * 81 - 20, 8, 10), 500,
-       [] { FramesUntil(VentOne, [] { return ScriptSlots[kVent1ShotState] == 1; }); }, VentOne},
+       [] { FramesUntil(VentOne, [] { return S(kVent1ShotState) == 1; }); }, VentOne},
       // Only the lower two of the four sprites hurt.
       {"HatchMonsterLowerPair", Touching(2054, 827 + 32, 64, 32), 250,
        [] {
-         HatchOne();                       // built
-         ScriptSlots[kHatch1Pause] = -10;  // and held still
+         HatchOne();             // built
+         S(kHatch1Pause) = -10;  // and held still
        },
        HatchOne},
-      {"HatchMonsterShot", Touching(2068, 840, 16, 16), 75, [] { ScriptSlots[kHatch1Shot] = 1; }, HatchOne},
+      {"HatchMonsterShot", Touching(2068, 840, 16, 16), 75, [] { S(kHatch1Shot) = 1; }, HatchOne},
       // Fragment 2 alone, 20 x 20, four lines up from where the monster burst.
       {"LoweredMonsterFragment", Touching(1008, 1150 - 4, 20, 20), 250,
        [] {
          CreateSprite(rulestest::Image(32, 32, 50), nullptr, 6056, 32, 32, 1000, 1150, 1);
-         ScriptSlots[kLoweredMonsterState] = 3;
+         S(kLoweredMonsterState) = 3;
          LoweredOne();
          Remove({6068, 6070});
        },
@@ -220,16 +220,16 @@ std::vector<Row> Rows() {
       {"WitchInHerLastFight", Touching(1780, 1415, 80, 62), 100,
        [] {
          CreateWitchBody(6037, 6038, 6039, 6040, 6041, 1780, 1415);
-         ScriptSlots[kWitchPhaseSlot] = 6;
-         ScriptSlots[kWitchFastBoltDone] = 1;
-         ScriptSlots[kWitchBoltState] = -1000;  // no bolt
+         S(kWitchPhaseSlot) = 6;
+         S(kWitchFastBoltDone) = 1;
+         S(kWitchBoltState) = -1000;  // no bolt
        },
        Part1Lair},
       {"WitchBolt", Touching(1780 + 32, 1300 + 20, 16, 16), 500,
        [] {
          CreateWitchBody(6037, 6038, 6039, 6040, 6041, 1780, 1300);
-         ScriptSlots[kWitchPhaseSlot] = 3;
-         ScriptSlots[kWitchFacingSlot] = 1;
+         S(kWitchPhaseSlot) = 3;
+         S(kWitchFacingSlot) = 1;
          Bolt();  // cast
        },
        Bolt},
@@ -237,9 +237,9 @@ std::vector<Row> Rows() {
       // stand on strip 1 alone.
       {"RatBoss", Touching(3694, 1432, 2 * (3742 + 8 - 3694), 78), 2500,
        [] {
-         for (int i = 0; i < 22; ++i) RatBoss();                             // risen
-         ScriptSlots[kRatShot1AimX] = ScriptSlots[kRatShot2AimX] = -100000;  // no projectiles
-         ScriptSlots[kRatExtra4] = ScriptSlots[kRatExtra5] = 100;            // the extras out
+         for (int i = 0; i < 22; ++i) RatBoss();         // risen
+         S(kRatShot1AimX) = S(kRatShot2AimX) = -100000;  // no projectiles
+         S(kRatExtra4) = S(kRatExtra5) = 100;            // the extras out
        },
        RatBoss, 3694 - 74},
       // The four lower strips on the right of the end room's wall, as it
@@ -248,10 +248,10 @@ std::vector<Row> Rows() {
       {"EndWallLowerRight", Touching(3568, 634 + 2, 64, 62), 200,
        [] {
          LEVELPART = 3;
-         for (int s : {kCrusher1Hits, kCrusher2Hits, kCrusher3Hits, kCrusher1Burst, kCrusher2Burst, kCrusher3Burst})
-           ScriptSlots[s] = -1;  // the crushers are done
-         ScriptSlots[kBossPhase] = 1;
-         ScriptSlots[kProjectileAimX] = -100000;  // no projectile
+         for (Slot s : {kCrusher1Hits, kCrusher2Hits, kCrusher3Hits, kCrusher1Burst, kCrusher2Burst, kCrusher3Burst})
+           S(s) = -1;  // the crushers are done
+         S(kBossPhase) = 1;
+         S(kProjectileAimX) = -100000;  // no projectile
        },
        Level3Part3},
       // The first flyer of a trio put at x 2000 (its back at 2010) on line
@@ -259,25 +259,25 @@ std::vector<Row> Rows() {
       // left (to 1998 and three fine pixels). Both 20 x 40.
       {"SineFlyerTrio", Touching(1998, 950, 2 * (2008 + 10 - 1998), 40), 50,
        [] {
-         ScriptSlots[kTopTrioARun] = 1;
+         S(kTopTrioARun) = 1;
          TopTrioA();
          ImageSlots[211] = nullptr;  // the curve: flat
          Remove({6403, 6404, 6405, 6406});
-         ScriptSlots[kTopTrioAState2] = ScriptSlots[kTopTrioARun + 3] = -1;
+         S(kTopTrioAState2) = S(kTopTrioARun + 3) = -1;
          for (int k = 6401; k <= 6402; ++k) {
            const int e = FindSprite(k);
            SpriteX[e] = 2000 + 10 * (k - 6401);
            SpriteFineX[e] = 0;
          }
-         ScriptSlots[kTopTrioABaseY] = 950;
+         S(kTopTrioABaseY) = 950;
        },
        TopTrioA},
 
       // ---- zones of the view ----
       {"PlatformHallWestGap", {759, 830, 1200, 1375}, 150, Nothing, Part1LowerFloor},
       {"PlatformHallEastGap", {893, 1059, 1200, 1375}, 150, Nothing, Part1LowerFloor},
-      {"WayBackWestGap", {759, 835, 1200, 1375}, 150, [] { ScriptSlots[kWitchPhaseSlot] = 10; }, Part1Lair},
-      {"WayBackEastGap", {893, 1073, 1200, 1375}, 150, [] { ScriptSlots[kWitchPhaseSlot] = 10; }, Part1Lair},
+      {"WayBackWestGap", {759, 835, 1200, 1375}, 150, [] { S(kWitchPhaseSlot) = 10; }, Part1Lair},
+      {"WayBackEastGap", {893, 1073, 1200, 1375}, 150, [] { S(kWitchPhaseSlot) = 10; }, Part1Lair},
       // The probes on the floor's top and bottom stand clear of the creatures
       // that rise out of it.
       {"RisingCreaturesFloor", {1472, 1655, 1388, 1500}, 500, Nothing, Part1LowerFloor, 1530},
@@ -317,7 +317,7 @@ TEST_P(EnergyCostTest, InsideEveryEdgeItCostsOnceJustOutsideNothing) {
     row.prepare();
     Energy = MaxEnergy = 10000;
     row.frame();
-    if (row.cost == kFall) EXPECT_EQ(ScriptSlots[kLevel3FallSlot], p.inside ? 1 : 0);
+    if (row.cost == kFall) EXPECT_EQ(S(kLevel3FallSlot), p.inside ? 1 : 0);
     else EXPECT_EQ(10000 - Energy, p.inside ? row.cost : 0);
   }
 }

@@ -25,7 +25,7 @@ TEST_F(FireBurstTest, BallsLeaveFourFramesApartFromTheirCell) {
   };
   for (const auto& c : cases) {
     SpriteCount = 0;
-    ScriptSlots[kFireBurst1] = 0;
+    S(kFireBurst1) = 0;
     std::vector<int> born(4, -1);
     for (int frame = 1; frame <= 20; ++frame) {
       if (c.kind == 0) FireBurstRise(1600, 2500, 6103, 271, 62, kFireBurst1, 40, 1);
@@ -39,7 +39,7 @@ TEST_F(FireBurstTest, BallsLeaveFourFramesApartFromTheirCell) {
         }
     }
     EXPECT_EQ(born, (std::vector<int>{1, 5, 9, 13})) << c.kind;
-    EXPECT_EQ(ScriptSlots[kFireBurst1], 20);
+    EXPECT_EQ(S(kFireBurst1), 20);
   }
 }
 
@@ -48,20 +48,20 @@ TEST_F(FireBurstTest, TheCycleEndsAtLifePlus72LessTheRandomCut) {
   View(2000, 900);
   for (int life : {40, 30}) {
     SpriteCount = 0;
-    ScriptSlots[kFireBurst1] = 0;
+    S(kFireBurst1) = 0;
     int frame = 0, jumped_at = 0;
     do {
       ++frame;
-      const int before = ScriptSlots[kFireBurst1];
+      const int before = S(kFireBurst1);
       Right(life, 1);
-      if (ScriptSlots[kFireBurst1] == before + 17) jumped_at = before + 1;
+      if (S(kFireBurst1) == before + 17) jumped_at = before + 1;
       Reap();
-    } while (ScriptSlots[kFireBurst1] != 0 && frame < 500);
+    } while (S(kFireBurst1) != 0 && frame < 500);
     EXPECT_EQ(jumped_at, life + 12) << life;
     EXPECT_EQ(frame, life + 12 + (life + 73 - (life + 28))) << life;
     // In the zone a new cycle starts on the next frame.
     Right(life, 1);
-    EXPECT_EQ(ScriptSlots[kFireBurst1], 1);
+    EXPECT_EQ(S(kFireBurst1), 1);
   }
 }
 
@@ -72,22 +72,22 @@ TEST_F(FireBurstTest, TheZoneIsStrictAndARunningCycleFinishesOutsideIt) {
   } cases[] = {{1600, false}, {1601, true}, {2499, true}, {2500, false}};
   for (const auto& c : cases) {
     SpriteCount = 0;
-    ScriptSlots[kFireBurst1] = 0;
+    S(kFireBurst1) = 0;
     View(c.x, 900);
     Right(40, 1);
-    EXPECT_EQ(ScriptSlots[kFireBurst1], c.runs ? 1 : 0) << c.x;
+    EXPECT_EQ(S(kFireBurst1), c.runs ? 1 : 0) << c.x;
     EXPECT_EQ(FindSprite(6103) >= 0, c.runs) << c.x;
   }
   // Leaving the zone mid-cycle: the balls fly on until the count is 0, then
   // the ones left are killed.
   SpriteCount = 0;
-  ScriptSlots[kFireBurst1] = 0;
+  S(kFireBurst1) = 0;
   View(2000, 900);
   for (int i = 0; i < 10; ++i) Right(40, 1);
   View(3000, 900);
   Right(40, 1);
-  EXPECT_EQ(ScriptSlots[kFireBurst1], 11);
-  ScriptSlots[kFireBurst1] = 0;
+  EXPECT_EQ(S(kFireBurst1), 11);
+  S(kFireBurst1) = 0;
   Right(40, 1);
   for (int i = 0; i < 4; ++i) EXPECT_FALSE(Alive(6103 + i)) << i;
 }
@@ -99,7 +99,7 @@ TEST_F(FireBurstTest, DriftOneMovesTwoPixelsAFrameAndDriftTwoFour) {
   } cases[] = {{1, 1, 2}, {2, 1, 4}, {1, -1, -2}, {2, -1, -4}};
   for (const auto& c : cases) {
     SpriteCount = 0;
-    ScriptSlots[kFireBurst1] = 0;
+    S(kFireBurst1) = 0;
     auto step = [&] {
       if (c.dir > 0) Right(40, c.drift);
       else FireBurstDriftLeft(1600, 2500, 6103, 271, 62, kFireBurst1, 40, c.drift);
@@ -113,7 +113,7 @@ TEST_F(FireBurstTest, DriftOneMovesTwoPixelsAFrameAndDriftTwoFour) {
   // Burnt out (count above life): 2 pixels a frame either way.
   for (int dir : {1, -1}) {
     SpriteCount = 0;
-    ScriptSlots[kFireBurst1] = 0;
+    S(kFireBurst1) = 0;
     for (int f = 0; f < 41; ++f)
       dir > 0 ? Right(40, 2) : FireBurstDriftLeft(1600, 2500, 6103, 271, 62, kFireBurst1, 40, 2);
     const int at = Pixels(6103);

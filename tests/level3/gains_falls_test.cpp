@@ -192,7 +192,7 @@ TEST_P(PitFallTest, TheTwentyFirstFrameOfTheFallLeavesTheLivesTheTwentySecondCos
     ClearBlockQueue();
   };
   for (int f = 1; f <= 21; ++f) frame();
-  EXPECT_EQ(ScriptSlots[kLevel3FallSlot], 21);
+  EXPECT_EQ(S(kLevel3FallSlot), 21);
   EXPECT_EQ(Lives, 3);
   frame();
   EXPECT_EQ(Lives, 2);

@@ -4,6 +4,7 @@
 
 #include "engine/enemy_bar.h"
 #include "engine/extras.h"
+#include "engine/shots.h"
 #include "engine/sprites.h"
 #include "level3_fixture.h"
 #include "levels/common/jump_profiles.h"
@@ -50,7 +51,7 @@ TEST_F(HooksTest, ThrottleRhythmByWeaponStrength) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.max_shots);
-    ScriptSlots[kLoweredMonsterHits] = 0;
+    S(kLoweredMonsterHits) = 0;
     HitThrottleCount = 0;
     HitThrottleLast = 0;
     MaxShots = c.max_shots;
@@ -60,7 +61,7 @@ TEST_F(HooksTest, ThrottleRhythmByWeaponStrength) {
     const int shot = Shot();
     for (int expected : c.counted) {
       EXPECT_EQ(Hit(shot), 1);
-      EXPECT_EQ(ScriptSlots[kLoweredMonsterHits], expected);
+      EXPECT_EQ(S(kLoweredMonsterHits), expected);
     }
   }
 }
@@ -72,9 +73,9 @@ TEST_F(HooksTest, WrapHitNeverCountsAndStoppedShotsAdvanceTheThrottle) {
   HitThrottleLast = 100;
   EXPECT_EQ(Hit(shot), 1);
   EXPECT_EQ(HitThrottleCount, 0);
-  EXPECT_EQ(ScriptSlots[kLoweredMonsterHits], 0);
+  EXPECT_EQ(S(kLoweredMonsterHits), 0);
   EXPECT_EQ(Hit(shot), 1);
-  EXPECT_EQ(ScriptSlots[kLoweredMonsterHits], 1);
+  EXPECT_EQ(S(kLoweredMonsterHits), 1);
 
   HeroShots[shot].active = 0;
   EXPECT_EQ(Hit(shot), 128);
@@ -90,13 +91,13 @@ TEST_F(HooksTest, PartOneRows) {
   // The witch counts only from phase 6 and below 30 hits.
   Monster(6039);
   EXPECT_EQ(Hit(shot), 128);
-  ScriptSlots[kWitchPhaseSlot] = 6;
+  S(kWitchPhaseSlot) = 6;
   EnemyEnergy = 10000;
   EXPECT_EQ(Hit(shot), 1);
-  EXPECT_EQ(ScriptSlots[kWitchHits], 1);
-  EXPECT_EQ(ScriptSlots[kWitchHitFlashSlot], 8);
+  EXPECT_EQ(S(kWitchHits), 1);
+  EXPECT_EQ(S(kWitchHitFlashSlot), 8);
   EXPECT_EQ(EnemyEnergy, 10000 - 333);
-  ScriptSlots[kWitchHits] = 30;
+  S(kWitchHits) = 30;
   EXPECT_EQ(Hit(shot), 128);
   ResetSpriteTable();
   HeroShotCount = 0;
@@ -105,16 +106,15 @@ TEST_F(HooksTest, PartOneRows) {
   const int s2 = Shot();
   Monster(6028);
   EXPECT_EQ(Hit(s2), 128);
-  ScriptSlots[kStalkerFight] = 1;
-  ScriptSlots[kSavedWeaponSlot] = 1, ScriptSlots[kSavedShotsSlot] = 3, ScriptSlots[kSavedRangeSlot] = 9,
-  ScriptSlots[kSavedCadenceSlot] = 1;
+  S(kStalkerFight) = 1;
+  S(kSavedWeaponSlot) = 1, S(kSavedShotsSlot) = 3, S(kSavedRangeSlot) = 9, S(kSavedCadenceSlot) = 1;
   SuperWeaponOn = 1;
-  ScriptSlots[kWeaponCycle] = 1;
+  S(kWeaponCycle) = 1;
   for (int i = 0; i < 5; ++i) EXPECT_EQ(Hit(s2), 1);
-  EXPECT_EQ(ScriptSlots[kStalkerHits], 5);
-  EXPECT_EQ(ScriptSlots[kStalkersGone], 1);
+  EXPECT_EQ(S(kStalkerHits), 5);
+  EXPECT_EQ(S(kStalkersGone), 1);
   EXPECT_EQ(SuperWeaponOn, 0);
-  EXPECT_EQ(ScriptSlots[kWeaponCycle], 0);
+  EXPECT_EQ(S(kWeaponCycle), 0);
   EXPECT_EQ(MaxShots, 3);
   EXPECT_EQ(ShotRange, 9);
   EXPECT_EQ(Hit(s2), 128);
@@ -136,22 +136,22 @@ TEST_F(HooksTest, VampireHitsStepTheDropsAndEndAtForty) {
   std::vector<int> kinds;
   for (int i = 1; i <= 40; ++i) {
     EXPECT_EQ(Hit(shot), 1);
-    if (ScriptSlots[kVampireDropDue] == 1) {
-      kinds.push_back(ScriptSlots[kVampireDropKind]);
-      ScriptSlots[kVampireDropDue] = 0;
+    if (S(kVampireDropDue) == 1) {
+      kinds.push_back(S(kVampireDropKind));
+      S(kVampireDropDue) = 0;
     }
     if (i == 23) {
-      EXPECT_EQ(ScriptSlots[kVampireLook], 1);
+      EXPECT_EQ(S(kVampireLook), 1);
     }
     if (i == 32) {
-      EXPECT_EQ(ScriptSlots[kVampireLook], 2);
+      EXPECT_EQ(S(kVampireLook), 2);
     }
     if (i < 40) {
-      EXPECT_EQ(ScriptSlots[kVampireBeaten], 0);
+      EXPECT_EQ(S(kVampireBeaten), 0);
     }
   }
   EXPECT_EQ(kinds, (std::vector<int>{22, 14, 40, 22}));
-  EXPECT_EQ(ScriptSlots[kVampireBeaten], 1);
+  EXPECT_EQ(S(kVampireBeaten), 1);
   EXPECT_EQ(EnemyEnergy, -9999);
 }
 
@@ -162,12 +162,12 @@ TEST_F(HooksTest, PartTwoCountersAndOneOffExtras) {
   Monster(6279, 1200, 1100);
   const int shot = Shot();
   EXPECT_EQ(Hit(shot), 1);
-  EXPECT_EQ(ScriptSlots[kPairWithExtra5Hits], 1);
-  EXPECT_EQ(ScriptSlots[kPairExtra5Mark], 1);
+  EXPECT_EQ(S(kPairWithExtra5Hits), 1);
+  EXPECT_EQ(S(kPairExtra5Mark), 1);
   EXPECT_GE(FindPlacedExtra(5), 0);
   EXPECT_EQ(Hit(shot), 1);
   EXPECT_EQ(PlacedExtraCount, 1);
-  EXPECT_EQ(ScriptSlots[kPairWithExtra5Hits], 2);
+  EXPECT_EQ(S(kPairWithExtra5Hits), 2);
 }
 
 TEST_F(HooksTest, PartThreeCrusherAndDrops) {
@@ -177,10 +177,10 @@ TEST_F(HooksTest, PartThreeCrusherAndDrops) {
   Monster(6290, 1100, 1000);
   const int shot = Shot();
   for (int i = 1; i <= 25; ++i) EXPECT_EQ(Hit(shot), 1);
-  EXPECT_EQ(ScriptSlots[kCrusher2Hits], 25);
+  EXPECT_EQ(S(kCrusher2Hits), 25);
   EXPECT_EQ(SpriteRemoval[FindSprite(6096)], -1);
   EXPECT_EQ(Hit(shot), 1);
-  EXPECT_EQ(ScriptSlots[kCrusher2Hits], -1);
+  EXPECT_EQ(S(kCrusher2Hits), -1);
   EXPECT_NE(SpriteRemoval[FindSprite(6096)], -1);
   EXPECT_EQ(FindSprite(6290), -1);
   EXPECT_GE(FindSprite(6462), 0);  // re-keyed by 172 and killed
@@ -208,11 +208,11 @@ TEST_F(HooksTest, TargetCountsAndBlockSpots) {
     std::vector<int> values;
   } cases[] = {{1160, {1001, 1003, 1005}}, {1220, {2001, 2004}}, {1300, {1, 2}}};
   for (const auto& c : cases) {
-    ScriptSlots[kDoorARecord] = 0;
+    S(kDoorARecord) = 0;
     const int shot = Shot(1052, c.y);
     for (int v : c.values) {
       Level3CountTargetHit(shot, kDoorARecord);
-      EXPECT_EQ(ScriptSlots[kDoorARecord], v) << c.y;
+      EXPECT_EQ(S(kDoorARecord), v) << c.y;
     }
   }
   // The wall spots: only at impact phase 1, first spot that applies.
@@ -229,19 +229,19 @@ TEST_F(HooksTest, TargetCountsAndBlockSpots) {
     Level3ShotHitBlock(shot);
     EXPECT_NE(ScriptSlots[s.slot], before) << s.slot;
   }
-  ScriptSlots[kWallSpot2Hits] = 101;
-  ScriptSlots[kWallSpot3Hits] = 0;
+  S(kWallSpot2Hits) = 101;
+  S(kWallSpot3Hits) = 0;
   const int late = Shot(2730, 1230);
   HeroShots[late].impact_phase = 1;
   Level3ShotHitBlock(late);
-  EXPECT_EQ(ScriptSlots[kWallSpot3Hits], 1);
+  EXPECT_EQ(S(kWallSpot3Hits), 1);
   // The falling block's job shields the first spots.
-  ScriptSlots[kFallingBlockRunning] = 1;
+  S(kFallingBlockRunning) = 1;
   const int shielded = Shot(2650, 1210);
   HeroShots[shielded].impact_phase = 1;
-  const int before = ScriptSlots[kWallSpot1Hits];
+  const int before = S(kWallSpot1Hits);
   Level3ShotHitBlock(shielded);
-  EXPECT_EQ(ScriptSlots[kWallSpot1Hits], before);
+  EXPECT_EQ(S(kWallSpot1Hits), before);
 }
 
 TEST_F(HooksTest, TakeExtraRows) {
@@ -288,25 +288,25 @@ TEST_F(HooksTest, ExtraThirtyThreeLimitsAndTheSuperWeapon) {
   CurrentWeapon = 1, MaxShots = 3, ShotRange = 9, FireNeedsCadence = 1;
   std::uint8_t* shot_image = HeroShotImage;
   EXPECT_EQ(Level3TakeExtra(32), 1);
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(ScriptSlots[kSavedWeaponSlot + i], LevelVars[kSavedWeaponVar + i]);
-  EXPECT_EQ(ScriptSlots[kSavedShotsSlot], 3);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(S(kSavedWeaponSlot + i), V(kSavedWeaponVar + i));
+  EXPECT_EQ(S(kSavedShotsSlot), 3);
   EXPECT_EQ(SavedShotImage, shot_image);
   EXPECT_EQ(HeroShotImage, ImageSlots[75]);
   EXPECT_EQ(MaxShots, 10);
   EXPECT_EQ(CurrentWeapon, 2);
   EXPECT_EQ(SuperWeaponOn, 1);
-  EXPECT_EQ(ScriptSlots[kStalkerFight], 1);
+  EXPECT_EQ(S(kStalkerFight), 1);
 }
 
 TEST_F(HooksTest, UseExtra) {
   EdgeXAbsPos = 1000;
   EdgeYAbsPos = 1000;
   EXPECT_EQ(Level3UseExtra(31), 0);  // wasted
-  EXPECT_EQ(ScriptSlots[kKind31Signal], 0);
+  EXPECT_EQ(S(kKind31Signal), 0);
   EdgeXAbsPos = 1200;
   EdgeYAbsPos = 600;
   EXPECT_EQ(Level3UseExtra(31), 0);
-  EXPECT_EQ(ScriptSlots[kKind31Signal], 1);
+  EXPECT_EQ(S(kKind31Signal), 1);
 
   EdgeXAbsPos = 2500;
   EdgeYAbsPos = 1100;
@@ -325,8 +325,8 @@ TEST_F(HooksTest, UseExtra) {
     EdgeXAbsPos = r.x;
     EdgeYAbsPos = r.y;
     VampireRealm = r.realm;
-    ScriptSlots[kVampireFight] = r.s199;
-    ScriptSlots[kRatWay] = r.s242;
+    S(kVampireFight) = r.s199;
+    S(kRatWay) = r.s242;
     EXPECT_EQ(Level3UseExtra(34), 1) << r.part;
     EXPECT_EQ(BombFuse, 0);
   }
@@ -334,7 +334,7 @@ TEST_F(HooksTest, UseExtra) {
   LEVELPART = 1;
   EdgeXAbsPos = 1000;
   EXPECT_EQ(Level3UseExtra(30), 0);
-  EXPECT_EQ(LevelVars[kPotionSignalVar], 1);
+  EXPECT_EQ(V(kPotionSignalVar), 1);
   EXPECT_EQ(Level3UseExtra(30), 1);
   EXPECT_EQ(Level3UseExtra(7), 1);
 }
@@ -350,10 +350,10 @@ TEST_F(HooksTest, StopNonSpeechSamplesByMusicChannels) {
     MixChannels[1].sampleId = 201;
     MixChannels[2].sampleId = 40;
     MixChannels[3].sampleId = 41;
-    ScriptSlots[kGuardAPage] = 0;
+    S(kGuardAPage) = 0;
     StopNonSpeechSamples();
     EXPECT_EQ(MixChannels[2].sampleId, 40);  // no scene
-    ScriptSlots[kGuardAPage] = 1;
+    S(kGuardAPage) = 1;
     StopNonSpeechSamples();
     EXPECT_EQ(MixChannels[1].sampleId, 201);
     EXPECT_NE(MixChannels[2].sampleId, 40);
@@ -367,14 +367,14 @@ TEST_F(SmartBombTest, GroupsOnScreenAreStruckOnce) {
   for (int k = 6356; k <= 6361; ++k) Monster(k, 3000, 3000);  // off the screen
   Monster(6364, 3000, 3000);
   Monster(6366);  // one of six on the screen
-  ScriptSlots[kSpringTrioARun] = 5;
-  ScriptSlots[kSpringTrioBRun] = 5;
+  S(kSpringTrioARun) = 5;
+  S(kSpringTrioBRun) = 5;
   const int before = SpriteCount;
   Level3SmartBomb();
   EXPECT_EQ(FlashState, 1);
-  EXPECT_EQ(ScriptSlots[kSpringTrioARun], 5);
+  EXPECT_EQ(S(kSpringTrioARun), 5);
   EXPECT_EQ(SpriteRemoval[FindSprite(6356)], -1);
-  EXPECT_EQ(ScriptSlots[kSpringTrioBRun], 0);
+  EXPECT_EQ(S(kSpringTrioBRun), 0);
   EXPECT_NE(SpriteRemoval[FindSprite(6364)], -1);
   EXPECT_EQ(SpriteCount, before + 1);  // one explosion
 }
@@ -382,32 +382,32 @@ TEST_F(SmartBombTest, GroupsOnScreenAreStruckOnce) {
 TEST_F(SmartBombTest, BossCounters) {
   // The witch: +15 from phase 6 on.
   Monster(6040);
-  ScriptSlots[kWitchPhaseSlot] = 6;
+  S(kWitchPhaseSlot) = 6;
   Level3SmartBomb();
-  EXPECT_EQ(ScriptSlots[kWitchHits], 15);
-  EXPECT_EQ(ScriptSlots[kWitchDropEnergy], 1);
+  EXPECT_EQ(S(kWitchHits), 15);
+  EXPECT_EQ(S(kWitchDropEnergy), 1);
   ResetSpriteTable();
 
   // The vampire: two bombs to 40.
   Monster(6140);
   Level3SmartBomb();
-  EXPECT_EQ(ScriptSlots[kVampireHits], 20);
-  EXPECT_EQ(ScriptSlots[kVampireBeaten], 0);
+  EXPECT_EQ(S(kVampireHits), 20);
+  EXPECT_EQ(S(kVampireBeaten), 0);
   Level3SmartBomb();
-  EXPECT_EQ(ScriptSlots[kVampireHits], 40);
-  EXPECT_EQ(ScriptSlots[kVampireBeaten], 1);
+  EXPECT_EQ(S(kVampireHits), 40);
+  EXPECT_EQ(S(kVampireBeaten), 1);
   ResetSpriteTable();
 
   // The rat: 9 + 9.
   LEVELPART = 2;
   Monster(6199);
   Level3SmartBomb();
-  EXPECT_EQ(ScriptSlots[kRatHits], 9);
-  EXPECT_EQ(ScriptSlots[kRatFlash], 30);
+  EXPECT_EQ(S(kRatHits), 9);
+  EXPECT_EQ(S(kRatFlash), 30);
   Level3SmartBomb();
-  EXPECT_EQ(ScriptSlots[kRatHits], -1);
-  EXPECT_EQ(ScriptSlots[kRatWay], 2);
-  EXPECT_EQ(ScriptSlots[kRatFlash], 9999);
+  EXPECT_EQ(S(kRatHits), -1);
+  EXPECT_EQ(S(kRatWay), 2);
+  EXPECT_EQ(S(kRatFlash), 9999);
   ResetSpriteTable();
 
   // The wall: 24, 48, then down; the explosion key follows the counter.
@@ -416,7 +416,7 @@ TEST_F(SmartBombTest, BossCounters) {
   const struct { int counter, key; } wall[] = {{24, 219}, {48, 219}, {-1, 218}};
   for (const auto& w : wall) {
     Level3SmartBomb();
-    EXPECT_EQ(ScriptSlots[kEndWallHits], w.counter);
+    EXPECT_EQ(S(kEndWallHits), w.counter);
     EXPECT_GE(FindSprite(w.key), 0);
   }
 }
@@ -426,19 +426,19 @@ TEST_F(SmartBombTest, FreshCrusherNeedsOneCountedHitMore) {
   Monster(6092);
   Monster(6091, 1060, 1020);
   Level3SmartBomb();
-  EXPECT_EQ(ScriptSlots[kCrusher1Hits], 25);
+  EXPECT_EQ(S(kCrusher1Hits), 25);
   EXPECT_EQ(SpriteRemoval[FindSprite(6091)], -1);
   const int shot = Shot();
   EXPECT_EQ(Hit(shot), 1);
-  EXPECT_EQ(ScriptSlots[kCrusher1Hits], -1);
+  EXPECT_EQ(S(kCrusher1Hits), -1);
 
   // A crusher with one counted hit falls to one bomb.
-  ScriptSlots[kCrusher2Hits] = 1;
-  ScriptSlots[kCrusherRunning] = 5;
+  S(kCrusher2Hits) = 1;
+  S(kCrusherRunning) = 5;
   Monster(6097);
   Level3SmartBomb();
-  EXPECT_EQ(ScriptSlots[kCrusher2Hits], -1);
-  EXPECT_EQ(ScriptSlots[kCrusherRunning], 0);
+  EXPECT_EQ(S(kCrusher2Hits), -1);
+  EXPECT_EQ(S(kCrusherRunning), 0);
 }
 
 }  // namespace
@@ -516,6 +516,47 @@ TEST_F(SmartBombGroups, EachPairOfPart2RaisesItsOwnCounter) {
     OnScreen(p[0] + 1);  // the pair's second sprite alone shows
     Level3SmartBomb();
     for (const auto& q : pairs) EXPECT_EQ(ScriptSlots[q[1]], q[1] == p[1] ? 10 : 0) << "counter " << q[1];
+  }
+}
+
+}  // namespace
+}  // namespace level3test
+
+namespace level3test {
+namespace {
+
+// The hero's fire is held back while a page of a talk or a text is on the
+// screen, and only in level 3: the engine's FireWeapon asks the level.
+class FireHoldTest : public Level3Test {};
+
+TEST_F(FireHoldTest, APageOnTheScreenHoldsTheHerosFire) {
+  const struct {
+    const char* what;
+    Slot page;
+    int value;
+    int level;
+    bool fires;
+  } rows[] = {
+      {"the first guard's talk", kGuardAPage, 1, 3, false},
+      {"the second guard's talk", kGuardBPage, 2, 3, false},
+      {"the parchment", kParchmentPage, 1, 3, false},
+      {"the rock's text", kRockTextPage, 1, 3, false},
+      {"the runes", kRunesPage, 1, 3, false},
+      {"the knight's text", kKnightTextPage, 1, 3, false},
+      {"no page", kGuardAPage, 0, 3, true},
+      {"a talk that is over", kGuardAPage, -1, 3, true},
+      {"a page slot set in level 2", kParchmentPage, 1, 2, true},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.what);
+    for (Slot page : {kGuardAPage, kGuardBPage, kParchmentPage, kRockTextPage, kRunesPage, kKnightTextPage})
+      S(page) = 0;
+    S(r.page) = r.value;
+    LevelNumber = r.level;
+    HeroShotCount = 0;
+    SpriteCount = 0;
+    EXPECT_EQ(FireWeapon(), r.fires ? 0 : 1);
+    EXPECT_EQ(HeroShotCount, r.fires ? 1 : 0);
   }
 }
 

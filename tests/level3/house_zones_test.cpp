@@ -11,7 +11,7 @@ class HouseZonesTest : public HouseTest {
  protected:
   void SetUp() override {
     HouseTest::SetUp();
-    ScriptSlots[kStalkersGone] = 1;  // no stalker pair in these tests
+    S(kStalkersGone) = 1;  // no stalker pair in these tests
   }
 };
 
@@ -23,7 +23,7 @@ TEST_F(HouseZonesTest, TheHighJumpComesBackOnlyWithTheNormalJumpInForce) {
   for (const auto& c : cases) {
     SpriteCount = 0;
     PlacedExtraCount = 0;
-    ScriptSlots[kHighJumpTaken] = -1;  // kind 18 was taken
+    S(kHighJumpTaken) = -1;  // kind 18 was taken
     if (c.high) SetHighJump();
     else SetNormalJump();
     View(1500, 1122);
@@ -42,7 +42,7 @@ TEST_F(HouseZonesTest, SoundThreeStopsOnlyWhenEveryBallIsOutOfSight) {
   KillSprite(6121);
   Reap();
   Sprite(6121, 3000, 900);  // out of sight
-  ScriptSlots[kFireBurst1] = ScriptSlots[kFireBurst2] = ScriptSlots[kFireBurst3] = 0;
+  S(kFireBurst1) = S(kFireBurst2) = S(kFireBurst3) = 0;
   View(1700, 834);  // no house emitter near: their balls stay off screen
   Part1UpperHouse();
   EXPECT_EQ(SampleChannel(3), -1);

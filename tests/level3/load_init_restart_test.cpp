@@ -70,13 +70,13 @@ TEST_F(LoadTest, VariantMarksAndFormationPicksByOverride) {
     LoadLevel3();
     InitLevel3();
     EXPECT_EQ(VampireVariant, c.variant);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(LevelVars[kPathMarkVar + i], c.marks[i]) << i;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(V(kPathMarkVar + i), c.marks[i]) << i;
     for (int i = 0; i < 9; ++i) {
       if (c.picks[i] == -1) {
-        EXPECT_GE(LevelVars[kFormationVar + i], 1) << i;
-        EXPECT_LE(LevelVars[kFormationVar + i], 4) << i;
+        EXPECT_GE(V(kFormationVar + i), 1) << i;
+        EXPECT_LE(V(kFormationVar + i), 4) << i;
       } else {
-        EXPECT_EQ(LevelVars[kFormationVar + i], c.picks[i]) << i;
+        EXPECT_EQ(V(kFormationVar + i), c.picks[i]) << i;
       }
     }
     ResetArenas();
@@ -91,13 +91,13 @@ TEST_F(LoadTest, DrawnAtRandomEveryPickStaysInItsRange) {
   EXPECT_GE(VampireVariant, 0);
   EXPECT_LE(VampireVariant, 6);
   const int expected_file_marks[7] = {200, 800, 250, 250, 260, 260, 420};
-  EXPECT_EQ(LevelVars[kPathMarkVar], expected_file_marks[VampireVariant]);
+  EXPECT_EQ(V(kPathMarkVar), expected_file_marks[VampireVariant]);
   const int high[9] = {4, 3, 3, 5, 5, 5, 2, 2, 4};  // Random(n) may give n itself
   for (int round = 0; round < 20; ++round) {
     InitLevel3();
     for (int i = 0; i < 9; ++i) {
-      EXPECT_GE(LevelVars[kFormationVar + i], i >= 3 && i <= 5 ? 1 : 0) << i;
-      EXPECT_LE(LevelVars[kFormationVar + i], high[i]) << i;
+      EXPECT_GE(V(kFormationVar + i), i >= 3 && i <= 5 ? 1 : 0) << i;
+      EXPECT_LE(V(kFormationVar + i), high[i]) << i;
     }
   }
 }
@@ -175,10 +175,10 @@ TEST_F(LoadTest, StartPositions) {
     EXPECT_EQ(EdgeXAbsPos, c.x);
     EXPECT_EQ(EdgeYAbsPos, c.y);
     EXPECT_EQ(LEVELPART, c.part);
-    EXPECT_EQ(ScriptSlots[kGuardsDeal], c.start == 2 ? 1 : 0);
+    EXPECT_EQ(S(kGuardsDeal), c.start == 2 ? 1 : 0);
     EXPECT_EQ(VampireRealm, c.start == 3 ? 1 : 0);
-    EXPECT_EQ(LevelVars[kRealmVisitedVar], c.start == 3 ? 1 : 0);
-    EXPECT_EQ(ScriptSlots[kKnightPause], c.start == 5 ? -20 : 0);
+    EXPECT_EQ(V(kRealmVisitedVar), c.start == 3 ? 1 : 0);
+    EXPECT_EQ(S(kKnightPause), c.start == 5 ? -20 : 0);
     EXPECT_EQ(HeroShown, 1);
     EXPECT_EQ(EnemyEnergy, -9999);
   }
@@ -233,9 +233,9 @@ TEST_F(LoadTest, GuardDealEditsTheHallAndTakesThePass) {
   Inventory[0] = InventorySlot{29, 0, 1};
   Inventory[1] = InventorySlot{30, 1, 1};
   ApplyGuardDeal();
-  EXPECT_EQ(ScriptSlots[kGuardsDeal], 1);
-  EXPECT_EQ(ScriptSlots[kGuardBPage], -1);
-  EXPECT_EQ(ScriptSlots[kGuardBPause], -1);
+  EXPECT_EQ(S(kGuardsDeal), 1);
+  EXPECT_EQ(S(kGuardBPage), -1);
+  EXPECT_EQ(S(kGuardBPause), -1);
   EXPECT_EQ(ExtraNotCarried(29), 1);
   EXPECT_EQ(ExtraNotCarried(30), 0);
   for (int i = 0; i < 4; ++i) {
@@ -344,7 +344,7 @@ TEST_F(RestartTest, EveryRowPutsViewPartSlotsAndCellsBack) {
   for (const RestartRow& row : RestartRows()) {
     SCOPED_TRACE(row.name);
     Level3Checkpoint = row.checkpoint;
-    LevelVars[kLairDoneVar] = row.story1;
+    V(kLairDoneVar) = row.story1;
     LEVELPART = row.part_before;
     Restart();
     EXPECT_EQ(EdgeXAbsPos, row.x);
@@ -355,7 +355,7 @@ TEST_F(RestartTest, EveryRowPutsViewPartSlotsAndCellsBack) {
     EXPECT_EQ(Cell(68, 90), row.door_column ? std::make_pair(3, 184) : door0);
     if (row.door_column) {
       EXPECT_EQ(Cell(68, 93), std::make_pair(3, 20));
-      EXPECT_EQ(ScriptSlots[kGateState], -1);
+      EXPECT_EQ(S(kGateState), -1);
     }
     EXPECT_EQ(Cell(213, 93), row.bridge ? std::make_pair(3, 153) : bridge0);
     if (row.bridge) {
@@ -371,27 +371,27 @@ TEST_F(RestartTest, EveryRowPutsViewPartSlotsAndCellsBack) {
 TEST_F(RestartTest, FlagsThatChooseWithinARow) {
   // Checkpoint 0 writes the door column once the gate has opened.
   Level3Checkpoint = 0;
-  LevelVars[kGateOpenVar] = 1;
+  V(kGateOpenVar) = 1;
   Restart();
   EXPECT_EQ(Cell(68, 90), std::make_pair(3, 184));
-  EXPECT_EQ(ScriptSlots[kGateState], -1);
+  EXPECT_EQ(S(kGateState), -1);
   // Checkpoint 1 after the back door leaves the rune slot alone while the
   // hero carries extra 30.
   Level3Checkpoint = 1;
-  LevelVars[kLairDoneVar] = 1;
+  V(kLairDoneVar) = 1;
   InventoryCount = 1;
   Inventory[0] = InventorySlot{30, 0, 1};
   Restart();
-  EXPECT_EQ(ScriptSlots[kPlatformsReset], 0);
+  EXPECT_EQ(S(kPlatformsReset), 0);
   // Checkpoints 4 and 5 after the vampire's defeat, with the realm flag.
   for (int checkpoint : {4, 5}) {
     Level3Checkpoint = checkpoint;
-    LevelVars[kVampireBeatenVar] = 1;
+    V(kVampireBeatenVar) = 1;
     VampireRealm = 0;
-    ScriptSlots[kVampireFight] = 5;
+    S(kVampireFight) = 5;
     Restart();
-    EXPECT_EQ(ScriptSlots[kVampireBeaten], 3);
-    EXPECT_EQ(ScriptSlots[kVampireFight], 0);
+    EXPECT_EQ(S(kVampireBeaten), 3);
+    EXPECT_EQ(S(kVampireFight), 0);
     EXPECT_EQ(VampireRealm, 1);
   }
   // Checkpoint 6 sends the hero back to the rat boss.
@@ -426,8 +426,7 @@ TEST_F(RestartTest, TheSuperWeaponIsUndoneJumpAndLimitsReset) {
   SavedShotImage = own_shot;
   HeroShotImage = super_shot;
   SuperWeaponOn = 1;
-  LevelVars[kSavedWeaponVar] = 1, LevelVars[kSavedShotsVar] = 4, LevelVars[kSavedRangeVar] = 9,
-  LevelVars[kSavedCadenceVar] = 1;
+  V(kSavedWeaponVar) = 1, V(kSavedShotsVar) = 4, V(kSavedRangeVar) = 9, V(kSavedCadenceVar) = 1;
   CurrentWeapon = 2, MaxShots = 10, ShotRange = 20, FireNeedsCadence = 0;
   JumpProfileLength = 38;
   CameraLeftLimit = 500;

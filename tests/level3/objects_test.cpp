@@ -59,7 +59,7 @@ TEST_F(ObjectsTest, ZoneExtrasComeAndGoInTheBands) {
   EXPECT_EQ(PlacedExtraGone(9), 0);
   RemovePlacedExtra(9);
   Reap();
-  ScriptSlots[kShaftFireBurst2] = -1;
+  S(kShaftFireBurst2) = -1;
   View(150, 500);
   PlaceExtraInXRange(100, 200, 9, 160, 550, kShaftFireBurst2);
   EXPECT_EQ(PlacedExtraGone(9), 1);
@@ -80,25 +80,25 @@ TEST_F(ObjectsTest, TrapStaysInTheBandsAndRunsItsCycle) {
       EXPECT_TRUE(Alive(6127));
       View(150, 500);
     }
-    if (e >= 0 && SpriteRemoval[e] == -1) shown.push_back(ScriptSlots[kRealmTrapPauseFirst]);
+    if (e >= 0 && SpriteRemoval[e] == -1) shown.push_back(S(kRealmTrapPauseFirst));
   }
   EXPECT_EQ(shown.front(), 1);
   EXPECT_EQ(shown.back(), 41);
-  EXPECT_EQ(ScriptSlots[kRealmTrapPauseFirst], -50);
+  EXPECT_EQ(S(kRealmTrapPauseFirst), -50);
 }
 
 TEST_F(ObjectsTest, RiseAndStrikeAndTheCeilingDrop) {
   View(1500, 1400);
   std::vector<int> ys;
-  for (int f = 0; f < 40 && ScriptSlots[kCreature1State] >= 0; ++f) {
+  for (int f = 0; f < 40 && S(kCreature1State) >= 0; ++f) {
     RiseAndStrike(1310, 1710, 6007, 1566, 1478, 1420, kCreature1State, 40);
-    if (ScriptSlots[kCreature1State] == 1) {
+    if (S(kCreature1State) == 1) {
       EXPECT_EQ(X(6007), 1564);  // the strike images are wider
     }
     ys.push_back(Y(6007));
   }
   EXPECT_EQ(ys[0], 1476);
-  EXPECT_EQ(ScriptSlots[kCreature1State], -40);
+  EXPECT_EQ(S(kCreature1State), -40);
   EXPECT_FALSE(Alive(6007));
 
   // fall 21, period 60: 19 frames of 2 lines, then 14 at once.
@@ -124,7 +124,7 @@ TEST_F(ObjectsTest, TwoFerriesCarryingStepTheCameraOnce) {
   FerryPlatform(900, 1200, 6000, kWestFerryDir, kWestFerryWait, 1000, 1105, 1200);
   FerryPlatform(900, 1200, 6001, kWestFerryDir + 2, kWestFerryWait + 2, 1000, 1105, 1200);
   EXPECT_EQ(EdgeXAbsPos, 1001);
-  EXPECT_EQ(ScriptSlots[kUnusedFrameSlot], 1);
+  EXPECT_EQ(S(kUnusedFrameSlot), 1);
 }
 
 TEST_F(ObjectsTest, FerryWaitsThirtyFramesAtEachEndAndComesBackAtXa) {
@@ -172,15 +172,15 @@ TEST_F(ObjectsTest, StagedPairWearsDownInFiveStrikes) {
                        .xb = 1240,
                        .stage = kWestPairStage,
                        .side = 1});
-  ScriptSlots[kWestFerryADir] = 0;
+  S(kWestFerryADir) = 0;
   struct Look {
     int stage, a, b;
   };
   std::vector<Look> looks;
   for (int strike = 0; strike < 6; ++strike) {
-    ScriptSlots[kHallRiser1Trigger] = 0;
-    ScriptSlots[kHallRiser1State] = 0;
-    for (int f = 0; f < 200 && ScriptSlots[kHallRiser1Trigger] >= 0; ++f) {
+    S(kHallRiser1Trigger) = 0;
+    S(kHallRiser1State) = 0;
+    for (int f = 0; f < 200 && S(kHallRiser1Trigger) >= 0; ++f) {
       View(1000, 1000);
       RiseUnderFerry({.x1 = 600,
                       .x2 = 1900,
@@ -198,14 +198,14 @@ TEST_F(ObjectsTest, StagedPairWearsDownInFiveStrikes) {
     }
     Reap();
     const int a = FindSprite(6012), b = FindSprite(6013);
-    looks.push_back({ScriptSlots[kWestPairStage], a >= 0 ? int(SpriteImage[a] - ImageSlots[0]) : -1,
+    looks.push_back({S(kWestPairStage), a >= 0 ? int(SpriteImage[a] - ImageSlots[0]) : -1,
                      b >= 0 ? int(SpriteImage[b] - ImageSlots[0]) : -1});
   }
   const int expected_stage[6] = {1, 2, 3, 4, 5, 5};
   for (int i = 0; i < 6; ++i) EXPECT_EQ(looks[i].stage, expected_stage[i]) << i;
   EXPECT_EQ(FindSprite(6012), -1);
   // Stage 4: the sides differ (slots 52 and 51).
-  ScriptSlots[kWestPairStage] = 3;
+  S(kWestPairStage) = 3;
   StagedFerryPlatform({.x1 = 600,
                        .x2 = 1900,
                        .key = 6012,
@@ -226,9 +226,9 @@ TEST_F(ObjectsTest, StagedPairWearsDownInFiveStrikes) {
                        .xb = 1240,
                        .stage = kWestPairStage,
                        .side = 1});
-  ScriptSlots[kHallRiser1Trigger] = 0;
-  ScriptSlots[kHallRiser1State] = 0;
-  for (int f = 0; f < 200 && ScriptSlots[kHallRiser1Trigger] >= 0; ++f)
+  S(kHallRiser1Trigger) = 0;
+  S(kHallRiser1State) = 0;
+  for (int f = 0; f < 200 && S(kHallRiser1Trigger) >= 0; ++f)
     RiseUnderFerry({.x1 = 600,
                     .x2 = 1900,
                     .key = 6005,
@@ -242,7 +242,7 @@ TEST_F(ObjectsTest, StagedPairWearsDownInFiveStrikes) {
                     .stage = kWestPairStage,
                     .trigger = kHallRiser1Trigger,
                     .ferry_dir = kWestFerryADir});
-  EXPECT_EQ(ScriptSlots[kWestPairStage], 4);
+  EXPECT_EQ(S(kWestPairStage), 4);
   EXPECT_EQ(SpriteImage[FindSprite(6012)], ImageSlots[52]);
   EXPECT_EQ(SpriteImage[FindSprite(6013)], ImageSlots[51]);
 }
@@ -278,13 +278,13 @@ TEST_F(ObjectsTest, SpringBoardPushDropFerryAndBounces) {
   EXPECT_LT(X(6115), 2322);  // pushed left
   // Pushed left past 2158 it drops into place.
   SpriteX[FindSprite(6115)] = 2150;
-  for (int f = 0; f < 30 && ScriptSlots[kSpringboardDropped] == 0; ++f) SpringBoard();
-  EXPECT_EQ(ScriptSlots[kSpringboardDropped], 1);
-  EXPECT_EQ(ScriptSlots[kSpringboardPause], -30);
+  for (int f = 0; f < 30 && S(kSpringboardDropped) == 0; ++f) SpringBoard();
+  EXPECT_EQ(S(kSpringboardDropped), 1);
+  EXPECT_EQ(S(kSpringboardPause), -30);
   // Bounces: the jump ends two steps before its length, three profiles.
   const int e = FindSprite(6115);
   View(SpriteX[e] - 60, SpriteY[e] - 106);
-  ScriptSlots[kSpringboardPause] = 0;
+  S(kSpringboardPause) = 0;
   std::vector<int> lengths;
   for (int b = 0; b < 4; ++b) {
     NotJumping = 0;
@@ -302,12 +302,12 @@ TEST_F(ObjectsTest, SpringBoardPushDropFerryAndBounces) {
   }
   SpringBoard();
   EXPECT_EQ(JumpProfileLength, 24);
-  EXPECT_EQ(ScriptSlots[kSpringboardBounces], 0);
+  EXPECT_EQ(S(kSpringboardBounces), 0);
 }
 
 TEST_F(ObjectsTest, LoweredMonsterTouchedAndShotInOneFrameBurstsOnce) {
   View(800, 1100);
-  for (int f = 0; f < 40 && ScriptSlots[kLoweredMonsterState] != 2; ++f)
+  for (int f = 0; f < 40 && S(kLoweredMonsterState) != 2; ++f)
     LoweredMonster({.key_a = 6056,
                     .key_b = 6057,
                     .view_x = EdgeXAbsPos,
@@ -323,12 +323,12 @@ TEST_F(ObjectsTest, LoweredMonsterTouchedAndShotInOneFrameBurstsOnce) {
                     .fragment2 = 6069,
                     .fragment3 = 6070,
                     .trigger_x = 731});
-  ASSERT_EQ(ScriptSlots[kLoweredMonsterState], 2);
+  ASSERT_EQ(S(kLoweredMonsterState), 2);
   EXPECT_EQ(Y(6056), 1192);
   // Bring the hero onto it and count the fourth hit.
   const int a = FindSprite(6056);
   View(SpriteX[a] - 62, SpriteY[a] - 80);
-  ScriptSlots[kLoweredMonsterHits] = 4;
+  S(kLoweredMonsterHits) = 4;
   const int explosions_before = SpriteCount;
   LoweredMonster({.key_a = 6056,
                   .key_b = 6057,
@@ -345,7 +345,7 @@ TEST_F(ObjectsTest, LoweredMonsterTouchedAndShotInOneFrameBurstsOnce) {
                   .fragment2 = 6069,
                   .fragment3 = 6070,
                   .trigger_x = 731});
-  EXPECT_EQ(ScriptSlots[kLoweredMonsterState], 3);
+  EXPECT_EQ(S(kLoweredMonsterState), 3);
   EXPECT_EQ(SpriteCount, explosions_before + 1);
   EXPECT_EQ(Energy, 9000);
 }
@@ -392,9 +392,9 @@ TEST_F(ObjectsTest, HatchMonsterResetByABandDeadOneIncluded) {
   EXPECT_EQ(Cell(240, 53), std::make_pair(2, 101));
   EXPECT_EQ(Cell(240, 51), std::make_pair(2, 101));
   EXPECT_TRUE(Alive(6094));
-  ScriptSlots[kHatch1Hits] = 10;  // a smart bomb
+  S(kHatch1Hits) = 10;  // a smart bomb
   run();
-  EXPECT_EQ(ScriptSlots[kHatch1Dead], 1);
+  EXPECT_EQ(S(kHatch1Dead), 1);
   EXPECT_FALSE(Alive(6091));
   Reap();
   run();
@@ -421,7 +421,7 @@ TEST_F(ObjectsTest, FallingRowsTimingAndTheRectKillingOneAFrame) {
                .s3 = kFallingRowA3,
                .trigger = kFallingRowATrigger,
                .trigger_x = 1420});
-  EXPECT_EQ(ScriptSlots[kFallingRowATrigger], 0);
+  EXPECT_EQ(S(kFallingRowATrigger), 0);
   View(1420, 1400);
   const int y0 = Y(6071);
   for (int f = 0; f < 6; ++f)
@@ -437,8 +437,8 @@ TEST_F(ObjectsTest, FallingRowsTimingAndTheRectKillingOneAFrame) {
                  .s3 = kFallingRowA3,
                  .trigger = kFallingRowATrigger,
                  .trigger_x = 1420});
-  EXPECT_EQ(ScriptSlots[kFallingRowA1], 1);
-  EXPECT_EQ(ScriptSlots[kFallingRowA2], 0);
+  EXPECT_EQ(S(kFallingRowA1), 1);
+  EXPECT_EQ(S(kFallingRowA2), 0);
   EXPECT_EQ(Y(6071), y0 + 6);  // the trigger's frame counts 2: 6 frames of 1 line
   EXPECT_EQ(Y(6072), 1484);
   for (int f = 0; f < 2; ++f)
@@ -456,14 +456,14 @@ TEST_F(ObjectsTest, FallingRowsTimingAndTheRectKillingOneAFrame) {
                  .trigger_x = 1420});
   EXPECT_EQ(Y(6071), y0 + 10);
   EXPECT_EQ(Y(6072), 1486);
-  EXPECT_EQ(ScriptSlots[kFallingRowA2], 1);
-  EXPECT_EQ(ScriptSlots[kFallingRowA3], 0);
+  EXPECT_EQ(S(kFallingRowA2), 1);
+  EXPECT_EQ(S(kFallingRowA3), 0);
 
   // The rect form kills at most one object a frame.
   Reap();
   View(1525, 834);
   for (int k : {6080, 6081, 6082}) Sprite(k, 1604, 3000);
-  ScriptSlots[kClimbRowTrigger] = 20;
+  S(kClimbRowTrigger) = 20;
   FallingTrioRect({.x1 = 1312,
                    .x2 = 1748,
                    .k1 = 6080,
@@ -477,8 +477,8 @@ TEST_F(ObjectsTest, FallingRowsTimingAndTheRectKillingOneAFrame) {
                    .trigger = kClimbRowTrigger,
                    .trigger_x = 1525,
                    .trigger_y = 834});
-  EXPECT_EQ(ScriptSlots[kClimbRow1], -1);
-  EXPECT_EQ(ScriptSlots[kClimbRow2], 1);
+  EXPECT_EQ(S(kClimbRow1), -1);
+  EXPECT_EQ(S(kClimbRow2), 1);
   FallingTrioRect({.x1 = 1312,
                    .x2 = 1748,
                    .k1 = 6080,
@@ -492,8 +492,8 @@ TEST_F(ObjectsTest, FallingRowsTimingAndTheRectKillingOneAFrame) {
                    .trigger = kClimbRowTrigger,
                    .trigger_x = 1525,
                    .trigger_y = 834});
-  EXPECT_EQ(ScriptSlots[kClimbRow2], -1);
-  EXPECT_EQ(ScriptSlots[kClimbRow3], 1);
+  EXPECT_EQ(S(kClimbRow2), -1);
+  EXPECT_EQ(S(kClimbRow3), 1);
   FallingTrioRect({.x1 = 1312,
                    .x2 = 1748,
                    .k1 = 6080,
@@ -507,7 +507,7 @@ TEST_F(ObjectsTest, FallingRowsTimingAndTheRectKillingOneAFrame) {
                    .trigger = kClimbRowTrigger,
                    .trigger_x = 1525,
                    .trigger_y = 834});
-  EXPECT_EQ(ScriptSlots[kClimbRowTrigger], -1);
+  EXPECT_EQ(S(kClimbRowTrigger), -1);
 }
 
 TEST_F(ObjectsTest, VampireBombs) {
@@ -593,8 +593,8 @@ TEST_F(ObjectsTest, DoorBreaksAndTheFallingBlock) {
   for (const auto& c : cases) {
     LoadTheMap();
     ResetSpriteTable();
-    ScriptSlots[kDoorAStep] = 0;
-    ScriptSlots[kFallingBlockRunning] = 0;
+    S(kDoorAStep) = 0;
+    S(kFallingBlockRunning) = 0;
     const auto up = Cell(318, 76), low = Cell(318, 77);
     BreakDoorStep({.half = c.half,
                    .state = c.state,
@@ -608,14 +608,14 @@ TEST_F(ObjectsTest, DoorBreaksAndTheFallingBlock) {
                    .s4 = 1,
                    .t4 = 52,
                    .offset = 0});
-    EXPECT_EQ(ScriptSlots[kDoorAStep], c.slot_after) << c.half << c.state;
+    EXPECT_EQ(S(kDoorAStep), c.slot_after) << c.half << c.state;
     EXPECT_EQ(Cell(318, 76), c.upper.first < 0 ? up : c.upper) << c.half << c.state;
     EXPECT_EQ(Cell(318, 77), c.lower.first < 0 ? low : c.lower) << c.half << c.state;
-    EXPECT_EQ(ScriptSlots[kFallingBlockRunning] == 1, c.block);
+    EXPECT_EQ(S(kFallingBlockRunning) == 1, c.block);
     EXPECT_EQ(FindSprite(200) >= 0, c.half != 0);
   }
   // The falling block: 7 frames of 2 lines, then cells.
-  ASSERT_EQ(ScriptSlots[kFallingBlockRunning], 0);
+  ASSERT_EQ(S(kFallingBlockRunning), 0);
   BreakDoorStep({.half = 2,
                  .state = 0,
                  .slot = kDoorAStep,
@@ -635,7 +635,7 @@ TEST_F(ObjectsTest, DoorBreaksAndTheFallingBlock) {
   EXPECT_FALSE(Alive(6125));
   EXPECT_EQ(Cell(318, 77), std::make_pair(0, 108));
   EXPECT_EQ(Cell(319, 77), std::make_pair(0, 109));
-  EXPECT_EQ(ScriptSlots[kFallingBlockRunning], 0);
+  EXPECT_EQ(S(kFallingBlockRunning), 0);
 }
 
 TEST_F(ObjectsTest, SwitchesCountAShotOncePerFrameAndOpenTheGate) {
@@ -643,10 +643,10 @@ TEST_F(ObjectsTest, SwitchesCountAShotOncePerFrameAndOpenTheGate) {
   View(2950, 1250);
   ShotAt(3030, 1330, 0, -2);
   ShotTargetSwitches();
-  EXPECT_EQ(ScriptSlots[kSwitch2], 1);
+  EXPECT_EQ(S(kSwitch2), 1);
   ShotTargetSwitches();
   ShotTargetSwitches();
-  EXPECT_EQ(ScriptSlots[kSwitch2], -1);
+  EXPECT_EQ(S(kSwitch2), -1);
   EXPECT_EQ(PlacedExtraGone(16), 0);
   EXPECT_EQ(Cell(356, 86), std::make_pair(3, 166));
   EXPECT_EQ(Cell(360, 86), std::make_pair(3, 20));
@@ -654,7 +654,7 @@ TEST_F(ObjectsTest, SwitchesCountAShotOncePerFrameAndOpenTheGate) {
   // A shot not in its -2 phase does not count.
   ShotAt(3030, 1270, 1, -1);
   ShotTargetSwitches();
-  EXPECT_EQ(ScriptSlots[kSwitch1], 0);
+  EXPECT_EQ(S(kSwitch1), 0);
 }
 
 TEST_F(ObjectsTest, VentShooterCycle) {
@@ -685,7 +685,7 @@ TEST_F(ObjectsTest, VentShooterCycle) {
   EXPECT_EQ(Cell(28, 81), std::make_pair(3, 201));
   EXPECT_EQ(X(6422), 8 * 28 + 146);
   EXPECT_EQ(Y(6428), 16 * 81 - 20);
-  EXPECT_EQ(ScriptSlots[kVent1ShotState], 1);
+  EXPECT_EQ(S(kVent1ShotState), 1);
   VentShooter({.x1 = 0,
                .x2 = 1190,
                .vent = 6422,
@@ -708,7 +708,7 @@ TEST_F(ObjectsTest, VentShooterCycle) {
                  .shot_state = kVent1ShotState,
                  .period = 50,
                  .burst_key = 209});
-  EXPECT_EQ(ScriptSlots[kVent1Cycle], 61);
+  EXPECT_EQ(S(kVent1Cycle), 61);
   EXPECT_TRUE(Alive(6422));
   VentShooter({.x1 = 0,
                .x2 = 1190,
@@ -720,7 +720,7 @@ TEST_F(ObjectsTest, VentShooterCycle) {
                .shot_state = kVent1ShotState,
                .period = 50,
                .burst_key = 209});
-  EXPECT_EQ(ScriptSlots[kVent1Cycle], 0);
+  EXPECT_EQ(S(kVent1Cycle), 0);
   EXPECT_EQ(Cell(28, 81), std::make_pair(1, 133));
   EXPECT_EQ(Cell(28, 82), std::make_pair(1, 153));
   EXPECT_FALSE(Alive(6422));
@@ -737,7 +737,7 @@ TEST_F(ObjectsTest, VentShooterCycle) {
                  .period = 50,
                  .burst_key = 209});
   EXPECT_FALSE(Alive(6428));
-  EXPECT_EQ(ScriptSlots[kVent1ShotState], 0);
+  EXPECT_EQ(S(kVent1ShotState), 0);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ struct VampireFight {
   int beaten_home = 0, stalkers_home = 0;
 
   void Watch() {
-    if (fight_at < 0 && ScriptSlots[kVampireFight] == 1) {
+    if (fight_at < 0 && S(kVampireFight) == 1) {
       fight_at = FrameCounter;
       lives_before = Lives;
     }
@@ -43,25 +43,25 @@ struct VampireFight {
     for (int k : {22, 14, 40}) lying = lying || LyingExtraEntry(k) >= 0;
     if (FindSprite(225) >= 0) burst_seen = true;
     if (lying) drop_lay = true;
-    if (drop_lay && !lying && !drop_caught && ScriptSlots[kVampireDropDue] == 0 && !burst_seen) drop_caught = true;
-    if (beaten_at < 0 && ScriptSlots[kVampireBeaten] == 1) {
+    if (drop_lay && !lying && !drop_caught && S(kVampireDropDue) == 0 && !burst_seen) drop_caught = true;
+    if (beaten_at < 0 && S(kVampireBeaten) == 1) {
       beaten_at = FrameCounter;
-      hits_at_beaten = ScriptSlots[kVampireHits];
+      hits_at_beaten = S(kVampireHits);
     }
-    if (death_end < 0 && beaten_at >= 0 && ScriptSlots[kVampireBeaten] == 2) death_end = FrameCounter;
-    if (walked_back < 0 && ScriptSlots[kVampireBeaten] == 3) walked_back = EdgeXAbsPos;
+    if (death_end < 0 && beaten_at >= 0 && S(kVampireBeaten) == 2) death_end = FrameCounter;
+    if (walked_back < 0 && S(kVampireBeaten) == 3) walked_back = EdgeXAbsPos;
     // The hold, set off by the touch together with sound 38.
-    if (StartDelay >= 0 && StartDelay <= 20 && VampireRealm == 1 && ScriptSlots[kVampireBeaten] == 3) {
+    if (StartDelay >= 0 && StartDelay <= 20 && VampireRealm == 1 && S(kVampireBeaten) == 3) {
       hold_seen = true;
       ++hold_frames;
     }
-    if (home_at < 0 && ScriptSlots[kWayHomeTaken] == 1 && VampireRealm == 0 && FrameCounter < 20) {
+    if (home_at < 0 && S(kWayHomeTaken) == 1 && VampireRealm == 0 && FrameCounter < 20) {
       home_at = FrameCounter;
       home_x = EdgeXAbsPos;
       home_y = EdgeYAbsPos;
       lives_home = Lives;
-      beaten_home = LevelVars[kVampireBeatenVar];
-      stalkers_home = ScriptSlots[kStalkersEntered];
+      beaten_home = V(kVampireBeatenVar);
+      stalkers_home = S(kStalkersEntered);
     }
   }
 
@@ -113,16 +113,16 @@ struct WayIntoPartTwo {
   int door2_var = -1, runes_var = -1, switch1_at = -1, switch2_at = -1, part2_at = -1, part2_x = 0, part2_y = 0;
 
   void Watch(int n) {
-    NoteStep(door2_steps, ScriptSlots[kDoorBStep]);
-    NoteStep(rune_pages, ScriptSlots[kRunesPage]);
-    if (switch1_at < 0 && ScriptSlots[kSwitch1] < 0) switch1_at = n;
-    if (switch2_at < 0 && ScriptSlots[kSwitch2] < 0) switch2_at = n;
+    NoteStep(door2_steps, S(kDoorBStep));
+    NoteStep(rune_pages, S(kRunesPage));
+    if (switch1_at < 0 && S(kSwitch1) < 0) switch1_at = n;
+    if (switch2_at < 0 && S(kSwitch2) < 0) switch2_at = n;
     if (part2_at < 0 && LEVELPART == 2) {
       part2_at = n;
       part2_x = EdgeXAbsPos;
       part2_y = EdgeYAbsPos;
-      door2_var = LevelVars[kTargetDoorBVar];
-      runes_var = LevelVars[kRunesReadVar];
+      door2_var = V(kTargetDoorBVar);
+      runes_var = V(kRunesReadVar);
     }
   }
 };

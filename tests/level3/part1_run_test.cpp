@@ -67,27 +67,27 @@ TEST_F(Part1Run, FromTheStartTheHeroCrossesTheLowerFloorBeatsTheWitchAndComesBac
     std::vector<int> guard_b_pages;
     int passage_started = -1, passage_open = -1, checkpoint2_at = -1, flash_at_picture = -1;
     Play(0, events, 21430, out, [&](std::uint64_t n) {
-      const int page = ScriptSlots[kGuardAPage];
+      const int page = S(kGuardAPage);
       if (page > 0 && (pages.empty() || pages.back() != page)) pages.push_back(page);
       if (page == -1 && InventoryCount == 1 && Inventory[0].kind == 17) key_in_bar = true;
-      if (gate_started < 0 && ScriptSlots[kGateState] == 1) gate_started = FrameCounter;
-      if (gate_open < 0 && LevelVars[kGateOpenVar] == 1) {
+      if (gate_started < 0 && S(kGateState) == 1) gate_started = FrameCounter;
+      if (gate_open < 0 && V(kGateOpenVar) == 1) {
         gate_open = FrameCounter;
         key_after_gate = ExtraNotCarried(17);
       }
-      const bool fight_over = LevelVars[kLairDoneVar] == 1 || ScriptSlots[kWitchPhaseSlot] == 11;
+      const bool fight_over = V(kLairDoneVar) == 1 || S(kWitchPhaseSlot) == 11;
       if (lives >= 0 && Lives < lives) {
         if (fight_over) lost_after_fight += 1;
         else lost += 1;
       }
       if (lives >= 0 && Lives < lives && fight_over && phase_after_restart < 0) {
-        phase_after_restart = ScriptSlots[kWitchPhaseSlot];
+        phase_after_restart = S(kWitchPhaseSlot);
         carried_after_restart = ExtraNotCarried(29) == 0 && ExtraNotCarried(30) == 0;
       }
       lives = Lives;
-      if (potion_used_at_x < 0 && ScriptSlots[kPotionPoured] == 1) potion_used_at_x = EdgeXAbsPos;
-      east_rebuilt = std::max(east_rebuilt, ScriptSlots[kEastPairRebuilt]);
-      west_rebuilt = std::max(west_rebuilt, ScriptSlots[kWestPairRebuilt]);
+      if (potion_used_at_x < 0 && S(kPotionPoured) == 1) potion_used_at_x = EdgeXAbsPos;
+      east_rebuilt = std::max(east_rebuilt, S(kEastPairRebuilt));
+      west_rebuilt = std::max(west_rebuilt, S(kWestPairRebuilt));
       if (n == 18800) energy_at_steps = Energy;
       if (n == 19260) {
         x_on_lever_level = EdgeXAbsPos;
@@ -97,10 +97,10 @@ TEST_F(Part1Run, FromTheStartTheHeroCrossesTheLowerFloorBeatsTheWitchAndComesBac
       // Up the ledges: the start room's floor west of the gap.
       if (n > 19260 && start_room_at < 0 && EdgeYAbsPos == 1106 && HeroOnGround == 1 && EdgeXAbsPos < 282)
         start_room_at = int(n);
-      const int b_page = ScriptSlots[kGuardBPage];
+      const int b_page = S(kGuardBPage);
       if (b_page > 0 && (guard_b_pages.empty() || guard_b_pages.back() != b_page)) guard_b_pages.push_back(b_page);
-      if (passage_started < 0 && ScriptSlots[kPassageCounter] > 0) passage_started = FrameCounter;
-      if (passage_open < 0 && LevelVars[kGuardPassageOpenVar] == 1) passage_open = FrameCounter;
+      if (passage_started < 0 && S(kPassageCounter) > 0) passage_started = FrameCounter;
+      if (passage_open < 0 && V(kGuardPassageOpenVar) == 1) passage_open = FrameCounter;
       if (checkpoint2_at < 0 && Level3Checkpoint == 2) checkpoint2_at = int(n);
       if (n == 21420) flash_at_picture = CheckpointFlashTimer;
       // The hero stands on a ferry pair: its top under his feet, he within
@@ -110,20 +110,20 @@ TEST_F(Part1Run, FromTheStartTheHeroCrossesTheLowerFloorBeatsTheWitchAndComesBac
         if (e < 0 || HeroOnGround != 1) continue;
         const int dy = SpriteY[e] - EdgeYAbsPos, dx = SpriteX[e] - EdgeXAbsPos;
         if (!((dy == 105 || dy == 106) && dx >= 30 && dx <= 74)) continue;
-        std::vector<int>& seen = ScriptSlots[kPotionPoured] == 1 ? pairs_back : pairs_stood_on;
+        std::vector<int>& seen = S(kPotionPoured) == 1 ? pairs_back : pairs_stood_on;
         if (std::find(seen.begin(), seen.end(), key) == seen.end()) seen.push_back(key);
       }
-      const int sheet = ScriptSlots[kParchmentPage];
+      const int sheet = S(kParchmentPage);
       if (sheet > 0 && (parchment.empty() || parchment.back() != sheet)) parchment.push_back(sheet);
       if (checkpoint_at < 0 && Level3Checkpoint == 1) checkpoint_at = int(n);
-      const int phase = ScriptSlots[kWitchPhaseSlot];
+      const int phase = S(kWitchPhaseSlot);
       if (lost_after_fight == 0 && (phases.empty() || phases.back() != phase)) phases.push_back(phase);
-      reflected = std::max(reflected, ScriptSlots[kWitchBoltHits]);
-      shot = std::max(shot, ScriptSlots[kWitchHits]);
+      reflected = std::max(reflected, S(kWitchBoltHits));
+      shot = std::max(shot, S(kWitchHits));
       if (lost_after_fight == 0) {
         diamond = ExtraNotCarried(29) == 0;
         potion = ExtraNotCarried(30) == 0;
-        back_door = LevelVars[kLairDoneVar] == 1;
+        back_door = V(kLairDoneVar) == 1;
       }
       if (n == 13700) {
         phase_at_picture = phase;
@@ -227,11 +227,11 @@ TEST_F(Part1Run, FromStartTwoTheHeroPlaysThroughTheUpperHouseAndTheRealmToTheSec
         for (int k = 6356; k <= 6361; ++k) any = any || FindSprite(k) >= 0;
         if (!any) trio_gone_at = int(n);
       }
-      NoteStep(door1_steps, ScriptSlots[kDoorAStep]);
+      NoteStep(door1_steps, S(kDoorAStep));
       NoteSpotsBroken(broken);
       if (VampireRealm == 0 && StartDelay >= 0 && StartDelay <= 20) {
         ++hold_frames;  // set off by the touch with sound 38
-        door1_var = LevelVars[kTargetDoorAVar];
+        door1_var = V(kTargetDoorAVar);
       }
       // The teleport starts the frame count again.
       if (realm_at < 0 && VampireRealm == 1 && FrameCounter < 20) {
@@ -242,19 +242,19 @@ TEST_F(Part1Run, FromStartTwoTheHeroPlaysThroughTheUpperHouseAndTheRealmToTheSec
       if (checkpoint4_at < 0 && Level3Checkpoint == 4) checkpoint4_at = int(n);
       if (high_jump_x < 0 && JumpProfileLength == 38) high_jump_x = EdgeXAbsPos;
       if (ledge_x < 0 && EdgeYAbsPos == 850 && HeroOnGround == 1) ledge_x = EdgeXAbsPos;
-      if (weapon_x < 0 && ScriptSlots[kStalkerFight] == 1) {
+      if (weapon_x < 0 && S(kStalkerFight) == 1) {
         weapon_x = EdgeXAbsPos;
-        latch_at_weapon = ScriptSlots[kStalkerChaseLatch];
+        latch_at_weapon = S(kStalkerChaseLatch);
       }
-      if (pair_dead_at < 0 && ScriptSlots[kStalkersGone] == 1) {
+      if (pair_dead_at < 0 && S(kStalkersGone) == 1) {
         pair_dead_at = int(n);
-        hits = ScriptSlots[kStalkerHits];
+        hits = S(kStalkerHits);
       }
-      latch = std::max(latch, ScriptSlots[kStalkerChaseLatch]);
+      latch = std::max(latch, S(kStalkerChaseLatch));
       // On the pier, east of the falling row's gap.
       if (jump_on_pier == 0 && EdgeYAbsPos == 834 && HeroOnGround == 1 && EdgeXAbsPos > 1560 && EdgeXAbsPos < 1600) {
         jump_on_pier = JumpProfileLength;
-        falling_row = ScriptSlots[kClimbRowTrigger];
+        falling_row = S(kClimbRowTrigger);
       }
       NoteFerriesStoodOn(ferries);
       if (checkpoint3_at < 0 && Level3Checkpoint == 3) {
@@ -276,7 +276,7 @@ TEST_F(Part1Run, FromStartTwoTheHeroPlaysThroughTheUpperHouseAndTheRealmToTheSec
       if (n == 5280) {
         restart_x = EdgeXAbsPos;
         restart_y = EdgeYAbsPos;
-        pair_after_restart = ScriptSlots[kStalkersGone];
+        pair_after_restart = S(kStalkersGone);
       }
       if (n == 6560) energy_at_edge = Energy;  // at the upper storey's east end
       if (n == 7005) {
@@ -375,8 +375,8 @@ TEST_F(Part1Run, FromStartOneAFallingRowCostsTheLifeAndTheRestartIsAtCheckpointO
         fall = 0;
       }
       lives = Lives;
-      if (ScriptSlots[kLevel3FallSlot] > fall) {
-        fall = ScriptSlots[kLevel3FallSlot];  // the fall's longest count since the last loss
+      if (S(kLevel3FallSlot) > fall) {
+        fall = S(kLevel3FallSlot);  // the fall's longest count since the last loss
         energy = Energy;
       }
       last_x = EdgeXAbsPos;

@@ -58,7 +58,7 @@ TEST_F(ScriptTest, AFallGoesOnOutsideItsZoneAndTheTwentySecondFrameEndsTheGame) 
       }
       ASSERT_EQ(LevelRunning, 1) << frame;
     }
-    EXPECT_EQ(ScriptSlots[kLevel3FallSlot], 21);
+    EXPECT_EQ(S(kLevel3FallSlot), 21);
     EXPECT_EQ(ViewLocked, 1);
     EXPECT_EQ(DisplayOffset, 10000 + 21 * (on_ground ? 756 : 432));
     EXPECT_EQ(Energy, 10000);
@@ -98,7 +98,7 @@ TEST_F(ScriptTest, TheLowPassageLowersTheNormalJumpAndRestoresIt) {
     if (s.high_jump) SetHighJump();
     View(s.x, s.y);
     Part1WestFirstZones();
-    EXPECT_EQ(ScriptSlots[kLowJumpOn], s.slot);
+    EXPECT_EQ(S(kLowJumpOn), s.slot);
     if (s.high_jump) {
       EXPECT_EQ(JumpProfileLength, 38);
       EXPECT_NE(JumpProfile[2], 216);
@@ -122,7 +122,7 @@ TEST_F(ScriptTest, WithoutTheKeyThePushIsRestAndWithItTheGateOpensIn22Frames) {
   JoyX = StickRightFull;
   Part1GateVentsSilence();
   EXPECT_EQ(JoyX, StickRightFull);
-  EXPECT_EQ(ScriptSlots[kGateState], 1);
+  EXPECT_EQ(S(kGateState), 1);
   std::vector<int> sound_at, door_at;
   for (int n = 1; n <= 22; ++n) {
     Silence();
@@ -130,13 +130,13 @@ TEST_F(ScriptTest, WithoutTheKeyThePushIsRestAndWithItTheGateOpensIn22Frames) {
     Part1GateVentsSilence();
     if (IsSamplePlaying(40) == 1) sound_at.push_back(n);
     if (Cell(68, 90 + (n - 1) / 5 < 94 ? 90 + (n - 1) / 5 : 93) != before) door_at.push_back(n);
-    EXPECT_EQ(LevelVars[kGateOpenVar], n == 22 ? 1 : 0) << n;
+    EXPECT_EQ(V(kGateOpenVar), n == 22 ? 1 : 0) << n;
   }
   EXPECT_EQ(sound_at, (std::vector<int>{1, 6, 11}));
   EXPECT_EQ(door_at, (std::vector<int>{1, 6, 11, 16}));
   EXPECT_EQ(Cell(68, 90), std::make_pair(3, 184));
   EXPECT_EQ(Cell(68, 93), std::make_pair(3, 20));
-  EXPECT_EQ(ScriptSlots[kGateState], -1);
+  EXPECT_EQ(S(kGateState), -1);
   EXPECT_EQ(ExtraNotCarried(17), 1);
 }
 
@@ -158,10 +158,10 @@ TEST_F(ScriptTest, Sound26StartsAndStopsByPlaceAndScene) {
     SpriteCount = 0;
     PlacedExtraCount = 0;
     for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
-    ScriptSlots[kFormationBlocksSet] = 1;
-    ScriptSlots[kParchmentPage] = c.parchment;
-    LevelVars[kParchmentReadVar] = 1;
-    ScriptSlots[kWitchPhaseSlot] = c.phase;
+    S(kFormationBlocksSet) = 1;
+    S(kParchmentPage) = c.parchment;
+    V(kParchmentReadVar) = 1;
+    S(kWitchPhaseSlot) = c.phase;
     StopAllSamples();
     if (c.playing) PlayEffect(26, 0, 1, 64);
     ASSERT_EQ(IsSamplePlaying(26), c.playing ? 1 : 0);
@@ -181,11 +181,11 @@ TEST_F(ScriptTest, TheFormationBlocksAreWrittenOnceByThePicks) {
     for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
     SpriteCount = 0;
     PlacedExtraCount = 0;
-    LevelVars[kFallingRowAPickVar] = k.pick29;
-    LevelVars[kFallingRowBPickVar] = k.pick30;
+    V(kFallingRowAPickVar) = k.pick29;
+    V(kFallingRowBPickVar) = k.pick30;
     View(300, 1250);
     Part1LowerFloor();
-    EXPECT_EQ(ScriptSlots[kFormationBlocksSet], 1);
+    EXPECT_EQ(S(kFormationBlocksSet), 1);
     for (int start : {k.c, k.d}) {
       EXPECT_EQ(Cell(start, 94), std::make_pair(3, 95));
       EXPECT_EQ(Cell(start + 1, 94), std::make_pair(3, 96));
@@ -201,34 +201,34 @@ TEST_F(ScriptTest, BurstRulesCutPausesByTheFormation) {
   // A creature strikes limit + 1 times in a row, then pauses.
   for (int limit : {0, 1, 3}) {
     SCOPED_TRACE(limit);
-    ScriptSlots[kCreatureCounterFirst] = 0;
+    S(kCreatureCounterFirst) = 0;
     int cut = 0;
     for (int pause = 0; pause <= limit; ++pause) {
-      ScriptSlots[kCreature1State] = -40;
+      S(kCreature1State) = -40;
       StrikeBurstRule(kCreature1State, -40, kCreatureCounterFirst, limit);
-      if (ScriptSlots[kCreature1State] == -1) cut += 1;
+      if (S(kCreature1State) == -1) cut += 1;
     }
     EXPECT_EQ(cut, limit);
-    EXPECT_EQ(ScriptSlots[kCreature1State], -40);
-    EXPECT_EQ(ScriptSlots[kCreatureCounterFirst], 0);
+    EXPECT_EQ(S(kCreature1State), -40);
+    EXPECT_EQ(S(kCreatureCounterFirst), 0);
   }
-  ScriptSlots[kCreature1State] = -39;
+  S(kCreature1State) = -39;
   StrikeBurstRule(kCreature1State, -40, kCreatureCounterFirst, 5);
-  EXPECT_EQ(ScriptSlots[kCreature1State], -39);
+  EXPECT_EQ(S(kCreature1State), -39);
 
   // The growing hazards of formation 1 rest only every third time.
-  LevelVars[kHazardRestsPickVar] = 1;
+  V(kHazardRestsPickVar) = 1;
   std::vector<int> kept;
   for (int pause = 1; pause <= 6; ++pause) {
-    ScriptSlots[kHazard6Phase] = -79;
+    S(kHazard6Phase) = -79;
     HazardRests();
-    if (ScriptSlots[kHazard6Phase] == -79) kept.push_back(pause);
+    if (S(kHazard6Phase) == -79) kept.push_back(pause);
   }
   EXPECT_EQ(kept, (std::vector<int>{3, 6}));
-  LevelVars[kHazardRestsPickVar] = 0;
-  ScriptSlots[kHazard1Phase] = -59;
+  V(kHazardRestsPickVar) = 0;
+  S(kHazard1Phase) = -59;
   HazardRests();
-  EXPECT_EQ(ScriptSlots[kHazard1Phase], -59);
+  EXPECT_EQ(S(kHazard1Phase), -59);
 }
 
 TEST_F(ScriptTest, AShotBringsDownTheHangingExtraItReaches) {
@@ -241,7 +241,7 @@ TEST_F(ScriptTest, AShotBringsDownTheHangingExtraItReaches) {
     return HeroShotCount - 1;
   };
   View(560, 1300);
-  ScriptSlots[kHangingExtra39] = 2;  // kind 39 is down already
+  S(kHangingExtra39) = 2;  // kind 39 is down already
   PlaceExtra(ExtraImages[39], 39, 600, 1374);
   const int a = shot_at(615, 1364);
   const int b = shot_at(545, 1346);
@@ -249,7 +249,7 @@ TEST_F(ScriptTest, AShotBringsDownTheHangingExtraItReaches) {
   EXPECT_EQ(HeroShots[a].active, 1);
   EXPECT_EQ(HeroShots[b].active, 0);
   EXPECT_EQ(SpriteWidth[HeroShots[b].sprite], 16);
-  EXPECT_EQ(ScriptSlots[kHangingExtra6], 1);
+  EXPECT_EQ(S(kHangingExtra6), 1);
   const int e = LyingExtraEntry(6);
   ASSERT_GE(e, 0);
   // Placed at (554, 1336), then the same frame's glide toward (569, 1348).
@@ -258,46 +258,46 @@ TEST_F(ScriptTest, AShotBringsDownTheHangingExtraItReaches) {
   for (int n = 0; n < 20; ++n) Part1LowerFloor();
   EXPECT_EQ(SpriteX[e], 569);
   EXPECT_EQ(SpriteY[e], 1348);
-  EXPECT_EQ(ScriptSlots[kHangingExtra6], 2);
+  EXPECT_EQ(S(kHangingExtra6), 2);
 }
 
 TEST_F(ScriptTest, ThePotionsFlyerRebuildsTheEastPairThenTheWestPair) {
   static const std::uint8_t flat[20] = {};
   ImageSlots[220] = const_cast<std::uint8_t*>(flat);
-  ScriptSlots[kWitchPhaseSlot] = 10;
-  ScriptSlots[kPotionPoured] = 1;
+  S(kWitchPhaseSlot) = 10;
+  S(kPotionPoured) = 1;
   View(1100, 1320);
   Part1Lair();
   ASSERT_GE(FindSprite(6051), 0);
   EXPECT_EQ(X(6051), 1167);
   EXPECT_EQ(Y(6051), 1482);
   int frames = 0;
-  while (ScriptSlots[kPotionFlyerPhase] == 1 && frames++ < 100) Part1Lair();
-  EXPECT_EQ(ScriptSlots[kPotionFlyerPhase], 2);
+  while (S(kPotionFlyerPhase) == 1 && frames++ < 100) Part1Lair();
+  EXPECT_EQ(S(kPotionFlyerPhase), 2);
   EXPECT_LE(X(6051), 1120);
   EXPECT_LE(Y(6051), 1469);
-  EXPECT_EQ(ScriptSlots[kEastPairRebuilt], 0);
+  EXPECT_EQ(S(kEastPairRebuilt), 0);
   Part1Lair();
-  EXPECT_EQ(ScriptSlots[kEastPairRebuilt], 1);
-  EXPECT_EQ(ScriptSlots[kWestPairRebuilt], 0);
+  EXPECT_EQ(S(kEastPairRebuilt), 1);
+  EXPECT_EQ(S(kWestPairRebuilt), 0);
   ASSERT_GE(Live(6014), 0);
   EXPECT_NEAR(SpriteX[Live(6014)], 1120, 2);
   EXPECT_NEAR(SpriteX[Live(6015)], 1136, 2);
   for (int n = 0; n < 25; ++n) Part1Lair();
-  EXPECT_EQ(ScriptSlots[kPotionFlyerPhase], 3);
-  EXPECT_EQ(ScriptSlots[kPotionFlyerLastX], 1100);
+  EXPECT_EQ(S(kPotionFlyerPhase), 3);
+  EXPECT_EQ(S(kPotionFlyerLastX), 1100);
   View(891, 1320);  // the view walks west: the flyer keeps pace
   Part1Lair();
   EXPECT_EQ(X(6051), 891 + 14 - 1);
   EXPECT_EQ(SpriteFineX[FindSprite(6051)], 2);
-  EXPECT_EQ(ScriptSlots[kPotionFlyerPhase], 4);
-  EXPECT_EQ(ScriptSlots[kWestPairRebuilt], 0);
+  EXPECT_EQ(S(kPotionFlyerPhase), 4);
+  EXPECT_EQ(S(kWestPairRebuilt), 0);
   Part1Lair();
-  EXPECT_EQ(ScriptSlots[kWestPairRebuilt], 1);
+  EXPECT_EQ(S(kWestPairRebuilt), 1);
   EXPECT_NEAR(SpriteX[Live(6012)], 886, 2);
   EXPECT_NEAR(SpriteX[Live(6013)], 902, 2);
   for (int n = 0; n < 25; ++n) Part1Lair();
-  EXPECT_EQ(ScriptSlots[kPotionFlyerPhase], 5);
+  EXPECT_EQ(S(kPotionFlyerPhase), 5);
 }
 
 }  // namespace
@@ -319,17 +319,17 @@ TEST_F(LairTest, TheFightStartsOnlyWhenTheCameraRestsAndNoShotFlies) {
   CameraLead = 4;
   JoyX = StickRightFull;
   Part1Lair();
-  EXPECT_EQ(ScriptSlots[kWitchPhaseSlot], 0);
+  EXPECT_EQ(S(kWitchPhaseSlot), 0);
   EXPECT_EQ(JoyX, StickRightRest);
   EXPECT_EQ(JoyY, StickDownEdge);
   CameraLead = 0;
   AppendHeroShot().sprite = 0;
   Part1Lair();
-  EXPECT_EQ(ScriptSlots[kWitchPhaseSlot], 0);
+  EXPECT_EQ(S(kWitchPhaseSlot), 0);
   HeroShotCount = 0;
-  LevelVars[kWitchSetLoadedVar] = 1;  // the witch set is in already: not read again
+  V(kWitchSetLoadedVar) = 1;  // the witch set is in already: not read again
   Part1Lair();
-  EXPECT_EQ(ScriptSlots[kWitchPhaseSlot], 1);
+  EXPECT_EQ(S(kWitchPhaseSlot), 1);
   EXPECT_EQ(SpriteCount, 0);
   EXPECT_EQ(ViewLocked, 1);
   EXPECT_EQ(SpriteViewLive, 0);
@@ -338,7 +338,7 @@ TEST_F(LairTest, TheFightStartsOnlyWhenTheCameraRestsAndNoShotFlies) {
 }
 
 TEST_F(LairTest, TheDoorClosesInFiveStepsAndTheWitchComesDown) {
-  ScriptSlots[kWitchPhaseSlot] = 1;
+  S(kWitchPhaseSlot) = 1;
   std::vector<int> steps;
   for (int frame = 1; frame <= 23; ++frame) {
     const auto top = Cell(204, 90);
@@ -349,39 +349,39 @@ TEST_F(LairTest, TheDoorClosesInFiveStepsAndTheWitchComesDown) {
   EXPECT_EQ(steps, (std::vector<int>{1, 6, 11, 16}));
   EXPECT_EQ(Cell(204, 90), std::make_pair(0, 17));
   EXPECT_EQ(Cell(204, 93), std::make_pair(0, 77));
-  EXPECT_EQ(ScriptSlots[kFrontDoorCounter], -1);
+  EXPECT_EQ(S(kFrontDoorCounter), -1);
   Part1Lair();
-  EXPECT_EQ(ScriptSlots[kWitchPhaseSlot], 2);
+  EXPECT_EQ(S(kWitchPhaseSlot), 2);
   EXPECT_EQ(X(6037), 1850);
   int frames = 0;
-  while (ScriptSlots[kWitchPhaseSlot] == 2 && frames++ < 100) Part1Lair();
-  EXPECT_EQ(ScriptSlots[kWitchPhaseSlot], 3);
+  while (S(kWitchPhaseSlot) == 2 && frames++ < 100) Part1Lair();
+  EXPECT_EQ(S(kWitchPhaseSlot), 3);
   EXPECT_GE(Y(6037), 1360);
 }
 
 TEST_F(LairTest, SheLeavesOnlyWhenDiamondAndPotionAreCarried) {
-  ScriptSlots[kWitchPhaseSlot] = 8;
+  S(kWitchPhaseSlot) = 8;
   CreateWitchBody(6037, 6038, 6039, 6040, 6041, 1790, 1430);
   for (int frame = 0; frame < 95; ++frame) Part1Lair();
-  EXPECT_EQ(ScriptSlots[kWitchDeathCount], 91);
+  EXPECT_EQ(S(kWitchDeathCount), 91);
   EXPECT_FALSE(Alive(6037));
-  EXPECT_EQ(ScriptSlots[kWitchPhaseSlot], 8);
+  EXPECT_EQ(S(kWitchPhaseSlot), 8);
   Carry(29);
   Part1Lair();
-  EXPECT_EQ(ScriptSlots[kWitchPhaseSlot], 8);
+  EXPECT_EQ(S(kWitchPhaseSlot), 8);
   Carry(30);
   Part1Lair();
-  EXPECT_EQ(ScriptSlots[kWitchPhaseSlot], 9);
+  EXPECT_EQ(S(kWitchPhaseSlot), 9);
 }
 
 TEST_F(LairTest, TheBackDoorOpensAndItsCounterGoesOn) {
-  ScriptSlots[kWitchPhaseSlot] = 10;
+  S(kWitchPhaseSlot) = 10;
   for (int frame = 1; frame <= 30; ++frame) {
     Part1Lair();
-    EXPECT_EQ(LevelVars[kLairDoneVar], frame >= 22 ? 1 : 0) << frame;
+    EXPECT_EQ(V(kLairDoneVar), frame >= 22 ? 1 : 0) << frame;
   }
-  EXPECT_EQ(ScriptSlots[kBackDoorCounter], 30);
-  EXPECT_EQ(ScriptSlots[kFallingRowB2], 11);
+  EXPECT_EQ(S(kBackDoorCounter), 30);
+  EXPECT_EQ(S(kFallingRowB2), 11);
   EXPECT_EQ(Cell(204, 90), std::make_pair(3, 183));
   EXPECT_EQ(Cell(204, 93), std::make_pair(3, 96));
 }

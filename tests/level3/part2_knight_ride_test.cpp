@@ -21,7 +21,7 @@ class KnightTest : public Part2Test {
     View(3300, 1318);
     Carry(28);
     KnightCarriesHero();
-    for (int i = 0; i < 200 && ScriptSlots[kKnightTalk] > 0; ++i) {
+    for (int i = 0; i < 200 && S(kKnightTalk) > 0; ++i) {
       JoyFire1 = 0;
       TalkKnight();
       ClearBlockQueue();
@@ -29,20 +29,20 @@ class KnightTest : public Part2Test {
   }
   // The knight walking: the pause after the talk is over.
   static void StartWalking() {
-    ScriptSlots[kKnightPause] = 0;
-    ScriptSlots[kKnightWaits] = 0;
+    S(kKnightPause) = 0;
+    S(kKnightWaits) = 0;
   }
 };
 
 TEST_F(KnightTest, WithoutTheItemHeStaysCursedAndStill) {
   View(3300, 1318);
   for (int i = 0; i < 100; ++i) KnightCarriesHero();
-  EXPECT_EQ(ScriptSlots[kKnightFreed], 0);
+  EXPECT_EQ(S(kKnightFreed), 0);
   EXPECT_EQ(X(kKnight), 3390);
   EXPECT_EQ(X(kShield), 3406);
   EXPECT_EQ(SpriteImage[FindSprite(kKnight)], ImageSlots[123]);
   EXPECT_EQ(SpriteImage[FindSprite(kShield)], ImageSlots[124]);
-  EXPECT_EQ(ScriptSlots[kKnightTalk], 0);
+  EXPECT_EQ(S(kKnightTalk), 0);
   EXPECT_EQ(SwitchActiveCount, unsigned(SwitchFullCount + 7));
   EXPECT_EQ(SideWallColours, 1);
 }
@@ -51,11 +51,11 @@ TEST_F(KnightTest, TheItemFreesHimSixtyFourFramesOfChangeThenHisSpeech) {
   View(3300, 1318);
   Carry(28);
   KnightCarriesHero();
-  EXPECT_EQ(ScriptSlots[kKnightFreed], 1);
-  EXPECT_EQ(ScriptSlots[kKnightFreeing], 1);
-  EXPECT_EQ(ScriptSlots[kKnightTalk], 1);
-  EXPECT_EQ(ScriptSlots[kCurseBreakerState], -2);
-  EXPECT_EQ(ScriptSlots[kKnightPause], -99);  // set to -100, and the pause counts in the same frame
+  EXPECT_EQ(S(kKnightFreed), 1);
+  EXPECT_EQ(S(kKnightFreeing), 1);
+  EXPECT_EQ(S(kKnightTalk), 1);
+  EXPECT_EQ(S(kCurseBreakerState), -2);
+  EXPECT_EQ(S(kKnightPause), -99);  // set to -100, and the pause counts in the same frame
   EXPECT_EQ(ExtraNotCarried(28), 1);
   // The old sprites carry the spare keys and go; the new ones are his.
   EXPECT_GE(FindSprite(199), 0);
@@ -66,16 +66,16 @@ TEST_F(KnightTest, TheItemFreesHimSixtyFourFramesOfChangeThenHisSpeech) {
   EXPECT_EQ(SpriteWidth[FindSprite(kShield)], 20);
   std::vector<std::uint8_t*> looks;
   int frames = 0;
-  while (ScriptSlots[kKnightFreeing] > 0) {
+  while (S(kKnightFreeing) > 0) {
     TalkKnight();
     ++frames;
-    if (ScriptSlots[kKnightFreeing] > 0) looks.push_back(SpriteImage[FindSprite(kKnight)]);
-    EXPECT_EQ(ScriptSlots[kKnightPause], -100);
+    if (S(kKnightFreeing) > 0) looks.push_back(SpriteImage[FindSprite(kKnight)]);
+    EXPECT_EQ(S(kKnightPause), -100);
   }
   EXPECT_EQ(frames, 64);
   EXPECT_EQ(looks.front(), ImageSlots[323]);
   EXPECT_EQ(looks.back(), ImageSlots[335]);
-  EXPECT_EQ(ScriptSlots[kKnightFreeing], -1);
+  EXPECT_EQ(S(kKnightFreeing), -1);
   EXPECT_EQ(IsSamplePlaying(203), 1);
 }
 
@@ -87,21 +87,21 @@ TEST_F(KnightTest, ThreePagesEachClosedByFireAndTheSkippedLastStopsTheSpeech) {
   ASSERT_EQ(IsSamplePlaying(203), 1);
   std::vector<int> talk_after_close;
   int pages = 0;
-  for (int i = 0; i < 100 && ScriptSlots[kKnightTalk] > 0; ++i) {
+  for (int i = 0; i < 100 && S(kKnightTalk) > 0; ++i) {
     JoyFire1 = 0;
-    const int before = ScriptSlots[kKnightTextPage], n = ScriptSlots[kKnightTextCount];
+    const int before = S(kKnightTextPage), n = S(kKnightTextCount);
     TalkKnight();
     ClearBlockQueue();
-    if (ScriptSlots[kKnightTextPage] == before + 1) ++pages;
+    if (S(kKnightTextPage) == before + 1) ++pages;
     if (n == 1) talk_after_close.push_back(TalkFrames);
     EXPECT_EQ(JoyX, StickRightRest);
-    EXPECT_EQ(ScriptSlots[kKnightPause], -100);
+    EXPECT_EQ(S(kKnightPause), -100);
   }
   EXPECT_EQ(pages, 3);
   EXPECT_EQ(talk_after_close, (std::vector<int>{43, 82, 0}));
   EXPECT_EQ(IsSamplePlaying(203), 0);
-  EXPECT_EQ(ScriptSlots[kKnightTalk], -2);
-  EXPECT_EQ(ScriptSlots[kKnightTextPage], -1);
+  EXPECT_EQ(S(kKnightTalk), -2);
+  EXPECT_EQ(S(kKnightTextPage), -1);
   EXPECT_EQ(Part2TextLine(0, 1, 1), std::string("ewig in Deiner "));
 }
 
@@ -110,7 +110,7 @@ TEST_F(KnightTest, UntouchedPagesCloseByTheTalkTimerAndTheSpeechPlaysOn) {
   Carry(28);
   KnightCarriesHero();
   int frames = 0;
-  for (; frames < 2000 && ScriptSlots[kKnightTalk] > 0; ++frames) {
+  for (; frames < 2000 && S(kKnightTalk) > 0; ++frames) {
     JoyFire1 = 1;
     TalkKnight();
     ClearBlockQueue();
@@ -161,10 +161,10 @@ TEST_F(KnightTest, HePausesThirtyFramesAtEachEnd) {
     const int e = FindSprite(kKnight);
     SpriteX[e] = right ? 3636 : 3390;
     SpriteFineX[e] = right ? 2 : 0;
-    ScriptSlots[kKnightDirection] = right ? 0 : 1;
+    S(kKnightDirection) = right ? 0 : 1;
     KnightCarriesHero();
-    EXPECT_EQ(ScriptSlots[kKnightDirection], right ? 1 : 0);
-    EXPECT_EQ(ScriptSlots[kKnightPause], -30);
+    EXPECT_EQ(S(kKnightDirection), right ? 1 : 0);
+    EXPECT_EQ(S(kKnightPause), -30);
     EXPECT_EQ(SpriteImage[e], ImageSlots[right ? 309 : 295]);
     const int x = SpriteX[e], fine = SpriteFineX[e];
     for (int i = 0; i < 30; ++i) KnightCarriesHero();
@@ -187,12 +187,12 @@ TEST_F(KnightTest, TheRideEndsWithAJumpOffTheShieldAtTheRightEnd) {
   JoyX = StickRightFull;
   Level3Part2();
   EXPECT_EQ(JoyX, StickRightRest);  // stand while he carries the hero on
-  EXPECT_EQ(ScriptSlots[kRatWay], 0);
+  EXPECT_EQ(S(kRatWay), 0);
   SpriteX[e] = 3636;
   Level3Part2();
   EXPECT_EQ(JoyY, StickUpFull);
   EXPECT_EQ(JoyX, StickRightFull);
-  EXPECT_EQ(ScriptSlots[kRatWay], 1);
+  EXPECT_EQ(S(kRatWay), 1);
   EXPECT_FALSE(Alive(kKnight));
   EXPECT_FALSE(Alive(kShield));
   EXPECT_GE(FindSprite(201), 0);
@@ -205,11 +205,11 @@ TEST_F(KnightTest, OnFootTheHeroIsWalkedIntoTheRatRoomWithoutAJump) {
   NotJumping = 1;
   Level3Part2();
   EXPECT_EQ(JoyX, StickRightFull);
-  EXPECT_EQ(ScriptSlots[kRatWay], 0);
-  EXPECT_EQ(ScriptSlots[kRatRoomEntered], 0);
+  EXPECT_EQ(S(kRatWay), 0);
+  EXPECT_EQ(S(kRatRoomEntered), 0);
   View(3586, 1378);
   Level3Part2();
-  EXPECT_EQ(ScriptSlots[kRatWay], 1);
+  EXPECT_EQ(S(kRatWay), 1);
 }
 
 }  // namespace

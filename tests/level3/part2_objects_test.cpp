@@ -86,25 +86,25 @@ TEST_F(Part2ObjectsTest, RaisedColumnsGrowUpOutOfTheFloor) {
 TEST_F(Part2ObjectsTest, APlacedExtraHopsElevenFramesUpAndFallsOntoItsFloor) {
   PlaceExtra(ExtraImages[5], 5, 3000, 800);
   const int e = PlacedExtras[FindPlacedExtra(5)].sprite;
-  ScriptSlots[kPairExtra5Hop] = 0;
+  S(kPairExtra5Hop) = 0;
   std::vector<int> ys;
-  for (int i = 0; i < 40 && ScriptSlots[kPairExtra5Hop] != 100; ++i) {
+  for (int i = 0; i < 40 && S(kPairExtra5Hop) != 100; ++i) {
     HopPlacedExtra(5, kPairExtra5Hop, 796);
     ys.push_back(SpriteY[e]);
   }
   EXPECT_EQ(ys[10], 800 - 33);  // eleven rises of 3 lines
   EXPECT_EQ(ys[11], 800 - 31);  // then 2 lines down a frame
   EXPECT_EQ(SpriteY[e], 796);
-  EXPECT_EQ(ScriptSlots[kPairExtra5Hop], 100);
+  EXPECT_EQ(S(kPairExtra5Hop), 100);
   // Done, before its start, or without the extra: nothing moves.
   for (int v : {100, -1}) {
-    ScriptSlots[kPairExtra5Hop] = v;
+    S(kPairExtra5Hop) = v;
     HopPlacedExtra(5, kPairExtra5Hop, 796);
     EXPECT_EQ(SpriteY[e], 796);
   }
-  ScriptSlots[kPairExtra12Hop] = 0;
+  S(kPairExtra12Hop) = 0;
   HopPlacedExtra(12, kPairExtra12Hop, 797);
-  EXPECT_EQ(ScriptSlots[kPairExtra12Hop], 0);
+  EXPECT_EQ(S(kPairExtra12Hop), 0);
 }
 
 class RisingPairTest : public Part2Test {
@@ -163,7 +163,7 @@ TEST_F(RisingPairTest, OnlyTheViewWithinTwoUnitsOfTheTriggerStartsIt) {
     View(c.x, c.y);
     Left();
     EXPECT_EQ(FindSprite(kKey1) >= 0, c.starts);
-    EXPECT_EQ(ScriptSlots[kPair1Phase], c.starts ? 1 : 0);
+    EXPECT_EQ(S(kPair1Phase), c.starts ? 1 : 0);
   }
 }
 
@@ -181,7 +181,7 @@ TEST_F(RisingPairTest, ItRisesTwoRowsAFrameUnclippedThenWalksInSevenLooks) {
       EXPECT_EQ(SpriteClipRow[FindSprite(kKey1)][0], 2 * i);
     }
   }
-  EXPECT_EQ(ScriptSlots[kPair1Phase], 3);
+  EXPECT_EQ(S(kPair1Phase), 3);
   EXPECT_EQ(SpriteClipRow[FindSprite(kKey1)][0], -1);
   EXPECT_EQ(Y(kKey1), 828 - 28);
   HeroAway();
@@ -197,7 +197,7 @@ TEST_F(RisingPairTest, StopXTouchAndHitsEachEndThePairTheirOwnWay) {
     for (bool right : {false, true}) {
       SCOPED_TRACE(testing::Message() << end << (right ? " right" : " left"));
       for (int s = 262; s <= 264; ++s) ScriptSlots[s] = 0;
-      ScriptSlots[kPair1Frame] = 0;
+      S(kPair1Frame) = 0;
       SpriteCount = 0;
       Energy = 10000;
       Silence();
@@ -207,18 +207,18 @@ TEST_F(RisingPairTest, StopXTouchAndHitsEachEndThePairTheirOwnWay) {
         SpriteX[FindSprite(kKey1)] = right ? 3828 : 3832;
         SpriteFineX[FindSprite(kKey1)] = right ? 2 : 0;
       }
-      if (end == kHits) ScriptSlots[kPair1Hits] = 3;
+      if (end == kHits) S(kPair1Hits) = 3;
       if (end == kTouch) HeroAt(X(kKey1), Y(kKey1));
       run();
-      EXPECT_EQ(ScriptSlots[kPair1Phase], 0);
+      EXPECT_EQ(S(kPair1Phase), 0);
       EXPECT_FALSE(Alive(kKey1));
       EXPECT_FALSE(Alive(kKey2));
       EXPECT_EQ(Energy, end == kTouch ? 9000 : 10000);
       EXPECT_EQ(IsSamplePlaying(24), end == kTouch ? 0 : 1);
       EXPECT_EQ(IsSamplePlaying(25), end == kTouch ? 1 : 0);
       const int pause = end == kTouch ? 20 : 30;  // the pair's pause argument, or the stop's
-      EXPECT_EQ(ScriptSlots[kPair1Pause], -pause);
-      EXPECT_EQ(ScriptSlots[kPair1Hits], 0);
+      EXPECT_EQ(S(kPair1Pause), -pause);
+      EXPECT_EQ(S(kPair1Hits), 0);
       // The pause counts up before anything else happens.
       Reap();
       View(3795, 722);
@@ -232,9 +232,9 @@ TEST_F(RisingPairTest, StopXTouchAndHitsEachEndThePairTheirOwnWay) {
 
 TEST_F(RisingPairTest, TwoHitsLeaveThePairWalking) {
   Rise(Left);
-  ScriptSlots[kPair1Hits] = 2;
+  S(kPair1Hits) = 2;
   Left();
-  EXPECT_EQ(ScriptSlots[kPair1Phase], 3);
+  EXPECT_EQ(S(kPair1Phase), 3);
   EXPECT_TRUE(Alive(kKey1));
 }
 
@@ -271,8 +271,8 @@ TEST_F(GrowingHazardTest, ItGrowsHoldsShrinksAndPausesHurtingInEveryPhase) {
   EXPECT_EQ(SpriteImage[FindSprite(6240)], ImageSlots[157]);
   // Growing: phases 2..12, one step each even phase.
   for (int i = 0; i < 11; ++i) Run();
-  EXPECT_EQ(ScriptSlots[kLeverHazardPhase], 12);
-  EXPECT_EQ(ScriptSlots[kLeverHazardHold], 25);
+  EXPECT_EQ(S(kLeverHazardPhase), 12);
+  EXPECT_EQ(S(kLeverHazardHold), 25);
   EXPECT_EQ(SpriteY[FindSprite(6241)], 1178 - 12);
   EXPECT_EQ(SpriteImage[FindSprite(6240)], ImageSlots[152]);
   // The hold: 25 frames, and contact costs 150 in each of them.
@@ -280,16 +280,16 @@ TEST_F(GrowingHazardTest, ItGrowsHoldsShrinksAndPausesHurtingInEveryPhase) {
   Energy = 10000;
   for (int i = 0; i < 25; ++i) Run();
   EXPECT_EQ(Energy, 10000 - 25 * 150);
-  EXPECT_EQ(ScriptSlots[kLeverHazardHold], 0);
-  EXPECT_EQ(ScriptSlots[kLeverHazardPhase], 12);
+  EXPECT_EQ(S(kLeverHazardHold), 0);
+  EXPECT_EQ(S(kLeverHazardPhase), 12);
   // Shrinking to phase 24, still hurting; the 25th ends it with the pause.
   Energy = 10000;
   for (int i = 0; i < 12; ++i) Run();
   EXPECT_EQ(Energy, 10000 - 12 * 150);
   EXPECT_EQ(SpriteY[FindSprite(6241)], 1178);
-  EXPECT_EQ(ScriptSlots[kLeverHazardPhase], 24);
+  EXPECT_EQ(S(kLeverHazardPhase), 24);
   Run();
-  EXPECT_EQ(ScriptSlots[kLeverHazardPhase], -60);
+  EXPECT_EQ(S(kLeverHazardPhase), -60);
   EXPECT_FALSE(Alive(6240));
   Reap();
   for (int i = 0; i < 60; ++i) Run();
@@ -301,11 +301,11 @@ TEST_F(GrowingHazardTest, ItGrowsHoldsShrinksAndPausesHurtingInEveryPhase) {
 TEST_F(GrowingHazardTest, TheEdgeBandKillsItAndResetsBothSlots) {
   View(3600, 1074);
   for (int i = 0; i < 12; ++i) Run();
-  ASSERT_EQ(ScriptSlots[kLeverHazardHold], 25);
+  ASSERT_EQ(S(kLeverHazardHold), 25);
   View(3302, 1074);
   Run();
-  EXPECT_EQ(ScriptSlots[kLeverHazardPhase], 0);
-  EXPECT_EQ(ScriptSlots[kLeverHazardHold], 0);
+  EXPECT_EQ(S(kLeverHazardPhase), 0);
+  EXPECT_EQ(S(kLeverHazardHold), 0);
   for (int k : {6240, 6250, 6241, 6251}) EXPECT_FALSE(Alive(k));
 }
 
@@ -317,24 +317,24 @@ class DropFromSpotTest : public Part2Test {
 TEST_F(DropFromSpotTest, UnarmedItWaitsTenFramesArmedItFallsAndShatters) {
   View(3300, 1000);
   Run(0);
-  EXPECT_EQ(ScriptSlots[kDrop1State], -10);
+  EXPECT_EQ(S(kDrop1State), -10);
   for (int i = 0; i < 10; ++i) Run(1);
-  EXPECT_EQ(ScriptSlots[kDrop1State], 0);
+  EXPECT_EQ(S(kDrop1State), 0);
   Run(1);
   EXPECT_EQ(X(6260), 3356);
   EXPECT_EQ(Y(6260), 1106);
   int frames = 0;
-  while (ScriptSlots[kDrop1State] == 1 && frames < 100) {
+  while (S(kDrop1State) == 1 && frames < 100) {
     Run(1);
     ++frames;
   }
   EXPECT_EQ(Y(6260), 1157);
-  EXPECT_EQ(ScriptSlots[kDrop1State], 2);
-  for (int i = 0; i < 30 && ScriptSlots[kDrop1State] == 2; ++i) {
+  EXPECT_EQ(S(kDrop1State), 2);
+  for (int i = 0; i < 30 && S(kDrop1State) == 2; ++i) {
     Run(1);
     Reap();
   }
-  EXPECT_EQ(ScriptSlots[kDrop1State], -6);
+  EXPECT_EQ(S(kDrop1State), -6);
 }
 
 TEST_F(DropFromSpotTest, SpotsGiveTheirStartsAndAPendingKeyIsKilledInstead) {
@@ -343,16 +343,16 @@ TEST_F(DropFromSpotTest, SpotsGiveTheirStartsAndAPendingKeyIsKilledInstead) {
   View(3300, 1000);
   for (const auto& s : starts) {
     SpriteCount = 0;
-    ScriptSlots[kDrop1State] = 0;
+    S(kDrop1State) = 0;
     Run(1, s[0]);
     EXPECT_EQ(X(6260), s[1]) << s[0];
     EXPECT_EQ(Y(6260), s[2]) << s[0];
   }
   // The key still waits for its removal: it is killed, and nothing falls.
   KillSprite(6260);
-  ScriptSlots[kDrop1State] = 0;
+  S(kDrop1State) = 0;
   Run(1);
-  EXPECT_EQ(ScriptSlots[kDrop1State], 1);
+  EXPECT_EQ(S(kDrop1State), 1);
   EXPECT_FALSE(Alive(6260));
   Reap();
   Run(1);
@@ -360,7 +360,7 @@ TEST_F(DropFromSpotTest, SpotsGiveTheirStartsAndAPendingKeyIsKilledInstead) {
   // The band resets it.
   View(2802, 1000);
   Run(1);
-  EXPECT_EQ(ScriptSlots[kDrop1State], 0);
+  EXPECT_EQ(S(kDrop1State), 0);
 }
 
 TEST_F(DropFromSpotTest, ItHurtsWhileFalling) {
@@ -405,24 +405,24 @@ TEST_F(Part2ObjectsTest, SceneryCyclesRewriteTheirRowsInTurn) {
     AnimatePart2Scenery();
     if (Cell(469, 108).first == 2) long_row_looks.push_back(Cell(469, 108).second);
   }
-  EXPECT_EQ(ScriptSlots[kSceneryCycle], 0);
+  EXPECT_EQ(S(kSceneryCycle), 0);
   EXPECT_EQ(long_row_looks, (std::vector<int>{15, 35, 57, 77, 97}));
   // The blocks: slot 547 wraps at 12; group 0 at counts 0, 4 (look 1), 8.
-  ScriptSlots[kPart2BlockCycle] = 3;
+  S(kPart2BlockCycle) = 3;
   AnimatePart2Blocks();
   EXPECT_EQ(Cell(370, 88), std::pair(0, 224));
   EXPECT_EQ(Cell(370, 89), std::pair(0, 227));
   EXPECT_EQ(Cell(494, 71), std::pair(2, 7));
   EXPECT_EQ(Cell(496, 72), std::pair(2, 29));
-  ScriptSlots[kPart2BlockCycle] = 11;
+  S(kPart2BlockCycle) = 11;
   AnimatePart2Blocks();
-  EXPECT_EQ(ScriptSlots[kPart2BlockCycle], 0);
+  EXPECT_EQ(S(kPart2BlockCycle), 0);
   EXPECT_EQ(Cell(370, 88), std::pair(0, 223));
   // The first part's scenery: six rows, slot 632 wraps after 29.
-  ScriptSlots[kSceneryCycle] = 28;
+  S(kSceneryCycle) = 28;
   AnimatePart1Scenery();
   AnimatePart1Scenery();
-  EXPECT_EQ(ScriptSlots[kSceneryCycle], 0);
+  EXPECT_EQ(S(kSceneryCycle), 0);
 }
 
 TEST_F(Part2ObjectsTest, TheTrapBlockBlinksFifteenFramesOpenAndSixteenSolid) {

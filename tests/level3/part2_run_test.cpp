@@ -69,15 +69,14 @@ TEST_F(Part1Run, FromStartFourTheRatIsBeatenAndTheFerriesCarryTheHeroOn) {
     };
     Play(4, events, 10520, out, [&](std::uint64_t n) {
       if (lives < 0) lives = Lives;
-      if (ScriptSlots[kRatWay] < 2) level_image = ImageSlots[58];
-      if (entered < 0 && ScriptSlots[kRatWay] == 2) entered = int(n);
-      if (ScriptSlots[kRatWay] == 2 && ScriptSlots[kRatDone] == 0) {
+      if (S(kRatWay) < 2) level_image = ImageSlots[58];
+      if (entered < 0 && S(kRatWay) == 2) entered = int(n);
+      if (S(kRatWay) == 2 && S(kRatDone) == 0) {
         fight_image = ImageSlots[58];
         locked_in_fight = locked_in_fight && ViewLocked == 1 && SpriteViewLive == 0;
       }
-      if (ScriptSlots[kRatWay] == 2 && (hits.empty() || hits.back() != ScriptSlots[kRatHits]))
-        hits.push_back(ScriptSlots[kRatHits]);
-      if (left < 0 && ScriptSlots[kRatDone] == 1) {
+      if (S(kRatWay) == 2 && (hits.empty() || hits.back() != S(kRatHits))) hits.push_back(S(kRatHits));
+      if (left < 0 && S(kRatDone) == 1) {
         left = int(n);
         EXPECT_EQ(ImageSlots[58], level_image);
         EXPECT_EQ(ViewLocked, 0);
@@ -90,24 +89,24 @@ TEST_F(Part1Run, FromStartFourTheRatIsBeatenAndTheFerriesCarryTheHeroOn) {
       if (on_ferry(6209)) carried += 1;
       if (on_ferry(6210)) carried_up += 1;
       if (checkpoint7 < 0 && Level3Checkpoint == 7) checkpoint7 = int(n);
-      fell = fell || ScriptSlots[kLevel3FallSlot] > 0;
-      if (rock_taken < 0 && ScriptSlots[kRockExtraTaken] == 1) rock_taken = int(n);
-      if (pages.empty() || pages.back() != ScriptSlots[kRockTextPage]) pages.push_back(ScriptSlots[kRockTextPage]);
-      if (press.empty() || press.back() != ScriptSlots[kPress]) press.push_back(ScriptSlots[kPress]);
-      if (weight_taken < 0 && ScriptSlots[kWeight] == 1) {
+      fell = fell || S(kLevel3FallSlot) > 0;
+      if (rock_taken < 0 && S(kRockExtraTaken) == 1) rock_taken = int(n);
+      if (pages.empty() || pages.back() != S(kRockTextPage)) pages.push_back(S(kRockTextPage));
+      if (press.empty() || press.back() != S(kPress)) press.push_back(S(kPress));
+      if (weight_taken < 0 && S(kWeight) == 1) {
         weight_taken = int(n);
         EXPECT_LE(EdgeYAbsPos, 500);
       }
-      if (weight_dropped < 0 && ScriptSlots[kWeight] == 2) weight_dropped = int(n);
+      if (weight_dropped < 0 && S(kWeight) == 2) weight_dropped = int(n);
       if (checkpoint9 < 0 && Level3Checkpoint == 9) checkpoint9 = int(n);
-      if (through_press < 0 && ScriptSlots[kPress] == 18 && EdgeXAbsPos < 3680) through_press = int(n);
-      if (door_opened < 0 && ScriptSlots[kMiddleDoorOpen] > 0) door_opened = int(n);
-      if (door_opened >= 0 && door_open_done < 0 && ScriptSlots[kMiddleDoorOpen] == -1) door_open_done = int(n);
-      if (door_shut < 0 && ScriptSlots[kMiddleDoorClose] == -1) door_shut = int(n);
+      if (through_press < 0 && S(kPress) == 18 && EdgeXAbsPos < 3680) through_press = int(n);
+      if (door_opened < 0 && S(kMiddleDoorOpen) > 0) door_opened = int(n);
+      if (door_opened >= 0 && door_open_done < 0 && S(kMiddleDoorOpen) == -1) door_open_done = int(n);
+      if (door_shut < 0 && S(kMiddleDoorClose) == -1) door_shut = int(n);
       if (checkpoint10 < 0 && Level3Checkpoint == 10) checkpoint10 = int(n);
       if (entered_end_room < 0 && LEVELPART == 3) {
         entered_end_room = int(n);
-        EXPECT_EQ(ScriptSlots[kEndRoomEntered], 1);
+        EXPECT_EQ(S(kEndRoomEntered), 1);
         EXPECT_NE(MegaMark, -1);  // the end room's images are in
         EXPECT_EQ(ViewLocked, 1);
         EXPECT_EQ(CameraLeftLimit, 3406);
@@ -214,46 +213,45 @@ TEST_F(Part1Run, FromStartFiveTheKnightCarriesTheHeroOverTheGapToTheRat) {
     LastPair pairs[4] = {{6275, 318, 3160}, {6281, 327, 3434}, {6277, 321, 3160}, {6279, 324, 3434}};
     Play(5, events, 14710, out, [&](std::uint64_t n) {
       if (lives < 0) lives = Lives;
-      const bool on_shield =
-          ScriptSlots[kRatWay] == 0 && EdgeYAbsPos >= 1315 && EdgeYAbsPos <= 1322 && HeroOnGround == 1;
+      const bool on_shield = S(kRatWay) == 0 && EdgeYAbsPos >= 1315 && EdgeYAbsPos <= 1322 && HeroOnGround == 1;
       if (on_shield) {
         if (ride_frames == 0) ride_start_x = EdgeXAbsPos;
         ride_end_x = EdgeXAbsPos;
         ride_frames += 1;
       }
-      if (jumped_off < 0 && ScriptSlots[kRatWay] == 1) {
+      if (jumped_off < 0 && S(kRatWay) == 1) {
         jumped_off = int(n);
         knight_gone = FindSprite(6188) < 0 || SpriteRemoval[FindSprite(6188)] != -1;
       }
-      if (in_dip < 0 && ScriptSlots[kRatWay] == 2) {
+      if (in_dip < 0 && S(kRatWay) == 2) {
         in_dip = int(n);
         EXPECT_EQ(FrozenViewX, 3586);
         EXPECT_EQ(FrozenViewY, 1354);
       }
-      if (ScriptSlots[kRatWay] == 2) hits = std::max(hits, ScriptSlots[kRatHits]);
-      if (!beaten && ScriptSlots[kRatDone] == 1) {
+      if (S(kRatWay) == 2) hits = std::max(hits, S(kRatHits));
+      if (!beaten && S(kRatDone) == 1) {
         beaten = true;
         defeated = RatBossDefeated == 1 && ViewLocked == 0;
       }
-      if (weight_taken < 0 && ScriptSlots[kWeight] == 1) weight_taken = int(n);
-      if (press.empty() || press.back() != ScriptSlots[kPress]) press.push_back(ScriptSlots[kPress]);
-      if (door_shut < 0 && ScriptSlots[kMiddleDoorClose] == -1) door_shut = int(n);
+      if (weight_taken < 0 && S(kWeight) == 1) weight_taken = int(n);
+      if (press.empty() || press.back() != S(kPress)) press.push_back(S(kPress));
+      if (door_shut < 0 && S(kMiddleDoorClose) == -1) door_shut = int(n);
       if (checkpoint10 < 0 && Level3Checkpoint == 10) checkpoint10 = int(n);
       if (corridor_door_opened >= 0 && energy >= 0 && Energy < energy) hurt_on_corridor = true;
-      if (kind12_taken < 0 && ScriptSlots[kShaftSpot2Open] == -1) {
+      if (kind12_taken < 0 && S(kShaftSpot2Open) == -1) {
         kind12_taken = int(n);
         energy_before_kind12 = energy;
         energy_after_kind12 = Energy;
       }
       energy = Energy;
-      if (spot_open < 0 && ScriptSlots[kShaftSpot1Open] == 1) spot_open = int(n);
+      if (spot_open < 0 && S(kShaftSpot1Open) == 1) spot_open = int(n);
       if (key_taken < 0 && spot_open >= 0 && ExtraNotCarried(15) == 0) key_taken = int(n);
-      if (spot2_open < 0 && ScriptSlots[kShaftSpot2Open] == 1) {
+      if (spot2_open < 0 && S(kShaftSpot2Open) == 1) {
         spot2_open = int(n);
         spot2_y = EdgeYAbsPos;
       }
-      if (spot3_open < 0 && ScriptSlots[kShaftSpot3Open] == 1) spot3_open = int(n);
-      if (kind22_taken < 0 && ScriptSlots[kShaftSpot3Place] == -1) {
+      if (spot3_open < 0 && S(kShaftSpot3Open) == 1) spot3_open = int(n);
+      if (kind22_taken < 0 && S(kShaftSpot3Place) == -1) {
         kind22_taken = int(n);
         range_after_kind22 = ShotRange;
       }
@@ -272,15 +270,15 @@ TEST_F(Part1Run, FromStartFiveTheKnightCarriesTheHeroOverTheGapToTheRat) {
         if (SpriteX[f] > ferry_x) rode_east += 1;
       }
       ferry_x = f >= 0 ? SpriteX[f] : -1;
-      if (corridor_door_opened < 0 && ScriptSlots[kCorridorDoorOpen] > 0) {
+      if (corridor_door_opened < 0 && S(kCorridorDoorOpen) > 0) {
         corridor_door_opened = int(n);
         corridor_door_open_x = EdgeXAbsPos;
         key_at_door = key_taken >= 0;
       }
       if (corridor_door_opened >= 0) key_after_door = key_after_door && ExtraNotCarried(15) == 1;
-      if (corridor_door_opened >= 0 && corridor_door_done < 0 && ScriptSlots[kCorridorDoorOpen] == -1)
+      if (corridor_door_opened >= 0 && corridor_door_done < 0 && S(kCorridorDoorOpen) == -1)
         corridor_door_done = int(n);
-      if (corridor_door_shut < 0 && ScriptSlots[kCorridorDoorClose] == -1) {
+      if (corridor_door_shut < 0 && S(kCorridorDoorClose) == -1) {
         corridor_door_shut = int(n);
         corridor_door_shut_x = EdgeXAbsPos;
       }

@@ -25,30 +25,30 @@ class Part2ScriptTest : public Part2Test {
 TEST_F(Part2ScriptTest, TheChamberDoorOpensInFiveStepsFiveFramesApartAndUsesTheKeyUp) {
   View(2980, 1346);
   Frame();
-  EXPECT_EQ(ScriptSlots[kChamberDoorCounter], 0);  // without the key nothing moves
+  EXPECT_EQ(S(kChamberDoorCounter), 0);  // without the key nothing moves
   Carry(16);
   std::vector<int> step_frames, sound_frames;
   for (int f = 1; f <= 30; ++f) {
-    const int before = ScriptSlots[kChamberDoorCounter];
+    const int before = S(kChamberDoorCounter);
     Silence();
     Frame();
-    if (before >= 0 && ScriptSlots[kChamberDoorCounter] % 5 == 1) step_frames.push_back(f);
+    if (before >= 0 && S(kChamberDoorCounter) % 5 == 1) step_frames.push_back(f);
     if (IsSamplePlaying(40) == 1) sound_frames.push_back(f);
   }
   EXPECT_EQ(step_frames, (std::vector<int>{1, 6, 11, 16, 21, 26}));
   EXPECT_EQ(sound_frames, (std::vector<int>{1, 6, 11}));
-  EXPECT_EQ(ScriptSlots[kChamberDoorCounter], -1);
+  EXPECT_EQ(S(kChamberDoorCounter), -1);
   EXPECT_EQ(ExtraNotCarried(16), 1);
   EXPECT_EQ(Cell(361, 87), std::pair(3, 163));
   for (int r = 88; r <= 91; ++r) EXPECT_EQ(Cell(361, r), std::pair(3, 21)) << r;
 }
 
 TEST_F(Part2ScriptTest, AtTheChamberCheckpointTheDoorOpensWithoutTheKey) {
-  ScriptSlots[kChamberDoorOpens] = 1;
+  S(kChamberDoorOpens) = 1;
   View(3100, 1346);
   for (int f = 0; f < 28; ++f) Frame();
-  EXPECT_EQ(ScriptSlots[kChamberDoorCounter], -1);
-  EXPECT_EQ(ScriptSlots[kChamberDoorOpens], -1);
+  EXPECT_EQ(S(kChamberDoorCounter), -1);
+  EXPECT_EQ(S(kChamberDoorOpens), -1);
   EXPECT_EQ(Cell(361, 91), std::pair(3, 21));
 }
 
@@ -70,11 +70,11 @@ TEST_F(Part2ScriptTest, TheRatFightWaitsForAQuietHeroOnTheGroundAndBurntOutEmitt
     HeroShotCount = 0;
     ViewLocked = 0;
     WeaponSetupDone = 1;
-    ScriptSlots[kRatWay] = 1;
+    S(kRatWay) = 1;
     // The emitters count on by one before the test: 61 stays past their
     // burning, 30 is in it.
     for (int s = 232; s <= 235; ++s) ScriptSlots[s] = 61;
-    ScriptSlots[kEmitter3] = c.emitter;
+    S(kEmitter3) = c.emitter;
     View(3590, c.y);
     HeroOnGround = c.on_ground;
     NotJumping = c.not_jumping;
@@ -82,7 +82,7 @@ TEST_F(Part2ScriptTest, TheRatFightWaitsForAQuietHeroOnTheGroundAndBurntOutEmitt
     if (c.shots > 0) ShotAt(100, 100, 1, -1);
     JoyX = StickRightFull;
     Frame();
-    EXPECT_EQ(ScriptSlots[kRatWay], c.starts ? 2 : 1);
+    EXPECT_EQ(S(kRatWay), c.starts ? 2 : 1);
     EXPECT_EQ(ViewLocked, c.starts ? 1 : 0);
     if (c.starts) {
       EXPECT_EQ(CameraLeftLimit, 3528);
@@ -99,21 +99,21 @@ TEST_F(Part2ScriptTest, TheRatFightWaitsForAQuietHeroOnTheGroundAndBurntOutEmitt
 TEST_F(Part2ScriptTest, TheRockTextsFourPagesAndASkippedLastStopsTheNarration) {
   LoadLevel3Speech("ERZ_HL6");
   PlayRawSample(205, 0, 0, 64);
-  ScriptSlots[kRockExtraTaken] = 1;
+  S(kRockExtraTaken) = 1;
   std::vector<int> talk_after_close;
   int pages = 0;
-  for (int i = 0; i < 100 && ScriptSlots[kRockTextPage] >= 0; ++i) {
+  for (int i = 0; i < 100 && S(kRockTextPage) >= 0; ++i) {
     JoyFire1 = 0;
-    const int before = ScriptSlots[kRockTextPage], n = ScriptSlots[kRockTextCount];
+    const int before = S(kRockTextPage), n = S(kRockTextCount);
     ShowRockText();
     ClearBlockQueue();
-    if (ScriptSlots[kRockTextPage] == before + 1) ++pages;
+    if (S(kRockTextPage) == before + 1) ++pages;
     if (n == 1) talk_after_close.push_back(TalkFrames);
   }
   EXPECT_EQ(pages, 4);
   EXPECT_EQ(talk_after_close, (std::vector<int>{46, 86, 5, 0}));
   EXPECT_EQ(IsSamplePlaying(205), 0);
-  EXPECT_EQ(ScriptSlots[kRockTextPage], -1);
+  EXPECT_EQ(S(kRockTextPage), -1);
   EXPECT_EQ(Part2TextLine(1, 2, 0), std::string("mehmen koennen."));
   EXPECT_EQ(Part2TextLine(1, 3, 2), std::string("Gegenstaende frei....."));
   EXPECT_EQ(Part2TextLine(1, 4, 0), nullptr);
@@ -125,10 +125,10 @@ TEST_F(Part2ScriptTest, TheWeightFallsOnTheHeroAndDropsNearTheHazards) {
   EXPECT_EQ(JoyX, StickLeftFull);
   View(3680, 480);
   int frames = 0;
-  while (ScriptSlots[kWeight] == 0 && frames < 100) {
+  while (S(kWeight) == 0 && frames < 100) {
     Frame();
     ++frames;
-    if (ScriptSlots[kWeight] == 0) {
+    if (S(kWeight) == 0) {
       EXPECT_EQ(JoyX, StickLeftRest);
     }
   }
@@ -137,16 +137,16 @@ TEST_F(Part2ScriptTest, TheWeightFallsOnTheHeroAndDropsNearTheHazards) {
   EXPECT_FALSE(Alive(6237));
   View(3662, 1000);
   Frame();
-  EXPECT_EQ(ScriptSlots[kWeight], 1);
+  EXPECT_EQ(S(kWeight), 1);
   View(3659, 1000);
   Frame();
-  EXPECT_EQ(ScriptSlots[kWeight], 2);
+  EXPECT_EQ(S(kWeight), 2);
   EXPECT_EQ(OverlayOff, 1);
   EXPECT_GE(FindSprite(204), 0);
 }
 
 TEST_F(Part2ScriptTest, SixLandingsWithTheWeightOnTheLeverOpenThePressCell) {
-  ScriptSlots[kWeight] = 1;
+  S(kWeight) = 1;
   const auto land = [] {
     View(3749, 1061);
     NotJumping = 0;
@@ -163,28 +163,28 @@ TEST_F(Part2ScriptTest, SixLandingsWithTheWeightOnTheLeverOpenThePressCell) {
   NotJumping = 0;
   JumpStep = JumpProfileLength / 2;
   Frame();
-  EXPECT_EQ(ScriptSlots[kPress], 0);
+  EXPECT_EQ(S(kPress), 0);
   for (int i = 1; i <= 6; ++i) {
     SCOPED_TRACE(i);
     const auto press_cell = Cell(449, 72);
     land();
-    EXPECT_EQ(ScriptSlots[kPedalDown], 1);
-    EXPECT_EQ(ScriptSlots[kPress], 3 * i);
+    EXPECT_EQ(S(kPedalDown), 1);
+    EXPECT_EQ(S(kPress), 3 * i);
     EXPECT_EQ(Cell(458, 74), std::pair(2, 103));
     EXPECT_EQ(Y(6238), 1144 - 3 * i);
     if (i < 6) {
       EXPECT_EQ(Cell(449, 72), press_cell);
     }
     land();  // standing on it does not press again
-    EXPECT_EQ(ScriptSlots[kPress], 3 * i);
+    EXPECT_EQ(S(kPress), 3 * i);
     step_off();
-    EXPECT_EQ(ScriptSlots[kPedalDown], 0);
+    EXPECT_EQ(S(kPedalDown), 0);
     EXPECT_EQ(Cell(458, 74), std::pair(2, 102));
   }
   EXPECT_EQ(Cell(449, 72), std::pair(3, 83));
-  ScriptSlots[kWeight] = 2;
+  S(kWeight) = 2;
   land();
-  EXPECT_EQ(ScriptSlots[kPress], 18);
+  EXPECT_EQ(S(kPress), 18);
 }
 
 TEST_F(Part2ScriptTest, ObjectsFallOnlyInTheFirst299FramesOfA469FrameCycle) {
@@ -192,14 +192,14 @@ TEST_F(Part2ScriptTest, ObjectsFallOnlyInTheFirst299FramesOfA469FrameCycle) {
   std::vector<int> armed;
   for (int f = 1; f <= 470; ++f) {
     Frame();
-    armed.push_back(ScriptSlots[kFallingObjectsArmed]);
+    armed.push_back(S(kFallingObjectsArmed));
   }
   EXPECT_EQ(armed[0], 1);
   EXPECT_EQ(armed[298], 1);
   EXPECT_EQ(armed[299], 0);
   EXPECT_EQ(armed[468], 0);
   EXPECT_EQ(armed[469], 1);
-  EXPECT_EQ(ScriptSlots[kFallingObjectsCycle], 1);
+  EXPECT_EQ(S(kFallingObjectsCycle), 1);
 }
 
 TEST_F(Part2ScriptTest, TheEndRoomIsEnteredOnceNoShotIsOut) {
@@ -214,7 +214,7 @@ TEST_F(Part2ScriptTest, TheEndRoomIsEnteredOnceNoShotIsOut) {
   HeroShotCount = 0;
   Frame();
   EXPECT_EQ(LEVELPART, 3);
-  EXPECT_EQ(ScriptSlots[kEndRoomEntered], 1);
+  EXPECT_EQ(S(kEndRoomEntered), 1);
   EXPECT_EQ(SpriteCount, 0);
   EXPECT_EQ(ViewLocked, 1);
   EXPECT_EQ(ScrollFollows, 0);
@@ -240,11 +240,11 @@ TEST_F(Part2ScriptTest, AFallIntoTheRatsPitGoesOnOutsideItsZoneAndTheTwentySecon
     }
     ASSERT_EQ(LevelRunning, 1) << frame;
   }
-  EXPECT_EQ(ScriptSlots[kLevel3FallSlot], 21);
+  EXPECT_EQ(S(kLevel3FallSlot), 21);
   EXPECT_EQ(ViewLocked, 1);
   EXPECT_EQ(DisplayOffset, 10000 + 21 * 432);
   Level3Part2();
-  EXPECT_EQ(ScriptSlots[kLevel3FallSlot], 22);
+  EXPECT_EQ(S(kLevel3FallSlot), 22);
   EXPECT_EQ(LevelRunning, 0);  // no life left: the game ends after this frame
 }
 
@@ -257,10 +257,10 @@ TEST_F(Part2ScriptTest, AfterARestartOutsideTheFightTheRatImagesGoBack) {
   View(1000, 1000);
   // During the fight, and while the set's mark of this life is there, nothing
   // changes.
-  ScriptSlots[kRatWay] = 2;
+  S(kRatWay) = 2;
   Frame();
   EXPECT_EQ(RatSetLoaded, 1);
-  ScriptSlots[kRatWay] = 0;
+  S(kRatWay) = 0;
   Frame();
   EXPECT_EQ(RatSetLoaded, 1);
   // A restart cleared the slots: the mark is gone.

@@ -73,8 +73,8 @@ TEST_F(Part1Run, FromStartFiveTheUpperFloorAndItsPairsAreMetOnTheWayUp) {
         EXPECT_GT(EdgeXAbsPos, 3879);
         EXPECT_LT(EdgeXAbsPos, 3906);
       }
-      if (weight_taken < 0 && ScriptSlots[kWeight] == 1) weight_taken = int(n);
-      if (press.empty() || press.back() != ScriptSlots[kPress]) press.push_back(ScriptSlots[kPress]);
+      if (weight_taken < 0 && S(kWeight) == 1) weight_taken = int(n);
+      if (press.empty() || press.back() != S(kPress)) press.push_back(S(kPress));
       if (checkpoint9 < 0 && Level3Checkpoint == 9) checkpoint9 = int(n);
       if (checkpoint10 < 0 && Level3Checkpoint == 10) checkpoint10 = int(n);
       if (entered_end_room < 0 && LEVELPART == 3) {

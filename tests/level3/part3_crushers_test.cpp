@@ -27,9 +27,9 @@ TEST_F(CrusherTest, APassComesDownHoldsTwentyEightFramesAndGoesUpByTheSpeed) {
     SCOPED_TRACE(testing::Message() << "speed " << c.speed);
     SpriteCount = 0;
     for (int s = 332; s <= 336; ++s) ScriptSlots[s] = 0;
-    ScriptSlots[kCrusherSpeed] = c.speed;
+    S(kCrusherSpeed) = c.speed;
     Step();
-    ASSERT_EQ(ScriptSlots[kCrusher1Phase], 1);
+    ASSERT_EQ(S(kCrusher1Phase), 1);
     EXPECT_EQ(Y(6091), 635);
     EXPECT_EQ(X(6092), 3536);
     EXPECT_EQ(Y(6093), 667);
@@ -37,10 +37,10 @@ TEST_F(CrusherTest, APassComesDownHoldsTwentyEightFramesAndGoesUpByTheSpeed) {
     EXPECT_EQ(Y(6294), 628);
     EXPECT_EQ(SpriteFineX[FindSprite(6294)], 3);
     int frames = 0;
-    while (ScriptSlots[kCrusher1Phase] == 1 && frames < 200) {
+    while (S(kCrusher1Phase) == 1 && frames < 200) {
       Step();
       ++frames;
-      if (ScriptSlots[kCrusher1Phase] == 1) {
+      if (S(kCrusher1Phase) == 1) {
         EXPECT_EQ(Y(6294), Y(6091) - 7);
       }
     }
@@ -50,24 +50,24 @@ TEST_F(CrusherTest, APassComesDownHoldsTwentyEightFramesAndGoesUpByTheSpeed) {
     EXPECT_EQ(Y(6093), 776);
     EXPECT_EQ(Y(6094), 776);
     // The chain shows a link for every 16 lines below 686.
-    EXPECT_EQ(Links(), ScriptSlots[kCrusher1Depth] / 16);
-    EXPECT_EQ(ScriptSlots[kCrusher1Links], Links());
+    EXPECT_EQ(Links(), S(kCrusher1Depth) / 16);
+    EXPECT_EQ(S(kCrusher1Links), Links());
     EXPECT_GE(Links(), 3);
     for (int n = 0; n < Links(); ++n) EXPECT_EQ(Y(6285 + n), 699 + 16 * n);
     int held = 0;
-    while (ScriptSlots[kCrusher1Phase] >= 2 && ScriptSlots[kCrusher1Phase] < 30) {
+    while (S(kCrusher1Phase) >= 2 && S(kCrusher1Phase) < 30) {
       Step();
       ++held;
       EXPECT_EQ(Y(6091), 744);
     }
     EXPECT_EQ(held, 28);
     frames = 0;
-    while (ScriptSlots[kCrusher1Phase] == 30 && frames < 200) {
+    while (S(kCrusher1Phase) == 30 && frames < 200) {
       Step();
       ++frames;
     }
     EXPECT_EQ(frames, c.up_frames);
-    EXPECT_EQ(ScriptSlots[kCrusher1Phase], 0);
+    EXPECT_EQ(S(kCrusher1Phase), 0);
     for (int k : {6091, 6092, 6093, 6094, 6294, 6285}) EXPECT_FALSE(Alive(k)) << k;
     Reap();
   }
@@ -83,12 +83,12 @@ TEST_F(CrusherTest, OnlyTheLowerPairHurts) {
       {3460, 710, 200},  // key 3 only
       {3485, 710, 200},  // key 4 only
   };
-  ScriptSlots[kCrusherSpeed] = 4;
-  while (ScriptSlots[kCrusher1Phase] != 2) Step();
+  S(kCrusherSpeed) = 4;
+  while (S(kCrusher1Phase) != 2) Step();
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "view " << c.view_x << "," << c.view_y);
     View(c.view_x, c.view_y);
-    ScriptSlots[kCrusher1Phase] = 2;
+    S(kCrusher1Phase) = 2;
     Energy = 5000;
     Step();
     EXPECT_EQ(Energy, 5000 - c.cost);
@@ -96,24 +96,24 @@ TEST_F(CrusherTest, OnlyTheLowerPairHurts) {
 }
 
 TEST_F(CrusherTest, ACrusherDestroyedInItsPassEndsItAndLeavesNothingMoving) {
-  ScriptSlots[kCrusherSpeed] = 1;
+  S(kCrusherSpeed) = 1;
   for (int i = 0; i < 80; ++i) Step();
-  ASSERT_EQ(ScriptSlots[kCrusher1Phase], 1);
+  ASSERT_EQ(S(kCrusher1Phase), 1);
   DestroyCrusher(0);
-  EXPECT_EQ(ScriptSlots[kCrusher1Hits], -1);
+  EXPECT_EQ(S(kCrusher1Hits), -1);
   Reap();
   Step();
-  EXPECT_EQ(ScriptSlots[kCrusher1Phase], 0);
+  EXPECT_EQ(S(kCrusher1Phase), 0);
   EXPECT_FALSE(Alive(6294));
   Reap();
   // A pass of another crusher begins cleanly.
   Crusher(6095, 6096, 6097, 6098, kCrusher2Phase, kCrusher2Phase + 1, kCrusher2Phase + 2, kCrusher2Phase + 3, 3480);
-  EXPECT_EQ(ScriptSlots[kCrusher2Phase], 1);
+  EXPECT_EQ(S(kCrusher2Phase), 1);
   EXPECT_EQ(X(6294), 3494);
 }
 
 TEST_F(CrusherTest, TheLooksChangeEveryFiveFrames) {
-  ScriptSlots[kCrusherSpeed] = 1;
+  S(kCrusherSpeed) = 1;
   Step();
   std::vector<std::uint8_t*> looks;
   for (int i = 0; i < 12; ++i) {
@@ -138,14 +138,14 @@ TEST_F(CrusherChoiceTest, OnlyCrushersStillStandingAreChosenAndTheLastEndsThePha
     std::set<int> seen;
     for (int round = 0; round < 40; ++round) {
       FixedRandomMode = round % 2;
-      ScriptSlots[kCrusherRunning] = 0;
-      ScriptSlots[kCrushersChosen] = 1;
-      ScriptSlots[kBossPhase] = 0;
-      for (int n = 0; n < 3; ++n) ScriptSlots[kCrusher1Hits + n] = c.hits[n];
+      S(kCrusherRunning) = 0;
+      S(kCrushersChosen) = 1;
+      S(kBossPhase) = 0;
+      for (int n = 0; n < 3; ++n) S(kCrusher1Hits + n) = c.hits[n];
       for (int s = 665; s <= 667; ++s) ScriptSlots[s] = -1;  // no bursts
       Level3Part3();
-      if (ScriptSlots[kBossPhase] == 1) seen.insert(0);
-      else seen.insert(ScriptSlots[kCrusherRunning]);
+      if (S(kBossPhase) == 1) seen.insert(0);
+      else seen.insert(S(kCrusherRunning));
       for (int k = 6091; k <= 6102; ++k) KillSprite(k);
       KillSprite(6294);
       Reap();
@@ -164,10 +164,10 @@ TEST_F(CrusherChoiceTest, OnlyCrushersStillStandingAreChosenAndTheLastEndsThePha
 TEST_F(CrusherChoiceTest, TheSpeedRisesAtTheFourthNinthAndThirteenthChoice) {
   std::vector<int> speed;
   for (int choice = 1; choice <= 14; ++choice) {
-    ScriptSlots[kCrusherRunning] = 0;
+    S(kCrusherRunning) = 0;
     Level3Part3();
-    speed.push_back(ScriptSlots[kCrusherSpeed]);
-    ScriptSlots[kCrusherRunning] = 0;
+    speed.push_back(S(kCrusherSpeed));
+    S(kCrusherRunning) = 0;
     for (int s : {332, 338, 342}) ScriptSlots[s] = 0;
     for (int k = 6091; k <= 6102; ++k) KillSprite(k);
     KillSprite(6294);
@@ -177,14 +177,14 @@ TEST_F(CrusherChoiceTest, TheSpeedRisesAtTheFourthNinthAndThirteenthChoice) {
 }
 
 TEST_F(CrusherChoiceTest, ADestroyedCrusherBurstsSixtyFrames) {
-  ScriptSlots[kBossPhase] = 1;
-  ScriptSlots[kEndWallHits] = -100;  // nothing of the wall
-  ScriptSlots[kCrusher2Hits] = -1;
+  S(kBossPhase) = 1;
+  S(kEndWallHits) = -100;  // nothing of the wall
+  S(kCrusher2Hits) = -1;
   int frames = 0;
   for (int i = 0; i < 70; ++i) {
     StopAllSamples();
     Level3Part3();
-    if (ScriptSlots[kCrusher2Burst] > 0) {
+    if (S(kCrusher2Burst) > 0) {
       ++frames;
       EXPECT_EQ(Playing(), (std::vector<int>{22, 24}));
     }
@@ -193,8 +193,8 @@ TEST_F(CrusherChoiceTest, ADestroyedCrusherBurstsSixtyFrames) {
     Reap();
   }
   EXPECT_EQ(frames, 59);
-  EXPECT_EQ(ScriptSlots[kCrusher2Burst], -1);
-  EXPECT_EQ(ScriptSlots[kCrusher1Burst], 0);
+  EXPECT_EQ(S(kCrusher2Burst), -1);
+  EXPECT_EQ(S(kCrusher1Burst), 0);
 }
 
 class DropTest : public EndRoomTest {
@@ -222,7 +222,7 @@ TEST_F(DropTest, ADropWaitsItsDelayAndAppearsAtAnEvenRandomPlace) {
     xs.insert(X(6467));
     KillSprite(6467);
     Reap();
-    ScriptSlots[kDropATimer] = 0;
+    S(kDropATimer) = 0;
   }
   EXPECT_GT(xs.size(), 5u);
 }
@@ -243,22 +243,22 @@ TEST_F(DropTest, ShotDownTouchingAndReachingTheFloor) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     SpriteCount = 0;
-    ScriptSlots[kDropATimer] = 0;
-    ScriptSlots[kDropAHit] = 0;
+    S(kDropATimer) = 0;
+    S(kDropAHit) = 0;
     Energy = 5000;
     HeroAway();
     Appear();
     for (int i = 0; i < c.frames; ++i) Step();
     EXPECT_TRUE(Alive(6467));
     if (c.touch) HeroAt(X(6467), Y(6467) + 3);
-    ScriptSlots[kDropAHit] = c.hit;
+    S(kDropAHit) = c.hit;
     StopAllSamples();
     Step();
     EXPECT_FALSE(Alive(6467));
     EXPECT_EQ(Energy, 5000 - c.cost);
     EXPECT_EQ(Playing(), std::vector<int>{c.effect});
-    EXPECT_EQ(ScriptSlots[kDropATimer], 0);
-    EXPECT_EQ(ScriptSlots[kDropAHit], 0);
+    EXPECT_EQ(S(kDropATimer), 0);
+    EXPECT_EQ(S(kDropAHit), 0);
     const int burst = FindSprite(200);
     ASSERT_GE(burst, 0);
     EXPECT_EQ(SpriteExplosionTick[burst] >= 0, c.big);
@@ -266,15 +266,15 @@ TEST_F(DropTest, ShotDownTouchingAndReachingTheFloor) {
 }
 
 TEST_F(DropTest, NoNewDropOnceTheDiveCounterReaches100) {
-  ScriptSlots[kDiveStage] = 100;
+  S(kDiveStage) = 100;
   for (int i = 0; i < 10; ++i) Step();
   EXPECT_FALSE(Alive(6467));
-  ScriptSlots[kDiveStage] = 99;
-  ScriptSlots[kDropATimer] = 0;
+  S(kDiveStage) = 99;
+  S(kDropATimer) = 0;
   Appear();
   EXPECT_TRUE(Alive(6467));
   // One already falling goes on.
-  ScriptSlots[kDiveStage] = 100;
+  S(kDiveStage) = 100;
   const int y = Y(6467);
   Step();
   EXPECT_EQ(Y(6467), y + 3);

@@ -56,8 +56,8 @@ TEST_F(EndDemoTest, TheFrameAfterTheCountEndsTheDemoFromTheMenusDirectory) {
   RenderFlag = 1;
   EscTypist typist;
   vpc::SetHostSink(&typist);
-  ScriptSlots[kEndWallHits] = -60;
-  ScriptSlots[kBossPhase] = 1;
+  S(kEndWallHits) = -60;
+  S(kBossPhase) = 1;
   BonusCountState = -1;
   Level3Part3();
   vpc::SetHostSink(nullptr);
@@ -94,8 +94,8 @@ TEST_F(EndDeathTest, ADeathInTheEndRoomRestartsOrEndsTheGame) {
     HeroAlive = 0;
     ViewLocked = 1;
     for (int s : {347, 348, 349, 665, 666, 667}) ScriptSlots[s] = -1;
-    ScriptSlots[kBossPhase] = 0;
-    ScriptSlots[kEndWallHits] = 0;
+    S(kBossPhase) = 0;
+    S(kEndWallHits) = 0;
     Level3Part3();
     EXPECT_EQ(LevelRunning, c.running);
     if (c.lives == 0) {

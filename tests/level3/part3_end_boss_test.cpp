@@ -16,7 +16,7 @@ class EndShotTest : public EndRoomTest {
     EndRoomTest::SetUp();
     FixedRandomMode = 1;  // both picks 5: a low shot of the second kind
   }
-  static int& Pick() { return LevelVars[kEndBossPickVar]; }
+  static int& Pick() { return V(kEndBossPickVar); }
   static void Shot(bool right) {
     if (right) EndBossShotRight(6311, kProjectileAimX, kProjectileAimY, 32);
     else EndBossShotLeft(6311, kProjectileAimX, kProjectileAimY, 32);
@@ -25,8 +25,8 @@ class EndShotTest : public EndRoomTest {
   // height as the draws could have.
   static void Launch(bool right, int kind_pick, int height) {
     Shot(right);
-    ScriptSlots[kBossTurn] = 0;
-    ScriptSlots[kBossKindPick] = kind_pick;
+    S(kBossTurn) = 0;
+    S(kBossKindPick) = kind_pick;
     if (height != 0) SpriteY[FindSprite(6311)] = height;
   }
   // Flies it until it is gone; the x positions on the way.
@@ -49,16 +49,16 @@ TEST_F(EndShotTest, TheLaunchTakesTheHerosPlaceAndTheHeightOfTheFlatKinds) {
     SCOPED_TRACE(testing::Message() << "pick " << c.pick);
     SpriteCount = 0;
     Pick() = c.pick;
-    ScriptSlots[kBossShotsLaunched] = 2;
-    ScriptSlots[kBossTurn] = 7;
+    S(kBossShotsLaunched) = 2;
+    S(kBossTurn) = 7;
     View(3400, 690);
     Shot(false);
     EXPECT_EQ(X(6311), 3552);
     EXPECT_EQ(Y(6311), c.y);
-    EXPECT_EQ(ScriptSlots[kProjectileAimX], 3464);
-    EXPECT_EQ(ScriptSlots[kProjectileAimY], 784);
-    EXPECT_EQ(ScriptSlots[kBossShotsLaunched], 3);
-    EXPECT_EQ(ScriptSlots[kBossTurn], c.pick == 1 ? 0 : 7);
+    EXPECT_EQ(S(kProjectileAimX), 3464);
+    EXPECT_EQ(S(kProjectileAimY), 784);
+    EXPECT_EQ(S(kBossShotsLaunched), 3);
+    EXPECT_EQ(S(kBossTurn), c.pick == 1 ? 0 : 7);
   }
 }
 
@@ -76,7 +76,7 @@ TEST_F(EndShotTest, TheKindFollowsTheFormationPickAndTheKindPick) {
       SCOPED_TRACE(testing::Message() << (right ? "right" : "left") << " pick " << c.pick << " kind pick "
                                       << c.kind_pick);
       SpriteCount = 0;
-      ScriptSlots[kProjectileAimX] = 0;
+      S(kProjectileAimX) = 0;
       Pick() = c.pick;
       View(right ? 3600 : 3400, 600);  // aimed: toward (3664 or 3464, 694)
       Launch(right, c.kind_pick, c.kind == kAimed ? 0 : 769);
@@ -95,12 +95,12 @@ TEST_F(EndShotTest, TheKindFollowsTheFormationPickAndTheKindPick) {
       if (c.kind == kStraight) {
         // Out to the room's edge and gone there.
         EXPECT_EQ(last, far);
-        EXPECT_EQ(ScriptSlots[kProjectileAimX], -3);
+        EXPECT_EQ(S(kProjectileAimX), -3);
       } else {
         // Out, round and back toward the wall.
         EXPECT_NE(last, far);
         EXPECT_TRUE(right ? last < 3532 : last > 3530) << last;
-        EXPECT_EQ(ScriptSlots[kProjectileAimX], -3);
+        EXPECT_EQ(S(kProjectileAimX), -3);
       }
     }
   }
@@ -118,7 +118,7 @@ TEST_F(EndShotTest, HighFlatShotsPassOverADuckingHeroLowOnesAndAimedOnesHit) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "pick " << c.pick << " height " << c.height << " movement " << c.movement);
     SpriteCount = 0;
-    ScriptSlots[kProjectileAimX] = 0;
+    S(kProjectileAimX) = 0;
     Pick() = c.pick;
     MovementState = 3;
     Launch(false, c.kind_pick, c.height);
@@ -131,7 +131,7 @@ TEST_F(EndShotTest, HighFlatShotsPassOverADuckingHeroLowOnesAndAimedOnesHit) {
     EXPECT_EQ(Energy, c.hit ? 4500 : 5000);
     EXPECT_EQ(Alive(6311), !c.hit);
     if (c.hit) {
-      EXPECT_EQ(ScriptSlots[kProjectileAimX], -32);
+      EXPECT_EQ(S(kProjectileAimX), -32);
       EXPECT_EQ(Playing(), std::vector<int>{25});
       EXPECT_GE(SpriteExplosionTick[FindSprite(204)], 0);
     }
@@ -140,9 +140,9 @@ TEST_F(EndShotTest, HighFlatShotsPassOverADuckingHeroLowOnesAndAimedOnesHit) {
 
 TEST_F(EndShotTest, PausesBetweenProjectiles) {
   Pick() = 1;
-  ScriptSlots[kProjectileAimX] = -32;
+  S(kProjectileAimX) = -32;
   for (int i = 0; i < 32; ++i) Shot(false);
-  EXPECT_EQ(ScriptSlots[kProjectileAimX], 0);
+  EXPECT_EQ(S(kProjectileAimX), 0);
   EXPECT_FALSE(Alive(6311));
   Shot(false);
   EXPECT_TRUE(Alive(6311));
@@ -150,7 +150,7 @@ TEST_F(EndShotTest, PausesBetweenProjectiles) {
   SpriteY[FindSprite(6311)] = 813;
   Shot(false);
   EXPECT_FALSE(Alive(6311));
-  EXPECT_EQ(ScriptSlots[kProjectileAimX], -32);
+  EXPECT_EQ(S(kProjectileAimX), -32);
 }
 
 TEST_F(EndShotTest, TheEndEffectsOfBothSides) {
@@ -167,7 +167,7 @@ TEST_F(EndShotTest, TheEndEffectsOfBothSides) {
     SCOPED_TRACE(testing::Message() << (c.right ? "right" : "left") << " pick " << c.pick << " kind pick "
                                     << c.kind_pick);
     SpriteCount = 0;
-    ScriptSlots[kProjectileAimX] = 0;
+    S(kProjectileAimX) = 0;
     Pick() = c.pick;
     View(c.right ? 3480 : 3436, 600);  // aimed: toward (3544 or 3500, 694)
     Launch(c.right, c.kind_pick, 0);
@@ -191,11 +191,11 @@ class WallTest : public EndRoomTest {
     EndRoomTest::SetUp();
     LoadTheMap();
     for (int s : {347, 348, 349, 665, 666, 667}) ScriptSlots[s] = -1;  // the crushers are done
-    ScriptSlots[kBossPhase] = 1;
+    S(kBossPhase) = 1;
     Quiet();
   }
   // No projectile for a long time.
-  static void Quiet() { ScriptSlots[kProjectileAimX] = -100000; }
+  static void Quiet() { S(kProjectileAimX) = -100000; }
   static void Tick() {
     Level3Part3();
     UpdateEffects();
@@ -206,14 +206,14 @@ class WallTest : public EndRoomTest {
   }
   // The wall down and fighting.
   void Fighting() {
-    while (ScriptSlots[kWallFights] == 0) Tick();
+    while (S(kWallFights) == 0) Tick();
     Quiet();
   }
 };
 
 TEST_F(WallTest, TheWallSinksInTwoLinesAFrameThenTheBarShows) {
   int frames = 0;
-  while (ScriptSlots[kWallFights] == 0 && frames < 100) {
+  while (S(kWallFights) == 0 && frames < 100) {
     Tick();
     ++frames;
   }
@@ -247,14 +247,14 @@ TEST_F(WallTest, OnlyFlyingShotsInTheBoxOfTheFacingCountWhileTheWallFights) {
     for (int s : {351, 352, 353, 754, 755, 803, 882}) ScriptSlots[s] = 0;
     Tick();  // the wall appears
     WallTo(c.fights == 1 ? 690 : 600);
-    ScriptSlots[kWallFights] = c.fights;
-    ScriptSlots[kDiveStage] = c.dive;
-    ScriptSlots[kEndBossFacing] = c.facing;
+    S(kWallFights) = c.fights;
+    S(kDiveStage) = c.dive;
+    S(kEndBossFacing) = c.facing;
     EnemyEnergy = 10000;
     Quiet();
     const int shot = ShotAt(c.x, c.y, 1, c.phase);
     Level3Part3();
-    EXPECT_EQ(ScriptSlots[kEndWallHits], c.counted);
+    EXPECT_EQ(S(kEndWallHits), c.counted);
     EXPECT_EQ(EnemyEnergy, 10000 - 208 * c.counted);
     EXPECT_EQ(ShotHitCount, c.counted);
     if (c.counted == 1) {
@@ -268,38 +268,38 @@ TEST_F(WallTest, TheDiveRisesRainsDropsTurnsAndComesBackDown) {
   Fighting();
   for (int dive = 1; dive <= 2; ++dive) {
     SCOPED_TRACE(testing::Message() << "dive " << dive);
-    ScriptSlots[kBossShotsLaunched] = 5;
-    ScriptSlots[kProjectileAimX] = -50;
+    S(kBossShotsLaunched) = 5;
+    S(kProjectileAimX) = -50;
     Tick();
-    EXPECT_EQ(ScriptSlots[kProjectileAimX], -9);  // pinned, then counted up by the projectile
-    EXPECT_EQ(ScriptSlots[kDiveStage], 1);
+    EXPECT_EQ(S(kProjectileAimX), -9);  // pinned, then counted up by the projectile
+    EXPECT_EQ(S(kDiveStage), 1);
     int frames = 1;
     bool drops = false;
-    while (ScriptSlots[kDiveStage] == 1 && frames < 500) {
+    while (S(kDiveStage) == 1 && frames < 500) {
       Tick();
       ++frames;
     }
     EXPECT_LT(Y(6295), 572);
     EXPECT_EQ(Cell(428, 45), std::make_pair(3, 21));
     EXPECT_EQ(Cell(418, 45), std::make_pair(1, 24));
-    while (ScriptSlots[kDiveStage] >= 2 && ScriptSlots[kDiveStage] <= 100 && frames < 2000) {
+    while (S(kDiveStage) >= 2 && S(kDiveStage) <= 100 && frames < 2000) {
       Tick();
       ++frames;
       for (int k : {6461, 6462, 6467, 6468, 6469, 6470}) drops = drops || Alive(k);
-      if (ScriptSlots[kDiveStage] < 100) {
-        EXPECT_LT(ScriptSlots[kProjectileAimX], 0);
+      if (S(kDiveStage) < 100) {
+        EXPECT_LT(S(kProjectileAimX), 0);
       }
     }
     EXPECT_TRUE(drops);
-    EXPECT_EQ(ScriptSlots[kDiveStage], 101);
-    EXPECT_EQ(ScriptSlots[kEndBossFacing], dive == 1 ? 1 : 0);
-    EXPECT_EQ(ScriptSlots[kBossFacingToggle], dive == 1 ? 1 : 0);
-    while (ScriptSlots[kDiveStage] == 101 && frames < 3000) {
+    EXPECT_EQ(S(kDiveStage), 101);
+    EXPECT_EQ(S(kEndBossFacing), dive == 1 ? 1 : 0);
+    EXPECT_EQ(S(kBossFacingToggle), dive == 1 ? 1 : 0);
+    while (S(kDiveStage) == 101 && frames < 3000) {
       Tick();
       ++frames;
     }
-    EXPECT_EQ(ScriptSlots[kDiveStage], 0);
-    EXPECT_EQ(ScriptSlots[kBossShotsLaunched], 0);
+    EXPECT_EQ(S(kDiveStage), 0);
+    EXPECT_EQ(S(kBossShotsLaunched), 0);
     EXPECT_GE(Y(6295), 689);
     if (dive == 1) {
       EXPECT_EQ(Cell(418, 45), std::make_pair(2, 83));
@@ -317,9 +317,9 @@ TEST_F(WallTest, TheSoundPauses140FramesAfterItsSampleEnded) {
   Fighting();
   ASSERT_EQ(SpriteOffScreen(6307), 0);
   EXPECT_GE(SampleChannel(134), 0);
-  EXPECT_EQ(ScriptSlots[kBossSoundPause], -140);
+  EXPECT_EQ(S(kBossSoundPause), -140);
   for (int i = 0; i < 10; ++i) Tick();
-  EXPECT_EQ(ScriptSlots[kBossSoundPause], -140);
+  EXPECT_EQ(S(kBossSoundPause), -140);
   StopSample(134);
   int frames = 0;
   while (SampleChannel(134) < 0 && frames < 300) {
@@ -329,33 +329,33 @@ TEST_F(WallTest, TheSoundPauses140FramesAfterItsSampleEnded) {
   EXPECT_EQ(frames, 141);
   // Not while the wall is up in its dive.
   StopSample(134);
-  ScriptSlots[kBossSoundPause] = 0;
-  ScriptSlots[kDiveStage] = 2;
-  ScriptSlots[kBossShotsLaunched] = 5;
+  S(kBossSoundPause) = 0;
+  S(kDiveStage) = 2;
+  S(kBossShotsLaunched) = 5;
   Tick();
   EXPECT_LT(SampleChannel(134), 0);
 }
 
 TEST_F(WallTest, The49thHitKillsThenExplosionsAPauseOf49FramesAndTheBonus) {
   Fighting();
-  ScriptSlots[kEndWallHits] = 48;
+  S(kEndWallHits) = 48;
   EnemyEnergy = 300;
   StopAllSamples();
   ShotAt(3550, 780, 1, -1);
   Level3Part3();
-  EXPECT_EQ(ScriptSlots[kEndWallHits], -1);
+  EXPECT_EQ(S(kEndWallHits), -1);
   EXPECT_EQ(EnemyEnergy, -9999);
-  EXPECT_EQ(ScriptSlots[kBossDeathCount], 1);
-  EXPECT_EQ(ScriptSlots[kEndBossDeathX], 3536);
+  EXPECT_EQ(S(kBossDeathCount), 1);
+  EXPECT_EQ(S(kEndBossDeathX), 3536);
   for (int k = 6295; k <= 6310; ++k) EXPECT_FALSE(Alive(k));
   EXPECT_EQ(Cell(428, 45), std::make_pair(3, 21));
   EXPECT_EQ(Cell(418, 45), std::make_pair(1, 24));
   int frames = 1;
-  while (ScriptSlots[kEndWallHits] == -1 && frames < 300) {
+  while (S(kEndWallHits) == -1 && frames < 300) {
     Tick();
     ++frames;
   }
-  EXPECT_EQ(ScriptSlots[kEndWallHits], -2);
+  EXPECT_EQ(S(kEndWallHits), -2);
   EXPECT_GE(frames, 95);
   EXPECT_LE(frames, 105);
   int pause = 0;

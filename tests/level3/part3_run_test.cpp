@@ -66,15 +66,15 @@ struct EndRoomWatch {
     }
     lowest_energy = std::min(lowest_energy, Energy);
     for (int g = 0; g < 3; ++g)
-      if (destroyed[g] < 0 && ScriptSlots[kCrusher1Hits + g] == -1) destroyed[g] = int(n);
-    if (wall_phase < 0 && ScriptSlots[kBossPhase] == 1) wall_phase = int(n);
-    const int hits = ScriptSlots[kEndWallHits];
+      if (destroyed[g] < 0 && S(kCrusher1Hits + g) == -1) destroyed[g] = int(n);
+    if (wall_phase < 0 && S(kBossPhase) == 1) wall_phase = int(n);
+    const int hits = S(kEndWallHits);
     if (wall_phase >= 0 && hits >= 0) {
       most_hits = std::max(most_hits, hits);
-      const int dive = ScriptSlots[kDiveStage];
+      const int dive = S(kDiveStage);
       if (last_dive != 0 && dive == 0) ++dives;
       last_dive = dive;
-      if (ScriptSlots[kEndBossFacing] == 1) facing_east = true;
+      if (S(kEndBossFacing) == 1) facing_east = true;
       for (int key : {6461, 6462, 6467, 6468, 6469, 6470}) drops = drops || FindSprite(key) >= 0;
       // The held view shows on odd retraces: read the hero on even ones.
       if (n % 2 == 0 && ProjectileAtHero(769) && MovementState == 5) ++ducked;
@@ -159,7 +159,7 @@ TEST_F(Part1Run, FromStartFourADeathInTheEndRoomLeadsBackIntoIt) {
         again = int(n);
         lives_again = Lives;
         energy_again = Energy;
-        hits_again = ScriptSlots[kCrusher1Hits] + ScriptSlots[kCrusher2Hits] + ScriptSlots[kCrusher3Hits];
+        hits_again = S(kCrusher1Hits) + S(kCrusher2Hits) + S(kCrusher3Hits);
       }
     });
     ASSERT_GT(entered, 0);

@@ -14,7 +14,7 @@ class RatTest : public Part2Test {
  protected:
   void SetUp() override {
     Part2Test::SetUp();
-    ScriptSlots[kRatWay] = 2;
+    S(kRatWay) = 2;
     // The hero stands in the dip, where the room froze the view.
     View(3586, 1378);
     FrozenViewX = 3586;
@@ -30,8 +30,8 @@ class RatTest : public Part2Test {
   }
   // The projectiles paused for good, so that only what a test looks at moves.
   static void QuietProjectiles() {
-    ScriptSlots[kRatShot1AimX] = -100000;
-    ScriptSlots[kRatShot2AimX] = -100000;
+    S(kRatShot1AimX) = -100000;
+    S(kRatShot2AimX) = -100000;
   }
   // A frame with the explosions running their course.
   static void Tick() {
@@ -40,8 +40,8 @@ class RatTest : public Part2Test {
     Reap();
   }
   static void ExtrasOut() {
-    ScriptSlots[kRatExtra4] = 100;
-    ScriptSlots[kRatExtra5] = 100;
+    S(kRatExtra4) = 100;
+    S(kRatExtra5) = 100;
   }
 };
 
@@ -55,10 +55,10 @@ TEST_F(RatTest, TheStripsRiseFourLinesAFrameForTwentyOneFrames) {
   EXPECT_EQ(SwitchActiveCount, 0u);
   for (int i = 1; i <= 20; ++i) RatBoss();
   EXPECT_EQ(StripY(), 1436);
-  EXPECT_EQ(ScriptSlots[kRatPhase], 0);
+  EXPECT_EQ(S(kRatPhase), 0);
   RatBoss();
   EXPECT_EQ(StripY(), 1432);
-  EXPECT_EQ(ScriptSlots[kRatPhase], 1);
+  EXPECT_EQ(S(kRatPhase), 1);
 }
 
 TEST_F(RatTest, TheCycleSinksAndRaisesTheRatEvery281Frames) {
@@ -70,10 +70,10 @@ TEST_F(RatTest, TheCycleSinksAndRaisesTheRatEvery281Frames) {
     RatBoss();
     y[std::size_t(t)] = StripY();
     if (t <= 280) {
-      EXPECT_EQ(ScriptSlots[kRatCycle], t);
+      EXPECT_EQ(S(kRatCycle), t);
     }
   }
-  EXPECT_EQ(ScriptSlots[kRatCycle], 0);
+  EXPECT_EQ(S(kRatCycle), 0);
   EXPECT_EQ(y[200], 1432);
   EXPECT_EQ(y[201], 1436);
   EXPECT_EQ(y[221], 1516);
@@ -103,23 +103,23 @@ TEST_F(RatTest, OnlyFlyingShotsInTheBoxBeforeTheBobCountAndTwoInAFrameBothCount)
     HeroShotCount = 0;
     ShotHitCount = 0;
     for (int s = 244; s <= 252; ++s) ScriptSlots[s] = 0;
-    ScriptSlots[kRatFlash] = 0;
-    ScriptSlots[kRatLifted] = 0;
+    S(kRatFlash) = 0;
+    S(kRatLifted) = 0;
     RiseIn();
     QuietProjectiles();
     ExtrasOut();
     EnemyEnergy = 10000;
-    ScriptSlots[kRatCycle] = c.cycle;
+    S(kRatCycle) = c.cycle;
     std::vector<int> shots;
     for (const auto& [x, y] : c.shots) shots.push_back(ShotAt(x, y, 1, c.phase));
     RatBoss();
-    EXPECT_EQ(ScriptSlots[kRatHits], c.hits);
+    EXPECT_EQ(S(kRatHits), c.hits);
     EXPECT_EQ(EnemyEnergy, 10000 - 555 * c.hits);
     EXPECT_EQ(ShotHitCount, c.hits);
     if (c.hits > 0) {
       EXPECT_EQ(HeroShots[shots[0]].impact_phase, -2);
       EXPECT_EQ(HeroShots[shots[0]].active, 0);
-      EXPECT_EQ(ScriptSlots[kRatFlash], 30);
+      EXPECT_EQ(S(kRatFlash), 30);
       EXPECT_EQ(IsSamplePlaying(28), 1);
     }
     Silence();
@@ -132,12 +132,12 @@ TEST_F(RatTest, AHitFlashesTheRatLiftedAndTheNextWalkFrameLowersIt) {
   ExtrasOut();
   ShotAt(3716, 1460, 1, -1);
   RatBoss();
-  EXPECT_EQ(ScriptSlots[kRatFlash], 30);
+  EXPECT_EQ(S(kRatFlash), 30);
   RatBoss();  // the flash: lifted 5 lines, hit frame
   EXPECT_EQ(StripY(), 1427);
   EXPECT_EQ(SpriteImage[FindSprite(6194)], ImageSlots[231]);
   for (int i = 0; i < 29; ++i) RatBoss();
-  EXPECT_EQ(ScriptSlots[kRatFlash], 0);
+  EXPECT_EQ(S(kRatFlash), 0);
   EXPECT_EQ(StripY(), 1427);
   for (int i = 0; i < 4; ++i) RatBoss();  // walk count 4: the next frame
   EXPECT_EQ(StripY(), 1432);
@@ -149,12 +149,12 @@ TEST_F(RatTest, TheNineteenthHitEndsTheFightAndLaterShotsPass) {
   QuietProjectiles();
   ExtrasOut();
   ShowEnemyBar();
-  ScriptSlots[kRatHits] = 18;
+  S(kRatHits) = 18;
   const int killing = ShotAt(3712, 1460, 1, -1);
   const int next = ShotAt(3720, 1460, 1, -1);
   RatBoss();
-  EXPECT_EQ(ScriptSlots[kRatHits], -1);
-  EXPECT_EQ(ScriptSlots[kRatPhase], 2);
+  EXPECT_EQ(S(kRatHits), -1);
+  EXPECT_EQ(S(kRatPhase), 2);
   EXPECT_EQ(HeroShots[killing].impact_phase, -2);
   EXPECT_EQ(HeroShots[next].impact_phase, -1);
   EXPECT_GE(FindSprite(218), 0);  // the killing hit bursts with key 218
@@ -164,19 +164,19 @@ TEST_F(RatTest, TheNineteenthHitEndsTheFightAndLaterShotsPass) {
 TEST_F(RatTest, ProjectilesFlyToTheLaunchPointAndBurstOrHitTheHero) {
   RiseIn();
   ExtrasOut();
-  ScriptSlots[kRatShot2AimX] = -100000;
+  S(kRatShot2AimX) = -100000;
   View(3500, 1300);  // aim (3564, 1394)
   RatBoss();
   ASSERT_GE(FindSprite(6204), 0);
-  EXPECT_EQ(ScriptSlots[kRatShot1AimX], 3564);
-  EXPECT_EQ(ScriptSlots[kRatShot1AimY], 1394);
+  EXPECT_EQ(S(kRatShot1AimX), 3564);
+  EXPECT_EQ(S(kRatShot1AimY), 1394);
   View(100, 100);  // the hero moved: the aim stays
   int frames = 0;
   while (FindSprite(6204) >= 0 && Alive(6204) && frames < 200) {
     RatBoss();
     ++frames;
   }
-  EXPECT_EQ(ScriptSlots[kRatShot1AimX], -30);
+  EXPECT_EQ(S(kRatShot1AimX), -30);
   EXPECT_GE(FindSprite(204), 0);  // the small burst, key - 6000
   EXPECT_EQ(Energy, 10000);
   // After the pause one is launched again; the hero standing in its way loses 250.
@@ -187,17 +187,17 @@ TEST_F(RatTest, ProjectilesFlyToTheLaunchPointAndBurstOrHitTheHero) {
   HeroAt(X(6204) - 2, Y(6204));
   RatBoss();
   EXPECT_EQ(Energy, 10000 - 250);
-  EXPECT_EQ(ScriptSlots[kRatShot1AimX], -30);
+  EXPECT_EQ(S(kRatShot1AimX), -30);
 }
 
 TEST_F(RatTest, WhileTheRatIsDownNoProjectileStarts) {
   RiseIn();
   ExtrasOut();
-  ScriptSlots[kRatShot1AimX] = -5;
-  ScriptSlots[kRatShot2AimX] = -5;
-  ScriptSlots[kRatCycle] = 210;
+  S(kRatShot1AimX) = -5;
+  S(kRatShot2AimX) = -5;
+  S(kRatCycle) = 210;
   for (int i = 0; i < 20; ++i) RatBoss();
-  EXPECT_EQ(ScriptSlots[kRatShot1AimX], -5);
+  EXPECT_EQ(S(kRatShot1AimX), -5);
   EXPECT_LT(FindSprite(6204), 0);
 }
 
@@ -217,41 +217,41 @@ TEST_F(RatTest, TheWeaponExtrasHopOutAndLandAtTheirSpots) {
 TEST_F(RatTest, AfterTheDeathProjectilesFinishBeforeTheBursts) {
   RiseIn();
   ExtrasOut();
-  ScriptSlots[kRatShot2AimX] = -100000;
+  S(kRatShot2AimX) = -100000;
   View(3400, 1300);
   RatBoss();  // launched
-  ASSERT_GE(ScriptSlots[kRatShot1AimX], 0);
-  ScriptSlots[kRatPhase] = 2;
-  ScriptSlots[kRatHits] = -1;
+  ASSERT_GE(S(kRatShot1AimX), 0);
+  S(kRatPhase) = 2;
+  S(kRatHits) = -1;
   int frames = 0;
-  while (ScriptSlots[kRatShot1AimX] >= 0 && frames < 300) {
+  while (S(kRatShot1AimX) >= 0 && frames < 300) {
     RatBoss();
-    EXPECT_EQ(ScriptSlots[kRatDeathCount], 0);
+    EXPECT_EQ(S(kRatDeathCount), 0);
     ++frames;
   }
   EXPECT_GT(frames, 10);
   RatBoss();
-  EXPECT_EQ(ScriptSlots[kRatDeathCount], 1);
+  EXPECT_EQ(S(kRatDeathCount), 1);
   EXPECT_GE(FindSprite(200), 0);
 }
 
 TEST_F(RatTest, TheDeathBurstsTwoHundredFramesThenTheRatSinks) {
   RiseIn();
   ExtrasOut();
-  ScriptSlots[kRatPhase] = 2;
-  ScriptSlots[kRatHits] = -1;
-  ScriptSlots[kRatShot1AimX] = -100000;
-  ScriptSlots[kRatShot2AimX] = -100000;
+  S(kRatPhase) = 2;
+  S(kRatHits) = -1;
+  S(kRatShot1AimX) = -100000;
+  S(kRatShot2AimX) = -100000;
   for (int i = 0; i < 200; ++i) Tick();
-  EXPECT_EQ(ScriptSlots[kRatDeathCount], -1);
-  EXPECT_EQ(ScriptSlots[kRatHits], -1);
+  EXPECT_EQ(S(kRatDeathCount), -1);
+  EXPECT_EQ(S(kRatHits), -1);
   int frames = 0;
-  while (ScriptSlots[kRatHits] == -1 && frames < 100) {
+  while (S(kRatHits) == -1 && frames < 100) {
     Tick();
     ++frames;
   }
   EXPECT_EQ(frames, 21);
-  EXPECT_EQ(ScriptSlots[kRatHits], -31);
+  EXPECT_EQ(S(kRatHits), -31);
   EXPECT_EQ(StripY(), 1516);
 }
 
@@ -261,8 +261,8 @@ TEST_F(RatTest, TheHeroIsWalkedBackToTheFrozenViewThenTheRoomIsLeft) {
   RatSetLoaded = 1;
   ASSERT_NE(ImageSlots[58], before);
   RiseIn();
-  ScriptSlots[kRatPhase] = 2;
-  ScriptSlots[kRatHits] = -31;
+  S(kRatPhase) = 2;
+  S(kRatHits) = -31;
   ViewLocked = 1;
   SpriteViewLive = 0;
   const struct {
@@ -280,7 +280,7 @@ TEST_F(RatTest, TheHeroIsWalkedBackToTheFrozenViewThenTheRoomIsLeft) {
     RatBoss();
     EXPECT_EQ(JoyX, *c.want) << c.x;
     EXPECT_EQ(JoyY, StickUpEdge);
-    EXPECT_EQ(ScriptSlots[kRatDone], 0);
+    EXPECT_EQ(S(kRatDone), 0);
   }
   // Equal, but the camera still leads: he waits.
   HeroOnGround = 1;
@@ -288,12 +288,12 @@ TEST_F(RatTest, TheHeroIsWalkedBackToTheFrozenViewThenTheRoomIsLeft) {
   EdgeXAbsPos = 3586;
   CameraLead = 4;
   RatBoss();
-  EXPECT_EQ(ScriptSlots[kRatDone], 0);
+  EXPECT_EQ(S(kRatDone), 0);
   CameraLead = 0;
   EdgeYAbsPos = 1380;
   FrozenDisplayOffset = 777;
   RatBoss();
-  EXPECT_EQ(ScriptSlots[kRatDone], 1);
+  EXPECT_EQ(S(kRatDone), 1);
   EXPECT_EQ(RatBossDefeated, 1);
   EXPECT_EQ(RatSetLoaded, 0);
   EXPECT_EQ(ViewLocked, 0);

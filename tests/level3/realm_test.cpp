@@ -19,7 +19,7 @@ class RealmTest : public HouseTest {
     View(1961, 610);
     FrozenViewX = 1961;
     FrozenViewY = 610;
-    ScriptSlots[kVampireFight] = 1;  // the fight is on
+    S(kVampireFight) = 1;  // the fight is on
     SpriteViewLive = 1;
     KeyboardMode = 1;
     SetKeyboardStickLimits();
@@ -44,7 +44,7 @@ class RealmTest : public HouseTest {
   }
   // Frames until the vampire follows his path.
   void Enter() {
-    for (int f = 0; f < 200 && ScriptSlots[kVampireFollowing] == 0; ++f) {
+    for (int f = 0; f < 200 && S(kVampireFollowing) == 0; ++f) {
       RealmFrame();
       Reap();
     }
@@ -55,14 +55,14 @@ class RealmTest : public HouseTest {
 TEST_F(RealmTest, TheFirstLapStartsAtPositionTwoLaterLapsAtZero) {
   Path({0, 10, -6, 30});  // n = 4: positions 0, 2, 4, 6
   Enter();
-  ASSERT_EQ(ScriptSlots[kVampireFollowing], 1);
+  ASSERT_EQ(S(kVampireFollowing), 1);
   std::vector<int> xs, fines, laps;
   for (int f = 0; f < 9; ++f) {
     RealmFrame();
     const int v = FindSprite(6136);
     xs.push_back(SpriteX[v]);
     fines.push_back(SpriteFineX[v]);
-    laps.push_back(ScriptSlots[kVampireLaps]);
+    laps.push_back(S(kVampireLaps));
   }
   // The entry frame placed position 2 already; then 4, 6, a new lap 0..6, ...
   EXPECT_EQ(xs, (std::vector<int>{1955, 1973, 1958, 1963, 1955, 1973, 1958, 1963, 1955}));
@@ -72,16 +72,16 @@ TEST_F(RealmTest, TheFirstLapStartsAtPositionTwoLaterLapsAtZero) {
 }
 
 TEST_F(RealmTest, ADropFallsOnlyAtX2030BelowTheMarkAndBurstsAtLine718) {
-  Path({0, 144, 0, 144});           // x 2030 at positions 2 and 6
-  LevelVars[kDropPathMarkVar] = 5;  // the position after the step must lie below it
-  LevelVars[kBombPathMarkVar] = -1;
+  Path({0, 144, 0, 144});   // x 2030 at positions 2 and 6
+  V(kDropPathMarkVar) = 5;  // the position after the step must lie below it
+  V(kBombPathMarkVar) = -1;
   Enter();  // placed position 2 (then 4): a drop would have been made
-  ScriptSlots[kVampireDropDue] = 1;
-  ScriptSlots[kVampireDropKind] = 22;
+  S(kVampireDropDue) = 1;
+  S(kVampireDropKind) = 22;
   std::vector<int> made_at;
   for (int f = 0; f < 8; ++f) {
     RealmFrame();
-    if (made_at.empty() && LyingExtraEntry(22) >= 0) made_at.push_back(ScriptSlots[kVampirePathPosition]);
+    if (made_at.empty() && LyingExtraEntry(22) >= 0) made_at.push_back(S(kVampirePathPosition));
   }
   ASSERT_EQ(made_at, (std::vector<int>{4}));  // at position 2, not at 6
   const int e = LyingExtraEntry(22);
@@ -89,22 +89,22 @@ TEST_F(RealmTest, ADropFallsOnlyAtX2030BelowTheMarkAndBurstsAtLine718) {
   EXPECT_EQ(SpriteLayer[e], 0);
   EXPECT_EQ(NarrowPickUp, 0);
   int frames = 0;
-  while (ScriptSlots[kVampireDropDue] == 1 && frames < 200) {
+  while (S(kVampireDropDue) == 1 && frames < 200) {
     RealmFrame();
     ++frames;
   }
-  EXPECT_EQ(ScriptSlots[kVampireDropDue], 0);
+  EXPECT_EQ(S(kVampireDropDue), 0);
   EXPECT_GE(FindSprite(225), 0);
   EXPECT_EQ(PlacedExtraGone(22), 1);
 }
 
 TEST_F(RealmTest, ACaughtDropNeverBurstsAndTheNextWaitsForTheHook) {
   Path({0, 144, 0, 144});
-  LevelVars[kDropPathMarkVar] = 5;
-  LevelVars[kBombPathMarkVar] = -1;
+  V(kDropPathMarkVar) = 5;
+  V(kBombPathMarkVar) = -1;
   Enter();
-  ScriptSlots[kVampireDropDue] = 1;
-  ScriptSlots[kVampireDropKind] = 14;
+  S(kVampireDropDue) = 1;
+  S(kVampireDropKind) = 14;
   for (int f = 0; f < 8 && LyingExtraEntry(14) < 0; ++f) Part1Realm();
   ASSERT_GE(LyingExtraEntry(14), 0);
   EXPECT_EQ(Level3TakeExtra(14), 1);  // the hook: the drop is taken
@@ -119,25 +119,25 @@ TEST_F(RealmTest, ACaughtDropNeverBurstsAndTheNextWaitsForTheHook) {
 
 TEST_F(RealmTest, BombsAtTheFirstLapsMarkAndOnTheTimer) {
   Path(std::vector<int>(120, 0));
-  LevelVars[kBombPathMarkVar] = 200;       // beyond the entry's positions
-  ScriptSlots[kVampireBombTimer] = -1000;  // keep the timer out of it
+  V(kBombPathMarkVar) = 200;     // beyond the entry's positions
+  S(kVampireBombTimer) = -1000;  // keep the timer out of it
   Enter();
   std::vector<int> bomb_at;
   for (int f = 0; f < 120; ++f) {
     RealmFrame();
-    if (bomb_at.empty() && FindSprite(6144) >= 0) bomb_at.push_back(ScriptSlots[kVampirePathPosition]);
+    if (bomb_at.empty() && FindSprite(6144) >= 0) bomb_at.push_back(S(kVampirePathPosition));
   }
   EXPECT_EQ(bomb_at, (std::vector<int>{200}));
   // The timer: 20, 30, 45.
   SpriteCount = 0;
   Enter();
-  ScriptSlots[kVampireBombTimer] = 0;
-  ScriptSlots[kVampireLaps] = 1;
+  S(kVampireBombTimer) = 0;
+  S(kVampireLaps) = 1;
   std::vector<int> first(3, -1);
   for (int f = 1; f <= 50; ++f) {
     RealmFrame();
     for (int b = 0; b < 3; ++b)
-      if (first[b] < 0 && FindSprite(6144 + b) >= 0) first[b] = ScriptSlots[kVampireBombTimer];
+      if (first[b] < 0 && FindSprite(6144 + b) >= 0) first[b] = S(kVampireBombTimer);
   }
   EXPECT_EQ(first, (std::vector<int>{20, 30, 45}));
 }
@@ -145,10 +145,10 @@ TEST_F(RealmTest, BombsAtTheFirstLapsMarkAndOnTheTimer) {
 TEST_F(RealmTest, TwoHundredDeathFramesThenTheWalkBack) {
   Path({0, 0, 0, 0});
   Enter();
-  ScriptSlots[kVampireBeaten] = 1;
+  S(kVampireBeaten) = 1;
   ReversedControls = 100;
   int frames = 0;
-  while (ScriptSlots[kVampireBeaten] == 1 && frames < 300) {
+  while (S(kVampireBeaten) == 1 && frames < 300) {
     RealmFrame();
     UpdateEffects();  // the bursts run out as in play
     Reap();
@@ -156,24 +156,24 @@ TEST_F(RealmTest, TwoHundredDeathFramesThenTheWalkBack) {
   }
   EXPECT_EQ(frames, 200);
   EXPECT_EQ(ReversedControls, 2);
-  EXPECT_EQ(LevelVars[kVampireBeatenVar], 1);
-  EXPECT_EQ(LevelVars[kRealmVisitedVar], 1);
+  EXPECT_EQ(V(kVampireBeatenVar), 1);
+  EXPECT_EQ(V(kRealmVisitedVar), 1);
   EXPECT_FALSE(Alive(6136));
-  EXPECT_GT(ScriptSlots[kVampireDeathBursts], 170);
-  EXPECT_EQ(ScriptSlots[kVampireBeaten], 2);
+  EXPECT_GT(S(kVampireDeathBursts), 170);
+  EXPECT_EQ(S(kVampireBeaten), 2);
 }
 
 TEST_F(RealmTest, TheWalkBackSteersToTheSavedView) {
-  ScriptSlots[kVampireBeaten] = 2;
+  S(kVampireBeaten) = 2;
   FrozenViewX = 1961;
   HeroOnGround = 0;
   NotJumping = 1;
   RealmFrame();
-  EXPECT_EQ(ScriptSlots[kVampireWalkStage], 0);
+  EXPECT_EQ(S(kVampireWalkStage), 0);
   EXPECT_EQ(JoyX, StickLeftRest);
   HeroOnGround = 1;
   RealmFrame();
-  EXPECT_EQ(ScriptSlots[kVampireWalkStage], 1);
+  EXPECT_EQ(S(kVampireWalkStage), 1);
   enum { kNone, kWalkRight, kJumpRight, kWalkLeft, kJumpLeft };
   const struct {
     int x, not_jumping, want;
@@ -200,11 +200,11 @@ TEST_F(RealmTest, TheWalkBackSteersToTheSavedView) {
   FrozenDisplayOffset = 4321;
   CameraLead = 4;
   RealmFrame();
-  EXPECT_EQ(ScriptSlots[kVampireBeaten], 2);
+  EXPECT_EQ(S(kVampireBeaten), 2);
   CameraLead = 0;
   RealmFrame();
-  EXPECT_EQ(ScriptSlots[kVampireBeaten], 3);
-  EXPECT_EQ(ScriptSlots[kVampireFight], 0);
+  EXPECT_EQ(S(kVampireBeaten), 3);
+  EXPECT_EQ(S(kVampireFight), 0);
   EXPECT_EQ(EdgeYAbsPos, 611);
   EXPECT_EQ(DisplayOffset, 4321);
   EXPECT_EQ(ViewLocked, 0);
@@ -213,8 +213,8 @@ TEST_F(RealmTest, TheWalkBackSteersToTheSavedView) {
 }
 
 TEST_F(RealmTest, TheTeleporterHomeSoundsThenCarriesTheHeroBack) {
-  ScriptSlots[kVampireBeaten] = 3;
-  ScriptSlots[kVampireFight] = 0;
+  S(kVampireBeaten) = 3;
+  S(kVampireFight) = 0;
   View(2600, 834);
   RealmFrame();
   ASSERT_EQ(X(6154), 2644);
@@ -228,11 +228,11 @@ TEST_F(RealmTest, TheTeleporterHomeSoundsThenCarriesTheHeroBack) {
   PutOnHero(6154);
   RealmFrame();
   EXPECT_EQ(VampireRealm, 0);
-  EXPECT_EQ(ScriptSlots[kWayHomeTaken], 1);
-  EXPECT_EQ(ScriptSlots[kStalkersEntered], 1);
+  EXPECT_EQ(S(kWayHomeTaken), 1);
+  EXPECT_EQ(S(kStalkersEntered), 1);
   EXPECT_EQ(EdgeXAbsPos, 2564);
-  EXPECT_NEAR(EdgeYAbsPos, 1122, 8);            // the teleport's first frame may move the view
-  EXPECT_EQ(ScriptSlots[kWallSpot3Hits], 110);  // the target room put back
+  EXPECT_NEAR(EdgeYAbsPos, 1122, 8);  // the teleport's first frame may move the view
+  EXPECT_EQ(S(kWallSpot3Hits), 110);  // the target room put back
   // Once home, no teleporter is made again.
   SpriteCount = 0;
   VampireRealm = 1;

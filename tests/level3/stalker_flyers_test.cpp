@@ -20,7 +20,7 @@ class StalkerTest : public HouseTest {
   }
   // Runs the pair until it stands in place (entry flag 0).
   void Enter() {
-    for (int f = 0; f < 100 && !(FindSprite(kStalkerB) >= 0 && ScriptSlots[kStalkerSteps] == 0); ++f) HeroStalkerPair();
+    for (int f = 0; f < 100 && !(FindSprite(kStalkerB) >= 0 && S(kStalkerSteps) == 0); ++f) HeroStalkerPair();
   }
   std::uint8_t path_[500];
 };
@@ -30,15 +30,15 @@ TEST_F(StalkerTest, EntersFromTheLeftFourUnitsAFrame) {
   EXPECT_EQ(X(kStalkerA), 1400 - 42);
   EXPECT_EQ(Y(kStalkerA), 1100 + 70);
   EXPECT_EQ(X(kStalkerB), 1400 - 32);
-  EXPECT_EQ(ScriptSlots[kStalkerSteps], -1);
-  EXPECT_EQ(ScriptSlots[kStalkerLastViewY], 1100);
+  EXPECT_EQ(S(kStalkerSteps), -1);
+  EXPECT_EQ(S(kStalkerLastViewY), 1100);
   // B moves on until it reaches view + 62 + entry 0's dx (-3): 1459.
   int frames = 0;
-  while (ScriptSlots[kStalkerSteps] == -1 && frames < 100) {
+  while (S(kStalkerSteps) == -1 && frames < 100) {
     const int before = X(kStalkerA);
     HeroStalkerPair();
     ++frames;
-    if (ScriptSlots[kStalkerSteps] == -1) {
+    if (S(kStalkerSteps) == -1) {
       EXPECT_EQ(X(kStalkerA) - before, 4);
     }
   }
@@ -50,10 +50,10 @@ TEST_F(StalkerTest, EntersFromTheLeftFourUnitsAFrame) {
 
 TEST_F(StalkerTest, InPlaceItRidesThePathBesideTheView) {
   Enter();
-  ScriptSlots[kStalkerPathIndex] = 0;
+  S(kStalkerPathIndex) = 0;
   for (int i = 0; i < 252; ++i) {
     View(1400 + i % 3, 1100 + i % 2);
-    const int index = ScriptSlots[kStalkerPathIndex];
+    const int index = S(kStalkerPathIndex);
     HeroStalkerPair();
     const int x = EdgeXAbsPos + 62 + (index % 7 - 3);
     const int a = FindSprite(kStalkerA), b = FindSprite(kStalkerB);
@@ -63,27 +63,27 @@ TEST_F(StalkerTest, InPlaceItRidesThePathBesideTheView) {
     EXPECT_EQ(SpriteFineX[b], SpriteFineX[a]);
     EXPECT_EQ(SpriteY[a], EdgeYAbsPos + 70 + index % 5);
     EXPECT_EQ(SpriteY[b], SpriteY[a]);
-    EXPECT_EQ(ScriptSlots[kStalkerPathIndex], index == 249 ? 0 : index + 1);
+    EXPECT_EQ(S(kStalkerPathIndex), index == 249 ? 0 : index + 1);
     Reap();
   }
   // No contact damage on the path.
   PutOnHero(kStalkerA);
   Energy = 5000;
-  ScriptSlots[kStalkerShotState] = -100;  // no shot
+  S(kStalkerShotState) = -100;  // no shot
   HeroStalkerPair();
   EXPECT_EQ(Energy, 5000);
 }
 
 TEST_F(StalkerTest, TheChaseTurnsBackOnlyTenFramesAfterAMove) {
   Enter();
-  ScriptSlots[kStalkerShotState] = -1000;  // keep the shot out of it
-  View(1600, 900);                         // latches the chase
+  S(kStalkerShotState) = -1000;  // keep the shot out of it
+  View(1600, 900);               // latches the chase
   const int a = FindSprite(kStalkerA);
   SpriteX[a] = 1600;  // left of the goal 1662, and below the goal y 970
   SpriteFineX[a] = 0;
   SpriteY[a] = 1000;
   HeroStalkerPair();
-  EXPECT_EQ(ScriptSlots[kStalkerChaseLatch], 1);
+  EXPECT_EQ(S(kStalkerChaseLatch), 1);
   EXPECT_EQ(2 * SpriteX[a] + SpriteFineX[a], 3200 + 3);
   EXPECT_EQ(SpriteY[a], 997);
   // The goal jumps left and up: nine frames stay, the tenth turns.
@@ -109,12 +109,12 @@ TEST_F(StalkerTest, TheShotFliesFourUnitsAndThreeLinesToWhereTheHeroStood) {
   StalkerShot(kStalkerA, kStalkerShot);
   EXPECT_EQ(X(kStalkerShot), 1410);
   EXPECT_EQ(Y(kStalkerShot), 1038);
-  EXPECT_EQ(ScriptSlots[kStalkerShotState], 1);
-  EXPECT_EQ(ScriptSlots[kStalkerShotTargetX], 1364);
-  EXPECT_EQ(ScriptSlots[kStalkerShotTargetY], 1046);
+  EXPECT_EQ(S(kStalkerShotState), 1);
+  EXPECT_EQ(S(kStalkerShotTargetX), 1364);
+  EXPECT_EQ(S(kStalkerShotTargetY), 1046);
   View(2000, 2000);  // the target stays where it was
   std::vector<std::pair<int, int>> at;
-  while (ScriptSlots[kStalkerShotState] == 1) {
+  while (S(kStalkerShotState) == 1) {
     StalkerShot(kStalkerA, kStalkerShot);
     at.push_back({X(kStalkerShot), Y(kStalkerShot)});
   }
@@ -125,14 +125,14 @@ TEST_F(StalkerTest, TheShotFliesFourUnitsAndThreeLinesToWhereTheHeroStood) {
   EXPECT_EQ(at[2], std::make_pair(1398, 1044));
   EXPECT_EQ(at.back().first, 1366);
   EXPECT_EQ(at.size(), 12u);  // 11 moves and the arrival frame
-  EXPECT_EQ(ScriptSlots[kStalkerShotState], 2);
+  EXPECT_EQ(S(kStalkerShotState), 2);
   StalkerShot(kStalkerA, kStalkerShot);
-  EXPECT_EQ(ScriptSlots[kStalkerShotState], -50);
+  EXPECT_EQ(S(kStalkerShotState), -50);
   EXPECT_GE(FindSprite(211), 0);
   EXPECT_FALSE(Alive(kStalkerShot));
   Reap();
   for (int f = 0; f < 50; ++f) StalkerShot(kStalkerA, kStalkerShot);
-  EXPECT_EQ(ScriptSlots[kStalkerShotState], 0);
+  EXPECT_EQ(S(kStalkerShotState), 0);
   EXPECT_LT(FindSprite(kStalkerShot), 0);
 }
 
@@ -144,23 +144,23 @@ TEST_F(StalkerTest, AShotTouchingTheHeroCostsHundredAndBursts) {
   Energy = 5000;
   StalkerShot(kStalkerA, kStalkerShot);
   EXPECT_EQ(Energy, 4900);
-  EXPECT_EQ(ScriptSlots[kStalkerShotState], -50);
+  EXPECT_EQ(S(kStalkerShotState), -50);
   EXPECT_FALSE(Alive(kStalkerShot));
 }
 
 TEST_F(StalkerTest, TheStepCountOfNinePutsThePairBack) {
   Enter();
   for (int i = 0; i < 9; ++i) StalkerPairStep(1, 0);
-  EXPECT_EQ(ScriptSlots[kStalkerSteps], 9);
-  ScriptSlots[kStalkerShotState] = -1000;
+  EXPECT_EQ(S(kStalkerSteps), 9);
+  S(kStalkerShotState) = -1000;
   View(1400, 1100);
-  ScriptSlots[kStalkerLastViewY] = 1090;
-  ScriptSlots[kStalkerPathIndex] = 0;
+  S(kStalkerLastViewY) = 1090;
+  S(kStalkerPathIndex) = 0;
   HeroStalkerPair();
-  EXPECT_EQ(ScriptSlots[kStalkerSteps], 0);
+  EXPECT_EQ(S(kStalkerSteps), 0);
   // Put back at view + 18 / + 28 and line 1114, then the path step of the frame.
   EXPECT_EQ(X(kStalkerB) - X(kStalkerA), 10);
-  EXPECT_EQ(ScriptSlots[kStalkerPathIndex], 1);
+  EXPECT_EQ(S(kStalkerPathIndex), 1);
 }
 
 class FlyerTest : public HouseTest {
@@ -197,8 +197,8 @@ TEST_F(FlyerTest, ThreeSpeedsOnTheCurveTenAndTwentyStepsApart) {
   for (int side : {0, 1}) {
     SpriteCount = 0;
     for (int s = 762; s <= 770; ++s) ScriptSlots[s] = 0;
-    ScriptSlots[kTopTrioARun] = 1;
-    ScriptSlots[kTopTrioAPhase] = 50;  // the phase
+    S(kTopTrioARun) = 1;
+    S(kTopTrioAPhase) = 50;  // the phase
     Trio(side);
     const int h = side == 1 ? 1 : -1;
     const int fronts[3] = {6401, 6403, 6405};
@@ -211,7 +211,7 @@ TEST_F(FlyerTest, ThreeSpeedsOnTheCurveTenAndTwentyStepsApart) {
       EXPECT_EQ(X(fronts[k] + 1), SpriteX[f] + 10);
       EXPECT_EQ(Y(fronts[k] + 1), SpriteY[f]);
     }
-    EXPECT_EQ(ScriptSlots[kTopTrioABaseY], 978);
+    EXPECT_EQ(S(kTopTrioABaseY), 978);
     for (int frame = 0; frame < 8; ++frame) Trio(side);
     for (int k = 0; k < 3; ++k) {
       const int f = FindSprite(fronts[k]);
@@ -222,14 +222,14 @@ TEST_F(FlyerTest, ThreeSpeedsOnTheCurveTenAndTwentyStepsApart) {
 }
 
 TEST_F(FlyerTest, AFlyerTakesFourHitsThenBurstsForFiftyPoints) {
-  ScriptSlots[kTopTrioARun] = 1;
+  S(kTopTrioARun) = 1;
   Trio(0);
   const int f = FindSprite(6403);
   const int x = SpriteX[f], y = SpriteY[f];
   // A stopped shot (not in its -2 phase) does not count; hits 1..3 stop the shot.
   ShotAt(x + 2, y + 10, 0, -1);
   Trio(0);
-  EXPECT_EQ(ScriptSlots[kTopTrioAState2], 0);
+  EXPECT_EQ(S(kTopTrioAState2), 0);
   HeroShotCount = 0;
   const int score = Score;
   for (int hit = 1; hit <= 4; ++hit) {
@@ -254,14 +254,14 @@ TEST_F(FlyerTest, AFlyerTakesFourHitsThenBurstsForFiftyPoints) {
                    .pause = 30});
     EXPECT_EQ(HeroShots[s].active, 0) << hit;
     EXPECT_EQ(SpriteField(SpriteWidth, HeroShots[s].sprite), 16);
-    EXPECT_EQ(ScriptSlots[kTopTrioAState2], hit < 4 ? hit : -1) << hit;
+    EXPECT_EQ(S(kTopTrioAState2), hit < 4 ? hit : -1) << hit;
     HeroShotCount = 0;
   }
   EXPECT_EQ(Score - score, 50);
   EXPECT_FALSE(Alive(6403));
   EXPECT_FALSE(Alive(6404));
   EXPECT_NE(SampleChannel(23), -1);
-  EXPECT_EQ(ScriptSlots[kTopTrioAState1], 0);  // the others untouched
+  EXPECT_EQ(S(kTopTrioAState1), 0);  // the others untouched
   (void)x;
 }
 
@@ -275,7 +275,7 @@ TEST_F(FlyerTest, ThePointTestOfAHalf) {
   } cases[] = {{497, 310, true}, {496, 310, false}, {507, 310, true}, {508, 310, false},
                {502, 297, true}, {502, 296, false}, {502, 315, true}, {502, 316, false}};
   for (const auto& c : cases) {
-    ScriptSlots[kTopTrioAState1] = 0;
+    S(kTopTrioAState1) = 0;
     HeroShotCount = 0;
     const int s = ShotAt(0, 0, 1, -1);
     FlyerShotHit({.front = 0,
@@ -289,7 +289,7 @@ TEST_F(FlyerTest, ThePointTestOfAHalf) {
                   .shot_y = c.y,
                   .front_key = 6401,
                   .back_key = 6402});
-    EXPECT_EQ(ScriptSlots[kTopTrioAState1], c.hit ? 1 : 0) << c.x << "," << c.y;
+    EXPECT_EQ(S(kTopTrioAState1), c.hit ? 1 : 0) << c.x << "," << c.y;
   }
   HeroShotCount = 0;
   const int s = ShotAt(0, 0, 1, -1);
@@ -304,7 +304,7 @@ TEST_F(FlyerTest, ThePointTestOfAHalf) {
                 .shot_y = 310,
                 .front_key = 6401,
                 .back_key = 6402});
-  ScriptSlots[kTopTrioAState1] = -1;
+  S(kTopTrioAState1) = -1;
   FlyerShotHit({.front = 0,
                 .back = 1,
                 .state = kTopTrioAState1,
@@ -320,7 +320,7 @@ TEST_F(FlyerTest, ThePointTestOfAHalf) {
 }
 
 TEST_F(FlyerTest, GoneFlyersPauseTheTrioAndTheSoundWaitsForItsThrottle) {
-  ScriptSlots[kTopTrioARun] = 1;
+  S(kTopTrioARun) = 1;
   // The trio comes from off screen: the sound waits for the first flyer on it
   // (flyer 1 from x 2170 at 1 pixel a frame).
   int frames = 0;
@@ -330,20 +330,20 @@ TEST_F(FlyerTest, GoneFlyersPauseTheTrioAndTheSoundWaitsForItsThrottle) {
   }
   EXPECT_GT(frames, 10);
   EXPECT_LT(frames, 100);
-  EXPECT_EQ(ScriptSlots[kFlyerSoundThrottle], -130);
+  EXPECT_EQ(S(kFlyerSoundThrottle), -130);
   StopSample(46);
   Trio(0);
   EXPECT_EQ(SampleChannel(46), -1);  // throttled
-  ScriptSlots[kFlyerSoundThrottle] = 0;
+  S(kFlyerSoundThrottle) = 0;
   Trio(0);
   EXPECT_NE(SampleChannel(46), -1);
   // All three gone: the pause, then the states back at 0.
   for (int s : {763, 764, 765}) ScriptSlots[s] = -1;
   Trio(0);
-  EXPECT_EQ(ScriptSlots[kTopTrioARun], -30);
-  EXPECT_EQ(ScriptSlots[kTopTrioAState1], 0);
+  EXPECT_EQ(S(kTopTrioARun), -30);
+  EXPECT_EQ(S(kTopTrioAState1), 0);
   for (int f = 0; f < 30; ++f) Trio(0);
-  EXPECT_EQ(ScriptSlots[kTopTrioARun], 0);
+  EXPECT_EQ(S(kTopTrioARun), 0);
   // A run slot of 0 does nothing.
   SpriteCount = 0;
   Trio(0);
@@ -351,13 +351,13 @@ TEST_F(FlyerTest, GoneFlyersPauseTheTrioAndTheSoundWaitsForItsThrottle) {
 }
 
 TEST_F(FlyerTest, AFlyerPastTheViewBothHalvesOffScreenIsGone) {
-  ScriptSlots[kTopTrioARun] = 1;
+  S(kTopTrioARun) = 1;
   Trio(0);
   const int f = FindSprite(6401);
   SpriteX[f] = 1900;
   SpriteX[FindSprite(6402)] = 1910;
   Trio(0);
-  EXPECT_EQ(ScriptSlots[kTopTrioAState1], -1);
+  EXPECT_EQ(S(kTopTrioAState1), -1);
   EXPECT_FALSE(Alive(6401));
   EXPECT_TRUE(Alive(6403));
 }
@@ -373,7 +373,7 @@ TEST_F(FlyerTest, CrashBeyondItsXWithItsBurstAndSound) {
     for (int s = 763; s <= 765; ++s) ScriptSlots[s] = 0;
     Sprite(6403, c.front_x, 800);
     Sprite(6404, c.front_x + 10, 800);
-    ScriptSlots[kTopTrioARun] = 1;
+    S(kTopTrioARun) = 1;
     SineFlyerTrioCrash({.k1 = 6401,
                         .k2 = 6402,
                         .k3 = 6403,
@@ -395,14 +395,14 @@ TEST_F(FlyerTest, CrashBeyondItsXWithItsBurstAndSound) {
                         .burst1 = 206,
                         .burst2 = 207,
                         .burst3 = 208});
-    EXPECT_EQ(ScriptSlots[kTopTrioAState2], c.crashes ? -1 : 0) << c.side << " " << c.front_x;
+    EXPECT_EQ(S(kTopTrioAState2), c.crashes ? -1 : 0) << c.side << " " << c.front_x;
     EXPECT_EQ(FindSprite(207) >= 0, c.crashes);
     if (c.crashes) {
       EXPECT_EQ(Y(207), 808);
     }
     EXPECT_EQ(SampleChannel(22) != -1, c.crashes);
   }
-  ScriptSlots[kTopTrioARun] = 0;  // not running: nothing
+  S(kTopTrioARun) = 0;  // not running: nothing
   SpriteCount = 0;
   Sprite(6401, 100, 800);
   SineFlyerTrioCrash({.k1 = 6401,

@@ -48,7 +48,7 @@ TEST_F(TalksTest, HeldFireTurnsEachPageInTheFifthFrameAndTheNextComesFourLater) 
     int ended = -1;
     for (int frame = 0; frame < 200 && ended < 0; ++frame) {
       JoyFire1 = 0;
-      ScriptSlots[kFireLock] = 0;
+      S(kFireLock) = 0;
       const int before = ScriptSlots[sc.page_slot];
       if (s == 2 && frame == 0) PlayRawSample(200, 0, 0, 64);
       if (s == 3 && frame == 0) PlayRawSample(204, 0, 0, 64);
@@ -102,7 +102,7 @@ TEST_F(TalksTest, AnUntouchedPageClosesWhenTheTalkCounterReaches200) {
 }
 
 TEST_F(TalksTest, GuardAsSpeakerSpeechAndCellsAndWhatHeLeaves) {
-  ScriptSlots[kFireLock] = 0;
+  S(kFireLock) = 0;
   JoyFire1 = 1;
   TalkGuardA();
   const int e = FindSprite(6434);
@@ -117,9 +117,9 @@ TEST_F(TalksTest, GuardAsSpeakerSpeechAndCellsAndWhatHeLeaves) {
   EXPECT_EQ(TalkFrames, 68);  // 67 at creation, then the timer's first step
   EXPECT_EQ(IsSamplePlaying(201), 1);
   int frames = 0;
-  while (ScriptSlots[kGuardAPage] != -1 && frames++ < 100) {
+  while (S(kGuardAPage) != -1 && frames++ < 100) {
     JoyFire1 = 0;
-    ScriptSlots[kFireLock] = 0;
+    S(kFireLock) = 0;
     TalkGuardA();
     ClearBlockQueue();
   }
@@ -135,7 +135,7 @@ TEST_F(TalksTest, GuardBTakesTheDiamondAndOpensTheWay) {
   Carry(17);
   Carry(29);
   int frames = 0;
-  while (ScriptSlots[kGuardBPage] != -1 && frames++ < 100) {
+  while (S(kGuardBPage) != -1 && frames++ < 100) {
     JoyFire1 = 0;
     TalkGuardB();
     ClearBlockQueue();
@@ -146,7 +146,7 @@ TEST_F(TalksTest, GuardBTakesTheDiamondAndOpensTheWay) {
       EXPECT_EQ(SpriteFineX[FindSprite(6434)], 2);
     }
   }
-  EXPECT_EQ(ScriptSlots[kGuardsDeal], 1);
+  EXPECT_EQ(S(kGuardsDeal), 1);
   EXPECT_EQ(ExtraNotCarried(29), 1);
   EXPECT_EQ(ExtraNotCarried(17), 0);
   EXPECT_EQ(JoyFire1, 0);  // only the first guard releases fire
@@ -161,24 +161,24 @@ TEST_F(TalksTest, TheFirstGuardsCloseReleasesFireUntilTheButtonIsLetGo) {
   for (int frame = 0; frame < 20; ++frame) {
     JoyFire1 = 0;  // held all the time
     Frame();
-    if (ScriptSlots[kGuardAPause] == -4) {
+    if (S(kGuardAPause) == -4) {
       closes += 1;
       EXPECT_EQ(JoyFire1, 1);
-      EXPECT_EQ(ScriptSlots[kFireLock], 1);
+      EXPECT_EQ(S(kFireLock), 1);
     }
   }
   // Still held: the lock keeps fire released, so the second page (drawn in
   // frame 9, closable from frame 14) stays.
   EXPECT_EQ(closes, 1);
-  EXPECT_EQ(ScriptSlots[kGuardAPage], 2);
-  EXPECT_EQ(ScriptSlots[kGuardAPause], 1);
-  EXPECT_EQ(ScriptSlots[kFireLock], 1);
+  EXPECT_EQ(S(kGuardAPage), 2);
+  EXPECT_EQ(S(kGuardAPause), 1);
+  EXPECT_EQ(S(kFireLock), 1);
   JoyFire1 = 1;  // let go
   Frame();
-  EXPECT_EQ(ScriptSlots[kFireLock], 0);
+  EXPECT_EQ(S(kFireLock), 0);
   JoyFire1 = 0;
   Frame();
-  EXPECT_EQ(ScriptSlots[kGuardAPause], -4);
+  EXPECT_EQ(S(kGuardAPause), -4);
 }
 
 TEST_F(TalksTest, TheTextsAreTheGameOwnIncludingTheTrailingBlanks) {

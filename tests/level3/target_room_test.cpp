@@ -34,35 +34,35 @@ TEST_F(TargetRoomTest, ADoorStepAfterTwoStandingOrThreeJumpingHitsAndNoneFromZon
       {1300, 5, 0, 5},    {1300, 6, 0, 0},  // zone 0: cleared, nothing broken
   };
   for (const auto& c : cases) {
-    ScriptSlots[kDoorARecord] = ScriptSlots[kDoorAStep] = 0;
-    LevelVars[kTargetDoorAVar] = 0;
+    S(kDoorARecord) = S(kDoorAStep) = 0;
+    V(kTargetDoorAVar) = 0;
     LoadTheMap();
     ClearBlockQueue();
     for (int i = 0; i < c.hits; ++i) HitDoor1(c.y);
     SpriteCount = 0;
     Part1TargetRoom();
-    EXPECT_EQ(ScriptSlots[kDoorAStep], c.step) << c.y << " x" << c.hits;
-    EXPECT_EQ(ScriptSlots[kDoorARecord], c.record_after) << c.y << " x" << c.hits;
-    EXPECT_EQ(LevelVars[kTargetDoorAVar], c.step) << c.y << " x" << c.hits;
+    EXPECT_EQ(S(kDoorAStep), c.step) << c.y << " x" << c.hits;
+    EXPECT_EQ(S(kDoorARecord), c.record_after) << c.y << " x" << c.hits;
+    EXPECT_EQ(V(kTargetDoorAVar), c.step) << c.y << " x" << c.hits;
     EXPECT_EQ(Cell(318, 76) == std::make_pair(1, 31), c.step > 0) << c.y << " x" << c.hits;
     EXPECT_EQ(BlockReplaceCount > 0, c.step > 0) << c.y << " x" << c.hits;
   }
 }
 
 TEST_F(TargetRoomTest, ADoorAtStepTwoIgnoresItsRecordAndKeepsIt) {
-  ScriptSlots[kDoorAStep] = 2;
-  ScriptSlots[kDoorARecord] = 2004;
+  S(kDoorAStep) = 2;
+  S(kDoorARecord) = 2004;
   ClearBlockQueue();
   Part1TargetRoom();
-  EXPECT_EQ(ScriptSlots[kDoorAStep], 2);
-  EXPECT_EQ(ScriptSlots[kDoorARecord], 2004);
+  EXPECT_EQ(S(kDoorAStep), 2);
+  EXPECT_EQ(S(kDoorARecord), 2004);
   EXPECT_EQ(BlockReplaceCount, 0);
   // Door 2 works the same with its own slots and LevelVars[kTargetDoorBVar].
-  ScriptSlots[kDoorBRecord] = 2004;
+  S(kDoorBRecord) = 2004;
   Part1TargetRoom();
-  EXPECT_EQ(ScriptSlots[kDoorBStep], 1);
-  EXPECT_EQ(LevelVars[kTargetDoorBVar], 1);
-  EXPECT_EQ(ScriptSlots[kDoorBRecord], 0);
+  EXPECT_EQ(S(kDoorBStep), 1);
+  EXPECT_EQ(V(kTargetDoorBVar), 1);
+  EXPECT_EQ(S(kDoorBRecord), 0);
 }
 
 TEST_F(TargetRoomTest, SpotsBreakOnceAndTheThirdMakesTheTeleporterOnlyBeforeComingHome) {
@@ -81,28 +81,28 @@ TEST_F(TargetRoomTest, SpotsBreakOnceAndTheThirdMakesTheTeleporterOnlyBeforeComi
   }
   // Spot 3 after the way home: no teleporter.
   SpriteCount = 0;
-  ScriptSlots[kWayHomeTaken] = 1;
-  ScriptSlots[kWallSpot3Hits] = 4;
+  S(kWayHomeTaken) = 1;
+  S(kWallSpot3Hits) = 4;
   Part1TargetRoom();
   EXPECT_LT(FindSprite(6126), 0);
-  EXPECT_EQ(ScriptSlots[kWallSpot3Hits], 110);
+  EXPECT_EQ(S(kWallSpot3Hits), 110);
   // Before it: made at the spot, then animated in place.
   SpriteCount = 0;
-  ScriptSlots[kWayHomeTaken] = 0;
-  ScriptSlots[kWallSpot3Hits] = 4;
+  S(kWayHomeTaken) = 0;
+  S(kWallSpot3Hits) = 4;
   Part1TargetRoom();
   EXPECT_EQ(X(6126), 2732);
   EXPECT_EQ(Y(6126), 1200);
   // The vampire beaten: the teleporter no longer works.
   SpriteCount = 0;
-  LevelVars[kVampireBeatenVar] = 1;
+  V(kVampireBeatenVar) = 1;
   Part1TargetRoom();
   EXPECT_LT(FindSprite(6126), 0);
 }
 
 TEST_F(TargetRoomTest, TheTeleporterSoundsHoldsTwentyOneFramesThenCarriesTheHeroIntoTheRealm) {
   LEVELPART = 1;
-  ScriptSlots[kWallSpot3Hits] = 110;
+  S(kWallSpot3Hits) = 110;
   Part1TargetRoom();
   ASSERT_EQ(X(6126), 2736);
   EXPECT_EQ(Y(6126), 1180);
@@ -126,13 +126,13 @@ TEST_F(TargetRoomTest, TheTeleporterSoundsHoldsTwentyOneFramesThenCarriesTheHero
   PutOnHero(6126);
   Part1TargetRoom();
   EXPECT_EQ(VampireRealm, 1);
-  EXPECT_EQ(LevelVars[kRealmVisitedVar], 1);
+  EXPECT_EQ(V(kRealmVisitedVar), 1);
   EXPECT_EQ(StartDelay, -1);
   EXPECT_EQ(EdgeXAbsPos, 2464);
   EXPECT_EQ(EdgeYAbsPos, 834);
   const int pauses[7] = {-20, -2, -25, -35, -45, -55, -65};
   // (the realm's traps may have counted one frame of the teleport's own)
-  for (int i = 0; i < 7; ++i) EXPECT_NEAR(ScriptSlots[kRealmTrapPauseFirst + i], pauses[i], 1) << i;
+  for (int i = 0; i < 7; ++i) EXPECT_NEAR(S(kRealmTrapPauseFirst + i), pauses[i], 1) << i;
 }
 
 TEST_F(TargetRoomTest, RestoreBrokenDoorsFromLevelVars) {
@@ -142,17 +142,17 @@ TEST_F(TargetRoomTest, RestoreBrokenDoorsFromLevelVars) {
   } cases[] = {{0, 0, 0, 0, 0, 0}, {1, 1, 0, 110, 1, 0}, {1, 2, 1, 110, 2, 1}, {0, 0, 2, 0, 0, 2}};
   for (const auto& c : cases) {
     for (int s : {185, 182, 184, 186, 800}) ScriptSlots[s] = 0;
-    LevelVars[kWallSpot1BrokenVar] = c.first_spot;
-    LevelVars[kTargetDoorAVar] = c.door1;
-    LevelVars[kTargetDoorBVar] = c.door2;
+    V(kWallSpot1BrokenVar) = c.first_spot;
+    V(kTargetDoorAVar) = c.door1;
+    V(kTargetDoorBVar) = c.door2;
     LoadTheMap();
     ClearBlockQueue();
     RestoreBrokenDoors();
-    EXPECT_EQ(ScriptSlots[kWallSpot1Hits], c.slot185);
-    EXPECT_EQ(ScriptSlots[kDoorAStep], c.slot182);
-    EXPECT_EQ(ScriptSlots[kDoorBStep], c.slot184);
-    EXPECT_EQ(ScriptSlots[kWallSpot2Hits], 110);
-    EXPECT_EQ(ScriptSlots[kWallSpot3Hits], 110);
+    EXPECT_EQ(S(kWallSpot1Hits), c.slot185);
+    EXPECT_EQ(S(kDoorAStep), c.slot182);
+    EXPECT_EQ(S(kDoorBStep), c.slot184);
+    EXPECT_EQ(S(kWallSpot2Hits), 110);
+    EXPECT_EQ(S(kWallSpot3Hits), 110);
     EXPECT_EQ(Cell(313, 77), c.first_spot ? std::make_pair(1, 52) : std::make_pair(1, 190));
     EXPECT_EQ(Cell(328, 77), c.door2 == 2 ? std::make_pair(1, 51) : std::make_pair(1, 185));
   }

@@ -54,29 +54,29 @@ struct WholeLevelWatch {
       } else if (++lost_after_checkpoint3 == 1) {
         restart_x = EdgeXAbsPos;
         restart_y = EdgeYAbsPos;
-        pair_after_restart = ScriptSlots[kStalkersGone];
+        pair_after_restart = S(kStalkersGone);
       }
     }
     lives = Lives;
     if (checkpoint2_at < 0) return;
-    const int state = ScriptSlots[kLoweredMonsterState];
+    const int state = S(kLoweredMonsterState);
     if (last_state == 2 && state == 3) ++(hits >= 4 ? shot_down : touched);
     last_state = state;
-    hits = ScriptSlots[kLoweredMonsterHits];
-    if (stopped_at < 0 && ScriptSlots[kLoweredMonsterDone] == 1) stopped_at = EdgeXAbsPos;
+    hits = S(kLoweredMonsterHits);
+    if (stopped_at < 0 && S(kLoweredMonsterDone) == 1) stopped_at = EdgeXAbsPos;
     if (climbing_room_at < 0 && EdgeXAbsPos >= 1393 && EdgeYAbsPos == 1122 && HeroOnGround == 1)
       climbing_room_at = int(n);
     if (climbing_room_at < 0) return;
-    if (energy_taken_at < 0 && ScriptSlots[kStoreEnergyTaken] == 1) {
+    if (energy_taken_at < 0 && S(kStoreEnergyTaken) == 1) {
       energy_taken_at = int(n);
       full_energy = Energy;
     }
     if (high_jump_at < 0 && JumpProfileLength == 38) high_jump_at = int(n);
-    if (weapon_at < 0 && ScriptSlots[kStalkerFight] == 1) weapon_at = int(n);
-    latch = std::max(latch, ScriptSlots[kStalkerChaseLatch]);
-    if (pair_dead_at < 0 && ScriptSlots[kStalkersGone] == 1) {
+    if (weapon_at < 0 && S(kStalkerFight) == 1) weapon_at = int(n);
+    latch = std::max(latch, S(kStalkerChaseLatch));
+    if (pair_dead_at < 0 && S(kStalkersGone) == 1) {
       pair_dead_at = int(n);
-      pair_hits = ScriptSlots[kStalkerHits];
+      pair_hits = S(kStalkerHits);
       pair_dead_y = EdgeYAbsPos;
     }
     NoteFerriesStoodOn(ferries);
@@ -94,9 +94,9 @@ struct WholeLevelWatch {
       lives_below = Lives;
     }
     if (below_at < 0) return;
-    door1_var = LevelVars[kTargetDoorAVar];
+    door1_var = V(kTargetDoorAVar);
     if (realm_at < 0) energy_in_realm = Energy;
-    NoteStep(door1_steps, ScriptSlots[kDoorAStep]);
+    NoteStep(door1_steps, S(kDoorAStep));
     NoteSpotsBroken(spots);
     if (VampireRealm == 0 && StartDelay >= 0 && StartDelay <= 20) ++hold_frames;  // set off by the touch
     // The teleport starts the frame count again.

@@ -11,7 +11,7 @@ namespace {
 
 TEST_F(Part1Test, TheWitchDiesInHerTableOfBursts) {
   View(1790, 1330);
-  ScriptSlots[kWitchPhaseSlot] = 8;
+  S(kWitchPhaseSlot) = 8;
   const int X = 1800;
   CreateWitchBody(6037, 6038, 6039, 6040, 6041, X, 1430);
   // (count, x from hers, y, key) of every burst, in order.
@@ -20,7 +20,7 @@ TEST_F(Part1Test, TheWitchDiesInHerTableOfBursts) {
   bool body_gone_at_88 = false;
   for (int count = 1; count <= 91; ++count) {
     Part1Lair();
-    ASSERT_EQ(ScriptSlots[kWitchDeathCount], count);
+    ASSERT_EQ(S(kWitchDeathCount), count);
     for (int i = SpriteCount - 1; i >= 0; --i) {
       const int key = SpriteKeys[i];
       if (key < 200 || key > 219) continue;

@@ -10,7 +10,7 @@ class WitchTest : public Part1Test {
   void SetUp() override {
     Part1Test::SetUp();
     View(1790, 1330);
-    ScriptSlots[kWitchPhaseSlot] = 3;
+    S(kWitchPhaseSlot) = 3;
   }
   void Body(int x, int y) { CreateWitchBody(6037, 6038, 6039, 6040, 6041, x, y); }
   static std::uint8_t* Look(int k) { return SpriteField(SpriteImage, FindSprite(k)); }
@@ -45,9 +45,9 @@ TEST_F(WitchTest, TheBodyIsFiveTallSpritesInARowFacingLeft) {
 
 TEST_F(WitchTest, TurningShowsTheTurnLookForFiveFramesAndHoldsHerStill) {
   Body(1790, 1360);
-  ScriptSlots[kWitchFacingSlot] = 0;  // walking left, two pixels from the bound
+  S(kWitchFacingSlot) = 0;  // walking left, two pixels from the bound
   WitchPatrol(6037, 1788, 1882, kWitchFacingSlot, 44, 1360);
-  ASSERT_EQ(ScriptSlots[kWitchFacingSlot], 1);
+  ASSERT_EQ(S(kWitchFacingSlot), 1);
   EXPECT_EQ(X(6037), 1788);
   EXPECT_EQ(X(6041), 1788 + 32);
   // Turning to the right: the negative countdown shows the second images.
@@ -58,7 +58,7 @@ TEST_F(WitchTest, TurningShowsTheTurnLookForFiveFramesAndHoldsHerStill) {
     EXPECT_EQ(Look(6039), Second(310));
     EXPECT_EQ(Y(6037), 1360);  // no move while the turn look runs
   }
-  EXPECT_EQ(ScriptSlots[kWitchTurnLook], 0);
+  EXPECT_EQ(S(kWitchTurnLook), 0);
   WitchMoveBy(6037, 4, 2, kWitchCast);
   EXPECT_EQ(Y(6037), 1362);
   EXPECT_EQ(Look(6037), First(58 + 5));  // walk frame 1, facing right: first images
@@ -77,35 +77,35 @@ TEST_F(WitchTest, FramesFollowFlashFacingAndDamage) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.phase << "/" << c.facing << "/" << c.flash);
-    ScriptSlots[kWitchPhaseSlot] = c.phase;
-    ScriptSlots[kWitchFacingSlot] = c.facing;
-    ScriptSlots[kWitchHitFlashSlot] = c.flash;
-    ScriptSlots[kWitchTurnLook] = 0;
+    S(kWitchPhaseSlot) = c.phase;
+    S(kWitchFacingSlot) = c.facing;
+    S(kWitchHitFlashSlot) = c.flash;
+    S(kWitchTurnLook) = 0;
     WitchFrames(6037, c.n);
     EXPECT_EQ(Look(6037), c.second ? Second(c.slot) : First(c.slot));
     EXPECT_EQ(Look(6041), c.second ? Second(c.slot + 4) : First(c.slot + 4));
-    EXPECT_EQ(ScriptSlots[kWitchHitFlashSlot], c.flash > 0 ? c.flash - 1 : 0);
+    EXPECT_EQ(S(kWitchHitFlashSlot), c.flash > 0 ? c.flash - 1 : 0);
   }
   // From phase 5 on the turn countdown no longer shows the turn look.
-  ScriptSlots[kWitchPhaseSlot] = 5;
-  ScriptSlots[kWitchTurnLook] = 3;
-  ScriptSlots[kWitchFacingSlot] = 1;
+  S(kWitchPhaseSlot) = 5;
+  S(kWitchTurnLook) = 3;
+  S(kWitchFacingSlot) = 1;
   WitchFrames(6037, 0);
   EXPECT_EQ(Look(6037), First(258));
-  EXPECT_EQ(ScriptSlots[kWitchTurnLook], 3);
+  EXPECT_EQ(S(kWitchTurnLook), 3);
 }
 
 TEST_F(WitchTest, AMissingBodySpriteStopsTheMovingRoutines) {
   Body(1800, 1360);
   KillSprite(6040);
   Reap();
-  ScriptSlots[kWitchFacingSlot] = 0;
+  S(kWitchFacingSlot) = 0;
   WitchPatrol(6037, 1788, 1882, kWitchFacingSlot, 44, 1360);
   WitchWalkIn(6037, 1788, 1794, kWitchFacingSlot, 44, 1415);
   WitchMoveBy(6037, 4, 4, kWitchCast);
   EXPECT_EQ(X(6037), 1800);
   EXPECT_EQ(Y(6037), 1360);
-  EXPECT_EQ(ScriptSlots[kWitchWalk], 0);
+  EXPECT_EQ(S(kWitchWalk), 0);
 }
 
 TEST_F(WitchTest, BoltsLaunchOnlyFacingRightAimedByPhaseAndKind) {
@@ -118,23 +118,23 @@ TEST_F(WitchTest, BoltsLaunchOnlyFacingRightAimedByPhaseAndKind) {
     SCOPED_TRACE(::testing::Message() << c.slow << "/" << c.phase);
     SpriteCount = 0;
     for (int s = 44; s <= 49; ++s) ScriptSlots[s] = 0;
-    ScriptSlots[kWitchBoltCounter] = 7;
+    S(kWitchBoltCounter) = 7;
     Body(1800, 1360);
-    ScriptSlots[kWitchPhaseSlot] = c.phase;
-    ScriptSlots[kWitchFacingSlot] = 0;
+    S(kWitchPhaseSlot) = c.phase;
+    S(kWitchFacingSlot) = 0;
     Bolt(c.slow);
     EXPECT_LT(FindSprite(6042), 0);
-    ScriptSlots[kWitchFacingSlot] = 1;
+    S(kWitchFacingSlot) = 1;
     Bolt(c.slow);
     ASSERT_GE(FindSprite(6042), 0);
     EXPECT_EQ(X(6042), 1832);
     EXPECT_EQ(Y(6042), 1380);
-    EXPECT_EQ(ScriptSlots[kWitchBoltTargetX], 2000 + 64);
-    EXPECT_EQ(ScriptSlots[kWitchBoltTargetY], 1330 + 96);
-    EXPECT_EQ(ScriptSlots[kWitchBoltStep], (2064 - 1836) / c.divisor);
-    EXPECT_EQ(ScriptSlots[kWitchBoltState], 1);
-    EXPECT_EQ(ScriptSlots[kWitchCast], 10);
-    EXPECT_EQ(ScriptSlots[kWitchBoltCounter], c.slow ? 0 : 7);
+    EXPECT_EQ(S(kWitchBoltTargetX), 2000 + 64);
+    EXPECT_EQ(S(kWitchBoltTargetY), 1330 + 96);
+    EXPECT_EQ(S(kWitchBoltStep), (2064 - 1836) / c.divisor);
+    EXPECT_EQ(S(kWitchBoltState), 1);
+    EXPECT_EQ(S(kWitchCast), 10);
+    EXPECT_EQ(S(kWitchBoltCounter), c.slow ? 0 : 7);
   }
 }
 
@@ -143,19 +143,19 @@ TEST_F(WitchTest, TheMirrorTurnsABoltBackOnlyBeforePhaseSix) {
     SCOPED_TRACE(phase);
     SpriteCount = 0;
     Body(1700, 1415);
-    ScriptSlots[kWitchPhaseSlot] = phase;
+    S(kWitchPhaseSlot) = phase;
     CreateSprite(First(32), nullptr, 6042, 16, 16, 1850, 1459, 0);
-    ScriptSlots[kWitchBoltState] = 1;
-    ScriptSlots[kWitchBoltStep] = 0;
+    S(kWitchBoltState) = 1;
+    S(kWitchBoltStep) = 0;
     Bolt(false);
     if (phase == 5) {
-      EXPECT_EQ(ScriptSlots[kWitchBoltState], 2);
+      EXPECT_EQ(S(kWitchBoltState), 2);
       EXPECT_EQ(Look(6042), First(313));
       EXPECT_EQ(Y(6042), 1459 + 3 - 3);  // fell, then rose in the same frame
       EXPECT_EQ(X(6042), 1850);
       EXPECT_EQ(SpriteFineX[FindSprite(6042)], 2);
     } else {
-      EXPECT_EQ(ScriptSlots[kWitchBoltState], 1);
+      EXPECT_EQ(S(kWitchBoltState), 1);
       EXPECT_EQ(Y(6042), 1462);
     }
   }
@@ -176,17 +176,17 @@ TEST_F(WitchTest, ATurnedBoltHitsHerOrBurstsAtTheEdges) {
     SCOPED_TRACE(c.bolt_x);
     SpriteCount = 0;
     Body(c.witch_x, 1360);
-    ScriptSlots[kWitchPhaseSlot] = 4;
-    ScriptSlots[kWitchBoltHits] = 0;
-    ScriptSlots[kWitchHitFlashSlot] = 0;
+    S(kWitchPhaseSlot) = 4;
+    S(kWitchBoltHits) = 0;
+    S(kWitchHitFlashSlot) = 0;
     Score = 0;
     CreateSprite(First(313), nullptr, 6042, 16, 16, c.bolt_x, c.bolt_y, 0);
-    ScriptSlots[kWitchBoltState] = 2;
+    S(kWitchBoltState) = 2;
     Bolt(false);
-    EXPECT_EQ(ScriptSlots[kWitchBoltHits], c.hit ? 1 : 0);
-    EXPECT_EQ(ScriptSlots[kWitchHitFlashSlot], c.hit ? 8 : 0);
+    EXPECT_EQ(S(kWitchBoltHits), c.hit ? 1 : 0);
+    EXPECT_EQ(S(kWitchHitFlashSlot), c.hit ? 8 : 0);
     EXPECT_EQ(Score, c.hit ? 150 : 0);
-    EXPECT_EQ(ScriptSlots[kWitchBoltState], c.hit || c.burst ? -20 : 2);
+    EXPECT_EQ(S(kWitchBoltState), c.hit || c.burst ? -20 : 2);
     EXPECT_EQ(Alive(6042), !(c.hit || c.burst));
   }
 }
@@ -196,23 +196,23 @@ TEST_F(WitchTest, ABoltAtTheFloorBurstsAndPausesByItsKind) {
     SCOPED_TRACE(slow);
     SpriteCount = 0;
     Body(1700, 1360);
-    ScriptSlots[kWitchPhaseSlot] = 6;
+    S(kWitchPhaseSlot) = 6;
     CreateSprite(First(32), nullptr, 6042, 16, 16, 1700, 1477, 0);
-    ScriptSlots[kWitchBoltState] = 1;
+    S(kWitchBoltState) = 1;
     Bolt(slow);
     EXPECT_FALSE(Alive(6042));
-    EXPECT_EQ(ScriptSlots[kWitchBoltState], slow ? -100 : -20);
+    EXPECT_EQ(S(kWitchBoltState), slow ? -100 : -20);
     Bolt(slow);
-    EXPECT_EQ(ScriptSlots[kWitchBoltState], slow ? -99 : -19);
+    EXPECT_EQ(S(kWitchBoltState), slow ? -99 : -19);
   }
 }
 
 TEST_F(WitchTest, SlowBoltsFallOneLineAFrame) {
   Body(1700, 1360);
-  ScriptSlots[kWitchPhaseSlot] = 6;
+  S(kWitchPhaseSlot) = 6;
   CreateSprite(First(32), nullptr, 6042, 16, 16, 1700, 1400, 0);
-  ScriptSlots[kWitchBoltState] = 1;
-  ScriptSlots[kWitchBoltStep] = 2;
+  S(kWitchBoltState) = 1;
+  S(kWitchBoltStep) = 2;
   WitchSlowBolt(6042, 6037, kWitchBoltState, kWitchBoltTargetX, kWitchBoltTargetY, kWitchBoltStep, kWitchCast,
                 kWitchBoltHits);
   EXPECT_EQ(Y(6042), 1401);
@@ -228,8 +228,8 @@ TEST_F(WitchTest, AHopRisesForRiseMinusTwoFramesAndLandsOnTheFloor) {
     SpriteCount = 0;
     PlacedExtraCount = 0;
     Body(1790, 1415);
-    ScriptSlots[kWitchFacingSlot] = c.facing;
-    ScriptSlots[kWitchDropEnergy] = 1;
+    S(kWitchFacingSlot) = c.facing;
+    S(kWitchDropEnergy) = 1;
     ExtraHopFromSprite(6037, kWitchDropEnergy, 1469, 12, c.rise, c.glide);
     const int e = LyingExtraEntry(12);
     ASSERT_GE(e, 0);
@@ -239,7 +239,7 @@ TEST_F(WitchTest, AHopRisesForRiseMinusTwoFramesAndLandsOnTheFloor) {
     const int first_y = c.facing == 0 ? 1373 : 1418;
     EXPECT_EQ(SpriteY[e], first_y - 4);
     int rising = 1, y = SpriteY[e], frames = 1;
-    while (ScriptSlots[kWitchDropEnergy] < 1000 && frames < 200) {
+    while (S(kWitchDropEnergy) < 1000 && frames < 200) {
       ExtraHopFromSprite(6037, kWitchDropEnergy, 1469, 12, c.rise, c.glide);
       const int now = SpriteY[LyingExtraEntry(12)];
       if (now == y - 4 && rising == frames) rising += 1;
@@ -248,21 +248,21 @@ TEST_F(WitchTest, AHopRisesForRiseMinusTwoFramesAndLandsOnTheFloor) {
     }
     EXPECT_EQ(rising, c.rise - 2);
     EXPECT_EQ(y, 1469);
-    EXPECT_EQ(ScriptSlots[kWitchDropEnergy], 1000);
+    EXPECT_EQ(S(kWitchDropEnergy), 1000);
   }
 }
 
 TEST_F(WitchTest, AHopEndsWhenItsExtraIsTakenOrItsSourceIsGone) {
   Body(1790, 1415);
-  ScriptSlots[kWitchDropRapidFire] = 1;
+  S(kWitchDropRapidFire) = 1;
   ExtraHopFromSprite(6037, kWitchDropRapidFire, 1469, 21, 14, 4);
   ASSERT_GE(LyingExtraEntry(21), 0);
   RemovePlacedExtra(21);
   ExtraHopFromSprite(6037, kWitchDropRapidFire, 1469, 21, 14, 4);
-  EXPECT_EQ(ScriptSlots[kWitchDropRapidFire], 1000);
-  ScriptSlots[kWitchDropPotion] = 5;
+  EXPECT_EQ(S(kWitchDropRapidFire), 1000);
+  S(kWitchDropPotion) = 5;
   ExtraHopFromSprite(6099, kWitchDropPotion, 1469, 30, 24, 10);  // no such sprite
-  EXPECT_EQ(ScriptSlots[kWitchDropPotion], 5);
+  EXPECT_EQ(S(kWitchDropPotion), 5);
 }
 
 }  // namespace

@@ -26,16 +26,16 @@ TEST_F(Level4GunnerPattern, TheFirstBulletComesAtPhase40OrAt15AfterPattern1) {
     SCOPED_TRACE(c.pattern);
     for (int key : {80, 81, 82, 83, 84}) KillSprite(key);
     Reap();
-    for (int slot : {kGunner.hold_slot, kGunner.phase_slot, kGunner.shot_slot, kGunner.pattern_slot, kGunner.rotor_slot,
-                     kGunner.hit_slot})
-      ScriptSlots[slot] = 0;
+    for (Slot slot : {kGunner.hold_slot, kGunner.phase_slot, kGunner.shot_slot, kGunner.pattern_slot,
+                      kGunner.rotor_slot, kGunner.hit_slot})
+      S(slot) = 0;
     auto gun = [] { DragonflyGunner(kGunner); };
     gun();  // created
-    ScriptSlots[kGunner.pattern_slot] = c.pattern;
+    S(kGunner.pattern_slot) = c.pattern;
     int fired_at = -1;
     for (int f = 1; f < 80 && fired_at < 0; ++f) {
       gun();
-      if (FindSprite(83) >= 0) fired_at = ScriptSlots[kGunner.phase_slot];
+      if (FindSprite(83) >= 0) fired_at = S(kGunner.phase_slot);
     }
     EXPECT_EQ(fired_at, c.phase);
   }

@@ -192,8 +192,8 @@ void RowAOut() {
 
 // Spore 44 out of the mushroom (shot down: none stands there), at (x, y).
 void SporeAt(int x, int y) {
-  ScriptSlots[kMushroomHits] = 5;
-  ScriptSlots[kSporeClock] = 148;
+  S(kMushroomHits) = 5;
+  S(kSporeClock) = 148;
   View(2450, 150);
   SporeSpitter();
   Reap();
@@ -218,7 +218,7 @@ void HoppingSporeAt4050() {
   SpriteX[e] = 4050;
   SpriteFineX[e] = 0;
   SpriteY[e] = 740;
-  ScriptSlots[kHoppingSpore.direction_slot] = 3;
+  S(kHoppingSpore.direction_slot) = 3;
 }
 
 void CaveFrame(const Cost&) { Level4Part2Cave(); }
@@ -231,14 +231,14 @@ void ArenaFrame(const Cost&) { Level4ArenaFrame(); }
 
 // Formation 0 of the rodent's arms at cycle frame c.arg after the step.
 void ArmCycle(const Cost& c) {
-  ScriptSlots[kArmCycle] = c.arg - 1;
-  ScriptSlots[kArmCycles] = 0;
+  S(kArmCycle) = c.arg - 1;
+  S(kArmCycles) = 0;
 }
 
 // The tower's bombers kept away.
 void BombersAway() {
-  ScriptSlots[kTowerBomberAFirst + 1] = -10000;
-  ScriptSlots[kTowerBomberBFirst + 1] = -10000;
+  S(kTowerBomberAFirst + 1) = -10000;
+  S(kTowerBomberBFirst + 1) = -10000;
 }
 
 // The first cave beetle (or the second, with second) out at the top of the
@@ -254,7 +254,7 @@ const Cost kCosts[] = {
     // ---- the dragonflies ----
     {"DragonflyBomb", Stage::kObjects, 400, 0, 1,
      [](const Cost&, int v) {
-       ScriptSlots[kBomberAFirst + 8] = 0;
+       S(kBomberAFirst + 8) = 0;
        CreateSprite(ImageSlots[1], nullptr, 1025, 32, 32, 3700, 150, 0);
        HeroRightOf(3704, 163, 16, v);  // dropped at body + (4, 10), falls 3 lines
      },
@@ -344,7 +344,7 @@ const Cost kCosts[] = {
     {"FireBall", Stage::kObjects, 200, 0, 1,
      [](const Cost&, int v) {
        View(1700, 100);
-       ScriptSlots[kFireRow1TimerFirst] = 119;  // the first source throws in this frame
+       S(kFireRow1TimerFirst) = 119;  // the first source throws in this frame
        FireSpitterRow(1);
        Reap();
        HeroRightOf(1820, 238, 16, v);
@@ -400,7 +400,7 @@ const Cost kCosts[] = {
      [](const Cost&) { ScissorRunners(kRunnerRowB); }},
     {"RunnerCCuts", Stage::kObjects, 45, 3824, -1,
      [](const Cost&, int v) {
-       for (int i = 0; i < kBridgeRockCount; ++i) ScriptSlots[kBridgeRockFirst + i] = 1;
+       for (int i = 0; i < kBridgeRockCount; ++i) S(kBridgeRockFirst + i) = 1;
        View(v, 150);
      },
      [](const Cost&) { ScissorRunners(kRunnerRowC); }},
@@ -436,7 +436,7 @@ const Cost kCosts[] = {
      [](const Cost&) { MineRows(kMineRowA); }},
     {"MineSplinter", Stage::kObjects, 100, 0, 1,
      [](const Cost&, int v) {
-       ScriptSlots[kMineRowABurst] = 1;
+       S(kMineRowABurst) = 1;
        CreateSprite(ImageSlots[1], nullptr, 23, 16, 16, 1500, 200, 0);
        HeroRightOf(1500, 200, 16, v);
      },
@@ -463,21 +463,21 @@ const Cost kCosts[] = {
     // or low (below 229) only.
     {"SporeHigh", Stage::kObjects, 150, 226, 1,
      [](const Cost&, int v) {
-       LevelVars[kSporeFormationVar] = 1;
+       V(kSporeFormationVar) = 1;
        SporeAt(2590, v);
        HeroRightOf(2590, v, 16, 0);
      },
      [](const Cost&) { SporeSpitter(); }},
     {"SporeLow", Stage::kObjects, 150, 230, -1,
      [](const Cost&, int v) {
-       LevelVars[kSporeFormationVar] = 1;
+       V(kSporeFormationVar) = 1;
        SporeAt(2590, v);
        HeroRightOf(2590, v, 16, 0);
      },
      [](const Cost&) { SporeSpitter(); }},
     {"SporeHighOverADuckingHero", Stage::kObjects, 150, 3, 2,
      [](const Cost&, int v) {
-       LevelVars[kSporeFormationVar] = 1;
+       V(kSporeFormationVar) = 1;
        SporeAt(2590, 226);
        HeroRightOf(2590, 226, 16, 0);
        MovementState = v;
@@ -582,75 +582,75 @@ const Cost kCosts[] = {
     {"LavaTop", Stage::kForest, 1000, 773, -1, [](const Cost&, int v) { View(3600, v); }, LavaRoomFrame},
     {"LavaPit1West", Stage::kForest, 250, 3806, -1,
      [](const Cost&, int v) {
-       ScriptSlots[kLavaSwitchPressed] = 1;
+       S(kLavaSwitchPressed) = 1;
        View(v, 790);
      },
      LavaRoomFrame},
     {"LavaPit1East", Stage::kForest, 250, 3822, 1,
      [](const Cost&, int v) {
-       ScriptSlots[kLavaSwitchPressed] = 1;
+       S(kLavaSwitchPressed) = 1;
        View(v, 790);
      },
      LavaRoomFrame},
     {"LavaPit2West", Stage::kForest, 250, 3861, -1,
      [](const Cost&, int v) {
-       ScriptSlots[kLavaSwitchPressed] = 1;
+       S(kLavaSwitchPressed) = 1;
        View(v, 790);
      },
      LavaRoomFrame},
     {"LavaPit2East", Stage::kForest, 250, 3877, 1,
      [](const Cost&, int v) {
-       ScriptSlots[kLavaSwitchPressed] = 1;
+       S(kLavaSwitchPressed) = 1;
        View(v, 790);
      },
      LavaRoomFrame},
     {"LavaPit3West", Stage::kForest, 250, 3926, -1,
      [](const Cost&, int v) {
-       ScriptSlots[kLavaSwitchPressed] = 1;
+       S(kLavaSwitchPressed) = 1;
        View(v, 790);
      },
      LavaRoomFrame},
     {"LavaPit3East", Stage::kForest, 250, 3946, 1,
      [](const Cost&, int v) {
-       ScriptSlots[kLavaSwitchPressed] = 1;
+       S(kLavaSwitchPressed) = 1;
        View(v, 790);
      },
      LavaRoomFrame},
     {"LavaPit4West", Stage::kForest, 250, 3990, -1,
      [](const Cost&, int v) {
-       ScriptSlots[kLavaSwitchPressed] = 1;
+       S(kLavaSwitchPressed) = 1;
        View(v, 790);
      },
      LavaRoomFrame},
     {"LavaPit4East", Stage::kForest, 250, 4004, 1,
      [](const Cost&, int v) {
-       ScriptSlots[kLavaSwitchPressed] = 1;
+       S(kLavaSwitchPressed) = 1;
        View(v, 790);
      },
      LavaRoomFrame},
     {"LavaPitTop", Stage::kForest, 250, 773, -1,
      [](const Cost&, int v) {
-       ScriptSlots[kLavaSwitchPressed] = 1;
+       S(kLavaSwitchPressed) = 1;
        View(3810, v);
      },
      LavaRoomFrame},
     {"LavaPitBottom", Stage::kForest, 250, 809, 1,
      [](const Cost&, int v) {
-       ScriptSlots[kLavaSwitchPressed] = 1;
+       S(kLavaSwitchPressed) = 1;
        View(3810, v);
      },
      LavaRoomFrame},
     // The room's own test of the lower runner (a runner it does not move).
     {"LavaRoomRunnerHeight", Stage::kForest, 5000, 701, -1,
      [](const Cost&, int v) {
-       ScriptSlots[kLowerRunnerState] = 1;
+       S(kLowerRunnerState) = 1;
        CreateSprite(ImageSlots[4], nullptr, 4, 32, 32, 3900, 844, 1);
        View(3850, v);
      },
      LavaRoomFrame},
     {"LavaRoomRunnerReach", Stage::kForest, 5000, 3843, -1,
      [](const Cost&, int v) {
-       ScriptSlots[kLowerRunnerState] = 1;
+       S(kLowerRunnerState) = 1;
        CreateSprite(ImageSlots[4], nullptr, 4, 32, 32, 3900, 844, 1);
        View(v, 750);
      },
@@ -659,15 +659,15 @@ const Cost kCosts[] = {
     // ---- the laser room ----
     {"LaserWest", Stage::kForest, 150, 4486, -1,
      [](const Cost&, int v) {
-       ScriptSlots[kCannon] = -100;
-       ScriptSlots[kLaserCycle] = 60;
+       S(kCannon) = -100;
+       S(kLaserCycle) = 60;
        View(v, 380);
      },
      EastEndFrame},
     {"LaserEast", Stage::kForest, 150, 4503, 1,
      [](const Cost&, int v) {
-       ScriptSlots[kCannon] = -100;
-       ScriptSlots[kLaserCycle] = 60;
+       S(kCannon) = -100;
+       S(kLaserCycle) = 60;
        View(v, 380);
      },
      EastEndFrame},
@@ -741,7 +741,7 @@ const Cost kCosts[] = {
     {"FirePotFlame", Stage::kTower, 200, 0, 1,
      [](const Cost&, int v) {
        View(300, 1298);
-       ScriptSlots[kPotTimerFirst] = 119;  // the first pot throws in this frame
+       S(kPotTimerFirst) = 119;  // the first pot throws in this frame
        Level4Part3West();
        Reap();
        HeroRightOf(337, 1359, 16, v);
@@ -749,22 +749,22 @@ const Cost kCosts[] = {
      [](const Cost&) { Level4Part3West(); }},
     {"FloodedFloorWest", Stage::kTower, 75, 1261, -1,
      [](const Cost&, int v) {
-       ScriptSlots[kWaterFront] = 101;
-       ScriptSlots[kWaterBack] = 98;
+       S(kWaterFront) = 101;
+       S(kWaterBack) = 98;
        View(v, 950);
      },
      [](const Cost&) { Level4Part3Tower(); }},
     {"FloodedFloorEast", Stage::kTower, 75, 1549, 1,
      [](const Cost&, int v) {
-       ScriptSlots[kWaterFront] = 101;
-       ScriptSlots[kWaterBack] = 98;
+       S(kWaterFront) = 101;
+       S(kWaterBack) = 98;
        View(v, 950);
      },
      [](const Cost&) { Level4Part3Tower(); }},
     {"FloodedFloorTop", Stage::kTower, 75, 931, -1,
      [](const Cost&, int v) {
-       ScriptSlots[kWaterFront] = 101;
-       ScriptSlots[kWaterBack] = 98;
+       S(kWaterFront) = 101;
+       S(kWaterBack) = 98;
        View(1300, v);
      },
      [](const Cost&) { Level4Part3Tower(); }},
@@ -802,13 +802,13 @@ const Cost kCosts[] = {
      TowerUpperFrame},
     {"GuardBody", Stage::kTower, 5000, 0, 1,
      [](const Cost&, int v) {
-       ScriptSlots[kGuardState] = 0;
+       S(kGuardState) = 0;
        HeroRightOf(2150, 640, 32, v);
      },
      [](const Cost&) { Level4Part3Captive(); }},
     {"GuardBullet", Stage::kTower, 250, 0, 1,
      [](const Cost&, int v) {
-       ScriptSlots[kGuardState] = 0;
+       S(kGuardState) = 0;
        View(2100, 560);
        Level4Part3Captive();
        Reap();
@@ -890,8 +890,8 @@ const Cost kCosts[] = {
     {"SporeOfAVolley", Stage::kTower, 250, 4043, 1,
      [](const Cost&, int v) {
        // The groups' counters odd after this frame's step: no spore moves.
-       ScriptSlots[kLeaderSpores] = 0;
-       for (int i = 0; i < 3; ++i) ScriptSlots[kSporeGroupClockFirst + i] = 0;
+       S(kLeaderSpores) = 0;
+       for (int i = 0; i < 3; ++i) S(kSporeGroupClockFirst + i) = 0;
        CreateSprite(ImageSlots[41], nullptr, 191, 16, 16, 4100, 700, 0);
        View(v, 640);
      },
@@ -906,8 +906,8 @@ const Cost kCosts[] = {
      TowerEastFrame},
     {"EastMineSplinter", Stage::kTower, 100, 0, 1,
      [](const Cost&, int v) {
-       ScriptSlots[kEastMinesPlaced] = 1;
-       ScriptSlots[kEastMineBurst] = 1;
+       S(kEastMinesPlaced) = 1;
+       S(kEastMineBurst) = 1;
        CreateSprite(ImageSlots[1], nullptr, 23, 16, 16, 4200, 650, 0);
        HeroRightOf(4200, 650, 16, v);
      },
@@ -931,10 +931,10 @@ void RunRows(Stage stage) {
       Back(kept);
       c.place(c, inside ? c.at : c.at + c.out);
       Energy = MaxEnergy = 20000;
-      const int fall = ScriptSlots[kFallFramesSlot];
+      const int fall = S(kFallFramesSlot);
       c.frame(c);
       if (c.cost == kFallFrame) {
-        EXPECT_EQ(ScriptSlots[kFallFramesSlot] - fall, inside ? 1 : 0);
+        EXPECT_EQ(S(kFallFramesSlot) - fall, inside ? 1 : 0);
       } else {
         EXPECT_EQ(20000 - Energy, inside ? c.cost : c.beyond);
       }
@@ -970,13 +970,13 @@ class Level4EnergyCostTest : public Level4ObjectsFixture, public ::testing::With
         View(5040, 178);
         CameraLead = 0;
         ASSERT_EQ(Level4ArenaEntry(), 1);
-        ScriptSlots[kMouthCount] = ScriptSlots[kMouthStep] = 11;  // the mouth's intro is over
-        LevelVars[kArenaFormationVar] = 0;
+        S(kMouthCount) = S(kMouthStep) = 11;  // the mouth's intro is over
+        V(kArenaFormationVar) = 0;
         Level4ArenaFrame();  // the arms come out
         break;
       case Stage::kForest:
         LoadLevel4();
-        ScriptSlots[kWeaponSetUpSlot] = 1;
+        S(kWeaponSetUpSlot) = 1;
         break;
       case Stage::kCave:
         LoadLevel4();

@@ -220,7 +220,7 @@ class GainsFallsTest : public Fixture {
     LEVELPART = fall.part;
     const bool runs = edge.axis == kFrames;
     const int frames = runs ? fall.frames + step : 1;
-    ScriptSlots[kFallFramesSlot] = runs ? 0 : fall.frames;
+    S(kFallFramesSlot) = runs ? 0 : fall.frames;
     const int lives = Lives;
     int frame = 0;
     while (frame < frames && Lives == lives) {

@@ -41,10 +41,10 @@ TEST_F(Level4Test, ExtraFortyOneWorksOnlyAtTheLiftSwitch) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.kind << " " << c.x << "," << c.y);
-    ScriptSlots[kLiftSwitchSlot] = 0;
+    S(kLiftSwitchSlot) = 0;
     View(c.x, c.y);
     EXPECT_EQ(Level4UseExtra(c.kind), c.result);
-    EXPECT_EQ(ScriptSlots[kLiftSwitchSlot], c.result == 0 ? 1 : 0);
+    EXPECT_EQ(S(kLiftSwitchSlot), c.result == 0 ? 1 : 0);
     EXPECT_EQ(Level4Part3UseExtra(c.kind), 1);
   }
 }
@@ -65,14 +65,14 @@ class Level4DrawTest : public Level4Test {
 TEST_F(Level4DrawTest, HitFlashShowsOnlyOnTheMarkedSpriteForTenFrames) {
   LEVELPART = 1;
   for (int key : {13, 14, 15}) Sprite(key, 300 + 20 * key, 200);
-  ScriptSlots[kHitFlashMarkSlot] = 6;  // key 15
-  ScriptSlots[kHitFlashFramesSlot] = 10;
+  S(kHitFlashMarkSlot) = 6;  // key 15
+  S(kHitFlashFramesSlot) = 10;
   int flashes = 0;
   for (int frame = 0; frame < 12; ++frame)
     for (int key : {13, 14, 15}) {
-      const int before = ScriptSlots[kHitFlashFramesSlot];
+      const int before = S(kHitFlashFramesSlot);
       Level4DrawHook(0, key, 20000, 0, 0);
-      if (ScriptSlots[kHitFlashFramesSlot] != before) {
+      if (S(kHitFlashFramesSlot) != before) {
         EXPECT_EQ(key, 15);
         ++flashes;
       }
@@ -81,7 +81,7 @@ TEST_F(Level4DrawTest, HitFlashShowsOnlyOnTheMarkedSpriteForTenFrames) {
   EXPECT_EQ(PixelAt(20000 + 1082, 0), 200 + 10);
   // Part 2 flashes with slot 115.
   LEVELPART = 2;
-  ScriptSlots[kHitFlashFramesSlot] = 1;
+  S(kHitFlashFramesSlot) = 1;
   Level4DrawHook(0, 15, 30000, 1, 0);
   EXPECT_EQ(PixelAt(30000 + 1082, 1), 200 + 115 % 50);
 }
@@ -93,18 +93,18 @@ TEST_F(Level4DrawTest, GenieMouthFollowsItsCounter) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.counter);
     rulestest::FillVideo(0);
-    ScriptSlots[kGenieMouthSlot] = c.counter;
+    S(kGenieMouthSlot) = c.counter;
     Level4DrawHook(0, 131, 20000, 2, 0);  // one pixel left: fine x 1
     EXPECT_EQ(PixelAt(20000 + 1190, 1), 200 + c.slot % 50);
-    EXPECT_EQ(ScriptSlots[kGenieMouthSlot], c.next);
+    EXPECT_EQ(S(kGenieMouthSlot), c.next);
   }
   rulestest::FillVideo(0);
-  ScriptSlots[kGenieMouthSlot] = 3;
+  S(kGenieMouthSlot) = 3;
   Level4DrawHook(0, 131, 20000, 0, 0);  // from fine x 0 to fine x 3 of the byte before
   EXPECT_EQ(PixelAt(20000 - 1 + 1190, 3), 200 + 97 % 50);
-  ScriptSlots[kGenieMouthSlot] = 0;
+  S(kGenieMouthSlot) = 0;
   Level4DrawHook(0, 131, 20000, 0, 0);
-  EXPECT_EQ(ScriptSlots[kGenieMouthSlot], 0);
+  EXPECT_EQ(S(kGenieMouthSlot), 0);
 }
 
 TEST_F(Level4DrawTest, BeetleLegsNeedTheBodyImageAndTheWindow) {
@@ -131,7 +131,7 @@ TEST_F(Level4DrawTest, BeetleLegsNeedTheBodyImageAndTheWindow) {
     SCOPED_TRACE(c.what);
     rulestest::FillVideo(0);
     EdgeXAbsPos = c.edge_x;
-    ScriptSlots[kBeetleStateFirst] = c.v;
+    S(kBeetleStateFirst) = c.v;
     std::uint8_t* saved = ImageSlots[74];
     if (c.null_body) ImageSlots[74] = nullptr;
     SpriteImage[beetle] = c.body ? ImageSlots[74] : ImageSlots[28];
@@ -153,24 +153,24 @@ TEST_F(Level4Test, CannonFiresWhileTheHeroIsNearAndFinishesItsShot) {
   View(x - 50, y - 100);  // in the box
   Level4CannonShot(x, y, kSlot, kKey);
   ASSERT_GE(FindSprite(kKey), 0);
-  EXPECT_EQ(ScriptSlots[kSlot], 1);
+  EXPECT_EQ(S(kSlot), 1);
   EXPECT_EQ(SpriteX[FindSprite(kKey)], x);
   Level4CannonShot(x, y, kSlot, kKey);
   EXPECT_EQ(SpriteX[FindSprite(kKey)], x - 6);
   // The hero leaves the box: the shot flies on until it is off screen.
   View(x - 300, y - 100);
   int frames = 0;
-  while (ScriptSlots[kSlot] > 0 && frames < 500) {
+  while (S(kSlot) > 0 && frames < 500) {
     Level4CannonShot(x, y, kSlot, kKey);
     ++frames;
   }
-  EXPECT_EQ(ScriptSlots[kSlot], -5);
+  EXPECT_EQ(S(kSlot), -5);
   EXPECT_NE(SpriteRemoval[FindSprite(kKey)], -1);
   for (int i = 0; i < 5; ++i) Level4CannonShot(x, y, kSlot, kKey);
-  EXPECT_EQ(ScriptSlots[kSlot], 0);
+  EXPECT_EQ(S(kSlot), 0);
   const int count = SpriteCount;
   Level4CannonShot(x, y, kSlot, kKey);  // idle outside the box
-  EXPECT_EQ(ScriptSlots[kSlot], 0);
+  EXPECT_EQ(S(kSlot), 0);
   EXPECT_EQ(SpriteCount, count);
 }
 
@@ -250,35 +250,35 @@ TEST_F(Level4ShotTest, PumpkinWallSinksOneRowEveryTwelveHits) {
     SCOPED_TRACE(stage);
     const int y = stage == 2 ? 310 : 200;
     for (int hit = 1; hit <= 11; ++hit) BlockHit(1340, y);
-    EXPECT_EQ(ScriptSlots[kPumpkinWallStage], stage - 1);
-    EXPECT_EQ(ScriptSlots[kPumpkinHits], 11);
+    EXPECT_EQ(S(kPumpkinWallStage), stage - 1);
+    EXPECT_EQ(S(kPumpkinHits), 11);
     HeroShots[0].impact_phase = 2;  // the same shot later in its impact: nothing
     Level4ShotHitBlock(0);
-    EXPECT_EQ(ScriptSlots[kPumpkinHits], 11);
+    EXPECT_EQ(S(kPumpkinHits), 11);
     Sprite(16, 1330, 200);
-    const int rotor = ScriptSlots[kExplosionRotorSlot];
+    const int rotor = S(kExplosionRotorSlot);
     Level4ShotHitBlock(Shot(1340, y, 1));
-    EXPECT_EQ(ScriptSlots[kPumpkinWallStage], stage);
-    EXPECT_EQ(ScriptSlots[kPumpkinHits], 0);
-    EXPECT_EQ(ScriptSlots[kPumpkinSinking], 16);
+    EXPECT_EQ(S(kPumpkinWallStage), stage);
+    EXPECT_EQ(S(kPumpkinHits), 0);
+    EXPECT_EQ(S(kPumpkinSinking), 16);
     EXPECT_EQ(SpriteImage[FindSprite(16)], ImageSlots[18]);
     const int e = FindSprite(204 + rotor);
     ASSERT_GE(e, 0);
     EXPECT_EQ(SpriteY[e], ye[stage - 1]);
     EXPECT_GE(FindSprite(205 + rotor), 0);
-    EXPECT_EQ(ScriptSlots[kExplosionRotorSlot], (rotor + 2) % 40);
+    EXPECT_EQ(S(kExplosionRotorSlot), (rotor + 2) % 40);
     for (const auto& b : stages[stage - 1].blocks) {
       if (b[2] < 0) break;
       ExpectBlock(b[0], b[1], b[2], b[3]);
     }
     // No hit counts while the cooldown runs.
     BlockHit(1340, y);
-    EXPECT_EQ(ScriptSlots[kPumpkinHits], 0);
-    ScriptSlots[kPumpkinSinking] = 0;
+    EXPECT_EQ(S(kPumpkinHits), 0);
+    S(kPumpkinSinking) = 0;
   }
   EXPECT_EQ(Score, 5 * 475);
   BlockHit(1340, 200);  // stage 5: the wall is down
-  EXPECT_EQ(ScriptSlots[kPumpkinHits], 0);
+  EXPECT_EQ(S(kPumpkinHits), 0);
 }
 
 TEST_F(Level4ShotTest, SmallWallsBreakInStagesAndRememberTheDeepBlocks) {
@@ -304,7 +304,7 @@ TEST_F(Level4ShotTest, SmallWallsBreakInStagesAndRememberTheDeepBlocks) {
     SCOPED_TRACE(testing::Message() << h.x << "," << h.y << " stage " << h.stage_after);
     const int score = Score;
     for (int i = 0; i < 3; ++i) {
-      ScriptSlots[kWallCooldownSlot] = 0;
+      S(kWallCooldownSlot) = 0;
       BlockHit(h.x, h.y);
     }
     EXPECT_EQ(ScriptSlots[h.stage_slot], h.stage_after);
@@ -322,20 +322,20 @@ TEST_F(Level4ShotTest, SmallWallsBreakInStagesAndRememberTheDeepBlocks) {
     }
   }
   // Wall A keeps its counter; its second stage does not exist.
-  EXPECT_EQ(ScriptSlots[kWallAHits], 3);
-  ScriptSlots[kWallCooldownSlot] = 0;
+  EXPECT_EQ(S(kWallAHits), 3);
+  S(kWallCooldownSlot) = 0;
   BlockHit(1650, 240);
-  EXPECT_EQ(ScriptSlots[kWallAHits], 3);
+  EXPECT_EQ(S(kWallAHits), 3);
   // B and C reset their counters and set the shared cooldown on each hit.
-  EXPECT_EQ(ScriptSlots[kWallBHits], 0);
-  EXPECT_EQ(ScriptSlots[kWallCHits], 0);
-  ScriptSlots[kWallBStage] = 0;
-  ScriptSlots[kWallCooldownSlot] = 0;
+  EXPECT_EQ(S(kWallBHits), 0);
+  EXPECT_EQ(S(kWallCHits), 0);
+  S(kWallBStage) = 0;
+  S(kWallCooldownSlot) = 0;
   BlockHit(1690, 230);
-  EXPECT_EQ(ScriptSlots[kWallCooldownSlot], 15);
-  EXPECT_EQ(ScriptSlots[kWallBHits], 1);
+  EXPECT_EQ(S(kWallCooldownSlot), 15);
+  EXPECT_EQ(S(kWallBHits), 1);
   BlockHit(1690, 230);  // cooldown: not counted
-  EXPECT_EQ(ScriptSlots[kWallBHits], 1);
+  EXPECT_EQ(S(kWallBHits), 1);
 }
 
 TEST_F(Level4ShotTest, RodentBodyDiesAtTheTwentyFirstHit) {
@@ -343,23 +343,23 @@ TEST_F(Level4ShotTest, RodentBodyDiesAtTheTwentyFirstHit) {
   EnemyEnergy = 10000;
   for (int k : {98, 99, 102}) Sprite(k, 5000, 200);
   for (int hit = 1; hit <= 20; ++hit) EXPECT_EQ(Level4ShotHitSprite(Shot(5160, 250), 60), 1);
-  EXPECT_EQ(ScriptSlots[kBossState], 20);
+  EXPECT_EQ(S(kBossState), 20);
   EXPECT_EQ(EnemyEnergy, 0);
-  EXPECT_EQ(ScriptSlots[kBossKilled], 0);
+  EXPECT_EQ(S(kBossKilled), 0);
   BlockHit(5146, 250);  // the wall hook counts the body too
-  EXPECT_EQ(ScriptSlots[kBossKilled], 1);
-  EXPECT_EQ(ScriptSlots[kBossState], 21);
+  EXPECT_EQ(S(kBossKilled), 1);
+  EXPECT_EQ(S(kBossState), 21);
   EXPECT_EQ(Score, 21 * 25 + 4000);
   EXPECT_EQ(EnemyEnergy, -9999);
   EXPECT_EQ(Level4ShotHitSprite(Shot(5160, 250), 60), 0);
-  EXPECT_EQ(ScriptSlots[kBossState], 21);
+  EXPECT_EQ(S(kBossState), 21);
   // Not in part 2, not west of the body.
-  ScriptSlots[kBossKilled] = 0;
-  ScriptSlots[kBossState] = 0;
+  S(kBossKilled) = 0;
+  S(kBossState) = 0;
   EXPECT_EQ(Level4ShotHitSprite(Shot(5150, 250), 60), 0);
   LEVELPART = 2;
   EXPECT_EQ(Level4ShotHitSprite(Shot(5160, 250), 60), 0);
-  EXPECT_EQ(ScriptSlots[kBossState], 0);
+  EXPECT_EQ(S(kBossState), 0);
 }
 
 TEST_F(Level4ShotTest, ScissorRunnersCountOnlyInTheirUpperBand) {
@@ -367,17 +367,17 @@ TEST_F(Level4ShotTest, ScissorRunnersCountOnlyInTheirUpperBand) {
   const int runner = Sprite(15, 1100, 300);
   (void)runner;
   EXPECT_EQ(Level4ShotHitSprite(Shot(1105, 313), 60), 0);  // below the band
-  EXPECT_EQ(ScriptSlots[kRunnerB3Hits], 0);
+  EXPECT_EQ(S(kRunnerB3Hits), 0);
   for (int hit = 1; hit <= 5; ++hit) {
     SpriteCount = 1;
     EXPECT_EQ(Level4ShotHitSprite(Shot(1105, 305), 60), 1);
   }
-  EXPECT_EQ(ScriptSlots[kHitFlashMarkSlot], 6);
-  EXPECT_EQ(ScriptSlots[kHitFlashFramesSlot], 10);
+  EXPECT_EQ(S(kHitFlashMarkSlot), 6);
+  EXPECT_EQ(S(kHitFlashFramesSlot), 10);
   SpriteCount = 1;
   Level4ShotHitSprite(Shot(1105, 305), 60);
-  EXPECT_EQ(ScriptSlots[kRunnerB3State], 1);
-  EXPECT_EQ(ScriptSlots[kHitFlashFramesSlot], 0);
+  EXPECT_EQ(S(kRunnerB3State), 1);
+  EXPECT_EQ(S(kHitFlashFramesSlot), 0);
   EXPECT_NE(SpriteRemoval[0], -1);
   EXPECT_EQ(Score, 6 * 5 + 250);
 }
@@ -386,20 +386,20 @@ TEST_F(Level4ShotTest, PartThreeWallSpots) {
   LEVELPART = 3;
   View(2000, 600);
   for (int hit = 1; hit <= 3; ++hit) Part3BlockHit(2180, 700);
-  EXPECT_EQ(ScriptSlots[kChainLockHits], 3);
+  EXPECT_EQ(S(kChainLockHits), 3);
   EXPECT_EQ(FindPlacedExtra(15), -1);
   Part3BlockHit(2180, 700);
-  EXPECT_EQ(ScriptSlots[kPrisonKeyState], 1);
+  EXPECT_EQ(S(kPrisonKeyState), 1);
   EXPECT_GE(FindPlacedExtra(15), 0);
   ExpectBlock(254, 45, 1, 22);
   EXPECT_EQ(Score, 4 * 75 + 300);
   Part3BlockHit(2180, 700);  // open: no more
-  EXPECT_EQ(ScriptSlots[kChainLockHits], 4);
+  EXPECT_EQ(S(kChainLockHits), 4);
 
   Score = 0;
   Part3BlockHit(1990, 620);  // the second spot opens at once
-  EXPECT_EQ(ScriptSlots[kBulletKeyHits], 4);
-  EXPECT_EQ(ScriptSlots[kBulletKeyState], 1);
+  EXPECT_EQ(S(kBulletKeyHits), 4);
+  EXPECT_EQ(S(kBulletKeyState), 1);
   EXPECT_GE(FindPlacedExtra(16), 0);
   ExpectBlock(230, 40, 1, 22);
   EXPECT_EQ(Score, 375);
@@ -407,14 +407,14 @@ TEST_F(Level4ShotTest, PartThreeWallSpots) {
   Score = 0;
   View(901, 1100);  // outside spot 3's view zone
   Part3BlockHit(790, 1210);
-  EXPECT_EQ(ScriptSlots[kSlopeShotsTaken], 0);
+  EXPECT_EQ(S(kSlopeShotsTaken), 0);
   View(850, 1100);
   Part3BlockHit(790, 1210);
-  EXPECT_EQ(ScriptSlots[kSlopeShotsTaken], 1);
+  EXPECT_EQ(S(kSlopeShotsTaken), 1);
   EXPECT_GE(FindPlacedExtra(22), 0);
   ExpectBlock(80, 77, 1, 16);
   Part3BlockHit(945, 1130);
-  EXPECT_EQ(ScriptSlots[kSlopeRapidTaken], 1);
+  EXPECT_EQ(S(kSlopeRapidTaken), 1);
   EXPECT_GE(FindPlacedExtra(21), 0);
   ExpectBlock(100, 72, 1, 16);
   EXPECT_EQ(Score, 0);
@@ -442,12 +442,12 @@ TEST_F(Level4ShotTest, FifteenEndFightStepsLeaveTen) {
   }
   EXPECT_EQ(EnemyEnergy, 10);
   // A counter the script has made negative counts nothing and does not use the shot.
-  ScriptSlots[kEndSmallSkull1Hits] = -1;
+  S(kEndSmallSkull1Hits) = -1;
   SpriteCount = 0;
   Sprite(1077, 4800, 300);
   const int score = Score;
   EXPECT_EQ(Level4Part3ShotHitSprite(Shot(4805, 305), 60), 0);
-  EXPECT_EQ(ScriptSlots[kEndSmallSkull1Hits], -1);
+  EXPECT_EQ(S(kEndSmallSkull1Hits), -1);
   EXPECT_EQ(Score, score);
 }
 
@@ -457,7 +457,7 @@ TEST_F(Level4ShotTest, AntTurnsWithoutUsingTheShot) {
   EXPECT_EQ(Level4Part3ShotHitSprite(Shot(1605, 405), 60), 0);
   EXPECT_EQ(SpriteImage[ant], ImageSlots[33]);
   EXPECT_EQ(SpriteY[ant], 398);
-  EXPECT_EQ(ScriptSlots[kAntFreed], 1);
+  EXPECT_EQ(S(kAntFreed), 1);
   EXPECT_EQ(Level4Part3ShotHitSprite(Shot(1605, 405), 60), 0);
   EXPECT_EQ(SpriteY[ant], 398);
 }

@@ -386,14 +386,14 @@ TEST_F(Level4Test, FormationPicksFollowTheOverrideOrTheGenerator) {
     SCOPED_TRACE(c.override_value);
     FormationOverride = c.override_value;
     InitLevel4();
-    for (int i = 0; i < 9; ++i) EXPECT_EQ(LevelVars[kLightningFormationVar + i], c.picks[i]) << i;
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(V(kLightningFormationVar + i), c.picks[i]) << i;
   }
   // Drawn: with the fixed-random mode every Random(n) gives n / 2.
   FormationOverride = -1;
   FixedRandomMode = 1;
   InitLevel4();
   const int drawn[9] = {1, 2, 2, 2, 2, 1, 1, 2, 1};
-  for (int i = 0; i < 9; ++i) EXPECT_EQ(LevelVars[kLightningFormationVar + i], drawn[i]) << i;
+  for (int i = 0; i < 9; ++i) EXPECT_EQ(V(kLightningFormationVar + i), drawn[i]) << i;
   // Drawn from the generator: the same seed gives the same picks, each in range.
   FixedRandomMode = 0;
   const int most[9] = {2, 5, 5, 5, 5, 2, 2, 4, 2};
@@ -401,11 +401,11 @@ TEST_F(Level4Test, FormationPicksFollowTheOverrideOrTheGenerator) {
   for (int run = 0; run < 2; ++run) {
     SeedRandom(7);
     for (int i = 0; i < 9; ++i) {
-      LevelVars[kLightningFormationVar + i] = Random(most[i]);
-      if (run == 0) first[i] = LevelVars[kLightningFormationVar + i];
-      EXPECT_EQ(LevelVars[kLightningFormationVar + i], first[i]);
-      EXPECT_GE(LevelVars[kLightningFormationVar + i], 0);
-      EXPECT_LE(LevelVars[kLightningFormationVar + i], most[i]);
+      V(kLightningFormationVar + i) = Random(most[i]);
+      if (run == 0) first[i] = V(kLightningFormationVar + i);
+      EXPECT_EQ(V(kLightningFormationVar + i), first[i]);
+      EXPECT_GE(V(kLightningFormationVar + i), 0);
+      EXPECT_LE(V(kLightningFormationVar + i), most[i]);
     }
   }
 }

@@ -33,7 +33,7 @@ TEST_F(Level4Run, AfterADeathInTheArenaTheRestartLetsTheHeroWalkWest) {
     const int at = int(n);
     if (n == 30) lives = Lives;
     // Into the arena, and on east into the boss until the life is lost.
-    if (entered_at < 0 && ScriptSlots[kArenaEntered] == 1) {
+    if (entered_at < 0 && S(kArenaEntered) == 1) {
       entered_at = at;
       Key("right", true);
     }

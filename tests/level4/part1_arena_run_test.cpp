@@ -46,16 +46,14 @@ TEST_F(Level4Run, FromCheckpointSixTheBeetlesTheFightAndTheWalkOutInFormationsZe
       Play(6, formation, FromCheckpointSixThroughTheArena(), kEnd, out, [&](std::uint64_t n) {
         const int at = int(n);
         if (n == 30) lives = Lives;
-        if (beetles_at < 0 && ScriptSlots[kBeetleHitsFirst] >= 3 && ScriptSlots[kBeetleHitsFirst + 1] >= 3)
-          beetles_at = at;
-        if (entered_at < 0 && ScriptSlots[kArenaEntered] == 1) entered_at = at;
-        if (fight_at < 0 && ScriptSlots[kArmCycle] == 1) fight_at = at;
+        if (beetles_at < 0 && S(kBeetleHitsFirst) >= 3 && S(kBeetleHitsFirst + 1) >= 3) beetles_at = at;
+        if (entered_at < 0 && S(kArenaEntered) == 1) entered_at = at;
+        if (fight_at < 0 && S(kArmCycle) == 1) fight_at = at;
         const int button = FindSprite(103);
         if (pressed_at < 0 && button >= 0 && SpriteImage[button] == ImageSlots[87]) pressed_at = at;
-        if (dead_at < 0 && ScriptSlots[kBossKilled] == 1) dead_at = at;
-        if (LEVELPART == 1 && (waves.empty() || waves.back() != ScriptSlots[kDeathWave]))
-          waves.push_back(ScriptSlots[kDeathWave]);
-        if (LEVELPART == 1) lowest_state = std::min(lowest_state, ScriptSlots[kBossState]);
+        if (dead_at < 0 && S(kBossKilled) == 1) dead_at = at;
+        if (LEVELPART == 1 && (waves.empty() || waves.back() != S(kDeathWave))) waves.push_back(S(kDeathWave));
+        if (LEVELPART == 1) lowest_state = std::min(lowest_state, S(kBossState));
         if (walked_out_at < 0 && LEVELPART == 3) walked_out_at = at;
         if (n == kEnd) {
           end_part = LEVELPART;

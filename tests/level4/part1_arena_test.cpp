@@ -32,8 +32,8 @@ class Level4ArenaTest : public Level4ObjectsFixture {
   // Entered, with the mouth intro over.
   void Fighting() {
     Enter();
-    ScriptSlots[kMouthCount] = 11;
-    ScriptSlots[kMouthStep] = 11;
+    S(kMouthCount) = 11;
+    S(kMouthStep) = 11;
   }
   static void Frame() {
     Level4ArenaFrame();
@@ -48,8 +48,8 @@ class Level4ArenaTest : public Level4ObjectsFixture {
 };
 
 TEST_F(Level4ArenaTest, TheEntryLocksTheViewSwapsTheImagesAndShowsTheBar) {
-  ScriptSlots[kArenaEntered] = 0;
-  ScriptSlots[kBossState] = 0;
+  S(kArenaEntered) = 0;
+  S(kBossState) = 0;
   PlaceExtra(ExtraImages[43], 43, 4987, 252);
   Sprite(135, 5000, 200);
   ASSERT_NE(ImageSlots[0], nullptr);
@@ -57,7 +57,7 @@ TEST_F(Level4ArenaTest, TheEntryLocksTheViewSwapsTheImagesAndShowsTheBar) {
   DisplayOffset = 1234;
   EnemyEnergy = -9999;
   ASSERT_EQ(Level4ArenaEntry(), 1);
-  EXPECT_EQ(ScriptSlots[kArenaEntered], 1);
+  EXPECT_EQ(S(kArenaEntered), 1);
   EXPECT_EQ(ViewLocked, 1);
   EXPECT_EQ(SpriteViewLive, 0);
   EXPECT_EQ(ArenaViewFlag, 0);
@@ -90,8 +90,8 @@ TEST_F(Level4ArenaTest, TheEntryLocksTheViewSwapsTheImagesAndShowsTheBar) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.x * 1000 + c.y);
-    ScriptSlots[kArenaEntered] = 0;
-    ScriptSlots[kBossState] = c.boss;
+    S(kArenaEntered) = 0;
+    S(kBossState) = c.boss;
     View(c.x, c.y);
     CameraLead = c.lead;
     EXPECT_EQ(Level4ArenaEntry(), c.enters ? 1 : 0);
@@ -111,7 +111,7 @@ TEST_F(Level4ArenaTest, TheMouthIntroTakesSeventyFrames) {
     const int after = TileAt(627, 15) + 1000 * SheetAt(627, 15);
     if (after != before && after == 14) opened.push_back(f);
     if (after != before && after == 1130) closed.push_back(f);
-    if (fight_at < 0 && ScriptSlots[kArmCycle] == 1) fight_at = f;
+    if (fight_at < 0 && S(kArmCycle) == 1) fight_at = f;
   }
   EXPECT_EQ(opened, (std::vector<int>{3, 10, 17, 24, 31, 38, 45, 52, 59}));
   EXPECT_EQ(closed, (std::vector<int>{6, 13, 20, 27, 34, 41, 48, 55}));
@@ -123,7 +123,7 @@ TEST_F(Level4ArenaTest, TheMouthIntroTakesSeventyFrames) {
 // Formation 0: the arm images by cycle frame, and what a strike costs.
 TEST_F(Level4ArenaTest, FormationZeroArmsStrikeByCycleFrame) {
   Fighting();
-  LevelVars[kArenaFormationVar] = 0;
+  V(kArenaFormationVar) = 0;
   Frame();  // the arms are created
   struct Case {
     int t, n;          // cycle frame after the step, completed cycles
@@ -152,8 +152,8 @@ TEST_F(Level4ArenaTest, FormationZeroArmsStrikeByCycleFrame) {
     SCOPED_TRACE(c.t * 100 + c.n);
     Blank(98);
     Blank(99);
-    ScriptSlots[kArmCycle] = c.t - 1;
-    ScriptSlots[kArmCycles] = c.n;
+    S(kArmCycle) = c.t - 1;
+    S(kArmCycles) = c.n;
     View(c.x, c.y);
     MovementState = c.state;
     Energy = 20000;
@@ -181,33 +181,33 @@ TEST_F(Level4ArenaTest, FormationsOneToThreeStrikeInTheirOrder) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.formation * 1000 + c.s);
-    LevelVars[kArenaFormationVar] = c.formation;
+    V(kArenaFormationVar) = c.formation;
     Frame();
     Blank(98);
     Blank(99);
-    ScriptSlots[kArmFormationCycle] = c.s - 1;
+    S(kArmFormationCycle) = c.s - 1;
     View(5010, 178);
     Frame();
-    EXPECT_EQ(ScriptSlots[kArmFormationCycle], c.s);
+    EXPECT_EQ(S(kArmFormationCycle), c.s);
     EXPECT_EQ(ImageOf(98), ImageSlots[c.upper]);
     EXPECT_EQ(ImageOf(99), ImageSlots[c.lower]);
   }
   // The cycle wraps after 240 (formation 1) or 180.
-  LevelVars[kArenaFormationVar] = 1;
-  ScriptSlots[kArmFormationCycle] = 240;
+  V(kArenaFormationVar) = 1;
+  S(kArmFormationCycle) = 240;
   Frame();
-  EXPECT_EQ(ScriptSlots[kArmFormationCycle], 0);
-  LevelVars[kArenaFormationVar] = 2;
-  ScriptSlots[kArmFormationCycle] = 180;
+  EXPECT_EQ(S(kArmFormationCycle), 0);
+  V(kArenaFormationVar) = 2;
+  S(kArmFormationCycle) = 180;
   Frame();
-  EXPECT_EQ(ScriptSlots[kArmFormationCycle], 0);
+  EXPECT_EQ(S(kArmFormationCycle), 0);
 }
 
 TEST_F(Level4ArenaTest, TheBodyCostsSevenHundredBeyondX5078) {
   Fighting();
-  LevelVars[kArenaFormationVar] = 0;
+  V(kArenaFormationVar) = 0;
   for (const auto& [x, cost] : {std::pair{5078, 0}, {5079, 700}}) {
-    ScriptSlots[kArmCycle] = 30;  // no arm reaches
+    S(kArmCycle) = 30;  // no arm reaches
     View(x, 178);
     Energy = 20000;
     Frame();
@@ -246,7 +246,7 @@ TEST_F(Level4ArenaTest, TheSpitBallHopsAlongTheTableAndPauses) {
     EXPECT_EQ(2 * SpriteX[ball] + SpriteFineX[ball], pixel - 3);
   }
   EXPECT_LT(frames, 200);
-  EXPECT_EQ(ScriptSlots[kSpitPause], -30);
+  EXPECT_EQ(S(kSpitPause), -30);
   Reap();
   int pause = 0;
   while (!Has(1053) && pause < 100) {
@@ -257,8 +257,8 @@ TEST_F(Level4ArenaTest, TheSpitBallHopsAlongTheTableAndPauses) {
   // No new ball once the second script says so.
   KillSprite(1053);
   Reap();
-  ScriptSlots[kNoSpit] = 1;
-  ScriptSlots[kSpitPause] = 5;
+  S(kNoSpit) = 1;
+  S(kSpitPause) = 5;
   RodentSpitBall();
   EXPECT_FALSE(Has(1053));
 }
@@ -273,7 +273,7 @@ TEST_F(Level4ArenaTest, TheSpitBallThatMeetsTheHeroCostsTwoHundredFifty) {
   RodentSpitBall();
   EXPECT_EQ(20000 - Energy, 250);
   EXPECT_FALSE(Alive(1053));
-  EXPECT_EQ(ScriptSlots[kSpitPause], -30);
+  EXPECT_EQ(S(kSpitPause), -30);
 }
 
 // The captive sinks 2 lines every 36 frames; the rope grows at depths 2,
@@ -285,11 +285,11 @@ TEST_F(Level4ArenaTest, TheCaptiveSinksIntoTheLightningAndDiesAfterTwoHundredFra
   std::vector<int> depths_at;             // frame of each step down
   std::vector<std::pair<int, int>> rope;  // depth, segments
   for (int f = 1; f <= 36 * 16 + 2; ++f) {
-    const int depth = ScriptSlots[kRopeDepth];
+    const int depth = S(kRopeDepth);
     Frame();
-    if (ScriptSlots[kRopeDepth] != depth) {
+    if (S(kRopeDepth) != depth) {
       depths_at.push_back(f);
-      rope.push_back({ScriptSlots[kRopeDepth], ScriptSlots[kRopeSegments]});
+      rope.push_back({S(kRopeDepth), S(kRopeSegments)});
     }
   }
   ASSERT_EQ(depths_at.size(), 16u);
@@ -306,21 +306,21 @@ TEST_F(Level4ArenaTest, TheCaptiveSinksIntoTheLightningAndDiesAfterTwoHundredFra
   EXPECT_TRUE(Has(109));
   EXPECT_FALSE(Has(100));
   // Pulled out after 150 frames, it dies after 50 more in the lightning.
-  while (ScriptSlots[kCaptiveInLightning] < 150) Frame();
+  while (S(kCaptiveInLightning) < 150) Frame();
   JumpStep = 13;
   View(5010, 168);
   Frame();
   EXPECT_TRUE(Has(100));
   EXPECT_FALSE(Has(108));
-  EXPECT_EQ(ScriptSlots[kRopeDepth], 28);
+  EXPECT_EQ(S(kRopeDepth), 28);
   JumpStep = 0;
   View(5010, 178);
   int frames = 0;
-  while (ScriptSlots[kCaptiveInLightning] < 200 && frames < 1000) {
+  while (S(kCaptiveInLightning) < 200 && frames < 1000) {
     Frame();
     ++frames;
   }
-  EXPECT_EQ(ScriptSlots[kCaptiveInLightning], 200);
+  EXPECT_EQ(S(kCaptiveInLightning), 200);
   Frame();
   EXPECT_TRUE(Has(232));
   EXPECT_FALSE(Has(108));
@@ -338,8 +338,8 @@ TEST_F(Level4ArenaTest, LandingsOnTheButtonPullTheCaptiveUp) {
   Fighting();
   View(5010, 178);
   Frame();
-  ScriptSlots[kRopeDepth] = 20;
-  ScriptSlots[kRopeSegments] = 3;
+  S(kRopeDepth) = 20;
+  S(kRopeSegments) = 3;
   for (int key : {104, 105, 106}) Sprite(key, 5058, 171, 16, 16);
   struct Case {
     int jump_step, x, y;
@@ -355,12 +355,12 @@ TEST_F(Level4ArenaTest, LandingsOnTheButtonPullTheCaptiveUp) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.depth * 100 + c.jump_step);
-    ScriptSlots[kStepTimer] = 1;  // no step down in these frames
+    S(kStepTimer) = 1;  // no step down in these frames
     JumpStep = c.jump_step;
     View(c.x, c.y);
     Frame();
-    EXPECT_EQ(ScriptSlots[kRopeDepth], c.depth);
-    EXPECT_EQ(ScriptSlots[kRopeSegments], c.segments);
+    EXPECT_EQ(S(kRopeDepth), c.depth);
+    EXPECT_EQ(S(kRopeSegments), c.segments);
     EXPECT_EQ(ImageOf(103), ImageSlots[c.button]);
   }
   EXPECT_TRUE(Alive(104));
@@ -377,8 +377,8 @@ TEST_F(Level4ArenaTest, TheCriesComeInA331FrameCycle) {
     IdleFrames = 99;
     ReplaceBlock(617, 13, 0, 0);
     Frame();
-    if (IdleFrames == 0) drawn.push_back(ScriptSlots[kCryTimer]);
-    if (SheetAt(617, 13) == 1 && TileAt(617, 13) == 197) erased.push_back(ScriptSlots[kCryTimer]);
+    if (IdleFrames == 0) drawn.push_back(S(kCryTimer));
+    if (SheetAt(617, 13) == 1 && TileAt(617, 13) == 197) erased.push_back(S(kCryTimer));
   }
   EXPECT_EQ(drawn, (std::vector<int>{14, 104, 204}));
   EXPECT_EQ(erased, (std::vector<int>{10, 11, 100, 101, 200, 201, 300, 301}));

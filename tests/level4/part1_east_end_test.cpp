@@ -42,14 +42,14 @@ class Level4EastEndTest : public Level4ObjectsFixture {
 // X 5036 and, with no jump running, out into part 3 at (163, 1298).
 TEST_F(Level4EastEndTest, TheRodentsEndTheCaptiveAndTheWalkOut) {
   View(5050, 178);
-  ScriptSlots[kBossState] = -1;
+  S(kBossState) = -1;
   Sprite(108, 5049, 240, 20, 40);  // the captive in the lightning
   Sprite(109, 5059, 240, 20, 40);
   Sprite(104, 5058, 171, 16, 16);
   Sprite(103, 5075, 275, 16, 16);
   Frame();
-  EXPECT_EQ(ScriptSlots[kDeathWave], -1);
-  EXPECT_EQ(ScriptSlots[kNoSpit], 1);
+  EXPECT_EQ(S(kDeathWave), -1);
+  EXPECT_EQ(S(kNoSpit), 1);
   ASSERT_TRUE(Has(100));  // turned back: 108 became 100, 109 became 101
   EXPECT_EQ(Y(100), 249);
   EXPECT_EQ(X(101), 5057);
@@ -66,11 +66,11 @@ TEST_F(Level4EastEndTest, TheRodentsEndTheCaptiveAndTheWalkOut) {
   for (const Wave& w : waves) {
     SCOPED_TRACE(w.state);
     Frame();  // still burning: nothing
-    EXPECT_NE(ScriptSlots[kDeathWave], w.state);
+    EXPECT_NE(S(kDeathWave), w.state);
     for (int key = 200; key <= 204; ++key) KillSprite(key);
     Reap();
     Frame();
-    EXPECT_EQ(ScriptSlots[kDeathWave], w.state);
+    EXPECT_EQ(S(kDeathWave), w.state);
     for (int key : w.keys) EXPECT_TRUE(Has(key)) << key;
   }
   // 12 frames of rising.
@@ -79,7 +79,7 @@ TEST_F(Level4EastEndTest, TheRodentsEndTheCaptiveAndTheWalkOut) {
     Frame();
     ys.push_back(Y(100));
   }
-  EXPECT_EQ(ScriptSlots[kBossState], -13);
+  EXPECT_EQ(S(kBossState), -13);
   EXPECT_EQ(ys.front(), 241);
   EXPECT_EQ(ys[11], 249 - 96);
   EXPECT_EQ(ys[13], 249 - 96);
@@ -121,7 +121,7 @@ TEST_F(Level4EastEndTest, TheLiftMachineBurnsThroughTheFloorAndLetsTheLiftsDown)
   Frame();
   ASSERT_TRUE(Has(110));
   ASSERT_TRUE(Has(201));
-  ScriptSlots[kLiftSwitchSlot] = 1;
+  S(kLiftSwitchSlot) = 1;
   int held = 0;
   std::vector<int> burnt_at;
   for (int f = 1; f <= 120; ++f) {
@@ -135,8 +135,8 @@ TEST_F(Level4EastEndTest, TheLiftMachineBurnsThroughTheFloorAndLetsTheLiftsDown)
   }
   EXPECT_EQ(held, 97);
   EXPECT_EQ(burnt_at, (std::vector<int>{48, 96}));
-  EXPECT_EQ(ScriptSlots[kLiftSwitchSlot], -1);
-  EXPECT_EQ(ScriptSlots[kBurnt], 1);
+  EXPECT_EQ(S(kLiftSwitchSlot), -1);
+  EXPECT_EQ(S(kBurnt), 1);
   EXPECT_FALSE(Has(110));
   EXPECT_FALSE(Has(201));
   ASSERT_TRUE(Has(116));
@@ -144,7 +144,7 @@ TEST_F(Level4EastEndTest, TheLiftMachineBurnsThroughTheFloorAndLetsTheLiftsDown)
   for (int f = 0; f < 10; ++f) Frame();
   EXPECT_EQ(Y(116), y0 + 10);
   EXPECT_EQ(Y(118), Y(116));
-  EXPECT_EQ(ScriptSlots[kLetDown], 25 + 10);  // frames let down from the burn on
+  EXPECT_EQ(S(kLetDown), 25 + 10);  // frames let down from the burn on
   // East of 4332 the lift stops at 510.
   View(4340, 146);
   for (int f = 0; f < 400 && Y(116) < 520; ++f) Frame();
@@ -152,13 +152,13 @@ TEST_F(Level4EastEndTest, TheLiftMachineBurnsThroughTheFloorAndLetsTheLiftsDown)
 }
 
 TEST_F(Level4EastEndTest, BackFromPartTwoTheMachineStaysOff) {
-  LevelVars[kCaveVisitedVar] = 1;
+  V(kCaveVisitedVar) = 1;
   View(4320, 146);
-  ScriptSlots[kLiftSwitchSlot] = 1;
+  S(kLiftSwitchSlot) = 1;
   Frame();
   EXPECT_FALSE(Has(110));
   EXPECT_FALSE(Has(112));
-  EXPECT_EQ(ScriptSlots[kMachineFrames], 0);
+  EXPECT_EQ(S(kMachineFrames), 0);
   EXPECT_EQ(TileAt(527, 17), 63);
   EXPECT_EQ(TileAt(532, 17), 63);
 }
@@ -166,15 +166,15 @@ TEST_F(Level4EastEndTest, BackFromPartTwoTheMachineStaysOff) {
 // The beam burns 150 a frame in the frames 51..100 of its cycle, in
 // 4486..4503 only.
 TEST_F(Level4EastEndTest, TheLaserBurnsInTheSecondHalfOfItsCycle) {
-  ScriptSlots[kCannon] = -100;  // no cannonball
+  S(kCannon) = -100;  // no cannonball
   for (const auto& [x, cost] : {std::pair{4490, 150 * 50}, {4485, 0}, {4504, 0}}) {
     View(x, 380);
-    ScriptSlots[kLaserCycle] = 0;
+    S(kLaserCycle) = 0;
     Energy = 20000;
     std::vector<int> burning;
     for (int f = 1; f <= 100; ++f) {
       const int before = Energy;
-      ScriptSlots[kCannon] = -100;
+      S(kCannon) = -100;
       Frame();
       if (Energy != before) burning.push_back(f);
     }
@@ -183,7 +183,7 @@ TEST_F(Level4EastEndTest, TheLaserBurnsInTheSecondHalfOfItsCycle) {
       EXPECT_EQ(burning.front(), 51);
       EXPECT_EQ(burning.back(), 100);
     }
-    EXPECT_EQ(ScriptSlots[kLaserCycle], 0);
+    EXPECT_EQ(S(kLaserCycle), 0);
   }
 }
 
@@ -219,7 +219,7 @@ TEST_F(Level4EastEndTest, PitFallsSlideTheViewAndCostTheLifeAfterTwentyFiveOrThi
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.x * 1000 + c.y);
-    ScriptSlots[kFallFramesSlot] = 0;
+    S(kFallFramesSlot) = 0;
     View(c.x, c.y);
     SpriteViewLive = c.live;
     ViewLocked = 0;
@@ -230,7 +230,7 @@ TEST_F(Level4EastEndTest, PitFallsSlideTheViewAndCostTheLifeAfterTwentyFiveOrThi
     EXPECT_EQ(ViewLocked, 1);
     EXPECT_EQ(FrozenViewX, c.x);
     int frames = 1;
-    while (ScriptSlots[kFallFramesSlot] < c.frames) {
+    while (S(kFallFramesSlot) < c.frames) {
       Frame();
       ++frames;
     }
@@ -239,7 +239,7 @@ TEST_F(Level4EastEndTest, PitFallsSlideTheViewAndCostTheLifeAfterTwentyFiveOrThi
     Level4Part2();
     EXPECT_EQ(Lives, lives - 1);
     LEVELPART = 1;
-    ScriptSlots[kWeaponSetUpSlot] = 1;
+    S(kWeaponSetUpSlot) = 1;
   }
 }
 
@@ -259,7 +259,7 @@ TEST_F(Level4EastEndTest, TheColourZonesSetTheActiveCount) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.x * 1000 + c.y);
     SwitchActiveCount = 99;
-    ScriptSlots[kMineRowAIndex] = c.s35;
+    S(kMineRowAIndex) = c.s35;
     View(c.x, c.y);
     Frame();
     EXPECT_EQ(int(SwitchActiveCount), c.count < 0 ? 99 : c.count);

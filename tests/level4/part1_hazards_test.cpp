@@ -35,8 +35,8 @@ std::vector<int> LightFrames(F frame, int key, int frames, void (*reap)()) {
 
 TEST_F(Level4HazardsTest, FreeBoltShowsNFramesInACycleOfNPlus129) {
   for (int n : {65, 80}) {
-    ScriptSlots[kLightningClockFirst] = 0;
-    LevelVars[kLightningFormationVar] = 0;
+    S(kLightningClockFirst) = 0;
+    V(kLightningFormationVar) = 0;
     auto trap = [n] {
       LightningTrap({.x1 = 0,
                      .y1 = 0,
@@ -68,13 +68,13 @@ TEST_F(Level4HazardsTest, FreeBoltShowsNFramesInACycleOfNPlus129) {
     EXPECT_EQ(on, n);
     View(2, 100);  // the band clears the clock
     trap();
-    EXPECT_EQ(ScriptSlots[kLightningClockFirst], 0);
+    EXPECT_EQ(S(kLightningClockFirst), 0);
     View(500, 100);
   }
 }
 
 TEST_F(Level4HazardsTest, ChainedBoltsRunAWaveAndTheGateHoldsTheLead) {
-  LevelVars[kLightningFormationVar] = 1;
+  V(kLightningFormationVar) = 1;
   auto row = [] {
     LightningTrap({.x1 = 0,
                    .y1 = 0,
@@ -132,22 +132,22 @@ TEST_F(Level4HazardsTest, ChainedBoltsRunAWaveAndTheGateHoldsTheLead) {
   for (int s : {441, 442, 445}) ScriptSlots[s] = 0;
   for (int k : {1037, 1038, 1041}) KillSprite(k);
   Reap();
-  ScriptSlots[kLightningGate] = 1;
+  S(kLightningGate) = 1;
   for (int f = 0; f < 20; ++f) row();
   EXPECT_FALSE(Alive(1037));
-  ScriptSlots[kLightningGate] = 0;
+  S(kLightningGate) = 0;
   row();
   EXPECT_TRUE(Alive(1037));
 }
 
 TEST_F(Level4HazardsTest, BoltChainFreeCycleAndOffsets) {
-  LevelVars[kLightningFormationVar] = 0;
+  V(kLightningFormationVar) = 0;
   const auto l7 = LightFrames(LightningChain, 7, 500, Reap);
-  ScriptSlots[kChainBoltClockFirst] = ScriptSlots[kChainBoltClockFirst + 1] = ScriptSlots[kChainBoltClockFirst + 2] = 0;
+  S(kChainBoltClockFirst) = S(kChainBoltClockFirst + 1) = S(kChainBoltClockFirst + 2) = 0;
   for (int k = 7; k <= 12; ++k) KillSprite(k);
   Reap();
   const auto l8 = LightFrames(LightningChain, 8, 500, Reap);
-  for (int s = kChainBoltClockFirst; s < kChainBoltClockFirst + kChainBoltClockCount; ++s) ScriptSlots[s] = 0;
+  for (Slot s = kChainBoltClockFirst; s < kChainBoltClockFirst + kChainBoltClockCount; ++s) S(s) = 0;
   for (int k = 7; k <= 12; ++k) KillSprite(k);
   Reap();
   const auto l9 = LightFrames(LightningChain, 9, 500, Reap);
@@ -166,7 +166,7 @@ TEST_F(Level4HazardsTest, BoltChainFreeCycleAndOffsets) {
 }
 
 TEST_F(Level4HazardsTest, BoltChainModeRunsSevenEightNine) {
-  LevelVars[kLightningFormationVar] = 1;
+  V(kLightningFormationVar) = 1;
   std::vector<int> order;
   for (int f = 0; f < 400 && order.size() < 3; ++f) {
     LightningChain();
@@ -184,13 +184,13 @@ TEST_F(Level4HazardsTest, FireBallLives43FramesAndThrowsByBurst) {
   };
   const Case cases[] = {{0, 3, 1}, {1, 2, 3}, {1, 0, 1}};
   for (const Case& c : cases) {
-    LevelVars[kFireBurstFormationVar] = c.var11;
-    ScriptSlots[kFireRow1TimerFirst] = ScriptSlots[kFireRow1CountFirst] = 0;
+    V(kFireBurstFormationVar) = c.var11;
+    S(kFireRow1TimerFirst) = S(kFireRow1CountFirst) = 0;
     Sprite(26, 700, 252);
     int balls = 0, life = 0, top = 1000, last_y = 0;
     bool was = false;
     for (int f = 0; f < 200; ++f) {
-      ScriptSlots[kFireRow1TimerFirst] += 1;
+      S(kFireRow1TimerFirst) += 1;
       FireSpitter(26, 30, kFireRow1TimerFirst, kFireRow1CountFirst, 700, 238, 50, c.burst);
       const int e = FindSprite(30);
       if (e >= 0 && SpriteRemoval[e] == -1) {
@@ -201,7 +201,7 @@ TEST_F(Level4HazardsTest, FireBallLives43FramesAndThrowsByBurst) {
         was = false;
       }
       Reap();
-      if (ScriptSlots[kFireRow1TimerFirst] == 0) break;
+      if (S(kFireRow1TimerFirst) == 0) break;
     }
     EXPECT_EQ(balls, c.balls) << c.var11 << "/" << c.burst;
     EXPECT_EQ(life, 43);
@@ -221,7 +221,7 @@ TEST_F(Level4HazardsTest, RowCreatesOneSourceAFrameInsideItsWindows) {
   EXPECT_GE(FindSprite(27), 0);
   FireSpitterRow(1);
   EXPECT_LT(FindSprite(28), 0);
-  EXPECT_EQ(ScriptSlots[kFireRow1TimerFirst + 2], 3);  // the timer of an uncreated source still runs
+  EXPECT_EQ(S(kFireRow1TimerFirst + 2), 3);  // the timer of an uncreated source still runs
   View(1547, 100);
   FireSpitterRowBands(1);
   Reap();
@@ -250,7 +250,7 @@ TEST_F(Level4HazardsTest, PostSevenIsDeadlyOnlyInItsWindow) {
 TEST_F(Level4HazardsTest, ClockedPostLitBelowItsLitLength) {
   int lit = 0;
   FlashPost(9, 700, 374, kTeleporterPostClockFirst, 130, 80);  // created, clock stays 0
-  EXPECT_EQ(ScriptSlots[kTeleporterPostClockFirst], 0);
+  EXPECT_EQ(S(kTeleporterPostClockFirst), 0);
   for (int f = 0; f < 130; ++f) {
     FlashPost(9, 700, 374, kTeleporterPostClockFirst, 130, 80);
     Reap();

@@ -38,10 +38,10 @@ TEST_F(Level4MonstersTest, RockThreeCrumblesIn20FramesAndBringsRowA) {
   }
   EXPECT_EQ(frames, 20);
   EXPECT_EQ(y_last, y0 + 8);  // two lines at each of its four steps
-  EXPECT_EQ(ScriptSlots[kRock3Crumbled], 1);
+  EXPECT_EQ(S(kRock3Crumbled), 1);
   EXPECT_EQ(X(4), 600);
   EXPECT_EQ(X(6), 680);
-  EXPECT_EQ(ScriptSlots[kRunnerA1State], -1);
+  EXPECT_EQ(S(kRunnerA1State), -1);
   CrumblingRocks(kRock3);
   EXPECT_FALSE(Has(3));  // gone for good
 }
@@ -53,8 +53,8 @@ TEST_F(Level4MonstersTest, RunnersWalkInOrderAndFasterWithMoreShots) {
   for (const Case c : {Case{3, -4}, Case{5, -8}}) {  // units after four steps: 1 or 2 a step
     for (int k : {4, 5, 6}) KillSprite(k);
     Reap();
-    ScriptSlots[kRock3Crumbled] = 0;
-    ScriptSlots[kRunnerA1State] = ScriptSlots[kRunnerA2State] = ScriptSlots[kRunnerA3State] = 0;
+    S(kRock3Crumbled) = 0;
+    S(kRunnerA1State) = S(kRunnerA2State) = S(kRunnerA3State) = 0;
     MaxShots = c.max_shots;
     View(370, 95);
     CrumblingRocks(kRock3);
@@ -62,7 +62,7 @@ TEST_F(Level4MonstersTest, RunnersWalkInOrderAndFasterWithMoreShots) {
     for (int i = 0; i < 12; ++i) ScissorRunners(kRunnerRowA);
     EXPECT_EQ(X(4), 600 + c.step) << c.max_shots;
     EXPECT_EQ(X(5), 640);  // waits for 4
-    ScriptSlots[kRunnerA1State] = 1;
+    S(kRunnerA1State) = 1;
     KillSprite(4);
     Reap();
     for (int i = 0; i < 12; ++i) ScissorRunners(kRunnerRowA);
@@ -89,30 +89,30 @@ TEST_F(Level4MonstersTest, PumpkinSpitsAtFiftyAndTheSeedResetsOffScreen) {
   int spit = -1;
   for (int f = 0; f < 60 && spit < 0; ++f) {
     PumpkinSpitter();
-    if (Has(19)) spit = ScriptSlots[kPumpkinClock];
+    if (Has(19)) spit = S(kPumpkinClock);
   }
   EXPECT_EQ(spit, 50);
   EXPECT_EQ(X(19), 1354);
-  EXPECT_EQ(ScriptSlots[kPumpkinMouthOpen], 1);
+  EXPECT_EQ(S(kPumpkinMouthOpen), 1);
   // No second seed while one flies, even at timer 50 again.
-  ScriptSlots[kPumpkinClock] = 49;
+  S(kPumpkinClock) = 49;
   PumpkinSpitter();
   EXPECT_EQ(SpriteCount, 2);
   SpriteX[FindSprite(19)] = 5000;  // off the screen
   PumpkinSpitter();
-  for (int s = kSeedFlying; s <= kSeedRising; ++s) EXPECT_EQ(ScriptSlots[s], 0) << s;
-  EXPECT_EQ(ScriptSlots[kPumpkinClock], 1);
+  for (Slot s = kSeedFlying; s <= kSeedRising; ++s) EXPECT_EQ(S(s), 0) << int(s);
+  EXPECT_EQ(S(kPumpkinClock), 1);
 }
 
 TEST_F(Level4MonstersTest, PumpkinSinksTwoLinesAFrame) {
   View(1250, 100);
   PumpkinSpitter();
-  ScriptSlots[kPumpkinSinking] = 16;
+  S(kPumpkinSinking) = 16;
   for (int i = 0; i < 8; ++i) PumpkinSpitter();
   EXPECT_EQ(Y(16), 176);
-  EXPECT_EQ(ScriptSlots[kPumpkinSunk], 16);
-  EXPECT_EQ(ScriptSlots[kPumpkinY], 176);
-  EXPECT_EQ(ScriptSlots[kPumpkinSinking], 0);
+  EXPECT_EQ(S(kPumpkinSunk), 16);
+  EXPECT_EQ(S(kPumpkinY), 176);
+  EXPECT_EQ(S(kPumpkinSinking), 0);
 }
 
 TEST_F(Level4MonstersTest, MinesLightFrom81To100AndRowsReturnAsTheyShould) {
@@ -124,8 +124,8 @@ TEST_F(Level4MonstersTest, MinesLightFrom81To100AndRowsReturnAsTheyShould) {
   for (int f = 2; f <= 110; ++f) {
     MineRows(kMineRowA);
     const bool lit = SpriteImage[e] == ImageSlots[22];
-    if (lit && first_lit < 0) first_lit = ScriptSlots[kMineRowATimer];
-    if (lit) last_lit = ScriptSlots[kMineRowATimer];
+    if (lit && first_lit < 0) first_lit = S(kMineRowATimer);
+    if (lit) last_lit = S(kMineRowATimer);
   }
   EXPECT_EQ(first_lit, 81);
   EXPECT_EQ(last_lit, 100);
@@ -157,7 +157,7 @@ TEST_F(Level4MonstersTest, MorningStarSwingsBackIn144Frames) {
   }
   EXPECT_EQ(X(34), 2100);
   EXPECT_EQ(Y(34), 217);
-  EXPECT_EQ(ScriptSlots[kStar1Phase], 0);
+  EXPECT_EQ(S(kStar1Phase), 0);
   EXPECT_EQ(min_x, 2100 - 72);
   EXPECT_EQ(max_x, 2100 + 72);
   EXPECT_EQ(min_y, 217 - 72);
@@ -173,7 +173,7 @@ TEST_F(Level4MonstersTest, MushroomReleasesSporesByItsClock) {
     for (int k : {42, 44, 45, 46, 47}) KillSprite(k);
     Reap();
     for (int s : {55, 56, 57, 58, 59, 60, 139}) ScriptSlots[s] = 0;
-    LevelVars[kSporeFormationVar] = c.var12;
+    V(kSporeFormationVar) = c.var12;
     View(2400, 100);
     int seen[4] = {-1, -1, -1, -1};
     for (int f = 0; f < 400; ++f) {
@@ -181,7 +181,7 @@ TEST_F(Level4MonstersTest, MushroomReleasesSporesByItsClock) {
       for (int i = 0; i < 4; ++i) {
         const int e = FindSprite(44 + i);
         if (e >= 0) SpriteX[e] = 2590, SpriteY[e] = 244;  // keep them in
-        if (e >= 0 && seen[i] < 0) seen[i] = ScriptSlots[kSporeClock];
+        if (e >= 0 && seen[i] < 0) seen[i] = S(kSporeClock);
       }
     }
     for (int i = 0; i < 4; ++i) EXPECT_EQ(seen[i], c.at[i]) << c.var12 << " spore " << 44 + i;
@@ -190,7 +190,7 @@ TEST_F(Level4MonstersTest, MushroomReleasesSporesByItsClock) {
 
 TEST_F(Level4MonstersTest, SporesDissolveOverEightFramesAndTheLastEndsTheScript) {
   View(2400, 200);  // below the ledge
-  LevelVars[kSporeFormationVar] = 0;
+  V(kSporeFormationVar) = 0;
   SporeSpitter();
   for (int k : {44, 45}) CreateSprite(ImageSlots[39], nullptr, k, 16, 16, 2590, 244, 0);
   const int e = FindSprite(44);
@@ -201,9 +201,9 @@ TEST_F(Level4MonstersTest, SporesDissolveOverEightFramesAndTheLastEndsTheScript)
   SporeSpitter();
   Reap();
   EXPECT_FALSE(Has(44) || Has(45));
-  ScriptSlots[kMushroomHits] = 6;
+  S(kMushroomHits) = 6;
   EXPECT_EQ(SporeSpitter(), 1);
-  EXPECT_EQ(ScriptSlots[kMushroomDone], 1);
+  EXPECT_EQ(S(kMushroomDone), 1);
 }
 
 TEST_F(Level4MonstersTest, BobbersComeOnlyInTheirWindows) {
@@ -242,11 +242,11 @@ TEST_F(Level4MonstersTest, BubblePausesAfterEveryFourthCycleAndLavaBlocksChange)
   EXPECT_EQ(cycle, 73);                          // 19 .. 91 of the clock
   EXPECT_EQ(starts[4] - starts[3], cycle + 49);  // the fourth cycle waits from -29 up to 20
   // The block table, at clock values 2 and 12 of the lava.
-  ScriptSlots[kLavaStepClock] = 1;
+  S(kLavaStepClock) = 1;
   LavaPit();
   EXPECT_EQ(TileAt(454, 56), 70);
   EXPECT_EQ(TileAt(459, 56), 73);
-  ScriptSlots[kLavaStepClock] = 11;
+  S(kLavaStepClock) = 11;
   LavaPit();
   EXPECT_EQ(TileAt(454, 56), 71);
   EXPECT_EQ(TileAt(459, 56), 72);
@@ -258,21 +258,21 @@ TEST_F(Level4MonstersTest, BeetleTurnsStepsTheSameFrameThenShowsTheTurn) {
   View(4500, 100);
   Beetles();
   ASSERT_TRUE(Has(95));
-  EXPECT_EQ(ScriptSlots[kBeetleStateFirst], 1);
+  EXPECT_EQ(S(kBeetleStateFirst), 1);
   EXPECT_EQ(SheetAt(550, 17), 1);
   EXPECT_EQ(TileAt(551, 17), 144);
   Beetles();
   EXPECT_EQ(X(95), 4542);
   View(4400, 100);  // the hero well to its left: bx - 98 > X
   Beetles();
-  EXPECT_EQ(ScriptSlots[kBeetleStateFirst], -100);
+  EXPECT_EQ(S(kBeetleStateFirst), -100);
   EXPECT_EQ(X(95), 4540);  // the first step the new way
   Beetles();
-  EXPECT_EQ(ScriptSlots[kBeetleStateFirst], -101);
+  EXPECT_EQ(S(kBeetleStateFirst), -101);
   EXPECT_EQ(X(95), 4540);
   EXPECT_EQ(SpriteImage[FindSprite(95)], ImageSlots[81]);
   Beetles();
-  EXPECT_EQ(ScriptSlots[kBeetleStateFirst], -1);
+  EXPECT_EQ(S(kBeetleStateFirst), -1);
   EXPECT_EQ(X(95), 4538);
   // Hurts through its position only.
   View(4538 - 60, 150);
@@ -280,7 +280,7 @@ TEST_F(Level4MonstersTest, BeetleTurnsStepsTheSameFrameThenShowsTheTurn) {
   Beetles();
   EXPECT_EQ(20000 - Energy, 100);
   BeetlesLeave();
-  EXPECT_EQ(ScriptSlots[kBeetleStateFirst], 0);
+  EXPECT_EQ(S(kBeetleStateFirst), 0);
   EXPECT_EQ(TileAt(550, 17), 180);
   EXPECT_EQ(TileAt(551, 17), 181);
 }

@@ -55,10 +55,9 @@ TEST_F(Level4Run, FromTheStartRockThreeRunnersAAndTheBoltChainToCheckpointOne) {
       if (n == 30) lives = Lives;
       if (n > 30) lowest_energy = std::min(lowest_energy, Energy);
       if (n > 30) highest_y = std::min(highest_y, EdgeYAbsPos);
-      if (rock_at < 0 && ScriptSlots[kRock3Crumbled] == 1) rock_at = int(n);
+      if (rock_at < 0 && S(kRock3Crumbled) == 1) rock_at = int(n);
       if (runners_at < 0 && FindSprite(4) >= 0 && FindSprite(5) >= 0 && FindSprite(6) >= 0) runners_at = int(n);
-      if (row_a_gone_at < 0 && ScriptSlots[kRunnerA1State] == 1 && ScriptSlots[kRunnerA2State] == 1 &&
-          ScriptSlots[kRunnerA3State] == 1)
+      if (row_a_gone_at < 0 && S(kRunnerA1State) == 1 && S(kRunnerA2State) == 1 && S(kRunnerA3State) == 1)
         row_a_gone_at = int(n);
       if (checkpoint_at < 0 && Level4Checkpoint == 1) checkpoint_at = int(n);
       if (CheckpointFlashTimer > 1 && FindSprite(kMarkerSpriteKey) >= 0) ++flash_frames;
@@ -141,8 +140,8 @@ TEST_F(Level4Run, FromCheckpointThreeTheLiftPitMineRowBAndTheBobbersToCheckpoint
             (lifts_ridden.empty() || lifts_ridden.back() != key))
           lifts_ridden.push_back(key);
       }
-      sunk = std::max(sunk, ScriptSlots[kSinkingLiftSteps]);
-      if (mines_at < 0 && ScriptSlots[kMineRowBIndex] == 2) mines_at = at;
+      sunk = std::max(sunk, S(kSinkingLiftSteps));
+      if (mines_at < 0 && S(kMineRowBIndex) == 2) mines_at = at;
       if (n == 2250) energy_after_mines = Energy;
       if (checkpoint_at < 0 && Level4Checkpoint == 4) checkpoint_at = at;
       if (n == kEnd) end_energy = Energy;
@@ -186,14 +185,13 @@ TEST_F(Level4Run, FromCheckpointFourTheBridgeTheTeleporterRoomAndTeleporterSeven
     Play(4, 1, FromCheckpointFourIntoTheTeleporterRoom(), kEnd, out, [&](std::uint64_t n) {
       if (n == 30) lives = Lives;
       if (n > 30) lowest_energy = std::min(lowest_energy, Energy);
-      if (room_at < 0 && ScriptSlots[kRowCOver] == 1) room_at = int(n);
+      if (room_at < 0 && S(kRowCOver) == 1) room_at = int(n);
       if (n == 1000) room_y = EdgeYAbsPos;  // standing in the room
-      if (extra41_at < 0 && ScriptSlots[kSphereTaken] == 1) extra41_at = int(n);
+      if (extra41_at < 0 && S(kSphereTaken) == 1) extra41_at = int(n);
       if (held_at < 0 && LEVELPART == 1 && StartDelay >= 0) held_at = int(n);
       if (teleported_at < 0 && held_at > 0 && EdgeYAbsPos == 162) teleported_at = int(n);
       if (n == kEnd) {
-        rocks_gone =
-            ScriptSlots[kBridgeRockFirst] + ScriptSlots[kBridgeRockFirst + 1] + ScriptSlots[kBridgeRockFirst + 2];
+        rocks_gone = S(kBridgeRockFirst) + S(kBridgeRockFirst + 1) + S(kBridgeRockFirst + 2);
         end_x = EdgeXAbsPos;
         end_y = EdgeYAbsPos;
       }
@@ -256,14 +254,13 @@ TEST_F(Level4Run, FromCheckpointFourFireRowThreeTheSpikyBallsTheScrollAndTheShut
         ledge_energy = Energy;
       }
       if (ledge_at > 0) lowest_energy = std::min(lowest_energy, Energy);
-      if (scroll_at < 0 && ScriptSlots[kScrollReadSlot] == 1) scroll_at = at;
-      if (ScriptSlots[kScrollReadSlot] == 1 && (pages.empty() || pages.back() != ScriptSlots[kScrollPage]))
-        pages.push_back(ScriptSlots[kScrollPage]);
-      if (read_at < 0 && ScriptSlots[kFoundScrollDone] == 1) read_at = at;
+      if (scroll_at < 0 && S(kScrollReadSlot) == 1) scroll_at = at;
+      if (S(kScrollReadSlot) == 1 && (pages.empty() || pages.back() != S(kScrollPage))) pages.push_back(S(kScrollPage));
+      if (read_at < 0 && S(kFoundScrollDone) == 1) read_at = at;
       if (n == kEnd) {
         end_x = EdgeXAbsPos;
         end_y = EdgeYAbsPos;
-        door_state = ScriptSlots[kKeyDoor];
+        door_state = S(kKeyDoor);
         for (int row = 13; row <= 16; ++row) {
           const int cell = (row - 1) * BlockMap.width + 535;
           door.push_back({BlockMap.sheet_plane[cell], BlockMap.tile_plane[cell]});
@@ -330,10 +327,10 @@ TEST_F(Level4Run, FromCheckpointFourTheLiftMachineTheLaserRoomAndTeleporterTwoTh
     Play(4, 1, FromCheckpointFourThroughTheMachineToTeleporterTwoThirtyFive(), kEnd, out, [&](std::uint64_t n) {
       const int at = int(n);
       if (n == 30) lives = Lives;
-      if (used_at < 0 && ScriptSlots[kLiftSwitchSlot] == -1) used_at = at;
-      if (burnt_at < 0 && ScriptSlots[kBurnt] == 1) {
+      if (used_at < 0 && S(kLiftSwitchSlot) == -1) used_at = at;
+      if (burnt_at < 0 && S(kBurnt) == 1) {
         burnt_at = at;
-        held_frames = ScriptSlots[kMachineFrames];
+        held_frames = S(kMachineFrames);
         for (int row : {17, 18}) {
           const int cell = (row - 1) * BlockMap.width + 528;
           floor.push_back({BlockMap.sheet_plane[cell], BlockMap.tile_plane[cell]});
@@ -396,7 +393,7 @@ TEST_F(Level4Run, FromCheckpointFourTheShaftTheLedgeAndTheLavaSwitch) {
       if (n == 30) lives = Lives;
       if (n > 30) lowest_energy = std::min(lowest_energy, Energy);
       if (n == 1300) ledge_y = EdgeYAbsPos;
-      if (pressed_at < 0 && ScriptSlots[kLavaSwitchPressed] == 1) {
+      if (pressed_at < 0 && S(kLavaSwitchPressed) == 1) {
         pressed_at = int(n);
         pressed_x = EdgeXAbsPos;
       }
@@ -457,7 +454,7 @@ TEST_F(Level4Run, FromCheckpointFourTheBridgeTheLavaHolesAndTeleporterEightySix)
       if (n == 2990) bridge_y = EdgeYAbsPos;  // X 3749: over the pit, on the bridge
       if (n > 2990 && n < 3100) dip_y = std::max(dip_y, EdgeYAbsPos);
       if (n == 3100) beyond_y = EdgeYAbsPos;
-      if (runner_at < 0 && ScriptSlots[kLowerRunnerState] == 1) runner_at = at;
+      if (runner_at < 0 && S(kLowerRunnerState) == 1) runner_at = at;
       if (held_at < 0 && n > 5000 && StartDelay >= 0) held_at = at;
       if (teleported_at < 0 && held_at > 0 && EdgeYAbsPos == 162) teleported_at = at;
       if (n == kEnd) {
@@ -530,14 +527,12 @@ TEST_F(Level4Run, FromCheckpointOneRunnersBThePumpkinsWallTheMinesAndTheWallsToC
       const int at = int(n);
       if (n == 30) lives = Lives;
       if (n > 30) lowest_energy = std::min(lowest_energy, Energy);
-      if (row_b_at < 0 && ScriptSlots[kRunnerB1State] == 1 && ScriptSlots[kRunnerB2State] == 1 &&
-          ScriptSlots[kRunnerB3State] == 1)
-        row_b_at = at;
-      if (ScriptSlots[kPumpkinPlaced] == 1 && (pumpkin_y.empty() || pumpkin_y.back() != ScriptSlots[kPumpkinY]))
-        pumpkin_y.push_back(ScriptSlots[kPumpkinY]);
-      if (pumpkin_at < 0 && ScriptSlots[kPumpkinDead] == 1) pumpkin_at = at;
-      if (mines_at < 0 && ScriptSlots[kMineRowAIndex] == 5) mines_at = at;
-      if (walls_at < 0 && ScriptSlots[kWallCStage] == 3) walls_at = at;
+      if (row_b_at < 0 && S(kRunnerB1State) == 1 && S(kRunnerB2State) == 1 && S(kRunnerB3State) == 1) row_b_at = at;
+      if (S(kPumpkinPlaced) == 1 && (pumpkin_y.empty() || pumpkin_y.back() != S(kPumpkinY)))
+        pumpkin_y.push_back(S(kPumpkinY));
+      if (pumpkin_at < 0 && S(kPumpkinDead) == 1) pumpkin_at = at;
+      if (mines_at < 0 && S(kMineRowAIndex) == 5) mines_at = at;
+      if (walls_at < 0 && S(kWallCStage) == 3) walls_at = at;
       if (checkpoint_at < 0 && Level4Checkpoint == 2) checkpoint_at = at;
     });
     EXPECT_EQ(Lives, lives);
@@ -582,7 +577,7 @@ TEST_F(Level4Run, FromCheckpointTwoTheLowerPitLiftThirtyEightAndTheMushroomToChe
       if (n == 30) lives = Lives;
       if (n == 1500) pit_y = EdgeYAbsPos;  // walking in the lower pit
       if (n > 1950 && n < 2152) lift_top_y = std::min(lift_top_y, EdgeYAbsPos);
-      if (mushroom_at < 0 && ScriptSlots[kMushroomDone] == 1) mushroom_at = int(n);
+      if (mushroom_at < 0 && S(kMushroomDone) == 1) mushroom_at = int(n);
       if (checkpoint_at < 0 && Level4Checkpoint == 3) checkpoint_at = int(n);
       if (n == kEnd) end_energy = Energy;
     });

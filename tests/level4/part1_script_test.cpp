@@ -19,7 +19,7 @@ class Level4ScriptTest : public Level4ObjectsFixture {
     if (IsSkipped()) return;
     LoadLevel4();
     for (int slot = 0; slot <= 130; ++slot) ImageSlots[slot] = rulestest::Image(16, 16, 40 + slot % 60);
-    ScriptSlots[kWeaponSetUpSlot] = 1;
+    S(kWeaponSetUpSlot) = 1;
     StartDelay = -2;
     JoyFire1 = 1;
   }
@@ -40,8 +40,8 @@ class Level4ScriptTest : public Level4ObjectsFixture {
 // after a turn the box stays empty for 4 frames.
 TEST_F(Level4ScriptTest, TheScrollTurnsItsPagesByFireOrAfterThreeHundredFrames) {
   View(4300, 162);
-  ScriptSlots[kScrollTaken] = 1;  // taken
-  ScriptSlots[kScrollReadSlot] = 1;
+  S(kScrollTaken) = 1;  // taken
+  S(kScrollReadSlot) = 1;
   struct Step {
     int frames;  // frames to run
     bool fire;   // fire held in them
@@ -64,14 +64,14 @@ TEST_F(Level4ScriptTest, TheScrollTurnsItsPagesByFireOrAfterThreeHundredFrames) 
       Frame(s.fire);
       ASSERT_TRUE(Held());
     }
-    EXPECT_EQ(ScriptSlots[kScrollPage], s.page);
-    EXPECT_EQ(ScriptSlots[kScrollPageTimer], s.timer);
+    EXPECT_EQ(S(kScrollPage), s.page);
+    EXPECT_EQ(S(kScrollPageTimer), s.timer);
   }
   // The fifth page went: the reading ends and frees the hero.
   Frame();
-  EXPECT_EQ(ScriptSlots[kFoundScrollDone], 1);
-  EXPECT_EQ(ScriptSlots[kScrollReadSlot], -1);
-  EXPECT_EQ(ScriptSlots[kScrollPageTimer], -1);
+  EXPECT_EQ(S(kFoundScrollDone), 1);
+  EXPECT_EQ(S(kScrollReadSlot), -1);
+  EXPECT_EQ(S(kScrollPageTimer), -1);
   EXPECT_EQ(TalkFrames, 0);
   Frame();
   EXPECT_FALSE(Held());
@@ -79,30 +79,30 @@ TEST_F(Level4ScriptTest, TheScrollTurnsItsPagesByFireOrAfterThreeHundredFrames) 
 
 TEST_F(Level4ScriptTest, TheScrollWaitsWhileAZoneDragonflyLives) {
   View(4300, 162);
-  ScriptSlots[kScrollTaken] = 1;
-  ScriptSlots[kScrollReadSlot] = 1;
+  S(kScrollTaken) = 1;
+  S(kScrollReadSlot) = 1;
   for (int key : {1025, 1031}) {
     SCOPED_TRACE(key);
     Sprite(key, 100, 900, 16, 16);  // far from every zone that would move it
     Frame();
     EXPECT_TRUE(Held());
-    EXPECT_EQ(ScriptSlots[kScrollPage], 0);
-    EXPECT_EQ(ScriptSlots[kScrollPageTimer], 0);
+    EXPECT_EQ(S(kScrollPage), 0);
+    EXPECT_EQ(S(kScrollPageTimer), 0);
     KillSprite(key);
     Reap();
   }
   Frame();
-  EXPECT_EQ(ScriptSlots[kScrollPage], 1);
+  EXPECT_EQ(S(kScrollPage), 1);
 }
 
 TEST_F(Level4ScriptTest, TheKeyDoorOpensOverFifteenFramesWithExtraSixteen) {
   View(4351, 146);
   Frame();
-  EXPECT_EQ(ScriptSlots[kKeyDoor], 0);  // no key: shut
+  EXPECT_EQ(S(kKeyDoor), 0);  // no key: shut
   StoreExtra(16);
   const int score = Score;
   Frame();
-  EXPECT_EQ(ScriptSlots[kKeyDoor], 1);
+  EXPECT_EQ(S(kKeyDoor), 1);
   EXPECT_EQ(ExtraNotCarried(16), 1);
   EXPECT_EQ(Score, score + 2000);
   View(4300, 146);  // the opening goes on away from the door
@@ -117,7 +117,7 @@ TEST_F(Level4ScriptTest, TheKeyDoorOpensOverFifteenFramesWithExtraSixteen) {
     EXPECT_EQ(SheetAt(536, s.row), s.sheet);
     EXPECT_EQ(TileAt(536, s.row), s.tile);
   }
-  EXPECT_EQ(ScriptSlots[kKeyDoor], -1);
+  EXPECT_EQ(S(kKeyDoor), -1);
 }
 
 TEST_F(Level4ScriptTest, ATeleporterWaitsForTheHeldFramesThenTakesTheHeroUp) {
@@ -125,7 +125,7 @@ TEST_F(Level4ScriptTest, ATeleporterWaitsForTheHeldFramesThenTakesTheHeroUp) {
   StartDelay = 5;   // a hold running: no teleport
   Frame();          // created
   ASSERT_TRUE(Has(75));
-  EXPECT_EQ(ScriptSlots[kRowCOver], 1);
+  EXPECT_EQ(S(kRowCOver), 1);
   StartDelay = -1;
   Frame();
   EXPECT_EQ(StartDelay, 0);  // the engine holds the controls first
@@ -143,10 +143,10 @@ TEST_F(Level4ScriptTest, TheLavaSwitchNeedsFireAndOpensTheWallAndLaysTheBridge) 
   ASSERT_TRUE(Has(76));
   EXPECT_EQ(Y(76), 749);
   Frame();  // walking over it does nothing
-  EXPECT_EQ(ScriptSlots[kLavaSwitchPressed], 0);
+  EXPECT_EQ(S(kLavaSwitchPressed), 0);
   EXPECT_FALSE(Has(77));
   Frame(true);
-  EXPECT_EQ(ScriptSlots[kLavaSwitchPressed], 1);
+  EXPECT_EQ(S(kLavaSwitchPressed), 1);
   EXPECT_EQ(Y(76), 751);
   const int cells[4][2] = {{52, 21}, {53, 41}, {54, 2}, {55, 22}};
   for (const auto& c : cells) {
@@ -162,7 +162,7 @@ TEST_F(Level4ScriptTest, TheLavaSwitchNeedsFireAndOpensTheWallAndLaysTheBridge) 
   // Lava costs nothing once the switch is pressed; before, 1000 a frame.
   View(3980, 780);
   const int energy = Energy;
-  ScriptSlots[kLavaSwitchPressed] = 0;
+  S(kLavaSwitchPressed) = 0;
   Frame();
   EXPECT_LE(Energy, energy - 1000);
 }
@@ -183,7 +183,7 @@ TEST_F(Level4ScriptTest, HintBlocksBlinkInTwentyFramesAndFallBackWhenTheyStop) {
   Frame();
   EXPECT_EQ(SheetAt(434, 17), 1);
   EXPECT_EQ(TileAt(434, 17), 144);
-  EXPECT_EQ(ScriptSlots[kSphereHintCounter], 0);
+  EXPECT_EQ(S(kSphereHintCounter), 0);
 }
 
 TEST_F(Level4ScriptTest, ExtraSpotsFillInsideTheirRangeAndEmptyInTheBands) {
@@ -201,10 +201,10 @@ TEST_F(Level4ScriptTest, ExtraSpotsFillInsideTheirRangeAndEmptyInTheBands) {
     EXPECT_EQ(PlacedExtraGone(c.kind), 1);
   }
   View(4800, 162);
-  ScriptSlots[kArenaEntered] = 1;  // the arena was entered: no more extra at 4987
+  S(kArenaEntered) = 1;  // the arena was entered: no more extra at 4987
   Frame();
   EXPECT_EQ(PlacedExtraGone(43), 1);
-  ScriptSlots[kArenaEntered] = 0;
+  S(kArenaEntered) = 0;
   Frame();
   EXPECT_EQ(PlacedExtraGone(43), 0);
 }
@@ -215,14 +215,14 @@ TEST_F(Level4ScriptTest, TheSinkingLiftGoesDownOneLineAFrameUnderTheHero) {
   ASSERT_TRUE(Has(52));
   const int top = Y(52);
   EXPECT_EQ(top, 278);
-  EXPECT_EQ(ScriptSlots[kSinkingLiftSteps], 1);
+  EXPECT_EQ(S(kSinkingLiftSteps), 1);
   for (int f = 0; f < 10; ++f) {
     View(2870, Y(52) - 108);  // standing on it
     Frame();
   }
   EXPECT_EQ(Y(52), top + 10);
   EXPECT_EQ(Y(53), top + 10);
-  EXPECT_EQ(ScriptSlots[kSinkingLiftSteps], 11);
+  EXPECT_EQ(S(kSinkingLiftSteps), 11);
   View(2900, 170);  // stepped off: it stays
   Frame();
   EXPECT_EQ(Y(52), top + 10);
@@ -243,11 +243,11 @@ TEST_F(Level4ScriptTest, PastTheBeetlesTheHeroRunsRightOnHisOwnTillTheArenaLocks
 // (here the scroll's hold) do not run.
 TEST_F(Level4ScriptTest, TheMushroomsLastSporeEndsTheFrame) {
   View(2400, 162);
-  ScriptSlots[kScrollReadSlot] = 1;
-  ScriptSlots[kSporesFlying] = 1;
-  ScriptSlots[kMushroomHits] = 6;  // more than 5 hits, no spore left
+  S(kScrollReadSlot) = 1;
+  S(kSporesFlying) = 1;
+  S(kMushroomHits) = 6;  // more than 5 hits, no spore left
   Frame();
-  EXPECT_EQ(ScriptSlots[kMushroomDone], 1);
+  EXPECT_EQ(S(kMushroomDone), 1);
   EXPECT_FALSE(Held());
   Frame();
   EXPECT_TRUE(Held());
@@ -255,20 +255,20 @@ TEST_F(Level4ScriptTest, TheMushroomsLastSporeEndsTheFrame) {
 
 TEST_F(Level4ScriptTest, FreeBoltsTakeTheirPhaseOffsetsOnceAndChainedOnesNone) {
   View(200, 162);
-  LevelVars[kLightningFormationVar] = 0;
+  V(kLightningFormationVar) = 0;
   Frame();
-  EXPECT_EQ(ScriptSlots[kLightningSet], 1);
+  EXPECT_EQ(S(kLightningSet), 1);
   // 130, 170, 180, 160, 190, each counted on by its bolt's first frame;
   // bolt 1039 runs only in the chain, so its clock stays.
   const int clocks[5] = {131, 171, 180, 161, 191};
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(ScriptSlots[kLightningClockFirst + i], clocks[i]) << i;
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(S(kLightningClockFirst + i), clocks[i]) << i;
   // Chained: the lead starts at once and no offsets are given.
   for (int i = 441; i <= 447; ++i) ScriptSlots[i] = 0;
   for (int key = 1037; key <= 1041; ++key) KillSprite(key);
   Reap();
-  LevelVars[kLightningFormationVar] = 1;
+  V(kLightningFormationVar) = 1;
   Frame();
-  EXPECT_EQ(ScriptSlots[kLightningSet], 0);
+  EXPECT_EQ(S(kLightningSet), 0);
   EXPECT_TRUE(Has(1037));
   EXPECT_FALSE(Has(1038));
 }

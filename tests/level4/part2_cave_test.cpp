@@ -50,7 +50,7 @@ TEST_F(Level4CaveTest, TheKeyFallsFortyThreeLinesInSeventeenFrames) {
   EXPECT_EQ(KeyY(), 337);
   View(200, 306);  // it falls on wherever the hero goes
   std::vector<int> ys;
-  while (ScriptSlots[kCaveKey] > 0) {
+  while (S(kCaveKey) > 0) {
     Frame();
     ys.push_back(KeyY());
   }
@@ -64,17 +64,17 @@ TEST_F(Level4CaveTest, TheKeyFallsFortyThreeLinesInSeventeenFrames) {
 TEST_F(Level4CaveTest, TheDoorOpensWithTheKeyInSixFrames) {
   View(870, 290);
   for (int f = 0; f < 10; ++f) Frame();
-  EXPECT_EQ(ScriptSlots[kCaveDoor], 0);
+  EXPECT_EQ(S(kCaveDoor), 0);
   EXPECT_EQ(TileAt(100, 24), 44);
   StoreExtra(15);
   ASSERT_EQ(ExtraNotCarried(15), 0);
   std::vector<std::pair<int, int>> cells;
   for (int f = 0; f < 6; ++f) {
     Frame();
-    cells.push_back({SheetAt(100, 23 + f / 2) * 1000 + TileAt(100, 23 + f / 2), ScriptSlots[kCaveDoor]});
+    cells.push_back({SheetAt(100, 23 + f / 2) * 1000 + TileAt(100, 23 + f / 2), S(kCaveDoor)});
   }
   EXPECT_EQ(ExtraNotCarried(15), 1);
-  EXPECT_EQ(ScriptSlots[kCaveDoor], 6);
+  EXPECT_EQ(S(kCaveDoor), 6);
   EXPECT_EQ(SheetAt(100, 23) * 1000 + TileAt(100, 23), 1001);
   EXPECT_EQ(SheetAt(100, 24) * 1000 + TileAt(100, 24), 1021);
   EXPECT_EQ(SheetAt(100, 25) * 1000 + TileAt(100, 25), 1041);
@@ -86,12 +86,12 @@ TEST_F(Level4CaveTest, TheSkullPairsHopOnTheTableAndOpenTheirMouths) {
   View(600, 290);
   Frame();
   ASSERT_TRUE(Has(1101));
-  EXPECT_EQ(ScriptSlots[kSkullPairIndexFirst], 11);
+  EXPECT_EQ(S(kSkullPairIndexFirst), 11);
   for (int f = 0; f < 60; ++f) {
-    const int i = ScriptSlots[kSkullPairIndexFirst];
+    const int i = S(kSkullPairIndexFirst);
     Frame();
     EXPECT_EQ(Y(1101), 363 - Level4TableByte(117, i));
-    const int now = ScriptSlots[kSkullPairIndexFirst];
+    const int now = S(kSkullPairIndexFirst);
     if (now == 46) {
       EXPECT_EQ(SpriteImage[FindSprite(1101)], ImageSlots[74]);
     }
@@ -100,7 +100,7 @@ TEST_F(Level4CaveTest, TheSkullPairsHopOnTheTableAndOpenTheirMouths) {
     }
   }
   // Pair A moves right for 192 frames, then left.
-  ScriptSlots[kSkullCounterA] = 191;
+  S(kSkullCounterA) = 191;
   const int x = X(1101);
   Frame();
   EXPECT_EQ(X(1101), x + 2);
@@ -119,7 +119,7 @@ TEST_F(Level4CaveTest, EachSkullPairStartsAsItsRowSaysAndPairCKeepsItsIndex) {
   };
   constexpr int kHeldIndex = 17;
   const Pair pairs[] = {{1101, 546, 653, 10, 2}, {1103, 930, 654, 40, -2}, {1105, 834, 655, kHeldIndex, 0}};
-  ScriptSlots[kSkullPairIndexFirst + 2] = kHeldIndex;
+  S(kSkullPairIndexFirst + 2) = kHeldIndex;
   View(600, 290);
   Frame();  // made, then moved and hopped in the same frame
   for (const Pair& p : pairs) {
@@ -140,14 +140,14 @@ TEST_F(Level4CaveTest, EachSkullPairStartsAsItsRowSaysAndPairCKeepsItsIndex) {
   View(352, 290);  // the western exit band
   Frame();
   for (int key = 1101; key <= 1106; ++key) EXPECT_FALSE(Has(key)) << key;
-  EXPECT_EQ(ScriptSlots[kSkullCounterA], 0);
-  EXPECT_EQ(ScriptSlots[kSkullCounterB], 0);
+  EXPECT_EQ(S(kSkullCounterA), 0);
+  EXPECT_EQ(S(kSkullCounterB), 0);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(ScriptSlots[pairs[i].index_slot], index_at_exit[i]) << pairs[i].key;
   View(600, 290);
   Frame();
-  EXPECT_EQ(ScriptSlots[kSkullPairIndexFirst], 11);
-  EXPECT_EQ(ScriptSlots[kSkullPairIndexFirst + 1], 41);
-  EXPECT_EQ(ScriptSlots[kSkullPairIndexFirst + 2], index_at_exit[2] + 1);
+  EXPECT_EQ(S(kSkullPairIndexFirst), 11);
+  EXPECT_EQ(S(kSkullPairIndexFirst + 1), 41);
+  EXPECT_EQ(S(kSkullPairIndexFirst + 2), index_at_exit[2] + 1);
   EXPECT_EQ(X(1105), 834);
 }
 
@@ -158,7 +158,7 @@ TEST_F(Level4CaveTest, TheLampTheGenieAndHisThreePages) {
   const int score = Score;
   Frame();
   EXPECT_EQ(Score - score, 1000);
-  EXPECT_EQ(ScriptSlots[kLampState], 2);
+  EXPECT_EQ(S(kLampState), 2);
   ASSERT_TRUE(Has(130));
   const int y = Y(130);
   for (int f = 0; f < 26; ++f) Frame();
@@ -166,21 +166,21 @@ TEST_F(Level4CaveTest, TheLampTheGenieAndHisThreePages) {
   EXPECT_FALSE(Has(131));
   Frame();  // counter 28: the genie
   ASSERT_TRUE(Has(131));
-  EXPECT_EQ(ScriptSlots[kGenieMouthSlot], 1);
+  EXPECT_EQ(S(kGenieMouthSlot), 1);
   // Pages: the first at once, each held at least 5 frames, fire turns it.
   std::vector<int> pages_at;
   int f = 0;
-  while (ScriptSlots[kSpeechOver] == 0 && f < 400) {
-    const int before = ScriptSlots[kPages];
+  while (S(kSpeechOver) == 0 && f < 400) {
+    const int before = S(kPages);
     Frame(true);
     ++f;
-    if (ScriptSlots[kPages] != before) pages_at.push_back(f);
+    if (S(kPages) != before) pages_at.push_back(f);
   }
   ASSERT_EQ(pages_at.size(), 3u);
   EXPECT_EQ(pages_at[0], 1);
   EXPECT_EQ(pages_at[1] - pages_at[0], 9);
   EXPECT_EQ(pages_at[2] - pages_at[1], 9);
-  EXPECT_EQ(ScriptSlots[kGenieMouthSlot], -1);
+  EXPECT_EQ(S(kGenieMouthSlot), -1);
   // Then he escorts: he keeps 100 units ahead of the hero.
   View(1100, 274);
   const int gx = X(131);
@@ -196,19 +196,19 @@ TEST_F(Level4CaveTest, WithoutFireEachPageWaitsThreeHundredFrames) {
   ASSERT_TRUE(Has(131));
   std::vector<int> pages_at;
   int f = 0;
-  while (ScriptSlots[kSpeechOver] == 0 && f < 1200) {
-    const int before = ScriptSlots[kPages];
+  while (S(kSpeechOver) == 0 && f < 1200) {
+    const int before = S(kPages);
     Frame();
     ++f;
     EXPECT_EQ(JoyX, StickRightRest);
-    if (ScriptSlots[kPages] != before) pages_at.push_back(f);
+    if (S(kPages) != before) pages_at.push_back(f);
   }
   ASSERT_EQ(pages_at.size(), 3u);
   for (int i = 1; i < 3; ++i) {
     EXPECT_GE(pages_at[i] - pages_at[i - 1], 300) << i;
     EXPECT_LE(pages_at[i] - pages_at[i - 1], 310) << i;
   }
-  EXPECT_EQ(ScriptSlots[kGenieMouthSlot], -1);
+  EXPECT_EQ(S(kGenieMouthSlot), -1);
 }
 
 // The bolts: on for the first 60 (10, 12) or 70 (11, 66) frames of a
@@ -221,8 +221,8 @@ TEST_F(Level4CaveTest, TheBoltsRunTheirCyclesAndMoveToTheirLaterPlaces) {
   std::vector<int> on_frames_10, on_frames_11;
   for (int f = 1; f <= 130; ++f) {
     Frame();
-    if (Alive(10)) on_frames_10.push_back(ScriptSlots[kCaveBoltCounterFirst]);
-    if (Alive(11)) on_frames_11.push_back(ScriptSlots[kCaveBoltCounterFirst + 1]);
+    if (Alive(10)) on_frames_10.push_back(S(kCaveBoltCounterFirst));
+    if (Alive(11)) on_frames_11.push_back(S(kCaveBoltCounterFirst + 1));
   }
   EXPECT_EQ(on_frames_10.front(), 1);
   EXPECT_EQ(std::count_if(on_frames_10.begin(), on_frames_10.end(), [](int c) { return c < 60; }), 59 + 10);
@@ -230,7 +230,7 @@ TEST_F(Level4CaveTest, TheBoltsRunTheirCyclesAndMoveToTheirLaterPlaces) {
   EXPECT_EQ(X(10), 376);  // the second cycle at the later x
   EXPECT_EQ(X(12), 316);
   // A touch costs 250 a frame.
-  ScriptSlots[kCaveBoltCounterFirst] = 5;
+  S(kCaveBoltCounterFirst) = 5;
   View(X(10) - 70, 306);
   Energy = 20000;
   Frame();
@@ -239,7 +239,7 @@ TEST_F(Level4CaveTest, TheBoltsRunTheirCyclesAndMoveToTheirLaterPlaces) {
   View(421, 290);
   Frame();
   for (int key : {10, 11, 12, 66}) EXPECT_FALSE(Alive(key)) << key;
-  EXPECT_EQ(ScriptSlots[kCaveBoltCounterFirst], 0);
+  EXPECT_EQ(S(kCaveBoltCounterFirst), 0);
 }
 
 // Stones roll in 150 units ahead of the hero; the escorting genie blasts a
@@ -254,18 +254,18 @@ TEST_F(Level4CaveTest, TheGenieBlastsTheRollingStones) {
   Frame();
   EXPECT_EQ(X(129), x - 2);
   // A genie after his speech, just east of the stone.
-  ScriptSlots[kLampState] = 40;
-  ScriptSlots[kGenieMouthSlot] = -1;
-  ScriptSlots[kSpeechOver] = 1;
+  S(kLampState) = 40;
+  S(kGenieMouthSlot) = -1;
+  S(kSpeechOver) = 1;
   Sprite(131, X(129) - 21, 306, 32, 32);
   Frame();
-  EXPECT_EQ(ScriptSlots[kBlast], 19);
+  EXPECT_EQ(S(kBlast), 19);
   EXPECT_TRUE(Has(134));
   EXPECT_FALSE(Has(129));
   EXPECT_TRUE(Has(200));  // the stone turned into an explosion
   EXPECT_EQ(SpriteImage[FindSprite(131)], ImageSlots[101]);
   for (int f = 0; f < 19; ++f) Frame();
-  EXPECT_EQ(ScriptSlots[kBlast], 0);
+  EXPECT_EQ(S(kBlast), 0);
   EXPECT_FALSE(Has(134));
   EXPECT_EQ(SpriteImage[FindSprite(131)], ImageSlots[100]);
 }
@@ -273,9 +273,9 @@ TEST_F(Level4CaveTest, TheGenieBlastsTheRollingStones) {
 // West of 1000 with the genie off screen he is parked (lamp and genie taken
 // away, their places kept); east of 1005 they come back where they were.
 TEST_F(Level4CaveTest, TheGenieIsParkedWestAndComesBackEast) {
-  ScriptSlots[kLampState] = 40;
-  ScriptSlots[kGenieMouthSlot] = -1;
-  ScriptSlots[kSpeechOver] = 1;
+  S(kLampState) = 40;
+  S(kGenieMouthSlot) = -1;
+  S(kSpeechOver) = 1;
   Sprite(130, 1166, 352, 32, 32);
   Sprite(131, 1300, 306, 32, 32);
   Sprite(132, 1302, 331, 16, 16);
@@ -283,17 +283,17 @@ TEST_F(Level4CaveTest, TheGenieIsParkedWestAndComesBackEast) {
   Sprite(134, 1314, 320, 16, 16);
   View(600, 290);  // far west: all of them off screen
   Frame();
-  EXPECT_EQ(ScriptSlots[kParked], 1);
+  EXPECT_EQ(S(kParked), 1);
   for (int key : {130, 131, 132, 133}) EXPECT_FALSE(Has(key)) << key;
   EXPECT_TRUE(Has(134));  // the blast sprite stays
-  EXPECT_EQ(ScriptSlots[kLampX], 1166);
-  EXPECT_EQ(ScriptSlots[kGenieX], 1300);
+  EXPECT_EQ(S(kLampX), 1166);
+  EXPECT_EQ(S(kGenieX), 1300);
   View(1004, 290);
   Frame();
-  EXPECT_EQ(ScriptSlots[kParked], 1);
+  EXPECT_EQ(S(kParked), 1);
   View(1006, 290);
   Frame();
-  EXPECT_EQ(ScriptSlots[kParked], 0);
+  EXPECT_EQ(S(kParked), 0);
   ASSERT_TRUE(Has(131));
   EXPECT_EQ(X(130), 1166);
   EXPECT_EQ(Y(132), 331);
@@ -310,17 +310,17 @@ TEST_F(Level4CaveTest, TheBiterWalksSnapsAndBites) {
   for (int f = 0; f < 6; ++f) Frame();
   EXPECT_EQ(X(135), 1768);  // snaps in place
   View(1600, 290);
-  ScriptSlots[kBiterCool] = 15;
+  S(kBiterCool) = 15;
   for (int f = 0; f < 6; ++f) Frame();
   EXPECT_LT(X(135), 1768);  // walks, 2 units an animation step
-  EXPECT_EQ(ScriptSlots[kBiterCool], 9);
+  EXPECT_EQ(S(kBiterCool), 9);
   View(X(135) - 70, 290);
   Energy = 20000;
   Frame();
   EXPECT_EQ(20000 - Energy, 600);
   KillSprite(135);
   Reap();
-  ScriptSlots[kBiterDown] = 1;
+  S(kBiterDown) = 1;
   Frame();
   EXPECT_FALSE(Has(135));
 }
@@ -345,8 +345,8 @@ TEST_F(Level4CaveTest, TheWayBackNeedsExtraSixteen) {
   Frame();
   EXPECT_EQ(LEVELPART, 1);
   EXPECT_EQ(EdgeXAbsPos, 4353);
-  EXPECT_EQ(LevelVars[kCaveVisitedVar], 1);
-  EXPECT_EQ(ScriptSlots[kBackFromCave], 1);
+  EXPECT_EQ(V(kCaveVisitedVar), 1);
+  EXPECT_EQ(S(kBackFromCave), 1);
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ TEST_F(Level4Run, FromCheckpointFourThroughTheCaveOfPartTwoBackToCheckpointSix) 
       if (at == kEnd) {
         c.end_lives = Lives;
         c.end_part = LEVELPART;
-        c.end_lift_machine_off = LevelVars[kCaveVisitedVar];
+        c.end_lift_machine_off = V(kCaveVisitedVar);
       }
       if (LEVELPART == 2 && c.part2_energy < 0) {
         c.part2_energy = Energy;
@@ -67,36 +67,35 @@ TEST_F(Level4Run, FromCheckpointFourThroughTheCaveOfPartTwoBackToCheckpointSix) 
           c.back_x = EdgeXAbsPos;
           c.back_y = EdgeYAbsPos;
         }
-        if (c.back_at > 0 && c.key_door_open_at < 0 && ScriptSlots[kKeyDoor] == -1) {
+        if (c.back_at > 0 && c.key_door_open_at < 0 && S(kKeyDoor) == -1) {
           c.key_door_open_at = at;
           c.key_door_cells = Cells(536, 13, 16);
         }
         if (c.back_at > 0 && c.checkpoint6_at < 0 && Level4Checkpoint == 6) c.checkpoint6_at = at;
         return;
       }
-      if (c.key_dropped_at < 0 && ScriptSlots[kCaveKey] > 0) c.key_dropped_at = at;
+      if (c.key_dropped_at < 0 && S(kCaveKey) > 0) c.key_dropped_at = at;
       if (c.key_carried_at < 0 && ExtraNotCarried(15) == 0) c.key_carried_at = at;
-      if (c.door_open_at < 0 && ScriptSlots[kCaveDoor] == 6) {
+      if (c.door_open_at < 0 && S(kCaveDoor) == 6) {
         c.door_open_at = at;
         c.door_cells = Cells(100, 23, 25);
       }
-      if (c.scissors_down_at < 0 && ScriptSlots[kCaveScissorsStateA] == 1 && ScriptSlots[kCaveScissorsStateB] == 1)
-        c.scissors_down_at = at;
-      if (c.lamp_at < 0 && ScriptSlots[kLampState] > 0) {
+      if (c.scissors_down_at < 0 && S(kCaveScissorsStateA) == 1 && S(kCaveScissorsStateB) == 1) c.scissors_down_at = at;
+      if (c.lamp_at < 0 && S(kLampState) > 0) {
         c.lamp_at = at;
         c.score_after_lamp = Score;
       }
       if (c.lamp_at < 0) c.score_before_lamp = Score;
-      if (ScriptSlots[kPages] != pages) {
-        pages = ScriptSlots[kPages];
+      if (S(kPages) != pages) {
+        pages = S(kPages);
         c.page_frames.push_back(at);
       }
-      if (c.speech_over_at < 0 && ScriptSlots[kSpeechOver] == 1) c.speech_over_at = at;
-      if (ScriptSlots[kBlast] > blast) ++c.blasts;
-      blast = ScriptSlots[kBlast];
-      if (c.genie_gone_at < 0 && ScriptSlots[kGenieGone] == 1) c.genie_gone_at = at;
-      c.biter_hits = ScriptSlots[kBiterHits];
-      if (c.biter_down_at < 0 && ScriptSlots[kBiterDown] == 1) c.biter_down_at = at;
+      if (c.speech_over_at < 0 && S(kSpeechOver) == 1) c.speech_over_at = at;
+      if (S(kBlast) > blast) ++c.blasts;
+      blast = S(kBlast);
+      if (c.genie_gone_at < 0 && S(kGenieGone) == 1) c.genie_gone_at = at;
+      c.biter_hits = S(kBiterHits);
+      if (c.biter_down_at < 0 && S(kBiterDown) == 1) c.biter_down_at = at;
       if (c.extra16_at < 0 && ExtraNotCarried(16) == 0) c.extra16_at = at;
     });
     EXPECT_EQ(c.end_lives, c.lives_in_part2 + 2);  // two lives from the extras row, none lost

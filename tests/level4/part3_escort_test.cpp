@@ -16,8 +16,8 @@ class Level4EscortTest : public Level4Part3Test {
   void SetUp() override {
     Level4Part3Test::SetUp();
     if (IsSkipped()) return;
-    ScriptSlots[kGuardState] = -1;  // the guard is gone
-    ScriptSlots[kPleaPage] = -1;    // the plea was heard
+    S(kGuardState) = -1;  // the guard is gone
+    S(kPleaPage) = -1;    // the plea was heard
   }
   static void Prisoner(int key, int x, int y = 732) { Level4CreatePair(kWalking, key, 32, 32, x, y, 1); }
   static bool Shows(int key, int slot) { return SpriteImage[FindSprite(key)] == ImageSlots[slot]; }
@@ -26,29 +26,29 @@ class Level4EscortTest : public Level4Part3Test {
 // The key frees the leader, who walks ahead of the hero by up to 100 and
 // frees the other two as he passes them.
 TEST_F(Level4EscortTest, TheKeyFreesTheLeaderWhoWalksAheadAndFreesTheOthers) {
-  ScriptSlots[kPrisonKeyState] = -1;
+  S(kPrisonKeyState) = -1;
   StoreExtra(15);
   View(2240, 658);
   Frame();
-  EXPECT_EQ(ScriptSlots[kLeaderFreed], 1);
-  EXPECT_EQ(ScriptSlots[kPrisonKeyState], -2);
-  EXPECT_EQ(ScriptSlots[kLeaderThanks], 1);
+  EXPECT_EQ(S(kLeaderFreed), 1);
+  EXPECT_EQ(S(kPrisonKeyState), -2);
+  EXPECT_EQ(S(kLeaderThanks), 1);
   EXPECT_EQ(ExtraNotCarried(15), 1);
   EXPECT_EQ(Y(156), 732);
   Frame();
   EXPECT_TRUE(Held()) << "the leader says thanks";
-  EXPECT_EQ(ScriptSlots[kCaptiveTalkFirst + 1], 1);
+  EXPECT_EQ(S(kCaptiveTalkFirst + 1), 1);
   Frames(79);
   EXPECT_EQ(X(156), 2340);
   EXPECT_TRUE(Shows(156, kStanding));
-  EXPECT_EQ(ScriptSlots[kLeaderFrame], 0);
-  EXPECT_EQ(ScriptSlots[kSecondFreed], 0);
+  EXPECT_EQ(S(kLeaderFrame), 0);
+  EXPECT_EQ(S(kSecondFreed), 0);
   View(2430, 658);
   Frames(200);
-  EXPECT_EQ(ScriptSlots[kSecondFreed], 1);
-  EXPECT_EQ(ScriptSlots[kSecondThanks], 1);
+  EXPECT_EQ(S(kSecondFreed), 1);
+  EXPECT_EQ(S(kSecondThanks), 1);
   EXPECT_EQ(Y(157), 732);
-  EXPECT_EQ(ScriptSlots[kThirdFreed], 1);
+  EXPECT_EQ(S(kThirdFreed), 1);
   EXPECT_EQ(Y(158), 732);
   EXPECT_EQ(X(156), 2530) << "freed 158 on passing 2520, stopped at 100 ahead";
 }
@@ -56,10 +56,10 @@ TEST_F(Level4EscortTest, TheKeyFreesTheLeaderWhoWalksAheadAndFreesTheOthers) {
 // East of the open door 158 walks into the pit: it sinks 3 lines a frame
 // and is gone for good once off screen.
 TEST_F(Level4EscortTest, TheThirdPrisonerFallsIntoThePitBehindTheDoor) {
-  ScriptSlots[kLeaderFreed] = 1;
-  ScriptSlots[kThirdFreed] = 1;
-  ScriptSlots[kPrisonDoorOpen] = 1;
-  ScriptSlots[kPrisonDoor] = -1;
+  S(kLeaderFreed) = 1;
+  S(kThirdFreed) = 1;
+  S(kPrisonDoorOpen) = 1;
+  S(kPrisonDoor) = -1;
   Prisoner(158, 2596);
   View(2520, 658);
   Frame();
@@ -67,7 +67,7 @@ TEST_F(Level4EscortTest, TheThirdPrisonerFallsIntoThePitBehindTheDoor) {
   EXPECT_TRUE(Shows(158, kStanding));
   for (int i = 0; i < 200 && Has(158); ++i) Frame();
   EXPECT_FALSE(Has(158));
-  EXPECT_EQ(ScriptSlots[kThirdFell], 1);
+  EXPECT_EQ(S(kThirdFell), 1);
   Frame();
   EXPECT_FALSE(Has(158)) << "not made again";
 }
@@ -85,13 +85,13 @@ TEST_F(Level4EscortTest, TheSecondPrisonerIsCrushedByFormationAndCrusherState) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.formation << " " << c.row_up << " " << c.crusher1_up << " " << c.x);
     ResetSpriteTable();
-    LevelVars[kCrusherFormationVar] = c.formation;
-    ScriptSlots[kLeaderFreed] = ScriptSlots[kSecondFreed] = ScriptSlots[kPrisonDoorOpen] = 1;
-    ScriptSlots[kLamentThird] = ScriptSlots[kLamentSecond] = 2;
-    ScriptSlots[kCrusherRowUp] = c.row_up;
-    ScriptSlots[kCrusherRowTimer] = 50;
-    ScriptSlots[kStamper1State] = c.crusher1_up;
-    ScriptSlots[kStamper1Timer] = c.timer;
+    V(kCrusherFormationVar) = c.formation;
+    S(kLeaderFreed) = S(kSecondFreed) = S(kPrisonDoorOpen) = 1;
+    S(kLamentThird) = S(kLamentSecond) = 2;
+    S(kCrusherRowUp) = c.row_up;
+    S(kCrusherRowTimer) = 50;
+    S(kStamper1State) = c.crusher1_up;
+    S(kStamper1Timer) = c.timer;
     Prisoner(156, 3100);
     Prisoner(157, c.x);
     View(2950, 658);
@@ -108,27 +108,27 @@ TEST_F(Level4EscortTest, TheSecondPrisonerIsCrushedByFormationAndCrusherState) {
 
 // The leader's lament for 157: turned to the hero, three pages, then on.
 TEST_F(Level4EscortTest, TheLeaderMournsTheSecondPrisonerOnThreePages) {
-  ScriptSlots[kLeaderFreed] = ScriptSlots[kPrisonDoorOpen] = 1;
-  ScriptSlots[kLamentThird] = 2;
+  S(kLeaderFreed) = S(kPrisonDoorOpen) = 1;
+  S(kLamentThird) = 2;
   Prisoner(156, 3050);
   View(2970, 658);
   Frame();
   EXPECT_TRUE(Shows(156, kTurned));
-  EXPECT_EQ(ScriptSlots[kLamentSecond], -3);
-  EXPECT_EQ(ScriptSlots[kTalkTimer], 5);
+  EXPECT_EQ(S(kLamentSecond), -3);
+  EXPECT_EQ(S(kTalkTimer), 5);
   Frame();
   EXPECT_TRUE(Held());
-  EXPECT_EQ(ScriptSlots[kTalkPage], 1);
+  EXPECT_EQ(S(kTalkPage), 1);
   for (int page = 2; page <= 4; ++page) {
     Frames(4);
     Frame(true);
     Frames(4);
     if (page <= 3) {
-      EXPECT_EQ(ScriptSlots[kTalkPage], page);
+      EXPECT_EQ(S(kTalkPage), page);
     }
   }
-  EXPECT_EQ(ScriptSlots[kLamentSecond], 2);
-  EXPECT_EQ(ScriptSlots[kTalkDone], 1);
+  EXPECT_EQ(S(kLamentSecond), 2);
+  EXPECT_EQ(S(kTalkDone), 1);
   EXPECT_TRUE(Shows(156, kWalking));
   EXPECT_EQ(X(156), 3050);
 }
@@ -136,12 +136,12 @@ TEST_F(Level4EscortTest, TheLeaderMournsTheSecondPrisonerOnThreePages) {
 // With both laments done, spike 180 sinks a line a frame until it bursts
 // the floor open; the exit then opens in three stages, one each fourth frame.
 TEST_F(Level4EscortTest, TheSpikeRoomsSpikeBurstsTheFloorAndTheExitOpensInStages) {
-  ScriptSlots[kLeaderFreed] = ScriptSlots[kPrisonDoorOpen] = 1;
-  ScriptSlots[kLamentSecond] = ScriptSlots[kLamentSpikeRoom] = 2;
-  ScriptSlots[kSpikeEntryShut] = 1;
+  S(kLeaderFreed) = S(kPrisonDoorOpen) = 1;
+  S(kLamentSecond) = S(kLamentSpikeRoom) = 2;
+  S(kSpikeEntryShut) = 1;
   View(3700, 658);
   int frames = 0;
-  while (ScriptSlots[kSpikeFell] == 0 && frames < 200) {
+  while (S(kSpikeFell) == 0 && frames < 200) {
     Frame();
     ++frames;
   }
@@ -155,7 +155,7 @@ TEST_F(Level4EscortTest, TheSpikeRoomsSpikeBurstsTheFloorAndTheExitOpensInStages
   View(3795, 658);
   Frame(false, StickRightFull);
   EXPECT_EQ(JoyX, StickRightRest) << "the way east is barred";
-  ScriptSlots[kSpikeExit] = 1;
+  S(kSpikeExit) = 1;
   const int stage_cells[3][3] = {{466, 46, 41}, {466, 47, 2}, {466, 48, 22}};
   for (int stage = 0; stage < 3; ++stage) {
     Frames(3);
@@ -164,21 +164,21 @@ TEST_F(Level4EscortTest, TheSpikeRoomsSpikeBurstsTheFloorAndTheExitOpensInStages
     EXPECT_EQ(SheetAt(stage_cells[stage][0], stage_cells[stage][1]), 1);
     EXPECT_EQ(TileAt(stage_cells[stage][0], stage_cells[stage][1]), stage_cells[stage][2]);
   }
-  EXPECT_EQ(ScriptSlots[kSpikeExit], -1);
-  EXPECT_EQ(ScriptSlots[kSpikeExitOpen], 1);
+  EXPECT_EQ(S(kSpikeExit), -1);
+  EXPECT_EQ(S(kSpikeExitOpen), 1);
 }
 
 // The leader waits at the first mushroom field; its west group counts only
 // then, and at 28 the spores kill him.
 TEST_F(Level4EscortTest, TheLeaderDiesByTheSporesAtCountTwentyEight) {
-  ScriptSlots[kLeaderFreed] = ScriptSlots[kPrisonDoorOpen] = 1;
-  ScriptSlots[kLamentSecond] = ScriptSlots[kLamentSpikeRoom] = ScriptSlots[kLeaderSank] = 2;
-  ScriptSlots[kLeaderSpores] = 27;
+  S(kLeaderFreed) = S(kPrisonDoorOpen) = 1;
+  S(kLamentSecond) = S(kLamentSpikeRoom) = S(kLeaderSank) = 2;
+  S(kLeaderSpores) = 27;
   Prisoner(156, 3990);
   View(3900, 658);
   Frame();
   EXPECT_TRUE(Has(156));
-  EXPECT_EQ(ScriptSlots[kLeaderSpores], 28);
+  EXPECT_EQ(S(kLeaderSpores), 28);
   Frame();
   EXPECT_FALSE(Has(156));
   EXPECT_TRUE(Has(200));
@@ -197,16 +197,16 @@ TEST_F(Level4EscortTest, TheFirstFieldsWestGroupFollowsItsOwnRule) {
     SCOPED_TRACE(::testing::Message() << c.leader_x << " " << c.n);
     ResetSpriteTable();
     if (c.leader_x != 0) Prisoner(156, c.leader_x);
-    ScriptSlots[kLeaderFreed] = 1;
-    ScriptSlots[kLamentSpikeRoom] = ScriptSlots[kLeaderSank] = 2;
-    ScriptSlots[kLeaderSpores] = c.n;
-    ScriptSlots[kSporeGroupClockFirst] = 60;
+    S(kLeaderFreed) = 1;
+    S(kLamentSpikeRoom) = S(kLeaderSank) = 2;
+    S(kLeaderSpores) = c.n;
+    S(kSporeGroupClockFirst) = 60;
     View(3900, 658);
     Frame();
-    EXPECT_EQ(ScriptSlots[kLeaderSpores], c.after);
+    EXPECT_EQ(S(kLeaderSpores), c.after);
   }
   ResetSpriteTable();
-  ScriptSlots[kLeaderSpores] = 31;
+  S(kLeaderSpores) = 31;
   Frame();
   ASSERT_TRUE(Has(185)) << "made at n/2 = 16";
   EXPECT_EQ(X(185), 4004 - 2) << "and moved at once: the count is even";
@@ -222,20 +222,20 @@ TEST_F(Level4EscortTest, TheFirstFieldsWestGroupFollowsItsOwnRule) {
 // the fourth it pauses.
 TEST_F(Level4EscortTest, ASporeGroupRestartsItsVolleysAndPausesAfterTheFourth) {
   View(4300, 658);
-  ScriptSlots[kSporeGroupClockFirst + 1] = 59;
-  ScriptSlots[kSporeVolleyFirst + 3] = 0;
+  S(kSporeGroupClockFirst + 1) = 59;
+  S(kSporeVolleyFirst + 3) = 0;
   Frame();
-  EXPECT_EQ(ScriptSlots[kSporeGroupClockFirst + 1], 20);
-  EXPECT_EQ(ScriptSlots[kSporeVolleyFirst + 3], 1);
+  EXPECT_EQ(S(kSporeGroupClockFirst + 1), 20);
+  EXPECT_EQ(S(kSporeVolleyFirst + 3), 1);
   EXPECT_TRUE(Has(190));
   EXPECT_FALSE(Has(191));
   Frames(4);
   EXPECT_TRUE(Has(191));
-  ScriptSlots[kSporeGroupClockFirst + 1] = 59;
-  ScriptSlots[kSporeVolleyFirst + 3] = 4;
+  S(kSporeGroupClockFirst + 1) = 59;
+  S(kSporeVolleyFirst + 3) = 4;
   Frame();
-  EXPECT_EQ(ScriptSlots[kSporeGroupClockFirst + 1], -14);
-  EXPECT_EQ(ScriptSlots[kSporeVolleyFirst + 3], 0);
+  EXPECT_EQ(S(kSporeGroupClockFirst + 1), -14);
+  EXPECT_EQ(S(kSporeVolleyFirst + 3), 0);
 }
 
 // The active mine blinks on its counter; once both are shot and the
@@ -245,24 +245,24 @@ TEST_F(Level4EscortTest, TheActiveMineBlinksAndTheMinesEndWithTheLastSplinters) 
   Frame();
   ASSERT_TRUE(Has(20));
   ASSERT_TRUE(Has(21));
-  EXPECT_EQ(ScriptSlots[kEastMinesPlaced], 1);
-  ScriptSlots[kEastMineTimer] = 79;
+  EXPECT_EQ(S(kEastMinesPlaced), 1);
+  S(kEastMineTimer) = 79;
   Frame();
   EXPECT_TRUE(Shows(20, 45));
   Frame();
   EXPECT_TRUE(Shows(20, 44));
   EXPECT_TRUE(Shows(21, 45));
-  ScriptSlots[kEastMineTimer] = 100;
+  S(kEastMineTimer) = 100;
   Frame();
   EXPECT_TRUE(Shows(20, 45));
-  EXPECT_EQ(ScriptSlots[kEastMineTimer], 0);
+  EXPECT_EQ(S(kEastMineTimer), 0);
   ResetSpriteTable();
-  ScriptSlots[kEastMineBurst] = 1;
-  ScriptSlots[kEastMineIndex] = 2;
+  S(kEastMineBurst) = 1;
+  S(kEastMineIndex) = 2;
   Frame();
-  EXPECT_EQ(ScriptSlots[kEastMinePieces], 0);
-  EXPECT_EQ(ScriptSlots[kEastMineBurst], 0);
-  EXPECT_EQ(ScriptSlots[kEastMinesPlaced], 2);
+  EXPECT_EQ(S(kEastMinePieces), 0);
+  EXPECT_EQ(S(kEastMineBurst), 0);
+  EXPECT_EQ(S(kEastMinesPlaced), 2);
   Frame();
   EXPECT_FALSE(Has(20));
   EXPECT_FALSE(Has(21));
@@ -276,22 +276,22 @@ TEST_F(Level4EscortTest, TheFinalArenaShutsAndEndsWithTheLastSmallSkull) {
   Frame();
   EXPECT_EQ(TileAt(573, 48), 84);
   Frames(7);
-  EXPECT_EQ(ScriptSlots[kFinalArenaShut], 0);
+  EXPECT_EQ(S(kFinalArenaShut), 0);
   Frame();
-  EXPECT_EQ(ScriptSlots[kFinalArenaShut], 1);
+  EXPECT_EQ(S(kFinalArenaShut), 1);
   EXPECT_EQ(TileAt(573, 46), 84);
   EXPECT_EQ(TileAt(573, 48), 64);
-  EXPECT_EQ(ScriptSlots[kEndPair1Hover], 10);
-  EXPECT_EQ(ScriptSlots[kEndPair3OwnHover], 65);
+  EXPECT_EQ(S(kEndPair1Hover), 10);
+  EXPECT_EQ(S(kEndPair3OwnHover), 65);
   Frames(3);
-  EXPECT_EQ(ScriptSlots[kEndCountSlot], 0) << "small skull 1088 is left";
-  ScriptSlots[kEndSmallSkull12Hits] = -1;
+  EXPECT_EQ(S(kEndCountSlot), 0) << "small skull 1088 is left";
+  S(kEndSmallSkull12Hits) = -1;
   KillSprite(1088);
   Reap();
   Frame();
-  EXPECT_EQ(ScriptSlots[kEndCountSlot], 1);
+  EXPECT_EQ(S(kEndCountSlot), 1);
   Frame(false, StickLeftFull);
-  EXPECT_EQ(ScriptSlots[kEndCountSlot], 2) << "the end count runs";
+  EXPECT_EQ(S(kEndCountSlot), 2) << "the end count runs";
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ class Level4Part3Test : public Level4ObjectsFixture {
     Level4LoadMap("1wald3.inc");
     LoadLevel4Part3();
     LEVELPART = 3;
-    LevelVars[kCrusherFormationVar] = 0;
+    V(kCrusherFormationVar) = 0;
     MaxShots = 1;
     StartDelay = -2;
     NotJumping = 1;
@@ -26,7 +26,7 @@ class Level4Part3Test : public Level4ObjectsFixture {
     Invincible = 1;
     KeyboardMode = 1;
     SetKeyboardStickLimits();
-    ScriptSlots[kPrisonerTalk] = -1;  // the first prisoner has spoken, as after a restart
+    S(kPrisonerTalk) = -1;  // the first prisoner has spoken, as after a restart
   }
   static constexpr int kFree = -331;  // the stick at rest, a value the script never writes
   // One frame of the script as the engine runs it.

@@ -28,7 +28,7 @@ TEST_F(Level4Run, FromCheckpointNineUpTheCannonSlopeIntoTheTower) {
     Play(9, 0, e, kEnd, out, [&](std::uint64_t n) {
       if (n == 30) lives = Lives;
       top_y = std::min(top_y, EdgeYAbsPos);
-      if (path_at < 0 && ScriptSlots[kWaterFront] == 7) path_at = int(n);
+      if (path_at < 0 && S(kWaterFront) == 7) path_at = int(n);
       if (n == kEnd) {
         end_lives = Lives;
         end_x = EdgeXAbsPos;
@@ -69,13 +69,13 @@ TEST_F(Level4Run, FromCheckpointTwelveTheTwoKeySpotsAreShotOpen) {
     Play(12, 0, FromCheckpointTwelveToTheKeySpots(), kEnd, out, [&](std::uint64_t n) {
       if (n == 30) lives = Lives;
       lowest_y = std::min(lowest_y, EdgeYAbsPos);
-      if (key15_at < 0 && ScriptSlots[kPrisonKeyState] == 1 && FindPlacedExtra(15) >= 0) key15_at = int(n);
-      if (key16_at < 0 && ScriptSlots[kBulletKeyState] == 1 && FindPlacedExtra(16) >= 0) key16_at = int(n);
+      if (key15_at < 0 && S(kPrisonKeyState) == 1 && FindPlacedExtra(15) >= 0) key15_at = int(n);
+      if (key16_at < 0 && S(kBulletKeyState) == 1 && FindPlacedExtra(16) >= 0) key16_at = int(n);
       if (n == kEnd) {
         end_lives = Lives;
         fallen_dragonflies = 0;
-        for (int slot = kGuardWaveHitsFirst; slot < kGuardWaveHitsFirst + 4; ++slot)
-          fallen_dragonflies += ScriptSlots[slot] < 0 ? 1 : 0;
+        for (Slot slot = kGuardWaveHitsFirst; slot < kGuardWaveHitsFirst + 4; ++slot)
+          fallen_dragonflies += S(slot) < 0 ? 1 : 0;
       }
     });
     EXPECT_EQ(end_lives, lives);
@@ -160,13 +160,13 @@ TEST_F(Level4Run, FromCheckpointTenUpTheScaffoldThroughTheSixSwitchesAndUpWithTh
       if (extra_at < 0 && ExtraNotCarried(35) == 0) extra_at = t;
       if (top_at < 0 && EdgeYAbsPos == 530) top_at = t;
       int thrown = 0;
-      for (int slot = kTowerSwitchFirst; slot < kTowerSwitchFirst + kTowerSwitchCount; ++slot)
-        thrown += ScriptSlots[slot] == 1 ? 1 : 0;
+      for (Slot slot = kTowerSwitchFirst; slot < kTowerSwitchFirst + kTowerSwitchCount; ++slot)
+        thrown += S(slot) == 1 ? 1 : 0;
       if (first_switch_at < 0 && thrown > 0) first_switch_at = t;
       if (all_switches_at < 0 && thrown == 6) all_switches_at = t;
-      if (full_at < 0 && ScriptSlots[kWaterFront] == 101) full_at = t;
-      if (empty_at < 0 && ScriptSlots[kWaterBack] == 98) empty_at = t;
-      if (basket_at < 0 && ScriptSlots[kInBasket] == 1) basket_at = t;
+      if (full_at < 0 && S(kWaterFront) == 101) full_at = t;
+      if (empty_at < 0 && S(kWaterBack) == 98) empty_at = t;
+      if (basket_at < 0 && S(kInBasket) == 1) basket_at = t;
       if (t == kEnd) {
         end_lives = Lives;
         end_energy = Energy;
@@ -262,8 +262,8 @@ TEST_F(Level4Run, FromCheckpointTenThroughTheCaveUpItsLiftAndPastTheFirstBeetle)
       }
       if (lift_at < 0 && HeroOnLift == 1) lift_at = t;
       if (lift_at > 0 && gallery_at < 0 && EdgeYAbsPos == 194 && HeroOnLift == 0) gallery_at = t;
-      if (woken_at < 0 && ScriptSlots[kCaveBeetleStateFirst] != 0) woken_at = t;
-      if (shot_at < 0 && ScriptSlots[kCaveBeetleHitsFirst] >= 3) shot_at = t;
+      if (woken_at < 0 && S(kCaveBeetleStateFirst) != 0) woken_at = t;
+      if (shot_at < 0 && S(kCaveBeetleHitsFirst) >= 3) shot_at = t;
       if (t == kEnd) {
         end_lives = Lives;
         end_energy = Energy;
@@ -321,20 +321,20 @@ TEST_F(Level4Run, FromCheckpointNineThroughTheTowerTheCaveAndTheSwitchRoomToTheB
       if (n == 30) lives = Lives;
       if (ledge_at < 0 && Level4Checkpoint == 10) ledge_at = t;
       int thrown = 0;
-      for (int slot = kTowerSwitchFirst; slot < kTowerSwitchFirst + kTowerSwitchCount; ++slot)
-        thrown += ScriptSlots[slot] == 1 ? 1 : 0;
+      for (Slot slot = kTowerSwitchFirst; slot < kTowerSwitchFirst + kTowerSwitchCount; ++slot)
+        thrown += S(slot) == 1 ? 1 : 0;
       if (all_switches_at < 0 && thrown == 6) all_switches_at = t;
-      if (full_at < 0 && ScriptSlots[kWaterFront] == 101) full_at = t;
-      if (empty_at < 0 && ScriptSlots[kWaterBack] == 98) empty_at = t;
-      if (basket_at < 0 && ScriptSlots[kInBasket] == 1) basket_at = t;
+      if (full_at < 0 && S(kWaterFront) == 101) full_at = t;
+      if (empty_at < 0 && S(kWaterBack) == 98) empty_at = t;
+      if (basket_at < 0 && S(kInBasket) == 1) basket_at = t;
       if (lift_at < 0 && HeroOnLift == 1) lift_at = t;
-      if (shot_at < 0 && ScriptSlots[kCaveBeetleHitsFirst] >= 3) shot_at = t;
+      if (shot_at < 0 && S(kCaveBeetleHitsFirst) >= 3) shot_at = t;
       if (dip_at < 0 && EdgeYAbsPos == 210 && EdgeXAbsPos > 1220) dip_at = t;
-      if (switch_at < 0 && ScriptSlots[kSwitchRoomSwitch] == 1) switch_at = t;
+      if (switch_at < 0 && S(kSwitchRoomSwitch) == 1) switch_at = t;
       if (eleven_at < 0 && Level4Checkpoint == 11) eleven_at = t;
-      if (freed_at < 0 && ScriptSlots[kAntFreed] == 1) freed_at = t;
+      if (freed_at < 0 && S(kAntFreed) == 1) freed_at = t;
       if (freed_at > 0 && key_at < 0 && ExtraNotCarried(15) == 0) key_at = t;
-      if (open_at < 0 && ScriptSlots[kAntDoor] == -1) {
+      if (open_at < 0 && S(kAntDoor) == -1) {
         open_at = t;
         key_after_open = ExtraNotCarried(15) == 0 ? 1 : 0;
       }
@@ -389,10 +389,10 @@ TEST_F(Level4Run, FromCheckpointElevenTheAntIsFreedAndTheBarrierOpensWithItsKey)
         lives = Lives;
         energy = Energy;
       }
-      if (freed_at < 0 && ScriptSlots[kAntFreed] == 1) freed_at = t;
-      if (offered_at < 0 && ScriptSlots[kAntKeyOffered] == 1 && FindPlacedExtra(15) >= 0) offered_at = t;
+      if (freed_at < 0 && S(kAntFreed) == 1) freed_at = t;
+      if (offered_at < 0 && S(kAntKeyOffered) == 1 && FindPlacedExtra(15) >= 0) offered_at = t;
       if (offered_at > 0 && carried_at < 0 && ExtraNotCarried(15) == 0) carried_at = t;
-      if (open_at < 0 && ScriptSlots[kAntDoor] == -1) {
+      if (open_at < 0 && S(kAntDoor) == -1) {
         open_at = t;
         carried_after_open = ExtraNotCarried(15) == 0 ? 1 : 0;
       }
@@ -481,21 +481,21 @@ void Level4EscortRun::PlayEscort(const EscortCase& c) {
     Play(12, c.formation, e, kEnd, out, [&](std::uint64_t n) {
       const int t = int(n);
       if (n == 30) lives = Lives;
-      if (freed_at < 0 && ScriptSlots[kLeaderFreed] == 1) freed_at = t;
-      if (door_at < 0 && ScriptSlots[kPrisonDoorOpen] == 1) door_at = t;
-      if (fell_at < 0 && ScriptSlots[kThirdFell] == 1) fell_at = t;
-      if (crushed_at < 0 && ScriptSlots[kSecondFreed] == 1 && FindSprite(157) < 0) crushed_at = t;
-      if (shut_at < 0 && ScriptSlots[kSpikeEntryShut] == 1) shut_at = t;
-      if (burst_at < 0 && ScriptSlots[kSpikeFell] == 1) burst_at = t;
-      if (exit_at < 0 && ScriptSlots[kSpikeExitOpen] == 1) {
+      if (freed_at < 0 && S(kLeaderFreed) == 1) freed_at = t;
+      if (door_at < 0 && S(kPrisonDoorOpen) == 1) door_at = t;
+      if (fell_at < 0 && S(kThirdFell) == 1) fell_at = t;
+      if (crushed_at < 0 && S(kSecondFreed) == 1 && FindSprite(157) < 0) crushed_at = t;
+      if (shut_at < 0 && S(kSpikeEntryShut) == 1) shut_at = t;
+      if (burst_at < 0 && S(kSpikeFell) == 1) burst_at = t;
+      if (exit_at < 0 && S(kSpikeExitOpen) == 1) {
         exit_at = t;
         exit_energy = Energy;
       }
-      if (arena_at < 0 && ScriptSlots[kFinalArenaShut] == 1) {
+      if (arena_at < 0 && S(kFinalArenaShut) == 1) {
         arena_at = t;
         arena_energy = Energy;
       }
-      if (leader_gone_at < 0 && ScriptSlots[kLeaderFreed] == 1 && FindSprite(156) < 0) leader_gone_at = t;
+      if (leader_gone_at < 0 && S(kLeaderFreed) == 1 && FindSprite(156) < 0) leader_gone_at = t;
       if (t == kEnd) {
         end_lives = Lives;
         end_x = EdgeXAbsPos;
@@ -552,11 +552,11 @@ TEST_F(Level4Run, FromCheckpointTwelveTheFinalArenaAndTheHandOverToLevelFive) {
     Play(12, 0, e, kEnd, out, [&](std::uint64_t n) {
       const int t = int(n);
       if (n == 30) lives = Lives;
-      if (LevelNumber == 4 && shut_at < 0 && ScriptSlots[kFinalArenaShut] == 1) {
+      if (LevelNumber == 4 && shut_at < 0 && S(kFinalArenaShut) == 1) {
         shut_at = t;
         shut_energy = Energy;
       }
-      if (LevelNumber == 4 && cleared_at < 0 && ScriptSlots[kEndCountSlot] == 1) {
+      if (LevelNumber == 4 && cleared_at < 0 && S(kEndCountSlot) == 1) {
         cleared_at = t;
         end_energy = Energy;
       }

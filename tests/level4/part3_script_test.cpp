@@ -43,11 +43,11 @@ void Throw(const SwitchWindow& s) {
 TEST_F(Level4Part3Test, TheSwitchPathFillsSectionBySectionAsItsSwitchesAreThrown) {
   View(1500, 885);
   Throw(k76);
-  EXPECT_EQ(ScriptSlots[kTowerSwitchFirst], 1);
+  EXPECT_EQ(S(kTowerSwitchFirst), 1);
   EXPECT_EQ(TileAt(183, 63), 169);
-  EXPECT_EQ(ScriptSlots[kWaterFront], 7) << "record 7 lies in switch 154's section";
+  EXPECT_EQ(S(kWaterFront), 7) << "record 7 lies in switch 154's section";
   Frames(5);
-  EXPECT_EQ(ScriptSlots[kWaterFront], 7);
+  EXPECT_EQ(S(kWaterFront), 7);
   struct Step {
     SwitchWindow sw;
     int frames, pointer;  // frames after the throw, the filling pointer then
@@ -60,36 +60,36 @@ TEST_F(Level4Part3Test, TheSwitchPathFillsSectionBySectionAsItsSwitchesAreThrown
   for (const Step& s : steps) {
     Throw(s.sw);
     Frames(s.frames - 1);
-    EXPECT_EQ(ScriptSlots[kWaterFront], s.pointer) << s.sw.slot;
+    EXPECT_EQ(S(kWaterFront), s.pointer) << s.sw.slot;
   }
   EXPECT_EQ(TileAt(181, 41), 166) << "record 7, tile B";
   EXPECT_EQ(TileAt(181, 50), 168) << "record 16";
   // The last section runs to record 97, then the three tower stages follow
   // one a frame.
   Frames(44);
-  EXPECT_EQ(ScriptSlots[kWaterFront], 98);
+  EXPECT_EQ(S(kWaterFront), 98);
   EXPECT_EQ(TileAt(158, 69), 166);
   const int stage_rows[3] = {68, 67, 66};
   for (int stage = 1; stage <= 3; ++stage) {
     Frame();
-    EXPECT_EQ(ScriptSlots[kTowerStage], stage);
+    EXPECT_EQ(S(kTowerStage), stage);
     EXPECT_EQ(TileAt(149, stage_rows[stage - 1]), 197);
     EXPECT_EQ(TileAt(180, 30 + 2 * stage), 195);
   }
   EXPECT_EQ(TileAt(150, 68), 177);
   EXPECT_EQ(TileAt(151, 68), 178);
   EXPECT_EQ(TileAt(151, 67), 177);
-  EXPECT_EQ(ScriptSlots[kWaterFront], 101);
+  EXPECT_EQ(S(kWaterFront), 101);
   // The emptying starts at record 0 with tile A.
-  EXPECT_EQ(ScriptSlots[kWaterBack], 0);
+  EXPECT_EQ(S(kWaterBack), 0);
   Frame();
-  EXPECT_EQ(ScriptSlots[kWaterBack], 1);
+  EXPECT_EQ(S(kWaterBack), 1);
   EXPECT_EQ(TileAt(185, 38), 146);
   Frames(97);
-  EXPECT_EQ(ScriptSlots[kWaterBack], 98);
+  EXPECT_EQ(S(kWaterBack), 98);
   EXPECT_EQ(TileAt(158, 69), 146);
   Frame();
-  EXPECT_EQ(ScriptSlots[kWaterBack], 98);
+  EXPECT_EQ(S(kWaterBack), 98);
 }
 
 // The timed extra runs down only in the tower's box and only once the tower
@@ -104,15 +104,15 @@ TEST_F(Level4Part3Test, TheTimedExtraRunsDownOnlyInTheTowerBoxOnceFillingBegan) 
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.stage << " " << c.x << " " << c.y);
-    ScriptSlots[kTowerStage] = c.stage;
-    ScriptSlots[kWaterFront] = 101;
-    ScriptSlots[kWaterBack] = 98;
+    S(kTowerStage) = c.stage;
+    S(kWaterFront) = 101;
+    S(kWaterBack) = 98;
     ExtraTimer = 900;
     View(c.x, c.y);
     Level4Part3TimedExtra();
     EXPECT_EQ(ExtraTimer, 900 - c.used);
   }
-  ScriptSlots[kTowerStage] = 1;
+  S(kTowerStage) = 1;
   ExtraTimer = 1;
   StoreExtra(35);
   View(1300, 950);
@@ -128,8 +128,8 @@ TEST_F(Level4Part3Test, TheEmptiedTowerHurtsWithoutTheExtraAndItsBalloonRises) {
   Frame();
   ASSERT_TRUE(Alive(169));
   ASSERT_TRUE(Alive(170));
-  ScriptSlots[kWaterFront] = 101;
-  ScriptSlots[kWaterBack] = 98;
+  S(kWaterFront) = 101;
+  S(kWaterBack) = 98;
   Energy = 10000;
   Invincible = 0;
   Frame();
@@ -138,7 +138,7 @@ TEST_F(Level4Part3Test, TheEmptiedTowerHurtsWithoutTheExtraAndItsBalloonRises) {
   EXPECT_FALSE(Alive(170));
   ASSERT_TRUE(Alive(169));
   EXPECT_EQ(SpriteWidth[FindSprite(169)], 32) << "the balloon replaced the small picture";
-  EXPECT_EQ(ScriptSlots[kBalloonState], 1);
+  EXPECT_EQ(S(kBalloonState), 1);
   StoreExtra(35);
   Frame();
   EXPECT_EQ(Energy, 10000 - 75);
@@ -148,7 +148,7 @@ TEST_F(Level4Part3Test, TheEmptiedTowerHurtsWithoutTheExtraAndItsBalloonRises) {
   const int bx = SpriteX[e], by = SpriteY[e];
   View(bx - 65, by - 110);
   Frame();
-  EXPECT_EQ(ScriptSlots[kInBasket], 1);
+  EXPECT_EQ(S(kInBasket), 1);
   EXPECT_EQ(SpriteX[FindSprite(169)], bx - 4);
   EXPECT_EQ(SpriteImage[FindSprite(169)], ImageSlots[54]);
   View(bx - 4 - 70, by - 60);
@@ -166,8 +166,8 @@ TEST_F(Level4Part3Test, TheEmptiedTowerHurtsWithoutTheExtraAndItsBalloonRises) {
 // 5000 energy and the two extras.
 TEST_F(Level4Part3Test, TheFirstPrisonerTurnsItsPagesByReleaseThenFire) {
   View(200, 1298);
-  ScriptSlots[kCaptiveInLightning] = 0;
-  ScriptSlots[kPrisonerTalk] = 0;
+  S(kCaptiveInLightning) = 0;
+  S(kPrisonerTalk) = 0;
   MaxEnergy = 9000;
   Energy = 1000;
   int energy_before_thanks = 0;
@@ -185,11 +185,11 @@ TEST_F(Level4Part3Test, TheFirstPrisonerTurnsItsPagesByReleaseThenFire) {
     SCOPED_TRACE(n++);
     energy_before_thanks = Energy;
     for (int f = 0; f < s.frames; ++f) Frame(s.fire);
-    EXPECT_EQ(ScriptSlots[kPrisonerTalk], s.page);
-    EXPECT_EQ(ScriptSlots[kPrisonerTalkStep], s.step);
+    EXPECT_EQ(S(kPrisonerTalk), s.page);
+    EXPECT_EQ(S(kPrisonerTalkStep), s.step);
   }
   EXPECT_FALSE(Alive(220));
-  EXPECT_EQ(ScriptSlots[kPrisonerThanked], 1);
+  EXPECT_EQ(S(kPrisonerThanked), 1);
   EXPECT_EQ(Energy - energy_before_thanks, 5000) << "the thanks";
   Frame();
   EXPECT_GE(FindPlacedExtra(26), 0);
@@ -200,10 +200,10 @@ TEST_F(Level4Part3Test, TheFirstPrisonerTurnsItsPagesByReleaseThenFire) {
 // a frame, changes its picture twice, falls 3 a frame and goes at T5.
 TEST_F(Level4Part3Test, AFirePotThrowsItsFlameOnItsCounter) {
   View(300, 1298);
-  ScriptSlots[kPrisonerTalk] = -1;
+  S(kPrisonerTalk) = -1;
   Frame();
   ASSERT_TRUE(Alive(26));
-  ScriptSlots[kPotTimerFirst] = 119;  // pot 26: T = 120, 140, 146, 150, 163
+  S(kPotTimerFirst) = 119;  // pot 26: T = 120, 140, 146, 150, 163
   Frame();
   ASSERT_TRUE(Alive(30));
   const int y0 = Y(30);
@@ -211,7 +211,7 @@ TEST_F(Level4Part3Test, AFirePotThrowsItsFlameOnItsCounter) {
   Frame();
   EXPECT_EQ(Y(30), y0 - 2);
   Frames(19);
-  EXPECT_EQ(ScriptSlots[kPotTimerFirst], 140);
+  EXPECT_EQ(S(kPotTimerFirst), 140);
   EXPECT_EQ(SpriteImage[FindSprite(30)], ImageSlots[8]);
   Frames(6);
   EXPECT_EQ(SpriteImage[FindSprite(30)], ImageSlots[9]);
@@ -220,28 +220,28 @@ TEST_F(Level4Part3Test, AFirePotThrowsItsFlameOnItsCounter) {
   Frame();
   EXPECT_EQ(Y(30), y1 + 3);
   Frames(11);
-  EXPECT_EQ(ScriptSlots[kPotTimerFirst], 162);
+  EXPECT_EQ(S(kPotTimerFirst), 162);
   EXPECT_TRUE(Alive(30));
   Frame();
   EXPECT_FALSE(Alive(30));
-  EXPECT_EQ(ScriptSlots[kPotTimerFirst], 0);
+  EXPECT_EQ(S(kPotTimerFirst), 0);
 }
 
 // ---- the captive ant and the guard ----
 
 TEST_F(Level4Part3Test, TheCaptivesBarrierHoldsWithoutTheKeyAndOpensInElevenFramesWithIt) {
   View(1770, 386);
-  ScriptSlots[kTalkDone] = 1;
-  ScriptSlots[kAntFreed] = -1;
+  S(kTalkDone) = 1;
+  S(kAntFreed) = -1;
   Frame(false, StickRightFull);
   EXPECT_EQ(JoyX, StickRightRest) << "no key: the hero cannot pass";
-  EXPECT_EQ(ScriptSlots[kAntDoor], 0);
+  EXPECT_EQ(S(kAntDoor), 0);
   StoreExtra(15);
   ASSERT_EQ(ExtraNotCarried(15), 0);
   Frame(false, StickRightFull);
   EXPECT_EQ(ExtraNotCarried(15), 0);
   EXPECT_EQ(JoyX, StickRightFull);
-  EXPECT_EQ(ScriptSlots[kAntDoor], 2);
+  EXPECT_EQ(S(kAntDoor), 2);
   struct Cell {
     int after, column, row, sheet, tile;
   } cells[] = {
@@ -255,7 +255,7 @@ TEST_F(Level4Part3Test, TheCaptivesBarrierHoldsWithoutTheKeyAndOpensInElevenFram
         EXPECT_EQ(TileAt(cell.column, cell.row), cell.tile) << c;
       }
   }
-  EXPECT_EQ(ScriptSlots[kAntDoor], -1);
+  EXPECT_EQ(S(kAntDoor), -1);
   EXPECT_EQ(ExtraNotCarried(15), 1) << "the key is used up";
 }
 
@@ -263,30 +263,30 @@ TEST_F(Level4Part3Test, TheCaptivePleadsOnTwoPagesThenThanksAndGivesTheKeyOnceSh
   View(1730, 386);
   Frame();
   EXPECT_TRUE(Held());
-  EXPECT_EQ(ScriptSlots[kAntPleaSlot], 1);
-  EXPECT_EQ(ScriptSlots[kTalkTimer], 1);
+  EXPECT_EQ(S(kAntPleaSlot), 1);
+  EXPECT_EQ(S(kTalkTimer), 1);
   EXPECT_TRUE(Alive(155));
   Frames(4);
   Frame(true);  // timer 1: fire turns
-  EXPECT_EQ(ScriptSlots[kTalkPage], -4);
+  EXPECT_EQ(S(kTalkPage), -4);
   Frames(4);
-  EXPECT_EQ(ScriptSlots[kTalkTimer], 2);
+  EXPECT_EQ(S(kTalkTimer), 2);
   Frames(4);
   Frame(true);
   Frames(4);
-  EXPECT_EQ(ScriptSlots[kTalkDone], 1);
-  EXPECT_EQ(ScriptSlots[kAntPleaSlot], 0);
+  EXPECT_EQ(S(kTalkDone), 1);
+  EXPECT_EQ(S(kAntPleaSlot), 0);
   // Freed by a shot: the thanks, then the key lies at (1820, 476).
-  ScriptSlots[kAntFreed] = 1;
+  S(kAntFreed) = 1;
   Frame();
-  EXPECT_EQ(ScriptSlots[kTalkTimer], 1);
+  EXPECT_EQ(S(kTalkTimer), 1);
   for (int i = 0; i < 2; ++i) {
     Frames(4);
     Frame(true);
     Frames(4);
   }
-  EXPECT_EQ(ScriptSlots[kAntFreed], -1);
-  EXPECT_EQ(ScriptSlots[kAntKeyOffered], 1);
+  EXPECT_EQ(S(kAntFreed), -1);
+  EXPECT_EQ(S(kAntKeyOffered), 1);
   Frame();
   EXPECT_GE(FindPlacedExtra(15), 0);
 }
@@ -294,7 +294,7 @@ TEST_F(Level4Part3Test, TheCaptivePleadsOnTwoPagesThenThanksAndGivesTheKeyOnceSh
 // The guard shoots when its body lies 50..110 below the view: the bullet
 // flies 21 frames 3 units a frame, then bursts for 18 frames.
 TEST_F(Level4Part3Test, TheGuardsBulletFliesThenBursts) {
-  ScriptSlots[kGuardState] = 0;
+  S(kGuardState) = 0;
   View(2100, 600);
   Frame();
   ASSERT_TRUE(Alive(228));
@@ -303,21 +303,21 @@ TEST_F(Level4Part3Test, TheGuardsBulletFliesThenBursts) {
   View(2100, 560);
   Frame();
   ASSERT_TRUE(Alive(231));
-  EXPECT_EQ(ScriptSlots[kGuardBulletState], 1);
+  EXPECT_EQ(S(kGuardBulletState), 1);
   const int x0 = X(231);
   Frames(20);
   EXPECT_EQ(X(231), x0 - 60);
-  EXPECT_EQ(ScriptSlots[kGuardBulletState], 21);
+  EXPECT_EQ(S(kGuardBulletState), 21);
   Frame();
-  EXPECT_EQ(ScriptSlots[kGuardBulletState], -1);
+  EXPECT_EQ(S(kGuardBulletState), -1);
   EXPECT_FALSE(Alive(231));
   ASSERT_TRUE(Alive(202));
-  EXPECT_EQ(ScriptSlots[kGuardBulletPause], 10);
+  EXPECT_EQ(S(kGuardBulletPause), 10);
   Frames(16);
-  EXPECT_EQ(ScriptSlots[kGuardBulletState], -17);
+  EXPECT_EQ(S(kGuardBulletState), -17);
   EXPECT_EQ(SpriteImage[FindSprite(202)], CommonTable[131 + 8]);
   Frame();
-  EXPECT_EQ(ScriptSlots[kGuardBulletState], 0);
+  EXPECT_EQ(S(kGuardBulletState), 0);
   EXPECT_FALSE(Alive(202));
 }
 
@@ -332,16 +332,16 @@ TEST_F(Level4Part3Test, TheCrusherRowIsDownFor101FramesAndUpFor91) {
   EXPECT_FALSE(Has(167));
   EXPECT_EQ(TileAt(357, 45), 224);
   Frames(99);
-  EXPECT_EQ(ScriptSlots[kCrusherRowUp], 0);
+  EXPECT_EQ(S(kCrusherRowUp), 0);
   Frame();
-  EXPECT_EQ(ScriptSlots[kCrusherRowUp], 1);
+  EXPECT_EQ(S(kCrusherRowUp), 1);
   EXPECT_EQ(Y(159), 668);
   EXPECT_EQ(TileAt(357, 48), 21);
   ShakeCounter = 0;
   Frames(90);
-  EXPECT_EQ(ScriptSlots[kCrusherRowUp], 1);
+  EXPECT_EQ(S(kCrusherRowUp), 1);
   Frame();
-  EXPECT_EQ(ScriptSlots[kCrusherRowUp], 0);
+  EXPECT_EQ(S(kCrusherRowUp), 0);
   EXPECT_EQ(Y(159), 716);
   EXPECT_EQ(ShakeCounter, 20);
   // Down: the band crushes, the sides stop the stick.
@@ -364,20 +364,20 @@ TEST_F(Level4Part3Test, ASingleCrusherRunsItsCyclesThenRestsSeventyFrames) {
   for (int cycles : {3, 4}) {
     SCOPED_TRACE(cycles);
     ResetSpriteTable();
-    ScriptSlots[kStamper1State] = ScriptSlots[kStamper1Timer] = 0;
+    S(kStamper1State) = S(kStamper1Timer) = 0;
     View(3000, 658);
     std::vector<int> rises, falls;
     int rest_at = -1;
     for (int frame = 0; frame < 260; ++frame) {
-      const int before = ScriptSlots[kStamper1State];
+      const int before = S(kStamper1State);
       Stamper(1, kStamper1State, kStamper1Timer, cycles);
       Reap();
-      const int p = ScriptSlots[kStamper1Timer];
-      if (before == 0 && ScriptSlots[kStamper1State] == 1) {
+      const int p = S(kStamper1Timer);
+      if (before == 0 && S(kStamper1State) == 1) {
         rises.push_back(frame);
         if (p == -70) rest_at = frame;
       }
-      if (before == 1 && ScriptSlots[kStamper1State] == 0) falls.push_back(frame);
+      if (before == 1 && S(kStamper1State) == 0) falls.push_back(frame);
       if (rest_at >= 0 && frame == rest_at + 1) break;
     }
     // Frame 0 makes it (timer 0); frame n sees the timer at n.
@@ -396,19 +396,19 @@ TEST_F(Level4Part3Test, ASingleCrusherRunsItsCyclesThenRestsSeventyFrames) {
   View(2930, 658);
   for (int f = 0; f < 68; ++f) Stamper(1, kStamper1State, kStamper1Timer, 3);
   EXPECT_EQ(Energy, 20000);
-  EXPECT_EQ(ScriptSlots[kStamper1Timer], -1);
+  EXPECT_EQ(S(kStamper1Timer), -1);
 }
 
 // ---- the end ----
 
 TEST_F(Level4Part3Test, TheEndCountHoldsTheFrameAndAMissingNextFolderStops) {
-  ScriptSlots[kEndCountSlot] = 1;
+  S(kEndCountSlot) = 1;
   View(4800, 658);
   for (int i = 0; i < 38; ++i) {
     Frame();
     EXPECT_FALSE(Has(1090)) << "no other step runs while the count runs";
   }
-  EXPECT_EQ(ScriptSlots[kEndCountSlot], 39);
+  EXPECT_EQ(S(kEndCountSlot), 39);
   const std::string out = ExpectFatalStop([] { Level4Part3(); });
   EXPECT_NE(out.find("File not found error: l5_dta"), std::string::npos) << out;
   EXPECT_EQ(LevelNumber, 4) << "stopped before the level changed";
@@ -429,7 +429,7 @@ TEST_F(Level4Part3Test, TheHandOverStartsLevelFiveInItsFirstPart) {
   std::uint8_t* const old_slot = ImageSlots[24];
   std::uint8_t* const old_extra = ExtraImages[15];
   const std::int32_t fill = MegaFill;
-  ScriptSlots[kEndCountSlot] = 39;
+  S(kEndCountSlot) = 39;
   View(4900, 658);
   CameraMode = 0;
   Level4Part3();

@@ -58,13 +58,13 @@ TEST_F(Level4ObjectsTest, SkullPairStartsRightHoversAndBurstsIntoFour) {
   Skulls();
   ASSERT_TRUE(Alive(30));
   ASSERT_TRUE(Alive(31));
-  EXPECT_EQ(ScriptSlots[kPair.direction_slot], 0);  // created facing left, turned at once
+  EXPECT_EQ(S(kPair.direction_slot), 0);  // created facing left, turned at once
   EXPECT_EQ(X(30), 702);
   EXPECT_EQ(X(31), 712);
   EXPECT_EQ(Y(30), 70);  // SIN70[0]
-  EXPECT_EQ(ScriptSlots[kPair.hover_slot], 1);
+  EXPECT_EQ(S(kPair.hover_slot), 1);
   for (int i = 0; i < 40; ++i) Skulls();
-  EXPECT_EQ(ScriptSlots[kPair.direction_slot], 1);  // turned at right x
+  EXPECT_EQ(S(kPair.direction_slot), 1);  // turned at right x
   EXPECT_EQ(Energy, 20000);
 
   struct Case {
@@ -72,37 +72,37 @@ TEST_F(Level4ObjectsTest, SkullPairStartsRightHoversAndBurstsIntoFour) {
   };
   const Case cases[] = {{29, {29, 49, 39, 40}}, {30, {30, 30, 40, 40}}, {0, {0, 20, 10, 30}}, {45, {45, 30, 10, 40}}};
   for (const Case& c : cases) {
-    ScriptSlots[kPair.hover_slot] = c.h;
-    ScriptSlots[kPair.hit_slot] = 6;
+    S(kPair.hover_slot) = c.h;
+    S(kPair.hit_slot) = 6;
     Skulls();
-    EXPECT_EQ(ScriptSlots[kPair.hit_slot], -1);
+    EXPECT_EQ(S(kPair.hit_slot), -1);
     for (int i = 0; i < 4; ++i) {
-      EXPECT_EQ(ScriptSlots[kPair.small_slots[2 * i]], c.hovers[i]) << c.h << " skull " << i;
-      EXPECT_EQ(ScriptSlots[kPair.small_slots[2 * i + 1]], i % 2);
+      EXPECT_EQ(S(kPair.small_slots[2 * i]), c.hovers[i]) << c.h << " skull " << i;
+      EXPECT_EQ(S(kPair.small_slots[2 * i + 1]), i % 2);
       EXPECT_TRUE(Alive(40 + i));
     }
     EXPECT_FALSE(Alive(30));
     Frame();
     Skulls();  // a burst pair never returns
     EXPECT_LT(FindSprite(30), 0);
-    ScriptSlots[kPair.hit_slot] = 0;
+    S(kPair.hit_slot) = 0;
     Skulls();
   }
 }
 
 TEST_F(Level4ObjectsTest, SkullPairAtStartsAtItsXAndHoversOnItsOwnSlot) {
   constexpr Slot kOwnHover = kMoreFreeSlots + 9;
-  ScriptSlots[kOwnHover] = 49;
+  S(kOwnHover) = 49;
   SkullPairAt(kPair, 760, kOwnHover);
-  EXPECT_EQ(ScriptSlots[kPair.direction_slot], 1);  // created at right x: moves left
+  EXPECT_EQ(S(kPair.direction_slot), 1);  // created at right x: moves left
   EXPECT_EQ(X(30), 758);
-  EXPECT_EQ(ScriptSlots[kOwnHover], 0);  // advanced first, wrapped
+  EXPECT_EQ(S(kOwnHover), 0);  // advanced first, wrapped
   EXPECT_EQ(Y(30), 70);
-  EXPECT_EQ(ScriptSlots[kPair.hover_slot], 0);
+  EXPECT_EQ(S(kPair.hover_slot), 0);
   View(902, 100);  // band: the own hover slot stays
   SkullPairAt(kPair, 760, kOwnHover);
-  EXPECT_EQ(ScriptSlots[kOwnHover], 0);
-  EXPECT_EQ(ScriptSlots[kPair.direction_slot], 0);
+  EXPECT_EQ(S(kOwnHover), 0);
+  EXPECT_EQ(S(kPair.direction_slot), 0);
   EXPECT_FALSE(Alive(30));
 }
 
@@ -122,17 +122,17 @@ TEST_F(Level4ObjectsTest, SmallSkullTakesFourHitsAndMovesBySpeed) {
                                   .right_x = 760,
                                   .burst_key = 32,
                                   .speed = speed};
-    ScriptSlots[small.hit_slot] = 0;
+    S(small.hit_slot) = 0;
     Frame();
     SmallSkull(small);
     SmallSkull(small);
     EXPECT_EQ(X(40), 700 + 2 * speed);  // 2 x speed pixels a frame
-    ScriptSlots[small.hit_slot] = 3;
+    S(small.hit_slot) = 3;
     SmallSkull(small);
     EXPECT_TRUE(Alive(40));
-    ScriptSlots[small.hit_slot] = 4;
+    S(small.hit_slot) = 4;
     SmallSkull(small);
-    EXPECT_EQ(ScriptSlots[small.hit_slot], -1);
+    EXPECT_EQ(S(small.hit_slot), -1);
     EXPECT_FALSE(Alive(40));
   }
 }
@@ -143,7 +143,7 @@ TEST_F(Level4ObjectsTest, SpikyBallCycleLastsWaitPlus71) {
   SpikyBall(900, 0, 1100, 300, 60, 700, 200, kCounterSlot, w);
   const int y0 = Y(60);
   int top = y0, frames = 1;
-  while (ScriptSlots[kCounterSlot] != 0 && frames < 500) {
+  while (S(kCounterSlot) != 0 && frames < 500) {
     SpikyBall(900, 0, 1100, 300, 60, 700, 200, kCounterSlot, w);
     top = std::min(top, Y(60));
     ++frames;
@@ -180,25 +180,25 @@ TEST_F(Level4ObjectsTest, ScissorsAdvanceABeforeBAndLatchMoving) {
   pair();
   EXPECT_EQ(X(70), 1300);
   EXPECT_EQ(X(71), 1340);
-  EXPECT_EQ(ScriptSlots[kScissors.moving_a], 0);  // view not past the trigger yet
+  EXPECT_EQ(S(kScissors.moving_a), 0);  // view not past the trigger yet
   View(1020, 100);
   for (int i = 0; i < 3; ++i) pair();
   EXPECT_LT(X(70), 1300);
-  EXPECT_EQ(ScriptSlots[kScissors.moving_a], 1);
+  EXPECT_EQ(S(kScissors.moving_a), 1);
   EXPECT_EQ(X(71), 1340);  // B waits
   View(1000, 100);         // stepped back west of the trigger: A keeps coming
   const int x = X(70);
   for (int i = 0; i < 3; ++i) pair();
   EXPECT_LT(X(70), x);
-  ScriptSlots[kScissors.hit_a] = 6;
+  S(kScissors.hit_a) = 6;
   pair();
-  EXPECT_EQ(ScriptSlots[kScissors.state_a], 1);
-  EXPECT_EQ(ScriptSlots[kScissors.hit_a], -1);
+  EXPECT_EQ(S(kScissors.state_a), 1);
+  EXPECT_EQ(S(kScissors.hit_a), -1);
   Frame();
   View(1020, 100);
   for (int i = 0; i < 3; ++i) pair();
   EXPECT_LT(X(71), 1340);  // now B acts
-  EXPECT_EQ(ScriptSlots[kScissors.moving_b], 1);
+  EXPECT_EQ(S(kScissors.moving_b), 1);
 }
 
 TEST_F(Level4ObjectsTest, ScissorsAtTheHeroCost5000AndSnapping15) {
@@ -251,21 +251,21 @@ TEST_F(Level4ObjectsTest, DragonflyEntersOffScreenAndBurstsPastEndX) {
   EXPECT_EQ(X(80), 1160);
   EXPECT_EQ(X(81), 1176);
   EXPECT_EQ(Y(82), 46);
-  EXPECT_EQ(ScriptSlots[kWest.count_slot], 1);
+  EXPECT_EQ(S(kWest.count_slot), 1);
   DragonflyFlight(kEast);
   EXPECT_EQ(X(90), 910);
   EXPECT_EQ(SpriteHeight[FindSprite(91)], 5);
   EXPECT_EQ(Y(91), 82);
   DragonflyFlight(kWest);
-  EXPECT_EQ(ScriptSlots[kWest.phase_slot], 1);
+  EXPECT_EQ(S(kWest.phase_slot), 1);
   EXPECT_EQ(Y(80), 51);  // base + SIN12[1]
   EXPECT_EQ(Y(81), 63);
-  ScriptSlots[kWest.rotor_slot] = 20;
+  S(kWest.rotor_slot) = 20;
   SpriteX[FindSprite(80)] = 899;
   DragonflyFlight(kWest);
-  EXPECT_EQ(ScriptSlots[kWest.state_slot], -1);
+  EXPECT_EQ(S(kWest.state_slot), -1);
   EXPECT_FALSE(Alive(80));
-  EXPECT_EQ(ScriptSlots[kWest.rotor_slot], 0);  // rotor 22 wraps
+  EXPECT_EQ(S(kWest.rotor_slot), 0);  // rotor 22 wraps
 }
 
 TEST_F(Level4ObjectsTest, BombsFallAtTheirFloorsAndPause) {
@@ -276,7 +276,7 @@ TEST_F(Level4ObjectsTest, BombsFallAtTheirFloorsAndPause) {
   const Case cases[] = {{0, 2000, 620, -10}, {1, 2000, 300, -50}, {2, 2000, 428, -50}, {2, 2100, 412, -50}};
   for (const Case& c : cases) {
     Frame();
-    ScriptSlots[kCounterSlot] = 0;
+    S(kCounterSlot) = 0;
     Sprite(80, c.floor_x - 4, 200);
     auto drop = [&] {
       if (c.variant == 0) DragonflyBombsA(80, 81, 82, 83, kCounterSlot, 300, 310, 320);
@@ -286,12 +286,12 @@ TEST_F(Level4ObjectsTest, BombsFallAtTheirFloorsAndPause) {
     drop();
     ASSERT_TRUE(Alive(81));
     int lowest = 0;
-    for (int i = 0; i < 400 && ScriptSlots[kCounterSlot] > 0; ++i) {
+    for (int i = 0; i < 400 && S(kCounterSlot) > 0; ++i) {
       if (FindSprite(81) >= 0) lowest = std::max(lowest, Y(81));
       Frame();
       drop();
     }
-    EXPECT_EQ(ScriptSlots[kCounterSlot], c.pause);
+    EXPECT_EQ(S(kCounterSlot), c.pause);
     EXPECT_GT(lowest, c.floor_y - 3);
     EXPECT_LE(lowest, c.floor_y + 3);
     KillSprite(80);
@@ -316,18 +316,18 @@ TEST_F(Level4ObjectsTest, ExtraHopsFallsAndBouncesToTheFloor) {
   ExtraImages[12] = rulestest::Image(16, 16, 60);
   PlaceExtra(ExtraImages[12], 12, 2000, 500);
   const int e = PlacedExtras[FindPlacedExtra(12)].sprite;
-  ScriptSlots[kFallSlot] = 1;
+  S(kFallSlot) = 1;
   int top = 500, frames = 0;
   bool landed = false;
-  while (ScriptSlots[kFallSlot] > 0 && frames < 300) {
+  while (S(kFallSlot) > 0 && frames < 300) {
     ExtraFallToFloor(12, kFallSlot, 604);
     top = std::min(top, SpriteY[e]);
-    if (ScriptSlots[kFallSlot] == 1000) landed = true;
+    if (S(kFallSlot) == 1000) landed = true;
     ++frames;
   }
   EXPECT_EQ(top, 500 - 16 - 12 - 8 - 2);
   EXPECT_TRUE(landed);
-  EXPECT_EQ(ScriptSlots[kFallSlot], -1);
+  EXPECT_EQ(S(kFallSlot), -1);
   EXPECT_EQ(SpriteY[e], 604);
 }
 
@@ -380,17 +380,17 @@ TEST_F(Level4ObjectsTest, GroupOfFourLeavesTwelveThenThirtyThree) {
   ExtraImages[33] = rulestest::Image(16, 16, 61);
   auto group = [] { DragonflyDropsExtra(kGroup); };
   for (int want : {12, 33, 12}) {
-    ScriptSlots[kGroup.run_slot] = 1;
+    S(kGroup.run_slot) = 1;
     group();
-    for (int h : {kGroup.hit1, kGroup.hit2, kGroup.hit3, kGroup.hit4}) ScriptSlots[h] = 4;
+    for (Slot h : {kGroup.hit1, kGroup.hit2, kGroup.hit3, kGroup.hit4}) S(h) = 4;
     group();
-    EXPECT_EQ(ScriptSlots[kGroup.extra_slot], 1);
+    EXPECT_EQ(S(kGroup.extra_slot), 1);
     EXPECT_EQ(PlacedExtraGone(want), 0) << want;
-    EXPECT_EQ(ScriptSlots[kGroup.run_slot], 0);  // wave over
+    EXPECT_EQ(S(kGroup.run_slot), 0);  // wave over
     RemovePlacedExtra(want);
     Frame();
-    ScriptSlots[kGroup.extra_slot] = 0;
-    ScriptSlots[kGroup.wave_slot] = 0;
+    S(kGroup.extra_slot) = 0;
+    S(kGroup.wave_slot) = 0;
   }
 }
 
@@ -399,14 +399,14 @@ TEST_F(Level4ObjectsTest, GroupMemberThatEscapesLeavesNoExtra) {
   DragonflyDropsExtraArgs escaping = kGroup;
   escaping.end_x = 1150;
   auto group = [&] { DragonflyDropsExtra(escaping); };
-  ScriptSlots[kGroup.run_slot] = 1;
+  S(kGroup.run_slot) = 1;
   group();
-  for (int h : {kGroup.hit2, kGroup.hit3, kGroup.hit4}) ScriptSlots[h] = 4;  // three shot down
+  for (Slot h : {kGroup.hit2, kGroup.hit3, kGroup.hit4}) S(h) = 4;  // three shot down
   group();
-  EXPECT_EQ(ScriptSlots[kGroup.hit2], -2);
-  for (int i = 0; i < 20 && ScriptSlots[kGroup.wave_slot] == 0; ++i) group();  // the first flies past end x 1150
-  EXPECT_EQ(ScriptSlots[kGroup.wave_slot], 1);
-  EXPECT_EQ(ScriptSlots[kGroup.extra_slot], 0);
+  EXPECT_EQ(S(kGroup.hit2), -2);
+  for (int i = 0; i < 20 && S(kGroup.wave_slot) == 0; ++i) group();  // the first flies past end x 1150
+  EXPECT_EQ(S(kGroup.wave_slot), 1);
+  EXPECT_EQ(S(kGroup.extra_slot), 0);
   EXPECT_NE(PlacedExtraGone(33), 0);
 }
 
@@ -423,9 +423,9 @@ TEST_F(Level4ObjectsTest, GunnerFiresAtPhase40AndAgainFiveFramesLater) {
   EXPECT_EQ(second - first, 4);
   EXPECT_EQ(X(84), 1298);
   EXPECT_EQ(SpriteHeight[FindSprite(84)], 6);
-  ScriptSlots[kGunner.hit_slot] = 9;
+  S(kGunner.hit_slot) = 9;
   gun();
-  EXPECT_EQ(ScriptSlots[kGunner.hit_slot], -1);
+  EXPECT_EQ(S(kGunner.hit_slot), -1);
   EXPECT_FALSE(Alive(80));
 }
 

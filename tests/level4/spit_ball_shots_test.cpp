@@ -13,8 +13,8 @@ TEST_F(Level4ObjectsFixture, TheSpitBallComesOnlyAboveThreeShots) {
   CameraLead = 0;
   ASSERT_EQ(Level4ArenaEntry(), 1);
   Reap();
-  ScriptSlots[kMouthCount] = ScriptSlots[kMouthStep] = 11;  // the mouth's intro is over
-  View(4990, 178);                                          // out of the ball's way
+  S(kMouthCount) = S(kMouthStep) = 11;  // the mouth's intro is over
+  View(4990, 178);                      // out of the ball's way
   for (const int shots : {3, 4}) {
     SCOPED_TRACE(shots);
     MaxShots = shots;

@@ -65,7 +65,7 @@ TEST_F(Level4Start, TheHeroStandsAtTheStartViewWithTheLevelsArms) {
   EXPECT_EQ(EdgeYAbsPos, 162);
   EXPECT_EQ(HeroOnGround, 1);
   EXPECT_EQ(Level4Checkpoint, 0);
-  EXPECT_EQ(ScriptSlots[kWeaponSetUpSlot], 1);
+  EXPECT_EQ(S(kWeaponSetUpSlot), 1);
   EXPECT_EQ(FireNeedsCadence, 0);
   EXPECT_EQ(MaxShots, 5);
   EXPECT_EQ(ShotRange, 17);
@@ -77,7 +77,7 @@ TEST_F(Level4Start, TheFormationOptionFixesThePicks) {
   Run(-1, 60);
   EXPECT_EQ(FormationOverride, 3);
   const int picks[9] = {1, 3, 3, 3, 3, 1, 1, 3, 1};
-  for (int i = 0; i < 9; ++i) EXPECT_EQ(LevelVars[kLightningFormationVar + i], picks[i]) << i;
+  for (int i = 0; i < 9; ++i) EXPECT_EQ(V(kLightningFormationVar + i), picks[i]) << i;
 }
 
 TEST_F(Level4Start, DeveloperStartsAtCheckpoints) {
@@ -98,7 +98,7 @@ TEST_F(Level4Start, DeveloperStartsAtCheckpoints) {
     EXPECT_EQ(Level4Checkpoint, c.checkpoint);
     EXPECT_EQ(MaxShots, 5);
     if (c.part == 3) {
-      EXPECT_EQ(ScriptSlots[kBossState], -1);  // marked as done before the checkpoint
+      EXPECT_EQ(S(kBossState), -1);  // marked as done before the checkpoint
     }
     vpc::SetHostSink(nullptr);
     RestoreKeyboardVector();

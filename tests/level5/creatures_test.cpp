@@ -27,8 +27,8 @@ TEST_F(CreatureTest, CrabBurstsInItsContactWindowAndOnlyItsShellsHurt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy);
     ResetSpriteTable();
-    ScriptSlots[kShoreCrab1State] = 0;
-    ScriptSlots[kShoreCrab1Anim] = 1;  // no picture step this frame moves the crab
+    S(kShoreCrab1State) = 0;
+    S(kShoreCrab1Anim) = 1;  // no picture step this frame moves the crab
     AddSprite(7000, EdgeXAbsPos + c.dx, EdgeYAbsPos + c.dy);
     const int loss = Loss([] {
       CrabPart1({.x1 = 0,
@@ -52,12 +52,12 @@ TEST_F(CreatureTest, CrabBurstsInItsContactWindowAndOnlyItsShellsHurt) {
                  .burst_key = 200});
     });
     EXPECT_EQ(loss, 0);  // the crab itself never hurts
-    EXPECT_EQ(ScriptSlots[kShoreCrab1State], c.bursts ? 2 : 0);
+    EXPECT_EQ(S(kShoreCrab1State), c.bursts ? 2 : 0);
     EXPECT_EQ(FindSprite(7008) >= 0, c.bursts);
   }
   // Flying shells: 150 once a frame whatever the number touching; gone -> -1.
   ResetSpriteTable();
-  ScriptSlots[kShoreCrab1State] = 2;
+  S(kShoreCrab1State) = 2;
   AddSprite(7007, HeroX(), HeroY(), 8, 5);
   AddSprite(7008, HeroX(), HeroY(), 8, 5);
   EXPECT_EQ(Loss([] {
@@ -104,28 +104,28 @@ TEST_F(CreatureTest, CrabBurstsInItsContactWindowAndOnlyItsShellsHurt) {
              .state_slot = kShoreCrab1State,
              .anim_slot = kShoreCrab1Anim,
              .burst_key = 200});
-  EXPECT_EQ(ScriptSlots[kShoreCrab1State], -1);
+  EXPECT_EQ(S(kShoreCrab1State), -1);
 }
 
 TEST_F(CreatureTest, ShellOfOneCrabBurstsAnotherFromStateZeroOnly) {
   AddSprite(7010, 100, 200, 8, 5);
   AddSprite(7000, 104, 178);  // x = shell x + 4, y = shell y - 22
   AddSprite(7001, 115, 178);  // x beyond shell x + 14
-  ScriptSlots[kShoreCrab1State] = 0;
-  ScriptSlots[kShoreCrab2State] = 0;
+  S(kShoreCrab1State) = 0;
+  S(kShoreCrab2State) = 0;
   ShellsHitCrabs(kShoreCrab1State, kShoreCrab2State, kShoreCrab3State);
-  EXPECT_EQ(ScriptSlots[kShoreCrab1State], 1);
-  EXPECT_EQ(ScriptSlots[kShoreCrab2State], 0);
-  ScriptSlots[kShoreCrab1State] = -1;
+  EXPECT_EQ(S(kShoreCrab1State), 1);
+  EXPECT_EQ(S(kShoreCrab2State), 0);
+  S(kShoreCrab1State) = -1;
   ShellsHitCrabs(kShoreCrab1State, kShoreCrab2State, kShoreCrab3State);
-  EXPECT_EQ(ScriptSlots[kShoreCrab1State], -1);
+  EXPECT_EQ(S(kShoreCrab1State), -1);
 }
 
 TEST_F(CreatureTest, MonkeyDiesAtTheSixthHit) {
   for (int hits : {5, 6}) {
     ResetSpriteTable();
     AddSprite(7019, 412, 340);
-    ScriptSlots[kTreeMonkey1Hits] = hits;
+    S(kTreeMonkey1Hits) = hits;
     MonkeyInTree({.x1 = 50,
                   .x2 = 800,
                   .y1 = 0,
@@ -136,13 +136,13 @@ TEST_F(CreatureTest, MonkeyDiesAtTheSixthHit) {
                   .anim_slot = kTreeMonkey1Anim,
                   .hit_slot = kTreeMonkey1Hits,
                   .burst_key = 200});
-    EXPECT_EQ(ScriptSlots[kTreeMonkey1Hits], hits == 6 ? -1 : hits);
+    EXPECT_EQ(S(kTreeMonkey1Hits), hits == 6 ? -1 : hits);
     EXPECT_EQ(Alive(7019), hits == 5);
   }
   // The tree animation: pictures 1, 2, 1, 3 at 0, 10, 20, 30 of 40 frames.
   ResetSpriteTable();
-  ScriptSlots[kTreeMonkey1Hits] = 0;
-  ScriptSlots[kTreeMonkey1Anim] = 9;
+  S(kTreeMonkey1Hits) = 0;
+  S(kTreeMonkey1Anim) = 9;
   MonkeyInTree({.x1 = 50,
                 .x2 = 800,
                 .y1 = 0,
@@ -154,7 +154,7 @@ TEST_F(CreatureTest, MonkeyDiesAtTheSixthHit) {
                 .hit_slot = kTreeMonkey1Hits,
                 .burst_key = 200});
   EXPECT_TRUE(Shows(7019, "AFFE_2"));
-  ScriptSlots[kTreeMonkey1Anim] = 29;
+  S(kTreeMonkey1Anim) = 29;
   MonkeyInTree({.x1 = 50,
                 .x2 = 800,
                 .y1 = 0,
@@ -166,7 +166,7 @@ TEST_F(CreatureTest, MonkeyDiesAtTheSixthHit) {
                 .hit_slot = kTreeMonkey1Hits,
                 .burst_key = 200});
   EXPECT_TRUE(Shows(7019, "AFFE_3"));
-  ScriptSlots[kTreeMonkey1Anim] = 39;
+  S(kTreeMonkey1Anim) = 39;
   MonkeyInTree({.x1 = 50,
                 .x2 = 800,
                 .y1 = 0,
@@ -178,11 +178,11 @@ TEST_F(CreatureTest, MonkeyDiesAtTheSixthHit) {
                 .hit_slot = kTreeMonkey1Hits,
                 .burst_key = 200});
   EXPECT_TRUE(Shows(7019, "AFFE_1"));
-  EXPECT_EQ(ScriptSlots[kTreeMonkey1Anim], 0);
+  EXPECT_EQ(S(kTreeMonkey1Anim), 0);
 }
 
 TEST_F(CreatureTest, BlinkingMonkeyShowsAndHidesOnItsSchedule) {
-  ScriptSlots[kGuardMonkey1Blink] = 0;
+  S(kGuardMonkey1Blink) = 0;
   std::vector<int> shown, hidden;
   for (int frame = 1; frame <= 130; ++frame) {
     const bool before = Alive(7106);
@@ -204,7 +204,7 @@ TEST_F(CreatureTest, BlinkingMonkeyShowsAndHidesOnItsSchedule) {
   }
   EXPECT_EQ(shown, (std::vector<int>{16, 32, 48, 60, 72, 84, 96, 102, 108, 114, 120, 126}));
   EXPECT_EQ(hidden, (std::vector<int>{24, 40, 54, 66, 78, 90, 99, 105, 111, 117, 123}));
-  EXPECT_EQ(ScriptSlots[kGuardMonkey1Blink], -1);
+  EXPECT_EQ(S(kGuardMonkey1Blink), -1);
 }
 
 TEST_F(CreatureTest, NutSeriesEndsOnAHitOnlyForTheFallingNut) {
@@ -217,30 +217,30 @@ TEST_F(CreatureTest, NutSeriesEndsOnAHitOnlyForTheFallingNut) {
     ResetSpriteTable();
     AddSprite(7019, 412, 200);
     AddSprite(7023, HeroX(), HeroY(), 16, 16);
-    ScriptSlots[kTreeMonkey1Hits] = 0;
-    ScriptSlots[kFallingNut1Pause] = 0;
-    ScriptSlots[kFallingNut1Count] = 1;
+    S(kTreeMonkey1Hits) = 0;
+    S(kFallingNut1Pause) = 0;
+    S(kFallingNut1Count) = 1;
     const int loss = Loss([&] {
       if (c.to_floor) FallingNutToFloor(7019, 7023, kFallingNut1Pause, kFallingNut1Count, 60, 4, 480, 239);
       else FallingNut(7019, 7023, kFallingNut1Pause, kFallingNut1Count, 60, 4, 239);
     });
     EXPECT_EQ(loss, 150);
-    EXPECT_EQ(ScriptSlots[kFallingNut1Count], c.count_after);
-    EXPECT_EQ(ScriptSlots[kFallingNut1Pause], c.pause_after);
+    EXPECT_EQ(S(kFallingNut1Count), c.count_after);
+    EXPECT_EQ(S(kFallingNut1Pause), c.pause_after);
   }
   // A nut reaching the floor: 5 frames' pause within a series, L after it.
   ResetSpriteTable();
   AddSprite(7019, 412, 200);
   AddSprite(7023, 100, 480, 16, 16);
-  ScriptSlots[kFallingNut1Pause] = 0;
-  ScriptSlots[kFallingNut1Count] = 3;
+  S(kFallingNut1Pause) = 0;
+  S(kFallingNut1Count) = 3;
   FallingNut(7019, 7023, kFallingNut1Pause, kFallingNut1Count, 60, 4, 239);
-  EXPECT_EQ(ScriptSlots[kFallingNut1Count], 0);
-  EXPECT_EQ(ScriptSlots[kFallingNut1Pause], -60);
+  EXPECT_EQ(S(kFallingNut1Count), 0);
+  EXPECT_EQ(S(kFallingNut1Pause), -60);
   // A dead monkey (hit slot -1) starts no new nut.
   ResetSpriteTable();
   AddSprite(7019, 412, 200);
-  ScriptSlots[kTreeMonkey1Hits] = -1;
+  S(kTreeMonkey1Hits) = -1;
   FallingNut(7019, 7023, kFallingNut1Pause, kFallingNut1Count, 60, 4, 239);
   EXPECT_LT(FindSprite(7023), 0);
 }
@@ -248,8 +248,8 @@ TEST_F(CreatureTest, NutSeriesEndsOnAHitOnlyForTheFallingNut) {
 TEST_F(CreatureTest, PiranhaPeriodThirteenFlipsAtZeroAndSix) {
   AddSprite(7027, 600, 470, 16, 16);
   AddSprite(7028, 608, 470, 16, 16);
-  ScriptSlots[kShorePiranhaPair1Dir] = 0;
-  ScriptSlots[kShorePiranhaPair1Counter] = 0;
+  S(kShorePiranhaPair1Dir) = 0;
+  S(kShorePiranhaPair1Counter) = 0;
   std::vector<int> flips;
   const std::uint8_t* last = nullptr;
   for (int frame = 0; frame < 26; ++frame) {
@@ -269,7 +269,7 @@ TEST_F(CreatureTest, PiranhaPeriodThirteenFlipsAtZeroAndSix) {
                  .right_x = 9999,
                  .period = 13});
     const std::uint8_t* now = SpriteImage[FindSprite(7027)];
-    if (now != last) flips.push_back(ScriptSlots[kShorePiranhaPair1Counter]);
+    if (now != last) flips.push_back(S(kShorePiranhaPair1Counter));
     last = now;
   }
   EXPECT_EQ(flips, (std::vector<int>{6, 0, 6, 0}));
@@ -291,8 +291,8 @@ TEST_F(CreatureTest, WallCreatureStateTables) {
     AddSprite(7031, 524, 512);
     AddSprite(7032, 524, 511, 16, 16);
     if (c.third != 0) AddSprite(c.third, 524, 511, 16, 16);
-    ScriptSlots[kShaftWall1Hits] = 0;
-    ScriptSlots[kShaftWall1State] = c.from;
+    S(kShaftWall1Hits) = 0;
+    S(kShaftWall1State) = c.from;
     auto run = c.left ? WallCreatureLeft : WallCreatureRight;
     run({.x1 = 0,
          .x2 = 800,
@@ -310,7 +310,7 @@ TEST_F(CreatureTest, WallCreatureStateTables) {
          .wait = 10,
          .burst1 = 229,
          .burst2 = 230});
-    EXPECT_EQ(ScriptSlots[kShaftWall1State], c.to);
+    EXPECT_EQ(S(kShaftWall1State), c.to);
   }
 }
 
@@ -319,11 +319,11 @@ TEST_F(CreatureTest, WallCreatureComesBackWhereItStarted) {
     for (int third : {0, 7048}) {
       SCOPED_TRACE(testing::Message() << (left ? "left " : "right ") << third);
       ResetSpriteTable();
-      ScriptSlots[kShaftWall1Hits] = 0;
-      ScriptSlots[kShaftWall1State] = 0;
+      S(kShaftWall1Hits) = 0;
+      S(kShaftWall1State) = 0;
       auto run = left ? WallCreatureLeft : WallCreatureRight;
       int farthest = 524;
-      for (int f = 0; f < 200 && ScriptSlots[kShaftWall1State] >= 0; ++f) {
+      for (int f = 0; f < 200 && S(kShaftWall1State) >= 0; ++f) {
         run({.x1 = 0,
              .x2 = 800,
              .y1 = 0,
@@ -341,12 +341,12 @@ TEST_F(CreatureTest, WallCreatureComesBackWhereItStarted) {
              .burst1 = 229,
              .burst2 = 230});
         if (Alive(7031)) farthest = left ? std::min(farthest, Xof(7031)) : std::max(farthest, Xof(7031));
-        if (ScriptSlots[kShaftWall1State] == 28 + 1) {
+        if (S(kShaftWall1State) == 28 + 1) {
           EXPECT_TRUE(Alive(7032));
         }
         Reap();
       }
-      EXPECT_EQ(ScriptSlots[kShaftWall1State], -30);
+      EXPECT_EQ(S(kShaftWall1State), -30);
       EXPECT_NE(farthest, 524);  // it came out
       EXPECT_LT(FindSprite(7031), 0);
       EXPECT_LT(FindSprite(7032), 0);
@@ -358,8 +358,8 @@ TEST_F(CreatureTest, WallCreatureBandsAndHits) {
   // In the edge band: the left creature clears its hit slot, the right keeps it.
   for (bool left : {false, true}) {
     ResetSpriteTable();
-    ScriptSlots[kShaftWall1Hits] = -1;
-    ScriptSlots[kShaftWall1State] = 40;
+    S(kShaftWall1Hits) = -1;
+    S(kShaftWall1State) = 40;
     EdgeXAbsPos = 202;
     (left ? WallCreatureLeft : WallCreatureRight)({.x1 = 200,
                                                    .x2 = 700,
@@ -377,16 +377,16 @@ TEST_F(CreatureTest, WallCreatureBandsAndHits) {
                                                    .wait = 10,
                                                    .burst1 = 229,
                                                    .burst2 = 230});
-    EXPECT_EQ(ScriptSlots[kShaftWall1State], 0);
-    EXPECT_EQ(ScriptSlots[kShaftWall1Hits], left ? 0 : -1);
+    EXPECT_EQ(S(kShaftWall1State), 0);
+    EXPECT_EQ(S(kShaftWall1Hits), left ? 0 : -1);
   }
   // Four hits destroy it; touching costs 15 (right) or 150 (left).
   EdgeXAbsPos = 300;
   for (bool left : {false, true}) {
     ResetSpriteTable();
     AddSprite(7031, HeroX(), HeroY());
-    ScriptSlots[kShaftWall1Hits] = 4;
-    ScriptSlots[kShaftWall1State] = 30;
+    S(kShaftWall1Hits) = 4;
+    S(kShaftWall1State) = 30;
     const int loss = Loss([&] {
       (left ? WallCreatureLeft : WallCreatureRight)({.x1 = 0,
                                                      .x2 = 800,
@@ -406,13 +406,13 @@ TEST_F(CreatureTest, WallCreatureBandsAndHits) {
                                                      .burst2 = 230});
     });
     EXPECT_EQ(loss, left ? 150 : 15);
-    EXPECT_EQ(ScriptSlots[kShaftWall1Hits], -1);
+    EXPECT_EQ(S(kShaftWall1Hits), -1);
     EXPECT_FALSE(Alive(7031));
   }
 }
 
 TEST_F(CreatureTest, BoxOctopusBouncesAndDiesAtFourHits) {
-  ScriptSlots[kBoxOctopus1XDir] = 0;
+  S(kBoxOctopus1XDir) = 0;
   BoxOctopus({.x1 = 0,
               .x2 = 800,
               .y1 = 0,
@@ -433,8 +433,8 @@ TEST_F(CreatureTest, BoxOctopusBouncesAndDiesAtFourHits) {
               .w = 0,
               .a = 5});
   ASSERT_GE(FindSprite(7142), 0);
-  EXPECT_EQ(ScriptSlots[kBoxOctopus1XDir], 1);  // w 0: left first
-  EXPECT_EQ(ScriptSlots[kBoxOctopus1YDir], 0);  // a 5: down first
+  EXPECT_EQ(S(kBoxOctopus1XDir), 1);  // w 0: left first
+  EXPECT_EQ(S(kBoxOctopus1YDir), 0);  // a 5: down first
   std::vector<int> xs;
   for (int f = 0; f < 40; ++f) {
     BoxOctopus({.x1 = 0,
@@ -463,7 +463,7 @@ TEST_F(CreatureTest, BoxOctopusBouncesAndDiesAtFourHits) {
   EXPECT_LT(*std::min_element(xs.begin(), xs.end()), 90);
   EXPECT_GT(*std::max_element(xs.begin(), xs.end()), 109);
   for (int hits : {3, 4}) {
-    ScriptSlots[kBoxOctopus1Hits] = hits;
+    S(kBoxOctopus1Hits) = hits;
     BoxOctopus({.x1 = 0,
                 .x2 = 800,
                 .y1 = 0,
@@ -483,7 +483,7 @@ TEST_F(CreatureTest, BoxOctopusBouncesAndDiesAtFourHits) {
                 .dy = 1,
                 .w = 0,
                 .a = 5});
-    EXPECT_EQ(ScriptSlots[kBoxOctopus1Hits], hits == 4 ? -1 : 3);
+    EXPECT_EQ(S(kBoxOctopus1Hits), hits == 4 ? -1 : 3);
   }
   EXPECT_FALSE(Alive(7142));
 }
@@ -496,7 +496,7 @@ TEST_F(CreatureTest, SineOctopusHeightFollowsTheTableAndThePhaseWraps) {
     int phase_before, phase_after;
   } cases[] = {{0, 1}, {50, 51}, {98, 99}, {99, 0}, {100, 0}};
   for (const Case& c : cases) {
-    ScriptSlots[kSineOctopus1Phase] = c.phase_before;
+    S(kSineOctopus1Phase) = c.phase_before;
     SineOctopus({.x1 = 0,
                  .x2 = 800,
                  .y1 = 0,
@@ -514,13 +514,13 @@ TEST_F(CreatureTest, SineOctopusHeightFollowsTheTableAndThePhaseWraps) {
                  .t = 1,
                  .table_slot = kSineTableImage,
                  .period = 100});
-    EXPECT_EQ(ScriptSlots[kSineOctopus1Phase], c.phase_after);
+    EXPECT_EQ(S(kSineOctopus1Phase), c.phase_after);
     EXPECT_EQ(Yof(7887), 1180 + static_cast<std::int8_t>(table[c.phase_after]));
   }
 }
 
 TEST_F(CreatureTest, OctopusRespawnRisesOutOfTheFloor) {
-  ScriptSlots[kBoxOctopus1Hits] = -1;
+  S(kBoxOctopus1Hits) = -1;
   OctopusRespawn({.octopus = 7142,
                   .rise_slot = kRiseSlot,
                   .xdir_slot = kBoxOctopus1XDir,
@@ -531,10 +531,10 @@ TEST_F(CreatureTest, OctopusRespawnRisesOutOfTheFloor) {
                   .y = 200,
                   .w = 1,
                   .a = 4});
-  EXPECT_EQ(ScriptSlots[kBoxOctopus1Hits], -2);
-  EXPECT_EQ(ScriptSlots[kRiseSlot], -3);
+  EXPECT_EQ(S(kBoxOctopus1Hits), -2);
+  EXPECT_EQ(S(kRiseSlot), -3);
   int frames = 0;
-  while (ScriptSlots[kBoxOctopus1Hits] == -2 && frames < 100) {
+  while (S(kBoxOctopus1Hits) == -2 && frames < 100) {
     OctopusRespawn({.octopus = 7142,
                     .rise_slot = kRiseSlot,
                     .xdir_slot = kBoxOctopus1XDir,
@@ -548,21 +548,21 @@ TEST_F(CreatureTest, OctopusRespawnRisesOutOfTheFloor) {
     ++frames;
   }
   EXPECT_EQ(frames, 3 + 1 + 39);
-  EXPECT_EQ(ScriptSlots[kBoxOctopus1Hits], 0);
+  EXPECT_EQ(S(kBoxOctopus1Hits), 0);
   EXPECT_EQ(Yof(7142), 200 + 25 - 39);
   EXPECT_EQ(SpriteClipRow[FindSprite(7142)][0], -1);
-  EXPECT_EQ(ScriptSlots[kBoxOctopus1XDir], 0);  // w 1
-  EXPECT_EQ(ScriptSlots[kBoxOctopus1YDir], 1);  // a not 5
+  EXPECT_EQ(S(kBoxOctopus1XDir), 0);  // w 1
+  EXPECT_EQ(S(kBoxOctopus1YDir), 1);  // a not 5
 }
 
 TEST_F(CreatureTest, RisingArrowHurtsDuringItsPause) {
   AddSprite(7179, HeroX(), HeroY(), 20, 40);
-  ScriptSlots[kRisingArrow1] = -5;
+  S(kRisingArrow1) = -5;
   EXPECT_EQ(Loss([] { RisingArrow(7179, 1834, 1211, 1752, 1123, kRisingArrow1, 20, 40); }), 100);
-  EXPECT_EQ(ScriptSlots[kRisingArrow1], -4);
+  EXPECT_EQ(S(kRisingArrow1), -4);
   // A full cycle: rises 20 lines, holds, sinks 21, then the pause.
   ResetSpriteTable();
-  ScriptSlots[kRisingArrow1] = 0;
+  S(kRisingArrow1) = 0;
   EdgeXAbsPos = 1760;
   EdgeYAbsPos = 1123;
   RisingArrow(7179, 1834, 1211, 1752, 1123, kRisingArrow1, 20, 40);
@@ -573,7 +573,7 @@ TEST_F(CreatureTest, RisingArrowHurtsDuringItsPause) {
   for (int f = 0; f < 20 + 21; ++f) RisingArrow(7179, 1834, 1211, 1752, 1123, kRisingArrow1, 20, 40);
   EXPECT_EQ(Yof(7179), 1232);
   RisingArrow(7179, 1834, 1211, 1752, 1123, kRisingArrow1, 20, 40);
-  EXPECT_EQ(ScriptSlots[kRisingArrow1], -40);
+  EXPECT_EQ(S(kRisingArrow1), -40);
 }
 
 }  // namespace

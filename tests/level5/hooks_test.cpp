@@ -27,17 +27,17 @@ TEST_F(HookTest, ShotHitsTheFirstSpriteUnderItWhileFlying) {
   AddSprite(7000, 100, 200);
   int shot = AddShot(110, 210);
   EXPECT_EQ(Level5ShotHitSprite(shot, 5), kUsed);
-  EXPECT_EQ(ScriptSlots[kShoreCrab2State], 1);
-  EXPECT_EQ(ScriptSlots[kShoreCrab1State], 0);
+  EXPECT_EQ(S(kShoreCrab2State), 1);
+  EXPECT_EQ(S(kShoreCrab1State), 0);
   // Crab 7001 is bursting already: the shot passes (no row for the key holds)
   // and is not tried on the sprite behind it.
   EXPECT_EQ(Level5ShotHitSprite(shot, 5), kMissed);
-  EXPECT_EQ(ScriptSlots[kShoreCrab1State], 0);
+  EXPECT_EQ(S(kShoreCrab1State), 0);
   // A shot that has stopped counts nothing.
-  ScriptSlots[kShoreCrab2State] = 0;
+  S(kShoreCrab2State) = 0;
   HeroShots[shot].active = 0;
   EXPECT_EQ(Level5ShotHitSprite(shot, 5), kMissed);
-  EXPECT_EQ(ScriptSlots[kShoreCrab2State], 0);
+  EXPECT_EQ(S(kShoreCrab2State), 0);
 
   // The box: x from the sprite's x to x + width / 2 (a small sprite of 16
   // pixels reaches 8 units), reached 4 units further by weapon 2 only.
@@ -55,10 +55,10 @@ TEST_F(HookTest, ShotHitsTheFirstSpriteUnderItWhileFlying) {
     SpriteCount = 0;
     HeroShotCount = 0;
     AddSprite(7000, 100, 200, 16, 16);
-    ScriptSlots[kShoreCrab1State] = 0;
+    S(kShoreCrab1State) = 0;
     shot = AddShot(c.shot_x, c.shot_y, c.weapon);
     EXPECT_EQ(Level5ShotHitSprite(shot, 5), c.result);
-    EXPECT_EQ(ScriptSlots[kShoreCrab1State], c.result == kUsed ? 1 : 0);
+    EXPECT_EQ(S(kShoreCrab1State), c.result == kUsed ? 1 : 0);
   }
 }
 
@@ -87,7 +87,7 @@ TEST_F(HookTest, ShotRowsCountOnTheirMonsters) {
     for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
     SpriteCount = 0;
     HeroShotCount = 0;
-    ScriptSlots[kGuardMonkey2Blink] = 0;
+    S(kGuardMonkey2Blink) = 0;
     LEVELPART = c.part;
     EdgeXAbsPos = c.x;
     EdgeYAbsPos = c.y;
@@ -107,20 +107,20 @@ TEST_F(HookTest, ShotRowsCountOnTheirMonsters) {
   SpriteCount = HeroShotCount = 0;
   AddSprite(7730, 100, 200);
   EXPECT_EQ(Level5ShotHitSprite(AddShot(104, 210), 0), kUsed);
-  EXPECT_EQ(ScriptSlots[kWestXHits], 1);
+  EXPECT_EQ(S(kWestXHits), 1);
 }
 
 TEST_F(HookTest, GuardMonkeyAndPiranhaPairBurst) {
   LEVELPART = 1;
-  ScriptSlots[kGuardMonkey1Blink] = -1;
+  S(kGuardMonkey1Blink) = -1;
   EnemyEnergy = 10000;
   AddSprite(7106, 100, 200);
   for (int hit = 1; hit <= 10; ++hit) EXPECT_EQ(Level5ShotHitSprite(AddShot(104, 210), 0), kUsed);
-  EXPECT_EQ(ScriptSlots[kGuardMonkey1Hits], 10);
+  EXPECT_EQ(S(kGuardMonkey1Hits), 10);
   EXPECT_EQ(EnemyEnergy, 0);
   EXPECT_EQ(Level5ShotHitSprite(AddShot(104, 210), 0), kUsed);
-  EXPECT_EQ(ScriptSlots[kGuardMonkey1Hits], -1);
-  EXPECT_EQ(ScriptSlots[kGuardMonkey1State], 2);
+  EXPECT_EQ(S(kGuardMonkey1Hits), -1);
+  EXPECT_EQ(S(kGuardMonkey1State), 2);
   EXPECT_NE(FindSprite(239), -1);
   EXPECT_NE(SpriteRemoval[FindSprite(7106)], -1);
 
@@ -130,10 +130,10 @@ TEST_F(HookTest, GuardMonkeyAndPiranhaPairBurst) {
   AddSprite(7028, 140, 200);
   EXPECT_EQ(Level5ShotHitSprite(AddShot(104, 210), 0), kUsed);
   EXPECT_EQ(Level5ShotHitSprite(AddShot(144, 210), 0), kUsed);
-  EXPECT_EQ(ScriptSlots[kShorePiranhaPair1Hits], 2);
+  EXPECT_EQ(S(kShorePiranhaPair1Hits), 2);
   EXPECT_EQ(FindSprite(211), -1);
   EXPECT_EQ(Level5ShotHitSprite(AddShot(144, 210), 0), kUsed);
-  EXPECT_EQ(ScriptSlots[kShorePiranhaPair1Dir], -1);
+  EXPECT_EQ(S(kShorePiranhaPair1Dir), -1);
   ASSERT_NE(FindSprite(211), -1);
   EXPECT_EQ(SpriteY[FindSprite(211)], 196);
 }
@@ -149,11 +149,11 @@ TEST_F(HookTest, EndOctopusSwallowsEveryShotButCountsOnlyInItsInnerBoxAndPause) 
                {130, 102, 0, false}, {130, 162, 0, false}, {130, 130, 3, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " pause " << c.pause);
-    ScriptSlots[kOctopusEyeFrames] = c.pause;
-    ScriptSlots[kOctopusHits] = 0;
+    S(kOctopusEyeFrames) = c.pause;
+    S(kOctopusHits) = 0;
     EXPECT_EQ(Level5ShotHitSprite(AddShot(c.x, c.y), 0), kUsed);
-    EXPECT_EQ(ScriptSlots[kOctopusHits], c.counts ? 1 : 0);
-    EXPECT_EQ(ScriptSlots[kOctopusEyeFrames], c.counts ? 10 : c.pause);
+    EXPECT_EQ(S(kOctopusHits), c.counts ? 1 : 0);
+    EXPECT_EQ(S(kOctopusEyeFrames), c.counts ? 10 : c.pause);
   }
 }
 
@@ -164,16 +164,16 @@ TEST_F(HookTest, WallSpotsWhereNoSpriteIs) {
   EdgeXAbsPos = 1900;
   EdgeYAbsPos = 2900;
   EXPECT_EQ(Level5ShotHitSprite(AddShot(1720, 3100), 0), kMissed);
-  EXPECT_EQ(ScriptSlots[kMine1], 1);
-  EXPECT_EQ(ScriptSlots[kMine2], 0);
+  EXPECT_EQ(S(kMine1), 1);
+  EXPECT_EQ(S(kMine2), 0);
   // The bottle machine in its arena.
   LEVELPART = 2;
   EdgeXAbsPos = 2950;
   EdgeYAbsPos = 1900;
   EnemyEnergy = 5000;
   EXPECT_EQ(Level5ShotHitSprite(AddShot(3150, 2060), 0), kUsed);
-  EXPECT_EQ(ScriptSlots[kBottleHits], 1);
-  EXPECT_EQ(ScriptSlots[kBottleCycle], 28);
+  EXPECT_EQ(S(kBottleHits), 1);
+  EXPECT_EQ(S(kBottleCycle), 28);
   EXPECT_EQ(EnemyEnergy, 5000 - 1666);
   EXPECT_EQ(Cell(373, 129), (std::pair<int, int>{4, 4}));
   // The destructible wall: the first intact cell whose window holds the shot.
@@ -182,7 +182,7 @@ TEST_F(HookTest, WallSpotsWhereNoSpriteIs) {
   const int bx = 8 * 268 + 148, by = 16 * 124 - 20;  // cell 0 (268, 124)
   const int tile = Cell(268, 124).second;
   EXPECT_EQ(Level5ShotHitSprite(AddShot(bx, by), 0), kUsed);
-  EXPECT_EQ(ScriptSlots[kWallCellFirst], 1);
+  EXPECT_EQ(S(kWallCellFirst), 1);
   EXPECT_EQ(Cell(268, 124), (std::pair<int, int>{1, tile}));
   EXPECT_EQ(Cell(269, 125).first, 1);
   EXPECT_NE(FindSprite(7369), -1);
@@ -192,27 +192,27 @@ TEST_F(HookTest, WallSpotsWhereNoSpriteIs) {
   BlockReplaceCount = 197;
   const int bx1 = 8 * 276 + 148, by1 = 16 * 123 - 20;
   EXPECT_EQ(Level5ShotHitSprite(AddShot(bx1 + 19, by1 + 47), 0), kMissed);
-  EXPECT_EQ(ScriptSlots[kWallCellFirst + 1], 0);
+  EXPECT_EQ(S(kWallCellFirst + 1), 0);
   BlockReplaceCount = 196;
   EXPECT_EQ(Level5ShotHitSprite(AddShot(bx1 + 19, by1 + 47), 0), kUsed);
-  EXPECT_EQ(ScriptSlots[kWallCellFirst + 1], 1);
+  EXPECT_EQ(S(kWallCellFirst + 1), 1);
   // (298, 131) is listed twice; each entry breaks once, to tile 190.
   ClearBlockQueue();
   const int bx2 = 8 * 298 + 148, by2 = 16 * 131 - 20;
   EXPECT_EQ(Level5ShotHitSprite(AddShot(bx2, by2), 0), kUsed);
-  EXPECT_EQ(ScriptSlots[kWallCellTwiceA], 1);
+  EXPECT_EQ(S(kWallCellTwiceA), 1);
   EXPECT_EQ(Cell(299, 132), (std::pair<int, int>{1, 190}));
   EXPECT_EQ(Level5ShotHitSprite(AddShot(bx2, by2), 0), kUsed);
-  EXPECT_EQ(ScriptSlots[kWallCellTwiceB], 1);
+  EXPECT_EQ(S(kWallCellTwiceB), 1);
   // A fragment breaks only the cell it is tested against.
   SpriteCount = HeroShotCount = 0;
   const int fragment = AddSprite(7420, 8 * 273 + 150, 16 * 128 - 10, 8, 5);
   WallFragmentHit(fragment, 2 * 2, 2, 8 * (280 - 264), 16 * (126 - 123));
-  EXPECT_EQ(ScriptSlots[kWallCellFirst + 2], 0);
+  EXPECT_EQ(S(kWallCellFirst + 2), 0);
   WallFragmentHit(fragment, 2 * 3, 3, 8 * (273 - 264), 16 * (128 - 123));
-  EXPECT_EQ(ScriptSlots[kWallCellFirst + 3], 1);
+  EXPECT_EQ(S(kWallCellFirst + 3), 1);
   WallFragmentHit(-1, 8, 4, 0, 0);
-  EXPECT_EQ(ScriptSlots[kWallCellFirst + 4], 0);
+  EXPECT_EQ(S(kWallCellFirst + 4), 0);
 }
 
 TEST_F(HookTest, BlockHookActsAtImpactStepOneOnly) {
@@ -222,11 +222,11 @@ TEST_F(HookTest, BlockHookActsAtImpactStepOneOnly) {
   for (int step : {-1, 0, 2, 8}) {
     HeroShots[shot].impact_phase = step;
     Level5ShotHitBlock(shot);
-    EXPECT_EQ(ScriptSlots[kCliffSpot], 0) << step;
+    EXPECT_EQ(S(kCliffSpot), 0) << step;
   }
   HeroShots[shot].impact_phase = 1;
   Level5ShotHitBlock(shot);
-  EXPECT_EQ(ScriptSlots[kCliffSpot], 1);
+  EXPECT_EQ(S(kCliffSpot), 1);
   EXPECT_EQ(Cell(295, 26), (std::pair<int, int>{0, 0}));
   EXPECT_EQ(Cell(296, 25), (std::pair<int, int>{0, 0}));
   EXPECT_NE(FindSprite(211), -1);
@@ -251,11 +251,11 @@ TEST_F(HookTest, BlockHookActsAtImpactStepOneOnly) {
   // The gauge spot of part 3 waits for the gauge to stop running and filling.
   for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
   LEVELPART = 3;
-  ScriptSlots[kGaugeTimer] = 20;
+  S(kGaugeTimer) = 20;
   const int s = AddShot(2700, 3100);
   HeroShots[s].impact_phase = 1;
   Level5ShotHitBlock(s);
-  EXPECT_EQ(ScriptSlots[kGaugeDrain], 0);
+  EXPECT_EQ(S(kGaugeDrain), 0);
 }
 
 TEST_F(HookTest, SmartBombTakesOneCrabAndTenMonkeyHits) {
@@ -270,16 +270,16 @@ TEST_F(HookTest, SmartBombTakesOneCrabAndTenMonkeyHits) {
   AddSprite(7027, 330, 330);
   EXPECT_EQ(Level5UseExtra(8), 0);
   EXPECT_EQ(FlashState != 0, true);
-  EXPECT_EQ(ScriptSlots[kShoreCrab1State], 1);
-  EXPECT_EQ(ScriptSlots[kShoreCrab2State], 0);
-  EXPECT_EQ(ScriptSlots[kGuardMonkey1Hits], 10);  // 10 of the monkey's 11 hits
+  EXPECT_EQ(S(kShoreCrab1State), 1);
+  EXPECT_EQ(S(kShoreCrab2State), 0);
+  EXPECT_EQ(S(kGuardMonkey1Hits), 10);  // 10 of the monkey's 11 hits
   EXPECT_EQ(EnemyEnergy, 2000);
-  EXPECT_EQ(ScriptSlots[kShorePiranhaPair1Dir], -1);  // the piranha pair burst at once
+  EXPECT_EQ(S(kShorePiranhaPair1Dir), -1);  // the piranha pair burst at once
   Level5SmartBomb();
-  EXPECT_EQ(ScriptSlots[kShoreCrab2State], 1);  // the next crab
-  EXPECT_EQ(ScriptSlots[kShoreCrab3State], 0);
-  EXPECT_EQ(ScriptSlots[kGuardMonkey1Hits], -1);
-  EXPECT_EQ(ScriptSlots[kGuardMonkey1State], 2);
+  EXPECT_EQ(S(kShoreCrab2State), 1);  // the next crab
+  EXPECT_EQ(S(kShoreCrab3State), 0);
+  EXPECT_EQ(S(kGuardMonkey1Hits), -1);
+  EXPECT_EQ(S(kGuardMonkey1State), 2);
   for (int kind : {0, 7, 12, 35}) EXPECT_EQ(Level5UseExtra(kind), 1) << kind;
 
   // In part 2 the RS creature needs both of its sprites on screen.
@@ -291,10 +291,10 @@ TEST_F(HookTest, SmartBombTakesOneCrabAndTenMonkeyHits) {
   AddSprite(7672, 2050, 2150);
   AddSprite(7681, 2500, 2150);
   Level5SmartBomb();
-  EXPECT_EQ(ScriptSlots[kRs1Hits], 0);
+  EXPECT_EQ(S(kRs1Hits), 0);
   SpriteX[FindSprite(7681)] = 2060;
   Level5SmartBomb();
-  EXPECT_EQ(ScriptSlots[kRs1Hits], 5);
+  EXPECT_EQ(S(kRs1Hits), 5);
 }
 
 TEST_F(HookTest, TakeExtraRows) {
@@ -345,7 +345,7 @@ TEST_F(HookTest, TakeExtraRows) {
   Lives = 9;
   EXPECT_EQ(Level5TakeExtra(26), 1);
   EXPECT_EQ(Lives, 9);
-  EXPECT_EQ(ScriptSlots[kSpot26], -1);
+  EXPECT_EQ(S(kSpot26), -1);
   // More maximum energy: 1500 more, stopping at 9000.
   MaxEnergy = 6000;
   Level5TakeExtra(33);

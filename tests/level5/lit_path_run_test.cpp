@@ -36,38 +36,38 @@ TEST_F(Level5Program, TheLightOfExtraTwentyFourKeepsTheColoursThroughTheRmRoom) 
   int light_lost_at = -1, grabbed_at = -1, first_dead_at = -1, second_dead_at = -1;
   int check_at = -1, light_at_check = -1, step5_at = -1, step6_at = -1, extra30_at = -1;
   int lowest_energy = 1 << 30;
-  rulestest::ScriptedRun run(
-      fs::path(VELDO_SOURCE_DIR) / "tests/level5/scripts/lit_path_checkpoint10.txt", kEnd, [&](std::uint64_t r) {
-        const int n = int(r);
-        if (n == 20) {
-          lives_at_start = Lives;
-          energy_at_start = Energy;
-          score_at_start = Score;
-          colours_at_start = TakeLevelColours();
-        }
-        if (n < 20) return;
-        lowest_energy = std::min(lowest_energy, Energy);
-        if (taken_at < 0 && ScriptSlots[level5::kExtra24Taken] == 1) {
-          taken_at = n;
-          taken_x = EdgeXAbsPos;
-          taken_y = EdgeYAbsPos;
-          taken_hero_y = EdgeYAbsPos + AddVehY;
-          score_taken = Score;
-        }
-        if (taken_at >= 0 && light_lost_at < 0 && OverlayOff == 1) light_lost_at = n;
-        if (grabbed_at < 0 && (ScriptSlots[level5::kRmFirstGrab] == 1 || ScriptSlots[level5::kRmSecondGrab] == 1))
-          grabbed_at = n;
-        if (first_dead_at < 0 && ScriptSlots[level5::kRmFirstHits] == -100) first_dead_at = n;
-        if (second_dead_at < 0 && ScriptSlots[level5::kRmSecondHits] == -100) second_dead_at = n;
-        if (check_at < 0 && ScriptSlots[level5::kRmPause] == -1) {
-          check_at = n;
-          light_at_check = OverlayOff == 0;
-        }
-        if (check_at >= 0 && n == check_at + 100) colours_at_check = TakeLevelColours();
-        if (step5_at < 0 && Level5ScrollStep == 5) step5_at = n;
-        if (step6_at < 0 && Level5ScrollStep == 6) step6_at = n;
-        if (extra30_at < 0 && ScriptSlots[level5::kExtra30Taken] == 1) extra30_at = n;
-      });
+  rulestest::ScriptedRun run(fs::path(VELDO_SOURCE_DIR) / "tests/level5/scripts/lit_path_checkpoint10.txt", kEnd,
+                             [&](std::uint64_t r) {
+                               const int n = int(r);
+                               if (n == 20) {
+                                 lives_at_start = Lives;
+                                 energy_at_start = Energy;
+                                 score_at_start = Score;
+                                 colours_at_start = TakeLevelColours();
+                               }
+                               if (n < 20) return;
+                               lowest_energy = std::min(lowest_energy, Energy);
+                               if (taken_at < 0 && S(level5::kExtra24Taken) == 1) {
+                                 taken_at = n;
+                                 taken_x = EdgeXAbsPos;
+                                 taken_y = EdgeYAbsPos;
+                                 taken_hero_y = EdgeYAbsPos + AddVehY;
+                                 score_taken = Score;
+                               }
+                               if (taken_at >= 0 && light_lost_at < 0 && OverlayOff == 1) light_lost_at = n;
+                               if (grabbed_at < 0 && (S(level5::kRmFirstGrab) == 1 || S(level5::kRmSecondGrab) == 1))
+                                 grabbed_at = n;
+                               if (first_dead_at < 0 && S(level5::kRmFirstHits) == -100) first_dead_at = n;
+                               if (second_dead_at < 0 && S(level5::kRmSecondHits) == -100) second_dead_at = n;
+                               if (check_at < 0 && S(level5::kRmPause) == -1) {
+                                 check_at = n;
+                                 light_at_check = OverlayOff == 0;
+                               }
+                               if (check_at >= 0 && n == check_at + 100) colours_at_check = TakeLevelColours();
+                               if (step5_at < 0 && Level5ScrollStep == 5) step5_at = n;
+                               if (step6_at < 0 && Level5ScrollStep == 6) step6_at = n;
+                               if (extra30_at < 0 && S(level5::kExtra30Taken) == 1) extra30_at = n;
+                             });
   Run(10, &run);
 
   // Taken in the corridor's dip, the view above the extra's row.

@@ -143,7 +143,7 @@ TEST_F(LoadTest, EveryRestartRow) {
     Level5Marker1Shown = 1;
     Level5ScrollStep = 7;
     CameraMode = kKept;
-    ScriptSlots[kFishArena] = 0;
+    S(kFishArena) = 0;
     HeroFigureA = HeroFigureB = kKept;
     JumpProfileLength = kHighJumpLength;
     CameraLeftLimit = 500;
@@ -156,7 +156,7 @@ TEST_F(LoadTest, EveryRestartRow) {
     EXPECT_EQ(HeroFigureA, r.not_diving);
     EXPECT_EQ(HeroFigureB, r.not_diving);
     EXPECT_EQ(CameraMode, r.camera);
-    EXPECT_EQ(ScriptSlots[kFishArena], r.fish);
+    EXPECT_EQ(S(kFishArena), r.fish);
     EXPECT_EQ(Level5ScrollStep, r.scroll_step);
     EXPECT_EQ(BlockMap.width, r.map_width);
     EXPECT_EQ(Level5Checkpoint, r.stored);
@@ -164,7 +164,7 @@ TEST_F(LoadTest, EveryRestartRow) {
     EXPECT_EQ(CameraLeftLimit, 96);
     EXPECT_EQ(CameraRightLimit, 9999);
     EXPECT_EQ(PaletteChoice, 1);
-    EXPECT_EQ(ScriptSlots[kEndStage], r.part4 ? -4 : 0);
+    EXPECT_EQ(S(kEndStage), r.part4 ? -4 : 0);
     EXPECT_EQ(HeroOnLand, r.part4 ? 0 : 1);
     EXPECT_EQ(EnemyEnergy != -9999, r.part4 == 1);
     if (r.stored > 0) {
@@ -207,9 +207,9 @@ TEST_F(LoadTest, RestartDropsExtrasAndMarksWhatStaysGone) {
     CameraMode = c.camera;
     HeroOnLand = 1;
     RestartLevel5(0, 0);
-    EXPECT_EQ(ScriptSlots[kDoorAnimation], c.slot108);
-    EXPECT_EQ(ScriptSlots[kExtra15Taken], c.slot77);
-    EXPECT_EQ(ScriptSlots[kSwimExtraSlot], c.slot414);
+    EXPECT_EQ(S(kDoorAnimation), c.slot108);
+    EXPECT_EQ(S(kExtra15Taken), c.slot77);
+    EXPECT_EQ(S(kSwimExtraSlot), c.slot414);
     EXPECT_EQ(HeroOnLand, c.on_land);
   }
 }

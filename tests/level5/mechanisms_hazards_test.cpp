@@ -35,28 +35,28 @@ TEST_F(MechanismTest, ClimbStopsAtEachStageAndBlastsTheWayOut) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "stage " << c.stage << " y " << c.y);
-    ScriptSlots[kClimbLiftCounter] = 50;
-    ScriptSlots[kClimbStage] = c.stage;
-    for (int s = kClimbWall1Hits; s <= kClimbWall12Hits; s += 2) ScriptSlots[s] = 0;
-    if (c.stage >= 2) ScriptSlots[kClimbWall1Hits + 2 * (c.stage - 2)] = c.hit;
+    S(kClimbLiftCounter) = 50;
+    S(kClimbStage) = c.stage;
+    for (Slot s = kClimbWall1Hits; s <= kClimbWall12Hits; s += 2) S(s) = 0;
+    if (c.stage >= 2) S(kClimbWall1Hits + 2 * (c.stage - 2)) = c.hit;
     EdgeYAbsPos = c.y;
     ClimbSequence();
-    EXPECT_EQ(ScriptSlots[kClimbLiftCounter], c.counter_after);
-    EXPECT_EQ(ScriptSlots[kClimbStage], c.stage_after);
+    EXPECT_EQ(S(kClimbLiftCounter), c.counter_after);
+    EXPECT_EQ(S(kClimbStage), c.stage_after);
   }
   // The key spot holds the stick.
-  ScriptSlots[kClimbStage] = 1;
+  S(kClimbStage) = 1;
   JoyX = 0;
   JoyY = 0;
   ClimbSequence();
   EXPECT_EQ(JoyX, StickRightEdge);
   EXPECT_EQ(JoyY, StickUpEdge);
   // The last stage blasts twelve cells.
-  ScriptSlots[kClimbStage] = 13;
-  ScriptSlots[kClimbWall12Hits] = -1;
+  S(kClimbStage) = 13;
+  S(kClimbWall12Hits) = -1;
   ClimbSequence();
-  EXPECT_EQ(ScriptSlots[kClimbStage], 14);
-  EXPECT_EQ(ScriptSlots[kClimbLiftCounter], 90);
+  EXPECT_EQ(S(kClimbStage), 14);
+  EXPECT_EQ(S(kClimbLiftCounter), 90);
   const std::pair<int, int> top[6] = {{2, 141}, {0, 17}, {0, 137}, {1, 112}, {1, 105}, {2, 147}};
   for (int i = 0; i < 6; ++i) EXPECT_EQ(Cell(61 + i, 32), top[i]) << i;
   EXPECT_EQ(Cell(61, 34), std::make_pair(0, 183));
@@ -65,11 +65,11 @@ TEST_F(MechanismTest, ClimbStopsAtEachStageAndBlastsTheWayOut) {
   // Stage 14 parks the lift at its top.
   AddSprite(7069, 654, 487);
   ClimbSequence();
-  EXPECT_EQ(ScriptSlots[kClimbStage], 14);
+  EXPECT_EQ(S(kClimbStage), 14);
   SpriteY[FindSprite(7069)] = 486;
   ClimbSequence();
-  EXPECT_EQ(ScriptSlots[kClimbStage], 15);
-  EXPECT_EQ(ScriptSlots[kClimbLiftCounter], 1208);
+  EXPECT_EQ(S(kClimbStage), 15);
+  EXPECT_EQ(S(kClimbLiftCounter), 1208);
 }
 
 TEST_F(MechanismTest, GateSinksOneRowPerStep) {
@@ -98,8 +98,8 @@ TEST_F(MechanismTest, PlatformCarriesTheViewOnlyUnderTheHero) {
     ResetSpriteTable();
     EdgeXAbsPos = 800;
     EdgeYAbsPos = 324;
-    ScriptSlots[kPlatformDir] = 0;
-    ScriptSlots[kPlatformPause] = 0;
+    S(kPlatformDir) = 0;
+    S(kPlatformPause) = 0;
     AddSprite(7071, EdgeXAbsPos + c.dx, EdgeYAbsPos + c.dy, 16, 16);
     AddSprite(7072, EdgeXAbsPos + c.dx + 8, EdgeYAbsPos + c.dy, 16, 16);
     const int before = EdgeXAbsPos;
@@ -112,27 +112,27 @@ TEST_F(MechanismTest, PlatformCarriesTheViewOnlyUnderTheHero) {
   EdgeXAbsPos = 800;
   AddSprite(7071, 1100, 429, 16, 16);
   AddSprite(7072, 1108, 429, 16, 16);
-  ScriptSlots[kPlatformDir] = 0;
-  ScriptSlots[kPlatformPause] = 0;
+  S(kPlatformDir) = 0;
+  S(kPlatformPause) = 0;
   MovingPlatform(400, 1500, 7071, 7072, kPlatformDir, kPlatformPause, 700, 429, 1100);
-  EXPECT_EQ(ScriptSlots[kPlatformDir], 1);
-  EXPECT_EQ(ScriptSlots[kPlatformPause], 30);
+  EXPECT_EQ(S(kPlatformDir), 1);
+  EXPECT_EQ(S(kPlatformPause), 30);
   for (int f = 0; f < 29; ++f) MovingPlatform(400, 1500, 7071, 7072, kPlatformDir, kPlatformPause, 700, 429, 1100);
   EXPECT_EQ(Xof(7071), 1100);
   MovingPlatform(400, 1500, 7071, 7072, kPlatformDir, kPlatformPause, 700, 429, 1100);
   EXPECT_LT(Xof(7071) * 4 + SpriteFineX[FindSprite(7071)], 1100 * 4);
   // A missing first sprite brings both back at the left end.
   ResetSpriteTable();
-  ScriptSlots[kPlatformDir] = 1;
+  S(kPlatformDir) = 1;
   MovingPlatform(400, 1500, 7071, 7072, kPlatformDir, kPlatformPause, 700, 429, 1100);
   EXPECT_EQ(Xof(7071), 700);
   EXPECT_EQ(Xof(7072), 708);
 }
 
 TEST_F(MechanismTest, DoorPairRisesInFiftyNineFrames) {
-  ScriptSlots[kDoorPair1State] = 1;
+  S(kDoorPair1State) = 1;
   int frames = 0;
-  while (ScriptSlots[kDoorPair1State] != 60 && frames < 100) {
+  while (S(kDoorPair1State) != 60 && frames < 100) {
     RisingDoorPair({.x1 = 1000,
                     .x2 = 1500,
                     .y1 = 100,
@@ -179,7 +179,7 @@ TEST_F(MechanismTest, DoorPairRisesInFiftyNineFrames) {
   EXPECT_EQ(Yof(7124), y4);  // it stays at 60
   // The left pair puts its arrows 8 units left.
   ResetSpriteTable();
-  ScriptSlots[kDoorPair2State] = 1;
+  S(kDoorPair2State) = 1;
   RisingDoorPair({.x1 = 1000,
                   .x2 = 1500,
                   .y1 = 100,
@@ -202,8 +202,8 @@ TEST_F(MechanismTest, DoorPairRisesInFiftyNineFrames) {
 TEST_F(MechanismTest, PictureFlashesElevenFourFiveFrames) {
   EdgeXAbsPos = 1250;
   EdgeYAbsPos = 300;
-  ScriptSlots[kPictureCycle] = 10;
-  ScriptSlots[kPictureFlash] = 1;
+  S(kPictureCycle) = 10;
+  S(kPictureFlash) = 1;
   std::vector<int> bases;
   for (int f = 0; f < 21; ++f) {
     ReplaceBlock(151, 23, 0, 5);
@@ -219,7 +219,7 @@ TEST_F(MechanismTest, PictureFlashesElevenFourFiveFrames) {
   want.push_back(160);
   for (int i = 16; i < 21; ++i) want.push_back(-1);
   EXPECT_EQ(bases, want);
-  EXPECT_EQ(ScriptSlots[kPictureFlash], 0);
+  EXPECT_EQ(S(kPictureFlash), 0);
   // The 4x4 field: block base + i + 20 j.
   TileField4x4(151, 23, 4, 80);
   EXPECT_EQ(Cell(154, 26), std::make_pair(4, 80 + 3 + 60));
@@ -232,8 +232,8 @@ TEST_F(MechanismTest, PictureFlashesElevenFourFiveFrames) {
 TEST_F(MechanismTest, HiddenWallCountsAStoppedShotOnce) {
   EdgeXAbsPos = 500;
   EdgeYAbsPos = 300;
-  ScriptSlots[kHiddenWall1State] = 0;
-  ScriptSlots[kHiddenWall1Hits] = 0;
+  S(kHiddenWall1State) = 0;
+  S(kHiddenWall1Hits) = 0;
   const int shot = AddShot(776, 430);
   HeroShots[shot].impact_phase = -2;
   HiddenExtraWall({.x1 = 400,
@@ -253,7 +253,7 @@ TEST_F(MechanismTest, HiddenWallCountsAStoppedShotOnce) {
                    .spot_x = 776,
                    .spot_y = 429,
                    .hits_needed = 2});
-  EXPECT_EQ(ScriptSlots[kHiddenWall1Hits], 1);
+  EXPECT_EQ(S(kHiddenWall1Hits), 1);
   HeroShots[shot].impact_phase = 0;  // the explosion of the same shot
   HiddenExtraWall({.x1 = 400,
                    .x2 = 800,
@@ -272,7 +272,7 @@ TEST_F(MechanismTest, HiddenWallCountsAStoppedShotOnce) {
                    .spot_x = 776,
                    .spot_y = 429,
                    .hits_needed = 2});
-  EXPECT_EQ(ScriptSlots[kHiddenWall1Hits], 1);
+  EXPECT_EQ(S(kHiddenWall1Hits), 1);
   const int far = AddShot(776 + 9, 430);
   HeroShots[far].impact_phase = -2;
   HiddenExtraWall({.x1 = 400,
@@ -292,7 +292,7 @@ TEST_F(MechanismTest, HiddenWallCountsAStoppedShotOnce) {
                    .spot_x = 776,
                    .spot_y = 429,
                    .hits_needed = 2});
-  EXPECT_EQ(ScriptSlots[kHiddenWall1Hits], 1);
+  EXPECT_EQ(S(kHiddenWall1Hits), 1);
   const int second = AddShot(776 - 6, 429 + 12);
   HeroShots[second].impact_phase = -2;
   HiddenExtraWall({.x1 = 400,
@@ -312,8 +312,8 @@ TEST_F(MechanismTest, HiddenWallCountsAStoppedShotOnce) {
                    .spot_x = 776,
                    .spot_y = 429,
                    .hits_needed = 2});
-  EXPECT_EQ(ScriptSlots[kHiddenWall1Hits], 2);
-  EXPECT_EQ(ScriptSlots[kHiddenWall1State], 1);
+  EXPECT_EQ(S(kHiddenWall1Hits), 2);
+  EXPECT_EQ(S(kHiddenWall1State), 1);
   EXPECT_EQ(Cell(79, 28), std::make_pair(3, 67));
   HiddenExtraWall({.x1 = 400,
                    .x2 = 800,
@@ -350,7 +350,7 @@ TEST_F(MechanismTest, HopTables) {
     PlacedExtraCount = 0;
     ASSERT_EQ(PlaceExtra(ExtraImages[8], 8, 500, 900), 0);
     const int sprite = PlacedExtras[FindPlacedExtra(8)].sprite;
-    ScriptSlots[kHopExtra8] = 0;
+    S(kHopExtra8) = 0;
     for (std::size_t i = 0; i < c.dy.size(); ++i) {
       const int before = SpriteY[sprite];
       ExtraHopOutBounce(8, 2000, kHopExtra8, 0, c.fall_only);
@@ -358,25 +358,25 @@ TEST_F(MechanismTest, HopTables) {
     }
   }
   // The landing and the bounce.
-  ScriptSlots[kHopExtra8] = 500;
+  S(kHopExtra8) = 500;
   const int sprite = PlacedExtras[FindPlacedExtra(8)].sprite;
   SpriteY[sprite] = 1998;
   ExtraHopOutBounce(8, 2000, kHopExtra8, 0, 0);
   EXPECT_EQ(SpriteY[sprite], 2000);
-  EXPECT_EQ(ScriptSlots[kHopExtra8], 1000);
+  EXPECT_EQ(S(kHopExtra8), 1000);
   std::vector<int> dy;
-  while (ScriptSlots[kHopExtra8] > 0) {
+  while (S(kHopExtra8) > 0) {
     const int before = SpriteY[sprite];
     ExtraHopOutBounce(8, 2000, kHopExtra8, 0, 0);
     dy.push_back(SpriteY[sprite] - before);
   }
   EXPECT_EQ(dy, (std::vector<int>{-3, -3, -3, -2, -2, -2, -1, -1, 0, 1, 2, 2, 3, 3, 3, 3}));
-  EXPECT_EQ(ScriptSlots[kHopExtra8], -1);
+  EXPECT_EQ(S(kHopExtra8), -1);
 }
 
 TEST_F(MechanismTest, PopUpCreatureHurtsEvenWhenDead) {
   AddSprite(7067, EdgeXAbsPos + 60, EdgeYAbsPos + 80, 20, 40);
-  ScriptSlots[kPopUp1Hits] = -1;
+  S(kPopUp1Hits) = -1;
   const int before = Energy;
   PopUpCreature({.x1 = 200,
                  .x2 = 700,
@@ -395,11 +395,11 @@ TEST_F(MechanismTest, PopUpCreatureHurtsEvenWhenDead) {
   EXPECT_EQ(before - Energy, 15);
   // A full cycle: rises 39, waits W, sinks, pauses P.
   ResetSpriteTable();
-  ScriptSlots[kPopUp1Hits] = 0;
-  ScriptSlots[kPopUp1State] = 0;
+  S(kPopUp1Hits) = 0;
+  S(kPopUp1State) = 0;
   int frames = 0;
   int top = 9999;
-  while (ScriptSlots[kPopUp1State] >= 0 && frames < 500) {
+  while (S(kPopUp1State) >= 0 && frames < 500) {
     PopUpCreature({.x1 = 200,
                    .x2 = 700,
                    .y1 = 100,
@@ -419,7 +419,7 @@ TEST_F(MechanismTest, PopUpCreatureHurtsEvenWhenDead) {
   }
   EXPECT_EQ(top, 1573);
   EXPECT_EQ(frames, 1 + 39 + 31 + 40 + 1);
-  EXPECT_EQ(ScriptSlots[kPopUp1State], -66);
+  EXPECT_EQ(S(kPopUp1State), -66);
 }
 
 TEST_F(MechanismTest, MorayRisesOnlyWhileTheViewIsInItsBand) {
@@ -427,7 +427,7 @@ TEST_F(MechanismTest, MorayRisesOnlyWhileTheViewIsInItsBand) {
     ResetSpriteTable();
     EdgeXAbsPos = 1200;
     EdgeYAbsPos = y;
-    ScriptSlots[kFloorMoray1Rise] = 0;
+    S(kFloorMoray1Rise) = 0;
     MorayFromFloor({.x1 = 1000,
                     .x2 = 1500,
                     .y1 = 80,
@@ -448,7 +448,7 @@ TEST_F(MechanismTest, MorayRisesOnlyWhileTheViewIsInItsBand) {
   EdgeYAbsPos = 450;
   for (int s : {144, 145, 146}) ScriptSlots[s] = 0;
   int frames = 0;
-  while (ScriptSlots[kFloorMoray1Rise] >= 0 && frames < 500) {
+  while (S(kFloorMoray1Rise) >= 0 && frames < 500) {
     MorayFromFloor({.x1 = 1000,
                     .x2 = 1500,
                     .y1 = 80,
@@ -465,8 +465,8 @@ TEST_F(MechanismTest, MorayRisesOnlyWhileTheViewIsInItsBand) {
     Reap();
     ++frames;
   }
-  EXPECT_EQ(ScriptSlots[kFloorMoray1Rise], -20);
-  EXPECT_EQ(ScriptSlots[kFloorMoray1Count], 1);
+  EXPECT_EQ(S(kFloorMoray1Rise), -20);
+  EXPECT_EQ(S(kFloorMoray1Count), 1);
   EXPECT_LT(FindSprite(7134), 0);
   EXPECT_LT(FindSprite(7135), 0);
 }
@@ -474,14 +474,14 @@ TEST_F(MechanismTest, MorayRisesOnlyWhileTheViewIsInItsBand) {
 TEST_F(MechanismTest, FallingArrowFallsOnce) {
   EdgeXAbsPos = 1344;
   EdgeYAbsPos = 994;
-  ScriptSlots[kFallingArrowState] = 0;
+  S(kFallingArrowState) = 0;
   int frames = 0;
-  while (ScriptSlots[kFallingArrowState] != 18 && frames < 200) {
+  while (S(kFallingArrowState) != 18 && frames < 200) {
     FallingArrow(7162, 1420, 1036, 1082, kFallingArrowState, 1344, 994, 239);
     Reap();
     ++frames;
   }
-  EXPECT_EQ(ScriptSlots[kFallingArrowState], 18);
+  EXPECT_EQ(S(kFallingArrowState), 18);
   EXPECT_LT(FindSprite(7162), 0);
   for (int f = 0; f < 10; ++f) FallingArrow(7162, 1420, 1036, 1082, kFallingArrowState, 1344, 994, 239);
   EXPECT_LT(FindSprite(7162), 0);
@@ -489,7 +489,7 @@ TEST_F(MechanismTest, FallingArrowFallsOnce) {
   for (const auto& [x, y, made] : std::vector<std::tuple<int, int, bool>>{
            {1339, 964, true}, {1354, 1004, true}, {1338, 994, false}, {1355, 994, false}, {1344, 963, false}}) {
     ResetSpriteTable();
-    ScriptSlots[kFallingArrowState] = 0;
+    S(kFallingArrowState) = 0;
     EdgeXAbsPos = x;
     EdgeYAbsPos = y;
     FallingArrow(7162, 1420, 1036, 1082, kFallingArrowState, 1344, 994, 239);
@@ -531,21 +531,21 @@ TEST_F(MechanismTest, WhaleDiesAtTheEleventhHitAndDropsFiveBombsAtMost) {
   const WhaleArgs w = TheWhale();
   EdgeXAbsPos = 1600;
   EdgeYAbsPos = 900;
-  for (int s = kWhaleCycle; s <= kWhaleTimer; ++s) ScriptSlots[s] = 0;
+  for (Slot s = kWhaleCycle; s <= kWhaleTimer; ++s) S(s) = 0;
   Whale(w);
   ASSERT_GE(FindSprite(7166), 0);
   for (int hits : {10, 11}) {
-    ScriptSlots[kWhaleHits] = hits;
+    S(kWhaleHits) = hits;
     Whale(w);
-    EXPECT_EQ(ScriptSlots[kWhaleHits], hits == 11 ? -1 : 10);
+    EXPECT_EQ(S(kWhaleHits), hits == 11 ? -1 : 10);
   }
   // A bomb pass (cycle 1): bombs every 10 frames left of the drop limit, five at most.
   ResetSpriteTable();
-  for (int s = kWhaleCycle; s <= kWhaleTimer; ++s) ScriptSlots[s] = 0;
-  ScriptSlots[kWhaleCycle] = 1;
+  for (Slot s = kWhaleCycle; s <= kWhaleTimer; ++s) S(s) = 0;
+  S(kWhaleCycle) = 1;
   Whale(w);
   int most = 0;
-  for (int f = 0; f < 400 && ScriptSlots[kWhalePhase] >= 0; ++f) {
+  for (int f = 0; f < 400 && S(kWhalePhase) >= 0; ++f) {
     Whale(w);
     int n = 0;
     for (int b : w.bombs) n += FindSprite(b) >= 0 ? 1 : 0;
@@ -554,9 +554,9 @@ TEST_F(MechanismTest, WhaleDiesAtTheEleventhHitAndDropsFiveBombsAtMost) {
     Reap();
   }
   EXPECT_GE(most, 1);
-  EXPECT_LE(ScriptSlots[kWhaleTimer], 60);
-  EXPECT_EQ(ScriptSlots[kWhaleCycle], 2);
-  EXPECT_EQ(ScriptSlots[kWhalePhase], -20);
+  EXPECT_LE(S(kWhaleTimer), 60);
+  EXPECT_EQ(S(kWhaleCycle), 2);
+  EXPECT_EQ(S(kWhalePhase), -20);
 }
 
 TEST_F(MechanismTest, TeleporterHoldsThenJumps) {

@@ -35,7 +35,7 @@ struct RouteWatch : vpc::HostSink {
     player.OnRetrace(retrace);
     const int n = int(retrace);
     if (n == 20) lives_at_start = Lives;
-    if (StartDelay >= 0 && LEVELPART == 1 && ScriptSlots[kCabinRoute] == 0) held_x = EdgeXAbsPos;
+    if (StartDelay >= 0 && LEVELPART == 1 && S(kCabinRoute) == 0) held_x = EdgeXAbsPos;
     most_delay = std::max(most_delay, StartDelay);
     if (n > 20) lowest_energy = std::min(lowest_energy, Energy);
     lives = Lives;
@@ -54,7 +54,7 @@ TEST_F(Level5Program, KeysWalkFromCheckpointThreeIntoTheRisingArrowsCave) {
   EXPECT_EQ(watch.held_x, 1259);    // on the teleporter, held for the start delay
   EXPECT_EQ(watch.most_delay, 21);  // the engine counts the hold up to 21, then -2
   EXPECT_EQ(LEVELPART, 1);
-  EXPECT_EQ(ScriptSlots[kCabinRoute], 3);
+  EXPECT_EQ(S(kCabinRoute), 3);
   EXPECT_EQ(EdgeXAbsPos, 1750);
   EXPECT_NEAR(EdgeYAbsPos, 1123, 1);  // on the cave's floor, row 78
   EXPECT_EQ(watch.lives, watch.lives_at_start);
@@ -160,13 +160,13 @@ struct RunAWatch : vpc::HostSink {
     const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
     if (n == 20) lives_at_start = Lives;
     if (X >= 434 && X <= 450 && n < 700) highest_over_mouth = std::min(highest_over_mouth, Y);
-    if (ScriptSlots[kHiddenWall1State] == 1 && wall_opened_at < 0) wall_opened_at = n;
+    if (S(kHiddenWall1State) == 1 && wall_opened_at < 0) wall_opened_at = n;
     if (ExtraNotCarried(35) == 0 && air_at < 0) {
       air_at = n;
       air_timer = ExtraTimer;
     }
-    if (ScriptSlots[kUnderWater] == 1 && wet_at < 0) wet_at = n;
-    if (Y < 1000 && ScriptSlots[kClimbStage] == 0) checkpoint_before_cave |= Level5Checkpoint;
+    if (S(kUnderWater) == 1 && wet_at < 0) wet_at = n;
+    if (Y < 1000 && S(kClimbStage) == 0) checkpoint_before_cave |= Level5Checkpoint;
     if (Y == 390 && shaft_top_energy < 0) shaft_top_energy = Energy;
     if (Y == 866 && shaft_bottom_energy < 0) shaft_bottom_energy = Energy;
     if (Y > 1000 && cave_x < 0) {
@@ -174,30 +174,28 @@ struct RunAWatch : vpc::HostSink {
       cave_y = Y;
     }
     if (Level5Checkpoint == 2 && checkpoint2_at < 0) checkpoint2_at = n;
-    if (ScriptSlots[kPopUp1Hits] < 0 && ScriptSlots[kPopUp2Hits] < 0 && popups_gone_at < 0) popups_gone_at = n;
+    if (S(kPopUp1Hits) < 0 && S(kPopUp2Hits) < 0 && popups_gone_at < 0) popups_gone_at = n;
     if (ExtraNotCarried(15) == 0 && key_at < 0) key_at = n;
-    if (ScriptSlots[kClimbStage] >= 1 && climb_at < 0) {
+    if (S(kClimbStage) >= 1 && climb_at < 0) {
       climb_at = n;
       key_at_climb = ExtraNotCarried(15) == 0;
       energy_at_climb = Energy;
       checkpoint_at_climb = Level5Checkpoint;
     }
-    if (Level5Checkpoint == 2 && ScriptSlots[kClimbStage] == 0)
-      most_air_in_cave = std::max(most_air_in_cave, ExtraTimer);
-    const int k = ScriptSlots[kClimbStage];
+    if (Level5Checkpoint == 2 && S(kClimbStage) == 0) most_air_in_cave = std::max(most_air_in_cave, ExtraTimer);
+    const int k = S(kClimbStage);
     if (k >= 2 && k <= 13) {
-      if (Y == 1430 - 90 * (k - 2) && ScriptSlots[kClimbLiftCounter] == 1 && HeroOnGround == 1)
-        standing_at_stop[k] += 1;
+      if (Y == 1430 - 90 * (k - 2) && S(kClimbLiftCounter) == 1 && HeroOnGround == 1) standing_at_stop[k] += 1;
       if (standing_at_stop[k] > 0) deepest_after_stop[k] = std::max(deepest_after_stop[k], Y);
     }
     if (n == 7360) {
-      stage12 = ScriptSlots[kClimbStage];
+      stage12 = S(kClimbStage);
       stage12_x = X;
       stage12_y = Y;
     }
-    if (ScriptSlots[kClimbStage] == 15 && top_at < 0) {
+    if (S(kClimbStage) == 15 && top_at < 0) {
       top_at = n;
-      last_two_burst = ScriptSlots[kClimbWall11Hits] < 0 && ScriptSlots[kClimbWall12Hits] < 0;
+      last_two_burst = S(kClimbWall11Hits) < 0 && S(kClimbWall12Hits) < 0;
     }
     if (top_at > 0 && n == top_at + 20) {
       top_y = Y;
@@ -208,20 +206,19 @@ struct RunAWatch : vpc::HostSink {
       checkpoint1_x = X;
       checkpoint1_y = Y;
     }
-    const int lifts = ScriptSlots[kLiftSection];
-    if (ScriptSlots[kDoorAnimation] > 0 && door_at < 0) door_at = n;
+    const int lifts = S(kLiftSection);
+    if (S(kDoorAnimation) > 0 && door_at < 0) door_at = n;
     if ((lifts == 1 || lifts == 3) && EnemyEnergy != -9999) bar_shown_in_lifts |= 1 << lifts;
-    if (ScriptSlots[kGuardMonkey1Hits] < 0 && ScriptSlots[kGuardMonkey2Hits] < 0 && guards_gone_at < 0)
-      guards_gone_at = n;
+    if (S(kGuardMonkey1Hits) < 0 && S(kGuardMonkey2Hits) < 0 && guards_gone_at < 0) guards_gone_at = n;
     if (lifts == 4 && last_platform_at < 0) last_platform_at = n;
-    if (ScriptSlots[kCaptainScene] >= 1 && cabin_at < 0) {
+    if (S(kCaptainScene) >= 1 && cabin_at < 0) {
       cabin_at = n;
       cabin_air = ExtraTimer;
     }
-    if (ScriptSlots[kCaptainScene] == 3 && speech_at < 0) speech_at = n;
-    most_pages = std::max(most_pages, ScriptSlots[kSpeechPage]);
-    if (ScriptSlots[kCaptainScene] == 4 && floor_open_at < 0) floor_open_at = n;
-    if (ScriptSlots[kShoreWalk] == 4 && ride_at < 0) ride_at = n;
+    if (S(kCaptainScene) == 3 && speech_at < 0) speech_at = n;
+    most_pages = std::max(most_pages, S(kSpeechPage));
+    if (S(kCaptainScene) == 4 && floor_open_at < 0) floor_open_at = n;
+    if (S(kShoreWalk) == 4 && ride_at < 0) ride_at = n;
     if (Level5Checkpoint == 3 && checkpoint3_at < 0) {
       checkpoint3_at = n;
       checkpoint3_x = X;
@@ -292,7 +289,7 @@ TEST_F(Level5Program, KeysPlayFromTheStartToCheckpointThree) {
     EXPECT_GT(w.checkpoint1_at, w.top_at);
     EXPECT_EQ(w.checkpoint1_x, 595);
     EXPECT_EQ(w.checkpoint1_y, 338);
-    EXPECT_EQ(ScriptSlots[kClimbStage], 15);
+    EXPECT_EQ(S(kClimbStage), 15);
     // The door takes the key; both guard monkeys fall, each while the enemy
     // bar shows, and the platform carries the hero on to the cabin.
     EXPECT_GT(w.door_at, w.checkpoint1_at);
@@ -312,7 +309,7 @@ TEST_F(Level5Program, KeysPlayFromTheStartToCheckpointThree) {
     EXPECT_EQ(w.checkpoint3_x, 1426);
     EXPECT_NEAR(w.checkpoint3_y, 835, 1);
     EXPECT_EQ(Level5Checkpoint, 3);
-    EXPECT_EQ(ScriptSlots[kShoreWalk], 5);
+    EXPECT_EQ(S(kShoreWalk), 5);
     EXPECT_EQ(ExtraNotCarried(35), 0);
     EXPECT_GT(ExtraTimer, 4000);
     EXPECT_GT(Energy, 0);
@@ -330,13 +327,13 @@ struct RouteCaveWatch : vpc::HostSink {
     const int n = int(retrace);
     const int X = EdgeXAbsPos, Y = EdgeYAbsPos;
     if (n == 20) lives_at_start = Lives;
-    if (route == 0) route = ScriptSlots[kCabinRoute];
+    if (route == 0) route = S(kCabinRoute);
     if (route != 0 && landing_x < 0 && Y > 880 && HeroOnGround == 1 && StartDelay == -1) {
       landing_x = X;
       landing_y = Y;
     }
     if (landing_x >= 0 && X < 1240 && HeroOnGround == 1) lifted_y = std::min(lifted_y, Y);  // on the lift
-    floor_broken |= ScriptSlots[kLiftCaveBlast2Done];
+    floor_broken |= S(kLiftCaveBlast2Done);
     if (landing_x >= 0 && back_x < 0 && Y < 880) {
       back_x = X;
       back_y = Y;
@@ -389,7 +386,7 @@ TEST_F(Level5Program, KeysDropIntoTheFirstTwoRoutesFromCheckpointThree) {
         EXPECT_EQ(w.back_x, 1355);  // the exit's place on checkpoint 3's floor
         EXPECT_NEAR(w.back_y, 835, 1);
       } else {
-        EXPECT_EQ(ScriptSlots[kCabinRoute], 2);
+        EXPECT_EQ(S(kCabinRoute), 2);
       }
     });
   }
@@ -451,8 +448,8 @@ TEST_F(Level5Program, KeysCrossTheRisingArrowsIntoPartTwo) {
         EXPECT_EQ(w.arrival_x, 1241);
         EXPECT_EQ(w.arrival_y, 306);
         EXPECT_EQ(LEVELPART, 2);
-        EXPECT_EQ(ScriptSlots[kWayToPart2Open], 1);
-        EXPECT_EQ(ScriptSlots[kUnderWater], 0);  // out of the water
+        EXPECT_EQ(S(kWayToPart2Open), 1);
+        EXPECT_EQ(S(kUnderWater), 0);  // out of the water
         // Out of the emptied cabin through its east wall onto the dry shore
         // of part 2 (the cabin's east wall stands at X 1354).
         EXPECT_GT(w.farthest_on_shore, 1380);

@@ -43,7 +43,7 @@ TEST_F(Part1ScriptTest, DoorTakesTheKeyAndTheGateSinksAtCountsTwoFiveEightEleven
   EdgeXAbsPos = 700;
   EdgeYAbsPos = 380;
   Frame();  // no key: the door stays
-  EXPECT_EQ(ScriptSlots[kDoorAnimation], 0);
+  EXPECT_EQ(S(kDoorAnimation), 0);
   StoreExtra(15);
   ASSERT_EQ(ExtraNotCarried(15), 0);
   std::vector<int> moved_at;
@@ -52,11 +52,11 @@ TEST_F(Part1ScriptTest, DoorTakesTheKeyAndTheGateSinksAtCountsTwoFiveEightEleven
   for (int f = 0; f < 16; ++f) {
     Frame();
     const auto now = column();
-    if (now != before) moved_at.push_back(ScriptSlots[kDoorAnimation]);
+    if (now != before) moved_at.push_back(S(kDoorAnimation));
     before = now;
   }
   EXPECT_EQ(moved_at, (std::vector<int>{2, 5, 8}));  // the call at 11 writes nothing
-  EXPECT_EQ(ScriptSlots[kDoorAnimation], -1);
+  EXPECT_EQ(S(kDoorAnimation), -1);
   EXPECT_EQ(Cell(80, 27), (std::pair<int, int>{3, 135}));
   EXPECT_EQ(Level5DoorOpened, 1);
   EXPECT_EQ(ExtraNotCarried(15), 1);
@@ -65,21 +65,21 @@ TEST_F(Part1ScriptTest, DoorTakesTheKeyAndTheGateSinksAtCountsTwoFiveEightEleven
 TEST_F(Part1ScriptTest, LiftSectionRunsItsFourLegs) {
   EdgeXAbsPos = 850;
   EdgeYAbsPos = 320;
-  std::vector<int> states{ScriptSlots[kLiftSection]};
-  for (int f = 0; f < 3000 && ScriptSlots[kLiftSection] < 4; ++f) {
-    const int L = ScriptSlots[kLiftSection];
-    if (L == 1 && ScriptSlots[kGuardMonkey1Hits] >= 0) {
-      EXPECT_LE(ScriptSlots[kLiftCounter], 87);  // the lift waits at the top while the monkey lives
-      if (f % 200 == 199) ScriptSlots[kGuardMonkey1Hits] = -1;
+  std::vector<int> states{S(kLiftSection)};
+  for (int f = 0; f < 3000 && S(kLiftSection) < 4; ++f) {
+    const int L = S(kLiftSection);
+    if (L == 1 && S(kGuardMonkey1Hits) >= 0) {
+      EXPECT_LE(S(kLiftCounter), 87);  // the lift waits at the top while the monkey lives
+      if (f % 200 == 199) S(kGuardMonkey1Hits) = -1;
     }
     if (L == 2) EdgeXAbsPos = 930;
-    if (L == 3 && ScriptSlots[kGuardMonkey2Hits] >= 0 && f % 200 == 199) ScriptSlots[kGuardMonkey2Hits] = -1;
+    if (L == 3 && S(kGuardMonkey2Hits) >= 0 && f % 200 == 199) S(kGuardMonkey2Hits) = -1;
     Frame();
-    if (ScriptSlots[kLiftSection] != states.back()) states.push_back(ScriptSlots[kLiftSection]);
+    if (S(kLiftSection) != states.back()) states.push_back(S(kLiftSection));
   }
   EXPECT_EQ(states, (std::vector<int>{0, 1, 2, 3, 4}));
   // The platform rests at its right end when the bar comes up.
-  EXPECT_EQ(ScriptSlots[kPlatformDir], 0);
+  EXPECT_EQ(S(kPlatformDir), 0);
 }
 
 TEST_F(Part1ScriptTest, CaptainsSpeechPagesAndTheFloorOpening) {
@@ -99,25 +99,25 @@ TEST_F(Part1ScriptTest, CaptainsSpeechPagesAndTheFloorOpening) {
     EdgeYAbsPos = 300;
     JoyFire1 = c.fire;
     Frame();
-    ASSERT_EQ(ScriptSlots[kCaptainScene], 1);
+    ASSERT_EQ(S(kCaptainScene), 1);
     // The left doors rise and close in; the shot hook takes the two arrows.
-    for (int f = 0; f < 400 && ScriptSlots[kCaptainScene] == 1; ++f) {
-      if (ScriptSlots[kDoorPair1State] >= 59 && SpriteField(SpriteX, FindSprite(7110)) >= 1290) {
+    for (int f = 0; f < 400 && S(kCaptainScene) == 1; ++f) {
+      if (S(kDoorPair1State) >= 59 && SpriteField(SpriteX, FindSprite(7110)) >= 1290) {
         KillSprite(7123);
         KillSprite(7124);
       }
       Frame();
     }
-    ASSERT_EQ(ScriptSlots[kCaptainScene], 2);
+    ASSERT_EQ(S(kCaptainScene), 2);
     Frame();
-    ASSERT_EQ(ScriptSlots[kCaptainScene], 3);
+    ASSERT_EQ(S(kCaptainScene), 3);
     std::vector<int> drawn;
     int ended = -1;
     for (int f = 0; f < 2000 && ended < 0; ++f) {
-      const int g = ScriptSlots[kSpeechPage];
+      const int g = S(kSpeechPage);
       Frame();
-      if (ScriptSlots[kSpeechPage] > g) drawn.push_back(f);
-      if (ScriptSlots[kCaptainScene] == 4) ended = f;
+      if (S(kSpeechPage) > g) drawn.push_back(f);
+      if (S(kCaptainScene) == 4) ended = f;
     }
     ASSERT_EQ(drawn.size(), 5u);
     std::vector<int> gaps;
@@ -125,7 +125,7 @@ TEST_F(Part1ScriptTest, CaptainsSpeechPagesAndTheFloorOpening) {
     EXPECT_EQ(gaps, c.gaps);
     EXPECT_EQ(ended - drawn.back(), c.end_after_last);
     EXPECT_EQ(Cell(144, 27), (std::pair<int, int>{0, 0}));
-    EXPECT_EQ(ScriptSlots[kSpeechPage], -1);
+    EXPECT_EQ(S(kSpeechPage), -1);
   }
 }
 
@@ -156,10 +156,10 @@ TEST_F(Part1ScriptTest, RoutesOneAndTwoReturnBelowTheCabin) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.route);
     ResetSpriteTable();
-    ScriptSlots[kCabinRoute] = c.route;
-    ScriptSlots[kWhaleHits] = c.route == 2 ? -1 : 0;  // the whale is dead
-    ScriptSlots[kCabinLiftCounter] = 50;
-    ScriptSlots[kFallingArrowState] = 18;
+    S(kCabinRoute) = c.route;
+    S(kWhaleHits) = c.route == 2 ? -1 : 0;  // the whale is dead
+    S(kCabinLiftCounter) = 50;
+    S(kFallingArrowState) = 18;
     EdgeXAbsPos = c.x;
     EdgeYAbsPos = c.y;
     StartDelay = -1;
@@ -167,25 +167,25 @@ TEST_F(Part1ScriptTest, RoutesOneAndTwoReturnBelowTheCabin) {
     for (int f = 0; f < 40 && StartDelay == -1; ++f) Frame();
     ASSERT_EQ(StartDelay, 0);
     if (c.route == 2) {
-      EXPECT_EQ(ScriptSlots[kWhaleTeleRise], 32);
+      EXPECT_EQ(S(kWhaleTeleRise), 32);
     }
     StartDelay = -2;
     Frame();
     EXPECT_EQ(EdgeXAbsPos, c.back_x);
     EXPECT_GE(EdgeYAbsPos, 836);
     EXPECT_LE(EdgeYAbsPos, 836 + 8);
-    EXPECT_EQ(ScriptSlots[kCabinRoute], c.route_after);
+    EXPECT_EQ(S(kCabinRoute), c.route_after);
     if (c.route == 1) {
-      EXPECT_EQ(ScriptSlots[kFallingArrowState], 0);  // the falling arrow can fall again
+      EXPECT_EQ(S(kFallingArrowState), 0);  // the falling arrow can fall again
     } else {
-      EXPECT_EQ(ScriptSlots[kWhaleHits], 0);
+      EXPECT_EQ(S(kWhaleHits), 0);
     }
     EXPECT_EQ(LEVELPART, 1);
   }
 }
 
 TEST_F(Part1ScriptTest, RouteThreeHandsTheGameToPartTwo) {
-  ScriptSlots[kCabinRoute] = 3;
+  S(kCabinRoute) = 3;
   EdgeXAbsPos = 1876;
   EdgeYAbsPos = 1123;
   StartDelay = -1;
@@ -193,7 +193,7 @@ TEST_F(Part1ScriptTest, RouteThreeHandsTheGameToPartTwo) {
   ASSERT_GE(FindSprite(7186), 0);
   Frame();
   EXPECT_EQ(StartDelay, 0);
-  EXPECT_EQ(ScriptSlots[kWayToPart2Open], 1);
+  EXPECT_EQ(S(kWayToPart2Open), 1);
   EXPECT_EQ(Cell(144, 27), (std::pair<int, int>{0, 233}));  // the cabin floor is whole again
   StartDelay = -2;
   Frame();

@@ -44,7 +44,7 @@ struct ArrivalWatch {
     if (Energy != last_energy) energy_changes.push_back(Energy - last_energy);
     last_energy = Energy;
     for (int b = 0; b < 5; ++b) {  // a shot sets the balloon's state to -80
-      const int s = ScriptSlots[kBalloon1State + 4 * b];
+      const int s = S(kBalloon1State + 4 * b);
       if (s == -80 && balloon_state[b] != -80) balloons_shot.push_back(7199 + b);
       balloon_state[b] = s;
     }
@@ -105,9 +105,9 @@ TEST_F(Level5Program, PartTwoFromTheArrivalToCheckpointFour) {
   ASSERT_GT(w.teleported_at, w.water_at);
   EXPECT_EQ(w.landing_x, 1830);  // teleporter 7045's landing
   EXPECT_EQ(w.landing_y, 292);
-  EXPECT_EQ(w.energy_up, 3200 - 2 * 150);            // two nuts; no balloon shot, no octopus
-  EXPECT_EQ(ScriptSlots[level5::kExtra13Taken], 1);  // extra 13 taken: energy to the maximum
-  EXPECT_EQ(ScriptSlots[level5::kExtra18Taken], 1);  // extra 18 taken
+  EXPECT_EQ(w.energy_up, 3200 - 2 * 150);  // two nuts; no balloon shot, no octopus
+  EXPECT_EQ(S(level5::kExtra13Taken), 1);  // extra 13 taken: energy to the maximum
+  EXPECT_EQ(S(level5::kExtra18Taken), 1);  // extra 18 taken
   EXPECT_EQ(w.energy_changes, (std::vector<int>{-150, -150, 5000 - 2900}));
   EXPECT_GT(w.high_jump_at, w.teleported_at);
   EXPECT_GT(w.high_jump_length, 24);

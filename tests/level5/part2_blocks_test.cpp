@@ -44,53 +44,53 @@ TEST_F(Part2BlockTest, BottleMachineIdlesUntilTheFightThenThrowsUpOrDown) {
   for (int i = 0; i < 30; ++i) Machine();
   EXPECT_EQ(Cell(373, 129), std::make_pair(4, 148)) << "face 0 at 30";
   for (int i = 0; i < 29; ++i) Machine();
-  EXPECT_EQ(ScriptSlots[kBottleCycle], -1) << "idle at 59 before the fight";
+  EXPECT_EQ(S(kBottleCycle), -1) << "idle at 59 before the fight";
   Machine();
   EXPECT_EQ(Cell(373, 129), std::make_pair(4, 152)) << "face 1 at 0";
-  ScriptSlots[kArena] = -1;
+  S(kArena) = -1;
   for (int i = 0; i < 60; ++i) Machine();
   ASSERT_TRUE(Alive(7627));
   EXPECT_EQ(Cell(373, 129), std::make_pair(4, 176)) << "face 2 while throwing";
-  EXPECT_EQ(ScriptSlots[kBottleFlight] > 0, ScriptSlots[kBottleToggle] == 0) << "up when the toggle is 0";
+  EXPECT_EQ(S(kBottleFlight) > 0, S(kBottleToggle) == 0) << "up when the toggle is 0";
   const int y = Yof(7627);
   Machine();
-  EXPECT_EQ(Yof(7627), ScriptSlots[kBottleFlight] > 0 ? y - 3 : y + 3);
+  EXPECT_EQ(Yof(7627), S(kBottleFlight) > 0 ? y - 3 : y + 3);
 }
 
 TEST_F(Part2BlockTest, AHitMakesTheMachineFlinchAndTheSixthDestroysIt) {
   View(3000, 1900);
-  ScriptSlots[kArena] = -1;
+  S(kArena) = -1;
   for (int i = 0; i < 10; ++i) Machine();
   ShootTheMachine();
-  EXPECT_EQ(ScriptSlots[kBottleHits], 1);
+  EXPECT_EQ(S(kBottleHits), 1);
   EXPECT_EQ(Cell(373, 129), std::make_pair(4, 4)) << "face 3";
   for (int i = 0; i < 5; ++i) Machine();
-  EXPECT_EQ(ScriptSlots[kBottleCycle], 28) << "frozen for 5 frames";
+  EXPECT_EQ(S(kBottleCycle), 28) << "frozen for 5 frames";
   Machine();
   Machine();
-  EXPECT_EQ(ScriptSlots[kBottleCycle], 30);
+  EXPECT_EQ(S(kBottleCycle), 30);
   EXPECT_EQ(Cell(373, 129), std::make_pair(4, 148));
   for (int hit = 2; hit <= 5; ++hit) ShootTheMachine();
   Machine();
-  EXPECT_EQ(ScriptSlots[kBottleHits], 5);
+  EXPECT_EQ(S(kBottleHits), 5);
   ShootTheMachine();
   Machine();
-  EXPECT_LT(ScriptSlots[kBottleHits], 0);
+  EXPECT_LT(S(kBottleHits), 0);
   EXPECT_EQ(Cell(373, 129), std::make_pair(0, 164)) << "the wreck";
   EXPECT_EQ(Cell(376, 132), std::make_pair(3, 130));
   EXPECT_GE(FindSprite(200), 0);
   for (int i = 0; i < 120; ++i) Machine();
-  EXPECT_EQ(ScriptSlots[kBottleHits], -100);
+  EXPECT_EQ(S(kBottleHits), -100);
 }
 
 TEST_F(Part2BlockTest, SmartBombCountsSixHitsInTheFrozenArena) {
   View(3000, 1900);
   ViewLocked = 1;
-  ScriptSlots[kArena] = -1;
+  S(kArena) = -1;
   Level5SmartBomb();
-  EXPECT_EQ(ScriptSlots[kBottleHits], 6);
+  EXPECT_EQ(S(kBottleHits), 6);
   Machine();
-  EXPECT_LT(ScriptSlots[kBottleHits], 0);
+  EXPECT_LT(S(kBottleHits), 0);
 }
 
 TEST_F(Part2BlockTest, GaugeWritesItsStepAndThePiecesBelowIt) {
@@ -115,13 +115,13 @@ TEST_F(Part2BlockTest, GaugeWritesItsStepAndThePiecesBelowIt) {
 }
 
 TEST_F(Part2BlockTest, FlipsBuildTheirCellsInTwelveCalls) {
-  ScriptSlots[kSwitchRow] = 0;
-  ScriptSlots[kCliffColumn] = 0;
+  S(kSwitchRow) = 0;
+  S(kCliffColumn) = 0;
   for (int i = 0; i < 12; ++i) {
     BlockRowFlip(267, 106, kSwitchRow);
     BlockColumnFlip(279, 36, kCliffColumn);
   }
-  EXPECT_EQ(ScriptSlots[kSwitchRow], 12);
+  EXPECT_EQ(S(kSwitchRow), 12);
   const std::pair<int, int> row[4] = {Cell(264, 106), Cell(265, 106), Cell(266, 106), Cell(267, 106)};
   EXPECT_EQ(row[0], std::make_pair(2, 27)) << "the newest cell shows 27";
   EXPECT_EQ(row[1], std::make_pair(2, 28));
@@ -144,12 +144,12 @@ TEST_F(Part2BlockTest, WallSwitchNeedsFireInsideItsSmallBox) {
     SCOPED_TRACE(testing::Message() << c.x << ", " << c.y << " fire " << c.fire);
     LoadTheMap();
     ResetSpriteTable();
-    ScriptSlots[kWallSwitch] = 0;
+    S(kWallSwitch) = 0;
     View(c.x, c.y);
     JoyFire1 = c.fire;
     WallSwitch();
     EXPECT_TRUE(Alive(7322));
-    EXPECT_EQ(ScriptSlots[kWallSwitch], c.pressed);
+    EXPECT_EQ(S(kWallSwitch), c.pressed);
     EXPECT_EQ(Cell(266, 65) == std::make_pair(1, 110), c.pressed == 1);
     EXPECT_EQ(Cell(268, 67) == std::make_pair(1, 68), c.pressed == 1);
   }
@@ -167,13 +167,13 @@ TEST_F(Part2BlockTest, WallFragmentsBreakOnlyIntactNeighbours) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "neighbour state " << c.neighbour_before);
     ResetSpriteTable();
-    for (int k = 0; k < kWallCellCount; ++k) ScriptSlots[kWallCellFirst + k] = -1;
-    ScriptSlots[kWallCellFirst + 0] = 2;
-    ScriptSlots[kWallCellFirst + 3] = c.neighbour_before;  // cell (273, 128)
-    AddSprite(7420, 2340, 2040, 8, 5);                     // moves (-4, -2) into its window
+    for (int k = 0; k < kWallCellCount; ++k) S(kWallCellFirst + k) = -1;
+    S(kWallCellFirst + 0) = 2;
+    S(kWallCellFirst + 3) = c.neighbour_before;  // cell (273, 128)
+    AddSprite(7420, 2340, 2040, 8, 5);           // moves (-4, -2) into its window
     Level5WallStep();
     EXPECT_EQ(Xof(7420), 2336);
-    EXPECT_EQ(ScriptSlots[kWallCellFirst + 3], c.neighbour_after);
+    EXPECT_EQ(S(kWallCellFirst + 3), c.neighbour_after);
   }
 }
 
@@ -183,9 +183,9 @@ TEST_F(Part2BlockTest, ABrokenCellThrowsNoFragmentsAmongMoreThan85Sprites) {
     SCOPED_TRACE(testing::Message() << crowd << " sprites");
     ResetSpriteTable();
     for (int i = 0; i < crowd; ++i) AddSprite(100 + i, 0, 0);
-    ScriptSlots[kWallCellFirst] = 1;
+    S(kWallCellFirst) = 1;
     Level5WallStep();
-    EXPECT_EQ(ScriptSlots[kWallCellFirst], crowd > 85 ? -1 : 2);
+    EXPECT_EQ(S(kWallCellFirst), crowd > 85 ? -1 : 2);
     EXPECT_EQ(FindSprite(7420) >= 0, crowd <= 85);
   }
 }
@@ -195,19 +195,19 @@ TEST_F(Part2BlockTest, TheTwiceListedCellBreaksTwiceAndTheWallBurnsOnlyWhileInta
   // (298, 131): block (2532, 2076); both of its entries break in turn.
   const int first = AddShot(2535, 2080);
   EXPECT_EQ(Level5WallHit(first), 1);
-  EXPECT_EQ(ScriptSlots[kWallCellTwiceA], 1);
-  EXPECT_EQ(ScriptSlots[kWallCellTwiceB], 0);
+  EXPECT_EQ(S(kWallCellTwiceA), 1);
+  EXPECT_EQ(S(kWallCellTwiceB), 0);
   EXPECT_EQ(Cell(299, 132), std::make_pair(1, 190));
   const int second = AddShot(2535, 2080);
   EXPECT_EQ(Level5WallHit(second), 1);
-  EXPECT_EQ(ScriptSlots[kWallCellTwiceB], 1);
+  EXPECT_EQ(S(kWallCellTwiceB), 1);
   EXPECT_EQ(Level5WallHit(AddShot(2535, 2080)), 128);
   // Pressing against intact cell 0 (268, 124) costs 50 a frame.
   ResetSpriteTable();
   View(2230, 1890);
-  ScriptSlots[kWallCellFirst] = 0;
+  S(kWallCellFirst) = 0;
   EXPECT_EQ(Loss(Level5WallStep), 50);
-  ScriptSlots[kWallCellFirst] = -1;
+  S(kWallCellFirst) = -1;
   EXPECT_EQ(Loss(Level5WallStep), 0);
 }
 
@@ -238,17 +238,17 @@ TEST_F(Part2BlockTest, ArenaWalksTheHeroInFreezesAndReleasesAfterTheKey) {
   View(2995, 1900);
   Level5Part2();
   EXPECT_EQ(JoyX, StickRightFull) << "walked in";
-  EXPECT_EQ(ScriptSlots[kArena], 0);
+  EXPECT_EQ(S(kArena), 0);
   View(3029, 1900);
   HeroShotCount = 1;
   Level5Part2();
-  EXPECT_EQ(ScriptSlots[kArena], 1);
+  EXPECT_EQ(S(kArena), 1);
   Level5Part2();
-  EXPECT_EQ(ScriptSlots[kArena], 1) << "a shot still flies";
+  EXPECT_EQ(S(kArena), 1) << "a shot still flies";
   EXPECT_EQ(JoyX, StickRightEdge);
   HeroShotCount = 0;
   Level5Part2();
-  EXPECT_EQ(ScriptSlots[kArena], -1);
+  EXPECT_EQ(S(kArena), -1);
   EXPECT_EQ(ViewLocked, 1);
   EXPECT_EQ(SpriteViewLive, 0);
   EXPECT_EQ(CameraLeftLimit, 2972);
@@ -256,13 +256,13 @@ TEST_F(Part2BlockTest, ArenaWalksTheHeroInFreezesAndReleasesAfterTheKey) {
   // Without the key the view stays frozen; with it the hero walks back.
   View(3040, 1900);
   Level5Part2();
-  EXPECT_EQ(ScriptSlots[kArena], -1);
-  ScriptSlots[kArenaKey] = -1;
+  EXPECT_EQ(S(kArena), -1);
+  S(kArenaKey) = -1;
   Level5Part2();
   EXPECT_EQ(JoyX, StickLeftFull);
   View(3029, 1900);
   Level5Part2();
-  EXPECT_EQ(ScriptSlots[kArena], -2);
+  EXPECT_EQ(S(kArena), -2);
   EXPECT_EQ(ViewLocked, 0);
   EXPECT_EQ(SpriteViewLive, 1);
   EXPECT_EQ(CameraLeftLimit, 96);
@@ -271,11 +271,11 @@ TEST_F(Part2BlockTest, ArenaWalksTheHeroInFreezesAndReleasesAfterTheKey) {
 TEST_F(Part2BlockTest, KeyGaugeUsesTheKeyAndWritesAtTwoFiveEightElevenFourteen) {
   View(2100, 2600);
   Level5Part2();
-  EXPECT_EQ(ScriptSlots[kKeyGaugeStep], 0) << "nothing without the key";
+  EXPECT_EQ(S(kKeyGaugeStep), 0) << "nothing without the key";
   StoreExtra(15);
   ASSERT_EQ(ExtraNotCarried(15), 0);
   Level5Part2();
-  EXPECT_EQ(ScriptSlots[kKeyGaugeStep], 1);
+  EXPECT_EQ(S(kKeyGaugeStep), 1);
   EXPECT_EQ(ExtraNotCarried(15), 1);
   std::vector<int> writes;
   auto column = Column(257, 166);
@@ -283,18 +283,18 @@ TEST_F(Part2BlockTest, KeyGaugeUsesTheKeyAndWritesAtTwoFiveEightElevenFourteen) 
     const int queued = BlockReplaceCount;
     Level5Part2();
     const auto now = Column(257, 166);
-    if (now != column || BlockReplaceCount != queued) writes.push_back(ScriptSlots[kKeyGaugeStep]);
+    if (now != column || BlockReplaceCount != queued) writes.push_back(S(kKeyGaugeStep));
     column = now;
   }
   EXPECT_EQ(writes, (std::vector<int>{2, 5, 8, 11}));
-  EXPECT_EQ(ScriptSlots[kKeyGaugeStep], -1);
+  EXPECT_EQ(S(kKeyGaugeStep), -1);
   EXPECT_EQ(Cell(257, 169), std::make_pair(1, 91));
 }
 
 TEST_F(Part2BlockTest, OnceOneShoreCrabIsGoneAllTheOthersBurst) {
   View(1700, 300);
   for (int i = 0; i < 3; ++i) Level5Part2();
-  ScriptSlots[kCrabShore2State] = -1;
+  S(kCrabShore2State) = -1;
   Level5Part2();
   for (int s : {271, 275, 277, 279}) EXPECT_EQ(ScriptSlots[s], 1) << "slot " << s;
   Level5Part2();

@@ -42,32 +42,32 @@ TEST_F(Part2CreatureTest, GoblinsBounceInTheirBoxAndFireAtTheHerosHeight) {
   SpriteX[FindSprite(7242)] = 2407;
   SpriteFineX[FindSprite(7242)] = 0;
   SpriteY[FindSprite(7242)] = 520;
-  ScriptSlots[kGoblin1XDir] = 0;
+  S(kGoblin1XDir) = 0;
   GoblinTrio(kGoblins);
   EXPECT_EQ(Pixel(7242), 2 * 2407 - 2);
   GoblinTrio(kGoblins);
-  EXPECT_EQ(ScriptSlots[kGoblin1XDir], 1) << "at the edge: turned, no move";
+  EXPECT_EQ(S(kGoblin1XDir), 1) << "at the edge: turned, no move";
   EXPECT_EQ(Pixel(7242), 2 * 2407 - 2);
   // Firing: body 52..54 lines below the view and its shot gone (the one of
   // the first frame, at y 493, is taken away).
   KillSprite(7251);
   Reap();
-  ScriptSlots[kGoblin1Cooldown] = 0;
-  ScriptSlots[kGoblin1YDir] = 1;  // moving down, 2 lines a frame
+  S(kGoblin1Cooldown) = 0;
+  S(kGoblin1YDir) = 1;  // moving down, 2 lines a frame
   SpriteY[FindSprite(7242)] = 440 + 48;
   GoblinTrio(kGoblins);
   EXPECT_FALSE(Alive(7251)) << "y 490 is not yet in the firing band";
   GoblinTrio(kGoblins);
   ASSERT_TRUE(Alive(7251));
-  EXPECT_EQ(ScriptSlots[kGoblin1Cooldown], -8);
-  EXPECT_EQ(ScriptSlots[kGoblin1ShotDir], 0) << "a goblin left of X + 70 fires right";
+  EXPECT_EQ(S(kGoblin1Cooldown), -8);
+  EXPECT_EQ(S(kGoblin1ShotDir), 0) << "a goblin left of X + 70 fires right";
   const int shot_x = Xof(7251);
   GoblinTrio(kGoblins);
   EXPECT_EQ(Xof(7251), shot_x + 2);
   // Six hits burst it for good.
-  ScriptSlots[kGoblin1Hits] = 6;
+  S(kGoblin1Hits) = 6;
   GoblinTrio(kGoblins);
-  EXPECT_EQ(ScriptSlots[kGoblin1Hits], -1);
+  EXPECT_EQ(S(kGoblin1Hits), -1);
   EXPECT_FALSE(Alive(7242));
 }
 
@@ -82,13 +82,13 @@ TEST_F(Part2CreatureTest, JellyfishDashAwayWhenShotAndOnlyTheOthersTurnWhileDash
   HeroFacing = 0;
   const int shot = AddShot(Xof(7295) + 4, Yof(7295) + 10);
   EXPECT_EQ(Level5ShotHitSprite(shot, 0), 1);
-  EXPECT_EQ(ScriptSlots[kJellyfish1Dash], 25);
-  EXPECT_EQ(ScriptSlots[kJellyfish1Hits], 1);
+  EXPECT_EQ(S(kJellyfish1Dash), 25);
+  EXPECT_EQ(S(kJellyfish1Hits), 1);
   const int x = Xof(7295);
   JellyfishTrio(kJellyfish);
   EXPECT_EQ(Xof(7295), x - 4);
   EXPECT_EQ(Xof(7296), x - 4 + 10);
-  EXPECT_EQ(ScriptSlots[kJellyfish1Dash], 24);
+  EXPECT_EQ(S(kJellyfish1Dash), 24);
   // Turning toward the hero when left of X + 46.
   struct Case {
     int jellyfish, dash, xdir_after;
@@ -98,10 +98,10 @@ TEST_F(Part2CreatureTest, JellyfishDashAwayWhenShotAndOnlyTheOthersTurnWhileDash
     const int left = kJellyfish.keys[c.jellyfish][0];
     SpriteX[FindSprite(left)] = 2600 + 40;
     SpriteY[FindSprite(left)] = 960;
-    ScriptSlots[kJellyfish.dir_slots[c.jellyfish][0]] = 0;
-    ScriptSlots[kJellyfish.dash_slots[c.jellyfish]] = c.dash;
+    S(kJellyfish.dir_slots[c.jellyfish][0]) = 0;
+    S(kJellyfish.dash_slots[c.jellyfish]) = c.dash;
     JellyfishTrio(kJellyfish);
-    EXPECT_EQ(ScriptSlots[kJellyfish.dir_slots[c.jellyfish][0]], c.xdir_after);
+    EXPECT_EQ(S(kJellyfish.dir_slots[c.jellyfish][0]), c.xdir_after);
   }
 }
 
@@ -131,7 +131,7 @@ TEST_F(Part2CreatureTest, PiranhaSchoolFollowsItsPathAndDoesNotStartFarEast) {
   ASSERT_TRUE(Alive(7027));
   EXPECT_EQ(Xof(7027), 2926);
   EXPECT_EQ(SpriteField(SpriteHeight, FindSprite(7027)), 16);
-  EXPECT_EQ(ScriptSlots[kPiranhaSchoolCounter], -80) << "the first piranha waits out the pause";
+  EXPECT_EQ(S(kPiranhaSchoolCounter), -80) << "the first piranha waits out the pause";
   for (int i = 0; i < 80; ++i) call();
   EXPECT_EQ(Xof(7027), 2926);
   call();
@@ -145,13 +145,13 @@ TEST_F(Part2CreatureTest, PiranhaSchoolFollowsItsPathAndDoesNotStartFarEast) {
   EXPECT_EQ(Yof(7027), 2272);
   // With the view at X 2806 the school never starts: it keeps pausing.
   ResetSpriteTable();
-  ScriptSlots[kPiranhaSchoolCounter] = 0;
+  S(kPiranhaSchoolCounter) = 0;
   View(2806, 2300);
   for (int i = 0; i < 200; ++i) {
     call();
     ASSERT_FALSE(Alive(7027));
   }
-  EXPECT_LT(ScriptSlots[kPiranhaSchoolCounter], 0);
+  EXPECT_LT(S(kPiranhaSchoolCounter), 0);
 }
 
 TEST_F(Part2CreatureTest, BodySegmentsSinkIntoTheGroundLine) {
@@ -233,33 +233,33 @@ TEST_F(Part2CreatureTest, CaptureCreatureRisesStaysSinksAndGrabs) {
       ++n;
     }
     SCOPED_TRACE(testing::Message() << "call " << n);
-    EXPECT_EQ(ScriptSlots[kCapture1Phase], s.phase);
+    EXPECT_EQ(S(kCapture1Phase), s.phase);
     EXPECT_EQ(Yof(7638), s.upper_y);
   }
   // A view below the line makes a risen creature sink at once, 2 a frame.
   ResetSpriteTable();
-  ScriptSlots[kCapture1Phase] = 100;
+  S(kCapture1Phase) = 100;
   View(2300, 2671);
   call();
-  EXPECT_EQ(ScriptSlots[kCapture1Phase], 181) << "101 becomes 180, then one more";
+  EXPECT_EQ(S(kCapture1Phase), 181) << "101 becomes 180, then one more";
   // The pause ends only with the view at or above the line.
-  ScriptSlots[kCapture1Phase] = -1;
+  S(kCapture1Phase) = -1;
   call();
-  EXPECT_EQ(ScriptSlots[kCapture1Phase], -1);
+  EXPECT_EQ(S(kCapture1Phase), -1);
   View(2300, 2670);
   call();
-  EXPECT_EQ(ScriptSlots[kCapture1Phase], 0);
+  EXPECT_EQ(S(kCapture1Phase), 0);
   // Grab: the hero close in front of it and his feet between its top and ground line.
   ResetSpriteTable();
-  ScriptSlots[kCapture1Phase] = 100;
+  S(kCapture1Phase) = 100;
   View(2060, 2560);
   call();
-  EXPECT_EQ(ScriptSlots[kCapture1Captured], 1);
+  EXPECT_EQ(S(kCapture1Captured), 1);
   HeroShown = 1;
   const int loss = Loss(call);
   EXPECT_EQ(loss, 100);
   EXPECT_EQ(HeroShown, 0) << "no firing while held";
-  EXPECT_EQ(ScriptSlots[kCapture1Phase], 101) << "the grip holds";
+  EXPECT_EQ(S(kCapture1Phase), 101) << "the grip holds";
   EXPECT_TRUE(Alive(7647));
 }
 
@@ -273,28 +273,28 @@ TEST_F(Part2CreatureTest, RsCreatureFiresVolleysOfThreeAndDiesInAChainOfExplosio
     RsMonster(kRs);
     for (int k : kRs.shots)
       if (Alive(k) && SpriteField(SpriteHeight, FindSprite(k)) == 14 && Xof(k) == 2086) fired.push_back(i + 1);
-    lowest = std::min(lowest, ScriptSlots[kRs1Shot]);
+    lowest = std::min(lowest, S(kRs1Shot));
     Reap();
   }
   EXPECT_EQ(fired, (std::vector<int>{10, 20, 30}));
-  EXPECT_EQ(ScriptSlots[kRs1SavedY], 2200);
+  EXPECT_EQ(S(kRs1SavedY), 2200);
   EXPECT_EQ(lowest, -29) << "paused once all three were gone, counting up in the same frame";
   // Dying: past the hits to survive, then 61 frames of sinking with explosions.
   ResetSpriteTable();
-  ScriptSlots[kRs1Hits] = 6;
+  S(kRs1Hits) = 6;
   RsMonster(kRs);
-  EXPECT_EQ(ScriptSlots[kRs1Hits], -1);
+  EXPECT_EQ(S(kRs1Hits), -1);
   std::vector<std::pair<int, int>> bursts;  // (H, explosion key) first seen
   std::vector<int> seen;
-  for (int i = 0; i < 70 && ScriptSlots[kRs1Hits] > -100; ++i) {
+  for (int i = 0; i < 70 && S(kRs1Hits) > -100; ++i) {
     RsMonster(kRs);
     for (int e = 212; e <= 218; ++e)
       if (FindSprite(e) >= 0 && std::find(seen.begin(), seen.end(), e) == seen.end()) {
         seen.push_back(e);
-        bursts.push_back({ScriptSlots[kRs1Hits], e});
+        bursts.push_back({S(kRs1Hits), e});
       }
   }
-  EXPECT_EQ(ScriptSlots[kRs1Hits], -100);
+  EXPECT_EQ(S(kRs1Hits), -100);
   // A key whose explosion still shows is not spawned again: E1 at -39, E2
   // at -42, E3 at -56, E4 and E5 at -58 find theirs alive (no draw passes here).
   EXPECT_EQ(bursts, (std::vector<std::pair<int, int>>{
@@ -324,12 +324,12 @@ TEST_F(Part2CreatureTest, SplintersBurstAtTheirOwnTimesS4First) {
   };
   call();
   ASSERT_TRUE(Alive(7329));
-  ScriptSlots[kSplinterMine1] = 1;
+  S(kSplinterMine1) = 1;
   call();
   EXPECT_FALSE(Alive(7329));
   std::vector<std::pair<int, int>> ends;  // (S at the call, splinter)
-  for (int i = 0; i < 30 && ScriptSlots[kSplinterMine1] > 0; ++i) {
-    const int s = ScriptSlots[kSplinterMine1];
+  for (int i = 0; i < 30 && S(kSplinterMine1) > 0; ++i) {
+    const int s = S(kSplinterMine1);
     call();
     for (int k = 7330; k <= 7333; ++k)
       if (FindSprite(k) >= 0 && !Alive(k)) {
@@ -338,11 +338,11 @@ TEST_F(Part2CreatureTest, SplintersBurstAtTheirOwnTimesS4First) {
       }
   }
   EXPECT_EQ(ends, (std::vector<std::pair<int, int>>{{8, 7333}, {9, 7330}, {12, 7331}, {13, 7332}}));
-  EXPECT_EQ(ScriptSlots[kSplinterMine1], -1);
+  EXPECT_EQ(S(kSplinterMine1), -1);
   // Spent: not even the edge bands touch it.
   View(2102, 1800);
   call();
-  EXPECT_EQ(ScriptSlots[kSplinterMine1], -1);
+  EXPECT_EQ(S(kSplinterMine1), -1);
 }
 
 TEST_F(Part2CreatureTest, ChainMinesSetOffOnlyTheirListedNeighbours) {
@@ -358,7 +358,7 @@ TEST_F(Part2CreatureTest, ChainMinesSetOffOnlyTheirListedNeighbours) {
     SCOPED_TRACE(testing::Message() << "mine " << c.bursting + 1 << " mask " << c.hit_mask);
     ResetSpriteTable();
     for (int m = 0; m < 4; ++m) {
-      ScriptSlots[kChainMine1 + m] = m == c.bursting ? 2 : m == c.blocked ? -1 : 0;
+      S(kChainMine1 + m) = m == c.bursting ? 2 : m == c.blocked ? -1 : 0;
       AddSprite(mines[m], 2300 + 100 * m, 1800);
     }
     int splinter = mines[c.bursting] + 1;
@@ -368,7 +368,7 @@ TEST_F(Part2CreatureTest, ChainMinesSetOffOnlyTheirListedNeighbours) {
     for (int m = 0; m < 4; ++m) {
       if (m == c.bursting) continue;
       const int expect = m == c.expect_set ? 1 : m == c.blocked ? -1 : 0;
-      EXPECT_EQ(ScriptSlots[kChainMine1 + m], expect) << "mine " << m + 1;
+      EXPECT_EQ(S(kChainMine1 + m), expect) << "mine " << m + 1;
     }
   }
 }
@@ -384,7 +384,7 @@ TEST_F(Part2CreatureTest, DartsFlyLeftTwiceAsFastAsRightAndAPointDartNeverEnds) 
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "dart from " << c.x0 << ", " << c.y0);
     ResetSpriteTable();
-    ScriptSlots[kDart1] = 0;
+    S(kDart1) = 0;
     auto call = [&] { StraightDart(2100, 2800, 1650, 2100, 7323, c.x0, c.y0, c.x1, c.y1, kDart1, 80, 204); };
     call();
     ASSERT_TRUE(Alive(7323));
@@ -396,7 +396,7 @@ TEST_F(Part2CreatureTest, DartsFlyLeftTwiceAsFastAsRightAndAPointDartNeverEnds) 
     }
     EXPECT_EQ(frames, c.frames == 0 ? 100 : c.frames);
     if (c.frames != 0) {
-      EXPECT_EQ(ScriptSlots[kDart1], -80);
+      EXPECT_EQ(S(kDart1), -80);
     }
   }
 }
@@ -425,7 +425,7 @@ TEST_F(Part2CreatureTest, VolleysFireTwentyProjectilesThenPause) {
     Reap();
   }
   EXPECT_EQ(fired, 20);
-  EXPECT_LT(ScriptSlots[kVolley1Counter], 0);
+  EXPECT_LT(S(kVolley1Counter), 0);
 }
 
 TEST_F(Part2CreatureTest, FanShooterFinishesItsVolleyAndRestartsOnlyWhenTheCreatureShows) {
@@ -451,23 +451,23 @@ TEST_F(Part2CreatureTest, FanShooterFinishesItsVolleyAndRestartsOnlyWhenTheCreat
                 .b2 = 221,
                 .b3 = 222});
   };
-  ScriptSlots[kFanWatched] = 28;
+  S(kFanWatched) = 28;
   std::vector<std::pair<int, int>> made;
-  for (int i = 1; i <= 60 && ScriptSlots[kFanShooter] >= 0; ++i) {
-    if (i == 3) ScriptSlots[kFanWatched] = 0;  // the creature withdraws: the volley goes on
+  for (int i = 1; i <= 60 && S(kFanShooter) >= 0; ++i) {
+    if (i == 3) S(kFanWatched) = 0;  // the creature withdraws: the volley goes on
     const bool had[3] = {Alive(7624), Alive(7625), Alive(7626)};
     call();
     for (int k = 0; k < 3; ++k)
-      if (!had[k] && Alive(7624 + k)) made.push_back({ScriptSlots[kFanShooter], 7624 + k});
+      if (!had[k] && Alive(7624 + k)) made.push_back({S(kFanShooter), 7624 + k});
     Reap();
   }
   EXPECT_EQ(made, (std::vector<std::pair<int, int>>{{1, 7624}, {5, 7625}, {10, 7626}}));
-  EXPECT_EQ(ScriptSlots[kFanShooter], -20);
+  EXPECT_EQ(S(kFanShooter), -20);
   for (int i = 0; i < 25; ++i) call();
-  EXPECT_EQ(ScriptSlots[kFanShooter], 0) << "waits for the creature";
-  ScriptSlots[kFanWatched] = 30;
+  EXPECT_EQ(S(kFanShooter), 0) << "waits for the creature";
+  S(kFanWatched) = 30;
   call();
-  EXPECT_EQ(ScriptSlots[kFanShooter], 1);
+  EXPECT_EQ(S(kFanShooter), 1);
 }
 
 TEST_F(Part2CreatureTest, CeilingArrowShowsWholeAtFirstAndComesDownLater) {
@@ -490,7 +490,7 @@ TEST_F(Part2CreatureTest, CeilingArrowShowsWholeAtFirstAndComesDownLater) {
   ASSERT_TRUE(Alive(7181));
   EXPECT_EQ(SpriteHeight[FindSprite(7181)], 20);
   EXPECT_EQ(Clip(7181, 1), 40);
-  EXPECT_EQ(ScriptSlots[kCeilingArrow], 0);
+  EXPECT_EQ(S(kCeilingArrow), 0);
   for (int i = 0; i < 20; ++i) call();
   EXPECT_EQ(Clip(7181, 1), 20);
   EXPECT_EQ(Yof(7181), 1684);
@@ -507,7 +507,7 @@ TEST_F(Part2CreatureTest, CeilingArrowShowsWholeAtFirstAndComesDownLater) {
   EXPECT_EQ(Clip(7181, 1), 40);
   EXPECT_EQ(Yof(7181), 1704);
   call();
-  EXPECT_EQ(ScriptSlots[kCeilingArrow], -40);
+  EXPECT_EQ(S(kCeilingArrow), -40);
 }
 
 }  // namespace

@@ -50,14 +50,14 @@ TEST_F(Part2HazardTest, BalloonRisesFiresAndRisesAgainEightyFramesAfterAHit) {
   ASSERT_TRUE(Alive(7208));
   EXPECT_EQ(Yof(7208), Yof(7199) + 22);
   EXPECT_EQ(SpriteField(SpriteHeight, FindSprite(7208)), 7);
-  EXPECT_EQ(ScriptSlots[kBalloon1Rise], 100);
+  EXPECT_EQ(S(kBalloon1Rise), 100);
   const int shot_x = Pixel(7208);
   call();
   EXPECT_EQ(Pixel(7208), shot_x - 3);
   // A hero shot into the balloon: the hook bursts it and starts an 80-frame pause.
   const int shot = AddShot(Xof(7199) + 4, Yof(7199) + 10);
   EXPECT_EQ(Level5ShotHitSprite(shot, 0), 1);
-  EXPECT_EQ(ScriptSlots[kBalloon1State], -80);
+  EXPECT_EQ(S(kBalloon1State), -80);
   Reap();
   for (int i = 0; i < 80; ++i) call();
   EXPECT_FALSE(Alive(7199));
@@ -74,13 +74,13 @@ TEST_F(Part2HazardTest, AShellBurstsOnlyAnUntouchedCrabInsideItsWindow) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "dx " << c.dx << " dy " << c.dy);
     ResetSpriteTable();
-    for (int s = kCrabShore1State; s <= kCrabShore5State; s += 2) ScriptSlots[s] = 0;
+    for (Slot s = kCrabShore1State; s <= kCrabShore5State; s += 2) S(s) = 0;
     AddSprite(7220, 2000, 300, 8, 5);          // a shell of the fifth crab's set
     AddSprite(7004, 2000 + c.dx, 300 + c.dy);  // the fifth crab
-    ScriptSlots[kCrabShore5State] = c.state;
+    S(kCrabShore5State) = c.state;
     ShellHitTest(kCrabShore1State, kCrabShore2State, kCrabShore3State, kCrabShore4State, kCrabShore5State);
-    EXPECT_EQ(ScriptSlots[kCrabShore5State], c.expect);
-    EXPECT_EQ(ScriptSlots[kCrabShore1State], 0);
+    EXPECT_EQ(S(kCrabShore5State), c.expect);
+    EXPECT_EQ(S(kCrabShore1State), 0);
   }
 }
 
@@ -107,7 +107,7 @@ TEST_F(Part2HazardTest, GirdersDropChunksAtTheirFourCounts) {
                 .rest = 30,
                 .b1 = 207,
                 .b2 = 208});
-    k = ScriptSlots[kGirder1Counter];
+    k = S(kGirder1Counter);
     if (Alive(7230)) p1_drops.push_back(k);
     if (Alive(7231)) p2_drops.push_back(k);
     if (k == 82) {
@@ -132,8 +132,8 @@ TEST_F(Part2HazardTest, ABeamHitPushesTheViewOnlyWhileTheFirstFlagIsSet) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "flags " << c.first << c.second);
     ResetSpriteTable();
-    ScriptSlots[kBeam1State] = 0;
-    ScriptSlots[kBeamPush] = 0;
+    S(kBeam1State) = 0;
+    S(kBeamPush) = 0;
     ProtectionEnded = c.first;
     AngelAbsent = c.second;
     FlyingBeam({.x1 = 2000,
@@ -164,8 +164,8 @@ TEST_F(Part2HazardTest, ABeamHitPushesTheViewOnlyWhileTheFirstFlagIsSet) {
                   .burst = 217});
     });
     EXPECT_EQ(loss, c.loss);
-    EXPECT_EQ(ScriptSlots[kBeamPush], c.push);
-    EXPECT_EQ(ScriptSlots[kBeam1State], -15);
+    EXPECT_EQ(S(kBeamPush), c.push);
+    EXPECT_EQ(S(kBeam1State), -15);
     EXPECT_FALSE(Alive(7239));
   }
 }
@@ -173,16 +173,16 @@ TEST_F(Part2HazardTest, ABeamHitPushesTheViewOnlyWhileTheFirstFlagIsSet) {
 TEST_F(Part2HazardTest, ForcedScrollPushesTwentyEightUnitsOverSevenFrames) {
   View(2300, 300);
   FineX = 1;
-  ScriptSlots[kBeamPush] = 7;
+  S(kBeamPush) = 7;
   for (int i = 0; i < 7; ++i) ForcedScrollLeft(kBeamPush, 4);
   EXPECT_EQ(EdgeXAbsPos, 2300 - 28);
   EXPECT_EQ(FineX, 1);
-  EXPECT_EQ(ScriptSlots[kBeamPush], 0);
+  EXPECT_EQ(S(kBeamPush), 0);
   for (int slot : {0, -3}) {
-    ScriptSlots[kBeamPush] = slot;
+    S(kBeamPush) = slot;
     ForcedScrollLeft(kBeamPush, 4);
     EXPECT_EQ(EdgeXAbsPos, 2300 - 28);
-    EXPECT_EQ(ScriptSlots[kBeamPush], slot);
+    EXPECT_EQ(S(kBeamPush), slot);
   }
 }
 
@@ -212,7 +212,7 @@ TEST_F(Part2HazardTest, KrakenComesOutOfTheWaterTopFirstAndVanishesUpward) {
       ++call;
     }
     SCOPED_TRACE(testing::Message() << "call " << call);
-    EXPECT_EQ(ScriptSlots[kKraken1State], s.state);
+    EXPECT_EQ(S(kKraken1State), s.state);
     EXPECT_EQ(Clip(7142, 0), s.clip1);
     EXPECT_EQ(Clip(7142, 1), s.clip2);
     EXPECT_EQ(Yof(7142), s.y);
@@ -231,21 +231,21 @@ TEST_F(Part2HazardTest, KrakenComesOutOfTheWaterTopFirstAndVanishesUpward) {
                  .x = 2312,
                  .start_y = 524,
                  .top_y = 472});
-  EXPECT_EQ(ScriptSlots[kKraken1State], 0);
+  EXPECT_EQ(S(kKraken1State), 0);
   EXPECT_FALSE(Alive(7142));
-  EXPECT_EQ(ScriptSlots[kKraken1Count], 1) << "one jump of the series of four";
+  EXPECT_EQ(S(kKraken1Count), 1) << "one jump of the series of four";
 }
 
 TEST_F(Part2HazardTest, RockChangesStateAtExactlyItsThreeTurningPoints) {
   View(2650, 500);
   std::vector<std::pair<int, int>> turns;  // (state, x before the call) when the state changed
   int state = 0;
-  for (int i = 0; i < 200 && ScriptSlots[kRollingRockState] >= 0; ++i) {
+  for (int i = 0; i < 200 && S(kRollingRockState) >= 0; ++i) {
     const int x = Xof(7266);
     RollingRock(2400, 2800, 400, 800, 7266, kRollingRockState, kRollingRockStep, 20, 2612);
     Reap();
-    if (ScriptSlots[kRollingRockState] != state) {
-      state = ScriptSlots[kRollingRockState];
+    if (S(kRollingRockState) != state) {
+      state = S(kRollingRockState);
       turns.push_back({state, x});
     }
   }
@@ -264,7 +264,7 @@ TEST_F(Part2HazardTest, RockHopsFollowTheirArcs) {
     SCOPED_TRACE(testing::Message() << "hop to " << c.x2);
     ResetSpriteTable();
     AddSprite(7266, c.x1, c.y1);
-    ScriptSlots[kRollingRockStep] = 0;
+    S(kRollingRockStep) = 0;
     int lowest = c.y1;
     int steps = 0;
     while (Xof(7266) != c.x2 && steps < 50) {
@@ -305,18 +305,18 @@ TEST_F(Part2HazardTest, FireJetsDropOneAfterAnotherAndTheRowRests) {
   }
   EXPECT_EQ(created, (std::vector<int>{1, 5, 9, 13}));
   // Outside the active range with the counter at rest the jets go.
-  ScriptSlots[kFireJet1Counter] = 0;
+  S(kFireJet1Counter) = 0;
   View(2900, 700);
   FireJetRow(2400, 2900, 7267, 332, 49, kFireJet1Counter, 23, 20);
   for (int i = 0; i < 4; ++i) EXPECT_FALSE(Alive(7267 + i));
   // The end of the rest starts the row again, nothing moving in that frame.
   View(2500, 700);
-  ScriptSlots[kFireJet1Counter] = 23 + 20 + 72;
+  S(kFireJet1Counter) = 23 + 20 + 72;
   FireJetRow(2400, 2900, 7267, 332, 49, kFireJet1Counter, 23, 20);
-  EXPECT_EQ(ScriptSlots[kFireJet1Counter], 0);
+  EXPECT_EQ(S(kFireJet1Counter), 0);
   // The left-hand row drifts 2 pixels left a frame without falling.
   ResetSpriteTable();
-  ScriptSlots[kFireJetLeftCounter] = 0;
+  S(kFireJetLeftCounter) = 0;
   FireJetRowLeft(2400, 2900, 7291, 342, 46, kFireJetLeftCounter, 60, 20);
   const int x0 = Pixel(7291), y0 = Yof(7291);
   EXPECT_EQ(y0, 16 * 46 - 20);
@@ -333,7 +333,7 @@ TEST_F(Part2HazardTest, LavaBallBurstsAfterItsTableRunsOut) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "table " << c.table);
     ResetSpriteTable();
-    ScriptSlots[kLavaBall1] = 0;
+    S(kLavaBall1) = 0;
     auto call = [&] {
       LavaBall({.x1 = 1800,
                 .x2 = 2800,
@@ -357,25 +357,25 @@ TEST_F(Part2HazardTest, LavaBallBurstsAfterItsTableRunsOut) {
     EXPECT_TRUE(Alive(7668));
     call();
     EXPECT_FALSE(Alive(7668));
-    EXPECT_EQ(ScriptSlots[kLavaBall1], -30);
+    EXPECT_EQ(S(kLavaBall1), -30);
   }
 }
 
 TEST_F(Part2HazardTest, HopArcCountsBeforeItsExtraExistsAndGoesOnFromThatCount) {
-  ScriptSlots[kCliffSpotHop] = 0;
+  S(kCliffSpotHop) = 0;
   for (int i = 0; i < 6; ++i) ExtraHopArc(19, kCliffSpotHop, 400, -1);
-  EXPECT_EQ(ScriptSlots[kCliffSpotHop], 6);
+  EXPECT_EQ(S(kCliffSpotHop), 6);
   ASSERT_EQ(PlaceExtra(ExtraImages[19], 19, 2508, 380), 0);
   const int e = PlacedExtras[FindPlacedExtra(19)].sprite;
   std::vector<int> ys;
-  while (ScriptSlots[kCliffSpotHop] >= 0 && ys.size() < 40) {
+  while (S(kCliffSpotHop) >= 0 && ys.size() < 40) {
     ExtraHopArc(19, kCliffSpotHop, 400, -1);
     ys.push_back(SpriteY[e]);
   }
   // K 7: -2; 8..10: -1; 11..13: +1; then +2 to the floor.
   EXPECT_EQ((std::vector<int>(ys.begin(), ys.begin() + 8)), (std::vector<int>{378, 377, 376, 375, 376, 377, 378, 380}));
   EXPECT_EQ(ys.back(), 400);
-  EXPECT_EQ(ScriptSlots[kCliffSpotHop], -1);
+  EXPECT_EQ(S(kCliffSpotHop), -1);
 }
 
 TEST_F(Part2HazardTest, ThrowingCrabBurstsAgainstTheHeroIntoThreeShells) {
@@ -416,11 +416,11 @@ TEST_F(Part2HazardTest, ThrowingCrabBurstsAgainstTheHeroIntoThreeShells) {
   SpriteX[FindSprite(7001)] = HeroX();
   SpriteY[FindSprite(7001)] = EdgeYAbsPos + 89;
   call();
-  EXPECT_EQ(ScriptSlots[kPart3Crab2State], 2);
+  EXPECT_EQ(S(kPart3Crab2State), 2);
   for (int k : {7010, 7011, 7012}) EXPECT_TRUE(Alive(k));
   EXPECT_FALSE(Alive(7001));
   // A shot kill (state -1) leaves the crab alone for good.
-  ScriptSlots[kPart3Crab2State] = -1;
+  S(kPart3Crab2State) = -1;
   Reap();
   call();
   EXPECT_FALSE(Alive(7001));

@@ -63,12 +63,12 @@ struct CliffWatch : vpc::HostSink {
     player.OnRetrace(retrace);
     const int n = int(retrace);
     if (n == 20) lives_at_start = Lives;
-    if (ScriptSlots[kCliffSpot] == 1 && spot_at < 0) spot_at = n;
+    if (S(kCliffSpot) == 1 && spot_at < 0) spot_at = n;
     if (ExtraNotCarried(35) == 0 && air_at < 0) {
       air_at = n;
       air_timer = ExtraTimer;
     }
-    if (ScriptSlots[kWallSwitch] == 1 && switch_at < 0) {
+    if (S(kWallSwitch) == 1 && switch_at < 0) {
       switch_at = n;
       switch_x = EdgeXAbsPos;
       switch_y = EdgeYAbsPos;
@@ -163,13 +163,13 @@ struct ArenaWatch : vpc::HostSink {
     player.OnRetrace(retrace);
     const int n = int(retrace);
     if (n == 20) lives_at_start = Lives;
-    if (ScriptSlots[kArena] == -1 && freeze_at < 0) {
+    if (S(kArena) == -1 && freeze_at < 0) {
       freeze_at = n;
       frozen_limit = CameraLeftLimit;
     }
-    if (ScriptSlots[kBottleHits] < 0 && wreck_at < 0) wreck_at = n;
-    if (ScriptSlots[kArenaKey] == -1 && key_at < 0) key_at = n;
-    if (ScriptSlots[kArena] == -2 && release_at < 0) {
+    if (S(kBottleHits) < 0 && wreck_at < 0) wreck_at = n;
+    if (S(kArenaKey) == -1 && key_at < 0) key_at = n;
+    if (S(kArena) == -2 && release_at < 0) {
       release_at = n;
       released_limit = CameraLeftLimit;
     }
@@ -178,17 +178,16 @@ struct ArenaWatch : vpc::HostSink {
       water_x = EdgeXAbsPos;
       water_y = EdgeYAbsPos;
     }
-    if (ScriptSlots[kKeyGaugeStep] > 0 && gauge_at < 0) gauge_at = n;
-    if (ScriptSlots[kKeyGaugeStep] == -1 && gauge_done_at < 0) {
+    if (S(kKeyGaugeStep) > 0 && gauge_at < 0) gauge_at = n;
+    if (S(kKeyGaugeStep) == -1 && gauge_done_at < 0) {
       gauge_done_at = n;
       key_after_gauge = ExtraNotCarried(15) == 0;
     }
     if (Level5Checkpoint == 7 && checkpoint7_at < 0) checkpoint7_at = n;
     if (FindSprite(7682) >= 0 && checkpoint7_at > 0 && rs_shot_at < 0) rs_shot_at = n;
     for (int k = 0; k < 3; ++k)
-      if (ScriptSlots[kCharge1 + k] == -1 && charge_at[k] < 0) charge_at[k] = n;
-    if (ScriptSlots[kChargeColumn1] == -1 && ScriptSlots[kChargeColumn1 + 1] == -1 &&
-        ScriptSlots[kChargeColumn1 + 2] == -1 && columns_at < 0)
+      if (S(kCharge1 + k) == -1 && charge_at[k] < 0) charge_at[k] = n;
+    if (S(kChargeColumn1) == -1 && S(kChargeColumn1 + 1) == -1 && S(kChargeColumn1 + 2) == -1 && columns_at < 0)
       columns_at = n;
     if (LEVELPART == 3 && part3_at < 0) {
       part3_at = n;

@@ -72,7 +72,7 @@ void Arena(int x = 1000, int y = 1000, int pause = 50) {
 }
 
 TEST_F(Part3CreatureTest, ArenaSwarmSwimsOutTurnsAtStep81AndPausesBehindItsStart) {
-  ScriptSlots[kArenaSwarmHits] = 0;
+  S(kArenaSwarmHits) = 0;
   Arena();
   ASSERT_TRUE(Alive(7720));
   EXPECT_EQ(Yof(7720), 1000);
@@ -82,9 +82,9 @@ TEST_F(Part3CreatureTest, ArenaSwarmSwimsOutTurnsAtStep81AndPausesBehindItsStart
   for (int frame = 2; frame <= 80; ++frame) {
     Arena();
     xs.push_back(Xof(7720));
-    ASSERT_EQ(Yof(7720), FishWaveY(1000, ScriptSlots[kLeaderStep])) << frame;
-    if (ScriptSlots[kLeaderStep] == 10) {
-      EXPECT_EQ(ScriptSlots[kFollower1Step], 1) << "follower 1 starts at the leader's step 10";
+    ASSERT_EQ(Yof(7720), FishWaveY(1000, S(kLeaderStep))) << frame;
+    if (S(kLeaderStep) == 10) {
+      EXPECT_EQ(S(kFollower1Step), 1) << "follower 1 starts at the leader's step 10";
     }
   }
   EXPECT_LT(xs.back(), xs.front());
@@ -92,7 +92,7 @@ TEST_F(Part3CreatureTest, ArenaSwarmSwimsOutTurnsAtStep81AndPausesBehindItsStart
   EXPECT_EQ(SpriteHeight[FindSprite(7723)], 13);
   // Step 81: back to y0, the turned images, step 82 skipped.
   Arena();
-  EXPECT_EQ(ScriptSlots[kLeaderStep], 82);
+  EXPECT_EQ(S(kLeaderStep), 82);
   EXPECT_EQ(Yof(7720), 1000);
   EXPECT_TRUE(Shows(7720, "FISK-5"));
   const int turned = Xof(7720);
@@ -103,13 +103,13 @@ TEST_F(Part3CreatureTest, ArenaSwarmSwimsOutTurnsAtStep81AndPausesBehindItsStart
   EXPECT_GT(Xof(7720), turned);
   // Killed once back past its start, the step then minus the pause.
   int frames = 0;
-  while (ScriptSlots[kLeaderStep] > 0 && frames++ < 400) Arena();
-  EXPECT_EQ(ScriptSlots[kLeaderStep], -50);
+  while (S(kLeaderStep) > 0 && frames++ < 400) Arena();
+  EXPECT_EQ(S(kLeaderStep), -50);
   EXPECT_NE(SpriteRemoval[FindSprite(7720)], -1);
 }
 
 TEST_F(Part3CreatureTest, ArenaSwarmBurstsFromItsEighthHitAndHurtsOnlyWhileAlive) {
-  ScriptSlots[kArenaSwarmHits] = 0;
+  S(kArenaSwarmHits) = 0;
   for (int i = 0; i < 30; ++i) Arena();
   ASSERT_TRUE(Alive(7721) && Alive(7722));
   // Contact: 25 once a frame, however many fish touch.
@@ -123,10 +123,10 @@ TEST_F(Part3CreatureTest, ArenaSwarmBurstsFromItsEighthHitAndHurtsOnlyWhileAlive
   EdgeYAbsPos = hy;
   // The eighth hit: the leader bursts in the same frame.
   ShowEnemyBar();
-  ScriptSlots[kArenaSwarmHits] = 8;
+  S(kArenaSwarmHits) = 8;
   const int lx = Xof(7720), ly = Yof(7720);
   Arena();
-  EXPECT_EQ(ScriptSlots[kArenaSwarmHits], -2);
+  EXPECT_EQ(S(kArenaSwarmHits), -2);
   EXPECT_EQ(EnemyEnergy, -9999);  // hidden
   ASSERT_TRUE(Alive(210));
   EXPECT_EQ(Xof(210), lx);
@@ -137,7 +137,7 @@ TEST_F(Part3CreatureTest, ArenaSwarmBurstsFromItsEighthHitAndHurtsOnlyWhileAlive
     int value, explosion, fish;
   } steps[] = {{-6, 211, 7721}, {-10, 212, 7722}, {-13, 213, 7723}, {-16, 214, 7724}};
   for (const Step& s : steps) {
-    while (ScriptSlots[kArenaSwarmHits] > s.value) {
+    while (S(kArenaSwarmHits) > s.value) {
       EXPECT_FALSE(Alive(s.explosion)) << s.value;
       Arena();
     }
@@ -145,11 +145,11 @@ TEST_F(Part3CreatureTest, ArenaSwarmBurstsFromItsEighthHitAndHurtsOnlyWhileAlive
     EXPECT_FALSE(Alive(s.fish)) << s.value;
   }
   Arena();
-  EXPECT_EQ(ScriptSlots[kArenaSwarmHits], -100);
+  EXPECT_EQ(S(kArenaSwarmHits), -100);
   Reap();
   AddSprite(7720, HeroX(), HeroY());  // even a fish at the hero does nothing now
   EXPECT_EQ(Loss([] { Arena(); }), 0);
-  EXPECT_EQ(ScriptSlots[kArenaSwarmHits], -100);
+  EXPECT_EQ(S(kArenaSwarmHits), -100);
 }
 
 // ---- the pool's swarm: leader 7784, followers 7785..7790 ----
@@ -193,7 +193,7 @@ void Pool(int x = 3800, int y = 2540) {
 }
 
 TEST_F(Part3CreatureTest, PoolSwarmEndsOnlyRightOfItsLineAndLeavesFourExtras) {
-  for (int s = kPoolSwarmHits; s <= kPoolFollower6Hits; ++s) ScriptSlots[s] = 0;
+  for (Slot s = kPoolSwarmHits; s <= kPoolFollower6Hits; ++s) S(s) = 0;
   for (int i = 0; i < 40; ++i) Pool();
   ASSERT_TRUE(Alive(7790));  // follower 6 starts at 32
   EXPECT_TRUE(SpriteTargetable[FindSprite(7784)] != 0);
@@ -204,18 +204,18 @@ TEST_F(Part3CreatureTest, PoolSwarmEndsOnlyRightOfItsLineAndLeavesFourExtras) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.x);
     SpriteX[FindSprite(7784)] = c.x;
-    ScriptSlots[kPoolSwarmHits] = c.hits;
+    S(kPoolSwarmHits) = c.hits;
     PlacedExtraCount = 0;
-    ScriptSlots[kSwarmExtraDrift] = 0;
+    S(kSwarmExtraDrift) = 0;
     const int y = Yof(7784);
     Pool();
     if (!c.ends) {
-      EXPECT_EQ(ScriptSlots[kPoolSwarmHits], c.hits);
+      EXPECT_EQ(S(kPoolSwarmHits), c.hits);
       EXPECT_EQ(PlacedExtraCount, 0);
       continue;
     }
-    EXPECT_EQ(ScriptSlots[kPoolSwarmHits], -2);
-    EXPECT_EQ(ScriptSlots[kSwarmExtraDrift], -1);
+    EXPECT_EQ(S(kPoolSwarmHits), -2);
+    EXPECT_EQ(S(kSwarmExtraDrift), -1);
     ASSERT_EQ(PlacedExtraCount, 4);
     const int kinds[] = {12, 0, 41, 16};
     for (int i = 0; i < 4; ++i) {
@@ -225,24 +225,24 @@ TEST_F(Part3CreatureTest, PoolSwarmEndsOnlyRightOfItsLineAndLeavesFourExtras) {
     }
   }
   // Followers 5 and 6 burst too, with the last two keys.
-  while (ScriptSlots[kPoolSwarmHits] > -16) Pool();
+  while (S(kPoolSwarmHits) > -16) Pool();
   EXPECT_TRUE(Alive(220));
   EXPECT_TRUE(Alive(221));
   EXPECT_FALSE(Alive(7789));
   EXPECT_FALSE(Alive(7790));
   Pool();
-  EXPECT_EQ(ScriptSlots[kPoolSwarmHits], -100);
+  EXPECT_EQ(S(kPoolSwarmHits), -100);
 }
 
 TEST_F(Part3CreatureTest, PoolFollowerShotFourTimesBurstsAndStaysAway) {
-  for (int s = kPoolSwarmHits; s <= kPoolFollower6Hits; ++s) ScriptSlots[s] = 0;
+  for (Slot s = kPoolSwarmHits; s <= kPoolFollower6Hits; ++s) S(s) = 0;
   for (int i = 0; i < 20; ++i) Pool();
   ASSERT_TRUE(Alive(7786));
-  ScriptSlots[kPoolFollower2Hits] = 4;
+  S(kPoolFollower2Hits) = 4;
   const int x = Xof(7786), y = Yof(7786);
   Pool();
-  EXPECT_EQ(ScriptSlots[kPoolFollower2Hits], -1);
-  ASSERT_TRUE(Alive(202 + kPoolFollower2Step - kPoolSwarmLeaderStep));
+  EXPECT_EQ(S(kPoolFollower2Hits), -1);
+  ASSERT_TRUE(Alive(202 + (kPoolFollower2Step - kPoolSwarmLeaderStep)));
   EXPECT_EQ(Xof(204), x);
   EXPECT_EQ(Yof(204), y);
   EXPECT_FALSE(Alive(7786));
@@ -250,7 +250,7 @@ TEST_F(Part3CreatureTest, PoolFollowerShotFourTimesBurstsAndStaysAway) {
   Reap();
   for (int i = 0; i < 600; ++i) Pool();
   EXPECT_FALSE(Alive(7786));
-  EXPECT_EQ(ScriptSlots[kPoolFollower2Hits], -1);
+  EXPECT_EQ(S(kPoolFollower2Hits), -1);
 }
 
 // ---- X creatures: halves 7700/7701, shot 7702 ----
@@ -285,15 +285,15 @@ TEST_F(Part3CreatureTest, XCreatureAimsItsShotByTheViewAndTheShotEndsThreeWays) 
   for (const Aim& a : aims) {
     SCOPED_TRACE(a.y);
     ResetSpriteTable();
-    for (int s = kXState; s <= kXHits; ++s) ScriptSlots[s] = 0;
+    for (Slot s = kXState; s <= kXHits; ++s) S(s) = 0;
     EdgeYAbsPos = a.y;
     Fixed();
     ASSERT_TRUE(Alive(7702));
-    EXPECT_EQ(ScriptSlots[kXShot], a.direction);
+    EXPECT_EQ(S(kXShot), a.direction);
     EXPECT_EQ(Xof(7702), 602);
     EXPECT_EQ(Yof(7702), 330);
     EXPECT_FALSE(Alive(7700));  // the call ended with the shot
-    EXPECT_EQ(ScriptSlots[kXState], 0);
+    EXPECT_EQ(S(kXState), 0);
   }
   EdgeYAbsPos = 300;
   // Shot down by the hero, at the hero, off screen.
@@ -305,13 +305,13 @@ TEST_F(Part3CreatureTest, XCreatureAimsItsShotByTheViewAndTheShotEndsThreeWays) 
   for (const End& e : ends) {
     SCOPED_TRACE(e.direction * 10 + e.at_hero);
     ResetSpriteTable();
-    ScriptSlots[kXState] = 0;
-    ScriptSlots[kXShot] = e.direction;
+    S(kXState) = 0;
+    S(kXShot) = e.direction;
     AddSprite(7700, 600, 320, 20, 40);
     AddSprite(7701, 610, 320, 20, 40);
     AddSprite(7702, e.at_hero ? HeroX() + 3 : e.on_screen ? EdgeXAbsPos + 150 : 5000, HeroY(), 16, 16);
     EXPECT_EQ(Loss([] { Fixed(); }), e.loss);
-    EXPECT_EQ(ScriptSlots[kXShot], e.slot);
+    EXPECT_EQ(S(kXShot), e.slot);
     EXPECT_EQ(Alive(7702), e.slot > 0);
     EXPECT_EQ(Alive(205), e.slot == -10);
   }
@@ -324,19 +324,19 @@ TEST_F(Part3CreatureTest, XCreatureDiesInNineBurstsAfterItsFifthHit) {
   for (bool in_flight : {true, false}) {
     SCOPED_TRACE(in_flight);
     ResetSpriteTable();
-    for (int s = kXState; s <= kXHits; ++s) ScriptSlots[s] = 0;
+    for (Slot s = kXState; s <= kXHits; ++s) S(s) = 0;
     Fixed();  // the shot
     Fixed();  // the halves
     ASSERT_TRUE(Alive(7700) && Alive(7701));
-    ScriptSlots[kXHits] = 5;
+    S(kXHits) = 5;
     if (in_flight) {
       SpriteX[FindSprite(7702)] = HeroX() + 40;  // on its way to the hero
       SpriteY[FindSprite(7702)] = HeroY();
-      ScriptSlots[kXShot] = 2;  // level
+      S(kXShot) = 2;  // level
     } else {
       KillSprite(7702);
       Reap();
-      ScriptSlots[kXShot] = -1;  // ready again in this frame
+      S(kXShot) = -1;  // ready again in this frame
     }
     std::vector<int> bursts;
     int shot_loss = 0;
@@ -358,8 +358,8 @@ TEST_F(Part3CreatureTest, XCreatureDiesInNineBurstsAfterItsFifthHit) {
     for (int key = 230; key <= 234; ++key)
       if (FindSprite(key) >= 0) bursts.push_back(key);
     EXPECT_EQ(bursts, (std::vector<int>{230, 231, 232, 233, 234, 230, 231, 232, 233}));
-    EXPECT_EQ(ScriptSlots[kXState], -1);
-    EXPECT_EQ(ScriptSlots[kXHits], 0);
+    EXPECT_EQ(S(kXState), -1);
+    EXPECT_EQ(S(kXHits), 0);
     EXPECT_EQ(shot_loss, in_flight ? 400 : 0);
     // Dead for good: no new halves, no new shot.
     for (int i = 0; i < 20; ++i) Fixed();
@@ -369,8 +369,8 @@ TEST_F(Part3CreatureTest, XCreatureDiesInNineBurstsAfterItsFifthHit) {
 }
 
 TEST_F(Part3CreatureTest, XCreaturePicturesChangeEveryFiveFramesAndItsTouchCosts30) {
-  for (int s = kXState; s <= kXHits; ++s) ScriptSlots[s] = 0;
-  ScriptSlots[kXShot] = -1000;  // no shot in this test
+  for (Slot s = kXState; s <= kXHits; ++s) S(s) = 0;
+  S(kXShot) = -1000;  // no shot in this test
   Fixed();
   ASSERT_TRUE(Alive(7700) && Alive(7701));
   const char* left[] = {"X-1a", "X-2a", "X-3a", "X-4a"};
@@ -410,8 +410,8 @@ void Chaser() {
 }
 
 TEST_F(Part3CreatureTest, ChasingXCreatureShootsFromWhereItIsAndSwimsToAndFroAroundTheView) {
-  for (int s = kXState; s <= kXShotDir; ++s) ScriptSlots[s] = 0;
-  ScriptSlots[kXDir] = 1;
+  for (Slot s = kXState; s <= kXShotDir; ++s) S(s) = 0;
+  S(kXDir) = 1;
   Chaser();
   EXPECT_FALSE(Alive(7702));  // no shot before the halves exist
   ASSERT_TRUE(Alive(7700));
@@ -424,34 +424,34 @@ TEST_F(Part3CreatureTest, ChasingXCreatureShootsFromWhereItIsAndSwimsToAndFroAro
     SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy);
     KillSprite(7702);
     Reap();
-    ScriptSlots[kXShot] = 0;
-    ScriptSlots[kXState] = 0;
+    S(kXShot) = 0;
+    S(kXState) = 0;
     SpriteX[FindSprite(7700)] = EdgeXAbsPos + c.dx;
     SpriteY[FindSprite(7700)] = EdgeYAbsPos + c.dy;
     Chaser();
     ASSERT_TRUE(Alive(7702));
-    EXPECT_EQ(ScriptSlots[kXShotDir], c.horizontal);
-    EXPECT_EQ(ScriptSlots[kXShot], c.vertical);
+    EXPECT_EQ(S(kXShotDir), c.horizontal);
+    EXPECT_EQ(S(kXShot), c.vertical);
     EXPECT_EQ(Xof(7702), EdgeXAbsPos + c.dx + 7);
     EXPECT_EQ(Yof(7702), EdgeYAbsPos + c.dy + 10);
   }
   // The turns: right until beyond X + 159, left until below X - 28.
-  ScriptSlots[kXShot] = -1000;
-  ScriptSlots[kXDir] = 1;
+  S(kXShot) = -1000;
+  S(kXDir) = 1;
   SpriteX[FindSprite(7700)] = EdgeXAbsPos + 150;
   int frames = 0;
-  while (ScriptSlots[kXDir] == 1 && frames++ < 100) Chaser();
+  while (S(kXDir) == 1 && frames++ < 100) Chaser();
   EXPECT_GT(Xof(7700), EdgeXAbsPos + 159);
   EXPECT_LE(Xof(7700), EdgeXAbsPos + 159 + 3);
-  while (ScriptSlots[kXDir] == 0 && frames++ < 300) Chaser();
+  while (S(kXDir) == 0 && frames++ < 300) Chaser();
   EXPECT_LT(Xof(7700), EdgeXAbsPos - 28);
   EXPECT_GE(Xof(7700), EdgeXAbsPos - 28 - 3);
-  EXPECT_EQ(Yof(7700), FishWaveY(340, ScriptSlots[kXWave]));
+  EXPECT_EQ(Yof(7700), FishWaveY(340, S(kXWave)));
   EXPECT_EQ(Yof(7701), Yof(7700));
   // Touching the halves costs nothing.
   SpriteX[FindSprite(7700)] = HeroX();
   SpriteY[FindSprite(7700)] = HeroY();
-  ScriptSlots[kXDir] = 2;  // standing still
+  S(kXDir) = 2;  // standing still
   EXPECT_EQ(Loss([] { Chaser(); }), 0);
 }
 
@@ -480,7 +480,7 @@ void Hole() {
 }
 
 TEST_F(Part3CreatureTest, MorayFromHoleWaitsForTheHerosOwnXAndPassesFiveTimesBeforeItsLongPause) {
-  for (int s = kMorayState; s <= kMorayHits; ++s) ScriptSlots[s] = 0;
+  for (Slot s = kMorayState; s <= kMorayHits; ++s) S(s) = 0;
   struct Case {
     int view_x, veh;
     bool starts;
@@ -488,7 +488,7 @@ TEST_F(Part3CreatureTest, MorayFromHoleWaitsForTheHerosOwnXAndPassesFiveTimesBef
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.view_x << "+" << c.veh);
     ResetSpriteTable();
-    ScriptSlots[kMorayState] = 0;
+    S(kMorayState) = 0;
     EdgeXAbsPos = c.view_x;
     AddVehX = c.veh;
     Hole();
@@ -498,7 +498,7 @@ TEST_F(Part3CreatureTest, MorayFromHoleWaitsForTheHerosOwnXAndPassesFiveTimesBef
   EdgeXAbsPos = 700;
   EdgeYAbsPos = 300;
   ResetSpriteTable();
-  ScriptSlots[kMorayState] = 0;
+  S(kMorayState) = 0;
   Hole();
   ASSERT_TRUE(Alive(7760));
   EXPECT_EQ(Yof(7760), 1000);
@@ -506,47 +506,47 @@ TEST_F(Part3CreatureTest, MorayFromHoleWaitsForTheHerosOwnXAndPassesFiveTimesBef
   int frames = 0;
   while (!Alive(7761) && frames++ < 100) Hole();
   EXPECT_EQ(Yof(7761), 998);
-  EXPECT_EQ(ScriptSlots[kMorayState], 41);
-  while (ScriptSlots[kMorayLeave] == 0 && frames++ < 200) Hole();
+  EXPECT_EQ(S(kMorayState), 41);
+  while (S(kMorayLeave) == 0 && frames++ < 200) Hole();
   EXPECT_EQ(Yof(7760), 898);  // leaving from the top y
-  while (ScriptSlots[kMorayState] >= 0 && frames++ < 300) Hole();
-  EXPECT_EQ(ScriptSlots[kMorayState], -20);
-  EXPECT_EQ(ScriptSlots[kMorayCycle], 1);
+  while (S(kMorayState) >= 0 && frames++ < 300) Hole();
+  EXPECT_EQ(S(kMorayState), -20);
+  EXPECT_EQ(S(kMorayCycle), 1);
   // Four more passes (each waits for its pause), then the long pause.
   for (int pass = 2; pass <= 5; ++pass) {
     Reap();
-    while (ScriptSlots[kMorayState] < 0) Hole();
-    while (ScriptSlots[kMorayState] >= 0 && frames++ < 2000) Hole();
+    while (S(kMorayState) < 0) Hole();
+    while (S(kMorayState) >= 0 && frames++ < 2000) Hole();
   }
-  EXPECT_EQ(ScriptSlots[kMorayState], -150);
-  EXPECT_EQ(ScriptSlots[kMorayCycle], 0);
+  EXPECT_EQ(S(kMorayState), -150);
+  EXPECT_EQ(S(kMorayCycle), 0);
 }
 
 TEST_F(Part3CreatureTest, MorayDiesAtItsSixthHitForGoodAndTheBandsResetItsPause) {
-  for (int s = kMorayState; s <= kMorayHits; ++s) ScriptSlots[s] = 0;
+  for (Slot s = kMorayState; s <= kMorayHits; ++s) S(s) = 0;
   EdgeXAbsPos = 700;
   for (int i = 0; i < 30; ++i) Hole();
   ASSERT_TRUE(Alive(7760));
-  ScriptSlots[kMorayHits] = 5;
+  S(kMorayHits) = 5;
   Hole();
-  EXPECT_EQ(ScriptSlots[kMorayHits], 5);
-  ScriptSlots[kMorayHits] = 6;
+  EXPECT_EQ(S(kMorayHits), 5);
+  S(kMorayHits) = 6;
   const int hx = Xof(7760), hy = Yof(7760);
   Hole();
-  EXPECT_EQ(ScriptSlots[kMorayHits], -1);
+  EXPECT_EQ(S(kMorayHits), -1);
   EXPECT_FALSE(Alive(7760));
   ASSERT_TRUE(Alive(242));
   EXPECT_EQ(Xof(242), hx + 4);
   EXPECT_EQ(Yof(242), hy + 30);
   // Out through the bands and back: the pause and the count reset, the dead
   // moray stays dead.
-  ScriptSlots[kMorayCycle] = 3;
-  ScriptSlots[kMorayLeave] = 7;
+  S(kMorayCycle) = 3;
+  S(kMorayLeave) = 7;
   EdgeXAbsPos = 2;
   Hole();
-  EXPECT_EQ(ScriptSlots[kMorayState], -10);
-  EXPECT_EQ(ScriptSlots[kMorayLeave], 0);
-  EXPECT_EQ(ScriptSlots[kMorayCycle], 0);
+  EXPECT_EQ(S(kMorayState), -10);
+  EXPECT_EQ(S(kMorayLeave), 0);
+  EXPECT_EQ(S(kMorayCycle), 0);
   EdgeXAbsPos = 700;
   Reap();
   for (int i = 0; i < 40; ++i) Hole();
@@ -576,9 +576,9 @@ void Ceiling() {
 }
 
 TEST_F(Part3CreatureTest, MorayFromCeilingComesDownTailFirstAndLeavesAtTheBottom) {
-  for (int s = kMorayState; s <= kMorayHits; ++s) ScriptSlots[s] = 0;
+  for (Slot s = kMorayState; s <= kMorayHits; ++s) S(s) = 0;
   EdgeXAbsPos = 700;
-  ScriptSlots[kMorayDelay] = -3;  // the delay holds it after the trigger
+  S(kMorayDelay) = -3;  // the delay holds it after the trigger
   Ceiling();
   Ceiling();
   Ceiling();
@@ -590,11 +590,11 @@ TEST_F(Part3CreatureTest, MorayFromCeilingComesDownTailFirstAndLeavesAtTheBottom
   int frames = 0;
   while (!Alive(7760) && frames++ < 100) Ceiling();
   EXPECT_EQ(Yof(7760), 461 + 2);
-  while (ScriptSlots[kMorayLeave] == 0 && frames++ < 200) Ceiling();
+  while (S(kMorayLeave) == 0 && frames++ < 200) Ceiling();
   EXPECT_EQ(Yof(7761) + 15, 596 + 2);
   EXPECT_EQ(SpriteClipRow[FindSprite(7761)][0], 15);
-  while (ScriptSlots[kMorayState] >= 0 && frames++ < 300) Ceiling();
-  EXPECT_EQ(ScriptSlots[kMorayState], -20);
+  while (S(kMorayState) >= 0 && frames++ < 300) Ceiling();
+  EXPECT_EQ(S(kMorayState), -20);
   EXPECT_FALSE(Alive(7760));
   EXPECT_FALSE(Alive(7761));
 }

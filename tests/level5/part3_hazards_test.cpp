@@ -58,8 +58,8 @@ void Swimmer() {
 }
 
 TEST_F(Part3HazardTest, SwimmerDropsABombAtEachDropXOnlyWhileThatBombIsGone) {
-  ScriptSlots[kSwimmerDir] = 0;
-  ScriptSlots[kSwimmerPause] = 0;
+  S(kSwimmerDir) = 0;
+  S(kSwimmerPause) = 0;
   Swimmer();
   ASSERT_TRUE(Alive(7770));
   EXPECT_EQ(Xof(7770), 504);  // nothing more in its first frame
@@ -71,7 +71,7 @@ TEST_F(Part3HazardTest, SwimmerDropsABombAtEachDropXOnlyWhileThatBombIsGone) {
       const bool alive = Alive(7771 + i);
       if (alive && !seen[i]) {
         drops.push_back(Xof(7770));
-        EXPECT_EQ(ScriptSlots[kSwimmerPause], 12) << "the swimmer stands after a drop";
+        EXPECT_EQ(S(kSwimmerPause), 12) << "the swimmer stands after a drop";
       }
       seen[i] = alive;
     }
@@ -84,7 +84,7 @@ TEST_F(Part3HazardTest, SwimmerDropsABombAtEachDropXOnlyWhileThatBombIsGone) {
   ResetSpriteTable();
   AddSprite(7770, HeroX(), HeroY(), 16, 16);
   AddSprite(7772, HeroX(), HeroY(), 16, 16);
-  ScriptSlots[kSwimmerPause] = 5;
+  S(kSwimmerPause) = 5;
   EXPECT_EQ(Loss([] { Swimmer(); }), 500);
   EXPECT_FALSE(Alive(7772));
   EXPECT_TRUE(Alive(251));
@@ -118,7 +118,7 @@ void Octopus() {
 }
 
 TEST_F(Part3HazardTest, OctopusGrowsInSixFramesAndAgainTenFramesAfterItsDeath) {
-  for (int s = kGrowXDir; s <= kGrowEmerge; ++s) ScriptSlots[s] = 0;
+  for (Slot s = kGrowXDir; s <= kGrowEmerge; ++s) S(s) = 0;
   Octopus();
   ASSERT_TRUE(Alive(7142));
   EXPECT_EQ(Xof(7142), 700);
@@ -131,19 +131,19 @@ TEST_F(Part3HazardTest, OctopusGrowsInSixFramesAndAgainTenFramesAfterItsDeath) {
     EXPECT_EQ(SpriteImage[FindSprite(7142)], ImageSlots[krak7 - n]) << n;
     EXPECT_EQ(Xof(7142), 700) << "it only grows";
   }
-  EXPECT_EQ(ScriptSlots[kGrowEmerge], 7);
+  EXPECT_EQ(S(kGrowEmerge), 7);
   // Now a bouncing octopus; its death brings the regrowth ten frames on.
-  ScriptSlots[kGrowHits] = -1;
+  S(kGrowHits) = -1;
   KillSprite(7142);
   Reap();
   Octopus();
-  EXPECT_EQ(ScriptSlots[kGrowEmerge], -9);
-  EXPECT_EQ(ScriptSlots[kGrowHits], 0);
+  EXPECT_EQ(S(kGrowEmerge), -9);
+  EXPECT_EQ(S(kGrowHits), 0);
   for (int i = 0; i < 9; ++i) Octopus();
   EXPECT_FALSE(Alive(7142));
   Octopus();
   EXPECT_TRUE(Alive(7142));
-  EXPECT_EQ(ScriptSlots[kGrowEmerge], 1);
+  EXPECT_EQ(S(kGrowEmerge), 1);
 }
 
 // Lightning pair 7774/7775 rising from y 3300 to 3250, with its state and gate.
@@ -165,8 +165,8 @@ void Lightning() {
 }
 
 TEST_F(Part3HazardTest, LightningRisesBurstsAtItsTopAndAGateOfMinusOneKeepsItOff) {
-  ScriptSlots[kLightningSlot] = 0;
-  ScriptSlots[kGateSlot] = 0;
+  S(kLightningSlot) = 0;
+  S(kGateSlot) = 0;
   Lightning();
   ASSERT_TRUE(Alive(7774) && Alive(7775));
   EXPECT_EQ(Yof(7774), 3299);
@@ -174,37 +174,37 @@ TEST_F(Part3HazardTest, LightningRisesBurstsAtItsTopAndAGateOfMinusOneKeepsItOff
   EXPECT_EQ(SpriteFineX[FindSprite(7775)], 2);
   EXPECT_EQ(SpriteWidth[FindSprite(7774)], 24);
   int frames = 1;
-  while (ScriptSlots[kLightningSlot] >= 0 && frames < 100) {
+  while (S(kLightningSlot) >= 0 && frames < 100) {
     Lightning();
     ++frames;
   }
   EXPECT_EQ(frames, 51);  // from 3300 to above 3250, a line a frame
-  EXPECT_EQ(ScriptSlots[kLightningSlot], -40);
+  EXPECT_EQ(S(kLightningSlot), -40);
   EXPECT_TRUE(Alive(254) && Alive(255));
   EXPECT_FALSE(Alive(7774));
   // The gate: a pausing pair stays off; a rising pair finishes its rise.
-  ScriptSlots[kGateSlot] = -1;
+  S(kGateSlot) = -1;
   for (int i = 0; i < 100; ++i) Lightning();
-  EXPECT_EQ(ScriptSlots[kLightningSlot], -40);
-  ScriptSlots[kGateSlot] = 0;
+  EXPECT_EQ(S(kLightningSlot), -40);
+  S(kGateSlot) = 0;
   Reap();
   for (int i = 0; i < 41; ++i) Lightning();
   EXPECT_TRUE(Alive(7774));
-  ScriptSlots[kGateSlot] = -1;
+  S(kGateSlot) = -1;
   frames = 0;
-  while (ScriptSlots[kLightningSlot] >= 0 && frames++ < 100) Lightning();
-  EXPECT_EQ(ScriptSlots[kLightningSlot], -40);
+  while (S(kLightningSlot) >= 0 && frames++ < 100) Lightning();
+  EXPECT_EQ(S(kLightningSlot), -40);
 }
 
 TEST_F(Part3HazardTest, MineSplintersBurstFlyUpAndEnd) {
-  ScriptSlots[kSplintersSlot] = 1;
+  S(kSplintersSlot) = 1;
   MineSplinters(7776, 7777, 7778, 7779, 1750, 3150, 256, 257, kSplintersSlot);
   ASSERT_TRUE(Alive(256));
   EXPECT_EQ(Xof(256), 1746);
   EXPECT_EQ(Yof(257), 3152);
-  ScriptSlots[kSplintersSlot] = 2;  // the script's step after the blocks
+  S(kSplintersSlot) = 2;  // the script's step after the blocks
   MineSplinters(7776, 7777, 7778, 7779, 1750, 3150, 256, 257, kSplintersSlot);
-  EXPECT_EQ(ScriptSlots[kSplintersSlot], 3);
+  EXPECT_EQ(S(kSplintersSlot), 3);
   const int at[4][2] = {{1746, 3146}, {1750, 3150}, {1752, 3153}, {1754, 3157}};
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(Xof(7776 + i), at[i][0]);
@@ -215,11 +215,11 @@ TEST_F(Part3HazardTest, MineSplintersBurstFlyUpAndEnd) {
   EXPECT_EQ(Loss([] { MineSplinters(7776, 7777, 7778, 7779, 1750, 3150, 256, 257, kSplintersSlot); }), 30);
   EXPECT_EQ(Yof(7776), 3141);
   int frames = 0;
-  while (ScriptSlots[kSplintersSlot] == 3 && frames++ < 200) {
+  while (S(kSplintersSlot) == 3 && frames++ < 200) {
     MineSplinters(7776, 7777, 7778, 7779, 1750, 3150, 256, 257, kSplintersSlot);
     Reap();
   }
-  EXPECT_EQ(ScriptSlots[kSplintersSlot], -1);
+  EXPECT_EQ(S(kSplintersSlot), -1);
 }
 
 TEST_F(Part3HazardTest, PathFollowerWaitsForEachMineInTurnAndWalksItsThreeLegs) {
@@ -228,41 +228,41 @@ TEST_F(Part3HazardTest, PathFollowerWaitsForEachMineInTurnAndWalksItsThreeLegs) 
   EXPECT_EQ(Level5Part3Path[2].count, 35);
   EdgeXAbsPos = 1700;
   EdgeYAbsPos = 3050;
-  for (int s = kMineASlot; s <= kFollowerSlot; ++s) ScriptSlots[s] = 0;
+  for (Slot s = kMineASlot; s <= kFollowerSlot; ++s) S(s) = 0;
   auto follow = [] { PathFollower(kMineASlot, kMineBSlot, kMineCSlot, 7780, 0, 0, kFollowerSlot); };
   // Mines 2 and 3 going off first change nothing: it waits for mine 1.
-  ScriptSlots[kMineBSlot] = ScriptSlots[kMineCSlot] = 1;
+  S(kMineBSlot) = S(kMineCSlot) = 1;
   for (int i = 0; i < 5; ++i) follow();
   EXPECT_FALSE(Alive(7780));
-  ScriptSlots[kMineBSlot] = ScriptSlots[kMineCSlot] = 0;
-  ScriptSlots[kMineASlot] = 1;
+  S(kMineBSlot) = S(kMineCSlot) = 0;
+  S(kMineASlot) = 1;
   std::vector<int> counters;
   for (int i = 0; i < 40; ++i) {
-    counters.push_back(ScriptSlots[kFollowerSlot]);
+    counters.push_back(S(kFollowerSlot));
     follow();
   }
   ASSERT_EQ(counters.size(), 40u);
   EXPECT_EQ(std::vector<int>(counters.begin(), counters.begin() + 3), (std::vector<int>{0, 2, 4}));
   EXPECT_EQ(counters[25], 49);
-  EXPECT_EQ(ScriptSlots[kFollowerSlot], 51);  // waiting for mine 2
+  EXPECT_EQ(S(kFollowerSlot), 51);  // waiting for mine 2
   EXPECT_EQ(Xof(7780), 1748);
   EXPECT_EQ(Yof(7780), 3122);  // the last point of leg 1
-  ScriptSlots[kMineBSlot] = 1;
+  S(kMineBSlot) = 1;
   for (int i = 0; i < 40; ++i) follow();
-  EXPECT_EQ(ScriptSlots[kFollowerSlot], 80);
+  EXPECT_EQ(S(kFollowerSlot), 80);
   EXPECT_EQ(Yof(7780), 3155);  // the last point of leg 2
-  ScriptSlots[kMineCSlot] = 1;
+  S(kMineCSlot) = 1;
   follow();
   EXPECT_EQ(Xof(7780), 1764);
   EXPECT_EQ(Yof(7780), 3154);
   EXPECT_EQ(SpriteFineX[FindSprite(7780)], 0);
   for (int i = 0; i < 34; ++i) follow();
-  EXPECT_EQ(ScriptSlots[kFollowerSlot], 115);
+  EXPECT_EQ(S(kFollowerSlot), 115);
   EXPECT_EQ(Yof(7780), 3171);
   // Then it sinks out of sight and is done.
   int frames = 0;
-  while (ScriptSlots[kFollowerSlot] >= 0 && frames++ < 500) follow();
-  EXPECT_EQ(ScriptSlots[kFollowerSlot], -1);
+  while (S(kFollowerSlot) >= 0 && frames++ < 500) follow();
+  EXPECT_EQ(S(kFollowerSlot), -1);
   EXPECT_FALSE(Alive(7780));
 }
 

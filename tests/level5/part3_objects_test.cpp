@@ -37,7 +37,7 @@ TEST_F(Part3ObjectTest, CrushersHurtInTheirFourthAndFifthClosingFramesOnlyInThei
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.vertical << " " << c.hero_offset);
     ResetSpriteTable();
-    ScriptSlots[kCrusherSlot] = 0;
+    S(kCrusherSlot) = 0;
     const int x = c.vertical ? EdgeXAbsPos + c.hero_offset : EdgeXAbsPos + 900;
     const int y = c.vertical ? EdgeYAbsPos + 900 : EdgeYAbsPos + c.hero_offset;
     auto call = [&] {
@@ -84,7 +84,7 @@ TEST_F(Part3ObjectTest, CrushersCloseFastOpenSlowlyAndStartAgain) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.vertical);
     ResetSpriteTable();
-    ScriptSlots[kCrusherSlot] = 0;
+    S(kCrusherSlot) = 0;
     auto call = [&] {
       if (c.vertical)
         VerticalCrusher({.x1 = kZone[0],
@@ -124,7 +124,7 @@ TEST_F(Part3ObjectTest, CrushersCloseFastOpenSlowlyAndStartAgain) {
     for (int i = 0; i < c.opening_frames; ++i) call();
     EXPECT_EQ(gap(), open);
     int calls = 20 + 8 + c.opening_frames;
-    while (ScriptSlots[kCrusherSlot] != 0 && calls < 500) {
+    while (S(kCrusherSlot) != 0 && calls < 500) {
       call();
       ++calls;
     }
@@ -157,36 +157,36 @@ void Piranha(int lives = 3) {
 }
 
 TEST_F(Part3ObjectTest, PiranhaComesOutAtItsRightEndPatrolsAndDiesFourTimesWithThreeLives) {
-  for (int s = kPiranha1Lives; s <= kPiranha1Hits; ++s) ScriptSlots[s] = 0;
+  for (Slot s = kPiranha1Lives; s <= kPiranha1Hits; ++s) S(s) = 0;
   Piranha();
   ASSERT_TRUE(Alive(7628));
   EXPECT_EQ(Xof(7628), 3700);
   EXPECT_EQ(SpriteHeight[FindSprite(7628)], 14);
   for (int i = 0; i < 8; ++i) Piranha();
-  EXPECT_EQ(ScriptSlots[kPiranha1Appear], -1);  // appeared (PI-L-2..PI-L-10 shown)
+  EXPECT_EQ(S(kPiranha1Appear), -1);  // appeared (PI-L-2..PI-L-10 shown)
   EXPECT_EQ(SpriteImage[FindSprite(7628)], ImageSlots[Level5Slot("PI-L-1") + 9]);
   // Patrol: left to the left x, then right again.
   int frames = 0;
-  while (ScriptSlots[kPiranha1Dir] == 0 && frames++ < 500) Piranha();
+  while (S(kPiranha1Dir) == 0 && frames++ < 500) Piranha();
   EXPECT_LE(Xof(7628), 3500);
-  while (ScriptSlots[kPiranha1Dir] == 1 && frames++ < 1000) Piranha();
+  while (S(kPiranha1Dir) == 1 && frames++ < 1000) Piranha();
   EXPECT_GE(Xof(7628), 3700);
   // Deaths: the fifth hit of a life; three comebacks, then dead for good.
   for (int death = 1; death <= 4; ++death) {
     SCOPED_TRACE(death);
-    ScriptSlots[kPiranha1Hits] = 4;
+    S(kPiranha1Hits) = 4;
     Piranha();
     EXPECT_TRUE(Alive(7628));
-    ScriptSlots[kPiranha1Hits] = 5;
+    S(kPiranha1Hits) = 5;
     Piranha();
     EXPECT_FALSE(Alive(7628));
     Reap();
     if (death == 4) {
-      EXPECT_EQ(ScriptSlots[kPiranha1Lives], -1);
+      EXPECT_EQ(S(kPiranha1Lives), -1);
       break;
     }
-    EXPECT_EQ(ScriptSlots[kPiranha1Lives], death);
-    EXPECT_EQ(ScriptSlots[kPiranha1Dir], -30);
+    EXPECT_EQ(S(kPiranha1Lives), death);
+    EXPECT_EQ(S(kPiranha1Dir), -30);
     for (int i = 0; i < 30; ++i) Piranha();
     EXPECT_FALSE(Alive(7628));  // the pause
     Piranha();
@@ -201,8 +201,8 @@ TEST_F(Part3ObjectTest, PiranhaComesOutAtItsRightEndPatrolsAndDiesFourTimesWithT
 TEST_F(Part3ObjectTest, HunterNeedsExtra30AndKillsThePiranhasInItsOrder) {
   EdgeXAbsPos = 3300;
   EdgeYAbsPos = 2400;
-  for (int s = kPiranha1Lives; s <= kPiranha5Hits; ++s) ScriptSlots[s] = 0;
-  ScriptSlots[kHunterSlot] = 0;
+  for (Slot s = kPiranha1Lives; s <= kPiranha5Hits; ++s) S(s) = 0;
+  S(kHunterSlot) = 0;
   InventoryCount = 0;
   PiranhaHunter(3200, 7627, kHunterSlot);
   EXPECT_FALSE(Alive(7627));  // not carried
@@ -221,22 +221,22 @@ TEST_F(Part3ObjectTest, HunterNeedsExtra30AndKillsThePiranhasInItsOrder) {
   std::vector<int> order;
   for (int round = 0; round < 5; ++round) {
     int frames = 0;
-    while (ScriptSlots[kHunterSlot] == 0 && frames++ < 10) PiranhaHunter(3200, 7627, kHunterSlot);
-    const int target = ScriptSlots[kHunterSlot];
+    while (S(kHunterSlot) == 0 && frames++ < 10) PiranhaHunter(3200, 7627, kHunterSlot);
+    const int target = S(kHunterSlot);
     ASSERT_GE(target, 7628);
     order.push_back(target);
-    while (ScriptSlots[kHunterSlot] != 0 && frames++ < 1000) PiranhaHunter(3200, 7627, kHunterSlot);
-    EXPECT_EQ(ScriptSlots[kPiranha1Hits + 4 * (target - kPiranha1Key)], 10);
+    while (S(kHunterSlot) != 0 && frames++ < 1000) PiranhaHunter(3200, 7627, kHunterSlot);
+    EXPECT_EQ(S(kPiranha1Hits + 4 * (target - kPiranha1Key)), 10);
     KillSprite(target);
     Reap();
   }
   EXPECT_EQ(order, (std::vector<int>{7630, 7629, 7631, 7628, 7632}));
   // All dead for good: it swims away and shows the enemy bar.
   HideEnemyBar();
-  for (int i = 0; i < 5; ++i) ScriptSlots[kPiranha1Lives + 4 * i] = -1;
+  for (int i = 0; i < 5; ++i) S(kPiranha1Lives + 4 * i) = -1;
   int frames = 0;
-  while (ScriptSlots[kHunterSlot] == 0 && frames++ < 1000) PiranhaHunter(3200, 7627, kHunterSlot);
-  EXPECT_EQ(ScriptSlots[kHunterSlot], -1);
+  while (S(kHunterSlot) == 0 && frames++ < 1000) PiranhaHunter(3200, 7627, kHunterSlot);
+  EXPECT_EQ(S(kHunterSlot), -1);
   EXPECT_NE(EnemyEnergy, -9999);
 }
 
@@ -289,7 +289,7 @@ TEST_F(Part3ObjectTest, LevelColoursFadeToBlackAndTheFirst48Stay) {
 template <class F>
 std::vector<int> Trace(int kind, Slot slot, F&& hop, int limit) {
   std::vector<int> ys;
-  for (int i = 0; i < limit && ScriptSlots[slot] >= 0; ++i) {
+  for (int i = 0; i < limit && S(slot) >= 0; ++i) {
     hop();
     ys.push_back(SpriteY[PlacedExtras[FindPlacedExtra(kind)].sprite]);
   }
@@ -302,12 +302,12 @@ TEST_F(Part3ObjectTest, ExtrasHopOutOntoTheirFloor) {
   const int sprite = PlacedExtras[FindPlacedExtra(12)].sprite;
   // The plain hop with drift 0: 4 up a frame for 4 frames, 6 down onto the
   // floor, a second hop of 2 up for 4 frames and 2 down onto the floor.
-  ScriptSlots[kHopSlot] = 0;
+  S(kHopSlot) = 0;
   const std::vector<int> plain = Trace(
       12, kHopSlot, [] { ExtraHopOut(12, 410, kHopSlot, 0); }, 100);
   EXPECT_EQ(plain,
             (std::vector<int>{396, 392, 388, 384, 390, 396, 402, 408, 410, 408, 406, 404, 402, 404, 406, 408, 410}));
-  EXPECT_EQ(ScriptSlots[kHopSlot], -1);
+  EXPECT_EQ(S(kHopSlot), -1);
   EXPECT_EQ(SpriteX[sprite], 600);
   // Short and long hops: 2 up, 1 up, 1 down, then 2 down a frame to the floor.
   struct Case {
@@ -319,7 +319,7 @@ TEST_F(Part3ObjectTest, ExtrasHopOutOntoTheirFloor) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.long_hop);
     SpriteY[sprite] = 410;
-    ScriptSlots[kShortHopSlot] = 0;
+    S(kShortHopSlot) = 0;
     const std::vector<int> ys = Trace(
         12, kShortHopSlot,
         [&] {
@@ -332,7 +332,7 @@ TEST_F(Part3ObjectTest, ExtrasHopOutOntoTheirFloor) {
   // The drift moves it sideways in every frame in which it moves.
   SpriteY[sprite] = 410;
   const int x = SpriteX[sprite];
-  ScriptSlots[kShortHopSlot] = 0;
+  S(kShortHopSlot) = 0;
   Trace(
       12, kShortHopSlot, [] { ExtraHopOutShort(12, kShortHopSlot, 410, 4); }, 100);
   EXPECT_EQ(SpriteX[sprite], x + 2 * 15);

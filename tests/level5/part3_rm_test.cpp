@@ -38,7 +38,7 @@ class RmTest : public ObjectTest {
   void SetUp() override {
     ObjectTest::SetUp();
     if (IsSkipped()) return;
-    for (int s = kRmFirstSpare; s <= kRmFirstRiseCount; ++s) ScriptSlots[s] = 0;
+    for (Slot s = kRmFirstSpare; s <= kRmFirstRiseCount; ++s) S(s) = 0;
     EdgeXAbsPos = 3200;  // in the room, out of its reach
     EdgeYAbsPos = 2700;
   }
@@ -50,18 +50,18 @@ class RmTest : public ObjectTest {
 
 TEST_F(RmTest, RisesInSixtyFramesDoingNothingElse) {
   const RmMonsterArgs a = Args(6);
-  ScriptSlots[kRmFirstHits] = 50;  // hits made now are not looked at
+  S(kRmFirstHits) = 50;  // hits made now are not looked at
   for (int i = 1; i < 60; ++i) {
     SilentRmMonster(a);
-    ASSERT_EQ(ScriptSlots[kRmFirstRiseCount], i);
+    ASSERT_EQ(S(kRmFirstRiseCount), i);
   }
   EXPECT_TRUE(Alive(7752));
-  EXPECT_EQ(ScriptSlots[kRmFirstShotCycle], 0);
-  EXPECT_EQ(ScriptSlots[kRmFirstHits], 50);
+  EXPECT_EQ(S(kRmFirstShotCycle), 0);
+  EXPECT_EQ(S(kRmFirstHits), 50);
   SilentRmMonster(a);
-  EXPECT_EQ(ScriptSlots[kRmFirstRiseCount], -1);
+  EXPECT_EQ(S(kRmFirstRiseCount), -1);
   SilentRmMonster(a);
-  EXPECT_EQ(ScriptSlots[kRmFirstHits], -1);  // now the hits count: sinking starts
+  EXPECT_EQ(S(kRmFirstHits), -1);  // now the hits count: sinking starts
 }
 
 TEST_F(RmTest, SinksAfterMoreHitsThanItsLimit) {
@@ -72,12 +72,12 @@ TEST_F(RmTest, SinksAfterMoreHitsThanItsLimit) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.limit << " " << c.hits);
     ResetSpriteTable();
-    for (int s = kRmFirstSpare; s <= kRmFirstRiseCount; ++s) ScriptSlots[s] = 0;
+    for (Slot s = kRmFirstSpare; s <= kRmFirstRiseCount; ++s) S(s) = 0;
     const RmMonsterArgs a = Args(c.limit);
     Risen(a);
-    ScriptSlots[kRmFirstHits] = c.hits;
+    S(kRmFirstHits) = c.hits;
     SilentRmMonster(a);
-    EXPECT_EQ(ScriptSlots[kRmFirstHits] < 0, c.sinks);
+    EXPECT_EQ(S(kRmFirstHits) < 0, c.sinks);
   }
 }
 
@@ -88,13 +88,13 @@ TEST_F(RmTest, TheFirstShotOfACycleFixesTheTargetForAllThree) {
   for (int i = 0; i < 10; ++i) SilentRmMonster(a);
   ASSERT_TRUE(Alive(7682));
   EXPECT_EQ(Xof(7682), 3376 + 22);
-  EXPECT_EQ(ScriptSlots[kRmFirstTargetX], 3360);
-  EXPECT_EQ(ScriptSlots[kRmFirstTargetY], 2700);
+  EXPECT_EQ(S(kRmFirstTargetX), 3360);
+  EXPECT_EQ(S(kRmFirstTargetY), 2700);
   EdgeYAbsPos = 2650;  // the hero moves; the cycle keeps the first target
   for (int i = 0; i < 20; ++i) SilentRmMonster(a);
   ASSERT_TRUE(Alive(7684));
-  EXPECT_EQ(ScriptSlots[kRmFirstTargetX], 3360);
-  EXPECT_EQ(ScriptSlots[kRmFirstTargetY], 2700);
+  EXPECT_EQ(S(kRmFirstTargetX), 3360);
+  EXPECT_EQ(S(kRmFirstTargetY), 2700);
   // The shots drift toward the target's height, above the reference line
   // 2763: up 2 lines a frame while the view is not right of x 3361.
   const int y = Yof(7684);
@@ -112,31 +112,31 @@ TEST_F(RmTest, GrabDetachesTheOverlayAndHoldsTheHeroWhileItLives) {
   EdgeYAbsPos = 2750;  // 2826 < Y + 104 < 2886
   OverlayOff = 0;
   EXPECT_EQ(Loss([&] { SilentRmMonster(a); }), 100);
-  EXPECT_EQ(ScriptSlots[kRmFirstGrab], 1);
+  EXPECT_EQ(S(kRmFirstGrab), 1);
   EXPECT_EQ(OverlayOff, 1);
   EXPECT_EQ(HeroShown, 0);
   EXPECT_EQ(JoyX, StickRightEdge);
   EXPECT_EQ(Loss([&] { SilentRmMonster(a); }), 100);
   // A sinking creature grabs no one.
-  for (int s = kRmFirstSpare; s <= kRmFirstRiseCount; ++s) ScriptSlots[s] = 0;
+  for (Slot s = kRmFirstSpare; s <= kRmFirstRiseCount; ++s) S(s) = 0;
   ResetSpriteTable();
   Risen(a);
-  ScriptSlots[kRmFirstHits] = -5;
+  S(kRmFirstHits) = -5;
   SilentRmMonster(a);
-  EXPECT_EQ(ScriptSlots[kRmFirstGrab], 0);
+  EXPECT_EQ(S(kRmFirstGrab), 0);
 }
 
 TEST_F(RmTest, OnlyTheSecondAppearanceBurstsWhileItSinks) {
   for (bool silent : {true, false}) {
     SCOPED_TRACE(silent);
     ResetSpriteTable();
-    for (int s = kRmFirstSpare; s <= kRmFirstRiseCount; ++s) ScriptSlots[s] = 0;
+    for (Slot s = kRmFirstSpare; s <= kRmFirstRiseCount; ++s) S(s) = 0;
     const RmMonsterArgs a = Args(4);
     Risen(a);
-    ScriptSlots[kRmFirstHits] = -1;
+    S(kRmFirstHits) = -1;
     std::vector<int> bursts;
     int frames = 0;
-    while (ScriptSlots[kRmFirstHits] > -100 && frames++ < 100) {
+    while (S(kRmFirstHits) > -100 && frames++ < 100) {
       silent ? SilentRmMonster(a) : RmMonster(a);
       for (int key = 212; key <= 218; ++key) {
         const int e = FindSprite(key);
@@ -145,7 +145,7 @@ TEST_F(RmTest, OnlyTheSecondAppearanceBurstsWhileItSinks) {
         RemoveSpriteAt(e);
       }
     }
-    EXPECT_EQ(ScriptSlots[kRmFirstHits], -100);
+    EXPECT_EQ(S(kRmFirstHits), -100);
     EXPECT_EQ(frames, 61);
     EXPECT_EQ(bursts.size(), silent ? 0u : 12u);
   }

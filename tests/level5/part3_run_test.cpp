@@ -45,14 +45,14 @@ struct WestHalfWatch : vpc::HostSink {
       arena_at = n;
       arena_left = CameraLeftLimit;
     }
-    if (ScriptSlots[kArenaSwarmHits] <= -100 && swarm_done_at < 0) swarm_done_at = n;
+    if (S(kArenaSwarmHits) <= -100 && swarm_done_at < 0) swarm_done_at = n;
     if (FishArenaState == 2 && released_at < 0) released_at = n;
     for (int k = 0; k < 3; ++k)
-      if (ScriptSlots[kMine1 + k] != 0 && mines_at[k] < 0) mines_at[k] = n;
-    if (ScriptSlots[kPathFollower] == -1 && follower_done_at < 0) follower_done_at = n;
+      if (S(kMine1 + k) != 0 && mines_at[k] < 0) mines_at[k] = n;
+    if (S(kPathFollower) == -1 && follower_done_at < 0) follower_done_at = n;
     if (CameraMode == 10 && dive_at < 0) dive_at = n;
-    if (ScriptSlots[kDiveClosed] == 1 && closed_at < 0) closed_at = n;
-    if (ScriptSlots[kChaser1State] < 0 && ScriptSlots[kChaser2State] < 0 && chasers_dead_at < 0) chasers_dead_at = n;
+    if (S(kDiveClosed) == 1 && closed_at < 0) closed_at = n;
+    if (S(kChaser1State) < 0 && S(kChaser2State) < 0 && chasers_dead_at < 0) chasers_dead_at = n;
     if (Level5Checkpoint == 10 && checkpoint10_at < 0) checkpoint10_at = n;
     if (n > 20) part |= 1 << LEVELPART;
     lives = Lives;
@@ -102,16 +102,16 @@ struct EastHalfWatch : vpc::HostSink {
       if (step >= 0 && step < 12) step_at[step] = n;
       last_step = step;
     }
-    if (LEVELPART == 3 && ScriptSlots[kGaugeTimer] > 0 && step >= 0 && step < 12) gauge_open_in[step] = 1;
-    if (ScriptSlots[kRmSecondHits] == -100 && rm_dead_at < 0) rm_dead_at = n;
+    if (LEVELPART == 3 && S(kGaugeTimer) > 0 && step >= 0 && step < 12) gauge_open_in[step] = 1;
+    if (S(kRmSecondHits) == -100 && rm_dead_at < 0) rm_dead_at = n;
     bool piranhas = true;
-    for (int k = 0; k < 5; ++k) piranhas = piranhas && ScriptSlots[kPiranha1Lives + 4 * k] < 0;
+    for (int k = 0; k < 5; ++k) piranhas = piranhas && S(kPiranha1Lives + 4 * k) < 0;
     if (piranhas && piranhas_dead_at < 0) piranhas_dead_at = n;
-    if (ScriptSlots[kPoolSwarmHits] <= -100 && swarm_dead_at < 0) swarm_dead_at = n;
-    if (ScriptSlots[kExtra16Taken] != 0 && ScriptSlots[kExtra41Taken] != 0 && extras_at < 0) extras_at = n;
-    if (ScriptSlots[kRsFirstState] == -100 && rs1_dead_at < 0) rs1_dead_at = n;
-    if (ScriptSlots[kGateCounter] == -1 && gate_at < 0) gate_at = n;
-    if (ScriptSlots[kRsSecondState] == -100 && rs2_dead_at < 0) rs2_dead_at = n;
+    if (S(kPoolSwarmHits) <= -100 && swarm_dead_at < 0) swarm_dead_at = n;
+    if (S(kExtra16Taken) != 0 && S(kExtra41Taken) != 0 && extras_at < 0) extras_at = n;
+    if (S(kRsFirstState) == -100 && rs1_dead_at < 0) rs1_dead_at = n;
+    if (S(kGateCounter) == -1 && gate_at < 0) gate_at = n;
+    if (S(kRsSecondState) == -100 && rs2_dead_at < 0) rs2_dead_at = n;
     if (LEVELPART == 4 && part4_at < 0) {
       part4_at = n;
       arrival_x = EdgeXAbsPos;
@@ -167,7 +167,7 @@ struct FreeSwimDeathWatch : vpc::HostSink {
       HeroFigureA = HeroFigureB = 1;
       AutoScrollDirection = 1;
       Level5ScrollStep = 2;
-      ScriptSlots[kDiveClosed] = 1;
+      S(kDiveClosed) = 1;
       HeroAlive = 0;
     }
     if (n == 200) {  // started again

@@ -56,7 +56,7 @@ TEST_F(Part3ScriptTest, FishArenaLocksOnlyOnceNoShotFliesAndTheViewHasSettled) {
   EdgeYAbsPos = 2771;
   CameraMode = 1;
   FishArenaState = 0;
-  ScriptSlots[kArenaSwarmHits] = 0;
+  S(kArenaSwarmHits) = 0;
   CameraLead = 3;
   Level5Part3Steps();
   EXPECT_EQ(FishArenaState, 0);
@@ -76,7 +76,7 @@ TEST_F(Part3ScriptTest, FishArenaLocksOnlyOnceNoShotFliesAndTheViewHasSettled) {
   EXPECT_EQ(SwimFloorY, 2809);
   EXPECT_EQ(SwimNoSink, 0);
   // Beaten: steered back to the saved view, then released.
-  ScriptSlots[kArenaSwarmHits] = -100;
+  S(kArenaSwarmHits) = -100;
   EdgeXAbsPos = 1810;
   Level5Part3Steps();
   EXPECT_EQ(JoyX, StickRightFull);
@@ -92,7 +92,7 @@ TEST_F(Part3ScriptTest, TheDiveHandsTheViewToTheScrollAndClosesTheEntrance) {
   EdgeXAbsPos = 1790;
   EdgeYAbsPos = 3201;
   CameraMode = 1;
-  ScriptSlots[kDiveClosed] = 0;
+  S(kDiveClosed) = 0;
   Level5Part3Steps();
   EXPECT_EQ(JoyX, StickRightFull);
   EXPECT_EQ(JoyY, StickDownFull);
@@ -103,10 +103,10 @@ TEST_F(Part3ScriptTest, TheDiveHandsTheViewToTheScrollAndClosesTheEntrance) {
   EXPECT_EQ(CameraMode, 10);
   EXPECT_EQ(AutoScrollDirection, 1);
   EXPECT_EQ(HeroOnLand, 1);
-  EXPECT_EQ(ScriptSlots[kDiveClosed], 0);
+  EXPECT_EQ(S(kDiveClosed), 0);
   CameraMode = 0;  // the engine's countdown has run
   Level5Part3Steps();
-  EXPECT_EQ(ScriptSlots[kDiveClosed], 1);
+  EXPECT_EQ(S(kDiveClosed), 1);
 }
 
 TEST_F(Part3ScriptTest, TheLastTeleporterLoadsTheEndRoomAndHandsOverToPartFour) {
@@ -152,30 +152,30 @@ TEST_F(Part3ScriptTest, SwarmExtrasTakenDuringTheirHopStartTheWayOn) {
   AutoScrollDirection = -99;
   EdgeXAbsPos = 3631;
   EdgeYAbsPos = 2500;
-  ScriptSlots[kPoolSwarmHits] = -100;  // the swarm is beaten
-  ScriptSlots[kSwarmExtraDrift] = -1;
+  S(kPoolSwarmHits) = -100;  // the swarm is beaten
+  S(kSwarmExtraDrift) = -1;
   PlacedExtraCount = 0;
   for (int kind : {12, 0, 41, 16}) ASSERT_GE(PlaceExtra(ExtraImages[kind], kind, 3700, 2501), 0);
   for (int frame = 0; frame < 3; ++frame) Level5Part3Steps();
-  ASSERT_GT(ScriptSlots[kExtra16Hop], 0);
-  ASSERT_GT(ScriptSlots[kExtra41Hop], 0);
+  ASSERT_GT(S(kExtra16Hop), 0);
+  ASSERT_GT(S(kExtra41Hop), 0);
   for (int kind : {16, 41}) {  // as the engine takes a lying extra
     const int p = FindPlacedExtra(kind);
     PlacedExtras[p].lying = 0;
     RequestSpriteRemoval(PlacedExtras[p].sprite);
     ASSERT_EQ(Level5TakeExtra(kind), 0);
   }
-  ASSERT_NE(ScriptSlots[kExtra16Taken], 0);
-  ASSERT_NE(ScriptSlots[kExtra41Taken], 0);
+  ASSERT_NE(S(kExtra16Taken), 0);
+  ASSERT_NE(S(kExtra41Taken), 0);
   Reap();
   int frames = 0;
   for (; frames < 200 && AutoScrollDirection != 0; ++frames) {
     Level5Part3Steps();
     Reap();
   }
-  EXPECT_EQ(ScriptSlots[kExtra16Hop], -1);
-  EXPECT_EQ(ScriptSlots[kExtra41Hop], -1);
-  EXPECT_EQ(ScriptSlots[kSwarmExtrasTimer], 1);
+  EXPECT_EQ(S(kExtra16Hop), -1);
+  EXPECT_EQ(S(kExtra41Hop), -1);
+  EXPECT_EQ(S(kSwarmExtrasTimer), 1);
   EXPECT_EQ(frames, 1 + 100);  // the hops end, then the timer runs
   EXPECT_EQ(AutoScrollDirection, 0);
   EXPECT_LT(FindPlacedExtra(16), 0);  // taken, not laid out at the spot again
@@ -203,7 +203,7 @@ TEST_F(Part3RestartTest, ALifeLostAfterTheDiveStartsAgainSwimmingAtCheckpointEig
   AutoScrollDirection = 1;
   Level5ScrollStep = 2;
   Level5Part3Steps();  // the entrance closes behind him
-  ASSERT_EQ(ScriptSlots[kDiveClosed], 1);
+  ASSERT_EQ(S(kDiveClosed), 1);
   ASSERT_NE(Cell(215, 210), open);
   EdgeXAbsPos = 3500;
   EdgeYAbsPos = 2900;
@@ -216,7 +216,7 @@ TEST_F(Part3RestartTest, ALifeLostAfterTheDiveStartsAgainSwimmingAtCheckpointEig
   EXPECT_EQ(CameraMode, 1);
   EXPECT_EQ(HeroOnLand, 0);
   EXPECT_EQ(Level5ScrollStep, 0);
-  EXPECT_EQ(ScriptSlots[kDiveClosed], 0);
+  EXPECT_EQ(S(kDiveClosed), 0);
   EXPECT_EQ(Cell(215, 210), open);  // the map is the level's own again
   // The dive takes him again.
   EdgeXAbsPos = 1802;

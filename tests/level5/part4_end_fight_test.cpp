@@ -17,12 +17,12 @@ class EndFightTest : public ObjectTest {
   void SetUp() override {
     ObjectTest::SetUp();
     if (IsSkipped()) return;
-    for (int s = kEndMine1; s <= kFinalBurstsB; ++s) ScriptSlots[s] = 0;
+    for (Slot s = kEndMine1; s <= kFinalBurstsB; ++s) S(s) = 0;
   }
   // The arena locked, the arrows done: the octopus's part of the frame.
   static void Arena() {
-    ScriptSlots[kEndStage] = -100;
-    ScriptSlots[kArrowDrops] = -1;
+    S(kEndStage) = -100;
+    S(kArrowDrops) = -1;
   }
 };
 
@@ -30,13 +30,13 @@ TEST_F(EndFightTest, BombCountdownHoldsTheHeroBlinksTheFuseAndExplodes) {
   EdgeXAbsPos = 299;
   Level5EndFight();
   ASSERT_TRUE(Alive(7803));
-  EXPECT_EQ(ScriptSlots[kEndStage], 0);  // not before the view reaches 300
+  EXPECT_EQ(S(kEndStage), 0);  // not before the view reaches 300
   InventoryCount = 1;
   Inventory[0] = InventorySlot{41, 0, 1};
   EdgeXAbsPos = 300;
   JoyX = StickRightFull;
   Level5EndFight();
-  EXPECT_EQ(ScriptSlots[kEndStage], 1);
+  EXPECT_EQ(S(kEndStage), 1);
   EXPECT_EQ(JoyX, StickRightEdge);  // held
   EXPECT_EQ(InventoryCount, 0);     // the fuse is the carried extra 41
   ASSERT_TRUE(Alive(7804));
@@ -49,7 +49,7 @@ TEST_F(EndFightTest, BombCountdownHoldsTheHeroBlinksTheFuseAndExplodes) {
     if (stage == 390) KillSprite(7803);  // past 382 the bomb is not made again
     Level5EndFight();
     if (stage == 390) Reap();
-    ASSERT_EQ(ScriptSlots[kEndStage], stage);
+    ASSERT_EQ(S(kEndStage), stage);
     if (Yof(7804) != y) changes.push_back(stage);
     y = Yof(7804);
   }
@@ -58,13 +58,13 @@ TEST_F(EndFightTest, BombCountdownHoldsTheHeroBlinksTheFuseAndExplodes) {
   EXPECT_FALSE(Alive(7803));
   AddSprite(7803, 378, 203);  // a bomb again for the explosion's kill
   Level5EndFight();           // 403
-  EXPECT_EQ(ScriptSlots[kFuseX], 382);
-  EXPECT_EQ(ScriptSlots[kFuseY], 209);
+  EXPECT_EQ(S(kFuseX), 382);
+  EXPECT_EQ(S(kFuseY), 209);
   EXPECT_TRUE(Alive(209) && Alive(210));
   EXPECT_FALSE(Alive(7803) || Alive(7804));
   for (int i = 0; i < 6; ++i) Level5EndFight();
   EXPECT_TRUE(Alive(211) && Alive(212) && Alive(213) && Alive(214));
-  EXPECT_EQ(ScriptSlots[kEndStage], -1);
+  EXPECT_EQ(S(kEndStage), -1);
 }
 
 TEST_F(EndFightTest, ScriptedSwimStepsFollowEachOtherAndTheArenaLocksOnceTheViewSettles) {
@@ -73,19 +73,19 @@ TEST_F(EndFightTest, ScriptedSwimStepsFollowEachOtherAndTheArenaLocksOnceTheView
   } cases[] = {{-1, 300, 126, -1, 0, 1}, {-1, 300, 125, -2, 1, 0}, {-1, 394, 125, -3, 0, 2}, {-3, 394, 139, -4, 0, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
-    ScriptSlots[kEndStage] = c.stage;
+    S(kEndStage) = c.stage;
     EdgeXAbsPos = c.x;
     EdgeYAbsPos = c.y;
     CameraLead = 5;  // not settled: no lock yet
     Level5EndFight();
-    EXPECT_EQ(ScriptSlots[kEndStage], c.stage_after);
+    EXPECT_EQ(S(kEndStage), c.stage_after);
     EXPECT_EQ(JoyX, c.joy_x == 1 ? StickRightFull : StickRightEdge);
     EXPECT_EQ(JoyY, c.joy_y == 1 ? StickUpFull : c.joy_y == 2 ? StickDownFull : StickUpEdge);
     EXPECT_EQ(SwimNoSink, 1);
   }
   CameraLead = 0;
   Level5EndFight();
-  EXPECT_EQ(ScriptSlots[kEndStage], -100);
+  EXPECT_EQ(S(kEndStage), -100);
   EXPECT_EQ(ViewLocked, 1);
   EXPECT_EQ(SpriteViewLive, 0);
   EXPECT_EQ(CameraLeftLimit, 394 - 59);
@@ -97,8 +97,8 @@ TEST_F(EndFightTest, ScriptedSwimStepsFollowEachOtherAndTheArenaLocksOnceTheView
 
 TEST_F(EndFightTest, ArrowRowDropsTwentyArrowsAndBursts) {
   HideEnemyBar();
-  ScriptSlots[kEndStage] = -100;
-  ScriptSlots[kArrowATimer] = -10;
+  S(kEndStage) = -100;
+  S(kArrowATimer) = -10;
   Level5EndFight();  // the row, then arrow B picked at once
   for (int k = 0; k < 15; ++k) {
     ASSERT_TRUE(Alive(7805 + k));
@@ -106,16 +106,16 @@ TEST_F(EndFightTest, ArrowRowDropsTwentyArrowsAndBursts) {
     EXPECT_EQ(Yof(7805 + k), 140);
     EXPECT_EQ(SpriteWidth[FindSprite(7805 + k)], 12);
   }
-  EXPECT_EQ(ScriptSlots[kArrowA], 0);
-  EXPECT_GE(ScriptSlots[kArrowB], 7805);
+  EXPECT_EQ(S(kArrowA), 0);
+  EXPECT_GE(S(kArrowB), 7805);
   int frames = 1;
-  while (ScriptSlots[kArrowA] == 0 && frames < 50) {
+  while (S(kArrowA) == 0 && frames < 50) {
     Level5EndFight();
     ++frames;
   }
   EXPECT_EQ(frames, 11);  // arrow A picked ten frames after the lock
-  while (ScriptSlots[kArrowDrops] >= 0 && frames++ < 5000) {
-    const int a = ScriptSlots[kArrowA], b = ScriptSlots[kArrowB];
+  while (S(kArrowDrops) >= 0 && frames++ < 5000) {
+    const int a = S(kArrowA), b = S(kArrowB);
     if (a > 0 && b > 0) {
       ASSERT_NE(a, b);
     }
@@ -127,7 +127,7 @@ TEST_F(EndFightTest, ArrowRowDropsTwentyArrowsAndBursts) {
     }
     Level5EndFight();
   }
-  EXPECT_EQ(ScriptSlots[kArrowDrops], -1);  // after the twentieth drop
+  EXPECT_EQ(S(kArrowDrops), -1);  // after the twentieth drop
   for (int k = 0; k < 15; ++k) EXPECT_TRUE(Alive(884 + k)) << k;
   EXPECT_NE(EnemyEnergy, -9999);
 }
@@ -141,16 +141,16 @@ TEST_F(EndFightTest, ArrowPickStaysInTheRowAndAvoidsTheOtherArrow) {
   } cases[] = {{2433918595u, 0, 7819}, {2433918595u, 7819, 7805}};
   for (const Case& c : cases) {
     RandomState = c.state;
-    ScriptSlots[kArrowA] = 0;
-    ScriptSlots[kArrowATimer] = 0;
-    ScriptSlots[kArrowB] = c.other;
+    S(kArrowA) = 0;
+    S(kArrowATimer) = 0;
+    S(kArrowB) = c.other;
     ArrowRow(kArrowA, kArrowATimer, kArrowB, kArrowBTimer, kArrowDrops);
-    EXPECT_EQ(ScriptSlots[kArrowA], c.picked);
+    EXPECT_EQ(S(kArrowA), c.picked);
   }
   // An arrow hurts 40 in every frame of contact.
-  ScriptSlots[kArrowA] = 7810;
-  ScriptSlots[kArrowB] = 0;
-  ScriptSlots[kArrowBTimer] = -100;
+  S(kArrowA) = 7810;
+  S(kArrowB) = 0;
+  S(kArrowBTimer) = -100;
   SpriteX[FindSprite(7810)] = HeroX();
   SpriteY[FindSprite(7810)] = HeroY();
   EXPECT_EQ(Loss([] { ArrowRow(kArrowA, kArrowATimer, kArrowB, kArrowBTimer, kArrowDrops); }), 40);
@@ -167,7 +167,7 @@ TEST_F(EndFightTest, OctopusComesInBlinkingAndAimsItsShotByTheViewsPlace) {
     Level5EndFight();
     ys.push_back(Yof(7820));
   }
-  EXPECT_EQ(ScriptSlots[kOctopusPhase], 1);
+  EXPECT_EQ(S(kOctopusPhase), 1);
   EXPECT_EQ(ys[12 - 2], 144);
   EXPECT_EQ(ys[22 - 2], 2000);
   EXPECT_EQ(ys.back(), 144);
@@ -185,51 +185,51 @@ TEST_F(EndFightTest, OctopusComesInBlinkingAndAimsItsShotByTheViewsPlace) {
     Reap();
     SpriteX[FindSprite(7820)] = 380;
     SpriteY[FindSprite(7820)] = 130;
-    ScriptSlots[kOctopusXDir] = 0;
-    ScriptSlots[kOctopusYDir] = 0;
-    ScriptSlots[kOctopusShotState] = 0;
+    S(kOctopusXDir) = 0;
+    S(kOctopusYDir) = 0;
+    S(kOctopusShotState) = 0;
     EdgeXAbsPos = 408 - c.dx;
     EdgeYAbsPos = 177 - c.dy;
     Level5EndFight();
     ASSERT_TRUE(Alive(7821));
     EXPECT_EQ(Xof(7821), 408);
     EXPECT_EQ(Yof(7821), 177);
-    EXPECT_EQ(ScriptSlots[kShotVX], c.vx);
-    EXPECT_EQ(ScriptSlots[kShotVY], c.vy);
-    EXPECT_EQ(ScriptSlots[kShotTargetX], EdgeXAbsPos + 65);
-    EXPECT_EQ(ScriptSlots[kShotTargetY], EdgeYAbsPos + 87);
+    EXPECT_EQ(S(kShotVX), c.vx);
+    EXPECT_EQ(S(kShotVY), c.vy);
+    EXPECT_EQ(S(kShotTargetX), EdgeXAbsPos + 65);
+    EXPECT_EQ(S(kShotTargetY), EdgeYAbsPos + 87);
   }
 }
 
 TEST_F(EndFightTest, OctopusEndsAfterItsNinthHitOnlyWhileItsShotReloadsThenBurstsFor100Frames) {
   Arena();
-  ScriptSlots[kOctopusPhase] = 1;
+  S(kOctopusPhase) = 1;
   AddSprite(7820, 420, 140, 140, 112);
   ShowEnemyBar();
-  ScriptSlots[kOctopusHits] = 9;
-  ScriptSlots[kOctopusShotState] = 1;  // flying
+  S(kOctopusHits) = 9;
+  S(kOctopusShotState) = 1;  // flying
   AddSprite(7821, 440, 200, 12, 10);
   Level5EndFight();
-  EXPECT_EQ(ScriptSlots[kOctopusHits], 9);
+  EXPECT_EQ(S(kOctopusHits), 9);
   KillSprite(7821);
   Reap();
-  ScriptSlots[kOctopusShotState] = -5;
+  S(kOctopusShotState) = -5;
   Level5EndFight();
-  EXPECT_EQ(ScriptSlots[kOctopusHits], -1);
+  EXPECT_EQ(S(kOctopusHits), -1);
   EXPECT_EQ(EnemyEnergy, -9999);
   const int x = Xof(7820), y = Yof(7820);
   Level5EndFight();
-  EXPECT_EQ(ScriptSlots[kOctopusHits], -2);
-  EXPECT_EQ(ScriptSlots[kOctopusLastX], x);
-  EXPECT_EQ(ScriptSlots[kOctopusLastY], y);
+  EXPECT_EQ(S(kOctopusHits), -2);
+  EXPECT_EQ(S(kOctopusLastX), x);
+  EXPECT_EQ(S(kOctopusLastY), y);
   EXPECT_FALSE(Alive(7820));
   int frames = 0;
-  while (ScriptSlots[kFinalBurstsA] < 100 && frames++ < 500) Level5EndFight();
+  while (S(kFinalBurstsA) < 100 && frames++ < 500) Level5EndFight();
   EXPECT_EQ(frames, 100);
-  EXPECT_EQ(ScriptSlots[kFinalBurstsB], 100);
+  EXPECT_EQ(S(kFinalBurstsB), 100);
   for (int i = 0; i < 20; ++i) Level5EndFight();
-  EXPECT_EQ(ScriptSlots[kFinalBurstsA], 100);  // nothing more happens
-  EXPECT_EQ(ScriptSlots[kEndStage], -100);
+  EXPECT_EQ(S(kFinalBurstsA), 100);  // nothing more happens
+  EXPECT_EQ(S(kEndStage), -100);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ struct EndRoomWatch : vpc::HostSink {
   void OnRetrace(std::uint64_t retrace) override {
     player.OnRetrace(retrace);
     const int n = int(retrace);
-    const int stage = ScriptSlots[kEndStage];
+    const int stage = S(kEndStage);
     if (n == 20) lives_at_start = Lives;
     if (stage > 0 && countdown_at < 0) countdown_at = n;
     if (stage == -1 && swim_at < 0) swim_at = n;
@@ -38,12 +38,12 @@ struct EndRoomWatch : vpc::HostSink {
       lock_left = CameraLeftLimit;
       lock_right = CameraRightLimit;
     }
-    if (ScriptSlots[kArrowDrops] == -1 && arrows_done_at < 0) arrows_done_at = n;
-    if (ScriptSlots[kOctopusPhase] == 1 && fight_at < 0) fight_at = n;
-    if (ScriptSlots[kOctopusHits] > 0) hits_at_end = ScriptSlots[kOctopusHits];
-    if (ScriptSlots[kOctopusHits] == -1 && end_at < 0) end_at = n;
-    if (ScriptSlots[kOctopusHits] == -2 && dead_at < 0) dead_at = n;
-    if (ScriptSlots[kFinalBurstsA] >= 100 && bursts_done_at < 0) bursts_done_at = n;
+    if (S(kArrowDrops) == -1 && arrows_done_at < 0) arrows_done_at = n;
+    if (S(kOctopusPhase) == 1 && fight_at < 0) fight_at = n;
+    if (S(kOctopusHits) > 0) hits_at_end = S(kOctopusHits);
+    if (S(kOctopusHits) == -1 && end_at < 0) end_at = n;
+    if (S(kOctopusHits) == -2 && dead_at < 0) dead_at = n;
+    if (S(kFinalBurstsA) >= 100 && bursts_done_at < 0) bursts_done_at = n;
     if (n > 20) part |= 1 << LEVELPART;
     lives = Lives;
     if (n >= limit) throw vpc::HostStop{};

@@ -16,8 +16,8 @@ TEST_F(Part4ScriptTest, ALifeLostInTheArenaStartsAgainLockedIntoIt) {
   LEVELPART = 4;
   Level5Part4Reached = 1;
   ExtraTimer = 0;
-  ScriptSlots[kEndStage] = -100;
-  ScriptSlots[kArrowDrops] = -1;
+  S(kEndStage) = -100;
+  S(kArrowDrops) = -1;
   HeroAlive = 0;
   Level5Part4();
   EXPECT_EQ(Lives, 4);
@@ -28,7 +28,7 @@ TEST_F(Part4ScriptTest, ALifeLostInTheArenaStartsAgainLockedIntoIt) {
   EXPECT_EQ(BlockMap.width, 80);  // the end room's map
   // The restart's own frame has locked the view where the hero stands, as
   // at the end of the scripted swim.
-  EXPECT_EQ(ScriptSlots[kEndStage], -100);
+  EXPECT_EQ(S(kEndStage), -100);
   EXPECT_EQ(ViewLocked, 1);
   EXPECT_EQ(SpriteViewLive, 0);
   EXPECT_EQ(CameraLeftLimit, 394 - 59);

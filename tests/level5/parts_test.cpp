@@ -19,7 +19,7 @@ TEST_F(PartsTest, PartOneMarkerAndWeaponsOnce) {
   Level5Part1();
   EXPECT_EQ(Cell(75, 26), (std::pair<int, int>{0, 0}));
   EXPECT_EQ(Cell(77, 27), (std::pair<int, int>{3, 217}));
-  EXPECT_EQ(ScriptSlots[kMarker1Blanked], 1);
+  EXPECT_EQ(S(kMarker1Blanked), 1);
   // Three weapon-1 extras on top of the level's weapon set-up.
   EXPECT_EQ(Level5WeaponsSet, 1);
   EXPECT_EQ(CurrentWeapon, 1);
@@ -30,7 +30,7 @@ TEST_F(PartsTest, PartOneMarkerAndWeaponsOnce) {
   // Once the marker is shown, the floor row under the climb's top.
   Level5Marker1Shown = 1;
   Level5Part1();
-  EXPECT_EQ(ScriptSlots[kMarker1FloorDrawn], 1);
+  EXPECT_EQ(S(kMarker1FloorDrawn), 1);
   EXPECT_EQ(Cell(46, 32), (std::pair<int, int>{0, 183}));
   EXPECT_EQ(Cell(48, 32), (std::pair<int, int>{0, 184}));
   EXPECT_EQ(Cell(50, 32), (std::pair<int, int>{0, 185}));
@@ -60,14 +60,14 @@ TEST_F(PartsTest, SwitchableColoursAndTheShoreWalk) {
     EXPECT_EQ(SwitchActiveCount, c.on ? 15u : 0u);
   }
   LEVELPART = 1;
-  ScriptSlots[kShoreWalk] = 4;
+  S(kShoreWalk) = 4;
   EdgeXAbsPos = 1434;
   EdgeYAbsPos = 300;
   Level5Part1();
-  EXPECT_EQ(ScriptSlots[kShoreWalk], 4);
+  EXPECT_EQ(S(kShoreWalk), 4);
   EdgeXAbsPos = 1435;
   Level5Part1();
-  EXPECT_EQ(ScriptSlots[kShoreWalk], 5);
+  EXPECT_EQ(S(kShoreWalk), 5);
   EXPECT_EQ(AutoScrollDirection, 5);
 }
 
@@ -129,7 +129,7 @@ TEST_F(PartsTest, ThePitCostsALifeAfterTwentyTwoFrames) {
   EXPECT_EQ(RenderFlag, 0);
   EXPECT_EQ(ViewLocked, 0);
   EXPECT_EQ(SpriteViewLive, 1);
-  EXPECT_EQ(ScriptSlots[kPitFall], 0);
+  EXPECT_EQ(S(kPitFall), 0);
   EXPECT_EQ(EdgeXAbsPos, 126);  // back at the start: no checkpoint reached
 }
 

@@ -40,23 +40,22 @@ TEST_F(Level5Program, TheWhaleIsShotDeadAndItsTeleporterTakesTheHeroBackUp) {
   std::vector<int> hits;  // the whale's hit counter as it came
   PlayOnce(3, "whale_start3.txt", 2790, [&](int n) {
     if (n == 20) lives_at_start = Lives;
-    if (cave_at < 0 && ScriptSlots[kCabinRoute] == 2 && EdgeYAbsPos == 898) {
+    if (cave_at < 0 && S(kCabinRoute) == 2 && EdgeYAbsPos == 898) {
       cave_at = n;
       cave_energy = Energy;
     }
-    if (dead_at < 0 && ScriptSlots[kWhaleHits] < 0) dead_at = n;
-    if (risen_at < 0 && ScriptSlots[kWhaleTeleRise] == 32) risen_at = n;
-    if (back_at < 0 && dead_at > 0 && ScriptSlots[kCabinRoute] == 0) {
+    if (dead_at < 0 && S(kWhaleHits) < 0) dead_at = n;
+    if (risen_at < 0 && S(kWhaleTeleRise) == 32) risen_at = n;
+    if (back_at < 0 && dead_at > 0 && S(kCabinRoute) == 0) {
       back_at = n;
       back_x = EdgeXAbsPos;
       back_y = EdgeYAbsPos;
-      back_route = ScriptSlots[kWhaleCycle] + ScriptSlots[kWhalePhase] + ScriptSlots[kWhaleAnim] +
-                   ScriptSlots[kWhaleWait] + ScriptSlots[kWhaleTimer];
+      back_route = S(kWhaleCycle) + S(kWhalePhase) + S(kWhaleAnim) + S(kWhaleWait) + S(kWhaleTimer);
       lives_back = Lives;
     }
     if (cave_at >= 0 && back_at < 0) {
       lowest_in_cave = std::min(lowest_in_cave, Energy);
-      if (hits.empty() || hits.back() != ScriptSlots[kWhaleHits]) hits.push_back(ScriptSlots[kWhaleHits]);
+      if (hits.empty() || hits.back() != S(kWhaleHits)) hits.push_back(S(kWhaleHits));
     }
   });
   std::vector<int> want;

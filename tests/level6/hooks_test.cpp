@@ -49,7 +49,10 @@ TEST_F(Level6Test, ExtraEighteenGivesTheHighJumpOnceInsideItsBox) {
 
 TEST_F(Level6Test, ShotsCountHitsOnlyOnLivingPartOneEnemies) {
   struct Case {
-    int part, key, guard_slot, guard, counter_slot;
+    int part, key;
+    Slot guard_slot;
+    int guard;
+    Slot counter_slot;
     int result;
   } cases[] = {
       {1, 8000, kRockIndian1Hits, 0, kRockIndian1Hits, 1},    {1, 8000, kRockIndian1Hits, -1, kRockIndian1Hits, 128},
@@ -63,8 +66,8 @@ TEST_F(Level6Test, ShotsCountHitsOnlyOnLivingPartOneEnemies) {
     SCOPED_TRACE(testing::Message() << c.part << " " << c.key);
     LEVELPART = c.part;
     for (int s = 30; s < 70; ++s) ScriptSlots[s] = 0;
-    ScriptSlots[c.guard_slot] = c.guard;
-    const int before = ScriptSlots[c.counter_slot];
+    S(c.guard_slot) = c.guard;
+    const int before = S(c.counter_slot);
     // The target at (100, 200), 32x32; the shot's sprite inside its box.
     SpriteCount = 2;
     SpriteKeys[0] = c.key;
@@ -77,11 +80,11 @@ TEST_F(Level6Test, ShotsCountHitsOnlyOnLivingPartOneEnemies) {
     SpriteY[1] = 210;
     HeroShots[0].sprite = 1;
     EXPECT_EQ(Level6ShotHitSprite(0, 0), c.result);
-    EXPECT_EQ(ScriptSlots[c.counter_slot], before + (c.result == 1 ? 1 : 0));
+    EXPECT_EQ(S(c.counter_slot), before + (c.result == 1 ? 1 : 0));
   }
   // A shot beside the target's box hits nothing.
   LEVELPART = 1;
-  ScriptSlots[kRockIndian1Hits] = 0;
+  S(kRockIndian1Hits) = 0;
   SpriteKeys[0] = 8000;
   SpriteX[1] = 116;  // the box reaches x 100 + 32 / 2
   EXPECT_EQ(Level6ShotHitSprite(0, 0), 128);

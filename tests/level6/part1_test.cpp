@@ -74,23 +74,23 @@ TEST_F(Part1Test, RockIndianRisesThrowsSinksAndDiesAtThreeHits) {
   EXPECT_TRUE(Alive(8001));
   EXPECT_EQ(Image(8000), ImageSlots[12]);
   Frames(8);  // state 60: thrown
-  EXPECT_EQ(ScriptSlots[kRockIndian1Rock], 1);
+  EXPECT_EQ(S(kRockIndian1Rock), 1);
   EXPECT_EQ(Image(8001), ImageSlots[20]);
   Frames(32);  // state 92: gone until the pause has run out behind the rock
   EXPECT_FALSE(Alive(8000));
   EXPECT_FALSE(Alive(8001));
-  EXPECT_LE(ScriptSlots[kRockIndian1State], 0);
-  EXPECT_GE(ScriptSlots[kRockIndian1State], -20);
+  EXPECT_LE(S(kRockIndian1State), 0);
+  EXPECT_GE(S(kRockIndian1State), -20);
   // The next round, up to the moment he is fully out.
-  for (int i = 0; i < 400 && ScriptSlots[kRockIndian1State] != 17; ++i) Frames(1);
-  ASSERT_EQ(ScriptSlots[kRockIndian1State], 17);
+  for (int i = 0; i < 400 && S(kRockIndian1State) != 17; ++i) Frames(1);
+  ASSERT_EQ(S(kRockIndian1State), 17);
   EXPECT_EQ(Y(8000), 257);
   EXPECT_EQ(Shoot(8000), 1);
   EXPECT_EQ(Shoot(8000), 1);
   EXPECT_EQ(Shoot(8000), 1);
   Frames(1);
-  EXPECT_EQ(ScriptSlots[kRockIndian1Hits], -2);  // out already: he falls at once
-  EXPECT_EQ(Shoot(8000), 128);                   // no more hits counted
+  EXPECT_EQ(S(kRockIndian1Hits), -2);  // out already: he falls at once
+  EXPECT_EQ(Shoot(8000), 128);         // no more hits counted
   int frames = 0;
   while (Alive(8000) && frames < 100) {
     Frames(1);
@@ -99,8 +99,8 @@ TEST_F(Part1Test, RockIndianRisesThrowsSinksAndDiesAtThreeHits) {
   EXPECT_EQ(frames, 31);  // 30 frames from 257 down to the ground line 361 - 16, then the burst
   EXPECT_TRUE(Alive(204));
   EXPECT_EQ(Score, 500);
-  EXPECT_EQ(ScriptSlots[kRockIndian1State], -1000);
-  EXPECT_EQ(ScriptSlots[kRockIndian1Hits], -100);
+  EXPECT_EQ(S(kRockIndian1State), -1000);
+  EXPECT_EQ(S(kRockIndian1Hits), -100);
   Frames(100);
   EXPECT_FALSE(Alive(8000));
   EXPECT_EQ(Score, 500);
@@ -114,15 +114,15 @@ TEST_F(Part1Test, TomahawkIndianWalksInThrowsAndDiesAtFourHits) {
   EXPECT_EQ(X(8009), 640);
   EXPECT_EQ(Y(8008), 341);
   int frames = 0;
-  while (ScriptSlots[kTomahawkFlight] == 0 && frames < 300) {
+  while (S(kTomahawkFlight) == 0 && frames < 300) {
     Frames(1);
     ++frames;
   }
-  ASSERT_EQ(ScriptSlots[kTomahawkFlight], 1);
+  ASSERT_EQ(S(kTomahawkFlight), 1);
   EXPECT_LE(X(8008), 450 + 104);
   EXPECT_EQ(Image(8008), ImageSlots[59]);
   ASSERT_TRUE(Alive(8017));
-  EXPECT_EQ(Y(8017), ScriptSlots[kTomahawkPick] == 2 ? 368 : 332);
+  EXPECT_EQ(Y(8017), S(kTomahawkPick) == 2 ? 368 : 332);
 
   for (int i = 0; i < 3; ++i) EXPECT_EQ(Shoot(8008), 1);
   Frames(1);
@@ -132,7 +132,7 @@ TEST_F(Part1Test, TomahawkIndianWalksInThrowsAndDiesAtFourHits) {
   EXPECT_FALSE(Alive(8008));
   EXPECT_FALSE(Alive(8009));
   EXPECT_TRUE(Alive(209));
-  EXPECT_EQ(ScriptSlots[kTomahawkState], -1000);
+  EXPECT_EQ(S(kTomahawkState), -1000);
   EXPECT_EQ(Score, 1000);
   Frames(50);
   EXPECT_EQ(Score, 1000);  // paid once
@@ -144,33 +144,33 @@ TEST_F(Part1Test, ChickenWakesTheKnifeThrowerWhoAimsAtTheView) {
   Frames(50);
   ASSERT_TRUE(Alive(8018));
   EXPECT_EQ(X(8019), 824);
-  EXPECT_EQ(ScriptSlots[kKnifeState], 0);
+  EXPECT_EQ(S(kKnifeState), 0);
   EXPECT_FALSE(Alive(8020));
   EXPECT_EQ(Image(8018), ImageSlots[89]);
 
   View(700);  // the hero stands at the first chicken
   Frames(1);
-  EXPECT_EQ(ScriptSlots[kKnifeState], 1);
-  EXPECT_EQ(ScriptSlots[kChicken1Flutter], 19);  // fluttering: 20, one frame gone
+  EXPECT_EQ(S(kKnifeState), 1);
+  EXPECT_EQ(S(kChicken1Flutter), 19);  // fluttering: 20, one frame gone
   int frames = 0;
   while (!Alive(8020) && frames < 40) {
     Frames(1);
     ++frames;
   }
   ASSERT_TRUE(Alive(8020));
-  EXPECT_EQ(ScriptSlots[kKnifeState], 20);  // delay 10 + 10
+  EXPECT_EQ(S(kKnifeState), 20);  // delay 10 + 10
   EXPECT_EQ(Image(8018), ImageSlots[95]);
   EXPECT_EQ(X(8020), 810);
   EXPECT_EQ(Y(8020), 294);
-  EXPECT_EQ(ScriptSlots[kKnifeTargetX], 700 + 66);
-  EXPECT_EQ(ScriptSlots[kKnifeTargetY], 274 + 79);
-  EXPECT_EQ(ScriptSlots[kKnifeStepX], -3);  // (766 - 814) / 20, one more
-  EXPECT_EQ(ScriptSlots[kKnifeStepY], 4);
+  EXPECT_EQ(S(kKnifeTargetX), 700 + 66);
+  EXPECT_EQ(S(kKnifeTargetY), 274 + 79);
+  EXPECT_EQ(S(kKnifeStepX), -3);  // (766 - 814) / 20, one more
+  EXPECT_EQ(S(kKnifeStepY), 4);
 
   // The hero steps back: the knife flies on to where he stood and bursts there.
   View(660);
   frames = 0;
-  while (ScriptSlots[kKnifeTargetX] != 0 && frames < 40) {
+  while (S(kKnifeTargetX) != 0 && frames < 40) {
     Frames(1);
     ++frames;
   }
@@ -185,16 +185,16 @@ TEST_F(Part1Test, CactusGrowsSwaysAndShrinksAndOnlyItsFirstSpriteLeavesInTheBand
   Frames(1);
   ASSERT_TRUE(Alive(8026));
   EXPECT_EQ(X(8027), 262);
-  EXPECT_EQ(ScriptSlots[kCactusCounter], 0);
+  EXPECT_EQ(S(kCactusCounter), 0);
   Frames(5);
   View(22);  // a band
   Frames(1);
   EXPECT_FALSE(Alive(8026));
   EXPECT_TRUE(Alive(8027));
-  EXPECT_EQ(ScriptSlots[kCactusCounter], 5);
+  EXPECT_EQ(S(kCactusCounter), 5);
   View(100);
   Frames(10);  // counter 15: the tall pair
-  EXPECT_EQ(ScriptSlots[kCactusCounter], 15);
+  EXPECT_EQ(S(kCactusCounter), 15);
   EXPECT_FALSE(Alive(8027));
   ASSERT_TRUE(Alive(8028));
   EXPECT_EQ(X(8028), 254);
@@ -208,10 +208,10 @@ TEST_F(Part1Test, CactusGrowsSwaysAndShrinksAndOnlyItsFirstSpriteLeavesInTheBand
   View(296);  // the tall pair stays in the band
   Frames(1);
   EXPECT_TRUE(Alive(8028));
-  EXPECT_EQ(ScriptSlots[kCactusCounter], 23);
+  EXPECT_EQ(S(kCactusCounter), 23);
   View(100);
   Frames(72);  // 95: short again
-  EXPECT_EQ(ScriptSlots[kCactusCounter], 0);
+  EXPECT_EQ(S(kCactusCounter), 0);
   EXPECT_TRUE(Alive(8026));
   EXPECT_FALSE(Alive(8028));
 
@@ -232,14 +232,14 @@ TEST_F(Part1Test, BanditWalksInFiresAndFallsToSevenHits) {
   EXPECT_EQ(X(8032), 456);
   EXPECT_EQ(Y(8031), 364);
   EXPECT_EQ(SpriteHeight[FindSprite(8031)], 16);
-  EXPECT_EQ(ScriptSlots[kBanditShotFlight], -100);
+  EXPECT_EQ(S(kBanditShotFlight), -100);
   Frames(4);  // state 5: the second step
   EXPECT_EQ(Image(8031), ImageSlots[137]);
   EXPECT_EQ(Image(8032), ImageSlots[144]);
   EXPECT_EQ(X(8030), 448);  // a pixel a frame
   Frames(96);
   ASSERT_TRUE(Alive(8033));
-  EXPECT_EQ(ScriptSlots[kBanditShotFlight], 1);
+  EXPECT_EQ(S(kBanditShotFlight), 1);
   EXPECT_EQ(X(8033), X(8030));
   EXPECT_EQ(Y(8033), 358);
   EXPECT_EQ(SpriteWidth[FindSprite(8033)], 12);
@@ -252,7 +252,7 @@ TEST_F(Part1Test, BanditWalksInFiresAndFallsToSevenHits) {
   }
   EXPECT_EQ(Energy, energy - 200);  // it met the hero
   EXPECT_TRUE(Alive(216));
-  EXPECT_EQ(ScriptSlots[kBanditShotFlight], -99);  // the pause runs from the same frame
+  EXPECT_EQ(S(kBanditShotFlight), -99);  // the pause runs from the same frame
 
   for (int i = 0; i < 7; ++i) EXPECT_EQ(Shoot(8031), 1);
   Frames(1);
@@ -260,7 +260,7 @@ TEST_F(Part1Test, BanditWalksInFiresAndFallsToSevenHits) {
   EXPECT_TRUE(Alive(213));
   EXPECT_TRUE(Alive(214));
   EXPECT_TRUE(Alive(215));
-  EXPECT_EQ(ScriptSlots[kBanditState], -1000);
+  EXPECT_EQ(S(kBanditState), -1000);
   EXPECT_EQ(Score, 0);
 }
 
@@ -292,11 +292,11 @@ TEST_F(Part1Test, EachCreatureCostsItsAmountOnlyWhenItMeetsTheHero) {
       View(c.view_x);
       Frames(1);
       if (c.flight) {
-        ScriptSlots[*c.flight] = 1;
+        S(*c.flight) = 1;
         if (c.flight == kKnifeTargetX) {
-          ScriptSlots[kKnifeTargetX] = c.view_x + 600;  // far on, never reached
-          ScriptSlots[kKnifeStepX] = 1;                 // two fine steps right: x stays
-          ScriptSlots[kKnifeStepY] = 0;
+          S(kKnifeTargetX) = c.view_x + 600;  // far on, never reached
+          S(kKnifeStepX) = 1;                 // two fine steps right: x stays
+          S(kKnifeStepY) = 0;
         }
         CreateSprite(ImageSlots[1], nullptr, c.key, 16, 16, 0, 0, 0);
       }
@@ -322,7 +322,7 @@ TEST_F(Part1Test, BlockColumnSlidesInFourStepsAndEndsTheHighJump) {
   JumpProfileLength = kHighJumpLength;
   View(397);
   Frames(3);
-  EXPECT_EQ(ScriptSlots[kBlockColumn], 0);
+  EXPECT_EQ(S(kBlockColumn), 0);
   View(398);
   Frames(1);
   EXPECT_EQ(cell(42, 22), (std::pair<int, int>{1, 215}));
@@ -333,14 +333,14 @@ TEST_F(Part1Test, BlockColumnSlidesInFourStepsAndEndsTheHighJump) {
   Frames(5);
   EXPECT_EQ(cell(42, 24), (std::pair<int, int>{2, 131}));
   Frames(8);
-  EXPECT_EQ(ScriptSlots[kBlockColumn], 20);
+  EXPECT_EQ(S(kBlockColumn), 20);
   EXPECT_EQ(JumpProfileLength, kHighJumpLength);
   Frames(1);
-  EXPECT_EQ(ScriptSlots[kBlockColumn], -1);
+  EXPECT_EQ(S(kBlockColumn), -1);
   EXPECT_EQ(JumpProfileLength, kNormalJumpLength);
   JumpProfileLength = kHighJumpLength;
   Frames(30);
-  EXPECT_EQ(ScriptSlots[kBlockColumn], -1);
+  EXPECT_EQ(S(kBlockColumn), -1);
   EXPECT_EQ(JumpProfileLength, kHighJumpLength);
 }
 
@@ -349,13 +349,13 @@ TEST_F(Part1Test, PitCostsTheLifeAfterTwentyTwoFrames) {
   ArenaViewFlag = 0;
   const int offset = DisplayOffset;
   Frames(21);
-  EXPECT_EQ(ScriptSlots[kPitFrames], 21);
+  EXPECT_EQ(S(kPitFrames), 21);
   EXPECT_EQ(ViewLocked, 1);
   EXPECT_EQ(DisplayOffset, offset + 21 * 432);
   EXPECT_EQ(EdgeYAbsPos, 320);
   Frames(1);
-  EXPECT_EQ(ScriptSlots[kPitFrames], 0);  // the restart cleared the slots
-  EXPECT_EQ(EdgeXAbsPos, 132);            // the restart place
+  EXPECT_EQ(S(kPitFrames), 0);  // the restart cleared the slots
+  EXPECT_EQ(EdgeXAbsPos, 132);  // the restart place
   EXPECT_EQ(ViewLocked, 0);
   EXPECT_EQ(ArenaViewFlag, 1);
   EXPECT_EQ(RenderFlag, 0);
@@ -383,7 +383,7 @@ TEST_F(Part1Test, OnEveryEdgeOfThePitTheTwentySecondFrameOfTheFallCostsALifeOuts
     Lives = 3;
     View(c.x, c.y);
     Frames(21);
-    EXPECT_EQ(ScriptSlots[kPitFrames], c.inside ? 21 : 0);
+    EXPECT_EQ(S(kPitFrames), c.inside ? 21 : 0);
     EXPECT_EQ(Lives, 3);
     Frames(1);
     EXPECT_EQ(Lives, c.inside ? 2 : 3);

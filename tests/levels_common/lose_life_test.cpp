@@ -102,7 +102,7 @@ TEST_F(LoseLifeInTheBossRoom, ADeathInTheFightRestartsInTheRoomWithTheViewLocked
   EXPECT_EQ(RenderFlag, 0);
   // The fade-in's level frame has rebuilt the arena; the fight starts anew.
   EXPECT_EQ(Level1BossState, 2);
-  EXPECT_EQ(ScriptSlots[kBossTimeline], 0);
+  EXPECT_EQ(S(kBossTimeline), 0);
   EXPECT_EQ(EdgeXAbsPos, 302);
   EXPECT_EQ(EdgeYAbsPos, 98);
   EXPECT_EQ(ViewLocked, 1);

@@ -5,7 +5,7 @@
 #include "platform/random.h"
 
 void SpawnRandomBurst(Slot slot, int x, int y, int range_x, int range_y, int key_base) {
-  if (slot < 0 || slot >= kScriptSlotCount) return;
+  if (!InScriptSlots(slot)) return;
   S(slot) += 1;
   const int n = S(slot);
   if (n % 3 != 0) return;

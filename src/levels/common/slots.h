@@ -2,46 +2,90 @@
 // their sprites: script slots and level flags, range tests of a coordinate,
 // and sprites by key.
 #pragma once
+#include <cassert>
+#include <compare>
 #include <initializer_list>
 
 #include "engine/game_state.h"
 #include "engine/sprites.h"
 
 // A script slot (an index into ScriptSlots) or a level flag (an index into
-// LevelVars). Each level names its own in its slots.h. A number does not turn
-// into one by itself: a bare number handed to a routine, field or table that
-// holds one does not build, nor does a slot or flag compared with a number by
-// == or != (deleted below). SlotNumber and LevelVarNumber make one from a
-// number; scripts/check-slots.sh reports a call of them in level code outside
-// the slots.h files, and a cast or construction that spells Slot or LevelVar
-// (`Slot{n}`, `Slot(n)`, `static_cast<Slot>(n)` and the other spellings its
-// header lists) in the level code and the level tests anywhere but in this
-// file. The slot i places after a named one (operator+ below) is a slot too.
-// Read as an int, a slot is its index. They are enumerations with no
-// enumerators rather than classes so that a named slot stays a constant the
-// compiler folds, as the plain numbers were. The engine declares Slot without
-// this header, for a lift's counter (engine/lifts.h).
-enum Slot : int {};
-enum LevelVar : int {};
+// LevelVars). Each level names its own in its slots.h. The constructor is
+// private: only SlotNumber and LevelVarNumber (below) make one from a
+// number, so `Slot{472}`, `Slot(472)`, `(Slot)472` and
+// `static_cast<Slot>(472)` do not build, nor does a bare number handed to a
+// routine, field or table that holds one. A slot compares only with a slot
+// (==, !=, <, <=, >, >=, <=>), so `slot < 800` does not build; its
+// conversion to int is explicit, so neither does `switch (slot)` with its
+// `case 800:`. int(slot) reads its index. The slot i places after a named
+// one (operator+ below) is a slot too. Both are literal types, so a named
+// slot is a constant the compiler folds, as a plain number is.
+// scripts/check-slots.sh reports what these types cannot refuse: SlotNumber
+// or LevelVarNumber in level code outside the slots.h files, a slot type in
+// a `..._cast<>` or as a pointer or reference type in round brackets (where
+// a slot is made from the bytes of something else), ScriptSlots or LevelVars
+// in level code past S() and V(), and a number of two or more digits in a
+// slot index (`S(kFoo + 12)`).
+class Slot {
+ public:
+  constexpr explicit operator int() const { return index_; }
+  // The next slot, or the slot i places on: a row walked by a loop.
+  constexpr Slot& operator++() { return *this += 1; }
+  constexpr Slot& operator+=(int i) {
+    index_ += i;
+    return *this;
+  }
+  friend constexpr bool operator==(const Slot&, const Slot&) = default;
+  friend constexpr std::strong_ordering operator<=>(const Slot&, const Slot&) = default;
+
+ private:
+  constexpr explicit Slot(int index) : index_(index) {}
+  friend constexpr Slot SlotNumber(int number);
+  int index_;
+};
+
+class LevelVar {
+ public:
+  constexpr explicit operator int() const { return index_; }
+  friend constexpr bool operator==(const LevelVar&, const LevelVar&) = default;
+  friend constexpr std::strong_ordering operator<=>(const LevelVar&, const LevelVar&) = default;
+
+ private:
+  constexpr explicit LevelVar(int index) : index_(index) {}
+  friend constexpr LevelVar LevelVarNumber(int number);
+  int index_;
+};
 
 // A number made a slot or a flag: the slots.h files call these, and so may a
 // test for a scratch slot of its own.
-constexpr Slot SlotNumber(int number) { return static_cast<Slot>(number); }
-constexpr LevelVar LevelVarNumber(int number) { return static_cast<LevelVar>(number); }
+constexpr Slot SlotNumber(int number) { return Slot(number); }
+constexpr LevelVar LevelVarNumber(int number) { return LevelVar(number); }
 
-// A slot or flag is compared with a named one, never with a number (a
-// comparison in order still builds, for the range tests against the arrays'
-// sizes).
-bool operator==(Slot, int) = delete;
-bool operator==(LevelVar, int) = delete;
+// No slot at all: the one value a table place or a routine's argument holds
+// when it names none. It is no index of ScriptSlots; `slot != kNoSlot` is
+// the test for it, and S() asserts it is not handed it.
+constexpr Slot kNoSlot = SlotNumber(-1);
 
 // The slot or flag i places after first: a row of them walked by an offset.
 constexpr Slot operator+(Slot first, int i) { return SlotNumber(int(first) + i); }
 constexpr LevelVar operator+(LevelVar first, int i) { return LevelVarNumber(int(first) + i); }
 
+// The slot i places before last.
+constexpr Slot operator-(Slot last, int i) { return SlotNumber(int(last) - i); }
+
+// The number of places from first on to slot: slot == first + (slot - first).
+constexpr int operator-(Slot slot, Slot first) { return int(slot) - int(first); }
+
+// The slot is an index of ScriptSlots: a routine handed a slot from outside
+// tests it so (kNoSlot is none).
+constexpr bool InScriptSlots(Slot slot) { return int(slot) >= 0 && int(slot) < kScriptSlotCount; }
+
 // ScriptSlots[slot] and LevelVars[var].
-constexpr int& S(Slot slot) { return ScriptSlots[slot]; }
-constexpr int& V(LevelVar var) { return LevelVars[var]; }
+constexpr int& S(Slot slot) {
+  assert(slot != kNoSlot);
+  return ScriptSlots[int(slot)];
+}
+constexpr int& V(LevelVar var) { return LevelVars[int(var)]; }
 
 // lo <= v <= hi.
 inline bool Between(int v, int lo, int hi) { return v >= lo && v <= hi; }

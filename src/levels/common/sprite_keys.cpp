@@ -6,14 +6,14 @@
 
 namespace {
 
-std::uint8_t* SlotImage(int slot) { return slot >= 0 && slot < kImageSlotCount ? ImageSlots[slot] : nullptr; }
-
 void ShowEntrySlot(int entry, int slot) {
   SpriteImage[entry] = SlotImage(slot);
   SpriteImage2[entry] = SlotImage(slot + kImageSlotsPerTable);
 }
 
 }  // namespace
+
+std::uint8_t* SlotImage(int slot) { return slot >= 0 && slot < kImageSlotCount ? ImageSlots[slot] : nullptr; }
 
 namespace bykey {
 

@@ -1,7 +1,12 @@
 // Sprite helpers of the object routines, by key: an absent key reads 0 and
 // changes nothing.
 #pragma once
+#include <cstdint>
+
 #include "levels/common/slots.h"
+
+// ImageSlots[slot], or no image (nullptr) for a slot outside the table.
+std::uint8_t* SlotImage(int slot);
 
 namespace bykey {
 using ::Exists;

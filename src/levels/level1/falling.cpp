@@ -40,7 +40,7 @@ struct DropForm {
 };
 
 void DropStep(Slot slot, int period, int x, int key, const DropForm& form) {
-  if (!Level1SlotValid(slot)) return;
+  if (!InScriptSlots(slot)) return;
   Level1ContactDamage(key, 80);
   int& s = S(slot);
   const bool present = FindSprite(key) >= 0;
@@ -64,7 +64,7 @@ void DropStep(Slot slot, int period, int x, int key, const DropForm& form) {
 }
 
 void BigDropStep(Slot slot, int period, int x, int key, int fall_end, int start_y) {
-  if (!Level1SlotValid(slot)) return;
+  if (!InScriptSlots(slot)) return;
   Level1ContactDamage(key, 80);
   int& s = S(slot);
   const bool present = FindSprite(key) >= 0;
@@ -138,7 +138,7 @@ void BigFallingDropAt(Slot slot, int period, int x, int key, int fall_end, int y
 }
 
 void TumblingStones(int key, Slot slot, Slot bounce_slot, int parity) {
-  if (FindSprite(key) < 0 || !Level1SlotValid(slot) || !Level1SlotValid(bounce_slot)) return;
+  if (FindSprite(key) < 0 || !InScriptSlots(slot) || !InScriptSlots(bounce_slot)) return;
   const int n = ++S(slot);
   const int bounces = S(bounce_slot);
   if (bounces == 8) {
@@ -158,7 +158,7 @@ void TumblingStones(int key, Slot slot, Slot bounce_slot, int parity) {
 }
 
 void StoneBounce(int key, Slot slot, int index, Slot bounce_slot, int dx) {
-  if (!SpriteEntryValid(index) || !Level1SlotValid(slot) || !Level1SlotValid(bounce_slot)) return;
+  if (!SpriteEntryValid(index) || !InScriptSlots(slot) || !InScriptSlots(bounce_slot)) return;
   int& n = S(slot);
   int& bounces = S(bounce_slot);
   // The bounce's end starts the next one in the same frame.
@@ -239,7 +239,7 @@ void StoneArcStep(int dx, int step) {
 }
 
 void BreakingBlocks(int key, int x, int y, int trigger_x, int trigger_y, Slot slot) {
-  if (!Level1SlotValid(slot)) return;
+  if (!InScriptSlots(slot)) return;
   int& s = S(slot);
   if (s < 0) return;
   if (s == 0 && FindSprite(key) < 0)

@@ -37,7 +37,7 @@ const Level1PatrolStep kLevel1GuardPatrol[44] = {
 
 void ShootingGuard(int x1, int x2, Slot slot, int key, int bomb_key, int gx, int gy, int explosion_key,
                    int bomb_explosion_key, int rise_frames) {
-  if (!Level1SlotValid(slot)) return;
+  if (!InScriptSlots(slot)) return;
   if (!(x1 - 30 < EdgeXAbsPos && EdgeXAbsPos < x2 + 30)) return;
   int& s = S(slot);
   if (!Exists(key) && !Exists(bomb_key)) {
@@ -80,7 +80,7 @@ void ShootingGuard(int x1, int x2, Slot slot, int key, int bomb_key, int gx, int
 
 void PopUpGuard(int key, int bomb_key, int explosion_key, Slot timer_slot, Slot bomb_slot, int column, int row,
                 int vanish_time) {
-  if (!Level1SlotValid(timer_slot) || !Level1SlotValid(bomb_slot)) return;
+  if (!InScriptSlots(timer_slot) || !InScriptSlots(bomb_slot)) return;
   const int t = S(timer_slot);
   int& b = S(bomb_slot);
   if (t == 10 && !Exists(key)) {

@@ -368,7 +368,7 @@ int Level1TakeExtra(int kind) {
     PlayEffect(r.sample, 0, 0, 64);
     if (r.points != 0) AddScore(r.points);
     ApplyEffect(r.effect);
-    if (r.slot >= 0) S(r.slot) = r.value;
+    if (r.slot != kNoSlot) S(r.slot) = r.value;
     return r.result;
   }
   return 1;

@@ -36,9 +36,8 @@ void Level1LoadMap(const char* name);
 void Level1CandleOverlay();
 
 // ---- object conventions and shared routines ----
-// A slot inside ScriptSlots; the object routines change nothing for any
-// other.
-bool Level1SlotValid(Slot slot);
+// The object routines change nothing for a slot outside ScriptSlots
+// (InScriptSlots).
 // The second image of an image slot.
 std::uint8_t* Level1SecondImage(int slot);
 // The sprite with the key shows the image slot's first and second image, or

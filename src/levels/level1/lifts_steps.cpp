@@ -34,7 +34,7 @@ namespace {
 // it, is carried with the view.
 void Shuttle(int key1, int key2, int x, int y, Slot wait_slot, Slot direction_slot, int left_end, int right_end,
              int band_low, int band_high) {
-  if (!Level1SlotValid(wait_slot) || !Level1SlotValid(direction_slot)) return;
+  if (!InScriptSlots(wait_slot) || !InScriptSlots(direction_slot)) return;
   if (FindSprite(key1) < 0) CreateSprite(ImageSlots[kLiftImage], nullptr, key1, 16, 16, x + 8, y, 0);
   if (FindSprite(key2) < 0) {
     CreateSprite(ImageSlots[kLiftImage], nullptr, key2, 16, 16, x, y, 0);

@@ -12,8 +12,6 @@
 #include "platform/random.h"
 #include "sound/sound.h"
 
-bool Level1SlotValid(Slot slot) { return slot >= 0 && slot < kScriptSlotCount; }
-
 std::uint8_t* Level1SecondImage(int slot) { return ImageSlots[slot + kImageSlotsPerTable]; }
 
 void Level1ShowPair(int key, int slot) {
@@ -43,7 +41,7 @@ void Level1CreateBigExplosion(int x, int y, int key) {
 }
 
 void ExtraBob(int kind, int rest_y, Slot slot) {
-  if (slot < 0 || slot >= kScriptSlotCount) return;
+  if (!InScriptSlots(slot)) return;
   int& s = S(slot);
   if (s < 0) return;
   const int at = FindPlacedExtra(kind);

@@ -5,9 +5,6 @@
 #pragma once
 #include "levels/common/slots.h"
 
-// No slot at all: a table row that sets none.
-constexpr Slot kNoSlot = SlotNumber(-1);
-
 // ---- LevelVars (kept across lives) ----
 constexpr LevelVar kVarFatherBeaten = LevelVarNumber(1);  // 1 once the father creature is beaten
 // 1 after the first dwarf's talk, 2 after the medicine man's

@@ -41,7 +41,7 @@ bool SputterOn(int n, int on) {
 
 // One frame of a hazard of one or two sprites (key2 0 = single).
 void HazardStep(int key1, int key2, int x, int y1, int y2, int off, int on, Slot slot, bool sputter) {
-  if (!Level1SlotValid(slot)) return;
+  if (!InScriptSlots(slot)) return;
   const int n = S(slot) + 1;
   S(slot) = n;
   const bool lit = sputter ? SputterOn(n, on) : n < on;
@@ -65,7 +65,7 @@ void HazardStep(int key1, int key2, int x, int y1, int y2, int off, int on, Slot
 }  // namespace
 
 void Worm(int x, int y, Slot slot, int delay, int key) {
-  if (!Level1SlotValid(slot)) return;
+  if (!InScriptSlots(slot)) return;
   int& s = S(slot);
   if (s <= delay && !(EdgeYAbsPos > 500 && x - EdgeXAbsPos > 36)) return;
   s += 1;
@@ -88,7 +88,7 @@ void Worm(int x, int y, Slot slot, int delay, int key) {
 }
 
 void DwarfHop(int key, int height, Slot counter_slot, Slot direction_slot, int dx) {
-  if (FindSprite(key) < 0 || !Level1SlotValid(counter_slot) || !Level1SlotValid(direction_slot)) return;
+  if (FindSprite(key) < 0 || !InScriptSlots(counter_slot) || !InScriptSlots(direction_slot)) return;
   int& counter = S(counter_slot);
   int& direction = S(direction_slot);
   if (direction == 0) {
@@ -127,7 +127,7 @@ void FlickerHazardSingleSputter(int key, int x, int y, int off, int on, Slot slo
 }
 
 void BeeFlap(int key_a, int key_b, Slot slot) {
-  if (FindSprite(key_a) < 0 || FindSprite(key_b) < 0 || !Level1SlotValid(slot)) return;
+  if (FindSprite(key_a) < 0 || FindSprite(key_b) < 0 || !InScriptSlots(slot)) return;
   int& s = S(slot);
   s += 1;
   if (s >= 12) s = 0;

@@ -30,7 +30,7 @@ struct CountedShot {
 
 // Returns true when the shot left the screen in this call.
 bool FixedShot(const CountedShot& c, int key, Slot slot, int y, int cadence) {
-  if (!Level1SlotValid(slot)) return false;
+  if (!InScriptSlots(slot)) return false;
   int& s = S(slot);
   const bool counting = c.left_side ? EdgeXAbsPos < 556 : EdgeXAbsPos > 1400;
   if (counting) s += 1;
@@ -138,7 +138,7 @@ void BeeShot(int key, Slot slot, int y, int cadence) {
 }
 
 void SideShot(int direction, int key, int x, int y, int end_x, Slot slot, int explosion_key, int pause) {
-  if ((direction != 0 && direction != 1) || !Level1SlotValid(slot)) return;
+  if ((direction != 0 && direction != 1) || !InScriptSlots(slot)) return;
   int& s = S(slot);
   if (s < 0) {
     s += 1;
@@ -166,7 +166,7 @@ void SideShot(int direction, int key, int x, int y, int end_x, Slot slot, int ex
 }
 
 void ArrowTrap(int key1, int key2, int x, int y, Slot slot, int pause) {
-  if (!Level1SlotValid(slot)) return;
+  if (!InScriptSlots(slot)) return;
   int& s = S(slot);
   if (s < 0) {
     s += 1;
@@ -198,7 +198,7 @@ void ArrowTrap(int key1, int key2, int x, int y, Slot slot, int pause) {
 }
 
 void SpearTrap(int key, int x, int y, Slot slot, int hold, int pause) {
-  if (!Level1SlotValid(slot)) return;
+  if (!InScriptSlots(slot)) return;
   int& s = S(slot);
   const int n0 = s;
   if (n0 < 0) {

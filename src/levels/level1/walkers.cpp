@@ -153,12 +153,12 @@ void CaveWalkerRight(int key_a, int key_b, int key_f, int x, int y, int left, in
 }
 
 void CaveWalkerPair(const CaveWalkerPairArgs& a) {
-  if (!Level1SlotValid(a.slot)) return;
+  if (!InScriptSlots(a.slot)) return;
   PairStep(a.key_a, a.key_b, a.key_f, a.x, a.y, a.left, a.right, a.slot, a.left_flee, a.right_flee);
 }
 
 void CaveWalkerChase(const CaveWalkerChaseArgs& a) {
-  if (!Level1SlotValid(a.slot)) return;
+  if (!InScriptSlots(a.slot)) return;
   if (PairStep(a.key_a, a.key_b, a.key_f, a.x, a.y, a.left, a.right, a.slot, a.left_flee, a.right_flee))
     S(kDwarfHopOver) = 0;
   if (FindSprite(kDwarfKey) < 0) {

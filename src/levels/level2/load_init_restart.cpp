@@ -9,6 +9,7 @@
 #include "engine/game_state.h"
 #include "engine/level_start.h"
 #include "levels/common/colour_ranges.h"
+#include "levels/common/sprite_keys.h"
 #include "levels/common/view_place.h"
 #include "levels/level2/level2.h"
 #include "levels/level2/level2_private.h"
@@ -223,10 +224,7 @@ void Level2PlaceOneMarks() {
     S(slot) = -2;
 }
 
-std::uint8_t* Level2Image(int slot) {
-  if (slot < 0 || slot >= kImageSlotCount) return nullptr;
-  return ImageSlots[slot];
-}
+std::uint8_t* Level2Image(int slot) { return SlotImage(slot); }
 
 int Level2TableByte(int slot, int index) { return ImageSlotTableByte(slot, index); }
 

@@ -4,9 +4,6 @@
 #pragma once
 #include "levels/common/slots.h"
 
-// A table place that names no slot (slot 0, which holds nothing here).
-constexpr Slot kNoSlot = SlotNumber(0);
-
 // ---- LevelVars (kept across lives) ----
 constexpr LevelVar kLevel2CheckpointVar = LevelVarNumber(4);  // 0 none, 1, 3, 4, 5 in part 1, 6, 7, 8 in part 2
 constexpr LevelVar kLevel2FormationsDrawn = LevelVarNumber(5);

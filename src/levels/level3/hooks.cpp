@@ -115,7 +115,7 @@ int Part1Hit(int key, bool counted) {
 }
 
 // The part 2 pairs: keys, the counter of the counted hits, and the one-off
-// extra of two of them (kind, its taken mark; 0 = none).
+// extra of two of them (kind, 0 = none, and its taken mark, kNoSlot = none).
 struct Pair {
   int key1, key2;
   Slot counter;
@@ -180,13 +180,18 @@ int Part3Hit(int key, bool counted) {
   return 1;
 }
 
-bool SceneRuns() {
+// A page of a talk or a text is on the screen.
+bool PageShown() {
   for (Slot slot : {kGuardAPage, kParchmentPage, kGuardBPage, kRockTextPage, kRunesPage, kKnightTextPage})
     if (S(slot) > 0) return true;
-  return S(kKnightTalk) > 0 && S(kKnightFreeing) == -1;
+  return false;
 }
 
+bool SceneRuns() { return PageShown() || (S(kKnightTalk) > 0 && S(kKnightFreeing) == -1); }
+
 }  // namespace
+
+int Level3HoldsFire() { return PageShown() ? 1 : 0; }
 
 int AdvanceHitThrottle() {
   const int d = MaxShots * 100 / HitThrottleDivisor + 100;
@@ -771,7 +776,7 @@ struct KeyedSlot {
 };
 
 // A six-sprite monster: killed with its slots cleared (and one more slot,
-// 0 = none).
+// kNoSlot = none).
 struct Six {
   int keys[6];
   Slot first_slot, last_slot, other_slot;

@@ -15,6 +15,9 @@ int Level3UseExtra(int kind);
 void Level3DrawHook(int sprite, int key, int address, int fine_x, int page);
 // 1 = the hero's background tests apply at the view position, 0 = off.
 int Level3HeroFree();
+// 1 = the hero fires no shot (a page of a talk or a text is on the screen),
+// 0 = he may.
+int Level3HoldsFire();
 
 // Load-time values of the module's own globals (the flight path block is
 // forgotten, not freed): for code that frees every heap block at once.

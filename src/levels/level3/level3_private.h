@@ -350,7 +350,8 @@ void FlyerShotHit(const FlyerShotHitArgs& a);
 struct SineFlyerTrioCrashArgs {
   int k1, k2, k3, k4, k5, k6, side;
   Slot run, state1, state2, state3;
-  int unused1, unused2, unused3, unused4, unused5, unused6, crash_x, burst1, burst2, burst3;
+  Slot unused1, unused2, unused3, unused4, unused5;
+  int unused6, crash_x, burst1, burst2, burst3;
 };
 void SineFlyerTrioCrash(const SineFlyerTrioCrashArgs& a);
 // One frame of the store room's trio (keys 6317..6322), which both parts of

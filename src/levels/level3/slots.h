@@ -8,10 +8,6 @@
 #pragma once
 #include "levels/common/slots.h"
 
-// No slot at all: a table place that names none (slot 0, which holds nothing
-// read by those tables).
-constexpr Slot kNoSlot = SlotNumber(0);
-
 // ---- LevelVars (they survive a lost life) ----
 constexpr LevelVar kVampireRealmVar = LevelVarNumber(0);  // 1 while the hero is in the vampire's area
 constexpr LevelVar kLairDoneVar = LevelVarNumber(1);      // 1 once the witch's back door opened

@@ -263,7 +263,7 @@ int Take(const Rule (&rules)[n], int kind) {
     if (r.kind != kind || !(r.x_low < X && X < r.x_high && r.y_low < Y && Y < r.y_high)) continue;
     if (r.effect != E::kProtection) AddScore(kRulePoints);
     Apply(r);
-    if (r.flag >= 0) S(r.flag) = r.value;
+    if (r.flag != kNoSlot) S(r.flag) = r.value;
     return r.result;
   }
   return 1;
@@ -539,7 +539,7 @@ void SmallWallHit(const Wall& w, int sy) {
   ExplosionSprite(b->key1 + 1, w.x1 + 10, blast_y);
   ReplaceBlock(w.col, b->top_row, 1, b->top1);
   ReplaceBlock(w.col + 1, b->top_row, 1, b->top2);
-  const bool remembered = w.memory >= 0 && S(w.memory) == 1;
+  const bool remembered = w.memory != kNoSlot && S(w.memory) == 1;
   if (high && b->remembers) S(w.memory) = 1;
   const bool deep = high || remembered;
   ReplaceBlock(w.col, b->top_row + 1, 0, deep ? 210 : 190);

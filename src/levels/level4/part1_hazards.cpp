@@ -128,7 +128,7 @@ void LightningChain() {
       AnimateBolt(b.key);
     } else if (t == 81) {
       KillSprite(b.key);
-      if (chain && b.next_clock >= 0) S(b.next_clock) = 1;
+      if (chain && b.next_clock != kNoSlot) S(b.next_clock) = 1;
     } else if (t >= 210 && (!chain || leader)) {
       t = 0;
     }

@@ -7,8 +7,8 @@
 
 #include "engine/extras.h"
 #include "engine/game_state.h"
-#include "engine/lifts.h"
 #include "engine/sprites.h"
+#include "levels/common/lifts.h"
 #include "levels/common/slots.h"
 #include "levels/level4/level4_private.h"
 #include "platform/controls.h"

@@ -146,7 +146,7 @@ void SkullPairs() {
       Level4CreatePair(kSkullImage + 1, s.right, 20, 40, s.x + 10, s.y, 1);
       if (s.start_index >= 0) S(s.index_slot) = s.start_index;
     }
-    if (s.counter_slot >= 0) {
+    if (s.counter_slot != kNoSlot) {
       int& c = S(s.counter_slot);
       if (c >= 384) {
         c = 0;

@@ -78,7 +78,7 @@ void SkullPairRun(const SkullPairArgs& a, int start_x, Slot own_hover) {
     Level4ShowPair(a.right_key, kSkullRightImage);
   }
   int y;
-  if (own_hover < 0) {
+  if (own_hover == kNoSlot) {
     y = a.base_y + 70 - Level4TableByte(kSin70, S(a.hover_slot));
     S(a.hover_slot) = WrapHover(S(a.hover_slot));
   } else {

@@ -29,8 +29,7 @@ constexpr LevelVar kArenaFormationVar = LevelVarNumber(13);      // the rodent's
 constexpr LevelVar kCrusherFormationVar = LevelVarNumber(14);
 
 // ---- ScriptSlots ----
-// No slot: the next slot of a row's last bolt, a rule or a wall that keeps no flag.
-constexpr Slot kNoSlot = SlotNumber(-1);
+// The next slot of a row's last bolt: none.
 constexpr Slot kNoNextBolt = kNoSlot;
 // Shared by the parts.
 constexpr Slot kFallFramesSlot = SlotNumber(6);      // frames the hero has spent falling into a pit

@@ -25,10 +25,8 @@ constexpr int kWaveSteps = 80;
 constexpr int kPoolEndX = 3690;  // the pool swarm ends only right of this
 constexpr int kContactDamage = 25;
 
-std::uint8_t* Image(int slot) { return slot >= 0 && slot < kImageSlotCount ? ImageSlots[slot] : nullptr; }
-
 void CreateFish(int image, int image2, int key, int width, int height, int drawn_height, int x, int y, int targetable) {
-  CreateSprite(Image(image), Image(image2), key, width, height, x, y, targetable);
+  CreateSprite(SlotImage(image), SlotImage(image2), key, width, height, x, y, targetable);
   SpriteField(SpriteHeight, FindSprite(key)) = drawn_height;
 }
 
@@ -110,7 +108,7 @@ void Burst(int value, int leader, const int (&f)[4], const int (&e)[5]) {
 }  // namespace
 
 int FishWaveY(int y0, int step) {
-  const std::uint8_t* wave = Image(Level5Slot("FISK-SIN"));
+  const std::uint8_t* wave = SlotImage(Level5Slot("FISK-SIN"));
   if (wave == nullptr) return y0;
   const int i = ((step - 1) % kWaveSteps + kWaveSteps) % kWaveSteps;
   return y0 - static_cast<std::int8_t>(wave[i]);
@@ -128,7 +126,7 @@ void SwarmFollower(Slot leader_step, Slot own_step, int key, int image, int imag
   if (hits >= 4) {
     hits = -1;
     if (Exists(key)) {
-      SpawnSmallExplosion(X(key), Y(key), 202 + own_step - leader_step);
+      SpawnSmallExplosion(X(key), Y(key), 202 + (own_step - leader_step));
       KillSprite(key);
     }
     return;

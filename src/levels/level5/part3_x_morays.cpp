@@ -289,7 +289,7 @@ void MorayOut(const MorayWay& m) {
 }  // namespace
 
 void XCreature(const XCreatureArgs& args) {
-  const XKind k{false, args.aim_y, level5::kNoSlot, level5::kNoSlot, level5::kNoSlot};
+  const XKind k{false, args.aim_y, kNoSlot, kNoSlot, kNoSlot};
   XFrame(k, args.x1, args.x2, args.y1, args.y2, args.left, args.right, args.x, args.y, args.shot, args.state_slot,
          args.shot_slot, args.hit_slot, args.shot_burst, {args.b1, args.b2, args.b3, args.b4, args.b5});
 }

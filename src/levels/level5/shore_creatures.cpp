@@ -584,8 +584,7 @@ void SineOctopus(const SineOctopusArgs& args) {
   if (!swam) return;
   Ph += 1;
   if (Ph >= args.period) Ph = 0;
-  const std::uint8_t* table =
-      args.table_slot >= 0 && args.table_slot < kImageSlotCount ? ImageSlots[args.table_slot] : nullptr;
+  const std::uint8_t* table = SlotImage(args.table_slot);
   const int offset = table != nullptr ? static_cast<std::int8_t>(table[Ph]) : 0;
   Y(octopus) = args.base_y + offset;
 }

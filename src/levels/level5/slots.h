@@ -19,10 +19,6 @@ constexpr LevelVar kPart4ReachedVar = LevelVarNumber(7);
 constexpr LevelVar kMarker1ShownVar = LevelVarNumber(8);
 
 // ---- ScriptSlots of the whole level ----
-// "No slot" in a table or a routine's arguments that has none to give (the
-// fixed X creature's chase slots, a row's second slot, an extra with no
-// test): its number 0 is never read or written through such an entry.
-constexpr Slot kNoSlot = SlotNumber(0);
 constexpr Slot kPitFall = SlotNumber(2);      // frames of a fall into a pit, 0 none
 constexpr Slot kUnderWater = SlotNumber(4);   // 1 while the hero is under water
 constexpr Slot kFishArena = SlotNumber(628);  // 0 not entered, 1 fight, 2 over

@@ -1,16 +1,15 @@
-#include "engine/lifts.h"
+#include "levels/common/lifts.h"
 
 #include "engine/camera.h"
 #include "engine/game_state.h"
 #include "engine/sprites.h"
+#include "levels/common/sprite_keys.h"
 #include "platform/loaders.h"
 #include "platform/modex.h"
 
 namespace {
 
 constexpr int kFixedLiftImage = 36;
-
-std::uint8_t* SlotImage(int slot) { return slot >= 0 && slot < kImageSlotCount ? ImageSlots[slot] : nullptr; }
 
 // The first three steps of a jump that is not a duck: the camera does not
 // step down then.
@@ -94,8 +93,8 @@ void RidingDown(const Lift& lift, int ly) {
 }
 
 void RunLiftCycle(const Lift& lift) {
-  if (lift.c < 0 || lift.c >= kScriptSlotCount) return;
-  int& t = ScriptSlots[lift.c];
+  if (!InScriptSlots(lift.c)) return;
+  int& t = S(lift.c);
   const int x = EdgeXAbsPos;
   if ((x > lift.b && x <= lift.b + 50) || (x >= lift.a - 50 && x < lift.a)) {
     KillSprite(lift.key1);

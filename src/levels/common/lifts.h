@@ -2,19 +2,12 @@
 // cycle while the view is in their zone and carry the hero. A part script
 // calls one of them once per frame per lift.
 #pragma once
-
-// A script slot, an index into ScriptSlots: the level kit's type
-// (levels/common/slots.h), where the levels name their slots. The engine
-// includes no level header, so it declares the type here without its
-// definition; the kit's definition has the same underlying int, which the
-// compiler holds in every level file that sees both. A lift's cycle counter
-// is a Slot, so a part script hands it a named slot: a bare number does not
-// build.
-enum Slot : int;
+#include "levels/common/slots.h"
 
 // Zone (a, b) of EdgeXAbsPos, the keys of the left and right sprite, the
-// bottom place (x, y) of the left sprite, the cycle counter ScriptSlots[c],
-// travel p frames, stop s frames, and the image slots of both sprites.
+// bottom place (x, y) of the left sprite, the cycle counter S(c) (a slot
+// outside ScriptSlots makes no lift), travel p frames, stop s frames, and the
+// image slots of both sprites.
 struct RunLiftArgs {
   int a, b, key1, key2, x, y;
   Slot c;

@@ -1,6 +1,6 @@
 // Lifts carrying the hero.
-#include "engine/lifts.h"
-#include "rules_fixture.h"
+#include "levels/common/lifts.h"
+#include "engine/rules_fixture.h"
 
 namespace rulestest {
 namespace {
@@ -8,8 +8,8 @@ namespace {
 constexpr int kKey1 = 6000, kKey2 = 6001;
 constexpr int kX = 300, kY = 600;
 // Two slots of ScriptSlots and one past its end.
-constexpr Slot kSlot = static_cast<Slot>(50), kOtherSlot = static_cast<Slot>(51);
-constexpr Slot kSlotPastTheEnd = static_cast<Slot>(5000);
+constexpr Slot kSlot = SlotNumber(50), kOtherSlot = SlotNumber(51);
+constexpr Slot kSlotPastTheEnd = SlotNumber(5000);
 constexpr int kTravel = 20, kStop = 10;
 
 class LiftTest : public RulesTest {
@@ -56,7 +56,7 @@ TEST_F(LiftTest, FullCycleCarriesTheHeroUpAndDown) {
     EXPECT_EQ(SpriteY[FindSprite(kKey2)], LiftY());
     EXPECT_EQ(SpriteX[FindSprite(kKey2)], kX + 8);
     const int t = frame % (2 * kStop + 2 * kTravel);
-    EXPECT_EQ(ScriptSlots[kSlot], t);
+    EXPECT_EQ(S(kSlot), t);
     // The hero stays on the platform: the view follows it.
     const int gap = LiftY() - EdgeYAbsPos;
     EXPECT_GE(gap, 101) << "frame " << frame;
@@ -75,12 +75,12 @@ TEST_F(LiftTest, FullCycleCarriesTheHeroUpAndDown) {
                         std::string(kTravel - 1, '0') + "0");
   EXPECT_EQ(LiftY(), kY);
   EXPECT_EQ(EdgeYAbsPos, settled_y);
-  EXPECT_EQ(ScriptSlots[kSlot], 0);
+  EXPECT_EQ(S(kSlot), 0);
 }
 
 TEST_F(LiftTest, SinkingLiftClaimsTheHeroStandingOnIt) {
   for (int frame = 0; frame < 2 * kStop + kTravel; ++frame) Frame();
-  ASSERT_EQ(ScriptSlots[kSlot], 2 * kStop + kTravel);
+  ASSERT_EQ(S(kSlot), 2 * kStop + kTravel);
   const int before = LiftY();
   EdgeYAbsPos = LiftY() - 104;  // the hero landed on the platform
   Frame();
@@ -115,20 +115,20 @@ TEST_F(LiftTest, LeavingTheZoneRemovesTheLiftAndRestartsIt) {
   EXPECT_EQ(LiftY(), kY - 5);
   EdgeXAbsPos = 420;  // within 50 beyond the right bound
   Frame();
-  EXPECT_EQ(ScriptSlots[kSlot], 0);
+  EXPECT_EQ(S(kSlot), 0);
   EXPECT_EQ(SpriteRemoval[FindSprite(kKey1)], 0);
   EXPECT_EQ(SpriteRemoval[FindSprite(kKey2)], 0);
   // Further away nothing happens at all.
-  ScriptSlots[kSlot] = 7;
+  S(kSlot) = 7;
   EdgeXAbsPos = 460;
   Frame();
-  EXPECT_EQ(ScriptSlots[kSlot], 7);
+  EXPECT_EQ(S(kSlot), 7);
   // Back in the zone the lift starts again from the bottom.
   SpriteCount = 0;
   EdgeXAbsPos = 240;
   Frame();
   EXPECT_EQ(LiftY(), kY);
-  EXPECT_EQ(ScriptSlots[kSlot], 1);
+  EXPECT_EQ(S(kSlot), 1);
 }
 
 TEST_F(LiftTest, SecondLiftDoesNotTakeTheFirstOnesClaim) {
