@@ -73,9 +73,9 @@ void HandOverNewRows() {
   for (int row = first; row <= last; ++row) S().console_rows_handed[std::size_t(row)] = RowText(row);
   std::string text = TextScreenLines(first, last);
   if (text.empty()) return;
-  if (S().console_line_open) text.insert(0, "\n");
+  const bool line_open = S().console_line_open;
   S().console_line_open = false;
-  Hand(text + "\n");
+  Hand((line_open ? "\n" : "") + text + "\n");
 }
 
 // The cell holds `ch` as new console text: its row has new text and the

@@ -18,6 +18,7 @@
 #include "engine/extras.h"
 #include "engine/shots.h"
 #include "levels/common/slots.h"
+#include "levels_common/condition_row.h"
 #include "part2_fixture.h"
 #include "platform/controls.h"
 
@@ -93,17 +94,8 @@ std::pair<int, int> Cell(int column, int row) {
   return {BlockMap.sheet_plane[at], BlockMap.tile_plane[at]};
 }
 
-struct Row {
-  const char* name;
-  // Puts the game where the condition is met (true) or not, and runs the
-  // level's routine.
-  std::function<void(bool met)> probe;
-  // What the player sees: the extra lying, the way open.
-  std::function<bool()> seen;
-  bool seen_when_met;
-};
-
-void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
+using conditiontest::ConditionProbe;
+using Row = conditiontest::ConditionRow;
 
 // An extra laid out at a place until the hero takes it: laid while not
 // taken; once taken, no frame there lays it out again.
@@ -372,7 +364,7 @@ std::vector<Row> Rows() {
   return rows;
 }
 
-class LayoutConditionsTest : public EdgeTableTest, public ::testing::WithParamInterface<std::tuple<Row, bool>> {
+class LayoutConditionsTest : public EdgeTableTest, public ::testing::WithParamInterface<ConditionProbe> {
  protected:
   void SetUp() override {
     EdgeTableTest::SetUp();
@@ -384,19 +376,11 @@ class LayoutConditionsTest : public EdgeTableTest, public ::testing::WithParamIn
   }
 };
 
-TEST_P(LayoutConditionsTest, WhatThePlayerSeesFollowsTheCondition) {
-  const auto& [row, met] = GetParam();
-  row.probe(met);
-  if (HasFatalFailure()) return;
-  EXPECT_EQ(row.seen(), met ? row.seen_when_met : !row.seen_when_met) << (met ? "condition met" : "condition not met");
-}
+TEST_P(LayoutConditionsTest, WhatThePlayerSeesFollowsTheCondition) { conditiontest::ProbeCondition(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Level3, LayoutConditionsTest,
                          ::testing::Combine(::testing::ValuesIn(Rows()), ::testing::Bool()),
-                         [](const ::testing::TestParamInfo<std::tuple<Row, bool>>& info) {
-                           return std::string(std::get<0>(info.param).name) +
-                                  (std::get<1>(info.param) ? "_Met" : "_NotMet");
-                         });
+                         conditiontest::ConditionProbeName);
 
 }  // namespace
 }  // namespace level3test
