@@ -11,21 +11,11 @@
 namespace level6test {
 namespace {
 
-class LayoutConditionTest : public Level6Test {
+class LayoutConditionTest : public Level6TownTest {
  protected:
   void SetUp() override {
-    Level6Test::SetUp();
-    if (IsSkipped()) return;
-    LoadLevel6();
-    ASSERT_GT(LoadMap("level6.inc"), 0);
-    InitLevel6();
-    LEVELPART = 1;
-    HeroAlive = 1;
-    SpriteViewLive = 1;
-    Energy = MaxEnergy = 1000000;
-    DamagePercent = 100;
-    AngelAbsent = 1;
-    ProtectionEnded = 1;
+    Level6TownTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     SelectedExtra = 255;
   }
 
