@@ -229,16 +229,11 @@ std::vector<Row> Rows() {
   return rows;
 }
 
-class LayoutConditionsTest : public Level4ObjectsFixture, public ::testing::WithParamInterface<ConditionProbe> {
+class LayoutConditionsTest : public Level4ScriptFixture, public ::testing::WithParamInterface<ConditionProbe> {
  protected:
   void SetUp() override {
-    Level4ObjectsFixture::SetUp();
-    if (IsSkipped()) return;
-    LoadLevel4();
-    for (int slot = 0; slot <= 130; ++slot) ImageSlots[slot] = rulestest::Image(16, 16, 40 + slot % 60);
-    S(kWeaponSetUpSlot) = 1;
-    StartDelay = -2;
-    JoyFire1 = 1;
+    Level4ScriptFixture::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     InventoryCount = 0;
     SelectedExtra = 255;
   }

@@ -33,6 +33,22 @@ class Level4ObjectsFixture : public Level4Test {
   }
 };
 
+// The level loaded for its part scripts: the plain images back in the slots
+// the load filled, the weapons set up, the start's delay over and the fire
+// button up.
+class Level4ScriptFixture : public Level4ObjectsFixture {
+ protected:
+  void SetUp() override {
+    Level4ObjectsFixture::SetUp();
+    if (IsSkipped()) return;
+    LoadLevel4();
+    for (int slot = 0; slot <= 130; ++slot) ImageSlots[slot] = rulestest::Image(16, 16, 40 + slot % 60);
+    S(kWeaponSetUpSlot) = 1;
+    StartDelay = -2;
+    JoyFire1 = 1;
+  }
+};
+
 // Free ScriptSlots for the routines under test, ten of each.
 inline constexpr Slot kFreeSlots = SlotNumber(10);
 inline constexpr Slot kMoreFreeSlots = SlotNumber(20);

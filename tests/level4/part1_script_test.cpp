@@ -12,17 +12,8 @@
 namespace level4test {
 namespace {
 
-class Level4ScriptTest : public Level4ObjectsFixture {
+class Level4ScriptTest : public Level4ScriptFixture {
  protected:
-  void SetUp() override {
-    Level4ObjectsFixture::SetUp();
-    if (IsSkipped()) return;
-    LoadLevel4();
-    for (int slot = 0; slot <= 130; ++slot) ImageSlots[slot] = rulestest::Image(16, 16, 40 + slot % 60);
-    S(kWeaponSetUpSlot) = 1;
-    StartDelay = -2;
-    JoyFire1 = 1;
-  }
   // One frame of the script as the engine runs it, with the fire button.
   static constexpr int kFree = 777;  // a stick value the script never writes
   static void Frame(bool fire = false) {
