@@ -132,6 +132,16 @@ TEST(StopMessage, TheTextScreenIsDecodedToUtf8Lines) {
 // Text printed past a row's end goes on in the next row of the 80-column
 // screen; read back it is one line again, while the line breaks the text
 // itself has stay.
+// A video BIOS call with those registers.
+void Int10(vpc::u16 ax, vpc::u16 bx = 0, vpc::u16 cx = 0, vpc::u16 dx = 0) {
+  vpc::Regs r;
+  r.eax = ax;
+  r.ebx = bx;
+  r.ecx = cx;
+  r.edx = dx;
+  vpc::Int86(0x10, r);
+}
+
 TEST(StopMessage, TextThatRanOnPastARowsEndIsOneLine) {
   std::string digits;  // 203 characters: both rows' ends fall inside a number
   for (int i = 0; i < 34; ++i) digits += std::to_string(10000 + i) + " ";
@@ -140,14 +150,6 @@ TEST(StopMessage, TextThatRanOnPastARowsEndIsOneLine) {
   for (int i = 0; i < 3; ++i) framed_rows += "|" + std::string(78, ' ') + "|\n";
   std::string bottom_lines;
   for (int i = 8; i < 30; ++i) bottom_lines += "line " + std::to_string(i) + "\n";
-  const auto int10 = [](vpc::u16 ax, vpc::u16 bx = 0, vpc::u16 cx = 0, vpc::u16 dx = 0) {
-    vpc::Regs r;
-    r.eax = ax;
-    r.ebx = bx;
-    r.ecx = cx;
-    r.edx = dx;
-    vpc::Int86(0x10, r);
-  };
   struct Case {
     const char* what;
     std::function<void()> print;
@@ -163,19 +165,19 @@ TEST(StopMessage, TextThatRanOnPastARowsEndIsOneLine) {
        [&] {
          vpc::DosPrint(std::string(80, '=').c_str());
          for (int row = 1; row <= 3; ++row) {
-           int10(0x0200, 0, 0, vpc::u16(row << 8));
+           Int10(0x0200, 0, 0, vpc::u16(row << 8));
            vpc::DosPrint("|");
-           int10(0x0200, 0, 0, vpc::u16(row << 8 | 79));
+           Int10(0x0200, 0, 0, vpc::u16(row << 8 | 79));
            vpc::DosPrint("|");
          }
-         int10(0x0200, 0, 0, 4 << 8);
+         Int10(0x0200, 0, 0, 4 << 8);
          vpc::DosPrint(std::string(80, '=').c_str());
        },
        std::string(80, '=') + "\n" + framed_rows + std::string(80, '=')},
       {"a full row, the screen scrolled by the BIOS, then text at the cursor",
        [&] {
          vpc::DosPrint(("\n\r" + std::string(80, 'a')).c_str());
-         int10(0x0601, 0x0700, 0x0000, 0x184F);
+         Int10(0x0601, 0x0700, 0x0000, 0x184F);
          vpc::DosPrint("b");
        },
        std::string(80, 'a') + "\n\nb"},
@@ -188,13 +190,13 @@ TEST(StopMessage, TextThatRanOnPastARowsEndIsOneLine) {
       {"scrolled up a row by the BIOS",
        [&] {
          vpc::DosPrint(digits.c_str());
-         int10(0x0601, 0x0700, 0x0000, 0x184F);
+         Int10(0x0601, 0x0700, 0x0000, 0x184F);
        },
        digits.substr(80)},
       {"a new mode, then only a line break before the text",
        [&] {
          vpc::DosPrint(digits.c_str());
-         int10(0x0003);
+         Int10(0x0003);
          vpc::DosPrint("\n\rb");
        },
        "b"},
@@ -202,7 +204,7 @@ TEST(StopMessage, TextThatRanOnPastARowsEndIsOneLine) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     testutil::MachineFixture fx;
-    int10(0x0003);
+    Int10(0x0003);
     c.print();
     EXPECT_EQ(host::TextScreenText(), c.expected);
   }
@@ -216,16 +218,8 @@ TEST(ConsoleText, TheTerminalGetsEachLineOnceAsTheScreenShowedIt) {
     std::string text;
     void OnConsoleText(const std::string& utf8) override { text += utf8; }
   };
-  const auto int10 = [](vpc::u16 ax, vpc::u16 bx = 0, vpc::u16 cx = 0, vpc::u16 dx = 0) {
-    vpc::Regs r;
-    r.eax = ax;
-    r.ebx = bx;
-    r.ecx = cx;
-    r.edx = dx;
-    vpc::Int86(0x10, r);
-  };
   const auto print_at = [&](int row, int column, const std::string& text) {
-    int10(0x0200, 0, 0, vpc::u16(row << 8 | column));
+    Int10(0x0200, 0, 0, vpc::u16(row << 8 | column));
     vpc::DosPrint(text.c_str());
   };
   std::string digits;  // 203 characters, over three rows
@@ -263,8 +257,8 @@ TEST(ConsoleText, TheTerminalGetsEachLineOnceAsTheScreenShowedIt) {
        [&] {
          print_at(5, 10, "first");
          vpc::delay(50);
-         int10(0x0200, 0, 0, 5 << 8 | 10);
-         int10(0x0920, 0x0017, 20);
+         Int10(0x0200, 0, 0, 5 << 8 | 10);
+         Int10(0x0920, 0x0017, 20);
          print_at(5, 10, "first");
          vpc::delay(50);
          print_at(5, 10, "other");
@@ -273,8 +267,8 @@ TEST(ConsoleText, TheTerminalGetsEachLineOnceAsTheScreenShowedIt) {
       {"text cleared by the BIOS before a retrace showed it, then other text there",
        [&] {
          print_at(4, 0, "gone soon");
-         int10(0x0200, 0, 0, 4 << 8);
-         int10(0x0920, 0x0017, 9);
+         Int10(0x0200, 0, 0, 4 << 8);
+         Int10(0x0920, 0x0017, 9);
          print_at(4, 0, "next");
        },
        false, "gone soon\nnext\n"},
@@ -282,19 +276,19 @@ TEST(ConsoleText, TheTerminalGetsEachLineOnceAsTheScreenShowedIt) {
        [&] {
          print_at(0, 0, "one two");
          vpc::delay(50);
-         int10(0x0200, 0, 0, 0);
-         int10(0x0920, 0x0017, 7);
+         Int10(0x0200, 0, 0, 0);
+         Int10(0x0920, 0x0017, 7);
          print_at(0, 0, "one");
        },
        false, "one two\n"},
       {"text printed while a picture shows, then a text page",
        [&] {
-         int10(0x0013);
+         Int10(0x0013);
          vpc::DosPrint("i");
          vpc::DosPrint(
              "i\n\rZ\x9A"
              "CK");
-         int10(0x0003);
+         Int10(0x0003);
          print_at(3, 0, "page");
        },
        false, "ii\nZ\u00dcCK\npage\n"},
@@ -308,7 +302,7 @@ TEST(ConsoleText, TheTerminalGetsEachLineOnceAsTheScreenShowedIt) {
       {"a stop: its screen is the stop's message",
        [&] {
          vpc::DosPrint("shown before\n\r");
-         int10(0x0003);
+         Int10(0x0003);
          vpc::DosPrint("\n\rFile not found error: ALL.FIL");
        },
        true, "shown before\n"},
@@ -316,7 +310,7 @@ TEST(ConsoleText, TheTerminalGetsEachLineOnceAsTheScreenShowedIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     testutil::MachineFixture fx;
-    int10(0x0003);
+    Int10(0x0003);
     Sink sink;
     vpc::SetHostSink(&sink);
     c.print();

@@ -29,15 +29,7 @@ class Hooks : public Level1Test {
     return FindSprite(key);
   }
   // A flying hero shot whose sprite lies at (x, y).
-  int Shot(int x, int y, int impact_phase = -1) {
-    const int s = AppendSprite(ImageSlots[1], nullptr, 20000 + HeroShotCount, 16, 16, x, y, 0, kSize8x5);
-    HeroShot& h = AppendHeroShot();
-    h = HeroShot{};
-    h.active = 1;
-    h.impact_phase = impact_phase;
-    h.sprite = s;
-    return HeroShotCount - 1;
-  }
+  int Shot(int x, int y, int impact_phase = -1) { return FlyingHeroShot(x, y, impact_phase); }
   int ShotAt(int key) { return Shot(SpriteX[FindSprite(key)] + 2, SpriteY[FindSprite(key)] + 4); }
   bool Killed(int key) {
     const int e = FindSprite(key);

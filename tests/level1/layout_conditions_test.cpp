@@ -43,17 +43,6 @@ struct Row {
   void (*frame)() = nullptr;  // nullptr: the part's script
 };
 
-// A flying hero shot whose sprite stands at (x, y), stopped in its first
-// impact frame when impact_phase is 1.
-void ShotAt(int x, int y, int impact_phase = -1) {
-  const int s = AppendSprite(ImageSlots[1], nullptr, 20000 + HeroShotCount, 16, 16, x, y, 0, kSize8x5);
-  HeroShot& h = AppendHeroShot();
-  h = HeroShot{};
-  h.active = 1;
-  h.impact_phase = impact_phase;
-  h.sprite = s;
-}
-
 bool Seen(const Sight& s, const std::vector<Cell>& before) {
   switch (s.what) {
     case Sight::kExtra: return FindPlacedExtra(s.a) >= 0;
@@ -174,7 +163,7 @@ const Row kVillageRows[] = {
      600,
      [] {
        PhaseOne();
-       ShotAt(1410, 690);
+       FlyingHeroShot(1410, 690);
      },
      [](bool met) { S(kWallSpotWeapon) = met ? 0 : -1; },
      1,
@@ -299,7 +288,7 @@ const Row kVillageRows[] = {
      300,
      [] {
        S(kKeyBTaken) = 1;
-       ShotAt(225, 690);
+       FlyingHeroShot(225, 690);
      },
      [](bool met) { S(kKeyATaken) = met ? 0 : 1; },
      1,
@@ -310,7 +299,7 @@ const Row kVillageRows[] = {
      300,
      [] {
        S(kLongJumpSpot) = -1;
-       ShotAt(225, 690);
+       FlyingHeroShot(225, 690);
      },
      [](bool met) { met ? SetNormalJump() : SetLongJump(); },
      1,
@@ -349,7 +338,7 @@ const Row kVillageRows[] = {
      2,
      100,
      300,
-     [] { ShotAt(242, 434, 1); },
+     [] { FlyingHeroShot(242, 434, 1); },
      [](bool met) { S(kWallSpotB) = met ? 0 : -1; },
      2,
      {Sight::kExtra, 19},
@@ -572,7 +561,7 @@ const Row kTombRows[] = {
      3,
      900,
      2600,
-     [] { ShotAt(920, 2650); },
+     [] { FlyingHeroShot(920, 2650); },
      [](bool met) { S(kHiddenExtra) = met ? 0 : -1; },
      1,
      {Sight::kExtra, 51}},

@@ -10,6 +10,7 @@
 
 #include "engine/blocks.h"
 #include "engine/dispatch.h"
+#include "engine/game_state.h"
 #include "engine/level_start.h"
 #include "engine/rules_fixture.h"
 #include "engine/sprites.h"
@@ -102,5 +103,17 @@ class BossRoomTest : public Level1Test {
     MaxEnergy = Energy = 1000000;
   }
 };
+
+// A flying hero shot whose sprite stands at (x, y), stopped in its first
+// impact frame when impact_phase is 1: its index among the hero's shots.
+inline int FlyingHeroShot(int x, int y, int impact_phase = -1) {
+  const int s = AppendSprite(ImageSlots[1], nullptr, 20000 + HeroShotCount, 16, 16, x, y, 0, kSize8x5);
+  HeroShot& h = AppendHeroShot();
+  h = HeroShot{};
+  h.active = 1;
+  h.impact_phase = impact_phase;
+  h.sprite = s;
+  return HeroShotCount - 1;
+}
 
 }  // namespace level1test
