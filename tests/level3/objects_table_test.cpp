@@ -288,8 +288,28 @@ void HatchMonsterSinksRisesAndFires() {
   HatchFrame();
   EXPECT_EQ(PlaceOf(6325), (Place{2068, 843}));
   EXPECT_EQ(PixelSteps(6325, 2, HatchFrame), (std::vector<int>{0, 0}));
-  EXPECT_EQ(Yof(6091), 787);  // and stays up for its pause
+  // Up there: the turning frame, 150 frames of pause, then down again.
+  EXPECT_EQ(4 + RunUntil([] { return Yof(6091) != 787; }, 200, HatchFrame), 152);
+  EXPECT_EQ(Yof(6091), 789);
   EXPECT_EQ(Energy, 10000);
+}
+
+void PlainHatchFrame() {
+  const HatchMonsterArgs h = FirstHatch();
+  HatchMonsterPlain(h.x1, h.x2, h.k1, h.k2, h.k3, h.k4, h.x, h.y, h.dead, h.look, h.dir, h.pause_slot, h.hits, h.column,
+                    h.row, h.down_sheet, h.down_tile, h.up_sheet, h.up_tile, h.wait, h.burst1, h.burst2, h.burst3,
+                    h.spare);
+}
+
+void PlainHatchMonsterRestsSeventyFramesUpAndNeverFires() {
+  ViewAt(1961, 800);
+  const objecttest::Change built = objecttest::Changes(PlainHatchFrame);
+  EXPECT_EQ(built.created, objecttest::Keys({6091, 6092, 6093, 6094}));
+  EXPECT_EQ(YTrack(6093, 2, PlainHatchFrame), (std::vector<int>{861, 863}));
+  RunUntil([] { return Yof(6091) <= 787; }, 200, PlainHatchFrame);
+  EXPECT_EQ(RunUntil([] { return Yof(6091) != 787; }, 200, PlainHatchFrame), 72);
+  EXPECT_EQ(objecttest::CountAlive(6325), 0);
+  EXPECT_EQ(S(kHatch1Shot), 0);
 }
 
 void HatchShotFallsSidewaysAndBursts() {
@@ -529,6 +549,12 @@ void VampireIsFiveSpritesThatChangeLookTogether() {
     EXPECT_EQ(PlaceOf(6136 + i), (Place{2000 + 8 * i, 600})) << i;
     EXPECT_EQ(SpriteFineX[FindSprite(6136 + i)], 1) << i;
   }
+  // A step moves all five by its pixels and lines.
+  VampireMoveBy(6136, 6137, 6138, 6139, 6140, 6141, 6142, 6143, 3, -2);
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(PixelX(6136 + i), 2 * (2000 + 8 * i) + 4) << i;
+    EXPECT_EQ(Yof(6136 + i), 598) << i;
+  }
 }
 
 // Where a lying extra is, in the table's units and lines.
@@ -605,6 +631,58 @@ void LeverStartsTheLiftThatCarriesItsExtra() {
   EXPECT_EQ(lift[81], 1475);
 }
 
+// The (sheet, tile) of the two signal cells after each frame.
+std::vector<std::pair<int, int>> SignalTrack(int frames) {
+  std::vector<std::pair<int, int>> out;
+  for (int n = 0; n < frames; ++n) {
+    Part1UpperHouse();
+    out.push_back(CellAt(163, 58));
+    EXPECT_EQ(CellAt(164, 58).first, CellAt(163, 58).first);
+  }
+  return out;
+}
+
+void SignalOfExtra31BlinksUntilForty() {
+  ViewAt(100, 100);      // away from the house's zones
+  S(kKind31Signal) = 1;  // the extra was used
+  using Cells = std::vector<std::pair<int, int>>;
+  EXPECT_EQ(SignalTrack(4), (Cells{{3, 201}, {3, 201}, {1, 154}, {1, 154}}));
+  EXPECT_EQ(CellAt(164, 58), std::make_pair(1, 155));
+  EXPECT_EQ(SignalTrack(34).back(), std::make_pair(3, 201));  // 38: open
+  EXPECT_EQ(SignalTrack(2).back(), std::make_pair(1, 154));   // 40: shut for good
+  EXPECT_EQ(CellAt(164, 58), std::make_pair(1, 155));
+  EXPECT_EQ(S(kKind31Signal), -1);
+  EXPECT_EQ(SignalTrack(8), Cells(8, {1, 154}));
+}
+
+void StalkersEnterWithSoundSixteenOnce() {
+  ViewAt(1400, 1050);
+  Part1UpperHouse();
+  EXPECT_TRUE(Playing(16));
+  EXPECT_EQ(S(kStalkersEntered), 1);
+  StopSample(16);
+  Part1UpperHouse();
+  EXPECT_FALSE(Playing(16));
+  // The super weapon's look cycle: 2, 1, 0 five frames each.
+  S(kWeaponCycle) = 1;
+  CurrentWeapon = 2;
+  std::vector<int> looks;
+  for (int n = 0; n < 15; ++n) {
+    Part1UpperHouse();
+    looks.push_back(CurrentWeapon);
+  }
+  EXPECT_EQ(looks, (std::vector<int>{2, 2, 2, 2, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 2}));
+}
+
+void DrippingCeilingHasFiveDropsThatGoAtItsEdge() {
+  ViewAt(1400, 900);
+  Part1UpperHouse();
+  const Place at[5] = {{1550, 957}, {1520, 988}, {1488, 1020}, {1520, 1116}, {1550, 1148}};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(PlaceOf(6074 + i), at[i]) << i;
+  ViewAt(1603, 900);
+  EXPECT_EQ(objecttest::Changes(Part1UpperHouse).removed, objecttest::Keys({6074, 6075, 6076, 6077, 6078}));
+}
+
 const objecttest::ObjectRow kRows[] = {
     {"hopper_hops_2_pixels_a_step_along_its_curve_both_ways", HopperHopsAlongItsCurve},
     {"small_riser_rises_2_lines_strikes_and_is_gone_40_frames", SmallRiserRisesStrikesAndGoes},
@@ -613,6 +691,7 @@ const objecttest::ObjectRow kRows[] = {
     {"lowered_monster_comes_down_6_lines_walks_12_pixels_in_20_and_bursts", LoweredMonsterComesDownWalksAndBursts},
     {"hatch_monster_sinks_waits_rises_2_lines_and_fires", HatchMonsterSinksRisesAndFires},
     {"hatch_shot_falls_3_lines_left_right_or_straight_and_bursts", HatchShotFallsSidewaysAndBursts},
+    {"plain_hatch_monster_rests_70_frames_up_and_never_fires", PlainHatchMonsterRestsSeventyFramesUpAndNeverFires},
     {"springboard_ferry_shuttles_2_pixels_and_rests_100_frames", SpringboardFerryShuttlesAndRestsAHundredFrames},
     {"back_riser_rises_52_right_while_the_ferry_goes_left", BackRiserComesOnlyWhileTheFerryGoesLeft},
     {"shot_frees_the_realm_extra_which_slides_to_its_spot", ShotFreesTheRealmExtraWhichSlidesToItsSpot},
@@ -622,6 +701,9 @@ const objecttest::ObjectRow kRows[] = {
     {"ferry_rider_shot_flies_2_units_left_and_costs_150", FerryRiderShotFliesLeftAndHurts},
     {"vampire_is_five_sprites_changing_look_together", VampireIsFiveSpritesThatChangeLookTogether},
     {"switches_free_extras_22_and_16_which_slide_out_and_fall", SwitchesFreeExtrasThatSlideOutAndFall},
+    {"signal_of_extra_31_blinks_its_two_blocks_until_40", SignalOfExtra31BlinksUntilForty},
+    {"stalkers_enter_with_sound_16_once_and_the_weapon_look_cycles", StalkersEnterWithSoundSixteenOnce},
+    {"dripping_ceiling_has_five_drops_that_go_at_its_edge", DrippingCeilingHasFiveDropsThatGoAtItsEdge},
     {"lever_starts_the_lift_that_carries_extra_38", LeverStartsTheLiftThatCarriesItsExtra},
 };
 
