@@ -631,9 +631,10 @@ void LeverStartsTheLiftThatCarriesItsExtra() {
   EXPECT_EQ(lift[81], 1475);
 }
 
+using Cells = std::vector<std::pair<int, int>>;
 // The (sheet, tile) of the two signal cells after each frame.
-std::vector<std::pair<int, int>> SignalTrack(int frames) {
-  std::vector<std::pair<int, int>> out;
+Cells SignalTrack(int frames) {
+  Cells out;
   for (int n = 0; n < frames; ++n) {
     Part1UpperHouse();
     out.push_back(CellAt(163, 58));
@@ -645,7 +646,6 @@ std::vector<std::pair<int, int>> SignalTrack(int frames) {
 void SignalOfExtra31BlinksUntilForty() {
   ViewAt(100, 100);      // away from the house's zones
   S(kKind31Signal) = 1;  // the extra was used
-  using Cells = std::vector<std::pair<int, int>>;
   EXPECT_EQ(SignalTrack(4), (Cells{{3, 201}, {3, 201}, {1, 154}, {1, 154}}));
   EXPECT_EQ(CellAt(164, 58), std::make_pair(1, 155));
   EXPECT_EQ(SignalTrack(34).back(), std::make_pair(3, 201));  // 38: open
@@ -683,6 +683,40 @@ void DrippingCeilingHasFiveDropsThatGoAtItsEdge() {
   EXPECT_EQ(objecttest::Changes(Part1UpperHouse).removed, objecttest::Keys({6074, 6075, 6076, 6077, 6078}));
 }
 
+// One frame of the second part's script; the frame's drawing empties the
+// block queue.
+void Part2Frame() {
+  Level3Part2();
+  ClearBlockQueue();
+}
+// The four cells of the door column at (379, 71), top first.
+Cells DoorColumn() { return {CellAt(379, 71), CellAt(379, 72), CellAt(379, 73), CellAt(379, 74)}; }
+
+void MiddleDoorSlidesDownAndRisesBackInFourSteps() {
+  ViewAt(3138, 900);  // at its opening spot
+  Part2Frame();
+  EXPECT_EQ(DoorColumn(), (Cells{{3, 163}, {0, 17}, {0, 37}, {0, 57}}));
+  EXPECT_TRUE(Playing(40));
+  for (int n = 2; n <= 4; ++n) Part2Frame();
+  EXPECT_EQ(DoorColumn(), (Cells{{3, 163}, {0, 17}, {0, 37}, {0, 57}}));
+  StopSample(40);
+  Part2Frame();  // four frames on, the next step
+  EXPECT_EQ(DoorColumn(), (Cells{{3, 163}, {3, 22}, {0, 17}, {0, 37}}));
+  EXPECT_TRUE(Playing(40));
+  for (int n = 6; n <= 13; ++n) Part2Frame();
+  EXPECT_EQ(DoorColumn(), (Cells{{3, 163}, {3, 22}, {3, 22}, {3, 22}}));  // open
+  ViewAt(3090, 900);  // at its closing spot: it rises back out of the floor
+  Part2Frame();
+  EXPECT_EQ(DoorColumn(), (Cells{{3, 163}, {3, 22}, {3, 22}, {0, 17}}));
+  EXPECT_TRUE(Playing(39));
+  for (int n = 2; n <= 13; ++n) Part2Frame();
+  EXPECT_EQ(DoorColumn(), (Cells{{0, 17}, {0, 37}, {0, 57}, {0, 77}}));  // shut
+  for (int n = 0; n < 8; ++n) Part2Frame();
+  EXPECT_EQ(S(kMiddleDoorOpen), -1);  // neither starts again
+  EXPECT_EQ(S(kMiddleDoorClose), -1);
+  EXPECT_EQ(CellAt(379, 71), std::make_pair(0, 17));
+}
+
 const objecttest::ObjectRow kRows[] = {
     {"hopper_hops_2_pixels_a_step_along_its_curve_both_ways", HopperHopsAlongItsCurve},
     {"small_riser_rises_2_lines_strikes_and_is_gone_40_frames", SmallRiserRisesStrikesAndGoes},
@@ -704,6 +738,7 @@ const objecttest::ObjectRow kRows[] = {
     {"signal_of_extra_31_blinks_its_two_blocks_until_40", SignalOfExtra31BlinksUntilForty},
     {"stalkers_enter_with_sound_16_once_and_the_weapon_look_cycles", StalkersEnterWithSoundSixteenOnce},
     {"dripping_ceiling_has_five_drops_that_go_at_its_edge", DrippingCeilingHasFiveDropsThatGoAtItsEdge},
+    {"middle_door_slides_down_and_rises_back_in_four_steps", MiddleDoorSlidesDownAndRisesBackInFourSteps},
     {"lever_starts_the_lift_that_carries_extra_38", LeverStartsTheLiftThatCarriesItsExtra},
 };
 
