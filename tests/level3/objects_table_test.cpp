@@ -27,13 +27,20 @@ using objecttest::XTrack;
 using objecttest::Yof;
 using objecttest::YTrack;
 
-// ---- small local helpers (the view, test sprites, sounds, pictures) ----
+// ---- helpers: the house fixture's own (the view, test sprites, hero shots,
+// map cells) for the rows, and a few of this table's ----
 
-void ViewAt(int x, int y) {
-  EdgeXAbsPos = x;
-  EdgeYAbsPos = y;
-}
-void TestSprite(int key, int x, int y) { CreateSprite(rulestest::Image(16, 16, 50), nullptr, key, 16, 16, x, y, 0); }
+struct Rig : HouseTest {
+  using HouseTest::ShotAt;
+  using HouseTest::Sprite;
+  using Level3Test::Cell;
+  using Level3Test::View;
+};
+void ViewAt(int x, int y) { Rig::View(x, y); }
+std::pair<int, int> CellAt(int column, int row) { return Rig::Cell(column, row); }
+// A flying hero shot (1, 0), or one burst on a wall (0, -2), at (x, y).
+int ShotIn(int x, int y, int active = 1, int phase = 0) { return Rig::ShotAt(x, y, active, phase); }
+
 bool Playing(int effect) { return IsSamplePlaying(effect) == 1; }
 // The picture a sprite shows is the first image of that image slot.
 bool Shows(int key, int slot) {
@@ -43,15 +50,6 @@ bool Shows(int key, int slot) {
 // The sprite entry of a lying extra of that kind.
 int ExtraEntry(int kind) { return PlacedExtras[FindPlacedExtra(kind)].sprite; }
 Place PlaceOf(int key) { return Place{Xof(key), Yof(key)}; }
-// A hero shot whose sprite stands at (x, y): flying, or (-2) burst on a wall.
-int ShotIn(int x, int y, int active = 1, int phase = 0) {
-  CreateSprite(rulestest::Image(16, 16, 60), nullptr, 20000 + HeroShotCount, 16, 16, x, y, 0);
-  HeroShot& s = AppendHeroShot();
-  s.sprite = SpriteCount - 1;
-  s.active = active;
-  s.impact_phase = phase;
-  return HeroShotCount - 1;
-}
 // Calls `frame` and then counts the frames in which the sprite stays on its
 // pixel column: the calls until it moves, less the moving one.
 int FramesStill(int key, const std::function<void()>& frame) {
@@ -255,11 +253,6 @@ HatchMonsterArgs FirstHatch() {
           .shot_burst_key = 200};
 }
 void HatchFrame() { HatchMonster(FirstHatch()); }
-// The (sheet, tile) of a map cell, column and row from 1.
-std::pair<int, int> CellAt(int column, int row) {
-  const std::size_t at = std::size_t(row - 1) * std::size_t(BlockMap.width) + std::size_t(column - 1);
-  return {BlockMap.sheet_plane[at], BlockMap.tile_plane[at]};
-}
 
 void HatchMonsterSinksRisesAndFires() {
   ViewAt(1961, 800);  // view x mod 3 = 2: the shot falls straight
@@ -378,8 +371,8 @@ RiseUnderFerryArgs BackRiser() {
 
 void BackRiserComesOnlyWhileTheFerryGoesLeft() {
   ViewAt(1000, 1000);
-  TestSprite(6012, 1100, 1212);
-  TestSprite(6013, 1140, 1212);
+  Rig::Sprite(6012, 1100, 1212);
+  Rig::Sprite(6013, 1140, 1212);
   const auto rise = [] { RiseUnderFerryBack(BackRiser()); };
   S(kWestFerryADir) = 0;  // going right: nothing rises
   EXPECT_TRUE(objecttest::Changes(rise).created.empty());
@@ -502,7 +495,7 @@ void FerryRidersRideLookAroundAndBurst() {
 
 void FerryRiderShotFliesLeftAndHurts() {
   ViewAt(1600, 780);  // the shot on the screen, under the hero
-  TestSprite(6083, 1700, 913);
+  Rig::Sprite(6083, 1700, 913);
   FerryRiderShot();
   ASSERT_TRUE(Alive(6085));
   const int y = Yof(6085);
