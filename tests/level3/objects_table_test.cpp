@@ -710,6 +710,30 @@ void MiddleDoorSlidesDownAndRisesBackInFourSteps() {
   EXPECT_EQ(CellAt(379, 71), std::make_pair(0, 17));
 }
 
+void FirstPartSceneryCyclesItsTiles() {
+  ViewAt(1500, 1250);  // where the block rows and the long row run too
+  Cells torch, water, row3, long_row;
+  for (int n = 1; n <= 12; ++n) {
+    AnimateLevel3Blocks();
+    ClearBlockQueue();
+    if (n % 4 == 0) {  // the torches and the first water, every fourth frame
+      torch.push_back(CellAt(76, 75));
+      water.push_back(CellAt(133, 93));
+      EXPECT_EQ(CellAt(76, 76), std::make_pair(0, CellAt(76, 75).second + 3)) << n;
+      EXPECT_EQ(CellAt(135, 94), std::make_pair(2, CellAt(133, 93).second + 22)) << n;
+    }
+    if (n % 5 == 0) row3.push_back(CellAt(176, 94));
+    if (n % 5 == 3) long_row.push_back(CellAt(186, 82));
+  }
+  EXPECT_EQ(torch, (Cells{{0, 224}, {0, 225}, {0, 223}}));
+  EXPECT_EQ(water, (Cells{{2, 7}, {2, 11}, {2, 3}}));
+  EXPECT_EQ(row3, (Cells{{2, 223}, {2, 226}}));
+  EXPECT_EQ(CellAt(178, 94), std::make_pair(2, 228));
+  EXPECT_EQ(long_row, (Cells{{2, 15}, {2, 35}}));
+  EXPECT_EQ(CellAt(220, 82), std::make_pair(2, 36));
+  EXPECT_EQ(CellAt(253, 82), std::make_pair(2, 37));
+}
+
 const objecttest::ObjectRow kRows[] = {
     {"hopper_hops_2_pixels_a_step_along_its_curve_both_ways", HopperHopsAlongItsCurve},
     {"small_riser_rises_2_lines_strikes_and_is_gone_40_frames", SmallRiserRisesStrikesAndGoes},
@@ -732,6 +756,7 @@ const objecttest::ObjectRow kRows[] = {
     {"stalkers_enter_with_sound_16_once_and_the_weapon_look_cycles", StalkersEnterWithSoundSixteenOnce},
     {"dripping_ceiling_has_five_drops_that_go_at_its_edge", DrippingCeilingHasFiveDropsThatGoAtItsEdge},
     {"middle_door_slides_down_and_rises_back_in_four_steps", MiddleDoorSlidesDownAndRisesBackInFourSteps},
+    {"first_part_scenery_cycles_torches_water_and_block_rows", FirstPartSceneryCyclesItsTiles},
     {"lever_starts_the_lift_that_carries_extra_38", LeverStartsTheLiftThatCarriesItsExtra},
 };
 
