@@ -734,6 +734,63 @@ void FirstPartSceneryCyclesItsTiles() {
   EXPECT_EQ(CellAt(253, 82), std::make_pair(2, 37));
 }
 
+void WitchFrame() {
+  WitchDrops({.k1 = 6350,
+              .k2 = 6351,
+              .k3 = 6352,
+              .spare1 = 681,
+              .spare2 = 682,
+              .spare3 = 683,
+              .slot = kWitchDropsCycle,
+              .burst1 = 239,
+              .burst2 = 240,
+              .burst3 = 241});
+}
+
+void WitchDropsLeaveHerTenFramesApartWithTheirSound() {
+  ViewAt(0, 0);            // the hero far away
+  S(kWitchPhaseSlot) = 3;  // in her fight, facing left between her turns
+  S(kWitchFacingSlot) = 0;
+  Rig::Sprite(6037, 1850, 1360);
+  WitchFrame();
+  EXPECT_EQ(objecttest::CountAlive(6350), 0);
+  EXPECT_FALSE(Playing(27));
+  WitchFrame();  // the second frame in her place
+  EXPECT_EQ(PlaceOf(6350), (Place{1850, 1417}));
+  EXPECT_EQ(YTrack(6350, 3, WitchFrame), (std::vector<int>{1420, 1423, 1426}));
+  EXPECT_TRUE(Playing(27));
+  // The count runs on wherever she goes: the next two 10 frames apart.
+  SpriteX[FindSprite(6037)] = 1700;
+  EXPECT_EQ(RunUntil([] { return Alive(6351); }, 20, WitchFrame), 7);
+  EXPECT_EQ(PlaceOf(6351), (Place{1700, 1417}));
+  EXPECT_EQ(RunUntil([] { return Alive(6352); }, 20, WitchFrame), 10);
+  // The sound loops while one is out, and stops with the last.
+  RunUntil([] { return !Alive(6352); }, 40, WitchFrame);
+  EXPECT_TRUE(Playing(27));
+  objecttest::Reap();
+  WitchFrame();
+  EXPECT_FALSE(Playing(27));
+}
+
+void FlyerFrame() { FlyerDrops(6330, 6388, 6389, 6390, kRealmFlyerDrops, 209, 210, 211, 40); }
+
+void FlyerDropsLeaveItOverTheirStretchOnly() {
+  ViewAt(0, 0);
+  Rig::Sprite(6330, 2200, 600);
+  FlyerFrame();
+  FlyerFrame();
+  EXPECT_EQ(PlaceOf(6388), (Place{2210, 631}));  // under the flyer, falling 3
+  EXPECT_EQ(YTrack(6388, 2, FlyerFrame), (std::vector<int>{634, 637}));
+  const int carrier = FindSprite(6330);
+  SpriteX[carrier] = 2179;  // off its stretch the count waits
+  for (int n = 0; n < 10; ++n) FlyerFrame();
+  EXPECT_EQ(objecttest::CountAlive(6389), 0);
+  SpriteX[carrier] = 2332;
+  EXPECT_EQ(RunUntil([] { return Alive(6389); }, 20, FlyerFrame), 5);
+  EXPECT_EQ(PlaceOf(6389), (Place{2342, 631}));
+  EXPECT_EQ(RunUntil([] { return Alive(6390); }, 20, FlyerFrame), 7);
+}
+
 const objecttest::ObjectRow kRows[] = {
     {"hopper_hops_2_pixels_a_step_along_its_curve_both_ways", HopperHopsAlongItsCurve},
     {"small_riser_rises_2_lines_strikes_and_is_gone_40_frames", SmallRiserRisesStrikesAndGoes},
@@ -757,6 +814,8 @@ const objecttest::ObjectRow kRows[] = {
     {"dripping_ceiling_has_five_drops_that_go_at_its_edge", DrippingCeilingHasFiveDropsThatGoAtItsEdge},
     {"middle_door_slides_down_and_rises_back_in_four_steps", MiddleDoorSlidesDownAndRisesBackInFourSteps},
     {"first_part_scenery_cycles_torches_water_and_block_rows", FirstPartSceneryCyclesItsTiles},
+    {"witch_drops_leave_her_10_frames_apart_and_loop_sound_27", WitchDropsLeaveHerTenFramesApartWithTheirSound},
+    {"flyer_drops_leave_it_7_frames_apart_over_its_stretch", FlyerDropsLeaveItOverTheirStretchOnly},
     {"lever_starts_the_lift_that_carries_extra_38", LeverStartsTheLiftThatCarriesItsExtra},
 };
 
