@@ -791,6 +791,27 @@ void FlyerDropsLeaveItOverTheirStretchOnly() {
   EXPECT_EQ(RunUntil([] { return Alive(6390); }, 20, FlyerFrame), 7);
 }
 
+void WestSignalBlinksUntilTheBackDoorOpens() {
+  ViewAt(1000, 1300);  // east of the west ferry, below the rooms
+  Cells signal;
+  for (int n = 1; n <= 31; ++n) {
+    Part1WestFirstZones();
+    ClearBlockQueue();
+    if (n == 15 || n == 30 || n == 31) signal.push_back(CellAt(22, 71));
+  }
+  EXPECT_EQ(signal, (Cells{{0, 88}, {0, 88}, {3, 201}}));  // lit from 15, dark from 31
+  // Once the back door is open it ends dark at the next turn, for good.
+  for (int n = 1; n <= 5; ++n) Part1WestFirstZones();
+  V(kLairDoneVar) = 1;
+  signal.clear();
+  for (int n = 6; n <= 60; ++n) {
+    Part1WestFirstZones();
+    ClearBlockQueue();
+    if (n == 15 || n == 31 || n == 46 || n == 60) signal.push_back(CellAt(22, 71));
+  }
+  EXPECT_EQ(signal, (Cells{{0, 88}, {3, 201}, {3, 201}, {3, 201}}));
+}
+
 const objecttest::ObjectRow kRows[] = {
     {"hopper_hops_2_pixels_a_step_along_its_curve_both_ways", HopperHopsAlongItsCurve},
     {"small_riser_rises_2_lines_strikes_and_is_gone_40_frames", SmallRiserRisesStrikesAndGoes},
@@ -816,6 +837,7 @@ const objecttest::ObjectRow kRows[] = {
     {"first_part_scenery_cycles_torches_water_and_block_rows", FirstPartSceneryCyclesItsTiles},
     {"witch_drops_leave_her_10_frames_apart_and_loop_sound_27", WitchDropsLeaveHerTenFramesApartWithTheirSound},
     {"flyer_drops_leave_it_7_frames_apart_over_its_stretch", FlyerDropsLeaveItOverTheirStretchOnly},
+    {"west_signal_blinks_every_15_frames_until_the_back_door_opens", WestSignalBlinksUntilTheBackDoorOpens},
     {"lever_starts_the_lift_that_carries_extra_38", LeverStartsTheLiftThatCarriesItsExtra},
 };
 
