@@ -177,13 +177,22 @@ TEST_F(Part2BlockTest, WallFragmentsBreakOnlyIntactNeighbours) {
   }
 }
 
-TEST_F(Part2BlockTest, ABrokenCellThrowsNoFragmentsAmongMoreThan85Sprites) {
+// A cell breaks in any crowd; among more than 85 sprites it makes no
+// explosion when it breaks (the shot counts) and throws no fragments in the
+// next step.
+TEST_F(Part2BlockTest, ABrokenCellMakesNoExplosionAndThrowsNoFragmentsAmongMoreThan85Sprites) {
   View(2240, 1950);
   for (int crowd : {85, 86}) {
     SCOPED_TRACE(testing::Message() << crowd << " sprites");
     ResetSpriteTable();
+    S(kWallCellFirst) = 0;
+    for (int i = 1; i < crowd; ++i) AddSprite(100 + i, 0, 0);
+    EXPECT_EQ(Level5WallHit(AddShot(2295, 1970)), 1);  // into cell 0 (268, 124)
+    EXPECT_EQ(S(kWallCellFirst), 1);
+    EXPECT_EQ(Cell(268, 124).first, 1);
+    EXPECT_EQ(FindSprite(7369) >= 0, crowd <= 85);
+    ResetSpriteTable();
     for (int i = 0; i < crowd; ++i) AddSprite(100 + i, 0, 0);
-    S(kWallCellFirst) = 1;
     Level5WallStep();
     EXPECT_EQ(S(kWallCellFirst), crowd > 85 ? -1 : 2);
     EXPECT_EQ(FindSprite(7420) >= 0, crowd <= 85);

@@ -32,11 +32,12 @@ class Level5Program : public ::testing::Test {
 
  public:
   // Runs the program in-process with the developer start, feeding the sink
-  // every retrace until it stops the run.
-  static void Run(int position, vpc::HostSink* sink) {
+  // every retrace until it stops the run. The sound card changes how the
+  // game's frames fall on the retraces of a script.
+  static void Run(int position, vpc::HostSink* sink, vpc::SoundCardType sound = vpc::SoundCardType::kNone) {
     vpc::MachineConfig config;
     config.data_root = VELDO_TEST_DATA;
-    config.sound = vpc::SoundCardType::kNone;
+    config.sound = sound;
     testutil::MachineFixture fx{config};
     rulestest::ResetGame();
     Level5WeaponsSet = 0;

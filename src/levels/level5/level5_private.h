@@ -81,6 +81,9 @@ struct WallCell {
   int column, row;
 };
 extern const WallCell Level5WallCells[kWallCellCount];
+// With more sprites than this alive a broken cell makes neither its
+// explosion nor its fragments (a crowded table would reach its limit).
+constexpr int kWallBurstMostSprites = 85;
 // Face 0..3 of the bottle machine, 4 the wreck; other values write nothing.
 void Level5BlockSet(int type);
 // Breaks the first intact cell whose window holds the shot: 1, else 128.

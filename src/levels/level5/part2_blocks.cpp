@@ -326,7 +326,7 @@ void Level5WallStep() {
     int& St = S(kWallCellFirst + k);
     const WallCell& c = Level5WallCells[k];
     const int first = 7420 + 4 * k;
-    if (St == 1 && SpriteCount > 85) {
+    if (St == 1 && SpriteCount > kWallBurstMostSprites) {
       St = -1;
     } else if (St == 1) {
       const int ex = 8 * c.column + 149, ey = 16 * c.row - 13;
