@@ -1,4 +1,4 @@
-// Level 5's destructible wall shot among a crowd of sprites (issue 72),
+// Level 5's destructible wall shot among a crowd of sprites,
 // played from keys on the generated data: from checkpoint 5 down to the
 // wall of part 2 and one shot into it. Each broken cell's explosion keeps
 // to the guard of its fragments (more than 85 sprites alive: neither), so
