@@ -8,6 +8,7 @@
 #include "level2_fixture.h"
 #include "levels_common/object_watch.h"
 #include "object_rows.h"
+#include "platform/arena.h"
 #include "platform/controls.h"
 
 namespace level2test {
@@ -170,8 +171,9 @@ const ObjectRow kHazards[] = {
        EXPECT_EQ(Yof(5053), 16 * 58 - 20);
        EXPECT_EQ(YTrack(5053, 3, PauseBlockFrame), (Ints{905, 902, 899}));
        RunUntil([] { return Yof(5053) == 908; }, 200, PauseBlockFrame);
-       EXPECT_EQ(YTrack(5053, 30, PauseBlockFrame), Repeat(908, 30)) << "a rest at the bottom";
-       EXPECT_LT(RunUntil([] { return Yof(5053) < 908; }, 40, PauseBlockFrame), 40);
+       // The longest rest, 61 frames, less Random(6) * 10 = 30; then it rises.
+       EXPECT_EQ(YTrack(5053, 31, PauseBlockFrame), Repeat(908, 31)) << "a rest at the bottom";
+       EXPECT_LT(RunUntil([] { return Yof(5053) < 908; }, 3, PauseBlockFrame), 3);
        HeroOver(5053);
        EXPECT_EQ(EnergyLost(PauseBlockFrame), 50);
      }},
@@ -313,6 +315,11 @@ const ObjectRow kFire[] = {
      }},
     {"ArcBallsDriftAPixelAFrameOnTheirTableAndCost30",
      [] {
+       // A flame table rising and falling through 0, so that some of its
+       // heights lie below the base line.
+       std::uint8_t* table = HeapBlockAlloc(64);
+       for (int i = 0; i < 64; ++i) table[i] = std::uint8_t(std::int8_t(40 - 3 * i));
+       ImageSlots[124] = table;
        EdgeXAbsPos = 1350;
        HeroFarBelow();
        ArcFrame();
@@ -329,6 +336,7 @@ const ObjectRow kFire[] = {
        S(kEmitter) = 0;
        ArcFrame();
        HeroOver(5041);
+       EdgeYAbsPos -= Level2TableByte(124, 2);  // where it flies next
        EXPECT_EQ(EnergyLost(ArcFrame), 30);
      }},
     {"WavesPause65FramesAfterTheFirstBurstThenShortly",
@@ -429,14 +437,15 @@ const ObjectRow kShots[] = {
        PutSprite(5219, 1600, 700);
        S(SlotNumber(621)) = 11;
        EdgeXAbsPos = 1600;
-       EdgeYAbsPos = 650;
+       EdgeYAbsPos = 600;  // the shot on the screen, below the hero
        ShotRightFrame();
        EXPECT_EQ(Xof(5223), 1608 + 2) << "made at the gunner and flown one frame";
        EXPECT_EQ(Yof(5223), 728);
        EXPECT_EQ(PixelSteps(5223, 3, ShotRightFrame), Repeat(4, 3));
        RunUntil([] { return Alive(209); }, 200, ShotRightFrame);
        EXPECT_LT(Xof(209), 8 * 220 + 146) << "burst off the screen, short of its end column";
-       EXPECT_GT(Xof(209), 1610);
+       EXPECT_GE(Xof(209), 1600 + 161) << "at the right edge of the screen";
+       EXPECT_EQ(Energy, 5000);
        EXPECT_EQ(S(SlotNumber(621)), 1000);
        S(SlotNumber(621)) = 11;
        Reap();

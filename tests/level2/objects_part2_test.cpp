@@ -128,7 +128,7 @@ const ObjectRow kRows[] = {
        const int low = Yof(5350);
        EXPECT_EQ(YTrack(5350, 2, CircuitFrame), (Ints{low - 2, low - 4})) << "up";
        // Standing on two parts at once still costs 40 a frame.
-       EdgeXAbsPos = Xof(5350) - 56;
+       EdgeXAbsPos = Xof(5350) - 45;
        EdgeYAbsPos = Yof(5350) - 80;
        EXPECT_EQ(EnergyLost(CircuitFrame), 40);
      }},
