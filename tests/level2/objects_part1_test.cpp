@@ -488,16 +488,6 @@ void BomberFrame() {
   Reap();
 }
 
-constexpr FlyInTrioArgs kTrioLeft{.key = 5514,
-                                  .shot_key = 5123,
-                                  .trigger_x = 182,
-                                  .start_x = 400,
-                                  .start_y = 255,
-                                  .low_y = 269,
-                                  .state_slot = kStartFlyerA,
-                                  .target_slot = kStartFlyerATarget,
-                                  .burst_key = 200,
-                                  .pause = 10};
 constexpr FlyInTrioArgs kTrioRight{.key = 5517,
                                    .shot_key = 5113,
                                    .trigger_x = 247,
@@ -547,7 +537,7 @@ const ObjectRow kFlyers[] = {
     {"TrioFliesInSinksFiresAndClimbsAway",
      [] {
        const Trio trios[] = {
-           {"from the right", &kTrioLeft, FlyInTrio, -2, -2, -4},
+           {"from the right", &kStartTrio, FlyInTrio, -2, -2, -4},
            {"from the left", &kTrioRight, FlyInTrioRight, 3, 38, 4},
        };
        for (const Trio& t : trios) {
@@ -687,27 +677,7 @@ const ObjectRow kGunners[] = {
 
 // ---- walkers, crawlers, bobbers ----
 
-constexpr BigWalkerArgs kWalkerArgs{.column = 122,
-                                    .row = 51,
-                                    .key = 5241,
-                                    .left_column = 119,
-                                    .right_column = 135,
-                                    .direction_slot = kWalkerDirection,
-                                    .hit_slot = kWalker,
-                                    .b1 = 201,
-                                    .b2 = 202,
-                                    .b3 = 203,
-                                    .b4 = 204,
-                                    .b5 = 205,
-                                    .k1 = 5249,
-                                    .k2 = 5250,
-                                    .k3 = 5251,
-                                    .k4 = 5252,
-                                    .s1 = kArrowCrawlerSlots + 1,
-                                    .s2 = kArrowCrawlerSlots + 4,
-                                    .s3 = kArrowCrawlerSlots + 7,
-                                    .s4 = kArrowCrawlerSlots + 10};
-void WalkerFrame() { BigWalker(kWalkerArgs); }
+void WalkerFrame() { BigWalker(kArrowWalker); }
 
 // A walker group of four 32x32 parts 5071..5074 in a 2x2 block.
 void WalkerGroup() {
