@@ -62,18 +62,7 @@ using rows::kStartTrio;
 
 void ArrowCrawlers() { WalkerCrawlersAndSplinters(5249, 5258, kArrowCrawlerSlots, 119, 135, 814); }
 
-// The first bobber of the middle area.
-constexpr MiniBobberArgs kBobber{.key = 5125,
-                                 .burst_key = 200,
-                                 .x = 400,
-                                 .y = 650,
-                                 .direction_slot = kBobberDirectionFirst,
-                                 .phase_slot = kBobberPhaseFirst,
-                                 .speed = 2,
-                                 .left_x = 402,
-                                 .ignored1 = 637,
-                                 .right_x = 450,
-                                 .ignored2 = 700};
+using rows::kBobber;
 
 constexpr SkullBouncerArgs kBouncer{.key = 5400,
                                     .burst_key = 220,

@@ -65,6 +65,19 @@ constexpr BigWalkerArgs kArrowWalker{.column = 122,
                                      .s3 = kArrowCrawlerSlots + 7,
                                      .s4 = kArrowCrawlerSlots + 10};
 
+// The first bobber of the middle area.
+constexpr MiniBobberArgs kBobber{.key = 5125,
+                                 .burst_key = 200,
+                                 .x = 400,
+                                 .y = 650,
+                                 .direction_slot = kBobberDirectionFirst,
+                                 .phase_slot = kBobberPhaseFirst,
+                                 .speed = 2,
+                                 .left_x = 402,
+                                 .ignored1 = 637,
+                                 .right_x = 450,
+                                 .ignored2 = 700};
+
 // The map cell (column, row from 1) as (sheet, tile).
 inline std::pair<int, int> MapCell(int column, int row) {
   const int at = (row - 1) * BlockMap.width + (column - 1);

@@ -706,18 +706,7 @@ constexpr MinikPairArgs kPairArgs{.key1 = 5258,
                                   .b2 = 211};
 void PairFrame() { MinikPair(kPairArgs); }
 
-constexpr MiniBobberArgs kBobberArgs{.key = 5125,
-                                     .burst_key = 200,
-                                     .x = 440,
-                                     .y = 690,
-                                     .direction_slot = kBobberDirectionFirst,
-                                     .phase_slot = kBobberPhaseFirst,
-                                     .speed = 2,
-                                     .left_x = 402,
-                                     .ignored1 = 637,
-                                     .right_x = 450,
-                                     .ignored2 = 700};
-void BobberFrame() { MiniBobber(kBobberArgs); }
+void BobberFrame() { MiniBobber(kBobber); }
 
 const ObjectRow kWalkers[] = {
     {"BigWalkerPacesAPixelAFrameHurtsAndBreaksIntoFourCrawlers",
@@ -868,7 +857,7 @@ const ObjectRow kWalkers[] = {
      [] {
        HeroFarBelow();
        BobberFrame();
-       EXPECT_EQ(Xof(5125), 440);
+       EXPECT_EQ(Xof(5125), 400);
        EXPECT_EQ(PixelSteps(5125, 3, BobberFrame), Repeat(2, 3));
        RunUntil([] { return S(kBobberDirectionFirst) == 1; }, 100, BobberFrame);
        EXPECT_EQ(PixelX(5125), 2 * 450 - 2) << "turned at x 450";
