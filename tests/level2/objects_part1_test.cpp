@@ -673,6 +673,28 @@ const ObjectRow kGunners[] = {
        Run(5, frame);
        EXPECT_LE(Yof(5086), 251);
      }},
+    {"ShotDownGunnersFallAndEndTheirWay",
+     [] {
+       auto mol = [] { GunnerMoL(5217, 150, 50, SlotNumber(620), 608, 928, kGunner5217Frame); };
+       HeroFarBelow();
+       mol();
+       for (int k = 0; k < 3; ++k) SpriteY[FindSprite(5217 + k)] = 700;
+       S(SlotNumber(620)) = 66;
+       EXPECT_EQ(YTrack(5217, 3, mol), (Ints{703, 706, 709})) << "a MO-L gunner falls 3 lines a frame";
+       RunUntil([] { return S(SlotNumber(620)) == 999; }, 100, mol);
+       EXPECT_GT(Yof(5217), 826);
+       EXPECT_LE(Yof(5217), 826 + 3);
+       ExpectAllAlive({219, 220, 221});
+       ExpectNoneAlive({5217, 5218, 5219});
+       // The helicopter gunner falls 4 lines a frame and goes without bursts.
+       ResetSpriteTable();
+       auto heli = [] { HeliGunner(5086, 49, 10, kHeliGunnerHits, 50, 250); };
+       heli();
+       S(kHeliGunnerHits) = 66;
+       EXPECT_EQ(YTrack(5088, 3, heli), (Ints{144, 148, 152}));
+       RunUntil([] { return S(kHeliGunnerHits) == 999; }, 100, heli);
+       ExpectNoneAlive({5086, 5087, 5088, 219});
+     }},
 };
 
 // ---- walkers, crawlers, bobbers ----

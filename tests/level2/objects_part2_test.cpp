@@ -157,6 +157,49 @@ const ObjectRow kRows[] = {
        EXPECT_LE(std::abs(Xof(206) - x), 2);
        EXPECT_EQ(S(q + 2), -1);
      }},
+    {"FirstPairKeepsPaceWithTheViewThenPartsAndSweepsRight",
+     [] {
+       V(kPickHeliMode) = 1;
+       EdgeXAbsPos = 900;
+       HeroFarBelow();
+       Level2HeliPathMode();
+       EXPECT_EQ(PixelX(5511), 2 * (900 + 146) - 2) << "made ahead of the view, one step flown";
+       EXPECT_EQ(Xof(5512) - Xof(5511), 16);
+       EXPECT_EQ(Yof(5511), 268);
+       EXPECT_EQ(Yof(5514), 297);
+       EXPECT_EQ(PixelSteps(5511, 3, Level2HeliPathMode), Repeat(0, 3)) << "with the scroll";
+       RunUntil([] { return S(kHeliPathFrame) == 69; }, 100, Level2HeliPathMode);
+       EXPECT_EQ(YTrack(5511, 3, Level2HeliPathMode), (Ints{267, 266, 265})) << "A climbs";
+       EXPECT_EQ(YTrack(5514, 2, Level2HeliPathMode), (Ints{301, 302})) << "B sinks";
+       RunUntil([] { return S(kHeliPathFrame) == 117; }, 100, Level2HeliPathMode);
+       EXPECT_EQ(Yof(5511), 268 - 48);
+       EXPECT_EQ(Yof(5514), 297 + 48);
+       EXPECT_EQ(PixelSteps(5511, 2, Level2HeliPathMode), Repeat(4, 2)) << "ahead of the scroll";
+     }},
+    {"HelicopterVolleyShotsFly4PixelsLeftAndCost140",
+     [] {
+       EdgeXAbsPos = 1100;  // the volley on the screen, below the hero
+       EdgeYAbsPos = 350;
+       for (int k = 0; k < 3; ++k) PutSprite(5511 + k, 1200 + 16 * k, 280, 32, 32);
+       RunUntil([] { return Alive(5523); }, 20, HeliShot);
+       EXPECT_EQ(Xof(5523), 1200 - 2);
+       EXPECT_EQ(Yof(5523), 280 + 25);
+       EXPECT_EQ(PixelSteps(5523, 2, HeliShot), Repeat(-4, 2));
+       HeroOver(5523);
+       EXPECT_EQ(EnergyLost(HeliShot), 140);
+     }},
+    {"FirstPairCosts1000AndExplodesAtTheRoutesEnd",
+     [] {
+       for (int k = 0; k < 3; ++k) PutSprite(5511 + k, 1100 + 16 * k, 280, 32, 32);
+       HeroOver(5511);
+       EXPECT_EQ(EnergyLost(Level2HeliUpkeep), 1000);
+       EdgeXAbsPos = 1063;
+       HeroFarBelow();
+       const Change c = Changes(Level2HeliUpkeep);
+       EXPECT_EQ(c.created, Keys({214, 215, 216}));
+       EXPECT_EQ(c.removed, Keys({5511, 5512, 5513}));
+       EXPECT_EQ(S(kHeliADown), 1);
+     }},
 };
 
 TEST_P(Level2Part2Objects, DoesWhatThePlayerSees) { GetParam().check(); }
