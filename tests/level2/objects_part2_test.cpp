@@ -24,6 +24,17 @@ class Level2Part2Objects : public Level2, public ::testing::WithParamInterface<O
   }
 };
 
+// Five bursts of a crashed helicopter at x, around the line.
+void ExpectBursts(std::initializer_list<int> keys, int x, int line) {
+  const int at[5][2] = {{8, 0}, {16, 2}, {20, -4}, {16, 6}, {20, 10}};
+  int n = 0;
+  for (int key : keys) {
+    EXPECT_EQ(Xof(key), x + at[n][0]) << key;
+    EXPECT_EQ(Yof(key), line + at[n][1]) << key;
+    ++n;
+  }
+}
+
 constexpr HopperPairArgs kHoppers{.a = 5060,
                                   .b = 5061,
                                   .left_x = 1860,
@@ -199,6 +210,23 @@ const ObjectRow kRows[] = {
        EXPECT_EQ(c.created, Keys({214, 215, 216}));
        EXPECT_EQ(c.removed, Keys({5511, 5512, 5513}));
        EXPECT_EQ(S(kHeliADown), 1);
+     }},
+    {"SecondPairFallsToItsLineAndBurstsInFive",
+     [] {
+       HeroFarBelow();
+       for (int k = 0; k < 3; ++k) {
+         PutSprite(5610 + k, 2914 + 16 * k, 800, 32, 32);
+         PutSprite(5613 + k, 2914 + 16 * k, 790, 32, 32);
+       }
+       S(kHeliCHits) = 20;
+       EXPECT_EQ(YTrack(5612, 3, HeliCrashPair2), (Ints{804, 808, 812})) << "falls 4 lines a frame";
+       EXPECT_EQ(Yof(5613), 790) << "the other flies on";
+       RunUntil([] { return S(kHeliCDown) == 1; }, 40, HeliCrashPair2);
+       EXPECT_EQ(CountAlive(5610), 0);
+       ExpectBursts({203, 204, 205, 206, 207}, 2914, 884);
+       S(kHeliDHits) = 20;
+       RunUntil([] { return S(kHeliDDown) == 1; }, 40, HeliCrashPair2);
+       ExpectBursts({208, 209, 210, 211, 212}, 2914, 884);
      }},
 };
 
