@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "level2_fixture.h"
+#include "object_rows.h"
 
 namespace level2test {
 namespace {
@@ -56,53 +57,12 @@ struct Row {
   Spot shift = {0, 0};  // the sprite's own move in the frame before its check
 };
 
-// The start area's first flying trio and its shot.
-constexpr FlyInTrioArgs kStartTrio{.key = 5514,
-                                   .shot_key = 5123,
-                                   .trigger_x = 182,
-                                   .start_x = 400,
-                                   .start_y = 255,
-                                   .low_y = 269,
-                                   .state_slot = kStartFlyerA,
-                                   .target_slot = kStartFlyerATarget,
-                                   .burst_key = 200,
-                                   .pause = 10};
+using rows::kArrowWalker;
+using rows::kStartTrio;
 
-// The big walker of the arrow platforms and the crawlers it breaks into.
-constexpr BigWalkerArgs kArrowWalker{.column = 122,
-                                     .row = 51,
-                                     .key = 5241,
-                                     .left_column = 119,
-                                     .right_column = 135,
-                                     .direction_slot = kWalkerDirection,
-                                     .hit_slot = kWalker,
-                                     .b1 = 201,
-                                     .b2 = 202,
-                                     .b3 = 203,
-                                     .b4 = 204,
-                                     .b5 = 205,
-                                     .k1 = 5249,
-                                     .k2 = 5250,
-                                     .k3 = 5251,
-                                     .k4 = 5252,
-                                     .s1 = kArrowCrawlerSlots + 1,
-                                     .s2 = kArrowCrawlerSlots + 4,
-                                     .s3 = kArrowCrawlerSlots + 7,
-                                     .s4 = kArrowCrawlerSlots + 10};
 void ArrowCrawlers() { WalkerCrawlersAndSplinters(5249, 5258, kArrowCrawlerSlots, 119, 135, 814); }
 
-// The first bobber of the middle area.
-constexpr MiniBobberArgs kBobber{.key = 5125,
-                                 .burst_key = 200,
-                                 .x = 400,
-                                 .y = 650,
-                                 .direction_slot = kBobberDirectionFirst,
-                                 .phase_slot = kBobberPhaseFirst,
-                                 .speed = 2,
-                                 .left_x = 402,
-                                 .ignored1 = 637,
-                                 .right_x = 450,
-                                 .ignored2 = 700};
+using rows::kBobber;
 
 constexpr SkullBouncerArgs kBouncer{.key = 5400,
                                     .burst_key = 220,

@@ -1,6 +1,7 @@
 // Level 2's sprite helpers and object families, each in a small fixture with
 // the cases that show their timing and their limits.
 #include "level2_fixture.h"
+#include "object_rows.h"
 #include "platform/controls.h"
 
 namespace level2test {
@@ -363,16 +364,7 @@ TEST_F(Level2, BossBombDoesNotDoubleItself) {
 }
 
 // The start area's first flying trio, with its shot 5123.
-constexpr FlyInTrioArgs kStartTrio{.key = 5514,
-                                   .shot_key = 5123,
-                                   .trigger_x = 182,
-                                   .start_x = 400,
-                                   .start_y = 255,
-                                   .low_y = 269,
-                                   .state_slot = kStartFlyerA,
-                                   .target_slot = kStartFlyerATarget,
-                                   .burst_key = 200,
-                                   .pause = 10};
+using rows::kStartTrio;
 
 // A shot or bomb that hits the hero is killed; while it stays listed until
 // both pages are clean it must not hit again on the following frames.
@@ -473,26 +465,7 @@ TEST_F(Level2, HoverHeliTakes30Hits) {
 // ---- walkers ----
 
 TEST_F(Level2, BigWalkerTurnsAtItsColumns) {
-  constexpr BigWalkerArgs kArrowWalker{.column = 122,
-                                       .row = 51,
-                                       .key = 5241,
-                                       .left_column = 119,
-                                       .right_column = 135,
-                                       .direction_slot = kWalkerDirection,
-                                       .hit_slot = kWalker,
-                                       .b1 = 201,
-                                       .b2 = 202,
-                                       .b3 = 203,
-                                       .b4 = 204,
-                                       .b5 = 205,
-                                       .k1 = 5249,
-                                       .k2 = 5250,
-                                       .k3 = 5251,
-                                       .k4 = 5252,
-                                       .s1 = kArrowCrawlerSlots + 1,
-                                       .s2 = kArrowCrawlerSlots + 4,
-                                       .s3 = kArrowCrawlerSlots + 7,
-                                       .s4 = kArrowCrawlerSlots + 10};
+  using rows::kArrowWalker;
   BigWalker(kArrowWalker);
   int turned_right_at = -1;
   for (int n = 0; n < 2000 && turned_right_at < 0; ++n) {

@@ -1,0 +1,87 @@
+// What level 2's object tests share: a sprite put on the playfield, the hero
+// put over a sprite or far away from everything, a map cell read back, and
+// the arguments of objects that several tests run.
+// The tables' rows are free functions, so these stand beside the fixture's
+// own helpers.
+#pragma once
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+#include "engine/game_state.h"
+#include "engine/sprites.h"
+#include "levels/level2/level2_private.h"
+#include "levels_common/object_watch.h"
+#include "platform/block_map.h"
+#include "platform/loaders.h"
+
+namespace level2test::rows {
+
+using Ints = std::vector<int>;
+
+// A sprite with the key at (x, y), as a part script has made it.
+inline void PutSprite(int key, int x, int y, int width = 16, int height = 16) {
+  CreateSprite(ImageSlots[1], nullptr, key, width, height, x, y, 1);
+}
+// The hero's box over the sprite with the key, so that it touches the hero.
+inline void HeroOver(int key) {
+  EdgeXAbsPos = objecttest::Xof(key) - 60;
+  EdgeYAbsPos = objecttest::Yof(key) - 80;
+}
+// The hero far below every creature of the level, in the same columns.
+inline void HeroFarBelow() { EdgeYAbsPos = 4000; }
+inline Ints Repeat(int value, int n) { return Ints(static_cast<std::size_t>(n), value); }
+// The start area's first flying trio and its shot.
+constexpr FlyInTrioArgs kStartTrio{.key = 5514,
+                                   .shot_key = 5123,
+                                   .trigger_x = 182,
+                                   .start_x = 400,
+                                   .start_y = 255,
+                                   .low_y = 269,
+                                   .state_slot = kStartFlyerA,
+                                   .target_slot = kStartFlyerATarget,
+                                   .burst_key = 200,
+                                   .pause = 10};
+
+// The big walker of the arrow platforms and the crawlers it breaks into.
+constexpr BigWalkerArgs kArrowWalker{.column = 122,
+                                     .row = 51,
+                                     .key = 5241,
+                                     .left_column = 119,
+                                     .right_column = 135,
+                                     .direction_slot = kWalkerDirection,
+                                     .hit_slot = kWalker,
+                                     .b1 = 201,
+                                     .b2 = 202,
+                                     .b3 = 203,
+                                     .b4 = 204,
+                                     .b5 = 205,
+                                     .k1 = 5249,
+                                     .k2 = 5250,
+                                     .k3 = 5251,
+                                     .k4 = 5252,
+                                     .s1 = kArrowCrawlerSlots + 1,
+                                     .s2 = kArrowCrawlerSlots + 4,
+                                     .s3 = kArrowCrawlerSlots + 7,
+                                     .s4 = kArrowCrawlerSlots + 10};
+
+// The first bobber of the middle area.
+constexpr MiniBobberArgs kBobber{.key = 5125,
+                                 .burst_key = 200,
+                                 .x = 400,
+                                 .y = 650,
+                                 .direction_slot = kBobberDirectionFirst,
+                                 .phase_slot = kBobberPhaseFirst,
+                                 .speed = 2,
+                                 .left_x = 402,
+                                 .ignored1 = 637,
+                                 .right_x = 450,
+                                 .ignored2 = 700};
+
+// The map cell (column, row from 1) as (sheet, tile).
+inline std::pair<int, int> MapCell(int column, int row) {
+  const int at = (row - 1) * BlockMap.width + (column - 1);
+  return {BlockMap.sheet_plane[at], BlockMap.tile_plane[at]};
+}
+
+}  // namespace level2test::rows

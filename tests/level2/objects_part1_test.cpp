@@ -1,0 +1,963 @@
+// Level 2's first part, object by object, as the player sees it: where each
+// creature, shot, platform and hazard goes and how fast, what it puts on the
+// playfield and takes away, what it costs the hero, and how it ends. One row
+// a routine; each row calls the routine with the part script's arguments.
+#include <functional>
+#include <vector>
+
+#include "level2_fixture.h"
+#include "levels_common/object_watch.h"
+#include "object_rows.h"
+#include "platform/arena.h"
+#include "platform/controls.h"
+
+namespace level2test {
+namespace {
+
+using namespace objecttest;
+using namespace rows;
+
+class Level2Part1Objects : public Level2, public ::testing::WithParamInterface<ObjectRow> {
+ protected:
+  void SetUp() override {
+    Level2::SetUp();
+    HeroOnFootAtALevelStart(1, 5000);
+    SpeedFactor = 1;
+  }
+};
+
+// ---- small helpers of this table ----
+
+void Run(int frames, const std::function<void()>& frame) {
+  for (int n = 0; n < frames; ++n) frame();
+}
+// The frame run with a reaping of the killed sprites after it, as the draw
+// passes of a real frame do.
+std::function<void()> Reaped(const std::function<void()>& frame) {
+  return [frame] {
+    frame();
+    Reap();
+  };
+}
+// Each key of the list on the playfield.
+void ExpectAllAlive(std::initializer_list<int> keys) {
+  for (int key : keys) EXPECT_TRUE(Alive(key)) << key;
+}
+void ExpectNoneAlive(std::initializer_list<int> keys) {
+  for (int key : keys) EXPECT_FALSE(Alive(key)) << key;
+}
+
+// ---- lifts, doors, platforms ----
+
+void LiftFrame() {
+  Level2Lift(200, 480, 5000, 35, 21, kStartLift1);
+  ClearBlockQueue();
+}
+
+const ObjectRow kMechanisms[] = {
+    {"LiftRises31LinesRestsAndSinksBack",
+     [] {
+       EdgeXAbsPos = 300;
+       HeroFarBelow();
+       LiftFrame();
+       ExpectAllAlive({5000, 5001});
+       EXPECT_EQ(Xof(5000), 8 * 35 + 148);
+       EXPECT_EQ(Yof(5000), 16 * 21 - 20);
+       RunUntil([] { return S(kStartLift1) == 50; }, 400, LiftFrame);
+       EXPECT_EQ(YTrack(5000, 3, LiftFrame), (Ints{315, 314, 313}));
+       RunUntil([] { return S(kStartLift1) >= 82; }, 400, LiftFrame);
+       EXPECT_EQ(Yof(5000), 316 - 31) << "31 lines up";
+       RunUntil([] { return S(kStartLift1) == 132; }, 400, LiftFrame);
+       EXPECT_EQ(Yof(5000), 285) << "resting at the top";
+       EXPECT_EQ(YTrack(5000, 3, LiftFrame), (Ints{286, 287, 288}));
+       RunUntil([] { return S(kStartLift1) == 0; }, 400, LiftFrame);
+       EXPECT_EQ(Yof(5000), 316) << "back at its start";
+       EdgeXAbsPos = 481;  // gone off the right of its zone
+       LiftFrame();
+       ExpectNoneAlive({5000, 5001});
+     }},
+    {"CarrierPlatformPairMovesTogetherAndCarriesTheHero",
+     [] {
+       auto frame = [] { CarrierPlatform(5012, 64, 20, kCarrierA, 110, 32); };
+       EdgeXAbsPos = 0;
+       HeroFarBelow();
+       frame();
+       EXPECT_EQ(Xof(5012), 8 * 64 + 148);
+       EXPECT_EQ(Xof(5013), 8 * 64 + 164);
+       EXPECT_EQ(Yof(5012), 16 * 20 - 4);
+       EXPECT_EQ(PixelSteps(5012, 4, frame), Repeat(0, 4)) << "stands its first five frames";
+       EXPECT_EQ(PixelSteps(5013, 3, frame), Repeat(2, 3));
+       EXPECT_EQ(PixelX(5013) - PixelX(5012), 32);
+       // A hero standing on it rides along: the view moves with it.
+       HeroOnGround = 1;
+       EdgeYAbsPos = 200;
+       EdgeXAbsPos = Xof(5012) - 50;
+       const int x = EdgeXAbsPos;
+       Run(2, frame);
+       EXPECT_EQ(EdgeXAbsPos, x + 2);
+       EdgeYAbsPos = 221;  // too low on it: not carried
+       frame();
+       EXPECT_EQ(EdgeXAbsPos, x + 2);
+     }},
+    {"SwingDoorWalksTheHeroThroughWhileOpen",
+     [] {
+       struct Way {
+         int view_x, stick, facing, open_sheet, open_tile;
+       } ways[] = {{8 * 107 + 90, StickRightFull, 1, 1, 96}, {8 * 107 + 80, StickLeftFull, 0, 2, 189}};
+       for (const Way& w : ways) {
+         S(kSwingDoorFirst) = 0;
+         S(kSwingDoorTimerFirst) = 0;
+         auto frame = [] {
+           SwingDoor(107, 21, kSwingDoorFirst, kSwingDoorTimerFirst);
+           ClearBlockQueue();
+         };
+         EdgeXAbsPos = w.view_x;
+         EdgeYAbsPos = 226;
+         HeroOnGround = 1;
+         frame();
+         EdgeXAbsPos = 200;  // the cycle runs on by itself
+         JoyX = StickLeftFull + StickRightFull;
+         RunUntil([] { return std::abs(S(kSwingDoorFirst)) == 46; }, 100, frame);
+         EXPECT_EQ(MapCell(107, 21), std::make_pair(w.open_sheet, w.open_tile)) << "open";
+         EXPECT_EQ(JoyX, w.stick) << "walked through";
+         EXPECT_EQ(HeroFacing, w.facing);
+         EXPECT_EQ(NoForcedWalk, 0);
+         RunUntil([] { return S(kSwingDoorFirst) == 0; }, 100, frame);
+         EXPECT_EQ(MapCell(107, 21), std::make_pair(1, 140)) << "closed";
+         EXPECT_EQ(NoForcedWalk, 1);
+       }
+     }},
+};
+
+// ---- stones, blocks, climbers, rocks, spikes ----
+
+void StonesFrame() { RisingStonePair(1100, 1550, 5077, 147, 15, kRisingStones, 239); }
+void PauseBlockFrame() { UpDownBlockPause(1030, 1620, 5053, 169, 58, kArrowBlock1, 3); }
+void ClimberFrame() { Climber(270, 1000, 5063, 100, 40, kClimber5063Phase, 1); }
+void RockFrame() { FallingRock(300, 920, 5075, 80, 36, kRockA, 30, 110); }
+void StoneFrame() { FallingStone(1000, 1400, 5101, 150, 41, kStone5101, 40, 229); }
+void FloorSpikeFrame() { FloorSpike(300, 900, 1000, 5000, 548, 1600, 5363, kFirstSpikes, 5); }
+void CeilingSpikeFrame() { CeilingSpike(300, 900, 1000, 5000, 596, 1600, 5364, kFirstSpikes + 1, 5); }
+
+const ObjectRow kHazards[] = {
+    {"RisingStonesRiseALineAFrameAndBurstOnTheHero",
+     [] {
+       EdgeXAbsPos = 1300;
+       HeroFarBelow();
+       StonesFrame();
+       EXPECT_EQ(Xof(5077), 8 * 147 + 152);
+       EXPECT_EQ(Xof(5078), 8 * 147 + 153);
+       EXPECT_EQ(Yof(5078), 16 * 15 - 20);
+       EXPECT_EQ(YTrack(5077, 3, StonesFrame), (Ints{219, 218, 217}));
+       SpriteY[FindSprite(5078)] += 100;  // the second stone out of the way
+       HeroOver(5077);
+       EXPECT_EQ(EnergyLost(StonesFrame), 250);
+       EXPECT_TRUE(Alive(239)) << "bursts";
+       EXPECT_FALSE(Alive(5077));
+       // The second stone rises until its time is up, vanishes and starts
+       // again at the bottom.
+       HeroFarBelow();
+       const int frames = RunUntil([] { return !Alive(5078); }, 300, Reaped(StonesFrame));
+       EXPECT_LT(frames, 300);
+       RunUntil([] { return Alive(5078); }, 5, Reaped(StonesFrame));
+       EXPECT_EQ(Yof(5078), 220);
+     }},
+    {"PausingBlockRises3LinesAFrameRestsAtTheBottomAndHurts",
+     [] {
+       EdgeXAbsPos = 1300;
+       HeroFarBelow();
+       PauseBlockFrame();
+       EXPECT_EQ(Xof(5053), 8 * 169 + 144);
+       EXPECT_EQ(Yof(5053), 16 * 58 - 20);
+       EXPECT_EQ(YTrack(5053, 3, PauseBlockFrame), (Ints{905, 902, 899}));
+       RunUntil([] { return Yof(5053) == 908; }, 200, PauseBlockFrame);
+       // The longest rest, 61 frames, less Random(6) * 10 = 30; then it rises.
+       EXPECT_EQ(YTrack(5053, 31, PauseBlockFrame), Repeat(908, 31)) << "a rest at the bottom";
+       EXPECT_LT(RunUntil([] { return Yof(5053) < 908; }, 3, PauseBlockFrame), 3);
+       HeroOver(5053);
+       EXPECT_EQ(EnergyLost(PauseBlockFrame), 50);
+     }},
+    {"ClimberClimbsALineAFrameAndBackAndHurts",
+     [] {
+       EdgeXAbsPos = 500;
+       HeroFarBelow();
+       ClimberFrame();
+       EXPECT_TRUE(Alive(5063));
+       EXPECT_EQ(Xof(5063), 8 * 100 + 144);
+       EXPECT_EQ(Yof(5063), 16 * 40 - 20);
+       RunUntil([] { return S(kClimber5063Phase) == 0; }, 100, ClimberFrame);
+       EXPECT_EQ(Yof(5063), 620) << "waits at its start";
+       EXPECT_EQ(YTrack(5063, 3, ClimberFrame), (Ints{621, 622, 623}));
+       RunUntil([] { return S(kClimber5063Phase) == 64; }, 100, ClimberFrame);
+       EXPECT_EQ(Yof(5063), 620 + 63);
+       RunUntil([] { return S(kClimber5063Phase) == 128; }, 100, ClimberFrame);
+       EXPECT_EQ(Yof(5063), 620) << "climbed back";
+       HeroOver(5063);
+       EXPECT_EQ(EnergyLost(ClimberFrame), 100);
+       EdgeXAbsPos = 1001;
+       ClimberFrame();
+       EXPECT_FALSE(Alive(5063)) << "gone off its zone";
+     }},
+    {"FallingRockHurtsCrumblesAndComesBack",
+     [] {
+       EdgeXAbsPos = 500;
+       HeroFarBelow();
+       RockFrame();
+       EXPECT_EQ(Xof(5075), 8 * 80 + 144);
+       EXPECT_EQ(Yof(5075), 16 * 36 - 23);
+       EXPECT_EQ(YTrack(5075, 2, RockFrame), (Ints{558, 563}));
+       HeroOver(5075);
+       EXPECT_EQ(EnergyLost(RockFrame), 100);
+       HeroFarBelow();
+       EdgeXAbsPos = 500;
+       EXPECT_LT(RunUntil([] { return !Alive(5075); }, 60, Reaped(RockFrame)), 60) << "crumbled away";
+       EXPECT_LT(RunUntil([] { return Alive(5075); }, 120, Reaped(RockFrame)), 120);
+       EXPECT_EQ(Yof(5075), 553) << "a new rock at the top";
+     }},
+    {"FallingStoneFalls4LinesAFrameAndBursts",
+     [] {
+       EdgeXAbsPos = 1200;
+       HeroFarBelow();
+       StoneFrame();
+       EXPECT_EQ(Xof(5101), 8 * 150 + 152);
+       EXPECT_EQ(Yof(5101), 16 * 41 - 20);
+       RunUntil([] { return S(kStone5101) == 1; }, 100, StoneFrame);
+       EXPECT_EQ(Yof(5101), 636) << "waits at its start";
+       EXPECT_EQ(YTrack(5101, 3, StoneFrame), (Ints{640, 644, 648}));
+       RunUntil([] { return Alive(229); }, 100, StoneFrame);
+       EXPECT_EQ(Yof(229), 636 + 40 * 4) << "bursts after its 40 frames of fall";
+       EXPECT_FALSE(Alive(5101));
+       EXPECT_LT(RunUntil([] { return Alive(5101); }, 60, Reaped(StoneFrame)), 60);
+       EXPECT_EQ(Yof(5101), 636) << "a new stone at the top";
+       HeroOver(5101);
+       EXPECT_EQ(EnergyLost(StoneFrame), 250);
+       Reap();
+       EXPECT_EQ(CountAlive(229), 1) << "bursts on the hero";
+     }},
+    {"SpikesSlideALineAFrameAndHurt",
+     [] {
+       EdgeXAbsPos = 500;
+       EdgeYAbsPos = 2000;
+       S(kFirstSpikes + 1) = -1;
+       CeilingSpikeFrame();
+       EXPECT_TRUE(Alive(5364));
+       EXPECT_EQ(Yof(5364), 1600 - 13);
+       EXPECT_EQ(SpriteWidth[FindSprite(5364)], 24);
+       EXPECT_EQ(YTrack(5364, 3, CeilingSpikeFrame), (Ints{1588, 1589, 1590}));
+       RunUntil([] { return S(kFirstSpikes + 1) == 25; }, 100, CeilingSpikeFrame);
+       EXPECT_EQ(Yof(5364), 1599) << "12 lines down from the ceiling";
+       RunUntil([] { return S(kFirstSpikes + 1) < 0; }, 100, CeilingSpikeFrame);
+       EXPECT_EQ(Yof(5364), 1587) << "back in the ceiling";
+       EXPECT_FALSE(Alive(5364));
+       EXPECT_EQ(S(kFirstSpikes + 1), -5);
+       // Either spike costs 150 a frame on the hero.
+       S(kFirstSpikes) = -1;
+       FloorSpikeFrame();
+       Run(13, FloorSpikeFrame);
+       EXPECT_EQ(Yof(5363), 1600);
+       EdgeXAbsPos = 548 - 65;
+       EdgeYAbsPos = 1600 - 80;
+       EXPECT_EQ(EnergyLost([] { Run(2, FloorSpikeFrame); }), 300);
+     }},
+};
+
+// ---- fire ----
+
+constexpr Slot kEmitter = kFireEmitterA;
+void UpFrame() { FireBurstUp(1300, 1440, 5041, 165, 14, kEmitter, 30); }
+void DownFrame() { FireBurstDown(1300, 1440, 5041, 165, 14, kEmitter, 30); }
+void RightFrame() { FireBurstSideways(1300, 1440, 5041, 165, 14, kEmitter, 30); }
+void LeftFrame() { FireBurstSidewaysLeft(1300, 1440, 5041, 165, 14, kEmitter, 30); }
+void ArcFrame() { FireBurstArc(1300, 1440, 5041, 165, 14, kEmitter, -1); }
+void WavesFrame() {
+  FireBurstWaves(1300, 1440, 5041, 165, 14, kEmitter, 30, kFireWavesA, kFireWavesA + 1, kFireWavesA + 2);
+  Reap();
+}
+
+struct Emitter {
+  const char* what;
+  void (*frame)();
+  int x, y;    // where ball 0 appears
+  int dx, dy;  // its steps, pixels and lines, over its first frames
+  int damage;
+};
+
+const ObjectRow kFire[] = {
+    {"EmittersThrowTheirFirstBallItsWayAndItHurts",
+     [] {
+       const Emitter emitters[] = {
+           {"up", UpFrame, 8 * 165 + 146, 16 * 14 - 16, 0, -2, 100},
+           {"down", DownFrame, 8 * 165 + 146, 16 * 14 - 16, 0, 2, 100},
+           {"right", RightFrame, 8 * 165 + 148, 16 * 14 - 20, 2, 0, 100},
+           {"left", LeftFrame, 8 * 165 + 150, 16 * 14 - 20, -2, 0, 100},
+       };
+       for (const Emitter& e : emitters) {
+         SCOPED_TRACE(e.what);
+         ResetSpriteTable();
+         S(kEmitter) = 0;
+         EdgeXAbsPos = 1350;
+         HeroFarBelow();
+         e.frame();
+         ASSERT_TRUE(Alive(5041));
+         EXPECT_EQ(Xof(5041), e.x);
+         EXPECT_EQ(Yof(5041), e.y);
+         EXPECT_EQ(PixelSteps(5041, 3, e.frame), Repeat(e.dx, 3));
+         EXPECT_EQ(Yof(5041), e.y + 3 * e.dy);
+         EXPECT_FALSE(Alive(5042)) << "the next ball comes at phase 5";
+         e.frame();
+         EXPECT_TRUE(Alive(5042));
+         ResetSpriteTable();
+         S(kEmitter) = 1;
+         e.frame();
+         HeroOver(5041);
+         EXPECT_EQ(EnergyLost(e.frame), e.damage);
+       }
+     }},
+    {"ArcBallsDriftAPixelAFrameOnTheirTableAndCost30",
+     [] {
+       // A flame table rising and falling through 0, so that some of its
+       // heights lie below the base line.
+       std::uint8_t* table = HeapBlockAlloc(64);
+       for (int i = 0; i < 64; ++i) table[i] = std::uint8_t(std::int8_t(40 - 3 * i));
+       ImageSlots[124] = table;
+       EdgeXAbsPos = 1350;
+       HeroFarBelow();
+       ArcFrame();
+       EXPECT_EQ(Xof(5041), 8 * 165 + 146);
+       EXPECT_EQ(PixelSteps(5041, 3, ArcFrame), Repeat(-1, 3));
+       constexpr int base = 16 * 14 - 16;
+       for (int n = 0; n < 20; ++n) {
+         ArcFrame();
+         const int p = S(kEmitter);
+         EXPECT_EQ(Yof(5041), base - std::max(0, Level2TableByte(124, p))) << p;
+       }
+       // Alone in the air (the second ball comes at phase 5) a ball costs 30.
+       ResetSpriteTable();
+       S(kEmitter) = 0;
+       ArcFrame();
+       HeroOver(5041);
+       EdgeYAbsPos -= Level2TableByte(124, 2);  // where it flies next
+       EXPECT_EQ(EnergyLost(ArcFrame), 30);
+     }},
+    {"WavesPause65FramesAfterTheFirstBurstThenShortly",
+     [] {
+       EdgeXAbsPos = 1350;
+       HeroFarBelow();
+       std::vector<int> starts;  // frames in which ball 0 appears
+       bool was = false;
+       for (int frame = 1; frame <= 180; ++frame) {
+         WavesFrame();
+         const bool is = Alive(5041);
+         if (is && !was) starts.push_back(frame);
+         was = is;
+       }
+       ASSERT_GE(starts.size(), 3u);
+       EXPECT_EQ(starts[0], 1);
+       EXPECT_EQ(starts[1] - starts[0], 30 + 14 + 65 + 1) << "the long pause";
+       EXPECT_EQ(starts[2] - starts[1], 30 + 14 + Random(10) + 6 + 1) << "a short pause";
+       for (int n = 0; n < 3; ++n) {
+         const int y = Yof(5041);
+         WavesFrame();
+         if (Alive(5041)) {
+           EXPECT_EQ(Yof(5041), y - 2);
+         }
+       }
+     }},
+    {"FireballPairCrossesInFourteenFramesAndBurstsAtItsEnd",
+     [] {
+       auto frame = [] { FireballPair(3); };
+       HeroFarBelow();
+       frame();
+       EXPECT_EQ(Xof(5500), 1708);
+       EXPECT_EQ(Yof(5500), 1532);
+       EXPECT_EQ(Yof(5501), 1660);
+       EXPECT_EQ(XTrack(5500, 3, frame), (Ints{1710, 1712, 1714}));
+       EXPECT_EQ(YTrack(5501, 3, frame), (Ints{1644, 1640, 1636}));
+       const int lost = EnergyLost([frame] { RunUntil([] { return !Alive(5500) && !Alive(5501); }, 20, frame); });
+       EXPECT_EQ(lost, 0);
+       ExpectAllAlive({201, 203});
+       EXPECT_EQ(Xof(201), 1736 - 3);
+       EXPECT_EQ(S(kBallState), -3) << "then a pause";
+       EXPECT_EQ(S(kFireballPasses), 1);
+     }},
+};
+
+// ---- shots and bombs ----
+
+void ShotUpFrame() { ShotUp(5111, 151, 38, kShotUpA, 64, 227); }
+void ShotLeftFastFrame() { ShotLeftFast(5113, 167, 37, kShotLeftFast, 36, 4, -5, 209); }
+void ShotLeftFrame() { ShotLeft(5048, 5052, kGunnerA + 1, 0, 0, 100, 235); }
+void ShotRightFrame() { ShotRight(5219, 5223, SlotNumber(621), 8, 28, 0, 209, 220); }
+void BombFrame() { BossBomb(5273, 5089, kBossBombFirst, 101, 200); }
+
+const ObjectRow kShots[] = {
+    {"ShotUpRises4LinesAFrameAndBurstsOnTheHero",
+     [] {
+       HeroFarBelow();
+       ShotUpFrame();
+       EXPECT_EQ(Xof(5111), 8 * 151 + 150);
+       EXPECT_EQ(Yof(5111), 16 * 38 - 12);
+       EXPECT_EQ(YTrack(5111, 3, ShotUpFrame), (Ints{592, 588, 584}));
+       const int counter = S(kShotTable);
+       HeroOver(5111);
+       EXPECT_EQ(EnergyLost(ShotUpFrame), 300);
+       EXPECT_TRUE(Alive(227));
+       EXPECT_FALSE(Alive(5111));
+       EXPECT_EQ(S(kShotUpA), -50);
+       EXPECT_EQ(S(kShotTable), counter + 1);
+     }},
+    {"FastShotFlies4PixelsLeftAFrameAndCosts1000",
+     [] {
+       HeroFarBelow();
+       ShotLeftFastFrame();
+       EXPECT_EQ(Xof(5113), 8 * 167 + 150);
+       EXPECT_EQ(Yof(5113), 16 * 37 - 16 + 4 - 5);
+       EXPECT_EQ(PixelSteps(5113, 3, ShotLeftFastFrame), Repeat(-4, 3));
+       HeroOver(5113);
+       EXPECT_EQ(EnergyLost(ShotLeftFastFrame), 1000);
+       HeroFarBelow();
+       ShotLeftFastFrame();
+       EXPECT_TRUE(Alive(209)) << "bursts";
+     }},
+    {"MonsterShotFlies2PixelsLeftToItsEndColumn",
+     [] {
+       PutSprite(5048, 1000, 700);
+       S(kGunnerA + 1) = 11;
+       HeroFarBelow();
+       ShotLeftFrame();
+       EXPECT_EQ(PixelX(5052), 2 * 1000 - 2) << "made at the gunner and flown one frame";
+       EXPECT_EQ(Yof(5052), 700);
+       EXPECT_EQ(PixelSteps(5052, 3, ShotLeftFrame), Repeat(-2, 3));
+       RunUntil([] { return Alive(235); }, 100, ShotLeftFrame);
+       EXPECT_LT(Xof(235), 8 * 100 + 148);
+       EXPECT_GE(Xof(235), 8 * 100 + 148 - 2);
+     }},
+    {"RightShotFlies4PixelsAFrameAndBurstsOffScreen",
+     [] {
+       PutSprite(5219, 1600, 700);
+       S(SlotNumber(621)) = 11;
+       EdgeXAbsPos = 1600;
+       EdgeYAbsPos = 600;  // the shot on the screen, below the hero
+       ShotRightFrame();
+       EXPECT_EQ(Xof(5223), 1608 + 2) << "made at the gunner and flown one frame";
+       EXPECT_EQ(Yof(5223), 728);
+       EXPECT_EQ(PixelSteps(5223, 3, ShotRightFrame), Repeat(4, 3));
+       RunUntil([] { return Alive(209); }, 200, ShotRightFrame);
+       EXPECT_LT(Xof(209), 8 * 220 + 146) << "burst off the screen, short of its end column";
+       EXPECT_GE(Xof(209), 1600 + 161) << "at the right edge of the screen";
+       EXPECT_EQ(Energy, 5000);
+       EXPECT_EQ(S(SlotNumber(621)), 1000);
+       S(SlotNumber(621)) = 11;
+       Reap();
+       ShotRightFrame();
+       HeroOver(5223);
+       EXPECT_EQ(EnergyLost(ShotRightFrame), 200);
+     }},
+    {"BossBombFallsAskewAndBurstsOnTheFloor",
+     [] {
+       PutSprite(5089, 900, 1400, 32, 32);
+       HeroFarBelow();
+       BombFrame();
+       EXPECT_EQ(Xof(5273), 908);
+       EXPECT_EQ(Yof(5273), 1438);
+       EXPECT_EQ(PixelSteps(5273, 2, BombFrame), Repeat(-1, 2));
+       EXPECT_EQ(YTrack(5273, 2, BombFrame), (Ints{1447, 1450}));
+       const int lost = EnergyLost([] { RunUntil([] { return Alive(200); }, 100, BombFrame); });
+       EXPECT_EQ(lost, 0);
+       EXPECT_GT(Yof(200), 16 * 101 - 14);
+       EXPECT_LE(Yof(200), 16 * 101 - 14 + 3);
+       EXPECT_EQ(S(kBossBombFirst), 0);
+     }},
+    {"CannonShotCosts1000InFlight",
+     [] {
+       HeroFarBelow();
+       auto frame = [] { CannonShotUp(5049, 179, 15, kCannonShotA, 18, 240); };
+       frame();
+       EXPECT_EQ(Xof(5049), 8 * 179 + 150);
+       EXPECT_EQ(YTrack(5049, 2, frame), (Ints{225, 222}));
+       HeroOver(5049);
+       EXPECT_EQ(EnergyLost(frame), 1000);
+       EXPECT_EQ(S(kCannonShotA), 18) << "its flight ends";
+     }},
+};
+
+// ---- helicopters and bombers ----
+
+void BomberFrame() {
+  BomberTrio(5080, 0, 325, kStartHeliGunner, 120);
+  Reap();
+}
+
+constexpr FlyInTrioArgs kTrioRight{.key = 5517,
+                                   .shot_key = 5113,
+                                   .trigger_x = 247,
+                                   .start_x = 178,
+                                   .start_y = 255,
+                                   .low_y = 269,
+                                   .state_slot = kStartFlyerB,
+                                   .target_slot = kStartFlyerBTarget,
+                                   .burst_key = 201,
+                                   .pause = 10};
+
+struct Trio {
+  const char* what;
+  const FlyInTrioArgs* args;
+  void (*routine)(const FlyInTrioArgs&);
+  int side;  // pixels a frame sideways
+  int shot_dx, shot_step;
+};
+
+void MiniHeliFrame(int shape) { MiniHeli(5089, 102, 95, kBoss, kBossShape, shape); }
+
+const ObjectRow kFlyers[] = {
+    {"BomberFliesInDiagonallyThenLeftAndDropsItsChainOfBombs",
+     [] {
+       EdgeXAbsPos = 200;
+       EdgeYAbsPos = 200;
+       BomberFrame();
+       ExpectAllAlive({5080, 5081, 5082});
+       EXPECT_EQ(Xof(5081) - Xof(5080), 16);
+       EXPECT_EQ(Xof(5082) - Xof(5080), 32);
+       EXPECT_EQ(PixelSteps(5081, 8, BomberFrame), Repeat(-1, 8));
+       EXPECT_EQ(YTrack(5081, 8, BomberFrame), (Ints{188, 192, 196, 200, 204, 208, 212, 216}));
+       EXPECT_EQ(PixelSteps(5081, 3, BomberFrame), Repeat(-3, 3)) << "then 3 pixels a frame";
+       EXPECT_EQ(Yof(5081), 216);
+       RunUntil([] { return Alive(5095); }, 100, BomberFrame);
+       const int drop_y = Yof(5095);
+       EXPECT_EQ(drop_y, 216 + 16 + 4);
+       EXPECT_LT(Xof(5081) - 76, 200 + 32);
+       RunUntil([] { return Alive(200); }, 100, BomberFrame);
+       EXPECT_EQ(Yof(200), drop_y + 13 * 4) << "the bomb falls 4 lines a frame and bursts";
+       EXPECT_FALSE(Alive(5096));
+       BomberFrame();
+       EXPECT_TRUE(Alive(5096)) << "the next bomb follows the burst";
+       HeroOver(200);
+       EXPECT_EQ(EnergyLost(BomberFrame), 100) << "standing in the burst";
+     }},
+    {"TrioFliesInSinksFiresAndClimbsAway",
+     [] {
+       const Trio trios[] = {
+           {"from the right", &kStartTrio, FlyInTrio, -2, -2, -4},
+           {"from the left", &kTrioRight, FlyInTrioRight, 3, 38, 4},
+       };
+       for (const Trio& t : trios) {
+         SCOPED_TRACE(t.what);
+         const FlyInTrioArgs& a = *t.args;
+         ResetSpriteTable();
+         for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+         auto frame = [&t] { t.routine(*t.args); };
+         EdgeYAbsPos = 200;
+         EdgeXAbsPos = a.trigger_x - 5;
+         Run(3, frame);
+         EXPECT_FALSE(Alive(a.key)) << "waits for the hero";
+         EdgeXAbsPos = a.trigger_x + 4;
+         EXPECT_EQ(Changes(frame).created, Keys({a.key, a.key + 1, a.key + 2}));
+         EXPECT_EQ(Yof(a.key), 255);
+         EXPECT_EQ(Xof(a.key + 2) - Xof(a.key), 32);
+         EXPECT_EQ(PixelSteps(a.key, 3, frame), Repeat(t.side, 3)) << "flies in";
+         EXPECT_EQ(Yof(a.key), 255);
+         RunUntil([&a] { return S(a.state_slot) == 2; }, 200, frame);
+         EXPECT_EQ(YTrack(a.key, 3, frame), (Ints{257, 259, 261})) << "sinks";
+         RunUntil([&a] { return S(a.state_slot) == 4; }, 200, frame);
+         ASSERT_TRUE(Alive(a.shot_key)) << "fires";
+         EXPECT_EQ(Xof(a.shot_key), Xof(a.key) + t.shot_dx);
+         EXPECT_EQ(Yof(a.shot_key), Yof(a.key) + 20);
+         EXPECT_GE(Yof(a.key), 269 + 3 - 1);
+         EXPECT_EQ(PixelSteps(a.shot_key, 2, frame), Repeat(t.shot_step, 2));
+         EXPECT_LT(YTrack(a.key, 1, frame)[0], Yof(a.key) + 2) << "climbs";
+         RunUntil([&a] { return S(a.state_slot) == 5; }, 200, frame);
+         EXPECT_EQ(Yof(a.key), 255);
+         EXPECT_EQ(YTrack(a.key, 2, frame), (Ints{252, 249})) << "leaves climbing 3 lines a frame";
+         HeroOver(a.key);
+         EXPECT_EQ(EnergyLost(frame), 50);
+         if (Alive(a.shot_key)) {
+           HeroOver(a.shot_key);
+           EXPECT_EQ(EnergyLost(frame), 750);
+         }
+       }
+     }},
+    {"SmallHelicopterChangesShapeInPlaceAndFallsWhenShotDown",
+     [] {
+       HeroFarBelow();
+       MiniHeliFrame(0);
+       EXPECT_EQ(Xof(5089), 8 * 102 + 148);
+       EXPECT_EQ(Yof(5089), 16 * 95 - 20);
+       EXPECT_EQ(Xof(5090), 8 * 102 + 164);
+       EXPECT_FALSE(Alive(5091));
+       MiniHeliFrame(1);
+       for (int key : {5089, 5090, 5091}) EXPECT_EQ(CountAlive(key), 1) << "the standing shape";
+       EXPECT_EQ(Xof(5089), 964);
+       EXPECT_EQ(Xof(5090), 964 + 10);
+       EXPECT_EQ(Yof(5091), 1500 + 40);
+       Reap();
+       ExpectNoneAlive({239, 240});
+       HeroOver(5089);
+       EXPECT_EQ(EnergyLost([] { MiniHeliFrame(1); }), 50);
+       HeroFarBelow();
+       S(kBoss) = 30;
+       RunUntil([] { return S(kBoss) == 36; }, 10, [] { MiniHeliFrame(1); });
+       EXPECT_TRUE(Alive(201));
+       EXPECT_EQ(Xof(201), 964 - 3);
+       RunUntil([] { return S(kBoss) == 66; }, 40, [] { MiniHeliFrame(1); });
+       ExpectAllAlive({202, 203});
+       EXPECT_EQ(YTrack(5091, 3, [] { MiniHeliFrame(1); }), (Ints{1544, 1548, 1552})) << "falls";
+       RunUntil([] { return S(kBoss) == 999; }, 60, [] { MiniHeliFrame(1); });
+       ExpectNoneAlive({5089, 5090, 5091});
+     }},
+};
+
+// ---- gunners ----
+
+const ObjectRow kGunners[] = {
+    {"PatrollingGunnerGoesUpAndDown2LinesAndFiresAtItsLine",
+     [] {
+       auto frame = [] { GunnerPatrol(5225, 160, 60, kGunner5225Hits, 672, 976, kGunner5225Direction); };
+       HeroFarBelow();
+       frame();
+       EXPECT_EQ(Xof(5225), 8 * 160 + 148);
+       EXPECT_EQ(Yof(5225), 16 * 60 - 32);
+       EXPECT_EQ(Xof(5226), 8 * 160 + 140);
+       EXPECT_EQ(Yof(5227), 16 * 60 - 6);
+       EXPECT_EQ(YTrack(5225, 3, frame), (Ints{926, 924, 922}));
+       RunUntil([] { return Yof(5227) <= 852; }, 100, frame);
+       EXPECT_GE(S(kGunner5225Hits + 1), 12) << "armed at its line";
+       RunUntil([] { return S(kGunner5225Direction) == 1; }, 300, frame);
+       EXPECT_LT(Yof(5227), 672);
+       EXPECT_EQ(YTrack(5225, 2, frame), (Ints{Yof(5225) + 2, Yof(5225) + 4})) << "and down again";
+     }},
+    {"MoLGunnerFollowsTheHeroALineAFrame",
+     [] {
+       auto frame = [] { GunnerMoL(5217, 150, 50, SlotNumber(620), 608, 928, kGunner5217Frame); };
+       EdgeYAbsPos = 800;
+       frame();
+       EXPECT_EQ(Xof(5217), 8 * 150 + 144);
+       EXPECT_EQ(Yof(5217), 16 * 50 - 29);
+       EXPECT_EQ(Xof(5218), 8 * 150 + 160);
+       EXPECT_EQ(Yof(5218), 16 * 50 - 22);
+       EXPECT_EQ(Yof(5219), 16 * 50 - 32);
+       EXPECT_EQ(YTrack(5217, 3, frame), (Ints{772, 773, 774}));
+       EXPECT_EQ(YTrack(5219, 1, frame), (Ints{772}));
+       EdgeYAbsPos = Yof(5217) - 72;
+       Run(11, frame);
+       EXPECT_EQ(S(SlotNumber(621)), 11) << "level with the hero it arms its shot";
+     }},
+    {"MoLPatrolGoesDown2LinesAndFiresAtItsLine",
+     [] {
+       auto frame = [] {
+         GunnerMoLPatrol(5231, 150, 30, kGunner5231Hits, 672, 976, kGunner5231Frame, kGunner5231Direction);
+       };
+       HeroFarBelow();
+       frame();
+       EXPECT_EQ(Xof(5231), 8 * 150 + 140);
+       EXPECT_EQ(Yof(5231), 16 * 30 - 29);
+       EXPECT_EQ(Xof(5232), 8 * 150 + 156);
+       EXPECT_EQ(Yof(5233), 16 * 30 - 32);
+       S(kGunner5231Direction) = 1;
+       EXPECT_EQ(YTrack(5231, 3, frame), (Ints{453, 455, 457}));
+       RunUntil([] { return Yof(5231) >= 827; }, 300, frame);
+       EXPECT_GE(S(kGunner5231Hits + 1), 12);
+     }},
+    {"HeliGunnerFollowsTheHeroTwoLinesAFrame",
+     [] {
+       auto frame = [] { HeliGunner(5086, 49, 10, kHeliGunnerHits, 50, 250); };
+       EdgeYAbsPos = 200;
+       frame();
+       EXPECT_EQ(Xof(5086), 8 * 49 + 148);
+       EXPECT_EQ(Xof(5087), 8 * 49 + 164);
+       EXPECT_EQ(Xof(5088), 8 * 49 + 180);
+       EXPECT_EQ(Yof(5088), 16 * 10 - 20);
+       EXPECT_EQ(YTrack(5086, 3, frame), (Ints{142, 144, 146}));
+       EXPECT_EQ(Yof(5088), 146);
+       EdgeYAbsPos = 900;  // far above it: it stops at its bottom
+       RunUntil([] { return Yof(5086) >= 250; }, 100, frame);
+       Run(5, frame);
+       EXPECT_LE(Yof(5086), 251);
+     }},
+    {"ShotDownGunnersFallAndEndTheirWay",
+     [] {
+       auto mol = [] { GunnerMoL(5217, 150, 50, SlotNumber(620), 608, 928, kGunner5217Frame); };
+       HeroFarBelow();
+       mol();
+       for (int k = 0; k < 3; ++k) SpriteY[FindSprite(5217 + k)] = 700;
+       S(SlotNumber(620)) = 66;
+       EXPECT_EQ(YTrack(5217, 3, mol), (Ints{703, 706, 709})) << "a MO-L gunner falls 3 lines a frame";
+       RunUntil([] { return S(SlotNumber(620)) == 999; }, 100, mol);
+       EXPECT_GT(Yof(5217), 826);
+       EXPECT_LE(Yof(5217), 826 + 3);
+       ExpectAllAlive({219, 220, 221});
+       ExpectNoneAlive({5217, 5218, 5219});
+       // The helicopter gunner falls 4 lines a frame and goes without bursts.
+       ResetSpriteTable();
+       auto heli = [] { HeliGunner(5086, 49, 10, kHeliGunnerHits, 50, 250); };
+       heli();
+       S(kHeliGunnerHits) = 66;
+       EXPECT_EQ(YTrack(5088, 3, heli), (Ints{144, 148, 152}));
+       RunUntil([] { return S(kHeliGunnerHits) == 999; }, 100, heli);
+       ExpectNoneAlive({5086, 5087, 5088, 219});
+     }},
+};
+
+// ---- walkers, crawlers, bobbers ----
+
+void WalkerFrame() { BigWalker(kArrowWalker); }
+
+// A walker group of four 32x32 parts 5071..5074 in a 2x2 block.
+void WalkerGroup() {
+  PutSprite(5071, 1000, 800, 32, 32);
+  PutSprite(5072, 1016, 800, 32, 32);
+  PutSprite(5073, 1000, 832, 32, 32);
+  PutSprite(5074, 1016, 832, 32, 32);
+}
+
+// The crawler 5249 of the arrow walker, its slots direction, phase, hit.
+constexpr Slot kCrawlerD = kArrowCrawlerSlots, kCrawlerP = kArrowCrawlerSlots + 1, kCrawlerH = kArrowCrawlerSlots + 2;
+void CrawlerFrame() { MinikFragment(5249, kCrawlerD, kCrawlerP, kCrawlerH, 119, 135, 794, 2, 206, 5258, 5259); }
+// Two splinters of one pair, slots 655.. as the script passes them.
+constexpr MinikPairArgs kPairArgs{.key1 = 5258,
+                                  .d1 = SlotNumber(655),
+                                  .p1 = SlotNumber(656),
+                                  .h1 = SlotNumber(657),
+                                  .key2 = 5259,
+                                  .d2 = SlotNumber(658),
+                                  .p2 = SlotNumber(659),
+                                  .h2 = SlotNumber(660),
+                                  .left_column = 119,
+                                  .right_column = 135,
+                                  .base_y = 796,
+                                  .b1 = 210,
+                                  .b2 = 211};
+void PairFrame() { MinikPair(kPairArgs); }
+
+void BobberFrame() { MiniBobber(kBobber); }
+
+const ObjectRow kWalkers[] = {
+    {"BigWalkerPacesAPixelAFrameHurtsAndBreaksIntoFourCrawlers",
+     [] {
+       HeroFarBelow();
+       EXPECT_EQ(Changes(WalkerFrame).created, Keys({5241, 5242, 5243, 5244}));
+       EXPECT_EQ(Xof(5241), 8 * 122 + 144);
+       EXPECT_EQ(Yof(5241), 16 * 51 - 12);
+       EXPECT_EQ(Xof(5242), 8 * 122 + 160);
+       EXPECT_EQ(Yof(5244), 16 * 51 + 20);
+       EXPECT_EQ(PixelSteps(5241, 3, WalkerFrame), Repeat(1, 3));
+       EXPECT_EQ(PixelSteps(5244, 2, WalkerFrame), Repeat(1, 2));
+       HeroOver(5241);
+       EXPECT_EQ(EnergyLost(WalkerFrame), 200);
+       HeroFarBelow();
+       const int x = Xof(5241), y = Yof(5241);
+       S(kWalker) = 7;
+       const Change c = Changes(WalkerFrame);
+       EXPECT_EQ(c.created, Keys({201, 202, 203, 204, 205, 5249, 5250, 5251, 5252}));
+       EXPECT_EQ(c.removed, Keys({5241, 5242, 5243, 5244}));
+       EXPECT_EQ(Xof(5250), x + 20);
+       EXPECT_EQ(Yof(5250), y + 3);
+       EXPECT_EQ(Xof(5252), x + 33);
+       EXPECT_EQ(Yof(5252), y + 25);
+     }},
+    {"WalkerGroupStepsByTheScriptsMoves",
+     [] {
+       struct Move {
+         void (*step)(int, int);
+         int move, dx, dy;
+       } moves[] = {{BigWalkerStep, 1, 1, 0},    {BigWalkerStep, 4, -1, 0},    {BigWalkerStep, 2, 0, 3},
+                    {BigWalkerStep, 3, 0, -3},   {BigWalkerStep, 5, 0, 3},     {BigWalkerStep, 6, 0, -3},
+                    {BigWalkerStep, 7, 0, 0},    {BigWalkerStepFast, 1, 2, 0}, {BigWalkerStepFast, 4, -2, 0},
+                    {BigWalkerStepFast, 2, 0, 0}};
+       HeroFarBelow();
+       for (const Move& m : moves) {
+         ResetSpriteTable();
+         WalkerGroup();
+         auto frame = [&m] { m.step(5071, m.move); };
+         const int y = Yof(5074);
+         EXPECT_EQ(PixelSteps(5074, 2, frame), Repeat(m.dx, 2)) << m.move;
+         EXPECT_EQ(Yof(5074), y + 2 * m.dy) << m.move;
+         EXPECT_EQ(PixelX(5072) - PixelX(5071), 32) << "the group keeps together";
+         HeroOver(5071);
+         EXPECT_EQ(EnergyLost(frame), 200) << m.move;
+         HeroFarBelow();
+       }
+     }},
+    {"CrawlerBobsOnItsTableAtItsSpeedAndSplitsAfterFourHits",
+     [] {
+       HeroFarBelow();
+       PutSprite(5249, 1150, 800, 32, 32);
+       S(kCrawlerD) = 1;
+       S(kCrawlerP) = 0;
+       EXPECT_EQ(PixelSteps(5249, 3, CrawlerFrame), Repeat(2, 3));
+       for (int n = 0; n < 30; ++n) {
+         const int p = S(kCrawlerP);
+         CrawlerFrame();
+         EXPECT_EQ(Yof(5249), 794 + 38 - Level2TableByte(203, p)) << p;
+       }
+       S(kCrawlerD) = 0;
+       EXPECT_EQ(PixelSteps(5249, 2, CrawlerFrame), Repeat(-2, 2));
+       HeroOver(5249);
+       EXPECT_EQ(EnergyLost(CrawlerFrame), 25);
+       HeroFarBelow();
+       const int x = Xof(5249), y = Yof(5249);
+       S(kCrawlerH) = 4;
+       const Change c = Changes(CrawlerFrame);
+       EXPECT_EQ(c.created, Keys({206, 5258, 5259}));
+       EXPECT_EQ(c.removed, Keys({5249}));
+       EXPECT_EQ(Xof(5259), Xof(5258) + 4);
+       EXPECT_EQ(Yof(5259), Yof(5258) + 3);
+       EXPECT_LE(std::abs(Xof(5258) - x), 2);
+       EXPECT_LE(std::abs(Yof(5258) - y), 64);
+       EXPECT_EQ(S(kCrawlerH), -1);
+     }},
+    {"QuartetCrawlersGo2334PixelsAFrame",
+     [] {
+       const MinikQuartetArgs q{.key1 = 5249,
+                                .key2 = 5250,
+                                .key3 = 5251,
+                                .key4 = 5252,
+                                .d1 = kArrowCrawlerSlots,
+                                .p1 = kArrowCrawlerSlots + 1,
+                                .h1 = kArrowCrawlerSlots + 2,
+                                .d2 = kArrowCrawlerSlots + 3,
+                                .p2 = kArrowCrawlerSlots + 4,
+                                .h2 = kArrowCrawlerSlots + 5,
+                                .d3 = kArrowCrawlerSlots + 6,
+                                .p3 = kArrowCrawlerSlots + 7,
+                                .h3 = kArrowCrawlerSlots + 8,
+                                .d4 = kArrowCrawlerSlots + 9,
+                                .p4 = kArrowCrawlerSlots + 10,
+                                .h4 = kArrowCrawlerSlots + 11,
+                                .left_column = 119,
+                                .right_column = 135,
+                                .base_y = 814,
+                                .b1 = 206,
+                                .b2 = 207,
+                                .b3 = 208,
+                                .b4 = 209,
+                                .s1 = 5258,
+                                .s2 = 5259,
+                                .s3 = 5260,
+                                .s4 = 5261,
+                                .s5 = 5262,
+                                .s6 = 5263,
+                                .s7 = 5264,
+                                .s8 = 5265};
+       HeroFarBelow();
+       for (int k = 0; k < 4; ++k) {
+         PutSprite(5249 + k, 1150, 800, 32, 32);
+         S(kArrowCrawlerSlots + 3 * k) = 1;
+       }
+       const int speeds[4] = {2, 3, 3, 4};
+       int before[4];
+       for (int k = 0; k < 4; ++k) before[k] = PixelX(5249 + k);
+       const int p = S(kArrowCrawlerSlots + 1);
+       MinikQuartet(q);
+       for (int k = 0; k < 4; ++k) EXPECT_EQ(PixelX(5249 + k) - before[k], speeds[k]) << 5249 + k;
+       EXPECT_EQ(Yof(5249), 814 - 20 + 38 - Level2TableByte(203, p));
+     }},
+    {"SplintersGo2PixelsAFrameOppositeWaysAndBurstAfterThreeHits",
+     [] {
+       HeroFarBelow();
+       PutSprite(5258, 1150, 800);
+       PutSprite(5259, 1152, 803);
+       EXPECT_EQ(PixelSteps(5258, 2, PairFrame), Repeat(-2, 2)) << "the first splinter with 0 goes left";
+       EXPECT_EQ(PixelSteps(5259, 2, PairFrame), Repeat(2, 2)) << "the second with 0 goes right";
+       S(kPairArgs.d1) = 1;
+       S(kPairArgs.d2) = 1;
+       EXPECT_EQ(PixelSteps(5258, 2, PairFrame), Repeat(2, 2));
+       EXPECT_EQ(PixelSteps(5259, 2, PairFrame), Repeat(-2, 2));
+       const int p = S(kPairArgs.p1);
+       PairFrame();
+       EXPECT_EQ(Yof(5258), 796 + 50 - Level2TableByte(204, p));
+       HeroOver(5258);
+       SpriteY[FindSprite(5259)] += 200;
+       EXPECT_EQ(EnergyLost(PairFrame), 25);
+       HeroFarBelow();
+       S(kPairArgs.h2) = 3;
+       const Change c = Changes(PairFrame);
+       EXPECT_EQ(c.created, Keys({211}));
+       EXPECT_EQ(c.removed, Keys({5259}));
+       EXPECT_EQ(S(kPairArgs.h2), -1);
+     }},
+    {"BobberGoesItsSpeedTurnsAtItsLimitsAndHurts",
+     [] {
+       HeroFarBelow();
+       BobberFrame();
+       EXPECT_EQ(Xof(5125), 400);
+       EXPECT_EQ(PixelSteps(5125, 3, BobberFrame), Repeat(2, 3));
+       RunUntil([] { return S(kBobberDirectionFirst) == 1; }, 100, BobberFrame);
+       EXPECT_EQ(PixelX(5125), 2 * 450 - 2) << "turned at x 450";
+       EXPECT_EQ(PixelSteps(5125, 3, BobberFrame), Repeat(-2, 3)) << "back left";
+       const int p = S(kBobberPhaseFirst);
+       BobberFrame();
+       EXPECT_EQ(Yof(5125), 702 - Level2TableByte(205, p == 40 ? 0 : p));
+       HeroOver(5125);
+       EXPECT_EQ(EnergyLost(BobberFrame), 100);
+     }},
+};
+
+// ---- path flyers and the extras they drop ----
+
+using FlyerRoutine = void (*)(int, Slot, Slot, int, int);
+using DropRoutine = void (*)(int, Slot, int, Slot, Slot);
+// The last low flyer's hits and the extra it drops, its phase and drift.
+constexpr Slot kHits = kWaveLowHits5, kDrop = kFlyersLowExtra, kDrift = kFlyersLowExtra + 1;
+
+const ObjectRow kDrops[] = {
+    {"PathFlyersCost50OnTouch",
+     [] {
+       for (FlyerRoutine fly : {FixedPathFlyer, FixedPathFlyerUp, SineFlyer}) {
+         ResetSpriteTable();
+         S(kWaveLowHits1) = S(kWaveLowHits1 + 1) = 0;
+         auto frame = [fly] { fly(5281, kWaveLowHits1, kWaveLowHits1 + 1, 229, 230); };
+         frame();
+         SpriteY[FindSprite(5282)] += 300;  // only the body where the hero is
+         HeroOver(5281);
+         EXPECT_EQ(EnergyLost(frame), 50);
+       }
+     }},
+    {"DroppedExtrasDriftFromTheirRangesAndRestOnTheirFloors",
+     [] {
+       struct Case {
+         DropRoutine drop;
+         int x8, drift, floor;
+       } cases[] = {{ExtraDrop, 1884, 1, 1660},      {ExtraDrop, 1883, 0, 1660},     {ExtraDropSine, 1376, 1, 1628},
+                    {ExtraDropSine, 1377, 0, 1628},  {ExtraDropSine, 1348, 1, 1628}, {ExtraDropPathUp, 560, 1, 1621},
+                    {ExtraDropPathUp, 561, 0, 1621}, {ExtraDropPathUp, 542, 1, 1621}};
+       for (const Case& c : cases) {
+         SCOPED_TRACE(c.x8);
+         ResetSpriteTable();
+         PlacedExtraCount = 0;
+         S(kDrop) = 0;
+         S(kHits) = 3;
+         PutSprite(5293, c.x8 - 8, 1500);
+         c.drop(5293, kHits, 4, kDrop, kDrift);
+         EXPECT_EQ(S(kDrift), c.drift);
+         const int e = ExtraSpriteIndex(4);
+         ASSERT_GE(e, 0);
+         const int x = 2 * SpriteX[e] + SpriteFineX[e];
+         RunUntil([] { return S(kDrop) >= 1000; }, 200, [&c] { c.drop(5293, kHits, 4, kDrop, kDrift); });
+         EXPECT_EQ(SpriteY[e], c.floor);
+         // 1, 2 and then 1 pixel a frame over its hop: 3 + 8 + 15 pixels.
+         EXPECT_EQ(2 * SpriteX[e] + SpriteFineX[e] - x, c.drift ? 26 : 0);
+       }
+     }},
+};
+
+// ---- the table ----
+
+std::vector<ObjectRow> AllRows() {
+  std::vector<ObjectRow> rows;
+  auto add = [&rows](const auto& group) { rows.insert(rows.end(), std::begin(group), std::end(group)); };
+  add(kMechanisms);
+  add(kHazards);
+  add(kFire);
+  add(kShots);
+  add(kFlyers);
+  add(kGunners);
+  add(kWalkers);
+  add(kDrops);
+  return rows;
+}
+
+TEST_P(Level2Part1Objects, DoesWhatThePlayerSees) { GetParam().check(); }
+INSTANTIATE_TEST_SUITE_P(Routines, Level2Part1Objects, ::testing::ValuesIn(AllRows()), RowName);
+
+}  // namespace
+}  // namespace level2test

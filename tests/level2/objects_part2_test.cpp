@@ -1,0 +1,237 @@
+// Level 2's second part, creature by creature, as the player sees it: how
+// the hoppers hop, how the sine walkers and the circuit walker go, what
+// touching them costs and what they leave. One row a routine; each row calls
+// the routine with the part script's arguments.
+#include <functional>
+#include <vector>
+
+#include "level2_fixture.h"
+#include "levels_common/object_watch.h"
+#include "object_rows.h"
+
+namespace level2test {
+namespace {
+
+using namespace objecttest;
+using namespace rows;
+
+class Level2Part2Objects : public Level2, public ::testing::WithParamInterface<ObjectRow> {
+ protected:
+  void SetUp() override {
+    Level2::SetUp();
+    HeroOnFootAtALevelStart(2, 5000);
+    SpeedFactor = 1;
+  }
+};
+
+// Five bursts of a crashed helicopter at x, around the line.
+void ExpectBursts(std::initializer_list<int> keys, int x, int line) {
+  const int at[5][2] = {{8, 0}, {16, 2}, {20, -4}, {16, 6}, {20, 10}};
+  int n = 0;
+  for (int key : keys) {
+    EXPECT_EQ(Xof(key), x + at[n][0]) << key;
+    EXPECT_EQ(Yof(key), line + at[n][1]) << key;
+    ++n;
+  }
+}
+
+constexpr HopperPairArgs kHoppers{.a = 5060,
+                                  .b = 5061,
+                                  .left_x = 1860,
+                                  .ignored1 = 284,
+                                  .right_x = 1908,
+                                  .ignored2 = 318,
+                                  .slot_a = kHopperA1Direction,
+                                  .slot_b = kHopperA2Direction,
+                                  .flag_slot = kHoppersAMoved,
+                                  .base_y = 301};
+constexpr HopperPairArgs kFloorHoppers{.a = 5064,
+                                       .b = 5065,
+                                       .left_x = 2500,
+                                       .ignored1 = 780,
+                                       .right_x = 2532,
+                                       .ignored2 = 862,
+                                       .slot_a = kFloorHopper1Direction,
+                                       .slot_b = kFloorHopper2Direction,
+                                       .flag_slot = kFloorHoppersMoved,
+                                       .base_y = 821};
+
+struct Hopping {
+  const char* what;
+  const HopperPairArgs* args;
+  void (*routine)(const HopperPairArgs&);
+  int table, height, wrap, b_phase;  // the table's slot, the line above the base, the phase's wrap, B's start
+};
+
+void WalkerFrame() { SineWalker(5281, kWalkerAHits, kWalkerAState, 229, 230); }
+
+constexpr Slot q = kQuartetSlots;
+constexpr int kBursts[5] = {201, 202, 203, 204, 205};
+constexpr int kFragments[4] = {5354, 5355, 5356, 5357};
+constexpr Slot kPhases[4] = {q + 1, q + 4, q + 7, q + 10};
+void CircuitFrame() { BigWalkerCircuit(5350, kCircuitWalkerLeg, kQuartet, kBursts, kFragments, kPhases); }
+void PacerFrame() { PacingEnemy(5354, q, q + 1, q + 2, 316, 330, 53, 3, 206); }
+
+const ObjectRow kRows[] = {
+    {"HoppersPaceAPixelAFrameOnTheirTableOutOfStep",
+     [] {
+       const Hopping pairs[] = {
+           {"wall hoppers", &kHoppers, HopperPair, 206, 19, 50, 20},
+           {"floor hoppers", &kFloorHoppers, FloorHopperPair, 207, 43, 40, 40},
+       };
+       for (const Hopping& h : pairs) {
+         SCOPED_TRACE(h.what);
+         const HopperPairArgs& a = *h.args;
+         PutSprite(a.a, a.right_x - 4, a.base_y, 32, 32);
+         PutSprite(a.b, a.left_x + 4, a.base_y, 32, 32);
+         auto frame = [&h] { h.routine(*h.args); };
+         frame();
+         EXPECT_EQ(S(a.slot_b + 1), h.b_phase + 1 >= h.wrap ? 0 : h.b_phase + 1) << "the second hops out of step";
+         EXPECT_EQ(S(a.flag_slot), 1);
+         EXPECT_EQ(PixelSteps(a.a, 3, frame), Repeat(1, 3));
+         RunUntil([&a] { return S(a.slot_a) == 1; }, 20, frame);
+         EXPECT_EQ(Xof(a.a), a.right_x) << "turns at its right end";
+         EXPECT_EQ(PixelSteps(a.a, 3, frame), Repeat(-1, 3));
+         for (int n = 0; n < h.wrap + 5; ++n) {
+           frame();
+           EXPECT_EQ(Yof(a.a), a.base_y + h.height - Level2TableByte(h.table, S(a.slot_a + 1)));
+           EXPECT_LT(S(a.slot_a + 1), h.wrap);
+         }
+       }
+     }},
+    {"SineWalkerWalks2PixelsAFrameOnItsTableAndHurts",
+     [] {
+       HeroFarBelow();
+       EXPECT_EQ(Changes(WalkerFrame).created, Keys({5281, 5282, 5283}));
+       EXPECT_EQ(Xof(5281), 2706);
+       EXPECT_EQ(Yof(5281), 828);
+       EXPECT_EQ(Xof(5282), 2698);
+       EXPECT_EQ(Yof(5283), 854);
+       EXPECT_EQ(PixelSteps(5281, 3, WalkerFrame), Repeat(-2, 3));
+       EXPECT_EQ(PixelSteps(5283, 2, WalkerFrame), Repeat(-2, 2));
+       for (int n = 0; n < 70; ++n) {
+         WalkerFrame();
+         const int p = S(kWalkerAState);
+         ASSERT_GE(p, 1);
+         ASSERT_LE(p, 60);
+         EXPECT_EQ(Yof(5281), 828 + Level2TableByte(200, p - 1));
+         EXPECT_EQ(Yof(5282), Yof(5281) + 9);
+         EXPECT_EQ(Yof(5283), Yof(5281) + 26);
+       }
+       SpriteY[FindSprite(5282)] += 300;  // only the body where the hero is
+       HeroOver(5281);
+       EXPECT_EQ(EnergyLost(WalkerFrame), 50);
+     }},
+    {"CircuitWalkerGoesItsLegsAndHurts40AFrame",
+     [] {
+       HeroFarBelow();
+       EXPECT_EQ(Changes(CircuitFrame).created, Keys({5350, 5351, 5352, 5353}));
+       EXPECT_EQ(Xof(5351), 2688);
+       EXPECT_EQ(Yof(5352), 820);
+       EXPECT_EQ(PixelSteps(5350, 3, CircuitFrame), Repeat(1, 3));
+       EXPECT_EQ(PixelSteps(5353, 2, CircuitFrame), Repeat(1, 2));
+       RunUntil([] { return S(kCircuitWalkerLeg) == 1; }, 200, CircuitFrame);
+       EXPECT_GT(Xof(5350), 2716);
+       const int y = Yof(5350);
+       EXPECT_EQ(YTrack(5350, 3, CircuitFrame), (Ints{y + 2, y + 4, y + 6})) << "down";
+       RunUntil([] { return S(kCircuitWalkerLeg) == 2; }, 200, CircuitFrame);
+       EXPECT_GT(Yof(5350), 844);
+       const int low = Yof(5350);
+       EXPECT_EQ(YTrack(5350, 2, CircuitFrame), (Ints{low - 2, low - 4})) << "up";
+       // Standing on two parts at once still costs 40 a frame.
+       EdgeXAbsPos = Xof(5350) - 45;
+       EdgeYAbsPos = Yof(5350) - 80;
+       EXPECT_EQ(EnergyLost(CircuitFrame), 40);
+     }},
+    {"PacingFragmentGoesItsSpeedOnItsTableAndBursts",
+     [] {
+       HeroFarBelow();
+       PutSprite(5354, 2700, 860, 32, 32);
+       S(q) = 0;
+       S(q + 1) = 0;
+       EXPECT_EQ(PixelSteps(5354, 3, PacerFrame), Repeat(-3, 3));
+       for (int n = 0; n < 60; ++n) {
+         const int p = S(q + 1);
+         PacerFrame();
+         EXPECT_EQ(Yof(5354), 16 * 53 + 16 - 2 * Level2TableByte(206, p)) << p;
+       }
+       S(q) = 1;
+       EXPECT_EQ(PixelSteps(5354, 2, PacerFrame), Repeat(3, 2));
+       HeroOver(5354);
+       EXPECT_EQ(EnergyLost(PacerFrame), 25);
+       HeroFarBelow();
+       const int x = Xof(5354);
+       S(q + 2) = 4;
+       const Change c = Changes(PacerFrame);
+       EXPECT_EQ(c.created, Keys({206}));
+       EXPECT_EQ(c.removed, Keys({5354}));
+       EXPECT_LE(std::abs(Xof(206) - x), 2);
+       EXPECT_EQ(S(q + 2), -1);
+     }},
+    {"FirstPairKeepsPaceWithTheViewThenPartsAndSweepsRight",
+     [] {
+       V(kPickHeliMode) = 1;
+       EdgeXAbsPos = 900;
+       HeroFarBelow();
+       Level2HeliPathMode();
+       EXPECT_EQ(PixelX(5511), 2 * (900 + 146) - 2) << "made ahead of the view, one step flown";
+       EXPECT_EQ(Xof(5512) - Xof(5511), 16);
+       EXPECT_EQ(Yof(5511), 268);
+       EXPECT_EQ(Yof(5514), 297);
+       EXPECT_EQ(PixelSteps(5511, 3, Level2HeliPathMode), Repeat(0, 3)) << "with the scroll";
+       RunUntil([] { return S(kHeliPathFrame) == 69; }, 100, Level2HeliPathMode);
+       EXPECT_EQ(YTrack(5511, 3, Level2HeliPathMode), (Ints{267, 266, 265})) << "A climbs";
+       EXPECT_EQ(YTrack(5514, 2, Level2HeliPathMode), (Ints{301, 302})) << "B sinks";
+       RunUntil([] { return S(kHeliPathFrame) == 117; }, 100, Level2HeliPathMode);
+       EXPECT_EQ(Yof(5511), 268 - 48);
+       EXPECT_EQ(Yof(5514), 297 + 48);
+       EXPECT_EQ(PixelSteps(5511, 2, Level2HeliPathMode), Repeat(4, 2)) << "ahead of the scroll";
+     }},
+    {"HelicopterVolleyShotsFly4PixelsLeftAndCost140",
+     [] {
+       EdgeXAbsPos = 1100;  // the volley on the screen, below the hero
+       EdgeYAbsPos = 350;
+       for (int k = 0; k < 3; ++k) PutSprite(5511 + k, 1200 + 16 * k, 280, 32, 32);
+       RunUntil([] { return Alive(5523); }, 20, HeliShot);
+       EXPECT_EQ(Xof(5523), 1200 - 2);
+       EXPECT_EQ(Yof(5523), 280 + 25);
+       EXPECT_EQ(PixelSteps(5523, 2, HeliShot), Repeat(-4, 2));
+       HeroOver(5523);
+       EXPECT_EQ(EnergyLost(HeliShot), 140);
+     }},
+    {"FirstPairCosts1000AndExplodesAtTheRoutesEnd",
+     [] {
+       for (int k = 0; k < 3; ++k) PutSprite(5511 + k, 1100 + 16 * k, 280, 32, 32);
+       HeroOver(5511);
+       EXPECT_EQ(EnergyLost(Level2HeliUpkeep), 1000);
+       EdgeXAbsPos = 1063;
+       HeroFarBelow();
+       const Change c = Changes(Level2HeliUpkeep);
+       EXPECT_EQ(c.created, Keys({214, 215, 216}));
+       EXPECT_EQ(c.removed, Keys({5511, 5512, 5513}));
+       EXPECT_EQ(S(kHeliADown), 1);
+     }},
+    {"SecondPairFallsToItsLineAndBurstsInFive",
+     [] {
+       HeroFarBelow();
+       for (int k = 0; k < 3; ++k) {
+         PutSprite(5610 + k, 2914 + 16 * k, 800, 32, 32);
+         PutSprite(5613 + k, 2914 + 16 * k, 790, 32, 32);
+       }
+       S(kHeliCHits) = 20;
+       EXPECT_EQ(YTrack(5612, 3, HeliCrashPair2), (Ints{804, 808, 812})) << "falls 4 lines a frame";
+       EXPECT_EQ(Yof(5613), 790) << "the other flies on";
+       RunUntil([] { return S(kHeliCDown) == 1; }, 40, HeliCrashPair2);
+       EXPECT_EQ(CountAlive(5610), 0);
+       ExpectBursts({203, 204, 205, 206, 207}, 2914, 884);
+       S(kHeliDHits) = 20;
+       RunUntil([] { return S(kHeliDDown) == 1; }, 40, HeliCrashPair2);
+       ExpectBursts({208, 209, 210, 211, 212}, 2914, 884);
+     }},
+};
+
+TEST_P(Level2Part2Objects, DoesWhatThePlayerSees) { GetParam().check(); }
+INSTANTIATE_TEST_SUITE_P(Routines, Level2Part2Objects, ::testing::ValuesIn(kRows), RowName);
+
+}  // namespace
+}  // namespace level2test
