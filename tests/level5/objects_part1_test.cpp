@@ -115,6 +115,29 @@ void ShorePiranhas() {
   objecttest::Reap();
 }
 
+// The first sine octopus of the cave (7887 at 380, 1180) swimming right
+// first, 2 pixels a frame, between x 380 and 476 on the sine table.
+void CaveSineOctopus() {
+  SineOctopus({.x1 = 0,
+               .x2 = 800,
+               .y1 = 1005,
+               .y2 = 3000,
+               .octopus = 7887,
+               .x = 380,
+               .base_y = 1180,
+               .left_x = 380,
+               .right_x = 476,
+               .xdir_slot = kSineOctopus1XDir,
+               .phase_slot = kSineOctopus1Phase,
+               .hit_slot = kSineOctopus1Hits,
+               .burst_key = 229,
+               .dx = 2,
+               .t = 1,
+               .table_slot = kSineTableImage,
+               .period = 100});
+  objecttest::Reap();
+}
+
 const std::vector<ObjectRow>& Rows() {
   static const std::vector<ObjectRow> rows = {
       {"shore_crab_bursts_into_three_shells_that_fly_until_they_leave_the_screen",
@@ -152,7 +175,7 @@ const std::vector<ObjectRow>& Rows() {
          ShoreCrab();
          EXPECT_FALSE(Alive(7000));
        }},
-      {"shore_crab_and_its_shells_vanish_in_the_edge_band_and_come_back_as_they_were",
+      {"shore_crab_and_its_shells_vanish_in_the_edge_band_and_the_burst_is_kept",
        [] {
          View(140, 230);
          ShoreCrab();
@@ -279,6 +302,29 @@ const std::vector<ObjectRow>& Rows() {
          SpriteX[FindSprite(7028)] = 616;
          SpriteFineX[FindSprite(7028)] = 2;
          EXPECT_EQ(PixelTrack(7028, 4, ShorePiranhas), (std::vector<int>{1235, 1236, 1236, 1235}));
+       }},
+      {"cave_sine_octopus_swims_two_pixels_a_frame_between_its_ends_and_bursts_at_its_fourth_hit",
+       [] {
+         View(300, 1100);
+         CaveSineOctopus();
+         ASSERT_TRUE(Alive(7887));
+         EXPECT_EQ(Xof(7887), 380);
+         EXPECT_EQ(objecttest::PixelSteps(7887, 3, CaveSineOctopus), (std::vector<int>{2, 2, 2}));
+         // Turning beyond x 476 (its pixel 956 counts as x 478) and back.
+         SpriteX[FindSprite(7887)] = 476;
+         SpriteFineX[FindSprite(7887)] = 0;
+         EXPECT_EQ(PixelTrack(7887, 3, CaveSineOctopus), (std::vector<int>{954, 956, 954}));
+         // Touching it costs 20 a frame.
+         SpriteX[FindSprite(7887)] = HeroX();
+         SpriteY[FindSprite(7887)] = HeroY();
+         EXPECT_EQ(Loss(CaveSineOctopus), 20);
+         // The fourth hit: a burst where it swims, and it is gone for good.
+         S(kSineOctopus1Hits) = 4;
+         const objecttest::Change burst = Changes(CaveSineOctopus);
+         EXPECT_EQ(burst.created, Keys({229}));
+         EXPECT_EQ(burst.removed, Keys({7887}));
+         CaveSineOctopus();
+         EXPECT_FALSE(Alive(7887));
        }},
       {"captains_doors_and_arrows_close_in_one_pixel_a_frame",
        [] {
