@@ -1,9 +1,10 @@
 // What the player sees of the object routines of level 5's first part that
 // no other test watches: the shore crabs bursting into shells and walking
-// their beat, the monkeys throwing nuts sideways, and the captain's doors
-// closing in. Each frame ends as the draw pass
-// would, with the killed sprites taken away. One row per routine; each sets its object up, runs frames
-// and reads the sprite table.
+// their beat, the monkeys throwing nuts sideways, the piranha pairs, the
+// cave's sine octopus and the captain's doors closing in. One row per
+// routine; each sets its object up, runs frames and reads the sprite table.
+// Each frame ends as the draw pass would, with the killed sprites taken
+// away.
 #include <vector>
 
 #include "level5/objects_fixture.h"
@@ -12,13 +13,6 @@
 
 namespace level5test {
 namespace {
-
-using objecttest::Alive;
-using objecttest::Changes;
-using objecttest::Keys;
-using objecttest::ObjectRow;
-using objecttest::PixelSteps;
-using objecttest::YTrack;
 
 // The first shore crab (7000 at 212, 309, beat 184..216) with its shells
 // 7007..7009 thrown (-5, -1), (0, -5) and (5, 2), in its zone.
@@ -346,11 +340,7 @@ const std::vector<ObjectRow>& Rows() {
   return rows;
 }
 
-class Level5Part1Objects : public ObjectTest, public ::testing::WithParamInterface<ObjectRow> {};
-
-TEST_P(Level5Part1Objects, DoesWhatThePlayerSees) { GetParam().check(); }
-
-INSTANTIATE_TEST_SUITE_P(Routines, Level5Part1Objects, ::testing::ValuesIn(Rows()), objecttest::RowName);
+LEVEL5_OBJECT_TABLE(Level5Part1Objects, ObjectTest, Rows());
 
 }  // namespace
 }  // namespace level5test

@@ -1,8 +1,8 @@
 // What the player sees of the object routines of level 5's second part that
 // no other test watches: the goblins' hands and thrown arms, the two halves
 // of a jellyfish, the chain mines' splinters, a dart leaving its cave and
-// the arrows rising out of the cave floor. Each frame ends as the draw pass
-// would, with the killed sprites taken away. One row per routine.
+// the arrows rising out of the cave floor. One row per routine. Each frame
+// ends as the draw pass would, with the killed sprites taken away.
 #include <vector>
 
 #include "level5/objects_rows.h"
@@ -10,15 +10,6 @@
 
 namespace level5test {
 namespace {
-
-using objecttest::Alive;
-using objecttest::Changes;
-using objecttest::Keys;
-using objecttest::ObjectRow;
-using objecttest::Place;
-using objecttest::Track;
-using objecttest::XTrack;
-using objecttest::YTrack;
 
 // The first chain mine (7349 at 2322, 1849; splinters 7350..7353).
 void FirstChainMine() {
@@ -205,11 +196,7 @@ const std::vector<ObjectRow>& Rows() {
   return rows;
 }
 
-class Level5Part2Objects : public Part2Test, public ::testing::WithParamInterface<ObjectRow> {};
-
-TEST_P(Level5Part2Objects, DoesWhatThePlayerSees) { GetParam().check(); }
-
-INSTANTIATE_TEST_SUITE_P(Routines, Level5Part2Objects, ::testing::ValuesIn(Rows()), objecttest::RowName);
+LEVEL5_OBJECT_TABLE(Level5Part2Objects, Part2Test, Rows());
 
 }  // namespace
 }  // namespace level5test

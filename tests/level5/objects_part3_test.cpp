@@ -1,8 +1,9 @@
 // What the player sees of the object routines of level 5's third part that
 // no other test watches: the two chasing X creatures of the moray cave as
-// the part's script places them, a moray leaving through its top line, and
-// the crusher hall's five crushers of four pieces each. Each frame ends as the draw pass
-// would, with the killed sprites taken away. One row per routine.
+// the part's script places them, a moray leaving through its top line, the
+// crusher hall's five crushers of four pieces each, the swarm spot's turn
+// of the scroll and the first RS creature's end. One row per routine. Each
+// frame ends as the draw pass would, with the killed sprites taken away.
 #include <cstdlib>
 #include <vector>
 
@@ -10,11 +11,6 @@
 
 namespace level5test {
 namespace {
-
-using objecttest::Alive;
-using objecttest::ObjectRow;
-using objecttest::Place;
-using objecttest::YTrack;
 
 // The first moray of the moray cave: head 7053 out of the hole at
 // (2100, 3356), up to the line 3242, when the hero is within 6 of x 2042.
@@ -117,11 +113,39 @@ const std::vector<ObjectRow>& Rows() {
            EXPECT_EQ(Yof(p.key), p.y);
          }
        }},
+      {"swarm_spot_turns_the_scroll_left_a_hundred_frames_after_extras_16_and_41_are_taken",
+       [] {
+         View(3300, 2500);
+         S(kPoolSwarmHits) = -1;  // the pool's swarm is beaten
+         S(kExtra16Hop) = -1;     // both extras have landed
+         S(kExtra41Hop) = -1;
+         S(kExtra16Taken) = 1;  // and both are taken
+         S(kExtra41Taken) = 1;
+         for (const int step : {5, 6}) {
+           SCOPED_TRACE(step);
+           Level5ScrollStep = step;
+           AutoScrollDirection = 1;
+           S(kSwarmExtrasTimer) = 0;
+           const int frames = objecttest::RunUntil([] { return AutoScrollDirection == 0; }, 150, level5p3::SwarmSpot);
+           EXPECT_EQ(frames, step == 6 ? 100 : 150);  // only in the scroll's sixth step
+         }
+       }},
+      {"first_rs_creature_dead_the_scroll_runs_right_again_and_the_lightning_is_gone",
+       [] {
+         View(3300, 2700);
+         Level5ScrollStep = 7;
+         S(kRsFirstState) = -100;  // dead
+         AutoScrollDirection = -99;
+         for (int k = 7726; k <= 7729; ++k) AddSprite(k, 3496, 3100, 20, 40);
+         EXPECT_EQ(Changes(level5p3::RsCreaturesAndGate).removed, Keys({7726, 7727, 7728, 7729}));
+         EXPECT_EQ(AutoScrollDirection, 1);
+       }},
   };
   return rows;
 }
 
-class Level5Part3Objects : public ObjectTest, public ::testing::WithParamInterface<ObjectRow> {
+// The third part on the generated map, the hero alive.
+class Part3Test : public ObjectTest {
  protected:
   void SetUp() override {
     ObjectTest::SetUp();
@@ -132,9 +156,7 @@ class Level5Part3Objects : public ObjectTest, public ::testing::WithParamInterfa
   }
 };
 
-TEST_P(Level5Part3Objects, DoesWhatThePlayerSees) { GetParam().check(); }
-
-INSTANTIATE_TEST_SUITE_P(Routines, Level5Part3Objects, ::testing::ValuesIn(Rows()), objecttest::RowName);
+LEVEL5_OBJECT_TABLE(Level5Part3Objects, Part3Test, Rows());
 
 }  // namespace
 }  // namespace level5test

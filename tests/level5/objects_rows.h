@@ -11,6 +11,16 @@
 
 namespace level5test {
 
+using objecttest::Alive;
+using objecttest::Changes;
+using objecttest::Keys;
+using objecttest::ObjectRow;
+using objecttest::PixelSteps;
+using objecttest::Place;
+using objecttest::Track;
+using objecttest::XTrack;
+using objecttest::YTrack;
+
 // The fixture's sprite helpers, reached from outside its tests.
 struct RowAccess : ObjectTest {
   using Level5Test::AddShot;
@@ -49,3 +59,10 @@ inline std::vector<int> PixelTrack(int key, int frames, const std::function<void
 }
 
 }  // namespace level5test
+
+// A part's table: one test over its rows (a function returning them), each
+// on a fresh `Fixture`.
+#define LEVEL5_OBJECT_TABLE(Table, Fixture, rows)                                               \
+  class Table : public Fixture, public ::testing::WithParamInterface<objecttest::ObjectRow> {}; \
+  TEST_P(Table, DoesWhatThePlayerSees) { GetParam().check(); }                                  \
+  INSTANTIATE_TEST_SUITE_P(Routines, Table, ::testing::ValuesIn(rows), objecttest::RowName)
