@@ -1,9 +1,10 @@
 // What the player sees of the object routines of level 5's third part that
 // no other test watches: the two chasing X creatures of the moray cave as
 // the part's script places them, a moray leaving through its top line, the
-// crusher hall's five crushers of four pieces each, the swarm spot's turn
-// of the scroll and the first RS creature's end. One row per routine. Each
-// frame ends as the draw pass would, with the killed sprites taken away.
+// crusher hall's five crushers of four pieces each, the gauge room's
+// octopuses, the swarm spot's turn of the scroll and the first RS
+// creature's end. One row per routine. Each frame ends as the draw pass
+// would, with the killed sprites taken away.
 #include <cstdlib>
 #include <vector>
 
@@ -139,6 +140,25 @@ const std::vector<ObjectRow>& Rows() {
          for (int k = 7726; k <= 7729; ++k) AddSprite(k, 3496, 3100, 20, 40);
          EXPECT_EQ(Changes(level5p3::RsCreaturesAndGate).removed, Keys({7726, 7727, 7728, 7729}));
          EXPECT_EQ(AutoScrollDirection, 1);
+       }},
+      {"gauge_room_stops_the_scroll_and_its_octopuses_come_out_ten_frames_apart",
+       [] {
+         View(3500, 2913);
+         Level5ScrollStep = 3;
+         AutoScrollDirection = 4;
+         auto frame = [] {
+           level5p3::GaugeRoom();
+           objecttest::Reap();
+         };
+         std::vector<int> first_frames;
+         int frames = 0;
+         for (int key = 7142; key <= 7147; ++key) {
+           const int key_now = key;
+           frames += objecttest::RunUntil([key_now] { return Alive(key_now); }, 100, frame);
+           first_frames.push_back(frames);
+         }
+         EXPECT_EQ(AutoScrollDirection, -99);
+         EXPECT_EQ(first_frames, (std::vector<int>{1, 11, 21, 31, 41, 51}));
        }},
   };
   return rows;
