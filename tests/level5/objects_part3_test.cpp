@@ -1,0 +1,182 @@
+// What the player sees of the object routines of level 5's third part that
+// no other test watches: the two chasing X creatures of the moray cave as
+// the part's script places them, a moray leaving through its top line, the
+// crusher hall's five crushers of four pieces each, the gauge room's
+// octopuses, the swarm spot's turn of the scroll and the first RS
+// creature's end. One row per routine. Each frame ends as the draw pass
+// would, with the killed sprites taken away.
+#include <cstdlib>
+#include <vector>
+
+#include "level5/objects_rows.h"
+
+namespace level5test {
+namespace {
+
+// The first moray of the moray cave: head 7053 out of the hole at
+// (2100, 3356), up to the line 3242, when the hero is within 6 of x 2042.
+void CaveMoray() {
+  MorayFromHole({.x1 = 1600,
+                 .x2 = 2300,
+                 .y1 = 3000,
+                 .y2 = 3500,
+                 .head = 7053,
+                 .tail = 7054,
+                 .x = 2100,
+                 .start_y = 3356,
+                 .top_y = 3242,
+                 .state_slot = kHoleMoray1State,
+                 .leave_slot = kHoleMoray1Leave,
+                 .cycle_slot = kHoleMoray1Cycle,
+                 .delay_slot = kHoleMoray1Delay,
+                 .hit_slot = kHoleMoray1Hits,
+                 .cycles = 5,
+                 .b1 = 243,
+                 .b2 = 244,
+                 .b3 = 245,
+                 .trigger_x = 2042});
+  objecttest::Reap();
+}
+
+Place At(int key) { return Place{Xof(key), Yof(key)}; }
+
+// One frame of the part's script.
+void Part3Frame() {
+  Level5Part3Steps();
+  objecttest::Reap();
+}
+
+const std::vector<ObjectRow>& Rows() {
+  static const std::vector<ObjectRow> rows = {
+      {"moray_cave_chasers_each_swim_as_two_halves_side_by_side",
+       [] {
+         View(2300, 3200);
+         for (int frame = 0; frame < 3; ++frame) Part3Frame();
+         for (const int left : {7734, 7736}) {
+           SCOPED_TRACE(left);
+           ASSERT_TRUE(Alive(left));
+           ASSERT_TRUE(Alive(left + 1));
+           EXPECT_EQ(Pixel(left + 1), Pixel(left) + 20);  // the right half 10 units on
+           EXPECT_EQ(Yof(left + 1), Yof(left));
+         }
+         // Both swim 3 pixels a frame, the halves together.
+         const int a = Pixel(7734), b = Pixel(7736);
+         Part3Frame();
+         EXPECT_EQ(std::abs(Pixel(7734) - a), 3);
+         EXPECT_EQ(std::abs(Pixel(7736) - b), 3);
+         EXPECT_EQ(Pixel(7735), Pixel(7734) + 20);
+         EXPECT_EQ(Pixel(7737), Pixel(7736) + 20);
+       }},
+      {"moray_from_the_hole_leaves_through_its_top_line_two_lines_a_frame",
+       [] {
+         View(2042, 3200);
+         CaveMoray();
+         ASSERT_TRUE(Alive(7053));
+         EXPECT_EQ(At(7053), Place({2100, 3356}));
+         EXPECT_EQ(YTrack(7053, 3, CaveMoray), (std::vector<int>{3354, 3352, 3350}));
+         // At the top line it starts to vanish: 2 rows of the head a frame.
+         objecttest::RunUntil([] { return S(kHoleMoray1Leave) > 0; }, 200, CaveMoray);
+         EXPECT_EQ(Yof(7053), 3240);
+         const int tail = Yof(7054);
+         EXPECT_EQ(YTrack(7053, 3, CaveMoray), (std::vector<int>{3238, 3236, 3234}));
+         EXPECT_EQ(ClipRow(7053, 1), 33);
+         EXPECT_EQ(Yof(7054), tail - 6);
+         // The head is gone after 40 rows; then the tail's 16 rows go.
+         objecttest::RunUntil([] { return !Alive(7053); }, 100, CaveMoray);
+         ASSERT_TRUE(Alive(7054));
+         EXPECT_EQ(ClipRow(7054, 1), 15);
+         const int top = Yof(7054);
+         EXPECT_EQ(YTrack(7054, 2, CaveMoray), (std::vector<int>{top - 2, top - 4}));
+         EXPECT_EQ(ClipRow(7054, 1), 11);
+         objecttest::RunUntil([] { return !Alive(7054); }, 100, CaveMoray);
+         EXPECT_EQ(S(kHoleMoray1State), -20);
+         EXPECT_EQ(S(kHoleMoray1Cycle), 1);
+       }},
+      {"crusher_hall_shows_five_crushers_of_four_pieces_at_their_places",
+       [] {
+         View(3300, 2600);
+         Part3Frame();
+         // Left edges in pixels: the rests beside the horizontal jaws 16
+         // units out, those above and below the vertical ones 5 pixels in.
+         struct Piece {
+           int key, pixel_x, y;
+         } pieces[] = {
+             {7762, 6608, 2724}, {7763, 6576, 2729}, {7764, 6736, 2724}, {7765, 6768, 2729},  // across 2724
+             {7766, 6608, 2628}, {7767, 6576, 2633}, {7768, 6736, 2628}, {7769, 6768, 2633},  // across 2628
+             {7770, 6760, 2465}, {7771, 6765, 2433}, {7772, 6760, 2545}, {7773, 6765, 2577},  // at x 3380
+             {7774, 6888, 2465}, {7775, 6893, 2433}, {7776, 6888, 2545}, {7777, 6893, 2577},  // at x 3444
+             {7778, 7016, 2465}, {7779, 7021, 2433}, {7780, 7016, 2545}, {7781, 7021, 2577},  // at x 3508
+         };
+         for (const Piece& p : pieces) {
+           SCOPED_TRACE(p.key);
+           ASSERT_TRUE(Alive(p.key));
+           EXPECT_EQ(Pixel(p.key), p.pixel_x);
+           EXPECT_EQ(Yof(p.key), p.y);
+         }
+       }},
+      {"swarm_spot_turns_the_scroll_left_a_hundred_frames_after_extras_16_and_41_are_taken",
+       [] {
+         View(3300, 2500);
+         S(kPoolSwarmHits) = -1;  // the pool's swarm is beaten
+         S(kExtra16Hop) = -1;     // both extras have landed
+         S(kExtra41Hop) = -1;
+         S(kExtra16Taken) = 1;  // and both are taken
+         S(kExtra41Taken) = 1;
+         for (const int step : {5, 6}) {
+           SCOPED_TRACE(step);
+           Level5ScrollStep = step;
+           AutoScrollDirection = 1;
+           S(kSwarmExtrasTimer) = 0;
+           const int frames = objecttest::RunUntil([] { return AutoScrollDirection == 0; }, 150, level5p3::SwarmSpot);
+           EXPECT_EQ(frames, step == 6 ? 100 : 150);  // only in the scroll's sixth step
+         }
+       }},
+      {"first_rs_creature_dead_the_scroll_runs_right_again_and_the_lightning_is_gone",
+       [] {
+         View(3300, 2700);
+         Level5ScrollStep = 7;
+         S(kRsFirstState) = -100;  // dead
+         AutoScrollDirection = -99;
+         for (int k = 7726; k <= 7729; ++k) AddSprite(k, 3496, 3100, 20, 40);
+         EXPECT_EQ(Changes(level5p3::RsCreaturesAndGate).removed, Keys({7726, 7727, 7728, 7729}));
+         EXPECT_EQ(AutoScrollDirection, 1);
+       }},
+      {"gauge_room_stops_the_scroll_and_its_octopuses_come_out_ten_frames_apart",
+       [] {
+         View(3500, 2913);
+         Level5ScrollStep = 3;
+         AutoScrollDirection = 4;
+         auto frame = [] {
+           level5p3::GaugeRoom();
+           objecttest::Reap();
+         };
+         std::vector<int> first_frames;
+         int frames = 0;
+         for (int key = 7142; key <= 7147; ++key) {
+           const int key_now = key;
+           frames += objecttest::RunUntil([key_now] { return Alive(key_now); }, 100, frame);
+           first_frames.push_back(frames);
+         }
+         EXPECT_EQ(AutoScrollDirection, -99);
+         EXPECT_EQ(first_frames, (std::vector<int>{1, 11, 21, 31, 41, 51}));
+       }},
+  };
+  return rows;
+}
+
+// The third part on the generated map, the hero alive.
+class Part3Test : public ObjectTest {
+ protected:
+  void SetUp() override {
+    ObjectTest::SetUp();
+    if (IsSkipped()) return;
+    LoadTheMap();
+    LEVELPART = 3;
+    HeroAlive = 1;
+  }
+};
+
+LEVEL5_OBJECT_TABLE(Level5Part3Objects, Part3Test, Rows());
+
+}  // namespace
+}  // namespace level5test
