@@ -226,6 +226,38 @@ const objecttest::ObjectRow kRows[] = {
        EXPECT_EQ(row(), glow(1));  // the glow stops where it was
        EXPECT_EQ(S(kPassageGlow), -1);
      }},
+    {"first_dwarf_walks_left_3_pixels_every_third_frame_then_hops_up_and_walks_right",
+     [] {
+       S(kPart1Phase) = 1;
+       View(690, 700);
+       Frame();  // he stands at the medicine man's way, not yet talked to
+       ASSERT_TRUE(Alive(4025));
+       EXPECT_EQ(Xof(4025), 714);
+       EXPECT_EQ(Yof(4025), 748);
+       S(kDwarfTalkDone) = 1;
+       EXPECT_EQ(objecttest::PixelSteps(4025, 6, Frame), (std::vector<int>{-3, 0, 0, -3, 0, 0}));
+       FramesUntil([] { return Xof(4025) <= 518; }, 400);
+       const int x = PixelX(4025);
+       Frames(20);
+       EXPECT_EQ(PixelX(4025), x);  // he waits there for the hero
+       EXPECT_EQ(S(kDwarfWalkState), 0);
+       View(480, 700);
+       Frame();
+       EXPECT_EQ(S(kDwarfWalkState), 1);  // the hops begin
+       // After his last hop he stands on the level above and walks right
+       // while the hero is there, up to x 624.
+       S(kDwarfWalkState) = 4;
+       S(kDwarfHopDirection) = -1;
+       Frame();
+       EXPECT_EQ(Xof(4025), 538);
+       EXPECT_EQ(Yof(4025), 428);
+       View(460, 300);
+       FramesUntil([] { return S(kDwarfWalkState) == 6; }, 400);
+       EXPECT_GT(Xof(4025), 624);
+       const int stood = PixelX(4025);
+       Frames(10);
+       EXPECT_EQ(PixelX(4025), stood);
+     }},
     {"upper_passage_lift_stands_in_four_parts",
      [] {
        S(kPart1Phase) = 1;

@@ -152,7 +152,8 @@ const objecttest::ObjectRow kRows[] = {
        back.pop_back();  // the frame it burst
        EXPECT_EQ(back, std::vector<int>(back.size(), 3));
        ASSERT_TRUE(Alive(208));
-       EXPECT_GT(Xof(208), 450 + 100);
+       EXPECT_GT(Xof(208), 450 + 100);  // the first step past the view's x + 100
+       EXPECT_LE(Xof(208), 450 + 100 + 2);
        EXPECT_EQ(S(kTomahawkFlight), -1);
      }},
     {"tomahawk_Indian_walks_in_2_a_frame_stands_walks_out_4_a_frame_and_comes_again",
