@@ -241,9 +241,12 @@ const objecttest::ObjectRow kRows[] = {
        Frames(20);
        EXPECT_EQ(PixelX(4025), x);  // he waits there for the hero
        EXPECT_EQ(S(kDwarfWalkState), 0);
-       View(480, 700);
+       View(487, 700);
        Frame();
-       EXPECT_EQ(S(kDwarfWalkState), 1);  // the hops begin
+       EXPECT_EQ(S(kDwarfWalkState), 0);
+       View(486, 700);
+       Frame();
+       EXPECT_EQ(S(kDwarfWalkState), 1);  // the hops begin once the hero is left of 487
        // After his last hop he stands on the level above and walks right
        // while the hero is there, up to x 624.
        S(kDwarfWalkState) = 4;
