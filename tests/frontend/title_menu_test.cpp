@@ -142,6 +142,39 @@ TEST_F(MenuTest, TheBetweenGamesPictureFadesOutInThirtyFiveFramesBeforeTheMenu) 
   EXPECT_EQ(CurrentDir(), "L1_DTA");
 }
 
+// The volume of the music's channel (4) at every retrace, -1 while it is
+// silent, the keys typed as usual.
+struct MusicWatcher : MenuTypist {
+  std::vector<int> volume;
+  void OnRetrace(std::uint64_t now) override {
+    MenuTypist::OnRetrace(now);
+    volume.push_back(MixChannels[4].sampleId == -1 ? -1 : MixChannels[4].volume);
+  }
+};
+
+// Starting the game from the menu fades the music out down to silence
+// before it stops: it is never cut off while heard.
+TEST_F(SoundMenuTest, LeavingTheMenuFadesTheMusicOutBeforeItStops) {
+  SoundRunning();
+  MusicWatcher music;
+  vpc::SetHostSink(&music);
+  music.gap = 600;
+  music.keys = {kEnter};
+  StartFromMenu();
+  vpc::SetHostSink(&typist);
+  const auto heard = std::find_if(music.volume.begin(), music.volume.end(), [](int v) { return v > 0; });
+  ASSERT_NE(heard, music.volume.end()) << "the menu music never played";
+  const auto stopped = std::find(heard, music.volume.end(), -1);
+  ASSERT_NE(stopped, music.volume.end()) << "the menu music never stopped";
+  EXPECT_EQ(*(stopped - 1), 0) << "the music was cut off while heard";
+  // On its way down it is heard softer and softer before silence.
+  std::vector<int> levels(heard, stopped);
+  levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
+  const std::vector<int> fade(std::max_element(levels.begin(), levels.end()), levels.end());
+  EXPECT_GE(fade.size(), 3u) << "no softer step between the music and silence";
+  EXPECT_TRUE(std::is_sorted(fade.rbegin(), fade.rend()));
+}
+
 TEST_F(MenuTest, LoadMenuAssetsFillsTheSlotsAndBothArenas) {
   vpc::DosChDir("menu_dta");
   LoadMenuAssets();
