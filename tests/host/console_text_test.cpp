@@ -158,7 +158,8 @@ struct Terminal : vpc::HostSink {
 // A row's text as retraces showed it, from one change to the next.
 struct Showing {
   std::string text;
-  bool again;  // the row was cleared and printed again with a new page
+  bool again;        // the row was cleared and printed again with a new page
+  std::string line;  // the line it is part of
 };
 
 class Sequence {
@@ -213,6 +214,7 @@ class Sequence {
     Note("mode " + std::to_string(mode));
     graphics_ = mode != 0x03;
     screen_.Clear();
+    last_lines_.clear();
     screen_.touched.clear();
     redrawn_.clear();
     // A new mode ends a line printed while a picture showed.
@@ -226,6 +228,7 @@ class Sequence {
   // The screen as a retrace shows it.
   void Shown() {
     if (graphics_) return;
+    std::set<std::string> lines;
     for (const Screen::Shown& line : screen_.Lines()) {
       bool changed = false, touched = false;
       for (int r = line.first; r <= line.last; ++r) {
@@ -235,12 +238,15 @@ class Sequence {
         touched = touched || screen_.touched.count(id) > 0;
         std::vector<Showing>& row = shown_[id];
         if (text.empty() || (!row.empty() && row.back().text == text && !again)) continue;
-        row.push_back({text, again});
+        row.push_back({text, again, line.text});
         changed = true;
       }
-      // A line printed over or cleared may come again with the same text.
-      if (changed || touched) ++allowed_[line.text];
+      // A line printed over or cleared may come again with the same text,
+      // and one whose rows ran on differently before.
+      if (changed || touched || !last_lines_.count(line.text)) ++allowed_[line.text];
+      lines.insert(line.text);
     }
+    last_lines_ = lines;
     screen_.touched.clear();
     redrawn_.clear();
   }
@@ -268,6 +274,7 @@ class Sequence {
   std::vector<std::string> ended_;             // lines line breaks ended
   std::map<int, std::vector<Showing>> shown_;  // the rows retraces showed, by the row's identity
   std::map<std::string, int> allowed_;         // the lines retraces showed: how often each may come
+  std::set<std::string> last_lines_;           // the lines the last retrace showed
   std::set<int> redrawn_;                      // rows of a page drawn again since the last retrace
   std::string transcript_;
 
@@ -342,8 +349,17 @@ void Sequence::Step() {
     for (int r = top; r <= bottom; ++r)
       if (screen_.runs_on[std::size_t(r)]) return;
     Note("page again " + std::to_string(top) + ".." + std::to_string(bottom));
-    Int10(0x0600, 0x0700, vpc::u16(top << 8), vpc::u16(bottom << 8 | (kColumns - 1)));
-    screen_.Scroll(top, 0, bottom, kColumns - 1, 0);
+    if (Pick(2)) {
+      Int10(0x0600, 0x0700, vpc::u16(top << 8), vpc::u16(bottom << 8 | (kColumns - 1)));
+      screen_.Scroll(top, 0, bottom, kColumns - 1, 0);
+    } else {
+      for (int r = top; r <= bottom; ++r) {
+        SetCursor(r, 0);
+        Int10(0x0920, 0x0017, kColumns);
+        screen_.rows[std::size_t(r)] = std::string(kColumns, ' ');
+        screen_.Touch(r);
+      }
+    }
     const int changed = Pick(int(lines.size()));
     for (int r = top; r <= bottom; ++r) {
       std::string text = lines[std::size_t(r - top)];
@@ -400,6 +416,7 @@ std::vector<std::string> Sequence::Check(const std::string& out) const {
       // The row's place in a line: it may have run on from the row above
       // at one retrace and not at another.
       const auto covers = [&](const std::string& line) {
+        if (row[i].again) return line == utf8(row[i].line);  // as the page drawn again showed it
         for (std::size_t at_row = 0; at_row < line.size(); at_row += kColumns)
           if (Covers(line.substr(at_row), text)) return true;
         return false;
