@@ -78,6 +78,8 @@ void Handed(int first, int last, const std::array<std::string, kTextRows>& text)
   ConsoleRows& c = C();
   for (int row = first; row <= last; ++row) {
     c.handed[std::size_t(row)] = text[std::size_t(row)];
+    c.cleared &= ~Bit(row);
+    c.reprinted &= ~Bit(row);
     // What the teletype wrote since the retrace is still to come.
     if (TextRow(row) == text[std::size_t(row)]) c.fresh &= ~Bit(row), c.ended &= ~Bit(row);
   }
@@ -175,13 +177,13 @@ void ConsoleCellsWillChange(int row, int column, int count, u8 ch) {
   const int columns = TextColumns();
   const int end = std::min(row * columns + column + count, kTextRows * columns);
   const u32 pending = PendingLines();
-  u32 losing_shown = 0, losing = 0;
+  u32 losing_shown = 0, losing = 0, clearing = 0;
   for (int cell = row * columns + column; cell < end; ++cell) {
     const int at_row = cell / columns, at_column = cell % columns;
     const char now = TextChar(at_row, at_column);
     if (!Blank(now) && now != char(ch)) {
       losing |= Bit(at_row);
-      if (Blank(char(ch))) c.cleared |= Bit(at_row);
+      if (Blank(char(ch))) clearing |= Bit(at_row);
     } else if (now != char(ch) && Has(c.ended | c.fresh, at_row) && EndedLine(at_row)) {
       losing |= Bit(at_row);  // a line printed line by line is written on
     }
@@ -190,6 +192,7 @@ void ConsoleCellsWillChange(int row, int column, int count, u8 ch) {
     if (Has(pending, at_row) && !Blank(shown) && shown != char(ch)) losing_shown |= Bit(at_row);
   }
   if ((losing_shown | losing) != 0) WillLose(losing_shown, losing);
+  c.cleared |= clearing;
 }
 
 void ConsoleRowsWillScroll(int top, int left, int bottom, int right, int lines) {
@@ -264,7 +267,7 @@ void ConsoleLineBreak(int row, bool wrapped) {
 void ConsoleScreenShown() {
   ConsoleRows& c = C();
   if (c.fresh == 0 || !TextMode()) {
-    c.printed = c.cleared = c.reprinted = 0;
+    c.printed = 0;
     return;
   }
   u32 fresh = 0;
@@ -273,14 +276,15 @@ void ConsoleScreenShown() {
     if (Has(c.fresh, row) && NewText(row, c.shown[std::size_t(row)])) fresh |= Bit(row);
   }
   c.shown_runs_on = S().text_runs_on[0];
-  // A page drawn since the last retrace: the rows of it that were cleared
-  // and printed again come with it, even with the same text as before.
+  // A page drawn since the last retrace: the rows that were cleared and
+  // printed again since the host was handed them come with it, even with
+  // the same text as before.
   u32 again = 0;
   if (fresh & c.printed)
     for (int row = 0; row < kTextRows; ++row)
       if (Has(c.reprinted, row) && HasText(c.shown[std::size_t(row)])) again |= Bit(row);
   c.pending = (c.pending & c.fresh) | fresh | again;
-  c.printed = c.cleared = c.reprinted = 0;
+  c.printed = 0;
 }
 
 void ConsolePrintedOffScreen(const std::string& printed) {

@@ -32,7 +32,7 @@ struct ConsoleRows {
   u32 fresh = 0;      // the teletype wrote into the row since the host was handed it
   u32 ended = 0;      // a line break left the row: the line there was printed line by line
   u32 printed = 0;    // the teletype wrote into the row since the last retrace
-  u32 cleared = 0;    // blanks took text off the row since the last retrace
+  u32 cleared = 0;    // blanks took text off the row since the host was handed it
   u32 reprinted = 0;  // the teletype wrote into the row after that
   u32 pending = 0;    // the last retrace showed the row with text the host is still to be handed
   u32 shown_runs_on = 0;

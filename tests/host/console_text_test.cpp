@@ -405,7 +405,8 @@ std::vector<std::string> Sequence::Check(const std::string& out) const {
   // Each row's texts, in order; one line on the terminal may stand for the
   // texts a row showed while text was added in its blanks (the last of them)
   // or cleared from part of it (the first).
-  for (const auto& [id, row] : shown_) {
+  for (const auto& shown : shown_) {
+    const std::vector<Showing>& row = shown.second;
     std::size_t at = 0;
     for (std::size_t i = 0; i < row.size(); ++i) {
       const bool next_same = i + 1 < row.size() && !row[i + 1].again;
