@@ -33,12 +33,6 @@
 class Slot {
  public:
   constexpr explicit operator int() const { return index_; }
-  // The next slot, or the slot i places on: a row walked by a loop.
-  constexpr Slot& operator++() { return *this += 1; }
-  constexpr Slot& operator+=(int i) {
-    index_ += i;
-    return *this;
-  }
   friend constexpr bool operator==(const Slot&, const Slot&) = default;
   friend constexpr std::strong_ordering operator<=>(const Slot&, const Slot&) = default;
 
