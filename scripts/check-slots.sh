@@ -16,10 +16,15 @@
 #      decltype(...)
 #      a. in the angle brackets of a cast spelled `..._cast<...>`
 #         (reinterpret_cast, std::bit_cast, static_cast, const_cast, ...);
-#      b. at the end of round brackets that hold no others, as a pointer or
-#         reference type: `(Slot&)`, `(const LevelVar *)`, `(decltype(x)&)`
-#         (a C-style cast to it; an unnamed last parameter of such a type is
-#         reported too: name it);
+#      b. in round brackets that hold no others, as a pointer or reference
+#         type: ending in * or & (`(Slot&)`, `(const LevelVar *)`,
+#         `(decltype(x)&)`), or, alone in the brackets, an alias whose type
+#         is such a pointer or reference (`using SlotRef = Slot&;` then
+#         `(SlotRef)`), std::add_pointer or std::add_..._reference of a slot
+#         type (`(std::add_pointer_t<Slot>)`), or a decltype of more than a
+#         name (`(decltype(&kNoSlot))`), which may be a pointer or a
+#         reference (a C-style cast to it; an unnamed last parameter of such
+#         a type is reported too: name it);
 #   3. ScriptSlots or LevelVars named in src/levels outside the kit's
 #      slots.h: level code reads and writes them through S() and V();
 #   4. a number literal of two or more digits (every hex literal counts)
@@ -40,7 +45,7 @@ use strict;
 use warnings;
 my $literal = qr/(?<![\w.])(?:0[xX][0-9a-fA-F]+|[0-9]{2,})[uUlL]*(?![\w.])/;
 my $cv = qr/\b(?:const|volatile)\b/;
-my (%text, %code);
+my (%text, %code, %typed);
 for my $file (@ARGV) {
   open(my $in, "<", $file) or die "$file: $!\n";
   local $/;
@@ -53,28 +58,64 @@ for my $file (@ARGV) {
     my $m = $&; $m =~ s/[^\n]/ /g; $m
   }gse;
   $code{$file} = $code;
+  # decltype(...) stands for the type it names: the word Slot, padded; one
+  # of more than a name (`decltype(&x)`, `decltype((x))`, `decltype(*p)`) may
+  # be a pointer or a reference, and stands for `Slot*`.
+  my $typed = $code;
+  while ($typed =~ /\bdecltype\s*\(/g) {
+    my ($from, $open) = ($-[0], $+[0]);
+    my ($i, $depth) = ($open, 1);
+    for (; $i < length($typed) && $depth > 0; ++$i) {
+      my $c = substr($typed, $i, 1);
+      ++$depth if $c =~ /[\[({]/;
+      --$depth if $c =~ /[\])}]/;
+    }
+    my $name_only = substr($typed, $open, $i - 1 - $open) =~ /^\s*[\w:]+(?:\s*(?:\.|->)\s*\w+)*\s*$/;
+    my $blank = substr($typed, $from, $i - $from);
+    $blank =~ s/[^\n]/ /g;
+    substr($blank, 0, 5) = $name_only ? "Slot " : "Slot*";
+    substr($typed, $from, $i - $from) = $blank;
+    pos($typed) = $from + 5;
+  }
+  $typed{$file} = $typed;
 }
+# A pointer or reference made of a type: a `*` or `&` in it, or a trait that
+# adds one (std::add_pointer_t<T>, std::add_lvalue_reference<T>::type, ...).
+my $indirect = qr/[*&]|\badd_(?:pointer|lvalue_reference|rvalue_reference)(?:_t)?\b/;
 # The aliases (using X = ...; typedef ... X;) in the files read whose type
-# names a slot type or another such alias: they name a slot type too.
+# names a slot type or another such alias: they name a slot type too, and a
+# pointer or reference to one when their type is one (or names such an
+# alias).
 my %slot_name = (Slot => 1, LevelVar => 1);
+my %indirect_name;
 for (my $grew = 1; $grew;) {
   $grew = 0;
   my $names = join("|", sort keys %slot_name);
+  my $indirect_names = join("|", sort keys %indirect_name) || "(?!)";
   for my $file (@ARGV) {
-    while ($code{$file} =~ /\busing\s+(\w+)\s*=([^;]*);|\btypedef\b([^;]*);/g) {
+    while ($typed{$file} =~ /\busing\s+(\w+)\s*=([^;]*);|\btypedef\b([^;]*);/g) {
       my ($name, $type) = ($1, $2);
       if (!defined($name)) {
         $type = $3;
         $name = $type =~ /\(\s*\*\s*(\w+)\s*\)/ ? $1 : ($type =~ /(\w+)\s*(?:\[[^\]]*\]\s*)*$/ ? $1 : "");
+        $type =~ s/\b$name\b(?!.*\b$name\b)// if $name ne "";
       }
-      next if $name eq "" || $slot_name{$name} || $type !~ /\b(?:$names)\b/;
-      $slot_name{$name} = 1;
-      $grew = 1;
+      next if $name eq "" || $type !~ /\b(?:$names)\b/;
+      if (!$slot_name{$name}) {
+        $slot_name{$name} = 1;
+        $grew = 1;
+      }
+      if (!$indirect_name{$name} && ($type =~ $indirect || $type =~ /\b(?:$indirect_names)\b/)) {
+        $indirect_name{$name} = 1;
+        $grew = 1;
+      }
     }
   }
 }
 my $slot_word = "\\b(?:" . join("|", sort keys %slot_name) . ")\\b";
 $slot_word = qr/$slot_word/;
+my $indirect_word = "\\b(?:" . (join("|", sort keys %indirect_name) || "(?!)") . ")\\b";
+$indirect_word = qr/$indirect_word/;
 my $findings = 0;
 for my $file (@ARGV) {
   my $code = $code{$file};
@@ -111,15 +152,8 @@ for my $file (@ARGV) {
   }
   # 2. A slot type where a slot can be made from the bytes of something else.
   if (!$is_kit_slots_h) {
-    # decltype(...) stands for the type it names: the word Slot, padded.
-    my $typed = $code;
-    while ($typed =~ /\bdecltype\s*\(/g) {
-      my ($from, $to) = ($-[0], $past_brackets->($typed, $+[0]));
-      my $blank = substr($typed, $from + 4, $to - $from - 4);
-      $blank =~ s/[^\n]/ /g;
-      substr($typed, $from, $to - $from) = "Slot" . $blank;
-      pos($typed) = $from + 4;
-    }
+    my $typed = $typed{$file};
+    1 while $typed =~ s{ImageSlots(\s*)\[([^\[\]]*)\]}{"ImageSlots" . $1 . " " . (" " x length($2)) . " "}e;
     # a. ..._cast<...>: the angle brackets up to the one that closes them.
     while ($typed =~ /\w*_cast\s*</g) {
       my ($at, $open) = ($-[0], $+[0]);
@@ -136,11 +170,14 @@ for my $file (@ARGV) {
     }
     # b. Round brackets, with none inside, that name a slot type and end in
     # * or &: (T*) or (T&), or a parameter list whose last parameter is
-    # unnamed.
+    # unnamed; or that hold only a type of such a pointer or reference: an
+    # alias of one, (std::add_pointer_t<T>), (decltype(&x)).
+    my $type_only = qr/^\s*(?:$cv\s*)*(?:::)?\w+(?:\s*::\s*\w+)*\s*(?:<[^;{}]*>\s*(?:::\s*\w+\s*)?)?[*&\s]*(?:$cv\s*)*$/;
     while ($typed =~ /\(([^()]*)\)/g) {
       my ($at, $inside) = ($-[0], $1);
-      next unless $inside =~ /[*&]\s*(?:$cv\s*)*$/;
-      $report->($at, "a pointer or reference type of Slot or LevelVar in round brackets") if $inside =~ $slot_word;
+      next unless $inside =~ $slot_word;
+      next unless $inside =~ /[*&]\s*(?:$cv\s*)*$/ || ($inside =~ $type_only && ($inside =~ $indirect || $inside =~ $indirect_word));
+      $report->($at, "a pointer or reference type of Slot or LevelVar in round brackets");
     }
   }
   # 3. The arrays themselves in level code, but for the kit that wraps them.
@@ -163,7 +200,7 @@ for my $file (@ARGV) {
     ++$findings;
   }
 }
-my $checks = "SlotNumber or LevelVarNumber in level code outside the slots.h files; outside src/levels/common/slots.h, a type naming Slot or LevelVar (itself, by an alias or by a decltype) in the angle brackets of a ..._cast or as a pointer or reference type at the end of round brackets; ScriptSlots or LevelVars in level code past S() and V(); a number of two or more digits in the brackets of S(), V(), ScriptSlots[] or LevelVars[]";
+my $checks = "SlotNumber or LevelVarNumber in level code outside the slots.h files; outside src/levels/common/slots.h, a type naming Slot or LevelVar (itself, by an alias or by a decltype) in the angle brackets of a ..._cast, or as a pointer or reference type in round brackets (ending in * or &, or, alone in the brackets, an alias of one, a decltype of more than a name, or std::add_pointer or std::add_..._reference of one); ScriptSlots or LevelVars in level code past S() and V(); a number of two or more digits in the brackets of S(), V(), ScriptSlots[] or LevelVars[]";
 if ($findings) {
   printf "check-slots: %d line(s) above, in the level code (src/levels) or the level tests (tests/level*), of: %s\n", $findings, $checks;
   exit 1;

@@ -59,10 +59,6 @@ std::uint8_t* CommonImage(int entry) {
   if (entry < 0 || entry >= kCommonTableEntries) return nullptr;
   return CommonTable[entry];
 }
-std::uint8_t* LevelImage(int slot) {
-  if (slot < 0 || slot >= kImageSlotCount) return nullptr;
-  return ImageSlots[slot];
-}
 template <int N>
 std::uint8_t* FromTable(std::uint8_t* const (&table)[N], int index) {
   if (index < 0 || index >= N) return nullptr;
@@ -216,13 +212,13 @@ std::uint8_t* LevelFigure(bool second, int left, bool clip_form) {
     int state = MovementState >= 3 && MovementState <= 5 ? MovementState : 3;
     static constexpr int kFirstAir[3][2] = {{186, 202}, {187, 203}, {185, 201}};
     static constexpr int kSecondAir[3][2] = {{156, 172}, {157, 173}, {155, 171}};
-    return LevelImage(second ? kSecondAir[state - 3][left] : kFirstAir[state - 3][left]);
+    return SlotImage(second ? kSecondAir[state - 3][left] : kFirstAir[state - 3][left]);
   }
-  if (HeroTurn < 255) return LevelImage((second ? 159 : 189) + HeroTurn);
-  if (w == 0 || w == 9) return LevelImage(second ? (left ? 174 : 158) : (left ? 204 : 188));
-  if (second) return LevelImage((left ? 162 : 146) + w);
-  if (clip_form) return LevelImage((left ? 191 : 175) + w);
-  return LevelImage((left ? 192 : 176) + w);
+  if (HeroTurn < 255) return SlotImage((second ? 159 : 189) + HeroTurn);
+  if (w == 0 || w == 9) return SlotImage(second ? (left ? 174 : 158) : (left ? 204 : 188));
+  if (second) return SlotImage((left ? 162 : 146) + w);
+  if (clip_form) return SlotImage((left ? 191 : 175) + w);
+  return SlotImage((left ? 192 : 176) + w);
 }
 
 // The level-6 running figure, drawn from image slots 150..167 into the
@@ -242,7 +238,7 @@ void DrawRunningFigure(int a, int p) {
     FigurePose = -1;
     slot = 150 + (HeroWalkFrame % 10);
   }
-  if (HeroShown != 0) Blit(LevelImage(slot), a - kFigureLinesAbove * kLine, p);
+  if (HeroShown != 0) Blit(SlotImage(slot), a - kFigureLinesAbove * kLine, p);
 }
 
 void WalkTick() {
@@ -438,7 +434,7 @@ void DrawHero(int a, int page) {
     } else {
       slot = HeroTurn != 255 ? 215 : (left ? 216 + k : 212 + k);
     }
-    if (shown) Blit(LevelImage(slot), a, p);
+    if (shown) Blit(SlotImage(slot), a, p);
   } else if ((HeroFigureA == 1 && HeroFigureB == 0) || HeroFigureA != 1) {
     const bool second = HeroFigureA != 1;
     if (shown && visible) Blit(LevelFigure(second, left, false), second ? a - 540 : a, p);

@@ -145,11 +145,6 @@ void MovePixels(int entry, int dx, bool symmetric) {
   }
 }
 
-std::uint8_t* ImageSlot(int slot) {
-  if (slot < 0 || slot >= kImageSlotCount) return nullptr;
-  return ImageSlots[slot];
-}
-
 bool SlotPairInRange(int slot) { return slot >= 0 && slot < kImageSlotsPerTable; }
 
 void AnimateEntries(int key, int ticks, int frames, int first_slot, int loop, int dx, int dy, bool symmetric) {
@@ -163,14 +158,14 @@ void AnimateEntries(int key, int ticks, int frames, int first_slot, int loop, in
     int f = SpriteTick[i] / t;
     if (f < frames) {
       if (SlotPairInRange(first_slot + f)) {
-        SpriteImage[i] = ImageSlot(first_slot + f);
-        SpriteImage2[i] = ImageSlot(first_slot + f + kImageSlotsPerTable);
+        SpriteImage[i] = SlotImage(first_slot + f);
+        SpriteImage2[i] = SlotImage(first_slot + f + kImageSlotsPerTable);
       }
     } else if (loop == 1) {
       SpriteTick[i] = 0;
       if (SlotPairInRange(first_slot)) {
-        SpriteImage[i] = ImageSlot(first_slot);
-        SpriteImage2[i] = ImageSlot(first_slot + kImageSlotsPerTable);
+        SpriteImage[i] = SlotImage(first_slot);
+        SpriteImage2[i] = SlotImage(first_slot + kImageSlotsPerTable);
       }
     } else {
       RequestSpriteRemoval(i);

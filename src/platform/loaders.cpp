@@ -141,6 +141,8 @@ void ResetImageTables() {
   for (auto& image : ExtraImages) image = nullptr;
 }
 
+std::uint8_t* SlotImage(int slot) { return slot >= 0 && slot < kImageSlotCount ? ImageSlots[slot] : nullptr; }
+
 int ImageSlotTableByte(int slot, int index) {
   if (slot < 0 || slot >= kImageSlotCount || index < 0) return 0;
   const std::span<std::uint8_t> block = BlockSpan(ImageSlots[slot]);

@@ -42,6 +42,9 @@ std::uint8_t* HeapBlockForFile(const char* name, long bytes);
 std::uint8_t* MegaBlockForFile(const char* name, long bytes, long extra = 0);
 std::uint8_t* Mega2BlockForFile(const char* name, long bytes);
 
+// ImageSlots[slot], or no image (nullptr) for a slot outside the table.
+std::uint8_t* SlotImage(int slot);
+
 // Load-time values: both tables empty (nothing is freed).
 void ResetImageTables();
 

@@ -54,6 +54,10 @@ constexpr int kKeyCount = int(sizeof kKeys / sizeof kKeys[0]);
 bool IsAlt(int k) { return kKeys[k].key == SDLK_LALT || kKeys[k].key == SDLK_RALT; }
 bool IsWindowKey(int k) { return kKeys[k].key == SDLK_F11 || kKeys[k].key == SDLK_F12; }
 bool OnPad(int k) { return kKeys[k].key == SDLK_UNKNOWN; }
+bool OnDpad(int k) {
+  return OnPad(k) && (kKeys[k].pad_button == SDL_CONTROLLER_BUTTON_DPAD_RIGHT ||
+                      kKeys[k].pad_button == SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+}
 
 // The keyboard on the desk, and what the rules say of each key at each
 // retrace.
@@ -63,9 +67,15 @@ struct Desk {
     std::uint64_t pressed = 0, released = 0, release_at = 0, press_again_at = 0;
     std::uint64_t enter_at = 0;  // an Alt's: the first Enter pressed while it is held (0: none)
     bool in_game_since_press = false;
+    bool other_pressed = false;  // an Alt's: another key pressed or the pad moved while it is held
+    bool kept_from_tap = false;  // an Alt's: pressed again while the game still held its tap
   };
   Key keys[kKeyCount];
   SDL_Joystick* pad = nullptr;
+  // The last retrace the pad moved: a button pressed, or the D-pad changed
+  // and still off its centre. The window reads the pad after the retrace's
+  // key events, so an Alt pressed in that retrace sees the move after it.
+  std::uint64_t pad_moved_at = 0;
 
   bool BothAltsHeld() const {
     int held = 0;
@@ -94,6 +104,7 @@ struct Desk {
       key.pressed = n;
       key.enter_at = 0;
       key.in_game_since_press = false;
+      key.other_pressed = IsAlt(k) && pad_moved_at == n;
       if (kKeys[k].key == SDLK_RETURN)
         for (int a = 0; a < kKeyCount; ++a)
           if (IsAlt(a) && keys[a].held && keys[a].enter_at == 0) keys[a].enter_at = n;
@@ -101,6 +112,12 @@ struct Desk {
       key.held = false;
       key.released = n;
     }
+    bool dpad_off_centre = false;
+    for (int d = 0; d < kKeyCount; ++d) dpad_off_centre = dpad_off_centre || (OnDpad(d) && keys[d].held);
+    if (OnPad(k) && !repeat && (down || (OnDpad(k) && dpad_off_centre))) pad_moved_at = n;
+    const bool other_press = !repeat && ((down && !OnPad(k) && !IsAlt(k) && !IsWindowKey(k)) || pad_moved_at == n);
+    for (int a = 0; a < kKeyCount; ++a)
+      if (IsAlt(a) && keys[a].held && a != k && other_press) keys[a].other_pressed = true;
     if (OnPad(k)) {
       SDL_JoystickSetVirtualButton(pad, kKeys[k].pad_button, down);
       return;
@@ -122,6 +139,7 @@ struct Seen {
   int enter_with_both_alts = 0;     // an Enter pressed while both Alts are held
   int alt_pressed_again_soon = 0;   // an Alt pressed again within 4 retraces of its release
   int alt_held_alone = 0;           // an Alt held 10 retraces with no Enter
+  int alt_waits_beside_other = 0;   // an Alt waiting, on its own, while the other is held
   bool pad = false;                 // a virtual pad could be attached
   int from_pad = 0;                 // the pad's stick, button or Esc fed to the game
 };
@@ -188,6 +206,7 @@ TEST(WindowKeys, AtRandomTheGameHoldsOnlyHeldKeysAndTheAltRulesHold) {
         Desk::Key& key = desk.keys[k];
         if (what == 0) {
           if (IsAlt(k) && key.released != 0 && n <= key.released + 4) ++seen.alt_pressed_again_soon;
+          key.kept_from_tap = IsAlt(k) && game[kKeys[k].name];
           desk.Send(k, true, false, n);
           const int hold = int(random() % 3);
           key.release_at = n + (hold == 0 ? 1 + random() % 5 : hold == 1 ? 5 + random() % 16 : 20 + random() % 70);
@@ -236,9 +255,14 @@ TEST(WindowKeys, AtRandomTheGameHoldsOnlyHeldKeysAndTheAltRulesHold) {
           continue;
         }
         // A lone Alt: in the game 10 retraces after its press at the latest,
-        // and from then until its release.
+        // not before unless another key or the pad was pressed with it (or
+        // the game still held its tap), and from then until its release.
         if (n == key.pressed + 10) ++seen.alt_held_alone;
+        if (n < key.pressed + 10 && !key.other_pressed && !key.kept_from_tap && desk.BothAltsHeld())
+          ++seen.alt_waits_beside_other;
         EXPECT_TRUE(in_game || n < key.pressed + 10) << "a lone Alt held 10 retraces is not in the game: " << at;
+        EXPECT_TRUE(!in_game || n >= key.pressed + 10 || key.other_pressed || key.kept_from_tap)
+            << "a lone Alt is in the game before its 10 retraces: " << at;
         EXPECT_TRUE(in_game || !key.in_game_since_press) << "a lone Alt was let go while held: " << at;
         key.in_game_since_press = key.in_game_since_press || in_game;
       }
@@ -255,6 +279,7 @@ TEST(WindowKeys, AtRandomTheGameHoldsOnlyHeldKeysAndTheAltRulesHold) {
   EXPECT_GT(seen.enter_with_both_alts, 0);
   EXPECT_GT(seen.alt_pressed_again_soon, 0);
   EXPECT_GT(seen.alt_held_alone, 0);
+  EXPECT_GT(seen.alt_waits_beside_other, 0);
   EXPECT_TRUE(!seen.pad || seen.from_pad > 0) << "the pad reached the game";
 }
 

@@ -65,7 +65,7 @@ TEST_F(Level2Boss, ItBlinksInAndBringsItsPartsAt56) {
 }
 
 TEST_F(Level2Boss, TheHeadKeepsAnImageTwoFramesAndUpLeftKeepsIt) {
-  CreateSprite(Level2Image(56), nullptr, 5616, 32, 32, 3270, 860, 1);
+  CreateSprite(SlotImage(56), nullptr, 5616, 32, 32, 3270, 860, 1);
   struct Step {
     int dx, dy, want_slot;
   } steps[] = {
@@ -83,19 +83,19 @@ TEST_F(Level2Boss, TheHeadKeepsAnImageTwoFramesAndUpLeftKeepsIt) {
   };
   for (const Step& s : steps) {
     PlaceLevel2BossParts(s.dx, s.dy, 0);
-    EXPECT_EQ(SpriteImage[Head()], Level2Image(s.want_slot)) << s.dx << "," << s.dy;
+    EXPECT_EQ(SpriteImage[Head()], SlotImage(s.want_slot)) << s.dx << "," << s.dy;
     EXPECT_EQ(SpriteX[Head()], 3270 + s.dx);
     EXPECT_EQ(SpriteY[Head()], 860 + s.dy);
   }
   S(kEndMonsterHeadHold) = 0;
   PlaceLevel2BossParts(-10, -20, 0);  // straight up
-  EXPECT_EQ(SpriteImage[Head()], Level2Image(59));
+  EXPECT_EQ(SpriteImage[Head()], SlotImage(59));
 }
 
 // Each part follows the head's own positions, the first 11 frames behind and
 // the last 51; before the head has gone that far they stand at the base.
 TEST_F(Level2Boss, ThePartsTrailOnTheHeadsHistory) {
-  CreateSprite(Level2Image(56), nullptr, 5616, 32, 32, 3270, 860, 1);
+  CreateSprite(SlotImage(56), nullptr, 5616, 32, 32, 3270, 860, 1);
   for (int k = 5617; k <= 5622; ++k) Sprite(k, 3270, 860, 32, 32);
   for (int f = 1; f <= 60; ++f) PlaceLevel2BossParts(f, 2 * f, f % 4);
   const int behind[6] = {11, 19, 27, 35, 43, 51};
@@ -131,7 +131,7 @@ TEST_F(Level2Boss, ThePathIsKeptToWhatItsBlockHolds) {
     ResetSpriteTable();
     S(kEndMonsterPath) = 0;
     Path(c.n, c.pairs);
-    CreateSprite(Level2Image(56), nullptr, 5616, 32, 32, 3270, 860, 1);
+    CreateSprite(SlotImage(56), nullptr, 5616, 32, 32, 3270, 860, 1);
     S(kEndMonsterTimeline) = 60;
     for (std::size_t s = 0; s < c.want_dx.size(); ++s) {
       Level2BossFight();
@@ -144,7 +144,7 @@ TEST_F(Level2Boss, ThePathIsKeptToWhatItsBlockHolds) {
 TEST_F(Level2Boss, ANegativePathXKeepsItsFinePositionInRange) {
   HeroAt(0, 0);
   Path(2, {{0, 0}, {-1, 0}});
-  CreateSprite(Level2Image(56), nullptr, 5616, 32, 32, 3270, 860, 1);
+  CreateSprite(SlotImage(56), nullptr, 5616, 32, 32, 3270, 860, 1);
   S(kEndMonsterTimeline) = 60;
   Level2BossFight();
   EXPECT_EQ(SpriteFineX[Head()], 3);
@@ -153,7 +153,7 @@ TEST_F(Level2Boss, ANegativePathXKeepsItsFinePositionInRange) {
 
 TEST_F(Level2Boss, TheStraightShotsLeaveFiveFramesApart) {
   HeroAt(0, 0);
-  CreateSprite(Level2Image(56), nullptr, 5616, 32, 32, 3270, 860, 1);
+  CreateSprite(SlotImage(56), nullptr, 5616, 32, 32, 3270, 860, 1);
   int first = -1, second = -1;
   for (int f = 0; f < 20; ++f) {
     Level2BossShotFan();
@@ -166,7 +166,7 @@ TEST_F(Level2Boss, TheStraightShotsLeaveFiveFramesApart) {
   EXPECT_GT(SpriteY[FindSprite(5629)], SpriteY[FindSprite(5627)]);
   // No new shots once the fight is over.
   ResetSpriteTable();
-  CreateSprite(Level2Image(56), nullptr, 5616, 32, 32, 3270, 860, 1);
+  CreateSprite(SlotImage(56), nullptr, 5616, 32, 32, 3270, 860, 1);
   S(kFanSwitch) = -1;
   Level2BossShotFan();
   EXPECT_LT(FindSprite(5626), 0);
@@ -176,7 +176,7 @@ TEST_F(Level2Boss, FifteenHitsEndTheFightIn66FramesOfBursts) {
   HeroAt(0, 0);
   Path(2, {{0, 0}, {8, 4}});
   S(kEndMonsterTimeline) = 60;
-  CreateSprite(Level2Image(56), nullptr, 5616, 32, 32, 3270, 860, 1);
+  CreateSprite(SlotImage(56), nullptr, 5616, 32, 32, 3270, 860, 1);
   for (int k = 5617; k <= 5622; ++k) Sprite(k, 3270, 860, 32, 32);
   S(kEndMonsterHits) = 14;
   Level2BossFight();

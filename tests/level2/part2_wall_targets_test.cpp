@@ -52,7 +52,7 @@ TEST_F(Level2, EachBlowOpensItsRowsAndStartsItsFall) {
     std::fill(tiles_.begin(), tiles_.end(), 0);
     ClearBlockQueue();
     ResetSpriteTable();
-    for (Slot n = kWallTargetFirst; n <= kBlockFallRow; ++n) S(n) = 0;
+    for (Slot n = kWallTargetFirst; n <= kBlockFallRow; n = n + 1) S(n) = 0;
     S(kWall3Counter) = c.blown;
     BlowWallBlocks(c.band, c.blown, kWall3Counter, kPairs, 30);
     EXPECT_EQ(S(kWall3Counter), c.blown + 1);

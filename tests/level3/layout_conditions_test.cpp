@@ -37,35 +37,6 @@ void Frames(int n) {
   }
 }
 
-// Gives killed sprite entries back, as the draw passes would.
-void Reap() {
-  for (int i = SpriteCount - 1; i >= 0; --i)
-    if (SpriteRemoval[i] != -1) RemoveSpriteAt(i);
-}
-
-bool Lies(int kind) { return PlacedExtraGone(kind) == 0; }
-
-// The hero takes the lying extra of that kind through the engine's pick-up:
-// it is carried to where the hero stands and the pick-up runs once.
-void Take(int kind) {
-  const int at = FindPlacedExtra(kind);
-  ASSERT_GE(at, 0) << "extra " << kind << " lies nowhere";
-  const int e = PlacedExtras[at].sprite;
-  SpriteX[e] = EdgeXAbsPos + 68;
-  SpriteFineX[e] = 0;
-  SpriteY[e] = EdgeYAbsPos + 95;
-  SelectedExtra = 255;
-  UpdateExtras();
-  Reap();
-  ASSERT_FALSE(Lies(kind)) << "extra " << kind << " was not taken";
-}
-
-void Carry(int kind) {
-  Inventory[InventoryCount].kind = kind;
-  Inventory[InventoryCount].quantity = 1;
-  InventoryCount += 1;
-}
-
 void Place(int part, int x, int y) {
   LEVELPART = part;
   EdgeXAbsPos = x;
@@ -89,29 +60,15 @@ void RestartAt(int checkpoint) {
   RestartLevel3(EdgeXAbsPos, EdgeYAbsPos);
 }
 
-std::pair<int, int> Cell(int column, int row) {
-  const std::size_t at = std::size_t(row - 1) * std::size_t(BlockMap.width) + std::size_t(column - 1);
-  return {BlockMap.sheet_plane[at], BlockMap.tile_plane[at]};
-}
-
+using conditiontest::CarryIf;
+using conditiontest::CellAt;
 using conditiontest::ConditionProbe;
+using conditiontest::Lies;
 using Row = conditiontest::ConditionRow;
 
-// An extra laid out at a place until the hero takes it: laid while not
-// taken; once taken, no frame there lays it out again.
-Row Taken(
-    const char* name, int part, int x, int y, int kind, std::function<void()> before = [] {}) {
-  return {name,
-          [=](bool met) {
-            before();
-            Place(part, x, y);
-            Frames(2);
-            ASSERT_TRUE(Lies(kind)) << "extra " << kind << " not laid out";
-            if (met) Take(kind);
-            Frames(2);
-          },
-          [kind] { return Lies(kind); }, false};
-}
+// A probe enters a part at its view and runs the part's script.
+const conditiontest::Level kLevel3 = {[](const conditiontest::Place& at) { Place(at.part, at.x, at.y); },
+                                      [](const conditiontest::Place&) { Frames(1); }};
 
 // An extra that a shot into its box frees once: the second shot, after the
 // hero has taken the first extra, frees nothing.
@@ -124,7 +81,7 @@ Row ShotFree(const char* name, bool realm, int x, int y, int sx, int sy, int kin
               ShotAt(sx, sy);
               Frames(1);
               ASSERT_TRUE(Lies(kind)) << "the shot freed no extra " << kind;
-              Take(kind);
+              conditiontest::TakeLying(kind);
             }
             ShotAt(sx, sy);
             Frames(1);
@@ -132,84 +89,67 @@ Row ShotFree(const char* name, bool realm, int x, int y, int sx, int sy, int kin
           [kind] { return Lies(kind); }, false};
 }
 
-// A condition that keeps an extra away while it holds.
-Row KeptAway(const char* name, int part, int x, int y, int kind, std::function<void(bool)> set) {
-  return {name,
-          [=](bool met) {
-            set(met);
-            Place(part, x, y);
-            Frames(2);
-          },
-          [kind] { return Lies(kind); }, false};
-}
-
-// A condition without which the extra is not laid out.
-Row LaidOnlyWith(const char* name, int part, int x, int y, int kind, std::function<void(bool)> set) {
-  Row r = KeptAway(name, part, x, y, kind, std::move(set));
-  r.seen_when_met = true;
-  return r;
-}
-
 std::vector<Row> Rows() {
   std::vector<Row> rows = {
       // Part 1: the guards' hall, the runes, the lower floor.
-      Taken("GuardsHallWeapon7", 1, 700, 1100, 7),
-      Taken("GuardsHallWeapon5", 1, 700, 1100, 5),
-      Taken("Runes23", 1, 2800, 1100, 23),
-      KeptAway("Runes23OnceRead", 1, 2800, 1100, 23, [](bool met) { V(kRunesReadVar) = met ? 1 : 0; }),
-      Taken("LiftWeapon38", 1, 350, 1300, 38),
-      Taken("ParchmentCornerWeapon38", 1, 1500, 1350, 38),
-      Taken("Parchment23", 1, 1500, 1350, 23),
-      KeptAway("Parchment23OnceRead", 1, 1500, 1350, 23, [](bool met) { V(kParchmentReadVar) = met ? 1 : 0; }),
+      Taken(kLevel3, "GuardsHallWeapon7", {1, 700, 1100}, 7),
+      Taken(kLevel3, "GuardsHallWeapon5", {1, 700, 1100}, 5),
+      Taken(kLevel3, "Runes23", {1, 2800, 1100}, 23),
+      KeptAway(kLevel3, "Runes23OnceRead", {1, 2800, 1100}, 23, [](bool met) { V(kRunesReadVar) = met ? 1 : 0; }),
+      Taken(kLevel3, "LiftWeapon38", {1, 350, 1300}, 38),
+      Taken(kLevel3, "ParchmentCornerWeapon38", {1, 1500, 1350}, 38),
+      Taken(kLevel3, "Parchment23", {1, 1500, 1350}, 23),
+      KeptAway(kLevel3, "Parchment23OnceRead", {1, 1500, 1350}, 23,
+               [](bool met) { V(kParchmentReadVar) = met ? 1 : 0; }),
       ShotFree("HangingWeapon39", false, 550, 1300, 620, 1364, 39),
       ShotFree("HangingWeapon6", false, 550, 1300, 550, 1347, 6),
-      Taken("HangingWeapon39Landed", 1, 550, 1300, 39, [] { S(kHangingExtra39) = 2; }),
-      Taken("HangingWeapon6Landed", 1, 550, 1300, 6, [] { S(kHangingExtra6) = 2; }),
+      Taken(kLevel3, "HangingWeapon39Landed", {1, 550, 1300}, 39, [] { S(kHangingExtra39) = 2; }),
+      Taken(kLevel3, "HangingWeapon6Landed", {1, 550, 1300}, 6, [] { S(kHangingExtra6) = 2; }),
       // The upper house.
-      Taken("Signal31", 1, 800, 1100, 31),
-      Taken("HighJump18", 1, 1250, 1100, 18),
-      Taken("SuperWeapon32", 1, 1300, 1000, 32),
-      KeptAway("SuperWeapon32OnceTheStalkersAreGone", 1, 1300, 1000, 32,
+      Taken(kLevel3, "Signal31", {1, 800, 1100}, 31),
+      Taken(kLevel3, "HighJump18", {1, 1250, 1100}, 18),
+      Taken(kLevel3, "SuperWeapon32", {1, 1300, 1000}, 32),
+      KeptAway(kLevel3, "SuperWeapon32OnceTheStalkersAreGone", {1, 1300, 1000}, 32,
                [](bool met) { S(kStalkersGone) = met ? 1 : 0; }),
-      Taken("TopRoomEnergy12", 1, 1500, 700, 12),
-      Taken("TopRoomLife26", 1, 1500, 700, 26),
-      Taken("TopRoomWeapon22", 1, 1500, 700, 22),
-      Taken("TopRoomWeapon4", 1, 1500, 700, 4),
-      Taken("TopRoomWeapon5", 1, 1500, 700, 5),
-      Taken("TopRoomWeapon0", 1, 1500, 700, 0),
-      Taken("TopRoomCeiling33", 1, 1500, 700, 33),
-      Taken("StoreLife26", 1, 1700, 1100, 26),
-      Taken("StoreLife27", 1, 1700, 1100, 27),
-      Taken("StoreRapidFire21", 1, 1700, 1100, 21),
-      Taken("StoreReverse20", 1, 1700, 1100, 20),
-      Taken("StoreBomb8", 1, 1700, 1100, 8),
-      Taken("StoreWeapon4", 1, 1700, 1100, 4),
-      Taken("StoreEnergy12", 1, 1700, 1100, 12),
-      Taken("TargetRoomBomb34", 1, 2300, 1100, 34),
+      Taken(kLevel3, "TopRoomEnergy12", {1, 1500, 700}, 12),
+      Taken(kLevel3, "TopRoomLife26", {1, 1500, 700}, 26),
+      Taken(kLevel3, "TopRoomWeapon22", {1, 1500, 700}, 22),
+      Taken(kLevel3, "TopRoomWeapon4", {1, 1500, 700}, 4),
+      Taken(kLevel3, "TopRoomWeapon5", {1, 1500, 700}, 5),
+      Taken(kLevel3, "TopRoomWeapon0", {1, 1500, 700}, 0),
+      Taken(kLevel3, "TopRoomCeiling33", {1, 1500, 700}, 33),
+      Taken(kLevel3, "StoreLife26", {1, 1700, 1100}, 26),
+      Taken(kLevel3, "StoreLife27", {1, 1700, 1100}, 27),
+      Taken(kLevel3, "StoreRapidFire21", {1, 1700, 1100}, 21),
+      Taken(kLevel3, "StoreReverse20", {1, 1700, 1100}, 20),
+      Taken(kLevel3, "StoreBomb8", {1, 1700, 1100}, 8),
+      Taken(kLevel3, "StoreWeapon4", {1, 1700, 1100}, 4),
+      Taken(kLevel3, "StoreEnergy12", {1, 1700, 1100}, 12),
+      Taken(kLevel3, "TargetRoomBomb34", {1, 2300, 1100}, 34),
       // The vampire's realm.
-      Taken("RealmWeapon4", 1, 2300, 640, 4, [] { VampireRealm = 1; }),
-      Taken("RealmWeapon5", 1, 2300, 640, 5, [] { VampireRealm = 1; }),
-      Taken("RealmWeapon38", 1, 2300, 640, 38, [] { VampireRealm = 1; }),
-      Taken("RealmWeapon39", 1, 2300, 640, 39, [] { VampireRealm = 1; }),
-      Taken("RealmReverse20", 1, 2300, 640, 20, [] { VampireRealm = 1; }),
+      Taken(kLevel3, "RealmWeapon4", {1, 2300, 640}, 4, [] { VampireRealm = 1; }),
+      Taken(kLevel3, "RealmWeapon5", {1, 2300, 640}, 5, [] { VampireRealm = 1; }),
+      Taken(kLevel3, "RealmWeapon38", {1, 2300, 640}, 38, [] { VampireRealm = 1; }),
+      Taken(kLevel3, "RealmWeapon39", {1, 2300, 640}, 39, [] { VampireRealm = 1; }),
+      Taken(kLevel3, "RealmReverse20", {1, 2300, 640}, 20, [] { VampireRealm = 1; }),
       ShotFree("RealmBoxBomb9", true, 2300, 640, 2490, 734, 9),
       ShotFree("RealmBoxRapidFire21", true, 2300, 640, 2472, 718, 21),
       ShotFree("RealmBoxLife26", true, 2300, 640, 2445, 702, 26),
       ShotFree("RealmBoxWeapon49", true, 2300, 640, 2344, 703, 49),
       // Part 2.
-      Taken("CurseBreaker28", 2, 3000, 1346, 28,
+      Taken(kLevel3, "CurseBreaker28", {2, 3000, 1346}, 28,
             [] {
               S(kCurseBreakerSpot) = 2;
               S(kCurseBreakerSlide) = 100;
               S(kCurseBreakerBounce) = -1;
               S(kChamberHatchesDone) = 1;
             }),
-      Taken("RatRoomWeapon4", 2, 3600, 1400, 4,
+      Taken(kLevel3, "RatRoomWeapon4", {2, 3600, 1400}, 4,
             [] {
               S(kRatDone) = 1;
               S(kRatExtra4) = 100;
             }),
-      Taken("RatRoomWeapon5", 2, 3600, 1400, 5,
+      Taken(kLevel3, "RatRoomWeapon5", {2, 3600, 1400}, 5,
             [] {
               S(kRatDone) = 1;
               S(kRatExtra5) = 100;
@@ -226,29 +166,29 @@ std::vector<Row> Rows() {
          Frames(30);
        },
        [] { return Lies(4); }, false},
-      LaidOnlyWith("RatRoomWeapon4OnceTheRatDroppedIt", 2, 3600, 1400, 4,
+      LaidOnlyWith(kLevel3, "RatRoomWeapon4OnceTheRatDroppedIt", {2, 3600, 1400}, 4,
                    [](bool met) {
                      S(kRatDone) = 1;
                      S(kRatExtra4) = met ? 100 : 0;
                    }),
-      LaidOnlyWith("RatRoomWeapon5OnceTheRatDroppedIt", 2, 3600, 1400, 5,
+      LaidOnlyWith(kLevel3, "RatRoomWeapon5OnceTheRatDroppedIt", {2, 3600, 1400}, 5,
                    [](bool met) {
                      S(kRatDone) = 1;
                      S(kRatExtra5) = met ? 100 : 0;
                    }),
-      Taken("LowerRoomCeiling33", 2, 3850, 1500, 33),
-      Taken("LowerRoomEnergy13", 2, 3850, 1500, 13),
-      Taken("LowerRoomWeapon6", 2, 3850, 1500, 6),
-      Taken("LowerRoomGuard19", 2, 3850, 1500, 19),
-      Taken("Rock23", 2, 3900, 1000, 23),
-      Taken("ShaftKey15", 2, 3000, 900, 15, [] { S(kShaftSpot1Open) = 1; }),
-      Taken("ShaftEnergy12", 2, 3000, 900, 12, [] { S(kShaftSpot2Open) = 1; }),
-      Taken("ShaftWeapon22", 2, 3000, 900, 22, [] { S(kShaftSpot3Open) = 1; }),
-      LaidOnlyWith("ShaftKey15OnceItsSpotIsShotOpen", 2, 3000, 900, 15,
+      Taken(kLevel3, "LowerRoomCeiling33", {2, 3850, 1500}, 33),
+      Taken(kLevel3, "LowerRoomEnergy13", {2, 3850, 1500}, 13),
+      Taken(kLevel3, "LowerRoomWeapon6", {2, 3850, 1500}, 6),
+      Taken(kLevel3, "LowerRoomGuard19", {2, 3850, 1500}, 19),
+      Taken(kLevel3, "Rock23", {2, 3900, 1000}, 23),
+      Taken(kLevel3, "ShaftKey15", {2, 3000, 900}, 15, [] { S(kShaftSpot1Open) = 1; }),
+      Taken(kLevel3, "ShaftEnergy12", {2, 3000, 900}, 12, [] { S(kShaftSpot2Open) = 1; }),
+      Taken(kLevel3, "ShaftWeapon22", {2, 3000, 900}, 22, [] { S(kShaftSpot3Open) = 1; }),
+      LaidOnlyWith(kLevel3, "ShaftKey15OnceItsSpotIsShotOpen", {2, 3000, 900}, 15,
                    [](bool met) { S(kShaftSpot1Open) = met ? 1 : 0; }),
-      LaidOnlyWith("ShaftEnergy12OnceItsSpotIsShotOpen", 2, 3000, 900, 12,
+      LaidOnlyWith(kLevel3, "ShaftEnergy12OnceItsSpotIsShotOpen", {2, 3000, 900}, 12,
                    [](bool met) { S(kShaftSpot2Open) = met ? 1 : 0; }),
-      LaidOnlyWith("ShaftWeapon22OnceItsSpotIsShotOpen", 2, 3000, 900, 22,
+      LaidOnlyWith(kLevel3, "ShaftWeapon22OnceItsSpotIsShotOpen", {2, 3000, 900}, 22,
                    [](bool met) { S(kShaftSpot3Open) = met ? 1 : 0; }),
   };
   // The ways.
@@ -258,7 +198,7 @@ std::vector<Row> Rows() {
                     Place(1, 700, 1100);
                     Frames(25);
                   },
-                  [] { return Cell(74, 77) == std::make_pair(3, 20); }, true});
+                  [] { return CellAt(74, 77) == std::make_pair(3, 20); }, true});
   rows.push_back({"LiftRunsOnlyOnceTheLeverIsPulled",
                   [](bool met) {
                     Place(1, 480, 1290);
@@ -268,20 +208,20 @@ std::vector<Row> Rows() {
                     Frames(120);
                   },
                   [] {
-                    return Cell(51, 87) == std::make_pair(0, 222) && FindSprite(6010) >= 0 &&
+                    return CellAt(51, 87) == std::make_pair(0, 222) && FindSprite(6010) >= 0 &&
                            SpriteY[FindSprite(6010)] != 1412;
                   },
                   true});
   rows.push_back({"GuardsDealOnlyWithTheDiamond",
                   [](bool met) {
-                    if (met) Carry(29);
+                    CarryIf(met, 29);
                     Place(1, 600, 1100);
                     for (int f = 0; f < 2000 && S(kGuardsDeal) == 0; ++f) {
                       JoyFire1 = f % 2;  // pressed and let go: each page closes by fire
                       Frames(1);
                     }
                   },
-                  [] { return Cell(66, 75) == std::make_pair(2, 157); }, true});
+                  [] { return CellAt(66, 75) == std::make_pair(2, 157); }, true});
   rows.push_back({"FirstGuardGivesKey17OnlyWhileTheGateIsShut",
                   [](bool met) {
                     V(kGateOpenVar) = met ? 1 : 0;
@@ -325,27 +265,27 @@ std::vector<Row> Rows() {
                     ShotAt(3030, 1330, -2);
                     Frames(met ? 3 : 2);
                   },
-                  [] { return Lies(16) && Cell(356, 86) == std::make_pair(3, 166); }, true});
+                  [] { return Lies(16) && CellAt(356, 86) == std::make_pair(3, 166); }, true});
   // A restart behind the gate or the witch's lair keeps them open.
   rows.push_back({"GateStaysOpenAfterARestartOnlyOnceItWasOpened",
                   [](bool met) {
                     V(kGateOpenVar) = met ? 1 : 0;
                     RestartAt(0);
                   },
-                  [] { return Cell(68, 90) == std::make_pair(3, 184); }, true});
+                  [] { return CellAt(68, 90) == std::make_pair(3, 184); }, true});
   rows.push_back({"LairFloorStaysBrokenAfterARestartOnlyOnceTheWitchIsBeaten",
                   [](bool met) {
                     V(kLairDoneVar) = met ? 1 : 0;
                     RestartAt(1);
                   },
-                  [] { return Cell(213, 93) == std::make_pair(3, 153); }, true});
+                  [] { return CellAt(213, 93) == std::make_pair(3, 153); }, true});
   rows.push_back({"CorridorDoorOpensOnlyWithKey15",
                   [](bool met) {
-                    if (met) Carry(15);
+                    CarryIf(met, 15);
                     Place(2, 3080, 700);
                     Frames(30);
                   },
-                  [] { return Cell(376, 51) == std::make_pair(3, 22); }, true});
+                  [] { return CellAt(376, 51) == std::make_pair(3, 22); }, true});
   rows.push_back({"RatRoomFerryOnlyOnceTheRatIsBeaten",
                   [](bool met) {
                     S(kRatDone) = met ? 1 : 0;

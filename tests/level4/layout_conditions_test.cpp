@@ -43,24 +43,6 @@ void Frames(int n, bool fire = false) {
   }
 }
 
-bool Lies(int kind) { return PlacedExtraGone(kind) == 0; }
-
-// The hero takes the lying extra of that kind through the engine's pick-up:
-// it is carried to where the hero stands and the pick-up runs once.
-void Take(int kind) {
-  const int at = FindPlacedExtra(kind);
-  ASSERT_GE(at, 0) << "extra " << kind << " lies nowhere";
-  const int e = PlacedExtras[at].sprite;
-  SpriteX[e] = EdgeXAbsPos + 68;
-  SpriteFineX[e] = 0;
-  SpriteY[e] = EdgeYAbsPos + 95;
-  SelectedExtra = 255;
-  UpdateExtras();
-  for (int i = SpriteCount - 1; i >= 0; --i)
-    if (SpriteRemoval[i] != -1) RemoveSpriteAt(i);
-  ASSERT_FALSE(Lies(kind)) << "extra " << kind << " was not taken";
-}
-
 // The part's map and images, and the view.
 void Enter(int part, int x, int y) {
   if (part == 2) {
@@ -76,47 +58,14 @@ void Enter(int part, int x, int y) {
   EdgeYAbsPos = y;
 }
 
-std::pair<int, int> Cell(int column, int row) {
-  const int at = (row - 1) * BlockMap.width + (column - 1);
-  return {BlockMap.sheet_plane[at], BlockMap.tile_plane[at]};
-}
-
+using conditiontest::CellAt;
 using conditiontest::ConditionProbe;
+using conditiontest::Lies;
 using Row = conditiontest::ConditionRow;
 
-// An extra laid out at a place until the hero takes it: laid while not
-// taken; once taken, no frame there lays it out again.
-Row Taken(
-    const char* name, int part, int x, int y, int kind, std::function<void()> before = [] {}) {
-  return {name,
-          [=](bool met) {
-            Enter(part, x, y);
-            before();
-            Frames(2);
-            ASSERT_TRUE(Lies(kind)) << "extra " << kind << " not laid out";
-            if (met) Take(kind);
-            Frames(2);
-          },
-          [kind] { return Lies(kind); }, false};
-}
-
-// A condition that keeps an extra away while it holds.
-Row KeptAway(const char* name, int part, int x, int y, int kind, std::function<void(bool)> set) {
-  return {name,
-          [=](bool met) {
-            Enter(part, x, y);
-            set(met);
-            Frames(2);
-          },
-          [kind] { return Lies(kind); }, false};
-}
-
-// A condition without which the extra is not laid out.
-Row LaidOnlyWith(const char* name, int part, int x, int y, int kind, std::function<void(bool)> set) {
-  Row r = KeptAway(name, part, x, y, kind, std::move(set));
-  r.seen_when_met = true;
-  return r;
-}
+// A probe enters a part at its view and runs the part's scripts.
+const conditiontest::Level kLevel4 = {[](const conditiontest::Place& at) { Enter(at.part, at.x, at.y); },
+                                      [](const conditiontest::Place&) { Frames(1); }};
 
 void NoTeleport() { StartDelay = 5; }  // a hold running: the teleporters wait
 void Thanked() { S(kPrisonerThanked) = 1; }
@@ -125,67 +74,69 @@ void GuardBeaten() { S(kGuardState) = 1; }
 std::vector<Row> Rows() {
   std::vector<Row> rows = {
       // Part 1: the forest's spots and rooms.
-      Taken("SpotEnergy43West", 1, 450, 162, 43),
-      Taken("SpotEnergy43East", 1, 1300, 162, 43),
-      Taken("SpotRapidFire21", 1, 1700, 162, 21),
-      Taken("SpotCeiling33", 1, 2100, 162, 33),
-      Taken("SpotShots22", 1, 2100, 162, 22),
-      Taken("ArenaSpotEnergy43", 1, 4800, 162, 43),
-      Taken("TeleporterRoomEnergy43", 1, 3750, 300, 43, NoTeleport),
-      Taken("TeleporterRoomSphere41", 1, 3750, 300, 41, NoTeleport),
-      KeptAway("TeleporterRoomSphere41AfterTheCave", 1, 3750, 300, 41,
+      Taken(kLevel4, "SpotEnergy43West", {1, 450, 162}, 43),
+      Taken(kLevel4, "SpotEnergy43East", {1, 1300, 162}, 43),
+      Taken(kLevel4, "SpotRapidFire21", {1, 1700, 162}, 21),
+      Taken(kLevel4, "SpotCeiling33", {1, 2100, 162}, 33),
+      Taken(kLevel4, "SpotShots22", {1, 2100, 162}, 22),
+      Taken(kLevel4, "ArenaSpotEnergy43", {1, 4800, 162}, 43),
+      Taken(kLevel4, "TeleporterRoomEnergy43", {1, 3750, 300}, 43, NoTeleport),
+      Taken(kLevel4, "TeleporterRoomSphere41", {1, 3750, 300}, 41, NoTeleport),
+      KeptAway(kLevel4, "TeleporterRoomSphere41AfterTheCave", {1, 3750, 300}, 41,
                [](bool met) {
                  NoTeleport();
                  Extra41Offered = met ? 0 : 1;
                }),
-      Taken("LavaRoomEnergy43", 1, 4130, 780, 43, NoTeleport),
-      Taken("Scroll23", 1, 4250, 150, 23),
-      KeptAway("Scroll23OnceTheCaveIsVisited", 1, 4250, 150, 23, [](bool met) { V(kCaveVisitedVar) = met ? 1 : 0; }),
-      Taken("LaserRoomEnergy43", 1, 4450, 380, 43),
+      Taken(kLevel4, "LavaRoomEnergy43", {1, 4130, 780}, 43, NoTeleport),
+      Taken(kLevel4, "Scroll23", {1, 4250, 150}, 23),
+      KeptAway(kLevel4, "Scroll23OnceTheCaveIsVisited", {1, 4250, 150}, 23,
+               [](bool met) { V(kCaveVisitedVar) = met ? 1 : 0; }),
+      Taken(kLevel4, "LaserRoomEnergy43", {1, 4450, 380}, 43),
       // Part 2: the cave.
-      Taken("CaveKey15", 2, 345, 270, 15),
-      Taken("CaveRowLife26", 2, 1600, 290, 26),
-      Taken("CaveRowLife44", 2, 1600, 290, 44),
-      Taken("CaveRowLife27", 2, 1600, 290, 27),
-      Taken("CaveRowEnergy43", 2, 1600, 290, 43),
-      Taken("CaveRowKey16", 2, 1600, 290, 16),
+      Taken(kLevel4, "CaveKey15", {2, 345, 270}, 15),
+      Taken(kLevel4, "CaveRowLife26", {2, 1600, 290}, 26),
+      Taken(kLevel4, "CaveRowLife44", {2, 1600, 290}, 44),
+      Taken(kLevel4, "CaveRowLife27", {2, 1600, 290}, 27),
+      Taken(kLevel4, "CaveRowEnergy43", {2, 1600, 290}, 43),
+      Taken(kLevel4, "CaveRowKey16", {2, 1600, 290}, 16),
       // Part 3.
-      Taken("StartLife26", 3, 300, 1300, 26, Thanked),
-      Taken("StartLife27", 3, 300, 1300, 27, Thanked),
-      Taken("StartEnergy43", 3, 300, 1300, 43),
-      Taken("StartProtection19", 3, 300, 1300, 19),
-      LaidOnlyWith("StartLife26OnceThePrisonerThanked", 3, 300, 1300, 26,
+      Taken(kLevel4, "StartLife26", {3, 300, 1300}, 26, Thanked),
+      Taken(kLevel4, "StartLife27", {3, 300, 1300}, 27, Thanked),
+      Taken(kLevel4, "StartEnergy43", {3, 300, 1300}, 43),
+      Taken(kLevel4, "StartProtection19", {3, 300, 1300}, 19),
+      LaidOnlyWith(kLevel4, "StartLife26OnceThePrisonerThanked", {3, 300, 1300}, 26,
                    [](bool met) { S(kPrisonerThanked) = met ? 1 : 0; }),
-      LaidOnlyWith("StartLife27OnceThePrisonerThanked", 3, 300, 1300, 27,
+      LaidOnlyWith(kLevel4, "StartLife27OnceThePrisonerThanked", {3, 300, 1300}, 27,
                    [](bool met) { S(kPrisonerThanked) = met ? 1 : 0; }),
-      Taken("TowerTimer35", 3, 1400, 650, 35),
-      Taken("FloodEnergy43", 3, 1350, 1000, 43, [] { S(kWaterBack) = 98; }),
-      Taken("FloodLife26", 3, 1350, 1000, 26, [] { S(kWaterBack) = 98; }),
-      Taken("RouteEnergy43", 3, 1100, 200, 43),
-      Taken("RouteCeiling33", 3, 1100, 200, 33),
-      Taken("RouteShots22", 3, 1100, 200, 22),
-      Taken("RouteLife26", 3, 1100, 200, 26),
-      Taken("SwitchRoomEnergy43", 3, 2100, 300, 43),
-      Taken("SwitchRoomCeiling33", 3, 2100, 300, 33),
-      Taken("SwitchRoomShots22", 3, 2100, 300, 22),
-      Taken("AntKey15", 3, 1700, 386, 15, [] { S(kAntKeyOffered) = 1; }),
-      LaidOnlyWith("AntKey15OnceTheAntThanked", 3, 1700, 386, 15, [](bool met) { S(kAntKeyOffered) = met ? 1 : 0; }),
-      Taken("PrisonKey15", 3, 2200, 658, 15,
+      Taken(kLevel4, "TowerTimer35", {3, 1400, 650}, 35),
+      Taken(kLevel4, "FloodEnergy43", {3, 1350, 1000}, 43, [] { S(kWaterBack) = 98; }),
+      Taken(kLevel4, "FloodLife26", {3, 1350, 1000}, 26, [] { S(kWaterBack) = 98; }),
+      Taken(kLevel4, "RouteEnergy43", {3, 1100, 200}, 43),
+      Taken(kLevel4, "RouteCeiling33", {3, 1100, 200}, 33),
+      Taken(kLevel4, "RouteShots22", {3, 1100, 200}, 22),
+      Taken(kLevel4, "RouteLife26", {3, 1100, 200}, 26),
+      Taken(kLevel4, "SwitchRoomEnergy43", {3, 2100, 300}, 43),
+      Taken(kLevel4, "SwitchRoomCeiling33", {3, 2100, 300}, 33),
+      Taken(kLevel4, "SwitchRoomShots22", {3, 2100, 300}, 22),
+      Taken(kLevel4, "AntKey15", {3, 1700, 386}, 15, [] { S(kAntKeyOffered) = 1; }),
+      LaidOnlyWith(kLevel4, "AntKey15OnceTheAntThanked", {3, 1700, 386}, 15,
+                   [](bool met) { S(kAntKeyOffered) = met ? 1 : 0; }),
+      Taken(kLevel4, "PrisonKey15", {3, 2200, 658}, 15,
             [] {
               GuardBeaten();
               S(kPrisonKeyState) = 1;
             }),
-      Taken("BulletKey16", 3, 2200, 658, 16,
+      Taken(kLevel4, "BulletKey16", {3, 2200, 658}, 16,
             [] {
               GuardBeaten();
               S(kBulletKeyState) = 1;
             }),
-      LaidOnlyWith("PrisonKey15OnceTheGuardIsBeaten", 3, 2200, 658, 15,
+      LaidOnlyWith(kLevel4, "PrisonKey15OnceTheGuardIsBeaten", {3, 2200, 658}, 15,
                    [](bool met) {
                      S(kGuardState) = met ? 1 : 0;
                      S(kPrisonKeyState) = 1;
                    }),
-      LaidOnlyWith("BulletKey16OnceTheGuardIsBeaten", 3, 2200, 658, 16,
+      LaidOnlyWith(kLevel4, "BulletKey16OnceTheGuardIsBeaten", {3, 2200, 658}, 16,
                    [](bool met) {
                      S(kGuardState) = met ? 1 : 0;
                      S(kBulletKeyState) = 1;
@@ -199,7 +150,7 @@ std::vector<Row> Rows() {
                     S(kLiftSwitchSlot) = met ? 1 : 0;
                     Frames(100);
                   },
-                  [] { return Cell(529, 17) == std::make_pair(1, 2) && Cell(529, 18) == std::make_pair(1, 22); },
+                  [] { return CellAt(529, 17) == std::make_pair(1, 2) && CellAt(529, 18) == std::make_pair(1, 22); },
                   true});
   rows.push_back({"PrisonDoorOpensOnlyWithKey16",
                   [](bool met) {
@@ -208,14 +159,14 @@ std::vector<Row> Rows() {
                     if (met) StoreExtra(16);
                     Frames(25);
                   },
-                  [] { return Cell(303, 48) == std::make_pair(1, 21); }, true});
+                  [] { return CellAt(303, 48) == std::make_pair(1, 21); }, true});
   rows.push_back({"LeaderWalksOnlyOnceThePrisonKeyIsTaken",
                   [](bool met) {
                     Enter(3, 2240, 658);
                     GuardBeaten();
                     S(kPrisonKeyState) = 1;
                     Frames(2);
-                    if (met) Take(15);
+                    if (met) conditiontest::TakeLying(15);
                     Frames(2);
                   },
                   [] { return FindSprite(156) >= 0 && SpriteY[FindSprite(156)] == 732; }, true});
@@ -225,7 +176,7 @@ std::vector<Row> Rows() {
                     Frames(1, met);
                     Frames(1);
                   },
-                  [] { return Cell(203, 28) == std::make_pair(1, 159); }, true});
+                  [] { return CellAt(203, 28) == std::make_pair(1, 159); }, true});
   return rows;
 }
 

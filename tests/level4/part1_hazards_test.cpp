@@ -147,7 +147,7 @@ TEST_F(Level4HazardsTest, BoltChainFreeCycleAndOffsets) {
   for (int k = 7; k <= 12; ++k) KillSprite(k);
   Reap();
   const auto l8 = LightFrames(LightningChain, 8, 500, Reap);
-  for (Slot s = kChainBoltClockFirst; s < kChainBoltClockFirst + kChainBoltClockCount; ++s) S(s) = 0;
+  for (Slot s = kChainBoltClockFirst; s < kChainBoltClockFirst + kChainBoltClockCount; s = s + 1) S(s) = 0;
   for (int k = 7; k <= 12; ++k) KillSprite(k);
   Reap();
   const auto l9 = LightFrames(LightningChain, 9, 500, Reap);

@@ -100,7 +100,7 @@ TEST_F(Level4MonstersTest, PumpkinSpitsAtFiftyAndTheSeedResetsOffScreen) {
   EXPECT_EQ(SpriteCount, 2);
   SpriteX[FindSprite(19)] = 5000;  // off the screen
   PumpkinSpitter();
-  for (Slot s = kSeedFlying; s <= kSeedRising; ++s) EXPECT_EQ(S(s), 0) << int(s);
+  for (Slot s = kSeedFlying; s <= kSeedRising; s = s + 1) EXPECT_EQ(S(s), 0) << int(s);
   EXPECT_EQ(S(kPumpkinClock), 1);
 }
 

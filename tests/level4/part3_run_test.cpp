@@ -74,7 +74,7 @@ TEST_F(Level4Run, FromCheckpointTwelveTheTwoKeySpotsAreShotOpen) {
       if (n == kEnd) {
         end_lives = Lives;
         fallen_dragonflies = 0;
-        for (Slot slot = kGuardWaveHitsFirst; slot < kGuardWaveHitsFirst + 4; ++slot)
+        for (Slot slot = kGuardWaveHitsFirst; slot < kGuardWaveHitsFirst + 4; slot = slot + 1)
           fallen_dragonflies += S(slot) < 0 ? 1 : 0;
       }
     });
@@ -160,7 +160,7 @@ TEST_F(Level4Run, FromCheckpointTenUpTheScaffoldThroughTheSixSwitchesAndUpWithTh
       if (extra_at < 0 && ExtraNotCarried(35) == 0) extra_at = t;
       if (top_at < 0 && EdgeYAbsPos == 530) top_at = t;
       int thrown = 0;
-      for (Slot slot = kTowerSwitchFirst; slot < kTowerSwitchFirst + kTowerSwitchCount; ++slot)
+      for (Slot slot = kTowerSwitchFirst; slot < kTowerSwitchFirst + kTowerSwitchCount; slot = slot + 1)
         thrown += S(slot) == 1 ? 1 : 0;
       if (first_switch_at < 0 && thrown > 0) first_switch_at = t;
       if (all_switches_at < 0 && thrown == 6) all_switches_at = t;
@@ -321,7 +321,7 @@ TEST_F(Level4Run, FromCheckpointNineThroughTheTowerTheCaveAndTheSwitchRoomToTheB
       if (n == 30) lives = Lives;
       if (ledge_at < 0 && Level4Checkpoint == 10) ledge_at = t;
       int thrown = 0;
-      for (Slot slot = kTowerSwitchFirst; slot < kTowerSwitchFirst + kTowerSwitchCount; ++slot)
+      for (Slot slot = kTowerSwitchFirst; slot < kTowerSwitchFirst + kTowerSwitchCount; slot = slot + 1)
         thrown += S(slot) == 1 ? 1 : 0;
       if (all_switches_at < 0 && thrown == 6) all_switches_at = t;
       if (full_at < 0 && S(kWaterFront) == 101) full_at = t;

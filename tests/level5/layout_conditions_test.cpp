@@ -17,11 +17,24 @@
 #include "level5/objects_fixture.h"
 #include "levels/level5/level5.h"
 #include "levels/level5/level5_private.h"
+#include "levels_common/condition_row.h"
 
 namespace level5test {
 namespace {
 
+using conditiontest::LaidOnlyWith;
+using conditiontest::Lies;
+using conditiontest::Place;
+using conditiontest::SeenOnlyWith;
+using conditiontest::Sees;
+using conditiontest::Taken;
+using Row = conditiontest::ConditionRow;
 using Condition = std::function<void(bool holds)>;
+
+// The condition held, as the state before an extra's take.
+std::function<void()> Holding(Condition c) {
+  return [c] { c(true); };
+}
 
 // A monster or wall whose hit slot goes negative when it is beaten.
 Condition Beaten(Slot hits) {
@@ -51,21 +64,8 @@ void ScrollPastEight(bool holds) { Level5ScrollStep = holds ? 9 : 6; }
 constexpr int kHeroToExtraX = 68;
 constexpr int kHeroToExtraY = 92;
 
-struct ExtraRow {
-  const char* what;
-  int part, kind;
-  int x, y;  // where the extra is laid out; the hero stands at it
-  Condition when = nullptr;
-};
-
-// A door or a way that opens under its condition: the view held where the
-// hero stands for the frames, then what he sees.
-struct WayRow {
-  const char* what;
-  int part, x, y, frames;
-  Condition when;
-  std::function<bool()> open;
-};
+// The place where the hero stands at the extra laid out at (x, y).
+Place At(int part, int x, int y) { return {part, x - kHeroToExtraX, y - kHeroToExtraY}; }
 
 class LayoutConditionTest : public ObjectTest {
  protected:
@@ -77,7 +77,7 @@ class LayoutConditionTest : public ObjectTest {
 
   // Everything a row may have changed back to the level start's values,
   // the part's map among them.
-  void Clean(int part) {
+  static void Clean(int part) {
     ResetSpriteTable();
     for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
     PlacedExtraCount = 0;
@@ -113,44 +113,11 @@ class LayoutConditionTest : public ObjectTest {
     }
   }
 
-  // An extra of that kind lies in the level for the hero to take.
-  static bool Lies(int kind) {
-    for (int p = 0; p < PlacedExtraCount; ++p) {
-      const int s = PlacedExtras[p].sprite;
-      if (PlacedExtras[p].kind == kind && PlacedExtras[p].lying == 1 && SpriteEntryValid(s) && SpriteRemoval[s] == -1)
-        return true;
-    }
-    return false;
-  }
-
-  // The hero, with the view at (x, y), takes the lying extra of that kind
-  // through the engine's pick-up; the other lying extras are held out of
-  // his reach meanwhile.
-  static void TakeAt(int kind, int x, int y) {
-    EdgeXAbsPos = x;
-    EdgeYAbsPos = y;
-    std::vector<std::pair<int, int>> moved;
-    for (int p = 0; p < PlacedExtraCount; ++p) {
-      const int s = PlacedExtras[p].sprite;
-      if (PlacedExtras[p].kind == kind) {
-        SpriteX[s] = x + kHeroToExtraX;
-        SpriteY[s] = y + kHeroToExtraY;
-      } else {
-        moved.emplace_back(s, SpriteX[s]);
-        SpriteX[s] += 1000;
-      }
-    }
-    UpdateExtras();
-    for (auto [s, old_x] : moved) SpriteX[s] = old_x;
-    Reap();
-  }
-
   static void CrabShot(bool alive);
   static void CaptainDoorShots(int hits, int door_x);
   static void SwarmSpotTaken(bool extra16, bool extra41);
   static void ShootGaugeSpot();
-  static const std::vector<ExtraRow>& ExtraRows();
-  static const std::vector<WayRow>& WayRows();
+  static std::vector<Row> Table();
 };
 
 // The cave crab that drops bomb 9 where it is shot, at (400, 1400), shot
@@ -165,102 +132,6 @@ void LayoutConditionTest::CrabShot(bool alive) {
   Level5ShotHitSprite(shot, 0);
   RequestSpriteRemoval(HeroShots[shot].sprite);
   HeroShotCount = 0;
-}
-
-const std::vector<ExtraRow>& LayoutConditionTest::ExtraRows() {
-  static const std::vector<ExtraRow> rows = {
-      // ---- part 1 ----
-      {"cave: extra shot behind the third wall", 1, 0, 360, 1342, Beaten(kCaveWall3Hits)},
-      {"cave: air", 1, 35, 322, 1598},
-      {"cave crab's drop: bomb 9", 1, 9, 400, 1400, CrabShot},
-      {"cave: energy 13", 1, 13, 337, 1598},
-      {"cave: energy 12 behind the seventh wall", 1, 12, 445, 1470, Beaten(kCaveWall7Hits)},
-      {"cave: energy 14 behind the sixth wall", 1, 14, 300, 1470, Beaten(kCaveWall6Hits)},
-      {"door key after the second pop-up", 1, 15, 636, 1586, Beaten(kPopUp2Hits)},
-      {"hidden wall 1: air", 1, 35, 774, 428, Opened(kHiddenWall1State)},
-      {"hidden wall 2: bomb", 1, 8, 770, 492, Opened(kHiddenWall2State)},
-      {"hidden wall 3: energy", 1, 12, 768, 480, Opened(kHiddenWall3State)},
-      {"cabin: air while the way on is shut", 1, 35, 1264, 382, WayShut},
-      {"lift cave on route 1: extra 34", 1, 34, 1570, 1068, Route(1)},
-      // ---- part 2 ----
-      {"shore: energy 12", 2, 12, 1392, 383},
-      {"shore: weapon 4", 2, 4, 1560, 525},
-      {"shore: weapon 5", 2, 5, 1570, 524},
-      {"crab shore: energy 13", 2, 13, 1896, 383},
-      {"crab shore: high jump 18", 2, 18, 1908, 385},
-      {"cliff: reversed controls 20", 2, 20, 2270, 476},
-      {"cliff: air", 2, 35, 2658, 285},
-      {"cliff spot: protection 19", 2, 19, 2508, 400, Opened(kCliffSpot)},
-      {"krakens' spot: energy 12", 2, 12, 2370, 558, Opened(kKrakenSpot)},
-      {"cliff cave spot: extra shot", 2, 0, 2752, 653, Opened(kCaveSpot)},
-      {"fire-jet cave: weapon 6", 2, 6, 2806, 828},
-      {"fire-jet cave: energy 13", 2, 13, 2874, 910},
-      {"jellyfish spot 1: energy 12", 2, 12, 2276, 990, Opened(kJellySpot1)},
-      {"jellyfish water: maximum 33", 2, 33, 2260, 940},
-      {"jellyfish spot 2: life", 2, 26, 2244, 925, Opened(kJellySpot2)},
-      {"volley shaft: maximum 33", 2, 33, 2428, 1276},
-      {"volley shaft: energy 12", 2, 12, 2464, 1278},
-      {"volley shaft: energy 13", 2, 13, 2448, 1278},
-      {"volley shaft: bomb", 2, 8, 2482, 1276},
-      {"volley shaft: life", 2, 26, 2502, 1281},
-      {"mine cave: swim extra", 2, 45, 2278, 1775},
-      {"arrows: energy 12", 2, 12, 2782, 1757},
-      {"arrows: extra shot", 2, 0, 2800, 1760},
-      {"arrows: weapon 4", 2, 4, 2764, 1755},
-      {"charges: charge 46", 2, 46, 2104, 2127},
-      {"charges: charge 47", 2, 47, 2090, 2125},
-      {"charges: charge 48", 2, 48, 2052, 2125},
-      {"deep water: maximum 33", 2, 33, 2576, 2718},
-      {"deep water: energy 13", 2, 13, 2594, 2703},
-      {"low spot 1: energy 12", 2, 12, 2684, 2318, Opened(kLowSpot1)},
-      {"low spot 2: weapon 4", 2, 4, 2722, 2300, Opened(kLowSpot2)},
-      {"lower caves: reversed controls 20", 2, 20, 2734, 2285},
-      {"arena: key after the bottle machine", 2, 15, 3148, 2081, Beaten(kBottleHits)},
-      {"ground creatures: energy 14", 2, 14, 2020, 2271},
-      // ---- part 3 ----
-      {"fish arena: energy 12", 3, 12, 1754, 2717},
-      {"moray cave: energy 12", 3, 12, 2298, 3341},
-      {"moray cave: bomb", 3, 8, 2316, 3340},
-      {"lava: life", 3, 26, 3338, 3329},
-      {"lava: weapon 4", 3, 4, 3400, 3325},
-      {"gauge room: energy 13", 3, 13, 3670, 3166},
-      {"RM room: overlay 24 before scroll step 6", 3, 24, 3550, 2861, ScrollBeforeSix},
-      {"crusher hall: extra 30", 3, 30, 3484, 2540},
-      {"swarm spot: bomb 16 once landed", 3, 16, 3774, 2540, Landed(kExtra16Hop)},
-      {"swarm spot: energy 12 once landed", 3, 12, 3782, 2540, Landed(kSwarmExtra12Hop)},
-      {"swarm spot: extra shot once landed", 3, 0, 3790, 2540, Landed(kSwarmExtra0Hop)},
-      {"swarm spot: extra 41 once landed", 3, 41, 3798, 2540, Landed(kExtra41Hop)},
-      {"gate: weapon 1 after scroll step 8", 3, 1, 3720, 3329, ScrollPastEight},
-      {"gate: weapon 5 after scroll step 8", 3, 5, 3732, 3328, ScrollPastEight},
-      // ---- part 4 ----
-      {"end room: reversed controls 20", 4, 20, 226, 435},
-      {"end room spot 12: energy", 4, 12, 308, 298, Opened(kSpot12)},
-      {"end room spot 33: maximum", 4, 33, 288, 324, Opened(kSpot33)},
-      {"end room spot 26: life", 4, 26, 278, 355, Opened(kSpot26)},
-  };
-  return rows;
-}
-
-TEST_F(LayoutConditionTest, EachExtraIsLaidOutOnlyUnderItsConditionAndNeverAgainOnceTaken) {
-  for (const ExtraRow& row : ExtraRows()) {
-    SCOPED_TRACE(row.what);
-    const int vx = row.x - kHeroToExtraX, vy = row.y - kHeroToExtraY;
-    if (row.when) {
-      Clean(row.part);
-      row.when(false);
-      Frames(3, row.part, vx, vy);
-      EXPECT_FALSE(Lies(row.kind)) << "condition unmet: not laid out";
-    }
-    Clean(row.part);
-    if (row.when) row.when(true);
-    Frames(3, row.part, vx, vy);
-    EXPECT_TRUE(Lies(row.kind)) << "laid out";
-    if (!Lies(row.kind)) continue;
-    TakeAt(row.kind, vx, vy);
-    ASSERT_FALSE(Lies(row.kind)) << "taken";
-    Frames(3, row.part, vx, vy);
-    EXPECT_FALSE(Lies(row.kind)) << "taken: not laid out again";
-  }
 }
 
 // The cabin's left door (7110) at door_x with its two arrows (7123, 7124),
@@ -303,152 +174,286 @@ void LayoutConditionTest::ShootGaugeSpot() {
   Reap();
 }
 
-const std::vector<WayRow>& LayoutConditionTest::WayRows() {
-  static const std::vector<WayRow> rows = {
+// A probe stands with the view at the place, on the part's map as the level
+// starts; each frame holds the view there and ends as the frame's drawing
+// ends it.
+std::vector<Row> LayoutConditionTest::Table() {
+  const conditiontest::Level level = {[](const Place& at) {
+                                        Clean(at.part);
+                                        LEVELPART = at.part;
+                                        EdgeXAbsPos = at.x;
+                                        EdgeYAbsPos = at.y;
+                                      },
+                                      [](const Place& at) { Frames(1, at.part, at.x, at.y); }, 3};
+  return {
+      // ---- extras: each laid out only under its condition, and not again
+      // once taken ----
+      // ---- part 1 ----
+      LaidOnlyWith(level, "CaveExtraShotBehindTheThirdWall", At(1, 360, 1342), 0, Beaten(kCaveWall3Hits)),
+      Taken(level, "CaveExtraShotBehindTheThirdWallUntilTaken", At(1, 360, 1342), 0, Holding(Beaten(kCaveWall3Hits))),
+      Taken(level, "CaveAirUntilTaken", At(1, 322, 1598), 35),
+      LaidOnlyWith(level, "CaveCrabsDropBomb9", At(1, 400, 1400), 9, CrabShot),
+      Taken(level, "CaveCrabsDropBomb9UntilTaken", At(1, 400, 1400), 9, Holding(CrabShot)),
+      Taken(level, "CaveEnergy13UntilTaken", At(1, 337, 1598), 13),
+      LaidOnlyWith(level, "CaveEnergy12BehindTheSeventhWall", At(1, 445, 1470), 12, Beaten(kCaveWall7Hits)),
+      Taken(level, "CaveEnergy12BehindTheSeventhWallUntilTaken", At(1, 445, 1470), 12, Holding(Beaten(kCaveWall7Hits))),
+      LaidOnlyWith(level, "CaveEnergy14BehindTheSixthWall", At(1, 300, 1470), 14, Beaten(kCaveWall6Hits)),
+      Taken(level, "CaveEnergy14BehindTheSixthWallUntilTaken", At(1, 300, 1470), 14, Holding(Beaten(kCaveWall6Hits))),
+      LaidOnlyWith(level, "DoorKeyAfterTheSecondPopUp", At(1, 636, 1586), 15, Beaten(kPopUp2Hits)),
+      Taken(level, "DoorKeyAfterTheSecondPopUpUntilTaken", At(1, 636, 1586), 15, Holding(Beaten(kPopUp2Hits))),
+      LaidOnlyWith(level, "HiddenWall1Air", At(1, 774, 428), 35, Opened(kHiddenWall1State)),
+      Taken(level, "HiddenWall1AirUntilTaken", At(1, 774, 428), 35, Holding(Opened(kHiddenWall1State))),
+      LaidOnlyWith(level, "HiddenWall2Bomb", At(1, 770, 492), 8, Opened(kHiddenWall2State)),
+      Taken(level, "HiddenWall2BombUntilTaken", At(1, 770, 492), 8, Holding(Opened(kHiddenWall2State))),
+      LaidOnlyWith(level, "HiddenWall3Energy", At(1, 768, 480), 12, Opened(kHiddenWall3State)),
+      Taken(level, "HiddenWall3EnergyUntilTaken", At(1, 768, 480), 12, Holding(Opened(kHiddenWall3State))),
+      LaidOnlyWith(level, "CabinAirWhileTheWayOnIsShut", At(1, 1264, 382), 35, WayShut),
+      Taken(level, "CabinAirWhileTheWayOnIsShutUntilTaken", At(1, 1264, 382), 35, Holding(WayShut)),
+      LaidOnlyWith(level, "LiftCaveOnRoute1Extra34", At(1, 1570, 1068), 34, Route(1)),
+      Taken(level, "LiftCaveOnRoute1Extra34UntilTaken", At(1, 1570, 1068), 34, Holding(Route(1))),
+      // ---- part 2 ----
+      Taken(level, "ShoreEnergy12UntilTaken", At(2, 1392, 383), 12),
+      Taken(level, "ShoreWeapon4UntilTaken", At(2, 1560, 525), 4),
+      Taken(level, "ShoreWeapon5UntilTaken", At(2, 1570, 524), 5),
+      Taken(level, "CrabShoreEnergy13UntilTaken", At(2, 1896, 383), 13),
+      Taken(level, "CrabShoreHighJump18UntilTaken", At(2, 1908, 385), 18),
+      Taken(level, "CliffReversedControls20UntilTaken", At(2, 2270, 476), 20),
+      Taken(level, "CliffAirUntilTaken", At(2, 2658, 285), 35),
+      LaidOnlyWith(level, "CliffSpotProtection19", At(2, 2508, 400), 19, Opened(kCliffSpot)),
+      Taken(level, "CliffSpotProtection19UntilTaken", At(2, 2508, 400), 19, Holding(Opened(kCliffSpot))),
+      LaidOnlyWith(level, "KrakensSpotEnergy12", At(2, 2370, 558), 12, Opened(kKrakenSpot)),
+      Taken(level, "KrakensSpotEnergy12UntilTaken", At(2, 2370, 558), 12, Holding(Opened(kKrakenSpot))),
+      LaidOnlyWith(level, "CliffCaveSpotExtraShot", At(2, 2752, 653), 0, Opened(kCaveSpot)),
+      Taken(level, "CliffCaveSpotExtraShotUntilTaken", At(2, 2752, 653), 0, Holding(Opened(kCaveSpot))),
+      Taken(level, "FireJetCaveWeapon6UntilTaken", At(2, 2806, 828), 6),
+      Taken(level, "FireJetCaveEnergy13UntilTaken", At(2, 2874, 910), 13),
+      LaidOnlyWith(level, "JellyfishSpot1Energy12", At(2, 2276, 990), 12, Opened(kJellySpot1)),
+      Taken(level, "JellyfishSpot1Energy12UntilTaken", At(2, 2276, 990), 12, Holding(Opened(kJellySpot1))),
+      Taken(level, "JellyfishWaterMaximum33UntilTaken", At(2, 2260, 940), 33),
+      LaidOnlyWith(level, "JellyfishSpot2Life", At(2, 2244, 925), 26, Opened(kJellySpot2)),
+      Taken(level, "JellyfishSpot2LifeUntilTaken", At(2, 2244, 925), 26, Holding(Opened(kJellySpot2))),
+      Taken(level, "VolleyShaftMaximum33UntilTaken", At(2, 2428, 1276), 33),
+      Taken(level, "VolleyShaftEnergy12UntilTaken", At(2, 2464, 1278), 12),
+      Taken(level, "VolleyShaftEnergy13UntilTaken", At(2, 2448, 1278), 13),
+      Taken(level, "VolleyShaftBombUntilTaken", At(2, 2482, 1276), 8),
+      Taken(level, "VolleyShaftLifeUntilTaken", At(2, 2502, 1281), 26),
+      Taken(level, "MineCaveSwimExtraUntilTaken", At(2, 2278, 1775), 45),
+      Taken(level, "ArrowsEnergy12UntilTaken", At(2, 2782, 1757), 12),
+      Taken(level, "ArrowsExtraShotUntilTaken", At(2, 2800, 1760), 0),
+      Taken(level, "ArrowsWeapon4UntilTaken", At(2, 2764, 1755), 4),
+      Taken(level, "ChargesCharge46UntilTaken", At(2, 2104, 2127), 46),
+      Taken(level, "ChargesCharge47UntilTaken", At(2, 2090, 2125), 47),
+      Taken(level, "ChargesCharge48UntilTaken", At(2, 2052, 2125), 48),
+      Taken(level, "DeepWaterMaximum33UntilTaken", At(2, 2576, 2718), 33),
+      Taken(level, "DeepWaterEnergy13UntilTaken", At(2, 2594, 2703), 13),
+      LaidOnlyWith(level, "LowSpot1Energy12", At(2, 2684, 2318), 12, Opened(kLowSpot1)),
+      Taken(level, "LowSpot1Energy12UntilTaken", At(2, 2684, 2318), 12, Holding(Opened(kLowSpot1))),
+      LaidOnlyWith(level, "LowSpot2Weapon4", At(2, 2722, 2300), 4, Opened(kLowSpot2)),
+      Taken(level, "LowSpot2Weapon4UntilTaken", At(2, 2722, 2300), 4, Holding(Opened(kLowSpot2))),
+      Taken(level, "LowerCavesReversedControls20UntilTaken", At(2, 2734, 2285), 20),
+      LaidOnlyWith(level, "ArenaKeyAfterTheBottleMachine", At(2, 3148, 2081), 15, Beaten(kBottleHits)),
+      Taken(level, "ArenaKeyAfterTheBottleMachineUntilTaken", At(2, 3148, 2081), 15, Holding(Beaten(kBottleHits))),
+      Taken(level, "GroundCreaturesEnergy14UntilTaken", At(2, 2020, 2271), 14),
+      // ---- part 3 ----
+      Taken(level, "FishArenaEnergy12UntilTaken", At(3, 1754, 2717), 12),
+      Taken(level, "MorayCaveEnergy12UntilTaken", At(3, 2298, 3341), 12),
+      Taken(level, "MorayCaveBombUntilTaken", At(3, 2316, 3340), 8),
+      Taken(level, "LavaLifeUntilTaken", At(3, 3338, 3329), 26),
+      Taken(level, "LavaWeapon4UntilTaken", At(3, 3400, 3325), 4),
+      Taken(level, "GaugeRoomEnergy13UntilTaken", At(3, 3670, 3166), 13),
+      LaidOnlyWith(level, "RMRoomOverlay24BeforeScrollStep6", At(3, 3550, 2861), 24, ScrollBeforeSix),
+      Taken(level, "RMRoomOverlay24BeforeScrollStep6UntilTaken", At(3, 3550, 2861), 24, Holding(ScrollBeforeSix)),
+      Taken(level, "CrusherHallExtra30UntilTaken", At(3, 3484, 2540), 30),
+      LaidOnlyWith(level, "SwarmSpotBomb16OnceLanded", At(3, 3774, 2540), 16, Landed(kExtra16Hop)),
+      Taken(level, "SwarmSpotBomb16OnceLandedUntilTaken", At(3, 3774, 2540), 16, Holding(Landed(kExtra16Hop))),
+      LaidOnlyWith(level, "SwarmSpotEnergy12OnceLanded", At(3, 3782, 2540), 12, Landed(kSwarmExtra12Hop)),
+      Taken(level, "SwarmSpotEnergy12OnceLandedUntilTaken", At(3, 3782, 2540), 12, Holding(Landed(kSwarmExtra12Hop))),
+      LaidOnlyWith(level, "SwarmSpotExtraShotOnceLanded", At(3, 3790, 2540), 0, Landed(kSwarmExtra0Hop)),
+      Taken(level, "SwarmSpotExtraShotOnceLandedUntilTaken", At(3, 3790, 2540), 0, Holding(Landed(kSwarmExtra0Hop))),
+      LaidOnlyWith(level, "SwarmSpotExtra41OnceLanded", At(3, 3798, 2540), 41, Landed(kExtra41Hop)),
+      Taken(level, "SwarmSpotExtra41OnceLandedUntilTaken", At(3, 3798, 2540), 41, Holding(Landed(kExtra41Hop))),
+      LaidOnlyWith(level, "GateWeapon1AfterScrollStep8", At(3, 3720, 3329), 1, ScrollPastEight),
+      Taken(level, "GateWeapon1AfterScrollStep8UntilTaken", At(3, 3720, 3329), 1, Holding(ScrollPastEight)),
+      LaidOnlyWith(level, "GateWeapon5AfterScrollStep8", At(3, 3732, 3328), 5, ScrollPastEight),
+      Taken(level, "GateWeapon5AfterScrollStep8UntilTaken", At(3, 3732, 3328), 5, Holding(ScrollPastEight)),
+      // ---- part 4 ----
+      Taken(level, "EndRoomReversedControls20UntilTaken", At(4, 226, 435), 20),
+      LaidOnlyWith(level, "EndRoomSpot12Energy", At(4, 308, 298), 12, Opened(kSpot12)),
+      Taken(level, "EndRoomSpot12EnergyUntilTaken", At(4, 308, 298), 12, Holding(Opened(kSpot12))),
+      LaidOnlyWith(level, "EndRoomSpot33Maximum", At(4, 288, 324), 33, Opened(kSpot33)),
+      Taken(level, "EndRoomSpot33MaximumUntilTaken", At(4, 288, 324), 33, Holding(Opened(kSpot33))),
+      LaidOnlyWith(level, "EndRoomSpot26Life", At(4, 278, 355), 26, Opened(kSpot26)),
+      Taken(level, "EndRoomSpot26LifeUntilTaken", At(4, 278, 355), 26, Holding(Opened(kSpot26))),
+      // ---- doors and ways ----
       // The key of part 2's arena is kind 15 too: a door already opened does
       // not take it.
-      {"part 1: the door sinks while it has not yet opened", 1, 700, 380, 16,
-       [](bool holds) {
-         StoreExtra(15);
-         S(kDoorAnimation) = holds ? 0 : -1;
-       },
-       [] { return ExtraNotCarried(15) != 0 && Cell(80, 27) == std::make_pair(3, 135); }},
-      {"part 1: the climb starts and its teleporters come with the key carried", 1, 600, 1507, 2,
-       [](bool holds) {
-         if (holds) StoreExtra(15);
-       },
-       [] { return S(kClimbStage) > 0 && FindSprite(7104) >= 0 && Level5Marker1Shown == 1; }},
-      {"part 1: the climb's teleporters once it is past its tenth stage", 1, 600, 500, 1,
-       [](bool holds) { S(kClimbStage) = holds ? 11 : 10; }, [] { return FindSprite(7104) >= 0; }},
-      {"part 1: route 1's floor breaks once", 1, 1470, 960, 1,
-       [](bool holds) {
-         S(kCabinRoute) = 1;
-         S(kLiftCaveBlast1Done) = holds ? 0 : 1;
-       },
-       [] { return Cell(174, 69) == std::make_pair(1, 86); }},
-      {"part 1: route 1's second floor breaks once", 1, 1418, 960, 1,
-       [](bool holds) {
-         S(kCabinRoute) = 1;
-         S(kLiftCaveBlast2Done) = holds ? 0 : 1;
-       },
-       [] { return Cell(168, 69) == std::make_pair(1, 106); }},
-      {"part 1: route 2's teleporter rises once the whale is beaten", 1, 1690, 900, 2,
-       [](bool holds) {
-         S(kCabinRoute) = 2;
-         S(kWhaleHits) = holds ? -1 : 0;
-       },
-       [] { return FindSprite(7165) >= 0; }},
-      {"part 1: route 3's teleporter to part 2 on route 3 only", 1, 1876, 1123, 1, Route(3),
-       [] { return FindSprite(7186) >= 0; }},
-      {"part 1: the floor under the climb's top once the checkpoint marker shows", 1, 300, 300, 1,
-       [](bool holds) { Level5Marker1Shown = holds ? 1 : 0; },
-       [] { return Cell(46, 32) == std::make_pair(0, 183) && Cell(50, 32) == std::make_pair(0, 185); }},
+      SeenOnlyWith(
+          level, "Part1TheDoorSinksWhileItHasNotYetOpened", {1, 700, 380}, 16,
+          [](bool holds) {
+            StoreExtra(15);
+            S(kDoorAnimation) = holds ? 0 : -1;
+          },
+          Sees([] { return ExtraNotCarried(15) != 0 && Cell(80, 27) == std::make_pair(3, 135); })),
+      SeenOnlyWith(
+          level, "Part1TheClimbStartsAndItsTeleportersComeWithTheKeyCarried", {1, 600, 1507}, 2,
+          [](bool holds) {
+            if (holds) StoreExtra(15);
+          },
+          Sees([] { return S(kClimbStage) > 0 && FindSprite(7104) >= 0 && Level5Marker1Shown == 1; })),
+      SeenOnlyWith(
+          level, "Part1TheClimbsTeleportersOnceItIsPastItsTenthStage", {1, 600, 500}, 1,
+          [](bool holds) { S(kClimbStage) = holds ? 11 : 10; }, Sees([] { return FindSprite(7104) >= 0; })),
+      SeenOnlyWith(
+          level, "Part1Route1sFloorBreaksOnce", {1, 1470, 960}, 1,
+          [](bool holds) {
+            S(kCabinRoute) = 1;
+            S(kLiftCaveBlast1Done) = holds ? 0 : 1;
+          },
+          Sees([] { return Cell(174, 69) == std::make_pair(1, 86); })),
+      SeenOnlyWith(
+          level, "Part1Route1sSecondFloorBreaksOnce", {1, 1418, 960}, 1,
+          [](bool holds) {
+            S(kCabinRoute) = 1;
+            S(kLiftCaveBlast2Done) = holds ? 0 : 1;
+          },
+          Sees([] { return Cell(168, 69) == std::make_pair(1, 106); })),
+      SeenOnlyWith(
+          level, "Part1Route2sTeleporterRisesOnceTheWhaleIsBeaten", {1, 1690, 900}, 2,
+          [](bool holds) {
+            S(kCabinRoute) = 2;
+            S(kWhaleHits) = holds ? -1 : 0;
+          },
+          Sees([] { return FindSprite(7165) >= 0; })),
+      SeenOnlyWith(level, "Part1Route3sTeleporterToPart2OnRoute3Only", {1, 1876, 1123}, 1, Route(3),
+                   Sees([] { return FindSprite(7186) >= 0; })),
+      SeenOnlyWith(
+          level, "Part1TheFloorUnderTheClimbsTopOnceTheCheckpointMarkerShows", {1, 300, 300}, 1,
+          [](bool holds) { Level5Marker1Shown = holds ? 1 : 0; },
+          Sees([] { return Cell(46, 32) == std::make_pair(0, 183) && Cell(50, 32) == std::make_pair(0, 185); })),
       // The captain's doors, shot in the cabin: the lower arrow bursts at the
       // third hit, the upper one at the sixth once the door is pushed past
       // x 1270.
-      {"part 1: the captain's lower arrow bursts at the third hit", 1, 1240, 300, 0,
-       [](bool holds) { CaptainDoorShots(holds ? 3 : 2, 1280); }, [] { return !Alive(7124); }},
-      {"part 1: the captain's upper arrow bursts at the sixth hit, the door past 1270", 1, 1240, 300, 0,
-       [](bool holds) { CaptainDoorShots(6, holds ? 1271 : 1270); }, [] { return !Alive(7123); }},
-      {"part 1: the captain's scene moves on once both arrows are gone", 1, 1240, 300, 1,
-       [](bool holds) {
-         S(kCaptainScene) = 1;
-         S(kDoorPair1State) = 59;
-         AddSprite(7110, 1290, 360, 20, 40);
-         if (holds) return;
-         AddSprite(7123, 1330, 330, 16, 16);
-         AddSprite(7124, 1330, 380, 16, 16);
-       },
-       [] { return S(kCaptainScene) == 2; }},
-      {"part 2: the cliff's column flips while it has not yet flipped", 2, 2364, 411, 13,
-       [](bool holds) { S(kCliffColumn) = holds ? 0 : 12; }, [] { return Cell(279, 36) == std::make_pair(2, 116); }},
-      {"part 2: the volley shaft's row flips while it has not yet flipped", 2, 2200, 1640, 13,
-       [](bool holds) { S(kSwitchRow) = holds ? 0 : 12; }, [] { return Cell(264, 106) == std::make_pair(2, 27); }},
+      SeenOnlyWith(
+          level, "Part1TheCaptainsLowerArrowBurstsAtTheThirdHit", {1, 1240, 300}, 0,
+          [](bool holds) { CaptainDoorShots(holds ? 3 : 2, 1280); }, Sees([] { return !Alive(7124); })),
+      SeenOnlyWith(
+          level, "Part1TheCaptainsUpperArrowBurstsAtTheSixthHitTheDoorPast1270", {1, 1240, 300}, 0,
+          [](bool holds) { CaptainDoorShots(6, holds ? 1271 : 1270); }, Sees([] { return !Alive(7123); })),
+      SeenOnlyWith(
+          level, "Part1TheCaptainsSceneMovesOnOnceBothArrowsAreGone", {1, 1240, 300}, 1,
+          [](bool holds) {
+            S(kCaptainScene) = 1;
+            S(kDoorPair1State) = 59;
+            AddSprite(7110, 1290, 360, 20, 40);
+            if (holds) return;
+            AddSprite(7123, 1330, 330, 16, 16);
+            AddSprite(7124, 1330, 380, 16, 16);
+          },
+          Sees([] { return S(kCaptainScene) == 2; })),
+      SeenOnlyWith(
+          level, "Part2TheCliffsColumnFlipsWhileItHasNotYetFlipped", {2, 2364, 411}, 13,
+          [](bool holds) { S(kCliffColumn) = holds ? 0 : 12; },
+          Sees([] { return Cell(279, 36) == std::make_pair(2, 116); })),
+      SeenOnlyWith(
+          level, "Part2TheVolleyShaftsRowFlipsWhileItHasNotYetFlipped", {2, 2200, 1640}, 13,
+          [](bool holds) { S(kSwitchRow) = holds ? 0 : 12; },
+          Sees([] { return Cell(264, 106) == std::make_pair(2, 27); })),
       // Each charge, once it has burst on its spot, runs its gauge column.
-      {"part 2: charge 1's gauge once the charge has burst", 2, 2200, 2200, 16,
-       [](bool holds) { S(kCharge1) = holds ? -1 : 0; }, [] { return Cell(240, 134) == std::make_pair(1, 87); }},
-      {"part 2: charge 2's gauge once the charge has burst", 2, 2200, 2200, 16,
-       [](bool holds) { S(kCharge2) = holds ? -1 : 0; }, [] { return Cell(231, 134) == std::make_pair(1, 130); }},
-      {"part 2: charge 3's gauge once the charge has burst", 2, 2200, 2200, 16,
-       [](bool holds) { S(kCharge3) = holds ? -1 : 0; }, [] { return Cell(228, 134) == std::make_pair(1, 126); }},
+      SeenOnlyWith(
+          level, "Part2Charge1sGaugeOnceTheChargeHasBurst", {2, 2200, 2200}, 16,
+          [](bool holds) { S(kCharge1) = holds ? -1 : 0; },
+          Sees([] { return Cell(240, 134) == std::make_pair(1, 87); })),
+      SeenOnlyWith(
+          level, "Part2Charge2sGaugeOnceTheChargeHasBurst", {2, 2200, 2200}, 16,
+          [](bool holds) { S(kCharge2) = holds ? -1 : 0; },
+          Sees([] { return Cell(231, 134) == std::make_pair(1, 130); })),
+      SeenOnlyWith(
+          level, "Part2Charge3sGaugeOnceTheChargeHasBurst", {2, 2200, 2200}, 16,
+          [](bool holds) { S(kCharge3) = holds ? -1 : 0; },
+          Sees([] { return Cell(228, 134) == std::make_pair(1, 126); })),
       // A mine of part 3 gone off opens its four blocks.
-      {"part 3: mine 1's blocks open once it has gone off", 3, 1900, 2900, 1,
-       [](bool holds) { S(kMine1) = holds ? 1 : 0; },
-       [] { return Cell(197, 194) == std::make_pair(1, 111) && Cell(198, 195) == std::make_pair(2, 204); }},
-      {"part 3: mine 2's blocks open once it has gone off", 3, 1900, 2900, 1,
-       [](bool holds) { S(kMine2) = holds ? 1 : 0; },
-       [] { return Cell(200, 197) == std::make_pair(1, 110) && Cell(201, 198) == std::make_pair(2, 204); }},
-      {"part 3: mine 3's blocks open once it has gone off", 3, 1900, 2900, 1,
-       [](bool holds) { S(kMine3) = holds ? 1 : 0; },
-       [] { return Cell(202, 199) == std::make_pair(1, 110) && Cell(203, 200) == std::make_pair(2, 204); }},
-      {"part 3: the teleporter to the end room after scroll step 7", 3, 3600, 3050, 1,
-       [](bool holds) { Level5ScrollStep = holds ? 8 : 7; }, [] { return FindSprite(7045) >= 0; }},
+      SeenOnlyWith(
+          level, "Part3Mine1sBlocksOpenOnceItHasGoneOff", {3, 1900, 2900}, 1,
+          [](bool holds) { S(kMine1) = holds ? 1 : 0; },
+          Sees([] { return Cell(197, 194) == std::make_pair(1, 111) && Cell(198, 195) == std::make_pair(2, 204); })),
+      SeenOnlyWith(
+          level, "Part3Mine2sBlocksOpenOnceItHasGoneOff", {3, 1900, 2900}, 1,
+          [](bool holds) { S(kMine2) = holds ? 1 : 0; },
+          Sees([] { return Cell(200, 197) == std::make_pair(1, 110) && Cell(201, 198) == std::make_pair(2, 204); })),
+      SeenOnlyWith(
+          level, "Part3Mine3sBlocksOpenOnceItHasGoneOff", {3, 1900, 2900}, 1,
+          [](bool holds) { S(kMine3) = holds ? 1 : 0; },
+          Sees([] { return Cell(202, 199) == std::make_pair(1, 110) && Cell(203, 200) == std::make_pair(2, 204); })),
+      SeenOnlyWith(
+          level, "Part3TheTeleporterToTheEndRoomAfterScrollStep7", {3, 3600, 3050}, 1,
+          [](bool holds) { Level5ScrollStep = holds ? 8 : 7; }, Sees([] { return FindSprite(7045) >= 0; })),
       // The swarm beaten, the view held at the swarm spot: the way on opens
       // 100 frames after extras 16 and 41 are both taken.
-      {"part 3: the way on past the swarm spot once extra 16 is taken too", 3, 3631, 2500, 102,
-       [](bool holds) { SwarmSpotTaken(holds, true); }, [] { return AutoScrollDirection == 0; }},
-      {"part 3: the way on past the swarm spot once extra 41 is taken too", 3, 3631, 2500, 102,
-       [](bool holds) { SwarmSpotTaken(true, holds); }, [] { return AutoScrollDirection == 0; }},
-      {"part 3: the way on past the swarm spot once the swarm is beaten", 3, 3631, 2500, 102,
-       [](bool holds) {
-         SwarmSpotTaken(true, true);
-         S(kPoolSwarmHits) = holds ? -100 : 0;
-       },
-       [] { return AutoScrollDirection == 0; }},
+      SeenOnlyWith(
+          level, "Part3TheWayOnPastTheSwarmSpotOnceExtra16IsTakenToo", {3, 3631, 2500}, 102,
+          [](bool holds) { SwarmSpotTaken(holds, true); }, Sees([] { return AutoScrollDirection == 0; })),
+      SeenOnlyWith(
+          level, "Part3TheWayOnPastTheSwarmSpotOnceExtra41IsTakenToo", {3, 3631, 2500}, 102,
+          [](bool holds) { SwarmSpotTaken(true, holds); }, Sees([] { return AutoScrollDirection == 0; })),
+      SeenOnlyWith(
+          level, "Part3TheWayOnPastTheSwarmSpotOnceTheSwarmIsBeaten", {3, 3631, 2500}, 102,
+          [](bool holds) {
+            SwarmSpotTaken(true, true);
+            S(kPoolSwarmHits) = holds ? -100 : 0;
+          },
+          Sees([] { return AutoScrollDirection == 0; })),
       // The gauge room's spot, shot, drains the gauge and opens its gate
       // only while the gauge neither drains nor fills.
-      {"part 3: the gauge spot takes a shot while the gauge does not fill", 3, 3600, 3000, 0,
-       [](bool holds) {
-         S(kGaugeFill) = holds ? 0 : 5;
-         ShootGaugeSpot();
-       },
-       [] { return FindSprite(200) >= 0; }},
-      {"part 3: the gauge spot takes a shot while the gauge does not drain", 3, 3600, 3000, 0,
-       [](bool holds) {
-         S(kGaugeDrain) = holds ? 0 : 5;
-         ShootGaugeSpot();
-       },
-       [] { return FindSprite(200) >= 0; }},
+      SeenOnlyWith(
+          level, "Part3TheGaugeSpotTakesAShotWhileTheGaugeDoesNotFill", {3, 3600, 3000}, 0,
+          [](bool holds) {
+            S(kGaugeFill) = holds ? 0 : 5;
+            ShootGaugeSpot();
+          },
+          Sees([] { return FindSprite(200) >= 0; })),
+      SeenOnlyWith(
+          level, "Part3TheGaugeSpotTakesAShotWhileTheGaugeDoesNotDrain", {3, 3600, 3000}, 0,
+          [](bool holds) {
+            S(kGaugeDrain) = holds ? 0 : 5;
+            ShootGaugeSpot();
+          },
+          Sees([] { return FindSprite(200) >= 0; })),
       // The view held while a boss of part 3 lives moves on once it is
       // beaten.
-      {"part 3: the view moves on once the first RS creature is beaten", 3, 3400, 2800, 1,
-       [](bool holds) {
-         Level5ScrollStep = 7;
-         AutoScrollDirection = -99;
-         S(kRsFirstState) = holds ? -100 : 0;
-       },
-       [] { return AutoScrollDirection == 1; }},
-      {"part 3: the view moves on once the second RS creature is beaten", 3, 3600, 3300, 1,
-       [](bool holds) {
-         Level5ScrollStep = 11;
-         S(kDiveClosed) = 1;  // long since dived
-         AutoScrollDirection = -99;
-         S(kRsSecondState) = holds ? -100 : 0;
-       },
-       [] { return AutoScrollDirection == 1; }},
-      {"part 3: the view moves on once the second RM creature is beaten", 3, 3300, 2800, 1,
-       [](bool holds) {
-         Level5ScrollStep = 4;
-         AutoScrollDirection = -100;
-         S(kRmSecondHits) = holds ? -100 : 0;
-       },
-       [] { return AutoScrollDirection == 0; }},
-      {"part 3: the gate by the end room opens at scroll step 10", 3, 3600, 3210, 16,
-       [](bool holds) { Level5ScrollStep = holds ? 10 : 9; }, [] { return Cell(425, 209) == std::make_pair(1, 145); }},
+      SeenOnlyWith(
+          level, "Part3TheViewMovesOnOnceTheFirstRSCreatureIsBeaten", {3, 3400, 2800}, 1,
+          [](bool holds) {
+            Level5ScrollStep = 7;
+            AutoScrollDirection = -99;
+            S(kRsFirstState) = holds ? -100 : 0;
+          },
+          Sees([] { return AutoScrollDirection == 1; })),
+      SeenOnlyWith(
+          level, "Part3TheViewMovesOnOnceTheSecondRSCreatureIsBeaten", {3, 3600, 3300}, 1,
+          [](bool holds) {
+            Level5ScrollStep = 11;
+            S(kDiveClosed) = 1;  // long since dived
+            AutoScrollDirection = -99;
+            S(kRsSecondState) = holds ? -100 : 0;
+          },
+          Sees([] { return AutoScrollDirection == 1; })),
+      SeenOnlyWith(
+          level, "Part3TheViewMovesOnOnceTheSecondRMCreatureIsBeaten", {3, 3300, 2800}, 1,
+          [](bool holds) {
+            Level5ScrollStep = 4;
+            AutoScrollDirection = -100;
+            S(kRmSecondHits) = holds ? -100 : 0;
+          },
+          Sees([] { return AutoScrollDirection == 0; })),
+      SeenOnlyWith(
+          level, "Part3TheGateByTheEndRoomOpensAtScrollStep10", {3, 3600, 3210}, 16,
+          [](bool holds) { Level5ScrollStep = holds ? 10 : 9; },
+          Sees([] { return Cell(425, 209) == std::make_pair(1, 145); })),
   };
-  return rows;
 }
 
-TEST_F(LayoutConditionTest, EachDoorAndWayOpensOnlyUnderItsCondition) {
-  for (const WayRow& row : WayRows()) {
-    for (const bool holds : {false, true}) {
-      SCOPED_TRACE(testing::Message() << row.what << (holds ? ": condition met" : ": condition unmet"));
-      Clean(row.part);
-      row.when(holds);
-      Frames(row.frames, row.part, row.x, row.y);
-      EXPECT_EQ(row.open(), holds);
-    }
-  }
+TEST_F(LayoutConditionTest, EachExtraAndWayIsThereOnlyUnderItsConditionAndNoExtraAgainOnceTaken) {
+  conditiontest::ProbeEach(Table());
 }
 
 // The end room's wall spots open to a shot once: the take of the spot's
@@ -482,7 +487,9 @@ TEST_F(LayoutConditionTest, AnEndRoomSpotShotAgainAfterItsExtraWasTakenStaysShut
     EXPECT_EQ(S(c.spot), 1);
     Frames(3, 4, vx, vy);
     ASSERT_TRUE(Lies(c.kind)) << "spot open";
-    TakeAt(c.kind, vx, vy);
+    EdgeXAbsPos = vx;
+    EdgeYAbsPos = vy;
+    conditiontest::TakeLying(c.kind);
     ASSERT_FALSE(Lies(c.kind)) << "taken";
     shoot();
     Frames(3, 4, vx, vy);

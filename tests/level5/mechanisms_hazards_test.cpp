@@ -37,7 +37,7 @@ TEST_F(MechanismTest, ClimbStopsAtEachStageAndBlastsTheWayOut) {
     SCOPED_TRACE(testing::Message() << "stage " << c.stage << " y " << c.y);
     S(kClimbLiftCounter) = 50;
     S(kClimbStage) = c.stage;
-    for (Slot s = kClimbWall1Hits; s <= kClimbWall12Hits; s += 2) S(s) = 0;
+    for (Slot s = kClimbWall1Hits; s <= kClimbWall12Hits; s = s + 2) S(s) = 0;
     if (c.stage >= 2) S(kClimbWall1Hits + 2 * (c.stage - 2)) = c.hit;
     EdgeYAbsPos = c.y;
     ClimbSequence();
@@ -531,7 +531,7 @@ TEST_F(MechanismTest, WhaleDiesAtTheEleventhHitAndDropsFiveBombsAtMost) {
   const WhaleArgs w = TheWhale();
   EdgeXAbsPos = 1600;
   EdgeYAbsPos = 900;
-  for (Slot s = kWhaleCycle; s <= kWhaleTimer; ++s) S(s) = 0;
+  for (Slot s = kWhaleCycle; s <= kWhaleTimer; s = s + 1) S(s) = 0;
   Whale(w);
   ASSERT_GE(FindSprite(7166), 0);
   for (int hits : {10, 11}) {
@@ -541,7 +541,7 @@ TEST_F(MechanismTest, WhaleDiesAtTheEleventhHitAndDropsFiveBombsAtMost) {
   }
   // A bomb pass (cycle 1): bombs every 10 frames left of the drop limit, five at most.
   ResetSpriteTable();
-  for (Slot s = kWhaleCycle; s <= kWhaleTimer; ++s) S(s) = 0;
+  for (Slot s = kWhaleCycle; s <= kWhaleTimer; s = s + 1) S(s) = 0;
   S(kWhaleCycle) = 1;
   Whale(w);
   int most = 0;

@@ -47,7 +47,7 @@ TEST_F(Part1ScriptTest, DoorTakesTheKeyAndTheGateSinksAtCountsTwoFiveEightEleven
   StoreExtra(15);
   ASSERT_EQ(ExtraNotCarried(15), 0);
   std::vector<int> moved_at;
-  auto column = [this] { return std::vector<std::pair<int, int>>{Cell(80, 25), Cell(80, 26), Cell(80, 27)}; };
+  auto column = [] { return std::vector<std::pair<int, int>>{Cell(80, 25), Cell(80, 26), Cell(80, 27)}; };
   auto before = column();
   for (int f = 0; f < 16; ++f) {
     Frame();

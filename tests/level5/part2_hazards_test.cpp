@@ -74,7 +74,7 @@ TEST_F(Part2HazardTest, AShellBurstsOnlyAnUntouchedCrabInsideItsWindow) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "dx " << c.dx << " dy " << c.dy);
     ResetSpriteTable();
-    for (Slot s = kCrabShore1State; s <= kCrabShore5State; s += 2) S(s) = 0;
+    for (Slot s = kCrabShore1State; s <= kCrabShore5State; s = s + 2) S(s) = 0;
     AddSprite(7220, 2000, 300, 8, 5);          // a shell of the fifth crab's set
     AddSprite(7004, 2000 + c.dx, 300 + c.dy);  // the fifth crab
     S(kCrabShore5State) = c.state;

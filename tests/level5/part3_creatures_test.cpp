@@ -193,7 +193,7 @@ void Pool(int x = 3800, int y = 2540) {
 }
 
 TEST_F(Part3CreatureTest, PoolSwarmEndsOnlyRightOfItsLineAndLeavesFourExtras) {
-  for (Slot s = kPoolSwarmHits; s <= kPoolFollower6Hits; ++s) S(s) = 0;
+  for (Slot s = kPoolSwarmHits; s <= kPoolFollower6Hits; s = s + 1) S(s) = 0;
   for (int i = 0; i < 40; ++i) Pool();
   ASSERT_TRUE(Alive(7790));  // follower 6 starts at 32
   EXPECT_TRUE(SpriteTargetable[FindSprite(7784)] != 0);
@@ -235,7 +235,7 @@ TEST_F(Part3CreatureTest, PoolSwarmEndsOnlyRightOfItsLineAndLeavesFourExtras) {
 }
 
 TEST_F(Part3CreatureTest, PoolFollowerShotFourTimesBurstsAndStaysAway) {
-  for (Slot s = kPoolSwarmHits; s <= kPoolFollower6Hits; ++s) S(s) = 0;
+  for (Slot s = kPoolSwarmHits; s <= kPoolFollower6Hits; s = s + 1) S(s) = 0;
   for (int i = 0; i < 20; ++i) Pool();
   ASSERT_TRUE(Alive(7786));
   S(kPoolFollower2Hits) = 4;
@@ -285,7 +285,7 @@ TEST_F(Part3CreatureTest, XCreatureAimsItsShotByTheViewAndTheShotEndsThreeWays) 
   for (const Aim& a : aims) {
     SCOPED_TRACE(a.y);
     ResetSpriteTable();
-    for (Slot s = kXState; s <= kXHits; ++s) S(s) = 0;
+    for (Slot s = kXState; s <= kXHits; s = s + 1) S(s) = 0;
     EdgeYAbsPos = a.y;
     Fixed();
     ASSERT_TRUE(Alive(7702));
@@ -324,7 +324,7 @@ TEST_F(Part3CreatureTest, XCreatureDiesInNineBurstsAfterItsFifthHit) {
   for (bool in_flight : {true, false}) {
     SCOPED_TRACE(in_flight);
     ResetSpriteTable();
-    for (Slot s = kXState; s <= kXHits; ++s) S(s) = 0;
+    for (Slot s = kXState; s <= kXHits; s = s + 1) S(s) = 0;
     Fixed();  // the shot
     Fixed();  // the halves
     ASSERT_TRUE(Alive(7700) && Alive(7701));
@@ -369,7 +369,7 @@ TEST_F(Part3CreatureTest, XCreatureDiesInNineBurstsAfterItsFifthHit) {
 }
 
 TEST_F(Part3CreatureTest, XCreaturePicturesChangeEveryFiveFramesAndItsTouchCosts30) {
-  for (Slot s = kXState; s <= kXHits; ++s) S(s) = 0;
+  for (Slot s = kXState; s <= kXHits; s = s + 1) S(s) = 0;
   S(kXShot) = -1000;  // no shot in this test
   Fixed();
   ASSERT_TRUE(Alive(7700) && Alive(7701));
@@ -410,7 +410,7 @@ void Chaser() {
 }
 
 TEST_F(Part3CreatureTest, ChasingXCreatureShootsFromWhereItIsAndSwimsToAndFroAroundTheView) {
-  for (Slot s = kXState; s <= kXShotDir; ++s) S(s) = 0;
+  for (Slot s = kXState; s <= kXShotDir; s = s + 1) S(s) = 0;
   S(kXDir) = 1;
   Chaser();
   EXPECT_FALSE(Alive(7702));  // no shot before the halves exist
@@ -480,7 +480,7 @@ void Hole() {
 }
 
 TEST_F(Part3CreatureTest, MorayFromHoleWaitsForTheHerosOwnXAndPassesFiveTimesBeforeItsLongPause) {
-  for (Slot s = kMorayState; s <= kMorayHits; ++s) S(s) = 0;
+  for (Slot s = kMorayState; s <= kMorayHits; s = s + 1) S(s) = 0;
   struct Case {
     int view_x, veh;
     bool starts;
@@ -523,7 +523,7 @@ TEST_F(Part3CreatureTest, MorayFromHoleWaitsForTheHerosOwnXAndPassesFiveTimesBef
 }
 
 TEST_F(Part3CreatureTest, MorayDiesAtItsSixthHitForGoodAndTheBandsResetItsPause) {
-  for (Slot s = kMorayState; s <= kMorayHits; ++s) S(s) = 0;
+  for (Slot s = kMorayState; s <= kMorayHits; s = s + 1) S(s) = 0;
   EdgeXAbsPos = 700;
   for (int i = 0; i < 30; ++i) Hole();
   ASSERT_TRUE(Alive(7760));
@@ -576,7 +576,7 @@ void Ceiling() {
 }
 
 TEST_F(Part3CreatureTest, MorayFromCeilingComesDownTailFirstAndLeavesAtTheBottom) {
-  for (Slot s = kMorayState; s <= kMorayHits; ++s) S(s) = 0;
+  for (Slot s = kMorayState; s <= kMorayHits; s = s + 1) S(s) = 0;
   EdgeXAbsPos = 700;
   S(kMorayDelay) = -3;  // the delay holds it after the trigger
   Ceiling();

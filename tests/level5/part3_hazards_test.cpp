@@ -118,7 +118,7 @@ void Octopus() {
 }
 
 TEST_F(Part3HazardTest, OctopusGrowsInSixFramesAndAgainTenFramesAfterItsDeath) {
-  for (Slot s = kGrowXDir; s <= kGrowEmerge; ++s) S(s) = 0;
+  for (Slot s = kGrowXDir; s <= kGrowEmerge; s = s + 1) S(s) = 0;
   Octopus();
   ASSERT_TRUE(Alive(7142));
   EXPECT_EQ(Xof(7142), 700);
@@ -228,7 +228,7 @@ TEST_F(Part3HazardTest, PathFollowerWaitsForEachMineInTurnAndWalksItsThreeLegs) 
   EXPECT_EQ(Level5Part3Path[2].count, 35);
   EdgeXAbsPos = 1700;
   EdgeYAbsPos = 3050;
-  for (Slot s = kMineASlot; s <= kFollowerSlot; ++s) S(s) = 0;
+  for (Slot s = kMineASlot; s <= kFollowerSlot; s = s + 1) S(s) = 0;
   auto follow = [] { PathFollower(kMineASlot, kMineBSlot, kMineCSlot, 7780, 0, 0, kFollowerSlot); };
   // Mines 2 and 3 going off first change nothing: it waits for mine 1.
   S(kMineBSlot) = S(kMineCSlot) = 1;

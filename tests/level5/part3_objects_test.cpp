@@ -157,7 +157,7 @@ void Piranha(int lives = 3) {
 }
 
 TEST_F(Part3ObjectTest, PiranhaComesOutAtItsRightEndPatrolsAndDiesFourTimesWithThreeLives) {
-  for (Slot s = kPiranha1Lives; s <= kPiranha1Hits; ++s) S(s) = 0;
+  for (Slot s = kPiranha1Lives; s <= kPiranha1Hits; s = s + 1) S(s) = 0;
   Piranha();
   ASSERT_TRUE(Alive(7628));
   EXPECT_EQ(Xof(7628), 3700);
@@ -201,7 +201,7 @@ TEST_F(Part3ObjectTest, PiranhaComesOutAtItsRightEndPatrolsAndDiesFourTimesWithT
 TEST_F(Part3ObjectTest, HunterNeedsExtra30AndKillsThePiranhasInItsOrder) {
   EdgeXAbsPos = 3300;
   EdgeYAbsPos = 2400;
-  for (Slot s = kPiranha1Lives; s <= kPiranha5Hits; ++s) S(s) = 0;
+  for (Slot s = kPiranha1Lives; s <= kPiranha5Hits; s = s + 1) S(s) = 0;
   S(kHunterSlot) = 0;
   InventoryCount = 0;
   PiranhaHunter(3200, 7627, kHunterSlot);

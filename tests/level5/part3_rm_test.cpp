@@ -38,7 +38,7 @@ class RmTest : public ObjectTest {
   void SetUp() override {
     ObjectTest::SetUp();
     if (IsSkipped()) return;
-    for (Slot s = kRmFirstSpare; s <= kRmFirstRiseCount; ++s) S(s) = 0;
+    for (Slot s = kRmFirstSpare; s <= kRmFirstRiseCount; s = s + 1) S(s) = 0;
     EdgeXAbsPos = 3200;  // in the room, out of its reach
     EdgeYAbsPos = 2700;
   }
@@ -72,7 +72,7 @@ TEST_F(RmTest, SinksAfterMoreHitsThanItsLimit) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.limit << " " << c.hits);
     ResetSpriteTable();
-    for (Slot s = kRmFirstSpare; s <= kRmFirstRiseCount; ++s) S(s) = 0;
+    for (Slot s = kRmFirstSpare; s <= kRmFirstRiseCount; s = s + 1) S(s) = 0;
     const RmMonsterArgs a = Args(c.limit);
     Risen(a);
     S(kRmFirstHits) = c.hits;
@@ -118,7 +118,7 @@ TEST_F(RmTest, GrabDetachesTheOverlayAndHoldsTheHeroWhileItLives) {
   EXPECT_EQ(JoyX, StickRightEdge);
   EXPECT_EQ(Loss([&] { SilentRmMonster(a); }), 100);
   // A sinking creature grabs no one.
-  for (Slot s = kRmFirstSpare; s <= kRmFirstRiseCount; ++s) S(s) = 0;
+  for (Slot s = kRmFirstSpare; s <= kRmFirstRiseCount; s = s + 1) S(s) = 0;
   ResetSpriteTable();
   Risen(a);
   S(kRmFirstHits) = -5;
@@ -130,7 +130,7 @@ TEST_F(RmTest, OnlyTheSecondAppearanceBurstsWhileItSinks) {
   for (bool silent : {true, false}) {
     SCOPED_TRACE(silent);
     ResetSpriteTable();
-    for (Slot s = kRmFirstSpare; s <= kRmFirstRiseCount; ++s) S(s) = 0;
+    for (Slot s = kRmFirstSpare; s <= kRmFirstRiseCount; s = s + 1) S(s) = 0;
     const RmMonsterArgs a = Args(4);
     Risen(a);
     S(kRmFirstHits) = -1;

@@ -17,7 +17,7 @@ class EndFightTest : public ObjectTest {
   void SetUp() override {
     ObjectTest::SetUp();
     if (IsSkipped()) return;
-    for (Slot s = kEndMine1; s <= kFinalBurstsB; ++s) S(s) = 0;
+    for (Slot s = kEndMine1; s <= kFinalBurstsB; s = s + 1) S(s) = 0;
   }
   // The arena locked, the arrows done: the octopus's part of the frame.
   static void Arena() {

@@ -93,6 +93,16 @@ TEST(SlotsTest, CheckSlotsReportsWhatTheTypesCannotRefuse) {
        "auto* c = reinterpret_cast<const signed char*>(ImageSlots[27]);\n", false},
       {"a one-digit offset", "src/levels/level9/p.cpp", "void F() { S(kFoo + 1) = 1; }\n", false},
       {"a comment and a string", "src/levels/level9/q.cpp", "// (Slot&)n\nconst char* t = \"S(kFoo + 12)\";\n", false},
+      {"C cast by a reference alias", "src/levels/level9/r.cpp",
+       "using SlotRef = Slot&;\nint F(int n) { return S((SlotRef)n); }\n", true},
+      {"C cast by a pointer typedef", "src/levels/level9/s.cpp",
+       "typedef Slot* SlotP;\nSlot* F(int& n) { return (SlotP)&n; }\n", true},
+      {"C cast by a decltype of an address", "tests/level9/t_test.cpp",
+       "Slot* F(void* v) { return (decltype(&kNoSlot))v; }\n", true},
+      {"C cast by std::add_pointer_t", "src/levels/level9/u.cpp",
+       "Slot* F(void* v) { return (std::add_pointer_t<Slot>)v; }\n", true},
+      {"a value alias and a decltype of a name", "src/levels/level9/v.cpp",
+       "using Row = Slot;\nSlot F(Slot s) { return (Row)s; }\nint n = (int)sizeof(decltype(kFoo));\n", false},
   };
   testutil::TempDir root;
   for (const ScanRow& r : rows) testutil::WriteFile(root / r.file, r.text);

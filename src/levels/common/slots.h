@@ -18,8 +18,12 @@
 // (==, !=, <, <=, >, >=, <=>), so `slot < 800` does not build; its
 // conversion to int is explicit, so neither does `switch (slot)` with its
 // `case 800:`. int(slot) reads its index. The slot i places after a named
-// one (operator+ below) is a slot too. Both are literal types, so a named
-// slot is a constant the compiler folds, as a plain number is.
+// one (operator+ below) is a slot too. Both are literal types: a named
+// slot is a constant expression, so it serves in a constexpr table, and S(),
+// V() and int() of one fold to the plain number. A named slot passed by
+// value to a routine that is not inlined is copied from the constant's
+// storage (GCC 12 does so at -O3, as for any class constant): one load of
+// four bytes where a plain number would be an immediate.
 // scripts/check-slots.sh reports what these types cannot refuse: SlotNumber
 // or LevelVarNumber in level code outside the slots.h files, a slot type in
 // a `..._cast<>` or as a pointer or reference type in round brackets (where
@@ -29,12 +33,6 @@
 class Slot {
  public:
   constexpr explicit operator int() const { return index_; }
-  // The next slot, or the slot i places on: a row walked by a loop.
-  constexpr Slot& operator++() { return *this += 1; }
-  constexpr Slot& operator+=(int i) {
-    index_ += i;
-    return *this;
-  }
   friend constexpr bool operator==(const Slot&, const Slot&) = default;
   friend constexpr std::strong_ordering operator<=>(const Slot&, const Slot&) = default;
 

@@ -13,8 +13,6 @@ void ShowEntrySlot(int entry, int slot) {
 
 }  // namespace
 
-std::uint8_t* SlotImage(int slot) { return slot >= 0 && slot < kImageSlotCount ? ImageSlots[slot] : nullptr; }
-
 namespace bykey {
 
 int& Y(int key) { return SpriteField(SpriteY, FindSprite(key)); }

@@ -4,9 +4,7 @@
 #include <cstdint>
 
 #include "levels/common/slots.h"
-
-// ImageSlots[slot], or no image (nullptr) for a slot outside the table.
-std::uint8_t* SlotImage(int slot);
+#include "platform/loaders.h"
 
 namespace bykey {
 using ::Exists;

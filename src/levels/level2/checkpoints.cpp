@@ -82,7 +82,7 @@ void Level2FlashRestart() {
       const int y = SpriteY[i];
       SpriteKeys[i] = 238;
       RequestSpriteRemoval(i);
-      CreateSprite(Level2Image(20), nullptr, 5034, 16, 16, x, y, 0);
+      CreateSprite(SlotImage(20), nullptr, 5034, 16, 16, x, y, 0);
     }
   }
 }

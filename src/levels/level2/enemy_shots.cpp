@@ -15,7 +15,7 @@ void AdvanceBurstCounter() {
 }
 
 int CreateShot(int image, int key, int x, int y) {
-  if (CreateSprite(Level2Image(image), nullptr, key, 16, 16, x, y, 0) != 0) return -1;
+  if (CreateSprite(SlotImage(image), nullptr, key, 16, 16, x, y, 0) != 0) return -1;
   SpriteLayer[SpriteCount - 1] = 0;
   return SpriteCount - 1;
 }
@@ -158,7 +158,7 @@ void BossBomb(int bomb, int boss, Slot slot, int floor_row, int burst_key) {
   if (i < 0) {
     const int b = FindSprite(boss);
     if (b < 0) return;
-    CreateSprite(Level2Image(197), nullptr, bomb, 16, 16, SpriteX[b] + 8, SpriteY[b] + 38, 0);
+    CreateSprite(SlotImage(197), nullptr, bomb, 16, 16, SpriteX[b] + 8, SpriteY[b] + 38, 0);
     S(slot) = 1;
     return;
   }

@@ -112,7 +112,7 @@ void RunEmitter(const Emitter& e) {
     if (FindSprite(key) < 0) {
       if (p < 4 * i + 4) {
         const int x = i == 0 ? x0 : x0 + Random(2);
-        CreateSprite(Level2Image(kBallImage), nullptr, key, 16, 16, x, y0, 0);
+        CreateSprite(SlotImage(kBallImage), nullptr, key, 16, 16, x, y0, 0);
       }
     } else {
       const bool looping = e.kind == Burst::kArc ? (i == 0 ? p < 64 : p <= 63 + 4 * i) : p <= e.length + 4 * i;
@@ -160,8 +160,8 @@ void FireballPair(int pause) {
     s = 1593;
     S(kBallStepA) = (1593 - 1532) / 15;
     S(kBallStepB) = (1593 - 1660) / 15;
-    if (FindSprite(5500) < 0) CreateSprite(Level2Image(kBallImage), nullptr, 5500, 16, 16, 1708, 1532, 0);
-    if (FindSprite(5501) < 0) CreateSprite(Level2Image(kBallImage), nullptr, 5501, 16, 16, 1708, 1660, 0);
+    if (FindSprite(5500) < 0) CreateSprite(SlotImage(kBallImage), nullptr, 5500, 16, 16, 1708, 1532, 0);
+    if (FindSprite(5501) < 0) CreateSprite(SlotImage(kBallImage), nullptr, 5501, 16, 16, 1708, 1660, 0);
     return;
   }
   struct Ball {

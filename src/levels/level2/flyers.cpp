@@ -24,7 +24,7 @@ bool AnyPresent(int key, int n) {
 
 void CreateTrio(int key, const int (&images)[3], int x, int y, int dx) {
   for (int k = 0; k < 3; ++k)
-    CreateSprite(Level2Image(images[k]), Level2Image(images[k] + 350), key + k, 32, 32, x + dx * k, y, 1);
+    CreateSprite(SlotImage(images[k]), SlotImage(images[k] + 350), key + k, 32, 32, x + dx * k, y, 1);
 }
 
 void AnimateTrio(int key, const int (&images)[3], int dx, int dy) {
@@ -94,7 +94,7 @@ void Trio(bool right, int key, int shot_key, int trigger_x, int start_x, int sta
       break;
     case 3:
       if (FindSprite(shot_key) < 0 &&
-          CreateSprite(Level2Image(shot_image), nullptr, shot_key, 16, 16, right ? lx + 38 : lx - 2, ly + 20, 0) == 0)
+          CreateSprite(SlotImage(shot_image), nullptr, shot_key, 16, 16, right ? lx + 38 : lx - 2, ly + 20, 0) == 0)
         SpriteHeight[SpriteCount - 1] = 10;
       s = 4;
       break;
@@ -123,7 +123,7 @@ void Trio(bool right, int key, int shot_key, int trigger_x, int start_x, int sta
 
 void BomberDropBomb(int bomb, int x, int y, Slot bomb_slot) {
   if (FindSprite(bomb) >= 0 || S(bomb_slot) != 0) return;
-  CreateSprite(Level2Image(93), nullptr, bomb, 16, 16, x, y, 0);
+  CreateSprite(SlotImage(93), nullptr, bomb, 16, 16, x, y, 0);
   S(bomb_slot) = 1;
 }
 
@@ -205,12 +205,12 @@ void MiniHeli(int key, int column, int row, Slot hit_slot, Slot shape_slot, int 
   int& current = S(shape_slot);
   auto create = [&](int which, int x, int y) {
     if (which == 0) {
-      CreateSprite(Level2Image(176), Level2Image(176 + 350), key, 32, 32, x, y, 1);
-      CreateSprite(Level2Image(180), Level2Image(180 + 350), key + 1, 32, 32, x + 16, y, 1);
+      CreateSprite(SlotImage(176), SlotImage(176 + 350), key, 32, 32, x, y, 1);
+      CreateSprite(SlotImage(180), SlotImage(180 + 350), key + 1, 32, 32, x + 16, y, 1);
     } else {
-      CreateSprite(Level2Image(184), Level2Image(184 + 350), key, 20, 40, x, y, 1);
-      CreateSprite(Level2Image(188), Level2Image(188 + 350), key + 1, 20, 40, x + 10, y, 1);
-      if (CreateSprite(Level2Image(192), Level2Image(192 + 350), key + 2, 32, 32, x, y + 40, 1) == 0) {
+      CreateSprite(SlotImage(184), SlotImage(184 + 350), key, 20, 40, x, y, 1);
+      CreateSprite(SlotImage(188), SlotImage(188 + 350), key + 1, 20, 40, x + 10, y, 1);
+      if (CreateSprite(SlotImage(192), SlotImage(192 + 350), key + 2, 32, 32, x, y + 40, 1) == 0) {
         SpriteWidth[SpriteCount - 1] = 28;
         SpriteHeight[SpriteCount - 1] = 14;
       }

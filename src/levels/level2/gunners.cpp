@@ -28,8 +28,8 @@ void MoveParts(int key, int dy) {
 void SetImage(int key, int slot, bool second) {
   const int i = FindSprite(key);
   if (i < 0) return;
-  SpriteImage[i] = Level2Image(slot);
-  SpriteImage2[i] = second ? Level2Image(slot + 350) : nullptr;
+  SpriteImage[i] = SlotImage(slot);
+  SpriteImage2[i] = second ? SlotImage(slot + 350) : nullptr;
 }
 
 void SyncParts(int key) {
@@ -46,23 +46,23 @@ void Create(const Form& s) {
     case Kind::kGunner:
     case Kind::kPatrol: {
       const int d = s.kind == Kind::kPatrol ? 2 : 0;
-      CreateSprite(Level2Image(30), Level2Image(30 + 350), s.key, 32, 32, 8 * c + 146 + d, 16 * r - 32, 1);
-      CreateSprite(Level2Image(28), nullptr, s.key + 1, 16, 16, 8 * c + 138 + d, 16 * r - 23, 1);
-      CreateSprite(Level2Image(29), nullptr, s.key + 2, 16, 16, 8 * c + 148 + d, 16 * r - 6, 1);
+      CreateSprite(SlotImage(30), SlotImage(30 + 350), s.key, 32, 32, 8 * c + 146 + d, 16 * r - 32, 1);
+      CreateSprite(SlotImage(28), nullptr, s.key + 1, 16, 16, 8 * c + 138 + d, 16 * r - 23, 1);
+      CreateSprite(SlotImage(29), nullptr, s.key + 2, 16, 16, 8 * c + 148 + d, 16 * r - 6, 1);
       break;
     }
     case Kind::kMoL:
     case Kind::kMoLPatrol: {
       const int d = s.kind == Kind::kMoLPatrol ? -4 : 0;
-      CreateSprite(Level2Image(126), Level2Image(126 + 350), s.key, 32, 32, 8 * c + 144 + d, 16 * r - 29, 1);
-      CreateSprite(Level2Image(125), nullptr, s.key + 1, 16, 16, 8 * c + 160 + d, 16 * r - 22, 1);
-      CreateSprite(Level2Image(134), nullptr, s.key + 2, 16, 16, 8 * c + 148 + d, 16 * r - 32, 1);
+      CreateSprite(SlotImage(126), SlotImage(126 + 350), s.key, 32, 32, 8 * c + 144 + d, 16 * r - 29, 1);
+      CreateSprite(SlotImage(125), nullptr, s.key + 1, 16, 16, 8 * c + 160 + d, 16 * r - 22, 1);
+      CreateSprite(SlotImage(134), nullptr, s.key + 2, 16, 16, 8 * c + 148 + d, 16 * r - 32, 1);
       break;
     }
     default: {
       static const int kImages[3] = {81, 85, 89};
       for (int k = 0; k < 3; ++k)
-        CreateSprite(Level2Image(kImages[k]), Level2Image(kImages[k] + 350), s.key + k, 32, 32, 8 * c + 148 + 16 * k,
+        CreateSprite(SlotImage(kImages[k]), SlotImage(kImages[k] + 350), s.key + k, 32, 32, 8 * c + 148 + 16 * k,
                      16 * r - 20, 1);
       return;
     }

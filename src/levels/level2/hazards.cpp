@@ -24,7 +24,7 @@ bool RisingStone(int left, int right, int key, int x, int y, Slot slot, int burs
     return true;
   }
   if (FindSprite(key) < 0) {
-    CreateSprite(Level2Image(15), nullptr, key, 16, 16, x, y, 1);
+    CreateSprite(SlotImage(15), nullptr, key, 16, 16, x, y, 1);
     s = Random(5) * 4 + pause;
     if (SpriteMissesHero(key) == 0) {
       SpawnSmallExplosion(x, y, burst_key);
@@ -54,7 +54,7 @@ void UpDown(int left, int right, int key, int column, int row, Slot slot, int st
     return;
   }
   if (FindSprite(key) < 0 && s == 0) {
-    CreateSprite(Level2Image(42), Level2Image(42 + 350), key, 32, 32, 8 * column + 144, 16 * row - 20, pause ? 0 : 1);
+    CreateSprite(SlotImage(42), SlotImage(42 + 350), key, 32, 32, 8 * column + 144, 16 * row - 20, pause ? 0 : 1);
     s = 1;
     return;
   }
@@ -100,7 +100,7 @@ void Spike(int x1, int x2, int y1, int y2, int x, int y, int key, Slot slot, int
   if (s < 0) return;
   if (s == 0) {
     const int image = floor ? 209 : 208;
-    if (CreateSprite(Level2Image(image), Level2Image(image + 350), key, 32, 32, x, floor ? y + 13 : y - 13, 0) == 0) {
+    if (CreateSprite(SlotImage(image), SlotImage(image + 350), key, 32, 32, x, floor ? y + 13 : y - 13, 0) == 0) {
       const int n = SpriteCount - 1;
       SpriteLayer[n] = 0;
       SpriteWidth[n] = 24;
@@ -152,7 +152,7 @@ void Climber(int zone_left, int zone_right, int key, int column, int row, Slot s
     return;
   }
   if (FindSprite(key) < 0 && s == 0) {
-    if (CreateSprite(Level2Image(g), Level2Image(g + 350), key, 32, 32, 8 * column + 144, 16 * row - 20, 0) == 0)
+    if (CreateSprite(SlotImage(g), SlotImage(g + 350), key, 32, 32, 8 * column + 144, 16 * row - 20, 0) == 0)
       SpriteLayer[SpriteCount - 1] = 0;
     s = -5 * Random(6);
     return;
@@ -171,7 +171,7 @@ void FallingRock(int zone_left, int zone_right, int key, int column, int row, Sl
   int& s = S(slot);
   if (!(InZone(zone_left, zone_right) || s > 0)) return;
   if (FindSprite(key) < 0 && s == 0) {
-    CreateSprite(Level2Image(72), Level2Image(72 + 350), key, 32, 32, 8 * column + 144, 16 * row - 23, 1);
+    CreateSprite(SlotImage(72), SlotImage(72 + 350), key, 32, 32, 8 * column + 144, 16 * row - 23, 1);
     s = 1;
     return;
   }
@@ -192,7 +192,7 @@ void FallingStone(int zone_left, int zone_right, int key, int column, int row, S
     return;
   }
   if (FindSprite(key) < 0) {
-    CreateSprite(Level2Image(15), nullptr, key, 16, 16, 8 * column + 152, 16 * row - 20, 1);
+    CreateSprite(SlotImage(15), nullptr, key, 16, 16, 8 * column + 152, 16 * row - 20, 1);
     s = -5 * Random(4);
     return;
   }

@@ -517,7 +517,7 @@ void BombOnRow(const HitRow& row) {
 }
 
 void BonusSprite(int x, int y) {
-  CreateSprite(Level2Image(105), nullptr, 5212, 16, 16, x + 10, y + 6, 0);
+  CreateSprite(SlotImage(105), nullptr, 5212, 16, 16, x + 10, y + 6, 0);
   if (S(kBonusSprite) == 0) S(kBonusSprite) = 1;
 }
 

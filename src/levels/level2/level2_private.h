@@ -20,8 +20,6 @@ void Level2PlaceOneMarks();
 
 // Signed byte `index` of the table in image slot `slot`; 0 past its block.
 int Level2TableByte(int slot, int index);
-// The image of an image slot (0..699), null outside the table.
-std::uint8_t* Level2Image(int slot);
 // The stick's x and y held so that only a forced walk steers.
 void Level2CentreStick();
 

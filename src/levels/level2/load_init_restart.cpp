@@ -224,8 +224,6 @@ void Level2PlaceOneMarks() {
     S(slot) = -2;
 }
 
-std::uint8_t* Level2Image(int slot) { return SlotImage(slot); }
-
 int Level2TableByte(int slot, int index) { return ImageSlotTableByte(slot, index); }
 
 void Level2CentreStick() {

@@ -14,7 +14,7 @@ namespace {
 
 void ShowImage(int key, int slot) {
   const int i = FindSprite(key);
-  if (i >= 0) SpriteImage[i] = Level2Image(slot);
+  if (i >= 0) SpriteImage[i] = SlotImage(slot);
 }
 
 void EndWalk() { NoForcedWalk = 1; }
@@ -210,10 +210,10 @@ void CarrierPlatform(int key, int column, int row, Slot slot, int travel, int re
   const int x0 = 8 * column + 148;
   const int y0 = 16 * row - 4;
   if (FindSprite(key) < 0) {
-    CreateSprite(Level2Image(11), Level2Image(11 + 350), key, 32, 32, x0, y0, 0);
+    CreateSprite(SlotImage(11), SlotImage(11 + 350), key, 32, 32, x0, y0, 0);
     s = 0;
   }
-  if (FindSprite(key + 1) < 0) CreateSprite(Level2Image(12), Level2Image(12 + 350), key + 1, 32, 32, x0 + 16, y0, 0);
+  if (FindSprite(key + 1) < 0) CreateSprite(SlotImage(12), SlotImage(12 + 350), key + 1, 32, 32, x0 + 16, y0, 0);
   s += 1;
   if (s > 2 * travel + rest + 5) {
     s = 0;

@@ -57,7 +57,7 @@ void Route() {
 
 void Exit() {
   if (!(EdgeXAbsPos > 2000 && EdgeYAbsPos > 1300)) return;
-  if (FindSprite(5510) < 0) CreateSprite(Level2Image(2), Level2Image(2 + 350), 5510, 32, 32, 2370, 1600, 0);
+  if (FindSprite(5510) < 0) CreateSprite(SlotImage(2), SlotImage(2 + 350), 5510, 32, 32, 2370, 1600, 0);
   else AnimateSprite(5510, 2, 7, 2, 1, 0, 0);
   if (SpriteMissesHero(5510) != 0) return;
   if (StartDelay == -2) {

@@ -30,9 +30,9 @@ constexpr Path kPathLow = {2114, 1552, {{103, -2, 0}, {127, 0, 2}, {231, -2, 0},
 constexpr Path kPathHigh = {786, 1552, {{117, -2, 0}, {141, 0, -2}, {189, -2, 0}, {205, 0, 2}, {206, 0, 0}}};
 
 void CreateFlyer(int key, int x, int y) {
-  CreateSprite(Level2Image(kBodyImage), Level2Image(kBodyImage + 350), key, 32, 32, x, y, 1);
-  CreateSprite(Level2Image(kUpperImage), nullptr, key + 1, 16, 16, x - 8, y + 9, 1);
-  CreateSprite(Level2Image(kLowerImage), nullptr, key + 2, 16, 16, x + 2, y + 26, 1);
+  CreateSprite(SlotImage(kBodyImage), SlotImage(kBodyImage + 350), key, 32, 32, x, y, 1);
+  CreateSprite(SlotImage(kUpperImage), nullptr, key + 1, 16, 16, x - 8, y + 9, 1);
+  CreateSprite(SlotImage(kLowerImage), nullptr, key + 2, 16, 16, x + 2, y + 26, 1);
 }
 
 void KillFlyer(int key) { KillRange(key, key + 2); }

@@ -22,7 +22,7 @@ void Full() { SwitchActiveCount = static_cast<unsigned>(SwitchFullCount); }
 void None() { SwitchActiveCount = 0; }
 
 int Create(int slot, bool pair, int key, int size, int x, int y, int targetable) {
-  return CreateSprite(Level2Image(slot), pair ? Level2Image(slot + 350) : nullptr, key, size, size, x, y, targetable);
+  return CreateSprite(SlotImage(slot), pair ? SlotImage(slot + 350) : nullptr, key, size, size, x, y, targetable);
 }
 
 // ---- zone 1: the start area ----
@@ -579,7 +579,7 @@ void ArrowPlatforms() {
   }
   if (SpriteMissesHero(5059) == 0 && S(kArrowTouched) == 0) {
     const int b = FindSprite(5059);
-    SpriteImage[b] = Level2Image(46);
+    SpriteImage[b] = SlotImage(46);
     AddScore(100);
     p = 9999;
     S(kArrowTouched) = 1;

@@ -64,9 +64,9 @@ void Route() {
 // in the frame the second one is created.
 // True when the mover may run this frame.
 bool Hoppers(int a, int ax, int ay, int b, int bx, int by, Slot live_a, Slot live_b) {
-  if (!Exists(a) && S(live_a) >= 0) CreateSprite(Level2Image(163), Level2Image(163 + 350), a, 32, 32, ax, ay, 1);
+  if (!Exists(a) && S(live_a) >= 0) CreateSprite(SlotImage(163), SlotImage(163 + 350), a, 32, 32, ax, ay, 1);
   if (!Exists(b) && S(live_b) >= 0) {
-    CreateSprite(Level2Image(163), Level2Image(163 + 350), b, 32, 32, bx, by, 1);
+    CreateSprite(SlotImage(163), SlotImage(163 + 350), b, 32, 32, bx, by, 1);
     return false;
   }
   return true;

@@ -57,7 +57,7 @@ void FlickerPair(bool visible, int a, int b, int x, int y_a, int y_b) {
   for (int k = 0; k < 2; ++k) {
     const int key = k == 0 ? a : b;
     if (FindSprite(key) >= 0) continue;
-    if (CreateSprite(Level2Image(100 + k), nullptr, key, 16, 22, x, k == 0 ? y_a : y_b, 0) == 0)
+    if (CreateSprite(SlotImage(100 + k), nullptr, key, 16, 22, x, k == 0 ? y_a : y_b, 0) == 0)
       SpriteFineX[SpriteCount - 1] = 2;
   }
   AnimateSprite(a, 3, 4, 100, 1, 0, 0);
@@ -116,9 +116,9 @@ void SineWalker(int key, Slot hit_slot, Slot phase_slot, int burst1, int burst2)
   if (p < 0) return;
   const int body = FindSprite(key);
   if (body < 0) {
-    CreateSprite(Level2Image(30), Level2Image(30 + 350), key, 32, 32, 2706, 828, 1);
-    CreateSprite(Level2Image(28), nullptr, key + 1, 16, 16, 2698, 837, 1);
-    CreateSprite(Level2Image(29), nullptr, key + 2, 16, 16, 2708, 854, 1);
+    CreateSprite(SlotImage(30), SlotImage(30 + 350), key, 32, 32, 2706, 828, 1);
+    CreateSprite(SlotImage(28), nullptr, key + 1, 16, 16, 2698, 837, 1);
+    CreateSprite(SlotImage(29), nullptr, key + 2, 16, 16, 2708, 854, 1);
     return;
   }
   const int x = SpriteX[body];
@@ -217,8 +217,8 @@ void BigWalkerCircuit(int key, Slot leg_slot, Slot hit_slot, const int (&bursts)
     for (int f = 0; f < 4; ++f) {
       S(fragment_slots[f] + -1) = kStart[f][0];
       S(fragment_slots[f]) = kStart[f][1];
-      if (CreateSprite(Level2Image(158), Level2Image(158 + 350), fragments[f], 32, 32, x + kAt[f][0], y + kAt[f][1],
-                       1) == 0)
+      if (CreateSprite(SlotImage(158), SlotImage(158 + 350), fragments[f], 32, 32, x + kAt[f][0], y + kAt[f][1], 1) ==
+          0)
         SpriteLayer[SpriteCount - 1] = 0;
     }
     static const int kBursts[5][2] = {{0, 10}, {12, 0}, {25, 30}, {5, 40}, {28, 60}};
@@ -229,8 +229,8 @@ void BigWalkerCircuit(int key, Slot leg_slot, Slot hit_slot, const int (&bursts)
   if (first < 0) {
     static const int kParts[4][3] = {{2672, 788, 56}, {2688, 788, 60}, {2672, 820, 64}, {2688, 820, 68}};
     for (int k = 0; k < 4; ++k)
-      CreateSprite(Level2Image(kParts[k][2]), Level2Image(kParts[k][2] + 350), key + k, 32, 32, kParts[k][0],
-                   kParts[k][1], 0);
+      CreateSprite(SlotImage(kParts[k][2]), SlotImage(kParts[k][2] + 350), key + k, 32, 32, kParts[k][0], kParts[k][1],
+                   0);
     return;
   }
   for (int k = 0; k < 4; ++k) AnimateSprite(key + k, 2, 4, 142 + 4 * k, 1, 0, 0);

@@ -24,7 +24,7 @@ constexpr int kBaseX = 3270, kBaseY = 860;
 constexpr Slot kHistoryX = kEndMonsterHistoryX, kHistoryY = kEndMonsterHistoryY, kHistoryFine = kEndMonsterHistoryFine;
 constexpr int kHistoryLength = 52;
 
-void CreateHead() { CreateSprite(Level2Image(56), Level2Image(56 + 350), kHead, 32, 32, kBaseX, kBaseY, 1); }
+void CreateHead() { CreateSprite(SlotImage(56), SlotImage(56 + 350), kHead, 32, 32, kBaseX, kBaseY, 1); }
 
 void ShowArenaPalette() {
   ShowAltPalette();
@@ -77,7 +77,7 @@ void Appear(int t) {
   static const int kParts[6][3] = {{5622, 760, 68}, {5621, 760, 68}, {5620, 860, 64},
                                    {5619, 860, 64}, {5618, 860, 60}, {5617, 860, 60}};
   for (const auto& p : kParts)
-    if (FindSprite(p[0]) < 0) CreateSprite(Level2Image(p[2]), Level2Image(p[2] + 350), p[0], 32, 32, kBaseX, p[1], 1);
+    if (FindSprite(p[0]) < 0) CreateSprite(SlotImage(p[2]), SlotImage(p[2] + 350), p[0], 32, 32, kBaseX, p[1], 1);
   if (FindSprite(kHead) < 0) {
     CreateHead();
     ShowArenaPalette();
@@ -155,8 +155,8 @@ void PlaceLevel2BossParts(int dx, int dy, int fine) {
     else if (mx < 0 && my >= 0) image = 58;
     else if (mx == 0 && my < 0) image = 59;
     if (image >= 0) {
-      SpriteImage[head] = Level2Image(image);
-      SpriteImage2[head] = Level2Image(image + 350);
+      SpriteImage[head] = SlotImage(image);
+      SpriteImage2[head] = SlotImage(image + 350);
       hold = 2;
     }
   }
@@ -185,7 +185,7 @@ void Level2BossShotFan() {
   if (S(kFanSwitch) >= 0 && head >= 0) {
     const int x = SpriteX[head] - 2;
     const int y = SpriteY[head];
-    auto shot = [](int key, int sx, int sy) { CreateSprite(Level2Image(39), nullptr, key, 16, 16, sx, sy, 0); };
+    auto shot = [](int key, int sx, int sy) { CreateSprite(SlotImage(39), nullptr, key, 16, 16, sx, sy, 0); };
     if (FindSprite(5626) < 0) shot(5626, x, y - 2);
     if (FindSprite(5627) < 0 && cooldown == 0) {
       cooldown = 5;

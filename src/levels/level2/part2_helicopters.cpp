@@ -18,7 +18,7 @@ constexpr int kHub6 = 198, kHubX = 199;
 void CreateHeli(int key, int x, int y) {
   static const int kImages[3] = {81, 85, 89};
   for (int k = 0; k < 3; ++k)
-    CreateSprite(Level2Image(kImages[k]), Level2Image(kImages[k] + 350), key + k, 32, 32, x + 16 * k, y, 1);
+    CreateSprite(SlotImage(kImages[k]), SlotImage(kImages[k] + 350), key + k, 32, 32, x + 16 * k, y, 1);
 }
 
 void AnimateHeli(int key) {
@@ -53,7 +53,7 @@ void FireVolley(const Volley& v) {
     } else if (f == kCounts[k]) {
       // A volley due from a helicopter that is gone fires nothing.
       const int s = FindSprite(v.source);
-      if (s >= 0) CreateSprite(Level2Image(39), nullptr, key, 16, 16, SpriteX[s] - 2, SpriteY[s] + v.offsets[k], 0);
+      if (s >= 0) CreateSprite(SlotImage(39), nullptr, key, 16, 16, SpriteX[s] - 2, SpriteY[s] + v.offsets[k], 0);
     }
   }
   for (int k = 0; k < 3; ++k)

@@ -19,7 +19,7 @@ void WriteRow(const int (&pairs)[16], int column, int row) {
 }
 
 void Chunk(int key, int image, int x, int y) {
-  if (FindSprite(key) < 0) CreateSprite(Level2Image(image), Level2Image(image + 350), key, 32, 32, x, y, 0);
+  if (FindSprite(key) < 0) CreateSprite(SlotImage(image), SlotImage(image + 350), key, 32, 32, x, y, 0);
 }
 
 }  // namespace

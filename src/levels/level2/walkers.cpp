@@ -27,8 +27,7 @@ void WalkerContact(int key) {
 }
 
 int CreateFront(int image, int key, int width, int height, int x, int y) {
-  if (CreateSprite(Level2Image(image), width > 16 ? Level2Image(image + 350) : nullptr, key, width, height, x, y, 1) !=
-      0)
+  if (CreateSprite(SlotImage(image), width > 16 ? SlotImage(image + 350) : nullptr, key, width, height, x, y, 1) != 0)
     return -1;
   SpriteLayer[SpriteCount - 1] = 0;
   return SpriteCount - 1;
@@ -278,7 +277,7 @@ void SkullHopper(int key, int burst_key, int column, int row, Slot slot, int ste
   int& hits = S(slot + 1);
   int i = FindSprite(key);
   if (i < 0) {
-    if (hits == 0) CreateSprite(Level2Image(96), nullptr, key, 16, 16, 8 * column + 148, 16 * row - 20, 1);
+    if (hits == 0) CreateSprite(SlotImage(96), nullptr, key, 16, 16, 8 * column + 148, 16 * row - 20, 1);
     return;
   }
   HurtOnContact(key, 100);
@@ -311,7 +310,7 @@ void SkullBouncer(const SkullBouncerArgs& a) {
   int& hits = S(a.h_slot + 1);
   int i = FindSprite(a.key);
   if (i < 0) {
-    if (hits == 0) CreateSprite(Level2Image(96), nullptr, a.key, 16, 16, a.x, a.y, 1);
+    if (hits == 0) CreateSprite(SlotImage(96), nullptr, a.key, 16, 16, a.x, a.y, 1);
     return;
   }
   HurtOnContact(a.key, 100);

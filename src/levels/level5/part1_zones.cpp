@@ -781,7 +781,7 @@ void Speech() {
     P -= 1;
   } else if ((P == 1 && JoyFire1 == 0) || TalkTimer300() == 0) {
     RefreshMapRect(141, 20, 15, 2);
-    S(kTalkCalls) = 0;
+    TalkFrames = 0;
     P = -4;
   }
   if (G == 0 || (G >= 1 && G <= 4 && P == 0)) {
@@ -793,7 +793,7 @@ void Speech() {
     G = -1;
     P = -1;
     S(kCaptainScene) = 4;
-    S(kTalkCalls) = 0;
+    TalkFrames = 0;
     for (int c = 143; c <= 146; ++c) ReplaceBlock(c, 27, 0, 0);
     S(kPictureFlash) = 1;
     SpawnExplosion(1298, 416, 209);

@@ -252,7 +252,6 @@ constexpr Slot kCabinCrab1Anim = SlotNumber(1025);  // their animations and dire
 constexpr Slot kCabinCrab2Anim = SlotNumber(1028);
 constexpr Slot kCabinCrab1Dir = SlotNumber(1026);
 constexpr Slot kCabinCrab2Dir = SlotNumber(1029);
-constexpr Slot kTalkCalls = SlotNumber(1000);          // call counter of the captain's talk timer
 constexpr Slot kMarker1Blanked = SlotNumber(1007);     // checkpoint 1's marker blocks blanked
 constexpr Slot kMarker1FloorDrawn = SlotNumber(1008);  // the floor row (46..50, 32) drawn
 constexpr Slot kHopExtra8 = SlotNumber(984);           // the hop of extra 8 out of its hidden wall
