@@ -202,7 +202,7 @@ const std::vector<ObjectRow>& Rows() {
          for (const bool left : {true, false}) {
            SCOPED_TRACE(left ? "view left of the split" : "view right of the split");
            ResetSpriteTable();
-           for (Slot s = kNutMonkey1Pause; s <= kNutMonkey1Face; ++s) S(s) = 0;
+           for (Slot s = kNutMonkey1Pause; s <= kNutMonkey1Face; s = s + 1) S(s) = 0;
            View(left ? 510 : 511, 100);  // the hero stands above the nut's way
            AddSprite(7021, 580, 340);
            TreeNutThrower();  // the nut appears at the monkey's hand
@@ -223,7 +223,7 @@ const std::vector<ObjectRow>& Rows() {
        [] {
          View(1600, 100);
          AddSprite(7215, 1708, 308);
-         for (Slot s = kCliffNutMonkey1Pause; s <= kCliffNutMonkey1Face; ++s) S(s) = 0;
+         for (Slot s = kCliffNutMonkey1Pause; s <= kCliffNutMonkey1Face; s = s + 1) S(s) = 0;
          CliffNutThrower();
          ASSERT_TRUE(Alive(7216));
          EXPECT_EQ(Yof(7216), 329);  // 21 lines below the monkey
@@ -246,7 +246,7 @@ const std::vector<ObjectRow>& Rows() {
          for (const int to_right : {1, 0}) {
            SCOPED_TRACE(to_right != 0 ? "to the right" : "to the left");
            ResetSpriteTable();
-           for (Slot s = kGuardMonkey1Pause; s <= kGuardMonkey1Dir; ++s) S(s) = 0;
+           for (Slot s = kGuardMonkey1Pause; s <= kGuardMonkey1Dir; s = s + 1) S(s) = 0;
            S(kGuardMonkey1Face) = 0;
            View(to_right != 0 ? 800 : 890, 260);  // the hero behind the monkey
            AddSprite(7106, 876, 340);
