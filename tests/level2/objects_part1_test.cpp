@@ -387,7 +387,7 @@ const ObjectRow kFire[] = {
 void ShotUpFrame() { ShotUp(5111, 151, 38, kShotUpA, 64, 227); }
 void ShotLeftFastFrame() { ShotLeftFast(5113, 167, 37, kShotLeftFast, 36, 4, -5, 209); }
 void ShotLeftFrame() { ShotLeft(5048, 5052, kGunnerA + 1, 0, 0, 100, 235); }
-void ShotRightFrame() { ShotRight(5219, 5223, SlotNumber(621), 8, 28, 0, 209, 220); }
+void ShotRightFrame() { ShotRight(5219, 5223, (kGunnerWalkerTimer + 1), 8, 28, 0, 209, 220); }
 void BombFrame() { BossBomb(5273, 5089, kBossBombFirst, 101, 200); }
 
 const ObjectRow kShots[] = {
@@ -435,7 +435,7 @@ const ObjectRow kShots[] = {
     {"RightShotFlies4PixelsAFrameAndBurstsOffScreen",
      [] {
        PutSprite(5219, 1600, 700);
-       S(SlotNumber(621)) = 11;
+       S((kGunnerWalkerTimer + 1)) = 11;
        EdgeXAbsPos = 1600;
        EdgeYAbsPos = 600;  // the shot on the screen, below the hero
        ShotRightFrame();
@@ -446,8 +446,8 @@ const ObjectRow kShots[] = {
        EXPECT_LT(Xof(209), 8 * 220 + 146) << "burst off the screen, short of its end column";
        EXPECT_GE(Xof(209), 1600 + 161) << "at the right edge of the screen";
        EXPECT_EQ(Energy, 5000);
-       EXPECT_EQ(S(SlotNumber(621)), 1000);
-       S(SlotNumber(621)) = 11;
+       EXPECT_EQ(S((kGunnerWalkerTimer + 1)), 1000);
+       S((kGunnerWalkerTimer + 1)) = 11;
        Reap();
        ShotRightFrame();
        HeroOver(5223);
@@ -627,7 +627,7 @@ const ObjectRow kGunners[] = {
      }},
     {"MoLGunnerFollowsTheHeroALineAFrame",
      [] {
-       auto frame = [] { GunnerMoL(5217, 150, 50, SlotNumber(620), 608, 928, kGunner5217Frame); };
+       auto frame = [] { GunnerMoL(5217, 150, 50, kGunnerWalkerTimer, 608, 928, kGunner5217Frame); };
        EdgeYAbsPos = 800;
        frame();
        EXPECT_EQ(Xof(5217), 8 * 150 + 144);
@@ -639,7 +639,7 @@ const ObjectRow kGunners[] = {
        EXPECT_EQ(YTrack(5219, 1, frame), (Ints{772}));
        EdgeYAbsPos = Yof(5217) - 72;
        Run(11, frame);
-       EXPECT_EQ(S(SlotNumber(621)), 11) << "level with the hero it arms its shot";
+       EXPECT_EQ(S((kGunnerWalkerTimer + 1)), 11) << "level with the hero it arms its shot";
      }},
     {"MoLPatrolGoesDown2LinesAndFiresAtItsLine",
      [] {
@@ -675,13 +675,13 @@ const ObjectRow kGunners[] = {
      }},
     {"ShotDownGunnersFallAndEndTheirWay",
      [] {
-       auto mol = [] { GunnerMoL(5217, 150, 50, SlotNumber(620), 608, 928, kGunner5217Frame); };
+       auto mol = [] { GunnerMoL(5217, 150, 50, kGunnerWalkerTimer, 608, 928, kGunner5217Frame); };
        HeroFarBelow();
        mol();
        for (int k = 0; k < 3; ++k) SpriteY[FindSprite(5217 + k)] = 700;
-       S(SlotNumber(620)) = 66;
+       S(kGunnerWalkerTimer) = 66;
        EXPECT_EQ(YTrack(5217, 3, mol), (Ints{703, 706, 709})) << "a MO-L gunner falls 3 lines a frame";
-       RunUntil([] { return S(SlotNumber(620)) == 999; }, 100, mol);
+       RunUntil([] { return S(kGunnerWalkerTimer) == 999; }, 100, mol);
        EXPECT_GT(Yof(5217), 826);
        EXPECT_LE(Yof(5217), 826 + 3);
        ExpectAllAlive({219, 220, 221});
