@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "first_hatch.h"
 #include "levels/common/slots.h"
 #include "part2_fixture.h"
 #include "view_box.h"
@@ -53,41 +54,7 @@ void FramesUntil(const std::function<void()>& frame, const std::function<bool()>
   for (int f = 0; f < 100 && !done(); ++f) frame();
 }
 
-void HatchOne() {
-  HatchMonster({.x1 = 1810,
-                .x2 = 2390,
-                .k1 = 6091,
-                .k2 = 6092,
-                .k3 = 6093,
-                .k4 = 6094,
-                .x = 2054,
-                .y = 827,
-                .dead = kHatch1Dead,
-                .look = kHatch1Look,
-                .dir = kHatch1Dir,
-                .pause_slot = kHatch1Pause,
-                .hits = kHatch1Hits,
-                .column = 240,
-                .row = 53,
-                .down_sheet = 2,
-                .down_tile = 101,
-                .up_sheet = 3,
-                .up_tile = 201,
-                .wait = 20,
-                .burst1 = 219,
-                .burst2 = 220,
-                .burst3 = 221,
-                .shot_left = 2044,
-                .spare = 834,
-                .shot_right = 2088,
-                .shot_bottom = 932,
-                .shot_x = 2068,
-                .shot_y = 840,
-                .shot_slot = kHatch1Shot,
-                .clear_slot = kHatch1ShotClear,
-                .shot_key = 6325,
-                .shot_burst_key = 200});
-}
+void HatchOne() { HatchMonster(kFirstHatchMonster); }
 
 void LoweredOne() {
   LoweredMonster({.key_a = 6056,
