@@ -190,6 +190,8 @@ void UpperRouteExtrasLieAlongTheWay() {
   // Taken ones stay away; the rest go at the band east of the route.
   RemovePlacedExtra(33);
   S(kRouteExtraTakenFirst + 1) = 1;
+  Rig::Reap();
+  UpperFrame();
   UpperFrame();
   EXPECT_EQ(ExtraAt(33), (Place{-1, -1}));
   ViewAt(1704, 300);
@@ -261,6 +263,8 @@ void StartAreaExtrasLieAndThePotsGoWestOfThem() {
   // Taken extras stay away; all go at the band east of the start.
   RemovePlacedExtra(43);
   S(kStartExtraTakenFirst + 2) = 1;
+  Rig::Reap();
+  WestFrame();
   WestFrame();
   EXPECT_EQ(ExtraAt(43), (Place{-1, -1}));
   ViewAt(607, 1298);
