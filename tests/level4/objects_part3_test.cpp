@@ -417,6 +417,28 @@ void GuardHoversTowardTheHeroALineEveryThreeFrames() {
   EXPECT_FALSE(Alive(231) || Alive(202));
 }
 
+void ChainedAntStrugglesAndGoesWithItsKeyAtTheBands() {
+  ViewAt(1650, 450);  // west of its plea
+  GuardFrame();
+  EXPECT_EQ(PlaceOf(155), (Place{1775, 462}));
+  EXPECT_TRUE(Shows(155, 31));
+  // Two pictures, 15 frames each.
+  EXPECT_EQ(RunUntil([] { return Shows(155, 32); }, 40, GuardFrame), 15);
+  EXPECT_EQ(RunUntil([] { return Shows(155, 31); }, 40, GuardFrame), 15);
+  EXPECT_EQ(Xof(155), 1775);
+  // Its key, once given, lies below it; the ant and the key go at the bands.
+  S(kAntKeyOffered) = 1;
+  GuardFrame();
+  EXPECT_EQ(ExtraAt(15), (Place{1820, 476}));
+  ViewAt(1493, 450);
+  GuardFrame();
+  EXPECT_FALSE(Alive(155));
+  EXPECT_EQ(ExtraAt(15), (Place{-1, -1}));
+  ViewAt(1650, 450);  // back: it hangs there again
+  GuardFrame();
+  EXPECT_EQ(PlaceOf(155), (Place{1775, 462}));
+}
+
 // The first spore mushroom of the second field.
 constexpr SporeMushroomArgs kSpore = {.left = 3260,
                                       .top = 400,
@@ -599,6 +621,8 @@ const objecttest::ObjectRow kRows[] = {
     {"bomber_crosses_3_pixels_a_frame_from_either_side_with_three_bombs", BomberCrossesFromEitherSideDroppingBombs},
     {"shot_bomber_falls_3_lines_and_bursts_16_above_its_crash_height", ShotBomberFallsAndBurstsAtItsCrashHeight},
     {"guard_hovers_toward_the_hero_a_line_every_third_frame", GuardHoversTowardTheHeroALineEveryThreeFrames},
+    {"chained_ant_changes_picture_every_15_frames_and_goes_with_its_key_at_the_bands",
+     ChainedAntStrugglesAndGoesWithItsKeyAtTheBands},
     {"spore_hops_3_pixels_a_frame_and_bursts_on_the_hero_for_250", SporeHopsAlongItsPathAndBurstsOnTheHero},
     {"tower_floor_shows_its_three_extras_until_emptied", TowerFloorShowsItsThreeExtrasUntilEmptied},
     {"left_bomber_waits_for_the_plea_comes_from_the_left_and_bursts_past_2036",
