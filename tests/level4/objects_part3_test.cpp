@@ -1,0 +1,639 @@
+// What the player sees of the objects of level 4's third part, a row per
+// routine: the sprites each one puts on the playfield (by key), where they go
+// frame by frame, the blocks and extras they change, what they do to the hero
+// and how they end. The routines with tests of their own (the other
+// dragonflies, the skull pairs, the crushers, the prisoners and their escort,
+// the spike room, the mines, the final arena, the fire pots, the cannons, the
+// switch path and the balloon) have no row here.
+#include <algorithm>
+#include <functional>
+#include <ostream>
+#include <vector>
+
+#include "engine/extras.h"
+#include "levels_common/object_watch.h"
+#include "part3_fixture.h"
+#include "platform/random.h"
+
+namespace level4test {
+namespace {
+
+using objecttest::Alive;
+using objecttest::Place;
+using objecttest::RunUntil;
+using objecttest::Track;
+using objecttest::Xof;
+using objecttest::XTrack;
+using objecttest::Yof;
+using objecttest::YTrack;
+
+// ---- helpers: the fixture's own for the rows, and a few of this table's ----
+
+struct Rig : Level4Part3Test {
+  using Level4ObjectsFixture::Reap;
+  using Level4Test::SheetAt;
+  using Level4Test::TileAt;
+  using Level4Test::View;
+};
+void ViewAt(int x, int y) { Rig::View(x, y); }
+
+struct Cell {
+  int sheet, tile;
+  bool operator==(const Cell&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const Cell& c) { return os << '(' << c.sheet << ',' << c.tile << ')'; }
+Cell CellAt(int column, int row) { return Cell{Rig::SheetAt(column, row), Rig::TileAt(column, row)}; }
+
+// The picture a sprite shows is the first image of that image slot.
+bool Shows(int key, int slot) {
+  const int e = FindSprite(key);
+  return e >= 0 && SpriteImage[e] == ImageSlots[slot];
+}
+Place PlaceOf(int key) { return Place{Xof(key), Yof(key)}; }
+// Where a lying extra of that kind is, or (-1, -1) when none lies.
+Place ExtraAt(int kind) {
+  if (PlacedExtraGone(kind) == 1) return Place{-1, -1};
+  const int e = PlacedExtras[FindPlacedExtra(kind)].sprite;
+  return Place{SpriteX[e], SpriteY[e]};
+}
+
+// One frame of the upper route (the bombers, the cave, the beetles, the
+// extras, the switch room and the gunner) with the two tower bombers gone.
+void UpperFrame() {
+  S(kTowerBomberAFirst + 1) = -10000;
+  S(kTowerBomberBFirst + 1) = -10000;
+  Level4Part3Upper();
+  Rig::Reap();
+}
+
+// ---- the rows ----
+
+// Image slots of the beetle's pictures: walking right and left, turning,
+// standing at its east end.
+constexpr int kBeetleRight = 74, kBeetleLeft = 57, kBeetleTurn = 81, kBeetleRightEnd = 79;
+
+void CaveBeetleWakesWalksTurnsAndGoes() {
+  ViewAt(1000, 185);  // west of where it wakes
+  UpperFrame();
+  EXPECT_FALSE(Alive(95));
+  ViewAt(1020, 185);
+  UpperFrame();  // out of the floor: its two blocks open, it stands at its start
+  ASSERT_TRUE(Alive(95));
+  EXPECT_EQ(PlaceOf(95), (Place{1052, 283}));
+  EXPECT_TRUE(Shows(95, kBeetleRight));
+  EXPECT_EQ(CellAt(114, 19), (Cell{1, 16}));
+  EXPECT_EQ(CellAt(115, 19), (Cell{1, 16}));
+  EXPECT_EQ(Track(95, 3, UpperFrame), (std::vector<Place>{{1054, 285}, {1056, 285}, {1058, 285}}));
+  // On to its east end at 1107, where it stands a little lower, facing out.
+  EXPECT_EQ(RunUntil([] { return Yof(95) == 287; }, 60, UpperFrame), 26);
+  EXPECT_EQ(Xof(95), 1108);
+  UpperFrame();
+  EXPECT_TRUE(Shows(95, kBeetleRightEnd));
+  EXPECT_EQ(Xof(95), 1108);
+  // The hero more than 98 units west of it: it turns, shows its turning
+  // picture for a frame, and walks back west 2 units a frame.
+  ViewAt(1000, 185);
+  UpperFrame();
+  EXPECT_EQ(PlaceOf(95), (Place{1106, 285}));
+  EXPECT_TRUE(Shows(95, kBeetleLeft));
+  UpperFrame();
+  EXPECT_TRUE(Shows(95, kBeetleTurn));
+  EXPECT_EQ(Xof(95), 1106);
+  EXPECT_EQ(XTrack(95, 3, UpperFrame), (std::vector<int>{1104, 1102, 1100}));
+  EXPECT_TRUE(Shows(95, kBeetleLeft));
+  // Gone at the band east of the cave, its blocks closed again; back in the
+  // cave it comes out at its start once more.
+  ViewAt(1702, 185);
+  UpperFrame();
+  EXPECT_FALSE(Alive(95));
+  EXPECT_EQ(CellAt(114, 19), (Cell{2, 0}));
+  EXPECT_EQ(CellAt(115, 19), (Cell{2, 1}));
+  ViewAt(1020, 185);
+  UpperFrame();
+  EXPECT_EQ(PlaceOf(95), (Place{1052, 283}));
+}
+
+void SecondCaveBeetleWakesFurtherEast() {
+  ViewAt(1240, 185);
+  UpperFrame();
+  EXPECT_FALSE(Alive(96));
+  ViewAt(1260, 185);
+  UpperFrame();
+  ASSERT_TRUE(Alive(96));
+  EXPECT_EQ(PlaceOf(96), (Place{1292, 283}));
+  EXPECT_EQ(CellAt(144, 19), (Cell{1, 16}));
+  EXPECT_EQ(CellAt(145, 19), (Cell{1, 16}));
+  EXPECT_EQ(XTrack(96, 3, UpperFrame), (std::vector<int>{1294, 1296, 1298}));
+  // Its east end is 1363 (the hero following, so that it does not turn).
+  ViewAt(1300, 185);
+  EXPECT_EQ(RunUntil([] { return Yof(96) == 287; }, 60, UpperFrame), 34);
+  EXPECT_EQ(Xof(96), 1364);
+  ViewAt(1260, 336);  // the band below the cave
+  UpperFrame();
+  EXPECT_FALSE(Alive(96));
+  EXPECT_EQ(CellAt(144, 19), (Cell{2, 0}));
+  EXPECT_EQ(CellAt(145, 19), (Cell{2, 1}));
+}
+
+void CaveRocksCrumbleWhereTheHeroPasses() {
+  ViewAt(900, 300);  // in the cave, short of every trigger
+  UpperFrame();
+  EXPECT_EQ(PlaceOf(70), (Place{1204, 428}));
+  EXPECT_EQ(PlaceOf(71), (Place{1134, 428}));
+  EXPECT_EQ(PlaceOf(72), (Place{1058, 428}));
+  EXPECT_TRUE(Shows(70, 13));
+  EXPECT_EQ(YTrack(70, 3, UpperFrame), (std::vector<int>{428, 428, 428}));
+  // The hero over the first rock's stretch, on its floor: the rock crumbles
+  // through its four pictures, 5 frames each, sinking 2 lines a picture,
+  // and keeps crumbling when he has gone on.
+  ViewAt(1140, 316);
+  std::vector<int> ys;
+  for (int f = 1; f <= 20; ++f) {
+    UpperFrame();
+    if (f == 1) ViewAt(1200, 300);
+    if (f % 5 == 4) ys.push_back(Yof(70));
+    if (f == 5) {
+      EXPECT_TRUE(Shows(70, 14));
+    }
+    if (f == 15) {
+      EXPECT_TRUE(Shows(70, 16));
+    }
+  }
+  EXPECT_EQ(ys, (std::vector<int>{428, 430, 432, 434}));
+  EXPECT_FALSE(Alive(70));
+  EXPECT_EQ(PlaceOf(71), (Place{1134, 428}));  // the others still lie
+  for (int f = 0; f < 10; ++f) UpperFrame();
+  EXPECT_FALSE(Alive(70));  // it is not made again
+  // The second and third at their own stretches.
+  ViewAt(1070, 316);
+  UpperFrame();
+  ViewAt(995, 316);
+  UpperFrame();
+  ViewAt(900, 300);
+  EXPECT_EQ(RunUntil([] { return !Alive(71) && !Alive(72); }, 40, UpperFrame), 19);
+  // Gone with the lift at the band east of the cave.
+  EXPECT_TRUE(Alive(48));
+  EXPECT_TRUE(Alive(49));
+  ViewAt(1553, 300);
+  UpperFrame();
+  EXPECT_FALSE(Alive(48));
+  EXPECT_FALSE(Alive(49));
+}
+
+void UpperRouteExtrasLieAlongTheWay() {
+  ViewAt(1000, 300);
+  UpperFrame();
+  EXPECT_EQ(ExtraAt(43), (Place{1041, 284}));
+  EXPECT_EQ(ExtraAt(33), (Place{1111, 286}));
+  EXPECT_EQ(ExtraAt(22), (Place{1181, 292}));
+  EXPECT_EQ(ExtraAt(26), (Place{1251, 288}));
+  // Taken ones stay away; the rest go at the band east of the route.
+  RemovePlacedExtra(33);
+  S(kRouteExtraTakenFirst + 1) = 1;
+  Rig::Reap();
+  UpperFrame();
+  UpperFrame();
+  EXPECT_EQ(ExtraAt(33), (Place{-1, -1}));
+  ViewAt(1704, 300);
+  UpperFrame();
+  for (int kind : {43, 33, 22, 26}) EXPECT_EQ(ExtraAt(kind), (Place{-1, -1})) << kind;
+}
+
+void SwitchRoomSwitchDropsAndOpensTheFloor() {
+  ViewAt(1900, 320);
+  UpperFrame();
+  EXPECT_EQ(PlaceOf(172), (Place{2052, 412}));
+  EXPECT_TRUE(Shows(172, 11));
+  EXPECT_EQ(ExtraAt(43), (Place{2207, 428}));
+  EXPECT_EQ(ExtraAt(33), (Place{2224, 429}));
+  EXPECT_EQ(ExtraAt(22), (Place{2244, 437}));
+  const Cell floor = CellAt(203, 28);
+  JoyFire1 = 0;  // fire short of the switch does nothing
+  UpperFrame();
+  EXPECT_EQ(PlaceOf(172), (Place{2052, 412}));
+  EXPECT_EQ(CellAt(203, 28), floor);
+  ViewAt(1980, 320);
+  UpperFrame();  // fire at the switch: it goes down 3 lines and the floor opens
+  EXPECT_EQ(PlaceOf(172), (Place{2052, 415}));
+  EXPECT_TRUE(Shows(172, 12));
+  EXPECT_EQ(CellAt(203, 28), (Cell{1, 159}));
+  EXPECT_EQ(CellAt(204, 28), (Cell{1, 40}));
+  EXPECT_EQ(CellAt(205, 28), (Cell{1, 41}));
+  UpperFrame();  // once only
+  EXPECT_EQ(PlaceOf(172), (Place{2052, 415}));
+  JoyFire1 = 1;
+  // Gone at the room's west band with its extras; back, it is shown down.
+  ViewAt(1790, 320);
+  UpperFrame();
+  EXPECT_FALSE(Alive(172));
+  for (int kind : {43, 33, 22}) EXPECT_EQ(ExtraAt(kind), (Place{-1, -1})) << kind;
+  ViewAt(1900, 320);
+  UpperFrame();
+  EXPECT_EQ(PlaceOf(172), (Place{2052, 415}));
+  EXPECT_TRUE(Shows(172, 12));
+}
+
+// One frame of the west end (the first prisoner, the start extras, the fire
+// pots, the cannons and the slope extras).
+void WestFrame() {
+  Level4Part3West();
+  Rig::Reap();
+}
+
+void StartAreaExtrasLieAndThePotsGoWestOfThem() {
+  ViewAt(300, 1298);
+  WestFrame();
+  EXPECT_EQ(ExtraAt(43), (Place{460, 1356}));
+  EXPECT_EQ(ExtraAt(19), (Place{500, 1341}));
+  EXPECT_EQ(ExtraAt(26), (Place{-1, -1}));  // the prisoner's gifts come with his thanks
+  EXPECT_EQ(ExtraAt(27), (Place{-1, -1}));
+  S(kPrisonerThanked) = 1;
+  WestFrame();
+  EXPECT_EQ(ExtraAt(26), (Place{230, 1392}));
+  EXPECT_EQ(ExtraAt(27), (Place{210, 1392}));
+  // The three fire pots come out one a frame, and go when the hero is back
+  // at the west end.
+  WestFrame();
+  EXPECT_EQ(PlaceOf(26), (Place{331, 1373}));
+  EXPECT_EQ(PlaceOf(27), (Place{371, 1373}));
+  EXPECT_EQ(PlaceOf(28), (Place{411, 1373}));
+  ViewAt(150, 1298);
+  WestFrame();
+  for (int pot : {26, 27, 28}) EXPECT_FALSE(Alive(pot)) << pot;
+  // Taken extras stay away; all go at the band east of the start.
+  RemovePlacedExtra(43);
+  S(kStartExtraTakenFirst + 2) = 1;
+  Rig::Reap();
+  WestFrame();
+  WestFrame();
+  EXPECT_EQ(ExtraAt(43), (Place{-1, -1}));
+  ViewAt(607, 1298);
+  WestFrame();
+  for (int kind : {19, 26, 27}) EXPECT_EQ(ExtraAt(kind), (Place{-1, -1})) << kind;
+}
+
+void SlopeExtrasLieOnceShotFreeAndGoWestOfTheSlope() {
+  ViewAt(700, 1200);
+  WestFrame();
+  EXPECT_EQ(ExtraAt(22), (Place{-1, -1}));
+  EXPECT_EQ(ExtraAt(21), (Place{-1, -1}));
+  S(kSlopeShotsTaken) = 1;
+  S(kSlopeRapidTaken) = 1;
+  WestFrame();
+  EXPECT_EQ(ExtraAt(22), (Place{782, 1221}));
+  EXPECT_EQ(ExtraAt(21), (Place{943, 1132}));
+  ViewAt(495, 1200);
+  WestFrame();
+  EXPECT_EQ(ExtraAt(22), (Place{-1, -1}));
+  EXPECT_EQ(ExtraAt(21), (Place{-1, -1}));
+}
+
+// The first bomber over the tower, as the script runs it.
+constexpr DragonflyBomberArgs kBomber = {.left = 829,
+                                         .top = 50,
+                                         .right = 1389,
+                                         .bottom = 470,
+                                         .body = 1031,
+                                         .tail = 1032,
+                                         .wings = 1033,
+                                         .base_y = 332,
+                                         .crash_y = 412,
+                                         .bomb_x = 0,
+                                         .bomb1 = 1034,
+                                         .bomb2 = 1035,
+                                         .bomb3 = 1036,
+                                         .explosion1 = 219,
+                                         .explosion2 = 220,
+                                         .explosion3 = 221,
+                                         .crash_explosion = 222,
+                                         .hit_slot = kTowerBomberAFirst,
+                                         .pass_slot = kTowerBomberAFirst + 1,
+                                         .side_slot = kTowerBomberAFirst + 2,
+                                         .base_slot = kTowerBomberAFirst + 3,
+                                         .phase_slot = kTowerBomberAFirst + 4,
+                                         .count_slot = kTowerBomberAFirst + 5,
+                                         .state_slot = kTowerBomberAFirst + 6,
+                                         .rotor_slot = kTowerBomberAFirst + 7,
+                                         .bomb_slot = kTowerBomberAFirst + 8};
+void BomberFrame() {
+  DragonflyBomber(kBomber);
+  Rig::Reap();
+}
+// The tail's and the wings' places against the body's, in pixels and lines.
+std::vector<Place> PartsAgainstBody() {
+  const int bx = objecttest::PixelX(1031), by = Yof(1031);
+  return {Place{objecttest::PixelX(1032) - bx, Yof(1032) - by}, Place{objecttest::PixelX(1033) - bx, Yof(1033) - by}};
+}
+
+void BomberCrossesFromEitherSideDroppingBombs() {
+  ViewAt(1000, 300);
+  FixedRandomMode = 1;  // a draw of 5 of 10: from the right
+  BomberFrame();
+  // Three parts, just off the right edge of the view.
+  EXPECT_EQ(PlaceOf(1031), (Place{1160, 332}));
+  EXPECT_EQ(PlaceOf(1032), (Place{1176, 344}));
+  EXPECT_EQ(PlaceOf(1033), (Place{1168, 328}));
+  ASSERT_TRUE(Alive(1034));  // its first bomb under it at once
+  EXPECT_EQ(Xof(1034), 1164);
+  const int bomb_y = Yof(1034);
+  EXPECT_EQ(objecttest::PixelSteps(1031, 3, BomberFrame), (std::vector<int>{-3, -3, -3}));
+  EXPECT_EQ(Yof(1034), bomb_y + 9);  // falling 3 lines a frame
+  EXPECT_EQ(PartsAgainstBody(), (std::vector<Place>{{32, 12}, {16, -4}}));
+  // The second bomb at its 12th frame, the third at its 24th.
+  EXPECT_EQ(RunUntil([] { return Alive(1035); }, 30, BomberFrame), 8);
+  EXPECT_EQ(RunUntil([] { return Alive(1036); }, 30, BomberFrame), 12);
+  EXPECT_EQ(PartsAgainstBody(), (std::vector<Place>{{32, 12}, {16, -4}}));
+  // Gone once past the left edge; back after a pause of 30 frames.
+  EXPECT_LT(RunUntil([] { return !Alive(1031); }, 200, BomberFrame), 200);
+  EXPECT_FALSE(Alive(1032));
+  EXPECT_FALSE(Alive(1033));
+  for (int f = 0; f < 30; ++f) BomberFrame();
+  EXPECT_FALSE(Alive(1031));
+  FixedRandomMode = 0;
+  SeedRandom(2);  // a draw of 0: from the left
+  BomberFrame();
+  EXPECT_EQ(PlaceOf(1031), (Place{910, 332}));
+  EXPECT_EQ(objecttest::PixelSteps(1031, 3, BomberFrame), (std::vector<int>{3, 3, 3}));
+  EXPECT_EQ(PartsAgainstBody(), (std::vector<Place>{{0, 32}, {32, 0}}));
+}
+
+void ShotBomberFallsAndBurstsAtItsCrashHeight() {
+  ViewAt(1000, 300);
+  FixedRandomMode = 1;
+  BomberFrame();
+  BomberFrame();
+  S(kBomber.hit_slot) = 6;  // its sixth hit
+  const int x = Xof(1031), y = Yof(1031);
+  EXPECT_EQ(Track(1031, 3, BomberFrame), (std::vector<Place>{{x, y + 3}, {x, y + 6}, {x, y + 9}}));
+  EXPECT_EQ(Yof(1032) - Yof(1031), 12);
+  // It bursts when it has come down to 16 lines above its crash height.
+  const int frames = RunUntil([] { return !Alive(1031); }, 100, BomberFrame);
+  EXPECT_EQ(frames, (396 - (y + 9) + 2) / 3 + 1);
+  ASSERT_TRUE(Alive(222));
+  EXPECT_EQ(Yof(222), y + 9 + 3 * (frames - 1) + 10);
+  EXPECT_EQ(Xof(222), x + 4);
+  EXPECT_FALSE(Alive(1032));
+  EXPECT_FALSE(Alive(1033));
+  EXPECT_EQ(RunUntil([] { return Alive(1031); }, 60, BomberFrame), 31);
+}
+
+void CaveLiftRestsThenRidesUpALineAFrame() {
+  ViewAt(900, 300);
+  UpperFrame();  // both halves at the bottom stop
+  EXPECT_EQ(PlaceOf(48), (Place{965, 416}));
+  EXPECT_EQ(PlaceOf(49), (Place{973, 416}));
+  // At rest for 50 frames, then up one line a frame, both halves together.
+  EXPECT_EQ(RunUntil([] { return Yof(49) != 416; }, 100, UpperFrame), 50);
+  EXPECT_EQ(Yof(49), 415);
+  EXPECT_EQ(YTrack(49, 3, UpperFrame), (std::vector<int>{414, 413, 412}));
+  EXPECT_EQ(Yof(48), 412);
+}
+
+// One frame of the captive ant and the guard.
+void GuardFrame() {
+  Level4Part3Captive();
+  Rig::Reap();
+}
+
+void GuardHoversTowardTheHeroALineEveryThreeFrames() {
+  S(kGuardState) = 0;
+  ViewAt(2100, 600);
+  GuardFrame();  // three parts
+  EXPECT_EQ(PlaceOf(228), (Place{2150, 640}));
+  EXPECT_EQ(PlaceOf(229), (Place{2166, 652}));
+  EXPECT_EQ(PlaceOf(230), (Place{2158, 636}));
+  // Down toward 68 lines below the view's top, one line every third frame.
+  EXPECT_EQ(YTrack(228, 6, GuardFrame), (std::vector<int>{640, 640, 641, 641, 641, 642}));
+  EXPECT_EQ(Yof(229), 654);
+  EXPECT_EQ(Yof(230), 638);
+  EXPECT_FALSE(Alive(231));  // too high above the hero to fire
+  // And up again when the hero is higher.
+  ViewAt(2100, 540);
+  EXPECT_EQ(YTrack(228, 6, GuardFrame), (std::vector<int>{642, 642, 641, 641, 641, 640}));
+  EXPECT_EQ(Xof(228), 2150);
+  // Gone at the band west of it, once its shot has burst.
+  ViewAt(1896, 390);
+  EXPECT_LT(RunUntil([] { return !Alive(228) && !Alive(229) && !Alive(230); }, 80, GuardFrame), 80);
+  EXPECT_FALSE(Alive(231) || Alive(202));
+}
+
+void ChainedAntStrugglesAndGoesWithItsKeyAtTheBands() {
+  ViewAt(1650, 450);  // west of its plea
+  GuardFrame();
+  EXPECT_EQ(PlaceOf(155), (Place{1775, 462}));
+  EXPECT_TRUE(Shows(155, 31));
+  // Two pictures, 15 frames each.
+  EXPECT_EQ(RunUntil([] { return Shows(155, 32); }, 40, GuardFrame), 15);
+  EXPECT_EQ(RunUntil([] { return Shows(155, 31); }, 40, GuardFrame), 15);
+  EXPECT_EQ(Xof(155), 1775);
+  // Its key, once given, lies below it; the ant and the key go at the bands.
+  S(kAntKeyOffered) = 1;
+  GuardFrame();
+  EXPECT_EQ(ExtraAt(15), (Place{1820, 476}));
+  ViewAt(1493, 450);
+  GuardFrame();
+  EXPECT_FALSE(Alive(155));
+  EXPECT_EQ(ExtraAt(15), (Place{-1, -1}));
+  ViewAt(1650, 450);  // back: it hangs there again
+  GuardFrame();
+  EXPECT_EQ(PlaceOf(155), (Place{1775, 462}));
+}
+
+// The first spore mushroom of the second field.
+constexpr SporeMushroomArgs kSpore = {.left = 3260,
+                                      .top = 400,
+                                      .right = 6000,
+                                      .bottom = 800,
+                                      .key = 1096,
+                                      .pause_slot = kSporeMushroom1Pause,
+                                      .hop_slot = kSporeMushroom1Pause + 1,
+                                      .explosion_slot = kSporeMushroom1Pause + 2,
+                                      .direction_slot = kSporeMushroom1Pause + 3,
+                                      .left_x = 4008,
+                                      .right_x = 4106,
+                                      .floor_y = 758,
+                                      .ignored = 209};
+void SporeFrame() {
+  SporeMushroom(kSpore);
+  Rig::Reap();
+}
+
+void SporeHopsAlongItsPathAndBurstsOnTheHero() {
+  ViewAt(3900, 700);    // the hero west of the path
+  FixedRandomMode = 1;  // draws of half: rightwards, pauses of 75
+  SporeFrame();
+  EXPECT_EQ(PlaceOf(1096), (Place{4106, 758}));  // first at the right end
+  // Drawn to go right from there, off its path: gone the next frame, and
+  // after its pause out at the left end.
+  SporeFrame();
+  EXPECT_FALSE(Alive(1096));
+  EXPECT_EQ(RunUntil([] { return Alive(1096); }, 100, SporeFrame), 76);
+  EXPECT_EQ(PlaceOf(1096), (Place{4008, 758}));
+  EXPECT_EQ(objecttest::PixelSteps(1096, 3, SporeFrame), (std::vector<int>{3, 3, 3}));
+  std::vector<int> ys = YTrack(1096, 20, SporeFrame);  // it hops
+  EXPECT_NE(*std::min_element(ys.begin(), ys.end()), *std::max_element(ys.begin(), ys.end()));
+  // On the hero it bursts: 250 energy, an explosion just up-left of it.
+  const int px = objecttest::PixelX(1096), y = Yof(1096);
+  ViewAt(px / 2 - 65, y - 80);
+  AngelAbsent = ProtectionEnded = 1;
+  EXPECT_EQ(objecttest::EnergyLost(SporeFrame), 250);
+  EXPECT_FALSE(Alive(1096));
+  ASSERT_TRUE(Alive(220));
+  EXPECT_EQ(PlaceOf(220), (Place{(px + 3) / 2 - 4, y - 6}));  // after its last step
+  EXPECT_EQ(RunUntil([] { return Alive(1096); }, 100, SporeFrame), 76);
+  // Gone at the band at the west end of the field, and made at the right
+  // end again.
+  ViewAt(3263, 700);
+  SporeFrame();
+  EXPECT_FALSE(Alive(1096));
+  ViewAt(3900, 700);
+  SporeFrame();
+  EXPECT_EQ(PlaceOf(1096), (Place{4106, 758}));
+}
+
+void TowerFrame() {
+  Level4Part3Tower();
+  Rig::Reap();
+}
+bool ShowsExtra(int key, int kind) {
+  const int e = FindSprite(key);
+  return e >= 0 && SpriteImage[e] == ExtraImages[kind];
+}
+
+void TowerFloorShowsItsThreeExtrasUntilEmptied() {
+  ViewAt(1300, 950);
+  TowerFrame();
+  EXPECT_EQ(PlaceOf(169), (Place{1414, 1084}));
+  EXPECT_EQ(PlaceOf(170), (Place{1414, 1100}));
+  EXPECT_EQ(PlaceOf(171), (Place{1423, 1103}));
+  EXPECT_TRUE(ShowsExtra(169, 1));
+  EXPECT_TRUE(ShowsExtra(170, 4));
+  EXPECT_TRUE(ShowsExtra(171, 5));
+  // The west band takes the lower two; the east band all three.
+  ViewAt(1247, 950);
+  TowerFrame();
+  EXPECT_TRUE(Alive(169));
+  EXPECT_FALSE(Alive(170) || Alive(171));
+  ViewAt(1300, 950);
+  TowerFrame();
+  EXPECT_TRUE(Alive(170) && Alive(171));
+  ViewAt(1554, 950);
+  TowerFrame();
+  EXPECT_FALSE(Alive(169) || Alive(170) || Alive(171));
+  // Emptied, with the balloon made before: it is back at its top stop.
+  S(kWaterBack) = 98;
+  S(kBalloonState) = 1;
+  ViewAt(1300, 950);
+  TowerFrame();
+  EXPECT_EQ(PlaceOf(169), (Place{1410, 426}));
+  EXPECT_TRUE(Shows(169, 53));
+  EXPECT_FALSE(Alive(170) || Alive(171));
+}
+
+// The bomber that follows the gunner, from the left only.
+constexpr DragonflyBomberArgs kLeftBomber = {.left = 1849,
+                                             .top = 0,
+                                             .right = 1950,
+                                             .bottom = 400,
+                                             .body = 1059,
+                                             .tail = 1060,
+                                             .wings = 1061,
+                                             .base_y = 316,
+                                             .crash_y = 428,
+                                             .bomb_x = 0,
+                                             .burst_x = 2036,
+                                             .bomb1 = 1062,
+                                             .bomb2 = 1063,
+                                             .bomb3 = 1064,
+                                             .explosion1 = 200,
+                                             .explosion2 = 201,
+                                             .explosion3 = 202,
+                                             .crash_explosion = 203,
+                                             .hit_slot = kTowerBomberCFirst,
+                                             .pass_slot = kTowerBomberCFirst + 1,
+                                             .side_slot = kTowerBomberCFirst + 2,
+                                             .base_slot = kTowerBomberCFirst + 3,
+                                             .phase_slot = kTowerBomberCFirst + 4,
+                                             .count_slot = kTowerBomberCFirst + 5,
+                                             .state_slot = kTowerBomberCFirst + 6,
+                                             .rotor_slot = kTowerBomberCFirst + 7,
+                                             .bomb_slot = kTowerBomberCFirst + 8};
+void LeftBomberFrame() {
+  DragonflyBomberB(kLeftBomber);
+  Rig::Reap();
+}
+
+void LeftBomberWaitsForThePleaAndBurstsPast2036() {
+  ViewAt(1900, 300);
+  S(kAntPleaSlot) = 1;  // while the ant pleads, none comes
+  for (int f = 0; f < 5; ++f) LeftBomberFrame();
+  EXPECT_FALSE(Alive(1059));
+  S(kAntPleaSlot) = 0;
+  FixedRandomMode = 1;  // a draw that would send the other bombers from the right
+  LeftBomberFrame();
+  EXPECT_EQ(PlaceOf(1059), (Place{1810, 316}));
+  EXPECT_TRUE(Alive(1060) && Alive(1061));
+  EXPECT_EQ(objecttest::PixelSteps(1059, 3, LeftBomberFrame), (std::vector<int>{3, 3, 3}));
+  // On past x 2036 it bursts, the three parts gone.
+  int last_x = 0, last_y = 0;
+  RunUntil(
+      [&] {
+        if (!Alive(1059)) return true;
+        last_x = Xof(1059);
+        last_y = Yof(1059);
+        return false;
+      },
+      300, LeftBomberFrame);
+  EXPECT_GT(last_x, 2036);  // the first frame past it, a step of 1 or 2 units
+  EXPECT_LE(last_x, 2038);
+  ASSERT_TRUE(Alive(203));
+  EXPECT_EQ(PlaceOf(203), (Place{last_x + 4, last_y + 10}));
+  EXPECT_FALSE(Alive(1060) || Alive(1061));
+  // Its pause of 30 begins in the frame of the burst.
+  EXPECT_EQ(RunUntil([] { return Alive(1059); }, 60, LeftBomberFrame), 30);
+}
+
+void FlameGoesWhenTheHeroLeavesItsPotsStretch() {
+  ViewAt(300, 1298);
+  WestFrame();
+  S(kPotTimerFirst) = 119;  // the first pot throws its flame
+  WestFrame();
+  ASSERT_TRUE(Alive(30));
+  EXPECT_EQ(PlaceOf(30), (Place{337, 1359}));
+  ViewAt(365, 1298);  // still over the pot's stretch
+  WestFrame();
+  EXPECT_TRUE(Alive(30));
+  ViewAt(366, 1298);
+  WestFrame();
+  EXPECT_FALSE(Alive(30));
+  EXPECT_TRUE(Alive(26));  // the pot stays
+}
+
+const objecttest::ObjectRow kRows[] = {
+    {"cave_beetle_wakes_walks_2_units_turns_and_goes_at_its_band", CaveBeetleWakesWalksTurnsAndGoes},
+    {"second_cave_beetle_wakes_at_1250_and_walks_to_1363", SecondCaveBeetleWakesFurtherEast},
+    {"cave_rocks_crumble_2_lines_a_picture_where_the_hero_passes", CaveRocksCrumbleWhereTheHeroPasses},
+    {"cave_lift_rests_50_frames_then_rides_up_a_line_a_frame", CaveLiftRestsThenRidesUpALineAFrame},
+    {"upper_route_extras_lie_along_the_way_and_go_at_the_band", UpperRouteExtrasLieAlongTheWay},
+    {"switch_room_switch_drops_3_lines_and_opens_the_floor", SwitchRoomSwitchDropsAndOpensTheFloor},
+    {"start_extras_lie_and_the_fire_pots_go_at_the_west_end", StartAreaExtrasLieAndThePotsGoWestOfThem},
+    {"slope_extras_lie_once_shot_free_and_go_west_of_the_slope", SlopeExtrasLieOnceShotFreeAndGoWestOfTheSlope},
+    {"bomber_crosses_3_pixels_a_frame_from_either_side_with_three_bombs", BomberCrossesFromEitherSideDroppingBombs},
+    {"shot_bomber_falls_3_lines_and_bursts_16_above_its_crash_height", ShotBomberFallsAndBurstsAtItsCrashHeight},
+    {"guard_hovers_toward_the_hero_a_line_every_third_frame", GuardHoversTowardTheHeroALineEveryThreeFrames},
+    {"chained_ant_changes_picture_every_15_frames_and_goes_with_its_key_at_the_bands",
+     ChainedAntStrugglesAndGoesWithItsKeyAtTheBands},
+    {"spore_hops_3_pixels_a_frame_and_bursts_on_the_hero_for_250", SporeHopsAlongItsPathAndBurstsOnTheHero},
+    {"tower_floor_shows_its_three_extras_until_emptied", TowerFloorShowsItsThreeExtrasUntilEmptied},
+    {"left_bomber_waits_for_the_plea_comes_from_the_left_and_bursts_past_2036",
+     LeftBomberWaitsForThePleaAndBurstsPast2036},
+    {"flame_goes_when_the_hero_leaves_its_pots_stretch", FlameGoesWhenTheHeroLeavesItsPotsStretch},
+};
+
+class Level4Part3Objects : public Level4Part3Test, public ::testing::WithParamInterface<objecttest::ObjectRow> {};
+
+TEST_P(Level4Part3Objects, DoesWhatThePlayerSees) { GetParam().check(); }
+INSTANTIATE_TEST_SUITE_P(Routines, Level4Part3Objects, ::testing::ValuesIn(kRows), objecttest::RowName);
+
+}  // namespace
+}  // namespace level4test
