@@ -296,16 +296,19 @@ def build_tree(build, target=None):
 
 
 def force_relink(build):
-    """Makes the next build archive the objects and link again (see put_back)."""
-    (build / "libveldo_game.a").unlink(missing_ok=True)
+    """After put_back the archive may still hold a changed object: the next build makes it anew."""
+    if (build / "plant-stale").exists():
+        (build / "libveldo_game.a").unlink(missing_ok=True)
+        (build / "plant-stale").unlink()
 
 
-def put_back(path, original, obj, saved):
+def put_back(build, path, original, obj, saved):
     """Writes back the source and, with their old times, the source's old object, so that the next
     build does not compile the file again; the archive is made anew by the next change's build."""
     stat = path.stat()
     path.write_text(original)
     if saved:
+        (build / "plant-stale").touch()
         obj.write_bytes(saved[0])
         os.utime(obj, ns=saved[1])
         os.utime(path, ns=(stat.st_atime_ns, saved[2]))
@@ -337,7 +340,7 @@ def plant_one(entry, build, args):
             caught = run_tests(build, binaries(build, entry["level"])[len(first):], args)
         return {"status": "caught" if caught else "survived", "at_line": i + 1, "caught_by": caught}
     finally:
-        put_back(path, original, obj, saved)
+        put_back(build, path, original, obj, saved)
         backup.unlink()
         if not git_clean(entry["file"]):
             sys.exit(f"{entry['file']} differs from git after restoring it; stopping")
