@@ -257,6 +257,12 @@ def failed_tests(log):
     return sorted(set(re.findall(r"^\[  FAILED  \] (\S+)", log.read_text(errors="replace"), re.M)))[:5]
 
 
+def default_signals():
+    """A tool started in the background inherits ignored SIGINT and SIGQUIT; the tests want them as usual."""
+    for sig in (signal.SIGINT, signal.SIGQUIT):
+        signal.signal(sig, signal.SIG_DFL)
+
+
 def run_tests(build, paths, args):
     """The binaries that fail, as {name: {status, failed tests}}; up to --jobs at once, in the given order."""
     queue, running, caught = list(paths), {}, {}
@@ -270,7 +276,7 @@ def run_tests(build, paths, args):
                 path = queue.pop(0)
                 with open(logs / f"{path.name}.log", "w") as out:
                     proc = subprocess.Popen([path, "--gtest_brief=1"], cwd=build, stdout=out, stderr=subprocess.STDOUT,
-                                            start_new_session=True)
+                                            start_new_session=True, preexec_fn=default_signals)
                 running[path.name] = (proc, time.time())
             time.sleep(0.2)
             for name, (proc, started) in list(running.items()):
