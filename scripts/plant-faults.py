@@ -19,16 +19,23 @@ the sample still applies after other edits have moved the line.
     python3 scripts/plant-faults.py plant --sample scripts/fault-sample-7341.json \\
         --build-dir build/plant --out /tmp/after.json
 
-    # only the survivors of an earlier run
+    # only the survivors of an earlier run (the other results are carried over
+    # from it, so the rate printed is still over the whole sample)
     python3 scripts/plant-faults.py plant --sample scripts/fault-sample-7341.json \\
         --build-dir build/plant --only scripts/fault-before-7341.json --out /tmp/after.json
 
-Planting runs the level's own test_levelN first, then test_scenario, then the
-rest, and stops at the first binary that fails (--all-binaries runs them all to see
-every binary that catches); --jobs binaries run at once. A change that does
-not compile is "not built" and left out of the rate; a binary that runs past
---timeout counts as catching. The source file is always put back from its
-recorded text, and must then be the same as in git.
+Planting first checks that the unchanged tree passes (about 2.5 minutes for
+all binaries, 4 at once). Then, for each change, it builds and runs the
+level's own test_levelN; if that passes, it builds everything and runs
+test_scenario and the rest, --jobs at once, and stops at the first binary
+that fails (--all-binaries runs them all to see every binary that catches).
+Each binary stops at its first failing test. A change that does not compile
+is "not built" and left out of the rate; a binary that runs past --timeout
+counts as catching. The source file is always put back from its recorded
+text (also on Ctrl-C or SIGTERM) and must then be the same as in git; its
+unchanged object is put back too, so that each change costs one compile.
+The results (--out) are written after every change; the run prints a table
+and the rate, overall and per level. PLANT_JOBS sets ninja's -j (4).
 """
 import argparse
 import json
@@ -275,7 +282,7 @@ def run_tests(build, paths, args):
             while queue and len(running) < args.jobs:
                 path = queue.pop(0)
                 with open(logs / f"{path.name}.log", "w") as out:
-                    proc = subprocess.Popen([path, "--gtest_brief=1"], cwd=build, stdout=out, stderr=subprocess.STDOUT,
+                    proc = subprocess.Popen([path, "--gtest_brief=1", "--gtest_fail_fast"], cwd=build, stdout=out, stderr=subprocess.STDOUT,
                                             start_new_session=True, preexec_fn=default_signals)
                 running[path.name] = (proc, time.time())
             time.sleep(0.2)
@@ -378,8 +385,11 @@ def plant(args):
         (ROOT / saved["file"]).write_text(saved["text"])
         backup.unlink()
     sample = json.loads(Path(args.sample).read_text())
+    carried = []  # with --only, the earlier results of the entries not planted again
     if args.only:
-        survivors = {r["id"] for r in json.loads(Path(args.only).read_text())["results"] if r["status"] == "survived"}
+        earlier = json.loads(Path(args.only).read_text())["results"]
+        carried = [{**r, "carried_from": args.only} for r in earlier if r["status"] != "survived"]
+        survivors = {r["id"] for r in earlier if r["status"] == "survived"}
         sample = [e for e in sample if e["id"] in survivors]
     dirty = [e["file"] for e in sample if not git_clean(e["file"])]
     if dirty:
@@ -395,7 +405,7 @@ def plant(args):
         if failing:
             sys.exit(f"tests fail without any change: {failing}")
         print(f"baseline passes in {time.time() - start:.0f} s", flush=True)
-    results = []
+    results = list(carried)
     for entry in sample:
         start = time.time()
         result = {**{k: entry[k] for k in ("id", "level", "file", "line", "routine", "kind")}, **plant_one(entry, build, args)}
