@@ -8,7 +8,7 @@
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config libsdl2-dev libpng-dev zlib1g-dev)
 if [ "${1:-}" = "--test" ]; then
-  packages+=(libgtest-dev googletest console-data mtools clang-14 libclang-rt-14-dev llvm-14 clang-format-14)
+  packages+=(libgtest-dev googletest console-data mtools python3 clang-14 libclang-rt-14-dev llvm-14 clang-format-14)
 fi
 missing=()
 for p in "${packages[@]}"; do

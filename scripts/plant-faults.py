@@ -1,0 +1,445 @@
+#!/usr/bin/env python3
+"""Plants one small fault at a time in the level code and sees whether a test catches it.
+
+A sample is a seeded list of changes on lines of src/levels/level1..level6,
+spread over the levels in proportion to their size, at most one per routine:
+a comparison flipped, a number off by one, a condition of && / || dropped, a
+call statement removed, a + / - swapped. Each entry keeps the line's text, so
+the sample still applies after other edits have moved the line.
+
+    # pick a sample (changes a player cannot see are listed in a skip file,
+    # [{"file": ..., "original": ..., "reason": ...}], and replaced by the
+    # next candidates of the same level)
+    python3 scripts/plant-faults.py pick --seed 7341 --count 36 \\
+        --skip scripts/fault-skips-7341.json --out scripts/fault-sample-7341.json
+
+    # a fast build of the tests, then plant every entry against every test binary
+    cmake -S . -B build/plant -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELDO_BENCH=OFF
+    ninja -C build/plant -j4
+    python3 scripts/plant-faults.py plant --sample scripts/fault-sample-7341.json \\
+        --build-dir build/plant --out /tmp/after.json
+
+    # only the survivors of an earlier run (the other results are carried over
+    # from it, so the rate printed is still over the whole sample)
+    python3 scripts/plant-faults.py plant --sample scripts/fault-sample-7341.json \\
+        --build-dir build/plant --only scripts/fault-before-7341.json --out /tmp/after.json
+
+Planting first checks that the unchanged tree passes (about 2.5 minutes for
+all binaries, 4 at once). Then, for each change, it builds and runs the
+level's own test_levelN; if that passes, it builds everything and runs
+test_scenario and the rest, --jobs at once, and stops at the first binary
+that fails (--all-binaries runs them all to see every binary that catches).
+Each binary stops at its first failing test. A change that does not compile
+is "not built" and left out of the rate; a binary that runs past --timeout
+counts as catching. The source file is always put back from its recorded
+text (also on Ctrl-C or SIGTERM) and must then be the same as in git; its
+unchanged object is put back too, so that each change costs one compile.
+The results (--out) are written after every change; the run prints a table
+and the rate, overall and per level. PLANT_JOBS sets ninja's -j (4).
+"""
+import argparse
+import json
+import os
+import random
+import re
+import signal
+import subprocess
+import sys
+import time
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+LEVELS = [f"level{n}" for n in range(1, 7)]
+KEYWORDS = {"if", "for", "while", "switch", "return", "sizeof", "case", "else", "do", "static_assert"}
+CMP_SWAP = {"==": "!=", "!=": "==", "<": ">=", ">": "<=", "<=": ">", ">=": "<"}
+
+
+# ---- reading the sources -------------------------------------------------------------------------
+
+
+def masked_lines(text):
+    """The file's lines with comments and string/char literals blanked (positions kept)."""
+    out, in_block = [], False
+    for line in text.split("\n"):
+        chars, i = list(line), 0
+        while i < len(line):
+            if in_block:
+                if line.startswith("*/", i):
+                    chars[i] = chars[i + 1] = " "
+                    in_block, i = False, i + 2
+                    continue
+                chars[i] = " "
+            elif line.startswith("//", i):
+                chars[i:] = " " * (len(line) - i)
+                break
+            elif line.startswith("/*", i):
+                chars[i] = chars[i + 1] = " "
+                in_block, i = True, i + 2
+                continue
+            elif line[i] in "\"'":
+                quote, j = line[i], i + 1
+                while j < len(line) and line[j] != quote:
+                    j += 2 if line[j] == "\\" else 1
+                for k in range(i + 1, min(j, len(line))):
+                    chars[k] = " "
+                i = j
+            i += 1
+        out.append("".join(chars))
+    return out
+
+
+def routines_by_line(masked):
+    """Maps each line inside a function body to that function's name."""
+    result, stack, header = {}, [], ""
+    for n, line in enumerate(masked, 1):
+        if line.lstrip().startswith("#"):
+            continue
+        current = next((s for s in reversed(stack) if s), None)
+        if current:
+            result[n] = current
+        for ch in line:
+            if ch == "{":
+                name = None
+                if not any(stack):
+                    h = header.strip()
+                    m = re.search(r"([A-Za-z_]\w*)\s*\(", h)
+                    if m and "=" not in h.split("(")[0] and not re.match(r"(namespace|struct|class|enum)\b", h):
+                        name = m.group(1)
+                stack.append(name)
+                header = ""
+                if name:
+                    result[n] = name
+            elif ch == "}":
+                if stack:
+                    stack.pop()
+                header = ""
+            elif ch == ";":
+                header = ""
+            else:
+                header += ch
+        header += " "
+    return result
+
+
+def operand_end(code, i):
+    """End of the operand starting at i (at the next && / || / , / ? / unmatched bracket at depth 0)."""
+    depth = 0
+    while i < len(code):
+        c = code[i]
+        if c in "([":
+            depth += 1
+        elif c in ")]":
+            if depth == 0:
+                return i
+            depth -= 1
+        elif depth == 0 and (code.startswith(" && ", i) or code.startswith(" || ", i) or c in ";,?"):
+            return i
+        i += 1
+    return None
+
+
+def operand_start(code, i):
+    """Start of the operand ending just before i, scanning back the same way."""
+    depth, j = 0, i - 1
+    while j >= 0:
+        c = code[j]
+        if c in ")]":
+            depth += 1
+        elif c in "([":
+            if depth == 0:
+                return j + 1
+            depth -= 1
+        elif depth == 0 and (code.endswith(" && ", 0, j + 1) or code.endswith(" || ", 0, j + 1) or c in ",?"):
+            return j + 1
+        elif depth == 0 and (code.endswith(" = ", 0, j + 1) or code.endswith("return ", 0, j + 1)):
+            return j + 1
+        j -= 1
+    return None
+
+
+def changes(line, code):
+    """Every plausible change of a line, as (kind, changed line), grouped by kind."""
+    by_kind = {}
+
+    def add(kind, start, end, new):
+        changed = line[:start] + new + line[end:]
+        if changed != line:
+            by_kind.setdefault(kind, []).append(changed)
+
+    for m in re.finditer(r"(?<= )(==|!=|<=|>=|<|>)(?= )", code):
+        add("comparison", m.start(), m.end(), CMP_SWAP[m.group(1)])
+    for m in re.finditer(r"(?<![\w.])(\d+)(?![\w.])", code):
+        value = int(m.group(1))
+        for new in (value + 1, value - 1) if value > 0 else (value + 1,):
+            add("number", m.start(), m.end(), str(new))
+    for m in re.finditer(r"(?<= )(\+=|-=|\+|-)(?= )", code):
+        add("arith", m.start(), m.end(), {"+": "-", "-": "+", "+=": "-=", "-=": "+="}[m.group(1)])
+    for m in re.finditer(r" (&&|\|\|) ", code):
+        end = operand_end(code, m.end())
+        if end is not None and code[m.end() : end].strip():
+            add("condition", m.start(), end, "")
+        start = operand_start(code, m.start())
+        if start is not None and code[start : m.start()].strip():
+            add("condition", start, m.end(), "")
+    stripped = code.strip()
+    m = re.match(r"([A-Za-z_][\w:]*(?:(?:\.|->)\w+)*)\(", stripped)
+    if m and m.group(1) not in KEYWORDS and stripped.endswith(");") and operand_end(stripped, m.end()) == len(stripped) - 2:
+        indent = line[: len(line) - len(line.lstrip())]
+        by_kind["call"] = [indent + "(void)0;  // call removed"]
+    return by_kind
+
+
+def candidates(level):
+    """All lines of a level with at least one change, as dicts, in file and line order."""
+    found = []
+    for path in sorted((ROOT / "src/levels" / level).rglob("*.cpp")):
+        text = path.read_text()
+        lines, masked = text.split("\n"), masked_lines(text)
+        routine = routines_by_line(masked)
+        for n, (line, code) in enumerate(zip(lines, masked), 1):
+            if n in routine and code.strip() and not code.lstrip().startswith("#"):
+                by_kind = changes(line, code)
+                if by_kind:
+                    found.append({"file": str(path.relative_to(ROOT)), "line": n, "routine": routine[n],
+                                  "original": line, "by_kind": by_kind})
+    return found
+
+
+def pick(args):
+    skips = json.loads(Path(args.skip).read_text()) if args.skip else []
+    skipped = {(s["file"], s["original"]) for s in skips}
+    sizes = {lv: sum(len(p.read_text().split("\n")) for p in (ROOT / "src/levels" / lv).rglob("*.cpp")) for lv in LEVELS}
+    total = sum(sizes.values())
+    share = {lv: args.count * sizes[lv] / total for lv in LEVELS}
+    quota = {lv: max(1, int(share[lv])) for lv in LEVELS}
+    for lv in sorted(LEVELS, key=lambda lv: share[lv] - quota[lv], reverse=True):
+        if sum(quota.values()) >= args.count:
+            break
+        quota[lv] += 1
+    sample = []
+    for lv in LEVELS:
+        cands = candidates(lv)
+        random.Random(f"{args.seed}:{lv}").shuffle(cands)
+        used, taken = set(), 0
+        for c in cands:
+            if taken == quota[lv]:
+                break
+            key = (c["file"], c["routine"])
+            if key in used or (c["file"], c["original"]) in skipped:
+                continue
+            rng = random.Random(f"{args.seed}:{c['file']}:{c['original']}")
+            kind = rng.choice(sorted(c["by_kind"]))
+            used.add(key)
+            taken += 1
+            sample.append({"id": f"{lv}-{taken:02d}", "level": int(lv[5:]), "file": c["file"], "line": c["line"],
+                           "routine": c["routine"], "kind": kind, "original": c["original"],
+                           "changed": rng.choice(c["by_kind"][kind])})
+    Path(args.out).write_text(json.dumps(sample, indent=1) + "\n")
+    for e in sample:
+        print(f"{e['id']}  {e['file']}:{e['line']}  {e['routine']}  [{e['kind']}]\n    - {e['original'].strip()}\n"
+              f"    + {e['changed'].strip()}")
+    print(f"{len(sample)} changes, per level {quota}")
+
+
+# ---- planting ------------------------------------------------------------------------------------
+
+
+def git_clean(file):
+    return subprocess.run(["git", "-C", ROOT, "diff", "--quiet", "--", file]).returncode == 0
+
+
+def find_line(lines, entry):
+    """Index of the entry's original line, the one nearest its recorded number."""
+    hits = [i for i, text in enumerate(lines) if text == entry["original"]]
+    return min(hits, key=lambda i: abs(i + 1 - entry["line"])) if hits else None
+
+
+def binaries(build, level):
+    found = sorted(p for p in build.glob("test_*") if p.is_file() and os.access(p, os.X_OK))
+    first = {f"test_level{level}": 0, "test_scenario": 1}
+    return sorted(found, key=lambda p: first.get(p.name, 2))
+
+
+def failed_tests(log):
+    return sorted(set(re.findall(r"^\[  FAILED  \] (\S+)", log.read_text(errors="replace"), re.M)))[:5]
+
+
+def default_signals():
+    """A tool started in the background inherits ignored SIGINT and SIGQUIT; the tests want them as usual."""
+    for sig in (signal.SIGINT, signal.SIGQUIT):
+        signal.signal(sig, signal.SIG_DFL)
+
+
+def run_tests(build, paths, args):
+    """The binaries that fail, as {name: {status, failed tests}}; up to --jobs at once, in the given order."""
+    queue, running, caught = list(paths), {}, {}
+    logs = build / "plant-logs"
+    logs.mkdir(exist_ok=True)
+    try:
+        while queue or running:
+            if caught and not args.all_binaries:
+                break
+            while queue and len(running) < args.jobs:
+                path = queue.pop(0)
+                with open(logs / f"{path.name}.log", "w") as out:
+                    proc = subprocess.Popen([path, "--gtest_brief=1", "--gtest_fail_fast"], cwd=build, stdout=out, stderr=subprocess.STDOUT,
+                                            start_new_session=True, preexec_fn=default_signals)
+                running[path.name] = (proc, time.time())
+            time.sleep(0.2)
+            for name, (proc, started) in list(running.items()):
+                if proc.poll() is not None:
+                    del running[name]
+                    if proc.returncode != 0:
+                        caught[name] = {"status": f"exit {proc.returncode}", "failed": failed_tests(logs / f"{name}.log")}
+                elif time.time() - started > args.timeout:
+                    os.killpg(proc.pid, signal.SIGKILL)
+                    proc.wait()
+                    del running[name]
+                    caught[name] = {"status": "timeout", "failed": []}
+    finally:
+        for proc, _ in running.values():
+            os.killpg(proc.pid, signal.SIGKILL)
+            proc.wait()
+    return caught
+
+
+def build_tree(build, target=None):
+    command = ["ninja", "-C", build, f"-j{os.environ.get('PLANT_JOBS', '4')}"] + ([target] if target else [])
+    return subprocess.run(command, capture_output=True, text=True).returncode == 0
+
+
+def force_relink(build):
+    """After put_back the archive may still hold a changed object: the next build makes it anew."""
+    if (build / "plant-stale").exists():
+        (build / "libveldo_game.a").unlink(missing_ok=True)
+        (build / "plant-stale").unlink()
+
+
+def put_back(build, path, original, obj, saved):
+    """Writes back the source and, with their old times, the source's old object, so that the next
+    build does not compile the file again; the archive is made anew by the next change's build."""
+    stat = path.stat()
+    path.write_text(original)
+    if saved:
+        (build / "plant-stale").touch()
+        obj.write_bytes(saved[0])
+        os.utime(obj, ns=saved[1])
+        os.utime(path, ns=(stat.st_atime_ns, saved[2]))
+
+
+def plant_one(entry, build, args):
+    path = ROOT / entry["file"]
+    original = path.read_text()
+    lines = original.split("\n")
+    i = find_line(lines, entry)
+    if i is None:
+        return {"status": "not found"}
+    lines[i] = entry["changed"]
+    obj = build / "CMakeFiles/veldo_game.dir" / (entry["file"] + ".o")
+    saved = None
+    if obj.exists():
+        saved = (obj.read_bytes(), (obj.stat().st_atime_ns, obj.stat().st_mtime_ns), path.stat().st_mtime_ns)
+    backup = build / "plant-backup.json"
+    backup.write_text(json.dumps({"file": entry["file"], "text": original}))
+    try:
+        path.write_text("\n".join(lines))
+        first = [] if args.all_binaries else binaries(build, entry["level"])[:1]
+        if not build_tree(build, first[0].name if first else None):
+            return {"status": "not built", "at_line": i + 1}
+        caught = run_tests(build, first, args) if first else {}
+        if not caught:
+            if not build_tree(build):
+                return {"status": "not built", "at_line": i + 1}
+            caught = run_tests(build, binaries(build, entry["level"])[len(first):], args)
+        return {"status": "caught" if caught else "survived", "at_line": i + 1, "caught_by": caught}
+    finally:
+        put_back(build, path, original, obj, saved)
+        backup.unlink()
+        if not git_clean(entry["file"]):
+            sys.exit(f"{entry['file']} differs from git after restoring it; stopping")
+
+
+def summary(results):
+    rows = [r for r in results if r["status"] in ("caught", "survived")]
+    caught = sum(r["status"] == "caught" for r in rows)
+    lines = [f"overall: {caught} of {len(rows)} caught" + (f" ({100 * caught / len(rows):.0f}%)" if rows else "")]
+    for lv in range(1, 7):
+        sub = [r for r in rows if r["level"] == lv]
+        if sub:
+            lines.append(f"  level {lv}: {sum(r['status'] == 'caught' for r in sub)} of {len(sub)}")
+    others = [r["id"] for r in results if r["status"] not in ("caught", "survived")]
+    if others:
+        lines.append(f"left out (not built / not found): {', '.join(others)}")
+    return "\n".join(lines)
+
+
+def interrupted(*_):
+    raise KeyboardInterrupt  # so that the change in place is put back
+
+
+def plant(args):
+    build = (ROOT / args.build_dir).resolve()
+    backup = build / "plant-backup.json"
+    if backup.exists():  # an earlier run was killed while a change was in place
+        saved = json.loads(backup.read_text())
+        (ROOT / saved["file"]).write_text(saved["text"])
+        backup.unlink()
+    sample = json.loads(Path(args.sample).read_text())
+    carried = []  # with --only, the earlier results of the entries not planted again
+    if args.only:
+        earlier = json.loads(Path(args.only).read_text())["results"]
+        carried = [{**r, "carried_from": args.only} for r in earlier if r["status"] != "survived"]
+        survivors = {r["id"] for r in earlier if r["status"] == "survived"}
+        sample = [e for e in sample if e["id"] in survivors]
+    dirty = [e["file"] for e in sample if not git_clean(e["file"])]
+    if dirty:
+        sys.exit(f"uncommitted changes in {sorted(set(dirty))}; commit or stash them first")
+    signal.signal(signal.SIGTERM, interrupted)
+    force_relink(build)  # an earlier run may have left a changed object in the archive
+    if not args.no_baseline:
+        print("baseline: building and running every test binary unchanged", flush=True)
+        start = time.time()
+        if not build_tree(build):
+            sys.exit("the unchanged tree does not build")
+        failing = run_tests(build, binaries(build, 0), argparse.Namespace(**{**vars(args), "all_binaries": True}))
+        if failing:
+            sys.exit(f"tests fail without any change: {failing}")
+        print(f"baseline passes in {time.time() - start:.0f} s", flush=True)
+    results = list(carried)
+    for entry in sample:
+        start = time.time()
+        result = {**{k: entry[k] for k in ("id", "level", "file", "line", "routine", "kind")}, **plant_one(entry, build, args)}
+        result["seconds"] = round(time.time() - start)
+        results.append(result)
+        by = ", ".join(result.get("caught_by", {})) or "-"
+        print(f"{entry['id']:10} {result['status']:10} {result['seconds']:5d} s  {entry['file']}:{entry['line']}"
+              f"  {entry['routine']}  [{entry['kind']}]  by {by}", flush=True)
+        Path(args.out).write_text(json.dumps({"sample": args.sample, "results": results}, indent=1) + "\n")
+    force_relink(build)
+    build_tree(build)  # leave the build matching the sources
+    print(summary(results))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    sub = parser.add_subparsers(dest="mode", required=True)
+    p = sub.add_parser("pick", help="write a seeded sample of changes")
+    p.add_argument("--seed", required=True)
+    p.add_argument("--count", type=int, default=36)
+    p.add_argument("--skip", help="JSON list of {file, original, reason} to leave out")
+    p.add_argument("--out", required=True)
+    p = sub.add_parser("plant", help="plant each change of a sample and run the tests")
+    p.add_argument("--sample", required=True)
+    p.add_argument("--build-dir", default="build/plant")
+    p.add_argument("--out", required=True)
+    p.add_argument("--only", help="an earlier result: plant only its survivors")
+    p.add_argument("--all-binaries", action="store_true", help="run every binary, not stop at the first failure")
+    p.add_argument("--jobs", type=int, default=4, help="test binaries run at once")
+    p.add_argument("--timeout", type=int, default=300, help="seconds a binary may run")
+    p.add_argument("--no-baseline", action="store_true", help="skip the check that the unchanged tree passes")
+    args = parser.parse_args()
+    pick(args) if args.mode == "pick" else plant(args)
+
+
+if __name__ == "__main__":
+    main()
