@@ -100,7 +100,9 @@ void Session::ReportEnd(int code) {
     // A stop of the game: its message on standard error and, in a window, in
     // a box before the window closes.
     const std::string message = text.empty() ? "the game stopped (exit code " + std::to_string(code) + ")" : text;
-    std::cerr << "veldoranth: " << message << "\n";
+    // A page of several lines starts on a line of its own under the
+    // program's name, so that its rows keep their columns.
+    std::cerr << "veldoranth:" << (message.find('\n') == std::string::npos ? " " : "\n") << message << "\n";
     if (impl_->window) impl_->window->ShowError(message);
   } else if (impl_->window && !text.empty()) {
     std::cout << text << "\n";  // the closing lines, as DOS leaves them on the terminal

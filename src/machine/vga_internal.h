@@ -22,6 +22,26 @@ constexpr u16 kModeText = 0x03;
 constexpr u16 kMode13 = 0x13;
 constexpr u16 kModeVesa = 0x101;
 
+constexpr int kTextRows = 25;
+constexpr u16 kTextSeg = 0xB800;
+
+// What the host was handed of the console's text on page 0 of the text
+// screen and what it is still to be handed (console_text.cpp). Bit r of a
+// mask stands for row r; rows are kept with all their columns.
+struct ConsoleRows {
+  u32 fresh = 0;      // the teletype wrote into the row since the host was handed it
+  u32 ended = 0;      // a line break left the row: the line there was printed line by line
+  u32 printed = 0;    // the teletype wrote into the row since the last retrace
+  u32 cleared = 0;    // blanks took text off the row since the host was handed it
+  u32 reprinted = 0;  // the teletype wrote into the row after that
+  u32 pending = 0;    // the last retrace showed the row with text the host is still to be handed
+  u32 shown_runs_on = 0;
+  std::array<std::string, kTextRows> shown;    // the rows as the last retrace showed them
+  std::array<std::string, kTextRows> handed;   // the rows as the host was last handed them
+  std::array<std::string, kTextRows> carried;  // a line's rows that ran on into the row and left the screen
+  bool line_open = false;                      // the text handed to the host ends inside a line
+};
+
 struct State {
   std::vector<u8> vram;  // kVramSize bytes once switched on
 
@@ -81,17 +101,9 @@ struct State {
   // teletype character lands there did the line run on; a cursor move, a
   // line break or a scroll in between ends it.
   u8 text_wrap_pending = 0;
-  // Bit r: the teletype wrote console text into row r of page 0 since the
-  // host was last handed that row (console_text.cpp).
-  u32 console_rows_new = 0;
-  // Per row of page 0 with new console text: the row as the last retrace
-  // showed it, trailing blanks left out.
-  std::array<std::string, 25> console_rows_seen;
-  // Per row of page 0: the row as the host was last handed it, trailing
-  // blanks left out. A row whose text is the same again is not new.
-  std::array<std::string, 25> console_rows_handed;
-  // The console text handed to the host ends inside a line.
-  bool console_line_open = false;
+  // The console's text for the host (console_text.cpp), rows of page 0 as
+  // bits and strings.
+  ConsoleRows console;
 
   // Text screen font (loaded on first use unless configured).
   std::string font_path;
@@ -119,21 +131,39 @@ void VesaBios(Regs& r);
 // video BIOS area at switch-on.
 void VesaRomSetup();
 
+// The text screen as the video BIOS keeps it, page 0 at B800h: the display
+// is in the text mode, the characters of a row, a row's characters (all
+// columns) and the lines that rows first..last of `rows` make, a row text ran
+// on from joined whole with the next as `runs_on` (bit r) says. A line's
+// trailing blanks are left out; blank rows are blank lines.
+bool TextMode();
+int TextColumns();
+char TextChar(int row, int column);
+std::string TextRow(int row);
+struct TextLine {
+  int first = 0, last = 0;  // its rows
+  std::string cp437;
+};
+std::vector<TextLine> TextLines(const std::array<std::string, kTextRows>& rows, u32 runs_on, int first, int last);
+// Lines as a terminal takes them: UTF-8, joined by "\n", blank lines at the
+// top and the bottom left out.
+std::string TerminalLines(const std::vector<TextLine>& lines);
+
 // The console's text for the host (console_text.cpp). The video BIOS calls
-// these before it changes page 0 of the text screen, so that console text
-// about to leave the screen is handed over first: `count` cells from (row,
-// column) on, running over row ends, are to become `ch` (blanks clear text
-// away; other text replaces only text the player saw at a retrace, as a
-// page still being drawn may draw over itself); the rectangle is to scroll
-// up by `lines` (0: cleared); the whole screen is to be cleared or the mode
+// these before it changes page 0 of the text screen, so that text about to
+// leave the screen is handed over first: `count` cells from (row, column) on,
+// running over row ends, are to become `ch`; the rectangle is to scroll up by
+// `lines` (0: cleared); the whole screen is to be cleared or the mode
 // changed.
 void ConsoleCellsWillChange(int row, int column, int count, u8 ch);
 void ConsoleRowsWillScroll(int top, int left, int bottom, int right, int lines);
 void ConsoleScreenWillClear();
 // The teletype wrote a character of the console into `row` of page 0.
 void ConsoleCharWritten(int row);
-// A retrace showed the screen: text written over what it showed from now on
-// replaces text the player saw.
+// A line break left `row` of page 0; `wrapped`: the text before it ran off
+// the end of the row above, which is where its line ends.
+void ConsoleLineBreak(int row, bool wrapped);
+// A retrace showed the screen.
 void ConsoleScreenShown();
 // DOS printed `printed` while no text mode showed it: handed over as printed.
 void ConsolePrintedOffScreen(const std::string& printed);

@@ -7,6 +7,7 @@
 #include "machine/bios.h"
 #include "machine/memory.h"
 #include "machine/retrace.h"
+#include "machine/vga.h"
 #include "machine/vga_internal.h"
 
 namespace vpc::vga {
@@ -42,9 +43,7 @@ constexpr ModeRegisters kMode13Regs = {
      0x0B, 0x0C, 0x0D, 0x0E, 0x0F, 0x41, 0x00, 0x0F, 0x00, 0x00},
 };
 
-constexpr u16 kTextSeg = 0xB800;
 constexpr u32 kTextPageSize = 0x1000;
-constexpr int kTextRows = 25;
 
 // BIOS data area fields of the video BIOS.
 constexpr u32 kBdaMode = 0x49;
@@ -110,13 +109,6 @@ void LoadDefault64(State& s) {
   }
 }
 
-bool TextMode() { return S().mode == kModeText; }
-
-u16 Columns() {
-  u16 c = PeekWord(kBiosSeg, kBdaColumns);
-  return c ? c : 80;
-}
-
 void GetCursor(int page, int* row, int* col) {
   *col = PeekByte(kBiosSeg, kBdaCursor + 2 * u32(page));
   *row = PeekByte(kBiosSeg, kBdaCursor + 2 * u32(page) + 1);
@@ -126,18 +118,20 @@ void SetCursor(int page, int row, int col) {
   PokeByte(kBiosSeg, kBdaCursor + 2 * u32(page), u8(col));
   PokeByte(kBiosSeg, kBdaCursor + 2 * u32(page) + 1, u8(row));
   if (page == PeekByte(kBiosSeg, kBdaActivePage)) {
-    u32 cell = u32(page) * kTextPageSize / 2 + u32(row) * Columns() + u32(col);
+    u32 cell = u32(page) * kTextPageSize / 2 + u32(row) * TextColumns() + u32(col);
     S().crtc[0x0E] = u8(cell >> 8);
     S().crtc[0x0F] = u8(cell);
   }
 }
 
-u32 CellOffset(int page, int row, int col) { return u32(page) * kTextPageSize + (u32(row) * Columns() + u32(col)) * 2; }
+u32 CellOffset(int page, int row, int col) {
+  return u32(page) * kTextPageSize + (u32(row) * TextColumns() + u32(col)) * 2;
+}
 
 // Moves the rectangle's rows up by `lines` (0 or more than its height
 // clears it) and fills the rows that come free with blanks of `attr`.
 void ScrollUp(int page, int lines, u8 attr, int top, int left, int bottom, int right) {
-  int cols = Columns();
+  int cols = TextColumns();
   bottom = std::min(bottom, kTextRows - 1);
   right = std::min(right, cols - 1);
   if (top > bottom || left > right) return;
@@ -164,7 +158,7 @@ void ScrollUp(int page, int lines, u8 attr, int top, int left, int bottom, int r
 void Teletype(int page, u8 ch) {
   int row, col;
   GetCursor(page, &row, &col);
-  int cols = Columns();
+  int cols = TextColumns();
   u32& runs_on = S().text_runs_on[page & 7];
   u8& wrap_pending = S().text_wrap_pending;
   const u8 page_bit = u8(1u << (page & 7));
@@ -176,13 +170,16 @@ void Teletype(int page, u8 ch) {
       if (col > 0) --col;
       break;
     case 0x0D: col = 0; break;
-    case 0x0A: ++row; break;
+    case 0x0A:
+      if (page == 0 && TextMode()) ConsoleLineBreak(row, wrapped);
+      ++row;
+      break;
     default:
       if (TextMode() && row < kTextRows && col < cols) {
         // The row before goes on in this one when the character before ran
         // off its end; this row runs on only if this text does.
-        if (wrapped && col == 0 && row > 0) runs_on |= 1u << (row - 1);
         if (page == 0) ConsoleCellsWillChange(row, col, 1, ch);
+        if (wrapped && col == 0 && row > 0) runs_on |= 1u << (row - 1);
         PokeByte(kTextSeg, CellOffset(page, row, col), ch);
         if (page == 0) ConsoleCharWritten(row);
         runs_on &= ~(1u << row);
@@ -212,6 +209,52 @@ void SetMode(Regs& r) {
 }
 
 }  // namespace
+
+bool TextMode() { return S().mode == kModeText; }
+
+int TextColumns() {
+  const int columns = PeekWord(kBiosSeg, kBdaColumns);
+  return columns > 0 ? columns : 80;
+}
+
+char TextChar(int row, int column) { return char(PeekByte(kTextSeg, CellOffset(0, row, column))); }
+
+std::string TextRow(int row) {
+  std::string text(std::size_t(TextColumns()), ' ');
+  for (std::size_t column = 0; column < text.size(); ++column) text[column] = TextChar(row, int(column));
+  return text;
+}
+
+std::vector<TextLine> TextLines(const std::array<std::string, kTextRows>& rows, u32 runs_on, int first, int last) {
+  std::vector<TextLine> lines;
+  first = std::max(first, 0);
+  last = std::min(last, kTextRows - 1);
+  for (int row = first; row <= last; ++row) {
+    TextLine line{row, row, rows[std::size_t(row)]};
+    // A row the text ran on from is joined whole with the next, blanks and
+    // all, so that a word or a number cut by the screen's edge stays one.
+    while (line.last < last && (runs_on >> line.last & 1)) line.cp437 += rows[std::size_t(++line.last)];
+    while (!line.cp437.empty() && (line.cp437.back() == ' ' || line.cp437.back() == '\0')) line.cp437.pop_back();
+    row = line.last;
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+std::string TerminalLines(const std::vector<TextLine>& lines) {
+  std::string text;
+  std::size_t blank_lines = 0;
+  for (const TextLine& line : lines) {
+    if (line.cp437.empty()) {
+      ++blank_lines;
+      continue;
+    }
+    if (!text.empty()) text.append(blank_lines + 1, '\n');
+    blank_lines = 0;
+    text += Cp437ToUtf8(line.cp437);
+  }
+  return text;
+}
 
 bool SetStandardMode(u8 mode, bool keep_memory) {
   const ModeRegisters* m = mode == kModeText ? &kTextRegs : mode == kMode13 ? &kMode13Regs : nullptr;
@@ -299,15 +342,15 @@ void VideoBiosCall(Regs& r) {
       int row, col;
       GetCursor(page, &row, &col);
       if (page == 0) ConsoleCellsWillChange(row, col, r.cx(), r.al());
-      u32 cell = u32(row) * Columns() + u32(col);
-      u32 end = std::min<u32>(cell + r.cx(), u32(kTextRows) * Columns());
+      u32 cell = u32(row) * TextColumns() + u32(col);
+      u32 end = std::min<u32>(cell + r.cx(), u32(kTextRows) * TextColumns());
       for (; cell < end; ++cell) PokeWord(kTextSeg, u32(page) * kTextPageSize + cell * 2, u16(r.al() | (r.bl() << 8)));
       return;
     }
     case 0x0E: Teletype(page, r.al()); return;
     case 0x0F:
       r.set_al(PeekByte(kBiosSeg, kBdaMode));
-      r.set_ah(u8(Columns()));
+      r.set_ah(u8(TextColumns()));
       r.set_bh(PeekByte(kBiosSeg, kBdaActivePage));
       return;
     case 0x12:
@@ -344,3 +387,14 @@ void VideoBiosHandler(Regs& r) {
 }
 
 }  // namespace vpc::vga
+
+namespace vpc {
+
+std::string TextScreenLines(int first, int last) {
+  if (!vga::TextMode()) return "";
+  std::array<std::string, vga::kTextRows> rows;
+  for (int row = 0; row < vga::kTextRows; ++row) rows[std::size_t(row)] = vga::TextRow(row);
+  return vga::TerminalLines(vga::TextLines(rows, vga::S().text_runs_on[0], first, last));
+}
+
+}  // namespace vpc

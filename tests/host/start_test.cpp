@@ -264,14 +264,22 @@ TEST(ConsoleText, TheTerminalGetsEachLineOnceAsTheScreenShowedIt) {
          print_at(5, 10, "other");
        },
        false, std::string(10, ' ') + "first\n" + std::string(10, ' ') + "other\n"},
-      {"text cleared by the BIOS before a retrace showed it, then other text there",
+      {"text cleared by the BIOS before a retrace showed it, then other text there: the screen never showed it",
        [&] {
          print_at(4, 0, "gone soon");
          Int10(0x0200, 0, 0, 4 << 8);
          Int10(0x0920, 0x0017, 9);
          print_at(4, 0, "next");
        },
-       false, "gone soon\nnext\n"},
+       false, "next\n"},
+      {"a line printed line by line, cleared by the BIOS before a retrace showed it",
+       [&] {
+         print_at(4, 0, "printed\n\r");
+         Int10(0x0200, 0, 0, 4 << 8);
+         Int10(0x0920, 0x0017, 9);
+         print_at(4, 0, "next");
+       },
+       false, "printed\nnext\n"},
       {"a row cleared in part after it was handed over, the rest printed again, holds nothing new",
        [&] {
          print_at(0, 0, "one two");

@@ -58,10 +58,13 @@ Streams RunApart(const DataCopy& copy) {
 }
 
 // The message on standard error is the text the game printed last, with the
-// same line breaks, and standard output does not show it a second time.
+// same line breaks, and standard output does not show it a second time. A
+// message of several lines starts on a line of its own under the program's
+// name.
 void ExpectMessageAsPrinted(const Streams& r, const std::string& printed) {
   EXPECT_EQ(r.code, 1) << r.err;
-  EXPECT_EQ(r.err, "veldoranth: " + printed + "\n");
+  EXPECT_EQ(r.err,
+            std::string(printed.find('\n') == std::string::npos ? "veldoranth: " : "veldoranth:\n") + printed + "\n");
   EXPECT_EQ(r.out.find(printed), std::string::npos) << "standard output:\n" << r.out;
 }
 
@@ -120,8 +123,9 @@ TEST(StopMessage, EveryMessageReadsAsThePrintedText) {
 }
 
 // The launcher's framed refusal page, drawn row by row with the cursor set
-// to each border: standard error holds its 25 rows as the screen shows them,
-// none wider than the screen.
+// to each border: standard error holds the program's name on a line of its
+// own, then the page's 25 rows as the screen shows them, none wider than the
+// screen.
 TEST(StopMessage, TheLaunchersFramedPageKeepsItsRows) {
   testutil::TempDir dir;
   const Streams r = RunApart(VELDO_TEST_DATA, dir / "stdout.txt", "--no-vesa --sound none");
@@ -132,10 +136,9 @@ TEST(StopMessage, TheLaunchersFramedPageKeepsItsRows) {
     rows.push_back(r.err.substr(at, end - at));
     at = end == std::string::npos ? r.err.size() : end + 1;
   }
-  ASSERT_EQ(rows.size(), 25u) << r.err;
-  const std::string prefix = "veldoranth: ";
-  ASSERT_EQ(rows[0].rfind(prefix, 0), 0u) << r.err;
-  rows[0].erase(0, prefix.size());
+  ASSERT_EQ(rows.size(), 26u) << r.err;
+  EXPECT_EQ(rows[0], "veldoranth:");
+  rows.erase(rows.begin());
   const auto columns = [](const std::string& utf8) {
     return std::count_if(utf8.begin(), utf8.end(),
                          [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
@@ -295,6 +298,97 @@ TEST(HeadlessOutput, TheLaunchersPageReadsAsTheScreenShowedItThenTheClosingLines
     const std::string line = r.out.substr(start, r.out.find('\n', at) - start);
     EXPECT_EQ(line.rfind("\u2551 ", 0), 0u) << "a row inside the frame: " << line;
     EXPECT_EQ(line.substr(line.size() - 4), " \u2551") << line;
+  }
+}
+
+// Keys pressed and released at the given retraces, as an input script.
+std::string KeyScript(const std::vector<std::pair<int, std::string>>& keys) {
+  std::string script;
+  for (const auto& [at, key] : keys)
+    script += std::to_string(at) + " key down " + key + "\n" + std::to_string(at + 2) + " key up " + key + "\n";
+  return script;
+}
+
+// The text between a row's frame sides, without the blanks around it.
+std::string InsideFrame(std::string line) {
+  for (const std::string side : {"\u2551", " "}) {
+    while (line.rfind(side, 0) == 0) line.erase(0, side.size());
+    while (line.size() >= side.size() && line.compare(line.size() - side.size(), side.size(), side) == 0)
+      line.erase(line.size() - side.size());
+  }
+  return line;
+}
+
+// The rows of the launcher's pages inside the frame, in the order standard
+// output holds them, blank ones left out.
+std::vector<std::string> FramedRows(const std::string& out) {
+  std::vector<std::string> rows;
+  for (std::size_t at = 0; at < out.size();) {
+    const std::size_t end = std::min(out.find('\n', at), out.size());
+    const std::string row = InsideFrame(out.substr(at, end - at));
+    if (!row.empty()) rows.push_back(row);
+    at = end + 1;
+  }
+  return rows;
+}
+
+// Two ways through the launcher whose pages are drawn within a retrace:
+// standard output holds each row as a retrace showed it, and each page whole.
+TEST(HeadlessOutput, ThePagesOfTheLauncherComeAsTheScreenShowedThem) {
+  testutil::TempDir dir;
+  fs::create_directories(dir / "d");
+  struct Row {
+    const char* what;
+    std::vector<std::pair<int, std::string>> keys;
+    std::string options;
+    int retraces;
+    std::function<void(const std::vector<std::string>& rows)> check;
+  };
+  const std::vector<Row> rows = {
+      {"copying to a hard disk: the six progress lines are drawn within one retrace, the longer ones a column "
+       "further left",
+       {{300, "down"}, {320, "down"}, {340, "enter"}, {500, "enter"}, {700, "enter"}, {2500, "enter"}},
+       "--drive D=" + scenario::Quoted(dir / "d") + ":100",
+       3000,
+       [](const std::vector<std::string>& rows) {
+         const std::vector<std::string> drawn = {"Kopiervorgang kann bis zu 5 min. dauern. Bitte warten.",
+                                                 "Kopiervorgang zu 0% beendet",
+                                                 "Kopiervorgang zu 8% beendet",
+                                                 "Kopiervorgang zu 15% beendet",
+                                                 "Kopiervorgang zu 45% beendet",
+                                                 "Kopiervorgang zu 70% beendet",
+                                                 "Kopiervorgang zu 100% beendet",
+                                                 "Kopiervorgang beendet"};
+         std::size_t copying = 0;
+         for (const std::string& row : rows) {
+           if (row.find("opiervorgang") == std::string::npos) continue;
+           ++copying;
+           EXPECT_NE(std::find(drawn.begin(), drawn.end(), row), drawn.end()) << "a row never drawn: " << row;
+         }
+         EXPECT_GE(copying, 2u);
+         EXPECT_NE(std::find(rows.begin(), rows.end(), "Kopiervorgang beendet"), rows.end());
+       }},
+      {"the competition notes: three pages, the last two with a Weiter bar drawn again at the same place",
+       {{300, "enter"}, {700, "x"}, {900, "enter"}},
+       "",
+       1100,
+       [](const std::vector<std::string>& rows) {
+         const auto weiter = std::count(rows.begin(), rows.end(), std::string("Weiter"));
+         EXPECT_EQ(weiter, 2) << "a Weiter bar on the second and the third page";
+         ASSERT_FALSE(rows.empty());
+         EXPECT_EQ(rows.back(), "Weiter") << "the last page the screen showed ends with its bar";
+       }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    testutil::WriteFile(dir / "keys.txt", KeyScript(row.keys));
+    const Streams r =
+        RunApart(VELDO_TEST_DATA, dir / "stdout.txt",
+                 "--sound none " + row.options + " --script " + scenario::Quoted(dir / "keys.txt"), row.retraces);
+    EXPECT_EQ(r.code, 0) << r.err;
+    ExpectTerminalLines(r.out);
+    row.check(FramedRows(r.out));
+    if (HasFailure()) ADD_FAILURE() << "standard output:\n" << r.out;
   }
 }
 

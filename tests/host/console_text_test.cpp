@@ -1,0 +1,460 @@
+// What a terminal gets of the console's text (a headless run's standard
+// output), checked over seeded random sequences of what a program does to the
+// text screen against a simple model of that screen. The model keeps the
+// characters, where a line ran on past a row's end and the cursor, as the
+// video BIOS does; it records the rows each retrace showed, the line each
+// line break ended and the text printed while a picture showed. Then:
+// - every line on the terminal is a line a retrace showed, a line a line
+//   break ended (printed line by line) or text printed while a picture
+//   showed;
+// - every line a retrace showed reaches the terminal, each row's lines in
+//   order, and again when the program cleared it and printed it again with a
+//   new page;
+// - no line comes more often than the screen gave reason to: a row that stays
+//   on the screen is written once.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "machine/clock.h"
+#include "machine/dos.h"
+#include "machine/interrupts.h"
+#include "machine/machine.h"
+#include "machine/text_font.h"
+#include "machine/vga.h"
+#include "test_util.h"
+
+namespace {
+
+constexpr int kRows = 25, kColumns = 80;
+
+void Int10(vpc::u16 ax, vpc::u16 bx = 0, vpc::u16 cx = 0, vpc::u16 dx = 0) {
+  vpc::Regs r;
+  r.eax = ax;
+  r.ebx = bx;
+  r.ecx = cx;
+  r.edx = dx;
+  vpc::Int86(0x10, r);
+}
+
+std::string Trimmed(std::string text) {
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+// `wide` holds every character of `narrow` at its place: a row with text
+// added in its blanks, or cleared in part, shows no other text.
+bool Covers(const std::string& wide, const std::string& narrow) {
+  for (std::size_t i = 0; i < narrow.size(); ++i)
+    if (narrow[i] != ' ' && (i >= wide.size() || wide[i] != narrow[i])) return false;
+  return true;
+}
+
+// The text screen as the video BIOS keeps it, page 0 of the 80x25 text mode.
+struct Screen {
+  std::array<std::string, kRows> rows;
+  std::array<bool, kRows> runs_on{};
+  std::array<int, kRows> id{};  // a row's identity, which moves with it when whole rows scroll
+  int next_id = 0;
+  std::set<int> touched;  // rows printed into or cleared since the last retrace
+  int row = 0, column = 0;
+  bool wrap_pending = false;
+
+  Screen() { Clear(); }
+  void Clear() {
+    rows.fill(std::string(kColumns, ' '));
+    runs_on.fill(false);
+    for (int& i : id) i = next_id++;
+    row = column = 0;
+    wrap_pending = false;
+  }
+  // The line `at` is part of, rows run on joined whole.
+  std::pair<int, int> LineRows(int at) const {
+    int first = at, last = at;
+    while (first > 0 && runs_on[std::size_t(first - 1)]) --first;
+    while (last < kRows - 1 && runs_on[std::size_t(last)]) ++last;
+    return {first, last};
+  }
+  std::string Line(int first, int last) const {
+    std::string text;
+    for (int r = first; r <= last; ++r) text += rows[std::size_t(r)];
+    return Trimmed(text);
+  }
+  struct Shown {
+    int first, last;
+    std::string text;
+  };
+  // Each line with text.
+  std::vector<Shown> Lines() const {
+    std::vector<Shown> lines;
+    for (int r = 0; r < kRows; ++r) {
+      const auto [first, last] = LineRows(r);
+      const std::string text = Line(first, last);
+      if (!text.empty()) lines.push_back({first, last, text});
+      r = last;
+    }
+    return lines;
+  }
+  void Touch(int r) { touched.insert(id[std::size_t(r)]); }
+  void Scroll(int top, int left, int bottom, int right, int lines) {
+    const int height = bottom - top + 1;
+    if (lines == 0 || lines > height) lines = height;
+    const bool whole_width = left == 0 && right == kColumns - 1;
+    // Rows cleared stay where they are; whole rows moved take their
+    // identity along.
+    const bool moves = whole_width && lines < height;
+    for (int r = top; r <= bottom; ++r) {
+      const int from = r + lines;
+      if (!moves) Touch(r);
+      for (int c = left; c <= right; ++c)
+        rows[std::size_t(r)][std::size_t(c)] = from <= bottom ? rows[std::size_t(from)][std::size_t(c)] : ' ';
+      if (moves) id[std::size_t(r)] = from <= bottom ? id[std::size_t(from)] : next_id++;
+    }
+    for (int r = std::max(top - 1, 0); r <= bottom; ++r)
+      runs_on[std::size_t(r)] = whole_width && r >= top && r + lines < bottom && runs_on[std::size_t(r + lines)];
+  }
+  // A character through the teletype; a line break ends the line it leaves.
+  void Teletype(char ch, std::vector<std::string>* ended) {
+    const bool wrapped = wrap_pending;
+    wrap_pending = false;
+    if (ch == '\r') {
+      column = 0;
+    } else if (ch == '\n') {
+      const auto [first, last] = LineRows(wrapped && row > 0 ? row - 1 : row);
+      ended->push_back(Line(first, last));
+      ++row;
+    } else {
+      if (wrapped && column == 0 && row > 0) runs_on[std::size_t(row - 1)] = true;
+      rows[std::size_t(row)][std::size_t(column)] = ch;
+      runs_on[std::size_t(row)] = false;
+      Touch(row);
+      if (++column >= kColumns) {
+        column = 0;
+        ++row;
+        wrap_pending = true;
+      }
+    }
+    if (row >= kRows) {
+      row = kRows - 1;
+      Scroll(0, 0, kRows - 1, kColumns - 1, 1);
+    }
+  }
+};
+
+// The sink: the terminal's text, and the screen as each retrace showed it.
+struct Terminal : vpc::HostSink {
+  std::string text;
+  int retraces = 0;
+  void OnConsoleText(const std::string& utf8) override { text += utf8; }
+  void OnRetrace(std::uint64_t) override { ++retraces; }
+};
+
+// A row's text as retraces showed it, from one change to the next.
+struct Showing {
+  std::string text;
+  bool again;        // the row was cleared and printed again with a new page
+  std::string line;  // the line it is part of
+};
+
+class Sequence {
+ public:
+  explicit Sequence(unsigned seed) : random_(seed) {}
+
+  void Go(int steps) {
+    Int10(0x0003);
+    for (int step = 0; step < steps; ++step) Step();
+    if (graphics_) SetMode(0x03);
+    Shown();  // the screen the run ends on stays on the terminal
+    vpc::EndConsoleText(true);
+  }
+
+  // The checks, each a line of text naming what broke; empty when all hold.
+  std::vector<std::string> Check(const std::string& out) const;
+
+  const std::string& Transcript() const { return transcript_; }
+
+ private:
+  int Pick(int n) { return int(random_() % unsigned(n)); }
+
+  void Note(const std::string& what) { transcript_ += what + "\n"; }
+
+  std::string Text(int most) {
+    static const char* const kWords[] = {"Kopie", "zu", "8%", "15%", "beendet", "Weiter", "a", "bb", "ccc", "x"};
+    std::string text;
+    const int words = 1 + Pick(most);
+    for (int i = 0; i < words; ++i) text += std::string(i > 0 ? " " : "") + kWords[Pick(10)];
+    return text;
+  }
+
+  void Print(const std::string& text) {
+    vpc::DosPrint(text.c_str());
+    if (graphics_) {
+      for (char ch : text)
+        if (ch != '\r') graphics_text_ += ch;
+      return;
+    }
+    for (char ch : text) screen_.Teletype(ch, &ended_);
+  }
+
+  void SetCursor(int row, int column) {
+    Int10(0x0200, 0, 0, vpc::u16(row << 8 | column));
+    screen_.row = row;
+    screen_.column = column;
+    screen_.wrap_pending = false;
+  }
+
+  void SetMode(int mode) {
+    Int10(vpc::u16(mode));
+    Note("mode " + std::to_string(mode));
+    graphics_ = mode != 0x03;
+    screen_.Clear();
+    last_lines_.clear();
+    screen_.touched.clear();
+    redrawn_.clear();
+    // A new mode ends a line printed while a picture showed.
+    std::size_t at = 0;
+    for (std::size_t end; (end = graphics_text_.find('\n', at)) != std::string::npos; at = end + 1)
+      graphic_lines_.push_back(graphics_text_.substr(at, end - at));
+    if (at < graphics_text_.size()) graphic_lines_.push_back(graphics_text_.substr(at));
+    graphics_text_.clear();
+  }
+
+  // The screen as a retrace shows it.
+  void Shown() {
+    if (graphics_) return;
+    std::set<std::string> lines;
+    for (const Screen::Shown& line : screen_.Lines()) {
+      bool changed = false, touched = false;
+      for (int r = line.first; r <= line.last; ++r) {
+        const int id = screen_.id[std::size_t(r)];
+        const std::string text = Trimmed(screen_.rows[std::size_t(r)]);
+        const bool again = redrawn_.count(id) > 0;
+        touched = touched || screen_.touched.count(id) > 0;
+        std::vector<Showing>& row = shown_[id];
+        if (text.empty() || (!row.empty() && row.back().text == text && !again)) continue;
+        row.push_back({text, again, line.text});
+        changed = true;
+      }
+      // A line printed over or cleared may come again with the same text,
+      // and one whose rows ran on differently before.
+      if (changed || touched || !last_lines_.count(line.text)) ++allowed_[line.text];
+      lines.insert(line.text);
+    }
+    last_lines_ = lines;
+    screen_.touched.clear();
+    redrawn_.clear();
+  }
+
+  void Retrace() {
+    const int before = terminal_->retraces;
+    vpc::delay(15);
+    Note("retrace");
+    if (terminal_->retraces == before) return;
+    for (int r = 0; !graphics_ && r < kRows; ++r)
+      for (int c = 0; c < kColumns; ++c)
+        if (char(vpc::TextCell(r, c) & 0xFF) != screen_.rows[std::size_t(r)][std::size_t(c)] &&
+            (vpc::TextCell(r, c) & 0xFF) != 0)
+          ADD_FAILURE() << "the model's screen is not the machine's at " << r << "," << c << "\n" << transcript_;
+    Shown();
+  }
+
+  void Step();
+
+  std::mt19937 random_;
+  Screen screen_;
+  bool graphics_ = false;
+  std::string graphics_text_;
+  std::vector<std::string> graphic_lines_;
+  std::vector<std::string> ended_;             // lines line breaks ended
+  std::map<int, std::vector<Showing>> shown_;  // the rows retraces showed, by the row's identity
+  std::map<std::string, int> allowed_;         // the lines retraces showed: how often each may come
+  std::set<std::string> last_lines_;           // the lines the last retrace showed
+  std::set<int> redrawn_;                      // rows of a page drawn again since the last retrace
+  std::string transcript_;
+
+ public:
+  Terminal* terminal_ = nullptr;
+};
+
+void Sequence::Step() {
+  const int what = Pick(100);
+  if (graphics_) {
+    if (what < 50) {
+      const std::string text = Text(2) + (Pick(2) ? "\n\r" : "");
+      Note("print in a picture '" + text + "'");
+      Print(text);
+    } else if (what < 70) {
+      Retrace();
+    } else {
+      SetMode(what < 85 ? 0x13 : 0x03);
+    }
+    return;
+  }
+  if (what < 30) {
+    // Printed at the cursor, with or without a line break; a line kept to a
+    // few rows.
+    const auto [first, last] = screen_.LineRows(screen_.row);
+    std::string text = Text(last - first > 3 ? 1 : 12);
+    if (Pick(2)) text += "\n\r";
+    Note("print '" + text + "'");
+    Print(text);
+  } else if (what < 45) {
+    SetCursor(Pick(kRows), Pick(kColumns));
+    Note("cursor " + std::to_string(screen_.row) + "," + std::to_string(screen_.column));
+  } else if (what < 52) {
+    // Blanks written over a part of the screen.
+    const int count = 1 + Pick(120);
+    Note("blanks " + std::to_string(count));
+    Int10(0x0920, 0x0017, vpc::u16(count));
+    const int start = screen_.row * kColumns + screen_.column;
+    for (int cell = start; cell < std::min(start + count, kRows * kColumns); ++cell) {
+      screen_.rows[std::size_t(cell / kColumns)][std::size_t(cell % kColumns)] = ' ';
+      screen_.Touch(cell / kColumns);
+    }
+  } else if (what < 60) {
+    // A scroll or a clear of the whole screen or of a window.
+    int top = 0, left = 0, bottom = kRows - 1, right = kColumns - 1;
+    if (Pick(2)) {
+      top = Pick(kRows);
+      bottom = top + Pick(kRows - top);
+      if (Pick(2)) {
+        left = Pick(kColumns);
+        right = left + Pick(kColumns - left);
+      }
+    }
+    const int lines = Pick(4);
+    const int height = bottom - top + 1;
+    const int leaving = lines == 0 || lines >= height ? height : lines;
+    // A line cut where whole rows leave is left out of the model.
+    if (left == 0 && right == kColumns - 1 && leaving < height && screen_.runs_on[std::size_t(top + leaving - 1)])
+      return;
+    Note("scroll " + std::to_string(top) + "," + std::to_string(left) + " " + std::to_string(bottom) + "," +
+         std::to_string(right) + " by " + std::to_string(lines));
+    Int10(vpc::u16(0x0600 | lines), 0x0700, vpc::u16(top << 8 | left), vpc::u16(bottom << 8 | right));
+    screen_.Scroll(top, left, bottom, right, lines);
+    screen_.wrap_pending = false;
+  } else if (what < 66) {
+    // A page drawn again: a window cleared and its lines printed again, the
+    // same but one, before the next retrace.
+    const int top = Pick(kRows - 3), bottom = top + 1 + Pick(3);
+    std::vector<std::string> lines;
+    for (int r = top; r <= bottom; ++r) lines.push_back(Trimmed(screen_.rows[std::size_t(r)]));
+    if (screen_.runs_on[std::size_t(bottom)] || (top > 0 && screen_.runs_on[std::size_t(top - 1)])) return;
+    for (int r = top; r <= bottom; ++r)
+      if (screen_.runs_on[std::size_t(r)]) return;
+    Note("page again " + std::to_string(top) + ".." + std::to_string(bottom));
+    if (Pick(2)) {
+      Int10(0x0600, 0x0700, vpc::u16(top << 8), vpc::u16(bottom << 8 | (kColumns - 1)));
+      screen_.Scroll(top, 0, bottom, kColumns - 1, 0);
+    } else {
+      for (int r = top; r <= bottom; ++r) {
+        SetCursor(r, 0);
+        Int10(0x0920, 0x0017, kColumns);
+        screen_.rows[std::size_t(r)] = std::string(kColumns, ' ');
+        screen_.Touch(r);
+      }
+    }
+    const int changed = Pick(int(lines.size()));
+    for (int r = top; r <= bottom; ++r) {
+      std::string text = lines[std::size_t(r - top)];
+      if (r - top == changed) {
+        const std::string before = text;
+        text = Trimmed(text.substr(0, 40)) + " " + Text(2);
+        if (text == before) text += " x";
+      }
+      const std::size_t start = text.find_first_not_of(' ');
+      if (start == std::string::npos) continue;
+      SetCursor(r, int(start));
+      Print(text.substr(start, std::size_t(kColumns) - start - 1));
+      redrawn_.insert(screen_.id[std::size_t(r)]);
+    }
+    Retrace();
+  } else if (what < 92) {
+    Retrace();
+  } else {
+    SetMode(what < 97 ? 0x13 : 0x03);
+  }
+}
+
+std::vector<std::string> Sequence::Check(const std::string& out) const {
+  std::vector<std::string> faults;
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at < out.size();) {
+    const std::size_t end = std::min(out.find('\n', at), out.size());
+    lines.push_back(out.substr(at, end - at));
+    at = end + 1;
+  }
+  if (!out.empty() && out.back() != '\n') faults.push_back("the text does not end with a line break");
+  auto utf8 = [](const std::string& cp437) { return vpc::Cp437ToUtf8(cp437); };
+  std::map<std::string, int> allowed;  // how often a line may come
+  for (const auto& [text, n] : allowed_) allowed[utf8(text)] += n;
+  for (const std::string& text : ended_) ++allowed[utf8(text)];
+  for (const std::string& text : graphic_lines_) ++allowed[utf8(text)];
+  std::map<std::string, int> count;
+  for (const std::string& line : lines) {
+    if (line.empty()) continue;
+    if (!allowed.count(line)) faults.push_back("a line the screen never showed: '" + line + "'");
+    else if (++count[line] > allowed[line]) faults.push_back("a line more often than shown: '" + line + "'");
+  }
+  // Each row's texts, in order; one line on the terminal may stand for the
+  // texts a row showed while text was added in its blanks (the last of them)
+  // or cleared from part of it (the first).
+  for (const auto& shown : shown_) {
+    const std::vector<Showing>& row = shown.second;
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < row.size(); ++i) {
+      const bool next_same = i + 1 < row.size() && !row[i + 1].again;
+      if (next_same && Covers(row[i + 1].text, row[i].text)) continue;
+      if (i > 0 && !row[i].again && Covers(row[i - 1].text, row[i].text)) continue;
+      const std::string text = utf8(row[i].text);
+      const std::size_t before = at;
+      // The row's place in a line: it may have run on from the row above
+      // at one retrace and not at another.
+      const auto covers = [&](const std::string& line) {
+        if (row[i].again) return line == utf8(row[i].line);  // as the page drawn again showed it
+        for (std::size_t at_row = 0; at_row < line.size(); at_row += kColumns)
+          if (Covers(line.substr(at_row), text)) return true;
+        return false;
+      };
+      while (at < lines.size() && !covers(lines[at])) ++at;
+      if (at == lines.size()) {
+        faults.push_back("a line a retrace showed is missing" + std::string(row[i].again ? " (printed again)" : "") +
+                         ": '" + text + "'");
+        at = before;
+        continue;
+      }
+      ++at;
+    }
+  }
+  return faults;
+}
+
+TEST(ConsoleText, RandomSequencesReadAsTheScreenShowedThem) {
+  for (unsigned seed = 1; seed <= 150; ++seed) {
+    testutil::MachineFixture fx;
+    Terminal terminal;
+    vpc::SetHostSink(&terminal);
+    Sequence run(seed);
+    run.terminal_ = &terminal;
+    run.Go(80);
+    vpc::SetHostSink(nullptr);
+    const std::vector<std::string> faults = run.Check(terminal.text);
+    if (!faults.empty()) {
+      std::string all;
+      for (const std::string& f : faults) all += f + "\n";
+      ADD_FAILURE() << "seed " << seed << ":\n"
+                    << all << "terminal:\n"
+                    << terminal.text << "sequence:\n"
+                    << run.Transcript();
+      break;
+    }
+  }
+}
+
+}  // namespace
