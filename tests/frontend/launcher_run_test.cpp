@@ -19,6 +19,9 @@ namespace fs = std::filesystem;
 // The menu is up well before this retrace; keys come 20 retraces apart.
 constexpr int kFirstKey = 300;
 constexpr int kGap = 20;
+// A pause in a key list: nothing is pressed for kWaitRetraces.
+const std::string kWait = "wait";
+constexpr int kWaitRetraces = 300;
 
 std::string Quoted(const fs::path& p) { return "'" + p.string() + "'"; }
 
@@ -34,6 +37,10 @@ struct ProgramRun {
     std::string script;
     int t = kFirstKey;
     for (const std::string& k : keys) {
+      if (k == kWait) {  // no key: the screen is left up for a while
+        t += kWaitRetraces;
+        continue;
+      }
       script +=
           std::to_string(t - 1) + " snapshot " + (dir / ("shot" + std::to_string(shots++) + ".png")).string() + "\n";
       script += std::to_string(t) + " key down " + k + "\n" + std::to_string(t + 2) + " key up " + k + "\n";
@@ -116,6 +123,8 @@ std::vector<std::string> InstallKeys(const std::string& name) {
   for (int i = 0; i < 8; ++i) keys.push_back("backspace");
   for (char c : name) keys.push_back(c == '.' ? "." : std::string(1, static_cast<char>(std::tolower(c))));
   keys.push_back("enter");
+  // The copy runs; its result page is up before the Enter that leaves it.
+  keys.push_back(kWait);
   keys.push_back("enter");
   return keys;
 }
@@ -153,17 +162,16 @@ TEST(LauncherRun, StartShowsThreeNotePagesThenTheCalibrationAndTheMenuThenLevel3
   const auto page1 = out.find("Hinweise zum Preisausschreiben");
   const auto page2 = out.find("Wettbewerbsrichtlinien");
   const auto page3 = out.find("PREISE PREISE PREISE PREISE PREISE PREISE");
-  const auto wait = out.find("Einen Moment Geduld bitte ....");
   ASSERT_NE(page1, std::string::npos);
   ASSERT_NE(page2, std::string::npos);
   ASSERT_NE(page3, std::string::npos);
-  ASSERT_NE(wait, std::string::npos);
   EXPECT_LT(page1, page2);
   EXPECT_LT(page2, page3);
-  EXPECT_LT(page3, wait);
   const auto calibration = out.find("Anpassen des Softscrollings an Ihre Grafikkarte");
   ASSERT_NE(calibration, std::string::npos);
-  EXPECT_LT(wait, calibration);
+  // The launcher's "one moment" line is gone again before a retrace shows
+  // it, so the terminal never gets it.
+  EXPECT_LT(page3, calibration);
   EXPECT_TRUE(run.Says("Lumo Press"));
   EXPECT_TRUE(run.Says("Stichwort: VELDORANTH"));
   // The notes are text screens; the end is the game's playfield.
