@@ -19,6 +19,8 @@ the sample still applies after other edits have moved the line.
     python3 scripts/plant-faults.py plant --sample scripts/fault-sample-7341.json \\
         --build-dir build/plant --out /tmp/after.json
 
+    # an interrupted run goes on with --resume (same --out)
+
     # only the survivors of an earlier run (the other results are carried over
     # from it, so the rate printed is still over the whole sample)
     python3 scripts/plant-faults.py plant --sample scripts/fault-sample-7341.json \\
@@ -391,6 +393,10 @@ def plant(args):
         carried = [{**r, "carried_from": args.only} for r in earlier if r["status"] != "survived"]
         survivors = {r["id"] for r in earlier if r["status"] == "survived"}
         sample = [e for e in sample if e["id"] in survivors]
+    if args.resume and Path(args.out).exists():
+        done = json.loads(Path(args.out).read_text())["results"]
+        carried = [r for r in carried if r["id"] not in {d["id"] for d in done}] + done
+        sample = [e for e in sample if e["id"] not in {d["id"] for d in done}]
     dirty = [e["file"] for e in sample if not git_clean(e["file"])]
     if dirty:
         sys.exit(f"uncommitted changes in {sorted(set(dirty))}; commit or stash them first")
@@ -433,6 +439,7 @@ def main():
     p.add_argument("--build-dir", default="build/plant")
     p.add_argument("--out", required=True)
     p.add_argument("--only", help="an earlier result: plant only its survivors")
+    p.add_argument("--resume", action="store_true", help="keep the results already in --out and plant the rest")
     p.add_argument("--all-binaries", action="store_true", help="run every binary, not stop at the first failure")
     p.add_argument("--jobs", type=int, default=4, help="test binaries run at once")
     p.add_argument("--timeout", type=int, default=300, help="seconds a binary may run")
