@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "first_hatch.h"
+#include "house_monsters.h"
 #include "levels/common/slots.h"
 #include "part2_fixture.h"
 #include "view_box.h"
@@ -56,23 +56,7 @@ void FramesUntil(const std::function<void()>& frame, const std::function<bool()>
 
 void HatchOne() { HatchMonster(kFirstHatchMonster); }
 
-void LoweredOne() {
-  LoweredMonster({.key_a = 6056,
-                  .key_b = 6057,
-                  .view_x = EdgeXAbsPos,
-                  .state_slot = kLoweredMonsterState,
-                  .walk_slot = kLoweredMonsterWalk,
-                  .hits_slot = kLoweredMonsterHits,
-                  .limit_x = 1314,
-                  .stop_x = 780,
-                  .floor_y = 1201,
-                  .pause = 50,
-                  .burst_key = 200,
-                  .fragment1 = 6068,
-                  .fragment2 = 6069,
-                  .fragment3 = 6070,
-                  .trigger_x = 731});
-}
+void LoweredOne() { LoweredMonster(HallLoweredMonster()); }
 
 void VentOne() {
   VentShooter({.x1 = 0,

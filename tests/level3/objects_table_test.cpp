@@ -9,8 +9,8 @@
 #include <functional>
 #include <vector>
 
-#include "first_hatch.h"
 #include "house_fixture.h"
+#include "house_monsters.h"
 #include "levels/common/zone_extras.h"
 #include "levels_common/object_watch.h"
 #include "sound/channels.h"
@@ -151,27 +151,9 @@ void CeilingDropSplashesAndStartsAgain() {
   EXPECT_EQ(PlaceOf(6074), (Place{1550, 957}));
 }
 
-LoweredMonsterArgs HallMonster() {
-  return {.key_a = 6056,
-          .key_b = 6057,
-          .view_x = EdgeXAbsPos,
-          .state_slot = kLoweredMonsterState,
-          .walk_slot = kLoweredMonsterWalk,
-          .hits_slot = kLoweredMonsterHits,
-          .limit_x = 1314,
-          .stop_x = 780,
-          .floor_y = 1201,
-          .pause = 50,
-          .burst_key = 200,
-          .fragment1 = 6068,
-          .fragment2 = 6069,
-          .fragment3 = 6070,
-          .trigger_x = 731};
-}
-
 void LoweredMonsterComesDownWalksAndBursts() {
   ViewAt(800, 1060);  // past the trigger, its floor on the screen below the hero
-  const auto frame = [] { LoweredMonster(HallMonster()); };
+  const auto frame = [] { LoweredMonster(HallLoweredMonster()); };
   frame();
   EXPECT_EQ(PlaceOf(6056), (Place{946, 1042}));  // both halves, 150 lines above its floor
   EXPECT_EQ(PlaceOf(6057), (Place{962, 1042}));

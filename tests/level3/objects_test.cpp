@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/extras.h"
-#include "first_hatch.h"
+#include "house_monsters.h"
 #include "level3_fixture.h"
 #include "levels/common/jump_profiles.h"
 #include "levels/common/zone_extras.h"
@@ -308,22 +308,7 @@ TEST_F(ObjectsTest, SpringBoardPushDropFerryAndBounces) {
 
 TEST_F(ObjectsTest, LoweredMonsterTouchedAndShotInOneFrameBurstsOnce) {
   View(800, 1100);
-  for (int f = 0; f < 40 && S(kLoweredMonsterState) != 2; ++f)
-    LoweredMonster({.key_a = 6056,
-                    .key_b = 6057,
-                    .view_x = EdgeXAbsPos,
-                    .state_slot = kLoweredMonsterState,
-                    .walk_slot = kLoweredMonsterWalk,
-                    .hits_slot = kLoweredMonsterHits,
-                    .limit_x = 1314,
-                    .stop_x = 780,
-                    .floor_y = 1201,
-                    .pause = 50,
-                    .burst_key = 200,
-                    .fragment1 = 6068,
-                    .fragment2 = 6069,
-                    .fragment3 = 6070,
-                    .trigger_x = 731});
+  for (int f = 0; f < 40 && S(kLoweredMonsterState) != 2; ++f) LoweredMonster(HallLoweredMonster());
   ASSERT_EQ(S(kLoweredMonsterState), 2);
   EXPECT_EQ(Y(6056), 1192);
   // Bring the hero onto it and count the fourth hit.
@@ -331,21 +316,7 @@ TEST_F(ObjectsTest, LoweredMonsterTouchedAndShotInOneFrameBurstsOnce) {
   View(SpriteX[a] - 62, SpriteY[a] - 80);
   S(kLoweredMonsterHits) = 4;
   const int explosions_before = SpriteCount;
-  LoweredMonster({.key_a = 6056,
-                  .key_b = 6057,
-                  .view_x = EdgeXAbsPos,
-                  .state_slot = kLoweredMonsterState,
-                  .walk_slot = kLoweredMonsterWalk,
-                  .hits_slot = kLoweredMonsterHits,
-                  .limit_x = 1314,
-                  .stop_x = 780,
-                  .floor_y = 1201,
-                  .pause = 50,
-                  .burst_key = 200,
-                  .fragment1 = 6068,
-                  .fragment2 = 6069,
-                  .fragment3 = 6070,
-                  .trigger_x = 731});
+  LoweredMonster(HallLoweredMonster());
   EXPECT_EQ(S(kLoweredMonsterState), 3);
   EXPECT_EQ(SpriteCount, explosions_before + 1);
   EXPECT_EQ(Energy, 9000);

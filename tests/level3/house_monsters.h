@@ -1,10 +1,13 @@
-// The first hatch monster of the house, with the arguments its room's
-// script gives it: the tests of its rise, shot, bursts and costs run it so.
+// Monsters of the house with the arguments their rooms' scripts give them:
+// the tests of their moves, shots, bursts and costs run them so.
 #pragma once
+#include "engine/game_state.h"
 #include "levels/level3/level3_private.h"
+#include "levels/level3/slots.h"
 
 namespace level3test {
 
+// The first hatch monster.
 inline const HatchMonsterArgs kFirstHatchMonster = {.x1 = 1810,
                                                     .x2 = 2390,
                                                     .k1 = 6091,
@@ -38,5 +41,24 @@ inline const HatchMonsterArgs kFirstHatchMonster = {.x1 = 1810,
                                                     .clear_slot = kHatch1ShotClear,
                                                     .shot_key = 6325,
                                                     .shot_burst_key = 200};
+
+// The monster lowered into the hall, placed against the current view.
+inline LoweredMonsterArgs HallLoweredMonster() {
+  return {.key_a = 6056,
+          .key_b = 6057,
+          .view_x = EdgeXAbsPos,
+          .state_slot = kLoweredMonsterState,
+          .walk_slot = kLoweredMonsterWalk,
+          .hits_slot = kLoweredMonsterHits,
+          .limit_x = 1314,
+          .stop_x = 780,
+          .floor_y = 1201,
+          .pause = 50,
+          .burst_key = 200,
+          .fragment1 = 6068,
+          .fragment2 = 6069,
+          .fragment3 = 6070,
+          .trigger_x = 731};
+}
 
 }  // namespace level3test
