@@ -7,18 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "console_capture.h"
 #include "fuzz_machine.h"
 #include "platform/checked_read.h"
 
 namespace {
 
 constexpr const char* kName = "CHECKED.DAT";
-
-class Console : public vpc::HostSink {
- public:
-  void OnConsole(const std::string& text) override { text_ += text; }
-  std::string text_;
-};
 
 std::uint8_t PatternByte(long i) { return std::uint8_t(i * 7 + (i >> 8)); }
 
@@ -37,8 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (long i = 0; i < length; ++i) content[std::size_t(i)] = PatternByte(i);
   fuzz::PutFile(kName, content.data(), content.size());
 
-  Console console;
+  testutil::ConsoleCapture console;
   vpc::SetHostSink(&console);
+  console.Clear();  // what earlier inputs left on the screen
   static DataFile file;
   if (!OpenDataFile(file, kName)) Fail("the file did not open", 0);
   long position = 0;
@@ -58,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (read != (count <= length - position))
       Fail(read ? "a read beyond the end returned" : "a read that fits stopped", position);
     if (!read) {
-      if (console.text_.find(kName) == std::string::npos) Fail("the stop does not name the file", position);
+      if (console.Text().find(kName) == std::string::npos) Fail("the stop does not name the file", position);
       if (DataFileOpen(file)) Fail("the file is still open after the stop", position);
       break;
     }

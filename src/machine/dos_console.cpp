@@ -40,7 +40,6 @@ void DosPrint(const char* text) {
     Int86(0x10, r);
   }
   if (vga::S().mode != vga::kModeText) vga::ConsolePrintedOffScreen(s);
-  if (HostSink* sink = GetHostSink()) sink->OnConsole(s);
 }
 
 void DosVprintf(const char* format, va_list args) {

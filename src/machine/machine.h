@@ -70,12 +70,15 @@ class HostSink {
     (void)channels;
     (void)rate;
   }
-  // The program wrote to the console (text also lands on the text screen).
-  virtual void OnConsole(const std::string& text) { (void)text; }
-  // The console's text as a terminal shows it: UTF-8 lines, each as the text
-  // screen showed it and handed over once, when the screen is about to lose
-  // it (a clear, a scroll, a new mode, text written over it) or at the end;
-  // text printed while no text mode shows it comes as printed.
+  // The console's text as a terminal shows it, the one way what the program
+  // prints reaches the host: UTF-8 lines, the text screen's rows as a
+  // retrace showed them, each handed over once, just before the screen loses
+  // some of that text (text written over it, a scroll, a clear, a new mode)
+  // or at the end of the run (EndConsoleText). A page the program clears and
+  // draws again comes again, whole; a line printed line by line comes whole,
+  // as it stands, when it leaves the screen before a retrace showed it. Text
+  // printed while no text mode shows it comes as printed, and a mode set ends
+  // a line left open.
   virtual void OnConsoleText(const std::string& utf8) { (void)utf8; }
 };
 void SetHostSink(HostSink* sink);

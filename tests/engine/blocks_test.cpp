@@ -72,14 +72,14 @@ TEST_F(Blocks, ACellReplacedTwiceShowsTheLaterTile) {
 
 TEST_F(Blocks, TheTwoHundredAndFirstQueuedBlockStopsTheProgram) {
   for (int i = 0; i < kBlockQueueEntries; ++i) ReplaceBlock(1 + i % kMapWidth, 1 + i / kMapWidth, 0, 5);
-  console.text.clear();
+  console.Clear();
   try {
     ReplaceBlock(1, 1, 0, 5);
     ADD_FAILURE() << "no stop";
   } catch (const vpc::ProgramExit& exit) {
     EXPECT_EQ(exit.code, 1);
   }
-  EXPECT_NE(console.text.find("\n\r\n\rFatal Error: Too many blocks to replace !"), std::string::npos);
+  EXPECT_NE(console.Text().find("Fatal Error: Too many blocks to replace !\n"), std::string::npos);
 }
 
 TEST_F(Blocks, RefreshMapRectQueuesEveryCellWithItsOwnContents) {

@@ -119,7 +119,7 @@ TEST_F(LevelStart, AMissingTileArchiveStopsTheProgramNamingIt) {
   } catch (const vpc::ProgramExit& exit) {
     EXPECT_EQ(exit.code, 1);
   }
-  EXPECT_NE(console.text.find("pics.fil"), std::string::npos) << console.text;
+  EXPECT_NE(console.Text().find("pics.fil"), std::string::npos) << console.Text();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "console_capture.h"
 #include "engine/frame.h"
 #include "engine/game_state.h"
 #include "engine/level_start.h"
@@ -107,10 +108,7 @@ inline void FillVideo(int colour) {
 }
 
 // Collects what the program writes to the console.
-struct Console : vpc::HostSink {
-  std::string text;
-  void OnConsole(const std::string& t) override { text += t; }
-};
+using Console = testutil::ConsoleCapture;
 
 // A fixture's part that catches fatal stops: the console sink and the check.
 class FatalStops {
@@ -121,7 +119,7 @@ class FatalStops {
   // code 1); returns what it printed.
   template <class Call>
   std::string ExpectFatalStop(Call call) {
-    console.text.clear();
+    console.Clear();
     vpc::SetHostSink(&console);
     try {
       call();
@@ -130,7 +128,7 @@ class FatalStops {
       EXPECT_EQ(exit.code, 1);
     }
     vpc::SetHostSink(nullptr);
-    return console.text;
+    return console.Text();
   }
 };
 

@@ -220,8 +220,8 @@ TEST(RunGameRequirements, WithoutVesaTheStartUpEndsWithTheMessageAndAFailureCode
   }
   vpc::SetHostSink(nullptr);
   EXPECT_EQ(code, 1);
-  EXPECT_NE(console.text.find("Letztere Bedingung ist hier leider nicht erf\x81llt."), std::string::npos);
-  EXPECT_NE(console.text.find("INSTALLATION ABGEBROCHEN !"), std::string::npos);
+  EXPECT_NE(console.Text().find("Letztere Bedingung ist hier leider nicht erf\u00fcllt."), std::string::npos);
+  EXPECT_NE(console.Text().find("INSTALLATION ABGEBROCHEN !"), std::string::npos);
   ResetGame();
   FreeArenas();
 }

@@ -14,14 +14,14 @@ using enginetest::World;
 // Runs the call, which must end the program (exit code 1); returns the console.
 template <class Call>
 std::string ExpectStop(enginetest::Console& console, Call call) {
-  console.text.clear();
+  console.Clear();
   try {
     call();
     ADD_FAILURE() << "the call returned instead of stopping the program";
   } catch (const vpc::ProgramExit& exit) {
     EXPECT_EQ(exit.code, 1);
   }
-  return console.text;
+  return console.Text();
 }
 
 class Sprites : public World {
@@ -44,8 +44,8 @@ TEST_F(Sprites, CreateSpriteStopsAtOneHundredInUseEvenAfterAppendedExtras) {
   AppendSprite(nullptr, nullptr, 1, 16, 16, 0, 0, 0, kSize16x16);  // a placed extra
   EXPECT_EQ(SpriteCount, 100);
   std::string text = ExpectStop(console, [] { CreateSprite(nullptr, nullptr, 5, 16, 16, 0, 0, 0); });
-  EXPECT_NE(text.find("\n\r\n\rFatal Error: Too many Sprites."), std::string::npos) << text;
-  EXPECT_NE(text.find("\n\rAnzahl Sprites: 100"), std::string::npos) << text;
+  EXPECT_NE(text.find("Fatal Error: Too many Sprites."), std::string::npos) << text;
+  EXPECT_NE(text.find("Anzahl Sprites: 100"), std::string::npos) << text;
   EXPECT_NE(text.find("4000 -4001 -"), std::string::npos) << text;
   EXPECT_NE(text.find("4098 -1 -"), std::string::npos) << text;
 }

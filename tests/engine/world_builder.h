@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "console_capture.h"
 #include "engine/blocks.h"
 #include "engine/camera.h"
 #include "engine/game_state.h"
@@ -99,10 +100,7 @@ inline void ResetEverything() {
 }
 
 // Console output of the program, for fatal stops.
-struct Console : vpc::HostSink {
-  std::string text;
-  void OnConsole(const std::string& t) override { text += t; }
-};
+using Console = testutil::ConsoleCapture;
 
 struct WorldBuilder {
   // Everything reset, the arenas taken and the world built (the machine

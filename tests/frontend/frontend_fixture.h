@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "console_capture.h"
 #include "frontend/frontend_min.h"
 #include "machine/bios.h"
 #include "machine/clock.h"
@@ -39,9 +40,8 @@ constexpr Key Char(char c) { return Key{static_cast<unsigned char>(c), 0}; }
 // Types the queued keys, one every few retraces, and collects the console.
 // Past a limit of retraces it stops the run, so that a wait that never ends
 // fails instead of hanging.
-struct Typist : vpc::HostSink {
+struct Typist : testutil::ConsoleCapture {
   std::deque<Key> keys;
-  std::string console;
   std::uint64_t retraces = 0;
   std::uint64_t limit = 200000;
   std::uint64_t gap = 4;  // retraces between two keys
@@ -61,7 +61,6 @@ struct Typist : vpc::HostSink {
       keys.pop_front();
     }
   }
-  void OnConsole(const std::string& t) override { console += t; }
 };
 
 class FrontEndTest : public ::testing::Test {

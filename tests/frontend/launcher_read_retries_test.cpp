@@ -54,7 +54,7 @@ TEST(LauncherReadRetries, ThreeTriesForABadRecordOneForAGoodOne) {
     vpc::SetVect(0x13, g_bios_disk);
     vpc::SetHostSink(nullptr);
     EXPECT_EQ(g_sector_reads, c.reads);
-    EXPECT_NE(typist.console.find(c.says), std::string::npos) << typist.console.substr(0, 400);
+    EXPECT_NE(typist.Text().find(c.says), std::string::npos) << typist.Text().substr(0, 400);
     rulestest::ResetGame();
     ResetFrontEndState();
     FreeArenas();

@@ -156,7 +156,7 @@ TEST_F(ManualTest, ManualTooLargeForTheArenaStopsNamingTheFile) {
        {std::uintmax_t(room) + 1, std::uintmax_t(3000000), std::uintmax_t(2147483648u), std::uintmax_t(4294967296u)}) {
     std::filesystem::resize_file(fx.root / "menu_dta" / "anleitun.txt", size);
     const std::int32_t fill = MegaFill;
-    typist.console.clear();
+    typist.Clear();
     try {
       ShowTextFile("anleitun.txt");
       ADD_FAILURE() << size << ": the viewer returned";
@@ -164,10 +164,10 @@ TEST_F(ManualTest, ManualTooLargeForTheArenaStopsNamingTheFile) {
       EXPECT_EQ(exit.code, 1);
     }
     const std::string shown = std::to_string(std::min<std::uintmax_t>(size, 4294967295u));
-    EXPECT_NE(typist.console.find("MegaBuffer OVERFLOW !\n\r\n\ranleitun.txt: " + shown + " bytes, larger than the " +
-                                  std::to_string(room) + " bytes the game can hold"),
+    EXPECT_NE(typist.Text().find("MegaBuffer OVERFLOW !\n\nanleitun.txt: " + shown + " bytes, larger than the " +
+                                 std::to_string(room) + " bytes the game can hold"),
               std::string::npos)
-        << typist.console;
+        << typist.Text();
     EXPECT_EQ(MegaFill, fill);
   }
 }

@@ -92,12 +92,11 @@ inline Look LookNow() {
   return look;
 }
 
-struct MenuTypist : vpc::HostSink {
+struct MenuTypist : testutil::ConsoleCapture {
   std::deque<Key> keys;
   std::deque<std::function<void()>> acts;
   std::vector<Look> looks;      // before each key, and once more when asked
   std::array<bool, 20> said{};  // menu speech heard while typing
-  std::string console;
   std::uint64_t retraces = 0;
   std::uint64_t limit = 60000;
   std::uint64_t gap = 150;
@@ -119,7 +118,6 @@ struct MenuTypist : vpc::HostSink {
       keys.pop_front();
     }
   }
-  void OnConsole(const std::string& t) override { console += t; }
 };
 
 // Queues a stick event in the typist's turns: the stick to (x, y) and the

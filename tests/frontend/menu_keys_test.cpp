@@ -73,8 +73,8 @@ TEST_F(SoundMenuTest, QuitGivesBackEveryVectorAndTheTimerThenEndsWithTheClosingL
   EXPECT_EQ(OldKeyboardVector, nullptr);
   EXPECT_EQ(MegaBuffer, nullptr);
   EXPECT_EQ(MegaBuffer2, nullptr);
-  EXPECT_NE(typist.console.find("Thank you for playing VELDORANTH ....\n\r\n\rORVANE Software\n\rBeispielweg 1\n\r"
-                                "00000 Beispielstadt\n\r"),
+  EXPECT_NE(typist.Text().find("Thank you for playing VELDORANTH ....\n\nORVANE Software\nBeispielweg 1\n"
+                               "00000 Beispielstadt\n"),
             std::string::npos);
 }
 

@@ -201,7 +201,7 @@ TEST_F(SequenceTest, DamagedDeltaFrameStopsNamingFileAndFrame) {
     auto frame = c.frame;
     frame.resize(frame.size() + 16);  // room the check must not use
     std::uint8_t* p = frame.data();
-    typist.console.clear();
+    typist.Clear();
     int code = -1;
     try {
       DrawVesaDeltaFrame(0, &p, static_cast<long>(c.frame.size()), "HORR_I.dta", 7);
@@ -209,8 +209,8 @@ TEST_F(SequenceTest, DamagedDeltaFrameStopsNamingFileAndFrame) {
       code = exit.code;
     }
     EXPECT_EQ(code, 1);
-    EXPECT_NE(typist.console.find("HORR_I.dta"), std::string::npos);
-    EXPECT_NE(typist.console.find("frame 7"), std::string::npos);
+    EXPECT_NE(typist.Text().find("HORR_I.dta"), std::string::npos);
+    EXPECT_NE(typist.Text().find("frame 7"), std::string::npos);
     SetVesaMode(kVesaMode);
   }
 }

@@ -265,7 +265,7 @@ TEST(MenuAssetsDamaged, StopWithAMessageNamingTheFile) {
       code = exit.code;
     }
     EXPECT_EQ(code, 1) << c.what;
-    EXPECT_NE(console.console.find(c.named), std::string::npos) << c.what << ": " << console.console;
+    EXPECT_NE(console.Text().find(c.named), std::string::npos) << c.what << ": " << console.Text();
     vpc::SetHostSink(nullptr);
     FreeArenas();
   }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "console_capture.h"
 #include "machine/clock.h"
 #include "machine/interrupts.h"
 #include "machine/machine.h"
@@ -36,11 +37,7 @@ std::map<std::string, std::string> Snapshot(const fs::path& dir) {
   return out;
 }
 
-class ConsoleCapture : public vpc::HostSink {
- public:
-  void OnConsole(const std::string& text) override { text_ += text; }
-  std::string text_;
-};
+using testutil::ConsoleCapture;
 
 class DosTest : public ::testing::Test {
  protected:
@@ -437,7 +434,7 @@ TEST_F(DosTest, CopyTakesMatchingPlainFilesFromTheCurrentDirectory) {
   ASSERT_TRUE(vpc::DosChDir("D:TARGET"));
 
   EXPECT_EQ(vpc::DosSystem("copy C:*.dta D: >NUL"), 0);
-  EXPECT_EQ(console.text_, "");
+  EXPECT_EQ(console.Text(), "");
   EXPECT_EQ(ReadFile(D() / "TARGET" / "A.DTA"), "new a");  // replaced in place
   EXPECT_FALSE(fs::exists(D() / "TARGET" / "a.dta"));
   EXPECT_EQ(ReadFile(D() / "TARGET" / "b.DTA"), "b");
@@ -450,7 +447,7 @@ TEST_F(DosTest, CopyTakesMatchingPlainFilesFromTheCurrentDirectory) {
   // Keyword in any case, explicit source path, output not redirected.
   EXPECT_EQ(vpc::DosSystem("COPY c:\\L1_DTA\\*.TXT d:"), 0);
   EXPECT_EQ(ReadFile(D() / "TARGET" / "c.txt"), "c");
-  EXPECT_NE(console.text_.find("1 file(s) copied"), std::string::npos);
+  EXPECT_NE(console.Text().find("1 file(s) copied"), std::string::npos);
 
   // Nothing matching: no files, a failure.
   const auto before = Snapshot(base_);
@@ -494,9 +491,9 @@ TEST_F(DosTest, AnyOtherCommandIsRefusedWithoutHostEffects) {
   const auto before = Snapshot(base_);
   for (const char* cmd : commands) {
     SCOPED_TRACE(cmd);
-    console.text_.clear();
+    console.Clear();
     EXPECT_EQ(vpc::DosSystem(cmd), 1);
-    EXPECT_EQ(console.text_, "Bad command or file name\n\r");
+    EXPECT_EQ(console.Text(), "Bad command or file name\n");
   }
   EXPECT_EQ(vpc::DosSystem(nullptr), 1);
   EXPECT_EQ(Snapshot(base_), before);
@@ -659,14 +656,21 @@ void FakeKeyboard(vpc::Regs& r) {
 }
 TEST(DosConsole, PrintGoesToTheScreenAndTheHost) {
   vpc::Machine m(vpc::MachineConfig{});
+  const auto print = [] {
+    vpc::DosPrint("\n\rFile not found error: ");
+    vpc::DosPrintf("%s %d%c", "x.dta", 15, '%');
+  };
   g_teletype.clear();
+  const vpc::IntHandler video_bios = vpc::GetVect(0x10);
   vpc::SetVect(0x10, FakeVideo);
+  print();
+  EXPECT_EQ(g_teletype, "\n\rFile not found error: x.dta 15%");
+  // The host has it from the screen the video BIOS put it on.
+  vpc::SetVect(0x10, video_bios);
   ConsoleCapture sink;
   vpc::SetHostSink(&sink);
-  vpc::DosPrint("\n\rFile not found error: ");
-  vpc::DosPrintf("%s %d%c", "x.dta", 15, '%');
-  EXPECT_EQ(g_teletype, "\n\rFile not found error: x.dta 15%");
-  EXPECT_EQ(sink.text_, g_teletype);
+  print();
+  EXPECT_EQ(sink.Text(), "File not found error: x.dta 15%\n");
   vpc::SetHostSink(nullptr);
 }
 

@@ -51,7 +51,7 @@ TEST_P(ArenaOverflowTest, StopsExactlyAtTheBound) {
   ASSERT_EQ(alloc(c.prefill), base);
   if (c.stops) {
     std::string text = ExpectStop([&] { alloc(c.request); });
-    EXPECT_EQ(text, c.second ? "MegaBuffer2 OVERFLOW !\n\r\n\r" : "MegaBuffer OVERFLOW !\n\r\n\r");
+    EXPECT_EQ(text, c.second ? "MegaBuffer2 OVERFLOW !\n" : "MegaBuffer OVERFLOW !\n");
   } else {
     EXPECT_EQ(alloc(c.request), base + c.prefill);
     EXPECT_EQ(c.second ? Mega2Fill : MegaFill, c.prefill + c.request);
@@ -265,7 +265,7 @@ TEST_F(ArchiveTest, AnArchiveShorterThanItsMemberListStops) {
 
 TEST_F(ArenaTest, AMissingArchiveStopsWithFileNotFound) {
   std::string text = ExpectStop([] { OpenArchive("NOPE.FIL"); });
-  EXPECT_EQ(text, "\n\rFile not found error: NOPE.FIL");
+  EXPECT_EQ(text, "File not found error: NOPE.FIL\n");
 }
 
 TEST_F(ArenaTest, StreamReadersReadFromTheCallersFile) {

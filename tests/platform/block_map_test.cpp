@@ -58,8 +58,8 @@ TEST_F(BlockMapTest, PlanesLargerThanTheArenaCanHoldNameTheMap) {
   Put("BIG.INC", file);
   std::string text = ExpectStop([] { LoadMapNew("big.inc"); });
   EXPECT_EQ(text,
-            "MegaBuffer OVERFLOW !\n\r\n\rbig.inc: 1000000 bytes, larger than the 899999 bytes the game can "
-            "hold\n\r");
+            "MegaBuffer OVERFLOW !\n\nbig.inc: 1000000 bytes, larger than the 899999 bytes the game can "
+            "hold\n");
 }
 
 TEST_F(BlockMapTest, SheetByte255ReadsAsZeroTileByte255Stays) {
@@ -108,7 +108,7 @@ TEST_F(BlockMapTest, MissingFileChangesNothing) {
 TEST_F(BlockMapTest, MapWithoutPlanesStopsOutOfMemory) {
   PutMap("M.INC", MakeMap(5, 5, 2));
   std::string text = ExpectStop([] { LoadMap("M.INC"); });
-  EXPECT_EQ(text, "\n\r\n\rNot Enough Memory !\n\r");
+  EXPECT_EQ(text, "Not Enough Memory !\n");
 }
 
 // Either header may be the damaged one, so the stop names the map that sized
@@ -123,7 +123,7 @@ TEST_F(BlockMapTest, MapLargerThanThePlanesStopsNamingTheMapThatSizedThem) {
   LoadMapNew("SMALL.INC");
   LoadMap("MID.INC");
   std::string text = ExpectStop([] { LoadMap("BIG.INC"); });
-  EXPECT_EQ(text, "\n\rMap BIG.INC too large: 17 x 1 blocks, the planes hold 16 (sized by SMALL.INC)\n\r");
+  EXPECT_EQ(text, "Map BIG.INC too large: 17 x 1 blocks, the planes hold 16 (sized by SMALL.INC)\n");
   EXPECT_EQ(BlockMap.width, 3);
 }
 
@@ -154,7 +154,7 @@ TEST_F(BlockMapTest, EmptyingTheArenasForgetsThePlanes) {
   EXPECT_EQ(BlockMap.sheet_plane, nullptr);
   EXPECT_EQ(BlockMap.tile_plane, nullptr);
   std::string text = ExpectStop([] { LoadMap("M.INC"); });
-  EXPECT_EQ(text, "\n\r\n\rNot Enough Memory !\n\r");
+  EXPECT_EQ(text, "Not Enough Memory !\n");
   EXPECT_EQ(LoadMapNew("M.INC"), 5);
   EXPECT_EQ(BlockMap.sheet_plane, MegaBuffer);
 }

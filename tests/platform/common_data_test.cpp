@@ -149,7 +149,7 @@ TEST_F(CommonDataTest, AfterTheArenasAreEmptiedTheNextLoadLandsInTheSamePlaces) 
   EXPECT_EQ(HeroShotImage, shot);
   // Without emptying, the second music and sample set no longer fits.
   std::string text = ExpectStop([] { LoadCommonData(); });
-  EXPECT_EQ(text, "MegaBuffer2 OVERFLOW !\n\r\n\r");
+  EXPECT_EQ(text, "MegaBuffer2 OVERFLOW !\n");
 }
 
 TEST(CommonTableLayout, ScriptSlotsAreTheIntegerEntriesFrom161) {
@@ -203,7 +203,7 @@ TEST_F(DamagedCommonDataTest, MissingMusicStops) {
   Copy("ALL.FIL");
   Copy("SAMPLES.fil");
   std::string text = ExpectStop([] { LoadCommonData(); });
-  EXPECT_EQ(text, "\n\rFile not found error: ZAVAVUDU.raw");
+  EXPECT_EQ(text, "File not found error: ZAVAVUDU.raw\n");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "console_capture.h"
 #include "machine/clock.h"
 #include "machine/interrupts.h"
 #include "machine/machine.h"
@@ -166,11 +167,9 @@ inline void InstallRecordingVideoBios() {
 }
 
 // Collects what the program writes to the console.
-struct ConsoleCapture : vpc::HostSink {
-  std::string text;
+struct ConsoleCapture : testutil::ConsoleCapture {
   ConsoleCapture() { vpc::SetHostSink(this); }
   ~ConsoleCapture() override { vpc::SetHostSink(nullptr); }
-  void OnConsole(const std::string& t) override { text += t; }
 };
 
 // Writes `value` to video offsets first..last (inclusive) of the planes in `mask`.

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "console_capture.h"
 #include "machine/machine.h"
 #include "machine/types.h"
 #include "platform/arena.h"
@@ -23,15 +24,7 @@
 
 namespace filetest {
 
-class ConsoleCapture : public vpc::HostSink {
- public:
-  void OnConsole(const std::string& text) override { text_ += text; }
-  const std::string& text() const { return text_; }
-  void Clear() { text_.clear(); }
-
- private:
-  std::string text_;
-};
+using testutil::ConsoleCapture;
 
 class FileLayerTest : public ::testing::Test {
  protected:
@@ -67,10 +60,10 @@ class FileLayerTest : public ::testing::Test {
     } catch (const vpc::ProgramExit& exit) {
       EXPECT_EQ(exit.code, 1);
     }
-    return console_.text();
+    return console_.Text();
   }
 
-  std::string Console() const { return console_.text(); }
+  std::string Console() { return console_.Text(); }
 
   testutil::MachineFixture fixture_;
   ConsoleCapture console_;

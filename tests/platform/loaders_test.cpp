@@ -140,23 +140,23 @@ TEST_P(MissingFileTest, StopsWithFileNotFound) {
 INSTANTIATE_TEST_SUITE_P(
     Loaders, MissingFileTest,
     ::testing::Values(
-        MissingCase{"ImageSlot", [] { LoadImageSlot(0, 10, "GONE.DTA"); }, "\n\rFile not found error: GONE.DTA"},
-        MissingCase{"DtaSlot", [] { LoadDtaSlot(0, "GONE"); }, "\n\rFile not found error: GONE.dta"},
-        MissingCase{"DtaSlotMega", [] { LoadDtaSlotMega(0, "GONE"); }, "\n\rFile not found error: GONE.dta"},
-        MissingCase{"ExtraImage", [] { LoadExtraImage(3, "GONE"); }, "\n\rFile not found error: GONE.dta"},
-        MissingCase{"MusicRaw", [] { LoadMusicRawMega2(0, "ZAVAVUDU"); }, "\n\rFile not found error: ZAVAVUDU.raw"},
+        MissingCase{"ImageSlot", [] { LoadImageSlot(0, 10, "GONE.DTA"); }, "File not found error: GONE.DTA\n"},
+        MissingCase{"DtaSlot", [] { LoadDtaSlot(0, "GONE"); }, "File not found error: GONE.dta\n"},
+        MissingCase{"DtaSlotMega", [] { LoadDtaSlotMega(0, "GONE"); }, "File not found error: GONE.dta\n"},
+        MissingCase{"ExtraImage", [] { LoadExtraImage(3, "GONE"); }, "File not found error: GONE.dta\n"},
+        MissingCase{"MusicRaw", [] { LoadMusicRawMega2(0, "ZAVAVUDU"); }, "File not found error: ZAVAVUDU.raw\n"},
         MissingCase{"File",
                     [] {
                       std::uint8_t b[4];
                       LoadFile("GONE.BIN", b, 4);
                     },
-                    "\n\rFile not found error: GONE.BIN"}),
+                    "File not found error: GONE.BIN\n"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(LoadersTest, SecondFileOfAPairMissingStopsAfterTheFirstIsLoaded) {
   Put("ONE.DTA", Pattern(4));
   std::string text = ExpectStop([] { LoadDtaDt2Slot(9, "ONE"); });
-  EXPECT_EQ(text, "\n\rFile not found error: ONE.dt2");
+  EXPECT_EQ(text, "File not found error: ONE.dt2\n");
   EXPECT_NE(ImageSlots[9], nullptr);
   EXPECT_EQ(ImageSlots[359], nullptr);
 }
@@ -206,8 +206,8 @@ TEST_F(FileStopTest, AFileLargerThanItsArenaIsNamed) {
   PutSized("BIG.DTA", kMegaBufferBytes);
   std::string text = ExpectStop([] { LoadDtaSlotMega(0, "big"); });
   EXPECT_EQ(text,
-            "MegaBuffer OVERFLOW !\n\r\n\rbig.dta: 1900000 bytes, larger than the 1899999 bytes the game can "
-            "hold\n\r");
+            "MegaBuffer OVERFLOW !\n\nbig.dta: 1900000 bytes, larger than the 1899999 bytes the game can "
+            "hold\n");
   EXPECT_EQ(MegaFill, 0);
   // The room left is what the game can hold; a file that just fits is read.
   MegaAlloc(1000);
@@ -217,7 +217,7 @@ TEST_F(FileStopTest, AFileLargerThanItsArenaIsNamed) {
   MegaReleaseTo(1000);
   PutSized("SONG.RAW", kMegaBuffer2Bytes + 1);
   text = ExpectStop([] { LoadMusicRawMega2(0, "song"); });
-  EXPECT_NE(text.find("MegaBuffer2 OVERFLOW !\n\r\n\rsong.raw: 3100001 bytes, larger than the 3100000 bytes"),
+  EXPECT_NE(text.find("MegaBuffer2 OVERFLOW !\n\nsong.raw: 3100001 bytes, larger than the 3100000 bytes"),
             std::string::npos)
       << text;
 }
@@ -231,19 +231,19 @@ TEST_F(FileStopTest, HugeFilesAreRefusedBeforeAnythingIsRead) {
     const char* message;
   } cases[] = {
       {3000000000u, [] { LoadDtaSlot(4, "KNUSS"); },
-       "\n\rKNUSS.dta: 3000000000 bytes, larger than the 3100000 bytes the game can hold\n\r"},
+       "KNUSS.dta: 3000000000 bytes, larger than the 3100000 bytes the game can hold\n"},
       {2147483648u, [] { LoadExtraImage(4, "KNUSS"); },
-       "\n\rKNUSS.dta: 2147483648 bytes, larger than the 3100000 bytes the game can hold\n\r"},
+       "KNUSS.dta: 2147483648 bytes, larger than the 3100000 bytes the game can hold\n"},
       {2147483648u, [] { LoadDtaDt2SlotMega(4, "KNUSS"); },
-       "MegaBuffer OVERFLOW !\n\r\n\rKNUSS.dta: 2147483648 bytes, larger than the 1899999 bytes the game can "
-       "hold\n\r"},
+       "MegaBuffer OVERFLOW !\n\nKNUSS.dta: 2147483648 bytes, larger than the 1899999 bytes the game can "
+       "hold\n"},
       {4294967295u,
        [] {
          std::uint8_t* p = nullptr;
          LoadNamedMega2Sized("KNUSS.dta", &p, nullptr);
        },
-       "MegaBuffer2 OVERFLOW !\n\r\n\rKNUSS.dta: 4294967295 bytes, larger than the 3100000 bytes the game can "
-       "hold\n\r"},
+       "MegaBuffer2 OVERFLOW !\n\nKNUSS.dta: 4294967295 bytes, larger than the 3100000 bytes the game can "
+       "hold\n"},
   };
   for (const HugeCase& c : cases) {
     SCOPED_TRACE(c.message);
@@ -265,18 +265,17 @@ TEST_F(FileStopTest, AnExhaustedHeapNamesTheFile) {
   Put("A.DTA", Pattern(10));
   Put("A.DT2", Pattern(20));
   SetHeapBlockLimit(25);
-  EXPECT_EQ(ExpectStop([] { LoadDtaDt2Slot(0, "A"); }), "\n\rA.dt2: not enough memory for 20 bytes\n\r");
+  EXPECT_EQ(ExpectStop([] { LoadDtaDt2Slot(0, "A"); }), "A.dt2: not enough memory for 20 bytes\n");
   // The block taken before stays where the level's release finds it.
   EXPECT_TRUE(IsHeapBlock(ImageSlots[0]));
   EXPECT_EQ(HeapBlockCount(), 1u);
   FreeAllHeapBlocks();
-  EXPECT_EQ(ExpectStop([] { LoadImagePair(1, 10, 20, "A.DTA", "A.DT2"); }),
-            "\n\rA.DT2: not enough memory for 20 bytes\n\r");
+  EXPECT_EQ(ExpectStop([] { LoadImagePair(1, 10, 20, "A.DTA", "A.DT2"); }), "A.DT2: not enough memory for 20 bytes\n");
   EXPECT_TRUE(IsHeapBlock(ImageSlots[1]));
   FreeAllHeapBlocks();
   SetHeapBlockLimit(0);
-  EXPECT_EQ(ExpectStop([] { LoadImageSlot(2, 10, "A.DTA"); }), "\n\rA.DTA: not enough memory for 10 bytes\n\r");
-  EXPECT_EQ(ExpectStop([] { LoadExtraImage(5, "A"); }), "\n\rA.dta: not enough memory for 10 bytes\n\r");
+  EXPECT_EQ(ExpectStop([] { LoadImageSlot(2, 10, "A.DTA"); }), "A.DTA: not enough memory for 10 bytes\n");
+  EXPECT_EQ(ExpectStop([] { LoadExtraImage(5, "A"); }), "A.dta: not enough memory for 10 bytes\n");
   SetHeapBlockLimit(-1);
   LoadExtraImage(5, "A");
   EXPECT_TRUE(IsHeapBlock(ExtraImages[5]));
@@ -287,7 +286,7 @@ TEST_F(FileStopTest, AFolderInPlaceOfAFileIsNotFound) {
   std::filesystem::create_directory(Root() / "PIC.DT2");
   for (void (*call)() : {+[] { LoadDtaSlot(0, "PIC"); }, +[] { LoadDtaSlotMega(0, "PIC"); },
                          +[] { LoadImageSlot(0, 10, "PIC.dta"); }, +[] { LoadExtraImage(0, "PIC"); }}) {
-    EXPECT_EQ(ExpectStop(call), "\n\rFile not found error: PIC.dta");
+    EXPECT_EQ(ExpectStop(call), "File not found error: PIC.dta\n");
   }
   EXPECT_EQ(MegaFill, 0);
 }

@@ -157,7 +157,7 @@ TEST_F(LogoTest, OutOfMemoryStopRestoresPrintsAndEndsWithCodeOne) {
   EXPECT_EQ(vpc::GetVect(9), PreviousKeyboard);
   EXPECT_EQ(OldKeyboardVector, nullptr);
   EXPECT_EQ(vpc::VgaMode(), 0x03);
-  EXPECT_EQ(console.text, "\n\r\n\rNot Enough Memory !\n\r");
+  EXPECT_EQ(console.Text(), "Not Enough Memory !\n");
   EXPECT_EQ(vpc::PitDivisor(2), 1193180u / 100u) << "the last tone is 100 Hz";
   EXPECT_EQ(vpc::SpeakerControl() & 0x03, 0);
   EXPECT_GE(vpc::Now() - t0, 3000 * vpc::kMilli);
@@ -177,7 +177,7 @@ TEST_F(LogoTest, OutOfMemoryStopSetsTextModeOnceBeforeTheTones) {
     if ((call.ax >> 8) == 0x00) mode_sets.push_back(call);
   ASSERT_EQ(mode_sets, (std::vector<BiosCall>{{0x0003, 0}}));
   EXPECT_EQ(mode_sets[0].serial, p0) << "no tone before the mode set";
-  EXPECT_EQ(console.text, "\n\r\n\rNot Enough Memory !\n\r");
+  EXPECT_EQ(console.Text(), "\n\nNot Enough Memory !\n");
 }
 
 }  // namespace

@@ -281,8 +281,8 @@ TEST_F(PaletteTest, ShortPaletteFileStopsWithItsName) {
   } catch (const vpc::ProgramExit& e) {
     EXPECT_EQ(e.code, 1);
   }
-  EXPECT_NE(console.text.find("Pal.dta"), std::string::npos) << console.text;
-  EXPECT_NE(console.text.find("768"), std::string::npos) << console.text;
+  EXPECT_NE(console.Text().find("Pal.dta"), std::string::npos) << console.Text();
+  EXPECT_NE(console.Text().find("768"), std::string::npos) << console.Text();
   EXPECT_EQ(MasterPalette[0], 44);
 }
 

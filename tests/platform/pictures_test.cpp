@@ -113,7 +113,7 @@ TEST_F(PicturesTest, CountZeroRunWritesNothingAndSaysSo) {
   Put("ZERO.PCX", HandPcx(data));
   LoadTileSheet(4, "ZERO.PCX");
   EXPECT_EQ(SheetByte(TileSheets[4], 0, 0), 0x02);
-  EXPECT_EQ(Console(), "i");
+  EXPECT_EQ(Console(), "i\n");
 }
 
 TEST_F(PicturesTest, SlotIsTheLowByteAndOnlyTenSheetsExist) {
@@ -133,15 +133,15 @@ TEST_F(PicturesTest, AnExhaustedHeapForASheetNamesItsFile) {
   std::string text = ExpectStop([] { LoadTileSheet(2, "ONE.PCX"); });
   SetHeapBlockLimit(-1);
   EXPECT_EQ(text,
-            "\n\r\n\rNicht genug Speicher vorhanden !!!! - Abbruch !!\n\r\n\rONE.PCX: not enough memory for "
-            "64001 bytes\n\r");
+            "Nicht genug Speicher vorhanden !!!! - Abbruch !!\n\nONE.PCX: not enough memory for "
+            "64001 bytes\n");
   EXPECT_EQ(TileSheets[2], nullptr);
 }
 
 TEST_F(PicturesTest, ReloadIntoAnEmptySheetStops) {
   Put("ONE.PCX", formats::WritePcx(SheetImage(), TestPalette(1)));
   std::string text = ExpectStop([] { ReloadTileSheet(6, "ONE.PCX"); });
-  EXPECT_EQ(text, "\n\r\n\rNicht genug Speicher vorhanden !!!! - Abbruch !!\n\r\n\r");
+  EXPECT_EQ(text, "Nicht genug Speicher vorhanden !!!! - Abbruch !!\n");
 }
 
 TEST_F(PicturesTest, ReloadIntoABlockTooSmallForASheetStops) {
@@ -179,11 +179,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(PicturesTest, MissingPicturesStopWithFileNotFound) {
-  EXPECT_EQ(ExpectStop([] { LoadTileSheet(0, "GONE.PCX"); }), "\n\rFile not found error: GONE.PCX");
-  EXPECT_EQ(ExpectStop([] { LoadPcxToScreen("LEISTE.dtx"); }), "\n\rFile not found error: LEISTE.dtx");
-  EXPECT_EQ(ExpectStop([] { LoadPcModeX("WAIT.PC"); }), "\n\rFile not found error: WAIT.PC");
+  EXPECT_EQ(ExpectStop([] { LoadTileSheet(0, "GONE.PCX"); }), "File not found error: GONE.PCX\n");
+  EXPECT_EQ(ExpectStop([] { LoadPcxToScreen("LEISTE.dtx"); }), "File not found error: LEISTE.dtx\n");
+  EXPECT_EQ(ExpectStop([] { LoadPcModeX("WAIT.PC"); }), "File not found error: WAIT.PC\n");
   std::uint8_t buffer[16];
-  EXPECT_EQ(ExpectStop([&] { LoadPc640("TITLE.PC", buffer); }), "\n\rFile not found error: TITLE.PC");
+  EXPECT_EQ(ExpectStop([&] { LoadPc640("TITLE.PC", buffer); }), "File not found error: TITLE.PC\n");
 }
 
 class ScreenPicturesTest : public FileLayerTest {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "console_capture.h"
 #include "machine/bios.h"
 #include "machine/clock.h"
 #include "machine/dos.h"
@@ -19,11 +20,7 @@
 
 namespace {
 
-class ConsoleCapture : public vpc::HostSink {
- public:
-  void OnConsole(const std::string& text) override { text_ += text; }
-  std::string text_;
-};
+using testutil::ConsoleCapture;
 
 class RealModeTest : public ::testing::Test {
  protected:
@@ -102,7 +99,7 @@ TEST_F(RealModeTest, InputLineWithMaximumEightIgnoresTheNinthButTakesBackspaceAn
   EXPECT_STREQ(buffer, "abcdefgx");
   EXPECT_EQ(end, buffer + 8);
   EXPECT_EQ(*end, '\0');
-  EXPECT_EQ(console.text_, "abcdefgh\b \bx");
+  EXPECT_EQ(console.Text(), "abcdefgh\nabcdefgx\n");
 }
 
 TEST_F(RealModeTest, InputLineShowsAndKeepsThePresetAndFiltersKeys) {
@@ -112,7 +109,7 @@ TEST_F(RealModeTest, InputLineShowsAndKeepsThePresetAndFiltersKeys) {
   char* end = InputLine(buffer, 15);
   EXPECT_STREQ(buffer, "VELD");
   EXPECT_EQ(end, buffer + 4);
-  EXPECT_EQ(console.text_, "VELD1.\b \b\b \b");
+  EXPECT_EQ(console.Text(), "VELD\n");
 }
 
 TEST_F(RealModeTest, InputLineBackspaceOnAnEmptyLineDoesNothing) {
@@ -120,7 +117,7 @@ TEST_F(RealModeTest, InputLineBackspaceOnAnEmptyLineDoesNothing) {
   char buffer[4] = {};
   InputLine(buffer, 3);
   EXPECT_STREQ(buffer, "a");
-  EXPECT_EQ(console.text_, "a");
+  EXPECT_EQ(console.Text(), "a\n");
 }
 
 TEST_F(RealModeTest, CtrlCEndsTheProgramWithExitCodeZero) {
@@ -133,7 +130,7 @@ TEST_F(RealModeTest, CtrlCEndsTheProgramWithExitCodeZero) {
   } catch (const vpc::ProgramExit& e) {
     EXPECT_EQ(e.code, 0);
   }
-  EXPECT_EQ(console.text_, "\n\r*** ^C - Programm beendet ***\n\r");
+  EXPECT_EQ(console.Text(), "*** ^C - Programm beendet ***\n");
 }
 
 TEST_F(RealModeTest, DiskSpeedTestReadsTheFileTwice) {

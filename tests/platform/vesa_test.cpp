@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "console_capture.h"
 #include "machine/clock.h"
 #include "machine/dos.h"
 #include "machine/dpmi.h"
@@ -30,11 +31,7 @@ void CountingVideoBios(vpc::Regs& r) {
   g_video_bios(r);
 }
 
-class ConsoleCapture : public vpc::HostSink {
- public:
-  void OnConsole(const std::string& text) override { text_ += text; }
-  std::string text_;
-};
+using testutil::ConsoleCapture;
 
 class VesaTest : public ::testing::Test {
  protected:
@@ -137,8 +134,7 @@ TEST_F(VesaTest, WithoutAVesaBiosInitVesaStopsWithTheGermanMessage) {
     EXPECT_EQ(e.code, 1);
   }
   vpc::SetHostSink(nullptr);
-  EXPECT_NE(console.text_.find("\n\rKeine VESA-Karte vorhanden !\n\rBitte Vesa-Treiber laden oder neue Karte "
-                               "kaufen....\n\r"),
+  EXPECT_NE(console.Text().find("Keine VESA-Karte vorhanden !\nBitte Vesa-Treiber laden oder neue Karte kaufen....\n"),
             std::string::npos);
   EXPECT_EQ(vpc::VgaMode(), 0x03);
   EXPECT_FALSE(vpc::VgaSequencer(1) & 0x20);  // switched on again

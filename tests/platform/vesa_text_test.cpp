@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "console_capture.h"
 #include "host/snapshot.h"
 #include "machine/clock.h"
 #include "machine/dos.h"
@@ -37,11 +38,7 @@ void RecordingVideoBios(vpc::Regs& r) {
   g_video_bios(r);
 }
 
-class ConsoleCapture : public vpc::HostSink {
- public:
-  void OnConsole(const std::string& text) override { text_ += text; }
-  std::string text_;
-};
+using testutil::ConsoleCapture;
 
 // Colour of menu glyph k (A..Z are 0..25, digits 26..35).
 std::uint8_t GlyphColour(int k) { return static_cast<std::uint8_t>(100 + k); }
@@ -191,9 +188,7 @@ TEST_F(VesaTextTest, ChangeColorStopsAtTheFiveThousandthMatch) {
     EXPECT_EQ(e.code, 1);
   }
   vpc::SetHostSink(nullptr);
-  EXPECT_NE(console.text_.find("\n\rMax. Rechteckgr\x94\xE1"
-                               "e = 5000 bei 'ChangeColor' !!! "),
-            std::string::npos);
+  EXPECT_NE(console.Text().find("Max. Rechteckgr\u00f6\u00dfe = 5000 bei 'ChangeColor' !!!\n"), std::string::npos);
 }
 
 TEST_F(VesaTextTest, LoadFontPlacesTheGlyphsByTheirIndexes) {
@@ -228,7 +223,7 @@ TEST_F(VesaTextTest, LoadFontStopsOnAMissingShortOrCorruptFile) {
     int corrupt;
     const char* message;
   };
-  const Case cases[] = {{-1, -1, "File not found error: ZEICHEN.DTA"},
+  const Case cases[] = {{-1, -1, "File not found error: ZEICHEN.DTA\n"},
                         {1, -1, "ZEICHEN.DTA"},
                         {0, 40, "ZEICHEN.DTA: glyph 41 is corrupt"}};
   for (const Case& c : cases) {
@@ -247,7 +242,7 @@ TEST_F(VesaTextTest, LoadFontStopsOnAMissingShortOrCorruptFile) {
       EXPECT_EQ(e.code, 1);
     }
     vpc::SetHostSink(nullptr);
-    EXPECT_NE(console.text_.find(c.message), std::string::npos) << console.text_;
+    EXPECT_NE(console.Text().find(c.message), std::string::npos) << console.Text();
     ASSERT_TRUE(vpc::DosChDir("\\"));
   }
   FreeArenas();
