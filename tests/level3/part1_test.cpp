@@ -359,6 +359,36 @@ TEST_F(LairTest, TheDoorClosesInFiveStepsAndTheWitchComesDown) {
   EXPECT_GE(Y(6037), 1360);
 }
 
+TEST_F(LairTest, WhileTheFloorBreaksHerDropsGoOnOnlyInTheDroppingFormation) {
+  const struct {
+    int pick;
+    bool drops;
+  } cases[] = {{1, true}, {0, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pick);
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    SpriteCount = 0;
+    View(1701, 1300);  // in the lair, the hero well away from where they fall
+    V(kWitchDropsPickVar) = c.pick;
+    S(kWitchPhaseSlot) = 5;
+    S(kWitchFacingSlot) = 1;
+    S(kWitchDropsCycle) = 11;  // the second drop is due next
+    CreateWitchBody(6037, 6038, 6039, 6040, 6041, 1834, 1360);
+    Silence();
+    PlayEffect(27, 1, 1, 64);
+    std::vector<int> ys;
+    for (int frame = 0; frame < 3; ++frame) {
+      Frame();
+      ys.push_back(Alive(6351) ? Y(6351) : -1);
+      if (frame == 0 && c.drops) {
+        EXPECT_EQ(X(6351), 1834);  // under her, where she was
+      }
+    }
+    EXPECT_EQ(ys, c.drops ? (std::vector<int>{1417, 1420, 1423}) : (std::vector<int>{-1, -1, -1}));
+    EXPECT_EQ(IsSamplePlaying(27), c.drops ? 1 : 0);
+  }
+}
+
 TEST_F(LairTest, SheLeavesOnlyWhenDiamondAndPotionAreCarried) {
   S(kWitchPhaseSlot) = 8;
   CreateWitchBody(6037, 6038, 6039, 6040, 6041, 1790, 1430);

@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "engine/overlay.h"
+#include "levels_common/object_watch.h"
 #include "part2_fixture.h"
 
 namespace level3test {
 namespace {
+
+using objecttest::RunUntil;
 
 class Part2ScriptTest : public Part2Test {
  protected:
@@ -117,6 +120,28 @@ TEST_F(Part2ScriptTest, TheRockTextsFourPagesAndASkippedLastStopsTheNarration) {
   EXPECT_EQ(Part2TextLine(1, 2, 0), std::string("mehmen koennen."));
   EXPECT_EQ(Part2TextLine(1, 3, 2), std::string("Gegenstaende frei....."));
   EXPECT_EQ(Part2TextLine(1, 4, 0), nullptr);
+}
+
+TEST_F(Part2ScriptTest, TheRockLiesInFrontAndItsFirstPageRunsTheTalkTimerFromSeventy) {
+  View(3894, 1071);  // the hero at the rock
+  JoyFire1 = 1;
+  Frame();
+  const int rock = PlacedExtras[FindPlacedExtra(23)].sprite;
+  ASSERT_EQ(PlacedExtraGone(23), 0);
+  EXPECT_EQ(SpriteX[rock], 3962);
+  EXPECT_EQ(SpriteY[rock], 1166);
+  EXPECT_EQ(SpriteLayer[rock], 0);  // drawn after the hero's colour tests: never a floor or a wall
+  TalkFrames = 3;
+  Frame();
+  EXPECT_EQ(TalkFrames, 70);  // held while it lies there
+  // The hero picks it up. The page comes up in a frame that also steps the
+  // talk timer (71); after it the page stands its four frames and the 129
+  // the timer still needs to reach 200.
+  SelectedExtra = 255;  // nothing selected
+  UpdateExtras();
+  ASSERT_EQ(S(kRockExtraTaken), 1);
+  ASSERT_EQ(RunUntil([] { return S(kRockTextPage) == 1; }, 5, Frame), 1);
+  EXPECT_EQ(RunUntil([] { return S(kRockTextCount) < 0; }, 300, Frame), 4 + 129);
 }
 
 TEST_F(Part2ScriptTest, TheWeightFallsOnTheHeroAndDropsNearTheHazards) {
