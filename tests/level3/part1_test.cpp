@@ -4,6 +4,7 @@
 // potion's flyer on the way back.
 #include "engine/enemy_bar.h"
 #include "levels/common/jump_profiles.h"
+#include "levels_common/object_watch.h"
 #include "part1_fixture.h"
 
 namespace level3test {
@@ -402,6 +403,35 @@ TEST_F(LairTest, SheLeavesOnlyWhenDiamondAndPotionAreCarried) {
   Carry(30);
   Part1Lair();
   EXPECT_EQ(S(kWitchPhaseSlot), 9);
+}
+
+TEST_F(LairTest, OnTheWayBackOnlyTheThirdPairShuttlesUntilThePotionBringsTheOthers) {
+  using objecttest::PixelSteps;
+  S(kWitchPhaseSlot) = 10;
+  View(1000, 1300);  // in the hall, away from the ferries and the creatures under them
+  Part1Lair();
+  EXPECT_EQ(std::make_pair(X(6016), Y(6016)), std::make_pair(1186, 1484));
+  EXPECT_EQ(std::make_pair(X(6017), Y(6017)), std::make_pair(1202, 1484));
+  for (int key = 6012; key <= 6015; ++key) EXPECT_FALSE(Alive(key)) << key;
+  EXPECT_EQ(PixelSteps(6016, 3, Part1Lair), (std::vector<int>{2, 2, 2}));
+  EXPECT_EQ(PixelSteps(6017, 3, Part1Lair), (std::vector<int>{2, 2, 2}));
+  for (int key = 6012; key <= 6015; ++key) EXPECT_FALSE(Alive(key)) << key;
+
+  // Brought back, each pair runs from its west end, the west one 804 .. 886
+  // and 820 .. 902, the east one from 944 and 960.
+  S(kWestPairRebuilt) = 1;
+  Part1Lair();
+  EXPECT_EQ(std::make_pair(X(6012), Y(6012)), std::make_pair(804, 1484));
+  EXPECT_EQ(X(6013), 820);
+  EXPECT_FALSE(Alive(6014));
+  S(kEastPairRebuilt) = 1;
+  Part1Lair();
+  EXPECT_EQ(X(6014), 944);
+  EXPECT_EQ(X(6015), 960);
+  EXPECT_EQ(objecttest::RunUntil([] { return X(6012) >= 886; }, 200, Part1Lair), 886 - 804 - 1);
+  EXPECT_EQ(X(6013), 902);
+  EXPECT_EQ(objecttest::RunUntil([] { return X(6012) < 886; }, 200, Part1Lair), 30 + 1);  // stands 30 frames, then turns
+  EXPECT_EQ(PixelSteps(6012, 2, Part1Lair), (std::vector<int>{-2, -2}));
 }
 
 TEST_F(LairTest, TheBackDoorOpensAndItsCounterGoesOn) {
