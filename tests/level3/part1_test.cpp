@@ -430,7 +430,8 @@ TEST_F(LairTest, OnTheWayBackOnlyTheThirdPairShuttlesUntilThePotionBringsTheOthe
   EXPECT_EQ(X(6015), 960);
   EXPECT_EQ(objecttest::RunUntil([] { return X(6012) >= 886; }, 200, Part1Lair), 886 - 804 - 1);
   EXPECT_EQ(X(6013), 902);
-  EXPECT_EQ(objecttest::RunUntil([] { return X(6012) < 886; }, 200, Part1Lair), 30 + 1);  // stands 30 frames, then turns
+  EXPECT_EQ(objecttest::RunUntil([] { return X(6012) < 886; }, 200, Part1Lair),
+            30 + 1);  // stands 30 frames, then turns
   EXPECT_EQ(PixelSteps(6012, 2, Part1Lair), (std::vector<int>{-2, -2}));
 }
 
