@@ -212,6 +212,32 @@ TEST_F(RealmTest, TheWalkBackSteersToTheSavedView) {
   EXPECT_EQ(NarrowPickUp, 1);
 }
 
+// The realm's walls: east of x 2450 seven more colours are walls, and over
+// the ledges (x 2464 .., y .. 837) the side tests see them only from x 2678.
+TEST_F(RealmTest, TheEasternLedgesHaveTheirWallsFromX2678) {
+  S(kVampireBeaten) = 3;
+  S(kVampireFight) = 0;
+  constexpr int kUntouched = 7;
+  const struct {
+    int x, y;
+    int extra_walls;  // beyond the level's full list
+    int side_walls;
+  } cases[] = {
+      {2449, 700, 0, kUntouched}, {2450, 700, 7, kUntouched}, {2463, 800, 7, kUntouched}, {2464, 800, 7, 0},
+      {2677, 837, 7, 0},          {2678, 837, 7, 1},          {2678, 838, 7, kUntouched}, {3000, 700, 7, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.x << "," << c.y);
+    SpriteCount = 0;
+    SideWallColours = kUntouched;
+    SwitchActiveCount = 99;
+    View(c.x, c.y);
+    RealmFrame();
+    EXPECT_EQ(int(SwitchActiveCount), SwitchFullCount + c.extra_walls);
+    EXPECT_EQ(SideWallColours, c.side_walls);
+  }
+}
+
 // The realm's seven traps: where each grows out, the view places where they
 // act, and each one's pause before it grows again.
 TEST_F(RealmTest, TheSevenTrapsGrowAtTheirPlacesInTheirZoneAndComeBackAfterTheirPauses) {
