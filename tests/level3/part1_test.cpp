@@ -435,6 +435,27 @@ TEST_F(LairTest, OnTheWayBackOnlyTheThirdPairShuttlesUntilThePotionBringsTheOthe
   EXPECT_EQ(PixelSteps(6012, 2, Part1Lair), (std::vector<int>{-2, -2}));
 }
 
+TEST_F(LairTest, OnceThePotionIsPouredItsSignalBlinksEveryThirtyOneFramesBelowTheRooms) {
+  V(kPotionSignalVar) = 1;
+  View(1000, 1201);
+  std::vector<int> lit, dark;  // frames the cell turned to the lit and to the dark block
+  auto cell = Cell(55, 91);
+  for (int frame = 1; frame <= 70; ++frame) {
+    Part1PlatformResetAndPotionSignal();
+    ClearBlockQueue();
+    const auto now = Cell(55, 91);
+    if (now != cell && now == std::make_pair(0, 220)) lit.push_back(frame);
+    if (now != cell && now == std::make_pair(3, 21)) dark.push_back(frame);
+    cell = now;
+  }
+  EXPECT_EQ(lit, (std::vector<int>{15, 46}));
+  EXPECT_EQ(dark, (std::vector<int>{31, 62}));
+  // Up in the rooms it stands.
+  View(1000, 1200);
+  for (int frame = 0; frame < 40; ++frame) Part1PlatformResetAndPotionSignal();
+  EXPECT_EQ(Cell(55, 91), cell);
+}
+
 TEST_F(LairTest, TheBackDoorOpensAndItsCounterGoesOn) {
   S(kWitchPhaseSlot) = 10;
   for (int frame = 1; frame <= 30; ++frame) {
