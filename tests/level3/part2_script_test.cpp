@@ -144,6 +144,33 @@ TEST_F(Part2ScriptTest, TheRockLiesInFrontAndItsFirstPageRunsTheTalkTimerFromSev
   EXPECT_EQ(RunUntil([] { return S(kRockTextCount) < 0; }, 300, Frame), 4 + 129);
 }
 
+TEST_F(Part2ScriptTest, TheShotWallLetsTheCurseBreakerOutWhichSlidesDownAndHopsOnTheFloor) {
+  using objecttest::PixelSteps;
+  using objecttest::YTrack;
+  EffectSamplesUpTo(40);
+  View(2980, 1346);
+  S(kCurseBreakerSpot) = 1;  // the marked wall was shot
+  Frame();
+  ASSERT_EQ(PlacedExtraGone(28), 0);
+  const int key = SpriteKeys[PlacedExtras[FindPlacedExtra(28)].sprite];
+  EXPECT_EQ(std::make_pair(X(key), Y(key)), std::make_pair(2996, 1404));
+  // It rises 3 and falls 2 a frame while its slide counts to 11 (twice a
+  // frame), then sinks 2 and falls 2 until it lies on line 1436; all the
+  // while it moves 2 pixels right.
+  std::vector<int> ys = {1403, 1402, 1401, 1400, 1399};
+  for (int y = 1403; y <= 1435; y += 4) ys.push_back(y);
+  ys.push_back(1436);
+  const int pixel_x = objecttest::PixelX(key);
+  EXPECT_EQ(YTrack(key, int(ys.size()), Frame), ys);
+  EXPECT_EQ(objecttest::PixelX(key) - pixel_x, 2 * int(ys.size()));
+  // On the floor it hops once: up 3, 2, 1, a frame's rest, down 1, 2, 3 and
+  // onto the floor with sound 32.
+  EXPECT_EQ(YTrack(key, 7, Frame), (std::vector<int>{1433, 1431, 1430, 1430, 1431, 1433, 1436}));
+  EXPECT_EQ(S(kCurseBreakerBounce), -1);
+  EXPECT_NE(SampleChannel(32), -1);
+  EXPECT_EQ(PixelSteps(key, 3, Frame), (std::vector<int>{0, 0, 0}));
+}
+
 TEST_F(Part2ScriptTest, TheWeightFallsOnTheHeroAndDropsNearTheHazards) {
   View(3700, 480);
   Frame();
