@@ -421,6 +421,29 @@ TEST_F(SmartBombTest, BossCounters) {
   }
 }
 
+TEST_F(SmartBombTest, TheStalkerPairFallsToOneBombAndAShotInThatFrameFliesThrough) {
+  Monster(6027);
+  Monster(6028, 1060, 1050);
+  S(kStalkerFight) = 1;  // under the super weapon
+  S(kSavedShotsSlot) = 3, S(kSavedRangeSlot) = 9;
+  SuperWeaponOn = 1;
+  const int score = Score;
+  Level3SmartBomb();
+  EXPECT_EQ(Score, score + 400);
+  for (int key : {219, 220, 221}) EXPECT_GE(FindSprite(key), 0) << key;
+  EXPECT_NE(SpriteRemoval[FindSprite(6027)], -1);
+  EXPECT_NE(SpriteRemoval[FindSprite(6028)], -1);
+  EXPECT_EQ(S(kStalkersGone), 1);
+  EXPECT_EQ(SuperWeaponOn, 0);
+  EXPECT_EQ(MaxShots, 3);
+  // A shot that meets the dying pair before it leaves the table is not
+  // stopped by it and scores nothing more.
+  const int shot = Shot();
+  EXPECT_EQ(Hit(shot), 128);
+  EXPECT_EQ(Hit(shot), 128);
+  EXPECT_EQ(Score, score + 400);
+}
+
 TEST_F(SmartBombTest, FreshCrusherNeedsOneCountedHitMore) {
   LEVELPART = 3;
   Monster(6092);

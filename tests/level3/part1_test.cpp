@@ -4,6 +4,7 @@
 // potion's flyer on the way back.
 #include "engine/enemy_bar.h"
 #include "levels/common/jump_profiles.h"
+#include "levels_common/object_watch.h"
 #include "part1_fixture.h"
 
 namespace level3test {
@@ -359,6 +360,36 @@ TEST_F(LairTest, TheDoorClosesInFiveStepsAndTheWitchComesDown) {
   EXPECT_GE(Y(6037), 1360);
 }
 
+TEST_F(LairTest, WhileTheFloorBreaksHerDropsGoOnOnlyInTheDroppingFormation) {
+  const struct {
+    int pick;
+    bool drops;
+  } cases[] = {{1, true}, {0, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pick);
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    SpriteCount = 0;
+    View(1701, 1300);  // in the lair, the hero well away from where they fall
+    V(kWitchDropsPickVar) = c.pick;
+    S(kWitchPhaseSlot) = 5;
+    S(kWitchFacingSlot) = 1;
+    S(kWitchDropsCycle) = 11;  // the second drop is due next
+    CreateWitchBody(6037, 6038, 6039, 6040, 6041, 1834, 1360);
+    Silence();
+    PlayEffect(27, 1, 1, 64);
+    std::vector<int> ys;
+    for (int frame = 0; frame < 3; ++frame) {
+      Frame();
+      ys.push_back(Alive(6351) ? Y(6351) : -1);
+      if (frame == 0 && c.drops) {
+        EXPECT_EQ(X(6351), 1834);  // under her, where she was
+      }
+    }
+    EXPECT_EQ(ys, c.drops ? (std::vector<int>{1417, 1420, 1423}) : (std::vector<int>{-1, -1, -1}));
+    EXPECT_EQ(IsSamplePlaying(27), c.drops ? 1 : 0);
+  }
+}
+
 TEST_F(LairTest, SheLeavesOnlyWhenDiamondAndPotionAreCarried) {
   S(kWitchPhaseSlot) = 8;
   CreateWitchBody(6037, 6038, 6039, 6040, 6041, 1790, 1430);
@@ -372,6 +403,57 @@ TEST_F(LairTest, SheLeavesOnlyWhenDiamondAndPotionAreCarried) {
   Carry(30);
   Part1Lair();
   EXPECT_EQ(S(kWitchPhaseSlot), 9);
+}
+
+TEST_F(LairTest, OnTheWayBackOnlyTheThirdPairShuttlesUntilThePotionBringsTheOthers) {
+  using objecttest::PixelSteps;
+  S(kWitchPhaseSlot) = 10;
+  View(1000, 1300);  // in the hall, away from the ferries and the creatures under them
+  Part1Lair();
+  EXPECT_EQ(std::make_pair(X(6016), Y(6016)), std::make_pair(1186, 1484));
+  EXPECT_EQ(std::make_pair(X(6017), Y(6017)), std::make_pair(1202, 1484));
+  for (int key = 6012; key <= 6015; ++key) EXPECT_FALSE(Alive(key)) << key;
+  EXPECT_EQ(PixelSteps(6016, 3, Part1Lair), (std::vector<int>{2, 2, 2}));
+  EXPECT_EQ(PixelSteps(6017, 3, Part1Lair), (std::vector<int>{2, 2, 2}));
+  for (int key = 6012; key <= 6015; ++key) EXPECT_FALSE(Alive(key)) << key;
+
+  // Brought back, each pair runs from its west end, the west one 804 .. 886
+  // and 820 .. 902, the east one from 944 and 960.
+  S(kWestPairRebuilt) = 1;
+  Part1Lair();
+  EXPECT_EQ(std::make_pair(X(6012), Y(6012)), std::make_pair(804, 1484));
+  EXPECT_EQ(X(6013), 820);
+  EXPECT_FALSE(Alive(6014));
+  S(kEastPairRebuilt) = 1;
+  Part1Lair();
+  EXPECT_EQ(X(6014), 944);
+  EXPECT_EQ(X(6015), 960);
+  EXPECT_EQ(objecttest::RunUntil([] { return X(6012) >= 886; }, 200, Part1Lair), 886 - 804 - 1);
+  EXPECT_EQ(X(6013), 902);
+  EXPECT_EQ(objecttest::RunUntil([] { return X(6012) < 886; }, 200, Part1Lair),
+            30 + 1);  // stands 30 frames, then turns
+  EXPECT_EQ(PixelSteps(6012, 2, Part1Lair), (std::vector<int>{-2, -2}));
+}
+
+TEST_F(LairTest, OnceThePotionIsPouredItsSignalBlinksEveryThirtyOneFramesBelowTheRooms) {
+  V(kPotionSignalVar) = 1;
+  View(1000, 1201);
+  std::vector<int> lit, dark;  // frames the cell turned to the lit and to the dark block
+  auto cell = Cell(55, 91);
+  for (int frame = 1; frame <= 70; ++frame) {
+    Part1PlatformResetAndPotionSignal();
+    ClearBlockQueue();
+    const auto now = Cell(55, 91);
+    if (now != cell && now == std::make_pair(0, 220)) lit.push_back(frame);
+    if (now != cell && now == std::make_pair(3, 21)) dark.push_back(frame);
+    cell = now;
+  }
+  EXPECT_EQ(lit, (std::vector<int>{15, 46}));
+  EXPECT_EQ(dark, (std::vector<int>{31, 62}));
+  // Up in the rooms it stands.
+  View(1000, 1200);
+  for (int frame = 0; frame < 40; ++frame) Part1PlatformResetAndPotionSignal();
+  EXPECT_EQ(Cell(55, 91), cell);
 }
 
 TEST_F(LairTest, TheBackDoorOpensAndItsCounterGoesOn) {

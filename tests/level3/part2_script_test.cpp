@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "engine/overlay.h"
+#include "levels_common/object_watch.h"
 #include "part2_fixture.h"
 
 namespace level3test {
 namespace {
+
+using objecttest::RunUntil;
 
 class Part2ScriptTest : public Part2Test {
  protected:
@@ -117,6 +120,55 @@ TEST_F(Part2ScriptTest, TheRockTextsFourPagesAndASkippedLastStopsTheNarration) {
   EXPECT_EQ(Part2TextLine(1, 2, 0), std::string("mehmen koennen."));
   EXPECT_EQ(Part2TextLine(1, 3, 2), std::string("Gegenstaende frei....."));
   EXPECT_EQ(Part2TextLine(1, 4, 0), nullptr);
+}
+
+TEST_F(Part2ScriptTest, TheRockLiesInFrontAndItsFirstPageRunsTheTalkTimerFromSeventy) {
+  View(3894, 1071);  // the hero at the rock
+  JoyFire1 = 1;
+  Frame();
+  const int rock = PlacedExtras[FindPlacedExtra(23)].sprite;
+  ASSERT_EQ(PlacedExtraGone(23), 0);
+  EXPECT_EQ(SpriteX[rock], 3962);
+  EXPECT_EQ(SpriteY[rock], 1166);
+  EXPECT_EQ(SpriteLayer[rock], 0);  // drawn after the hero's colour tests: never a floor or a wall
+  TalkFrames = 3;
+  Frame();
+  EXPECT_EQ(TalkFrames, 70);  // held while it lies there
+  // The hero picks it up. The page comes up in a frame that also steps the
+  // talk timer (71); after it the page stands its four frames and the 129
+  // the timer still needs to reach 200.
+  SelectedExtra = 255;  // nothing selected
+  UpdateExtras();
+  ASSERT_EQ(S(kRockExtraTaken), 1);
+  ASSERT_EQ(RunUntil([] { return S(kRockTextPage) == 1; }, 5, Frame), 1);
+  EXPECT_EQ(RunUntil([] { return S(kRockTextCount) < 0; }, 300, Frame), 4 + 129);
+}
+
+TEST_F(Part2ScriptTest, TheShotWallLetsTheCurseBreakerOutWhichSlidesDownAndHopsOnTheFloor) {
+  using objecttest::PixelSteps;
+  using objecttest::YTrack;
+  EffectSamplesUpTo(40);
+  View(2980, 1346);
+  S(kCurseBreakerSpot) = 1;  // the marked wall was shot
+  Frame();
+  ASSERT_EQ(PlacedExtraGone(28), 0);
+  const int key = SpriteKeys[PlacedExtras[FindPlacedExtra(28)].sprite];
+  EXPECT_EQ(std::make_pair(X(key), Y(key)), std::make_pair(2996, 1404));
+  // It rises 3 and falls 2 a frame while its slide counts to 11 (twice a
+  // frame), then sinks 2 and falls 2 until it lies on line 1436; all the
+  // while it moves 2 pixels right.
+  std::vector<int> ys = {1403, 1402, 1401, 1400, 1399};
+  for (int y = 1403; y <= 1435; y += 4) ys.push_back(y);
+  ys.push_back(1436);
+  const int pixel_x = objecttest::PixelX(key);
+  EXPECT_EQ(YTrack(key, int(ys.size()), Frame), ys);
+  EXPECT_EQ(objecttest::PixelX(key) - pixel_x, 2 * int(ys.size()));
+  // On the floor it hops once: up 3, 2, 1, a frame's rest, down 1, 2, 3 and
+  // onto the floor with sound 32.
+  EXPECT_EQ(YTrack(key, 7, Frame), (std::vector<int>{1433, 1431, 1430, 1430, 1431, 1433, 1436}));
+  EXPECT_EQ(S(kCurseBreakerBounce), -1);
+  EXPECT_NE(SampleChannel(32), -1);
+  EXPECT_EQ(PixelSteps(key, 3, Frame), (std::vector<int>{0, 0, 0}));
 }
 
 TEST_F(Part2ScriptTest, TheWeightFallsOnTheHeroAndDropsNearTheHazards) {

@@ -212,6 +212,81 @@ TEST_F(RealmTest, TheWalkBackSteersToTheSavedView) {
   EXPECT_EQ(NarrowPickUp, 1);
 }
 
+// The realm's walls: east of x 2450 seven more colours are walls, and over
+// the ledges (x 2464 .., y .. 837) the side tests see them only from x 2678.
+TEST_F(RealmTest, TheEasternLedgesHaveTheirWallsFromX2678) {
+  S(kVampireBeaten) = 3;
+  S(kVampireFight) = 0;
+  constexpr int kUntouched = 7;
+  const struct {
+    int x, y;
+    int extra_walls;  // beyond the level's full list
+    int side_walls;
+  } cases[] = {
+      {2449, 700, 0, kUntouched}, {2450, 700, 7, kUntouched}, {2463, 800, 7, kUntouched}, {2464, 800, 7, 0},
+      {2677, 837, 7, 0},          {2678, 837, 7, 1},          {2678, 838, 7, kUntouched}, {3000, 700, 7, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.x << "," << c.y);
+    SpriteCount = 0;
+    SideWallColours = kUntouched;
+    SwitchActiveCount = 99;
+    View(c.x, c.y);
+    RealmFrame();
+    EXPECT_EQ(int(SwitchActiveCount), SwitchFullCount + c.extra_walls);
+    EXPECT_EQ(SideWallColours, c.side_walls);
+  }
+}
+
+// The realm's seven traps: where each grows out, the view places where they
+// act, and each one's pause before it grows again.
+TEST_F(RealmTest, TheSevenTrapsGrowAtTheirPlacesInTheirZoneAndComeBackAfterTheirPauses) {
+  S(kVampireBeaten) = 3;
+  S(kVampireFight) = 0;
+  const struct {
+    int key, x, y, pause;
+  } traps[] = {{6127, 2548, 892, 50}, {6128, 2580, 876, 60}, {6129, 2644, 844, 45}, {6130, 2588, 812, 40},
+               {6131, 2532, 780, 56}, {6132, 2532, 716, 60}, {6133, 2580, 748, 70}};
+  const struct {
+    int x, y;
+    bool act;
+  } views[] = {{2316, 884, true},  {2315, 884, false}, {2984, 884, true}, {2985, 884, false},
+               {2500, 885, false}, {2500, 16, true},   {2500, 15, false}};
+  for (const auto& v : views) {
+    SCOPED_TRACE(::testing::Message() << v.x << "," << v.y);
+    SpriteCount = 0;
+    for (int i = 0; i < 7; ++i) S(kRealmTrapPauseFirst + i) = 0;
+    View(v.x, v.y);
+    RealmFrame();
+    for (const auto& t : traps) {
+      EXPECT_EQ(Alive(t.key), v.act) << t.key;
+      if (v.act && Alive(t.key)) {
+        EXPECT_EQ(X(t.key), t.x) << t.key;
+        EXPECT_EQ(Y(t.key), t.y) << t.key;
+      }
+    }
+  }
+  // Each is gone from its 42nd frame on: that frame, the next (its pause is
+  // set) and the frames of its pause; it grows again in the frame after.
+  SpriteCount = 0;
+  for (int i = 0; i < 7; ++i) S(kRealmTrapPauseFirst + i) = 0;
+  View(2500, 700);
+  std::vector<int> gone_at(7, -1), away(7, 0);
+  for (int f = 1; f <= 150; ++f) {
+    RealmFrame();
+    Reap();
+    for (int i = 0; i < 7; ++i) {
+      if (Alive(traps[i].key)) continue;
+      if (gone_at[i] < 0) gone_at[i] = f;
+      if (f - gone_at[i] == away[i]) away[i] += 1;  // counts the unbroken run only
+    }
+  }
+  for (int i = 0; i < 7; ++i) {
+    EXPECT_EQ(gone_at[i], 42) << traps[i].key;
+    EXPECT_EQ(away[i], traps[i].pause + 2) << traps[i].key;
+  }
+}
+
 TEST_F(RealmTest, TheTeleporterHomeSoundsThenCarriesTheHeroBack) {
   S(kVampireBeaten) = 3;
   S(kVampireFight) = 0;

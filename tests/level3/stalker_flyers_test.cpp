@@ -221,6 +221,39 @@ TEST_F(FlyerTest, ThreeSpeedsOnTheCurveTenAndTwentyStepsApart) {
   }
 }
 
+TEST_F(FlyerTest, EachFlyerFlapsThroughItsFiveLooksInTheFirstHalfOfItsOwnCycle) {
+  S(kTopTrioARun) = 1;
+  // Which of the five looks (slots 79 .. 83 on this side) each front shows.
+  const auto look = [](int key) {
+    const int e = FindSprite(key);
+    for (int n = 0; n < 5; ++n)
+      if (e >= 0 && SpriteImage[e] == ImageSlots[79 + n]) return n;
+    return -1;
+  };
+  const int fronts[3] = {6401, 6403, 6405};
+  std::vector<int> last(3, -2), changed_at[3];
+  for (int frame = 0; frame < 90; ++frame) {
+    Trio(0);
+    for (int k = 0; k < 3; ++k) {
+      const int now = look(fronts[k]);
+      if (frame > 0 && now != last[k]) changed_at[k].push_back(frame);
+      last[k] = now;
+    }
+  }
+  // A new look every step frames for four steps, the rest look from half
+  // the cycle until the next cycle's first step: steps 5, 8, 7 frames,
+  // cycles 50, 80, 70.
+  const int step[3] = {5, 8, 7}, cycle[3] = {50, 80, 70};
+  for (int k = 0; k < 3; ++k) {
+    SCOPED_TRACE(k);
+    ASSERT_GE(changed_at[k].size(), 6u);
+    std::vector<int> gaps;
+    for (std::size_t i = 1; i < 6; ++i) gaps.push_back(changed_at[k][i] - changed_at[k][i - 1]);
+    const int s = step[k];
+    EXPECT_EQ(gaps, (std::vector<int>{s, s, s, s, cycle[k] / 2 + s}));
+  }
+}
+
 TEST_F(FlyerTest, AFlyerTakesFourHitsThenBurstsForFiftyPoints) {
   S(kTopTrioARun) = 1;
   Trio(0);
