@@ -2,6 +2,7 @@
 // creature, shot, platform and hazard goes and how fast, what it puts on the
 // playfield and takes away, what it costs the hero, and how it ends. One row
 // a routine; each row calls the routine with the part script's arguments.
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -98,6 +99,18 @@ const ObjectRow kMechanisms[] = {
        EdgeYAbsPos = 221;  // too low on it: not carried
        frame();
        EXPECT_EQ(EdgeXAbsPos, x + 2);
+       // Standing low on it (view 211..220), the view is lifted a line a
+       // frame as well; at 210 only carried.
+       CameraMode = 1;
+       HeroOnLand = 1;
+       for (const int y : {215, 211, 210}) {
+         EdgeYAbsPos = y;
+         EdgeXAbsPos = Xof(5012) - 50;
+         const int carried_x = EdgeXAbsPos;
+         frame();
+         EXPECT_EQ(EdgeXAbsPos, carried_x + 1) << y;
+         EXPECT_EQ(EdgeYAbsPos, y <= 210 ? y : y - 1) << y;
+       }
      }},
     {"SwingDoorWalksTheHeroThroughWhileOpen",
      [] {
@@ -777,6 +790,39 @@ const ObjectRow kWalkers[] = {
          HeroFarBelow();
        }
      }},
+    {"WalkerGroupOfTheOtherLayoutGoesUpLeftDownUpRightDownAndIsGone",
+     [] {
+       // The middle area with the other layout: the group starts once the
+       // hero stands at x 765 below the pit's lines and walks its loop once.
+       V(kPickWalkerGroup) = 1;
+       DamagePercent = 0;
+       EdgeXAbsPos = 765;
+       EdgeYAbsPos = 750;
+       auto frame = [] {
+         Level2Part1UpperZones();
+         ClearBlockQueue();
+       };
+       const std::vector<int> group = Keys({5071, 5072, 5073, 5074});
+       const Change made = Changes(frame);
+       EXPECT_TRUE(std::includes(made.created.begin(), made.created.end(), group.begin(), group.end()));
+       EXPECT_EQ(Xof(5071), 840);
+       EXPECT_EQ(Yof(5071), 852);
+       EXPECT_EQ(Xof(5072), 856);
+       EXPECT_EQ(Yof(5074), 884);
+       struct Leg {
+         int last, dx, dy;  // the leg's last count, its pixels and lines a frame
+       } legs[] = {{33, 0, -3}, {188, -2, 0}, {221, 0, 3}, {254, 0, -3}, {409, 2, 0}, {442, 0, 3}};
+       for (const Leg& leg : legs) {
+         SCOPED_TRACE(leg.last);
+         const int x = PixelX(5074), y = Yof(5074);
+         const int frames = leg.last - S(kWalkerGroup);
+         EXPECT_EQ(PixelSteps(5074, frames, frame), Repeat(leg.dx, frames));
+         EXPECT_EQ(PixelX(5074), x + frames * leg.dx);
+         EXPECT_EQ(Yof(5074), y + frames * leg.dy);
+         EXPECT_EQ(PixelX(5072) - PixelX(5071), 32) << "the group keeps together";
+       }
+       EXPECT_EQ(Changes(frame).removed, group);
+     }},
     {"CrawlerBobsOnItsTableAtItsSpeedAndSplitsAfterFourHits",
      [] {
        HeroFarBelow();
@@ -851,6 +897,27 @@ const ObjectRow kWalkers[] = {
        for (int k = 0; k < 4; ++k) EXPECT_EQ(PixelX(5249 + k) - before[k], speeds[k]) << 5249 + k;
        EXPECT_EQ(Yof(5249), 814 - 20 + 38 - Level2TableByte(203, p));
      }},
+    {"EachCrawlerOfABrokenWalkerBurstsUnderItsOwnKeyIntoItsTwoSplinters",
+     [] {
+       struct Group {
+         int crawler, splinter;
+         Slot slots;
+         int left, right, base_y;
+       } groups[] = {{5249, 5258, kArrowCrawlerSlots, 119, 135, 814}, {5303, 5312, kLedgeCrawlerSlots, 44, 52, 1343}};
+       HeroFarBelow();
+       for (const Group& g : groups) {
+         for (int k = 0; k < 4; ++k) {
+           SCOPED_TRACE(g.crawler + k);
+           ResetSpriteTable();
+           PutSprite(g.crawler + k, 8 * g.left + 200, g.base_y - 30, 32, 32);
+           S(g.slots + 3 * k + 2) = 4;
+           const Change c =
+               Changes([&g] { WalkerCrawlersAndSplinters(g.crawler, g.splinter, g.slots, g.left, g.right, g.base_y); });
+           EXPECT_EQ(c.created, Keys({206 + k, g.splinter + 2 * k, g.splinter + 2 * k + 1}));
+           EXPECT_EQ(c.removed, Keys({g.crawler + k}));
+         }
+       }
+     }},
     {"SplintersGo2PixelsAFrameOppositeWaysAndBurstAfterThreeHits",
      [] {
        HeroFarBelow();
@@ -910,6 +977,32 @@ const ObjectRow kDrops[] = {
          SpriteY[FindSprite(5282)] += 300;  // only the body where the hero is
          HeroOver(5281);
          EXPECT_EQ(EnergyLost(frame), 50);
+       }
+     }},
+    {"PathFlyersAreABigBodyAndTwoSmallPartsWhereTheirPathsStart",
+     [] {
+       struct Case {
+         FlyerRoutine fly;
+         int body_x, body_y;
+       } cases[] = {{FixedPathFlyer, 2114, 1552}, {FixedPathFlyerUp, 786, 1552}, {SineFlyer, 1666, 1580}};
+       // Each part's offset from the body and its drawn size.
+       struct Part {
+         int dx, dy, size;
+       } parts[] = {{0, 0, 32}, {-8, 9, 16}, {2, 26, 16}};
+       HeroFarBelow();
+       for (const Case& c : cases) {
+         ResetSpriteTable();
+         S(kWaveLowHits1) = S(kWaveLowHits1 + 1) = 0;
+         EXPECT_EQ(Changes([&c] { c.fly(5281, kWaveLowHits1, kWaveLowHits1 + 1, 229, 230); }).created,
+                   Keys({5281, 5282, 5283}));
+         for (int k = 0; k < 3; ++k) {
+           SCOPED_TRACE(5281 + k);
+           const int i = FindSprite(5281 + k);
+           EXPECT_EQ((objecttest::Place{SpriteX[i], SpriteY[i]}),
+                     (objecttest::Place{c.body_x + parts[k].dx, c.body_y + parts[k].dy}));
+           EXPECT_EQ(SpriteWidth[i], parts[k].size);
+           EXPECT_EQ(SpriteHeight[i], parts[k].size);
+         }
        }
      }},
     {"DroppedExtrasDriftFromTheirRangesAndRestOnTheirFloors",

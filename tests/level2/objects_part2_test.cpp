@@ -3,6 +3,7 @@
 // touching them costs and what they leave. One row a routine; each row calls
 // the routine with the part script's arguments.
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "level2_fixture.h"
@@ -210,6 +211,44 @@ const ObjectRow kRows[] = {
        EXPECT_EQ(c.created, Keys({214, 215, 216}));
        EXPECT_EQ(c.removed, Keys({5511, 5512, 5513}));
        EXPECT_EQ(S(kHeliADown), 1);
+     }},
+    {"SecondPairCosts1000AndExplodesPast3500",
+     [] {
+       SpriteViewLive = 0;  // the pair not carried along with the view
+       EdgeXAbsPos = 2900;
+       auto pair = [](int c_y, int d_y) {
+         ResetSpriteTable();
+         S(kHeliCDirection) = S(kHeliDDirection) = 0;  // C starts down, D up
+         for (int k = 0; k < 3; ++k) {
+           PutSprite(5610 + k, 2914 + 16 * k, c_y, 32, 32);
+           PutSprite(5613 + k, 2914 + 16 * k, d_y, 32, 32);
+         }
+       };
+       for (const int touched : {5610, 5613}) {
+         pair(800, 800);
+         SpriteY[FindSprite(touched == 5610 ? 5613 : 5610)] += 300;  // only the touched one where the hero is
+         HeroOver(touched);
+         EXPECT_EQ(EnergyLost(Level2SecondHeliFight), 1000) << touched;
+       }
+       pair(800, 790);
+       EdgeXAbsPos = 3500;
+       HeroFarBelow();
+       EXPECT_TRUE(Changes(Level2SecondHeliFight).removed.empty()) << "not yet at 3500";
+       const int x = Xof(5610), c_y = Yof(5610) + 2, d_y = Yof(5613) - 2;  // this frame's hover: C down, D up
+       EdgeXAbsPos = 3501;
+       const Change c = Changes(Level2SecondHeliFight);
+       EXPECT_EQ(c.created, Keys({214, 215, 216, 217, 218, 219}));
+       EXPECT_EQ(c.removed, Keys({5610, 5611, 5612, 5613, 5614, 5615}));
+       for (const auto& [first, y] : {std::pair{214, c_y}, std::pair{217, d_y}}) {
+         EXPECT_EQ((objecttest::Place{Xof(first), Yof(first)}), (objecttest::Place{x + 2, y + 6}));
+         EXPECT_EQ((objecttest::Place{Xof(first + 1), Yof(first + 1)}), (objecttest::Place{x + 8, y + 2}));
+         EXPECT_EQ((objecttest::Place{Xof(first + 2), Yof(first + 2)}), (objecttest::Place{x + 12, y + 12}));
+       }
+       EXPECT_EQ(S(kHeliCDown), 1);
+       EXPECT_EQ(S(kHeliDDown), 1);
+       Reap();
+       EdgeXAbsPos = 3400;  // back before the end
+       EXPECT_TRUE(Changes(Level2SecondHeliFight).created.empty()) << "gone for good";
      }},
     {"SecondPairFallsToItsLineAndBurstsInFive",
      [] {
