@@ -200,6 +200,54 @@ const ObjectRow kRows[] = {
        HeroOver(5523);
        EXPECT_EQ(EnergyLost(HeliShot), 140);
      }},
+    {"EveryHelicopterFiresItsVolleyOfThreeFromItsLeftSide",
+     [] {
+       struct Gun {
+         const char* who;
+         void (*fire)();
+         int source, first_shot;
+         Slot firing;
+       } guns[] = {{"B", HeliShotB, 5514, 5526, kHeliBShooting},
+                   {"C", HeliShotC, 5610, 5523, kHeliCShooting},
+                   {"D", HeliShotD, 5613, 5526, kHeliDShooting}};
+       const int kOffsets[3] = {25, 23, 21}, kFrames[3] = {12, 15, 18};
+       for (const Gun& g : guns) {
+         SCOPED_TRACE(g.who);
+         ResetSpriteTable();
+         S(g.firing) = 0;
+         const int x = g.source < 5600 ? 1200 : 2914;
+         EdgeXAbsPos = x - 100;  // the volley on the screen, below the hero
+         EdgeYAbsPos = 350;
+         for (int k = 0; k < 3; ++k) PutSprite(g.source + k, x + 16 * k, 280, 32, 32);
+         for (int k = 0; k < 3; ++k) {
+           const int shot = g.first_shot + k;
+           RunUntil([shot] { return Alive(shot); }, 20, g.fire);
+           EXPECT_EQ(S(g.firing), kFrames[k]) << shot;
+           EXPECT_EQ((objecttest::Place{Xof(shot), Yof(shot)}), (objecttest::Place{x - 2, 280 + kOffsets[k]}));
+         }
+         EXPECT_EQ(PixelSteps(g.first_shot, 2, g.fire), Repeat(-4, 2));
+         HeroOver(g.first_shot);
+         EXPECT_EQ(EnergyLost(g.fire), 140);
+       }
+     }},
+    {"SecondPairsShotsVanishOnceBothAreDownBeforeTheEndFight",
+     [] {
+       struct Case {
+         int c_down, d_down, end_fight;
+         bool cleared;
+       } cases[] = {{1, 1, 0, true}, {1, 0, 0, false}, {0, 1, 0, false}, {1, 1, 1, false}};
+       HeroFarBelow();
+       for (const Case& c : cases) {
+         SCOPED_TRACE(testing::Message() << c.c_down << c.d_down << c.end_fight);
+         ResetSpriteTable();
+         for (int k = 5523; k <= 5528; ++k) PutSprite(k, 3000 + 10 * (k - 5523), 800);
+         S(kHeliCDown) = c.c_down;
+         S(kHeliDDown) = c.d_down;
+         S(kEndFight) = c.end_fight;
+         const Change gone = Changes(Level2ClearSecondFightShots);
+         EXPECT_EQ(gone.removed, c.cleared ? Keys({5523, 5524, 5525, 5526, 5527, 5528}) : Keys({}));
+       }
+     }},
     {"FirstPairCosts1000AndExplodesAtTheRoutesEnd",
      [] {
        for (int k = 0; k < 3; ++k) PutSprite(5511 + k, 1100 + 16 * k, 280, 32, 32);
