@@ -2,6 +2,7 @@
 // the hoppers hop, how the sine walkers and the circuit walker go, what
 // touching them costs and what they leave. One row a routine; each row calls
 // the routine with the part script's arguments.
+#include <cstdint>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "level2_fixture.h"
 #include "levels_common/object_watch.h"
 #include "object_rows.h"
+#include "platform/arena.h"
 
 namespace level2test {
 namespace {
@@ -187,6 +189,54 @@ const ObjectRow kRows[] = {
        EXPECT_EQ(Yof(5511), 268 - 48);
        EXPECT_EQ(Yof(5514), 297 + 48);
        EXPECT_EQ(PixelSteps(5511, 2, Level2HeliPathMode), Repeat(4, 2)) << "ahead of the scroll";
+     }},
+    {"FirstPairFollowsItsTablePathMirroredThenChasesBackIntoPlace",
+     [] {
+       // Path tables that change every step: heights and x offsets.
+       auto table = [](int slot, int (*value)(int)) {
+         std::uint8_t* bytes = HeapBlockAlloc(200);
+         for (int i = 0; i < 200; ++i) bytes[i] = std::uint8_t(std::int8_t(value(i)));
+         ImageSlots[slot] = bytes;
+       };
+       auto height = [](int i) { return i % 9 - 4; };
+       auto offset = [](int i) { return 3 * (i % 11) - 15; };
+       table(198, height);
+       table(199, offset);
+       V(kPickHeliMode) = 1;
+       EdgeXAbsPos = 900;
+       HeroFarBelow();
+       RunUntil([] { return S(kHeliPathFrame) == 153; }, 200, Level2HeliPathMode);
+       EXPECT_EQ(Yof(5511), 268 - 48);
+       const int ax = PixelX(5511), bx = PixelX(5514), base = 268 - 48 + 56;
+       // Each frame the pair goes 2 pixels with the scroll, and the table
+       // places A above the base line and B mirrored below it.
+       for (int n = 1; n <= 210; ++n) {
+         Level2HeliPathMode();
+         const int i = (n - 1) % 200;
+         ASSERT_EQ(Yof(5511), base - height(i)) << n;
+         ASSERT_EQ(Yof(5514), base + height(i) + 14) << n;
+         ASSERT_EQ(Yof(5513), Yof(5511)) << n;
+         ASSERT_EQ(PixelX(5511), ax + 2 * n + offset(i)) << n;
+         ASSERT_EQ(PixelX(5514), bx + 2 * n - offset(i)) << n;
+       }
+       // The chase: each comes back to 130 right of the view, then A drops
+       // to line 268 and B climbs to 297, and the pattern starts again.
+       S(kHeliPathFrame) = 1153;
+       for (int k = 0; k < 3; ++k) {
+         SpriteX[FindSprite(5511 + k)] = 900 + 120 + 16 * k;
+         SpriteFineX[FindSprite(5511 + k)] = 0;
+         SpriteY[FindSprite(5511 + k)] = 250;
+         SpriteX[FindSprite(5514 + k)] = 900 + 120 + 16 * k;
+         SpriteFineX[FindSprite(5514 + k)] = 0;
+         SpriteY[FindSprite(5514 + k)] = 320;
+       }
+       EXPECT_EQ(PixelSteps(5511, 5, Level2HeliPathMode), Repeat(4, 5)) << "2 ahead of the scroll";
+       RunUntil([] { return Xof(5511) >= 900 + 130; }, 20, Level2HeliPathMode);
+       EXPECT_EQ(YTrack(5511, 3, Level2HeliPathMode), (Ints{252, 254, 256}));
+       EXPECT_EQ(Yof(5514), 314) << "B climbing meanwhile";
+       RunUntil([] { return S(kHeliPathFrame) == 0; }, 40, Level2HeliPathMode);
+       EXPECT_EQ(Yof(5511), 268);
+       EXPECT_EQ(Yof(5514), 296);
      }},
     {"HelicopterVolleyShotsFly4PixelsLeftAndCost140",
      [] {
