@@ -3,6 +3,7 @@
 // playfield and takes away, what it costs the hero, and how it ends. One row
 // a routine; each row calls the routine with the part script's arguments.
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -822,6 +823,39 @@ const ObjectRow kWalkers[] = {
          EXPECT_EQ(PixelX(5072) - PixelX(5071), 32) << "the group keeps together";
        }
        EXPECT_EQ(Changes(frame).removed, group);
+     }},
+    {"LedgeWalkerBobsOnItsTableWhilePacingAndBreaksIntoCrawlers",
+     [] {
+       // A bob table that changes every step and crosses 0.
+       std::uint8_t* table = HeapBlockAlloc(64);
+       auto bob = [](int i) { return (7 * i) % 23 - 11; };
+       for (int i = 0; i < 64; ++i) table[i] = std::uint8_t(std::int8_t(bob(i)));
+       ImageSlots[205] = table;
+       EdgeXAbsPos = 300;  // on the ledge above the route
+       EdgeYAbsPos = 1270;
+       auto frame = [] {
+         Level2Part1LowerZones();
+         ClearBlockQueue();
+       };
+       const std::vector<int> walker = Keys({5299, 5300, 5301, 5302});
+       const Change made = Changes(frame);
+       EXPECT_TRUE(std::includes(made.created.begin(), made.created.end(), walker.begin(), walker.end()));
+       EXPECT_EQ(Xof(5299), 8 * 50 + 144);
+       EXPECT_EQ(PixelSteps(5299, 3, frame), Repeat(1, 3)) << "paces right first";
+       // The whole walker rides the table, 40 entries round.
+       for (int n = 5; n <= 45; ++n) {
+         frame();
+         const int y = 1332 - bob((n - 1) % 40);
+         ASSERT_EQ(Yof(5299), y) << n;
+         ASSERT_EQ(Yof(5300), y) << n;
+         ASSERT_EQ(Yof(5301), y + 32) << n;
+         ASSERT_EQ(Yof(5302), y + 32) << n;
+       }
+       S(kLedgeWalkerHits) = 7;
+       const Change broke = Changes(frame);
+       EXPECT_EQ(broke.removed, walker);
+       const std::vector<int> crawlers = Keys({5303, 5304, 5305, 5306});
+       EXPECT_TRUE(std::includes(broke.created.begin(), broke.created.end(), crawlers.begin(), crawlers.end()));
      }},
     {"CrawlerBobsOnItsTableAtItsSpeedAndSplitsAfterFourHits",
      [] {
