@@ -113,6 +113,47 @@ const ObjectRow kMechanisms[] = {
          EXPECT_EQ(EdgeYAbsPos, y <= 210 ? y : y - 1) << y;
        }
      }},
+    {"BonusSpriteJumpsFallsBouncesAndBecomesAnExtraLife",
+     [] {
+       // The sprite a smart bomb on a flying trio leaves in the start area.
+       V(kPickStartArea) = 1;
+       EdgeXAbsPos = 300;
+       EdgeYAbsPos = 240;
+       PutSprite(5212, 320, 250);
+       PutSprite(5113, 300, 200);  // the trios' shots, on the screen
+       PutSprite(5123, 450, 200);
+       S(kBonusSprite) = 1;
+       auto frame = [] {
+         Level2Part1UpperZones();
+         ClearBlockQueue();
+       };
+       struct Leg {
+         int frames, dy;
+       };
+       auto legs = [&frame](std::initializer_list<Leg> list) {
+         for (const Leg& leg : list) {
+           const int y = Yof(5212);
+           Ints want;
+           for (int n = 1; n <= leg.frames; ++n) want.push_back(y + n * leg.dy);
+           EXPECT_EQ(YTrack(5212, leg.frames, frame), want) << leg.dy;
+         }
+       };
+       // Up, slowing down, then down, speeding up, and 4 lines a frame to
+       // the floor at 320.
+       legs({{1, -1}, {3, -2}, {5, -3}, {3, 1}, {4, 2}, {5, 3}});
+       EXPECT_EQ(Yof(5212), 254);
+       legs({{16, 4}});
+       frame();
+       EXPECT_EQ(Yof(5212), 320) << "stopped on the floor";
+       // One bounce, and 3 lines a frame back down.
+       legs({{3, -3}, {3, -2}, {2, -1}, {1, 0}, {1, 1}, {2, 2}, {4, 3}});
+       EXPECT_EQ(Yof(5212), 320);
+       const Change c = Changes(frame);
+       EXPECT_EQ(c.removed, Keys({5113, 5123, 5212}));
+       const int e = ExtraSpriteIndex(26);
+       ASSERT_GE(e, 0) << "an extra life lies there";
+       EXPECT_EQ((objecttest::Place{SpriteX[e], SpriteY[e]}), (objecttest::Place{320, 320}));
+     }},
     {"SwingDoorWalksTheHeroThroughWhileOpen",
      [] {
        struct Way {
