@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "level2_fixture.h"
@@ -153,6 +154,48 @@ const ObjectRow kMechanisms[] = {
        const int e = ExtraSpriteIndex(26);
        ASSERT_GE(e, 0) << "an extra life lies there";
        EXPECT_EQ((objecttest::Place{SpriteX[e], SpriteY[e]}), (objecttest::Place{320, 320}));
+     }},
+    {"KeyDoorSlidesDownInFourStepsAndUsesUpTheKey",
+     [] {
+       auto frame = [] {
+         Level2Part1UpperZones();
+         ClearBlockQueue();
+       };
+       using Cell = std::pair<int, int>;
+       auto door = [] {
+         return std::vector<Cell>{MapCell(141, 17), MapCell(141, 18), MapCell(141, 19), MapCell(141, 20)};
+       };
+       const std::vector<Cell> shut = door();
+       EdgeXAbsPos = 1300;
+       EdgeYAbsPos = 197;  // before the door, where it opens
+       Run(20, frame);
+       EXPECT_EQ(door(), shut) << "no key, no opening";
+       InventoryCount = 0;
+       StoreExtra(15);
+       EdgeYAbsPos = 201;  // the key, but not at the door's height
+       Run(20, frame);
+       EXPECT_EQ(door(), shut);
+       EdgeYAbsPos = 197;
+       // The frame the door starts in and the three more, five frames apart.
+       struct Step {
+         int frame;
+         std::vector<Cell> cells;
+       } steps[] = {{3, {{2, 90}, {0, 29}, {0, 49}, {0, 69}}},
+                    {8, {{2, 90}, {2, 181}, {0, 29}, {0, 49}}},
+                    {13, {{2, 90}, {2, 181}, {2, 70}, {0, 29}}},
+                    {18, {{2, 90}, {2, 181}, {2, 70}, {2, 90}}}};
+       int done = 0;
+       std::vector<Cell> last = shut;
+       for (const Step& step : steps) {
+         Run(step.frame - done - 1, frame);
+         EXPECT_EQ(ExtraNotCarried(15), 0) << "the key still carried before frame " << step.frame;
+         EXPECT_EQ(door(), last) << "unchanged before frame " << step.frame;
+         frame();
+         done = step.frame;
+         last = step.cells;
+         EXPECT_EQ(door(), step.cells) << step.frame;
+       }
+       EXPECT_EQ(ExtraNotCarried(15), 1) << "the key is used up";
      }},
     {"SwingDoorWalksTheHeroThroughWhileOpen",
      [] {
