@@ -197,6 +197,49 @@ const ObjectRow kMechanisms[] = {
        }
        EXPECT_EQ(ExtraNotCarried(15), 1) << "the key is used up";
      }},
+    {"CrateIsPushedAlongItsShelfAndBurstsAfterFallingOffItsEnd",
+     [] {
+       auto frame = [] {
+         Level2Part1UpperZones();
+         ClearBlockQueue();
+       };
+       // The hero walking right, just left of the crate and level with it.
+       auto push = [&frame] {
+         EdgeXAbsPos = Xof(5034) - 75;
+         EdgeYAbsPos = Yof(5034) - 92;
+         HeroFacing = 1;
+         JoyX = StickRightEdge - 1;  // the stick pushed right
+         frame();
+       };
+       // The hero walking left, just right of it.
+       auto push_left = [&frame] {
+         EdgeXAbsPos = Xof(5034) - 54;
+         EdgeYAbsPos = Yof(5034) - 92;
+         HeroFacing = 0;
+         JoyX = StickLeftEdge + 1;  // the stick pushed left
+         frame();
+       };
+       EdgeXAbsPos = 1217;
+       EdgeYAbsPos = 113;
+       const Change made = Changes(frame);
+       EXPECT_TRUE(std::binary_search(made.created.begin(), made.created.end(), 5034)) << "made on its shelf";
+       EXPECT_EQ((objecttest::Place{Xof(5034), Yof(5034)}), (objecttest::Place{1292, 205}));
+       EXPECT_EQ(PixelSteps(5034, 2, push_left), Repeat(-2, 2));
+       EXPECT_EQ(PixelSteps(5034, 23, push), Repeat(2, 23)) << "pushed 2 pixels a frame up to x 1312";
+       EXPECT_EQ(Yof(5034), 205);
+       // Off the shelf's end it drops 2 lines a frame as it goes on right,
+       // for five frames, and then bursts.
+       const int y = Yof(5034);
+       EXPECT_EQ(PixelSteps(5034, 1, push), Repeat(4, 1)) << "the last push and the first drop";
+       EXPECT_EQ(Yof(5034), y + 2);
+       EdgeXAbsPos = 1217;  // the hero stays behind
+       EdgeYAbsPos = 113;
+       EXPECT_EQ(PixelSteps(5034, 4, frame), Repeat(2, 4));
+       EXPECT_EQ(Yof(5034), y + 10);
+       const Change c = Changes(frame);
+       EXPECT_EQ(c.created, Keys({200}));
+       EXPECT_EQ(c.removed, Keys({5034}));
+     }},
     {"SwingDoorWalksTheHeroThroughWhileOpen",
      [] {
        struct Way {
