@@ -49,6 +49,20 @@ void ExpectAllAlive(std::initializer_list<int> keys) {
 void ExpectNoneAlive(std::initializer_list<int> keys) {
   for (int key : keys) EXPECT_FALSE(Alive(key)) << key;
 }
+// Every key of the list among the change's created ones.
+bool CreatedAll(const Change& c, std::initializer_list<int> keys) {
+  const std::vector<int> wanted = Keys(keys);
+  return std::includes(c.created.begin(), c.created.end(), wanted.begin(), wanted.end());
+}
+// A frame of the part script's zones, the block changes drawn.
+void UpperZonesFrame() {
+  Level2Part1UpperZones();
+  ClearBlockQueue();
+}
+void LowerZonesFrame() {
+  Level2Part1LowerZones();
+  ClearBlockQueue();
+}
 
 // ---- lifts, doors, platforms ----
 
@@ -124,10 +138,7 @@ const ObjectRow kMechanisms[] = {
        PutSprite(5113, 300, 200);  // the trios' shots, on the screen
        PutSprite(5123, 450, 200);
        S(kBonusSprite) = 1;
-       auto frame = [] {
-         Level2Part1UpperZones();
-         ClearBlockQueue();
-       };
+       const auto frame = UpperZonesFrame;
        struct Leg {
          int frames, dy;
        };
@@ -157,10 +168,7 @@ const ObjectRow kMechanisms[] = {
      }},
     {"KeyDoorSlidesDownInFourStepsAndUsesUpTheKey",
      [] {
-       auto frame = [] {
-         Level2Part1UpperZones();
-         ClearBlockQueue();
-       };
+       const auto frame = UpperZonesFrame;
        using Cell = std::pair<int, int>;
        auto door = [] {
          return std::vector<Cell>{MapCell(141, 17), MapCell(141, 18), MapCell(141, 19), MapCell(141, 20)};
@@ -199,10 +207,7 @@ const ObjectRow kMechanisms[] = {
      }},
     {"CrateIsPushedAlongItsShelfAndBurstsAfterFallingOffItsEnd",
      [] {
-       auto frame = [] {
-         Level2Part1UpperZones();
-         ClearBlockQueue();
-       };
+       const auto frame = UpperZonesFrame;
        // The hero walking right, just left of the crate and level with it.
        auto push = [&frame] {
          EdgeXAbsPos = Xof(5034) - 75;
@@ -221,8 +226,7 @@ const ObjectRow kMechanisms[] = {
        };
        EdgeXAbsPos = 1217;
        EdgeYAbsPos = 113;
-       const Change made = Changes(frame);
-       EXPECT_TRUE(std::binary_search(made.created.begin(), made.created.end(), 5034)) << "made on its shelf";
+       EXPECT_TRUE(CreatedAll(Changes(frame), {5034})) << "made on its shelf";
        EXPECT_EQ((objecttest::Place{Xof(5034), Yof(5034)}), (objecttest::Place{1292, 205}));
        EXPECT_EQ(PixelSteps(5034, 2, push_left), Repeat(-2, 2));
        EXPECT_EQ(PixelSteps(5034, 23, push), Repeat(2, 23)) << "pushed 2 pixels a frame up to x 1312";
@@ -926,13 +930,8 @@ const ObjectRow kWalkers[] = {
        DamagePercent = 0;
        EdgeXAbsPos = 765;
        EdgeYAbsPos = 750;
-       auto frame = [] {
-         Level2Part1UpperZones();
-         ClearBlockQueue();
-       };
-       const std::vector<int> group = Keys({5071, 5072, 5073, 5074});
-       const Change made = Changes(frame);
-       EXPECT_TRUE(std::includes(made.created.begin(), made.created.end(), group.begin(), group.end()));
+       const auto frame = UpperZonesFrame;
+       EXPECT_TRUE(CreatedAll(Changes(frame), {5071, 5072, 5073, 5074}));
        EXPECT_EQ(Xof(5071), 840);
        EXPECT_EQ(Yof(5071), 852);
        EXPECT_EQ(Xof(5072), 856);
@@ -949,7 +948,7 @@ const ObjectRow kWalkers[] = {
          EXPECT_EQ(Yof(5074), y + frames * leg.dy);
          EXPECT_EQ(PixelX(5072) - PixelX(5071), 32) << "the group keeps together";
        }
-       EXPECT_EQ(Changes(frame).removed, group);
+       EXPECT_EQ(Changes(frame).removed, Keys({5071, 5072, 5073, 5074}));
      }},
     {"LedgeWalkerBobsOnItsTableWhilePacingAndBreaksIntoCrawlers",
      [] {
@@ -960,13 +959,8 @@ const ObjectRow kWalkers[] = {
        ImageSlots[205] = table;
        EdgeXAbsPos = 300;  // on the ledge above the route
        EdgeYAbsPos = 1270;
-       auto frame = [] {
-         Level2Part1LowerZones();
-         ClearBlockQueue();
-       };
-       const std::vector<int> walker = Keys({5299, 5300, 5301, 5302});
-       const Change made = Changes(frame);
-       EXPECT_TRUE(std::includes(made.created.begin(), made.created.end(), walker.begin(), walker.end()));
+       const auto frame = LowerZonesFrame;
+       EXPECT_TRUE(CreatedAll(Changes(frame), {5299, 5300, 5301, 5302}));
        EXPECT_EQ(Xof(5299), 8 * 50 + 144);
        EXPECT_EQ(PixelSteps(5299, 3, frame), Repeat(1, 3)) << "paces right first";
        // The whole walker rides the table, 40 entries round.
@@ -980,9 +974,8 @@ const ObjectRow kWalkers[] = {
        }
        S(kLedgeWalkerHits) = 7;
        const Change broke = Changes(frame);
-       EXPECT_EQ(broke.removed, walker);
-       const std::vector<int> crawlers = Keys({5303, 5304, 5305, 5306});
-       EXPECT_TRUE(std::includes(broke.created.begin(), broke.created.end(), crawlers.begin(), crawlers.end()));
+       EXPECT_EQ(broke.removed, Keys({5299, 5300, 5301, 5302}));
+       EXPECT_TRUE(CreatedAll(broke, {5303, 5304, 5305, 5306}));
      }},
     {"CrawlerBobsOnItsTableAtItsSpeedAndSplitsAfterFourHits",
      [] {
