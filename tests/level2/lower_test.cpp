@@ -54,6 +54,22 @@ TEST_F(Level2, TheShaftWalksTheHeroByBand) {
   }
 }
 
+// A forced walk in the shaft also takes the view two lines down a frame;
+// between the bands the view stays.
+TEST_F(Level2, TheShaftsForcedWalkTakesTheViewTwoLinesDown) {
+  struct Case {
+    int y, lines;
+  } cases[] = {{850, 2}, {750, 2}, {1000, 2}, {1300, 2}, {795, 0}};
+  for (const Case& c : cases) {
+    HeroAt(240, c.y);
+    GroundBelow1 = 1;
+    CameraMode = 1;
+    HeroOnLand = 1;
+    Level2Part1LowerZones();
+    EXPECT_EQ(EdgeYAbsPos - c.y, c.lines) << c.y;
+  }
+}
+
 // Every 11 counted hits break one row of the wall, after its three
 // explosions; five rows in all, then nothing more breaks.
 TEST_F(Level2, TheBreakableWallBreaksOneRowAfterElevenHits) {

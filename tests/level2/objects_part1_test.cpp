@@ -2,7 +2,10 @@
 // creature, shot, platform and hazard goes and how fast, what it puts on the
 // playfield and takes away, what it costs the hero, and how it ends. One row
 // a routine; each row calls the routine with the part script's arguments.
+#include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "level2_fixture.h"
@@ -45,6 +48,20 @@ void ExpectAllAlive(std::initializer_list<int> keys) {
 }
 void ExpectNoneAlive(std::initializer_list<int> keys) {
   for (int key : keys) EXPECT_FALSE(Alive(key)) << key;
+}
+// Every key of the list among the change's created ones.
+bool CreatedAll(const Change& c, std::initializer_list<int> keys) {
+  const std::vector<int> wanted = Keys(keys);
+  return std::includes(c.created.begin(), c.created.end(), wanted.begin(), wanted.end());
+}
+// A frame of the part script's zones, the block changes drawn.
+void UpperZonesFrame() {
+  Level2Part1UpperZones();
+  ClearBlockQueue();
+}
+void LowerZonesFrame() {
+  Level2Part1LowerZones();
+  ClearBlockQueue();
 }
 
 // ---- lifts, doors, platforms ----
@@ -98,6 +115,134 @@ const ObjectRow kMechanisms[] = {
        EdgeYAbsPos = 221;  // too low on it: not carried
        frame();
        EXPECT_EQ(EdgeXAbsPos, x + 2);
+       // Standing low on it (view 211..220), the view is lifted a line a
+       // frame as well; at 210 only carried.
+       CameraMode = 1;
+       HeroOnLand = 1;
+       for (const int y : {215, 211, 210}) {
+         EdgeYAbsPos = y;
+         EdgeXAbsPos = Xof(5012) - 50;
+         const int carried_x = EdgeXAbsPos;
+         frame();
+         EXPECT_EQ(EdgeXAbsPos, carried_x + 1) << y;
+         EXPECT_EQ(EdgeYAbsPos, y <= 210 ? y : y - 1) << y;
+       }
+     }},
+    {"BonusSpriteJumpsFallsBouncesAndBecomesAnExtraLife",
+     [] {
+       // The sprite a smart bomb on a flying trio leaves in the start area.
+       V(kPickStartArea) = 1;
+       EdgeXAbsPos = 300;
+       EdgeYAbsPos = 240;
+       PutSprite(5212, 320, 250);
+       PutSprite(5113, 300, 200);  // the trios' shots, on the screen
+       PutSprite(5123, 450, 200);
+       S(kBonusSprite) = 1;
+       const auto frame = UpperZonesFrame;
+       struct Leg {
+         int frames, dy;
+       };
+       auto legs = [&frame](std::initializer_list<Leg> list) {
+         for (const Leg& leg : list) {
+           const int y = Yof(5212);
+           Ints want;
+           for (int n = 1; n <= leg.frames; ++n) want.push_back(y + n * leg.dy);
+           EXPECT_EQ(YTrack(5212, leg.frames, frame), want) << leg.dy;
+         }
+       };
+       // Up, slowing down, then down, speeding up, and 4 lines a frame to
+       // the floor at 320.
+       legs({{1, -1}, {3, -2}, {5, -3}, {3, 1}, {4, 2}, {5, 3}});
+       EXPECT_EQ(Yof(5212), 254);
+       legs({{16, 4}});
+       frame();
+       EXPECT_EQ(Yof(5212), 320) << "stopped on the floor";
+       // One bounce, and 3 lines a frame back down.
+       legs({{3, -3}, {3, -2}, {2, -1}, {1, 0}, {1, 1}, {2, 2}, {4, 3}});
+       EXPECT_EQ(Yof(5212), 320);
+       const Change c = Changes(frame);
+       EXPECT_EQ(c.removed, Keys({5113, 5123, 5212}));
+       const int e = ExtraSpriteIndex(26);
+       ASSERT_GE(e, 0) << "an extra life lies there";
+       EXPECT_EQ((objecttest::Place{SpriteX[e], SpriteY[e]}), (objecttest::Place{320, 320}));
+     }},
+    {"KeyDoorSlidesDownInFourStepsAndUsesUpTheKey",
+     [] {
+       const auto frame = UpperZonesFrame;
+       using Cell = std::pair<int, int>;
+       auto door = [] {
+         return std::vector<Cell>{MapCell(141, 17), MapCell(141, 18), MapCell(141, 19), MapCell(141, 20)};
+       };
+       const std::vector<Cell> shut = door();
+       EdgeXAbsPos = 1300;
+       EdgeYAbsPos = 197;  // before the door, where it opens
+       Run(20, frame);
+       EXPECT_EQ(door(), shut) << "no key, no opening";
+       InventoryCount = 0;
+       StoreExtra(15);
+       EdgeYAbsPos = 201;  // the key, but not at the door's height
+       Run(20, frame);
+       EXPECT_EQ(door(), shut);
+       EdgeYAbsPos = 197;
+       // The frame the door starts in and the three more, five frames apart.
+       struct Step {
+         int frame;
+         std::vector<Cell> cells;
+       } steps[] = {{3, {{2, 90}, {0, 29}, {0, 49}, {0, 69}}},
+                    {8, {{2, 90}, {2, 181}, {0, 29}, {0, 49}}},
+                    {13, {{2, 90}, {2, 181}, {2, 70}, {0, 29}}},
+                    {18, {{2, 90}, {2, 181}, {2, 70}, {2, 90}}}};
+       int done = 0;
+       std::vector<Cell> last = shut;
+       for (const Step& step : steps) {
+         Run(step.frame - done - 1, frame);
+         EXPECT_EQ(ExtraNotCarried(15), 0) << "the key still carried before frame " << step.frame;
+         EXPECT_EQ(door(), last) << "unchanged before frame " << step.frame;
+         frame();
+         done = step.frame;
+         last = step.cells;
+         EXPECT_EQ(door(), step.cells) << step.frame;
+       }
+       EXPECT_EQ(ExtraNotCarried(15), 1) << "the key is used up";
+     }},
+    {"CrateIsPushedAlongItsShelfAndBurstsAfterFallingOffItsEnd",
+     [] {
+       const auto frame = UpperZonesFrame;
+       // The hero walking right, just left of the crate and level with it.
+       auto push = [&frame] {
+         EdgeXAbsPos = Xof(5034) - 75;
+         EdgeYAbsPos = Yof(5034) - 92;
+         HeroFacing = 1;
+         JoyX = StickRightEdge - 1;  // the stick pushed right
+         frame();
+       };
+       // The hero walking left, just right of it.
+       auto push_left = [&frame] {
+         EdgeXAbsPos = Xof(5034) - 54;
+         EdgeYAbsPos = Yof(5034) - 92;
+         HeroFacing = 0;
+         JoyX = StickLeftEdge + 1;  // the stick pushed left
+         frame();
+       };
+       EdgeXAbsPos = 1217;
+       EdgeYAbsPos = 113;
+       EXPECT_TRUE(CreatedAll(Changes(frame), {5034})) << "made on its shelf";
+       EXPECT_EQ((objecttest::Place{Xof(5034), Yof(5034)}), (objecttest::Place{1292, 205}));
+       EXPECT_EQ(PixelSteps(5034, 2, push_left), Repeat(-2, 2));
+       EXPECT_EQ(PixelSteps(5034, 23, push), Repeat(2, 23)) << "pushed 2 pixels a frame up to x 1312";
+       EXPECT_EQ(Yof(5034), 205);
+       // Off the shelf's end it drops 2 lines a frame as it goes on right,
+       // for five frames, and then bursts.
+       const int y = Yof(5034);
+       EXPECT_EQ(PixelSteps(5034, 1, push), Repeat(4, 1)) << "the last push and the first drop";
+       EXPECT_EQ(Yof(5034), y + 2);
+       EdgeXAbsPos = 1217;  // the hero stays behind
+       EdgeYAbsPos = 113;
+       EXPECT_EQ(PixelSteps(5034, 4, frame), Repeat(2, 4));
+       EXPECT_EQ(Yof(5034), y + 10);
+       const Change c = Changes(frame);
+       EXPECT_EQ(c.created, Keys({200}));
+       EXPECT_EQ(c.removed, Keys({5034}));
      }},
     {"SwingDoorWalksTheHeroThroughWhileOpen",
      [] {
@@ -777,6 +922,61 @@ const ObjectRow kWalkers[] = {
          HeroFarBelow();
        }
      }},
+    {"WalkerGroupOfTheOtherLayoutGoesUpLeftDownUpRightDownAndIsGone",
+     [] {
+       // The middle area with the other layout: the group starts once the
+       // hero stands at x 765 below the pit's lines and walks its loop once.
+       V(kPickWalkerGroup) = 1;
+       DamagePercent = 0;
+       EdgeXAbsPos = 765;
+       EdgeYAbsPos = 750;
+       const auto frame = UpperZonesFrame;
+       EXPECT_TRUE(CreatedAll(Changes(frame), {5071, 5072, 5073, 5074}));
+       EXPECT_EQ(Xof(5071), 840);
+       EXPECT_EQ(Yof(5071), 852);
+       EXPECT_EQ(Xof(5072), 856);
+       EXPECT_EQ(Yof(5074), 884);
+       struct Leg {
+         int last, dx, dy;  // the leg's last count, its pixels and lines a frame
+       } legs[] = {{33, 0, -3}, {188, -2, 0}, {221, 0, 3}, {254, 0, -3}, {409, 2, 0}, {442, 0, 3}};
+       for (const Leg& leg : legs) {
+         SCOPED_TRACE(leg.last);
+         const int x = PixelX(5074), y = Yof(5074);
+         const int frames = leg.last - S(kWalkerGroup);
+         EXPECT_EQ(PixelSteps(5074, frames, frame), Repeat(leg.dx, frames));
+         EXPECT_EQ(PixelX(5074), x + frames * leg.dx);
+         EXPECT_EQ(Yof(5074), y + frames * leg.dy);
+         EXPECT_EQ(PixelX(5072) - PixelX(5071), 32) << "the group keeps together";
+       }
+       EXPECT_EQ(Changes(frame).removed, Keys({5071, 5072, 5073, 5074}));
+     }},
+    {"LedgeWalkerBobsOnItsTableWhilePacingAndBreaksIntoCrawlers",
+     [] {
+       // A bob table that changes every step and crosses 0.
+       std::uint8_t* table = HeapBlockAlloc(64);
+       auto bob = [](int i) { return (7 * i) % 23 - 11; };
+       for (int i = 0; i < 64; ++i) table[i] = std::uint8_t(std::int8_t(bob(i)));
+       ImageSlots[205] = table;
+       EdgeXAbsPos = 300;  // on the ledge above the route
+       EdgeYAbsPos = 1270;
+       const auto frame = LowerZonesFrame;
+       EXPECT_TRUE(CreatedAll(Changes(frame), {5299, 5300, 5301, 5302}));
+       EXPECT_EQ(Xof(5299), 8 * 50 + 144);
+       EXPECT_EQ(PixelSteps(5299, 3, frame), Repeat(1, 3)) << "paces right first";
+       // The whole walker rides the table, 40 entries round.
+       for (int n = 5; n <= 45; ++n) {
+         frame();
+         const int y = 1332 - bob((n - 1) % 40);
+         ASSERT_EQ(Yof(5299), y) << n;
+         ASSERT_EQ(Yof(5300), y) << n;
+         ASSERT_EQ(Yof(5301), y + 32) << n;
+         ASSERT_EQ(Yof(5302), y + 32) << n;
+       }
+       S(kLedgeWalkerHits) = 7;
+       const Change broke = Changes(frame);
+       EXPECT_EQ(broke.removed, Keys({5299, 5300, 5301, 5302}));
+       EXPECT_TRUE(CreatedAll(broke, {5303, 5304, 5305, 5306}));
+     }},
     {"CrawlerBobsOnItsTableAtItsSpeedAndSplitsAfterFourHits",
      [] {
        HeroFarBelow();
@@ -851,6 +1051,27 @@ const ObjectRow kWalkers[] = {
        for (int k = 0; k < 4; ++k) EXPECT_EQ(PixelX(5249 + k) - before[k], speeds[k]) << 5249 + k;
        EXPECT_EQ(Yof(5249), 814 - 20 + 38 - Level2TableByte(203, p));
      }},
+    {"EachCrawlerOfABrokenWalkerBurstsUnderItsOwnKeyIntoItsTwoSplinters",
+     [] {
+       struct Group {
+         int crawler, splinter;
+         Slot slots;
+         int left, right, base_y;
+       } groups[] = {{5249, 5258, kArrowCrawlerSlots, 119, 135, 814}, {5303, 5312, kLedgeCrawlerSlots, 44, 52, 1343}};
+       HeroFarBelow();
+       for (const Group& g : groups) {
+         for (int k = 0; k < 4; ++k) {
+           SCOPED_TRACE(g.crawler + k);
+           ResetSpriteTable();
+           PutSprite(g.crawler + k, 8 * g.left + 200, g.base_y - 30, 32, 32);
+           S(g.slots + 3 * k + 2) = 4;
+           const Change c =
+               Changes([&g] { WalkerCrawlersAndSplinters(g.crawler, g.splinter, g.slots, g.left, g.right, g.base_y); });
+           EXPECT_EQ(c.created, Keys({206 + k, g.splinter + 2 * k, g.splinter + 2 * k + 1}));
+           EXPECT_EQ(c.removed, Keys({g.crawler + k}));
+         }
+       }
+     }},
     {"SplintersGo2PixelsAFrameOppositeWaysAndBurstAfterThreeHits",
      [] {
        HeroFarBelow();
@@ -910,6 +1131,32 @@ const ObjectRow kDrops[] = {
          SpriteY[FindSprite(5282)] += 300;  // only the body where the hero is
          HeroOver(5281);
          EXPECT_EQ(EnergyLost(frame), 50);
+       }
+     }},
+    {"PathFlyersAreABigBodyAndTwoSmallPartsWhereTheirPathsStart",
+     [] {
+       struct Case {
+         FlyerRoutine fly;
+         int body_x, body_y;
+       } cases[] = {{FixedPathFlyer, 2114, 1552}, {FixedPathFlyerUp, 786, 1552}, {SineFlyer, 1666, 1580}};
+       // Each part's offset from the body and its drawn size.
+       struct Part {
+         int dx, dy, size;
+       } parts[] = {{0, 0, 32}, {-8, 9, 16}, {2, 26, 16}};
+       HeroFarBelow();
+       for (const Case& c : cases) {
+         ResetSpriteTable();
+         S(kWaveLowHits1) = S(kWaveLowHits1 + 1) = 0;
+         EXPECT_EQ(Changes([&c] { c.fly(5281, kWaveLowHits1, kWaveLowHits1 + 1, 229, 230); }).created,
+                   Keys({5281, 5282, 5283}));
+         for (int k = 0; k < 3; ++k) {
+           SCOPED_TRACE(5281 + k);
+           const int i = FindSprite(5281 + k);
+           EXPECT_EQ((objecttest::Place{SpriteX[i], SpriteY[i]}),
+                     (objecttest::Place{c.body_x + parts[k].dx, c.body_y + parts[k].dy}));
+           EXPECT_EQ(SpriteWidth[i], parts[k].size);
+           EXPECT_EQ(SpriteHeight[i], parts[k].size);
+         }
        }
      }},
     {"DroppedExtrasDriftFromTheirRangesAndRestOnTheirFloors",

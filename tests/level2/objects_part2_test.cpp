@@ -2,12 +2,15 @@
 // the hoppers hop, how the sine walkers and the circuit walker go, what
 // touching them costs and what they leave. One row a routine; each row calls
 // the routine with the part script's arguments.
+#include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "level2_fixture.h"
 #include "levels_common/object_watch.h"
 #include "object_rows.h"
+#include "platform/arena.h"
 
 namespace level2test {
 namespace {
@@ -187,6 +190,54 @@ const ObjectRow kRows[] = {
        EXPECT_EQ(Yof(5514), 297 + 48);
        EXPECT_EQ(PixelSteps(5511, 2, Level2HeliPathMode), Repeat(4, 2)) << "ahead of the scroll";
      }},
+    {"FirstPairFollowsItsTablePathMirroredThenChasesBackIntoPlace",
+     [] {
+       // Path tables that change every step: heights and x offsets.
+       auto table = [](int slot, int (*value)(int)) {
+         std::uint8_t* bytes = HeapBlockAlloc(200);
+         for (int i = 0; i < 200; ++i) bytes[i] = std::uint8_t(std::int8_t(value(i)));
+         ImageSlots[slot] = bytes;
+       };
+       auto height = [](int i) { return i % 9 - 4; };
+       auto offset = [](int i) { return 3 * (i % 11) - 15; };
+       table(198, height);
+       table(199, offset);
+       V(kPickHeliMode) = 1;
+       EdgeXAbsPos = 900;
+       HeroFarBelow();
+       RunUntil([] { return S(kHeliPathFrame) == 153; }, 200, Level2HeliPathMode);
+       EXPECT_EQ(Yof(5511), 268 - 48);
+       const int ax = PixelX(5511), bx = PixelX(5514), base = 268 - 48 + 56;
+       // Each frame the pair goes 2 pixels with the scroll, and the table
+       // places A above the base line and B mirrored below it.
+       for (int n = 1; n <= 210; ++n) {
+         Level2HeliPathMode();
+         const int i = (n - 1) % 200;
+         ASSERT_EQ(Yof(5511), base - height(i)) << n;
+         ASSERT_EQ(Yof(5514), base + height(i) + 14) << n;
+         ASSERT_EQ(Yof(5513), Yof(5511)) << n;
+         ASSERT_EQ(PixelX(5511), ax + 2 * n + offset(i)) << n;
+         ASSERT_EQ(PixelX(5514), bx + 2 * n - offset(i)) << n;
+       }
+       // The chase: each comes back to 130 right of the view, then A drops
+       // to line 268 and B climbs to 297, and the pattern starts again.
+       S(kHeliPathFrame) = 1153;
+       for (int k = 0; k < 3; ++k) {
+         SpriteX[FindSprite(5511 + k)] = 900 + 120 + 16 * k;
+         SpriteFineX[FindSprite(5511 + k)] = 0;
+         SpriteY[FindSprite(5511 + k)] = 250;
+         SpriteX[FindSprite(5514 + k)] = 900 + 120 + 16 * k;
+         SpriteFineX[FindSprite(5514 + k)] = 0;
+         SpriteY[FindSprite(5514 + k)] = 320;
+       }
+       EXPECT_EQ(PixelSteps(5511, 5, Level2HeliPathMode), Repeat(4, 5)) << "2 ahead of the scroll";
+       RunUntil([] { return Xof(5511) >= 900 + 130; }, 20, Level2HeliPathMode);
+       EXPECT_EQ(YTrack(5511, 3, Level2HeliPathMode), (Ints{252, 254, 256}));
+       EXPECT_EQ(Yof(5514), 314) << "B climbing meanwhile";
+       RunUntil([] { return S(kHeliPathFrame) == 0; }, 40, Level2HeliPathMode);
+       EXPECT_EQ(Yof(5511), 268);
+       EXPECT_EQ(Yof(5514), 296);
+     }},
     {"HelicopterVolleyShotsFly4PixelsLeftAndCost140",
      [] {
        EdgeXAbsPos = 1100;  // the volley on the screen, below the hero
@@ -199,6 +250,54 @@ const ObjectRow kRows[] = {
        HeroOver(5523);
        EXPECT_EQ(EnergyLost(HeliShot), 140);
      }},
+    {"EveryHelicopterFiresItsVolleyOfThreeFromItsLeftSide",
+     [] {
+       struct Gun {
+         const char* who;
+         void (*fire)();
+         int source, first_shot;
+         Slot firing;
+       } guns[] = {{"B", HeliShotB, 5514, 5526, kHeliBShooting},
+                   {"C", HeliShotC, 5610, 5523, kHeliCShooting},
+                   {"D", HeliShotD, 5613, 5526, kHeliDShooting}};
+       const int kOffsets[3] = {25, 23, 21}, kFrames[3] = {12, 15, 18};
+       for (const Gun& g : guns) {
+         SCOPED_TRACE(g.who);
+         ResetSpriteTable();
+         S(g.firing) = 0;
+         const int x = g.source < 5600 ? 1200 : 2914;
+         EdgeXAbsPos = x - 100;  // the volley on the screen, below the hero
+         EdgeYAbsPos = 350;
+         for (int k = 0; k < 3; ++k) PutSprite(g.source + k, x + 16 * k, 280, 32, 32);
+         for (int k = 0; k < 3; ++k) {
+           const int shot = g.first_shot + k;
+           RunUntil([shot] { return Alive(shot); }, 20, g.fire);
+           EXPECT_EQ(S(g.firing), kFrames[k]) << shot;
+           EXPECT_EQ((objecttest::Place{Xof(shot), Yof(shot)}), (objecttest::Place{x - 2, 280 + kOffsets[k]}));
+         }
+         EXPECT_EQ(PixelSteps(g.first_shot, 2, g.fire), Repeat(-4, 2));
+         HeroOver(g.first_shot);
+         EXPECT_EQ(EnergyLost(g.fire), 140);
+       }
+     }},
+    {"SecondPairsShotsVanishOnceBothAreDownBeforeTheEndFight",
+     [] {
+       struct Case {
+         int c_down, d_down, end_fight;
+         bool cleared;
+       } cases[] = {{1, 1, 0, true}, {1, 0, 0, false}, {0, 1, 0, false}, {1, 1, 1, false}};
+       HeroFarBelow();
+       for (const Case& c : cases) {
+         SCOPED_TRACE(testing::Message() << c.c_down << c.d_down << c.end_fight);
+         ResetSpriteTable();
+         for (int k = 5523; k <= 5528; ++k) PutSprite(k, 3000 + 10 * (k - 5523), 800);
+         S(kHeliCDown) = c.c_down;
+         S(kHeliDDown) = c.d_down;
+         S(kEndFight) = c.end_fight;
+         const Change gone = Changes(Level2ClearSecondFightShots);
+         EXPECT_EQ(gone.removed, c.cleared ? Keys({5523, 5524, 5525, 5526, 5527, 5528}) : Keys({}));
+       }
+     }},
     {"FirstPairCosts1000AndExplodesAtTheRoutesEnd",
      [] {
        for (int k = 0; k < 3; ++k) PutSprite(5511 + k, 1100 + 16 * k, 280, 32, 32);
@@ -210,6 +309,44 @@ const ObjectRow kRows[] = {
        EXPECT_EQ(c.created, Keys({214, 215, 216}));
        EXPECT_EQ(c.removed, Keys({5511, 5512, 5513}));
        EXPECT_EQ(S(kHeliADown), 1);
+     }},
+    {"SecondPairCosts1000AndExplodesPast3500",
+     [] {
+       SpriteViewLive = 0;  // the pair not carried along with the view
+       EdgeXAbsPos = 2900;
+       auto pair = [](int c_y, int d_y) {
+         ResetSpriteTable();
+         S(kHeliCDirection) = S(kHeliDDirection) = 0;  // C starts down, D up
+         for (int k = 0; k < 3; ++k) {
+           PutSprite(5610 + k, 2914 + 16 * k, c_y, 32, 32);
+           PutSprite(5613 + k, 2914 + 16 * k, d_y, 32, 32);
+         }
+       };
+       for (const int touched : {5610, 5613}) {
+         pair(800, 800);
+         SpriteY[FindSprite(touched == 5610 ? 5613 : 5610)] += 300;  // only the touched one where the hero is
+         HeroOver(touched);
+         EXPECT_EQ(EnergyLost(Level2SecondHeliFight), 1000) << touched;
+       }
+       pair(800, 790);
+       EdgeXAbsPos = 3500;
+       HeroFarBelow();
+       EXPECT_TRUE(Changes(Level2SecondHeliFight).removed.empty()) << "not yet at 3500";
+       const int x = Xof(5610), c_y = Yof(5610) + 2, d_y = Yof(5613) - 2;  // this frame's hover: C down, D up
+       EdgeXAbsPos = 3501;
+       const Change c = Changes(Level2SecondHeliFight);
+       EXPECT_EQ(c.created, Keys({214, 215, 216, 217, 218, 219}));
+       EXPECT_EQ(c.removed, Keys({5610, 5611, 5612, 5613, 5614, 5615}));
+       for (const auto& [first, y] : {std::pair{214, c_y}, std::pair{217, d_y}}) {
+         EXPECT_EQ((objecttest::Place{Xof(first), Yof(first)}), (objecttest::Place{x + 2, y + 6}));
+         EXPECT_EQ((objecttest::Place{Xof(first + 1), Yof(first + 1)}), (objecttest::Place{x + 8, y + 2}));
+         EXPECT_EQ((objecttest::Place{Xof(first + 2), Yof(first + 2)}), (objecttest::Place{x + 12, y + 12}));
+       }
+       EXPECT_EQ(S(kHeliCDown), 1);
+       EXPECT_EQ(S(kHeliDDown), 1);
+       Reap();
+       EdgeXAbsPos = 3400;  // back before the end
+       EXPECT_TRUE(Changes(Level2SecondHeliFight).created.empty()) << "gone for good";
      }},
     {"SecondPairFallsToItsLineAndBurstsInFive",
      [] {
