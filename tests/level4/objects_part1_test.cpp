@@ -159,7 +159,92 @@ void LowerRunnerWalksWestAndStandsToCut() {
   EXPECT_EQ(ThreeFrames(42, 800), (Stretch{-2, 3 * 5000}));
 }
 
+void BridgeFrame() {
+  CrumblingRocks(kBridgeRocks);
+  Rig::Reap();
+}
+
+// The five rocks of the bridge lie at y 269; 72, 73 and 74 only while the
+// view is east of 3388. Each crumbles once the hero stands over it (its x
+// window, y 157..166): 5 frames a picture, 2 lines lower at each, gone at
+// the 20th frame and not made again, whether he stays or not.
+void BridgeRocksLieAndCrumbleUnderTheHero() {
+  Rig::View(3300, 200);
+  BridgeFrame();
+  EXPECT_EQ(objecttest::LiveKeys(), objecttest::Keys({70, 71}));
+  Rig::View(3389, 200);
+  BridgeFrame();
+  EXPECT_EQ(objecttest::LiveKeys(), objecttest::Keys({70, 71, 72, 73, 74}));
+  Rig::View(3388, 200);
+  BridgeFrame();
+  EXPECT_TRUE(Alive(72));
+  Rig::View(3387, 200);
+  BridgeFrame();
+  EXPECT_FALSE(Alive(72) || Alive(73) || Alive(74));
+  Rig::View(3389, 200);
+  BridgeFrame();
+  struct Rock {
+    int key, x, lo, hi;
+    Place stand;              // over it and no other rock, at an edge of its window
+    std::vector<int> beside;  // x just off its window, in no other rock's
+  };
+  const Rock rocks[] = {{70, 3485, 3409, 3441, {3409, 157}, {3408, 3442}},
+                        {71, 3520, 3444, 3476, {3476, 166}, {3443, 3477}},
+                        {72, 3555, 3479, 3511, {3479, 166}, {3478, 3512}},
+                        {73, 3590, 3514, 3546, {3514, 157}, {3513}},
+                        {74, 3620, 3544, 3576, {3576, 166}, {3577}}};
+  for (const Rock& r : rocks) {
+    SCOPED_TRACE(r.key);
+    EXPECT_EQ((Place{Xof(r.key), Yof(r.key)}), (Place{r.x, 269}));
+    std::vector<Place> off;
+    for (const Place& v : {Place{r.lo, 156}, Place{r.hi, 167}}) off.push_back(v);
+    for (int x : r.beside) off.push_back(Place{x, 160});
+    for (const Place& v : off) {
+      Rig::View(v.x, v.y);
+      for (int n = 0; n < 6; ++n) BridgeFrame();
+      EXPECT_EQ(Yof(r.key), 269) << v;
+    }
+    Rig::View(r.stand.x, r.stand.y);
+    BridgeFrame();
+    Rig::View(3389, 200);  // off it: it crumbles on
+    std::vector<int> ys{Yof(r.key)};
+    for (int n = 2; n <= 20; ++n) {
+      BridgeFrame();
+      if (n % 5 == 0) ys.push_back(Alive(r.key) ? Yof(r.key) : -1);
+      if (n == 19) {
+        EXPECT_TRUE(Alive(r.key));
+      }
+    }
+    EXPECT_EQ(ys, (std::vector<int>{269, 271, 273, 275, -1}));
+    EXPECT_FALSE(Alive(r.key));
+    BridgeFrame();
+    EXPECT_FALSE(Alive(r.key));
+  }
+}
+
+// Leaving the bridge's zone through its bands (x 3170..3199 or 3801..3829,
+// y 351..353) takes the rocks away; just beside the bands they stay.
+void BridgeRocksGoInTheBands() {
+  const struct {
+    int x, y;
+    bool gone;
+  } views[] = {{3169, 200, false}, {3170, 200, true}, {3199, 200, true}, {3200, 200, false},
+               {3800, 200, false}, {3801, 200, true}, {3829, 200, true}, {3830, 200, false},
+               {3400, 350, false}, {3400, 351, true}, {3400, 353, true}, {3400, 354, false}};
+  for (const auto& v : views) {
+    Rig::View(3389, 200);
+    BridgeFrame();
+    ASSERT_TRUE(Alive(70) && Alive(74));
+    Rig::View(v.x, v.y);
+    CrumblingRocksLeave();
+    Rig::Reap();
+    for (int key = 70; key <= 74; ++key) EXPECT_EQ(Alive(key), !v.gone) << v.x << ' ' << v.y << ' ' << key;
+  }
+}
+
 const objecttest::ObjectRow kRows[] = {
+    {"bridge_rocks_lie_and_crumble_2_lines_a_picture_under_the_hero", BridgeRocksLieAndCrumbleUnderTheHero},
+    {"bridge_rocks_go_in_the_bands_of_their_zone", BridgeRocksGoInTheBands},
     {"lower_runner_walks_west_2_pixels_every_third_frame_and_stands_to_cut", LowerRunnerWalksWestAndStandsToCut},
     {"bolts_flicker_to_994_hold_at_995_and_go_in_the_band_996_to_1000", BoltsGoInTheirZonesEastBand},
     {"pit_lifts_rest_50_10_30_and_2_frames_then_rise_a_line_a_frame", PitLiftsRestThenRise},
