@@ -242,7 +242,70 @@ void BridgeRocksGoInTheBands() {
   }
 }
 
+void RowCFrame() {
+  ScissorRunners(kRunnerRowC);
+  Rig::Reap();
+}
+// Pixels each of runners 13, 14, 15 and 141 moved over three frames, with
+// the view kept `d` units west of the runner `lead` (at x 3700 when 0),
+// and the energy the frames cost.
+struct RowCStretch {
+  std::vector<int> pixels;
+  int energy;
+  bool operator==(const RowCStretch&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const RowCStretch& s) {
+  for (int p : s.pixels) os << p << ' ';
+  return os << "energy " << s.energy;
+}
+RowCStretch RowCThreeFrames(int lead, int d, int y) {
+  const int keys[] = {13, 14, 15, 141};
+  std::vector<int> from;
+  for (int key : keys) from.push_back(objecttest::PixelX(key));
+  const int energy = objecttest::EnergyLost([&] {
+    for (int n = 0; n < 3; ++n) {
+      Rig::View(lead == 0 ? 3700 : Xof(lead) - d, y);
+      RowCFrame();
+    }
+  });
+  RowCStretch out{{}, energy};
+  for (int i = 0; i < 4; ++i) out.pixels.push_back(objecttest::PixelX(keys[i]) - from[i]);
+  return out;
+}
+
+// Row C of the runners comes once all five bridge rocks have crumbled: four
+// runners at y 236. Two walk at a time (4 pixels every third frame), the
+// front two first; the one ahead stands and cuts for 45 a frame in reach
+// (more than 42 and less than 77 units into the view, y 121..164) and the
+// one behind it waits without cutting, in reach or not. With the front two shot the back two
+// come on alike; all go in the band at x 3503.
+void RunnerRowCComesOnceTheBridgeIsGone() {
+  Energy = MaxEnergy = 1000000;
+  Rig::View(3700, 200);
+  RowCFrame();
+  EXPECT_FALSE(Alive(13));
+  for (int i = 0; i < 5; ++i) S(kBridgeRockFirst + i) = 1;
+  RowCFrame();
+  const int keys[] = {13, 14, 15, 141}, xs[] = {3900, 3930, 3960, 3990};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ((Place{Xof(keys[i]), Yof(keys[i])}), (Place{xs[i], 236})) << keys[i];
+  EXPECT_EQ(RowCThreeFrames(0, 0, 200), (RowCStretch{{-4, -4, 0, 0}, 0}));
+  EXPECT_EQ(RowCThreeFrames(13, 60, 150), (RowCStretch{{0, 0, 0, 0}, 3 * 45}));
+  // Past the hero (less than 58 in) the first costs 5000 a frame besides;
+  // the second in reach behind it still does not cut.
+  EXPECT_EQ(RowCThreeFrames(13, 45, 150), (RowCStretch{{0, 0, 0, 0}, 3 * (5000 + 45)}));
+  for (const Slot state : {kRunnerC1State, kRunnerC2State}) S(state) = 1;  // the front two shot
+  KillSprite(13);
+  KillSprite(14);
+  Rig::Reap();
+  EXPECT_EQ(RowCThreeFrames(0, 0, 200), (RowCStretch{{0, 0, -4, -4}, 0}));
+  EXPECT_EQ(RowCThreeFrames(15, 60, 150), (RowCStretch{{0, 0, 0, 0}, 3 * 45}));
+  Rig::View(3503, 200);
+  RowCFrame();
+  EXPECT_FALSE(Alive(15) || Alive(141));
+}
+
 const objecttest::ObjectRow kRows[] = {
+    {"runner_row_C_comes_after_the_bridge_two_at_a_time_and_cuts_for_45", RunnerRowCComesOnceTheBridgeIsGone},
     {"bridge_rocks_lie_and_crumble_2_lines_a_picture_under_the_hero", BridgeRocksLieAndCrumbleUnderTheHero},
     {"bridge_rocks_go_in_the_bands_of_their_zone", BridgeRocksGoInTheBands},
     {"lower_runner_walks_west_2_pixels_every_third_frame_and_stands_to_cut", LowerRunnerWalksWestAndStandsToCut},
