@@ -5,6 +5,7 @@
 #include <ostream>
 #include <vector>
 
+#include "engine/extras.h"
 #include "levels_common/object_watch.h"
 #include "objects_fixture.h"
 
@@ -304,7 +305,79 @@ void RunnerRowCComesOnceTheBridgeIsGone() {
   EXPECT_FALSE(Alive(15) || Alive(141));
 }
 
+void TeleporterRoomFrame() {
+  Level4TeleporterRoom();
+  Rig::Reap();
+}
+// Where a lying extra of that kind is, or (-1, -1) when none lies.
+Place ExtraAt(int kind) {
+  if (PlacedExtraGone(kind) == 1) return Place{-1, -1};
+  const int e = PlacedExtras[FindPlacedExtra(kind)].sprite;
+  return Place{SpriteX[e], SpriteY[e]};
+}
+int PictureOf(int key) {
+  const int e = FindSprite(key);
+  for (int slot = 0; e >= 0 && slot <= 130; ++slot)
+    if (SpriteImage[e] == ImageSlots[slot]) return slot;
+  return -1;
+}
+
+// The teleporter room under the bridge: entering it takes runner row C
+// away for good; its three bolts flash; the teleporter stands at (3905, 368)
+// once the view is east of 3720, looping through its seven pictures 2
+// frames each; extras 43 and 41 lie on its floor. Its bands take it all away.
+void TeleporterRoomShowsItsTeleporterAndTakesRowCAway() {
+  for (int i = 0; i < 5; ++i) S(kBridgeRockFirst + i) = 1;
+  Rig::View(3700, 200);
+  RowCFrame();
+  ASSERT_TRUE(Alive(13) && Alive(141));
+  Extra41Offered = 1;
+  Rig::View(3720, 300);
+  TeleporterRoomFrame();
+  for (int key : {13, 14, 15, 141}) EXPECT_FALSE(Alive(key)) << key;
+  EXPECT_FALSE(Alive(75));
+  EXPECT_EQ((Place{Xof(9), Yof(9)}), (Place{3710, 374}));
+  EXPECT_EQ((Place{Xof(10), Yof(10)}), (Place{3740, 374}));
+  EXPECT_EQ((Place{Xof(11), Yof(11)}), (Place{3770, 374}));
+  EXPECT_EQ(ExtraAt(43), (Place{3840, 381}));
+  EXPECT_EQ(ExtraAt(41), (Place{3860, 381}));
+  Rig::View(3721, 300);
+  TeleporterRoomFrame();
+  ASSERT_TRUE(Alive(75));
+  EXPECT_EQ((Place{Xof(75), Yof(75)}), (Place{3905, 368}));
+  std::vector<int> pictures{PictureOf(75)};
+  for (int n = 0; n < 15; ++n) {
+    TeleporterRoomFrame();
+    pictures.push_back(PictureOf(75));
+  }
+  EXPECT_EQ(pictures, (std::vector<int>{43, 43, 44, 44, 45, 45, 46, 46, 47, 47, 48, 48, 49, 49, 43, 43}));
+  Rig::View(3700, 200);  // back on the bridge: row C does not come again
+  RowCFrame();
+  EXPECT_FALSE(Alive(13));
+  // The bands.
+  const struct {
+    int x, y;
+    bool gone;
+  } views[] = {{3670, 300, false}, {3671, 300, true}, {3694, 300, true}, {3695, 300, false},
+               {4005, 300, false}, {4006, 300, true}, {4029, 300, true}, {4030, 300, false},
+               {3800, 370, false}, {3800, 371, true}, {3800, 379, true}, {3800, 380, false}};
+  for (const auto& v : views) {
+    Rig::View(3800, 300);
+    for (int n = 0; n < 2; ++n) TeleporterRoomFrame();
+    ASSERT_TRUE(Alive(75));
+    Rig::View(v.x, v.y);
+    Level4TeleporterRoomLeave();
+    Rig::Reap();
+    EXPECT_EQ(Alive(75), !v.gone) << v.x << ' ' << v.y;
+    EXPECT_EQ(Alive(9) && Alive(10) && Alive(11), !v.gone) << v.x << ' ' << v.y;
+    EXPECT_EQ(ExtraAt(43) == (Place{-1, -1}), v.gone) << v.x << ' ' << v.y;
+    EXPECT_EQ(ExtraAt(41) == (Place{-1, -1}), v.gone) << v.x << ' ' << v.y;
+  }
+}
+
 const objecttest::ObjectRow kRows[] = {
+    {"teleporter_room_shows_its_teleporter_bolts_and_extras_and_ends_runner_row_C",
+     TeleporterRoomShowsItsTeleporterAndTakesRowCAway},
     {"runner_row_C_comes_after_the_bridge_two_at_a_time_and_cuts_for_45", RunnerRowCComesOnceTheBridgeIsGone},
     {"bridge_rocks_lie_and_crumble_2_lines_a_picture_under_the_hero", BridgeRocksLieAndCrumbleUnderTheHero},
     {"bridge_rocks_go_in_the_bands_of_their_zone", BridgeRocksGoInTheBands},
