@@ -2,7 +2,9 @@
 // test of their own, a row per routine: the sprites each one puts on the
 // playfield (by key), where they go frame by frame, and how they end.
 #include <cstdint>
+#include <initializer_list>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 #include "engine/extras.h"
@@ -223,16 +225,29 @@ void BridgeRocksLieAndCrumbleUnderTheHero() {
   }
 }
 
+// Views on both ends of a zone's edge bands (x bands at y `y_at`, the y band
+// at x `x_at`) and just beside them, with whether the view is in a band.
+struct BandView {
+  int x, y;
+  bool gone;
+};
+using Band = std::pair<int, int>;
+std::vector<BandView> AcrossBands(std::initializer_list<Band> x_bands, int y_at, Band y_band, int x_at) {
+  std::vector<BandView> out;
+  for (const Band& b : x_bands)
+    for (const BandView& v : {BandView{b.first - 1, y_at, false}, BandView{b.first, y_at, true},
+                              BandView{b.second, y_at, true}, BandView{b.second + 1, y_at, false}})
+      out.push_back(v);
+  for (const BandView& v : {BandView{x_at, y_band.first - 1, false}, BandView{x_at, y_band.first, true},
+                            BandView{x_at, y_band.second, true}, BandView{x_at, y_band.second + 1, false}})
+    out.push_back(v);
+  return out;
+}
+
 // Leaving the bridge's zone through its bands (x 3170..3199 or 3801..3829,
 // y 351..353) takes the rocks away; just beside the bands they stay.
 void BridgeRocksGoInTheBands() {
-  const struct {
-    int x, y;
-    bool gone;
-  } views[] = {{3169, 200, false}, {3170, 200, true}, {3199, 200, true}, {3200, 200, false},
-               {3800, 200, false}, {3801, 200, true}, {3829, 200, true}, {3830, 200, false},
-               {3400, 350, false}, {3400, 351, true}, {3400, 353, true}, {3400, 354, false}};
-  for (const auto& v : views) {
+  for (const BandView& v : AcrossBands({{3170, 3199}, {3801, 3829}}, 200, {351, 353}, 3400)) {
     Rig::View(3389, 200);
     BridgeFrame();
     ASSERT_TRUE(Alive(70) && Alive(74));
@@ -355,13 +370,7 @@ void TeleporterRoomShowsItsTeleporterAndTakesRowCAway() {
   RowCFrame();
   EXPECT_FALSE(Alive(13));
   // The bands.
-  const struct {
-    int x, y;
-    bool gone;
-  } views[] = {{3670, 300, false}, {3671, 300, true}, {3694, 300, true}, {3695, 300, false},
-               {4005, 300, false}, {4006, 300, true}, {4029, 300, true}, {4030, 300, false},
-               {3800, 370, false}, {3800, 371, true}, {3800, 379, true}, {3800, 380, false}};
-  for (const auto& v : views) {
+  for (const BandView& v : AcrossBands({{3671, 3694}, {4006, 4029}}, 300, {371, 379}, 3800)) {
     Rig::View(3800, 300);
     for (int n = 0; n < 2; ++n) TeleporterRoomFrame();
     ASSERT_TRUE(Alive(75));

@@ -72,24 +72,11 @@ std::vector<Step> Steps(int key, int frames) {
 }
 const signed char* Table(int slot) { return reinterpret_cast<const signed char*>(ImageSlots[slot]); }
 
-// The cactus as the town script calls it, alone: no bandit walks into the
-// hero while he stands at it.
+// A frame of the town script with the bandit shot down for good: no one
+// but the cactus reaches the hero while he stands at it.
 void CactusFrame() {
-  Cactus({.x1 = 20,
-          .x2 = 300,
-          .y1 = 20,
-          .y2 = 350,
-          .key_a1 = 8026,
-          .key_b1 = 8027,
-          .key_a2 = 8028,
-          .key_b2 = 8029,
-          .x = 246,
-          .y = 349,
-          .counter_slot = kCactusCounter,
-          .unused1 = kCactusUnused1,
-          .unused2 = kCactusUnused2,
-          .unused3 = kCactusUnused3});
-  objecttest::Reap();
+  S(kBanditState) = -1000;
+  Frame();
 }
 // The hero's contact box is 13 units wide from view x + 62 - s, s 8 while
 // the camera follows him with no automatic scroll. These put the box's left
