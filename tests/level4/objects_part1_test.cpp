@@ -384,7 +384,49 @@ void TeleporterRoomShowsItsTeleporterAndTakesRowCAway() {
   }
 }
 
+void PumpkinFrame() {
+  PumpkinSpitter();
+  Rig::Reap();
+}
+void PumpkinLeaveFrame() {
+  PumpkinSpitterLeave();
+  Rig::Reap();
+}
+
+// The pumpkin goes when the view crosses x 1172..1173 or 1553..1555 (not
+// beside them) and comes back where it had sunk to, spitting its seed from
+// there; shot 5 times, or dead, it stays away.
+void PumpkinGoesInItsBandsAndComesBackWhereItSank() {
+  Rig::View(1250, 100);
+  PumpkinFrame();
+  EXPECT_EQ((Place{Xof(16), Yof(16)}), (Place{1348, 160}));
+  S(kPumpkinSinking) = 8;
+  for (int n = 0; n < 4; ++n) PumpkinFrame();
+  EXPECT_EQ(Yof(16), 168);
+  for (const int x : {1171, 1172, 1173, 1174, 1552, 1553, 1555, 1556}) {
+    const bool band = (x >= 1172 && x <= 1173) || (x >= 1553 && x <= 1555);
+    Rig::View(x, 100);
+    PumpkinLeaveFrame();
+    EXPECT_EQ(Alive(16), !band) << x;
+    Rig::View(1250, 100);
+    PumpkinFrame();
+    EXPECT_EQ((Place{Xof(16), Yof(16)}), (Place{1348, 168})) << x;
+  }
+  ASSERT_LT(objecttest::RunUntil([] { return Alive(19); }, 120, PumpkinFrame), 120);
+  EXPECT_EQ((Place{Xof(19), Yof(19)}), (Place{1354, 186}));
+  for (const Slot gone : {kPumpkinHits, kPumpkinDead}) {
+    S(kPumpkinHits) = S(kPumpkinDead) = 0;
+    S(gone) = gone == kPumpkinHits ? 5 : 1;
+    Rig::View(1553, 100);
+    PumpkinLeaveFrame();
+    Rig::View(1250, 100);
+    for (int n = 0; n < 3; ++n) PumpkinFrame();
+    EXPECT_FALSE(Alive(16)) << int(gone);
+  }
+}
+
 const objecttest::ObjectRow kRows[] = {
+    {"pumpkin_goes_in_its_bands_and_comes_back_where_it_sank", PumpkinGoesInItsBandsAndComesBackWhereItSank},
     {"teleporter_room_shows_its_teleporter_bolts_and_extras_and_ends_runner_row_C",
      TeleporterRoomShowsItsTeleporterAndTakesRowCAway},
     {"runner_row_C_comes_after_the_bridge_two_at_a_time_and_cuts_for_45", RunnerRowCComesOnceTheBridgeIsGone},
