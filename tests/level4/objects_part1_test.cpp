@@ -425,7 +425,54 @@ void PumpkinGoesInItsBandsAndComesBackWhereItSank() {
   }
 }
 
+void ZonesFrame() {
+  Level4Part1Zones();
+  Rig::Reap();
+}
+std::vector<int> StarsAlive() {
+  std::vector<int> out;
+  for (int key : {34, 35, 36, 37})
+    if (Alive(key)) out.push_back(key);
+  return out;
+}
+
+// The morning stars come as the view passes their marks (34 past 1888, 37
+// past 1890, 35 and 36 past 1980). 35 and 36 go again while the view is at
+// 1901..1979 or 2606..2629 (with the lift of the next zone), 34 and 37 while
+// it is elsewhere in 2401..2649.
+void MorningStarsComeAtTheirMarksAndGoInTheirBands() {
+  const struct {
+    int x;
+    std::vector<int> alive;
+  } comes[] = {{1888, {}}, {1889, {34}}, {1890, {34}}, {1891, {34, 37}}, {1980, {34, 37}}, {1981, {34, 35, 36, 37}}};
+  for (const auto& c : comes) {
+    Rig::View(c.x, 150);
+    ZonesFrame();
+    EXPECT_EQ(StarsAlive(), c.alive) << c.x;
+  }
+  const struct {
+    int x;
+    std::vector<int> alive;
+  } goes[] = {{1900, {34, 35, 36, 37}}, {1901, {34, 37}}, {1979, {34, 37}}, {1980, {34, 35, 36, 37}},
+              {2400, {34, 35, 36, 37}}, {2401, {35, 36}}, {2605, {35, 36}}, {2606, {34, 37}},
+              {2629, {34, 37}},         {2630, {35, 36}}, {2649, {35, 36}}, {2650, {34, 35, 36, 37}}};
+  for (const auto& g : goes) {
+    Rig::View(1981, 150);
+    ZonesFrame();
+    Rig::View(g.x, 150);
+    ZonesFrame();
+    EXPECT_EQ(StarsAlive(), g.alive) << g.x;
+  }
+  Rig::View(2500, 150);
+  ZonesFrame();
+  ASSERT_TRUE(Alive(38) && Alive(39));
+  Rig::View(2606, 150);
+  ZonesFrame();
+  EXPECT_FALSE(Alive(38) || Alive(39));
+}
+
 const objecttest::ObjectRow kRows[] = {
+    {"morning_stars_come_at_their_marks_and_go_in_their_bands", MorningStarsComeAtTheirMarksAndGoInTheirBands},
     {"pumpkin_goes_in_its_bands_and_comes_back_where_it_sank", PumpkinGoesInItsBandsAndComesBackWhereItSank},
     {"teleporter_room_shows_its_teleporter_bolts_and_extras_and_ends_runner_row_C",
      TeleporterRoomShowsItsTeleporterAndTakesRowCAway},
