@@ -410,6 +410,10 @@ const Cost kCosts[] = {
      [](const Cost&) { ScissorRunners(kLowerRunner); }},
     {"LowerRunnerCutsHigh", Stage::kObjects, 150, 721, -1, [](const Cost&, int v) { View(4140, v); },
      [](const Cost&) { ScissorRunners(kLowerRunner); }},
+    // Once he is past its cutting reach (its x no more than 42 units on) it
+    // only takes the 5000 of being behind it.
+    {"LowerRunnerCutsNoMoreOncePassed", Stage::kObjects, 5000, 4162, -1, [](const Cost&, int v) { View(v, 750); },
+     [](const Cost&) { ScissorRunners(kLowerRunner); }, 0, 5150},
 
     // ---- the pumpkin, the mines and the morning stars ----
     {"PumpkinSeed", Stage::kObjects, 100, 0, 1,

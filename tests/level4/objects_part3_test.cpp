@@ -10,9 +10,12 @@
 #include <ostream>
 #include <vector>
 
+#include "engine/blocks.h"
 #include "engine/extras.h"
+#include "engine/scroller.h"
 #include "levels_common/object_watch.h"
 #include "part3_fixture.h"
+#include "platform/common_data.h"
 #include "platform/random.h"
 
 namespace level4test {
@@ -31,6 +34,8 @@ using objecttest::YTrack;
 
 struct Rig : Level4Part3Test {
   using Level4ObjectsFixture::Reap;
+  using Level4Part3Test::Held;
+  using Level4Part3Test::kFree;
   using Level4Test::SheetAt;
   using Level4Test::TileAt;
   using Level4Test::View;
@@ -111,6 +116,31 @@ void CaveBeetleWakesWalksTurnsAndGoes() {
   ViewAt(1020, 185);
   UpperFrame();
   EXPECT_EQ(PlaceOf(95), (Place{1052, 283}));
+}
+
+// At either end of its walk the beetle stands 2 lines lower showing the
+// picture that faces out of its walk: KAEF-RU at the east end, KAEF-LU at
+// the west end, never the other.
+constexpr int kBeetleLeftEnd = 80;
+void CaveBeetleFacesOutAtBothEnds() {
+  ViewAt(1020, 185);
+  UpperFrame();
+  ViewAt(1100, 185);  // behind it: it walks on east
+  ASSERT_LT(RunUntil([] { return Yof(95) == 287; }, 60, UpperFrame), 60);
+  for (int n = 0; n < 4; ++n) {
+    UpperFrame();
+    EXPECT_TRUE(Shows(95, kBeetleRightEnd)) << n;
+    EXPECT_EQ(PlaceOf(95), (Place{1108, 287})) << n;
+  }
+  ViewAt(900, 185);  // far west of it: it turns and walks to its west end
+  UpperFrame();
+  EXPECT_EQ(PlaceOf(95), (Place{1106, 285}));
+  ASSERT_LT(RunUntil([] { return Yof(95) == 287; }, 80, UpperFrame), 80);
+  for (int n = 0; n < 4; ++n) {
+    UpperFrame();
+    EXPECT_TRUE(Shows(95, kBeetleLeftEnd)) << n;
+    EXPECT_EQ(PlaceOf(95), (Place{1012, 287})) << n;
+  }
 }
 
 void SecondCaveBeetleWakesFurtherEast() {
@@ -609,8 +639,101 @@ void FlameGoesWhenTheHeroLeavesItsPotsStretch() {
   EXPECT_TRUE(Alive(26));  // the pot stays
 }
 
+// ---- a freed prisoner's thanks ----
+
+// The playfield font's glyphs of "Danke." in colours of their own.
+constexpr char kThanks[] = "Danke.";
+int GlyphColour(int i) { return 201 + i; }
+void ColourThanksGlyphs() {
+  for (int i = 0; kThanks[i] != '\0'; ++i) {
+    bool wide = false;
+    CommonTable[PlayfieldGlyph(kThanks[i], &wide)] = rulestest::Image(8, 8, GlyphColour(i));
+  }
+}
+// The line of thanks stands at its map cell: each glyph's first pixel.
+bool ThanksShownAt(int column, int row) {
+  const int a = MapCellScreenOffset(column, row);
+  for (int i = 0; kThanks[i] != '\0'; ++i)
+    if (rulestest::VideoPixel(a + 2 * i, 0) != GlyphColour(i)) return false;
+  return true;
+}
+// Cells of the 15 by 2 box from (column, row) given back to the map in the
+// frame (queued for drawing).
+int BoxCellsRestored(int column, int row) {
+  int n = 0;
+  for (int i = 0; i < BlockReplaceCount; ++i) {
+    const BlockReplacement& b = BlockReplaceQueue[i];
+    if (b.column >= column && b.column < column + 15 && b.row + 1 >= row && b.row + 1 < row + 2) ++n;
+  }
+  return n;
+}
+// A frame of the escort's script west of the prisoners' zone (only the
+// thanks run there), with fire held or not; the cells of the box at
+// (column, row) it gave back.
+int ThanksFrame(int column, int row, bool fire = false) {
+  JoyFire1 = fire ? 0 : 1;
+  JoyX = JoyY = Rig::kFree;
+  Level4Part3Escort();
+  const int restored = BoxCellsRestored(column, row);
+  Rig::Reap();
+  return restored;
+}
+
+// Each freed prisoner, once asked, holds the hero facing right and says
+// "Danke." at his own place: not while the hero is in the air, at least 5
+// frames, then fire (or the talk timer) gives the box back to the map, and
+// 4 frames after it the hero is free; it is said once.
+void FreedPrisonersSayThanksOnce() {
+  SpriteViewLive = 1;
+  ColourThanksGlyphs();
+  ViewAt(1700, 658);
+  struct Captive {
+    Slot request;
+    int column, row;
+  };
+  for (const Captive& c :
+       {Captive{kLeaderThanks, 266, 43}, Captive{kSecondThanks, 282, 44}, Captive{kThirdThanks, 294, 44}}) {
+    SCOPED_TRACE(c.column);
+    const auto frame = [&c](bool fire = false) { return ThanksFrame(c.column, c.row, fire); };
+    EXPECT_EQ(frame(), 0);
+    EXPECT_FALSE(Rig::Held());  // nobody asked yet
+    S(c.request) = 1;
+    NotJumping = 0;
+    JumpStep = 3;
+    frame();
+    EXPECT_TRUE(Rig::Held());
+    EXPECT_FALSE(ThanksShownAt(c.column, c.row));
+    NotJumping = 1;
+    JumpStep = 0;
+    frame();
+    EXPECT_TRUE(Rig::Held());
+    EXPECT_TRUE(ThanksShownAt(c.column, c.row));
+    for (int n = 0; n < 4; ++n) {
+      EXPECT_EQ(frame(true), 0) << n;  // fire is not taken yet
+      EXPECT_TRUE(Rig::Held());
+    }
+    EXPECT_EQ(frame(true), 30);  // the 6th frame: the box is given back to the map
+    for (int n = 0; n < 4; ++n) {
+      EXPECT_EQ(frame(), 0);
+      EXPECT_TRUE(Rig::Held()) << n;
+    }
+    for (int n = 0; n < 2; ++n) {
+      EXPECT_EQ(frame(true), 0);
+      EXPECT_FALSE(Rig::Held()) << n;
+    }
+  }
+  // Without fire the talk timer clears it at its 300th count; its first
+  // count came in the frame the line was said, the next from the 6th frame.
+  S(kLeaderThanks) = 1;
+  S(kCaptiveTalkFirst) = S(kCaptiveTalkFirst + 1) = 0;
+  TalkFrames = 0;
+  for (int n = 0; n < 303; ++n) ASSERT_EQ(ThanksFrame(266, 43), 0) << n;
+  EXPECT_EQ(ThanksFrame(266, 43), 30);
+}
+
 const objecttest::ObjectRow kRows[] = {
     {"cave_beetle_wakes_walks_2_units_turns_and_goes_at_its_band", CaveBeetleWakesWalksTurnsAndGoes},
+    {"cave_beetle_faces_out_of_its_walk_at_both_ends", CaveBeetleFacesOutAtBothEnds},
     {"second_cave_beetle_wakes_at_1250_and_walks_to_1363", SecondCaveBeetleWakesFurtherEast},
     {"cave_rocks_crumble_2_lines_a_picture_where_the_hero_passes", CaveRocksCrumbleWhereTheHeroPasses},
     {"cave_lift_rests_50_frames_then_rides_up_a_line_a_frame", CaveLiftRestsThenRidesUpALineAFrame},
@@ -628,6 +751,7 @@ const objecttest::ObjectRow kRows[] = {
     {"left_bomber_waits_for_the_plea_comes_from_the_left_and_bursts_past_2036",
      LeftBomberWaitsForThePleaAndBurstsPast2036},
     {"flame_goes_when_the_hero_leaves_its_pots_stretch", FlameGoesWhenTheHeroLeavesItsPotsStretch},
+    {"freed_prisoners_hold_the_hero_and_say_thanks_once_at_their_places", FreedPrisonersSayThanksOnce},
 };
 
 class Level4Part3Objects : public Level4Part3Test, public ::testing::WithParamInterface<objecttest::ObjectRow> {};

@@ -2,6 +2,7 @@
 // creature, with the town script run frame by frame: where their sprites
 // go, what they leave behind and when they come back. What they cost the
 // hero and how they are shot are held by part1_test.cpp and hooks_test.cpp.
+#include <initializer_list>
 #include <ostream>
 #include <vector>
 
@@ -71,6 +72,30 @@ std::vector<Step> Steps(int key, int frames) {
 }
 const signed char* Table(int slot) { return reinterpret_cast<const signed char*>(ImageSlots[slot]); }
 
+// A frame of the town script with the bandit shot down for good: no one
+// but the cactus reaches the hero while he stands at it.
+void CactusFrame() {
+  S(kBanditState) = -1000;
+  Frame();
+}
+// The hero's contact box is 13 units wide from view x + 62 - s, s 8 while
+// the camera follows him with no automatic scroll. These put the box's left
+// end on the sprite's last touching unit (the right half of its width), or
+// its right end on the sprite's first unit; `past` moves it one unit off.
+int BoxShift() { return (AutoScrollDirection == 0 || AutoScrollDirection == -100) && CameraMode == 0 ? 8 : 0; }
+void HeroAtRightEndOf(int key, int past = 0) {
+  const int e = FindSprite(key);
+  ASSERT_GE(e, 0) << key;
+  AddVehX = AddVehY = 0;
+  View(SpriteX[e] + SpriteWidth[e] / 2 - 63 + BoxShift() + past);
+}
+void HeroAtLeftEndOf(int key, int past = 0) {
+  const int e = FindSprite(key);
+  ASSERT_GE(e, 0) << key;
+  AddVehX = AddVehY = 0;
+  View(SpriteX[e] - 74 + BoxShift() - past);
+}
+
 // A rock Indian's rock from his throw to its end: 5 frames of a short drop
 // (a pixel forward, 1, 1, 2, 2, 3 lines down), the arc of SIN2 from 11 lines
 // below where it was thrown down to the ground line 361 with x holding, then
@@ -108,7 +133,40 @@ void RockDropsArcsAndRolls(const Rock& r) {
   EXPECT_EQ(S(r.rock_slot), 0);
 }
 
+// Each of the cactus's four sprites costs the hero 40 a frame where he
+// touches it alone, and nothing a unit further off; both of a pair at once
+// cost 40 too.
+void CactusHurtsThroughEachOfItsSprites() {
+  View(100);
+  CactusFrame();  // the short pair: A1 at 246, B1 16 units on
+  ASSERT_TRUE(Alive(8026));
+  ASSERT_TRUE(Alive(8027));
+  struct Side {
+    int key;
+    bool right_end;
+  };
+  const auto touch_each = [](std::initializer_list<Side> sides) {
+    for (const Side& s : sides) {
+      for (const int past : {0, 1}) {
+        if (s.right_end) HeroAtRightEndOf(s.key, past);
+        else HeroAtLeftEndOf(s.key, past);
+        EXPECT_EQ(objecttest::EnergyLost(CactusFrame), past == 0 ? 40 : 0)
+            << s.key << (s.right_end ? " right end" : " left end") << (past == 0 ? "" : ", a unit off");
+      }
+    }
+  };
+  touch_each({{8026, false}, {8027, true}});
+  View(195 + BoxShift());  // over both
+  EXPECT_EQ(objecttest::EnergyLost(CactusFrame), 40);
+  // The tall pair from counter 15.
+  HeroAway();
+  ASSERT_LT(objecttest::RunUntil([] { return Alive(8028); }, 20, CactusFrame), 20);
+  ASSERT_TRUE(Alive(8029));
+  touch_each({{8028, false}, {8029, true}});
+}
+
 const objecttest::ObjectRow kRows[] = {
+    {"cactus_costs_40_a_frame_through_each_of_its_four_sprites", CactusHurtsThroughEachOfItsSprites},
     {"left_facing_Indians_rock_drops_arcs_and_rolls_left_off_the_screen",
      [] {
        View(500);
