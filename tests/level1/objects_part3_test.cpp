@@ -1,8 +1,15 @@
 // What the objects of the tombs do on the playfield, a row per object, with
 // the tomb zones run frame by frame at a chosen view (tombs_fixture.h).
+#include <functional>
+#include <ostream>
 #include <vector>
 
+#include "engine/blocks.h"
 #include "levels_common/object_watch.h"
+#include "platform/controls.h"
+#include "platform/sample_tables.h"
+#include "sound/channels.h"
+#include "sound/dsp.h"
 #include "tombs_fixture.h"
 
 namespace level1test {
@@ -12,16 +19,345 @@ using objecttest::Alive;
 using objecttest::Xof;
 using objecttest::Yof;
 
-// A frame of the zones below y 1204 with the view at (x, y).
-void Below(int x, int y) {
+// A frame of the given zones with the view at (x, y), ended as the draw
+// passes end it.
+void Zones(void (*zones)(), int x, int y) {
   EdgeXAbsPos = x;
   EdgeYAbsPos = y;
-  Level1LowerTombsBelow();
+  zones();
   objecttest::Reap();
   BlockReplaceCount = 0;
 }
+// The zones below y 1204, the lower tombs' zones, the upper half's.
+void Below(int x, int y) { Zones(Level1LowerTombsBelow, x, y); }
+void Lower(int x, int y) { Zones(Level1LowerTombs, x, y); }
+void Upper(int x, int y) { Zones(Level1UpperTombs, x, y); }
+std::function<void()> LowerAt(int x, int y) {
+  return [x, y] { Lower(x, y); };
+}
+std::function<void()> UpperAt(int x, int y) {
+  return [x, y] { Upper(x, y); };
+}
+// A sound the test can hear: a sound card and a silent sample under the id.
+void Audible(int id) {
+  static std::uint8_t silence[4000] = {};
+  SoundCard = 2;
+  SampleTable[id] = {silence, std::int32_t(sizeof silence)};
+}
+// Energy lost in each of `frames` frames.
+std::vector<int> LossPerFrame(int frames, const std::function<void()>& frame) {
+  std::vector<int> out;
+  for (int i = 0; i < frames; ++i) out.push_back(objecttest::EnergyLost(frame));
+  return out;
+}
+
+// The six spears of the lower tombs: all at x 2030, each with its height,
+// its hold and its pause.
+struct Spear {
+  int key, y, hold, pause;
+};
+constexpr Spear kSpears[] = {{4150, 1879, 20, 45}, {4151, 1979, 18, 50}, {4152, 2070, 16, 55},
+                             {4153, 2171, 14, 42}, {4154, 2265, 20, 54}, {4155, 2362, 18, 48}};
+
+// The spears thrust, hold and rest on their own clocks: each is there for
+// its hold + 31 frames, gone for its pause + 1, and back.
+void SpearsKeepTheirClocks() {
+  const int frames = 2 * (20 + 32 + 55);
+  std::vector<std::vector<bool>> seen(std::size(kSpears));
+  std::vector<std::vector<int>> xs(std::size(kSpears));
+  for (int f = 0; f < frames; ++f) {
+    Lower(1970, 1800);
+    for (std::size_t i = 0; i < std::size(kSpears); ++i) {
+      seen[i].push_back(Alive(kSpears[i].key));
+      xs[i].push_back(objecttest::PixelX(kSpears[i].key));
+    }
+  }
+  for (std::size_t i = 0; i < std::size(kSpears); ++i) {
+    const Spear& s = kSpears[i];
+    SCOPED_TRACE(s.key);
+    const int there = s.hold + 31, cycle = s.hold + 32 + s.pause;
+    for (int f = 1; f <= frames; ++f) {
+      const int in_cycle = (f - 1) % cycle + 1;
+      EXPECT_EQ(seen[i][std::size_t(f - 1)], in_cycle <= there) << "frame " << f;
+    }
+    // 10 pixels right of its x, 14 pixels out, held, and back.
+    EXPECT_EQ(xs[i][0], 2 * 2030 + 10);
+    EXPECT_EQ(xs[i][14], 2 * 2030 - 4);
+    EXPECT_EQ(xs[i][std::size_t(s.hold + 15)], 2 * 2030 - 4);
+    EXPECT_EQ(xs[i][std::size_t(there - 1)], 2 * 2030 + 10);
+    EXPECT_EQ(xs[i][std::size_t(cycle)], 2 * 2030 + 10);  // the next thrust starts where the first did
+    EXPECT_EQ(SpriteField(SpriteY, FindSprite(s.key)), s.y);
+  }
+}
+
+// Each spear costs the hero it reaches 100 a frame from its second frame to
+// its last.
+void SpearsCost100AFrame() {
+  for (const Spear& s : kSpears) {
+    SCOPED_TRACE(s.key);
+    SpriteCount = 0;
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    S(kStairState) = -1;  // the staircase creature beaten
+    const std::vector<int> lost = LossPerFrame(s.hold + 33, LowerAt(1970, s.y - 79));
+    std::vector<int> expected(std::size_t(s.hold + 33), 0);
+    for (int f = 2; f <= s.hold + 31; ++f) expected[std::size_t(f - 1)] = 100;
+    EXPECT_EQ(lost, expected);
+  }
+}
+
+// A falling shot: made at (x, 1818), falling 3 lines a frame to 1857,
+// bursting there and back after 30 frames.
+void FallingShotFalls(int key, int x, int burst_x, int burst_key, int view_x) {
+  SCOPED_TRACE(key);
+  const auto frame = LowerAt(view_x, 1760);
+  frame();
+  ASSERT_TRUE(Alive(key));
+  EXPECT_EQ(objecttest::PixelX(key), 2 * x + 1);
+  EXPECT_EQ(Yof(key), 1818);
+  std::vector<int> ys = objecttest::YTrack(key, 14, frame);
+  std::vector<int> expected;
+  for (int y = 1821; y <= 1857; y += 3) expected.push_back(y);
+  expected.push_back(-1);  // burst in its fifteenth frame
+  EXPECT_EQ(ys, expected);
+  ASSERT_TRUE(Alive(burst_key));
+  EXPECT_EQ(Xof(burst_key), burst_x);
+  EXPECT_EQ(Yof(burst_key), 1851);
+  EXPECT_EQ(objecttest::RunUntil([key] { return Alive(key); }, 100, frame), 31);
+  EXPECT_EQ(Yof(key), 1818);
+}
+
+// A walker pair's shots: made where the walker stands while it walks left,
+// flying 2 units left a frame, costing 75 a frame while they touch.
+void PairShoots(int walker, int shot, int dy, int view_x) {
+  SCOPED_TRACE(walker);
+  HeroFacing = 0;
+  const auto frame = LowerAt(view_x, 1740);
+  int walker_x = 0;
+  const int made = objecttest::RunUntil(
+      [&] {
+        walker_x = Xof(walker);
+        return Alive(shot);
+      },
+      400, frame);
+  ASSERT_TRUE(Alive(shot)) << made;
+  EXPECT_EQ(Xof(shot), Xof(walker));
+  EXPECT_EQ(Yof(shot), Yof(walker) + dy);
+  EXPECT_LE(Xof(walker), walker_x);  // walking left
+  EXPECT_EQ(SpriteWidth[FindSprite(shot)], 32);
+  std::vector<int> steps;
+  std::vector<int> lost_touching;
+  for (int f = 0; f < 200 && Alive(shot); ++f) {
+    const int x = Xof(shot);
+    const int lost = objecttest::EnergyLost(frame);
+    if (Alive(shot)) steps.push_back(Xof(shot) - x);
+    if (SpriteMissesHero(shot) == 0) lost_touching.push_back(lost);
+  }
+  EXPECT_FALSE(Alive(shot));  // gone off the screen's left
+  EXPECT_EQ(steps, std::vector<int>(steps.size(), -2));
+  EXPECT_FALSE(lost_touching.empty());
+  EXPECT_EQ(lost_touching, std::vector<int>(lost_touching.size(), 75));
+}
+
+// The nest destroyed the way the player does it: the switch's text closed
+// by fire.
+void DestroyNest() {
+  S(kNestSwitch) = 2;
+  JoyFire1 = 1;
+  objecttest::RunUntil(
+      [] {
+        JoyFire1 = S(kBeeTextTimer) == 1 ? 0 : 1;
+        return S(kNestSwitch) == 3;
+      },
+      100, UpperAt(1500, 762));
+  JoyFire1 = 1;
+}
+
+// A frame's move of a sprite in pixels and lines.
+struct Move {
+  int dx, dy;
+  bool operator==(const Move&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const Move& m) { return os << '(' << m.dx << ',' << m.dy << ')'; }
+Move MoveOf(int key, const std::function<void()>& frame) {
+  const int x = objecttest::PixelX(key), y = Yof(key);
+  frame();
+  return {objecttest::PixelX(key) - x, Yof(key) - y};
+}
 
 const objecttest::ObjectRow kRows[] = {
+    {"lower_tombs_spears_thrust_hold_and_rest_each_on_its_own_clock", SpearsKeepTheirClocks},
+    {"lower_tombs_spears_cost_100_a_frame_while_out", SpearsCost100AFrame},
+    {"falling_shots_drop_3_a_frame_burst_and_come_again",
+     [] {
+       FallingShotFalls(4082, 1588, 1584, 217, 1516);
+       SpriteCount = 0;
+       S(kFallingShotA) = S(kFallingShotB) = 0;
+       FallingShotFalls(4083, 1956, 1952, 218, 1884);
+     }},
+    {"falling_shot_costs_250_a_frame_while_it_touches",
+     [] {
+       const std::vector<int> lost = LossPerFrame(16, LowerAt(1516, 1760));
+       EXPECT_EQ(lost[0], 0);  // made, not yet dangerous
+       int hits = 0;
+       for (int l : lost) {
+         EXPECT_TRUE(l == 0 || l == 250) << l;
+         hits += l == 250;
+       }
+       EXPECT_GT(hits, 0);
+       EXPECT_EQ(lost[15], 0);  // burst
+     }},
+    {"pair_walkers_shoot_left_from_where_they_stand",
+     [] {
+       PairShoots(4070, 4141, 1, 1634);
+       PairShoots(4073, 4147, 2, 1762);
+     }},
+    {"bee_flies_left_and_down_ahead_of_the_hero_then_up_through_its_door_to_its_new_place",
+     [] {
+       DestroyNest();
+       ASSERT_TRUE(Alive(4049) && Alive(4050));
+       EXPECT_EQ(Xof(4049), 1452);
+       EXPECT_EQ(Yof(4049), 981 - 80);
+       // With the hero at its left it waits.
+       int since = 0;  // frames since the nest was destroyed
+       for (int f = 0; f < 5; ++f, ++since) EXPECT_EQ(MoveOf(4049, UpperAt(1450, 900)), (Move{0, 0}));
+       // Then 2 pixels left a frame, sinking 2 lines a frame once left of
+       // x 1300 until it is at y 1010 or below; from x 1138 on 4 units a
+       // frame; left of 800 a leap 30 units left and 74 lines down.
+       const auto chase = UpperAt(1100, 900);
+       for (int f = 0; f < 1000 && S(kBeeState) == 0; ++f, ++since) {
+         const int x = Xof(4049), y = Yof(4049);
+         const Move m = MoveOf(4049, chase);
+         Move expected{-2, x < 1300 && y < 1010 ? 2 : 0};
+         if (x < 1138) expected = {-8, 0};
+         if (x < 800) expected = {-60, 74};
+         ASSERT_EQ(m, expected) << "at " << x << "," << y;
+         EXPECT_EQ(objecttest::PixelX(4050), objecttest::PixelX(4049) + 32);
+         EXPECT_EQ(Yof(4050), Yof(4049));
+       }
+       EXPECT_EQ(S(kBeeState), 1);
+       EXPECT_EQ(Xof(4049), 766);
+       EXPECT_EQ(Yof(4049), 1011 + 74);
+       // It waits there until the nest's door timer has run out (1341
+       // frames), then rises a line a frame while the hero stands below
+       // the door.
+       const auto below = UpperAt(790, 900);
+       while (since < 3000 && Yof(4049) == 1085) {
+         below();
+         ++since;
+       }
+       EXPECT_EQ(since, 1342);
+       EXPECT_EQ(objecttest::YTrack(4049, 73, below).back(), 1011);
+       EXPECT_EQ(S(kBeeState), 1);
+       below();
+       EXPECT_EQ(S(kBeeState), 2);
+       EXPECT_EQ(MapCell(171, 57), (Cell{2, 102}));
+       EXPECT_EQ(MapCell(123, 65), (Cell{8, 32}));
+       // Then right through the door, 2 pixels a frame, until it leaves the
+       // screen; it settles at (1596, 935) with its sting at 1612.
+       EXPECT_EQ(objecttest::PixelSteps(4049, 5, below), std::vector<int>(5, 2));
+       objecttest::RunUntil([] { return S(kBeeState) == 3; }, 400, below);
+       EXPECT_EQ(Xof(4049), 1596);
+       EXPECT_EQ(Xof(4050), 1612);
+       // There it hovers about y 935 in a cycle of 35 frames.
+       const std::vector<int> hover = objecttest::YTrack(4049, 70, below);
+       for (std::size_t i = 0; i < 35; ++i) EXPECT_EQ(hover[i], hover[i + 35]) << i;
+       below();
+       EXPECT_EQ(Yof(4050), Yof(4049));
+     }},
+    {"switch_marker_blinks_until_the_nest_switch_is_thrown",
+     [] {
+       std::vector<Cell> cells;
+       for (int f = 0; f < 42; ++f) {
+         Upper(1300, 900);
+         cells.push_back(MapCell(129, 61));
+       }
+       const Cell lit{7, 25}, dark{6, 21};
+       for (int f = 1; f <= 42; ++f) {
+         const int n = f % 21;
+         if (n >= 1 && n <= 10) EXPECT_EQ(cells[std::size_t(f - 1)], lit) << f;
+         else EXPECT_EQ(cells[std::size_t(f - 1)], dark) << f;
+       }
+       // Thrown while lit, it goes dark and stays dark.
+       for (int f = 0; f < 3; ++f) Upper(1300, 900);
+       EXPECT_EQ(MapCell(129, 61), lit);
+       S(kNestSwitch) = 1;
+       Upper(1300, 900);
+       EXPECT_EQ(MapCell(129, 61), dark);
+       for (int f = 0; f < 30; ++f) Upper(1300, 900);
+       EXPECT_EQ(MapCell(129, 61), dark);
+     }},
+    {"tomb_markers_blink_the_bees_way_and_the_honeys_door",
+     [] {
+       // The nest gone, the marks at the bee's door blink in a cycle of 21
+       // frames while the bee has not passed it.
+       S(kNestSwitch) = 3;
+       S(kBeeDoorTimer) = -8;
+       std::vector<std::pair<Cell, Cell>> seen;
+       for (int f = 0; f < 42; ++f) {
+         Upper(1300, 1100);
+         seen.push_back({MapCell(171, 57), MapCell(123, 65)});
+       }
+       const std::pair<Cell, Cell> lit{{7, 4}, {7, 24}}, dark{{2, 102}, {8, 32}};
+       // The counter runs 1..20, 0: dark from 11, lit again from 0.
+       for (int f = 11; f <= 42; ++f) EXPECT_EQ(seen[std::size_t(f - 1)], f % 21 >= 11 ? dark : lit) << f;
+       // The bee at its new place: the marks of the honey's door blink
+       // until that door opens.
+       S(kBeeState) = 3;
+       seen.clear();
+       for (int f = 0; f < 42; ++f) {
+         Upper(1300, 1100);
+         seen.push_back({MapCell(99, 65), MapCell(129, 64)});
+       }
+       const std::pair<Cell, Cell> honey_lit{{7, 44}, {7, 5}}, honey_dark{{8, 33}, {8, 13}};
+       for (int f = 11; f <= 42; ++f) EXPECT_EQ(seen[std::size_t(f - 1)], f % 21 >= 11 ? honey_dark : honey_lit) << f;
+     }},
+    {"lever_pulled_on_fire_changes_its_block_and_sets_its_lift_going",
+     [] {
+       const auto lift = UpperAt(1300, 1100);
+       lift();
+       ASSERT_TRUE(Alive(4016) && Alive(4051));
+       EXPECT_EQ(Xof(4016), 1592);
+       EXPECT_EQ(Xof(4051), 1600);
+       EXPECT_EQ(objecttest::YTrack(4016, 60, lift), std::vector<int>(60, 948));  // the lever not pulled
+       // Fire at the lever.
+       Audible(48);
+       JoyFire1 = 1;
+       Upper(1205, 913);
+       EXPECT_NE(MapCell(141, 64), (Cell{8, 223}));
+       JoyFire1 = 0;
+       Upper(1205, 913);
+       EXPECT_EQ(MapCell(141, 64), (Cell{8, 223}));
+       EXPECT_NE(SampleChannel(48), -1);
+       JoyFire1 = 1;
+       // The lift rests 30 frames, rises a line a frame for 83, rests at
+       // the top 31 and comes down again.
+       std::vector<int> ys = objecttest::YTrack(4016, 228, lift);
+       EXPECT_EQ(ys[29], 948);
+       EXPECT_EQ(ys[30], 947);
+       EXPECT_EQ(ys[112], 948 - 83);
+       EXPECT_EQ(ys[143], 948 - 83);
+       EXPECT_EQ(ys[144], 948 - 82);
+       EXPECT_EQ(ys[226], 948);
+       lift();
+       EXPECT_EQ(Yof(4051), Yof(4016));
+     }},
+    {"nest_switch_thrown_on_fire_and_released_shows_the_bees_text",
+     [] {
+       Audible(48);
+       JoyFire1 = 1;
+       Upper(1490, 762);
+       EXPECT_NE(MapCell(175, 54), (Cell{2, 114}));
+       JoyFire1 = 0;
+       Upper(1490, 762);
+       EXPECT_EQ(MapCell(175, 54), (Cell{2, 114}));
+       EXPECT_EQ(MapCell(176, 54), (Cell{2, 115}));
+       EXPECT_NE(SampleChannel(48), -1);
+       EXPECT_EQ(S(kBeeTextPage), 0);  // no text while fire is held
+       JoyFire1 = 1;
+       Upper(1490, 762);
+       EXPECT_EQ(S(kBeeTextPage), 1);
+       EXPECT_EQ(S(kNestSwitch), 2);
+     }},
     {"walker_below_the_tombs_fires_two_shots_a_cycle_that_fly_left_2_a_frame",
      [] {
        const auto frame = [] { Below(920, 1650); };

@@ -180,6 +180,44 @@ const objecttest::ObjectRow kRows[] = {
        }
        EXPECT_EQ(seen_left, left);
      }},
+    {"side_areas_long_jump_spot_gives_up_its_extra_that_sinks_3_a_frame",
+     [] {
+       SideArea();
+       S(kCreatureDeathSeries) = -1;
+       View(100, 600);
+       // A shot beside the spot does nothing.
+       FlyingHeroShot(241, 690);
+       Frame();
+       EXPECT_LT(FindPlacedExtra(18), 0);
+       HeroShotCount = 0;
+       FlyingHeroShot(225, 690);
+       Frame();
+       ASSERT_TRUE(Alive(207));
+       EXPECT_EQ(Xof(207), 232);
+       EXPECT_EQ(Yof(207), 670);
+       ASSERT_GE(FindPlacedExtra(18), 0);
+       const auto extra = [] { return PlacedExtras[FindPlacedExtra(18)].sprite; };
+       EXPECT_EQ(SpriteX[extra()], 232);
+       // It sinks 3 lines in the frame of the hit and in the 13 after it,
+       // from y 692, and then lies still.
+       std::vector<int> ys{SpriteY[extra()]};
+       for (int i = 0; i < 20; ++i) {
+         Frame();
+         ys.push_back(SpriteY[extra()]);
+       }
+       std::vector<int> expected;
+       for (int n = 1; n <= 14; ++n) expected.push_back(692 + 3 * n);
+       expected.resize(21, 692 + 3 * 14);
+       EXPECT_EQ(ys, expected);
+       // With both keys taken an armed spot closes and a shot finds nothing.
+       PlacedExtraCount = 0;
+       HeroShotCount = 0;
+       S(kLongJumpSpot) = 0;
+       S(kKeyATaken) = S(kKeyBTaken) = 1;
+       FlyingHeroShot(225, 690);
+       Frame();
+       EXPECT_LT(FindPlacedExtra(18), 0);
+     }},
     {"blinking_block_of_the_upper_village_turns_every_fifteen_frames",
      [] {
        S(kPart1Phase) = 1;
