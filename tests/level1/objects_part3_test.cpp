@@ -6,6 +6,7 @@
 
 #include "engine/blocks.h"
 #include "levels_common/object_watch.h"
+#include "platform/common_data.h"
 #include "platform/controls.h"
 #include "platform/sample_tables.h"
 #include "sound/channels.h"
@@ -128,10 +129,10 @@ void FallingShotFalls(int key, int x, int burst_x, int burst_key, int view_x) {
 
 // A walker pair's shots: made where the walker stands while it walks left,
 // flying 2 units left a frame, costing 75 a frame while they touch.
-void PairShoots(int walker, int shot, int dy, int view_x) {
+void PairShoots(int walker, int shot, int dy, int view_x, int view_y) {
   SCOPED_TRACE(walker);
   HeroFacing = 0;
-  const auto frame = LowerAt(view_x, 1740);
+  const auto frame = LowerAt(view_x, view_y);
   int walker_x = 0;
   const int made = objecttest::RunUntil(
       [&] {
@@ -208,8 +209,135 @@ const objecttest::ObjectRow kRows[] = {
      }},
     {"pair_walkers_shoot_left_from_where_they_stand",
      [] {
-       PairShoots(4070, 4141, 1, 1634);
-       PairShoots(4073, 4147, 2, 1762);
+       PairShoots(4070, 4141, 1, 1634, 1740);
+       PairShoots(4073, 4147, 2, 1762, 1740);
+       PairShoots(4159, 4162, 12, 960, 2790);
+     }},
+    {"one_fireball_flies_left_6_a_frame_and_bursts_on_the_spot",
+     [] {
+       V(kLevel1FormationD) = 0;
+       const auto frame = LowerAt(1300, 1600);
+       EXPECT_EQ(objecttest::XTrack(4060, 9, frame),
+                 (std::vector<int>{1408, 1402, 1396, 1390, 1384, 1378, 1372, 1366, 1360}));
+       EXPECT_EQ(Yof(4060), 1718);
+       // It bursts 2 units right and 3 lines down of where it stopped and
+       // shows the explosion frames there for 8 frames.
+       for (int f = 0; f < 8; ++f) {
+         frame();
+         ASSERT_TRUE(Alive(4060)) << f;
+         EXPECT_EQ(Xof(4060), 1362);
+         EXPECT_EQ(Yof(4060), 1721);
+         EXPECT_EQ(SpriteImage[FindSprite(4060)], CommonTable[131 + f]) << f;
+       }
+       frame();
+       EXPECT_FALSE(Alive(4060));
+       frame();
+       EXPECT_EQ(Xof(4060), 1408);  // the next one
+       EXPECT_EQ(Yof(4060), 1718);
+     }},
+    {"three_fireballs_follow_each_other_and_burst_in_small_explosions",
+     [] {
+       V(kLevel1FormationD) = 1;
+       const auto frame = LowerAt(1300, 1600);
+       const int keys[3] = {4060, 4171, 4170}, bursts[3] = {200, 201, 202};
+       int last_x[3] = {-1, -1, -1};
+       bool burst[3] = {};
+       for (int f = 0; f < 60; ++f) {
+         frame();
+         for (int i = 0; i < 3; ++i) {
+           SCOPED_TRACE(keys[i]);
+           if (burst[i]) continue;  // the first cycle only
+           if (Alive(keys[i])) {
+             EXPECT_EQ(Yof(keys[i]), 1718);
+             if (last_x[i] >= 0) {
+               EXPECT_EQ(Xof(keys[i]), last_x[i] - 6);
+             } else if (i > 0) {
+               EXPECT_EQ(last_x[i - 1], 1402);  // made once the one before is left of 1404
+             }
+             last_x[i] = Xof(keys[i]);
+           } else if (last_x[i] >= 0 && !burst[i]) {
+             burst[i] = true;
+             EXPECT_EQ(last_x[i], 1360);
+             ASSERT_TRUE(Alive(bursts[i]));
+             EXPECT_EQ(Xof(bursts[i]), 1362);
+             EXPECT_EQ(Yof(bursts[i]), 1721);
+           }
+         }
+       }
+       for (int i = 0; i < 3; ++i) EXPECT_TRUE(burst[i]) << keys[i];
+     }},
+    {"hidden_extra_shot_free_hops_out_to_its_rest",
+     [] {
+       const auto frame = LowerAt(900, 2600);
+       frame();
+       EXPECT_LT(FindPlacedExtra(51), 0);
+       FlyingHeroShot(920, 2650);
+       frame();
+       ASSERT_GE(FindPlacedExtra(51), 0);
+       const auto sprite = [] { return PlacedExtras[FindPlacedExtra(51)].sprite; };
+       EXPECT_EQ(SpriteX[sprite()], 954);
+       EXPECT_EQ(SpriteY[sprite()], 2658);
+       ASSERT_TRUE(Alive(210));
+       EXPECT_EQ(Xof(210), 948);
+       EXPECT_EQ(Yof(210), 2646);
+       // 3 pixels right and a line down twice, 4 right and 2 down three
+       // times, then 2 lines down six times to its rest at y 2678, where it
+       // bobs once.
+       std::vector<Move> moves;
+       for (int f = 0; f < 10; ++f) {
+         const int e = sprite();
+         const int x = 2 * SpriteX[e] + SpriteFineX[e], y = SpriteY[e];
+         frame();
+         const int g = sprite();
+         moves.push_back({2 * SpriteX[g] + SpriteFineX[g] - x, SpriteY[g] - y});
+       }
+       std::vector<Move> expected(2, Move{3, 1});
+       expected.insert(expected.end(), 3, Move{4, 2});
+       expected.insert(expected.end(), 5, Move{0, 2});
+       EXPECT_EQ(moves, expected);
+       std::vector<int> ys;
+       for (int f = 0; f < 11; ++f) {
+         frame();
+         ys.push_back(SpriteY[sprite()]);
+       }
+       const int rest = 2678;
+       EXPECT_EQ(ys, (std::vector<int>{rest - 3, rest - 6, rest - 9, rest - 7, rest - 5, rest - 3, rest - 1, rest + 1,
+                                       rest + 3, rest, rest}));
+     }},
+    {"switch_lift_starts_on_the_switch_and_carries_its_extras",
+     [] {
+       Audible(48);
+       JoyFire1 = 1;
+       const auto frame = LowerAt(1960, 2330);
+       frame();
+       const auto extra_y = [](int kind) { return SpriteY[PlacedExtras[FindPlacedExtra(kind)].sprite]; };
+       ASSERT_TRUE(Alive(4096) && Alive(4054));
+       EXPECT_EQ(Xof(4096), 1908);
+       EXPECT_EQ(Xof(4054), 1916);
+       EXPECT_EQ(extra_y(13), 2470);
+       EXPECT_EQ(extra_y(8), 2468);
+       EXPECT_EQ(objecttest::YTrack(4054, 100, frame), std::vector<int>(100, 2481));  // still
+       JoyFire1 = 0;
+       frame();
+       EXPECT_EQ(MapCell(235, 153), (Cell{3, 157}));
+       EXPECT_NE(SampleChannel(48), -1);
+       JoyFire1 = 1;
+       // It rests 80 frames, rises 16 lines, rests at the top and comes down
+       // again; the extras ride 14 and 16 lines above it.
+       std::vector<int> ys{Yof(4054)};
+       for (int f = 0; f < 200; ++f) {
+         frame();
+         ys.push_back(Yof(4054));
+         ASSERT_EQ(extra_y(13), Yof(4054) - 14) << f;
+         ASSERT_EQ(extra_y(8), Yof(4054) - 16) << f;
+         ASSERT_EQ(Yof(4096), Yof(4054));
+       }
+       EXPECT_EQ(ys[79], 2481);
+       EXPECT_EQ(ys[80], 2480);
+       EXPECT_EQ(ys[95], 2481 - 16);
+       EXPECT_EQ(ys[176], 2481 - 16);
+       EXPECT_EQ(ys[177], 2481 - 15);
+       EXPECT_EQ(ys[192], 2481);
      }},
     {"bee_flies_left_and_down_ahead_of_the_hero_then_up_through_its_door_to_its_new_place",
      [] {
