@@ -1,7 +1,9 @@
 // What the objects of the tombs do on the playfield, a row per object, with
 // the tomb zones run frame by frame at a chosen view (tombs_fixture.h).
+#include <cstdlib>
 #include <functional>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 #include "engine/blocks.h"
@@ -338,6 +340,107 @@ const objecttest::ObjectRow kRows[] = {
        EXPECT_EQ(ys[176], 2481 - 16);
        EXPECT_EQ(ys[177], 2481 - 15);
        EXPECT_EQ(ys[192], 2481);
+     }},
+    {"dynamite_cart_shuttles_2_a_frame_with_its_fuse_and_halts_35_frames_after_each_stop",
+     [] {
+       // Away from the cart, so that its fuse stays unlit.
+       const auto frame = UpperAt(700, 1202);
+       std::vector<std::pair<int, int>> halts;  // (x, frames seen there) for every x seen more than once
+       int last = -1, run = 0;
+       for (int f = 0; f < 700; ++f) {
+         frame();
+         ASSERT_TRUE(Alive(4027) && Alive(4028));
+         ASSERT_EQ(Xof(4028), Xof(4027));
+         ASSERT_EQ(Yof(4028), 1253);
+         ASSERT_EQ(Yof(4027), 1228);
+         const int x = Xof(4027);
+         if (x == last) {
+           ++run;
+           continue;
+         }
+         if (last >= 0) {
+           ASSERT_EQ(std::abs(x - last), 2) << last;
+           if (run > 1) halts.push_back({last, run});
+         }
+         last = x;
+         run = 1;
+       }
+       // Stops at 1270, 1222, 1150 and 1076 going left, a turn at 930, and
+       // 1076, 1150, 1222 and a turn at 1270 going right: the stop's step
+       // is made, then 35 frames of rest.
+       EXPECT_EQ(halts, (std::vector<std::pair<int, int>>{{1268, 36},
+                                                          {1220, 36},
+                                                          {1148, 36},
+                                                          {1074, 36},
+                                                          {930, 2},
+                                                          {932, 36},
+                                                          {1078, 36},
+                                                          {1152, 36},
+                                                          {1224, 36},
+                                                          {1270, 2},
+                                                          {1268, 36}}));
+     }},
+    {"flicker_rows_of_the_upper_tombs_switch_on_and_off_on_their_own_cycles",
+     [] {
+       V(kLevel1FormationB) = 0;
+       struct Hazard {
+         int key, x, y, off, on;
+       };
+       const Hazard hazards[] = {
+           {4030, 1106, 997, 45, 75}, {4031, 1106, 1022, 45, 75}, {4032, 1074, 997, 40, 80}, {4033, 1074, 1022, 40, 80},
+           {4034, 1034, 997, 50, 90}, {4035, 1034, 1022, 50, 90}, {4036, 1002, 997, 30, 60}, {4037, 1002, 1022, 30, 60},
+           {4038, 962, 997, 45, 85},  {4039, 962, 1022, 45, 85},  {4041, 818, 745, 40, 75},  {4042, 786, 745, 35, 80},
+           {4043, 746, 745, 45, 90},  {4044, 714, 745, 50, 85},   {4045, 674, 745, 38, 58},  {4046, 642, 745, 40, 60},
+       };
+       const int frames = 300;
+       std::vector<std::vector<bool>> seen(std::size(hazards));
+       for (int f = 0; f < frames; ++f) {
+         Upper(700, 780);  // both rows run here
+         for (std::size_t i = 0; i < std::size(hazards); ++i) {
+           const Hazard& h = hazards[i];
+           seen[i].push_back(Alive(h.key));
+           if (Alive(h.key)) {
+             ASSERT_EQ(objecttest::PixelX(h.key), 2 * h.x + 2) << h.key;
+             ASSERT_EQ(Yof(h.key), h.y) << h.key;
+           }
+         }
+       }
+       // On for the counts 1 .. on - 1 of a cycle of on + off frames.
+       for (std::size_t i = 0; i < std::size(hazards); ++i) {
+         const Hazard& h = hazards[i];
+         std::vector<bool> expected;
+         for (int f = 1; f <= frames; ++f) expected.push_back((f - 1) % (h.on + h.off) + 1 < h.on);
+         EXPECT_EQ(seen[i], expected) << h.key;
+       }
+     }},
+    {"walker_below_the_tombs_flees_from_the_hero_to_its_edge_and_falls_to_its_end",
+     [] {
+       HeroFacing = 1;
+       NotJumping = 1;
+       Below(1000, 1650);
+       ASSERT_TRUE(Alive(4067));
+       EXPECT_EQ(Xof(4067), 1234);
+       EXPECT_EQ(Yof(4067), 1721);
+       // It stands while the hero keeps away, and flees right from a hero
+       // who faces it from close by, the hero following.
+       EXPECT_EQ(objecttest::PixelSteps(4067, 5, [] { Below(1000, 1650); }), std::vector<int>(5, 0));
+       const auto chase = [] { Below(Xof(4067) - 80, 1650); };
+       objecttest::RunUntil([] { return Xof(4067) >= 1302; }, 1000, chase);
+       ASSERT_EQ(Xof(4067), 1302);
+       // From the frame it reaches x 1302 it falls 3 lines a frame with its
+       // head and legs, and past y 1739 it bursts and is gone for good.
+       EXPECT_EQ(Yof(4067), 1724);
+       const int legs_y = Yof(4069);
+       EXPECT_EQ(objecttest::YTrack(4067, 3, chase), (std::vector<int>{1727, 1730, 1733}));
+       EXPECT_EQ(Yof(4069), legs_y + 9);
+       EXPECT_EQ(Yof(4068), 1733);
+       objecttest::RunUntil([] { return !Alive(4067); }, 100, chase);
+       EXPECT_FALSE(Alive(4068) || Alive(4069));
+       ASSERT_TRUE(Alive(212));
+       EXPECT_EQ(Xof(212), 1302 + 4);
+       EXPECT_EQ(Yof(212), 1742 + 4);
+       for (int f = 0; f < 20; ++f) chase();
+       EXPECT_FALSE(Alive(4067));
      }},
     {"bee_flies_left_and_down_ahead_of_the_hero_then_up_through_its_door_to_its_new_place",
      [] {
