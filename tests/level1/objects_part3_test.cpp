@@ -47,6 +47,31 @@ void Audible(int id) {
   SoundCard = 2;
   SampleTable[id] = {silence, std::int32_t(sizeof silence)};
 }
+// A switch thrown with fire at the view (x, y): nothing while fire is up;
+// with fire down its block turns to `thrown` and sound 48 starts.
+void ThrowSwitch(void (*zones)(), int x, int y, int column, int row, Cell thrown) {
+  Audible(48);
+  JoyFire1 = 1;
+  Zones(zones, x, y);
+  EXPECT_NE(MapCell(column, row), thrown);
+  JoyFire1 = 0;
+  Zones(zones, x, y);
+  EXPECT_EQ(MapCell(column, row), thrown);
+  EXPECT_NE(SampleChannel(48), -1);
+}
+// A lift's y over its cycle, one entry a frame from its first counted
+// frame: at rest below for `rest` frames, a line up a frame for `rise` - 1,
+// at rest above and down again.
+void ExpectLiftCycle(const std::vector<int>& ys, int y, int rest, int rise) {
+  ASSERT_GE(ys.size(), std::size_t(2 * rest + 2 * rise - 1));
+  const auto at = [&ys](int t) { return ys[std::size_t(t - 1)]; };
+  EXPECT_EQ(at(rest), y);
+  EXPECT_EQ(at(rest + 1), y - 1);
+  EXPECT_EQ(at(rest + rise - 1), y - (rise - 1));
+  EXPECT_EQ(at(2 * rest + rise), y - (rise - 1));
+  EXPECT_EQ(at(2 * rest + rise + 1), y - (rise - 2));
+  EXPECT_EQ(at(2 * rest + 2 * rise - 1), y);
+}
 // Energy lost in each of `frames` frames.
 std::vector<int> LossPerFrame(int frames, const std::function<void()>& frame) {
   std::vector<int> out;
@@ -308,7 +333,6 @@ const objecttest::ObjectRow kRows[] = {
      }},
     {"switch_lift_starts_on_the_switch_and_carries_its_extras",
      [] {
-       Audible(48);
        JoyFire1 = 1;
        const auto frame = LowerAt(1960, 2330);
        frame();
@@ -319,10 +343,7 @@ const objecttest::ObjectRow kRows[] = {
        EXPECT_EQ(extra_y(13), 2470);
        EXPECT_EQ(extra_y(8), 2468);
        EXPECT_EQ(objecttest::YTrack(4054, 100, frame), std::vector<int>(100, 2481));  // still
-       JoyFire1 = 0;
-       frame();
-       EXPECT_EQ(MapCell(235, 153), (Cell{3, 157}));
-       EXPECT_NE(SampleChannel(48), -1);
+       ThrowSwitch(Level1LowerTombs, 1960, 2330, 235, 153, {3, 157});
        JoyFire1 = 1;
        // It rests 80 frames, rises 16 lines, rests at the top and comes down
        // again; the extras ride 14 and 16 lines above it.
@@ -334,12 +355,7 @@ const objecttest::ObjectRow kRows[] = {
          ASSERT_EQ(extra_y(8), Yof(4054) - 16) << f;
          ASSERT_EQ(Yof(4096), Yof(4054));
        }
-       EXPECT_EQ(ys[79], 2481);
-       EXPECT_EQ(ys[80], 2480);
-       EXPECT_EQ(ys[95], 2481 - 16);
-       EXPECT_EQ(ys[176], 2481 - 16);
-       EXPECT_EQ(ys[177], 2481 - 15);
-       EXPECT_EQ(ys[192], 2481);
+       ExpectLiftCycle(ys, 2481, 80, 17);
      }},
     {"dynamite_cart_shuttles_2_a_frame_with_its_fuse_and_halts_35_frames_after_each_stop",
      [] {
@@ -550,39 +566,19 @@ const objecttest::ObjectRow kRows[] = {
        EXPECT_EQ(Xof(4016), 1592);
        EXPECT_EQ(Xof(4051), 1600);
        EXPECT_EQ(objecttest::YTrack(4016, 60, lift), std::vector<int>(60, 948));  // the lever not pulled
-       // Fire at the lever.
-       Audible(48);
-       JoyFire1 = 1;
-       Upper(1205, 913);
-       EXPECT_NE(MapCell(141, 64), (Cell{8, 223}));
-       JoyFire1 = 0;
-       Upper(1205, 913);
-       EXPECT_EQ(MapCell(141, 64), (Cell{8, 223}));
-       EXPECT_NE(SampleChannel(48), -1);
+       ThrowSwitch(Level1UpperTombs, 1205, 913, 141, 64, {8, 223});               // the lever
        JoyFire1 = 1;
        // The lift rests 30 frames, rises a line a frame for 83, rests at
        // the top 31 and comes down again.
        std::vector<int> ys = objecttest::YTrack(4016, 228, lift);
-       EXPECT_EQ(ys[29], 948);
-       EXPECT_EQ(ys[30], 947);
-       EXPECT_EQ(ys[112], 948 - 83);
-       EXPECT_EQ(ys[143], 948 - 83);
-       EXPECT_EQ(ys[144], 948 - 82);
-       EXPECT_EQ(ys[226], 948);
+       ExpectLiftCycle(ys, 948, 30, 84);
        lift();
        EXPECT_EQ(Yof(4051), Yof(4016));
      }},
     {"nest_switch_thrown_on_fire_and_released_shows_the_bees_text",
      [] {
-       Audible(48);
-       JoyFire1 = 1;
-       Upper(1490, 762);
-       EXPECT_NE(MapCell(175, 54), (Cell{2, 114}));
-       JoyFire1 = 0;
-       Upper(1490, 762);
-       EXPECT_EQ(MapCell(175, 54), (Cell{2, 114}));
+       ThrowSwitch(Level1UpperTombs, 1490, 762, 175, 54, {2, 114});
        EXPECT_EQ(MapCell(176, 54), (Cell{2, 115}));
-       EXPECT_NE(SampleChannel(48), -1);
        EXPECT_EQ(S(kBeeTextPage), 0);  // no text while fire is held
        JoyFire1 = 1;
        Upper(1490, 762);
