@@ -218,6 +218,69 @@ const objecttest::ObjectRow kRows[] = {
        Frame();
        EXPECT_LT(FindPlacedExtra(18), 0);
      }},
+    {"village_wall_spot_gives_up_its_weapon_that_sinks_to_its_rest_and_bobs",
+     [] {
+       S(kPart1Phase) = 1;
+       View(1350, 600);
+       FlyingHeroShot(1436, 690);  // beside the spot
+       Frame();
+       EXPECT_LT(FindPlacedExtra(22), 0);
+       HeroShotCount = 0;
+       FlyingHeroShot(1410, 690);
+       Frame();
+       ASSERT_TRUE(Alive(208));
+       EXPECT_EQ(Xof(208), 1430);
+       EXPECT_EQ(Yof(208), 697);
+       ASSERT_GE(FindPlacedExtra(22), 0);
+       const auto extra = [] { return PlacedExtras[FindPlacedExtra(22)].sprite; };
+       EXPECT_EQ(SpriteX[extra()], 1424);
+       // From y 701, 3 lines a frame from the frame of the hit on, then one
+       // line to its rest at 765, where it bobs once.
+       std::vector<int> ys{SpriteY[extra()]};
+       for (int i = 0; i < 31; ++i) {
+         Frame();
+         ys.push_back(SpriteY[extra()]);
+       }
+       std::vector<int> expected;
+       for (int n = 1; n <= 21; ++n) expected.push_back(701 + 3 * n);
+       const int rest = 765;
+       for (int d : {-3, -6, -9, -7, -5, -3, -1, 1, 3, 0, 0}) expected.push_back(rest + d);
+       EXPECT_EQ(ys, expected);
+     }},
+    {"village_big_drops_fall_from_their_places_each_on_the_period_of_its_formation",
+     [] {
+       S(kPart1Phase) = 1;
+       View(1000, 600);
+       const int keys[5] = {4020, 4021, 4022, 4023, 4024}, xs[5] = {1052, 1020, 988, 956, 924};
+       const int periods[2][5] = {{45, 40, 55, 52, 43}, {50, 50, 50, 50, 50}};
+       for (int formation : {0, 1}) {
+         SCOPED_TRACE(formation);
+         V(kLevel1FormationA) = formation;
+         SpriteCount = 0;
+         for (Slot slot = kBigDropFirst; slot <= kBigDropFirst + 4; slot = slot + 1) S(slot) = 0;
+         std::vector<std::vector<int>> made(5);
+         bool was[5] = {};
+         for (int f = 1; f <= 130; ++f) {
+           Frame();
+           for (int i = 0; i < 5; ++i) {
+             const bool now = Alive(keys[i]);
+             if (now && !was[i]) {
+               made[std::size_t(i)].push_back(f);
+               EXPECT_EQ(Xof(keys[i]), xs[i]);
+               EXPECT_EQ(Yof(keys[i]), 698);
+             }
+             was[i] = now;
+           }
+         }
+         // A drop every period + 1 frames.
+         for (int i = 0; i < 5; ++i) {
+           const int p = periods[formation][i] + 1;
+           std::vector<int> first_three = made[std::size_t(i)];
+           first_three.resize(3);
+           EXPECT_EQ(first_three, (std::vector<int>{1, 1 + p, 1 + 2 * p})) << keys[i];
+         }
+       }
+     }},
     {"blinking_block_of_the_upper_village_turns_every_fifteen_frames",
      [] {
        S(kPart1Phase) = 1;
