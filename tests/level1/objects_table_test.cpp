@@ -95,6 +95,40 @@ void ThrowsAStone(Slot timeline, int hand_x, int hand_y) {
   EXPECT_EQ(Steps(129, 4), Repeat({-4, -3}, 4));
 }
 
+// A field of drops, each (key, x, period of formation 0), all with one
+// period in formation 1: in either formation each drop forms at its x and
+// the start y every period + 1 frames.
+struct Drop {
+  int key, x, period;
+};
+void ExpectDropField(const std::vector<Drop>& drops, int start_y, int formation_1_period, Slot first_slot) {
+  for (int formation : {0, 1}) {
+    SCOPED_TRACE(formation);
+    V(kLevel1FormationA) = formation;
+    SpriteCount = 0;
+    for (std::size_t i = 0; i < drops.size(); ++i) S(first_slot + int(i)) = 0;
+    std::vector<std::vector<int>> made(drops.size());
+    std::vector<bool> was(drops.size());
+    for (int f = 1; f <= 160; ++f) {
+      Frame();
+      for (std::size_t i = 0; i < drops.size(); ++i) {
+        const bool now = Alive(drops[i].key);
+        if (now && !was[i]) {
+          made[i].push_back(f);
+          EXPECT_EQ(Xof(drops[i].key), drops[i].x);
+          EXPECT_EQ(Yof(drops[i].key), start_y);
+        }
+        was[i] = now;
+      }
+    }
+    for (std::size_t i = 0; i < drops.size(); ++i) {
+      const int p = (formation == 0 ? drops[i].period : formation_1_period) + 1;
+      made[i].resize(3);
+      EXPECT_EQ(made[i], (std::vector<int>{1, 1 + p, 1 + 2 * p})) << drops[i].key;
+    }
+  }
+}
+
 const objecttest::ObjectRow kRows[] = {
     {"father_stands_in_eight_strips_and_throws_a_stone_up_and_left",
      [] {
@@ -251,35 +285,17 @@ const objecttest::ObjectRow kRows[] = {
      [] {
        S(kPart1Phase) = 1;
        View(1000, 600);
-       const int keys[5] = {4020, 4021, 4022, 4023, 4024}, xs[5] = {1052, 1020, 988, 956, 924};
-       const int periods[2][5] = {{45, 40, 55, 52, 43}, {50, 50, 50, 50, 50}};
-       for (int formation : {0, 1}) {
-         SCOPED_TRACE(formation);
-         V(kLevel1FormationA) = formation;
-         SpriteCount = 0;
-         for (Slot slot = kBigDropFirst; slot <= kBigDropFirst + 4; slot = slot + 1) S(slot) = 0;
-         std::vector<std::vector<int>> made(5);
-         bool was[5] = {};
-         for (int f = 1; f <= 130; ++f) {
-           Frame();
-           for (int i = 0; i < 5; ++i) {
-             const bool now = Alive(keys[i]);
-             if (now && !was[i]) {
-               made[std::size_t(i)].push_back(f);
-               EXPECT_EQ(Xof(keys[i]), xs[i]);
-               EXPECT_EQ(Yof(keys[i]), 698);
-             }
-             was[i] = now;
-           }
-         }
-         // A drop every period + 1 frames.
-         for (int i = 0; i < 5; ++i) {
-           const int p = periods[formation][i] + 1;
-           std::vector<int> first_three = made[std::size_t(i)];
-           first_three.resize(3);
-           EXPECT_EQ(first_three, (std::vector<int>{1, 1 + p, 1 + 2 * p})) << keys[i];
-         }
-       }
+       ExpectDropField({{4020, 1052, 45}, {4021, 1020, 40}, {4022, 988, 55}, {4023, 956, 52}, {4024, 924, 43}}, 698, 50,
+                       kBigDropFirst);
+     }},
+    {"side_areas_drops_fall_from_their_places_each_on_the_period_of_its_formation",
+     [] {
+       SideArea();
+       S(kCreatureDeathSeries) = -1;
+       View(400, 200);
+       ExpectDropField(
+           {{4005, 392, 75}, {4006, 422, 50}, {4007, 452, 65}, {4008, 482, 55}, {4009, 512, 60}, {4010, 532, 70}}, 250,
+           60, kDropFirst);
      }},
     {"blinking_block_of_the_upper_village_turns_every_fifteen_frames",
      [] {
