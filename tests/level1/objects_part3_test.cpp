@@ -458,6 +458,16 @@ const objecttest::ObjectRow kRows[] = {
        for (int f = 0; f < 20; ++f) chase();
        EXPECT_FALSE(Alive(4067));
      }},
+    {"tomb_worms_come_out_at_their_places_after_their_delays",
+     [] {
+       const auto frame = UpperAt(900, 1100);
+       EXPECT_EQ(objecttest::RunUntil([] { return Alive(4132); }, 100, frame), 40);
+       EXPECT_EQ(Xof(4132), 1092);
+       EXPECT_EQ(Yof(4132), 1277);
+       EXPECT_EQ(objecttest::RunUntil([] { return Alive(4133); }, 100, frame), 10);
+       EXPECT_EQ(Xof(4133), 980);
+       EXPECT_EQ(Yof(4133), 1277);
+     }},
     {"bee_flies_left_and_down_ahead_of_the_hero_then_up_through_its_door_to_its_new_place",
      [] {
        DestroyNest();

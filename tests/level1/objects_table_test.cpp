@@ -129,6 +129,25 @@ void ExpectDropField(const std::vector<Drop>& drops, int start_y, int formation_
   }
 }
 
+// Worms of a part, each (key, x, y, delay): from cleared counters each comes
+// out of the ground at its place in the frame its delay is counted.
+struct WormAt {
+  int key, x, y, delay;
+};
+void ExpectWorms(const std::vector<WormAt>& worms) {
+  std::vector<int> out(worms.size(), -1);
+  for (int f = 1; f <= 60; ++f) {
+    Frame();
+    for (std::size_t i = 0; i < worms.size(); ++i) {
+      if (out[i] >= 0 || !Alive(worms[i].key)) continue;
+      out[i] = f;
+      EXPECT_EQ(Xof(worms[i].key), worms[i].x) << worms[i].key;
+      EXPECT_EQ(Yof(worms[i].key), worms[i].y) << worms[i].key;
+    }
+  }
+  for (std::size_t i = 0; i < worms.size(); ++i) EXPECT_EQ(out[i], worms[i].delay) << worms[i].key;
+}
+
 const objecttest::ObjectRow kRows[] = {
     {"father_stands_in_eight_strips_and_throws_a_stone_up_and_left",
      [] {
@@ -296,6 +315,29 @@ const objecttest::ObjectRow kRows[] = {
        ExpectDropField(
            {{4005, 392, 75}, {4006, 422, 50}, {4007, 452, 65}, {4008, 482, 55}, {4009, 512, 60}, {4010, 532, 70}}, 250,
            60, kDropFirst);
+     }},
+    {"village_worms_come_out_at_their_places_after_their_delays",
+     [] {
+       S(kPart1Phase) = 1;
+       View(1000, 600);
+       ExpectWorms({{4000, 1402, 749, 50},
+                    {4001, 1342, 749, 30},
+                    {4002, 1282, 749, 20},
+                    {4003, 1222, 749, 15},
+                    {4004, 1162, 749, 5}});
+     }},
+    {"lower_village_worms_come_out_at_their_places_after_their_delays",
+     [] {
+       S(kPart1Phase) = 1;
+       View(700, 600);
+       ExpectWorms({{4129, 848, 749, 40}, {4130, 812, 749, 50}, {4131, 776, 749, 48}});
+     }},
+    {"side_areas_worms_come_out_at_their_places_after_their_delays",
+     [] {
+       SideArea();
+       S(kCreatureDeathSeries) = -1;
+       View(200, 600);
+       ExpectWorms({{4000, 434, 717, 50}, {4001, 374, 717, 20}, {4002, 324, 717, 10}, {4003, 264, 717, 20}});
      }},
     {"blinking_block_of_the_upper_village_turns_every_fifteen_frames",
      [] {
