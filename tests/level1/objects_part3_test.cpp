@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/blocks.h"
+#include "engine/extras.h"
 #include "levels_common/object_watch.h"
 #include "platform/common_data.h"
 #include "platform/controls.h"
@@ -71,6 +72,21 @@ void ExpectLiftCycle(const std::vector<int>& ys, int y, int rest, int rise) {
   EXPECT_EQ(at(2 * rest + rise), y - (rise - 1));
   EXPECT_EQ(at(2 * rest + rise + 1), y - (rise - 2));
   EXPECT_EQ(at(2 * rest + 2 * rise - 1), y);
+}
+// The column of a sinking door from its top cell down, after each frame
+// of `frames`: whether it already shows the blocks behind it, (sheet 8,
+// `behind`), row by row.
+std::vector<int> OpenRows(int column, int row, const std::vector<int>& behind, int frames,
+                          const std::function<void()>& frame) {
+  std::vector<int> out;
+  for (int f = 0; f < frames; ++f) {
+    frame();
+    int open = 0;
+    for (std::size_t i = 0; i < behind.size(); ++i)
+      if (MapCell(column, row + int(i)) == Cell{8, behind[i]}) ++open;
+    out.push_back(open);
+  }
+  return out;
 }
 // Energy lost in each of `frames` frames.
 std::vector<int> LossPerFrame(int frames, const std::function<void()>& frame) {
@@ -467,6 +483,27 @@ const objecttest::ObjectRow kRows[] = {
        EXPECT_EQ(objecttest::RunUntil([] { return Alive(4133); }, 100, frame), 10);
        EXPECT_EQ(Xof(4133), 980);
        EXPECT_EQ(Yof(4133), 1277);
+     }},
+    {"honey_carried_to_its_door_opens_it_in_three_steps",
+     [] {
+       StoreExtra(17);
+       Upper(1380, 440);  // not yet at the door
+       EXPECT_EQ(ExtraNotCarried(17), 0);
+       // At the door the honey is used up and the door sinks a row on the
+       // first, fourth and seventh frame, uncovering what lies behind it.
+       const std::vector<int> open = OpenRows(167, 33, {152, 54, 74}, 9, UpperAt(1420, 440));
+       EXPECT_EQ(ExtraNotCarried(17), 1);
+       EXPECT_EQ(open, (std::vector<int>{0, 1, 1, 1, 2, 2, 2, 3, 3}));
+     }},
+    {"key_carried_to_the_well_opens_its_door_in_four_steps",
+     [] {
+       StoreExtra(16);
+       Upper(800, 1160);  // not yet at the well
+       EXPECT_EQ(ExtraNotCarried(16), 0);
+       // Here the key is used up and the first row sinks in one frame.
+       const std::vector<int> open = OpenRows(98, 79, {133, 34, 14, 34}, 12, UpperAt(860, 1160));
+       EXPECT_EQ(ExtraNotCarried(16), 1);
+       EXPECT_EQ(open, (std::vector<int>{1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4}));
      }},
     {"bee_flies_left_and_down_ahead_of_the_hero_then_up_through_its_door_to_its_new_place",
      [] {
