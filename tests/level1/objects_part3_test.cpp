@@ -505,6 +505,38 @@ const objecttest::ObjectRow kRows[] = {
        EXPECT_EQ(ExtraNotCarried(16), 1);
        EXPECT_EQ(open, (std::vector<int>{1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4}));
      }},
+    {"upper_lift_runs_its_cycle_under_the_drops_that_form_on_their_periods",
+     [] {
+       struct Drop {
+         int key, x, period;
+       };
+       const Drop drops[] = {{4006, 1512, 80}, {4007, 1540, 90}, {4008, 1572, 75}};
+       std::vector<int> ys;
+       std::vector<std::vector<int>> made(std::size(drops));
+       std::vector<bool> was(std::size(drops));
+       for (int f = 1; f <= 301; ++f) {
+         Upper(1400, 600);
+         ASSERT_TRUE(Alive(4053) && Alive(4054));
+         ASSERT_EQ(Xof(4053), 1594);
+         ASSERT_EQ(Yof(4054), Yof(4053));
+         ys.push_back(Yof(4053));
+         for (std::size_t i = 0; i < std::size(drops); ++i) {
+           const bool now = Alive(drops[i].key);
+           if (now && !was[i]) {
+             made[i].push_back(f);
+             EXPECT_EQ(Xof(drops[i].key), drops[i].x);
+             EXPECT_EQ(Yof(drops[i].key), 472);
+           }
+           was[i] = now;
+         }
+       }
+       ExpectLiftCycle(ys, 657, 30, 121);
+       for (std::size_t i = 0; i < std::size(drops); ++i) {
+         const int p = drops[i].period + 1;
+         made[i].resize(3);
+         EXPECT_EQ(made[i], (std::vector<int>{1, 1 + p, 1 + 2 * p})) << drops[i].key;
+       }
+     }},
     {"bee_flies_left_and_down_ahead_of_the_hero_then_up_through_its_door_to_its_new_place",
      [] {
        DestroyNest();

@@ -148,6 +148,33 @@ void ExpectWorms(const std::vector<WormAt>& worms) {
   for (std::size_t i = 0; i < worms.size(); ++i) EXPECT_EQ(out[i], worms[i].delay) << worms[i].key;
 }
 
+// A wall spot shot at: a shot at miss_x finds nothing, one at (x, y)
+// bursts the spot at the burst's place and gives up an extra of the kind at
+// extra_x. The extra's y in the frame of the hit and in the frames after.
+struct Spot {
+  int kind, miss_x, x, y, burst_key, burst_x, burst_y, extra_x;
+};
+std::vector<int> ShootSpot(const Spot& s, int frames_after) {
+  FlyingHeroShot(s.miss_x, s.y);
+  Frame();
+  EXPECT_LT(FindPlacedExtra(s.kind), 0);
+  HeroShotCount = 0;
+  FlyingHeroShot(s.x, s.y);
+  Frame();
+  EXPECT_TRUE(Alive(s.burst_key));
+  EXPECT_EQ(Xof(s.burst_key), s.burst_x);
+  EXPECT_EQ(Yof(s.burst_key), s.burst_y);
+  if (FindPlacedExtra(s.kind) < 0) return {};
+  const auto extra = [&s] { return PlacedExtras[FindPlacedExtra(s.kind)].sprite; };
+  EXPECT_EQ(SpriteX[extra()], s.extra_x);
+  std::vector<int> ys{SpriteY[extra()]};
+  for (int i = 0; i < frames_after; ++i) {
+    Frame();
+    ys.push_back(SpriteY[extra()]);
+  }
+  return ys;
+}
+
 const objecttest::ObjectRow kRows[] = {
     {"father_stands_in_eight_strips_and_throws_a_stone_up_and_left",
      [] {
@@ -238,26 +265,9 @@ const objecttest::ObjectRow kRows[] = {
        SideArea();
        S(kCreatureDeathSeries) = -1;
        View(100, 600);
-       // A shot beside the spot does nothing.
-       FlyingHeroShot(241, 690);
-       Frame();
-       EXPECT_LT(FindPlacedExtra(18), 0);
-       HeroShotCount = 0;
-       FlyingHeroShot(225, 690);
-       Frame();
-       ASSERT_TRUE(Alive(207));
-       EXPECT_EQ(Xof(207), 232);
-       EXPECT_EQ(Yof(207), 670);
-       ASSERT_GE(FindPlacedExtra(18), 0);
-       const auto extra = [] { return PlacedExtras[FindPlacedExtra(18)].sprite; };
-       EXPECT_EQ(SpriteX[extra()], 232);
        // It sinks 3 lines in the frame of the hit and in the 13 after it,
        // from y 692, and then lies still.
-       std::vector<int> ys{SpriteY[extra()]};
-       for (int i = 0; i < 20; ++i) {
-         Frame();
-         ys.push_back(SpriteY[extra()]);
-       }
+       const std::vector<int> ys = ShootSpot({18, 241, 225, 690, 207, 232, 670, 232}, 20);
        std::vector<int> expected;
        for (int n = 1; n <= 14; ++n) expected.push_back(692 + 3 * n);
        expected.resize(21, 692 + 3 * 14);
@@ -275,25 +285,9 @@ const objecttest::ObjectRow kRows[] = {
      [] {
        S(kPart1Phase) = 1;
        View(1350, 600);
-       FlyingHeroShot(1436, 690);  // beside the spot
-       Frame();
-       EXPECT_LT(FindPlacedExtra(22), 0);
-       HeroShotCount = 0;
-       FlyingHeroShot(1410, 690);
-       Frame();
-       ASSERT_TRUE(Alive(208));
-       EXPECT_EQ(Xof(208), 1430);
-       EXPECT_EQ(Yof(208), 697);
-       ASSERT_GE(FindPlacedExtra(22), 0);
-       const auto extra = [] { return PlacedExtras[FindPlacedExtra(22)].sprite; };
-       EXPECT_EQ(SpriteX[extra()], 1424);
        // From y 701, 3 lines a frame from the frame of the hit on, then one
        // line to its rest at 765, where it bobs once.
-       std::vector<int> ys{SpriteY[extra()]};
-       for (int i = 0; i < 31; ++i) {
-         Frame();
-         ys.push_back(SpriteY[extra()]);
-       }
+       const std::vector<int> ys = ShootSpot({22, 1436, 1410, 690, 208, 1430, 697, 1424}, 31);
        std::vector<int> expected;
        for (int n = 1; n <= 21; ++n) expected.push_back(701 + 3 * n);
        const int rest = 765;
