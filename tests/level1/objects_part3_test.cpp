@@ -1,5 +1,6 @@
 // What the objects of the tombs do on the playfield, a row per object, with
 // the tomb zones run frame by frame at a chosen view (tombs_fixture.h).
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <ostream>
@@ -535,6 +536,41 @@ const objecttest::ObjectRow kRows[] = {
          const int p = drops[i].period + 1;
          made[i].resize(3);
          EXPECT_EQ(made[i], (std::vector<int>{1, 1 + p, 1 + 2 * p})) << drops[i].key;
+       }
+     }},
+    {"arrow_room_walkers_pace_between_1368_and_1538_heads_over_their_legs",
+     [] {
+       HeroFacing = 1;
+       const auto frame = LowerAt(1200, 2200);  // the hero well above them
+       for (const int a : {4099, 4102}) {
+         SCOPED_TRACE(a);
+         const int b = a + 1, legs = a + 2;
+         int lowest = 1 << 20, highest = -1, turns = 0, last = -1, way = 0;
+         for (int f = 0; f < 1500; ++f) {
+           frame();
+           ASSERT_TRUE(Alive(a) && Alive(b) && Alive(legs));
+           const int x = Xof(a);
+           if (f > 0) {
+             ASSERT_EQ(Xof(a), Xof(legs) - 2);
+             ASSERT_EQ(Xof(b), Xof(legs) + 8);
+           }
+           if (last >= 0 && x != last) {
+             const int now = x > last ? 1 : -1;
+             if (way != 0 && now != way) ++turns;
+             way = now;
+             // Walking right the heads stand at y 2416, walking left a line lower.
+             ASSERT_EQ(Yof(a), way > 0 ? 2416 : 2417);
+             ASSERT_EQ(Yof(legs), Yof(a) + 24);
+           }
+           last = x;
+           lowest = std::min(lowest, x);
+           highest = std::max(highest, x);
+         }
+         EXPECT_GE(turns, 2);
+         EXPECT_GE(lowest, 1366);
+         EXPECT_LE(lowest, 1368);
+         EXPECT_GE(highest, 1538);
+         EXPECT_LE(highest, 1540);
        }
      }},
     {"bee_flies_left_and_down_ahead_of_the_hero_then_up_through_its_door_to_its_new_place",
