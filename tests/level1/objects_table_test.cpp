@@ -95,6 +95,86 @@ void ThrowsAStone(Slot timeline, int hand_x, int hand_y) {
   EXPECT_EQ(Steps(129, 4), Repeat({-4, -3}, 4));
 }
 
+// A field of drops, each (key, x, period of formation 0), all with one
+// period in formation 1: in either formation each drop forms at its x and
+// the start y every period + 1 frames.
+struct Drop {
+  int key, x, period;
+};
+void ExpectDropField(const std::vector<Drop>& drops, int start_y, int formation_1_period, Slot first_slot) {
+  for (int formation : {0, 1}) {
+    SCOPED_TRACE(formation);
+    V(kLevel1FormationA) = formation;
+    SpriteCount = 0;
+    for (std::size_t i = 0; i < drops.size(); ++i) S(first_slot + int(i)) = 0;
+    std::vector<std::vector<int>> made(drops.size());
+    std::vector<bool> was(drops.size());
+    for (int f = 1; f <= 160; ++f) {
+      Frame();
+      for (std::size_t i = 0; i < drops.size(); ++i) {
+        const bool now = Alive(drops[i].key);
+        if (now && !was[i]) {
+          made[i].push_back(f);
+          EXPECT_EQ(Xof(drops[i].key), drops[i].x);
+          EXPECT_EQ(Yof(drops[i].key), start_y);
+        }
+        was[i] = now;
+      }
+    }
+    for (std::size_t i = 0; i < drops.size(); ++i) {
+      const int p = (formation == 0 ? drops[i].period : formation_1_period) + 1;
+      made[i].resize(3);
+      EXPECT_EQ(made[i], (std::vector<int>{1, 1 + p, 1 + 2 * p})) << drops[i].key;
+    }
+  }
+}
+
+// Worms of a part, each (key, x, y, delay): from cleared counters each comes
+// out of the ground at its place in the frame its delay is counted.
+struct WormAt {
+  int key, x, y, delay;
+};
+void ExpectWorms(const std::vector<WormAt>& worms) {
+  std::vector<int> out(worms.size(), -1);
+  for (int f = 1; f <= 60; ++f) {
+    Frame();
+    for (std::size_t i = 0; i < worms.size(); ++i) {
+      if (out[i] >= 0 || !Alive(worms[i].key)) continue;
+      out[i] = f;
+      EXPECT_EQ(Xof(worms[i].key), worms[i].x) << worms[i].key;
+      EXPECT_EQ(Yof(worms[i].key), worms[i].y) << worms[i].key;
+    }
+  }
+  for (std::size_t i = 0; i < worms.size(); ++i) EXPECT_EQ(out[i], worms[i].delay) << worms[i].key;
+}
+
+// A wall spot shot at: a shot at miss_x finds nothing, one at (x, y)
+// bursts the spot at the burst's place and gives up an extra of the kind at
+// extra_x. The extra's y in the frame of the hit and in the frames after.
+struct Spot {
+  int kind, miss_x, x, y, burst_key, burst_x, burst_y, extra_x;
+};
+std::vector<int> ShootSpot(const Spot& s, int frames_after) {
+  FlyingHeroShot(s.miss_x, s.y);
+  Frame();
+  EXPECT_LT(FindPlacedExtra(s.kind), 0);
+  HeroShotCount = 0;
+  FlyingHeroShot(s.x, s.y);
+  Frame();
+  EXPECT_TRUE(Alive(s.burst_key));
+  EXPECT_EQ(Xof(s.burst_key), s.burst_x);
+  EXPECT_EQ(Yof(s.burst_key), s.burst_y);
+  if (FindPlacedExtra(s.kind) < 0) return {};
+  const auto extra = [&s] { return PlacedExtras[FindPlacedExtra(s.kind)].sprite; };
+  EXPECT_EQ(SpriteX[extra()], s.extra_x);
+  std::vector<int> ys{SpriteY[extra()]};
+  for (int i = 0; i < frames_after; ++i) {
+    Frame();
+    ys.push_back(SpriteY[extra()]);
+  }
+  return ys;
+}
+
 const objecttest::ObjectRow kRows[] = {
     {"father_stands_in_eight_strips_and_throws_a_stone_up_and_left",
      [] {
@@ -179,6 +259,79 @@ const objecttest::ObjectRow kRows[] = {
          seen_left.push_back({2 * SpriteX[f19] + SpriteFineX[f19] - x19, SpriteY[f19] - y19});
        }
        EXPECT_EQ(seen_left, left);
+     }},
+    {"side_areas_long_jump_spot_gives_up_its_extra_that_sinks_3_a_frame",
+     [] {
+       SideArea();
+       S(kCreatureDeathSeries) = -1;
+       View(100, 600);
+       // It sinks 3 lines in the frame of the hit and in the 13 after it,
+       // from y 692, and then lies still.
+       const std::vector<int> ys = ShootSpot({18, 241, 225, 690, 207, 232, 670, 232}, 20);
+       std::vector<int> expected;
+       for (int n = 1; n <= 14; ++n) expected.push_back(692 + 3 * n);
+       expected.resize(21, 692 + 3 * 14);
+       EXPECT_EQ(ys, expected);
+       // With both keys taken an armed spot closes and a shot finds nothing.
+       PlacedExtraCount = 0;
+       HeroShotCount = 0;
+       S(kLongJumpSpot) = 0;
+       S(kKeyATaken) = S(kKeyBTaken) = 1;
+       FlyingHeroShot(225, 690);
+       Frame();
+       EXPECT_LT(FindPlacedExtra(18), 0);
+     }},
+    {"village_wall_spot_gives_up_its_weapon_that_sinks_to_its_rest_and_bobs",
+     [] {
+       S(kPart1Phase) = 1;
+       View(1350, 600);
+       // From y 701, 3 lines a frame from the frame of the hit on, then one
+       // line to its rest at 765, where it bobs once.
+       const std::vector<int> ys = ShootSpot({22, 1436, 1410, 690, 208, 1430, 697, 1424}, 31);
+       std::vector<int> expected;
+       for (int n = 1; n <= 21; ++n) expected.push_back(701 + 3 * n);
+       const int rest = 765;
+       for (int d : {-3, -6, -9, -7, -5, -3, -1, 1, 3, 0, 0}) expected.push_back(rest + d);
+       EXPECT_EQ(ys, expected);
+     }},
+    {"village_big_drops_fall_from_their_places_each_on_the_period_of_its_formation",
+     [] {
+       S(kPart1Phase) = 1;
+       View(1000, 600);
+       ExpectDropField({{4020, 1052, 45}, {4021, 1020, 40}, {4022, 988, 55}, {4023, 956, 52}, {4024, 924, 43}}, 698, 50,
+                       kBigDropFirst);
+     }},
+    {"side_areas_drops_fall_from_their_places_each_on_the_period_of_its_formation",
+     [] {
+       SideArea();
+       S(kCreatureDeathSeries) = -1;
+       View(400, 200);
+       ExpectDropField(
+           {{4005, 392, 75}, {4006, 422, 50}, {4007, 452, 65}, {4008, 482, 55}, {4009, 512, 60}, {4010, 532, 70}}, 250,
+           60, kDropFirst);
+     }},
+    {"village_worms_come_out_at_their_places_after_their_delays",
+     [] {
+       S(kPart1Phase) = 1;
+       View(1000, 600);
+       ExpectWorms({{4000, 1402, 749, 50},
+                    {4001, 1342, 749, 30},
+                    {4002, 1282, 749, 20},
+                    {4003, 1222, 749, 15},
+                    {4004, 1162, 749, 5}});
+     }},
+    {"lower_village_worms_come_out_at_their_places_after_their_delays",
+     [] {
+       S(kPart1Phase) = 1;
+       View(700, 600);
+       ExpectWorms({{4129, 848, 749, 40}, {4130, 812, 749, 50}, {4131, 776, 749, 48}});
+     }},
+    {"side_areas_worms_come_out_at_their_places_after_their_delays",
+     [] {
+       SideArea();
+       S(kCreatureDeathSeries) = -1;
+       View(200, 600);
+       ExpectWorms({{4000, 434, 717, 50}, {4001, 374, 717, 20}, {4002, 324, 717, 10}, {4003, 264, 717, 20}});
      }},
     {"blinking_block_of_the_upper_village_turns_every_fifteen_frames",
      [] {

@@ -1,12 +1,17 @@
 // Level 1's tomb zones run in the part script's order: the dynamite cart,
 // the honey, the bee's text, the fireballs, the direction-sign trial and the
 // shuttles, each at the view that runs it.
+#include <cstdint>
+
 #include "engine/blocks.h"
 #include "engine/extras.h"
 #include "engine/sprites.h"
 #include "level1_fixture.h"
+#include "machine/clock.h"
+#include "platform/arena.h"
 #include "platform/controls.h"
 #include "platform/loaders.h"
+#include "platform/random.h"
 #include "tombs_fixture.h"
 
 namespace level1test {
@@ -151,6 +156,72 @@ TEST_F(Tombs, TheFireballFormationFollowsItsPick) {
     EXPECT_EQ(S(kFireballBursts), 0);
     EXPECT_EQ(made, pick == 0 ? 8 : 12);
   }
+}
+
+// The runtime generator as the game has it: state x 1103515245 + 12345,
+// bits 16..30; a draw of n is n x value / 32767.
+struct Generator {
+  std::uint32_t state;
+  int Draw(int n) {
+    state = state * 1103515245u + 12345u;
+    return int(std::int64_t(n) * int((state >> 16) & 0x7FFFu) / 32767);
+  }
+};
+
+// Moves the clock on to the start of the given hundredth of its second.
+void ClockAtHundredth(int h) {
+  const vpc::Nanos step = 10 * vpc::kMilli;
+  const vpc::Nanos into = vpc::Now() % vpc::kSecond;
+  vpc::Nanos ahead = ((h - int(into / step) + 100) % 100) * step - into % step;
+  if (ahead < 0) ahead += vpc::kSecond;
+  vpc::AdvanceTime(ahead);
+}
+int Hundredth() { return int(vpc::Now() % vpc::kSecond / (10 * vpc::kMilli)); }
+
+// The level's formations are drawn from the clock's hundredths when it is
+// loaded: the drop formation one of three, the others one of two, and in
+// the lower tombs one fireball or three one after the other.
+TEST_F(Tombs, EachLoadDrawsFormationsFromTheClockAndTheFireballsFollowTheDraw) {
+  FormationOverride = -1;
+  bool fireballs_seen[2] = {};
+  // Every eleventh hundredth of the second.
+  for (int h = 0; h < 100; h += 11) {
+    SCOPED_TRACE(h);
+    ResetArenas();
+    FixedRandomMode = 0;
+    V(kLevel1FormationsDrawn) = 0;
+    ClockAtHundredth(h);
+    try {
+      LoadLevel1();
+    } catch (...) {
+      FAIL() << "stopped: " << h;
+    }
+    ASSERT_EQ(Hundredth(), h);  // the draw saw this hundredth
+    UseMapOf(3);
+    // Seeded with 1000 x h / 100, twice.
+    Generator g{std::uint32_t(10 * h)};
+    const int a = g.Draw(3), b = g.Draw(2);
+    g = Generator{std::uint32_t(10 * h)};
+    g.Draw(2);
+    const int c = g.Draw(2), d = g.Draw(2);
+    EXPECT_EQ(V(kLevel1FormationA), a);
+    EXPECT_EQ(V(kLevel1FormationB), b);
+    EXPECT_EQ(V(kLevel1FormationC), c);
+    EXPECT_EQ(V(kLevel1FormationD), d);
+    // What the lower tombs place: a second fireball only in formation 1.
+    SpriteCount = 0;
+    S(kFireballPhase) = S(kFireballBursts) = 0;
+    S(kFireballADone) = S(kFireballBDone) = S(kFireballCDone) = 0;
+    bool second = false;
+    for (int f = 0; f < 20; ++f) {
+      Lower(1300, 1600);
+      second = second || Present(4171);
+    }
+    EXPECT_EQ(second, d == 1);
+    fireballs_seen[second ? 1 : 0] = true;
+  }
+  EXPECT_TRUE(fireballs_seen[0]);
+  EXPECT_TRUE(fireballs_seen[1]);
 }
 
 TEST_F(Tombs, TheTrialLocksTheDoorsFires31ShotsAndLetsTheHeroGo) {
