@@ -119,8 +119,10 @@ const std::vector<ObjectRow>& Rows() {
          View(1250, 300);
          S(kCaptainScene) = 2;  // the left doors are in and their arrows gone
          S(kDoorPair1State) = 59;
+         StickRightEdge = 30;  // a calibrated stick, pushed right and down
+         StickUpEdge = 40;
          NotJumping = 0;  // the hero is still in the air
-         JoyX = StickRightFull;
+         JoyX = JoyY = 0;
          Zones();
          EXPECT_TRUE(StickCentred());
          EXPECT_EQ(S(kCaptainScene), 2);
@@ -130,8 +132,8 @@ const std::vector<ObjectRow>& Rows() {
          // Fire in the page's first four frames leaves it; the fifth frame's
          // fire erases the box, columns 141..155 of rows 20 and 21.
          JoyFire1 = 0;
-         JoyX = StickRightFull;
          for (int f = 0; f < 5; ++f) {
+           JoyX = JoyY = 0;
            Zones();
            EXPECT_TRUE(StickCentred());
            EXPECT_TRUE(QueuedCells().empty()) << f;
@@ -165,7 +167,8 @@ const std::vector<ObjectRow>& Rows() {
            int which;  // 0 none, 1 the break at column 174, 2 the one at 168
          } cases[] = {{1468, 960, 1, 0}, {1469, 940, 1, 1}, {1471, 980, 1, 1}, {1472, 960, 1, 0},
                       {1469, 939, 1, 0}, {1469, 981, 1, 0}, {1416, 960, 1, 0}, {1417, 960, 1, 2},
-                      {1420, 980, 1, 2}, {1421, 960, 1, 0}, {1470, 960, 2, 0}, {1418, 960, 0, 0}};
+                      {1420, 980, 1, 2}, {1421, 960, 1, 0}, {1418, 939, 1, 0}, {1418, 981, 1, 0},
+                      {1470, 960, 2, 0}, {1418, 960, 0, 0}};
          struct Break {
            int first_column;
            std::vector<CellValue> cells;
