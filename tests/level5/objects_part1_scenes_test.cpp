@@ -1,7 +1,8 @@
 // What the player sees of the scripted places of level 5's first part, run
 // through the part's zones on the generated map: the cave's three sine
-// octopuses, the lift section's platform, lift, guard monkeys and enemy bar,
-// the end of the captain's speech and the two floor breaks of the lift cave.
+// octopuses and the extra 0 of its wall creature, the lift section's
+// platform, lift, guard monkeys and enemy bar, the end of the captain's
+// speech, the two floor breaks of the lift cave and the shore walk.
 // One row per place; each frame ends as the draw pass would, with the killed
 // sprites taken away, and starts with an empty queue of replaced cells.
 #include <algorithm>
@@ -11,6 +12,7 @@
 
 #include "engine/blocks.h"
 #include "engine/enemy_bar.h"
+#include "engine/extras.h"
 #include "level5/objects_rows.h"
 #include "platform/controls.h"
 
@@ -212,6 +214,79 @@ const std::vector<ObjectRow>& Rows() {
            for (int key : {204, 205, 206}) EXPECT_FALSE(Alive(key)) << key;
            EXPECT_EQ(QueuedCells(), (std::vector<std::pair<int, int>>{}));
          }
+       }},
+      {"shore_walk_walks_the_hero_to_x_1155_then_hands_over_to_the_scroll_and_closes_the_way_back",
+       [] {
+         StickRightEdge = 30;  // a calibrated stick
+         StickUpEdge = 40;
+         StickRightFull = 5;
+         CameraLead = 0;
+         struct Cell3 {
+           int column, row;
+           CellValue value;
+         } const closed[] = {{133, 47, {0, 79}},  {134, 47, {0, 195}}, {135, 47, {0, 195}},
+                             {133, 48, {0, 196}}, {134, 48, {0, 76}},  {135, 48, {0, 76}},
+                             {133, 49, {1, 207}}, {134, 49, {1, 208}}, {135, 49, {1, 207}}};
+         std::vector<CellValue> before, after;
+         for (const Cell3& c : closed) {
+           before.push_back(Cell(c.column, c.row));
+           after.push_back(c.value);
+         }
+         auto cells = [&closed] {
+           std::vector<CellValue> out;
+           for (const Cell3& c : closed) out.push_back(Cell(c.column, c.row));
+           return out;
+         };
+         EXPECT_NE(before, after);
+         // Above the line 657 the stick is held; on it the walk begins.
+         View(1150, 656);
+         JoyX = JoyY = 0;
+         Zones();
+         EXPECT_TRUE(StickCentred());
+         View(1150, 657);
+         JoyX = JoyY = 0;
+         Zones();
+         EXPECT_EQ(JoyX, StickRightFull);
+         EXPECT_EQ(JoyY, StickUpEdge);
+         // At x 1155 the stick is held while the view settles.
+         View(1155, 657);
+         CameraLead = 8;
+         JoyX = JoyY = 0;
+         Zones();
+         EXPECT_TRUE(StickCentred());
+         EXPECT_EQ(CameraMode, 1);
+         EXPECT_EQ(cells(), before);
+         // Settled: the hero walks on land, the view scrolls right by itself
+         // and the way back is closed.
+         CameraLead = 0;
+         Zones();
+         EXPECT_EQ(CameraMode, 0);
+         EXPECT_EQ(AutoScrollDirection, 1);
+         EXPECT_EQ(HeroOnLand, 1);
+         EXPECT_EQ(cells(), after);
+       }},
+      {"cave_extra_0_slides_out_of_the_destroyed_creatures_hole_and_hops_down_to_its_floor",
+       [] {
+         View(300, 1300);
+         Zones();
+         EXPECT_LT(FindPlacedExtra(0), 0);  // not while the creature lives
+         S(kCaveWall3Hits) = -1;
+         Zones();
+         const int placed = FindPlacedExtra(0);
+         ASSERT_GE(placed, 0);
+         const int entry = PlacedExtras[placed].sprite;
+         auto pixel = [entry] { return 2 * SpriteX[entry] + SpriteFineX[entry]; };
+         EXPECT_EQ(pixel(), 2 * 360 + 3);  // placed at x 360 and out by 3 at once
+         // Three pixels a frame while its x is below 367, then two while
+         // below 370, then it stays.
+         for (int f = 0; f < 8; ++f) {
+           const int x = SpriteX[entry], was = pixel();
+           Zones();
+           EXPECT_EQ(pixel() - was, x < 367 ? 3 : x < 370 ? 2 : 0) << "from x " << x;
+         }
+         EXPECT_EQ(pixel(), 740);
+         objecttest::RunUntil([entry] { return SpriteY[entry] == 1408; }, 200, Zones);
+         EXPECT_EQ(SpriteY[entry], 1408);
        }},
   };
   return rows;
