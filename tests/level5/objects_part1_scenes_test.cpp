@@ -292,23 +292,7 @@ const std::vector<ObjectRow>& Rows() {
   return rows;
 }
 
-// The first part on the generated map, the hero alive and standing.
-class Part1ScenesTest : public ObjectTest {
- protected:
-  void SetUp() override {
-    ObjectTest::SetUp();
-    if (IsSkipped()) return;
-    LoadTheMap();
-    LEVELPART = 1;
-    HeroAlive = 1;
-    JoyFire1 = 1;
-    NotJumping = 1;
-    HeroOnGround = 1;
-    CameraMode = 1;
-  }
-};
-
-LEVEL5_OBJECT_TABLE(Level5Part1Scenes, Part1ScenesTest, Rows());
+LEVEL5_OBJECT_TABLE(Level5Part1Scenes, Part1MapTest, Rows());
 
 }  // namespace
 }  // namespace level5test

@@ -3,9 +3,9 @@
 // the part's script places them, a moray leaving through its top line, the
 // crusher hall's five crushers of four pieces each, the gauge room's
 // octopuses, the swarm spot's turn of the scroll, the first RS creature's
-// end, the gate of the tenth scroll step and the teleporter to the end
-// room. One row per routine. Each frame ends as the draw pass would, with
-// the killed sprites taken away.
+// end, the gate of the tenth scroll step and the teleporter to the end room.
+// One row per routine. Each frame ends as the draw pass would, with the
+// killed sprites taken away.
 #include <cstdlib>
 #include <tuple>
 #include <utility>
@@ -72,7 +72,8 @@ CellChanges GateFrames(int frames, std::vector<CellValue> (*cells)()) {
   return out;
 }
 
-// One frame of the teleporter to the end room.
+// One frame of the teleporter to the end room (its jump is watched with
+// the part's script).
 void EndRoomTeleporter() {
   level5p3::TeleporterToTheEndRoom();
   objecttest::Reap();
@@ -236,30 +237,27 @@ const std::vector<ObjectRow>& Rows() {
            EXPECT_EQ(SpriteField(SpriteY, PlacedExtras[placed].sprite), y);
          }
        }},
-      {"end_room_teleporter_stands_from_step_eight_and_takes_the_hero_to_part_four",
+      {"end_room_teleporter_stands_at_its_place_from_step_eight_and_ends_the_way",
        [] {
-         View(3708, 3232);  // the teleporter's place (3768, 3312) touches the hero
+         View(3708, 3232);
          StartDelay = -1;
          Level5ScrollStep = 7;
+         AutoScrollDirection = 1;
          EndRoomTeleporter();
          EXPECT_FALSE(Alive(7045));
+         EXPECT_EQ(AutoScrollDirection, 1);
          Level5ScrollStep = 8;
          EndRoomTeleporter();
          ASSERT_TRUE(Alive(7045));
          EXPECT_EQ(At(7045), Place({3768, 3312}));
          EXPECT_EQ(AutoScrollDirection, -99);  // the way ends beyond x 3629, y 3100
-         EXPECT_EQ(StartDelay, -1);            // nothing else in the frame it appears
-         EndRoomTeleporter();
-         EXPECT_EQ(StartDelay, 0);
-         EXPECT_EQ(LEVELPART, 3);
-         StartDelay = -2;  // the engine's hold is over
-         EndRoomTeleporter();
-         EXPECT_EQ(LEVELPART, 4);
-         EXPECT_EQ(EdgeXAbsPos, 100);
-         EXPECT_GE(EdgeYAbsPos, 370);
-         EXPECT_LE(EdgeYAbsPos, 370 + 8);
-         EXPECT_EQ(FineX, 1);
-         EXPECT_EQ(CameraMode, 1);
+         // Short of either line the scroll is left alone.
+         for (const auto& [x, y] : {std::pair{3629, 3232}, std::pair{3708, 3100}}) {
+           View(x, y);
+           AutoScrollDirection = 1;
+           EndRoomTeleporter();
+           EXPECT_EQ(AutoScrollDirection, 1) << x << ", " << y;
+         }
        }},
       {"gauge_room_stops_the_scroll_and_its_octopuses_come_out_ten_frames_apart",
        [] {
