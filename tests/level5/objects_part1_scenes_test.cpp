@@ -2,7 +2,8 @@
 // through the part's zones on the generated map: the cave's three sine
 // octopuses and the extra 0 of its wall creature, the lift section's
 // platform, lift, guard monkeys and enemy bar, the end of the captain's
-// speech, the two floor breaks of the lift cave and the shore walk.
+// speech, the two floor breaks of the lift cave, the shore walk and the
+// marker of checkpoint 1 shown by the key at the foot of the climb.
 // One row per place; each frame ends as the draw pass would, with the killed
 // sprites taken away, and starts with an empty queue of replaced cells.
 #include <algorithm>
@@ -287,6 +288,43 @@ const std::vector<ObjectRow>& Rows() {
          EXPECT_EQ(pixel(), 740);
          objecttest::RunUntil([entry] { return SpriteY[entry] == 1408; }, 200, Zones);
          EXPECT_EQ(SpriteY[entry], 1408);
+       }},
+      {"checkpoint_one_marker_stays_blank_until_the_key_reaches_the_climb_and_then_shows_with_its_floor",
+       [] {
+         auto frame = [] {
+           ClearBlockQueue();
+           Level5Part1();
+           objecttest::Reap();
+         };
+         auto marker = [] {
+           std::vector<CellValue> out;
+           for (int r = 26; r <= 28; ++r)
+             for (int c = 75; c <= 77; ++c) out.push_back(Cell(c, r));
+           return out;
+         };
+         const std::vector<CellValue> floor_before = RowCells(46, 50, 32);
+         const std::vector<CellValue> floor_after{{0, 183}, {0, 184}, {0, 184}, {0, 184}, {0, 185}};
+         EXPECT_NE(floor_before, floor_after);
+         View(600, 1507);  // the bottom of the climb shaft
+         frame();          // no key: the marker is blanked, a lone block in its middle row
+         std::vector<CellValue> blank(9, CellValue{0, 0});
+         blank[5] = {3, 217};
+         EXPECT_EQ(marker(), blank);
+         EXPECT_FALSE(Alive(7104));
+         StoreExtra(15);
+         frame();
+         EXPECT_EQ(marker(), (std::vector<CellValue>{
+                                 {5, 0}, {5, 1}, {5, 2}, {5, 20}, {5, 21}, {5, 22}, {5, 40}, {5, 41}, {5, 42}}));
+         EXPECT_EQ(ExtraNotCarried(15), 0);  // the key stays carried
+         EXPECT_EQ(RowCells(46, 50, 32), floor_before);
+         frame();  // the next frame draws the floor under it
+         EXPECT_EQ(RowCells(46, 50, 32), floor_after);
+         // The two teleporters up to the door stand from now on.
+         frame();
+         ASSERT_TRUE(Alive(7104));
+         ASSERT_TRUE(Alive(7105));
+         EXPECT_EQ(Place({Xof(7104), Yof(7104)}), Place({702, 465}));
+         EXPECT_EQ(Place({Xof(7105), Yof(7105)}), Place({608, 465}));
        }},
   };
   return rows;
