@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "engine/blocks.h"
-#include "engine/enemy_bar.h"
 #include "engine/extras.h"
 #include "level5/objects_rows.h"
 #include "platform/controls.h"
