@@ -3,6 +3,7 @@
 // energy, with a few sprite helpers.
 #pragma once
 #include "engine/energy_score.h"
+#include "engine/game_state.h"
 #include "level5/level5_fixture.h"
 #include "levels/level5/level5_private.h"
 #include "platform/loaders.h"
@@ -45,6 +46,23 @@ class ObjectTest : public Level5Test {
   static bool Alive(int key) {
     const int e = FindSprite(key);
     return e >= 0 && SpriteRemoval[e] == -1;
+  }
+};
+
+// The first part on the generated map, the hero alive and standing, fire
+// not pressed.
+class Part1MapTest : public ObjectTest {
+ protected:
+  void SetUp() override {
+    ObjectTest::SetUp();
+    if (IsSkipped()) return;
+    LoadTheMap();
+    LEVELPART = 1;
+    HeroAlive = 1;
+    JoyFire1 = 1;
+    NotJumping = 1;
+    HeroOnGround = 1;
+    CameraMode = 1;
   }
 };
 

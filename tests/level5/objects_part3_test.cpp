@@ -2,12 +2,16 @@
 // no other test watches: the two chasing X creatures of the moray cave as
 // the part's script places them, a moray leaving through its top line, the
 // crusher hall's five crushers of four pieces each, the gauge room's
-// octopuses, the swarm spot's turn of the scroll and the first RS
-// creature's end. One row per routine. Each frame ends as the draw pass
-// would, with the killed sprites taken away.
+// octopuses, the swarm spot's turn of the scroll, the first RS creature's
+// end, the gate of the tenth scroll step and the teleporter to the end room.
+// One row per routine. Each frame ends as the draw pass would, with the
+// killed sprites taken away.
 #include <cstdlib>
+#include <tuple>
+#include <utility>
 #include <vector>
 
+#include "engine/extras.h"
 #include "level5/objects_rows.h"
 
 namespace level5test {
@@ -39,6 +43,41 @@ void CaveMoray() {
 }
 
 Place At(int key) { return Place{Xof(key), Yof(key)}; }
+
+using CellValue = std::pair<int, int>;
+
+// The gate's column (425, 206..209) and the bridge's row (422..425, 206).
+std::vector<CellValue> GateColumn() { return {Cell(425, 206), Cell(425, 207), Cell(425, 208), Cell(425, 209)}; }
+std::vector<CellValue> GateRow() { return {Cell(422, 206), Cell(423, 206), Cell(424, 206), Cell(425, 206)}; }
+
+// The frames (from 1) of `frames` calls of the gate's step in which
+// `cells` changed, with the cells after each of those frames.
+struct CellChanges {
+  std::vector<int> frames;
+  std::vector<std::vector<CellValue>> cells;
+};
+CellChanges GateFrames(int frames, std::vector<CellValue> (*cells)()) {
+  CellChanges out;
+  std::vector<CellValue> last = cells();
+  for (int f = 1; f <= frames; ++f) {
+    level5p3::RsCreaturesAndGate();
+    objecttest::Reap();
+    const std::vector<CellValue> now = cells();
+    if (now != last) {
+      out.frames.push_back(f);
+      out.cells.push_back(now);
+    }
+    last = now;
+  }
+  return out;
+}
+
+// One frame of the teleporter to the end room (its jump is watched with
+// the part's script).
+void EndRoomTeleporter() {
+  level5p3::TeleporterToTheEndRoom();
+  objecttest::Reap();
+}
 
 // One frame of the part's script.
 void Part3Frame() {
@@ -140,6 +179,85 @@ const std::vector<ObjectRow>& Rows() {
          for (int k = 7726; k <= 7729; ++k) AddSprite(k, 3496, 3100, 20, 40);
          EXPECT_EQ(Changes(level5p3::RsCreaturesAndGate).removed, Keys({7726, 7727, 7728, 7729}));
          EXPECT_EQ(AutoScrollDirection, 1);
+       }},
+      {"gate_column_fills_in_four_steps_below_the_line_3200_and_uses_up_extra_16",
+       [] {
+         Level5ScrollStep = 10;
+         StoreExtra(16);
+         View(3500, 3200);  // on the line: nothing yet
+         EXPECT_TRUE(GateFrames(3, GateColumn).frames.empty());
+         EXPECT_EQ(ExtraNotCarried(16), 0);
+         View(3500, 3201);
+         const CellChanges column = GateFrames(30, GateColumn);
+         EXPECT_EQ(column.frames, (std::vector<int>{1, 4, 7, 10}));
+         EXPECT_EQ(column.cells, (std::vector<std::vector<CellValue>>{
+                                     {{1, 164}, {2, 101}, {2, 88}, {2, 70}},
+                                     {{1, 164}, {1, 142}, {2, 101}, {2, 88}},
+                                     {{1, 164}, {1, 142}, {1, 162}, {2, 101}},
+                                     {{1, 164}, {1, 142}, {1, 162}, {1, 145}},
+                                 }));
+         EXPECT_EQ(ExtraNotCarried(16), 1);
+         // The bridge row waits for the view beyond x 3565.
+         EXPECT_TRUE(GateFrames(3, GateRow).frames.empty());
+       }},
+      {"gate_bridge_grows_left_one_cell_a_step_once_the_view_passes_x_3565",
+       [] {
+         Level5ScrollStep = 10;
+         View(3565, 3100);
+         EXPECT_TRUE(GateFrames(3, GateRow).frames.empty());
+         const std::vector<CellValue> before = GateRow();
+         View(3566, 3100);
+         const CellChanges row = GateFrames(20, GateRow);
+         EXPECT_EQ(row.frames, (std::vector<int>{1, 4, 7, 10}));
+         const CellValue a = before[0], b = before[1], c = before[2];
+         EXPECT_EQ(row.cells, (std::vector<std::vector<CellValue>>{
+                                  {a, b, c, {2, 27}},
+                                  {a, b, {2, 27}, {2, 28}},
+                                  {a, {2, 27}, {2, 28}, {2, 23}},
+                                  {{2, 27}, {2, 28}, {2, 23}, {2, 24}},
+                              }));
+         EXPECT_TRUE(GateFrames(3, GateColumn).frames.empty());  // above the line 3200
+       }},
+      {"gate_stays_shut_outside_the_tenth_scroll_step_and_its_extras_1_and_5_lie_from_step_nine",
+       [] {
+         StoreExtra(16);
+         View(3566, 3201);
+         for (const int step : {9, 11}) {
+           SCOPED_TRACE(step);
+           Level5ScrollStep = step;
+           EXPECT_TRUE(GateFrames(16, GateColumn).frames.empty());
+           EXPECT_TRUE(GateFrames(16, GateRow).frames.empty());
+           EXPECT_EQ(ExtraNotCarried(16), 0);
+         }
+         for (const auto& [kind, x, y] : {std::tuple{1, 3720, 3329}, std::tuple{5, 3732, 3328}}) {
+           SCOPED_TRACE(kind);
+           const int placed = FindPlacedExtra(kind);
+           ASSERT_GE(placed, 0);
+           EXPECT_EQ(SpriteField(SpriteX, PlacedExtras[placed].sprite), x);
+           EXPECT_EQ(SpriteField(SpriteY, PlacedExtras[placed].sprite), y);
+         }
+       }},
+      {"end_room_teleporter_stands_at_its_place_from_step_eight_and_ends_the_way",
+       [] {
+         View(3708, 3232);
+         StartDelay = -1;
+         Level5ScrollStep = 7;
+         AutoScrollDirection = 1;
+         EndRoomTeleporter();
+         EXPECT_FALSE(Alive(7045));
+         EXPECT_EQ(AutoScrollDirection, 1);
+         Level5ScrollStep = 8;
+         EndRoomTeleporter();
+         ASSERT_TRUE(Alive(7045));
+         EXPECT_EQ(At(7045), Place({3768, 3312}));
+         EXPECT_EQ(AutoScrollDirection, -99);  // the way ends beyond x 3629, y 3100
+         // Short of either line the scroll is left alone.
+         for (const auto& [x, y] : {std::pair{3629, 3232}, std::pair{3708, 3100}}) {
+           View(x, y);
+           AutoScrollDirection = 1;
+           EndRoomTeleporter();
+           EXPECT_EQ(AutoScrollDirection, 1) << x << ", " << y;
+         }
        }},
       {"gauge_room_stops_the_scroll_and_its_octopuses_come_out_ten_frames_apart",
        [] {

@@ -4,6 +4,7 @@
 // a sprite frame by frame.
 #pragma once
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "level5/objects_fixture.h"
@@ -25,11 +26,16 @@ using objecttest::YTrack;
 struct RowAccess : ObjectTest {
   using Level5Test::AddShot;
   using Level5Test::AddSprite;
+  using Level5Test::Cell;
   using ObjectTest::HeroX;
   using ObjectTest::HeroY;
 };
 inline int AddSprite(int key, int x, int y, int w = 32, int h = 32) { return RowAccess::AddSprite(key, x, y, w, h); }
 inline int AddShot(int x, int y, int weapon = 0) { return RowAccess::AddShot(x, y, weapon); }
+// The (sheet, tile) of a map cell, column and row from 1.
+inline std::pair<int, int> Cell(int column, int row) { return RowAccess::Cell(column, row); }
+// The enemy bar is up (EnemyEnergy holds -9999 while it is hidden).
+inline bool EnemyBarShown() { return EnemyEnergy != -9999; }
 // A place where a sprite touches the hero at the current view.
 inline int HeroX() { return RowAccess::HeroX(); }
 inline int HeroY() { return RowAccess::HeroY(); }

@@ -13,19 +13,12 @@
 namespace level5test {
 namespace {
 
-class Part1ScriptTest : public ObjectTest {
+class Part1ScriptTest : public Part1MapTest {
  protected:
   void SetUp() override {
-    ObjectTest::SetUp();
+    Part1MapTest::SetUp();
     if (IsSkipped()) return;
-    LoadTheMap();
-    LEVELPART = 1;
-    HeroAlive = 1;
     Invincible = 1;
-    JoyFire1 = 1;
-    NotJumping = 1;
-    HeroOnGround = 1;
-    CameraMode = 1;
   }
   // One frame of the part script; the killed sprites leave the table and
   // the replaced cells the queue, as the frame's drawing does.
