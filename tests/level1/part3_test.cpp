@@ -5,6 +5,7 @@
 #include "engine/extras.h"
 #include "engine/sprites.h"
 #include "level1_fixture.h"
+#include "levels_common/object_watch.h"
 #include "platform/arena.h"
 #include "platform/loaders.h"
 #include "platform/pictures.h"
@@ -26,6 +27,21 @@ class Part3 : public BossRoomTest {
   static void Reap() {
     for (int i = SpriteCount - 1; i >= 0; --i)
       if (SpriteRemoval[i] != -1) RemoveSpriteAt(i);
+  }
+  // Places the creature, gives it its thirtieth hit and runs its death until
+  // the lift appears (at most 100 frames): the frames that took.
+  static int DieIntoTheLift() {
+    Level1Part3();
+    Level1Part3();
+    Level1BossState = 3;  // as the thirtieth hit sets it
+    int frames = 0;
+    while (Level1BossState == 3 && frames < 100) {
+      EdgeYAbsPos = 98;
+      Level1Part3();
+      Reap();
+      ++frames;
+    }
+    return frames;
   }
 };
 
@@ -101,17 +117,7 @@ TEST_F(Part3, TheFightTimelineRunsItsOpeningAndOneCycle) {
 }
 
 TEST_F(Part3, TheCreatureDiesIntoTheLiftAndTheRoomOpensOnItsTop) {
-  Level1Part3();
-  Level1Part3();
-  Level1BossState = 3;  // as the thirtieth hit sets it
-  int frames = 0;
-  while (Level1BossState == 3 && frames < 100) {
-    EdgeYAbsPos = 98;
-    Level1Part3();
-    Reap();
-    ++frames;
-  }
-  EXPECT_EQ(frames, 80);
+  EXPECT_EQ(DieIntoTheLift(), 80);
   EXPECT_EQ(Level1BossState, 4);
   for (int key = 4120; key <= 4127; ++key) EXPECT_LT(FindSprite(key), 0) << key;
   EXPECT_GE(FindSprite(4014), 0);
@@ -134,6 +140,78 @@ TEST_F(Part3, TheCreatureDiesIntoTheLiftAndTheRoomOpensOnItsTop) {
   for (int i = 0; i < BlockReplaceCount; ++i)
     if (BlockReplaceQueue[i].column == 33 && BlockReplaceQueue[i].row == 10 - 1) wall = true;
   EXPECT_TRUE(wall);
+}
+
+// After the creature's death the two halves of the arena's lift ride as one
+// platform: they appear at the top, rest there 30 frames, go down 55 lines,
+// rest 31 frames at the bottom, come back up and rest at the top again. Only
+// standing at the top spot (view x 290..322, y 41..43) blows the wall open.
+TEST_F(Part3, TheArenaLiftRidesAsOnePlatformAndItsTopSpotBlowsTheWall) {
+  DieIntoTheLift();
+  ASSERT_EQ(Level1BossState, 4);
+  constexpr int kTop = 148, kBottom = 203;
+  EXPECT_EQ(objecttest::Yof(4014), kTop);
+  EXPECT_EQ(objecttest::Yof(4015), kTop);
+
+  // The hero watches from the arena's floor, off the lift.
+  std::vector<int> left, right;
+  for (int n = 0; n < 172; ++n) {
+    EdgeXAbsPos = 280;
+    EdgeYAbsPos = 98;
+    NotJumping = 1;
+    Level1Part3();
+    objecttest::Reap();
+    ASSERT_TRUE(objecttest::Alive(4014) && objecttest::Alive(4015)) << n;
+    EXPECT_EQ(objecttest::Xof(4014), 372) << n;
+    EXPECT_EQ(objecttest::Xof(4015), 380) << n;
+    left.push_back(objecttest::Yof(4014));
+    right.push_back(objecttest::Yof(4015));
+  }
+  std::vector<int> expected(30, kTop);
+  for (int y = kTop + 1; y <= kBottom; ++y) expected.push_back(y);
+  expected.insert(expected.end(), 31, kBottom);
+  for (int y = kBottom - 1; y >= kTop; --y) expected.push_back(y);
+  expected.push_back(kTop);  // the first frame of the next rest at the top
+  EXPECT_EQ(left, expected);
+  EXPECT_EQ(right, expected);
+  EXPECT_EQ(Level1BossState, 4);
+
+  // Spots on and around the top, the lift resting there meanwhile.
+  struct Spot {
+    int x, y, not_jumping;
+    bool opens;
+  };
+  const Spot kSpots[] = {
+      {289, 42, 1, false}, {323, 42, 1, false}, {295, 40, 1, false}, {295, 44, 1, false}, {306, 42, 0, false},
+      {290, 41, 1, true},  {295, 43, 1, true},  {322, 42, 1, true},  {306, 42, 1, true},
+  };
+  for (const Spot& spot : kSpots) {
+    Level1BossState = 4;
+    EdgeXAbsPos = spot.x;
+    EdgeYAbsPos = spot.y;
+    NotJumping = spot.not_jumping;
+    Level1Part3();
+    objecttest::Reap();
+    EXPECT_EQ(objecttest::Yof(4014), kTop) << spot.x << "," << spot.y;
+    EXPECT_EQ(Level1BossState, spot.opens ? 5 : 4) << spot.x << "," << spot.y << " standing " << spot.not_jumping;
+  }
+
+  // The next frame blows the wall: four explosions over it, its 4 x 4 blocks
+  // become the opening. (The death's explosions have long burnt out by now.)
+  ASSERT_EQ(Level1BossState, 5);
+  for (int key = 200; key <= 203; ++key) KillSprite(key);
+  objecttest::Reap();
+  const objecttest::Change blast = objecttest::Changes([] {
+    Level1Part3();
+    objecttest::Reap();
+  });
+  EXPECT_EQ(Level1BossState, 6);
+  EXPECT_EQ(blast.created, objecttest::Keys({200, 201, 202, 203}));
+  const objecttest::Place kBlasts[] = {{385, 120}, {380, 90}, {390, 110}, {395, 140}};
+  for (int key = 200; key <= 203; ++key)
+    EXPECT_EQ((objecttest::Place{objecttest::Xof(key), objecttest::Yof(key)}), kBlasts[key - 200]) << key;
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(MapCell(30 + c, 7 + r), (Cell{2, 16 + 20 * r + c})) << c << "," << r;
 }
 
 TEST_F(Part3, SixPagesOfThanksThenTheBonusCount) {

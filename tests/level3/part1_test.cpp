@@ -390,6 +390,29 @@ TEST_F(LairTest, WhileTheFloorBreaksHerDropsGoOnOnlyInTheDroppingFormation) {
   }
 }
 
+TEST_F(LairTest, BeatenSheSinksThreeLinesAFrameToLine1430AndThenDies) {
+  using objecttest::PixelSteps;
+  using objecttest::YTrack;
+  S(kWitchPhaseSlot) = 7;
+  S(kWitchFacingSlot) = 1;
+  CreateWitchBody(6037, 6038, 6039, 6040, 6041, 1788, 1415);
+  const int pixel_x = objecttest::PixelX(6037);
+  EXPECT_EQ(YTrack(6037, 5, Part1Lair), (std::vector<int>{1418, 1421, 1424, 1427, 1430}));
+  EXPECT_EQ(objecttest::PixelX(6037) - pixel_x, 5 * 2);  // 2 pixels right a frame
+  EXPECT_EQ(S(kWitchPhaseSlot), 7);
+  for (int k = 6038; k <= 6041; ++k) {
+    EXPECT_EQ(Y(k), 1430) << k;
+    EXPECT_EQ(objecttest::PixelX(k), objecttest::PixelX(6037) + 16 * (k - 6037)) << k;
+  }
+  // At 1430 she stays and her death begins.
+  EXPECT_EQ(PixelSteps(6037, 1, Part1Lair), (std::vector<int>{0}));
+  EXPECT_EQ(Y(6037), 1430);
+  EXPECT_EQ(S(kWitchPhaseSlot), 8);
+  Part1Lair();
+  EXPECT_EQ(Y(6037), 1430);
+  EXPECT_EQ(S(kWitchDeathCount), 1);
+}
+
 TEST_F(LairTest, SheLeavesOnlyWhenDiamondAndPotionAreCarried) {
   S(kWitchPhaseSlot) = 8;
   CreateWitchBody(6037, 6038, 6039, 6040, 6041, 1790, 1430);

@@ -1,6 +1,7 @@
 // The second part's script: the door of the chamber, the rat room's entry,
 // the rock's text, the weight and the lever that raises the press, the
 // falling objects' cycle and the entry of the end room.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -169,6 +170,33 @@ TEST_F(Part2ScriptTest, TheShotWallLetsTheCurseBreakerOutWhichSlidesDownAndHopsO
   EXPECT_EQ(S(kCurseBreakerBounce), -1);
   EXPECT_NE(SampleChannel(32), -1);
   EXPECT_EQ(PixelSteps(key, 3, Frame), (std::vector<int>{0, 0, 0}));
+}
+
+TEST_F(Part2ScriptTest, TheChamberHatchMonstersAreFourPartsEachThatSinkTogether) {
+  View(3050, 1346);  // in the chamber, inside all three zones
+  const objecttest::Change built = objecttest::Changes(Frame);
+  // (the four keys, the top left corner) of each monster
+  const struct {
+    int keys[4];
+    int x, y;
+  } monsters[] = {
+      {{6171, 6156, 6157, 6158}, 3118, 1341},
+      {{6159, 6160, 6161, 6162}, 3214, 1341},
+      {{6163, 6164, 6165, 6166}, 3310, 1341},
+  };
+  for (const auto& m : monsters) {
+    SCOPED_TRACE(m.keys[0]);
+    for (int key : m.keys) EXPECT_EQ(std::count(built.created.begin(), built.created.end(), key), 1) << key;
+    const int dx[4] = {0, 16, 0, 16}, dy[4] = {0, 0, 32, 32};
+    for (int i = 0; i < 4; ++i)
+      EXPECT_EQ(std::make_pair(X(m.keys[i]), Y(m.keys[i])), std::make_pair(m.x + dx[i], m.y + dy[i])) << m.keys[i];
+  }
+  // They sink 2 lines a frame, every part with its monster.
+  for (int frame = 1; frame <= 3; ++frame) {
+    Frame();
+    for (const auto& m : monsters)
+      for (int i = 0; i < 4; ++i) EXPECT_EQ(Y(m.keys[i]), m.y + 32 * (i / 2) + 2 * frame) << m.keys[i];
+  }
 }
 
 TEST_F(Part2ScriptTest, TheWeightFallsOnTheHeroAndDropsNearTheHazards) {

@@ -1,5 +1,8 @@
 // The witch's routines: her body's looks, patrol and turn, the bolts with the
 // mirror and her hits, and the extras that hop out of her.
+#include <vector>
+
+#include "levels_common/object_watch.h"
 #include "part1_fixture.h"
 
 namespace level3test {
@@ -62,6 +65,43 @@ TEST_F(WitchTest, TurningShowsTheTurnLookForFiveFramesAndHoldsHerStill) {
   WitchMoveBy(6037, 4, 2, kWitchCast);
   EXPECT_EQ(Y(6037), 1362);
   EXPECT_EQ(Look(6037), First(58 + 5));  // walk frame 1, facing right: first images
+}
+
+TEST_F(WitchTest, MovingSheHoldsTheCastPoseAfterABoltElseWalkFrameOne) {
+  // (cast slot before the move, what she shows: walk frame 0, 1, or the
+  // look she had; the cast slot after)
+  const struct {
+    int facing, cast;
+    int frame;  // -1: untouched
+    int cast_after;
+  } cases[] = {
+      {1, 0, 1, 0}, {0, 0, 1, 0}, {1, 10, 0, 9}, {0, 10, 0, 9}, {1, 1, 0, 0}, {1, -1, -1, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.facing << "/" << c.cast);
+    SpriteCount = 0;
+    Body(1800, 1360);
+    S(kWitchTurnLook) = 0;
+    S(kWitchFacingSlot) = c.facing;
+    WitchFrames(6037, 7);  // the look she had
+    S(kWitchCast) = c.cast;
+    WitchMoveBy(6037, -2, 3, kWitchCast);
+    EXPECT_EQ(objecttest::PixelX(6037), 2 * 1800 - 2);
+    EXPECT_EQ(Y(6041), 1363);
+    const int slot = 58 + 5 * (c.frame < 0 ? 7 : c.frame);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(Look(6037 + i), c.facing == 1 ? First(slot + i) : Second(slot + i)) << i;
+    EXPECT_EQ(S(kWitchCast), c.cast_after);
+  }
+  // After a bolt the pose holds for ten moves, then she walks in frame 1.
+  S(kWitchFacingSlot) = 1;
+  S(kWitchCast) = 10;
+  std::vector<bool> casting;
+  for (int n = 0; n < 12; ++n) {
+    WitchMoveBy(6037, 0, 0, kWitchCast);
+    casting.push_back(Look(6037) == First(58));
+  }
+  EXPECT_EQ(casting, (std::vector<bool>{true, true, true, true, true, true, true, true, true, true, false, false}));
+  EXPECT_EQ(Look(6037), First(63));
 }
 
 TEST_F(WitchTest, FramesFollowFlashFacingAndDamage) {
