@@ -203,6 +203,35 @@ TEST_F(Level4ArenaTest, FormationsOneToThreeStrikeInTheirOrder) {
   EXPECT_EQ(S(kArmFormationCycle), 0);
 }
 
+// An arm's cells stand on the map (upper arm row 16, lower arm row 18) while
+// its phase is 22 or less; one frame later the rodent leaves them as they are.
+TEST_F(Level4ArenaTest, TheArmCellsStandOnTheMapUpToPhase22) {
+  Fighting();
+  V(kArenaFormationVar) = 1;  // calls: upper s, s-30, s-60, lower s-90, ...
+  Frame();
+  struct Case {
+    int s;             // cycle value after the step
+    int row, column;   // a cell of the arm
+    int sheet, block;  // what it shows when drawn
+    bool drawn;
+  } cases[] = {
+      {22, 16, 620, 1, 148, true},  {23, 16, 620, 1, 148, false},   // the first upper call
+      {22, 16, 624, 1, 230, true},  {23, 16, 624, 1, 230, false},   //
+      {142, 16, 617, 1, 149, true}, {143, 16, 617, 1, 149, false},  // the upper call s-120
+      {112, 18, 619, 1, 116, true}, {113, 18, 619, 1, 116, false},  // the lower call s-90
+      {112, 18, 618, 1, 163, true}, {113, 18, 618, 1, 163, false},  //
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.s * 1000 + c.column);
+    ReplaceBlock(c.column, c.row, 0, 0);
+    S(kArmFormationCycle) = c.s - 1;
+    View(5010, 178);
+    Frame();
+    const int shown = TileAt(c.column, c.row) + 1000 * SheetAt(c.column, c.row);
+    EXPECT_EQ(shown, c.drawn ? c.block + 1000 * c.sheet : 0);
+  }
+}
+
 TEST_F(Level4ArenaTest, TheBodyCostsSevenHundredBeyondX5078) {
   Fighting();
   V(kArenaFormationVar) = 0;

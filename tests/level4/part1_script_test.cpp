@@ -3,6 +3,7 @@
 // sinking lift, the approach to the arena and the zone order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/extras.h"
@@ -217,6 +218,24 @@ TEST_F(Level4ScriptTest, TheSinkingLiftGoesDownOneLineAFrameUnderTheHero) {
   View(2900, 170);  // stepped off: it stays
   Frame();
   EXPECT_EQ(Y(52), top + 10);
+}
+
+// Ridden all the way, the lift goes down a line a frame, both halves
+// together, for 104 frames and then stays where it is under the hero.
+TEST_F(Level4ScriptTest, TheSinkingLiftStopsAfter104Lines) {
+  View(2710, 162);
+  Frame();  // held still at 278
+  std::vector<int> left, right;
+  for (int f = 0; f < 120; ++f) {
+    View(2875, Y(52) - 108);  // standing on it
+    Frame();
+    left.push_back(Y(52));
+    right.push_back(Y(53));
+  }
+  std::vector<int> want;
+  for (int f = 1; f <= 120; ++f) want.push_back(278 + std::min(f, 104));
+  EXPECT_EQ(left, want);
+  EXPECT_EQ(right, want);
 }
 
 TEST_F(Level4ScriptTest, PastTheBeetlesTheHeroRunsRightOnHisOwnTillTheArenaLocks) {

@@ -399,6 +399,35 @@ TEST_F(Level4Part3Test, ASingleCrusherRunsItsCyclesThenRestsSeventyFrames) {
   EXPECT_EQ(S(kStamper1Timer), -1);
 }
 
+// A raised crusher shows the top of its shaft in its own column and a 3x3
+// block of cells over it and its two neighbours; crusher 4's block has its
+// columns rotated by one.
+TEST_F(Level4Part3Test, ARaisedCrusherDrawsItsShaftTopOverThreeColumns) {
+  struct Case {
+    int type, column;
+    int top[3][3];  // sheet-1 blocks of rows 48, 47, 46 over columns c-1, c, c+1
+  } cases[] = {
+      {1, 357, {{20, 21, 22}, {0, 1, 2}, {42, 40, 41}}},
+      {4, 406, {{21, 22, 20}, {1, 2, 0}, {40, 41, 42}}},
+  };
+  View(3000, 658);
+  for (const Case& c : cases) {
+    for (int col = c.column - 1; col <= c.column + 1; ++col)
+      for (int row = 43; row <= 48; ++row) ReplaceBlock(col, row, 0, 255);
+    StamperColumnUp(c.type);
+    auto expect = [&c](int col, int row, int block) {
+      SCOPED_TRACE(testing::Message() << "crusher " << c.type << " cell (" << col << ", " << row << ")");
+      EXPECT_EQ(SheetAt(col, row), 1);
+      EXPECT_EQ(TileAt(col, row), block);
+    };
+    expect(c.column, 45, 20);  // the shaft's top
+    expect(c.column, 44, 0);
+    expect(c.column, 43, 42);
+    for (int r = 0; r < 3; ++r)
+      for (int dc = -1; dc <= 1; ++dc) expect(c.column + dc, 48 - r, c.top[r][dc + 1]);
+  }
+}
+
 // ---- the end ----
 
 TEST_F(Level4Part3Test, TheEndCountHoldsTheFrameAndAMissingNextFolderStops) {
