@@ -98,16 +98,34 @@ TEST_F(Level4ScriptTest, TheKeyDoorOpensOverFifteenFramesWithExtraSixteen) {
   EXPECT_EQ(ExtraNotCarried(16), 1);
   EXPECT_EQ(Score, score + 2000);
   View(4300, 146);  // the opening goes on away from the door
+  // The door's column, rows 13..16, after each step; the cell below it
+  // keeps what the map had.
+  constexpr int kColumn = 536, kBelow = 17;
+  const int below_sheet = SheetAt(kColumn, kBelow), below_tile = TileAt(kColumn, kBelow);
+  struct Cell {
+    int sheet, tile;
+  };
   struct Stage {
-    int frames, row, sheet, tile;
-  } stages[] = {{3, 13, 1, 86}, {4, 14, 1, 106}, {4, 15, 1, 126}, {4, 16, 1, 144}};
+    int frames, row;  // frames to the step; the row it opens
+    Cell cells[4];    // rows 13..16 after it
+  } stages[] = {
+      {3, 13, {{1, 86}, {0, 24}, {0, 44}, {0, 44}}},
+      {4, 14, {{1, 86}, {1, 106}, {0, 24}, {0, 44}}},
+      {4, 15, {{1, 86}, {1, 106}, {1, 126}, {0, 24}}},
+      {4, 16, {{1, 86}, {1, 106}, {1, 126}, {1, 144}}},
+  };
   for (const Stage& s : stages) {
     SCOPED_TRACE(s.row);
     for (int f = 0; f < s.frames - 1; ++f) Frame();
-    EXPECT_EQ(SheetAt(536, s.row), 0);
+    EXPECT_EQ(SheetAt(kColumn, s.row), 0);
     Frame();
-    EXPECT_EQ(SheetAt(536, s.row), s.sheet);
-    EXPECT_EQ(TileAt(536, s.row), s.tile);
+    for (int row = 13; row <= 16; ++row) {
+      SCOPED_TRACE(row);
+      EXPECT_EQ(SheetAt(kColumn, row), s.cells[row - 13].sheet);
+      EXPECT_EQ(TileAt(kColumn, row), s.cells[row - 13].tile);
+    }
+    EXPECT_EQ(SheetAt(kColumn, kBelow), below_sheet);
+    EXPECT_EQ(TileAt(kColumn, kBelow), below_tile);
   }
   EXPECT_EQ(S(kKeyDoor), -1);
 }
