@@ -177,6 +177,30 @@ TEST_F(Level4ScriptTest, TheLavaSwitchNeedsFireAndOpensTheWallAndLaysTheBridge) 
   EXPECT_LE(Energy, energy - 1000);
 }
 
+// The lava room's second teleporter stands at (4240, 848) with extra 43
+// before it at (4200, 861); from the west part of the room, below y 370,
+// both are taken away every frame, and they come back east of it.
+TEST_F(Level4ScriptTest, TheLavaRoomsTeleporterAndItsExtraAreGoneFromTheWestPart) {
+  struct Case {
+    int x, y;
+    bool shown;  // teleporter 86 and extra 43 there after the frame
+  } cases[] = {
+      {4100, 700, true}, {3964, 700, false}, {3965, 700, true}, {3700, 700, false}, {3601, 700, false},
+      {4100, 700, true}, {3700, 371, false}, {4100, 700, true}, {3700, 370, true},  {3680, 380, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+    View(c.x, c.y);
+    Frame();
+    EXPECT_EQ(Has(86), c.shown);
+    if (c.shown) {
+      EXPECT_EQ(X(86), 4240);
+      EXPECT_EQ(Y(86), 848);
+    }
+    EXPECT_EQ(PlacedExtraGone(43), c.shown ? 0 : 1);
+  }
+}
+
 TEST_F(Level4ScriptTest, HintBlocksBlinkInTwentyFramesAndFallBackWhenTheyStop) {
   View(3400, 162);
   std::vector<int> changes;
