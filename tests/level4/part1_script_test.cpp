@@ -98,16 +98,34 @@ TEST_F(Level4ScriptTest, TheKeyDoorOpensOverFifteenFramesWithExtraSixteen) {
   EXPECT_EQ(ExtraNotCarried(16), 1);
   EXPECT_EQ(Score, score + 2000);
   View(4300, 146);  // the opening goes on away from the door
+  // The door's column, rows 13..16, after each step; the cell below it
+  // keeps what the map had.
+  constexpr int kColumn = 536, kBelow = 17;
+  const int below_sheet = SheetAt(kColumn, kBelow), below_tile = TileAt(kColumn, kBelow);
+  struct Cell {
+    int sheet, tile;
+  };
   struct Stage {
-    int frames, row, sheet, tile;
-  } stages[] = {{3, 13, 1, 86}, {4, 14, 1, 106}, {4, 15, 1, 126}, {4, 16, 1, 144}};
+    int frames, row;  // frames to the step; the row it opens
+    Cell cells[4];    // rows 13..16 after it
+  } stages[] = {
+      {3, 13, {{1, 86}, {0, 24}, {0, 44}, {0, 44}}},
+      {4, 14, {{1, 86}, {1, 106}, {0, 24}, {0, 44}}},
+      {4, 15, {{1, 86}, {1, 106}, {1, 126}, {0, 24}}},
+      {4, 16, {{1, 86}, {1, 106}, {1, 126}, {1, 144}}},
+  };
   for (const Stage& s : stages) {
     SCOPED_TRACE(s.row);
     for (int f = 0; f < s.frames - 1; ++f) Frame();
-    EXPECT_EQ(SheetAt(536, s.row), 0);
+    EXPECT_EQ(SheetAt(kColumn, s.row), 0);
     Frame();
-    EXPECT_EQ(SheetAt(536, s.row), s.sheet);
-    EXPECT_EQ(TileAt(536, s.row), s.tile);
+    for (int row = 13; row <= 16; ++row) {
+      SCOPED_TRACE(row);
+      EXPECT_EQ(SheetAt(kColumn, row), s.cells[row - 13].sheet);
+      EXPECT_EQ(TileAt(kColumn, row), s.cells[row - 13].tile);
+    }
+    EXPECT_EQ(SheetAt(kColumn, kBelow), below_sheet);
+    EXPECT_EQ(TileAt(kColumn, kBelow), below_tile);
   }
   EXPECT_EQ(S(kKeyDoor), -1);
 }
@@ -157,6 +175,30 @@ TEST_F(Level4ScriptTest, TheLavaSwitchNeedsFireAndOpensTheWallAndLaysTheBridge) 
   S(kLavaSwitchPressed) = 0;
   Frame();
   EXPECT_LE(Energy, energy - 1000);
+}
+
+// The lava room's second teleporter stands at (4240, 848) with extra 43
+// before it at (4200, 861); from the west part of the room, below y 370,
+// both are taken away every frame, and they come back east of it.
+TEST_F(Level4ScriptTest, TheLavaRoomsTeleporterAndItsExtraAreGoneFromTheWestPart) {
+  struct Case {
+    int x, y;
+    bool shown;  // teleporter 86 and extra 43 there after the frame
+  } cases[] = {
+      {4100, 700, true}, {3964, 700, false}, {3965, 700, true}, {3700, 700, false}, {3601, 700, false},
+      {4100, 700, true}, {3700, 371, false}, {4100, 700, true}, {3700, 370, true},  {3680, 380, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+    View(c.x, c.y);
+    Frame();
+    EXPECT_EQ(Has(86), c.shown);
+    if (c.shown) {
+      EXPECT_EQ(X(86), 4240);
+      EXPECT_EQ(Y(86), 848);
+    }
+    EXPECT_EQ(PlacedExtraGone(43), c.shown ? 0 : 1);
+  }
 }
 
 TEST_F(Level4ScriptTest, HintBlocksBlinkInTwentyFramesAndFallBackWhenTheyStop) {

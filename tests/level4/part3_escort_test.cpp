@@ -3,7 +3,10 @@
 // the mines and the final arena's end.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/extras.h"
+#include "levels_common/object_watch.h"
 #include "part3_fixture.h"
 
 namespace level4test {
@@ -240,6 +243,55 @@ TEST_F(Level4EscortTest, ASporeGroupRestartsItsVolleysAndPausesAfterTheFourth) {
 
 // The active mine blinks on its counter; once both are shot and the
 // splinters are gone the mines are done.
+// The fourth hopping spore of the second field runs between x 4570 and
+// 4670 (in 2-pixel units; pixels 9140 and 9340) on the floor at y 758,
+// 3 pixels a frame, and is gone once it reaches the end it runs to.
+TEST_F(Level4EscortTest, TheFourthHoppingSporeRunsBetweenItsEndsAt4570And4670) {
+  constexpr int kKey = 1099;
+  View(4300, 658);      // well west of its path
+  FixedRandomMode = 1;  // draws of half: rightwards, pauses of 75
+  auto run_to_gone = [](std::vector<int>& pixels) {
+    for (int n = 0; n < 100 && Has(kKey); ++n) {
+      pixels.push_back(objecttest::PixelX(kKey));
+      Frame();
+    }
+  };
+  auto pause_then_made_at = [](int x) {
+    int pause = 0;
+    for (; !Has(kKey) && pause < 100; ++pause) Frame();
+    EXPECT_EQ(pause, 76);
+    EXPECT_EQ(X(kKey), x);
+    EXPECT_EQ(Y(kKey), 758);
+  };
+  Frame();  // first made at the right end, drawn rightwards: off its path
+  EXPECT_EQ(X(kKey), 4670);
+  EXPECT_EQ(Y(kKey), 758);
+  Frame();
+  EXPECT_FALSE(Has(kKey));
+  // After a rightward one the next is made at the left end and runs right,
+  // gone on reaching the right end.
+  pause_then_made_at(4570);
+  std::vector<int> pixels;
+  run_to_gone(pixels);
+  ASSERT_EQ(pixels.size(), 67u);  // 9140 + 3 * 67 = 9341: x 4670
+  EXPECT_EQ(std::vector<int>(pixels.begin(), pixels.begin() + 4), (std::vector<int>{9140, 9143, 9146, 9149}));
+  EXPECT_EQ(pixels.back(), 9338);
+  // Made at the left end again and drawn leftwards: off its path.
+  pause_then_made_at(4570);
+  S(kSporeMushroom4Pause + 3) = -3;
+  Frame();
+  EXPECT_FALSE(Has(kKey));
+  // After a leftward one it is made at the right end; drawn leftwards it
+  // runs to the left end and is gone on reaching it.
+  pause_then_made_at(4670);
+  S(kSporeMushroom4Pause + 3) = -3;
+  pixels.clear();
+  run_to_gone(pixels);
+  ASSERT_EQ(pixels.size(), 66u);  // 9340 - 3 * 66 = 9142: x 4570
+  EXPECT_EQ(pixels.back(), 9145);
+  FixedRandomMode = 0;
+}
+
 TEST_F(Level4EscortTest, TheActiveMineBlinksAndTheMinesEndWithTheLastSplinters) {
   View(4200, 658);
   Frame();
