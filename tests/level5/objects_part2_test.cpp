@@ -1,8 +1,9 @@
 // What the player sees of the object routines of level 5's second part that
-// no other test watches: the goblins' hands and thrown arms, the two halves
-// of a jellyfish, the chain mines' splinters, a dart leaving its cave and
-// the arrows rising out of the cave floor. One row per routine. Each frame
-// ends as the draw pass would, with the killed sprites taken away.
+// no other test watches: the cliff's two monkeys at the foot of their zone,
+// the goblins' hands and thrown arms, the two halves of a jellyfish, the
+// chain mines' splinters, a dart leaving its cave and the arrows rising out
+// of the cave floor. One row per routine. Each frame ends as the draw pass
+// would, with the killed sprites taken away.
 #include <vector>
 
 #include "level5/objects_rows.h"
@@ -44,6 +45,40 @@ void CaveFloorArrow() {
 
 const std::vector<ObjectRow>& Rows() {
   static const std::vector<ObjectRow> rows = {
+      {"cliff_monkeys_come_while_the_view_is_above_495_and_go_from_496",
+       [] {
+         auto frame = [] {
+           Level5Part2Steps();
+           objecttest::Reap();
+         };
+         // Their zone reaches down to 500: at work down to 494, the band
+         // from 496, nothing at 495 in between.
+         View(1600, 494);
+         frame();
+         ASSERT_TRUE(Alive(7215));
+         ASSERT_TRUE(Alive(7217));
+         EXPECT_EQ((Place{Xof(7215), Yof(7215)}), Place({1708, 308}));
+         EXPECT_EQ((Place{Xof(7217), Yof(7217)}), Place({1772, 324}));
+         View(1600, 495);
+         frame();
+         EXPECT_TRUE(Alive(7215));
+         EXPECT_TRUE(Alive(7217));
+         View(1600, 496);
+         frame();
+         EXPECT_FALSE(Alive(7215));
+         EXPECT_FALSE(Alive(7217));
+         // Back up to 495 they stay away, and once the nuts in the air have
+         // burst on the floor no more come down.
+         View(1600, 495);
+         frame();
+         EXPECT_FALSE(Alive(7215));
+         EXPECT_FALSE(Alive(7217));
+         objecttest::RunUntil([] { return !Alive(7216) && !Alive(7218); }, 300, frame);
+         ASSERT_FALSE(Alive(7216) || Alive(7218));
+         objecttest::RunUntil([] { return Alive(7216) || Alive(7218); }, 300, frame);
+         EXPECT_FALSE(Alive(7216));
+         EXPECT_FALSE(Alive(7218));
+       }},
       {"goblin_hand_waves_and_throws_an_arm_that_it_drops_again",
        [] {
          auto arm = [](int tick) { GoblinArm(7242, 7243, 7244, tick, 2534, 495); };
