@@ -1,8 +1,11 @@
 // What the player sees of the object routines of level 5's second part that
-// no other test watches: the goblins' hands and thrown arms, the two halves
-// of a jellyfish, the chain mines' splinters, a dart leaving its cave and
-// the arrows rising out of the cave floor. One row per routine. Each frame
-// ends as the draw pass would, with the killed sprites taken away.
+// no other test watches: the cliff's two monkeys at the foot of their zone,
+// the volley shaft's two lower pairs of projectiles, the goblins' hands and
+// thrown arms, the two halves of a jellyfish, the chain mines' splinters, a
+// dart leaving its cave and the arrows rising out of the cave floor. One row
+// per routine. Each frame ends as the draw pass would, with the killed
+// sprites taken away.
+#include <utility>
 #include <vector>
 
 #include "level5/objects_rows.h"
@@ -44,6 +47,68 @@ void CaveFloorArrow() {
 
 const std::vector<ObjectRow>& Rows() {
   static const std::vector<ObjectRow> rows = {
+      {"cliff_monkeys_come_while_the_view_is_above_495_and_go_from_496",
+       [] {
+         auto frame = [] {
+           Level5Part2Steps();
+           objecttest::Reap();
+         };
+         // Their zone reaches down to 500: at work down to 494, the band
+         // from 496, nothing at 495 in between.
+         View(1600, 494);
+         frame();
+         ASSERT_TRUE(Alive(7215));
+         ASSERT_TRUE(Alive(7217));
+         EXPECT_EQ((Place{Xof(7215), Yof(7215)}), Place({1708, 308}));
+         EXPECT_EQ((Place{Xof(7217), Yof(7217)}), Place({1772, 324}));
+         View(1600, 495);
+         frame();
+         EXPECT_TRUE(Alive(7215));
+         EXPECT_TRUE(Alive(7217));
+         View(1600, 496);
+         frame();
+         EXPECT_FALSE(Alive(7215));
+         EXPECT_FALSE(Alive(7217));
+         // Back up to 495 they stay away, and once the nuts in the air have
+         // burst on the floor no more come down.
+         View(1600, 495);
+         frame();
+         EXPECT_FALSE(Alive(7215));
+         EXPECT_FALSE(Alive(7217));
+         objecttest::RunUntil([] { return !Alive(7216) && !Alive(7218); }, 300, frame);
+         ASSERT_FALSE(Alive(7216) || Alive(7218));
+         objecttest::RunUntil([] { return Alive(7216) || Alive(7218); }, 300, frame);
+         EXPECT_FALSE(Alive(7216));
+         EXPECT_FALSE(Alive(7218));
+       }},
+      {"volley_shaft_middle_pair_flies_right_beside_the_lower_pair_flying_left",
+       [] {
+         auto frame = [] {
+           Level5Part2Steps();
+           objecttest::Reap();
+         };
+         // One pair out of its place, then the x of both over three frames.
+         auto pair_flies = [&frame](int right, int left) {
+           ASSERT_TRUE(Alive(right));
+           ASSERT_TRUE(Alive(left));
+           EXPECT_EQ((Place{Xof(right), Yof(right)}), Place({2222, 1456}));
+           EXPECT_EQ((Place{Xof(left), Yof(left)}), Place({2326, 1616}));
+           std::vector<std::pair<int, int>> flight;
+           for (int f = 0; f < 3; ++f) {
+             frame();
+             flight.emplace_back(Xof(right), Xof(left));
+           }
+           EXPECT_EQ(flight, (std::vector<std::pair<int, int>>{{2224, 2324}, {2226, 2322}, {2228, 2320}}));
+         };
+         View(2300, 1300);
+         for (Slot s : {kVolley1Counter, kVolley2Counter, kVolley3Counter}) S(s) = 0;
+         // Each pair: its first 3 frames in, its second 24 frames later,
+         // both from the same place, 2 units a frame.
+         for (int f = 1; f <= 3; ++f) frame();
+         pair_flies(7325, 7327);
+         for (int f = 7; f <= 27; ++f) frame();
+         pair_flies(7326, 7328);
+       }},
       {"goblin_hand_waves_and_throws_an_arm_that_it_drops_again",
        [] {
          auto arm = [](int tick) { GoblinArm(7242, 7243, 7244, tick, 2534, 495); };

@@ -1,9 +1,10 @@
 // What the player sees of the object routines of level 5's third part that
-// no other test watches: the two chasing X creatures of the moray cave as
-// the part's script places them, a moray leaving through its top line, the
-// crusher hall's five crushers of four pieces each, the gauge room's
-// octopuses, the swarm spot's turn of the scroll, the first RS creature's
-// end, the gate of the tenth scroll step and the teleporter to the end room.
+// no other test watches: the first crab of the west half and its shells, the
+// two chasing X creatures of the moray cave as the part's script places
+// them, a moray leaving through its top line, the crusher hall's five
+// crushers of four pieces each, the gauge room's octopuses, the swarm spot's
+// turn of the scroll, the first RS creature's end, the gate of the tenth
+// scroll step and the teleporter to the end room.
 // One row per routine. Each frame ends as the draw pass would, with the
 // killed sprites taken away.
 #include <cstdlib>
@@ -87,6 +88,41 @@ void Part3Frame() {
 
 const std::vector<ObjectRow>& Rows() {
   static const std::vector<ObjectRow> rows = {
+      {"west_crab_bursts_where_it_stands_and_each_of_its_three_shells_flies_its_own_line",
+       [] {
+         View(1800, 2050);
+         Part3Frame();
+         ASSERT_TRUE(Alive(7000));
+         EXPECT_EQ(At(7000), Place({1900, 2118}));
+         Part3Frame();
+         const Place crab = At(7000);
+         S(kPart3Crab1State) = 1;  // as a smart bomb sets it off
+         Part3Frame();
+         EXPECT_FALSE(Alive(7000));
+         ASSERT_TRUE(Alive(200));
+         EXPECT_EQ(At(200), crab);
+         // Out of the crab at (x + 4, y + 8), then straight on: left 5 and
+         // up 1, up 5, right 5 and down 2 each frame.
+         struct Shell {
+           int key, dx, dy;
+         } shells[] = {{7007, -5, -1}, {7008, 0, -5}, {7009, 5, 2}};
+         std::vector<std::pair<int, int>> start;
+         for (const Shell& s : shells) {
+           SCOPED_TRACE(s.key);
+           ASSERT_TRUE(Alive(s.key));
+           EXPECT_EQ(At(s.key), Place({crab.x + 4, crab.y + 8}));
+           start.emplace_back(Pixel(s.key), Yof(s.key));
+         }
+         for (int frame = 1; frame <= 3; ++frame) {
+           Part3Frame();
+           for (std::size_t i = 0; i < 3; ++i) {
+             SCOPED_TRACE(testing::Message() << shells[i].key << " frame " << frame);
+             ASSERT_TRUE(Alive(shells[i].key));
+             EXPECT_EQ(Pixel(shells[i].key), start[i].first + frame * shells[i].dx);
+             EXPECT_EQ(Yof(shells[i].key), start[i].second + frame * shells[i].dy);
+           }
+         }
+       }},
       {"moray_cave_chasers_each_swim_as_two_halves_side_by_side",
        [] {
          View(2300, 3200);

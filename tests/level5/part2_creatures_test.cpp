@@ -29,9 +29,13 @@ TEST_F(Part2CreatureTest, GoblinsOutsideTheChaseWalkHomeOnlyWhenMoreThanTwoUnits
     SpriteX[FindSprite(7242)] = 2534 + c.dx;
     SpriteFineX[FindSprite(7242)] = 0;
     SpriteY[FindSprite(7242)] = 495 + c.dy;
+    const int hand_x = Pixel(7243), hand_y = Yof(7243);
     GoblinTrio(kGoblins);
     EXPECT_EQ(Pixel(7242), 2 * (2534 + c.dx) + c.moved_pixels);
     EXPECT_EQ(Yof(7242), 495 + c.dy + c.moved_lines);
+    // The hand goes along with the body.
+    EXPECT_EQ(Pixel(7243), hand_x + c.moved_pixels);
+    EXPECT_EQ(Yof(7243), hand_y + c.moved_lines);
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "level5/objects_fixture.h"
 #include "levels/level5/level5_private.h"
+#include "levels_common/object_watch.h"
 
 namespace level5test {
 namespace {
@@ -88,6 +89,35 @@ TEST_F(Part3HazardTest, SwimmerDropsABombAtEachDropXOnlyWhileThatBombIsGone) {
   EXPECT_EQ(Loss([] { Swimmer(); }), 500);
   EXPECT_FALSE(Alive(7772));
   EXPECT_TRUE(Alive(251));
+}
+
+TEST_F(Part3HazardTest, SwimmerTurnsJustPastEitherBoundAndKeepsPatrolling) {
+  S(kSwimmerDir) = 0;
+  S(kSwimmerPause) = 0;
+  Swimmer();
+  ASSERT_TRUE(Alive(7770));
+  // The pixel where it turns back, one pixel a frame each way.
+  std::vector<int> right_turns, left_turns;
+  int last = objecttest::PixelX(7770), step = 0;
+  for (int frame = 0; frame < 700; ++frame) {
+    Swimmer();
+    Reap();
+    ASSERT_TRUE(Alive(7770));
+    const int now = objecttest::PixelX(7770);
+    if (now == last) continue;  // standing after a drop
+    const int dir = now > last ? 1 : -1;
+    EXPECT_EQ(now - last, dir);
+    if (step == 1 && dir == -1) right_turns.push_back(last);
+    if (step == -1 && dir == 1) left_turns.push_back(last);
+    step = dir;
+    last = now;
+  }
+  // Right, it turns once its x is over 540: at x 542 (the x moves 2 units
+  // every fourth pixel); left, at its first pixel short of x 500; and so on.
+  ASSERT_GE(right_turns.size(), 2u);
+  ASSERT_GE(left_turns.size(), 2u);
+  for (int px : right_turns) EXPECT_EQ(px, 2 * 542);
+  for (int px : left_turns) EXPECT_EQ(px, 2 * 500 - 1);
 }
 
 // Octopus 7142 growing at (700, 500); slots x direction, y direction, hits,
