@@ -21,6 +21,12 @@ the sample still applies after other edits have moved the line.
 
     # an interrupted run goes on with --resume (same --out)
 
+    # a quick self-check of one level's tests: a sample of that level only, run
+    # against its own binary (in any build dir, e.g. the sanitizer build)
+    python3 scripts/plant-faults.py pick --seed 11 --count 15 --levels 4 --out /tmp/l4.json
+    python3 scripts/plant-faults.py plant --sample /tmp/l4.json --build-dir build/test \\
+        --binaries test_level4 --out /tmp/l4-result.json
+
     # only the survivors of an earlier run (the other results are carried over
     # from it, so the rate printed is still over the whole sample)
     python3 scripts/plant-faults.py plant --sample scripts/fault-sample-7341.json \\
@@ -210,17 +216,20 @@ def candidates(level):
 def pick(args):
     skips = json.loads(Path(args.skip).read_text()) if args.skip else []
     skipped = {(s["file"], s["original"]) for s in skips}
-    sizes = {lv: sum(len(p.read_text().split("\n")) for p in (ROOT / "src/levels" / lv).rglob("*.cpp")) for lv in LEVELS}
+    levels = [f"level{n}" for n in args.levels.split(",")] if args.levels else LEVELS
+    wanted = re.compile(args.files) if args.files else None
+    sizes = {lv: sum(len(p.read_text().split("\n")) for p in (ROOT / "src/levels" / lv).rglob("*.cpp")
+                     if not wanted or wanted.search(str(p.relative_to(ROOT)))) for lv in levels}
     total = sum(sizes.values())
-    share = {lv: args.count * sizes[lv] / total for lv in LEVELS}
-    quota = {lv: max(1, int(share[lv])) for lv in LEVELS}
-    for lv in sorted(LEVELS, key=lambda lv: share[lv] - quota[lv], reverse=True):
+    share = {lv: args.count * sizes[lv] / total for lv in levels}
+    quota = {lv: max(1, int(share[lv])) for lv in levels}
+    for lv in sorted(levels, key=lambda lv: share[lv] - quota[lv], reverse=True):
         if sum(quota.values()) >= args.count:
             break
         quota[lv] += 1
     sample = []
-    for lv in LEVELS:
-        cands = candidates(lv)
+    for lv in levels:
+        cands = [c for c in candidates(lv) if not wanted or wanted.search(c["file"])]
         random.Random(f"{args.seed}:{lv}").shuffle(cands)
         used, taken = set(), 0
         for c in cands:
@@ -256,8 +265,9 @@ def find_line(lines, entry):
     return min(hits, key=lambda i: abs(i + 1 - entry["line"])) if hits else None
 
 
-def binaries(build, level):
-    found = sorted(p for p in build.glob("test_*") if p.is_file() and os.access(p, os.X_OK))
+def binaries(build, level, only=None):
+    found = sorted(p for p in build.glob("test_*") if p.is_file() and os.access(p, os.X_OK)
+                   and (not only or p.name in only.split(",")))
     first = {f"test_level{level}": 0, "test_scenario": 1}
     return sorted(found, key=lambda p: first.get(p.name, 2))
 
@@ -305,8 +315,10 @@ def run_tests(build, paths, args):
     return caught
 
 
-def build_tree(build, target=None):
-    command = ["ninja", "-C", build, f"-j{os.environ.get('PLANT_JOBS', '4')}"] + ([target] if target else [])
+def build_tree(build, target=None, only=None):
+    """Builds the target, else the binaries named in --binaries, else everything."""
+    targets = [target] if target else (only.split(",") if only else [])
+    command = ["ninja", "-C", build, f"-j{os.environ.get('PLANT_JOBS', '4')}"] + targets
     return subprocess.run(command, capture_output=True, text=True).returncode == 0
 
 
@@ -345,14 +357,14 @@ def plant_one(entry, build, args):
     backup.write_text(json.dumps({"file": entry["file"], "text": original}))
     try:
         path.write_text("\n".join(lines))
-        first = [] if args.all_binaries else binaries(build, entry["level"])[:1]
+        first = [] if args.all_binaries else binaries(build, entry["level"], args.binaries)[:1]
         if not build_tree(build, first[0].name if first else None):
             return {"status": "not built", "at_line": i + 1}
         caught = run_tests(build, first, args) if first else {}
         if not caught:
-            if not build_tree(build):
+            if not build_tree(build, only=args.binaries):
                 return {"status": "not built", "at_line": i + 1}
-            caught = run_tests(build, binaries(build, entry["level"])[len(first):], args)
+            caught = run_tests(build, binaries(build, entry["level"], args.binaries)[len(first):], args)
         return {"status": "caught" if caught else "survived", "at_line": i + 1, "caught_by": caught}
     finally:
         put_back(build, path, original, obj, saved)
@@ -405,9 +417,9 @@ def plant(args):
     if not args.no_baseline:
         print("baseline: building and running every test binary unchanged", flush=True)
         start = time.time()
-        if not build_tree(build):
+        if not build_tree(build, only=args.binaries):
             sys.exit("the unchanged tree does not build")
-        failing = run_tests(build, binaries(build, 0), argparse.Namespace(**{**vars(args), "all_binaries": True}))
+        failing = run_tests(build, binaries(build, 0, args.binaries), argparse.Namespace(**{**vars(args), "all_binaries": True}))
         if failing:
             sys.exit(f"tests fail without any change: {failing}")
         print(f"baseline passes in {time.time() - start:.0f} s", flush=True)
@@ -422,7 +434,7 @@ def plant(args):
               f"  {entry['routine']}  [{entry['kind']}]  by {by}", flush=True)
         Path(args.out).write_text(json.dumps({"sample": args.sample, "results": results}, indent=1) + "\n")
     force_relink(build)
-    build_tree(build)  # leave the build matching the sources
+    build_tree(build, only=args.binaries)  # leave the build matching the sources
     print(summary(results))
 
 
@@ -432,6 +444,8 @@ def main():
     p = sub.add_parser("pick", help="write a seeded sample of changes")
     p.add_argument("--seed", required=True)
     p.add_argument("--count", type=int, default=36)
+    p.add_argument("--levels", help="only these levels, e.g. 4 or 1,6 (the count is spread over them)")
+    p.add_argument("--files", help="only source files whose path matches this regular expression")
     p.add_argument("--skip", help="JSON list of {file, original, reason} to leave out")
     p.add_argument("--out", required=True)
     p = sub.add_parser("plant", help="plant each change of a sample and run the tests")
@@ -440,6 +454,8 @@ def main():
     p.add_argument("--out", required=True)
     p.add_argument("--only", help="an earlier result: plant only its survivors")
     p.add_argument("--resume", action="store_true", help="keep the results already in --out and plant the rest")
+    p.add_argument("--binaries", help="run only these test binaries, e.g. test_level4 (a quick self-check;"
+                   " a change another binary would catch then counts as survived)")
     p.add_argument("--all-binaries", action="store_true", help="run every binary, not stop at the first failure")
     p.add_argument("--jobs", type=int, default=4, help="test binaries run at once")
     p.add_argument("--timeout", type=int, default=300, help="seconds a binary may run")
