@@ -54,6 +54,31 @@ TEST_F(Guards, AFlyingGuardRisesLoopsAndBombs) {
   EXPECT_EQ(Y(4110), gy);
 }
 
+// The loop row by row: the first after the rise from its second row, every
+// later one from the first.
+TEST_F(Guards, TheGuardFliesItsLoopRowByRow) {
+  struct Rows {
+    int first, last, dx, dy;
+  } const table[] = {{1, 6, -2, 6},   {7, 10, 0, 6},   {11, 16, 2, 6},   {17, 20, 2, 3},   {21, 22, 2, 1},
+                     {23, 28, 2, -6}, {29, 32, 0, -6}, {33, 38, -2, -6}, {39, 42, -2, -3}, {43, 44, -2, -1}};
+  const auto row = [&](int n) {
+    for (const Rows& r : table)
+      if (r.first <= n && n <= r.last) return std::pair<int, int>{r.dx, r.dy};
+    return std::pair<int, int>{99, 99};
+  };
+  EdgeXAbsPos = 600;
+  EdgeYAbsPos = 100;
+  for (int f = 0; f < 14; ++f) Guard();  // made, then 13 frames of rising
+  std::vector<std::pair<int, int>> seen, expected;
+  for (int n = 2; n <= 44 + 44; ++n) {
+    const int x = X(4110), y = Y(4110);
+    Guard();
+    seen.push_back({X(4110) - x, Y(4110) - y});
+    expected.push_back(row((n - 1) % 44 + 1));
+  }
+  EXPECT_EQ(seen, expected);
+}
+
 TEST_F(Guards, ABombWaitsAtTheFloorForTheLastExplosion) {
   EdgeXAbsPos = 600;
   EdgeYAbsPos = 100;

@@ -65,6 +65,14 @@ TEST_F(Walkers, TheLeftWalkerFleesOnlyUpToItsFleeLimit) {
       {"out of reach, 110 units away", 1110, 560, 1200, 0, 1, 0, -1, 102},
       {"held", 1080, 560, 1100, 1, 0, 0, 0, 102},
       {"at its left limit", 1080, 560, 1100, 0, 0, 0, 0, 102},
+      // The edges of the flee range (75..98 units right of the view) and the
+      // watch range (up to 105), held so that only the faced ranges move it.
+      {"held, faced, 74 units away", 1074, 560, 1200, 1, 1, 0, 0, 102},
+      {"held, faced, 75 units away", 1075, 560, 1200, 1, 1, 0, 1, 104},
+      {"held, faced, 98 units away", 1098, 560, 1200, 1, 1, 0, 1, 104},
+      {"held, watching, 99 units away", 1099, 560, 1200, 1, 1, 0, 0, 104},
+      {"held, watching, 105 units away", 1105, 560, 1200, 1, 1, 0, 0, 104},
+      {"held, faced, 106 units away", 1106, 560, 1200, 1, 1, 0, 0, 102},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -88,9 +96,16 @@ TEST_F(Walkers, TheRightWalkerFleesFromTheFleeLimitOn) {
     int way;
     int head_slot;
   } cases[] = {
-      {"faced, past the flee limit", 1050, 1000, 0, -1, 125}, {"faced, short of the flee limit", 1050, 1060, 0, 0, 125},
-      {"faced from 90 units left", 910, 800, 0, -1, 125},     {"hero facing away", 1050, 1000, 1, 1, 127},
+      {"faced, past the flee limit", 1050, 1000, 0, -1, 125},
+      {"faced, short of the flee limit", 1050, 1060, 0, 0, 125},
+      {"faced from 90 units left", 910, 800, 0, -1, 125},
+      {"hero facing away", 1050, 1000, 1, 1, 127},
       {"faced but beyond 70 units", 1072, 1000, 0, 1, 127},
+      // The edges of its reach, 100 units left to 70 right of the view, with
+      // the flee limit far on: inside it stands, past the right end it walks.
+      {"faced from 100 units left", 900, 2000, 0, 0, 125},
+      {"faced from 70 units right", 1070, 2000, 0, 0, 125},
+      {"faced from 71 units right", 1071, 2000, 0, 1, 127},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

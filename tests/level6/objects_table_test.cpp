@@ -237,6 +237,27 @@ const objecttest::ObjectRow kRows[] = {
        EXPECT_EQ(Xof(8008), 450 + 180);
        EXPECT_EQ(Xof(8009), 450 + 190);
      }},
+    {"tomahawk_Indian_shows_his_walk_in_throw_and_walk_out_frames",
+     [] {
+       View(450);
+       HeroAway();
+       Frame();  // he comes on his third walking-in frame (X-WKL-3)
+       EXPECT_EQ(SlotShown(8008), 71);
+       EXPECT_EQ(SlotShown(8009), 77);
+       // Walking in: a frame every 3 steps, from X-WKL-1.
+       EXPECT_EQ(SlotsShown(8008, 7), (std::vector<int>{69, 69, 70, 70, 70, 71, 71}));
+       S(kTomahawkWalk) = 0;
+       EXPECT_EQ(SlotsShown(8009, 3), (std::vector<int>{75, 75, 76}));
+       ASSERT_TRUE(RunTo([] { return S(kTomahawkFlight) == 1; }, 300));
+       EXPECT_EQ(SlotShown(8008), 59);  // I-WKL-3 for the throw
+       EXPECT_EQ(SlotShown(8009), 65);
+       ASSERT_TRUE(RunTo([] { return S(kTomahawkState) == 10; }, 20));
+       // Walking out: I-WKR, a frame every 2 steps, six frames round.
+       S(kTomahawkWalk) = 0;
+       EXPECT_EQ(SlotsShown(8008, 12), (std::vector<int>{45, 46, 46, 47, 47, 48, 48, 49, 49, 50, 50, 45}));
+       S(kTomahawkWalk) = 0;
+       EXPECT_EQ(SlotsShown(8009, 3), (std::vector<int>{51, 52, 52}));
+     }},
     {"knife_thrower_stands_five_hits_and_bursts_at_the_sixth",
      [] {
        View(650);

@@ -2,6 +2,7 @@
 // called frame by frame with the view placed where each object lives, shots
 // going through the shot hook.
 #include <optional>
+#include <vector>
 
 #include "engine/energy_score.h"
 #include "engine/sprites.h"
@@ -94,6 +95,60 @@ TEST_F(Part1Test, RockIndianRisesThrowsSinksAndDiesAtThreeHits) {
   Frames(100);
   EXPECT_FALSE(Alive(8000));
   EXPECT_EQ(Score, 500);
+}
+
+// Each of the four rock Indians with his own numbers: the pause after he
+// sinks, the burst of a rock that drew a one, the hits that fell him and the
+// explosion where he lands.
+TEST_F(Part1Test, EachRockIndianHasHisOwnPauseBurstHitsAndExplosion) {
+  struct Case {
+    const char* who;
+    int key, rock_key;
+    Slot state, hits_slot, rock, burst;
+    int hits, pause, rock_burst, explosion;
+  } cases[] = {
+      {"first", 8000, 8010, kRockIndian1State, kRockIndian1Hits, kRockIndian1Rock, kRockIndian1Burst, 3, 20, 200, 204},
+      {"second", 8002, 8011, kRockIndian2State, kRockIndian2Hits, kRockIndian2Rock, kRockIndian2Burst, 4, 30, 201, 205},
+      {"third", 8004, 8012, kRockIndian3State, kRockIndian3Hits, kRockIndian3Rock, kRockIndian3Burst, 5, 25, 202, 206},
+      {"fourth", 8006, 8013, kRockIndian4State, kRockIndian4Hits, kRockIndian4Rock, kRockIndian4Burst, 4, 15, 203, 207},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.who);
+    ResetSpriteTable();
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    Score = 0;
+    View(560);       // inside all four zones
+    AddVehY = -300;  // the hero's box far above: the rocks pass him by
+    int n = 0;
+    while (S(c.rock) != 1 && n++ < 300) Frames(1);
+    ASSERT_EQ(S(c.rock), 1) << "never thrown";
+    S(c.burst) = 1;
+    bool burst = false;
+    while (S(c.state) >= 0 && n++ < 400) {
+      Frames(1);
+      burst = burst || Alive(c.rock_burst);
+    }
+    EXPECT_EQ(S(c.state), -c.pause);
+    while (Alive(c.rock_key) && n++ < 600) {
+      Frames(1);
+      burst = burst || Alive(c.rock_burst);
+    }
+    EXPECT_TRUE(burst) << "the rock bursts where it lands";
+    // The next round, shot as soon as he is fully out.
+    while (S(c.state) != 17 && n++ < 800) Frames(1);
+    ASSERT_EQ(S(c.state), 17);
+    for (int i = 1; i < c.hits; ++i) EXPECT_EQ(Shoot(c.key), 1);
+    Frames(1);
+    EXPECT_EQ(S(c.hits_slot), c.hits - 1) << "one hit short stands";
+    EXPECT_EQ(Shoot(c.key), 1);
+    Frames(1);
+    EXPECT_LT(S(c.hits_slot), 0) << "falls";
+    while (Alive(c.key) && n++ < 900) Frames(1);
+    EXPECT_FALSE(Alive(c.key));
+    EXPECT_TRUE(Alive(c.explosion));
+    EXPECT_EQ(Score, 500);
+  }
+  AddVehY = 0;
 }
 
 TEST_F(Part1Test, TomahawkIndianWalksInThrowsAndDiesAtFourHits) {
@@ -300,6 +355,77 @@ TEST_F(Part1Test, EachCreatureCostsItsAmountOnlyWhenItMeetsTheHero) {
       const int energy = Energy;
       Frames(1);
       EXPECT_EQ(energy - Energy, inside ? c.cost : 0);
+    }
+  }
+}
+
+// Where each creature of the town comes onto the playfield: with the view on
+// the first value inside its zone on each of the four sides it is there after
+// one frame, at its own place; one step further out it is not. The bandit
+// comes only inside his trigger range, so his left and right sides are held
+// by the edge bands instead: a view in the band takes him away, the single
+// value between the band and the zone leaves him.
+TEST_F(Part1Test, EachCreatureComesOnlyWhereTheViewIsInsideItsZone) {
+  struct Case {
+    const char* who;
+    int key;
+    int x1, x2, y1, y2;  // the zone of the view
+    int at_x, at_y;      // where it comes
+    bool from_view;      // at_x counted from the view's x
+    int inner_x;         // a view x inside the zone, for its top and bottom sides
+    bool x_sides;        // comes at its left and right sides too
+  } cases[] = {
+      {"cactus", 8026, 20, 300, 20, 350, 246, 349, false, 240, true},
+      {"bandit", 8030, 20, 500, 20, 350, 200, 332, true, 240, false},
+      {"first rock Indian", 8000, 435, 662, 20, 350, 562, 287, false, 600, true},
+      {"second rock Indian", 8002, 456, 692, 20, 350, 602, 288, false, 600, true},
+      {"third rock Indian", 8004, 486, 696, 20, 350, 658, 288, false, 600, true},
+      {"fourth rock Indian", 8006, 510, 712, 20, 350, 694, 288, false, 600, true},
+      {"tomahawk Indian", 8008, 440, 636, 20, 350, 180, 341, true, 600, true},
+      {"knife thrower", 8018, 440, 950, 20, 350, 814, 270, false, 600, true},
+      {"first chicken", 8022, 440, 950, 20, 350, 756, 349, false, 600, true},
+      {"second chicken", 8023, 440, 950, 20, 350, 790, 349, false, 600, true},
+      {"third chicken", 8024, 440, 950, 20, 350, 822, 349, false, 600, true},
+  };
+  const auto fresh = [] {
+    ResetSpriteTable();
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    S(kBlockColumn) = -1;  // the column has slid already
+  };
+  for (const Case& c : cases) {
+    struct Side {
+      const char* name;
+      int x, y;            // the first view inside the zone on this side
+      int out_dx, out_dy;  // one step out
+    };
+    std::vector<Side> sides = {{"top", c.inner_x, c.y1 + 6, 0, -1}, {"bottom", c.inner_x, c.y2 - 6, 0, 1}};
+    if (c.x_sides) {
+      sides.push_back({"left", c.x1 + 6, 274, -1, 0});
+      sides.push_back({"right", c.x2 - 6, 274, 1, 0});
+    }
+    for (const Side& side : sides) {
+      SCOPED_TRACE(testing::Message() << c.who << " at its " << side.name);
+      fresh();
+      View(side.x + side.out_dx, side.y + side.out_dy);
+      Frames(1);
+      EXPECT_FALSE(Alive(c.key)) << "one step outside";
+      fresh();
+      View(side.x, side.y);
+      Frames(1);
+      ASSERT_TRUE(Alive(c.key)) << "inside";
+      EXPECT_EQ(X(c.key), c.from_view ? side.x + c.at_x : c.at_x);
+      EXPECT_EQ(Y(c.key), c.at_y);
+    }
+    if (c.x_sides) continue;
+    for (const int x : {c.x1 + 4, c.x1 + 5, c.x2 - 5, c.x2 - 4}) {
+      SCOPED_TRACE(testing::Message() << c.who << " with the view at " << x);
+      fresh();
+      View(c.inner_x);
+      Frames(1);
+      ASSERT_TRUE(Alive(c.key));
+      View(x);
+      Frames(1);
+      EXPECT_EQ(Alive(c.key), x == c.x1 + 5 || x == c.x2 - 5) << "a band takes him away";
     }
   }
 }
