@@ -1,6 +1,7 @@
 // What the objects of the tombs do on the playfield, a row per object, with
 // the tomb zones run frame by frame at a chosen view (tombs_fixture.h).
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <functional>
 #include <ostream>
@@ -647,6 +648,29 @@ const objecttest::ObjectRow kRows[] = {
        EXPECT_EQ(MapCell(129, 61), dark);
        for (int f = 0; f < 30; ++f) Upper(1300, 900);
        EXPECT_EQ(MapCell(129, 61), dark);
+     }},
+    {"bees_door_closes_in_three_stages_once_the_nest_has_been_gone_1341_frames",
+     [] {
+       // The nest gone, the door at (85, 64) closes 1341 frames later, the
+       // last of them with the hero right of x 778, a stage every third
+       // frame from the top block down.
+       S(kNestSwitch) = 3;
+       const Cell top{0, 130}, middle{0, 150}, bottom{0, 170};
+       const auto timed_out = [] { return S(kBeeDoorTimer) < 0; };
+       EXPECT_EQ(objecttest::RunUntil(timed_out, 2000, UpperAt(700, 950)), 2000);  // left of 779 it waits
+       S(kBeeDoorTimer) = 0;
+       EXPECT_EQ(objecttest::RunUntil(timed_out, 2000, UpperAt(779, 950)), 1341);
+       std::vector<std::array<Cell, 3>> seen;
+       for (int f = 0; f < 9; ++f) {
+         Upper(779, 950);
+         seen.push_back({MapCell(85, 64), MapCell(85, 65), MapCell(85, 66)});
+       }
+       EXPECT_EQ(seen[0][2], top);
+       EXPECT_EQ(seen[3][1], top);
+       EXPECT_EQ(seen[3][2], middle);
+       EXPECT_EQ(seen[6], (std::array<Cell, 3>{top, middle, bottom}));
+       EXPECT_EQ(seen[8], seen[6]);
+       EXPECT_EQ(S(kBeeDoorTimer), -8);
      }},
     {"tomb_markers_blink_the_bees_way_and_the_honeys_door",
      [] {

@@ -414,6 +414,25 @@ const objecttest::ObjectRow kRows[] = {
        Frames(10);
        EXPECT_EQ(PixelX(4025), stood);
      }},
+    {"door_R4_comes_down_at_column_52_a_block_every_5_frames_after_the_spell_door",
+     [] {
+       S(kPart1Phase) = 1;
+       S(kSpellDoor) = 1;
+       View(690, 700);
+       const Cell top{0, 191}, middle{0, 211}, bottom{0, 231};
+       Frame();  // count 0: the lowest cell shows the door's top block
+       EXPECT_EQ(MapCell(52, 29), top);
+       Frames(5);
+       EXPECT_EQ(MapCell(52, 28), top);
+       EXPECT_EQ(MapCell(52, 29), middle);
+       Frames(5);
+       EXPECT_EQ(MapCell(52, 27), top);
+       EXPECT_EQ(MapCell(52, 28), middle);
+       EXPECT_EQ(MapCell(52, 29), bottom);
+       Frames(9);
+       EXPECT_EQ(S(kDoorR4), -1);  // closed at count 20
+       EXPECT_EQ(MapCell(52, 27), top);
+     }},
     {"upper_passage_lift_stands_in_four_parts",
      [] {
        S(kPart1Phase) = 1;

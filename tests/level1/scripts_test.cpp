@@ -1,5 +1,7 @@
 // Level 1's part scripts: the talk paging, the teleporters, the key doors,
 // the wall spot, the pit and the ways between part 1 and the side area.
+#include <algorithm>
+#include <cstdint>
 #include <tuple>
 #include <vector>
 
@@ -7,8 +9,10 @@
 #include "engine/game_state.h"
 #include "engine/sprites.h"
 #include "level1_fixture.h"
+#include "platform/common_data.h"
 #include "platform/controls.h"
 #include "platform/loaders.h"
+#include "platform/pictures.h"
 #include "platform/sprite_draw.h"
 
 namespace level1test {
@@ -329,6 +333,29 @@ TEST_F(Scripts, TheSecondDwarfLeavesTheSpellAndTheCandle) {
     ASSERT_GE(at, 0) << kind;
     EXPECT_EQ(SpriteX[PlacedExtras[at].sprite], x);
     EXPECT_EQ(SpriteY[PlacedExtras[at].sprite], y);
+  }
+}
+
+// The teleporter at (300, 752) takes the hero down into the deep tombs: their
+// map, the view at (1240, 1202), and the nine tile sheets of the tombs.
+TEST_F(Scripts, TheTeleporterDownLeadsIntoTheDeepTombsWithTheirTileSheets) {
+  S(kPart1Phase) = 1;
+  View(300 - 66, 752 - 90);
+  Frame(Level1Part1);  // the teleporter is made
+  ASSERT_TRUE(Present(4012));
+  StartDelay = -2;
+  Frame(Level1Part1);
+  EXPECT_EQ(LEVELPART, 3);
+  EXPECT_EQ(EdgeXAbsPos, 1240);
+  EXPECT_EQ(EdgeYAbsPos, 1202);
+  EXPECT_EQ(StartDelay, -1);
+  const char* const tombs[9] = {"1rel.pcx", "1rel2.pcx", "1rel3.pcx", "1rel4.pcx", "h5.pcx",
+                                "h6.pcx",   "h71.pcx",   "h8.pcx",    "h9.pcx"};
+  for (int i = 0; i < 9; ++i) {
+    SCOPED_TRACE(tombs[i]);
+    const std::vector<std::uint8_t> shown(TileSheets[i], TileSheets[i] + kTileSheetLayoutBytes);
+    ReloadTileSheet(i, tombs[i]);
+    EXPECT_TRUE(std::equal(shown.begin(), shown.end(), TileSheets[i]));
   }
 }
 

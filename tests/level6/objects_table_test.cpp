@@ -301,6 +301,34 @@ const objecttest::ObjectRow kRows[] = {
        EXPECT_EQ(SlotsShown(8022, 12), (std::vector<int>{109, 109, 109, 109, 109, 109, 109, 110, 110, 110, 110, 110}));
        EXPECT_GT(S(kKnifeState), 0);  // and the knife thrower wakes
      }},
+    {"each_chicken_flutters_and_wakes_the_knife_thrower_when_the_hero_meets_either_end_of_it",
+     [] {
+       // A chicken is 32 pixels wide: the hero's box meets it from 74 units
+       // left of its x to 47 right (see BoxShift).
+       struct Chicken {
+         int key, x;
+         Slot flutter;
+       } const chickens[] = {
+           {8022, 756, kChicken1Flutter}, {8023, 790, kChicken2Flutter}, {8024, 822, kChicken3Flutter}};
+       for (const Chicken& c : chickens) {
+         for (const bool right_end : {false, true}) {
+           for (const int past : {0, 1}) {
+             SCOPED_TRACE(testing::Message()
+                          << c.key << (right_end ? " right end" : " left end") << (past == 0 ? "" : ", a unit off"));
+             View(650);
+             HeroAway();
+             Frames(2);
+             S(c.flutter) = 0;
+             S(kKnifeState) = 0;
+             AddVehX = AddVehY = 0;
+             View(right_end ? c.x - 47 + BoxShift() + past : c.x - 74 + BoxShift() - past);
+             Frame();
+             EXPECT_EQ(S(c.flutter) > 0, past == 0);
+             EXPECT_EQ(S(kKnifeState), past == 0 ? 1 : 0);
+           }
+         }
+       }
+     }},
     {"knife_thrower_and_chickens_leave_in_the_edge_band",
      [] {
        View(650);

@@ -225,6 +225,83 @@ TEST_F(Part1Test, ChickenWakesTheKnifeThrowerWhoAimsAtTheView) {
   EXPECT_EQ(Y(210), 354);
 }
 
+// Awake, the knife thrower throws only while the view's x lies strictly
+// between 640 and 773; elsewhere in his zone he starts his throw again.
+TEST_F(Part1Test, KnifeThrowerThrowsOnlyWhileTheViewIsInsideHisThrowBox) {
+  struct Case {
+    int view_x;
+    bool throws;
+  } cases[] = {{640, false}, {641, true}, {772, true}, {773, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.view_x);
+    ResetSpriteTable();
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    S(kBlockColumn) = -1;  // the column has slid already
+    View(c.view_x);
+    Frames(1);
+    ASSERT_TRUE(Alive(8018));
+    S(kKnifeState) = 1;
+    bool thrown = false;
+    for (int f = 0; f < 40; ++f) {
+      Frames(1);
+      thrown = thrown || Alive(8020);
+    }
+    EXPECT_EQ(thrown, c.throws);
+  }
+  // Inside the box he throws again and again, a knife every 29 frames.
+  ResetSpriteTable();
+  for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+  S(kBlockColumn) = -1;
+  View(660);
+  AddVehY = -300;  // the hero's box far above: no chicken wakes him again
+  Frames(1);
+  S(kKnifeState) = 1;
+  std::vector<int> throws;
+  for (int f = 1; f <= 100; ++f) {
+    const bool flying = S(kKnifeTargetX) != 0;
+    Frames(1);
+    if (!flying && S(kKnifeTargetX) != 0) throws.push_back(f);
+  }
+  AddVehY = 0;
+  ASSERT_EQ(throws.size(), 3u);
+  for (std::size_t i = 1; i < throws.size(); ++i) EXPECT_EQ(throws[i] - throws[i - 1], 29);
+}
+
+// The knife's way per frame, aimed from (814, 270) at the view + (66, 79):
+// a twentieth of the way (across one more), within 5 units either way, and
+// never 0: then toward the side the view lies on. Across it moves two
+// pixels a unit. (From a view left of 648 it is thrown off the screen.)
+TEST_F(Part1Test, KnifeFliesATwentiethOfItsWayAFrameWithinFiveUnits) {
+  struct Case {
+    int view_x, view_y;
+    int dx, dy;  // pixels and lines a frame
+  } cases[] = {
+      {648, 274, -10, 4}, {700, 274, -6, 4},  {740, 274, -2, 4}, {760, 274, 2, 4},
+      {772, 274, 4, 4},   {700, 191, -6, -1}, {700, 192, -6, 1}, {700, 250, -6, 2},
+  };
+  AddVehY = -300;  // the hero's box far above: the knife passes him by
+  const auto pixel_x = [] { return 2 * X(8020) + SpriteFineX[FindSprite(8020)]; };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.view_x << ", " << c.view_y);
+    ResetSpriteTable();
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    S(kBlockColumn) = -1;
+    View(c.view_x, c.view_y);
+    Frames(1);
+    S(kKnifeState) = 1;
+    for (int f = 0; f < 40 && !Alive(8020); ++f) Frames(1);
+    ASSERT_TRUE(Alive(8020));
+    for (int f = 0; f < 3; ++f) {
+      const int x = pixel_x(), y = Y(8020);
+      Frames(1);
+      ASSERT_TRUE(Alive(8020));
+      EXPECT_EQ(pixel_x() - x, c.dx);
+      EXPECT_EQ(Y(8020) - y, c.dy);
+    }
+  }
+  AddVehY = 0;
+}
+
 TEST_F(Part1Test, CactusGrowsSwaysAndShrinksAndOnlyItsFirstSpriteLeavesInTheBands) {
   View(100);
   Frames(1);
