@@ -649,6 +649,24 @@ const objecttest::ObjectRow kRows[] = {
        for (int f = 0; f < 30; ++f) Upper(1300, 900);
        EXPECT_EQ(MapCell(129, 61), dark);
      }},
+    {"cart_lift_rises_a_line_a_frame_in_two_halves_after_the_blast",
+     [] {
+       S(kCartWallBlown) = 1;
+       const auto frame = UpperAt(1000, 1100);
+       frame();
+       ASSERT_TRUE(Alive(4014) && Alive(4015));
+       EXPECT_EQ(Xof(4014), 1148);
+       EXPECT_EQ(Xof(4015), 1156);
+       ASSERT_LT(objecttest::RunUntil([] { return Yof(4014) < 1300; }, 60, frame), 60);
+       std::vector<std::pair<int, int>> seen, expected;
+       for (int f = 0; f < 10; ++f) {
+         const int y = Yof(4014);
+         frame();
+         seen.push_back({Yof(4014), Yof(4015)});
+         expected.push_back({y - 1, y - 1});
+       }
+       EXPECT_EQ(seen, expected);
+     }},
     {"bees_door_closes_in_three_stages_once_the_nest_has_been_gone_1341_frames",
      [] {
        // The nest gone, the door at (85, 64) closes 1341 frames later, the

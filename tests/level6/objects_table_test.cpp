@@ -224,6 +224,12 @@ const objecttest::ObjectRow kRows[] = {
        EXPECT_EQ(PixelSteps(8008, 6, Frame), std::vector<int>(6, -2));
        EXPECT_EQ(Xof(8009), Xof(8008) + 10);  // his two halves go together
        ASSERT_TRUE(RunTo([] { return S(kTomahawkFlight) == 1; }, 300));
+       // He throws on the first frame that finds him within 104 units of
+       // the view with his step counter at 5, 6 or 7: at 554 it reads 4, one
+       // more step takes him to 552 (his x changes by 2 units every other
+       // frame).
+       EXPECT_EQ(Xof(8008), 552);
+       EXPECT_EQ(Xof(8017), 552);
        EXPECT_EQ(PixelSteps(8008, 8, Frame), std::vector<int>(8, 0));  // he watches it fly
        EXPECT_EQ(PixelSteps(8008, 5, Frame), std::vector<int>(5, 4));
        EXPECT_EQ(Xof(8009), Xof(8008) + 10);
@@ -358,6 +364,18 @@ const objecttest::ObjectRow kRows[] = {
        ASSERT_TRUE(Alive(216));
        EXPECT_LE(Xof(216), 250 - 20);         // out past the view's left
        EXPECT_EQ(S(kBanditShotFlight), -99);  // the pause of 100 runs from that frame
+     }},
+    {"bandits_legs_step_through_their_seven_frames_every_fourth_frame",
+     [] {
+       View(250);
+       HeroAway();
+       Frame();
+       ASSERT_TRUE(Alive(8030));
+       EXPECT_EQ(SlotShown(8031), 136);
+       EXPECT_EQ(SlotsShown(8031, 28),
+                 (std::vector<int>{136, 136, 136, 137, 137, 137, 137, 138, 138, 138, 138, 139, 139, 139,
+                                   139, 140, 140, 140, 140, 141, 141, 141, 141, 142, 142, 142, 142, 136}));
+       EXPECT_EQ(SlotsShown(8032, 8), (std::vector<int>{143, 143, 143, 144, 144, 144, 144, 145}));
      }},
     {"bandit_walks_out_to_the_left_and_comes_again_after_70_frames",
      [] {
