@@ -1,7 +1,9 @@
-// Level 2 part 1's upper zones in the level fixture: the pushed pair of the
-// fire zone and the wall colours it shuts.
+// Level 2 part 1's frame in the level fixture: the pushed pair of the fire
+// zone and the wall colours it shuts, and the stick held still for a forced
+// walk.
 #include "level2_fixture.h"
 #include "levels_common/object_watch.h"
+#include "platform/controls.h"
 
 namespace level2test {
 namespace {
@@ -46,6 +48,32 @@ TEST_F(Level2, ThePushedPairShutsItsWallAfterFivePushes) {
   HeroAt(1400, 200);
   UpperFrame();
   expect_made();
+}
+
+// While a forced walk runs, the frame first centres the stick on the side the
+// hero faces; otherwise the stick stays as the player holds it.
+TEST_F(Level2, AForcedWalkCentresTheStickOnTheSideTheHeroFaces) {
+  const int right = StickRightEdge, left = StickLeftEdge, up = StickUpEdge;
+  StickRightEdge = 140;
+  StickLeftEdge = 110;
+  StickUpEdge = 95;
+  constexpr int kHeld = 12345;  // the stick as the player held it
+  struct Case {
+    int facing, no_forced_walk, want_x, want_y;
+  } cases[] = {{1, 0, 140, 95}, {0, 0, 110, 95}, {1, 1, kHeld, kHeld}, {0, 1, kHeld, kHeld}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.facing << "/" << c.no_forced_walk);
+    HeroAt(500, 150);
+    HeroFacing = c.facing;
+    NoForcedWalk = c.no_forced_walk;
+    JoyX = JoyY = kHeld;
+    Level2Part1();
+    EXPECT_EQ(JoyX, c.want_x);
+    EXPECT_EQ(JoyY, c.want_y);
+  }
+  StickRightEdge = right;
+  StickLeftEdge = left;
+  StickUpEdge = up;
 }
 
 }  // namespace
