@@ -70,6 +70,41 @@ TEST_F(Level2, TheShaftsForcedWalkTakesTheViewTwoLinesDown) {
   }
 }
 
+// The route starts at its gate 321 < X < 346 below Y 1400: the view takes
+// over (camera mode 12), the route scrolls right and the 19 switchable
+// colours are solid for that frame; from then on they are open. While the
+// hero runs ahead of the view before the start, the stick is centred.
+TEST_F(Level2, TheRouteStartsAtItsGateAndThenOpensTheSwitchableColours) {
+  struct Case {
+    int x, started, lead;
+    int want_camera, want_started;
+    unsigned want_switches;  // the count given beforehand is 7
+    bool centred;
+  } cases[] = {
+      {330, 0, 0, 12, 1, 19, true}, {322, 0, 0, 12, 1, 19, true}, {346, 0, 0, 0, 0, 0, false},
+      {321, 0, 0, 0, 0, 0, false},  {330, 1, 0, 0, 1, 0, false},  {330, 0, 5, 0, 0, 7, true},
+  };
+  constexpr int kHeld = 12345;  // the stick as the player held it
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.x);
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    HeroAt(c.x, 1450);
+    S(kForcedWalkStarted) = c.started;
+    CameraLead = c.lead;
+    CameraMode = 0;
+    AutoScrollDirection = 0;
+    SwitchActiveCount = 7;
+    JoyX = JoyY = kHeld;
+    Level2RouteStart();
+    EXPECT_EQ(CameraMode, c.want_camera);
+    EXPECT_EQ(S(kForcedWalkStarted), c.want_started);
+    EXPECT_EQ(SwitchActiveCount, c.want_switches);
+    EXPECT_EQ(AutoScrollDirection, c.want_camera == 12 ? 1 : 0);
+    EXPECT_EQ(JoyX, c.centred ? StickRightEdge : kHeld);
+    EXPECT_EQ(JoyY, c.centred ? StickUpEdge : kHeld);
+  }
+}
+
 // Every 11 counted hits break one row of the wall, after its three
 // explosions; five rows in all, then nothing more breaks.
 TEST_F(Level2, TheBreakableWallBreaksOneRowAfterElevenHits) {

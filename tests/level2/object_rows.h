@@ -4,7 +4,10 @@
 // The tables' rows are free functions, so these stand beside the fixture's
 // own helpers.
 #pragma once
+#include <algorithm>
 #include <cstddef>
+#include <functional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -31,6 +34,29 @@ inline void HeroOver(int key) {
 // The hero far below every creature of the level, in the same columns.
 inline void HeroFarBelow() { EdgeYAbsPos = 4000; }
 inline Ints Repeat(int value, int n) { return Ints(static_cast<std::size_t>(n), value); }
+// Every sprite of the change's created ones among them.
+inline bool CreatedAll(const objecttest::Change& c, std::initializer_list<int> keys) {
+  const std::vector<int> wanted = objecttest::Keys(keys);
+  return std::includes(c.created.begin(), c.created.end(), wanted.begin(), wanted.end());
+}
+// The image slot whose image the sprite with the key shows, -1 for none.
+inline int ImageSlotOf(int key) {
+  const int i = FindSprite(key);
+  if (i < 0) return -1;
+  for (int slot = 0; slot < kImageSlotCount; ++slot)
+    if (ImageSlots[slot] != nullptr && ImageSlots[slot] == SpriteImage[i]) return slot;
+  return -1;
+}
+// The image slots the sprite with the key shows over the frames, in slot
+// order, each once.
+inline Ints ImageCycle(int key, int frames, const std::function<void()>& frame) {
+  std::set<int> seen;
+  for (int n = 0; n < frames; ++n) {
+    frame();
+    seen.insert(ImageSlotOf(key));
+  }
+  return Ints(seen.begin(), seen.end());
+}
 // The start area's first flying trio and its shot.
 constexpr FlyInTrioArgs kStartTrio{.key = 5514,
                                    .shot_key = 5123,

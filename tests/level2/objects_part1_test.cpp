@@ -49,11 +49,6 @@ void ExpectAllAlive(std::initializer_list<int> keys) {
 void ExpectNoneAlive(std::initializer_list<int> keys) {
   for (int key : keys) EXPECT_FALSE(Alive(key)) << key;
 }
-// Every key of the list among the change's created ones.
-bool CreatedAll(const Change& c, std::initializer_list<int> keys) {
-  const std::vector<int> wanted = Keys(keys);
-  return std::includes(c.created.begin(), c.created.end(), wanted.begin(), wanted.end());
-}
 // A frame of the part script's zones, the block changes drawn.
 void UpperZonesFrame() {
   Level2Part1UpperZones();
@@ -92,6 +87,40 @@ const ObjectRow kMechanisms[] = {
        EdgeXAbsPos = 481;  // gone off the right of its zone
        LiftFrame();
        ExpectNoneAlive({5000, 5001});
+     }},
+    {"MiddleLiftsComeWithTheOpenWallAndRise80LinesTogether",
+     [] {
+       // The middle area's two lifts, the hero between them and the wall.
+       EdgeXAbsPos = 900;
+       EdgeYAbsPos = 600;
+       const auto frame = UpperZonesFrame;
+       frame();
+       EXPECT_FALSE(Alive(5067)) << "not before the wall is shot open";
+       S(kWallBlocks) = 1;
+       EXPECT_TRUE(CreatedAll(Changes(frame), {5067, 5068, 5069, 5070}));
+       struct Part {
+         int key, x, image;
+       } parts[] = {{5067, 996, 11}, {5068, 1004, 18}, {5069, 1012, 18}, {5070, 1020, 19}};
+       auto expect_parts = [&parts](int y) {
+         for (const Part& p : parts) {
+           EXPECT_EQ((objecttest::Place{Xof(p.key), Yof(p.key)}), (objecttest::Place{p.x, y})) << p.key;
+           EXPECT_EQ(ImageSlotOf(p.key), p.image) << p.key;
+         }
+       };
+       expect_parts(796);
+       RunUntil([] { return S(kMiddleLiftA) == 10; }, 20, frame);
+       expect_parts(796);
+       EXPECT_EQ(YTrack(5067, 3, frame), (Ints{795, 794, 793})) << "up a line a frame";
+       RunUntil([] { return S(kMiddleLiftA) == 91; }, 100, frame);
+       expect_parts(796 - 80);
+       RunUntil([] { return S(kMiddleLiftA) == 101; }, 20, frame);
+       expect_parts(796 - 80);
+       EXPECT_EQ(YTrack(5069, 3, frame), (Ints{717, 718, 719})) << "down a line a frame";
+       RunUntil([] { return S(kMiddleLiftA) == 0; }, 100, frame);
+       expect_parts(796);
+       EdgeXAbsPos = 1030;  // beyond the right end of their zone
+       frame();
+       for (const Part& p : parts) EXPECT_FALSE(Alive(p.key)) << p.key;
      }},
     {"CarrierPlatformPairMovesTogetherAndCarriesTheHero",
      [] {
@@ -633,25 +662,16 @@ void BomberFrame() {
   Reap();
 }
 
-constexpr FlyInTrioArgs kTrioRight{.key = 5517,
-                                   .shot_key = 5113,
-                                   .trigger_x = 247,
-                                   .start_x = 178,
-                                   .start_y = 255,
-                                   .low_y = 269,
-                                   .state_slot = kStartFlyerB,
-                                   .target_slot = kStartFlyerBTarget,
-                                   .burst_key = 201,
-                                   .pause = 10};
-
+// A trio of the start area as its script flies it: the hero's x that wakes
+// it, the x it is made at for that x, which way it flies, its keys and slots.
 struct Trio {
   const char* what;
-  const FlyInTrioArgs* args;
-  void (*routine)(const FlyInTrioArgs&);
+  int trigger_x, start_x;
+  int key, shot_key;
+  Slot state_slot;
   int side;  // pixels a frame sideways
   int shot_dx, shot_step;
 };
-
 void MiniHeliFrame(int shape) { MiniHeli(5089, 102, 95, kBoss, kBossShape, shape); }
 
 const ObjectRow kFlyers[] = {
@@ -681,42 +701,48 @@ const ObjectRow kFlyers[] = {
      }},
     {"TrioFliesInSinksFiresAndClimbsAway",
      [] {
+       // The start area of the trios' layout, the hero high enough for them.
        const Trio trios[] = {
-           {"from the right", &kStartTrio, FlyInTrio, -2, -2, -4},
-           {"from the left", &kTrioRight, FlyInTrioRight, 3, 38, 4},
+           {"from the right", 182, 182 - 4 + 190, 5514, 5123, kStartFlyerA, -2, -2, -4},
+           {"from the left", 247, 178, 5517, 5113, kStartFlyerB, 3, 38, 4},
        };
        for (const Trio& t : trios) {
          SCOPED_TRACE(t.what);
-         const FlyInTrioArgs& a = *t.args;
          ResetSpriteTable();
          for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
-         auto frame = [&t] { t.routine(*t.args); };
+         V(kPickStartArea) = 1;
+         const auto frame = UpperZonesFrame;
+         const int key = t.key, shot_key = t.shot_key;
+         const Slot state = t.state_slot;
          EdgeYAbsPos = 200;
-         EdgeXAbsPos = a.trigger_x - 5;
-         Run(3, frame);
-         EXPECT_FALSE(Alive(a.key)) << "waits for the hero";
-         EdgeXAbsPos = a.trigger_x + 4;
-         EXPECT_EQ(Changes(frame).created, Keys({a.key, a.key + 1, a.key + 2}));
-         EXPECT_EQ(Yof(a.key), 255);
-         EXPECT_EQ(Xof(a.key + 2) - Xof(a.key), 32);
-         EXPECT_EQ(PixelSteps(a.key, 3, frame), Repeat(t.side, 3)) << "flies in";
-         EXPECT_EQ(Yof(a.key), 255);
-         RunUntil([&a] { return S(a.state_slot) == 2; }, 200, frame);
-         EXPECT_EQ(YTrack(a.key, 3, frame), (Ints{257, 259, 261})) << "sinks";
-         RunUntil([&a] { return S(a.state_slot) == 4; }, 200, frame);
-         ASSERT_TRUE(Alive(a.shot_key)) << "fires";
-         EXPECT_EQ(Xof(a.shot_key), Xof(a.key) + t.shot_dx);
-         EXPECT_EQ(Yof(a.shot_key), Yof(a.key) + 20);
-         EXPECT_GE(Yof(a.key), 269 + 3 - 1);
-         EXPECT_EQ(PixelSteps(a.shot_key, 2, frame), Repeat(t.shot_step, 2));
-         EXPECT_LT(YTrack(a.key, 1, frame)[0], Yof(a.key) + 2) << "climbs";
-         RunUntil([&a] { return S(a.state_slot) == 5; }, 200, frame);
-         EXPECT_EQ(Yof(a.key), 255);
-         EXPECT_EQ(YTrack(a.key, 2, frame), (Ints{252, 249})) << "leaves climbing 3 lines a frame";
-         HeroOver(a.key);
+         for (int x : {t.trigger_x - 5, t.trigger_x + 5}) {
+           EdgeXAbsPos = x;
+           Run(3, frame);
+           EXPECT_FALSE(Alive(key)) << "waits for the hero at " << x;
+         }
+         EdgeXAbsPos = t.trigger_x - 4;
+         EXPECT_TRUE(CreatedAll(Changes(frame), {key, key + 1, key + 2}));
+         EXPECT_EQ(PixelX(key), 2 * t.start_x + t.side) << "made where the script says";
+         EXPECT_EQ(Yof(key), 255);
+         EXPECT_EQ(Xof(key + 2) - Xof(key), 32);
+         EXPECT_EQ(PixelSteps(key, 3, frame), Repeat(t.side, 3)) << "flies in";
+         EXPECT_EQ(Yof(key), 255);
+         RunUntil([state] { return S(state) == 2; }, 200, frame);
+         EXPECT_EQ(YTrack(key, 3, frame), (Ints{257, 259, 261})) << "sinks";
+         RunUntil([state] { return S(state) == 4; }, 200, frame);
+         ASSERT_TRUE(Alive(shot_key)) << "fires";
+         EXPECT_EQ(Xof(shot_key), Xof(key) + t.shot_dx);
+         EXPECT_EQ(Yof(shot_key), Yof(key) + 20);
+         EXPECT_GE(Yof(key), 269 + 3 - 1);
+         EXPECT_EQ(PixelSteps(shot_key, 2, frame), Repeat(t.shot_step, 2));
+         EXPECT_LT(YTrack(key, 1, frame)[0], Yof(key) + 2) << "climbs";
+         RunUntil([state] { return S(state) == 5; }, 200, frame);
+         EXPECT_EQ(Yof(key), 255);
+         EXPECT_EQ(YTrack(key, 2, frame), (Ints{252, 249})) << "leaves climbing 3 lines a frame";
+         HeroOver(key);
          EXPECT_EQ(EnergyLost(frame), 50);
-         if (Alive(a.shot_key)) {
-           HeroOver(a.shot_key);
+         if (Alive(shot_key)) {
+           HeroOver(shot_key);
            EXPECT_EQ(EnergyLost(frame), 750);
          }
        }
@@ -729,8 +755,15 @@ const ObjectRow kFlyers[] = {
        EXPECT_EQ(Yof(5089), 16 * 95 - 20);
        EXPECT_EQ(Xof(5090), 8 * 102 + 164);
        EXPECT_FALSE(Alive(5091));
+       // Each part cycles through its own four images.
+       EXPECT_EQ(ImageCycle(5089, 8, [] { MiniHeliFrame(0); }), (Ints{176, 177, 178, 179}));
+       EXPECT_EQ(ImageCycle(5090, 8, [] { MiniHeliFrame(0); }), (Ints{180, 181, 182, 183}));
        MiniHeliFrame(1);
        for (int key : {5089, 5090, 5091}) EXPECT_EQ(CountAlive(key), 1) << "the standing shape";
+       for (int key : {5089, 5090, 5091}) {
+         const int first = 184 + 4 * (key - 5089);
+         EXPECT_EQ(ImageCycle(key, 8, [] { MiniHeliFrame(1); }), (Ints{first, first + 1, first + 2, first + 3})) << key;
+       }
        EXPECT_EQ(Xof(5089), 964);
        EXPECT_EQ(Xof(5090), 964 + 10);
        EXPECT_EQ(Yof(5091), 1500 + 40);
@@ -857,23 +890,23 @@ void WalkerGroup() {
 // The crawler 5249 of the arrow walker, its slots direction, phase, hit.
 constexpr Slot kCrawlerD = kArrowCrawlerSlots, kCrawlerP = kArrowCrawlerSlots + 1, kCrawlerH = kArrowCrawlerSlots + 2;
 void CrawlerFrame() { MinikFragment(5249, kCrawlerD, kCrawlerP, kCrawlerH, 119, 135, 794, 2, 206, 5258, 5259); }
-// Two splinters of one pair, slots 655.. as the script passes them.
-constexpr MinikPairArgs kPairArgs{.key1 = 5258,
-                                  .d1 = SlotNumber(655),
-                                  .p1 = SlotNumber(656),
-                                  .h1 = SlotNumber(657),
-                                  .key2 = 5259,
-                                  .d2 = SlotNumber(658),
-                                  .p2 = SlotNumber(659),
-                                  .h2 = SlotNumber(660),
-                                  .left_column = 119,
-                                  .right_column = 135,
-                                  .base_y = 796,
-                                  .b1 = 210,
-                                  .b2 = 211};
-void PairFrame() { MinikPair(kPairArgs); }
-
-void BobberFrame() { MiniBobber(kBobber); }
+// The arrow platforms' walker broken and its crawlers burst, the hero
+// between the platforms where the walker's zone runs: the splinters of the
+// first crawler, on their script slots.
+constexpr Slot kSplinterD1 = kArrowCrawlerSlots + 12, kSplinterP1 = kSplinterD1 + 1;
+constexpr Slot kSplinterD2 = kSplinterD1 + 3, kSplinterH2 = kSplinterD1 + 5;
+void SplintersZone() {
+  // A bob table that changes every step and keeps the splinters high enough
+  // for the hero over them to stay in the walker's zone.
+  std::uint8_t* table = HeapBlockAlloc(32);
+  for (int i = 0; i < 32; ++i) table[i] = std::uint8_t(10 + (7 * i) % 23);
+  ImageSlots[204] = table;
+  S(kArrowTouched) = 1;
+  S(kWalker) = -1;
+  EdgeXAbsPos = 1045;
+  EdgeYAbsPos = 500;
+}
+void PairFrame() { UpperZonesFrame(); }
 
 const ObjectRow kWalkers[] = {
     {"BigWalkerPacesAPixelAFrameHurtsAndBreaksIntoFourCrawlers",
@@ -1074,42 +1107,68 @@ const ObjectRow kWalkers[] = {
      }},
     {"SplintersGo2PixelsAFrameOppositeWaysAndBurstAfterThreeHits",
      [] {
-       HeroFarBelow();
+       SplintersZone();
        PutSprite(5258, 1150, 800);
        PutSprite(5259, 1152, 803);
        EXPECT_EQ(PixelSteps(5258, 2, PairFrame), Repeat(-2, 2)) << "the first splinter with 0 goes left";
        EXPECT_EQ(PixelSteps(5259, 2, PairFrame), Repeat(2, 2)) << "the second with 0 goes right";
-       S(kPairArgs.d1) = 1;
-       S(kPairArgs.d2) = 1;
+       S(kSplinterD1) = 1;
+       S(kSplinterD2) = 1;
        EXPECT_EQ(PixelSteps(5258, 2, PairFrame), Repeat(2, 2));
        EXPECT_EQ(PixelSteps(5259, 2, PairFrame), Repeat(-2, 2));
-       const int p = S(kPairArgs.p1);
+       const int p = S(kSplinterP1);
        PairFrame();
-       EXPECT_EQ(Yof(5258), 796 + 50 - Level2TableByte(204, p));
-       HeroOver(5258);
-       SpriteY[FindSprite(5259)] += 200;
-       EXPECT_EQ(EnergyLost(PairFrame), 25);
-       HeroFarBelow();
-       S(kPairArgs.h2) = 3;
+       EXPECT_EQ(Yof(5258), 814 - 18 + 50 - Level2TableByte(204, p));
+       S(kSplinterH2) = 3;
        const Change c = Changes(PairFrame);
        EXPECT_EQ(c.created, Keys({211}));
        EXPECT_EQ(c.removed, Keys({5259}));
-       EXPECT_EQ(S(kPairArgs.h2), -1);
+       EXPECT_EQ(S(kSplinterH2), -1);
+       HeroOver(5258);
+       EXPECT_EQ(EnergyLost(PairFrame), 25);
      }},
-    {"BobberGoesItsSpeedTurnsAtItsLimitsAndHurts",
+    {"BobbersGoTheirSpeedsBetweenTheirLimitsOnTheirTableAndHurt",
      [] {
-       HeroFarBelow();
-       BobberFrame();
-       EXPECT_EQ(Xof(5125), 400);
-       EXPECT_EQ(PixelSteps(5125, 3, BobberFrame), Repeat(2, 3));
-       RunUntil([] { return S(kBobberDirectionFirst) == 1; }, 100, BobberFrame);
-       EXPECT_EQ(PixelX(5125), 2 * 450 - 2) << "turned at x 450";
-       EXPECT_EQ(PixelSteps(5125, 3, BobberFrame), Repeat(-2, 3)) << "back left";
-       const int p = S(kBobberPhaseFirst);
-       BobberFrame();
-       EXPECT_EQ(Yof(5125), 702 - Level2TableByte(205, p == 40 ? 0 : p));
+       // The middle area's five bobbers as its script runs them, the hero
+       // left of them and above their lines.
+       struct Bobber {
+         int key, x, y, speed;
+       } bobbers[] = {
+           {5125, 400, 650, 2}, {5126, 390, 690, 1}, {5127, 410, 680, 2}, {5128, 420, 690, 1}, {5129, 386, 700, 2}};
+       EdgeXAbsPos = 300;
+       EdgeYAbsPos = 450;
+       const auto frame = UpperZonesFrame;
+       EXPECT_TRUE(CreatedAll(Changes(frame), {5125, 5126, 5127, 5128, 5129}));
+       for (const Bobber& b : bobbers)
+         EXPECT_EQ((objecttest::Place{Xof(b.key), Yof(b.key)}), (objecttest::Place{b.x, b.y})) << b.key;
+       int turns[5] = {0, 0, 0, 0, 0};
+       for (int n = 0; n < 300; ++n) {
+         int x[5], units[5], dir[5];
+         for (int k = 0; k < 5; ++k) {
+           x[k] = PixelX(bobbers[k].key);
+           units[k] = Xof(bobbers[k].key);
+           dir[k] = S(kBobberDirectionFirst + 2 * k);
+         }
+         frame();
+         for (int k = 0; k < 5; ++k) {
+           const Bobber& b = bobbers[k];
+           SCOPED_TRACE(b.key);
+           const int now = S(kBobberDirectionFirst + 2 * k);
+           ASSERT_EQ(PixelX(b.key) - x[k], now == 0 ? b.speed : -b.speed) << n;
+           if (now != dir[k]) {
+             ++turns[k];
+             EXPECT_EQ(units[k], now == 1 ? 450 : 402) << "turns at its limit";
+           }
+           const int p = S(kBobberPhaseFirst + k);
+           ASSERT_GE(p, 1);
+           ASSERT_LE(p, 40);
+           EXPECT_EQ(Yof(b.key), 702 - Level2TableByte(205, p - 1)) << n;
+         }
+       }
+       for (int k = 0; k < 5; ++k) EXPECT_GE(turns[k], 2) << bobbers[k].key;
+       for (int key = 5126; key <= 5129; ++key) SpriteY[FindSprite(key)] += 300;  // only the first where the hero is
        HeroOver(5125);
-       EXPECT_EQ(EnergyLost(BobberFrame), 100);
+       EXPECT_EQ(EnergyLost(frame), 100);
      }},
 };
 

@@ -38,33 +38,25 @@ void ExpectBursts(std::initializer_list<int> keys, int x, int line) {
   }
 }
 
-constexpr HopperPairArgs kHoppers{.a = 5060,
-                                  .b = 5061,
-                                  .left_x = 1860,
-                                  .ignored1 = 284,
-                                  .right_x = 1908,
-                                  .ignored2 = 318,
-                                  .slot_a = kHopperA1Direction,
-                                  .slot_b = kHopperA2Direction,
-                                  .flag_slot = kHoppersAMoved,
-                                  .base_y = 301};
-constexpr HopperPairArgs kFloorHoppers{.a = 5064,
-                                       .b = 5065,
-                                       .left_x = 2500,
-                                       .ignored1 = 780,
-                                       .right_x = 2532,
-                                       .ignored2 = 862,
-                                       .slot_a = kFloorHopper1Direction,
-                                       .slot_b = kFloorHopper2Direction,
-                                       .flag_slot = kFloorHoppersMoved,
-                                       .base_y = 821};
-
+// A hopper pair of the part script: where the hero stands for it, its keys
+// and slots, where the script makes each hopper, the x it turns at on each
+// side and its base line; its table's slot, the line above the base, the
+// phase's wrap and the second hopper's start.
 struct Hopping {
   const char* what;
-  const HopperPairArgs* args;
-  void (*routine)(const HopperPairArgs&);
-  int table, height, wrap, b_phase;  // the table's slot, the line above the base, the phase's wrap, B's start
+  int hero_x, hero_y;
+  int a, b;
+  Slot slot_a, slot_b, flag_slot;
+  int a_x, a_y, b_x, b_y, left_x, right_x, base_y;
+  int table, height, wrap, b_phase;
 };
+
+// A frame of the part script.
+void Part2Frame() {
+  Level2Part2();
+  ClearBlockQueue();
+  Reap();
+}
 
 void WalkerFrame() { SineWalker(5281, kWalkerAHits, kWalkerAState, 229, 230); }
 
@@ -79,27 +71,40 @@ const ObjectRow kRows[] = {
     {"HoppersPaceAPixelAFrameOnTheirTableOutOfStep",
      [] {
        const Hopping pairs[] = {
-           {"wall hoppers", &kHoppers, HopperPair, 206, 19, 50, 20},
-           {"floor hoppers", &kFloorHoppers, FloorHopperPair, 207, 43, 40, 40},
+           {"wall hoppers", 1660, 242, 5060, 5061, kHopperA1Direction, kHopperA2Direction, kHoppersAMoved, 1880, 310,
+            1860, 290, 1860, 1908, 301, 206, 19, 50, 20},
+           {"floor hoppers", 2480, 700, 5064, 5065, kFloorHopper1Direction, kFloorHopper2Direction, kFloorHoppersMoved,
+            2520, 810, 2530, 850, 2500, 2532, 821, 207, 43, 40, 40},
        };
        for (const Hopping& h : pairs) {
          SCOPED_TRACE(h.what);
-         const HopperPairArgs& a = *h.args;
-         PutSprite(a.a, a.right_x - 4, a.base_y, 32, 32);
-         PutSprite(a.b, a.left_x + 4, a.base_y, 32, 32);
-         auto frame = [&h] { h.routine(*h.args); };
-         frame();
-         EXPECT_EQ(S(a.slot_b + 1), h.b_phase + 1 >= h.wrap ? 0 : h.b_phase + 1) << "the second hops out of step";
-         EXPECT_EQ(S(a.flag_slot), 1);
-         EXPECT_EQ(PixelSteps(a.a, 3, frame), Repeat(1, 3));
-         RunUntil([&a] { return S(a.slot_a) == 1; }, 20, frame);
-         EXPECT_EQ(Xof(a.a), a.right_x) << "turns at its right end";
-         EXPECT_EQ(PixelSteps(a.a, 3, frame), Repeat(-1, 3));
+         ResetSpriteTable();
+         for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+         Level2FirstCallFlag = 1;
+         S(kHelisAway) = 1;
+         V(kPickPart2Walkers) = 0;
+         EdgeXAbsPos = h.hero_x;
+         EdgeYAbsPos = h.hero_y;
+         EXPECT_TRUE(CreatedAll(Changes(Part2Frame), {h.a, h.b}));
+         EXPECT_EQ((objecttest::Place{Xof(h.a), Yof(h.a)}), (objecttest::Place{h.a_x, h.a_y}));
+         EXPECT_EQ((objecttest::Place{Xof(h.b), Yof(h.b)}), (objecttest::Place{h.b_x, h.b_y}));
+         const int a = h.a;
+         const Slot slot_a = h.slot_a;
+         Part2Frame();
+         EXPECT_EQ(S(h.slot_b + 1), h.b_phase + 1 >= h.wrap ? 0 : h.b_phase + 1) << "the second hops out of step";
+         EXPECT_EQ(S(h.flag_slot), 1);
+         EXPECT_EQ(PixelSteps(a, 3, Part2Frame), Repeat(1, 3));
+         RunUntil([slot_a] { return S(slot_a) == 1; }, 100, Part2Frame);
+         EXPECT_EQ(Xof(a), h.right_x) << "turns at its right end";
+         EXPECT_EQ(PixelSteps(a, 3, Part2Frame), Repeat(-1, 3));
          for (int n = 0; n < h.wrap + 5; ++n) {
-           frame();
-           EXPECT_EQ(Yof(a.a), a.base_y + h.height - Level2TableByte(h.table, S(a.slot_a + 1)));
-           EXPECT_LT(S(a.slot_a + 1), h.wrap);
+           Part2Frame();
+           EXPECT_EQ(Yof(a), h.base_y + h.height - Level2TableByte(h.table, S(slot_a + 1)));
+           EXPECT_LT(S(slot_a + 1), h.wrap);
          }
+         RunUntil([slot_a] { return S(slot_a) == 0; }, 100, Part2Frame);
+         EXPECT_EQ(Xof(a), h.left_x) << "turns at its left end";
+         EXPECT_EQ(PixelSteps(a, 3, Part2Frame), Repeat(1, 3));
        }
      }},
     {"SineWalkerWalks2PixelsAFrameOnItsTableAndHurts",

@@ -197,6 +197,39 @@ TEST_F(Level2Boss, FifteenHitsEndTheFightIn66FramesOfBursts) {
   EXPECT_EQ(S(kFanSwitch), -1);
 }
 
+// Shot down, its parts go at once, and over 66 frames it bursts every third
+// frame twice somewhere in the 96 x 160 area from (3228, 700), under keys
+// counting up from 240 and from 340; then the fight ends.
+TEST_F(Level2Boss, ItsDeathBurstsTwiceEveryThirdFrameAndEndsTheFight) {
+  HeroAt(3100, 600);
+  for (int key = 5616; key <= 5622; ++key) Sprite(key, 3280, 760, 32, 32);
+  S(kEndMonsterTimeline) = -1;
+  std::vector<int> created;
+  for (int n = 1; n <= 66; ++n) {
+    SCOPED_TRACE(n);
+    Level2BossFight();
+    for (int key = 5616; key <= 5622; ++key) EXPECT_FALSE(Alive(key)) << key;
+    EXPECT_EQ(S(kBonusWait), 1) << "the end counter held";
+    EXPECT_EQ(S(kEndMonsterTimeline), n < 66 ? -1 : -2);
+    for (int first : {240, 340}) {
+      if (n % 3 != 0) {
+        EXPECT_FALSE(Alive(first + n / 3)) << "not yet";
+        continue;
+      }
+      const int key = first + n / 3 - 1;
+      const int i = FindSprite(key);
+      ASSERT_GE(i, 0);
+      EXPECT_GE(SpriteX[i], 3228 - 16);
+      EXPECT_LT(SpriteX[i], 3228 + 96);
+      EXPECT_GE(SpriteY[i], 700 - 16);
+      EXPECT_LT(SpriteY[i], 700 + 160);
+      created.push_back(key);
+    }
+    DropKilled();
+  }
+  EXPECT_EQ(created.size(), 44u);
+}
+
 TEST_F(Level2Boss, OlderRoutinesNothingCalls) {
   // The history mover shifts its records and bobs between 712 and 855.
   Sprite(5616, 3280, 850, 32, 32);
@@ -211,6 +244,11 @@ TEST_F(Level2Boss, OlderRoutinesNothingCalls) {
   }
   EXPECT_EQ(low, 712);
   EXPECT_EQ(high, 855);
+  // Each call moves the records one on.
+  S(kEndMonsterDx) = 5;
+  S(kEndMonsterDx + 1) = 0;
+  BossHistoryMover(5616, kOldMoverPhase, kOldMoverDirection);
+  EXPECT_EQ(S(kEndMonsterDx + 1), 5);
   // The coded step: a pixel left, one line then two lines down.
   Sprite(5400, 100, 100);
   StepSpriteCoded(-100, -100, 5400, kOldStepCount);

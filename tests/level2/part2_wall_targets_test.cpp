@@ -79,6 +79,48 @@ TEST_F(Level2, EachBlowOpensItsRowsAndStartsItsFall) {
   }
 }
 
+// The part script blows each of its seven walls, hit in the lowest band,
+// into that wall's own blocks: its two columns 202 + 10 k and 203 + 10 k,
+// rows 19 to 22, a pair of blocks a row.
+TEST_F(Level2, TheScriptBlowsEachWallIntoItsOwnBlocks) {
+  using Cell = std::pair<int, int>;
+  using Wall = std::vector<Cell>;
+  const Wall kOther = {{2, 136}, {2, 137}, {2, 32}, {2, 31}, {2, 52}, {2, 31}, {2, 52}, {2, 31}};
+  const Wall walls[7] = {
+      Wall(8, Cell{0, 80}),
+      {{0, 80}, {2, 176}, {2, 93}, {2, 130}, {2, 70}, {2, 71}, {2, 46}, {2, 91}},
+      {{0, 80}, {0, 80}, {2, 93}, {2, 93}, {2, 70}, {2, 71}, {2, 90}, {2, 91}},
+      kOther,
+      kOther,
+      kOther,
+      kOther,
+  };
+  for (int k = 0; k < 7; ++k) {
+    SCOPED_TRACE(k);
+    std::fill(sheets_.begin(), sheets_.end(), 0);
+    std::fill(tiles_.begin(), tiles_.end(), 0);
+    ClearBlockQueue();
+    ResetSpriteTable();
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    LEVELPART = 2;
+    Level2FirstCallFlag = 1;
+    V(kPickHeliMode) = 1;
+    S(kHelisAway) = 1;
+    HeroAt(1650, 242);
+    Level2RouteStage = 4;
+    S(kWallTargetHitFirst + k) = 3 * 1000 + 6;
+    Level2Part2();
+    Wall written;
+    for (int row = 19; row <= 22; ++row) {
+      written.push_back(MapCell(202 + 10 * k, row));
+      written.push_back(MapCell(203 + 10 * k, row));
+    }
+    EXPECT_EQ(written, walls[k]);
+    EXPECT_EQ(S(kWallTargetHitFirst + k), 0) << "its hits are used up";
+    EXPECT_EQ(S(kWallTargetFirst + k), 1) << "one blow counted";
+  }
+}
+
 TEST_F(Level2, ASecondBlowInTheUpperBandExplodesThere) {
   BlowWallBlocks(1, 1, kWallTargetFirst, kPairs, 0);
   const int want_y[3] = {277, 282, 289};

@@ -61,6 +61,22 @@ TEST_F(Level2, SkullBouncerTurnsAtItsRectangle) {
     EXPECT_LE(SpriteY[i], 122);
   }
   EXPECT_EQ(S(kBouncer.h_slot), 1) << "it has turned at its right edge";
+  // Five to nineteen hits in the slot after its sideways one burst it.
+  const struct {
+    int hits;
+    bool bursts;
+  } hits[] = {{4, false}, {5, true}, {19, true}, {20, false}};
+  for (const auto& h : hits) {
+    SCOPED_TRACE(h.hits);
+    ResetSpriteTable();
+    S(kBouncerH) = S(kBouncerV) = 0;
+    S(kBouncerH + 1) = 0;
+    SkullBouncer(kBouncer);
+    S(kBouncerH + 1) = h.hits;
+    SkullBouncer(kBouncer);
+    EXPECT_EQ(FindSprite(220) >= 0, h.bursts);
+    EXPECT_EQ(S(kBouncerH + 1), h.bursts ? 999 : h.hits);
+  }
 }
 
 }  // namespace
