@@ -61,5 +61,19 @@ TEST_F(HouseZonesTest, TheStoreRoomFloorCostsFiveHundredEveryFrame) {
   }
 }
 
+TEST_F(HouseZonesTest, TheClimbingRoomsStepEndsAHighJumpOnlyOnItsThreeColumns) {
+  const struct {
+    int x, y;
+    int length;  // of the jump profile after the frame
+  } cases[] = {{1525, 770, 24}, {1527, 840, 24}, {1526, 800, 24}, {1524, 800, 38},
+               {1528, 800, 38}, {1526, 769, 38}, {1526, 841, 38}};
+  for (const auto& c : cases) {
+    SetHighJump();
+    View(c.x, c.y);
+    Part1UpperHouse();
+    EXPECT_EQ(JumpProfileLength, c.length) << c.x << "," << c.y;
+  }
+}
+
 }  // namespace
 }  // namespace level3test

@@ -212,6 +212,34 @@ TEST_F(RealmTest, TheWalkBackSteersToTheSavedView) {
   EXPECT_EQ(NarrowPickUp, 1);
 }
 
+// The first trio crashes east of 2468 by its own rule anywhere; the other two
+// fly on until the view comes west of 2070.
+TEST_F(RealmTest, WestOfX2070TheMiddleAndTheVampiresTriosCrashEachFlyerInItsOwnBurst) {
+  const struct {
+    Slot run;
+    int keys[6];
+    int first_burst;
+  } trios[] = {{kRealmTrioCRun, {6380, 6381, 6382, 6383, 6384, 6385}, 203},
+               {kRealmTrioRun, {6323, 6324, 6330, 6331, 6332, 6333}, 206}};
+  for (int view_x : {2070, 2069}) {
+    SCOPED_TRACE(view_x);
+    SpriteCount = 0;
+    S(kVampireBeaten) = 3;  // the vampire's fight is over
+    S(kWayHomeTaken) = 1;
+    View(view_x, 600);
+    for (const auto& t : trios) {
+      S(t.run) = 1;
+      for (int k = 0; k < 6; ++k) Sprite(t.keys[k], view_x + 81 + 10 * k, 678);  // on screen, flying left
+    }
+    RealmFrame();
+    const bool crash = view_x <= 2069;
+    for (const auto& t : trios) {
+      for (int key : t.keys) EXPECT_EQ(Alive(key), !crash) << key;
+      for (int b = t.first_burst; b < t.first_burst + 3; ++b) EXPECT_EQ(Alive(b), crash) << b;
+    }
+  }
+}
+
 // The realm's walls: east of x 2450 seven more colours are walls, and over
 // the ledges (x 2464 .., y .. 837) the side tests see them only from x 2678.
 TEST_F(RealmTest, TheEasternLedgesHaveTheirWallsFromX2678) {
