@@ -422,6 +422,22 @@ TEST_F(SmartBombTest, BossCounters) {
   }
 }
 
+TEST_F(SmartBombTest, TheEndWallFallsToTheBombThatTakesItsCountPast48) {
+  // The hero's shots on the wall count 1 each, a bomb 24: the wall stands
+  // up to 48 and falls past it, with a burst (218 right after the fall).
+  const struct { int before, after, burst; } cases[] = {{0, 24, 219}, {24, 48, 219}, {25, -1, 218}, {48, -1, 218}};
+  LEVELPART = 3;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.before);
+    ResetSpriteTable();
+    Monster(6303);
+    S(kEndWallHits) = c.before;
+    Level3SmartBomb();
+    EXPECT_EQ(S(kEndWallHits), c.after);
+    EXPECT_TRUE(Alive(c.burst));
+  }
+}
+
 TEST_F(SmartBombTest, TheStalkerPairFallsToOneBombAndAShotInThatFrameFliesThrough) {
   Monster(6027);
   Monster(6028, 1060, 1050);

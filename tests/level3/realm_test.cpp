@@ -212,6 +212,35 @@ TEST_F(RealmTest, TheWalkBackSteersToTheSavedView) {
   EXPECT_EQ(NarrowPickUp, 1);
 }
 
+TEST_F(RealmTest, TheHeroWalksInToX1961WhereTheFightStartsOnceTheCameraRests) {
+  enum { kNothing, kWalkLeft, kStand, kFight };
+  const struct {
+    int x, y, camera_lead, want;
+  } cases[] = {{1975, 610, 0, kNothing}, {1974, 610, 0, kWalkLeft}, {1962, 611, 0, kWalkLeft}, {1962, 612, 0, kNothing},
+               {1961, 611, 0, kFight},   {1940, 500, 0, kFight},    {1961, 610, 4, kStand}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.x << "," << c.y << " lead " << c.camera_lead);
+    S(kVampireFight) = 0;
+    ViewLocked = 0;
+    CameraRightLimit = 9999;
+    SpriteCount = 0;
+    View(c.x, c.y);
+    CameraLead = c.camera_lead;
+    JoyX = 12345;
+    JoyY = 12345;
+    RealmFrame();
+    int got = kNothing;
+    if (S(kVampireFight) == 1) got = kFight;
+    else if (JoyX == StickLeftFull && JoyY == StickUpEdge) got = kWalkLeft;
+    else if (JoyX == StickLeftRest && JoyY == StickUpEdge) got = kStand;
+    EXPECT_EQ(got, c.want);
+    if (got == kFight) {
+      EXPECT_EQ(ViewLocked, 1);
+      EXPECT_EQ(CameraRightLimit, 2042);
+    }
+  }
+}
+
 // The first trio crashes east of 2468 by its own rule anywhere; the other two
 // fly on until the view comes west of 2070.
 TEST_F(RealmTest, WestOfX2070TheMiddleAndTheVampiresTriosCrashEachFlyerInItsOwnBurst) {
