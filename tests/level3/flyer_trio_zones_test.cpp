@@ -1,7 +1,10 @@
 // Where each sine-flyer trio of the house, the realm and the second part
 // sets off: on the first frame the view stands inside its zone the trio's
-// first flyer comes in beside the hero, from the side the trio flies from;
-// one step outside each edge of the zone no flyer comes.
+// three flyers, each of a front and a back half, come in beside the hero,
+// from the side the trio flies from; one step outside each edge of the zone
+// no flyer comes.
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <ostream>
 #include <vector>
@@ -22,7 +25,7 @@ struct TrioZone {
   int part;                     // 1: the house and the realm, 2: the second part
   std::function<void()> state;  // what else the trio waits for
   std::function<void()> frame;  // one frame of the zones that run it
-  int key;                      // the first flyer's front half
+  std::array<int, 6> keys;      // front and back half of each of the three flyers
   int side;                     // 0: it comes in right of the hero flying left, 1: left of him flying right
   std::vector<ViewAt> inside, outside;
   std::function<void()> unmet = nullptr;  // on top of `state`: no flyer even inside
@@ -49,7 +52,7 @@ std::vector<TrioZone> Zones() {
        1,
        NoState,
        House,
-       6401,
+       {6401, 6402, 6403, 6404, 6405, 6406},
        1,
        {{1521, 710}, {1849, 600}},
        {{1520, 700}, {1850, 700}, {1600, 711}}},
@@ -57,7 +60,7 @@ std::vector<TrioZone> Zones() {
        1,
        NoState,
        House,
-       6409,
+       {6409, 6410, 6411, 6412, 6413, 6414},
        0,
        {{1521, 710}, {1699, 600}},
        {{1520, 700}, {1700, 700}, {1600, 711}}},
@@ -65,7 +68,7 @@ std::vector<TrioZone> Zones() {
        1,
        NoState,
        House,
-       6083,
+       {6083, 6084, 6313, 6314, 6315, 6316},
        1,
        {{1541, 711}, {1890, 849}},
        {{1540, 800}, {1891, 800}, {1600, 710}, {1600, 850}}},
@@ -73,7 +76,7 @@ std::vector<TrioZone> Zones() {
        1,
        NoState,
        House,
-       6415,
+       {6415, 6416, 6417, 6418, 6419, 6420},
        0,
        {{1541, 711}, {1877, 849}},
        {{1540, 800}, {1878, 800}, {1600, 710}, {1600, 850}}},
@@ -81,7 +84,7 @@ std::vector<TrioZone> Zones() {
        1,
        NoState,
        House,
-       6317,
+       {6317, 6318, 6319, 6320, 6321, 6322},
        1,
        {{1670, 1100}, {1800, 1249}},
        {{1669, 1150}, {1801, 1150}, {1700, 1099}}},
@@ -89,7 +92,7 @@ std::vector<TrioZone> Zones() {
        1,
        NoState,
        House,
-       6356,
+       {6356, 6357, 6358, 6359, 6360, 6361},
        1,
        {{2120, 1090}, {2460, 1130}},
        {{2119, 1100}, {2461, 1100}, {2200, 1089}, {2200, 1131}}},
@@ -97,7 +100,7 @@ std::vector<TrioZone> Zones() {
        1,
        realm,
        Realm,
-       6368,
+       {6368, 6369, 6370, 6371, 6372, 6373},
        0,
        {{2388, 610}, {2490, 644}},
        {{2387, 620}, {2491, 620}, {2400, 609}, {2400, 645}}},
@@ -105,7 +108,7 @@ std::vector<TrioZone> Zones() {
        1,
        realm,
        Realm,
-       6374,
+       {6374, 6375, 6376, 6377, 6378, 6379},
        1,
        {{2120, 400}, {2300, 644}},
        {{2119, 500}, {2301, 500}, {2200, 399}, {2200, 645}}},
@@ -113,7 +116,7 @@ std::vector<TrioZone> Zones() {
        1,
        realm,
        Realm,
-       6380,
+       {6380, 6381, 6382, 6383, 6384, 6385},
        0,
        {{2120, 400}, {2402, 644}},
        {{2119, 500}, {2403, 500}, {2200, 399}, {2200, 645}}},
@@ -121,7 +124,7 @@ std::vector<TrioZone> Zones() {
        1,
        realm,
        Realm,
-       6323,
+       {6323, 6324, 6330, 6331, 6332, 6333},
        0,
        {{2220, 650}, {2444, 500}},
        {{2219, 600}, {2445, 600}, {2300, 651}}},
@@ -132,7 +135,7 @@ std::vector<TrioZone> Zones() {
          V(kVampireBeatenVar) = 1;
        },
        Realm,
-       6323,
+       {6323, 6324, 6330, 6331, 6332, 6333},
        1,
        {{2121, 650}, {2419, 500}},
        {{2120, 600}, {2420, 600}, {2300, 651}}},
@@ -140,7 +143,7 @@ std::vector<TrioZone> Zones() {
        2,
        read_rock,
        PartTwo,
-       6083,
+       {6083, 6084, 6313, 6314, 6315, 6316},
        0,
        {{3691, 930}, {3854, 1075}},
        {{3690, 1000}, {3855, 1000}, {3700, 929}, {3700, 1076}},
@@ -149,7 +152,7 @@ std::vector<TrioZone> Zones() {
        2,
        read_rock,
        PartTwo,
-       6447,
+       {6447, 6448, 6449, 6450, 6451, 6452},
        1,
        {{3691, 930}, {3854, 1075}},
        {{3690, 1000}, {3855, 1000}, {3700, 929}, {3700, 1076}},
@@ -158,7 +161,7 @@ std::vector<TrioZone> Zones() {
        2,
        NoState,
        PartTwo,
-       6441,
+       {6441, 6442, 6443, 6444, 6445, 6446},
        1,
        {{3781, 451}, {3879, 500}},
        {{3780, 480}, {3880, 480}, {3800, 450}, {3800, 501}}},
@@ -166,7 +169,7 @@ std::vector<TrioZone> Zones() {
        2,
        [] { S(kWeight) = 2; },
        PartTwo,
-       6317,
+       {6317, 6318, 6319, 6320, 6321, 6322},
        1,
        {{3320, 1060}, {3653, 1075}},
        {{3319, 1070}, {3654, 1070}, {3400, 1059}, {3400, 1076}},
@@ -192,26 +195,36 @@ class FlyerTrioZones : public HouseTest {
   }
 };
 
-TEST_F(FlyerTrioZones, TheFirstFlyerComesInBesideTheHeroOnlyInsideTheZone) {
+TEST_F(FlyerTrioZones, TheThreeFlyersComeInBesideTheHeroOnlyInsideTheZone) {
   for (const TrioZone& z : Zones()) {
     SCOPED_TRACE(z.name);
     for (const ViewAt& v : z.inside) {
       SCOPED_TRACE(::testing::Message() << "inside " << v);
       FrameAt(z, v);
-      ASSERT_TRUE(objecttest::Alive(z.key));
-      // Made 70 units right of the view and 100 further on its side, then
-      // its first pixel of flight.
-      const int made = v.x + 70 + (z.side == 0 ? 100 : -100);
-      EXPECT_EQ(objecttest::PixelX(z.key), 2 * made + (z.side == 0 ? -1 : 1));
+      // Flyer k (0 .. 2) is made 70 units right of the view and 100 + 25 k
+      // further on its side, its back half 10 units right of its front; then
+      // both fly their first k + 1 pixels.
+      const int h = z.side == 0 ? -1 : 1;
+      for (int k = 0; k < 3; ++k) {
+        const int front = z.keys[std::size_t(2 * k)], back = z.keys[std::size_t(2 * k + 1)];
+        ASSERT_TRUE(objecttest::Alive(front)) << front;
+        ASSERT_TRUE(objecttest::Alive(back)) << back;
+        const int made = v.x + 70 - h * (100 + 25 * k);
+        EXPECT_EQ(objecttest::PixelX(front), 2 * made + (k + 1) * h) << front;
+        EXPECT_EQ(objecttest::PixelX(back), objecttest::PixelX(front) + 20) << back;
+      }
     }
+    const auto none = [&z] {
+      return std::none_of(z.keys.begin(), z.keys.end(), [](int key) { return objecttest::Alive(key); });
+    };
     for (const ViewAt& v : z.outside) {
       SCOPED_TRACE(::testing::Message() << "outside " << v);
       FrameAt(z, v);
-      EXPECT_FALSE(objecttest::Alive(z.key));
+      EXPECT_TRUE(none());
     }
     if (z.unmet) {
       FrameAt(z, z.inside.front(), true);
-      EXPECT_FALSE(objecttest::Alive(z.key)) << "inside, what it waits for unmet";
+      EXPECT_TRUE(none()) << "inside, what it waits for unmet";
     }
   }
 }

@@ -184,6 +184,7 @@ TEST_F(HooksTest, PartThreeCrusherAndDrops) {
   EXPECT_NE(SpriteRemoval[FindSprite(6096)], -1);
   EXPECT_EQ(FindSprite(6290), -1);
   EXPECT_GE(FindSprite(6462), 0);  // re-keyed by 172 and killed
+  EXPECT_FALSE(Alive(6462));       // the chain link goes from the screen
   EXPECT_GE(FindSprite(205), 0);
   EXPECT_GE(FindSprite(209), 0);
   EXPECT_EQ(Hit(shot), 128);
@@ -418,6 +419,22 @@ TEST_F(SmartBombTest, BossCounters) {
     Level3SmartBomb();
     EXPECT_EQ(S(kEndWallHits), w.counter);
     EXPECT_GE(FindSprite(w.key), 0);
+  }
+}
+
+TEST_F(SmartBombTest, TheEndWallFallsToTheBombThatTakesItsCountPast48) {
+  // The hero's shots on the wall count 1 each, a bomb 24: the wall stands
+  // up to 48 and falls past it, with a burst (218 right after the fall).
+  const struct { int before, after, burst; } cases[] = {{0, 24, 219}, {24, 48, 219}, {25, -1, 218}, {48, -1, 218}};
+  LEVELPART = 3;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.before);
+    ResetSpriteTable();
+    Monster(6303);
+    S(kEndWallHits) = c.before;
+    Level3SmartBomb();
+    EXPECT_EQ(S(kEndWallHits), c.after);
+    EXPECT_TRUE(Alive(c.burst));
   }
 }
 

@@ -1,5 +1,7 @@
 // Rules of the upper house that the script applies by zone: the high jump
 // laid out again, the emitters' sound, the deadly store-room floor.
+#include <vector>
+
 #include "house_fixture.h"
 #include "levels/common/jump_profiles.h"
 #include "platform/sprite_draw.h"
@@ -59,6 +61,39 @@ TEST_F(HouseZonesTest, TheStoreRoomFloorCostsFiveHundredEveryFrame) {
     Part1UpperHouse();
     EXPECT_EQ(5000 - Energy, c.loss) << c.x << "," << c.y;
   }
+}
+
+TEST_F(HouseZonesTest, TheClimbingRoomsStepEndsAHighJumpOnlyOnItsThreeColumns) {
+  const struct {
+    int x, y;
+    int length;  // of the jump profile after the frame
+  } cases[] = {{1525, 770, 24}, {1527, 840, 24}, {1526, 800, 24}, {1524, 800, 38},
+               {1528, 800, 38}, {1526, 769, 38}, {1526, 841, 38}};
+  for (const auto& c : cases) {
+    SetHighJump();
+    View(c.x, c.y);
+    Part1UpperHouse();
+    EXPECT_EQ(JumpProfileLength, c.length) << c.x << "," << c.y;
+  }
+}
+
+TEST_F(HouseZonesTest, TheClimbingRoomsRowHangsInPlaceUntilTheHeroComesToTheStep) {
+  View(1400, 900);
+  Part1UpperHouse();
+  const struct { int key, x; } row[] = {{6080, 1604}, {6081, 1612}, {6082, 1620}};
+  for (const auto& r : row) EXPECT_EQ(std::make_pair(X(r.key), Y(r.key)), std::make_pair(r.x, 940)) << r.key;
+  // At the step the first object comes loose and falls a line a frame; the
+  // others hang on.
+  View(1525, 834);
+  std::vector<int> first, second;
+  for (int n = 0; n < 3; ++n) {
+    Part1UpperHouse();
+    first.push_back(Y(6080));
+    second.push_back(Y(6081));
+  }
+  EXPECT_EQ(first, (std::vector<int>{941, 942, 943}));
+  EXPECT_EQ(second, (std::vector<int>{940, 940, 940}));
+  EXPECT_EQ(X(6080), 1604);
 }
 
 }  // namespace

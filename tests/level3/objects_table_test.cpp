@@ -340,6 +340,10 @@ void BackRiserComesOnlyWhileTheFerryGoesLeft() {
   EXPECT_TRUE(Shows(6012, 48));
   EXPECT_TRUE(Shows(6013, 48));
   EXPECT_EQ(Energy, 10000);
+  // While the hero stays over its spot it pauses 30 frames, then rises again.
+  objecttest::Reap();
+  EXPECT_EQ(RunUntil([] { return Alive(6005); }, 100, rise), 31);
+  EXPECT_EQ(PlaceOf(6005), (Place{1052, 1298}));
 }
 
 void ShotFreesTheRealmExtraWhichSlidesToItsSpot() {

@@ -212,6 +212,63 @@ TEST_F(RealmTest, TheWalkBackSteersToTheSavedView) {
   EXPECT_EQ(NarrowPickUp, 1);
 }
 
+TEST_F(RealmTest, TheHeroWalksInToX1961WhereTheFightStartsOnceTheCameraRests) {
+  enum { kNothing, kWalkLeft, kStand, kFight };
+  const struct {
+    int x, y, camera_lead, want;
+  } cases[] = {{1975, 610, 0, kNothing}, {1974, 610, 0, kWalkLeft}, {1962, 611, 0, kWalkLeft}, {1962, 612, 0, kNothing},
+               {1961, 611, 0, kFight},   {1940, 500, 0, kFight},    {1961, 610, 4, kStand}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.x << "," << c.y << " lead " << c.camera_lead);
+    S(kVampireFight) = 0;
+    ViewLocked = 0;
+    CameraRightLimit = 9999;
+    SpriteCount = 0;
+    View(c.x, c.y);
+    CameraLead = c.camera_lead;
+    JoyX = 12345;
+    JoyY = 12345;
+    RealmFrame();
+    int got = kNothing;
+    if (S(kVampireFight) == 1) got = kFight;
+    else if (JoyX == StickLeftFull && JoyY == StickUpEdge) got = kWalkLeft;
+    else if (JoyX == StickLeftRest && JoyY == StickUpEdge) got = kStand;
+    EXPECT_EQ(got, c.want);
+    if (got == kFight) {
+      EXPECT_EQ(ViewLocked, 1);
+      EXPECT_EQ(CameraRightLimit, 2042);
+    }
+  }
+}
+
+// The first trio crashes east of 2468 by its own rule anywhere; the other two
+// fly on until the view comes west of 2070.
+TEST_F(RealmTest, WestOfX2070TheMiddleAndTheVampiresTriosCrashEachFlyerInItsOwnBurst) {
+  const struct {
+    Slot run;
+    int keys[6];
+    int first_burst;
+  } trios[] = {{kRealmTrioCRun, {6380, 6381, 6382, 6383, 6384, 6385}, 203},
+               {kRealmTrioRun, {6323, 6324, 6330, 6331, 6332, 6333}, 206}};
+  for (int view_x : {2070, 2069}) {
+    SCOPED_TRACE(view_x);
+    SpriteCount = 0;
+    S(kVampireBeaten) = 3;  // the vampire's fight is over
+    S(kWayHomeTaken) = 1;
+    View(view_x, 600);
+    for (const auto& t : trios) {
+      S(t.run) = 1;
+      for (int k = 0; k < 6; ++k) Sprite(t.keys[k], view_x + 81 + 10 * k, 678);  // on screen, flying left
+    }
+    RealmFrame();
+    const bool crash = view_x <= 2069;
+    for (const auto& t : trios) {
+      for (int key : t.keys) EXPECT_EQ(Alive(key), !crash) << key;
+      for (int b = t.first_burst; b < t.first_burst + 3; ++b) EXPECT_EQ(Alive(b), crash) << b;
+    }
+  }
+}
+
 // The realm's walls: east of x 2450 seven more colours are walls, and over
 // the ledges (x 2464 .., y .. 837) the side tests see them only from x 2678.
 TEST_F(RealmTest, TheEasternLedgesHaveTheirWallsFromX2678) {

@@ -100,6 +100,26 @@ TEST_F(TargetRoomTest, SpotsBreakOnceAndTheThirdMakesTheTeleporterOnlyBeforeComi
   EXPECT_LT(FindSprite(6126), 0);
 }
 
+TEST_F(TargetRoomTest, EachSpotBreaksItsTwoWallBlocksWithThreeBurstsAtItsPlace) {
+  const struct {
+    Slot slot;
+    int x, y, column, row, tile_a, tile_b;
+  } spots[] = {{kWallSpot1Hits, 2644, 1204, 313, 77, 52, 53},
+               {kWallSpot2Hits, 2724, 1188, 323, 76, 32, 33},
+               {kWallSpot3Hits, 2724, 1204, 323, 77, 53, 50}};
+  for (const auto& s : spots) {
+    SCOPED_TRACE(s.column * 100 + s.row);
+    SpriteCount = 0;
+    S(s.slot) = 4;
+    Part1TargetRoom();
+    EXPECT_EQ(Cell(s.column, s.row), std::make_pair(1, s.tile_a));
+    EXPECT_EQ(Cell(s.column + 1, s.row), std::make_pair(1, s.tile_b));
+    EXPECT_EQ(std::make_pair(X(200), Y(200)), std::make_pair(s.x, s.y));
+    EXPECT_EQ(std::make_pair(X(201), Y(201)), std::make_pair(s.x + 16, s.y + 8));
+    EXPECT_EQ(std::make_pair(X(202), Y(202)), std::make_pair(s.x + 8, s.y + 12));
+  }
+}
+
 TEST_F(TargetRoomTest, TheTeleporterSoundsHoldsTwentyOneFramesThenCarriesTheHeroIntoTheRealm) {
   LEVELPART = 1;
   S(kWallSpot3Hits) = 110;
