@@ -200,6 +200,9 @@ TEST_F(LoadTest, StartFiveTakesTheSpreadWeaponNineTimesAndMarksPartTwo) {
     EXPECT_EQ(range, WeaponRange[1]);
   }
   EXPECT_GT(expected_shots, 0);
+  // Power 3 and range 9 at the first take, 1 and 4 more at each of the eight others.
+  EXPECT_EQ(MaxShots, 11);
+  EXPECT_EQ(ShotRange, 41);
   EXPECT_EQ(TalkFrames, 0);
 }
 

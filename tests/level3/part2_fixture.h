@@ -28,6 +28,14 @@ class Part2Test : public Part1Test {
     s.impact_phase = phase;
     return HeroShotCount - 1;
   }
+  // One frame of the part's script with the hero kept alive; the block queue
+  // is emptied as the frame's drawing would.
+  static void ScriptFrame() {
+    Energy = 10000;
+    HeroAlive = 1;
+    Level3Part2();
+    ClearBlockQueue();
+  }
   // Puts the view so that the hero touches a sprite at (x, y).
   static void HeroAt(int x, int y) { View(x - 64, y - 94); }
   // The view far from every sprite of the tests.

@@ -47,6 +47,25 @@ TEST_F(KnightTest, WithoutTheItemHeStaysCursedAndStill) {
   EXPECT_EQ(SideWallColours, 1);
 }
 
+// Past x 3280 his hall's colours are on; the hero's sides test them only
+// down to the ride's line, y 1418.
+TEST_F(KnightTest, HisHallsWallsStopTheHeroOnlyAboveTheRidesLine) {
+  const struct {
+    int x, y;
+    unsigned active;
+    int side_walls;
+  } cases[] = {{3281, 1418, 7, 1}, {3281, 1419, 7, 0}, {3600, 1300, 7, 1}, {3280, 1418, 99, 9}, {3280, 1500, 99, 9}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+    SwitchActiveCount = unsigned(SwitchFullCount + 99);
+    SideWallColours = 9;
+    View(c.x, c.y);
+    KnightCarriesHero();
+    EXPECT_EQ(SwitchActiveCount, unsigned(SwitchFullCount) + c.active);
+    EXPECT_EQ(SideWallColours, c.side_walls);
+  }
+}
+
 TEST_F(KnightTest, TheItemFreesHimSixtyFourFramesOfChangeThenHisSpeech) {
   View(3300, 1318);
   Carry(28);

@@ -16,14 +16,7 @@ using objecttest::RunUntil;
 
 class Part2ScriptTest : public Part2Test {
  protected:
-  // One frame of the script with the hero kept alive; the block queue is
-  // emptied as the frame's drawing would.
-  static void Frame() {
-    Energy = 10000;
-    HeroAlive = 1;
-    Level3Part2();
-    ClearBlockQueue();
-  }
+  static void Frame() { ScriptFrame(); }
 };
 
 TEST_F(Part2ScriptTest, TheChamberDoorOpensInFiveStepsFiveFramesApartAndUsesTheKeyUp) {
@@ -172,6 +165,33 @@ TEST_F(Part2ScriptTest, TheShotWallLetsTheCurseBreakerOutWhichSlidesDownAndHopsO
   EXPECT_EQ(PixelSteps(key, 3, Frame), (std::vector<int>{0, 0, 0}));
 }
 
+// Once it has hopped, the curse breaker lies at (3012, 1436) whenever the
+// hero comes into the chamber, until the knight has used it up.
+TEST_F(Part2ScriptTest, TheLandedCurseBreakerIsLaidOutAgainOnTheFloorUntilUsed) {
+  const auto lying_at = [] {
+    const int p = FindPlacedExtra(28);
+    if (PlacedExtraGone(28) != 0 || p < 0) return std::pair(-1, -1);
+    return std::pair(SpriteX[PlacedExtras[p].sprite], SpriteY[PlacedExtras[p].sprite]);
+  };
+  S(kCurseBreakerSpot) = 2;
+  S(kCurseBreakerSlide) = 100;
+  S(kCurseBreakerBounce) = -1;
+  View(3100, 1346);
+  Frame();
+  EXPECT_EQ(lying_at(), std::pair(3012, 1436));
+  for (const int used : {0, -2}) {
+    SCOPED_TRACE(used);
+    S(kCurseBreakerState) = used;
+    View(3548, 1346);  // out through the chamber's east band
+    Frame();
+    Reap();
+    EXPECT_EQ(lying_at(), std::pair(-1, -1));
+    View(3100, 1346);
+    Frame();
+    EXPECT_EQ(lying_at(), used == 0 ? std::pair(3012, 1436) : std::pair(-1, -1));
+  }
+}
+
 TEST_F(Part2ScriptTest, TheChamberHatchMonstersAreFourPartsEachThatSinkTogether) {
   View(3050, 1346);  // in the chamber, inside all three zones
   const objecttest::Change built = objecttest::Changes(Frame);
@@ -267,6 +287,23 @@ TEST_F(Part2ScriptTest, SixLandingsWithTheWeightOnTheLeverOpenThePressCell) {
   EXPECT_EQ(S(kPress), 18);
 }
 
+// The press's two halves stand as high as it has risen (after a restart
+// it may have risen already): line 1144 less the rise.
+TEST_F(Part2ScriptTest, ThePressIsBuiltAsHighAsItHasRisen) {
+  WeaponSetupDone = 1;
+  for (const int risen : {0, 18, 38}) {
+    SCOPED_TRACE(risen);
+    SpriteCount = 0;
+    S(kPress) = risen;
+    View(3600, 1000);
+    Frame();
+    EXPECT_EQ(std::pair(X(6238), Y(6238)), std::pair(3732, 1144 - risen));
+    EXPECT_EQ(std::pair(X(6239), Y(6239)), std::pair(3742, 1144 - risen));
+    EXPECT_EQ(SpriteImage[FindSprite(6238)], ImageSlots[150]);
+    EXPECT_EQ(SpriteImage[FindSprite(6239)], ImageSlots[151]);
+  }
+}
+
 TEST_F(Part2ScriptTest, ObjectsFallOnlyInTheFirst299FramesOfA469FrameCycle) {
   View(3300, 1000);
   std::vector<int> armed;
@@ -280,6 +317,40 @@ TEST_F(Part2ScriptTest, ObjectsFallOnlyInTheFirst299FramesOfA469FrameCycle) {
   EXPECT_EQ(armed[468], 0);
   EXPECT_EQ(armed[469], 1);
   EXPECT_EQ(S(kFallingObjectsCycle), 1);
+}
+
+// The five falling objects appear together at their spots when the hero
+// comes in, fall 3 lines a frame onto line 1157, shatter and, after their
+// pauses, fall again from the same spots.
+TEST_F(Part2ScriptTest, EachFallingObjectFallsFromItsOwnSpotAgainAndAgain) {
+  const struct {
+    int key, x, y;
+  } drops[] = {{6260, 3356, 1106}, {6261, 3316, 1057}, {6337, 3276, 1089}, {6338, 3252, 1089}, {6339, 3332, 1074}};
+  WeaponSetupDone = 1;
+  View(3000, 900);
+  Frame();
+  for (const auto& d : drops) {
+    SCOPED_TRACE(d.key);
+    ASSERT_TRUE(objecttest::Alive(d.key));
+    EXPECT_EQ(std::pair(X(d.key), Y(d.key)), std::pair(d.x, d.y));
+  }
+  for (int f = 1; f <= 4; ++f) {
+    Frame();
+    for (const auto& d : drops) EXPECT_EQ(Y(d.key), d.y + 3 * f) << d.key;
+  }
+  std::vector<int> landed(5, 0), again(5, 0);
+  for (int f = 0; f < 200; ++f) {
+    Frame();
+    Reap();
+    for (std::size_t i = 0; i < 5; ++i) {
+      const auto& d = drops[i];
+      if (!objecttest::Alive(d.key)) continue;
+      if (Y(d.key) == 1157) landed[i] = 1;
+      if (landed[i] == 1 && Y(d.key) == d.y && X(d.key) == d.x) again[i] = 1;
+    }
+  }
+  EXPECT_EQ(landed, std::vector<int>(5, 1));
+  EXPECT_EQ(again, std::vector<int>(5, 1));
 }
 
 TEST_F(Part2ScriptTest, TheEndRoomIsEnteredOnceNoShotIsOut) {
@@ -300,6 +371,47 @@ TEST_F(Part2ScriptTest, TheEndRoomIsEnteredOnceNoShotIsOut) {
   EXPECT_EQ(ScrollFollows, 0);
   EXPECT_EQ(CameraLeftLimit, 3406);
   EXPECT_EQ(FrozenViewX, 3470);
+}
+
+// The lower room's teleporter stands at (3976, 1663) turning through its
+// seven looks; touched, it sounds and holds the hero, and the first touch
+// after the hold carries him back up to (3889, 1346). Leaving the room
+// upwards takes it away.
+TEST_F(Part2ScriptTest, TheLowerRoomsTeleporterCarriesTheHeroBackUp) {
+  WeaponSetupDone = 1;
+  View(3850, 1500);
+  Frame();
+  ASSERT_TRUE(objecttest::Alive(6126));
+  EXPECT_EQ(std::pair(X(6126), Y(6126)), std::pair(3976, 1663));
+  std::vector<int> looks;
+  for (int f = 0; f < 20; ++f) {
+    Frame();
+    for (int s = 2; s <= 8; ++s)
+      if (SpriteImage[FindSprite(6126)] == ImageSlots[s] && std::find(looks.begin(), looks.end(), s) == looks.end())
+        looks.push_back(s);
+  }
+  std::sort(looks.begin(), looks.end());
+  EXPECT_EQ(looks, (std::vector<int>{2, 3, 4, 5, 6, 7, 8}));
+  StartDelay = -1;
+  Frame();
+  EXPECT_EQ(StartDelay, -1);  // not touched: nothing
+  HeroAt(3976 + 2, 1663 + 2);
+  Frame();
+  EXPECT_EQ(StartDelay, 0);
+  EXPECT_NE(SampleChannel(38), -1);
+  StartDelay = -2;  // the engine's hold is over
+  HeroAt(3976 + 2, 1663 + 2);
+  Frame();
+  EXPECT_EQ(EdgeXAbsPos, 3889);
+  EXPECT_NEAR(EdgeYAbsPos, 1346, 8);  // the frame drawn on arrival lets the view follow the hero's fall
+  EXPECT_EQ(StartDelay, -1);
+  // Back in the room and out through its top band: gone.
+  View(3850, 1500);
+  Frame();
+  ASSERT_TRUE(objecttest::Alive(6126));
+  View(3850, 1391);
+  Frame();
+  EXPECT_FALSE(objecttest::Alive(6126));
 }
 
 TEST_F(Part2ScriptTest, AFallIntoTheRatsPitGoesOnOutsideItsZoneAndTheTwentySecondFrameEndsTheGame) {
@@ -326,6 +438,56 @@ TEST_F(Part2ScriptTest, AFallIntoTheRatsPitGoesOnOutsideItsZoneAndTheTwentySecon
   Level3Part2();
   EXPECT_EQ(S(kLevel3FallSlot), 22);
   EXPECT_EQ(LevelRunning, 0);  // no life left: the game ends after this frame
+}
+
+// A game that starts in this part gets the spread weapon taken nine times
+// over fresh weapons: power 3 and range 9 at the first take, then 1 and 4
+// more a take. The knight counts as freed. It happens once.
+TEST_F(Part2ScriptTest, AGameStartedHereTakesTheSpreadWeaponNineTimesOnce) {
+  View(1000, 1000);
+  WeaponSetupDone = 0;
+  CurrentWeapon = 2, MaxShots = 7, ShotRange = 30;
+  WeaponShots[0] = 5, WeaponShots[1] = 6, WeaponShots[2] = 7;
+  WeaponRange[0] = 10, WeaponRange[1] = 20, WeaponRange[2] = 30;
+  Frame();
+  EXPECT_EQ(WeaponSetupDone, 1);
+  EXPECT_EQ(CurrentWeapon, 1);
+  EXPECT_EQ(MaxShots, 11);
+  EXPECT_EQ(ShotRange, 41);
+  EXPECT_EQ((std::vector<int>{WeaponShots[0], WeaponShots[1], WeaponShots[2]}), (std::vector<int>{0, 11, -1}));
+  EXPECT_EQ((std::vector<int>{WeaponRange[0], WeaponRange[1], WeaponRange[2]}), (std::vector<int>{2, 41, 1}));
+  EXPECT_EQ(S(kKnightFreed), 1);
+  Frame();
+  EXPECT_EQ(MaxShots, 11);
+  EXPECT_EQ(ShotRange, 41);
+}
+
+// The extras 5 and 12 that shot monster pairs drop hop 11 frames up, 3
+// lines a frame, fall 2 lines a frame until they are past their floor
+// (796 and 797), are set onto it, and bounce once there.
+TEST_F(Part2ScriptTest, ExtrasDroppedByMonsterPairsHopFallOntoTheirFloorAndBounce) {
+  WeaponSetupDone = 1;
+  View(1000, 1000);
+  PlaceExtra(ExtraImages[5], 5, 3200, 780);
+  PlaceExtra(ExtraImages[12], 12, 3300, 781);
+  S(kPairExtra5Mark) = 1;
+  S(kPairExtra12Mark) = 1;
+  std::vector<int> want;
+  for (int f = 1; f <= 11; ++f) want.push_back(780 - 3 * f);
+  for (int y = 749; y <= 799; y += 2) want.push_back(y);
+  for (int y : {793, 791, 790, 790, 791, 793, 796, 796}) want.push_back(y);
+  std::vector<int> ys5, ys12, landed;
+  for (int f = 1; f <= int(want.size()); ++f) {
+    Frame();
+    ys5.push_back(SpriteY[PlacedExtras[FindPlacedExtra(5)].sprite]);
+    ys12.push_back(SpriteY[PlacedExtras[FindPlacedExtra(12)].sprite] - 1);
+    if (S(kPairExtra5Hop) == 100 && landed.empty()) landed.push_back(f);
+  }
+  EXPECT_EQ(ys5, want);
+  EXPECT_EQ(ys12, want);
+  EXPECT_EQ(landed, std::vector<int>{38});
+  EXPECT_EQ(S(kPairExtra5Bounce), -1);
+  EXPECT_EQ(S(kPairExtra12Bounce), -1);
 }
 
 TEST_F(Part2ScriptTest, AfterARestartOutsideTheFightTheRatImagesGoBack) {

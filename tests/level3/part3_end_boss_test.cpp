@@ -2,6 +2,7 @@
 // kind pick, its sinking in, the hits that count, the dives with the drops
 // and the change of facing, the sound's pause, the death, the bonus count.
 #include <algorithm>
+#include <vector>
 
 #include "engine/enemy_bar.h"
 #include "part3_fixture.h"
@@ -310,6 +311,26 @@ TEST_F(WallTest, TheDiveRisesRainsDropsTurnsAndComesBackDown) {
     EXPECT_EQ(X(6295), dive == 1 ? 3468 : 3536);
     Quiet();
   }
+}
+
+// Topped out, the wall stays away while the drops rain for 98 frames; with
+// no drop left it turns in the next and comes back down 2 lines a frame.
+TEST_F(WallTest, TheDivingWallStaysUpNinetyEightFramesOfDropsThenComesBack) {
+  Fighting();
+  S(kBossShotsLaunched) = 5;
+  for (int f = 0; f < 500 && S(kDiveStage) != 2; ++f) Tick();
+  ASSERT_EQ(S(kDiveStage), 2);
+  const int top = Y(6295);
+  std::vector<int> moves;
+  for (int f = 1; f <= 102; ++f) {
+    for (int k : {6461, 6462, 6467, 6468, 6469, 6470}) KillSprite(k);
+    Reap();
+    const int before = Y(6295);
+    Tick();
+    if (Y(6295) != before) moves.push_back(f);
+  }
+  EXPECT_EQ(moves, (std::vector<int>{100, 101, 102}));
+  EXPECT_EQ(Y(6295), top + 6);
 }
 
 TEST_F(WallTest, TheSoundPauses140FramesAfterItsSampleEnded) {

@@ -1,6 +1,7 @@
 // The rat boss: its rise, the cycle of sinking and rising, the hits that
 // count, the projectiles, the weapon extras, the death and the walk back to
 // where the room locked the view.
+#include <algorithm>
 #include <vector>
 
 #include "engine/enemy_bar.h"
@@ -211,6 +212,45 @@ TEST_F(RatTest, TheWeaponExtrasHopOutAndLandAtTheirSpots) {
     const int e = PlacedExtras[FindPlacedExtra(kind)].sprite;
     EXPECT_EQ(SpriteY[e], 1437);
     EXPECT_LE(SpriteX[e], x);
+  }
+}
+
+// Both extras leave the rat's mouth at (3716, 1459), rise 24 frames slowing
+// down (4, 3, 2, 1, 0 lines a frame), fall faster and faster (1, 2, 3, 4)
+// onto the floor at 1437 in the 40th frame, drifting left 3 and 2 pixels a
+// frame to their spots, and bounce once there (3, 2, 1 up, a rest, 1, 2, 3
+// down).
+TEST_F(RatTest, TheWeaponExtrasRiseSlowingDownFallSpeedingUpAndBounce) {
+  RiseIn();
+  QuietProjectiles();
+  std::vector<int> want;
+  int y = 1459;
+  for (int step : {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 3, 3, 3, 3, 3, 3, 2, 2, 1, 1, 0}) want.push_back(y -= step);
+  for (int step : {1, 2, 3, 3, 3, 3, 4, 4, 4, 4, 4, 4, 4, 4, 4}) want.push_back(y += step);
+  for (int bounce : {1434, 1432, 1431, 1431, 1432, 1434, 1437}) want.push_back(bounce);  // landed in the first
+  struct Hop {
+    int kind;
+    Slot slot;
+    int dx, spot;
+    std::vector<int> ys;
+    int landed;
+  } hops[] = {{4, kRatExtra4, -3, 3664, {}, 0}, {5, kRatExtra5, -2, 3682, {}, 0}};
+  for (int f = 1; f <= int(want.size()); ++f) {
+    RatBoss();
+    for (Hop& h : hops) {
+      const int e = PlacedExtras[FindPlacedExtra(h.kind)].sprite;
+      h.ys.push_back(SpriteY[e]);
+      if (S(h.slot) == 100 && h.landed == 0) h.landed = f;
+      if (f == 1) {
+        EXPECT_EQ(2 * SpriteX[e] + SpriteFineX[e], 2 * 3716 + h.dx) << h.kind;
+      }
+    }
+  }
+  for (const Hop& h : hops) {
+    SCOPED_TRACE(h.kind);
+    EXPECT_EQ(h.ys, want);
+    EXPECT_EQ(h.landed, 40);
+    EXPECT_LE(SpriteX[PlacedExtras[FindPlacedExtra(h.kind)].sprite], h.spot);
   }
 }
 

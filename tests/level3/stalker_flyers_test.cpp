@@ -1,7 +1,9 @@
 // The stalker pair with its shot, and the sine-flyer trios.
+#include <algorithm>
 #include <vector>
 
 #include "house_fixture.h"
+#include "levels_common/object_watch.h"
 
 namespace level3test {
 namespace {
@@ -296,6 +298,35 @@ TEST_F(FlyerTest, AFlyerTakesFourHitsThenBurstsForFiftyPoints) {
   EXPECT_NE(SampleChannel(23), -1);
   EXPECT_EQ(S(kTopTrioAState1), 0);  // the others untouched
   (void)x;
+}
+
+// Each of the three flyers, shot down, bursts into three explosions of its
+// own: at (x - 2, y - 6), (x + 6, y + 6) and (x + 2, y) from its front half.
+TEST_F(FlyerTest, EachFlyerShotDownBurstsIntoThreeExplosions) {
+  for (const int front : {6401, 6403, 6405}) {
+    SCOPED_TRACE(front);
+    for (Slot slot : {kTopTrioARun, kTopTrioAState1, kTopTrioAState2, Slot(kTopTrioARun + 3)}) S(slot) = 0;
+    SpriteCount = 0;
+    S(kTopTrioARun) = 1;
+    Trio(0);
+    std::vector<objecttest::Place> bursts;
+    for (int hit = 1; hit <= 4; ++hit) {
+      const int e = FindSprite(front);
+      ASSERT_GE(e, 0);
+      HeroShotCount = 0;
+      ShotAt(SpriteX[e] + 2, SpriteY[e] + 10, 1, -1);
+      const objecttest::Change c = objecttest::Changes([this] { Trio(0); });
+      if (hit < 4) continue;
+      const int x = objecttest::Xof(front), y = objecttest::Yof(front);  // where it was shot down
+      for (int key : c.created)
+        if (key >= 500 && key < 20000) bursts.push_back({objecttest::Xof(key), objecttest::Yof(key)});
+      std::sort(bursts.begin(), bursts.end(), [](const objecttest::Place& a, const objecttest::Place& b) {
+        return a.x != b.x ? a.x < b.x : a.y < b.y;
+      });
+      EXPECT_EQ(bursts, (std::vector<objecttest::Place>{{x - 2, y - 6}, {x + 2, y}, {x + 6, y + 6}}));
+    }
+    HeroShotCount = 0;
+  }
 }
 
 TEST_F(FlyerTest, ThePointTestOfAHalf) {

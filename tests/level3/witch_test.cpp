@@ -67,6 +67,27 @@ TEST_F(WitchTest, TurningShowsTheTurnLookForFiveFramesAndHoldsHerStill) {
   EXPECT_EQ(Look(6037), First(58 + 5));  // walk frame 1, facing right: first images
 }
 
+// At each turn of her patrol the five parts are lined up again from the
+// first, 8 units apart, on the patrol's line, wherever her moves had left
+// them (her body is the first thing in the table here).
+TEST_F(WitchTest, EachTurnLinesHerFivePartsUpOnThePatrolLine) {
+  for (const auto& [from, x] : {std::pair{0, 1792}, std::pair{1, 1878}}) {
+    const int facing = from;
+    SCOPED_TRACE(facing);
+    SpriteCount = 0;
+    Body(x, 1360);
+    ASSERT_EQ(FindSprite(6037), 0);
+    for (int i = 0; i < 5; ++i) SpriteY[FindSprite(6037 + i)] = 1366 + i;
+    SpriteX[FindSprite(6039)] += 5;
+    S(kWitchFacingSlot) = facing;
+    const auto patrol = [] { WitchPatrol(6037, 1788, 1882, kWitchFacingSlot, 44, 1360); };
+    objecttest::RunUntil([facing] { return S(kWitchFacingSlot) != facing; }, 10, patrol);
+    ASSERT_EQ(S(kWitchFacingSlot), 1 - facing);
+    EXPECT_TRUE(facing == 0 ? X(6037) <= 1788 : X(6037) >= 1882) << X(6037);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(std::pair(X(6037 + i), Y(6037 + i)), std::pair(X(6037) + 8 * i, 1360)) << i;
+  }
+}
+
 TEST_F(WitchTest, MovingSheHoldsTheCastPoseAfterABoltElseWalkFrameOne) {
   // (cast slot before the move, what she shows: walk frame 0, 1, or the
   // look she had; the cast slot after)

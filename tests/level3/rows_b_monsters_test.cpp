@@ -1,0 +1,50 @@
+// The looks of the house's monsters as the player sees them: which picture
+// each part shows from the frame it appears.
+#include <vector>
+
+#include "house_fixture.h"
+#include "house_monsters.h"
+
+namespace level3test {
+namespace {
+
+using MonsterLooksTest = HouseTest;
+
+// The slot whose first image a sprite shows, or -1.
+int ShownSlot(int key) {
+  const int e = FindSprite(key);
+  for (int s = 1; e >= 0 && s < 350; ++s)
+    if (SpriteImage[e] == ImageSlots[s]) return s;
+  return -1;
+}
+
+// The lowered monster's three fragments appear in the first of their own
+// four looks (slots 275, 271 and 279) and run through those four only.
+TEST_F(MonsterLooksTest, TheLoweredMonstersFragmentsEachRunTheirOwnFourLooks) {
+  View(800, 1060);
+  const auto frame = [] { LoweredMonster(HallLoweredMonster()); };
+  for (int f = 0; f < 40 && S(kLoweredMonsterState) != 2; ++f) frame();
+  ASSERT_EQ(S(kLoweredMonsterState), 2);
+  S(kLoweredMonsterHits) = 4;
+  frame();  // the burst
+  frame();  // the fragments
+  const struct { int key, first; } fragments[] = {{6068, 275}, {6069, 271}, {6070, 279}};
+  for (const auto& f : fragments) EXPECT_EQ(ShownSlot(f.key), f.first) << f.key;
+  std::vector<std::vector<int>> seen(3);
+  for (int n = 0; n < 12; ++n) {
+    frame();
+    for (int i = 0; i < 3; ++i)
+      if (FindSprite(fragments[i].key) >= 0) seen[std::size_t(i)].push_back(ShownSlot(fragments[i].key));
+  }
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(fragments[i].key);
+    ASSERT_FALSE(seen[std::size_t(i)].empty());
+    for (int slot : seen[std::size_t(i)]) {
+      EXPECT_GE(slot, fragments[i].first);
+      EXPECT_LE(slot, fragments[i].first + 3);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace level3test
