@@ -247,6 +247,30 @@ TEST_F(Level4CaveTest, TheBoltsRunTheirCyclesAndMoveToTheirLaterPlaces) {
   EXPECT_EQ(S(kCaveBoltCounterFirst), 0);
 }
 
+// While on, a bolt flickers through the four pictures of slot 11 onward, 3
+// frames each.
+TEST_F(Level4CaveTest, TheBoltsFlickerThroughFourPicturesThreeFramesEach) {
+  View(200, 306);
+  Frame();  // made
+  ASSERT_TRUE(Has(10));
+  std::vector<int> order, runs;
+  for (int f = 0; f < 27; ++f) {
+    Frame();
+    int shown = -1;
+    for (int slot = 11; slot <= 14; ++slot)
+      if (SpriteImage[FindSprite(10)] == ImageSlots[slot]) shown = slot;
+    if (order.empty() || order.back() != shown) {
+      order.push_back(shown);
+      runs.push_back(0);
+    }
+    ++runs.back();
+  }
+  ASSERT_GE(order.size(), 9u);
+  for (std::size_t i = 1; i < order.size(); ++i) EXPECT_EQ(order[i], 11 + (order[i - 1] - 11 + 1) % 4) << i;
+  // Every run but the first and the last (cut by the frames watched) is 3.
+  for (std::size_t i = 1; i + 1 < runs.size(); ++i) EXPECT_EQ(runs[i], 3) << i;
+}
+
 // Stones roll in 150 units ahead of the hero; the escorting genie blasts a
 // stone that comes within 22 units of him: it explodes, his blast shows 20
 // frames.
