@@ -15,6 +15,7 @@
 #include "objects_fixture.h"
 #include "part3_fixture.h"
 #include "platform/common_data.h"
+#include "platform/random.h"
 
 namespace level4test {
 namespace {
@@ -81,100 +82,18 @@ void Reap() {
 
 // ---- the routines as the level calls them ----
 
-constexpr DragonflyFlightArgs kFlight = {.body = 1025,
-                                         .tail = 1026,
-                                         .wings = 1027,
-                                         .ignored = 0,
-                                         .base_y = 172,
-                                         .dx = -3,
-                                         .base_slot = kBomberAFirst + 3,
-                                         .phase_slot = kBomberAFirst + 4,
-                                         .count_slot = kBomberAFirst + 5,
-                                         .state_slot = kBomberAFirst + 6,
-                                         .rotor_slot = kBomberAFirst + 7,
-                                         .end_x = 0};
+// One frame of the part-1 zones, as the forest's script runs them.
+void ZonesFrame(const Cost&) { Level4Part1Zones(); }
+void Zones() { Level4Part1Zones(); }
 
-constexpr DragonflyGunnerArgs kTowerGunner = {.left = 1600,
-                                              .top = 40,
-                                              .right = 3000,
-                                              .bottom = 500,
-                                              .body = 1054,
-                                              .tail = 1055,
-                                              .wings = 1056,
-                                              .bullet1 = 1057,
-                                              .bullet2 = 1058,
-                                              .bullet_end_x = 1908,
-                                              .x = 2012,
-                                              .base_y = 376,
-                                              .hold_slot = kGunnerHold,
-                                              .phase_slot = kGunnerPhase,
-                                              .shot_slot = kGunnerShot,
-                                              .pattern_slot = kGunnerPattern,
-                                              .rotor_slot = kGunnerRotor,
-                                              .hit_slot = kGunnerHit};
-
-constexpr SkullPairArgs kEastPair = {
-    .x1 = 3608,
-    .y1 = 50,
-    .x2 = 4208,
-    .y2 = 400,
-    .left_key = 1042,
-    .right_key = 1043,
-    .hit_slot = kEastSkullPairHits,
-    .hover_slot = kEastSkullPairHits + 1,
-    .direction_slot = kEastSkullPairHits + 2,
-    .flash_slot = kEastSkullPairHits + 3,
-    .left_x = 3804,
-    .base_y = 294,
-    .right_x = 3916,
-    .burst_key = 229,
-    .small_keys = {1044, 1045, 1046, 1047},
-    .small_slots = {kEastSmallSkull1Hits + 1, kEastSmallSkull1Hits + 2, kEastSmallSkull2Hits + 1,
-                    kEastSmallSkull2Hits + 2, kEastSmallSkull3Hits + 1, kEastSmallSkull3Hits + 2,
-                    kEastSmallSkull4Hits + 1, kEastSmallSkull4Hits + 2}};
-
-constexpr SmallSkullArgs kEastSmall = {.x1 = 3608,
-                                       .y1 = 50,
-                                       .x2 = 4208,
-                                       .y2 = 400,
-                                       .key = 1044,
-                                       .hit_slot = kEastSmallSkull1Hits,
-                                       .hover_slot = kEastSmallSkull1Hits + 1,
-                                       .direction_slot = kEastSmallSkull1Hits + 2,
-                                       .flash_slot = kEastSmallSkull1Hits + 3,
-                                       .left_x = 3804,
-                                       .base_y = 310,
-                                       .right_x = 3924,
-                                       .burst_key = 231,
-                                       .speed = 2};
-
-constexpr LightningTrapArgs kFirstBolt = {.x1 = 0,
-                                          .y1 = 0,
-                                          .x2 = 1000,
-                                          .y2 = 300,
-                                          .key = 1037,
-                                          .x = 296,
-                                          .y = 230,
-                                          .timer_slot = kLightningClockFirst,
-                                          .gate_slot = kLightningGate,
-                                          .next_slot = kLightningClockFirst + 1,
-                                          .last_slot = kLightningClockFirst + 4,
-                                          .first = 0,
-                                          .duration = 80};
-
-constexpr SporeMushroomArgs kHoppingSpore = {.left = 3260,
-                                             .top = 400,
-                                             .right = 6000,
-                                             .bottom = 800,
-                                             .key = 1096,
-                                             .pause_slot = kSporeMushroom1Pause,
-                                             .hop_slot = kSporeMushroom1Pause + 1,
-                                             .explosion_slot = kSporeMushroom1Pause + 2,
-                                             .direction_slot = kSporeMushroom1Pause + 3,
-                                             .left_x = 4008,
-                                             .right_x = 4106,
-                                             .floor_y = 758,
-                                             .ignored = 209};
+// The zones run with the view at (x, y) until the sprite of that key is out
+// (at most frames frames); then the killed entries go.
+void ZonesUntilOut(int key, int x, int y, int frames) {
+  View(x, y);
+  for (int f = 0; f < frames && FindSprite(key) < 0; ++f) Zones();
+  Reap();
+  ASSERT_GE(FindSprite(key), 0) << key;
+}
 
 void SpikyBallFrame(const Cost&) { SpikyBall(3000, 50, 4300, 300, 1048, 4180, 236, kSpikyBallClockFirst, 40); }
 void CannonFrame(const Cost&) { Level4CannonShot(618, 1281, kCannonShot1, 221); }
@@ -211,14 +130,14 @@ constexpr int kBands[6][2] = {{}, {2916, 2954}, {3036, 3074}, {3228, 3266}, {330
 // the next frame without leaving its unit.
 void HoppingSporeAt4050() {
   View(4000, 700);
-  SporeMushroom(kHoppingSpore);
+  Level4Part3East();
   Reap();
-  const int e = FindSprite(kHoppingSpore.key);
+  const int e = FindSprite(1096);
   ASSERT_GE(e, 0);
   SpriteX[e] = 4050;
   SpriteFineX[e] = 0;
   SpriteY[e] = 740;
-  S(kHoppingSpore.direction_slot) = 3;
+  S(kSporeMushroom1Pause + 3) = 3;
 }
 
 void CaveFrame(const Cost&) { Level4Part2Cave(); }
@@ -259,60 +178,63 @@ const Cost kCosts[] = {
        HeroRightOf(3704, 163, 16, v);  // dropped at body + (4, 10), falls 3 lines
      },
      [](const Cost&) { DragonflyBombsB(1025, 1028, 1029, 1030, 252, kBomberAFirst + 8, 209, 210, 211); }},
-    {"DragonflyBody", Stage::kObjects, 60, 0, 1,
+    {"DragonflyBody", Stage::kForest, 60, 0, 1,
      [](const Cost&, int v) {
-       DragonflyFlight(kFlight);
+       FixedRandomMode = 1;  // a draw of 5 of 10: the bomber comes from the right
+       ZonesUntilOut(1025, 3600, 100, 60);
+       FixedRandomMode = 0;
+       KillSprite(1028);  // its first bomb gone, the next not due yet
        Reap();
-       const int e = FindSprite(kFlight.body);
+       S(kBomberAFirst + 8) = 2;
+       const int e = FindSprite(1025);
        SpriteX[e] = 3700;
        SpriteFineX[e] = 3;  // the next step of 3 pixels to the left stays in the unit
-       HeroRightOf(3700, 173, 32, v);
+       HeroRightOf(3700, SpriteY[e], 32, v);
      },
-     [](const Cost&) { DragonflyFlight(kFlight); }},
-    {"GunnerBullet", Stage::kObjects, 250, 0, 1,
+     ZonesFrame},
+    {"GunnerBullet", Stage::kTower, 250, 0, 1,
      [](const Cost&, int v) {
+       BombersAway();
        View(1700, 100);
-       for (int f = 0; f < 60 && FindSprite(kTowerGunner.bullet1) < 0; ++f) DragonflyGunner(kTowerGunner);
+       for (int f = 0; f < 60 && FindSprite(1057) < 0; ++f) Level4Part3Upper();
        Reap();
-       const int e = FindSprite(kTowerGunner.bullet1);
+       const int e = FindSprite(1057);
        ASSERT_GE(e, 0);
        SpriteX[e] = 1950;
        SpriteFineX[e] = 3;
        SpriteY[e] = 420;
        HeroRightOf(1950, 420, 12, v);
      },
-     [](const Cost&) { DragonflyGunner(kTowerGunner); }},
-    {"GunnerBody", Stage::kObjects, 250, 0, 1,
+     TowerUpperFrame},
+    {"GunnerBody", Stage::kTower, 250, 0, 1,
      [](const Cost&, int v) {
+       BombersAway();
        View(1700, 100);
-       DragonflyGunner(kTowerGunner);
+       Level4Part3Upper();
        Reap();
        HeroRightOf(2012, 377, 32, v);
      },
-     [](const Cost&) { DragonflyGunner(kTowerGunner); }},
+     TowerUpperFrame},
 
     // ---- skulls, the spiky ball and the cannons ----
-    {"SkullPair", Stage::kObjects, 40, 0, 1,
+    {"SkullPair", Stage::kForest, 40, 0, 1,
      [](const Cost&, int v) {
-       View(3700, 200);
-       SkullPair(kEastPair);
-       Reap();
+       ZonesUntilOut(1042, 3700, 200, 1);
        SpriteX[FindSprite(1042)] = 3850;
        SpriteY[FindSprite(1042)] = 250;
        SpriteX[FindSprite(1043)] = 3700;
        HeroRightOf(3850, 250, 20, v);
      },
-     [](const Cost&) { SkullPair(kEastPair); }},
-    {"SmallSkull", Stage::kObjects, 15, 0, 1,
+     ZonesFrame},
+    {"SmallSkull", Stage::kForest, 15, 0, 1,
      [](const Cost&, int v) {
-       View(3700, 200);
-       SmallSkull(kEastSmall);
-       Reap();
+       S(kEastSkullPairHits) = -1;  // the pair burst: its small skulls fly
+       ZonesUntilOut(1044, 3700, 200, 1);
        SpriteX[FindSprite(1044)] = 3850;
        SpriteY[FindSprite(1044)] = 250;
        HeroRightOf(3850, 250, 20, v);
      },
-     [](const Cost&) { SmallSkull(kEastSmall); }},
+     ZonesFrame},
     {"SpikyBall", Stage::kObjects, 150, 0, 1,
      [](const Cost& c, int v) {
        View(4000, 150);
@@ -331,14 +253,12 @@ const Cost kCosts[] = {
      CannonFrame},
 
     // ---- bolts, fire and flash posts of the forest ----
-    {"LightningBolt", Stage::kObjects, 250, 0, 1,
+    {"LightningBolt", Stage::kForest, 250, 0, 1,
      [](const Cost&, int v) {
-       View(500, 100);
-       LightningTrap(kFirstBolt);
-       Reap();
+       ZonesUntilOut(1037, 500, 100, 120);
        HeroRightOf(296, 230, 16, v);
      },
-     [](const Cost&) { LightningTrap(kFirstBolt); }},
+     ZonesFrame},
     {"ChainBolt", Stage::kObjects, 250, 0, 1, [](const Cost&, int v) { HeroRightOf(800, 246, 16, v); },
      [](const Cost&) { LightningChain(); }},
     {"FireBall", Stage::kObjects, 200, 0, 1,
@@ -872,25 +792,25 @@ const Cost kCosts[] = {
        HoppingSporeAt4050();
        View(v, 660);
      },
-     [](const Cost&) { SporeMushroom(kHoppingSpore); }},
+     TowerEastFrame},
     {"HoppingSporeEast", Stage::kTower, 250, 3978, -1,
      [](const Cost&, int v) {
        HoppingSporeAt4050();
        View(v, 660);
      },
-     [](const Cost&) { SporeMushroom(kHoppingSpore); }},
+     TowerEastFrame},
     {"HoppingSporeTop", Stage::kTower, 250, 684, 1,
      [](const Cost&, int v) {
        HoppingSporeAt4050();
        View(3985, v);
      },
-     [](const Cost&) { SporeMushroom(kHoppingSpore); }},
+     TowerEastFrame},
     {"HoppingSporeBottom", Stage::kTower, 250, 633, -1,
      [](const Cost&, int v) {
        HoppingSporeAt4050();
        View(3985, v);
      },
-     [](const Cost&) { SporeMushroom(kHoppingSpore); }},
+     TowerEastFrame},
     {"SporeOfAVolley", Stage::kTower, 250, 4043, 1,
      [](const Cost&, int v) {
        // The groups' counters odd after this frame's step: no spore moves.

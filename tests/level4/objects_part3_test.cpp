@@ -318,35 +318,11 @@ void SlopeExtrasLieOnceShotFreeAndGoWestOfTheSlope() {
   EXPECT_EQ(ExtraAt(21), (Place{-1, -1}));
 }
 
-// The first bomber over the tower, as the script runs it.
-constexpr DragonflyBomberArgs kBomber = {.left = 829,
-                                         .top = 50,
-                                         .right = 1389,
-                                         .bottom = 470,
-                                         .body = 1031,
-                                         .tail = 1032,
-                                         .wings = 1033,
-                                         .base_y = 332,
-                                         .crash_y = 412,
-                                         .bomb_x = 0,
-                                         .bomb1 = 1034,
-                                         .bomb2 = 1035,
-                                         .bomb3 = 1036,
-                                         .explosion1 = 219,
-                                         .explosion2 = 220,
-                                         .explosion3 = 221,
-                                         .crash_explosion = 222,
-                                         .hit_slot = kTowerBomberAFirst,
-                                         .pass_slot = kTowerBomberAFirst + 1,
-                                         .side_slot = kTowerBomberAFirst + 2,
-                                         .base_slot = kTowerBomberAFirst + 3,
-                                         .phase_slot = kTowerBomberAFirst + 4,
-                                         .count_slot = kTowerBomberAFirst + 5,
-                                         .state_slot = kTowerBomberAFirst + 6,
-                                         .rotor_slot = kTowerBomberAFirst + 7,
-                                         .bomb_slot = kTowerBomberAFirst + 8};
+// The first bomber over the tower, as the upper route's script runs it
+// (the second one kept away).
 void BomberFrame() {
-  DragonflyBomber(kBomber);
+  S(kTowerBomberBFirst + 1) = -10000;
+  Level4Part3Upper();
   Rig::Reap();
 }
 // The tail's and the wings' places against the body's, in pixels and lines.
@@ -392,7 +368,7 @@ void ShotBomberFallsAndBurstsAtItsCrashHeight() {
   FixedRandomMode = 1;
   BomberFrame();
   BomberFrame();
-  S(kBomber.hit_slot) = 6;  // its sixth hit
+  S(kTowerBomberAFirst) = 6;  // its sixth hit
   const int x = Xof(1031), y = Yof(1031);
   EXPECT_EQ(Track(1031, 3, BomberFrame), (std::vector<Place>{{x, y + 3}, {x, y + 6}, {x, y + 9}}));
   EXPECT_EQ(Yof(1032) - Yof(1031), 12);
@@ -469,22 +445,10 @@ void ChainedAntStrugglesAndGoesWithItsKeyAtTheBands() {
   EXPECT_EQ(PlaceOf(155), (Place{1775, 462}));
 }
 
-// The first spore mushroom of the second field.
-constexpr SporeMushroomArgs kSpore = {.left = 3260,
-                                      .top = 400,
-                                      .right = 6000,
-                                      .bottom = 800,
-                                      .key = 1096,
-                                      .pause_slot = kSporeMushroom1Pause,
-                                      .hop_slot = kSporeMushroom1Pause + 1,
-                                      .explosion_slot = kSporeMushroom1Pause + 2,
-                                      .direction_slot = kSporeMushroom1Pause + 3,
-                                      .left_x = 4008,
-                                      .right_x = 4106,
-                                      .floor_y = 758,
-                                      .ignored = 209};
+// The first spore mushroom of the second field, as the east's script runs
+// it.
 void SporeFrame() {
-  SporeMushroom(kSpore);
+  Level4Part3East();
   Rig::Reap();
 }
 
@@ -560,37 +524,12 @@ void TowerFloorShowsItsThreeExtrasUntilEmptied() {
   EXPECT_FALSE(Alive(170) || Alive(171));
 }
 
-// The bomber that follows the gunner, from the left only.
-constexpr DragonflyBomberArgs kLeftBomber = {.left = 1849,
-                                             .top = 0,
-                                             .right = 1950,
-                                             .bottom = 400,
-                                             .body = 1059,
-                                             .tail = 1060,
-                                             .wings = 1061,
-                                             .base_y = 316,
-                                             .crash_y = 428,
-                                             .bomb_x = 0,
-                                             .burst_x = 2036,
-                                             .bomb1 = 1062,
-                                             .bomb2 = 1063,
-                                             .bomb3 = 1064,
-                                             .explosion1 = 200,
-                                             .explosion2 = 201,
-                                             .explosion3 = 202,
-                                             .crash_explosion = 203,
-                                             .hit_slot = kTowerBomberCFirst,
-                                             .pass_slot = kTowerBomberCFirst + 1,
-                                             .side_slot = kTowerBomberCFirst + 2,
-                                             .base_slot = kTowerBomberCFirst + 3,
-                                             .phase_slot = kTowerBomberCFirst + 4,
-                                             .count_slot = kTowerBomberCFirst + 5,
-                                             .state_slot = kTowerBomberCFirst + 6,
-                                             .rotor_slot = kTowerBomberCFirst + 7,
-                                             .bomb_slot = kTowerBomberCFirst + 8};
+// The bomber that follows the gunner, from the left only, as the upper
+// route's script runs it once the gunner is shot down (the tower's two
+// bombers kept away).
 void LeftBomberFrame() {
-  DragonflyBomberB(kLeftBomber);
-  Rig::Reap();
+  S(kGunnerHit) = -1;
+  UpperFrame();
 }
 
 void LeftBomberWaitsForThePleaAndBurstsPast2036() {

@@ -57,12 +57,20 @@ TEST_F(Level4EastEndTest, TheRodentsEndTheCaptiveAndTheWalkOut) {
   EXPECT_FALSE(Has(108));
   EXPECT_EQ(SheetAt(627, 15) * 1000 + TileAt(627, 15), 1130);  // the mouth shut
   EXPECT_EQ(SheetAt(618, 18) * 1000 + TileAt(618, 18), 1163);
-  EXPECT_TRUE(Has(200));
+  ASSERT_TRUE(Has(200));
+  EXPECT_EQ(X(200), 5156);
+  EXPECT_EQ(Y(200), 265);
+  struct Blast {
+    int key, x, y;
+  };
   struct Wave {
     int burns;  // the key whose end starts the next wave
     int state;
-    std::vector<int> keys;
-  } waves[] = {{200, -2, {201, 202}}, {201, -3, {200, 201, 203}}, {203, -4, {200, 201, 202, 203, 204}}, {204, 1, {}}};
+    std::vector<Blast> blasts;
+  } waves[] = {{200, -2, {{201, 5150, 245}, {202, 5160, 260}}},
+               {201, -3, {{200, 5150, 245}, {201, 5160, 260}, {203, 5165, 250}}},
+               {203, -4, {{200, 5152, 250}, {201, 5150, 260}, {202, 5162, 248}, {203, 5158, 255}, {204, 5170, 240}}},
+               {204, 1, {}}};
   for (const Wave& w : waves) {
     SCOPED_TRACE(w.state);
     Frame();  // still burning: nothing
@@ -71,7 +79,11 @@ TEST_F(Level4EastEndTest, TheRodentsEndTheCaptiveAndTheWalkOut) {
     Reap();
     Frame();
     EXPECT_EQ(S(kDeathWave), w.state);
-    for (int key : w.keys) EXPECT_TRUE(Has(key)) << key;
+    for (const Blast& b : w.blasts) {
+      ASSERT_TRUE(Has(b.key)) << b.key;
+      EXPECT_EQ(X(b.key), b.x) << b.key;
+      EXPECT_EQ(Y(b.key), b.y) << b.key;
+    }
   }
   // 12 frames of rising.
   std::vector<int> ys;

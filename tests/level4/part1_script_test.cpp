@@ -201,6 +201,28 @@ TEST_F(Level4ScriptTest, TheLavaRoomsTeleporterAndItsExtraAreGoneFromTheWestPart
   }
 }
 
+// The lava room's teleporter loops through the seven pictures of the first
+// one, 2 frames each, and touching it takes the hero up to the same ledge.
+TEST_F(Level4ScriptTest, TheLavaRoomsTeleporterLoopsItsPicturesAndTakesTheHeroUp) {
+  S(kLavaSwitchPressed) = 1;
+  View(4100, 700);
+  Frame();  // made
+  ASSERT_TRUE(Has(86));
+  std::vector<int> pictures;
+  for (int n = 0; n < 16; ++n) {
+    int shown = -1;
+    for (int slot = 43; slot <= 49; ++slot)
+      if (SpriteImage[FindSprite(86)] == ImageSlots[slot]) shown = slot;
+    pictures.push_back(shown);
+    Frame();
+  }
+  EXPECT_EQ(pictures, (std::vector<int>{43, 43, 44, 44, 45, 45, 46, 46, 47, 47, 48, 48, 49, 49, 43, 43}));
+  View(4180, 780);  // touching it
+  Frame();
+  EXPECT_EQ(EdgeXAbsPos, 3871);
+  EXPECT_NEAR(EdgeYAbsPos, 162, 8);
+}
+
 TEST_F(Level4ScriptTest, HintBlocksBlinkInTwentyFramesAndFallBackWhenTheyStop) {
   View(3400, 162);
   std::vector<int> changes;

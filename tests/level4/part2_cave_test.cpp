@@ -6,11 +6,16 @@
 #include <vector>
 
 #include "engine/extras.h"
+#include "kept_state.h"
+#include "levels_common/object_watch.h"
 #include "objects_fixture.h"
 #include "platform/controls.h"
 
 namespace level4test {
 namespace {
+
+using objecttest::Xof;
+using objecttest::Yof;
 
 class Level4CaveTest : public Level4ObjectsFixture {
  protected:
@@ -242,6 +247,30 @@ TEST_F(Level4CaveTest, TheBoltsRunTheirCyclesAndMoveToTheirLaterPlaces) {
   EXPECT_EQ(S(kCaveBoltCounterFirst), 0);
 }
 
+// While on, a bolt flickers through the four pictures of slot 11 onward, 3
+// frames each.
+TEST_F(Level4CaveTest, TheBoltsFlickerThroughFourPicturesThreeFramesEach) {
+  View(200, 306);
+  Frame();  // made
+  ASSERT_TRUE(Has(10));
+  std::vector<int> order, runs;
+  for (int f = 0; f < 27; ++f) {
+    Frame();
+    int shown = -1;
+    for (int slot = 11; slot <= 14; ++slot)
+      if (SpriteImage[FindSprite(10)] == ImageSlots[slot]) shown = slot;
+    if (order.empty() || order.back() != shown) {
+      order.push_back(shown);
+      runs.push_back(0);
+    }
+    ++runs.back();
+  }
+  ASSERT_GE(order.size(), 9u);
+  for (std::size_t i = 1; i < order.size(); ++i) EXPECT_EQ(order[i], 11 + (order[i - 1] - 11 + 1) % 4) << i;
+  // Every run but the first and the last (cut by the frames watched) is 3.
+  for (std::size_t i = 1; i + 1 < runs.size(); ++i) EXPECT_EQ(runs[i], 3) << i;
+}
+
 // Stones roll in 150 units ahead of the hero; the escorting genie blasts a
 // stone that comes within 22 units of him: it explodes, his blast shows 20
 // frames.
@@ -347,6 +376,87 @@ TEST_F(Level4CaveTest, TheWayBackNeedsExtraSixteen) {
   EXPECT_EQ(EdgeXAbsPos, 4353);
   EXPECT_EQ(V(kCaveVisitedVar), 1);
   EXPECT_EQ(S(kBackFromCave), 1);
+}
+
+// Behind the opened door the scissor pair waits at x 1060 (A) and 1100 (B).
+// A comes on once the hero has passed x 250 and keeps coming after; only
+// when A is shot down does B come.
+TEST_F(Level4CaveTest, ScissorsAdvanceABeforeBAndLatchMoving) {
+  S(kCaveDoor) = 6;
+  MaxShots = 5;
+  View(200, 300);
+  Frame();
+  EXPECT_EQ(Xof(1051), 1060);
+  EXPECT_EQ(Xof(1052), 1100);
+  EXPECT_EQ(Yof(1051), 364);
+  View(250, 300);  // not past the trigger yet
+  for (int i = 0; i < 3; ++i) Frame();
+  EXPECT_EQ(Xof(1051), 1060);
+  View(251, 300);
+  for (int i = 0; i < 3; ++i) Frame();
+  EXPECT_LT(Xof(1051), 1060);
+  EXPECT_EQ(Xof(1052), 1100);  // B waits
+  View(200, 300);              // stepped back west of the trigger: A keeps coming
+  const int x = Xof(1051);
+  for (int i = 0; i < 3; ++i) Frame();
+  EXPECT_LT(Xof(1051), x);
+  // Shot down: A bursts where it is and B starts.
+  const int ax = Xof(1051), ay = Yof(1051);
+  S(kCaveScissorsHitA) = 6;
+  Frame();
+  EXPECT_FALSE(Alive(1051));
+  ASSERT_TRUE(Alive(219));
+  EXPECT_EQ(Xof(219), ax);
+  EXPECT_EQ(Yof(219), ay);
+  View(251, 300);
+  for (int i = 0; i < 3; ++i) Frame();
+  EXPECT_LT(Xof(1052), 1100);
+  // A is gone for good.
+  for (int i = 0; i < 3; ++i) Frame();
+  EXPECT_FALSE(Has(1051));
+}
+
+// A pair of scissors standing 42 units or less right of the view is behind
+// the hero: 5000; from 43 to 76 units they snap at him for 15 a frame.
+TEST_F(Level4CaveTest, ScissorsAtTheHeroCost5000AndSnapping15) {
+  struct Case {
+    int d, cost;
+  };
+  const Case cases[] = {{42, 5000}, {43, 5015}, {57, 5015}, {58, 15}, {76, 15}, {77, 0}};
+  S(kCaveDoor) = 6;
+  const Kept kept = Keep();
+  for (const Case& c : cases) {
+    Back(kept);
+    View(1060 - c.d, 300);  // the pair made at x 1060 in this frame
+    Frame();
+    EXPECT_EQ(20000 - Energy, c.cost) << c.d;
+  }
+}
+
+// The pair's zone starts 6 units inside x 50 and its band is x 50 to 54:
+// from 56 on A comes on, at 55 they stand, in the band both go, and they
+// start over at their places.
+TEST_F(Level4CaveTest, ScissorsGoAtTheWestBandAndComeBackAtTheirPlaces) {
+  S(kCaveDoor) = 6;
+  View(300, 300);
+  for (int i = 0; i < 5; ++i) Frame();
+  ASSERT_LT(Xof(1051), 1060);
+  View(56, 300);
+  int x = Xof(1051);
+  for (int i = 0; i < 6; ++i) Frame();
+  EXPECT_LT(Xof(1051), x);
+  View(55, 300);
+  x = Xof(1051);
+  for (int i = 0; i < 6; ++i) Frame();
+  EXPECT_EQ(Xof(1051), x);
+  EXPECT_TRUE(Alive(1051) && Alive(1052));
+  View(54, 300);
+  Frame();
+  EXPECT_FALSE(Has(1051) || Has(1052));
+  View(200, 300);
+  Frame();
+  EXPECT_EQ(Xof(1051), 1060);
+  EXPECT_EQ(Xof(1052), 1100);
 }
 
 }  // namespace

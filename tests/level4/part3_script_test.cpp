@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 #include "engine/extras.h"
@@ -322,6 +323,43 @@ TEST_F(Level4Part3Test, TheGuardsBulletFliesThenBursts) {
 }
 
 // ---- crushers ----
+
+// The blocks of the crushers' columns as the row raises and lowers them: up,
+// the shaft (rows 45..43) opens and rows 48..46 of the column and its two
+// neighbours show the crusher's top; down, rows 45..43 show it with the shaft
+// between. Crusher 4 (column 406) has its neighbours' pictures swapped.
+TEST_F(Level4Part3Test, TheCrusherColumnsShowTheirBlocksUpAndDown) {
+  struct Cell {
+    int dc, row, sheet, tile;  // dc: the column's offset from the shaft
+  };
+  using Pattern = std::vector<Cell>;
+  const Pattern up = {{0, 45, 1, 20}, {0, 44, 1, 0}, {0, 43, 1, 42}, {-1, 48, 1, 20}, {0, 48, 1, 21}, {1, 48, 1, 22},
+                      {-1, 47, 1, 0}, {0, 47, 1, 1}, {1, 47, 1, 2},  {-1, 46, 1, 42}, {0, 46, 1, 40}, {1, 46, 1, 41}};
+  const Pattern up_rotated = {{0, 45, 1, 20}, {0, 44, 1, 0},   {0, 43, 1, 42}, {-1, 48, 1, 21},
+                              {0, 48, 1, 22}, {1, 48, 1, 20},  {-1, 47, 1, 1}, {0, 47, 1, 2},
+                              {1, 47, 1, 0},  {-1, 46, 1, 40}, {0, 46, 1, 41}, {1, 46, 1, 42}};
+  const Pattern down = {{-1, 45, 1, 22}, {0, 45, 0, 224}, {1, 45, 1, 21},  {-1, 44, 1, 2}, {0, 44, 0, 204},
+                        {1, 44, 1, 1},   {-1, 43, 1, 41}, {0, 43, 0, 184}, {1, 43, 1, 40}};
+  const Pattern down_rotated = {{-1, 45, 1, 20}, {0, 45, 0, 224}, {1, 45, 1, 22},  {-1, 44, 1, 0}, {0, 44, 0, 204},
+                                {1, 44, 1, 2},   {-1, 43, 1, 42}, {0, 43, 0, 184}, {1, 43, 1, 41}};
+  auto check = [&](bool raised) {
+    for (int c : {357, 372, 396, 406, 426}) {
+      const Pattern& p = c == 406 ? (raised ? up_rotated : down_rotated) : (raised ? up : down);
+      for (const Cell& cell : p)
+        EXPECT_EQ(std::make_pair(SheetAt(c + cell.dc, cell.row), TileAt(c + cell.dc, cell.row)),
+                  std::make_pair(cell.sheet, cell.tile))
+            << (raised ? "up" : "down") << ", column " << c + cell.dc << ", row " << cell.row;
+    }
+  };
+  View(3000, 658);
+  Frame();
+  Frames(100);
+  ASSERT_EQ(S(kCrusherRowUp), 1);
+  check(true);
+  Frames(91);
+  ASSERT_EQ(S(kCrusherRowUp), 0);
+  check(false);
+}
 
 // The row: made down; raised after 101 frames for 91, then down again with a
 // shake; a lowered crusher crushes in its band and stops at its sides.

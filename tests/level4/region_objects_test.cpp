@@ -1,5 +1,6 @@
-// Skull pairs, small skulls, spiky balls and scissors, and the dragonfly
-// family's routines, on hand-made tables.
+// Skull pairs, small skulls, spiky balls and the dragonfly family's
+// routines: on hand-made tables, and as the forest's zones and the captive's
+// script run the east skull pair and the guarding wave.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,12 +8,27 @@
 
 #include "engine/energy_score.h"
 #include "engine/extras.h"
+#include "kept_state.h"
+#include "levels_common/object_watch.h"
 #include "objects_fixture.h"
+#include "part3_fixture.h"
 #include "platform/arena.h"
 #include "platform/random.h"
 
 namespace level4test {
 namespace {
+
+using objecttest::RunUntil;
+using objecttest::Xof;
+using objecttest::Yof;
+
+// A table of n bytes whose entry i is i, so that a hover index shows in the
+// height.
+std::uint8_t* Table(int n) {
+  std::uint8_t* block = MegaAlloc(n);
+  for (int i = 0; i < n; ++i) block[i] = static_cast<std::uint8_t>(i);
+  return block;
+}
 
 class Level4ObjectsTest : public Level4ObjectsFixture {
  protected:
@@ -23,13 +39,83 @@ class Level4ObjectsTest : public Level4ObjectsFixture {
     for (int slot : {94, 205, 206, 208}) ImageSlots[slot] = Table(80);
     View(1000, 100);  // hero box about x 1062..1075, y 172..207
   }
-  static std::uint8_t* Table(int n) {
-    std::uint8_t* block = MegaAlloc(n);
-    for (int i = 0; i < n; ++i) block[i] = static_cast<std::uint8_t>(i);
-    return block;
-  }
   static void Frame() { Reap(); }
 };
+
+// Level 4 loaded and the forest's zones run as its script runs them, with
+// the hover tables made plain as above.
+class Level4ForestZonesTest : public Level4ScriptFixture {
+ protected:
+  void SetUp() override {
+    Level4ScriptFixture::SetUp();
+    if (IsSkipped()) return;
+    for (int slot : {94, 205, 206, 208}) ImageSlots[slot] = Table(80);
+  }
+  static void Zones() {
+    Level4Part1Zones();
+    Reap();
+  }
+};
+
+// The skull pair east of the teleporter room: made at x 3804 and 3814 (the
+// right one 10 units on), 70 lines under its base 294 less the hover, beating
+// 2 units a frame between 3804 and 3916; its sixth hit bursts it into four
+// small skulls at the left skull, each on its own hover and way.
+TEST_F(Level4ForestZonesTest, SkullPairStartsRightHoversAndBurstsIntoFour) {
+  View(4100, 200);  // in its zone, the hero clear of it
+  Zones();
+  ASSERT_TRUE(Alive(1042));
+  ASSERT_TRUE(Alive(1043));
+  EXPECT_EQ(Xof(1042), 3806);  // made at its left end facing left, turned at once
+  EXPECT_EQ(Xof(1043), 3816);
+  EXPECT_EQ(Yof(1042), 364);  // hover 0
+  EXPECT_EQ(Yof(1043), 364);
+  Zones();
+  EXPECT_EQ(Yof(1042), 363);  // hover 1
+  EXPECT_EQ(Xof(1042), 3808);
+  // Turned at its right end: from 3916 it comes back.
+  int last = Xof(1042);
+  EXPECT_EQ(RunUntil(
+                [&] {
+                  const bool back = Xof(1042) < last;
+                  last = Xof(1042);
+                  return back;
+                },
+                80, Zones),
+            55);
+  EXPECT_EQ(Xof(1042), 3914);
+  EXPECT_EQ(Xof(1043), 3924);
+  EXPECT_EQ(Energy, 20000);
+
+  // The small skulls' hovers from the pair's (h) over their base 310, and
+  // their ways: right, left, right, left; the first two 4 pixels a frame, the
+  // others 2.
+  struct Case {
+    int h, hovers[4];
+  };
+  const Case cases[] = {{29, {29, 49, 39, 40}}, {30, {30, 30, 40, 40}}, {0, {0, 20, 10, 30}}, {45, {45, 30, 10, 40}}};
+  constexpr int kSteps[4] = {4, -4, 2, -2};
+  const Kept kept = Keep();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.h);
+    Back(kept);
+    View(4100, 200);
+    Zones();
+    const int x = Xof(1042);
+    S(kEastSkullPairHits + 1) = c.h;
+    S(kEastSkullPairHits) = 6;
+    Zones();
+    EXPECT_FALSE(Alive(1042) || Alive(1043));
+    ASSERT_TRUE(Alive(229));  // its burst
+    for (int i = 0; i < 4; ++i) {
+      ASSERT_TRUE(Alive(1044 + i)) << i;
+      EXPECT_EQ(objecttest::PixelX(1044 + i), 2 * x + kSteps[i]) << i;
+      EXPECT_EQ(Yof(1044 + i), 380 - c.hovers[i]) << i;
+    }
+    Zones();  // a burst pair never returns
+    EXPECT_FALSE(Has(1042) || Has(1043));
+  }
+}
 
 // The routines keep their state in the slots they are given; any free
 // ScriptSlots do here.
@@ -52,43 +138,6 @@ constexpr SkullPairArgs kPair = {
     .small_keys = {40, 41, 42, 43},
     .small_slots = {kMoreFreeSlots, kMoreFreeSlots + 1, kMoreFreeSlots + 2, kMoreFreeSlots + 3, kMoreFreeSlots + 4,
                     kMoreFreeSlots + 5, kMoreFreeSlots + 6, kMoreFreeSlots + 7}};
-void Skulls() { SkullPair(kPair); }
-
-TEST_F(Level4ObjectsTest, SkullPairStartsRightHoversAndBurstsIntoFour) {
-  Skulls();
-  ASSERT_TRUE(Alive(30));
-  ASSERT_TRUE(Alive(31));
-  EXPECT_EQ(S(kPair.direction_slot), 0);  // created facing left, turned at once
-  EXPECT_EQ(X(30), 702);
-  EXPECT_EQ(X(31), 712);
-  EXPECT_EQ(Y(30), 70);  // SIN70[0]
-  EXPECT_EQ(S(kPair.hover_slot), 1);
-  for (int i = 0; i < 40; ++i) Skulls();
-  EXPECT_EQ(S(kPair.direction_slot), 1);  // turned at right x
-  EXPECT_EQ(Energy, 20000);
-
-  struct Case {
-    int h, hovers[4];
-  };
-  const Case cases[] = {{29, {29, 49, 39, 40}}, {30, {30, 30, 40, 40}}, {0, {0, 20, 10, 30}}, {45, {45, 30, 10, 40}}};
-  for (const Case& c : cases) {
-    S(kPair.hover_slot) = c.h;
-    S(kPair.hit_slot) = 6;
-    Skulls();
-    EXPECT_EQ(S(kPair.hit_slot), -1);
-    for (int i = 0; i < 4; ++i) {
-      EXPECT_EQ(S(kPair.small_slots[2 * i]), c.hovers[i]) << c.h << " skull " << i;
-      EXPECT_EQ(S(kPair.small_slots[2 * i + 1]), i % 2);
-      EXPECT_TRUE(Alive(40 + i));
-    }
-    EXPECT_FALSE(Alive(30));
-    Frame();
-    Skulls();  // a burst pair never returns
-    EXPECT_LT(FindSprite(30), 0);
-    S(kPair.hit_slot) = 0;
-    Skulls();
-  }
-}
 
 TEST_F(Level4ObjectsTest, SkullPairAtStartsAtItsXAndHoversOnItsOwnSlot) {
   constexpr Slot kOwnHover = kMoreFreeSlots + 9;
@@ -151,75 +200,6 @@ TEST_F(Level4ObjectsTest, SpikyBallCycleLastsWaitPlus71) {
   EXPECT_EQ(frames, w + 71);
   EXPECT_EQ(top, y0 - 68);
   EXPECT_EQ(Y(60), y0);
-}
-
-constexpr ScissorPairArgs kScissors = {.x1 = 900,
-                                       .y1 = 0,
-                                       .x2 = 1100,
-                                       .y2 = 300,
-                                       .key_a = 70,
-                                       .key_b = 71,
-                                       .start_x = 1300,
-                                       .y = 150,
-                                       .stop_x = 1080,
-                                       .trigger_x = 1010,
-                                       .state_a = kFreeSlots,
-                                       .hit_a = kFreeSlots + 1,
-                                       .flash_a = kFreeSlots + 2,
-                                       .state_b = kFreeSlots + 3,
-                                       .hit_b = kFreeSlots + 4,
-                                       .flash_b = kFreeSlots + 5,
-                                       .moving_a = kFreeSlots + 6,
-                                       .moving_b = kFreeSlots + 7,
-                                       .burst_key_a = 72,
-                                       .burst_key_b = 73};
-
-TEST_F(Level4ObjectsTest, ScissorsAdvanceABeforeBAndLatchMoving) {
-  auto pair = [] { ScissorPair(kScissors); };
-  MaxShots = 5;
-  pair();
-  EXPECT_EQ(X(70), 1300);
-  EXPECT_EQ(X(71), 1340);
-  EXPECT_EQ(S(kScissors.moving_a), 0);  // view not past the trigger yet
-  View(1020, 100);
-  for (int i = 0; i < 3; ++i) pair();
-  EXPECT_LT(X(70), 1300);
-  EXPECT_EQ(S(kScissors.moving_a), 1);
-  EXPECT_EQ(X(71), 1340);  // B waits
-  View(1000, 100);         // stepped back west of the trigger: A keeps coming
-  const int x = X(70);
-  for (int i = 0; i < 3; ++i) pair();
-  EXPECT_LT(X(70), x);
-  S(kScissors.hit_a) = 6;
-  pair();
-  EXPECT_EQ(S(kScissors.state_a), 1);
-  EXPECT_EQ(S(kScissors.hit_a), -1);
-  Frame();
-  View(1020, 100);
-  for (int i = 0; i < 3; ++i) pair();
-  EXPECT_LT(X(71), 1340);  // now B acts
-  EXPECT_EQ(S(kScissors.moving_b), 1);
-}
-
-TEST_F(Level4ObjectsTest, ScissorsAtTheHeroCost5000AndSnapping15) {
-  struct Case {
-    int sx, cost;
-  };
-  const Case cases[] = {{1042, 5000}, {1043, 5015}, {1057, 5015}, {1058, 15}, {1076, 15}, {1077, 0}};
-  MaxEnergy = 20000;
-  for (const Case& c : cases) {
-    Reap();
-    View(1000, 100);
-    Energy = 20000;
-    ScissorPairArgs at = kScissors;
-    at.start_x = c.sx;
-    at.stop_x = 2000;
-    at.trigger_x = 5000;
-    ScissorPair(at);
-    EXPECT_EQ(20000 - Energy, c.cost) << c.sx;
-    View(902, 100);
-    ScissorPair(at);
-  }
 }
 
 TEST_F(Level4ObjectsTest, DragonflyEntersOffScreenAndBurstsPastEndX) {
@@ -331,83 +311,66 @@ TEST_F(Level4ObjectsTest, ExtraHopsFallsAndBouncesToTheFloor) {
   EXPECT_EQ(SpriteY[e], 604);
 }
 
-constexpr DragonflyDropsExtraArgs kGroup = {.left = 900,
-                                            .top = 0,
-                                            .right = 1100,
-                                            .bottom = 300,
-                                            .body1 = 80,
-                                            .tail1 = 81,
-                                            .wings1 = 82,
-                                            .body2 = 83,
-                                            .tail2 = 84,
-                                            .wings2 = 85,
-                                            .body3 = 86,
-                                            .tail3 = 87,
-                                            .wings3 = 88,
-                                            .body4 = 89,
-                                            .tail4 = 90,
-                                            .wings4 = 91,
-                                            .ignored = 0,
-                                            .base_y = 50,
-                                            .drift = 0,
-                                            .drift_left_x = 0,
-                                            .drift_right_x = 0,
-                                            .stagger = 0,
-                                            .dx = -3,
-                                            .end_x = 0,
-                                            .hit_limit = 3,
-                                            .hit1 = kFreeSlots,
-                                            .hit2 = kFreeSlots + 1,
-                                            .hit3 = kFreeSlots + 2,
-                                            .hit4 = kFreeSlots + 3,
-                                            .phase1 = kFreeSlots + 4,
-                                            .phase2 = kFreeSlots + 5,
-                                            .phase3 = kFreeSlots + 6,
-                                            .phase4 = kFreeSlots + 7,
-                                            .base1 = kFreeSlots + 8,
-                                            .base2 = kFreeSlots + 9,
-                                            .base3 = kMoreFreeSlots,
-                                            .base4 = kMoreFreeSlots + 1,
-                                            .stagger_slot = kMoreFreeSlots + 2,
-                                            .run_slot = kMoreFreeSlots + 3,
-                                            .rotor_slot = kMoreFreeSlots + 4,
-                                            .extra_slot = kMoreFreeSlots + 5,
-                                            .kind_slot = kMoreFreeSlots + 6,
-                                            .wave_slot = kMoreFreeSlots + 7};
+// The wave of four that guards the way down once the hero has four shots,
+// as the captive's script runs it.
+class Level4GuardWaveTest : public Level4Part3Test {
+ protected:
+  void SetUp() override {
+    Level4Part3Test::SetUp();
+    if (IsSkipped()) return;
+    MaxShots = 4;
+    for (int kind : {12, 33}) RemovePlacedExtra(kind);  // none of its extras lies elsewhere
+    Reap();
+    View(2030, 500);  // where the wave starts
+  }
+  static void Wave() {
+    Level4Part3Captive();
+    Reap();
+  }
+};
 
-TEST_F(Level4ObjectsTest, GroupOfFourLeavesTwelveThenThirtyThree) {
-  ExtraImages[12] = rulestest::Image(16, 16, 60);
-  ExtraImages[33] = rulestest::Image(16, 16, 61);
-  auto group = [] { DragonflyDropsExtra(kGroup); };
+// All four shot down (each past its fifth hit), the wave leaves an extra:
+// 12 the first time, then 33, then 12 again.
+TEST_F(Level4GuardWaveTest, GroupOfFourLeavesTwelveThenThirtyThree) {
   for (int want : {12, 33, 12}) {
-    S(kGroup.run_slot) = 1;
-    group();
-    for (Slot h : {kGroup.hit1, kGroup.hit2, kGroup.hit3, kGroup.hit4}) S(h) = 4;
-    group();
-    EXPECT_EQ(S(kGroup.extra_slot), 1);
-    EXPECT_EQ(PlacedExtraGone(want), 0) << want;
-    EXPECT_EQ(S(kGroup.run_slot), 0);  // wave over
+    SCOPED_TRACE(want);
+    Wave();
+    ASSERT_TRUE(Alive(1010));  // the first of the four out
+    for (int i = 0; i < 4; ++i) S(kGuardWaveHitsFirst + i) = 5;
+    Wave();
+    EXPECT_TRUE(Alive(1010));  // five hits are not enough
+    for (int i = 0; i < 4; ++i) S(kGuardWaveHitsFirst + i) = 6;
+    Wave();
+    EXPECT_FALSE(Alive(1010) || Alive(1011) || Alive(1012));
+    EXPECT_EQ(PlacedExtraGone(want), 0);
+    EXPECT_NE(PlacedExtraGone(want == 12 ? 33 : 12), 0);
     RemovePlacedExtra(want);
-    Frame();
-    S(kGroup.extra_slot) = 0;
-    S(kGroup.wave_slot) = 0;
+    Reap();
+    S(kGuardWaveExtra) = 0;
+    S(kGuardWaveLast) = 0;
   }
 }
 
-TEST_F(Level4ObjectsTest, GroupMemberThatEscapesLeavesNoExtra) {
-  ExtraImages[33] = rulestest::Image(16, 16, 61);
-  DragonflyDropsExtraArgs escaping = kGroup;
-  escaping.end_x = 1150;
-  auto group = [&] { DragonflyDropsExtra(escaping); };
-  S(kGroup.run_slot) = 1;
-  group();
-  for (Slot h : {kGroup.hit2, kGroup.hit3, kGroup.hit4}) S(h) = 4;  // three shot down
-  group();
-  EXPECT_EQ(S(kGroup.hit2), -2);
-  for (int i = 0; i < 20 && S(kGroup.wave_slot) == 0; ++i) group();  // the first flies past end x 1150
-  EXPECT_EQ(S(kGroup.wave_slot), 1);
-  EXPECT_EQ(S(kGroup.extra_slot), 0);
+// One that flies past the wave's west end (x 1940) escapes: the wave ends
+// with no extra.
+TEST_F(Level4GuardWaveTest, GroupMemberThatEscapesLeavesNoExtra) {
+  Wave();
+  ASSERT_TRUE(Alive(1010));
+  for (int i = 1; i < 4; ++i) S(kGuardWaveHitsFirst + i) = 6;  // three shot down
+  Wave();
+  EXPECT_EQ(S(kGuardWaveHitsFirst + 1), -2);
+  int last_x = 0;
+  const int frames = RunUntil(
+      [&] {
+        if (Alive(1010)) last_x = Xof(1010);
+        return S(kGuardWaveLast) != 0;
+      },
+      600, Wave);
+  EXPECT_LT(frames, 600);
+  EXPECT_GE(last_x, 1939) << "flew on past its end";
+  EXPECT_LE(last_x, 1941) << "gone short of its end";
   EXPECT_NE(PlacedExtraGone(33), 0);
+  EXPECT_NE(PlacedExtraGone(12), 0);
 }
 
 TEST_F(Level4ObjectsTest, GunnerFiresAtPhase40AndAgainFiveFramesLater) {
