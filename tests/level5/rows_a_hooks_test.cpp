@@ -1,0 +1,98 @@
+// Level 5's smart bomb where the bottle machine stands: in any part, with
+// the view held in the machine's arena, the bomb makes the machine flinch
+// (its face shows its hit picture) and counts six hits on it; anywhere
+// else the machine is left alone. And the bomb in the mine shafts of the
+// second part.
+#include <utility>
+
+#include "engine/extras.h"
+#include "engine/game_state.h"
+#include "level5/objects_fixture.h"
+
+namespace level5test {
+namespace {
+
+using SmartBombArenaTest = Part1MapTest;
+
+TEST_F(SmartBombArenaTest, BombInTheHeldArenaMakesTheMachineFlinchAndCountsSixHits) {
+  struct Case {
+    int x, y, held;
+    bool flinches;
+  } cases[] = {
+      {2901, 1851, 1, true},  {3000, 1999, 1, true},  {2900, 1900, 1, false},
+      {3000, 1850, 1, false}, {3000, 2000, 1, false}, {3000, 1900, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " held " << c.held);
+    LoadTheMap();
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    ResetSpriteTable();
+    LEVELPART = 1;
+    EdgeXAbsPos = c.x;
+    EdgeYAbsPos = c.y;
+    ViewLocked = c.held;
+    S(kBottleHits) = 2;
+    EXPECT_EQ(Level5UseExtra(9), 0);
+    EXPECT_EQ(S(kBottleHits), c.flinches ? 8 : 2);
+    // The machine's 4x3 face at columns 373..376, rows 129..131: the hit
+    // picture from tile 4 of sheet 4.
+    bool hit_face = true;
+    for (int j = 0; j < 3; ++j)
+      for (int i = 0; i < 4; ++i) hit_face = hit_face && Cell(373 + i, 129 + j) == std::make_pair(4, 4 + 20 * j + i);
+    EXPECT_EQ(hit_face, c.flinches);
+    if (c.flinches) {
+      EXPECT_EQ(S(kBottleFreeze), 5);  // it holds still a moment
+      EXPECT_EQ(S(kBottleCycle), 28);  // and shows its rest face at 30
+    }
+  }
+}
+
+// In the second part's mine shafts the bomb sets off every visible mine
+// that is still waiting: the splinter mines while the view is in their
+// shaft (2000 < X < 2700, 1550 < Y < 2100), the chain mines down to Y 2500.
+TEST_F(SmartBombArenaTest, BombSetsOffTheWaitingMinesOfItsShaft) {
+  struct Case {
+    int x, y;
+    bool splinters, chains;
+  } cases[] = {
+      {2001, 1551, true, true},   {2699, 2099, true, true},   {2300, 2100, false, true},  {2300, 2499, false, true},
+      {2300, 2500, false, false}, {2000, 1800, false, false}, {2700, 1800, false, false}, {2300, 1550, false, false},
+  };
+  const int splinters[] = {7329, 7334, 7339, 7344};
+  const int chains[] = {7349, 7354, 7359, 7364};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    ResetSpriteTable();
+    LEVELPART = 2;
+    EdgeXAbsPos = c.x;
+    EdgeYAbsPos = c.y;
+    ViewLocked = 0;
+    for (int i = 0; i < 4; ++i) {
+      AddSprite(splinters[i], c.x + 40 + 20 * i, c.y + 60, 16, 16);
+      AddSprite(chains[i], c.x + 40 + 20 * i, c.y + 100, 16, 16);
+    }
+    S(kSplinterMine3) = 2;  // already bursting: left alone
+    S(kChainMine2) = -1;    // gone
+    Level5SmartBomb();
+    for (int i = 0; i < 4; ++i) {
+      SCOPED_TRACE(i);
+      const Slot splinter = kSplinterMine1 + i, chain = kChainMine1 + i;
+      EXPECT_EQ(S(splinter), i == 2 ? 2 : (c.splinters ? 1 : 0));
+      EXPECT_EQ(S(chain), i == 1 ? -1 : (c.chains ? 1 : 0));
+    }
+  }
+  // A mine off the screen is not set off.
+  for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+  ResetSpriteTable();
+  EdgeXAbsPos = 2300;
+  EdgeYAbsPos = 1800;
+  AddSprite(7329, 2300 + 400, 1860, 16, 16);
+  AddSprite(7349, 2340, 1800 + 400, 16, 16);
+  Level5SmartBomb();
+  EXPECT_EQ(S(kSplinterMine1), 0);
+  EXPECT_EQ(S(kChainMine1), 0);
+}
+
+}  // namespace
+}  // namespace level5test
