@@ -1,13 +1,15 @@
 // Level 5's smart bomb where the bottle machine stands: in any part, with
 // the view held in the machine's arena, the bomb makes the machine flinch
 // (its face shows its hit picture) and counts six hits on it; anywhere
-// else the machine is left alone. And the bomb in the mine shafts of the
-// second part.
+// else the machine is left alone. And the bomb in the mine shafts and
+// among the deep krakens of the second part.
 #include <utility>
+#include <vector>
 
 #include "engine/extras.h"
 #include "engine/game_state.h"
 #include "level5/objects_fixture.h"
+#include "levels_common/object_watch.h"
 
 namespace level5test {
 namespace {
@@ -92,6 +94,41 @@ TEST_F(SmartBombArenaTest, BombSetsOffTheWaitingMinesOfItsShaft) {
   Level5SmartBomb();
   EXPECT_EQ(S(kSplinterMine1), 0);
   EXPECT_EQ(S(kChainMine1), 0);
+}
+
+// Deep in the second part (Y > 2000) the bomb kills every visible kraken of
+// 7142..7145 whose timer is not negative, 50 points each, and starts it
+// afresh (its three slots back to 0).
+TEST_F(SmartBombArenaTest, BombKillsTheVisibleDeepKrakensFiftyPointsEach) {
+  for (const int y : {2001, 2000}) {
+    SCOPED_TRACE(y);
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    ResetSpriteTable();
+    LEVELPART = 2;
+    EdgeXAbsPos = 2300;
+    EdgeYAbsPos = y;
+    ViewLocked = 0;
+    for (int k = 0; k < 4; ++k) {
+      AddSprite(7142 + k, 2340 + 20 * k, y + 60);
+      S(kLowKraken1State + 3 * k) = 5;
+      S(kLowKraken1Timer + 3 * k) = k == 2 ? -1 : 6;  // the third rests
+      S(kLowKraken1Count + 3 * k) = 7;
+    }
+    const int score = Score;
+    const objecttest::Change c = objecttest::Changes(Level5SmartBomb);
+    const bool deep = y > 2000;
+    std::vector<int> killed;
+    if (deep) killed = {7142, 7143, 7145};
+    EXPECT_EQ(c.removed, killed);
+    EXPECT_EQ(Score - score, deep ? 150 : 0);
+    for (int k = 0; k < 4; ++k) {
+      SCOPED_TRACE(k);
+      const bool hit = deep && k != 2;
+      EXPECT_EQ(S(kLowKraken1State + 3 * k), hit ? 0 : 5);
+      EXPECT_EQ(S(kLowKraken1Timer + 3 * k), hit ? 0 : (k == 2 ? -1 : 6));
+      EXPECT_EQ(S(kLowKraken1Count + 3 * k), hit ? 0 : 7);
+    }
+  }
 }
 
 }  // namespace

@@ -89,6 +89,12 @@ const std::vector<ObjectRow>& Rows() {
          EXPECT_EQ(S(kFloorMoray1Count), 1);
          const int back = objecttest::RunUntil([] { return Alive(7134); }, 100, Zones);
          EXPECT_EQ(back, 21);
+         // Its fourth rising ends in a long rest: 150 frames.
+         S(kFloorMoray1Count) = 3;
+         objecttest::RunUntil([] { return !Alive(7134); }, 300, Zones);
+         objecttest::RunUntil([] { return !Alive(7135); }, 300, Zones);
+         EXPECT_EQ(S(kFloorMoray1Count), 0);
+         EXPECT_EQ(objecttest::RunUntil([] { return Alive(7134); }, 300, Zones), 151);
        }},
       {"tree_monkeys_burst_at_their_sixth_hit_into_three_explosions_whose_keys_move_on_by_three",
        [] {
