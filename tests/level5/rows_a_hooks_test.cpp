@@ -2,7 +2,8 @@
 // the view held in the machine's arena, the bomb makes the machine flinch
 // (its face shows its hit picture) and counts six hits on it; anywhere
 // else the machine is left alone. And the bomb in the mine shafts and
-// among the deep krakens of the second part.
+// among the deep krakens of the second part; and shots at the first part's
+// pop-up creatures.
 #include <utility>
 #include <vector>
 
@@ -14,9 +15,9 @@
 namespace level5test {
 namespace {
 
-using SmartBombArenaTest = Part1MapTest;
+using Level5HookRowTest = Part1MapTest;
 
-TEST_F(SmartBombArenaTest, BombInTheHeldArenaMakesTheMachineFlinchAndCountsSixHits) {
+TEST_F(Level5HookRowTest, BombInTheHeldArenaMakesTheMachineFlinchAndCountsSixHits) {
   struct Case {
     int x, y, held;
     bool flinches;
@@ -52,7 +53,7 @@ TEST_F(SmartBombArenaTest, BombInTheHeldArenaMakesTheMachineFlinchAndCountsSixHi
 // In the second part's mine shafts the bomb sets off every visible mine
 // that is still waiting: the splinter mines while the view is in their
 // shaft (2000 < X < 2700, 1550 < Y < 2100), the chain mines down to Y 2500.
-TEST_F(SmartBombArenaTest, BombSetsOffTheWaitingMinesOfItsShaft) {
+TEST_F(Level5HookRowTest, BombSetsOffTheWaitingMinesOfItsShaft) {
   struct Case {
     int x, y;
     bool splinters, chains;
@@ -99,7 +100,7 @@ TEST_F(SmartBombArenaTest, BombSetsOffTheWaitingMinesOfItsShaft) {
 // Deep in the second part (Y > 2000) the bomb kills every visible kraken of
 // 7142..7145 whose timer is not negative, 50 points each, and starts it
 // afresh (its three slots back to 0).
-TEST_F(SmartBombArenaTest, BombKillsTheVisibleDeepKrakensFiftyPointsEach) {
+TEST_F(Level5HookRowTest, BombKillsTheVisibleDeepKrakensFiftyPointsEach) {
   for (const int y : {2001, 2000}) {
     SCOPED_TRACE(y);
     for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
@@ -127,6 +128,31 @@ TEST_F(SmartBombArenaTest, BombKillsTheVisibleDeepKrakensFiftyPointsEach) {
       EXPECT_EQ(S(kLowKraken1State + 3 * k), hit ? 0 : 5);
       EXPECT_EQ(S(kLowKraken1Timer + 3 * k), hit ? 0 : (k == 2 ? -1 : 6));
       EXPECT_EQ(S(kLowKraken1Count + 3 * k), hit ? 0 : 7);
+    }
+  }
+}
+
+// A shot at one of the first part's pop-up creatures counts a hit and stops
+// while the creature lives; through one that has just burst (its hit count
+// negative, its sprite not yet taken away) it flies on and wakes nothing.
+TEST_F(Level5HookRowTest, ShotCountsOnLivingPopUpsOnlyAndFliesThroughABurstOne) {
+  const struct {
+    int key;
+    Slot hits;
+  } popups[] = {{7067, kPopUp1Hits}, {7068, kPopUp2Hits}, {7131, kPopUp3Hits}, {7132, kPopUp4Hits}};
+  for (const auto& p : popups) {
+    for (const int before : {2, -1}) {
+      SCOPED_TRACE(testing::Message() << p.key << " with " << before);
+      ResetSpriteTable();
+      HeroShotCount = 0;
+      LEVELPART = 1;
+      EdgeXAbsPos = 240;
+      EdgeYAbsPos = 240;
+      AddSprite(p.key, 300, 300, 20, 40);
+      S(p.hits) = before;
+      const int shot = AddShot(304, 310);
+      EXPECT_EQ(Level5ShotHitSprite(shot, 0), before >= 0 ? 1 : 128);
+      EXPECT_EQ(S(p.hits), before >= 0 ? before + 1 : before);
     }
   }
 }
