@@ -1,9 +1,10 @@
 // What the player sees of more of level 5's first part, run through the
 // part's zones on the generated map where a place shows it: the two morays
 // that rise through the floor below the cabin, one after the other; the
-// tree monkeys' bursts; the piranhas' pictures; a wall creature of the cave
-// with all three of its segments; and the smart bomb thrown at the captain's
-// doors.
+// tree monkeys' bursts and nuts; the piranhas' pictures; a wall creature of
+// the cave with all three of its segments; a box octopus; the cave's sine
+// octopuses at the ends of their way; the lift section's lift coming down;
+// the shore crab's steps; and the smart bomb thrown at the captain's doors.
 // One row per object; each frame ends as the draw pass would, with the
 // killed sprites taken away.
 #include <algorithm>
@@ -326,6 +327,57 @@ const std::vector<ObjectRow>& Rows() {
          want_steps[17] = 0;
          EXPECT_EQ(steps, want_steps);
          EXPECT_EQ(S(kShoreCrab1State), 0);  // it did not burst
+       }},
+      {"cave_sine_octopuses_turn_just_past_both_ends_of_their_way",
+       [] {
+         View(300, 1300);
+         Zones();  // the three appear
+         struct Octopus {
+           int key, left_x, right_x;
+           Slot xdir;
+         } octopuses[] = {{7887, 380, 476, kSineOctopus1XDir},
+                          {7888, 356, 468, kSineOctopus2XDir},
+                          {7889, 284, 460, kSineOctopus3XDir}};
+         for (const Octopus& o : octopuses) {
+           SCOPED_TRACE(o.key);
+           ASSERT_TRUE(Alive(o.key));
+           const int e = FindSprite(o.key);
+           // Heading left from one unit inside its left end: it turns as
+           // soon as a step takes it past the end (its x below left x).
+           SpriteX[e] = o.left_x + 1;
+           SpriteFineX[e] = 0;
+           S(o.xdir) = 1;
+           EXPECT_EQ(PixelTrack(o.key, 4, Zones),
+                     (std::vector<int>{2 * o.left_x, 2 * o.left_x + 2, 2 * o.left_x + 4, 2 * o.left_x + 6}));
+           // And the same at its right end.
+           SpriteX[e] = o.right_x - 1;
+           SpriteFineX[e] = 0;
+           S(o.xdir) = 0;
+           EXPECT_EQ(PixelTrack(o.key, 4, Zones),
+                     (std::vector<int>{2 * o.right_x, 2 * o.right_x + 2, 2 * o.right_x, 2 * o.right_x - 2}));
+         }
+       }},
+      {"tree_monkeys_nuts_burst_above_their_floor_with_the_scripts_cycling_keys",
+       [] {
+         View(300, 300);
+         S(kScriptNutBurst) = 9;  // the last key of the cycle
+         Zones();                 // the monkeys appear, the nuts at their hands
+         ASSERT_TRUE(Alive(7023) && Alive(7025));
+         EXPECT_EQ(Place({Xof(7023), Yof(7023)}), Place({420, 367}));
+         EXPECT_EQ(Yof(7025), 367);
+         // Both fall 3 lines a frame and burst together on the first line
+         // below 428: the first monkey's with key 512 + 9, and the cycle
+         // back at 0 gives the third monkey's 522 + 0.
+         objecttest::RunUntil([] { return !Alive(7023); }, 100, Zones);
+         EXPECT_FALSE(Alive(7025));
+         ASSERT_TRUE(Alive(521) && Alive(522));
+         EXPECT_EQ(Place({Xof(521), Yof(521)}), Place({420, 430}));
+         EXPECT_EQ(Yof(522), 430);
+         EXPECT_EQ(S(kScriptNutBurst), 1);
+         for (const Slot pause : {kFallingNut1Pause, kNutMonkey1Pause}) {
+           const int p = S(pause);
+           EXPECT_TRUE(p == -10 || p == -40) << p;
+         }
        }},
   };
   return rows;
