@@ -2,8 +2,8 @@
 // the view held in the machine's arena, the bomb makes the machine flinch
 // (its face shows its hit picture) and counts six hits on it; anywhere
 // else the machine is left alone. And the bomb in the mine shafts and
-// among the deep krakens of the second part; and shots at the first part's
-// pop-up creatures.
+// among the deep krakens of the second part; what one bomb counts on the
+// monsters of each part; and shots at the first part's pop-up creatures.
 #include <utility>
 #include <vector>
 
@@ -154,6 +154,44 @@ TEST_F(Level5HookRowTest, ShotCountsOnLivingPopUpsOnlyAndFliesThroughABurstOne) 
       EXPECT_EQ(Level5ShotHitSprite(shot, 0), before >= 0 ? 1 : 128);
       EXPECT_EQ(S(p.hits), before >= 0 ? before + 1 : before);
     }
+  }
+}
+
+// What one smart bomb counts on a visible monster that is still alive, and
+// leaves alone on one that is gone, by part and place.
+TEST_F(Level5HookRowTest, BombCountsOnEachVisibleLivingMonsterOfThePart) {
+  struct Case {
+    int part, x, y, key;
+    Slot slot;
+    int before, after;
+  } cases[] = {
+      {1, 240, 240, 7067, kPopUp1Hits, 1, 6},
+      {1, 240, 240, 7068, kPopUp2Hits, 0, 5},
+      {1, 240, 240, 7131, kPopUp3Hits, 2, 7},
+      {1, 240, 240, 7132, kPopUp4Hits, 0, 5},
+      {1, 240, 240, 7068, kPopUp2Hits, -1, -1},
+      {2, 2401, 2001, 7146, kLowOctopus1Hits, 0, 1},
+      {2, 2401, 2001, 7151, kLowOctopus1Hits + 15, 2, 3},
+      {2, 2401, 2001, 7148, kLowOctopus1Hits + 6, -1, -1},
+      {2, 2400, 2001, 7146, kLowOctopus1Hits, 0, 0},
+      {2, 2401, 2000, 7146, kLowOctopus1Hits, 0, 0},
+      {4, 100, 100, 7329, kEndMine1, 0, 1},
+      {4, 100, 100, 7334, kEndMine1 + 1, 0, 1},
+      {4, 100, 100, 7339, kEndMine1 + 2, 0, 1},
+      {4, 100, 100, 7339, kEndMine1 + 2, 2, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "part " << c.part << " key " << c.key << " from " << c.before);
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    ResetSpriteTable();
+    LEVELPART = c.part;
+    EdgeXAbsPos = c.x;
+    EdgeYAbsPos = c.y;
+    ViewLocked = 0;
+    AddSprite(c.key, c.x + 60, c.y + 60);
+    S(c.slot) = c.before;
+    Level5SmartBomb();
+    EXPECT_EQ(S(c.slot), c.after);
   }
 }
 
