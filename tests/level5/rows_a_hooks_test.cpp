@@ -1,0 +1,199 @@
+// Level 5's smart bomb where the bottle machine stands: in any part, with
+// the view held in the machine's arena, the bomb makes the machine flinch
+// (its face shows its hit picture) and counts six hits on it; anywhere
+// else the machine is left alone. And the bomb in the mine shafts and
+// among the deep krakens of the second part; what one bomb counts on the
+// monsters of each part; and shots at the first part's pop-up creatures.
+#include <utility>
+#include <vector>
+
+#include "engine/extras.h"
+#include "engine/game_state.h"
+#include "level5/objects_fixture.h"
+#include "levels_common/object_watch.h"
+
+namespace level5test {
+namespace {
+
+using Level5HookRowTest = Part1MapTest;
+
+TEST_F(Level5HookRowTest, BombInTheHeldArenaMakesTheMachineFlinchAndCountsSixHits) {
+  struct Case {
+    int x, y, held;
+    bool flinches;
+  } cases[] = {
+      {2901, 1851, 1, true},  {3000, 1999, 1, true},  {2900, 1900, 1, false},
+      {3000, 1850, 1, false}, {3000, 2000, 1, false}, {3000, 1900, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " held " << c.held);
+    LoadTheMap();
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    ResetSpriteTable();
+    LEVELPART = 1;
+    EdgeXAbsPos = c.x;
+    EdgeYAbsPos = c.y;
+    ViewLocked = c.held;
+    S(kBottleHits) = 2;
+    EXPECT_EQ(Level5UseExtra(9), 0);
+    EXPECT_EQ(S(kBottleHits), c.flinches ? 8 : 2);
+    // The machine's 4x3 face at columns 373..376, rows 129..131: the hit
+    // picture from tile 4 of sheet 4.
+    bool hit_face = true;
+    for (int j = 0; j < 3; ++j)
+      for (int i = 0; i < 4; ++i) hit_face = hit_face && Cell(373 + i, 129 + j) == std::make_pair(4, 4 + 20 * j + i);
+    EXPECT_EQ(hit_face, c.flinches);
+    if (c.flinches) {
+      EXPECT_EQ(S(kBottleFreeze), 5);  // it holds still a moment
+      EXPECT_EQ(S(kBottleCycle), 28);  // and shows its rest face at 30
+    }
+  }
+}
+
+// In the second part's mine shafts the bomb sets off every visible mine
+// that is still waiting: the splinter mines while the view is in their
+// shaft (2000 < X < 2700, 1550 < Y < 2100), the chain mines down to Y 2500.
+TEST_F(Level5HookRowTest, BombSetsOffTheWaitingMinesOfItsShaft) {
+  struct Case {
+    int x, y;
+    bool splinters, chains;
+  } cases[] = {
+      {2001, 1551, true, true},   {2699, 2099, true, true},   {2300, 2100, false, true},  {2300, 2499, false, true},
+      {2300, 2500, false, false}, {2000, 1800, false, false}, {2700, 1800, false, false}, {2300, 1550, false, false},
+  };
+  const int splinters[] = {7329, 7334, 7339, 7344};
+  const int chains[] = {7349, 7354, 7359, 7364};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    ResetSpriteTable();
+    LEVELPART = 2;
+    EdgeXAbsPos = c.x;
+    EdgeYAbsPos = c.y;
+    ViewLocked = 0;
+    for (int i = 0; i < 4; ++i) {
+      AddSprite(splinters[i], c.x + 40 + 20 * i, c.y + 60, 16, 16);
+      AddSprite(chains[i], c.x + 40 + 20 * i, c.y + 100, 16, 16);
+    }
+    S(kSplinterMine3) = 2;  // already bursting: left alone
+    S(kChainMine2) = -1;    // gone
+    Level5SmartBomb();
+    for (int i = 0; i < 4; ++i) {
+      SCOPED_TRACE(i);
+      const Slot splinter = kSplinterMine1 + i, chain = kChainMine1 + i;
+      EXPECT_EQ(S(splinter), i == 2 ? 2 : (c.splinters ? 1 : 0));
+      EXPECT_EQ(S(chain), i == 1 ? -1 : (c.chains ? 1 : 0));
+    }
+  }
+  // A mine off the screen is not set off.
+  for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+  ResetSpriteTable();
+  EdgeXAbsPos = 2300;
+  EdgeYAbsPos = 1800;
+  AddSprite(7329, 2300 + 400, 1860, 16, 16);
+  AddSprite(7349, 2340, 1800 + 400, 16, 16);
+  Level5SmartBomb();
+  EXPECT_EQ(S(kSplinterMine1), 0);
+  EXPECT_EQ(S(kChainMine1), 0);
+}
+
+// Deep in the second part (Y > 2000) the bomb kills every visible kraken of
+// 7142..7145 whose timer is not negative, 50 points each, and starts it
+// afresh (its three slots back to 0).
+TEST_F(Level5HookRowTest, BombKillsTheVisibleDeepKrakensFiftyPointsEach) {
+  for (const int y : {2001, 2000}) {
+    SCOPED_TRACE(y);
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    ResetSpriteTable();
+    LEVELPART = 2;
+    EdgeXAbsPos = 2300;
+    EdgeYAbsPos = y;
+    ViewLocked = 0;
+    for (int k = 0; k < 4; ++k) {
+      AddSprite(7142 + k, 2340 + 20 * k, y + 60);
+      S(kLowKraken1State + 3 * k) = 5;
+      S(kLowKraken1Timer + 3 * k) = k == 2 ? -1 : 6;  // the third rests
+      S(kLowKraken1Count + 3 * k) = 7;
+    }
+    const int score = Score;
+    const objecttest::Change c = objecttest::Changes(Level5SmartBomb);
+    const bool deep = y > 2000;
+    std::vector<int> killed;
+    if (deep) killed = {7142, 7143, 7145};
+    EXPECT_EQ(c.removed, killed);
+    EXPECT_EQ(Score - score, deep ? 150 : 0);
+    for (int k = 0; k < 4; ++k) {
+      SCOPED_TRACE(k);
+      const bool hit = deep && k != 2;
+      EXPECT_EQ(S(kLowKraken1State + 3 * k), hit ? 0 : 5);
+      EXPECT_EQ(S(kLowKraken1Timer + 3 * k), hit ? 0 : (k == 2 ? -1 : 6));
+      EXPECT_EQ(S(kLowKraken1Count + 3 * k), hit ? 0 : 7);
+    }
+  }
+}
+
+// A shot at one of the first part's pop-up creatures counts a hit and stops
+// while the creature lives; through one that has just burst (its hit count
+// negative, its sprite not yet taken away) it flies on and wakes nothing.
+TEST_F(Level5HookRowTest, ShotCountsOnLivingPopUpsOnlyAndFliesThroughABurstOne) {
+  const struct {
+    int key;
+    Slot hits;
+  } popups[] = {{7067, kPopUp1Hits}, {7068, kPopUp2Hits}, {7131, kPopUp3Hits}, {7132, kPopUp4Hits}};
+  for (const auto& p : popups) {
+    for (const int before : {2, -1}) {
+      SCOPED_TRACE(testing::Message() << p.key << " with " << before);
+      ResetSpriteTable();
+      HeroShotCount = 0;
+      LEVELPART = 1;
+      EdgeXAbsPos = 240;
+      EdgeYAbsPos = 240;
+      AddSprite(p.key, 300, 300, 20, 40);
+      S(p.hits) = before;
+      const int shot = AddShot(304, 310);
+      EXPECT_EQ(Level5ShotHitSprite(shot, 0), before >= 0 ? 1 : 128);
+      EXPECT_EQ(S(p.hits), before >= 0 ? before + 1 : before);
+    }
+  }
+}
+
+// What one smart bomb counts on a visible monster that is still alive, and
+// leaves alone on one that is gone, by part and place.
+TEST_F(Level5HookRowTest, BombCountsOnEachVisibleLivingMonsterOfThePart) {
+  struct Case {
+    int part, x, y, key;
+    Slot slot;
+    int before, after;
+  } cases[] = {
+      {1, 240, 240, 7067, kPopUp1Hits, 1, 6},
+      {1, 240, 240, 7068, kPopUp2Hits, 0, 5},
+      {1, 240, 240, 7131, kPopUp3Hits, 2, 7},
+      {1, 240, 240, 7132, kPopUp4Hits, 0, 5},
+      {1, 240, 240, 7068, kPopUp2Hits, -1, -1},
+      {2, 2401, 2001, 7146, kLowOctopus1Hits, 0, 1},
+      {2, 2401, 2001, 7151, kLowOctopus1Hits + 15, 2, 3},
+      {2, 2401, 2001, 7148, kLowOctopus1Hits + 6, -1, -1},
+      {2, 2400, 2001, 7146, kLowOctopus1Hits, 0, 0},
+      {2, 2401, 2000, 7146, kLowOctopus1Hits, 0, 0},
+      {4, 100, 100, 7329, kEndMine1, 0, 1},
+      {4, 100, 100, 7334, kEndMine1 + 1, 0, 1},
+      {4, 100, 100, 7339, kEndMine1 + 2, 0, 1},
+      {4, 100, 100, 7339, kEndMine1 + 2, 2, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "part " << c.part << " key " << c.key << " from " << c.before);
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    ResetSpriteTable();
+    LEVELPART = c.part;
+    EdgeXAbsPos = c.x;
+    EdgeYAbsPos = c.y;
+    ViewLocked = 0;
+    AddSprite(c.key, c.x + 60, c.y + 60);
+    S(c.slot) = c.before;
+    Level5SmartBomb();
+    EXPECT_EQ(S(c.slot), c.after);
+  }
+}
+
+}  // namespace
+}  // namespace level5test
