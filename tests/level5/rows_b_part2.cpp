@@ -1,7 +1,8 @@
 // What the player sees of more of level 5's second-part routines, run as
 // the part's script places them: the shots of the first RS creature on
 // their way to the hero's height, the two krakens of the cliff at the foot
-// of their zone, and the splinter mines of the mine cave.
+// of their zone, the splinter mines of the mine cave, the cliff's girders,
+// the arrow cave's east band and the bottle machine's last bursts.
 // One row per routine. Each frame ends as the draw pass would, with the
 // killed sprites taken away.
 #include <vector>
@@ -154,6 +155,78 @@ const std::vector<ObjectRow>& Rows() {
          }
          EXPECT_EQ(S(kSplinterMine1), 0);
          EXPECT_EQ(S(kSplinterMine2), 2);
+       }},
+      {"cliff_girders_come_at_their_places_and_move_apart",
+       [] {
+         // The girder pair: g1 7222 at (2130, 295), g2 7223 32 units right
+         // and 72 lines higher; while its counter is up to 37, g1 rises a
+         // line a frame and g2 sinks one, from the frame they are made in.
+         View(2100, 300);
+         Part2Frame();
+         ASSERT_TRUE(Alive(7222));
+         ASSERT_TRUE(Alive(7223));
+         // Made at (2130, 295) and (2162, 223), then the first step apart.
+         EXPECT_EQ(At(7222), Place({2130, 294}));
+         EXPECT_EQ(At(7223), Place({2162, 224}));
+         std::vector<Place> g1, g2;
+         std::vector<Place> want1, want2;
+         const Place start1 = At(7222), start2 = At(7223);
+         for (int n = 1; n <= 5; ++n) {
+           Part2Frame();
+           g1.push_back(At(7222));
+           g2.push_back(At(7223));
+           want1.push_back({start1.x, start1.y - n});
+           want2.push_back({start2.x, start2.y + n});
+         }
+         EXPECT_EQ(g1, want1);
+         EXPECT_EQ(g2, want2);
+       }},
+      {"arrow_cave_arrows_go_in_the_east_band_from_2896_and_stay_at_2895",
+       [] {
+         // The arrow cave's zone reaches to 2900: its east band 2896..2900
+         // takes the arrow out of the floor and clears its slot; at 2895,
+         // outside both, nothing changes.
+         View(2300, 1700);
+         objecttest::RunUntil([] { return Alive(7179); }, 200, Part2Frame);
+         ASSERT_TRUE(Alive(7179));
+         const Place arrow = At(7179);
+         const int slot = S(kRisingArrowZone1);
+         View(2895, 1700);
+         Part2Frame();
+         ASSERT_TRUE(Alive(7179));
+         EXPECT_EQ(At(7179), arrow);
+         EXPECT_EQ(S(kRisingArrowZone1), slot);
+         View(2896, 1700);
+         Part2Frame();
+         EXPECT_FALSE(Alive(7179));
+         EXPECT_EQ(S(kRisingArrowZone1), 0);
+       }},
+      {"bottle_machine_wreck_bursts_in_three_waves_as_the_script_runs_the_arena",
+       [] {
+         // The sixth hit wrecks the machine: two bursts at once, two more
+         // when its counter reaches -8 and the last three at -15.
+         View(3000, 1950);
+         S(kArena) = -1;
+         S(kBottleHits) = 6;
+         struct Burst {
+           int key, hits;  // the counter in the frame it appeared
+           Place at;
+           bool operator==(const Burst&) const = default;
+         };
+         std::vector<Burst> seen;
+         for (int n = 0; n < 20; ++n) {
+           Part2Frame();
+           for (int key = 200; key <= 206; ++key) {
+             if (FindSprite(key) < 0) continue;
+             bool known = false;
+             for (const Burst& b : seen) known = known || b.key == key;
+             if (!known) seen.push_back({key, S(kBottleHits), At(key)});
+           }
+         }
+         const std::vector<Burst> want = {{200, -2, {3140, 2065}}, {201, -2, {3148, 2079}}, {202, -8, {3136, 2075}},
+                                          {203, -8, {3148, 2065}}, {204, -15, {3144, 2070}}, {205, -15, {3160, 2083}},
+                                          {206, -15, {3138, 2090}}};
+         EXPECT_EQ(seen, want);
        }},
   };
   return rows;

@@ -1,7 +1,8 @@
 // What the player sees of more of level 5's third-part routines, run as the
 // part's script places them: the west octopuses out of the ground and back
 // at their own place after the edge band, the lava balls of the RM room,
-// and the morays of the east caves at the east edge of their zone.
+// the morays of the east caves at the east edge of their zone, the west
+// crabs, the arena swarm, the east lightning's bursts and a moray's trigger.
 // One row per routine. Each frame ends as the draw pass would, with the
 // killed sprites taken away.
 #include <vector>
@@ -107,6 +108,74 @@ const std::vector<ObjectRow>& Rows() {
          Part3Frame();
          EXPECT_FALSE(Alive(7065));
          EXPECT_EQ(S(kCeilingMoray5State), -10);
+       }},
+      {"west_crabs_come_at_their_own_places",
+       [] {
+         View(1800, 2050);
+         Part3Frame();
+         struct Crab {
+           int key, x;
+         } crabs[] = {{7000, 1900}, {7001, 1822}, {7002, 1954}};
+         for (const Crab& c : crabs) {
+           SCOPED_TRACE(c.key);
+           ASSERT_TRUE(Alive(c.key));
+           EXPECT_EQ(At(c.key), Place({c.x, 2118}));
+         }
+       }},
+      {"arena_swarm_leader_and_its_four_followers_all_swim_in_the_fight",
+       [] {
+         // The leader out at (1812, 2837); the followers join it 10, 15, 20
+         // and 24 steps later: two big fish and two small ones.
+         FishArenaState = 1;
+         View(1812, 2771);
+         for (int n = 0; n < 30; ++n) Part3Frame();
+         for (int key = 7720; key <= 7724; ++key) EXPECT_TRUE(Alive(key)) << key;
+         EXPECT_TRUE(Shows(7721, "FISK-2"));
+         EXPECT_TRUE(Shows(7722, "FISK-2"));
+         EXPECT_TRUE(Shows(7723, "FISK-3"));
+         EXPECT_TRUE(Shows(7724, "FISK-4"));
+       }},
+      {"east_lightning_pairs_each_burst_at_their_top_with_their_own_two_bursts",
+       [] {
+         // Both pairs rise out of (3496, 3347) a line a frame; the second
+         // starts once the first has passed 3219. Each bursts above 3091:
+         // its first burst at (x, y - 4), its second at (x + 10, y).
+         View(3400, 3100);
+         struct Burst {
+           int key;
+           Place at;
+           bool operator==(const Burst&) const = default;
+         };
+         std::vector<Burst> seen;
+         for (int n = 0; n < 420; ++n) {
+           Part3Frame();
+           for (int key = 212; key <= 215; ++key) {
+             if (FindSprite(key) < 0) continue;
+             bool known = false;
+             for (const Burst& b : seen) known = known || b.key == key;
+             if (!known) seen.push_back({key, At(key)});
+           }
+         }
+         const std::vector<Burst> want = {
+             {212, {3496, 3086}}, {213, {3506, 3090}}, {214, {3496, 3086}}, {215, {3506, 3090}}};
+         EXPECT_EQ(seen, want);
+       }},
+      {"first_cave_ceiling_moray_starts_only_with_the_hero_within_6_of_2192",
+       [] {
+         // The fifth moray of the first group (tail 7059 at x 2250).
+         struct Case {
+           int x;
+           bool starts;
+         } cases[] = {{2185, false}, {2186, true}, {2198, true}, {2199, false}};
+         for (const Case& c : cases) {
+           SCOPED_TRACE(c.x);
+           ResetSpriteTable();
+           S(kCeilingMoray2State) = 0;
+           View(c.x, 3200);
+           Part3Frame();
+           EXPECT_EQ(Alive(7059), c.starts);
+           EXPECT_EQ(S(kCeilingMoray2State) > 0, c.starts);
+         }
        }},
   };
   return rows;
