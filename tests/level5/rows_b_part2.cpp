@@ -223,7 +223,7 @@ const std::vector<ObjectRow>& Rows() {
              if (!known) seen.push_back({key, S(kBottleHits), At(key)});
            }
          }
-         const std::vector<Burst> want = {{200, -2, {3140, 2065}}, {201, -2, {3148, 2079}}, {202, -8, {3136, 2075}},
+         const std::vector<Burst> want = {{200, -2, {3140, 2065}}, {201, -2, {3148, 2079}},  {202, -8, {3136, 2075}},
                                           {203, -8, {3148, 2065}}, {204, -15, {3144, 2070}}, {205, -15, {3160, 2083}},
                                           {206, -15, {3138, 2090}}};
          EXPECT_EQ(seen, want);
