@@ -1,0 +1,238 @@
+// What the player sees of more of level 5's second-part routines, run as
+// the part's script places them: the shots of the first RS creature on
+// their way to the hero's height, the two krakens of the cliff at the foot
+// of their zone, the splinter mines of the mine cave, the cliff's girders,
+// the arrow cave's east band and the bottle machine's last bursts.
+// One row per routine. Each frame ends as the draw pass would, with the
+// killed sprites taken away.
+#include <vector>
+
+#include "level5/objects_rows.h"
+#include "level5/part2_fixture.h"
+
+namespace level5test {
+namespace {
+
+// One frame of the part's script.
+void Part2Frame() {
+  Level5Part2Steps();
+  objecttest::Reap();
+}
+
+// One frame of the first RS creature of the ground caves, as the script
+// places it.
+void FirstRsCreature() {
+  RsMonster(Level5RsCreatures[0]);
+  objecttest::Reap();
+}
+
+Place At(int key) { return Place{Xof(key), Yof(key)}; }
+
+const std::vector<ObjectRow>& Rows() {
+  static const std::vector<ObjectRow> rows = {
+      {"rs_shots_fly_left_toward_the_height_they_were_aimed_at_and_burst_on_the_hero_or_past_him",
+       [] {
+         // The first shot leaves the creature (2080, 2238) at (2086, 2246) on
+         // the 10th frame, aimed at the view of that frame; it flies 2 units
+         // left a frame, down (up) toward the aim while the aim lies more
+         // than 6 below (above) the height line 2149: 1 line a frame while
+         // the view is left of 1985, else 2. It ends on the hero (a burst at
+         // x - 4, y - 7 and 100 energy) or once it is left of the aimed x + 74
+         // (a small burst at x, y - 2, nothing lost).
+         struct Case {
+           int aim_x, aim_y;  // the view while the creature fires
+           int view_y;        // the view while the shot flies
+           int dy;            // lines a frame
+           int frames;        // frames of flight, the last one ends it
+           bool hits;
+         } cases[] = {
+             {1950, 2200, 2200, 1, 31, true},    // the hero stays where it aimed: hit just before x 2024
+             {1950, 2200, 2150, 1, 32, false},   // he went up: it passes below him, bursts left of 2024
+             {1950, 2100, 2100, -1, 32, false},  // aimed above the line: it rises
+             {2000, 2300, 2300, 2, 7, false},    // right of the speed line: 2 lines a frame, ends left of 2074
+         };
+         CameraMode = 1;  // the view follows the hero
+         for (const Case& c : cases) {
+           SCOPED_TRACE(testing::Message() << "aimed at " << c.aim_x << "," << c.aim_y << ", view y " << c.view_y);
+           ResetSpriteTable();
+           for (Slot s : {kRs1Shot, kRs1Captured, kRs1SavedY, kRs1SavedX, kRs1Hits}) S(s) = 0;
+           View(c.aim_x, c.aim_y);
+           for (int n = 0; n < 10; ++n) FirstRsCreature();
+           ASSERT_TRUE(Alive(7682));
+           EXPECT_EQ(At(7682), Place({2086, 2246}));
+           View(c.aim_x, c.view_y);
+           std::vector<Place> want, seen;
+           int lost = 0;
+           for (int n = 1; n < c.frames; ++n) {
+             lost += Loss(FirstRsCreature);
+             want.push_back({2086 - 2 * n, 2246 + c.dy * n});
+             seen.push_back(Alive(7682) ? At(7682) : Place{-1, -1});
+           }
+           EXPECT_EQ(seen, want);
+           EXPECT_EQ(lost, 0);
+           // The last frame of its flight.
+           const int x = 2086 - 2 * c.frames, y = 2246 + c.dy * c.frames;
+           EXPECT_EQ(Loss(FirstRsCreature), c.hits ? 100 : 0);
+           EXPECT_FALSE(Alive(7682));
+           ASSERT_GE(FindSprite(209), 0) << "its burst";
+           EXPECT_EQ(At(209), c.hits ? Place({x - 4, y - 7}) : Place({x, y - 2}));
+           EXPECT_EQ(SpriteExplosionTick[FindSprite(209)] >= 0, c.hits) << "a big burst only on the hero";
+         }
+       }},
+      {"cliff_krakens_leap_while_the_view_is_above_595_and_go_from_596",
+       [] {
+         // Their zone reaches down to 600: at work down to 594, the band from
+         // 596, nothing at 595 in between. Each kraken comes out of its water
+         // line two frames after the first, its top first: 2 lines up and
+         // two more rows shown a frame.
+         View(2300, 594);
+         Part2Frame();
+         Part2Frame();
+         EXPECT_FALSE(Alive(7142));
+         struct Kraken {
+           int key, x, y;
+         } krakens[] = {{7142, 2312, 524}, {7144, 2360, 557}};
+         for (int n = 0; n < 4; ++n) {
+           Part2Frame();
+           for (const Kraken& k : krakens) {
+             SCOPED_TRACE(testing::Message() << k.key << " frame " << n);
+             ASSERT_TRUE(Alive(k.key));
+             EXPECT_EQ(At(k.key), Place({k.x, k.y - 2 * n}));
+             EXPECT_EQ(ClipRow(k.key, 0), 1 + 2 * n);
+           }
+         }
+         View(2300, 595);
+         Part2Frame();
+         EXPECT_EQ(At(7142), Place({2312, 518})) << "still, outside its zone";
+         View(2300, 596);
+         Part2Frame();
+         EXPECT_FALSE(Alive(7142));
+         EXPECT_FALSE(Alive(7144));
+         for (Slot s : {kKraken1State, kKraken1Timer, kKraken1Count, kKraken2State, kKraken2Timer, kKraken2Count})
+           EXPECT_EQ(S(s), 0);
+       }},
+      {"mine_cave_mines_stand_at_their_places_burst_into_four_splinters_and_go_in_the_band",
+       [] {
+         struct Mine {
+           int key, x, y;
+           Slot slot;
+           int explosion;
+         } mines[] = {{7329, 2324, 1744, kSplinterMine1, 229},
+                      {7334, 2370, 1713, kSplinterMine2, 200},
+                      {7339, 2430, 1735, kSplinterMine3, 205},
+                      {7344, 2506, 1760, kSplinterMine4, 210}};
+         View(2300, 1800);
+         // A shot mine bursts where it stands into four splinters.
+         for (const Mine& m : mines) {
+           SCOPED_TRACE(m.key);
+           ResetSpriteTable();
+           Part2Frame();
+           ASSERT_TRUE(Alive(m.key));
+           EXPECT_EQ(At(m.key), Place({m.x, m.y}));
+           S(m.slot) = 1;
+           Part2Frame();
+           EXPECT_FALSE(Alive(m.key));
+           ASSERT_GE(FindSprite(m.explosion), 0);
+           EXPECT_EQ(At(m.explosion), Place({m.x, m.y}));
+           EXPECT_EQ(At(m.key + 1), Place({m.x + 3, m.y + 2}));
+           EXPECT_EQ(At(m.key + 2), Place({m.x + 14, m.y + 3}));
+           EXPECT_EQ(At(m.key + 3), Place({m.x, m.y + 14}));
+           EXPECT_EQ(At(m.key + 4), Place({m.x + 14, m.y + 14}));
+           EXPECT_EQ(S(m.slot), 2);
+           S(m.slot) = 0;
+         }
+         // The west band of the cave takes the mines and the splinters away
+         // and keeps their states.
+         Part2Frame();
+         S(kSplinterMine2) = 1;
+         Part2Frame();
+         ASSERT_TRUE(Alive(7335));
+         View(2102, 1800);
+         Part2Frame();
+         for (const Mine& m : mines) {
+           SCOPED_TRACE(m.key);
+           for (int k = m.key; k <= m.key + 4; ++k) EXPECT_FALSE(Alive(k)) << k;
+         }
+         EXPECT_EQ(S(kSplinterMine1), 0);
+         EXPECT_EQ(S(kSplinterMine2), 2);
+       }},
+      {"cliff_girders_come_at_their_places_and_move_apart",
+       [] {
+         // The girder pair: g1 7222 at (2130, 295), g2 7223 32 units right
+         // and 72 lines higher; while its counter is up to 37, g1 rises a
+         // line a frame and g2 sinks one, from the frame they are made in.
+         View(2100, 300);
+         Part2Frame();
+         ASSERT_TRUE(Alive(7222));
+         ASSERT_TRUE(Alive(7223));
+         // Made at (2130, 295) and (2162, 223), then the first step apart.
+         EXPECT_EQ(At(7222), Place({2130, 294}));
+         EXPECT_EQ(At(7223), Place({2162, 224}));
+         std::vector<Place> g1, g2;
+         std::vector<Place> want1, want2;
+         const Place start1 = At(7222), start2 = At(7223);
+         for (int n = 1; n <= 5; ++n) {
+           Part2Frame();
+           g1.push_back(At(7222));
+           g2.push_back(At(7223));
+           want1.push_back({start1.x, start1.y - n});
+           want2.push_back({start2.x, start2.y + n});
+         }
+         EXPECT_EQ(g1, want1);
+         EXPECT_EQ(g2, want2);
+       }},
+      {"arrow_cave_arrows_go_in_the_east_band_from_2896_and_stay_at_2895",
+       [] {
+         // The arrow cave's zone reaches to 2900: its east band 2896..2900
+         // takes the arrow out of the floor and clears its slot; at 2895,
+         // outside both, nothing changes.
+         View(2300, 1700);
+         objecttest::RunUntil([] { return Alive(7179); }, 200, Part2Frame);
+         ASSERT_TRUE(Alive(7179));
+         const Place arrow = At(7179);
+         const int slot = S(kRisingArrowZone1);
+         View(2895, 1700);
+         Part2Frame();
+         ASSERT_TRUE(Alive(7179));
+         EXPECT_EQ(At(7179), arrow);
+         EXPECT_EQ(S(kRisingArrowZone1), slot);
+         View(2896, 1700);
+         Part2Frame();
+         EXPECT_FALSE(Alive(7179));
+         EXPECT_EQ(S(kRisingArrowZone1), 0);
+       }},
+      {"bottle_machine_wreck_bursts_in_three_waves_as_the_script_runs_the_arena",
+       [] {
+         // The sixth hit wrecks the machine: two bursts at once, two more
+         // when its counter reaches -8 and the last three at -15.
+         View(3000, 1950);
+         S(kArena) = -1;
+         S(kBottleHits) = 6;
+         struct Burst {
+           int key, hits;  // the counter in the frame it appeared
+           Place at;
+           bool operator==(const Burst&) const = default;
+         };
+         std::vector<Burst> seen;
+         for (int n = 0; n < 20; ++n) {
+           Part2Frame();
+           for (int key = 200; key <= 206; ++key) {
+             if (FindSprite(key) < 0) continue;
+             bool known = false;
+             for (const Burst& b : seen) known = known || b.key == key;
+             if (!known) seen.push_back({key, S(kBottleHits), At(key)});
+           }
+         }
+         const std::vector<Burst> want = {{200, -2, {3140, 2065}}, {201, -2, {3148, 2079}},  {202, -8, {3136, 2075}},
+                                          {203, -8, {3148, 2065}}, {204, -15, {3144, 2070}}, {205, -15, {3160, 2083}},
+                                          {206, -15, {3138, 2090}}};
+         EXPECT_EQ(seen, want);
+       }},
+  };
+  return rows;
+}
+
+LEVEL5_OBJECT_TABLE(Level5Part2MoreObjects, Part2Test, Rows());
+
+}  // namespace
+}  // namespace level5test

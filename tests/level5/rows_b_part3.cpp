@@ -1,0 +1,187 @@
+// What the player sees of more of level 5's third-part routines, run as the
+// part's script places them: the west octopuses out of the ground and back
+// at their own place after the edge band, the lava balls of the RM room,
+// the morays of the east caves at the east edge of their zone, the west
+// crabs, the arena swarm, the east lightning's bursts and a moray's trigger.
+// One row per routine. Each frame ends as the draw pass would, with the
+// killed sprites taken away.
+#include <vector>
+
+#include "level5/objects_rows.h"
+
+namespace level5test {
+namespace {
+
+class Part3RowsTest : public ObjectTest {
+ protected:
+  void SetUp() override {
+    ObjectTest::SetUp();
+    if (IsSkipped()) return;
+    LoadTheMap();
+    LEVELPART = 3;
+    HeroAlive = 1;
+  }
+};
+
+// One frame of the part's script.
+void Part3Frame() {
+  Level5Part3Steps();
+  objecttest::Reap();
+}
+
+Place At(int key) { return Place{Xof(key), Yof(key)}; }
+
+const std::vector<ObjectRow>& Rows() {
+  static const std::vector<ObjectRow> rows = {
+      {"west_octopuses_grow_out_of_the_ground_and_after_the_band_come_back_at_their_own_place",
+       [] {
+         // After the fish arena, each of the four grows at x 1812 on its own
+         // line; once grown it swims, and when the view has been in the
+         // zone's west band (x 1600..1604) it is made anew at (1750, 3000),
+         // now one that homing shots can choose.
+         FishArenaState = 2;
+         View(1750, 2900);
+         Part3Frame();
+         struct Octopus {
+           int key, y;
+         } octopuses[] = {{7142, 2911}, {7143, 2941}, {7144, 2974}, {7145, 3005}};
+         for (const Octopus& o : octopuses) {
+           SCOPED_TRACE(o.key);
+           ASSERT_TRUE(Alive(o.key));
+           EXPECT_EQ(At(o.key), Place({1812, o.y}));
+           EXPECT_EQ(SpriteTargetable[FindSprite(o.key)], 0);
+         }
+         for (int n = 0; n < 10; ++n) Part3Frame();
+         View(1603, 2900);
+         Part3Frame();
+         for (const Octopus& o : octopuses) EXPECT_FALSE(Alive(o.key)) << o.key;
+         View(1750, 2900);
+         Part3Frame();
+         for (const Octopus& o : octopuses) {
+           SCOPED_TRACE(o.key);
+           ASSERT_TRUE(Alive(o.key));
+           EXPECT_EQ(At(o.key), Place({1750, 3000}));
+           EXPECT_EQ(SpriteTargetable[FindSprite(o.key)], 1);
+         }
+       }},
+      {"rm_room_lava_balls_start_at_their_places_and_fly_their_own_way",
+       [] {
+         // The fourth lava group: out of (x, 2874), 2 pixels a frame to the
+         // left or the right.
+         View(3300, 2700);
+         Part3Frame();
+         struct Ball {
+           int key, x, dx;
+         } balls[] = {{7748, 3602, -2}, {7749, 3610, -2}, {7750, 3594, 2}, {7751, 3600, 2}};
+         for (const Ball& b : balls) {
+           SCOPED_TRACE(b.key);
+           ASSERT_TRUE(Alive(b.key));
+           EXPECT_EQ(At(b.key), Place({b.x, 2874}));
+         }
+         std::vector<std::vector<int>> steps;
+         for (int n = 0; n < 3; ++n) {
+           std::vector<int> before;
+           for (const Ball& b : balls) before.push_back(Pixel(b.key));
+           Part3Frame();
+           std::vector<int> step;
+           for (std::size_t i = 0; i < 4; ++i) step.push_back(Pixel(balls[i].key) - before[i]);
+           steps.push_back(step);
+         }
+         EXPECT_EQ(steps, (std::vector<std::vector<int>>(3, {-2, -2, 2, 2})));
+       }},
+      {"east_cave_moray_stays_with_the_view_at_3795_and_goes_from_3796",
+       [] {
+         // The ceiling moray of the third group (tail 7065 at x 3396) comes
+         // down once the hero is within 6 of x 3331. Its zone reaches to
+         // 3800: nothing at 3795, the east band from 3796 takes it and
+         // gives it a pause of 10 frames.
+         View(3331, 3200);
+         for (int n = 0; n < 3; ++n) Part3Frame();
+         ASSERT_TRUE(Alive(7065));
+         const Place tail = At(7065);
+         EXPECT_EQ(tail.x, 3396);
+         View(3795, 3200);
+         Part3Frame();
+         ASSERT_TRUE(Alive(7065));
+         EXPECT_EQ(At(7065), tail);
+         View(3796, 3200);
+         Part3Frame();
+         EXPECT_FALSE(Alive(7065));
+         EXPECT_EQ(S(kCeilingMoray5State), -10);
+       }},
+      {"west_crabs_come_at_their_own_places",
+       [] {
+         View(1800, 2050);
+         Part3Frame();
+         struct Crab {
+           int key, x;
+         } crabs[] = {{7000, 1900}, {7001, 1822}, {7002, 1954}};
+         for (const Crab& c : crabs) {
+           SCOPED_TRACE(c.key);
+           ASSERT_TRUE(Alive(c.key));
+           EXPECT_EQ(At(c.key), Place({c.x, 2118}));
+         }
+       }},
+      {"arena_swarm_leader_and_its_four_followers_all_swim_in_the_fight",
+       [] {
+         // The leader out at (1812, 2837); the followers join it 10, 15, 20
+         // and 24 steps later: two big fish and two small ones.
+         FishArenaState = 1;
+         View(1812, 2771);
+         for (int n = 0; n < 30; ++n) Part3Frame();
+         for (int key = 7720; key <= 7724; ++key) EXPECT_TRUE(Alive(key)) << key;
+         EXPECT_TRUE(Shows(7721, "FISK-2"));
+         EXPECT_TRUE(Shows(7722, "FISK-2"));
+         EXPECT_TRUE(Shows(7723, "FISK-3"));
+         EXPECT_TRUE(Shows(7724, "FISK-4"));
+       }},
+      {"east_lightning_pairs_each_burst_at_their_top_with_their_own_two_bursts",
+       [] {
+         // Both pairs rise out of (3496, 3347) a line a frame; the second
+         // starts once the first has passed 3219. Each bursts above 3091:
+         // its first burst at (x, y - 4), its second at (x + 10, y).
+         View(3400, 3100);
+         struct Burst {
+           int key;
+           Place at;
+           bool operator==(const Burst&) const = default;
+         };
+         std::vector<Burst> seen;
+         for (int n = 0; n < 420; ++n) {
+           Part3Frame();
+           for (int key = 212; key <= 215; ++key) {
+             if (FindSprite(key) < 0) continue;
+             bool known = false;
+             for (const Burst& b : seen) known = known || b.key == key;
+             if (!known) seen.push_back({key, At(key)});
+           }
+         }
+         const std::vector<Burst> want = {
+             {212, {3496, 3086}}, {213, {3506, 3090}}, {214, {3496, 3086}}, {215, {3506, 3090}}};
+         EXPECT_EQ(seen, want);
+       }},
+      {"first_cave_ceiling_moray_starts_only_with_the_hero_within_6_of_2192",
+       [] {
+         // The fifth moray of the first group (tail 7059 at x 2250).
+         struct Case {
+           int x;
+           bool starts;
+         } cases[] = {{2185, false}, {2186, true}, {2198, true}, {2199, false}};
+         for (const Case& c : cases) {
+           SCOPED_TRACE(c.x);
+           ResetSpriteTable();
+           S(kCeilingMoray2State) = 0;
+           View(c.x, 3200);
+           Part3Frame();
+           EXPECT_EQ(Alive(7059), c.starts);
+           EXPECT_EQ(S(kCeilingMoray2State) > 0, c.starts);
+         }
+       }},
+  };
+  return rows;
+}
+
+LEVEL5_OBJECT_TABLE(Level5Part3MoreObjects, Part3RowsTest, Rows());
+
+}  // namespace
+}  // namespace level5test
