@@ -319,14 +319,19 @@ def build_tree(build, target=None, only=None):
     """Builds the target, else the binaries named in --binaries, else everything."""
     targets = [target] if target else (only.split(",") if only else [])
     command = ["ninja", "-C", build, f"-j{os.environ.get('PLANT_JOBS', '4')}"] + targets
-    # in a session of its own, so that on Ctrl-C or SIGTERM its compilers stop too: one left running
-    # would write a changed object after the source is put back, newer than it, and stay in the build
+    # on Ctrl-C or SIGTERM ninja is asked to stop and waited for: it stops its compilers (each in a
+    # process group of its own) and drops their outputs. A compiler left running would write a changed
+    # object after the source is put back, newer than it, and the build would keep it.
     proc = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
     try:
         return proc.wait() == 0
     except BaseException:
-        os.killpg(proc.pid, signal.SIGKILL)
-        proc.wait()
+        proc.terminate()
+        try:
+            proc.wait(timeout=60)
+        except subprocess.TimeoutExpired:
+            os.killpg(proc.pid, signal.SIGKILL)
+            proc.wait()
         raise
 
 
