@@ -167,6 +167,23 @@ void CactusHurtsThroughEachOfItsSprites() {
 
 const objecttest::ObjectRow kRows[] = {
     {"cactus_costs_40_a_frame_through_each_of_its_four_sprites", CactusHurtsThroughEachOfItsSprites},
+    {"cactus_shows_KAK_1_to_11_through_its_cycle",
+     [] {
+       View(100);
+       HeroAway();
+       CactusFrame();  // made: KAK-1, counter 0
+       EXPECT_EQ(SlotShown(8026), 111);
+       EXPECT_EQ(SlotShown(8027), 122);
+       struct Change {
+         int counter, n;
+       } const changes[] = {{8, 2}, {15, 3}, {23, 4}, {40, 5}, {44, 6}, {48, 7}, {68, 8}, {89, 9}, {91, 10}, {93, 11}};
+       for (const Change& c : changes) {
+         while (S(kCactusCounter) < c.counter) CactusFrame();
+         const bool tall = c.counter >= 15;
+         EXPECT_EQ(SlotShown(tall ? 8028 : 8026), 110 + c.n) << c.counter;
+         EXPECT_EQ(SlotShown(tall ? 8029 : 8027), 121 + c.n) << c.counter;
+       }
+     }},
     {"left_facing_Indians_rock_drops_arcs_and_rolls_left_off_the_screen",
      [] {
        View(500);
@@ -178,6 +195,12 @@ const objecttest::ObjectRow kRows[] = {
        View(500);
        RockDropsArcsAndRolls({8011, kRockIndian2Rock, kRockIndian2Burst, 622, 271, 1});
        EXPECT_FALSE(Alive(201));
+     }},
+    {"third_and_fourth_Indians_rocks_drop_arc_and_roll_left_from_their_own_places",
+     [] {
+       View(560);  // inside both their zones
+       RockDropsArcsAndRolls({8012, kRockIndian3Rock, kRockIndian3Burst, 646, 274, -1});
+       RockDropsArcsAndRolls({8013, kRockIndian4Rock, kRockIndian4Burst, 682, 271, -1});
      }},
     {"a_rock_that_drew_a_one_bursts_where_it_lands",
      [] {
@@ -213,6 +236,27 @@ const objecttest::ObjectRow kRows[] = {
        EXPECT_GT(Xof(208), 450 + 100);  // the first step past the view's x + 100
        EXPECT_LE(Xof(208), 450 + 100 + 2);
        EXPECT_EQ(S(kTomahawkFlight), -1);
+     }},
+    {"tomahawk_spins_on_I_AXT_out_and_through_the_first_half_of_its_turn_then_on_I_AXT_R",
+     [] {
+       View(450);
+       HeroAway();
+       ASSERT_TRUE(RunTo([] { return S(kTomahawkFlight) == 1; }, 300));
+       const auto in = [](int slot, int first) { return first <= slot && slot <= first + 3; };
+       while (S(kTomahawkFlight) == 1) {
+         Frame();
+         ASSERT_TRUE(in(SlotShown(8017), 81)) << "flying out";
+       }
+       for (int value = 3; value <= 15; ++value) {
+         Frame();
+         ASSERT_EQ(S(kTomahawkFlight), value);
+         // (a new first slot shows from the spin's next frame, every third)
+         if (value <= 8 || value >= 12) {
+           EXPECT_TRUE(in(SlotShown(8017), value <= 8 ? 81 : 85)) << "turning, " << value;
+         }
+       }
+       Frame();
+       EXPECT_TRUE(in(SlotShown(8017), 85)) << "flying back";
      }},
     {"tomahawk_Indian_walks_in_2_a_frame_stands_walks_out_4_a_frame_and_comes_again",
      [] {

@@ -32,6 +32,13 @@ class Part1Test : public Level6TownTest {
         if (SpriteRemoval[e] != -1) RemoveSpriteAt(e);
     }
   }
+  // A town with nothing made yet and every slot cleared, the block column
+  // slid already (its blocks would fill the redraw queue case after case).
+  static void Fresh() {
+    ResetSpriteTable();
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    S(kBlockColumn) = -1;
+  }
   static int X(int key) { return SpriteField(SpriteX, FindSprite(key)); }
   static int Y(int key) { return SpriteField(SpriteY, FindSprite(key)); }
   static bool Alive(int key) { return FindSprite(key) >= 0; }
@@ -114,8 +121,7 @@ TEST_F(Part1Test, EachRockIndianHasHisOwnPauseBurstHitsAndExplosion) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.who);
-    ResetSpriteTable();
-    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    Fresh();
     Score = 0;
     View(560);       // inside all four zones
     AddVehY = -300;  // the hero's box far above: the rocks pass him by
@@ -148,6 +154,28 @@ TEST_F(Part1Test, EachRockIndianHasHisOwnPauseBurstHitsAndExplosion) {
     EXPECT_TRUE(Alive(c.explosion));
     EXPECT_EQ(Score, 500);
   }
+  AddVehY = 0;
+}
+
+// Shot down while still rising out of cover, a rock Indian first comes fully
+// out, 2 lines a frame, and only then falls.
+TEST_F(Part1Test, RockIndianShotWhileRisingComesFullyOutBeforeHeFalls) {
+  Fresh();
+  View(450);
+  AddVehY = -300;
+  for (int f = 0; f < 20 && S(kRockIndian1State) != 8; ++f) Frames(1);
+  ASSERT_EQ(S(kRockIndian1State), 8);  // 7 rows up, 8 still in cover
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(Shoot(8000), 1);
+  std::vector<int> ys;
+  for (int f = 0; f < 40 && S(kRockIndian1Hits) != -2; ++f) {
+    Frames(1);
+    ys.push_back(Y(8000));
+  }
+  EXPECT_EQ(ys, (std::vector<int>{271, 269, 267, 265, 263, 261, 259, 257, 257}));
+  EXPECT_EQ(S(kRockIndian1Hits), -2);
+  EXPECT_EQ(SpriteClipRow[FindSprite(8000)][0], -1);  // all of him shows
+  Frames(1);
+  EXPECT_EQ(Y(8000), 260);  // falling, 3 lines a frame
   AddVehY = 0;
 }
 
@@ -234,9 +262,7 @@ TEST_F(Part1Test, KnifeThrowerThrowsOnlyWhileTheViewIsInsideHisThrowBox) {
   } cases[] = {{640, false}, {641, true}, {772, true}, {773, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.view_x);
-    ResetSpriteTable();
-    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
-    S(kBlockColumn) = -1;  // the column has slid already
+    Fresh();
     View(c.view_x);
     Frames(1);
     ASSERT_TRUE(Alive(8018));
@@ -249,9 +275,7 @@ TEST_F(Part1Test, KnifeThrowerThrowsOnlyWhileTheViewIsInsideHisThrowBox) {
     EXPECT_EQ(thrown, c.throws);
   }
   // Inside the box he throws again and again, a knife every 29 frames.
-  ResetSpriteTable();
-  for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
-  S(kBlockColumn) = -1;
+  Fresh();
   View(660);
   AddVehY = -300;  // the hero's box far above: no chicken wakes him again
   Frames(1);
@@ -283,9 +307,7 @@ TEST_F(Part1Test, KnifeFliesATwentiethOfItsWayAFrameWithinFiveUnits) {
   const auto pixel_x = [] { return 2 * X(8020) + SpriteFineX[FindSprite(8020)]; };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.view_x << ", " << c.view_y);
-    ResetSpriteTable();
-    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
-    S(kBlockColumn) = -1;
+    Fresh();
     View(c.view_x, c.view_y);
     Frames(1);
     S(kKnifeState) = 1;
@@ -366,6 +388,7 @@ TEST_F(Part1Test, BanditWalksInFiresAndFallsToSevenHits) {
   EXPECT_EQ(Y(8033), 358);
   EXPECT_EQ(SpriteWidth[FindSprite(8033)], 12);
   EXPECT_EQ(SpriteHeight[FindSprite(8033)], 5);
+  EXPECT_EQ(SpriteSizeClass[FindSprite(8033)], kSize16x16);  // drawn as a 16 x 16 image
   const int energy = Energy;
   int frames = 0;
   while (Alive(8033) && frames < 100) {
@@ -464,11 +487,6 @@ TEST_F(Part1Test, EachCreatureComesOnlyWhereTheViewIsInsideItsZone) {
       {"second chicken", 8023, 440, 950, 20, 350, 790, 349, false, 600, true},
       {"third chicken", 8024, 440, 950, 20, 350, 822, 349, false, 600, true},
   };
-  const auto fresh = [] {
-    ResetSpriteTable();
-    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
-    S(kBlockColumn) = -1;  // the column has slid already
-  };
   for (const Case& c : cases) {
     struct Side {
       const char* name;
@@ -482,11 +500,11 @@ TEST_F(Part1Test, EachCreatureComesOnlyWhereTheViewIsInsideItsZone) {
     }
     for (const Side& side : sides) {
       SCOPED_TRACE(testing::Message() << c.who << " at its " << side.name);
-      fresh();
+      Fresh();
       View(side.x + side.out_dx, side.y + side.out_dy);
       Frames(1);
       EXPECT_FALSE(Alive(c.key)) << "one step outside";
-      fresh();
+      Fresh();
       View(side.x, side.y);
       Frames(1);
       ASSERT_TRUE(Alive(c.key)) << "inside";
@@ -496,7 +514,7 @@ TEST_F(Part1Test, EachCreatureComesOnlyWhereTheViewIsInsideItsZone) {
     if (c.x_sides) continue;
     for (const int x : {c.x1 + 4, c.x1 + 5, c.x2 - 5, c.x2 - 4}) {
       SCOPED_TRACE(testing::Message() << c.who << " with the view at " << x);
-      fresh();
+      Fresh();
       View(c.inner_x);
       Frames(1);
       ASSERT_TRUE(Alive(c.key));
