@@ -271,6 +271,21 @@ TEST_F(HooksTest, TakeExtraRows) {
   }
 }
 
+TEST_F(HooksTest, TheEnergyOfThePairsRoomFillsUpWithItsSound) {
+  static std::uint8_t sound[4000];
+  SampleTable[107] = {sound, std::int32_t(sizeof sound)};
+  LEVELPART = 2;
+  EdgeXAbsPos = 2901;
+  EdgeYAbsPos = 719;
+  Energy = 1000;
+  MaxEnergy = 10000;
+  const int score = Score;
+  EXPECT_EQ(Level3TakeExtra(12), 1);
+  EXPECT_EQ(Energy, 9000);
+  EXPECT_EQ(Score - score, 250);
+  EXPECT_EQ(IsSamplePlaying(107), 1);
+}
+
 TEST_F(HooksTest, ExtraThirtyThreeLimitsAndTheSuperWeapon) {
   const struct {
     int part, x, y, before, after;

@@ -546,6 +546,13 @@ void SwitchesFreeExtrasThatSlideOutAndFall() {
             (std::vector<Place>{{3030, 1329}, {3028, 1332}, {3026, 1335}, {3024, 1338}, {3022, 1342}, {3020, 1346}}));
   RunUntil([] { return S(kSwitch2) == -2; }, 40, ShotTargetSwitches);
   EXPECT_EQ(ExtraAt(16), (Place{3020, 1436}));
+  // On the floor it bounces once: up 3, 2 and 1 lines, a frame still, down
+  // 1, 2 and 3, and lands with sound 32.
+  StopSample(32);
+  EXPECT_EQ(ExtraTrack(16, 7, ShotTargetSwitches),
+            (std::vector<Place>{
+                {3020, 1433}, {3020, 1431}, {3020, 1430}, {3020, 1430}, {3020, 1431}, {3020, 1433}, {3020, 1436}}));
+  EXPECT_TRUE(Playing(32));
   // With the gate open extra 22 drops on to the floor as well.
   RunUntil([] { return S(kSwitchExtra22BounceLow) < 0; }, 60, ShotTargetSwitches);
   EXPECT_EQ(ExtraAt(22).y, 1436);
