@@ -1,9 +1,10 @@
 // What the player sees of the hazards below the captain's cabin, run
 // through the first part's zones on the generated map: the whale of the
 // second route with its spout and its bombs and the teleporter that rises
-// when it dies, the lift and the arrow that drops from the lift cave's
-// ceiling, the third route's rising arrows and the first touch of its
-// teleporter, and the three teleporters that lead to the routes.
+// when it dies and takes the hero out, the lift and the arrow that drops
+// from the lift cave's ceiling, the third route's rising arrows and the
+// first touch of its teleporter, and the three teleporters that lead to the
+// routes.
 // One row per object; each frame ends as the draw pass would, with the
 // killed sprites taken away.
 #include <cstddef>
@@ -192,6 +193,24 @@ const std::vector<ObjectRow>& Rows() {
          // It falls only once.
          for (int f = 0; f < 10; ++f) Zones();
          EXPECT_FALSE(Alive(7162));
+       }},
+      {"whale_caves_way_out_takes_the_hero_back_and_the_whale_starts_afresh",
+       [] {
+         S(kCabinRoute) = 2;
+         S(kWhaleHits) = -1;  // the whale is beaten
+         S(kWhaleCycle) = 2;
+         View(1690, 923);                       // the hero in front of the teleporter's place
+         for (int f = 0; f < 34; ++f) Zones();  // it rises out of the ground, whole
+         ASSERT_TRUE(Alive(7165));
+         EXPECT_EQ(ClipRow(7165, 0), -1);
+         StartDelay = -2;
+         Zones();
+         EXPECT_EQ(EdgeXAbsPos, 1282);
+         EXPECT_EQ(FineX, 1);
+         EXPECT_FALSE(Alive(7165));
+         EXPECT_EQ(S(kCabinRoute), 0);
+         EXPECT_EQ(S(kWhaleHits), 0);  // a new whale next time
+         EXPECT_EQ(S(kWhaleCycle), 0);
        }},
       {"lift_cave_lift_rests_40_frames_rises_80_lines_rests_and_comes_back_down",
        [] {

@@ -1,7 +1,7 @@
 // What the player sees of more of level 5's first part, run through the
 // part's zones on the generated map where a place shows it: the two morays
 // that rise through the floor below the cabin, one after the other; the
-// tree monkeys' bursts and nuts; the piranhas' pictures; a wall creature of
+// tree monkeys' bursts and nuts; the piranhas' pictures and edge band; a wall creature of
 // the cave with all three of its segments; a box octopus; the cave's sine
 // octopuses at the ends of their way; the lift section's lift coming down;
 // the shore crab's steps; and the smart bomb thrown at the captain's doors.
@@ -378,6 +378,16 @@ const std::vector<ObjectRow>& Rows() {
            const int p = S(pause);
            EXPECT_TRUE(p == -10 || p == -40) << p;
          }
+       }},
+      {"shore_piranhas_vanish_in_the_lower_edge_band_of_their_zone",
+       [] {
+         View(400, 400);
+         Zones();
+         ASSERT_TRUE(Alive(7027) && Alive(7028));
+         View(400, 696);  // within 4 lines of the zone's bottom 700
+         Zones();
+         EXPECT_FALSE(Alive(7027) || Alive(7028));
+         EXPECT_EQ(S(kShorePiranhaPair1Dir), 0);  // the slots keep their values
        }},
   };
   return rows;
