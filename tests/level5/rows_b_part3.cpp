@@ -2,9 +2,11 @@
 // part's script places them: the west octopuses out of the ground and back
 // at their own place after the edge band, the lava balls of the RM room,
 // the morays of the east caves at the east edge of their zone, the west
-// crabs, the arena swarm, the east lightning's bursts and a moray's trigger.
+// crabs and the end of a crab's hop, the arena swarm, the east lightning's
+// bursts, a moray's trigger and the RM room lava balls' own bursts.
 // One row per routine. Each frame ends as the draw pass would, with the
 // killed sprites taken away.
+#include <algorithm>
 #include <vector>
 
 #include "level5/objects_rows.h"
@@ -176,6 +178,41 @@ const std::vector<ObjectRow>& Rows() {
            EXPECT_EQ(Alive(7059), c.starts);
            EXPECT_EQ(S(kCeilingMoray2State) > 0, c.starts);
          }
+       }},
+      {"rm_room_lava_balls_each_burst_with_their_own_burst",
+       [] {
+         // Balls on the second table burst after 40 steps, the one on the
+         // first after 80, each with its own burst: 202, 203, 204, 205 for
+         // 7748..7751.
+         View(3300, 2700);
+         std::vector<int> bursts;
+         for (int n = 0; n < 90; ++n) {
+           Part3Frame();
+           for (int key = 202; key <= 205; ++key)
+             if (FindSprite(key) >= 0 && std::find(bursts.begin(), bursts.end(), key) == bursts.end())
+               bursts.push_back(key);
+         }
+         std::sort(bursts.begin(), bursts.end());
+         EXPECT_EQ(bursts, (std::vector<int>{202, 203, 204, 205}));
+       }},
+      {"west_crab_hops_once_at_its_hop_x_and_walks_level_again",
+       [] {
+         // The first crab walks right from 1900 to its right bound 1954,
+         // back left, and hops at x 1904 for 40 frames; then it walks on
+         // at its own line 2118 (the hero above it, out of its reach).
+         View(1800, 1950);
+         Part3Frame();
+         ASSERT_TRUE(Alive(7000));
+         objecttest::RunUntil([] { return Yof(7000) != 2118; }, 300, Part3Frame);
+         ASSERT_NE(Yof(7000), 2118) << "the hop began";
+         const int hop = 1 + objecttest::RunUntil([] { return Yof(7000) == 2118; }, 60, Part3Frame);
+         EXPECT_LE(hop, 41);
+         std::vector<int> after;
+         for (int n = 0; n < 15; ++n) {
+           Part3Frame();
+           after.push_back(Yof(7000));
+         }
+         EXPECT_EQ(after, std::vector<int>(15, 2118));
        }},
   };
   return rows;
