@@ -3,7 +3,8 @@
 // at their own place after the edge band, the lava balls of the RM room,
 // the morays of the east caves at the east edge of their zone, the west
 // crabs and the end of a crab's hop, the arena swarm, the east lightning's
-// bursts, a moray's trigger and the RM room lava balls' own bursts.
+// bursts, a moray's trigger, the RM room lava balls' own bursts and the
+// aim of the cave X creature's shot.
 // One row per routine. Each frame ends as the draw pass would, with the
 // killed sprites taken away.
 #include <algorithm>
@@ -213,6 +214,33 @@ const std::vector<ObjectRow>& Rows() {
            after.push_back(Yof(7000));
          }
          EXPECT_EQ(after, std::vector<int>(15, 2118));
+       }},
+      {"cave_x_creature_shot_flies_up_level_or_down_by_where_the_view_was_as_it_fired",
+       [] {
+         // The X creature at (1984, 3300) aims by the line 3240: its shot,
+         // made at (1986, 3310), flies 3 pixels left a frame and a line up
+         // while the view was above 3232 as it fired, down below 3248.
+         struct Case {
+           int view_y, dy;
+         } cases[] = {{3200, -1}, {3231, -1}, {3232, 0}, {3248, 0}, {3249, 1}};
+         for (const Case& c : cases) {
+           SCOPED_TRACE(c.view_y);
+           ResetSpriteTable();
+           S(kWestXShot) = 0;
+           View(1900, c.view_y);
+           objecttest::RunUntil([] { return Alive(7732); }, 5, Part3Frame);
+           ASSERT_TRUE(Alive(7732));
+           EXPECT_EQ(At(7732), Place({1986, 3310}));
+           std::vector<int> steps, ys;
+           for (int n = 1; n <= 3; ++n) {
+             const int before = Pixel(7732);
+             Part3Frame();
+             steps.push_back(Pixel(7732) - before);
+             ys.push_back(Yof(7732));
+           }
+           EXPECT_EQ(steps, std::vector<int>(3, -3));
+           EXPECT_EQ(ys, (std::vector<int>{3310 + c.dy, 3310 + 2 * c.dy, 3310 + 3 * c.dy}));
+         }
        }},
   };
   return rows;
