@@ -10,21 +10,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "level5/objects_rows.h"
+#include "level5/rows_b_rows.h"
 
 namespace level5test {
 namespace {
-
-class Part3RowsTest : public ObjectTest {
- protected:
-  void SetUp() override {
-    ObjectTest::SetUp();
-    if (IsSkipped()) return;
-    LoadTheMap();
-    LEVELPART = 3;
-    HeroAlive = 1;
-  }
-};
 
 // One frame of the part's script.
 void Part3Frame() {
@@ -144,24 +133,9 @@ const std::vector<ObjectRow>& Rows() {
          // starts once the first has passed 3219. Each bursts above 3091:
          // its first burst at (x, y - 4), its second at (x + 10, y).
          View(3400, 3100);
-         struct Burst {
-           int key;
-           Place at;
-           bool operator==(const Burst&) const = default;
-         };
-         std::vector<Burst> seen;
-         for (int n = 0; n < 420; ++n) {
-           Part3Frame();
-           for (int key = 212; key <= 215; ++key) {
-             if (FindSprite(key) < 0) continue;
-             bool known = false;
-             for (const Burst& b : seen) known = known || b.key == key;
-             if (!known) seen.push_back({key, At(key)});
-           }
-         }
-         const std::vector<Burst> want = {
-             {212, {3496, 3086}}, {213, {3506, 3090}}, {214, {3496, 3086}}, {215, {3506, 3090}}};
-         EXPECT_EQ(seen, want);
+         const std::vector<FirstShow> want = {
+             {212, 0, {3496, 3086}}, {213, 0, {3506, 3090}}, {214, 0, {3496, 3086}}, {215, 0, {3506, 3090}}};
+         EXPECT_EQ(FirstShows(212, 215, 420, Part3Frame), want);
        }},
       {"first_cave_ceiling_moray_starts_only_with_the_hero_within_6_of_2192",
        [] {
@@ -246,7 +220,7 @@ const std::vector<ObjectRow>& Rows() {
   return rows;
 }
 
-LEVEL5_OBJECT_TABLE(Level5Part3MoreObjects, Part3RowsTest, Rows());
+LEVEL5_OBJECT_TABLE(Level5Part3MoreObjects, Part3Test, Rows());
 
 }  // namespace
 }  // namespace level5test
