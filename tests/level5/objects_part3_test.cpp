@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/extras.h"
-#include "level5/objects_rows.h"
+#include "level5/rows_b_rows.h"
 
 namespace level5test {
 namespace {
@@ -319,17 +319,6 @@ const std::vector<ObjectRow>& Rows() {
 }
 
 // The third part on the generated map, the hero alive.
-class Part3Test : public ObjectTest {
- protected:
-  void SetUp() override {
-    ObjectTest::SetUp();
-    if (IsSkipped()) return;
-    LoadTheMap();
-    LEVELPART = 3;
-    HeroAlive = 1;
-  }
-};
-
 LEVEL5_OBJECT_TABLE(Level5Part3Objects, Part3Test, Rows());
 
 }  // namespace

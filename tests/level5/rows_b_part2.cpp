@@ -7,8 +7,8 @@
 // killed sprites taken away.
 #include <vector>
 
-#include "level5/objects_rows.h"
 #include "level5/part2_fixture.h"
+#include "level5/rows_b_rows.h"
 
 namespace level5test {
 namespace {
@@ -204,29 +204,15 @@ const std::vector<ObjectRow>& Rows() {
       {"bottle_machine_wreck_bursts_in_three_waves_as_the_script_runs_the_arena",
        [] {
          // The sixth hit wrecks the machine: two bursts at once, two more
-         // when its counter reaches -8 and the last three at -15.
+         // when its counter reaches -8 and the last three at -15 (each with
+         // the counter of the frame it first shows in).
          View(3000, 1950);
          S(kArena) = -1;
          S(kBottleHits) = 6;
-         struct Burst {
-           int key, hits;  // the counter in the frame it appeared
-           Place at;
-           bool operator==(const Burst&) const = default;
-         };
-         std::vector<Burst> seen;
-         for (int n = 0; n < 20; ++n) {
-           Part2Frame();
-           for (int key = 200; key <= 206; ++key) {
-             if (FindSprite(key) < 0) continue;
-             bool known = false;
-             for (const Burst& b : seen) known = known || b.key == key;
-             if (!known) seen.push_back({key, S(kBottleHits), At(key)});
-           }
-         }
-         const std::vector<Burst> want = {{200, -2, {3140, 2065}}, {201, -2, {3148, 2079}},  {202, -8, {3136, 2075}},
-                                          {203, -8, {3148, 2065}}, {204, -15, {3144, 2070}}, {205, -15, {3160, 2083}},
-                                          {206, -15, {3138, 2090}}};
-         EXPECT_EQ(seen, want);
+         const std::vector<FirstShow> want = {
+             {200, -2, {3140, 2065}},  {201, -2, {3148, 2079}},  {202, -8, {3136, 2075}}, {203, -8, {3148, 2065}},
+             {204, -15, {3144, 2070}}, {205, -15, {3160, 2083}}, {206, -15, {3138, 2090}}};
+         EXPECT_EQ(FirstShows(200, 206, 20, Part2Frame, [] { return S(kBottleHits); }), want);
        }},
   };
   return rows;

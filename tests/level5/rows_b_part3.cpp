@@ -2,26 +2,18 @@
 // part's script places them: the west octopuses out of the ground and back
 // at their own place after the edge band, the lava balls of the RM room,
 // the morays of the east caves at the east edge of their zone, the west
-// crabs, the arena swarm, the east lightning's bursts and a moray's trigger.
+// crabs and the end of a crab's hop, the arena swarm, the east lightning's
+// bursts, a moray's trigger, the RM room lava balls' own bursts and the
+// aim of the cave X creature's shot.
 // One row per routine. Each frame ends as the draw pass would, with the
 // killed sprites taken away.
+#include <algorithm>
 #include <vector>
 
-#include "level5/objects_rows.h"
+#include "level5/rows_b_rows.h"
 
 namespace level5test {
 namespace {
-
-class Part3RowsTest : public ObjectTest {
- protected:
-  void SetUp() override {
-    ObjectTest::SetUp();
-    if (IsSkipped()) return;
-    LoadTheMap();
-    LEVELPART = 3;
-    HeroAlive = 1;
-  }
-};
 
 // One frame of the part's script.
 void Part3Frame() {
@@ -141,24 +133,9 @@ const std::vector<ObjectRow>& Rows() {
          // starts once the first has passed 3219. Each bursts above 3091:
          // its first burst at (x, y - 4), its second at (x + 10, y).
          View(3400, 3100);
-         struct Burst {
-           int key;
-           Place at;
-           bool operator==(const Burst&) const = default;
-         };
-         std::vector<Burst> seen;
-         for (int n = 0; n < 420; ++n) {
-           Part3Frame();
-           for (int key = 212; key <= 215; ++key) {
-             if (FindSprite(key) < 0) continue;
-             bool known = false;
-             for (const Burst& b : seen) known = known || b.key == key;
-             if (!known) seen.push_back({key, At(key)});
-           }
-         }
-         const std::vector<Burst> want = {
-             {212, {3496, 3086}}, {213, {3506, 3090}}, {214, {3496, 3086}}, {215, {3506, 3090}}};
-         EXPECT_EQ(seen, want);
+         const std::vector<FirstShow> want = {
+             {212, 0, {3496, 3086}}, {213, 0, {3506, 3090}}, {214, 0, {3496, 3086}}, {215, 0, {3506, 3090}}};
+         EXPECT_EQ(FirstShows(212, 215, 420, Part3Frame), want);
        }},
       {"first_cave_ceiling_moray_starts_only_with_the_hero_within_6_of_2192",
        [] {
@@ -177,11 +154,73 @@ const std::vector<ObjectRow>& Rows() {
            EXPECT_EQ(S(kCeilingMoray2State) > 0, c.starts);
          }
        }},
+      {"rm_room_lava_balls_each_burst_with_their_own_burst",
+       [] {
+         // Balls on the second table burst after 40 steps, the one on the
+         // first after 80, each with its own burst: 202, 203, 204, 205 for
+         // 7748..7751.
+         View(3300, 2700);
+         std::vector<int> bursts;
+         for (int n = 0; n < 90; ++n) {
+           Part3Frame();
+           for (int key = 202; key <= 205; ++key)
+             if (FindSprite(key) >= 0 && std::find(bursts.begin(), bursts.end(), key) == bursts.end())
+               bursts.push_back(key);
+         }
+         std::sort(bursts.begin(), bursts.end());
+         EXPECT_EQ(bursts, (std::vector<int>{202, 203, 204, 205}));
+       }},
+      {"west_crab_hops_once_at_its_hop_x_and_walks_level_again",
+       [] {
+         // The first crab walks right from 1900 to its right bound 1954,
+         // back left, and hops at x 1904 for 40 frames; then it walks on
+         // at its own line 2118 (the hero above it, out of its reach).
+         View(1800, 1950);
+         Part3Frame();
+         ASSERT_TRUE(Alive(7000));
+         objecttest::RunUntil([] { return Yof(7000) != 2118; }, 300, Part3Frame);
+         ASSERT_NE(Yof(7000), 2118) << "the hop began";
+         const int hop = 1 + objecttest::RunUntil([] { return Yof(7000) == 2118; }, 60, Part3Frame);
+         EXPECT_LE(hop, 41);
+         std::vector<int> after;
+         for (int n = 0; n < 15; ++n) {
+           Part3Frame();
+           after.push_back(Yof(7000));
+         }
+         EXPECT_EQ(after, std::vector<int>(15, 2118));
+       }},
+      {"cave_x_creature_shot_flies_up_level_or_down_by_where_the_view_was_as_it_fired",
+       [] {
+         // The X creature at (1984, 3300) aims by the line 3240: its shot,
+         // made at (1986, 3310), flies 3 pixels left a frame and a line up
+         // while the view was above 3232 as it fired, down below 3248.
+         struct Case {
+           int view_y, dy;
+         } cases[] = {{3200, -1}, {3231, -1}, {3232, 0}, {3248, 0}, {3249, 1}};
+         for (const Case& c : cases) {
+           SCOPED_TRACE(c.view_y);
+           ResetSpriteTable();
+           S(kWestXShot) = 0;
+           View(1900, c.view_y);
+           objecttest::RunUntil([] { return Alive(7732); }, 5, Part3Frame);
+           ASSERT_TRUE(Alive(7732));
+           EXPECT_EQ(At(7732), Place({1986, 3310}));
+           std::vector<int> steps, ys;
+           for (int n = 1; n <= 3; ++n) {
+             const int before = Pixel(7732);
+             Part3Frame();
+             steps.push_back(Pixel(7732) - before);
+             ys.push_back(Yof(7732));
+           }
+           EXPECT_EQ(steps, std::vector<int>(3, -3));
+           EXPECT_EQ(ys, (std::vector<int>{3310 + c.dy, 3310 + 2 * c.dy, 3310 + 3 * c.dy}));
+         }
+       }},
   };
   return rows;
 }
 
-LEVEL5_OBJECT_TABLE(Level5Part3MoreObjects, Part3RowsTest, Rows());
+LEVEL5_OBJECT_TABLE(Level5Part3MoreObjects, Part3Test, Rows());
 
 }  // namespace
 }  // namespace level5test
