@@ -854,6 +854,9 @@ const ObjectRow kGunners[] = {
        EXPECT_EQ(Yof(5233), 16 * 30 - 32);
        S(kGunner5231Direction) = 1;
        EXPECT_EQ(YTrack(5231, 3, frame), (Ints{453, 455, 457}));
+       // Body and gun go through their eight images, two frames each.
+       EXPECT_EQ(ImageCycle(5231, 16, frame), (Ints{126, 127, 128, 129, 130, 131, 132, 133}));
+       EXPECT_EQ(ImageCycle(5233, 16, frame), (Ints{134, 135, 136, 137, 138, 139, 140, 141}));
        RunUntil([] { return Yof(5231) >= 827; }, 300, frame);
        EXPECT_GE(S(kGunner5231Hits + 1), 12);
      }},
