@@ -126,6 +126,52 @@ TEST_F(Level2Data, TablesReadAsSignedBytesAndZeroPastTheirBlock) {
   }
 }
 
+// In the locked arena with both helicopters of the second pair down, the part
+// script sets the end fight up in the first frame in which no helicopter,
+// none of their shots or explosions is left: the monster's images come in
+// place of the level's and its records are cleared.
+TEST_F(Level2Data, TheEndFightIsSetUpOnceTheArenaIsQuiet) {
+  const formats::Bytes head = formats::ReadBinaryFile(fs::path(VELDO_TEST_DATA) / "l2_dta" / "ENDM_H_1.dta");
+  struct Case {
+    int leftover;  // a sprite still there, 0 none
+    bool set_up;
+  } cases[] = {{0, true},     {5610, false}, {5613, false}, {5523, false},
+               {5528, false}, {203, false},  {227, false},  {228, true}};
+  std::uint8_t level_image[16] = {};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.leftover);
+    ResetSpriteTable();
+    HeroShotCount = 0;
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    LEVELPART = 2;
+    Level2FirstCallFlag = 1;
+    S(kHelisAway) = 1;
+    S(kHeliCDown) = S(kHeliDDown) = S(kHelisCDDone) = 1;
+    for (Slot n = kEndMonsterDx; n < kEndMonsterDx + kEndMonsterSlotsCleared; n = n + 1) S(n) = 7;
+    EdgeXAbsPos = 3300;
+    EdgeYAbsPos = 700;
+    ViewLocked = 1;
+    SpriteViewLive = 0;
+    if (c.leftover > 0) CreateSprite(nullptr, nullptr, c.leftover, 16, 16, 3400, 800, 0);
+    ImageSlots[56] = ImageSlots[100] = level_image;
+    Level2Part2();
+    EXPECT_EQ(S(kEndFight), c.set_up ? 1 : 0);
+    EXPECT_EQ(S(kArenaLock), c.set_up ? 2 : 0);
+    EXPECT_EQ(S(kEndMonsterDx), c.set_up ? -100 : 7);
+    EXPECT_EQ(S(kEndMonsterDx + kEndMonsterSlotsCleared - 1), c.set_up ? -100 : 7);
+    if (!c.set_up) {
+      EXPECT_EQ(ImageSlots[56], level_image);
+      continue;
+    }
+    EXPECT_EQ(ImageSlots[100], nullptr) << "the level's images are gone";
+    ASSERT_NE(ImageSlots[56], nullptr);
+    const std::span<std::uint8_t> block = BlockSpan(ImageSlots[56]);
+    ASSERT_GE(block.size(), head.size());
+    EXPECT_TRUE(std::equal(head.begin(), head.end(), block.begin())) << "the monster's head";
+  }
+  ViewLocked = 0;
+}
+
 TEST_F(Level2Data, StartPosition2ReadsPart2sMapOverPart1s) {
   StartPosition = 2;
   LoadLevel2();

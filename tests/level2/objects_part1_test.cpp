@@ -787,6 +787,28 @@ const ObjectRow kFlyers[] = {
 // ---- gunners ----
 
 const ObjectRow kGunners[] = {
+    {"LowerGunnersComeOutOnceTheHeroIsDownAndStayAwayAfterAStartThere",
+     [] {
+       // The hero down on the middle floor left of x 1275.
+       const auto frame = UpperZonesFrame;
+       EdgeXAbsPos = 1100;
+       EdgeYAbsPos = 765;
+       frame();
+       EXPECT_FALSE(Alive(5204)) << "armed in the first frame";
+       EXPECT_TRUE(CreatedAll(Changes(frame), {5204, 5205, 5206}));
+       EXPECT_EQ((objecttest::Place{Xof(5204), Yof(5204)}), (objecttest::Place{8 * 160 + 146, 16 * 58 - 32}));
+       Run(3, frame);
+       EXPECT_FALSE(Alive(5207)) << "the second waits for the first to be shot down";
+       S(kGunnerLowerTimer) = 21;
+       EXPECT_TRUE(CreatedAll(Changes(frame), {5207, 5208, 5209}));
+       EXPECT_EQ((objecttest::Place{Xof(5207), Yof(5207)}), (objecttest::Place{8 * 169 + 146, 16 * 58 - 32}));
+       // A start at the middle floor's place keeps them away.
+       ResetSpriteTable();
+       for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+       Level2PlaceOneMarks();
+       Run(5, frame);
+       ExpectNoneAlive({5204, 5207});
+     }},
     {"PatrollingGunnerGoesUpAndDown2LinesAndFiresAtItsLine",
      [] {
        auto frame = [] { GunnerPatrol(5225, 160, 60, kGunner5225Hits, 672, 976, kGunner5225Direction); };
@@ -832,6 +854,9 @@ const ObjectRow kGunners[] = {
        EXPECT_EQ(Yof(5233), 16 * 30 - 32);
        S(kGunner5231Direction) = 1;
        EXPECT_EQ(YTrack(5231, 3, frame), (Ints{453, 455, 457}));
+       // Body and gun go through their eight images, two frames each.
+       EXPECT_EQ(ImageCycle(5231, 16, frame), (Ints{126, 127, 128, 129, 130, 131, 132, 133}));
+       EXPECT_EQ(ImageCycle(5233, 16, frame), (Ints{134, 135, 136, 137, 138, 139, 140, 141}));
        RunUntil([] { return Yof(5231) >= 827; }, 300, frame);
        EXPECT_GE(S(kGunner5231Hits + 1), 12);
      }},
@@ -896,11 +921,14 @@ void CrawlerFrame() { MinikFragment(5249, kCrawlerD, kCrawlerP, kCrawlerH, 119, 
 constexpr Slot kSplinterD1 = kArrowCrawlerSlots + 12, kSplinterP1 = kSplinterD1 + 1;
 constexpr Slot kSplinterD2 = kSplinterD1 + 3, kSplinterH2 = kSplinterD1 + 5;
 void SplintersZone() {
-  // A bob table that changes every step and keeps the splinters high enough
-  // for the hero over them to stay in the walker's zone.
-  std::uint8_t* table = HeapBlockAlloc(32);
-  for (int i = 0; i < 32; ++i) table[i] = std::uint8_t(10 + (7 * i) % 23);
-  ImageSlots[204] = table;
+  // Bob tables of the crawlers and the splinters that change every step and
+  // keep the splinters high enough for the hero over them to stay in the
+  // walker's zone.
+  for (int slot : {203, 204}) {
+    std::uint8_t* table = HeapBlockAlloc(32);
+    for (int i = 0; i < 32; ++i) table[i] = std::uint8_t(10 + (slot - 196) * i % 23);
+    ImageSlots[slot] = table;
+  }
   S(kArrowTouched) = 1;
   S(kWalker) = -1;
   EdgeXAbsPos = 1045;
@@ -1040,49 +1068,25 @@ const ObjectRow kWalkers[] = {
      }},
     {"QuartetCrawlersGo2334PixelsAFrame",
      [] {
-       const MinikQuartetArgs q{.key1 = 5249,
-                                .key2 = 5250,
-                                .key3 = 5251,
-                                .key4 = 5252,
-                                .d1 = kArrowCrawlerSlots,
-                                .p1 = kArrowCrawlerSlots + 1,
-                                .h1 = kArrowCrawlerSlots + 2,
-                                .d2 = kArrowCrawlerSlots + 3,
-                                .p2 = kArrowCrawlerSlots + 4,
-                                .h2 = kArrowCrawlerSlots + 5,
-                                .d3 = kArrowCrawlerSlots + 6,
-                                .p3 = kArrowCrawlerSlots + 7,
-                                .h3 = kArrowCrawlerSlots + 8,
-                                .d4 = kArrowCrawlerSlots + 9,
-                                .p4 = kArrowCrawlerSlots + 10,
-                                .h4 = kArrowCrawlerSlots + 11,
-                                .left_column = 119,
-                                .right_column = 135,
-                                .base_y = 814,
-                                .b1 = 206,
-                                .b2 = 207,
-                                .b3 = 208,
-                                .b4 = 209,
-                                .s1 = 5258,
-                                .s2 = 5259,
-                                .s3 = 5260,
-                                .s4 = 5261,
-                                .s5 = 5262,
-                                .s6 = 5263,
-                                .s7 = 5264,
-                                .s8 = 5265};
-       HeroFarBelow();
+       SplintersZone();
        for (int k = 0; k < 4; ++k) {
          PutSprite(5249 + k, 1150, 800, 32, 32);
          S(kArrowCrawlerSlots + 3 * k) = 1;
+         S(kArrowCrawlerSlots + 3 * k + 1) = 7 * k;
        }
        const int speeds[4] = {2, 3, 3, 4};
-       int before[4];
-       for (int k = 0; k < 4; ++k) before[k] = PixelX(5249 + k);
-       const int p = S(kArrowCrawlerSlots + 1);
-       MinikQuartet(q);
-       for (int k = 0; k < 4; ++k) EXPECT_EQ(PixelX(5249 + k) - before[k], speeds[k]) << 5249 + k;
-       EXPECT_EQ(Yof(5249), 814 - 20 + 38 - Level2TableByte(203, p));
+       for (int n = 0; n < 3; ++n) {
+         int before[4], phase[4];
+         for (int k = 0; k < 4; ++k) {
+           before[k] = PixelX(5249 + k);
+           phase[k] = S(kArrowCrawlerSlots + 3 * k + 1);
+         }
+         UpperZonesFrame();
+         for (int k = 0; k < 4; ++k) {
+           EXPECT_EQ(PixelX(5249 + k) - before[k], speeds[k]) << 5249 + k;
+           EXPECT_EQ(Yof(5249 + k), 814 - 20 + 38 - Level2TableByte(203, phase[k])) << 5249 + k;
+         }
+       }
      }},
     {"EachCrawlerOfABrokenWalkerBurstsUnderItsOwnKeyIntoItsTwoSplinters",
      [] {

@@ -1,5 +1,7 @@
 // Level 2 part 2's creatures and hazards in the level fixture, with the cases
 // that show their timing and their ends.
+#include <vector>
+
 #include "level2_fixture.h"
 
 namespace level2test {
@@ -96,9 +98,11 @@ TEST_F(Level2, TheWalkersExtraSpringsBouncesAndRests) {
   EXPECT_EQ(SpriteY[ExtraSpriteIndex(4)], 822);
   EXPECT_EQ(S(kWalkerExtraSide), 0);
   int top = 822, frames = 0, landed = 0;
+  std::vector<int> track;
   while (S(kWalkerExtraDrop) < 1000 && frames < 500) {
     WalkerExtraDrop(5293, kWalkerEHits, 4, kWalkerExtraDrop, kWalkerExtraSide);
     ++frames;
+    track.push_back(SpriteY[ExtraSpriteIndex(4)]);
     top = std::min(top, SpriteY[ExtraSpriteIndex(4)]);
     if (!landed && S(kWalkerExtraDrop) == 500) landed = frames;
   }
@@ -106,6 +110,14 @@ TEST_F(Level2, TheWalkersExtraSpringsBouncesAndRests) {
   EXPECT_EQ(SpriteY[ExtraSpriteIndex(4)], 876);
   EXPECT_LT(top, 822 - 20);
   EXPECT_GT(landed, 0);
+  // Up 4, 3, 2 and 1 lines a frame, down 1, 2, 3 and then 4 to the floor;
+  // the bounce up 3, 2, 1 and down 1, 2, 3 until 3 more lines would reach
+  // the floor, where it rests.
+  std::vector<int> want = {818, 814, 810, 807, 804, 802, 800, 799, 799, 800,
+                           801, 803, 805, 807, 809, 812, 815, 818, 821};
+  for (int y = 825; y <= 873; y += 4) want.push_back(y);
+  for (int y : {876, 873, 870, 867, 865, 863, 861, 860, 859, 859, 860, 862, 864, 867, 870, 876}) want.push_back(y);
+  EXPECT_EQ(track, want);
   // Walked off: no walker sprite when the extra is due.
   ResetSpriteTable();
   PlacedExtraCount = 0;
