@@ -353,6 +353,24 @@ TEST_F(Part2ScriptTest, EachFallingObjectFallsFromItsOwnSpotAgainAndAgain) {
   EXPECT_EQ(again, std::vector<int>(5, 1));
 }
 
+// Below the upper floors, from x 3941 on the ferries' hall lets the hero's
+// sides pass its colours (13 more of them on); west of it its walls stop him.
+TEST_F(Part2ScriptTest, TheFerriesHallEastOf3941LetsTheHerosSidesPass) {
+  WeaponSetupDone = 1;
+  const struct {
+    int x;
+    int side_walls;
+    unsigned more_colours;
+  } cases[] = {{3941, 0, 13}, {4300, 0, 13}, {3940, 1, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.x);
+    View(c.x, 1300);
+    Frame();
+    EXPECT_EQ(SideWallColours, c.side_walls);
+    EXPECT_EQ(SwitchActiveCount, unsigned(SwitchFullCount) + c.more_colours);
+  }
+}
+
 TEST_F(Part2ScriptTest, TheEndRoomIsEnteredOnceNoShotIsOut) {
   View(3450, 700);
   Frame();

@@ -252,6 +252,35 @@ TEST_F(WitchTest, ATurnedBoltHitsHerOrBurstsAtTheEdges) {
   }
 }
 
+// Wherever a bolt ends, its burst (key 201) stands 4 units left of and 4
+// lines above the bolt's last place: at the floor, on the hero, at the edges
+// and on her.
+TEST_F(WitchTest, EveryBoltBurstsAtItsLastPlace) {
+  const struct {
+    const char* where;
+    int state, bolt_x, bolt_y;
+    bool on_hero;
+  } cases[] = {
+      {"floor", 1, 1700, 1478, false},    {"hero", 1, 1700, 1400, true}, {"east edge", 2, 1928, 1420, false},
+      {"top edge", 2, 1880, 1371, false}, {"her", 2, 1850, 1400, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.where);
+    SpriteCount = 0;
+    Body(1800, 1360);
+    S(kWitchPhaseSlot) = 4;
+    CreateSprite(First(313), nullptr, 6042, 16, 16, c.bolt_x, c.bolt_y, 0);
+    if (c.on_hero) View(c.bolt_x - 64, c.bolt_y - 80);
+    else View(100, 100);
+    S(kWitchBoltState) = c.state;
+    S(kWitchBoltStep) = 0;
+    Bolt(false);
+    ASSERT_TRUE(objecttest::Alive(201));
+    EXPECT_EQ(std::pair(X(201), Y(201)), std::pair(X(6042) - 4, Y(6042) - 4));
+    EXPECT_FALSE(objecttest::Alive(6042));
+  }
+}
+
 TEST_F(WitchTest, ABoltAtTheFloorBurstsAndPausesByItsKind) {
   for (bool slow : {false, true}) {
     SCOPED_TRACE(slow);
