@@ -13,6 +13,7 @@
 #include "engine/blocks.h"
 #include "engine/extras.h"
 #include "engine/scroller.h"
+#include "kept_state.h"
 #include "levels_common/object_watch.h"
 #include "part3_fixture.h"
 #include "platform/common_data.h"
@@ -485,6 +486,85 @@ void SporeHopsAlongItsPathAndBurstsOnTheHero() {
   EXPECT_EQ(PlaceOf(1096), (Place{4106, 758}));
 }
 
+// The four spore mushrooms of the fields: inside the fields' zone (x from
+// 3266, y 406 to 794) each is made at the right end of its own path on the
+// floor at 758, and after it has hopped off there and paused, at its left
+// end.
+void SporeMushroomsComeAtTheEndsOfTheirOwnPaths() {
+  struct Path {
+    int key, left_x, right_x;
+  };
+  const Path paths[] = {{1096, 4008, 4106}, {1097, 4106, 4208}, {1098, 4470, 4570}, {1099, 4570, 4670}};
+  struct At {
+    int x, y;
+    bool made;
+  };
+  const At views[] = {{3900, 405, false}, {3900, 406, true},  {3900, 794, true},
+                      {3900, 795, false}, {3265, 700, false}, {3266, 700, true}};
+  FixedRandomMode = 1;  // draws of half: rightwards, the same pause for all
+  const Kept kept = Keep();
+  for (const At& v : views) {
+    SCOPED_TRACE(testing::Message() << v.x << "," << v.y);
+    Back(kept);
+    ViewAt(v.x, v.y);
+    SporeFrame();
+    for (const Path& p : paths) {
+      EXPECT_EQ(Alive(p.key), v.made) << p.key;
+      if (v.made && Alive(p.key)) {
+        EXPECT_EQ(PlaceOf(p.key), (Place{p.right_x, 758})) << p.key;
+      }
+    }
+  }
+  SporeFrame();  // off their right ends
+  for (const Path& p : paths) EXPECT_FALSE(Alive(p.key)) << p.key;
+  EXPECT_LT(RunUntil([] { return Alive(1096); }, 100, SporeFrame), 100);
+  for (const Path& p : paths) EXPECT_EQ(PlaceOf(p.key), (Place{p.left_x, 758})) << p.key;
+  FixedRandomMode = 0;
+}
+
+void ArenaFrame() {
+  Level4Part3East();
+  Rig::Reap();
+}
+
+// Once the final arena is shut its three skull pairs come at their own
+// places (x 4948, 5028 and 4908, each right skull 10 units on) and beat 2
+// units a frame between 4748 and 5028; the small skulls a burst pair leaves
+// do not steer the others.
+void FinalArenaSkullPairsBeatFromTheirOwnPlaces() {
+  S(kFinalArenaShut) = 1;
+  ViewAt(4800, 600);
+  ArenaFrame();
+  struct Pair {
+    int left, right, x;
+  };
+  const Pair pairs[] = {{1090, 1091, 4948}, {1092, 1093, 5028}, {1094, 1095, 4908}};
+  for (const Pair& p : pairs) {
+    ASSERT_TRUE(Alive(p.left) && Alive(p.right)) << p.left;
+    EXPECT_EQ(Xof(p.left), p.x - 2) << p.left;  // made and moved west at once
+    EXPECT_EQ(Xof(p.right), p.x + 8) << p.right;
+  }
+  EXPECT_EQ(XTrack(1094, 3, ArenaFrame), (std::vector<int>{4904, 4902, 4900}));
+  // Pair 3 turns at 4748 and comes back east.
+  int last = Xof(1094);
+  EXPECT_EQ(RunUntil(
+                [&] {
+                  const bool back = Xof(1094) > last;
+                  last = Xof(1094);
+                  return back;
+                },
+                120, ArenaFrame),
+            77);
+  EXPECT_EQ(Xof(1094), 4750);
+  // Pair 2 bursts into its four small skulls; pair 3 keeps going east.
+  S(kEndPair2Hits) = 6;
+  ArenaFrame();
+  EXPECT_FALSE(Alive(1092));
+  EXPECT_TRUE(Alive(1081) && Alive(1082) && Alive(1083) && Alive(1084));
+  EXPECT_EQ(Xof(1094), 4752);
+  EXPECT_EQ(XTrack(1094, 3, ArenaFrame), (std::vector<int>{4754, 4756, 4758}));
+}
+
 void TowerFrame() {
   Level4Part3Tower();
   Rig::Reap();
@@ -686,6 +766,9 @@ const objecttest::ObjectRow kRows[] = {
     {"chained_ant_changes_picture_every_15_frames_and_goes_with_its_key_at_the_bands",
      ChainedAntStrugglesAndGoesWithItsKeyAtTheBands},
     {"spore_hops_3_pixels_a_frame_and_bursts_on_the_hero_for_250", SporeHopsAlongItsPathAndBurstsOnTheHero},
+    {"spore_mushrooms_come_at_the_ends_of_their_own_paths_inside_the_fields",
+     SporeMushroomsComeAtTheEndsOfTheirOwnPaths},
+    {"final_arena_skull_pairs_beat_from_their_own_places", FinalArenaSkullPairsBeatFromTheirOwnPlaces},
     {"tower_floor_shows_its_three_extras_until_emptied", TowerFloorShowsItsThreeExtrasUntilEmptied},
     {"left_bomber_waits_for_the_plea_comes_from_the_left_and_bursts_past_2036",
      LeftBomberWaitsForThePleaAndBurstsPast2036},

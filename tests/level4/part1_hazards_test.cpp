@@ -228,6 +228,67 @@ TEST_F(Level4HazardsTest, RowCreatesOneSourceAFrameInsideItsWindows) {
   EXPECT_LT(FindSprite(26), 0);
 }
 
+// With the view inside all four windows of a row, its fire sources are made
+// at their places, one a frame, and stand still there while they glow and
+// throw; each throws its first ball from its own place when its period is
+// up.
+TEST_F(Level4HazardsTest, FireSourcesStandStillAtTheirPlacesAndThrowFromThem) {
+  struct Source {
+    int key, x, y, ball, ball_x, ball_y, period;
+  };
+  struct Row {
+    int row, view_x;
+    Source sources[4];
+  };
+  const Row rows[] = {
+      {1,
+       1800,
+       {{26, 1814, 252, 30, 1820, 238, 120},
+        {27, 1854, 252, 31, 1860, 238, 90},
+        {28, 1894, 252, 32, 1900, 238, 80},
+        {29, 1934, 252, 33, 1940, 238, 50}}},
+      {2,
+       2680,
+       {{26, 2690, 252, 30, 2696, 238, 120},
+        {27, 2730, 236, 31, 2736, 222, 90},
+        {28, 2770, 236, 32, 2776, 222, 80},
+        {29, 2810, 236, 33, 2816, 222, 50}}},
+      {3,
+       4000,
+       {{87, 4030, 252, 91, 4036, 238, 120},
+        {88, 4070, 252, 92, 4076, 238, 90},
+        {89, 4110, 252, 93, 4116, 238, 80},
+        {90, 4150, 252, 94, 4156, 238, 50}}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.row);
+    ResetSpriteTable();
+    View(r.view_x, 100);
+    bool thrown[4] = {};
+    for (int f = 1; f <= 125; ++f) {
+      FireSpitterRow(r.row);
+      Reap();
+      for (int i = 0; i < 4; ++i) {
+        const Source& s = r.sources[i];
+        if (i < f) {
+          ASSERT_TRUE(Alive(s.key)) << s.key << " in frame " << f;
+          EXPECT_EQ(X(s.key), s.x) << s.key << " in frame " << f;
+          EXPECT_EQ(Y(s.key), s.y) << s.key << " in frame " << f;
+        } else {
+          EXPECT_FALSE(Alive(s.key)) << s.key << " in frame " << f;
+        }
+        if (!thrown[i] && Alive(s.ball)) {
+          thrown[i] = true;
+          EXPECT_EQ(f, s.period) << s.ball;
+          EXPECT_EQ(X(s.ball), s.ball_x) << s.ball;
+          EXPECT_EQ(Y(s.ball), s.ball_y) << s.ball;
+        }
+      }
+    }
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(thrown[i]) << r.sources[i].ball;
+  }
+}
+
 TEST_F(Level4HazardsTest, PostSevenIsDeadlyOnlyInItsWindow) {
   struct Case {
     int x, energy;

@@ -93,6 +93,40 @@ TEST_F(Level4Part3Test, TheSwitchPathFillsSectionBySectionAsItsSwitchesAreThrown
   EXPECT_EQ(S(kWaterBack), 98);
 }
 
+// Once the filling has reached the tower, its three stages follow one a
+// frame: each lays its water row (a west end, the water alternating two
+// pictures, an east end) and the two rows of the tower's top.
+TEST_F(Level4Part3Test, TheTowerStagesLayTheirWaterRowsAndTheTowersTop) {
+  View(1500, 885);
+  S(kWaterFront) = 98;
+  struct Stage {
+    int row, west, first_water, last_water, east;
+    int even_tile, odd_tile;  // the water on even and odd columns
+    int top_row;
+  };
+  const Stage stages[] = {{68, 149, 150, 161, 163, 177, 178, 32},
+                          {67, 149, 151, 164, 165, 178, 177, 34},
+                          {66, 149, 150, 165, 166, 177, 178, 36}};
+  // The top's rows from column 180 to 187.
+  const int top1[8] = {195, 235, 155, 156, 155, 156, 235, 216};
+  const int top2[8] = {195, 155, 156, 155, 156, 155, 156, 216};
+  for (const Stage& st : stages) {
+    SCOPED_TRACE(st.row);
+    Frame();
+    EXPECT_EQ(SheetAt(st.west, st.row) * 1000 + TileAt(st.west, st.row), 197);
+    EXPECT_EQ(TileAt(st.east, st.row), 198);
+    for (int c = st.first_water; c <= st.last_water; ++c)
+      EXPECT_EQ(TileAt(c, st.row), c % 2 == 0 ? st.even_tile : st.odd_tile) << c;
+    for (int c = st.west + 1; c < st.first_water; ++c) EXPECT_EQ(TileAt(c, st.row), 236) << c;
+    for (int c = st.last_water + 1; c < st.east; ++c) EXPECT_EQ(TileAt(c, st.row), 236) << c;
+    for (int i = 0; i < 8; ++i) {
+      EXPECT_EQ(SheetAt(180 + i, st.top_row) * 1000 + TileAt(180 + i, st.top_row), top1[i]) << 180 + i;
+      EXPECT_EQ(SheetAt(180 + i, st.top_row + 1) * 1000 + TileAt(180 + i, st.top_row + 1), top2[i]) << 180 + i;
+    }
+  }
+  EXPECT_EQ(S(kWaterFront), 101);
+}
+
 // The timed extra runs down only in the tower's box and only once the tower
 // began to fill.
 TEST_F(Level4Part3Test, TheTimedExtraRunsDownOnlyInTheTowerBoxOnceFillingBegan) {
