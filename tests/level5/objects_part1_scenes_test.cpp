@@ -21,13 +21,6 @@ namespace {
 
 using CellValue = std::pair<int, int>;
 
-// One frame of the part's zones.
-void Zones() {
-  ClearBlockQueue();
-  Level5Part1Zones();
-  objecttest::Reap();
-}
-
 // The cells of a map row from `first` to `last`.
 std::vector<CellValue> RowCells(int first, int last, int row) {
   std::vector<CellValue> out;

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/blocks.h"
 #include "level5/objects_fixture.h"
 #include "levels_common/object_watch.h"
 
@@ -48,6 +49,13 @@ inline int Yof(int key) { return objecttest::Yof(key); }
 inline int Pixel(int key) { return objecttest::PixelX(key); }
 // Energy lost in one call.
 inline int Loss(const std::function<void()>& step) { return objecttest::EnergyLost(step); }
+
+// One frame of part 1's zones, with the sprites they let go taken off the table.
+inline void Zones() {
+  ClearBlockQueue();
+  Level5Part1Zones();
+  objecttest::Reap();
+}
 // The sprite shows the named picture of the level's images.
 inline bool Shows(int key, const char* image) {
   return SpriteField(SpriteImage, FindSprite(key)) == ImageSlots[Level5Slot(image)];

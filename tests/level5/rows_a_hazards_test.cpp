@@ -17,13 +17,6 @@
 namespace level5test {
 namespace {
 
-// One frame of the part's zones.
-void Zones() {
-  ClearBlockQueue();
-  Level5Part1Zones();
-  objecttest::Reap();
-}
-
 Place At(int key) { return {Xof(key), Yof(key)}; }
 
 // The whale's three pieces stand where the front is: the middle 16 units on,

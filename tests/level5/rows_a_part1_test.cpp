@@ -19,13 +19,6 @@
 namespace level5test {
 namespace {
 
-// One frame of the part's zones.
-void Zones() {
-  ClearBlockQueue();
-  Level5Part1Zones();
-  objecttest::Reap();
-}
-
 // The clip rows (first, second) of a sprite.
 std::vector<int> Clips(int key) { return {ClipRow(key, 0), ClipRow(key, 1)}; }
 
@@ -253,28 +246,7 @@ const std::vector<ObjectRow>& Rows() {
          SpriteY[FindSprite(7142)] = HeroY();
          S(kBoxOctopus1XDir) = 2;  // held still where it is
          S(kBoxOctopus1XDir + 1) = 2;
-         EXPECT_EQ(Loss([] {
-                     BoxOctopus({.x1 = 1000,
-                                 .x2 = 1700,
-                                 .y1 = 80,
-                                 .y2 = 806,
-                                 .octopus = 7142,
-                                 .x = 1240,
-                                 .y = 680,
-                                 .box_left = 1222,
-                                 .box_top = 660,
-                                 .box_right = 1508,
-                                 .box_bottom = 732,
-                                 .xdir_slot = kBoxOctopus1XDir,
-                                 .ydir_slot = kBoxOctopus1XDir + 1,
-                                 .hit_slot = kBoxOctopus1Hits,
-                                 .burst_key = 219,
-                                 .dx = 2,
-                                 .dy = 1,
-                                 .w = 0,
-                                 .a = 5});
-                   }),
-                   20);
+         EXPECT_EQ(Loss(Zones), 20);
        }},
       {"lift_section_lift_comes_down_after_the_first_guard_monkey_dies_before_the_platform_moves_on",
        [] {
