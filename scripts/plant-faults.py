@@ -216,11 +216,19 @@ def candidates(level):
 def pick(args):
     skips = json.loads(Path(args.skip).read_text()) if args.skip else []
     skipped = {(s["file"], s["original"]) for s in skips}
-    levels = [f"level{n}" for n in args.levels.split(",")] if args.levels else LEVELS
-    wanted = re.compile(args.files) if args.files else None
+    levels = [f"level{n.strip()}" for n in args.levels.split(",")] if args.levels else LEVELS
+    unknown = [lv for lv in levels if lv not in LEVELS]
+    if unknown:
+        sys.exit(f"--levels: no such level {', '.join(lv[5:] for lv in unknown)} (levels are 1 to 6)")
+    try:
+        wanted = re.compile(args.files) if args.files else None
+    except re.error as e:
+        sys.exit(f"--files: not a regular expression: {e}")
     sizes = {lv: sum(len(p.read_text().split("\n")) for p in (ROOT / "src/levels" / lv).rglob("*.cpp")
                      if not wanted or wanted.search(str(p.relative_to(ROOT)))) for lv in levels}
     total = sum(sizes.values())
+    if total == 0:
+        sys.exit(f"--files: no source file of {', '.join(levels)} matches {args.files!r}")
     share = {lv: args.count * sizes[lv] / total for lv in levels}
     quota = {lv: max(1, int(share[lv])) for lv in levels}
     for lv in sorted(levels, key=lambda lv: share[lv] - quota[lv], reverse=True):
@@ -371,7 +379,7 @@ def plant_one(entry, build, args):
     try:
         path.write_text("\n".join(lines))
         first = [] if args.all_binaries else binaries(build, entry["level"], args.binaries)[:1]
-        if not build_tree(build, first[0].name if first else None):
+        if not build_tree(build, first[0].name if first else None, args.binaries):
             return {"status": "not built", "at_line": i + 1}
         caught = run_tests(build, first, args) if first else {}
         if not caught:
@@ -411,7 +419,10 @@ def plant(args):
         saved = json.loads(backup.read_text())
         (ROOT / saved["file"]).write_text(saved["text"])
         backup.unlink()
-    sample = json.loads(Path(args.sample).read_text())
+    try:
+        sample = json.loads(Path(args.sample).read_text())
+    except (OSError, ValueError) as e:
+        sys.exit(f"--sample {args.sample}: cannot read it as a sample ({e})")
     carried = []  # with --only, the earlier results of the entries not planted again
     if args.only:
         earlier = json.loads(Path(args.only).read_text())["results"]
@@ -425,6 +436,10 @@ def plant(args):
     dirty = [e["file"] for e in sample if not git_clean(e["file"])]
     if dirty:
         sys.exit(f"uncommitted changes in {sorted(set(dirty))}; commit or stash them first")
+    if args.binaries:
+        missing = [n for n in args.binaries.split(",") if not (build / n).is_file()]
+        if missing:
+            sys.exit(f"--binaries: no {', '.join(missing)} in {build} (build it first)")
     signal.signal(signal.SIGTERM, interrupted)
     force_relink(build)  # an earlier run may have left a changed object in the archive
     if not args.no_baseline:
