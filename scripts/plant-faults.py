@@ -44,6 +44,8 @@ text (also on Ctrl-C or SIGTERM) and must then be the same as in git; its
 unchanged object is put back too, so that each change costs one compile.
 The results (--out) are written after every change; the run prints a table
 and the rate, overall and per level. PLANT_JOBS sets ninja's -j (4).
+--shards N splits each binary over N processes (gtest sharding), which
+shortens the long level binaries when cores are free.
 """
 import argparse
 import json
@@ -291,8 +293,11 @@ def default_signals():
 
 
 def run_tests(build, paths, args):
-    """The binaries that fail, as {name: {status, failed tests}}; up to --jobs at once, in the given order."""
-    queue, running, caught = list(paths), {}, {}
+    """The binaries that fail, as {name: {status, failed tests}}; up to --jobs processes at once, in the given order.
+
+    Each binary runs as --shards processes (gtest's own sharding), so a long level binary is split over the cores."""
+    queue = [(path, i) for path in paths for i in range(args.shards)]
+    running, caught = {}, {}
     logs = build / "plant-logs"
     logs.mkdir(exist_ok=True)
     try:
@@ -300,22 +305,33 @@ def run_tests(build, paths, args):
             if caught and not args.all_binaries:
                 break
             while queue and len(running) < args.jobs:
-                path = queue.pop(0)
-                with open(logs / f"{path.name}.log", "w") as out:
+                path, shard = queue.pop(0)
+                if path.name in caught:
+                    continue
+                env = {**os.environ, "GTEST_TOTAL_SHARDS": str(args.shards), "GTEST_SHARD_INDEX": str(shard)}
+                with open(logs / f"{path.name}.{shard}.log", "w") as out:
                     proc = subprocess.Popen([path, "--gtest_brief=1", "--gtest_fail_fast"], cwd=build, stdout=out, stderr=subprocess.STDOUT,
-                                            start_new_session=True, preexec_fn=default_signals)
-                running[path.name] = (proc, time.time())
+                                            env=env, start_new_session=True, preexec_fn=default_signals)
+                running[(path.name, shard)] = (proc, time.time())
             time.sleep(0.2)
-            for name, (proc, started) in list(running.items()):
+            for (name, shard), (proc, started) in list(running.items()):
                 if proc.poll() is not None:
-                    del running[name]
-                    if proc.returncode != 0:
-                        caught[name] = {"status": f"exit {proc.returncode}", "failed": failed_tests(logs / f"{name}.log")}
+                    del running[(name, shard)]
+                    if proc.returncode != 0 and name not in caught:
+                        caught[name] = {"status": f"exit {proc.returncode}", "failed": failed_tests(logs / f"{name}.{shard}.log")}
                 elif time.time() - started > args.timeout:
                     os.killpg(proc.pid, signal.SIGKILL)
                     proc.wait()
-                    del running[name]
-                    caught[name] = {"status": "timeout", "failed": []}
+                    del running[(name, shard)]
+                    caught.setdefault(name, {"status": "timeout", "failed": []})
+            if not args.all_binaries:
+                continue
+            # with --all-binaries, the other shards of a binary already caught are not needed
+            for (name, shard), (proc, _) in list(running.items()):
+                if name in caught:
+                    os.killpg(proc.pid, signal.SIGKILL)
+                    proc.wait()
+                    del running[(name, shard)]
     finally:
         for proc, _ in running.values():
             os.killpg(proc.pid, signal.SIGKILL)
@@ -485,10 +501,14 @@ def main():
     p.add_argument("--binaries", help="run only these test binaries, e.g. test_level4 (a quick self-check;"
                    " a change another binary would catch then counts as survived)")
     p.add_argument("--all-binaries", action="store_true", help="run every binary, not stop at the first failure")
-    p.add_argument("--jobs", type=int, default=4, help="test binaries run at once")
+    p.add_argument("--jobs", type=int, default=4, help="test processes run at once")
+    p.add_argument("--shards", type=int, default=1, help="processes each test binary is split into (gtest sharding)")
     p.add_argument("--timeout", type=int, default=300, help="seconds a binary may run")
     p.add_argument("--no-baseline", action="store_true", help="skip the check that the unchanged tree passes")
     args = parser.parse_args()
+    for option in ("jobs", "shards", "timeout"):
+        if getattr(args, option, 1) < 1:
+            parser.error(f"--{option} must be at least 1")
     pick(args) if args.mode == "pick" else plant(args)
 
 
