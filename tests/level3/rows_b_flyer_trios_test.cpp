@@ -232,5 +232,87 @@ TEST_F(PartTwoTrios, EachFlyerShotDownByItsFourthHitBurstsIntoItsOwnThreeKeysFor
   }
 }
 
+// Each flyer flaps on its own count: a new look every 5, 8 or 7 frames
+// (flyer 1, 2, 3) for four steps, then its rest look from half its cycle of
+// 50, 80 or 70 frames; looks from slot 79 on the trios from the right, 176 on
+// those from the left. The store's trio flies on without a crash line.
+TEST_F(PartTwoTrios, EachFlyerFlapsThroughItsFiveLooksOnItsOwnCount) {
+  std::vector<CrashingTrio> trios = CrashingTrios();
+  trios.push_back({"store", [] { S(kWeight) = 2; }, {6317, 6319, 6321}, 1, 3400, 1070, 3400, 0, {}, 120});
+  for (const CrashingTrio& t : trios) {
+    SCOPED_TRACE(t.name);
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    SpriteCount = 0;
+    MaxShots = 2;
+    t.state();
+    View(t.start_x, t.y);
+    const int s = t.side == 0 ? 79 : 176;
+    const auto look = [s](int key) {
+      const int e = FindSprite(key);
+      for (int n = 0; n < 5; ++n)
+        if (e >= 0 && SpriteImage[e] == ImageSlots[s + n]) return n;
+      return -1;
+    };
+    std::array<int, 3> last = {-2, -2, -2};
+    std::array<std::vector<int>, 3> changed_at;
+    for (int frame = 0; frame < 90; ++frame) {
+      ScriptFrame();
+      for (std::size_t k = 0; k < 3; ++k) {
+        const int now = look(t.fronts[k]);
+        if (frame > 0 && now != last[k]) changed_at[k].push_back(frame);
+        last[k] = now;
+        if (now >= 0) {
+          const int back = FindSprite(t.fronts[k] + 1);
+          ASSERT_GE(back, 0) << "frame " << frame;
+          EXPECT_EQ(SpriteImage[back], ImageSlots[s + 5 + now]) << "frame " << frame;
+        }
+      }
+    }
+    const std::array<int, 3> step = {5, 8, 7}, cycle = {50, 80, 70};
+    for (std::size_t k = 0; k < 3; ++k) {
+      SCOPED_TRACE(::testing::Message() << "flyer " << k + 1);
+      ASSERT_GE(changed_at[k].size(), 6u);
+      std::vector<int> gaps;
+      for (std::size_t i = 1; i < 6; ++i) gaps.push_back(changed_at[k][i] - changed_at[k][i - 1]);
+      const int n = step[k];
+      EXPECT_EQ(gaps, (std::vector<int>{n, n, n, n, cycle[k] / 2 + n}));
+    }
+  }
+}
+
+// The store's trio, once the weight is down: flying right, each flyer is gone
+// when both its halves have left the view past its middle; the trio waits out
+// its pause of 120 and comes in again.
+TEST_F(PartTwoTrios, TheStoreTrioFliesOffTheViewAndComesBackAfterItsPause) {
+  S(kWeight) = 2;
+  View(3400, 1070);
+  ScriptFrame();
+  const std::array<int, 3> fronts = {6317, 6319, 6321};
+  for (int front : fronts) ASSERT_TRUE(objecttest::Alive(front)) << front;
+  std::array<int, 3> gone_at = {-1, -1, -1};
+  int frame = 0;
+  for (; frame < 1000 && AnyFlyer(fronts); ++frame) {
+    ScriptFrame();
+    for (std::size_t k = 0; k < 3; ++k)
+      if (gone_at[k] < 0 && !objecttest::Alive(fronts[k])) {
+        gone_at[k] = frame;
+        EXPECT_FALSE(objecttest::Alive(fronts[k] + 1));
+      }
+    objecttest::Reap();
+  }
+  ASSERT_LT(frame, 1000);
+  // Made at 3370, 3345, 3320 (view + 70 - 100, - 125, - 150), moving 1, 2, 3
+  // pixels a frame: flyer 3 leaves first.
+  EXPECT_LT(gone_at[2], gone_at[1]);
+  EXPECT_LT(gone_at[1], gone_at[0]);
+  int away = 0;
+  while (!AnyFlyer(fronts) && away < 200) {
+    ScriptFrame();
+    ++away;
+  }
+  EXPECT_EQ(away, 122);
+  for (int front : fronts) EXPECT_TRUE(objecttest::Alive(front)) << front;
+}
+
 }  // namespace
 }  // namespace level3test
