@@ -239,10 +239,14 @@ TEST_F(Part2ScriptTest, TheWeightFallsOnTheHeroAndDropsNearTheHazards) {
   Frame();
   EXPECT_EQ(S(kWeight), 1);
   View(3659, 1000);
+  Silence();
   Frame();
   EXPECT_EQ(S(kWeight), 2);
   EXPECT_EQ(OverlayOff, 1);
   EXPECT_GE(FindSprite(204), 0);
+  EXPECT_EQ(X(204), 3720);  // it drops in a burst by the hazards, with sound 25
+  EXPECT_EQ(Y(204), 1122);
+  EXPECT_NE(SampleChannel(25), -1);
 }
 
 TEST_F(Part2ScriptTest, SixLandingsWithTheWeightOnTheLeverOpenThePressCell) {
