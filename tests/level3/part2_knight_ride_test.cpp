@@ -3,6 +3,7 @@
 // view following him only while the hero stands on his shield, the pauses at
 // the ends, and the part script's end of the ride.
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,57 @@ class KnightTest : public Part2Test {
     S(kKnightWaits) = 0;
   }
 };
+
+// The knight and his shield as they appear: cursed, recreated once freed,
+// and changed at the freeing, each with its picture, size and place.
+TEST_F(KnightTest, HeAndHisShieldAppearInTheLookSizeAndPlaceOfHisState) {
+  struct Look {
+    int slot;
+    bool second;
+    int width, height, x, y;
+  };
+  const struct {
+    const char* name;
+    std::function<void()> make;
+    Look knight, shield;
+  } cases[] = {
+      {"cursed", [] { KnightCarriesHero(); }, {123, true, 32, 32, 3390, 1423}, {124, false, 16, 16, 3406, 1423}},
+      {"freed, recreated",
+       [] {
+         S(kKnightFreed) = 1;
+         S(kKnightPause) = -100;
+         KnightCarriesHero();
+       },
+       {130, true, 32, 32, 3394, 1423},
+       {129, false, 16, 16, 3390, 1423}},
+      {"changed at the freeing",
+       [] {
+         Carry(28);
+         KnightCarriesHero();
+       },
+       {323, true, 20, 32, 3390, 1422},
+       {336, true, 20, 32, 3400, 1422}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::fill(ScriptSlots, ScriptSlots + kScriptSlotCount, 0);
+    SpriteCount = 0;
+    InventoryCount = 0;
+    View(3300, 1318);
+    c.make();
+    Reap();
+    for (const auto& [key, look] : {std::pair{kKnight, c.knight}, std::pair{kShield, c.shield}}) {
+      const int e = FindSprite(key);
+      ASSERT_GE(e, 0) << key;
+      EXPECT_EQ(SpriteImage[e], ImageSlots[look.slot]) << key;
+      EXPECT_EQ(SpriteImage2[e], look.second ? ImageSlots[look.slot + 350] : nullptr) << key;
+      EXPECT_EQ(SpriteWidth[e], look.width) << key;
+      EXPECT_EQ(SpriteHeight[e], look.height) << key;
+      EXPECT_EQ(SpriteX[e], look.x) << key;
+      EXPECT_EQ(SpriteY[e], look.y) << key;
+    }
+  }
+}
 
 TEST_F(KnightTest, WithoutTheItemHeStaysCursedAndStill) {
   View(3300, 1318);

@@ -425,11 +425,16 @@ TEST_F(Part2ObjectsTest, SceneryCyclesRewriteTheirRowsInTurn) {
   EXPECT_EQ(S(kSceneryCycle), 0);
 }
 
+// Once the rock's text is read and until the weight is taken, the part's
+// script blinks the trap block at (460, 70); with the weight taken it stays
+// solid.
 TEST_F(Part2ObjectsTest, TheTrapBlockBlinksFifteenFramesOpenAndSixteenSolid) {
+  S(kRockTextPage) = -1;
+  View(3700, 600);
   std::vector<int> runs;
   std::pair<int, int> last{-1, -1};
   for (int i = 0; i < 31 * 3; ++i) {
-    BlinkTrapBlock();
+    ScriptFrame();
     const auto cell = Cell(460, 70);
     if (cell != last) runs.push_back(0);
     runs.back() += 1;
@@ -440,6 +445,14 @@ TEST_F(Part2ObjectsTest, TheTrapBlockBlinksFifteenFramesOpenAndSixteenSolid) {
   EXPECT_EQ(runs[1], 16);
   EXPECT_EQ(runs[2], 15);
   EXPECT_EQ(runs[3], 16);
+  // Open now: the weight taken shuts it for good.
+  for (int i = 0; i < 40 && Cell(460, 70) != std::pair(0, 220); ++i) ScriptFrame();
+  ASSERT_EQ(Cell(460, 70), std::pair(0, 220));
+  S(kWeight) = 1;
+  for (int i = 0; i < 40; ++i) {
+    ScriptFrame();
+    EXPECT_EQ(Cell(460, 70), std::pair(3, 0)) << i;
+  }
 }
 
 }  // namespace

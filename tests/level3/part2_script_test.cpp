@@ -40,6 +40,20 @@ TEST_F(Part2ScriptTest, TheChamberDoorOpensInFiveStepsFiveFramesApartAndUsesTheK
   for (int r = 88; r <= 91; ++r) EXPECT_EQ(Cell(361, r), std::pair(3, 21)) << r;
 }
 
+// The door's sound is not started again while it still plays: one channel
+// holds it all the time the door moves.
+TEST_F(Part2ScriptTest, TheChamberDoorsSoundPlaysOnOneChannelOnly) {
+  View(2980, 1346);
+  Carry(16);
+  Silence();
+  for (int f = 1; f <= 30; ++f) {
+    Frame();
+    int channels = 0;
+    for (int c = 1; c <= kMixChannelCount; ++c) channels += MixChannels[c].sampleId == 40 ? 1 : 0;
+    EXPECT_EQ(channels, 1) << "frame " << f;
+  }
+}
+
 TEST_F(Part2ScriptTest, AtTheChamberCheckpointTheDoorOpensWithoutTheKey) {
   S(kChamberDoorOpens) = 1;
   View(3100, 1346);
@@ -199,23 +213,31 @@ TEST_F(Part2ScriptTest, TheChamberHatchMonstersAreFourPartsEachThatSinkTogether)
   const struct {
     int keys[4];
     int x, y;
+    int column;  // of its hatch, whose rows 83 .. 87 open as it comes and sinks
   } monsters[] = {
-      {{6171, 6156, 6157, 6158}, 3118, 1341},
-      {{6159, 6160, 6161, 6162}, 3214, 1341},
-      {{6163, 6164, 6165, 6166}, 3310, 1341},
+      {{6171, 6156, 6157, 6158}, 3118, 1341, 373},
+      {{6159, 6160, 6161, 6162}, 3214, 1341, 385},
+      {{6163, 6164, 6165, 6166}, 3310, 1341, 397},
   };
+  const std::pair<int, int> open{2, 120};
   for (const auto& m : monsters) {
     SCOPED_TRACE(m.keys[0]);
     for (int key : m.keys) EXPECT_EQ(std::count(built.created.begin(), built.created.end(), key), 1) << key;
     const int dx[4] = {0, 16, 0, 16}, dy[4] = {0, 0, 32, 32};
     for (int i = 0; i < 4; ++i)
       EXPECT_EQ(std::make_pair(X(m.keys[i]), Y(m.keys[i])), std::make_pair(m.x + dx[i], m.y + dy[i])) << m.keys[i];
+    for (int row = 83; row <= 85; ++row) EXPECT_EQ(Cell(m.column, row), open) << "row " << row;
+    EXPECT_NE(Cell(m.column, 86), open);
   }
-  // They sink 2 lines a frame, every part with its monster.
-  for (int frame = 1; frame <= 3; ++frame) {
+  // They sink 2 lines a frame, every part with its monster; 14 lines down the
+  // hatch's row 86 opens, 30 lines down its row 87.
+  for (int frame = 1; frame <= 16; ++frame) {
     Frame();
-    for (const auto& m : monsters)
+    for (const auto& m : monsters) {
       for (int i = 0; i < 4; ++i) EXPECT_EQ(Y(m.keys[i]), m.y + 32 * (i / 2) + 2 * frame) << m.keys[i];
+      EXPECT_EQ(Cell(m.column, 86) == open, frame >= 8) << m.keys[0] << " frame " << frame;
+      EXPECT_EQ(Cell(m.column, 87) == open, frame >= 16) << m.keys[0] << " frame " << frame;
+    }
   }
 }
 
