@@ -230,11 +230,16 @@ TEST_F(Part2ScriptTest, TheChamberHatchMonstersAreFourPartsEachThatSinkTogether)
     EXPECT_NE(Cell(m.column, 86), open);
   }
   // They sink 2 lines a frame, every part with its monster; 14 lines down the
-  // hatch's row 86 opens, 30 lines down its row 87.
+  // hatch's row 86 opens, 30 lines down its row 87. Each part changes its
+  // look every fifth frame, between slots 91 + i and 95 + i.
   for (int frame = 1; frame <= 16; ++frame) {
     Frame();
+    const int base = frame % 10 >= 4 && frame % 10 <= 8 ? 95 : 91;
     for (const auto& m : monsters) {
-      for (int i = 0; i < 4; ++i) EXPECT_EQ(Y(m.keys[i]), m.y + 32 * (i / 2) + 2 * frame) << m.keys[i];
+      for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(Y(m.keys[i]), m.y + 32 * (i / 2) + 2 * frame) << m.keys[i];
+        EXPECT_EQ(SpriteImage[FindSprite(m.keys[i])], ImageSlots[base + i]) << m.keys[i] << " frame " << frame;
+      }
       EXPECT_EQ(Cell(m.column, 86) == open, frame >= 8) << m.keys[0] << " frame " << frame;
       EXPECT_EQ(Cell(m.column, 87) == open, frame >= 16) << m.keys[0] << " frame " << frame;
     }
