@@ -15,6 +15,20 @@
 namespace level3test {
 namespace {
 
+// A trio of the second part that crashes at a given x.
+struct CrashingTrio {
+  const char* name;
+  std::function<void()> state;  // what its zone waits for
+  std::array<int, 3> fronts;    // the back half of each is the next key
+  int side;                     // 0: from the right flying left, 1: from the left flying right
+  int start_x, y;               // a view inside its zone
+  int fly_x;                    // a view showing the crash line before the flyers could leave it
+  int crash_x;
+  std::array<int, 3> bursts;
+  int pause;
+  std::function<void()> unmet = nullptr;  // on top of `state`: the trio does not come even in its zone
+};
+
 class PartTwoTrios : public Part2Test {
  protected:
   void SetUp() override {
@@ -28,21 +42,21 @@ class PartTwoTrios : public Part2Test {
       if (objecttest::Alive(front) || objecttest::Alive(front + 1)) return true;
     return false;
   }
+  // A fresh game with the trio's zone waiting for the view.
+  static void Fresh(const CrashingTrio& t) {
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    SpriteCount = 0;
+    HeroShotCount = 0;
+    MaxShots = 2;
+    t.state();
+  }
+  // The same, and one frame with the view in the zone: the trio sets off.
+  static void Begin(const CrashingTrio& t) {
+    Fresh(t);
+    View(t.start_x, t.y);
+    ScriptFrame();
+  }
   std::uint8_t flat_curve_[120] = {};
-};
-
-// A trio of the second part that crashes at a given x.
-struct CrashingTrio {
-  const char* name;
-  std::function<void()> state;  // what its zone waits for
-  std::array<int, 3> fronts;    // the back half of each is the next key
-  int side;                     // 0: from the right flying left, 1: from the left flying right
-  int start_x, y;               // a view inside its zone
-  int fly_x;                    // a view with the crash line on screen, before the flyers could fly off it
-  int crash_x;                  //
-  std::array<int, 3> bursts;
-  int pause;
-  std::function<void()> unmet = nullptr;  // on top of `state`: the trio does not come even in its zone
 };
 
 std::vector<CrashingTrio> CrashingTrios() {
@@ -82,22 +96,14 @@ std::vector<CrashingTrio> CrashingTrios() {
 TEST_F(PartTwoTrios, EachFlyerCrashesPastItsXInItsBurstThenTheTrioComesBackAfterItsPause) {
   for (const CrashingTrio& t : CrashingTrios()) {
     SCOPED_TRACE(t.name);
-    const auto fresh = [&t] {
-      for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
-      SpriteCount = 0;
-      MaxShots = 2;
-      t.state();
-    };
     if (t.unmet) {
-      fresh();
+      Fresh(t);
       t.unmet();
       View(t.start_x, t.y);
       ScriptFrame();
       EXPECT_FALSE(AnyFlyer(t.fronts)) << "came though what it waits for is unmet";
     }
-    fresh();
-    View(t.start_x, t.y);
-    ScriptFrame();
+    Begin(t);
     for (int front : t.fronts) ASSERT_TRUE(objecttest::Alive(front)) << front;
     View(t.fly_x, t.y);
     struct Crash {
@@ -153,7 +159,8 @@ TEST_F(PartTwoTrios, EachFlyerCrashesPastItsXInItsBurstThenTheTrioComesBackAfter
           EXPECT_FALSE(has(c.change.created, other)) << other;
         }
       EXPECT_EQ(objecttest::Xof(t.bursts[k]), after + 2);
-      EXPECT_EQ(objecttest::Yof(t.bursts[k]), t.y + 78 + 8);  // the flat curve keeps it at the view's y + 78
+      EXPECT_EQ(objecttest::Yof(t.bursts[k]),
+                t.y + 78 + 8);  // the flat curve keeps it at the view's y + 78
     }
     // The fastest flyer crashes first, the slowest last.
     EXPECT_LT(crashes[2].frame, crashes[1].frame);
@@ -184,13 +191,7 @@ TEST_F(PartTwoTrios, EachFlyerCrashesPastItsXInItsBurstThenTheTrioComesBackAfter
 TEST_F(PartTwoTrios, EachFlyerShotDownByItsFourthHitBurstsIntoItsOwnThreeKeysForFiftyPoints) {
   for (const CrashingTrio& t : CrashingTrios()) {
     SCOPED_TRACE(t.name);
-    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
-    SpriteCount = 0;
-    HeroShotCount = 0;
-    MaxShots = 2;
-    t.state();
-    View(t.start_x, t.y);
-    ScriptFrame();
+    Begin(t);
     for (std::size_t k = 0; k < 3; ++k) {
       SCOPED_TRACE(::testing::Message() << "flyer " << k + 1);
       for (int hit = 1; hit <= 4; ++hit) {
@@ -241,10 +242,7 @@ TEST_F(PartTwoTrios, EachFlyerFlapsThroughItsFiveLooksOnItsOwnCount) {
   trios.push_back({"store", [] { S(kWeight) = 2; }, {6317, 6319, 6321}, 1, 3400, 1070, 3400, 0, {}, 120});
   for (const CrashingTrio& t : trios) {
     SCOPED_TRACE(t.name);
-    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
-    SpriteCount = 0;
-    MaxShots = 2;
-    t.state();
+    Fresh(t);
     View(t.start_x, t.y);
     const int s = t.side == 0 ? 79 : 176;
     const auto look = [s](int key) {
@@ -312,6 +310,24 @@ TEST_F(PartTwoTrios, TheStoreTrioFliesOffTheViewAndComesBackAfterItsPause) {
   }
   EXPECT_EQ(away, 122);
   for (int front : fronts) EXPECT_TRUE(objecttest::Alive(front)) << front;
+}
+
+// Any of the six halves touching the hero costs him 50 a frame, once however
+// many touch him.
+TEST_F(PartTwoTrios, AFlyerTouchingTheHeroCostsFiftyAFrame) {
+  for (const CrashingTrio& t : CrashingTrios()) {
+    SCOPED_TRACE(t.name);
+    Begin(t);
+    for (int key : {t.fronts[0], t.fronts[1] + 1}) {
+      const int e = FindSprite(key);
+      ASSERT_GE(e, 0) << key;
+      HeroAt(SpriteX[e] + 4, SpriteY[e] + 8);
+      Energy = 10000;
+      HeroAlive = 1;
+      EXPECT_EQ(objecttest::EnergyLost([] { Level3Part2(); }), 50) << key;
+      ClearBlockQueue();
+    }
+  }
 }
 
 }  // namespace

@@ -47,18 +47,25 @@ const Pair kPairs[] = {
     {6283, 6284, 3183, 706, 3178, 772, true, 0, true, 3434, 209},
 };
 
-using UpperPairsTest = Part2Test;
+class UpperPairsTest : public Part2Test {
+ protected:
+  // A fresh game in the pair's state, and one frame with the view at its
+  // trigger moved by (dx, dy).
+  static void AtTrigger(const Pair& p, int dx = 0, int dy = 0) {
+    std::fill(ScriptSlots, ScriptSlots + kScriptSlotCount, 0);
+    SpriteCount = 0;
+    S(kWeight) = p.weight;
+    if (p.door_closed) S(kCorridorDoorClose) = -1;
+    View(p.trigger_x + dx, p.trigger_y + dy);
+    ScriptFrame();
+  }
+};
 
 TEST_F(UpperPairsTest, EachPairRisesAtItsSpotInItsLookAndWalksItsWay) {
   WeaponSetupDone = 1;
   for (const Pair& p : kPairs) {
     SCOPED_TRACE(testing::Message() << "pair " << p.key1);
-    std::fill(ScriptSlots, ScriptSlots + kScriptSlotCount, 0);
-    SpriteCount = 0;
-    S(kWeight) = p.weight;
-    if (p.door_closed) S(kCorridorDoorClose) = -1;
-    View(p.trigger_x, p.trigger_y);
-    ScriptFrame();
+    AtTrigger(p);
     ASSERT_TRUE(objecttest::Alive(p.key1));
     ASSERT_TRUE(objecttest::Alive(p.key2));
     EXPECT_EQ((Place{Xof(p.key1), Yof(p.key1)}), (Place{p.x, p.y + 40}));
@@ -86,12 +93,7 @@ TEST_F(UpperPairsTest, EachPairComesOnlyWithTheViewAtItsTrigger) {
       bool comes;
     } views[] = {{-2, 10, true}, {2, -60, true}, {-3, 0, false}, {3, 0, false}, {0, 11, false}, {0, -61, false}};
     for (const auto& v : views) {
-      std::fill(ScriptSlots, ScriptSlots + kScriptSlotCount, 0);
-      SpriteCount = 0;
-      S(kWeight) = p.weight;
-      if (p.door_closed) S(kCorridorDoorClose) = -1;
-      View(p.trigger_x + v.dx, p.trigger_y + v.dy);
-      ScriptFrame();
+      AtTrigger(p, v.dx, v.dy);
       EXPECT_EQ(objecttest::Alive(p.key1), v.comes) << v.dx << "," << v.dy;
     }
   }
@@ -106,12 +108,7 @@ TEST_F(UpperPairsTest, EachPairBurstsAtItsStopXOrOnTheHeroAndComesAgainAfterItsP
   for (const Pair& p : kPairs) {
     SCOPED_TRACE(testing::Message() << "pair " << p.key1);
     const auto fresh = [&p] {
-      std::fill(ScriptSlots, ScriptSlots + kScriptSlotCount, 0);
-      SpriteCount = 0;
-      S(kWeight) = p.weight;
-      if (p.door_closed) S(kCorridorDoorClose) = -1;
-      View(p.trigger_x, p.trigger_y);
-      ScriptFrame();
+      AtTrigger(p);
       View(3650, 600);
       for (int f = 0; f < 18; ++f) ScriptFrame();  // risen, walking
     };
