@@ -375,6 +375,72 @@ TEST_F(Part1Test, KnifeFliesATwentiethOfItsWayAFrameWithinFiveUnits) {
   AddVehY = 0;
 }
 
+// The three chickens, each on its own place, facing and pace: calm they show
+// the frames 1, 2, 3, 2, each for their phase length; touched by the hero
+// one flutters (frames 4 and 5) for 20 frames and wakes the knife thrower.
+TEST_F(Part1Test, EachChickenPecksAtItsOwnPaceAndFluttersWhenTheHeroTouchesIt) {
+  struct Case {
+    int key, x, first_slot, phase_length;
+    Slot flutter;
+  } cases[] = {
+      {8022, 756, 106, 4, kChicken1Flutter},
+      {8023, 790, 101, 5, kChicken2Flutter},
+      {8024, 822, 106, 6, kChicken3Flutter},
+  };
+  const auto frame_of = [](const Case& c) {
+    for (int n = 1; n <= 5; ++n)
+      if (Image(c.key) == ImageSlots[c.first_slot + n - 1]) return n;
+    return 0;
+  };
+  constexpr int kCalm[4] = {1, 2, 3, 2};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    Fresh();
+    View(600);
+    AddVehY = -300;  // the hero's box far above
+    Frames(1);
+    ASSERT_TRUE(Alive(c.key));
+    EXPECT_EQ(X(c.key), c.x);
+    EXPECT_EQ(Y(c.key), 349);
+    EXPECT_EQ(frame_of(c), 1);
+    std::vector<int> calm, expected;
+    for (int k = 1; k <= 8 * c.phase_length; ++k) {
+      Frames(1);
+      calm.push_back(frame_of(c));
+      expected.push_back(kCalm[(k % (4 * c.phase_length)) / c.phase_length]);
+    }
+    EXPECT_EQ(calm, expected);
+    EXPECT_EQ(S(kKnifeState), 0);
+
+    // The hero at the chicken: it flutters and the knife thrower wakes.
+    AddVehY = 0;
+    View(c.x - 56);
+    Frames(1);
+    EXPECT_EQ(S(c.flutter), 19);
+    EXPECT_EQ(S(kKnifeState), 1);
+    AddVehY = -300;
+    // Phase 0 shows frame 4, phase 2 frame 5, phases 1 and 3 keep the image;
+    // the touch came in the first frame of a cycle.
+    EXPECT_EQ(frame_of(c), 4);
+    std::vector<int> flutter, expected_flutter;
+    int shown = 4;
+    for (int k = 1; k <= 19; ++k) {
+      Frames(1);
+      flutter.push_back(frame_of(c));
+      const int phase = ((1 + k) % (4 * c.phase_length)) / c.phase_length;
+      if (phase == 0) shown = 4;
+      if (phase == 2) shown = 5;
+      expected_flutter.push_back(shown);
+    }
+    EXPECT_EQ(flutter, expected_flutter);
+    EXPECT_EQ(S(c.flutter), 0);
+    Frames(c.phase_length * 4);
+    EXPECT_LE(frame_of(c), 3) << "calm again";
+    EXPECT_GE(frame_of(c), 1);
+    AddVehY = 0;
+  }
+}
+
 TEST_F(Part1Test, CactusGrowsSwaysAndShrinksAndOnlyItsFirstSpriteLeavesInTheBands) {
   View(100);
   Frames(1);
