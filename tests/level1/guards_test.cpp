@@ -196,5 +196,102 @@ TEST_F(Guards, CannonsFireOnlyFromTheirZoneAndRearm) {
   EXPECT_EQ(S(first.slot), -30);
 }
 
+// The four pop-up guards of the village as the first part runs them, the
+// view on the street at x 700 (each guard's timer free to run): each pops up
+// on its cell when its timer reaches 10, throws its bomb at 30, is gone at its
+// vanish time + 31 and comes back when its timer has wrapped (200, 180, 190
+// and 180 being the last values).
+TEST_F(Guards, TheVillagePopUpGuardsComeAndGoEachOnItsOwnCellAndPeriod) {
+  struct Guard {
+    int key, bomb, column, row, vanish, last;
+  } guards[] = {
+      {4172, 1000, 18, 12, 20, 200},
+      {4173, 1002, 36, 12, 24, 180},
+      {4174, 1004, 79, 12, 16, 190},
+      {4175, 1005, 102, 12, 20, 180},
+  };
+  std::vector<int> came[4], went[4], thrown[4];
+  bool there[4] = {}, bomb_there[4] = {};
+  constexpr int kFrames = 380;  // two rounds each (the bursts stay unanimated here)
+  for (int f = 1; f <= kFrames; ++f) {
+    EdgeXAbsPos = 700;
+    EdgeYAbsPos = 162;
+    Level1Part1();
+    for (int g = 0; g < 4; ++g) {
+      const Guard& d = guards[g];
+      const bool now = Present(d.key), bomb_now = Present(d.bomb);
+      if (now && !there[g]) {
+        came[g].push_back(f);
+        EXPECT_EQ(X(d.key), 8 * d.column + 148) << d.key;
+        EXPECT_EQ(Y(d.key), 16 * d.row - 20) << d.key;
+      }
+      if (!now && there[g]) went[g].push_back(f);
+      if (bomb_now && !bomb_there[g] && now) {
+        thrown[g].push_back(f);
+        EXPECT_EQ(X(d.bomb), 8 * d.column + 154) << d.key;
+        EXPECT_EQ(Y(d.bomb), 16 * d.row + 9 + 2) << d.key;  // and its first fall
+      }
+      there[g] = now;
+      bomb_there[g] = bomb_now;
+    }
+    Reap();
+  }
+  for (int g = 0; g < 4; ++g) {
+    const Guard& d = guards[g];
+    SCOPED_TRACE(d.key);
+    const auto every_period_from = [&d](int first) {
+      std::vector<int> frames;
+      for (int f = first; f <= kFrames; f += d.last + 1) frames.push_back(f);
+      return frames;
+    };
+    EXPECT_EQ(came[g], every_period_from(10));
+    EXPECT_EQ(thrown[g], every_period_from(30));
+    EXPECT_EQ(went[g], every_period_from(d.vanish + 31));
+  }
+}
+
+// The two flying guards of the village as the first part runs them: each
+// comes at its place once the view is inside its range, rises 7 lines a
+// frame for its rise frames into its loop, and blows up with its own
+// explosion once the view passes the right end of its range.
+TEST_F(Guards, TheVillageFlyingGuardsRiseFromTheirPlacesAndBlowUpPastTheirRange) {
+  struct Flyer {
+    int key, x1, x2, gx, gy, explosion, rise;
+    Slot slot;
+  } flyers[] = {
+      {4056, 280, 375, 388, 188, 215, 13, kFlyingGuard1},
+      {4057, 512, 607, 620, 172, 217, 11, kFlyingGuard2},
+  };
+  for (const Flyer& g : flyers) {
+    SCOPED_TRACE(g.key);
+    SpriteCount = 0;
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    const auto frame = [](int x) {
+      EdgeXAbsPos = x;
+      EdgeYAbsPos = 162;
+      Level1Part1();
+      Reap();
+    };
+    frame(g.x1);  // the first view that is not inside
+    EXPECT_FALSE(Present(g.key));
+    frame(g.x1 + 1);
+    ASSERT_TRUE(Present(g.key));
+    EXPECT_EQ(X(g.key), g.gx);
+    EXPECT_EQ(Y(g.key), g.gy);
+    int frames = 0;
+    while (S(g.slot) != 1 && frames < 40) {
+      frame(g.x1 + 1);
+      ++frames;
+    }
+    EXPECT_EQ(frames, g.rise);
+    EXPECT_EQ(Y(g.key), g.gy - 7 * g.rise);
+    frame(g.x2);
+    EXPECT_TRUE(Present(g.key));
+    frame(g.x2 + 1);
+    EXPECT_FALSE(Present(g.key));
+    EXPECT_GE(FindSprite(g.explosion), 0);
+  }
+}
+
 }  // namespace
 }  // namespace level1test

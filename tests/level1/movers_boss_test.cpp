@@ -3,6 +3,9 @@
 #include "engine/sprites.h"
 #include "level1_fixture.h"
 #include "platform/loaders.h"
+#include "platform/sample_tables.h"
+#include "sound/channels.h"
+#include "sound/dsp.h"
 
 namespace level1test {
 namespace {
@@ -245,6 +248,20 @@ TEST_F(EndMonster, AnAttackFliesTwoProjectilesLeftAndEndsWhenTheSecondLeaves) {
   S(kBossSpit) = 0;
   Level1BossAttack(4108, 4109, 4110, 4111);
   EXPECT_EQ(SpriteCount, 0);
+}
+
+// The spit is heard as it leaves the mouth: sample 67, the projectile on
+// the screen.
+TEST_F(EndMonster, TheSpitIsHeardAsItLeavesTheMouth) {
+  static std::uint8_t silence[4000] = {};
+  SoundCard = 2;
+  SampleTable[67] = {silence, std::int32_t(sizeof silence)};
+  PlaceLevel1Boss();
+  EXPECT_EQ(SampleChannel(67), -1);
+  Level1BossAttack(4108, 4109, 4110, 4111);
+  ASSERT_TRUE(Present(4108));
+  EXPECT_EQ(SpriteOffScreen(4108), 0);
+  EXPECT_NE(SampleChannel(67), -1);
 }
 
 TEST_F(EndMonster, TheSpitHitsEightLinesLowerWhileTheHeroDucks) {

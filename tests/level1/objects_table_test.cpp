@@ -9,6 +9,7 @@
 
 #include "engine/extras.h"
 #include "level1_fixture.h"
+#include "levels/common/jump_profiles.h"
 #include "levels_common/object_watch.h"
 
 namespace level1test {
@@ -234,6 +235,43 @@ const objecttest::ObjectRow kRows[] = {
        Frames(10);
        EXPECT_FALSE(Alive(4011));  // gone for good
      }},
+    {"side_creature_dies_in_one_series_of_blasts_and_gives_the_normal_jump_back",
+     [] {
+       SideArea();
+       SetHighJump();
+       const int high = JumpProfileLength;
+       ASSERT_NE(high, 24);
+       View(100, 600);  // far from its eye
+       S(kCreatureEyeHits) = 4;
+       // The series' first frame: a blast on its chest; then, frame by
+       // frame, more blasts up and down its body.
+       Frame();
+       EXPECT_EQ(S(kCreatureDeathSeries), 1);
+       EXPECT_EQ(S(kCreatureDying), 1);
+       ASSERT_TRUE(Alive(205));
+       EXPECT_EQ(Xof(205), 340);
+       EXPECT_EQ(Yof(205), 447);
+       Frames(14);
+       ASSERT_TRUE(Alive(208));  // series 15
+       EXPECT_EQ(Xof(208), 345);
+       EXPECT_EQ(Yof(208), 305);
+       Frames(104);
+       SpriteCount = 0;  // the earlier blasts under the same keys have long gone
+       Frame();
+       ASSERT_TRUE(Alive(216));  // series 120
+       EXPECT_EQ(Xof(216), 350);
+       EXPECT_EQ(Yof(216), 276);
+       EXPECT_EQ(JumpProfileLength, high);
+       // At 125 it is over for good: the normal jump, and no more blasts.
+       EXPECT_EQ(FramesUntil([] { return S(kCreatureDeathSeries) < 0; }, 200), 5);
+       EXPECT_EQ(S(kCreatureDeathSeries), -1);
+       EXPECT_EQ(JumpProfileLength, 24);
+       SpriteCount = 0;
+       Frames(150);
+       EXPECT_EQ(S(kCreatureDeathSeries), -1);
+       EXPECT_FALSE(Alive(205));
+       EXPECT_FALSE(Alive(216));
+     }},
     {"side_area_wall_spot_extras_hop_out_sideways_and_drop",
      [] {
        SideArea();
@@ -413,6 +451,29 @@ const objecttest::ObjectRow kRows[] = {
        const int stood = PixelX(4025);
        Frames(10);
        EXPECT_EQ(PixelX(4025), stood);
+     }},
+    {"first_dwarf_hops_up_three_ledges_each_hop_as_high_as_its_own_height",
+     [] {
+       S(kPart1Phase) = 1;
+       View(690, 700);
+       Frame();
+       ASSERT_TRUE(Alive(4025));
+       S(kDwarfTalkDone) = 1;
+       FramesUntil([] { return Xof(4025) <= 518; }, 400);
+       View(486, 700);
+       Frame();
+       ASSERT_EQ(S(kDwarfWalkState), 1);
+       // A hop of height b: up 4 lines a frame for b + 2 frames, a frame at
+       // the top, down 4 lines a frame for two, a frame to land; across in
+       // each frame that moves him his hop's dx of -2, -3 and 3, a leftward
+       // dx moving twice its pixels.
+       std::vector<Step> expected;
+       for (const auto& [b, dx] : {std::pair{4, -4}, std::pair{9, -6}, std::pair{19, 3}}) {
+         const auto hop = Join({Repeat({dx, -4}, b + 2), {{0, 0}}, Repeat({dx, 4}, 2), {{0, 0}}});
+         expected.insert(expected.end(), hop.begin(), hop.end());
+       }
+       EXPECT_EQ(Steps(4025, int(expected.size())), expected);
+       EXPECT_EQ(S(kDwarfWalkState), 4);
      }},
     {"door_R4_comes_down_at_column_52_a_block_every_5_frames_after_the_spell_door",
      [] {

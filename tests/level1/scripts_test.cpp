@@ -147,6 +147,40 @@ TEST_F(Scripts, KeyDoorsOpenWithTheirKeysAndCloseBehindTheHero) {
   EXPECT_EQ(MapCell(165, 13), (Cell{3, 212}));
 }
 
+// A key door sinks a stage every fifth frame, the first in the frame the
+// hero comes to it with its key: its column changes in frames 1, 6, 11, 16
+// and 21, and the key is used up in the 25th.
+TEST_F(Scripts, AKeyDoorSinksAStageEveryFifthFrameFromTheFirst) {
+  struct Door {
+    int view_x, column, key;
+    Slot slot;
+  } doors[] = {{1330, 157, 16, kKeyDoorA}, {1390, 165, 17, kKeyDoorB}};
+  for (const Door& d : doors) {
+    SCOPED_TRACE(d.column);
+    S(kPart1Phase) = 1;
+    S(kKeyDoorA) = d.slot == kKeyDoorB ? -100 : 0;  // the first door done when the second is watched
+    S(kKeyDoorB) = 0;
+    StoreExtra(d.key);
+    View(d.view_x, 162);
+    const auto column = [&d] {
+      std::vector<Cell> cells;
+      for (int row = 13; row <= 17; ++row) cells.push_back(MapCell(d.column, row));
+      return cells;
+    };
+    std::vector<int> changed;
+    int used_up = 0;
+    for (int f = 1; f <= 25; ++f) {
+      const auto before = column();
+      Frame(Level1Part1);
+      if (column() != before) changed.push_back(f);
+      if (used_up == 0 && ExtraNotCarried(d.key) == 1) used_up = f;
+    }
+    EXPECT_EQ(changed, (std::vector<int>{1, 6, 11, 16, 21}));
+    EXPECT_EQ(used_up, 25);
+    EXPECT_EQ(S(d.slot), -1);
+  }
+}
+
 TEST_F(Scripts, AWallSpotHitDropsItsExtraOntoTheFloor) {
   S(kPart1Phase) = 1;
   View(1350, 600);

@@ -2,6 +2,7 @@
 #include "engine/sprites.h"
 #include "level1_fixture.h"
 #include "platform/loaders.h"
+#include "tombs_fixture.h"
 
 namespace level1test {
 namespace {
@@ -133,82 +134,73 @@ TEST_F(Walkers, OnlyTheFirstHeadHurts) {
   EXPECT_EQ(Energy, 100000);
 }
 
-TEST_F(Walkers, APairPacesBetweenItsLimits) {
-  EdgeYAbsPos = 2000;  // never level with the hero
+// The walkers as the lower tombs run them, each frame of the zone script.
+class TombWalkers : public TombsFixture {
+ protected:
+  static bool Present(int key) {
+    const int e = FindSprite(key);
+    return e >= 0 && SpriteRemoval[e] == -1;
+  }
+  static int X(int key) { return SpriteX[FindSprite(key)]; }
+  static int Y(int key) { return SpriteY[FindSprite(key)]; }
+};
+
+// The first pair of the arrow room paces between x 1368 and 1538, a unit a
+// step, turning on the limit itself: walking right its heads stand at y 2416
+// (legs 2440), walking left a line lower.
+TEST_F(TombWalkers, TheArrowRoomPairPacesBetweenItsLimits) {
   const Slot slot = kArrowWalkerA;
-  const auto call = [&] {
-    CaveWalkerPair({.key_a = kA,
-                    .key_b = kB,
-                    .key_f = kF,
-                    .x = 700,
-                    .y = 560,
-                    .left = 690,
-                    .right = 760,
-                    .slot = slot,
-                    .left_flee = 0,
-                    .right_flee = 0});
-  };
-  call();
+  const auto frame = [] { Lower(1200, 2200); };  // the hero well above them
+  frame();
+  ASSERT_TRUE(Present(4099) && Present(4100) && Present(4101));
+  EXPECT_EQ(X(4099), 1374);
   EXPECT_EQ(S(slot), 1);  // 0 starts walking right
   int turned_right = 0, turned_left = 0;
-  for (int f = 1; f < 400 && turned_left == 0; ++f) {
+  for (int f = 1; f < 1500 && turned_left == 0; ++f) {
     const int before = S(slot);
-    call();
+    frame();
     if (before == 1 && S(slot) == 2) {
       turned_right = f;
-      EXPECT_GE(X(kA), 760);
-      EXPECT_EQ(SpriteTick[FindSprite(kF)], 1);
+      EXPECT_EQ(X(4099), 1538);
+      EXPECT_EQ(SpriteTick[FindSprite(4101)], 1);
     }
     if (before == 2 && S(slot) == 1) {
       turned_left = f;
-      EXPECT_LE(X(kA), 690);
+      EXPECT_EQ(X(4099), 1368);
     }
     if (S(slot) == 2 && before == 2) {
-      EXPECT_EQ(Y(kA), 561);
-      EXPECT_EQ(Y(kF), 585);
+      EXPECT_EQ(Y(4099), 2417);
+      EXPECT_EQ(Y(4101), 2441);
     }
     if (S(slot) == 1 && before == 1) {
-      EXPECT_EQ(Y(kB), 560);
-      EXPECT_EQ(Y(kF), 584);
+      EXPECT_EQ(Y(4100), 2416);
+      EXPECT_EQ(Y(4101), 2440);
     }
   }
   EXPECT_GT(turned_right, 0);
   EXPECT_GT(turned_left, turned_right);
 }
 
-TEST_F(Walkers, TheDwarfRunsAheadAndHopsBackOverTheWalker) {
-  EdgeYAbsPos = 2000;
+// The walker that chases the dwarf (from x 1608 to 1968): the dwarf is made
+// at (1640, 1764), runs ahead of it up to the right end and hops back over it.
+TEST_F(TombWalkers, TheDwarfRunsAheadAndHopsBackOverTheWalker) {
   const Slot slot = kChaseWalker;
-  const auto call = [&] {
-    CaveWalkerChase({.key_a = kA,
-                     .key_b = kB,
-                     .key_f = kF,
-                     .x = 600,
-                     .y = 560,
-                     .left = 600,
-                     .right = 800,
-                     .slot = slot,
-                     .left_flee = 0,
-                     .right_flee = 0,
-                     .dwarf_x = 640,
-                     .dwarf_y = 570});
-  };
-  call();
-  call();
+  const auto frame = [] { Lower(900, 1300); };  // the hero far from them
+  frame();
   ASSERT_TRUE(Present(4025));
-  EXPECT_EQ(X(4025), 640);
-  EXPECT_EQ(Y(4025), 570);
-  int top = 570, hop_seen = 0;
+  EXPECT_EQ(X(4025), 1640);
+  EXPECT_EQ(Y(4025), 1764);
+  int top = 1764, hop_seen = 0;
   for (int f = 0; f < 600 && S(slot) == 1; ++f) {
-    call();
+    frame();
     top = std::min(top, Y(4025));
     if (S(kDwarfHopOver) > 0) hop_seen = 1;
   }
   EXPECT_EQ(S(slot), 2);
   EXPECT_EQ(hop_seen, 1);
-  EXPECT_GE(X(4025), 800 - 18 - 4 * 20);  // ran ahead up to the right end, then hopped back
-  EXPECT_LT(top, 570);                    // the hop went up
-  EXPECT_EQ(S(kDwarfHopOver), 0);         // the turn resets the hop
+  EXPECT_GE(X(4025), 1968 - 18 - 4 * 20);  // ran ahead up to the right end, then hopped back
+  EXPECT_LT(top, 1764);                    // the hop went up
+  EXPECT_EQ(S(kDwarfHopOver), 0);          // the turn resets the hop
 }
 
 }  // namespace

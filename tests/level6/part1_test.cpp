@@ -113,11 +113,16 @@ TEST_F(Part1Test, EachRockIndianHasHisOwnPauseBurstHitsAndExplosion) {
     int key, rock_key;
     Slot state, hits_slot, rock, burst;
     int hits, pause, rock_burst, explosion;
+    int arm_key, arm_x, arm_y, arm_image;  // the throwing arm, raised
   } cases[] = {
-      {"first", 8000, 8010, kRockIndian1State, kRockIndian1Hits, kRockIndian1Rock, kRockIndian1Burst, 3, 20, 200, 204},
-      {"second", 8002, 8011, kRockIndian2State, kRockIndian2Hits, kRockIndian2Rock, kRockIndian2Burst, 4, 30, 201, 205},
-      {"third", 8004, 8012, kRockIndian3State, kRockIndian3Hits, kRockIndian3Rock, kRockIndian3Burst, 5, 25, 202, 206},
-      {"fourth", 8006, 8013, kRockIndian4State, kRockIndian4Hits, kRockIndian4Rock, kRockIndian4Burst, 4, 15, 203, 207},
+      {"first", 8000, 8010, kRockIndian1State, kRockIndian1Hits, kRockIndian1Rock, kRockIndian1Burst, 3, 20, 200, 204,
+       8001, 554, 265, 20},
+      {"second", 8002, 8011, kRockIndian2State, kRockIndian2Hits, kRockIndian2Rock, kRockIndian2Burst, 4, 30, 201, 205,
+       8003, 618, 266, 22},
+      {"third", 8004, 8012, kRockIndian3State, kRockIndian3Hits, kRockIndian3Rock, kRockIndian3Burst, 5, 25, 202, 206,
+       8005, 650, 266, 20},
+      {"fourth", 8006, 8013, kRockIndian4State, kRockIndian4Hits, kRockIndian4Rock, kRockIndian4Burst, 4, 15, 203, 207,
+       8007, 686, 266, 20},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.who);
@@ -128,6 +133,10 @@ TEST_F(Part1Test, EachRockIndianHasHisOwnPauseBurstHitsAndExplosion) {
     int n = 0;
     while (S(c.rock) != 1 && n++ < 300) Frames(1);
     ASSERT_EQ(S(c.rock), 1) << "never thrown";
+    ASSERT_TRUE(Alive(c.arm_key)) << "the arm is up as the rock leaves";
+    EXPECT_EQ(X(c.arm_key), c.arm_x);
+    EXPECT_EQ(Y(c.arm_key), c.arm_y);
+    EXPECT_EQ(Image(c.arm_key), ImageSlots[c.arm_image]);
     S(c.burst) = 1;
     bool burst = false;
     while (S(c.state) >= 0 && n++ < 400) {
@@ -135,6 +144,7 @@ TEST_F(Part1Test, EachRockIndianHasHisOwnPauseBurstHitsAndExplosion) {
       burst = burst || Alive(c.rock_burst);
     }
     EXPECT_EQ(S(c.state), -c.pause);
+    EXPECT_FALSE(Alive(c.arm_key)) << "the arm goes when he ducks";
     while (Alive(c.rock_key) && n++ < 600) {
       Frames(1);
       burst = burst || Alive(c.rock_burst);
@@ -291,6 +301,47 @@ TEST_F(Part1Test, KnifeThrowerThrowsOnlyWhileTheViewIsInsideHisThrowBox) {
   for (std::size_t i = 1; i < throws.size(); ++i) EXPECT_EQ(throws[i] - throws[i - 1], 29);
 }
 
+// Once awake, in the throw box, the knife thrower goes through his 29-frame
+// cycle: ready (MEX-2) as it starts, drawing back (MEX-3) 13 frames on,
+// throwing (MEX-4) 5 later and ready again 5 after the throw.
+TEST_F(Part1Test, KnifeThrowerPosesThroughHisThrowCycle) {
+  Fresh();
+  View(660);
+  AddVehY = -300;  // the hero's box far above: no chicken wakes him again
+  Frames(1);
+  S(kKnifeState) = 1;
+  const auto slot_of = [](int key) {
+    for (int s = 89; s <= 96; ++s)
+      if (Image(key) == ImageSlots[s]) return s;
+    return -1;
+  };
+  struct Pose {
+    int frame, a, b;
+  };
+  std::vector<Pose> poses;
+  int a = slot_of(8018), b = slot_of(8019);
+  EXPECT_EQ(a, 89);
+  EXPECT_EQ(b, 90);
+  for (int f = 1; f <= 58; ++f) {
+    Frames(1);
+    if (slot_of(8018) != a || slot_of(8019) != b) {
+      a = slot_of(8018);
+      b = slot_of(8019);
+      poses.push_back({f, a, b});
+    }
+  }
+  AddVehY = 0;
+  const std::vector<Pose> expected = {{1, 91, 92},  {14, 93, 94}, {19, 95, 96}, {24, 91, 92},
+                                      {43, 93, 94}, {48, 95, 96}, {53, 91, 92}};
+  ASSERT_EQ(poses.size(), expected.size());
+  for (std::size_t i = 0; i < poses.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(poses[i].frame, expected[i].frame);
+    EXPECT_EQ(poses[i].a, expected[i].a);
+    EXPECT_EQ(poses[i].b, expected[i].b);
+  }
+}
+
 // The knife's way per frame, aimed from (814, 270) at the view + (66, 79):
 // a twentieth of the way (across one more), within 5 units either way, and
 // never 0: then toward the side the view lies on. Across it moves two
@@ -322,6 +373,72 @@ TEST_F(Part1Test, KnifeFliesATwentiethOfItsWayAFrameWithinFiveUnits) {
     }
   }
   AddVehY = 0;
+}
+
+// The three chickens, each on its own place, facing and pace: calm they show
+// the frames 1, 2, 3, 2, each for their phase length; touched by the hero
+// one flutters (frames 4 and 5) for 20 frames and wakes the knife thrower.
+TEST_F(Part1Test, EachChickenPecksAtItsOwnPaceAndFluttersWhenTheHeroTouchesIt) {
+  struct Case {
+    int key, x, first_slot, phase_length;
+    Slot flutter;
+  } cases[] = {
+      {8022, 756, 106, 4, kChicken1Flutter},
+      {8023, 790, 101, 5, kChicken2Flutter},
+      {8024, 822, 106, 6, kChicken3Flutter},
+  };
+  const auto frame_of = [](const Case& c) {
+    for (int n = 1; n <= 5; ++n)
+      if (Image(c.key) == ImageSlots[c.first_slot + n - 1]) return n;
+    return 0;
+  };
+  constexpr int kCalm[4] = {1, 2, 3, 2};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    Fresh();
+    View(600);
+    AddVehY = -300;  // the hero's box far above
+    Frames(1);
+    ASSERT_TRUE(Alive(c.key));
+    EXPECT_EQ(X(c.key), c.x);
+    EXPECT_EQ(Y(c.key), 349);
+    EXPECT_EQ(frame_of(c), 1);
+    std::vector<int> calm, expected;
+    for (int k = 1; k <= 8 * c.phase_length; ++k) {
+      Frames(1);
+      calm.push_back(frame_of(c));
+      expected.push_back(kCalm[(k % (4 * c.phase_length)) / c.phase_length]);
+    }
+    EXPECT_EQ(calm, expected);
+    EXPECT_EQ(S(kKnifeState), 0);
+
+    // The hero at the chicken: it flutters and the knife thrower wakes.
+    AddVehY = 0;
+    View(c.x - 56);
+    Frames(1);
+    EXPECT_EQ(S(c.flutter), 19);
+    EXPECT_EQ(S(kKnifeState), 1);
+    AddVehY = -300;
+    // Phase 0 shows frame 4, phase 2 frame 5, phases 1 and 3 keep the image;
+    // the touch came in the first frame of a cycle.
+    EXPECT_EQ(frame_of(c), 4);
+    std::vector<int> flutter, expected_flutter;
+    int shown = 4;
+    for (int k = 1; k <= 19; ++k) {
+      Frames(1);
+      flutter.push_back(frame_of(c));
+      const int phase = ((1 + k) % (4 * c.phase_length)) / c.phase_length;
+      if (phase == 0) shown = 4;
+      if (phase == 2) shown = 5;
+      expected_flutter.push_back(shown);
+    }
+    EXPECT_EQ(flutter, expected_flutter);
+    EXPECT_EQ(S(c.flutter), 0);
+    Frames(c.phase_length * 4);
+    EXPECT_LE(frame_of(c), 3) << "calm again";
+    EXPECT_GE(frame_of(c), 1);
+    AddVehY = 0;
+  }
 }
 
 TEST_F(Part1Test, CactusGrowsSwaysAndShrinksAndOnlyItsFirstSpriteLeavesInTheBands) {
