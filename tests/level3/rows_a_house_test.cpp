@@ -191,5 +191,46 @@ TEST_F(HouseRows, TheUpperFerriesShuttleBetweenTheirEnds) {
   }
 }
 
+// The fire emitters of the upper storey (drifting right) and of the target
+// room (rising): four balls, four frames apart, leave each emitter's own
+// cell; the first drifts 2 pixels a frame or rises 2 lines a frame.
+TEST_F(HouseRows, TheFireEmittersSendTheirBallsFromTheirOwnCells) {
+  FixedRandomMode = 1;  // Random(2) = 1: the later balls sit one off
+  struct Emitter {
+    int view_x, view_y, key, column, row;
+    bool rises;
+  };
+  const Emitter emitters[] = {{2000, 900, 6103, 271, 62, false},
+                              {2000, 900, 6107, 280, 65, false},
+                              {2000, 900, 6111, 287, 68, false},
+                              {2600, 1100, 6116, 321, 76, true},
+                              {2600, 1100, 6120, 326, 76, true}};
+  for (const Emitter& m : emitters) {
+    SCOPED_TRACE(m.key);
+    for (int i = SpriteCount - 1; i >= 0; --i) RemoveSpriteAt(i);
+    for (Slot s : {kFireBurst1, kFireBurst2, kFireBurst3, kTargetFireBurst1, kTargetFireBurst2}) S(s) = 0;
+    View(m.view_x, m.view_y);
+    const Place first =
+        m.rises ? Place{8 * m.column + 146, 16 * m.row - 16} : Place{8 * m.column + 148, 16 * m.row - 20};
+    std::vector<int> born(4, -1);
+    std::vector<int> steps;
+    int last = 0;
+    for (int n = 1; n <= 16; ++n) {
+      Frame();
+      if (n > 1) steps.push_back(m.rises ? Y(m.key) - last : objecttest::PixelX(m.key) - last);
+      last = m.rises ? Y(m.key) : objecttest::PixelX(m.key);
+      for (int i = 0; i < 4; ++i)
+        if (born[i] < 0 && objecttest::Alive(m.key + i)) {
+          born[i] = n;
+          const Place off = i == 0 ? Place{0, 0} : m.rises ? Place{1, 0} : Place{0, 1};
+          EXPECT_EQ((Place{X(m.key + i), Y(m.key + i)}), (Place{first.x + off.x, first.y + off.y})) << "ball " << i;
+        }
+    }
+    EXPECT_EQ(born, (std::vector<int>{1, 5, 9, 13}));
+    EXPECT_EQ((std::vector<int>{steps[0], steps[1], steps[2]}),
+              (m.rises ? std::vector<int>{-2, -2, -2} : std::vector<int>{2, 2, 2}));
+  }
+}
+
 }  // namespace
 }  // namespace level3test
