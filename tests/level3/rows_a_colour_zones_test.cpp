@@ -45,6 +45,13 @@ void InTheRealm() {
   S(kVampireBeaten) = 3;  // the vampire's fight is over
 }
 
+// The witch stands in her lair in that phase of the fight.
+template <int kPhase>
+void InTheFight() {
+  CreateWitchBody(6037, 6038, 6039, 6040, 6041, 1850, 1260);
+  S(kWitchPhaseSlot) = kPhase;
+}
+
 const ColourView kViews[] = {
     // The west rooms.
     {"StartRoomCornerOnPlusTen", 200, 1100, 10, kUntouched},
@@ -65,6 +72,14 @@ const ColourView kViews[] = {
     {"FallingRowsPlusSeven", 1400, 1350, 7, 1},
     {"ParchmentCornerOff", 1650, 1350, kOff, 1},
     {"WayBackHallOnSideOff", 1150, 1300, 0, 0, [] { S(kWitchPhaseSlot) = 10; }},
+    // The witch's fight: dark while the view is at x 1761..1805.
+    {"LairPatrolOn", 1820, 1300, 0, kUntouched, InTheFight<3>},
+    {"LairPatrolDarkOff", 1761, 1300, kOff, kUntouched, InTheFight<3>},
+    {"LairFloorBreaksOn", 1806, 1300, 0, kUntouched, InTheFight<5>},
+    {"LairShootableOn", 1820, 1300, 0, kUntouched, InTheFight<6>},
+    {"LairShootableDarkOff", 1805, 1300, kOff, kUntouched, InTheFight<6>},
+    {"LairSinksOn", 1760, 1300, 0, kUntouched, InTheFight<7>},
+    {"LairDiesOn", 1820, 1300, 0, kUntouched, InTheFight<8>},
     // The upper house.
     {"UpperPassageOnSideOff", 1450, 1000, 0, 0},
     {"UpperPassageDarkSpotOff", 1490, 835, kOff, 0},
