@@ -64,7 +64,7 @@ TEST_F(LowerHazardRows, TheGrowingHazardsRiseHoldSinkAndComeBackByTheirPauses) {
 }
 
 // Fire at the lever (view x 466..510, y 1285..1294) turns its block, sounds
-// 48 and starts the lift; the lift's two sprites and the extra of kind 38 on
+// 48, silences sounds 0 and 45 for 10 frames and starts the lift; the lift's two sprites and the extra of kind 38 on
 // it are there from the first frame near it.
 TEST_F(LowerHazardRows, TheLeverTurnsItsBlockAndStartsTheLiftWithTheExtraOnIt) {
   View(480, 1290);
@@ -82,11 +82,25 @@ TEST_F(LowerHazardRows, TheLeverTurnsItsBlockAndStartsTheLiftWithTheExtraOnIt) {
   Frame();
   EXPECT_EQ(Cell(51, 87), before);
   Silence();
+  SampleTable[0] = SampleTable[1];  // the shot's sound, heard here
+  PlayEffect(0, 0, 0, 64);
+  PlayEffect(45, 0, 0, 64);
   View(510, 1290);
   JoyFire1 = 0;
   Frame();
   EXPECT_EQ(Cell(51, 87), std::make_pair(0, 222));
   EXPECT_TRUE(IsSamplePlaying(48));
+  EXPECT_FALSE(IsSamplePlaying(0));  // the lever silences both
+  EXPECT_FALSE(IsSamplePlaying(45));
+  // ... and keeps them silent for 10 more frames.
+  for (int n = 1; n <= 10; ++n) {
+    PlayEffect(45, 0, 0, 64);
+    Frame();
+    EXPECT_FALSE(IsSamplePlaying(45)) << n;
+  }
+  PlayEffect(45, 0, 0, 64);
+  Frame();
+  EXPECT_TRUE(IsSamplePlaying(45));
   // The lift moves and the extra rides 6 lines above its first sprite.
   const int y0 = Y(6010);
   for (int n = 0; n < 30; ++n) Frame();

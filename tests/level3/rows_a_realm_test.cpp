@@ -21,22 +21,51 @@ class RealmRows : public HouseTest {
     Part1Realm();
     ClearBlockQueue();
   }
+  // The fight is on and the vampire follows a path of 120 points, all at
+  // the path's start.
+  void EnterTheFight() {
+    View(1961, 610);
+    S(kVampireFight) = 1;
+    path_.assign(2 + 4 * 120, 0);
+    path_[0] = 120;
+    PathTable = path_.data();
+    for (int f = 0; f < 200 && S(kVampireFollowing) == 0; ++f) {
+      RealmFrame();
+      objecttest::Reap();
+    }
+    ASSERT_TRUE(objecttest::Alive(6136));
+  }
   std::vector<std::uint8_t> path_;
 };
+
+// The 40th hit: in his first death frame bursts 200 and 201 show at the
+// vampire and at (+20, +40) with sounds 23 and 24; in the tenth, four more
+// (202 .. 205) around him with sound 22.
+TEST_F(RealmRows, TheBeatenVampireBurstsInHisFirstAndTenthDeathFrames) {
+  EnterTheFight();
+  const int x = X(6136), y = Y(6136);
+  S(kVampireBeaten) = 1;
+  Silence();
+  const objecttest::Change first = objecttest::Changes([] { RealmFrame(); });
+  EXPECT_EQ(first.created, objecttest::Keys({200, 201}));
+  EXPECT_EQ((Place{objecttest::Xof(200), objecttest::Yof(200)}), (Place{x, y}));
+  EXPECT_EQ((Place{objecttest::Xof(201), objecttest::Yof(201)}), (Place{x + 20, y + 40}));
+  EXPECT_TRUE(IsSamplePlaying(23));
+  EXPECT_TRUE(IsSamplePlaying(24));
+  for (int n = 2; n <= 9; ++n) RealmFrame();
+  objecttest::Reap();
+  Silence();
+  const objecttest::Change tenth = objecttest::Changes([] { RealmFrame(); });
+  EXPECT_EQ(tenth.created, objecttest::Keys({202, 203, 204, 205}));
+  EXPECT_EQ((Place{objecttest::Xof(202), objecttest::Yof(202)}), (Place{x + 10, y + 10}));
+  EXPECT_EQ((Place{objecttest::Xof(205), objecttest::Yof(205)}), (Place{x + 30, y}));
+  EXPECT_TRUE(IsSamplePlaying(22));
+}
 
 // A hit lights the flash for 10 frames: sprite 6421 comes at the vampire's
 // (x + 4, y + 27), rides with him, and is gone in the tenth frame.
 TEST_F(RealmRows, TheHitFlashRidesOnTheVampireForTenFrames) {
-  View(1961, 610);
-  S(kVampireFight) = 1;
-  path_.assign(2 + 4 * 120, 0);  // a path of 120 points, all at the path's start
-  path_[0] = 120;
-  PathTable = path_.data();
-  for (int f = 0; f < 200 && S(kVampireFollowing) == 0; ++f) {
-    RealmFrame();
-    objecttest::Reap();
-  }
-  ASSERT_TRUE(objecttest::Alive(6136));
+  EnterTheFight();
   S(kVampireHitFlash) = 10;
   std::vector<bool> lit;
   for (int n = 1; n <= 11; ++n) {

@@ -19,13 +19,16 @@ struct Take {
 };
 void PrintTo(const Take& t, std::ostream* os) { *os << t.name; }
 
-class TakeRows : public HouseTest, public ::testing::WithParamInterface<Take> {
+// Every effect sample up to 139 is present, so that each sound can be heard.
+class ExtraRows : public HouseTest {
  protected:
   void SetUp() override {
     HouseTest::SetUp();
     EffectSamplesUpTo(140);
   }
 };
+
+class TakeRows : public ExtraRows, public ::testing::WithParamInterface<Take> {};
 
 TEST_P(TakeRows, TheHeroGetsWhatThePlaceGives) {
   const Take& t = GetParam();
@@ -125,13 +128,7 @@ struct Use {
 };
 void PrintTo(const Use& u, std::ostream* os) { *os << u.name; }
 
-class UseRows : public HouseTest, public ::testing::WithParamInterface<Use> {
- protected:
-  void SetUp() override {
-    HouseTest::SetUp();
-    EffectSamplesUpTo(140);
-  }
-};
+class UseRows : public ExtraRows, public ::testing::WithParamInterface<Use> {};
 
 TEST_P(UseRows, TheExtraActsWhereItIsUsed) {
   const Use& u = GetParam();
@@ -166,6 +163,21 @@ const Use kUses[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Level3, UseRows, ::testing::ValuesIn(kUses),
                          [](const ::testing::TestParamInfo<Use>& i) { return std::string(i.param.name); });
+
+// The super weapon of extra 32: ten shots at once, range 20, no cadence, in
+// the weapon slot 2 with its own shot image.
+class SuperWeaponRow : public ExtraRows {};
+
+TEST_F(SuperWeaponRow, TheSuperWeaponFiresTenShotsOfRangeTwenty) {
+  View(100, 100);
+  CurrentWeapon = 0, MaxShots = 1, ShotRange = 6, FireNeedsCadence = 1;
+  ASSERT_EQ(Level3TakeExtra(32), 1);
+  EXPECT_EQ(MaxShots, 10);
+  EXPECT_EQ(ShotRange, 20);
+  EXPECT_EQ(FireNeedsCadence, 0);
+  EXPECT_EQ(CurrentWeapon, 2);
+  EXPECT_EQ(HeroShotImage, ImageSlots[75]);
+}
 
 }  // namespace
 }  // namespace level3test
