@@ -26,15 +26,25 @@ class ExtraRows : public HouseTest {
     HouseTest::SetUp();
     EffectSamplesUpTo(140);
   }
+  // The hero stands at the view (x, y) of that part, the row's state set.
+  static void StandAt(int part, int x, int y, const std::function<void()>& state) {
+    LEVELPART = part;
+    View(x, y);
+    if (state) state();
+  }
+  // The sound the row expects, when it names one, is heard.
+  static void ExpectHeard(int sound) {
+    if (sound != 0) {
+      EXPECT_TRUE(IsSamplePlaying(sound)) << "sound " << sound;
+    }
+  }
 };
 
 class TakeRows : public ExtraRows, public ::testing::WithParamInterface<Take> {};
 
 TEST_P(TakeRows, TheHeroGetsWhatThePlaceGives) {
   const Take& t = GetParam();
-  LEVELPART = t.part;
-  View(t.x, t.y);
-  if (t.state) t.state();
+  StandAt(t.part, t.x, t.y, t.state);
   Energy = 1000;
   MaxEnergy = 10000;
   Lives = 3;
@@ -45,9 +55,7 @@ TEST_P(TakeRows, TheHeroGetsWhatThePlaceGives) {
   EXPECT_EQ(got.score_gained, t.score);
   EXPECT_EQ(-got.energy_lost, t.energy);
   EXPECT_EQ(-got.lives_lost, t.lives);
-  if (t.sound != 0) {
-    EXPECT_TRUE(IsSamplePlaying(t.sound)) << "sound " << t.sound;
-  }
+  ExpectHeard(t.sound);
 }
 
 void Realm() { VampireRealm = 1; }
@@ -132,14 +140,10 @@ class UseRows : public ExtraRows, public ::testing::WithParamInterface<Use> {};
 
 TEST_P(UseRows, TheExtraActsWhereItIsUsed) {
   const Use& u = GetParam();
-  LEVELPART = u.part;
-  View(u.x, u.y);
-  if (u.state) u.state();
+  StandAt(u.part, u.x, u.y, u.state);
   Silence();
   EXPECT_EQ(Level3UseExtra(u.kind), u.result);
-  if (u.sound != 0) {
-    EXPECT_TRUE(IsSamplePlaying(u.sound)) << "sound " << u.sound;
-  }
+  ExpectHeard(u.sound);
   EXPECT_EQ(objecttest::Alive(kBombKey), u.bomb_laid);
   if (u.bomb_laid) {
     EXPECT_EQ((objecttest::Place{X(kBombKey), Y(kBombKey)}), (objecttest::Place{u.x + 60, u.y + 90}));
