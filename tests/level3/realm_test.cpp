@@ -213,6 +213,7 @@ TEST_F(RealmTest, TheWalkBackSteersToTheSavedView) {
 }
 
 TEST_F(RealmTest, TheHeroWalksInToX1961WhereTheFightStartsOnceTheCameraRests) {
+  constexpr int kBarHidden = -9999;  // the enemy's energy while no bar shows
   enum { kNothing, kWalkLeft, kStand, kFight };
   const struct {
     int x, y, camera_lead, want;
@@ -228,6 +229,7 @@ TEST_F(RealmTest, TheHeroWalksInToX1961WhereTheFightStartsOnceTheCameraRests) {
     CameraLead = c.camera_lead;
     JoyX = 12345;
     JoyY = 12345;
+    EnemyEnergy = kBarHidden;
     RealmFrame();
     int got = kNothing;
     if (S(kVampireFight) == 1) got = kFight;
@@ -237,6 +239,9 @@ TEST_F(RealmTest, TheHeroWalksInToX1961WhereTheFightStartsOnceTheCameraRests) {
     if (got == kFight) {
       EXPECT_EQ(ViewLocked, 1);
       EXPECT_EQ(CameraRightLimit, 2042);
+      EXPECT_EQ(EnemyEnergy, -9998);  // the vampire's bar comes up
+    } else {
+      EXPECT_EQ(EnemyEnergy, kBarHidden);
     }
   }
 }
