@@ -3,6 +3,7 @@
 // spots, the take-extra rows and the wall-target counter.
 #include "engine/enemy_bar.h"
 #include "level2_fixture.h"
+#include "platform/palette.h"
 
 namespace level2test {
 namespace {
@@ -209,6 +210,15 @@ TEST_F(Level2, TheSmartBombActsOnVisibleEnemiesByTheirRows) {
   EXPECT_EQ(S(kGroup5130HitsFirst + 2), 900);
   EXPECT_EQ(Score, 200 + 100 + 100);
   EXPECT_EQ(Level2UseExtra(12), 1) << "other kinds are kept";
+}
+
+TEST_F(Level2, TheSmartBombFlashesTheScreenInEitherPart) {
+  for (int part : {1, 2}) {
+    LEVELPART = part;
+    FlashState = -1;
+    Level2SmartBomb(8);
+    EXPECT_EQ(FlashState, 1) << "part " << part;
+  }
 }
 
 TEST_F(Level2, ASmartBombOnATrioMakesTheBonusSpriteAndKillsBothTrios) {

@@ -699,6 +699,44 @@ const ObjectRow kFlyers[] = {
        HeroOver(200);
        EXPECT_EQ(EnergyLost(BomberFrame), 100) << "standing in the burst";
      }},
+    {"BomberLeavesOnlyOnceAllThreePartsAreOffScreen",
+     [] {
+       // In its zone it flies left past the hero and goes when the middle
+       // part is left of the view and the whole trio is out of sight.
+       EdgeXAbsPos = 200;
+       EdgeYAbsPos = 200;
+       BomberFrame();
+       ASSERT_TRUE(Alive(5081));
+       bool all_off = false;
+       int middle_x = 0;
+       const int frames = RunUntil([] { return !Alive(5080) && !Alive(5081) && !Alive(5082); }, 300,
+                                   [&all_off, &middle_x] {
+                                     all_off = SpriteOffScreen(5080) && SpriteOffScreen(5081) && SpriteOffScreen(5082);
+                                     middle_x = Xof(5081);
+                                     BomberFrame();
+                                   });
+       ASSERT_LT(frames, 300);
+       EXPECT_TRUE(all_off) << "not while a part is still in sight";
+       EXPECT_LT(middle_x, 200 - 20);
+       // Out of its zone, late in its run, a trio still in sight flies on
+       // and goes once it is out of sight.
+       ResetSpriteTable();
+       for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+       EdgeXAbsPos = 200;
+       Run(3, BomberFrame);
+       EdgeXAbsPos = 400;
+       RunUntil([] { return S(kStartHeliGunner) >= 145; }, 200, BomberFrame);
+       for (int k = 0; k < 3; ++k) SpriteX[FindSprite(5080 + k)] = 420 + 16 * k;
+       const int away = RunUntil([] { return !Alive(5081); }, 200,
+                                 [&all_off] {
+                                   all_off = SpriteOffScreen(5080) && SpriteOffScreen(5081) && SpriteOffScreen(5082);
+                                   BomberFrame();
+                                 });
+       ASSERT_LT(away, 200);
+       EXPECT_GT(away, 10) << "flies on while in sight";
+       EXPECT_TRUE(all_off);
+       EXPECT_EQ(S(kStartHeliGunner), 0) << "the next trio may come";
+     }},
     {"TrioFliesInSinksFiresAndClimbsAway",
      [] {
        // The start area of the trios' layout, the hero high enough for them.

@@ -1,5 +1,7 @@
 // Level 2's sprite helpers and object families, each in a small fixture with
 // the cases that show their timing and their limits.
+#include <vector>
+
 #include "level2_fixture.h"
 #include "object_rows.h"
 #include "platform/controls.h"
@@ -111,6 +113,47 @@ TEST_F(Level2, SwingDoorCyclesLast94And95Frames) {
     EXPECT_EQ(Cell(107, 21), std::make_pair(1, 140)) << "closed again";
     EXPECT_EQ(NoForcedWalk, 1);
   }
+}
+
+// A door ends any forced walk under way at the turns of its cycle: as it
+// starts to open, when it opens further, when the stick is held during the
+// first steps of the walk-through, as it starts to close and when shut.
+TEST_F(Level2, ASwingDoorEndsAWalkAtTheTurnsOfItsCycle) {
+  constexpr Slot kDoor = kSwingDoorFirst, kBusy = kSwingDoorTimerFirst;  // the first door's cycle and timer
+  StickRightFull = 20;                                                   // a calibrated stick
+  StickRightEdge = 60;
+  StickLeftEdge = 90;
+  StickLeftFull = 130;
+  const int neutral = 75;
+  struct Case {
+    int x, stick;
+    std::vector<int> ends;  // the cycle values after which the walk has ended
+  } cases[] = {
+      {8 * 107 + 90, neutral, {2, 40, 90, 94}},
+      {8 * 107 + 90, StickLeftFull, {2, 40, 41, 42, 43, 44, 90, 94}},
+      {8 * 107 + 80, neutral, {-2, -40, -90, -95}},
+      {8 * 107 + 80, StickRightFull, {-2, -40, -41, -42, -43, -44, -90, -95}},
+  };
+  for (const Case& c : cases) {
+    S(kDoor) = 0;
+    S(kBusy) = 0;
+    EdgeXAbsPos = c.x;
+    EdgeYAbsPos = 226;
+    HeroOnGround = 1;
+    SwingDoor(107, 21, kDoor, kBusy);
+    EdgeXAbsPos = 200;  // the cycle runs on by itself
+    std::vector<int> ends;
+    for (int frames = 0; S(kDoor) != 0 && frames < 200; ++frames) {
+      const int next = S(kDoor) + (S(kDoor) > 0 ? 1 : -1);
+      NoForcedWalk = 0;  // a walk under way
+      JoyX = c.stick;
+      SwingDoor(107, 21, kDoor, kBusy);
+      ClearBlockQueue();
+      if (NoForcedWalk == 1) ends.push_back(next);
+    }
+    EXPECT_EQ(ends, c.ends) << c.x << " stick " << c.stick;
+  }
+  StickRightFull = StickRightEdge = StickLeftEdge = StickLeftFull = 0;
 }
 
 TEST_F(Level2, ASwingDoorDoesNotOpenForAHeroInTheAir) {
