@@ -120,7 +120,8 @@ TEST_F(Level2, SwingDoorCyclesLast94And95Frames) {
 // first steps of the walk-through, as it starts to close and when shut.
 TEST_F(Level2, ASwingDoorEndsAWalkAtTheTurnsOfItsCycle) {
   constexpr Slot kDoor = kSwingDoorFirst, kBusy = kSwingDoorTimerFirst;  // the first door's cycle and timer
-  StickRightFull = 20;                                                   // a calibrated stick
+  // A calibrated stick.
+  StickRightFull = 20;
   StickRightEdge = 60;
   StickLeftEdge = 90;
   StickLeftFull = 130;
@@ -406,8 +407,12 @@ TEST_F(Level2, BossBombDoesNotDoubleItself) {
   EXPECT_EQ(S(kBossBombFirst), 1);
 }
 
-// The start area's first flying trio, with its shot 5123.
-using rows::kStartTrio;
+// A frame of the start area's zone, its trios flying.
+void StartAreaFrame() {
+  V(kPickStartArea) = 1;
+  Level2Part1UpperZones();
+  ClearBlockQueue();
+}
 
 // A shot or bomb that hits the hero is killed; while it stays listed until
 // both pages are clean it must not hit again on the following frames.
@@ -417,7 +422,7 @@ TEST_F(Level2, AKilledShotOrBombHitsOnce) {
     int key, cost;
     void (*frame)();
   } cases[] = {
-      {"trio shot", 5123, 750, [] { FlyInTrio(kStartTrio); }},
+      {"trio shot", 5123, 750, StartAreaFrame},
       {"boss bomb", 5273, 2000, [] { BossBomb(5273, 5089, kBossBombFirst, 101, 200); }},
   };
   for (const Case& c : cases) {
@@ -427,8 +432,8 @@ TEST_F(Level2, AKilledShotOrBombHitsOnce) {
     Energy = 5000;
     DamagePercent = 100;
     Sprite(5089, 900, 1400, 32, 32);
-    S(kStartFlyerA) = -5;  // the trio pauses; its shot flies on
-    const int s = Sprite(c.key, 600, 700);
+    S(kStartFlyerA) = -5;                   // the trio pauses; its shot flies on
+    const int s = Sprite(c.key, 300, 250);  // in the start area
     EdgeXAbsPos = SpriteX[s] - kTouchDx + 2;
     EdgeYAbsPos = SpriteY[s] - kTouchDy;
     for (int frame = 0; frame < 3; ++frame) c.frame();
@@ -455,11 +460,12 @@ TEST_F(Level2, BomberSpawnsRelativeToTheView) {
 
 TEST_F(Level2, AFlyingTrioWaitsForItsTrigger) {
   EdgeXAbsPos = 100;
-  for (int n = 0; n < 10; ++n) FlyInTrio(kStartTrio);
+  EdgeYAbsPos = 200;
+  for (int n = 0; n < 10; ++n) StartAreaFrame();
   EXPECT_EQ(S(kStartFlyerA), 0);
   EXPECT_LT(FindSprite(5514), 0);
   EdgeXAbsPos = 178;
-  FlyInTrio(kStartTrio);
+  StartAreaFrame();
   EXPECT_EQ(S(kStartFlyerA), 1) << "flying in";
   EXPECT_GE(FindSprite(5516), 0);
 }
