@@ -3,6 +3,7 @@
 // spots, the take-extra rows and the wall-target counter.
 #include "engine/enemy_bar.h"
 #include "level2_fixture.h"
+#include "levels_common/object_watch.h"
 #include "platform/palette.h"
 
 namespace level2test {
@@ -221,6 +222,35 @@ TEST_F(Level2, TheSmartBombFlashesTheScreenInEitherPart) {
   }
 }
 
+// A smart bomb puts an explosion over the first enemy of a row on screen;
+// a gunner's row does that before it looks at its count (and then acts only
+// below 20 hits), the arrow platforms' row looks at its gate first and shows
+// nothing before the button is pressed.
+TEST_F(Level2, ASmartBombMarksAnEnemyOnScreenInItsRowsOrder) {
+  struct Case {
+    const char* what;
+    int key;
+    Slot slot;
+    int value, want_value;
+    bool explosion;
+  } cases[] = {
+      {"gunner", 5086, kHeliGunnerHits, 0, 20, true},
+      {"gunner with its hits spent", 5086, kHeliGunnerHits, 20, 20, true},
+      {"arrow platform, button pressed", 5057, kArrowTouched, 1, 2, true},
+      {"arrow platform, button not pressed", 5057, kArrowTouched, 0, 0, false},
+  };
+  EdgeXAbsPos = 400;
+  EdgeYAbsPos = 200;
+  for (const Case& c : cases) {
+    ResetSpriteTable();
+    Sprite(c.key, 440, 260, 32, 32);
+    S(c.slot) = c.value;
+    const objecttest::Change seen = objecttest::Changes([] { Level2SmartBomb(8); });
+    EXPECT_EQ(seen.created.size(), c.explosion ? 1u : 0u) << c.what;
+    EXPECT_EQ(S(c.slot), c.want_value) << c.what;
+  }
+}
+
 TEST_F(Level2, ASmartBombOnATrioMakesTheBonusSpriteAndKillsBothTrios) {
   EdgeXAbsPos = 300;
   EdgeYAbsPos = 200;
@@ -252,8 +282,10 @@ TEST_F(Level2, TheMiddleWallOpensOnce) {
   const int shot = Shot(1090, 770);
   Level2ShotHitBlock(shot);
   EXPECT_EQ(S(kWallBlocks), 1);
-  EXPECT_EQ(Cell(118, 50), std::make_pair(1, 146));
-  EXPECT_EQ(Cell(107, 51), std::make_pair(0, 80));
+  // The passage: five cells opened.
+  const std::pair<std::pair<int, int>, std::pair<int, int>> opened[] = {
+      {{118, 50}, {1, 146}}, {{106, 51}, {2, 25}}, {{107, 51}, {0, 80}}, {{108, 51}, {0, 80}}, {{109, 51}, {0, 80}}};
+  for (const auto& [cell, look] : opened) EXPECT_EQ(Cell(cell.first, cell.second), look) << cell.first;
   ReplaceBlock(118, 50, 0, 5);
   Level2ShotHitBlock(shot);
   EXPECT_EQ(S(kWallBlocks), 1);

@@ -88,6 +88,31 @@ const ObjectRow kMechanisms[] = {
        LiftFrame();
        ExpectNoneAlive({5000, 5001});
      }},
+    {"LiftFlashesItsTouchedLookWhenTheHeroStepsOnAfterAWhileAway",
+     [] {
+       // The hero over the first start lift's column, high enough: the lift
+       // flashes its touched look; it flashes again on his return only
+       // after he has been away 15 frames.
+       const auto on = [] {
+         EdgeXAbsPos = 8 * 35 + 80;
+         EdgeYAbsPos = 226;
+         LiftFrame();
+       };
+       const auto away = [] {
+         EdgeXAbsPos = 300;
+         LiftFrame();
+       };
+       on();
+       EXPECT_EQ(ImageSlotOf(5000), 79);
+       EXPECT_EQ(ImageSlotOf(5001), 80);
+       for (int frames_away : {14, 15}) {
+         Run(30, on);
+         Run(frames_away, away);
+         on();
+         EXPECT_EQ(ImageSlotOf(5000), frames_away == 15 ? 79 : 13) << frames_away << " frames away";
+         EXPECT_EQ(ImageSlotOf(5001), frames_away == 15 ? 80 : 14) << frames_away << " frames away";
+       }
+     }},
     {"MiddleLiftsComeWithTheOpenWallAndRise80LinesTogether",
      [] {
        // The middle area's two lifts, the hero between them and the wall.
