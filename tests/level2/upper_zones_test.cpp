@@ -3,6 +3,7 @@
 // walk.
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "engine/blocks.h"
 #include "engine/extras.h"
@@ -187,6 +188,104 @@ TEST_F(Level2, ABobbersExtraHopsToItsFloor) {
     EXPECT_LT(top, c.floor - 10) << "it hops";
     EXPECT_EQ(S(hop), -1) << "at rest";
     EXPECT_EQ(y(), c.floor);
+  }
+}
+
+// The teleporter at the part's end: made and animated once the view is near,
+// touched on arrival it starts the start delay, touched once the delay has run
+// it takes the hero into part 2 on its own map, with no block change of part
+// 1 left over to draw.
+TEST_F(Level2, TheExitTeleporterTakesTheHeroIntoPart2) {
+  using namespace objecttest;
+  const auto frame = [] {
+    Level2Part1();
+    ClearBlockQueue();
+  };
+  HeroAt(2100, 1400);
+  frame();
+  ASSERT_TRUE(Alive(5510));
+  EXPECT_EQ((objecttest::Place{Xof(5510), Yof(5510)}), (objecttest::Place{2370, 1600}));
+  EXPECT_EQ(rows::ImageCycle(5510, 20, frame), (rows::Ints{2, 3, 4, 5, 6, 7, 8}));
+  // Touched on arrival: the delay starts.
+  StartDelay = -1;
+  rows::HeroOver(5510);
+  frame();
+  EXPECT_EQ(StartDelay, 0);
+  EXPECT_EQ(LEVELPART, 1);
+  // Touched once it has run: into part 2.
+  StartDelay = -2;
+  rows::HeroOver(5510);
+  ReplaceBlock(5, 5, 1, 1);  // a block change still queued
+  ASSERT_GT(BlockReplaceCount, 0);
+  Level2Part1();
+  EXPECT_EQ(LEVELPART, 2);
+  EXPECT_EQ(StartDelay, -1);
+  // The part-1 change queued before is not drawn on part 2's map.
+  for (int i = 0; i < BlockReplaceCount; ++i)
+    EXPECT_FALSE(BlockReplaceQueue[i].column == 5 && BlockReplaceQueue[i].row == 4) << "left over at " << i;
+  EXPECT_EQ(EdgeXAbsPos, 281);
+  EXPECT_EQ(S(kHeliAShooting), -50);
+  EXPECT_EQ(S(kHeliBShooting), -50);
+}
+
+// The middle area's two rocks as its script runs them, the hero left of the
+// bobbers: each is made at its place, falls 5 lines a frame and hurts while
+// it falls, crumbles, and the first time comes back 111 frames after it
+// appeared.
+TEST_F(Level2, TheMiddleAreasRocksFallCrumbleAndComeBack) {
+  using namespace objecttest;
+  struct Rock {
+    int key, column, row;
+  } rocks[] = {{5075, 80, 36}, {5076, 46, 36}};
+  const auto frame = [] {
+    HeroAt(340, 450);
+    UpperFrame();
+  };
+  frame();
+  for (const Rock& r : rocks) {
+    ASSERT_TRUE(Alive(r.key)) << r.key;
+    EXPECT_EQ((objecttest::Place{Xof(r.key), Yof(r.key)}), (objecttest::Place{8 * r.column + 144, 16 * r.row - 23}))
+        << r.key;
+  }
+  std::vector<int> ys[2];
+  for (int n = 0; n < 3; ++n) {
+    frame();
+    for (int k = 0; k < 2; ++k) ys[k].push_back(Yof(rocks[k].key));
+  }
+  for (int k = 0; k < 2; ++k) {
+    const int y0 = 16 * rocks[k].row - 23;
+    EXPECT_EQ(ys[k], (std::vector<int>{y0 + 5, y0 + 10, y0 + 15})) << rocks[k].key;
+  }
+  // Back after 111 frames (4 have run).
+  int back[2] = {-1, -1};
+  bool gone[2] = {false, false};
+  for (int n = 4; n <= 130; ++n) {
+    frame();
+    for (int k = 0; k < 2; ++k) {
+      if (!Alive(rocks[k].key)) gone[k] = true;
+      else if (gone[k] && back[k] < 0) back[k] = n;
+    }
+  }
+  for (int k = 0; k < 2; ++k) {
+    EXPECT_TRUE(gone[k]) << rocks[k].key << " crumbles";
+    EXPECT_EQ(back[k], 111) << rocks[k].key;
+  }
+}
+
+// Outside the zones that set them, the switchable colours are forced full
+// only in the strip between x 1120 and 1160 high on the upper level.
+TEST_F(Level2, TheColoursAreFullInTheStripBeforeTheCrateLift) {
+  struct Case {
+    int x;
+    bool full;
+  } cases[] = {{1119, false}, {1121, true}, {1159, true}, {1170, false}};
+  SwitchFullCount = 6;
+  for (const Case& c : cases) {
+    SwitchActiveCount = 0;
+    HeroAt(c.x, 100);
+    Level2Part1();
+    ClearBlockQueue();
+    EXPECT_EQ(SwitchActiveCount, c.full ? 6u : 0u) << c.x;
   }
 }
 
