@@ -266,6 +266,25 @@ TEST_F(Level2, ASmartBombOnATrioMakesTheBonusSpriteAndKillsBothTrios) {
   for (int k = 219; k <= 221; ++k) EXPECT_GE(FindSprite(k), 0) << k;
 }
 
+// A smart bomb on the bomber: three explosions over it, one over each of
+// its bombs, the bonus sprite at its place, and the bomber and bombs gone.
+TEST_F(Level2, ASmartBombOnTheBomberBurstsItAndItsBombs) {
+  EdgeXAbsPos = 300;
+  EdgeYAbsPos = 200;
+  for (int k = 0; k < 3; ++k) Sprite(5080 + k, 360 + 16 * k, 250, 32, 32);
+  Sprite(5096, 380, 280);
+  Level2SmartBomb(8);
+  const std::pair<int, std::pair<int, int>> bursts[] = {
+      {219, {368, 255}}, {220, {376, 260}}, {221, {380, 252}}, {223, {376, 276}}};
+  for (const auto& [key, at] : bursts) {
+    ASSERT_GE(FindSprite(key), 0) << key;
+    EXPECT_EQ(std::make_pair(SpriteX[FindSprite(key)], SpriteY[FindSprite(key)]), at) << key;
+  }
+  ASSERT_GE(FindSprite(5212), 0);
+  EXPECT_EQ(std::make_pair(SpriteX[FindSprite(5212)], SpriteY[FindSprite(5212)]), std::make_pair(370, 256));
+  for (int key : {5080, 5081, 5082, 5096}) EXPECT_GE(SpriteRemoval[FindSprite(key)], 0) << key;
+}
+
 TEST_F(Level2, ATrioWithoutItsFirstSpriteIsOnlyKilled) {
   EdgeXAbsPos = 300;
   EdgeYAbsPos = 200;

@@ -88,6 +88,17 @@ TEST_F(Level2, ForcedWalksSetTheStickAndTheFlag) {
 
 // ---- lifts, doors, platforms, pistons ----
 
+// The first door's cycle started by the hero on the ground beside it, the
+// view at x.
+void StartTheFirstDoor(int x) {
+  S(kSwingDoorFirst) = 0;
+  S(kSwingDoorTimerFirst) = 0;
+  EdgeXAbsPos = x;
+  EdgeYAbsPos = 226;
+  HeroOnGround = 1;
+  SwingDoor(107, 21, kSwingDoorFirst, kSwingDoorTimerFirst);
+}
+
 TEST_F(Level2, SwingDoorCyclesLast94And95Frames) {
   constexpr Slot kDoor = kSwingDoorFirst, kBusy = kSwingDoorTimerFirst;  // the first door's cycle and timer
   struct Case {
@@ -95,12 +106,7 @@ TEST_F(Level2, SwingDoorCyclesLast94And95Frames) {
     int frames;
   } cases[] = {{8 * 107 + 90, 94}, {8 * 107 + 80, 95}};
   for (const Case& c : cases) {
-    S(kDoor) = 0;
-    S(kBusy) = 0;
-    EdgeXAbsPos = c.x;
-    EdgeYAbsPos = 226;
-    HeroOnGround = 1;
-    SwingDoor(107, 21, kDoor, kBusy);
+    StartTheFirstDoor(c.x);
     ASSERT_NE(S(kDoor), 0);
     int frames = 1;
     EdgeXAbsPos = 200;  // out of the door's reach: the cycle runs on by itself
@@ -136,12 +142,7 @@ TEST_F(Level2, ASwingDoorEndsAWalkAtTheTurnsOfItsCycle) {
       {8 * 107 + 80, StickRightFull, {-2, -40, -41, -42, -43, -44, -90, -95}},
   };
   for (const Case& c : cases) {
-    S(kDoor) = 0;
-    S(kBusy) = 0;
-    EdgeXAbsPos = c.x;
-    EdgeYAbsPos = 226;
-    HeroOnGround = 1;
-    SwingDoor(107, 21, kDoor, kBusy);
+    StartTheFirstDoor(c.x);
     EdgeXAbsPos = 200;  // the cycle runs on by itself
     std::vector<int> ends;
     for (int frames = 0; S(kDoor) != 0 && frames < 200; ++frames) {
