@@ -58,11 +58,17 @@ struct Row {
 };
 
 using rows::kArrowWalker;
-using rows::kStartTrio;
+
+// The start area's first trio as its script flies it in, the hero where it
+// wakes.
+void TrioFliesIn() {
+  V(kPickStartArea) = 1;
+  EdgeXAbsPos = 178;
+  EdgeYAbsPos = 200;
+  Level2Part1UpperZones();
+}
 
 void ArrowCrawlers() { WalkerCrawlersAndSplinters(5249, 5258, kArrowCrawlerSlots, 119, 135, 814); }
-
-using rows::kBobber;
 
 constexpr SkullBouncerArgs kBouncer{.key = 5400,
                                     .burst_key = 220,
@@ -280,27 +286,16 @@ std::vector<Row> Level2Energy::Rows() {
          BossBomb(5273, 5089, kBossBombFirst, 101, 200);
        },
        [] { BossBomb(5273, 5089, kBossBombFirst, 101, 200); }, 5273, Corner(16, 16), 2000},
-      {"a flying trio's front",
-       [] {
-         HeroAt(kStartTrio.trigger_x, 0);
-         FlyInTrio(kStartTrio);
-       },
-       [] { FlyInTrio(kStartTrio); }, 5514, Corner(32, 32), 50},
-      {"a flying trio's back",
-       [] {
-         HeroAt(kStartTrio.trigger_x, 0);
-         FlyInTrio(kStartTrio);
-       },
-       [] { FlyInTrio(kStartTrio); }, 5516, Corner(32, 32), 50},
+      {"a flying trio's front", TrioFliesIn, Level2Part1UpperZones, 5514, Corner(32, 32), 50},
+      {"a flying trio's back", TrioFliesIn, Level2Part1UpperZones, 5516, Corner(32, 32), 50},
       {"a flying trio's shot",
        [] {
-         HeroAt(kStartTrio.trigger_x, 0);
-         FlyInTrio(kStartTrio);
+         TrioFliesIn();
          S(kStartFlyerA) = 3;
-         FlyInTrio(kStartTrio);  // fires
-         S(kStartFlyerA) = -5;   // the trio pauses; its shot flies on
+         Level2Part1UpperZones();  // fires
+         S(kStartFlyerA) = -5;     // the trio pauses; its shot flies on
        },
-       [] { FlyInTrio(kStartTrio); }, 5123, Corner(16, 10), 750},
+       Level2Part1UpperZones, 5123, Corner(16, 10), 750},
       {"a bomber's bomb bursting",
        [] {
          BomberDropBomb(5095, 600, 300, kStartHeliGunner + 1);
@@ -362,7 +357,14 @@ std::vector<Row> Level2Energy::Rows() {
          RemoveSprite(5264);
        },
        ArrowCrawlers, 5265, Corner(16, 16), 25},
-      {"a bobber", [] { MiniBobber(kBobber); }, [] { MiniBobber(kBobber); }, 5125, Corner(16, 16), 100},
+      {"a bobber",
+       [] {
+         EdgeXAbsPos = 300;  // the middle area's bobbers wake
+         EdgeYAbsPos = 450;
+         Level2Part1UpperZones();
+         for (int key = 5126; key <= 5129; ++key) RemoveSprite(key);  // only the first where the hero is
+       },
+       Level2Part1UpperZones, 5125, Corner(16, 16), 100},
       {"a skull hopper", [] { SkullHopper(5400, 220, 30, 20, kSkullHopper, 1); },
        [] { SkullHopper(5400, 220, 30, 20, kSkullHopper, 1); }, 5400, Corner(16, 16), 100},
       {"a skull bouncer", [] { SkullBouncer(kBouncer); }, [] { SkullBouncer(kBouncer); }, 5400, Corner(16, 16), 100},

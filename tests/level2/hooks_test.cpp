@@ -3,6 +3,8 @@
 // spots, the take-extra rows and the wall-target counter.
 #include "engine/enemy_bar.h"
 #include "level2_fixture.h"
+#include "levels_common/object_watch.h"
+#include "platform/palette.h"
 
 namespace level2test {
 namespace {
@@ -211,6 +213,44 @@ TEST_F(Level2, TheSmartBombActsOnVisibleEnemiesByTheirRows) {
   EXPECT_EQ(Level2UseExtra(12), 1) << "other kinds are kept";
 }
 
+TEST_F(Level2, TheSmartBombFlashesTheScreenInEitherPart) {
+  for (int part : {1, 2}) {
+    LEVELPART = part;
+    FlashState = -1;
+    Level2SmartBomb(8);
+    EXPECT_EQ(FlashState, 1) << "part " << part;
+  }
+}
+
+// A smart bomb puts an explosion over the first enemy of a row on screen;
+// a gunner's row does that before it looks at its count (and then acts only
+// below 20 hits), the arrow platforms' row looks at its gate first and shows
+// nothing before the button is pressed.
+TEST_F(Level2, ASmartBombMarksAnEnemyOnScreenInItsRowsOrder) {
+  struct Case {
+    const char* what;
+    int key;
+    Slot slot;
+    int value, want_value;
+    bool explosion;
+  } cases[] = {
+      {"gunner", 5086, kHeliGunnerHits, 0, 20, true},
+      {"gunner with its hits spent", 5086, kHeliGunnerHits, 20, 20, true},
+      {"arrow platform, button pressed", 5057, kArrowTouched, 1, 2, true},
+      {"arrow platform, button not pressed", 5057, kArrowTouched, 0, 0, false},
+  };
+  EdgeXAbsPos = 400;
+  EdgeYAbsPos = 200;
+  for (const Case& c : cases) {
+    ResetSpriteTable();
+    Sprite(c.key, 440, 260, 32, 32);
+    S(c.slot) = c.value;
+    const objecttest::Change seen = objecttest::Changes([] { Level2SmartBomb(8); });
+    EXPECT_EQ(seen.created.size(), c.explosion ? 1u : 0u) << c.what;
+    EXPECT_EQ(S(c.slot), c.want_value) << c.what;
+  }
+}
+
 TEST_F(Level2, ASmartBombOnATrioMakesTheBonusSpriteAndKillsBothTrios) {
   EdgeXAbsPos = 300;
   EdgeYAbsPos = 200;
@@ -224,6 +264,25 @@ TEST_F(Level2, ASmartBombOnATrioMakesTheBonusSpriteAndKillsBothTrios) {
   EXPECT_EQ(S(kStartFlyerB), -50);
   for (int k = 5514; k <= 5519; ++k) EXPECT_GE(SpriteRemoval[FindSprite(k)], 0) << k;
   for (int k = 219; k <= 221; ++k) EXPECT_GE(FindSprite(k), 0) << k;
+}
+
+// A smart bomb on the bomber: three explosions over it, one over each of
+// its bombs, the bonus sprite at its place, and the bomber and bombs gone.
+TEST_F(Level2, ASmartBombOnTheBomberBurstsItAndItsBombs) {
+  EdgeXAbsPos = 300;
+  EdgeYAbsPos = 200;
+  for (int k = 0; k < 3; ++k) Sprite(5080 + k, 360 + 16 * k, 250, 32, 32);
+  Sprite(5096, 380, 280);
+  Level2SmartBomb(8);
+  const std::pair<int, std::pair<int, int>> bursts[] = {
+      {219, {368, 255}}, {220, {376, 260}}, {221, {380, 252}}, {223, {376, 276}}};
+  for (const auto& [key, at] : bursts) {
+    ASSERT_GE(FindSprite(key), 0) << key;
+    EXPECT_EQ(std::make_pair(SpriteX[FindSprite(key)], SpriteY[FindSprite(key)]), at) << key;
+  }
+  ASSERT_GE(FindSprite(5212), 0);
+  EXPECT_EQ(std::make_pair(SpriteX[FindSprite(5212)], SpriteY[FindSprite(5212)]), std::make_pair(370, 256));
+  for (int key : {5080, 5081, 5082, 5096}) EXPECT_GE(SpriteRemoval[FindSprite(key)], 0) << key;
 }
 
 TEST_F(Level2, ATrioWithoutItsFirstSpriteIsOnlyKilled) {
@@ -242,8 +301,10 @@ TEST_F(Level2, TheMiddleWallOpensOnce) {
   const int shot = Shot(1090, 770);
   Level2ShotHitBlock(shot);
   EXPECT_EQ(S(kWallBlocks), 1);
-  EXPECT_EQ(Cell(118, 50), std::make_pair(1, 146));
-  EXPECT_EQ(Cell(107, 51), std::make_pair(0, 80));
+  // The passage: five cells opened.
+  const std::pair<std::pair<int, int>, std::pair<int, int>> opened[] = {
+      {{118, 50}, {1, 146}}, {{106, 51}, {2, 25}}, {{107, 51}, {0, 80}}, {{108, 51}, {0, 80}}, {{109, 51}, {0, 80}}};
+  for (const auto& [cell, look] : opened) EXPECT_EQ(Cell(cell.first, cell.second), look) << cell.first;
   ReplaceBlock(118, 50, 0, 5);
   Level2ShotHitBlock(shot);
   EXPECT_EQ(S(kWallBlocks), 1);

@@ -1,6 +1,6 @@
 // What level 2's object tests share: a sprite put on the playfield, the hero
 // put over a sprite or far away from everything, a map cell read back, and
-// the arguments of objects that several tests run.
+// the arguments of the arrow platforms' walker, which several tests run.
 // The tables' rows are free functions, so these stand beside the fixture's
 // own helpers.
 #pragma once
@@ -57,18 +57,6 @@ inline Ints ImageCycle(int key, int frames, const std::function<void()>& frame) 
   }
   return Ints(seen.begin(), seen.end());
 }
-// The start area's first flying trio and its shot.
-constexpr FlyInTrioArgs kStartTrio{.key = 5514,
-                                   .shot_key = 5123,
-                                   .trigger_x = 182,
-                                   .start_x = 400,
-                                   .start_y = 255,
-                                   .low_y = 269,
-                                   .state_slot = kStartFlyerA,
-                                   .target_slot = kStartFlyerATarget,
-                                   .burst_key = 200,
-                                   .pause = 10};
-
 // The big walker of the arrow platforms and the crawlers it breaks into.
 constexpr BigWalkerArgs kArrowWalker{.column = 122,
                                      .row = 51,
@@ -90,19 +78,6 @@ constexpr BigWalkerArgs kArrowWalker{.column = 122,
                                      .s2 = kArrowCrawlerSlots + 4,
                                      .s3 = kArrowCrawlerSlots + 7,
                                      .s4 = kArrowCrawlerSlots + 10};
-
-// The first bobber of the middle area.
-constexpr MiniBobberArgs kBobber{.key = 5125,
-                                 .burst_key = 200,
-                                 .x = 400,
-                                 .y = 650,
-                                 .direction_slot = kBobberDirectionFirst,
-                                 .phase_slot = kBobberPhaseFirst,
-                                 .speed = 2,
-                                 .left_x = 402,
-                                 .ignored1 = 637,
-                                 .right_x = 450,
-                                 .ignored2 = 700};
 
 // The map cell (column, row from 1) as (sheet, tile).
 inline std::pair<int, int> MapCell(int column, int row) {

@@ -88,6 +88,31 @@ const ObjectRow kMechanisms[] = {
        LiftFrame();
        ExpectNoneAlive({5000, 5001});
      }},
+    {"LiftFlashesItsTouchedLookWhenTheHeroStepsOnAfterAWhileAway",
+     [] {
+       // The hero over the first start lift's column, high enough: the lift
+       // flashes its touched look; it flashes again on his return only
+       // after he has been away 15 frames.
+       const auto on = [] {
+         EdgeXAbsPos = 8 * 35 + 80;
+         EdgeYAbsPos = 226;
+         LiftFrame();
+       };
+       const auto away = [] {
+         EdgeXAbsPos = 300;
+         LiftFrame();
+       };
+       on();
+       EXPECT_EQ(ImageSlotOf(5000), 79);
+       EXPECT_EQ(ImageSlotOf(5001), 80);
+       for (int frames_away : {14, 15}) {
+         Run(30, on);
+         Run(frames_away, away);
+         on();
+         EXPECT_EQ(ImageSlotOf(5000), frames_away == 15 ? 79 : 13) << frames_away << " frames away";
+         EXPECT_EQ(ImageSlotOf(5001), frames_away == 15 ? 80 : 14) << frames_away << " frames away";
+       }
+     }},
     {"MiddleLiftsComeWithTheOpenWallAndRise80LinesTogether",
      [] {
        // The middle area's two lifts, the hero between them and the wall.
@@ -699,6 +724,44 @@ const ObjectRow kFlyers[] = {
        HeroOver(200);
        EXPECT_EQ(EnergyLost(BomberFrame), 100) << "standing in the burst";
      }},
+    {"BomberLeavesOnlyOnceAllThreePartsAreOffScreen",
+     [] {
+       // In its zone it flies left past the hero and goes when the middle
+       // part is left of the view and the whole trio is out of sight.
+       EdgeXAbsPos = 200;
+       EdgeYAbsPos = 200;
+       BomberFrame();
+       ASSERT_TRUE(Alive(5081));
+       bool all_off = false;
+       int middle_x = 0;
+       const int frames = RunUntil([] { return !Alive(5080) && !Alive(5081) && !Alive(5082); }, 300,
+                                   [&all_off, &middle_x] {
+                                     all_off = SpriteOffScreen(5080) && SpriteOffScreen(5081) && SpriteOffScreen(5082);
+                                     middle_x = Xof(5081);
+                                     BomberFrame();
+                                   });
+       ASSERT_LT(frames, 300);
+       EXPECT_TRUE(all_off) << "not while a part is still in sight";
+       EXPECT_LT(middle_x, 200 - 20);
+       // Out of its zone, late in its run, a trio still in sight flies on
+       // and goes once it is out of sight.
+       ResetSpriteTable();
+       for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+       EdgeXAbsPos = 200;
+       Run(3, BomberFrame);
+       EdgeXAbsPos = 400;
+       RunUntil([] { return S(kStartHeliGunner) >= 145; }, 200, BomberFrame);
+       for (int k = 0; k < 3; ++k) SpriteX[FindSprite(5080 + k)] = 420 + 16 * k;
+       const int away = RunUntil([] { return !Alive(5081); }, 200,
+                                 [&all_off] {
+                                   all_off = SpriteOffScreen(5080) && SpriteOffScreen(5081) && SpriteOffScreen(5082);
+                                   BomberFrame();
+                                 });
+       ASSERT_LT(away, 200);
+       EXPECT_GT(away, 10) << "flies on while in sight";
+       EXPECT_TRUE(all_off);
+       EXPECT_EQ(S(kStartHeliGunner), 0) << "the next trio may come";
+     }},
     {"TrioFliesInSinksFiresAndClimbsAway",
      [] {
        // The start area of the trios' layout, the hero high enough for them.
@@ -902,7 +965,14 @@ const ObjectRow kGunners[] = {
 
 // ---- walkers, crawlers, bobbers ----
 
-void WalkerFrame() { BigWalker(kArrowWalker); }
+// The arrow platforms' big walker as the script runs it, once the button
+// has been pressed, the hero between the platforms in the walker's zone.
+void WalkerFrame() { UpperZonesFrame(); }
+void InTheWalkersZone() {
+  S(kArrowTouched) = 1;
+  EdgeXAbsPos = 1045;
+  EdgeYAbsPos = 500;
+}
 
 // A walker group of four 32x32 parts 5071..5074 in a 2x2 block.
 void WalkerGroup() {
@@ -939,7 +1009,7 @@ void PairFrame() { UpperZonesFrame(); }
 const ObjectRow kWalkers[] = {
     {"BigWalkerPacesAPixelAFrameHurtsAndBreaksIntoFourCrawlers",
      [] {
-       HeroFarBelow();
+       InTheWalkersZone();
        EXPECT_EQ(Changes(WalkerFrame).created, Keys({5241, 5242, 5243, 5244}));
        EXPECT_EQ(Xof(5241), 8 * 122 + 144);
        EXPECT_EQ(Yof(5241), 16 * 51 - 12);
@@ -949,16 +1019,19 @@ const ObjectRow kWalkers[] = {
        EXPECT_EQ(PixelSteps(5244, 2, WalkerFrame), Repeat(1, 2));
        HeroOver(5241);
        EXPECT_EQ(EnergyLost(WalkerFrame), 200);
-       HeroFarBelow();
-       const int x = Xof(5241), y = Yof(5241);
+       InTheWalkersZone();
+       RunUntil([] { return S(kWalkerDirection) == 1; }, 2000, WalkerFrame);
+       EXPECT_EQ(Xof(5241), 8 * 135 + 148 + 2) << "turns at its right column";
+       EXPECT_EQ(PixelSteps(5241, 3, WalkerFrame), Repeat(-1, 3));
+       const int x = Xof(5241);
        S(kWalker) = 7;
        const Change c = Changes(WalkerFrame);
-       EXPECT_EQ(c.created, Keys({201, 202, 203, 204, 205, 5249, 5250, 5251, 5252}));
+       EXPECT_TRUE(CreatedAll(c, {201, 202, 203, 204, 205, 5249, 5250, 5251, 5252}));
        EXPECT_EQ(c.removed, Keys({5241, 5242, 5243, 5244}));
-       EXPECT_EQ(Xof(5250), x + 20);
-       EXPECT_EQ(Yof(5250), y + 3);
-       EXPECT_EQ(Xof(5252), x + 33);
-       EXPECT_EQ(Yof(5252), y + 25);
+       // Where the walker broke; the script moves the crawlers on in the
+       // same frame, one step each.
+       EXPECT_NEAR(Xof(5250), x + 20, 2);
+       EXPECT_NEAR(Xof(5252), x + 33, 2);
      }},
     {"WalkerGroupStepsByTheScriptsMoves",
      [] {

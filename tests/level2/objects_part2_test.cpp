@@ -88,6 +88,8 @@ const ObjectRow kRows[] = {
          EXPECT_TRUE(CreatedAll(Changes(Part2Frame), {h.a, h.b}));
          EXPECT_EQ((objecttest::Place{Xof(h.a), Yof(h.a)}), (objecttest::Place{h.a_x, h.a_y}));
          EXPECT_EQ((objecttest::Place{Xof(h.b), Yof(h.b)}), (objecttest::Place{h.b_x, h.b_y}));
+         EXPECT_EQ(ImageSlotOf(h.a), 163);
+         EXPECT_EQ(ImageSlotOf(h.b), 163);
          const int a = h.a;
          const Slot slot_a = h.slot_a;
          Part2Frame();

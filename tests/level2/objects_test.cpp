@@ -1,5 +1,7 @@
 // Level 2's sprite helpers and object families, each in a small fixture with
 // the cases that show their timing and their limits.
+#include <vector>
+
 #include "level2_fixture.h"
 #include "object_rows.h"
 #include "platform/controls.h"
@@ -86,6 +88,17 @@ TEST_F(Level2, ForcedWalksSetTheStickAndTheFlag) {
 
 // ---- lifts, doors, platforms, pistons ----
 
+// The first door's cycle started by the hero on the ground beside it, the
+// view at x.
+void StartTheFirstDoor(int x) {
+  S(kSwingDoorFirst) = 0;
+  S(kSwingDoorTimerFirst) = 0;
+  EdgeXAbsPos = x;
+  EdgeYAbsPos = 226;
+  HeroOnGround = 1;
+  SwingDoor(107, 21, kSwingDoorFirst, kSwingDoorTimerFirst);
+}
+
 TEST_F(Level2, SwingDoorCyclesLast94And95Frames) {
   constexpr Slot kDoor = kSwingDoorFirst, kBusy = kSwingDoorTimerFirst;  // the first door's cycle and timer
   struct Case {
@@ -93,12 +106,7 @@ TEST_F(Level2, SwingDoorCyclesLast94And95Frames) {
     int frames;
   } cases[] = {{8 * 107 + 90, 94}, {8 * 107 + 80, 95}};
   for (const Case& c : cases) {
-    S(kDoor) = 0;
-    S(kBusy) = 0;
-    EdgeXAbsPos = c.x;
-    EdgeYAbsPos = 226;
-    HeroOnGround = 1;
-    SwingDoor(107, 21, kDoor, kBusy);
+    StartTheFirstDoor(c.x);
     ASSERT_NE(S(kDoor), 0);
     int frames = 1;
     EdgeXAbsPos = 200;  // out of the door's reach: the cycle runs on by itself
@@ -111,6 +119,43 @@ TEST_F(Level2, SwingDoorCyclesLast94And95Frames) {
     EXPECT_EQ(Cell(107, 21), std::make_pair(1, 140)) << "closed again";
     EXPECT_EQ(NoForcedWalk, 1);
   }
+}
+
+// A door ends any forced walk under way at the turns of its cycle: as it
+// starts to open, when it opens further, when the stick is held during the
+// first steps of the walk-through, as it starts to close and when shut.
+TEST_F(Level2, ASwingDoorEndsAWalkAtTheTurnsOfItsCycle) {
+  constexpr Slot kDoor = kSwingDoorFirst, kBusy = kSwingDoorTimerFirst;  // the first door's cycle and timer
+  // A calibrated stick.
+  StickRightFull = 20;
+  StickRightEdge = 60;
+  StickLeftEdge = 90;
+  StickLeftFull = 130;
+  const int neutral = 75;
+  struct Case {
+    int x, stick;
+    std::vector<int> ends;  // the cycle values after which the walk has ended
+  } cases[] = {
+      {8 * 107 + 90, neutral, {2, 40, 90, 94}},
+      {8 * 107 + 90, StickLeftFull, {2, 40, 41, 42, 43, 44, 90, 94}},
+      {8 * 107 + 80, neutral, {-2, -40, -90, -95}},
+      {8 * 107 + 80, StickRightFull, {-2, -40, -41, -42, -43, -44, -90, -95}},
+  };
+  for (const Case& c : cases) {
+    StartTheFirstDoor(c.x);
+    EdgeXAbsPos = 200;  // the cycle runs on by itself
+    std::vector<int> ends;
+    for (int frames = 0; S(kDoor) != 0 && frames < 200; ++frames) {
+      const int next = S(kDoor) + (S(kDoor) > 0 ? 1 : -1);
+      NoForcedWalk = 0;  // a walk under way
+      JoyX = c.stick;
+      SwingDoor(107, 21, kDoor, kBusy);
+      ClearBlockQueue();
+      if (NoForcedWalk == 1) ends.push_back(next);
+    }
+    EXPECT_EQ(ends, c.ends) << c.x << " stick " << c.stick;
+  }
+  StickRightFull = StickRightEdge = StickLeftEdge = StickLeftFull = 0;
 }
 
 TEST_F(Level2, ASwingDoorDoesNotOpenForAHeroInTheAir) {
@@ -363,8 +408,12 @@ TEST_F(Level2, BossBombDoesNotDoubleItself) {
   EXPECT_EQ(S(kBossBombFirst), 1);
 }
 
-// The start area's first flying trio, with its shot 5123.
-using rows::kStartTrio;
+// A frame of the start area's zone, its trios flying.
+void StartAreaFrame() {
+  V(kPickStartArea) = 1;
+  Level2Part1UpperZones();
+  ClearBlockQueue();
+}
 
 // A shot or bomb that hits the hero is killed; while it stays listed until
 // both pages are clean it must not hit again on the following frames.
@@ -374,7 +423,7 @@ TEST_F(Level2, AKilledShotOrBombHitsOnce) {
     int key, cost;
     void (*frame)();
   } cases[] = {
-      {"trio shot", 5123, 750, [] { FlyInTrio(kStartTrio); }},
+      {"trio shot", 5123, 750, StartAreaFrame},
       {"boss bomb", 5273, 2000, [] { BossBomb(5273, 5089, kBossBombFirst, 101, 200); }},
   };
   for (const Case& c : cases) {
@@ -384,8 +433,8 @@ TEST_F(Level2, AKilledShotOrBombHitsOnce) {
     Energy = 5000;
     DamagePercent = 100;
     Sprite(5089, 900, 1400, 32, 32);
-    S(kStartFlyerA) = -5;  // the trio pauses; its shot flies on
-    const int s = Sprite(c.key, 600, 700);
+    S(kStartFlyerA) = -5;                   // the trio pauses; its shot flies on
+    const int s = Sprite(c.key, 300, 250);  // in the start area
     EdgeXAbsPos = SpriteX[s] - kTouchDx + 2;
     EdgeYAbsPos = SpriteY[s] - kTouchDy;
     for (int frame = 0; frame < 3; ++frame) c.frame();
@@ -412,11 +461,12 @@ TEST_F(Level2, BomberSpawnsRelativeToTheView) {
 
 TEST_F(Level2, AFlyingTrioWaitsForItsTrigger) {
   EdgeXAbsPos = 100;
-  for (int n = 0; n < 10; ++n) FlyInTrio(kStartTrio);
+  EdgeYAbsPos = 200;
+  for (int n = 0; n < 10; ++n) StartAreaFrame();
   EXPECT_EQ(S(kStartFlyerA), 0);
   EXPECT_LT(FindSprite(5514), 0);
   EdgeXAbsPos = 178;
-  FlyInTrio(kStartTrio);
+  StartAreaFrame();
   EXPECT_EQ(S(kStartFlyerA), 1) << "flying in";
   EXPECT_GE(FindSprite(5516), 0);
 }

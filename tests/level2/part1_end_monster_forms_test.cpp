@@ -3,6 +3,7 @@
 // timeline (bombs, change of shape, the start over at (964, 1500)), its fall
 // when shot down, and form B1's sweep against form B0's bobbing in place.
 #include <map>
+#include <vector>
 
 #include "level2_fixture.h"
 
@@ -117,10 +118,16 @@ TEST_F(Level2EndForms, FormB1SweepsTo884AndBackFormB0StaysInPlace) {
     for (int n = 0; n < kScriptSlotCount; ++n) ScriptSlots[n] = 0;
     StartWith(c.formation);
     int lowest = 9999, highest = 0, sweeps = 0;
+    std::vector<int> apart;  // each part's x from the first part's, as made
     for (int f = 1; f <= 700; ++f) {
       const int before = S(kBossSweepState);
       Frame();
       ASSERT_GE(FindSprite(5089), 0) << f;
+      // The monster's three parts move as one.
+      std::vector<int> now;
+      for (int key : {5090, 5091}) now.push_back(FindSprite(key) >= 0 ? X(key) - X(5089) : -1);
+      if (apart.empty()) apart = now;
+      ASSERT_EQ(now, apart) << f;
       lowest = std::min(lowest, X(5089));
       highest = std::max(highest, X(5089));
       if (before != 1000 && S(kBossSweepState) == 1000) ++sweeps;

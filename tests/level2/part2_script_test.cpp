@@ -193,5 +193,38 @@ TEST_F(Level2Part2Frame, TheWalkersJoinByTheirTimer) {
   EXPECT_GT(S(kWalkerExtraDrop), 2);
 }
 
+// The last walker's extra, once it springs out, drifts right only when it
+// came out over one of the floor's hazard places.
+TEST_F(Level2Part2Frame, TheLastWalkersExtraDriftsRightOnlyFromAHazardPlace) {
+  struct Case {
+    int walker_x;
+    bool drifts;
+  } cases[] = {{2366, true}, {2512, false}};
+  V(kPickPart2Walkers) = 1;
+  for (const Case& c : cases) {
+    SpriteCount = 0;
+    PlacedExtraCount = 0;
+    for (Slot gone : {kWalkerAState, kWalkerBState, kWalkerCState, kWalkerDState}) S(gone) = -2;
+    S(kWalkerEHits) = 3;
+    S(kWalkerExtraDrop) = 0;
+    Sprite(5293, c.walker_x, 828, 32, 32);
+    EdgeXAbsPos = 2300;
+    EdgeYAbsPos = 700;
+    Level2RouteStage = 6;
+    S(kPart2Walkers) = 401;
+    Level2Part2();
+    ASSERT_GE(ExtraSpriteIndex(4), 0) << c.walker_x;
+    const int x0 = SpriteX[ExtraSpriteIndex(4)];
+    EXPECT_EQ(x0, c.walker_x + 8);
+    for (int n = 0; n < 30; ++n) Level2Part2();
+    const int drift = SpriteX[ExtraSpriteIndex(4)] - x0;
+    if (c.drifts) {
+      EXPECT_GT(drift, 0) << c.walker_x;
+    } else {
+      EXPECT_EQ(drift, 0) << c.walker_x;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace level2test

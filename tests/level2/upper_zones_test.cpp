@@ -1,8 +1,15 @@
 // Level 2 part 1's frame in the level fixture: the pushed pair of the fire
 // zone and the wall colours it shuts, and the stick held still for a forced
 // walk.
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "engine/blocks.h"
+#include "engine/extras.h"
 #include "level2_fixture.h"
 #include "levels_common/object_watch.h"
+#include "object_rows.h"
 #include "platform/controls.h"
 
 namespace level2test {
@@ -74,6 +81,212 @@ TEST_F(Level2, AForcedWalkCentresTheStickOnTheSideTheHeroFaces) {
   StickRightEdge = right;
   StickLeftEdge = left;
   StickUpEdge = up;
+}
+
+// Once the arrow platforms' zone is entered the two platforms appear with
+// their wall blocks and the button far right; they creep right a pixel a
+// frame for 300 frames and stop, they hurt instead of moving while the hero
+// touches them, and the button, once touched, takes them away with 100
+// points and goes itself the frame after.
+TEST_F(Level2, TheArrowPlatformsCreepRightUntilTheButtonIsPressed) {
+  using namespace objecttest;
+  const auto frame = [] {
+    HeroAt(1100, 600);
+    UpperFrame();
+  };
+  const Change made = Changes(frame);
+  EXPECT_TRUE(rows::CreatedAll(made, {5057, 5058, 5059}));
+  EXPECT_EQ((objecttest::Place{Xof(5057), Yof(5057)}), (objecttest::Place{1108, 796}));
+  EXPECT_EQ((objecttest::Place{Xof(5058), Yof(5058)}), (objecttest::Place{1108, 828}));
+  EXPECT_EQ((objecttest::Place{Xof(5059), Yof(5059)}), (objecttest::Place{1572, 796}));
+  EXPECT_EQ(SpriteWidth[FindSprite(5059)], 16);
+  EXPECT_EQ(SpriteHeight[FindSprite(5059)], 16);
+  EXPECT_EQ(SpriteWidth[FindSprite(5057)], 32);
+  EXPECT_EQ(rows::ImageSlotOf(5057), 43);
+  EXPECT_EQ(rows::ImageSlotOf(5058), 44);
+  EXPECT_EQ(rows::ImageSlotOf(5059), 45);
+  const std::pair<std::pair<int, int>, std::pair<int, int>> blocks[] = {{{120, 51}, {2, 71}},  {{120, 52}, {2, 70}},
+                                                                        {{120, 53}, {2, 71}},  {{120, 54}, {2, 91}},
+                                                                        {{121, 52}, {2, 181}}, {{121, 53}, {2, 91}}};
+  for (const auto& [cell, look] : blocks) EXPECT_EQ(Cell(cell.first, cell.second), look) << cell.first;
+  EXPECT_EQ(PixelSteps(5057, 3, frame), rows::Repeat(1, 3));
+  EXPECT_EQ(PixelSteps(5058, 3, frame), rows::Repeat(1, 3));
+  // Touched, a platform hurts and stands.
+  const int x = PixelX(5057);
+  const auto touching = [] {
+    rows::HeroOver(5057);
+    UpperFrame();
+  };
+  EXPECT_EQ(EnergyLost(touching), 100);
+  EXPECT_EQ(PixelX(5057), x);
+  // 300 frames of creeping, then they stand.
+  const int moved = RunUntil([] { return S(kArrowPlatform) >= 300; }, 400, frame);
+  EXPECT_EQ(PixelX(5057) - x, moved);
+  EXPECT_EQ(PixelSteps(5057, 2, frame), rows::Repeat(0, 2));
+  // The button.
+  const auto press = [] {
+    rows::HeroOver(5059);
+    UpperFrame();
+  };
+  EXPECT_EQ(ScoreGained(press), 100);
+  EXPECT_EQ(rows::ImageSlotOf(5059), 46);
+  EXPECT_FALSE(Alive(5057));
+  EXPECT_FALSE(Alive(5058));
+  EXPECT_EQ(S(kArrowTouched), 1);
+  EXPECT_EQ(ScoreGained(press), 0) << "pressed once";
+  EXPECT_FALSE(Alive(5059));
+}
+
+// While the view comes down into the route, the route's entrance is shut
+// behind it.
+TEST_F(Level2, TheRouteEntranceShutsWhileTheViewComesDown) {
+  const std::pair<std::pair<int, int>, std::pair<int, int>> shut[] = {
+      {{31, 101}, {2, 70}}, {{32, 101}, {2, 70}}, {{33, 101}, {2, 71}}, {{34, 101}, {1, 98}},
+      {{31, 102}, {2, 90}}, {{32, 102}, {2, 90}}, {{33, 102}, {2, 91}}, {{34, 102}, {2, 90}}};
+  for (int mode : {0, 3}) {
+    for (const auto& [cell, look] : shut) ReplaceBlock(cell.first, cell.second, 0, 0);
+    ClearBlockQueue();
+    HeroAt(300, 1500);
+    CameraMode = mode;
+    Level2Part1();
+    ClearBlockQueue();
+    for (const auto& [cell, look] : shut)
+      EXPECT_EQ(Cell(cell.first, cell.second), mode == 3 ? look : std::make_pair(0, 0))
+          << cell.first << "," << cell.second << " mode " << mode;
+  }
+}
+
+// A bobber shot more than four times leaves its extra where it was; the
+// extra hops up and comes to rest on its floor line.
+TEST_F(Level2, ABobbersExtraHopsToItsFloor) {
+  struct Case {
+    int key;
+    Slot hits;
+    int kind, floor;
+  } cases[] = {{5125, kBobberHitsFirst, 4, 700},
+               {5126, kBobberHitsFirst + 2, 57, 703},
+               {5127, kBobberHitsFirst + 4, 0, 700},
+               {5128, kBobberHitsFirst + 6, 1, 700}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    ResetSpriteTable();
+    PlacedExtraCount = 0;
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    HeroAt(300, 450);
+    UpperFrame();
+    ASSERT_TRUE(objecttest::Alive(c.key));
+    S(c.hits) = 5;
+    UpperFrame();
+    ASSERT_GE(FindPlacedExtra(c.kind), 0);
+    const auto y = [&c] { return SpriteY[ExtraSpriteIndex(c.kind)]; };
+    int top = y();
+    const Slot hop = kBobberExtraHopFirst + (c.hits - kBobberHitsFirst) / 2;
+    for (int n = 0; n < 200 && S(hop) > 0; ++n) {
+      UpperFrame();
+      top = std::min(top, y());
+    }
+    EXPECT_LT(top, c.floor - 10) << "it hops";
+    EXPECT_EQ(S(hop), -1) << "at rest";
+    EXPECT_EQ(y(), c.floor);
+  }
+}
+
+// The teleporter at the part's end: made and animated once the view is near,
+// touched on arrival it starts the start delay, touched once the delay has run
+// it takes the hero into part 2 on its own map, with no block change of part
+// 1 left over to draw.
+TEST_F(Level2, TheExitTeleporterTakesTheHeroIntoPart2) {
+  using namespace objecttest;
+  const auto frame = [] {
+    Level2Part1();
+    ClearBlockQueue();
+  };
+  HeroAt(2100, 1400);
+  frame();
+  ASSERT_TRUE(Alive(5510));
+  EXPECT_EQ((objecttest::Place{Xof(5510), Yof(5510)}), (objecttest::Place{2370, 1600}));
+  EXPECT_EQ(rows::ImageCycle(5510, 20, frame), (rows::Ints{2, 3, 4, 5, 6, 7, 8}));
+  // Touched on arrival: the delay starts.
+  StartDelay = -1;
+  rows::HeroOver(5510);
+  frame();
+  EXPECT_EQ(StartDelay, 0);
+  EXPECT_EQ(LEVELPART, 1);
+  // Touched once it has run: into part 2.
+  StartDelay = -2;
+  rows::HeroOver(5510);
+  ReplaceBlock(5, 5, 1, 1);  // a block change still queued
+  ASSERT_GT(BlockReplaceCount, 0);
+  Level2Part1();
+  EXPECT_EQ(LEVELPART, 2);
+  EXPECT_EQ(StartDelay, -1);
+  // The part-1 change queued before is not drawn on part 2's map.
+  for (int i = 0; i < BlockReplaceCount; ++i)
+    EXPECT_FALSE(BlockReplaceQueue[i].column == 5 && BlockReplaceQueue[i].row == 4) << "left over at " << i;
+  EXPECT_EQ(EdgeXAbsPos, 281);
+  EXPECT_EQ(S(kHeliAShooting), -50);
+  EXPECT_EQ(S(kHeliBShooting), -50);
+}
+
+// The middle area's two rocks as its script runs them, the hero left of the
+// bobbers: each is made at its place, falls 5 lines a frame and hurts while
+// it falls, crumbles, and the first time comes back 111 frames after it
+// appeared.
+TEST_F(Level2, TheMiddleAreasRocksFallCrumbleAndComeBack) {
+  using namespace objecttest;
+  struct Rock {
+    int key, column, row;
+  } rocks[] = {{5075, 80, 36}, {5076, 46, 36}};
+  const auto frame = [] {
+    HeroAt(340, 450);
+    UpperFrame();
+  };
+  frame();
+  for (const Rock& r : rocks) {
+    ASSERT_TRUE(Alive(r.key)) << r.key;
+    EXPECT_EQ((objecttest::Place{Xof(r.key), Yof(r.key)}), (objecttest::Place{8 * r.column + 144, 16 * r.row - 23}))
+        << r.key;
+  }
+  std::vector<int> ys[2];
+  for (int n = 0; n < 3; ++n) {
+    frame();
+    for (int k = 0; k < 2; ++k) ys[k].push_back(Yof(rocks[k].key));
+  }
+  for (int k = 0; k < 2; ++k) {
+    const int y0 = 16 * rocks[k].row - 23;
+    EXPECT_EQ(ys[k], (std::vector<int>{y0 + 5, y0 + 10, y0 + 15})) << rocks[k].key;
+  }
+  // Back after 111 frames (4 have run).
+  int back[2] = {-1, -1};
+  bool gone[2] = {false, false};
+  for (int n = 4; n <= 130; ++n) {
+    frame();
+    for (int k = 0; k < 2; ++k) {
+      if (!Alive(rocks[k].key)) gone[k] = true;
+      else if (gone[k] && back[k] < 0) back[k] = n;
+    }
+  }
+  for (int k = 0; k < 2; ++k) {
+    EXPECT_TRUE(gone[k]) << rocks[k].key << " crumbles";
+    EXPECT_EQ(back[k], 111) << rocks[k].key;
+  }
+}
+
+// Outside the zones that set them, the switchable colours are forced full
+// only in the strip between x 1120 and 1160 high on the upper level.
+TEST_F(Level2, TheColoursAreFullInTheStripBeforeTheCrateLift) {
+  struct Case {
+    int x;
+    bool full;
+  } cases[] = {{1119, false}, {1121, true}, {1159, true}, {1170, false}};
+  SwitchFullCount = 6;
+  for (const Case& c : cases) {
+    SwitchActiveCount = 0;
+    HeroAt(c.x, 100);
+    Level2Part1();
+    ClearBlockQueue();
+    EXPECT_EQ(SwitchActiveCount, c.full ? 6u : 0u) << c.x;
+  }
 }
 
 }  // namespace
