@@ -201,6 +201,28 @@ const std::vector<ObjectRow>& Rows() {
          EXPECT_FALSE(Alive(7179));
          EXPECT_EQ(S(kRisingArrowZone1), 0);
        }},
+      {"volley_shaft_fires_its_three_pairs_from_their_holes_and_bursts_each_at_its_limit",
+       [] {
+         // The first of each pair leaves on the third frame of a volley, the
+         // second 24 frames later, from (2328, 1264), (2220, 1456) and
+         // (2328, 1616), 2 a frame left, right and left; each bursts (small)
+         // one step beyond its limit once past it: x 2260, 2288, 2260.
+         View(2300, 1300);
+         int frame = 0;
+         auto step = [&frame] {
+           ++frame;
+           Part2Frame();
+         };
+         auto when = [&frame] { return frame; };
+         const std::vector<FirstShow> shots = {{7323, 3, {2326, 1264}},  {7325, 3, {2222, 1456}},
+                                               {7327, 3, {2326, 1616}},  {7324, 27, {2326, 1264}},
+                                               {7326, 27, {2222, 1456}}, {7328, 27, {2326, 1616}}};
+         EXPECT_EQ(FirstShows(7323, 7328, 30, step, when), shots);
+         const std::vector<FirstShow> bursts = {{200, 37, {2256, 1264}}, {202, 37, {2292, 1456}},
+                                                {204, 37, {2256, 1616}}, {201, 61, {2256, 1264}},
+                                                {203, 61, {2292, 1456}}, {205, 61, {2256, 1616}}};
+         EXPECT_EQ(FirstShows(200, 205, 32, step, when), bursts);
+       }},
       {"bottle_machine_wreck_bursts_in_three_waves_as_the_script_runs_the_arena",
        [] {
          // The sixth hit wrecks the machine: two bursts at once, two more
