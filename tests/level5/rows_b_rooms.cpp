@@ -5,6 +5,7 @@
 // the gauge that lets the view pass for 350 frames once it was shot open.
 // One row per routine. Each frame ends as the draw pass would, with the
 // killed sprites taken away.
+#include <algorithm>
 #include <ostream>
 #include <utility>
 #include <vector>
@@ -231,6 +232,69 @@ const std::vector<ObjectRow>& Rows() {
          EXPECT_EQ(changed, (std::vector<int>{1, 4, 7, 362, 365, 368}));
          EXPECT_EQ(stopped, 362);
          EXPECT_TRUE(Alive(7142));
+       }},
+      {"pool_piranhas_come_out_at_their_places_patrol_at_their_speeds_and_come_back_after_their_pauses",
+       [] {
+         // Each comes out at (3766, y) and shows its nine appearing pictures;
+         // then it swims left its speed in pixels a frame, turns at its left
+         // x and swims back. Its sixth hit of a life bursts it with its own
+         // key, and it comes out again once its pause has run.
+         struct Piranha {
+           int key, y, speed, pause, burst;
+           Slot hits;
+         } fish[] = {{7628, 2566, 2, 20, 219, kPiranha1Hits},
+                     {7629, 2534, 3, 5, 220, kPiranha2Hits},
+                     {7630, 2502, 4, 10, 221, kPiranha3Hits},
+                     {7631, 2470, 2, 5, 222, kPiranha4Hits},
+                     {7632, 2438, 3, 8, 223, kPiranha5Hits}};
+         View(3100, 2900);
+         level5p3::CrusherHallAndPool();
+         for (const Piranha& f : fish) {
+           SCOPED_TRACE(f.key);
+           ASSERT_TRUE(Alive(f.key));
+           EXPECT_EQ(At(f.key), Place({3766, f.y}));
+         }
+         for (int n = 2; n <= 9; ++n) level5p3::CrusherHallAndPool();
+         std::vector<std::vector<int>> steps;
+         for (const Piranha& f : fish) steps.push_back({Pixel(f.key)});
+         for (int n = 0; n < 3; ++n) {
+           level5p3::CrusherHallAndPool();
+           for (std::size_t i = 0; i < 5; ++i) steps[i].push_back(Pixel(fish[i].key));
+         }
+         for (std::size_t i = 0; i < 5; ++i) {
+           SCOPED_TRACE(fish[i].key);
+           EXPECT_EQ(steps[i][0], 2 * 3766);
+           for (int n = 1; n <= 3; ++n) EXPECT_EQ(steps[i][n] - steps[i][n - 1], -fish[i].speed);
+         }
+         std::vector<int> lowest(5, 9999), back(5, 0);
+         for (int n = 0; n < 250; ++n) {
+           level5p3::CrusherHallAndPool();
+           for (std::size_t i = 0; i < 5; ++i) {
+             lowest[i] = std::min(lowest[i], Xof(fish[i].key));
+             if (Xof(fish[i].key) > lowest[i]) back[i] = 1;
+           }
+         }
+         EXPECT_EQ(lowest, (std::vector<int>{3632, 3540, 3540, 3540, 3632}));
+         EXPECT_EQ(back, std::vector<int>(5, 1));
+         for (const Piranha& f : fish) {
+           SCOPED_TRACE(f.key);
+           S(f.hits) = 5;
+           level5p3::CrusherHallAndPool();
+           ASSERT_TRUE(Alive(f.key));
+           S(f.hits) = 6;
+           const Place at = At(f.key);
+           EXPECT_EQ(Changes(level5p3::CrusherHallAndPool).created, objecttest::Keys({f.burst}));
+           EXPECT_FALSE(Alive(f.key));
+           EXPECT_EQ(At(f.burst).y, at.y);
+           objecttest::Reap();
+           const int frames = objecttest::RunUntil([&f] { return Alive(f.key); }, 40,
+                                                   [] {
+                                                     level5p3::CrusherHallAndPool();
+                                                     objecttest::Reap();
+                                                   });
+           EXPECT_EQ(frames, f.pause + 1);
+           EXPECT_EQ(At(f.key), Place({3766, f.y}));
+         }
        }},
   };
   return rows;
