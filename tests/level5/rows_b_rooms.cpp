@@ -296,6 +296,61 @@ const std::vector<ObjectRow>& Rows() {
            EXPECT_EQ(At(f.key), Place({3766, f.y}));
          }
        }},
+      {"pool_swarm_comes_once_the_piranhas_are_dead_and_bursts_fish_by_fish_with_its_own_keys",
+       [] {
+         // With the five piranhas dead for good the swarm swims out of
+         // (3774, 2501), its followers on the leader's steps 10, 15, 20, 24,
+         // 28 and 32. Ended on its way back (right of x 3690), it bursts:
+         // the leader at once with 215, then followers 1..4 with 216..219
+         // at the counts -6, -10, -13 and -16.
+         for (Slot s : {kPiranha1Lives, kPiranha2Lives, kPiranha3Lives, kPiranha4Lives, kPiranha5Lives}) S(s) = -1;
+         View(3400, 2600);
+         int frame = 0;
+         auto step = [&frame] {
+           ++frame;
+           level5p3::CrusherHallAndPool();
+           objecttest::Reap();
+         };
+         auto when = [&frame] { return frame; };
+         const std::vector<FirstShow> fish = FirstShows(7784, 7790, 40, step, when);
+         ASSERT_EQ(fish.size(), 7u);
+         EXPECT_EQ(fish[0].at, Place({3774, 2501}));
+         std::vector<int> joined;
+         for (const FirstShow& f : fish) joined.push_back(1 + f.note - fish[0].note);  // the leader's step
+         EXPECT_EQ(joined, (std::vector<int>{1, 10, 15, 20, 24, 28, 32}));
+         objecttest::RunUntil([] { return S(kPoolSwarmLeaderStep) > 165 && Xof(7784) > 3690; }, 600, step);
+         ASSERT_GT(Xof(7784), 3690);
+         S(kPoolSwarmHits) = 8;
+         std::vector<int> bursts;
+         for (const FirstShow& f : FirstShows(215, 219, 20, step, [] { return S(kPoolSwarmHits); }))
+           bursts.push_back(f.key * 1000 - f.note);
+         EXPECT_EQ(bursts, (std::vector<int>{215002, 216006, 217010, 218013, 219016}));
+         EXPECT_EQ(S(kPoolSwarmHits), -100);
+       }},
+      {"gauge_room_octopuses_stay_inside_their_zone_and_go_in_its_edge_bands",
+       [] {
+         // Their zone is x 3400..3800, y 2600..3100: a view 6 inside keeps
+         // them, one in the bands (within 4 of an edge) takes all six away.
+         struct Case {
+           int x, y;
+           bool kept;
+         } cases[] = {{3500, 2605, true}, {3500, 2604, false}, {3405, 2913, true}, {3404, 2913, false},
+                      {3794, 2913, true}, {3796, 2913, false}, {3500, 3094, true}, {3500, 3096, false}};
+         for (const Case& c : cases) {
+           SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
+           ResetSpriteTable();
+           for (Slot s = kOctopusStop; s <= kEmergingOctopus6Emerge; s = s + 1) S(s) = 0;
+           Level5ScrollStep = 3;
+           AutoScrollDirection = -99;
+           View(3500, 2913);
+           for (int n = 0; n < 70; ++n) level5p3::GaugeRoom();
+           for (int key = 7142; key <= 7147; ++key) ASSERT_TRUE(Alive(key)) << key;
+           View(c.x, c.y);
+           level5p3::GaugeRoom();
+           objecttest::Reap();
+           for (int key = 7142; key <= 7147; ++key) EXPECT_EQ(Alive(key), c.kept) << key;
+         }
+       }},
   };
   return rows;
 }
