@@ -110,6 +110,12 @@ TEST_F(Part3ObjectTest, CrushersCloseFastOpenSlowlyAndStartAgain) {
   }
   EXPECT_EQ(opened, want_opened);
   EXPECT_EQ(back, want_back);
+  // The rests have followed their jaws both ways.
+  for (const HallCrusher& h : kHall) {
+    SCOPED_TRACE(h.jaw);
+    EXPECT_EQ(h.vertical ? Yof(h.jaw + 1) - Yof(h.jaw) : Xof(h.jaw + 1) - Xof(h.jaw), h.vertical ? -32 : -16);
+    EXPECT_EQ(h.vertical ? Yof(h.jaw + 3) - Yof(h.jaw + 2) : Xof(h.jaw + 3) - Xof(h.jaw + 2), h.vertical ? 32 : 16);
+  }
 }
 
 // ---- piranhas: key 7628 ----

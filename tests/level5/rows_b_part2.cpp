@@ -28,8 +28,6 @@ void FirstRsCreature() {
   objecttest::Reap();
 }
 
-Place At(int key) { return Place{Xof(key), Yof(key)}; }
-
 const std::vector<ObjectRow>& Rows() {
   static const std::vector<ObjectRow> rows = {
       {"rs_shots_fly_left_toward_the_height_they_were_aimed_at_and_burst_on_the_hero_or_past_him",

@@ -15,14 +15,6 @@
 namespace level5test {
 namespace {
 
-// One frame of the part's script.
-void Part3Frame() {
-  Level5Part3Steps();
-  objecttest::Reap();
-}
-
-Place At(int key) { return Place{Xof(key), Yof(key)}; }
-
 const std::vector<ObjectRow>& Rows() {
   static const std::vector<ObjectRow> rows = {
       {"west_octopuses_grow_out_of_the_ground_and_after_the_band_come_back_at_their_own_place",

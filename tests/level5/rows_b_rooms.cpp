@@ -15,14 +15,6 @@
 namespace level5test {
 namespace {
 
-// One frame of the part's script.
-void Part3Frame() {
-  Level5Part3Steps();
-  objecttest::Reap();
-}
-
-Place At(int key) { return Place{Xof(key), Yof(key)}; }
-
 // The shot bursts of both ground creatures: a burst (x - 4, y - 7) on the
 // hero, a small one (x, y - 2) past him, both with the shot's own key 209.
 struct ShotEnd {
@@ -129,7 +121,7 @@ const std::vector<ObjectRow>& Rows() {
              if (S(c.hits) == -100) break;
            }
            EXPECT_EQ(S(c.hits) == -100, c.sinks);
-           EXPECT_EQ(Alive(7752), !c.sinks);
+           for (int key = 7752; key <= 7760; ++key) EXPECT_EQ(Alive(key), !c.sinks) << key;  // every segment
            EXPECT_EQ(bursts > 0, c.sinks && c.a.second);
          }
        }},
@@ -200,7 +192,7 @@ const std::vector<ObjectRow>& Rows() {
              for (int key = 212; key <= 218; ++key) bursts += FindSprite(key) >= 0 && S(c.hits) < 0;
            }
            EXPECT_EQ(S(c.hits) == -100, c.dies);
-           EXPECT_EQ(Alive(c.key), !c.dies);
+           for (int key = c.key; key <= c.key + 8; ++key) EXPECT_EQ(Alive(key), !c.dies) << key;  // every segment
            EXPECT_EQ(bursts > 0, c.dies);
            if (c.step == 9) {
              Level5ScrollStep = 11;
