@@ -43,8 +43,6 @@ void CaveMoray() {
   objecttest::Reap();
 }
 
-Place At(int key) { return Place{Xof(key), Yof(key)}; }
-
 using CellValue = std::pair<int, int>;
 
 // The gate's column (425, 206..209) and the bridge's row (422..425, 206).
@@ -77,12 +75,6 @@ CellChanges GateFrames(int frames, std::vector<CellValue> (*cells)()) {
 // the part's script).
 void EndRoomTeleporter() {
   level5p3::TeleporterToTheEndRoom();
-  objecttest::Reap();
-}
-
-// One frame of the part's script.
-void Part3Frame() {
-  Level5Part3Steps();
   objecttest::Reap();
 }
 

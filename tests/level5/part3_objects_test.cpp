@@ -8,6 +8,7 @@
 #include "engine/extras.h"
 #include "level5/objects_fixture.h"
 #include "levels/level5/level5_private.h"
+#include "levels_common/object_watch.h"
 #include "platform/palette.h"
 
 namespace level5test {
@@ -15,7 +16,6 @@ namespace {
 
 // The slots these tests give their objects: those of a like object of the
 // level.
-constexpr Slot kCrusherSlot = kCrusher1Counter;
 constexpr Slot kHopSlot = kSwarmExtra12Hop;
 constexpr Slot kShortHopSlot = kEndExtra12Hop;
 constexpr Slot kHunterSlot = kHunterTarget;
@@ -24,113 +24,97 @@ constexpr int kZone[4] = {0, 5000, 0, 5000};
 
 class Part3ObjectTest : public ObjectTest {};
 
-// ---- crushers: counter slot 760, wait 20 ----
+// ---- crushers: the hall's five, as the part's script runs them ----
+
+// One frame of the crusher hall and the piranha pool.
+void Hall() {
+  level5p3::CrusherHallAndPool();
+  objecttest::Reap();
+}
+
+// A crusher of the hall: its first jaw (the rest, the other jaw and its rest
+// follow), its place and wait.
+struct HallCrusher {
+  bool vertical;
+  int jaw, x, y, wait;
+  Slot counter;
+};
+constexpr HallCrusher kHall[] = {{false, 7762, 3304, 2724, 30, kCrusher1Counter},
+                                 {false, 7766, 3304, 2628, 25, kCrusher2Counter},
+                                 {true, 7770, 3380, 2465, 30, kCrusher3Counter},
+                                 {true, 7774, 3444, 2465, 27, kCrusher4Counter},
+                                 {true, 7778, 3508, 2465, 25, kCrusher5Counter}};
 
 TEST_F(Part3ObjectTest, CrushersHurtInTheirFourthAndFifthClosingFramesOnlyInTheirBand) {
   // Horizontal: the hero's height band alone decides; vertical: his x alone.
   struct Case {
-    bool vertical;
+    int crusher;      // in kHall
     int hero_offset;  // crusher y - view y (horizontal) or crusher x - view x (vertical)
     int loss;         // per hurting frame
-  } cases[] = {{false, 56, 500}, {false, 100, 500}, {false, 55, 0}, {false, 101, 0},
-               {true, 51, 1000}, {true, 69, 1000},  {true, 50, 0},  {true, 70, 0}};
+  } cases[] = {{0, 56, 500},  {0, 100, 500}, {0, 55, 0}, {0, 101, 0},   {1, 56, 500}, {1, 101, 0},   {2, 51, 1000},
+               {2, 69, 1000}, {2, 50, 0},    {2, 70, 0}, {3, 51, 1000}, {3, 70, 0},   {4, 69, 1000}, {4, 50, 0}};
+  LoadTheMap();
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.vertical << " " << c.hero_offset);
+    const HallCrusher& h = kHall[c.crusher];
+    SCOPED_TRACE(testing::Message() << h.jaw << " " << c.hero_offset);
     ResetSpriteTable();
-    S(kCrusherSlot) = 0;
-    const int x = c.vertical ? EdgeXAbsPos + c.hero_offset : EdgeXAbsPos + 900;
-    const int y = c.vertical ? EdgeYAbsPos + 900 : EdgeYAbsPos + c.hero_offset;
-    auto call = [&] {
-      if (c.vertical)
-        VerticalCrusher({.x1 = kZone[0],
-                         .x2 = kZone[1],
-                         .y1 = kZone[2],
-                         .y2 = kZone[3],
-                         .upper_jaw = 7740,
-                         .upper_rest = 7741,
-                         .lower_jaw = 7742,
-                         .lower_rest = 7743,
-                         .x = x,
-                         .y = y,
-                         .counter_slot = kCrusherSlot,
-                         .wait = 20});
-      else
-        HorizontalCrusher({.x1 = kZone[0],
-                           .x2 = kZone[1],
-                           .y1 = kZone[2],
-                           .y2 = kZone[3],
-                           .left_jaw = 7740,
-                           .left_rest = 7741,
-                           .right_jaw = 7742,
-                           .right_rest = 7743,
-                           .x = x,
-                           .y = y,
-                           .counter_slot = kCrusherSlot,
-                           .wait = 20});
-    };
-    call();  // the four parts
-    ASSERT_TRUE(Alive(7740) && Alive(7741) && Alive(7742) && Alive(7743));
+    for (const HallCrusher& o : kHall) S(o.counter) = 0;
+    EdgeXAbsPos = h.vertical ? h.x - c.hero_offset : 3100;
+    EdgeYAbsPos = h.vertical ? 2900 : h.y - c.hero_offset;
+    Hall();  // the four parts
+    for (int k = h.jaw; k <= h.jaw + 3; ++k) ASSERT_TRUE(Alive(k)) << k;
     std::vector<int> losses;
-    for (int n = 1; n <= 6; ++n) losses.push_back(Loss(call));
+    for (int n = 1; n <= 6; ++n) losses.push_back(Loss(Hall));
     EXPECT_EQ(losses, (std::vector<int>{0, 0, 0, c.loss, c.loss, 0}));
   }
 }
 
 TEST_F(Part3ObjectTest, CrushersCloseFastOpenSlowlyAndStartAgain) {
-  struct Case {
-    bool vertical;
-    int opening_frames, reset_after;
-  } cases[] = {{false, 40, 2 * 20 + 49}, {true, 20, 2 * 20 + 29}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.vertical);
-    ResetSpriteTable();
-    S(kCrusherSlot) = 0;
-    auto call = [&] {
-      if (c.vertical)
-        VerticalCrusher({.x1 = kZone[0],
-                         .x2 = kZone[1],
-                         .y1 = kZone[2],
-                         .y2 = kZone[3],
-                         .upper_jaw = 7740,
-                         .upper_rest = 7741,
-                         .lower_jaw = 7742,
-                         .lower_rest = 7743,
-                         .x = 1200,
-                         .y = 900,
-                         .counter_slot = kCrusherSlot,
-                         .wait = 20});
-      else
-        HorizontalCrusher({.x1 = kZone[0],
-                           .x2 = kZone[1],
-                           .y1 = kZone[2],
-                           .y2 = kZone[3],
-                           .left_jaw = 7740,
-                           .left_rest = 7741,
-                           .right_jaw = 7742,
-                           .right_rest = 7743,
-                           .x = 1200,
-                           .y = 900,
-                           .counter_slot = kCrusherSlot,
-                           .wait = 20});
-    };
-    call();
-    auto gap = [&] { return c.vertical ? Yof(7742) - Yof(7740) : Xof(7742) - Xof(7740); };
-    const int open = gap();
-    EXPECT_EQ(open, c.vertical ? 80 : 64);
-    for (int n = 1; n <= 5; ++n) call();
-    EXPECT_EQ(gap(), open - 40);  // 4 a frame for each jaw
-    for (int n = 6; n <= 20 + 8; ++n) call();
-    EXPECT_EQ(gap(), open - 40);  // closed until wait + 9
-    for (int i = 0; i < c.opening_frames; ++i) call();
-    EXPECT_EQ(gap(), open);
-    int calls = 20 + 8 + c.opening_frames;
-    while (S(kCrusherSlot) != 0 && calls < 500) {
-      call();
-      ++calls;
+  // Each of the five at its place: open 64 (horizontal) or 80 (vertical)
+  // wide, closed after five frames, open again after its wait, and its
+  // counter back at 0 two waits and 49 (29) frames after it started.
+  LoadTheMap();
+  EdgeXAbsPos = 3100;
+  EdgeYAbsPos = 2900;
+  Hall();
+  for (const HallCrusher& h : kHall) {
+    SCOPED_TRACE(h.jaw);
+    EXPECT_EQ(objecttest::Place({Xof(h.jaw), Yof(h.jaw)}), objecttest::Place({h.x, h.y}));
+  }
+  auto gap = [](const HallCrusher& h) {
+    return h.vertical ? Yof(h.jaw + 2) - Yof(h.jaw) : Xof(h.jaw + 2) - Xof(h.jaw);
+  };
+  std::vector<int> open, closed, reset;
+  for (const HallCrusher& h : kHall) open.push_back(gap(h));
+  for (int n = 1; n <= 5; ++n) Hall();
+  for (const HallCrusher& h : kHall) closed.push_back(gap(h));
+  EXPECT_EQ(open, (std::vector<int>{64, 64, 80, 80, 80}));
+  EXPECT_EQ(closed, (std::vector<int>{24, 24, 40, 40, 40}));  // 4 a frame for each jaw
+  for (const HallCrusher& h : kHall) {
+    SCOPED_TRACE(h.jaw);
+    EXPECT_EQ(h.vertical ? Yof(h.jaw + 1) - Yof(h.jaw) : Xof(h.jaw + 1) - Xof(h.jaw), h.vertical ? -32 : -16);
+  }
+  // Closed until wait + 9, then open again (40 frames horizontal, 20 vertical).
+  std::vector<int> opened(5, 0), back(5, 0);
+  for (int calls = 7; calls <= 200; ++calls) {
+    Hall();
+    for (std::size_t i = 0; i < 5; ++i) {
+      if (opened[i] == 0 && gap(kHall[i]) == open[i]) opened[i] = calls;
+      if (back[i] == 0 && S(kHall[i].counter) == 0) back[i] = calls;
     }
-    EXPECT_EQ(calls, c.reset_after + 1);
-    // The rests follow their jaws.
-    EXPECT_EQ(c.vertical ? Yof(7741) - Yof(7740) : Xof(7741) - Xof(7740), c.vertical ? -32 : -16);
+  }
+  std::vector<int> want_opened, want_back;
+  for (const HallCrusher& h : kHall) {
+    want_opened.push_back(h.wait + 9 + (h.vertical ? 20 : 40));
+    want_back.push_back(1 + 2 * h.wait + (h.vertical ? 29 : 49) + 1);  // after the first call, which made it
+  }
+  EXPECT_EQ(opened, want_opened);
+  EXPECT_EQ(back, want_back);
+  // The rests have followed their jaws both ways.
+  for (const HallCrusher& h : kHall) {
+    SCOPED_TRACE(h.jaw);
+    EXPECT_EQ(h.vertical ? Yof(h.jaw + 1) - Yof(h.jaw) : Xof(h.jaw + 1) - Xof(h.jaw), h.vertical ? -32 : -16);
+    EXPECT_EQ(h.vertical ? Yof(h.jaw + 3) - Yof(h.jaw + 2) : Xof(h.jaw + 3) - Xof(h.jaw + 2), h.vertical ? 32 : 16);
   }
 }
 

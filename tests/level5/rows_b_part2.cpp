@@ -7,6 +7,8 @@
 // killed sprites taken away.
 #include <vector>
 
+#include "engine/extras.h"
+
 #include "level5/part2_fixture.h"
 #include "level5/rows_b_rows.h"
 
@@ -25,8 +27,6 @@ void FirstRsCreature() {
   RsMonster(Level5RsCreatures[0]);
   objecttest::Reap();
 }
-
-Place At(int key) { return Place{Xof(key), Yof(key)}; }
 
 const std::vector<ObjectRow>& Rows() {
   static const std::vector<ObjectRow> rows = {
@@ -200,6 +200,88 @@ const std::vector<ObjectRow>& Rows() {
          Part2Frame();
          EXPECT_FALSE(Alive(7179));
          EXPECT_EQ(S(kRisingArrowZone1), 0);
+       }},
+      {"volley_shaft_fires_its_three_pairs_from_their_holes_and_bursts_each_at_its_limit",
+       [] {
+         // The first of each pair leaves on the third frame of a volley, the
+         // second 24 frames later, from (2328, 1264), (2220, 1456) and
+         // (2328, 1616), 2 a frame left, right and left; each bursts (small)
+         // one step beyond its limit once past it: x 2260, 2288, 2260.
+         View(2300, 1300);
+         int frame = 0;
+         auto step = [&frame] {
+           ++frame;
+           Part2Frame();
+         };
+         auto when = [&frame] { return frame; };
+         const std::vector<FirstShow> shots = {{7323, 3, {2326, 1264}},  {7325, 3, {2222, 1456}},
+                                               {7327, 3, {2326, 1616}},  {7324, 27, {2326, 1264}},
+                                               {7326, 27, {2222, 1456}}, {7328, 27, {2326, 1616}}};
+         EXPECT_EQ(FirstShows(7323, 7328, 30, step, when), shots);
+         const std::vector<FirstShow> bursts = {{200, 37, {2256, 1264}}, {202, 37, {2292, 1456}},
+                                                {204, 37, {2256, 1616}}, {201, 61, {2256, 1264}},
+                                                {203, 61, {2292, 1456}}, {205, 61, {2256, 1616}}};
+         EXPECT_EQ(FirstShows(200, 205, 32, step, when), bursts);
+       }},
+      {"cliff_beams_fly_in_from_their_places_come_again_after_their_pauses_and_go_in_the_band",
+       [] {
+         // The three beams of the cliff top start at (2577, 352), (2617, 320)
+         // and (2681, 288) and fly 6 pixels a frame to the left; off the
+         // screen each is taken away and made anew once its pause (15, 10,
+         // 5 frames) has run. In the zone's bottom band (y 496..500) all
+         // three are taken away.
+         struct Beam {
+           int key, x, y, pause;
+         } beams[] = {{7239, 2577, 352, 15}, {7240, 2617, 320, 10}, {7241, 2681, 288, 5}};
+         View(2530, 300);
+         Part2Frame();
+         std::vector<int> before;
+         for (const Beam& b : beams) {
+           SCOPED_TRACE(b.key);
+           ASSERT_TRUE(Alive(b.key));
+           EXPECT_EQ(At(b.key), Place({b.x, b.y}));
+           before.push_back(Pixel(b.key));
+         }
+         Part2Frame();
+         for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(Pixel(beams[i].key) - before[i], -6) << beams[i].key;
+         // The frames each is away once it has left the screen.
+         std::vector<int> gone(3, 0), away(3, 0);
+         for (int n = 1; n <= 100; ++n) {
+           Part2Frame();
+           for (std::size_t i = 0; i < 3; ++i) {
+             if (gone[i] == 0 && !Alive(beams[i].key)) gone[i] = n;
+             if (gone[i] != 0 && away[i] == 0 && Alive(beams[i].key)) {
+               away[i] = n - gone[i];
+               EXPECT_EQ(At(beams[i].key), Place({beams[i].x, beams[i].y})) << beams[i].key;
+             }
+           }
+         }
+         for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(away[i], beams[i].pause + 1) << beams[i].key;
+         objecttest::RunUntil([] { return Alive(7239) && Alive(7240) && Alive(7241); }, 40, Part2Frame);
+         for (const Beam& b : beams) ASSERT_TRUE(Alive(b.key)) << b.key;
+         View(2530, 497);
+         Part2Frame();
+         for (const Beam& b : beams) EXPECT_FALSE(Alive(b.key)) << b.key;
+       }},
+      {"volley_shaft_extras_lie_at_their_places_once_the_view_is_6_into_the_shaft",
+       [] {
+         // Their zone starts at x 2100 and y 1150: at x 2105 none lies, at
+         // 2106 all five do (the y inside, 1300).
+         struct Extra {
+           int kind, x, y;
+         } extras[] = {{33, 2428, 1276}, {12, 2464, 1278}, {13, 2448, 1278}, {8, 2482, 1276}, {26, 2502, 1281}};
+         View(2105, 1300);
+         Part2Frame();
+         for (const Extra& e : extras) EXPECT_LT(FindPlacedExtra(e.kind), 0) << e.kind;
+         View(2106, 1300);
+         Part2Frame();
+         for (const Extra& e : extras) {
+           SCOPED_TRACE(e.kind);
+           const int placed = FindPlacedExtra(e.kind);
+           ASSERT_GE(placed, 0);
+           EXPECT_EQ(SpriteField(SpriteX, PlacedExtras[placed].sprite), e.x);
+           EXPECT_EQ(SpriteField(SpriteY, PlacedExtras[placed].sprite), e.y);
+         }
        }},
       {"bottle_machine_wreck_bursts_in_three_waves_as_the_script_runs_the_arena",
        [] {

@@ -15,14 +15,6 @@
 namespace level5test {
 namespace {
 
-// One frame of the part's script.
-void Part3Frame() {
-  Level5Part3Steps();
-  objecttest::Reap();
-}
-
-Place At(int key) { return Place{Xof(key), Yof(key)}; }
-
 const std::vector<ObjectRow>& Rows() {
   static const std::vector<ObjectRow> rows = {
       {"west_octopuses_grow_out_of_the_ground_and_after_the_band_come_back_at_their_own_place",
@@ -214,6 +206,88 @@ const std::vector<ObjectRow>& Rows() {
            }
            EXPECT_EQ(steps, std::vector<int>(3, -3));
            EXPECT_EQ(ys, (std::vector<int>{3310 + c.dy, 3310 + 2 * c.dy, 3310 + 3 * c.dy}));
+         }
+       }},
+      {"swimmers_drop_each_bomb_at_its_own_x_and_it_bursts_with_its_own_key_below_its_floor",
+       [] {
+         // The four swimmers of the west cave patrol and drop bombs 2 lines
+         // a frame, from their own line + 16 (shown 18 below it), at their
+         // three drop x; each
+         // bomb bursts (small) with its own key on the first line below its
+         // floor. The hero is away east, out of their way.
+         struct Bomb {
+           int key, x, y, burst, floor;
+         } bombs[] = {{7705, 1774, 2206, 203, 2278}, {7706, 1750, 2206, 204, 2278}, {7707, 1720, 2206, 205, 2390},
+                      {7708, 1750, 2318, 206, 2390}, {7709, 1778, 2318, 207, 2390}, {7710, 1802, 2318, 208, 2502},
+                      {7711, 1772, 2430, 209, 2502}, {7712, 1744, 2430, 210, 2502}, {7713, 1720, 2430, 211, 2614},
+                      {7714, 1748, 2542, 212, 2614}, {7715, 1778, 2542, 213, 2614}, {7716, 1806, 2542, 214, 2726}};
+         View(2300, 2300);
+         std::vector<Place> dropped(12, Place{-1, -1}), burst(12, Place{-1, -1});
+         for (int n = 0; n < 450; ++n) {
+           Part3Frame();
+           for (std::size_t i = 0; i < 12; ++i) {
+             if (dropped[i].x < 0 && Alive(bombs[i].key)) dropped[i] = At(bombs[i].key);
+             if (burst[i].x < 0 && FindSprite(bombs[i].burst) >= 0) burst[i] = At(bombs[i].burst);
+           }
+         }
+         for (std::size_t i = 0; i < 12; ++i) {
+           SCOPED_TRACE(bombs[i].key);
+           EXPECT_EQ(dropped[i], Place({bombs[i].x, bombs[i].y}));
+           EXPECT_EQ(burst[i], Place({bombs[i].x, bombs[i].floor}));
+         }
+       }},
+      {"every_cave_moray_pauses_20_frames_between_passes_and_150_after_its_fifth",
+       [] {
+         // Each moray comes out once the hero is within 6 of its trigger x,
+         // passes and vanishes; four times it waits 20 frames, after the
+         // fifth pass 150, and then the count starts again.
+         struct Moray {
+           int trigger;
+           Slot state;
+         } morays[] = {{1992, kCeilingMoray1State}, {2042, kHoleMoray1State},    {2092, kHoleMoray2State},
+                       {2142, kHoleMoray3State},    {2192, kCeilingMoray2State}, {2767, kCeilingMoray3State},
+                       {2817, kHoleMoray4State},    {2867, kCeilingMoray4State}, {3011, kHoleMoray5State},
+                       {3171, kHoleMoray6State},    {3251, kHoleMoray7State},    {3291, kHoleMoray8State},
+                       {3331, kCeilingMoray5State}, {3371, kHoleMoray9State}};
+         for (const Moray& m : morays) {
+           SCOPED_TRACE(m.trigger);
+           ResetSpriteTable();
+           View(m.trigger, 3200);
+           std::vector<int> pauses;
+           int before = S(m.state);
+           for (int n = 0; n < 2000 && pauses.size() < 6; ++n) {
+             Part3Frame();
+             if (before >= 0 && S(m.state) < 0) pauses.push_back(S(m.state));
+             before = S(m.state);
+           }
+           EXPECT_EQ(pauses, (std::vector<int>{-20, -20, -20, -20, -150, -20}));
+         }
+       }},
+      {"every_cave_moray_grows_out_at_its_own_place_leading_segment_first",
+       [] {
+         // A moray out of a hole: its head at (x, start y), its tail 2
+         // above once the head has grown (40 rows). One from the ceiling:
+         // its small leading segment at (x, start y - 17), the head at
+         // (x, start y - 39) once the leader has grown, both then 2 lines
+         // down in that frame.
+         struct Moray {
+           int trigger, lead, x, start_y;
+           bool ceiling;
+         } morays[] = {
+             {1992, 7051, 2050, 3242, true},  {2042, 7053, 2100, 3356, false}, {2092, 7055, 2150, 3356, false},
+             {2142, 7057, 2200, 3356, false}, {2192, 7059, 2250, 3242, true},  {2767, 7051, 2832, 3258, true},
+             {2817, 7053, 2882, 3338, false}, {2867, 7055, 2932, 3258, true},  {3011, 7057, 3076, 3340, false},
+             {3171, 7059, 3236, 3340, false}, {3251, 7061, 3316, 3340, false}, {3291, 7063, 3356, 3340, false},
+             {3331, 7065, 3396, 3258, true},  {3371, 7067, 3436, 3340, false}};
+         for (const Moray& m : morays) {
+           SCOPED_TRACE(m.trigger);
+           ResetSpriteTable();
+           View(m.trigger, 3200);
+           const std::vector<FirstShow> want =
+               m.ceiling
+                   ? std::vector<FirstShow>{{m.lead, 0, {m.x, m.start_y - 17}}, {m.lead + 1, 0, {m.x, m.start_y - 37}}}
+                   : std::vector<FirstShow>{{m.lead, 0, {m.x, m.start_y}}, {m.lead + 1, 0, {m.x, m.start_y - 2}}};
+           EXPECT_EQ(FirstShows(m.lead, m.lead + 1, 40, Part3Frame), want);
          }
        }},
   };

@@ -22,6 +22,16 @@ class Part3Test : public ObjectTest {
   }
 };
 
+// Where a sprite is.
+inline Place At(int key) { return Place{Xof(key), Yof(key)}; }
+
+// One frame of the third part's script, ended as the draw pass would, with
+// the killed sprites taken away.
+inline void Part3Frame() {
+  Level5Part3Steps();
+  objecttest::Reap();
+}
+
 // A key the first time it is in the table, with a value read in that frame
 // and its place.
 struct FirstShow {
