@@ -42,6 +42,8 @@ is "not built" and left out of the rate; a binary that runs past --timeout
 counts as catching. The source file is always put back from its recorded
 text (also on Ctrl-C or SIGTERM) and must then be the same as in git; its
 unchanged object is put back too, so that each change costs one compile.
+At the end each planted source gets a new time, so that another build dir
+that compiled it while a change was in place compiles it again.
 The results (--out) are written after every change; the run prints a table
 and the rate, overall and per level. PLANT_JOBS sets ninja's -j (4).
 --shards N splits each binary over N processes (gtest sharding), which
@@ -468,15 +470,23 @@ def plant(args):
             sys.exit(f"tests fail without any change: {failing}")
         print(f"baseline passes in {time.time() - start:.0f} s", flush=True)
     results = list(carried)
-    for entry in sample:
-        start = time.time()
-        result = {**{k: entry[k] for k in ("id", "level", "file", "line", "routine", "kind")}, **plant_one(entry, build, args)}
-        result["seconds"] = round(time.time() - start)
-        results.append(result)
-        by = ", ".join(result.get("caught_by", {})) or "-"
-        print(f"{entry['id']:10} {result['status']:10} {result['seconds']:5d} s  {entry['file']}:{entry['line']}"
-              f"  {entry['routine']}  [{entry['kind']}]  by {by}", flush=True)
-        Path(args.out).write_text(json.dumps({"sample": args.sample, "results": results}, indent=1) + "\n")
+    planted = set()
+    try:
+        for entry in sample:
+            start = time.time()
+            planted.add(entry["file"])
+            result = {**{k: entry[k] for k in ("id", "level", "file", "line", "routine", "kind")}, **plant_one(entry, build, args)}
+            result["seconds"] = round(time.time() - start)
+            results.append(result)
+            by = ", ".join(result.get("caught_by", {})) or "-"
+            print(f"{entry['id']:10} {result['status']:10} {result['seconds']:5d} s  {entry['file']}:{entry['line']}"
+                  f"  {entry['routine']}  [{entry['kind']}]  by {by}", flush=True)
+            Path(args.out).write_text(json.dumps({"sample": args.sample, "results": results}, indent=1) + "\n")
+    finally:
+        # each source got its old time back, so another build dir that compiled it while a change was in
+        # place would keep that object: a new time makes every build compile it again once
+        for name in planted:
+            os.utime(ROOT / name)
     force_relink(build)
     build_tree(build, only=args.binaries)  # leave the build matching the sources
     print(summary(results))
