@@ -10,6 +10,7 @@
 #include "levels_common/object_watch.h"
 #include "objects_fixture.h"
 #include "platform/controls.h"
+#include "text_box.h"
 
 namespace level4test {
 namespace {
@@ -214,6 +215,29 @@ TEST_F(Level4CaveTest, WithoutFireEachPageWaitsThreeHundredFrames) {
     EXPECT_LE(pages_at[i] - pages_at[i - 1], 310) << i;
   }
   EXPECT_EQ(S(kGenieMouthSlot), -1);
+}
+
+// The genie's lines stand 12 lines apart at the box's cell, and a page
+// turned by fire starts the talk timer afresh: the next page, left alone,
+// stays 4 frames and then its 300 counted frames, and the one after it comes
+// 4 blank frames later, 308 frames after it.
+TEST_F(Level4CaveTest, APageTurnedByFireLeavesTheNextItsWholeThreeHundredFrames) {
+  SpriteViewLive = 1;
+  textbox::ColourFirstGlyphs({"Danke Meister ! Nach", "all den langen Jahren", "tut es wieder gut, ein"});
+  View(1060, 262);
+  for (int f = 0; f < 28; ++f) Frame();
+  ASSERT_TRUE(Has(131));
+  Frame();
+  ASSERT_EQ(S(kPages), 1);
+  EXPECT_TRUE(textbox::LinesStandAt(120, 18));
+  for (int f = 0; f < 50; ++f) Frame();  // read for a while, then turned by fire
+  ASSERT_EQ(S(kPages), 1);
+  int f = 0;
+  for (Frame(true); S(kPages) == 1 && f < 20; ++f) Frame();
+  EXPECT_EQ(f, 4);
+  int wait = 0;
+  for (; S(kPages) == 2 && wait < 400; ++wait) Frame();
+  EXPECT_EQ(wait, 308);
 }
 
 // The bolts: on for the first 60 (10, 12) or 70 (11, 66) frames of a
