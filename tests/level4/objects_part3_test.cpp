@@ -620,7 +620,19 @@ void FinalArenaSkullPairsBeatFromTheirOwnPlaces() {
     EXPECT_EQ(Xof(p.left), p.x - 2) << p.left;  // made and moved west at once
     EXPECT_EQ(Xof(p.right), p.x + 8) << p.right;
   }
-  EXPECT_EQ(XTrack(1094, 3, ArenaFrame), (std::vector<int>{4904, 4902, 4900}));
+  // Each pair hovers on its own slot from the script's start values 10, 35
+  // and 65 (past its end: from 0), advanced before it is read: both skulls
+  // at y = 738 - SIN80[h]. Pair 3 walks on west 2 units a frame.
+  const int hovers[3][3] = {{11, 12, 13}, {36, 37, 38}, {0, 1, 2}};
+  const int xs[] = {4904, 4902, 4900};
+  for (int n = 0; n < 3; ++n) {
+    ArenaFrame();
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(Yof(pairs[i].left), 738 - Level4TableByte(208, hovers[i][n])) << pairs[i].left << " frame " << n;
+      EXPECT_EQ(Yof(pairs[i].right), Yof(pairs[i].left)) << pairs[i].right;
+    }
+    EXPECT_EQ(Xof(1094), xs[n]);
+  }
   // Pair 3 turns at 4748 and comes back east.
   int last = Xof(1094);
   EXPECT_EQ(RunUntil(
