@@ -382,6 +382,37 @@ TEST_F(Level4ShotTest, ScissorRunnersCountOnlyInTheirUpperBand) {
   EXPECT_EQ(Score, 6 * 5 + 250);
 }
 
+// Mine row B: with its counter at 81 or more the lit mine (41, then 233)
+// takes one shot for 240 points and splits into its three pieces (keys
+// 23..25 at x0, x0 + 30 and x0 + 15, 19 lines higher in the middle) from
+// x0 = 3092 or 3132 at line 241, and is gone; below 81 it does not count.
+TEST_F(Level4ShotTest, MineRowBSplitsItsLitMineIntoThreePieces) {
+  View(3000, 200);
+  struct Mine {
+    int key, x0;
+  };
+  for (const Mine& m : {Mine{41, 3092}, Mine{233, 3132}}) {
+    SCOPED_TRACE(m.key);
+    SpriteCount = 0;
+    Sprite(m.key, 3100, 230);
+    S(kMineRowBBurst) = 0;
+    S(kMineRowBTimer) = 80;
+    Score = 0;
+    EXPECT_EQ(Level4ShotHitSprite(Shot(3105, 235), 60), 0);
+    EXPECT_EQ(Score, 0);
+    S(kMineRowBTimer) = 81;
+    EXPECT_EQ(Level4ShotHitSprite(Shot(3105, 235), 60), 1);
+    EXPECT_EQ(Score, 240);
+    EXPECT_NE(SpriteRemoval[FindSprite(m.key)], -1);
+    const int at[3][2] = {{m.x0, 241}, {m.x0 + 30, 241}, {m.x0 + 15, 222}};
+    for (int i = 0; i < 3; ++i) {
+      ASSERT_GE(FindSprite(23 + i), 0) << i;
+      EXPECT_EQ(SpriteX[FindSprite(23 + i)], at[i][0]) << i;
+      EXPECT_EQ(SpriteY[FindSprite(23 + i)], at[i][1]) << i;
+    }
+  }
+}
+
 TEST_F(Level4ShotTest, PartThreeWallSpots) {
   LEVELPART = 3;
   View(2000, 600);

@@ -13,6 +13,7 @@
 #include "engine/blocks.h"
 #include "engine/extras.h"
 #include "engine/scroller.h"
+#include "engine/shots.h"
 #include "kept_state.h"
 #include "levels_common/object_watch.h"
 #include "part3_fixture.h"
@@ -65,10 +66,10 @@ Place ExtraAt(int kind) {
   return Place{SpriteX[e], SpriteY[e]};
 }
 
-// A hero shot at the top left of that sprite, as the shot hook of the part
-// sees it; whether the shot was used up.
-bool ShootAt(int key) {
-  const int shot = Rig::Shot(Xof(key) + 2, Yof(key) + 2);
+// A hero shot near the left end of that sprite, `down` lines below its top,
+// as the shot hook of the part sees it; whether the shot was used up.
+bool ShootAt(int key, int down = 2) {
+  const int shot = Rig::Shot(Xof(key) + 2, Yof(key) + down);
   const bool used = Level4Part3ShotHitSprite(shot, 60) == 1;
   KillSprite(20000);
   return used;
@@ -483,7 +484,7 @@ void GuardFallsAtItsSixthCountedHit() {
   Score = 0;
   for (int hit = 1; hit <= 6; ++hit) {
     SCOPED_TRACE(hit);
-    EXPECT_TRUE(ShootAt(228));
+    EXPECT_TRUE(ShootAt(228, hit == 1 ? 31 : 2));  // its body is 32 lines high
     EXPECT_EQ(Score, 175 * hit);
     Rig::Reap();
     if (hit == 6) break;
@@ -496,6 +497,13 @@ void GuardFallsAtItsSixthCountedHit() {
   }
   EXPECT_FALSE(Alive(228) || Alive(229) || Alive(230));
   EXPECT_EQ(PlaceOf(201), (Place{2154, 644}));
+  // The burst plays its pictures for 14 frames and goes in the 15th.
+  EXPECT_EQ(RunUntil([] { return !Alive(201); }, 40,
+                     [] {
+                       UpdateEffects();
+                       Rig::Reap();
+                     }),
+            15);
   for (int f = 0; f < 5; ++f) GuardFrame();
   EXPECT_FALSE(Alive(228) || Alive(229) || Alive(230));
 }

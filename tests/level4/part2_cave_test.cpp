@@ -172,6 +172,10 @@ TEST_F(Level4CaveTest, TheLampTheGenieAndHisThreePages) {
   EXPECT_FALSE(Has(131));
   Frame();  // counter 28: the genie
   ASSERT_TRUE(Has(131));
+  for (int key : {131, 132, 133}) {
+    ASSERT_TRUE(Has(key)) << key;
+    EXPECT_EQ(SpriteTargetable[FindSprite(key)], 0) << key << ": homing shots do not seek him";
+  }
   EXPECT_EQ(S(kGenieMouthSlot), 1);
   // Pages: the first at once, each held at least 5 frames, fire turns it.
   std::vector<int> pages_at;
