@@ -413,6 +413,25 @@ TEST_F(Level4ShotTest, MineRowBSplitsItsLitMineIntoThreePieces) {
   }
 }
 
+// Row C's scissor runners and the lower runner, hit in their upper band
+// while the view is between 3000 and 5000: 200 points and the hit flash a
+// hit; the sixth bursts the runner, it goes and the flash stops.
+TEST_F(Level4ShotTest, RowCRunnersGoAtTheirSixthHitInTheUpperBand) {
+  View(3500, 200);
+  for (int key : {4, 13, 14, 15, 141}) {
+    SCOPED_TRACE(key);
+    SpriteCount = 0;
+    Sprite(key, 3600, 200);
+    Score = 0;
+    for (int hit = 1; hit <= 6; ++hit) {
+      EXPECT_EQ(Level4ShotHitSprite(Shot(3605, 205), 60), 1) << hit;
+      EXPECT_EQ(Score, 200 * hit);
+      EXPECT_EQ(SpriteRemoval[FindSprite(key)] != -1, hit == 6) << hit;
+      EXPECT_EQ(S(kHitFlashFramesSlot), hit == 6 ? 0 : 10) << hit;
+    }
+  }
+}
+
 TEST_F(Level4ShotTest, PartThreeWallSpots) {
   LEVELPART = 3;
   View(2000, 600);

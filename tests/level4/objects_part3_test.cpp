@@ -719,16 +719,21 @@ void LeftBomberWaitsForThePleaAndBurstsPast2036() {
   EXPECT_EQ(PlaceOf(1059), (Place{1810, 316}));
   EXPECT_TRUE(Alive(1060) && Alive(1061));
   EXPECT_EQ(objecttest::PixelSteps(1059, 3, LeftBomberFrame), (std::vector<int>{3, 3, 3}));
-  // On past x 2036 it bursts, the three parts gone.
+  // It drops its three bombs (1062..1064) on the way; on past x 2036 it
+  // bursts, the three parts gone.
   int last_x = 0, last_y = 0;
+  std::vector<int> bombs;
   RunUntil(
       [&] {
+        for (int key : {1062, 1063, 1064})
+          if (Alive(key) && std::find(bombs.begin(), bombs.end(), key) == bombs.end()) bombs.push_back(key);
         if (!Alive(1059)) return true;
         last_x = Xof(1059);
         last_y = Yof(1059);
         return false;
       },
       300, LeftBomberFrame);
+  EXPECT_EQ(bombs, (std::vector<int>{1062, 1063, 1064}));
   EXPECT_GT(last_x, 2036);  // the first frame past it, a step of 1 or 2 units
   EXPECT_LE(last_x, 2038);
   ASSERT_TRUE(Alive(203));
@@ -795,7 +800,7 @@ int ThanksFrame(int column, int row, bool fire = false) {
 }
 
 // 300 frames after the leader's plea, at his door (X 2230..2245) without
-// the key, he holds the hero and says one page at (266, 43), three lines 12
+// the key (with it, nothing), he holds the hero and says one page at (266, 43), three lines 12
 // lines apart; fire from the page's 5th frame on gives the box back, the
 // hero is free 4 frames later, and it is said once.
 void KeyReminderSaysItsPageOnceAfterThreeHundredFrames() {
@@ -807,6 +812,10 @@ void KeyReminderSaysItsPageOnceAfterThreeHundredFrames() {
   EXPECT_EQ(ThanksFrame(266, 43), 0);
   EXPECT_FALSE(Rig::Held());  // west of the door
   ViewAt(2235, 658);
+  StoreExtra(15);
+  EXPECT_EQ(ThanksFrame(266, 43), 0);
+  EXPECT_FALSE(Rig::Held());  // he has the key already
+  RemoveExtra(15);
   S(kKeyReminder) = 1;
   const auto frame = [](bool fire = false) { return ThanksFrame(266, 43, fire); };
   EXPECT_EQ(RunUntil([] { return Rig::Held(); }, 400, [] { ThanksFrame(266, 43); }), 300);

@@ -265,6 +265,37 @@ TEST_F(Level4EastEndTest, PitFallsSlideTheViewAndCostTheLifeAfterTwentyFiveOrThi
   }
 }
 
+// In the laser room, once the hero is east of 4483, the cannon fires its
+// ball from (4594, 481): it rolls west 2 units a frame, goes when it is off
+// the screen and is fired again 3 frames later.
+TEST_F(Level4EastEndTest, TheCannonballRollsWestAndIsFiredAgainWhenOffScreen) {
+  View(4483, 350);
+  Frame();
+  EXPECT_FALSE(Has(122));
+  View(4490, 350);
+  Frame();
+  ASSERT_TRUE(Has(122));
+  EXPECT_EQ(X(122), 4592);
+  EXPECT_EQ(Y(122), 481);
+  std::vector<int> xs;
+  for (int f = 0; f < 3; ++f) {
+    Frame();
+    xs.push_back(X(122));
+  }
+  EXPECT_EQ(xs, (std::vector<int>{4590, 4588, 4586}));
+  View(4690, 350);  // far east of it: off the screen
+  Frame();
+  EXPECT_FALSE(Has(122));
+  View(4490, 350);
+  int again = 0;
+  while (!Has(122) && again < 20) {
+    Frame();
+    ++again;
+  }
+  EXPECT_EQ(again, 3);
+  EXPECT_EQ(X(122), 4592);
+}
+
 // The zones of the switchable colours, with a full count of 5 (level 4
 // leaves it 0): the first matching rule sets the active count.
 TEST_F(Level4EastEndTest, TheColourZonesSetTheActiveCount) {

@@ -401,7 +401,14 @@ TEST_F(Level4CaveTest, TheWayBackNeedsExtraSixteen) {
   StartDelay = -2;
   Frame();
   EXPECT_EQ(LEVELPART, 1);
+  // The view of part 1 beside its teleporter, scrolled as the teleport sets it.
   EXPECT_EQ(EdgeXAbsPos, 4353);
+  EXPECT_GE(EdgeYAbsPos, 146);  // the rest of the frame may let him settle a few lines, the page with him
+  EXPECT_LT(EdgeYAbsPos, 160);
+  EXPECT_EQ(PageBase - 108 * (EdgeYAbsPos - 146), 16632);
+  EXPECT_EQ(HeroAbsX, -247);
+  EXPECT_EQ(DisplayOffset, 10591);
+  EXPECT_EQ(HorByteOffset, 2116);
   EXPECT_EQ(V(kCaveVisitedVar), 1);
   EXPECT_EQ(S(kBackFromCave), 1);
 }
