@@ -297,36 +297,19 @@ TEST_F(Level4EastEndTest, TheCannonballRollsWestAndIsFiredAgainWhenOffScreen) {
 }
 
 // The zones of the switchable colours, with a full count of 5 (level 4
-// leaves it 0): the first matching rule sets the active count.
+// leaves it 0): the first matching rule sets the active count. In the laser
+// room (X 4301..4699, Y 321..404) it is 0 east of 4450 below line 350.
 TEST_F(Level4EastEndTest, TheColourZonesSetTheActiveCount) {
   SwitchFullCount = 5;
   struct Case {
     int x, y, s35;
     int count;  // -1: kept
   } cases[] = {
-      {3050, 200, 0, 0},
-      {2997, 200, 0, 5},
-      {3102, 200, 0, 5},
-      {4320, 500, 0, 5},
-      {4297, 200, 0, 0},
-      {1318, 200, 0, 5},
-      {2400, 200, 0, 5},
-      {1400, 170, 0, 0},
-      {1400, 170, 5, -1},
-      {1600, 170, 0, 5},
-      {4000, 150, 0, 0},
-      {2700, 150, 0, 0},
-      {3200, 150, 0, 0},
-      {4980, 150, 0, 0},
-      {5000, 170, 0, 13},
-      {5080, 170, 0, 5},
-      {2000, 150, 0, -1},
-      // in the laser room (X 4301..4699, Y 321..404): none east of 4450 below line 350
-      {4451, 351, 0, 0},
-      {4699, 404, 0, 0},
-      {4451, 350, 0, 5},
-      {4450, 351, 0, 5},
-      {4400, 380, 0, 5},
+      {3050, 200, 0, 0}, {2997, 200, 0, 5},  {3102, 200, 0, 5}, {4320, 500, 0, 5},  {4297, 200, 0, 0},
+      {1318, 200, 0, 5}, {2400, 200, 0, 5},  {1400, 170, 0, 0}, {1400, 170, 5, -1}, {1600, 170, 0, 5},
+      {4000, 150, 0, 0}, {2700, 150, 0, 0},  {3200, 150, 0, 0}, {4980, 150, 0, 0},  {5000, 170, 0, 13},
+      {5080, 170, 0, 5}, {2000, 150, 0, -1}, {4451, 351, 0, 0}, {4699, 404, 0, 0},  {4451, 350, 0, 5},
+      {4450, 351, 0, 5}, {4400, 380, 0, 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.x * 1000 + c.y);
