@@ -382,6 +382,56 @@ TEST_F(Level4ShotTest, ScissorRunnersCountOnlyInTheirUpperBand) {
   EXPECT_EQ(Score, 6 * 5 + 250);
 }
 
+// Mine row B: with its counter at 81 or more the lit mine (41, then 233)
+// takes one shot for 240 points and splits into its three pieces (keys
+// 23..25 at x0, x0 + 30 and x0 + 15, 19 lines higher in the middle) from
+// x0 = 3092 or 3132 at line 241, and is gone; below 81 it does not count.
+TEST_F(Level4ShotTest, MineRowBSplitsItsLitMineIntoThreePieces) {
+  View(3000, 200);
+  struct Mine {
+    int key, x0;
+  };
+  for (const Mine& m : {Mine{41, 3092}, Mine{233, 3132}}) {
+    SCOPED_TRACE(m.key);
+    SpriteCount = 0;
+    Sprite(m.key, 3100, 230);
+    S(kMineRowBBurst) = 0;
+    S(kMineRowBTimer) = 80;
+    Score = 0;
+    EXPECT_EQ(Level4ShotHitSprite(Shot(3105, 235), 60), 0);
+    EXPECT_EQ(Score, 0);
+    S(kMineRowBTimer) = 81;
+    EXPECT_EQ(Level4ShotHitSprite(Shot(3105, 235), 60), 1);
+    EXPECT_EQ(Score, 240);
+    EXPECT_NE(SpriteRemoval[FindSprite(m.key)], -1);
+    const int at[3][2] = {{m.x0, 241}, {m.x0 + 30, 241}, {m.x0 + 15, 222}};
+    for (int i = 0; i < 3; ++i) {
+      ASSERT_GE(FindSprite(23 + i), 0) << i;
+      EXPECT_EQ(SpriteX[FindSprite(23 + i)], at[i][0]) << i;
+      EXPECT_EQ(SpriteY[FindSprite(23 + i)], at[i][1]) << i;
+    }
+  }
+}
+
+// Row C's scissor runners and the lower runner, hit in their upper band
+// while the view is between 3000 and 5000: 200 points and the hit flash a
+// hit; the sixth bursts the runner, it goes and the flash stops.
+TEST_F(Level4ShotTest, RowCRunnersGoAtTheirSixthHitInTheUpperBand) {
+  View(3500, 200);
+  for (int key : {4, 13, 14, 15, 141}) {
+    SCOPED_TRACE(key);
+    SpriteCount = 0;
+    Sprite(key, 3600, 200);
+    Score = 0;
+    for (int hit = 1; hit <= 6; ++hit) {
+      EXPECT_EQ(Level4ShotHitSprite(Shot(3605, 205), 60), 1) << hit;
+      EXPECT_EQ(Score, 200 * hit);
+      EXPECT_EQ(SpriteRemoval[FindSprite(key)] != -1, hit == 6) << hit;
+      EXPECT_EQ(S(kHitFlashFramesSlot), hit == 6 ? 0 : 10) << hit;
+    }
+  }
+}
+
 TEST_F(Level4ShotTest, PartThreeWallSpots) {
   LEVELPART = 3;
   View(2000, 600);

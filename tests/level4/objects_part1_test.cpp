@@ -1,6 +1,7 @@
 // What the player sees of the objects of level 4's first part that have no
 // test of their own, a row per routine: the sprites each one puts on the
 // playfield (by key), where they go frame by frame, and how they end.
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <ostream>
@@ -463,9 +464,12 @@ void MorningStarsComeAtTheirMarksAndGoInTheirBands() {
     ZonesFrame();
     EXPECT_EQ(StarsAlive(), g.alive) << g.x;
   }
+  // The lift beside them stands at (2458, 370), its right half 8 further on.
   Rig::View(2500, 150);
   ZonesFrame();
   ASSERT_TRUE(Alive(38) && Alive(39));
+  EXPECT_EQ(SpriteX[FindSprite(38)] * 1000 + SpriteY[FindSprite(38)], 2458370);
+  EXPECT_EQ(SpriteX[FindSprite(39)] * 1000 + SpriteY[FindSprite(39)], 2466370);
   Rig::View(2606, 150);
   ZonesFrame();
   EXPECT_FALSE(Alive(38) || Alive(39));

@@ -13,11 +13,13 @@
 #include "engine/blocks.h"
 #include "engine/extras.h"
 #include "engine/scroller.h"
+#include "engine/shots.h"
 #include "kept_state.h"
 #include "levels_common/object_watch.h"
 #include "part3_fixture.h"
 #include "platform/common_data.h"
 #include "platform/random.h"
+#include "text_box.h"
 
 namespace level4test {
 namespace {
@@ -38,6 +40,7 @@ struct Rig : Level4Part3Test {
   using Level4Part3Test::Held;
   using Level4Part3Test::kFree;
   using Level4Test::SheetAt;
+  using Level4Test::Shot;
   using Level4Test::TileAt;
   using Level4Test::View;
 };
@@ -61,6 +64,15 @@ Place ExtraAt(int kind) {
   if (PlacedExtraGone(kind) == 1) return Place{-1, -1};
   const int e = PlacedExtras[FindPlacedExtra(kind)].sprite;
   return Place{SpriteX[e], SpriteY[e]};
+}
+
+// A hero shot near the left end of that sprite, `down` lines below its top,
+// as the shot hook of the part sees it; whether the shot was used up.
+bool ShootAt(int key, int down = 2) {
+  const int shot = Rig::Shot(Xof(key) + 2, Yof(key) + down);
+  const bool used = Level4Part3ShotHitSprite(shot, 60) == 1;
+  KillSprite(20000);
+  return used;
 }
 
 // One frame of the upper route (the bombers, the cave, the beetles, the
@@ -164,6 +176,43 @@ void SecondCaveBeetleWakesFurtherEast() {
   EXPECT_FALSE(Alive(96));
   EXPECT_EQ(CellAt(144, 19), (Cell{2, 0}));
   EXPECT_EQ(CellAt(145, 19), (Cell{2, 1}));
+}
+
+// A counted hit on a cave beetle scores 245, and for 5 frames of the cave
+// (the hero above line 274, even where the beetle stands still) shots pass
+// it by; below the cave the pause stands. The third counted hit bursts it
+// (key 219, 3 lines below it) for 875 more.
+void CaveBeetleTakesThreeHitsFiveCaveFramesApart() {
+  ViewAt(1020, 185);
+  UpperFrame();
+  ASSERT_TRUE(Alive(95));
+  Score = 0;
+  EXPECT_TRUE(ShootAt(95));
+  EXPECT_EQ(Score, 245);
+  ViewAt(1020, 273);  // low in the cave: the beetle stands, its pause runs
+  const Place still = PlaceOf(95);
+  for (int f = 0; f < 4; ++f) {
+    UpperFrame();
+    EXPECT_FALSE(ShootAt(95)) << f;
+  }
+  UpperFrame();
+  EXPECT_EQ(PlaceOf(95), still);
+  EXPECT_TRUE(ShootAt(95));
+  EXPECT_EQ(Score, 2 * 245);
+  ViewAt(1020, 274);  // out of the cave's band: the pause does not run
+  for (int f = 0; f < 8; ++f) UpperFrame();
+  EXPECT_FALSE(ShootAt(95));
+  EXPECT_EQ(Score, 2 * 245);
+  ViewAt(1020, 185);
+  for (int f = 0; f < 5; ++f) UpperFrame();
+  const Place last = PlaceOf(95);
+  EXPECT_TRUE(ShootAt(95));
+  Rig::Reap();
+  EXPECT_EQ(Score, 3 * 245 + 875);
+  EXPECT_FALSE(Alive(95));
+  EXPECT_EQ(PlaceOf(219), (Place{last.x, last.y + 3}));
+  UpperFrame();
+  EXPECT_FALSE(Alive(95));  // not made again
 }
 
 void CaveRocksCrumbleWhereTheHeroPasses() {
@@ -424,6 +473,41 @@ void GuardHoversTowardTheHeroALineEveryThreeFrames() {
   EXPECT_FALSE(Alive(231) || Alive(202));
 }
 
+// The guard takes a counted hit, 175 points, once every 5 frames; at the
+// sixth its body, head and wings all go, it bursts at (2154, 644) and is
+// not made again.
+void GuardFallsAtItsSixthCountedHit() {
+  S(kGuardState) = 0;
+  ViewAt(2100, 600);
+  GuardFrame();
+  ASSERT_TRUE(Alive(228) && Alive(229) && Alive(230));
+  Score = 0;
+  for (int hit = 1; hit <= 6; ++hit) {
+    SCOPED_TRACE(hit);
+    EXPECT_TRUE(ShootAt(228, hit == 1 ? 31 : 2));  // its body is 32 lines high
+    EXPECT_EQ(Score, 175 * hit);
+    Rig::Reap();
+    if (hit == 6) break;
+    EXPECT_TRUE(Alive(228) && Alive(229) && Alive(230));
+    for (int f = 0; f < 4; ++f) {
+      GuardFrame();
+      EXPECT_FALSE(ShootAt(228)) << f;
+    }
+    GuardFrame();
+  }
+  EXPECT_FALSE(Alive(228) || Alive(229) || Alive(230));
+  EXPECT_EQ(PlaceOf(201), (Place{2154, 644}));
+  // The burst plays its pictures for 14 frames and goes in the 15th.
+  EXPECT_EQ(RunUntil([] { return !Alive(201); }, 40,
+                     [] {
+                       UpdateEffects();
+                       Rig::Reap();
+                     }),
+            15);
+  for (int f = 0; f < 5; ++f) GuardFrame();
+  EXPECT_FALSE(Alive(228) || Alive(229) || Alive(230));
+}
+
 void ChainedAntStrugglesAndGoesWithItsKeyAtTheBands() {
   ViewAt(1650, 450);  // west of its plea
   GuardFrame();
@@ -544,7 +628,19 @@ void FinalArenaSkullPairsBeatFromTheirOwnPlaces() {
     EXPECT_EQ(Xof(p.left), p.x - 2) << p.left;  // made and moved west at once
     EXPECT_EQ(Xof(p.right), p.x + 8) << p.right;
   }
-  EXPECT_EQ(XTrack(1094, 3, ArenaFrame), (std::vector<int>{4904, 4902, 4900}));
+  // Each pair hovers on its own slot from the script's start values 10, 35
+  // and 65 (past its end: from 0), advanced before it is read: both skulls
+  // at y = 738 - SIN80[h]. Pair 3 walks on west 2 units a frame.
+  const int hovers[3][3] = {{11, 12, 13}, {36, 37, 38}, {0, 1, 2}};
+  const int xs[] = {4904, 4902, 4900};
+  for (int n = 0; n < 3; ++n) {
+    ArenaFrame();
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(Yof(pairs[i].left), 738 - Level4TableByte(208, hovers[i][n])) << pairs[i].left << " frame " << n;
+      EXPECT_EQ(Yof(pairs[i].right), Yof(pairs[i].left)) << pairs[i].right;
+    }
+    EXPECT_EQ(Xof(1094), xs[n]);
+  }
   // Pair 3 turns at 4748 and comes back east.
   int last = Xof(1094);
   EXPECT_EQ(RunUntil(
@@ -623,16 +719,21 @@ void LeftBomberWaitsForThePleaAndBurstsPast2036() {
   EXPECT_EQ(PlaceOf(1059), (Place{1810, 316}));
   EXPECT_TRUE(Alive(1060) && Alive(1061));
   EXPECT_EQ(objecttest::PixelSteps(1059, 3, LeftBomberFrame), (std::vector<int>{3, 3, 3}));
-  // On past x 2036 it bursts, the three parts gone.
+  // It drops its three bombs (1062..1064) on the way; on past x 2036 it
+  // bursts, the three parts gone.
   int last_x = 0, last_y = 0;
+  std::vector<int> bombs;
   RunUntil(
       [&] {
+        for (int key : {1062, 1063, 1064})
+          if (Alive(key) && std::find(bombs.begin(), bombs.end(), key) == bombs.end()) bombs.push_back(key);
         if (!Alive(1059)) return true;
         last_x = Xof(1059);
         last_y = Yof(1059);
         return false;
       },
       300, LeftBomberFrame);
+  EXPECT_EQ(bombs, (std::vector<int>{1062, 1063, 1064}));
   EXPECT_GT(last_x, 2036);  // the first frame past it, a step of 1 or 2 units
   EXPECT_LE(last_x, 2038);
   ASSERT_TRUE(Alive(203));
@@ -698,6 +799,42 @@ int ThanksFrame(int column, int row, bool fire = false) {
   return restored;
 }
 
+// 300 frames after the leader's plea, at his door (X 2230..2245) without
+// the key (with it, nothing), he holds the hero and says one page at (266, 43), three lines 12
+// lines apart; fire from the page's 5th frame on gives the box back, the
+// hero is free 4 frames later, and it is said once.
+void KeyReminderSaysItsPageOnceAfterThreeHundredFrames() {
+  SpriteViewLive = 1;
+  textbox::ColourFirstGlyphs({"Geh und befreie meine", "Kollegen.", "Bitte !"});
+  S(kGuardState) = -1;
+  ViewAt(2228, 658);
+  S(kKeyReminder) = 300;
+  EXPECT_EQ(ThanksFrame(266, 43), 0);
+  EXPECT_FALSE(Rig::Held());  // west of the door
+  ViewAt(2235, 658);
+  StoreExtra(15);
+  EXPECT_EQ(ThanksFrame(266, 43), 0);
+  EXPECT_FALSE(Rig::Held());  // he has the key already
+  RemoveExtra(15);
+  S(kKeyReminder) = 1;
+  const auto frame = [](bool fire = false) { return ThanksFrame(266, 43, fire); };
+  EXPECT_EQ(RunUntil([] { return Rig::Held(); }, 400, [] { ThanksFrame(266, 43); }), 300);
+  EXPECT_TRUE(textbox::LinesStandAt(266, 43));
+  for (int n = 0; n < 4; ++n) {
+    EXPECT_EQ(frame(true), 0) << n;
+    EXPECT_TRUE(Rig::Held());
+  }
+  EXPECT_EQ(frame(true), 30);
+  for (int n = 0; n < 4; ++n) {
+    EXPECT_EQ(frame(), 0);
+    EXPECT_TRUE(Rig::Held()) << n;
+  }
+  for (int n = 0; n < 3; ++n) {
+    EXPECT_EQ(frame(true), 0);
+    EXPECT_FALSE(Rig::Held()) << n;
+  }
+}
+
 // Each freed prisoner, once asked, holds the hero facing right and says
 // "Danke." at his own place: not while the hero is in the air, at least 5
 // frames, then fire (or the talk timer) gives the box back to the map, and
@@ -754,6 +891,8 @@ const objecttest::ObjectRow kRows[] = {
     {"cave_beetle_wakes_walks_2_units_turns_and_goes_at_its_band", CaveBeetleWakesWalksTurnsAndGoes},
     {"cave_beetle_faces_out_of_its_walk_at_both_ends", CaveBeetleFacesOutAtBothEnds},
     {"second_cave_beetle_wakes_at_1250_and_walks_to_1363", SecondCaveBeetleWakesFurtherEast},
+    {"cave_beetle_takes_a_counted_hit_every_5_cave_frames_and_bursts_at_the_third",
+     CaveBeetleTakesThreeHitsFiveCaveFramesApart},
     {"cave_rocks_crumble_2_lines_a_picture_where_the_hero_passes", CaveRocksCrumbleWhereTheHeroPasses},
     {"cave_lift_rests_50_frames_then_rides_up_a_line_a_frame", CaveLiftRestsThenRidesUpALineAFrame},
     {"upper_route_extras_lie_along_the_way_and_go_at_the_band", UpperRouteExtrasLieAlongTheWay},
@@ -763,6 +902,7 @@ const objecttest::ObjectRow kRows[] = {
     {"bomber_crosses_3_pixels_a_frame_from_either_side_with_three_bombs", BomberCrossesFromEitherSideDroppingBombs},
     {"shot_bomber_falls_3_lines_and_bursts_16_above_its_crash_height", ShotBomberFallsAndBurstsAtItsCrashHeight},
     {"guard_hovers_toward_the_hero_a_line_every_third_frame", GuardHoversTowardTheHeroALineEveryThreeFrames},
+    {"guard_falls_with_all_its_parts_at_its_sixth_counted_hit", GuardFallsAtItsSixthCountedHit},
     {"chained_ant_changes_picture_every_15_frames_and_goes_with_its_key_at_the_bands",
      ChainedAntStrugglesAndGoesWithItsKeyAtTheBands},
     {"spore_hops_3_pixels_a_frame_and_bursts_on_the_hero_for_250", SporeHopsAlongItsPathAndBurstsOnTheHero},
@@ -773,6 +913,7 @@ const objecttest::ObjectRow kRows[] = {
     {"left_bomber_waits_for_the_plea_comes_from_the_left_and_bursts_past_2036",
      LeftBomberWaitsForThePleaAndBurstsPast2036},
     {"flame_goes_when_the_hero_leaves_its_pots_stretch", FlameGoesWhenTheHeroLeavesItsPotsStretch},
+    {"key_reminder_says_its_page_once_300_frames_after_the_plea", KeyReminderSaysItsPageOnceAfterThreeHundredFrames},
     {"freed_prisoners_hold_the_hero_and_say_thanks_once_at_their_places", FreedPrisonersSayThanksOnce},
 };
 

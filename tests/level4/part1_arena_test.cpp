@@ -3,6 +3,7 @@
 // and the cries.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/enemy_bar.h"
@@ -44,6 +45,30 @@ class Level4ArenaTest : public Level4ObjectsFixture {
   static void Blank(int key) {
     SpriteImage[FindSprite(key)] = ImageSlots[1];
     SpriteImage2[FindSprite(key)] = nullptr;
+  }
+  // One arm through phases 0..22 of a formation-1 strike, the cycle set to
+  // start it, with the hero at (x, y): per phase the picture the arm shows
+  // (0: no change, n: the n-th of `pictures`) and the energy it took.
+  struct Sweep {
+    std::vector<int> shown, costs;
+  };
+  static Sweep ArmSweep(int key, int cycle, const std::vector<int>& pictures, int x, int y) {
+    S(kArmFormationCycle) = cycle - 1;
+    View(x, y);
+    MovementState = 3;
+    Sweep sweep;
+    for (int phase = 0; phase <= 22; ++phase) {
+      Blank(key);
+      Energy = 20000;
+      Frame();
+      const std::uint8_t* image = ImageOf(key);
+      int shown = 0;
+      for (std::size_t i = 0; i < pictures.size(); ++i)
+        if (image == ImageSlots[pictures[i]]) shown = static_cast<int>(i) + 1;
+      sweep.shown.push_back(shown);
+      sweep.costs.push_back(20000 - Energy);
+    }
+    return sweep;
   }
 };
 
@@ -162,6 +187,42 @@ TEST_F(Level4ArenaTest, FormationZeroArmsStrikeByCycleFrame) {
     EXPECT_EQ(ImageOf(99), ImageSlots[c.lower == 0 ? 1 : c.lower]);
     EXPECT_EQ(20000 - Energy, c.cost);
   }
+}
+
+// The upper arm (formation 1 strikes with it at cycle 0): out (ARM-O1) at
+// phases 0..4, half back (ARM-O2) at 6..9, back (ARM-O3) at 10..19, no
+// change at 5 and 20..22. Out it reaches a hero east of 5017, half back one
+// east of 5047, 100 a frame.
+TEST_F(Level4ArenaTest, TheUpperArmsPicturesAndReachOverAStrike) {
+  Fighting();
+  V(kArenaFormationVar) = 1;
+  Frame();
+  for (const int x : {5048, 5047, 5018, 5017}) {
+    SCOPED_TRACE(x);
+    const Sweep sweep = ArmSweep(98, 0, {62, 63, 64}, x, 178);
+    EXPECT_EQ(sweep.shown, (std::vector<int>{1, 1, 1, 1, 1, 0, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 0, 0, 0}));
+    const int o = x > 5017 ? 100 : 0, h = x > 5047 ? 100 : 0;
+    EXPECT_EQ(sweep.costs, (std::vector<int>{o, o, o, o, o, 0, h, h, h, h, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+  }
+}
+
+// The lower arm (formation 1 strikes with it at cycle 90): ARM-U1 at phases
+// 0..4, ARM-U2 at 6..9, ARM-U3 at 10..13, ARM-U4 at 14..19, no change at 5
+// and 20..22. It reaches a hero at line 175 or lower east of 5024, 5022 and
+// 5054 in its first three pictures, 100 a frame.
+TEST_F(Level4ArenaTest, TheLowerArmsPicturesAndReachOverAStrike) {
+  Fighting();
+  V(kArenaFormationVar) = 1;
+  Frame();
+  for (const int y : {175, 174})
+    for (const int x : {5055, 5054, 5025, 5024, 5023, 5022}) {
+      SCOPED_TRACE(x * 1000 + y);
+      const Sweep sweep = ArmSweep(99, 90, {65, 66, 67, 68}, x, y);
+      EXPECT_EQ(sweep.shown, (std::vector<int>{1, 1, 1, 1, 1, 0, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 4, 4, 0, 0, 0}));
+      const bool low = y >= 175;
+      const int a = low && x > 5024 ? 100 : 0, b = low && x > 5022 ? 100 : 0, c = low && x > 5054 ? 100 : 0;
+      EXPECT_EQ(sweep.costs, (std::vector<int>{a, a, a, a, a, 0, b, b, b, b, c, c, c, c, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    }
 }
 
 // Formations 1..3: the calls run 30 frames apart in their written order.

@@ -4,6 +4,7 @@
 // switchable-colour zones.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 #include "engine/extras.h"
@@ -55,8 +56,17 @@ TEST_F(Level4EastEndTest, TheRodentsEndTheCaptiveAndTheWalkOut) {
   EXPECT_EQ(X(101), 5057);
   EXPECT_EQ(Y(101), 240);
   EXPECT_FALSE(Has(108));
-  EXPECT_EQ(SheetAt(627, 15) * 1000 + TileAt(627, 15), 1130);  // the mouth shut
-  EXPECT_EQ(SheetAt(618, 18) * 1000 + TileAt(618, 18), 1163);
+  // The captive's hanging cells, the mouth shut and the arms drawn in (all
+  // sheet 1): {column, row, block}.
+  std::vector<std::array<int, 3>> cells = {
+      {612, 16, 148}, {613, 16, 146}, {614, 16, 147}, {612, 15, 222}, {613, 15, 168}, {614, 15, 223}, {627, 15, 130},
+      {628, 15, 131}, {629, 15, 132}, {625, 16, 144}, {626, 16, 144}, {627, 16, 150}, {628, 16, 151}, {629, 16, 152},
+      {630, 16, 148}, {624, 16, 230}, {623, 16, 146}, {622, 16, 125}, {621, 16, 124}, {620, 16, 148}, {619, 16, 147},
+      {618, 16, 146}, {617, 16, 149}, {619, 18, 116}, {618, 18, 163}};
+  for (int c = 625; c <= 630; ++c) cells.push_back({c, 17, 144});
+  for (int c = 620; c <= 630; ++c) cells.push_back({c, 18, 144});
+  for (const auto& [column, row, block] : cells)
+    EXPECT_EQ(SheetAt(column, row) * 1000 + TileAt(column, row), 1000 + block) << column << "," << row;
   ASSERT_TRUE(Has(200));
   EXPECT_EQ(X(200), 5156);
   EXPECT_EQ(Y(200), 265);
@@ -255,8 +265,40 @@ TEST_F(Level4EastEndTest, PitFallsSlideTheViewAndCostTheLifeAfterTwentyFiveOrThi
   }
 }
 
+// In the laser room, once the hero is east of 4483, the cannon fires its
+// ball from (4594, 481): it rolls west 2 units a frame, goes when it is off
+// the screen and is fired again 3 frames later.
+TEST_F(Level4EastEndTest, TheCannonballRollsWestAndIsFiredAgainWhenOffScreen) {
+  View(4483, 350);
+  Frame();
+  EXPECT_FALSE(Has(122));
+  View(4490, 350);
+  Frame();
+  ASSERT_TRUE(Has(122));
+  EXPECT_EQ(X(122), 4592);
+  EXPECT_EQ(Y(122), 481);
+  std::vector<int> xs;
+  for (int f = 0; f < 3; ++f) {
+    Frame();
+    xs.push_back(X(122));
+  }
+  EXPECT_EQ(xs, (std::vector<int>{4590, 4588, 4586}));
+  View(4690, 350);  // far east of it: off the screen
+  Frame();
+  EXPECT_FALSE(Has(122));
+  View(4490, 350);
+  int again = 0;
+  while (!Has(122) && again < 20) {
+    Frame();
+    ++again;
+  }
+  EXPECT_EQ(again, 3);
+  EXPECT_EQ(X(122), 4592);
+}
+
 // The zones of the switchable colours, with a full count of 5 (level 4
-// leaves it 0): the first matching rule sets the active count.
+// leaves it 0): the first matching rule sets the active count. In the laser
+// room (X 4301..4699, Y 321..404) it is 0 east of 4450 below line 350.
 TEST_F(Level4EastEndTest, TheColourZonesSetTheActiveCount) {
   SwitchFullCount = 5;
   struct Case {
@@ -266,7 +308,8 @@ TEST_F(Level4EastEndTest, TheColourZonesSetTheActiveCount) {
       {3050, 200, 0, 0}, {2997, 200, 0, 5},  {3102, 200, 0, 5}, {4320, 500, 0, 5},  {4297, 200, 0, 0},
       {1318, 200, 0, 5}, {2400, 200, 0, 5},  {1400, 170, 0, 0}, {1400, 170, 5, -1}, {1600, 170, 0, 5},
       {4000, 150, 0, 0}, {2700, 150, 0, 0},  {3200, 150, 0, 0}, {4980, 150, 0, 0},  {5000, 170, 0, 13},
-      {5080, 170, 0, 5}, {2000, 150, 0, -1},
+      {5080, 170, 0, 5}, {2000, 150, 0, -1}, {4451, 351, 0, 0}, {4699, 404, 0, 0},  {4451, 350, 0, 5},
+      {4450, 351, 0, 5}, {4400, 380, 0, 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.x * 1000 + c.y);

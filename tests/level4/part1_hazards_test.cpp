@@ -16,6 +16,12 @@ class Level4HazardsTest : public Level4ObjectsFixture {
     Level4ObjectsFixture::SetUp();
     View(500, 100);  // the hero's box lies near x 562..575, y 172..207
   }
+  // One frame of the part-1 zones, where the five bolts over the steps to
+  // rock 3 run (zone x 0..1000, y 0..300).
+  static void ZonesFrame() {
+    Level4Part1Zones();
+    Reap();
+  }
 };
 
 // The frames (counted from 0) in which a bolt comes alight.
@@ -33,110 +39,84 @@ std::vector<int> LightFrames(F frame, int key, int frames, void (*reap)()) {
   return lit;
 }
 
-TEST_F(Level4HazardsTest, FreeBoltShowsNFramesInACycleOfNPlus129) {
-  for (int n : {65, 80}) {
-    S(kLightningClockFirst) = 0;
-    V(kLightningFormationVar) = 0;
-    auto trap = [n] {
-      LightningTrap({.x1 = 0,
-                     .y1 = 0,
-                     .x2 = 1000,
-                     .y2 = 300,
-                     .key = 1037,
-                     .x = 296,
-                     .y = 230,
-                     .timer_slot = kLightningClockFirst,
-                     .gate_slot = kLightningGate,
-                     .next_slot = kLightningClockFirst + 1,
-                     .last_slot = kLightningClockFirst + 4,
-                     .first = 0,
-                     .duration = n});
-    };
-    int on = 0;
-    std::vector<int> lit;
-    bool was = false;
-    for (int f = 0; f < 3 * (n + 129); ++f) {
-      trap();
-      Reap();
-      const bool now = FindSprite(1037) >= 0;
-      if (now && !was) lit.push_back(f);
-      if (now && f >= n + 129 && f < 2 * (n + 129)) ++on;
-      was = now;
+// Free running (formation 0) the bolts 1037, 1038, 1040 and 1041 each show
+// for their own n frames (80, 70, 65, 75) in a cycle of n + 129, the first
+// time at n + 130 less the start clock the script gives them (130, 170, 160,
+// 190), each at its own place on the steps; 1039 never comes. The band at
+// the zone's west end puts them out.
+TEST_F(Level4HazardsTest, FreeBoltsShowTheirOwnNFramesInACycleOfNPlus129) {
+  V(kLightningFormationVar) = 0;
+  struct Bolt {
+    int key, n, start, x, y;
+  } bolts[] = {
+      {1037, 80, 130, 296, 230}, {1038, 70, 170, 328, 214}, {1040, 65, 160, 376, 182}, {1041, 75, 190, 400, 166}};
+  constexpr int kFrames = 3 * 209 + 100;
+  std::vector<std::vector<bool>> on(std::size(bolts));
+  bool seen_1039 = false;
+  for (int f = 0; f < kFrames; ++f) {
+    ZonesFrame();
+    for (std::size_t b = 0; b < std::size(bolts); ++b) {
+      const Bolt& bolt = bolts[b];
+      on[b].push_back(Alive(bolt.key));
+      if (on[b].back() && (f == 0 || !on[b][f - 1])) {
+        EXPECT_EQ(X(bolt.key) * 1000 + Y(bolt.key), bolt.x * 1000 + bolt.y) << bolt.key;
+      }
     }
-    ASSERT_GE(lit.size(), 3u);
-    EXPECT_EQ(lit[2] - lit[1], n + 129) << n;
-    EXPECT_EQ(on, n);
-    View(2, 100);  // the band clears the clock
-    trap();
-    EXPECT_EQ(S(kLightningClockFirst), 0);
-    View(500, 100);
+    seen_1039 = seen_1039 || Has(1039);
   }
+  EXPECT_FALSE(seen_1039);
+  for (std::size_t b = 0; b < std::size(bolts); ++b) {
+    const Bolt& bolt = bolts[b];
+    SCOPED_TRACE(bolt.key);
+    std::vector<int> lit;
+    for (int f = 0; f < kFrames; ++f)
+      if (on[b][f] && (f == 0 || !on[b][f - 1])) lit.push_back(f);
+    ASSERT_GE(lit.size(), 3u);
+    EXPECT_EQ(lit[0], bolt.n + 130 - bolt.start);
+    EXPECT_EQ(lit[1] - lit[0], bolt.n + 129);
+    EXPECT_EQ(lit[2] - lit[1], bolt.n + 129);
+    EXPECT_EQ(std::count(on[b].begin() + lit[1], on[b].begin() + lit[2], true), bolt.n);
+  }
+  View(2, 100);  // the band
+  ZonesFrame();
+  for (const Bolt& bolt : bolts) EXPECT_FALSE(Alive(bolt.key)) << bolt.key;
 }
 
+// Chained (formation 1) the five bolts run as one wave in the order
+// 1037, 1038, 1039, 1040, 1041, each lit when the one before is half-way
+// through its n frames (80, 70, 60, 65; 1041 shows 75), and the lead comes
+// again the frame after the last has gone out; a gate left set keeps the
+// lead dark.
 TEST_F(Level4HazardsTest, ChainedBoltsRunAWaveAndTheGateHoldsTheLead) {
   V(kLightningFormationVar) = 1;
-  auto row = [] {
-    LightningTrap({.x1 = 0,
-                   .y1 = 0,
-                   .x2 = 1000,
-                   .y2 = 300,
-                   .key = 1037,
-                   .x = 296,
-                   .y = 230,
-                   .timer_slot = kLightningClockFirst,
-                   .gate_slot = kLightningGate,
-                   .next_slot = kLightningClockFirst + 1,
-                   .last_slot = kLightningClockFirst + 4,
-                   .first = 0,
-                   .duration = 80});
-    LightningTrap({.x1 = 0,
-                   .y1 = 0,
-                   .x2 = 1000,
-                   .y2 = 300,
-                   .key = 1041,
-                   .x = 400,
-                   .y = 166,
-                   .timer_slot = kLightningClockFirst + 4,
-                   .gate_slot = kLightningGate,
-                   .next_slot = kNoNextBolt,
-                   .last_slot = kLightningClockFirst + 4,
-                   .first = 1,
-                   .duration = 75});
-    LightningTrap({.x1 = 0,
-                   .y1 = 0,
-                   .x2 = 1000,
-                   .y2 = 300,
-                   .key = 1038,
-                   .x = 328,
-                   .y = 214,
-                   .timer_slot = kLightningClockFirst + 1,
-                   .gate_slot = kLightningGate,
-                   .next_slot = kLightningClockFirst + 4,
-                   .last_slot = kLightningClockFirst + 4,
-                   .first = 1,
-                   .duration = 70});
-  };
-  row();
-  EXPECT_TRUE(Alive(1037));  // the lead starts at once
-  EXPECT_FALSE(Alive(1038));
-  int second = -1, third = -1;
-  for (int f = 1; f < 400 && third < 0; ++f) {
-    row();
-    Reap();
-    if (second < 0 && Alive(1038)) second = f;
-    if (third < 0 && Alive(1041)) third = f;
+  const int keys[] = {1037, 1038, 1039, 1040, 1041};
+  std::vector<int> first(5, -1), shown(5, 0);
+  int again = -1;
+  for (int f = 0; f < 400 && again < 0; ++f) {
+    const bool lead_was = Alive(1037);
+    ZonesFrame();
+    for (int b = 0; b < 5; ++b)
+      if (Alive(keys[b])) {
+        if (first[b] < 0) first[b] = f;
+        shown[b] += 1;
+      }
+    if (Alive(1039)) {
+      EXPECT_EQ(X(1039) * 1000 + Y(1039), 352 * 1000 + 198) << "its place on the steps";
+    }
+    if (f > 0 && !lead_was && Alive(1037)) again = f;
   }
-  EXPECT_EQ(second, 39);  // the lead's clock at 40, half of 80; the next bolt is called after it
-  EXPECT_EQ(third, second + 35);
+  EXPECT_EQ(first, (std::vector<int>{0, 39, 39 + 34, 39 + 34 + 29, 39 + 34 + 29 + 31}));
+  EXPECT_EQ(again, first[4] + 75 + 1);
+  EXPECT_EQ(shown, (std::vector<int>{80 + 1, 70, 60, 65, 75}));  // the lead's new start counted too
   // A gate left set keeps the lead dark.
-  for (int s : {441, 442, 445}) ScriptSlots[s] = 0;
-  for (int k : {1037, 1038, 1041}) KillSprite(k);
+  for (int k : keys) KillSprite(k);
   Reap();
+  for (int i = 0; i < 5; ++i) S(kLightningClockFirst + i) = 0;
   S(kLightningGate) = 1;
-  for (int f = 0; f < 20; ++f) row();
+  for (int f = 0; f < 20; ++f) ZonesFrame();
   EXPECT_FALSE(Alive(1037));
   S(kLightningGate) = 0;
-  row();
+  ZonesFrame();
   EXPECT_TRUE(Alive(1037));
 }
 

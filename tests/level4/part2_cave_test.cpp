@@ -10,6 +10,7 @@
 #include "levels_common/object_watch.h"
 #include "objects_fixture.h"
 #include "platform/controls.h"
+#include "text_box.h"
 
 namespace level4test {
 namespace {
@@ -171,6 +172,10 @@ TEST_F(Level4CaveTest, TheLampTheGenieAndHisThreePages) {
   EXPECT_FALSE(Has(131));
   Frame();  // counter 28: the genie
   ASSERT_TRUE(Has(131));
+  for (int key : {131, 132, 133}) {
+    ASSERT_TRUE(Has(key)) << key;
+    EXPECT_EQ(SpriteTargetable[FindSprite(key)], 0) << key << ": homing shots do not seek him";
+  }
   EXPECT_EQ(S(kGenieMouthSlot), 1);
   // Pages: the first at once, each held at least 5 frames, fire turns it.
   std::vector<int> pages_at;
@@ -214,6 +219,29 @@ TEST_F(Level4CaveTest, WithoutFireEachPageWaitsThreeHundredFrames) {
     EXPECT_LE(pages_at[i] - pages_at[i - 1], 310) << i;
   }
   EXPECT_EQ(S(kGenieMouthSlot), -1);
+}
+
+// The genie's lines stand 12 lines apart at the box's cell, and a page
+// turned by fire starts the talk timer afresh: the next page, left alone,
+// stays 4 frames and then its 300 counted frames, and the one after it comes
+// 4 blank frames later, 308 frames after it.
+TEST_F(Level4CaveTest, APageTurnedByFireLeavesTheNextItsWholeThreeHundredFrames) {
+  SpriteViewLive = 1;
+  textbox::ColourFirstGlyphs({"Danke Meister ! Nach", "all den langen Jahren", "tut es wieder gut, ein"});
+  View(1060, 262);
+  for (int f = 0; f < 28; ++f) Frame();
+  ASSERT_TRUE(Has(131));
+  Frame();
+  ASSERT_EQ(S(kPages), 1);
+  EXPECT_TRUE(textbox::LinesStandAt(120, 18));
+  for (int f = 0; f < 50; ++f) Frame();  // read for a while, then turned by fire
+  ASSERT_EQ(S(kPages), 1);
+  int f = 0;
+  for (Frame(true); S(kPages) == 1 && f < 20; ++f) Frame();
+  EXPECT_EQ(f, 4);
+  int wait = 0;
+  for (; S(kPages) == 2 && wait < 400; ++wait) Frame();
+  EXPECT_EQ(wait, 308);
 }
 
 // The bolts: on for the first 60 (10, 12) or 70 (11, 66) frames of a
@@ -373,7 +401,14 @@ TEST_F(Level4CaveTest, TheWayBackNeedsExtraSixteen) {
   StartDelay = -2;
   Frame();
   EXPECT_EQ(LEVELPART, 1);
+  // The view of part 1 beside its teleporter, scrolled as the teleport sets it.
   EXPECT_EQ(EdgeXAbsPos, 4353);
+  EXPECT_GE(EdgeYAbsPos, 146);  // the rest of the frame may let him settle a few lines, the page with him
+  EXPECT_LT(EdgeYAbsPos, 160);
+  EXPECT_EQ(PageBase - 108 * (EdgeYAbsPos - 146), 16632);
+  EXPECT_EQ(HeroAbsX, -247);
+  EXPECT_EQ(DisplayOffset, 10591);
+  EXPECT_EQ(HorByteOffset, 2116);
   EXPECT_EQ(V(kCaveVisitedVar), 1);
   EXPECT_EQ(S(kBackFromCave), 1);
 }

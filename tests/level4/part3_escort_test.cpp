@@ -320,6 +320,24 @@ TEST_F(Level4EscortTest, TheActiveMineBlinksAndTheMinesEndWithTheLastSplinters) 
   EXPECT_FALSE(Has(21));
 }
 
+// Both mines go in the bands at either end of their stretch (X 4121..4123
+// and 4501..4504); back on the stretch the mine whose turn it is lies again.
+TEST_F(Level4EscortTest, TheMinesGoInTheBandsAtEitherEnd) {
+  View(4200, 658);
+  Frame();
+  ASSERT_TRUE(Has(20) && Has(21));
+  for (const int band : {4121, 4123, 4501, 4504}) {
+    SCOPED_TRACE(band);
+    View(4200, 658);
+    Frame();
+    ASSERT_TRUE(Has(20));
+    View(band, 658);
+    Frame();
+    EXPECT_FALSE(Has(20));
+    EXPECT_FALSE(Has(21));
+  }
+}
+
 // The arena shuts behind the hero in three stages and ends when the three
 // pairs and all twelve small skulls are gone.
 TEST_F(Level4EscortTest, TheFinalArenaShutsAndEndsWithTheLastSmallSkull) {

@@ -119,42 +119,6 @@ TEST_F(Level4ForestZonesTest, SkullPairStartsRightHoversAndBurstsIntoFour) {
 
 // The routines keep their state in the slots they are given; any free
 // ScriptSlots do here.
-// SkullPair over the zone 900..1100 x 0..300, skulls beating between 700 and 760 at base y 0.
-constexpr SkullPairArgs kPair = {
-    .x1 = 900,
-    .y1 = 0,
-    .x2 = 1100,
-    .y2 = 300,
-    .left_key = 30,
-    .right_key = 31,
-    .hit_slot = kFreeSlots,
-    .hover_slot = kFreeSlots + 1,
-    .direction_slot = kFreeSlots + 2,
-    .flash_slot = kFreeSlots + 3,
-    .left_x = 700,
-    .base_y = 0,
-    .right_x = 760,
-    .burst_key = 32,
-    .small_keys = {40, 41, 42, 43},
-    .small_slots = {kMoreFreeSlots, kMoreFreeSlots + 1, kMoreFreeSlots + 2, kMoreFreeSlots + 3, kMoreFreeSlots + 4,
-                    kMoreFreeSlots + 5, kMoreFreeSlots + 6, kMoreFreeSlots + 7}};
-
-TEST_F(Level4ObjectsTest, SkullPairAtStartsAtItsXAndHoversOnItsOwnSlot) {
-  constexpr Slot kOwnHover = kMoreFreeSlots + 9;
-  S(kOwnHover) = 49;
-  SkullPairAt(kPair, 760, kOwnHover);
-  EXPECT_EQ(S(kPair.direction_slot), 1);  // created at right x: moves left
-  EXPECT_EQ(X(30), 758);
-  EXPECT_EQ(S(kOwnHover), 0);  // advanced first, wrapped
-  EXPECT_EQ(Y(30), 70);
-  EXPECT_EQ(S(kPair.hover_slot), 0);
-  View(902, 100);  // band: the own hover slot stays
-  SkullPairAt(kPair, 760, kOwnHover);
-  EXPECT_EQ(S(kOwnHover), 0);
-  EXPECT_EQ(S(kPair.direction_slot), 0);
-  EXPECT_FALSE(Alive(30));
-}
-
 TEST_F(Level4ObjectsTest, SmallSkullTakesFourHitsAndMovesBySpeed) {
   for (int speed : {1, 2}) {
     const SmallSkullArgs small = {.x1 = 900,
