@@ -4,7 +4,8 @@
 // tree monkeys' bursts and nuts; the piranhas' pictures and edge band; a wall creature of
 // the cave with all three of its segments; a box octopus; the cave's sine
 // octopuses at the ends of their way; the lift section's lift coming down;
-// the shore crab's steps; and the smart bomb thrown at the captain's doors.
+// the shore crab's steps; the cabin's door pairs and their arrows; and the
+// smart bomb thrown at the captain's doors.
 // One row per object; each frame ends as the draw pass would, with the
 // killed sprites taken away.
 #include <algorithm>
@@ -350,6 +351,44 @@ const std::vector<ObjectRow>& Rows() {
            const int p = S(pause);
            EXPECT_TRUE(p == -10 || p == -40) << p;
          }
+       }},
+      {"cabin_door_pairs_rise_out_of_the_floor_each_with_its_four_arrows_in_turn",
+       [] {
+         View(1250, 300);  // the cabin in view, the hero past 1240: the scene starts
+         // The right pair (7113) rises from the first frame, the left (7110)
+         // from the second, once the scene has started.
+         for (int f = 0; f < 61; ++f) Zones();
+         struct Pair {
+           int door, top1, top2, arrow, x, arrow_x;
+           const char *door_image, *top1_image, *top2_image, *arrow_image;
+         } pairs[] = {{7113, 7114, 7115, 7125, 1332, 1324, "TUER_L_1", "TUER_L_2", "TUER_L_3", "PFEIL_L"},
+                      {7110, 7111, 7112, 7121, 1240, 1248, "TUER_R_1", "TUER_R_2", "TUER_R_3", "PFEIL_R"}};
+         for (const Pair& p : pairs) {
+           SCOPED_TRACE(p.door);
+           ASSERT_TRUE(Alive(p.door) && Alive(p.top1) && Alive(p.top2));
+           // The door rose 48 lines from 401, its tops 7 from 399.
+           EXPECT_EQ(Yof(p.door), 353);
+           EXPECT_EQ(Yof(p.top1), 392);
+           EXPECT_EQ(Yof(p.top2), 392);
+           EXPECT_TRUE(Shows(p.door, p.door_image));
+           EXPECT_TRUE(Shows(p.top1, p.top1_image));
+           EXPECT_TRUE(Shows(p.top2, p.top2_image));
+           // Arrow k came out at 402 - k and rose until the 49th frame.
+           const int ys[] = {353, 363, 382, 391};
+           for (int k = 0; k < 4; ++k) {
+             SCOPED_TRACE(p.arrow + k);
+             ASSERT_TRUE(Alive(p.arrow + k));
+             EXPECT_EQ(Yof(p.arrow + k), ys[k]);
+             EXPECT_TRUE(Shows(p.arrow + k, p.arrow_image));
+           }
+           if (p.door == 7113) {
+             EXPECT_EQ(Xof(p.door), p.x);
+             EXPECT_EQ(Xof(p.top2), p.x + 8);
+             for (int k = 0; k < 4; ++k) EXPECT_EQ(Xof(p.arrow + k), p.arrow_x);
+           }
+         }
+         // The left pair up, its group is pushed right towards the hero.
+         EXPECT_GT(Pixel(7110), 2 * 1240);
        }},
       {"shore_piranhas_vanish_in_the_lower_edge_band_of_their_zone",
        [] {
