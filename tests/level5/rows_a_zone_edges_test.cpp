@@ -2,8 +2,9 @@
 // part's zones, the view is walked to each edge of its zone that the part
 // lets the view reach there. One pixel inside the active area the object is
 // there; in the edge band it is taken away; one pixel past the band (between
-// band and active area) it stays away; back inside it is made again. The
-// part's own zones run, as the game runs them once a frame.
+// band and active area) it stays away; back inside it is made again. And
+// where each object appears on the frame it is made. The part's own zones
+// run, as the game runs them once a frame.
 #include <string>
 #include <vector>
 
@@ -74,6 +75,110 @@ Place ExtraAt(int kind) {
   if (i < 0) return {-1, -1};
   const int e = PlacedExtras[i].sprite;
   return {SpriteField(SpriteX, e), SpriteField(SpriteY, e)};
+}
+
+// Where each object of the part's zones appears, on the frame it is made.
+struct Appearing {
+  int key, x, y;  // y -1: it moves on its first frame (only x is compared)
+};
+void AppearAt(int view_x, int view_y, const std::vector<Appearing>& objects) {
+  At(view_x, view_y);
+  for (const Appearing& o : objects) {
+    SCOPED_TRACE(o.key);
+    ASSERT_TRUE(Alive(o.key));
+    EXPECT_EQ(Place({Xof(o.key), o.y < 0 ? -1 : Yof(o.key)}), Place({o.x, o.y}));
+  }
+}
+
+const std::vector<ObjectRow>& Appearances() {
+  static const std::vector<ObjectRow> rows = {
+      {"tree_monkeys_and_lagoon_piranhas",
+       [] {
+         AppearAt(300, 300,
+                  {{7019, 412, 340},
+                   {7020, 484, 340},
+                   {7021, 580, 340},
+                   {7022, 700, 340},
+                   {7824, 356, 476},
+                   {7826, 380, 467},
+                   {7828, 460, 479},
+                   {7830, 708, 466}});
+       }},
+      {"shaft_and_cave",
+       [] {
+         AppearAt(400, 600,
+                  {{7031, 524, 512},
+                   {7033, 556, 576},
+                   {7035, 524, 638},
+                   {7037, 556, 702},
+                   {7039, 524, 766},
+                   {7041, 556, 830},
+                   {7043, 524, 894}});
+         // The pop-ups come up out of the floor: only their x is theirs at once.
+         AppearAt(300, 1300,
+                  {{7049, 452, 1230},
+                   {7052, 356, 1342},
+                   {7055, 284, 1406},
+                   {7058, 468, 1406},
+                   {7061, 284, 1470},
+                   {7064, 468, 1470},
+                   {7887, 380, -1},
+                   {7888, 356, -1},
+                   {7889, 284, -1},
+                   {7067, 586, -1},
+                   {7068, 636, -1}});
+       }},
+      {"climb",
+       [] {
+         AppearAt(400, 1000,
+                  {{7080, 674, 1516},
+                   {7082, 642, 1426},
+                   {7084, 674, 1336},
+                   {7086, 642, 1246},
+                   {7088, 674, 1156},
+                   {7090, 642, 1066},
+                   {7092, 674, 976},
+                   {7094, 642, 886},
+                   {7096, 674, 796},
+                   {7098, 642, 706},
+                   {7100, 674, 616},
+                   {7102, 642, 526}});
+       }},
+      {"lift_section_and_cabin",
+       [] {
+         S(kLiftSection) = 1;
+         S(kGuardMonkey1Blink) = -1;
+         AppearAt(876, 300, {{7106, 876, 340}});
+         S(kLiftSection) = 3;
+         S(kGuardMonkey2Blink) = -1;
+         AppearAt(1200, 300, {{7107, 1052, 340}});
+         AppearAt(1000, 300, {{7875, 1228, 376}, {7876, 1180, 405}});
+       }},
+      {"pop_ups_below_the_cabin",
+       [] {
+         AppearAt(1200, 450, {{7131, 1292, -1}, {7132, 1236, -1}});
+       }},
+      {"upper_box_octopuses",
+       [] {
+         AppearAt(1200, 600,
+                  {{7142, 1240, 680},
+                   {7143, 1500, 700},
+                   {7144, 1224, 668},
+                   {7145, 1400, 720},
+                   {7146, 1330, 696},
+                   {7147, 1460, 660},
+                   {7148, 1420, 730},
+                   {7149, 1330, 710},
+                   {7150, 1280, 668},
+                   {7151, 1506, 699}});
+       }},
+      {"lower_box_octopuses",
+       [] {
+         AppearAt(1200, 830,
+                  {{7152, 1300, 900}, {7153, 1330, 897}, {7154, 1350, 905}, {7155, 1430, 912}, {7156, 1480, 916}});
+       }},
+  };
+  return rows;
 }
 
 const std::vector<ObjectRow>& Rows() {
@@ -223,6 +328,7 @@ const std::vector<ObjectRow>& Rows() {
 }
 
 LEVEL5_OBJECT_TABLE(Level5Part1ZoneEdges, Part1MapTest, Rows());
+LEVEL5_OBJECT_TABLE(Level5Part1Appearing, Part1MapTest, Appearances());
 
 }  // namespace
 }  // namespace level5test
