@@ -2,7 +2,7 @@
 // the view held in the machine's arena, the bomb makes the machine flinch
 // (its face shows its hit picture) and counts six hits on it; anywhere
 // else the machine is left alone. And the bomb in the mine shafts and
-// among the deep krakens of the second part; what one bomb counts on the
+// among the deep krakens and deep piranha pairs of the second part; what one bomb counts on the
 // monsters of each part; and shots at the first part's pop-up creatures.
 #include <utility>
 #include <vector>
@@ -175,6 +175,17 @@ TEST_F(Level5HookRowTest, BombCountsOnEachVisibleLivingMonsterOfThePart) {
       {2, 2401, 2001, 7148, kLowOctopus1Hits + 6, -1, -1},
       {2, 2400, 2001, 7146, kLowOctopus1Hits, 0, 0},
       {2, 2401, 2000, 7146, kLowOctopus1Hits, 0, 0},
+      {2, 2001, 499, 7248, kGoblin3Hits, 0, 5},
+      {2, 2699, 300, 7260, kGoblin6Hits, 1, 6},
+      {2, 2700, 300, 7248, kGoblin3Hits, 0, 0},
+      {2, 2300, 500, 7260, kGoblin6Hits, 0, 0},
+      {2, 2001, 801, 7320, kJellyfish9Hits, 0, 5},
+      {2, 2699, 999, 7321, kJellyfish9Hits, 2, 7},
+      {2, 2300, 1000, 7320, kJellyfish9Hits, 0, 0},
+      {2, 300, 300, 7192, kShoreOctopus1Hits + 3 * 4, 0, 5},
+      {2, 300, 300, 7203, kBalloon1State + 4 * 4, 3, -80},
+      {2, 300, 1901, 7198, kMachineOctopus1Hits + 3 * 3, 0, 5},
+      {2, 300, 1900, 7198, kMachineOctopus1Hits + 3 * 3, 0, 0},
       {4, 100, 100, 7329, kEndMine1, 0, 1},
       {4, 100, 100, 7334, kEndMine1 + 1, 0, 1},
       {4, 100, 100, 7339, kEndMine1 + 2, 0, 1},
@@ -192,6 +203,42 @@ TEST_F(Level5HookRowTest, BombCountsOnEachVisibleLivingMonsterOfThePart) {
     S(c.slot) = c.before;
     Level5SmartBomb();
     EXPECT_EQ(S(c.slot), c.after);
+  }
+}
+
+// Deep in the second part (Y > 2000) the bomb bursts every visible pair of
+// deep piranhas still swimming (7628/7629 .. 7636/7637): both fish go, the
+// pair counts five hits and stays gone; a pair already gone is left alone.
+TEST_F(Level5HookRowTest, BombBurstsEachVisibleDeepPiranhaPairForGood) {
+  for (const int y : {2001, 2000}) {
+    SCOPED_TRACE(y);
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    ResetSpriteTable();
+    LEVELPART = 2;
+    EdgeXAbsPos = 1500;
+    EdgeYAbsPos = y;
+    ViewLocked = 0;
+    std::vector<int> fish;
+    for (int k = 0; k < 5; ++k) {
+      AddSprite(7628 + 2 * k, 1510 + 24 * k, y + 60, 16, 16);
+      AddSprite(7629 + 2 * k, 1520 + 24 * k, y + 60, 16, 16);
+      fish.push_back(7628 + 2 * k);
+      fish.push_back(7629 + 2 * k);
+    }
+    S(kDeepPiranhaPair1State + 3 * 3) = -1;  // the fourth pair is gone already
+    const objecttest::Change c = objecttest::Changes(Level5SmartBomb);
+    const bool deep = y > 2000;
+    std::vector<int> killed;
+    if (deep)
+      for (int key : fish)
+        if (key != 7634 && key != 7635) killed.push_back(key);
+    EXPECT_EQ(c.removed, killed);
+    for (int k = 0; k < 5; ++k) {
+      SCOPED_TRACE(k);
+      const bool hit = deep && k != 3;
+      EXPECT_EQ(S(kDeepPiranhaPair1State + 3 * k), hit || k == 3 ? -1 : 0);
+      EXPECT_EQ(S(kDeepPiranhaPair1Hits + 3 * k), hit ? 5 : 0);
+    }
   }
 }
 

@@ -4,7 +4,10 @@
 // tree monkeys' bursts and nuts; the piranhas' pictures and edge band; a wall creature of
 // the cave with all three of its segments; a box octopus; the cave's sine
 // octopuses at the ends of their way; the lift section's lift coming down;
-// the shore crab's steps; and the smart bomb thrown at the captain's doors.
+// the shore crab's steps; the cabin's door pairs and their arrows; the
+// cave's pop-ups; the whale cave's exit; the cabin lift of the first route
+// and its start at the teleporter; and the smart bomb thrown at the
+// captain's doors.
 // One row per object; each frame ends as the draw pass would, with the
 // killed sprites taken away.
 #include <algorithm>
@@ -350,6 +353,132 @@ const std::vector<ObjectRow>& Rows() {
            const int p = S(pause);
            EXPECT_TRUE(p == -10 || p == -40) << p;
          }
+       }},
+      {"cabin_door_pairs_rise_out_of_the_floor_each_with_its_four_arrows_in_turn",
+       [] {
+         View(1250, 300);  // the cabin in view, the hero past 1240: the scene starts
+         // The right pair (7113) rises from the first frame, the left (7110)
+         // from the second, once the scene has started.
+         for (int f = 0; f < 61; ++f) Zones();
+         struct Pair {
+           int door, top1, top2, arrow, x, arrow_x;
+           const char *door_image, *top1_image, *top2_image, *arrow_image;
+         } pairs[] = {{7113, 7114, 7115, 7125, 1332, 1324, "TUER_L_1", "TUER_L_2", "TUER_L_3", "PFEIL_L"},
+                      {7110, 7111, 7112, 7121, 1240, 1248, "TUER_R_1", "TUER_R_2", "TUER_R_3", "PFEIL_R"}};
+         for (const Pair& p : pairs) {
+           SCOPED_TRACE(p.door);
+           ASSERT_TRUE(Alive(p.door) && Alive(p.top1) && Alive(p.top2));
+           // The door rose 48 lines from 401, its tops 7 from 399.
+           EXPECT_EQ(Yof(p.door), 353);
+           EXPECT_EQ(Yof(p.top1), 392);
+           EXPECT_EQ(Yof(p.top2), 392);
+           EXPECT_TRUE(Shows(p.door, p.door_image));
+           EXPECT_TRUE(Shows(p.top1, p.top1_image));
+           EXPECT_TRUE(Shows(p.top2, p.top2_image));
+           // Arrow k came out at 402 - k and rose until the 49th frame.
+           const int ys[] = {353, 363, 382, 391};
+           for (int k = 0; k < 4; ++k) {
+             SCOPED_TRACE(p.arrow + k);
+             ASSERT_TRUE(Alive(p.arrow + k));
+             EXPECT_EQ(Yof(p.arrow + k), ys[k]);
+             EXPECT_TRUE(Shows(p.arrow + k, p.arrow_image));
+           }
+           if (p.door == 7113) {
+             EXPECT_EQ(Xof(p.door), p.x);
+             EXPECT_EQ(Xof(p.top2), p.x + 8);
+             for (int k = 0; k < 4; ++k) EXPECT_EQ(Xof(p.arrow + k), p.arrow_x);
+           }
+         }
+         // The left pair up, its group is pushed right towards the hero.
+         EXPECT_GT(Pixel(7110), 2 * 1240);
+       }},
+      {"whale_cave_exit_rises_out_of_the_ground_once_the_whale_is_dead",
+       [] {
+         S(kCabinRoute) = 2;
+         S(kWhaleHits) = -1;
+         View(1500, 900);
+         Zones();  // made in the ground, one row showing
+         ASSERT_TRUE(Alive(7165));
+         EXPECT_EQ(Place({Xof(7165), Yof(7165)}), Place({1750, 1003}));
+         EXPECT_EQ(ClipRow(7165, 0), 1);
+         // One more row shows each frame; it rises a line a frame while its
+         // count is below 28, and is whole out at 32.
+         std::vector<int> want;
+         for (int r = 2; r <= 32; ++r) want.push_back(1003 - (std::min(r, 27) - 1));
+         EXPECT_EQ(YTrack(7165, 31, Zones), want);
+         EXPECT_EQ(ClipRow(7165, 0), -1);
+       }},
+      {"cabin_lift_rests_40_frames_rises_80_lines_rests_and_comes_down_on_the_first_route",
+       [] {
+         S(kCabinRoute) = 1;
+         View(1400, 1000);  // not over the lift: the hero is not carried
+         Zones();
+         ASSERT_TRUE(Alive(7160) && Alive(7161));
+         EXPECT_EQ(Place({Xof(7160), Yof(7160)}), Place({1284, 1213}));
+         EXPECT_EQ(Place({Xof(7161), Yof(7161)}), Place({1292, 1213}));
+         std::vector<int> ys{Yof(7160)};
+         for (int f = 0; f < 250; ++f) {
+           Zones();
+           ys.push_back(Yof(7160));
+           EXPECT_EQ(Yof(7161), ys.back());
+         }
+         // Frame by frame from the first: 40 at rest at 1213, 80 up a line a
+         // frame to 1133, 41 at rest there, 80 down, one more at rest, and
+         // round again.
+         std::vector<int> want;
+         for (int t = 1; t <= 251; ++t) {
+           const int c = (t - 1) % 242 + 1;
+           want.push_back(c <= 40    ? 1213
+                          : c <= 120 ? 1213 - (c - 40)
+                          : c <= 161 ? 1133
+                                     : std::min(1213, 1133 + (c - 161)));
+         }
+         EXPECT_EQ(ys, want);
+       }},
+      {"touching_the_first_teleporter_below_the_cabin_brings_up_the_cabin_lift_and_starts_the_jump",
+       [] {
+         View(1390, 866);  // the hero on teleporter 7187 at (1450, 946)
+         StartDelay = -1;
+         Zones();  // the teleporters are made
+         ASSERT_TRUE(Alive(7187));
+         EXPECT_FALSE(Alive(7160));
+         Zones();
+         EXPECT_EQ(StartDelay, 0);
+         ASSERT_TRUE(Alive(7160) && Alive(7161));
+         EXPECT_EQ(Place({Xof(7160), Yof(7160)}), Place({1284, 1213}));
+         EXPECT_EQ(Place({Xof(7161), Yof(7161)}), Place({1292, 1213}));
+       }},
+      {"cave_pop_ups_rise_39_lines_wait_sink_back_into_the_ground_and_come_again_after_their_pause",
+       [] {
+         View(400, 1300);  // in the cave, away from them
+         struct PopUp {
+           int key, x, wait, pause;
+         } popups[] = {{7067, 586, 30, 66}, {7068, 636, 40, 80}};
+         // Its y frame by frame (-1 while gone): made at 1612 with one row
+         // showing, up a line a frame to 1573, the wait, down a line a frame
+         // to 1613, gone for the pause, and made again.
+         auto want_y = [](const PopUp& p, int f) {
+           const int W = p.wait, P = p.pause;
+           if (f <= 40) return 1613 - f;
+           if (f <= W + 41) return 1573;
+           if (f <= W + 81) return 1573 + (f - W - 41);
+           if (f <= W + 82 + P) return -1;
+           return 1612;
+         };
+         std::vector<int> seen[2], want[2];
+         for (int f = 1; f <= 40 + 82 + 80 + 1; ++f) {
+           Zones();
+           for (int i = 0; i < 2; ++i) {
+             const PopUp& p = popups[i];
+             seen[i].push_back(Alive(p.key) ? Yof(p.key) : -1);
+             want[i].push_back(f <= p.wait + 83 + p.pause ? want_y(p, f) : seen[i].back());
+             if (Alive(p.key)) {
+               EXPECT_EQ(Xof(p.key), p.x);
+             }
+           }
+         }
+         EXPECT_EQ(seen[0], want[0]);
+         EXPECT_EQ(seen[1], want[1]);
        }},
       {"shore_piranhas_vanish_in_the_lower_edge_band_of_their_zone",
        [] {
