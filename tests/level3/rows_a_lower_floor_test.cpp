@@ -94,6 +94,42 @@ TEST_F(LowerFloorRows, TheHallFerriesShuttleBetweenTheirEnds) {
   }
 }
 
+// The hall's ferries run while the view stands in x 506 .. 1384: each comes
+// at its left end and steps 2 pixels a frame; one unit further out (1385 or
+// 505) they stand where they are, and in the edge bands (1386 .. 1390 and
+// 500 .. 504) they are taken away, to come again at their left ends when the
+// view is back inside.
+TEST_F(LowerFloorRows, TheHallFerriesRunWhileTheViewIsInsideTheirZone) {
+  enum Seen { kMade, kMoves, kStands, kGone };
+  struct Step {
+    int view_x, frames;
+    Seen seen;
+  };
+  const Step walk[] = {{1300, 1, kMade}, {1300, 3, kMoves}, {1384, 4, kMoves}, {1385, 2, kStands},
+                       {1386, 1, kGone}, {1390, 1, kGone},  {1384, 1, kMade},  {1384, 2, kMoves},
+                       {506, 3, kMoves}, {505, 2, kStands}, {504, 1, kGone},   {506, 1, kMade}};
+  const std::pair<int, int> ferries[] = {{6012, 804}, {6013, 820},  {6014, 944},
+                                         {6015, 960}, {6016, 1186}, {6017, 1202}};
+  std::map<int, int> pixels;  // ferry key -> where it should stand, in pixels
+  for (const Step& s : walk) {
+    for (int n = 0; n < s.frames; ++n) {
+      View(s.view_x, 1320);
+      Frame();
+      Reap();
+    }
+    for (const auto& [key, xa] : ferries) {
+      SCOPED_TRACE(testing::Message() << "view x " << s.view_x << ", ferry " << key);
+      if (s.seen == kMade) pixels[key] = 2 * xa;
+      if (s.seen == kMoves) pixels[key] += 2 * s.frames;
+      const bool alive = objecttest::Alive(key);
+      EXPECT_EQ(alive, s.seen != kGone);
+      if (alive && s.seen != kGone) {
+        EXPECT_EQ((Place{objecttest::PixelX(key), Y(key)}), (Place{pixels[key], 1484}));
+      }
+    }
+  }
+}
+
 // The two falling rows by the formation picks: row A lies at 1372 - a and
 // starts at view x 1296 - a, row B at 1420 - b and 1345 - b. The trigger
 // sounds 35; the first object falls a line a frame, the second starts at the
