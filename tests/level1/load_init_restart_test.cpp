@@ -201,7 +201,7 @@ const std::vector<std::array<int, 4>> kFatherPlace = {
 const std::vector<std::array<int, 4>> kRebuiltWall = {
     {121, 10, 0, 32}, {122, 10, 0, 31}, {121, 12, 0, 31}, {127, 15, 0, 52}, {126, 13, 0, 52}};
 const std::vector<std::array<int, 4>> kGateAndWell = {
-    {124, 77, 0, 70}, {125, 77, 0, 31}, {127, 77, 0, 31}, {98, 79, 0, 31}, {98, 82, 0, 52}};
+    {124, 77, 0, 70}, {125, 77, 0, 31}, {127, 77, 0, 31}, {98, 79, 0, 31}, {98, 80, 0, 51}, {98, 81, 0, 32}, {98, 82, 0, 52}};
 
 // One restart after a lost life per case: where the hero stands again and
 // what the level marks as done behind him.
