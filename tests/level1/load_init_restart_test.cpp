@@ -200,8 +200,10 @@ const std::vector<std::array<int, 4>> kFatherPlace = {
     {121, 12, 0, 32}, {121, 13, 0, 52}, {121, 14, 0, 31}, {122, 14, 0, 32}, {122, 17, 0, 51}};
 const std::vector<std::array<int, 4>> kRebuiltWall = {
     {121, 10, 0, 32}, {122, 10, 0, 31}, {121, 12, 0, 31}, {127, 15, 0, 52}, {126, 13, 0, 52}};
-const std::vector<std::array<int, 4>> kGateAndWell = {
-    {124, 77, 0, 70}, {125, 77, 0, 31}, {127, 77, 0, 31}, {98, 79, 0, 31}, {98, 82, 0, 52}};
+// The blown gate, and the well open in all four of its cells.
+const std::vector<std::array<int, 4>> kGateAndWell = {{124, 77, 0, 70}, {125, 77, 0, 31}, {127, 77, 0, 31},
+                                                      {98, 79, 0, 31},  {98, 80, 0, 51},  {98, 81, 0, 32},
+                                                      {98, 82, 0, 52}};
 
 // One restart after a lost life per case: where the hero stands again and
 // what the level marks as done behind him.
