@@ -276,14 +276,21 @@ std::string DeviceReport(const std::vector<std::vector<std::uint8_t>>& pieces) {
 
 // The silence before the machine's first sound reaches the device in one
 // piece of seconds: only its newest part is played, the rest is skipped as
-// past, and nothing after it is dropped for want of room.
+// past, and nothing after it is dropped for want of room. How much of the
+// newest part is kept depends on how many periods the device thread took
+// before the piece came, so the skip is checked as a band: all but a few
+// tens of milliseconds of the 2350.
 TEST(AudioOut, ALongFirstPieceIsSkippedToItsNewestPartNotDropped) {
   const std::vector<std::uint8_t> owed(2 * 23500, 0x80);  // 2.35 s at 10 kHz stereo
   const std::vector<std::uint8_t> tick(2 * 100, 0x80);    // 10 ms
   const std::string report = DeviceReport({owed, tick, tick});
   if (report.find("no sound device") != std::string::npos) GTEST_SKIP() << report;
   EXPECT_NE(report.find(" 0 ms dropped"), std::string::npos) << report;
-  EXPECT_NE(report.find(" 2324 ms skipped as late"), std::string::npos) << report;
+  const std::size_t at = report.find(" ms skipped as late");
+  ASSERT_NE(at, std::string::npos) << report;
+  const double skipped = std::stod(report.substr(report.rfind(' ', at - 1) + 1));
+  EXPECT_GE(skipped, 2300) << report;
+  EXPECT_LE(skipped, 2340) << report;
 }
 
 }  // namespace
