@@ -430,6 +430,15 @@ def interrupted(*_):
     raise KeyboardInterrupt  # so that the change in place is put back
 
 
+def read_json(name, option, what, key=None):
+    """The JSON file an option names (or its `key`), else a one-line error naming the option."""
+    try:
+        data = json.loads(Path(name).read_text())
+        return data[key] if key else data
+    except (OSError, ValueError, KeyError, TypeError) as e:
+        sys.exit(f"{option} {name}: cannot read it as {what} ({e!r})")
+
+
 def plant(args):
     build = (ROOT / args.build_dir).resolve()
     backup = build / "plant-backup.json"
@@ -437,18 +446,15 @@ def plant(args):
         saved = json.loads(backup.read_text())
         (ROOT / saved["file"]).write_text(saved["text"])
         backup.unlink()
-    try:
-        sample = json.loads(Path(args.sample).read_text())
-    except (OSError, ValueError) as e:
-        sys.exit(f"--sample {args.sample}: cannot read it as a sample ({e})")
+    sample = read_json(args.sample, "--sample", "a sample")
     carried = []  # with --only, the earlier results of the entries not planted again
     if args.only:
-        earlier = json.loads(Path(args.only).read_text())["results"]
+        earlier = read_json(args.only, "--only", "a result", "results")
         carried = [{**r, "carried_from": args.only} for r in earlier if r["status"] != "survived"]
         survivors = {r["id"] for r in earlier if r["status"] == "survived"}
         sample = [e for e in sample if e["id"] in survivors]
     if args.resume and Path(args.out).exists():
-        done = json.loads(Path(args.out).read_text())["results"]
+        done = read_json(args.out, "--out", "a result", "results")
         carried = [r for r in carried if r["id"] not in {d["id"] for d in done}] + done
         sample = [e for e in sample if e["id"] not in {d["id"] for d in done}]
     dirty = [e["file"] for e in sample if not git_clean(e["file"])]
