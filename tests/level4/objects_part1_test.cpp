@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
 #include <ostream>
 #include <utility>
 #include <vector>
@@ -17,6 +18,7 @@ namespace {
 
 using objecttest::Alive;
 using objecttest::Place;
+using objecttest::RunUntil;
 using objecttest::Xof;
 using objecttest::Yof;
 
@@ -68,6 +70,39 @@ void PitLiftsRestThenRise() {
   PitLiftsFrame();
   EXPECT_FALSE(Alive(48) || Alive(49) || Alive(50) || Alive(51));
   EXPECT_TRUE(Alive(54) && Alive(55) && Alive(56) && Alive(57));
+}
+
+// The lifts of the pit come only once the view is east of 2700 and go
+// again in the band 2650..2699 west of it; at 2649 and at 2700 they stay as
+// they are.
+void PitLiftsComeEastOf2700AndGoInTheBandWestOfIt() {
+  const int keys[] = {48, 49, 50, 51, 52, 53, 54, 55, 56, 57};
+  auto alive = [&keys] {
+    std::vector<int> out;
+    for (int key : keys)
+      if (Alive(key)) out.push_back(key);
+    return out;
+  };
+  const std::vector<int> all(std::begin(keys), std::end(keys)), none;
+  // Whether the lifts are out before the view moves to `to`, and after.
+  const struct {
+    bool before;
+    int to;
+    bool after;
+  } steps[] = {{false, 2700, false}, {false, 2701, true}, {true, 2700, true},
+               {true, 2699, false},  {true, 2650, false}, {true, 2649, true}};
+  for (const auto& s : steps) {
+    Rig::View(2680, 200);
+    PitLiftsFrame();  // none left
+    if (s.before) {
+      Rig::View(2800, 200);
+      PitLiftsFrame();
+    }
+    ASSERT_EQ(alive(), s.before ? all : none) << s.to;
+    Rig::View(s.to, 200);
+    PitLiftsFrame();
+    EXPECT_EQ(alive(), s.after ? all : none) << s.before << " to " << s.to;
+  }
 }
 
 void ScriptFrame() {
@@ -475,6 +510,25 @@ void MorningStarsComeAtTheirMarksAndGoInTheirBands() {
   EXPECT_FALSE(Alive(38) || Alive(39));
 }
 
+// The lift beside the morning stars rests at (2458, 370) for 30 frames, rides
+// up a line a frame for 99 frames (its travel of 100 less the frame it turns),
+// rests at the top for 31 and rides back the same way.
+void StarLiftRestsRidesUpRestsAndComesBack() {
+  Rig::View(2500, 150);
+  ZonesFrame();
+  ASSERT_EQ(Yof(38), 370);
+  EXPECT_EQ(RunUntil([] { return Yof(38) != 370; }, 100, ZonesFrame), 30);
+  EXPECT_EQ(Yof(38), 369);
+  EXPECT_EQ(RunUntil([] { return Yof(38) == 271; }, 200, ZonesFrame), 98);
+  EXPECT_EQ(Yof(38), 271);
+  EXPECT_EQ(Yof(39), 271);
+  EXPECT_EQ(RunUntil([] { return Yof(38) != 271; }, 100, ZonesFrame), 32);
+  EXPECT_EQ(Yof(38), 272);
+  EXPECT_EQ(RunUntil([] { return Yof(38) == 370; }, 200, ZonesFrame), 98);
+  EXPECT_EQ(RunUntil([] { return Yof(38) != 370; }, 100, ZonesFrame), 32);
+  EXPECT_EQ(Yof(38), 369);
+}
+
 const objecttest::ObjectRow kRows[] = {
     {"morning_stars_come_at_their_marks_and_go_in_their_bands", MorningStarsComeAtTheirMarksAndGoInTheirBands},
     {"pumpkin_goes_in_its_bands_and_comes_back_where_it_sank", PumpkinGoesInItsBandsAndComesBackWhereItSank},
@@ -486,6 +540,8 @@ const objecttest::ObjectRow kRows[] = {
     {"lower_runner_walks_west_2_pixels_every_third_frame_and_stands_to_cut", LowerRunnerWalksWestAndStandsToCut},
     {"bolts_flicker_to_994_hold_at_995_and_go_in_the_band_996_to_1000", BoltsGoInTheirZonesEastBand},
     {"pit_lifts_rest_50_10_30_and_2_frames_then_rise_a_line_a_frame", PitLiftsRestThenRise},
+    {"pit_lifts_come_east_of_2700_and_go_in_the_band_2650_to_2699", PitLiftsComeEastOf2700AndGoInTheBandWestOfIt},
+    {"star_lift_rests_30_frames_rides_99_lines_up_rests_and_comes_back", StarLiftRestsRidesUpRestsAndComesBack},
 };
 
 class Level4Part1Objects : public Level4ScriptFixture, public ::testing::WithParamInterface<objecttest::ObjectRow> {};

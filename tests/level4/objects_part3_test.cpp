@@ -698,6 +698,17 @@ void TowerFloorShowsItsThreeExtrasUntilEmptied() {
   EXPECT_EQ(PlaceOf(169), (Place{1410, 426}));
   EXPECT_TRUE(Shows(169, 53));
   EXPECT_FALSE(Alive(170) || Alive(171));
+  // The balloon stays at the east band above line 337 and west of the
+  // tower until the view is in 801..804.
+  ViewAt(1554, 300);
+  TowerFrame();
+  EXPECT_TRUE(Alive(169));
+  ViewAt(805, 300);
+  TowerFrame();
+  EXPECT_TRUE(Alive(169));
+  ViewAt(804, 300);
+  TowerFrame();
+  EXPECT_FALSE(Alive(169));
 }
 
 // The bomber that follows the gunner, from the left only, as the upper

@@ -242,6 +242,48 @@ TEST_F(Level4ScriptTest, HintBlocksBlinkInTwentyFramesAndFallBackWhenTheyStop) {
   EXPECT_EQ(S(kSphereHintCounter), 0);
 }
 
+// The hint block over the key door (529, 14) blinks only with the view in
+// 4201..4499 while the door is shut, the sphere is neither carried nor used
+// and the lift machine has not run; else its cell keeps block (1, 168).
+TEST_F(Level4ScriptTest, TheDoorHintBlinksOnlyWhileTheDoorIsShutAndTheMachineUnused) {
+  struct Case {
+    const char* name;
+    int x;
+    Slot slot;  // set to `value` for the case
+    int value;
+    bool blinks;
+  } cases[] = {
+      {"shut", 4300, kKeyDoor, 0, true},
+      {"west end", 4201, kKeyDoor, 0, true},
+      {"east end", 4499, kKeyDoor, 0, true},
+      {"west of it", 4200, kKeyDoor, 0, false},
+      {"east of it", 4500, kKeyDoor, 0, false},
+      {"door open", 4300, kKeyDoor, -1, false},
+      {"sphere used", 4300, kLiftSwitchSlot, 1, false},
+      {"machine running", 4300, kMachineFrames, 1, false},
+      {"back from the cave", 4300, kBackFromCave, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    S(kKeyDoor) = S(kLiftSwitchSlot) = S(kMachineFrames) = S(kBackFromCave) = S(kDoorHintCounter) = 0;
+    ReplaceBlock(529, 14, 1, 168);
+    S(c.slot) = c.value;
+    View(c.x, 162);
+    for (int f = 0; f < 9; ++f) Frame();
+    EXPECT_EQ(SheetAt(529, 14) * 1000 + TileAt(529, 14), 1168);
+    Frame();
+    EXPECT_EQ(SheetAt(529, 14) * 1000 + TileAt(529, 14), c.blinks ? 2002 : 1168);
+  }
+  // Carrying the sphere stops it too; a shown hint goes back at once.
+  S(kBackFromCave) = 0;
+  for (int f = 0; f < 10; ++f) Frame();
+  ASSERT_EQ(SheetAt(529, 14) * 1000 + TileAt(529, 14), 2002);
+  StoreExtra(41);
+  Frame();
+  EXPECT_EQ(SheetAt(529, 14) * 1000 + TileAt(529, 14), 1168);
+  EXPECT_EQ(S(kDoorHintCounter), 0);
+}
+
 TEST_F(Level4ScriptTest, ExtraSpotsFillInsideTheirRangeAndEmptyInTheBands) {
   struct Case {
     int x, kind;

@@ -449,6 +449,26 @@ TEST_F(Level4CaveTest, ScissorsAdvanceABeforeBAndLatchMoving) {
   // A is gone for good.
   for (int i = 0; i < 3; ++i) Frame();
   EXPECT_FALSE(Has(1051));
+  // B shot down bursts where it is, with its own burst.
+  const int bx = Xof(1052), by = Yof(1052);
+  S(kCaveScissorsHitB) = 6;
+  Frame();
+  EXPECT_FALSE(Alive(1052));
+  ASSERT_TRUE(Alive(220));
+  EXPECT_EQ(Xof(220), bx);
+  EXPECT_EQ(Yof(220), by);
+  for (int i = 0; i < 3; ++i) Frame();
+  EXPECT_FALSE(Has(1051) || Has(1052));  // neither comes back
+}
+
+// Coming on, A stops at x 588 and stands there.
+TEST_F(Level4CaveTest, ScissorsComeOnAsFarAs588) {
+  S(kCaveDoor) = 6;
+  View(251, 300);
+  EXPECT_LT(objecttest::RunUntil([] { return Xof(1051) == 588; }, 2000, [] { Frame(); }), 2000);
+  for (int i = 0; i < 30; ++i) Frame();
+  EXPECT_EQ(Xof(1051), 588);
+  EXPECT_EQ(Xof(1052), 1100);
 }
 
 // A pair of scissors standing 42 units or less right of the view is behind
