@@ -445,6 +445,36 @@ void CaveLiftRestsThenRidesUpALineAFrame() {
   EXPECT_EQ(Yof(48), 412);
 }
 
+// The gunner over the switch room hovers at x 2012 from line 376, fires at
+// hover phase 40 from two units west of it, the second bullet four frames
+// later; the bullets fly 3 pixels a frame west and burst past x 1908. At its
+// ninth counted hit all three parts go for good.
+void GunnerFiresTwoBulletsWestAndFallsAtItsNinthHit() {
+  ViewAt(1700, 100);
+  UpperFrame();
+  EXPECT_EQ(PlaceOf(1054), (Place{2012, 376}));
+  EXPECT_EQ(PlaceOf(1055), (Place{2028, 388}));
+  EXPECT_EQ(PlaceOf(1056), (Place{2020, 372}));
+  EXPECT_EQ(RunUntil([] { return Alive(1057); }, 80, UpperFrame), 40);
+  EXPECT_EQ(PlaceOf(1057), (Place{2010, Yof(1054) + 28}));
+  EXPECT_EQ(RunUntil([] { return Alive(1058); }, 20, UpperFrame), 4);
+  EXPECT_EQ(PlaceOf(1058).y, Yof(1057));
+  EXPECT_EQ(objecttest::PixelSteps(1058, 3, UpperFrame), (std::vector<int>{-3, -3, -3}));
+  int last = Xof(1057);
+  while (Alive(1057)) {
+    last = Xof(1057);
+    UpperFrame();
+  }
+  EXPECT_GE(last, 1908);
+  EXPECT_LE(last, 1909);
+  EXPECT_FALSE(Alive(1054) && Alive(1057));
+  S(kGunnerHit) = 9;
+  UpperFrame();
+  for (int key : {1054, 1055, 1056}) EXPECT_FALSE(Alive(key)) << key;
+  for (int f = 0; f < 5; ++f) UpperFrame();
+  EXPECT_FALSE(Alive(1054));
+}
+
 // One frame of the captive ant and the guard.
 void GuardFrame() {
   Level4Part3Captive();
@@ -912,6 +942,7 @@ const objecttest::ObjectRow kRows[] = {
     {"slope_extras_lie_once_shot_free_and_go_west_of_the_slope", SlopeExtrasLieOnceShotFreeAndGoWestOfTheSlope},
     {"bomber_crosses_3_pixels_a_frame_from_either_side_with_three_bombs", BomberCrossesFromEitherSideDroppingBombs},
     {"shot_bomber_falls_3_lines_and_bursts_16_above_its_crash_height", ShotBomberFallsAndBurstsAtItsCrashHeight},
+    {"gunner_fires_two_bullets_west_and_falls_at_its_ninth_hit", GunnerFiresTwoBulletsWestAndFallsAtItsNinthHit},
     {"guard_hovers_toward_the_hero_a_line_every_third_frame", GuardHoversTowardTheHeroALineEveryThreeFrames},
     {"guard_falls_with_all_its_parts_at_its_sixth_counted_hit", GuardFallsAtItsSixthCountedHit},
     {"chained_ant_changes_picture_every_15_frames_and_goes_with_its_key_at_the_bands",

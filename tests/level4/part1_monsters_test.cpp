@@ -285,5 +285,75 @@ TEST_F(Level4MonstersTest, BeetleTurnsStepsTheSameFrameThenShowsTheTurn) {
   EXPECT_EQ(TileAt(551, 17), 181);
 }
 
+// In the second formation the spores that have left the mushroom drift to
+// their lanes: 44 and 46 up to line 225, 45 and 47 down to line 257, by 1, 2
+// and 3 lines a frame as their height says; in the first they keep to 244.
+TEST_F(Level4MonstersTest, SporesDriftToTheirLanesOnlyInTheSecondFormation) {
+  struct Case {
+    int formation;
+    std::vector<int> up, down;
+  };
+  const Case cases[] = {
+      {1, {243, 241, 238, 235, 232, 229, 227, 226, 225, 225}, {245, 247, 250, 253, 256, 257, 257, 257, 257, 257}},
+      {0, std::vector<int>(10, 244), std::vector<int>(10, 244)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.formation);
+    for (int k : {42, 44, 45, 46, 47}) KillSprite(k);
+    Reap();
+    for (int s : {55, 56, 57, 58, 59, 60, 139}) ScriptSlots[s] = 0;
+    V(kSporeFormationVar) = c.formation;
+    View(2400, 100);
+    SporeSpitter();
+    for (int k : {44, 45}) CreateSprite(ImageSlots[39], nullptr, k, 16, 16, 2580, 244, 0);
+    std::vector<int> up, down;
+    for (int f = 0; f < 10; ++f) {
+      SporeSpitter();
+      Reap();
+      up.push_back(Y(44));
+      down.push_back(Y(45));
+    }
+    EXPECT_EQ(up, c.up);
+    EXPECT_EQ(down, c.down);
+  }
+}
+
+// Walking left, beetle 95 goes 2 units a frame down to x 4500 and stands
+// there (y 255); it turns back only once the hero is 28 units or less left of
+// it, and then walks right again.
+TEST_F(Level4MonstersTest, BeetleWalkingLeftStandsAtItsEndAndTurnsOnceTheHeroIsPastIt) {
+  ASSERT_NE(LoadMapNew("1wald.inc"), 0);
+  View(4500, 100);
+  Beetles();
+  View(4400, 100);
+  for (int f = 0; f < 3; ++f) Beetles();
+  ASSERT_EQ(S(kBeetleStateFirst), -1);
+  std::vector<int> xs;
+  for (int f = 0; f < 22; ++f) {
+    Beetles();
+    xs.push_back(X(95));
+  }
+  std::vector<int> want;
+  for (int x = 4534; x >= 4500; x -= 2) want.push_back(x);
+  while (want.size() < xs.size()) want.push_back(4500);
+  EXPECT_EQ(xs, want);
+  EXPECT_EQ(Y(95), 255);
+  // The hero 28 units left of it: it stays; 27: it turns and walks right.
+  View(4500 - 28, 100);
+  Beetles();
+  EXPECT_EQ(X(95), 4500);
+  EXPECT_LT(S(kBeetleStateFirst), 0);
+  View(4500 - 27, 100);
+  Beetles();
+  EXPECT_EQ(S(kBeetleStateFirst), 100);
+  Beetles();
+  EXPECT_EQ(SpriteImage[FindSprite(95)], ImageSlots[81]);  // the turn
+  Beetles();
+  Beetles();
+  EXPECT_EQ(SpriteImage[FindSprite(95)], ImageSlots[74]);
+  EXPECT_GT(X(95), 4500);
+  EXPECT_EQ(Y(95), 253);
+}
+
 }  // namespace
 }  // namespace level4test

@@ -326,6 +326,24 @@ TEST_F(Level4ScriptTest, TheSinkingLiftGoesDownOneLineAFrameUnderTheHero) {
   EXPECT_EQ(Y(52), top + 10);
 }
 
+// While the hero falls into the pit the sinking lift falls with him, both
+// halves 4 lines a frame, until it has passed line 357.
+TEST_F(Level4ScriptTest, TheSinkingLiftFallsWithAFallingHeroPastLine357) {
+  View(2710, 162);
+  Frame();  // held still at 278
+  S(kFallFramesSlot) = 1;
+  std::vector<int> left, right;
+  for (int f = 0; f < 22; ++f) {
+    Frame();
+    left.push_back(Y(52));
+    right.push_back(Y(53));
+  }
+  std::vector<int> want;
+  for (int f = 1; f <= 22; ++f) want.push_back(278 + 4 * std::min(f, 20));
+  EXPECT_EQ(left, want);
+  EXPECT_EQ(right, want);
+}
+
 // Ridden all the way, the lift goes down a line a frame, both halves
 // together, for 104 frames and then stays where it is under the hero.
 TEST_F(Level4ScriptTest, TheSinkingLiftStopsAfter104Lines) {

@@ -364,5 +364,40 @@ TEST_F(Level4EscortTest, TheFinalArenaShutsAndEndsWithTheLastSmallSkull) {
   EXPECT_EQ(S(kEndCountSlot), 2) << "the end count runs";
 }
 
+// Past x 3675 the spike room's entrance shuts in three steps four frames
+// apart (column 446, from the bottom up); from then on the way west is
+// barred west of 3664.
+TEST_F(Level4EscortTest, TheSpikeRoomsEntranceShutsInThreeStepsBehindTheHero) {
+  S(kLamentSecond) = S(kLamentSpikeRoom) = 2;
+  auto column = [] {
+    std::vector<int> cells;
+    for (int row = 46; row <= 48; ++row) cells.push_back(1000 * SheetAt(446, row) + TileAt(446, row));
+    return cells;
+  };
+  View(3675, 658);
+  Frame();
+  const std::vector<int> open = column();
+  View(3676, 658);
+  const std::vector<int> steps[] = {{open[0], open[1], 24}, {open[0], 24, 44}, {24, 44, 64}};
+  const int at[] = {1, 5, 9};
+  int frame = 0;
+  for (int i = 0; i < 3; ++i) {
+    while (frame < at[i] - 1) {
+      Frame();
+      ++frame;
+    }
+    if (i > 0) {
+      EXPECT_NE(column(), steps[i]) << "step " << i << " early";
+    }
+    Frame();
+    ++frame;
+    EXPECT_EQ(column(), steps[i]) << "step " << i;
+  }
+  EXPECT_EQ(S(kSpikeEntryShut), 1);
+  View(3663, 658);
+  Frame(false, StickLeftFull);
+  EXPECT_EQ(JoyX, StickLeftRest) << "the way west is barred";
+}
+
 }  // namespace
 }  // namespace level4test

@@ -549,5 +549,35 @@ TEST_F(Level4Part3Test, TheHandOverStartsLevelFiveInItsFirstPart) {
   EXPECT_GT(MegaFill, fill) << "the next level's map planes are new";
 }
 
+// With the single crushers the passage makes all five down at line 716 and
+// works each on its own timer: 1, 2 and 4 rise 48 lines at 15 and drop at 29
+// of each 30 for three cycles and go up to rest at 119; 3 and 5 run four
+// cycles and go up to rest at 149.
+TEST_F(Level4Part3Test, TheSingleCrushersEachRunTheirOwnCyclesInThePassage) {
+  V(kCrusherFormationVar) = 1;
+  View(3000, 658);
+  Frame();
+  struct Crusher {
+    int body, head, x, cycles;
+  };
+  const Crusher crushers[] = {
+      {159, 160, 2996, 3}, {161, 162, 3116, 3}, {163, 164, 3308, 4}, {165, 166, 3388, 3}, {167, 168, 3548, 4}};
+  for (const Crusher& c : crushers) {
+    ASSERT_TRUE(Has(c.body) && Has(c.head)) << c.body;
+    EXPECT_EQ(X(c.body), c.x) << c.body;
+    EXPECT_EQ(X(c.head), c.x + 16) << c.head;
+    EXPECT_EQ(Y(c.body), 716) << c.body;
+  }
+  for (int n = 1; n <= 150; ++n) {
+    Frame();
+    for (const Crusher& c : crushers) {
+      const int last = c.cycles * 30;
+      const bool up = (n < last && n % 30 >= 15 && n % 30 < 29) || n >= last + 29;
+      ASSERT_EQ(Y(c.body), up ? 668 : 716) << c.body << " in frame " << n;
+      ASSERT_EQ(Y(c.head), up ? 668 : 716) << c.head << " in frame " << n;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace level4test
