@@ -599,5 +599,65 @@ TEST_F(Level4Test, TakeExtraAppliesTheFirstMatchingRule) {
   EXPECT_EQ(MaxEnergy, 9000);
 }
 
+// The spore mushroom counts a hit, 5 points, only once 15 frames have passed
+// since the last counted one (other shots are used up for nothing); at the
+// sixth counted hit it bursts and gives 475 more.
+TEST_F(Level4ShotTest, TheMushroomBurstsAtItsSixthCountedHit) {
+  View(2500, 150);
+  Sprite(42, 2598, 236);
+  for (int hit = 1; hit <= 6; ++hit) {
+    SCOPED_TRACE(hit);
+    S(kMushroomHitPause) = 14;  // too soon after the last
+    SpriteCount = 1;
+    EXPECT_EQ(Level4ShotHitSprite(Shot(2603, 240), 60), 1);
+    EXPECT_EQ(Score, 5 * (hit - 1));
+    S(kMushroomHitPause) = 15;
+    SpriteCount = 1;
+    EXPECT_EQ(Level4ShotHitSprite(Shot(2603, 240), 60), 1);
+    EXPECT_EQ(S(kMushroomHitPause), 0);
+    EXPECT_EQ(SpriteRemoval[0] != -1, hit == 6);
+  }
+  EXPECT_EQ(Score, 6 * 5 + 475);
+}
+
+// Part 3's two mines (20, then 21) take one shot once their timer has reached
+// 81, with the view strictly between 3950 and 4500: 725 points, three pieces
+// from x0 = 4310 or 4350 at line 737, a burst over the mine, and it is gone.
+TEST_F(Level4ShotTest, APartThreeMineLitByItsTimerSplitsForSevenHundredTwentyFive) {
+  LEVELPART = 3;
+  struct Mine {
+    int key, index, x0;
+  };
+  for (const Mine& m : {Mine{20, 0, 4310}, Mine{21, 1, 4350}}) {
+    SCOPED_TRACE(m.key);
+    auto shoot = [&m](int view_x, int timer) {
+      SpriteCount = 0;
+      Sprite(m.key, 4300, 716);
+      View(view_x, 658);
+      S(kEastMineTimer) = timer;
+      S(kEastMineBurst) = 0;
+      Score = 0;
+      Level4Part3ShotHitSprite(Shot(4305, 720), 60);
+    };
+    S(kEastMineIndex) = m.index;
+    for (const auto& [view_x, timer] : {std::pair{4200, 80}, std::pair{3950, 81}, std::pair{4500, 81}}) {
+      shoot(view_x, timer);
+      EXPECT_EQ(Score, 0) << view_x << " " << timer;
+      EXPECT_EQ(S(kEastMineIndex), m.index);
+    }
+    shoot(4200, 81);
+    EXPECT_EQ(Score, 725);
+    EXPECT_EQ(S(kEastMineIndex), m.index + 1);
+    EXPECT_NE(SpriteRemoval[FindSprite(m.key)], -1);
+    const int at[3][2] = {{m.x0, 737}, {m.x0 + 30, 737}, {m.x0 + 15, 718}};
+    for (int i = 0; i < 3; ++i) {
+      ASSERT_GE(FindSprite(23 + i), 0) << i;
+      EXPECT_EQ(SpriteX[FindSprite(23 + i)], at[i][0]) << i;
+      EXPECT_EQ(SpriteY[FindSprite(23 + i)], at[i][1]) << i;
+    }
+    EXPECT_GE(FindSprite(m.key + 203), 0);  // its burst
+  }
+}
+
 }  // namespace
 }  // namespace level4test

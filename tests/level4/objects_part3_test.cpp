@@ -749,6 +749,26 @@ void LeftBomberFrame() {
   UpperFrame();
 }
 
+// The left bomber's zone is x 1849..1950, y 0..400: a bomber comes only with
+// the view 6 or more inside it (1855..1944), from 90 units west of the view.
+void LeftBomberComesOnlyWellInsideItsZone() {
+  const struct {
+    int x;
+    bool comes;
+  } cases[] = {{1854, false}, {1855, true}, {1944, true}, {1945, false}};
+  for (const auto& c : cases) {
+    KillAll({1059, 1060, 1061});
+    Rig::Reap();
+    for (int i = 0; i < 9; ++i) S(kTowerBomberCFirst + i) = 0;  // no pass begun
+    ViewAt(c.x, 300);
+    LeftBomberFrame();
+    EXPECT_EQ(Alive(1059), c.comes) << c.x;
+    if (c.comes) {
+      EXPECT_EQ(Xof(1059), c.x - 90) << c.x;
+    }
+  }
+}
+
 void LeftBomberWaitsForThePleaAndBurstsPast2036() {
   ViewAt(1900, 300);
   S(kAntPleaSlot) = 1;  // while the ant pleads, none comes
@@ -952,6 +972,7 @@ const objecttest::ObjectRow kRows[] = {
      SporeMushroomsComeAtTheEndsOfTheirOwnPaths},
     {"final_arena_skull_pairs_beat_from_their_own_places", FinalArenaSkullPairsBeatFromTheirOwnPlaces},
     {"tower_floor_shows_its_three_extras_until_emptied", TowerFloorShowsItsThreeExtrasUntilEmptied},
+    {"left_bomber_comes_only_with_the_view_6_inside_its_zone", LeftBomberComesOnlyWellInsideItsZone},
     {"left_bomber_waits_for_the_plea_comes_from_the_left_and_bursts_past_2036",
      LeftBomberWaitsForThePleaAndBurstsPast2036},
     {"flame_goes_when_the_hero_leaves_its_pots_stretch", FlameGoesWhenTheHeroLeavesItsPotsStretch},

@@ -355,5 +355,26 @@ TEST_F(Level4MonstersTest, BeetleWalkingLeftStandsAtItsEndAndTurnsOnceTheHeroIsP
   EXPECT_EQ(Y(95), 253);
 }
 
+// The active mine lights in the 81st frame of every 101 and goes dark again
+// in the 101st: a 20-frame glow that repeats, the same in both rows.
+TEST_F(Level4MonstersTest, TheActiveMineGlowsTwentyFramesInEveryHundredAndOne) {
+  struct Case {
+    int row, x, key;
+  } cases[] = {{kMineRowA, 1400, 20}, {kMineRowB, 3000, 41}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    View(c.x, 100);
+    std::vector<int> changes;
+    bool was_lit = false;
+    for (int f = 1; f <= 250; ++f) {
+      MineRows(c.row);
+      const bool lit = SpriteImage[FindSprite(c.key)] == ImageSlots[22];
+      if (lit != was_lit) changes.push_back(f);
+      was_lit = lit;
+    }
+    EXPECT_EQ(changes, (std::vector<int>{81, 101, 182, 202}));
+  }
+}
+
 }  // namespace
 }  // namespace level4test

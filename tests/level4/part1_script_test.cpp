@@ -221,6 +221,10 @@ TEST_F(Level4ScriptTest, TheLavaRoomsTeleporterLoopsItsPicturesAndTakesTheHeroUp
   Frame();
   EXPECT_EQ(EdgeXAbsPos, 3871);
   EXPECT_NEAR(EdgeYAbsPos, 162, 8);
+  // The picture of the ledge, scrolled with the view as the frame settles.
+  EXPECT_EQ(PageBase - 108 * (EdgeYAbsPos - 162), 18360);
+  EXPECT_EQ(HorByteOffset, 1872);
+  EXPECT_EQ(HeroAbsX, -282);
 }
 
 TEST_F(Level4ScriptTest, HintBlocksBlinkInTwentyFramesAndFallBackWhenTheyStop) {
