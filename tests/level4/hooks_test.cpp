@@ -223,6 +223,16 @@ class Level4ShotTest : public Level4Test {
     SpriteCount = 0;
     Level4Part3ShotHitBlock(Shot(x, y, -1));
   }
+  // The three pieces of a split mine (23..25) at x0 and x0 + 30 on line y0,
+  // the middle one at x0 + 15 19 lines higher.
+  static void ExpectMinePieces(int x0, int y0) {
+    const int at[3][2] = {{x0, y0}, {x0 + 30, y0}, {x0 + 15, y0 - 19}};
+    for (int i = 0; i < 3; ++i) {
+      ASSERT_GE(FindSprite(23 + i), 0) << i;
+      EXPECT_EQ(SpriteX[FindSprite(23 + i)], at[i][0]) << i;
+      EXPECT_EQ(SpriteY[FindSprite(23 + i)], at[i][1]) << i;
+    }
+  }
   static void ExpectBlock(int col, int row, int sheet, int tile) {
     EXPECT_EQ(SheetAt(col, row), sheet) << col << "," << row;
     EXPECT_EQ(TileAt(col, row), tile) << col << "," << row;
@@ -404,12 +414,7 @@ TEST_F(Level4ShotTest, MineRowBSplitsItsLitMineIntoThreePieces) {
     EXPECT_EQ(Level4ShotHitSprite(Shot(3105, 235), 60), 1);
     EXPECT_EQ(Score, 240);
     EXPECT_NE(SpriteRemoval[FindSprite(m.key)], -1);
-    const int at[3][2] = {{m.x0, 241}, {m.x0 + 30, 241}, {m.x0 + 15, 222}};
-    for (int i = 0; i < 3; ++i) {
-      ASSERT_GE(FindSprite(23 + i), 0) << i;
-      EXPECT_EQ(SpriteX[FindSprite(23 + i)], at[i][0]) << i;
-      EXPECT_EQ(SpriteY[FindSprite(23 + i)], at[i][1]) << i;
-    }
+    ExpectMinePieces(m.x0, 241);
   }
 }
 
@@ -649,12 +654,7 @@ TEST_F(Level4ShotTest, APartThreeMineLitByItsTimerSplitsForSevenHundredTwentyFiv
     EXPECT_EQ(Score, 725);
     EXPECT_EQ(S(kEastMineIndex), m.index + 1);
     EXPECT_NE(SpriteRemoval[FindSprite(m.key)], -1);
-    const int at[3][2] = {{m.x0, 737}, {m.x0 + 30, 737}, {m.x0 + 15, 718}};
-    for (int i = 0; i < 3; ++i) {
-      ASSERT_GE(FindSprite(23 + i), 0) << i;
-      EXPECT_EQ(SpriteX[FindSprite(23 + i)], at[i][0]) << i;
-      EXPECT_EQ(SpriteY[FindSprite(23 + i)], at[i][1]) << i;
-    }
+    ExpectMinePieces(m.x0, 737);
     EXPECT_GE(FindSprite(m.key + 203), 0);  // its burst
   }
 }
