@@ -140,14 +140,19 @@ TEST_F(HooksTest, VampireHitsStepTheDropsAndEndAtForty) {
       kinds.push_back(S(kVampireDropKind));
       S(kVampireDropDue) = 0;
     }
-    if (i == 23) {
-      EXPECT_EQ(S(kVampireLook), 1);
+    if (i == 23 || i == 32) {
+      // Her look changes, with a burst on her body (key 219).
+      EXPECT_EQ(S(kVampireLook), i == 23 ? 1 : 2);
+      const int b = FindSprite(219);
+      ASSERT_GE(b, 0) << i;
+      EXPECT_EQ(SpriteX[b], 1050 + 10);
+      EXPECT_EQ(SpriteY[b], 1050 + (i == 23 ? 30 : 55));
+      RemoveSpriteAt(b);
     }
-    if (i == 32) {
-      EXPECT_EQ(S(kVampireLook), 2);
-    }
+    EXPECT_LT(FindSprite(219), 0) << i;
     if (i < 40) {
       EXPECT_EQ(S(kVampireBeaten), 0);
+      EXPECT_EQ(EnemyEnergy, 10000 - 250 * i);  // her bar empties in 40 hits
     }
   }
   EXPECT_EQ(kinds, (std::vector<int>{22, 14, 40, 22}));
