@@ -41,6 +41,11 @@ TEST_P(HallRiserRows, TheCreatureRisesUnderItsPairAndWearsItDown) {
   objecttest::RunUntil([&] { return !objecttest::Alive(r.key); }, 20, [] { Frame(); });
   EXPECT_FALSE(objecttest::Alive(r.key));
   EXPECT_TRUE(IsSamplePlaying(25));
+  // Its strike's sound came without a follow-up; a burst heard after it
+  // brings its follow-up again.
+  Silence();
+  PlayEffect(22, 0, 0, 64);
+  EXPECT_EQ(MixChannels[2].followUp, 8);
   EXPECT_EQ(SpriteImage[FindSprite(r.ferry_a)], ImageSlots[48]);
   EXPECT_EQ(SpriteImage[FindSprite(r.ferry_b)], ImageSlots[48]);
   objecttest::Reap();

@@ -12,7 +12,22 @@ namespace {
 
 using objecttest::Place;
 
-class LowerCreatureRows : public HouseTest {};
+class LowerCreatureRows : public HouseTest {
+ protected:
+  // Where each key is after each of `frames` frames seen from the corner
+  // (-1, -1 while gone): element i is frame i + 1.
+  static std::map<int, std::vector<Place>> Watch(const std::vector<int>& keys, int frames) {
+    std::map<int, std::vector<Place>> at;
+    for (int n = 1; n <= frames; ++n) {
+      View(1500, 1350);
+      Energy = 10000;
+      Frame();
+      for (int key : keys) at[key].push_back(objecttest::Alive(key) ? Place{X(key), Y(key)} : Place{-1, -1});
+      objecttest::Reap();
+    }
+    return at;
+  }
+};
 
 // Each creature comes out of the floor at its spot on line 1478, rises 2
 // lines a frame to line 1420, strikes there with sound 29 (stepping 2 units
@@ -78,15 +93,7 @@ TEST_F(LowerCreatureRows, TheBurstsFormationStrikesLimitPlusOneTimesBeforeItsPau
   };
   const BurstRow creatures[] = {{6007, 0, {41, 41, 41}}, {6008, 1, {2, 51, 2}}, {6029, 2, {2, 2, 46}}};
   for (int i = 0; i < 3; ++i) V(kCreatureStrikeLimitVar + i) = creatures[i].limit;
-  std::map<int, std::vector<Place>> at;
-  for (int n = 1; n <= 260; ++n) {
-    View(1500, 1350);
-    Energy = 10000;
-    Frame();
-    for (const BurstRow& c : creatures)
-      at[c.key].push_back(objecttest::Alive(c.key) ? Place{X(c.key), Y(c.key)} : Place{-1, -1});
-    objecttest::Reap();
-  }
+  std::map<int, std::vector<Place>> at = Watch({6007, 6008, 6029}, 260);
   for (const BurstRow& c : creatures) {
     SCOPED_TRACE(c.key);
     std::vector<std::size_t> gaps = Gaps(at[c.key]);
@@ -116,15 +123,7 @@ TEST_F(LowerCreatureRows, TheHoppersFormationHopsAndRisesByItsOwnPauses) {
       {6348, {1566, 1476}, {1564, 1420}, 39, 40}, {6008, {1622, 1476}, {1620, 1420}, 39, 50},
       {6349, {1678, 1476}, {1676, 1420}, 39, 45},
   };
-  std::map<int, std::vector<Place>> at;
-  for (int n = 1; n <= 150; ++n) {
-    View(1500, 1350);
-    Energy = 10000;
-    Frame();
-    for (const FormationRow& r : rows)
-      at[r.key].push_back(objecttest::Alive(r.key) ? Place{X(r.key), Y(r.key)} : Place{-1, -1});
-    objecttest::Reap();
-  }
+  std::map<int, std::vector<Place>> at = Watch({6029, 6007, 6348, 6008, 6349}, 150);
   for (const FormationRow& r : rows) {
     SCOPED_TRACE(r.key);
     const std::vector<Place>& p = at[r.key];  // p[i] is frame i + 1
