@@ -96,6 +96,15 @@ std::vector<TrioZone> Zones() {
        1,
        {{2120, 1090}, {2460, 1130}},
        {{2119, 1100}, {2461, 1100}, {2200, 1089}, {2200, 1131}}},
+      {"springboard, second, after its first wait",
+       1,
+       [] { S(kSpringTrioBSet) = 1; },
+       House,
+       {6362, 6363, 6364, 6365, 6366, 6367},
+       0,
+       {{2120, 1090}, {2400, 1130}},
+       {{2119, 1100}, {2401, 1100}, {2200, 1089}, {2200, 1131}},
+       [] { S(kSpringTrioBSet) = 0; }},
       {"realm, east",
        1,
        realm,
@@ -227,6 +236,20 @@ TEST_F(FlyerTrioZones, TheThreeFlyersComeInBesideTheHeroOnlyInsideTheZone) {
       EXPECT_TRUE(none()) << "inside, what it waits for unmet";
     }
   }
+}
+
+// The springboard's second trio waits 20 frames the first time the script
+// runs it, and comes in the frame after.
+TEST_F(FlyerTrioZones, TheSpringboardsSecondTrioFirstWaitsTwentyFrames) {
+  LEVELPART = 1;
+  View(2200, 1100);
+  int frames = 0;
+  while (frames < 60 && !objecttest::Alive(6362)) {
+    Part1UpperHouse();
+    ClearBlockQueue();
+    ++frames;
+  }
+  EXPECT_EQ(frames, 21);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/sprites.h"
 #include "level3_fixture.h"
 #include "levels/common/jump_profiles.h"
+#include "levels_common/object_watch.h"
 
 namespace level3test {
 namespace {
@@ -140,14 +141,19 @@ TEST_F(HooksTest, VampireHitsStepTheDropsAndEndAtForty) {
       kinds.push_back(S(kVampireDropKind));
       S(kVampireDropDue) = 0;
     }
-    if (i == 23) {
-      EXPECT_EQ(S(kVampireLook), 1);
+    if (i == 23 || i == 32) {
+      // Her look changes, with a burst on her body (key 219).
+      EXPECT_EQ(S(kVampireLook), i == 23 ? 1 : 2);
+      const int b = FindSprite(219);
+      ASSERT_GE(b, 0) << i;
+      EXPECT_EQ(SpriteX[b], 1050 + 10);
+      EXPECT_EQ(SpriteY[b], 1050 + (i == 23 ? 30 : 55));
+      RemoveSpriteAt(b);
     }
-    if (i == 32) {
-      EXPECT_EQ(S(kVampireLook), 2);
-    }
+    EXPECT_LT(FindSprite(219), 0) << i;
     if (i < 40) {
       EXPECT_EQ(S(kVampireBeaten), 0);
+      EXPECT_EQ(EnemyEnergy, 10000 - 250 * i);  // her bar empties in 40 hits
     }
   }
   EXPECT_EQ(kinds, (std::vector<int>{22, 14, 40, 22}));
@@ -496,6 +502,37 @@ TEST_F(SmartBombTest, FreshCrusherNeedsOneCountedHitMore) {
   EXPECT_EQ(S(kCrusherRunning), 0);
 }
 
+// The curse breaker's spot in the wall (x 2976..3001, y 1384..1454): a shot
+// bursting on it marks it once, with sound 25 in the first part and 24 in
+// the second; a burst one step outside, or a second one, does nothing.
+TEST_F(HooksTest, AShotBurstingOnTheCurseBreakersSpotMarksItOnce) {
+  SampleTable[24] = SampleTable[13];
+  SampleTable[25] = SampleTable[13];
+  const struct {
+    int part, x, y;
+    bool marks;
+  } cases[] = {{1, 2976, 1384, true},  {1, 3001, 1454, true},  {2, 2976, 1454, true},  {2, 3001, 1384, true},
+               {1, 2975, 1400, false}, {1, 3002, 1400, false}, {1, 2990, 1383, false}, {1, 2990, 1455, false},
+               {2, 2975, 1400, false}, {2, 2990, 1455, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "part " << c.part << " at " << c.x << "," << c.y);
+    LEVELPART = c.part;
+    S(kCurseBreakerSpot) = 0;
+    for (int ch = 1; ch <= 4; ++ch) StopSample(MixChannels[ch].sampleId);
+    const int shot = Shot(c.x, c.y);
+    HeroShots[shot].impact_phase = 1;
+    Level3ShotHitBlock(shot);
+    const int sound = c.part == 1 ? 25 : 24;
+    EXPECT_EQ(S(kCurseBreakerSpot), c.marks ? 1 : 0);
+    EXPECT_EQ(IsSamplePlaying(sound), c.marks ? 1 : 0);
+    if (!c.marks) continue;
+    StopSample(sound);
+    Level3ShotHitBlock(shot);
+    EXPECT_EQ(S(kCurseBreakerSpot), 1);
+    EXPECT_EQ(IsSamplePlaying(sound), 0);
+  }
+}
+
 }  // namespace
 }  // namespace level3test
 
@@ -571,6 +608,32 @@ TEST_F(SmartBombGroups, EachPairOfPart2RaisesItsOwnCounter) {
     OnScreen(p[0] + 1);  // the pair's second sprite alone shows
     Level3SmartBomb();
     for (const auto& q : pairs) EXPECT_EQ(ScriptSlots[q[1]], q[1] == p[1] ? 10 : 0) << "counter " << q[1];
+  }
+}
+
+// In the second part each of the hatches and the rat takes the bomb through
+// any one of its own sprites: 150 points and its own counter, no other.
+TEST_F(SmartBombGroups, EachHatchAndTheRatOfPart2TakeTheBombThroughTheirOwnSprites) {
+  const struct {
+    int key;
+    Slot counter;
+    int value;
+  } rows[] = {{6171, kChamberHatch1Hits, 10},
+              {6158, kChamberHatch1Hits, 10},
+              {6159, kChamberHatch2Hits, 10},
+              {6162, kChamberHatch2Hits, 10},
+              {6163, kChamberHatch3Hits, 10},
+              {6166, kChamberHatch3Hits, 10},
+              {6192, kRatHits, 9},
+              {6202, kRatHits, 9}};
+  LEVELPART = 2;
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.key);
+    Fresh();
+    OnScreen(r.key);
+    EXPECT_EQ(objecttest::ScoreGained([] { Level3SmartBomb(); }), 150);
+    for (Slot s : {kChamberHatch1Hits, kChamberHatch2Hits, kChamberHatch3Hits, kRatHits})
+      EXPECT_EQ(S(s), s == r.counter ? r.value : 0);
   }
 }
 

@@ -21,6 +21,7 @@ class HallRiserRows : public HouseTest, public ::testing::WithParamInterface<Ris
 // With the view within 3 units of its spot the creature comes 92 units east
 // of it on line 1543, rises 2 lines a frame to line 1492, strikes with sound
 // 25 and is gone; its ferry pair then shows the worn look of the next stage.
+// After a pause of one frame it comes again at its place.
 TEST_P(HallRiserRows, TheCreatureRisesUnderItsPairAndWearsItDown) {
   const Riser r = GetParam();
   View(r.before, 1300);
@@ -40,8 +41,21 @@ TEST_P(HallRiserRows, TheCreatureRisesUnderItsPairAndWearsItDown) {
   objecttest::RunUntil([&] { return !objecttest::Alive(r.key); }, 20, [] { Frame(); });
   EXPECT_FALSE(objecttest::Alive(r.key));
   EXPECT_TRUE(IsSamplePlaying(25));
+  // Its strike's sound came without a follow-up; a burst heard after it
+  // brings its follow-up again.
+  Silence();
+  PlayEffect(22, 0, 0, 64);
+  EXPECT_EQ(MixChannels[2].followUp, 8);
   EXPECT_EQ(SpriteImage[FindSprite(r.ferry_a)], ImageSlots[48]);
   EXPECT_EQ(SpriteImage[FindSprite(r.ferry_b)], ImageSlots[48]);
+  objecttest::Reap();
+  int frames = 0;
+  for (; frames < 10 && !objecttest::Alive(r.key); ++frames) {
+    Frame();
+    objecttest::Reap();
+  }
+  EXPECT_EQ(frames, 2);
+  EXPECT_EQ((Place{X(r.key), Y(r.key)}), (Place{r.x + 92, 1541}));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -232,5 +232,36 @@ TEST_F(HouseRows, TheFireEmittersSendTheirBallsFromTheirOwnCells) {
   }
 }
 
+// The hatch monsters are built while the view is 6 units or more inside x
+// 1810..2390; 5 units in they stay as they are; in the edge bands (4 units
+// in or less) all three are taken away.
+TEST_F(HouseRows, TheHatchMonstersComeAndGoByTheirZonesEdges) {
+  const struct {
+    int x;
+    bool there_before;
+    int after;
+  } views[] = {{1816, false, 12}, {1815, true, 12}, {1814, true, 0},
+               {2384, false, 12}, {2385, true, 12}, {2386, true, 0}};
+  const auto count = [] {
+    int n = 0;
+    for (int key = 6091; key <= 6102; ++key) n += objecttest::Alive(key) ? 1 : 0;
+    return n;
+  };
+  for (const auto& v : views) {
+    SCOPED_TRACE(v.x);
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    SpriteCount = 0;
+    if (v.there_before) {
+      View(2000, 800);
+      Frame();
+      ASSERT_EQ(count(), 12);
+    }
+    View(v.x, 800);
+    Frame();
+    objecttest::Reap();
+    EXPECT_EQ(count(), v.after);
+  }
+}
+
 }  // namespace
 }  // namespace level3test

@@ -1,6 +1,7 @@
 // The lower floor's objects as the part 1 script runs them: the floor vents,
 // the platform hall's ferries and the two falling rows, each watched from
 // where the view stands when the script calls them.
+#include <array>
 #include <map>
 #include <vector>
 
@@ -179,6 +180,41 @@ TEST_P(FallingRowRows, TheRowsLieAndFallWhereThePicksPutThem) {
 }
 INSTANTIATE_TEST_SUITE_P(ByFormation, FallingRowRows,
                          ::testing::Values(Picks{0, 0, 0, 0}, Picks{1, 1, 8, 8}, Picks{3, 2, -8, -8}));
+
+// Once row A is set off its three objects fall faster and faster, the later
+// ones later: by the frames since the trigger (v, the trigger's frame is 2)
+// 1, 0, 0 lines up to 7; 2, 1, 0 up to 17; 4, 2, 1 up to 29; 6, 4, 2 up to
+// 41; then 10 each, until they leave the screen.
+TEST_F(LowerFloorRows, RowAFallsFasterAndFasterObjectByObject) {
+  const auto steps = [](int v) -> std::array<int, 3> {
+    if (v <= 7) return {1, 0, 0};
+    if (v <= 17) return {2, 1, 0};
+    if (v <= 29) return {4, 2, 1};
+    if (v <= 41) return {6, 4, 2};
+    return {10, 10, 10};
+  };
+  const int keys[3] = {6071, 6072, 6022};
+  View(1400, 1400);
+  Frame();
+  std::array<int, 3> last{};
+  for (int i = 0; i < 3; ++i) last[std::size_t(i)] = Y(keys[i]);
+  int seen_to = 0;  // the last v with the first object still in sight
+  for (int v = 2; v <= 60; ++v) {
+    // Set off at its spot, then watched from low and west of the pit, where
+    // the row stays in sight longest.
+    if (v == 2) View(1296, 1400);
+    else View(1250, 1500);
+    Frame();
+    for (std::size_t i = 0; i < 3; ++i) {
+      if (!objecttest::Alive(keys[i])) continue;
+      if (i == 0) seen_to = v;
+      EXPECT_EQ(Y(keys[i]) - last[i], steps(v)[i]) << "object " << i + 1 << ", v " << v;
+      last[i] = Y(keys[i]);
+    }
+    objecttest::Reap();
+  }
+  EXPECT_GE(seen_to, 43);
+}
 
 }  // namespace
 }  // namespace level3test

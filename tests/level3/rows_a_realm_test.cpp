@@ -1,5 +1,6 @@
 // The vampire's realm as the part 1 script runs it: the hit flash that rides
-// on the vampire, and the two signal blocks that blink once he is beaten.
+// on the vampire, the two signal blocks that blink once he is beaten, and
+// the moving scenery.
 #include <vector>
 
 #include "house_fixture.h"
@@ -105,6 +106,26 @@ TEST_F(RealmRows, TheSignalBlocksBlinkOnceTheVampireIsBeaten) {
   V(kVampireBeatenVar) = 0;
   for (int n = 0; n < 31; ++n) RealmFrame();
   EXPECT_EQ(Cell(241, 42), std::make_pair(3, 201));
+}
+
+// The realm's scenery moves: every frame one of the six groups of three
+// blocks on row 46 (columns 226, 231, .. 251) shows the next of its five
+// looks (sheet 2, blocks 220 + 3 per look), a whole turn in 30 frames.
+TEST_F(RealmRows, TheSceneryGroupsOnRow46TakeTheirLooksInTurn) {
+  View(2300, 700);
+  struct Step {
+    int frame, column, first_block;
+  };
+  const Step steps[] = {{1, 231, 220}, {5, 251, 220}, {6, 226, 223}, {17, 251, 226}, {29, 251, 232}, {30, 226, 220}};
+  int n = 0;
+  for (const Step& s : steps) {
+    while (n < s.frame) {
+      RealmFrame();
+      ++n;
+    }
+    SCOPED_TRACE(s.frame);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Cell(s.column + i, 46), std::make_pair(2, s.first_block + i)) << i;
+  }
 }
 
 }  // namespace

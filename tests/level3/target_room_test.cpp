@@ -175,6 +175,30 @@ TEST_F(TargetRoomTest, RestoreBrokenDoorsFromLevelVars) {
     EXPECT_EQ(S(kWallSpot3Hits), 110);
     EXPECT_EQ(Cell(313, 77), c.first_spot ? std::make_pair(1, 52) : std::make_pair(1, 190));
     EXPECT_EQ(Cell(328, 77), c.door2 == 2 ? std::make_pair(1, 51) : std::make_pair(1, 185));
+    if (c.door1 >= 1) {
+      EXPECT_EQ(Cell(318, 76), std::make_pair(1, 31));
+      EXPECT_EQ(Cell(319, 76), std::make_pair(1, 32));
+    }
+    if (c.door1 >= 2) {
+      EXPECT_EQ(Cell(318, 77), std::make_pair(1, 51));
+      EXPECT_EQ(Cell(319, 77), std::make_pair(1, 52));
+    }
+    if (c.door2 >= 1) {
+      EXPECT_EQ(Cell(328, 76), std::make_pair(1, 31));
+      EXPECT_EQ(Cell(329, 76), std::make_pair(1, 32));
+    }
+    if (c.door2 >= 2) {
+      EXPECT_EQ(Cell(329, 77), std::make_pair(1, 52));
+    }
+    if (c.first_spot) {
+      EXPECT_EQ(Cell(314, 77), std::make_pair(1, 53));
+    }
+    // The third spot's wall is always left broken, and the bomb's fuse spent.
+    EXPECT_EQ(Cell(323, 76), std::make_pair(1, 32));
+    EXPECT_EQ(Cell(324, 76), std::make_pair(1, 33));
+    EXPECT_EQ(Cell(323, 77), std::make_pair(1, 53));
+    EXPECT_EQ(Cell(324, 77), std::make_pair(1, 50));
+    EXPECT_EQ(S(kBombFuse), 1010);
   }
 }
 
