@@ -7,8 +7,10 @@
 
 #include "engine/blocks.h"
 #include "engine/extras.h"
+#include "engine/scroller.h"
 #include "level2_fixture.h"
 #include "levels_common/object_watch.h"
+#include "machine/vga.h"
 #include "object_rows.h"
 #include "platform/controls.h"
 
@@ -215,14 +217,25 @@ TEST_F(Level2, TheExitTeleporterTakesTheHeroIntoPart2) {
   // Touched once it has run: into part 2.
   StartDelay = -2;
   rows::HeroOver(5510);
-  ReplaceBlock(5, 5, 1, 1);  // a block change still queued
-  ASSERT_GT(BlockReplaceCount, 0);
+  // Block changes still queued: one where part 2's first view will be
+  // (columns 13..39, rows 15..25), a solid block over the open cell that
+  // part 2's map has there, and one elsewhere.
+  constexpr int kColumn = 20, kRow = 18, kStale = 150;
+  ReplaceBlock(kColumn, kRow, 0, kStale);
+  ReplaceBlock(5, 5, 1, 1);
+  ASSERT_EQ(BlockReplaceCount, 2);
+  BlockMap.tile_plane[(kRow - 1) * BlockMap.width + kColumn - 1] = 0;  // part 2's map in place
   Level2Part1();
   EXPECT_EQ(LEVELPART, 2);
   EXPECT_EQ(StartDelay, -1);
-  // The part-1 change queued before is not drawn on part 2's map.
+  // The part-1 changes queued before are not drawn on part 2's map: neither
+  // left in the queue nor on either page of its first view.
   for (int i = 0; i < BlockReplaceCount; ++i)
     EXPECT_FALSE(BlockReplaceQueue[i].column == 5 && BlockReplaceQueue[i].row == 4) << "left over at " << i;
+  for (long page : {0L, 17604L})
+    EXPECT_EQ(vpc::VgaPlaneByte(0, std::uint32_t(MapCellScreenOffset(kColumn, kRow) + page)),
+              enginetest::TilePixel(0, 0, 0))
+        << page;
   EXPECT_EQ(EdgeXAbsPos, 281);
   EXPECT_EQ(S(kHeliAShooting), -50);
   EXPECT_EQ(S(kHeliBShooting), -50);
