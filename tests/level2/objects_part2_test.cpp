@@ -257,6 +257,31 @@ const ObjectRow kRows[] = {
        HeroOver(5523);
        EXPECT_EQ(EnergyLost(HeliShot), 140);
      }},
+    {"TheFirstPairFiresInTheDiveModeOnlyWhenItsTurnHasCome",
+     [] {
+       // In the path mode both fire all the time; in the dive mode each only
+       // while its firing count has been started.
+       struct Case {
+         int mode, a_firing, b_firing;
+         bool a_fires, b_fires;
+       } cases[] = {{0, 0, 0, false, false}, {0, 1, 0, true, false}, {0, 0, 1, false, true}, {1, 0, 0, true, true}};
+       for (const Case& c : cases) {
+         SCOPED_TRACE(testing::Message() << c.mode << c.a_firing << c.b_firing);
+         ResetSpriteTable();
+         V(kPickHeliMode) = c.mode;
+         S(kHeliAShooting) = c.a_firing;
+         S(kHeliBShooting) = c.b_firing;
+         EdgeXAbsPos = 960;  // the pair on the screen, short of where it is blown up
+         EdgeYAbsPos = 350;
+         for (int k = 0; k < 3; ++k) {
+           PutSprite(5511 + k, 1040 + 16 * k, 268, 32, 32);
+           PutSprite(5514 + k, 1040 + 16 * k, 297, 32, 32);
+         }
+         for (int n = 0; n < 20; ++n) Level2HeliUpkeep();
+         EXPECT_EQ(Alive(5523), c.a_fires);
+         EXPECT_EQ(Alive(5526), c.b_fires);
+       }
+     }},
     {"EveryHelicopterFiresItsVolleyOfThreeFromItsLeftSide",
      [] {
        struct Gun {
