@@ -178,6 +178,38 @@ const ObjectRow kRows[] = {
        EXPECT_LE(std::abs(Xof(206) - x), 2);
        EXPECT_EQ(S(q + 2), -1);
      }},
+    {"PacingFragmentsTurnJustPastTheirColumns",
+     [] {
+       // Columns 316..330: each of the four fragments (2, 3, 3 and 4 pixels
+       // a frame) turns in the frame its x goes below 2676 going left, or
+       // above 2788 going right.
+       HeroFarBelow();
+       const auto frame = [] {
+         PacingQuartet({5354, 5355, 5356, 5357},
+                       {q, q + 1, q + 2, q + 3, q + 4, q + 5, q + 6, q + 7, q + 8, q + 9, q + 10, q + 11}, 316, 330, 53,
+                       {206, 207, 208, 209});
+       };
+       for (int f = 0; f < 4; ++f) PutSprite(5354 + f, 2700, 800, 32, 32);
+       for (int f = 0; f < 4; ++f) {
+         SCOPED_TRACE(5354 + f);
+         const Slot d = q + 3 * f;
+         int turns = 0;
+         for (int n = 0; n < 400 && turns < 2; ++n) {
+           const int before = Xof(5354 + f), was = S(d);
+           frame();
+           if (S(d) == was) continue;
+           ++turns;
+           if (was == 0) {
+             EXPECT_GE(before, 8 * 316 + 148);
+             EXPECT_LT(Xof(5354 + f), 8 * 316 + 148);
+           } else {
+             EXPECT_LE(before, 8 * 330 + 148);
+             EXPECT_GT(Xof(5354 + f), 8 * 330 + 148);
+           }
+         }
+         EXPECT_EQ(turns, 2);
+       }
+     }},
     {"FirstPairKeepsPaceWithTheViewThenPartsAndSweepsRight",
      [] {
        V(kPickHeliMode) = 1;
