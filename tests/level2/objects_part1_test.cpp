@@ -1115,9 +1115,14 @@ const ObjectRow kWalkers[] = {
        }
        EXPECT_EQ(turns, (Ints{8 * 50 + 148 + 2, 8 * 44 + 148 - 2}));
        S(kLedgeWalkerHits) = 7;
+       const objecttest::Place at{Xof(5299), Yof(5299)};
        const Change broke = Changes(frame);
        EXPECT_EQ(broke.removed, Keys({5299, 5300, 5301, 5302}));
        EXPECT_TRUE(CreatedAll(broke, {5303, 5304, 5305, 5306}));
+       // Five bursts around where the walker was.
+       const objecttest::Place bursts[5] = {
+           {at.x, at.y + 10}, {at.x + 12, at.y}, {at.x + 25, at.y + 30}, {at.x + 5, at.y + 40}, {at.x + 28, at.y + 60}};
+       for (int b = 0; b < 5; ++b) EXPECT_EQ((objecttest::Place{Xof(201 + b), Yof(201 + b)}), bursts[b]) << 201 + b;
      }},
     {"CrawlerBobsOnItsTableAtItsSpeedAndSplitsAfterFourHits",
      [] {

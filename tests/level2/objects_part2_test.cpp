@@ -180,14 +180,18 @@ const ObjectRow kRows[] = {
      }},
     {"PacingFragmentsTurnJustPastTheirColumns",
      [] {
-       // Columns 316..330: each of the four fragments (2, 3, 3 and 4 pixels
+       // The broken circuit walker's fragments as the part script runs
+       // them, on columns 316..330: each of the four (2, 3, 3 and 4 pixels
        // a frame) turns in the frame its x goes below 2676 going left, or
        // above 2788 going right.
-       HeroFarBelow();
+       Level2FirstCallFlag = 1;
+       S(kHelisAway) = 1;
+       V(kPickPart2Walkers) = 0;
+       S(kQuartet) = -1;
        const auto frame = [] {
-         PacingQuartet({5354, 5355, 5356, 5357},
-                       {q, q + 1, q + 2, q + 3, q + 4, q + 5, q + 6, q + 7, q + 8, q + 9, q + 10, q + 11}, 316, 330, 53,
-                       {206, 207, 208, 209});
+         EdgeXAbsPos = 2450;
+         EdgeYAbsPos = 700;
+         Part2Frame();
        };
        for (int f = 0; f < 4; ++f) PutSprite(5354 + f, 2700, 800, 32, 32);
        for (int f = 0; f < 4; ++f) {
@@ -361,6 +365,21 @@ const ObjectRow kRows[] = {
          const Change gone = Changes(Level2ClearSecondFightShots);
          EXPECT_EQ(gone.removed, c.cleared ? Keys({5523, 5524, 5525, 5526, 5527, 5528}) : Keys({}));
        }
+     }},
+    {"TheSecondFightEndsOnlyOnceBothAreDownAndTheirShotsAreGone",
+     [] {
+       // While a shot of theirs still flies the fight runs on (the shot
+       // keeps going left); the frame after the last has left it is over.
+       HeroFarBelow();
+       EdgeXAbsPos = 2900;
+       S(kHeliCDown) = 1;
+       S(kHeliDDown) = 1;
+       PutSprite(5524, 3000, 800);
+       EXPECT_EQ(PixelSteps(5524, 2, Level2SecondHeliFight), Repeat(-4, 2));
+       EXPECT_EQ(S(kHelisCDDone), 0);
+       RemoveSpriteAt(FindSprite(5524));
+       Level2SecondHeliFight();
+       EXPECT_NE(S(kHelisCDDone), 0);
      }},
     {"FirstPairCosts1000AndExplodesAtTheRoutesEnd",
      [] {
