@@ -1,6 +1,9 @@
 // Level 2 part 1's zones in the level fixture: the burning spot beside the
 // crate's lift, and below the middle area the shaft's forced walks by band
 // and the breakable wall of the lower level.
+#include <algorithm>
+#include <utility>
+
 #include "level2_fixture.h"
 #include "platform/controls.h"
 
@@ -129,6 +132,39 @@ TEST_F(Level2, TheBreakableWallBreaksOneRowAfterElevenHits) {
   Level2Part1LowerZones();
   EXPECT_EQ(S(kWallRowsBroken), 5);
   EXPECT_EQ(S(kWallBlastStep), 0);
+}
+
+// The sine wave's fifth flyer, shot down once the first four are down, leaves
+// its extra (kind 21) where it was, 8 units right and 2 lines below its body;
+// the extra hops and comes to rest on the floor line 1628, the only extra
+// in the level.
+TEST_F(Level2, TheSineWavesLastFlyerLeavesItsExtraWhichRestsOnItsFloor) {
+  const auto frame = [] {
+    HeroAt(1300, 1350);  // the sine wave's zone, clear of the others
+    Level2Part1LowerZones();
+    ClearBlockQueue();
+  };
+  PlacedExtraCount = 0;
+  S(kSineFlyers) = 4 * 140 + 1;  // the fifth flyer's turn
+  for (Slot hits : {kWaveSineHits1, kWaveSineHits2, kWaveSineHits3, kWaveSineHits4}) S(hits + 1) = -2;
+  frame();
+  frame();
+  const int body = FindSprite(5347);
+  ASSERT_GE(body, 0);
+  const int x = SpriteX[body], y = SpriteY[body];
+  S(kWaveSineHits5) = 3;
+  frame();
+  const int e = ExtraSpriteIndex(21);
+  ASSERT_GE(e, 0) << "kind 21 left";
+  EXPECT_EQ(std::make_pair(SpriteX[e], SpriteY[e]), std::make_pair(x + 8, y + 2));
+  int top = SpriteY[e];
+  for (int n = 0; n < 300 && S(kSineFlyersExtra) < 1000; ++n) {
+    frame();
+    top = std::min(top, SpriteY[e]);
+  }
+  EXPECT_LT(top, y + 2) << "it hops";
+  EXPECT_EQ(SpriteY[e], 1628);
+  EXPECT_EQ(PlacedExtraCount, 1);
 }
 
 }  // namespace

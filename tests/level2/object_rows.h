@@ -6,6 +6,7 @@
 #pragma once
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <set>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "engine/sprites.h"
 #include "levels/level2/level2_private.h"
 #include "levels_common/object_watch.h"
+#include "platform/arena.h"
 #include "platform/block_map.h"
 #include "platform/loaders.h"
 
@@ -78,6 +80,15 @@ constexpr BigWalkerArgs kArrowWalker{.column = 122,
                                      .s2 = kArrowCrawlerSlots + 4,
                                      .s3 = kArrowCrawlerSlots + 7,
                                      .s4 = kArrowCrawlerSlots + 10};
+
+// A bob table in the image slot whose `size` entries all differ (0..size-1),
+// so that a step read from the wrong entry shows in the height; size is
+// even, at most 128 (the entries are read as signed bytes).
+inline void DistinctTable(int slot, int size) {
+  std::uint8_t* table = HeapBlockAlloc(size);
+  for (int i = 0; i < size; ++i) table[i] = std::uint8_t(7 * i % size);
+  ImageSlots[slot] = table;
+}
 
 // The map cell (column, row from 1) as (sheet, tile).
 inline std::pair<int, int> MapCell(int column, int row) {

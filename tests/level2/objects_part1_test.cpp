@@ -575,7 +575,10 @@ const ObjectRow kFire[] = {
        const int lost = EnergyLost([frame] { RunUntil([] { return !Alive(5500) && !Alive(5501); }, 20, frame); });
        EXPECT_EQ(lost, 0);
        ExpectAllAlive({201, 203});
-       EXPECT_EQ(Xof(201), 1736 - 3);
+       // Each ball bursts where it ends, 4 lines a frame from its start: 5500
+       // down to y 1588, 5501 up to y 1604.
+       EXPECT_EQ((objecttest::Place{Xof(201), Yof(201)}), (objecttest::Place{1736 - 3, 1588 - 4}));
+       EXPECT_EQ((objecttest::Place{Xof(203), Yof(203)}), (objecttest::Place{1736 - 3, 1604 - 4}));
        EXPECT_EQ(S(kBallState), -3) << "then a pause";
        EXPECT_EQ(S(kFireballPasses), 1);
      }},
@@ -1097,19 +1100,29 @@ const ObjectRow kWalkers[] = {
        EXPECT_TRUE(CreatedAll(Changes(frame), {5299, 5300, 5301, 5302}));
        EXPECT_EQ(Xof(5299), 8 * 50 + 144);
        EXPECT_EQ(PixelSteps(5299, 3, frame), Repeat(1, 3)) << "paces right first";
-       // The whole walker rides the table, 40 entries round.
-       for (int n = 5; n <= 45; ++n) {
+       // The whole walker rides the table, 40 entries round, and turns just
+       // past x 548 going right and x 500 going left (columns 44..50).
+       Ints turns;
+       for (int n = 5; n <= 140; ++n) {
+         const int d = S(kLedgeWalkerDirection);
          frame();
+         if (S(kLedgeWalkerDirection) != d) turns.push_back(Xof(5299));
          const int y = 1332 - bob((n - 1) % 40);
          ASSERT_EQ(Yof(5299), y) << n;
          ASSERT_EQ(Yof(5300), y) << n;
          ASSERT_EQ(Yof(5301), y + 32) << n;
          ASSERT_EQ(Yof(5302), y + 32) << n;
        }
+       EXPECT_EQ(turns, (Ints{8 * 50 + 148 + 2, 8 * 44 + 148 - 2}));
        S(kLedgeWalkerHits) = 7;
+       const objecttest::Place at{Xof(5299), Yof(5299)};
        const Change broke = Changes(frame);
        EXPECT_EQ(broke.removed, Keys({5299, 5300, 5301, 5302}));
        EXPECT_TRUE(CreatedAll(broke, {5303, 5304, 5305, 5306}));
+       // Five bursts around where the walker was.
+       const objecttest::Place bursts[5] = {
+           {at.x, at.y + 10}, {at.x + 12, at.y}, {at.x + 25, at.y + 30}, {at.x + 5, at.y + 40}, {at.x + 28, at.y + 60}};
+       for (int b = 0; b < 5; ++b) EXPECT_EQ((objecttest::Place{Xof(201 + b), Yof(201 + b)}), bursts[b]) << 201 + b;
      }},
     {"CrawlerBobsOnItsTableAtItsSpeedAndSplitsAfterFourHits",
      [] {
@@ -1204,20 +1217,55 @@ const ObjectRow kWalkers[] = {
        HeroOver(5258);
        EXPECT_EQ(EnergyLost(PairFrame), 25);
      }},
+    {"SplintersTurnJustPastTheirColumns",
+     [] {
+       // Columns 119..135: a splinter going right turns once it is past
+       // x 1228, one going left once it is below x 1100 (x counts 2 units
+       // per 4 pixels). The second splinter reads its direction the other
+       // way round.
+       SplintersZone();
+       struct Case {
+         int key;
+         Slot direction;
+         int right;  // the slot's value that sends it right
+       } cases[] = {{5258, kSplinterD1, 1}, {5259, kSplinterD2, 0}};
+       for (const Case& c : cases) {
+         SCOPED_TRACE(c.key);
+         ResetSpriteTable();
+         PutSprite(c.key, 1220, 800);
+         S(c.direction) = c.right;
+         Ints turns;
+         for (int n = 0; n < 200 && turns.size() < 2; ++n) {
+           const int d = S(c.direction);
+           PairFrame();
+           if (S(c.direction) != d) turns.push_back(Xof(c.key));
+         }
+         EXPECT_EQ(turns, (Ints{8 * 135 + 148 + 2, 8 * 119 + 148 - 2}));
+       }
+     }},
     {"BobbersGoTheirSpeedsBetweenTheirLimitsOnTheirTableAndHurt",
      [] {
        // The middle area's five bobbers as its script runs them, the hero
-       // left of them and above their lines.
+       // left of them and above their lines, on a bob table whose entries
+       // all differ.
        struct Bobber {
-         int key, x, y, speed;
-       } bobbers[] = {
-           {5125, 400, 650, 2}, {5126, 390, 690, 1}, {5127, 410, 680, 2}, {5128, 420, 690, 1}, {5129, 386, 700, 2}};
+         int key, x, y, speed, first_entry;
+       } bobbers[] = {{5125, 400, 650, 2, 20},
+                      {5126, 390, 690, 1, 30},
+                      {5127, 410, 680, 2, 0},
+                      {5128, 420, 690, 1, 0},
+                      {5129, 386, 700, 2, 10}};
+       DistinctTable(205, 64);
        EdgeXAbsPos = 300;
        EdgeYAbsPos = 450;
        const auto frame = UpperZonesFrame;
        EXPECT_TRUE(CreatedAll(Changes(frame), {5125, 5126, 5127, 5128, 5129}));
        for (const Bobber& b : bobbers)
          EXPECT_EQ((objecttest::Place{Xof(b.key), Yof(b.key)}), (objecttest::Place{b.x, b.y})) << b.key;
+       // They start at phases 20, 30, 40, 50 and 10; past 40 a phase wraps
+       // to the table's first entry.
+       frame();
+       for (const Bobber& b : bobbers) EXPECT_EQ(Yof(b.key), 702 - Level2TableByte(205, b.first_entry)) << b.key;
        int turns[5] = {0, 0, 0, 0, 0};
        for (int n = 0; n < 300; ++n) {
          int x[5], units[5], dir[5];

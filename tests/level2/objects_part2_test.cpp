@@ -178,6 +178,42 @@ const ObjectRow kRows[] = {
        EXPECT_LE(std::abs(Xof(206) - x), 2);
        EXPECT_EQ(S(q + 2), -1);
      }},
+    {"PacingFragmentsTurnJustPastTheirColumns",
+     [] {
+       // The broken circuit walker's fragments as the part script runs
+       // them, on columns 316..330: each of the four (2, 3, 3 and 4 pixels
+       // a frame) turns in the frame its x goes below 2676 going left, or
+       // above 2788 going right.
+       Level2FirstCallFlag = 1;
+       S(kHelisAway) = 1;
+       V(kPickPart2Walkers) = 0;
+       S(kQuartet) = -1;
+       const auto frame = [] {
+         EdgeXAbsPos = 2450;
+         EdgeYAbsPos = 700;
+         Part2Frame();
+       };
+       for (int f = 0; f < 4; ++f) PutSprite(5354 + f, 2700, 800, 32, 32);
+       for (int f = 0; f < 4; ++f) {
+         SCOPED_TRACE(5354 + f);
+         const Slot d = q + 3 * f;
+         int turns = 0;
+         for (int n = 0; n < 400 && turns < 2; ++n) {
+           const int before = Xof(5354 + f), was = S(d);
+           frame();
+           if (S(d) == was) continue;
+           ++turns;
+           if (was == 0) {
+             EXPECT_GE(before, 8 * 316 + 148);
+             EXPECT_LT(Xof(5354 + f), 8 * 316 + 148);
+           } else {
+             EXPECT_LE(before, 8 * 330 + 148);
+             EXPECT_GT(Xof(5354 + f), 8 * 330 + 148);
+           }
+         }
+         EXPECT_EQ(turns, 2);
+       }
+     }},
     {"FirstPairKeepsPaceWithTheViewThenPartsAndSweepsRight",
      [] {
        V(kPickHeliMode) = 1;
@@ -257,6 +293,31 @@ const ObjectRow kRows[] = {
        HeroOver(5523);
        EXPECT_EQ(EnergyLost(HeliShot), 140);
      }},
+    {"TheFirstPairFiresInTheDiveModeOnlyWhenItsTurnHasCome",
+     [] {
+       // In the path mode both fire all the time; in the dive mode each only
+       // while its firing count has been started.
+       struct Case {
+         int mode, a_firing, b_firing;
+         bool a_fires, b_fires;
+       } cases[] = {{0, 0, 0, false, false}, {0, 1, 0, true, false}, {0, 0, 1, false, true}, {1, 0, 0, true, true}};
+       for (const Case& c : cases) {
+         SCOPED_TRACE(testing::Message() << c.mode << c.a_firing << c.b_firing);
+         ResetSpriteTable();
+         V(kPickHeliMode) = c.mode;
+         S(kHeliAShooting) = c.a_firing;
+         S(kHeliBShooting) = c.b_firing;
+         EdgeXAbsPos = 960;  // the pair on the screen, short of where it is blown up
+         EdgeYAbsPos = 350;
+         for (int k = 0; k < 3; ++k) {
+           PutSprite(5511 + k, 1040 + 16 * k, 268, 32, 32);
+           PutSprite(5514 + k, 1040 + 16 * k, 297, 32, 32);
+         }
+         for (int n = 0; n < 20; ++n) Level2HeliUpkeep();
+         EXPECT_EQ(Alive(5523), c.a_fires);
+         EXPECT_EQ(Alive(5526), c.b_fires);
+       }
+     }},
     {"EveryHelicopterFiresItsVolleyOfThreeFromItsLeftSide",
      [] {
        struct Gun {
@@ -304,6 +365,21 @@ const ObjectRow kRows[] = {
          const Change gone = Changes(Level2ClearSecondFightShots);
          EXPECT_EQ(gone.removed, c.cleared ? Keys({5523, 5524, 5525, 5526, 5527, 5528}) : Keys({}));
        }
+     }},
+    {"TheSecondFightEndsOnlyOnceBothAreDownAndTheirShotsAreGone",
+     [] {
+       // While a shot of theirs still flies the fight runs on (the shot
+       // keeps going left); the frame after the last has left it is over.
+       HeroFarBelow();
+       EdgeXAbsPos = 2900;
+       S(kHeliCDown) = 1;
+       S(kHeliDDown) = 1;
+       PutSprite(5524, 3000, 800);
+       EXPECT_EQ(PixelSteps(5524, 2, Level2SecondHeliFight), Repeat(-4, 2));
+       EXPECT_EQ(S(kHelisCDDone), 0);
+       RemoveSpriteAt(FindSprite(5524));
+       Level2SecondHeliFight();
+       EXPECT_NE(S(kHelisCDDone), 0);
      }},
     {"FirstPairCosts1000AndExplodesAtTheRoutesEnd",
      [] {

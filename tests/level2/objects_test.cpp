@@ -341,13 +341,17 @@ TEST_F(Level2, FireballPairHitsTwiceInOneFrame) {
   const int a = FindSprite(5500);
   const int b = FindSprite(5501);
   SpriteY[b] = SpriteY[a];
+  const int x = SpriteX[a], y = SpriteY[a];
   EdgeXAbsPos = SpriteX[a] + 2 - kTouchDx;
   EdgeYAbsPos = SpriteY[a] + 4 - kTouchDy;
   S(kBallStepB) = S(kBallStepA);
   FireballPair(3);
   EXPECT_EQ(Energy, 3000);
-  EXPECT_GE(FindSprite(200), 0);
-  EXPECT_GE(FindSprite(202), 0);
+  // Both burst where they hit, after their step (2 right, 4 down).
+  for (int key : {200, 202})
+    EXPECT_EQ((objecttest::Place{objecttest::Xof(key), objecttest::Yof(key)}),
+              (objecttest::Place{x + 2 - 3, y + 4 - 4}))
+        << key;
   EXPECT_EQ(S(kBallState), -3);
   EXPECT_EQ(S(kFireballPasses), 1);
 }
@@ -501,6 +505,26 @@ TEST_F(Level2, AShotDownGunnerFallsAndExplodes) {
   EXPECT_GE(SpriteRemoval[FindSprite(5046)], 0);
 }
 
+// A gunner arms its shot only level with the hero: its body more than 67 and
+// less than 77 lines below the view's top. The hovering form stays where it
+// is, so the band shows at its very edges.
+TEST_F(Level2, AGunnerArmsItsShotOnlyLevelWithTheHero) {
+  const auto frame = [] { HoverHeli(5089, 102, 100, kBoss, 1400, 1600); };
+  frame();
+  const int y = SpriteY[FindSprite(5089)];
+  ASSERT_EQ(y, 16 * 100 - 20);
+  struct Case {
+    int below;  // the body's y less the view's top
+    bool arms;
+  } cases[] = {{67, false}, {68, true}, {72, true}, {76, true}, {77, false}};
+  for (const Case& c : cases) {
+    S(kBoss + 1) = 0;
+    EdgeYAbsPos = y - c.below;
+    frame();
+    EXPECT_EQ(S(kBoss + 1), c.arms ? 1 : 0) << c.below;
+  }
+}
+
 TEST_F(Level2, HoverHeliTakes30Hits) {
   HoverHeli(5089, 102, 100, kBoss, 1400, 1600);
   S(kBoss) = 29;
@@ -514,25 +538,45 @@ TEST_F(Level2, HoverHeliTakes30Hits) {
 
 // ---- walkers ----
 
-TEST_F(Level2, BigWalkerTurnsAtItsColumns) {
-  using rows::kArrowWalker;
-  BigWalker(kArrowWalker);
-  int turned_right_at = -1;
-  for (int n = 0; n < 2000 && turned_right_at < 0; ++n) {
-    BigWalker(kArrowWalker);
-    if (S(kArrowWalker.direction_slot) == 1) turned_right_at = SpriteX[FindSprite(5241)];
+// The arrow platforms' walker as the upper level's script runs it: it turns
+// just past x 1228 going right and x 1100 going left; shot down it breaks
+// into four crawlers which set off at once, the first two at phases 75 and
+// 71 of their bob table, the last two at 0 and 8, going right, left, right
+// and left at 2, 3, 3 and 4 pixels a frame.
+TEST_F(Level2, TheArrowWalkerTurnsAtItsColumnsAndBreaksIntoCrawlersThatSetOff) {
+  using namespace objecttest;
+  rows::DistinctTable(203, 80);
+  const auto frame = [] {
+    S(kArrowTouched) = 1;
+    HeroAt(1045, 500);
+    Level2Part1UpperZones();
+    ClearBlockQueue();
+  };
+  frame();
+  ASSERT_TRUE(Alive(5241));
+  int turned[2] = {-1, -1};  // going right, going left
+  for (int n = 0; n < 2000 && turned[1] < 0; ++n) {
+    const int d = S(kWalkerDirection);
+    frame();
+    if (S(kWalkerDirection) != d) turned[d] = Xof(5241);
   }
-  EXPECT_EQ(turned_right_at, 8 * 135 + 148 + 2);
+  EXPECT_EQ(turned[0], 8 * 135 + 148 + 2);
+  EXPECT_EQ(turned[1], 8 * 119 + 148 - 2);
+  RunUntil([] { return Xof(5241) >= 1160; }, 200, frame);  // away from both ends
   S(kWalker) = 7;
-  BigWalker(kArrowWalker);
+  frame();
   EXPECT_EQ(S(kWalker), -1);
-  // Each fragment's phase slot with its direction slot just before it.
-  EXPECT_EQ(S(kArrowWalker.s1), 75);
-  EXPECT_EQ(S(kArrowWalker.s2), 71);
-  EXPECT_EQ(S(kArrowWalker.s1 - 1), 1);
-  for (int k = 5249; k <= 5252; ++k) EXPECT_GE(FindSprite(k), 0);
+  const int phases[4] = {75, 71, 0, 8};
+  const int steps[4] = {2, -3, 3, -4};
+  for (int k = 0; k < 4; ++k) {
+    SCOPED_TRACE(5249 + k);
+    ASSERT_TRUE(Alive(5249 + k));
+    EXPECT_EQ(Yof(5249 + k), 814 - 20 + 38 - Level2TableByte(203, phases[k]));
+  }
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(PixelSteps(5249 + k, 2, frame), rows::Repeat(steps[k], 2)) << 5249 + k;
 }
 
+// Nothing in the level makes a bobber at an odd x; the routine's own rule.
 TEST_F(Level2, MiniBobberAtAnOddXStartsOneUnitRight) {
   constexpr MiniBobberArgs kBobber{.key = 5126,
                                    .burst_key = 201,

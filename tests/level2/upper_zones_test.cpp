@@ -7,8 +7,10 @@
 
 #include "engine/blocks.h"
 #include "engine/extras.h"
+#include "engine/scroller.h"
 #include "level2_fixture.h"
 #include "levels_common/object_watch.h"
+#include "machine/vga.h"
 #include "object_rows.h"
 #include "platform/controls.h"
 
@@ -156,17 +158,18 @@ TEST_F(Level2, TheRouteEntranceShutsWhileTheViewComesDown) {
   }
 }
 
-// A bobber shot more than four times leaves its extra where it was; the
-// extra hops up and comes to rest on its floor line.
+// A bobber shot more than four times leaves its extra where it was (the
+// second one's 3 lines lower); the extra hops 38 lines up and comes to rest
+// on its floor line.
 TEST_F(Level2, ABobbersExtraHopsToItsFloor) {
   struct Case {
     int key;
     Slot hits;
-    int kind, floor;
-  } cases[] = {{5125, kBobberHitsFirst, 4, 700},
-               {5126, kBobberHitsFirst + 2, 57, 703},
-               {5127, kBobberHitsFirst + 4, 0, 700},
-               {5128, kBobberHitsFirst + 6, 1, 700}};
+    int kind, dy, floor;
+  } cases[] = {{5125, kBobberHitsFirst, 4, 0, 700},
+               {5126, kBobberHitsFirst + 2, 57, 3, 703},
+               {5127, kBobberHitsFirst + 4, 0, 0, 700},
+               {5128, kBobberHitsFirst + 6, 1, 0, 700}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
     ResetSpriteTable();
@@ -175,9 +178,14 @@ TEST_F(Level2, ABobbersExtraHopsToItsFloor) {
     HeroAt(300, 450);
     UpperFrame();
     ASSERT_TRUE(objecttest::Alive(c.key));
+    const objecttest::Place bobber{Xof(c.key), Yof(c.key)};
     S(c.hits) = 5;
     UpperFrame();
     ASSERT_GE(FindPlacedExtra(c.kind), 0);
+    // Placed where the bobber was, it has already made its first hop step.
+    const int e = ExtraSpriteIndex(c.kind);
+    const int start = bobber.y + c.dy;
+    EXPECT_EQ((objecttest::Place{SpriteX[e], SpriteY[e]}), (objecttest::Place{bobber.x, start - 4}));
     const auto y = [&c] { return SpriteY[ExtraSpriteIndex(c.kind)]; };
     int top = y();
     const Slot hop = kBobberExtraHopFirst + (c.hits - kBobberHitsFirst) / 2;
@@ -185,7 +193,7 @@ TEST_F(Level2, ABobbersExtraHopsToItsFloor) {
       UpperFrame();
       top = std::min(top, y());
     }
-    EXPECT_LT(top, c.floor - 10) << "it hops";
+    EXPECT_EQ(top, start - 38) << "it hops";
     EXPECT_EQ(S(hop), -1) << "at rest";
     EXPECT_EQ(y(), c.floor);
   }
@@ -215,17 +223,54 @@ TEST_F(Level2, TheExitTeleporterTakesTheHeroIntoPart2) {
   // Touched once it has run: into part 2.
   StartDelay = -2;
   rows::HeroOver(5510);
-  ReplaceBlock(5, 5, 1, 1);  // a block change still queued
-  ASSERT_GT(BlockReplaceCount, 0);
+  // Block changes still queued: one where part 2's first view will be
+  // (columns 13..39, rows 15..25), a solid block over the open cell that
+  // part 2's map has there, and one elsewhere.
+  constexpr int kColumn = 20, kRow = 18, kStale = 150;
+  ReplaceBlock(kColumn, kRow, 0, kStale);
+  ReplaceBlock(5, 5, 1, 1);
+  ASSERT_EQ(BlockReplaceCount, 2);
+  BlockMap.tile_plane[(kRow - 1) * BlockMap.width + kColumn - 1] = 0;  // part 2's map in place
   Level2Part1();
   EXPECT_EQ(LEVELPART, 2);
   EXPECT_EQ(StartDelay, -1);
-  // The part-1 change queued before is not drawn on part 2's map.
+  // The part-1 changes queued before are not drawn on part 2's map: neither
+  // left in the queue nor on either page of its first view.
   for (int i = 0; i < BlockReplaceCount; ++i)
     EXPECT_FALSE(BlockReplaceQueue[i].column == 5 && BlockReplaceQueue[i].row == 4) << "left over at " << i;
+  for (long page : {0L, 17604L})
+    EXPECT_EQ(vpc::VgaPlaneByte(0, std::uint32_t(MapCellScreenOffset(kColumn, kRow) + page)),
+              enginetest::TilePixel(0, 0, 0))
+        << page;
   EXPECT_EQ(EdgeXAbsPos, 281);
   EXPECT_EQ(S(kHeliAShooting), -50);
   EXPECT_EQ(S(kHeliBShooting), -50);
+}
+
+// On the strip 199 < Y < 220 right of x 1319 the fire zone's two extras lie
+// at their places, kind 4 at (1644, 396) and kind 22 at (1668, 380), each
+// once however long the hero stays there; one taken comes back.
+TEST_F(Level2, TheFireZonesTwoExtrasLieAtTheirPlaces) {
+  struct Extra {
+    int kind, x, y;
+  } extras[] = {{4, 1644, 396}, {22, 1668, 380}};
+  const auto frame = [] {
+    HeroAt(1400, 210);
+    UpperFrame();
+  };
+  PlacedExtraCount = 0;
+  frame();
+  frame();
+  EXPECT_EQ(PlacedExtraCount, 2);
+  for (const Extra& e : extras) {
+    const int i = ExtraSpriteIndex(e.kind);
+    ASSERT_GE(i, 0) << e.kind;
+    EXPECT_EQ((objecttest::Place{SpriteX[i], SpriteY[i]}), (objecttest::Place{e.x, e.y})) << e.kind;
+  }
+  RemovePlacedExtra(4);
+  objecttest::Reap();
+  frame();
+  EXPECT_GE(ExtraSpriteIndex(4), 0) << "back";
 }
 
 // The middle area's two rocks as its script runs them, the hero left of the
@@ -273,19 +318,40 @@ TEST_F(Level2, TheMiddleAreasRocksFallCrumbleAndComeBack) {
 }
 
 // Outside the zones that set them, the switchable colours are forced full
-// only in the strip between x 1120 and 1160 high on the upper level.
+// only in the strip between x 1120 and 1160 high on the upper level; in the
+// crate's zone they are full below y 112 and none at or above it.
 TEST_F(Level2, TheColoursAreFullInTheStripBeforeTheCrateLift) {
   struct Case {
-    int x;
+    int x, y;
     bool full;
-  } cases[] = {{1119, false}, {1121, true}, {1159, true}, {1170, false}};
+  } cases[] = {{1119, 100, false}, {1121, 100, true},  {1159, 100, true},
+               {1170, 100, false}, {1200, 112, false}, {1200, 113, true}};
   SwitchFullCount = 6;
   for (const Case& c : cases) {
     SwitchActiveCount = 0;
-    HeroAt(c.x, 100);
+    HeroAt(c.x, c.y);
     Level2Part1();
     ClearBlockQueue();
-    EXPECT_EQ(SwitchActiveCount, c.full ? 6u : 0u) << c.x;
+    EXPECT_EQ(SwitchActiveCount, c.full ? 6u : 0u) << c.x << "," << c.y;
+  }
+}
+
+// The part's animated tiles step every frame, except while the view is at
+// or past x 1600 and y 1300 (the shaft's foot and the route below it).
+TEST_F(Level2, TheTilesAnimateExceptAtTheShaftsFoot) {
+  struct Case {
+    int x, y;
+    bool animates;
+  } cases[] = {{1000, 1400, true}, {1599, 1300, true}, {1600, 1299, true}, {1600, 1300, false}, {1700, 1350, false}};
+  for (const Case& c : cases) {
+    S(kTargetCounter) = 0;  // the next frame shows the second set of cells
+    HeroAt(c.x, c.y);
+    ClearBlockQueue();
+    Level2Part1();
+    bool stepped = false;
+    for (int i = 0; i < BlockReplaceCount; ++i)
+      if (BlockReplaceQueue[i].column == 148 && BlockReplaceQueue[i].row + 1 == 19) stepped = true;
+    EXPECT_EQ(stepped, c.animates) << c.x << "," << c.y;
   }
 }
 
