@@ -447,6 +447,68 @@ const objecttest::ObjectRow kRows[] = {
          EXPECT_EQ(seen[i], expected) << h.key;
        }
      }},
+    {"each_flicker_row_hums_sound_41_while_any_of_its_hazards_is_on",
+     [] {
+       V(kLevel1FormationB) = 0;
+       Audible(41);
+       // Each row at a view where it runs alone with all its hazards on the
+       // screen (row A's pairs switch together, so their upper hazards stand
+       // for them). Row B's cycles leave its even-numbered hazards on alone
+       // only after 538 frames.
+       struct Row {
+         int x, y;
+         std::vector<int> keys;
+       };
+       const Row rows[] = {{960, 1020, {4030, 4032, 4034, 4036, 4038}},
+                           {660, 700, {4041, 4042, 4043, 4044, 4045, 4046}}};
+       for (const Row& r : rows) {
+         SCOPED_TRACE(r.keys.front());
+         // The row hears itself before it switches: the sound of a frame
+         // follows the hazards the frame before left on.
+         int hum = 0, quiet = 0;
+         bool on = false;
+         for (int f = 1; f <= 700; ++f) {
+           Upper(r.x, r.y);
+           ASSERT_EQ(SampleChannel(41) != -1, on) << "frame " << f;
+           ++(on ? hum : quiet);
+           for (int key : r.keys) ASSERT_TRUE(!Alive(key) || SpriteOffScreen(key) == 0) << key;
+           on = std::any_of(r.keys.begin(), r.keys.end(), [](int key) { return Alive(key); });
+         }
+         EXPECT_GT(hum, 0);
+         EXPECT_GT(quiet, 0);
+       }
+     }},
+    {"dynamite_fuse_flame_climbs_2_lines_a_stage_over_eight_stages_then_the_cart_blows",
+     [] {
+       // Beside the new cart at its first stop for 11 frames the fuse is
+       // lit: the flame at (cart x + 2, 1264).
+       const auto frame = UpperAt(1270 - 66, 1202);
+       ASSERT_EQ(objecttest::RunUntil([] { return Alive(4029); }, 20, frame), 11);
+       ASSERT_EQ(Yof(4029), 1264);
+       // Every ninth frame the flame climbs 2 lines and the fuse burns a
+       // stage shorter; after the eighth climb the fuse is gone and the
+       // cart blows nine frames after that, taking the flame with it.
+       std::vector<std::pair<int, int>> climbs;  // (frame, flame y) at each climb
+       int fuse_gone = -1, blast = -1, y = 1264;
+       for (int f = 1; f <= 90 && blast < 0; ++f) {
+         Upper(700, 1202);
+         if (!Alive(4028) && fuse_gone < 0) fuse_gone = f;
+         if (!Alive(4027)) {
+           blast = f;
+           EXPECT_FALSE(Alive(4029));
+           break;
+         }
+         ASSERT_TRUE(Alive(4029));
+         EXPECT_EQ(Xof(4029), Xof(4027) + 2) << f;
+         if (Yof(4029) != y) climbs.push_back({f, y = Yof(4029)});
+       }
+       EXPECT_EQ(climbs,
+                 (std::vector<std::pair<int, int>>{
+                     {9, 1262}, {18, 1260}, {27, 1258}, {36, 1256}, {45, 1254}, {54, 1252}, {63, 1250}, {72, 1248}}));
+       EXPECT_EQ(fuse_gone, 72);
+       EXPECT_EQ(blast, 81);
+       EXPECT_TRUE(Alive(200));
+     }},
     {"walker_below_the_tombs_flees_from_the_hero_to_its_edge_and_falls_to_its_end",
      [] {
        HeroFacing = 1;
