@@ -478,6 +478,127 @@ const objecttest::ObjectRow kRows[] = {
          EXPECT_GT(quiet, 0);
        }
      }},
+    {"flicker_rows_and_stones_leave_when_the_hero_crosses_their_bands",
+     [] {
+       V(kLevel1FormationB) = 0;
+       // Made where their zone runs, then one frame at a view: in the band
+       // all of them go, next to it they stay as they are.
+       struct Band {
+         const char* what;
+         int run_x, run_y;
+         std::vector<int> keys;
+         std::vector<std::pair<int, int>> going, staying;  // views
+       };
+       const std::vector<int> row_a = {4030, 4031, 4032, 4033, 4034, 4035, 4036, 4037, 4038, 4039};
+       const std::vector<int> row_b = {4041, 4042, 4043, 4044, 4045, 4046};
+       const Band bands[] = {
+           {"row A", 960, 1020, row_a, {{960, 680}, {960, 682}, {960, 1203}}, {{960, 679}, {960, 683}, {1000, 681}}},
+           {"row B", 660, 700, row_b, {{660, 801}, {660, 803}, {999, 802}}, {{660, 800}, {660, 804}, {1000, 802}}},
+           {"stones",
+            700,
+            700,
+            {4040},
+            {{1003, 700}, {1005, 700}, {700, 1003}, {700, 1005}},
+            {{1002, 700}, {1006, 700}, {700, 1002}, {700, 1006}}},
+       };
+       const auto alive = [](const std::vector<int>& keys) {
+         std::vector<int> out;
+         for (int key : keys)
+           if (Alive(key)) out.push_back(key);
+         return out;
+       };
+       for (const Band& b : bands) {
+         for (bool goes : {true, false}) {
+           for (const auto& [x, y] : goes ? b.going : b.staying) {
+             SCOPED_TRACE(testing::Message() << b.what << " at " << x << ", " << y);
+             SpriteCount = 0;
+             for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+             objecttest::RunUntil([&b, &alive] { return !alive(b.keys).empty(); }, 20, UpperAt(b.run_x, b.run_y));
+             const std::vector<int> before = alive(b.keys);
+             ASSERT_FALSE(before.empty());
+             Upper(x, y);
+             EXPECT_EQ(alive(b.keys), goes ? std::vector<int>{} : before);
+           }
+         }
+       }
+     }},
+    {"extras_of_the_bee_box_and_the_gallery_are_taken_away_in_their_bands",
+     [] {
+       // Placed where their zone runs, then one frame at a view: in the band
+       // the listed kinds go (the gallery's energy stays), next to it all stay.
+       struct Band {
+         const char* what;
+         int run_x, run_y;
+         std::vector<int> kinds, going_kinds;
+         std::vector<std::pair<int, int>> going, staying;  // views
+       };
+       const Band bands[] = {
+           {"bee box",
+            900,
+            800,
+            {13, 26},
+            {13, 26},
+            {{1003, 800}, {1005, 800}, {900, 1003}, {900, 1005}},
+            {{1002, 800}, {1006, 800}, {900, 1002}, {900, 1006}}},
+           {"gallery",
+            600,
+            600,
+            {4, 12, 21, 22},
+            {4, 21, 22},
+            {{600, 681}, {600, 683}, {999, 682}},
+            {{600, 680}, {600, 684}, {1000, 682}}},
+       };
+       const auto lying = [](const std::vector<int>& kinds) {
+         std::vector<int> out;
+         for (int kind : kinds)
+           if (PlacedExtraGone(kind) == 0) out.push_back(kind);
+         return out;
+       };
+       for (const Band& b : bands) {
+         for (bool goes : {true, false}) {
+           for (const auto& [x, y] : goes ? b.going : b.staying) {
+             SCOPED_TRACE(testing::Message() << b.what << " at " << x << ", " << y);
+             SpriteCount = 0;
+             PlacedExtraCount = 0;
+             Upper(b.run_x, b.run_y);
+             ASSERT_EQ(lying(b.kinds), b.kinds);
+             Upper(x, y);
+             std::vector<int> left = b.kinds;
+             if (goes)
+               std::erase_if(left,
+                             [&b](int kind) { return std::count(b.going_kinds.begin(), b.going_kinds.end(), kind); });
+             EXPECT_EQ(lying(b.kinds), left);
+           }
+         }
+       }
+     }},
+    {"bee_buzzes_while_its_body_or_its_sting_is_on_the_screen",
+     [] {
+       Audible(202);
+       // The view at (1500, 800); each part at (1560, 850), or far off.
+       struct Case {
+         bool body, sting;
+         int x;
+         bool buzz;
+       };
+       const Case cases[] = {{true, true, 1560, true},
+                             {true, false, 1560, true},
+                             {false, true, 1560, true},
+                             {false, false, 1560, false},
+                             {true, true, 2500, false}};
+       for (const Case& c : cases) {
+         SCOPED_TRACE(testing::Message() << c.body << c.sting << " at " << c.x);
+         SpriteCount = 0;
+         EdgeXAbsPos = 1500;
+         EdgeYAbsPos = 800;
+         if (c.body) CreateSprite(ImageSlots[1], nullptr, 4049, 32, 32, c.x, 850, 1);
+         if (c.sting) CreateSprite(ImageSlots[1], nullptr, 4050, 16, 22, c.x, 850, 1);
+         // Two frames: the buzz goes on from one to the next.
+         Level1TombsEveryFrame();
+         Level1TombsEveryFrame();
+         EXPECT_EQ(SampleChannel(202) != -1, c.buzz);
+       }
+     }},
     {"dynamite_fuse_flame_climbs_2_lines_a_stage_over_eight_stages_then_the_cart_blows",
      [] {
        // Beside the new cart at its first stop for 11 frames the fuse is

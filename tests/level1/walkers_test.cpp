@@ -219,11 +219,14 @@ TEST_F(TombWalkers, TheArrowRoomPairPacesBetweenItsLimits) {
       turned_left = f;
       EXPECT_EQ(X(4099), 1368);
     }
+    // Both heads over the legs, in either direction.
     if (S(slot) == 2 && before == 2) {
       EXPECT_EQ(Y(4099), 2417);
+      EXPECT_EQ(Y(4100), 2417);
       EXPECT_EQ(Y(4101), 2441);
     }
     if (S(slot) == 1 && before == 1) {
+      EXPECT_EQ(Y(4099), 2416);
       EXPECT_EQ(Y(4100), 2416);
       EXPECT_EQ(Y(4101), 2440);
     }
