@@ -90,6 +90,13 @@ std::vector<int> OpenRows(int column, int row, const std::vector<int>& behind, i
   }
   return out;
 }
+// Every view of a band's table, with whether it lies in the band (where
+// the zone takes its things away) or next to it.
+using Views = std::vector<std::pair<int, int>>;
+void ForEachView(const Views& going, const Views& staying, const std::function<void(int, int, bool)>& check) {
+  for (bool goes : {true, false})
+    for (const auto& [x, y] : goes ? going : staying) check(x, y, goes);
+}
 // Energy lost in each of `frames` frames.
 std::vector<int> LossPerFrame(int frames, const std::function<void()>& frame) {
   std::vector<int> out;
@@ -487,7 +494,7 @@ const objecttest::ObjectRow kRows[] = {
          const char* what;
          int run_x, run_y;
          std::vector<int> keys;
-         std::vector<std::pair<int, int>> going, staying;  // views
+         Views going, staying;
        };
        const std::vector<int> row_a = {4030, 4031, 4032, 4033, 4034, 4035, 4036, 4037, 4038, 4039};
        const std::vector<int> row_b = {4041, 4042, 4043, 4044, 4045, 4046};
@@ -508,18 +515,16 @@ const objecttest::ObjectRow kRows[] = {
          return out;
        };
        for (const Band& b : bands) {
-         for (bool goes : {true, false}) {
-           for (const auto& [x, y] : goes ? b.going : b.staying) {
-             SCOPED_TRACE(testing::Message() << b.what << " at " << x << ", " << y);
-             SpriteCount = 0;
-             for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
-             objecttest::RunUntil([&b, &alive] { return !alive(b.keys).empty(); }, 20, UpperAt(b.run_x, b.run_y));
-             const std::vector<int> before = alive(b.keys);
-             ASSERT_FALSE(before.empty());
-             Upper(x, y);
-             EXPECT_EQ(alive(b.keys), goes ? std::vector<int>{} : before);
-           }
-         }
+         ForEachView(b.going, b.staying, [&b, &alive](int x, int y, bool goes) {
+           SCOPED_TRACE(testing::Message() << b.what << " at " << x << ", " << y);
+           SpriteCount = 0;
+           for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+           objecttest::RunUntil([&b, &alive] { return !alive(b.keys).empty(); }, 20, UpperAt(b.run_x, b.run_y));
+           const std::vector<int> before = alive(b.keys);
+           ASSERT_FALSE(before.empty());
+           Upper(x, y);
+           EXPECT_EQ(alive(b.keys), goes ? std::vector<int>{} : before);
+         });
        }
      }},
     {"extras_of_the_bee_box_and_the_gallery_are_taken_away_in_their_bands",
@@ -530,7 +535,7 @@ const objecttest::ObjectRow kRows[] = {
          const char* what;
          int run_x, run_y;
          std::vector<int> kinds, going_kinds;
-         std::vector<std::pair<int, int>> going, staying;  // views
+         Views going, staying;
        };
        const Band bands[] = {
            {"bee box",
@@ -555,21 +560,19 @@ const objecttest::ObjectRow kRows[] = {
          return out;
        };
        for (const Band& b : bands) {
-         for (bool goes : {true, false}) {
-           for (const auto& [x, y] : goes ? b.going : b.staying) {
-             SCOPED_TRACE(testing::Message() << b.what << " at " << x << ", " << y);
-             SpriteCount = 0;
-             PlacedExtraCount = 0;
-             Upper(b.run_x, b.run_y);
-             ASSERT_EQ(lying(b.kinds), b.kinds);
-             Upper(x, y);
-             std::vector<int> left = b.kinds;
-             if (goes)
-               std::erase_if(left,
-                             [&b](int kind) { return std::count(b.going_kinds.begin(), b.going_kinds.end(), kind); });
-             EXPECT_EQ(lying(b.kinds), left);
-           }
-         }
+         ForEachView(b.going, b.staying, [&b, &lying](int x, int y, bool goes) {
+           SCOPED_TRACE(testing::Message() << b.what << " at " << x << ", " << y);
+           SpriteCount = 0;
+           PlacedExtraCount = 0;
+           Upper(b.run_x, b.run_y);
+           ASSERT_EQ(lying(b.kinds), b.kinds);
+           Upper(x, y);
+           std::vector<int> left = b.kinds;
+           if (goes)
+             std::erase_if(left,
+                           [&b](int kind) { return std::count(b.going_kinds.begin(), b.going_kinds.end(), kind); });
+           EXPECT_EQ(lying(b.kinds), left);
+         });
        }
      }},
     {"bee_buzzes_while_its_body_or_its_sting_is_on_the_screen",
