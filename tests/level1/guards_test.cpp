@@ -250,6 +250,43 @@ TEST_F(Guards, TheVillagePopUpGuardsComeAndGoEachOnItsOwnCellAndPeriod) {
   }
 }
 
+// The pop-up guards wait for the hero: the first three stay away while the
+// view is left of their street marks (190, 335, 680), and the last two while
+// the baby talks; otherwise each comes on the tenth frame.
+TEST_F(Guards, TheVillagePopUpGuardsWaitLeftOfTheirMarksAndWhileTheBabyTalks) {
+  struct Case {
+    const char* name;
+    int x, baby_page;
+    std::vector<int> coming;  // of 4172..4175, the guards there after 10 frames
+  } cases[] = {
+      {"left of 190", 189, -1, {4175}},
+      {"at 190", 190, -1, {4172, 4175}},
+      {"left of 335", 334, -1, {4172, 4175}},
+      {"at 335", 335, -1, {4172, 4173, 4175}},
+      {"left of 680", 679, -1, {4172, 4173, 4175}},
+      {"at 680", 680, -1, {4172, 4173, 4174, 4175}},
+      {"baby talking", 700, 1, {4172, 4173}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SpriteCount = 0;
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    S(kBabyTalkPage) = c.baby_page;
+    S(kBabyTalkTimer) = -1;
+    std::vector<int> there;
+    for (int f = 1; f <= 10; ++f) {
+      EdgeXAbsPos = c.x;
+      EdgeYAbsPos = 162;
+      Level1Part1();
+      S(kBabyTalkPage) = c.baby_page;  // the page held open
+      Reap();
+    }
+    for (int key = 4172; key <= 4175; ++key)
+      if (Present(key)) there.push_back(key);
+    EXPECT_EQ(there, c.coming);
+  }
+}
+
 // The two flying guards of the village as the first part runs them: each
 // comes at its place once the view is inside its range, rises 7 lines a
 // frame for its rise frames into its loop, and blows up with its own

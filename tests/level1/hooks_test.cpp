@@ -1,5 +1,6 @@
 // Level 1's shot, smart-bomb and extra hooks.
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "level1_fixture.h"
 #include "levels/common/jump_profiles.h"
 #include "platform/loaders.h"
+#include "platform/sample_tables.h"
+#include "sound/channels.h"
 
 namespace level1test {
 namespace {
@@ -321,6 +324,79 @@ TEST_F(Hooks, TakingAnExtraGivesByPartKindAndPlace) {
       EXPECT_EQ(JumpProfileLength, c.jump_length);
     }
   }
+}
+
+// Taking an extra is heard: each row of the take table plays its own
+// sample, and no other.
+TEST_F(Hooks, TakingAnExtraPlaysTheSampleOfItsRow) {
+  static std::uint8_t silence[4000] = {};
+  SoundCard = 2;
+  for (int id = 100; id <= 140; ++id) SampleTable[id] = {silence, std::int32_t(sizeof silence)};
+  struct Case {
+    const char* name;
+    int part, kind, x, y;
+    std::vector<std::pair<int, int>> slots_before;
+    int sample;
+  } cases[] = {
+      {"village rapid fire", 1, 21, 500, 443, {}, 119},
+      {"village weapon 0", 1, 49, 500, 500, {}, 115},
+      {"village long jump", 1, 18, 500, 427, {}, 114},
+      {"village weapon 1", 1, 22, 500, 600, {}, 106},
+      {"village extra long jump", 1, 18, 500, 533, {}, 114},
+      {"village kind 23", 1, 23, 500, 600, {}, 138},
+      {"village kind 25", 1, 25, 500, 300, {{104, -1}}, 138},
+      {"village candle", 1, 24, 500, 250, {{104, -1}}, 139},
+      {"side long jump", 2, 18, 100, 100, {}, 114},
+      {"side rapid fire", 2, 21, 100, 100, {}, 119},
+      {"side protection", 2, 19, 100, 100, {}, 125},
+      {"side kind 16", 2, 16, 100, 100, {}, 126},
+      {"side kind 17", 2, 17, 100, 100, {}, 126},
+      {"side weapon 0", 2, 50, 100, 100, {}, 115},
+      {"side energy", 2, 12, 100, 100, {}, 107},
+      {"box 1 protection", 3, 19, 999, 2391, {{502, 1}}, 125},
+      {"box 1 hidden weapon", 3, 51, 999, 2391, {{503, 1}}, 115},
+      {"box 2 bomb", 3, 8, 1850, 2300, {}, 123},
+      {"box 2 energy", 3, 13, 1850, 2300, {}, 107},
+      {"box 3 weapon 1", 3, 22, 1600, 2000, {}, 106},
+      {"box 3 rapid fire", 3, 21, 1600, 2000, {}, 119},
+      {"box 3 kind 4", 3, 4, 1600, 2000, {}, 106},
+      {"box 3 life", 3, 26, 1600, 2000, {}, 121},
+      {"box 3 second life", 3, 27, 1600, 2000, {}, 121},
+      {"box 4 energy", 3, 12, 1300, 400, {}, 107},
+      {"box 4 key", 3, 16, 1300, 400, {}, 126},
+      {"box 4 weapon 1", 3, 22, 1300, 400, {}, 106},
+      {"box 5 rapid fire", 3, 21, 600, 600, {}, 119},
+      {"box 5 weapon 1", 3, 22, 600, 600, {}, 106},
+      {"box 5 energy", 3, 12, 600, 600, {}, 107},
+      {"box 5 kind 4", 3, 4, 600, 600, {}, 106},
+      {"box 6 energy", 3, 13, 900, 800, {}, 107},
+      {"box 6 life", 3, 26, 900, 800, {}, 121},
+      {"honey anywhere", 3, 17, 100, 100, {}, 126},
+      {"box 7 weapon 0", 3, 52, 100, 2401, {}, 115},
+      {"box 7 kind 37", 3, 37, 100, 2401, {}, 106},
+      {"box 7 kind 36", 3, 36, 100, 2401, {}, 106},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NextCase();
+    StopAllSamples();
+    LEVELPART = c.part;
+    EdgeXAbsPos = c.x;
+    EdgeYAbsPos = c.y;
+    for (const auto& [slot, value] : c.slots_before) ScriptSlots[slot] = value;
+    Level1TakeExtra(c.kind);
+    std::vector<int> heard;
+    for (int id = 100; id <= 140; ++id)
+      if (SampleChannel(id) != -1) heard.push_back(id);
+    EXPECT_EQ(heard, std::vector<int>{c.sample});
+  }
+  // The fight's prize is heard only once the fight is on.
+  NextCase();
+  StopAllSamples();
+  LEVELPART = 3;
+  Level1BossState = 2;
+  Level1TakeExtra(34);
+  EXPECT_NE(SampleChannel(122), -1);
 }
 
 TEST_F(Hooks, TakingExtrasActs) {

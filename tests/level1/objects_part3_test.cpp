@@ -90,6 +90,13 @@ std::vector<int> OpenRows(int column, int row, const std::vector<int>& behind, i
   }
   return out;
 }
+// Every view of a band's table, with whether it lies in the band (where
+// the zone takes its things away) or next to it.
+using Views = std::vector<std::pair<int, int>>;
+void ForEachView(const Views& going, const Views& staying, const std::function<void(int, int, bool)>& check) {
+  for (bool goes : {true, false})
+    for (const auto& [x, y] : goes ? going : staying) check(x, y, goes);
+}
 // Energy lost in each of `frames` frames.
 std::vector<int> LossPerFrame(int frames, const std::function<void()>& frame) {
   std::vector<int> out;
@@ -446,6 +453,185 @@ const objecttest::ObjectRow kRows[] = {
          for (int f = 1; f <= frames; ++f) expected.push_back((f - 1) % (h.on + h.off) + 1 < h.on);
          EXPECT_EQ(seen[i], expected) << h.key;
        }
+     }},
+    {"each_flicker_row_hums_sound_41_while_any_of_its_hazards_is_on",
+     [] {
+       V(kLevel1FormationB) = 0;
+       Audible(41);
+       // Each row at a view where it runs alone with all its hazards on the
+       // screen (row A's pairs switch together, so their upper hazards stand
+       // for them). Row B's cycles leave its even-numbered hazards on alone
+       // only after 538 frames.
+       struct Row {
+         int x, y;
+         std::vector<int> keys;
+       };
+       const Row rows[] = {{960, 1020, {4030, 4032, 4034, 4036, 4038}},
+                           {660, 700, {4041, 4042, 4043, 4044, 4045, 4046}}};
+       for (const Row& r : rows) {
+         SCOPED_TRACE(r.keys.front());
+         // The row hears itself before it switches: the sound of a frame
+         // follows the hazards the frame before left on.
+         int hum = 0, quiet = 0;
+         bool on = false;
+         for (int f = 1; f <= 700; ++f) {
+           Upper(r.x, r.y);
+           ASSERT_EQ(SampleChannel(41) != -1, on) << "frame " << f;
+           ++(on ? hum : quiet);
+           for (int key : r.keys) ASSERT_TRUE(!Alive(key) || SpriteOffScreen(key) == 0) << key;
+           on = std::any_of(r.keys.begin(), r.keys.end(), [](int key) { return Alive(key); });
+         }
+         EXPECT_GT(hum, 0);
+         EXPECT_GT(quiet, 0);
+       }
+     }},
+    {"flicker_rows_and_stones_leave_when_the_hero_crosses_their_bands",
+     [] {
+       V(kLevel1FormationB) = 0;
+       // Made where their zone runs, then one frame at a view: in the band
+       // all of them go, next to it they stay as they are.
+       struct Band {
+         const char* what;
+         int run_x, run_y;
+         std::vector<int> keys;
+         Views going, staying;
+       };
+       const std::vector<int> row_a = {4030, 4031, 4032, 4033, 4034, 4035, 4036, 4037, 4038, 4039};
+       const std::vector<int> row_b = {4041, 4042, 4043, 4044, 4045, 4046};
+       const Band bands[] = {
+           {"row A", 960, 1020, row_a, {{960, 680}, {960, 682}, {960, 1203}}, {{960, 679}, {960, 683}, {1000, 681}}},
+           {"row B", 660, 700, row_b, {{660, 801}, {660, 803}, {999, 802}}, {{660, 800}, {660, 804}, {1000, 802}}},
+           {"stones",
+            700,
+            700,
+            {4040},
+            {{1003, 700}, {1005, 700}, {700, 1003}, {700, 1005}},
+            {{1002, 700}, {1006, 700}, {700, 1002}, {700, 1006}}},
+       };
+       const auto alive = [](const std::vector<int>& keys) {
+         std::vector<int> out;
+         for (int key : keys)
+           if (Alive(key)) out.push_back(key);
+         return out;
+       };
+       for (const Band& b : bands) {
+         ForEachView(b.going, b.staying, [&b, &alive](int x, int y, bool goes) {
+           SCOPED_TRACE(testing::Message() << b.what << " at " << x << ", " << y);
+           SpriteCount = 0;
+           for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+           objecttest::RunUntil([&b, &alive] { return !alive(b.keys).empty(); }, 20, UpperAt(b.run_x, b.run_y));
+           const std::vector<int> before = alive(b.keys);
+           ASSERT_FALSE(before.empty());
+           Upper(x, y);
+           EXPECT_EQ(alive(b.keys), goes ? std::vector<int>{} : before);
+         });
+       }
+     }},
+    {"extras_of_the_bee_box_and_the_gallery_are_taken_away_in_their_bands",
+     [] {
+       // Placed where their zone runs, then one frame at a view: in the band
+       // the listed kinds go (the gallery's energy stays), next to it all stay.
+       struct Band {
+         const char* what;
+         int run_x, run_y;
+         std::vector<int> kinds, going_kinds;
+         Views going, staying;
+       };
+       const Band bands[] = {
+           {"bee box",
+            900,
+            800,
+            {13, 26},
+            {13, 26},
+            {{1003, 800}, {1005, 800}, {900, 1003}, {900, 1005}},
+            {{1002, 800}, {1006, 800}, {900, 1002}, {900, 1006}}},
+           {"gallery",
+            600,
+            600,
+            {4, 12, 21, 22},
+            {4, 21, 22},
+            {{600, 681}, {600, 683}, {999, 682}},
+            {{600, 680}, {600, 684}, {1000, 682}}},
+       };
+       const auto lying = [](const std::vector<int>& kinds) {
+         std::vector<int> out;
+         for (int kind : kinds)
+           if (PlacedExtraGone(kind) == 0) out.push_back(kind);
+         return out;
+       };
+       for (const Band& b : bands) {
+         ForEachView(b.going, b.staying, [&b, &lying](int x, int y, bool goes) {
+           SCOPED_TRACE(testing::Message() << b.what << " at " << x << ", " << y);
+           SpriteCount = 0;
+           PlacedExtraCount = 0;
+           Upper(b.run_x, b.run_y);
+           ASSERT_EQ(lying(b.kinds), b.kinds);
+           Upper(x, y);
+           std::vector<int> left = b.kinds;
+           if (goes)
+             std::erase_if(left,
+                           [&b](int kind) { return std::count(b.going_kinds.begin(), b.going_kinds.end(), kind); });
+           EXPECT_EQ(lying(b.kinds), left);
+         });
+       }
+     }},
+    {"bee_buzzes_while_its_body_or_its_sting_is_on_the_screen",
+     [] {
+       Audible(202);
+       // The view at (1500, 800); each part at (1560, 850), or far off.
+       struct Case {
+         bool body, sting;
+         int x;
+         bool buzz;
+       };
+       const Case cases[] = {{true, true, 1560, true},
+                             {true, false, 1560, true},
+                             {false, true, 1560, true},
+                             {false, false, 1560, false},
+                             {true, true, 2500, false}};
+       for (const Case& c : cases) {
+         SCOPED_TRACE(testing::Message() << c.body << c.sting << " at " << c.x);
+         SpriteCount = 0;
+         EdgeXAbsPos = 1500;
+         EdgeYAbsPos = 800;
+         if (c.body) CreateSprite(ImageSlots[1], nullptr, 4049, 32, 32, c.x, 850, 1);
+         if (c.sting) CreateSprite(ImageSlots[1], nullptr, 4050, 16, 22, c.x, 850, 1);
+         // Two frames: the buzz goes on from one to the next.
+         Level1TombsEveryFrame();
+         Level1TombsEveryFrame();
+         EXPECT_EQ(SampleChannel(202) != -1, c.buzz);
+       }
+     }},
+    {"dynamite_fuse_flame_climbs_2_lines_a_stage_over_eight_stages_then_the_cart_blows",
+     [] {
+       // Beside the new cart at its first stop for 11 frames the fuse is
+       // lit: the flame at (cart x + 2, 1264).
+       const auto frame = UpperAt(1270 - 66, 1202);
+       ASSERT_EQ(objecttest::RunUntil([] { return Alive(4029); }, 20, frame), 11);
+       ASSERT_EQ(Yof(4029), 1264);
+       // Every ninth frame the flame climbs 2 lines and the fuse burns a
+       // stage shorter; after the eighth climb the fuse is gone and the
+       // cart blows nine frames after that, taking the flame with it.
+       std::vector<std::pair<int, int>> climbs;  // (frame, flame y) at each climb
+       int fuse_gone = -1, blast = -1, y = 1264;
+       for (int f = 1; f <= 90 && blast < 0; ++f) {
+         Upper(700, 1202);
+         if (!Alive(4028) && fuse_gone < 0) fuse_gone = f;
+         if (!Alive(4027)) {
+           blast = f;
+           EXPECT_FALSE(Alive(4029));
+           break;
+         }
+         ASSERT_TRUE(Alive(4029));
+         EXPECT_EQ(Xof(4029), Xof(4027) + 2) << f;
+         if (Yof(4029) != y) climbs.push_back({f, y = Yof(4029)});
+       }
+       EXPECT_EQ(climbs,
+                 (std::vector<std::pair<int, int>>{
+                     {9, 1262}, {18, 1260}, {27, 1258}, {36, 1256}, {45, 1254}, {54, 1252}, {63, 1250}, {72, 1248}}));
+       EXPECT_EQ(fuse_gone, 72);
+       EXPECT_EQ(blast, 81);
+       EXPECT_TRUE(Alive(200));
      }},
     {"walker_below_the_tombs_flees_from_the_hero_to_its_edge_and_falls_to_its_end",
      [] {

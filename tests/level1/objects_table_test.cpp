@@ -332,6 +332,29 @@ const objecttest::ObjectRow kRows[] = {
        for (int d : {-3, -6, -9, -7, -5, -3, -1, 1, 3, 0, 0}) expected.push_back(rest + d);
        EXPECT_EQ(ys, expected);
      }},
+    {"village_wall_spot_opens_only_to_a_shot_inside_its_box",
+     [] {
+       // The box: x 1400..1435, y 667..712.
+       struct Shot {
+         int x, y;
+         bool opens;
+       };
+       const Shot shots[] = {{1400, 667, true},  {1435, 712, true},  {1399, 690, false},
+                             {1436, 690, false}, {1420, 666, false}, {1420, 713, false}};
+       for (const Shot& s : shots) {
+         SCOPED_TRACE(testing::Message() << s.x << ", " << s.y);
+         SpriteCount = 0;
+         PlacedExtraCount = 0;
+         HeroShotCount = 0;
+         S(kWallSpotWeapon) = 0;
+         S(kPart1Phase) = 1;
+         View(1350, 600);
+         FlyingHeroShot(s.x, s.y);
+         Frame();
+         EXPECT_EQ(Alive(208), s.opens);
+         EXPECT_EQ(FindPlacedExtra(22) >= 0, s.opens);
+       }
+     }},
     {"village_big_drops_fall_from_their_places_each_on_the_period_of_its_formation",
      [] {
        S(kPart1Phase) = 1;

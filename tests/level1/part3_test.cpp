@@ -164,6 +164,8 @@ TEST_F(Part3, TheArenaLiftRidesAsOnePlatformAndItsTopSpotBlowsTheWall) {
     ASSERT_TRUE(objecttest::Alive(4014) && objecttest::Alive(4015)) << n;
     EXPECT_EQ(objecttest::Xof(4014), 372) << n;
     EXPECT_EQ(objecttest::Xof(4015), 380) << n;
+    EXPECT_EQ(SpriteImage[FindSprite(4014)], ImageSlots[30]) << n;  // both halves the lift's block
+    EXPECT_EQ(SpriteImage[FindSprite(4015)], ImageSlots[30]) << n;
     left.push_back(objecttest::Yof(4014));
     right.push_back(objecttest::Yof(4015));
   }

@@ -1,6 +1,9 @@
 // Level 1's cave walkers and the walker that chases the dwarf.
+#include <vector>
+
 #include "engine/sprites.h"
 #include "level1_fixture.h"
+#include "levels_common/object_watch.h"
 #include "platform/loaders.h"
 #include "tombs_fixture.h"
 
@@ -120,6 +123,54 @@ TEST_F(Walkers, TheRightWalkerFleesFromTheFleeLimitOn) {
   }
 }
 
+// Walking or fleeing, the legs run through nine images, a change every
+// third frame, each change a step of 2 pixels; the heads stay over them.
+TEST_F(Walkers, EveryWalkOfBothWalkersRunsItsNineLegImages) {
+  struct Case {
+    const char* name;
+    bool left_walker;
+    int x, facing, first_slot, way;
+  } cases[] = {
+      {"left walker fleeing right", true, 1075, 1, 116, 1},
+      {"left walker walking left", true, 1075, 0, 106, -1},
+      {"right walker fleeing left", false, 1060, 0, 129, -1},
+      {"right walker walking right", false, 1060, 1, 139, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SpriteCount = 0;
+    HeroFacing = c.facing;
+    // The limits far off: only the hero decides how it goes.
+    const auto call = [&c] {
+      if (c.left_walker) CaveWalkerLeft(kA, kB, kF, c.x, 560, 200, 3000, 3000, 0);
+      else CaveWalkerRight(kA, kB, kF, c.x, 560, 200, 3000, 200, 0);
+    };
+    call();
+    std::vector<int> slots;  // the legs' image at each step
+    std::vector<int> frames;
+    int x = objecttest::PixelX(kF);
+    for (int f = 1; f <= 60; ++f) {
+      call();
+      if (objecttest::PixelX(kF) == x) continue;
+      EXPECT_EQ(objecttest::PixelX(kF) - x, 2 * c.way) << f;
+      x = objecttest::PixelX(kF);
+      frames.push_back(f);
+      int slot = -1;
+      for (int s = c.first_slot; s <= c.first_slot + 9; ++s)
+        if (SpriteImage[FindSprite(kF)] == ImageSlots[s]) slot = s;
+      slots.push_back(slot);
+      EXPECT_EQ(X(kA), X(kF) - 2);
+    }
+    std::vector<int> expected_slots, expected_frames;
+    for (int i = 1; i <= 20; ++i) {
+      expected_slots.push_back(c.first_slot + i % 9);
+      expected_frames.push_back(3 * i);
+    }
+    EXPECT_EQ(slots, expected_slots);
+    EXPECT_EQ(frames, expected_frames);
+  }
+}
+
 TEST_F(Walkers, OnlyTheFirstHeadHurts) {
   const int tx = EdgeXAbsPos + 66, ty = EdgeYAbsPos + 70;
   CaveWalkerRight(kA, kB, kF, tx, ty, 0, 3000, 0, 0);
@@ -168,11 +219,14 @@ TEST_F(TombWalkers, TheArrowRoomPairPacesBetweenItsLimits) {
       turned_left = f;
       EXPECT_EQ(X(4099), 1368);
     }
+    // Both heads over the legs, in either direction.
     if (S(slot) == 2 && before == 2) {
       EXPECT_EQ(Y(4099), 2417);
+      EXPECT_EQ(Y(4100), 2417);
       EXPECT_EQ(Y(4101), 2441);
     }
     if (S(slot) == 1 && before == 1) {
+      EXPECT_EQ(Y(4099), 2416);
       EXPECT_EQ(Y(4100), 2416);
       EXPECT_EQ(Y(4101), 2440);
     }

@@ -642,6 +642,39 @@ TEST_F(Part1Test, EachCreatureComesOnlyWhereTheViewIsInsideItsZone) {
   }
 }
 
+// An Indian waiting between his rounds whom the view leaves through the
+// edge band of his zone starts a fresh wait of ten frames there, and comes
+// in the eleventh after the view is back; one who has fallen stays gone.
+TEST_F(Part1Test, IndiansLeftThroughTheirBandWaitTenFramesUnlessTheyFell) {
+  struct Case {
+    const char* who;
+    int key, x1;
+    Slot state;
+  } cases[] = {
+      {"first rock Indian", 8000, 435, kRockIndian1State}, {"second rock Indian", 8002, 456, kRockIndian2State},
+      {"third rock Indian", 8004, 486, kRockIndian3State}, {"fourth rock Indian", 8006, 510, kRockIndian4State},
+      {"tomahawk Indian", 8008, 440, kTomahawkState},
+  };
+  const auto comes_back_after = [](const Case& c, int state) {
+    Fresh();
+    S(c.state) = state;
+    View(c.x1 + 2);
+    Frames(1);
+    View(600);
+    int frames = 1;
+    for (; frames <= 300; ++frames) {
+      Frames(1);
+      if (Alive(c.key)) break;
+    }
+    return frames;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.who);
+    EXPECT_EQ(comes_back_after(c, -3), 11);
+    EXPECT_EQ(comes_back_after(c, -1000), 301);
+  }
+}
+
 TEST_F(Part1Test, BlockColumnSlidesInFourStepsAndEndsTheHighJump) {
   auto cell = [](int column, int row) {
     const std::size_t at = std::size_t(row - 1) * std::size_t(BlockMap.width) + std::size_t(column - 1);
