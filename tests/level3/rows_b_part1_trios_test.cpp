@@ -26,7 +26,13 @@ struct Trio {
   int side;  // 0: flies left, 1: flies right
   ViewAt start;
   int pause;
+  Slot run;
 };
+
+// The run slots of all the trios of the first part.
+constexpr Slot kRuns[] = {kTopTrioARun,   kTopTrioBRun,    kRiderTrioRun,   kCeilingTrioRun,
+                          kStoreTrioRun,  kSpringTrioARun, kSpringTrioBRun, kRealmTrioARun,
+                          kRealmTrioBRun, kRealmTrioCRun,  kRealmTrioRun};
 
 void NoState() {}
 void Realm() {
@@ -40,17 +46,49 @@ std::vector<Trio> Trios() {
   const auto house = [] { Part1UpperHouse(); };
   const auto realm = [] { Part1Realm(); };
   return {
-      {"top room, first", NoState, house, {6401, 6403, 6405}, {6402, 6404, 6406}, 1, {1600, 700}, 30},
-      {"top room, second", NoState, house, {6409, 6411, 6413}, {6410, 6412, 6414}, 0, {1600, 700}, 30},
-      {"ferry room, first", NoState, house, {6083, 6313, 6315}, {6084, 6314, 6316}, 1, {1600, 800}, 100},
-      {"ferry room, second", NoState, house, {6415, 6417, 6419}, {6416, 6418, 6420}, 0, {1600, 800}, 40},
-      {"store room", NoState, house, {6317, 6319, 6321}, {6318, 6320, 6322}, 1, {1700, 1150}, 120},
-      {"springboard, first", NoState, house, {6356, 6358, 6360}, {6357, 6359, 6361}, 1, {2200, 1100}, 40},
-      {"springboard, second", NoState, house, {6362, 6364, 6366}, {6363, 6365, 6367}, 0, {2200, 1100}, 32},
-      {"realm, east", Realm, realm, {6368, 6370, 6372}, {6369, 6371, 6373}, 0, {2400, 620}, 22},
-      {"realm, west", Realm, realm, {6374, 6376, 6378}, {6375, 6377, 6379}, 1, {2200, 500}, 20},
-      {"realm, middle", Realm, realm, {6380, 6382, 6384}, {6381, 6383, 6385}, 0, {2350, 500}, 35},
-      {"realm, before the vampire falls", Realm, realm, {6323, 6330, 6332}, {6324, 6331, 6333}, 0, {2300, 600}, 10},
+      {"top room, first", NoState, house, {6401, 6403, 6405}, {6402, 6404, 6406}, 1, {1600, 700}, 30, kTopTrioARun},
+      {"top room, second", NoState, house, {6409, 6411, 6413}, {6410, 6412, 6414}, 0, {1600, 700}, 30, kTopTrioBRun},
+      {"ferry room, first", NoState, house, {6083, 6313, 6315}, {6084, 6314, 6316}, 1, {1600, 800}, 100, kRiderTrioRun},
+      {"ferry room, second",
+       NoState,
+       house,
+       {6415, 6417, 6419},
+       {6416, 6418, 6420},
+       0,
+       {1600, 800},
+       40,
+       kCeilingTrioRun},
+      {"store room", NoState, house, {6317, 6319, 6321}, {6318, 6320, 6322}, 1, {1700, 1150}, 120, kStoreTrioRun},
+      {"springboard, first",
+       NoState,
+       house,
+       {6356, 6358, 6360},
+       {6357, 6359, 6361},
+       1,
+       {2200, 1100},
+       40,
+       kSpringTrioARun},
+      {"springboard, second",
+       NoState,
+       house,
+       {6362, 6364, 6366},
+       {6363, 6365, 6367},
+       0,
+       {2200, 1100},
+       32,
+       kSpringTrioBRun},
+      {"realm, east", Realm, realm, {6368, 6370, 6372}, {6369, 6371, 6373}, 0, {2400, 620}, 22, kRealmTrioARun},
+      {"realm, west", Realm, realm, {6374, 6376, 6378}, {6375, 6377, 6379}, 1, {2200, 500}, 20, kRealmTrioBRun},
+      {"realm, middle", Realm, realm, {6380, 6382, 6384}, {6381, 6383, 6385}, 0, {2350, 500}, 35, kRealmTrioCRun},
+      {"realm, before the vampire falls",
+       Realm,
+       realm,
+       {6323, 6330, 6332},
+       {6324, 6331, 6333},
+       0,
+       {2300, 600},
+       10,
+       kRealmTrioRun},
       {"realm, after the vampire fell",
        [] {
          Realm();
@@ -61,7 +99,8 @@ std::vector<Trio> Trios() {
        {6324, 6331, 6333},
        1,
        {2300, 600},
-       14},
+       14,
+       kRealmTrioRun},
   };
 }
 
@@ -70,6 +109,7 @@ class PartOneTrios : public HouseTest {
   void SetUp() override {
     HouseTest::SetUp();
     ImageSlots[211] = flat_curve_;  // the flyers keep the line they are made on
+    FixedRandomMode = 1;            // RandomByClock(30) answers 15: bursts from 500 + 9 * 15
   }
   static bool AnyFlyer(const Trio& t) {
     for (std::size_t k = 0; k < 3; ++k)
@@ -85,6 +125,9 @@ class PartOneTrios : public HouseTest {
   static void Begin(const Trio& t) {
     for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
     V(kVampireBeatenVar) = 0;
+    for (Slot run : kRuns)
+      if (run != t.run) S(run) = -100000;                  // the other trios stay away
+    if (t.run != kSpringTrioBRun) S(kSpringTrioBSet) = 1;  // its late start past
     SpriteCount = 0;
     PlacedExtraCount = 0;
     HeroShotCount = 0;
@@ -92,6 +135,7 @@ class PartOneTrios : public HouseTest {
     View(t.start.x, t.start.y);
     objecttest::RunUntil([&t] { return AnyFlyer(t); }, 60, [&t] { Frame(t); });
     for (std::size_t k = 0; k < 3; ++k) ASSERT_TRUE(objecttest::Alive(t.fronts[k])) << t.fronts[k];
+    Frame(t);  // on the line the zones keep them on from now
   }
   // Puts flyer k's two halves at x (the back 10 units on) with a fine pixel.
   static void Put(const Trio& t, std::size_t k, int x, int fine) {
@@ -202,6 +246,63 @@ TEST_F(PartOneTrios, AFlyerPastItsTriosCrashLineCrashesInItsOwnBurstAndSound) {
           }
       }
       objecttest::Reap();
+    }
+  }
+}
+
+// Each flyer counts its own hits: the fourth shoots it down for 50 points in
+// its own three bursts (500 + 135 + 3 (k - 1) onward for flyer k), and the
+// flyers not yet shot fly on.
+TEST_F(PartOneTrios, EachFlyerFallsToItsOwnFourthHitForFiftyPoints) {
+  for (const Trio& t : Trios()) {
+    SCOPED_TRACE(t.name);
+    Begin(t);
+    for (std::size_t k = 0; k < 3; ++k) {
+      SCOPED_TRACE(::testing::Message() << "flyer " << k + 1);
+      for (int hit = 1; hit <= 4; ++hit) {
+        const int e = FindSprite(t.fronts[k]);
+        ASSERT_GE(e, 0) << "hit " << hit;
+        HeroShotCount = 0;
+        ShotAt(SpriteX[e] + 2, SpriteY[e] + 10, 1, -1);
+        objecttest::Change change;
+        const int score = objecttest::ScoreGained([&] { change = objecttest::Changes([&t] { t.frame(); }); });
+        objecttest::Reap();
+        ClearBlockQueue();
+        if (hit < 4) {
+          EXPECT_TRUE(objecttest::Alive(t.fronts[k])) << "hit " << hit;
+          EXPECT_EQ(score, 0) << "hit " << hit;
+          continue;
+        }
+        EXPECT_EQ(score, 50);
+        EXPECT_FALSE(objecttest::Alive(t.fronts[k]));
+        EXPECT_FALSE(objecttest::Alive(t.backs[k]));
+        const int first = 500 + 9 * 15 + 3 * int(k);
+        std::vector<int> bursts;
+        for (int key : change.created)
+          if (key >= 500 && key < 800) bursts.push_back(key);
+        EXPECT_EQ(bursts, (std::vector<int>{first, first + 1, first + 2}));
+        for (std::size_t later = k + 1; later < 3; ++later) EXPECT_TRUE(objecttest::Alive(t.fronts[later]));
+      }
+    }
+    HeroShotCount = 0;
+  }
+}
+
+// Any of the six halves touching the hero costs him 50 a frame.
+TEST_F(PartOneTrios, AFlyerTouchingTheHeroCostsFiftyAFrame) {
+  for (const Trio& t : Trios()) {
+    SCOPED_TRACE(t.name);
+    Begin(t);
+    for (const int key : {t.fronts[0], t.backs[2]}) {
+      const int e = FindSprite(key);
+      ASSERT_GE(e, 0) << key;
+      // The hero's box starts at view + (62, 72): put him on the half.
+      View(SpriteX[e] + 4 - 64, SpriteY[e] + 8 - 80);
+      Energy = 10000;
+      EXPECT_EQ(objecttest::EnergyLost([&t] { t.frame(); }), 50) << key;
+      objecttest::Reap();
+      ClearBlockQueue();
+      View(t.start.x, t.start.y);
     }
   }
 }
