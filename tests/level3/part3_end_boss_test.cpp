@@ -372,7 +372,12 @@ TEST_F(WallTest, The49thHitKillsThenExplosionsAPauseOf49FramesAndTheBonus) {
   for (int k = 6295; k <= 6310; ++k) EXPECT_FALSE(Alive(k));
   EXPECT_EQ(Cell(428, 45), std::make_pair(3, 21));
   EXPECT_EQ(Cell(418, 45), std::make_pair(1, 24));
-  int frames = 1;
+  // Through the bursts of its death the blasts 25 and 24 sound.
+  StopAllSamples();
+  Tick();
+  const std::vector<int> sounding = Playing();
+  for (int id : {24, 25}) EXPECT_EQ(std::count(sounding.begin(), sounding.end(), id), 1) << id;
+  int frames = 2;
   while (S(kEndWallHits) == -1 && frames < 300) {
     Tick();
     ++frames;
