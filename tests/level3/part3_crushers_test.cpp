@@ -1,6 +1,7 @@
 // The end room's crushers and drops: the pass of one crusher at each speed,
 // who gets hurt, the chain, a crusher destroyed in its pass, the choice
 // among the crushers still standing, and the drops of the wall's dives.
+#include <algorithm>
 #include <set>
 
 #include "part3_fixture.h"
@@ -61,10 +62,15 @@ TEST_F(CrusherTest, APassComesDownHoldsTwentyEightFramesAndGoesUpByTheSpeed) {
       EXPECT_EQ(Y(6091), 744);
     }
     EXPECT_EQ(held, 28);
+    // Going up, the chain loses its lowest link each time the crusher rises
+    // past another 16 lines.
     frames = 0;
     while (S(kCrusher1Phase) == 30 && frames < 200) {
       Step();
       ++frames;
+      if (S(kCrusher1Phase) == 30) {
+        EXPECT_EQ(Links(), std::max(0, S(kCrusher1Depth) / 16)) << "depth " << S(kCrusher1Depth);
+      }
     }
     EXPECT_EQ(frames, c.up_frames);
     EXPECT_EQ(S(kCrusher1Phase), 0);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/enemy_bar.h"
+#include "levels_common/object_watch.h"
 #include "part3_fixture.h"
 #include "platform/random.h"
 
@@ -371,7 +372,12 @@ TEST_F(WallTest, The49thHitKillsThenExplosionsAPauseOf49FramesAndTheBonus) {
   for (int k = 6295; k <= 6310; ++k) EXPECT_FALSE(Alive(k));
   EXPECT_EQ(Cell(428, 45), std::make_pair(3, 21));
   EXPECT_EQ(Cell(418, 45), std::make_pair(1, 24));
-  int frames = 1;
+  // Through the bursts of its death the blasts 25 and 24 sound.
+  StopAllSamples();
+  Tick();
+  const std::vector<int> sounding = Playing();
+  for (int id : {24, 25}) EXPECT_EQ(std::count(sounding.begin(), sounding.end(), id), 1) << id;
+  int frames = 2;
   while (S(kEndWallHits) == -1 && frames < 300) {
     Tick();
     ++frames;
@@ -388,6 +394,48 @@ TEST_F(WallTest, The49thHitKillsThenExplosionsAPauseOf49FramesAndTheBonus) {
   EXPECT_EQ(BonusLeft, 10000);
   EXPECT_EQ(BonusColumn, 421);
   EXPECT_EQ(BonusRow, 47);
+}
+
+}  // namespace
+}  // namespace level3test
+
+namespace level3test {
+namespace {
+
+// While the wall is up, each of the six drops first comes after its own
+// delay (5, 12, 9, 3, 17 and 14 frames) and, falling past line 800, bursts
+// in its own key (200 .. 205).
+TEST_F(WallTest, EachDiveDropComesAfterItsDelayAndBurstsInItsOwnKey) {
+  Fighting();
+  S(kBossShotsLaunched) = 5;
+  for (int f = 0; f < 500 && S(kDiveStage) != 2; ++f) Tick();
+  ASSERT_EQ(S(kDiveStage), 2);
+  const struct {
+    int key, delay, burst;
+  } drops[] = {{6467, 5, 200}, {6468, 12, 201}, {6469, 9, 202}, {6470, 3, 203}, {6461, 17, 204}, {6462, 14, 205}};
+  int first_seen[6] = {-1, -1, -1, -1, -1, -1};
+  bool burst_seen[6] = {};
+  for (int frame = 1; frame <= 90; ++frame) {
+    int y_before[6];
+    for (int i = 0; i < 6; ++i) y_before[i] = Alive(drops[i].key) ? Y(drops[i].key) : -1;
+    const objecttest::Change c = objecttest::Changes([] {
+      Level3Part3();
+      UpdateEffects();
+    });
+    for (int i = 0; i < 6; ++i) {
+      if (first_seen[i] < 0 && Alive(drops[i].key)) first_seen[i] = frame;
+      if (y_before[i] > 790 && !Alive(drops[i].key)) {
+        burst_seen[i] = std::count(c.created.begin(), c.created.end(), drops[i].burst) == 1;
+      }
+    }
+    Reap();
+  }
+  for (int i = 0; i < 6; ++i) {
+    SCOPED_TRACE(drops[i].key);
+    ASSERT_GE(first_seen[i], 0);
+    EXPECT_EQ(first_seen[i] - first_seen[3], drops[i].delay - drops[3].delay);
+    EXPECT_TRUE(burst_seen[i]) << "burst " << drops[i].burst;
+  }
 }
 
 }  // namespace
