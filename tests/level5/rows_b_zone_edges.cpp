@@ -27,7 +27,7 @@ struct ZoneWalk {
   int hx, hy;                          // a view well inside it, where the objects are made
   int edges;                           // the edges the script lets the view reach with the object still run
   std::vector<int> keys;               // sprites by key
-  std::vector<int> extras;             // extras lying, by kind
+  std::vector<Appearing> extras;       // extras lying, by kind, and where they lie
   int remake = 1;                      // frames the object takes to come back inside
   void (*prepare)() = [] {};           // before each edge: an object of its own timing set going
   std::vector<Appearing> appear = {};  // where objects are made, on their first frame
@@ -37,8 +37,8 @@ std::string Missing(const ZoneWalk& z, bool want) {
   std::string out;
   for (int k : z.keys)
     if (Alive(k) != want) out += " sprite " + std::to_string(k);
-  for (int kind : z.extras)
-    if ((FindPlacedExtra(kind) >= 0) != want) out += " extra " + std::to_string(kind);
+  for (const Appearing& e : z.extras)
+    if ((FindPlacedExtra(e.key) >= 0) != want) out += " extra " + std::to_string(e.key);
   return out;
 }
 
@@ -75,6 +75,14 @@ void WalkEdge(const ZoneWalk& z, bool along_x, int inner, int step) {
   EXPECT_EQ(Missing(z, true), "") << "back inside";
 }
 
+// The place of a lying extra of a kind.
+Place ExtraAt(int kind) {
+  const int i = FindPlacedExtra(kind);
+  if (i < 0) return {-1, -1};
+  const int e = PlacedExtras[i].sprite;
+  return {SpriteField(SpriteX, e), SpriteField(SpriteY, e)};
+}
+
 void WalkZone(const ZoneWalk& z) {
   z.prepare();
   At(z.hx, z.hy);
@@ -89,14 +97,7 @@ void WalkZone(const ZoneWalk& z) {
   if (z.edges & kRight) WalkEdge(z, true, z.x2 - 6, 1);
   if (z.edges & kTop) WalkEdge(z, false, z.y1 + 6, -1);
   if (z.edges & kBottom) WalkEdge(z, false, z.y2 - 6, 1);
-}
-
-// The place of a lying extra of a kind.
-Place ExtraAt(int kind) {
-  const int i = FindPlacedExtra(kind);
-  if (i < 0) return {-1, -1};
-  const int e = PlacedExtras[i].sprite;
-  return {SpriteField(SpriteX, e), SpriteField(SpriteY, e)};
+  for (const Appearing& e : z.extras) EXPECT_EQ(ExtraAt(e.key), Place({e.x, e.y})) << "extra " << e.key;
 }
 
 const std::vector<ObjectRow>& Part2Rows() {
@@ -111,12 +112,10 @@ const std::vector<ObjectRow>& Part2Rows() {
                    300,
                    kAll,
                    {7188, 7189, 7190, 7191, 7192},
-                   {4, 5},
+                   {{4, 1560, 525}, {5, 1570, 524}},
                    2,
                    [] {},
                    {{7188, 1480, 450}, {7189, 1500, 470}, {7190, 1530, 480}, {7191, 1560, 490}, {7192, 1590, 500}}});
-         EXPECT_EQ(ExtraAt(4), Place({1560, 525}));
-         EXPECT_EQ(ExtraAt(5), Place({1570, 524}));
        }},
       {"shore_monkeys",
        [] {
@@ -135,8 +134,7 @@ const std::vector<ObjectRow>& Part2Rows() {
        }},
       {"shore_extra_12",
        [] {
-         WalkZone({1150, 1550, 80, 500, 1350, 300, kAll, {}, {12}});
-         EXPECT_EQ(ExtraAt(12), Place({1392, 383}));
+         WalkZone({1150, 1550, 80, 500, 1350, 300, kAll, {}, {{12, 1392, 383}}});
        }},
       {"crab_shore_crabs",
        [] {
@@ -155,14 +153,11 @@ const std::vector<ObjectRow>& Part2Rows() {
        }},
       {"crab_shore_extras",
        [] {
-         WalkZone({1650, 2000, 80, 500, 1800, 300, kAll, {}, {13, 18}});
-         EXPECT_EQ(ExtraAt(13), Place({1896, 383}));
-         EXPECT_EQ(ExtraAt(18), Place({1908, 385}));
+         WalkZone({1650, 2000, 80, 500, 1800, 300, kAll, {}, {{13, 1896, 383}, {18, 1908, 385}}});
        }},
-      {"cliff_extra_20",
+      {"cliff_extras_20_and_35",
        [] {
-         WalkZone({2000, 2600, 80, 500, 2300, 300, kAll, {}, {20}});
-         EXPECT_EQ(ExtraAt(20), Place({2270, 476}));
+         WalkZone({2000, 2600, 80, 500, 2300, 300, kAll, {}, {{20, 2270, 476}, {35, 2658, 285}}});
        }},
       {"first_goblins",
        [] {
@@ -173,14 +168,29 @@ const std::vector<ObjectRow>& Part2Rows() {
        [] {
          WalkZone({2100, 2800, 80, 700, 2400, 450, kLeft | kRight | kBottom, {7254, 7257, 7260}, {}, 2});
        }},
+      {"volley_shaft_first_projectiles",
+       [] {
+         // Each volley's first projectile leaves on its third frame and
+         // flies for some 34: each edge starts the volleys afresh.
+         auto volleys_start = [] {
+           for (Slot s : {kVolley1Counter, kVolley2Counter, kVolley3Counter}) S(s) = 0;
+         };
+         WalkZone({2100, 2450, 1100, 1500, 2300, 1300, kAll, {7323}, {}, 3, volleys_start});
+         WalkZone({2100, 2450, 1100, 1650, 2300, 1300, kAll, {7325}, {}, 3, volleys_start});
+         // (The script runs the shaft only while the view is above 1751.)
+         WalkZone({2100, 2450, 1100, 1800, 2300, 1300, kLeft | kRight | kTop, {7327}, {}, 3, volleys_start});
+       }},
       {"volley_shaft_extras",
        [] {
-         WalkZone({2100, 2500, 1150, 1400, 2300, 1300, kAll, {}, {33, 12, 13, 8, 26}});
-         EXPECT_EQ(ExtraAt(33), Place({2428, 1276}));
-         EXPECT_EQ(ExtraAt(12), Place({2464, 1278}));
-         EXPECT_EQ(ExtraAt(13), Place({2448, 1278}));
-         EXPECT_EQ(ExtraAt(8), Place({2482, 1276}));
-         EXPECT_EQ(ExtraAt(26), Place({2502, 1281}));
+         WalkZone({2100,
+                   2500,
+                   1150,
+                   1400,
+                   2300,
+                   1300,
+                   kAll,
+                   {},
+                   {{33, 2428, 1276}, {12, 2464, 1278}, {13, 2448, 1278}, {8, 2482, 1276}, {26, 2502, 1281}}});
        }},
       {"mine_cave_mines_and_extra_45",
        [] {
@@ -196,8 +206,7 @@ const std::vector<ObjectRow>& Part2Rows() {
                    2,
                    [] {},
                    {{7329, 2324, 1744}, {7334, 2370, 1713}, {7339, 2430, 1735}, {7344, 2506, 1760}}});
-         WalkZone({2100, 2500, 1550, 2000, 2300, 1800, kAll, {}, {45}});
-         EXPECT_EQ(ExtraAt(45), Place({2278, 1775}));
+         WalkZone({2100, 2500, 1550, 2000, 2300, 1800, kAll, {}, {{45, 2278, 1775}}});
        }},
       {"chain_mines",
        [] {
@@ -217,16 +226,11 @@ const std::vector<ObjectRow>& Part2Rows() {
       {"arrow_cave_extras",
        [] {
          // (At x 2500 the volley shaft's band takes its own extra 12 away.)
-         WalkZone({2100, 2900, 1550, 2000, 2600, 1800, kAll, {}, {12, 0, 4}});
-         EXPECT_EQ(ExtraAt(12), Place({2782, 1757}));
-         EXPECT_EQ(ExtraAt(0), Place({2800, 1760}));
-         EXPECT_EQ(ExtraAt(4), Place({2764, 1755}));
+         WalkZone({2100, 2900, 1550, 2000, 2600, 1800, kAll, {}, {{12, 2782, 1757}, {0, 2800, 1760}, {4, 2764, 1755}}});
        }},
       {"deep_cave_extras",
        [] {
-         WalkZone({2300, 2900, 2400, 2900, 2500, 2600, kAll, {}, {33, 13}});
-         EXPECT_EQ(ExtraAt(33), Place({2576, 2718}));
-         EXPECT_EQ(ExtraAt(13), Place({2594, 2703}));
+         WalkZone({2300, 2900, 2400, 2900, 2500, 2600, kAll, {}, {{33, 2576, 2718}, {13, 2594, 2703}}});
        }},
       {"lower_cave_octopuses",
        [] {
@@ -255,8 +259,7 @@ const std::vector<ObjectRow>& Part2Rows() {
        }},
       {"cave_water_extra_33",
        [] {
-         WalkZone({2000, 2900, 700, 1100, 2450, 850, kAll, {}, {33}});
-         EXPECT_EQ(ExtraAt(33), Place({2260, 940}));
+         WalkZone({2000, 2900, 700, 1100, 2450, 850, kAll, {}, {{33, 2260, 940}}});
        }},
   };
   return rows;
@@ -307,11 +310,10 @@ const std::vector<ObjectRow>& Part3Rows() {
                    2500,
                    kAll,
                    {7240, 7241},
-                   {12},
+                   {{12, 1754, 2717}},
                    2,
                    [] {},
                    {{7240, 1750, 2412}, {7241, 1750, 2524}}});
-         EXPECT_EQ(ExtraAt(12), Place({1754, 2717}));
        }},
       {"west_octopuses_after_the_arena",
        [] {
@@ -341,15 +343,11 @@ const std::vector<ObjectRow>& Part3Rows() {
        }},
       {"moray_cave_extras",
        [] {
-         WalkZone({1600, 2800, 3000, 3500, 2200, 3300, kAll, {}, {12, 8}});
-         EXPECT_EQ(ExtraAt(12), Place({2298, 3341}));
-         EXPECT_EQ(ExtraAt(8), Place({2316, 3340}));
+         WalkZone({1600, 2800, 3000, 3500, 2200, 3300, kAll, {}, {{12, 2298, 3341}, {8, 2316, 3340}}});
        }},
       {"lava_cave_extras",
        [] {
-         WalkZone({2400, 3800, 3000, 3500, 3000, 3300, kAll, {}, {26, 4}});
-         EXPECT_EQ(ExtraAt(26), Place({3338, 3329}));
-         EXPECT_EQ(ExtraAt(4), Place({3400, 3325}));
+         WalkZone({2400, 3800, 3000, 3500, 3000, 3300, kAll, {}, {{26, 3338, 3329}, {4, 3400, 3325}}});
        }},
       {"lava_cave_balls",
        [] {
