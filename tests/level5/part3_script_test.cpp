@@ -80,10 +80,12 @@ TEST_F(Part3ScriptTest, FishArenaLocksOnlyOnceNoShotFliesAndTheViewHasSettled) {
   EdgeXAbsPos = 1810;
   Level5Part3Steps();
   EXPECT_EQ(JoyX, StickRightFull);
+  EXPECT_EQ(SwimNoSink, 1);  // held up while he is steered
   EXPECT_EQ(FishArenaState, 1);
   EdgeXAbsPos = 1812;
   Level5Part3Steps();
   EXPECT_EQ(FishArenaState, 2);
+  EXPECT_EQ(SwimNoSink, 0);  // and sinking again once released
   EXPECT_EQ(ViewLocked, 0);
   EXPECT_EQ(CameraRightLimit, 9999);
 }

@@ -1,8 +1,10 @@
-// What the player sees of the end room's mines, run as the end fight's
-// script places them: each mine where it lies, its burst when it is hit and
-// its four splinters flying out and bursting one after the other.
+// What the player sees of the end room, run as the end fight's script places
+// it: each mine where it lies, its burst when it is hit and its four
+// splinters flying out and bursting one after the other; the eight octopuses
+// each in its own box; the end octopus's shot flying to the place it aimed at.
 // Each frame ends as the draw pass would, with the killed sprites taken
 // away.
+#include <algorithm>
 #include <vector>
 
 #include "level5/rows_b_rows.h"
@@ -64,6 +66,94 @@ const std::vector<ObjectRow>& Rows() {
            EXPECT_EQ(FirstShows(m.burst, m.burst + 4, 15, step, [&frame] { return frame; }), want);
            EXPECT_FALSE(Alive(m.key));
          }
+       }},
+      {"end_room_octopuses_come_out_at_their_places_and_each_bounces_in_its_own_box",
+       [] {
+         // Each starts at (x, y); moves dx pixels right (w 1) or left, dy
+         // lines down (a 5) or up, and turns once it is past its box.
+         struct Octopus {
+           int key, x, y, left, top, right, bottom, dx, dy;
+           bool right_first, down_first;
+         } octopuses[] = {
+             {7142, 230, 330, 214, 320, 250, 406, 3, 1, false, true},
+             {7143, 270, 400, 214, 320, 250, 406, 2, 2, true, false},
+             {7144, 270, 280, 248, 281, 278, 352, 3, 2, true, true},
+             {7145, 280, 300, 248, 281, 278, 352, 2, 1, true, true},
+             {7146, 280, 260, 264, 236, 292, 312, 2, 1, false, true},
+             {7147, 280, 260, 264, 236, 292, 312, 2, 1, false, false},
+             {7148, 300, 220, 292, 201, 318, 265, 2, 2, true, false},
+             {7149, 300, 220, 292, 201, 318, 265, 2, 2, true, true},
+         };
+         View(100, 100);
+         EndFrame();
+         for (const Octopus& o : octopuses) {
+           SCOPED_TRACE(o.key);
+           ASSERT_TRUE(Alive(o.key));
+           EXPECT_EQ(At(o.key), Place({o.x, o.y}));
+         }
+         std::vector<int> pixel(std::size(octopuses)), lo_x(pixel.size(), 9999), hi_x(pixel.size(), -1),
+             lo_y(pixel.size(), 9999), hi_y(pixel.size(), -1);
+         for (size_t i = 0; i < pixel.size(); ++i) pixel[i] = Pixel(octopuses[i].key);
+         EndFrame();
+         for (size_t i = 0; i < pixel.size(); ++i) {
+           const Octopus& o = octopuses[i];
+           SCOPED_TRACE(o.key);
+           EXPECT_EQ(Pixel(o.key) - pixel[i], o.right_first ? o.dx : -o.dx);
+           EXPECT_EQ(Yof(o.key) - o.y, o.down_first ? o.dy : -o.dy);
+         }
+         // Once each is inside its box (7143 starts right of it), it turns on
+         // its first step past an edge: x moves in steps of 2 units.
+         for (int n = 0; n < 60; ++n) EndFrame();
+         for (int n = 0; n < 300; ++n) {
+           EndFrame();
+           for (size_t i = 0; i < pixel.size(); ++i) {
+             const int k = octopuses[i].key;
+             lo_x[i] = std::min(lo_x[i], Xof(k));
+             hi_x[i] = std::max(hi_x[i], Xof(k));
+             lo_y[i] = std::min(lo_y[i], Yof(k));
+             hi_y[i] = std::max(hi_y[i], Yof(k));
+           }
+         }
+         for (size_t i = 0; i < pixel.size(); ++i) {
+           const Octopus& o = octopuses[i];
+           SCOPED_TRACE(o.key);
+           EXPECT_EQ(lo_x[i] < o.left && lo_x[i] >= o.left - 2, true) << lo_x[i];
+           EXPECT_EQ(hi_x[i] > o.right && hi_x[i] <= o.right + 2, true) << hi_x[i];
+           EXPECT_EQ(lo_y[i] < o.top && lo_y[i] >= o.top - o.dy, true) << lo_y[i];
+           EXPECT_EQ(hi_y[i] > o.bottom && hi_y[i] <= o.bottom + o.dy, true) << hi_y[i];
+         }
+       }},
+      {"end_octopus_shot_stops_in_each_axis_at_the_place_it_aimed_at_and_bursts_there",
+       [] {
+         // The octopus at (380, 130) turns this frame and fires from (408,
+         // 177) at the view + (65, 87) = (365, 147): 2 pixels left and 1 line
+         // up a frame; at y 147 it stops rising, at x 366 (within 2 of its
+         // aim) it stops, and with both stopped it bursts (238) there. The
+         // hero has gone 60 lines down meanwhile: he loses nothing.
+         S(kEndStage) = -100;
+         S(kArrowDrops) = -1;
+         S(kOctopusPhase) = 1;
+         AddSprite(7820, 380, 130, 140, 112);
+         View(300, 60);
+         EndFrame();
+         ASSERT_TRUE(Alive(7821));
+         EXPECT_EQ(At(7821), Place({408, 177}));
+         View(300, 120);
+         // Pixel x and y frame by frame.
+         std::vector<Place> want, seen;
+         int lost = 0;
+         for (int n = 1; n <= 41; ++n) {
+           lost += Loss(EndFrame);
+           want.push_back({2 * 408 - 2 * n, std::max(177 - n, 147)});
+           seen.push_back(Alive(7821) ? Place{Pixel(7821), Yof(7821)} : Place{-1, -1});
+         }
+         EXPECT_EQ(seen, want);
+         EXPECT_EQ(FindSprite(238), -1);
+         lost += Loss(EndFrame);
+         EXPECT_FALSE(Alive(7821));
+         ASSERT_GE(FindSprite(238), 0);
+         EXPECT_EQ(At(238), Place({366, 147}));
+         EXPECT_EQ(lost, 0);
        }},
   };
   return rows;

@@ -1,7 +1,7 @@
 // What the player sees of more of level 5's second-part routines, run as
 // the part's script places them: the shots of the first RS creature on
 // their way to the hero's height, the two krakens of the cliff at the foot
-// of their zone, the splinter mines of the mine cave, the cliff's girders,
+// of their zone, the splinter mines of the mine cave, the cliff's girders and their chunks,
 // the arrow cave's east band and the bottle machine's last bursts.
 // One row per routine. Each frame ends as the draw pass would, with the
 // killed sprites taken away.
@@ -180,6 +180,44 @@ const std::vector<ObjectRow>& Rows() {
          }
          EXPECT_EQ(g1, want1);
          EXPECT_EQ(g2, want2);
+       }},
+      {"cliff_girders_drop_chunks_that_fly_left_and_burst_on_the_hero_with_their_own_keys",
+       [] {
+         // On the 38th frame each girder drops a chunk 4 units left of it and
+         // 13 lines below its top, g1 (2130, 258) and g2 (2162, 260) by then;
+         // a chunk flies 3 pixels left a frame and bursts 2 up and 2 left of
+         // where it meets the hero: 7230 with 207, 7231 with 208.
+         View(2050, 200);
+         for (int n = 1; n < 38; ++n) Part2Frame();
+         EXPECT_FALSE(Alive(7230));
+         Part2Frame();
+         ASSERT_TRUE(Alive(7230));
+         ASSERT_TRUE(Alive(7231));
+         EXPECT_EQ(Pixel(7230), 2 * 2126 - 3);
+         EXPECT_EQ(Yof(7230), 271);
+         EXPECT_EQ(Pixel(7231), 2 * 2158 - 3);
+         EXPECT_EQ(Yof(7231), 273);
+         // The hero's near edge is at x 2116: 7230 meets it 5 frames on,
+         // 7231 (32 units further right) 21 frames after that.
+         struct Chunk {
+           int key, burst, frames;
+           Place at;
+         } chunks[] = {{7230, 207, 5, {2114, 269}}, {7231, 208, 26, {2114, 271}}};
+         int frame = 0;
+         for (const Chunk& c : chunks) {
+           SCOPED_TRACE(c.key);
+           while (frame < c.frames - 1) {
+             Part2Frame();
+             ++frame;
+           }
+           EXPECT_TRUE(Alive(c.key));
+           EXPECT_LT(FindSprite(c.burst), 0);
+           Part2Frame();
+           ++frame;
+           EXPECT_FALSE(Alive(c.key));
+           ASSERT_GE(FindSprite(c.burst), 0);
+           EXPECT_EQ(At(c.burst), c.at);
+         }
        }},
       {"arrow_cave_arrows_go_in_the_east_band_from_2896_and_stay_at_2895",
        [] {
