@@ -3,7 +3,9 @@
 // (its face shows its hit picture) and counts six hits on it; anywhere
 // else the machine is left alone. And the bomb in the mine shafts and
 // among the deep krakens and deep piranha pairs of the second part; what one bomb counts on the
-// monsters of each part; and shots at the first part's pop-up creatures.
+// monsters of each part; the third part's crabs bursting; and shots at
+// the first part's pop-up creatures.
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -240,6 +242,68 @@ TEST_F(Level5HookRowTest, BombBurstsEachVisibleDeepPiranhaPairForGood) {
       EXPECT_EQ(S(kDeepPiranhaPair1Hits + 3 * k), hit ? 5 : 0);
     }
   }
+}
+
+// In the third part the bomb bursts each visible crab still waiting
+// (7000..7002): an explosion of key 239..241 where it stood, the crab gone
+// for good; a crab already on its way is left alone.
+TEST_F(Level5HookRowTest, BombInTheThirdPartBurstsEachWaitingCrabWhereItStands) {
+  for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+  ResetSpriteTable();
+  LEVELPART = 3;
+  EdgeXAbsPos = 1000;
+  EdgeYAbsPos = 1000;
+  ViewLocked = 0;
+  const Slot states[] = {kPart3Crab1State, kPart3Crab2State, kPart3Crab3State};
+  for (int c = 0; c < 3; ++c) AddSprite(7000 + c, 1040 + 30 * c, 1060 + 4 * c);
+  S(kPart3Crab2State) = 2;  // bursting already
+  const objecttest::Change c = objecttest::Changes(Level5SmartBomb);
+  EXPECT_EQ(c.removed, objecttest::Keys({7000, 7002}));
+  for (const int k : {239, 240, 241})
+    EXPECT_EQ(std::count(c.created.begin(), c.created.end(), k), k == 240 ? 0 : 1) << k;
+  EXPECT_EQ(objecttest::Xof(239), 1040);
+  EXPECT_EQ(objecttest::Yof(239), 1060);
+  EXPECT_EQ(objecttest::Xof(241), 1100);
+  EXPECT_EQ(objecttest::Yof(241), 1068);
+  EXPECT_EQ(S(states[0]), -1);
+  EXPECT_EQ(S(states[1]), 2);
+  EXPECT_EQ(S(states[2]), -1);
+  // A second bomb finds nothing more to burst.
+  objecttest::Reap();
+  const objecttest::Change again = objecttest::Changes(Level5SmartBomb);
+  EXPECT_TRUE(again.removed.empty());
+  for (const int k : {239, 240, 241}) EXPECT_EQ(std::count(again.created.begin(), again.created.end(), k), 0) << k;
+}
+
+// Among the second part's jellyfish (2000 < X < 2700, 800 < Y < 1000) the
+// bomb counts five hits on each pair that shows either of its two sprites
+// and pushes it away from the way the hero faces: 25 to the left when he
+// faces right, else 25 to the right; one already gone is left alone.
+TEST_F(Level5HookRowTest, BombHitsEveryVisibleJellyfishAndPushesItAwayFromTheHero) {
+  const int first_keys[] = {7295, 7297, 7299, 7310, 7312, 7314, 7316, 7318, 7320};
+  const Slot hits[] = {kJellyfish1Hits, kJellyfish2Hits, kJellyfish3Hits, kJellyfish4Hits, kJellyfish5Hits,
+                       kJellyfish6Hits, kJellyfish7Hits, kJellyfish8Hits, kJellyfish9Hits};
+  const Slot push[] = {kJellyfish1Dash, kJellyfish2Dash, kJellyfish3Dash, kJellyfish4Dash, kJellyfish5Dash,
+                       kJellyfish6Dash, kJellyfish7Dash, kJellyfish8Dash, kJellyfish9Dash};
+  for (const int facing : {1, 0})
+    for (const int second_sprite : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << "facing " << facing << " sprite " << second_sprite);
+      for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+      ResetSpriteTable();
+      LEVELPART = 2;
+      EdgeXAbsPos = 2300;
+      EdgeYAbsPos = 900;
+      ViewLocked = 0;
+      HeroFacing = facing;
+      for (int k = 0; k < 9; ++k) AddSprite(first_keys[k] + second_sprite, 2340 + 12 * k, 960, 16, 16);
+      S(hits[4]) = -1;  // the fifth is gone
+      Level5SmartBomb();
+      for (int k = 0; k < 9; ++k) {
+        SCOPED_TRACE(first_keys[k]);
+        EXPECT_EQ(S(hits[k]), k == 4 ? -1 : 5);
+        EXPECT_EQ(S(push[k]), k == 4 ? 0 : (facing == 1 ? -25 : 25));
+      }
+    }
 }
 
 }  // namespace
