@@ -3,14 +3,14 @@
 // every crab bursting into its shells; every wall creature's wait, rest and
 // burst; every box octopus's first way and burst; every piranha pair's ends
 // and beat; the tree nuts' series and their throws; the guard monkeys of
-// the lift section throwing their nuts each its own way; the platform
-// pair's size and place; the climb's lift at the foot of its shaft and the
-// way out blasted when the last climb creature dies; the cave's pop-ups
-// appearing and vanishing at the edges of their zone; the tree nuts taken
-// away in the bands beside the trees; the teleporters taken away past their
-// zones; and the second floor moray passing its top line. One row per
-// object; each frame ends as the draw pass would, with the killed sprites
-// taken away.
+// the lift section blinking into view and throwing their nuts each its own
+// way; the platform pair's size and place; the climb's lift at the foot of
+// its shaft, the way out blasted when the last climb creature dies and the
+// teleporters out of it; the cave's pop-ups appearing and vanishing at the
+// edges of their zone; the shore walk; the tree nuts taken away in the
+// bands beside the trees; the teleporters taken away past their zones; and
+// the second floor moray passing its top line. One row per object; each
+// frame ends as the draw pass would, with the killed sprites taken away.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -23,6 +23,12 @@
 namespace level5test {
 namespace {
 
+// Every object of the part not yet made and every slot back at 0.
+void Afresh() {
+  ResetSpriteTable();
+  for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+}
+
 // The sprite's width and height.
 std::pair<int, int> Size(int key) {
   const int i = FindSprite(key);
@@ -31,7 +37,8 @@ std::pair<int, int> Size(int key) {
 
 const std::vector<ObjectRow>& Rows() {
   static const std::vector<ObjectRow> rows = {
-      {"guard_monkeys_throw_their_nuts_the_first_to_the_right_the_second_to_the_left",
+      {"guard_monkeys_throw_their_nuts_the_first_to_the_right_the_second_to_"
+       "the_left",
        [] {
          struct Monkey {
            int lift_state, view_x, key, x, nut;
@@ -42,8 +49,7 @@ const std::vector<ObjectRow>& Rows() {
                         {3, 1066, 7107, 1052, 7109, kGuardMonkey2Blink, "AFFE_L", -4}};
          for (const Monkey& m : monkeys) {
            SCOPED_TRACE(m.key);
-           ResetSpriteTable();
-           for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+           Afresh();
            S(kLiftSection) = m.lift_state;
            S(m.blink) = -1;      // done blinking: it stays and throws
            View(m.view_x, 260);  // the hero behind the monkey
@@ -65,8 +71,7 @@ const std::vector<ObjectRow>& Rows() {
          // 7026 left while it is left of 637; else to the right.
          for (const int x : {510, 511, 636, 637}) {
            SCOPED_TRACE(x);
-           ResetSpriteTable();
-           for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+           Afresh();
            View(x, 100);  // the hero high above the nuts' way
            Zones();       // the monkeys appear with their nuts at their hands
            ASSERT_TRUE(Alive(7025));
@@ -89,7 +94,8 @@ const std::vector<ObjectRow>& Rows() {
            EXPECT_EQ(Yof(7026), 376);
          }
        }},
-      {"every_crab_of_the_part_bursts_into_its_own_three_shells_flying_their_own_ways",
+      {"every_crab_of_the_part_bursts_into_its_own_three_shells_flying_their_"
+       "own_ways",
        [] {
          struct Crab {
            int key, x, y, shell;
@@ -118,8 +124,7 @@ const std::vector<ObjectRow>& Rows() {
          };
          for (const Crab& c : crabs) {
            SCOPED_TRACE(c.key);
-           ResetSpriteTable();
-           for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+           Afresh();
            for (const Crab& other : crabs)
              if (other.key != c.key) S(other.state) = -1;  // the others gone: only this one on show
            View(c.x - 40, c.y - 60);
@@ -148,7 +153,8 @@ const std::vector<ObjectRow>& Rows() {
            }
          }
        }},
-      {"every_wall_creature_waits_out_and_rests_in_its_own_time_and_bursts_at_its_hole",
+      {"every_wall_creature_waits_out_and_rests_in_its_own_time_and_bursts_at_"
+       "its_hole",
        [] {
          struct Wall {
            int body, head, third, x, y;
@@ -185,8 +191,7 @@ const std::vector<ObjectRow>& Rows() {
          };
          for (const Wall& w : walls) {
            SCOPED_TRACE(w.body);
-           ResetSpriteTable();
-           for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+           Afresh();
            // In its zone, well away from the hero.
            View(w.x - 100 >= 210 ? w.x - 100 : w.x + 40, std::min(w.y - 60, w.y2 - 10));
            // Out of its hole, it waits its time before the body turns back.
@@ -210,7 +215,8 @@ const std::vector<ObjectRow>& Rows() {
            EXPECT_EQ(S(w.hits), -1);
          }
        }},
-      {"every_box_octopus_below_the_cabin_starts_its_own_way_and_bursts_with_its_own_key",
+      {"every_box_octopus_below_the_cabin_starts_its_own_way_and_bursts_with_"
+       "its_own_key",
        [] {
          struct Octopus {
            int key, x, y, dx, dy, w, a, burst;
@@ -223,8 +229,7 @@ const std::vector<ObjectRow>& Rows() {
          };
          for (const Octopus& o : octopuses) {
            SCOPED_TRACE(o.key);
-           ResetSpriteTable();
-           for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+           Afresh();
            View(1200, o.key < 7152 ? 600 : 800);
            Zones();
            ASSERT_TRUE(Alive(o.key));
@@ -244,7 +249,8 @@ const std::vector<ObjectRow>& Rows() {
            EXPECT_EQ(Place({Xof(o.burst), Yof(o.burst)}), Place({x, y}));
          }
        }},
-      {"every_piranha_pair_swims_between_its_own_ends_changing_pictures_on_its_own_beat",
+      {"every_piranha_pair_swims_between_its_own_ends_changing_pictures_on_its_"
+       "own_beat",
        [] {
          struct Pair {
            int fish1, x, y, left_x, right_x, period;
@@ -254,8 +260,7 @@ const std::vector<ObjectRow>& Rows() {
          };
          for (const Pair& p : pairs) {
            SCOPED_TRACE(p.fish1);
-           ResetSpriteTable();
-           for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+           Afresh();
            View(400, 300);
            Zones();
            ASSERT_TRUE(Alive(p.fish1) && Alive(p.fish1 + 1));
@@ -286,7 +291,8 @@ const std::vector<ObjectRow>& Rows() {
            EXPECT_EQ(highest, p.right_x);
          }
        }},
-      {"tree_nuts_fall_in_series_hanging_five_frames_between_nuts_and_long_after_a_series",
+      {"tree_nuts_fall_in_series_hanging_five_frames_between_nuts_and_long_"
+       "after_a_series",
        [] {
          // The second monkey drops 7024 in series of five, 70 frames' rest
          // after a series; the fourth throws 7026 in series of six, 75
@@ -301,8 +307,7 @@ const std::vector<ObjectRow>& Rows() {
                         {7022, kTreeMonkey4Hits, 7026, 522, {0, 5, 5, 5, 5, 5, 75}}};
          for (const Monkey& m : monkeys) {
            SCOPED_TRACE(m.key);
-           ResetSpriteTable();
-           for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+           Afresh();
            for (const Slot other : {kTreeMonkey1Hits, kTreeMonkey2Hits, kTreeMonkey3Hits, kTreeMonkey4Hits})
              if (other != m.hits) S(other) = -1;  // the others are gone: only this one throws
            View(300, 100);                        // the hero high above the nuts
@@ -335,7 +340,35 @@ const std::vector<ObjectRow>& Rows() {
            EXPECT_EQ(bursts, want);
          }
        }},
-      {"lift_section_platform_is_two_16_by_16_halves_at_900_and_908_on_line_429",
+      {"guard_monkeys_blink_into_view_faster_and_faster_and_then_stay",
+       [] {
+         // Shown every 16 frames up to 48, every 12 up to 95, every 6 up to
+         // 127, each time gone half-way between; then it stays.
+         const std::vector<int> want = {16, 24, 32,  40,  48,  54,  60,  66,  72,  78,  84, 90,
+                                        96, 99, 102, 105, 108, 111, 114, 117, 120, 123, 126};
+         struct Monkey {
+           int lift_state, key;
+           Slot blink;
+         } monkeys[] = {{1, 7106, kGuardMonkey1Blink}, {3, 7107, kGuardMonkey2Blink}};
+         for (const Monkey& m : monkeys) {
+           SCOPED_TRACE(m.key);
+           Afresh();
+           S(kLiftSection) = m.lift_state;
+           View(1000, 300);
+           std::vector<int> changes;
+           bool shown = Alive(m.key);
+           for (int f = 1; f <= 160; ++f) {
+             Zones();
+             if (Alive(m.key) != shown) changes.push_back(f);
+             shown = Alive(m.key);
+           }
+           EXPECT_EQ(changes, want);
+           EXPECT_TRUE(shown);
+           EXPECT_LT(S(m.blink), 0);
+         }
+       }},
+      {"lift_section_platform_is_two_16_by_16_halves_at_900_and_908_on_line_"
+       "429",
        [] {
          View(850, 320);
          Zones();
@@ -348,7 +381,8 @@ const std::vector<ObjectRow>& Rows() {
          EXPECT_EQ(Size(7071), std::make_pair(16, 16));
          EXPECT_EQ(Size(7072), std::make_pair(16, 16));
        }},
-      {"climb_lift_waits_at_the_foot_of_the_shaft_at_654_and_rises_a_line_a_frame_once_the_climb_runs",
+      {"climb_lift_waits_at_the_foot_of_the_shaft_at_654_and_rises_a_line_a_"
+       "frame_once_the_climb_runs",
        [] {
          View(500, 1500);
          Zones();
@@ -367,7 +401,8 @@ const std::vector<ObjectRow>& Rows() {
          EXPECT_EQ(Xof(7069), 654);
          EXPECT_EQ(Yof(7070), 1610);
        }},
-      {"climb_way_out_is_blasted_in_eight_explosions_when_the_last_climb_creature_dies",
+      {"climb_way_out_is_blasted_in_eight_explosions_when_the_last_climb_"
+       "creature_dies",
        [] {
          View(600, 700);
          Zones();
@@ -404,8 +439,7 @@ const std::vector<ObjectRow>& Rows() {
          };
          for (const Case& c : cases) {
            SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
-           ResetSpriteTable();
-           for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+           Afresh();
            View(c.x, c.y);
            Zones();
            const bool made = Alive(7067) && Alive(7068);
@@ -428,7 +462,8 @@ const std::vector<ObjectRow>& Rows() {
            }
          }
        }},
-      {"tree_nuts_are_taken_away_in_the_bands_right_of_and_below_the_trees_only",
+      {"tree_nuts_are_taken_away_in_the_bands_right_of_and_below_the_trees_"
+       "only",
        [] {
          struct Case {
            int x, y;
@@ -440,15 +475,15 @@ const std::vector<ObjectRow>& Rows() {
          };
          for (const Case& c : cases) {
            SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
-           ResetSpriteTable();
-           for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+           Afresh();
            View(c.x, c.y);
            for (int nut = 7023; nut <= 7026; ++nut) AddSprite(nut, 2000, 2000, 16, 16);  // far from the hero
            Zones();
            for (int nut = 7023; nut <= 7026; ++nut) EXPECT_EQ(!Alive(nut), c.taken) << nut;
          }
        }},
-      {"teleporters_are_taken_away_in_the_bands_past_their_zones_and_only_there",
+      {"teleporters_are_taken_away_in_the_bands_past_their_zones_and_only_"
+       "there",
        [] {
          const int teleporters[8][3] = {{7045, 536, 946},   {7104, 702, 465},  {7105, 608, 465},   {7164, 1378, 946},
                                         {7165, 1750, 1003}, {7178, 1306, 946}, {7186, 1936, 1203}, {7187, 1450, 946}};
@@ -478,8 +513,7 @@ const std::vector<ObjectRow>& Rows() {
          };
          for (const Case& c : cases) {
            SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " route " << c.route);
-           ResetSpriteTable();
-           for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+           Afresh();
            S(kCabinRoute) = c.route;
            View(c.x, c.y);
            for (const auto& t : teleporters) AddSprite(t[0], t[1], t[2]);
@@ -491,6 +525,94 @@ const std::vector<ObjectRow>& Rows() {
            for (const auto& t : teleporters)
              if (!Alive(t[0])) gone.push_back(t[0]);
            EXPECT_EQ(gone, c.gone);
+         }
+       }},
+      {"climb_exit_teleporters_lay_the_floor_row_61_to_65_and_take_the_hero_up_"
+       "dry",
+       [] {
+         for (const int key : {7104, 7105}) {
+           SCOPED_TRACE(key);
+           Afresh();
+           View(600, 420);
+           S(kClimbStage) = 15;  // the climb is over
+           UnderWater = 1;
+           HeroFigureA = HeroFigureB = 0;
+           TeleportPalette = 0;
+           FineX = 0;
+           // The row as the blast left it.
+           const std::pair<int, int> blasted[6] = {{2, 141}, {0, 17}, {0, 137}, {1, 112}, {1, 105}, {2, 147}};
+           for (int i = 0; i < 6; ++i) ReplaceBlock(61 + i, 32, blasted[i].first, blasted[i].second);
+           AddSprite(key, HeroX(), HeroY());  // the teleporter at the hero
+           StartDelay = -2;
+           Zones();
+           EXPECT_EQ(Cell(61, 32), std::make_pair(0, 183));
+           for (int c = 62; c <= 64; ++c) EXPECT_EQ(Cell(c, 32), std::make_pair(0, 184)) << c;
+           EXPECT_EQ(Cell(65, 32), std::make_pair(0, 185));
+           EXPECT_EQ(Cell(66, 32), std::make_pair(2, 147));
+           EXPECT_EQ(UnderWater, 0);
+           EXPECT_EQ(HeroFigureA, 1);
+           EXPECT_EQ(HeroFigureB, 1);
+           EXPECT_EQ(TeleportPalette, 0);
+           EXPECT_EQ(FineX, 3);
+           EXPECT_EQ(EdgeXAbsPos, 595);
+           EXPECT_GE(EdgeYAbsPos, 338);
+           EXPECT_LE(EdgeYAbsPos, 338 + 8);
+         }
+       }},
+      {"shore_walk_holds_the_hero_walks_him_right_lands_him_and_closes_the_shore_behind",
+       [] {
+         enum Stick { kUntouched, kCentred, kFullRight };
+         struct Case {
+           int walk, x, y, lead, camera;
+           int walk_after;
+           Stick stick;
+         } cases[] = {
+             {0, 1150, 656, 1, 1, 0, kCentred},   {0, 1150, 657, 1, 1, 1, kFullRight},
+             {1, 1154, 660, 1, 1, 1, kFullRight}, {1, 1155, 660, 1, 1, 2, kCentred},
+             {2, 1160, 660, 1, 1, 2, kCentred},   {2, 1160, 660, 0, 1, 4, kCentred},
+             {3, 1160, 660, 1, 1, 3, kCentred},   {3, 1160, 660, 1, 0, 4, kUntouched},
+             {0, 1100, 660, 1, 1, 0, kUntouched}, {0, 1200, 660, 1, 1, 0, kUntouched},
+             {0, 1150, 570, 1, 1, 0, kUntouched}, {0, 1150, 680, 1, 1, 0, kUntouched},
+             {5, 1150, 660, 1, 1, 5, kUntouched},
+         };
+         for (const Case& c : cases) {
+           SCOPED_TRACE(testing::Message() << "walk " << c.walk << " at " << c.x << "," << c.y);
+           Afresh();
+           S(kShoreWalk) = c.walk;
+           View(c.x, c.y);
+           CameraLead = c.lead;
+           CameraMode = c.camera;
+           StartDelay = -1;
+           AutoScrollDirection = 0;
+           HeroOnLand = HeroFigureA = HeroFigureB = 0;
+           JoyX = JoyY = 12345;
+           std::vector<std::pair<int, int>> before;
+           for (int r = 0; r < 3; ++r)
+             for (int col = 0; col < 3; ++col) before.push_back(Cell(133 + col, 47 + r));
+           Zones();
+           EXPECT_EQ(S(kShoreWalk), c.walk_after);
+           if (c.stick == kUntouched) {
+             EXPECT_EQ(JoyX, 12345);
+           } else {
+             EXPECT_EQ(JoyX, c.stick == kCentred ? StickRightEdge : StickRightFull);
+             EXPECT_EQ(JoyY, StickUpEdge);
+           }
+           const bool landed = c.walk == 2 && c.walk_after == 4;  // from the walk to the landing in one frame
+           if (landed) {
+             EXPECT_EQ(HeroOnLand, 1);
+             EXPECT_EQ(HeroFigureA, 1);
+             EXPECT_EQ(HeroFigureB, 1);
+             EXPECT_EQ(CameraMode, 0);
+             EXPECT_EQ(AutoScrollDirection, 1);
+           }
+           // The shore closes behind him once the view has settled.
+           const bool closed = c.walk_after == 4 && c.walk != 4;
+           const std::pair<int, int> cells[9] = {{0, 79}, {0, 195}, {0, 195}, {0, 196}, {0, 76},
+                                                 {0, 76}, {1, 207}, {1, 208}, {1, 207}};
+           for (int r = 0; r < 3; ++r)
+             for (int col = 0; col < 3; ++col)
+               EXPECT_EQ(Cell(133 + col, 47 + r), closed ? cells[3 * r + col] : before[3 * r + col])
+                   << 133 + col << "," << 47 + r;
          }
        }},
       {"second_floor_moray_passes_its_top_line_506_as_the_first_does",
