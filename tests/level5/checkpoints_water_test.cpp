@@ -115,6 +115,32 @@ TEST_F(WaterTest, WaterLinesAndSurfaceBands) {
   }
 }
 
+// Each surface band, edge by edge: the hero stands 3 lines deep at its top
+// line and 37 at its bottom line, and one line or one pixel beyond it he is
+// in no band. The third part has the second part's bands.
+TEST_F(WaterTest, SurfaceBandsEndExactlyAtTheirEdges) {
+  struct Case {
+    int part, x, y, depth;
+  } cases[] = {
+      {1, 500, 355, -1},  {1, 500, 356, 3},   {1, 500, 390, 37},  {1, 500, 391, -1},  {1, 759, 370, 17},
+      {1, 760, 370, -1},  {1, 765, 339, -1},  {1, 765, 340, 3},   {1, 1150, 374, 37}, {1, 1150, 375, -1},
+      {1, 764, 350, -1},  {1, 1151, 350, -1}, {1, 1181, 323, -1}, {1, 1181, 324, 3},  {1, 1500, 358, 37},
+      {1, 1500, 359, -1}, {1, 1180, 340, -1}, {2, 1381, 323, -1}, {2, 1381, 324, 3},  {2, 1850, 358, 37},
+      {2, 1850, 359, -1}, {2, 1380, 340, -1}, {2, 1851, 339, -1}, {2, 1851, 340, 3},  {2, 2500, 374, 37},
+      {2, 2500, 375, -1}, {3, 2500, 374, 37}, {3, 2500, 375, -1}, {3, 1381, 324, 3},  {3, 1380, 340, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "part " << c.part << " " << c.x << "," << c.y);
+    EdgeXAbsPos = c.x;
+    EdgeYAbsPos = c.y;
+    UnderWater = 0;
+    CameraMode = 1;
+    HeroClipRow = 99;
+    Level5WaterAndAir(c.part);
+    EXPECT_EQ(HeroClipRow, c.depth);
+  }
+}
+
 TEST_F(WaterTest, AirRunsOutThenTheEnergyDrains) {
   EdgeXAbsPos = 500;
   EdgeYAbsPos = 600;

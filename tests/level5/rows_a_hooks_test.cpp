@@ -2,8 +2,10 @@
 // the view held in the machine's arena, the bomb makes the machine flinch
 // (its face shows its hit picture) and counts six hits on it; anywhere
 // else the machine is left alone. And the bomb in the mine shafts and
-// among the deep krakens and deep piranha pairs of the second part; what one bomb counts on the
-// monsters of each part; and shots at the first part's pop-up creatures.
+// among the deep krakens and deep piranha pairs of the second part; what one
+// bomb counts on the monsters of each part; the third part's crabs bursting;
+// and shots at the first part's pop-up creatures.
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -16,6 +18,17 @@ namespace level5test {
 namespace {
 
 using Level5HookRowTest = Part1MapTest;
+
+// A fresh game in a part with the view at (x, y), not held: no slot set,
+// no sprite on the table.
+void BombScene(int part, int x, int y) {
+  for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+  ResetSpriteTable();
+  LEVELPART = part;
+  EdgeXAbsPos = x;
+  EdgeYAbsPos = y;
+  ViewLocked = 0;
+}
 
 TEST_F(Level5HookRowTest, BombInTheHeldArenaMakesTheMachineFlinchAndCountsSixHits) {
   struct Case {
@@ -65,12 +78,7 @@ TEST_F(Level5HookRowTest, BombSetsOffTheWaitingMinesOfItsShaft) {
   const int chains[] = {7349, 7354, 7359, 7364};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
-    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
-    ResetSpriteTable();
-    LEVELPART = 2;
-    EdgeXAbsPos = c.x;
-    EdgeYAbsPos = c.y;
-    ViewLocked = 0;
+    BombScene(2, c.x, c.y);
     for (int i = 0; i < 4; ++i) {
       AddSprite(splinters[i], c.x + 40 + 20 * i, c.y + 60, 16, 16);
       AddSprite(chains[i], c.x + 40 + 20 * i, c.y + 100, 16, 16);
@@ -103,12 +111,7 @@ TEST_F(Level5HookRowTest, BombSetsOffTheWaitingMinesOfItsShaft) {
 TEST_F(Level5HookRowTest, BombKillsTheVisibleDeepKrakensFiftyPointsEach) {
   for (const int y : {2001, 2000}) {
     SCOPED_TRACE(y);
-    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
-    ResetSpriteTable();
-    LEVELPART = 2;
-    EdgeXAbsPos = 2300;
-    EdgeYAbsPos = y;
-    ViewLocked = 0;
+    BombScene(2, 2300, y);
     for (int k = 0; k < 4; ++k) {
       AddSprite(7142 + k, 2340 + 20 * k, y + 60);
       S(kLowKraken1State + 3 * k) = 5;
@@ -193,12 +196,7 @@ TEST_F(Level5HookRowTest, BombCountsOnEachVisibleLivingMonsterOfThePart) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "part " << c.part << " key " << c.key << " from " << c.before);
-    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
-    ResetSpriteTable();
-    LEVELPART = c.part;
-    EdgeXAbsPos = c.x;
-    EdgeYAbsPos = c.y;
-    ViewLocked = 0;
+    BombScene(c.part, c.x, c.y);
     AddSprite(c.key, c.x + 60, c.y + 60);
     S(c.slot) = c.before;
     Level5SmartBomb();
@@ -212,12 +210,7 @@ TEST_F(Level5HookRowTest, BombCountsOnEachVisibleLivingMonsterOfThePart) {
 TEST_F(Level5HookRowTest, BombBurstsEachVisibleDeepPiranhaPairForGood) {
   for (const int y : {2001, 2000}) {
     SCOPED_TRACE(y);
-    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
-    ResetSpriteTable();
-    LEVELPART = 2;
-    EdgeXAbsPos = 1500;
-    EdgeYAbsPos = y;
-    ViewLocked = 0;
+    BombScene(2, 1500, y);
     std::vector<int> fish;
     for (int k = 0; k < 5; ++k) {
       AddSprite(7628 + 2 * k, 1510 + 24 * k, y + 60, 16, 16);
@@ -239,6 +232,167 @@ TEST_F(Level5HookRowTest, BombBurstsEachVisibleDeepPiranhaPairForGood) {
       EXPECT_EQ(S(kDeepPiranhaPair1State + 3 * k), hit || k == 3 ? -1 : 0);
       EXPECT_EQ(S(kDeepPiranhaPair1Hits + 3 * k), hit ? 5 : 0);
     }
+  }
+}
+
+// In the third part the bomb bursts each visible crab still waiting
+// (7000..7002): an explosion of key 239..241 where it stood, the crab gone
+// for good; a crab already on its way is left alone.
+TEST_F(Level5HookRowTest, BombInTheThirdPartBurstsEachWaitingCrabWhereItStands) {
+  BombScene(3, 1000, 1000);
+  const Slot states[] = {kPart3Crab1State, kPart3Crab2State, kPart3Crab3State};
+  for (int c = 0; c < 3; ++c) AddSprite(7000 + c, 1040 + 30 * c, 1060 + 4 * c);
+  S(kPart3Crab2State) = 2;  // bursting already
+  const objecttest::Change c = objecttest::Changes(Level5SmartBomb);
+  EXPECT_EQ(c.removed, objecttest::Keys({7000, 7002}));
+  for (const int k : {239, 240, 241})
+    EXPECT_EQ(std::count(c.created.begin(), c.created.end(), k), k == 240 ? 0 : 1) << k;
+  EXPECT_EQ(objecttest::Xof(239), 1040);
+  EXPECT_EQ(objecttest::Yof(239), 1060);
+  EXPECT_EQ(objecttest::Xof(241), 1100);
+  EXPECT_EQ(objecttest::Yof(241), 1068);
+  EXPECT_EQ(S(states[0]), -1);
+  EXPECT_EQ(S(states[1]), 2);
+  EXPECT_EQ(S(states[2]), -1);
+  // A second bomb finds nothing more to burst.
+  objecttest::Reap();
+  const objecttest::Change again = objecttest::Changes(Level5SmartBomb);
+  EXPECT_TRUE(again.removed.empty());
+  for (const int k : {239, 240, 241}) EXPECT_EQ(std::count(again.created.begin(), again.created.end(), k), 0) << k;
+}
+
+// Among the second part's jellyfish (2000 < X < 2700, 800 < Y < 1000) the
+// bomb counts five hits on each pair that shows either of its two sprites
+// and pushes it away from the way the hero faces: 25 to the left when he
+// faces right, else 25 to the right; one already gone is left alone.
+TEST_F(Level5HookRowTest, BombHitsEveryVisibleJellyfishAndPushesItAwayFromTheHero) {
+  const int first_keys[] = {7295, 7297, 7299, 7310, 7312, 7314, 7316, 7318, 7320};
+  const Slot hits[] = {kJellyfish1Hits, kJellyfish2Hits, kJellyfish3Hits, kJellyfish4Hits, kJellyfish5Hits,
+                       kJellyfish6Hits, kJellyfish7Hits, kJellyfish8Hits, kJellyfish9Hits};
+  const Slot push[] = {kJellyfish1Dash, kJellyfish2Dash, kJellyfish3Dash, kJellyfish4Dash, kJellyfish5Dash,
+                       kJellyfish6Dash, kJellyfish7Dash, kJellyfish8Dash, kJellyfish9Dash};
+  for (const int facing : {1, 0})
+    for (const int second_sprite : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << "facing " << facing << " sprite " << second_sprite);
+      BombScene(2, 2300, 900);
+      HeroFacing = facing;
+      for (int k = 0; k < 9; ++k) AddSprite(first_keys[k] + second_sprite, 2340 + 12 * k, 960, 16, 16);
+      S(hits[4]) = -1;  // the fifth is gone
+      Level5SmartBomb();
+      for (int k = 0; k < 9; ++k) {
+        SCOPED_TRACE(first_keys[k]);
+        EXPECT_EQ(S(hits[k]), k == 4 ? -1 : 5);
+        EXPECT_EQ(S(push[k]), k == 4 ? 0 : (facing == 1 ? -25 : 25));
+      }
+    }
+}
+
+// What one bomb counts on each visible monster of the third part that is
+// still there, by place: the slot it tests, what it changes, and places just
+// past its zone where it does nothing.
+TEST_F(Level5HookRowTest, BombCountsOnEachVisibleLivingMonsterOfTheThirdPart) {
+  struct Case {
+    int x, y, key;
+    Slot test;
+    int test_value;
+    Slot changed;
+    int before, after;
+    Slot pause = kNoSlot;  // set to -10 when the monster is hit
+  } cases[] = {
+      {1999, 2601, 7720, kArenaSwarmHits, 0, kArenaSwarmHits, 0, 5},
+      {2000, 2601, 7720, kArenaSwarmHits, 0, kArenaSwarmHits, 0, 0},
+      {1999, 2600, 7720, kArenaSwarmHits, 0, kArenaSwarmHits, 0, 0},
+      {1999, 2601, 7720, kArenaSwarmHits, -1, kArenaSwarmHits, -1, -1},
+      {1500, 2700, 7145, kDeepKraken1Hits + 12, 1, kDeepKraken1Hits + 12, 1, 6},
+      {2349, 3001, 7732, kWestXShot, 2, kWestXShot, 2, 4},
+      {2349, 3001, 7732, kWestXShot, 0, kWestXShot, 0, 0},
+      {2350, 3001, 7732, kWestXShot, 2, kWestXShot, 2, 2},
+      {2349, 3001, 7730, kWestXState, 0, kWestXHits, 3, 4},
+      {2349, 3001, 7730, kWestXState, -1, kWestXHits, 3, 3},
+      {2349, 3000, 7730, kWestXState, 0, kWestXHits, 3, 3},
+      {2599, 2901, 7060, kCeilingMoray1Hits + 20, 0, kCeilingMoray1Hits + 20, 0, 5, kCeilingMoray1Hits + 19},
+      {2600, 2901, 7060, kCeilingMoray1Hits + 20, 0, kCeilingMoray1Hits + 20, 0, 0},
+      {1901, 3001, 7733, kChaser1Shot, 1, kChaser1Shot, 1, 4},
+      {1900, 3001, 7733, kChaser1Shot, 1, kChaser1Shot, 1, 1},
+      {1901, 3001, 7734, kChaser1State, 0, kChaser1Hits, 0, 5},
+      {1901, 3001, 7738, kChaser2Shot, 3, kChaser2Shot, 3, 4},
+      {1901, 3001, 7736, kChaser2State, 0, kChaser2Hits, 2, 7},
+      {1901, 3001, 7736, kChaser2State, -1, kChaser2Hits, 2, 2},
+      {2601, 2901, 7051, kCeilingMoray3Hits, 0, kCeilingMoray3Hits, 0, 5, kCeilingMoray3Hits - 1},
+      {2601, 2901, 7068, kHoleMoray7Hits + 15, 0, kHoleMoray7Hits + 15, 0, 5, kHoleMoray7Hits + 14},
+      {2601, 2900, 7068, kHoleMoray7Hits + 15, 0, kHoleMoray7Hits + 15, 0, 0},
+      {3401, 2501, 7147, kEmergingOctopus1Hits + 20, 0, kEmergingOctopus1Hits + 20, 0, 5},
+      {3400, 2501, 7147, kEmergingOctopus1Hits + 20, 0, kEmergingOctopus1Hits + 20, 0, 0},
+      {3201, 2301, 7632, kPiranha1Dir + 16, 0, kPiranha1Hits + 16, 0, 5},
+      {3201, 2301, 7632, kPiranha1Dir + 16, -1, kPiranha1Hits + 16, 0, 0},
+      {3201, 2301, 7790, kPoolFollower1Hits + 5, 0, kPoolFollower1Hits + 5, 0, 5},
+      {3200, 2301, 7790, kPoolFollower1Hits + 5, 0, kPoolFollower1Hits + 5, 0, 0},
+      {3201, 2301, 7784, kPoolSwarmHits, 0, kPoolSwarmHits, 0, 0},  // its followers still swim
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " key " << c.key);
+    BombScene(3, c.x, c.y);
+    AddSprite(c.key, c.x + 60, c.y + 60);
+    S(c.test) = c.test_value;
+    S(c.changed) = c.before;
+    Level5SmartBomb();
+    EXPECT_EQ(S(c.changed), c.after);
+    if (c.pause != kNoSlot) {
+      EXPECT_EQ(S(c.pause), -10);
+    }
+  }
+  // With all six followers gone the pool swarm's leader counts the bomb.
+  BombScene(3, 3201, 2301);
+  AddSprite(7784, 3261, 2361);
+  for (int k = 0; k < 6; ++k) S(kPoolFollower1Hits + k) = -1;
+  Level5SmartBomb();
+  EXPECT_EQ(S(kPoolSwarmHits), 5);
+  S(kPoolFollower1Hits + 3) = 0;  // one comes back
+  Level5SmartBomb();
+  EXPECT_EQ(S(kPoolSwarmHits), 5);
+}
+
+// Among the first part's piranhas the bomb bursts each pair that shows
+// either fish: the explosion 211..216 over the first fish, both gone for
+// good. The cave's sine octopuses count ten only when the last pair (7830)
+// was not hit.
+TEST_F(Level5HookRowTest, BombBurstsEachPiranhaPairShowingEitherFish) {
+  const struct {
+    int first;
+    Slot dir;
+    int explosion;
+  } pairs[] = {{7027, kShorePiranhaPair1Dir, 211},  {7029, kShorePiranhaPair2Dir, 212},
+               {7824, kLagoonPiranhaPair1Dir, 213}, {7826, kLagoonPiranhaPair2Dir, 214},
+               {7828, kLagoonPiranhaPair3Dir, 215}, {7830, kLagoonPiranhaPair4Dir, 216}};
+  for (const auto& p : pairs)
+    for (const int shown : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << p.first << " showing fish " << shown);
+      BombScene(1, 300, 300);
+      // The fish not shown lies far off the screen.
+      AddSprite(p.first, shown == 0 ? 340 : 1340, shown == 0 ? 350 : 1350, 16, 16);
+      AddSprite(p.first + 1, shown == 1 ? 348 : 1348, shown == 1 ? 350 : 1350, 16, 16);
+      AddSprite(7887, 380, 360, 20, 40);  // a sine octopus in view
+      const int fx = objecttest::Xof(p.first), fy = objecttest::Yof(p.first);
+      const objecttest::Change c = objecttest::Changes(Level5SmartBomb);
+      EXPECT_EQ(c.removed, objecttest::Keys({p.first, p.first + 1}));
+      ASSERT_TRUE(objecttest::Alive(p.explosion));
+      EXPECT_EQ(objecttest::Xof(p.explosion), fx);
+      EXPECT_EQ(objecttest::Yof(p.explosion), fy - 4);
+      EXPECT_EQ(S(p.dir), -1);
+      EXPECT_EQ(S(kSineOctopus1Hits), p.first == 7830 ? 0 : 10);
+    }
+}
+
+// Every smart bomb kind (8 to 11) is used up and bursts what it finds; no
+// other kind does anything.
+TEST_F(Level5HookRowTest, EverySmartBombKindIsUsedUpAndNoOtherKind) {
+  for (int kind = 6; kind <= 13; ++kind) {
+    SCOPED_TRACE(kind);
+    BombScene(1, 300, 300);
+    AddSprite(7019, 360, 330);  // a tree monkey in view
+    const bool bomb = kind >= 8 && kind <= 11;
+    EXPECT_EQ(Level5UseExtra(kind), bomb ? 0 : 1);
+    EXPECT_EQ(S(kTreeMonkey1Hits), bomb ? 10 : 0);
   }
 }
 

@@ -375,12 +375,19 @@ const std::vector<ObjectRow>& Rows() {
            EXPECT_TRUE(Shows(p.door, p.door_image));
            EXPECT_TRUE(Shows(p.top1, p.top1_image));
            EXPECT_TRUE(Shows(p.top2, p.top2_image));
-           // Arrow k came out at 402 - k and rose until the 49th frame.
+           // The door shows all its 40 rows, each top 8 (one from the start).
+           EXPECT_EQ(ClipRow(p.door, 0), 40);
+           EXPECT_EQ(ClipRow(p.top1, 0), 8);
+           EXPECT_EQ(ClipRow(p.top2, 0), 8);
+           // Arrow k came out at 402 - k and rose until the 49th frame,
+           // showing 10, 9, 9 and 8 rows.
            const int ys[] = {353, 363, 382, 391};
+           const int rows[] = {10, 9, 9, 8};
            for (int k = 0; k < 4; ++k) {
              SCOPED_TRACE(p.arrow + k);
              ASSERT_TRUE(Alive(p.arrow + k));
              EXPECT_EQ(Yof(p.arrow + k), ys[k]);
+             EXPECT_EQ(ClipRow(p.arrow + k, 0), rows[k]);
              EXPECT_TRUE(Shows(p.arrow + k, p.arrow_image));
            }
            if (p.door == 7113) {
