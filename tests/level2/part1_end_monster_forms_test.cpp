@@ -41,6 +41,8 @@ class Level2EndForms : public Level2 {
 TEST_F(Level2EndForms, FormAFliesItsTimelineAndStartsOverAt964Every599Frames) {
   StartWith(2);
   std::map<int, int> bomb_at;  // bomb key -> first frame it was there
+  std::map<int, int> shot_at;  // shot key -> first frame it was there
+  std::map<int, int> shot_dy;  // shot key -> its height below the monster then
   int shape_change = 0;
   bool old_parts_rekeyed = false;
   int x599 = 0;
@@ -49,6 +51,11 @@ TEST_F(Level2EndForms, FormAFliesItsTimelineAndStartsOverAt964Every599Frames) {
     Frame();
     for (int key = 5273; key <= 5281; ++key)
       if (FindSprite(key) >= 0 && bomb_at.count(key) == 0) bomb_at[key] = f;
+    for (int key = 5266; key <= 5271; ++key)
+      if (FindSprite(key) >= 0 && shot_at.count(key) == 0) {
+        shot_at[key] = f;
+        shot_dy[key] = Y(key) - Y(5089);
+      }
     if (shape_change == 0 && S(kBossShape) != shape) {
       shape_change = f;
       old_parts_rekeyed = FindSprite(239) >= 0 && FindSprite(240) >= 0 && FindSprite(5091) >= 0;
@@ -69,6 +76,11 @@ TEST_F(Level2EndForms, FormAFliesItsTimelineAndStartsOverAt964Every599Frames) {
   }
   // A bomb every 10 frames while it flies left: 5274 at 10 .. 5281 at 80.
   for (int k = 1; k <= 8; ++k) EXPECT_EQ(bomb_at[5273 + k], 10 * k) << 5273 + k;
+  // Its shots, 22 lines below it: three while it flies right (206, 219,
+  // 234) and three while it climbs (289, 319, 325).
+  EXPECT_EQ(shot_at,
+            (std::map<int, int>{{5266, 289}, {5267, 319}, {5268, 325}, {5269, 206}, {5270, 219}, {5271, 234}}));
+  for (const auto& [key, dy] : shot_dy) EXPECT_EQ(dy, 22) << key;
   // The standing shape from frame 89 (set at 88), the flying parts killed under 239 and 240.
   EXPECT_EQ(shape_change, 89);
   EXPECT_TRUE(old_parts_rekeyed);
