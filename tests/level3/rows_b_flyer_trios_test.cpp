@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "flyer_looks.h"
 #include "levels_common/object_watch.h"
 #include "part2_fixture.h"
 
@@ -244,37 +245,8 @@ TEST_F(PartTwoTrios, EachFlyerFlapsThroughItsFiveLooksOnItsOwnCount) {
     SCOPED_TRACE(t.name);
     Fresh(t);
     View(t.start_x, t.y);
-    const int s = t.side == 0 ? 79 : 176;
-    const auto look = [s](int key) {
-      const int e = FindSprite(key);
-      for (int n = 0; n < 5; ++n)
-        if (e >= 0 && SpriteImage[e] == ImageSlots[s + n]) return n;
-      return -1;
-    };
-    std::array<int, 3> last = {-2, -2, -2};
-    std::array<std::vector<int>, 3> changed_at;
-    for (int frame = 0; frame < 90; ++frame) {
-      ScriptFrame();
-      for (std::size_t k = 0; k < 3; ++k) {
-        const int now = look(t.fronts[k]);
-        if (frame > 0 && now != last[k]) changed_at[k].push_back(frame);
-        last[k] = now;
-        if (now >= 0) {
-          const int back = FindSprite(t.fronts[k] + 1);
-          ASSERT_GE(back, 0) << "frame " << frame;
-          EXPECT_EQ(SpriteImage[back], ImageSlots[s + 5 + now]) << "frame " << frame;
-        }
-      }
-    }
-    const std::array<int, 3> step = {5, 8, 7}, cycle = {50, 80, 70};
-    for (std::size_t k = 0; k < 3; ++k) {
-      SCOPED_TRACE(::testing::Message() << "flyer " << k + 1);
-      ASSERT_GE(changed_at[k].size(), 6u);
-      std::vector<int> gaps;
-      for (std::size_t i = 1; i < 6; ++i) gaps.push_back(changed_at[k][i] - changed_at[k][i - 1]);
-      const int n = step[k];
-      EXPECT_EQ(gaps, (std::vector<int>{n, n, n, n, cycle[k] / 2 + n}));
-    }
+    ExpectFlyersFlapOnTheirOwnCounts(t.fronts, t.side == 0 ? 79 : 176, ScriptFrame);
+    if (HasFatalFailure()) return;
   }
 }
 

@@ -5,82 +5,27 @@
 // band and active area) it stays away; back inside it is made again. And
 // where each object appears on the frame it is made. The part's own zones
 // run, as the game runs them once a frame.
-#include <string>
 #include <vector>
 
 #include "engine/extras.h"
 #include "engine/game_state.h"
 #include "level5/objects_rows.h"
+#include "level5/zone_walk.h"
 
 namespace level5test {
 namespace {
 
-enum Edge { kLeft = 1, kRight = 2, kTop = 4, kBottom = 8, kAll = 15 };
-
-struct ZoneEdges {
-  int x1, x2, y1, y2;       // the zone of the view
-  int hx, hy;               // a view well inside it, where the objects are made
-  int edges;                // the edges the view can reach with the part's zones still running the object
-  std::vector<int> keys;    // sprites by key
-  std::vector<int> extras;  // extras lying, by kind
-  int remake = 1;           // frames the object takes to come back inside
-};
-
-std::string Missing(const ZoneEdges& z, bool want) {
-  std::string out;
-  for (int k : z.keys)
-    if (Alive(k) != want) out += " sprite " + std::to_string(k);
-  for (int kind : z.extras)
-    if ((FindPlacedExtra(kind) >= 0) != want) out += " extra " + std::to_string(kind);
-  return out;
-}
+using ZoneEdges = ZoneWalk<int>;
 
 void At(int x, int y) {
   View(x, y);
   Zones();
 }
 
-// The four steps at one edge: `inner` is the last view of the active area,
-// `step` the way outwards.
-void WalkEdge(const ZoneEdges& z, bool along_x, int inner, int step) {
-  auto go = [&](int v) {
-    if (along_x) At(v, z.hy);
-    else At(z.hx, v);
-  };
-  SCOPED_TRACE(testing::Message() << (along_x ? "x " : "y ") << inner);
-  go(inner);
-  EXPECT_EQ(Missing(z, true), "") << "inside";
-  go(inner + 2 * step);
-  EXPECT_EQ(Missing(z, false), "") << "in the band: taken away";
-  go(inner + step);
-  EXPECT_EQ(Missing(z, false), "") << "between band and inside: not made";
-  go(inner);
-  objecttest::RunUntil([&] { return Missing(z, true).empty(); }, z.remake - 1, Zones);
-  EXPECT_EQ(Missing(z, true), "") << "back inside";
-}
-
-void WalkZone(const ZoneEdges& z) {
-  At(z.hx, z.hy);
-  objecttest::RunUntil([&] { return Missing(z, true).empty(); }, z.remake - 1, Zones);
-  ASSERT_EQ(Missing(z, true), "") << "at home";
-  if (z.edges & kLeft) WalkEdge(z, true, z.x1 + 6, -1);
-  if (z.edges & kRight) WalkEdge(z, true, z.x2 - 6, 1);
-  if (z.edges & kTop) WalkEdge(z, false, z.y1 + 6, -1);
-  if (z.edges & kBottom) WalkEdge(z, false, z.y2 - 6, 1);
-}
-
-// The place of a lying extra of a kind.
-Place ExtraAt(int kind) {
-  const int i = FindPlacedExtra(kind);
-  if (i < 0) return {-1, -1};
-  const int e = PlacedExtras[i].sprite;
-  return {SpriteField(SpriteX, e), SpriteField(SpriteY, e)};
-}
+void WalkZone(const ZoneEdges& z) { WalkZoneEdges(z, Zones); }
 
 // Where each object of the part's zones appears, on the frame it is made.
-struct Appearing {
-  int key, x, y;  // y -1: it moves on its first frame (only x is compared)
-};
+// (An object's y of -1: it moves on its first frame, only its x is compared.)
 void AppearAt(int view_x, int view_y, const std::vector<Appearing>& objects) {
   At(view_x, view_y);
   for (const Appearing& o : objects) {

@@ -4,43 +4,17 @@
 // is there; in the edge band it is taken away; one pixel past the band
 // (between band and active area) it stays away; back inside it is made
 // again. The part's own script runs, as the game runs it once a frame.
-#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/blocks.h"
 #include "engine/extras.h"
 #include "level5/part2_fixture.h"
 #include "level5/rows_b_rows.h"
+#include "level5/zone_walk.h"
 
 namespace level5test {
 namespace {
-
-// A sprite where it is made.
-struct Appearing {
-  int key, x, y;
-};
-
-enum Edge { kLeft = 1, kRight = 2, kTop = 4, kBottom = 8, kAll = 15 };
-
-struct ZoneWalk {
-  int x1, x2, y1, y2;                  // the zone of the view
-  int hx, hy;                          // a view well inside it, where the objects are made
-  int edges;                           // the edges the script lets the view reach with the object still run
-  std::vector<int> keys;               // sprites by key
-  std::vector<Appearing> extras;       // extras lying, by kind, and where they lie
-  int remake = 1;                      // frames the object takes to come back inside
-  void (*prepare)() = [] {};           // before each edge: an object of its own timing set going
-  std::vector<Appearing> appear = {};  // where objects are made, on their first frame
-};
-
-std::string Missing(const ZoneWalk& z, bool want) {
-  std::string out;
-  for (int k : z.keys)
-    if (Alive(k) != want) out += " sprite " + std::to_string(k);
-  for (const Appearing& e : z.extras)
-    if ((FindPlacedExtra(e.key) >= 0) != want) out += " extra " + std::to_string(e.key);
-  return out;
-}
 
 // One frame of the part's script (2 or 3), ended as the draw pass would.
 void ScriptFrame() {
@@ -50,54 +24,16 @@ void ScriptFrame() {
   objecttest::Reap();
 }
 
-void At(int x, int y) {
-  View(x, y);
-  ScriptFrame();
-}
-
-// The four steps at one edge: `inner` is the last view of the active area,
-// `step` the way outwards.
-void WalkEdge(const ZoneWalk& z, bool along_x, int inner, int step) {
-  auto go = [&](int v) {
-    if (along_x) At(v, z.hy);
-    else At(z.hx, v);
-  };
-  SCOPED_TRACE(testing::Message() << (along_x ? "x " : "y ") << inner);
-  z.prepare();
-  go(inner);
-  EXPECT_EQ(Missing(z, true), "") << "inside";
-  go(inner + 2 * step);
-  EXPECT_EQ(Missing(z, false), "") << "in the band: taken away";
-  go(inner + step);
-  EXPECT_EQ(Missing(z, false), "") << "between band and inside: not made";
-  go(inner);
-  objecttest::RunUntil([&] { return Missing(z, true).empty(); }, z.remake - 1, ScriptFrame);
-  EXPECT_EQ(Missing(z, true), "") << "back inside";
-}
-
-// The place of a lying extra of a kind.
-Place ExtraAt(int kind) {
-  const int i = FindPlacedExtra(kind);
-  if (i < 0) return {-1, -1};
-  const int e = PlacedExtras[i].sprite;
-  return {SpriteField(SpriteX, e), SpriteField(SpriteY, e)};
-}
-
-void WalkZone(const ZoneWalk& z) {
-  z.prepare();
-  At(z.hx, z.hy);
-  for (const Appearing& a : z.appear) {
-    SCOPED_TRACE(a.key);
-    ASSERT_TRUE(Alive(a.key));
-    EXPECT_EQ(Place({Xof(a.key), Yof(a.key)}), Place({a.x, a.y}));
-  }
-  objecttest::RunUntil([&] { return Missing(z, true).empty(); }, z.remake - 1, ScriptFrame);
-  ASSERT_EQ(Missing(z, true), "") << "at home";
-  if (z.edges & kLeft) WalkEdge(z, true, z.x1 + 6, -1);
-  if (z.edges & kRight) WalkEdge(z, true, z.x2 - 6, 1);
-  if (z.edges & kTop) WalkEdge(z, false, z.y1 + 6, -1);
-  if (z.edges & kBottom) WalkEdge(z, false, z.y2 - 6, 1);
+// The zone walked with the part's script running; then where its extras lie.
+void WalkZone(const ZoneWalk<Appearing>& z) {
+  WalkZoneEdges(z, ScriptFrame);
+  if (testing::Test::HasFatalFailure()) return;
   for (const Appearing& e : z.extras) EXPECT_EQ(ExtraAt(e.key), Place({e.x, e.y})) << "extra " << e.key;
+}
+
+// The mine cave's zone, with the view at home at (2300, 1800).
+void WalkMineCave(std::vector<int> keys, std::vector<Appearing> appear) {
+  WalkZone({2100, 2700, 1550, 2100, 2300, 1800, kAll, std::move(keys), {}, 2, [] {}, std::move(appear)});
 }
 
 const std::vector<ObjectRow>& Part2Rows() {
@@ -194,34 +130,14 @@ const std::vector<ObjectRow>& Part2Rows() {
        }},
       {"mine_cave_mines_and_extra_45",
        [] {
-         WalkZone({2100,
-                   2700,
-                   1550,
-                   2100,
-                   2300,
-                   1800,
-                   kAll,
-                   {7329, 7334, 7339, 7344},
-                   {},
-                   2,
-                   [] {},
-                   {{7329, 2324, 1744}, {7334, 2370, 1713}, {7339, 2430, 1735}, {7344, 2506, 1760}}});
+         WalkMineCave({7329, 7334, 7339, 7344},
+                      {{7329, 2324, 1744}, {7334, 2370, 1713}, {7339, 2430, 1735}, {7344, 2506, 1760}});
          WalkZone({2100, 2500, 1550, 2000, 2300, 1800, kAll, {}, {{45, 2278, 1775}}});
        }},
       {"chain_mines",
        [] {
-         WalkZone({2100,
-                   2700,
-                   1550,
-                   2100,
-                   2300,
-                   1800,
-                   kAll,
-                   {7349, 7354, 7359, 7364},
-                   {},
-                   2,
-                   [] {},
-                   {{7349, 2322, 1849}, {7354, 2420, 1832}, {7359, 2482, 1868}, {7364, 2530, 1868}}});
+         WalkMineCave({7349, 7354, 7359, 7364},
+                      {{7349, 2322, 1849}, {7354, 2420, 1832}, {7359, 2482, 1868}, {7364, 2530, 1868}});
        }},
       {"arrow_cave_extras",
        [] {

@@ -1,0 +1,102 @@
+// Where the objects of a level 5 part live: the view is walked to each edge
+// of an object's zone that the part lets it reach. One pixel inside the
+// active area the object is there; in the edge band it is taken away; one
+// pixel past the band (between band and active area) it stays away; back
+// inside it is made again. `frame` is one frame of the part's own running.
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/extras.h"
+#include "level5/objects_rows.h"
+
+namespace level5test {
+
+// A sprite where it is made.
+struct Appearing {
+  int key, x, y;
+};
+
+enum Edge { kLeft = 1, kRight = 2, kTop = 4, kBottom = 8, kAll = 15 };
+
+// The kind of a lying extra, given by kind alone or with where it lies.
+inline int ExtraKind(int kind) { return kind; }
+inline int ExtraKind(const Appearing& extra) { return extra.key; }
+
+template <class Extra>
+struct ZoneWalk {
+  int x1, x2, y1, y2;                  // the zone of the view
+  int hx, hy;                          // a view well inside it, where the objects are made
+  int edges;                           // the edges the view can reach with the object still run
+  std::vector<int> keys;               // sprites by key
+  std::vector<Extra> extras;           // extras lying, by kind (and where they lie)
+  int remake = 1;                      // frames the object takes to come back inside
+  void (*prepare)() = [] {};           // before each edge: an object of its own timing set going
+  std::vector<Appearing> appear = {};  // where objects are made, on their first frame
+};
+
+// The zone's objects that are not (`want` true) or still are (false) there.
+template <class Extra>
+std::string Missing(const ZoneWalk<Extra>& z, bool want) {
+  std::string out;
+  for (int k : z.keys)
+    if (Alive(k) != want) out += " sprite " + std::to_string(k);
+  for (const Extra& e : z.extras)
+    if ((FindPlacedExtra(ExtraKind(e)) >= 0) != want) out += " extra " + std::to_string(ExtraKind(e));
+  return out;
+}
+
+// The four steps at one edge: `inner` is the last view of the active area,
+// `step` the way outwards.
+template <class Extra>
+void WalkEdge(const ZoneWalk<Extra>& z, const std::function<void()>& frame, bool along_x, int inner, int step) {
+  auto go = [&](int v) {
+    if (along_x) View(v, z.hy);
+    else View(z.hx, v);
+    frame();
+  };
+  SCOPED_TRACE(testing::Message() << (along_x ? "x " : "y ") << inner);
+  z.prepare();
+  go(inner);
+  EXPECT_EQ(Missing(z, true), "") << "inside";
+  go(inner + 2 * step);
+  EXPECT_EQ(Missing(z, false), "") << "in the band: taken away";
+  go(inner + step);
+  EXPECT_EQ(Missing(z, false), "") << "between band and inside: not made";
+  go(inner);
+  objecttest::RunUntil([&] { return Missing(z, true).empty(); }, z.remake - 1, frame);
+  EXPECT_EQ(Missing(z, true), "") << "back inside";
+}
+
+// The objects made at home (where `appear` says, on their first frame),
+// then each edge the zone lets the view reach.
+template <class Extra>
+void WalkZoneEdges(const ZoneWalk<Extra>& z, const std::function<void()>& frame) {
+  z.prepare();
+  View(z.hx, z.hy);
+  frame();
+  for (const Appearing& a : z.appear) {
+    SCOPED_TRACE(a.key);
+    ASSERT_TRUE(Alive(a.key));
+    EXPECT_EQ(Place({Xof(a.key), Yof(a.key)}), Place({a.x, a.y}));
+  }
+  objecttest::RunUntil([&] { return Missing(z, true).empty(); }, z.remake - 1, frame);
+  ASSERT_EQ(Missing(z, true), "") << "at home";
+  if (z.edges & kLeft) WalkEdge(z, frame, true, z.x1 + 6, -1);
+  if (z.edges & kRight) WalkEdge(z, frame, true, z.x2 - 6, 1);
+  if (z.edges & kTop) WalkEdge(z, frame, false, z.y1 + 6, -1);
+  if (z.edges & kBottom) WalkEdge(z, frame, false, z.y2 - 6, 1);
+}
+
+// The place of a lying extra of a kind.
+inline Place ExtraAt(int kind) {
+  const int i = FindPlacedExtra(kind);
+  if (i < 0) return {-1, -1};
+  const int e = PlacedExtras[i].sprite;
+  return {SpriteField(SpriteX, e), SpriteField(SpriteY, e)};
+}
+
+}  // namespace level5test
