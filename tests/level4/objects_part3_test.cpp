@@ -288,6 +288,7 @@ void SwitchRoomSwitchDropsAndOpensTheFloor() {
   EXPECT_EQ(ExtraAt(33), (Place{2224, 429}));
   EXPECT_EQ(ExtraAt(22), (Place{2244, 437}));
   const Cell floor = CellAt(203, 28);
+  const int pixel_x = objecttest::PixelX(172);
   JoyFire1 = 0;  // fire short of the switch does nothing
   UpperFrame();
   EXPECT_EQ(PlaceOf(172), (Place{2052, 412}));
@@ -295,6 +296,7 @@ void SwitchRoomSwitchDropsAndOpensTheFloor() {
   ViewAt(1980, 320);
   UpperFrame();  // fire at the switch: it goes down 3 lines and the floor opens
   EXPECT_EQ(PlaceOf(172), (Place{2052, 415}));
+  EXPECT_EQ(objecttest::PixelX(172), pixel_x);  // straight down, not a pixel sideways
   EXPECT_TRUE(Shows(172, 12));
   EXPECT_EQ(CellAt(203, 28), (Cell{1, 159}));
   EXPECT_EQ(CellAt(204, 28), (Cell{1, 40}));
