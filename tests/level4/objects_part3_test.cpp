@@ -288,6 +288,7 @@ void SwitchRoomSwitchDropsAndOpensTheFloor() {
   EXPECT_EQ(ExtraAt(33), (Place{2224, 429}));
   EXPECT_EQ(ExtraAt(22), (Place{2244, 437}));
   const Cell floor = CellAt(203, 28);
+  const int pixel_x = objecttest::PixelX(172);
   JoyFire1 = 0;  // fire short of the switch does nothing
   UpperFrame();
   EXPECT_EQ(PlaceOf(172), (Place{2052, 412}));
@@ -295,6 +296,7 @@ void SwitchRoomSwitchDropsAndOpensTheFloor() {
   ViewAt(1980, 320);
   UpperFrame();  // fire at the switch: it goes down 3 lines and the floor opens
   EXPECT_EQ(PlaceOf(172), (Place{2052, 415}));
+  EXPECT_EQ(objecttest::PixelX(172), pixel_x);  // straight down, not a pixel sideways
   EXPECT_TRUE(Shows(172, 12));
   EXPECT_EQ(CellAt(203, 28), (Cell{1, 159}));
   EXPECT_EQ(CellAt(204, 28), (Cell{1, 40}));
@@ -311,6 +313,45 @@ void SwitchRoomSwitchDropsAndOpensTheFloor() {
   UpperFrame();
   EXPECT_EQ(PlaceOf(172), (Place{2052, 415}));
   EXPECT_TRUE(Shows(172, 12));
+}
+
+// The switch is pulled only from 1972..1989 above Y 337, and it goes with
+// the room's extras only at the bands below and on either side of the room.
+void SwitchRoomSwitchPullsAndGoesOnlyInsideItsBands() {
+  struct Case {
+    int x, y;
+    bool pulls;
+  } pulls[] = {{1971, 320, false}, {1972, 320, true}, {1989, 336, true}, {1990, 320, false}, {1980, 337, false}};
+  JoyFire1 = 0;
+  for (const Case& c : pulls) {
+    SCOPED_TRACE(c.x * 1000 + c.y);
+    S(kSwitchRoomSwitch) = 0;
+    KillSprite(172);
+    ViewAt(1900, 320);
+    UpperFrame();
+    ViewAt(c.x, c.y);
+    UpperFrame();
+    EXPECT_EQ(S(kSwitchRoomSwitch), c.pulls ? 1 : 0);
+    EXPECT_EQ(Yof(172), c.pulls ? 415 : 412);
+  }
+  JoyFire1 = 1;
+  struct Band {
+    int x, y;
+    bool goes;
+  } bands[] = {{1900, 369, false}, {1900, 370, true}, {1900, 499, true}, {1900, 500, false}, {1800, 400, false},
+               {2300, 320, false}, {2301, 320, true}, {2329, 320, true}, {2330, 320, false}, {1780, 320, false},
+               {1781, 320, true},  {1794, 320, true}, {1795, 320, false}};
+  for (const Band& b : bands) {
+    SCOPED_TRACE(b.x * 1000 + b.y);
+    ViewAt(1900, 320);
+    UpperFrame();
+    ASSERT_TRUE(Alive(172));
+    ASSERT_EQ(ExtraAt(43), (Place{2207, 428}));
+    ViewAt(b.x, b.y);
+    UpperFrame();
+    EXPECT_EQ(Alive(172), !b.goes);
+    EXPECT_EQ(ExtraAt(43) == (Place{-1, -1}), b.goes);
+  }
 }
 
 // One frame of the west end (the first prisoner, the start extras, the fire
@@ -958,6 +999,7 @@ const objecttest::ObjectRow kRows[] = {
     {"cave_lift_rests_50_frames_then_rides_up_a_line_a_frame", CaveLiftRestsThenRidesUpALineAFrame},
     {"upper_route_extras_lie_along_the_way_and_go_at_the_band", UpperRouteExtrasLieAlongTheWay},
     {"switch_room_switch_drops_3_lines_and_opens_the_floor", SwitchRoomSwitchDropsAndOpensTheFloor},
+    {"switch_room_switch_pulls_and_goes_only_inside_its_bands", SwitchRoomSwitchPullsAndGoesOnlyInsideItsBands},
     {"start_extras_lie_and_the_fire_pots_go_at_the_west_end", StartAreaExtrasLieAndThePotsGoWestOfThem},
     {"slope_extras_lie_once_shot_free_and_go_west_of_the_slope", SlopeExtrasLieOnceShotFreeAndGoWestOfTheSlope},
     {"bomber_crosses_3_pixels_a_frame_from_either_side_with_three_bombs", BomberCrossesFromEitherSideDroppingBombs},

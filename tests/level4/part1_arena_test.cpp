@@ -474,5 +474,29 @@ TEST_F(Level4ArenaTest, TheCriesComeInA331FrameCycle) {
   EXPECT_EQ(erased, (std::vector<int>{10, 11, 100, 101, 200, 201, 300, 301}));
 }
 
+// Once the rodent is beaten (state 21) the arena counts five quiet frames,
+// then erases the cry text in each of four frames, and is done (-1).
+TEST_F(Level4ArenaTest, TheBeatenRodentsArenaErasesTheCryTextFourTimesThenEnds) {
+  Fighting();
+  S(kBossState) = 21;
+  std::vector<int> states;
+  std::vector<bool> erased;
+  for (int f = 0; f < 10; ++f) {
+    for (int column = 617; column <= 625; ++column) ReplaceBlock(column, 13, 0, 0);
+    Frame();
+    states.push_back(S(kBossState));
+    erased.push_back(SheetAt(617, 13) == 1 && TileAt(617, 13) == 197);
+    if (f == 5) {  // the whole row of the text box
+      const int tiles[] = {197, 198, 16, 16, 81, 80, 60, 102, 153};
+      for (int column = 617; column <= 625; ++column) {
+        EXPECT_EQ(SheetAt(column, 13), 1) << column;
+        EXPECT_EQ(TileAt(column, 13), tiles[column - 617]) << column;
+      }
+    }
+  }
+  EXPECT_EQ(states, (std::vector<int>{22, 23, 24, 25, 26, 27, 28, 29, -1, -1}));
+  EXPECT_EQ(erased, (std::vector<bool>{false, false, false, false, false, true, true, true, true, false}));
+}
+
 }  // namespace
 }  // namespace level4test
