@@ -69,14 +69,6 @@ void WalkZone(const ZoneEdges& z) {
   if (z.edges & kBottom) WalkEdge(z, false, z.y2 - 6, 1);
 }
 
-// The place of a lying extra of a kind.
-Place ExtraAt(int kind) {
-  const int i = FindPlacedExtra(kind);
-  if (i < 0) return {-1, -1};
-  const int e = PlacedExtras[i].sprite;
-  return {SpriteField(SpriteX, e), SpriteField(SpriteY, e)};
-}
-
 // Where each object of the part's zones appears, on the frame it is made.
 struct Appearing {
   int key, x, y;  // y -1: it moves on its first frame (only x is compared)

@@ -75,14 +75,6 @@ void WalkEdge(const ZoneWalk& z, bool along_x, int inner, int step) {
   EXPECT_EQ(Missing(z, true), "") << "back inside";
 }
 
-// The place of a lying extra of a kind.
-Place ExtraAt(int kind) {
-  const int i = FindPlacedExtra(kind);
-  if (i < 0) return {-1, -1};
-  const int e = PlacedExtras[i].sprite;
-  return {SpriteField(SpriteX, e), SpriteField(SpriteY, e)};
-}
-
 void WalkZone(const ZoneWalk& z) {
   z.prepare();
   At(z.hx, z.hy);
