@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/blocks.h"
+#include "engine/extras.h"
 #include "level5/objects_fixture.h"
 #include "levels_common/object_watch.h"
 
@@ -35,6 +36,13 @@ inline int AddSprite(int key, int x, int y, int w = 32, int h = 32) { return Row
 inline int AddShot(int x, int y, int weapon = 0) { return RowAccess::AddShot(x, y, weapon); }
 // The (sheet, tile) of a map cell, column and row from 1.
 inline std::pair<int, int> Cell(int column, int row) { return RowAccess::Cell(column, row); }
+// The place of a lying extra of a kind ({-1, -1} when none lies).
+inline Place ExtraAt(int kind) {
+  const int i = FindPlacedExtra(kind);
+  if (i < 0) return {-1, -1};
+  const int e = PlacedExtras[i].sprite;
+  return {SpriteField(SpriteX, e), SpriteField(SpriteY, e)};
+}
 // The enemy bar is up (EnemyEnergy holds -9999 while it is hidden).
 inline bool EnemyBarShown() { return EnemyEnergy != -9999; }
 // A place where a sprite touches the hero at the current view.

@@ -3,11 +3,14 @@
 // at their own place after the edge band, the lava balls of the RM room,
 // the morays of the east caves at the east edge of their zone, the west
 // crabs and the end of a crab's hop, the arena swarm, the east lightning's
-// bursts, a moray's trigger, the RM room lava balls' own bursts and the
-// aim of the cave X creature's shot.
+// bursts, a moray's trigger, the RM room lava balls' own bursts, every
+// cave lava ball's flight and burst and the aim of the cave X creature's
+// shot.
 // One row per routine. Each frame ends as the draw pass would, with the
 // killed sprites taken away.
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "level5/rows_b_rows.h"
@@ -161,6 +164,59 @@ const std::vector<ObjectRow>& Rows() {
          }
          std::sort(bursts.begin(), bursts.end());
          EXPECT_EQ(bursts, (std::vector<int>{202, 203, 204, 205}));
+       }},
+      {"every_lava_ball_of_the_caves_starts_at_its_place_flies_its_table_and_bursts_with_its_own_key",
+       [] {
+         // From (3100, 3100) all four lava groups of the caves fly. Each
+         // ball is made at its place; each step it moves its dx pixels and
+         // stands table[step] lines above its place; after the table's last
+         // step (40 on the second table, 80 on the first) it bursts there
+         // with its own burst. Flights are followed in pixels (left edge,
+         // y); the place and the burst, after an even count of steps, in the
+         // table's 2-pixel units.
+         struct Ball {
+           int key, x, y, dx, table, burst;
+         } balls[] = {{7668, 3034, 3338, -2, 0, 236}, {7669, 3038, 3338, 2, 1, 237},  {7670, 3032, 3338, -2, 1, 238},
+                      {7671, 3040, 3338, 2, 0, 239},  {7740, 3570, 3177, -2, 1, 216}, {7741, 3560, 3175, 2, 1, 217},
+                      {7742, 3550, 3175, 2, 1, 218},  {7743, 3555, 3175, 2, 0, 219},  {7744, 3670, 3177, -2, 1, 220},
+                      {7745, 3684, 3175, -2, 0, 221}, {7746, 3656, 3175, 2, 1, 222},  {7747, 3675, 3175, -2, 1, 223},
+                      {7748, 3602, 2874, -2, 1, 202}, {7749, 3610, 2874, -2, 0, 203}, {7750, 3594, 2874, 2, 1, 204},
+                      {7751, 3600, 2874, 2, 1, 205}};
+         constexpr int kSteps = 3, kFrames = 85;
+         View(3100, 3100);
+         Part3Frame();
+         std::vector<std::vector<Place>> flights(std::size(balls));
+         std::vector<Place> bursts(std::size(balls), Place{-1, -1});
+         std::vector<int> burst_frames(std::size(balls), -1);
+         std::vector<Place> made;
+         auto flight_place = [](int key) { return Place{Pixel(key), Yof(key)}; };
+         for (const Ball& b : balls) {
+           made.push_back(At(b.key));
+           flights[made.size() - 1].push_back(flight_place(b.key));
+         }
+         for (int n = 1; n <= kFrames; ++n) {
+           Part3Frame();
+           for (std::size_t i = 0; i < std::size(balls); ++i) {
+             if (n <= kSteps) flights[i].push_back(flight_place(balls[i].key));
+             if (burst_frames[i] < 0 && FindSprite(balls[i].burst) >= 0) {
+               burst_frames[i] = n;
+               bursts[i] = At(balls[i].burst);
+             }
+           }
+         }
+         for (std::size_t i = 0; i < std::size(balls); ++i) {
+           const Ball& b = balls[i];
+           SCOPED_TRACE(b.key);
+           const std::uint8_t* heights = ImageSlots[Level5Slot(b.table == 0 ? "LAV_FLUG" : "LAV_FL2")];
+           auto y_at = [&](int steps) { return steps == 0 ? b.y : b.y - static_cast<std::int8_t>(heights[steps - 1]); };
+           EXPECT_EQ(made[i], Place({b.x, b.y}));
+           std::vector<Place> want;
+           for (int n = 0; n <= kSteps; ++n) want.push_back({2 * b.x + n * b.dx, y_at(n)});
+           EXPECT_EQ(flights[i], want);
+           const int last = b.table == 0 ? 80 : 40;
+           EXPECT_EQ(burst_frames[i], last);
+           EXPECT_EQ(bursts[i], Place({b.x + last * b.dx / 2, y_at(last)}));
+         }
        }},
       {"west_crab_hops_once_at_its_hop_x_and_walks_level_again",
        [] {

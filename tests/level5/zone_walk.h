@@ -91,12 +91,4 @@ void WalkZoneEdges(const ZoneWalk<Extra>& z, const std::function<void()>& frame)
   if (z.edges & kBottom) WalkEdge(z, frame, false, z.y2 - 6, 1);
 }
 
-// The place of a lying extra of a kind.
-inline Place ExtraAt(int kind) {
-  const int i = FindPlacedExtra(kind);
-  if (i < 0) return {-1, -1};
-  const int e = PlacedExtras[i].sprite;
-  return {SpriteField(SpriteX, e), SpriteField(SpriteY, e)};
-}
-
 }  // namespace level5test
