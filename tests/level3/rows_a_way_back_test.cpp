@@ -40,5 +40,25 @@ TEST_F(WayBackTest, ARestartBehindTheFightRebuildsBothStagedPairsOnceAndTheyShut
   for (const auto& r : rebuilt) EXPECT_EQ(objecttest::CountAlive(r.key), 1) << r.key;
 }
 
+// Worn pairs are whole again after the rebuild: both show the first stage's
+// look (image slot 9) as they shuttle, and the creatures under them need all
+// five strikes again.
+TEST_F(WayBackTest, TheRebuiltPairsShowTheirFirstLookAgain) {
+  View(1000, 1300);
+  S(kWestPairStage) = 3;
+  S(kEastPairStage) = 4;
+  S(kPlatformsReset) = 1;
+  Step();
+  for (int n = 0; n < 8; ++n) {
+    Step();
+    for (int key = 6012; key <= 6015; ++key) {
+      const int e = FindSprite(key);
+      ASSERT_GE(e, 0) << key;
+      EXPECT_TRUE(SpriteImage[e] == ImageSlots[9] || SpriteImage[e] == ImageSlots[9 + kImageSlotsPerTable])
+          << key << " at frame " << n;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace level3test
