@@ -377,5 +377,26 @@ TEST_F(RealmTest, TheTeleporterHomeSoundsThenCarriesTheHeroBack) {
   EXPECT_LT(FindSprite(6154), 0);
 }
 
+// The fight plays its loop, sound 5, while the hero has energy; back in the
+// house the script stops it.
+TEST_F(RealmTest, TheFightLoopsSoundFiveWhileTheHeroHasEnergy) {
+  Path({2000, 2010, 2020});
+  Silence();
+  Energy = 10000;
+  RealmFrame();
+  EXPECT_EQ(IsSamplePlaying(5), 1);
+  Silence();
+  Energy = 0;
+  RealmFrame();
+  EXPECT_EQ(IsSamplePlaying(5), 0);
+  Energy = 10000;
+  RealmFrame();
+  ASSERT_EQ(IsSamplePlaying(5), 1);
+  VampireRealm = 0;
+  View(1000, 1000);
+  Frame();
+  EXPECT_EQ(IsSamplePlaying(5), 0);
+}
+
 }  // namespace
 }  // namespace level3test
