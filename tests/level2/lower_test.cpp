@@ -3,6 +3,7 @@
 // and the breakable wall of the lower level.
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "level2_fixture.h"
 #include "platform/controls.h"
@@ -165,6 +166,59 @@ TEST_F(Level2, TheSineWavesLastFlyerLeavesItsExtraWhichRestsOnItsFloor) {
   EXPECT_LT(top, y + 2) << "it hops";
   EXPECT_EQ(SpriteY[e], 1628);
   EXPECT_EQ(PlacedExtraCount, 1);
+}
+
+// The four pistons of the lower level run while 1600 < X < 2401 below Y 1300.
+// Each pushes its 2x4 blocks out of the wall over 15 frames, holds them until
+// its own hold frame, pulls them back and is fully in 14 frames later, then
+// starts again.
+TEST_F(Level2, TheFourPistonsOfTheLowerLevelRunInTheirZoneEachWithItsHold) {
+  struct Piston {
+    int column, row, hold;
+  } const pistons[] = {{248, 100, 30}, {255, 99, 32}, {262, 100, 38}, {271, 101, 36}};
+  const auto frame = [](int x, int y) {
+    HeroAt(x, y);
+    Level2Part1LowerZones();
+    ClearBlockQueue();
+  };
+  // One step inside each edge of the zone the pistons start; one step outside
+  // they do not.
+  const struct {
+    int x, y;
+    bool runs;
+  } edges[] = {{1601, 1301, true}, {2400, 1301, true}, {1600, 1301, false}, {2401, 1301, false}, {2000, 1300, false}};
+  for (const auto& e : edges) {
+    SCOPED_TRACE(testing::Message() << e.x << "," << e.y);
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    std::fill(tiles_.begin(), tiles_.end(), 0);
+    std::fill(sheets_.begin(), sheets_.end(), 0);
+    for (int n = 0; n < 9; ++n) frame(e.x, e.y);
+    for (const Piston& p : pistons) {
+      EXPECT_EQ(Cell(p.column, p.row), e.runs ? std::make_pair(4, 16) : std::make_pair(0, 0)) << p.column;
+    }
+  }
+  for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+  std::vector<std::pair<int, int>> top[4], foot[4];
+  for (int n = 1; n <= 56; ++n) {
+    frame(2000, 1500);
+    for (int k = 0; k < 4; ++k) {
+      top[k].push_back(Cell(pistons[k].column, pistons[k].row));
+      foot[k].push_back(Cell(pistons[k].column + 1, pistons[k].row + 3));
+    }
+  }
+  for (int k = 0; k < 4; ++k) {
+    const Piston& p = pistons[k];
+    SCOPED_TRACE(p.column);
+    const auto at = [&](int frame_number) { return top[k][frame_number - 1]; };
+    EXPECT_EQ(at(1), std::make_pair(4, 0)) << "in at the first frame";
+    EXPECT_EQ(at(14), std::make_pair(4, 88));
+    EXPECT_EQ(at(15), std::make_pair(4, 90)) << "fully out at the 15th";
+    EXPECT_EQ(foot[k][14], std::make_pair(4, 90 + 61)) << "the lower right block";
+    EXPECT_EQ(at(p.hold), std::make_pair(4, 90)) << "held out";
+    EXPECT_EQ(at(p.hold + 1), std::make_pair(4, 88)) << "retracting";
+    EXPECT_EQ(at(p.hold + 14), std::make_pair(4, 0)) << "fully in";
+    EXPECT_EQ(at(p.hold + 16), std::make_pair(4, 2)) << "extending again";
+  }
 }
 
 }  // namespace

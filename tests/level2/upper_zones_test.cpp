@@ -355,5 +355,46 @@ TEST_F(Level2, TheTilesAnimateExceptAtTheShaftsFoot) {
   }
 }
 
+// The crate's two lifts are made when the hero enters the crate's zone, at
+// (1236, 316) and (1252, 316), each of two 16x16 halves. Once made they go
+// on running while the hero is anywhere left of x 1400 above y 350, also
+// outside the crate's zone: they stand 30 frames and then rise a line a
+// frame. At or below y 350 they stand where they are.
+TEST_F(Level2, TheCratesLiftsRunLeftOfTheirZoneOnceMade) {
+  const struct {
+    int key, x, image;
+  } halves[] = {{5026, 1236, 11}, {5027, 1244, 18}, {5028, 1252, 18}, {5029, 1260, 19}};
+  const struct {
+    int y;
+    bool runs;
+  } rows[] = {{300, true}, {349, true}, {350, false}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.y);
+    ResetSpriteTable();
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    HeroAt(1200, 200);
+    UpperFrame();
+    for (const auto& h : halves) {
+      ASSERT_TRUE(objecttest::Alive(h.key)) << h.key;
+      EXPECT_EQ((objecttest::Place{Xof(h.key), Yof(h.key)}), (objecttest::Place{h.x, 316})) << h.key;
+      EXPECT_EQ(rows::ImageSlotOf(h.key), h.image) << h.key;
+    }
+    const auto outside = [&r] {
+      HeroAt(1100, r.y);
+      UpperFrame();
+    };
+    for (int n = 0; n < 29; ++n) outside();
+    EXPECT_EQ(Yof(5026), 316) << "resting";
+    std::vector<int> ys;
+    for (int n = 0; n < 3; ++n) {
+      outside();
+      for (const auto& h : halves) ys.push_back(Yof(h.key));
+    }
+    const std::vector<int> want = r.runs ? std::vector<int>{315, 315, 315, 315, 314, 314, 314, 314, 313, 313, 313, 313}
+                                         : std::vector<int>(12, 316);
+    EXPECT_EQ(ys, want);
+  }
+}
+
 }  // namespace
 }  // namespace level2test
