@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "level2_fixture.h"
+#include "levels_common/object_watch.h"
 #include "platform/controls.h"
 
 namespace level2test {
@@ -218,6 +219,37 @@ TEST_F(Level2, TheFourPistonsOfTheLowerLevelRunInTheirZoneEachWithItsHold) {
     EXPECT_EQ(at(p.hold + 1), std::make_pair(4, 88)) << "retracting";
     EXPECT_EQ(at(p.hold + 14), std::make_pair(4, 0)) << "fully in";
     EXPECT_EQ(at(p.hold + 16), std::make_pair(4, 2)) << "extending again";
+  }
+}
+
+// Once the ledge's walker has broken, each of its splinters 5312..5316 shot
+// leaves its extra (kinds 4, 5, 58, 1, 8) once, where it was; the ledge's
+// zone then makes the extra hop and come to rest on the floor line 1372.
+TEST_F(Level2, TheLedgeSplintersLeaveTheirExtrasOnceWhichHopToTheFloor) {
+  const int kinds[5] = {4, 5, 58, 1, 8};
+  for (int n = 0; n < 5; ++n) {
+    const int key = 5312 + n;
+    SCOPED_TRACE(key);
+    ResetSpriteTable();
+    PlacedExtraCount = 0;
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    S(kLedgeWalkerHits) = -1;  // the walker has broken
+    Sprite(key, 600, 1300);
+    for (int shot = 0; shot < 2; ++shot) Level2ShotHitSprite(Shot(602, 1305), 70);
+    EXPECT_EQ(PlacedExtraCount, 1) << "once";
+    const int e = ExtraSpriteIndex(kinds[n]);
+    ASSERT_GE(e, 0);
+    EXPECT_EQ((objecttest::Place{SpriteX[e], SpriteY[e]}), (objecttest::Place{600, 1300}));
+    int top = SpriteY[e];
+    for (int f = 0; f < 200; ++f) {
+      HeroAt(300, 1270);
+      Level2Part1LowerZones();
+      ClearBlockQueue();
+      top = std::min(top, SpriteY[e]);
+    }
+    EXPECT_LT(top, 1300) << "it hops";
+    EXPECT_EQ(SpriteY[e], 1372) << "at rest on the floor";
+    EXPECT_EQ(SpriteX[e], 600);
   }
 }
 

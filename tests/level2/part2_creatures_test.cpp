@@ -202,5 +202,29 @@ TEST_F(Level2, UncalledPatrolsKeepToTheirRectangles) {
   EXPECT_LE(SpriteY[i], 122);
 }
 
+// Each of part 2's five animated places (columns 160, 167, 173, 181 and 200
+// of row 20) shows the blocks 93, 92, 94 and 92 of sheet 5 in turn, each for
+// ten frames, the places one frame apart.
+TEST_F(Level2, PartTwoTilesShowTheirFourBlocksInTurn) {
+  const int columns[5] = {160, 167, 173, 181, 200};
+  using Change = std::pair<int, std::pair<int, int>>;  // counter, (sheet, tile)
+  std::vector<Change> seen[5];
+  for (auto& s : seen) s.push_back({-1, {0, 0}});
+  S(kTargetCounter) = 39;
+  for (int n = 0; n < 40; ++n) {
+    Level2Part2AnimateTiles();
+    ClearBlockQueue();
+    for (int k = 0; k < 5; ++k)
+      if (seen[k].empty() || seen[k].back().second != Cell(columns[k], 20))
+        seen[k].push_back({S(kTargetCounter), Cell(columns[k], 20)});
+  }
+  for (int k = 0; k < 5; ++k) {
+    SCOPED_TRACE(columns[k]);
+    const std::vector<Change> want = {
+        {-1, {0, 0}}, {k, {5, 93}}, {10 + k, {5, 92}}, {20 + k, {5, 94}}, {30 + k, {5, 92}}};
+    EXPECT_EQ(seen[k], want);
+  }
+}
+
 }  // namespace
 }  // namespace level2test
