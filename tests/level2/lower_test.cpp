@@ -5,12 +5,16 @@
 #include <utility>
 #include <vector>
 
+#include "engine/enemy_bar.h"
 #include "level2_fixture.h"
 #include "levels_common/object_watch.h"
 #include "platform/controls.h"
 
 namespace level2test {
 namespace {
+
+using objecttest::Xof;
+using objecttest::Yof;
 
 // The spot 1246 < X < 1274, 117 < Y < 133 of the crate's zone burns 100
 // energy a frame; a step onto its edge costs nothing.
@@ -251,6 +255,108 @@ TEST_F(Level2, TheLedgeSplintersLeaveTheirExtrasOnceWhichHopToTheFloor) {
     EXPECT_EQ(SpriteY[e], 1372) << "at rest on the floor";
     EXPECT_EQ(SpriteX[e], 600);
   }
+}
+
+// The end monster's enemy bar is shown once the view reaches the monster,
+// unless the monster has been beaten; once the bar is taken away (the
+// monster shot down) it does not come back.
+TEST_F(Level2, TheEndMonstersBarIsShownOnceAndNotAgainAfterItsFall) {
+  constexpr int kHidden = -9999;  // the enemy energy while no bar is shown
+  const auto frame = [] {
+    HeroAt(950, 2000);
+    Level2Part1LowerZones();
+    ClearBlockQueue();
+  };
+  for (const int beaten : {0, 1}) {
+    SCOPED_TRACE(beaten);
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    ResetSpriteTable();
+    EnemyEnergy = kHidden;
+    if (beaten) S(kBoss) = 1000;
+    frame();
+    EXPECT_EQ(EnemyEnergy != kHidden, beaten == 0) << "shown";
+    HideEnemyBar();
+    for (int n = 0; n < 3; ++n) frame();
+    EXPECT_EQ(EnemyEnergy, kHidden) << "not again";
+  }
+}
+
+// The shaft foot's two fire emitters start their first ball (5502 at (1802,
+// 1664) rising, 5506 at (1866, 1536) falling) while the view is between y
+// 1299 and 1701 and inside each emitter's own reach: 1605 < X < 1795 for the
+// rising one, 1645 < X < 1855 for the falling one.
+TEST_F(Level2, TheShaftsFireEmittersStartInTheirReach) {
+  const struct {
+    int x, y;
+    bool up, down;
+  } rows[] = {{1700, 1300, true, true},   {1700, 1299, false, false}, {1700, 1700, true, true},
+              {1700, 1701, false, false}, {1606, 1500, true, false},  {1605, 1500, false, false},
+              {1794, 1500, true, true},   {1795, 1500, false, true},  {1646, 1500, true, true},
+              {1645, 1500, true, false},  {1854, 1500, false, true},  {1855, 1500, false, false}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(testing::Message() << r.x << "," << r.y);
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    ResetSpriteTable();
+    HeroAt(r.x, r.y);
+    Level2Part1LowerZones();
+    ClearBlockQueue();
+    ASSERT_EQ(objecttest::Alive(5502), r.up);
+    ASSERT_EQ(objecttest::Alive(5506), r.down);
+    if (r.up) {
+      EXPECT_EQ((objecttest::Place{Xof(5502), Yof(5502)}), (objecttest::Place{1802, 1664}));
+    }
+    if (r.down) {
+      EXPECT_EQ((objecttest::Place{Xof(5506), Yof(5506)}), (objecttest::Place{1866, 1536}));
+    }
+  }
+}
+
+// The fireball pair of the shaft's foot (5500 at (1708, 1532), 5501 at
+// (1708, 1660)) starts on the second frame in 1499 < X < 1801, 1299 < Y <
+// 1701, and not outside.
+TEST_F(Level2, TheFireballPairStartsInItsZone) {
+  const struct {
+    int x, y;
+    bool made;
+  } rows[] = {{1500, 1500, true}, {1499, 1500, false}, {1800, 1500, true}, {1801, 1500, false},
+              {1600, 1300, true}, {1600, 1299, false}, {1600, 1700, true}, {1600, 1701, false}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(testing::Message() << r.x << "," << r.y);
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    ResetSpriteTable();
+    for (int n = 0; n < 2; ++n) {
+      HeroAt(r.x, r.y);
+      Level2Part1LowerZones();
+      ClearBlockQueue();
+    }
+    ASSERT_EQ(objecttest::Alive(5500), r.made);
+    ASSERT_EQ(objecttest::Alive(5501), r.made);
+    if (r.made) {
+      EXPECT_EQ((objecttest::Place{Xof(5500), Yof(5500)}), (objecttest::Place{1708, 1532}));
+      EXPECT_EQ((objecttest::Place{Xof(5501), Yof(5501)}), (objecttest::Place{1708, 1660}));
+    }
+  }
+}
+
+// Coming down into the lower level clears what the upper levels left: the
+// extras of kinds 4, 0, 5, 1, 8 and 12 go at the first frame there, the
+// groups 5139..5142 and 5130..5134 at the third.
+TEST_F(Level2, EnteringTheLowerLevelClearsTheUpperLevelsExtrasAndGroups) {
+  const auto frame = [] {
+    HeroAt(300, 1450);
+    Level2Part1LowerZones();
+    ClearBlockQueue();
+  };
+  PlacedExtraCount = 0;
+  const int kinds[] = {4, 0, 5, 1, 8, 12};
+  for (int kind : kinds) Place(kind, 100 + 20 * kind, 200);
+  for (int key = 5130; key <= 5142; ++key) Sprite(key, 50, 100);
+  frame();
+  for (int kind : kinds) EXPECT_EQ(PlacedExtraGone(kind), 1) << kind;
+  frame();
+  EXPECT_TRUE(objecttest::Alive(5139)) << "not yet at the second frame";
+  frame();
+  for (int key : {5130, 5134, 5139, 5142}) EXPECT_FALSE(objecttest::Alive(key)) << key;
 }
 
 }  // namespace

@@ -885,6 +885,7 @@ const ObjectRow kGunners[] = {
        EXPECT_EQ(Xof(5226), 8 * 160 + 140);
        EXPECT_EQ(Yof(5227), 16 * 60 - 6);
        EXPECT_EQ(YTrack(5225, 3, frame), (Ints{926, 924, 922}));
+       EXPECT_EQ(ImageCycle(5225, 16, frame), (Ints{30, 31, 32, 33, 34, 35, 36, 37})) << "its body's eight frames";
        RunUntil([] { return Yof(5227) <= 852; }, 100, frame);
        EXPECT_GE(S(kGunner5225Hits + 1), 12) << "armed at its line";
        RunUntil([] { return S(kGunner5225Direction) == 1; }, 300, frame);

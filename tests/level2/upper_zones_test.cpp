@@ -397,6 +397,15 @@ TEST_F(Level2, TheCratesLiftsRunLeftOfTheirZoneOnceMade) {
     const std::vector<int> want = r.runs ? std::vector<int>{315, 315, 315, 315, 314, 314, 314, 314, 313, 313, 313, 313}
                                          : std::vector<int>(12, 316);
     EXPECT_EQ(ys, want);
+    if (!r.runs) continue;
+    // They rise 95 lines in all, to y 221, and stand there.
+    int top = Yof(5026);
+    for (int n = 0; n < 120; ++n) {
+      outside();
+      top = std::min(top, Yof(5026));
+    }
+    EXPECT_EQ(top, 221);
+    EXPECT_EQ(Yof(5028), Yof(5026));
   }
 }
 
@@ -650,6 +659,99 @@ TEST_F(Level2, TheExitDoorSlidesOpenInFourStepsWithExtra16) {
     EXPECT_EQ(ExtraNotCarried(16), r.carried && !r.opens ? 0 : 1) << "used up";
     for (int kind : {4, 22, 18}) EXPECT_EQ(PlacedExtraGone(kind), r.opens ? 1 : 0) << kind;
   }
+}
+
+// A swing door opens only while the hero stands on the ground in its reach:
+// 8 * column + 72 < X < 8 * column + 104 and 16 * row - 130 < Y < 16 * row
+// - 90. Up to 10 units in it swings left, from 16 units in right, and in
+// between it stays shut.
+TEST_F(Level2, ASwingDoorOpensOnlyWithTheHeroOnTheGroundInItsReach) {
+  constexpr int kColumn = 111, kX = 8 * kColumn;
+  const std::pair<int, int> shut{1, 140}, swings_left{2, 183}, swings_right{1, 235};
+  const struct {
+    int x, y, ground;
+    std::pair<int, int> want;
+  } rows[] = {
+      {kX + 73, 226, 1, swings_left},   {kX + 72, 226, 1, shut},         {kX + 82, 226, 1, swings_left},
+      {kX + 83, 226, 1, shut},          {kX + 87, 226, 1, shut},         {kX + 88, 226, 1, swings_right},
+      {kX + 103, 226, 1, swings_right}, {kX + 104, 226, 1, shut},        {kX + 90, 207, 1, swings_right},
+      {kX + 90, 206, 1, shut},          {kX + 90, 245, 1, swings_right}, {kX + 90, 246, 1, shut},
+      {kX + 90, 226, 0, shut},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(testing::Message() << r.x - kX << "," << r.y << " ground " << r.ground);
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    ReplaceBlock(kColumn, 21, 1, 140);
+    ClearBlockQueue();
+    HeroOnGround = r.ground;
+    for (int frame = 0; frame < 2; ++frame) {
+      HeroAt(r.x, r.y);
+      UpperFrame();
+    }
+    EXPECT_EQ(Cell(kColumn, 21), r.want);
+  }
+}
+
+// The crate pushed off its shelf's left edge onto the low lift: it falls 1,
+// 2, 3 and then 4 lines a frame (1, then 2 pixels left a frame over its
+// first nine frames) until it lies on the lift (y 300), 28 frames: long
+// enough that it rides the lift and turns into the key (kind 15) where it
+// lies, which then goes up with the lift.
+TEST_F(Level2, TheCrateOffItsShelfFallsOntoTheLowLiftAndTurnsIntoTheKey) {
+  using objecttest::Alive;
+  const auto frame = [] {
+    HeroAt(1200, 200);
+    UpperFrame();
+  };
+  frame();
+  ASSERT_TRUE(Alive(5034));
+  SpriteX[FindSprite(5034)] = 1262;  // just off the shelf
+  std::vector<int> dx, dy;
+  for (int n = 0; n < 9; ++n) {
+    const int x = objecttest::PixelX(5034), y = Yof(5034);
+    frame();
+    dx.push_back(objecttest::PixelX(5034) - x);
+    dy.push_back(Yof(5034) - y);
+  }
+  EXPECT_EQ(dx, (std::vector<int>{-1, -1, -2, -2, -2, -2, -2, -2, -2}));
+  EXPECT_EQ(dy, (std::vector<int>{1, 1, 2, 2, 2, 3, 3, 3, 3}));
+  EXPECT_EQ(objecttest::RunUntil([] { return Yof(5034) >= 300; }, 40, frame), 19) << "4 lines a frame";
+  EXPECT_EQ(Yof(5034), 300) << "on the lift";
+  const int x = Xof(5034);
+  EXPECT_EQ(ExtraSpriteIndex(15), -1);
+  objecttest::RunUntil([] { return !Alive(5034); }, 20, frame);
+  ASSERT_FALSE(Alive(5034));
+  const int key = ExtraSpriteIndex(15);
+  ASSERT_GE(key, 0) << "the key";
+  EXPECT_EQ(SpriteX[key], x);
+  for (int n = 0; n < 30; ++n) frame();
+  EXPECT_LT(Yof(5026), 316) << "the lift rises";
+  ASSERT_GE(ExtraSpriteIndex(15), 0);
+  EXPECT_EQ(SpriteY[ExtraSpriteIndex(15)], Yof(5026) - 16) << "and the key with it";
+}
+
+// The crate lying on a lift and pushed left of x 1230 falls off it, 2 lines
+// a frame, and bursts (under 200) once it has passed y 320.
+TEST_F(Level2, TheCratePushedOffTheLiftFallsAndBursts) {
+  const auto frame = [] {
+    HeroAt(1200, 200);
+    UpperFrame();
+  };
+  frame();
+  ASSERT_TRUE(objecttest::Alive(5034));
+  S(kCrateState) = 998;  // lying on the lift
+  SpriteX[FindSprite(5034)] = 1228;
+  frame();
+  const int y = Yof(5034);
+  EXPECT_EQ(y, Yof(5026) - 15) << "on the lift";
+  EXPECT_EQ(objecttest::YTrack(5034, 3, frame), (std::vector<int>{y + 2, y + 4, y + 6}));
+  int last = Yof(5034);
+  for (int n = 0; n < 40 && !objecttest::Alive(200); ++n) {
+    last = Yof(5034);
+    frame();
+  }
+  ASSERT_TRUE(objecttest::Alive(200)) << "bursts";
+  EXPECT_EQ(last, 321) << "the first line past 320";
 }
 
 }  // namespace
