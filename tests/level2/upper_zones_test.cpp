@@ -754,5 +754,35 @@ TEST_F(Level2, TheCratePushedOffTheLiftFallsAndBursts) {
   EXPECT_EQ(last, 321) << "the first line past 320";
 }
 
+// Unless the gunners take their place, the arrow platforms' zone has four
+// moving blocks (5053 to 5056 at columns 169, 160, 151 and 142, y 908),
+// each made one step inside either end of its own reach and not one step
+// outside it; once made each rises 3 lines a frame.
+TEST_F(Level2, TheArrowZonesFourBlocksAreMadeInTheirReach) {
+  struct Block {
+    int key, column, left, right;
+  };
+  const Block blocks[] = {
+      {5053, 169, 1030, 1620}, {5054, 160, 1060, 1650}, {5055, 151, 1030, 1680}, {5056, 142, 1020, 1610}};
+  V(kPickArrowPlatforms) = 0;
+  for (const Block& b : blocks) {
+    for (const auto& [x, made] :
+         {std::pair{b.left + 1, true}, {b.left, false}, {b.right - 1, true}, {b.right, false}}) {
+      SCOPED_TRACE(testing::Message() << b.key << " at " << x);
+      ResetSpriteTable();
+      for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+      const auto frame = [x = x] {
+        HeroAt(x, 600);
+        UpperFrame();
+      };
+      frame();
+      ASSERT_EQ(objecttest::Alive(b.key), made);
+      if (!made) continue;
+      EXPECT_EQ((objecttest::Place{Xof(b.key), Yof(b.key)}), (objecttest::Place{8 * b.column + 144, 908}));
+      EXPECT_EQ(objecttest::YTrack(b.key, 2, frame), (std::vector<int>{905, 902}));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace level2test
