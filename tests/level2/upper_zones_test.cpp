@@ -784,5 +784,38 @@ TEST_F(Level2, TheArrowZonesFourBlocksAreMadeInTheirReach) {
   }
 }
 
+// The crate's lifts, once made, go when the view comes within 50 units left
+// of their reach (x 940), and stay at its edge.
+TEST_F(Level2, TheCratesLiftsGoLeftOfTheirReach) {
+  for (const auto& [x, stay] : {std::pair{940, true}, {939, false}, {890, false}}) {
+    SCOPED_TRACE(x);
+    ResetSpriteTable();
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    HeroAt(1200, 200);
+    UpperFrame();
+    HeroAt(x, 300);
+    UpperFrame();
+    for (int key = 5026; key <= 5029; ++key) EXPECT_EQ(objecttest::Alive(key), stay) << key;
+  }
+}
+
+// In the crate's zone above y 228 the two rising stones stand at (1328, 220)
+// and (1329, 220); from y 228 on they are taken away.
+TEST_F(Level2, TheCrateZonesRisingStonesStandAboveY228) {
+  for (const auto& [y, made] : {std::pair{200, true}, {227, true}, {228, false}}) {
+    SCOPED_TRACE(y);
+    ResetSpriteTable();
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    HeroAt(1200, y);
+    UpperFrame();
+    ASSERT_EQ(objecttest::Alive(5077), made);
+    ASSERT_EQ(objecttest::Alive(5078), made);
+    if (made) {
+      EXPECT_EQ((objecttest::Place{Xof(5077), Yof(5077)}), (objecttest::Place{1328, 220}));
+      EXPECT_EQ((objecttest::Place{Xof(5078), Yof(5078)}), (objecttest::Place{1329, 220}));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace level2test
