@@ -437,5 +437,53 @@ TEST_F(Level2, TakeExtraEffects) {
   EXPECT_EQ(ProtectionTimer, 500);
 }
 
+// Part 1's gunners and groups as a shot meets each of their keys: below its
+// limit the hit counts one in the key's slot and scores the row's points; at
+// the limit it neither counts nor scores.
+TEST_F(Level2, EachKeyOfAGunnerOrGroupCountsItsHitsAndPointsUpToItsLimit) {
+  const struct {
+    int first, last;
+    Slot slot;
+    int apart;  // slots between two keys' counts, 0 for one count for all
+    int limit, points;
+  } groups[] = {
+      {5086, 5088, kHeliGunnerHits, 0, 20, 200},
+      {5046, 5048, kGunnerA, 0, 20, 200},
+      {5114, 5116, kGunnerB, 0, 20, 200},
+      {5207, 5209, kGunner5207Hits, 0, 20, 200},
+      {5217, 5219, kGunnerWalkerTimer, 0, 20, 200},
+      {5220, 5222, kGunner5220Hits, 0, 20, 200},
+      {5225, 5227, kGunner5225Hits, 0, 20, 200},
+      {5228, 5230, kGunner5228Hits, 0, 20, 200},
+      {5231, 5233, kGunner5231Hits, 0, 20, 200},
+      {5234, 5236, kGunner5234Hits, 0, 20, 200},
+      {5117, 5119, kLedgeGunner, 0, 20, 200},
+      {5139, 5142, kGroup5139Hits, 0, 20, 200},
+      {5130, 5134, kGroup5130HitsFirst, 2, 900, 100},
+      {5125, 5129, kBobberHitsFirst, 2, 900, 100},
+  };
+  LEVELPART = 1;
+  for (const auto& g : groups) {
+    for (int key = g.first; key <= g.last; ++key) {
+      const Slot slot = g.slot + g.apart * (key - g.first);
+      for (const int before : {0, g.limit - 1, g.limit}) {
+        SCOPED_TRACE(testing::Message() << key << " with " << before << " hits");
+        ResetSpriteTable();
+        HeroShotCount = 0;
+        for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+        S(slot) = before;
+        Score = 0;
+        Sprite(key, 500, 300);
+        const int shot = Shot(502, 304);
+        NextHitCounts();
+        const bool counts = before < g.limit;
+        Level2ShotHitSprite(shot, 70);
+        EXPECT_EQ(S(slot), counts ? before + 1 : before);
+        EXPECT_EQ(Score, counts ? g.points : 0);
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace level2test

@@ -3,12 +3,18 @@
 // and the breakable wall of the lower level.
 #include <algorithm>
 #include <utility>
+#include <vector>
 
+#include "engine/enemy_bar.h"
 #include "level2_fixture.h"
+#include "levels_common/object_watch.h"
 #include "platform/controls.h"
 
 namespace level2test {
 namespace {
+
+using objecttest::Xof;
+using objecttest::Yof;
 
 // The spot 1246 < X < 1274, 117 < Y < 133 of the crate's zone burns 100
 // energy a frame; a step onto its edge costs nothing.
@@ -165,6 +171,192 @@ TEST_F(Level2, TheSineWavesLastFlyerLeavesItsExtraWhichRestsOnItsFloor) {
   EXPECT_LT(top, y + 2) << "it hops";
   EXPECT_EQ(SpriteY[e], 1628);
   EXPECT_EQ(PlacedExtraCount, 1);
+}
+
+// The four pistons of the lower level run while 1600 < X < 2401 below Y 1300.
+// Each pushes its 2x4 blocks out of the wall over 15 frames, holds them until
+// its own hold frame, pulls them back and is fully in 14 frames later, then
+// starts again.
+TEST_F(Level2, TheFourPistonsOfTheLowerLevelRunInTheirZoneEachWithItsHold) {
+  struct Piston {
+    int column, row, hold;
+  } const pistons[] = {{248, 100, 30}, {255, 99, 32}, {262, 100, 38}, {271, 101, 36}};
+  const auto frame = [](int x, int y) {
+    HeroAt(x, y);
+    Level2Part1LowerZones();
+    ClearBlockQueue();
+  };
+  // One step inside each edge of the zone the pistons start; one step outside
+  // they do not.
+  const struct {
+    int x, y;
+    bool runs;
+  } edges[] = {{1601, 1301, true}, {2400, 1301, true}, {1600, 1301, false}, {2401, 1301, false}, {2000, 1300, false}};
+  for (const auto& e : edges) {
+    SCOPED_TRACE(testing::Message() << e.x << "," << e.y);
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    std::fill(tiles_.begin(), tiles_.end(), 0);
+    std::fill(sheets_.begin(), sheets_.end(), 0);
+    for (int n = 0; n < 9; ++n) frame(e.x, e.y);
+    for (const Piston& p : pistons) {
+      EXPECT_EQ(Cell(p.column, p.row), e.runs ? std::make_pair(4, 16) : std::make_pair(0, 0)) << p.column;
+    }
+  }
+  for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+  std::vector<std::pair<int, int>> top[4], foot[4];
+  for (int n = 1; n <= 56; ++n) {
+    frame(2000, 1500);
+    for (int k = 0; k < 4; ++k) {
+      top[k].push_back(Cell(pistons[k].column, pistons[k].row));
+      foot[k].push_back(Cell(pistons[k].column + 1, pistons[k].row + 3));
+    }
+  }
+  for (int k = 0; k < 4; ++k) {
+    const Piston& p = pistons[k];
+    SCOPED_TRACE(p.column);
+    const auto at = [&](int frame_number) { return top[k][frame_number - 1]; };
+    EXPECT_EQ(at(1), std::make_pair(4, 0)) << "in at the first frame";
+    EXPECT_EQ(at(14), std::make_pair(4, 88));
+    EXPECT_EQ(at(15), std::make_pair(4, 90)) << "fully out at the 15th";
+    EXPECT_EQ(foot[k][14], std::make_pair(4, 90 + 61)) << "the lower right block";
+    EXPECT_EQ(at(p.hold), std::make_pair(4, 90)) << "held out";
+    EXPECT_EQ(at(p.hold + 1), std::make_pair(4, 88)) << "retracting";
+    EXPECT_EQ(at(p.hold + 14), std::make_pair(4, 0)) << "fully in";
+    EXPECT_EQ(at(p.hold + 16), std::make_pair(4, 2)) << "extending again";
+  }
+}
+
+// Once the ledge's walker has broken, each of its splinters 5312..5316 shot
+// leaves its extra (kinds 4, 5, 58, 1, 8) once, where it was; the ledge's
+// zone then makes the extra hop and come to rest on the floor line 1372.
+TEST_F(Level2, TheLedgeSplintersLeaveTheirExtrasOnceWhichHopToTheFloor) {
+  const int kinds[5] = {4, 5, 58, 1, 8};
+  for (int n = 0; n < 5; ++n) {
+    const int key = 5312 + n;
+    SCOPED_TRACE(key);
+    ResetSpriteTable();
+    PlacedExtraCount = 0;
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    S(kLedgeWalkerHits) = -1;  // the walker has broken
+    Sprite(key, 600, 1300);
+    for (int shot = 0; shot < 2; ++shot) Level2ShotHitSprite(Shot(602, 1305), 70);
+    EXPECT_EQ(PlacedExtraCount, 1) << "once";
+    const int e = ExtraSpriteIndex(kinds[n]);
+    ASSERT_GE(e, 0);
+    EXPECT_EQ((objecttest::Place{SpriteX[e], SpriteY[e]}), (objecttest::Place{600, 1300}));
+    int top = SpriteY[e];
+    for (int f = 0; f < 200; ++f) {
+      HeroAt(300, 1270);
+      Level2Part1LowerZones();
+      ClearBlockQueue();
+      top = std::min(top, SpriteY[e]);
+    }
+    EXPECT_LT(top, 1300) << "it hops";
+    EXPECT_EQ(SpriteY[e], 1372) << "at rest on the floor";
+    EXPECT_EQ(SpriteX[e], 600);
+  }
+}
+
+// The end monster's enemy bar is shown once the view reaches the monster,
+// unless the monster has been beaten; once the bar is taken away (the
+// monster shot down) it does not come back.
+TEST_F(Level2, TheEndMonstersBarIsShownOnceAndNotAgainAfterItsFall) {
+  constexpr int kHidden = -9999;  // the enemy energy while no bar is shown
+  const auto frame = [] {
+    HeroAt(950, 2000);
+    Level2Part1LowerZones();
+    ClearBlockQueue();
+  };
+  for (const int beaten : {0, 1}) {
+    SCOPED_TRACE(beaten);
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    ResetSpriteTable();
+    EnemyEnergy = kHidden;
+    if (beaten) S(kBoss) = 1000;
+    frame();
+    EXPECT_EQ(EnemyEnergy != kHidden, beaten == 0) << "shown";
+    HideEnemyBar();
+    for (int n = 0; n < 3; ++n) frame();
+    EXPECT_EQ(EnemyEnergy, kHidden) << "not again";
+  }
+}
+
+// The shaft foot's two fire emitters start their first ball (5502 at (1802,
+// 1664) rising, 5506 at (1866, 1536) falling) while the view is between y
+// 1299 and 1701 and inside each emitter's own reach: 1605 < X < 1795 for the
+// rising one, 1645 < X < 1855 for the falling one.
+TEST_F(Level2, TheShaftsFireEmittersStartInTheirReach) {
+  const struct {
+    int x, y;
+    bool up, down;
+  } rows[] = {{1700, 1300, true, true},   {1700, 1299, false, false}, {1700, 1700, true, true},
+              {1700, 1701, false, false}, {1606, 1500, true, false},  {1605, 1500, false, false},
+              {1794, 1500, true, true},   {1795, 1500, false, true},  {1646, 1500, true, true},
+              {1645, 1500, true, false},  {1854, 1500, false, true},  {1855, 1500, false, false}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(testing::Message() << r.x << "," << r.y);
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    ResetSpriteTable();
+    HeroAt(r.x, r.y);
+    Level2Part1LowerZones();
+    ClearBlockQueue();
+    ASSERT_EQ(objecttest::Alive(5502), r.up);
+    ASSERT_EQ(objecttest::Alive(5506), r.down);
+    if (r.up) {
+      EXPECT_EQ((objecttest::Place{Xof(5502), Yof(5502)}), (objecttest::Place{1802, 1664}));
+    }
+    if (r.down) {
+      EXPECT_EQ((objecttest::Place{Xof(5506), Yof(5506)}), (objecttest::Place{1866, 1536}));
+    }
+  }
+}
+
+// The fireball pair of the shaft's foot (5500 at (1708, 1532), 5501 at
+// (1708, 1660)) starts on the second frame in 1499 < X < 1801, 1299 < Y <
+// 1701, and not outside.
+TEST_F(Level2, TheFireballPairStartsInItsZone) {
+  const struct {
+    int x, y;
+    bool made;
+  } rows[] = {{1500, 1500, true}, {1499, 1500, false}, {1800, 1500, true}, {1801, 1500, false},
+              {1600, 1300, true}, {1600, 1299, false}, {1600, 1700, true}, {1600, 1701, false}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(testing::Message() << r.x << "," << r.y);
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    ResetSpriteTable();
+    for (int n = 0; n < 2; ++n) {
+      HeroAt(r.x, r.y);
+      Level2Part1LowerZones();
+      ClearBlockQueue();
+    }
+    ASSERT_EQ(objecttest::Alive(5500), r.made);
+    ASSERT_EQ(objecttest::Alive(5501), r.made);
+    if (r.made) {
+      EXPECT_EQ((objecttest::Place{Xof(5500), Yof(5500)}), (objecttest::Place{1708, 1532}));
+      EXPECT_EQ((objecttest::Place{Xof(5501), Yof(5501)}), (objecttest::Place{1708, 1660}));
+    }
+  }
+}
+
+// Coming down into the lower level clears what the upper levels left: the
+// extras of kinds 4, 0, 5, 1, 8 and 12 go at the first frame there, the
+// groups 5139..5142 and 5130..5134 at the third.
+TEST_F(Level2, EnteringTheLowerLevelClearsTheUpperLevelsExtrasAndGroups) {
+  const auto frame = [] {
+    HeroAt(300, 1450);
+    Level2Part1LowerZones();
+    ClearBlockQueue();
+  };
+  PlacedExtraCount = 0;
+  const int kinds[] = {4, 0, 5, 1, 8, 12};
+  for (int kind : kinds) Place(kind, 100 + 20 * kind, 200);
+  for (int key = 5130; key <= 5142; ++key) Sprite(key, 50, 100);
+  frame();
+  for (int kind : kinds) EXPECT_EQ(PlacedExtraGone(kind), 1) << kind;
+  frame();
+  EXPECT_TRUE(objecttest::Alive(5139)) << "not yet at the second frame";
+  frame();
+  for (int key : {5130, 5134, 5139, 5142}) EXPECT_FALSE(objecttest::Alive(key)) << key;
 }
 
 }  // namespace

@@ -885,6 +885,7 @@ const ObjectRow kGunners[] = {
        EXPECT_EQ(Xof(5226), 8 * 160 + 140);
        EXPECT_EQ(Yof(5227), 16 * 60 - 6);
        EXPECT_EQ(YTrack(5225, 3, frame), (Ints{926, 924, 922}));
+       EXPECT_EQ(ImageCycle(5225, 16, frame), (Ints{30, 31, 32, 33, 34, 35, 36, 37})) << "its body's eight frames";
        RunUntil([] { return Yof(5227) <= 852; }, 100, frame);
        EXPECT_GE(S(kGunner5225Hits + 1), 12) << "armed at its line";
        RunUntil([] { return S(kGunner5225Direction) == 1; }, 300, frame);
@@ -1348,9 +1349,22 @@ const ObjectRow kDrops[] = {
        struct Case {
          DropRoutine drop;
          int x8, drift, floor;
-       } cases[] = {{ExtraDrop, 1884, 1, 1660},      {ExtraDrop, 1883, 0, 1660},     {ExtraDropSine, 1376, 1, 1628},
-                    {ExtraDropSine, 1377, 0, 1628},  {ExtraDropSine, 1348, 1, 1628}, {ExtraDropPathUp, 560, 1, 1621},
-                    {ExtraDropPathUp, 561, 0, 1621}, {ExtraDropPathUp, 542, 1, 1621}};
+       };
+       // Each end of each range drifts, one step outside it does not.
+       const struct {
+         DropRoutine drop;
+         int floor;
+         int ranges[4][2];
+       } routines[] = {{ExtraDrop, 1660, {{1884, 1904}, {1932, 1952}, {1978, 2000}, {2028, 2048}}},
+                       {ExtraDropSine, 1628, {{1348, 1376}, {1428, 1456}, {1508, 1536}, {1588, 1616}}},
+                       {ExtraDropPathUp, 1621, {{542, 560}, {590, 608}, {638, 658}, {684, 704}}}};
+       std::vector<Case> cases;
+       for (const auto& r : routines) {
+         for (const auto& [low, high] : r.ranges) {
+           for (const auto& [x8, drift] : {std::pair{low, 1}, {high, 1}, {low - 1, 0}, {high + 1, 0}})
+             cases.push_back({r.drop, x8, drift, r.floor});
+         }
+       }
        for (const Case& c : cases) {
          SCOPED_TRACE(c.x8);
          ResetSpriteTable();

@@ -150,5 +150,27 @@ TEST_F(Level2EndForms, FormB1SweepsTo884AndBackFormB0StaysInPlace) {
   }
 }
 
+// The forms B bob by their counter, one frame at a time: form B0 rises 2
+// lines a frame for 41 frames, hovers 59, sinks 2 lines a frame for 41, and
+// hovers 120 before it rises again. Form B1 rises a line a frame (until it
+// reaches the height it picked, where it sweeps).
+TEST_F(Level2EndForms, FormsBBobByTheirCounter) {
+  using Run = std::pair<int, int>;  // a step in lines, for so many frames
+  StartWith(0);
+  Frame();
+  ASSERT_GE(FindSprite(5089), 0);
+  std::vector<Run> runs;
+  for (int f = 0; f < 560; ++f) {
+    const int y = Y(5089);
+    Frame();
+    const int dy = Y(5089) - y;
+    if (runs.empty() || runs.back().first != dy) runs.push_back({dy, 0});
+    ++runs.back().second;
+  }
+  ASSERT_GE(runs.size(), 7u);
+  EXPECT_EQ((std::vector<Run>(runs.begin() + 1, runs.begin() + 7)),
+            (std::vector<Run>{{-2, 41}, {0, 59}, {2, 41}, {0, 120}, {-2, 41}, {0, 59}}));
+}
+
 }  // namespace
 }  // namespace level2test

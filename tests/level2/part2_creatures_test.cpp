@@ -3,9 +3,12 @@
 #include <vector>
 
 #include "level2_fixture.h"
+#include "levels_common/object_watch.h"
 
 namespace level2test {
 namespace {
+
+using objecttest::Yof;
 
 // Gone or waiting to be erased.
 bool Killed(int key) {
@@ -200,6 +203,57 @@ TEST_F(Level2, UncalledPatrolsKeepToTheirRectangles) {
   EXPECT_LE(SpriteX[i], 132);
   EXPECT_GE(SpriteY[i], 88);
   EXPECT_LE(SpriteY[i], 122);
+}
+
+// Each of part 2's five animated places (columns 160, 167, 173, 181 and 200
+// of row 20) shows the blocks 93, 92, 94 and 92 of sheet 5 in turn, each for
+// ten frames, the places one frame apart.
+TEST_F(Level2, PartTwoTilesShowTheirFourBlocksInTurn) {
+  const int columns[5] = {160, 167, 173, 181, 200};
+  using Change = std::pair<int, std::pair<int, int>>;  // counter, (sheet, tile)
+  std::vector<Change> seen[5];
+  for (auto& s : seen) s.push_back({-1, {0, 0}});
+  S(kTargetCounter) = 39;
+  for (int n = 0; n < 40; ++n) {
+    Level2Part2AnimateTiles();
+    ClearBlockQueue();
+    for (int k = 0; k < 5; ++k)
+      if (seen[k].empty() || seen[k].back().second != Cell(columns[k], 20))
+        seen[k].push_back({S(kTargetCounter), Cell(columns[k], 20)});
+  }
+  for (int k = 0; k < 5; ++k) {
+    SCOPED_TRACE(columns[k]);
+    const std::vector<Change> want = {
+        {-1, {0, 0}}, {k, {5, 93}}, {10 + k, {5, 92}}, {20 + k, {5, 94}}, {30 + k, {5, 92}}};
+    EXPECT_EQ(seen[k], want);
+  }
+}
+
+// A flickering hazard's two flames stand still at their place (x 2378, y 815
+// and 838) while it burns: 43 frames of its count of 44, then it is out for
+// the rest of its cycle of 84 frames, and burns again.
+TEST_F(Level2, AFlickeringHazardsFlamesStandStillWhileItBurns) {
+  const auto frame = [] {
+    Level2FlickerHazard(5598, 5599, 2378, 815, 838, 40, 44, kFlickerHazardFirst);
+    objecttest::Reap();
+  };
+  int first_x = -1, burnt = 0, back = -1;
+  for (int n = 1; n <= 100; ++n) {
+    frame();
+    const bool alive = objecttest::Alive(5598) && objecttest::Alive(5599);
+    if (!alive) continue;
+    if (n > 44 && back < 0) back = n;
+    if (n > 44) continue;
+    ++burnt;
+    if (first_x < 0) first_x = objecttest::PixelX(5598);
+    EXPECT_EQ(objecttest::PixelX(5598), first_x) << n;
+    EXPECT_EQ(objecttest::PixelX(5599), first_x) << n;
+    EXPECT_EQ(Yof(5598), 815) << n;
+    EXPECT_EQ(Yof(5599), 838) << n;
+  }
+  EXPECT_EQ(first_x, 2 * 2378 + 2);
+  EXPECT_EQ(burnt, 43);
+  EXPECT_EQ(back, 85);
 }
 
 }  // namespace

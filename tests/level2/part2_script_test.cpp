@@ -226,5 +226,43 @@ TEST_F(Level2Part2Frame, TheLastWalkersExtraDriftsRightOnlyFromAHazardPlace) {
   }
 }
 
+// The route's fire emitters each start their first ball, at its place, one
+// step inside each end of their reach, and not one step outside it: those
+// above and below the route between x 1150 and 1700, those at the side from
+// x 1800 on.
+TEST_F(Level2Part2Frame, TheRoutesFireEmittersStartInTheirReach) {
+  struct Emitter {
+    int key, left, right, x, y;  // the reach, and where the first ball is made
+  };
+  const Emitter emitters[] = {
+      {5502, 1150, 1300, 8 * 145 + 146, 16 * 19 - 16}, {5506, 1150, 1300, 8 * 155 + 146, 16 * 19 - 16},
+      {5531, 1300, 1600, 8 * 165 + 146, 16 * 19 - 16}, {5535, 1300, 1600, 8 * 175 + 146, 16 * 19 - 16},
+      {5539, 1300, 1700, 8 * 185 + 146, 16 * 19 - 16}, {5543, 1150, 1300, 8 * 140 + 146, 16 * 22 - 16},
+      {5547, 1150, 1300, 8 * 150 + 146, 16 * 22 - 16}, {5551, 1200, 1600, 8 * 160 + 146, 16 * 22 - 16},
+      {5555, 1200, 1600, 8 * 170 + 146, 16 * 22 - 16}, {5559, 1200, 1700, 8 * 180 + 146, 16 * 22 - 16},
+      {5563, 1200, 1700, 8 * 190 + 146, 16 * 22 - 16}, {5574, 1800, 3000, 8 * 275 + 150, 16 * 28 - 20},
+      {5578, 1800, 3000, 8 * 270 + 148, 16 * 32 - 20}, {5582, 1800, 3000, 8 * 275 + 150, 16 * 36 - 20},
+      {5586, 1800, 3000, 8 * 270 + 148, 16 * 40 - 20}, {5590, 1800, 3000, 8 * 275 + 150, 16 * 44 - 20},
+  };
+  for (const Emitter& e : emitters) {
+    for (const auto& [x, made] :
+         {std::pair{e.left + 1, true}, {e.left, false}, {e.right - 1, true}, {e.right, false}}) {
+      SCOPED_TRACE(testing::Message() << e.key << " at " << x);
+      ResetSpriteTable();
+      for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+      S(kHelisAway) = 1;
+      EdgeXAbsPos = x;
+      EdgeYAbsPos = 242;
+      Level2RouteStage = 4;
+      Level2Part2();
+      ClearBlockQueue();
+      ASSERT_EQ(FindSprite(e.key) >= 0, made);
+      if (made) {
+        EXPECT_EQ(std::make_pair(SpriteX[FindSprite(e.key)], SpriteY[FindSprite(e.key)]), std::make_pair(e.x, e.y));
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace level2test

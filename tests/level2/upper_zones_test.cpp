@@ -355,5 +355,467 @@ TEST_F(Level2, TheTilesAnimateExceptAtTheShaftsFoot) {
   }
 }
 
+// The crate's two lifts are made when the hero enters the crate's zone, at
+// (1236, 316) and (1252, 316), each of two 16x16 halves. Once made they go
+// on running while the hero is anywhere left of x 1400 above y 350, also
+// outside the crate's zone: they stand 30 frames and then rise a line a
+// frame. At or below y 350 they stand where they are. Entering the zone also
+// lays the four blocks of the shelf beside them.
+TEST_F(Level2, TheCratesLiftsRunLeftOfTheirZoneOnceMade) {
+  const struct {
+    int key, x, image;
+  } halves[] = {{5026, 1236, 11}, {5027, 1244, 18}, {5028, 1252, 18}, {5029, 1260, 19}};
+  const struct {
+    int y;
+    bool runs;
+  } rows[] = {{300, true}, {349, true}, {350, false}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.y);
+    ResetSpriteTable();
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    HeroAt(1200, 200);
+    UpperFrame();
+    for (const auto& h : halves) {
+      ASSERT_TRUE(objecttest::Alive(h.key)) << h.key;
+      EXPECT_EQ((objecttest::Place{Xof(h.key), Yof(h.key)}), (objecttest::Place{h.x, 316})) << h.key;
+      EXPECT_EQ(rows::ImageSlotOf(h.key), h.image) << h.key;
+    }
+    // The shelf under the lifts' top is laid.
+    const std::pair<int, int> shelf[] = {{2, 90}, {2, 91}, {2, 90}, {2, 91}};
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(Cell(136 + k, 21), shelf[k]) << 136 + k;
+    const auto outside = [&r] {
+      HeroAt(1100, r.y);
+      UpperFrame();
+    };
+    for (int n = 0; n < 29; ++n) outside();
+    EXPECT_EQ(Yof(5026), 316) << "resting";
+    std::vector<int> ys;
+    for (int n = 0; n < 3; ++n) {
+      outside();
+      for (const auto& h : halves) ys.push_back(Yof(h.key));
+    }
+    const std::vector<int> want = r.runs ? std::vector<int>{315, 315, 315, 315, 314, 314, 314, 314, 313, 313, 313, 313}
+                                         : std::vector<int>(12, 316);
+    EXPECT_EQ(ys, want);
+    if (!r.runs) continue;
+    // They rise 95 lines in all, to y 221, and stand there.
+    int top = Yof(5026);
+    for (int n = 0; n < 120; ++n) {
+      outside();
+      top = std::min(top, Yof(5026));
+    }
+    EXPECT_EQ(top, 221);
+    EXPECT_EQ(Yof(5028), Yof(5026));
+  }
+}
+
+// The lifts of the start area and the two that run on past it: each is made,
+// of two halves at 8 * column + 148 and 8 more, 316, one step inside an edge
+// of its zone, and not one step outside. (The start area's right edges of the
+// last three lifts are hidden by the next zone, which runs or kills them.)
+TEST_F(Level2, TheLiftsAreMadeOnlyInsideTheirZones) {
+  const struct {
+    int key, column, x;
+    bool made;
+  } rows[] = {
+      {5000, 35, 201, true}, {5000, 35, 200, false}, {5000, 35, 479, true}, {5000, 35, 480, false},
+      {5002, 40, 309, true}, {5002, 40, 308, false}, {5002, 40, 519, true}, {5002, 40, 520, false},
+      {5004, 45, 1, true},   {5004, 45, 0, false},   {5004, 45, 559, true}, {5004, 45, 560, false},
+      {5006, 50, 1, true},   {5006, 50, 0, false},   {5008, 55, 417, true}, {5008, 55, 416, false},
+      {5010, 60, 469, true}, {5010, 60, 468, false}, {5008, 55, 739, true}, {5008, 55, 740, false},
+      {5010, 60, 779, true}, {5010, 60, 780, false},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(testing::Message() << r.key << " at " << r.x);
+    ResetSpriteTable();
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    S(kStartLiftsGone) = 1;  // the carrier platform's zone leaves the lifts alone
+    HeroAt(r.x, 200);
+    UpperFrame();
+    ASSERT_EQ(objecttest::Alive(r.key), r.made);
+    ASSERT_EQ(objecttest::Alive(r.key + 1), r.made);
+    if (!r.made) continue;
+    EXPECT_EQ((objecttest::Place{Xof(r.key), Yof(r.key)}), (objecttest::Place{8 * r.column + 148, 316}));
+    EXPECT_EQ((objecttest::Place{Xof(r.key + 1), Yof(r.key + 1)}), (objecttest::Place{8 * r.column + 156, 316}));
+    EXPECT_EQ(rows::ImageSlotOf(r.key), 13);
+    EXPECT_EQ(rows::ImageSlotOf(r.key + 1), 14);
+  }
+}
+
+// Each of the six swing doors of the upper level, at columns 107 to 127 of
+// row 21, opens when the hero stands on the ground beside it: from its left
+// side it swings right (closed at the 94th frame), from its right side left
+// (closed at the 95th). The door's top left block shows each step.
+TEST_F(Level2, EachSwingDoorSwingsThroughItsStepsFromEitherSide) {
+  using Step = std::pair<int, std::pair<int, int>>;  // frame, (sheet, tile)
+  // (From the left, with the hero still beside it, it opens again at once.)
+  const std::vector<Step> right = {{2, {1, 235}},  {40, {1, 232}}, {45, {1, 96}}, {90, {1, 232}},
+                                   {92, {1, 235}}, {94, {1, 140}}, {95, {1, 235}}};
+  const std::vector<Step> left = {{2, {2, 183}},  {40, {2, 186}}, {45, {2, 189}},
+                                  {90, {2, 186}}, {92, {2, 183}}, {95, {1, 140}}};
+  for (int d = 0; d < 6; ++d) {
+    const int column = 107 + 4 * d;
+    for (const bool from_left : {true, false}) {
+      SCOPED_TRACE(testing::Message() << column << (from_left ? " from the left" : " from the right"));
+      for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+      ReplaceBlock(column, 21, 1, 140);
+      ClearBlockQueue();
+      HeroOnGround = 1;
+      std::vector<Step> seen;
+      std::pair<int, int> shown = Cell(column, 21);
+      for (int frame = 1; frame <= 95; ++frame) {
+        HeroAt(8 * column + (from_left ? 90 : 80), 226);
+        UpperFrame();
+        if (Cell(column, 21) != shown) seen.push_back({frame, shown = Cell(column, 21)});
+      }
+      EXPECT_EQ(seen, from_left ? right : left);
+    }
+  }
+}
+
+// The carrier platforms: the start area makes the first (32x32 halves at
+// (660, 316) and (676, 316)) once the view is past x 480, and it travels while
+// 584 < X, until the view passes 759 with it at home, which takes it away.
+// The second (at (820, 316) and (836, 316)) is made right of 584 and travels
+// while 750 < X < 920; right of that it travels on only once it has moved
+// off (its count above 10), else it goes. A travelling platform stands its
+// first five frames and then moves 2 pixels a frame.
+TEST_F(Level2, TheCarrierPlatformsAreMadeAndTravelInTheirZones) {
+  const std::vector<int> travels = {0, 0, 0, 0, 2, 2, 2}, stands(7, 0);
+  const struct {
+    int x, key, home_x, count;  // count: the second platform's count before, -1 fresh
+    bool made, travel;
+  } rows[] = {
+      {585, 5012, 660, -1, true, true}, {584, 5012, 660, -1, true, false}, {759, 5012, 660, -1, true, true},
+      {760, 5012, 0, -1, false, false}, {751, 5014, 820, -1, true, true},  {750, 5014, 820, -1, true, false},
+      {919, 5014, 820, -1, true, true}, {1000, 5014, 820, 11, true, true}, {1000, 5014, 0, 10, false, false},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(testing::Message() << r.key << " at " << r.x << " count " << r.count);
+    ResetSpriteTable();
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    if (r.count >= 0) {
+      HeroAt(800, 200);
+      UpperFrame();
+      S(kCarrierB) = r.count;
+    }
+    const auto frame = [&r] {
+      HeroAt(r.x, 200);
+      UpperFrame();
+    };
+    frame();
+    ASSERT_EQ(objecttest::Alive(r.key), r.made);
+    if (!r.made) continue;
+    for (int half : {0, 1}) {
+      const int key = r.key + half;
+      SCOPED_TRACE(key);
+      EXPECT_EQ(rows::ImageSlotOf(key), 11 + half);
+      EXPECT_EQ(SpriteWidth[FindSprite(key)], 32);
+      EXPECT_EQ(SpriteHeight[FindSprite(key)], 32);
+      if (r.count < 0) {
+        EXPECT_EQ((objecttest::Place{Xof(key), Yof(key)}), (objecttest::Place{r.home_x + 16 * half, 316}));
+      }
+    }
+    if (r.count < 0) {
+      EXPECT_EQ(objecttest::PixelSteps(r.key, 7, frame), r.travel ? travels : stands);
+    } else {
+      EXPECT_EQ(objecttest::PixelSteps(r.key, 2, frame), (std::vector<int>{2, 2}));
+    }
+  }
+}
+
+// The lower lift's zone (1200 < X < 1500, 130 < Y < 520) shoots while the
+// view is right of x 1279: the shot from the floor (5111 at (1358, 596)),
+// and below y 480 the fast shot to the left (5113 at (1486, 575)). Left of
+// that it takes the shots away.
+TEST_F(Level2, TheLowerLiftZoneShootsInItsZone) {
+  const struct {
+    int x, y;
+    bool up, left;
+  } rows[] = {{1280, 300, true, false}, {1279, 300, false, false}, {1280, 481, true, true},  {1280, 480, true, false},
+              {1499, 300, true, false}, {1500, 300, false, false}, {1300, 131, true, false}, {1300, 130, false, false},
+              {1300, 519, true, true},  {1300, 520, false, false}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(testing::Message() << r.x << "," << r.y);
+    ResetSpriteTable();
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    HeroAt(r.x, r.y);
+    UpperFrame();
+    ASSERT_EQ(objecttest::Alive(5111), r.up);
+    ASSERT_EQ(objecttest::Alive(5113), r.left);
+    if (r.up) {
+      EXPECT_EQ((objecttest::Place{Xof(5111), Yof(5111)}), (objecttest::Place{1358, 596}));
+    }
+    if (r.left) {
+      EXPECT_EQ((objecttest::Place{Xof(5113), Yof(5113)}), (objecttest::Place{1486, 575}));
+    }
+  }
+  // The second shot from the floor follows once the first has risen 24 frames.
+  ResetSpriteTable();
+  for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+  HeroAt(1280, 300);
+  const int frames = objecttest::RunUntil([] { return objecttest::Alive(5112); }, 40, UpperFrame);
+  EXPECT_EQ(frames, 26);
+  EXPECT_EQ((objecttest::Place{Xof(5112), Yof(5112)}), (objecttest::Place{1382, 596}));
+}
+
+// Once the crate's lift has run, coming down right of x 1200 below y 209
+// lays out the lower lift's extras, opens its floor and makes its two lifts,
+// which then sink from y 332 to their foot.
+TEST_F(Level2, TheLowerLiftZoneLaysOutItsExtrasFloorAndLifts) {
+  // Kind 55 is laid too where the zone's own extra lies (6 units inside it).
+  const struct {
+    int x, y;
+    bool laid, zone_extra;
+  } rows[] = {{1201, 210, true, false},
+              {1200, 210, false, false},
+              {1300, 209, false, false},
+              {1499, 519, true, false},
+              {1300, 300, true, true}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(testing::Message() << r.x << "," << r.y);
+    ResetSpriteTable();
+    PlacedExtraCount = 0;
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    std::fill(tiles_.begin(), tiles_.end(), 0);
+    std::fill(sheets_.begin(), sheets_.end(), 0);
+    S(kCrateStage) = 1;
+    HeroAt(r.x, r.y);
+    UpperFrame();
+    ASSERT_EQ(S(kCrateStage), r.laid ? 2 : 1);
+    const struct { int kind, x; } extras[] = {{12, 1424}, {6, 1430}, {8, 1436}, {7, 1442}};
+    for (const auto& e : extras) {
+      const int i = ExtraSpriteIndex(e.kind);
+      ASSERT_EQ(i >= 0, r.laid) << e.kind;
+      if (i >= 0) {
+        EXPECT_EQ((objecttest::Place{SpriteX[i], SpriteY[i]}), (objecttest::Place{e.x, 604})) << e.kind;
+      }
+    }
+    const int zone_extra = ExtraSpriteIndex(55);
+    ASSERT_EQ(zone_extra >= 0, r.zone_extra);
+    if (r.zone_extra) {
+      EXPECT_EQ((objecttest::Place{SpriteX[zone_extra], SpriteY[zone_extra]}), (objecttest::Place{1448, 604}));
+    }
+    const std::pair<int, int> floor[] = {{0, 80}, {2, 103}, {2, 70}, {2, 71}};
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(Cell(151 + k, 22), r.laid ? floor[k] : std::make_pair(0, 0)) << 151 + k;
+    const struct {
+      int key, x, image;
+    } lifts[] = {{5030, 1356, 11}, {5031, 1364, 18}, {5032, 1372, 18}, {5033, 1380, 19}};
+    for (const auto& l : lifts) {
+      ASSERT_EQ(objecttest::Alive(l.key), r.laid) << l.key;
+      if (!r.laid) continue;
+      EXPECT_EQ((objecttest::Place{Xof(l.key), Yof(l.key)}), (objecttest::Place{l.x, 333})) << l.key;
+      EXPECT_EQ(rows::ImageSlotOf(l.key), l.image) << l.key;
+    }
+    if (r.laid) {
+      EXPECT_EQ(objecttest::YTrack(5032, 3, UpperFrame), (std::vector<int>{334, 335, 336}));
+    }
+  }
+}
+
+// The exit door of the gunners' zone slides open while the hero stands at
+// it (X < 1570, below y 702) carrying extra 16: its four blocks of column
+// 183, rows 51 to 54, change at the 5th, 10th, 15th and 20th frame, and at
+// the 20th the extra is used up and the zone's extras 4, 22 and 18 go.
+// Anywhere else in the zone, or without the extra, it stays shut.
+TEST_F(Level2, TheExitDoorSlidesOpenInFourStepsWithExtra16) {
+  using Cells = std::vector<std::pair<int, int>>;
+  const auto door = [] { return Cells{Cell(183, 51), Cell(183, 52), Cell(183, 53), Cell(183, 54)}; };
+  const Cells shut(4, {0, 0});
+  const std::pair<int, Cells> steps[] = {{5, {{2, 162}, {0, 29}, {0, 49}, {0, 69}}},
+                                         {10, {{2, 162}, {2, 181}, {0, 29}, {0, 49}}},
+                                         {15, {{2, 162}, {2, 181}, {2, 70}, {0, 29}}},
+                                         {20, {{2, 162}, {2, 181}, {2, 70}, {2, 90}}}};
+  const struct {
+    int x, y;
+    bool carried, opens;
+  } rows[] = {{1560, 710, true, true},  {1569, 710, true, true},  {1570, 710, true, false}, {1560, 703, true, true},
+              {1560, 702, true, false}, {1551, 710, true, true},  {1550, 710, true, false}, {1560, 759, true, true},
+              {1560, 760, true, false}, {1560, 710, false, false}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(testing::Message() << r.x << "," << r.y << (r.carried ? " with" : " without") << " extra 16");
+    ResetSpriteTable();
+    PlacedExtraCount = 0;
+    InventoryCount = 0;
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    std::fill(tiles_.begin(), tiles_.end(), 0);
+    std::fill(sheets_.begin(), sheets_.end(), 0);
+    if (r.carried) StoreExtra(16);
+    for (int kind : {4, 22, 18}) Place(kind, 1600 + kind, 400);
+    Cells last = shut;
+    int frame = 0;
+    for (const auto& [at, cells] : steps) {
+      for (; frame < at - 1; ++frame) {
+        HeroAt(r.x, r.y);
+        UpperFrame();
+      }
+      EXPECT_EQ(door(), last) << "before frame " << at;
+      HeroAt(r.x, r.y);
+      UpperFrame();
+      ++frame;
+      if (r.opens) last = cells;
+      EXPECT_EQ(door(), last) << "at frame " << at;
+    }
+    EXPECT_EQ(ExtraNotCarried(16), r.carried && !r.opens ? 0 : 1) << "used up";
+    for (int kind : {4, 22, 18}) EXPECT_EQ(PlacedExtraGone(kind), r.opens ? 1 : 0) << kind;
+  }
+}
+
+// A swing door opens only while the hero stands on the ground in its reach:
+// 8 * column + 72 < X < 8 * column + 104 and 16 * row - 130 < Y < 16 * row
+// - 90. Up to 10 units in it swings left, from 16 units in right, and in
+// between it stays shut.
+TEST_F(Level2, ASwingDoorOpensOnlyWithTheHeroOnTheGroundInItsReach) {
+  constexpr int kColumn = 111, kX = 8 * kColumn;
+  const std::pair<int, int> shut{1, 140}, swings_left{2, 183}, swings_right{1, 235};
+  const struct {
+    int x, y, ground;
+    std::pair<int, int> want;
+  } rows[] = {
+      {kX + 73, 226, 1, swings_left},   {kX + 72, 226, 1, shut},         {kX + 82, 226, 1, swings_left},
+      {kX + 83, 226, 1, shut},          {kX + 87, 226, 1, shut},         {kX + 88, 226, 1, swings_right},
+      {kX + 103, 226, 1, swings_right}, {kX + 104, 226, 1, shut},        {kX + 90, 207, 1, swings_right},
+      {kX + 90, 206, 1, shut},          {kX + 90, 245, 1, swings_right}, {kX + 90, 246, 1, shut},
+      {kX + 90, 226, 0, shut},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(testing::Message() << r.x - kX << "," << r.y << " ground " << r.ground);
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    ReplaceBlock(kColumn, 21, 1, 140);
+    ClearBlockQueue();
+    HeroOnGround = r.ground;
+    for (int frame = 0; frame < 2; ++frame) {
+      HeroAt(r.x, r.y);
+      UpperFrame();
+    }
+    EXPECT_EQ(Cell(kColumn, 21), r.want);
+  }
+}
+
+// The crate pushed off its shelf's left edge onto the low lift: it falls 1,
+// 2, 3 and then 4 lines a frame (1, then 2 pixels left a frame over its
+// first nine frames) until it lies on the lift (y 300), 28 frames: long
+// enough that it rides the lift and turns into the key (kind 15) where it
+// lies, which then goes up with the lift.
+TEST_F(Level2, TheCrateOffItsShelfFallsOntoTheLowLiftAndTurnsIntoTheKey) {
+  using objecttest::Alive;
+  const auto frame = [] {
+    HeroAt(1200, 200);
+    UpperFrame();
+  };
+  frame();
+  ASSERT_TRUE(Alive(5034));
+  SpriteX[FindSprite(5034)] = 1262;  // just off the shelf
+  std::vector<int> dx, dy;
+  for (int n = 0; n < 9; ++n) {
+    const int x = objecttest::PixelX(5034), y = Yof(5034);
+    frame();
+    dx.push_back(objecttest::PixelX(5034) - x);
+    dy.push_back(Yof(5034) - y);
+  }
+  EXPECT_EQ(dx, (std::vector<int>{-1, -1, -2, -2, -2, -2, -2, -2, -2}));
+  EXPECT_EQ(dy, (std::vector<int>{1, 1, 2, 2, 2, 3, 3, 3, 3}));
+  EXPECT_EQ(objecttest::RunUntil([] { return Yof(5034) >= 300; }, 40, frame), 19) << "4 lines a frame";
+  EXPECT_EQ(Yof(5034), 300) << "on the lift";
+  const int x = Xof(5034);
+  EXPECT_EQ(ExtraSpriteIndex(15), -1);
+  objecttest::RunUntil([] { return !Alive(5034); }, 20, frame);
+  ASSERT_FALSE(Alive(5034));
+  const int key = ExtraSpriteIndex(15);
+  ASSERT_GE(key, 0) << "the key";
+  EXPECT_EQ(SpriteX[key], x);
+  for (int n = 0; n < 30; ++n) frame();
+  EXPECT_LT(Yof(5026), 316) << "the lift rises";
+  ASSERT_GE(ExtraSpriteIndex(15), 0);
+  EXPECT_EQ(SpriteY[ExtraSpriteIndex(15)], Yof(5026) - 16) << "and the key with it";
+}
+
+// The crate lying on a lift and pushed left of x 1230 falls off it, 2 lines
+// a frame, and bursts (under 200) once it has passed y 320.
+TEST_F(Level2, TheCratePushedOffTheLiftFallsAndBursts) {
+  const auto frame = [] {
+    HeroAt(1200, 200);
+    UpperFrame();
+  };
+  frame();
+  ASSERT_TRUE(objecttest::Alive(5034));
+  S(kCrateState) = 998;  // lying on the lift
+  SpriteX[FindSprite(5034)] = 1228;
+  frame();
+  const int y = Yof(5034);
+  EXPECT_EQ(y, Yof(5026) - 15) << "on the lift";
+  EXPECT_EQ(objecttest::YTrack(5034, 3, frame), (std::vector<int>{y + 2, y + 4, y + 6}));
+  int last = Yof(5034);
+  for (int n = 0; n < 40 && !objecttest::Alive(200); ++n) {
+    last = Yof(5034);
+    frame();
+  }
+  ASSERT_TRUE(objecttest::Alive(200)) << "bursts";
+  EXPECT_EQ(last, 321) << "the first line past 320";
+}
+
+// Unless the gunners take their place, the arrow platforms' zone has four
+// moving blocks (5053 to 5056 at columns 169, 160, 151 and 142, y 908),
+// each made one step inside either end of its own reach and not one step
+// outside it; once made each rises 3 lines a frame.
+TEST_F(Level2, TheArrowZonesFourBlocksAreMadeInTheirReach) {
+  struct Block {
+    int key, column, left, right;
+  };
+  const Block blocks[] = {
+      {5053, 169, 1030, 1620}, {5054, 160, 1060, 1650}, {5055, 151, 1030, 1680}, {5056, 142, 1020, 1610}};
+  V(kPickArrowPlatforms) = 0;
+  for (const Block& b : blocks) {
+    for (const auto& [x, made] :
+         {std::pair{b.left + 1, true}, {b.left, false}, {b.right - 1, true}, {b.right, false}}) {
+      SCOPED_TRACE(testing::Message() << b.key << " at " << x);
+      ResetSpriteTable();
+      for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+      const auto frame = [x = x] {
+        HeroAt(x, 600);
+        UpperFrame();
+      };
+      frame();
+      ASSERT_EQ(objecttest::Alive(b.key), made);
+      if (!made) continue;
+      EXPECT_EQ((objecttest::Place{Xof(b.key), Yof(b.key)}), (objecttest::Place{8 * b.column + 144, 908}));
+      EXPECT_EQ(objecttest::YTrack(b.key, 2, frame), (std::vector<int>{905, 902}));
+    }
+  }
+}
+
+// The crate's lifts, once made, go when the view comes within 50 units left
+// of their reach (x 940), and stay at its edge.
+TEST_F(Level2, TheCratesLiftsGoLeftOfTheirReach) {
+  for (const auto& [x, stay] : {std::pair{940, true}, {939, false}, {890, false}}) {
+    SCOPED_TRACE(x);
+    ResetSpriteTable();
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    HeroAt(1200, 200);
+    UpperFrame();
+    HeroAt(x, 300);
+    UpperFrame();
+    for (int key = 5026; key <= 5029; ++key) EXPECT_EQ(objecttest::Alive(key), stay) << key;
+  }
+}
+
+// In the crate's zone above y 228 the two rising stones stand at (1328, 220)
+// and (1329, 220); from y 228 on they are taken away.
+TEST_F(Level2, TheCrateZonesRisingStonesStandAboveY228) {
+  for (const auto& [y, made] : {std::pair{200, true}, {227, true}, {228, false}}) {
+    SCOPED_TRACE(y);
+    ResetSpriteTable();
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    HeroAt(1200, y);
+    UpperFrame();
+    ASSERT_EQ(objecttest::Alive(5077), made);
+    ASSERT_EQ(objecttest::Alive(5078), made);
+    if (made) {
+      EXPECT_EQ((objecttest::Place{Xof(5077), Yof(5077)}), (objecttest::Place{1328, 220}));
+      EXPECT_EQ((objecttest::Place{Xof(5078), Yof(5078)}), (objecttest::Place{1329, 220}));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace level2test
