@@ -1,0 +1,289 @@
+// Where the forest's objects live: the view is put one step inside and one
+// step outside each edge of each zone of the part-1 zones, from the state
+// the level starts in, and the zone's object is looked at after a few
+// frames: made (or moving, hurting, blinking) inside, not outside.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "engine/extras.h"
+#include "kept_state.h"
+#include "levels_common/object_watch.h"
+#include "objects_fixture.h"
+#include "platform/controls.h"
+
+namespace level4test {
+namespace {
+
+using objecttest::Alive;
+using objecttest::Xof;
+using objecttest::Yof;
+
+void Zones() {
+  Level4Part1Zones();
+  objecttest::Reap();
+}
+
+// `frames` frames of the zones with the view at (x, y).
+void RunAt(int x, int y, int frames) {
+  for (int f = 0; f < frames; ++f) {
+    EdgeXAbsPos = x;
+    EdgeYAbsPos = y;
+    Zones();
+  }
+}
+
+bool AnyAlive(std::initializer_list<int> keys) {
+  for (int k : keys)
+    if (Alive(k)) return true;
+  return false;
+}
+
+// Where the keys are, to see whether they moved.
+std::vector<int> Places(std::initializer_list<int> keys) {
+  std::vector<int> out;
+  for (int k : keys) out.push_back(Alive(k) ? Xof(k) * 1000 + Yof(k) : -1);
+  return out;
+}
+
+// One view on a zone's edge and whether the zone's object is seen there.
+struct Step {
+  int x, y;
+  bool seen;
+};
+
+struct ZoneEdges {
+  const char* zone;
+  void (*prepare)();  // from the level's start: what the zone needs
+  int frames;         // frames at the edge's view
+  bool (*seen)();     // the zone's object made / at work
+  std::vector<Step> steps;
+};
+
+void Nothing() {}
+
+// Objects made at a home view before the edge is visited.
+void RockThree() { RunAt(999, 150, 2); }
+void ChainBolts() { RunAt(1000, 150, 2); }
+void PumpkinDead() { S(kPumpkinDead) = 1; }
+void WallDown() { S(kWallCStage) = 3; }
+void WallDownAndSources() {
+  WallDown();
+  RunAt(1800, 150, 6);
+}
+void RowTwoSources() { RunAt(2700, 150, 6); }
+void RowThreeSources() { RunAt(4000, 150, 6); }
+void Bobbers() { RunAt(3250, 150, 4); }
+void Beetles() { RunAt(4600, 150, 4); }
+void KeyCarried() { StoreExtra(16); }
+void HintBlockPlain() { ReplaceBlock(434, 17, 1, 144); }
+void ScrollNotLying() { PlacedExtraCount = 0; }
+
+// Bobbers 137..139 bob: where they are changes over the edge's frames.
+std::vector<int> bobbers_before;
+void BobbersAndWhereTheyAre() {
+  Bobbers();
+  bobbers_before = Places({137, 138, 139});
+}
+bool BobbersMoved() { return Places({137, 138, 139}) != bobbers_before; }
+
+std::vector<int> beetles_before;
+void BeetlesAndWhereTheyAre() {
+  Beetles();
+  beetles_before = Places({95, 96, 97});
+}
+
+const ZoneEdges kZones[] = {
+    {"rock 3 west of 1000", Nothing, 3, [] { return Alive(3); }, {{999, 150, true}, {1000, 150, false}}},
+    {"rock 3 killed at 1001..1002",
+     RockThree,
+     1,
+     [] { return !Alive(3); },
+     {{1001, 150, true}, {1002, 150, true}, {1000, 150, false}, {1003, 150, false}}},
+    {"chain bolts 621..1029",
+     Nothing,
+     3,
+     [] {
+       return AnyAlive({7, 10});
+     },
+     {{621, 150, true}, {620, 150, false}, {1029, 150, true}, {1030, 150, false}}},
+    {"chain bolts killed east of 1030",
+     ChainBolts,
+     1,
+     [] {
+       return !AnyAlive({7, 8, 9, 10, 11, 12});
+     },
+     {{1031, 150, true}, {1030, 150, false}}},
+    {"pumpkin 1200..1550",
+     Nothing,
+     3,
+     [] { return Alive(16); },
+     {{1200, 150, true}, {1199, 150, false}, {1550, 150, true}, {1551, 150, false}}},
+    {"mine row A 1201..1699 once the pumpkin is dead",
+     PumpkinDead,
+     2,
+     [] {
+       return AnyAlive({20, 21, 22});
+     },
+     {{1201, 150, true}, {1200, 150, false}, {1699, 150, true}, {1700, 150, false}}},
+    {"fire row 1 spits 1501..2149 once wall C is down",
+     WallDownAndSources,
+     130,
+     [] {
+       return AnyAlive({30, 31, 32, 33});
+     },
+     {{1501, 150, true}, {1500, 150, false}, {2149, 150, true}, {2150, 150, false}}},
+    {"morning stars to 2599",
+     Nothing,
+     3,
+     [] {
+       return AnyAlive({35, 36});
+     },
+     {{2599, 150, true}, {2600, 150, false}}},
+    {"star lift 2201..2599",
+     Nothing,
+     3,
+     [] {
+       return AnyAlive({38, 39});
+     },
+     {{2201, 150, true}, {2599, 150, true}}},  // at 2200 and 2600 the lift's own ends
+    {"mushroom 2350..2750",
+     Nothing,
+     3,
+     [] { return Alive(42); },
+     {{2350, 150, true}, {2349, 150, false}, {2750, 150, true}, {2751, 150, false}}},
+    {"fire row 2 ends 2337 and 2985",
+     RowTwoSources,
+     1,
+     [] {
+       return !AnyAlive({26, 27, 28, 29});
+     },
+     {{2337, 150, true}, {2336, 150, false}, {2985, 150, true}, {2986, 150, false}}},
+    {"fire row 2 spits only inside 2337..2985",
+     RowTwoSources,
+     130,
+     [] {
+       return AnyAlive({30, 31, 32, 33});
+     },
+     {{2700, 150, true}, {2336, 150, false}, {2986, 150, false}}},
+    {"mine row B 2877..3199",
+     Nothing,
+     2,
+     [] {
+       return AnyAlive({41, 233});
+     },
+     {{2877, 150, true}, {2876, 150, false}, {3199, 150, true}, {3200, 150, false}}},
+    {"bobbers 3001..3399",
+     BobbersAndWhereTheyAre,
+     3,
+     BobbersMoved,
+     {{3001, 150, true}, {3000, 150, false}, {3399, 150, true}, {3400, 150, false}}},
+    {"bridge rocks 3201..3799 above line 350",
+     Nothing,
+     3,
+     [] {
+       return AnyAlive({70, 71});
+     },
+     {{3201, 150, true},
+      {3200, 150, false},
+      {3799, 150, true},
+      {3800, 150, false},
+      {3500, 349, true},
+      {3500, 350, false}}},
+    {"sphere hint 3351..4199",
+     HintBlockPlain,
+     10,
+     [] { return BlockMap.sheet_plane[16 * BlockMap.width + 433] == 2; },
+     {{3351, 150, true}, {3350, 150, false}, {4199, 150, true}, {4200, 150, false}}},
+    {"teleporter room 3482..3999, lines 251..369",
+     Nothing,
+     3,
+     [] {
+       return AnyAlive({9, 10, 11});
+     },
+     {{3482, 300, true},
+      {3481, 300, false},
+      {3999, 300, true},
+      {4000, 300, false},
+      {3600, 251, true},
+      {3600, 250, false},
+      {3600, 369, true},
+      {3600, 370, false}}},
+    {"lava room 3482..4299, lines 401..899",
+     Nothing,
+     3,
+     [] {
+       return AnyAlive({12, 66, 67, 76, 86});
+     },
+     {{3482, 500, true},
+      {3481, 500, false},
+      {4299, 500, true},
+      {4300, 500, false},
+      {3600, 401, true},
+      {3600, 400, false},
+      {3600, 899, true},
+      {3600, 900, false}}},
+    {"fire row 3 ends 3717 and 4335 above line 200",
+     RowThreeSources,
+     1,
+     [] {
+       return !AnyAlive({87, 88, 89, 90});
+     },
+     {{3717, 150, true},
+      {3716, 150, false},
+      {4335, 150, true},
+      {4336, 150, false},
+      {3717, 199, true},
+      {3717, 200, false}}},
+    {"fire row 3 spits only inside 3717..4335 above line 200",
+     RowThreeSources,
+     130,
+     [] {
+       return AnyAlive({91, 92, 93, 94});
+     },
+     {{4000, 150, true}, {3716, 150, false}, {4336, 150, false}, {4000, 199, true}, {4000, 200, false}}},
+    {"scroll 3401..4599",
+     ScrollNotLying,
+     1,
+     [] { return PlacedExtraGone(23) == 0; },
+     {{3401, 150, true}, {3400, 150, false}, {4599, 150, true}, {4600, 150, false}}},
+    {"key door 4348..4354 takes the key",
+     KeyCarried,
+     1,
+     [] { return ExtraNotCarried(16) == 1; },
+     {{4348, 146, true}, {4347, 146, false}, {4354, 146, true}, {4355, 146, false}}},
+    {"beetles 4201..4999 above line 200",
+     BeetlesAndWhereTheyAre,
+     3,
+     [] {
+       return Places({95, 96, 97}) != beetles_before;
+     },
+     {{4201, 150, true}, {4200, 150, false}, {4999, 150, true}, {4600, 199, true}, {4600, 200, false}}},
+    {"beetles made to 4999", Nothing, 3, [] { return Alive(97); }, {{4999, 150, true}, {5000, 150, false}}},
+    {"the hero runs on east of 4972 above line 200",
+     Nothing,
+     1,
+     [] { return JoyX == StickRightFull; },
+     {{4973, 150, true}, {4972, 150, false}, {4973, 199, true}, {4973, 200, false}}},
+};
+
+class Level4ZoneEdgesTest : public Level4ScriptFixture {};
+
+TEST_F(Level4ZoneEdgesTest, EachZoneWorksOneStepInsideItsEdgesAndNotOneStepOutside) {
+  const Kept kept = Keep();
+  for (const ZoneEdges& z : kZones) {
+    for (const Step& s : z.steps) {
+      SCOPED_TRACE(testing::Message() << z.zone << " at " << s.x << ", " << s.y);
+      Back(kept);
+      JoyX = 777;
+      z.prepare();
+      RunAt(s.x, s.y, z.frames);
+      EXPECT_EQ(z.seen(), s.seen);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace level4test
