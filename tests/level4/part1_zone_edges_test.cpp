@@ -78,6 +78,13 @@ void RowThreeSources() { RunAt(4000, 150, 6); }
 void Bobbers() { RunAt(3250, 150, 4); }
 void Beetles() { RunAt(4600, 150, 4); }
 void KeyCarried() { StoreExtra(16); }
+void PitLifts() { RunAt(2900, 150, 2); }
+void TeleporterRoomLit() { RunAt(3600, 300, 2); }
+void LavaRoomLit() { RunAt(4200, 500, 2); }
+void LavaSwitchPressed() {
+  S(kLavaSwitchPressed) = 1;
+  RunAt(3800, 500, 2);
+}
 void HintBlockPlain() { ReplaceBlock(434, 17, 1, 144); }
 void ScrollNotLying() { PlacedExtraCount = 0; }
 
@@ -88,6 +95,18 @@ void BobbersAndWhereTheyAre() {
   bobbers_before = Places({137, 138, 139});
 }
 bool BobbersMoved() { return Places({137, 138, 139}) != bobbers_before; }
+
+std::vector<int> runner_before;
+void RunnerBAndWhereItIs() {
+  RunAt(1100, 150, 3);
+  runner_before = Places({13});
+}
+
+std::vector<int> stars_before;
+void StarsAndWhereTheyAre() {
+  RunAt(1900, 150, 3);
+  stars_before = Places({34, 37});
+}
 
 std::vector<int> beetles_before;
 void BeetlesAndWhereTheyAre() {
@@ -116,6 +135,11 @@ const ZoneEdges kZones[] = {
        return !AnyAlive({7, 8, 9, 10, 11, 12});
      },
      {{1031, 150, true}, {1030, 150, false}}},
+    {"runner row B walks 901..1599",
+     RunnerBAndWhereItIs,
+     6,
+     [] { return Places({13}) != runner_before; },
+     {{901, 150, true}, {900, 150, false}, {1599, 150, true}, {1600, 150, false}}},
     {"pumpkin 1200..1550",
      Nothing,
      3,
@@ -135,6 +159,13 @@ const ZoneEdges kZones[] = {
        return AnyAlive({30, 31, 32, 33});
      },
      {{1501, 150, true}, {1500, 150, false}, {2149, 150, true}, {2150, 150, false}}},
+    {"morning stars swing from 1861",
+     StarsAndWhereTheyAre,
+     10,
+     [] {
+       return Places({34, 37}) != stars_before;
+     },
+     {{1861, 150, true}, {1860, 150, false}}},
     {"morning stars to 2599",
      Nothing,
      3,
@@ -168,6 +199,20 @@ const ZoneEdges kZones[] = {
        return AnyAlive({30, 31, 32, 33});
      },
      {{2700, 150, true}, {2336, 150, false}, {2986, 150, false}}},
+    {"pit lifts 48..51 go at 3001..3050",
+     PitLifts,
+     1,
+     [] {
+       return !AnyAlive({48, 49, 50, 51});
+     },
+     {{3001, 150, true}, {3000, 150, false}, {3050, 150, true}, {3051, 150, false}}},
+    {"pit lifts 52..57 go from 3081",
+     PitLifts,
+     1,
+     [] {
+       return !AnyAlive({52, 53, 54, 55, 56, 57});
+     },
+     {{3081, 150, true}, {3080, 150, false}}},
     {"mine row B 2877..3199",
      Nothing,
      2,
@@ -267,6 +312,62 @@ const ZoneEdges kZones[] = {
      1,
      [] { return JoyX == StickRightFull; },
      {{4973, 150, true}, {4972, 150, false}, {4973, 199, true}, {4973, 200, false}}},
+    // The rooms' leaving bands, tested in frames outside the rooms.
+    {"teleporter room left at x 3671..3694, 4006..4029 or lines 371..379",
+     TeleporterRoomLit,
+     1,
+     [] {
+       return !AnyAlive({9, 10, 11});
+     },
+     {{3671, 200, true},
+      {3670, 200, false},
+      {3694, 200, true},
+      {3695, 200, false},
+      {4006, 200, true},
+      {4005, 200, false},
+      {4029, 200, true},
+      {4030, 200, false},
+      {3600, 371, true},
+      {3600, 370, false},
+      {3600, 379, true},
+      {3600, 380, false}}},
+    {"lava room left at x 3671..3694, 4301..4329 or lines 321..349",
+     LavaRoomLit,
+     1,
+     [] {
+       return !AnyAlive({12, 66, 67});
+     },
+     {{3671, 200, true},
+      {3670, 200, false},
+      {3694, 200, true},
+      {3695, 200, false},
+      {4301, 200, true},
+      {4300, 200, false},
+      {4329, 200, true},
+      {4330, 200, false},
+      {3600, 321, true},
+      {3600, 320, false},
+      {3600, 349, true},
+      {3600, 350, false}}},
+    {"lava teleporter taken away at x 3601..3964 below line 370",
+     LavaRoomLit,
+     1,
+     [] { return !Alive(86); },
+     {{3601, 371, true}, {3600, 371, false}, {3964, 371, true}, {3965, 371, false}, {3700, 370, false}}},
+    {"lava floor lifts taken away at x 3671..3694 and 3961..4329",
+     LavaSwitchPressed,
+     1,
+     [] {
+       return !AnyAlive({77, 78, 79, 80});
+     },
+     {{3671, 500, true},
+      {3670, 500, false},
+      {3694, 500, true},
+      {3695, 500, false},
+      {3961, 500, true},
+      {3960, 500, false},
+      {4329, 500, true},
+      {4330, 500, false}}},
 };
 
 class Level4ZoneEdgesTest : public Level4ScriptFixture {};
@@ -282,6 +383,48 @@ TEST_F(Level4ZoneEdgesTest, EachZoneWorksOneStepInsideItsEdgesAndNotOneStepOutsi
       RunAt(s.x, s.y, z.frames);
       EXPECT_EQ(z.seen(), s.seen);
     }
+  }
+}
+
+// Each beetle clears its two cells of row 17 (sheet 1, block 144) as it is
+// placed, once the view has passed its start (4496, 4738, 4846); on leaving
+// the zone the six cells get their ledge back (sheet 0, blocks 180 and 181).
+TEST_F(Level4ZoneEdgesTest, BeetlesClearTheirLedgeCellsAndLeavingPutsTheLedgeBack) {
+  struct Cell {
+    int column, sheet, block;
+  };
+  const auto cells_are = [](const std::vector<Cell>& want) {
+    std::string out;
+    for (const Cell& c : want) {
+      const int at = 16 * BlockMap.width + c.column - 1;
+      if (BlockMap.sheet_plane[at] != c.sheet || BlockMap.tile_plane[at] != c.block)
+        out += " " + std::to_string(c.column);
+    }
+    return out;
+  };
+  const std::vector<Cell> ledge = {{550, 0, 180}, {551, 0, 181}, {580, 0, 180},
+                                   {581, 0, 181}, {593, 0, 180}, {594, 0, 181}};
+  const std::vector<Cell> cleared = {{550, 1, 144}, {551, 1, 144}, {580, 1, 144},
+                                     {581, 1, 144}, {593, 1, 144}, {594, 1, 144}};
+  for (const Cell& c : ledge) ReplaceBlock(c.column, 17, c.sheet, c.block);
+  const struct {
+    int x;
+    std::size_t placed;  // beetles placed by then, in order
+  } steps[] = {{4496, 0}, {4497, 1}, {4738, 1}, {4739, 2}, {4846, 2}, {4847, 3}};
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.x);
+    RunAt(s.x, 150, 1);
+    EXPECT_EQ(cells_are({cleared.begin(), cleared.begin() + 2 * s.placed}), "");
+    EXPECT_EQ(cells_are({ledge.begin() + 2 * s.placed, ledge.end()}), "");
+    for (std::size_t b = 0; b < 3; ++b) EXPECT_EQ(Alive(95 + static_cast<int>(b)), b < s.placed) << b;
+  }
+  for (const int x : {4199, 5001}) {
+    SCOPED_TRACE(x);
+    RunAt(4900, 150, 1);
+    ASSERT_EQ(cells_are(cleared), "");
+    RunAt(x, 150, 1);
+    EXPECT_EQ(cells_are(ledge), "");
+    EXPECT_FALSE(AnyAlive({95, 96, 97}));
   }
 }
 
