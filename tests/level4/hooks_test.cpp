@@ -1,5 +1,6 @@
 // Level 4's small hooks: the boxes where the hero passes through or may use
 // extra 41, the overlays of the draw hooks and the part-3 cannon.
+#include "engine/blocks.h"
 #include "engine/enemy_bar.h"
 #include "engine/extras.h"
 #include "level4_fixture.h"
@@ -370,6 +371,34 @@ TEST_F(Level4ShotTest, RodentBodyDiesAtTheTwentyFirstHit) {
   LEVELPART = 2;
   EXPECT_EQ(Level4ShotHitSprite(Shot(5160, 250), 60), 0);
   EXPECT_EQ(S(kBossState), 0);
+}
+
+// The pumpkin uses every shot that hits it; its fifth hit bursts it: a
+// rotor explosion where it stood, 300 + 975 points, and the two cells under
+// it, (154, 18) and (155, 18), open to sheet 0 blocks 160 and 161.
+TEST_F(Level4ShotTest, PumpkinBurstsAtItsFifthHitAndOpensTheTwoCellsUnderIt) {
+  View(1250, 100);
+  Sprite(16, 1348, 160);
+  ReplaceBlock(154, 18, 1, 144);
+  ReplaceBlock(155, 18, 1, 144);
+  for (int hit = 1; hit <= 4; ++hit) {
+    SpriteCount = 1;
+    EXPECT_EQ(Level4ShotHitSprite(Shot(1355, 170), 60), 1) << hit;
+    EXPECT_EQ(SpriteRemoval[0], -1) << hit;
+  }
+  EXPECT_EQ(Score, 0);
+  ExpectBlock(154, 18, 1, 144);
+  const int rotor = S(kExplosionRotorSlot);
+  SpriteCount = 1;
+  EXPECT_EQ(Level4ShotHitSprite(Shot(1355, 170), 60), 1);
+  EXPECT_NE(SpriteRemoval[0], -1);
+  EXPECT_EQ(Score, 300 + 975);
+  ExpectBlock(154, 18, 0, 160);
+  ExpectBlock(155, 18, 0, 161);
+  const int e = FindSprite(204 + rotor);
+  ASSERT_GE(e, 0);
+  EXPECT_EQ(SpriteX[e] * 1000 + SpriteY[e], 1348160);
+  EXPECT_EQ(S(kPumpkinDead), 1);
 }
 
 TEST_F(Level4ShotTest, ScissorRunnersCountOnlyInTheirUpperBand) {

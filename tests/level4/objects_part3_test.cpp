@@ -506,8 +506,7 @@ void GunnerFiresTwoBulletsWestAndFallsAtItsNinthHit() {
     last = Xof(1057);
     UpperFrame();
   }
-  EXPECT_GE(last, 1908);
-  EXPECT_LE(last, 1909);
+  EXPECT_EQ(last, 1908);  // from 2010, 3 pixels a frame: 1908 is the last place not past it
   EXPECT_FALSE(Alive(1054) && Alive(1057));
   S(kGunnerHit) = 9;
   UpperFrame();
@@ -732,6 +731,58 @@ void FinalArenaSkullPairsBeatFromTheirOwnPlaces() {
   EXPECT_EQ(XTrack(1094, 3, ArenaFrame), (std::vector<int>{4754, 4756, 4758}));
 }
 
+// The two skull pairs of the east stretch (view in x 3108..4208, lines
+// 50..2400): made at their left ends 3596 and 3428 (the right skull 10 units
+// on) and turned east at once, both skulls at 738 - SIN70[h] over their base
+// 668, beating 2 units a frame up to 3700 and 3524; a burst pair's four small
+// skulls hover at 751 - SIN70[h] over their base 681.
+void EastSkullPairsBeatFromTheirLeftEndsOverLine668() {
+  ViewAt(3500, 600);
+  ArenaFrame();
+  struct Pair {
+    int left, right, x, right_x;
+    Slot hits, small_hits;
+    int small_first;
+  };
+  const Pair pairs[] = {{1065, 1066, 3596, 3700, kSkullPair1Hits, kSmallSkull1Hits, 1067},
+                        {1071, 1072, 3428, 3524, kSkullPair2Hits, kSmallSkull5Hits, 1073}};
+  for (const Pair& p : pairs) {
+    ASSERT_TRUE(Alive(p.left) && Alive(p.right)) << p.left;
+    EXPECT_EQ(Xof(p.left), p.x + 2) << p.left;
+    EXPECT_EQ(Xof(p.right), p.x + 12) << p.right;
+  }
+  for (int h = 0; h < 3; ++h) {
+    for (const Pair& p : pairs) {
+      EXPECT_EQ(Yof(p.left), 738 - Level4TableByte(94, h)) << p.left << " hover " << h;
+      EXPECT_EQ(Yof(p.right), Yof(p.left)) << p.right;
+    }
+    ArenaFrame();
+  }
+  std::vector<int> xs[2];
+  for (int n = 0; n < 120; ++n) {
+    ArenaFrame();
+    for (int i = 0; i < 2; ++i) xs[i].push_back(Xof(pairs[i].left));
+  }
+  for (int i = 0; i < 2; ++i) {
+    const auto top = std::max_element(xs[i].begin(), xs[i].end());
+    EXPECT_EQ(*top, pairs[i].right_x) << pairs[i].left;
+    ASSERT_NE(top + 1, xs[i].end());
+    EXPECT_EQ(*(top + 1), pairs[i].right_x - 2) << pairs[i].left;
+  }
+  for (const Pair& p : pairs) S(p.hits) = 6;
+  ArenaFrame();
+  for (const Pair& p : pairs) {
+    EXPECT_FALSE(Alive(p.left) || Alive(p.right)) << p.left;
+    int hovers[4];
+    for (int i = 0; i < 4; ++i) {
+      ASSERT_TRUE(Alive(p.small_first + i)) << p.small_first + i;
+      hovers[i] = S(p.small_hits + 4 * i + 1);
+    }
+    ArenaFrame();
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(Yof(p.small_first + i), 751 - Level4TableByte(94, hovers[i])) << i;
+  }
+}
+
 void TowerFrame() {
   Level4Part3Tower();
   Rig::Reap();
@@ -750,6 +801,8 @@ void TowerFloorShowsItsThreeExtrasUntilEmptied() {
   EXPECT_TRUE(ShowsExtra(169, 1));
   EXPECT_TRUE(ShowsExtra(170, 4));
   EXPECT_TRUE(ShowsExtra(171, 5));
+  for (int key : {169, 170, 171})  // pictures only: no homing shot turns toward them
+    EXPECT_EQ(SpriteTargetable[FindSprite(key)], 0) << key;
   // The west band takes the lower two; the east band all three.
   ViewAt(1247, 950);
   TowerFrame();
@@ -909,10 +962,16 @@ void KeyReminderSaysItsPageOnceAfterThreeHundredFrames() {
   SpriteViewLive = 1;
   textbox::ColourFirstGlyphs({"Geh und befreie meine", "Kollegen.", "Bitte !"});
   S(kGuardState) = -1;
+  S(kPleaPage) = -1;  // the plea was heard
   ViewAt(2228, 658);
   S(kKeyReminder) = 300;
   EXPECT_EQ(ThanksFrame(266, 43), 0);
-  EXPECT_FALSE(Rig::Held());  // west of the door
+  EXPECT_FALSE(Rig::Held());          // west of the door
+  for (const int x : {2229, 2246}) {  // one step outside 2230..2245
+    ViewAt(x, 658);
+    EXPECT_EQ(ThanksFrame(266, 43), 0);
+    EXPECT_FALSE(Rig::Held()) << x;
+  }
   ViewAt(2235, 658);
   StoreExtra(15);
   EXPECT_EQ(ThanksFrame(266, 43), 0);
@@ -934,6 +993,15 @@ void KeyReminderSaysItsPageOnceAfterThreeHundredFrames() {
   for (int n = 0; n < 3; ++n) {
     EXPECT_EQ(frame(true), 0);
     EXPECT_FALSE(Rig::Held()) << n;
+  }
+  // Due again: it says its page at both ends of its window.
+  for (const int x : {2230, 2245}) {
+    S(kKeyReminder) = 300;
+    S(kReminderTimer) = S(kReminderPage) = 0;
+    ViewAt(x, 658);
+    frame();
+    EXPECT_TRUE(Rig::Held()) << x;
+    EXPECT_EQ(S(kReminderPage), 1) << x;
   }
 }
 
@@ -1013,6 +1081,7 @@ const objecttest::ObjectRow kRows[] = {
     {"spore_mushrooms_come_at_the_ends_of_their_own_paths_inside_the_fields",
      SporeMushroomsComeAtTheEndsOfTheirOwnPaths},
     {"final_arena_skull_pairs_beat_from_their_own_places", FinalArenaSkullPairsBeatFromTheirOwnPlaces},
+    {"east_skull_pairs_beat_from_their_left_ends_over_line_668", EastSkullPairsBeatFromTheirLeftEndsOverLine668},
     {"tower_floor_shows_its_three_extras_until_emptied", TowerFloorShowsItsThreeExtrasUntilEmptied},
     {"left_bomber_comes_only_with_the_view_6_inside_its_zone", LeftBomberComesOnlyWellInsideItsZone},
     {"left_bomber_waits_for_the_plea_comes_from_the_left_and_bursts_past_2036",

@@ -192,6 +192,33 @@ TEST_F(Level4HazardsTest, FireBallLives43FramesAndThrowsByBurst) {
   }
 }
 
+// A ball's pictures over its life: rising in slot 32, at the top slot 33
+// for 6 frames, then slot 34 for 4, falling in slot 34; the same wherever
+// the ball stands in the sprite table (first, with no source before it, or
+// after its source).
+TEST_F(Level4HazardsTest, FireBallTurnsAtTheTopThroughSlots33And34) {
+  for (const bool source : {false, true}) {
+    SCOPED_TRACE(source ? "after its source" : "first in the table");
+    ResetSpriteTable();
+    if (source) Sprite(26, 700, 252);
+    S(kFireRow1TimerFirst) = S(kFireRow1CountFirst) = 0;
+    std::vector<int> pictures;
+    for (int t = 1; t <= 80; ++t) {
+      S(kFireRow1TimerFirst) += 1;
+      FireSpitter(26, 30, kFireRow1TimerFirst, kFireRow1CountFirst, 700, 238, 50, 0);
+      const int e = FindSprite(30);
+      if (t >= 69 && t <= 80)
+        pictures.push_back(e < 0                              ? -1
+                           : SpriteImage[e] == ImageSlots[33] ? 33
+                           : SpriteImage[e] == ImageSlots[34] ? 34
+                                                              : 0);
+      Reap();
+    }
+    // made at 50: rising to 69, at the top 70..75, turning 76..79, falling from 80
+    EXPECT_EQ(pictures, (std::vector<int>{0, 33, 33, 33, 33, 33, 33, 34, 34, 34, 34, 34}));
+  }
+}
+
 TEST_F(Level4HazardsTest, RowCreatesOneSourceAFrameInsideItsWindows) {
   View(1700, 100);  // inside the windows of sources 26 and 27 only
   FireSpitterRow(1);

@@ -136,6 +136,38 @@ TEST_F(Level4EscortTest, TheLeaderMournsTheSecondPrisonerOnThreePages) {
   EXPECT_EQ(X(156), 3050);
 }
 
+// The leader's lament in the spike room, once the view reaches 3680: he
+// turns to the hero and holds him; each of the two pages stands for its
+// frame and four more, then until the talk count has counted 300 frames, and
+// the next comes four frames after the box is erased; after the second the
+// leader walks on. (The freed ant and the three prisoners said their thanks
+// long before, the last lament ended: no other talk counts meanwhile.)
+TEST_F(Level4EscortTest, TheLeaderLamentsInTheSpikeRoomOnTwoPagesOf300Frames) {
+  S(kLeaderFreed) = S(kPrisonDoorOpen) = 1;
+  S(kLamentThird) = S(kLamentSecond) = 2;
+  S(kAntFreed) = -1;
+  S(kSecondFreed) = S(kThirdFreed) = 1;
+  S(kLeaderThanks) = S(kSecondThanks) = S(kThirdThanks) = -1;
+  S(kTalkDone) = 1;
+  Prisoner(156, 3750);
+  View(3679, 658);
+  Frame();
+  EXPECT_EQ(S(kLamentSpikeRoom), 0);
+  TalkFrames = 200;  // whatever the talk count stood at: the lament starts it anew
+  View(3680, 658);
+  Frame();
+  EXPECT_TRUE(Shows(156, kTurned));
+  EXPECT_EQ(S(kLamentSpikeRoom), -3);
+  Frame();
+  EXPECT_TRUE(Held());
+  ASSERT_EQ(S(kTalkPage), 1);
+  EXPECT_EQ(objecttest::RunUntil([] { return S(kTalkPage) == 2; }, 400, [] { Frame(); }), 308);
+  EXPECT_TRUE(Held());
+  EXPECT_EQ(objecttest::RunUntil([] { return S(kLamentSpikeRoom) == 2; }, 400, [] { Frame(); }), 308);
+  EXPECT_EQ(S(kTalkDone), 1);
+  EXPECT_TRUE(Shows(156, kWalking));
+}
+
 // With both laments done, spike 180 sinks a line a frame until it bursts
 // the floor open; the exit then opens in three stages, one each fourth frame.
 TEST_F(Level4EscortTest, TheSpikeRoomsSpikeBurstsTheFloorAndTheExitOpensInStages) {
@@ -239,6 +271,38 @@ TEST_F(Level4EscortTest, ASporeGroupRestartsItsVolleysAndPausesAfterTheFourth) {
   Frame();
   EXPECT_EQ(S(kSporeGroupClockFirst + 1), -14);
   EXPECT_EQ(S(kSporeVolleyFirst + 3), 0);
+}
+
+// The first field's groups B1 (spores 190.., x 4204) and C1 (195.., x 4104):
+// after the fourth volley a group pauses at its own value (-12, -14), so its
+// next first spore comes 32 or 34 frames later, at its spore x less the
+// first step; a group restarts at 20 when its count reaches 62 or 60.
+TEST_F(Level4EscortTest, TheFirstFieldsGroupsPauseAndRestartAtTheirOwnCounts) {
+  struct Group {
+    Slot counter, volley;
+    int spore, x, restart, frames;
+  };
+  const Group groups[] = {{kSporeGroupClockFirst + 1, kSporeVolleyFirst, 190, 4204, 62, 32},
+                          {kSporeGroupClockFirst + 2, kSporeVolleyFirst + 1, 195, 4104, 60, 34}};
+  View(4000, 658);
+  for (const Group& g : groups) {
+    SCOPED_TRACE(g.spore);
+    S(g.counter) = g.restart - 1;
+    S(g.volley) = 4;
+    for (int key = g.spore; key < g.spore + 3; ++key) KillSprite(key);
+    Frame();
+    EXPECT_EQ(S(g.volley), 0);
+    EXPECT_FALSE(Has(g.spore));
+    EXPECT_EQ(objecttest::RunUntil([&] { return Has(g.spore); }, 60, [] { Frame(); }), g.frames);
+    EXPECT_EQ(X(g.spore), g.x - 2);
+    EXPECT_EQ(Y(g.spore), 741);
+    S(g.counter) = g.restart - 2;
+    Frame();
+    EXPECT_EQ(S(g.counter), g.restart - 1);
+    Frame();
+    EXPECT_EQ(S(g.counter), 20);
+    EXPECT_EQ(S(g.volley), 1);
+  }
 }
 
 // The active mine blinks on its counter; once both are shot and the

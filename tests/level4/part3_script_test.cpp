@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/extras.h"
+#include "levels_common/object_watch.h"
 #include "part3_fixture.h"
 #include "platform/arena.h"
 #include "platform/modex.h"
@@ -91,6 +92,48 @@ TEST_F(Level4Part3Test, TheSwitchPathFillsSectionBySectionAsItsSwitchesAreThrown
   EXPECT_EQ(TileAt(158, 69), 146);
   Frame();
   EXPECT_EQ(S(kWaterBack), 98);
+}
+
+// Each of the tower's three stages, one a frame from filling pointer 98:
+// its water row (68, 67, 66) from column 149 to its east end, and its two
+// rows of the tower top; all on sheet 0.
+TEST_F(Level4Part3Test, EachTowerStageLaysItsWholeWaterRowAndItsTwoTopRows) {
+  struct Stage {
+    int row, west_end, water_from, water_to, east_end, even_tile, top1,
+        top2;  // 236 beside the water: (162, 68), (150, 67)
+  };
+  const Stage stages[] = {{68, 149, 150, 161, 163, 177, 32, 33},
+                          {67, 149, 151, 164, 165, 178, 34, 35},
+                          {66, 149, 150, 165, 166, 177, 36, 37}};
+  View(1500, 885);
+  S(kWaterFront) = 98;
+  for (const Stage& s : stages) {
+    SCOPED_TRACE(s.row);
+    Frame();
+    std::vector<std::pair<int, int>> want;  // (column, row) -> tile, sheet 0
+    std::vector<int> tiles;
+    auto cell = [&](int column, int row, int tile) {
+      want.push_back({column, row});
+      tiles.push_back(tile);
+    };
+    cell(s.west_end, s.row, 197);
+    if (s.row == 68) cell(162, 68, 236);
+    if (s.row == 67) cell(150, 67, 236);
+    for (int c = s.water_from; c <= s.water_to; ++c) cell(c, s.row, c % 2 == 0 ? s.even_tile : 177 + 178 - s.even_tile);
+    cell(s.east_end, s.row, 198);
+    const int top1[8] = {195, 235, 155, 156, 155, 156, 235, 216};
+    const int top2[8] = {195, 155, 156, 155, 156, 155, 156, 216};
+    for (int c = 0; c < 8; ++c) {
+      cell(180 + c, s.top1, top1[c]);
+      cell(180 + c, s.top2, top2[c]);
+    }
+    for (std::size_t i = 0; i < want.size(); ++i) {
+      const auto [column, row] = want[i];
+      EXPECT_EQ(SheetAt(column, row) * 1000 + TileAt(column, row), tiles[i]) << column << ", " << row;
+    }
+  }
+  EXPECT_EQ(S(kWaterFront), 101);
+  EXPECT_EQ(S(kTowerStage), 3);
 }
 
 // Once the filling has reached the tower, its three stages follow one a
@@ -409,12 +452,16 @@ TEST_F(Level4Part3Test, TheCrusherRowIsDownFor101FramesAndUpFor91) {
   EXPECT_EQ(S(kCrusherRowUp), 1);
   EXPECT_EQ(Y(159), 668);
   EXPECT_EQ(TileAt(357, 48), 21);
+  // Bodies and heads go straight up and down at their own places.
+  const int xs[8] = {2996, 3012, 3116, 3132, 3308, 3324, 3388, 3404};
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(objecttest::PixelX(159 + i), 2 * xs[i]) << 159 + i;
   ShakeCounter = 0;
   Frames(90);
   EXPECT_EQ(S(kCrusherRowUp), 1);
   Frame();
   EXPECT_EQ(S(kCrusherRowUp), 0);
   EXPECT_EQ(Y(159), 716);
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(objecttest::PixelX(159 + i), 2 * xs[i]) << 159 + i;
   EXPECT_EQ(ShakeCounter, 20);
   // Down: the band crushes, the sides stop the stick.
   Invincible = 0;

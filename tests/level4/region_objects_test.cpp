@@ -117,6 +117,29 @@ TEST_F(Level4ForestZonesTest, SkullPairStartsRightHoversAndBurstsIntoFour) {
   }
 }
 
+// Each small skull of the east pair bursts at its fourth counted hit (its
+// burst 231..234 where it flew), one hit a frame, while the others fly on;
+// last one first, so that each is hit while the ones before it still fly.
+TEST_F(Level4ForestZonesTest, EachSmallSkullBurstsAtItsFourthHitWhileTheOthersFly) {
+  View(4100, 200);
+  Zones();
+  S(kEastSkullPairHits) = 6;
+  Zones();
+  const Slot hits[4] = {kEastSmallSkull1Hits, kEastSmallSkull2Hits, kEastSmallSkull3Hits, kEastSmallSkull4Hits};
+  for (int i = 3; i >= 0; --i) {
+    SCOPED_TRACE(1044 + i);
+    for (int hit = 1; hit <= 4; ++hit) {
+      ASSERT_TRUE(Alive(1044 + i)) << hit;
+      S(hits[i]) += 1;
+      Zones();
+    }
+    EXPECT_FALSE(Alive(1044 + i));
+    EXPECT_TRUE(Alive(231 + i));
+    EXPECT_EQ(S(hits[i]), -1);
+    for (int j = 0; j < i; ++j) EXPECT_TRUE(Alive(1044 + j)) << j;
+  }
+}
+
 // The routines keep their state in the slots they are given; any free
 // ScriptSlots do here.
 TEST_F(Level4ObjectsTest, SmallSkullTakesFourHitsAndMovesBySpeed) {
@@ -354,6 +377,30 @@ TEST_F(Level4ObjectsTest, GunnerFiresAtPhase40AndAgainFiveFramesLater) {
   gun();
   EXPECT_EQ(S(kGunner.hit_slot), -1);
   EXPECT_FALSE(Alive(80));
+}
+
+// The gunner's zone (x 900..1100, lines 0..300): its three parts go with the
+// view in an edge band (the 5 steps at each edge) and stay with the view
+// between a band and the active area.
+TEST_F(Level4ObjectsTest, GunnerGoesInItsEdgeBandsAndStaysJustInsideThem) {
+  auto gun = [] {
+    DragonflyGunner(kGunner);
+    Reap();
+  };
+  const struct {
+    int x, y;
+    bool there;
+  } steps[] = {{1096, 100, false}, {1095, 100, true}, {904, 100, false}, {905, 100, true},
+               {1000, 296, false}, {1000, 295, true}, {1000, 4, false},  {1000, 5, true}};
+  for (const auto& s : steps) {
+    SCOPED_TRACE(testing::Message() << s.x << ", " << s.y);
+    View(1000, 100);
+    gun();
+    ASSERT_TRUE(Alive(80) && Alive(81) && Alive(82));
+    View(s.x, s.y);
+    gun();
+    for (int key : {80, 81, 82}) EXPECT_EQ(Alive(key), s.there) << key;
+  }
 }
 
 TEST_F(Level4ObjectsTest, MoveThreeSpritesOnlyWhenAllExist) {
