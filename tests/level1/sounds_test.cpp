@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/extras.h"
 #include "engine/sprites.h"
 #include "level1_fixture.h"
 #include "levels_common/object_watch.h"
@@ -295,6 +296,34 @@ TEST_F(BossRoomTest, TheEndMonsterRoarsShakesAndDiesAloud) {
   Level1BossState = 3;  // its thirtieth hit
   EXPECT_EQ(without_spit(Heard(80, fight)),
             (std::vector<SoundStart>{{10, 22}, {20, 24}, {30, 22}, {40, 24}, {50, 22}, {60, 24}, {70, 22}, {80, 23}}));
+}
+
+// The side area's two wall spots: a shot bursting at x <= 188, 430 < y <
+// 475 opens spot A with 23 and its rapid fire (21); at x >= 242, 400 < y <
+// 435 spot B with 24 and its protection (19); elsewhere nothing.
+TEST_F(Level1ObjectTest, SideWallSpotsOpenAloudOnlyWhereTheShotBursts) {
+  struct Case {
+    int x, y, sound, kind;
+  } cases[] = {
+      {188, 431, 23, 21}, {100, 474, 23, 21}, {189, 450, 0, 0}, {100, 430, 0, 0}, {100, 475, 0, 0},
+      {242, 401, 24, 19}, {300, 434, 24, 19}, {241, 420, 0, 0}, {300, 400, 0, 0}, {300, 435, 0, 0},
+  };
+  AllAudible();
+  LEVELPART = 2;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+    SpriteCount = 0;
+    PlacedExtraCount = 0;
+    HeroShotCount = 0;
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    StopAllSamples();
+    Level1ShotHitBlock(FlyingHeroShot(c.x, c.y, 1));
+    std::vector<int> heard;
+    for (int id = 1; id < 100; ++id)
+      if (SampleChannel(id) != -1) heard.push_back(id);
+    EXPECT_EQ(heard, c.sound == 0 ? std::vector<int>{} : std::vector<int>{c.sound});
+    for (int kind : {21, 19}) EXPECT_EQ(FindPlacedExtra(kind) >= 0, kind == c.kind) << kind;
+  }
 }
 
 }  // namespace
