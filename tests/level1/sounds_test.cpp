@@ -326,5 +326,34 @@ TEST_F(Level1ObjectTest, SideWallSpotsOpenAloudOnlyWhereTheShotBursts) {
   }
 }
 
+// The father's eye, 1126..1136 by 178..186: a shot bursting on it counts
+// a hit heard as 49, unless 51 is playing; beside it, nothing.
+TEST_F(Level1ObjectTest, TheFathersEyeHitsAreHeardUnlessFiftyOnePlays) {
+  struct Case {
+    int x, y;
+    bool hit;
+    bool cry;  // 51 plays already
+  } cases[] = {
+      {1126, 178, true, false},  {1136, 186, true, false},  {1125, 182, false, false}, {1137, 182, false, false},
+      {1130, 177, false, false}, {1130, 187, false, false}, {1130, 182, true, true},
+  };
+  AllAudible();
+  Level1BabyDone = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << "," << c.y << (c.cry ? " crying" : ""));
+    SpriteCount = 0;
+    HeroShotCount = 0;
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    S(kFatherTimeline) = 400;
+    StopAllSamples();
+    if (c.cry) PlayEffect(51, 0, 0, 64);
+    FlyingHeroShot(c.x, c.y);
+    ViewAt(1000, 150);
+    Level1Part1();
+    EXPECT_EQ(S(kFatherEyeHits), c.hit ? 1 : 0);
+    EXPECT_EQ(SampleChannel(49) != -1, c.hit && !c.cry);
+  }
+}
+
 }  // namespace
 }  // namespace level1test
