@@ -1,10 +1,13 @@
 // Level 1's checkpoints: arrival, the flash, the final look.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/sprites.h"
 #include "level1_fixture.h"
+#include "platform/sample_tables.h"
+#include "sound/channels.h"
 
 namespace level1test {
 namespace {
@@ -48,8 +51,13 @@ TEST_F(Checkpoints, ArrivalStoresTheCheckpointInsideItsRectangle) {
       {"Cp10", 3, 950, 2800, 9, 10, true},
       {"Cp10BottomBound", 3, 950, 2814, 9, 9, false},
   };
+  // The touch is heard: sound 13.
+  static std::uint8_t silence[4000] = {};
+  SoundCard = 2;
+  SampleTable[13] = {silence, std::int32_t(sizeof silence)};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    StopAllSamples();
     UseMapOf(c.part);
     ClearBlockQueue();
     LEVELPART = c.part;
@@ -61,6 +69,7 @@ TEST_F(Checkpoints, ArrivalStoresTheCheckpointInsideItsRectangle) {
     EXPECT_EQ(Level1Checkpoint, c.expected);
     EXPECT_EQ(CheckpointFlashTimer, c.touched ? 100 : 0);
     EXPECT_EQ(BlockReplaceCount > 0, c.touched);
+    EXPECT_EQ(SampleChannel(13) != -1, c.touched);
   }
 }
 

@@ -725,6 +725,28 @@ const objecttest::ObjectRow kRows[] = {
          EXPECT_EQ(made[i], (std::vector<int>{1, 1 + p, 1 + 2 * p})) << drops[i].key;
        }
      }},
+    {"arrow_room_walkers_are_made_at_1374_and_1530_while_the_view_is_in_their_room",
+     [] {
+       // The room: 1100 < x < 1700 and y > 2150.
+       struct Case {
+         int x, y;
+         bool made;
+       } cases[] = {
+           {1101, 2151, true}, {1699, 2400, true}, {1100, 2400, false}, {1700, 2400, false}, {1300, 2150, false}};
+       for (const Case& c : cases) {
+         SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+         SpriteCount = 0;
+         S(kArrowWalkerA) = S(kArrowWalkerB) = 0;
+         Lower(c.x, c.y);
+         EXPECT_EQ(Alive(4099), c.made);
+         EXPECT_EQ(Alive(4102), c.made);
+         if (!c.made || !Alive(4099) || !Alive(4102)) continue;
+         EXPECT_EQ(Xof(4099), 1374);
+         EXPECT_EQ(Xof(4102), 1530);
+         EXPECT_EQ(Yof(4099), 2416);
+         EXPECT_EQ(Yof(4102), 2416);
+       }
+     }},
     {"arrow_room_walkers_pace_between_1368_and_1538_heads_over_their_legs",
      [] {
        HeroFacing = 1;

@@ -1,0 +1,359 @@
+// What the player hears in level 1: each row runs an object or a scene of
+// the village frame by frame at a view that shows it and lists the sounds
+// it starts, with the frame of each start.
+#include <cstdint>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/extras.h"
+#include "engine/sprites.h"
+#include "level1_fixture.h"
+#include "levels_common/object_watch.h"
+#include "platform/sample_tables.h"
+#include "sound/channels.h"
+#include "tombs_fixture.h"
+
+namespace level1test {
+namespace {
+
+using objecttest::Xof;
+using objecttest::Yof;
+
+// A sound started: the frame (from 1) and the sound's id.
+struct SoundStart {
+  int frame, id;
+  bool operator==(const SoundStart&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const SoundStart& s) { return os << s.id << "@" << s.frame; }
+
+// Every sound of the level can be heard: a sound card and a silent sample
+// under each id.
+void AllAudible() {
+  static std::uint8_t silence[4000] = {};
+  SoundCard = 2;
+  for (int id = 1; id < 100; ++id) SampleTable[id] = {silence, std::int32_t(sizeof silence)};
+}
+
+// The sounds that `frame` starts over `frames` frames; every sound is
+// stopped after each frame, so that each start shows.
+std::vector<SoundStart> Heard(int frames, const std::function<void()>& frame) {
+  std::vector<SoundStart> heard;
+  for (int f = 1; f <= frames; ++f) {
+    frame();
+    for (int id = 1; id < 100; ++id)
+      if (SampleChannel(id) != -1) heard.push_back({f, id});
+    StopAllSamples();
+    objecttest::Reap();
+  }
+  return heard;
+}
+
+struct SoundRow {
+  std::string name;
+  int follow;                   // a sprite the view keeps in sight, or 0
+  std::function<void()> setup;  // the view and what the row starts from
+  std::function<void()> frame;
+  int frames;
+  std::vector<SoundStart> heard;
+};
+
+void ViewAt(int x, int y) {
+  EdgeXAbsPos = x;
+  EdgeYAbsPos = y;
+}
+// Starts of `id` on the frames first, first + step, ... up to last.
+std::vector<SoundStart> Every(int id, int first, int last, int step = 1) {
+  std::vector<SoundStart> out;
+  for (int f = first; f <= last; f += step) out.push_back({f, id});
+  return out;
+}
+std::vector<SoundStart> Join(std::vector<SoundStart> a, const std::vector<SoundStart>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+TEST_F(Level1ObjectTest, CreaturesStonesAndTrapsStartTheirSounds) {
+  const std::vector<SoundRow> rows = {
+      {"tumbling_stone", 4040,
+       [] {
+         CreateSprite(ImageSlots[45], nullptr, 4040, 32, 32, 600, 300, 1);
+         S(kStone) = 1;
+       },
+       [] { TumblingStones(4040, kStone, kStoneBounces, 0); }, 400,
+       // 55 as each of its eight bounces ends (the first at count 70, then
+       // every 16 frames, the last two short), then 54 on every frame of
+       // the six shatter images.
+       Join({{69, 55}, {85, 55}, {101, 55}, {117, 55}, {133, 55}, {149, 55}, {165, 55}, {179, 55}},
+            Every(54, 180, 197))},
+      {"thrown_stone", 129,
+       [] {
+         CreateSprite(ImageSlots[45], nullptr, 129, 32, 32, 600, 300, 1);
+         S(kFatherStoneThrown) = 1;
+       },
+       [] { ThrownStone(); }, 100, Join({{31, 55}}, Every(54, 73, 81))},
+      {"bouncing_stone", 129,
+       [] {
+         CreateSprite(ImageSlots[45], nullptr, 129, 32, 32, 600, 200, 1);
+         S(kCreatureStone) = 1;
+       },
+       [] { ThrownStoneBouncing(); }, 200,
+       // At count 25 in its flight, then at step 16 of each arc.
+       Join({{24, 55}}, Every(55, 93, 189, 32))},
+      {"breaking_block",
+       0,
+       [] { ViewAt(1000, 700); },
+       [] { BreakingBlocks(4166, 1100, 760, 1000, 700, kBreakingBlockA); },
+       25,
+       {{1, 62}}},
+      {"drop", 0, [] { ViewAt(500, 244); }, [] { FallingDrop(kDropFirst, 75, 600, 4300); }, 80,
+       Every(52, 43, 46)},  // the splash
+      {"worm",
+       0,
+       [] { ViewAt(1010, 600); },
+       [] { Worm(1162, 749, kVillageWormFirst, 5, 4004); },
+       30,
+       {{5, 53}}},  // made
+      {"cannon_shot",
+       0,
+       [] { ViewAt(500, 650); },
+       [] { HorizontalShot(4047, kGalleryShotA, 732, 190); },
+       200,
+       {{190, 68}}},
+      {"side_shot_right",
+       0,
+       [] { ViewAt(900, 2500); },
+       [] { SideShot(1, 4060, 956, 2529, 1016, kSideShotA, 205, 60); },
+       40,
+       {{1, 68}, {17, 22}}},
+      {"side_shot_left",
+       0,
+       [] { ViewAt(900, 2500); },
+       [] { SideShot(0, 4060, 1008, 2529, 948, kSideShotA, 205, 60); },
+       40,
+       {{1, 68}, {17, 25}}},
+      // 69 on the even counts 2..12 and 70..82 (the frame after each count).
+      {"arrow_trap", 0, [] { ViewAt(1310, 2230); }, [] { ArrowTrap(4108, 4109, 1372, 2316, kArrowTrapA, 80); }, 90,
+       Join(Every(69, 3, 13, 2), Every(69, 71, 83, 2))},
+      // 69 while it thrusts (counts 1..14) and draws back (counts 36..50).
+      {"spear_trap", 0, [] { ViewAt(1970, 1800); }, [] { SpearTrap(4150, 2030, 1879, kSpearFirst, 20, 45); }, 60,
+       Join(Every(69, 2, 15), Every(69, 37, 51))},
+      // Up in 25 frames, turns on the 26th, falls back in 26 and turns with
+      // its thud on the 27th.
+      {"stamping_block",
+       4097,
+       [] { CreateSprite(ImageSlots[169], nullptr, 4097, 32, 32, 1526, 2378, 0); },
+       [] { StampingBlock(FindSprite(4097)); },
+       60,
+       {{53, 61}}},
+      {"flying_guard",
+       0,
+       [] { ViewAt(600, 300); },
+       [] { ShootingGuard(500, 700, kFlyingGuard1, 4110, 4111, 650, 400, 4112, 4113, 13); },
+       60,
+       {{1, 56}, {23, 23}}},  // made; its first bomb bursts at the floor
+  };
+  AllAudible();
+  for (const SoundRow& r : rows) {
+    SCOPED_TRACE(r.name);
+    SpriteCount = 0;
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    StopAllSamples();
+    r.setup();
+    int x = EdgeXAbsPos, y = EdgeYAbsPos;
+    EXPECT_EQ(Heard(r.frames,
+                    [&] {
+                      if (r.follow != 0 && FindSprite(r.follow) >= 0) {
+                        x = Xof(r.follow) - 60;
+                        y = Yof(r.follow) - 60;
+                      }
+                      ViewAt(x, y);
+                      r.frame();
+                    }),
+              r.heard);
+  }
+}
+
+// The village's scenes with the part's own script.
+TEST_F(Level1ObjectTest, VillageScenesStartTheirSounds) {
+  const std::vector<SoundRow> rows = {
+      // The medicine man's door is open at count 21: the dwarf explodes.
+      {"spell_door_done",
+       0,
+       [] {
+         ViewAt(690, 700);
+         S(kSpellDoor) = 20;
+         S(kDoorR4) = S(kDoorS6) = -1;
+       },
+       [] {},
+       1,
+       {{1, 24}}},
+      // Arriving on the lower village's teleporter.
+      {"teleporter_arrival",
+       0,
+       [] {
+         ViewAt(240, 680);
+         StartDelay = -1;
+       },
+       [] {},
+       1,
+       {{1, 38}}},
+      // A shot into the wall spot.
+      {"wall_spot",
+       0,
+       [] {
+         ViewAt(1350, 600);
+         FlyingHeroShot(1410, 690);
+       },
+       [] {},
+       1,
+       {{1, 25}}},
+      // The passage switch thrown with fire at the top right.
+      {"passage_switch",
+       0,
+       [] {
+         ViewAt(1740, 140);
+         JoyFire1 = 0;
+       },
+       [] {},
+       1,
+       {{1, 48}}},
+  };
+  AllAudible();
+  for (const SoundRow& r : rows) {
+    SCOPED_TRACE(r.name);
+    SpriteCount = 0;
+    HeroShotCount = 0;
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    S(kPart1Phase) = 1;
+    JoyFire1 = 1;
+    StopAllSamples();
+    r.setup();
+    const int x = EdgeXAbsPos, y = EdgeYAbsPos;
+    EXPECT_EQ(Heard(r.frames,
+                    [&] {
+                      ViewAt(x, y);
+                      BlockReplaceCount = 0;
+                      Level1Part1();
+                    }),
+              r.heard);
+  }
+}
+
+// The passage switch turns only with fire, from x 1735 and y 146 up: its
+// block changes and its sound starts.
+TEST_F(Level1ObjectTest, PassageSwitchTurnsWithFireOnlyFromItsCorner) {
+  struct Case {
+    int x, y, fire;
+    bool turns;
+  } cases[] = {{1735, 146, 0, true}, {1734, 146, 0, false}, {1735, 147, 0, false}, {1735, 146, 1, false}};
+  AllAudible();
+  UseMapOf(1);
+  const Cell before = MapCell(208, 15), turned{3, 157};
+  ASSERT_NE(before, turned);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " fire " << c.fire);
+    ReplaceBlock(208, 15, before.sheet, before.tile);
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    S(kPart1Phase) = 1;
+    JoyFire1 = c.fire;
+    StopAllSamples();
+    ViewAt(c.x, c.y);
+    BlockReplaceCount = 0;
+    Level1Part1();
+    EXPECT_EQ(MapCell(208, 15), c.turns ? turned : before);
+    EXPECT_EQ(SampleChannel(48) != -1, c.turns);
+    EXPECT_EQ(S(kPassageOpen), c.turns ? 1 : 0);
+  }
+}
+
+// The end monster's sounds (its spit aside): the roar (64 or 65, shown as
+// 64) after 140 frames without one, 63 as it shows the candle at count 50,
+// a shake with 66 at counts 399 and 499; dying, 22 and 24 in turn every
+// tenth count, 23 as the lift comes at 80.
+TEST_F(BossRoomTest, TheEndMonsterRoarsShakesAndDiesAloud) {
+  AllAudible();
+  const auto fight = [] {
+    EdgeYAbsPos = 98;  // the hero stays in the room
+    Level1Part3();
+    objecttest::Reap();
+  };
+  const auto without_spit = [](std::vector<SoundStart> heard) {
+    std::vector<SoundStart> out;
+    for (SoundStart s : heard) {
+      if (s.id == 67) continue;
+      if (s.id == 65) s.id = 64;
+      out.push_back(s);
+    }
+    return out;
+  };
+  Level1Part3();  // the arena
+  Level1Part3();  // the creature placed, its count at 1
+  StopAllSamples();
+  EXPECT_EQ(without_spit(Heard(500, fight)),
+            (std::vector<SoundStart>{{49, 63}, {141, 64}, {282, 64}, {398, 66}, {423, 64}, {498, 66}}));
+  Level1BossState = 3;  // its thirtieth hit
+  EXPECT_EQ(without_spit(Heard(80, fight)),
+            (std::vector<SoundStart>{{10, 22}, {20, 24}, {30, 22}, {40, 24}, {50, 22}, {60, 24}, {70, 22}, {80, 23}}));
+}
+
+// The side area's two wall spots: a shot bursting at x <= 188, 430 < y <
+// 475 opens spot A with 23 and its rapid fire (21); at x >= 242, 400 < y <
+// 435 spot B with 24 and its protection (19); elsewhere nothing.
+TEST_F(Level1ObjectTest, SideWallSpotsOpenAloudOnlyWhereTheShotBursts) {
+  struct Case {
+    int x, y, sound, kind;
+  } cases[] = {
+      {188, 431, 23, 21}, {100, 474, 23, 21}, {189, 450, 0, 0}, {100, 430, 0, 0}, {100, 475, 0, 0},
+      {242, 401, 24, 19}, {300, 434, 24, 19}, {241, 420, 0, 0}, {300, 400, 0, 0}, {300, 435, 0, 0},
+  };
+  AllAudible();
+  LEVELPART = 2;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+    SpriteCount = 0;
+    PlacedExtraCount = 0;
+    HeroShotCount = 0;
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    StopAllSamples();
+    Level1ShotHitBlock(FlyingHeroShot(c.x, c.y, 1));
+    std::vector<int> heard;
+    for (int id = 1; id < 100; ++id)
+      if (SampleChannel(id) != -1) heard.push_back(id);
+    EXPECT_EQ(heard, c.sound == 0 ? std::vector<int>{} : std::vector<int>{c.sound});
+    for (int kind : {21, 19}) EXPECT_EQ(FindPlacedExtra(kind) >= 0, kind == c.kind) << kind;
+  }
+}
+
+// The father's eye, 1126..1136 by 178..186: a shot bursting on it counts
+// a hit heard as 49, unless 51 is playing; beside it, nothing.
+TEST_F(Level1ObjectTest, TheFathersEyeHitsAreHeardUnlessFiftyOnePlays) {
+  struct Case {
+    int x, y;
+    bool hit;
+    bool cry;  // 51 plays already
+  } cases[] = {
+      {1126, 178, true, false},  {1136, 186, true, false},  {1125, 182, false, false}, {1137, 182, false, false},
+      {1130, 177, false, false}, {1130, 187, false, false}, {1130, 182, true, true},
+  };
+  AllAudible();
+  Level1BabyDone = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << "," << c.y << (c.cry ? " crying" : ""));
+    SpriteCount = 0;
+    HeroShotCount = 0;
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    S(kFatherTimeline) = 400;
+    StopAllSamples();
+    if (c.cry) PlayEffect(51, 0, 0, 64);
+    FlyingHeroShot(c.x, c.y);
+    ViewAt(1000, 150);
+    Level1Part1();
+    EXPECT_EQ(S(kFatherEyeHits), c.hit ? 1 : 0);
+    EXPECT_EQ(SampleChannel(49) != -1, c.hit && !c.cry);
+  }
+}
+
+}  // namespace
+}  // namespace level1test
