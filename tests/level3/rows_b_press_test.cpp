@@ -58,5 +58,46 @@ TEST_F(PressLever, EachLandingRaisesThePressAndTurnsTheWheelsOneLookOn) {
   EXPECT_EQ(Cell2(Cell(449, 68), Cell(456, 68)), wheels);
 }
 
+// The lever is pressed only with the view at x 3744..3754, y 1060..1062 (the
+// pedal cell (458, 74) goes to sheet 2, block 103); once down it stays down
+// while the view keeps within x 3740..3758 and y 1063.., and comes up again
+// (block 102) one step outside that.
+TEST_F(PressLever, TheLeverGoesDownOnItsSpotAndUpOneStepOffIt) {
+  const struct {
+    int x, y;
+    bool presses;
+  } lands[] = {{3744, 1060, true},  {3754, 1062, true},  {3743, 1061, false},
+               {3755, 1061, false}, {3749, 1059, false}, {3749, 1063, false}};
+  for (const auto& l : lands) {
+    SCOPED_TRACE(testing::Message() << "landing at " << l.x << "," << l.y);
+    S(kPress) = 0;
+    S(kPedalDown) = 0;
+    ReplaceBlock(458, 74, 2, 102);
+    View(l.x, l.y);
+    NotJumping = 0;
+    JumpStep = JumpProfileLength / 2 + 1;
+    ScriptFrame();
+    EXPECT_EQ(Cell(458, 74), l.presses ? std::pair(2, 103) : std::pair(2, 102));
+    EXPECT_EQ(S(kPress), l.presses ? 3 : 0);
+  }
+  const struct {
+    int x, y;
+    bool stays;
+  } steps[] = {{3740, 1063, true},  {3758, 1063, true},  {3749, 1110, true},
+               {3739, 1063, false}, {3759, 1063, false}, {3749, 1062, false}};
+  for (const auto& s : steps) {
+    SCOPED_TRACE(testing::Message() << "standing at " << s.x << "," << s.y);
+    S(kPress) = 0;
+    S(kPedalDown) = 0;
+    Land();
+    ASSERT_EQ(Cell(458, 74), std::pair(2, 103));
+    View(s.x, s.y);
+    NotJumping = 1;
+    ScriptFrame();
+    EXPECT_EQ(Cell(458, 74), s.stays ? std::pair(2, 103) : std::pair(2, 102));
+    EXPECT_EQ(S(kPress), 3);
+  }
+}
+
 }  // namespace
 }  // namespace level3test
