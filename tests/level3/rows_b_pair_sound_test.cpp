@@ -37,6 +37,11 @@ class PairSoundTest : public Part2Test {
     Silence();
   }
   static bool WalkSoundPlays() { return SampleChannel(42) != -1; }
+  static bool WalkSoundLoops() {
+    for (int c = 1; c <= kMixChannelCount; ++c)
+      if (MixChannels[c].sampleId == 42) return MixChannels[c].loop == 1;
+    return false;
+  }
 };
 
 // Risen and walking, a pair on screen (the hero well away from it) starts
@@ -56,7 +61,7 @@ TEST_F(PairSoundTest, AWalkingPairOnScreenStartsTheLoopAndItStopsWithAllOffScree
     View(Xof(p.key1) - 130, Yof(p.key1) - 50);
     ASSERT_EQ(SpriteOffScreen(p.key1), 0);
     ScriptFrame();
-    EXPECT_TRUE(WalkSoundPlays());
+    EXPECT_TRUE(WalkSoundLoops());
     ScriptFrame();
     EXPECT_TRUE(WalkSoundPlays());
     ASSERT_TRUE(objecttest::Alive(p.key1));

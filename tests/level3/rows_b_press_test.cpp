@@ -1,7 +1,8 @@
 // The lever under the press in the second part, as its script runs it: each
 // landing on it with the weight raises the press three lines with sound 47
-// and turns the two wheels above it one look on, through four looks of two
-// landings each; the press stops once it has risen 39 lines.
+// (played once, not looping) and turns the two wheels above it one look on,
+// through four looks of two landings each; the press stops once it has risen
+// 39 lines.
 #include <utility>
 
 #include "levels_common/object_watch.h"
@@ -25,6 +26,12 @@ class PressLever : public Part2Test {
     JumpStep = JumpProfileLength / 2 + 1;
     ScriptFrame();
   }
+  // The effect plays on a channel and, when `loops`, starts again at its end.
+  static bool PlaysOnce(int id) {
+    for (int c = 1; c <= kMixChannelCount; ++c)
+      if (MixChannels[c].sampleId == id) return MixChannels[c].loop == 0;
+    return false;
+  }
   static void StepOff() {
     View(3730, 1074);
     NotJumping = 1;
@@ -43,7 +50,7 @@ TEST_F(PressLever, EachLandingRaisesThePressAndTurnsTheWheelsOneLookOn) {
     EXPECT_EQ(S(kPress), 3 * landing);
     EXPECT_EQ(objecttest::Yof(6238), 1144 - 3 * landing);
     EXPECT_EQ(objecttest::Yof(6239), 1144 - 3 * landing);
-    EXPECT_NE(SampleChannel(47), -1);
+    EXPECT_TRUE(PlaysOnce(47));
     // The wheel counter runs 1 .. 7, 0, 1, ...; its look is the counter / 2.
     EXPECT_EQ(Cell2(Cell(449, 68), Cell(456, 68)), looks[(landing % 8) / 2]);
     StepOff();
