@@ -70,12 +70,14 @@ TEST_F(PressLever, EachLandingRaisesThePressAndTurnsTheWheelsOneLookOn) {
 // while the view keeps within x 3740..3758 and y 1063.., and comes up again
 // (block 102) one step outside that.
 TEST_F(PressLever, TheLeverGoesDownOnItsSpotAndUpOneStepOffIt) {
-  const struct {
+  struct ViewAt {
     int x, y;
-    bool presses;
-  } lands[] = {{3744, 1060, true},  {3754, 1062, true},  {3743, 1061, false},
-               {3755, 1061, false}, {3749, 1059, false}, {3749, 1063, false}};
-  for (const auto& l : lands) {
+    bool down;  // the lever is down after the frame
+  };
+  const auto pedal = [](bool down) { return down ? std::pair(2, 103) : std::pair(2, 102); };
+  const ViewAt lands[] = {{3744, 1060, true},  {3754, 1062, true},  {3743, 1061, false},
+                          {3755, 1061, false}, {3749, 1059, false}, {3749, 1063, false}};
+  for (const ViewAt& l : lands) {
     SCOPED_TRACE(testing::Message() << "landing at " << l.x << "," << l.y);
     S(kPress) = 0;
     S(kPedalDown) = 0;
@@ -84,24 +86,21 @@ TEST_F(PressLever, TheLeverGoesDownOnItsSpotAndUpOneStepOffIt) {
     NotJumping = 0;
     JumpStep = JumpProfileLength / 2 + 1;
     ScriptFrame();
-    EXPECT_EQ(Cell(458, 74), l.presses ? std::pair(2, 103) : std::pair(2, 102));
-    EXPECT_EQ(S(kPress), l.presses ? 3 : 0);
+    EXPECT_EQ(Cell(458, 74), pedal(l.down));
+    EXPECT_EQ(S(kPress), l.down ? 3 : 0);
   }
-  const struct {
-    int x, y;
-    bool stays;
-  } steps[] = {{3740, 1063, true},  {3758, 1063, true},  {3749, 1110, true},
-               {3739, 1063, false}, {3759, 1063, false}, {3749, 1062, false}};
-  for (const auto& s : steps) {
+  const ViewAt stands[] = {{3740, 1063, true},  {3758, 1063, true},  {3749, 1110, true},
+                           {3739, 1063, false}, {3759, 1063, false}, {3749, 1062, false}};
+  for (const ViewAt& s : stands) {
     SCOPED_TRACE(testing::Message() << "standing at " << s.x << "," << s.y);
     S(kPress) = 0;
     S(kPedalDown) = 0;
     Land();
-    ASSERT_EQ(Cell(458, 74), std::pair(2, 103));
+    ASSERT_EQ(Cell(458, 74), pedal(true));
     View(s.x, s.y);
     NotJumping = 1;
     ScriptFrame();
-    EXPECT_EQ(Cell(458, 74), s.stays ? std::pair(2, 103) : std::pair(2, 102));
+    EXPECT_EQ(Cell(458, 74), pedal(s.down));
     EXPECT_EQ(S(kPress), 3);
   }
 }
