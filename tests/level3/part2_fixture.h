@@ -35,6 +35,17 @@ class Part2Test : public Part1Test {
     HeroAlive = 1;
     Level3Part2();
     ClearBlockQueue();
+    ExpectOnlyTheLoopsLoop();
+  }
+  // Of the level's effects only the walking sound 42, the witch's drops (27),
+  // the fire (26) and the realm's hum (5) start again at their end; every
+  // other effect is heard once.
+  static void ExpectOnlyTheLoopsLoop() {
+    for (int c = 1; c <= kMixChannelCount; ++c) {
+      const int id = MixChannels[c].sampleId;
+      if (id < 0 || id == 99 || id == 9999 || MixChannels[c].loop == 0) continue;
+      EXPECT_TRUE(id == 5 || id == 26 || id == 27 || id == 42) << "effect " << id << " loops";
+    }
   }
   // Puts the view so that the hero touches a sprite at (x, y).
   static void HeroAt(int x, int y) { View(x - 64, y - 94); }

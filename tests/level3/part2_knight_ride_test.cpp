@@ -156,20 +156,31 @@ TEST_F(KnightTest, ThreePagesEachClosedByFireAndTheSkippedLastStopsTheSpeech) {
   KnightCarriesHero();
   for (int i = 0; i < 64; ++i) TalkKnight();
   ASSERT_EQ(IsSamplePlaying(203), 1);
-  std::vector<int> talk_after_close;
+  std::vector<int> talk_after_close, shown_at, closed_at;
   int pages = 0;
   for (int i = 0; i < 100 && S(kKnightTalk) > 0; ++i) {
     JoyFire1 = 0;
     const int before = S(kKnightTextPage), n = S(kKnightTextCount);
     TalkKnight();
     ClearBlockQueue();
-    if (S(kKnightTextPage) == before + 1) ++pages;
-    if (n == 1) talk_after_close.push_back(TalkFrames);
+    if (S(kKnightTextPage) == before + 1) {
+      ++pages;
+      shown_at.push_back(i);
+    }
+    if (n == 1) {
+      talk_after_close.push_back(TalkFrames);
+      closed_at.push_back(i);
+    }
     EXPECT_EQ(JoyX, StickRightRest);
     EXPECT_EQ(S(kKnightPause), -100);
   }
   EXPECT_EQ(pages, 3);
   EXPECT_EQ(talk_after_close, (std::vector<int>{43, 82, 0}));
+  // Each next page shows 4 frames after the last one closed.
+  ASSERT_EQ(shown_at.size(), 3u);
+  ASSERT_EQ(closed_at.size(), 3u);
+  EXPECT_EQ(shown_at[1] - closed_at[0], 4);
+  EXPECT_EQ(shown_at[2] - closed_at[1], 4);
   EXPECT_EQ(IsSamplePlaying(203), 0);
   EXPECT_EQ(S(kKnightTalk), -2);
   EXPECT_EQ(S(kKnightTextPage), -1);

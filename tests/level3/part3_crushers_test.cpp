@@ -43,6 +43,8 @@ TEST_F(CrusherTest, APassComesDownHoldsTwentyEightFramesAndGoesUpByTheSpeed) {
       ++frames;
       if (S(kCrusher1Phase) == 1) {
         EXPECT_EQ(Y(6294), Y(6091) - 7);
+        // Coming down, a link each time it passes another 16 lines.
+        EXPECT_EQ(Links(), S(kCrusher1Depth) / 16) << "depth " << S(kCrusher1Depth);
       }
     }
     EXPECT_EQ(frames, c.down_frames);

@@ -46,5 +46,16 @@ TEST_F(MonsterLooksTest, TheLoweredMonstersFragmentsEachRunTheirOwnFourLooks) {
   }
 }
 
+// Both parts of the lowered monster come down targetable, so that the
+// homing shots go for them from their first frame.
+TEST_F(MonsterLooksTest, TheLoweredMonstersPartsAreTargetsForHomingShots) {
+  View(800, 1060);
+  LoweredMonster(HallLoweredMonster());
+  for (int key : {6056, 6057}) {
+    ASSERT_GE(FindSprite(key), 0) << key;
+    EXPECT_EQ(SpriteTargetable[FindSprite(key)], 1) << key;
+  }
+}
+
 }  // namespace
 }  // namespace level3test

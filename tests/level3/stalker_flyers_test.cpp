@@ -80,23 +80,38 @@ TEST_F(StalkerTest, TheChaseTurnsBackOnlyTenFramesAfterAMove) {
   Enter();
   S(kStalkerShotState) = -1000;  // keep the shot out of it
   View(1600, 900);               // latches the chase
-  const int a = FindSprite(kStalkerA);
+  const int a = FindSprite(kStalkerA), b = FindSprite(kStalkerB);
   SpriteX[a] = 1600;  // left of the goal 1662, and below the goal y 970
   SpriteFineX[a] = 0;
   SpriteY[a] = 1000;
+  SpriteX[b] = 1610;  // B rides 10 units right of A
+  SpriteFineX[b] = 0;
+  SpriteY[b] = 1000;
   HeroStalkerPair();
   EXPECT_EQ(S(kStalkerChaseLatch), 1);
   EXPECT_EQ(2 * SpriteX[a] + SpriteFineX[a], 3200 + 3);
   EXPECT_EQ(SpriteY[a], 997);
-  // The goal jumps left and up: nine frames stay, the tenth turns.
+  EXPECT_EQ(2 * SpriteX[b] + SpriteFineX[b], 3220 + 3);
+  EXPECT_EQ(SpriteY[b], 997);
+  // The goal jumps left and up: nine frames stay, the tenth turns; B keeps
+  // beside A.
   View(1500, 800);
   std::vector<int> moved;
+  std::vector<objecttest::Place> gap;
   for (int f = 1; f <= 11; ++f) {
     const int before = 2 * SpriteX[a] + SpriteFineX[a];
     HeroStalkerPair();
     moved.push_back(2 * SpriteX[a] + SpriteFineX[a] - before);
+    gap.push_back({2 * (SpriteX[b] - SpriteX[a]) + SpriteFineX[b] - SpriteFineX[a], SpriteY[b] - SpriteY[a]});
   }
   EXPECT_EQ(moved, (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, -3, -3}));  // on the same way at once
+  // The goal far below: within ten frames the pair heads down, B with A.
+  View(1500, 1100);
+  for (int f = 1; f <= 12; ++f) {
+    HeroStalkerPair();
+    gap.push_back({2 * (SpriteX[b] - SpriteX[a]) + SpriteFineX[b] - SpriteFineX[a], SpriteY[b] - SpriteY[a]});
+  }
+  EXPECT_EQ(gap, std::vector<objecttest::Place>(23, objecttest::Place{20, 0}));
   // The latch holds anywhere afterwards; a touch costs 300.
   View(1000, 1000);
   PutOnHero(kStalkerB);
