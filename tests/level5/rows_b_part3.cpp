@@ -115,7 +115,12 @@ const std::vector<ObjectRow>& Rows() {
          // and 24 steps later: two big fish and two small ones.
          FishArenaState = 1;
          View(1812, 2771);
-         for (int n = 0; n < 30; ++n) Part3Frame();
+         const std::vector<FirstShow> want = {{7720, 1, {1812, 2837}},
+                                              {7721, 10, {1812, 2837}},
+                                              {7722, 15, {1812, 2837}},
+                                              {7723, 20, {1812, 2837}},
+                                              {7724, 24, {1812, 2837}}};
+         EXPECT_EQ(FirstShows(7720, 7724, 30, Part3Frame, [] { return S(kArenaSwarmLeaderStep); }), want);
          for (int key = 7720; key <= 7724; ++key) EXPECT_TRUE(Alive(key)) << key;
          EXPECT_TRUE(Shows(7721, "FISK-2"));
          EXPECT_TRUE(Shows(7722, "FISK-2"));
