@@ -343,6 +343,24 @@ const std::vector<ObjectRow>& Rows() {
            for (int key = 7142; key <= 7147; ++key) EXPECT_EQ(Alive(key), c.kept) << key;
          }
        }},
+      {"gauge_room_octopuses_once_out_come_back_at_3716_2975_after_the_band",
+       [] {
+         ResetSpriteTable();
+         for (Slot s = kOctopusStop; s <= kEmergingOctopus6Emerge; s = s + 1) S(s) = 0;
+         Level5ScrollStep = 3;
+         AutoScrollDirection = -99;
+         View(3500, 2913);
+         for (int n = 0; n < 70; ++n) level5p3::GaugeRoom();
+         View(3500, 2604);
+         level5p3::GaugeRoom();
+         objecttest::Reap();
+         View(3500, 2913);
+         level5p3::GaugeRoom();
+         for (int key = 7142; key <= 7147; ++key) {
+           ASSERT_TRUE(Alive(key)) << key;
+           EXPECT_EQ(At(key), Place({3716, 2975})) << key;
+         }
+       }},
   };
   return rows;
 }

@@ -123,6 +123,59 @@ const std::vector<ObjectRow>& Part2Rows() {
                    },
                    {{7668, 1948, 2277}, {7669, 1956, 2277}, {7670, 1958, 2277}}});
        }},
+      {"charge_extras",
+       [] {
+         WalkZone(
+             {1700, 2500, 1900, 2500, 2100, 2200, kAll, {}, {{46, 2104, 2127}, {47, 2090, 2125}, {48, 2052, 2125}}});
+       }},
+      {"lower_cave_wall_creature_and_extra_20",
+       [] {
+         // The script runs the lower caves only right of x 2200.
+         WalkZone(
+             {2000, 3200, 2050, 2700, 2500, 2400, kRight | kTop | kBottom, {7033}, {}, 2, [] {}, {{7033, 2892, 2285}}});
+         WalkZone({2000, 2900, 2050, 2700, 2500, 2400, kRight | kTop | kBottom, {}, {{20, 2734, 2285}}});
+       }},
+      {"first_rs_creature",
+       [] {
+         // Its four body parts stand side by side from (2080, 2238).
+         WalkZone({1800,
+                   2800,
+                   1500,
+                   2900,
+                   2300,
+                   2200,
+                   kLeft | kTop | kBottom,
+                   {7672, 7673, 7674, 7675, 7676, 7677, 7678, 7679, 7680},
+                   {},
+                   2,
+                   [] {},
+                   {{7672, 2080, 2238}, {7673, 2090, 2238}, {7674, 2100, 2238}, {7675, 2110, 2238}}});
+       }},
+      {"captures",
+       [] {
+         // Each fully out of the ground: its four body parts side by side
+         // from its place, its hand and its four lower parts.
+         WalkZone({1800,
+                   2800,
+                   1500,
+                   2900,
+                   2300,
+                   2200,
+                   kAll,
+                   {7638, 7639, 7640, 7641, 7642, 7643, 7644, 7645, 7646, 7648, 7649, 7650, 7651, 7652,
+                    7653, 7654, 7655, 7656, 7658, 7659, 7660, 7661, 7662, 7663, 7664, 7665, 7666},
+                   {},
+                   2,
+                   [] {
+                     for (Slot s : {kCapture1Phase, kCapture2Phase, kCapture3Phase}) S(s) = 100;
+                   },
+                   {{7638, 2100, 2654},
+                    {7641, 2130, 2654},
+                    {7648, 2022, 2510},
+                    {7651, 2052, 2510},
+                    {7658, 1870, 2366},
+                    {7661, 1900, 2366}}});
+       }},
       {"crabs_on_the_way_down",
        [] {
          WalkZone({1600,
