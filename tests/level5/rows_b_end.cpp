@@ -178,6 +178,31 @@ const std::vector<ObjectRow>& Rows() {
            EXPECT_EQ(ExtraAt(sp.kind).y, sp.floor - 2) << "hopping again";
          }
        }},
+      {"end_room_arrow_falls_ever_faster_to_line_238_and_climbs_back_to_140",
+       [] {
+         // A picked arrow falls 1 line, then 2 for three frames, 3 for four,
+         // and 3 a frame on to line 238; then it climbs 2 a frame back to
+         // 140 and its slot is free again.
+         S(kEndStage) = -100;
+         S(kArrowATimer) = -10;
+         View(300, 60);
+         objecttest::RunUntil([] { return S(kArrowA) > 0; }, 50, EndFrame);
+         const int key = S(kArrowA);
+         ASSERT_GE(key, 7805);
+         ASSERT_EQ(Yof(key), 140);
+         std::vector<int> want;
+         int y = 140;
+         for (int t = 1; t <= 8; ++t) want.push_back(y += t == 1 ? 1 : t <= 4 ? 2 : 3);
+         while (y < 238) want.push_back(y = std::min(y + 3, 238));
+         while (y > 140) want.push_back(y = std::max(y - 2, 140));
+         std::vector<int> seen;
+         for (int n = 0; n < 200 && S(kArrowA) == key; ++n) {
+           EndFrame();
+           seen.push_back(Yof(key));
+         }
+         EXPECT_EQ(seen, want);
+         EXPECT_EQ(S(kArrowA), 0);
+       }},
       {"end_octopus_shot_stops_in_each_axis_at_the_place_it_aimed_at_and_bursts_there",
        [] {
          // The octopus at (380, 130) turns this frame and fires from (408,

@@ -223,6 +223,32 @@ const std::vector<ObjectRow>& Rows() {
            EXPECT_EQ(bursts[i], Place({b.x + last * b.dx / 2, y_at(last)}));
          }
        }},
+      {"west_crab_walks_right_with_its_three_pictures_and_its_step_jitter",
+       [] {
+         // Made at (1900, 2118) showing KREBS_1, it walks 2 pixels right a
+         // frame; at steps 3, 6 and 9 it shows KREBS_2, KREBS_3 and KREBS_1
+         // again; at step 6 it steps a pixel back (x - 2 units, fine x 3),
+         // at step 9 forward (x + 2 units, fine x 0).
+         View(1800, 1950);
+         Part3Frame();
+         ASSERT_TRUE(Alive(7000));
+         EXPECT_EQ(At(7000), Place({1900, 2118}));
+         EXPECT_TRUE(Shows(7000, "KREBS_1"));
+         std::vector<int> steps;
+         std::vector<bool> pictures;
+         int last = Pixel(7000);
+         for (int step = 1; step <= 9; ++step) {
+           Part3Frame();
+           steps.push_back(Pixel(7000) - last);
+           last = Pixel(7000);
+           if (step == 3) pictures.push_back(Shows(7000, "KREBS_2"));
+           if (step == 6) pictures.push_back(Shows(7000, "KREBS_3"));
+           if (step == 9) pictures.push_back(Shows(7000, "KREBS_1"));
+         }
+         EXPECT_EQ(steps, (std::vector<int>{2, 2, 2, 2, 2, 1, 2, 2, 5}));
+         EXPECT_EQ(pictures, (std::vector<bool>{true, true, true}));
+         EXPECT_EQ(Pixel(7000), 2 * 1900 + 20);
+       }},
       {"west_crab_hops_once_at_its_hop_x_and_walks_level_again",
        [] {
          // The first crab walks right from 1900 to its right bound 1954,

@@ -11,6 +11,23 @@
 namespace level5test {
 namespace {
 
+// The three crabs by the way down into the third part: both parts' scripts
+// run them in the same zone.
+void WalkWayDownCrabs() {
+  WalkZone({1600,
+            2800,
+            1800,
+            2500,
+            2300,
+            2300,
+            kAll,
+            {7000, 7001, 7002},
+            {},
+            2,
+            [] {},
+            {{7000, 1900, 2118}, {7001, 1822, 2118}, {7002, 1954, 2118}}});
+}
+
 const std::vector<ObjectRow>& Part2Rows() {
   static const std::vector<ObjectRow> rows = {
       {"mine_cave_darts",
@@ -176,21 +193,7 @@ const std::vector<ObjectRow>& Part2Rows() {
                     {7658, 1870, 2366},
                     {7661, 1900, 2366}}});
        }},
-      {"crabs_on_the_way_down",
-       [] {
-         WalkZone({1600,
-                   2800,
-                   1800,
-                   2500,
-                   2300,
-                   2300,
-                   kAll,
-                   {7000, 7001, 7002},
-                   {},
-                   2,
-                   [] {},
-                   {{7000, 1900, 2118}, {7001, 1822, 2118}, {7002, 1954, 2118}}});
-       }},
+      {"crabs_on_the_way_down", [] { WalkWayDownCrabs(); }},
   };
   return rows;
 }
@@ -250,6 +253,26 @@ const std::vector<ObjectRow>& Part3Rows() {
        [] {
          // The script runs them only right of x 2190 and left of 2700.
          WalkZone({1900, 2700, 3000, 3500, 2400, 3250, kRight | kTop | kBottom, {7734, 7735, 7736, 7737}, {}, 2});
+       }},
+      {"crabs_by_the_way_in", [] { WalkWayDownCrabs(); }},
+      {"hall_crushers",
+       [] {
+         // Each crusher's four parts; its first jaw where the crusher stands.
+         std::vector<int> keys;
+         for (int key = 7762; key <= 7781; ++key) keys.push_back(key);
+         WalkZone(
+             {3000,
+              3800,
+              2300,
+              3200,
+              3300,
+              2700,
+              kAll,
+              keys,
+              {},
+              2,
+              [] {},
+              {{7762, 3304, 2724}, {7766, 3304, 2628}, {7770, 3380, 2465}, {7774, 3444, 2465}, {7778, 3508, 2465}}});
        }},
       {"cave_morays",
        [] {
