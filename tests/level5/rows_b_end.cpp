@@ -29,6 +29,19 @@ void EndFrame() {
   objecttest::Reap();
 }
 
+// The lines of a hopping extra from y0 over `frames` frames: 2 up to step
+// `up2`, 1 up to `up1`, 1 down to `down1`, then 2 down a frame onto the floor.
+std::vector<int> HopLines(int y0, int floor, int up2, int up1, int down1, int frames) {
+  std::vector<int> out;
+  int y = y0;
+  for (int n = 1; n <= frames; ++n) {
+    y += n <= up2 ? -2 : n <= up1 ? -1 : n <= down1 ? 1 : y < floor ? 2 : 0;
+    if (n > down1 && y > floor) y = floor;
+    out.push_back(y);
+  }
+  return out;
+}
+
 const std::vector<ObjectRow>& Rows() {
   static const std::vector<ObjectRow> rows = {
       {"end_room_mines_lie_at_their_places_and_burst_into_four_splinters_with_their_own_keys",
@@ -122,6 +135,73 @@ const std::vector<ObjectRow>& Rows() {
            EXPECT_EQ(lo_y[i] < o.top && lo_y[i] >= o.top - o.dy, true) << lo_y[i];
            EXPECT_EQ(hi_y[i] > o.bottom && hi_y[i] <= o.bottom + o.dy, true) << hi_y[i];
          }
+       }},
+      {"end_room_spot_extras_hop_out_one_pixel_left_a_frame_and_land_on_their_lines",
+       [] {
+         // Once its spot is opened, each extra lies at its place and hops:
+         // 12 (long hop) onto line 307, 33 (short) onto 337, 26 (long) onto
+         // 370, drifting a pixel left in each frame it moves. Landed, its
+         // hop counter is -1; it counts on from there, so the extra lies a
+         // frame and then hops again.
+         struct Spot {
+           Slot opened, hop;
+           int kind, x, y, floor, up2, up1, down1;
+         } spots[] = {{kSpot12, kEndExtra12Hop, 12, 308, 298, 307, 7, 10, 13},
+                      {kSpot33, kEndExtra33Hop, 33, 288, 324, 337, 5, 7, 10},
+                      {kSpot26, kEndExtra26Hop, 26, 278, 355, 370, 7, 10, 13}};
+         View(20, 20);
+         auto pixel = [](int kind) {
+           const int e = PlacedExtras[FindPlacedExtra(kind)].sprite;
+           return 2 * SpriteField(SpriteX, e) + SpriteField(SpriteFineX, e);
+         };
+         for (const Spot& sp : spots) {
+           SCOPED_TRACE(sp.kind);
+           S(sp.opened) = 1;
+           std::vector<int> lines;
+           int first_pixel = -1;
+           for (int n = 0; n < 40 && S(sp.hop) != -1; ++n) {
+             EndFrame();
+             ASSERT_GE(FindPlacedExtra(sp.kind), 0) << n;
+             lines.push_back(ExtraAt(sp.kind).y);
+             if (n == 0) first_pixel = pixel(sp.kind);
+           }
+           const std::vector<int> want = HopLines(sp.y, sp.floor, sp.up2, sp.up1, sp.down1, int(lines.size()));
+           EXPECT_EQ(lines, want);
+           EXPECT_EQ(lines.back(), sp.floor);
+           EXPECT_EQ(first_pixel, 2 * sp.x - 1);
+           EXPECT_EQ(first_pixel - pixel(sp.kind), int(lines.size()) - 1);
+           const int landed = pixel(sp.kind);
+           EndFrame();
+           EXPECT_EQ(ExtraAt(sp.kind).y, sp.floor) << "a frame lying";
+           EXPECT_EQ(pixel(sp.kind), landed);
+           EndFrame();
+           EXPECT_EQ(ExtraAt(sp.kind).y, sp.floor - 2) << "hopping again";
+         }
+       }},
+      {"end_room_arrow_falls_ever_faster_to_line_238_and_climbs_back_to_140",
+       [] {
+         // A picked arrow falls 1 line, then 2 for three frames, 3 for four,
+         // and 3 a frame on to line 238; then it climbs 2 a frame back to
+         // 140 and its slot is free again.
+         S(kEndStage) = -100;
+         S(kArrowATimer) = -10;
+         View(300, 60);
+         objecttest::RunUntil([] { return S(kArrowA) > 0; }, 50, EndFrame);
+         const int key = S(kArrowA);
+         ASSERT_GE(key, 7805);
+         ASSERT_EQ(Yof(key), 140);
+         std::vector<int> want;
+         int y = 140;
+         for (int t = 1; t <= 8; ++t) want.push_back(y += t == 1 ? 1 : t <= 4 ? 2 : 3);
+         while (y < 238) want.push_back(y = std::min(y + 3, 238));
+         while (y > 140) want.push_back(y = std::max(y - 2, 140));
+         std::vector<int> seen;
+         for (int n = 0; n < 200 && S(kArrowA) == key; ++n) {
+           EndFrame();
+           seen.push_back(Yof(key));
+         }
+         EXPECT_EQ(seen, want);
+         EXPECT_EQ(S(kArrowA), 0);
        }},
       {"end_octopus_shot_stops_in_each_axis_at_the_place_it_aimed_at_and_bursts_there",
        [] {

@@ -79,6 +79,56 @@ const std::vector<ObjectRow>& Rows() {
            EXPECT_EQ(SpriteExplosionTick[FindSprite(209)] >= 0, c.hits) << "a big burst only on the hero";
          }
        }},
+      {"first_rs_creature_takes_its_firing_pose_around_each_of_its_three_shots",
+       [] {
+         // Its counter goes up a frame: the firing pose (RS5) while it is 7..12,
+         // 17..22 or 27..32, else RS10; the shots fly on meanwhile.
+         CameraMode = 1;
+         View(1950, 2100);
+         std::vector<int> seen, want;
+         for (int n = 1; n <= 45; ++n) {
+           FirstRsCreature();
+           const bool pose = (6 < n && n < 13) || (16 < n && n < 23) || (26 < n && n <= 32);
+           want.push_back(pose ? 5 : 10);
+           seen.push_back(Shows(7672, "RS5") ? 5 : Shows(7672, "RS10") ? 10 : 0);
+         }
+         EXPECT_EQ(seen, want);
+         EXPECT_TRUE(Alive(7684)) << "the third shot still flies";
+       }},
+      {"first_capture_rises_a_line_a_frame_out_of_the_ground",
+       [] {
+         // At (2100, 2654), its ground line 60 lower: in its n-th frame it
+         // stands at depth 61 - n. Its four upper parts show from the second
+         // frame at the line 2654 + depth, their first clip row 60 - depth
+         // while deeper than 20; the hand shows at depth 40, the lower
+         // parts at depth 19, each at 2713.
+         View(2300, 2200);
+         std::vector<Place> upper, want_upper;
+         int hand = -1, lower = -1;
+         for (int n = 1; n <= 45; ++n) {
+           Part2Frame();
+           const int depth = 61 - n;
+           if (n == 1) {
+             EXPECT_FALSE(Alive(7638));
+             continue;
+           }
+           upper.push_back(Alive(7638) ? Place{Yof(7638), ClipRow(7638, 0)} : Place{-1, -1});
+           want_upper.push_back({2654 + depth, depth > 20 ? 60 - depth : -1});
+           if (hand < 0 && Alive(7642)) {
+             hand = n;
+             EXPECT_EQ(Yof(7642), 2713);
+           }
+           if (lower < 0 && Alive(7643)) {
+             lower = n;
+             EXPECT_EQ(Yof(7643), 2713);
+           }
+         }
+         EXPECT_EQ(upper, want_upper);
+         EXPECT_EQ(hand, 21);
+         EXPECT_EQ(lower, 42);
+         EXPECT_EQ(At(7638), Place({2100, 2670}));
+         EXPECT_EQ(At(7641), Place({2130, 2670}));
+       }},
       {"cliff_krakens_leap_while_the_view_is_above_595_and_go_from_596",
        [] {
          // Their zone reaches down to 600: at work down to 594, the band from

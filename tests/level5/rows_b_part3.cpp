@@ -115,7 +115,12 @@ const std::vector<ObjectRow>& Rows() {
          // and 24 steps later: two big fish and two small ones.
          FishArenaState = 1;
          View(1812, 2771);
-         for (int n = 0; n < 30; ++n) Part3Frame();
+         const std::vector<FirstShow> want = {{7720, 1, {1812, 2837}},
+                                              {7721, 10, {1812, 2837}},
+                                              {7722, 15, {1812, 2837}},
+                                              {7723, 20, {1812, 2837}},
+                                              {7724, 24, {1812, 2837}}};
+         EXPECT_EQ(FirstShows(7720, 7724, 30, Part3Frame, [] { return S(kArenaSwarmLeaderStep); }), want);
          for (int key = 7720; key <= 7724; ++key) EXPECT_TRUE(Alive(key)) << key;
          EXPECT_TRUE(Shows(7721, "FISK-2"));
          EXPECT_TRUE(Shows(7722, "FISK-2"));
@@ -217,6 +222,32 @@ const std::vector<ObjectRow>& Rows() {
            EXPECT_EQ(burst_frames[i], last);
            EXPECT_EQ(bursts[i], Place({b.x + last * b.dx / 2, y_at(last)}));
          }
+       }},
+      {"west_crab_walks_right_with_its_three_pictures_and_its_step_jitter",
+       [] {
+         // Made at (1900, 2118) showing KREBS_1, it walks 2 pixels right a
+         // frame; at steps 3, 6 and 9 it shows KREBS_2, KREBS_3 and KREBS_1
+         // again; at step 6 it steps a pixel back (x - 2 units, fine x 3),
+         // at step 9 forward (x + 2 units, fine x 0).
+         View(1800, 1950);
+         Part3Frame();
+         ASSERT_TRUE(Alive(7000));
+         EXPECT_EQ(At(7000), Place({1900, 2118}));
+         EXPECT_TRUE(Shows(7000, "KREBS_1"));
+         std::vector<int> steps;
+         std::vector<bool> pictures;
+         int last = Pixel(7000);
+         for (int step = 1; step <= 9; ++step) {
+           Part3Frame();
+           steps.push_back(Pixel(7000) - last);
+           last = Pixel(7000);
+           if (step == 3) pictures.push_back(Shows(7000, "KREBS_2"));
+           if (step == 6) pictures.push_back(Shows(7000, "KREBS_3"));
+           if (step == 9) pictures.push_back(Shows(7000, "KREBS_1"));
+         }
+         EXPECT_EQ(steps, (std::vector<int>{2, 2, 2, 2, 2, 1, 2, 2, 5}));
+         EXPECT_EQ(pictures, (std::vector<bool>{true, true, true}));
+         EXPECT_EQ(Pixel(7000), 2 * 1900 + 20);
        }},
       {"west_crab_hops_once_at_its_hop_x_and_walks_level_again",
        [] {

@@ -343,6 +343,42 @@ const std::vector<ObjectRow>& Rows() {
            for (int key = 7142; key <= 7147; ++key) EXPECT_EQ(Alive(key), c.kept) << key;
          }
        }},
+      {"rm_room_stops_the_scroll_in_step_4_only_left_of_3362_and_lets_it_go_once_the_creature_is_dead",
+       [] {
+         struct Case {
+           int step, view_x, hits, direction_before, direction_after;
+         } cases[] = {{4, 3361, 0, 1, -100}, {4, 3362, 0, 1, 1},       {3, 3361, 0, 1, 1},
+                      {4, 3361, -1, 1, 1},   {4, 3400, -100, -100, 0}, {4, 3400, -1, -100, -100}};
+         for (const Case& c : cases) {
+           SCOPED_TRACE(testing::Message() << "step " << c.step << ", x " << c.view_x << ", hits " << c.hits);
+           ResetSpriteTable();
+           for (Slot s = kRmFirstSpare; s <= kRmPause; s = s + 1) S(s) = 0;
+           S(kRmSecondHits) = c.hits;
+           Level5ScrollStep = c.step;
+           AutoScrollDirection = c.direction_before;
+           View(c.view_x, 2763);
+           Part3Frame();
+           EXPECT_EQ(AutoScrollDirection, c.direction_after);
+         }
+       }},
+      {"gauge_room_octopuses_once_out_come_back_at_3716_2975_after_the_band",
+       [] {
+         ResetSpriteTable();
+         for (Slot s = kOctopusStop; s <= kEmergingOctopus6Emerge; s = s + 1) S(s) = 0;
+         Level5ScrollStep = 3;
+         AutoScrollDirection = -99;
+         View(3500, 2913);
+         for (int n = 0; n < 70; ++n) level5p3::GaugeRoom();
+         View(3500, 2604);
+         level5p3::GaugeRoom();
+         objecttest::Reap();
+         View(3500, 2913);
+         level5p3::GaugeRoom();
+         for (int key = 7142; key <= 7147; ++key) {
+           ASSERT_TRUE(Alive(key)) << key;
+           EXPECT_EQ(At(key), Place({3716, 2975})) << key;
+         }
+       }},
   };
   return rows;
 }

@@ -7,29 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "engine/blocks.h"
-#include "engine/extras.h"
 #include "level5/part2_fixture.h"
-#include "level5/rows_b_rows.h"
-#include "level5/zone_walk.h"
+#include "level5/rows_b_walk.h"
 
 namespace level5test {
 namespace {
-
-// One frame of the part's script (2 or 3), ended as the draw pass would.
-void ScriptFrame() {
-  ClearBlockQueue();
-  if (LEVELPART == 2) Level5Part2Steps();
-  else Level5Part3Steps();
-  objecttest::Reap();
-}
-
-// The zone walked with the part's script running; then where its extras lie.
-void WalkZone(const ZoneWalk<Appearing>& z) {
-  WalkZoneEdges(z, ScriptFrame);
-  if (testing::Test::HasFatalFailure()) return;
-  for (const Appearing& e : z.extras) EXPECT_EQ(ExtraAt(e.key), Place({e.x, e.y})) << "extra " << e.key;
-}
 
 // The mine cave's zone, with the view at home at (2300, 1800).
 void WalkMineCave(std::vector<int> keys, std::vector<Appearing> appear) {
@@ -172,6 +154,21 @@ const std::vector<ObjectRow>& Part2Rows() {
       {"cave_water_jellyfish",
        [] {
          WalkZone({2100, 2800, 700, 1000, 2450, 850, kAll, {7295, 7296, 7310, 7311, 7316, 7317}, {}, 2});
+       }},
+      {"bottle_machine_octopuses",
+       [] {
+         WalkZone({1700,
+                   2500,
+                   1900,
+                   2300,
+                   2100,
+                   2100,
+                   kAll,
+                   {7195, 7196, 7197, 7198},
+                   {},
+                   2,
+                   [] {},
+                   {{7195, 2100, 2030}, {7196, 2100, 2030}, {7197, 2090, 2020}, {7198, 2080, 2011}}});
        }},
       {"cave_water_extra_33",
        [] {
