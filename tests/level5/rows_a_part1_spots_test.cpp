@@ -1,0 +1,87 @@
+// The spots of the first part where the carried key does something: each
+// edge of each spot one step inside (it happens) and one step outside
+// (nothing), through the part's own zones.
+#include <utility>
+
+#include "engine/extras.h"
+#include "engine/game_state.h"
+#include "level5/objects_rows.h"
+
+namespace level5test {
+namespace {
+
+using Level5Part1SpotTest = Part1MapTest;
+
+// The checkpoint marker of the climb's foot (cells 75..77, 26..28) shows
+// the marker picture: tiles 0, 1, 2 / 20, 21, 22 / 40, 41, 42 of sheet 5.
+bool MarkerShown() {
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 3; ++c)
+      if (Cell(75 + c, 26 + r) != std::make_pair(5, 20 * r + c)) return false;
+  return true;
+}
+
+// With the key carried the climb starts only on the key spot at the foot
+// of the climb shaft (X >= 588, 1506 <= Y <= 1508, and the climb's zone up
+// to X 780): its stage 1, the checkpoint marker shown and the teleporters
+// out at the top at (702, 465) and (608, 465); the key stays carried.
+TEST_F(Level5Part1SpotTest, TheClimbStartsOnTheKeySpotOnly) {
+  struct Case {
+    int x, y;
+    bool key, starts;
+  } cases[] = {
+      {588, 1506, true, true},  {780, 1508, true, true},  {600, 1507, true, true},  {587, 1507, true, false},
+      {781, 1507, true, false}, {600, 1505, true, false}, {600, 1509, true, false}, {600, 1507, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << "," << c.y << (c.key ? " key" : " no key"));
+    ASSERT_GT(LoadMap("level5.inc"), 0);
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    ResetSpriteTable();
+    InventoryCount = 0;
+    Level5Marker1Shown = 0;
+    if (c.key) StoreExtra(15);
+    View(c.x, c.y);
+    Zones();
+    EXPECT_EQ(S(kClimbStage), c.starts ? 1 : 0);
+    EXPECT_EQ(Level5Marker1Shown, c.starts ? 1 : 0);
+    EXPECT_EQ(MarkerShown(), c.starts);
+    EXPECT_EQ(ExtraNotCarried(15), c.key ? 0 : 1);
+    EXPECT_EQ(Alive(7104), c.starts);
+    EXPECT_EQ(Alive(7105), c.starts);
+    if (c.starts) {
+      EXPECT_EQ(S(kMarker1Blanked), 0);
+      EXPECT_EQ(Place({Xof(7104), Yof(7104)}), Place({702, 465}));
+      EXPECT_EQ(Place({Xof(7105), Yof(7105)}), Place({608, 465}));
+    }
+  }
+}
+
+// The door takes the carried key only in its spot (X >= 700, Y < 390) and
+// while it has not opened: the key is gone, the door starts sinking and
+// the level remembers it open.
+TEST_F(Level5Part1SpotTest, TheDoorTakesTheKeyInItsSpotOnly) {
+  struct Case {
+    int x, y, door;
+    bool opens;
+  } cases[] = {
+      {700, 389, 0, true}, {760, 300, 0, true}, {699, 389, 0, false}, {700, 390, 0, false}, {760, 300, -1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " door " << c.door);
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    ResetSpriteTable();
+    InventoryCount = 0;
+    Level5DoorOpened = 0;
+    StoreExtra(15);
+    S(kDoorAnimation) = c.door;
+    View(c.x, c.y);
+    Zones();
+    EXPECT_EQ(S(kDoorAnimation), c.opens ? 2 : c.door);  // it counts on in the same frame
+    EXPECT_EQ(ExtraNotCarried(15), c.opens ? 1 : 0);
+    EXPECT_EQ(Level5DoorOpened, c.opens ? 1 : 0);
+  }
+}
+
+}  // namespace
+}  // namespace level5test
