@@ -493,15 +493,16 @@ TEST_F(Level5HookRowTest, BombSetsOffOneCrabOfTheFirstPartAtATimeInItsOrder) {
 // first still sits after one bomb, the second makes it fall: an explosion
 // (239, 240) where it sat, the monkey gone, its hits -1 and its state 2,
 // and its nut taken away with it while the nut is out (pause below 0).
-// Only the first monkey's bomb takes energy off the enemy bar.
+// Only the first monkey's bomb takes energy off the enemy bar; a monkey not
+// on the screen is left alone.
 TEST_F(Level5HookRowTest, BombTwiceMakesEachGuardMonkeyFallWithItsNut) {
   struct Case {
     int key, nut;
-    Slot hits, state, pause;
+    Slot hits, state, pause, other_hits;
     int explosion, bar_after_first;
   } cases[] = {
-      {7106, 7108, kGuardMonkey1Hits, kGuardMonkey1State, kGuardMonkey1Pause, 239, 2000},
-      {7107, 7109, kGuardMonkey2Hits, kGuardMonkey2State, kGuardMonkey2Pause, 240, 12000},
+      {7106, 7108, kGuardMonkey1Hits, kGuardMonkey1State, kGuardMonkey1Pause, kGuardMonkey2Hits, 239, 2000},
+      {7107, 7109, kGuardMonkey2Hits, kGuardMonkey2State, kGuardMonkey2Pause, kGuardMonkey1Hits, 240, 12000},
   };
   for (const Case& c : cases)
     for (const int nut_out : {1, 0}) {
@@ -516,6 +517,7 @@ TEST_F(Level5HookRowTest, BombTwiceMakesEachGuardMonkeyFallWithItsNut) {
       EXPECT_EQ(EnemyEnergy, c.bar_after_first);
       EXPECT_TRUE(first.removed.empty());
       EXPECT_FALSE(objecttest::Alive(c.explosion));
+      EXPECT_EQ(S(c.other_hits), 0);  // the other monkey is not on the screen
       const objecttest::Change second = objecttest::Changes(Level5SmartBomb);
       EXPECT_EQ(S(c.hits), -1);
       EXPECT_EQ(S(c.state), 2);

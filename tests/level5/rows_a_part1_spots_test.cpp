@@ -1,11 +1,13 @@
-// The spots of the first part where the carried key does something: each
-// edge of each spot one step inside (it happens) and one step outside
-// (nothing), through the part's own zones.
+// The spots of the first part where the part acts on the hero: where the
+// carried key starts the climb or opens the door, and where the high jump
+// ends. Each edge of each spot one step inside (it happens) and one step
+// outside (nothing), through the part's own zones.
 #include <utility>
 
 #include "engine/extras.h"
 #include "engine/game_state.h"
 #include "level5/objects_rows.h"
+#include "levels/common/jump_profiles.h"
 
 namespace level5test {
 namespace {
@@ -80,6 +82,31 @@ TEST_F(Level5Part1SpotTest, TheDoorTakesTheKeyInItsSpotOnly) {
     EXPECT_EQ(S(kDoorAnimation), c.opens ? 2 : c.door);  // it counts on in the same frame
     EXPECT_EQ(ExtraNotCarried(15), c.opens ? 1 : 0);
     EXPECT_EQ(Level5DoorOpened, c.opens ? 1 : 0);
+  }
+}
+
+// The high jump ends on the shore (the view below 700, 500 and past the
+// start's corner: X > 271 or Y > 334) whenever no jump is running (or the
+// running one is past its 35th step): the jump is the normal one of 24
+// steps again.
+TEST_F(Level5Part1SpotTest, TheHighJumpEndsOnTheShoreBetweenJumps) {
+  struct Case {
+    int x, y, not_jumping, step;
+    bool ends;
+  } cases[] = {
+      {272, 300, 1, 0, true},  {271, 335, 1, 0, true},  {699, 499, 1, 0, true},  {400, 300, 0, 35, true},
+      {271, 334, 1, 0, false}, {700, 300, 1, 0, false}, {400, 500, 1, 0, false}, {400, 300, 0, 34, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " not jumping " << c.not_jumping << " step " << c.step);
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    ResetSpriteTable();
+    SetHighJump();
+    NotJumping = c.not_jumping;
+    JumpStep = c.step;
+    View(c.x, c.y);
+    Zones();
+    EXPECT_EQ(JumpProfileLength, c.ends ? 24 : 38);
   }
 }
 
