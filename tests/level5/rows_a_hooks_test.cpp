@@ -135,6 +135,35 @@ TEST_F(Level5HookRowTest, BombKillsTheVisibleDeepKrakensFiftyPointsEach) {
   }
 }
 
+// Higher up in the second part (Y < 2000) the bomb kills each visible kraken
+// of 7142..7144 whose timer is not negative, 50 points each, and starts it
+// afresh; a fourth kraken key (7145) is none of them.
+TEST_F(Level5HookRowTest, BombKillsTheVisibleUpperKrakensFiftyPointsEach) {
+  for (const int y : {1999, 2000}) {
+    SCOPED_TRACE(y);
+    BombScene(2, 2300, y);
+    for (int k = 0; k < 3; ++k) {
+      AddSprite(7142 + k, 2340 + 20 * k, y + 60);
+      S(kKraken1State + 3 * k) = 5;
+      S(kKraken1Timer + 3 * k) = k == 1 ? -1 : 6;  // the second rests
+      S(kKraken1Count + 3 * k) = 7;
+    }
+    AddSprite(7145, 2400, y + 60);
+    const int score = Score;
+    const objecttest::Change c = objecttest::Changes(Level5SmartBomb);
+    const bool high = y < 2000;
+    EXPECT_EQ(c.removed, high ? objecttest::Keys({7142, 7144}) : objecttest::Keys({}));
+    EXPECT_EQ(Score - score, high ? 100 : 0);
+    for (int k = 0; k < 3; ++k) {
+      SCOPED_TRACE(k);
+      const bool hit = high && k != 1;
+      EXPECT_EQ(S(kKraken1State + 3 * k), hit ? 0 : 5);
+      EXPECT_EQ(S(kKraken1Timer + 3 * k), hit ? 0 : (k == 1 ? -1 : 6));
+      EXPECT_EQ(S(kKraken1Count + 3 * k), hit ? 0 : 7);
+    }
+  }
+}
+
 // A shot at one of the first part's pop-up creatures counts a hit and stops
 // while the creature lives; through one that has just burst (its hit count
 // negative, its sprite not yet taken away) it flies on and wakes nothing.

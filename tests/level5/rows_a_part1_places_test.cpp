@@ -658,6 +658,35 @@ const std::vector<ObjectRow>& Rows() {
            EXPECT_EQ(turned_left, std::vector<int>(turned_left.size(), c.right));
          }
        }},
+      {"every_sine_octopus_of_the_cave_bursts_at_its_fourth_hit_with_its_own_explosion",
+       [] {
+         const struct {
+           int key;
+           Slot hits;
+           int burst;
+         } octopuses[] = {
+             {7887, kSineOctopus1Hits, 229}, {7888, kSineOctopus2Hits, 230}, {7889, kSineOctopus3Hits, 231}};
+         for (const auto& o : octopuses) {
+           SCOPED_TRACE(o.key);
+           Afresh();
+           View(300, 1300);
+           Zones();
+           ASSERT_TRUE(Alive(o.key));
+           S(o.hits) = 3;  // three hits: it swims on
+           Zones();
+           ASSERT_TRUE(Alive(o.key));
+           EXPECT_FALSE(Alive(o.burst));
+           S(o.hits) = 4;
+           const Place was{Xof(o.key), Yof(o.key)};
+           Zones();
+           EXPECT_FALSE(Alive(o.key));
+           EXPECT_EQ(S(o.hits), -1);
+           ASSERT_TRUE(Alive(o.burst));
+           EXPECT_EQ(Place({Xof(o.burst), Yof(o.burst)}), was);
+           Zones();
+           EXPECT_FALSE(Alive(o.key));  // gone for good
+         }
+       }},
       {"second_floor_moray_passes_its_top_line_506_as_the_first_does",
        [] {
          View(1200, 450);

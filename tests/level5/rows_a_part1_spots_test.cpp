@@ -1,6 +1,6 @@
 // The spots of the first part where the part acts on the hero: where the
-// carried key starts the climb or opens the door, and where the high jump
-// ends. Each edge of each spot one step inside (it happens) and one step
+// carried key starts the climb or opens the door, where the high jump
+// ends and where the lifts live. Each edge of each spot one step inside (it happens) and one step
 // outside (nothing), through the part's own zones.
 #include <utility>
 
@@ -107,6 +107,43 @@ TEST_F(Level5Part1SpotTest, TheHighJumpEndsOnTheShoreBetweenJumps) {
     View(c.x, c.y);
     Zones();
     EXPECT_EQ(JumpProfileLength, c.ends ? 24 : 38);
+  }
+}
+
+// The lifts of the climb (7069/7070, made while 400 < X < 750) and of the
+// lift cave (7160/7161, route 1, made while 1000 < X < 1500): one step inside
+// each end the lift is made, on the end itself it is left as it is, and in
+// the 50 steps past the end it is taken away (past the climb's right end
+// only up to the end of the climb's zone, X 780).
+TEST_F(Level5Part1SpotTest, EachLiftLivesBetweenTheEndsOfItsZone) {
+  struct Lift {
+    int route, y, a, b, key;
+    int far;  // how far past the right end the lift's zone still runs
+  } lifts[] = {{0, 1300, 400, 750, 7069, 30}, {1, 1000, 1000, 1500, 7160, 50}};
+  for (const Lift& l : lifts) {
+    const struct {
+      int x;
+      bool made, kept;  // made where there is none; still there where there is one
+    } cases[] = {
+        {l.a + 1, true, true},   {l.b - 1, true, true},   {l.a, false, true},       {l.b, false, true},
+        {l.a - 1, false, false}, {l.b + 1, false, false}, {l.a - 50, false, false}, {l.b + l.far, false, false},
+    };
+    for (const auto& c : cases)
+      for (const bool there : {false, true}) {
+        SCOPED_TRACE(testing::Message() << l.key << " at " << c.x << (there ? " there" : " none"));
+        for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+        ResetSpriteTable();
+        S(kCabinRoute) = l.route;
+        if (there) {
+          AddSprite(l.key, 300, 300, 16, 16);
+          AddSprite(l.key + 1, 308, 300, 16, 16);
+        }
+        View(c.x, l.y);
+        Zones();
+        const bool want = there ? c.kept : c.made;
+        EXPECT_EQ(Alive(l.key), want);
+        EXPECT_EQ(Alive(l.key + 1), want);
+      }
   }
 }
 
