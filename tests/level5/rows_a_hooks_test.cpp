@@ -105,63 +105,44 @@ TEST_F(Level5HookRowTest, BombSetsOffTheWaitingMinesOfItsShaft) {
   EXPECT_EQ(S(kChainMine1), 0);
 }
 
-// Deep in the second part (Y > 2000) the bomb kills every visible kraken of
-// 7142..7145 whose timer is not negative, 50 points each, and starts it
-// afresh (its three slots back to 0).
-TEST_F(Level5HookRowTest, BombKillsTheVisibleDeepKrakensFiftyPointsEach) {
-  for (const int y : {2001, 2000}) {
-    SCOPED_TRACE(y);
-    BombScene(2, 2300, y);
-    for (int k = 0; k < 4; ++k) {
-      AddSprite(7142 + k, 2340 + 20 * k, y + 60);
-      S(kLowKraken1State + 3 * k) = 5;
-      S(kLowKraken1Timer + 3 * k) = k == 2 ? -1 : 6;  // the third rests
-      S(kLowKraken1Count + 3 * k) = 7;
+// The krakens of the second part: high up (Y < 2000) the bomb kills each
+// visible kraken of 7142..7144, deep down (Y > 2000) each of 7142..7145,
+// whose timer is not negative, 50 points each, and starts it afresh (its
+// three slots back to 0); at Y 2000 and on a resting kraken it does nothing,
+// and a key past its group is none of it.
+TEST_F(Level5HookRowTest, BombKillsTheVisibleKrakensOfItsDepthFiftyPointsEach) {
+  struct Group {
+    int acting_y, count, resting;
+    Slot state, timer, kill_count;
+  } groups[] = {{1999, 3, 1, kKraken1State, kKraken1Timer, kKraken1Count},
+                {2001, 4, 2, kLowKraken1State, kLowKraken1Timer, kLowKraken1Count}};
+  for (const Group& g : groups)
+    for (const int y : {g.acting_y, 2000}) {
+      SCOPED_TRACE(testing::Message() << y << " krakens " << g.count);
+      BombScene(2, 2300, y);
+      for (int k = 0; k < g.count; ++k) {
+        AddSprite(7142 + k, 2340 + 20 * k, y + 60);
+        S(g.state + 3 * k) = 5;
+        S(g.timer + 3 * k) = k == g.resting ? -1 : 6;
+        S(g.kill_count + 3 * k) = 7;
+      }
+      if (g.count == 3) AddSprite(7145, 2400, y + 60);
+      const int score = Score;
+      const objecttest::Change c = objecttest::Changes(Level5SmartBomb);
+      const bool acts = y != 2000;
+      std::vector<int> killed;
+      for (int k = 0; k < g.count && acts; ++k)
+        if (k != g.resting) killed.push_back(7142 + k);
+      EXPECT_EQ(c.removed, killed);
+      EXPECT_EQ(Score - score, 50 * static_cast<int>(killed.size()));
+      for (int k = 0; k < g.count; ++k) {
+        SCOPED_TRACE(k);
+        const bool hit = acts && k != g.resting;
+        EXPECT_EQ(S(g.state + 3 * k), hit ? 0 : 5);
+        EXPECT_EQ(S(g.timer + 3 * k), hit ? 0 : (k == g.resting ? -1 : 6));
+        EXPECT_EQ(S(g.kill_count + 3 * k), hit ? 0 : 7);
+      }
     }
-    const int score = Score;
-    const objecttest::Change c = objecttest::Changes(Level5SmartBomb);
-    const bool deep = y > 2000;
-    std::vector<int> killed;
-    if (deep) killed = {7142, 7143, 7145};
-    EXPECT_EQ(c.removed, killed);
-    EXPECT_EQ(Score - score, deep ? 150 : 0);
-    for (int k = 0; k < 4; ++k) {
-      SCOPED_TRACE(k);
-      const bool hit = deep && k != 2;
-      EXPECT_EQ(S(kLowKraken1State + 3 * k), hit ? 0 : 5);
-      EXPECT_EQ(S(kLowKraken1Timer + 3 * k), hit ? 0 : (k == 2 ? -1 : 6));
-      EXPECT_EQ(S(kLowKraken1Count + 3 * k), hit ? 0 : 7);
-    }
-  }
-}
-
-// Higher up in the second part (Y < 2000) the bomb kills each visible kraken
-// of 7142..7144 whose timer is not negative, 50 points each, and starts it
-// afresh; a fourth kraken key (7145) is none of them.
-TEST_F(Level5HookRowTest, BombKillsTheVisibleUpperKrakensFiftyPointsEach) {
-  for (const int y : {1999, 2000}) {
-    SCOPED_TRACE(y);
-    BombScene(2, 2300, y);
-    for (int k = 0; k < 3; ++k) {
-      AddSprite(7142 + k, 2340 + 20 * k, y + 60);
-      S(kKraken1State + 3 * k) = 5;
-      S(kKraken1Timer + 3 * k) = k == 1 ? -1 : 6;  // the second rests
-      S(kKraken1Count + 3 * k) = 7;
-    }
-    AddSprite(7145, 2400, y + 60);
-    const int score = Score;
-    const objecttest::Change c = objecttest::Changes(Level5SmartBomb);
-    const bool high = y < 2000;
-    EXPECT_EQ(c.removed, high ? objecttest::Keys({7142, 7144}) : objecttest::Keys({}));
-    EXPECT_EQ(Score - score, high ? 100 : 0);
-    for (int k = 0; k < 3; ++k) {
-      SCOPED_TRACE(k);
-      const bool hit = high && k != 1;
-      EXPECT_EQ(S(kKraken1State + 3 * k), hit ? 0 : 5);
-      EXPECT_EQ(S(kKraken1Timer + 3 * k), hit ? 0 : (k == 1 ? -1 : 6));
-      EXPECT_EQ(S(kKraken1Count + 3 * k), hit ? 0 : 7);
-    }
-  }
 }
 
 // A shot at one of the first part's pop-up creatures counts a hit and stops
