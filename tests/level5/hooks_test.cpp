@@ -151,8 +151,10 @@ TEST_F(HookTest, EndOctopusSwallowsEveryShotButCountsOnlyInItsInnerBoxAndPause) 
     SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " pause " << c.pause);
     S(kOctopusEyeFrames) = c.pause;
     S(kOctopusHits) = 0;
+    EnemyEnergy = 10000;
     EXPECT_EQ(Level5ShotHitSprite(AddShot(c.x, c.y), 0), kUsed);
     EXPECT_EQ(S(kOctopusHits), c.counts ? 1 : 0);
+    EXPECT_EQ(EnemyEnergy, c.counts ? 10000 - 1250 : 10000);  // its bar loses 1250 a hit
     EXPECT_EQ(S(kOctopusEyeFrames), c.counts ? 10 : c.pause);
   }
 }

@@ -188,6 +188,9 @@ TEST_F(Part1ScriptTest, RouteThreeHandsTheGameToPartTwo) {
   EXPECT_EQ(StartDelay, 0);
   EXPECT_EQ(S(kWayToPart2Open), 1);
   EXPECT_EQ(Cell(144, 27), (std::pair<int, int>{0, 233}));  // the cabin floor is whole again
+  // The hero jumps in diving, wet and under water.
+  HeroFigureA = HeroFigureB = 0;
+  UnderWater = 1;
   StartDelay = -2;
   Frame();
   EXPECT_EQ(EdgeXAbsPos, 1241);
@@ -196,6 +199,8 @@ TEST_F(Part1ScriptTest, RouteThreeHandsTheGameToPartTwo) {
   EXPECT_EQ(LEVELPART, 2);
   EXPECT_EQ(UnderWater, 0);
   EXPECT_EQ(FineX, 3);
+  EXPECT_EQ(HeroFigureA, 1);  // he lands not diving
+  EXPECT_EQ(HeroFigureB, 1);  // and dry
 }
 
 }  // namespace

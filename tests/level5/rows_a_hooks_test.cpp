@@ -105,34 +105,44 @@ TEST_F(Level5HookRowTest, BombSetsOffTheWaitingMinesOfItsShaft) {
   EXPECT_EQ(S(kChainMine1), 0);
 }
 
-// Deep in the second part (Y > 2000) the bomb kills every visible kraken of
-// 7142..7145 whose timer is not negative, 50 points each, and starts it
-// afresh (its three slots back to 0).
-TEST_F(Level5HookRowTest, BombKillsTheVisibleDeepKrakensFiftyPointsEach) {
-  for (const int y : {2001, 2000}) {
-    SCOPED_TRACE(y);
-    BombScene(2, 2300, y);
-    for (int k = 0; k < 4; ++k) {
-      AddSprite(7142 + k, 2340 + 20 * k, y + 60);
-      S(kLowKraken1State + 3 * k) = 5;
-      S(kLowKraken1Timer + 3 * k) = k == 2 ? -1 : 6;  // the third rests
-      S(kLowKraken1Count + 3 * k) = 7;
+// The krakens of the second part: high up (Y < 2000) the bomb kills each
+// visible kraken of 7142..7144, deep down (Y > 2000) each of 7142..7145,
+// whose timer is not negative, 50 points each, and starts it afresh (its
+// three slots back to 0); at Y 2000 and on a resting kraken it does nothing,
+// and a key past its group is none of it.
+TEST_F(Level5HookRowTest, BombKillsTheVisibleKrakensOfItsDepthFiftyPointsEach) {
+  struct Group {
+    int acting_y, count, resting;
+    Slot state, timer, kill_count;
+  } groups[] = {{1999, 3, 1, kKraken1State, kKraken1Timer, kKraken1Count},
+                {2001, 4, 2, kLowKraken1State, kLowKraken1Timer, kLowKraken1Count}};
+  for (const Group& g : groups)
+    for (const int y : {g.acting_y, 2000}) {
+      SCOPED_TRACE(testing::Message() << y << " krakens " << g.count);
+      BombScene(2, 2300, y);
+      for (int k = 0; k < g.count; ++k) {
+        AddSprite(7142 + k, 2340 + 20 * k, y + 60);
+        S(g.state + 3 * k) = 5;
+        S(g.timer + 3 * k) = k == g.resting ? -1 : 6;
+        S(g.kill_count + 3 * k) = 7;
+      }
+      if (g.count == 3) AddSprite(7145, 2400, y + 60);
+      const int score = Score;
+      const objecttest::Change c = objecttest::Changes(Level5SmartBomb);
+      const bool acts = y != 2000;
+      std::vector<int> killed;
+      for (int k = 0; k < g.count && acts; ++k)
+        if (k != g.resting) killed.push_back(7142 + k);
+      EXPECT_EQ(c.removed, killed);
+      EXPECT_EQ(Score - score, 50 * static_cast<int>(killed.size()));
+      for (int k = 0; k < g.count; ++k) {
+        SCOPED_TRACE(k);
+        const bool hit = acts && k != g.resting;
+        EXPECT_EQ(S(g.state + 3 * k), hit ? 0 : 5);
+        EXPECT_EQ(S(g.timer + 3 * k), hit ? 0 : (k == g.resting ? -1 : 6));
+        EXPECT_EQ(S(g.kill_count + 3 * k), hit ? 0 : 7);
+      }
     }
-    const int score = Score;
-    const objecttest::Change c = objecttest::Changes(Level5SmartBomb);
-    const bool deep = y > 2000;
-    std::vector<int> killed;
-    if (deep) killed = {7142, 7143, 7145};
-    EXPECT_EQ(c.removed, killed);
-    EXPECT_EQ(Score - score, deep ? 150 : 0);
-    for (int k = 0; k < 4; ++k) {
-      SCOPED_TRACE(k);
-      const bool hit = deep && k != 2;
-      EXPECT_EQ(S(kLowKraken1State + 3 * k), hit ? 0 : 5);
-      EXPECT_EQ(S(kLowKraken1Timer + 3 * k), hit ? 0 : (k == 2 ? -1 : 6));
-      EXPECT_EQ(S(kLowKraken1Count + 3 * k), hit ? 0 : 7);
-    }
-  }
 }
 
 // A shot at one of the first part's pop-up creatures counts a hit and stops
@@ -394,6 +404,138 @@ TEST_F(Level5HookRowTest, EverySmartBombKindIsUsedUpAndNoOtherKind) {
     EXPECT_EQ(Level5UseExtra(kind), bomb ? 0 : 1);
     EXPECT_EQ(S(kTreeMonkey1Hits), bomb ? 10 : 0);
   }
+}
+
+// What one bomb does to each kind of creature of the first part that it
+// finds on the screen, the slot the kind tests holding or not: the slot it
+// counts on (several keys of a wall creature share one), the points it pays
+// and the view's rows where it acts only while the view is high enough.
+TEST_F(Level5HookRowTest, BombCountsOnEveryCreatureKindOfTheFirstPart) {
+  struct Case {
+    int y, key;
+    Slot slot;
+    int before, after, points;
+  } cases[] = {
+      // the tree monkeys fall at once: 10 hits, 20 points each
+      {300, 7019, kTreeMonkey1Hits, 0, 10, 20},
+      {300, 7020, kTreeMonkey2Hits, 0, 10, 20},
+      {300, 7021, kTreeMonkey3Hits, 0, 10, 20},
+      {300, 7022, kTreeMonkey4Hits, 0, 10, 20},
+      {300, 7022, kTreeMonkey4Hits, 3, 3, 0},
+      {300, 7020, kTreeMonkey2Hits, -1, -1, 0},
+      // the shaft's wall creatures, two keys each: 5
+      {300, 7031, kShaftWall1Hits, 0, 5, 0},
+      {300, 7032, kShaftWall1Hits, 2, 7, 0},
+      {300, 7033, kShaftWall2Hits, 0, 5, 0},
+      {300, 7044, kShaftWall7Hits, 1, 6, 0},
+      {300, 7044, kShaftWall7Hits, -1, -1, 0},
+      // the cave's wall creatures, three keys each: 5
+      {1300, 7046, kCaveWall1Hits, 0, 5, 0},
+      {1300, 7048, kCaveWall1Hits, 0, 5, 0},
+      {1300, 7049, kCaveWall2Hits, 0, 5, 0},
+      {1300, 7066, kCaveWall7Hits, 2, 7, 0},
+      {1300, 7061, kCaveWall6Hits, -1, -1, 0},
+      // the climb's wall creatures, two keys each: 4
+      {1000, 7080, kClimbWall1Hits, 0, 4, 0},
+      {1000, 7081, kClimbWall1Hits, 1, 5, 0},
+      {1000, 7082, kClimbWall2Hits, 0, 4, 0},
+      {1000, 7103, kClimbWall12Hits, 0, 4, 0},
+      {1000, 7103, kClimbWall12Hits, -1, -1, 0},
+      // the cave's sine octopuses: 10
+      {1300, 7887, kSineOctopus1Hits, 0, 10, 0},
+      {1300, 7888, kSineOctopus1Hits + 3, 1, 11, 0},
+      {1300, 7889, kSineOctopus1Hits + 6, 0, 10, 0},
+      {1300, 7889, kSineOctopus1Hits + 6, -1, -1, 0},
+      // the box octopuses below the cabin, only while the view is above 2000
+      {600, 7142, kBoxOctopus1Hits, 0, 5, 0},
+      {1999, 7156, kBoxOctopus1Hits + 3 * 14, 2, 7, 0},
+      {600, 7150, kBoxOctopus1Hits + 3 * 8, -1, -1, 0},
+      // the whale, by any of its three sprites
+      {1000, 7166, kWhaleHits, 0, 5, 0},
+      {1000, 7167, kWhaleHits, 1, 6, 0},
+      {1000, 7168, kWhaleHits, 0, 5, 0},
+      {1000, 7168, kWhaleHits, -1, -1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "key " << c.key << " from " << c.before << " view y " << c.y);
+    BombScene(1, 300, c.y);
+    AddSprite(c.key, 360, c.y + 60, 16, 16);
+    S(c.slot) = c.before;
+    EXPECT_EQ(objecttest::ScoreGained(Level5SmartBomb), c.points);
+    EXPECT_EQ(S(c.slot), c.after);
+  }
+  // At 2000 and below the box octopuses are left alone.
+  BombScene(1, 300, 2000);
+  AddSprite(7142, 360, 2060, 16, 16);
+  Level5SmartBomb();
+  EXPECT_EQ(S(kBoxOctopus1Hits), 0);
+}
+
+// One crab of the first part per bomb: of all eighteen on the screen the
+// first in the part's order whose state is still 0 sets off (state 1);
+// each further bomb takes the next, a crab already on its way is passed.
+TEST_F(Level5HookRowTest, BombSetsOffOneCrabOfTheFirstPartAtATimeInItsOrder) {
+  const std::pair<int, Slot> crabs[] = {{7000, kShoreCrab1State},  {7001, kShoreCrab2State},  {7002, kShoreCrab3State},
+                                        {7862, kLagoonCrab1State}, {7863, kLagoonCrab2State}, {7864, kLagoonCrab3State},
+                                        {7865, kLagoonCrab4State}, {7866, kLagoonCrab5State}, {7867, kLagoonCrab6State},
+                                        {7868, kLagoonCrab7State}, {7869, kCaveCrab1State},   {7870, kCaveCrab2State},
+                                        {7871, kCaveCrab3State},   {7872, kCaveCrab4State},   {7873, kCaveCrab5State},
+                                        {7874, kCaveCrab6State},   {7875, kCabinCrab1State},  {7876, kCabinCrab2State}};
+  BombScene(1, 300, 300);
+  // Added in the reverse order: the table's order must not decide.
+  for (int i = 17; i >= 0; --i) AddSprite(crabs[i].first, 310 + 6 * i, 360, 16, 16);
+  S(kLagoonCrab3State) = 2;  // already on its way
+  for (int bomb = 0; bomb < 17; ++bomb) {
+    SCOPED_TRACE(bomb);
+    Level5SmartBomb();
+    // The crabs up to this bomb's one, the one already going passed over.
+    const int last = bomb < 5 ? bomb : bomb + 1;
+    for (int i = 0; i < 18; ++i) EXPECT_EQ(S(crabs[i].second), i == 5 ? 2 : (i <= last ? 1 : 0)) << crabs[i].first;
+  }
+  // A crab off the screen is not set off.
+  BombScene(1, 300, 300);
+  AddSprite(7000, 300 + 400, 360, 16, 16);
+  Level5SmartBomb();
+  EXPECT_EQ(S(kShoreCrab1State), 0);
+}
+
+// The two guard monkeys of the lift section take ten hits a bomb: the
+// first still sits after one bomb, the second makes it fall: an explosion
+// (239, 240) where it sat, the monkey gone, its hits -1 and its state 2,
+// and its nut taken away with it while the nut is out (pause below 0).
+// Only the first monkey's bomb takes energy off the enemy bar; a monkey not
+// on the screen is left alone.
+TEST_F(Level5HookRowTest, BombTwiceMakesEachGuardMonkeyFallWithItsNut) {
+  struct Case {
+    int key, nut;
+    Slot hits, state, pause, other_hits;
+    int explosion, bar_after_first;
+  } cases[] = {
+      {7106, 7108, kGuardMonkey1Hits, kGuardMonkey1State, kGuardMonkey1Pause, kGuardMonkey2Hits, 239, 2000},
+      {7107, 7109, kGuardMonkey2Hits, kGuardMonkey2State, kGuardMonkey2Pause, kGuardMonkey1Hits, 240, 12000},
+  };
+  for (const Case& c : cases)
+    for (const int nut_out : {1, 0}) {
+      SCOPED_TRACE(testing::Message() << c.key << " nut out " << nut_out);
+      BombScene(1, 1000, 300);
+      EnemyEnergy = 12000;
+      AddSprite(c.key, 1060, 340, 16, 16);
+      AddSprite(c.nut, 1200, 340, 8, 8);  // off the screen
+      S(c.pause) = nut_out != 0 ? -5 : 3;
+      const objecttest::Change first = objecttest::Changes(Level5SmartBomb);
+      EXPECT_EQ(S(c.hits), 10);
+      EXPECT_EQ(EnemyEnergy, c.bar_after_first);
+      EXPECT_TRUE(first.removed.empty());
+      EXPECT_FALSE(objecttest::Alive(c.explosion));
+      EXPECT_EQ(S(c.other_hits), 0);  // the other monkey is not on the screen
+      const objecttest::Change second = objecttest::Changes(Level5SmartBomb);
+      EXPECT_EQ(S(c.hits), -1);
+      EXPECT_EQ(S(c.state), 2);
+      EXPECT_EQ(second.removed, nut_out != 0 ? objecttest::Keys({c.key, c.nut}) : objecttest::Keys({c.key}));
+      ASSERT_TRUE(objecttest::Alive(c.explosion));
+      EXPECT_EQ(objecttest::Place({objecttest::Xof(c.explosion), objecttest::Yof(c.explosion)}),
+                objecttest::Place({1060, 340}));
+    }
 }
 
 }  // namespace

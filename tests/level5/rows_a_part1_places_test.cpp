@@ -615,6 +615,78 @@ const std::vector<ObjectRow>& Rows() {
                    << 133 + col << "," << 47 + r;
          }
        }},
+      {"every_crab_turns_at_its_own_patrol_ends",
+       [] {
+         // Each crab of the part's zones with where it is made (x), its
+         // patrol ends (x) and the slot of its way, run at a view that lets
+         // it live. It turns right on the frame it reaches its left end,
+         // left on the frame it reaches its right end (its steps of its
+         // own picture may carry it one step past the end afterwards). A
+         // crab made at its left end first walks one step left, past it.
+         const struct {
+           int key, view_x, view_y, x, left, right;
+           Slot way;
+         } crabs[] = {
+             {7000, 300, 300, 212, 184, 216, kShoreCrab1Dir},     {7001, 300, 300, 254, 236, 262, kShoreCrab2Dir},
+             {7002, 300, 300, 312, 310, 328, kShoreCrab3Dir},     {7862, 300, 300, 460, 456, 476, kLagoonCrab1Dir},
+             {7863, 300, 300, 508, 504, 524, kLagoonCrab2Dir},    {7864, 300, 300, 604, 600, 620, kLagoonCrab3Dir},
+             {7865, 300, 300, 700, 696, 716, kLagoonCrab4Dir},    {7866, 300, 300, 580, 580, 628, kLagoonCrab5Dir},
+             {7867, 300, 300, 356, 356, 508, kLagoonCrab6Dir},    {7868, 300, 300, 700, 700, 716, kLagoonCrab7Dir},
+             {7869, 300, 1300, 384, 384, 436, kCaveCrab1Dir},     {7870, 300, 1300, 312, 312, 428, kCaveCrab2Dir},
+             {7871, 300, 1300, 280, 280, 348, kCaveCrab3Dir},     {7872, 300, 1300, 392, 392, 460, kCaveCrab4Dir},
+             {7873, 300, 1300, 344, 344, 396, kCaveCrab5Dir},     {7874, 300, 1300, 288, 288, 420, kCaveCrab6Dir},
+             {7875, 1000, 300, 1228, 1228, 1260, kCabinCrab1Dir}, {7876, 1000, 300, 1180, 1180, 1196, kCabinCrab2Dir},
+         };
+         for (const auto& c : crabs) {
+           SCOPED_TRACE(c.key);
+           Afresh();
+           View(c.view_x, c.view_y);
+           std::vector<int> turned_right, turned_left;
+           // Two whole ways there and back of the longest patrol.
+           for (int n = 0; n < 1300; ++n) {
+             const int way = S(c.way);
+             Zones();
+             ASSERT_TRUE(Alive(c.key));
+             if (way == 0 && S(c.way) == 1) turned_right.push_back(Xof(c.key));
+             if (way == 1 && S(c.way) == 0) turned_left.push_back(Xof(c.key));
+           }
+           ASSERT_GE(turned_right.size(), 2u);
+           ASSERT_GE(turned_left.size(), 2u);
+           std::vector<int> want(turned_right.size(), c.left);
+           if (c.x == c.left) want[0] = c.left - 2;
+           EXPECT_EQ(turned_right, want);
+           EXPECT_EQ(turned_left, std::vector<int>(turned_left.size(), c.right));
+         }
+       }},
+      {"every_sine_octopus_of_the_cave_bursts_at_its_fourth_hit_with_its_own_explosion",
+       [] {
+         const struct {
+           int key;
+           Slot hits;
+           int burst;
+         } octopuses[] = {
+             {7887, kSineOctopus1Hits, 229}, {7888, kSineOctopus2Hits, 230}, {7889, kSineOctopus3Hits, 231}};
+         for (const auto& o : octopuses) {
+           SCOPED_TRACE(o.key);
+           Afresh();
+           View(300, 1300);
+           Zones();
+           ASSERT_TRUE(Alive(o.key));
+           S(o.hits) = 3;  // three hits: it swims on
+           Zones();
+           ASSERT_TRUE(Alive(o.key));
+           EXPECT_FALSE(Alive(o.burst));
+           S(o.hits) = 4;
+           const Place was{Xof(o.key), Yof(o.key)};
+           Zones();
+           EXPECT_FALSE(Alive(o.key));
+           EXPECT_EQ(S(o.hits), -1);
+           ASSERT_TRUE(Alive(o.burst));
+           EXPECT_EQ(Place({Xof(o.burst), Yof(o.burst)}), was);
+           Zones();
+           EXPECT_FALSE(Alive(o.key));  // gone for good
+         }
+       }},
       {"second_floor_moray_passes_its_top_line_506_as_the_first_does",
        [] {
          View(1200, 450);
