@@ -98,11 +98,11 @@ TEST_F(Level4MonstersTest, RowBMakesOneRunnerAtATimeInItsOrder) {
     int made;  // 0: none
   };
   const Case cases[] = {
-      {921, {false, false, false}, {0, 0, 0}, 13},   {1299, {false, false, false}, {0, 0, 0}, 13},
-      {920, {false, false, false}, {0, 0, 0}, 0},    {1300, {false, false, false}, {0, 0, 0}, 0},
-      {1000, {true, false, false}, {-1, 0, 0}, 0},   {1000, {false, false, false}, {1, 0, 0}, 14},
-      {1000, {false, true, false}, {1, -1, 0}, 0},   {1000, {true, false, false}, {-1, 1, 0}, 0},
-      {1000, {false, false, false}, {1, 1, 0}, 15},  {1000, {false, false, true}, {1, 1, -1}, 0},
+      {921, {false, false, false}, {0, 0, 0}, 13},  {1299, {false, false, false}, {0, 0, 0}, 13},
+      {920, {false, false, false}, {0, 0, 0}, 0},   {1300, {false, false, false}, {0, 0, 0}, 0},
+      {1000, {true, false, false}, {-1, 0, 0}, 0},  {1000, {false, false, false}, {1, 0, 0}, 14},
+      {1000, {false, true, false}, {1, -1, 0}, 0},  {1000, {true, false, false}, {-1, 1, 0}, 0},
+      {1000, {false, false, false}, {1, 1, 0}, 15}, {1000, {false, false, true}, {1, 1, -1}, 0},
       {1000, {false, false, false}, {1, 1, 1}, 0},
   };
   for (const Case& c : cases) {

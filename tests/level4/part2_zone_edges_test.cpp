@@ -81,27 +81,34 @@ const ZoneEdges kZones[] = {
      Nothing,
      1,
      [] { return FindPlacedExtra(15) >= 0; },
-     {{339, 274, true},
-      {338, 274, false},
-      {354, 274, true},
-      {355, 274, false},
-      {345, 278, true},
-      {345, 279, false}}},
-    {"bolts west of 420", Nothing, 1, [] { return AllAlive({10, 11, 12, 66}); }, {{419, 306, true}, {420, 306, false}}},
+     {{339, 274, true}, {338, 274, false}, {354, 274, true}, {355, 274, false}, {345, 278, true}, {345, 279, false}}},
+    {"bolts west of 420",
+     Nothing,
+     1,
+     [] {
+       return AllAlive({10, 11, 12, 66});
+     },
+     {{419, 306, true}, {420, 306, false}}},
     {"bolts taken away at 420..422",
      Bolts,
      1,
-     [] { return NoneAlive({10, 11, 12, 66}); },
+     [] {
+       return NoneAlive({10, 11, 12, 66});
+     },
      {{420, 306, true}, {422, 306, true}, {419, 306, false}, {423, 306, false}}},
     {"skull pairs 356..974",
      Nothing,
      1,
-     [] { return AllAlive({1101, 1102, 1103, 1104, 1105, 1106}); },
+     [] {
+       return AllAlive({1101, 1102, 1103, 1104, 1105, 1106});
+     },
      {{356, 306, true}, {355, 306, false}, {974, 306, true}, {975, 306, false}}},
     {"skull pairs taken away at 350..354 and 976..978",
      Skulls,
      1,
-     [] { return NoneAlive({1101, 1102, 1103, 1104, 1105, 1106}); },
+     [] {
+       return NoneAlive({1101, 1102, 1103, 1104, 1105, 1106});
+     },
      {{350, 306, true},
       {354, 306, true},
       {349, 306, false},
@@ -138,12 +145,16 @@ const ZoneEdges kZones[] = {
     {"parked lamp and genie back east of 1005",
      Parked,
      1,
-     [] { return AllAlive({130, 131, 132, 133}) && Xof(130) == 1166 && Xof(131) == 1300; },
+     [] {
+       return AllAlive({130, 131, 132, 133}) && Xof(130) == 1166 && Xof(131) == 1300;
+     },
      {{1006, 290, true}, {1005, 290, false}}},
     {"teleporter and biter east of 1380 below line 200",
      Nothing,
      1,
-     [] { return AllAlive({75, 135}); },
+     [] {
+       return AllAlive({75, 135});
+     },
      {{1381, 290, true}, {1380, 290, false}, {1500, 201, true}, {1500, 200, false}}},
     {"biter walks at a hero east of 1578 below line 240",
      BiterMade,

@@ -77,8 +77,8 @@ TEST_F(Level4EscortTest, ThePrisonDoorOpensWithKeySixteenInFourSteps) {
   Frame();
   EXPECT_EQ(ExtraNotCarried(16), 1);
   EXPECT_EQ(S(kBulletKeyState), -2);
-  const std::vector<int> steps[] = {{1158, 84, 44, 44}, {1158, 1040, 84, 44}, {1158, 1040, 1001, 84},
-                                    {1158, 1040, 1001, 1021}};
+  const std::vector<int> steps[] = {
+      {1158, 84, 44, 44}, {1158, 1040, 84, 44}, {1158, 1040, 1001, 84}, {1158, 1040, 1001, 1021}};
   const int at[] = {7, 11, 15, 19};
   int frame = 1;
   std::vector<int> before = shut;

@@ -29,8 +29,8 @@ struct Step {
 
 struct ZoneEdges {
   const char* zone;
-  int home_x;   // 0, or where the view makes the zone's objects first
-  int frames;   // frames at the edge's view
+  int home_x;  // 0, or where the view makes the zone's objects first
+  int frames;  // frames at the edge's view
   bool (*seen)();
   std::vector<Step> steps;
 };
@@ -41,7 +41,9 @@ const ZoneEdges kZones[] = {
     {"crushers 2851..3584",
      0,
      2,
-     [] { return AnyAlive({159, 160, 161, 162, 163, 164, 165, 166, 167, 168}); },
+     [] {
+       return AnyAlive({159, 160, 161, 162, 163, 164, 165, 166, 167, 168});
+     },
      {{2851, kY, true}, {2850, kY, false}}},
     {"crushers 1..4 go at 3551..3584, inside the crushers' zone",
      3400,
@@ -51,7 +53,9 @@ const ZoneEdges kZones[] = {
     {"crushers taken away at 2831..2839 and 3787..3789",
      3000,
      1,
-     [] { return !AnyAlive({159, 160, 161, 162, 163, 164, 165, 166, 167, 168}); },
+     [] {
+       return !AnyAlive({159, 160, 161, 162, 163, 164, 165, 166, 167, 168});
+     },
      {{2831, kY, true},
       {2830, kY, false},
       {2839, kY, true},
@@ -68,7 +72,9 @@ const ZoneEdges kZones[] = {
     {"mushroom field taken away at 3797..3799 and 4251..4253",
      4000,
      1,
-     [] { return !AnyAlive({183, 188, 193}); },
+     [] {
+       return !AnyAlive({183, 188, 193});
+     },
      {{3797, kY, true},
       {3796, kY, false},
       {3799, kY, true},
@@ -79,12 +85,16 @@ const ZoneEdges kZones[] = {
     {"mines 4125..4499",
      0,
      2,
-     [] { return AnyAlive({20, 21}); },
+     [] {
+       return AnyAlive({20, 21});
+     },
      {{4125, kY, true}, {4124, kY, false}, {4499, kY, true}, {4500, kY, false}}},
     {"mines taken away at 4121..4123 and 4501..4504",
      4300,
      1,
-     [] { return !AnyAlive({20, 21}); },
+     [] {
+       return !AnyAlive({20, 21});
+     },
      {{4121, kY, true},
       {4120, kY, false},
       {4123, kY, true},
