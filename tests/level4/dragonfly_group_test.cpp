@@ -121,5 +121,30 @@ TEST_F(Level4DragonflyGroupTest, TheLastShotDownLeavesAnExtraThatHopsAndFallsToT
   EXPECT_EQ(ExtraAt(12), (Place{at.x, floor_y}));
 }
 
+// Stepping into the group's band (x 1900 on) while none of the four is in
+// flight ends the wave: all twelve sprites go and the counts start afresh, so
+// that back at the start all four come again, one shot down before too.
+TEST_F(Level4DragonflyGroupTest, TheBandEndsTheWaveAndAllFourComeAgain) {
+  View(2030, 600);
+  GroupFrame();
+  for (int key = 1010; key <= 1021; ++key) {
+    KillSprite(key);
+    Reap();
+    CreateSprite(ImageSlots[1], nullptr, key, 16, 16, 2100 + key - 1010, 600, 0);
+  }
+  for (int i = 0; i < 4; ++i) {
+    S(kGuardWaveHitsFirst + i) = i == 0 ? -2 : 3;
+    S(kGuardWavePhaseFirst + i) = 0;
+  }
+  View(1902, 600);
+  GroupFrame();
+  for (int key = 1010; key <= 1021; ++key) EXPECT_FALSE(Alive(key)) << key;
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(S(kGuardWaveHitsFirst + i), 0) << i;
+  EXPECT_EQ(S(kGuardWaveStarted), 0);
+  View(2030, 600);
+  FourOut();
+  for (int body : kBodies) EXPECT_TRUE(Alive(body)) << body;
+}
+
 }  // namespace
 }  // namespace level4test

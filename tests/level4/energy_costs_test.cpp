@@ -62,6 +62,14 @@ void HeroRightOf(int x, int y, int w, int d) {
   EdgeYAbsPos = y - 80;
 }
 
+// The hero over a sprite at (x, y) of height h: its foot reaches the top of
+// his box (d 0) or ends one line short of it (d 1).
+void HeroOver(int x, int y, int h, int d) {
+  AddVehX = AddVehY = 0;
+  EdgeXAbsPos = x - 66 + BoxShift();
+  EdgeYAbsPos = y + h - 72 + d;
+}
+
 // The same for the sprite of that key where it stands, w wide.
 void HeroRightOfKey(int key, int w, int d) {
   const int e = FindSprite(key);
@@ -421,6 +429,14 @@ const Cost kCosts[] = {
        for (int f = 0; f < 30 && FindSprite(81) < 0; ++f) LavaPit();
        Reap();
        HeroRightOf(3880, 859, 16, v);
+     },
+     [](const Cost&) { LavaPit(); }},
+    {"LavaBubbleFoot", Stage::kObjects, 250, 0, 1,
+     [](const Cost&, int v) {
+       View(3900, 750);
+       for (int f = 0; f < 30 && FindSprite(81) < 0; ++f) LavaPit();
+       Reap();
+       HeroOver(3880, 859, 16, v);
      },
      [](const Cost&) { LavaPit(); }},
     // Beetle 95 at x 4540: the hero from x 4540 - 78 to 4540 - 51, below 143.

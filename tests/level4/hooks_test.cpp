@@ -226,10 +226,15 @@ class Level4ShotTest : public Level4Test {
   }
   // The three pieces of a split mine (23..25) at x0 and x0 + 30 on line y0,
   // the middle one at x0 + 15 19 lines higher.
+  // Their pictures are M-SPLIT1..3 of the set in use: slots 25..27 in part 1,
+  // 46..48 in part 3.
   static void ExpectMinePieces(int x0, int y0) {
     const int at[3][2] = {{x0, y0}, {x0 + 30, y0}, {x0 + 15, y0 - 19}};
+    const int first = LEVELPART == 3 ? 46 : 25;
     for (int i = 0; i < 3; ++i) {
       ASSERT_GE(FindSprite(23 + i), 0) << i;
+      EXPECT_NE(ImageSlots[first + i], nullptr) << i;
+      EXPECT_EQ(SpriteImage[FindSprite(23 + i)], ImageSlots[first + i]) << i;
       EXPECT_EQ(SpriteX[FindSprite(23 + i)], at[i][0]) << i;
       EXPECT_EQ(SpriteY[FindSprite(23 + i)], at[i][1]) << i;
     }

@@ -325,17 +325,21 @@ TEST_F(Level4ArenaTest, TheSpitBallHopsAlongTheTableAndPauses) {
   EXPECT_EQ(SpriteWidth[ball], 12);
   EXPECT_EQ(SpriteHeight[ball], 8);
   EXPECT_EQ(SpriteTargetable[ball], 1);
-  int frames = 0, step = 46;
+  int frames = 0, step = 46, last_x = X(1053);
   while (Alive(1053) && frames < 200) {
     const int pixel = 2 * SpriteX[ball] + SpriteFineX[ball];
     RodentSpitBall();
     ++frames;
     if (!Alive(1053)) break;
+    last_x = X(1053);
     step = step + 1 >= 50 ? 0 : step + 1;
     EXPECT_EQ(Y(1053), 278 - Level4TableByte(206, step));
     EXPECT_EQ(2 * SpriteX[ball] + SpriteFineX[ball], pixel - 3);
   }
   EXPECT_LT(frames, 200);
+  // It flew on until it had passed x 5020: its last place lies one hop under it.
+  EXPECT_LT(last_x, 5020);
+  EXPECT_GE(last_x, 5018);
   EXPECT_EQ(S(kSpitPause), -30);
   Reap();
   int pause = 0;

@@ -84,6 +84,48 @@ TEST_F(Level4MonstersTest, RunnerPastTheHeroCosts5000AndRowAGoesAtItsBand) {
   EXPECT_FALSE(Has(4) || Has(5) || Has(6));
 }
 
+// Row B makes at most one runner a frame while x is 921..1299: 13 when it is
+// missing and not done; else 14 when 13 and 14 are missing; else 15 when all
+// three are missing; the one made is marked -1. One that runs holds back
+// those after it.
+TEST_F(Level4MonstersTest, RowBMakesOneRunnerAtATimeInItsOrder) {
+  constexpr int kKeys[3] = {13, 14, 15};
+  constexpr Slot kSlots[3] = {kRunnerB1State, kRunnerB2State, kRunnerB3State};
+  struct Case {
+    int x;
+    bool there[3];  // already running
+    int state[3];
+    int made;  // 0: none
+  };
+  const Case cases[] = {
+      {921, {false, false, false}, {0, 0, 0}, 13},  {1299, {false, false, false}, {0, 0, 0}, 13},
+      {920, {false, false, false}, {0, 0, 0}, 0},   {1300, {false, false, false}, {0, 0, 0}, 0},
+      {1000, {true, false, false}, {-1, 0, 0}, 0},  {1000, {false, false, false}, {1, 0, 0}, 14},
+      {1000, {false, true, false}, {1, -1, 0}, 0},  {1000, {true, false, false}, {-1, 1, 0}, 0},
+      {1000, {false, false, false}, {1, 1, 0}, 15}, {1000, {false, false, true}, {1, 1, -1}, 0},
+      {1000, {false, false, false}, {1, 1, 1}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << " " << c.there[0] << c.there[1] << c.there[2] << " " << c.state[0]
+                                    << c.state[1] << c.state[2]);
+    SpriteCount = 0;
+    for (int i = 0; i < 3; ++i) {
+      S(kSlots[i]) = c.state[i];
+      if (c.there[i]) CreateSprite(ImageSlots[7], nullptr, kKeys[i], 32, 32, 1208 + 40 * i, 236, 0);
+    }
+    View(c.x, 100);
+    ScissorRunners(kRunnerRowB);
+    for (int i = 0; i < 3; ++i) {
+      const bool made = kKeys[i] == c.made;
+      EXPECT_EQ(Has(kKeys[i]), c.there[i] || made) << kKeys[i];
+      if (made) {
+        EXPECT_EQ(X(kKeys[i]), 1208 + 40 * i);
+        EXPECT_EQ(S(kSlots[i]), -1);
+      }
+    }
+  }
+}
+
 TEST_F(Level4MonstersTest, PumpkinSpitsAtFiftyAndTheSeedResetsOffScreen) {
   View(1250, 100);
   int spit = -1;

@@ -56,6 +56,45 @@ TEST_F(Level4EscortTest, TheKeyFreesTheLeaderWhoWalksAheadAndFreesTheOthers) {
   EXPECT_EQ(X(156), 2530) << "freed 158 on passing 2520, stopped at 100 ahead";
 }
 
+// Carried key 16 at the door (x 2477..2487) opens it: the key goes, and
+// column 303 opens from the top in four steps, at the 7th, 11th, 15th and
+// 19th frame; then the door is open.
+TEST_F(Level4EscortTest, ThePrisonDoorOpensWithKeySixteenInFourSteps) {
+  auto column = [] {
+    std::vector<int> cells;
+    for (int row = 45; row <= 48; ++row) cells.push_back(1000 * SheetAt(303, row) + TileAt(303, row));
+    return cells;
+  };
+  for (const int x : {2476, 2488}) {  // just outside: the key stays
+    StoreExtra(16);
+    View(x, 658);
+    Frame();
+    EXPECT_EQ(S(kPrisonDoor), 0) << x;
+    EXPECT_EQ(ExtraNotCarried(16), 0) << x;
+  }
+  View(2477, 658);
+  const std::vector<int> shut = column();
+  Frame();
+  EXPECT_EQ(ExtraNotCarried(16), 1);
+  EXPECT_EQ(S(kBulletKeyState), -2);
+  const std::vector<int> steps[] = {
+      {1158, 84, 44, 44}, {1158, 1040, 84, 44}, {1158, 1040, 1001, 84}, {1158, 1040, 1001, 1021}};
+  const int at[] = {7, 11, 15, 19};
+  int frame = 1;
+  std::vector<int> before = shut;
+  for (int i = 0; i < 4; ++i) {
+    while (frame < at[i]) {
+      EXPECT_EQ(column(), before) << "frame " << frame;
+      Frame();
+      ++frame;
+    }
+    EXPECT_EQ(column(), steps[i]) << "step " << i;
+    before = steps[i];
+  }
+  EXPECT_EQ(S(kPrisonDoorOpen), 1);
+  EXPECT_EQ(S(kPrisonDoor), -1);
+}
+
 // East of the open door 158 walks into the pit: it sinks 3 lines a frame
 // and is gone for good once off screen.
 TEST_F(Level4EscortTest, TheThirdPrisonerFallsIntoThePitBehindTheDoor) {

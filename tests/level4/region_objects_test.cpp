@@ -3,6 +3,7 @@
 // script run the east skull pair and the guarding wave.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -137,6 +138,32 @@ TEST_F(Level4ForestZonesTest, EachSmallSkullBurstsAtItsFourthHitWhileTheOthersFl
     EXPECT_TRUE(Alive(231 + i));
     EXPECT_EQ(S(hits[i]), -1);
     for (int j = 0; j < i; ++j) EXPECT_TRUE(Alive(1044 + j)) << j;
+  }
+}
+
+// The four small skulls beat between x 3804 and 3924: each turns on the
+// frame it stands at an end or past it, and x moves in steps of 2 units, so
+// it never gets beyond either end by more than one unit.
+TEST_F(Level4ForestZonesTest, SmallSkullsBeatBetween3804And3924) {
+  View(4100, 200);
+  Zones();
+  S(kEastSkullPairHits) = 6;
+  Zones();
+  int low[4] = {1 << 20, 1 << 20, 1 << 20, 1 << 20}, high[4] = {0, 0, 0, 0};
+  for (int f = 0; f < 400; ++f) {
+    Zones();
+    for (int i = 0; i < 4; ++i) {
+      ASSERT_TRUE(Alive(1044 + i)) << i << " " << f;
+      low[i] = std::min(low[i], Xof(1044 + i));
+      high[i] = std::max(high[i], Xof(1044 + i));
+    }
+  }
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(1044 + i);
+    EXPECT_GE(low[i], 3803);
+    EXPECT_LE(low[i], 3804);
+    EXPECT_GE(high[i], 3924);
+    EXPECT_LE(high[i], 3925);
   }
 }
 
