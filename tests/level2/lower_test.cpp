@@ -140,6 +140,39 @@ TEST_F(Level2, TheBreakableWallBreaksOneRowAfterElevenHits) {
   EXPECT_EQ(S(kWallBlastStep), 0);
 }
 
+// Each broken row opens with its own two blocks, after three explosions at
+// the last hit's place (+0, +6 and +4 units across, 8 frames apart).
+TEST_F(Level2, TheBreakableWallOpensEachRowWithItsOwnBlocks) {
+  HeroAt(1000, 1500);
+  S(kWallHitX) = 700;
+  S(kWallHitY) = 1560;
+  struct Row {
+    std::pair<int, int> left, right;  // columns 85 and 86: (sheet, tile)
+  } rows[] = {{{0, 80}, {2, 155}}, {{2, 48}, {2, 49}}, {{2, 68}, {2, 69}}, {{2, 88}, {2, 89}}, {{2, 109}, {2, 46}}};
+  for (int r = 0; r < 5; ++r) {
+    SCOPED_TRACE(r);
+    ResetSpriteTable();  // the last row's explosions gone
+    const auto below = std::make_pair(Cell(85, 95 + r), Cell(86, 95 + r));
+    S(kWallHits) = 11;
+    std::vector<std::vector<int>> blasts;  // (frame, key, x, y) of each new explosion
+    for (int n = 0; n < 25; ++n) {
+      const int before = SpriteCount;
+      Level2Part1LowerZones();
+      for (int i = before; i < SpriteCount; ++i)
+        if (SpriteKeys[i] >= 200 && SpriteKeys[i] <= 202) blasts.push_back({n, SpriteKeys[i], SpriteX[i], SpriteY[i]});
+      ClearBlockQueue();
+      objecttest::Reap();
+    }
+    EXPECT_EQ(Cell(85, 94 + r), rows[r].left);
+    EXPECT_EQ(Cell(86, 94 + r), rows[r].right);
+    if (r < 4) {
+      EXPECT_EQ(std::make_pair(Cell(85, 95 + r), Cell(86, 95 + r)), below) << "the next row still stands";
+    }
+    const std::vector<std::vector<int>> wanted = {{0, 200, 700, 1560}, {8, 201, 706, 1560}, {16, 202, 704, 1560}};
+    EXPECT_EQ(blasts, wanted);
+  }
+}
+
 // The sine wave's fifth flyer, shot down once the first four are down, leaves
 // its extra (kind 21) where it was, 8 units right and 2 lines below its body;
 // the extra hops and comes to rest on the floor line 1628, the only extra

@@ -965,6 +965,62 @@ const ObjectRow kGunners[] = {
        RunUntil([] { return S(kHeliGunnerHits) == 999; }, 100, heli);
        ExpectNoneAlive({5086, 5087, 5088, 219});
      }},
+    {"AFallingWreckTakesAllThreePartsDown",
+     [] {
+       // Each falling wreck: every part steps down each frame, and shows
+       // the picture it falls with.
+       struct Wreck {
+         const char* name;
+         std::function<void()> frame;
+         int key;
+         Slot hits;
+         int step;
+         int images[3];  // -1: the part keeps counting its frames
+       };
+       const Wreck wrecks[] = {
+           {"L3_MO1 gunner", [] { Gunner(5046, 196, 38, kGunnerA, 384, 900); }, 5046, kGunnerA, 4, {32, 28, 29}},
+           {"MO-L gunner",
+            [] { GunnerMoL(5217, 150, 50, kGunnerWalkerTimer, 608, 928, kGunner5217Frame); },
+            5217,
+            kGunnerWalkerTimer,
+            3,
+            {-1, 125, -1}},
+           {"helicopter gunner",
+            [] { HeliGunner(5086, 49, 10, kHeliGunnerHits, 50, 250); },
+            5086,
+            kHeliGunnerHits,
+            4,
+            {81, 85, 89}},
+       };
+       for (const Wreck& w : wrecks) {
+         SCOPED_TRACE(w.name);
+         ResetSpriteTable();
+         HeroFarBelow();
+         w.frame();
+         for (int n = 0; n < 6; ++n) w.frame();  // the parts animate a while
+         for (int k = 0; k < 3; ++k) SpriteY[FindSprite(w.key + k)] = 600 + 10 * k;
+         S(w.hits) = 66;
+         w.frame();
+         const int body = Yof(w.key);
+         for (int k = 0; k < 3; ++k) {
+           const int at = FindSprite(w.key + k);
+           const int image = w.images[k];
+           if (image >= 0) {
+             EXPECT_EQ(SpriteImage[at], SlotImage(image)) << "part " << k;
+           }
+         }
+         for (int k = 1; k < 3; ++k) {
+           const int first = Yof(w.key + k);
+           w.frame();
+           EXPECT_EQ(Yof(w.key + k) - first, w.step) << "part " << k << " falls with the body";
+         }
+         EXPECT_EQ(Yof(w.key), body + 2 * w.step);
+         if (w.key == 5046) {
+           EXPECT_EQ(Yof(5047), Yof(5046) + 9);
+           EXPECT_EQ(Yof(5048), Yof(5046) + 26);
+         }
+       }
+     }},
 };
 
 // ---- walkers, crawlers, bobbers ----

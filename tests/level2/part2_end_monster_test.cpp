@@ -172,6 +172,27 @@ TEST_F(Level2Boss, TheStraightShotsLeaveFiveFramesApart) {
   EXPECT_LT(FindSprite(5626), 0);
 }
 
+// The two straight shots take turns: each leaves five frames after the
+// other. Here each goes off the screen after eight frames of flight.
+TEST_F(Level2Boss, TheStraightShotsTakeTurnsFiveFramesApart) {
+  HeroAt(3230, 860);  // the view on the arena: the shots fly on screen
+  CreateSprite(SlotImage(56), nullptr, 5616, 32, 32, 3270, 860, 1);
+  std::vector<std::pair<int, int>> fired;  // (frame, key)
+  for (int f = 0; f < 26; ++f) {
+    Level2BossShotFan();
+    for (int key : {5627, 5628}) {
+      const int i = FindSprite(key);
+      if (i < 0) continue;
+      if (SpriteX[i] == 3270 - 2 - 2) fired.emplace_back(f, key);
+      if (SpriteX[i] == 3270 - 2 - 2 * 8) KillSprite(key);
+    }
+    DropKilled();
+  }
+  const std::vector<std::pair<int, int>> expected = {{0, 5627},  {5, 5628},  {10, 5627},
+                                                     {15, 5628}, {20, 5627}, {25, 5628}};
+  EXPECT_EQ(fired, expected);
+}
+
 TEST_F(Level2Boss, FifteenHitsEndTheFightIn66FramesOfBursts) {
   HeroAt(0, 0);
   Path(2, {{0, 0}, {8, 4}});

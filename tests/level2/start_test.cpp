@@ -1,7 +1,10 @@
 // Level 2's start places, formations, restarts and checkpoints.
+#include <vector>
+
 #include "engine/enemy_bar.h"
 #include "level2_fixture.h"
 #include "machine/clock.h"
+#include "platform/modex.h"
 
 namespace level2test {
 namespace {
@@ -109,6 +112,34 @@ TEST_F(Level2, RestartRows) {
     EXPECT_EQ(NoForcedWalk, 1);
   }
   EXPECT_GT(EnemyEnergy, -9999) << "the arena shows the enemy bar";
+}
+
+// Where a restart puts the hero and the picture: the hero's place, the view
+// and the scroll's page, offset and panning, checkpoint by checkpoint (any
+// other checkpoint: the arena's place).
+TEST_F(Level2, RestartSetsTheWholeViewOfEachCheckpoint) {
+  struct Row {
+    int checkpoint;
+    int hero_x, edge_x, edge_y, display_offset, flips, fine_step, byte_offset, pel, page_base, fine_x;
+  };
+  const Row rows[] = {
+      {0, 609, 169, 226, 8499, 10, 15, 20, 6, 7668, 3},       {1, 379, 1227, 114, 9028, 60, 3, 552, 6, 13176, 3},
+      {3, 422, 321, 706, 8575, 2, 15, 96, 6, 6696, 3},        {4, 413, 299, 1522, 8564, 3, 2, 88, 4, 6804, 3},
+      {5, 358, 1594, 1538, 9211, 19, 2, 736, 4, 8532, 2},     {6, 523, 387, 274, 8608, 58, 4, 132, 0, 12852, 3},
+      {7, 473, 1153, 242, 8991, 26, 0, 516, 0, 9396, 3},      {8, 233, 2709, 786, 9769, 82, 9, 1292, 2, 15336, 1},
+      {100, 531, 3196, 755, 10012, 51, 5, 1536, 2, 11988, 1}, {2, 531, 3196, 755, 10012, 51, 5, 1536, 2, 11988, 1},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.checkpoint);
+    Level2Checkpoint() = r.checkpoint;
+    LEVELPART = 1;
+    RestartLevel2(0, 0);
+    const std::vector<int> seen = {HeroAbsX,    EdgeXAbsPos,   EdgeYAbsPos, DisplayOffset, PageFlipCounter,
+                                   HorFineStep, HorByteOffset, PelPanning,  PageBase,      FineX};
+    const std::vector<int> wanted = {r.hero_x,    r.edge_x,      r.edge_y, r.display_offset, r.flips,
+                                     r.fine_step, r.byte_offset, r.pel,    r.page_base,      r.fine_x};
+    EXPECT_EQ(seen, wanted);
+  }
 }
 
 TEST_F(Level2, RestartTakesOnlyKeysAndSmartBombsAway) {
