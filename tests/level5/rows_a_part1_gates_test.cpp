@@ -1,13 +1,18 @@
 // The view edges of level 5's first part where the part's own zones start
 // or leave their work, one step inside and one step outside each: the high
-// jump that ends on the shore, and the place below the cabin with its box
-// octopuses and its three route teleporters. Each case runs one frame of the
+// jump that ends on the shore, the key spot at the foot of the climb with
+// the marker it lays, and the place below the cabin with its box octopuses
+// and its three route teleporters. Each case runs one frame of the
 // part's zones on a fresh table.
+#include <utility>
 #include <vector>
+
+#include "engine/extras.h"
 
 #include "engine/game_state.h"
 #include "level5/objects_rows.h"
 #include "levels/common/jump_profiles.h"
+#include "levels/level5/level5_private.h"
 
 namespace level5test {
 namespace {
@@ -40,6 +45,44 @@ const std::vector<ObjectRow>& Rows() {
            View(c.x, c.y);
            Zones();
            EXPECT_EQ(JumpProfileLength, c.length);
+         }
+       }},
+      {"the_key_carried_to_the_foot_of_the_climb_right_of_587_on_lines_1506_to_1508_starts_it_and_lays_the_marker",
+       [] {
+         // The marker: cells (75..77, 26..28), sheet 5, blocks 0, 1, 2 / 20, 21, 22 / 40, 41, 42.
+         std::vector<std::pair<int, int>> before, marker;
+         for (int r = 0; r < 3; ++r)
+           for (int c = 0; c < 3; ++c) {
+             before.push_back(Cell(75 + c, 26 + r));
+             marker.push_back({5, 20 * r + c});
+           }
+         auto cells = [] {
+           std::vector<std::pair<int, int>> out;
+           for (int r = 0; r < 3; ++r)
+             for (int c = 0; c < 3; ++c) out.push_back(Cell(75 + c, 26 + r));
+           return out;
+         };
+         ASSERT_NE(before, marker);
+         struct Case {
+           int x, y;
+           bool carried, starts;
+         } cases[] = {
+             {600, 1507, false, false}, {588, 1506, true, true}, {587, 1507, true, false},
+             {588, 1505, true, false},  {588, 1508, true, true}, {588, 1509, true, false},
+         };
+         for (const Case& c : cases) {
+           SCOPED_TRACE(testing::Message() << c.x << "," << c.y << (c.carried ? " carried" : ""));
+           Afresh();
+           Level5Marker1Shown = 0;
+           for (int r = 0, i = 0; r < 3; ++r)
+             for (int k = 0; k < 3; ++k, ++i) ReplaceBlock(75 + k, 26 + r, before[i].first, before[i].second);
+           if (c.carried) StoreExtra(15);
+           View(c.x, c.y);
+           Zones();
+           EXPECT_EQ(S(kClimbStage), c.starts ? 1 : 0);
+           EXPECT_EQ(cells(), c.starts ? marker : before);
+           EXPECT_EQ(Alive(7104) && Alive(7105), c.starts);
+           EXPECT_EQ(ExtraNotCarried(15), c.carried ? 0 : 1) << "the key stays carried";
          }
        }},
       {"below_the_cabin_runs_right_of_1000_and_left_of_1500",
