@@ -2,7 +2,8 @@
 // or leave their work, one step inside and one step outside each: the high
 // jump that ends on the shore, the key spot at the foot of the climb with
 // the marker it lays, and the place below the cabin with its box octopuses
-// and its three route teleporters. Each case runs one frame of the
+// and its three route teleporters, and the teleporter at the end of the
+// shore walk. Each case runs one frame of the
 // part's zones on a fresh table.
 #include <utility>
 #include <vector>
@@ -83,6 +84,28 @@ const std::vector<ObjectRow>& Rows() {
            EXPECT_EQ(cells(), c.starts ? marker : before);
            EXPECT_EQ(Alive(7104) && Alive(7105), c.starts);
            EXPECT_EQ(ExtraNotCarried(15), c.carried ? 0 : 1) << "the key stays carried";
+         }
+       }},
+      {"the_shore_walks_teleporter_stands_at_1516_832_while_the_view_is_right_of_1100_left_of_1700_and_on_lines_"
+       "571_to_989",
+       [] {
+         struct Case {
+           int x, y;
+           bool made;
+         } cases[] = {
+             {1300, 700, true},  {1100, 700, false}, {1101, 700, true}, {1699, 700, true},  {1700, 700, false},
+             {1300, 570, false}, {1300, 571, true},  {1300, 989, true}, {1300, 990, false},
+         };
+         for (const Case& c : cases) {
+           SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+           Afresh();
+           S(kShoreWalk) = 5;  // the walk itself is over
+           View(c.x, c.y);
+           Zones();
+           ASSERT_EQ(Alive(7899), c.made);
+           if (c.made) {
+             EXPECT_EQ(Place({Xof(7899), Yof(7899)}), Place({1516, 832}));
+           }
          }
        }},
       {"below_the_cabin_runs_right_of_1000_and_left_of_1500",
