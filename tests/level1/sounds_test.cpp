@@ -153,6 +153,15 @@ TEST_F(Level1ObjectTest, CreaturesStonesAndTrapsStartTheirSounds) {
        [] { ShootingGuard(500, 700, kFlyingGuard1, 4110, 4111, 650, 400, 4112, 4113, 13); },
        60,
        {{1, 56}, {23, 23}}},  // made; its first bomb bursts at the floor
+      // The fourth wall cannon alone (the others held back): made at its
+      // count 5 with 68, flies 876 -> 928 in 13 frames, then 23 on each of
+      // its nine burst frames.
+      {"wall_cannon", 0,
+       [] {
+         ViewAt(800, 1480);
+         for (const Level1Cannon& c : kLevel1Cannons) S(c.slot) = c.key == 4137 ? 0 : -1000;
+       },
+       [] { WallCannons(); }, 40, Join({{6, 68}}, Every(23, 20, 28))},
   };
   AllAudible();
   for (const SoundRow& r : rows) {
@@ -353,6 +362,58 @@ TEST_F(Level1ObjectTest, TheFathersEyeHitsAreHeardUnlessFiftyOnePlays) {
     EXPECT_EQ(S(kFatherEyeHits), c.hit ? 1 : 0);
     EXPECT_EQ(SampleChannel(49) != -1, c.hit && !c.cry);
   }
+}
+
+// Only the starts of `id` among `heard`.
+std::vector<SoundStart> Only(int id, const std::vector<SoundStart>& heard) {
+  std::vector<SoundStart> out;
+  for (SoundStart s : heard)
+    if (s.id == id) out.push_back(s);
+  return out;
+}
+
+// The creature's strips turn to their first frame at timeline 100 with a
+// cry, 49 and 50 in turn; no other frame of the timeline cries.
+TEST_F(Level1ObjectTest, TheCreaturesCryTakesFortyNineAndFiftyInTurn) {
+  AllAudible();
+  const std::vector<int> timeline = {100, 124, 100, 172, 232, 100, 99, 101};
+  std::size_t i = 0;
+  EXPECT_EQ(Heard(int(timeline.size()), [&] { Level1CreatureFrames(timeline[i++], kCreatureStone, 334, 299); }),
+            (std::vector<SoundStart>{{1, 49}, {3, 50}, {6, 49}}));
+}
+
+// The sinking platform of the side area, stood on at once, bursts after
+// its 26 sinking frames with 23.
+TEST_F(Level1ObjectTest, TheSinkingPlatformBurstsAloud) {
+  AllAudible();
+  LEVELPART = 2;
+  UseMapOf(2);
+  S(kCreatureDeathSeries) = -1;  // the creature is beaten
+  EXPECT_EQ(Only(23, Heard(40,
+                           [] {
+                             ViewAt(510, 200);
+                             BlockReplaceCount = 0;
+                             Level1Part2();
+                           })),
+            (std::vector<SoundStart>{{26, 23}}));
+}
+
+// The walker that chases the dwarf, run by the lower tombs with the dwarf
+// in sight: the dwarf shouts (57) once as the walker sets off right from
+// its left limit and once as it turns back at the right one, not on every
+// frame.
+TEST_F(TombsFixture, TheDwarfShoutsOncePerTurnOfTheChasingWalker) {
+  AllAudible();
+  HeroFacing = 1;
+  std::vector<int> slot_at;  // the walker's direction at each shout
+  int x = 1540;
+  const std::vector<SoundStart> heard = Only(57, Heard(700, [&] {
+                                               if (FindSprite(4025) >= 0) x = Xof(4025) - 60;
+                                               Lower(x, 1740);  // the walkers' heads below the hero's level
+                                               if (SampleChannel(57) != -1) slot_at.push_back(S(kChaseWalker));
+                                             }));
+  EXPECT_EQ(slot_at, (std::vector<int>{1, 2}));
+  EXPECT_EQ(heard.size(), 2u);
 }
 
 }  // namespace
