@@ -416,5 +416,34 @@ TEST_F(TombsFixture, TheDwarfShoutsOncePerTurnOfTheChasingWalker) {
   EXPECT_EQ(heard.size(), 2u);
 }
 
+// Each shot of the compass duel starts with 68 and ends with its own
+// sound, one when the sign points at it and another when it does not.
+TEST_F(Level1ObjectTest, EachDuelShotEndsWithItsOwnSound) {
+  struct Case {
+    int direction, matched, unmatched;
+  } cases[] = {{0, 25, 22}, {1, 22, 25}, {2, 22, 23}, {3, 22, 25}, {5, 22, 23}, {6, 23, 22}, {7, 23, 25}};
+  AllAudible();
+  for (const Case& c : cases) {
+    for (bool matched : {true, false}) {
+      SCOPED_TRACE(testing::Message() << c.direction << (matched ? " matched" : " unmatched"));
+      SpriteCount = 0;
+      S(kSignDirection) = matched ? c.direction : -1;
+      StopAllSamples();
+      ViewAt(1700, 2042);
+      bool made = false, ended = false;
+      std::vector<int> heard;
+      for (const SoundStart& h : Heard(40, [&] {
+             if (ended) return;
+             DirectionalShot(1, c.direction);
+             made = made || objecttest::Alive(4058);
+             ended = made && !objecttest::Alive(4058);
+           }))
+        heard.push_back(h.id);
+      EXPECT_TRUE(ended);
+      EXPECT_EQ(heard, (std::vector<int>{68, matched ? c.matched : c.unmatched}));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace level1test
