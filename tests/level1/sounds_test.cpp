@@ -445,5 +445,46 @@ TEST_F(Level1ObjectTest, EachDuelShotEndsWithItsOwnSound) {
   }
 }
 
+// The lower tombs' walkers that run off into a hole: set at the brink,
+// each sinks 3 lines a frame and bursts below the floor with its own sound
+// and explosion, and is gone.
+TEST_F(TombsFixture, TheWalkersThatFallBurstWithTheirOwnSound) {
+  struct Row {
+    const char* name;
+    void (*zones)(int, int);
+    int a, b, f, brink_x, view_x, view_y;
+    Slot gone;  // -1 once it is gone and no shot of its flies
+    int explosion, sound;
+  } rows[] = {
+      {"4064", Below, 4064, 4065, 4066, 1206, 1150, 1660, kWalkerBelowAGone, 213, 23},
+      {"4067", Below, 4067, 4068, 4069, 1302, 1200, 1660, kWalkerBelowBGone, 212, 25},
+      {"4070", Lower, 4070, 4071, 4072, 1750, 1650, 1760, kPairADead, 212, 22},
+      {"4073", Lower, 4073, 4074, 4075, 1878, 1780, 1760, kPairBDead, 212, 24},
+  };
+  AllAudible();
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    SpriteCount = 0;
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    r.zones(r.view_x, r.view_y);
+    for (int key : {r.a, r.b, r.f}) {
+      ASSERT_TRUE(objecttest::Alive(key)) << key;
+      SpriteField(SpriteX, FindSprite(key)) = r.brink_x;
+    }
+    StopAllSamples();
+    int burst_frame = 0, frame = 0;
+    const std::vector<SoundStart> heard = Only(r.sound, Heard(30, [&] {
+                                                 ++frame;
+                                                 r.zones(r.view_x, r.view_y);
+                                                 if (burst_frame == 0 && objecttest::Alive(r.explosion))
+                                                   burst_frame = frame;
+                                               }));
+    EXPECT_EQ(heard, (std::vector<SoundStart>{{burst_frame, r.sound}}));
+    EXPECT_GT(burst_frame, 0);
+    EXPECT_EQ(S(r.gone), -1);
+    for (int key : {r.a, r.b, r.f}) EXPECT_FALSE(objecttest::Alive(key)) << key;
+  }
+}
+
 }  // namespace
 }  // namespace level1test
