@@ -102,6 +102,21 @@ TEST_F(Blocks, ThePassageOpensIn66Cells) {
   EXPECT_EQ(MapCell(191, 30), (Cell{0, 236}));
 }
 
+// After the passage opens: every cell of columns 189..193, rows 27..36 is
+// open (sheet 0, block 236), and its two walls show their sheet-4 edges.
+TEST_F(Blocks, ThePassageOpensBetweenItsTwoWalls) {
+  Level1OpenPassage();
+  for (int column = 189; column <= 193; ++column)
+    for (int row = 27; row <= 36; ++row) EXPECT_EQ(MapCell(column, row), (Cell{0, 236})) << column << "," << row;
+  const std::array<int, 3> walls[] = {
+      {194, 29, 63},  {194, 30, 3},   {194, 31, 23},  {194, 32, 43},  {194, 28, 128}, {188, 31, 108},
+      {188, 32, 128}, {188, 33, 148}, {188, 35, 108}, {188, 36, 128}, {188, 28, 128}, {188, 29, 148},
+      {194, 33, 63},  {194, 34, 3},   {194, 35, 23},  {194, 36, 43},
+  };
+  for (const auto& [column, row, block] : walls)
+    EXPECT_EQ(MapCell(column, row), (Cell{4, block})) << column << "," << row;
+}
+
 TEST_F(Blocks, TheWallIsRebuiltInStaggeredCoursesAndItsTwinMarksTheFather) {
   Level1RebuildWall();
   EXPECT_EQ(BlockReplaceCount, 42);

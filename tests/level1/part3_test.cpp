@@ -117,10 +117,16 @@ TEST_F(Part3, TheFightTimelineRunsItsOpeningAndOneCycle) {
 }
 
 TEST_F(Part3, TheCreatureDiesIntoTheLiftAndTheRoomOpensOnItsTop) {
+  const Cell shaft[2] = {{6, 51}, {6, 52}};  // the lift's blocks at (28, 10), (29, 10)
+  EXPECT_NE(MapCell(28, 10), shaft[0]);
+  EXPECT_NE(MapCell(29, 10), shaft[1]);
   EXPECT_EQ(DieIntoTheLift(), 80);
   EXPECT_EQ(Level1BossState, 4);
   for (int key = 4120; key <= 4127; ++key) EXPECT_LT(FindSprite(key), 0) << key;
   EXPECT_GE(FindSprite(4014), 0);
+  EXPECT_GE(FindSprite(4015), 0);
+  EXPECT_EQ(MapCell(28, 10), shaft[0]);
+  EXPECT_EQ(MapCell(29, 10), shaft[1]);
   EXPECT_GE(FindPlacedExtra(34), 0);
   // Not standing at the lift's top: nothing; standing there: the wall opens.
   EdgeXAbsPos = 306;

@@ -153,6 +153,15 @@ TEST_F(Level1ObjectTest, CreaturesStonesAndTrapsStartTheirSounds) {
        [] { ShootingGuard(500, 700, kFlyingGuard1, 4110, 4111, 650, 400, 4112, 4113, 13); },
        60,
        {{1, 56}, {23, 23}}},  // made; its first bomb bursts at the floor
+      // The fourth wall cannon alone (the others held back): made at its
+      // count 5 with 68, flies 876 -> 928 in 13 frames, then 23 on each of
+      // its nine burst frames.
+      {"wall_cannon", 0,
+       [] {
+         ViewAt(800, 1480);
+         for (const Level1Cannon& c : kLevel1Cannons) S(c.slot) = c.key == 4137 ? 0 : -1000;
+       },
+       [] { WallCannons(); }, 40, Join({{6, 68}}, Every(23, 20, 28))},
   };
   AllAudible();
   for (const SoundRow& r : rows) {
@@ -352,6 +361,128 @@ TEST_F(Level1ObjectTest, TheFathersEyeHitsAreHeardUnlessFiftyOnePlays) {
     Level1Part1();
     EXPECT_EQ(S(kFatherEyeHits), c.hit ? 1 : 0);
     EXPECT_EQ(SampleChannel(49) != -1, c.hit && !c.cry);
+  }
+}
+
+// Only the starts of `id` among `heard`.
+std::vector<SoundStart> Only(int id, const std::vector<SoundStart>& heard) {
+  std::vector<SoundStart> out;
+  for (SoundStart s : heard)
+    if (s.id == id) out.push_back(s);
+  return out;
+}
+
+// The creature's strips turn to their first frame at timeline 100 with a
+// cry, 49 and 50 in turn; no other frame of the timeline cries.
+TEST_F(Level1ObjectTest, TheCreaturesCryTakesFortyNineAndFiftyInTurn) {
+  AllAudible();
+  const std::vector<int> timeline = {100, 124, 100, 172, 232, 100, 99, 101};
+  std::size_t i = 0;
+  EXPECT_EQ(Heard(int(timeline.size()), [&] { Level1CreatureFrames(timeline[i++], kCreatureStone, 334, 299); }),
+            (std::vector<SoundStart>{{1, 49}, {3, 50}, {6, 49}}));
+}
+
+// The sinking platform of the side area, stood on at once, bursts after
+// its 26 sinking frames with 23.
+TEST_F(Level1ObjectTest, TheSinkingPlatformBurstsAloud) {
+  AllAudible();
+  LEVELPART = 2;
+  UseMapOf(2);
+  S(kCreatureDeathSeries) = -1;  // the creature is beaten
+  EXPECT_EQ(Only(23, Heard(40,
+                           [] {
+                             ViewAt(510, 200);
+                             BlockReplaceCount = 0;
+                             Level1Part2();
+                           })),
+            (std::vector<SoundStart>{{26, 23}}));
+}
+
+// The walker that chases the dwarf, run by the lower tombs with the dwarf
+// in sight: the dwarf shouts (57) once as the walker sets off right from
+// its left limit and once as it turns back at the right one, not on every
+// frame.
+TEST_F(TombsFixture, TheDwarfShoutsOncePerTurnOfTheChasingWalker) {
+  AllAudible();
+  HeroFacing = 1;
+  std::vector<int> slot_at;  // the walker's direction at each shout
+  int x = 1540;
+  const std::vector<SoundStart> heard = Only(57, Heard(700, [&] {
+                                               if (FindSprite(4025) >= 0) x = Xof(4025) - 60;
+                                               Lower(x, 1740);  // the walkers' heads below the hero's level
+                                               if (SampleChannel(57) != -1) slot_at.push_back(S(kChaseWalker));
+                                             }));
+  EXPECT_EQ(slot_at, (std::vector<int>{1, 2}));
+  EXPECT_EQ(heard.size(), 2u);
+}
+
+// Each shot of the compass duel starts with 68 and ends with its own
+// sound, one when the sign points at it and another when it does not.
+TEST_F(Level1ObjectTest, EachDuelShotEndsWithItsOwnSound) {
+  struct Case {
+    int direction, matched, unmatched;
+  } cases[] = {{0, 25, 22}, {1, 22, 25}, {2, 22, 23}, {3, 22, 25}, {5, 22, 23}, {6, 23, 22}, {7, 23, 25}};
+  AllAudible();
+  for (const Case& c : cases) {
+    for (bool matched : {true, false}) {
+      SCOPED_TRACE(testing::Message() << c.direction << (matched ? " matched" : " unmatched"));
+      SpriteCount = 0;
+      S(kSignDirection) = matched ? c.direction : -1;
+      StopAllSamples();
+      ViewAt(1700, 2042);
+      bool made = false, ended = false;
+      std::vector<int> heard;
+      for (const SoundStart& h : Heard(40, [&] {
+             if (ended) return;
+             DirectionalShot(1, c.direction);
+             made = made || objecttest::Alive(4058);
+             ended = made && !objecttest::Alive(4058);
+           }))
+        heard.push_back(h.id);
+      EXPECT_TRUE(ended);
+      EXPECT_EQ(heard, (std::vector<int>{68, matched ? c.matched : c.unmatched}));
+    }
+  }
+}
+
+// The lower tombs' walkers that run off into a hole: set at the brink,
+// each sinks 3 lines a frame and bursts below the floor with its own sound
+// and explosion, and is gone.
+TEST_F(TombsFixture, TheWalkersThatFallBurstWithTheirOwnSound) {
+  struct Row {
+    const char* name;
+    void (*zones)(int, int);
+    int a, b, f, brink_x, view_x, view_y;
+    Slot gone;  // -1 once it is gone and no shot of its flies
+    int explosion, sound;
+  } rows[] = {
+      {"4064", Below, 4064, 4065, 4066, 1206, 1150, 1660, kWalkerBelowAGone, 213, 23},
+      {"4067", Below, 4067, 4068, 4069, 1302, 1200, 1660, kWalkerBelowBGone, 212, 25},
+      {"4070", Lower, 4070, 4071, 4072, 1750, 1650, 1760, kPairADead, 212, 22},
+      {"4073", Lower, 4073, 4074, 4075, 1878, 1780, 1760, kPairBDead, 212, 24},
+  };
+  AllAudible();
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    SpriteCount = 0;
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    r.zones(r.view_x, r.view_y);
+    for (int key : {r.a, r.b, r.f}) {
+      ASSERT_TRUE(objecttest::Alive(key)) << key;
+      SpriteField(SpriteX, FindSprite(key)) = r.brink_x;
+    }
+    StopAllSamples();
+    int burst_frame = 0, frame = 0;
+    const std::vector<SoundStart> heard = Only(r.sound, Heard(30, [&] {
+                                                 ++frame;
+                                                 r.zones(r.view_x, r.view_y);
+                                                 if (burst_frame == 0 && objecttest::Alive(r.explosion))
+                                                   burst_frame = frame;
+                                               }));
+    EXPECT_EQ(heard, (std::vector<SoundStart>{{burst_frame, r.sound}}));
+    EXPECT_GT(burst_frame, 0);
+    EXPECT_EQ(S(r.gone), -1);
+    for (int key : {r.a, r.b, r.f}) EXPECT_FALSE(objecttest::Alive(key)) << key;
   }
 }
 

@@ -100,6 +100,8 @@ TEST_F(Tombs, TheHoneyComesToRestWhereTheBeeDroppedIt) {
 }
 
 TEST_F(Tombs, TheBeeTextIsOnePageAndClosingItDestroysTheNest) {
+  for (int row = 60; row <= 62; ++row) ASSERT_NE(MapCell(163, row), (Cell{6, 96})) << row;
+  ASSERT_NE(MapCell(85, 64), (Cell{8, 152}));
   S(kNestSwitch) = 2;
   Upper(1500, 762);
   EXPECT_EQ(S(kBeeTextPage), 1);
@@ -129,6 +131,13 @@ TEST_F(Tombs, TheBeeTextIsOnePageAndClosingItDestroysTheNest) {
   EXPECT_EQ(S(kBeeTextPage), -1);
   EXPECT_EQ(frames, 4 + 4 + 1);  // the page, closed by fire, four frames of pause
   EXPECT_EQ(SpriteField(SpriteY, FindSprite(4049)), bee_y - 80);
+  // On the map: the nest's 7 x 3 blocks from (160, 60) are rubble, and the
+  // bee's door at (85, 64) shows its three open blocks.
+  for (int column = 160; column <= 166; ++column)
+    for (int row = 60; row <= 62; ++row) EXPECT_EQ(MapCell(column, row), (Cell{6, 96})) << column << "," << row;
+  EXPECT_EQ(MapCell(85, 64), (Cell{8, 152}));
+  EXPECT_EQ(MapCell(85, 65), (Cell{8, 34}));
+  EXPECT_EQ(MapCell(85, 66), (Cell{8, 54}));
 }
 
 // One fireball in 8 cycles, then a pause of 40 frames; or three one after
