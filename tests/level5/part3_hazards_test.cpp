@@ -176,6 +176,29 @@ TEST_F(Part3HazardTest, OctopusGrowsInSixFramesAndAgainTenFramesAfterItsDeath) {
   EXPECT_EQ(S(kGrowEmerge), 1);
 }
 
+// Shots that land while the octopus is still coming out count on the hit
+// slot, but once grown it starts afresh: moving right and down, and four
+// more hits to burst.
+TEST_F(Part3HazardTest, OctopusHitWhileGrowingStartsFreshRightAndDown) {
+  for (Slot s = kGrowXDir; s <= kGrowEmerge; s = s + 1) S(s) = 0;
+  Octopus();
+  S(kGrowHits) = 3;
+  S(kGrowXDir) = S(kGrowYDir) = 1;
+  for (int n = 1; n <= 6; ++n) Octopus();
+  ASSERT_EQ(S(kGrowEmerge), 7);
+  EXPECT_EQ(objecttest::PixelSteps(7142, 2, Octopus), (std::vector<int>{2, 2}));
+  EXPECT_EQ(objecttest::YTrack(7142, 2, Octopus), (std::vector<int>{503, 504}));
+  for (int hit = 1; hit <= 3; ++hit) {
+    S(kGrowHits) += 1;
+    Octopus();
+    EXPECT_TRUE(Alive(7142)) << hit;
+  }
+  S(kGrowHits) += 1;
+  Octopus();
+  EXPECT_FALSE(Alive(7142));
+  EXPECT_TRUE(Alive(253));
+}
+
 // Lightning pair 7774/7775 rising from y 3300 to 3250, with its state and gate.
 void Lightning() {
   RisingLightning({.x1 = kZone[0],

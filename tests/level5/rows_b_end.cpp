@@ -235,6 +235,79 @@ const std::vector<ObjectRow>& Rows() {
          EXPECT_EQ(At(238), Place({366, 147}));
          EXPECT_EQ(lost, 0);
        }},
+      {"end_octopus_swims_between_x_390_and_480_and_lines_134_and_159",
+       [] {
+         // Left 2 pixels a frame while its x is above 390, then right while
+         // below 480; up a line a frame while above 134, then down while
+         // below 159. Its shot is held back meanwhile.
+         S(kEndStage) = -100;
+         S(kArrowDrops) = -1;
+         S(kOctopusPhase) = 1;
+         S(kOctopusShotState) = -10000;
+         AddSprite(7820, 396, 140, 140, 112);
+         View(0, 0);
+         int px = Pixel(7820), y = Yof(7820), min_x = Xof(7820), max_x = min_x, min_y = y, max_y = y;
+         std::vector<int> first_steps;
+         for (int n = 0; n < 300; ++n) {
+           EndFrame();
+           ASSERT_TRUE(Alive(7820));
+           const int dx = Pixel(7820) - px, dy = Yof(7820) - y;
+           if (n < 2) first_steps.insert(first_steps.end(), {dx, dy});
+           EXPECT_TRUE(dx == -2 || dx == 0 || dx == 2) << n;
+           EXPECT_TRUE(dy == -1 || dy == 0 || dy == 1) << n;
+           px = Pixel(7820);
+           y = Yof(7820);
+           min_x = std::min(min_x, Xof(7820));
+           max_x = std::max(max_x, Xof(7820));
+           min_y = std::min(min_y, y);
+           max_y = std::max(max_y, y);
+         }
+         EXPECT_EQ(first_steps, (std::vector<int>{-2, -1, -2, -1}));
+         EXPECT_EQ(min_x, 390);
+         EXPECT_EQ(max_x, 480);
+         EXPECT_EQ(min_y, 134);
+         EXPECT_EQ(max_y, 159);
+       }},
+      {"end_octopus_eye_shows_for_nine_frames_where_the_octopus_was",
+       [] {
+         // After a counted hit the eye stands at the octopus's place + (30,
+         // 25), taken before the octopus moves, for nine frames.
+         S(kEndStage) = -100;
+         S(kArrowDrops) = -1;
+         S(kOctopusPhase) = 1;
+         S(kOctopusShotState) = -10000;
+         AddSprite(7820, 420, 140, 140, 112);
+         View(0, 0);
+         S(kOctopusEyeFrames) = 10;
+         for (int n = 1; n <= 9; ++n) {
+           const Place was = At(7820);
+           EndFrame();
+           ASSERT_TRUE(Alive(7822)) << n;
+           EXPECT_EQ(At(7822), Place({was.x + 30, was.y + 25})) << n;
+         }
+         EndFrame();
+         EXPECT_FALSE(Alive(7822));
+         EXPECT_TRUE(Alive(7820));
+       }},
+      {"end_octopus_shot_on_the_hero_costs_200_bursts_and_the_next_comes_26_frames_on",
+       [] {
+         // Fired from (408, 177) with the hero there: a pixel right, and the
+         // touch.
+         S(kEndStage) = -100;
+         S(kArrowDrops) = -1;
+         S(kOctopusPhase) = 1;
+         AddSprite(7820, 380, 130, 140, 112);
+         View(408 - 60, 177 - 80);
+         EndFrame();
+         ASSERT_TRUE(Alive(7821));
+         EXPECT_EQ(Loss(EndFrame), 200);
+         EXPECT_FALSE(Alive(7821));
+         ASSERT_GE(FindSprite(238), 0);
+         EXPECT_EQ(Yof(238), 177);
+         View(0, 0);
+         const int frames = objecttest::RunUntil([] { return Alive(7821); }, 100, EndFrame);
+         EXPECT_EQ(frames, 26);
+       }},
   };
   return rows;
 }
