@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
+#include "levels_common/object_watch.h"
 #include "objects_fixture.h"
 #include "platform/common_data.h"
 
@@ -144,6 +146,38 @@ TEST_F(Level4MonstersTest, PumpkinSpitsAtFiftyAndTheSeedResetsOffScreen) {
   PumpkinSpitter();
   for (Slot s = kSeedFlying; s <= kSeedRising; s = s + 1) EXPECT_EQ(S(s), 0) << int(s);
   EXPECT_EQ(S(kPumpkinClock), 1);
+}
+
+// The seed falls from the mouth to the ground in an arc that slows (5, 5, 3,
+// 2, then 1 unit left a frame, 6 lines down), rests a frame on landing with
+// the splash picture, rises 66 lines (1 unit left a frame, 2 in the last
+// two) and falls again faster to the left (4, 3, then 1 unit).
+TEST_F(Level4MonstersTest, PumpkinSeedArcsDownBouncesAndFallsAgain) {
+  View(1250, 160);  // the ground in sight
+  ASSERT_LT(objecttest::RunUntil([] { return Has(19); }, 60, [] { PumpkinSpitter(); }), 60);
+  ASSERT_EQ((objecttest::Place{X(19), Y(19)}), (objecttest::Place{1354, 178}));
+  struct Leg {
+    int frames, dx, dy;
+  };
+  const Leg legs[] = {{2, -5, 6}, {1, -3, 6}, {1, -2, 6}, {10, -1, 6},  // the arc down to y 262
+                      {1, 0, 0},                                        // landing
+                      {9, -1, -6}, {2, -2, -6},                         // rising
+                      {1, -4, 6},  {1, -3, 6}, {2, -1, 6}};             // falling
+  std::vector<objecttest::Place> expected;
+  objecttest::Place at{1354, 178};
+  for (const Leg& leg : legs)
+    for (int n = 0; n < leg.frames; ++n) {
+      at = {at.x + leg.dx, at.y + leg.dy};
+      expected.push_back(at);
+    }
+  std::vector<std::uint8_t*> pictures;
+  const std::vector<objecttest::Place> path = objecttest::Track(19, int(expected.size()), [&pictures] {
+    PumpkinSpitter();
+    pictures.push_back(Has(19) ? SpriteImage[FindSprite(19)] : nullptr);
+  });
+  EXPECT_EQ(path, expected);
+  ASSERT_EQ(expected[14], (objecttest::Place{1329, 262}));
+  EXPECT_EQ(pictures[14], ImageSlots[21]) << "the landing shows the splash";
 }
 
 TEST_F(Level4MonstersTest, PumpkinSinksTwoLinesAFrame) {
