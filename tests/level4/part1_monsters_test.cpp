@@ -159,10 +159,10 @@ TEST_F(Level4MonstersTest, PumpkinSeedArcsDownBouncesAndFallsAgain) {
   struct Leg {
     int frames, dx, dy;
   };
-  const Leg legs[] = {{2, -5, 6}, {1, -3, 6}, {1, -2, 6}, {10, -1, 6},  // the arc down to y 262
-                      {1, 0, 0},                                        // landing
-                      {9, -1, -6}, {2, -2, -6},                         // rising
-                      {1, -4, 6},  {1, -3, 6}, {2, -1, 6}};             // falling
+  const Leg legs[] = {{2, -5, 6},  {1, -3, 6},  {1, -2, 6}, {10, -1, 6},  // the arc down to y 262
+                      {1, 0, 0},                                          // landing
+                      {9, -1, -6}, {2, -2, -6},                           // rising
+                      {1, -4, 6},  {1, -3, 6},  {2, -1, 6}};              // falling
   std::vector<objecttest::Place> expected;
   objecttest::Place at{1354, 178};
   for (const Leg& leg : legs)

@@ -237,6 +237,27 @@ TEST_F(Level4Part3Test, TheEmptiedTowerHurtsWithoutTheExtraAndItsBalloonRises) {
   EXPECT_EQ(LiftContactFree, 0);
 }
 
+// On the emptied floor extras 43 and 26 lie while the view is anywhere else
+// in the tower, even just above the floor; they are taken back only while
+// the view's top is at 897..898 or 1203..1205.
+TEST_F(Level4Part3Test, TheFloodedFloorsExtrasGoOnlyInTheirBands) {
+  S(kWaterFront) = 101;
+  S(kWaterBack) = 98;
+  Energy = 10000;
+  for (const int y : {880, 896, 897, 898, 899, 1100, 1202, 1203, 1205, 1206}) {
+    SCOPED_TRACE(::testing::Message() << "view y " << y);
+    View(1300, 950);
+    Frame();
+    ASSERT_GE(FindPlacedExtra(43), 0);
+    ASSERT_GE(FindPlacedExtra(26), 0);
+    const bool band = (y >= 897 && y <= 898) || (y >= 1203 && y <= 1205);
+    View(1300, y);
+    Frame();
+    EXPECT_EQ(FindPlacedExtra(43) >= 0, !band);
+    EXPECT_EQ(FindPlacedExtra(26) >= 0, !band);
+  }
+}
+
 // ---- the west ----
 
 // The first prisoner turns a page after fire was released in 3 frames and
