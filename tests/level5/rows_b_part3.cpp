@@ -3,9 +3,9 @@
 // at their own place after the edge band, the lava balls of the RM room,
 // the morays of the east caves at the east edge of their zone, the west
 // crabs and the end of a crab's hop, the arena swarm, the east lightning's
-// bursts and the start of its second pair, a moray's trigger, the RM room lava balls' own bursts, every
-// cave lava ball's flight and burst and the aim of the cave X creature's
-// shot.
+// bursts and the start of its second pair, a moray's trigger, the RM room
+// lava balls' own bursts, every cave lava ball's flight and burst and the
+// aim of the cave X creature's shot.
 // One row per routine. Each frame ends as the draw pass would, with the
 // killed sprites taken away.
 #include <algorithm>
