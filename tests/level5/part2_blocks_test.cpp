@@ -220,6 +220,32 @@ TEST_F(Part2BlockTest, TheTwiceListedCellBreaksTwiceAndTheWallBurnsOnlyWhileInta
   EXPECT_EQ(Loss(Level5WallStep), 0);
 }
 
+// A broken cell's four blocks move to sheet 1: the four cells by the
+// opening (298, 131), (292, 131), (289, 130) and (284, 129) become the open
+// tile 190; every other cell, (284, 150) among them, keeps its tiles.
+TEST_F(Part2BlockTest, ABrokenCellOpensOrShowsItsBrokenTwin) {
+  View(2240, 1950);
+  struct Case {
+    int column, row;
+    bool opens;
+  } cases[] = {{284, 129, true}, {289, 130, true}, {292, 131, true}, {284, 150, false}, {268, 124, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "cell " << c.column << ", " << c.row);
+    LoadTheMap();
+    ResetSpriteTable();
+    for (int k = 0; k < kWallCellCount; ++k) S(kWallCellFirst + k) = -1;
+    int k = 0;
+    while (Level5WallCells[k].column != c.column || Level5WallCells[k].row != c.row) ++k;
+    S(kWallCellFirst + k) = 0;
+    std::array<int, 4> tiles{};
+    for (int i = 0; i < 4; ++i) tiles[i] = Cell(c.column + i % 2, c.row + i / 2).second;
+    EXPECT_EQ(Level5WallHit(AddShot(8 * c.column + 151, 16 * c.row - 16)), 1);
+    EXPECT_EQ(S(kWallCellFirst + k), 1);
+    for (int i = 0; i < 4; ++i)
+      EXPECT_EQ(Cell(c.column + i % 2, c.row + i / 2), std::make_pair(1, c.opens ? 190 : tiles[i])) << i;
+  }
+}
+
 // ---- the part-2 frame in process ----
 
 TEST_F(Part2BlockTest, FrameSwitchesPartsByViewPosition) {

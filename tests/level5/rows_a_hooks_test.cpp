@@ -203,6 +203,9 @@ TEST_F(Level5HookRowTest, BombCountsOnEachVisibleLivingMonsterOfThePart) {
       {4, 100, 100, 7334, kEndMine1 + 1, 0, 1},
       {4, 100, 100, 7339, kEndMine1 + 2, 0, 1},
       {4, 100, 100, 7339, kEndMine1 + 2, 2, 2},
+      {4, 100, 100, 7820, kOctopusHits, 0, 5},
+      {4, 100, 100, 7820, kOctopusHits, 3, 8},
+      {4, 100, 100, 7820, kOctopusHits, -1, -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "part " << c.part << " key " << c.key << " from " << c.before);

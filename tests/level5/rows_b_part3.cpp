@@ -3,9 +3,9 @@
 // at their own place after the edge band, the lava balls of the RM room,
 // the morays of the east caves at the east edge of their zone, the west
 // crabs and the end of a crab's hop, the arena swarm, the east lightning's
-// bursts, a moray's trigger, the RM room lava balls' own bursts, every
-// cave lava ball's flight and burst and the aim of the cave X creature's
-// shot.
+// bursts and the start of its second pair, a moray's trigger, the RM room
+// lava balls' own bursts, every cave lava ball's flight and burst and the
+// aim of the cave X creature's shot.
 // One row per routine. Each frame ends as the draw pass would, with the
 // killed sprites taken away.
 #include <algorithm>
@@ -136,6 +136,23 @@ const std::vector<ObjectRow>& Rows() {
          const std::vector<FirstShow> want = {
              {212, 0, {3496, 3086}}, {213, 0, {3506, 3090}}, {214, 0, {3496, 3086}}, {215, 0, {3506, 3090}}};
          EXPECT_EQ(FirstShows(212, 215, 420, Part3Frame), want);
+       }},
+      {"east_lightning_second_pair_rises_only_once_the_first_is_above_3219",
+       [] {
+         // The first pair comes out at 3347 and rises a line a frame. The
+         // second pair waits until 7726's y is under 3219 and then starts
+         // on the next frame its own wait has not just run out (every other
+         // frame, from the second): it comes out at (3496, 3347), having
+         // risen its first line, when 7726 is at 3217.
+         View(3400, 3100);
+         int a_y = -1;
+         for (int n = 0; n < 200 && !Alive(7728); ++n) {
+           Part3Frame();
+           a_y = Alive(7726) ? Yof(7726) : -1;
+         }
+         ASSERT_TRUE(Alive(7728));
+         EXPECT_EQ(a_y, 3217);
+         EXPECT_EQ(At(7728), Place({3496, 3346}));
        }},
       {"first_cave_ceiling_moray_starts_only_with_the_hero_within_6_of_2192",
        [] {
