@@ -49,6 +49,22 @@ class Level4ScriptFixture : public Level4ObjectsFixture {
   }
 };
 
+// The level loaded with the cave's images and map, as the second part runs,
+// the start's delay over and the fire button up.
+class Level4CaveFixture : public Level4ObjectsFixture {
+ protected:
+  void SetUp() override {
+    Level4ObjectsFixture::SetUp();
+    if (IsSkipped()) return;
+    LoadLevel4();
+    LoadLevel4Part2Images();
+    Level4LoadMap("1wald2.inc");
+    LEVELPART = 2;
+    StartDelay = -2;
+    JoyFire1 = 1;
+  }
+};
+
 // Free ScriptSlots for the routines under test, ten of each.
 inline constexpr Slot kFreeSlots = SlotNumber(10);
 inline constexpr Slot kMoreFreeSlots = SlotNumber(20);

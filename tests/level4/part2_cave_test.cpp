@@ -18,18 +18,8 @@ namespace {
 using objecttest::Xof;
 using objecttest::Yof;
 
-class Level4CaveTest : public Level4ObjectsFixture {
+class Level4CaveTest : public Level4CaveFixture {
  protected:
-  void SetUp() override {
-    Level4ObjectsFixture::SetUp();
-    if (IsSkipped()) return;
-    LoadLevel4();
-    LoadLevel4Part2Images();
-    Level4LoadMap("1wald2.inc");
-    LEVELPART = 2;
-    StartDelay = -2;
-    JoyFire1 = 1;
-  }
   static void Frame(bool fire = false) {
     JoyFire1 = fire ? 0 : 1;
     Level4Part2Cave();

@@ -163,19 +163,7 @@ const ZoneEdges kZones[] = {
      {{1579, 290, true}, {1578, 290, false}, {1600, 241, true}, {1600, 240, false}}},
 };
 
-class Level4CaveZoneEdgesTest : public Level4ObjectsFixture {
- protected:
-  void SetUp() override {
-    Level4ObjectsFixture::SetUp();
-    if (IsSkipped()) return;
-    LoadLevel4();
-    LoadLevel4Part2Images();
-    Level4LoadMap("1wald2.inc");
-    LEVELPART = 2;
-    StartDelay = -2;
-    JoyFire1 = 1;
-  }
-};
+class Level4CaveZoneEdgesTest : public Level4CaveFixture {};
 
 TEST_F(Level4CaveZoneEdgesTest, EachZoneWorksOneStepInsideItsEdgesAndNotOneStepOutside) {
   const Kept kept = Keep();
