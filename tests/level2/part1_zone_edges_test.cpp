@@ -151,6 +151,33 @@ TEST_F(Level2Part1Zones, TheLaterSpikesRunOnlyInsideTheirZone) {
   }
 }
 
+// The lower level's side emitters each start their first ball, at its
+// place, while the view is inside the emitter's own band of lines, and not
+// one line outside it: 5145 (1470 < Y < 1560), 5149 (1534 < Y < 1624), 5153
+// (1598 < Y < 1688) and 5157 (1662 < Y < 1752) by the wall, 5177 (1480 < Y <
+// 1650) by the falling rock.
+TEST_F(Level2Part1Zones, TheLowerLevelsSideEmittersStartInTheirBands) {
+  const struct {
+    int key, view_x, low, high, x, y;
+  } emitters[] = {
+      {5145, 920, 1470, 1560, 8 * 101 + 148, 16 * 104 - 20},  {5149, 920, 1534, 1624, 8 * 106 + 150, 16 * 105 - 20},
+      {5153, 920, 1598, 1688, 8 * 101 + 148, 16 * 111 - 20},  {5157, 920, 1662, 1752, 8 * 101 + 148, 16 * 113 - 20},
+      {5177, 1100, 1480, 1650, 8 * 135 + 150, 16 * 107 - 20},
+  };
+  for (const auto& e : emitters) {
+    for (const int y : {e.low + 1, e.low, e.high - 1, e.high}) {
+      SCOPED_TRACE(testing::Message() << e.key << " at " << e.view_x << "," << y);
+      Fresh();
+      LowerAt(e.view_x, y);
+      const bool inside = e.low < y && y < e.high;
+      EXPECT_EQ(Alive(e.key), inside);
+      if (inside && Alive(e.key)) {
+        EXPECT_EQ((objecttest::Place{Xof(e.key), Yof(e.key)}), (objecttest::Place{e.x, e.y}));
+      }
+    }
+  }
+}
+
 // The start area's six lifts run only above y 260.
 TEST_F(Level2Part1Zones, TheStartLiftsAreMadeOnlyAboveLine260) {
   for (const int y : {259, 260}) {
