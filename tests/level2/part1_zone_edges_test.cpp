@@ -1,8 +1,8 @@
 // Level 2 part 1's zones probed one step inside and one step outside each
 // edge, as the part's zone routines run them: the three flyer waves of the
-// lower level with their timers, the later spikes by the shaft's foot, and
-// the start area's lifts with the zones past it that run the last two and
-// take the others away.
+// lower level with their timers, its side emitters, the later spikes by the
+// shaft's foot, and the start area's lifts with the zones past it that run
+// the last two and take the others away.
 #include <vector>
 
 #include "level2_fixture.h"
