@@ -1,0 +1,261 @@
+// Level 2 part 1's zones probed one step inside and one step outside each
+// edge, as the part's zone routines run them: the three flyer waves of the
+// lower level with their timers, its side emitters, the later spikes by the
+// shaft's foot, and the start area's lifts with the zones past it that run
+// the last two and take the others away.
+#include <vector>
+
+#include "level2_fixture.h"
+#include "levels_common/object_watch.h"
+
+namespace level2test {
+namespace {
+
+using objecttest::Alive;
+using objecttest::Xof;
+using objecttest::Yof;
+
+class Level2Part1Zones : public Level2 {
+ protected:
+  void SetUp() override {
+    Level2::SetUp();
+    HeroOnFootAtALevelStart(1, 10000);
+    Energy = MaxEnergy = 1000000;
+    Fresh();
+  }
+
+  static void Fresh() {
+    ResetSpriteTable();
+    PlacedExtraCount = 0;
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    CameraMode = 0;
+  }
+
+  // One frame of the lower level's zones (or the upper level's) with the
+  // view at (x, y), its block changes drawn and its killed sprites reaped as
+  // the draw passes do.
+  static void LowerAt(int x, int y) {
+    HeroAt(x, y);
+    Level2Part1LowerZones();
+    ClearBlockQueue();
+    objecttest::Reap();
+  }
+  static void UpperAt(int x, int y) {
+    HeroAt(x, y);
+    Level2Part1UpperZones();
+    ClearBlockQueue();
+    objecttest::Reap();
+  }
+};
+
+// Each wave's flyers join one by one on the wave's timer, which runs only
+// inside the wave's zone: the wave from below (keys 5320..5332, 100 frames
+// apart) right of x 379 below y 1400, the sine wave (5335..5347, 140 apart)
+// at 1165 < X < 1700 below y 1300, the low wave (5281..5293, 100 apart)
+// right of x 1730 below y 1300. A flyer is made whole, body and both small
+// parts, at the start of its path.
+TEST_F(Level2Part1Zones, EachFlyerWaveJoinsOnItsTimerOnlyInsideItsZone) {
+  struct Wave {
+    const char* name;
+    Slot timer;
+    int first_key, start_x, start_y;
+  };
+  const Wave up{"up", kFlyersUp, 5320, 786, 1552}, sine{"sine", kSineFlyers, 5335, 1666, 1580},
+      low{"low", kFlyersLow, 5281, 2114, 1552};
+  const struct {
+    const Wave& wave;
+    int x, y, timer, flyers;
+  } rows[] = {
+      {up, 380, 1450, 0, 1},      {up, 379, 1450, 0, 0},      {up, 500, 1401, 0, 1},      {up, 500, 1400, 0, 0},
+      {up, 500, 1450, 99, 1},     {up, 500, 1450, 100, 2},    {up, 500, 1450, 299, 3},    {up, 500, 1450, 300, 4},
+      {up, 500, 1450, 399, 4},    {up, 500, 1450, 400, 5},    {sine, 1166, 1350, 0, 1},   {sine, 1165, 1350, 0, 0},
+      {sine, 1699, 1350, 0, 1},   {sine, 1700, 1350, 0, 0},   {sine, 1400, 1301, 0, 1},   {sine, 1400, 1300, 0, 0},
+      {sine, 1400, 1350, 139, 1}, {sine, 1400, 1350, 140, 2}, {sine, 1400, 1350, 419, 3}, {sine, 1400, 1350, 420, 4},
+      {sine, 1400, 1350, 559, 4}, {sine, 1400, 1350, 560, 5}, {low, 1731, 1350, 0, 1},    {low, 1730, 1350, 0, 0},
+      {low, 1800, 1301, 0, 1},    {low, 1800, 1300, 0, 0},    {low, 1800, 1350, 99, 1},   {low, 1800, 1350, 100, 2},
+      {low, 1800, 1350, 199, 2},  {low, 1800, 1350, 200, 3},  {low, 1800, 1350, 399, 4},  {low, 1800, 1350, 400, 5},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(testing::Message() << r.wave.name << " wave at " << r.x << "," << r.y << " timer " << r.timer);
+    Fresh();
+    S(r.wave.timer) = r.timer;
+    LowerAt(r.x, r.y);
+    for (int f = 0; f < 5; ++f) {
+      const int key = r.wave.first_key + 3 * f;
+      for (int k = key; k <= key + 2; ++k) EXPECT_EQ(Alive(k), f < r.flyers) << k;
+      if (f < r.flyers) {
+        EXPECT_EQ((objecttest::Place{Xof(key), Yof(key)}), (objecttest::Place{r.wave.start_x, r.wave.start_y})) << key;
+      }
+    }
+  }
+}
+
+// The later spikes by the shaft's foot, each at its own place: a floor
+// spike slides out 13 lines above its line, a ceiling spike 13 below; each
+// comes back after its own pause once it has gone in.
+TEST_F(Level2Part1Zones, EachLaterSpikeComesOutAtItsPlaceAndPausesItsOwnTime) {
+  const struct {
+    int key;
+    Slot slot;
+    int x, y;
+    bool floor;
+    int pause;
+  } spikes[] = {
+      {5371, kLaterSpikes, 1780, 1629, true, 5},        {5373, kLaterSpikes + 2, 1836, 1661, true, 9},
+      {5374, kLaterSpikes + 3, 1892, 1613, true, 20},   {5375, kLaterSpikes + 4, 1940, 1661, true, 12},
+      {5376, kLaterSpikes + 5, 1988, 1661, true, 15},   {5377, kLaterSpikes + 6, 2036, 1613, true, 8},
+      {5378, kLaterSpikes + 1, 1780, 1533, false, 8},   {5379, kLaterSpikes + 7, 1836, 1589, false, 18},
+      {5380, kLaterSpikes + 8, 1892, 1533, false, 5},   {5381, kLaterSpikes + 9, 1940, 1573, false, 12},
+      {5382, kLaterSpikes + 10, 1988, 1573, false, 20}, {5383, kLaterSpikes + 11, 2036, 1533, false, 10},
+  };
+  for (const auto& s : spikes) {
+    SCOPED_TRACE(s.key);
+    Fresh();
+    S(s.slot) = -1;
+    LowerAt(1600, 1500);
+    ASSERT_TRUE(Alive(s.key));
+    EXPECT_EQ((objecttest::Place{Xof(s.key), Yof(s.key)}), (objecttest::Place{s.x, s.floor ? s.y + 13 : s.y - 13}));
+    EXPECT_EQ(SpriteWidth[FindSprite(s.key)], 24);
+    EXPECT_EQ(SpriteHeight[FindSprite(s.key)], 13);
+    const int out = objecttest::RunUntil([&s] { return !Alive(s.key); }, 100, [] { LowerAt(1600, 1500); });
+    EXPECT_EQ(out, s.floor ? 39 : 38);
+    const int gone = objecttest::RunUntil([&s] { return Alive(s.key); }, 100, [] { LowerAt(1600, 1500); });
+    EXPECT_EQ(gone, s.pause);
+  }
+}
+
+// The later spikes run while the view is right of x 1499 between y 1299 and
+// 1701: a spike due is made one step inside each edge and not one step
+// outside; at x 1500 (the rectangle's left band) a spike out is taken in,
+// at 1499 it is left where it is.
+TEST_F(Level2Part1Zones, TheLaterSpikesRunOnlyInsideTheirZone) {
+  const struct {
+    int x, y;
+    bool made;
+  } rows[] = {{1600, 1300, true}, {1600, 1299, false}, {1600, 1700, true}, {1600, 1701, false}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(testing::Message() << "at " << r.x << "," << r.y);
+    Fresh();
+    S(kLaterSpikes) = -1;
+    LowerAt(r.x, r.y);
+    EXPECT_EQ(Alive(5371), r.made);
+  }
+  for (const int x : {1500, 1499}) {
+    SCOPED_TRACE(testing::Message() << "left edge at " << x);
+    Fresh();
+    S(kLaterSpikes) = -1;
+    LowerAt(1600, 1500);
+    ASSERT_TRUE(Alive(5371));
+    LowerAt(x, 1500);
+    EXPECT_EQ(Alive(5371), x == 1499);
+  }
+}
+
+// The lower level's side emitters each start their first ball, at its
+// place, while the view is inside the emitter's own band of lines, and not
+// one line outside it: 5145 (1470 < Y < 1560), 5149 (1534 < Y < 1624), 5153
+// (1598 < Y < 1688) and 5157 (1662 < Y < 1752) by the wall, 5177 (1480 < Y <
+// 1650) by the falling rock.
+TEST_F(Level2Part1Zones, TheLowerLevelsSideEmittersStartInTheirBands) {
+  const struct {
+    int key, view_x, low, high, x, y;
+  } emitters[] = {
+      {5145, 920, 1470, 1560, 8 * 101 + 148, 16 * 104 - 20},  {5149, 920, 1534, 1624, 8 * 106 + 150, 16 * 105 - 20},
+      {5153, 920, 1598, 1688, 8 * 101 + 148, 16 * 111 - 20},  {5157, 920, 1662, 1752, 8 * 101 + 148, 16 * 113 - 20},
+      {5177, 1100, 1480, 1650, 8 * 135 + 150, 16 * 107 - 20},
+  };
+  for (const auto& e : emitters) {
+    for (const int y : {e.low + 1, e.low, e.high - 1, e.high}) {
+      SCOPED_TRACE(testing::Message() << e.key << " at " << e.view_x << "," << y);
+      Fresh();
+      LowerAt(e.view_x, y);
+      const bool inside = e.low < y && y < e.high;
+      EXPECT_EQ(Alive(e.key), inside);
+      if (inside && Alive(e.key)) {
+        EXPECT_EQ((objecttest::Place{Xof(e.key), Yof(e.key)}), (objecttest::Place{e.x, e.y}));
+      }
+    }
+  }
+}
+
+// The start area's six lifts run only above y 260.
+TEST_F(Level2Part1Zones, TheStartLiftsAreMadeOnlyAboveLine260) {
+  for (const int y : {259, 260}) {
+    SCOPED_TRACE(y);
+    Fresh();
+    S(kExtrasLaidStart) = 1;
+    UpperAt(470, y);
+    for (const int key : {5000, 5002, 5004, 5006, 5008, 5010}) {
+      EXPECT_EQ(Alive(key), y == 259) << key;
+      EXPECT_EQ(Alive(key + 1), y == 259) << key + 1;
+    }
+  }
+}
+
+// Past the start area, 699 < X < 735 above y 260 takes the first six lifts
+// away (5000..5005) with the start's extras 4, 5 and 0 if still lying, and
+// 584 < X < 920 above y 260 takes away the fourth lift (5006, 5007).
+TEST_F(Level2Part1Zones, ThePassesPastTheStartTakeTheFirstLiftsAndExtrasAway) {
+  const auto start = [] {
+    Fresh();
+    S(kExtrasLaidStart) = 1;
+    S(kStartLiftsGone) = 1;  // the carrier platforms keep to themselves
+    UpperAt(470, 200);
+    for (const int key : {5000, 5002, 5004, 5006}) ASSERT_TRUE(Alive(key)) << key;
+    PlaceExtra(ExtraImages[4], 4, 172, 316);
+    PlaceExtra(ExtraImages[0], 0, 252, 316);
+    PlaceExtra(ExtraImages[5], 5, 204, 316);
+  };
+  const struct {
+    int x, y;
+    bool extras_gone, lifts_gone;
+  } first[] = {{700, 200, true, true},   {699, 200, false, true}, {734, 200, true, true},
+               {735, 200, false, false}, {720, 259, true, true},  {720, 260, false, false}};
+  for (const auto& r : first) {
+    SCOPED_TRACE(testing::Message() << "first lifts at " << r.x << "," << r.y);
+    start();
+    UpperAt(r.x, r.y);
+    for (const int kind : {4, 5, 0}) EXPECT_EQ(PlacedExtraGone(kind) == 1, r.extras_gone) << kind;
+    for (int key = 5000; key <= 5005; ++key) EXPECT_EQ(Alive(key), !r.lifts_gone) << key;
+  }
+  const struct {
+    int x, y;
+    bool gone;
+  } fourth[] = {{585, 200, true},  {584, 200, false}, {919, 200, true},
+                {920, 200, false}, {800, 259, true},  {800, 260, false}};
+  for (const auto& r : fourth) {
+    SCOPED_TRACE(testing::Message() << "fourth lift at " << r.x << "," << r.y);
+    start();
+    UpperAt(r.x, r.y);
+    EXPECT_EQ(Alive(5006), !r.gone);
+    EXPECT_EQ(Alive(5007), !r.gone);
+  }
+}
+
+// The last two lifts run on past the start area, each unless its phase
+// stands at 100: a lift caught there stands still where it is, while one a
+// frame further on rests out its time and sinks.
+TEST_F(Level2Part1Zones, TheLastTwoLiftsStandStillOnceAtPhase100) {
+  const struct {
+    int key;
+    Slot phase;
+  } lifts[] = {{5008, kStartLift5}, {5010, kStartLift6}};
+  for (const auto& l : lifts) {
+    for (const int phase : {100, 101}) {
+      SCOPED_TRACE(testing::Message() << l.key << " at phase " << phase);
+      Fresh();
+      S(kStartLiftsGone) = 1;
+      S(kExtrasLaidStart) = 1;
+      UpperAt(600, 200);
+      ASSERT_TRUE(Alive(l.key));
+      S(l.phase) = phase;
+      const int y = Yof(l.key);
+      for (int n = 0; n < 30; ++n) UpperAt(720, 200);
+      ASSERT_TRUE(Alive(l.key));
+      EXPECT_EQ(Yof(l.key) == y, phase == 100) << "a lift on its way sinks within 30 frames";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace level2test

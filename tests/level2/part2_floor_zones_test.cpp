@@ -1,0 +1,258 @@
+// Level 2 part 2's creatures as the part's frame runs them, probed one step
+// inside and one step outside each edge of their zones: the three hopper
+// pairs by the wall targets and the pair on the floor, the extras laid by the
+// third pair and taken away further on, the floor's six flickering hazards
+// in both their forms, the wave of walkers with its timer, and the big
+// walker.
+#include <algorithm>
+#include <vector>
+
+#include "level2_fixture.h"
+#include "levels_common/object_watch.h"
+
+namespace level2test {
+namespace {
+
+using objecttest::Alive;
+using objecttest::PixelX;
+using objecttest::Xof;
+using objecttest::Yof;
+
+class Level2Part2Zones : public Level2 {
+ protected:
+  void SetUp() override {
+    Level2::SetUp();
+    HeroOnFootAtALevelStart(2, 10000);
+    Energy = MaxEnergy = 1000000;
+    Fresh();
+  }
+
+  // The part's frame past the first helicopter pair, nothing on the
+  // playfield yet and every object at its start.
+  static void Fresh() {
+    ResetSpriteTable();
+    PlacedExtraCount = 0;
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    Level2FirstCallFlag = 1;
+    BonusCountState = 1;
+    V(kPickHeliMode) = 1;
+    S(kHelisAway) = 1;  // no helicopter upkeep
+  }
+
+  // One frame of the part with the view at (x, y), its block changes drawn
+  // and its killed sprites reaped as the draw passes do.
+  static void FrameAt(int x, int y) {
+    HeroAt(x, y);
+    Level2RouteStage = y > 600 ? 6 : 4;
+    Level2Part2();
+    ClearBlockQueue();
+    objecttest::Reap();
+  }
+};
+
+// Each hopper pair appears at its two places (32x32) from the first frame
+// one step inside its zone, and not one step outside it: the three by the
+// wall targets right of x 1650, 1700 and 1730, the one on the floor below
+// y 600, and that one only with the floor's steady hazards.
+TEST_F(Level2Part2Zones, EachHopperPairAppearsOnlyInsideItsZone) {
+  const struct {
+    int x, y, floor_mode;
+    int a, ax, ay, b, bx, by;
+    bool made;
+  } rows[] = {
+      {1651, 242, 0, 5060, 1880, 310, 5061, 1860, 290, true},  {1650, 242, 0, 5060, 1880, 310, 5061, 1860, 290, false},
+      {1701, 242, 0, 5062, 1960, 310, 5063, 1940, 290, true},  {1700, 242, 0, 5062, 1960, 310, 5063, 1940, 290, false},
+      {1731, 242, 0, 5633, 2040, 310, 5634, 2020, 290, true},  {1730, 242, 0, 5633, 2040, 310, 5634, 2020, 290, false},
+      {2200, 601, 0, 5064, 2520, 810, 5065, 2530, 850, true},  {2200, 600, 0, 5064, 2520, 810, 5065, 2530, 850, false},
+      {2200, 700, 1, 5064, 2520, 810, 5065, 2530, 850, false},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(testing::Message() << r.a << " at " << r.x << "," << r.y << " floor mode " << r.floor_mode);
+    Fresh();
+    V(kPickPart2Walkers) = r.floor_mode;
+    FrameAt(r.x, r.y);
+    ASSERT_EQ(Alive(r.a), r.made);
+    ASSERT_EQ(Alive(r.b), r.made);
+    if (!r.made) continue;
+    EXPECT_EQ((objecttest::Place{Xof(r.a), Yof(r.a)}), (objecttest::Place{r.ax, r.ay}));
+    EXPECT_EQ((objecttest::Place{Xof(r.b), Yof(r.b)}), (objecttest::Place{r.bx, r.by}));
+    EXPECT_EQ(SpriteWidth[FindSprite(r.a)], 32);
+    EXPECT_EQ(SpriteHeight[FindSprite(r.b)], 32);
+  }
+}
+
+// Touching either hopper of a pair costs 100 a frame, the second as much as
+// the first (the other one moved well away). The hero stands where the
+// hopper hops to in that frame: base line + 19 - SIN-68 at its next phase
+// (of 50) by the wall, + 43 - SIN-164 (of 40) on the floor.
+TEST_F(Level2Part2Zones, EitherHopperOfEachPairCosts100) {
+  const struct {
+    int x, y, a, b;
+    Slot phase_a, phase_b;
+    int base, lift, table, wrap;
+  } pairs[] = {
+      {1800, 242, 5060, 5061, kHopperA1Direction + 1, kHopperA2Direction + 1, 301, 19, 206, 50},
+      {1800, 242, 5062, 5063, kHopperB1Direction + 1, kHopperB2Direction + 1, 301, 19, 206, 50},
+      {1800, 242, 5633, 5634, kHopperC1Direction + 1, kHopperC2Direction + 1, 301, 19, 206, 50},
+      {2200, 700, 5064, 5065, kFloorHopper1Direction + 1, kFloorHopper2Direction + 1, 821, 43, 207, 40},
+  };
+  for (const auto& p : pairs) {
+    for (const bool first : {true, false}) {
+      SCOPED_TRACE(testing::Message() << p.a << (first ? " first" : " second"));
+      Fresh();
+      V(kPickPart2Walkers) = 0;
+      FrameAt(p.x, p.y);
+      FrameAt(p.x, p.y);
+      const int touched = first ? p.a : p.b, other = first ? p.b : p.a;
+      ASSERT_TRUE(Alive(touched));
+      SpriteX[FindSprite(other)] += 300;
+      const int next = (S(first ? p.phase_a : p.phase_b) + 1) % p.wrap;
+      const int x = Xof(touched) - 60, y = p.base + p.lift - Level2TableByte(p.table, next) - 80;
+      EXPECT_EQ(objecttest::EnergyLost([x, y] { FrameAt(x, y); }), 100);
+    }
+  }
+}
+
+// The third pair's zone lays the extras 12 at (2038, 333), 0 at (2032, 334)
+// and 20 at (2020, 332) in its first frame; further on, at 2153 <= X <= 2155
+// above y 290, those and extra 19 are taken away again if not taken.
+TEST_F(Level2Part2Zones, TheThirdPairsExtrasAreLaidAndTakenAwayInTheirStrips) {
+  const struct { int kind, x, y; } extras[] = {{12, 2038, 333}, {0, 2032, 334}, {20, 2020, 332}};
+  for (const int x : {1730, 1731}) {
+    Fresh();
+    FrameAt(x, 242);
+    for (const auto& e : extras) {
+      SCOPED_TRACE(testing::Message() << "extra " << e.kind << " at " << x);
+      ASSERT_EQ(PlacedExtraGone(e.kind) == 0, x == 1731);
+      if (x == 1730) continue;
+      const int i = ExtraSpriteIndex(e.kind);
+      EXPECT_EQ((objecttest::Place{SpriteX[i], SpriteY[i]}), (objecttest::Place{e.x, e.y}));
+    }
+  }
+  const struct {
+    int x, y;
+    bool taken_away;
+  } strip[] = {{2152, 242, false}, {2153, 242, true}, {2155, 289, true}, {2156, 242, false}, {2154, 290, false}};
+  for (const auto& s : strip) {
+    SCOPED_TRACE(testing::Message() << "view at " << s.x << "," << s.y);
+    Fresh();
+    FrameAt(1800, 242);
+    PlaceExtra(ExtraImages[19], 19, 2100, 330);
+    FrameAt(s.x, s.y);
+    for (const int kind : {12, 0, 20, 19}) EXPECT_EQ(PlacedExtraGone(kind) == 1, s.taken_away) << kind;
+  }
+}
+
+// The floor's six hazards burn, two flames each at x 2378, 2434, 2490, 2546,
+// 2602 and 2658 (fine position 2) over the lines 815 and 838, as soon as the
+// view is below y 600. Steady, each burns for its count less one frame and
+// comes back after its count and its pause: (44, 40), (64, 50), (24, 45),
+// (34, 55), (24, 50), (14, 60). Sputtering (the walkers' floor), each flickers
+// at counts 1-2, 11-13, 19-21, 26-28 and from 38 until its count, and comes
+// back after (64, 40), (74, 50), (64, 45), (78, 55), (84, 50), (54, 60).
+TEST_F(Level2Part2Zones, TheFloorsSixHazardsBurnInTheirOwnRhythm) {
+  const int xs[6] = {2378, 2434, 2490, 2546, 2602, 2658};
+  const struct {
+    int mode;
+    int count[6], pause[6];
+  } modes[] = {
+      {0, {44, 64, 24, 34, 24, 14}, {40, 50, 45, 55, 50, 60}},
+      {1, {64, 74, 64, 78, 84, 54}, {40, 50, 45, 55, 50, 60}},
+  };
+  for (const auto& m : modes) {
+    Fresh();
+    V(kPickPart2Walkers) = m.mode;
+    FrameAt(2200, 600);
+    for (int h = 0; h < 6; ++h) EXPECT_FALSE(Alive(5598 + 2 * h)) << "not above y 601";
+    std::vector<int> burning[6];
+    for (int n = 1; n <= 300; ++n) {
+      FrameAt(2200, 601);
+      for (int h = 0; h < 6; ++h) {
+        const int a = 5598 + 2 * h;
+        if (!Alive(a)) continue;
+        ASSERT_TRUE(Alive(a + 1)) << a << " frame " << n;
+        burning[h].push_back(n);
+        EXPECT_EQ(PixelX(a), 2 * xs[h] + 2) << a;
+        EXPECT_EQ(PixelX(a + 1), 2 * xs[h] + 2) << a + 1;
+        EXPECT_EQ(Yof(a), 815) << a;
+        EXPECT_EQ(Yof(a + 1), 838) << a + 1;
+      }
+    }
+    for (int h = 0; h < 6; ++h) {
+      SCOPED_TRACE(testing::Message() << "hazard " << 5598 + 2 * h << " mode " << m.mode);
+      const int period = m.count[h] + m.pause[h];
+      std::vector<int> want;
+      for (int start = 0; start < 300; start += period) {
+        for (int c = 1; c < m.count[h] && start + c <= 300; ++c) {
+          const bool shows = m.mode == 0 || (c >= 1 && c <= 2) || (c >= 11 && c <= 13) || (c >= 19 && c <= 21) ||
+                             (c >= 26 && c <= 28) || c >= 38;
+          if (shows) want.push_back(start + c);
+        }
+      }
+      EXPECT_EQ(burning[h], want);
+    }
+  }
+}
+
+// The walkers' timer runs only right of x 2287 below y 600 on the walkers'
+// floor; the first walker joins at once, each next one 100 frames later.
+TEST_F(Level2Part2Zones, TheWalkersJoinOnlyInsideTheirZoneEachAHundredFramesOnTheTimer) {
+  const struct {
+    int x, y, timer;
+    std::vector<int> walkers;
+  } rows[] = {
+      {2288, 700, 0, {5281}},
+      {2287, 700, 0, {}},
+      {2300, 601, 0, {5281}},
+      {2300, 600, 0, {}},
+      {2300, 700, -1, {}},
+      {2300, 700, 99, {5281}},
+      {2300, 700, 100, {5281, 5284}},
+      {2300, 700, 199, {5281, 5284}},
+      {2300, 700, 200, {5281, 5284, 5287}},
+      {2300, 700, 299, {5281, 5284, 5287}},
+      {2300, 700, 300, {5281, 5284, 5287, 5290}},
+      {2300, 700, 399, {5281, 5284, 5287, 5290}},
+      {2300, 700, 400, {5281, 5284, 5287, 5290, 5293}},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(testing::Message() << "at " << r.x << "," << r.y << " timer " << r.timer);
+    Fresh();
+    V(kPickPart2Walkers) = 1;
+    S(kPart2Walkers) = r.timer;
+    FrameAt(r.x, r.y);
+    for (const int key : {5281, 5284, 5287, 5290, 5293}) {
+      const bool want = std::find(r.walkers.begin(), r.walkers.end(), key) != r.walkers.end();
+      EXPECT_EQ(Alive(key), want) << key;
+      EXPECT_EQ(Alive(key + 2), want) << key + 2;
+      if (want) {
+        EXPECT_EQ((objecttest::Place{Xof(key), Yof(key)}), (objecttest::Place{2706, 828})) << key;
+      }
+    }
+  }
+}
+
+// The big walker appears, its four parts at (2672, 788), (2688, 788),
+// (2672, 820) and (2688, 820), once the view is right of x 2400 and below
+// y 600.
+TEST_F(Level2Part2Zones, TheBigWalkerAppearsOnlyInsideItsZone) {
+  const struct {
+    int x, y;
+    bool made;
+  } rows[] = {{2401, 700, true}, {2400, 700, false}, {2450, 601, true}, {2450, 600, false}};
+  const objecttest::Place parts[4] = {{2672, 788}, {2688, 788}, {2672, 820}, {2688, 820}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(testing::Message() << "at " << r.x << "," << r.y);
+    Fresh();
+    FrameAt(r.x, r.y);
+    for (int k = 0; k < 4; ++k) {
+      ASSERT_EQ(Alive(5350 + k), r.made) << 5350 + k;
+      if (r.made) {
+        EXPECT_EQ((objecttest::Place{Xof(5350 + k), Yof(5350 + k)}), parts[k]) << 5350 + k;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace level2test
