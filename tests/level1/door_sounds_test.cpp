@@ -90,11 +90,16 @@ TEST_F(Level1ObjectTest, VillageDoorsSoundOnTheirFirstStagesOnly) {
 }
 
 // Above the tombs: the honey's door and the well's door sink on counts 1,
-// 4, 7 (and 10), each stage with the door sound.
+// 4, 7 (and 10), each stage with the door sound; below them the trial's
+// doors.
 TEST_F(TombsFixture, TombDoorsSoundOnEachStage) {
   const std::vector<DoorRow> rows = {
       {"honey_door_S7", kHoneyDoor, 1, [] { S(kBeeState) = 3; }, [] { Upper(1420, 440); }, 12, {1, 4, 7}},
       {"well_door", kWellDoor, 1, [] {}, [] { Upper(860, 1180); }, 14, {1, 4, 7, 10}},
+      // The trial's two doors rise together on counts 0, 5, 10 and sink
+      // back on the same counts after the shots: one sound a stage.
+      {"trial_doors_rising", kTrialDoor, 0, [] { S(kTrialState) = 1; }, [] { Lower(1700, 2042); }, 16, {0, 5, 10}},
+      {"trial_doors_sinking", kTrialDoor, 0, [] { S(kTrialState) = 5; }, [] { Lower(1700, 2042); }, 16, {0, 5, 10}},
   };
   for (const DoorRow& r : rows) {
     SCOPED_TRACE(r.name);

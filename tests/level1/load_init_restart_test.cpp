@@ -200,6 +200,11 @@ const std::vector<std::array<int, 4>> kFatherPlace = {
     {121, 12, 0, 32}, {121, 13, 0, 52}, {121, 14, 0, 31}, {122, 14, 0, 32}, {122, 17, 0, 51}};
 const std::vector<std::array<int, 4>> kRebuiltWall = {
     {121, 10, 0, 32}, {122, 10, 0, 31}, {121, 12, 0, 31}, {127, 15, 0, 52}, {126, 13, 0, 52}};
+// The wall, and checkpoint 3's marker in its final look (block 112 of sheet
+// 3) with its bottom-left cell patched to block 77 of sheet 6.
+const std::vector<std::array<int, 4>> kRebuiltWallAndMarker3 = {{121, 10, 0, 32},  {122, 10, 0, 31},  {121, 12, 0, 31},
+                                                                {127, 15, 0, 52},  {126, 13, 0, 52},  {196, 15, 3, 112},
+                                                                {197, 15, 3, 115}, {196, 16, 3, 132}, {196, 17, 6, 77}};
 // The blown gate, and the well open in all four of its cells.
 const std::vector<std::array<int, 4>> kGateAndWell = {{124, 77, 0, 70}, {125, 77, 0, 31}, {127, 77, 0, 31},
                                                       {98, 79, 0, 31},  {98, 80, 0, 51},  {98, 81, 0, 32},
@@ -238,7 +243,7 @@ TEST_F(Level1Test, RestartsPutTheHeroBackAtTheCheckpoint) {
        kFatherPlace},
       {"Cp1FatherAlive", 1, 1, 0, 0, 0, 0, 834, 162, 1, 230, {{26, 0}, {5, 1}}, {}},
       {"Cp2SideArea", 2, 2, 1, 0, 0, 0, 187, 642, 2, 96, {{26, -1}, {5, 10}}, {}},
-      {"Cp3", 1, 3, 0, 0, 0, 0, 1659, 162, 1, 230, {{26, -1}, {57, 1}, {58, -100}, {59, -100}}, kRebuiltWall},
+      {"Cp3", 1, 3, 0, 0, 0, 0, 1659, 162, 1, 230, {{26, -1}, {57, 1}, {58, -100}, {59, -100}}, kRebuiltWallAndMarker3},
       {"Cp4",
        1,
        4,

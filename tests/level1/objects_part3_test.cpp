@@ -237,7 +237,172 @@ Move MoveOf(int key, const std::function<void()>& frame) {
   return {objecttest::PixelX(key) - x, Yof(key) - y};
 }
 
+// The staircase creature: its head A (4084), head B (4085) and legs (4086).
+constexpr int kStairKeys[3] = {4084, 4085, 4086};
+
+// A frame of the lower tombs with the hero close by the staircase creature
+// and facing it, as a player drives it off its ledges: from the west on the
+// even steps (it runs east), from the east on the odd ones (it runs west).
+// Its x moves 2 units at a time (with a fine pixel), so it passes an odd
+// limit on the even x beyond.
+void DriveStairCreature() {
+  const bool even = S(kStairStep) % 2 == 0;
+  HeroFacing = even ? 1 : 0;
+  NotJumping = 1;
+  const int ax = Xof(4084), ay = Yof(4084);
+  Lower(even ? ax - 80 : ax - 20, ay - 60);
+}
+
+// The staircase's doors at columns 198 and 208, rows 134..136, top down.
+std::vector<Cell> TrialDoor(int column) { return {MapCell(column, 134), MapCell(column, 135), MapCell(column, 136)}; }
+// Both columns' cells after each of `frames` frames.
+struct DoorFrames {
+  std::vector<std::vector<Cell>> west, east;
+};
+DoorFrames TrialDoorFrames(int frames, const std::function<void()>& frame) {
+  DoorFrames out;
+  for (int f = 0; f < frames; ++f) {
+    frame();
+    out.west.push_back(TrialDoor(198));
+    out.east.push_back(TrialDoor(208));
+  }
+  return out;
+}
+std::vector<std::vector<Cell>> Stages(std::initializer_list<std::vector<Cell>> looks) {
+  std::vector<std::vector<Cell>> out;
+  for (const std::vector<Cell>& look : looks)
+    for (int f = 0; f < 5; ++f) out.push_back(look);
+  return out;
+}
+
 const objecttest::ObjectRow kRows[] = {
+    {"staircase_creature_comes_east_of_view_1800_and_paces_its_first_ledge_from_1982_past_2009",
+     [] {
+       Lower(1800, 1950);
+       for (int key : kStairKeys) EXPECT_FALSE(Alive(key)) << key;
+       Lower(1801, 1950);
+       for (int key : kStairKeys) ASSERT_TRUE(Alive(key)) << key;
+       EXPECT_EQ(Xof(4084), 1982);
+       EXPECT_EQ(Yof(4084), 1856);
+       EXPECT_EQ(Xof(4085), 1992);
+       EXPECT_EQ(Yof(4085), 1856);
+       EXPECT_EQ(Xof(4086), 1984);
+       EXPECT_EQ(Yof(4086), 1880);
+       // With the hero above its level it walks east till it is past 2009
+       // (at 2010), turns and walks back to 1982, never leaving its ledge;
+       // the heads keep over the legs.
+       int west = 1 << 30, east = 0;
+       for (int f = 0; f < 200; ++f) {
+         Lower(1801, 1950);
+         west = std::min(west, Xof(4084));
+         east = std::max(east, Xof(4084));
+         ASSERT_EQ(Xof(4085), Xof(4084) + 10) << f;
+         ASSERT_EQ(Yof(4086), Yof(4084) + 24) << f;
+       }
+       EXPECT_EQ(west, 1982);
+       EXPECT_EQ(east, 2010);
+       EXPECT_EQ(S(kStairStep), 0);
+       EXPECT_LE(Yof(4084), 1857);
+       // Once beaten it never comes.
+       SpriteCount = 0;
+       S(kStairState) = -1;
+       Lower(1801, 1950);
+       EXPECT_FALSE(Alive(4084));
+     }},
+    {"staircase_creature_driven_off_its_twelve_ledges_goes_down_a_step_each_and_bursts_at_the_foot",
+     [] {
+       Audible(24);
+       MaxEnergy = Energy = 100000000;  // its heads and the shuttles' pit cost the hero all the way
+       Lower(1801, 1950);
+       // Where it stood as each step down began: east at x 2012 off the
+       // even ledges, west at 1980 off the odd ones (1966, the first x at
+       // or below 1967, off the last); its ledge 48 lines below the one
+       // before from 1856 (its heads a line lower while it is turned west),
+       // the last at 1888 + 48 x 11.
+       std::vector<std::pair<int, int>> starts;
+       std::vector<int> heard;  // frames that start sound 24
+       int frame = 0, x_before = 0, y_before = 0;
+       while (Alive(4084) && frame < 4000) {
+         const int state = S(kStairState);
+         x_before = Xof(4084);
+         y_before = Yof(4084);
+         DriveStairCreature();
+         ++frame;
+         if (state == 0 && S(kStairState) == 1) starts.push_back({x_before, y_before});
+         if (SampleChannel(24) != -1) heard.push_back(frame);
+         StopAllSamples();
+       }
+       const std::vector<std::pair<int, int>> expected = {{2012, 1857}, {1980, 1904}, {2012, 1953}, {1980, 2000},
+                                                          {2012, 2049}, {1980, 2096}, {2012, 2145}, {1980, 2192},
+                                                          {2012, 2241}, {1980, 2288}, {2012, 2337}, {1966, 2416}};
+       EXPECT_EQ(starts, expected);
+       EXPECT_EQ(S(kStairStep), 12);
+       EXPECT_EQ(S(kStairState), -1);
+       // At the foot it bursts in two explosions with sound 24, and is gone
+       // with its legs for good.
+       EXPECT_EQ(heard, std::vector<int>{frame});
+       for (int key : kStairKeys) EXPECT_FALSE(Alive(key)) << key;
+       ASSERT_TRUE(Alive(216));
+       ASSERT_TRUE(Alive(215));
+       EXPECT_EQ(Yof(216), 2442 + 7);
+       EXPECT_EQ(Yof(215), 2442 + 14);
+       EXPECT_EQ(Xof(215), Xof(216) + 4);
+       EXPECT_LE(std::abs(Xof(216) - 4 - x_before), 1);
+       for (int f = 0; f < 30; ++f) Lower(1940, 2380);
+       for (int key : kStairKeys) EXPECT_FALSE(Alive(key)) << key;
+     }},
+    {"trial_walks_the_hero_west_from_view_1730_and_starts_at_1708_on_its_floor_only",
+     [] {
+       StickLeftFull = 300;
+       StickLeftEdge = 120;
+       constexpr int kUntouched = -777;
+       struct Case {
+         int x, y;
+         int phase;
+         int stick_x;
+       } cases[] = {
+           {1731, 2042, 0, kUntouched}, {1730, 2042, 0, 300},        {1709, 2042, 0, 300},
+           {1708, 2042, 1, 120},        {1500, 2042, 1, 120},        {1499, 2042, 0, kUntouched},
+           {1700, 2041, 0, kUntouched}, {1700, 2043, 0, kUntouched},
+       };
+       for (const Case& c : cases) {
+         SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+         for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+         S(kStairState) = -1;
+         JoyX = kUntouched;
+         Lower(c.x, c.y);
+         EXPECT_EQ(S(kTrialState), c.phase);
+         EXPECT_EQ(JoyX, c.stick_x);
+       }
+     }},
+    {"trial_doors_rise_a_row_every_fifth_frame_and_sink_back_after_the_shots",
+     [] {
+       S(kStairState) = -1;
+       const auto frame = LowerAt(1700, 2042);
+       // The door of each column: sheet 6 blocks 118, 138, 158 from its top;
+       // it rises from the floor at counts 0, 5 and 10 and is shut at 15.
+       const Cell d118{6, 118}, d138{6, 138}, d158{6, 158};
+       const Cell u70{8, 70}, u12{8, 12}, u32{8, 32};
+       const std::vector<Cell> open[2] = {TrialDoor(198), TrialDoor(208)};
+       S(kTrialState) = 1;
+       const DoorFrames rising = TrialDoorFrames(15, frame);
+       EXPECT_EQ(S(kTrialState), 2);
+       EXPECT_EQ(S(kTrialDoor), -1);
+       // After the shots it sinks a row at counts 0, 5 and 10 and leaves
+       // the blocks behind it, sheet 8 blocks 70, 12, 32.
+       S(kTrialState) = 5;
+       S(kTrialDoor) = 0;
+       const DoorFrames sinking = TrialDoorFrames(15, frame);
+       EXPECT_EQ(S(kTrialState), 6);
+       for (int side = 0; side < 2; ++side) {
+         SCOPED_TRACE(side == 0 ? "column 198" : "column 208");
+         const std::vector<Cell>& o = open[side];
+         EXPECT_EQ(side == 0 ? rising.west : rising.east,
+                   Stages({{o[0], o[1], d118}, {o[0], d118, d138}, {d118, d138, d158}}));
+         EXPECT_EQ(side == 0 ? sinking.west : sinking.east,
+                   Stages({{u70, d118, d138}, {u70, u12, d118}, {u70, u12, u32}}));
+       }
+     }},
     {"lower_tombs_spears_thrust_hold_and_rest_each_on_its_own_clock", SpearsKeepTheirClocks},
     {"lower_tombs_spears_cost_100_a_frame_while_out", SpearsCost100AFrame},
     {"falling_shots_drop_3_a_frame_burst_and_come_again",

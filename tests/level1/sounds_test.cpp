@@ -488,3 +488,94 @@ TEST_F(TombsFixture, TheWalkersThatFallBurstWithTheirOwnSound) {
 
 }  // namespace
 }  // namespace level1test
+
+namespace level1test {
+namespace {
+
+// The death series of the father (115 counts) and of the side area's
+// creature (125): the blasts of each listed count come with their sound,
+// heard on the frame of that count (its first frame counts 1).
+TEST_F(Level1ObjectTest, EachCountOfADeathSeriesSoundsItsOwnBlast) {
+  const auto blasts = [](const std::vector<SoundStart>& heard) {
+    std::vector<SoundStart> out;
+    for (SoundStart s : heard)
+      if (s.id >= 22 && s.id <= 25) out.push_back(s);
+    return out;
+  };
+  AllAudible();
+  Level1BabyDone = 1;
+  S(kFatherEyeHits) = 4;
+  EXPECT_EQ(blasts(Heard(130,
+                         [] {
+                           ViewAt(1100, 600);
+                           BlockReplaceCount = 0;
+                           Level1Part1();
+                         })),
+            (std::vector<SoundStart>{{15, 22}, {30, 23}, {50, 24}, {70, 23}, {90, 22}, {110, 24}}));
+  EXPECT_EQ(S(kFatherDeathSeries), -1);
+
+  SpriteCount = 0;
+  for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+  LEVELPART = 2;
+  UseMapOf(2);
+  S(kCreatureEyeHits) = 4;
+  EXPECT_EQ(blasts(Heard(140,
+                         [] {
+                           ViewAt(100, 600);
+                           BlockReplaceCount = 0;
+                           Level1Part2();
+                         })),
+            (std::vector<SoundStart>{{1, 22}, {15, 24}, {30, 23}, {40, 25}, {60, 22}, {80, 23}, {100, 24}, {120, 25}}));
+  EXPECT_EQ(S(kCreatureDeathSeries), -1);
+}
+
+// The shots of the tombs' walkers are heard as they are made, with 68 on
+// the frame each appears; the last walker pair's shots come silently. The
+// falling shots and the wall cannons, which start 68 of their own, are held.
+TEST_F(TombsFixture, TheWalkersShotsAreHeardAsTheyAreMadeExceptTheLastPairs) {
+  struct Row {
+    const char* name;
+    void (*zones)(int, int);
+    int view_x, view_y;
+    int shots[2];
+    bool heard;
+  } rows[] = {
+      {"walker 4064", Below, 920, 1650, {4138, 4140}, true},
+      {"pair 4070", Lower, 1634, 1740, {4141, 4143}, true},
+      {"pair 4073", Lower, 1762, 1740, {4147, 4149}, true},
+      {"pair 4159", Lower, 960, 2790, {4162, 4164}, false},
+  };
+  AllAudible();
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    SpriteCount = 0;
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    S(kFallingShotA) = S(kFallingShotB) = -100000;
+    for (const Level1Cannon& c : kLevel1Cannons) S(c.slot) = -100000;
+    HeroFacing = 0;
+    StopAllSamples();
+    std::vector<int> made[2];
+    std::vector<bool> with_68[2];
+    bool was[2] = {};
+    for (int f = 1; f <= 400; ++f) {
+      r.zones(r.view_x, r.view_y);
+      for (int i = 0; i < 2; ++i) {
+        const bool now = objecttest::Alive(r.shots[i]);
+        if (now && !was[i]) {
+          made[i].push_back(f);
+          with_68[i].push_back(SampleChannel(68) != -1);
+        }
+        was[i] = now;
+      }
+      StopAllSamples();
+    }
+    for (int i = 0; i < 2; ++i) {
+      SCOPED_TRACE(r.shots[i]);
+      ASSERT_FALSE(made[i].empty());
+      EXPECT_EQ(with_68[i], std::vector<bool>(made[i].size(), r.heard));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace level1test
