@@ -268,5 +268,81 @@ TEST_F(Level4EscortEdgesTest, TheFirstFieldsGroupsBlowOnlyWithTheViewEastOf3880)
   }
 }
 
+// Past the open door the prisoners jump the three pits, from x 2589..2598,
+// 2658..2668 and 2756..2765: a prisoner that reaches one starts its jump
+// (the leader in a frame of its own, 157 at once), then rises and falls by
+// the hero's jump profile (a hundredth of each step, in lines) over 25
+// frames, 2 pixels east a frame, showing its jumping pictures, and lands on
+// its line again. One step short of a place it walks on.
+TEST_F(Level4EscortEdgesTest, ThePrisonersJumpThePitsFromTheirPlacesAlongTheHerosProfile) {
+  struct Case {
+    int key, x;
+    bool jumps;
+  } cases[] = {{156, 2589, true}, {156, 2588, false}, {156, 2598, true},  {156, 2599, false}, {156, 2658, true},
+               {156, 2668, true}, {156, 2765, true},  {156, 2766, false}, {157, 2658, true},  {157, 2657, false}};
+  const Kept kept = Keep();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.key << " at " << c.x);
+    Back(kept);
+    S(kLeaderFreed) = S(kSecondFreed) = S(kThirdFreed) = S(kPrisonDoorOpen) = 1;
+    S(kPrisonDoor) = -1;
+    S(kLamentThird) = S(kLamentSecond) = 2;
+    Prisoner(156, c.key == 156 ? c.x : 2900);
+    if (c.key == 157) Prisoner(157, c.x);
+    View(c.x - 60, kY);
+    if (!c.jumps) {
+      Frame();
+      EXPECT_EQ(objecttest::PixelX(c.key), 2 * c.x + 2) << "walked on";
+      continue;
+    }
+    if (c.key == 156) {  // the leader starts his jump in a frame of its own
+      Frame();
+      EXPECT_EQ(objecttest::PixelX(c.key), 2 * c.x) << "no step in the frame the jump starts";
+    }
+    std::vector<int> ys, want_ys, pixels, want_pixels;
+    int y = 732;
+    for (int j = 1; j <= 25; ++j) {
+      Frame();
+      ys.push_back(Y(c.key));
+      pixels.push_back(objecttest::PixelX(c.key));
+      y -= JumpProfile[j - 1] / 100;
+      want_ys.push_back(y);
+      want_pixels.push_back(2 * c.x + 2 * j);
+      if (j == 12) {
+        EXPECT_TRUE(Shows(c.key, 34)) << "jumping";
+      }
+    }
+    EXPECT_EQ(ys, want_ys);
+    EXPECT_EQ(ys.back(), 732) << "lands on its line";
+    EXPECT_EQ(pixels, want_pixels);
+  }
+}
+
+// In the spike room, once spike 180 has opened the floor, the leader (at x
+// 3835 or more) sinks 2 lines a frame from line 732; in the frame he passes
+// 763 he sets cell (462, 50) to sheet 0, tile 179, which starts the exit,
+// and then rises 2 lines a frame back to 732, where he stays.
+TEST_F(Level4EscortEdgesTest, TheLeaderSinksIntoTheOpenFloorSetsItsCellAndComesBackUp) {
+  S(kLeaderFreed) = S(kPrisonDoorOpen) = 1;
+  S(kLamentSecond) = S(kLamentSpikeRoom) = 2;
+  S(kSpikeEntryShut) = S(kSpikeFell) = 1;
+  Prisoner(156, 3840);
+  View(3760, kY);
+  std::vector<int> ys, want;
+  for (int y = 734; y <= 764; y += 2) want.push_back(y);
+  for (int y = 762; y >= 732; y -= 2) want.push_back(y);
+  want.push_back(732);
+  want.push_back(732);
+  int cell_at = -1;
+  for (std::size_t f = 0; f < want.size(); ++f) {
+    Frame();
+    ys.push_back(Y(156));
+    if (cell_at < 0 && Cell(462, 50) == 179) cell_at = int(f) + 1;
+  }
+  EXPECT_EQ(ys, want);
+  EXPECT_EQ(cell_at, 16) << "set as he passes 763";
+  EXPECT_EQ(S(kLeaderSank), 2);
+}
+
 }  // namespace
 }  // namespace level4test
