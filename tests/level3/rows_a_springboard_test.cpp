@@ -1,10 +1,13 @@
 // The springboard on its ledge: the hero pushes it 2 pixels a frame; pushed
 // left past the ledge's end it drops into its lower place, pushed right off
-// the other end it falls away for good.
+// the other end it falls away for good. In its lower place it throws the hero
+// higher with every bounce, with its twang while he holds the stick up.
 #include <vector>
 
 #include "house_fixture.h"
+#include "levels/common/jump_profiles.h"
 #include "levels_common/object_watch.h"
+#include "platform/controls.h"
 
 namespace level3test {
 namespace {
@@ -53,6 +56,52 @@ TEST_F(SpringboardRows, PushedRightPast2348ItFallsAwayForGood) {
   for (int n = 0; n < 3; ++n) Push(false);
   EXPECT_FALSE(objecttest::Alive(6115));
   EXPECT_EQ(S(kSpringboardDropped), 0);
+}
+
+// In its lower place the board bounces a jump that comes down on it: while
+// the hero jumps with the board's x within his x + 40 .. + 75, the jump ends
+// two steps before its last (he leaves the board again at once), sound 136
+// plays if he holds the stick up, and the next, higher profile is set (45
+// steps after the normal 24). One step outside that window, or at another
+// step of the jump, the jump goes on, silent.
+TEST_F(SpringboardRows, ADroppedBoardBouncesAJumpAtItsSecondLastStepOverItWithSound136WhenUpIsHeld) {
+  KeyboardMode = 1;
+  SetKeyboardStickLimits();
+  EffectSamplesUpTo(140);
+  SpringBoard();  // made on the ledge
+  const int e = FindSprite(6115);
+  ASSERT_GE(e, 0);
+  SpriteX[e] = 2000;  // in its lower place, its pause over
+  SpriteY[e] = 1288;
+  S(kSpringboardDropped) = 1;
+  S(kSpringboardPause) = 0;
+  const struct {
+    int board_from_view;  // the board's x - the view's x
+    int steps_left;       // the jump's step is its length - this
+    bool up;
+    bool bounces;
+  } cases[] = {
+      {40, 2, true, true},  {75, 2, true, true},  {57, 2, false, true}, {39, 2, true, false},
+      {76, 2, true, false}, {57, 3, true, false}, {57, 1, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "board at view + " << c.board_from_view << ", " << c.steps_left
+                                      << " steps left, up " << c.up);
+    SetNormalJump();
+    S(kSpringboardBounces) = 0;
+    // In the air above the board: too high for it to carry him.
+    View(2000 - c.board_from_view, 1288 - 130);
+    NotJumping = 0;
+    JumpStep = JumpProfileLength - c.steps_left;
+    JoyY = c.up ? StickUpFull : StickUpEdge;
+    Silence();
+    SpringBoard();
+    EXPECT_EQ(NotJumping, c.bounces ? 1 : 0);
+    EXPECT_EQ(JumpStep, c.bounces ? 0 : 24 - c.steps_left);
+    EXPECT_EQ(JumpProfileLength, c.bounces ? 45 : 24);
+    EXPECT_EQ(IsSamplePlaying(136), c.bounces && c.up ? 1 : 0);
+    EXPECT_EQ((objecttest::Place{X(6115), Y(6115)}), (objecttest::Place{2000, 1288}));
+  }
 }
 
 }  // namespace

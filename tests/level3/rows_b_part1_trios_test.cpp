@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "flyer_looks.h"
 #include "house_fixture.h"
 #include "levels_common/object_watch.h"
 
@@ -146,6 +147,7 @@ class PartOneTrios : public HouseTest {
     }
   }
   std::uint8_t flat_curve_[120] = {};
+  std::uint8_t ramp_[120] = {};
 };
 
 TEST_F(PartOneTrios, EachTrioComesBackAfterItsOwnPauseOnceItsFlyersHaveGone) {
@@ -305,6 +307,172 @@ TEST_F(PartOneTrios, AFlyerTouchingTheHeroCostsFiftyAFrame) {
       View(t.start.x, t.start.y);
     }
   }
+}
+
+// Each flyer flaps on its own count: a new look every 5, 8 or 7 frames
+// (flyer 1, 2, 3) for four steps, then its rest look from half its cycle of
+// 50, 80 or 70 frames; looks from slot 79 on the trios flying left, 176 on
+// those flying right, the back half 5 slots on.
+TEST_F(PartOneTrios, EachFlyerFlapsThroughItsFiveLooksOnItsOwnCount) {
+  for (const Trio& t : Trios()) {
+    SCOPED_TRACE(t.name);
+    Begin(t);
+    ExpectFlyersFlapOnTheirOwnCounts(t.fronts, t.side == 0 ? 79 : 176, [&t] { Frame(t); });
+    if (HasFatalFailure()) return;
+  }
+}
+
+// The sine curve as a ramp: entry i is i - 60, so a flyer's line above or
+// below its trio's line tells the curve step it is at.
+void RampCurve(std::uint8_t (&curve)[120]) {
+  for (int i = 0; i < 120; ++i) curve[i] = static_cast<std::uint8_t>(static_cast<std::int8_t>(i - 60));
+}
+int Ramp(int step) { return step % 120 - 60; }
+
+// Each trio rides the curve on its own line: flyer k (both halves) at curve
+// step (phase + 10 (k - 1)), the phase one step on every frame from the frame
+// the trio came in. The lines: 764 in the top room, 894 in the ferry room,
+// 1188 at the springboard, 692, 684 and 650 for the realm's east, west and
+// middle trios, and 650 (634 once the vampire fell) for his room's; the
+// store's trio keeps the line it was made on, the view's y + 78.
+TEST_F(PartOneTrios, EachTrioRidesTheCurveOnItsOwnLineItsFlyersTenStepsApart) {
+  RampCurve(ramp_);
+  ImageSlots[211] = ramp_;
+  const std::vector<Trio> trios = Trios();
+  const int lines[] = {764, 764, 894, 894, 1150 + 78, 1188, 1188, 692, 684, 650, 650, 634};
+  ASSERT_EQ(std::size(lines), trios.size());
+  for (std::size_t i = 0; i < trios.size(); ++i) {
+    const Trio& t = trios[i];
+    SCOPED_TRACE(t.name);
+    Begin(t);  // the frame it came in (phase 1) and one more
+    for (int phase = 3; phase <= 8; ++phase) {
+      Frame(t);
+      for (std::size_t k = 0; k < 3; ++k) {
+        const int y = lines[i] + Ramp(phase + 10 * int(k));
+        EXPECT_EQ(objecttest::Yof(t.fronts[k]), y) << "flyer " << k + 1 << " at phase " << phase;
+        EXPECT_EQ(objecttest::Yof(t.backs[k]), y) << "flyer " << k + 1 << " at phase " << phase;
+      }
+    }
+  }
+}
+
+// The two springboard trios fly together, each on its own phase: the second,
+// 20 frames later, is 20 steps behind the first.
+TEST_F(PartOneTrios, TheTwoSpringboardTriosFlyTogetherEachOnItsOwnPhase) {
+  RampCurve(ramp_);
+  ImageSlots[211] = ramp_;
+  const std::vector<Trio> trios = Trios();
+  const Trio& first = trios[5];
+  const Trio& second = trios[6];
+  ASSERT_EQ(first.fronts[0], 6356);
+  ASSERT_EQ(second.fronts[0], 6362);
+  View(2200, 1100);
+  std::vector<int> first_y, second_y, want_first, want_second;
+  for (int frame = 1; frame <= 30; ++frame) {
+    Frame(first);
+    if (frame == 1) continue;  // the frame it was made on the view's line
+    first_y.push_back(objecttest::Yof(6356));
+    want_first.push_back(1188 + Ramp(frame));
+    if (frame <= 21) continue;
+    second_y.push_back(objecttest::Yof(6362));
+    want_second.push_back(1188 + Ramp(frame - 20));
+  }
+  EXPECT_EQ(first_y, want_first);
+  EXPECT_EQ(second_y, want_second);
+}
+
+// A smart bomb takes a trio off the screen in one burst; while the view stays
+// in its zone its three flyers come straight back in the next frame, fresh
+// from their places beside the view (70 + 100, 125 and 150 units ahead of
+// their way), and each again needs four hits.
+TEST_F(PartOneTrios, ABombedTrioComesStraightBackFreshWhileTheViewStaysInItsZone) {
+  for (const Trio& t : Trios()) {
+    SCOPED_TRACE(t.name);
+    Begin(t);
+    // The first flyer in sight, short of any crash line and of the view's middle.
+    Put(t, 0, t.start.x + (t.side == 0 ? 72 : 60), 0);
+    for (int hit = 1; hit <= 3; ++hit) {
+      const int e = FindSprite(t.fronts[0]);
+      ASSERT_GE(e, 0) << "hit " << hit;
+      HeroShotCount = 0;
+      ShotAt(SpriteX[e] + 2, SpriteY[e] + 10, 1, -1);
+      Frame(t);
+    }
+    HeroShotCount = 0;
+    ASSERT_TRUE(objecttest::Alive(t.fronts[0]));
+    SpriteY[FindSprite(t.fronts[0])] = t.start.y + 80;  // in sight whatever its trio's line
+    const objecttest::Change bomb = objecttest::Changes([] { Level3SmartBomb(); });
+    EXPECT_EQ(bomb.created.size(), 1u) << "one burst for the trio";
+    for (std::size_t k = 0; k < 3; ++k) {
+      EXPECT_FALSE(objecttest::Alive(t.fronts[k])) << t.fronts[k];
+      EXPECT_FALSE(objecttest::Alive(t.backs[k])) << t.backs[k];
+    }
+    objecttest::Reap();
+    Frame(t);
+    const int h = t.side == 0 ? -1 : 1;
+    const int ahead[3] = {100, 125, 150};
+    for (std::size_t k = 0; k < 3; ++k) {
+      ASSERT_TRUE(objecttest::Alive(t.fronts[k])) << t.fronts[k];
+      EXPECT_TRUE(objecttest::Alive(t.backs[k])) << t.backs[k];
+      // Made there, then its first move of k pixels.
+      EXPECT_EQ(objecttest::PixelX(t.fronts[k]), 2 * (t.start.x + 70 - h * ahead[k]) + h * int(k + 1))
+          << "flyer " << k + 1;
+    }
+    Frame(t);  // on its trio's line
+    for (int hit = 1; hit <= 4; ++hit) {
+      const int e = FindSprite(t.fronts[0]);
+      ASSERT_GE(e, 0) << "hit " << hit;
+      HeroShotCount = 0;
+      ShotAt(SpriteX[e] + 2, SpriteY[e] + 10, 1, -1);
+      const int score = objecttest::ScoreGained([&t] { Frame(t); });
+      EXPECT_EQ(objecttest::Alive(t.fronts[0]), hit < 4) << "hit " << hit;
+      EXPECT_EQ(score, hit < 4 ? 0 : 50) << "hit " << hit;
+    }
+    HeroShotCount = 0;
+  }
+}
+
+// The vampire's fall takes his room's trio away: it comes again only when the
+// view enters its new zone (x 2121 .. 2419), flying right, fresh.
+TEST_F(PartOneTrios, TheVampiresFallTakesHisRoomsTrioAwayUntilTheViewEntersItsNewZone) {
+  const Trio t = Trios()[10];
+  ASSERT_EQ(t.fronts[0], 6323);
+  Begin(t);
+  Put(t, 0, t.start.x + 72, 0);
+  for (int hit = 1; hit <= 3; ++hit) {
+    const int e = FindSprite(t.fronts[0]);
+    HeroShotCount = 0;
+    ShotAt(SpriteX[e] + 2, SpriteY[e] + 10, 1, -1);
+    Frame(t);
+  }
+  HeroShotCount = 0;
+  ASSERT_TRUE(objecttest::Alive(6323));
+  // His last death frame, the view in the room's old zone but east of the new.
+  S(kVampireBeaten) = 1;
+  S(kVampireDeathCount) = 199;
+  View(2420, 600);
+  Frame(t);
+  ASSERT_EQ(V(kVampireBeatenVar), 1);
+  const auto any = [&t] { return AnyFlyer(t); };
+  EXPECT_FALSE(any());
+  EXPECT_EQ(objecttest::RunUntil(any, 60, [&t] { Frame(t); }), 60) << "came back outside its zone";
+  View(2419, 600);
+  Frame(t);
+  for (std::size_t k = 0; k < 3; ++k) {
+    ASSERT_TRUE(objecttest::Alive(t.fronts[k])) << t.fronts[k];
+    EXPECT_TRUE(objecttest::Alive(t.backs[k])) << t.backs[k];
+  }
+  EXPECT_EQ(objecttest::PixelX(6323), 2 * (2419 + 70 - 100) + 1);  // flying right
+  Frame(t);                                                        // on its trio's line
+  for (int hit = 1; hit <= 4; ++hit) {
+    const int e = FindSprite(6323);
+    ASSERT_GE(e, 0) << "hit " << hit;
+    HeroShotCount = 0;
+    ShotAt(SpriteX[e] + 2, SpriteY[e] + 10, 1, -1);
+    Frame(t);
+    EXPECT_EQ(objecttest::Alive(6323), hit < 4) << "hit " << hit;
+  }
+  HeroShotCount = 0;
 }
 
 }  // namespace
