@@ -336,6 +336,33 @@ TEST_F(Level2, TheColoursAreFullInTheStripBeforeTheCrateLift) {
   }
 }
 
+// Low in the middle area, below the band where the frame ends with the
+// switchable colours on, the area shuts them off; while its walker group is
+// on the move they are back on as soon as the hero is at x 616 or further
+// right. A group waiting (0) or gone (9999) leaves them off; a group started
+// by the hero's step down this frame turns them on from the next.
+TEST_F(Level2, TheWalkerGroupOnTheMoveTurnsTheColoursOnFromX616) {
+  struct Case {
+    int group, x, y;
+    bool full;
+  } cases[] = {{5, 615, 780, false}, {5, 616, 780, true},     {5, 1000, 810, true}, {300, 700, 790, true},
+               {0, 800, 780, false}, {9999, 700, 780, false}, {0, 700, 780, false}};
+  SwitchFullCount = 6;
+  for (const Case& c : cases) {
+    S(kWalkerGroup) = c.group;
+    SwitchActiveCount = 6;
+    HeroAt(c.x, c.y);
+    Level2Part1();
+    ClearBlockQueue();
+    EXPECT_EQ(SwitchActiveCount, c.full ? 6u : 0u) << c.group << " " << c.x << "," << c.y;
+  }
+  // The last case started the group: it is on the move from the next frame.
+  EXPECT_GT(S(kWalkerGroup), 0);
+  Level2Part1();
+  ClearBlockQueue();
+  EXPECT_EQ(SwitchActiveCount, 6u) << "the group started";
+}
+
 // The part's animated tiles step every frame, except while the view is at
 // or past x 1600 and y 1300 (the shaft's foot and the route below it).
 TEST_F(Level2, TheTilesAnimateExceptAtTheShaftsFoot) {
