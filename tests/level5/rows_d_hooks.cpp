@@ -99,11 +99,11 @@ const std::vector<ObjectRow>& Rows() {
          View(400, 1100);
          AddSprite(7872, 420, 1150, 16, 16);
          EXPECT_EQ(ShootAt(420, 1150), kUsed);
-         EXPECT_EQ(ScriptSlots[998], 1);
+         EXPECT_EQ(S(level5::kCaveCrab4State), 1);
          EXPECT_EQ(ExtraAt(9), Place({420, 1147}));
          // A crab already on its way lets the next shot by.
          EXPECT_EQ(ShootAt(420, 1150), kMissed);
-         EXPECT_EQ(ScriptSlots[998], 1);
+         EXPECT_EQ(S(level5::kCaveCrab4State), 1);
        }},
       {"each_wall_spot_of_the_second_part_opens_at_a_shot_inside_it_into_its_blocks_with_its_bursts",
        [] {
