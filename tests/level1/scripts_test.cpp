@@ -317,6 +317,35 @@ TEST_F(Scripts, ABabyThatHasTalkedDoesNotComeBack) {
   EXPECT_EQ(S(kBabyTalkOnce), 0);  // no speech loaded
 }
 
+// The baby turns up at (1035, 246) once the view is right of 800 and above
+// 163, but never while the fourth village guard is up (its count 8..52).
+TEST_F(Scripts, TheBabyTurnsUpOnlyInsideItsZone) {
+  struct Case {
+    const char* name;
+    int x, y;
+    int guard_count;  // as the baby sees it, after the guards' frame
+    bool there;
+  } cases[] = {
+      {"view x 800", 800, 150, 0, false},      {"view x 801", 801, 150, 0, true},
+      {"view y 162", 850, 162, 0, true},       {"view y 163", 850, 163, 0, false},
+      {"guard count 7", 850, 150, 7, true},    {"guard count 8", 850, 150, 8, false},
+      {"guard count 52", 850, 150, 52, false}, {"guard count 53", 850, 150, 53, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SpriteCount = 0;
+    for (int i = 0; i < kScriptSlotCount; ++i) ScriptSlots[i] = 0;
+    S(kGuard4Timer) = c.guard_count - 1;  // the guards count first
+    View(c.x, c.y);
+    Frame(Level1Part1);
+    EXPECT_EQ(Present(1009), c.there);
+    if (c.there && Present(1009)) {
+      EXPECT_EQ(X(1009), 1035);
+      EXPECT_EQ(Y(1009), 246);
+    }
+  }
+}
+
 TEST_F(Scripts, TheJokesComeByTurnsAfterTheirWaits) {
   S(kPart1Phase) = 1;
   S(kDwarfTalkDone) = 1;  // the first dwarf has talked: no pit
