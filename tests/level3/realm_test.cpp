@@ -1,5 +1,6 @@
 // The vampire's realm: the vampire's path laps, drops, bombs and death, the
 // walk back and the teleporter home.
+#include <utility>
 #include <vector>
 
 #include "house_fixture.h"
@@ -32,13 +33,21 @@ class RealmTest : public HouseTest {
   }
   // A path of n points: vx from the list, vy = 2 * index.
   void Path(const std::vector<int>& vx) {
-    path_.assign(2 + 4 * vx.size(), 0);
-    path_[0] = static_cast<std::uint8_t>(vx.size());
-    for (std::size_t i = 0; i < vx.size(); ++i) {
-      const int v = vx[i], w = 2 * int(i);
+    std::vector<std::pair<int, int>> points;
+    for (std::size_t i = 0; i < vx.size(); ++i) points.emplace_back(vx[i], 2 * int(i));
+    PathPoints(points);
+  }
+  // A path of (vx, vy) points, each a signed 16-bit value.
+  void PathPoints(const std::vector<std::pair<int, int>>& points) {
+    path_.assign(2 + 4 * points.size(), 0);
+    path_[0] = static_cast<std::uint8_t>(points.size() & 0xFF);
+    path_[1] = static_cast<std::uint8_t>((points.size() >> 8) & 0xFF);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      const auto [v, w] = points[i];
       path_[2 + 4 * i] = static_cast<std::uint8_t>(v & 0xFF);
       path_[3 + 4 * i] = static_cast<std::uint8_t>((v >> 8) & 0xFF);
-      path_[4 + 4 * i] = static_cast<std::uint8_t>(w);
+      path_[4 + 4 * i] = static_cast<std::uint8_t>(w & 0xFF);
+      path_[5 + 4 * i] = static_cast<std::uint8_t>((w >> 8) & 0xFF);
     }
     PathTable = path_.data();
   }
@@ -140,6 +149,38 @@ TEST_F(RealmTest, BombsAtTheFirstLapsMarkAndOnTheTimer) {
       if (first[b] < 0 && FindSprite(6144 + b) >= 0) first[b] = S(kVampireBombTimer);
   }
   EXPECT_EQ(first, (std::vector<int>{20, 30, 45}));
+}
+
+// A round of bombs ends only once all three have burst. The vampire flies
+// 10 lines below his base line but 40 above it while he drops the second
+// bomb (at 30 on the timer), so that bomb, falling 2 lines a frame to line
+// 710, outlasts the first (20) and the third (45): the next round's first
+// bomb comes 20 frames after the second has burst, not before.
+TEST_F(RealmTest, TheNextRoundOfBombsWaitsTillTheSecondBombHasBurst) {
+  std::vector<std::pair<int, int>> points(200, {0, 10});
+  for (std::size_t i = 24; i < 36; ++i) points[i] = {0, -40};
+  PathPoints(points);
+  V(kBombPathMarkVar) = -1;
+  Enter();
+  S(kVampireLaps) = 1;
+  S(kVampirePathPosition) = 0;
+  S(kVampireBombTimer) = 0;
+  int burst[3] = {-1, -1, -1}, next_first = -1;
+  bool seen[3] = {false, false, false};
+  for (int f = 1; f <= 150 && next_first < 0; ++f) {
+    RealmFrame();
+    Reap();
+    for (int b = 0; b < 3; ++b) {
+      const bool alive = Alive(6144 + b);
+      if (alive && burst[b] >= 0 && b == 0) next_first = f;
+      if (alive) seen[b] = true;
+      if (seen[b] && !alive && burst[b] < 0) burst[b] = f;
+    }
+  }
+  ASSERT_GT(burst[1], 70);
+  ASSERT_GT(burst[1], burst[0]);
+  ASSERT_GT(burst[1], burst[2]);
+  EXPECT_EQ(next_first, burst[1] + 21);
 }
 
 TEST_F(RealmTest, TwoHundredDeathFramesThenTheWalkBack) {

@@ -1,6 +1,7 @@
 // The lower floor's growing hazards, the lever and its lift, as the part 1
 // script runs them.
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <vector>
 
@@ -60,6 +61,31 @@ TEST_F(LowerHazardRows, TheGrowingHazardsRiseHoldSinkAndComeBackByTheirPauses) {
     EXPECT_EQ(y[49 - 2], h.ly + 14);  // back down
     const auto back = std::find_if(y.begin() + (gone - 2), y.end(), [](int v) { return v != -1; }) - y.begin() + 2;
     EXPECT_EQ(back, 51 + h.pause);
+  }
+}
+
+// The growing hazards cannot be shot: a homing shot fired while they stand
+// on screen never takes one of them for its target, and with nothing else to
+// go for it flies straight on.
+TEST_F(LowerHazardRows, HomingShotsNeverGoForTheGrowingHazards) {
+  const int hazard_keys[] = {6242, 6252, 6243, 6253, 6244, 6254, 6245, 6255, 6246, 6256, 6247, 6257,
+                             6240, 6250, 6241, 6251, 6248, 6258, 6249, 6259, 6344, 6345, 6346, 6347};
+  View(500, 1300);
+  for (int n = 0; n < 12; ++n) Frame();  // risen
+  int on_screen = 0;
+  for (int key : hazard_keys)
+    if (objecttest::Alive(key) && SpriteOffScreen(key) == 0) ++on_screen;
+  ASSERT_GT(on_screen, 0);
+  TakeWeapon(2);
+  MaxShots = 12;
+  for (int n = 0; n < 4; ++n) {  // three shots at the nearest target, one at the next in turn
+    SCOPED_TRACE(n);
+    ASSERT_EQ(FireWeapon(), 0);
+    const HeroShot& shot = HeroShots[HeroShotCount - 1];
+    EXPECT_EQ(shot.weapon, 0);
+    if (shot.weapon == 2) {
+      EXPECT_EQ(std::count(std::begin(hazard_keys), std::end(hazard_keys), shot.target_key), 0) << shot.target_key;
+    }
   }
 }
 
