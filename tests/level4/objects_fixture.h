@@ -65,6 +65,22 @@ class Level4CaveFixture : public Level4ObjectsFixture {
   }
 };
 
+// The level loaded as the east end of the forest runs: every image a plain
+// block, no shots, the start's delay over, the hero alive and standing.
+class Level4EastFixture : public Level4ObjectsFixture {
+ protected:
+  void SetUp() override {
+    Level4ObjectsFixture::SetUp();
+    if (IsSkipped()) return;
+    LoadLevel4();
+    for (int slot = 0; slot <= 130; ++slot) ImageSlots[slot] = rulestest::Image(16, 16, 40 + slot % 60);
+    MaxShots = 0;
+    StartDelay = -2;
+    HeroAlive = 1;
+    NotJumping = 1;
+  }
+};
+
 // Free ScriptSlots for the routines under test, ten of each.
 inline constexpr Slot kFreeSlots = SlotNumber(10);
 inline constexpr Slot kMoreFreeSlots = SlotNumber(20);

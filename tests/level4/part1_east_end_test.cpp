@@ -14,18 +14,8 @@
 namespace level4test {
 namespace {
 
-class Level4EastEndTest : public Level4ObjectsFixture {
+class Level4EastEndTest : public Level4EastFixture {
  protected:
-  void SetUp() override {
-    Level4ObjectsFixture::SetUp();
-    if (IsSkipped()) return;
-    LoadLevel4();
-    for (int slot = 0; slot <= 130; ++slot) ImageSlots[slot] = rulestest::Image(16, 16, 40 + slot % 60);
-    MaxShots = 0;
-    StartDelay = -2;
-    HeroAlive = 1;
-    NotJumping = 1;
-  }
   static int Frame() {
     const int r = Level4Part1EastEnd();
     Reap();

@@ -14,15 +14,8 @@ namespace {
 
 constexpr int kWalking = 24, kStanding = 33, kTurned = 88;
 
-class Level4EscortTest : public Level4Part3Test {
+class Level4EscortTest : public Level4EscortFixture {
  protected:
-  void SetUp() override {
-    Level4Part3Test::SetUp();
-    if (IsSkipped()) return;
-    S(kGuardState) = -1;  // the guard is gone
-    S(kPleaPage) = -1;    // the plea was heard
-  }
-  static void Prisoner(int key, int x, int y = 732) { Level4CreatePair(kWalking, key, 32, 32, x, y, 1); }
   static bool Shows(int key, int slot) { return SpriteImage[FindSprite(key)] == ImageSlots[slot]; }
 };
 

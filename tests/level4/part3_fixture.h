@@ -43,4 +43,18 @@ class Level4Part3Test : public Level4ObjectsFixture {
   static bool Held() { return JoyX == StickRightRest && JoyY == StickUpEdge; }
 };
 
+// The escort east of the guard: the guard gone and the plea heard; a
+// prisoner hangs walking, on the lower way's line unless a test says.
+class Level4EscortFixture : public Level4Part3Test {
+ protected:
+  void SetUp() override {
+    Level4Part3Test::SetUp();
+    if (IsSkipped()) return;
+    S(kGuardState) = -1;  // the guard is gone
+    S(kPleaPage) = -1;    // the plea was heard
+  }
+  static void Prisoner(int key, int x, int y = 732) { Level4CreatePair(kPrisonerWalking, key, 32, 32, x, y, 1); }
+  static constexpr int kPrisonerWalking = 24;
+};
+
 }  // namespace level4test

@@ -23,19 +23,13 @@ struct CellIs {
   int column, row, sheet, block;
 };
 
-class Level4ArenaRowsTest : public Level4ObjectsFixture {
+class Level4ArenaRowsTest : public Level4EastFixture {
  protected:
   void SetUp() override {
-    Level4ObjectsFixture::SetUp();
+    Level4EastFixture::SetUp();
     if (IsSkipped()) return;
-    LoadLevel4();
-    for (int slot = 0; slot <= 130; ++slot) ImageSlots[slot] = rulestest::Image(16, 16, 40 + slot % 60);
-    MaxShots = 0;
     MovementState = 3;
     JumpStep = 0;
-    StartDelay = -2;
-    HeroAlive = 1;
-    NotJumping = 1;
     JoyFire1 = 1;
   }
   // Into the arena standing on its floor, the mouth intro over.

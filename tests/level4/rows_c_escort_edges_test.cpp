@@ -21,15 +21,8 @@ using objecttest::Alive;
 constexpr int kWalking = 24, kTurned = 88;
 constexpr int kY = 658;  // the lower way
 
-class Level4EscortEdgesTest : public Level4Part3Test {
+class Level4EscortEdgesTest : public Level4EscortFixture {
  protected:
-  void SetUp() override {
-    Level4Part3Test::SetUp();
-    if (IsSkipped()) return;
-    S(kGuardState) = -1;  // the guard is gone
-    S(kPleaPage) = -1;    // the plea was heard
-  }
-  static void Prisoner(int key, int x, int y = 732) { Level4CreatePair(kWalking, key, 32, 32, x, y, 1); }
   static bool Shows(int key, int slot) { return Alive(key) && SpriteImage[FindSprite(key)] == ImageSlots[slot]; }
   static int Cell(int column, int row) { return 1000 * SheetAt(column, row) + TileAt(column, row); }
 };

@@ -12,18 +12,6 @@
 namespace level5test {
 namespace {
 
-// The end room, its slots cleared, the view short of the bomb's line.
-class EndRoomTest : public ObjectTest {
- protected:
-  void SetUp() override {
-    ObjectTest::SetUp();
-    if (IsSkipped()) return;
-    for (Slot s = kEndMine1; s <= kFinalBurstsB; s = s + 1) S(s) = 0;
-    LEVELPART = 4;
-    HeroAlive = 1;
-  }
-};
-
 void EndFrame() {
   Level5EndFight();
   objecttest::Reap();

@@ -61,4 +61,16 @@ inline std::vector<FirstShow> FirstShows(
   return seen;
 }
 
+// The end room, its slots cleared, the view short of the bomb's line.
+class EndRoomTest : public ObjectTest {
+ protected:
+  void SetUp() override {
+    ObjectTest::SetUp();
+    if (IsSkipped()) return;
+    for (Slot s = kEndMine1; s <= kFinalBurstsB; s = s + 1) S(s) = 0;
+    LEVELPART = 4;
+    HeroAlive = 1;
+  }
+};
+
 }  // namespace level5test

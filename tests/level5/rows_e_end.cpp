@@ -14,14 +14,11 @@ namespace {
 // The end room's arena, locked and without its arrows, the octopus fighting
 // at (380, 130): there it turns in both axes in its first frame, so its
 // shot leaves from (408, 177).
-class EndShotTest : public ObjectTest {
+class EndShotTest : public EndRoomTest {
  protected:
   void SetUp() override {
-    ObjectTest::SetUp();
+    EndRoomTest::SetUp();
     if (IsSkipped()) return;
-    for (Slot s = kEndMine1; s <= kFinalBurstsB; s = s + 1) S(s) = 0;
-    LEVELPART = 4;
-    HeroAlive = 1;
     S(kEndStage) = -100;
     S(kArrowDrops) = -1;
     S(kOctopusPhase) = 1;
