@@ -137,6 +137,7 @@ struct Part3Rig : Level4Part3Test {
   using Level4Part3Test::Frame;
 };
 void Part3Frame() { Part3Rig::Frame(); }
+constexpr int kBalloonPicture = 53;
 
 // The three fire pots, each on its own counter from the hero's first frame
 // among them: its flame comes at T1 at (x, 1359), rises 2 lines a frame, shows
@@ -225,9 +226,38 @@ void PotsComeAndGoAtTheirOwnEdges() {
   }
 }
 
+// The emptied tower's balloon: the floor's small picture 169 gives way to
+// the balloon (BALLON) at (1410, 1084), which then rises a line a frame. The
+// hero leaves the floor by its east band and the balloon goes with it; back
+// on the floor it is made again, still keyed 169, at its top stop
+// (1410, 426) and not on the floor, and stays there.
+void BalloonComesBackAtItsTopStopWhenTheHeroReturnsToTheFloor() {
+  ViewAt(1300, 950);
+  Part3Frame();
+  ASSERT_TRUE(Alive(169));
+  S(kWaterFront) = 101;
+  S(kWaterBack) = 98;  // the water has run out of the path
+  Part3Frame();
+  EXPECT_EQ(PlaceOf(169), (Place{1410, 1084}));
+  EXPECT_TRUE(Shows(169, kBalloonPicture));
+  Part3Frame();
+  EXPECT_EQ(PlaceOf(169), (Place{1410, 1083}));
+  ViewAt(1554, 950);
+  Part3Frame();
+  EXPECT_FALSE(Alive(169)) << "gone with the hero out of the east band";
+  ViewAt(1300, 950);
+  for (int f = 1; f <= 3; ++f) {
+    Part3Frame();
+    EXPECT_EQ(PlaceOf(169), (Place{1410, 426})) << "frame " << f << " back on the floor";
+    EXPECT_TRUE(Shows(169, kBalloonPicture)) << "frame " << f;
+  }
+}
+
 const objecttest::ObjectRow kPart3Rows[] = {
     {"each_fire_pot_throws_its_flame_on_its_own_five_times", EachFirePotThrowsItsFlameOnItsOwnTimes},
     {"fire_pots_come_and_go_one_step_inside_their_edges_and_not_outside", PotsComeAndGoAtTheirOwnEdges},
+    {"balloon_comes_back_at_1410_426_when_the_hero_returns_to_the_floor",
+     BalloonComesBackAtItsTopStopWhenTheHeroReturnsToTheFloor},
 };
 
 class Level4Part3RowsD : public Level4Part3Test, public ::testing::WithParamInterface<objecttest::ObjectRow> {};
