@@ -1,8 +1,10 @@
 // Level 2 part 1's zones probed one step inside and one step outside each
 // edge, as the part's zone routines run them: the three flyer waves of the
-// lower level with their timers, its side emitters, the later spikes by the
+// lower level with their timers, its side and rising emitters, its falling
+// rock (with its fall, its cost and its return), the later spikes by the
 // shaft's foot, and the start area's lifts with the zones past it that run
 // the last two and take the others away.
+#include <algorithm>
 #include <vector>
 
 #include "level2_fixture.h"
@@ -176,6 +178,107 @@ TEST_F(Level2Part1Zones, TheLowerLevelsSideEmittersStartInTheirBands) {
       }
     }
   }
+}
+
+// The lower level's four rising emitters 5161, 5165, 5169 and 5173 each
+// start their first ball at its place (columns 111, 116, 121 and 126 of row
+// 116) while the view is inside the emitter's own reach, 940 + 40i < X <
+// 1010 + 40i, and not one step outside it; the ball then rises 2 lines a
+// frame. The reaches overlap, so each probe checks all four.
+TEST_F(Level2Part1Zones, TheLowerLevelsRisingEmittersStartInTheirReachAndRiseTwoLinesAFrame) {
+  const struct {
+    int key, left, right, x;
+  } emitters[] = {{5161, 940, 1010, 8 * 111 + 146},
+                  {5165, 980, 1050, 8 * 116 + 146},
+                  {5169, 1020, 1090, 8 * 121 + 146},
+                  {5173, 1060, 1130, 8 * 126 + 146}};
+  constexpr int kViewY = 1450;  // below the side emitters' bands
+  constexpr int kStartY = 16 * 116 - 16;
+  for (const auto& e : emitters) {
+    for (const int x : {e.left, e.left + 1, e.right - 1, e.right}) {
+      SCOPED_TRACE(testing::Message() << e.key << " at " << x);
+      Fresh();
+      LowerAt(x, kViewY);
+      for (const auto& o : emitters) EXPECT_EQ(Alive(o.key), o.left < x && x < o.right) << o.key;
+      if (!(e.left < x && x < e.right) || !Alive(e.key)) continue;
+      EXPECT_EQ((objecttest::Place{Xof(e.key), Yof(e.key)}), (objecttest::Place{e.x, kStartY}));
+      std::vector<int> ys;
+      for (int n = 0; n < 5; ++n) {
+        LowerAt(x, kViewY);
+        ys.push_back(Yof(e.key));
+      }
+      EXPECT_EQ(ys, (std::vector<int>{kStartY - 2, kStartY - 4, kStartY - 6, kStartY - 8, kStartY - 10}));
+    }
+  }
+}
+
+// The lower level's falling rock 5187 is made at (8 * 134 + 144, 16 * 98 -
+// 23) once the view has been right of x 1070 above line 1610, and from then
+// on while the view is inside the rock's zone 1110 < X < 1160, even below
+// that line.
+TEST_F(Level2Part1Zones, TheLowerLevelsRockIsMadeInItsZoneOnceTheViewWasRightOf1070Above1610) {
+  struct Spot {
+    int x, y;
+  };
+  const struct {
+    std::vector<Spot> visits;  // one frame at each
+    bool made;
+  } rows[] = {
+      {{{1111, 1609}}, true},
+      {{{1159, 1609}}, true},
+      {{{1110, 1609}}, false},
+      {{{1160, 1609}}, false},
+      {{{1120, 1610}}, false},
+      {{{1120, 1610}, {1120, 1700}}, false},
+      {{{1071, 1609}, {1120, 1700}}, true},
+      {{{1070, 1609}, {1120, 1700}}, false},
+      {{{1110, 1609}, {1111, 1700}}, true},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(testing::Message() << r.visits.front().x << "," << r.visits.front().y << " then " << r.visits.back().x
+                                    << "," << r.visits.back().y);
+    Fresh();
+    for (const Spot& s : r.visits) LowerAt(s.x, s.y);
+    ASSERT_EQ(Alive(5187), r.made);
+    if (r.made) {
+      EXPECT_EQ((objecttest::Place{Xof(5187), Yof(5187)}), (objecttest::Place{8 * 134 + 144, 16 * 98 - 23}));
+    }
+  }
+}
+
+// The rock falls 5 lines a frame for 49 frames, then crumbles where it
+// ended. Each frame up to the 51st that it touches the hero costs 100; the
+// crumbling rock costs nothing. A falling rock carries on with the view
+// beside its zone; the next rock comes 77 frames after the last, at the
+// same place, with the view back in the zone.
+TEST_F(Level2Part1Zones, TheLowerLevelsRockFallsHurtsCrumblesAndComesBack) {
+  constexpr int kTop = 16 * 98 - 23;
+  // In the rock's zone, clear of the emitters' reaches and bands.
+  constexpr int kZoneX = 1157, kZoneY = 1450;
+  LowerAt(kZoneX, kZoneY);
+  ASSERT_TRUE(Alive(5187));
+  std::vector<int> ys, costs, want_ys, want_costs;
+  int back = 0;
+  for (int frame = 1; frame <= 100 && back == 0; ++frame) {
+    const int energy = Energy;
+    const bool was = Alive(5187);
+    if (was) {
+      LowerAt(1160, Yof(5187) - 60);  // beside the zone, the hero under the rock
+    } else {
+      LowerAt(kZoneX, kZoneY);
+      if (Alive(5187)) back = frame;
+    }
+    if (frame <= 60) {
+      ys.push_back(was ? Yof(5187) : -1);
+      costs.push_back(energy - Energy);
+      want_ys.push_back(kTop + 5 * std::min(frame, 49));
+      want_costs.push_back(frame <= 51 ? 100 : 0);
+    }
+  }
+  EXPECT_EQ(ys, want_ys);
+  EXPECT_EQ(costs, want_costs);
+  EXPECT_EQ(back, 77);
+  EXPECT_EQ((objecttest::Place{Xof(5187), Yof(5187)}), (objecttest::Place{8 * 134 + 144, kTop}));
 }
 
 // The start area's six lifts run only above y 260.
