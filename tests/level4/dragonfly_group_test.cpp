@@ -1,11 +1,22 @@
-// The group of four dragonflies the part-3 script sends once the hero has
-// four shots: four from the right 30 frames apart, the last one shot down
-// leaving an extra that hops and falls to the floor; none while one lies.
+// The group of four dragonflies that guards the way down in the third part,
+// as the captive's script runs it: the four come, the last one shot leaves
+// its extra, an escaped one leaves none, the band ends the wave; and the
+// extra's hop and fall, the floors of the part and the three-sprite move on
+// arguments of the tests' own.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
 #include <vector>
 
+#include "engine/energy_score.h"
 #include "engine/extras.h"
+#include "kept_state.h"
 #include "levels_common/object_watch.h"
+#include "map_sprite_reads.h"
 #include "part3_fixture.h"
+#include "platform/arena.h"
+#include "platform/random.h"
 
 namespace level4test {
 namespace {
@@ -27,14 +38,7 @@ class Level4DragonflyGroupTest : public Level4Part3Test {
   }
   static void GroupFrame() {
     Level4Part3Captive();
-    Reap();
-  }
-  static Place PlaceOf(int key) { return Place{Xof(key), Yof(key)}; }
-  // Where the lying extra of that kind is, or (-1, -1).
-  static Place ExtraAt(int kind) {
-    if (PlacedExtraGone(kind) == 1) return Place{-1, -1};
-    const int e = PlacedExtras[FindPlacedExtra(kind)].sprite;
-    return Place{SpriteX[e], SpriteY[e]};
+    ReapAndClearBlockQueue();
   }
   // Shoots the flying ones down one by one (a hit count above 5), the given
   // one last; where its body was.
@@ -129,7 +133,7 @@ TEST_F(Level4DragonflyGroupTest, TheBandEndsTheWaveAndAllFourComeAgain) {
   GroupFrame();
   for (int key = 1010; key <= 1021; ++key) {
     KillSprite(key);
-    Reap();
+    ReapAndClearBlockQueue();
     CreateSprite(ImageSlots[1], nullptr, key, 16, 16, 2100 + key - 1010, 600, 0);
   }
   for (int i = 0; i < 4; ++i) {
@@ -144,6 +148,113 @@ TEST_F(Level4DragonflyGroupTest, TheBandEndsTheWaveAndAllFourComeAgain) {
   View(2030, 600);
   FourOut();
   for (int body : kBodies) EXPECT_TRUE(Alive(body)) << body;
+}
+
+// The wave of four that guards the way down once the hero has four shots,
+// as the captive's script runs it.
+class Level4GuardWaveTest : public Level4Part3Test {
+ protected:
+  void SetUp() override {
+    Level4Part3Test::SetUp();
+    if (IsSkipped()) return;
+    MaxShots = 4;
+    for (int kind : {12, 33}) RemovePlacedExtra(kind);  // none of its extras lies elsewhere
+    ReapAndClearBlockQueue();
+    View(2030, 500);  // where the wave starts
+  }
+  static void Wave() {
+    Level4Part3Captive();
+    ReapAndClearBlockQueue();
+  }
+};
+
+// All four shot down (each past its fifth hit), the wave leaves an extra:
+// 12 the first time, then 33, then 12 again.
+TEST_F(Level4GuardWaveTest, GroupOfFourLeavesTwelveThenThirtyThree) {
+  for (int want : {12, 33, 12}) {
+    SCOPED_TRACE(want);
+    Wave();
+    ASSERT_TRUE(Alive(1010));  // the first of the four out
+    for (int i = 0; i < 4; ++i) S(kGuardWaveHitsFirst + i) = 5;
+    Wave();
+    EXPECT_TRUE(Alive(1010));  // five hits are not enough
+    for (int i = 0; i < 4; ++i) S(kGuardWaveHitsFirst + i) = 6;
+    Wave();
+    EXPECT_FALSE(Alive(1010) || Alive(1011) || Alive(1012));
+    EXPECT_EQ(PlacedExtraGone(want), 0);
+    EXPECT_NE(PlacedExtraGone(want == 12 ? 33 : 12), 0);
+    RemovePlacedExtra(want);
+    ReapAndClearBlockQueue();
+    S(kGuardWaveExtra) = 0;
+    S(kGuardWaveLast) = 0;
+  }
+}
+
+// One that flies past the wave's west end (x 1940) escapes: the wave ends
+// with no extra.
+TEST_F(Level4GuardWaveTest, GroupMemberThatEscapesLeavesNoExtra) {
+  Wave();
+  ASSERT_TRUE(Alive(1010));
+  for (int i = 1; i < 4; ++i) S(kGuardWaveHitsFirst + i) = 6;  // three shot down
+  Wave();
+  EXPECT_EQ(S(kGuardWaveHitsFirst + 1), -2);
+  int last_x = 0;
+  const int frames = RunUntil(
+      [&] {
+        if (Alive(1010)) last_x = Xof(1010);
+        return S(kGuardWaveLast) != 0;
+      },
+      600, Wave);
+  EXPECT_LT(frames, 600);
+  EXPECT_GE(last_x, 1939) << "flew on past its end";
+  EXPECT_LE(last_x, 1941) << "gone short of its end";
+  EXPECT_NE(PlacedExtraGone(33), 0);
+  EXPECT_NE(PlacedExtraGone(12), 0);
+}
+
+TEST_F(Level4ObjectsTest, FloorTables) {
+  struct Case {
+    int x, a, b;
+  };
+  const Case cases[] = {{1940, 732, 428}, {1941, 604, 428}, {1995, 620, 428}, {2019, 636, 428}, {2050, 636, 412},
+                        {2051, 652, 412}, {2091, 668, 412}, {2115, 684, 412}, {2187, 700, 412}, {2242, 716, 412},
+                        {2243, 732, 412}, {1907, 732, 412}, {1908, 732, 428}, {2027, 636, 428}, {2028, 636, 412}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(FloorHeightPart3A(c.x), c.a) << c.x;
+    EXPECT_EQ(FloorHeightPart3B(c.x), c.b) << c.x;
+  }
+}
+
+TEST_F(Level4ObjectsTest, ExtraHopsFallsAndBouncesToTheFloorWithTestArguments) {
+  constexpr Slot kFallSlot = kFreeSlots;
+  ExtraImages[12] = rulestest::Image(16, 16, 60);
+  PlaceExtra(ExtraImages[12], 12, 2000, 500);
+  const int e = PlacedExtras[FindPlacedExtra(12)].sprite;
+  S(kFallSlot) = 1;
+  int top = 500, frames = 0;
+  bool landed = false;
+  while (S(kFallSlot) > 0 && frames < 300) {
+    ExtraFallToFloor(12, kFallSlot, 604);
+    top = std::min(top, SpriteY[e]);
+    if (S(kFallSlot) == 1000) landed = true;
+    ++frames;
+  }
+  EXPECT_EQ(top, 500 - 16 - 12 - 8 - 2);
+  EXPECT_TRUE(landed);
+  EXPECT_EQ(S(kFallSlot), -1);
+  EXPECT_EQ(SpriteY[e], 604);
+}
+
+TEST_F(Level4ObjectsTest, MoveThreeSpritesOnlyWhenAllExistWithTestArguments) {
+  Sprite(80, 100, 100);
+  Sprite(81, 200, 100);
+  MoveThreeSprites(80, 81, 82, 8, 3);
+  EXPECT_EQ(X(80), 100);
+  Sprite(82, 300, 100);
+  MoveThreeSprites(80, 81, 82, 8, 3);
+  EXPECT_EQ(X(80), 104);
+  EXPECT_EQ(X(82), 304);
+  EXPECT_EQ(Y(81), 103);
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 
 #include "engine/blocks.h"
 #include "kept_state.h"
-#include "objects_fixture.h"
 #include "part3_fixture.h"
 #include "platform/common_data.h"
 #include "platform/random.h"
@@ -82,12 +81,6 @@ void View(int x, int y) {
   EdgeYAbsPos = y;
 }
 
-void Reap() {
-  for (int i = SpriteCount - 1; i >= 0; --i)
-    if (SpriteRemoval[i] != -1) RemoveSpriteAt(i);
-  ClearBlockQueue();
-}
-
 // ---- the routines as the level calls them ----
 
 // One frame of the part-1 zones, as the forest's script runs them.
@@ -99,7 +92,7 @@ void Zones() { Level4Part1Zones(); }
 void ZonesUntilOut(int key, int x, int y, int frames) {
   View(x, y);
   for (int f = 0; f < frames && FindSprite(key) < 0; ++f) Zones();
-  Reap();
+  ReapAndClearBlockQueue();
   ASSERT_GE(FindSprite(key), 0) << key;
 }
 
@@ -114,7 +107,7 @@ void StamperFrame(const Cost& c) {
 void RowAOut() {
   View(370, 95);
   CrumblingRocks(kRock3);
-  Reap();
+  ReapAndClearBlockQueue();
 }
 
 // Spore 44 out of the mushroom (shot down: none stands there), at (x, y).
@@ -123,7 +116,7 @@ void SporeAt(int x, int y) {
   S(kSporeClock) = 148;
   View(2450, 150);
   SporeSpitter();
-  Reap();
+  ReapAndClearBlockQueue();
   const int e = FindSprite(44);
   ASSERT_GE(e, 0);
   SpriteX[e] = x;
@@ -139,7 +132,7 @@ constexpr int kBands[6][2] = {{}, {2916, 2954}, {3036, 3074}, {3228, 3266}, {330
 void HoppingSporeAt4050() {
   View(4000, 700);
   Level4Part3East();
-  Reap();
+  ReapAndClearBlockQueue();
   const int e = FindSprite(1096);
   ASSERT_GE(e, 0);
   SpriteX[e] = 4050;
@@ -174,7 +167,7 @@ void CaveBeetlesOut(bool second) {
   BombersAway();
   View(second ? 1260 : 1020, 185);
   Level4Part3Upper();
-  Reap();
+  ReapAndClearBlockQueue();
 }
 
 const Cost kCosts[] = {
@@ -192,7 +185,7 @@ const Cost kCosts[] = {
        ZonesUntilOut(1025, 3600, 100, 60);
        FixedRandomMode = 0;
        KillSprite(1028);  // its first bomb gone, the next not due yet
-       Reap();
+       ReapAndClearBlockQueue();
        S(kBomberAFirst + 8) = 2;
        const int e = FindSprite(1025);
        SpriteX[e] = 3700;
@@ -205,7 +198,7 @@ const Cost kCosts[] = {
        BombersAway();
        View(1700, 100);
        for (int f = 0; f < 60 && FindSprite(1057) < 0; ++f) Level4Part3Upper();
-       Reap();
+       ReapAndClearBlockQueue();
        const int e = FindSprite(1057);
        ASSERT_GE(e, 0);
        SpriteX[e] = 1950;
@@ -219,7 +212,7 @@ const Cost kCosts[] = {
        BombersAway();
        View(1700, 100);
        Level4Part3Upper();
-       Reap();
+       ReapAndClearBlockQueue();
        HeroRightOf(2012, 377, 32, v);
      },
      TowerUpperFrame},
@@ -247,7 +240,7 @@ const Cost kCosts[] = {
      [](const Cost& c, int v) {
        View(4000, 150);
        SpikyBallFrame(c);
-       Reap();
+       ReapAndClearBlockQueue();
        HeroRightOf(4180, 236, 32, v);
      },
      SpikyBallFrame},
@@ -255,7 +248,7 @@ const Cost kCosts[] = {
      [](const Cost& c, int v) {
        View(560, 1200);
        CannonFrame(c);
-       Reap();
+       ReapAndClearBlockQueue();
        HeroRightOf(618, 1281, 16, v);
      },
      CannonFrame},
@@ -274,14 +267,14 @@ const Cost kCosts[] = {
        View(1700, 100);
        S(kFireRow1TimerFirst) = 119;  // the first source throws in this frame
        FireSpitterRow(1);
-       Reap();
+       ReapAndClearBlockQueue();
        HeroRightOf(1820, 238, 16, v);
      },
      [](const Cost&) { FireSpitterRow(1); }},
     {"FlashPost", Stage::kObjects, 250, 0, 1,
      [](const Cost& c, int v) {
        FlashPostFrame(c);
-       Reap();
+       ReapAndClearBlockQueue();
        HeroRightOf(3710, 374, 16, v);
      },
      FlashPostFrame},
@@ -321,7 +314,7 @@ const Cost kCosts[] = {
      [](const Cost&, int v) {
        View(1000, 100);
        ScissorRunners(kRunnerRowB);
-       Reap();
+       ReapAndClearBlockQueue();
        SpriteX[FindSprite(13)] = 1208;
        View(v, 150);
      },
@@ -348,7 +341,7 @@ const Cost kCosts[] = {
      [](const Cost&, int v) {
        View(1250, 100);
        for (int f = 0; f < 60 && FindSprite(19) < 0; ++f) PumpkinSpitter();
-       Reap();
+       ReapAndClearBlockQueue();
        const int e = FindSprite(19);
        ASSERT_GE(e, 0);
        SpriteX[e] = 1250;
@@ -362,7 +355,7 @@ const Cost kCosts[] = {
      [](const Cost&, int v) {
        View(1400, 100);
        MineRows(kMineRowA);
-       Reap();
+       ReapAndClearBlockQueue();
        HeroRightOf(1440, 236, 32, v);
      },
      [](const Cost&) { MineRows(kMineRowA); }},
@@ -377,7 +370,7 @@ const Cost kCosts[] = {
      [](const Cost&, int v) {
        View(2000, 100);
        MorningStars();
-       Reap();
+       ReapAndClearBlockQueue();
        HeroRightOfKey(34, 32, v);
      },
      [](const Cost&) { MorningStars(); }},
@@ -419,7 +412,7 @@ const Cost kCosts[] = {
      [](const Cost&, int v) {
        View(3100, 100);
        SpikyBobbers();
-       Reap();
+       ReapAndClearBlockQueue();
        HeroRightOf(3232, 236, 32, v);
      },
      [](const Cost&) { SpikyBobbers(); }},
@@ -427,7 +420,7 @@ const Cost kCosts[] = {
      [](const Cost&, int v) {
        View(3900, 750);
        for (int f = 0; f < 30 && FindSprite(81) < 0; ++f) LavaPit();
-       Reap();
+       ReapAndClearBlockQueue();
        HeroRightOf(3880, 859, 16, v);
      },
      [](const Cost&) { LavaPit(); }},
@@ -435,7 +428,7 @@ const Cost kCosts[] = {
      [](const Cost&, int v) {
        View(3900, 750);
        for (int f = 0; f < 30 && FindSprite(81) < 0; ++f) LavaPit();
-       Reap();
+       ReapAndClearBlockQueue();
        HeroOver(3880, 859, 16, v);
      },
      [](const Cost&) { LavaPit(); }},
@@ -444,7 +437,7 @@ const Cost kCosts[] = {
      [](const Cost&, int v) {
        View(4500, 100);
        Beetles();
-       Reap();
+       ReapAndClearBlockQueue();
        View(v, 150);
      },
      [](const Cost&) { Beetles(); }},
@@ -452,7 +445,7 @@ const Cost kCosts[] = {
      [](const Cost&, int v) {
        View(4500, 100);
        Beetles();
-       Reap();
+       ReapAndClearBlockQueue();
        View(v, 150);
      },
      [](const Cost&) { Beetles(); }},
@@ -460,7 +453,7 @@ const Cost kCosts[] = {
      [](const Cost&, int v) {
        View(4500, 100);
        Beetles();
-       Reap();
+       ReapAndClearBlockQueue();
        View(4470, v);
      },
      [](const Cost&) { Beetles(); }},
@@ -640,7 +633,7 @@ const Cost kCosts[] = {
      [](const Cost&, int v) {
        View(500, 290);
        Level4Part2Cave();
-       Reap();
+       ReapAndClearBlockQueue();
        HeroRightOfKey(1102, 20, v);  // the pair's east skull
      },
      CaveFrame},
@@ -648,7 +641,7 @@ const Cost kCosts[] = {
      [](const Cost&, int v) {
        View(800, 290);
        Level4Part2Cave();
-       Reap();
+       ReapAndClearBlockQueue();
        HeroRightOfKey(1106, 20, v);
      },
      CaveFrame},
@@ -656,7 +649,7 @@ const Cost kCosts[] = {
      [](const Cost&, int v) {
        View(1300, 274);
        Level4Part2Cave();
-       Reap();
+       ReapAndClearBlockQueue();
        HeroRightOfKey(129, 32, v);
      },
      CaveFrame},
@@ -664,7 +657,7 @@ const Cost kCosts[] = {
      [](const Cost&, int v) {
        View(1500, 290);
        Level4Part2Cave();
-       Reap();
+       ReapAndClearBlockQueue();
        HeroRightOfKey(135, 32, v);
      },
      CaveFrame},
@@ -672,7 +665,7 @@ const Cost kCosts[] = {
      [](const Cost&, int v) {
        View(200, 306);
        Level4Part2Cave();
-       Reap();
+       ReapAndClearBlockQueue();
        HeroRightOfKey(10, 16, v);
      },
      CaveFrame},
@@ -683,7 +676,7 @@ const Cost kCosts[] = {
        View(300, 1298);
        S(kPotTimerFirst) = 119;  // the first pot throws in this frame
        Level4Part3West();
-       Reap();
+       ReapAndClearBlockQueue();
        HeroRightOf(337, 1359, 16, v);
      },
      [](const Cost&) { Level4Part3West(); }},
@@ -751,7 +744,7 @@ const Cost kCosts[] = {
        S(kGuardState) = 0;
        View(2100, 560);
        Level4Part3Captive();
-       Reap();
+       ReapAndClearBlockQueue();
        const int e = FindSprite(231);
        ASSERT_GE(e, 0);
        SpriteX[e] = 2050;
@@ -787,7 +780,7 @@ const Cost kCosts[] = {
      [](const Cost&, int v) {
        View(3700, 600);
        Level4Part3East();
-       Reap();
+       ReapAndClearBlockQueue();
        SpriteY[FindSprite(173)] = 700;
        View(v, 600);
      },
@@ -796,7 +789,7 @@ const Cost kCosts[] = {
      [](const Cost&, int v) {
        View(3700, 600);
        Level4Part3East();
-       Reap();
+       ReapAndClearBlockQueue();
        SpriteY[FindSprite(173)] = 700;
        View(3750, v);
      },
@@ -840,7 +833,7 @@ const Cost kCosts[] = {
      [](const Cost&, int v) {
        View(4200, 658);
        Level4Part3East();
-       Reap();
+       ReapAndClearBlockQueue();
        HeroRightOf(4310, 716, 32, v);
      },
      TowerEastFrame},
@@ -926,14 +919,14 @@ class Level4EnergyCostTest : public Level4ObjectsFixture, public ::testing::With
         break;
       default: FAIL() << "a part-3 stage runs in Level4TowerCostTest";
     }
-    Reap();
+    ReapAndClearBlockQueue();
   }
 };
 
 TEST_P(Level4EnergyCostTest, EachCostTakesItsAmountOnItsEdgeAndNothingJustOutside) { RunRows(GetParam()); }
 
 std::string StageName(const ::testing::TestParamInfo<Stage>& info) {
-  static const char* const kNames[] = {"Objects", "Arena", "Forest", "Cave", "Tower"};
+  static const char* const kNames[] = {"objects", "arena", "forest", "cave", "tower"};
   return kNames[static_cast<int>(info.param)];
 }
 

@@ -22,7 +22,6 @@
 #include "engine/extras.h"
 #include "kept_state.h"
 #include "levels_common/extra_gain.h"
-#include "objects_fixture.h"
 #include "part3_fixture.h"
 
 namespace level4test {
@@ -210,7 +209,7 @@ class GainsFallsTest : public Fixture {
   static void FallFrame(int part) {
     if (part == 3) Level4Part3();
     else Level4Part2();
-    Fixture::Reap();
+    ReapAndClearBlockQueue();
   }
 
   // The fall on one edge, or one step outside it.
@@ -241,7 +240,7 @@ class Level4GainsFallsTest : public GainsFallsTest<Level4ObjectsFixture> {
     GainsFallsTest::SetUp();
     if (IsSkipped()) return;
     LoadLevel4();
-    Reap();
+    ReapAndClearBlockQueue();
   }
 };
 

@@ -17,7 +17,7 @@
 #include "engine/extras.h"
 #include "levels/common/slots.h"
 #include "levels_common/condition_row.h"
-#include "objects_fixture.h"
+#include "part1_fixture.h"
 #include "platform/controls.h"
 
 namespace level4test {
@@ -74,59 +74,59 @@ void GuardBeaten() { S(kGuardState) = 1; }
 std::vector<Row> Rows() {
   std::vector<Row> rows = {
       // Part 1: the forest's spots and rooms.
-      Taken(kLevel4, "SpotEnergy43West", {1, 450, 162}, 43),
-      Taken(kLevel4, "SpotEnergy43East", {1, 1300, 162}, 43),
-      Taken(kLevel4, "SpotRapidFire21", {1, 1700, 162}, 21),
-      Taken(kLevel4, "SpotCeiling33", {1, 2100, 162}, 33),
-      Taken(kLevel4, "SpotShots22", {1, 2100, 162}, 22),
-      Taken(kLevel4, "ArenaSpotEnergy43", {1, 4800, 162}, 43),
-      Taken(kLevel4, "TeleporterRoomEnergy43", {1, 3750, 300}, 43, NoTeleport),
-      Taken(kLevel4, "TeleporterRoomSphere41", {1, 3750, 300}, 41, NoTeleport),
-      KeptAway(kLevel4, "TeleporterRoomSphere41AfterTheCave", {1, 3750, 300}, 41,
+      Taken(kLevel4, "spot_energy_43_west", {1, 450, 162}, 43),
+      Taken(kLevel4, "spot_energy_43_east", {1, 1300, 162}, 43),
+      Taken(kLevel4, "spot_rapid_fire_21", {1, 1700, 162}, 21),
+      Taken(kLevel4, "spot_ceiling_33", {1, 2100, 162}, 33),
+      Taken(kLevel4, "spot_shots_22", {1, 2100, 162}, 22),
+      Taken(kLevel4, "arena_spot_energy_43", {1, 4800, 162}, 43),
+      Taken(kLevel4, "teleporter_room_energy_43", {1, 3750, 300}, 43, NoTeleport),
+      Taken(kLevel4, "teleporter_room_sphere_41", {1, 3750, 300}, 41, NoTeleport),
+      KeptAway(kLevel4, "teleporter_room_sphere_41_after_the_cave", {1, 3750, 300}, 41,
                [](bool met) {
                  NoTeleport();
                  Extra41Offered = met ? 0 : 1;
                }),
-      Taken(kLevel4, "LavaRoomEnergy43", {1, 4130, 780}, 43, NoTeleport),
-      Taken(kLevel4, "Scroll23", {1, 4250, 150}, 23),
-      KeptAway(kLevel4, "Scroll23OnceTheCaveIsVisited", {1, 4250, 150}, 23,
+      Taken(kLevel4, "lava_room_energy_43", {1, 4130, 780}, 43, NoTeleport),
+      Taken(kLevel4, "scroll_23", {1, 4250, 150}, 23),
+      KeptAway(kLevel4, "scroll_23_once_the_cave_is_visited", {1, 4250, 150}, 23,
                [](bool met) { V(kCaveVisitedVar) = met ? 1 : 0; }),
-      Taken(kLevel4, "LaserRoomEnergy43", {1, 4450, 380}, 43),
+      Taken(kLevel4, "laser_room_energy_43", {1, 4450, 380}, 43),
       // Part 2: the cave.
-      Taken(kLevel4, "CaveKey15", {2, 345, 270}, 15),
-      Taken(kLevel4, "CaveRowLife26", {2, 1600, 290}, 26),
-      Taken(kLevel4, "CaveRowLife44", {2, 1600, 290}, 44),
-      Taken(kLevel4, "CaveRowLife27", {2, 1600, 290}, 27),
-      Taken(kLevel4, "CaveRowEnergy43", {2, 1600, 290}, 43),
-      Taken(kLevel4, "CaveRowKey16", {2, 1600, 290}, 16),
+      Taken(kLevel4, "cave_key_15", {2, 345, 270}, 15),
+      Taken(kLevel4, "cave_row_life_26", {2, 1600, 290}, 26),
+      Taken(kLevel4, "cave_row_life_44", {2, 1600, 290}, 44),
+      Taken(kLevel4, "cave_row_life_27", {2, 1600, 290}, 27),
+      Taken(kLevel4, "cave_row_energy_43", {2, 1600, 290}, 43),
+      Taken(kLevel4, "cave_row_key_16", {2, 1600, 290}, 16),
       // Part 3.
-      Taken(kLevel4, "StartLife26", {3, 300, 1300}, 26, Thanked),
-      Taken(kLevel4, "StartLife27", {3, 300, 1300}, 27, Thanked),
-      Taken(kLevel4, "StartEnergy43", {3, 300, 1300}, 43),
-      Taken(kLevel4, "StartProtection19", {3, 300, 1300}, 19),
+      Taken(kLevel4, "start_life_26", {3, 300, 1300}, 26, Thanked),
+      Taken(kLevel4, "start_life_27", {3, 300, 1300}, 27, Thanked),
+      Taken(kLevel4, "start_energy_43", {3, 300, 1300}, 43),
+      Taken(kLevel4, "start_protection_19", {3, 300, 1300}, 19),
       LaidOnlyWith(kLevel4, "StartLife26OnceThePrisonerThanked", {3, 300, 1300}, 26,
                    [](bool met) { S(kPrisonerThanked) = met ? 1 : 0; }),
       LaidOnlyWith(kLevel4, "StartLife27OnceThePrisonerThanked", {3, 300, 1300}, 27,
                    [](bool met) { S(kPrisonerThanked) = met ? 1 : 0; }),
-      Taken(kLevel4, "TowerTimer35", {3, 1400, 650}, 35),
-      Taken(kLevel4, "FloodEnergy43", {3, 1350, 1000}, 43, [] { S(kWaterBack) = 98; }),
-      Taken(kLevel4, "FloodLife26", {3, 1350, 1000}, 26, [] { S(kWaterBack) = 98; }),
-      Taken(kLevel4, "RouteEnergy43", {3, 1100, 200}, 43),
-      Taken(kLevel4, "RouteCeiling33", {3, 1100, 200}, 33),
-      Taken(kLevel4, "RouteShots22", {3, 1100, 200}, 22),
-      Taken(kLevel4, "RouteLife26", {3, 1100, 200}, 26),
-      Taken(kLevel4, "SwitchRoomEnergy43", {3, 2100, 300}, 43),
-      Taken(kLevel4, "SwitchRoomCeiling33", {3, 2100, 300}, 33),
-      Taken(kLevel4, "SwitchRoomShots22", {3, 2100, 300}, 22),
-      Taken(kLevel4, "AntKey15", {3, 1700, 386}, 15, [] { S(kAntKeyOffered) = 1; }),
+      Taken(kLevel4, "tower_timer_35", {3, 1400, 650}, 35),
+      Taken(kLevel4, "flood_energy_43", {3, 1350, 1000}, 43, [] { S(kWaterBack) = 98; }),
+      Taken(kLevel4, "flood_life_26", {3, 1350, 1000}, 26, [] { S(kWaterBack) = 98; }),
+      Taken(kLevel4, "route_energy_43", {3, 1100, 200}, 43),
+      Taken(kLevel4, "route_ceiling_33", {3, 1100, 200}, 33),
+      Taken(kLevel4, "route_shots_22", {3, 1100, 200}, 22),
+      Taken(kLevel4, "route_life_26", {3, 1100, 200}, 26),
+      Taken(kLevel4, "switch_room_energy_43", {3, 2100, 300}, 43),
+      Taken(kLevel4, "switch_room_ceiling_33", {3, 2100, 300}, 33),
+      Taken(kLevel4, "switch_room_shots_22", {3, 2100, 300}, 22),
+      Taken(kLevel4, "ant_key_15", {3, 1700, 386}, 15, [] { S(kAntKeyOffered) = 1; }),
       LaidOnlyWith(kLevel4, "AntKey15OnceTheAntThanked", {3, 1700, 386}, 15,
                    [](bool met) { S(kAntKeyOffered) = met ? 1 : 0; }),
-      Taken(kLevel4, "PrisonKey15", {3, 2200, 658}, 15,
+      Taken(kLevel4, "prison_key_15", {3, 2200, 658}, 15,
             [] {
               GuardBeaten();
               S(kPrisonKeyState) = 1;
             }),
-      Taken(kLevel4, "BulletKey16", {3, 2200, 658}, 16,
+      Taken(kLevel4, "bullet_key_16", {3, 2200, 658}, 16,
             [] {
               GuardBeaten();
               S(kBulletKeyState) = 1;
@@ -143,7 +143,7 @@ std::vector<Row> Rows() {
                    }),
   };
   // The ways.
-  rows.push_back({"LiftMachineBurnsThroughTheFloorOnlyWithTheSphereUsed",
+  rows.push_back({"lift_machine_burns_through_the_floor_only_with_the_sphere_used",
                   [](bool met) {
                     Enter(1, 4320, 146);
                     Frames(1);
@@ -152,7 +152,7 @@ std::vector<Row> Rows() {
                   },
                   [] { return CellAt(529, 17) == std::make_pair(1, 2) && CellAt(529, 18) == std::make_pair(1, 22); },
                   true});
-  rows.push_back({"PrisonDoorOpensOnlyWithKey16",
+  rows.push_back({"prison_door_opens_only_with_key_16",
                   [](bool met) {
                     Enter(3, 2480, 658);
                     GuardBeaten();
@@ -160,7 +160,7 @@ std::vector<Row> Rows() {
                     Frames(25);
                   },
                   [] { return CellAt(303, 48) == std::make_pair(1, 21); }, true});
-  rows.push_back({"LeaderWalksOnlyOnceThePrisonKeyIsTaken",
+  rows.push_back({"leader_walks_only_once_the_prison_key_is_taken",
                   [](bool met) {
                     Enter(3, 2240, 658);
                     GuardBeaten();
@@ -170,7 +170,7 @@ std::vector<Row> Rows() {
                     Frames(2);
                   },
                   [] { return FindSprite(156) >= 0 && SpriteY[FindSprite(156)] == 732; }, true});
-  rows.push_back({"SwitchRoomWallOpensOnlyWithTheSwitchPressed",
+  rows.push_back({"switch_room_wall_opens_only_with_the_switch_pressed",
                   [](bool met) {
                     Enter(3, 1980, 300);
                     Frames(1, met);
@@ -180,10 +180,10 @@ std::vector<Row> Rows() {
   return rows;
 }
 
-class LayoutConditionsTest : public Level4ScriptFixture, public ::testing::WithParamInterface<ConditionProbe> {
+class LayoutConditionsTest : public Level4Part1Test, public ::testing::WithParamInterface<ConditionProbe> {
  protected:
   void SetUp() override {
-    Level4ScriptFixture::SetUp();
+    Level4Part1Test::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     InventoryCount = 0;
     SelectedExtra = 255;

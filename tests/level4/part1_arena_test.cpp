@@ -1,17 +1,24 @@
-// The rodent's arena: the entry, the mouth intro, the arms of the four
-// formations, the body, the spit ball, the captive on its rope, the button
-// and the cries.
+// The rodent's arena: the entry, the mouth's intro and its cells, the arms'
+// strikes in each formation and their cells, the spit ball, the captive on
+// the rope with its button and its end in the lightning, the cries, and the
+// beaten arena's end.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/enemy_bar.h"
 #include "engine/extras.h"
-#include "objects_fixture.h"
+#include "kept_state.h"
+#include "level4_fixture.h"
+#include "levels_common/object_watch.h"
+#include "part1_fixture.h"
 
 namespace level4test {
 namespace {
+
+using CellIs = Level4EastFixture::CellIs;
 
 class Level4ArenaTest : public Level4ObjectsFixture {
  protected:
@@ -28,7 +35,7 @@ class Level4ArenaTest : public Level4ObjectsFixture {
     View(5040, 178);
     CameraLead = 0;
     ASSERT_EQ(Level4ArenaEntry(), 1);
-    Reap();
+    ReapAndClearBlockQueue();
   }
   // Entered, with the mouth intro over.
   void Fighting() {
@@ -38,7 +45,7 @@ class Level4ArenaTest : public Level4ObjectsFixture {
   }
   static void Frame() {
     Level4ArenaFrame();
-    Reap();
+    ReapAndClearBlockQueue();
   }
   static std::uint8_t* ImageOf(int key) { return SpriteImage[FindSprite(key)]; }
   // The arm sprite shows the (empty) image of slot 1: "unchanged" below.
@@ -341,7 +348,7 @@ TEST_F(Level4ArenaTest, TheSpitBallHopsAlongTheTableAndPauses) {
   EXPECT_LT(last_x, 5020);
   EXPECT_GE(last_x, 5018);
   EXPECT_EQ(S(kSpitPause), -30);
-  Reap();
+  ReapAndClearBlockQueue();
   int pause = 0;
   while (!Has(1053) && pause < 100) {
     RodentSpitBall();
@@ -350,7 +357,7 @@ TEST_F(Level4ArenaTest, TheSpitBallHopsAlongTheTableAndPauses) {
   EXPECT_EQ(pause, 31);
   // No new ball once the second script says so.
   KillSprite(1053);
-  Reap();
+  ReapAndClearBlockQueue();
   S(kNoSpit) = 1;
   S(kSpitPause) = 5;
   RodentSpitBall();
@@ -500,6 +507,186 @@ TEST_F(Level4ArenaTest, TheBeatenRodentsArenaErasesTheCryTextFourTimesThenEnds) 
   }
   EXPECT_EQ(states, (std::vector<int>{22, 23, 24, 25, 26, 27, 28, 29, -1, -1}));
   EXPECT_EQ(erased, (std::vector<bool>{false, false, false, false, false, true, true, true, true, false}));
+}
+
+TEST_F(Level4ArenaTest, TheSpitBallComesOnlyAboveThreeShots) {
+  LoadLevel4();
+  MovementState = 3;
+  JumpStep = 0;
+  View(5040, 178);
+  CameraLead = 0;
+  ASSERT_EQ(Level4ArenaEntry(), 1);
+  ReapAndClearBlockQueue();
+  S(kMouthCount) = S(kMouthStep) = 11;  // the mouth's intro is over
+  View(4990, 178);                      // out of the ball's way
+  for (const int shots : {3, 4}) {
+    SCOPED_TRACE(shots);
+    MaxShots = shots;
+    for (int f = 0; f < 5; ++f) RodentSpitBall();
+    EXPECT_EQ(FindSprite(1053) >= 0, shots > 3);
+  }
+}
+
+using objecttest::Alive;
+using objecttest::Place;
+
+class Level4ArenaCellsTest : public Level4EastFixture {
+ protected:
+  void SetUp() override {
+    Level4EastFixture::SetUp();
+    if (IsSkipped()) return;
+    MovementState = 3;
+    JumpStep = 0;
+    JoyFire1 = 1;
+  }
+  // Into the arena standing on its floor, the mouth intro over.
+  void Fighting() {
+    View(5010, 178);
+    CameraLead = 0;
+    S(kArenaEntered) = 0;
+    S(kBossState) = 0;
+    EdgeXAbsPos = 5040;
+    ASSERT_EQ(Level4ArenaEntry(), 1);
+    ReapAndClearBlockQueue();
+    S(kMouthCount) = 11;
+    S(kMouthStep) = 11;
+    View(5010, 178);
+  }
+  static void ArenaFrame() {
+    Level4ArenaFrame();
+    ReapAndClearBlockQueue();
+  }
+};
+
+const std::vector<CellIs> kMouthOpen = {{627, 15, 0, 14},  {628, 15, 0, 34},  {629, 15, 0, 54},  {625, 16, 0, 74},
+                                        {626, 16, 0, 94},  {627, 16, 0, 114}, {628, 16, 0, 134}, {629, 16, 0, 154},
+                                        {630, 16, 0, 174}, {625, 17, 0, 194}, {626, 17, 0, 214}, {627, 17, 0, 234},
+                                        {628, 17, 0, 19},  {629, 17, 0, 39},  {630, 17, 0, 59},  {626, 18, 0, 79},
+                                        {627, 18, 0, 99},  {628, 18, 0, 119}, {629, 18, 0, 139}, {630, 18, 0, 159}};
+const std::vector<CellIs> kMouthClosed = {{627, 15, 1, 130}, {628, 15, 1, 131}, {629, 15, 1, 132}, {625, 16, 1, 144},
+                                          {626, 16, 1, 144}, {627, 16, 1, 150}, {628, 16, 1, 151}, {629, 16, 1, 152},
+                                          {630, 16, 1, 148}, {625, 17, 1, 144}, {626, 17, 1, 144}, {627, 17, 1, 144},
+                                          {628, 17, 1, 144}, {629, 17, 1, 144}, {630, 17, 1, 144}, {626, 18, 1, 144},
+                                          {627, 18, 1, 144}, {628, 18, 1, 144}, {629, 18, 1, 144}, {630, 18, 1, 144}};
+const std::vector<CellIs> kUpperArm = {{626, 16, 0, 94},  {625, 16, 0, 74},  {624, 16, 1, 230}, {623, 16, 1, 146},
+                                       {622, 16, 1, 125}, {621, 16, 1, 124}, {620, 16, 1, 148}, {619, 16, 1, 147},
+                                       {618, 16, 1, 146}, {617, 16, 1, 149}};
+const std::vector<CellIs> kLowerArm = {{627, 18, 0, 99},  {626, 18, 0, 79},  {625, 18, 1, 144}, {624, 18, 1, 144},
+                                       {623, 18, 1, 144}, {622, 18, 1, 144}, {621, 18, 1, 144}, {620, 18, 1, 144},
+                                       {619, 18, 1, 116}, {618, 18, 1, 163}};
+const std::vector<CellIs> kCaptiveCells = {{612, 16, 1, 148}, {613, 16, 1, 146}, {614, 16, 1, 147},
+                                           {612, 15, 1, 222}, {613, 15, 1, 168}, {614, 15, 1, 223}};
+
+// The mouth's intro opens it in its third frame and shuts it in its sixth:
+// every cell of each look, exactly.
+TEST_F(Level4ArenaCellsTest, TheMouthOpensAndShutsCellByCell) {
+  Fighting();
+  S(kMouthCount) = 0;
+  S(kMouthStep) = 0;
+  Clear(kMouthOpen);
+  ArenaFrame();
+  ArenaFrame();
+  ASSERT_NE(Wrong(kMouthOpen), "");
+  ArenaFrame();
+  EXPECT_EQ(Wrong(kMouthOpen), "");
+  Clear(kMouthClosed);
+  ArenaFrame();
+  ArenaFrame();
+  ArenaFrame();
+  EXPECT_EQ(Wrong(kMouthClosed), "");
+}
+
+// The arms of formation 0 draw their cells at cycle 20..22: the upper arm's
+// ten of row 16 and the lower arm's ten of row 18, each exactly.
+TEST_F(Level4ArenaCellsTest, TheArmsDrawEachOfTheirCells) {
+  Fighting();
+  V(kArenaFormationVar) = 0;
+  ArenaFrame();
+  Clear(kUpperArm);
+  Clear(kLowerArm);
+  S(kArmCycle) = 20;
+  ArenaFrame();
+  EXPECT_EQ(Wrong(kUpperArm), "");
+  EXPECT_EQ(Wrong(kLowerArm), "");
+}
+
+// The arena's first frame of the fight makes its sprites at their places:
+// the arms, the captive with its upper part, the lightning and the button;
+// the lightning then loops its five pictures, three frames each.
+TEST_F(Level4ArenaCellsTest, TheFightsSpritesComeAtTheirPlacesAndTheLightningLoops) {
+  Fighting();
+  S(kStepTimer) = 1;  // no step down in this frame
+  ArenaFrame();
+  const struct {
+    int key, x, y;
+  } places[] = {{98, 5086, 237},  {99, 5094, 269},  {100, 5050, 180},
+                {101, 5057, 171}, {102, 5051, 222}, {103, 5075, 275}};
+  for (const auto& p : places) EXPECT_EQ(At(p.key), (Place{p.x, p.y})) << p.key;
+  std::vector<int> shown;
+  for (int f = 0; f < 30; ++f) {
+    S(kStepTimer) = 1;
+    ArenaFrame();
+    int slot = -1;
+    for (int s = 82; s <= 86; ++s)
+      if (SpriteImage[FindSprite(102)] == ImageSlots[s]) slot = s;
+    shown.push_back(slot);
+  }
+  // Runs of three frames, through 82..86 and round again.
+  std::vector<int> runs;
+  std::vector<int> order;
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    if (i == 0 || shown[i] != shown[i - 1]) {
+      runs.push_back(1);
+      order.push_back(shown[i]);
+    } else {
+      ++runs.back();
+    }
+  }
+  ASSERT_GE(runs.size(), 10u);
+  for (std::size_t i = 1; i + 1 < runs.size(); ++i) EXPECT_EQ(runs[i], 3) << i;
+  for (std::size_t i = 1; i < order.size(); ++i) EXPECT_EQ(order[i], order[i - 1] == 86 ? 82 : order[i - 1] + 1) << i;
+}
+
+// The rope grows a segment at depths 2, 10, 18 and 26, each hanging 8 lines
+// below the last from (5058, 171).
+TEST_F(Level4ArenaCellsTest, TheRopesSegmentsHangEightLinesApart) {
+  Fighting();
+  S(kStepTimer) = 1;
+  ArenaFrame();
+  for (int n = 1; n <= 4; ++n) {
+    SCOPED_TRACE(n);
+    S(kRopeDepth) = 8 * (n - 1);
+    S(kRopeSegments) = n - 1;
+    S(kStepTimer) = 35;  // the step down comes in this frame
+    ArenaFrame();
+    ASSERT_EQ(S(kRopeSegments), n);
+    EXPECT_EQ(At(103 + n), (Place{5058, 171 + 8 * (n - 1)}));
+  }
+}
+
+// In the lightning the captive is shown by its burning pair 9 lines above
+// where it hung (x 5049 and 5059); after 200 frames there its remains lie
+// at x 5057, both bursts go off at x 5052, and its six cells are written.
+TEST_F(Level4ArenaCellsTest, TheCaptiveBurnsAtItsPlaceAndLeavesItsRemainsAndCells) {
+  Fighting();
+  S(kStepTimer) = 1;
+  ArenaFrame();
+  SpriteY[FindSprite(100)] = 212;
+  S(kRopeDepth) = 32;
+  S(kStepTimer) = 1;
+  ArenaFrame();
+  EXPECT_EQ(At(108), (Place{5049, 203}));
+  EXPECT_EQ(At(109), (Place{5059, 203}));
+  EXPECT_FALSE(Alive(100));
+  Clear(kCaptiveCells);
+  S(kCaptiveInLightning) = 199;
+  S(kStepTimer) = 1;
+  ArenaFrame();
+  EXPECT_FALSE(Alive(108) || Alive(109));
+  EXPECT_EQ(At(232), (Place{5057, 203}));
+  EXPECT_EQ(At(200), (Place{5052, 203}));
+  EXPECT_EQ(At(201), (Place{5052, 203}));
+  EXPECT_EQ(Wrong(kCaptiveCells), "");
 }
 
 }  // namespace

@@ -1,30 +1,36 @@
-// The second script in part 1: the rodent's explosion waves, the captive
-// drawn up, the walk to X 5036 and out into part 3; the lift machine; the
-// laser; the teleporter into part 2; the pit falls and their deaths; the
-// switchable-colour zones.
+// The east end of the forest after the rodent: its end and the captive's
+// walk-out, the lift machine and its burnt floor, the laser and cannon room,
+// teleporter 235 into the cave, the pit falls and the colour zones.
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/extras.h"
-#include "objects_fixture.h"
+#include "kept_state.h"
+#include "levels_common/object_watch.h"
+#include "part1_fixture.h"
 #include "platform/controls.h"
 
 namespace level4test {
 namespace {
 
+using CellIs = Level4EastFixture::CellIs;
+
+using objecttest::Place;
+
 class Level4EastEndTest : public Level4EastFixture {
  protected:
   static int Frame() {
     const int r = Level4Part1EastEnd();
-    Reap();
+    ReapAndClearBlockQueue();
     return r;
   }
   // The explosions of the waves go when the test says so.
   static void Burn(int key) {
     KillSprite(key);
-    Reap();
+    ReapAndClearBlockQueue();
   }
 };
 
@@ -76,7 +82,7 @@ TEST_F(Level4EastEndTest, TheRodentsEndTheCaptiveAndTheWalkOut) {
     Frame();  // still burning: nothing
     EXPECT_NE(S(kDeathWave), w.state);
     for (int key = 200; key <= 204; ++key) KillSprite(key);
-    Reap();
+    ReapAndClearBlockQueue();
     Frame();
     EXPECT_EQ(S(kDeathWave), w.state);
     for (const Blast& b : w.blasts) {
@@ -308,6 +314,83 @@ TEST_F(Level4EastEndTest, TheColourZonesSetTheActiveCount) {
     View(c.x, c.y);
     Frame();
     EXPECT_EQ(int(SwitchActiveCount), c.count < 0 ? 99 : c.count);
+  }
+}
+
+// Extra 41 at the machine: its heads stand at (4365, 252) and (4405, 252)
+// with the sphere between them at (4385, 236); at the 48th frame two bursts
+// at (4377, 252) and (4387, 252) and row 17 burnt, at the 96th four bursts
+// along line 268 and row 18 burnt, each cell exactly.
+TEST_F(Level4EastEndTest, TheLiftMachineBurnsItsCellsWithItsBurstsAtTheirPlaces) {
+  View(4320, 146);
+  Frame();
+  EXPECT_EQ(At(110), (Place{4365, 252}));
+  EXPECT_EQ(At(111), (Place{4405, 252}));
+  EXPECT_EQ(At(201), (Place{4385, 236}));
+  const std::vector<CellIs> row17 = {{528, 17, 1, 1}, {529, 17, 1, 2}, {530, 17, 1, 0}, {531, 17, 1, 1}};
+  const std::vector<CellIs> row18 = {{528, 18, 1, 21}, {529, 18, 1, 22}, {530, 18, 1, 20}, {531, 18, 1, 21}};
+  Clear(row17);
+  Clear(row18);
+  S(kLiftSwitchSlot) = 1;
+  for (int f = 1; f < 48; ++f) Frame();
+  EXPECT_NE(Wrong(row17), "");
+  Frame();
+  EXPECT_EQ(Wrong(row17), "");
+  EXPECT_EQ(At(200), (Place{4377, 252}));
+  EXPECT_EQ(At(201), (Place{4387, 252}));
+  for (int key = 200; key <= 203; ++key) KillSprite(key);
+  ReapAndClearBlockQueue();
+  for (int f = 49; f < 96; ++f) Frame();
+  EXPECT_NE(Wrong(row18), "");
+  Frame();
+  EXPECT_EQ(Wrong(row18), "");
+  const struct { int key, x; } bursts[] = {{200, 4361}, {201, 4403}, {202, 4381}, {203, 4383}};
+  for (const auto& b : bursts) EXPECT_EQ(At(b.key), (Place{b.x, 268})) << b.key;
+}
+
+// The machine room's sprites go at x 4181..4199; at 4180 and 4200 they stay.
+TEST_F(Level4EastEndTest, TheMachineRoomsSpritesGoInTheBandWestOfIt) {
+  const Kept kept = Keep();
+  for (const auto& [x, gone] : {std::pair{4181, true}, {4199, true}, {4180, false}, {4200, false}}) {
+    SCOPED_TRACE(x);
+    Back(kept);
+    View(4320, 146);
+    Frame();
+    ASSERT_TRUE(Alive(110));
+    View(x, 146);
+    Frame();
+    EXPECT_EQ(!Alive(110) && !Alive(111) && !Alive(201), gone);
+  }
+}
+
+// At the end of its cycle the laser puts its wall back, four cells of
+// column 551 exactly.
+TEST_F(Level4EastEndTest, TheLasersWallComesBackCellByCell) {
+  const std::vector<CellIs> wall = {{551, 29, 1, 118}, {551, 30, 1, 21}, {551, 31, 1, 41}, {551, 32, 1, 2}};
+  Clear(wall);
+  S(kCannon) = -100;
+  View(4400, 380);
+  S(kLaserCycle) = 98;
+  Frame();
+  EXPECT_NE(Wrong(wall), "");
+  Frame();
+  EXPECT_EQ(Wrong(wall), "");
+}
+
+// Teleporter 235 stands at (4434, 720) while the view is at 4100..4500
+// below line 500.
+TEST_F(Level4EastEndTest, TeleporterTwoThirtyFiveStandsInsideItsRoomOnly) {
+  const Kept kept = Keep();
+  const struct {
+    int x, y;
+    bool there;
+  } steps[] = {{4100, 501, true}, {4099, 501, false}, {4500, 501, true}, {4501, 501, false}, {4300, 500, false}};
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.x * 1000 + s.y);
+    Back(kept);
+    View(s.x, s.y);
+    Frame();
+    EXPECT_EQ(At(235), s.there ? (Place{4434, 720}) : (Place{-1, -1}));
   }
 }
 

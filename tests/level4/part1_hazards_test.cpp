@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "objects_fixture.h"
+#include "level4_fixture.h"
 
 namespace level4test {
 namespace {
@@ -20,7 +20,7 @@ class Level4HazardsTest : public Level4ObjectsFixture {
   // rock 3 run (zone x 0..1000, y 0..300).
   static void ZonesFrame() {
     Level4Part1Zones();
-    Reap();
+    ReapAndClearBlockQueue();
   }
 };
 
@@ -110,7 +110,7 @@ TEST_F(Level4HazardsTest, ChainedBoltsRunAWaveAndTheGateHoldsTheLead) {
   EXPECT_EQ(shown, (std::vector<int>{80 + 1, 70, 60, 65, 75}));  // the lead's new start counted too
   // A gate left set keeps the lead dark.
   for (int k : keys) KillSprite(k);
-  Reap();
+  ReapAndClearBlockQueue();
   for (int i = 0; i < 5; ++i) S(kLightningClockFirst + i) = 0;
   S(kLightningGate) = 1;
   for (int f = 0; f < 20; ++f) ZonesFrame();
@@ -122,15 +122,15 @@ TEST_F(Level4HazardsTest, ChainedBoltsRunAWaveAndTheGateHoldsTheLead) {
 
 TEST_F(Level4HazardsTest, BoltChainFreeCycleAndOffsets) {
   V(kLightningFormationVar) = 0;
-  const auto l7 = LightFrames(LightningChain, 7, 500, Reap);
+  const auto l7 = LightFrames(LightningChain, 7, 500, ReapAndClearBlockQueue);
   S(kChainBoltClockFirst) = S(kChainBoltClockFirst + 1) = S(kChainBoltClockFirst + 2) = 0;
   for (int k = 7; k <= 12; ++k) KillSprite(k);
-  Reap();
-  const auto l8 = LightFrames(LightningChain, 8, 500, Reap);
+  ReapAndClearBlockQueue();
+  const auto l8 = LightFrames(LightningChain, 8, 500, ReapAndClearBlockQueue);
   for (Slot s = kChainBoltClockFirst; s < kChainBoltClockFirst + kChainBoltClockCount; s = s + 1) S(s) = 0;
   for (int k = 7; k <= 12; ++k) KillSprite(k);
-  Reap();
-  const auto l9 = LightFrames(LightningChain, 9, 500, Reap);
+  ReapAndClearBlockQueue();
+  const auto l9 = LightFrames(LightningChain, 9, 500, ReapAndClearBlockQueue);
   ASSERT_GE(l7.size(), 2u);
   EXPECT_EQ(l7[0], 0);
   EXPECT_EQ(l7[2] - l7[1], 210);
@@ -139,7 +139,7 @@ TEST_F(Level4HazardsTest, BoltChainFreeCycleAndOffsets) {
   int lit = 0;
   for (int f = 0; f < 210; ++f) {
     LightningChain();
-    Reap();
+    ReapAndClearBlockQueue();
     lit += FindSprite(10) >= 0;
   }
   EXPECT_EQ(lit, 80);
@@ -150,7 +150,7 @@ TEST_F(Level4HazardsTest, BoltChainModeRunsSevenEightNine) {
   std::vector<int> order;
   for (int f = 0; f < 400 && order.size() < 3; ++f) {
     LightningChain();
-    Reap();
+    ReapAndClearBlockQueue();
     for (int k : {7, 8, 9})
       if (FindSprite(k) >= 0 && std::find(order.begin(), order.end(), k) == order.end()) order.push_back(k);
     EXPECT_FALSE(FindSprite(7) >= 0 && FindSprite(8) >= 0) << f;  // one at a time
@@ -180,7 +180,7 @@ TEST_F(Level4HazardsTest, FireBallLives43FramesAndThrowsByBurst) {
       } else {
         was = false;
       }
-      Reap();
+      ReapAndClearBlockQueue();
       if (S(kFireRow1TimerFirst) == 0) break;
     }
     EXPECT_EQ(balls, c.balls) << c.var11 << "/" << c.burst;
@@ -188,7 +188,7 @@ TEST_F(Level4HazardsTest, FireBallLives43FramesAndThrowsByBurst) {
     EXPECT_EQ(top, 238 - 38);
     EXPECT_EQ(last_y, 239);
     KillSprite(26);
-    Reap();
+    ReapAndClearBlockQueue();
   }
 }
 
@@ -212,7 +212,7 @@ TEST_F(Level4HazardsTest, FireBallTurnsAtTheTopThroughSlots33And34) {
                            : SpriteImage[e] == ImageSlots[33] ? 33
                            : SpriteImage[e] == ImageSlots[34] ? 34
                                                               : 0);
-      Reap();
+      ReapAndClearBlockQueue();
     }
     // made at 50: rising to 69, at the top 70..75, turning 76..79, falling from 80
     EXPECT_EQ(pictures, (std::vector<int>{0, 33, 33, 33, 33, 33, 33, 34, 34, 34, 34, 34}));
@@ -231,7 +231,7 @@ TEST_F(Level4HazardsTest, RowCreatesOneSourceAFrameInsideItsWindows) {
   EXPECT_EQ(S(kFireRow1TimerFirst + 2), 3);  // the timer of an uncreated source still runs
   View(1547, 100);
   FireSpitterRowBands(1);
-  Reap();
+  ReapAndClearBlockQueue();
   EXPECT_LT(FindSprite(26), 0);
 }
 
@@ -274,7 +274,7 @@ TEST_F(Level4HazardsTest, FireSourcesStandStillAtTheirPlacesAndThrowFromThem) {
     bool thrown[4] = {};
     for (int f = 1; f <= 125; ++f) {
       FireSpitterRow(r.row);
-      Reap();
+      ReapAndClearBlockQueue();
       for (int i = 0; i < 4; ++i) {
         const Source& s = r.sources[i];
         if (i < f) {
@@ -307,11 +307,11 @@ TEST_F(Level4HazardsTest, PostSevenIsDeadlyOnlyInItsWindow) {
     View(c.x, 175);  // the post at (2172, 246) meets the hero's box
     AddVehX = 2172 - c.x - 64;
     FlashPost7();
-    Reap();
+    ReapAndClearBlockQueue();
     EXPECT_EQ(FindSprite(7) >= 0, c.lit) << c.x;
     EXPECT_EQ(Energy, c.energy) << c.x;
     KillSprite(7);
-    Reap();
+    ReapAndClearBlockQueue();
   }
 }
 
@@ -321,7 +321,7 @@ TEST_F(Level4HazardsTest, ClockedPostLitBelowItsLitLength) {
   EXPECT_EQ(S(kTeleporterPostClockFirst), 0);
   for (int f = 0; f < 130; ++f) {
     FlashPost(9, 700, 374, kTeleporterPostClockFirst, 130, 80);
-    Reap();
+    ReapAndClearBlockQueue();
     lit += FindSprite(9) >= 0;
   }
   EXPECT_EQ(lit, 79);

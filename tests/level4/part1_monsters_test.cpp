@@ -1,26 +1,23 @@
-// The zone monsters of the part-1 forest: rocks, runners, the pumpkin, the
-// mine rows, the morning stars, the mushroom, bobbers, lava and beetles.
+// The zone monsters of the west half of the forest: the crumbling rocks and
+// the bridge's rocks, the scissor runners of rows A to C and the lava room's
+// runner, the pumpkin and its seed, the mine rows and the morning stars.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
+#include <iterator>
+#include <ostream>
+#include <utility>
 #include <vector>
 
+#include "engine/extras.h"
 #include "levels_common/object_watch.h"
-#include "objects_fixture.h"
+#include "part1_fixture.h"
 #include "platform/common_data.h"
 
 namespace level4test {
 namespace {
-
-class Level4MonstersTest : public Level4ObjectsFixture {
- protected:
-  void SetUp() override {
-    Level4ObjectsFixture::SetUp();
-    if (IsSkipped()) return;
-    for (int e = 131; e <= 138; ++e) CommonTable[e] = rulestest::Image(16, 16, 100 + e - 131);
-  }
-};
 
 TEST_F(Level4MonstersTest, RockThreeCrumblesIn20FramesAndBringsRowA) {
   View(300, 100);
@@ -34,7 +31,7 @@ TEST_F(Level4MonstersTest, RockThreeCrumblesIn20FramesAndBringsRowA) {
   while (Has(3) && frames < 50) {
     CrumblingRocks(kRock3);
     if (Has(3)) y_last = Y(3);
-    Reap();
+    ReapAndClearBlockQueue();
     ++frames;
     View(300, 100);  // stepped off: it goes on crumbling
   }
@@ -54,7 +51,7 @@ TEST_F(Level4MonstersTest, RunnersWalkInOrderAndFasterWithMoreShots) {
   };
   for (const Case c : {Case{3, -4}, Case{5, -8}}) {  // units after four steps: 1 or 2 a step
     for (int k : {4, 5, 6}) KillSprite(k);
-    Reap();
+    ReapAndClearBlockQueue();
     S(kRock3Crumbled) = 0;
     S(kRunnerA1State) = S(kRunnerA2State) = S(kRunnerA3State) = 0;
     MaxShots = c.max_shots;
@@ -66,7 +63,7 @@ TEST_F(Level4MonstersTest, RunnersWalkInOrderAndFasterWithMoreShots) {
     EXPECT_EQ(X(5), 640);  // waits for 4
     S(kRunnerA1State) = 1;
     KillSprite(4);
-    Reap();
+    ReapAndClearBlockQueue();
     for (int i = 0; i < 12; ++i) ScissorRunners(kRunnerRowA);
     EXPECT_EQ(X(5), 640 + c.step);
     EXPECT_EQ(X(6), 680);
@@ -82,7 +79,7 @@ TEST_F(Level4MonstersTest, RunnerPastTheHeroCosts5000AndRowAGoesAtItsBand) {
   EXPECT_EQ(20000 - Energy, 5000);
   View(717, 100);
   ScissorRunners(kRunnerRowA);
-  Reap();
+  ReapAndClearBlockQueue();
   EXPECT_FALSE(Has(4) || Has(5) || Has(6));
 }
 
@@ -207,7 +204,7 @@ TEST_F(Level4MonstersTest, MinesLightFrom81To100AndRowsReturnAsTheyShould) {
   EXPECT_EQ(last_lit, 100);
   View(1198, 100);
   MineRowsLeave(kMineRowA);
-  Reap();
+  ReapAndClearBlockQueue();
   View(1400, 100);
   MineRows(kMineRowA);
   EXPECT_FALSE(Has(20));  // row A is gone for good
@@ -216,7 +213,7 @@ TEST_F(Level4MonstersTest, MinesLightFrom81To100AndRowsReturnAsTheyShould) {
   EXPECT_TRUE(Has(41) && Has(233));
   View(2874, 100);
   MineRowsLeave(kMineRowB);
-  Reap();
+  ReapAndClearBlockQueue();
   View(3000, 100);
   MineRows(kMineRowB);
   EXPECT_TRUE(Has(41) && Has(233));  // row B comes back
@@ -239,198 +236,6 @@ TEST_F(Level4MonstersTest, MorningStarSwingsBackIn144Frames) {
   EXPECT_EQ(min_y, 217 - 72);
 }
 
-// The clock values at which spores 44..47 come out, by LevelVars[kSporeFormationVar].
-TEST_F(Level4MonstersTest, MushroomReleasesSporesByItsClock) {
-  struct Case {
-    int var12, at[4];
-  };
-  const Case cases[] = {{0, {148, 168, 188, 208}}, {1, {148, 208, 268, 328}}};
-  for (const Case& c : cases) {
-    for (int k : {42, 44, 45, 46, 47}) KillSprite(k);
-    Reap();
-    for (int s : {55, 56, 57, 58, 59, 60, 139}) ScriptSlots[s] = 0;
-    V(kSporeFormationVar) = c.var12;
-    View(2400, 100);
-    int seen[4] = {-1, -1, -1, -1};
-    for (int f = 0; f < 400; ++f) {
-      SporeSpitter();
-      for (int i = 0; i < 4; ++i) {
-        const int e = FindSprite(44 + i);
-        if (e >= 0) SpriteX[e] = 2590, SpriteY[e] = 244;  // keep them in
-        if (e >= 0 && seen[i] < 0) seen[i] = S(kSporeClock);
-      }
-    }
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(seen[i], c.at[i]) << c.var12 << " spore " << 44 + i;
-  }
-}
-
-TEST_F(Level4MonstersTest, SporesDissolveOverEightFramesAndTheLastEndsTheScript) {
-  View(2400, 200);  // below the ledge
-  V(kSporeFormationVar) = 0;
-  SporeSpitter();
-  for (int k : {44, 45}) CreateSprite(ImageSlots[39], nullptr, k, 16, 16, 2590, 244, 0);
-  const int e = FindSprite(44);
-  for (int f = 0; f < 8; ++f) {
-    EXPECT_EQ(SporeSpitter(), 0);
-    EXPECT_EQ(SpriteImage[e], CommonTable[131 + f]) << f;
-  }
-  SporeSpitter();
-  Reap();
-  EXPECT_FALSE(Has(44) || Has(45));
-  S(kMushroomHits) = 6;
-  EXPECT_EQ(SporeSpitter(), 1);
-  EXPECT_EQ(S(kMushroomDone), 1);
-}
-
-TEST_F(Level4MonstersTest, BobbersComeOnlyInTheirWindows) {
-  View(3100, 100);  // only 137's window
-  SpikyBobbers();
-  SpikyBobbers();
-  EXPECT_TRUE(Has(137));
-  EXPECT_FALSE(Has(138));
-  const int y0 = Y(137);
-  int top = y0;
-  for (int f = 0; f < 111; ++f) {
-    SpikyBobbers();
-    top = std::min(top, Y(137));
-  }
-  EXPECT_EQ(top, y0 - 68);
-  View(3402, 100);
-  SpikyBobbersLeave();
-  Reap();
-  EXPECT_FALSE(Has(137));
-}
-
-TEST_F(Level4MonstersTest, BubblePausesAfterEveryFourthCycleAndLavaBlocksChange) {
-  ASSERT_NE(LoadMapNew("1wald.inc"), 0);
-  View(3900, 750);
-  std::vector<int> starts;
-  bool was = false;
-  for (int f = 0; f < 600; ++f) {
-    LavaPit();
-    Reap();
-    const bool now = Has(81);
-    if (now && !was) starts.push_back(f);
-    was = now;
-  }
-  ASSERT_GE(starts.size(), 5u);
-  const int cycle = starts[2] - starts[1];
-  EXPECT_EQ(cycle, 73);                          // 19 .. 91 of the clock
-  EXPECT_EQ(starts[4] - starts[3], cycle + 49);  // the fourth cycle waits from -29 up to 20
-  // The block table, at clock values 2 and 12 of the lava.
-  S(kLavaStepClock) = 1;
-  LavaPit();
-  EXPECT_EQ(TileAt(454, 56), 70);
-  EXPECT_EQ(TileAt(459, 56), 73);
-  S(kLavaStepClock) = 11;
-  LavaPit();
-  EXPECT_EQ(TileAt(454, 56), 71);
-  EXPECT_EQ(TileAt(459, 56), 72);
-  EXPECT_EQ(SheetAt(459, 56), 0);
-}
-
-TEST_F(Level4MonstersTest, BeetleTurnsStepsTheSameFrameThenShowsTheTurn) {
-  ASSERT_NE(LoadMapNew("1wald.inc"), 0);
-  View(4500, 100);
-  Beetles();
-  ASSERT_TRUE(Has(95));
-  EXPECT_EQ(S(kBeetleStateFirst), 1);
-  EXPECT_EQ(SheetAt(550, 17), 1);
-  EXPECT_EQ(TileAt(551, 17), 144);
-  Beetles();
-  EXPECT_EQ(X(95), 4542);
-  View(4400, 100);  // the hero well to its left: bx - 98 > X
-  Beetles();
-  EXPECT_EQ(S(kBeetleStateFirst), -100);
-  EXPECT_EQ(X(95), 4540);  // the first step the new way
-  Beetles();
-  EXPECT_EQ(S(kBeetleStateFirst), -101);
-  EXPECT_EQ(X(95), 4540);
-  EXPECT_EQ(SpriteImage[FindSprite(95)], ImageSlots[81]);
-  Beetles();
-  EXPECT_EQ(S(kBeetleStateFirst), -1);
-  EXPECT_EQ(X(95), 4538);
-  // Hurts through its position only.
-  View(4538 - 60, 150);
-  Energy = 20000;
-  Beetles();
-  EXPECT_EQ(20000 - Energy, 100);
-  BeetlesLeave();
-  EXPECT_EQ(S(kBeetleStateFirst), 0);
-  EXPECT_EQ(TileAt(550, 17), 180);
-  EXPECT_EQ(TileAt(551, 17), 181);
-}
-
-// In the second formation the spores that have left the mushroom drift to
-// their lanes: 44 and 46 up to line 225, 45 and 47 down to line 257, by 1, 2
-// and 3 lines a frame as their height says; in the first they keep to 244.
-TEST_F(Level4MonstersTest, SporesDriftToTheirLanesOnlyInTheSecondFormation) {
-  struct Case {
-    int formation;
-    std::vector<int> up, down;
-  };
-  const Case cases[] = {
-      {1, {243, 241, 238, 235, 232, 229, 227, 226, 225, 225}, {245, 247, 250, 253, 256, 257, 257, 257, 257, 257}},
-      {0, std::vector<int>(10, 244), std::vector<int>(10, 244)},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.formation);
-    for (int k : {42, 44, 45, 46, 47}) KillSprite(k);
-    Reap();
-    for (int s : {55, 56, 57, 58, 59, 60, 139}) ScriptSlots[s] = 0;
-    V(kSporeFormationVar) = c.formation;
-    View(2400, 100);
-    SporeSpitter();
-    for (int k : {44, 45}) CreateSprite(ImageSlots[39], nullptr, k, 16, 16, 2580, 244, 0);
-    std::vector<int> up, down;
-    for (int f = 0; f < 10; ++f) {
-      SporeSpitter();
-      Reap();
-      up.push_back(Y(44));
-      down.push_back(Y(45));
-    }
-    EXPECT_EQ(up, c.up);
-    EXPECT_EQ(down, c.down);
-  }
-}
-
-// Walking left, beetle 95 goes 2 units a frame down to x 4500 and stands
-// there (y 255); it turns back only once the hero is 28 units or less left of
-// it, and then walks right again.
-TEST_F(Level4MonstersTest, BeetleWalkingLeftStandsAtItsEndAndTurnsOnceTheHeroIsPastIt) {
-  ASSERT_NE(LoadMapNew("1wald.inc"), 0);
-  View(4500, 100);
-  Beetles();
-  View(4400, 100);
-  for (int f = 0; f < 3; ++f) Beetles();
-  ASSERT_EQ(S(kBeetleStateFirst), -1);
-  std::vector<int> xs;
-  for (int f = 0; f < 22; ++f) {
-    Beetles();
-    xs.push_back(X(95));
-  }
-  std::vector<int> want;
-  for (int x = 4534; x >= 4500; x -= 2) want.push_back(x);
-  while (want.size() < xs.size()) want.push_back(4500);
-  EXPECT_EQ(xs, want);
-  EXPECT_EQ(Y(95), 255);
-  // The hero 28 units left of it: it stays; 27: it turns and walks right.
-  View(4500 - 28, 100);
-  Beetles();
-  EXPECT_EQ(X(95), 4500);
-  EXPECT_LT(S(kBeetleStateFirst), 0);
-  View(4500 - 27, 100);
-  Beetles();
-  EXPECT_EQ(S(kBeetleStateFirst), 100);
-  Beetles();
-  EXPECT_EQ(SpriteImage[FindSprite(95)], ImageSlots[81]);  // the turn
-  Beetles();
-  Beetles();
-  EXPECT_EQ(SpriteImage[FindSprite(95)], ImageSlots[74]);
-  EXPECT_GT(X(95), 4500);
-  EXPECT_EQ(Y(95), 253);
-}
-
 // The active mine lights in the 81st frame of every 101 and goes dark again
 // in the 101st: a 20-frame glow that repeats, the same in both rows.
 TEST_F(Level4MonstersTest, TheActiveMineGlowsTwentyFramesInEveryHundredAndOne) {
@@ -451,6 +256,299 @@ TEST_F(Level4MonstersTest, TheActiveMineGlowsTwentyFramesInEveryHundredAndOne) {
     EXPECT_EQ(changes, (std::vector<int>{81, 101, 182, 202}));
   }
 }
+
+using objecttest::Alive;
+using objecttest::Place;
+using objecttest::RunUntil;
+using objecttest::Xof;
+using objecttest::Yof;
+
+struct Rig : Level4Part1Test {
+  using Level4Test::View;
+};
+
+void LowerRunnerFrame() {
+  ScissorRunners(kLowerRunner);
+  ReapAndClearBlockQueue();
+}
+// Pixels the runner moved over three frames, and the energy they cost,
+// with the view kept `d` units west of it (or at `view_x` when given).
+struct Stretch {
+  int pixels, energy;
+  bool operator==(const Stretch&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const Stretch& s) { return os << '(' << s.pixels << ',' << s.energy << ')'; }
+Stretch ThreeFrames(int d, int y, int view_x = -1) {
+  const int from = objecttest::PixelX(4);
+  const int energy = objecttest::EnergyLost([&] {
+    for (int n = 0; n < 3; ++n) {
+      Rig::View(view_x >= 0 ? view_x : Xof(4) - d, y);
+      LowerRunnerFrame();
+    }
+  });
+  return Stretch{objecttest::PixelX(4) - from, energy};
+}
+
+// The lava room's runner comes out at (4204, 844) and, while the view is
+// east of 4003, walks west 2 pixels every third frame; it stands and cuts
+// for 150 a frame while it is more than 42 and less than 77 units into the
+// view (below line 720), and behind the hero (less than 58 in) costs 5000 a
+// frame.
+void LowerRunnerWalksWestAndStandsToCut() {
+  Energy = MaxEnergy = 1000000;
+  Rig::View(4000, 800);
+  LowerRunnerFrame();
+  ASSERT_TRUE(Alive(4));
+  EXPECT_EQ((Place{Xof(4), Yof(4)}), (Place{4204, 844}));
+  EXPECT_EQ(ThreeFrames(0, 800, 4000), (Stretch{0, 0}));  // the view not past 4003: it waits
+  EXPECT_EQ(ThreeFrames(0, 800, 4100), (Stretch{-2, 0}));
+  EXPECT_EQ(ThreeFrames(77, 800), (Stretch{-2, 0}));
+  EXPECT_EQ(ThreeFrames(76, 800), (Stretch{0, 3 * 150}));
+  EXPECT_EQ(ThreeFrames(76, 720), (Stretch{-2, 0}));
+  EXPECT_EQ(ThreeFrames(43, 800), (Stretch{0, 3 * 5150}));
+  EXPECT_EQ(ThreeFrames(42, 800), (Stretch{-2, 3 * 5000}));
+}
+
+void BridgeFrame() {
+  CrumblingRocks(kBridgeRocks);
+  ReapAndClearBlockQueue();
+}
+
+// The five rocks of the bridge lie at y 269; 72, 73 and 74 only while the
+// view is east of 3388. Each crumbles once the hero stands over it (its x
+// window, y 157..166): 5 frames a picture, 2 lines lower at each, gone at
+// the 20th frame and not made again, whether he stays or not.
+void BridgeRocksLieAndCrumbleUnderTheHero() {
+  Rig::View(3300, 200);
+  BridgeFrame();
+  EXPECT_EQ(objecttest::LiveKeys(), objecttest::Keys({70, 71}));
+  Rig::View(3389, 200);
+  BridgeFrame();
+  EXPECT_EQ(objecttest::LiveKeys(), objecttest::Keys({70, 71, 72, 73, 74}));
+  Rig::View(3388, 200);
+  BridgeFrame();
+  EXPECT_TRUE(Alive(72));
+  Rig::View(3387, 200);
+  BridgeFrame();
+  EXPECT_FALSE(Alive(72) || Alive(73) || Alive(74));
+  Rig::View(3389, 200);
+  BridgeFrame();
+  struct Rock {
+    int key, x, lo, hi;
+    Place stand;              // over it and no other rock, at an edge of its window
+    std::vector<int> beside;  // x just off its window, in no other rock's
+  };
+  const Rock rocks[] = {{70, 3485, 3409, 3441, {3409, 157}, {3408, 3442}},
+                        {71, 3520, 3444, 3476, {3476, 166}, {3443, 3477}},
+                        {72, 3555, 3479, 3511, {3479, 166}, {3478, 3512}},
+                        {73, 3590, 3514, 3546, {3514, 157}, {3513}},
+                        {74, 3620, 3544, 3576, {3576, 166}, {3577}}};
+  for (const Rock& r : rocks) {
+    SCOPED_TRACE(r.key);
+    EXPECT_EQ((Place{Xof(r.key), Yof(r.key)}), (Place{r.x, 269}));
+    std::vector<Place> off;
+    for (const Place& v : {Place{r.lo, 156}, Place{r.hi, 167}}) off.push_back(v);
+    for (int x : r.beside) off.push_back(Place{x, 160});
+    for (const Place& v : off) {
+      Rig::View(v.x, v.y);
+      for (int n = 0; n < 6; ++n) BridgeFrame();
+      EXPECT_EQ(Yof(r.key), 269) << v;
+    }
+    Rig::View(r.stand.x, r.stand.y);
+    BridgeFrame();
+    Rig::View(3389, 200);  // off it: it crumbles on
+    std::vector<int> ys{Yof(r.key)};
+    for (int n = 2; n <= 20; ++n) {
+      BridgeFrame();
+      if (n % 5 == 0) ys.push_back(Alive(r.key) ? Yof(r.key) : -1);
+      if (n == 19) {
+        EXPECT_TRUE(Alive(r.key));
+      }
+    }
+    EXPECT_EQ(ys, (std::vector<int>{269, 271, 273, 275, -1}));
+    EXPECT_FALSE(Alive(r.key));
+    BridgeFrame();
+    EXPECT_FALSE(Alive(r.key));
+  }
+}
+
+// Views on both ends of a zone's edge bands (x bands at y `y_at`, the y band
+// at x `x_at`) and just beside them, with whether the view is in a band.
+// Leaving the bridge's zone through its bands (x 3170..3199 or 3801..3829,
+// y 351..353) takes the rocks away; just beside the bands they stay.
+void BridgeRocksGoInTheBands() {
+  for (const BandView& v : AcrossBands({{3170, 3199}, {3801, 3829}}, 200, {351, 353}, 3400)) {
+    Rig::View(3389, 200);
+    BridgeFrame();
+    ASSERT_TRUE(Alive(70) && Alive(74));
+    Rig::View(v.x, v.y);
+    CrumblingRocksLeave();
+    ReapAndClearBlockQueue();
+    for (int key = 70; key <= 74; ++key) EXPECT_EQ(Alive(key), !v.gone) << v.x << ' ' << v.y << ' ' << key;
+  }
+}
+
+// Pixels each of runners 13, 14, 15 and 141 moved over three frames, with
+// the view kept `d` units west of the runner `lead` (at x 3700 when 0),
+// and the energy the frames cost.
+struct RowCStretch {
+  std::vector<int> pixels;
+  int energy;
+  bool operator==(const RowCStretch&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const RowCStretch& s) {
+  for (int p : s.pixels) os << p << ' ';
+  return os << "energy " << s.energy;
+}
+RowCStretch RowCThreeFrames(int lead, int d, int y) {
+  const int keys[] = {13, 14, 15, 141};
+  std::vector<int> from;
+  for (int key : keys) from.push_back(objecttest::PixelX(key));
+  const int energy = objecttest::EnergyLost([&] {
+    for (int n = 0; n < 3; ++n) {
+      Rig::View(lead == 0 ? 3700 : Xof(lead) - d, y);
+      RowCFrame();
+    }
+  });
+  RowCStretch out{{}, energy};
+  for (int i = 0; i < 4; ++i) out.pixels.push_back(objecttest::PixelX(keys[i]) - from[i]);
+  return out;
+}
+
+// Row C of the runners comes once all five bridge rocks have crumbled: four
+// runners at y 236. Two walk at a time (4 pixels every third frame), the
+// front two first; the one ahead stands and cuts for 45 a frame in reach
+// (more than 42 and less than 77 units into the view, y 121..164) and the
+// one behind it waits without cutting, in reach or not. With the front two shot the back two
+// come on alike; all go in the band at x 3503.
+void RunnerRowCComesOnceTheBridgeIsGone() {
+  Energy = MaxEnergy = 1000000;
+  Rig::View(3700, 200);
+  RowCFrame();
+  EXPECT_FALSE(Alive(13));
+  for (int i = 0; i < 5; ++i) S(kBridgeRockFirst + i) = 1;
+  RowCFrame();
+  const int keys[] = {13, 14, 15, 141}, xs[] = {3900, 3930, 3960, 3990};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ((Place{Xof(keys[i]), Yof(keys[i])}), (Place{xs[i], 236})) << keys[i];
+  EXPECT_EQ(RowCThreeFrames(0, 0, 200), (RowCStretch{{-4, -4, 0, 0}, 0}));
+  EXPECT_EQ(RowCThreeFrames(13, 60, 150), (RowCStretch{{0, 0, 0, 0}, 3 * 45}));
+  // Past the hero (less than 58 in) the first costs 5000 a frame besides;
+  // the second in reach behind it still does not cut.
+  EXPECT_EQ(RowCThreeFrames(13, 45, 150), (RowCStretch{{0, 0, 0, 0}, 3 * (5000 + 45)}));
+  for (const Slot state : {kRunnerC1State, kRunnerC2State}) S(state) = 1;  // the front two shot
+  KillSprite(13);
+  KillSprite(14);
+  ReapAndClearBlockQueue();
+  EXPECT_EQ(RowCThreeFrames(0, 0, 200), (RowCStretch{{0, 0, -4, -4}, 0}));
+  EXPECT_EQ(RowCThreeFrames(15, 60, 150), (RowCStretch{{0, 0, 0, 0}, 3 * 45}));
+  Rig::View(3503, 200);
+  RowCFrame();
+  EXPECT_FALSE(Alive(15) || Alive(141));
+}
+
+void PumpkinFrame() {
+  PumpkinSpitter();
+  ReapAndClearBlockQueue();
+}
+void PumpkinLeaveFrame() {
+  PumpkinSpitterLeave();
+  ReapAndClearBlockQueue();
+}
+
+// The pumpkin goes when the view crosses x 1172..1173 or 1553..1555 (not
+// beside them) and comes back where it had sunk to, spitting its seed from
+// there; shot 5 times, or dead, it stays away.
+void PumpkinGoesInItsBandsAndComesBackWhereItSank() {
+  Rig::View(1250, 100);
+  PumpkinFrame();
+  EXPECT_EQ((Place{Xof(16), Yof(16)}), (Place{1348, 160}));
+  S(kPumpkinSinking) = 8;
+  for (int n = 0; n < 4; ++n) PumpkinFrame();
+  EXPECT_EQ(Yof(16), 168);
+  for (const int x : {1171, 1172, 1173, 1174, 1552, 1553, 1555, 1556}) {
+    const bool band = (x >= 1172 && x <= 1173) || (x >= 1553 && x <= 1555);
+    Rig::View(x, 100);
+    PumpkinLeaveFrame();
+    EXPECT_EQ(Alive(16), !band) << x;
+    Rig::View(1250, 100);
+    PumpkinFrame();
+    EXPECT_EQ((Place{Xof(16), Yof(16)}), (Place{1348, 168})) << x;
+  }
+  ASSERT_LT(objecttest::RunUntil([] { return Alive(19); }, 120, PumpkinFrame), 120);
+  EXPECT_EQ((Place{Xof(19), Yof(19)}), (Place{1354, 186}));
+  for (const Slot gone : {kPumpkinHits, kPumpkinDead}) {
+    S(kPumpkinHits) = S(kPumpkinDead) = 0;
+    S(gone) = gone == kPumpkinHits ? 5 : 1;
+    Rig::View(1553, 100);
+    PumpkinLeaveFrame();
+    Rig::View(1250, 100);
+    for (int n = 0; n < 3; ++n) PumpkinFrame();
+    EXPECT_FALSE(Alive(16)) << int(gone);
+  }
+}
+
+void ZonesFrame() {
+  Level4Part1Zones();
+  ReapAndClearBlockQueue();
+}
+std::vector<int> StarsAlive() {
+  std::vector<int> out;
+  for (int key : {34, 35, 36, 37})
+    if (Alive(key)) out.push_back(key);
+  return out;
+}
+
+// The morning stars come as the view passes their marks (34 past 1888, 37
+// past 1890, 35 and 36 past 1980). 35 and 36 go again while the view is at
+// 1901..1979 or 2606..2629 (with the lift of the next zone), 34 and 37 while
+// it is elsewhere in 2401..2649.
+void MorningStarsComeAtTheirMarksAndGoInTheirBands() {
+  const struct {
+    int x;
+    std::vector<int> alive;
+  } comes[] = {{1888, {}}, {1889, {34}}, {1890, {34}}, {1891, {34, 37}}, {1980, {34, 37}}, {1981, {34, 35, 36, 37}}};
+  for (const auto& c : comes) {
+    Rig::View(c.x, 150);
+    ZonesFrame();
+    EXPECT_EQ(StarsAlive(), c.alive) << c.x;
+  }
+  const struct {
+    int x;
+    std::vector<int> alive;
+  } goes[] = {{1900, {34, 35, 36, 37}}, {1901, {34, 37}}, {1979, {34, 37}}, {1980, {34, 35, 36, 37}},
+              {2400, {34, 35, 36, 37}}, {2401, {35, 36}}, {2605, {35, 36}}, {2606, {34, 37}},
+              {2629, {34, 37}},         {2630, {35, 36}}, {2649, {35, 36}}, {2650, {34, 35, 36, 37}}};
+  for (const auto& g : goes) {
+    Rig::View(1981, 150);
+    ZonesFrame();
+    Rig::View(g.x, 150);
+    ZonesFrame();
+    EXPECT_EQ(StarsAlive(), g.alive) << g.x;
+  }
+  // The lift beside them stands at (2458, 370), its right half 8 further on.
+  Rig::View(2500, 150);
+  ZonesFrame();
+  ASSERT_TRUE(Alive(38) && Alive(39));
+  EXPECT_EQ(SpriteX[FindSprite(38)] * 1000 + SpriteY[FindSprite(38)], 2458370);
+  EXPECT_EQ(SpriteX[FindSprite(39)] * 1000 + SpriteY[FindSprite(39)], 2466370);
+  Rig::View(2606, 150);
+  ZonesFrame();
+  EXPECT_FALSE(Alive(38) || Alive(39));
+}
+
+const objecttest::ObjectRow kRows[] = {
+    {"morning_stars_come_at_their_marks_and_go_in_their_bands", MorningStarsComeAtTheirMarksAndGoInTheirBands},
+    {"pumpkin_goes_in_its_bands_and_comes_back_where_it_sank", PumpkinGoesInItsBandsAndComesBackWhereItSank},
+    {"runner_row_c_comes_after_the_bridge_two_at_a_time_and_cuts_for_45", RunnerRowCComesOnceTheBridgeIsGone},
+    {"bridge_rocks_lie_and_crumble_2_lines_a_picture_under_the_hero", BridgeRocksLieAndCrumbleUnderTheHero},
+    {"bridge_rocks_go_in_the_bands_of_their_zone", BridgeRocksGoInTheBands},
+    {"lower_runner_walks_west_2_pixels_every_third_frame_and_stands_to_cut", LowerRunnerWalksWestAndStandsToCut},
+};
+
+class Level4Part1MonsterRows : public Level4Part1Test, public ::testing::WithParamInterface<objecttest::ObjectRow> {};
+
+TEST_P(Level4Part1MonsterRows, DoesWhatThePlayerSees) { GetParam().check(); }
+INSTANTIATE_TEST_SUITE_P(Routines, Level4Part1MonsterRows, ::testing::ValuesIn(kRows), objecttest::RowName);
 
 }  // namespace
 }  // namespace level4test

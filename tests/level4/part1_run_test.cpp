@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/sprites.h"
-#include "part1_run.h"
+#include "level4_run.h"
 #include "platform/block_map.h"
 
 namespace level4test {

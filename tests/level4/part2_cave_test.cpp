@@ -1,35 +1,31 @@
-// The script of the second part: the falling key, the bolts, the skull
-// pairs, the door, the lamp and the genie's pages, and the way back.
+// The cave of the second part: the falling key and its door, the bolts, the
+// skull pairs, the lamp and the genie's pages and escort, the rolling stones,
+// the biter, the scissors and the way back to the forest; where each zone's
+// object lives (the view one step inside and one step outside each edge);
+// and the cells the door writes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
+#include <ostream>
+#include <utility>
 #include <vector>
 
+#include "engine/blocks.h"
 #include "engine/extras.h"
 #include "kept_state.h"
 #include "levels_common/object_watch.h"
-#include "objects_fixture.h"
+#include "map_sprite_reads.h"
+#include "part2_fixture.h"
 #include "platform/controls.h"
 #include "text_box.h"
+#include "zone_walk.h"
 
 namespace level4test {
 namespace {
 
 using objecttest::Xof;
 using objecttest::Yof;
-
-class Level4CaveTest : public Level4CaveFixture {
- protected:
-  static void Frame(bool fire = false) {
-    JoyFire1 = fire ? 0 : 1;
-    Level4Part2Cave();
-    Reap();
-  }
-  static int KeyY() {
-    const int p = FindPlacedExtra(15);
-    return p < 0 ? -1 : SpriteY[PlacedExtras[p].sprite];
-  }
-};
 
 // The key is placed when the hero stands on the block (X 339..354, Y 278 or
 // above) and falls 39 lines in 13 frames and 4 more in the next 4.
@@ -366,7 +362,7 @@ TEST_F(Level4CaveTest, TheBiterWalksSnapsAndBites) {
   Frame();
   EXPECT_EQ(20000 - Energy, 600);
   KillSprite(135);
-  Reap();
+  ReapAndClearBlockQueue();
   S(kBiterDown) = 1;
   Frame();
   EXPECT_FALSE(Has(135));
@@ -503,6 +499,288 @@ TEST_F(Level4CaveTest, ScissorsGoAtTheWestBandAndComeBackAtTheirPlaces) {
   EXPECT_EQ(Xof(1051), 1060);
   EXPECT_EQ(Xof(1052), 1100);
 }
+
+using objecttest::Alive;
+using objecttest::Xof;
+
+// `frames` frames of the cave's script with the view at (x, y).
+void RunAt(int x, int y, int frames) {
+  for (int f = 0; f < frames; ++f) {
+    EdgeXAbsPos = x;
+    EdgeYAbsPos = y;
+    Level4Part2Cave();
+    ReapAndClearBlockQueue();
+  }
+}
+
+bool AllAlive(std::initializer_list<int> keys) {
+  for (int k : keys)
+    if (!Alive(k)) return false;
+  return true;
+}
+bool NoneAlive(std::initializer_list<int> keys) {
+  for (int k : keys)
+    if (Alive(k)) return false;
+  return true;
+}
+
+struct Step {
+  int x, y;
+  bool seen;
+};
+
+struct ZoneEdges {
+  const char* zone;
+  void (*prepare)();  // what the zone needs before the edge's frames
+  int frames;         // frames at the edge's view
+  bool (*seen)();     // the zone's object made / at work
+  std::vector<Step> steps;
+};
+
+void Nothing() {}
+void Bolts() { RunAt(300, 306, 2); }
+void Skulls() { RunAt(600, 306, 2); }
+void KeyCarried() {
+  ReplaceBlock(100, 23, 0, 0);
+  StoreExtra(15);
+}
+void Parked() {
+  S(kLampState) = 40;
+  S(kGenieMouthSlot) = -1;
+  S(kSpeechOver) = 1;
+  S(kParked) = 1;
+  S(kLampX) = 1166;
+  S(kLampY) = 352;
+  S(kGenieX) = 1300;
+  S(kGenieY) = 306;
+}
+int biter_x = 0;
+void BiterMade() {
+  RunAt(1500, 290, 1);
+  biter_x = Xof(135);
+}
+
+const ZoneEdges kZones[] = {
+    {"key falls from x 339..354 at line 278 or above",
+     Nothing,
+     1,
+     [] { return FindPlacedExtra(15) >= 0; },
+     {{339, 274, true}, {338, 274, false}, {354, 274, true}, {355, 274, false}, {345, 278, true}, {345, 279, false}}},
+    {"bolts west of 420",
+     Nothing,
+     1,
+     [] {
+       return AllAlive({10, 11, 12, 66});
+     },
+     {{419, 306, true}, {420, 306, false}}},
+    {"bolts taken away at 420..422",
+     Bolts,
+     1,
+     [] {
+       return NoneAlive({10, 11, 12, 66});
+     },
+     {{420, 306, true}, {422, 306, true}, {419, 306, false}, {423, 306, false}}},
+    {"skull pairs 356..974",
+     Nothing,
+     1,
+     [] {
+       return AllAlive({1101, 1102, 1103, 1104, 1105, 1106});
+     },
+     {{356, 306, true}, {355, 306, false}, {974, 306, true}, {975, 306, false}}},
+    {"skull pairs taken away at 350..354 and 976..978",
+     Skulls,
+     1,
+     [] {
+       return NoneAlive({1101, 1102, 1103, 1104, 1105, 1106});
+     },
+     {{350, 306, true},
+      {354, 306, true},
+      {349, 306, false},
+      {355, 306, false},
+      {976, 306, true},
+      {978, 306, true},
+      {975, 306, false},
+      {979, 306, false}}},
+    {"door opens with the key at 862..919",
+     KeyCarried,
+     1,
+     [] {
+       const int at = 22 * BlockMap.width + 99;  // column 100, row 23
+       return BlockMap.sheet_plane[at] == 1 && BlockMap.tile_plane[at] == 1;
+     },
+     {{862, 306, true}, {861, 306, false}, {919, 306, true}, {920, 306, false}}},
+    {"stone rolls in at 1251..1493",
+     Nothing,
+     1,
+     [] { return Alive(129); },
+     {{1251, 274, true}, {1250, 274, false}, {1493, 274, true}, {1494, 274, false}}},
+    {"lamp found at 1049..1074, lines 260..263",
+     Nothing,
+     1,
+     [] { return S(kLampState) > 0 && Score == 1000; },
+     {{1049, 261, true},
+      {1048, 261, false},
+      {1074, 261, true},
+      {1075, 261, false},
+      {1060, 260, true},
+      {1060, 259, false},
+      {1060, 263, true},
+      {1060, 264, false}}},
+    {"parked lamp and genie back east of 1005",
+     Parked,
+     1,
+     [] {
+       return AllAlive({130, 131, 132, 133}) && Xof(130) == 1166 && Xof(131) == 1300;
+     },
+     {{1006, 290, true}, {1005, 290, false}}},
+    {"teleporter and biter east of 1380 below line 200",
+     Nothing,
+     1,
+     [] {
+       return AllAlive({75, 135});
+     },
+     {{1381, 290, true}, {1380, 290, false}, {1500, 201, true}, {1500, 200, false}}},
+    {"biter walks at a hero east of 1578 below line 240",
+     BiterMade,
+     6,
+     [] { return Xof(135) < biter_x; },
+     {{1579, 290, true}, {1578, 290, false}, {1600, 241, true}, {1600, 240, false}}},
+};
+
+TEST_F(Level4CaveTest, EachZoneWorksOneStepInsideItsEdgesAndNotOneStepOutside) {
+  const Kept kept = Keep();
+  for (const ZoneEdges& z : kZones) {
+    for (const Step& s : z.steps) {
+      SCOPED_TRACE(testing::Message() << z.zone << " at " << s.x << ", " << s.y);
+      Back(kept);
+      PlacedExtraCount = 0;
+      Score = 0;
+      z.prepare();
+      RunAt(s.x, s.y, z.frames);
+      EXPECT_EQ(z.seen(), s.seen);
+    }
+  }
+}
+
+using objecttest::Alive;
+using objecttest::Place;
+using objecttest::RunUntil;
+using objecttest::Xof;
+using objecttest::XTrack;
+using objecttest::Yof;
+
+void CaveFrame() { Level4CaveTest::Frame(); }
+
+constexpr int kSinMinus5 = 116;  // the genie's hover table
+
+// The lamp comes at (1166, 302), the genie at (1160, 316) with his tail at
+// (1162, 341) and (1170, 341); after his speech he rises a line, hovers on
+// his table and follows the hero 2 pixels a frame while he is less than 100
+// ahead; at x 1668 he bursts and his tail goes with him.
+void GenieComesOutOfTheLampAndLeadsTheWay() {
+  Invincible = 1;
+  ViewAt(1060, 262);
+  CaveFrame();
+  EXPECT_EQ(PlaceOf(130), (Place{1166, 302}));
+  EXPECT_EQ(RunUntil([] { return Alive(131); }, 40, CaveFrame), 27);
+  EXPECT_EQ(PlaceOf(131), (Place{1160, 316}));
+  EXPECT_EQ(PlaceOf(132), (Place{1162, 341}));
+  EXPECT_EQ(PlaceOf(133), (Place{1170, 341}));
+  RunUntil([] { return S(kSpeechOver) == 1; }, 100, [] { Level4CaveTest::Frame(true); });
+  ASSERT_EQ(S(kSpeechOver), 1);
+  // In the frame the speech ends he and his tail rise a line, once.
+  EXPECT_EQ(Yof(131), 315);
+  EXPECT_EQ(Yof(132), 340);
+  EXPECT_EQ(Yof(133), 340);
+  ViewAt(1100, 274);
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    const int dy = Level4TableByte(kSinMinus5, i);
+    EXPECT_EQ(objecttest::PixelSteps(131, 1, CaveFrame), (std::vector<int>{2}));
+    EXPECT_EQ(Yof(131), 306 + dy);
+    EXPECT_EQ(Yof(132), 331 + dy);
+    EXPECT_EQ(Yof(133), 331 + dy);
+    EXPECT_EQ(Xof(132) * 2 + SpriteFineX[FindSprite(132)] - (Xof(131) * 2 + SpriteFineX[FindSprite(131)]), 4);
+  }
+  // 100 ahead of the hero he waits; 99 ahead he goes on.
+  ViewAt(Xof(131) - 100, 274);
+  EXPECT_EQ(objecttest::PixelSteps(131, 3, CaveFrame), (std::vector<int>{0, 0, 0}));
+  ViewAt(Xof(131) - 99, 274);
+  EXPECT_EQ(objecttest::PixelSteps(131, 2, CaveFrame), (std::vector<int>{2, 2}));
+  // At 1668 he bursts where he is.
+  const int e = FindSprite(131);
+  SpriteX[e] = 1666;
+  SpriteFineX[e] = 0;
+  ViewAt(1600, 274);
+  CaveFrame();
+  CaveFrame();
+  ASSERT_TRUE(Alive(131));
+  EXPECT_EQ(objecttest::PixelX(131), 2 * 1668);
+  const int y = Yof(131);
+  CaveFrame();
+  EXPECT_FALSE(Alive(131));
+  EXPECT_FALSE(Alive(132));
+  EXPECT_FALSE(Alive(133));
+  ASSERT_TRUE(Alive(200));
+  EXPECT_EQ(PlaceOf(200), (Place{1668, y}));
+  EXPECT_TRUE(objecttest::Exploding(200));
+  CaveFrame();
+  EXPECT_FALSE(Alive(131)) << "gone for good";
+}
+
+// The biter is made at (1768, 364); it walks west 2 units every third frame
+// while the hero is east of 1578 (and lower than line 240) and it is east of
+// 1668, and snaps in place otherwise.
+void BiterWalksWestWhileTheHeroComesAndStopsAt1668() {
+  Invincible = 1;
+  ViewAt(1578, 290);
+  CaveFrame();
+  ASSERT_TRUE(Alive(135));
+  EXPECT_EQ(PlaceOf(135), (Place{1768, 364}));
+  EXPECT_EQ(XTrack(135, 6, CaveFrame), (std::vector<int>(6, 1768))) << "the hero at 1578";
+  ViewAt(1579, 290);
+  EXPECT_EQ(XTrack(135, 6, CaveFrame), (std::vector<int>{1768, 1768, 1766, 1766, 1766, 1764}));
+  ViewAt(1579, 240);
+  EXPECT_EQ(XTrack(135, 6, CaveFrame), (std::vector<int>(6, 1764))) << "the view at line 240";
+  ViewAt(1579, 241);
+  EXPECT_EQ(RunUntil([] { return Xof(135) <= 1668; }, 400, CaveFrame), 144);
+  EXPECT_EQ(XTrack(135, 6, CaveFrame), (std::vector<int>(6, 1668)));
+  EXPECT_EQ(Yof(135), 364);
+}
+
+// With the key carried at the door, column 100 (rows 23..25) opens from the
+// top: the frame the door starts, its third frame and its fifth.
+void CaveDoorOpensItsColumnFromTheTop() {
+  Level4Test::View(870, 290);
+  Level4CaveTest::Frame();
+  StoreExtra(15);
+  const std::vector<Cell> top = {{1, 1}, {0, 24}, {0, 44}};
+  const std::vector<Cell> middle = {{1, 1}, {1, 21}, {0, 24}};
+  const std::vector<Cell> open = {{1, 1}, {1, 21}, {1, 41}};
+  const std::vector<Cell> want[6] = {top, top, middle, middle, open, open};
+  for (int f = 0; f < 6; ++f) {
+    Level4CaveTest::Frame();
+    EXPECT_EQ(Column(100, 23, 25), want[f]) << "frame " << f + 1;
+  }
+}
+
+// The scissors' zone behind the open door (x 50..1500, lines 100..600), as
+// the cave's script makes their call.
+const ZoneWalk kScissors = {50, 1500, 100, 600, 1000, 300, {1051, 1052}, CaveFrame, [] { S(kCaveDoor) = 6; }};
+
+const objecttest::ObjectRow kRows[] = {
+    {"scissors_go_in_the_bands_of_their_zone_and_come_back_inside", [] { WalkZoneEdges(kScissors); }},
+    {"genie_comes_from_the_lamp_at_his_places_leads_2_pixels_a_frame_and_bursts_at_1668",
+     GenieComesOutOfTheLampAndLeadsTheWay},
+    {"biter_walks_west_2_units_every_3rd_frame_while_the_hero_is_east_of_1578_and_stops_at_1668",
+     BiterWalksWestWhileTheHeroComesAndStopsAt1668},
+    {"cave_door_opens_column_100_from_the_top_in_its_1st_3rd_and_5th_frames", CaveDoorOpensItsColumnFromTheTop},
+};
+
+class Level4Part2Rows : public Level4CaveTest, public ::testing::WithParamInterface<objecttest::ObjectRow> {};
+
+TEST_P(Level4Part2Rows, DoesWhatThePlayerSees) { GetParam().check(); }
+INSTANTIATE_TEST_SUITE_P(Routines, Level4Part2Rows, ::testing::ValuesIn(kRows), objecttest::RowName);
 
 }  // namespace
 }  // namespace level4test

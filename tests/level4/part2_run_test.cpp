@@ -5,7 +5,7 @@
 
 #include "engine/extras.h"
 #include "engine/sprites.h"
-#include "part1_run.h"
+#include "level4_run.h"
 #include "platform/block_map.h"
 
 namespace level4test {

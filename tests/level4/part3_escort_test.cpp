@@ -1,23 +1,35 @@
-// The part-3 script east of the guard: the prisoners' freeing and escort in
-// both crusher formations, the laments, the spike room, the spore volleys,
-// the mines and the final arena's end.
+// The three chained ants east of the guard: where they hang and go, their
+// plea and the key's reminder, their freeing, the prison door, the escort in
+// both crusher formations with the pits' jumps and the leader's sinking, the
+// laments, and the freed prisoners' thanks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <ostream>
+#include <string>
 #include <vector>
 
+#include "engine/blocks.h"
 #include "engine/extras.h"
+#include "engine/rules_fixture.h"
+#include "engine/scroller.h"
+#include "engine/shots.h"
+#include "kept_state.h"
+#include "levels_common/condition_row.h"
 #include "levels_common/object_watch.h"
+#include "map_sprite_reads.h"
 #include "part3_fixture.h"
+#include "platform/common_data.h"
+#include "platform/random.h"
+#include "text_box.h"
 
 namespace level4test {
 namespace {
 
-constexpr int kWalking = 24, kStanding = 33, kTurned = 88;
+using objecttest::RunUntil;
 
-class Level4EscortTest : public Level4EscortFixture {
- protected:
-  static bool Shows(int key, int slot) { return SpriteImage[FindSprite(key)] == ImageSlots[slot]; }
-};
+constexpr int kY = 658;  // the lower way
 
 // The key frees the leader, who walks ahead of the hero by up to 100 and
 // frees the other two as he passes them.
@@ -200,41 +212,6 @@ TEST_F(Level4EscortTest, TheLeaderLamentsInTheSpikeRoomOnTwoPagesOf300Frames) {
   EXPECT_TRUE(Shows(156, kWalking));
 }
 
-// With both laments done, spike 180 sinks a line a frame until it bursts
-// the floor open; the exit then opens in three stages, one each fourth frame.
-TEST_F(Level4EscortTest, TheSpikeRoomsSpikeBurstsTheFloorAndTheExitOpensInStages) {
-  S(kLeaderFreed) = S(kPrisonDoorOpen) = 1;
-  S(kLamentSecond) = S(kLamentSpikeRoom) = 2;
-  S(kSpikeEntryShut) = 1;
-  View(3700, 658);
-  int frames = 0;
-  while (S(kSpikeFell) == 0 && frames < 200) {
-    Frame();
-    ++frames;
-  }
-  EXPECT_EQ(frames, 95);
-  EXPECT_FALSE(Has(180));
-  EXPECT_TRUE(Has(201));
-  EXPECT_EQ(Y(173), 654 + 19);
-  EXPECT_EQ(SheetAt(461, 49), 1);
-  EXPECT_EQ(TileAt(461, 49), 40);
-  EXPECT_EQ(TileAt(462, 50), 219);
-  View(3795, 658);
-  Frame(false, StickRightFull);
-  EXPECT_EQ(JoyX, StickRightRest) << "the way east is barred";
-  S(kSpikeExit) = 1;
-  const int stage_cells[3][3] = {{466, 46, 41}, {466, 47, 2}, {466, 48, 22}};
-  for (int stage = 0; stage < 3; ++stage) {
-    Frames(3);
-    EXPECT_NE(TileAt(stage_cells[stage][0], stage_cells[stage][1]), stage_cells[stage][2]);
-    Frame();
-    EXPECT_EQ(SheetAt(stage_cells[stage][0], stage_cells[stage][1]), 1);
-    EXPECT_EQ(TileAt(stage_cells[stage][0], stage_cells[stage][1]), stage_cells[stage][2]);
-  }
-  EXPECT_EQ(S(kSpikeExit), -1);
-  EXPECT_EQ(S(kSpikeExitOpen), 1);
-}
-
 // The leader waits at the first mushroom field; its west group counts only
 // then, and at 28 the spores kill him.
 TEST_F(Level4EscortTest, TheLeaderDiesByTheSporesAtCountTwentyEight) {
@@ -251,249 +228,462 @@ TEST_F(Level4EscortTest, TheLeaderDiesByTheSporesAtCountTwentyEight) {
   EXPECT_TRUE(Has(200));
 }
 
-// Group A1's own rule: its counter, where it jumps and falls back, and the
-// spores' rhythm.
-TEST_F(Level4EscortTest, TheFirstFieldsWestGroupFollowsItsOwnRule) {
+using objecttest::Alive;
+
+// The chained prisoners hang on the lower way (view line above 332) between
+// x 1801 and 3999, and only once the dragonfly guard no longer fights (shot
+// down or gone).
+TEST_F(Level4EscortTest, ThePrisonersHangOnlyOnTheLowerWayOnceTheGuardNoLongerFights) {
   struct Case {
-    int leader_x;  // 0: no leader
-    int n, after;
+    int x, y, guard;
+    bool hang;
   } cases[] = {
-      {0, 27, 28}, {3900, 27, 27}, {3988, 27, 28}, {0, 77, 76}, {0, 76, 100}, {0, 100, 99}, {0, 86, 0}, {0, 88, 87},
+      {2300, 333, -1, true}, {2300, 332, -1, false},  // the way's top line
+      {1801, kY, -1, true},  {1800, kY, -1, false},   // west end
+      {3999, kY, -1, true},  {4000, kY, -1, false},   // east end
+      {2300, kY, 1, true},                            // the guard shot down, falling
+      {2300, kY, 0, false},                           // the guard still fights
   };
+  const Kept kept = Keep();
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.leader_x << " " << c.n);
-    ResetSpriteTable();
-    if (c.leader_x != 0) Prisoner(156, c.leader_x);
-    S(kLeaderFreed) = 1;
-    S(kLamentSpikeRoom) = S(kLeaderSank) = 2;
-    S(kLeaderSpores) = c.n;
-    S(kSporeGroupClockFirst) = 60;
-    View(3900, 658);
+    SCOPED_TRACE(testing::Message() << c.x << ", " << c.y << " guard " << c.guard);
+    Back(kept);
+    S(kGuardState) = c.guard;
+    View(c.x, c.y);
     Frame();
-    EXPECT_EQ(S(kLeaderSpores), c.after);
+    EXPECT_EQ(Alive(156), c.hang);
   }
-  ResetSpriteTable();
-  S(kLeaderSpores) = 31;
-  Frame();
-  ASSERT_TRUE(Has(185)) << "made at n/2 = 16";
-  EXPECT_EQ(X(185), 4004 - 2) << "and moved at once: the count is even";
-  EXPECT_EQ(Y(185), 744 - 3);
-  Frame();
-  EXPECT_EQ(X(185), 4002) << "moves on even counts only";
-  Frame();
-  EXPECT_EQ(X(185), 4000);
-  EXPECT_EQ(Y(185), 738);
 }
 
-// A group of the common rule restarts at 20 and counts its volleys; after
-// the fourth it pauses.
-TEST_F(Level4EscortTest, ASporeGroupRestartsItsVolleysAndPausesAfterTheFourth) {
-  View(4300, 658);
-  S(kSporeGroupClockFirst + 1) = 59;
-  S(kSporeVolleyFirst + 3) = 0;
-  Frame();
-  EXPECT_EQ(S(kSporeGroupClockFirst + 1), 20);
-  EXPECT_EQ(S(kSporeVolleyFirst + 3), 1);
-  EXPECT_TRUE(Has(190));
-  EXPECT_FALSE(Has(191));
-  Frames(4);
-  EXPECT_TRUE(Has(191));
-  S(kSporeGroupClockFirst + 1) = 59;
-  S(kSporeVolleyFirst + 3) = 4;
-  Frame();
-  EXPECT_EQ(S(kSporeGroupClockFirst + 1), -14);
-  EXPECT_EQ(S(kSporeVolleyFirst + 3), 0);
+// Off the lower way the chained prisoners and their key (lying below them)
+// are taken away in two bands, x 1951..1989 and 2611..2619; one step
+// outside a band they stay as they were.
+TEST_F(Level4EscortTest, OffTheLowerWayThePrisonersAndTheirKeyGoInTwoBands) {
+  struct Step {
+    int x;
+    bool gone;
+  } steps[] = {{1951, true}, {1950, false}, {1989, true}, {1990, false},
+               {2611, true}, {2610, false}, {2619, true}, {2620, false}};
+  const Kept kept = Keep();
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.x);
+    Back(kept);
+    PlacedExtraCount = 0;
+    S(kPrisonKeyState) = 1;  // the key was shot free
+    View(2300, kY);
+    Frames(2);
+    ASSERT_TRUE(Alive(156) && Alive(157) && Alive(158));
+    ASSERT_TRUE(conditiontest::Lies(15));
+    View(s.x, 300);  // the upper way: out of the prisoners' zone
+    Frame();
+    EXPECT_EQ(!Alive(156) && !Alive(157) && !Alive(158), s.gone);
+    EXPECT_EQ(Alive(156) && Alive(157) && Alive(158), !s.gone);
+    EXPECT_EQ(conditiontest::Lies(15), !s.gone);
+  }
 }
 
-// The first field's groups B1 (spores 190.., x 4204) and C1 (195.., x 4104):
-// after the fourth volley a group pauses at its own value (-12, -14), so its
-// next first spore comes 32 or 34 frames later, at its spore x less the
-// first step; a group restarts at 20 when its count reaches 62 or 60.
-TEST_F(Level4EscortTest, TheFirstFieldsGroupsPauseAndRestartAtTheirOwnCounts) {
-  struct Group {
-    Slot counter, volley;
-    int spore, x, restart, frames;
+// The carried key frees the leader once the view is east of 2229: he takes
+// his walking pictures and stands 2 lines higher.
+TEST_F(Level4EscortTest, TheKeyFreesTheLeaderOnlyEastOf2229) {
+  const Kept kept = Keep();
+  for (const int x : {2230, 2229}) {
+    SCOPED_TRACE(x);
+    Back(kept);
+    S(kPrisonKeyState) = -1;
+    StoreExtra(15);
+    View(x, kY);
+    Frame();
+    const bool freed = x > 2229;
+    EXPECT_EQ(Shows(156, kWalking), freed);
+    EXPECT_EQ(Y(156), freed ? 732 : 734);
+    EXPECT_EQ(ExtraNotCarried(15), freed ? 1 : 0);
+  }
+}
+
+// The laments begin where they are set: 157 mourns 158 once it has passed x
+// 2618, turning to the hero only with the view east of 2560; the leader
+// mourns 157 while he stands at 3020..3149 with the view east of 2960. A
+// prisoner that does not mourn is not turned to the hero.
+TEST_F(Level4EscortTest, TheLamentsBeginOnlyInsideTheirPlaces) {
+  struct Case {
+    const char* name;
+    int speaker, at, view;
+    bool turned;
+  } cases[] = {
+      {"157 past 2618", 157, 2619, 2561, true},   {"157 at 2618", 157, 2618, 2561, false},
+      {"view at 2560", 157, 2619, 2560, false},   {"leader at 3020", 156, 3020, 2961, true},
+      {"leader at 3019", 156, 3019, 2961, false}, {"leader at 3149", 156, 3149, 3060, true},
+      {"leader at 3150", 156, 3150, 3060, false}, {"view at 2960", 156, 3020, 2960, false},
   };
-  const Group groups[] = {{kSporeGroupClockFirst + 1, kSporeVolleyFirst, 190, 4204, 62, 32},
-                          {kSporeGroupClockFirst + 2, kSporeVolleyFirst + 1, 195, 4104, 60, 34}};
-  View(4000, 658);
-  for (const Group& g : groups) {
-    SCOPED_TRACE(g.spore);
-    S(g.counter) = g.restart - 1;
-    S(g.volley) = 4;
-    for (int key = g.spore; key < g.spore + 3; ++key) KillSprite(key);
-    Frame();
-    EXPECT_EQ(S(g.volley), 0);
-    EXPECT_FALSE(Has(g.spore));
-    EXPECT_EQ(objecttest::RunUntil([&] { return Has(g.spore); }, 60, [] { Frame(); }), g.frames);
-    EXPECT_EQ(X(g.spore), g.x - 2);
-    EXPECT_EQ(Y(g.spore), 741);
-    S(g.counter) = g.restart - 2;
-    Frame();
-    EXPECT_EQ(S(g.counter), g.restart - 1);
-    Frame();
-    EXPECT_EQ(S(g.counter), 20);
-    EXPECT_EQ(S(g.volley), 1);
-  }
-}
-
-// The active mine blinks on its counter; once both are shot and the
-// splinters are gone the mines are done.
-// The fourth hopping spore of the second field runs between x 4570 and
-// 4670 (in 2-pixel units; pixels 9140 and 9340) on the floor at y 758,
-// 3 pixels a frame, and is gone once it reaches the end it runs to.
-TEST_F(Level4EscortTest, TheFourthHoppingSporeRunsBetweenItsEndsAt4570And4670) {
-  constexpr int kKey = 1099;
-  View(4300, 658);      // well west of its path
-  FixedRandomMode = 1;  // draws of half: rightwards, pauses of 75
-  auto run_to_gone = [](std::vector<int>& pixels) {
-    for (int n = 0; n < 100 && Has(kKey); ++n) {
-      pixels.push_back(objecttest::PixelX(kKey));
-      Frame();
+  const Kept kept = Keep();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Back(kept);
+    S(kLeaderFreed) = S(kSecondFreed) = S(kPrisonDoorOpen) = 1;
+    S(kPrisonDoor) = -1;
+    S(kLamentThird) = c.speaker == 157 ? 0 : 2;
+    S(kLamentSecond) = 0;
+    if (c.speaker == 157) {
+      Prisoner(156, 2900);  // well ahead
+      Prisoner(157, c.at);
+    } else {
+      Prisoner(156, c.at);
     }
-  };
-  auto pause_then_made_at = [](int x) {
-    int pause = 0;
-    for (; !Has(kKey) && pause < 100; ++pause) Frame();
-    EXPECT_EQ(pause, 76);
-    EXPECT_EQ(X(kKey), x);
-    EXPECT_EQ(Y(kKey), 758);
-  };
-  Frame();  // first made at the right end, drawn rightwards: off its path
-  EXPECT_EQ(X(kKey), 4670);
-  EXPECT_EQ(Y(kKey), 758);
-  Frame();
-  EXPECT_FALSE(Has(kKey));
-  // After a rightward one the next is made at the left end and runs right,
-  // gone on reaching the right end.
-  pause_then_made_at(4570);
-  std::vector<int> pixels;
-  run_to_gone(pixels);
-  ASSERT_EQ(pixels.size(), 67u);  // 9140 + 3 * 67 = 9341: x 4670
-  EXPECT_EQ(std::vector<int>(pixels.begin(), pixels.begin() + 4), (std::vector<int>{9140, 9143, 9146, 9149}));
-  EXPECT_EQ(pixels.back(), 9338);
-  // Made at the left end again and drawn leftwards: off its path.
-  pause_then_made_at(4570);
-  S(kSporeMushroom4Pause + 3) = -3;
-  Frame();
-  EXPECT_FALSE(Has(kKey));
-  // After a leftward one it is made at the right end; drawn leftwards it
-  // runs to the left end and is gone on reaching it.
-  pause_then_made_at(4670);
-  S(kSporeMushroom4Pause + 3) = -3;
-  pixels.clear();
-  run_to_gone(pixels);
-  ASSERT_EQ(pixels.size(), 66u);  // 9340 - 3 * 66 = 9142: x 4570
-  EXPECT_EQ(pixels.back(), 9145);
-  FixedRandomMode = 0;
-}
-
-TEST_F(Level4EscortTest, TheActiveMineBlinksAndTheMinesEndWithTheLastSplinters) {
-  View(4200, 658);
-  Frame();
-  ASSERT_TRUE(Has(20));
-  ASSERT_TRUE(Has(21));
-  EXPECT_EQ(S(kEastMinesPlaced), 1);
-  S(kEastMineTimer) = 79;
-  Frame();
-  EXPECT_TRUE(Shows(20, 45));
-  Frame();
-  EXPECT_TRUE(Shows(20, 44));
-  EXPECT_TRUE(Shows(21, 45));
-  S(kEastMineTimer) = 100;
-  Frame();
-  EXPECT_TRUE(Shows(20, 45));
-  EXPECT_EQ(S(kEastMineTimer), 0);
-  ResetSpriteTable();
-  S(kEastMineBurst) = 1;
-  S(kEastMineIndex) = 2;
-  Frame();
-  EXPECT_EQ(S(kEastMinePieces), 0);
-  EXPECT_EQ(S(kEastMineBurst), 0);
-  EXPECT_EQ(S(kEastMinesPlaced), 2);
-  Frame();
-  EXPECT_FALSE(Has(20));
-  EXPECT_FALSE(Has(21));
-}
-
-// Both mines go in the bands at either end of their stretch (X 4121..4123
-// and 4501..4504); back on the stretch the mine whose turn it is lies again.
-TEST_F(Level4EscortTest, TheMinesGoInTheBandsAtEitherEnd) {
-  View(4200, 658);
-  Frame();
-  ASSERT_TRUE(Has(20) && Has(21));
-  for (const int band : {4121, 4123, 4501, 4504}) {
-    SCOPED_TRACE(band);
-    View(4200, 658);
+    View(c.view, kY);
     Frame();
-    ASSERT_TRUE(Has(20));
-    View(band, 658);
-    Frame();
-    EXPECT_FALSE(Has(20));
-    EXPECT_FALSE(Has(21));
+    EXPECT_EQ(Shows(c.speaker, kTurned), c.turned);
   }
 }
 
-// The arena shuts behind the hero in three stages and ends when the three
-// pairs and all twelve small skulls are gone.
-TEST_F(Level4EscortTest, TheFinalArenaShutsAndEndsWithTheLastSmallSkull) {
-  for (int slot : {556, 576, 596, 560, 564, 568, 572, 580, 584, 588, 592, 600, 604, 608}) ScriptSlots[slot] = -1;
-  View(4700, 658);
-  Frame();
-  EXPECT_EQ(TileAt(573, 48), 84);
-  Frames(7);
-  EXPECT_EQ(S(kFinalArenaShut), 0);
-  Frame();
-  EXPECT_EQ(S(kFinalArenaShut), 1);
-  EXPECT_EQ(TileAt(573, 46), 84);
-  EXPECT_EQ(TileAt(573, 48), 64);
-  EXPECT_EQ(S(kEndPair1Hover), 10);
-  EXPECT_EQ(S(kEndPair3OwnHover), 65);
-  Frames(3);
-  EXPECT_EQ(S(kEndCountSlot), 0) << "small skull 1088 is left";
-  S(kEndSmallSkull12Hits) = -1;
-  KillSprite(1088);
-  Reap();
-  Frame();
-  EXPECT_EQ(S(kEndCountSlot), 1);
-  Frame(false, StickLeftFull);
-  EXPECT_EQ(S(kEndCountSlot), 2) << "the end count runs";
+// Past the open door the prisoners jump the three pits, from x 2589..2598,
+// 2658..2668 and 2756..2765: a prisoner that reaches one starts its jump
+// (the leader in a frame of its own, 157 at once), then rises and falls by
+// the hero's jump profile (a hundredth of each step, in lines) over 25
+// frames, 2 pixels east a frame, showing its jumping pictures, and lands on
+// its line again. One step short of a place it walks on.
+TEST_F(Level4EscortTest, ThePrisonersJumpThePitsFromTheirPlacesAlongTheHerosProfile) {
+  struct Case {
+    int key, x;
+    bool jumps;
+  } cases[] = {{156, 2589, true}, {156, 2588, false}, {156, 2598, true},  {156, 2599, false}, {156, 2658, true},
+               {156, 2668, true}, {156, 2765, true},  {156, 2766, false}, {157, 2658, true},  {157, 2657, false}};
+  const Kept kept = Keep();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.key << " at " << c.x);
+    Back(kept);
+    S(kLeaderFreed) = S(kSecondFreed) = S(kThirdFreed) = S(kPrisonDoorOpen) = 1;
+    S(kPrisonDoor) = -1;
+    S(kLamentThird) = S(kLamentSecond) = 2;
+    Prisoner(156, c.key == 156 ? c.x : 2900);
+    if (c.key == 157) Prisoner(157, c.x);
+    View(c.x - 60, kY);
+    if (!c.jumps) {
+      Frame();
+      EXPECT_EQ(objecttest::PixelX(c.key), 2 * c.x + 2) << "walked on";
+      continue;
+    }
+    if (c.key == 156) {  // the leader starts his jump in a frame of its own
+      Frame();
+      EXPECT_EQ(objecttest::PixelX(c.key), 2 * c.x) << "no step in the frame the jump starts";
+    }
+    std::vector<int> ys, want_ys, pixels, want_pixels;
+    int y = 732;
+    for (int j = 1; j <= 25; ++j) {
+      Frame();
+      ys.push_back(Y(c.key));
+      pixels.push_back(objecttest::PixelX(c.key));
+      y -= JumpProfile[j - 1] / 100;
+      want_ys.push_back(y);
+      want_pixels.push_back(2 * c.x + 2 * j);
+      if (j == 12) {
+        EXPECT_TRUE(Shows(c.key, 34)) << "jumping";
+      }
+    }
+    EXPECT_EQ(ys, want_ys);
+    EXPECT_EQ(ys.back(), 732) << "lands on its line";
+    EXPECT_EQ(pixels, want_pixels);
+  }
 }
 
-// Past x 3675 the spike room's entrance shuts in three steps four frames
-// apart (column 446, from the bottom up); from then on the way west is
-// barred west of 3664.
-TEST_F(Level4EscortTest, TheSpikeRoomsEntranceShutsInThreeStepsBehindTheHero) {
+// In the spike room, once spike 180 has opened the floor, the leader (at x
+// 3835 or more) sinks 2 lines a frame from line 732; in the frame he passes
+// 763 he sets cell (462, 50) to sheet 0, tile 179, which starts the exit,
+// and then rises 2 lines a frame back to 732, where he stays.
+TEST_F(Level4EscortTest, TheLeaderSinksIntoTheOpenFloorSetsItsCellAndComesBackUp) {
+  S(kLeaderFreed) = S(kPrisonDoorOpen) = 1;
   S(kLamentSecond) = S(kLamentSpikeRoom) = 2;
-  auto column = [] {
-    std::vector<int> cells;
-    for (int row = 46; row <= 48; ++row) cells.push_back(1000 * SheetAt(446, row) + TileAt(446, row));
-    return cells;
-  };
-  View(3675, 658);
-  Frame();
-  const std::vector<int> open = column();
-  View(3676, 658);
-  const std::vector<int> steps[] = {{open[0], open[1], 24}, {open[0], 24, 44}, {24, 44, 64}};
-  const int at[] = {1, 5, 9};
-  int frame = 0;
-  for (int i = 0; i < 3; ++i) {
-    while (frame < at[i] - 1) {
-      Frame();
-      ++frame;
-    }
-    if (i > 0) {
-      EXPECT_NE(column(), steps[i]) << "step " << i << " early";
-    }
+  S(kSpikeEntryShut) = S(kSpikeFell) = 1;
+  Prisoner(156, 3840);
+  View(3760, kY);
+  std::vector<int> ys, want;
+  for (int y = 734; y <= 764; y += 2) want.push_back(y);
+  for (int y = 762; y >= 732; y -= 2) want.push_back(y);
+  want.push_back(732);
+  want.push_back(732);
+  int cell_at = -1;
+  for (std::size_t f = 0; f < want.size(); ++f) {
     Frame();
-    ++frame;
-    EXPECT_EQ(column(), steps[i]) << "step " << i;
+    ys.push_back(Y(156));
+    if (cell_at < 0 && Cell(462, 50) == 179) cell_at = int(f) + 1;
   }
-  EXPECT_EQ(S(kSpikeEntryShut), 1);
-  View(3663, 658);
-  Frame(false, StickLeftFull);
-  EXPECT_EQ(JoyX, StickLeftRest) << "the way west is barred";
+  EXPECT_EQ(ys, want);
+  EXPECT_EQ(cell_at, 16) << "set as he passes 763";
+  EXPECT_EQ(S(kLeaderSank), 2);
 }
+
+constexpr int kColumn = 266, kRow = 43;  // the leader's box, 15 by 2 cells
+constexpr int kBoxCells = 15 * 2;
+constexpr int kLine = 108;  // bytes of a video line
+
+// The first characters of the lines the leader can say (his plea's two
+// pages, then the reminder's "Geh", "Kollegen"); each glyph has a colour of
+// its own.
+constexpr char kFirsts[] = "BDFiSGK";
+int GlyphColour(char c) { return 211 + static_cast<int>(std::string(kFirsts).find(c)); }
+
+class Level4PleaTest : public Level4Part3Test {
+ protected:
+  void SetUp() override {
+    Level4Part3Test::SetUp();
+    if (IsSkipped()) return;
+    SpriteViewLive = 1;
+    S(kGuardState) = -1;  // the guard is gone
+    for (const char c : std::string(kFirsts)) {
+      bool wide = false;
+      CommonTable[PlayfieldGlyph(c, &wide)] = rulestest::Image(8, 8, GlyphColour(c));
+    }
+  }
+  // The first glyph of that line of the box stands there: its colour on the
+  // line's top row and not one row above.
+  static bool LineStartsWith(int line, char c) {
+    const int top = MapCellScreenOffset(kColumn, kRow) + kLine * 12 * line;
+    return rulestest::VideoPixel(top, 0) == GlyphColour(c) && rulestest::VideoPixel(top - kLine, 0) != GlyphColour(c);
+  }
+  static bool PageOneShows() { return LineStartsWith(0, 'B') && LineStartsWith(1, 'D') && LineStartsWith(2, 'F'); }
+  static bool PageTwoShows() { return LineStartsWith(0, 'i') && LineStartsWith(1, 'S'); }
+  static bool ReminderShows() { return LineStartsWith(0, 'G') && LineStartsWith(1, 'K') && LineStartsWith(2, 'B'); }
+  // A frame of the script; the cells of the box it gave back to the map.
+  static int BoxFrame(bool fire) {
+    JoyFire1 = fire ? 0 : 1;
+    JoyX = JoyY = kFree;
+    Level4Part3();
+    int n = 0;
+    for (int i = 0; i < BlockReplaceCount; ++i) {
+      const BlockReplacement& b = BlockReplaceQueue[i];
+      if (b.column >= kColumn && b.column < kColumn + 15 && b.row + 1 >= kRow && b.row + 1 < kRow + 2) ++n;
+    }
+    ReapAndClearBlockQueue();
+    return n;
+  }
+};
+
+// He pleads once the hero stands east of x 2244 with the fetters' key not yet
+// shot free (nor taken); a plea under way goes on wherever the hero is; once
+// heard it is not said again.
+TEST_F(Level4PleaTest, HePleadsWhenTheHeroStandsEastOf2244BeforeTheKeyIsFound) {
+  struct Case {
+    const char* what;
+    int x, not_jumping, jump_step, key, page;
+    bool held;
+    bool (*shows)();
+  } cases[] = {
+      {"standing at 2245", 2245, 1, 0, 0, 0, true, PageOneShows},
+      {"standing at 2244", 2244, 1, 0, 0, 0, false, nullptr},
+      {"in a jump", 2245, 0, 3, 0, 0, false, nullptr},
+      {"a jump begun, no step yet", 2245, 0, 0, 0, 0, true, PageOneShows},
+      {"no jump running", 2245, 1, 3, 0, 0, true, PageOneShows},
+      {"the key shot free", 2245, 1, 0, 1, 0, false, nullptr},
+      {"the key taken", 2245, 1, 0, -1, 0, false, nullptr},
+      {"the plea heard", 2245, 1, 0, 0, -1, false, nullptr},
+      {"page 1 said, in a jump further west", 2100, 0, 3, 0, 1, true, PageTwoShows},
+  };
+  const Kept kept = Keep();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Back(kept);
+    rulestest::FillVideo(0);
+    View(c.x, kY);
+    NotJumping = c.not_jumping;
+    JumpStep = c.jump_step;
+    S(kPrisonKeyState) = c.key;
+    S(kPleaPage) = c.page;
+    BoxFrame(false);
+    EXPECT_EQ(Held(), c.held);
+    if (c.shows != nullptr) EXPECT_TRUE(c.shows());
+    else EXPECT_EQ(rulestest::VideoPixel(MapCellScreenOffset(kColumn, kRow), 0), 0) << "nothing drawn in the box";
+  }
+}
+
+// With fire held all along: page 1 stays its own frame and four more, the
+// box is given back in the 6th, page 2 comes 4 frames later and goes the
+// same way; the hero is held until the box has been empty 4 frames, then let
+// go. 300 frames after the plea's last one the leader, still at his door
+// and the key not found, holds the hero for the reminder.
+TEST_F(Level4PleaTest, TwoPagesThenTheHeroIsLetGoAndRemindedThreeHundredFramesLater) {
+  rulestest::FillVideo(0);
+  View(2245, kY);
+  std::vector<std::string> seen;
+  bool held = false;
+  int line0 = rulestest::VideoPixel(MapCellScreenOffset(kColumn, kRow), 0);
+  for (int f = 1; f <= 320; ++f) {
+    const int erased = BoxFrame(true);
+    const std::string at = std::to_string(f) + ": ";
+    if (Held() != held) seen.push_back(at + ((held = Held()) ? "held" : "let go"));
+    if (erased != 0) seen.push_back(at + "box given back " + std::to_string(erased));
+    const int now = rulestest::VideoPixel(MapCellScreenOffset(kColumn, kRow), 0);
+    if (now != line0) {
+      line0 = now;
+      seen.push_back(at + (PageOneShows()    ? "page 1"
+                           : PageTwoShows()  ? "page 2"
+                           : ReminderShows() ? "reminder"
+                                             : "something else"));
+    }
+  }
+  const std::vector<std::string> expected = {
+      "1: held",
+      "1: page 1",
+      "6: box given back " + std::to_string(kBoxCells),
+      "10: page 2",
+      "15: box given back " + std::to_string(kBoxCells),
+      "20: let go",
+      "319: held",
+      "319: reminder",
+  };
+  EXPECT_EQ(seen, expected);
+}
+
+// ---- a freed prisoner's thanks ----
+
+// The playfield font's glyphs of "Danke." in colours of their own.
+constexpr char kThanks[] = "Danke.";
+int GlyphColour(int i) { return 201 + i; }
+void ColourThanksGlyphs() {
+  for (int i = 0; kThanks[i] != '\0'; ++i) {
+    bool wide = false;
+    CommonTable[PlayfieldGlyph(kThanks[i], &wide)] = rulestest::Image(8, 8, GlyphColour(i));
+  }
+}
+// The line of thanks stands at its map cell: each glyph's first pixel.
+bool ThanksShownAt(int column, int row) {
+  const int a = MapCellScreenOffset(column, row);
+  for (int i = 0; kThanks[i] != '\0'; ++i)
+    if (rulestest::VideoPixel(a + 2 * i, 0) != GlyphColour(i)) return false;
+  return true;
+}
+// Cells of the 15 by 2 box from (column, row) given back to the map in the
+// frame (queued for drawing).
+int BoxCellsRestored(int column, int row) {
+  int n = 0;
+  for (int i = 0; i < BlockReplaceCount; ++i) {
+    const BlockReplacement& b = BlockReplaceQueue[i];
+    if (b.column >= column && b.column < column + 15 && b.row + 1 >= row && b.row + 1 < row + 2) ++n;
+  }
+  return n;
+}
+// A frame of the escort's script west of the prisoners' zone (only the
+// thanks run there), with fire held or not; the cells of the box at
+// (column, row) it gave back.
+int ThanksFrame(int column, int row, bool fire = false) {
+  JoyFire1 = fire ? 0 : 1;
+  JoyX = JoyY = Level4Part3Test::kFree;
+  Level4Part3Escort();
+  const int restored = BoxCellsRestored(column, row);
+  ReapAndClearBlockQueue();
+  return restored;
+}
+
+// 300 frames after the leader's plea, at his door (X 2230..2245) without
+// the key (with it, nothing), he holds the hero and says one page at (266, 43), three lines 12
+// lines apart; fire from the page's 5th frame on gives the box back, the
+// hero is free 4 frames later, and it is said once.
+void KeyReminderSaysItsPageOnceAfterThreeHundredFrames() {
+  SpriteViewLive = 1;
+  textbox::ColourFirstGlyphs({"Geh und befreie meine", "Kollegen.", "Bitte !"});
+  S(kGuardState) = -1;
+  S(kPleaPage) = -1;  // the plea was heard
+  ViewAt(2228, 658);
+  S(kKeyReminder) = 300;
+  EXPECT_EQ(ThanksFrame(266, 43), 0);
+  EXPECT_FALSE(Level4Part3Test::Held());  // west of the door
+  for (const int x : {2229, 2246}) {      // one step outside 2230..2245
+    ViewAt(x, 658);
+    EXPECT_EQ(ThanksFrame(266, 43), 0);
+    EXPECT_FALSE(Level4Part3Test::Held()) << x;
+  }
+  ViewAt(2235, 658);
+  StoreExtra(15);
+  EXPECT_EQ(ThanksFrame(266, 43), 0);
+  EXPECT_FALSE(Level4Part3Test::Held());  // he has the key already
+  RemoveExtra(15);
+  S(kKeyReminder) = 1;
+  const auto frame = [](bool fire = false) { return ThanksFrame(266, 43, fire); };
+  EXPECT_EQ(RunUntil([] { return Level4Part3Test::Held(); }, 400, [] { ThanksFrame(266, 43); }), 300);
+  EXPECT_TRUE(textbox::LinesStandAt(266, 43));
+  for (int n = 0; n < 4; ++n) {
+    EXPECT_EQ(frame(true), 0) << n;
+    EXPECT_TRUE(Level4Part3Test::Held());
+  }
+  EXPECT_EQ(frame(true), 30);
+  for (int n = 0; n < 4; ++n) {
+    EXPECT_EQ(frame(), 0);
+    EXPECT_TRUE(Level4Part3Test::Held()) << n;
+  }
+  for (int n = 0; n < 3; ++n) {
+    EXPECT_EQ(frame(true), 0);
+    EXPECT_FALSE(Level4Part3Test::Held()) << n;
+  }
+  // Due again: it says its page at both ends of its window.
+  for (const int x : {2230, 2245}) {
+    S(kKeyReminder) = 300;
+    S(kReminderTimer) = S(kReminderPage) = 0;
+    ViewAt(x, 658);
+    frame();
+    EXPECT_TRUE(Level4Part3Test::Held()) << x;
+    EXPECT_EQ(S(kReminderPage), 1) << x;
+  }
+}
+
+// Each freed prisoner, once asked, holds the hero facing right and says
+// "Danke." at his own place: not while the hero is in the air, at least 5
+// frames, then fire (or the talk timer) gives the box back to the map, and
+// 4 frames after it the hero is free; it is said once.
+void FreedPrisonersSayThanksOnce() {
+  SpriteViewLive = 1;
+  ColourThanksGlyphs();
+  ViewAt(1700, 658);
+  struct Captive {
+    Slot request;
+    int column, row;
+  };
+  for (const Captive& c :
+       {Captive{kLeaderThanks, 266, 43}, Captive{kSecondThanks, 282, 44}, Captive{kThirdThanks, 294, 44}}) {
+    SCOPED_TRACE(c.column);
+    const auto frame = [&c](bool fire = false) { return ThanksFrame(c.column, c.row, fire); };
+    EXPECT_EQ(frame(), 0);
+    EXPECT_FALSE(Level4Part3Test::Held());  // nobody asked yet
+    S(c.request) = 1;
+    NotJumping = 0;
+    JumpStep = 3;
+    frame();
+    EXPECT_TRUE(Level4Part3Test::Held());
+    EXPECT_FALSE(ThanksShownAt(c.column, c.row));
+    NotJumping = 1;
+    JumpStep = 0;
+    frame();
+    EXPECT_TRUE(Level4Part3Test::Held());
+    EXPECT_TRUE(ThanksShownAt(c.column, c.row));
+    for (int n = 0; n < 4; ++n) {
+      EXPECT_EQ(frame(true), 0) << n;  // fire is not taken yet
+      EXPECT_TRUE(Level4Part3Test::Held());
+    }
+    EXPECT_EQ(frame(true), 30);  // the 6th frame: the box is given back to the map
+    for (int n = 0; n < 4; ++n) {
+      EXPECT_EQ(frame(), 0);
+      EXPECT_TRUE(Level4Part3Test::Held()) << n;
+    }
+    for (int n = 0; n < 2; ++n) {
+      EXPECT_EQ(frame(true), 0);
+      EXPECT_FALSE(Level4Part3Test::Held()) << n;
+    }
+  }
+  // Without fire the talk timer clears it at its 300th count; its first
+  // count came in the frame the line was said, the next from the 6th frame.
+  S(kLeaderThanks) = 1;
+  S(kCaptiveTalkFirst) = S(kCaptiveTalkFirst + 1) = 0;
+  TalkFrames = 0;
+  for (int n = 0; n < 303; ++n) ASSERT_EQ(ThanksFrame(266, 43), 0) << n;
+  EXPECT_EQ(ThanksFrame(266, 43), 30);
+}
+
+const objecttest::ObjectRow kRows[] = {
+    {"key_reminder_says_its_page_once_300_frames_after_the_plea", KeyReminderSaysItsPageOnceAfterThreeHundredFrames},
+    {"freed_prisoners_hold_the_hero_and_say_thanks_once_at_their_places", FreedPrisonersSayThanksOnce},
+};
+
+class Level4Part3EscortRows : public Level4Part3Test, public ::testing::WithParamInterface<objecttest::ObjectRow> {};
+
+TEST_P(Level4Part3EscortRows, DoesWhatThePlayerSees) { GetParam().check(); }
+INSTANTIATE_TEST_SUITE_P(Routines, Level4Part3EscortRows, ::testing::ValuesIn(kRows), objecttest::RowName);
 
 }  // namespace
 }  // namespace level4test

@@ -2,9 +2,9 @@
 // map and images, the keyboard's stick limits, and one frame of the script
 // as the engine runs it.
 #pragma once
+#include "level4_fixture.h"
 #include "levels/common/slots.h"
 #include "levels/level4/level4_private.h"
-#include "objects_fixture.h"
 #include "platform/controls.h"
 
 namespace level4test {
@@ -28,6 +28,8 @@ class Level4Part3Test : public Level4ObjectsFixture {
     SetKeyboardStickLimits();
     S(kPrisonerTalk) = -1;  // the first prisoner has spoken, as after a restart
   }
+
+ public:
   static constexpr int kFree = -331;  // the stick at rest, a value the script never writes
   // One frame of the script as the engine runs it.
   static void Frame(bool fire = false, int stick_x = kFree) {
@@ -35,7 +37,7 @@ class Level4Part3Test : public Level4ObjectsFixture {
     JoyX = stick_x;
     JoyY = kFree;
     Level4Part3();
-    Reap();
+    ReapAndClearBlockQueue();
   }
   static void Frames(int n, bool fire = false) {
     for (int i = 0; i < n; ++i) Frame(fire);
@@ -45,7 +47,7 @@ class Level4Part3Test : public Level4ObjectsFixture {
 
 // The escort east of the guard: the guard gone and the plea heard; a
 // prisoner hangs walking, on the lower way's line unless a test says.
-class Level4EscortFixture : public Level4Part3Test {
+class Level4EscortTest : public Level4Part3Test {
  protected:
   void SetUp() override {
     Level4Part3Test::SetUp();
@@ -53,8 +55,13 @@ class Level4EscortFixture : public Level4Part3Test {
     S(kGuardState) = -1;  // the guard is gone
     S(kPleaPage) = -1;    // the plea was heard
   }
-  static void Prisoner(int key, int x, int y = 732) { Level4CreatePair(kPrisonerWalking, key, 32, 32, x, y, 1); }
-  static constexpr int kPrisonerWalking = 24;
+
+ public:
+  static void Prisoner(int key, int x, int y = 732) { Level4CreatePair(kWalking, key, 32, 32, x, y, 1); }
+  // Image slots of a prisoner's pictures.
+  static constexpr int kWalking = 24, kStanding = 33, kTurned = 88;
+  static bool Shows(int key, int slot) { return Alive(key) && SpriteImage[FindSprite(key)] == ImageSlots[slot]; }
+  static int Cell(int column, int row) { return 1000 * SheetAt(column, row) + TileAt(column, row); }
 };
 
 }  // namespace level4test

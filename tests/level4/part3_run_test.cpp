@@ -6,7 +6,7 @@
 
 #include "engine/extras.h"
 #include "engine/sprites.h"
-#include "part1_run.h"
+#include "level4_run.h"
 
 namespace level4test {
 namespace {

@@ -1,36 +1,33 @@
-// The part-1 script's own steps: the found scroll's paging, the key door,
-// the teleporters, the lava switch, the hint blocks, the extra spots, the
-// sinking lift, the approach to the arena and the zone order.
+// The rooms and devices the forest's script works itself: the found scroll,
+// the key door, the teleporters and the lava room with its switch and bridge,
+// the hint blocks, the extra spots, the sinking lift and the pit's lifts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <initializer_list>
+#include <iterator>
+#include <ostream>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/extras.h"
-#include "objects_fixture.h"
+#include "kept_state.h"
+#include "levels_common/object_watch.h"
+#include "map_sprite_reads.h"
+#include "part1_fixture.h"
 #include "platform/controls.h"
 
 namespace level4test {
 namespace {
 
-class Level4ScriptTest : public Level4ScriptFixture {
- protected:
-  // One frame of the script as the engine runs it, with the fire button.
-  static constexpr int kFree = 777;  // a stick value the script never writes
-  static void Frame(bool fire = false) {
-    JoyFire1 = fire ? 0 : 1;
-    JoyX = kFree;
-    JoyY = kFree;
-    Level4Part1();
-    Reap();
-  }
-  static bool Held() { return JoyX == StickRightRest && JoyY == StickUpEdge; }
-};
+using objecttest::Place;
 
 // The scroll's pages: page 0 at once, each page at least 5 frames, fire
 // turns it when the page timer has reached 1, else 300 frames of waiting;
 // after a turn the box stays empty for 4 frames.
-TEST_F(Level4ScriptTest, TheScrollTurnsItsPagesByFireOrAfterThreeHundredFrames) {
+TEST_F(Level4Part1Test, TheScrollTurnsItsPagesByFireOrAfterThreeHundredFrames) {
   View(4300, 162);
   S(kScrollTaken) = 1;  // taken
   S(kScrollReadSlot) = 1;
@@ -69,7 +66,7 @@ TEST_F(Level4ScriptTest, TheScrollTurnsItsPagesByFireOrAfterThreeHundredFrames) 
   EXPECT_FALSE(Held());
 }
 
-TEST_F(Level4ScriptTest, TheScrollWaitsWhileAZoneDragonflyLives) {
+TEST_F(Level4Part1Test, TheScrollWaitsWhileAZoneDragonflyLives) {
   View(4300, 162);
   S(kScrollTaken) = 1;
   S(kScrollReadSlot) = 1;
@@ -81,13 +78,13 @@ TEST_F(Level4ScriptTest, TheScrollWaitsWhileAZoneDragonflyLives) {
     EXPECT_EQ(S(kScrollPage), 0);
     EXPECT_EQ(S(kScrollPageTimer), 0);
     KillSprite(key);
-    Reap();
+    ReapAndClearBlockQueue();
   }
   Frame();
   EXPECT_EQ(S(kScrollPage), 1);
 }
 
-TEST_F(Level4ScriptTest, TheKeyDoorOpensOverFifteenFramesWithExtraSixteen) {
+TEST_F(Level4Part1Test, TheKeyDoorOpensOverFifteenFramesWithExtraSixteen) {
   View(4351, 146);
   Frame();
   EXPECT_EQ(S(kKeyDoor), 0);  // no key: shut
@@ -130,7 +127,7 @@ TEST_F(Level4ScriptTest, TheKeyDoorOpensOverFifteenFramesWithExtraSixteen) {
   EXPECT_EQ(S(kKeyDoor), -1);
 }
 
-TEST_F(Level4ScriptTest, ATeleporterWaitsForTheHeldFramesThenTakesTheHeroUp) {
+TEST_F(Level4Part1Test, ATeleporterWaitsForTheHeldFramesThenTakesTheHeroUp) {
   View(3845, 300);  // the teleporter room, touching teleporter 75
   StartDelay = 5;   // a hold running: no teleport
   Frame();          // created
@@ -147,7 +144,7 @@ TEST_F(Level4ScriptTest, ATeleporterWaitsForTheHeldFramesThenTakesTheHeroUp) {
   EXPECT_EQ(StartDelay, -1);
 }
 
-TEST_F(Level4ScriptTest, TheLavaSwitchNeedsFireAndOpensTheWallAndLaysTheBridge) {
+TEST_F(Level4Part1Test, TheLavaSwitchNeedsFireAndOpensTheWallAndLaysTheBridge) {
   View(3740, 658);  // on the switch's ledge, touching it
   Frame();
   ASSERT_TRUE(Has(76));
@@ -180,7 +177,7 @@ TEST_F(Level4ScriptTest, TheLavaSwitchNeedsFireAndOpensTheWallAndLaysTheBridge) 
 // The lava room's second teleporter stands at (4240, 848) with extra 43
 // before it at (4200, 861); from the west part of the room, below y 370,
 // both are taken away every frame, and they come back east of it.
-TEST_F(Level4ScriptTest, TheLavaRoomsTeleporterAndItsExtraAreGoneFromTheWestPart) {
+TEST_F(Level4Part1Test, TheLavaRoomsTeleporterAndItsExtraAreGoneFromTheWestPart) {
   struct Case {
     int x, y;
     bool shown;  // teleporter 86 and extra 43 there after the frame
@@ -203,7 +200,7 @@ TEST_F(Level4ScriptTest, TheLavaRoomsTeleporterAndItsExtraAreGoneFromTheWestPart
 
 // The lava room's teleporter loops through the seven pictures of the first
 // one, 2 frames each, and touching it takes the hero up to the same ledge.
-TEST_F(Level4ScriptTest, TheLavaRoomsTeleporterLoopsItsPicturesAndTakesTheHeroUp) {
+TEST_F(Level4Part1Test, TheLavaRoomsTeleporterLoopsItsPicturesAndTakesTheHeroUp) {
   S(kLavaSwitchPressed) = 1;
   View(4100, 700);
   Frame();  // made
@@ -227,7 +224,7 @@ TEST_F(Level4ScriptTest, TheLavaRoomsTeleporterLoopsItsPicturesAndTakesTheHeroUp
   EXPECT_EQ(HeroAbsX, -282);
 }
 
-TEST_F(Level4ScriptTest, HintBlocksBlinkInTwentyFramesAndFallBackWhenTheyStop) {
+TEST_F(Level4Part1Test, HintBlocksBlinkInTwentyFramesAndFallBackWhenTheyStop) {
   View(3400, 162);
   std::vector<int> changes;
   int last = TileAt(434, 17);
@@ -249,7 +246,7 @@ TEST_F(Level4ScriptTest, HintBlocksBlinkInTwentyFramesAndFallBackWhenTheyStop) {
 // The hint block over the key door (529, 14) blinks only with the view in
 // 4201..4499 while the door is shut, the sphere is neither carried nor used
 // and the lift machine has not run; else its cell keeps block (1, 168).
-TEST_F(Level4ScriptTest, TheDoorHintBlinksOnlyWhileTheDoorIsShutAndTheMachineUnused) {
+TEST_F(Level4Part1Test, TheDoorHintBlinksOnlyWhileTheDoorIsShutAndTheMachineUnused) {
   struct Case {
     const char* name;
     int x;
@@ -288,7 +285,7 @@ TEST_F(Level4ScriptTest, TheDoorHintBlinksOnlyWhileTheDoorIsShutAndTheMachineUnu
   EXPECT_EQ(S(kDoorHintCounter), 0);
 }
 
-TEST_F(Level4ScriptTest, ExtraSpotsFillInsideTheirRangeAndEmptyInTheBands) {
+TEST_F(Level4Part1Test, ExtraSpotsFillInsideTheirRangeAndEmptyInTheBands) {
   struct Case {
     int x, kind;
     bool placed;
@@ -311,7 +308,7 @@ TEST_F(Level4ScriptTest, ExtraSpotsFillInsideTheirRangeAndEmptyInTheBands) {
   EXPECT_EQ(PlacedExtraGone(43), 0);
 }
 
-TEST_F(Level4ScriptTest, TheSinkingLiftGoesDownOneLineAFrameUnderTheHero) {
+TEST_F(Level4Part1Test, TheSinkingLiftGoesDownOneLineAFrameUnderTheHero) {
   View(2710, 162);
   Frame();  // held still at the start
   ASSERT_TRUE(Has(52));
@@ -332,7 +329,7 @@ TEST_F(Level4ScriptTest, TheSinkingLiftGoesDownOneLineAFrameUnderTheHero) {
 
 // While the hero falls into the pit the sinking lift falls with him, both
 // halves 4 lines a frame, until it has passed line 357.
-TEST_F(Level4ScriptTest, TheSinkingLiftFallsWithAFallingHeroPastLine357) {
+TEST_F(Level4Part1Test, TheSinkingLiftFallsWithAFallingHeroPastLine357) {
   View(2710, 162);
   Frame();  // held still at 278
   S(kFallFramesSlot) = 1;
@@ -350,7 +347,7 @@ TEST_F(Level4ScriptTest, TheSinkingLiftFallsWithAFallingHeroPastLine357) {
 
 // Ridden all the way, the lift goes down a line a frame, both halves
 // together, for 104 frames and then stays where it is under the hero.
-TEST_F(Level4ScriptTest, TheSinkingLiftStopsAfter104Lines) {
+TEST_F(Level4Part1Test, TheSinkingLiftStopsAfter104Lines) {
   View(2710, 162);
   Frame();  // held still at 278
   std::vector<int> left, right;
@@ -366,50 +363,176 @@ TEST_F(Level4ScriptTest, TheSinkingLiftStopsAfter104Lines) {
   EXPECT_EQ(right, want);
 }
 
-TEST_F(Level4ScriptTest, PastTheBeetlesTheHeroRunsRightOnHisOwnTillTheArenaLocks) {
-  View(4980, 162);
-  Frame();
-  EXPECT_EQ(JoyX, StickRightFull);
-  EXPECT_EQ(JoyY, StickUpEdge);
-  SpriteViewLive = 0;
-  Frame();
-  EXPECT_EQ(JoyX, kFree);
-  SpriteViewLive = 1;
+// The teleporter of the room under the crumbling rocks comes at (3905, 368)
+// once the view is east of 3720.
+TEST_F(Level4Part1Test, TheTeleporterUnderTheRocksComesEastOf3720) {
+  View(3720, 300);
+  Level4TeleporterRoom();
+  ReapAndClearBlockQueue();
+  EXPECT_FALSE(Alive(75));
+  View(3721, 300);
+  Level4TeleporterRoom();
+  ReapAndClearBlockQueue();
+  EXPECT_EQ(At(75), (Place{3905, 368}));
 }
 
-// The mushroom's last spore ends the frame's script: the zones after it
-// (here the scroll's hold) do not run.
-TEST_F(Level4ScriptTest, TheMushroomsLastSporeEndsTheFrame) {
-  View(2400, 162);
-  S(kScrollReadSlot) = 1;
-  S(kSporesFlying) = 1;
-  S(kMushroomHits) = 6;  // more than 5 hits, no spore left
-  Frame();
-  EXPECT_EQ(S(kMushroomDone), 1);
-  EXPECT_FALSE(Held());
-  Frame();
-  EXPECT_TRUE(Held());
+using objecttest::Alive;
+using objecttest::Place;
+using objecttest::RunUntil;
+using objecttest::Xof;
+using objecttest::Yof;
+
+struct Rig : Level4Part1Test {
+  using Level4Test::View;
+};
+
+void PitLiftsFrame() {
+  Level4PitLifts();
+  ReapAndClearBlockQueue();
 }
 
-TEST_F(Level4ScriptTest, FreeBoltsTakeTheirPhaseOffsetsOnceAndChainedOnesNone) {
-  View(200, 162);
-  V(kLightningFormationVar) = 0;
-  Frame();
-  EXPECT_EQ(S(kLightningSet), 1);
-  // 130, 170, 180, 160, 190, each counted on by its bolt's first frame;
-  // bolt 1039 runs only in the chain, so its clock stays.
-  const int clocks[5] = {131, 171, 180, 161, 191};
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(S(kLightningClockFirst + i), clocks[i]) << i;
-  // Chained: the lead starts at once and no offsets are given.
-  for (int i = 441; i <= 447; ++i) ScriptSlots[i] = 0;
-  for (int key = 1037; key <= 1041; ++key) KillSprite(key);
-  Reap();
-  V(kLightningFormationVar) = 1;
-  Frame();
-  EXPECT_EQ(S(kLightningSet), 0);
-  EXPECT_TRUE(Has(1037));
-  EXPECT_FALSE(Has(1038));
+// The four lifts of the pit that ride by themselves: two halves side by side
+// at their bottom stops, resting there for their own number of frames and
+// then rising a line a frame; gone at the pit's bands.
+void PitLiftsRestThenRise() {
+  struct Lift {
+    int left, right, x, y, rest;
+  };
+  const Lift lifts[] = {
+      {48, 49, 2860, 290, 50}, {50, 51, 2900, 280, 10}, {54, 55, 2980, 280, 30}, {56, 57, 3020, 290, 2}};
+  Rig::View(2800, 200);
+  PitLiftsFrame();
+  for (const Lift& l : lifts) {
+    EXPECT_EQ((Place{Xof(l.left), Yof(l.left)}), (Place{l.x, l.y})) << l.left;
+    EXPECT_EQ((Place{Xof(l.right), Yof(l.right)}), (Place{l.x + 8, l.y})) << l.right;
+  }
+  std::vector<int> still(4, -1);
+  for (int f = 1; f <= 60; ++f) {
+    PitLiftsFrame();
+    for (int i = 0; i < 4; ++i) {
+      const Lift& l = lifts[i];
+      if (still[i] >= 0) continue;
+      if (Yof(l.left) == l.y) continue;
+      still[i] = f;                               // frames at rest, the first included
+      EXPECT_EQ(Yof(l.left), l.y - 1) << l.left;  // up, one line
+      EXPECT_EQ(Yof(l.right), l.y - 1) << l.right;
+    }
+  }
+  EXPECT_EQ(still, (std::vector<int>{50, 10, 30, 2}));
+  // West of the pit all go; east of it, the two of the shorter zone first.
+  Rig::View(2660, 200);
+  PitLiftsFrame();
+  for (const Lift& l : lifts) EXPECT_FALSE(Alive(l.left) || Alive(l.right)) << l.left;
+  Rig::View(2800, 200);
+  PitLiftsFrame();
+  Rig::View(3010, 200);
+  PitLiftsFrame();
+  EXPECT_FALSE(Alive(48) || Alive(49) || Alive(50) || Alive(51));
+  EXPECT_TRUE(Alive(54) && Alive(55) && Alive(56) && Alive(57));
 }
+
+// The lifts of the pit come only once the view is east of 2700 and go
+// again in the band 2650..2699 west of it; at 2649 and at 2700 they stay as
+// they are.
+void PitLiftsComeEastOf2700AndGoInTheBandWestOfIt() {
+  const int keys[] = {48, 49, 50, 51, 52, 53, 54, 55, 56, 57};
+  auto alive = [&keys] {
+    std::vector<int> out;
+    for (int key : keys)
+      if (Alive(key)) out.push_back(key);
+    return out;
+  };
+  const std::vector<int> all(std::begin(keys), std::end(keys)), none;
+  // Whether the lifts are out before the view moves to `to`, and after.
+  const struct {
+    bool before;
+    int to;
+    bool after;
+  } steps[] = {{false, 2700, false}, {false, 2701, true}, {true, 2700, true},
+               {true, 2699, false},  {true, 2650, false}, {true, 2649, true}};
+  for (const auto& s : steps) {
+    Rig::View(2680, 200);
+    PitLiftsFrame();  // none left
+    if (s.before) {
+      Rig::View(2800, 200);
+      PitLiftsFrame();
+    }
+    ASSERT_EQ(alive(), s.before ? all : none) << s.to;
+    Rig::View(s.to, 200);
+    PitLiftsFrame();
+    EXPECT_EQ(alive(), s.after ? all : none) << s.before << " to " << s.to;
+  }
+}
+
+void TeleporterRoomFrame() {
+  Level4TeleporterRoom();
+  ReapAndClearBlockQueue();
+}
+int PictureOf(int key) {
+  const int e = FindSprite(key);
+  for (int slot = 0; e >= 0 && slot <= 130; ++slot)
+    if (SpriteImage[e] == ImageSlots[slot]) return slot;
+  return -1;
+}
+
+// The teleporter room under the bridge: entering it takes runner row C
+// away for good; its three bolts flash; the teleporter stands at (3905, 368)
+// once the view is east of 3720, looping through its seven pictures 2
+// frames each; extras 43 and 41 lie on its floor. Its bands take it all away.
+void TeleporterRoomShowsItsTeleporterAndTakesRowCAway() {
+  for (int i = 0; i < 5; ++i) S(kBridgeRockFirst + i) = 1;
+  Rig::View(3700, 200);
+  RowCFrame();
+  ASSERT_TRUE(Alive(13) && Alive(141));
+  Extra41Offered = 1;
+  Rig::View(3720, 300);
+  TeleporterRoomFrame();
+  for (int key : {13, 14, 15, 141}) EXPECT_FALSE(Alive(key)) << key;
+  EXPECT_FALSE(Alive(75));
+  EXPECT_EQ((Place{Xof(9), Yof(9)}), (Place{3710, 374}));
+  EXPECT_EQ((Place{Xof(10), Yof(10)}), (Place{3740, 374}));
+  EXPECT_EQ((Place{Xof(11), Yof(11)}), (Place{3770, 374}));
+  EXPECT_EQ(ExtraAt(43), (Place{3840, 381}));
+  EXPECT_EQ(ExtraAt(41), (Place{3860, 381}));
+  Rig::View(3721, 300);
+  TeleporterRoomFrame();
+  ASSERT_TRUE(Alive(75));
+  EXPECT_EQ((Place{Xof(75), Yof(75)}), (Place{3905, 368}));
+  std::vector<int> pictures{PictureOf(75)};
+  for (int n = 0; n < 15; ++n) {
+    TeleporterRoomFrame();
+    pictures.push_back(PictureOf(75));
+  }
+  EXPECT_EQ(pictures, (std::vector<int>{43, 43, 44, 44, 45, 45, 46, 46, 47, 47, 48, 48, 49, 49, 43, 43}));
+  Rig::View(3700, 200);  // back on the bridge: row C does not come again
+  RowCFrame();
+  EXPECT_FALSE(Alive(13));
+  // The bands.
+  for (const BandView& v : AcrossBands({{3671, 3694}, {4006, 4029}}, 300, {371, 379}, 3800)) {
+    Rig::View(3800, 300);
+    for (int n = 0; n < 2; ++n) TeleporterRoomFrame();
+    ASSERT_TRUE(Alive(75));
+    Rig::View(v.x, v.y);
+    Level4TeleporterRoomLeave();
+    ReapAndClearBlockQueue();
+    EXPECT_EQ(Alive(75), !v.gone) << v.x << ' ' << v.y;
+    EXPECT_EQ(Alive(9) && Alive(10) && Alive(11), !v.gone) << v.x << ' ' << v.y;
+    EXPECT_EQ(ExtraAt(43) == (Place{-1, -1}), v.gone) << v.x << ' ' << v.y;
+    EXPECT_EQ(ExtraAt(41) == (Place{-1, -1}), v.gone) << v.x << ' ' << v.y;
+  }
+}
+
+const objecttest::ObjectRow kRows[] = {
+    {"teleporter_room_shows_its_teleporter_bolts_and_extras_and_ends_runner_row_c",
+     TeleporterRoomShowsItsTeleporterAndTakesRowCAway},
+    {"pit_lifts_rest_50_10_30_and_2_frames_then_rise_a_line_a_frame", PitLiftsRestThenRise},
+    {"pit_lifts_come_east_of_2700_and_go_in_the_band_2650_to_2699", PitLiftsComeEastOf2700AndGoInTheBandWestOfIt},
+};
+
+class Level4Part1RoomRows : public Level4Part1Test, public ::testing::WithParamInterface<objecttest::ObjectRow> {};
+
+TEST_P(Level4Part1RoomRows, DoesWhatThePlayerSees) { GetParam().check(); }
+INSTANTIATE_TEST_SUITE_P(Routines, Level4Part1RoomRows, ::testing::ValuesIn(kRows), objecttest::RowName);
 
 }  // namespace
 }  // namespace level4test

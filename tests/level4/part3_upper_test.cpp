@@ -1,13 +1,14 @@
-// What the player sees of the objects of level 4's third part, a row per
-// routine: the sprites each one puts on the playfield (by key), where they go
-// frame by frame, the blocks and extras they change, what they do to the hero
-// and how they end. The routines with tests of their own (the other
-// dragonflies, the skull pairs, the crushers, the prisoners and their escort,
-// the spike room, the mines, the final arena, the fire pots, the cannons, the
-// switch path and the balloon) have no row here.
+// The upper route of the third part: the bombers over the tower, the cave
+// with its beetles, rocks and lift, the extras along the way, the switch
+// room, the gunner, the captive ant behind its barrier, and the dragonfly
+// that guards the way down with its bullet.
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 #include "engine/blocks.h"
@@ -16,8 +17,12 @@
 #include "engine/shots.h"
 #include "kept_state.h"
 #include "levels_common/object_watch.h"
+#include "map_sprite_reads.h"
 #include "part3_fixture.h"
+#include "platform/arena.h"
 #include "platform/common_data.h"
+#include "platform/modex.h"
+#include "platform/pictures.h"
 #include "platform/random.h"
 #include "text_box.h"
 
@@ -33,43 +38,10 @@ using objecttest::XTrack;
 using objecttest::Yof;
 using objecttest::YTrack;
 
-// ---- helpers: the fixture's own for the rows, and a few of this table's ----
-
-struct Rig : Level4Part3Test {
-  using Level4ObjectsFixture::Reap;
-  using Level4Part3Test::Held;
-  using Level4Part3Test::kFree;
-  using Level4Test::SheetAt;
-  using Level4Test::Shot;
-  using Level4Test::TileAt;
-  using Level4Test::View;
-};
-void ViewAt(int x, int y) { Rig::View(x, y); }
-
-struct Cell {
-  int sheet, tile;
-  bool operator==(const Cell&) const = default;
-};
-std::ostream& operator<<(std::ostream& os, const Cell& c) { return os << '(' << c.sheet << ',' << c.tile << ')'; }
-Cell CellAt(int column, int row) { return Cell{Rig::SheetAt(column, row), Rig::TileAt(column, row)}; }
-
-// The picture a sprite shows is the first image of that image slot.
-bool Shows(int key, int slot) {
-  const int e = FindSprite(key);
-  return e >= 0 && SpriteImage[e] == ImageSlots[slot];
-}
-Place PlaceOf(int key) { return Place{Xof(key), Yof(key)}; }
-// Where a lying extra of that kind is, or (-1, -1) when none lies.
-Place ExtraAt(int kind) {
-  if (PlacedExtraGone(kind) == 1) return Place{-1, -1};
-  const int e = PlacedExtras[FindPlacedExtra(kind)].sprite;
-  return Place{SpriteX[e], SpriteY[e]};
-}
-
 // A hero shot near the left end of that sprite, `down` lines below its top,
 // as the shot hook of the part sees it; whether the shot was used up.
 bool ShootAt(int key, int down = 2) {
-  const int shot = Rig::Shot(Xof(key) + 2, Yof(key) + down);
+  const int shot = Level4Part3Test::Shot(Xof(key) + 2, Yof(key) + down);
   const bool used = Level4Part3ShotHitSprite(shot, 60) == 1;
   KillSprite(20000);
   return used;
@@ -81,10 +53,8 @@ void UpperFrame() {
   S(kTowerBomberAFirst + 1) = -10000;
   S(kTowerBomberBFirst + 1) = -10000;
   Level4Part3Upper();
-  Rig::Reap();
+  ReapAndClearBlockQueue();
 }
-
-// ---- the rows ----
 
 // Image slots of the beetle's pictures: walking right and left, turning,
 // standing at its east end.
@@ -207,7 +177,7 @@ void CaveBeetleTakesThreeHitsFiveCaveFramesApart() {
   for (int f = 0; f < 5; ++f) UpperFrame();
   const Place last = PlaceOf(95);
   EXPECT_TRUE(ShootAt(95));
-  Rig::Reap();
+  ReapAndClearBlockQueue();
   EXPECT_EQ(Score, 3 * 245 + 875);
   EXPECT_FALSE(Alive(95));
   EXPECT_EQ(PlaceOf(219), (Place{last.x, last.y + 3}));
@@ -270,7 +240,7 @@ void UpperRouteExtrasLieAlongTheWay() {
   // Taken ones stay away; the rest go at the band east of the route.
   RemovePlacedExtra(33);
   S(kRouteExtraTakenFirst + 1) = 1;
-  Rig::Reap();
+  ReapAndClearBlockQueue();
   UpperFrame();
   UpperFrame();
   EXPECT_EQ(ExtraAt(33), (Place{-1, -1}));
@@ -354,67 +324,12 @@ void SwitchRoomSwitchPullsAndGoesOnlyInsideItsBands() {
   }
 }
 
-// One frame of the west end (the first prisoner, the start extras, the fire
-// pots, the cannons and the slope extras).
-void WestFrame() {
-  Level4Part3West();
-  Rig::Reap();
-}
-
-void StartAreaExtrasLieAndThePotsGoWestOfThem() {
-  ViewAt(300, 1298);
-  WestFrame();
-  EXPECT_EQ(ExtraAt(43), (Place{460, 1356}));
-  EXPECT_EQ(ExtraAt(19), (Place{500, 1341}));
-  EXPECT_EQ(ExtraAt(26), (Place{-1, -1}));  // the prisoner's gifts come with his thanks
-  EXPECT_EQ(ExtraAt(27), (Place{-1, -1}));
-  S(kPrisonerThanked) = 1;
-  WestFrame();
-  EXPECT_EQ(ExtraAt(26), (Place{230, 1392}));
-  EXPECT_EQ(ExtraAt(27), (Place{210, 1392}));
-  // The three fire pots come out one a frame, and go when the hero is back
-  // at the west end.
-  WestFrame();
-  EXPECT_EQ(PlaceOf(26), (Place{331, 1373}));
-  EXPECT_EQ(PlaceOf(27), (Place{371, 1373}));
-  EXPECT_EQ(PlaceOf(28), (Place{411, 1373}));
-  ViewAt(150, 1298);
-  WestFrame();
-  for (int pot : {26, 27, 28}) EXPECT_FALSE(Alive(pot)) << pot;
-  // Taken extras stay away; all go at the band east of the start.
-  RemovePlacedExtra(43);
-  S(kStartExtraTakenFirst + 2) = 1;
-  Rig::Reap();
-  WestFrame();
-  WestFrame();
-  EXPECT_EQ(ExtraAt(43), (Place{-1, -1}));
-  ViewAt(607, 1298);
-  WestFrame();
-  for (int kind : {19, 26, 27}) EXPECT_EQ(ExtraAt(kind), (Place{-1, -1})) << kind;
-}
-
-void SlopeExtrasLieOnceShotFreeAndGoWestOfTheSlope() {
-  ViewAt(700, 1200);
-  WestFrame();
-  EXPECT_EQ(ExtraAt(22), (Place{-1, -1}));
-  EXPECT_EQ(ExtraAt(21), (Place{-1, -1}));
-  S(kSlopeShotsTaken) = 1;
-  S(kSlopeRapidTaken) = 1;
-  WestFrame();
-  EXPECT_EQ(ExtraAt(22), (Place{782, 1221}));
-  EXPECT_EQ(ExtraAt(21), (Place{943, 1132}));
-  ViewAt(495, 1200);
-  WestFrame();
-  EXPECT_EQ(ExtraAt(22), (Place{-1, -1}));
-  EXPECT_EQ(ExtraAt(21), (Place{-1, -1}));
-}
-
 // The first bomber over the tower, as the upper route's script runs it
 // (the second one kept away).
 void BomberFrame() {
   S(kTowerBomberBFirst + 1) = -10000;
   Level4Part3Upper();
-  Rig::Reap();
+  ReapAndClearBlockQueue();
 }
 // The tail's and the wings' places against the body's, in pixels and lines.
 std::vector<Place> PartsAgainstBody() {
@@ -518,7 +433,7 @@ void GunnerFiresTwoBulletsWestAndFallsAtItsNinthHit() {
 // One frame of the captive ant and the guard.
 void GuardFrame() {
   Level4Part3Captive();
-  Rig::Reap();
+  ReapAndClearBlockQueue();
 }
 
 void GuardHoversTowardTheHeroALineEveryThreeFrames() {
@@ -556,7 +471,7 @@ void GuardFallsAtItsSixthCountedHit() {
     SCOPED_TRACE(hit);
     EXPECT_TRUE(ShootAt(228, hit == 1 ? 31 : 2));  // its body is 32 lines high
     EXPECT_EQ(Score, 175 * hit);
-    Rig::Reap();
+    ReapAndClearBlockQueue();
     if (hit == 6) break;
     EXPECT_TRUE(Alive(228) && Alive(229) && Alive(230));
     for (int f = 0; f < 4; ++f) {
@@ -571,7 +486,7 @@ void GuardFallsAtItsSixthCountedHit() {
   EXPECT_EQ(RunUntil([] { return !Alive(201); }, 40,
                      [] {
                        UpdateEffects();
-                       Rig::Reap();
+                       ReapAndClearBlockQueue();
                      }),
             15);
   for (int f = 0; f < 5; ++f) GuardFrame();
@@ -600,241 +515,6 @@ void ChainedAntStrugglesAndGoesWithItsKeyAtTheBands() {
   EXPECT_EQ(PlaceOf(155), (Place{1775, 462}));
 }
 
-// The first spore mushroom of the second field, as the east's script runs
-// it.
-void SporeFrame() {
-  Level4Part3East();
-  Rig::Reap();
-}
-
-void SporeHopsAlongItsPathAndBurstsOnTheHero() {
-  ViewAt(3900, 700);    // the hero west of the path
-  FixedRandomMode = 1;  // draws of half: rightwards, pauses of 75
-  SporeFrame();
-  EXPECT_EQ(PlaceOf(1096), (Place{4106, 758}));  // first at the right end
-  // Drawn to go right from there, off its path: gone the next frame, and
-  // after its pause out at the left end.
-  SporeFrame();
-  EXPECT_FALSE(Alive(1096));
-  EXPECT_EQ(RunUntil([] { return Alive(1096); }, 100, SporeFrame), 76);
-  EXPECT_EQ(PlaceOf(1096), (Place{4008, 758}));
-  EXPECT_EQ(objecttest::PixelSteps(1096, 3, SporeFrame), (std::vector<int>{3, 3, 3}));
-  std::vector<int> ys = YTrack(1096, 20, SporeFrame);  // it hops
-  EXPECT_NE(*std::min_element(ys.begin(), ys.end()), *std::max_element(ys.begin(), ys.end()));
-  // On the hero it bursts: 250 energy, an explosion just up-left of it.
-  const int px = objecttest::PixelX(1096), y = Yof(1096);
-  ViewAt(px / 2 - 65, y - 80);
-  AngelAbsent = ProtectionEnded = 1;
-  EXPECT_EQ(objecttest::EnergyLost(SporeFrame), 250);
-  EXPECT_FALSE(Alive(1096));
-  ASSERT_TRUE(Alive(220));
-  EXPECT_EQ(PlaceOf(220), (Place{(px + 3) / 2 - 4, y - 6}));  // after its last step
-  EXPECT_EQ(RunUntil([] { return Alive(1096); }, 100, SporeFrame), 76);
-  // Gone at the band at the west end of the field, and made at the right
-  // end again.
-  ViewAt(3263, 700);
-  SporeFrame();
-  EXPECT_FALSE(Alive(1096));
-  ViewAt(3900, 700);
-  SporeFrame();
-  EXPECT_EQ(PlaceOf(1096), (Place{4106, 758}));
-}
-
-// The four spore mushrooms of the fields: inside the fields' zone (x from
-// 3266, y 406 to 794) each is made at the right end of its own path on the
-// floor at 758, and after it has hopped off there and paused, at its left
-// end.
-void SporeMushroomsComeAtTheEndsOfTheirOwnPaths() {
-  struct Path {
-    int key, left_x, right_x;
-  };
-  const Path paths[] = {{1096, 4008, 4106}, {1097, 4106, 4208}, {1098, 4470, 4570}, {1099, 4570, 4670}};
-  struct At {
-    int x, y;
-    bool made;
-  };
-  const At views[] = {{3900, 405, false}, {3900, 406, true},  {3900, 794, true},
-                      {3900, 795, false}, {3265, 700, false}, {3266, 700, true}};
-  FixedRandomMode = 1;  // draws of half: rightwards, the same pause for all
-  const Kept kept = Keep();
-  for (const At& v : views) {
-    SCOPED_TRACE(testing::Message() << v.x << "," << v.y);
-    Back(kept);
-    ViewAt(v.x, v.y);
-    SporeFrame();
-    for (const Path& p : paths) {
-      EXPECT_EQ(Alive(p.key), v.made) << p.key;
-      if (v.made && Alive(p.key)) {
-        EXPECT_EQ(PlaceOf(p.key), (Place{p.right_x, 758})) << p.key;
-      }
-    }
-  }
-  SporeFrame();  // off their right ends
-  for (const Path& p : paths) EXPECT_FALSE(Alive(p.key)) << p.key;
-  EXPECT_LT(RunUntil([] { return Alive(1096); }, 100, SporeFrame), 100);
-  for (const Path& p : paths) EXPECT_EQ(PlaceOf(p.key), (Place{p.left_x, 758})) << p.key;
-  FixedRandomMode = 0;
-}
-
-void ArenaFrame() {
-  Level4Part3East();
-  Rig::Reap();
-}
-
-// Once the final arena is shut its three skull pairs come at their own
-// places (x 4948, 5028 and 4908, each right skull 10 units on) and beat 2
-// units a frame between 4748 and 5028; the small skulls a burst pair leaves
-// do not steer the others.
-void FinalArenaSkullPairsBeatFromTheirOwnPlaces() {
-  S(kFinalArenaShut) = 1;
-  ViewAt(4800, 600);
-  ArenaFrame();
-  struct Pair {
-    int left, right, x;
-  };
-  const Pair pairs[] = {{1090, 1091, 4948}, {1092, 1093, 5028}, {1094, 1095, 4908}};
-  for (const Pair& p : pairs) {
-    ASSERT_TRUE(Alive(p.left) && Alive(p.right)) << p.left;
-    EXPECT_EQ(Xof(p.left), p.x - 2) << p.left;  // made and moved west at once
-    EXPECT_EQ(Xof(p.right), p.x + 8) << p.right;
-  }
-  // Each pair hovers on its own slot from the script's start values 10, 35
-  // and 65 (past its end: from 0), advanced before it is read: both skulls
-  // at y = 738 - SIN80[h]. Pair 3 walks on west 2 units a frame.
-  const int hovers[3][3] = {{11, 12, 13}, {36, 37, 38}, {0, 1, 2}};
-  const int xs[] = {4904, 4902, 4900};
-  for (int n = 0; n < 3; ++n) {
-    ArenaFrame();
-    for (int i = 0; i < 3; ++i) {
-      EXPECT_EQ(Yof(pairs[i].left), 738 - Level4TableByte(208, hovers[i][n])) << pairs[i].left << " frame " << n;
-      EXPECT_EQ(Yof(pairs[i].right), Yof(pairs[i].left)) << pairs[i].right;
-    }
-    EXPECT_EQ(Xof(1094), xs[n]);
-  }
-  // Pair 3 turns at 4748 and comes back east.
-  int last = Xof(1094);
-  EXPECT_EQ(RunUntil(
-                [&] {
-                  const bool back = Xof(1094) > last;
-                  last = Xof(1094);
-                  return back;
-                },
-                120, ArenaFrame),
-            77);
-  EXPECT_EQ(Xof(1094), 4750);
-  // Pair 2 bursts into its four small skulls; pair 3 keeps going east.
-  S(kEndPair2Hits) = 6;
-  ArenaFrame();
-  EXPECT_FALSE(Alive(1092));
-  EXPECT_TRUE(Alive(1081) && Alive(1082) && Alive(1083) && Alive(1084));
-  EXPECT_EQ(Xof(1094), 4752);
-  EXPECT_EQ(XTrack(1094, 3, ArenaFrame), (std::vector<int>{4754, 4756, 4758}));
-}
-
-// The two skull pairs of the east stretch (view in x 3108..4208, lines
-// 50..2400): made at their left ends 3596 and 3428 (the right skull 10 units
-// on) and turned east at once, both skulls at 738 - SIN70[h] over their base
-// 668, beating 2 units a frame up to 3700 and 3524; a burst pair's four small
-// skulls hover at 751 - SIN70[h] over their base 681.
-void EastSkullPairsBeatFromTheirLeftEndsOverLine668() {
-  ViewAt(3500, 600);
-  ArenaFrame();
-  struct Pair {
-    int left, right, x, right_x;
-    Slot hits, small_hits;
-    int small_first;
-  };
-  const Pair pairs[] = {{1065, 1066, 3596, 3700, kSkullPair1Hits, kSmallSkull1Hits, 1067},
-                        {1071, 1072, 3428, 3524, kSkullPair2Hits, kSmallSkull5Hits, 1073}};
-  for (const Pair& p : pairs) {
-    ASSERT_TRUE(Alive(p.left) && Alive(p.right)) << p.left;
-    EXPECT_EQ(Xof(p.left), p.x + 2) << p.left;
-    EXPECT_EQ(Xof(p.right), p.x + 12) << p.right;
-  }
-  for (int h = 0; h < 3; ++h) {
-    for (const Pair& p : pairs) {
-      EXPECT_EQ(Yof(p.left), 738 - Level4TableByte(94, h)) << p.left << " hover " << h;
-      EXPECT_EQ(Yof(p.right), Yof(p.left)) << p.right;
-    }
-    ArenaFrame();
-  }
-  std::vector<int> xs[2];
-  for (int n = 0; n < 120; ++n) {
-    ArenaFrame();
-    for (int i = 0; i < 2; ++i) xs[i].push_back(Xof(pairs[i].left));
-  }
-  for (int i = 0; i < 2; ++i) {
-    const auto top = std::max_element(xs[i].begin(), xs[i].end());
-    EXPECT_EQ(*top, pairs[i].right_x) << pairs[i].left;
-    ASSERT_NE(top + 1, xs[i].end());
-    EXPECT_EQ(*(top + 1), pairs[i].right_x - 2) << pairs[i].left;
-  }
-  for (const Pair& p : pairs) S(p.hits) = 6;
-  ArenaFrame();
-  for (const Pair& p : pairs) {
-    EXPECT_FALSE(Alive(p.left) || Alive(p.right)) << p.left;
-    int hovers[4];
-    for (int i = 0; i < 4; ++i) {
-      ASSERT_TRUE(Alive(p.small_first + i)) << p.small_first + i;
-      hovers[i] = S(p.small_hits + 4 * i + 1);
-    }
-    ArenaFrame();
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(Yof(p.small_first + i), 751 - Level4TableByte(94, hovers[i])) << i;
-  }
-}
-
-void TowerFrame() {
-  Level4Part3Tower();
-  Rig::Reap();
-}
-bool ShowsExtra(int key, int kind) {
-  const int e = FindSprite(key);
-  return e >= 0 && SpriteImage[e] == ExtraImages[kind];
-}
-
-void TowerFloorShowsItsThreeExtrasUntilEmptied() {
-  ViewAt(1300, 950);
-  TowerFrame();
-  EXPECT_EQ(PlaceOf(169), (Place{1414, 1084}));
-  EXPECT_EQ(PlaceOf(170), (Place{1414, 1100}));
-  EXPECT_EQ(PlaceOf(171), (Place{1423, 1103}));
-  EXPECT_TRUE(ShowsExtra(169, 1));
-  EXPECT_TRUE(ShowsExtra(170, 4));
-  EXPECT_TRUE(ShowsExtra(171, 5));
-  for (int key : {169, 170, 171})  // pictures only: no homing shot turns toward them
-    EXPECT_EQ(SpriteTargetable[FindSprite(key)], 0) << key;
-  // The west band takes the lower two; the east band all three.
-  ViewAt(1247, 950);
-  TowerFrame();
-  EXPECT_TRUE(Alive(169));
-  EXPECT_FALSE(Alive(170) || Alive(171));
-  ViewAt(1300, 950);
-  TowerFrame();
-  EXPECT_TRUE(Alive(170) && Alive(171));
-  ViewAt(1554, 950);
-  TowerFrame();
-  EXPECT_FALSE(Alive(169) || Alive(170) || Alive(171));
-  // Emptied, with the balloon made before: it is back at its top stop.
-  S(kWaterBack) = 98;
-  S(kBalloonState) = 1;
-  ViewAt(1300, 950);
-  TowerFrame();
-  EXPECT_EQ(PlaceOf(169), (Place{1410, 426}));
-  EXPECT_TRUE(Shows(169, 53));
-  EXPECT_FALSE(Alive(170) || Alive(171));
-  // The balloon stays at the east band above line 337 and west of the
-  // tower until the view is in 801..804.
-  ViewAt(1554, 300);
-  TowerFrame();
-  EXPECT_TRUE(Alive(169));
-  ViewAt(805, 300);
-  TowerFrame();
-  EXPECT_TRUE(Alive(169));
-  ViewAt(804, 300);
-  TowerFrame();
-  EXPECT_FALSE(Alive(169));
-}
-
 // The bomber that follows the gunner, from the left only, as the upper
 // route's script runs it once the gunner is shot down (the tower's two
 // bombers kept away).
@@ -852,7 +532,7 @@ void LeftBomberComesOnlyWellInsideItsZone() {
   } cases[] = {{1854, false}, {1855, true}, {1944, true}, {1945, false}};
   for (const auto& c : cases) {
     KillAll({1059, 1060, 1061});
-    Rig::Reap();
+    ReapAndClearBlockQueue();
     for (int i = 0; i < 9; ++i) S(kTowerBomberCFirst + i) = 0;  // no pass begun
     ViewAt(c.x, 300);
     LeftBomberFrame();
@@ -898,163 +578,96 @@ void LeftBomberWaitsForThePleaAndBurstsPast2036() {
   EXPECT_EQ(RunUntil([] { return Alive(1059); }, 60, LeftBomberFrame), 30);
 }
 
-void FlameGoesWhenTheHeroLeavesItsPotsStretch() {
-  ViewAt(300, 1298);
-  WestFrame();
-  S(kPotTimerFirst) = 119;  // the first pot throws its flame
-  WestFrame();
-  ASSERT_TRUE(Alive(30));
-  EXPECT_EQ(PlaceOf(30), (Place{337, 1359}));
-  ViewAt(365, 1298);  // still over the pot's stretch
-  WestFrame();
-  EXPECT_TRUE(Alive(30));
-  ViewAt(366, 1298);
-  WestFrame();
-  EXPECT_FALSE(Alive(30));
-  EXPECT_TRUE(Alive(26));  // the pot stays
-}
-
-// ---- a freed prisoner's thanks ----
-
-// The playfield font's glyphs of "Danke." in colours of their own.
-constexpr char kThanks[] = "Danke.";
-int GlyphColour(int i) { return 201 + i; }
-void ColourThanksGlyphs() {
-  for (int i = 0; kThanks[i] != '\0'; ++i) {
-    bool wide = false;
-    CommonTable[PlayfieldGlyph(kThanks[i], &wide)] = rulestest::Image(8, 8, GlyphColour(i));
-  }
-}
-// The line of thanks stands at its map cell: each glyph's first pixel.
-bool ThanksShownAt(int column, int row) {
-  const int a = MapCellScreenOffset(column, row);
-  for (int i = 0; kThanks[i] != '\0'; ++i)
-    if (rulestest::VideoPixel(a + 2 * i, 0) != GlyphColour(i)) return false;
-  return true;
-}
-// Cells of the 15 by 2 box from (column, row) given back to the map in the
-// frame (queued for drawing).
-int BoxCellsRestored(int column, int row) {
-  int n = 0;
-  for (int i = 0; i < BlockReplaceCount; ++i) {
-    const BlockReplacement& b = BlockReplaceQueue[i];
-    if (b.column >= column && b.column < column + 15 && b.row + 1 >= row && b.row + 1 < row + 2) ++n;
-  }
-  return n;
-}
-// A frame of the escort's script west of the prisoners' zone (only the
-// thanks run there), with fire held or not; the cells of the box at
-// (column, row) it gave back.
-int ThanksFrame(int column, int row, bool fire = false) {
-  JoyFire1 = fire ? 0 : 1;
-  JoyX = JoyY = Rig::kFree;
-  Level4Part3Escort();
-  const int restored = BoxCellsRestored(column, row);
-  Rig::Reap();
-  return restored;
-}
-
-// 300 frames after the leader's plea, at his door (X 2230..2245) without
-// the key (with it, nothing), he holds the hero and says one page at (266, 43), three lines 12
-// lines apart; fire from the page's 5th frame on gives the box back, the
-// hero is free 4 frames later, and it is said once.
-void KeyReminderSaysItsPageOnceAfterThreeHundredFrames() {
-  SpriteViewLive = 1;
-  textbox::ColourFirstGlyphs({"Geh und befreie meine", "Kollegen.", "Bitte !"});
-  S(kGuardState) = -1;
-  S(kPleaPage) = -1;  // the plea was heard
-  ViewAt(2228, 658);
-  S(kKeyReminder) = 300;
-  EXPECT_EQ(ThanksFrame(266, 43), 0);
-  EXPECT_FALSE(Rig::Held());          // west of the door
-  for (const int x : {2229, 2246}) {  // one step outside 2230..2245
-    ViewAt(x, 658);
-    EXPECT_EQ(ThanksFrame(266, 43), 0);
-    EXPECT_FALSE(Rig::Held()) << x;
-  }
-  ViewAt(2235, 658);
+TEST_F(Level4Part3Test, TheCaptivesBarrierHoldsWithoutTheKeyAndOpensInElevenFramesWithIt) {
+  View(1770, 386);
+  S(kTalkDone) = 1;
+  S(kAntFreed) = -1;
+  Frame(false, StickRightFull);
+  EXPECT_EQ(JoyX, StickRightRest) << "no key: the hero cannot pass";
+  EXPECT_EQ(S(kAntDoor), 0);
   StoreExtra(15);
-  EXPECT_EQ(ThanksFrame(266, 43), 0);
-  EXPECT_FALSE(Rig::Held());  // he has the key already
-  RemoveExtra(15);
-  S(kKeyReminder) = 1;
-  const auto frame = [](bool fire = false) { return ThanksFrame(266, 43, fire); };
-  EXPECT_EQ(RunUntil([] { return Rig::Held(); }, 400, [] { ThanksFrame(266, 43); }), 300);
-  EXPECT_TRUE(textbox::LinesStandAt(266, 43));
-  for (int n = 0; n < 4; ++n) {
-    EXPECT_EQ(frame(true), 0) << n;
-    EXPECT_TRUE(Rig::Held());
+  ASSERT_EQ(ExtraNotCarried(15), 0);
+  Frame(false, StickRightFull);
+  EXPECT_EQ(ExtraNotCarried(15), 0);
+  EXPECT_EQ(JoyX, StickRightFull);
+  EXPECT_EQ(S(kAntDoor), 2);
+  struct Cell {
+    int after, column, row, sheet, tile;
+  } cells[] = {
+      {3, 213, 29, 1, 118}, {3, 213, 30, 0, 24}, {7, 213, 30, 1, 21}, {7, 213, 31, 0, 24}, {11, 213, 31, 1, 41},
+  };
+  for (int c = 2; c <= 11; ++c) {
+    Frame();
+    for (const Cell& cell : cells)
+      if (cell.after == c) {
+        EXPECT_EQ(SheetAt(cell.column, cell.row), cell.sheet) << c;
+        EXPECT_EQ(TileAt(cell.column, cell.row), cell.tile) << c;
+      }
   }
-  EXPECT_EQ(frame(true), 30);
-  for (int n = 0; n < 4; ++n) {
-    EXPECT_EQ(frame(), 0);
-    EXPECT_TRUE(Rig::Held()) << n;
-  }
-  for (int n = 0; n < 3; ++n) {
-    EXPECT_EQ(frame(true), 0);
-    EXPECT_FALSE(Rig::Held()) << n;
-  }
-  // Due again: it says its page at both ends of its window.
-  for (const int x : {2230, 2245}) {
-    S(kKeyReminder) = 300;
-    S(kReminderTimer) = S(kReminderPage) = 0;
-    ViewAt(x, 658);
-    frame();
-    EXPECT_TRUE(Rig::Held()) << x;
-    EXPECT_EQ(S(kReminderPage), 1) << x;
-  }
+  EXPECT_EQ(S(kAntDoor), -1);
+  EXPECT_EQ(ExtraNotCarried(15), 1) << "the key is used up";
 }
 
-// Each freed prisoner, once asked, holds the hero facing right and says
-// "Danke." at his own place: not while the hero is in the air, at least 5
-// frames, then fire (or the talk timer) gives the box back to the map, and
-// 4 frames after it the hero is free; it is said once.
-void FreedPrisonersSayThanksOnce() {
-  SpriteViewLive = 1;
-  ColourThanksGlyphs();
-  ViewAt(1700, 658);
-  struct Captive {
-    Slot request;
-    int column, row;
-  };
-  for (const Captive& c :
-       {Captive{kLeaderThanks, 266, 43}, Captive{kSecondThanks, 282, 44}, Captive{kThirdThanks, 294, 44}}) {
-    SCOPED_TRACE(c.column);
-    const auto frame = [&c](bool fire = false) { return ThanksFrame(c.column, c.row, fire); };
-    EXPECT_EQ(frame(), 0);
-    EXPECT_FALSE(Rig::Held());  // nobody asked yet
-    S(c.request) = 1;
-    NotJumping = 0;
-    JumpStep = 3;
-    frame();
-    EXPECT_TRUE(Rig::Held());
-    EXPECT_FALSE(ThanksShownAt(c.column, c.row));
-    NotJumping = 1;
-    JumpStep = 0;
-    frame();
-    EXPECT_TRUE(Rig::Held());
-    EXPECT_TRUE(ThanksShownAt(c.column, c.row));
-    for (int n = 0; n < 4; ++n) {
-      EXPECT_EQ(frame(true), 0) << n;  // fire is not taken yet
-      EXPECT_TRUE(Rig::Held());
-    }
-    EXPECT_EQ(frame(true), 30);  // the 6th frame: the box is given back to the map
-    for (int n = 0; n < 4; ++n) {
-      EXPECT_EQ(frame(), 0);
-      EXPECT_TRUE(Rig::Held()) << n;
-    }
-    for (int n = 0; n < 2; ++n) {
-      EXPECT_EQ(frame(true), 0);
-      EXPECT_FALSE(Rig::Held()) << n;
-    }
+TEST_F(Level4Part3Test, TheCaptivePleadsOnTwoPagesThenThanksAndGivesTheKeyOnceShotFree) {
+  View(1730, 386);
+  Frame();
+  EXPECT_TRUE(Held());
+  EXPECT_EQ(S(kAntPleaSlot), 1);
+  EXPECT_EQ(S(kTalkTimer), 1);
+  EXPECT_TRUE(Alive(155));
+  Frames(4);
+  Frame(true);  // timer 1: fire turns
+  EXPECT_EQ(S(kTalkPage), -4);
+  Frames(4);
+  EXPECT_EQ(S(kTalkTimer), 2);
+  Frames(4);
+  Frame(true);
+  Frames(4);
+  EXPECT_EQ(S(kTalkDone), 1);
+  EXPECT_EQ(S(kAntPleaSlot), 0);
+  // Freed by a shot: the thanks, then the key lies at (1820, 476).
+  S(kAntFreed) = 1;
+  Frame();
+  EXPECT_EQ(S(kTalkTimer), 1);
+  for (int i = 0; i < 2; ++i) {
+    Frames(4);
+    Frame(true);
+    Frames(4);
   }
-  // Without fire the talk timer clears it at its 300th count; its first
-  // count came in the frame the line was said, the next from the 6th frame.
-  S(kLeaderThanks) = 1;
-  S(kCaptiveTalkFirst) = S(kCaptiveTalkFirst + 1) = 0;
-  TalkFrames = 0;
-  for (int n = 0; n < 303; ++n) ASSERT_EQ(ThanksFrame(266, 43), 0) << n;
-  EXPECT_EQ(ThanksFrame(266, 43), 30);
+  EXPECT_EQ(S(kAntFreed), -1);
+  EXPECT_EQ(S(kAntKeyOffered), 1);
+  Frame();
+  EXPECT_GE(FindPlacedExtra(15), 0);
+}
+
+// The guard shoots when its body lies 50..110 below the view: the bullet
+// flies 21 frames 3 units a frame, then bursts for 18 frames.
+TEST_F(Level4Part3Test, TheGuardsBulletFliesThenBursts) {
+  S(kGuardState) = 0;
+  View(2100, 600);
+  Frame();
+  ASSERT_TRUE(Alive(228));
+  ASSERT_TRUE(Alive(229));
+  ASSERT_TRUE(Alive(230));
+  View(2100, 560);
+  Frame();
+  ASSERT_TRUE(Alive(231));
+  EXPECT_EQ(S(kGuardBulletState), 1);
+  const int x0 = X(231);
+  Frames(20);
+  EXPECT_EQ(X(231), x0 - 60);
+  EXPECT_EQ(S(kGuardBulletState), 21);
+  Frame();
+  EXPECT_EQ(S(kGuardBulletState), -1);
+  EXPECT_FALSE(Alive(231));
+  ASSERT_TRUE(Alive(202));
+  EXPECT_EQ(S(kGuardBulletPause), 10);
+  Frames(16);
+  EXPECT_EQ(S(kGuardBulletState), -17);
+  EXPECT_EQ(SpriteImage[FindSprite(202)], CommonTable[131 + 8]);
+  Frame();
+  EXPECT_EQ(S(kGuardBulletState), 0);
+  EXPECT_FALSE(Alive(202));
 }
 
 const objecttest::ObjectRow kRows[] = {
@@ -1068,8 +681,6 @@ const objecttest::ObjectRow kRows[] = {
     {"upper_route_extras_lie_along_the_way_and_go_at_the_band", UpperRouteExtrasLieAlongTheWay},
     {"switch_room_switch_drops_3_lines_and_opens_the_floor", SwitchRoomSwitchDropsAndOpensTheFloor},
     {"switch_room_switch_pulls_and_goes_only_inside_its_bands", SwitchRoomSwitchPullsAndGoesOnlyInsideItsBands},
-    {"start_extras_lie_and_the_fire_pots_go_at_the_west_end", StartAreaExtrasLieAndThePotsGoWestOfThem},
-    {"slope_extras_lie_once_shot_free_and_go_west_of_the_slope", SlopeExtrasLieOnceShotFreeAndGoWestOfTheSlope},
     {"bomber_crosses_3_pixels_a_frame_from_either_side_with_three_bombs", BomberCrossesFromEitherSideDroppingBombs},
     {"shot_bomber_falls_3_lines_and_bursts_16_above_its_crash_height", ShotBomberFallsAndBurstsAtItsCrashHeight},
     {"gunner_fires_two_bullets_west_and_falls_at_its_ninth_hit", GunnerFiresTwoBulletsWestAndFallsAtItsNinthHit},
@@ -1077,24 +688,15 @@ const objecttest::ObjectRow kRows[] = {
     {"guard_falls_with_all_its_parts_at_its_sixth_counted_hit", GuardFallsAtItsSixthCountedHit},
     {"chained_ant_changes_picture_every_15_frames_and_goes_with_its_key_at_the_bands",
      ChainedAntStrugglesAndGoesWithItsKeyAtTheBands},
-    {"spore_hops_3_pixels_a_frame_and_bursts_on_the_hero_for_250", SporeHopsAlongItsPathAndBurstsOnTheHero},
-    {"spore_mushrooms_come_at_the_ends_of_their_own_paths_inside_the_fields",
-     SporeMushroomsComeAtTheEndsOfTheirOwnPaths},
-    {"final_arena_skull_pairs_beat_from_their_own_places", FinalArenaSkullPairsBeatFromTheirOwnPlaces},
-    {"east_skull_pairs_beat_from_their_left_ends_over_line_668", EastSkullPairsBeatFromTheirLeftEndsOverLine668},
-    {"tower_floor_shows_its_three_extras_until_emptied", TowerFloorShowsItsThreeExtrasUntilEmptied},
     {"left_bomber_comes_only_with_the_view_6_inside_its_zone", LeftBomberComesOnlyWellInsideItsZone},
     {"left_bomber_waits_for_the_plea_comes_from_the_left_and_bursts_past_2036",
      LeftBomberWaitsForThePleaAndBurstsPast2036},
-    {"flame_goes_when_the_hero_leaves_its_pots_stretch", FlameGoesWhenTheHeroLeavesItsPotsStretch},
-    {"key_reminder_says_its_page_once_300_frames_after_the_plea", KeyReminderSaysItsPageOnceAfterThreeHundredFrames},
-    {"freed_prisoners_hold_the_hero_and_say_thanks_once_at_their_places", FreedPrisonersSayThanksOnce},
 };
 
-class Level4Part3Objects : public Level4Part3Test, public ::testing::WithParamInterface<objecttest::ObjectRow> {};
+class Level4Part3UpperRows : public Level4Part3Test, public ::testing::WithParamInterface<objecttest::ObjectRow> {};
 
-TEST_P(Level4Part3Objects, DoesWhatThePlayerSees) { GetParam().check(); }
-INSTANTIATE_TEST_SUITE_P(Routines, Level4Part3Objects, ::testing::ValuesIn(kRows), objecttest::RowName);
+TEST_P(Level4Part3UpperRows, DoesWhatThePlayerSees) { GetParam().check(); }
+INSTANTIATE_TEST_SUITE_P(Routines, Level4Part3UpperRows, ::testing::ValuesIn(kRows), objecttest::RowName);
 
 }  // namespace
 }  // namespace level4test

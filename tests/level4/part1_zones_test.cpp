@@ -1,21 +1,31 @@
-// Where the forest's objects live: the view is put one step inside and one
-// step outside each edge of each zone of the part-1 zones, from the state
-// the level starts in, and the zone's object is looked at after a few
-// frames: made (or moving, hurting, blinking) inside, not outside.
+// The zones of the forest as its script runs them: where each zone's object
+// lives (the view one step inside and one step outside each edge, the
+// object looked at after a few frames: made, or moving, hurting, blinking,
+// inside and not outside), the bolts' zone, the star lift, and the run to
+// the arena past the beetles.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <initializer_list>
+#include <iterator>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/extras.h"
 #include "kept_state.h"
 #include "levels_common/object_watch.h"
-#include "objects_fixture.h"
+#include "part1_fixture.h"
 #include "platform/controls.h"
+#include "zone_walk.h"
 
 namespace level4test {
 namespace {
+
+using objecttest::RunUntil;
+using objecttest::Yof;
 
 using objecttest::Alive;
 using objecttest::Xof;
@@ -23,7 +33,7 @@ using objecttest::Yof;
 
 void Zones() {
   Level4Part1Zones();
-  objecttest::Reap();
+  ReapAndClearBlockQueue();
 }
 
 // `frames` frames of the zones with the view at (x, y).
@@ -370,9 +380,7 @@ const ZoneEdges kZones[] = {
       {4330, 500, false}}},
 };
 
-class Level4ZoneEdgesTest : public Level4ScriptFixture {};
-
-TEST_F(Level4ZoneEdgesTest, EachZoneWorksOneStepInsideItsEdgesAndNotOneStepOutside) {
+TEST_F(Level4Part1Test, EachZoneWorksOneStepInsideItsEdgesAndNotOneStepOutside) {
   const Kept kept = Keep();
   for (const ZoneEdges& z : kZones) {
     for (const Step& s : z.steps) {
@@ -389,7 +397,7 @@ TEST_F(Level4ZoneEdgesTest, EachZoneWorksOneStepInsideItsEdgesAndNotOneStepOutsi
 // Each beetle clears its two cells of row 17 (sheet 1, block 144) as it is
 // placed, once the view has passed its start (4496, 4738, 4846); on leaving
 // the zone the six cells get their ledge back (sheet 0, blocks 180 and 181).
-TEST_F(Level4ZoneEdgesTest, BeetlesClearTheirLedgeCellsAndLeavingPutsTheLedgeBack) {
+TEST_F(Level4Part1Test, BeetlesClearTheirLedgeCellsAndLeavingPutsTheLedgeBack) {
   struct Cell {
     int column, sheet, block;
   };
@@ -427,6 +435,125 @@ TEST_F(Level4ZoneEdgesTest, BeetlesClearTheirLedgeCellsAndLeavingPutsTheLedgeBac
     EXPECT_FALSE(AnyAlive({95, 96, 97}));
   }
 }
+
+TEST_F(Level4Part1Test, PastTheBeetlesTheHeroRunsRightOnHisOwnTillTheArenaLocks) {
+  View(4980, 162);
+  Frame();
+  EXPECT_EQ(JoyX, StickRightFull);
+  EXPECT_EQ(JoyY, StickUpEdge);
+  SpriteViewLive = 0;
+  Frame();
+  EXPECT_EQ(JoyX, kFree);
+  SpriteViewLive = 1;
+}
+
+TEST_F(Level4Part1Test, FreeBoltsTakeTheirPhaseOffsetsOnceAndChainedOnesNone) {
+  View(200, 162);
+  V(kLightningFormationVar) = 0;
+  Frame();
+  EXPECT_EQ(S(kLightningSet), 1);
+  // 130, 170, 180, 160, 190, each counted on by its bolt's first frame;
+  // bolt 1039 runs only in the chain, so its clock stays.
+  const int clocks[5] = {131, 171, 180, 161, 191};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(S(kLightningClockFirst + i), clocks[i]) << i;
+  // Chained: the lead starts at once and no offsets are given.
+  for (int i = 441; i <= 447; ++i) ScriptSlots[i] = 0;
+  for (int key = 1037; key <= 1041; ++key) KillSprite(key);
+  ReapAndClearBlockQueue();
+  V(kLightningFormationVar) = 1;
+  Frame();
+  EXPECT_EQ(S(kLightningSet), 0);
+  EXPECT_TRUE(Has(1037));
+  EXPECT_FALSE(Has(1038));
+}
+
+void ScriptFrame() {
+  Level4Part1();
+  ReapAndClearBlockQueue();
+}
+std::vector<const std::uint8_t*> Pictures(const std::vector<int>& keys) {
+  std::vector<const std::uint8_t*> out;
+  for (int key : keys) out.push_back(Alive(key) ? SpriteImage[FindSprite(key)] : nullptr);
+  return out;
+}
+
+// The bolts over the steps to rock 3 belong to the zone x 0..1000, y 0..300:
+// they flicker up to x 994, stand still at 995, go in the band 996..1000 and
+// start again at once back inside.
+void BoltsGoInTheirZonesEastBand() {
+  struct Formation {
+    int pick;               // the formation's choice: 0 free-running, else chained
+    std::vector<int> keys;  // the bolts it shows
+  };
+  for (const Formation& f : {Formation{0, {1037, 1038, 1040, 1041}}, Formation{1, {1037, 1038, 1039, 1040, 1041}}}) {
+    SCOPED_TRACE(f.pick);
+    V(kLightningFormationVar) = f.pick;
+    S(kLightningSet) = 1;
+    for (int i = 0; i < 5; ++i) S(kLightningClockFirst + i) = 1;  // each bolt's first frame
+    Level4Test::View(994, 150);
+    ScriptFrame();
+    for (int key : f.keys) ASSERT_TRUE(Alive(key)) << key;
+    Level4Test::View(995, 150);
+    const std::vector<const std::uint8_t*> still = Pictures(f.keys);
+    for (int n = 0; n < 4; ++n) ScriptFrame();
+    EXPECT_EQ(Pictures(f.keys), still);
+    Level4Test::View(994, 150);
+    for (int n = 0; n < 3; ++n) ScriptFrame();
+    EXPECT_NE(Pictures(f.keys), still);  // flickering again
+    Level4Test::View(996, 150);
+    ScriptFrame();
+    for (int key : f.keys) EXPECT_FALSE(Alive(key)) << key;
+    Level4Test::View(1001, 150);
+    ScriptFrame();
+    Level4Test::View(994, 150);
+    ScriptFrame();
+    EXPECT_TRUE(Alive(1037));  // free or leading the chain: at once
+  }
+  for (int i = 0; i < 5; ++i) S(kLightningClockFirst + i) = 1;
+  V(kLightningFormationVar) = 0;
+  Level4Test::View(994, 150);
+  ScriptFrame();
+  Level4Test::View(1000, 150);
+  ScriptFrame();
+  for (int key : {1037, 1038, 1040, 1041}) EXPECT_FALSE(Alive(key)) << key;
+}
+
+// The lift beside the morning stars rests at (2458, 370) for 30 frames, rides
+// up a line a frame for 99 frames (its travel of 100 less the frame it turns),
+// rests at the top for 31 and rides back the same way.
+void StarLiftRestsRidesUpRestsAndComesBack() {
+  Level4Test::View(2500, 150);
+  Zones();
+  ASSERT_EQ(Yof(38), 370);
+  EXPECT_EQ(RunUntil([] { return Yof(38) != 370; }, 100, Zones), 30);
+  EXPECT_EQ(Yof(38), 369);
+  EXPECT_EQ(RunUntil([] { return Yof(38) == 271; }, 200, Zones), 98);
+  EXPECT_EQ(Yof(38), 271);
+  EXPECT_EQ(Yof(39), 271);
+  EXPECT_EQ(RunUntil([] { return Yof(38) != 271; }, 100, Zones), 32);
+  EXPECT_EQ(Yof(38), 272);
+  EXPECT_EQ(RunUntil([] { return Yof(38) == 370; }, 200, Zones), 98);
+  EXPECT_EQ(RunUntil([] { return Yof(38) != 370; }, 100, Zones), 32);
+  EXPECT_EQ(Yof(38), 369);
+}
+
+// The spiky balls' zone (x 3000..4300, lines 50..300) and the skull pair's
+// with its small skulls (x 3608..4208, lines 50..400), as the forest's zones
+// make their calls.
+const ZoneWalk kSpikyBalls = {3000, 4300, 50, 300, 3600, 150, {1048, 1049, 1050}, Zones};
+const ZoneWalk kSkullPair = {3608, 4208, 50, 400, 3900, 150, {1042, 1043}, Zones};
+
+const objecttest::ObjectRow kRows[] = {
+    {"spiky_balls_go_in_the_bands_of_their_zone_and_come_back_inside", [] { WalkZoneEdges(kSpikyBalls); }},
+    {"skull_pair_goes_in_the_bands_of_its_zone_and_comes_back_inside", [] { WalkZoneEdges(kSkullPair); }},
+    {"bolts_flicker_to_994_hold_at_995_and_go_in_the_band_996_to_1000", BoltsGoInTheirZonesEastBand},
+    {"star_lift_rests_30_frames_rides_99_lines_up_rests_and_comes_back", StarLiftRestsRidesUpRestsAndComesBack},
+};
+
+class Level4Part1ZoneRows : public Level4Part1Test, public ::testing::WithParamInterface<objecttest::ObjectRow> {};
+
+TEST_P(Level4Part1ZoneRows, DoesWhatThePlayerSees) { GetParam().check(); }
+INSTANTIATE_TEST_SUITE_P(Routines, Level4Part1ZoneRows, ::testing::ValuesIn(kRows), objecttest::RowName);
 
 }  // namespace
 }  // namespace level4test
