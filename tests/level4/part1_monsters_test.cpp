@@ -263,10 +263,6 @@ using objecttest::RunUntil;
 using objecttest::Xof;
 using objecttest::Yof;
 
-struct Rig : Level4Part1Test {
-  using Level4Test::View;
-};
-
 void LowerRunnerFrame() {
   ScissorRunners(kLowerRunner);
   ReapAndClearBlockQueue();
@@ -282,7 +278,7 @@ Stretch ThreeFrames(int d, int y, int view_x = -1) {
   const int from = objecttest::PixelX(4);
   const int energy = objecttest::EnergyLost([&] {
     for (int n = 0; n < 3; ++n) {
-      Rig::View(view_x >= 0 ? view_x : Xof(4) - d, y);
+      Level4Test::View(view_x >= 0 ? view_x : Xof(4) - d, y);
       LowerRunnerFrame();
     }
   });
@@ -296,7 +292,7 @@ Stretch ThreeFrames(int d, int y, int view_x = -1) {
 // frame.
 void LowerRunnerWalksWestAndStandsToCut() {
   Energy = MaxEnergy = 1000000;
-  Rig::View(4000, 800);
+  Level4Test::View(4000, 800);
   LowerRunnerFrame();
   ASSERT_TRUE(Alive(4));
   EXPECT_EQ((Place{Xof(4), Yof(4)}), (Place{4204, 844}));
@@ -319,19 +315,19 @@ void BridgeFrame() {
 // window, y 157..166): 5 frames a picture, 2 lines lower at each, gone at
 // the 20th frame and not made again, whether he stays or not.
 void BridgeRocksLieAndCrumbleUnderTheHero() {
-  Rig::View(3300, 200);
+  Level4Test::View(3300, 200);
   BridgeFrame();
   EXPECT_EQ(objecttest::LiveKeys(), objecttest::Keys({70, 71}));
-  Rig::View(3389, 200);
+  Level4Test::View(3389, 200);
   BridgeFrame();
   EXPECT_EQ(objecttest::LiveKeys(), objecttest::Keys({70, 71, 72, 73, 74}));
-  Rig::View(3388, 200);
+  Level4Test::View(3388, 200);
   BridgeFrame();
   EXPECT_TRUE(Alive(72));
-  Rig::View(3387, 200);
+  Level4Test::View(3387, 200);
   BridgeFrame();
   EXPECT_FALSE(Alive(72) || Alive(73) || Alive(74));
-  Rig::View(3389, 200);
+  Level4Test::View(3389, 200);
   BridgeFrame();
   struct Rock {
     int key, x, lo, hi;
@@ -350,13 +346,13 @@ void BridgeRocksLieAndCrumbleUnderTheHero() {
     for (const Place& v : {Place{r.lo, 156}, Place{r.hi, 167}}) off.push_back(v);
     for (int x : r.beside) off.push_back(Place{x, 160});
     for (const Place& v : off) {
-      Rig::View(v.x, v.y);
+      Level4Test::View(v.x, v.y);
       for (int n = 0; n < 6; ++n) BridgeFrame();
       EXPECT_EQ(Yof(r.key), 269) << v;
     }
-    Rig::View(r.stand.x, r.stand.y);
+    Level4Test::View(r.stand.x, r.stand.y);
     BridgeFrame();
-    Rig::View(3389, 200);  // off it: it crumbles on
+    Level4Test::View(3389, 200);  // off it: it crumbles on
     std::vector<int> ys{Yof(r.key)};
     for (int n = 2; n <= 20; ++n) {
       BridgeFrame();
@@ -378,10 +374,10 @@ void BridgeRocksLieAndCrumbleUnderTheHero() {
 // y 351..353) takes the rocks away; just beside the bands they stay.
 void BridgeRocksGoInTheBands() {
   for (const BandView& v : AcrossBands({{3170, 3199}, {3801, 3829}}, 200, {351, 353}, 3400)) {
-    Rig::View(3389, 200);
+    Level4Test::View(3389, 200);
     BridgeFrame();
     ASSERT_TRUE(Alive(70) && Alive(74));
-    Rig::View(v.x, v.y);
+    Level4Test::View(v.x, v.y);
     CrumblingRocksLeave();
     ReapAndClearBlockQueue();
     for (int key = 70; key <= 74; ++key) EXPECT_EQ(Alive(key), !v.gone) << v.x << ' ' << v.y << ' ' << key;
@@ -406,7 +402,7 @@ RowCStretch RowCThreeFrames(int lead, int d, int y) {
   for (int key : keys) from.push_back(objecttest::PixelX(key));
   const int energy = objecttest::EnergyLost([&] {
     for (int n = 0; n < 3; ++n) {
-      Rig::View(lead == 0 ? 3700 : Xof(lead) - d, y);
+      Level4Test::View(lead == 0 ? 3700 : Xof(lead) - d, y);
       RowCFrame();
     }
   });
@@ -423,7 +419,7 @@ RowCStretch RowCThreeFrames(int lead, int d, int y) {
 // come on alike; all go in the band at x 3503.
 void RunnerRowCComesOnceTheBridgeIsGone() {
   Energy = MaxEnergy = 1000000;
-  Rig::View(3700, 200);
+  Level4Test::View(3700, 200);
   RowCFrame();
   EXPECT_FALSE(Alive(13));
   for (int i = 0; i < 5; ++i) S(kBridgeRockFirst + i) = 1;
@@ -441,7 +437,7 @@ void RunnerRowCComesOnceTheBridgeIsGone() {
   ReapAndClearBlockQueue();
   EXPECT_EQ(RowCThreeFrames(0, 0, 200), (RowCStretch{{0, 0, -4, -4}, 0}));
   EXPECT_EQ(RowCThreeFrames(15, 60, 150), (RowCStretch{{0, 0, 0, 0}, 3 * 45}));
-  Rig::View(3503, 200);
+  Level4Test::View(3503, 200);
   RowCFrame();
   EXPECT_FALSE(Alive(15) || Alive(141));
 }
@@ -459,7 +455,7 @@ void PumpkinLeaveFrame() {
 // beside them) and comes back where it had sunk to, spitting its seed from
 // there; shot 5 times, or dead, it stays away.
 void PumpkinGoesInItsBandsAndComesBackWhereItSank() {
-  Rig::View(1250, 100);
+  Level4Test::View(1250, 100);
   PumpkinFrame();
   EXPECT_EQ((Place{Xof(16), Yof(16)}), (Place{1348, 160}));
   S(kPumpkinSinking) = 8;
@@ -467,10 +463,10 @@ void PumpkinGoesInItsBandsAndComesBackWhereItSank() {
   EXPECT_EQ(Yof(16), 168);
   for (const int x : {1171, 1172, 1173, 1174, 1552, 1553, 1555, 1556}) {
     const bool band = (x >= 1172 && x <= 1173) || (x >= 1553 && x <= 1555);
-    Rig::View(x, 100);
+    Level4Test::View(x, 100);
     PumpkinLeaveFrame();
     EXPECT_EQ(Alive(16), !band) << x;
-    Rig::View(1250, 100);
+    Level4Test::View(1250, 100);
     PumpkinFrame();
     EXPECT_EQ((Place{Xof(16), Yof(16)}), (Place{1348, 168})) << x;
   }
@@ -479,9 +475,9 @@ void PumpkinGoesInItsBandsAndComesBackWhereItSank() {
   for (const Slot gone : {kPumpkinHits, kPumpkinDead}) {
     S(kPumpkinHits) = S(kPumpkinDead) = 0;
     S(gone) = gone == kPumpkinHits ? 5 : 1;
-    Rig::View(1553, 100);
+    Level4Test::View(1553, 100);
     PumpkinLeaveFrame();
-    Rig::View(1250, 100);
+    Level4Test::View(1250, 100);
     for (int n = 0; n < 3; ++n) PumpkinFrame();
     EXPECT_FALSE(Alive(16)) << int(gone);
   }
@@ -508,7 +504,7 @@ void MorningStarsComeAtTheirMarksAndGoInTheirBands() {
     std::vector<int> alive;
   } comes[] = {{1888, {}}, {1889, {34}}, {1890, {34}}, {1891, {34, 37}}, {1980, {34, 37}}, {1981, {34, 35, 36, 37}}};
   for (const auto& c : comes) {
-    Rig::View(c.x, 150);
+    Level4Test::View(c.x, 150);
     ZonesFrame();
     EXPECT_EQ(StarsAlive(), c.alive) << c.x;
   }
@@ -519,19 +515,19 @@ void MorningStarsComeAtTheirMarksAndGoInTheirBands() {
               {2400, {34, 35, 36, 37}}, {2401, {35, 36}}, {2605, {35, 36}}, {2606, {34, 37}},
               {2629, {34, 37}},         {2630, {35, 36}}, {2649, {35, 36}}, {2650, {34, 35, 36, 37}}};
   for (const auto& g : goes) {
-    Rig::View(1981, 150);
+    Level4Test::View(1981, 150);
     ZonesFrame();
-    Rig::View(g.x, 150);
+    Level4Test::View(g.x, 150);
     ZonesFrame();
     EXPECT_EQ(StarsAlive(), g.alive) << g.x;
   }
   // The lift beside them stands at (2458, 370), its right half 8 further on.
-  Rig::View(2500, 150);
+  Level4Test::View(2500, 150);
   ZonesFrame();
   ASSERT_TRUE(Alive(38) && Alive(39));
   EXPECT_EQ(SpriteX[FindSprite(38)] * 1000 + SpriteY[FindSprite(38)], 2458370);
   EXPECT_EQ(SpriteX[FindSprite(39)] * 1000 + SpriteY[FindSprite(39)], 2466370);
-  Rig::View(2606, 150);
+  Level4Test::View(2606, 150);
   ZonesFrame();
   EXPECT_FALSE(Alive(38) || Alive(39));
 }

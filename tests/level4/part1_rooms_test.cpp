@@ -382,10 +382,6 @@ using objecttest::RunUntil;
 using objecttest::Xof;
 using objecttest::Yof;
 
-struct Rig : Level4Part1Test {
-  using Level4Test::View;
-};
-
 void PitLiftsFrame() {
   Level4PitLifts();
   ReapAndClearBlockQueue();
@@ -400,7 +396,7 @@ void PitLiftsRestThenRise() {
   };
   const Lift lifts[] = {
       {48, 49, 2860, 290, 50}, {50, 51, 2900, 280, 10}, {54, 55, 2980, 280, 30}, {56, 57, 3020, 290, 2}};
-  Rig::View(2800, 200);
+  Level4Test::View(2800, 200);
   PitLiftsFrame();
   for (const Lift& l : lifts) {
     EXPECT_EQ((Place{Xof(l.left), Yof(l.left)}), (Place{l.x, l.y})) << l.left;
@@ -420,12 +416,12 @@ void PitLiftsRestThenRise() {
   }
   EXPECT_EQ(still, (std::vector<int>{50, 10, 30, 2}));
   // West of the pit all go; east of it, the two of the shorter zone first.
-  Rig::View(2660, 200);
+  Level4Test::View(2660, 200);
   PitLiftsFrame();
   for (const Lift& l : lifts) EXPECT_FALSE(Alive(l.left) || Alive(l.right)) << l.left;
-  Rig::View(2800, 200);
+  Level4Test::View(2800, 200);
   PitLiftsFrame();
-  Rig::View(3010, 200);
+  Level4Test::View(3010, 200);
   PitLiftsFrame();
   EXPECT_FALSE(Alive(48) || Alive(49) || Alive(50) || Alive(51));
   EXPECT_TRUE(Alive(54) && Alive(55) && Alive(56) && Alive(57));
@@ -451,14 +447,14 @@ void PitLiftsComeEastOf2700AndGoInTheBandWestOfIt() {
   } steps[] = {{false, 2700, false}, {false, 2701, true}, {true, 2700, true},
                {true, 2699, false},  {true, 2650, false}, {true, 2649, true}};
   for (const auto& s : steps) {
-    Rig::View(2680, 200);
+    Level4Test::View(2680, 200);
     PitLiftsFrame();  // none left
     if (s.before) {
-      Rig::View(2800, 200);
+      Level4Test::View(2800, 200);
       PitLiftsFrame();
     }
     ASSERT_EQ(alive(), s.before ? all : none) << s.to;
-    Rig::View(s.to, 200);
+    Level4Test::View(s.to, 200);
     PitLiftsFrame();
     EXPECT_EQ(alive(), s.after ? all : none) << s.before << " to " << s.to;
   }
@@ -481,11 +477,11 @@ int PictureOf(int key) {
 // frames each; extras 43 and 41 lie on its floor. Its bands take it all away.
 void TeleporterRoomShowsItsTeleporterAndTakesRowCAway() {
   for (int i = 0; i < 5; ++i) S(kBridgeRockFirst + i) = 1;
-  Rig::View(3700, 200);
+  Level4Test::View(3700, 200);
   RowCFrame();
   ASSERT_TRUE(Alive(13) && Alive(141));
   Extra41Offered = 1;
-  Rig::View(3720, 300);
+  Level4Test::View(3720, 300);
   TeleporterRoomFrame();
   for (int key : {13, 14, 15, 141}) EXPECT_FALSE(Alive(key)) << key;
   EXPECT_FALSE(Alive(75));
@@ -494,7 +490,7 @@ void TeleporterRoomShowsItsTeleporterAndTakesRowCAway() {
   EXPECT_EQ((Place{Xof(11), Yof(11)}), (Place{3770, 374}));
   EXPECT_EQ(ExtraAt(43), (Place{3840, 381}));
   EXPECT_EQ(ExtraAt(41), (Place{3860, 381}));
-  Rig::View(3721, 300);
+  Level4Test::View(3721, 300);
   TeleporterRoomFrame();
   ASSERT_TRUE(Alive(75));
   EXPECT_EQ((Place{Xof(75), Yof(75)}), (Place{3905, 368}));
@@ -504,15 +500,15 @@ void TeleporterRoomShowsItsTeleporterAndTakesRowCAway() {
     pictures.push_back(PictureOf(75));
   }
   EXPECT_EQ(pictures, (std::vector<int>{43, 43, 44, 44, 45, 45, 46, 46, 47, 47, 48, 48, 49, 49, 43, 43}));
-  Rig::View(3700, 200);  // back on the bridge: row C does not come again
+  Level4Test::View(3700, 200);  // back on the bridge: row C does not come again
   RowCFrame();
   EXPECT_FALSE(Alive(13));
   // The bands.
   for (const BandView& v : AcrossBands({{3671, 3694}, {4006, 4029}}, 300, {371, 379}, 3800)) {
-    Rig::View(3800, 300);
+    Level4Test::View(3800, 300);
     for (int n = 0; n < 2; ++n) TeleporterRoomFrame();
     ASSERT_TRUE(Alive(75));
-    Rig::View(v.x, v.y);
+    Level4Test::View(v.x, v.y);
     Level4TeleporterRoomLeave();
     ReapAndClearBlockQueue();
     EXPECT_EQ(Alive(75), !v.gone) << v.x << ' ' << v.y;
