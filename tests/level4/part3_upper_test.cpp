@@ -25,6 +25,7 @@
 #include "platform/pictures.h"
 #include "platform/random.h"
 #include "text_box.h"
+#include "zone_walk.h"
 
 namespace level4test {
 namespace {
@@ -670,7 +671,12 @@ TEST_F(Level4Part3Test, TheGuardsBulletFliesThenBursts) {
   EXPECT_FALSE(Alive(202));
 }
 
+// The gunner's zone (x 1600..3000, lines 40..500), as the upper route's
+// script makes its call.
+const ZoneWalk kGunnerZone = {1600, 3000, 40, 500, 2200, 300, {1054, 1055, 1056}, UpperFrame};
+
 const objecttest::ObjectRow kRows[] = {
+    {"gunner_goes_in_the_bands_of_its_zone_and_comes_back_inside", [] { WalkZoneEdges(kGunnerZone); }},
     {"cave_beetle_wakes_walks_2_units_turns_and_goes_at_its_band", CaveBeetleWakesWalksTurnsAndGoes},
     {"cave_beetle_faces_out_of_its_walk_at_both_ends", CaveBeetleFacesOutAtBothEnds},
     {"second_cave_beetle_wakes_at_1250_and_walks_to_1363", SecondCaveBeetleWakesFurtherEast},
