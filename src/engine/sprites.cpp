@@ -1,5 +1,6 @@
 #include "engine/sprites.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "platform/sprite_draw.h"
 
 int SpriteCount = 0;
+int SpriteCountPeak = 0;
 int SpriteKeys[kSpriteEntries];
 int SpriteX[kSpriteEntries];
 int SpriteFineX[kSpriteEntries];
@@ -190,14 +192,22 @@ std::uint8_t SpriteSizeClassFor(int width, int height) {
 }
 
 void SpriteLimitStop() {
+  // A row that filled all 80 columns would run on into the next one.
+  constexpr int kRowColumns = 79;
   std::string text = "\n\r\n\rFatal Error: Too many Sprites.";
   char line[64];
   std::snprintf(line, sizeof line, "\n\rAnzahl Sprites: %d", SpriteCount);
   text += line;
-  int listed = SpriteCount < kCreateSpriteLimit ? SpriteCount : kCreateSpriteLimit;
+  int column = int(text.size() - text.rfind('\r') - 1);
+  const int listed = std::clamp(SpriteCount, 0, kCreateSpriteLimit);
   for (int i = 0; i < listed; ++i) {
-    std::snprintf(line, sizeof line, "%d -", SpriteKeys[i]);
+    const int width = std::snprintf(line, sizeof line, "%d -", SpriteKeys[i]);
+    if (column + width > kRowColumns) {
+      text += "\n\r";
+      column = 0;
+    }
     text += line;
+    column += width;
   }
   CloseTraceForFatal();
   FatalStop("%s", text.c_str());
@@ -207,6 +217,7 @@ int AppendSprite(std::uint8_t* image, std::uint8_t* image2, int key, int width, 
                  int targetable, std::uint8_t size_class) {
   if (SpriteCount < 0 || SpriteCount >= kSpriteEntries) SpriteLimitStop();
   int n = SpriteCount++;
+  SpriteCountPeak = std::max(SpriteCountPeak, SpriteCount);
   SpriteSizeClass[n] = size_class;
   SpriteExplosionTick[n] = -1;
   SpriteSmallExplosionTick[n] = -1;
@@ -423,6 +434,7 @@ int& SpriteField(int (&field)[kSpriteEntries][2], int entry, int which) {
 
 void ResetSpriteTable() {
   SpriteCount = 0;
+  SpriteCountPeak = 0;
   PendingRemovals = 0;
   for (int i = 0; i < kSpriteEntries; ++i) {
     SpriteKeys[i] = SpriteX[i] = SpriteFineX[i] = SpriteY[i] = 0;

@@ -1,6 +1,6 @@
 // The sprite table and the sprite services. Every moving thing of the
 // playfield except the hero is an entry of SpriteTable: parallel arrays of
-// 120 entries indexed by one entry number. The entries in use always occupy
+// kSpriteEntries entries indexed by one entry number. The entries in use always occupy
 // 0 .. SpriteCount - 1 without gaps; only keys are stable, entry numbers change
 // whenever an entry before them is removed.
 //
@@ -12,15 +12,23 @@
 #include <cstdint>
 
 #include "engine/game_state.h"
+#include "platform/sprite_draw.h"
 
-constexpr int kSpriteEntries = kEngineListEntries;  // 120
-constexpr int kCreateSpriteLimit = 100;             // CreateSprite refuses to go past this
+// The table's room. The busiest level holds a little over 100 sprites at
+// its peak; CreateSprite stops the program only far beyond that, and the
+// entries above its limit take what is appended without its test (placed
+// extras, hero shots, explosions). Nothing but the stop reads the limit.
+constexpr int kSpriteEntries = SpriteTableEntries;  // 240
+constexpr int kCreateSpriteLimit = 200;             // CreateSprite stops the program here
 constexpr int kNoSpriteEntry = 255;                 // RemoveSpriteAt: no entry
 constexpr int kTemporaryKey = 20000;                // keys from here on are temporary
 constexpr int kHeroShotLastKey = 20999;
 
 // ---- SpriteTable ----
 extern int SpriteCount;
+// The most entries in use at once since the table was last emptied by
+// ResetSpriteTable; kept for measurement, the game never reads it.
+extern int SpriteCountPeak;
 extern int SpriteKeys[kSpriteEntries];
 extern int SpriteX[kSpriteEntries];       // left edge, 2-pixel units
 extern int SpriteFineX[kSpriteEntries];   // pixel within the unit pair, 0..3
@@ -53,17 +61,19 @@ enum SpriteSizeClassValue : std::uint8_t {
 std::uint8_t SpriteSizeClassFor(int width, int height);
 
 // ---- services ----
-// 0 = created, 1 = refused (width x height above 1024). With 100 entries in
-// use the program stops ("Too many Sprites.").
+// 0 = created, 1 = refused (width x height above 1024). With
+// kCreateSpriteLimit entries in use the program stops ("Too many Sprites.").
 int CreateSprite(std::uint8_t* image, std::uint8_t* image2, int key, int width, int height, int x, int y,
                  int targetable);
-// Appends an entry as CreateSprite fills it, without the 100 test and the
-// area test (placed extras, hero shots, explosions of destroyed sprites), but
-// never beyond the table: the 121st entry takes the same fatal stop.
+// Appends an entry as CreateSprite fills it, without the limit's test and
+// the area test (placed extras, hero shots, explosions of destroyed sprites),
+// but never beyond the table: one entry more takes the same fatal stop.
 // Returns the new entry number.
 int AppendSprite(std::uint8_t* image, std::uint8_t* image2, int key, int width, int height, int x, int y,
                  int targetable, std::uint8_t size_class);
-// The fatal stop of the table's limit.
+// The fatal stop of the table's limit: the count, then the keys of the
+// entries below kCreateSpriteLimit in rows that fit the text screen, no key
+// split over two rows.
 [[noreturn]] void SpriteLimitStop();
 
 int FindSprite(int key);  // first entry with the key, or -1

@@ -19,7 +19,7 @@ using PlanarSprite = std::span<const std::uint8_t>;
 
 // The sprite table's size; the blitters of two-image sprites read its
 // per-entry half flags.
-constexpr int SpriteTableEntries = 120;
+constexpr int SpriteTableEntries = 240;
 
 // Per entry, page and image (0 = first, 1 = second): 1 = that image is not
 // drawn on that page. Set by the renderer, read by the two-image blitters.

@@ -4,6 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "host/stop_message.h"
 #include "machine/types.h"
 #include "world_fixture.h"
 
@@ -39,15 +45,72 @@ class Sprites : public World {
   }
 };
 
-TEST_F(Sprites, CreateSpriteStopsAtOneHundredInUseEvenAfterAppendedExtras) {
-  for (int i = 0; i < 99; ++i) ASSERT_EQ(CreateSprite(nullptr, nullptr, 4000 + i, 16, 16, 0, 0, 0), 0);
+TEST_F(Sprites, CreateSpriteStopsAtItsLimitEvenAfterAppendedExtras) {
+  for (int i = 0; i < kCreateSpriteLimit - 1; ++i)
+    ASSERT_EQ(CreateSprite(nullptr, nullptr, 4000 + i, 16, 16, 0, 0, 0), 0);
   AppendSprite(nullptr, nullptr, 1, 16, 16, 0, 0, 0, kSize16x16);  // a placed extra
-  EXPECT_EQ(SpriteCount, 100);
+  EXPECT_EQ(SpriteCount, kCreateSpriteLimit);
   std::string text = ExpectStop(console, [] { CreateSprite(nullptr, nullptr, 5, 16, 16, 0, 0, 0); });
   EXPECT_NE(text.find("Fatal Error: Too many Sprites."), std::string::npos) << text;
-  EXPECT_NE(text.find("Anzahl Sprites: 100"), std::string::npos) << text;
+  EXPECT_NE(text.find("Anzahl Sprites: " + std::to_string(kCreateSpriteLimit)), std::string::npos) << text;
   EXPECT_NE(text.find("4000 -4001 -"), std::string::npos) << text;
-  EXPECT_NE(text.find("4098 -1 -"), std::string::npos) << text;
+  EXPECT_NE(text.find(std::to_string(4000 + kCreateSpriteLimit - 2) + " -1 -"), std::string::npos) << text;
+}
+
+// The stop lists the keys of the entries below the limit after the count, in
+// rows that fit the 80-column screen, each row whole keys: read back as one
+// line they are the list as it was printed. The title stays on the screen
+// that standard error and the message box show, every line of it at most 80
+// columns wide. A short list keeps its one line.
+TEST_F(Sprites, TheStopListsItsKeysInRowsOfAtMost80ColumnsWithNoKeySplit) {
+  struct Case {
+    const char* what;
+    int count, first_key, key_step;
+  };
+  const Case cases[] = {
+      {"a full table of five-digit keys", kSpriteEntries, 20000, 1},
+      {"keys of one to five digits", kCreateSpriteLimit, 7, 97},
+      {"three keys", 3, 4000, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetSpriteTable();
+    std::string keys;
+    for (int i = 0; i < c.count; ++i) {
+      const int key = c.first_key + i * c.key_step;
+      AppendSprite(nullptr, nullptr, key, 16, 16, 0, 0, 0, kSize16x16);
+      if (i < kCreateSpriteLimit) keys += std::to_string(key) + " -";
+    }
+    const std::string count = "Anzahl Sprites: " + std::to_string(c.count);
+    const std::string text = ExpectStop(console, [] { SpriteLimitStop(); });
+    std::vector<std::string> lines;
+    for (std::size_t at = 0, end; at < text.size(); at = end + 1) {
+      end = text.find('\n', at);
+      if (end == std::string::npos) end = text.size();
+      lines.push_back(text.substr(at, end - at));
+    }
+    const auto first =
+        std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(count, 0) == 0; });
+    ASSERT_NE(first, lines.end()) << text;
+    EXPECT_EQ(*std::prev(first), "Fatal Error: Too many Sprites.");
+    std::string joined;
+    for (auto l = first; l != lines.end() && !l->empty(); ++l) {
+      EXPECT_LE(l->size(), 80u) << *l;
+      const std::string row = l == first ? l->substr(count.size()) : *l;
+      EXPECT_TRUE(row.size() >= 2 && row.compare(row.size() - 2, 2, " -") == 0) << "a key split at: " << *l;
+      joined += row;
+    }
+    EXPECT_EQ(joined, keys);
+    if (c.count < 10) {
+      EXPECT_EQ(*first, count + keys);
+    }
+    const std::string screen = host::TextScreenText();
+    EXPECT_EQ(screen.rfind("Fatal Error: Too many Sprites.\n", 0), 0u) << screen;
+    for (std::size_t at = 0, end; at < screen.size(); at = end + 1) {
+      end = std::min(screen.find('\n', at), screen.size());
+      EXPECT_LE(end - at, 80u) << screen.substr(at, end - at);
+    }
+  }
 }
 
 TEST_F(Sprites, AppendsBeyondTheTableTakeTheSameStop) {

@@ -177,25 +177,24 @@ TEST_F(Part2BlockTest, WallFragmentsBreakOnlyIntactNeighbours) {
   }
 }
 
-// A cell breaks in any crowd; among more than 85 sprites it makes no
-// explosion when it breaks (the shot counts) and throws no fragments in the
-// next step.
-TEST_F(Part2BlockTest, ABrokenCellMakesNoExplosionAndThrowsNoFragmentsAmongMoreThan85Sprites) {
+// A cell makes its explosion when it breaks, in any crowd; at the next step
+// it throws its four fragments only while at most 85 sprites are alive, the
+// shot and the explosion counted, else it ends broken without them.
+TEST_F(Part2BlockTest, ABrokenCellAlwaysExplodesAndThrowsFragmentsOnlyAmongAtMost85Sprites) {
   View(2240, 1950);
-  for (int crowd : {85, 86}) {
-    SCOPED_TRACE(testing::Message() << crowd << " sprites");
+  for (int alive : {85, 86, 99}) {
+    SCOPED_TRACE(testing::Message() << alive << " sprites at the step");
     ResetSpriteTable();
     S(kWallCellFirst) = 0;
-    for (int i = 1; i < crowd; ++i) AddSprite(100 + i, 0, 0);
+    for (int i = 2; i < alive; ++i) AddSprite(100 + i, 0, 0);
     EXPECT_EQ(Level5WallHit(AddShot(2295, 1970)), 1);  // into cell 0 (268, 124)
     EXPECT_EQ(S(kWallCellFirst), 1);
     EXPECT_EQ(Cell(268, 124).first, 1);
-    EXPECT_EQ(FindSprite(7369) >= 0, crowd <= 85);
-    ResetSpriteTable();
-    for (int i = 0; i < crowd; ++i) AddSprite(100 + i, 0, 0);
+    EXPECT_GE(FindSprite(7369), 0) << "the cell's explosion";
+    EXPECT_EQ(SpriteCount, alive);
     Level5WallStep();
-    EXPECT_EQ(S(kWallCellFirst), crowd > 85 ? -1 : 2);
-    EXPECT_EQ(FindSprite(7420) >= 0, crowd <= 85);
+    EXPECT_EQ(S(kWallCellFirst), alive > 85 ? -1 : 2);
+    for (int f = 7420; f < 7424; ++f) EXPECT_EQ(FindSprite(f) >= 0, alive <= 85) << f;
   }
 }
 

@@ -81,8 +81,9 @@ struct WallCell {
   int column, row;
 };
 extern const WallCell Level5WallCells[kWallCellCount];
-// With more sprites than this alive a broken cell makes neither its
-// explosion nor its fragments (a crowded table would reach its limit).
+// A cell makes its explosion when it breaks; at the wall's next step it
+// throws its fragments only while at most this many sprites are alive (its
+// explosion counted), else it ends broken without them.
 constexpr int kWallBurstMostSprites = 85;
 // Face 0..3 of the bottle machine, 4 the wreck; other values write nothing.
 void Level5BlockSet(int type);

@@ -61,8 +61,7 @@ bool BreakCell(int k, int x, int y) {
   if (S(kWallCellFirst + k) != 0 || !InWindow(c, x, y)) return false;
   if (BlockReplaceCount > kMostQueuedForABreak) return false;
   S(kWallCellFirst + k) = 1;
-  if (SpriteCount <= kWallBurstMostSprites)
-    SpawnExplosion(8 * c.column + 149, 16 * c.row - 13, kFirstWallExplosion + k);
+  SpawnExplosion(8 * c.column + 149, 16 * c.row - 13, kFirstWallExplosion + k);
   for (int dr = 0; dr < 2; ++dr)
     for (int dc = 0; dc < 2; ++dc) {
       const int tile = OpensToTile190(c) ? kOpenTile : MapTile(c.column + dc, c.row + dr);
