@@ -11,18 +11,20 @@
 #      (a test may name scratch slots of its own with them);
 #   2. outside src/levels/common/slots.h, a slot type where a slot can be
 #      made from the bytes of something else: a type that names Slot or
-#      LevelVar, an alias of one (a `using X = ...;` or `typedef ... X;` in
-#      the files read whose type names one, or names such an alias) or a
-#      decltype(...)
+#      LevelVar, an alias of one (a `using X = ...;`, or any declarator of a
+#      `typedef ... X, *Y, (Z);`, in the files read whose type names one, or
+#      names such an alias) or a decltype(...)
 #      a. in the angle brackets of a cast spelled `..._cast<...>`
 #         (reinterpret_cast, std::bit_cast, static_cast, const_cast, ...);
 #      b. in round brackets that hold no others, as a pointer or reference
 #         type: ending in * or & (`(Slot&)`, `(const LevelVar *)`,
 #         `(decltype(x)&)`), or, alone in the brackets, an alias whose type
 #         is such a pointer or reference (`using SlotRef = Slot&;` then
-#         `(SlotRef)`), std::add_pointer or std::add_..._reference of a slot
-#         type (`(std::add_pointer_t<Slot>)`), or a decltype of more than a
-#         name (`(decltype(&kNoSlot))`), which may be a pointer or a
+#         `(SlotRef)`), an alias template whose type is a pointer or
+#         reference given a slot type (`template <class T> using Ptr = T*;`
+#         then `(Ptr<Slot>)`), std::add_pointer or std::add_..._reference of
+#         a slot type (`(std::add_pointer_t<Slot>)`), or a decltype of more
+#         than a name (`(decltype(&kNoSlot))`), which may be a pointer or a
 #         reference (a C-style cast to it; an unnamed last parameter of such
 #         a type is reported too: name it);
 #   3. ScriptSlots or LevelVars named in src/levels outside the kit's
@@ -82,10 +84,41 @@ for my $file (@ARGV) {
 # A pointer or reference made of a type: a `*` or `&` in it, or a trait that
 # adds one (std::add_pointer_t<T>, std::add_lvalue_reference<T>::type, ...).
 my $indirect = qr/[*&]|\badd_(?:pointer|lvalue_reference|rvalue_reference)(?:_t)?\b/;
-# The aliases (using X = ...; typedef ... X;) in the files read whose type
-# names a slot type or another such alias: they name a slot type too, and a
-# pointer or reference to one when their type is one (or names such an
-# alias).
+# The declarators of a typedef, split at its commas outside brackets: the
+# name of each (in brackets or not: `(*F)(int)`, `(R)`) and its type, the
+# type specifiers of the first with the `*`, `&` and brackets of its own
+# declarator, the name taken out.
+sub typedef_names {
+  my ($body) = @_;
+  my @parts = ("");
+  my $depth = 0;
+  for my $c (split(//, $body)) {
+    ++$depth if $c =~ /[\[(<{]/;
+    --$depth if $c =~ /[\])>}]/;
+    if ($c eq "," && $depth == 0) { push(@parts, ""); next; }
+    $parts[-1] .= $c;
+  }
+  my ($base, @named);
+  for my $part (@parts) {
+    my $name = $part =~ /\(\s*(?:(?:[*&]|\b(?:const|volatile)\b)\s*)*(\w+)\s*\)/ ? $1
+             : $part =~ /(\w+)\s*(?:\[[^\]]*\]\s*)*$/ ? $1 : "";
+    next if $name eq "";
+    my ($before, $after) = $part =~ /^(.*)\b$name\b(.*)$/s;
+    if (!defined($base)) {
+      # The type specifiers end where the declarator starts: at its first
+      # `*`, `&` or bracket, or at the name.
+      ($base) = $before =~ /^([^*&(]*)/;
+      $before = substr($before, length($base));
+    }
+    push(@named, [$name, "$base $before $after"]);
+  }
+  return @named;
+}
+# The aliases (using X = ...; typedef ... X, ...;) in the files read whose
+# type names a slot type or another such alias: they name a slot type too,
+# and a pointer or reference to one when their type is one (or names such
+# an alias). An alias template whose type is a pointer or reference
+# (`template <class T> using Ptr = T*;`) makes one of any type it is given.
 my %slot_name = (Slot => 1, LevelVar => 1);
 my %indirect_name;
 for (my $grew = 1; $grew;) {
@@ -93,19 +126,24 @@ for (my $grew = 1; $grew;) {
   my $names = join("|", sort keys %slot_name);
   my $indirect_names = join("|", sort keys %indirect_name) || "(?!)";
   for my $file (@ARGV) {
-    while ($typed{$file} =~ /\busing\s+(\w+)\s*=([^;]*);|\btypedef\b([^;]*);/g) {
-      my ($name, $type) = ($1, $2);
-      if (!defined($name)) {
-        $type = $3;
-        $name = $type =~ /\(\s*\*\s*(\w+)\s*\)/ ? $1 : ($type =~ /(\w+)\s*(?:\[[^\]]*\]\s*)*$/ ? $1 : "");
-        $type =~ s/\b$name\b(?!.*\b$name\b)// if $name ne "";
+    my @aliases;
+    while ($typed{$file} =~ /(\btemplate\s*<[^;{}]*>\s*)?\busing\s+(\w+)\s*=([^;]*);|\btypedef\b([^;]*);/g) {
+      if (defined($2)) { push(@aliases, [$2, $3, defined($1)]); }
+      else { push(@aliases, map { [@$_, 0] } typedef_names($4)); }
+    }
+    for my $alias (@aliases) {
+      my ($name, $type, $template) = @$alias;
+      my $indirect = $type =~ $indirect || $type =~ /\b(?:$indirect_names)\b/;
+      if ($template && $indirect && !$indirect_name{$name}) {
+        $indirect_name{$name} = 1;
+        $grew = 1;
       }
-      next if $name eq "" || $type !~ /\b(?:$names)\b/;
+      next if $type !~ /\b(?:$names)\b/;
       if (!$slot_name{$name}) {
         $slot_name{$name} = 1;
         $grew = 1;
       }
-      if (!$indirect_name{$name} && ($type =~ $indirect || $type =~ /\b(?:$indirect_names)\b/)) {
+      if (!$indirect_name{$name} && $indirect) {
         $indirect_name{$name} = 1;
         $grew = 1;
       }
@@ -200,7 +238,7 @@ for my $file (@ARGV) {
     ++$findings;
   }
 }
-my $checks = "SlotNumber or LevelVarNumber in level code outside the slots.h files; outside src/levels/common/slots.h, a type naming Slot or LevelVar (itself, by an alias or by a decltype) in the angle brackets of a ..._cast, or as a pointer or reference type in round brackets (ending in * or &, or, alone in the brackets, an alias of one, a decltype of more than a name, or std::add_pointer or std::add_..._reference of one); ScriptSlots or LevelVars in level code past S() and V(); a number of two or more digits in the brackets of S(), V(), ScriptSlots[] or LevelVars[]";
+my $checks = "SlotNumber or LevelVarNumber in level code outside the slots.h files; outside src/levels/common/slots.h, a type naming Slot or LevelVar (itself, by a decltype or by an alias: a using or any declarator of a typedef in the files read) in the angle brackets of a ..._cast, or as a pointer or reference type in round brackets (ending in * or &, or, alone in the brackets, an alias of one, an alias template of a pointer or reference given one, a decltype of more than a name, or std::add_pointer or std::add_..._reference of one); ScriptSlots or LevelVars in level code past S() and V(); a number of two or more digits in the brackets of S(), V(), ScriptSlots[] or LevelVars[]";
 if ($findings) {
   printf "check-slots: %d line(s) above, in the level code (src/levels) or the level tests (tests/level*), of: %s\n", $findings, $checks;
   exit 1;

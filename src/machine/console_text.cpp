@@ -1,14 +1,17 @@
 // The console's text for the host's terminal (HostSink::OnConsoleText). What
-// the program prints lands on the text screen, where a page drawn with the
-// cursor set to each place is read in rows, not in the order it was printed.
-// So the terminal is handed the screen's rows as retraces showed them: the
-// rows a retrace showed with text the terminal was not handed, once, just
-// before the screen loses some of that text (text written over it, a scroll,
-// a clear, a new mode) or at the end of the run. A row the program clears and
-// prints again as part of a new page comes again with that page. A line the
-// program printed line by line (a line break left it) comes whole, as it
-// stands, when it leaves the screen before a retrace showed it. Text printed
-// while no text mode shows it is handed over as printed.
+// the program puts on the text screen (through the teletype, the BIOS's
+// character writes or straight into its memory) is read in rows, not in the
+// order it was written: a page drawn with the cursor set to each place, or
+// poked in cell by cell. So the terminal is handed the screen's rows as
+// retraces showed them: the rows a retrace showed with text the terminal was
+// not handed, once, just before the screen loses some of that text (text
+// written over it, a scroll, a clear, a new mode; text poked over it is seen
+// at the next retrace) or at the end of the run. The rows the program wrote
+// or cleared since the terminal was handed them come again with the next new
+// page, as that page shows them. A line the program printed line by line (a
+// line break left it) comes whole, as it stands, when it leaves the screen
+// before a retrace showed it. Text printed while no text mode shows it is
+// handed over as printed.
 #include <algorithm>
 
 #include "machine/machine.h"
@@ -32,13 +35,15 @@ bool HasText(const std::string& row) {
   return std::any_of(row.begin(), row.end(), [](char ch) { return !Blank(ch); });
 }
 
-// The row holds a character the host was not handed at its place.
-bool NewText(int row, const std::string& text) {
-  const std::string& handed = C().handed[std::size_t(row)];
+// `row` holds every character of `text` at its place.
+bool Holds(const std::string& row, const std::string& text) {
   for (std::size_t column = 0; column < text.size(); ++column)
-    if (!Blank(text[column]) && At(handed, int(column)) != text[column]) return true;
-  return false;
+    if (!Blank(text[column]) && At(row, int(column)) != text[column]) return false;
+  return true;
 }
+
+// The row holds a character the host was not handed at its place.
+bool NewText(int row, const std::string& text) { return !Holds(C().handed[std::size_t(row)], text); }
 
 void Hand(const std::string& utf8) {
   if (utf8.empty()) return;
@@ -78,10 +83,9 @@ void Handed(int first, int last, const std::array<std::string, kTextRows>& text)
   ConsoleRows& c = C();
   for (int row = first; row <= last; ++row) {
     c.handed[std::size_t(row)] = text[std::size_t(row)];
-    c.cleared &= ~Bit(row);
-    c.reprinted &= ~Bit(row);
-    // What the teletype wrote since the retrace is still to come.
-    if (TextRow(row) == text[std::size_t(row)]) c.fresh &= ~Bit(row), c.ended &= ~Bit(row);
+    // What was written since the retrace is still to come.
+    if (TextRow(row) != text[std::size_t(row)]) continue;
+    c.fresh &= ~Bit(row), c.ended &= ~Bit(row), c.touched &= ~Bit(row);
   }
   c.carried[std::size_t(first)].clear();
 }
@@ -109,11 +113,11 @@ void HandOverShown() {
   Hand(TerminalLines(lines) + "\n");
 }
 
-// Hands over the line over rows first..last as the screen holds it now.
+// Hands over the line printed line by line over rows first..last as its
+// line break left it.
 void HandOverLine(int first, int last) {
-  std::array<std::string, kTextRows> rows;
-  for (int row = first; row <= last; ++row) rows[std::size_t(row)] = TextRow(row);
-  std::vector<TextLine> lines = TextLines(rows, S().text_runs_on[0], first, last);
+  const std::array<std::string, kTextRows>& rows = C().ended_text;
+  std::vector<TextLine> lines = TextLines(rows, C().ended_runs_on, first, last);
   const std::string text = C().carried[std::size_t(first)] + lines.front().cp437;
   Handed(first, last, rows);
   Hand(Cp437ToUtf8(text) + "\n");
@@ -125,27 +129,28 @@ bool PrintedLine(int first, int last) {
   const ConsoleRows& c = C();
   if (!Has(c.ended, last)) return false;
   for (int row = first; row <= last; ++row)
-    if (Has(c.fresh, row) && NewText(row, TextRow(row))) return true;
+    if (Has(c.fresh, row) && NewText(row, c.ended_text[std::size_t(row)])) return true;
   return false;
 }
 
-// The line `row` is part of now was left by a line break.
-bool EndedLine(int row) {
-  int first, last;
-  LineRows(S().text_runs_on[0], row, &first, &last);
-  return Has(C().ended, last);
-}
-
 // The screen is about to lose text a retrace showed in `shown` and text
-// it holds now in `rows`: the lines the retrace showed go first, then the
-// lines printed line by line among `rows`.
+// it holds now in `rows`: the lines the retrace showed go first (the lines
+// printed line by line that are about to go may hold text of theirs), then
+// the lines printed line by line among `rows`.
 void WillLose(u32 shown, u32 rows) {
-  if (shown & PendingLines()) HandOverShown();
-  const u32 runs_on = S().text_runs_on[0];
+  u32 printed = 0;
   for (int row = 0; row < kTextRows; ++row) {
     if (!Has(rows, row)) continue;
     int first, last;
-    LineRows(runs_on, row, &first, &last);
+    LineRows(C().ended_runs_on, row, &first, &last);
+    if (PrintedLine(first, last)) printed |= RowsMask(first, last);
+    row = last;
+  }
+  if ((shown | printed) & PendingLines()) HandOverShown();
+  for (int row = 0; row < kTextRows; ++row) {
+    if (!Has(printed, row)) continue;
+    int first, last;
+    LineRows(C().ended_runs_on, row, &first, &last);
     if (PrintedLine(first, last)) HandOverLine(first, last);
     row = last;
   }
@@ -162,9 +167,9 @@ void Forget() {
 void MoveRows(int top, int bottom, int lines) {
   ConsoleRows& c = C();
   const u32 rectangle = RowsMask(top, bottom);
-  for (u32* rows : {&c.fresh, &c.ended, &c.printed, &c.cleared, &c.reprinted})
+  for (u32* rows : {&c.fresh, &c.ended, &c.touched, &c.ended_runs_on})
     *rows = (*rows & ~rectangle) | ((*rows & rectangle) >> lines & rectangle);
-  for (auto* rows : {&c.handed, &c.carried})
+  for (auto* rows : {&c.handed, &c.carried, &c.seen, &c.ended_text})
     for (int row = top; row <= bottom; ++row)
       (*rows)[std::size_t(row)] = row + lines <= bottom ? std::move((*rows)[std::size_t(row + lines)]) : std::string();
 }
@@ -177,22 +182,18 @@ void ConsoleCellsWillChange(int row, int column, int count, u8 ch) {
   const int columns = TextColumns();
   const int end = std::min(row * columns + column + count, kTextRows * columns);
   const u32 pending = PendingLines();
-  u32 losing_shown = 0, losing = 0, clearing = 0;
+  u32 losing_shown = 0, losing = 0, writing = 0;
   for (int cell = row * columns + column; cell < end; ++cell) {
     const int at_row = cell / columns, at_column = cell % columns;
     const char now = TextChar(at_row, at_column);
-    if (!Blank(now) && now != char(ch)) {
-      losing |= Bit(at_row);
-      if (Blank(char(ch))) clearing |= Bit(at_row);
-    } else if (now != char(ch) && Has(c.ended | c.fresh, at_row) && EndedLine(at_row)) {
-      losing |= Bit(at_row);  // a line printed line by line is written on
-    }
-    // Text a retrace showed is written over; text added in its blanks keeps it.
+    writing |= Bit(at_row);
+    // Text is written over; text added in its blanks keeps it.
+    if (!Blank(now) && now != char(ch)) losing |= Bit(at_row);
     const char shown = At(c.shown[std::size_t(at_row)], at_column);
     if (Has(pending, at_row) && !Blank(shown) && shown != char(ch)) losing_shown |= Bit(at_row);
   }
   if ((losing_shown | losing) != 0) WillLose(losing_shown, losing);
-  c.cleared |= clearing;
+  c.touched |= writing;
 }
 
 void ConsoleRowsWillScroll(int top, int left, int bottom, int right, int lines) {
@@ -211,19 +212,29 @@ void ConsoleRowsWillScroll(int top, int left, int bottom, int right, int lines) 
         text |= Bit(row);
         break;
       }
-  if (text == 0) return;
+  if (text == 0) {
+    c.touched |= RowsMask(top, bottom);  // blank rows, cleared all the same
+    return;
+  }
   if (!whole_width || lines == height) {
     // Text moves within its rows or is cleared away.
     WillLose(text, text);
-    c.cleared |= text;
+    c.touched |= RowsMask(top, bottom);
     if (!whole_width) {
       // The console's text shows in other rows of the window now.
       c.fresh |= RowsMask(top, bottom);
       return;
     }
   } else {
-    // Whole rows move up; those at the top leave the screen.
-    WillLose(text, text & RowsMask(top, top + lines - 1));
+    // Whole rows move up; those at the top leave the screen, and a line
+    // printed line by line that runs on out of the rectangle is torn apart.
+    u32 torn = 0;
+    for (int row = top; row <= bottom; ++row) {
+      int first, last;
+      LineRows(c.ended_runs_on, row, &first, &last);
+      if (first < top || last > bottom) torn |= Bit(row);
+    }
+    WillLose(text, (text & RowsMask(top, top + lines - 1)) | torn);
     // A line still being printed below keeps the rows of it that leave.
     const int stays = top + lines;
     if (Has(S().text_runs_on[0], stays - 1)) {
@@ -254,37 +265,55 @@ void ConsoleCharWritten(int row) {
   if (row < 0 || row >= kTextRows) return;
   ConsoleRows& c = C();
   c.fresh |= Bit(row);
-  c.printed |= Bit(row);
-  if (Has(c.cleared, row)) c.reprinted |= Bit(row);
+  c.touched |= Bit(row);
 }
 
 void ConsoleLineBreak(int row, bool wrapped) {
   ConsoleRows& c = C();
-  if (wrapped && row > 0) c.ended |= Bit(row - 1);
-  else if (Has(c.fresh, row)) c.ended |= Bit(row);
+  if (wrapped && row > 0) --row;
+  else if (!Has(c.fresh, row)) return;
+  c.ended |= Bit(row);
+  int first, last;
+  LineRows(S().text_runs_on[0], row, &first, &last);
+  for (int at = first; at <= last; ++at) c.ended_text[std::size_t(at)] = TextRow(at);
+  const u32 joined = first > 0 ? RowsMask(first - 1, last) : RowsMask(first, last);
+  c.ended_runs_on = (c.ended_runs_on & ~joined) | (RowsMask(first, last) & ~Bit(last));
 }
 
 void ConsoleScreenShown() {
   ConsoleRows& c = C();
-  if (c.fresh == 0 || !TextMode()) {
-    c.printed = 0;
-    return;
-  }
+  if (!TextMode()) return;
+  std::array<std::string, kTextRows> rows;
+  for (int row = 0; row < kTextRows; ++row) rows[std::size_t(row)] = TextRow(row);
+  // Text the last retrace showed that was written over in the screen's
+  // memory since goes first, as that retrace showed it.
+  for (int row = 0; row < kTextRows; ++row)
+    if (Has(c.pending, row) && !Holds(rows[std::size_t(row)], c.shown[std::size_t(row)])) {
+      HandOverShown();
+      break;
+    }
+  // The rows with text the host was not handed, and among them those
+  // written since the last retrace: a page drawn since. The rows written or
+  // cleared since the host was handed them come with it, even with the same
+  // text as before.
   u32 fresh = 0;
+  bool drawn = false;
   for (int row = 0; row < kTextRows; ++row) {
-    c.shown[std::size_t(row)] = TextRow(row);
-    if (Has(c.fresh, row) && NewText(row, c.shown[std::size_t(row)])) fresh |= Bit(row);
+    const std::string& text = rows[std::size_t(row)];
+    const bool changed = text != c.seen[std::size_t(row)];
+    if (changed) c.touched |= Bit(row);
+    if (!NewText(row, text)) continue;
+    fresh |= Bit(row);
+    drawn = drawn || changed;
   }
-  c.shown_runs_on = S().text_runs_on[0];
-  // A page drawn since the last retrace: the rows that were cleared and
-  // printed again since the host was handed them come with it, even with
-  // the same text as before.
   u32 again = 0;
-  if (fresh & c.printed)
+  if (drawn)
     for (int row = 0; row < kTextRows; ++row)
-      if (Has(c.reprinted, row) && HasText(c.shown[std::size_t(row)])) again |= Bit(row);
-  c.pending = (c.pending & c.fresh) | fresh | again;
-  c.printed = 0;
+      if (Has(c.touched, row) && HasText(rows[std::size_t(row)])) again |= Bit(row);
+  c.shown = rows;
+  c.seen = std::move(rows);
+  c.shown_runs_on = S().text_runs_on[0];
+  c.pending |= fresh | again;
 }
 
 void ConsolePrintedOffScreen(const std::string& printed) {
@@ -316,6 +345,13 @@ void EndConsoleText(bool hand_over) {
   }
   vga::Forget();
   vga::EndLine();
+  // What the screen holds now was handed over or dropped: only what is
+  // written from here on is new.
+  if (vga::TextMode())
+    for (int row = 0; row < vga::kTextRows; ++row) {
+      vga::ConsoleRows& c = vga::C();
+      c.handed[std::size_t(row)] = c.seen[std::size_t(row)] = vga::TextRow(row);
+    }
 }
 
 }  // namespace vpc

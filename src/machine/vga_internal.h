@@ -29,17 +29,20 @@ constexpr u16 kTextSeg = 0xB800;
 // screen and what it is still to be handed (console_text.cpp). Bit r of a
 // mask stands for row r; rows are kept with all their columns.
 struct ConsoleRows {
-  u32 fresh = 0;      // the teletype wrote into the row since the host was handed it
-  u32 ended = 0;      // a line break left the row: the line there was printed line by line
-  u32 printed = 0;    // the teletype wrote into the row since the last retrace
-  u32 cleared = 0;    // blanks took text off the row since the host was handed it
-  u32 reprinted = 0;  // the teletype wrote into the row after that
-  u32 pending = 0;    // the last retrace showed the row with text the host is still to be handed
+  u32 fresh = 0;    // the teletype wrote into the row since the host was handed it
+  u32 ended = 0;    // a line break left the row: the line there was printed line by line
+  u32 touched = 0;  // the row was written or cleared, by whatever, since the host was handed it
+  u32 pending = 0;  // the last retrace showed the row with text the host is still to be handed
   u32 shown_runs_on = 0;
   std::array<std::string, kTextRows> shown;    // the rows as the last retrace showed them
+  std::array<std::string, kTextRows> seen;     // the same, moved along with rows that scrolled since
   std::array<std::string, kTextRows> handed;   // the rows as the host was last handed them
   std::array<std::string, kTextRows> carried;  // a line's rows that ran on into the row and left the screen
-  bool line_open = false;                      // the text handed to the host ends inside a line
+  // The rows of the lines printed line by line as their line breaks left
+  // them, joined as text_runs_on joined them then.
+  std::array<std::string, kTextRows> ended_text;
+  u32 ended_runs_on = 0;
+  bool line_open = false;  // the text handed to the host ends inside a line
 };
 
 struct State {

@@ -177,12 +177,14 @@ void Teletype(int page, u8 ch) {
     default:
       if (TextMode() && row < kTextRows && col < cols) {
         // The row before goes on in this one when the character before ran
-        // off its end; this row runs on only if this text does.
+        // off its end. A character in the row's last cell ends the line
+        // there unless the next one runs on; text added anywhere else in the
+        // row leaves its line whole.
         if (page == 0) ConsoleCellsWillChange(row, col, 1, ch);
+        if (col == cols - 1) runs_on &= ~(1u << row);
         if (wrapped && col == 0 && row > 0) runs_on |= 1u << (row - 1);
         PokeByte(kTextSeg, CellOffset(page, row, col), ch);
         if (page == 0) ConsoleCharWritten(row);
-        runs_on &= ~(1u << row);
       }
       if (++col >= cols) {
         col = 0;

@@ -1,15 +1,17 @@
 // What a terminal gets of the console's text (a headless run's standard
 // output), checked over seeded random sequences of what a program does to the
-// text screen against a simple model of that screen. The model keeps the
-// characters, where a line ran on past a row's end and the cursor, as the
-// video BIOS does; it records the rows each retrace showed, the line each
-// line break ended and the text printed while a picture showed. Then:
+// text screen (printing through the teletype, the BIOS's character writes,
+// writing straight into the screen's memory, scrolls, clears, mode sets)
+// against a simple model of that screen. The model keeps the characters,
+// where a line ran on past a row's end and the cursor, as the video BIOS
+// does; it records the rows each retrace showed, the line each line break
+// ended and the text printed while a picture showed. Then:
 // - every line on the terminal is a line a retrace showed, a line a line
 //   break ended (printed line by line) or text printed while a picture
 //   showed;
 // - every line a retrace showed reaches the terminal, each row's lines in
-//   order, and again when the program cleared it and printed it again with a
-//   new page;
+//   order, and again, as the new page shows it, when the program cleared the
+//   row (in part or whole) and drew a new page;
 // - no line comes more often than the screen gave reason to: a row that stays
 //   on the screen is written once.
 #include <gtest/gtest.h>
@@ -26,6 +28,7 @@
 #include "machine/dos.h"
 #include "machine/interrupts.h"
 #include "machine/machine.h"
+#include "machine/memory.h"
 #include "machine/text_font.h"
 #include "machine/vga.h"
 #include "test_util.h"
@@ -102,6 +105,12 @@ struct Screen {
     return lines;
   }
   void Touch(int r) { touched.insert(id[std::size_t(r)]); }
+  // A character written into the screen by the BIOS or straight into its
+  // memory.
+  void Write(int r, int c, char ch) {
+    rows[std::size_t(r)][std::size_t(c)] = ch;
+    Touch(r);
+  }
   void Scroll(int top, int left, int bottom, int right, int lines) {
     const int height = bottom - top + 1;
     if (lines == 0 || lines > height) lines = height;
@@ -130,10 +139,11 @@ struct Screen {
       ended->push_back(Line(first, last));
       ++row;
     } else {
+      // A character in a row's last cell ends its line there unless the next
+      // one runs on; text added anywhere else leaves the line whole.
+      if (column == kColumns - 1) runs_on[std::size_t(row)] = false;
+      Write(row, column, ch);
       if (wrapped && column == 0 && row > 0) runs_on[std::size_t(row - 1)] = true;
-      rows[std::size_t(row)][std::size_t(column)] = ch;
-      runs_on[std::size_t(row)] = false;
-      Touch(row);
       if (++column >= kColumns) {
         column = 0;
         ++row;
@@ -202,6 +212,17 @@ class Sequence {
     for (char ch : text) screen_.Teletype(ch, &ended_);
   }
 
+  // Writes `text` into the screen's memory from (row, column) on, running
+  // over row ends.
+  void Poke(int row, int column, const std::string& text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      const int cell = row * kColumns + column + int(i);
+      if (cell >= kRows * kColumns) break;
+      vpc::PokeByte(0xB800, vpc::u32(cell * 2), vpc::u8(text[i]));
+      screen_.Write(cell / kColumns, cell % kColumns, text[i]);
+    }
+  }
+
   void SetCursor(int row, int column) {
     Int10(0x0200, 0, 0, vpc::u16(row << 8 | column));
     screen_.row = row;
@@ -265,6 +286,7 @@ class Sequence {
   }
 
   void Step();
+  void PageAgain();
 
   std::mt19937 random_;
   Screen screen_;
@@ -282,6 +304,66 @@ class Sequence {
   Terminal* terminal_ = nullptr;
 };
 
+// A page drawn again: a window cleared, whole or inside a frame of its first
+// and last column, and its lines written again the same but one (through
+// the teletype, the BIOS's character writes or the screen's memory) before
+// the next retrace. Every row of it that shows text is part of the new page.
+void Sequence::PageAgain() {
+  const int top = Pick(kRows - 3), bottom = top + 1 + Pick(3);
+  const bool framed = Pick(2);
+  const int left = framed ? 1 : 0, right = framed ? kColumns - 2 : kColumns - 1;
+  std::vector<std::string> lines;
+  for (int r = top; r <= bottom; ++r)
+    lines.push_back(screen_.rows[std::size_t(r)].substr(std::size_t(left), std::size_t(right - left + 1)));
+  if (screen_.runs_on[std::size_t(bottom)] || (top > 0 && screen_.runs_on[std::size_t(top - 1)])) return;
+  for (int r = top; r <= bottom; ++r)
+    if (screen_.runs_on[std::size_t(r)]) return;
+  const int how = Pick(3);
+  Note("page again " + std::to_string(top) + ".." + std::to_string(bottom) + (framed ? " framed" : "") + " by " +
+       std::to_string(how));
+  if (Pick(2)) {
+    Int10(0x0600, 0x0700, vpc::u16(top << 8 | left), vpc::u16(bottom << 8 | right));
+    screen_.Scroll(top, left, bottom, right, 0);
+  } else {
+    for (int r = top; r <= bottom; ++r) {
+      SetCursor(r, left);
+      Int10(0x0920, 0x0017, vpc::u16(right - left + 1));
+      for (int c = left; c <= right; ++c) screen_.Write(r, c, ' ');
+    }
+  }
+  // The changed line holds text it did not before (a page with only text
+  // taken away is no new page), kept short of the window's last column, so
+  // that no line runs on.
+  const std::size_t width = std::size_t(right - left);
+  const int changed = Pick(int(lines.size()));
+  const std::string& before = lines[std::size_t(changed)];
+  std::string changed_text = (Trimmed(before.substr(0, 40)) + " " + Text(2)).substr(0, width);
+  while (Covers(before, changed_text) && changed_text.size() < width) changed_text += 'x';
+  const bool new_page = !Covers(before, changed_text);
+  for (int r = top; r <= bottom; ++r) {
+    std::string text = r - top == changed ? changed_text : Trimmed(lines[std::size_t(r - top)]).substr(0, width);
+    const std::size_t start = text.find_first_not_of(' ');
+    if (start != std::string::npos) {
+      const int column = left + int(start);
+      text = text.substr(start);
+      if (how == 0) {
+        SetCursor(r, column);
+        Print(text);
+      } else if (how == 1) {
+        for (std::size_t i = 0; i < text.size(); ++i) {
+          SetCursor(r, column + int(i));
+          Int10(vpc::u16(0x0900 | vpc::u8(text[i])), 0x0017, 1);
+          screen_.Write(r, column + int(i), text[i]);
+        }
+      } else {
+        Poke(r, column, text);
+      }
+    }
+    if (new_page && !Trimmed(screen_.rows[std::size_t(r)]).empty()) redrawn_.insert(screen_.id[std::size_t(r)]);
+  }
+  Retrace();
+}
+
 void Sequence::Step() {
   const int what = Pick(100);
   if (graphics_) {
@@ -296,7 +378,7 @@ void Sequence::Step() {
     }
     return;
   }
-  if (what < 30) {
+  if (what < 26) {
     // Printed at the cursor, with or without a line break; a line kept to a
     // few rows.
     const auto [first, last] = screen_.LineRows(screen_.row);
@@ -304,20 +386,25 @@ void Sequence::Step() {
     if (Pick(2)) text += "\n\r";
     Note("print '" + text + "'");
     Print(text);
-  } else if (what < 45) {
+  } else if (what < 38) {
     SetCursor(Pick(kRows), Pick(kColumns));
     Note("cursor " + std::to_string(screen_.row) + "," + std::to_string(screen_.column));
-  } else if (what < 52) {
-    // Blanks written over a part of the screen.
+  } else if (what < 44) {
+    // A character, or blanks, written over a part of the screen by the BIOS.
     const int count = 1 + Pick(120);
-    Note("blanks " + std::to_string(count));
-    Int10(0x0920, 0x0017, vpc::u16(count));
+    const char ch = Pick(3) ? ' ' : "xyz"[Pick(3)];
+    Note("bios '" + std::string(1, ch) + "' x" + std::to_string(count));
+    Int10(vpc::u16(0x0900 | vpc::u8(ch)), 0x0017, vpc::u16(count));
     const int start = screen_.row * kColumns + screen_.column;
-    for (int cell = start; cell < std::min(start + count, kRows * kColumns); ++cell) {
-      screen_.rows[std::size_t(cell / kColumns)][std::size_t(cell % kColumns)] = ' ';
-      screen_.Touch(cell / kColumns);
-    }
-  } else if (what < 60) {
+    for (int cell = start; cell < std::min(start + count, kRows * kColumns); ++cell)
+      screen_.Write(cell / kColumns, cell % kColumns, ch);
+  } else if (what < 50) {
+    // Text or blanks written straight into the screen's memory.
+    const int row = Pick(kRows), column = Pick(kColumns);
+    const std::string text = Pick(3) ? Text(4) : std::string(std::size_t(1 + Pick(40)), ' ');
+    Note("poke " + std::to_string(row) + "," + std::to_string(column) + " '" + text + "'");
+    Poke(row, column, text);
+  } else if (what < 58) {
     // A scroll or a clear of the whole screen or of a window.
     int top = 0, left = 0, bottom = kRows - 1, right = kColumns - 1;
     if (Pick(2)) {
@@ -340,41 +427,7 @@ void Sequence::Step() {
     screen_.Scroll(top, left, bottom, right, lines);
     screen_.wrap_pending = false;
   } else if (what < 66) {
-    // A page drawn again: a window cleared and its lines printed again, the
-    // same but one, before the next retrace.
-    const int top = Pick(kRows - 3), bottom = top + 1 + Pick(3);
-    std::vector<std::string> lines;
-    for (int r = top; r <= bottom; ++r) lines.push_back(Trimmed(screen_.rows[std::size_t(r)]));
-    if (screen_.runs_on[std::size_t(bottom)] || (top > 0 && screen_.runs_on[std::size_t(top - 1)])) return;
-    for (int r = top; r <= bottom; ++r)
-      if (screen_.runs_on[std::size_t(r)]) return;
-    Note("page again " + std::to_string(top) + ".." + std::to_string(bottom));
-    if (Pick(2)) {
-      Int10(0x0600, 0x0700, vpc::u16(top << 8), vpc::u16(bottom << 8 | (kColumns - 1)));
-      screen_.Scroll(top, 0, bottom, kColumns - 1, 0);
-    } else {
-      for (int r = top; r <= bottom; ++r) {
-        SetCursor(r, 0);
-        Int10(0x0920, 0x0017, kColumns);
-        screen_.rows[std::size_t(r)] = std::string(kColumns, ' ');
-        screen_.Touch(r);
-      }
-    }
-    const int changed = Pick(int(lines.size()));
-    for (int r = top; r <= bottom; ++r) {
-      std::string text = lines[std::size_t(r - top)];
-      if (r - top == changed) {
-        const std::string before = text;
-        text = Trimmed(text.substr(0, 40)) + " " + Text(2);
-        if (text == before) text += " x";
-      }
-      const std::size_t start = text.find_first_not_of(' ');
-      if (start == std::string::npos) continue;
-      SetCursor(r, int(start));
-      Print(text.substr(start, std::size_t(kColumns) - start - 1));
-      redrawn_.insert(screen_.id[std::size_t(r)]);
-    }
-    Retrace();
+    PageAgain();
   } else if (what < 92) {
     Retrace();
   } else {
@@ -436,7 +489,7 @@ std::vector<std::string> Sequence::Check(const std::string& out) const {
 }
 
 TEST(ConsoleText, RandomSequencesReadAsTheScreenShowedThem) {
-  for (unsigned seed = 1; seed <= 150; ++seed) {
+  for (unsigned seed = 1; seed <= 300; ++seed) {
     testutil::MachineFixture fx;
     Terminal terminal;
     vpc::SetHostSink(&terminal);

@@ -103,6 +103,18 @@ TEST(SlotsTest, CheckSlotsReportsWhatTheTypesCannotRefuse) {
        "Slot* F(void* v) { return (std::add_pointer_t<Slot>)v; }\n", true},
       {"a value alias and a decltype of a name", "src/levels/level9/v.cpp",
        "using Row = Slot;\nSlot F(Slot s) { return (Row)s; }\nint n = (int)sizeof(decltype(kFoo));\n", false},
+      {"C cast by a typedef whose name is in brackets", "src/levels/level9/w.cpp",
+       "typedef Slot& (SlotRefT);\nint F(int n) { return S((SlotRefT)n); }\n", true},
+      {"C cast by a typedef's first declarator, as a reference", "src/levels/level9/x.cpp",
+       "typedef Slot SlotA, *SlotB;\nSlot& F(int& n) { return (SlotA&)n; }\n", true},
+      {"C cast by a typedef's first declarator, a pointer", "tests/level9/x_test.cpp",
+       "typedef Slot *SlotFirst, SlotSecond;\nSlot* F(void* v) { return (SlotFirst)v; }\n", true},
+      {"C cast by an alias template of a pointer, given a slot", "tests/level9/y_test.cpp",
+       "template <class T> using Ptr = T*;\nSlot* F(void* v) { return (Ptr<Slot>)v; }\n", true},
+      {"a typedef's value declarator and an alias template given no slot", "src/levels/level9/z.cpp",
+       "typedef Slot *SlotFirst, SlotSecond;\nSlot F(Slot s) { return (SlotSecond)s; }\n"
+       "template <class T> using Ptr = T*;\nint* G(void* v) { return (Ptr<int>)v; }\n",
+       false},
   };
   testutil::TempDir root;
   for (const ScanRow& r : rows) testutil::WriteFile(root / r.file, r.text);

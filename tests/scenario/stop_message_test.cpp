@@ -19,6 +19,7 @@
 #include "engine/run_game.h"
 #include "host/options.h"
 #include "host/session.h"
+#include "machine/text_font.h"
 #include "platform/arena.h"
 #include "scenario/damaged_data_util.h"
 #include "scenario/output_checks.h"
@@ -332,8 +333,48 @@ std::vector<std::string> FramedRows(const std::string& out) {
   return rows;
 }
 
-// Two ways through the launcher whose pages are drawn within a retrace:
-// standard output holds each row as a retrace showed it, and each page whole.
+// The words of a line, one blank between each.
+std::string Words(const std::string& line) {
+  std::string words;
+  for (std::size_t at = line.find_first_not_of(' '); at != std::string::npos; at = line.find_first_not_of(' ', at)) {
+    const std::size_t end = std::min(line.find(' ', at), line.size());
+    words += (words.empty() ? "" : " ") + line.substr(at, end - at);
+    at = end;
+  }
+  return words;
+}
+
+// The manual's pages from the given top lines, as the viewer shows them in
+// its window (22 rows, the text's tabs as blanks), found whole and in order
+// among the rows of standard output; blank rows are left out.
+void ExpectManualPages(const std::vector<std::string>& rows, const std::vector<int>& tops) {
+  const std::string text = testutil::ReadFile(std::filesystem::path(VELDO_TEST_DATA) / "menu_dta" / "anleitun.txt");
+  std::vector<std::string> lines;  // in UTF-8, tabs as blanks
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = std::min(text.find('\n', at), text.size());
+    std::string line = text.substr(at, end - at);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::replace(line.begin(), line.end(), '\t', ' ');
+    lines.push_back(vpc::Cp437ToUtf8(line));
+    at = end + 1;
+  }
+  std::vector<std::string> words;
+  for (const std::string& row : rows) words.push_back(Words(row));
+  auto from = words.begin();
+  for (const int top : tops) {
+    std::vector<std::string> page;
+    for (int i = top; i < top + 22 && i < int(lines.size()); ++i)
+      if (!Words(lines[std::size_t(i)]).empty()) page.push_back(Words(lines[std::size_t(i)]));
+    ASSERT_FALSE(page.empty());
+    const auto at = std::search(from, words.end(), page.begin(), page.end());
+    EXPECT_NE(at, words.end()) << "the page from line " << top << " is not whole, in order";
+    if (at != words.end()) from = at + std::ptrdiff_t(page.size());
+  }
+}
+
+// Ways through the launcher whose pages are drawn within a retrace, by the
+// teletype or straight into the text screen: standard output holds each row
+// as a retrace showed it, and each page whole.
 TEST(HeadlessOutput, ThePagesOfTheLauncherComeAsTheScreenShowedThem) {
   testutil::TempDir dir;
   fs::create_directories(dir / "d");
@@ -377,6 +418,15 @@ TEST(HeadlessOutput, ThePagesOfTheLauncherComeAsTheScreenShowedThem) {
          EXPECT_EQ(weiter, 2) << "a Weiter bar on the second and the third page";
          ASSERT_FALSE(rows.empty());
          EXPECT_EQ(rows.back(), "Weiter") << "the last page the screen showed ends with its bar";
+       }},
+      {"the manual: its first page, a page further on, a line further on, each drawn into the text screen",
+       {{300, "down"}, {320, "enter"}, {500, "pgdn"}, {600, "down"}, {700, "esc"}},
+       "",
+       800,
+       [](const std::vector<std::string>& rows) {
+         ExpectManualPages(rows, {0, 20, 21});
+         EXPECT_EQ(std::count(rows.begin(), rows.end(), std::string("Zur\u00fcck mit ESCAPE")), 1)
+             << "the viewer's frame once, with its first page";
        }},
   };
   for (const Row& row : rows) {
