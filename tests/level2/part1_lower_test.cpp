@@ -1,13 +1,17 @@
-// Level 2 part 1's zones in the level fixture: the burning spot beside the
-// crate's lift, and below the middle area the shaft's forced walks by band
-// and the breakable wall of the lower level.
+// Level 2 part 1's lower level as its zone routine runs it: the burning
+// spot beside the crate's lift, the shaft's forced walks by band, the route's
+// gate, the breakable wall, the pistons, the ledge's splinters, the end
+// monster's bar and, in the forms a formation override picks, the end
+// monster itself.
 #include <algorithm>
+#include <map>
 #include <utility>
 #include <vector>
 
 #include "engine/enemy_bar.h"
 #include "level2_fixture.h"
 #include "levels_common/object_watch.h"
+#include "part1_fixture.h"
 #include "platform/controls.h"
 
 namespace level2test {
@@ -390,6 +394,154 @@ TEST_F(Level2, EnteringTheLowerLevelClearsTheUpperLevelsExtrasAndGroups) {
   EXPECT_TRUE(objecttest::Alive(5139)) << "not yet at the second frame";
   frame();
   for (int key : {5130, 5134, 5139, 5142}) EXPECT_FALSE(objecttest::Alive(key)) << key;
+}
+
+// Level 2's part-1 end monster in the forms a formation override picks, run
+// through the part's lower zones with the hero below the route: form A's
+// timeline (bombs, change of shape, the start over at (964, 1500)), its fall
+// when shot down, and form B1's sweep against form B0's bobbing in place.
+// One frame of the lower zones with the hero far below the monster; what
+// the last frame killed has left the table, as the drawing takes it away.
+void EndMonsterFrame() {
+  objecttest::Reap();
+  EdgeXAbsPos = 950;
+  EdgeYAbsPos = 2000;
+  Level2Part1LowerZones();
+}
+
+TEST_F(Part1, FormAFliesItsTimelineAndStartsOverAt964Every599Frames) {
+  StartWith(2);
+  std::map<int, int> bomb_at;  // bomb key -> first frame it was there
+  std::map<int, int> shot_at;  // shot key -> first frame it was there
+  std::map<int, int> shot_dy;  // shot key -> its height below the monster then
+  int shape_change = 0;
+  bool old_parts_rekeyed = false;
+  int x599 = 0;
+  for (int f = 1; f <= 600; ++f) {
+    const int shape = S(kBossShape);
+    EndMonsterFrame();
+    for (int key = 5273; key <= 5281; ++key)
+      if (FindSprite(key) >= 0 && bomb_at.count(key) == 0) bomb_at[key] = f;
+    for (int key = 5266; key <= 5271; ++key)
+      if (FindSprite(key) >= 0 && shot_at.count(key) == 0) {
+        shot_at[key] = f;
+        shot_dy[key] = objecttest::Yof(key) - objecttest::Yof(5089);
+      }
+    if (shape_change == 0 && S(kBossShape) != shape) {
+      shape_change = f;
+      old_parts_rekeyed = FindSprite(239) >= 0 && FindSprite(240) >= 0 && FindSprite(5091) >= 0;
+    }
+    if (f == 1) {
+      // Made at (964, 1500). Its flying shape is two sprites, and the moves
+      // of three sprites (left, in that shape) find no third: it stays.
+      EXPECT_EQ(objecttest::Xof(5089), 964);
+      EXPECT_EQ(objecttest::Yof(5089), 1500);
+    }
+    if (f == 599) x599 = objecttest::Xof(5089);
+    if (f == 147) {
+      EXPECT_EQ(objecttest::Yof(5089), 1500);
+    }
+    if (f == 195) {
+      EXPECT_EQ(objecttest::Yof(5089), 1596);
+    }
+  }
+  // A bomb every 10 frames while it flies left: 5274 at 10 .. 5281 at 80.
+  for (int k = 1; k <= 8; ++k) EXPECT_EQ(bomb_at[5273 + k], 10 * k) << 5273 + k;
+  // Its shots, 22 lines below it: three while it flies right (206, 219,
+  // 234) and three while it climbs (289, 319, 325).
+  EXPECT_EQ(shot_at,
+            (std::map<int, int>{{5266, 289}, {5267, 319}, {5268, 325}, {5269, 206}, {5270, 219}, {5271, 234}}));
+  for (const auto& [key, dy] : shot_dy) EXPECT_EQ(dy, 22) << key;
+  // The standing shape from frame 89 (set at 88), the flying parts killed under 239 and 240.
+  EXPECT_EQ(shape_change, 89);
+  EXPECT_TRUE(old_parts_rekeyed);
+  // Frame 600 starts the timeline over from (964, 1500).
+  EXPECT_EQ(S(kBossMove), 1);
+  EXPECT_NE(x599, 964);
+  EXPECT_EQ(objecttest::Xof(5089), 964);
+  EXPECT_EQ(objecttest::Yof(5089), 1500);
+  EXPECT_EQ(objecttest::Xof(5090), 980);
+  EXPECT_EQ(objecttest::Yof(5090), 1500);
+}
+
+// Shot down (hits 30), the small helicopter bursts at hits 35, 50 and 65 under
+// keys 201, 202 and 203, falls from 66 and is gone past 100.
+TEST_F(Part1, FormAShotDownBurstsThreeTimesAndFalls) {
+  StartWith(2);
+  EndMonsterFrame();
+  const int x = objecttest::Xof(5089), y = objecttest::Yof(5089);
+  S(kBoss) = 30;
+  std::map<int, int> burst_at;
+  std::map<int, std::pair<int, int>> burst_place;
+  for (int f = 1; f <= 80 && S(kBoss) < 999; ++f) {
+    EndMonsterFrame();
+    for (int key = 200; key <= 205; ++key)
+      if (FindSprite(key) >= 0 && burst_at.count(key) == 0) {
+        burst_at[key] = f;
+        burst_place[key] = {objecttest::Xof(key), objecttest::Yof(key)};
+      }
+  }
+  // H 30 goes to 35 in five frames: the bursts come in frames 6, 21 and 36.
+  EXPECT_EQ(burst_at, (std::map<int, int>{{201, 6}, {202, 21}, {203, 36}}));
+  EXPECT_EQ(burst_place[201], std::make_pair(x - 3, y - 2));
+  EXPECT_EQ(burst_place[202], std::make_pair(x + 3, y));
+  EXPECT_EQ(burst_place[203], std::make_pair(x + 3, y + 2));
+  EXPECT_EQ(S(kBoss), 999);
+}
+
+// Form B1 sweeps left below x 884 and back past 963 once it stands at the
+// height it picked; form B0 only bobs where it was made.
+TEST_F(Part1, FormB1SweepsTo884AndBackFormB0StaysInPlace) {
+  struct Case {
+    int formation, lowest_x, highest_x;
+  } cases[] = {{1, 882, 964}, {0, 964, 964}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.formation);
+    ResetSpriteTable();
+    for (int n = 0; n < kScriptSlotCount; ++n) ScriptSlots[n] = 0;
+    StartWith(c.formation);
+    int lowest = 9999, highest = 0, sweeps = 0;
+    std::vector<int> apart;  // each part's x from the first part's, as made
+    for (int f = 1; f <= 700; ++f) {
+      const int before = S(kBossSweepState);
+      EndMonsterFrame();
+      ASSERT_GE(FindSprite(5089), 0) << f;
+      // The monster's three parts move as one.
+      std::vector<int> now;
+      for (int key : {5090, 5091})
+        now.push_back(FindSprite(key) >= 0 ? objecttest::Xof(key) - objecttest::Xof(5089) : -1);
+      if (apart.empty()) apart = now;
+      ASSERT_EQ(now, apart) << f;
+      lowest = std::min(lowest, objecttest::Xof(5089));
+      highest = std::max(highest, objecttest::Xof(5089));
+      if (before != 1000 && S(kBossSweepState) == 1000) ++sweeps;
+    }
+    EXPECT_EQ(lowest, c.lowest_x);
+    EXPECT_EQ(highest, c.highest_x);
+    EXPECT_EQ(sweeps > 0, c.formation == 1);
+  }
+}
+
+// The forms B bob by their counter, one frame at a time: form B0 rises 2
+// lines a frame for 41 frames, hovers 59, sinks 2 lines a frame for 41, and
+// hovers 120 before it rises again. Form B1 rises a line a frame (until it
+// reaches the height it picked, where it sweeps).
+TEST_F(Part1, FormsBBobByTheirCounter) {
+  using Run = std::pair<int, int>;  // a step in lines, for so many frames
+  StartWith(0);
+  EndMonsterFrame();
+  ASSERT_GE(FindSprite(5089), 0);
+  std::vector<Run> runs;
+  for (int f = 0; f < 560; ++f) {
+    const int y = objecttest::Yof(5089);
+    EndMonsterFrame();
+    const int dy = objecttest::Yof(5089) - y;
+    if (runs.empty() || runs.back().first != dy) runs.push_back({dy, 0});
+    ++runs.back().second;
+  }
+  ASSERT_GE(runs.size(), 7u);
+  EXPECT_EQ((std::vector<Run>(runs.begin() + 1, runs.begin() + 7)),
+            (std::vector<Run>{{-2, 41}, {0, 59}, {2, 41}, {0, 120}, {-2, 41}, {0, 59}}));
 }
 
 }  // namespace
